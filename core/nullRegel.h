@@ -69,6 +69,76 @@ inline bool determinanteNull(long double det, const long double* zeilenLaengen, 
     return istNull(det, groesse, schritte);
 }
 
+// ---- values made of rounded coordinates ------------------------------------
+// A coordinate carries the rounding of its own size, |x| * einheit; a
+// difference of two coordinates far from the origin carries the rounding of
+// both coordinates (not of their squares), and each operation adds the
+// rounding of its result. TFehler follows a value with the bound of the
+// rounding it carries; it is zero when it lies within that bound.
+
+// The rounding of one step (with the room of sicherheit).
+inline constexpr long double einheit = sicherheit * aufloesung;
+
+struct TFehler {
+    long double wert = 0;
+    long double fehler = 0;
+};
+
+// A rounded number (a coordinate, a radius).
+inline TFehler gerundet(long double x)
+{
+    return {x, einheit * std::fabs(x)};
+}
+
+inline TFehler operator+(const TFehler& a, const TFehler& b)
+{
+    const long double w = a.wert + b.wert;
+    return {w, a.fehler + b.fehler + einheit * std::fabs(w)};
+}
+
+inline TFehler operator-(const TFehler& a, const TFehler& b)
+{
+    const long double w = a.wert - b.wert;
+    return {w, a.fehler + b.fehler + einheit * std::fabs(w)};
+}
+
+inline TFehler operator*(const TFehler& a, const TFehler& b)
+{
+    const long double w = a.wert * b.wert;
+    return {w, std::fabs(a.wert) * b.fehler + a.fehler * std::fabs(b.wert) + a.fehler * b.fehler +
+                   einheit * std::fabs(w)};
+}
+
+// The difference of two rounded coordinates.
+inline TFehler differenz(long double a, long double b)
+{
+    return gerundet(a) - gerundet(b);
+}
+
+inline bool istNull(const TFehler& x)
+{
+    return std::fabs(x.wert) <= x.fehler;
+}
+
+// The sign of x, 0 within its rounding.
+inline int vorzeichen(const TFehler& x)
+{
+    if (istNull(x))
+        return 0;
+    return x.wert < 0 ? -1 : 1;
+}
+
+// a*d - b*c without cancellation: the rounding error of the product b*c is
+// recovered exactly with a fused multiply-add, so the result is accurate to
+// a few units of its own last place even when the two products nearly
+// cancel (Kahan's method).
+inline long double differenzDerProdukte(long double a, long double d, long double b, long double c)
+{
+    const long double bc = b * c;
+    const long double fehler = std::fma(-b, c, bc);
+    return std::fma(a, d, -bc) + fehler;
+}
+
 }  // namespace nullRegel
 
 // ---- the residual of an elimination ------------------------------------------

@@ -2,10 +2,16 @@
 
 // Lines, segments, circles, arcs, ellipses and polygons of the plane: plain
 // value records, passed by value. Angles, where a record holds them, are
-// radians. Whether a record describes a valid figure is decided by the
-// validators of the plane engine, never by the record itself.
+// radians. A record's own numbers carry their exact values where they have
+// one (exakt, core/exaktAnteil.h); nested points carry their own. Whether
+// a record describes a valid figure is decided by the validators of the
+// plane engine, never by the record itself.
 
 #include "linalg2d/vektorRecords.h"
+
+#include <array>
+#include <memory>
+#include <utility>
 
 // The line X = ortsVektor + r*richtungsVektor. The same record describes a ray
 // ("Halbgerade"): ortsVektor is its start point and the ray is the set of
@@ -21,6 +27,7 @@ struct TGeradeInKoordinaten {
     long double a = 0;
     long double b = 0;
     long double c = 0;
+    TExakt exakt{};  // exact values of a, b, c
     bool operator==(const TGeradeInKoordinaten&) const = default;
 };
 
@@ -51,6 +58,7 @@ struct TPunktePaarR2 {
 struct TKreisR2 {
     TVektorR2 mittelpunkt;
     long double radius = 0;
+    TExakt exakt{};  // exact value of the radius
     bool operator==(const TKreisR2&) const = default;
 };
 
@@ -60,6 +68,7 @@ struct TKreisInKoordinaten {
     long double b = 0;
     long double c = 0;
     long double d = 0;
+    TExakt exakt{};  // exact values of a, b, c, d
     bool operator==(const TKreisInKoordinaten&) const = default;
 };
 
@@ -88,6 +97,7 @@ struct TEllipseR2 {
     TVektorR2 mittelpunkt;
     long double a = 0;
     long double b = 0;
+    TExakt exakt{};  // exact values of a, b
     bool operator==(const TEllipseR2&) const = default;
 };
 
@@ -98,7 +108,16 @@ struct TEllipseInKoordinaten {
     long double c = 0;
     long double d = 0;
     long double e = 0;
+    TExakt exakt{};  // exact values of a, b, c, d, e
     bool operator==(const TEllipseInKoordinaten&) const = default;
+};
+
+// The centre form a focal form was converted from (its foci are roots of
+// the data, the centre form may be exact), with the numbers the focal form
+// had then: f1.x, f1.y, f2.x, f2.y, a. It takes no part in comparing.
+struct TEllipsenHerkunft {
+    std::shared_ptr<const std::pair<TEllipseR2, std::array<long double, 5>>> ellipse;
+    bool operator==(const TEllipsenHerkunft&) const { return true; }
 };
 
 // An ellipse by its foci and its semi-major axis a (the distances of a point
@@ -108,6 +127,8 @@ struct TEllipseInBrennpunktForm {
     TVektorR2 f1;
     TVektorR2 f2;
     long double a = 0;
+    TExakt exakt{};  // exact value of a
+    TEllipsenHerkunft herkunft{};
     bool operator==(const TEllipseInBrennpunktForm&) const = default;
 };
 

@@ -11,10 +11,12 @@
 // constructor and by istDreieck, istParallelogramm and istDrachen; a caller
 // clears it before a sequence of calls and tests it afterwards.
 
+#include <array>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/exakteZahl.h"
@@ -24,6 +26,17 @@
 #include "linalg2d/lage.h"
 #include "linalg2d/vektorR2Element.h"
 #include "linalg2d/vektorRecords.h"
+
+// A number with its exact value where it has one (a radius, a coordinate,
+// a coefficient taken from a record).
+struct TZahlExakt {
+    long double x = 0;
+    std::optional<mpq_class> q;
+    TZahlExakt() : q(mpq_class(0)) {}
+    // A bare number: exact only when it is 0.
+    TZahlExakt(long double wert);  // NOLINT(google-explicit-constructor)
+    TZahlExakt(long double wert, std::optional<mpq_class> exakt) : x(wert), q(std::move(exakt)) {}
+};
 
 class TEuklidGeoR2 : public TEuklidGeo {
 public:
@@ -36,16 +49,32 @@ public:
     bool anzeigen = false;
 
     // ---- exact verdicts ------------------------------------------------------
-    // The typed numbers of the current computation with their exact values.
-    // The tab clears the table at the start of each computation and notes
-    // every number it reads. A verdict whose values all have exact values
-    // (on or beside a line, parallel, identical, inside, on or outside a
-    // circle, ...) is decided on those rationals; otherwise by the relative
-    // zero rule of core/nullRegel.h. The engine notes the exact values of the
-    // differences, sums and intersections it computes from exact data, so
-    // that the verdicts on them stay exact (hence mutable: noting changes no
-    // result).
-    mutable TExakteEingaben exakteEingaben;
+    // The records carry the exact values of their numbers (core/exaktAnteil.h):
+    // the tab attaches them to what was typed, and the engine attaches them to
+    // what it constructs exactly from such data (differences, intersections,
+    // feet of perpendiculars, the converted forms of a line or a circle). A
+    // verdict whose values all have exact values (on or beside a line,
+    // parallel, identical, inside, on or outside a circle, ...) is decided on
+    // those rationals; otherwise by the relative zero rule of
+    // core/nullRegel.h. A number whose 80-bit value is 0 counts as exactly 0.
+
+    using TZahl = TZahlExakt;
+    // The exact value of the record's number i (with its 80-bit value x);
+    // 0 always.
+    static std::optional<mpq_class> zahlExakt(const TExakt& e, std::size_t i, long double x);
+    // The exact values of the record's numbers werte (in declared order);
+    // nullopt unless each has one.
+    static std::optional<std::vector<mpq_class>> zahlenExakt(const TExakt& e,
+                                                            std::initializer_list<long double> werte);
+    static TZahl radiusZahl(const TKreisR2& kreis);
+    // Records with exact values attached: the rationals rounded once.
+    static TVektorR2 punktGerundet(const mpq_class& x, const mpq_class& y);
+    static TGeradeInKoordinaten geradeGerundet(const mpq_class& a, const mpq_class& b,
+                                               const mpq_class& c);
+    // v with the exact values q of its coordinates attached (v holds the
+    // values they belong to).
+    static TVektorR2 mitExakt(TVektorR2 v, const std::optional<mpq_class>& qx,
+                              const std::optional<mpq_class>& qy);
 
     // The sign (-1, 0, 1) of the vector product (b - a) x (q - p).
     int kreuzVorzeichen(const TVektorR2& a, const TVektorR2& b, const TVektorR2& p,
@@ -61,14 +90,14 @@ public:
                          const TVektorR2& q) const;
     // The sign of |p - m| - |r1 + vorzeichen * r2|: a distance against a
     // radius, or against the sum (vorzeichen 1) or difference (-1) of two.
-    int abstandVergleich(const TVektorR2& p, const TVektorR2& m, long double r1,
-                         long double r2 = 0, int vorzeichen = 0) const;
+    int abstandVergleich(const TVektorR2& p, const TVektorR2& m, const TZahl& r1,
+                         const TZahl& r2 = TZahl(), int vorzeichen = 0) const;
     // The sign of r^2 |d|^2 - (d x (m - o))^2 for the line o + t*d and the
     // circle (m, r): 1 for a secant, 0 for a tangent, -1 for a line that
     // misses the circle.
     int geradeKreisVorzeichen(const TGeradeR2& gerade, const TKreisR2& kreis) const;
     // The sign of x - y.
-    int vergleiche(long double x, long double y) const;
+    int vergleiche(const TZahl& x, const TZahl& y) const;
     // The sign of |b - a|^2 - |d - c|^2: two distances compared.
     int laengenVergleich(const TVektorR2& a, const TVektorR2& b, const TVektorR2& c,
                          const TVektorR2& d) const;
@@ -82,12 +111,30 @@ public:
     // secant, 0 for a tangent, -1 for a line that misses it.
     int geradeEllipseVorzeichen(const TGeradeInKoordinaten& gerade, const TEllipseR2& ellipse) const;
     int geradeEllipseVorzeichen(const TGeradeR2& gerade, const TEllipseInKoordinaten& ellipse) const;
-    // The touching point of a tangent, rounded once from its exact value and
-    // noted; nullopt unless line and ellipse are exact.
+    // The touching point of a tangent, rounded once from its exact value;
+    // nullopt unless line and ellipse are exact.
     std::optional<TVektorR2> beruehrpunktExakt(const TGeradeInKoordinaten& gerade,
                                                const TEllipseR2& ellipse) const;
     std::optional<TVektorR2> beruehrpunktExakt(const TGeradeR2& gerade,
                                                const TEllipseInKoordinaten& ellipse) const;
+
+    // The exact coefficients (M, P, Q) of f(t) = M t^2 + P t + Q, the
+    // curve's equation on the line o + t*d, scaled so that M > 0 (f is then
+    // negative inside the curve); nullopt unless line and curve are exact.
+    using TKurvenPolynom = std::array<mpq_class, 3>;
+    std::optional<TKurvenPolynom> kurvenPolynom(const TVektorR2& o, const TVektorR2& d,
+                                                const TKreisR2& kreis) const;
+    std::optional<TKurvenPolynom> kurvenPolynom(const TVektorR2& o, const TVektorR2& d,
+                                                const TEllipseR2& ellipse) const;
+    std::optional<TKurvenPolynom> kurvenPolynom(const TGeradeR2& gerade,
+                                                const TEllipseInKoordinaten& ellipse) const;
+    // Which roots t1 >= t2 of f (as above, with real roots) lie in the
+    // parameter range [0; ende] (ende 1 for a segment, none for a ray).
+    struct TWurzelLage {
+        bool t1 = false;
+        bool t2 = false;
+    };
+    static TWurzelLage wurzelnImBereich(const TKurvenPolynom& f, bool bisEins);
 
     // A line, a ray or a segment, for the test where two of them meet.
     struct TLinienStueck {
@@ -104,36 +151,16 @@ public:
     // the other carrier each end lies), exactly on exact data. nullopt when
     // the carriers are parallel by this test.
     std::optional<bool> treffenSich(const TLinienStueck& f1, const TLinienStueck& f2) const;
-    // The exact value of x when the table knows it (0 always).
-    std::optional<mpq_class> exakt(long double x) const { return exakteEingaben.exakt(x); }
-    // The exact values of all of werte, in their order; nullopt unless each
-    // has one.
-    std::optional<std::vector<mpq_class>> exakt(std::initializer_list<long double> werte) const;
-    // Clears the typed numbers and the points computed from them.
-    void exaktLeeren();
     // A point with its exact coordinates.
     struct TPunktExakt {
         mpq_class x;
         mpq_class y;
     };
-    // The exact value of p: a point computed from exact data (punktMerken),
-    // or both coordinates from the table; nullopt otherwise.
+    // The exact value of p from the values it carries; nullopt unless both
+    // coordinates have one.
     std::optional<TPunktExakt> punktExakt(const TVektorR2& p) const;
-    // The point (x; y) rounded once, kept with its exact value.
-    TVektorR2 punktMerken(const mpq_class& x, const mpq_class& y) const;
-    // Notes z / n under wert, the quotient as computed, when z and n are
-    // exact and n is not 0.
-    void quotientMerken(long double wert, long double z, long double n) const;
-    // Notes the exact value of -x when x has one.
-    void negiertMerken(long double x) const;
     // Both components 0: exactly when p is exact, otherwise istNullVektor.
     bool istNullVektorExakt(const TVektorR2& p) const;
-    // The exact square of x: of its exact value, or noted for a root the
-    // engine computed (wurzelMerken); nullopt otherwise.
-    std::optional<mpq_class> quadratExakt(long double x) const;
-    // Notes that wurzel was computed as the root of the exact quadrat.
-    void wurzelMerken(long double wurzel, const mpq_class& quadrat) const;
-
     // ---- errors and validators ---------------------------------------------
 
     // The German text of error 1 to 32; empty for a number without a text.
@@ -185,8 +212,8 @@ public:
 
     // ---- vector algebra (no text, no errors) ---------------------------------
 
-    // p1 - p2 (tiny components 0, see TEuklidGeo); its exact value is noted
-    // when both points are exact.
+    // p1 - p2 (tiny components 0, see TEuklidGeo); rounded once from the
+    // exact difference, which it carries, when both points are exact.
     using TEuklidGeo::vektorDifferenz;
     TVektorR2 vektorDifferenz(const TVektorR2& p1, const TVektorR2& p2) const;
 
@@ -248,7 +275,8 @@ public:
     // punkt1 on the y-axis and punkt2 on the x-axis; where the line meets
     // only one axis both hold that point. The line must be valid.
     TPunktePaarR2 achsenSchnittpunkte(const TGeradeInKoordinaten& gerade) const;
-    // The midpoint, computed directly (no zeroing of tiny components).
+    // The midpoint, computed directly (no zeroing of tiny components);
+    // rounded once from its exact value when both points are exact.
     TVektorR2 erzeugeMitte(const TPunktePaarR2& strecke) const;
     TVektorR2 erzeugeMitte(const TVektorR2& p1, const TVektorR2& p2) const;
     // The perpendicular bisector: through the midpoint, direction
@@ -277,7 +305,7 @@ public:
     // The circle of the given radius through both ends of the chord st, its
     // centre to the left of the way from punkt1 to punkt2. Equal ends raise
     // error 8, a radius below half the chord error 32.
-    TKreisR2 erzeugeKreis(const TPunktePaarR2& st, long double radius);
+    TKreisR2 erzeugeKreis(const TPunktePaarR2& st, const TZahl& radius);
     TKreisR2 erzeugeThalesKreis(const TVektorR2& p1, const TVektorR2& p2);
     // The arc cut off by the chord whose midpoint is p (p inside the circle);
     // anfang is the chord end on the right when looking from the centre to
@@ -684,28 +712,8 @@ protected:
 
 private:
     // The intersection of two lines with independent directions, rounded
-    // from its exact value and noted; nullopt unless both lines are exact.
+    // once from its exact value; nullopt unless both lines are exact.
     std::optional<TVektorR2> schnittpunkt(const TGeradeR2& gerade1, const TGeradeR2& gerade2) const;
-    // The exact squares of roots computed from exact data (semi-axes).
-    mutable TExakteEingaben exakteQuadrate;
-    // The focal forms converted from ellipses, with the ellipse they came
-    // from: their foci are roots, the ellipse may be exact.
-    struct TBrennpunktHerkunft {
-        TEllipseInBrennpunktForm brennpunktForm;
-        TEllipseR2 ellipse;
-    };
-    mutable std::vector<TBrennpunktHerkunft> brennpunktHerkunft;
-    struct TBerechneterPunkt {
-        TVektorR2 wert;
-        TPunktExakt exakt;
-    };
-    mutable std::vector<TBerechneterPunkt> berechnetePunkte;
-    // r = p1 + vorzeichenP2 * p2 as computed, with its exact value noted.
-    TVektorR2 exaktMerken(TVektorR2 r, const TVektorR2& p1, const TVektorR2& p2,
-                          int vorzeichenP2) const;
-    // Notes q as the exact value of c, a value computed from exact data;
-    // a c that came out 0 although q is not becomes q rounded. Returns c.
-    long double wertMerken(long double c, const mpq_class& q) const;
     // The collinearity test of the polygon validators: clears errorText, runs
     // liegenAufEinerGeraden and removes its lines again; true when it raised
     // no error.
@@ -718,10 +726,13 @@ private:
     // The common end of the segment intersections with a circle or an
     // ellipse, once both end points are placed and the carrier line is cut
     // with the curve (lageGerade, s1, s2); ellipse chooses the texts.
+    // f: the curve's polynomial on punkt1 + t*(punkt2 - punkt1) when exact
+    // (kurvenPolynom); it then decides which of s1, s2 lie on the segment.
     TPunktePaarR2 schnittStreckeAuswerten(TPunktLage l1, TPunktLage l2, TLageGeradeKreis lageGerade,
                                           const TVektorR2& s1, const TVektorR2& s2,
                                           const TPunktePaarR2& strecke, bool ellipse,
-                                          TLageStreckeKreis& lageStreckeKreis);
+                                          TLageStreckeKreis& lageStreckeKreis,
+                                          const std::optional<TKurvenPolynom>& f = std::nullopt);
     // winkelhalbierende1 (summe: the direction is the sum of the unit
     // directions) and winkelhalbierende2 (their difference).
     TGeradeR2 winkelhalbierende(const TGeradeR2& gerade1, const TGeradeR2& gerade2,

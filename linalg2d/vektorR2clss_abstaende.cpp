@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/Utils.h"
 #include "linalg2d/geoOhneText.h"
@@ -12,6 +13,23 @@
 using namespace std::string_literals;
 
 namespace {
+
+// The distance of a and b: on exact points the root of the exact square,
+// rounded once (computed with 256 bits first); otherwise as computed.
+long double abstand(const TEuklidGeoR2& geo, const TVektorR2& a, const TVektorR2& b)
+{
+    const auto ea = geo.punktExakt(a);
+    const auto eb = ea ? geo.punktExakt(b) : std::nullopt;
+    if (!eb)
+        return geo.betrag(geo.vektorDifferenz(a, b));
+    const mpq_class dx = ea->x - eb->x, dy = ea->y - eb->y;
+    const mpq_class quadrat = dx * dx + dy * dy;
+    if (sgn(quadrat) == 0)
+        return 0;
+    mpf_class w(quadrat, 256);
+    w = sqrt(w);
+    return gerundet(mpq_class(w));
+}
 
 // A number in the general format.
 std::string zahl(long double x)
@@ -25,7 +43,7 @@ std::string zahl(long double x)
 
 long double TEuklidGeoR2::abstandZweiPunkte(const TVektorR2& p1, const TVektorR2& p2)
 {
-    const long double abstand = betrag(vektorDifferenz(p1, p2));
+    const long double abstand = ::abstand(*this, p1, p2);
     naechster("Abstand zweier Punkte");
     zeileAnfuegen("Der Abstand zweier Punkte berechnet sich mithilfe des Satzes von Pythagoras: "
                   "sqrt((x1-x2)^2+(y1-y2)^2)");
@@ -192,6 +210,7 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TKreisR2& kreis1, const TKreisR
     const TVektorR2& m1 = kreis1.mittelpunkt;
     const TVektorR2& m2 = kreis2.mittelpunkt;
     const long double r1 = kreis1.radius, r2 = kreis2.radius;
+    const TZahl z1 = radiusZahl(kreis1), z2 = radiusZahl(kreis2);
     naechster("Berechnung des Abstandes zwischen zwei Kreisen");
     zeileAnfuegen("");
     long double d = 0;
@@ -216,7 +235,7 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TKreisR2& kreis1, const TKreisR
     };
 
     TPunktePaarR2 strecke;
-    const int zurSumme = abstandVergleich(m1, m2, r1, r2, 1);
+    const int zurSumme = abstandVergleich(m1, m2, z1, z2, 1);
     if (zurSumme > 0) {
         lageZweiKreise = TLageZweiKreise::liegenAuseinander;
         zeileAnfuegen("Da dieser Abstand d größer als die Summe der Kreisradien ist, liegen die "
@@ -244,7 +263,7 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TKreisR2& kreis1, const TKreisR
     }
 
     if (konzentrisch) {
-        if (vergleiche(r1, r2) != 0) {
+        if (vergleiche(z1, z2) != 0) {
             lageZweiKreise = TLageZweiKreise::konzentrisch;
             zeileAnfuegen("Da dieser Abstand d=0 ist und die Radien verschieden sind, liegen die "
                           "Kreise konzentrisch.");
@@ -265,7 +284,7 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TKreisR2& kreis1, const TKreisR
     }
 
     const long double c = std::fabs(r1 - r2);
-    const int zumUnterschied = abstandVergleich(m1, m2, r1, r2, -1);
+    const int zumUnterschied = abstandVergleich(m1, m2, z1, z2, -1);
     if (zumUnterschied < 0) {
         // One circle lies inside the other: the nearest points lie on the
         // line through both centres, and their distance is the difference of
@@ -347,7 +366,7 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TVektorR2& p, const TKreisR2& k
     const std::string zeileA = "Der Punkt A der Abstandsstrecke berechnet sich wie folgt: "
                                "a=m+r*v, wobei m der Mittelpunkt und r der Radius des Kreises ist.";
     const TVektorR2 a = vektorSumme(m, skalarMultiplikation(r, v));
-    switch (abstandVergleich(p, m, r)) {
+    switch (abstandVergleich(p, m, radiusZahl(kreis))) {
     case -1:
         punktLage = TPunktLage::liegtInnen;
         zeileAnfuegen("Da der Abstand kleiner als der Kreisradius ist, liegt der Punkt im Inneren "
@@ -479,7 +498,7 @@ TPunktePaarR2 TEuklidGeoR2::abstandStreckePunktHalbGerade(const TVektorR2& p,
                       "Halbgeraden.");
         zeileAnfuegen(
             "Die Abstandsstrecke ist die Strecke vom Punkt P zum Anfangspunkt der Halbgeraden.");
-        abstand = betrag(vektorDifferenz(p, a));
+        abstand = ::abstand(*this, p, a);
         return {p, a};
     }
 
@@ -505,6 +524,6 @@ TPunktePaarR2 TEuklidGeoR2::abstandStreckePunktHalbGerade(const TVektorR2& p,
         zeileAnfuegen(
             "Die Abstandsstrecke ist die Strecke vom Punkt P zum Anfangspunkt der Halbgeraden.");
     }
-    abstand = betrag(vektorDifferenz(strecke.punkt1, strecke.punkt2));
+    abstand = ::abstand(*this, strecke.punkt1, strecke.punkt2);
     return strecke;
 }

@@ -1,11 +1,11 @@
 // TEuklidGeoR2: the signs on which the verdicts rest, exact on typed data.
 //
-// Each sign is computed on the exact rationals of its values when the table
-// of typed numbers knows all of them; otherwise the 80-bit value is zero
+// Each sign is computed on the exact rationals of its values when the
+// records carry all of them; otherwise the 80-bit value is zero
 // when it lies within the rounding that the sizes of the data it is made of
-// can produce (core/nullRegel.h). The sizes are those of the points
-// themselves, not of their differences: the difference of two coordinates
-// near 10^6 carries the rounding of 10^6.
+// can produce (core/nullRegel.h): each coordinate carries the rounding of
+// its own size, and the difference of two coordinates near 10^6 carries the
+// rounding of 10^6, not of its square.
 
 #include "linalg2d/vektorR2clss.h"
 
@@ -14,7 +14,6 @@
 #include <optional>
 
 #include "core/nullRegel.h"
-#include "linalg2d/produktToleranz.h"
 
 namespace {
 
@@ -61,85 +60,72 @@ long double summe(long double a, long double b)
 
 }  // namespace
 
-std::optional<TEuklidGeoR2::TPunktExakt> TEuklidGeoR2::punktExakt(const TVektorR2& p) const
+TZahlExakt::TZahlExakt(long double wert) : x(wert)
 {
-    // A computed point first: its coordinates may round onto typed ones.
-    for (const TBerechneterPunkt& b : berechnetePunkte)
-        if (b.wert.x == p.x && b.wert.y == p.y)
-            return b.exakt;
-    auto x = exakt(p.x);
-    if (!x)
-        return std::nullopt;
-    auto y = exakt(p.y);
-    if (!y)
-        return std::nullopt;
-    return TPunktExakt{std::move(*x), std::move(*y)};
+    if (wert == 0)
+        q = mpq_class(0);
 }
 
-TVektorR2 TEuklidGeoR2::punktMerken(const mpq_class& x, const mpq_class& y) const
+std::optional<mpq_class> TEuklidGeoR2::zahlExakt(const TExakt& e, std::size_t i, long double x)
 {
-    const TVektorR2 p{gerundet(x), gerundet(y)};
-    // A few dozen points are plenty for one computation; a drawing that
-    // intersects again and again keeps the latest.
-    constexpr std::size_t hoechstens = 64;
-    if (berechnetePunkte.size() >= hoechstens)
-        berechnetePunkte.erase(berechnetePunkte.begin());
-    berechnetePunkte.push_back({p, {x, y}});
-    return p;
+    if (auto q = exaktWert(e, i, x))
+        return q;
+    if (x == 0)
+        return mpq_class(0);
+    return std::nullopt;
 }
 
-void TEuklidGeoR2::exaktLeeren()
-{
-    exakteEingaben.leeren();
-    exakteQuadrate.leeren();
-    berechnetePunkte.clear();
-    brennpunktHerkunft.clear();
-}
-
-std::optional<std::vector<mpq_class>> TEuklidGeoR2::exakt(std::initializer_list<long double> werte) const
+std::optional<std::vector<mpq_class>> TEuklidGeoR2::zahlenExakt(const TExakt& e,
+                                                                std::initializer_list<long double> werte)
 {
     std::vector<mpq_class> q;
     q.reserve(werte.size());
+    std::size_t i = 0;
     for (const long double x : werte) {
-        auto e = exakt(x);
-        if (!e)
+        auto z = zahlExakt(e, i++, x);
+        if (!z)
             return std::nullopt;
-        q.push_back(std::move(*e));
+        q.push_back(std::move(*z));
     }
     return q;
 }
 
-std::optional<mpq_class> TEuklidGeoR2::quadratExakt(long double x) const
+TEuklidGeoR2::TZahl TEuklidGeoR2::radiusZahl(const TKreisR2& kreis)
 {
-    if (const auto e = exakt(x))
-        return *e * *e;
-    return exakteQuadrate.exakt(x);
+    return {kreis.radius, zahlExakt(kreis.exakt, 0, kreis.radius)};
 }
 
-void TEuklidGeoR2::wurzelMerken(long double wurzel, const mpq_class& quadrat) const
+TVektorR2 TEuklidGeoR2::punktGerundet(const mpq_class& x, const mpq_class& y)
 {
-    if (sgn(quadrat) < 0)
-        return;
-    exakteQuadrate.merken(wurzel, quadrat);
-    // A rational root (the root of 6,25) is exact itself.
-    const mpz_class& z = quadrat.get_num();
-    const mpz_class& n = quadrat.get_den();
-    if (mpz_perfect_square_p(z.get_mpz_t()) != 0 && mpz_perfect_square_p(n.get_mpz_t()) != 0)
-        exakteEingaben.merken(wurzel, mpq_class(sqrt(z), sqrt(n)));
+    TExakt e = exaktGerundet({x, y});
+    const std::vector<long double> w = gerundetWerte(e);
+    return {w[0], w[1], std::move(e)};
 }
 
-void TEuklidGeoR2::negiertMerken(long double x) const
+TGeradeInKoordinaten TEuklidGeoR2::geradeGerundet(const mpq_class& a, const mpq_class& b,
+                                                  const mpq_class& c)
 {
-    if (const auto e = exakt(x))
-        exakteEingaben.merken(-x, -*e);
+    TExakt e = exaktGerundet({a, b, c});
+    const std::vector<long double> w = gerundetWerte(e);
+    return {w[0], w[1], w[2], std::move(e)};
 }
 
-void TEuklidGeoR2::quotientMerken(long double wert, long double z, long double n) const
+TVektorR2 TEuklidGeoR2::mitExakt(TVektorR2 v, const std::optional<mpq_class>& qx,
+                                 const std::optional<mpq_class>& qy)
 {
-    const auto ez = exakt(z);
-    const auto en = ez ? exakt(n) : std::nullopt;
-    if (en && sgn(*en) != 0)
-        exakteEingaben.merken(wert, *ez / *en);
+    v.exakt = exaktAnteil({v.x, v.y}, {qx, qy});
+    return v;
+}
+
+std::optional<TEuklidGeoR2::TPunktExakt> TEuklidGeoR2::punktExakt(const TVektorR2& p) const
+{
+    auto x = zahlExakt(p.exakt, 0, p.x);
+    if (!x)
+        return std::nullopt;
+    auto y = zahlExakt(p.exakt, 1, p.y);
+    if (!y)
+        return std::nullopt;
+    return TPunktExakt{std::move(*x), std::move(*y)};
 }
 
 int TEuklidGeoR2::kreuzVorzeichen(const TVektorR2& a, const TVektorR2& b, const TVektorR2& p,
@@ -147,7 +133,10 @@ int TEuklidGeoR2::kreuzVorzeichen(const TVektorR2& a, const TVektorR2& b, const 
 {
     if (const auto e = vierPunkte(*this, a, b, p, q))
         return vorzeichen(e->kreuz());
-    return vorzeichen(kreuzWert(a, b, p, q), summe(a.x, b.x) * summe(p.y, q.y) + summe(a.y, b.y) * summe(p.x, q.x), 5);
+    // The differences carry the rounding of the coordinates (core/nullRegel.h).
+    using nullRegel::differenz;
+    const nullRegel::TFehler k = differenz(b.x, a.x) * differenz(q.y, p.y) - differenz(b.y, a.y) * differenz(q.x, p.x);
+    return nullRegel::vorzeichen({kreuzWert(a, b, p, q), k.fehler});
 }
 
 long double TEuklidGeoR2::kreuzWert(const TVektorR2& a, const TVektorR2& b, const TVektorR2& p,
@@ -155,7 +144,7 @@ long double TEuklidGeoR2::kreuzWert(const TVektorR2& a, const TVektorR2& b, cons
 {
     if (const auto e = vierPunkte(*this, a, b, p, q))
         return gerundet(e->kreuz());
-    return produktToleranz::differenzDerProdukte(b.x - a.x, q.y - p.y, b.y - a.y, q.x - p.x);
+    return nullRegel::differenzDerProdukte(b.x - a.x, q.y - p.y, b.y - a.y, q.x - p.x);
 }
 
 int TEuklidGeoR2::kreuzVorzeichen(const TVektorR2& u, const TVektorR2& v) const
@@ -168,39 +157,36 @@ int TEuklidGeoR2::skalarVorzeichen(const TVektorR2& a, const TVektorR2& b, const
 {
     if (const auto e = vierPunkte(*this, a, b, p, q))
         return vorzeichen(e->skalar());
-    const long double z = produktToleranz::differenzDerProdukte(b.x - a.x, q.x - p.x, -(b.y - a.y),
-                                                                q.y - p.y);
-    return vorzeichen(z, summe(a.x, b.x) * summe(p.x, q.x) + summe(a.y, b.y) * summe(p.y, q.y), 5);
+    const long double z = nullRegel::differenzDerProdukte(b.x - a.x, q.x - p.x, -(b.y - a.y), q.y - p.y);
+    using nullRegel::differenz;
+    const nullRegel::TFehler s = differenz(b.x, a.x) * differenz(q.x, p.x) + differenz(b.y, a.y) * differenz(q.y, p.y);
+    return nullRegel::vorzeichen({z, s.fehler});
 }
 
-int TEuklidGeoR2::abstandVergleich(const TVektorR2& p, const TVektorR2& m, long double r1,
-                                   long double r2, int vorzeichenR2) const
+int TEuklidGeoR2::abstandVergleich(const TVektorR2& p, const TVektorR2& m, const TZahl& r1,
+                                   const TZahl& r2, int vorzeichenR2) const
 {
     const auto ep = punktExakt(p);
     const auto em = ep ? punktExakt(m) : std::nullopt;
-    // The exact square of the radius (a radius alone may be a root with an
-    // exact square).
     std::optional<mpq_class> rQuadrat;
-    if (em && vorzeichenR2 == 0) {
-        rQuadrat = quadratExakt(r1);
-    } else if (em) {
-        const auto e1 = exakt(r1);
-        const auto e2 = e1 ? exakt(r2) : std::nullopt;
-        if (e2)
-            rQuadrat = (*e1 + vorzeichenR2 * *e2) * (*e1 + vorzeichenR2 * *e2);
+    if (em && r1.q && (vorzeichenR2 == 0 || r2.q)) {
+        const mpq_class r = vorzeichenR2 == 0 ? *r1.q : mpq_class(*r1.q + vorzeichenR2 * *r2.q);
+        rQuadrat = r * r;
     }
     if (rQuadrat) {
         const mpq_class dx = ep->x - em->x;
         const mpq_class dy = ep->y - em->y;
         return vorzeichen(dx * dx + dy * dy - *rQuadrat);
     }
-    const long double dx = p.x - m.x;
-    const long double dy = p.y - m.y;
-    const long double r = r1 + vorzeichenR2 * r2;
-    const long double sx = summe(p.x, m.x);
-    const long double sy = summe(p.y, m.y);
-    const long double sr = summe(r1, r2);
-    return vorzeichen(dx * dx + dy * dy - r * r, sx * sx + sy * sy + sr * sr, 6);
+    // The differences carry the rounding of the coordinates, the radii their
+    // own (core/nullRegel.h).
+    using nullRegel::differenz;
+    using nullRegel::gerundet;
+    const nullRegel::TFehler dx = differenz(p.x, m.x), dy = differenz(p.y, m.y);
+    const nullRegel::TFehler r = vorzeichenR2 == 0 ? gerundet(r1.x)
+                                 : vorzeichenR2 > 0 ? gerundet(r1.x) + gerundet(r2.x)
+                                                    : gerundet(r1.x) - gerundet(r2.x);
+    return nullRegel::vorzeichen(dx * dx + dy * dy - r * r);
 }
 
 int TEuklidGeoR2::geradeKreisVorzeichen(const TGeradeR2& gerade, const TKreisR2& kreis) const
@@ -209,59 +195,47 @@ int TEuklidGeoR2::geradeKreisVorzeichen(const TGeradeR2& gerade, const TKreisR2&
     const TVektorR2& d = gerade.richtungsVektor;
     const TVektorR2& m = kreis.mittelpunkt;
     const auto e = vierPunkte(*this, {0, 0}, d, o, m);
-    const auto r2 = e ? quadratExakt(kreis.radius) : std::nullopt;
-    if (r2) {
+    const auto r = e ? radiusZahl(kreis).q : std::nullopt;
+    if (r) {
         const mpq_class k = e->kreuz();
-        return vorzeichen(*r2 * (e->b.x * e->b.x + e->b.y * e->b.y) - k * k);
+        return vorzeichen(*r * *r * (e->b.x * e->b.x + e->b.y * e->b.y) - k * k);
     }
-    const long double k = kreuzWert({0, 0}, d, o, m);
-    const long double rd = kreis.radius * kreis.radius * (d.x * d.x + d.y * d.y);
-    const long double groesse = std::fabs(d.x) * summe(o.y, m.y) + std::fabs(d.y) * summe(o.x, m.x);
-    return vorzeichen(rd - k * k, rd + groesse * groesse, 8);
+    // The differences carry the rounding of the coordinates (core/nullRegel.h).
+    using nullRegel::differenz;
+    using nullRegel::gerundet;
+    const nullRegel::TFehler k = gerundet(d.x) * differenz(m.y, o.y) - gerundet(d.y) * differenz(m.x, o.x);
+    const nullRegel::TFehler rf = gerundet(kreis.radius);
+    const nullRegel::TFehler dd = gerundet(d.x) * gerundet(d.x) + gerundet(d.y) * gerundet(d.y);
+    const nullRegel::TFehler v = rf * rf * dd - k * k;
+    const long double kw = kreuzWert({0, 0}, d, o, m);
+    return nullRegel::vorzeichen({v.wert - k.wert * k.wert + kw * kw, v.fehler});
 }
 
-int TEuklidGeoR2::vergleiche(long double x, long double y) const
+int TEuklidGeoR2::vergleiche(const TZahl& x, const TZahl& y) const
 {
-    const auto ex = exakt(x);
-    const auto ey = ex ? exakt(y) : std::nullopt;
-    if (ey)
-        return vorzeichen(*ex - *ey);
-    return vorzeichen(x - y, summe(x, y), 3);
+    if (x.q && y.q)
+        return vorzeichen(*x.q - *y.q);
+    return vorzeichen(x.x - y.x, summe(x.x, y.x), 3);
 }
 
-// The vector r computed in 80 bits from p1 and p2 (d = p1 - p2 or p1 + p2),
-// with the exact values of its components noted when both points are exact.
-// A component that erzeugeVektor took for rounding but that is not exactly 0
-// is the rounded exact value instead.
-TVektorR2 TEuklidGeoR2::exaktMerken(TVektorR2 r, const TVektorR2& p1, const TVektorR2& p2,
-                                    int vorzeichenP2) const
+// p1 + vorzeichenP2 * p2: from the exact values rounded once when both
+// points have them, otherwise as computed (tiny components 0).
+TVektorR2 TEuklidGeoR2::vektorDifferenz(const TVektorR2& p1, const TVektorR2& p2) const
 {
     const auto e1 = punktExakt(p1);
     const auto e2 = e1 ? punktExakt(p2) : std::nullopt;
-    if (!e2)
-        return r;
-    r.x = wertMerken(r.x, e1->x + vorzeichenP2 * e2->x);
-    r.y = wertMerken(r.y, e1->y + vorzeichenP2 * e2->y);
-    return r;
-}
-
-long double TEuklidGeoR2::wertMerken(long double c, const mpq_class& q) const
-{
-    if (c == 0 && sgn(q) != 0)
-        c = gerundet(q);
-    exakteEingaben.merken(c, q);
-    return c;
-}
-
-TVektorR2 TEuklidGeoR2::vektorDifferenz(const TVektorR2& p1, const TVektorR2& p2) const
-{
-    return exaktMerken(TEuklidGeo::vektorDifferenz(p1, p2), p1, p2, -1);
+    if (e2)
+        return punktGerundet(e1->x - e2->x, e1->y - e2->y);
+    return TEuklidGeo::vektorDifferenz(p1, p2);
 }
 
 TVektorR2 TEuklidGeoR2::vektorSumme(const TVektorR2& p1, const TVektorR2& p2) const
 {
-    return exaktMerken(erzeugeVektor(TVektorR2{p1.x + p2.x, p1.y + p2.y}, std::max(groesste(p1), groesste(p2))),
-                       p1, p2, 1);
+    const auto e1 = punktExakt(p1);
+    const auto e2 = e1 ? punktExakt(p2) : std::nullopt;
+    if (e2)
+        return punktGerundet(e1->x + e2->x, e1->y + e2->y);
+    return erzeugeVektor(TVektorR2{p1.x + p2.x, p1.y + p2.y}, std::max(groesste(p1), groesste(p2)));
 }
 
 bool TEuklidGeoR2::istNullVektorExakt(const TVektorR2& p) const
@@ -314,7 +288,7 @@ std::optional<TVektorR2> TEuklidGeoR2::schnittpunkt(const TGeradeR2& gerade1,
     if (sgn(n) == 0)
         return std::nullopt;
     const mpq_class r = e->kreuz() / n;
-    return punktMerken(e->a.x + r * d1->x, e->a.y + r * d1->y);
+    return punktGerundet(e->a.x + r * d1->x, e->a.y + r * d1->y);
 }
 
 TEuklidGeoR2::TLinienStueck TEuklidGeoR2::alsGerade(const TGeradeR2& g)
@@ -392,11 +366,11 @@ struct TEllipseQ {
 std::optional<TEllipseQ> ellipseExakt(const TEuklidGeoR2& geo, const TEllipseR2& e)
 {
     const auto m = geo.punktExakt(e.mittelpunkt);
-    const auto h2 = m ? geo.quadratExakt(e.a) : std::nullopt;
-    const auto n2 = h2 ? geo.quadratExakt(e.b) : std::nullopt;
-    if (!n2)
+    const auto h = m ? TEuklidGeoR2::zahlExakt(e.exakt, 0, e.a) : std::nullopt;
+    const auto n = h ? TEuklidGeoR2::zahlExakt(e.exakt, 1, e.b) : std::nullopt;
+    if (!n)
         return std::nullopt;
-    return TEllipseQ{m->x, m->y, *h2, *n2};
+    return TEllipseQ{m->x, m->y, *h * *h, *n * *n};
 }
 
 }  // namespace
@@ -409,10 +383,10 @@ int TEuklidGeoR2::laengenVergleich(const TVektorR2& a, const TVektorR2& b, const
         const mpq_class x2 = e->q.x - e->p.x, y2 = e->q.y - e->p.y;
         return vorzeichen(x1 * x1 + y1 * y1 - x2 * x2 - y2 * y2);
     }
-    const long double x1 = b.x - a.x, y1 = b.y - a.y, x2 = d.x - c.x, y2 = d.y - c.y;
-    const long double s1 = summe(a.x, b.x), t1 = summe(a.y, b.y);
-    const long double s2 = summe(c.x, d.x), t2 = summe(c.y, d.y);
-    return vorzeichen(x1 * x1 + y1 * y1 - (x2 * x2 + y2 * y2), s1 * s1 + t1 * t1 + s2 * s2 + t2 * t2, 6);
+    using nullRegel::differenz;
+    const nullRegel::TFehler x1 = differenz(b.x, a.x), y1 = differenz(b.y, a.y);
+    const nullRegel::TFehler x2 = differenz(d.x, c.x), y2 = differenz(d.y, c.y);
+    return nullRegel::vorzeichen(x1 * x1 + y1 * y1 - (x2 * x2 + y2 * y2));
 }
 
 int TEuklidGeoR2::ellipsenVorzeichen(const TVektorR2& p, const TEllipseR2& ellipse) const
@@ -424,10 +398,11 @@ int TEuklidGeoR2::ellipsenVorzeichen(const TVektorR2& p, const TEllipseR2& ellip
         return vorzeichen(e->n2 * dx * dx + e->h2 * dy * dy - e->h2 * e->n2);
     }
     const TVektorR2& m = ellipse.mittelpunkt;
-    const long double h2 = ellipse.a * ellipse.a, n2 = ellipse.b * ellipse.b;
-    const long double dx = p.x - m.x, dy = p.y - m.y;
-    const long double sx = summe(p.x, m.x), sy = summe(p.y, m.y);
-    return vorzeichen(n2 * dx * dx + h2 * dy * dy - h2 * n2, n2 * sx * sx + h2 * sy * sy + h2 * n2, 8);
+    using nullRegel::differenz;
+    using nullRegel::gerundet;
+    const nullRegel::TFehler h = gerundet(ellipse.a), n = gerundet(ellipse.b);
+    const nullRegel::TFehler dx = differenz(p.x, m.x), dy = differenz(p.y, m.y);
+    return nullRegel::vorzeichen(n * n * dx * dx + h * h * dy * dy - h * h * n * n);
 }
 
 int TEuklidGeoR2::brennpunktVorzeichen(const TVektorR2& p, const TEllipseInBrennpunktForm& eb) const
@@ -435,7 +410,7 @@ int TEuklidGeoR2::brennpunktVorzeichen(const TVektorR2& p, const TEllipseInBrenn
     const auto ep = punktExakt(p);
     const auto f1 = ep ? punktExakt(eb.f1) : std::nullopt;
     const auto f2 = f1 ? punktExakt(eb.f2) : std::nullopt;
-    const auto a = f2 ? exakt(eb.a) : std::nullopt;
+    const auto a = f2 ? zahlExakt(eb.exakt, 0, eb.a) : std::nullopt;
     if (a) {
         // d1 + d2 against 2a with d1^2, d2^2 the squared distances: squared
         // once, d1^2 + d2^2 + 2 d1 d2 against 4a^2, and again.
@@ -449,10 +424,11 @@ int TEuklidGeoR2::brennpunktVorzeichen(const TVektorR2& p, const TEllipseInBrenn
             return 1;
         return vorzeichen(4 * d1 * d2 - rest * rest);
     }
-    // Foci converted from an ellipse are roots; the ellipse may be exact.
-    for (const TBrennpunktHerkunft& h : brennpunktHerkunft)
-        if (h.brennpunktForm == eb)
-            return ellipsenVorzeichen(p, h.ellipse);
+    // Foci converted from an ellipse are roots; the ellipse they came from
+    // may be exact.
+    if (const auto& h = eb.herkunft.ellipse;
+        h && h->second == std::array<long double, 5>{eb.f1.x, eb.f1.y, eb.f2.x, eb.f2.y, eb.a})
+        return ellipsenVorzeichen(p, h->first);
     const long double s = std::hypot(p.x - eb.f1.x, p.y - eb.f1.y) +
                           std::hypot(p.x - eb.f2.x, p.y - eb.f2.y);
     const long double groesse = summe(p.x, eb.f1.x) + summe(p.y, eb.f1.y) + summe(p.x, eb.f2.x) +
@@ -476,7 +452,7 @@ std::optional<TGeradeEllipseQ> geradeEllipseExakt(const TEuklidGeoR2& geo,
                                                   const TGeradeInKoordinaten& gerade,
                                                   const TEllipseR2& ellipse)
 {
-    const auto g = geo.exakt({gerade.a, gerade.b, gerade.c});
+    const auto g = TEuklidGeoR2::zahlenExakt(gerade.exakt, {gerade.a, gerade.b, gerade.c});
     const auto e = g ? ellipseExakt(geo, ellipse) : std::nullopt;
     if (!e)
         return std::nullopt;
@@ -505,7 +481,7 @@ std::optional<TQuadratisch<mpq_class>> quadratischExakt(const TEuklidGeoR2& geo,
 {
     const auto o = geo.punktExakt(gerade.ortsVektor);
     const auto d = o ? geo.punktExakt(gerade.richtungsVektor) : std::nullopt;
-    const auto k = d ? geo.exakt({e.a, e.b, e.c, e.d, e.e}) : std::nullopt;
+    const auto k = d ? TEuklidGeoR2::zahlenExakt(e.exakt, {e.a, e.b, e.c, e.d, e.e}) : std::nullopt;
     if (!k)
         return std::nullopt;
     const std::vector<mpq_class>& q = *k;
@@ -538,7 +514,7 @@ std::optional<TVektorR2> TEuklidGeoR2::beruehrpunktExakt(const TGeradeInKoordina
     if (!e || sgn(e->n()) == 0)
         return std::nullopt;
     const mpq_class k = e->w() / e->n();
-    return punktMerken(e->e.mx + k * e->a * e->e.h2, e->e.my + k * e->b * e->e.n2);
+    return punktGerundet(e->e.mx + k * e->a * e->e.h2, e->e.my + k * e->b * e->e.n2);
 }
 
 int TEuklidGeoR2::geradeEllipseVorzeichen(const TGeradeR2& gerade,
@@ -569,5 +545,83 @@ std::optional<TVektorR2> TEuklidGeoR2::beruehrpunktExakt(const TGeradeR2& gerade
     const auto o = punktExakt(gerade.ortsVektor);
     const auto d = punktExakt(gerade.richtungsVektor);
     const mpq_class r = -q->P / (2 * q->M);
-    return punktMerken(o->x + r * d->x, o->y + r * d->y);
+    return punktGerundet(o->x + r * d->x, o->y + r * d->y);
+}
+
+// ---- lines, rays and segments against circles and ellipses ------------------
+
+namespace {
+
+// f scaled so that its leading coefficient is positive.
+std::optional<TEuklidGeoR2::TKurvenPolynom> positiv(TEuklidGeoR2::TKurvenPolynom f)
+{
+    if (sgn(f[0]) == 0)
+        return std::nullopt;
+    if (sgn(f[0]) < 0)
+        for (mpq_class& k : f)
+            k = -k;
+    return f;
+}
+
+// Whether the roots of f (leading coefficient positive, real roots) are
+// at least 0: the larger one t1 and the smaller one t2. Their product is
+// Q/M and their sum -P/M.
+TEuklidGeoR2::TWurzelLage nichtNegativ(const TEuklidGeoR2::TKurvenPolynom& f)
+{
+    const int p = sgn(f[1]), q = sgn(f[2]);
+    return {q <= 0 || p < 0, q >= 0 && p <= 0};
+}
+
+}  // namespace
+
+std::optional<TEuklidGeoR2::TKurvenPolynom> TEuklidGeoR2::kurvenPolynom(const TVektorR2& o,
+                                                                         const TVektorR2& d,
+                                                                         const TKreisR2& kreis) const
+{
+    // |o + t d - m|^2 - r^2
+    const auto eo = punktExakt(o);
+    const auto ed = eo ? punktExakt(d) : std::nullopt;
+    const auto em = ed ? punktExakt(kreis.mittelpunkt) : std::nullopt;
+    const auto r = em ? radiusZahl(kreis).q : std::nullopt;
+    if (!r)
+        return std::nullopt;
+    const mpq_class wx = eo->x - em->x, wy = eo->y - em->y;
+    return positiv({ed->x * ed->x + ed->y * ed->y, 2 * (ed->x * wx + ed->y * wy),
+                    wx * wx + wy * wy - *r * *r});
+}
+
+std::optional<TEuklidGeoR2::TKurvenPolynom> TEuklidGeoR2::kurvenPolynom(const TVektorR2& o,
+                                                                         const TVektorR2& d,
+                                                                         const TEllipseR2& ellipse) const
+{
+    // n^2 (wx + t dx)^2 + h^2 (wy + t dy)^2 - h^2 n^2
+    const auto eo = punktExakt(o);
+    const auto ed = eo ? punktExakt(d) : std::nullopt;
+    const auto e = ed ? ellipseExakt(*this, ellipse) : std::nullopt;
+    if (!e)
+        return std::nullopt;
+    const mpq_class wx = eo->x - e->mx, wy = eo->y - e->my;
+    return positiv({e->n2 * ed->x * ed->x + e->h2 * ed->y * ed->y,
+                    2 * (e->n2 * ed->x * wx + e->h2 * ed->y * wy),
+                    e->n2 * wx * wx + e->h2 * wy * wy - e->h2 * e->n2});
+}
+
+std::optional<TEuklidGeoR2::TKurvenPolynom> TEuklidGeoR2::kurvenPolynom(
+    const TGeradeR2& gerade, const TEllipseInKoordinaten& ellipse) const
+{
+    const auto q = quadratischExakt(*this, gerade, ellipse);
+    if (!q)
+        return std::nullopt;
+    return positiv({q->M, q->P, q->Q});
+}
+
+TEuklidGeoR2::TWurzelLage TEuklidGeoR2::wurzelnImBereich(const TKurvenPolynom& f, bool bisEins)
+{
+    TWurzelLage ab0 = nichtNegativ(f);
+    if (!bisEins)
+        return ab0;
+    // t <= 1: the roots s = 1 - t of f(1 - s) = M s^2 - (2M + P) s + (M + P + Q)
+    // are at least 0; the larger t is the smaller s.
+    const TWurzelLage bis1 = nichtNegativ({f[0], -(2 * f[0] + f[1]), f[0] + f[1] + f[2]});
+    return {ab0.t1 && bis1.t2, ab0.t2 && bis1.t1};
 }

@@ -4,7 +4,12 @@
 #include "linalg2d/vektorR2clss.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <utility>
 
 #include "core/Utils.h"
 #include "core/nullRegel.h"
@@ -29,6 +34,29 @@ long double konstante(long double a, long double b)
     return nullRegel::istNull(d, std::max(std::fabs(a), std::fabs(b)), 4) ? 0 : d;
 }
 
+// The root of q when it is rational (the root of 6,25); nullopt otherwise.
+std::optional<mpq_class> rationaleWurzel(const mpq_class& q)
+{
+    if (sgn(q) < 0)
+        return std::nullopt;
+    const mpz_class& z = q.get_num();
+    const mpz_class& n = q.get_den();
+    if (mpz_perfect_square_p(z.get_mpz_t()) == 0 || mpz_perfect_square_p(n.get_mpz_t()) == 0)
+        return std::nullopt;
+    return mpq_class(sqrt(z), sqrt(n));
+}
+
+// The root of the exact square q (or of x when there is none), with the
+// exact value when it is rational: the number and its exact part.
+std::pair<long double, std::optional<mpq_class>> wurzel(long double x,
+                                                        const std::optional<mpq_class>& q)
+{
+    if (q)
+        if (auto w = rationaleWurzel(*q))
+            return {gerundet(*w), std::move(w)};
+    return {std::sqrt(x), std::nullopt};
+}
+
 }  // namespace
 
 // ---- lines ------------------------------------------------------------------
@@ -43,10 +71,15 @@ TGeradeR2 TEuklidGeoR2::geradeInKoordinatenToGeradeR2(const TGeradeInKoordinaten
     TGeradeR2 ergebnis;
     TVektorR2& o = ergebnis.ortsVektor;
     TVektorR2& r = ergebnis.richtungsVektor;
+    // On exact coefficients the quotients are rounded once and carried.
+    const auto ek = zahlenExakt(g.exakt, {g.a, g.b, g.c});
+    const auto punkt = [&](long double x, long double y, const mpq_class& qx, const mpq_class& qy) {
+        return ek ? punktGerundet(qx, qy) : erzeugeVektor(x, y);
+    };
+    const mpq_class null(0), eins(1);
     if (g.a == 0) {
-        o = erzeugeVektor(0, g.c / g.b);
-        quotientMerken(o.y, g.c, g.b);
-        r = erzeugeVektor(1, 0);
+        o = punkt(0, g.c / g.b, null, ek ? mpq_class((*ek)[2] / (*ek)[1]) : null);
+        r = punktGerundet(1, 0);
         zeileAnfuegen("Da der Koeffizient a den Wert 0 hat, kann als Richtungsvektor "s +
                       vektorToStr(r, 2) + " gewählt werden");
         zeileAnfuegen("Da der Koeffizient a den Wert 0 hat, muss der Koeffizient b von 0 "
@@ -55,21 +88,17 @@ TGeradeR2 TEuklidGeoR2::geradeInKoordinatenToGeradeR2(const TGeradeInKoordinaten
         zeileAnfuegen("Die y-Komponente dieses Ortsvektors ist der Quotient aus den Koeffizienten "
                       "c und b.");
     } else if (g.b != 0) {
-        o = erzeugeVektor(0, g.c / g.b);
-        quotientMerken(o.y, g.c, g.b);
+        o = punkt(0, g.c / g.b, null, ek ? mpq_class((*ek)[2] / (*ek)[1]) : null);
         zeileAnfuegen("Als Ortsvektor wird "s + vektorToStr(o, 2) + " gewählt,");
         zeileAnfuegen("wobei x=0 gesetzt werden kann und die y-Komponente sich als Quotient aus den "
                       "Koeffizienten c und b ergibt.");
-        r = erzeugeVektor(1, -g.a / g.b);
-        negiertMerken(g.a);
-        quotientMerken(r.y, -g.a, g.b);
+        r = punkt(1, -g.a / g.b, eins, ek ? mpq_class(-(*ek)[0] / (*ek)[1]) : null);
         zeileAnfuegen("Als Richtungsvektor wird "s + vektorToStr(r, 2) + " gewählt,");
         zeileAnfuegen("wobei x=1 gesetzt werden kann und die y-Komponente sich als Quotient aus den "
                       "Koeffizienten -a und b ergibt.");
     } else {
-        o = erzeugeVektor(g.c / g.a, 0);
-        quotientMerken(o.x, g.c, g.a);
-        r = erzeugeVektor(0, 1);
+        o = punkt(g.c / g.a, 0, ek ? mpq_class((*ek)[2] / (*ek)[0]) : null, null);
+        r = punktGerundet(0, 1);
         zeileAnfuegen("Da der Koeffizient b den Wert 0 hat, kann als Richtungsvektor "s +
                       vektorToStr(r, 2) + " gewählt werden");
         zeileAnfuegen("Da der Koeffizient b den Wert 0 hat, muss der Koeffizient a von 0 "
@@ -78,10 +107,6 @@ TGeradeR2 TEuklidGeoR2::geradeInKoordinatenToGeradeR2(const TGeradeInKoordinaten
         zeileAnfuegen("Die x-Komponente dieses Ortsvektors ist der Quotient aus den Koeffizienten "
                       "c und a.");
     }
-    // The chosen component 1 of the direction is exact.
-    for (const long double komponente : {r.x, r.y})
-        if (komponente == 1)
-            exakteEingaben.merken(1, 1);
     return ergebnis;
 }
 
@@ -91,11 +116,19 @@ TGeradeInKoordinaten TEuklidGeoR2::geradeR2ToGeradeInKoordinaten(const TGeradeR2
         return {};
     const long double a = -g.richtungsVektor.y;
     const long double b = g.richtungsVektor.x;
-    const long double c = a * g.ortsVektor.x + b * g.ortsVektor.y;
-    const auto ea = exakt(a), eb = exakt(b), ex = exakt(g.ortsVektor.x), ey = exakt(g.ortsVektor.y);
-    if (ea && eb && ex && ey)
-        exakteEingaben.merken(c, *ea * *ex + *eb * *ey);
-    return {a, b, c};
+    TGeradeInKoordinaten k{a, b, a * g.ortsVektor.x + b * g.ortsVektor.y};
+    // On exact data c is rounded once from its exact value; the record
+    // carries what is exact.
+    const auto d = punktExakt(g.richtungsVektor);
+    if (!d)
+        return k;
+    std::optional<mpq_class> c;
+    if (const auto o = punktExakt(g.ortsVektor)) {
+        c = -d->y * o->x + d->x * o->y;
+        k.c = gerundet(*c);
+    }
+    k.exakt = exaktAnteil({k.a, k.b, k.c}, {mpq_class(-d->y), d->x, c});
+    return k;
 }
 
 TGeradeInKoordinaten TEuklidGeoR2::geradeInHesseNormalenFormToGeradeInKoordinaten(
@@ -130,10 +163,12 @@ TKreisInKoordinaten TEuklidGeoR2::kreisR2ToKreisInKoordinaten(const TKreisR2& kr
     const long double r = kreis.radius;
     TKreisInKoordinaten k{1, -2 * xm, -2 * ym, konstante(r * r, xm * xm + ym * ym)};
     if (const auto m = punktExakt(kreis.mittelpunkt)) {
-        k.b = wertMerken(k.b, -2 * m->x);
-        k.c = wertMerken(k.c, -2 * m->y);
-        if (const auto r2 = quadratExakt(r))
-            k.d = wertMerken(k.d, *r2 - m->x * m->x - m->y * m->y);
+        std::optional<mpq_class> d;
+        if (const auto er = radiusZahl(kreis).q) {
+            d = *er * *er - m->x * m->x - m->y * m->y;
+            k.d = gerundet(*d);
+        }
+        k.exakt = exaktAnteil({k.a, k.b, k.c, k.d}, {mpq_class(1), mpq_class(-2 * m->x), mpq_class(-2 * m->y), d});
     }
     zeileAnfuegen("Löst man in der Mittelpunktsform "s + kreisToStr(kreis, 2) +
                   " die Klammern auf und formt um, so erhält man die Koordinatendarstellung "
@@ -151,7 +186,7 @@ TKreisR2 TEuklidGeoR2::kreisInKoordinatenToKreisR2(const TKreisInKoordinaten& kr
     const long double a = kreis.a;
     const long double b = kreis.b;
     const long double c = kreis.c;
-    const auto ek = exakt({a, b, c, kreis.d});
+    const auto ek = zahlenExakt(kreis.exakt, {a, b, c, kreis.d});
     if (ek ? sgn((*ek)[0]) == 0 : a == 0) {
         fehlerAnzeigen(22);
         return {};
@@ -180,10 +215,11 @@ TKreisR2 TEuklidGeoR2::kreisInKoordinatenToKreisR2(const TKreisInKoordinaten& kr
     TKreisR2 k{erzeugeVektor(-b / (2 * a), -c / (2 * a)), std::sqrt(q)};
     if (ek) {
         const mpq_class& ea = (*ek)[0];
-        k.mittelpunkt.x = wertMerken(k.mittelpunkt.x, -(*ek)[1] / (2 * ea));
-        k.mittelpunkt.y = wertMerken(k.mittelpunkt.y, -(*ek)[2] / (2 * ea));
-        wurzelMerken(k.radius, (4 * ea * (*ek)[3] + (*ek)[1] * (*ek)[1] + (*ek)[2] * (*ek)[2]) /
-                                   (4 * ea * ea));
+        k.mittelpunkt = punktGerundet(-(*ek)[1] / (2 * ea), -(*ek)[2] / (2 * ea));
+        const auto [radius, er] =
+            wurzel(q, mpq_class((4 * ea * (*ek)[3] + (*ek)[1] * (*ek)[1] + (*ek)[2] * (*ek)[2]) / (4 * ea * ea)));
+        k.radius = radius;
+        k.exakt = exaktAnteil({radius}, {er});
     }
     zeileAnfuegen("Die Daten ergeben somit den Kreismittelpunkt"s + vektorToStr(k.mittelpunkt, 2) +
                   " und den Radius " + zahl(k.radius) + ".");
@@ -204,14 +240,19 @@ TEllipseInKoordinaten TEuklidGeoR2::ellipseR2ToEllipseInKoordinaten(const TEllip
     TEllipseInKoordinaten e{n2, h2, -2 * n2 * xm, -2 * h2 * ym,
                             konstante(h2 * n2, n2 * xm * xm + h2 * ym * ym)};
     const auto m = punktExakt(ellipse.mittelpunkt);
-    const auto eh2 = m ? quadratExakt(ellipse.a) : std::nullopt;
-    const auto en2 = eh2 ? quadratExakt(ellipse.b) : std::nullopt;
-    if (en2) {
-        e.a = wertMerken(e.a, *en2);
-        e.b = wertMerken(e.b, *eh2);
-        e.c = wertMerken(e.c, -2 * *en2 * m->x);
-        e.d = wertMerken(e.d, -2 * *eh2 * m->y);
-        e.e = wertMerken(e.e, *eh2 * *en2 - *en2 * m->x * m->x - *eh2 * m->y * m->y);
+    const auto eh = m ? zahlExakt(ellipse.exakt, 0, ellipse.a) : std::nullopt;
+    const auto en = eh ? zahlExakt(ellipse.exakt, 1, ellipse.b) : std::nullopt;
+    if (en) {
+        const mpq_class eh2 = *eh * *eh, en2 = *en * *en;
+        const std::vector<mpq_class> q{en2, eh2, -2 * en2 * m->x, -2 * eh2 * m->y,
+                                       eh2 * en2 - en2 * m->x * m->x - eh2 * m->y * m->y};
+        e.exakt = exaktGerundet(q);
+        const std::vector<long double> w = gerundetWerte(e.exakt);
+        e.a = w[0];
+        e.b = w[1];
+        e.c = w[2];
+        e.d = w[3];
+        e.e = w[4];
     }
     zeileAnfuegen("Ist (xm;ym) der Mittelpunkt der Ellipse, h die Hauptachse und n die Nebenachse, "
                   "so hat die Ellipse die Gleichung (x - xm)^2/h^2 + (y - ym)^2/n^2 = 1.");
@@ -241,14 +282,13 @@ TEllipseR2 TEuklidGeoR2::ellipseInKoordinatenToEllipseR2(const TEllipseInKoordin
     TVektorR2 m = erzeugeVektor(-ellipse.c / (2 * A), -ellipse.d / (2 * B));
     const long double R = A * m.x * m.x + ellipse.e + B * m.y * m.y;
     // The signs of R, R/A and R/B decide: exactly on exact coefficients.
-    const auto ek = exakt({A, B, ellipse.c, ellipse.d, ellipse.e});
+    const auto ek = zahlenExakt(ellipse.exakt, {A, B, ellipse.c, ellipse.d, ellipse.e});
     std::optional<mpq_class> eR;
     int vorzeichenR = 0;
     if (ek) {
         const mpq_class &eA = (*ek)[0], &eB = (*ek)[1];
         const mpq_class mx = -(*ek)[2] / (2 * eA), my = -(*ek)[3] / (2 * eB);
-        m.x = wertMerken(m.x, mx);
-        m.y = wertMerken(m.y, my);
+        m = punktGerundet(mx, my);
         eR = eA * mx * mx + (*ek)[4] + eB * my * my;
         vorzeichenR = sgn(*eR);
     } else if (!nullRegel::istNull(R, std::fabs(A * m.x * m.x) + std::fabs(ellipse.e) +
@@ -276,10 +316,13 @@ TEllipseR2 TEuklidGeoR2::ellipseInKoordinatenToEllipseR2(const TEllipseInKoordin
     zeileAnfuegen("Dividiert man die Gleichung durch "s + zahl(R) + ", so erhält man: (x - (" +
                   zahl(m.x) + "))^2/" + zahl(R / A) + " + (y - (" + zahl(m.y) + "))^2/" +
                   zahl(R / B) + " = 1");
-    const TEllipseR2 e{m, std::sqrt(R / A), std::sqrt(R / B)};
+    TEllipseR2 e{m, std::sqrt(R / A), std::sqrt(R / B)};
     if (eR) {
-        wurzelMerken(e.a, *eR / (*ek)[0]);
-        wurzelMerken(e.b, *eR / (*ek)[1]);
+        const auto [h, eh] = wurzel(R / A, mpq_class(*eR / (*ek)[0]));
+        const auto [n, en] = wurzel(R / B, mpq_class(*eR / (*ek)[1]));
+        e.a = h;
+        e.b = n;
+        e.exakt = exaktAnteil({h, n}, {eh, en});
     }
     zeileAnfuegen("Also hat der Mittelpunkt die Koordinaten "s + vektorToStr(m, 2) +
                   ", Hauptachse a=" + zahl(e.a) + " und Nebenachse b=" + zahl(e.b));
@@ -317,11 +360,26 @@ TEllipseInBrennpunktForm TEuklidGeoR2::ellipseR2ToEllipseInBrennpunktForm(
         zeileAnfuegen("Die x-Koordinaten der Brennpunkte unterscheiden sich um den Abstand e von "
                       "der x-Koordinate des Mittelpunktes.");
     }
-    // A few dozen conversions are plenty for one computation.
-    constexpr std::size_t hoechstens = 64;
-    if (brennpunktHerkunft.size() >= hoechstens)
-        brennpunktHerkunft.erase(brennpunktHerkunft.begin());
-    brennpunktHerkunft.push_back({eb, ellipse});
+    // On an exact ellipse the foci are exact when e is rational; otherwise
+    // the focal form keeps the ellipse it came from for its verdicts.
+    const auto em = punktExakt(m);
+    const auto eh = em ? zahlExakt(ellipse.exakt, 0, a) : std::nullopt;
+    const auto en = eh ? zahlExakt(ellipse.exakt, 1, b) : std::nullopt;
+    if (en) {
+        const auto ee = rationaleWurzel(a < b ? mpq_class(*en * *en - *eh * *eh) : mpq_class(*eh * *eh - *en * *en));
+        if (ee) {
+            if (a < b) {
+                eb.f1 = punktGerundet(em->x, em->y - *ee);
+                eb.f2 = punktGerundet(em->x, em->y + *ee);
+            } else {
+                eb.f1 = punktGerundet(em->x - *ee, em->y);
+                eb.f2 = punktGerundet(em->x + *ee, em->y);
+            }
+        }
+        eb.exakt = exaktAnteil({eb.a}, {a < b ? *en : *eh});
+    }
+    eb.herkunft.ellipse = std::make_shared<const std::pair<TEllipseR2, std::array<long double, 5>>>(
+        ellipse, std::array<long double, 5>{eb.f1.x, eb.f1.y, eb.f2.x, eb.f2.y, eb.a});
     return eb;
 }
 
@@ -354,20 +412,27 @@ TEllipseR2 TEuklidGeoR2::ellipseInBrennpunktformToEllipseR2(const TEllipseInBren
                   "Fall e="s +
                   zahl(e));
     const long double s = ellipse.a;
-    const long double n = std::sqrt(s * s - e * e);
-    if (const auto ef = exakt({f1.x, f1.y, f2.x, f2.y, s})) {
-        const mpq_class &x1 = (*ef)[0], &y1 = (*ef)[1], &x2 = (*ef)[2], &y2 = (*ef)[3];
+    long double n = std::sqrt(s * s - e * e);
+    std::optional<mpq_class> es, en;
+    const auto ef1 = punktExakt(f1);
+    const auto ef2 = ef1 ? punktExakt(f2) : std::nullopt;
+    if (ef2)
+        es = zahlExakt(ellipse.exakt, 0, s);
+    if (es) {
+        const mpq_class &x1 = ef1->x, &y1 = ef1->y, &x2 = ef2->x, &y2 = ef2->y;
         const mpq_class ee = waagerecht ? mpq_class(abs(x1 - x2) / 2) : mpq_class(abs(y1 - y2) / 2);
         if (waagerecht)
-            ergebnis.mittelpunkt = punktMerken((x1 + x2) / 2, y1);
+            ergebnis.mittelpunkt = punktGerundet((x1 + x2) / 2, y1);
         else
-            ergebnis.mittelpunkt = punktMerken(x1, (y1 + y2) / 2);
-        wurzelMerken(n, (*ef)[4] * (*ef)[4] - ee * ee);
+            ergebnis.mittelpunkt = punktGerundet(x1, (y1 + y2) / 2);
+        std::tie(n, en) = wurzel(s * s - e * e, mpq_class(*es * *es - ee * ee));
     }
     zeileAnfuegen("Ist h die Länge der Hauptachse und n die Länge der Nebenachse, dann gilt "
                   "e^2 = h^2 - n^2 bzw. n=sqrt(h^2-e^2)");
     zeileAnfuegen("Als im vorliegenden Fall n="s + zahl(n));
     ergebnis.a = waagerecht ? s : n;
     ergebnis.b = waagerecht ? n : s;
+    if (es)
+        ergebnis.exakt = waagerecht ? exaktAnteil({s, n}, {es, en}) : exaktAnteil({n, s}, {en, es});
     return ergebnis;
 }

@@ -74,8 +74,9 @@ TGeradeInKoordinaten TEuklidGeoR2::erzeugePolare(const TVektorR2& p, const TKrei
     const long double r = kreis.radius;
     TGeradeInKoordinaten polare{d.x, d.y, r * r + skalarProdukt(m, d)};
     const auto em = punktExakt(m), ep = em ? punktExakt(p) : std::nullopt;
-    if (const auto r2 = ep ? quadratExakt(r) : std::nullopt)
-        polare.c = wertMerken(polare.c, *r2 + em->x * (ep->x - em->x) + em->y * (ep->y - em->y));
+    if (const auto er = ep ? radiusZahl(kreis).q : std::nullopt)
+        polare = geradeGerundet(ep->x - em->x, ep->y - em->y,
+                                *er * *er + em->x * (ep->x - em->x) + em->y * (ep->y - em->y));
 
     zeileAnfuegen("Die Gleichung einer Tangente bzw. Polare lautet: "
                   "((x;y)-(mx;my))*((px;py)-(mx;my))=r^2.");
@@ -106,12 +107,11 @@ TGeradeInKoordinaten TEuklidGeoR2::erzeugePolare(const TVektorR2& p, const TElli
     const long double n2 = ellipse.b * ellipse.b;
     TGeradeInKoordinaten polare{n2 * d.x, h2 * d.y, m.x * d.x * n2 + m.y * d.y * h2 + h2 * n2};
     const auto em = punktExakt(m), ep = em ? punktExakt(p) : std::nullopt;
-    const auto eh2 = ep ? quadratExakt(ellipse.a) : std::nullopt;
-    if (const auto en2 = eh2 ? quadratExakt(ellipse.b) : std::nullopt) {
+    const auto eh = ep ? zahlExakt(ellipse.exakt, 0, ellipse.a) : std::nullopt;
+    if (const auto en = eh ? zahlExakt(ellipse.exakt, 1, ellipse.b) : std::nullopt) {
         const mpq_class dx = ep->x - em->x, dy = ep->y - em->y;
-        polare.a = wertMerken(polare.a, *en2 * dx);
-        polare.b = wertMerken(polare.b, *eh2 * dy);
-        polare.c = wertMerken(polare.c, em->x * dx * *en2 + em->y * dy * *eh2 + *eh2 * *en2);
+        const mpq_class eh2 = *eh * *eh, en2 = *en * *en;
+        polare = geradeGerundet(en2 * dx, eh2 * dy, em->x * dx * en2 + em->y * dy * eh2 + eh2 * en2);
     }
 
     zeileAnfuegen("Die Gleichung einer Tangente bzw. Polare lautet: "
@@ -143,14 +143,14 @@ std::string TEuklidGeoR2::geradenArt(const TGeradeInKoordinaten& gerade, TPunkte
     // the y-axis, as x = 10^20 is).
     // Typed coefficients are 0 exactly or not at all.
     const long double skala = koeffizientenSkala(gerade);
-    const auto null = [this](long double x, bool naheNull) {
-        const auto e = exakt(x);
+    const auto null = [&gerade](std::size_t i, long double x, bool naheNull) {
+        const auto e = zahlExakt(gerade.exakt, i, x);
         return e ? sgn(*e) == 0 : naheNull;
     };
     const auto fastNull = [skala](long double x) { return std::fabs(x / skala) <= 1e-50L; };
-    const bool aNull = null(gerade.a, geoToleranz::istNull(gerade.a / skala));
-    const bool bNull = null(gerade.b, fastNull(gerade.b));
-    const bool cNull = null(gerade.c, fastNull(gerade.c));
+    const bool aNull = null(0, gerade.a, geoToleranz::istNull(gerade.a / skala));
+    const bool bNull = null(1, gerade.b, fastNull(gerade.b));
+    const bool cNull = null(2, gerade.c, fastNull(gerade.c));
 
     const char* art = nullptr;
     const char* grund = nullptr;

@@ -131,29 +131,30 @@ TKreisR2 TEuklidGeoR2::erzeugeKreis(const TVektorR2& p1, const TVektorR2& p2, lo
     return {mittelpunkt, radius};
 }
 
-TKreisR2 TEuklidGeoR2::erzeugeKreis(const TPunktePaarR2& st, long double radius)
+TKreisR2 TEuklidGeoR2::erzeugeKreis(const TPunktePaarR2& st, const TZahl& r)
 {
+    const long double radius = r.x;
     naechster("Erzeugen eines Kreises mit dem gegebenen Radius r und der gegebenen Sehne");
     if (sindIdentisch(st.punkt1, st.punkt2)) {
         fehlerAnzeigen(8);
         return {};
     }
     // The chord against the diameter, decided on the points themselves.
-    const int vergleich = radius > 0 ? abstandVergleich(st.punkt2, st.punkt1, radius, radius, 1) : 1;
+    const int vergleich = radius > 0 ? abstandVergleich(st.punkt2, st.punkt1, r, r, 1) : 1;
     if (vergleich > 0) {
         fehlerAnzeigen(32);
         return {};
     }
     if (vergleich == 0) {
         zeileAnfuegen("Die Sehne ist Durchmesser, da sie doppelt solang wie der Radius ist");
-        return {erzeugeMitte(st), radius};
+        return {erzeugeMitte(st), radius, exaktAnteil({radius}, {r.q})};
     }
     zeileAnfuegen("Es werden die Schnittpunkte zwischen der Mittelsenkrechten der Sehne und einem "
                   "Kreis um einen Sehnenendpunkt mit dem Radius r berechnet");
     const TVektorR2 mittelpunkt = mittelpunktLinks(*this, st.punkt1, st.punkt2, radius);
     zeileAnfuegen(zweiSchnittpunkte);
     zeileAnfuegen(punkteVertauschen);
-    return {mittelpunkt, radius};
+    return {mittelpunkt, radius, exaktAnteil({radius}, {r.q})};
 }
 
 TKreisR2 TEuklidGeoR2::erzeugeThalesKreis(const TVektorR2& p1, const TVektorR2& p2)

@@ -253,7 +253,7 @@ TLageZweiKreise TEuklidGeoR2::lageKreisKreis(const TKreisR2& kreis1, const TKrei
     const long double r2 = kreis2.radius;
 
     if (sindIdentisch(kreis1.mittelpunkt, kreis2.mittelpunkt)) {
-        if (vergleiche(r1, r2) != 0) {
+        if (vergleiche(radiusZahl(kreis1), radiusZahl(kreis2)) != 0) {
             zeileAnfuegen("Da dieser Abstand 0 ist und die Kreisradien verschieden sind, liegen "
                           "die Kreise konzentrisch zueinander.");
             return TLageZweiKreise::konzentrisch;
@@ -263,8 +263,10 @@ TLageZweiKreise TEuklidGeoR2::lageKreisKreis(const TKreisR2& kreis1, const TKrei
         return TLageZweiKreise::identisch;
     }
 
-    const int zumUnterschied = abstandVergleich(kreis1.mittelpunkt, kreis2.mittelpunkt, r1, r2, -1);
-    const int zurSumme = abstandVergleich(kreis1.mittelpunkt, kreis2.mittelpunkt, r1, r2, 1);
+    const int zumUnterschied = abstandVergleich(kreis1.mittelpunkt, kreis2.mittelpunkt, radiusZahl(kreis1),
+                                                radiusZahl(kreis2), -1);
+    const int zurSumme = abstandVergleich(kreis1.mittelpunkt, kreis2.mittelpunkt, radiusZahl(kreis1),
+                                          radiusZahl(kreis2), 1);
     if (zumUnterschied < 0) {
         zeileAnfuegen("Da dieser Abstand kleiner als der Unterschied der Radien ist, liegen die "
                       "Kreise ineinander.");

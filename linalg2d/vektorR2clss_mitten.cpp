@@ -13,6 +13,10 @@ TVektorR2 TEuklidGeoR2::erzeugeMitte(const TPunktePaarR2& strecke) const
 
 TVektorR2 TEuklidGeoR2::erzeugeMitte(const TVektorR2& p1, const TVektorR2& p2) const
 {
+    const auto e1 = punktExakt(p1);
+    const auto e2 = e1 ? punktExakt(p2) : std::nullopt;
+    if (e2)
+        return punktGerundet((e1->x + e2->x) / 2, (e1->y + e2->y) / 2);
     return {(p1.x + p2.x) * 0.5L, (p1.y + p2.y) * 0.5L};
 }
 
@@ -27,7 +31,7 @@ TVektorR2 TEuklidGeoR2::erzeugeTeilpunkt(const TKreisBogenR2& bogen, long double
     const long double r = bogen.kr.radius;
     const TVektorR2 d = vektorDifferenz(bogen.ende, bogen.anfang);
     const TVektorR2 q = vektorSumme(bogen.anfang, skalarMultiplikation(faktor, d));
-    if (abstandVergleich(bogen.ende, bogen.anfang, r, r, 1) < 0)
+    if (abstandVergleich(bogen.ende, bogen.anfang, radiusZahl(bogen.kr), radiusZahl(bogen.kr), 1) < 0)
         return vektorSumme(m, skalarMultiplikation(r, normiert(vektorDifferenz(q, m))));
 
     // A diameter: the chord point may be the centre itself.

@@ -174,8 +174,7 @@ TPunktLage TEuklidGeoR2::lagePunktPolygon(const TVektorR2& p, TListe& polygon)
     const std::size_t n = ecken.size();
     // The ray from p to the right (the direction of the ray through
     // p + (10; 0), kept exact for points far from the origin).
-    const TGeradeR2 strahl{p, {10, 0}};
-    exakteEingaben.merken(10, 10);
+    const TGeradeR2 strahl{p, punktGerundet(10, 0)};
     int treffer = 0;
     int korrekturen = 0;
     for (std::size_t k = 0; k < n; ++k) {
@@ -196,8 +195,9 @@ TPunktLage TEuklidGeoR2::lagePunktPolygon(const TVektorR2& p, TListe& polygon)
         if (ecke == ecken.end())
             continue;
         const std::size_t j = static_cast<std::size_t>(ecke - ecken.begin());
-        const int vorher = vergleiche(ecken[j == 0 ? n - 1 : j - 1].y, p.y);
-        const int nachher = vergleiche(ecken[(j + 1) % n].y, p.y);
+        const auto hoehe = [this](const TVektorR2& q) { return TZahl(q.y, zahlExakt(q.exakt, 1, q.y)); };
+        const int vorher = vergleiche(hoehe(ecken[j == 0 ? n - 1 : j - 1]), hoehe(p));
+        const int nachher = vergleiche(hoehe(ecken[(j + 1) % n]), hoehe(p));
         if (vorher * nachher < 0)
             ++korrekturen;
     }

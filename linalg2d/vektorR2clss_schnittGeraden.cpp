@@ -51,11 +51,13 @@ TVektorR2 TEuklidGeoR2::schnittZweiGeraden(const TGeradeInKoordinaten& gerade1,
     }
 
     TVektorR2 s;
-    const auto a1 = exakt(gerade1.a), b1 = exakt(gerade1.b), c1 = exakt(gerade1.c);
-    const auto a2 = exakt(gerade2.a), b2 = exakt(gerade2.b), c2 = exakt(gerade2.c);
-    if (a1 && b1 && c1 && a2 && b2 && c2) {
-        const mpq_class n = *a1 * *b2 - *a2 * *b1;
-        s = punktMerken((*c1 * *b2 - *c2 * *b1) / n, (*a1 * *c2 - *a2 * *c1) / n);
+    const auto e1 = zahlenExakt(gerade1.exakt, {gerade1.a, gerade1.b, gerade1.c});
+    const auto e2 = e1 ? zahlenExakt(gerade2.exakt, {gerade2.a, gerade2.b, gerade2.c}) : std::nullopt;
+    if (e2) {
+        const mpq_class &a1 = (*e1)[0], &b1 = (*e1)[1], &c1 = (*e1)[2];
+        const mpq_class &a2 = (*e2)[0], &b2 = (*e2)[1], &c2 = (*e2)[2];
+        const mpq_class n = a1 * b2 - a2 * b1;
+        s = punktGerundet((c1 * b2 - c2 * b1) / n, (a1 * c2 - a2 * c1) / n);
     } else {
         s = erzeugeVektor(dx / d, dy / d);
     }

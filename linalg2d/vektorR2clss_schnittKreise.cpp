@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "core/Utils.h"
 #include "linalg2d/geoOhneText.h"
@@ -24,6 +25,28 @@ std::string zahl(long double x)
 TVektorR2 punktAufGerade(const TGeradeR2& g, long double r)
 {
     return {g.ortsVektor.x + r * g.richtungsVektor.x, g.ortsVektor.y + r * g.richtungsVektor.y};
+}
+
+// The points o + t*d at the roots t1 >= t2 of the exact polynomial f of a
+// curve along the line (real roots): computed with 256 bits from the exact
+// data and rounded once, so that every digit shown is right far from the
+// origin too.
+TPunktePaarR2 schnittpunkteExakt(const TEuklidGeoR2& geo, const TGeradeR2& g,
+                                 const TEuklidGeoR2::TKurvenPolynom& f)
+{
+    const auto o = geo.punktExakt(g.ortsVektor);
+    const auto d = geo.punktExakt(g.richtungsVektor);
+    const mpq_class diskriminante = f[1] * f[1] - 4 * f[0] * f[2];
+    mpf_class w(sgn(diskriminante) > 0 ? diskriminante : mpq_class(0), 256);
+    w = sqrt(w);
+    const mpf_class zweiM(mpq_class(2 * f[0]), 256), minusP(mpq_class(-f[1]), 256);
+    const auto punkt = [&](const mpf_class& t) {
+        const mpf_class x = mpf_class(o->x, 256) + t * mpf_class(d->x, 256);
+        const mpf_class y = mpf_class(o->y, 256) + t * mpf_class(d->y, 256);
+        return TVektorR2{gerundet(mpq_class(x)), gerundet(mpq_class(y))};
+    };
+    const mpf_class t1 = (minusP + w) / zweiM, t2 = (minusP - w) / zweiM;
+    return {punkt(t1), punkt(t2)};
 }
 
 // The texts in which the ray intersections differ for circle and ellipse.
@@ -112,8 +135,10 @@ TPunktePaarR2 TEuklidGeoR2::schnittGeradeKreis(const TGeradeR2& gerade, const TK
 
     // A secant found on the data may round to a discriminant just below 0.
     const long double wurzel = std::sqrt(std::fmax(diskriminante, 0.0L));
-    const TPunktePaarR2 paar{punktAufGerade(gerade, -p / 2 + wurzel),
-                             punktAufGerade(gerade, -p / 2 - wurzel)};
+    const auto f = kurvenPolynom(gerade.ortsVektor, gerade.richtungsVektor, kreis);
+    const TPunktePaarR2 paar = f ? schnittpunkteExakt(*this, gerade, *f)
+                                 : TPunktePaarR2{punktAufGerade(gerade, -p / 2 + wurzel),
+                                                 punktAufGerade(gerade, -p / 2 - wurzel)};
     if (lageGeradeKreis == TLageGeradeKreis::sekante)
         zeileAnfuegen("Die Schnittpunkte sind "s + vektorToStr(paar.punkt1, 2) + " und " +
                       vektorToStr(paar.punkt2, 2));
@@ -137,7 +162,10 @@ TPunktePaarR2 TEuklidGeoR2::schnittGeradeKreis(const TGeradeR2& gerade,
                                                TLageGeradeKreis& lageGeradeKreis)
 {
     naechster("Schnitt einer Geraden in Parameterform und eines Kreises in Koordinatenform");
-    const TEllipseInKoordinaten ellipse{kreis.a, kreis.a, kreis.b, kreis.c, kreis.d};
+    TEllipseInKoordinaten ellipse{kreis.a, kreis.a, kreis.b, kreis.c, kreis.d};
+    if (const auto k = zahlenExakt(kreis.exakt, {kreis.a, kreis.b, kreis.c, kreis.d}))
+        ellipse.exakt = exaktAnteil({kreis.a, kreis.a, kreis.b, kreis.c, kreis.d},
+                                    {(*k)[0], (*k)[0], (*k)[1], (*k)[2], (*k)[3]});
     zeileAnfuegen("Der Kreis wird als Ellipse mit gleicher Haupt- und Nebenachse aufgefasst.");
     return schnittGeradeEllipse(gerade, ellipse, lageGeradeKreis);
 }
@@ -187,7 +215,9 @@ TPunktePaarR2 TEuklidGeoR2::schnittGeradeEllipse(const TGeradeR2& gerade,
     const long double wurzel = std::sqrt(std::fmax(diskriminante, 0.0L));
     const long double r1 = -p / 2 + wurzel;
     const long double r2 = -p / 2 - wurzel;
-    const TPunktePaarR2 paar{punktAufGerade(gerade, r1), punktAufGerade(gerade, r2)};
+    const auto f = kurvenPolynom(gerade, ellipse);
+    const TPunktePaarR2 paar = f ? schnittpunkteExakt(*this, gerade, *f)
+                                 : TPunktePaarR2{punktAufGerade(gerade, r1), punktAufGerade(gerade, r2)};
     zeileAnfuegen("Da die Diskriminante positiv, hat die quadratische Gleichung zwei Lösungen, "
                   "nämlich r1="s +
                   zahl(r1) + " und r2=" + zahl(r2) +
@@ -209,10 +239,9 @@ TPunktePaarR2 TEuklidGeoR2::schnittGeradeEllipse(const TGeradeInKoordinaten& ger
     // The position is decided on the data themselves; the vertical line
     // (b = 0, exactly or within the rounding against a) has its own text.
     const int lage = geradeEllipseVorzeichen(gerade, ellipse);
-    const auto eb = exakt(gerade.b);
+    const auto eb = zahlExakt(gerade.exakt, 1, gerade.b);
     if (eb ? sgn(*eb) == 0 : nullRegel::istNull(gerade.b, std::fabs(gerade.a), 4)) {
         const long double x0 = gerade.c / gerade.a;
-        quotientMerken(x0, gerade.c, gerade.a);
         const std::string xWert = "Da der x-Wert (="s + zahl(x0) + ") des Schnittpunktes der " +
                                   "Gerade mit der x-Achse ";
         zeileAnfuegen("Die Gerade verläuft senkrecht zur x-Achse.");
@@ -303,14 +332,26 @@ namespace {
 // The evaluation shared by the ray intersections: from the carrier line's
 // position and points it decides which of them lie on the ray (with the text
 // of the point tests), appends its lines through zeile (the concluding line
-// last) and returns the points.
+// last) and returns the points. On exact data the curve's polynomial f on
+// the ray decides which points lie on it (punkt1 has the larger parameter),
+// not the rounded points; the point test stays in the text where it agrees.
 TPunktePaarR2 halbGeradeAuswerten(TEuklidGeoR2& geo, const THalbGeradeTexte& texte,
                                   const TGeradeR2& halbgerade, TLageGeradeKreis lageGerade,
                                   TPunktePaarR2 paar, TLageHalbGeradeKreis& lage,
-                                  const std::function<void(const std::string&)>& zeile)
+                                  const std::function<void(const std::string&)>& zeile,
+                                  const std::optional<TEuklidGeoR2::TKurvenPolynom>& f)
 {
-    const auto aufHalbgerade = [&](const TVektorR2& p) {
-        return geo.lagePunktHalbgerade(p, halbgerade) == TPunktLage::liegtAuf;
+    const std::optional<TEuklidGeoR2::TWurzelLage> exakt =
+        f ? std::optional(TEuklidGeoR2::wurzelnImBereich(*f, false)) : std::nullopt;
+    const auto aufHalbgerade = [&](const TVektorR2& p, bool erster) {
+        const TListe::Word zeilen = geo.geoListe.count();
+        const bool auf = geo.lagePunktHalbgerade(p, halbgerade) == TPunktLage::liegtAuf;
+        if (!exakt)
+            return auf;
+        const bool soll = erster ? exakt->t1 : exakt->t2;
+        if (soll != auf)
+            geo.geoListe.deleteAllN(zeilen);
+        return soll;
     };
     std::string schluss;
     switch (lageGerade) {
@@ -319,14 +360,15 @@ TPunktePaarR2 halbGeradeAuswerten(TEuklidGeoR2& geo, const THalbGeradeTexte& tex
         schluss = texte.passante;
         break;
     case TLageGeradeKreis::tangente:
-        if (geo.sindIdentisch(paar.punkt1, halbgerade.ortsVektor)) {
+        if (f ? sgn((*f)[2]) == 0 : geo.sindIdentisch(paar.punkt1, halbgerade.ortsVektor)) {
+            paar = {halbgerade.ortsVektor, halbgerade.ortsVektor};
             lage = TLageHalbGeradeKreis::hgberuehrtMitAnfang;
             schluss = texte.beruehrtMitAnfang;
             break;
         }
         zeile("Es muss nun noch die Lage des Berührpunktes "s + geo.vektorToStr(paar.punkt1, 2) +
               " bzgl. der Halbgeraden untersucht werden.");
-        if (aufHalbgerade(paar.punkt1)) {
+        if (aufHalbgerade(paar.punkt1, true)) {
             lage = TLageHalbGeradeKreis::hgberuehrt;
             schluss = texte.beruehrt;
         } else {
@@ -337,8 +379,11 @@ TPunktePaarR2 halbGeradeAuswerten(TEuklidGeoR2& geo, const THalbGeradeTexte& tex
     case TLageGeradeKreis::sekante: {
         zeile("Nun muss noch die Lage der beiden Schnittpunkte bzgl. der Halbgeraden untersucht "
               "werden.");
-        const bool auf1 = aufHalbgerade(paar.punkt1);
-        const bool auf2 = aufHalbgerade(paar.punkt2);
+        const bool auf1 = aufHalbgerade(paar.punkt1, true);
+        const bool auf2 = aufHalbgerade(paar.punkt2, false);
+        // A root at the start is the start itself.
+        if (f && sgn((*f)[2]) == 0)
+            (sgn((*f)[1]) > 0 ? paar.punkt1 : paar.punkt2) = halbgerade.ortsVektor;
         if (auf1 && auf2) {
             lage = TLageHalbGeradeKreis::hgschneidetZweimal;
             schluss = texte.zweimal;
@@ -372,7 +417,8 @@ TPunktePaarR2 TEuklidGeoR2::schnittHalbGeradeKreis(const TGeradeR2& halbgerade,
     const TPunktePaarR2 paar = schnittGeradeKreis(halbgerade, kreis, lageGerade);
     return halbGeradeAuswerten(*this, kreisTexte, halbgerade, lageGerade, paar,
                                lageHalbGeradeKreis,
-                               [this](const std::string& zeile) { zeileAnfuegen(zeile); });
+                               [this](const std::string& zeile) { zeileAnfuegen(zeile); },
+                               kurvenPolynom(halbgerade.ortsVektor, halbgerade.richtungsVektor, kreis));
 }
 
 TPunktePaarR2 TEuklidGeoR2::schnittHalbGeradeEllipse(const TGeradeR2& halbgerade,
@@ -385,7 +431,8 @@ TPunktePaarR2 TEuklidGeoR2::schnittHalbGeradeEllipse(const TGeradeR2& halbgerade
     const TPunktePaarR2 paar = schnittGeradeEllipse(halbgerade, ellipse, lageGerade);
     return halbGeradeAuswerten(*this, ellipsenTexte, halbgerade, lageGerade, paar,
                                lageHalbGeradeEllipse,
-                               [this](const std::string& zeile) { zeileAnfuegen(zeile); });
+                               [this](const std::string& zeile) { zeileAnfuegen(zeile); },
+                               kurvenPolynom(halbgerade, ellipse));
 }
 
 // ---- two circles ------------------------------------------------------------

@@ -60,7 +60,7 @@ TPunktePaarR2 TEuklidGeoR2::schnittStreckeKreis(const TPunktePaarR2& strecke,
     TLageGeradeKreis lageGerade = TLageGeradeKreis::passante;
     const TPunktePaarR2 s = schnittGeradeKreis(g, kreis, lageGerade);
     return schnittStreckeAuswerten(l1, l2, lageGerade, s.punkt1, s.punkt2, strecke, false,
-                                   lageStreckeKreis);
+                                   lageStreckeKreis, kurvenPolynom(p1, g.richtungsVektor, kreis));
 }
 
 TPunktePaarR2 TEuklidGeoR2::schnittStreckeEllipse(const TPunktePaarR2& strecke,
@@ -106,14 +106,15 @@ TPunktePaarR2 TEuklidGeoR2::schnittStreckeEllipse(const TPunktePaarR2& strecke,
     TLageGeradeKreis lageGerade = TLageGeradeKreis::passante;
     const TPunktePaarR2 s = schnittGeradeEllipse(g, ek, lageGerade);
     return schnittStreckeAuswerten(l1, l2, lageGerade, s.punkt1, s.punkt2, strecke, true,
-                                   lageStreckeEllipse);
+                                   lageStreckeEllipse, kurvenPolynom(p1, g.richtungsVektor, ellipse));
 }
 
 TPunktePaarR2 TEuklidGeoR2::schnittStreckeAuswerten(TPunktLage l1, TPunktLage l2,
                                                     TLageGeradeKreis lageGerade,
                                                     const TVektorR2& s1, const TVektorR2& s2,
                                                     const TPunktePaarR2& strecke, bool ellipse,
-                                                    TLageStreckeKreis& lage)
+                                                    TLageStreckeKreis& lage,
+                                                    const std::optional<TKurvenPolynom>& f)
 {
     const TKurvenWorte& w = ellipse ? ellipsenWorte : kreisWorte;
     const TVektorR2& p1 = strecke.punkt1;
@@ -121,8 +122,20 @@ TPunktePaarR2 TEuklidGeoR2::schnittStreckeAuswerten(TPunktLage l1, TPunktLage l2
     const auto innen = [](TPunktLage l) { return l == TPunktLage::liegtInnen; };
     const auto auf = [](TPunktLage l) { return l == TPunktLage::liegtAuf; };
     const auto aussen = [](TPunktLage l) { return l == TPunktLage::liegtAussen; };
+    // On exact data the roots of f decide whether s1 (the larger parameter)
+    // and s2 lie on the segment, not the rounded points; the point test
+    // stays in the text where it agrees.
+    const std::optional<TWurzelLage> exakt =
+        f && lageGerade != TLageGeradeKreis::passante ? std::optional(wurzelnImBereich(*f, true)) : std::nullopt;
     const auto aufStrecke = [&](const TVektorR2& s, const char* name) {
-        return lagePunktStrecke(s, name, strecke, "P1", "P2") == TPunktLage::liegtAuf;
+        const TListe::Word zeilen = geoListe.count();
+        const bool auf = lagePunktStrecke(s, name, strecke, "P1", "P2") == TPunktLage::liegtAuf;
+        if (!exakt)
+            return auf;
+        const bool soll = &s == &s1 ? exakt->t1 : exakt->t2;
+        if (soll != auf)
+            geoListe.deleteAllN(zeilen);
+        return soll;
     };
     const auto einPunkt = [](const TVektorR2& p) { return TPunktePaarR2{p, p}; };
 
@@ -222,7 +235,7 @@ TPunktePaarR2 TEuklidGeoR2::schnittStreckeAuswerten(TPunktLage l1, TPunktLage l2
                       " nicht auf der Strecke liegt und ein Streckenendpunkt auf " + w.dativ +
                       " " + "liegt, schneidet die Strecke " + w.akkusativ +
                       " in diesem Streckenendpunkt.");
-        return einPunkt(s2);
+        return einPunkt(auf(l1) ? p1 : p2);
     }
     if (s2Auf) {
         lage = TLageStreckeKreis::schneidetZweimal;
@@ -236,5 +249,5 @@ TPunktePaarR2 TEuklidGeoR2::schnittStreckeAuswerten(TPunktLage l1, TPunktLage l2
                   " auf der Strecke liegt, der andere Schnittpunkt " + vektorToStr(s2, 2) +
                   " jedoch nicht, schneidet die Strecke " + w.akkusativ + " nur in " +
                   vektorToStr(s1, 2));
-    return einPunkt(s1);
+    return einPunkt(auf(l1) ? p1 : p2);
 }

@@ -34,15 +34,17 @@ TVektorR2 TEuklidGeoR2::orthogonalerVektor(const TVektorR2& p) const
 
 TVektorR2 TEuklidGeoR2::orthogonalerVektor(const TVektorR2& p, bool rechts) const
 {
-    const TVektorR2 n = rechts ? erzeugeVektor(p.y, -p.x) : erzeugeVektor(-p.y, p.x);
-    negiertMerken(p.x);
-    negiertMerken(p.y);
-    return n;
+    if (const auto e = punktExakt(p))
+        return rechts ? punktGerundet(e->y, -e->x) : punktGerundet(-e->y, e->x);
+    return rechts ? erzeugeVektor(p.y, -p.x) : erzeugeVektor(-p.y, p.x);
 }
 
 TVektorR2 TEuklidGeoR2::normalenVektor(const TGeradeInKoordinaten& gerade) const
 {
-    return erzeugeVektor(gerade.a, gerade.b);
+    const TVektorR2 n = erzeugeVektor(gerade.a, gerade.b);
+    if (n.x == gerade.a && n.y == gerade.b)
+        return mitExakt(n, zahlExakt(gerade.exakt, 0, gerade.a), zahlExakt(gerade.exakt, 1, gerade.b));
+    return n;
 }
 
 TVektorR2 TEuklidGeoR2::normalenVektor(const TGeradeR2& gerade) const

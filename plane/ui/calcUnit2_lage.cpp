@@ -61,7 +61,7 @@ void streckeMitGeradeMelden(TR2Tab& tab, const TVektorR2& s, TLageStreckeHalbGer
     const TSaetze gerade{"Strecke und Gerade verlaufen echt parallel", "Die Strecke liegt auf der Geraden.", nicht,
                          "Strecke und Gerade liegen schräg nebeneinander - sie schneiden sich nicht.", nicht};
     const TSaetze strahl{"Strecke und Halbgerade liegen echt parallel", "Die Strecke liegt auf der Halbgeraden",
-                         "Die Strecke liegt teilweise der Halbgeraden", "Die Strecke liegt schräg zur Halbgeraden",
+                         "Die Strecke liegt teilweise auf der Halbgeraden", "Die Strecke liegt schräg zur Halbgeraden",
                          "Die Strecke liegt vor der Halbgeraden"};
     const TSaetze& saetze = halbgerade ? strahl : gerade;
     const char* satz = nullptr;
@@ -75,7 +75,9 @@ void streckeMitGeradeMelden(TR2Tab& tab, const TVektorR2& s, TLageStreckeHalbGer
         else if (geo.sindIdentisch(s, strecke.punkt2))
             tab.ergebnisZeile(e + geo.vektorToStr(strecke.punkt2));
         else
-            tab.ergebnisZeile("Strecke und Gerade schneiden sich im Punkt " + geo.vektorToStr(s));
+            tab.ergebnisZeile((halbgerade ? "Strecke und Halbgerade schneiden sich im Punkt "
+                                          : "Strecke und Gerade schneiden sich im Punkt ") +
+                              geo.vektorToStr(s));
         tab.ergebnisPunkteR2Zeigen(1, QStringLiteral("Schnittpunkt"), QChar(u'S'));
         tab.punktAusgabeR2(s, tab.StringGridR2ErgebnisPunkte);
         return;

@@ -45,9 +45,30 @@ QString zahl(long double x)
     return q(floatToDezimalStr(x));
 }
 
-bool zelleLesen(TR2Tab& tab, TStringGrid* g, int col, int row, long double& x)
+bool zelleLesen(TR2Tab& tab, TStringGrid* g, int col, int row, long double& x,
+                std::optional<mpq_class>& exakt)
 {
-    return tab.zahlLesen(g->cells(col, row).toStdString(), x);
+    return tab.zahlLesen(g->cells(col, row).toStdString(), x, exakt);
+}
+
+// The exact value of text when the term reader read it as wert (a text the
+// two readers read differently has none).
+std::optional<mpq_class> exaktGelesen(const std::string& text, long double wert)
+{
+    auto q = exakterBruch(text);
+    if (!q)
+        return std::nullopt;
+    const long double r = gerundet(*q);
+    if (std::fabs(r - wert) <= 1e-15L * std::fabs(r))
+        return q;
+    return std::nullopt;
+}
+
+// The point (x; y) with the exact values of its typed coordinates.
+TVektorR2 punktGelesen(long double x, long double y, const std::optional<mpq_class>& qx,
+                       const std::optional<mpq_class>& qy)
+{
+    return TEuklidGeoR2::mitExakt({x, y}, qx, qy);
 }
 
 void zeigen(std::initializer_list<QWidget*> ws, bool sichtbar)
@@ -902,7 +923,8 @@ std::string TR2Tab::tryStringGridR2PunkteToPunktFeldR2(TStringGrid* sGrid, char 
         TPunkt& slot = feld[static_cast<std::size_t>(k - 1)];
         long double x = 0;
         long double y = 0;
-        if (!zelleLesen(*this, sGrid, 1, k, x) || !zelleLesen(*this, sGrid, 2, k, y)) {
+        std::optional<mpq_class> qx, qy;
+        if (!zelleLesen(*this, sGrid, 1, k, x, qx) || !zelleLesen(*this, sGrid, 2, k, y, qy)) {
             std::string name;
             if (zeilen == 2)
                 name = std::string(1, bezeichnung);
@@ -913,7 +935,7 @@ std::string TR2Tab::tryStringGridR2PunkteToPunktFeldR2(TStringGrid* sGrid, char 
             eingabeFehlerSetzen(true);
             return "Ungültige Eingabe beim Punkt " + name;
         }
-        slot.v = {x, y};
+        slot.v = punktGelesen(x, y, qx, qy);
         slot.farbe = clRed;
     }
     return {};
@@ -947,12 +969,13 @@ std::string TR2Tab::tryStringGridR2VektorenToVektorFeldR2(TStringGrid* sGrid, ch
     for (int k = 1; k < spalten && k <= static_cast<int>(feld.size()); ++k) {
         long double x = 0;
         long double y = 0;
-        if (!zelleLesen(*this, sGrid, k, 1, x) || !zelleLesen(*this, sGrid, k, 2, y)) {
+        std::optional<mpq_class> qx, qy;
+        if (!zelleLesen(*this, sGrid, k, 1, x, qx) || !zelleLesen(*this, sGrid, k, 2, y, qy)) {
             eingabeFehlerSetzen(true);
             return "Ungültige Eingabe beim Vektor " + name(k);
         }
         TPunkt& slot = feld[static_cast<std::size_t>(k - 1)];
-        slot.v = {x, y};
+        slot.v = punktGelesen(x, y, qx, qy);
         slot.farbe = clRed;
     }
     return {};
@@ -963,12 +986,13 @@ bool TR2Tab::tryStringGridR2MittelpunktToVektorR2(TStringGrid* sGrid)
     TPunkt& slot = blatt().punktFeldR2[0];
     long double x = 0;
     long double y = 0;
-    bool ok = zelleLesen(*this, sGrid, 0, 1, x);
+    std::optional<mpq_class> qx, qy;
+    bool ok = zelleLesen(*this, sGrid, 0, 1, x, qx);
     if (ok) {
         slot.v.x = x;
-        ok = zelleLesen(*this, sGrid, 1, 1, y);
+        ok = zelleLesen(*this, sGrid, 1, 1, y, qy);
         if (ok) {
-            slot.v.y = y;
+            slot.v = punktGelesen(x, y, qx, qy);
             slot.farbe = clRed;
         }
     }
@@ -981,21 +1005,39 @@ bool TR2Tab::tryEditEingabe(TLabeledEdit* edit, const std::string& s, long doubl
     return tryEditEingabe(edit->edit(), s, wert);
 }
 
+bool TR2Tab::tryEditEingabe(TLabeledEdit* edit, const std::string& s, long double& wert,
+                            std::optional<mpq_class>& exakt)
+{
+    return tryEditEingabe(edit->edit(), s, wert, exakt);
+}
+
 bool TR2Tab::zahlLesen(const std::string& text, long double& x)
+{
+    return r2Tab::zahlLesen(text, x);
+}
+
+bool TR2Tab::zahlLesen(const std::string& text, long double& x, std::optional<mpq_class>& exakt)
 {
     if (!r2Tab::zahlLesen(text, x))
         return false;
-    geo().exakteEingaben.merkenText(x, text);
+    exakt = exaktGelesen(text, x);
     return true;
 }
 
 bool TR2Tab::tryEditEingabe(QLineEdit* edit, const std::string& s, long double& wert)
 {
+    std::optional<mpq_class> exakt;
+    return tryEditEingabe(edit, s, wert, exakt);
+}
+
+bool TR2Tab::tryEditEingabe(QLineEdit* edit, const std::string& s, long double& wert,
+                            std::optional<mpq_class>& exakt)
+{
     const std::string text = edit->text().toStdString();
     const TKonstantenEingabe e = konstanteLesen(text, s);
     if (e.ok) {
         wert = e.wert;
-        geo().exakteEingaben.merkenText(wert, text);
+        exakt = exaktGelesen(text, wert);
     } else {
         meldung(e.meldung);
         edit->setFocus();

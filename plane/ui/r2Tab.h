@@ -19,6 +19,7 @@
 // by whoever puts the windows together (the tab has its own until then);
 // the main window's shared operations are reached through TTabUmgebung.
 
+#include "core/exakteZahl.h"
 #include "core/ui/tabUmgebung.h"
 #include "linalg2d/figurRecordsR2.h"
 #include "plane/R2Unit.h"
@@ -26,6 +27,8 @@
 #include "platform/ui/aufgabenSeite.h"
 
 #include <QPointer>
+
+#include <optional>
 #include <QString>
 
 #include <array>
@@ -328,14 +331,21 @@ public:
     std::string tryStringGridR2PunkteToPunktFeldR2(TStringGrid* sGrid, char bezeichnung);
     std::string tryStringGridR2VektorenToVektorFeldR2(TStringGrid* sGrid, char buchstabe);
     bool tryStringGridR2MittelpunktToVektorR2(TStringGrid* sGrid);
-    // A typed number (r2Tab::zahlLesen), noted with its exact value for the
-    // engine's verdicts.
+    // A typed number (r2Tab::zahlLesen); exakt receives its exact value
+    // where it has one (a number or a term of number literals whose exact
+    // value agrees with what the term reader read), for the records handed
+    // to the engine.
     bool zahlLesen(const std::string& text, long double& x);
-    // Reads one number or constant term from the edit (noted like
-    // zahlLesen); on failure shows the message, selects the faulty text and
-    // sets the input-error flag.
+    bool zahlLesen(const std::string& text, long double& x, std::optional<mpq_class>& exakt);
+    // Reads one number or constant term from the edit (with its exact value
+    // like zahlLesen); on failure shows the message, selects the faulty text
+    // and sets the input-error flag.
     bool tryEditEingabe(TLabeledEdit* edit, const std::string& s, long double& wert);
     bool tryEditEingabe(QLineEdit* edit, const std::string& s, long double& wert);
+    bool tryEditEingabe(TLabeledEdit* edit, const std::string& s, long double& wert,
+                        std::optional<mpq_class>& exakt);
+    bool tryEditEingabe(QLineEdit* edit, const std::string& s, long double& wert,
+                        std::optional<mpq_class>& exakt);
     std::string eingabeStreckeR2Ok();
     std::string eingabeGeradeR2Ok(int nummer, bool eine, TGeradenDatenR2& g, TGeradeR2& g2);
     std::string eingabeKreisR2OK(int nummer, bool einer, TKreisInKoordinaten& kreisK,
@@ -540,7 +550,8 @@ private:
     void punkteGridZeigen(TStringGrid* grid, QLabel* label, int zeilen, const QString& buchstabe);
     // Reads the cells (spalte0 …, zeile) into werte; false at the first
     // cell that cannot be read.
-    bool koeffizientenLesen(TStringGrid* sGrid, int anzahl, long double* werte);
+    // The coefficients with their exact values (exakt covers all of them).
+    bool koeffizientenLesen(TStringGrid* sGrid, int anzahl, long double* werte, TExakt& exakt);
     std::string eingabeEllipseMitteAchsenOk(TEllipseInKoordinaten& ellipse, TEllipsenDaten& e,
                                             TTextAusgabe loesungsText);
     std::string eingabeEllipseKoordinatenOk(TEllipseInKoordinaten& ellipse, TEllipsenDaten& e,

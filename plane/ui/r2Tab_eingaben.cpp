@@ -36,11 +36,18 @@ std::string nr(int nummer)
 
 } // namespace
 
-bool TR2Tab::koeffizientenLesen(TStringGrid* sGrid, int anzahl, long double* werte)
+bool TR2Tab::koeffizientenLesen(TStringGrid* sGrid, int anzahl, long double* werte, TExakt& exakt)
 {
-    for (int i = 0; i < anzahl; ++i)
-        if (!zahlLesen(sGrid->cells(i, 1).toStdString(), werte[i]))
+    std::vector<long double> w;
+    std::vector<std::optional<mpq_class>> q;
+    for (int i = 0; i < anzahl; ++i) {
+        std::optional<mpq_class> e;
+        if (!zahlLesen(sGrid->cells(i, 1).toStdString(), werte[i], e))
             return false;
+        w.push_back(werte[i]);
+        q.push_back(std::move(e));
+    }
+    exakt = exaktAnteil(std::move(w), std::move(q));
     return true;
 }
 
@@ -74,13 +81,14 @@ std::string TR2Tab::eingabeGeradeR2Ok(int nummer, bool eine, TGeradenDatenR2& g,
 std::string TR2Tab::eingabeGeradeKoordinatenOk(int nummer, bool eine, TGeradenDatenR2& g, TGeradeR2& g2)
 {
     long double w[3] = {};
-    const bool gelesen = koeffizientenLesen(gerade[nummer - 1].koordinatenGrid, 3, w);
+    TExakt exakt;
+    const bool gelesen = koeffizientenLesen(gerade[nummer - 1].koordinatenGrid, 3, w, exakt);
     eingabeFehlerSetzen(!gelesen);
     g.art = TEingabeArt::koord;
     g.farbe = nummer == 1 ? clBlack : clGreen;
     if (!gelesen)
         return "Ungültige Eingabe bei den Koeffizienten der " + (eine ? std::string("Geraden") : nr(nummer) + ". Geraden");
-    g.gerade = {w[0], w[1], w[2]};
+    g.gerade = {w[0], w[1], w[2], exakt};
     TEuklidGeoR2& geo = this->geo();
     if (!geo.istGerade(g.gerade))
         return (eine ? std::string() : nr(nummer) + ". Gerade: ") + geo.errorText;
@@ -101,12 +109,13 @@ std::string TR2Tab::eingabeGeradeVektorenOk(int nummer, bool eine, TGeradenDaten
     for (int c = 1; c < grid->colCount(); ++c) {
         long double x = 0;
         long double y = 0;
-        if (!zahlLesen(grid->cells(c, 1).toStdString(), x) ||
-            !zahlLesen(grid->cells(c, 2).toStdString(), y)) {
+        std::optional<mpq_class> qx, qy;
+        if (!zahlLesen(grid->cells(c, 1).toStdString(), x, qx) ||
+            !zahlLesen(grid->cells(c, 2).toStdString(), y, qy)) {
             eingabeFehlerSetzen(true);
             return (c == 1 ? "Ungültige Eingabe beim Ortsvektor" : "Ungültige Eingabe beim Richtungsvektor") + suffix;
         }
-        feld[static_cast<std::size_t>(c - 1)].v = {x, y};
+        feld[static_cast<std::size_t>(c - 1)].v = TEuklidGeoR2::mitExakt({x, y}, qx, qy);
     }
     g2 = {feld[0].v, feld[1].v};
     TEuklidGeoR2& geo = this->geo();
@@ -212,13 +221,15 @@ std::string TR2Tab::eingabeGeradeSteigungAbschnittOk(int nummer, bool eine, TGer
     const TGeradenEingabe& e = gerade[nummer - 1];
     long double m = 0;
     long double n = 0;
-    if (!tryEditEingabe(e.steigung, "Steigung" + suffix, m) ||
-        !tryEditEingabe(e.abschnittEdit, "Achsenabschnitt" + suffix, n)) {
+    std::optional<mpq_class> qm, qn;
+    if (!tryEditEingabe(e.steigung, "Steigung" + suffix, m, qm) ||
+        !tryEditEingabe(e.abschnittEdit, "Achsenabschnitt" + suffix, n, qn)) {
         methoden().fehlerGemeldet = true;
         return "Fehler";
     }
     TEuklidGeoR2& geo = this->geo();
-    g2 = {{0, n}, {1, m}};
+    // The slope and the intercept carry their exact values into the line.
+    g2 = {TEuklidGeoR2::mitExakt({0, n}, mpq_class(0), qn), TEuklidGeoR2::mitExakt({1, m}, mpq_class(1), qm)};
     TPunktFeldR2& feld = blatt().punktFeldR2;
     feld[0].v = g2.ortsVektor;
     feld[0].farbe = clRed;
@@ -230,6 +241,7 @@ std::string TR2Tab::eingabeGeradeSteigungAbschnittOk(int nummer, bool eine, TGer
     zeile(geo, richtungSteigung(eine, nummer, m));
     zeile(geo, "Ergebnis: " + geo.geradeToStr(g2, 'r'));
     g.gerade = {-m, 1, n};
+    g.gerade.exakt = exaktAnteil({-m, 1, n}, {qm ? std::optional<mpq_class>(-*qm) : std::nullopt, mpq_class(1), qn});
     zeile(geo, "Aus Steigung m und Achsenabschnitt n ergibt sich die Koordinatenform ax+by=c mit a=-m, b=1 und c=n");
     g.art = TEingabeArt::vektoren;
     g.p1.v = g2.ortsVektor;
@@ -248,7 +260,8 @@ std::string TR2Tab::eingabeGeradePunktSteigungOk(int nummer, bool eine, TGeraden
     const std::string suffix = eine ? " der Geraden" : " der " + nr(nummer) + ". Geraden";
     const TGeradenEingabe& e = gerade[nummer - 1];
     long double m = 0;
-    if (!tryEditEingabe(e.steigung, "Steigung" + suffix, m)) {
+    std::optional<mpq_class> qm;
+    if (!tryEditEingabe(e.steigung, "Steigung" + suffix, m, qm)) {
         methoden().fehlerGemeldet = true;
         return "Fehler";
     }
@@ -263,7 +276,7 @@ std::string TR2Tab::eingabeGeradePunktSteigungOk(int nummer, bool eine, TGeraden
     feld[0].farbe = clRed;
     zeile(geo, erste(eine, nummer));
     zeile(geo, ortDerGeraden(eine, nummer) + " wird der Ortsvektor des Punktes " + geo.vektorToStr(p) + " gewählt.");
-    g2.richtungsVektor = {1, m};
+    g2.richtungsVektor = TEuklidGeoR2::mitExakt({1, m}, mpq_class(1), qm);
     feld[1].v = g2.richtungsVektor;
     feld[1].farbe = clRed;
     zeile(geo, richtungSteigung(eine, nummer, m));
@@ -327,11 +340,12 @@ std::string TR2Tab::eingabeKreisMitteRadiusOk(int nummer, bool einer, TKreisInKo
     if (!tryStringGridR2MittelpunktToVektorR2(e.mittelpunktGrid))
         return "Ungültige Eingabe beim Mittelpunkt des " + kreisText;
     long double r = 0;
-    if (!zahlLesen(e.radius->text().toStdString(), r) || !(r > 0)) {
+    std::optional<mpq_class> qr;
+    if (!zahlLesen(e.radius->text().toStdString(), r, qr) || !(r > 0)) {
         eingabeFehlerSetzen(true);
         return "Ungültige Eingabe beim Radius des " + kreisText;
     }
-    k.kr = {blatt().punktFeldR2[0].v, r};
+    k.kr = {blatt().punktFeldR2[0].v, r, exaktAnteil({r}, {qr})};
     k.art = TKreisEingabe::krMitteRadius;
     kreisNameUndFarbe(nummer, k);
     kreisK = geo().kreisR2ToKreisInKoordinaten(k.kr);
@@ -343,12 +357,13 @@ std::string TR2Tab::eingabeKreisMitteRadiusOk(int nummer, bool einer, TKreisInKo
 std::string TR2Tab::eingabeKreisKoordinatenOk(int nummer, bool einer, TKreisInKoordinaten& kreisK, TKreisDaten& k)
 {
     long double w[4] = {};
-    const bool gelesen = koeffizientenLesen(kreis[nummer - 1].koordinatenGrid, 4, w);
+    TExakt exakt;
+    const bool gelesen = koeffizientenLesen(kreis[nummer - 1].koordinatenGrid, 4, w, exakt);
     eingabeFehlerSetzen(!gelesen);
     if (!gelesen)
         return "Ungültige Eingabe bei den Koeffizienten des " +
                (einer ? std::string("Kreises") : nr(nummer) + ". Kreises");
-    kreisK = {w[0], w[1], w[2], w[3]};
+    kreisK = {w[0], w[1], w[2], w[3], exakt};
     TEuklidGeoR2& geo = this->geo();
     k.kr = geo.kreisInKoordinatenToKreisR2(kreisK);
     if (!geo.errorText.empty())
@@ -463,10 +478,12 @@ std::string TR2Tab::eingabeKreisSehneRadiusOk(int nummer, bool einer, TKreisInKo
     const TKreisEingabeFelder& e = kreis[nummer - 1];
     const std::string suffix = einer ? " des Kreises" : " des " + nr(nummer) + ". Kreises";
     long double r = 0;
-    if (!zahlLesen(e.radius->text().toStdString(), r) || !(r > 0)) {
+    std::optional<mpq_class> qr;
+    if (!zahlLesen(e.radius->text().toStdString(), r, qr) || !(r > 0)) {
         eingabeFehlerSetzen(true);
         return "Ungültige Eingabe beim Radius " + suffix;
     }
+    const TZahlExakt radius{r, qr};
     const char buchstabe = nummer == 1 ? 'K' : 'L';
     const std::string lesen = tryStringGridR2PunkteToPunktFeldR2(e.punkteGrid, buchstabe);
     if (!lesen.empty())
@@ -478,12 +495,12 @@ std::string TR2Tab::eingabeKreisSehneRadiusOk(int nummer, bool einer, TKreisInKo
     schritteKuerzen(geo, vorher);
     std::string text;
     // Half the chord against the radius, decided on the typed points.
-    if (geo.abstandVergleich(feld[0].v, feld[1].v, r, r, 1) > 0) {
+    if (geo.abstandVergleich(feld[0].v, feld[1].v, radius, radius, 1) > 0) {
         text = "Der Radius muss mindestens " + floatToDezimalStr(s) + " groß sein";
     } else {
         if (!einer)
             zeile(geo, nr(nummer) + ". Kreis:");
-        k.kr = geo.erzeugeKreis(TPunktePaarR2{feld[0].v, feld[1].v}, r);
+        k.kr = geo.erzeugeKreis(TPunktePaarR2{feld[0].v, feld[1].v}, radius);
         text = geo.errorText;
     }
     if (!text.empty())
@@ -521,16 +538,17 @@ std::string TR2Tab::eingabeEllipseMitteAchsenOk(TEllipseInKoordinaten& ellipse, 
 {
     long double a = 0;
     long double b = 0;
+    std::optional<mpq_class> qa, qb;
     if (!tryStringGridR2MittelpunktToVektorR2(StringGridR2EllipseMittelpunkt) ||
-        !zahlLesen(LabeledEditR2EllipseAchseA->text().toStdString(), a) ||
-        !zahlLesen(LabeledEditR2EllipseAchseB->text().toStdString(), b)) {
+        !zahlLesen(LabeledEditR2EllipseAchseA->text().toStdString(), a, qa) ||
+        !zahlLesen(LabeledEditR2EllipseAchseB->text().toStdString(), b, qb)) {
         eingabeFehlerSetzen(true);
         return "Ungültige Eingabe bei den Angaben der Ellipse";
     }
     if (!(a > 0) || !(b > 0))
         return "Halbachsen einer Ellipse müssen positiv sein";
     TEuklidGeoR2& geo = this->geo();
-    e.ellips = {blatt().punktFeldR2[0].v, a, b};
+    e.ellips = {blatt().punktFeldR2[0].v, a, b, exaktAnteil({a, b}, {qa, qb})};
     int n = geo.geoListe.count();
     ellipse = geo.ellipseR2ToEllipseInKoordinaten(e.ellips);
     if (loesungsText == TTextAusgabe::nurMittelPunktsForm)
@@ -550,11 +568,12 @@ std::string TR2Tab::eingabeEllipseKoordinatenOk(TEllipseInKoordinaten& ellipse, 
                                                 TTextAusgabe loesungsText)
 {
     long double w[5] = {};
-    const bool gelesen = koeffizientenLesen(StringGridR2EllipseKoordinaten, 5, w);
+    TExakt exakt;
+    const bool gelesen = koeffizientenLesen(StringGridR2EllipseKoordinaten, 5, w, exakt);
     eingabeFehlerSetzen(!gelesen);
     if (!gelesen)
         return "Ungültige Eingabe bei den Koeffizienten der Ellipse";
-    ellipse = {w[0], w[1], w[2], w[3], w[4]};
+    ellipse = {w[0], w[1], w[2], w[3], w[4], exakt};
     TEuklidGeoR2& geo = this->geo();
     int n = geo.geoListe.count();
     e.ellips = geo.ellipseInKoordinatenToEllipseR2(ellipse);
@@ -580,15 +599,17 @@ std::string TR2Tab::eingabeEllipseBrennpunkteOk(TEllipseInKoordinaten& ellipse, 
     if (!lesen.empty())
         return lesen + " der Ellipse";
     long double a = 0;
-    if (!zahlLesen(LabeledEditR2EllipseAchseA->text().toStdString(), a)) {
+    std::optional<mpq_class> qa;
+    if (!zahlLesen(LabeledEditR2EllipseAchseA->text().toStdString(), a, qa)) {
         eingabeFehlerSetzen(true);
         return "Ungültige Eingabe bei der Hauptachse";
     }
     TEuklidGeoR2& geo = this->geo();
     TPunktFeldR2& feld = blatt().punktFeldR2;
-    const TEllipseInBrennpunktForm brenn = geo.erzeugeEllipse(feld[0].v, feld[1].v, a);
+    TEllipseInBrennpunktForm brenn = geo.erzeugeEllipse(feld[0].v, feld[1].v, a);
     if (!geo.errorText.empty())
         return geo.errorText;
+    brenn.exakt = exaktAnteil({brenn.a}, {brenn.a == a ? qa : std::nullopt});
     const int n = geo.geoListe.count();
     e.ellips = geo.ellipseInBrennpunktformToEllipseR2(brenn);
     ellipse = geo.ellipseR2ToEllipseInKoordinaten(e.ellips);

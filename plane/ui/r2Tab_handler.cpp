@@ -271,8 +271,6 @@ void TR2Tab::zweiGeradenUebernehmen(const std::array<std::array<QString, 3>, 2>&
 void TR2Tab::BitBtnR2BerechneClick()
 {
     geo().errorText.clear();
-    // The exact values belong to the numbers this computation reads.
-    geo().exaktLeeren();
     for (QPushButton* b : {BitBtnR2Zeichne, BitBtnR2Berechne, BitBtnR2Loesungsweg})
         b->setEnabled(false);
     TR2Methoden& m = methoden();

@@ -31,15 +31,37 @@ inline TPunktQ minus(const TPunktQ& a, const TPunktQ& b)
     return {a.x - b.x, a.y - b.y};
 }
 
-// The number typed as text (decimal comma), read and noted as the tab does.
-inline long double getippt(TEuklidGeoR2& geo, const std::string& text)
+// The number typed as text (decimal comma), read as the tab reads it: its
+// 80-bit value with the exact value it carries.
+inline TZahlExakt getippt(const std::string& text)
 {
     std::string punkt = text;
     if (const auto i = punkt.find(','); i != std::string::npos)
         punkt[i] = '.';
     const long double x = std::strtold(punkt.c_str(), nullptr);
-    geo.exakteEingaben.merkenText(x, text);
-    return x;
+    return {x, exakterBruch(text)};
+}
+
+// Records of typed numbers, each carrying the exact values of its numbers.
+inline TVektorR2 punkt(const TZahlExakt& x, const TZahlExakt& y)
+{
+    return TEuklidGeoR2::mitExakt({x.x, y.x}, x.q, y.q);
+}
+inline TKreisR2 kreis(const TVektorR2& m, const TZahlExakt& r)
+{
+    return {m, r.x, exaktAnteil({r.x}, {r.q})};
+}
+inline TEllipseR2 ellipse(const TVektorR2& m, const TZahlExakt& a, const TZahlExakt& b)
+{
+    return {m, a.x, b.x, exaktAnteil({a.x, b.x}, {a.q, b.q})};
+}
+inline TGeradeInKoordinaten gerade(const TZahlExakt& a, const TZahlExakt& b, const TZahlExakt& c)
+{
+    return {a.x, b.x, c.x, exaktAnteil({a.x, b.x, c.x}, {a.q, b.q, c.q})};
+}
+inline TEllipseInBrennpunktForm brennpunktForm(const TVektorR2& f1, const TVektorR2& f2, const TZahlExakt& a)
+{
+    return {f1, f2, a.x, exaktAnteil({a.x}, {a.q})};
 }
 
 }  // namespace ebeneReferenz

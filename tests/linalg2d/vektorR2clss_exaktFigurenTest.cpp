@@ -28,8 +28,8 @@ public:
     TEingabe(TEuklidGeoR2& geo, int stellen) : geo(geo), stellen(stellen) {}
 
     // The typed number einheiten * 10^-stellen.
-    long double zahl(const cpp_int& einheiten) { return getippt(geo, TDezimalzahl{einheiten, stellen}.text()); }
-    TVektorR2 punkt(const cpp_int& x, const cpp_int& y) { return {zahl(x), zahl(y)}; }
+    TZahlExakt zahl(const cpp_int& einheiten) { return getippt(TDezimalzahl{einheiten, stellen}.text()); }
+    TVektorR2 punkt(const cpp_int& x, const cpp_int& y) { return ebeneReferenz::punkt(zahl(x), zahl(y)); }
     TPunktQ q(const cpp_int& x, const cpp_int& y) const { return {wert(x), wert(y)}; }
     cpp_rational wert(const cpp_int& einheiten) const { return TDezimalzahl{einheiten, stellen}.rational(); }
 
@@ -40,8 +40,9 @@ private:
 
 // A place of the figures and their size 10^-k: coordinates are typed with
 // k + 8 decimals, so that 10^-7 of the figure is a whole number of units.
-// (A figure of size 10^-6 at 10^6 is left out: 10^-7 of it lies below the
-// resolution of 80-bit numbers there.)
+// A figure of size 10^-6 at 10^6 has 21 significant digits: 10^-7 of it
+// lies below the resolution of 80-bit numbers there, and only the exact
+// values the records carry tell its points apart.
 struct TOrt {
     cpp_int ort;   // in units
     cpp_int figur; // 10^-(k+1) in units
@@ -54,8 +55,6 @@ std::vector<TOrt> orte(std::mt19937_64& zufall)
     for (const long long basis : {0LL, 1000LL, 10000LL, 1000000LL})
         for (const int dezimalen : {1, 2})
             for (const int k : {0, 3, 6}) {
-                if (basis == 1000000 && k == 6)
-                    continue;
                 const int stellen = k + 8;
                 const long long rest = static_cast<long long>(zufall() % 100);
                 const cpp_int hundertstel = basis * 100 + (dezimalen == 1 ? rest / 10 * 10 : rest);
@@ -75,7 +74,6 @@ protected:
     }
     void neu()
     {
-        geo.exaktLeeren();
         geo.geoListe.deleteAllN(0);
     }
 
@@ -100,7 +98,11 @@ protected:
 TEST_F(R2FigurenExaktTest, SegmentAgainstRayAndLineDecidedOnTheTypedFigures)
 {
     int faelle = 0, schnitte = 0;
-    for (const TOrt& o : orte(zufall)) {
+    const std::vector<TOrt> alleOrte = orte(zufall);
+    // two segments at each place
+    std::vector<TOrt> zweimal = alleOrte;
+    zweimal.insert(zweimal.end(), alleOrte.begin(), alleOrte.end());
+    for (const TOrt& o : zweimal) {
         const cpp_int u = o.figur;
         const cpp_int ax = o.ort + wahl(-10, 10) * u, ay = o.ort + wahl(-10, 10) * u;
         cpp_int bx = ax + wahl(1, 10) * u, by = ay + wahl(-10, 10) * u;
@@ -141,8 +143,8 @@ TEST_F(R2FigurenExaktTest, SegmentAgainstRayAndLineDecidedOnTheTypedFigures)
                 }
         }
     }
-    EXPECT_GT(faelle, 600);
-    EXPECT_GT(schnitte, 200);
+    EXPECT_GT(faelle, 1000);
+    EXPECT_GT(schnitte, 300);
 }
 
 // Two rays and a ray against a line meeting at a start point far out, and
@@ -172,9 +174,9 @@ TEST_F(R2FigurenExaktTest, RaysMeetAtTheirStartExactly)
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.name);
         neu();
-        const auto z = [&](const char* text) { return getippt(geo, text); };
-        const TGeradeR2 h1{{z(f.s1[0]), z(f.s1[1])}, {z(f.s1[2]), z(f.s1[3])}};
-        const TGeradeR2 h2{{z(f.s2[0]), z(f.s2[1])}, {z(f.s2[2]), z(f.s2[3])}};
+        const auto z = [&](const char* text) { return getippt(text); };
+        const TGeradeR2 h1{punkt(z(f.s1[0]), z(f.s1[1])), punkt(z(f.s1[2]), z(f.s1[3]))};
+        const TGeradeR2 h2{punkt(z(f.s2[0]), z(f.s2[1])), punkt(z(f.s2[2]), z(f.s2[3]))};
         TLageZweiHalbgeraden lage = L::windschiefeHalbgeraden;
         if (f.gerade)
             geo.schnittHalbgeradeGerade(h1, h2, lage);
@@ -207,7 +209,7 @@ TEST_F(R2FigurenExaktTest, PointsOnAndBesideEllipsesOfEverySizeAndPlace)
                 TEingabe e(geo, o.stellen);
                 const cpp_int px = mx + h * a.x / 5 + verschoben * schritt, py = my + n * a.y / 5;
                 const TVektorR2 p = e.punkt(px, py);
-                const TEllipseR2 ellipse{e.punkt(mx, my), e.zahl(h), e.zahl(n)};
+                const TEllipseR2 ellipse = ebeneReferenz::ellipse(e.punkt(mx, my), e.zahl(h), e.zahl(n));
 
                 const TPunktQ d = minus(e.q(px, py), e.q(mx, my));
                 const cpp_rational qh = e.wert(h), qn = e.wert(n);
@@ -215,12 +217,15 @@ TEST_F(R2FigurenExaktTest, PointsOnAndBesideEllipsesOfEverySizeAndPlace)
                 const TPunktLage erwartet =
                     soll == 0 ? TPunktLage::liegtAuf : (soll < 0 ? TPunktLage::liegtInnen : TPunktLage::liegtAussen);
                 EXPECT_EQ(geo.lagePunktEllipse(p, ellipse, false), erwartet);
-                const TEllipseInBrennpunktForm eb = geo.ellipseR2ToEllipseInBrennpunktForm(ellipse);
-                EXPECT_EQ(geo.lagePunktEllipse(p, eb), erwartet);
+                // (a circle has no focal form: its foci coincide)
+                if (h != n) {
+                    const TEllipseInBrennpunktForm eb = geo.ellipseR2ToEllipseInBrennpunktForm(ellipse);
+                    EXPECT_EQ(geo.lagePunktEllipse(p, eb), erwartet);
+                }
                 ++faelle;
             }
     }
-    EXPECT_GT(faelle, 250);
+    EXPECT_GT(faelle, 300);
 }
 
 // The focal form typed: foci 3 units from the centre, a = 5 units (so the
@@ -242,12 +247,13 @@ TEST_F(R2FigurenExaktTest, TypedFociDecideTheGardenersTestExactly)
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.py);
         neu();
-        const auto z = [&](const char* text) { return getippt(geo, text); };
-        const TEllipseInBrennpunktForm eb{{z("9999,8"), z("20000,2")}, {z("10000,4"), z("20000,2")}, z("0,5")};
-        EXPECT_EQ(geo.lagePunktEllipse({z(f.px), z(f.py)}, eb), f.lage);
+        const auto z = [&](const char* text) { return getippt(text); };
+        const TEllipseInBrennpunktForm eb =
+            brennpunktForm(punkt(z("9999,8"), z("20000,2")), punkt(z("10000,4"), z("20000,2")), z("0,5"));
+        EXPECT_EQ(geo.lagePunktEllipse(punkt(z(f.px), z(f.py)), eb), f.lage);
         // The same ellipse through its centre form.
         const TEllipseR2 ellipse = geo.ellipseInBrennpunktformToEllipseR2(eb);
-        EXPECT_EQ(geo.lagePunktEllipse({z(f.px), z(f.py)}, ellipse, false), f.lage);
+        EXPECT_EQ(geo.lagePunktEllipse(punkt(z(f.px), z(f.py)), ellipse, false), f.lage);
     }
 }
 
@@ -271,9 +277,9 @@ TEST_F(R2FigurenExaktTest, TangentsToEllipsesTouchAtTheirExactPoint)
             TEingabe e2(geo, 2 * o.stellen);
             // c - a mx - b my = 5hn at the tangent.
             const cpp_int c = a * px + b * py + verschoben * 5 * h * n / zehnerPotenz(7);
-            const TGeradeInKoordinaten g{e2.zahl(a * zehnerPotenz(o.stellen)), e2.zahl(b * zehnerPotenz(o.stellen)),
-                                         e2.zahl(c)};
-            const TEllipseR2 ellipse{e.punkt(mx, my), e.zahl(h), e.zahl(n)};
+            const TGeradeInKoordinaten g =
+                gerade(e2.zahl(a * zehnerPotenz(o.stellen)), e2.zahl(b * zehnerPotenz(o.stellen)), e2.zahl(c));
+            const TEllipseR2 ellipse = ebeneReferenz::ellipse(e.punkt(mx, my), e.zahl(h), e.zahl(n));
             TLageGeradeKreis lage = TLageGeradeKreis::passante;
             const TPunktePaarR2 paar = geo.schnittGeradeEllipse(g, ellipse, lage);
 
@@ -308,7 +314,7 @@ TEST_F(R2FigurenExaktTest, TangentsToEllipsesTouchAtTheirExactPoint)
             ++faelle;
         }
     }
-    EXPECT_GT(faelle, 50);
+    EXPECT_GT(faelle, 60);
 }
 
 // ---- polygons and quadrilaterals ------------------------------------------------
@@ -338,27 +344,27 @@ TEST_F(R2FigurenExaktTest, PointsInOnAndOutsideAPolygonFarOut)
         {"in Höhe einer Ecke, außen", {"99999,9", "200000,3"}, TPunktLage::liegtAussen},
         {"auf einer Ecke", {"100000,1", "200000,3"}, TPunktLage::liegtAuf},
     };
-    const auto z = [&](const char* text) { return getippt(geo, text); };
+    const auto z = [&](const char* text) { return getippt(text); };
     // A kite-like quadrilateral: (100000,1; 200000,3) is a vertex whose
     // neighbours lie above and below it; typed anew for each case.
     const auto drachen = [&] {
         neu();
-        return polygon({{z("100000,2"), z("200000,1")},
-                        {z("100000,6"), z("200000,3")},
-                        {z("100000,2"), z("200000,5")},
-                        {z("100000,1"), z("200000,3")}});
+        return polygon({punkt(z("100000,2"), z("200000,1")),
+                        punkt(z("100000,6"), z("200000,3")),
+                        punkt(z("100000,2"), z("200000,5")),
+                        punkt(z("100000,1"), z("200000,3"))});
     };
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.name);
         const auto l = drachen();
-        EXPECT_EQ(geo.lagePunktPolygon({z(f.p[0]), z(f.p[1])}, *l), f.lage);
+        EXPECT_EQ(geo.lagePunktPolygon(punkt(z(f.p[0]), z(f.p[1])), *l), f.lage);
     }
 
     // A segment through the two vertices at the height 200000,3 shares just
     // these two points with the boundary, each met by two edges.
     const auto l = drachen();
     TLageStreckePolygon lage = TLageStreckePolygon::istEineKante;
-    const auto punkte = geo.schnittStreckePolygon({{z("99999,9"), z("200000,3")}, {z("100000,8"), z("200000,3")}}, *l, lage);
+    const auto punkte = geo.schnittStreckePolygon({punkt(z("99999,9"), z("200000,3")), punkt(z("100000,8"), z("200000,3"))}, *l, lage);
     EXPECT_EQ(lage, TLageStreckePolygon::schneidetPolygon);
     EXPECT_EQ(punkte->count(), 2);
 }
@@ -379,10 +385,10 @@ TEST_F(R2FigurenExaktTest, KitesAreDecidedOnTheirVertices)
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.ecken[7]);
         neu();
-        std::vector<long double> x;
+        std::vector<TZahlExakt> x;
         for (const char* text : f.ecken)
-            x.push_back(getippt(geo, text));
-        const TViereckR2 v{{x[0], x[1]}, {x[2], x[3]}, {x[4], x[5]}, {x[6], x[7]}};
+            x.push_back(getippt(text));
+        const TViereckR2 v{punkt(x[0], x[1]), punkt(x[2], x[3]), punkt(x[4], x[5]), punkt(x[6], x[7])};
         EXPECT_EQ(geo.istDrachen(v), f.drachen) << geo.errorText;
     }
 }

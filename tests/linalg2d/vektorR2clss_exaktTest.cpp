@@ -28,16 +28,16 @@ public:
 
     // The typed number wert * 10^-stellen, read and noted as the tab does;
     // q := its value.
-    long double zahl(const cpp_int& wert, cpp_rational& q)
+    TZahlExakt zahl(const cpp_int& wert, cpp_rational& q)
     {
         const TDezimalzahl d{wert, stellen};
         q = d.rational();
-        return getippt(geo, d.text());
+        return getippt(d.text());
     }
     TVektorR2 punkt(const cpp_int& x, const cpp_int& y, TPunktQ& q)
     {
-        const long double px = zahl(x, q.x);
-        return {px, zahl(y, q.y)};
+        const TZahlExakt px = zahl(x, q.x);
+        return ebeneReferenz::punkt(px, zahl(y, q.y));
     }
 
     TEuklidGeoR2& geo;
@@ -101,7 +101,6 @@ TEST_F(R2ExaktTest, PointsOnBesideBeforeAndBeyondSegments)
     int faelle = 0;
     for (const TOrt& ort : orte(zufall))
         for (int wiederholung = 0; wiederholung < 12; ++wiederholung) {
-            geo.exaktLeeren();
             TDaten daten(geo, stellen(ort));
             // a and b, and p = a + t*(b - a) with t = j/10, moved by a near
             // miss of one unit (10^-7 of the figure) across or along.
@@ -192,7 +191,6 @@ TEST_F(R2ExaktTest, TwoSegmentsAndTheirLines)
     int klassen[6] = {};
     for (const TOrt& ort : orte(zufall))
         for (int wiederholung = 0; wiederholung < 24; ++wiederholung) {
-            geo.exaktLeeren();
             TDaten daten(geo, stellen(ort));
             const auto [cax, cay, dx, dy] = zufallsStrecke(ort);
             // The second segment: on the first one's line at parameters
@@ -268,7 +266,6 @@ TEST_F(R2ExaktTest, CirclesOfEverySizeTouchMeetOrMiss)
     for (long long basis : {0LL, 100000LL, 1000000LL})
         for (int j = -6; j <= 6; j += 2)
             for (int wiederholung = 0; wiederholung < 10; ++wiederholung) {
-                geo.exaktLeeren();
                 // Radius 5 * 10^j, centre at the place with two decimals; the
                 // point and the second centre at (3; 4) * 10^j from it, moved
                 // by a near miss of 10^(j-7) or not.
@@ -284,14 +281,14 @@ TEST_F(R2ExaktTest, CirclesOfEverySizeTouchMeetOrMiss)
                 const TVektorR2 p = daten.punkt(mx + 3 * e + verschiebung, my + 4 * e, qp);
                 const TVektorR2 m2 = daten.punkt(mx + 3 * e, my + 4 * e + verschiebung, qm2);
                 cpp_rational rr, rr2, rr3;
-                const long double r = daten.zahl(5 * e, rr);
-                const long double r2 = daten.zahl(wahl(0, 1) == 0 ? cpp_int(2 * e) : cpp_int(8 * e), rr2);
-                const long double r3 = daten.zahl(3 * e, rr3);
+                const TKreisR2 k1 = kreis(m, daten.zahl(5 * e, rr));
+                const TKreisR2 k2 = kreis(m, daten.zahl(wahl(0, 1) == 0 ? cpp_int(2 * e) : cpp_int(8 * e), rr2));
+                const TKreisR2 k3 = kreis(m2, daten.zahl(3 * e, rr3));
 
-                SCOPED_TRACE(geo.vektorToStr(m) + " r=" + std::to_string(static_cast<double>(r)));
+                SCOPED_TRACE(geo.vektorToStr(m) + " r=" + std::to_string(static_cast<double>(k1.radius)));
                 const cpp_rational dd = skalar(minus(qp, qm), minus(qp, qm));
                 const int aufKreis = vorzeichen(dd - rr * rr);
-                EXPECT_EQ(geo.lagePunktKreis(p, {m, r}), aufKreis == 0 ? TPunktLage::liegtAuf
+                EXPECT_EQ(geo.lagePunktKreis(p, k1), aufKreis == 0 ? TPunktLage::liegtAuf
                                                        : (aufKreis < 0 ? TPunktLage::liegtInnen : TPunktLage::liegtAussen));
 
                 // Two circles with centres 5 * 10^j apart and radii 2 or 8
@@ -310,10 +307,10 @@ TEST_F(R2ExaktTest, CirclesOfEverySizeTouchMeetOrMiss)
                     erwartet = TLageZweiKreise::liegenAuseinander;
                 else if (aussen == 0)
                     erwartet = TLageZweiKreise::beruehrenSichAussen;
-                EXPECT_EQ(geo.lageKreisKreis({m, r2}, {m2, r3}), erwartet);
+                EXPECT_EQ(geo.lageKreisKreis(k2, k3), erwartet);
                 TLageZweiKreise lageAbstand = TLageZweiKreise::identisch;
                 long double abstand = 0;
-                geo.abstandStrecke(TKreisR2{m, r2}, TKreisR2{m2, r3}, lageAbstand, abstand);
+                geo.abstandStrecke(k2, k3, lageAbstand, abstand);
                 EXPECT_EQ(lageAbstand, erwartet);
 
                 // The line through p with direction (4; -3) (the tangent at
@@ -324,12 +321,177 @@ TEST_F(R2ExaktTest, CirclesOfEverySizeTouchMeetOrMiss)
                 const cpp_rational k = kreuz(d, minus(qm, qp));
                 const int sekante = vorzeichen(rr * rr * skalar(d, d) - k * k);
                 TLageGeradeKreis lage = TLageGeradeKreis::passante;
-                geo.schnittGeradeKreis(geo.erzeugeGerade(p, q), {m, r}, lage);
+                geo.schnittGeradeKreis(geo.erzeugeGerade(p, q), k1, lage);
                 EXPECT_EQ(lage, sekante == 0 ? TLageGeradeKreis::tangente
                                              : (sekante > 0 ? TLageGeradeKreis::sekante : TLageGeradeKreis::passante));
                 ++faelle;
             }
     EXPECT_GT(faelle, 150);
+}
+
+// ---- typed numbers that round alike -----------------------------------------
+
+// Two typed numbers that round to one 80-bit value keep their own exact
+// values, and so does a typed point that rounds like a point the engine
+// computed (here the foot of a perpendicular).
+TEST_F(R2ExaktTest, TypedNumbersThatRoundAlikeKeepTheirOwnValues)
+{
+    const TZahlExakt x = getippt("0,3"), y = getippt("0,1");
+    const TZahlExakt yFast = getippt("0,1000000000000000000001");
+    ASSERT_EQ(y.x, yFast.x);
+    const TGeradeR2 g = geo.erzeugeGerade(punkt(getippt("0"), y), punkt(getippt("1"), y));
+    const TVektorR2 fuss = geo.lotStrecke(punkt(x, getippt("5")), g).punkt2;
+    const TVektorR2 getipptAlsFuss = punkt(x, yFast);
+    ASSERT_EQ(fuss, getipptAlsFuss);  // the same 80-bit values
+    EXPECT_EQ(geo.lagePunktGerade(fuss, g), TPunktLage::liegtAuf);
+    EXPECT_NE(geo.lagePunktGerade(getipptAlsFuss, g), TPunktLage::liegtAuf);
+    EXPECT_FALSE(geo.sindIdentisch(fuss, getipptAlsFuss));
+    // a line through the two typed points is vertical, not a null direction
+    EXPECT_EQ(geo.kreuzVorzeichen(fuss, getipptAlsFuss, punkt(getippt("0"), getippt("0")),
+                                  punkt(getippt("1"), getippt("0"))),
+              -1);
+}
+
+// The foot of the perpendicular from P lies on an almost vertical ray: the
+// distance is that from the line, 11,75 * 10^(-12) / 0,4, rounded once.
+TEST_F(R2ExaktTest, DistanceFromARayWhoseFootLiesOnIt)
+{
+    const TGeradeR2 strahl = geo.erzeugeHalbGerade(punkt(getippt("1,5"), getippt("1,5")),
+                                                   punkt(getippt("1,499999999999"), getippt("1,9")));
+    TPunktLage lage = TPunktLage::liegtAuf;
+    long double abstand = 0;
+    geo.abstandStreckePunktHalbGerade(punkt(getippt("1,5"), getippt("13,25")), strahl, lage, abstand);
+    EXPECT_EQ(lage, TPunktLage::liegtNichtAuf);
+    // |(-10^(-12); 0,4) x (0; 11,75)| / |(-10^(-12); 0,4)| = 2,9375 * 10^(-11)
+    // less a share of 3 * 10^(-24)
+    EXPECT_NEAR(static_cast<double>(abstand), 2.9375e-11, 2.9375e-11 * 1e-15);
+}
+
+// Intersection points of a line and a circle far out are computed from the
+// exact data relative to the centre and rounded once: the points
+// 1000000,1 +- 0,4 on the line y = 1000000,3 are the 80-bit numbers of the
+// typed decimals, every digit right.
+TEST_F(R2ExaktTest, LineAndCircleFarOutMeetAtTheirExactPoints)
+{
+    const TKreisR2 k = kreis(punkt(getippt("1000000,1"), getippt("1000000")), getippt("0,5"));
+    const TGeradeR2 g = geo.erzeugeGerade(punkt(getippt("999990"), getippt("1000000,3")),
+                                          punkt(getippt("1000010"), getippt("1000000,3")));
+    TLageGeradeKreis lage = TLageGeradeKreis::passante;
+    const TPunktePaarR2 paar = geo.schnittGeradeKreis(g, k, lage);
+    EXPECT_EQ(lage, TLageGeradeKreis::sekante);
+    EXPECT_EQ(paar.punkt1.x, getippt("1000000,5").x);
+    EXPECT_EQ(paar.punkt2.x, getippt("999999,7").x);
+    EXPECT_EQ(paar.punkt1.y, getippt("1000000,3").x);
+    EXPECT_EQ(paar.punkt2.y, getippt("1000000,3").x);
+}
+
+// ---- segments and rays against circles, 20 to 40 digits -----------------------
+
+// The number of common points of the figure S + t*(E - S), t in [0; 1] (a
+// segment) or t >= 0 (a ray), with the circle (m, r): the roots of
+// f(t) = |S + t(E - S) - m|^2 - r^2 in the range, counted from the signs of
+// f at the ends and its vertex.
+int gemeinsamePunkte(const TPunktQ& s, const TPunktQ& e, const TPunktQ& m, const cpp_rational& r, bool strahl)
+{
+    const TPunktQ d = minus(e, s), w = minus(s, m);
+    const cpp_rational a = skalar(d, d), b = 2 * skalar(d, w), c = skalar(w, w) - r * r;
+    const auto f = [&](const cpp_rational& t) { return cpp_rational(a * t * t + b * t + c); };
+    const cpp_rational diskriminante = b * b - 4 * a * c;
+    const cpp_rational scheitel = -b / (2 * a);
+    const bool imBereich = scheitel >= 0 && (strahl || scheitel <= 1);
+    if (diskriminante < 0)
+        return 0;
+    if (diskriminante == 0)
+        return imBereich ? 1 : 0;
+    const int f0 = vorzeichen(f(0));
+    const int f1 = strahl ? 1 : vorzeichen(f(1));
+    if (f0 < 0 && f1 < 0)
+        return 0;
+    if (f0 * f1 < 0)
+        return 1;
+    if (f0 > 0 && f1 > 0)
+        return scheitel > 0 && (strahl || scheitel < 1) ? 2 : 0;
+    if (f0 == 0 && f1 == 0)
+        return 2;
+    // one end on the circle: the other root is -b/a minus that end
+    const cpp_rational ende = f0 == 0 ? cpp_rational(0) : cpp_rational(1);
+    const cpp_rational andere = -b / a - ende;
+    return 1 + (andere > 0 && (strahl || andere < 1) && andere != ende ? 1 : 0);
+}
+
+int anzahl(TLageStreckeKreis l)
+{
+    using L = TLageStreckeKreis;
+    switch (l) {
+    case L::innerhalb:
+    case L::ausserhalb: return 0;
+    case L::istSehne:
+    case L::schneidetZweimal: return 2;
+    default: return 1;
+    }
+}
+
+int anzahl(TLageHalbGeradeKreis l)
+{
+    using L = TLageHalbGeradeKreis;
+    switch (l) {
+    case L::hgSchneidetNicht: return 0;
+    case L::hgschneidetZweimal: return 2;
+    default: return 1;
+    }
+}
+
+// Circles placed at 1 ... 10^9 with 25 decimals (26 to 35 significant
+// digits); segments and rays start on the circle, 10^-7 ... 10^-12 inside
+// or outside it or at its centre, and run outwards, inwards through the
+// circle or along the tangent.
+TEST_F(R2ExaktTest, SegmentsAndRaysAgainstCirclesNearTheirRim)
+{
+    constexpr int stellen = 25;
+    const auto einheiten = [](const cpp_rational& q) { return cpp_int(numerator(q) * zehnerPotenz(stellen) / denominator(q)); };
+    const auto text = [&](const cpp_rational& q) { return TDezimalzahl{einheiten(q), stellen}.text(); };
+    const auto zahl = [&](const cpp_rational& q) { return getippt(text(q)); };
+    const auto p = [&](const TPunktQ& q) { return punkt(zahl(q.x), zahl(q.y)); };
+    // every coordinate is a multiple of 10^-25 (the radius of 25 units)
+    int faelle = 0;
+    for (const long long basis : {1LL, 1000LL, 1000000LL, 1000000000LL})
+        for (int wiederholung = 0; wiederholung < 3; ++wiederholung) {
+            // centre and radius with random digits down to 10^-25
+            const auto zufallsZahl = [&](long long ganz) {
+                return cpp_rational(cpp_int(ganz) * zehnerPotenz(stellen) +
+                                        cpp_int(wahl(0, 999999999)) * zehnerPotenz(stellen - 9) +
+                                        cpp_int(wahl(0, 99999999)) * 5,
+                                    zehnerPotenz(stellen));
+            };
+            const TPunktQ m{zufallsZahl(basis), zufallsZahl(basis + 7)};
+            const cpp_rational r = zufallsZahl(wahl(1, 3)) * 5;
+            const TKreisR2 k = kreis(p(m), zahl(r));
+            for (const int verschiebung : {0, 7, -7, 9, -9, 12, -12, 99}) {
+                // (3/5; 4/5) keeps 25 decimals for multiples of 5 units
+                const TPunktQ u{cpp_rational(3, 5), cpp_rational(4, 5)}, quer{cpp_rational(-4, 5), cpp_rational(3, 5)};
+                const cpp_rational delta = verschiebung == 0 || verschiebung == 99
+                                               ? cpp_rational(0)
+                                               : cpp_rational(verschiebung < 0 ? -5 : 5, zehnerPotenz(std::abs(verschiebung)));
+                const cpp_rational abstand = verschiebung == 99 ? cpp_rational(0) : cpp_rational(r + delta);
+                const TPunktQ start{m.x + abstand * u.x, m.y + abstand * u.y};
+                for (const TPunktQ& richtung : {u, quer, TPunktQ{-u.x, -u.y}})
+                    for (const cpp_rational laenge : {cpp_rational(r / 5), cpp_rational(3 * r)}) {
+                        const TPunktQ ende{start.x + laenge * richtung.x, start.y + laenge * richtung.y};
+                        SCOPED_TRACE(::testing::Message() << "bei " << basis << " Verschiebung " << verschiebung
+                                                          << " Ende " << text(ende.x) << "; " << text(ende.y));
+                        const TVektorR2 s = p(start), e = p(ende);
+                        TLageStreckeKreis lageStrecke = TLageStreckeKreis::ausserhalb;
+                        geo.schnittStreckeKreis({s, e}, k, lageStrecke);
+                        EXPECT_EQ(anzahl(lageStrecke), gemeinsamePunkte(start, ende, m, r, false));
+
+                        TLageHalbGeradeKreis lageStrahl = TLageHalbGeradeKreis::hgSchneidetNicht;
+                        geo.schnittHalbGeradeKreis(geo.erzeugeHalbGerade(s, e), k, lageStrahl);
+                        EXPECT_EQ(anzahl(lageStrahl), gemeinsamePunkte(start, ende, m, r, true));
+                        ++faelle;
+                    }
+            }
+        }
+    EXPECT_GE(faelle, 500);
 }
 
 }  // namespace

@@ -44,8 +44,10 @@ TEST(EuklidGeoR2LageStrecken, orientedSegmentRayAndLine)
         {{3, 0}, TPunktLage::liegtHinter, TPunktLage::liegtAuf, TPunktLage::liegtAuf},
         {{2, 0}, TPunktLage::liegtAuf, TPunktLage::liegtAuf, TPunktLage::liegtAuf},
         {{0, 0}, TPunktLage::liegtAuf, TPunktLage::liegtAuf, TPunktLage::liegtAuf},
-        // within the default tolerance of the end
-        {{2 + 1e-17L, 0}, TPunktLage::liegtAuf, TPunktLage::liegtAuf, TPunktLage::liegtAuf},
+        // a unit in the last place off the end: within the rounding of the
+        // coordinates; 50 units off it lies beyond
+        {{std::nextafter(2.0L, 3.0L), 0}, TPunktLage::liegtAuf, TPunktLage::liegtAuf, TPunktLage::liegtAuf},
+        {{2 + 1e-17L, 0}, TPunktLage::liegtHinter, TPunktLage::liegtAuf, TPunktLage::liegtAuf},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(::testing::Message() << "(" << double(f.p.x) << "; " << double(f.p.y) << ")");

@@ -76,12 +76,14 @@ TEST(EuklidGeoR2Vektoralgebra, linearUnabhaengigIsExact)
     }
     // typed, the numbers are exact: 2 and 2,000000000000000001 differ
     const long double fast2 = 2 + 1e-18L;
-    geo.exakteEingaben.merkenText(fast2, "2,000000000000000001");
-    geo.exakteEingaben.merkenText(2, "2");
-    geo.exakteEingaben.merkenText(1, "1");
-    EXPECT_TRUE(geo.linearUnabhaengig(TVektorR2{1, 2}, TVektorR2{1, fast2}));
+    const auto getippt = [](long double x, long double y, const char* tx, const char* ty) {
+        return TEuklidGeoR2::mitExakt({x, y}, exakterBruch(tx), exakterBruch(ty));
+    };
+    const TVektorR2 u = getippt(1, 2, "1", "2");
+    const TVektorR2 v = getippt(1, fast2, "1", "2,000000000000000001");
+    EXPECT_TRUE(geo.linearUnabhaengig(u, v));
     long double skalar = 0;
-    EXPECT_TRUE(geo.linearUnabhaengig(TVektorR2{1, 2}, TVektorR2{1, fast2}, skalar));
+    EXPECT_TRUE(geo.linearUnabhaengig(u, v, skalar));
 }
 
 // A figure of size 10^(-18) to 10^(-20) near the origin keeps its points
@@ -115,14 +117,17 @@ TEST(EuklidGeoR2Vektoralgebra, tinyFiguresKeepTheirPoints)
         // typed, the numbers are exact
         const long double p = 2 * s;
         const long double q = 3 * s;
-        geo.exakteEingaben.merkenText(p, zwei);
-        geo.exakteEingaben.merkenText(q, drei);
-        ASSERT_TRUE(geo.exakt(q).has_value());
-        ASSERT_TRUE(geo.exakt(p).has_value());
-        EXPECT_FALSE(geo.sindIdentisch(TVektorR2{p, 0}, TVektorR2{q, 0}));
-        EXPECT_FALSE(geo.sindIdentisch(TVektorR2{p, q}, TVektorR2{0, 0}));
-        EXPECT_TRUE(geo.linearUnabhaengig(TVektorR2{p, q}, TVektorR2{q, p}));
-        EXPECT_EQ(geo.vektorDifferenz(TVektorR2{q, p}, TVektorR2{p, 0}), (TVektorR2{q - p, p}));
+        const auto qp = exakterBruch(zwei), qq = exakterBruch(drei);
+        ASSERT_TRUE(qp.has_value());
+        ASSERT_TRUE(qq.has_value());
+        const auto v = [&](long double x, const std::optional<mpq_class>& ex, long double y,
+                           const std::optional<mpq_class>& ey) { return TEuklidGeoR2::mitExakt({x, y}, ex, ey); };
+        const mpq_class null(0);
+        EXPECT_FALSE(geo.sindIdentisch(v(p, qp, 0, null), v(q, qq, 0, null)));
+        EXPECT_FALSE(geo.sindIdentisch(v(p, qp, q, qq), TVektorR2{0, 0}));
+        EXPECT_TRUE(geo.linearUnabhaengig(v(p, qp, q, qq), v(q, qq, p, qp)));
+        // the difference is rounded once from its exact value
+        EXPECT_EQ(geo.vektorDifferenz(v(q, qq, p, qp), v(p, qp, 0, null)), (TVektorR2{s, p}));
     }
 }
 

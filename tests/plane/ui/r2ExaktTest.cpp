@@ -41,7 +41,7 @@ struct TFall {
     const char* name;
     B aufgabe;
     std::function<void(TR2Tab&)> eingabe;
-    // Sentences the result memo must hold (as the end of a line).
+    // Sentences the result memo must hold (as the end or the start of a line).
     std::vector<std::string> saetze;
 };
 
@@ -96,6 +96,20 @@ const std::vector<TFall>& faelle()
          },
          {schneiden}},
 
+        // ---- lines typed by slope, far out: exact like the other forms ----
+        {"Punkt und Steigung gegen zwei Punkte, weit draußen", B::berechneZweiGeradenR2,
+         [](TR2Tab& t) {
+             punktSteigung(t, 1, "999999,35", "-999999,94", "0,75");
+             zweiPunkte(t, 2, "999999,35", "-999999,93", "999999,75", "-999999,63");
+         },
+         {parallel}},
+        {"Steigung und Abschnitt mit 17 Stellen, Punkt darauf", B::berechnePunktGeradeR2,
+         [](TR2Tab& t) {
+             steigungAbschnitt(t, 1, "-3,65", "3521,3379778518275");
+             punkte(t, {"1235,59789012345", "-988,594321098765"});
+         },
+         {"Der Punkt liegt auf der Geraden"}},
+
         // ---- two segments ----
         {"Strecken hintereinander", B::berechneZweiStreckenR2,
          [](TR2Tab& t) { punkte(t, {"0,1", "0,2", "0,4", "0,8", "0,5", "1", "0,7", "1,4"}); },
@@ -122,9 +136,32 @@ const std::vector<TFall>& faelle()
         {"auf der Geraden", B::berechnePunktGeradeR2,
          [](TR2Tab& t) { zweiPunkte(t, 1, "12345,6", "2345,6", "12345,8", "2346"); punkte(t, {"12345,7", "2345,8"}); },
          {"Der Punkt liegt auf der Geraden"}},
+        // 22 significant digits: P misses the line y = x + 0,3 by 10^(-12)
+        // vertically, below what an 80-bit number holds at 10^9.
+        {"22 Stellen, neben der Geraden", B::berechnePunktGeradeR2,
+         [](TR2Tab& t) {
+             zweiPunkte(t, 1, "1000000000", "1000000000,3", "1000000001", "1000000001,3");
+             punkte(t, {"1000000000,5", "1000000000,800000000001"});
+         },
+         {"Der Punkt liegt nicht in derselben Halbebene wie der Ursprung"}},
+        {"22 Stellen, auf der Geraden", B::berechnePunktGeradeR2,
+         [](TR2Tab& t) {
+             zweiPunkte(t, 1, "1000000000", "1000000000,3", "1000000001", "1000000001,3");
+             punkte(t, {"1000000000,5", "1000000000,8"});
+         },
+         {"Der Punkt liegt auf der Geraden"}},
         {"auf der Halbgeraden", B::berechnePunktHalbGeradeR2,
          [](TR2Tab& t) { zweiPunkte(t, 1, "12345,6", "2345,6", "12345,8", "2346"); punkte(t, {"12345,7", "2345,8"}); },
          {"Der Punkt liegt auf der Halbgeraden", "Der Abstand beträgt 0"}},
+
+        // the foot of the perpendicular lies on the ray: the distance is that
+        // from the line, 11,75 * 10^(-12) / 0,4
+        {"Abstand von einer fast senkrechten Halbgeraden", B::berechnePunktHalbGeradeR2,
+         [](TR2Tab& t) {
+             zweiPunkte(t, 1, "1,5", "1,5", "1,499999999999", "1,9");
+             punkte(t, {"1,5", "13,25"});
+         },
+         {"Der Punkt liegt nicht auf der Halbgeraden", "Der Abstand beträgt 2,93"}},
 
         // ---- circles ----
         {"Punkt auf dem Kreis", B::berechnePunktKreisR2,
@@ -133,6 +170,20 @@ const std::vector<TFall>& faelle()
         {"Punkt knapp außerhalb eines winzigen Kreises", B::berechnePunktKreisR2,
          [](TR2Tab& t) { punkte(t, {"0,0000018", "0,00000240000024"}); kreisEingeben(t, 1, "0", "0", "0,000003"); },
          {" liegt im Äußeren des Kreises."}},
+        // a root radius far out: the differences of the coordinates carry the
+        // rounding of 10^9, not of 10^18
+        {"Punkt knapp außerhalb eines Kreises mit Wurzelradius bei 10^9", B::berechnePunktKreisR2,
+         [](TR2Tab& t) {
+             punkte(t, {"1000000001", "1000000001,1"});
+             kreisEingeben(t, 1, "1000000000", "1000000000", "sqrt(2)");
+         },
+         {" liegt im Äußeren des Kreises."}},
+        {"Punkt auf einem Kreis mit Wurzelradius bei 10^9", B::berechnePunktKreisR2,
+         [](TR2Tab& t) {
+             punkte(t, {"1000000001", "1000000001"});
+             kreisEingeben(t, 1, "1000000000", "1000000000", "sqrt(2)");
+         },
+         {" liegt auf dem Kreis."}},
         {"Kreise berühren sich außen", B::berechneZweiKreiseR2,
          [](TR2Tab& t) { kreisEingeben(t, 1, "0,1", "0,1", "0,3"); kreisEingeben(t, 2, "0,4", "0,5", "0,2"); },
          {"Die Kreise berühren sich außen"}},
@@ -142,6 +193,56 @@ const std::vector<TFall>& faelle()
              kreisEingeben(t, 2, "100000,4", "100000,5", "0,2");
          },
          {"Die Kreise berühren sich innen"}},
+        // ---- segments and rays against circles and ellipses, decided on the
+        //      exact polynomial of the curve along them ----
+        {"Strecke knapp neben der Ellipse", B::berechneStreckeEllipseR2,
+         [](TR2Tab& t) {
+             ellipseEingeben(t, "0,1", "0,200000000001", "0,5", "0,3");
+             punkte(t, {"0,6", "0,2", "1", "0,2"});
+         },
+         {"Die Strecke liegt außerhalb der Ellipse"}},
+        {"Strecke 10^(-7) außerhalb des Kreises, vom Kreis weg", B::berechneStreckeKreisR2,
+         [](TR2Tab& t) {
+             kreisEingeben(t, 1, "1000000", "1000000", "1");
+             punkte(t, {"1000001,0000001", "1000000", "1000003", "1000000"});
+         },
+         {"Die Strecke liegt außerhalb des Kreises"}},
+        {"Strecke 10^(-12) außerhalb des Kreises, durch den Kreis", B::berechneStreckeKreisR2,
+         [](TR2Tab& t) {
+             kreisEingeben(t, 1, "1000000", "1000000", "1");
+             punkte(t, {"1000001,000000000001", "1000000", "999998", "1000000"});
+         },
+         {"Es existieren zwei Schnittpunkte"}},
+        {"Strecke endet 10^(-12) vor dem Kreis", B::berechneStreckeKreisR2,
+         [](TR2Tab& t) {
+             kreisEingeben(t, 1, "1000000", "1000000", "1");
+             punkte(t, {"1000003", "1000000", "1000001,000000000001", "1000000"});
+         },
+         {"Die Strecke liegt außerhalb des Kreises"}},
+        {"Halbgerade vom Mittelpunkt aus", B::berechneHalbGeradeKreisR2,
+         [](TR2Tab& t) {
+             zweiPunkte(t, 1, "1000000,1", "1000000,2", "1000000,4", "1000000,6");
+             kreisEingeben(t, 2, "1000000,1", "1000000,2", "0,5");
+         },
+         {"Kreis und Halbgerade schneiden sich einmal"}},
+        {"Halbgerade 10^(-12) außerhalb, vom Kreis weg", B::berechneHalbGeradeKreisR2,
+         [](TR2Tab& t) {
+             zweiPunkte(t, 1, "1000001,000000000001", "1000000", "1000002", "1000000");
+             kreisEingeben(t, 2, "1000000", "1000000", "1");
+         },
+         {"Kreis und Halbgerade schneiden und berühren sich nicht"}},
+        {"Halbgerade 10^(-12) außerhalb, zum Kreis hin", B::berechneHalbGeradeKreisR2,
+         [](TR2Tab& t) {
+             zweiPunkte(t, 1, "1000001,000000000001", "1000000", "1000000,5", "1000000");
+             kreisEingeben(t, 2, "1000000", "1000000", "1");
+         },
+         {"Kreis und Halbgerade schneiden sich in zwei Punkten"}},
+        {"Halbgerade beginnt auf dem Kreis, vom Kreis weg", B::berechneHalbGeradeKreisR2,
+         [](TR2Tab& t) {
+             zweiPunkte(t, 1, "1000001", "1000000", "1000002", "1000000,0000001");
+             kreisEingeben(t, 2, "1000000", "1000000", "1");
+         },
+         {"Kreis und Halbgerade schneiden sich einmal"}},
         // (the line tasks read the circle of the second circle input)
         {"Gerade berührt den Kreis", B::berechneGeradeKreisR2,
          [](TR2Tab& t) { koordinaten(t, 1, "0", "1", "0,3"); kreisEingeben(t, 2, "0,1", "0,1", "0,2"); },
@@ -165,7 +266,7 @@ TEST_F(R2TabTest, VerdictsOnTypedDecimalsAreExact)
         const std::vector<std::string> memo = memoZeilen(tab.MemoR2Ergebnis);
         for (const std::string& satz : f.saetze)
             EXPECT_TRUE(std::any_of(memo.begin(), memo.end(),
-                                    [&](const std::string& z) { return z.ends_with(satz); }))
+                                    [&](const std::string& z) { return z.ends_with(satz) || z.starts_with(satz); }))
                 << "missing: " << satz << "\nmemo:\n" << ::testing::PrintToString(memo);
     }
 }

@@ -154,7 +154,7 @@ const std::vector<TFall>& faelle()
         // ---- segment and ray ----
         {"Strecke schneidet die Halbgerade", B::berechneStreckeHalbGeradeR2,
          [](TR2Tab& t) { punkte(t, {"1", "-1", "1", "1"}); parameter(t, 1, "0", "0", "1", "0"); },
-         {"Strecke und Gerade schneiden sich im Punkt (1; 0)"}, "", "", {"1", "0"}, true},
+         {"Strecke und Halbgerade schneiden sich im Punkt (1; 0)"}, "", "", {"1", "0"}, true},
         {"Strecke trifft die Halbgerade mit P1", B::berechneStreckeHalbGeradeR2,
          [](TR2Tab& t) { punkte(t, {"1", "0", "1", "1"}); parameter(t, 1, "0", "0", "1", "0"); },
          {"Strecke und Halbgerade schneiden sich im Streckenendpunkt (1; 0)"}, "", "", {"1", "0"}, true},
@@ -164,6 +164,9 @@ const std::vector<TFall>& faelle()
         {"Strecke parallel zur Halbgeraden", B::berechneStreckeHalbGeradeR2,
          [](TR2Tab& t) { punkte(t, {"0", "1", "2", "1"}); parameter(t, 1, "0", "0", "1", "0"); },
          {"Strecke und Halbgerade liegen echt parallel"}, "", "", {""}},
+        {"Strecke teilweise auf der Halbgeraden", B::berechneStreckeHalbGeradeR2,
+         [](TR2Tab& t) { punkte(t, {"-1", "0", "2", "0"}); parameter(t, 1, "0", "0", "1", "0"); },
+         {"Die Strecke liegt teilweise auf der Halbgeraden"}, "", "", {""}},
         {"Strecke auf der Halbgeraden", B::berechneStreckeHalbGeradeR2,
          [](TR2Tab& t) { punkte(t, {"1", "0", "2", "0"}); parameter(t, 1, "0", "0", "1", "0"); },
          {"Die Strecke liegt auf der Halbgeraden"}, "", "", {""}},
