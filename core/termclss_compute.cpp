@@ -174,12 +174,12 @@ void mitFunktion(TKindOfFunction art, long double faktor, Lauf lauf)
     switch (art) {
     case TKindOfFunction::sinus:
         lauf([faktor](long double a, int&) {
-            return termintern::imRundungsbereich(termintern::sinExt(a), a, 0, faktor);
+            return termintern::funktionImRundungsbereich(termintern::sinExt(a), a, faktor);
         });
         return;
     case TKindOfFunction::cosinus:
         lauf([faktor](long double a, int&) {
-            return termintern::imRundungsbereich(termintern::cosExt(a), a, 0, faktor);
+            return termintern::funktionImRundungsbereich(termintern::cosExt(a), a, faktor);
         });
         return;
     case TKindOfFunction::abs:
@@ -194,7 +194,7 @@ void mitFunktion(TKindOfFunction art, long double faktor, Lauf lauf)
                 f = 9;
                 return 0.0L;
             }
-            return termintern::imRundungsbereich(termintern::lnExt(a), a, 0, faktor);
+            return termintern::funktionImRundungsbereich(termintern::lnExt(a), a, faktor);
         });
         return;
     case TKindOfFunction::sqrt:
@@ -490,13 +490,13 @@ template <bool geprueft, class Variable>
         return minusOp<geprueft>(l, r, faktor, f);
     };
     auto sinusWert = [faktor](long double a) {
-        return termintern::imRundungsbereich(termintern::sinExt(a), a, 0, faktor);
+        return termintern::funktionImRundungsbereich(termintern::sinExt(a), a, faktor);
     };
     auto cosinusWert = [faktor](long double a) {
-        return termintern::imRundungsbereich(termintern::cosExt(a), a, 0, faktor);
+        return termintern::funktionImRundungsbereich(termintern::cosExt(a), a, faktor);
     };
     auto lnWert = [faktor](long double a) {
-        return termintern::imRundungsbereich(termintern::lnExt(a), a, 0, faktor);
+        return termintern::funktionImRundungsbereich(termintern::lnExt(a), a, faktor);
     };
 #define QUADRIVO_FEHLER_PRUEFEN                                                                    \
     if (fehler != 0) {                                                                             \

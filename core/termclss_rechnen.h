@@ -49,6 +49,15 @@ inline long double imRundungsbereich(long double v, long double a, long double b
     return std::fabs(v) <= faktor * std::fabs(a) + faktor * std::fabs(b) ? 0.0L : v;
 }
 
+// The value v of sin, cos, tan, cot or ln at a: 0 within the rounding of a
+// (as above), as long as that rounding is below 1. An argument so large
+// that its rounding exceeds 1 (cos(10^20*x)) leaves no verdict: its value
+// stays as computed, so that sin^2 + cos^2 = 1 still holds for it.
+inline long double funktionImRundungsbereich(long double v, long double a, long double faktor)
+{
+    return faktor * std::fabs(a) < 1 ? imRundungsbereich(v, a, 0, faktor) : v;
+}
+
 // base^n for an integral n (|n| <= 2^31 - 1) by repeated squaring; a negative
 // n gives the reciprocal of base^|n|.
 inline long double ganzzahligePotenz(long double basis, long double n)
@@ -142,17 +151,17 @@ inline long double funktionsWert(TKindOfFunction art, long double wert, long dou
             return 0;
         return wert < 0 ? -1 : 1;
     case F::sinus:
-        return imRundungsbereich(sinExt(wert), wert, 0, faktor);
+        return funktionImRundungsbereich(sinExt(wert), wert, faktor);
     case F::cosinus:
-        return imRundungsbereich(cosExt(wert), wert, 0, faktor);
+        return funktionImRundungsbereich(cosExt(wert), wert, faktor);
     case F::tangens:
         if (polTest(true))
             return fehlerWert(20);
-        return imRundungsbereich(endlich(tanExt(wert), 11), wert, 0, faktor);
+        return funktionImRundungsbereich(endlich(tanExt(wert), 11), wert, faktor);
     case F::cotangens:
         if (polTest(false))
             return fehlerWert(21);
-        return imRundungsbereich(endlich(1.0L / tanExt(wert), 11), wert, 0, faktor);
+        return funktionImRundungsbereich(endlich(1.0L / tanExt(wert), 11), wert, faktor);
     case F::arccosinus:
         if (std::fabs(wert) > 1)
             return fehlerWert(23);
@@ -194,7 +203,7 @@ inline long double funktionsWert(TKindOfFunction art, long double wert, long dou
     case F::ln:
         if (wert <= 0)
             return fehlerWert(9);
-        return imRundungsbereich(lnExt(wert), wert, 0, faktor);
+        return funktionImRundungsbereich(lnExt(wert), wert, faktor);
     case F::sqrt:
         if (wert < 0)
             return fehlerWert(7);
