@@ -105,7 +105,19 @@ void TCalculator::calcWerteTabelle(TDiffMethoden& m)
         melde(m, "\"Von\" darf nicht größer als \"Bis\" sein");
         return;
     }
-    std::unique_ptr<TListe> liste = m.werteTabelleErstellen(*m.funktionsTermtree, von, bis, schritt);
+    // The values of the term as it was typed: the task's tree may be
+    // multiplied out, and 0,1*(x-2002)^3 multiplied out loses digits that
+    // the typed form keeps.
+    TIntTermTree* t = m.funktionsTermtree.get();
+    std::unique_ptr<TIntTermTree> getippt;
+    if (m.anzeige != nullptr) {
+        getippt = std::make_unique<TIntTermTree>(m.anzeige->text("LabeledEditFunktion"),
+                                                 t->funktionsVariable, t->option);
+        getippt->build();
+        if (getippt->noError())
+            t = getippt.get();
+    }
+    std::unique_ptr<TListe> liste = m.werteTabelleErstellen(*t, von, bis, schritt);
     if (liste->empty() || m.anzeige == nullptr)
         return;
     m.anzeige->gridZeilenSetzen("StringGridWertetabelle", liste->count() + 1);

@@ -246,9 +246,21 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
                 }
                 break;
             }
-            if (!funktionsWertBei(ableitungsBaum, x1, a1) || std::fabs(a1) <= ableitungsSchranke)
+            if (!funktionsWertBei(ableitungsBaum, x1, a1))
                 break;
-            const long double x2 = x1 - f1 / a1;
+            long double x2 = x1;
+            if (std::fabs(a1) <= ableitungsSchranke) {
+                // Flat at a multiple zero (x^3 at 0): arrived when the value
+                // is within the bound and Newton's step to the zero is short
+                // (a flat curve far from a zero, e^(-x) at 30, stops).
+                const bool angekommen =
+                    f1 == 0 || (std::fabs(f1) <= ableitungsSchranke &&
+                                std::fabs(f1) <= nullRundung * std::fabs(a1));
+                if (!angekommen)
+                    break;
+            } else {
+                x2 = x1 - f1 / a1;
+            }
             if (std::fabs(x2 - x1) <= konvergenzSchranke && x2 >= li && x2 <= re) {
                 long double x = x1;
                 if (std::fabs(x) < nullRundung)

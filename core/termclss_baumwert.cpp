@@ -5,8 +5,7 @@
 
 #include "core/termclss_intern.h"
 #include "core/termclss_rechnen.h"
-#include "core/toleranz.h"
-
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -14,6 +13,8 @@ namespace {
 struct TWanderung {
     TTermTree& baum;
     long double x;
+    // the zero bound per unit of magnitude (termintern::nullFaktor)
+    long double faktor;
     int fehler = 0;
 
     long double wert(const TBinTreeNode* b, int tiefe)
@@ -54,9 +55,9 @@ struct TWanderung {
                 return 0;
             switch (art) {
             case TKindOfToken::plus:
-                return ergebnis(termintern::summenWert(l, rw, fehler));
+                return ergebnis(termintern::summenWert(l, rw, faktor, fehler));
             case TKindOfToken::minus:
-                return ergebnis(termintern::differenzWert(l, rw, fehler));
+                return ergebnis(termintern::differenzWert(l, rw, faktor, fehler));
             case TKindOfToken::mal:
                 return ergebnis(termintern::produktWert(l, rw, fehler));
             default:
@@ -65,8 +66,7 @@ struct TWanderung {
         }
         case TKindOfToken::geteilt: {
             const long double nenner = wert(b->right, tiefe + 1);
-            if (fehler == 0 && toleranz::istNull(nenner) &&
-                toleranz::betrag(nenner) <= termintern::nennerNullGrenze(baum, b->right))
+            if (fehler == 0 && nenner == 0)
                 fehler = 6;
             const long double zaehler = wert(b->left, tiefe + 1);
             if (fehler != 0)
@@ -77,7 +77,8 @@ struct TWanderung {
             const long double a = wert(b->right, tiefe + 1);
             if (fehler != 0)
                 return 0;
-            return ergebnis(termintern::funktionsWert(baum.kindOfFunction(b->left), a, fehler));
+            return ergebnis(
+                termintern::funktionsWert(baum.kindOfFunction(b->left), a, faktor, fehler));
         }
         default:
             return 0;
@@ -89,56 +90,13 @@ struct TWanderung {
 
 } // namespace
 
-bool termintern::nennerOhneRundung(const TBinTreeNode* b, int tiefe)
+int termintern::rundungsSchritte(const TBinTreeNode* b, int tiefe)
 {
-    if (b == nullptr || tiefe > maxWalkTiefe)
-        return false;
-    switch (artDesTextes(TTermTree::knotenText(b))) {
-    case TKindOfToken::ganzeZahl:
-    case TKindOfToken::kommaZahl:
-    case TKindOfToken::konstante:
-        return b->left == nullptr && b->right == nullptr;
-    case TKindOfToken::mal:
-    case TKindOfToken::geteilt:
-    case TKindOfToken::hoch:
-        return nennerOhneRundung(b->left, tiefe + 1) && nennerOhneRundung(b->right, tiefe + 1);
-    default:
-        return false;
-    }
-}
-
-namespace {
-
-// The product of the values of the factors of b without rounding errors
-// (a quotient's exact denominator divides); 1 for a part of another kind.
-long double genaueFaktoren(TTermTree& baum, const TBinTreeNode* b, int tiefe)
-{
-    if (b == nullptr || tiefe > termintern::maxWalkTiefe)
-        return 1;
-    if (termintern::nennerOhneRundung(b, tiefe)) {
-        TWanderung wanderung{baum, 0};
-        const long double v = toleranz::betrag(wanderung.wert(b, tiefe));
-        return wanderung.fehler == 0 && v != 0 && std::isfinite(v) ? v : 1;
-    }
-    switch (termintern::artDesTextes(TTermTree::knotenText(b))) {
-    case TKindOfToken::mal:
-        return genaueFaktoren(baum, b->left, tiefe + 1) * genaueFaktoren(baum, b->right, tiefe + 1);
-    case TKindOfToken::geteilt:
-        return genaueFaktoren(baum, b->left, tiefe + 1) /
-               genaueFaktoren(baum, b->right, tiefe + 1);
-    default:
-        return 1;
-    }
-}
-
-} // namespace
-
-long double termintern::nennerNullGrenze(TTermTree& baum, const TBinTreeNode* b)
-{
-    if (nennerOhneRundung(b))
+    if (b == nullptr)
         return 0;
-    const long double skala = genaueFaktoren(baum, b, 0);
-    return toleranz::aufloesung * (skala < 1 ? skala : 1);
+    if (tiefe > maxWalkTiefe)
+        return 1;
+    return 1 + std::max(rundungsSchritte(b->left, tiefe + 1), rundungsSchritte(b->right, tiefe + 1));
 }
 
 long double termintern::baumWert(TTermTree& baum, const TBinTreeNode* b, long double x, int& fehler)
@@ -147,10 +105,10 @@ long double termintern::baumWert(TTermTree& baum, const TBinTreeNode* b, long do
         fehler = 10;
         return 0;
     }
-    TWanderung wanderung{baum, x};
+    TWanderung wanderung{baum, x, nullFaktor(rundungsSchritte(b))};
     long double v = wanderung.wert(b, 0);
     fehler = wanderung.fehler;
-    if (fehler != 0 || toleranz::istNull(v))
+    if (fehler != 0)
         v = 0;
     return v;
 }

@@ -51,40 +51,27 @@ inline bool nichtEndlich(const long double& v)
     }
 }
 
-// l - r, 0 for values equal within the tolerance (toleranz::gleich), with
-// the difference formed once: |l - r| is the distance the rule compares.
-inline long double differenzOhnePruefung(long double l, long double r)
-{
-    const long double d = l - r;
-    const long double abstand = std::fabs(d);
-    if (abstand <= toleranz::aufloesung)
-        return 0;
-    const long double kleiner = std::min(std::fabs(l), std::fabs(r));
-    if (abstand <= kleiner * toleranz::aufloesung &&
-        abstand <= std::numeric_limits<long double>::max())
-        return 0;
-    return d;
-}
-
 // The operations of the compiled form: checked, each as in
 // termclss_rechnen.h; unchecked, without the overflow test (only run where
-// the unit's exception flags tell afterwards whether one happened).
+// the unit's exception flags tell afterwards whether one happened). A sum
+// or difference within the rounding of its operands is 0 in both (faktor:
+// see termintern::nullFaktor).
 template <bool geprueft>
-inline long double plusOp(long double l, long double r, int& fehler)
+inline long double plusOp(long double l, long double r, long double faktor, int& fehler)
 {
     if constexpr (geprueft)
-        return termintern::summenWert(l, r, fehler);
+        return termintern::summenWert(l, r, faktor, fehler);
     else
-        return l + r;
+        return termintern::imRundungsbereich(l + r, l, r, faktor);
 }
 
 template <bool geprueft>
-inline long double minusOp(long double l, long double r, int& fehler)
+inline long double minusOp(long double l, long double r, long double faktor, int& fehler)
 {
     if constexpr (geprueft)
-        return termintern::differenzWert(l, r, fehler);
+        return termintern::differenzWert(l, r, faktor, fehler);
     else
-        return differenzOhnePruefung(l, r);
+        return termintern::imRundungsbereich(l - r, l, r, faktor);
 }
 
 template <bool geprueft>
@@ -152,17 +139,6 @@ inline void einstelligMitFehler(long double* aus, int* fehler, std::size_t anzah
             aus[i] = f(aus[i], fehler[i]);
 }
 
-// An unchecked operation (which has no error) as a function of its two
-// operands.
-template <long double (*operation)(long double, long double, int&)>
-struct OhneFehler {
-    long double operator()(long double l, long double r) const
-    {
-        int fehler = 0;
-        return operation(l, r, fehler);
-    }
-};
-
 // A function joined at once with the operation after it, in one pass over
 // the block (the unchecked run, where plus, minus, times and a division by
 // a tested denominator have no error): ziel[i] := op(f(oben[i]), other) or
@@ -190,16 +166,21 @@ inline void funktionUndOperation(const long double* oben, long double* ziel,
 
 // lauf(f) with f(wert, fehler) the function art of the unchecked block
 // run: the frequent ones without a domain test directly, ln and sqrt with
-// theirs, the others through funktionsWert.
+// theirs, the others through funktionsWert (faktor: the zero bound of sin,
+// cos and ln, see termintern::nullFaktor).
 template <class Lauf>
-void mitFunktion(TKindOfFunction art, Lauf lauf)
+void mitFunktion(TKindOfFunction art, long double faktor, Lauf lauf)
 {
     switch (art) {
     case TKindOfFunction::sinus:
-        lauf([](long double a, int&) { return termintern::sinExt(a); });
+        lauf([faktor](long double a, int&) {
+            return termintern::funktionImRundungsbereich(termintern::sinExt(a), a, faktor);
+        });
         return;
     case TKindOfFunction::cosinus:
-        lauf([](long double a, int&) { return termintern::cosExt(a); });
+        lauf([faktor](long double a, int&) {
+            return termintern::funktionImRundungsbereich(termintern::cosExt(a), a, faktor);
+        });
         return;
     case TKindOfFunction::abs:
         lauf([](long double a, int&) { return std::fabs(a); });
@@ -208,12 +189,12 @@ void mitFunktion(TKindOfFunction art, Lauf lauf)
         lauf([](long double a, int&) { return termintern::atanExt(a); });
         return;
     case TKindOfFunction::ln:
-        lauf([](long double a, int& f) {
+        lauf([faktor](long double a, int& f) {
             if (a <= 0) {
                 f = 9;
                 return 0.0L;
             }
-            return termintern::lnExt(a);
+            return termintern::funktionImRundungsbereich(termintern::lnExt(a), a, faktor);
         });
         return;
     case TKindOfFunction::sqrt:
@@ -226,18 +207,38 @@ void mitFunktion(TKindOfFunction art, Lauf lauf)
         });
         return;
     default:
-        lauf([art](long double a, int& f) { return termintern::funktionsWert(art, a, f); });
+        lauf([art, faktor](long double a, int& f) {
+            return termintern::funktionsWert(art, a, faktor, f);
+        });
         return;
     }
 }
 
+// The function art of every point without an error (see mitFunktion).
+void funktionImBlock(TKindOfFunction art, long double faktor, long double* aus, int* fehler,
+                     std::size_t anzahl)
+{
+    mitFunktion(art, faktor, [&](auto f) {
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            if (fehler[i] != 0)
+                continue;
+            int fehlerHier = 0;
+            const long double v = f(aus[i], fehlerHier);
+            if (fehlerHier != 0)
+                fehler[i] = fehlerHier;
+            else
+                aus[i] = v;
+        }
+    });
+}
+
 // funktionUndOperation for the function art.
 template <bool funktionLinks, class Verknuepfung>
-void funktionUndOperation(TKindOfFunction art, const long double* oben, long double* ziel,
-                          const long double* anderer, std::size_t schritt, int* fehler,
-                          std::size_t anzahl, Verknuepfung op)
+void funktionUndOperation(TKindOfFunction art, long double faktor, const long double* oben,
+                          long double* ziel, const long double* anderer, std::size_t schritt,
+                          int* fehler, std::size_t anzahl, Verknuepfung op)
 {
-    mitFunktion(art, [&](auto f) {
+    mitFunktion(art, faktor, [&](auto f) {
         funktionUndOperation<funktionLinks>(oben, ziel, anderer, schritt, fehler, anzahl, f, op);
     });
 }
@@ -480,6 +481,23 @@ template <bool geprueft, class Variable>
     long double top = 0;
     long double zweiter = 0;
     int fehler = 0;
+    // the operations and functions with the zero bound of the program
+    const long double faktor = p.nullFaktor;
+    auto plusWert = [faktor](long double l, long double r, int& f) {
+        return plusOp<geprueft>(l, r, faktor, f);
+    };
+    auto minusWert = [faktor](long double l, long double r, int& f) {
+        return minusOp<geprueft>(l, r, faktor, f);
+    };
+    auto sinusWert = [faktor](long double a) {
+        return termintern::funktionImRundungsbereich(termintern::sinExt(a), a, faktor);
+    };
+    auto cosinusWert = [faktor](long double a) {
+        return termintern::funktionImRundungsbereich(termintern::cosExt(a), a, faktor);
+    };
+    auto lnWert = [faktor](long double a) {
+        return termintern::funktionImRundungsbereich(termintern::lnExt(a), a, faktor);
+    };
 #define QUADRIVO_FEHLER_PRUEFEN                                                                    \
     if (fehler != 0) {                                                                             \
         fehlerAus = fehler;                                                                        \
@@ -558,11 +576,11 @@ template <bool geprueft, class Variable>
             top = hochGanzOp<geprueft>(top, c->ganz, fehler);
             QUADRIVO_WEITER
         case C::nennerPruefen:
-            if (toleranz::betrag(top) <= c->zahl)
+            if (top == 0)
                 fehler = 6;
             break;
-        QUADRIVO_VIER_QUELLEN(plus, plusOp<geprueft>, QUADRIVO_WEITER)
-        QUADRIVO_VIER_QUELLEN(minus, minusOp<geprueft>, QUADRIVO_WEITER)
+        QUADRIVO_VIER_QUELLEN(plus, plusWert, QUADRIVO_WEITER)
+        QUADRIVO_VIER_QUELLEN(minus, minusWert, QUADRIVO_WEITER)
         QUADRIVO_VIER_QUELLEN(mal, malOp<geprueft>, QUADRIVO_WEITER)
         QUADRIVO_VIER_QUELLEN(hoch, termintern::potenzWert, break;)
         // the numerator on top, the denominator below it
@@ -576,10 +594,10 @@ template <bool geprueft, class Variable>
             QUADRIVO_WEITER
         // the frequent functions without a domain test directly
         case C::sinus:
-            top = termintern::sinExt(top);
+            top = sinusWert(top);
             continue;
         case C::cosinus:
-            top = termintern::cosExt(top);
+            top = cosinusWert(top);
             continue;
         case C::betrag:
             top = std::fabs(top);
@@ -592,7 +610,7 @@ template <bool geprueft, class Variable>
                 fehlerAus = 9;
                 return 0;
             }
-            top = termintern::lnExt(top);
+            top = lnWert(top);
             continue;
         case C::wurzel:
             if (top < 0) {
@@ -602,18 +620,18 @@ template <bool geprueft, class Variable>
             top = std::sqrt(top);
             continue;
         case C::funktion:
-            top = termintern::funktionsWert(c->funktion, top, fehler);
+            top = termintern::funktionsWert(c->funktion, top, faktor, fehler);
             break;
         // the groups that end with one of the frequent functions (see
         // verbundenerCode), one case for each function: familie(name of
         // the function, its domain violated, the error number then, the
         // function)
 #define QUADRIVO_HAEUFIGE_FUNKTIONEN(familie)                                                      \
-    familie(sinus, false, 0, termintern::sinExt)                                                   \
-    familie(cosinus, false, 0, termintern::cosExt)                                                 \
+    familie(sinus, false, 0, sinusWert)                                                            \
+    familie(cosinus, false, 0, cosinusWert)                                                        \
     familie(betrag, false, 0, std::fabs)                                                           \
     familie(arctan, false, 0, termintern::atanExt)                                                 \
-    familie(ln, top <= 0, 9, termintern::lnExt)                                                    \
+    familie(ln, top <= 0, 9, lnWert)                                                               \
     familie(wurzel, top < 0, 7, std::sqrt)
     // the function at the end of a group
 #define QUADRIVO_DANN_FUNKTION(ausserhalb, nummer, funktion)                                       \
@@ -649,7 +667,7 @@ template <bool geprueft, class Variable>
         // a number added, then a function of the sum
 #define QUADRIVO_NACH_PLUS_ZAHL(name, ausserhalb, nummer, funktion)                                \
     case C::name##NachPlusZahl:                                                                    \
-        top = plusOp<geprueft>(top, c->zahl, fehler);                                              \
+        top = plusWert(top, c->zahl, fehler);                                                      \
         QUADRIVO_GEPRUEFT                                                                          \
         QUADRIVO_DANN_FUNKTION(ausserhalb, nummer, funktion)
         QUADRIVO_HAEUFIGE_FUNKTIONEN(QUADRIVO_NACH_PLUS_ZAHL)
@@ -663,8 +681,8 @@ template <bool geprueft, class Variable>
         top = wert;                                                                                \
         QUADRIVO_GEPRUEFT                                                                          \
         return top;
-        QUADRIVO_SCHLUSS(plus, plusOp<geprueft>(zweiter, top, fehler))
-        QUADRIVO_SCHLUSS(minus, minusOp<geprueft>(zweiter, top, fehler))
+        QUADRIVO_SCHLUSS(plus, plusWert(zweiter, top, fehler))
+        QUADRIVO_SCHLUSS(minus, minusWert(zweiter, top, fehler))
         QUADRIVO_SCHLUSS(mal, malOp<geprueft>(zweiter, top, fehler))
         QUADRIVO_SCHLUSS(geteilt, durchOp<geprueft>(top, zweiter, fehler))
 #undef QUADRIVO_SCHLUSS
@@ -690,23 +708,23 @@ template <bool geprueft, class Variable>
 #undef QUADRIVO_VIER_QUELLEN
 }
 
-// Values within the zero tolerance and those of points with an error
-// become 0; true when one of the xs is infinite or undefined (see endlich).
+// The values of points with an error become 0; true when one of the xs is
+// infinite or undefined (see endlich).
 inline bool nullenUndPruefen(const long double* xs, long double* werte, const int* fehler,
                              std::size_t anzahl)
 {
     bool unendlich = false;
     for (std::size_t i = 0; i < anzahl; ++i) {
         unendlich = unendlich || nichtEndlich(xs[i]);
-        if (fehler[i] != 0 || toleranz::istNull(werte[i]))
+        if (fehler[i] != 0)
             werte[i] = 0;
     }
     return unendlich;
 }
 
 // The values and errors of the points xs[0 .. anzahl), every variable taking
-// the point's x, as treeValue(x) gives them (a value within the zero
-// tolerance is 0, and so is the value of a point with an error).
+// the point's x, as treeValue(x) gives them (the value of a point with an
+// error is 0).
 // True when one of the xs is infinite or undefined.
 template <bool geprueft>
 bool punkteWerte(termintern::TAuswertungsProgramm& p, const long double* xs, long double* werte,
@@ -765,8 +783,6 @@ long double TTermTree::compute(const TBinTreeNode* b, TKindOfCompute kindOfCompu
         setzeFehler(fehler, 0);
         v = 0;
     }
-    if (termTreeError.number == 0 && !cancel && toleranz::istNull(v))
-        v = 0;
     return v;
 }
 
@@ -834,7 +850,7 @@ long double TTermTree::treeValue(long double x)
         setzeFehler(fehler, 0);
         return 0;
     }
-    return toleranz::istNull(v) ? 0 : v;
+    return v;
 }
 
 long double TTermTree::treeValue(long double x, long double y)
@@ -953,6 +969,7 @@ void TTermTree::programmUebersetzen(const TBinTreeNode* b)
             --tiefe;
     }
     p.stapel.assign(p.stapelTiefe, 0.0L);
+    p.nullFaktor = termintern::nullFaktor(termintern::rundungsSchritte(b));
     for (TBefehl& c : p.befehle)
         c.code = dispatchCode(c);
     // the run of a point: frequent pairs and triples as one instruction,
@@ -1124,11 +1141,10 @@ void TTermTree::uebersetzen(const TBinTreeNode* b, int tiefe)
             return;
         }
         uebersetzen(r, tiefe + 1);
+        // the denominator fails when it is 0: one within the rounding of
+        // what it is made of has become 0 by then (termintern::nullFaktor)
         TBefehl test;
         test.op = Op::nennerPruefen;
-        // the zero bound of the test: a denominator without rounding errors
-        // fails only when it is 0, typed tiny factors shrink the bound
-        test.zahl = termintern::nennerNullGrenze(*this, r);
         p.befehle.push_back(test);
         if (zahlKnoten(*this, l, z)) {
             blattPruefen(l);
@@ -1248,24 +1264,31 @@ void TTermTree::blockWerte(const long double* x, long double* aus, int* fehler, 
         return k == 0 ? aus : puffer + (k - 1) * blockGroesse;
     };
     std::size_t sp = 0;
+    const long double faktor = p.nullFaktor;
     // Unchecked, two instructions in one pass where they allow it: a number
     // joined with a variable (2*x), a function joined with the operation
     // that takes its value (sin(x)/x, ln(..)*cos(..)); true when c and n
     // are done so.
     auto zusammen = [&](const TBefehl& c, const TBefehl& n) {
-        auto mitOperation = [&n](auto lauf) {
+        // the unchecked operations, which have no error
+        auto mitOperation = [&n, faktor](auto lauf) {
+            int keiner = 0;
             switch (n.op) {
             case Op::plus:
-                lauf(OhneFehler<plusOp<false>>{});
+                lauf([faktor, &keiner](long double l, long double r) {
+                    return plusOp<false>(l, r, faktor, keiner);
+                });
                 return true;
             case Op::minus:
-                lauf(OhneFehler<minusOp<false>>{});
+                lauf([faktor, &keiner](long double l, long double r) {
+                    return minusOp<false>(l, r, faktor, keiner);
+                });
                 return true;
             case Op::mal:
-                lauf(OhneFehler<malOp<false>>{});
+                lauf([&keiner](long double l, long double r) { return malOp<false>(l, r, keiner); });
                 return true;
             case Op::geteilt:
-                lauf(OhneFehler<durchOp<false>>{});
+                lauf([&keiner](long double l, long double r) { return durchOp<false>(l, r, keiner); });
                 return true;
             default:
                 return false;
@@ -1292,10 +1315,10 @@ void TTermTree::blockWerte(const long double* x, long double* aus, int* fehler, 
             const bool fertig = mitOperation([&](auto op) {
                 long double* unten = platz(sp - 2);
                 if (n.op == Op::geteilt)
-                    funktionUndOperation<true>(c.funktion, oben, unten, unten, 1, fehler, anzahl,
+                    funktionUndOperation<true>(c.funktion, faktor, oben, unten, unten, 1, fehler, anzahl,
                                                op);
                 else
-                    funktionUndOperation<false>(c.funktion, oben, unten, unten, 1, fehler,
+                    funktionUndOperation<false>(c.funktion, faktor, oben, unten, unten, 1, fehler,
                                                 anzahl, op);
             });
             sp -= fertig ? 1 : 0;
@@ -1303,15 +1326,15 @@ void TTermTree::blockWerte(const long double* x, long double* aus, int* fehler, 
         }
         case Quelle::zahl:
             return mitOperation([&](auto op) {
-                funktionUndOperation<true>(c.funktion, oben, oben, &n.zahl, 0, fehler, anzahl, op);
+                funktionUndOperation<true>(c.funktion, faktor, oben, oben, &n.zahl, 0, fehler, anzahl, op);
             });
         case Quelle::variable:
             return mitOperation([&](auto op) {
-                funktionUndOperation<true>(c.funktion, oben, oben, x, 1, fehler, anzahl, op);
+                funktionUndOperation<true>(c.funktion, faktor, oben, oben, x, 1, fehler, anzahl, op);
             });
         case Quelle::zahlLinks:
             return mitOperation([&](auto op) {
-                funktionUndOperation<false>(c.funktion, oben, oben, &n.zahl, 0, fehler, anzahl,
+                funktionUndOperation<false>(c.funktion, faktor, oben, oben, &n.zahl, 0, fehler, anzahl,
                                             op);
             });
         }
@@ -1352,13 +1375,13 @@ void TTermTree::blockWerte(const long double* x, long double* aus, int* fehler, 
             if (c.quelle == Quelle::zahlLinks) {
                 switch (c.op) {
                 case Op::plus:
-                    einstelligMitFehler(l, fehler, anzahl, [&c](long double a, int& f) {
-                        return plusOp<geprueft>(c.zahl, a, f);
+                    einstelligMitFehler(l, fehler, anzahl, [&c, faktor](long double a, int& f) {
+                        return plusOp<geprueft>(c.zahl, a, faktor, f);
                     });
                     break;
                 case Op::minus:
-                    einstelligMitFehler(l, fehler, anzahl, [&c](long double a, int& f) {
-                        return minusOp<geprueft>(c.zahl, a, f);
+                    einstelligMitFehler(l, fehler, anzahl, [&c, faktor](long double a, int& f) {
+                        return minusOp<geprueft>(c.zahl, a, faktor, f);
                     });
                     break;
                 case Op::mal:
@@ -1376,13 +1399,13 @@ void TTermTree::blockWerte(const long double* x, long double* aus, int* fehler, 
             }
             switch (c.op) {
             case Op::plus:
-                punktweise(l, r, c.zahl, fehler, anzahl, [](long double a, long double b, int& f) {
-                    return plusOp<geprueft>(a, b, f);
+                punktweise(l, r, c.zahl, fehler, anzahl, [faktor](long double a, long double b, int& f) {
+                    return plusOp<geprueft>(a, b, faktor, f);
                 });
                 break;
             case Op::minus:
-                punktweise(l, r, c.zahl, fehler, anzahl, [](long double a, long double b, int& f) {
-                    return minusOp<geprueft>(a, b, f);
+                punktweise(l, r, c.zahl, fehler, anzahl, [faktor](long double a, long double b, int& f) {
+                    return minusOp<geprueft>(a, b, faktor, f);
                 });
                 break;
             case Op::mal:
@@ -1408,7 +1431,7 @@ void TTermTree::blockWerte(const long double* x, long double* aus, int* fehler, 
         case Op::nennerPruefen: {
             const long double* r = platz(sp - 1);
             for (std::size_t i = 0; i < anzahl; ++i)
-                if (fehler[i] == 0 && toleranz::betrag(r[i]) <= c.zahl)
+                if (fehler[i] == 0 && r[i] == 0)
                     fehler[i] = 6;
             break;
         }
@@ -1432,28 +1455,10 @@ void TTermTree::blockWerte(const long double* x, long double* aus, int* fehler, 
             }
             break;
         case Op::funktion:
-            funktionsBlock(c.funktion, platz(sp - 1), fehler, anzahl);
+            funktionImBlock(c.funktion, faktor, platz(sp - 1), fehler, anzahl);
             break;
         }
     }
-}
-
-// The function art of every point without an error (see mitFunktion).
-void TTermTree::funktionsBlock(TKindOfFunction art, long double* aus, int* fehler,
-                               std::size_t anzahl)
-{
-    mitFunktion(art, [&](auto f) {
-        for (std::size_t i = 0; i < anzahl; ++i) {
-            if (fehler[i] != 0)
-                continue;
-            int fehlerHier = 0;
-            const long double v = f(aus[i], fehlerHier);
-            if (fehlerHier != 0)
-                fehler[i] = fehlerHier;
-            else
-                aus[i] = v;
-        }
-    });
 }
 
 long double TTermTree::computeFunction(const TBinTreeNode* b, long double wert)
@@ -1464,7 +1469,8 @@ long double TTermTree::computeFunction(const TBinTreeNode* b, long double wert)
 long double TTermTree::funktionswert(TKindOfFunction art, long double wert)
 {
     int fehler = 0;
-    const long double v = termintern::funktionsWert(art, wert, fehler);
+    // the argument's rounding and the function's own: two steps
+    const long double v = termintern::funktionsWert(art, wert, termintern::nullFaktor(2), fehler);
     if (fehler == 0)
         return v;
     setzeFehler(fehler, 0);

@@ -65,7 +65,7 @@ struct TBefehl {
         mal,
         hoch,
         hochGanz,      // the top to the power `ganz` (a whole exponent 1..64)
-        nennerPruefen, // error 6 when |top| <= `zahl` (a denominator)
+        nennerPruefen, // error 6 when the top is 0 (a denominator)
         geteilt,       // numerator on top, denominator below (or see Quelle)
         funktion,      // `funktion` of the top
     };
@@ -209,6 +209,9 @@ struct TAuswertungsProgramm {
     std::vector<TBefehl> lauf;
     // the deepest stack the instructions reach
     std::size_t stapelTiefe = 0;
+    // the zero bound of sums, differences and sin, cos, tan, cot, ln per
+    // unit of magnitude (termintern::nullFaktor of the subtree's depth)
+    long double nullFaktor = 0;
     // the letters of the subtree, and the one bound to x in mode `two`
     TVarSet buchstaben;
     char xBuchstabe = 0;
@@ -231,18 +234,11 @@ inline constexpr std::size_t blockGroesse = 256;
 // the value is 0 then. The compiled evaluation is checked against it.
 long double baumWert(TTermTree& baum, const TBinTreeNode* b, long double x, int& fehler);
 
-// A denominator that holds no rounding error which could stand for 0: number
-// leaves and the constants e and pi joined by "*", "/" and "^" only (no
-// variable, no function, no sum or difference). Its value is 0 only when it
-// is exactly 0, so a quotient by it fails only then (1/10^(-17) has a
-// value). False for a tree deeper than maxWalkTiefe.
-bool nennerOhneRundung(const TBinTreeNode* b, int tiefe = 0);
-
-// The zero bound of the denominator b: 0 when it has no rounding errors
-// (above), else 1e-16 scaled down by the typed factors of b that have none
-// (10^(-32)*x^2 fails where x^2 is within 1e-16 of 0, not where the product
-// is); factors above 1 leave 1e-16 as it is.
-long double nennerNullGrenze(TTermTree& baum, const TBinTreeNode* b);
+// The steps of rounding along the longest path of the subtree b, its depth
+// (a leaf is one step: the rounding of the datum itself); at most
+// maxWalkTiefe + 1. The evaluation of b takes its zero bound from it (see
+// nullFaktor in termclss_rechnen.h).
+int rundungsSchritte(const TBinTreeNode* b, int tiefe = 0);
 
 // Extended-precision functions on the x87 unit, several times faster than the
 // C library; the unit reduces angles with a 66-bit pi, which is exact enough

@@ -12,9 +12,9 @@
 // std::isfinite (the operands are always finite, so a non-finite result can
 // only come from an overflow, an invalid operation or a division by zero).
 
+#include "core/nullRegel.h"
 #include "core/termclss.h"
 #include "core/termclss_intern.h"
-#include "core/toleranz.h"
 #include "core/Utils.h"
 
 #include <cmath>
@@ -26,6 +26,37 @@ inline constexpr long double exakt = 1e-100L;
 inline constexpr long double int64Min = -9223372036854775808.0L;
 inline constexpr long double int64Max = 9223372036854775807.0L;
 inline constexpr long double int32Max = 2147483647.0L;
+
+// When a computed value is 0 (the rule of core/nullRegel.h): a value that
+// lies within the rounding of the values it was computed from. A sum or
+// difference is 0 within the rounding of its operands' magnitudes, and so
+// is a value of sin, cos, tan, cot or ln within the rounding of the
+// argument (each has slope 1 at its zeros). The steps of rounding are those
+// of the longest path of the term evaluated, its depth (rundungsSchritte),
+// so the bound is faktor times the magnitude, faktor = nullFaktor(steps).
+// There is no absolute bound: 10^(-20)*e^x keeps its value, and sin(pi),
+// 0,1+0,2-0,3 and cos(pi/2) are 0.
+inline long double nullFaktor(long double schritte)
+{
+    return nullRegel::schranke(1, schritte);
+}
+
+// v, or 0 when |v| lies within faktor times the magnitudes a and b (each
+// multiplied first, so that two huge magnitudes do not overflow).
+inline long double imRundungsbereich(long double v, long double a, long double b,
+                                     long double faktor)
+{
+    return std::fabs(v) <= faktor * std::fabs(a) + faktor * std::fabs(b) ? 0.0L : v;
+}
+
+// The value v of sin, cos, tan, cot or ln at a: 0 within the rounding of a
+// (as above), as long as that rounding is below 1. An argument so large
+// that its rounding exceeds 1 (cos(10^20*x)) leaves no verdict: its value
+// stays as computed, so that sin^2 + cos^2 = 1 still holds for it.
+inline long double funktionImRundungsbereich(long double v, long double a, long double faktor)
+{
+    return faktor * std::fabs(a) < 1 ? imRundungsbereich(v, a, 0, faktor) : v;
+}
 
 // base^n for an integral n (|n| <= 2^31 - 1) by repeated squaring; a negative
 // n gives the reciprocal of base^|n|.
@@ -92,8 +123,10 @@ inline long double potenzWert(long double basis, long double exponent, int& fehl
 }
 
 // The function art at wert; fehler receives the error number of a domain
-// violation (0: none).
-inline long double funktionsWert(TKindOfFunction art, long double wert, int& fehler)
+// violation (0: none). A value of sin, cos, tan, cot or ln within faktor
+// times |wert| is 0 (see nullFaktor).
+inline long double funktionsWert(TKindOfFunction art, long double wert, long double faktor,
+                                 int& fehler)
 {
     using F = TKindOfFunction;
     auto fehlerWert = [&fehler](int nummer) {
@@ -114,21 +147,21 @@ inline long double funktionsWert(TKindOfFunction art, long double wert, int& feh
     case F::abs:
         return std::fabs(wert);
     case F::signum:
-        if (toleranz::istNull(wert))
+        if (wert == 0)
             return 0;
         return wert < 0 ? -1 : 1;
     case F::sinus:
-        return sinExt(wert);
+        return funktionImRundungsbereich(sinExt(wert), wert, faktor);
     case F::cosinus:
-        return cosExt(wert);
+        return funktionImRundungsbereich(cosExt(wert), wert, faktor);
     case F::tangens:
         if (polTest(true))
             return fehlerWert(20);
-        return endlich(tanExt(wert), 11);
+        return funktionImRundungsbereich(endlich(tanExt(wert), 11), wert, faktor);
     case F::cotangens:
         if (polTest(false))
             return fehlerWert(21);
-        return endlich(1.0L / tanExt(wert), 11);
+        return funktionImRundungsbereich(endlich(1.0L / tanExt(wert), 11), wert, faktor);
     case F::arccosinus:
         if (std::fabs(wert) > 1)
             return fehlerWert(23);
@@ -140,7 +173,7 @@ inline long double funktionsWert(TKindOfFunction art, long double wert, int& feh
     case F::arctangens:
         return atanExt(wert);
     case F::arccotangens:
-        if (toleranz::istNull(wert))
+        if (wert == 0)
             return piZahl / 2;
         return atanExt(1.0L / wert);
     case F::sinush:
@@ -150,7 +183,7 @@ inline long double funktionsWert(TKindOfFunction art, long double wert, int& feh
     case F::tangensh:
         return std::tanh(wert);
     case F::cotangensh:
-        if (toleranz::istNull(wert))
+        if (wert == 0)
             return fehlerWert(31);
         return endlich(1.0L / std::tanh(wert), 50);
     case F::arsinush:
@@ -170,7 +203,7 @@ inline long double funktionsWert(TKindOfFunction art, long double wert, int& feh
     case F::ln:
         if (wert <= 0)
             return fehlerWert(9);
-        return lnExt(wert);
+        return funktionImRundungsbereich(lnExt(wert), wert, faktor);
     case F::sqrt:
         if (wert < 0)
             return fehlerWert(7);
@@ -210,8 +243,8 @@ inline long double ganzePotenzWert(long double basis, std::int32_t n, int& fehle
     return ergebnis;
 }
 
-// l + r, l - r (0 for values equal within the tolerance) and l * r; an
-// overflow is error 12.
+// l + r, l - r (0 within the rounding of the operands, see nullFaktor) and
+// l * r; an overflow is error 12.
 inline long double endlichOder12(long double ergebnis, int& fehler)
 {
     if (!std::isfinite(ergebnis)) {
@@ -221,16 +254,14 @@ inline long double endlichOder12(long double ergebnis, int& fehler)
     return ergebnis;
 }
 
-inline long double summenWert(long double l, long double r, int& fehler)
+inline long double summenWert(long double l, long double r, long double faktor, int& fehler)
 {
-    return endlichOder12(l + r, fehler);
+    return imRundungsbereich(endlichOder12(l + r, fehler), l, r, faktor);
 }
 
-inline long double differenzWert(long double l, long double r, int& fehler)
+inline long double differenzWert(long double l, long double r, long double faktor, int& fehler)
 {
-    if (toleranz::gleich(l, r))
-        return 0;
-    return endlichOder12(l - r, fehler);
+    return imRundungsbereich(endlichOder12(l - r, fehler), l, r, faktor);
 }
 
 inline long double produktWert(long double l, long double r, int& fehler)
@@ -238,7 +269,8 @@ inline long double produktWert(long double l, long double r, int& fehler)
     return endlichOder12(l * r, fehler);
 }
 
-// l / r for |r| > 1e-16; an overflow is error 6.
+// l / r for r other than 0 (a denominator within its rounding of 0 is 0,
+// see nullFaktor); an overflow is error 6.
 inline long double quotientWert(long double l, long double r, int& fehler)
 {
     const long double ergebnis = l / r;

@@ -356,10 +356,15 @@ TBestimmenRechnung::TAnpassung TBestimmenRechnung::anpassungLogistisch(const TMa
     if (!alle(paare, [](const TVektorRN& p) { return p[1] > 0; }))
         return fehlschlag("Bei der logistischen Anpassung dürfen nur positive Funktionswerte auftreten");
     const std::string art = "Logistische Anpassung";
+    // The limit c lies above the largest y by a hundredth of its order of
+    // magnitude (0,1 for a largest y from about 3,2 to 31), so that the fit
+    // of data scaled by a power of ten is the same fit scaled, however
+    // large or small the y are.
     long double c = paare.empty() ? 0 : paare[0][1];
     for (const auto& p : paare)
         c = std::max(c, p[1]);
-    c += 0.1L;
+    if (c > 0)
+        c += std::pow(10.0L, std::round(std::log10(c)) - 2);
     const long double bezug = paare.empty() ? 0 : xBezug(paare);
     std::vector<long double> d, v;
     for (const auto& p : paare) {
@@ -369,8 +374,7 @@ TBestimmenRechnung::TAnpassung TBestimmenRechnung::anpassungLogistisch(const TMa
     }
     const std::optional<TLinie> l = linie(d, v);
     if (!l)
-        // Beside equal x, a largest y so large that adding 0,1 leaves it
-        // unchanged makes ln(c/y-1) the logarithm of 0.
+        // Beside equal x, the number range left by ln((c-y)/y).
         return fehlschlag(!paare.empty() && alleXGleich(paare)
                               ? "Alle x-Werte sind identisch - logistische Anpassung nicht möglich"
                               : "Logistische Anpassung nicht möglich");

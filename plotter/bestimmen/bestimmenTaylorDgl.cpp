@@ -277,7 +277,7 @@ std::string R::taylorPolynom(TIntTermTree& t, int n, long double stelle)
             break;
         }
         fakultaet *= static_cast<long double>(i);
-        if (std::fabs(c) >= 1e-50L) {
+        if (c != 0) {
             c /= fakultaet;
             ergebnis += c < 0 ? "-" : "+";
             if (std::fabs(c) != 1)

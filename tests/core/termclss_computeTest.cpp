@@ -55,7 +55,7 @@ TEST_F(TermValueTest, valuesOfValidTerms)
         {"e^(-x^2)", 1, 1 / e, 1e-17L},
         {"exp(1)", 0, e, 1e-17L},
         {"exp(2x)", 1, e * e, 1e-17L},
-        {"sign(10^(-17))", 0, 0, 0},
+        {"sign(10^(-17))", 0, 1, 0},
         {"sign(-3)", 0, -1, 0},
         {"arccot(0)", 0, pi / 2, 0},
         {"arccot(-1)", 0, -pi / 4, 1e-17L},
@@ -141,6 +141,70 @@ TEST_F(TermValueTest, evaluationErrorTexts)
               "arccotangens hyperbolicus ist an der errechneten Stelle nicht definiert");
     for (int n : {14, 19, 24, 30, 35, 49, 51})
         EXPECT_EQ(TTermTree::errorText(n), "") << n;
+}
+
+// A value is 0 only where it lies within the rounding of what it was
+// computed from: tiny values of any size keep their value, leftovers of
+// rounding in sums, differences and at the zeros of sin, cos, tan, cot and
+// ln are 0, and a denominator that is such a leftover is a division by 0.
+// Each point through the run of a single point and through the curve run.
+TEST_F(TermValueTest, smallValuesStayAndRoundingLeftoversAreZero)
+{
+    struct Fall {
+        const char* term;
+        long double x;
+        long double wert; // expected value (exactly 0 for the zeros)
+        int fehler;
+    };
+    const Fall faelle[] = {
+        {"10^(-20)*e^x", 0, 1e-20L, 0},
+        {"10^(-20)*e^x", 1, 2.71828182845904523536e-20L, 0},
+        {"1,5*10^(-17)", 0, 1.5e-17L, 0},
+        {"2*10^(-20)", 0, 2e-20L, 0},
+        {"e^(-x)", 40, 4.24835425529158899533e-18L, 0},
+        {"1/99^12", 0, 1.12817809950196975908e-24L, 0},
+        {"cos(x)/e^x", 100, 3.20789172046679240802e-44L, 0},
+        {"10^(-20)+10^(-21)", 0, 1.1e-20L, 0},
+        {"10^(-18)*x-10^(-18)", 3, 2e-18L, 0},
+        {"sin(10^(-20))", 0, 1e-20L, 0},
+        {"1/(10^(-20)*x)", 1, 1e20L, 0},
+        {"sin(pi)", 0, 0, 0},
+        {"cos(pi/2)", 0, 0, 0},
+        {"tan(pi)", 0, 0, 0},
+        {"cot(pi/2)", 0, 0, 0},
+        {"sin(1000*pi)", 0, 0, 0},
+        {"sin(x)", 3.14159265358979323846L, 0, 0},
+        {"0,1+0,2-0,3", 0, 0, 0},
+        {"-0,3+0,1+0,2", 0, 0, 0},
+        {"sqrt(2)^2-2", 0, 0, 0},
+        {"x^2-2", 1.41421356237309504880L, 0, 0},
+        {"ln(sqrt(2)*sqrt(2)/2)", 0, 0, 0},
+        {"1000*sin(pi)", 0, 0, 0},
+        {"1/sin(pi)", 0, 0, 6},
+        {"1/(0,1+0,2-0,3)", 0, 0, 6},
+        {"1/(sqrt(2)^2-2)", 0, 0, 6},
+        {"1/(x-1)", 1, 0, 6},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto baum = gebauterTerm(f.term);
+        ASSERT_TRUE(baum->noError()) << baum->getErrorText();
+        const long double einzeln = baum->treeValue(f.x);
+        EXPECT_EQ(baum->termTreeError.number, f.fehler);
+        if (f.wert == 0)
+            EXPECT_EQ(einzeln, 0) << static_cast<double>(einzeln);
+        else
+            EXPECT_LE(std::fabs(einzeln - f.wert), 1e-17L * std::fabs(f.wert))
+                << static_cast<double>(einzeln);
+        const std::vector<long double> xs(3, f.x);
+        std::vector<long double> werte(3, -1);
+        std::vector<int> fehler(3, -1);
+        baum->treeValues(xs, werte, fehler);
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            EXPECT_EQ(fehler[i], f.fehler);
+            EXPECT_EQ(werte[i], f.fehler == 0 ? einzeln : 0);
+        }
+    }
 }
 
 TEST_F(TermValueTest, computeClearsTheLastErrorAndEvaluatesSubtrees)

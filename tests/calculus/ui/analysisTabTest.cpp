@@ -310,6 +310,26 @@ TEST_F(AnalysisTabTest, ValueTable)
     EXPECT_EQ(zelle("StringGridWertetabelle", 1, 3), "1");
     EXPECT_TRUE(zeilen("MemoAnalysisErgebnisse").empty());
 
+    // The term as typed, not multiplied out (that form gives
+    // -41,2000000001281 at 1996), with or without reshaping the term.
+    for (const char* umformen : {"RadioButtonFunktionTermUmformen", "RadioButtonFunktionTermNichtUmformen"}) {
+        SCOPED_TRACE(umformen);
+        klick(umformen);
+        tippen("LabeledEditFunktion", "0,1*(x-2002)^3-0,6*(x-2002)^2+0,2*(x-2002)+3,2");
+        tippen("LabeledEditWertetabelleVon", "1996");
+        tippen("LabeledEditWertetabelleBis", "1998");
+        tippen("LabeledEditWertetabelleSchritt", "1");
+        klick("BitBtnAnalysisBerechne");
+        ASSERT_EQ(gitter("StringGridWertetabelle")->rowCount(), 4);
+        EXPECT_EQ(zelle("StringGridWertetabelle", 1, 1), "-41,2");
+        EXPECT_EQ(zelle("StringGridWertetabelle", 1, 2), "-25,3");
+        EXPECT_EQ(zelle("StringGridWertetabelle", 1, 3), "-13,6");
+    }
+    EXPECT_TRUE(recorder.meldungen.empty());
+    tippen("LabeledEditFunktion", "1/x");
+    tippen("LabeledEditWertetabelleVon", "-1");
+    tippen("LabeledEditWertetabelleBis", "1");
+
     // A step of 0 would never reach the end.
     tippen("LabeledEditWertetabelleSchritt", "0");
     klick("BitBtnAnalysisBerechne");

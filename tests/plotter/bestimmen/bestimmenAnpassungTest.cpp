@@ -347,6 +347,78 @@ TEST(BestimmenAnpassung, WinzigerKoeffizientAlsZahl)
     EXPECT_NEAR(static_cast<double>(zahl(b.korrelation)), 0.9999560767, 1e-9);
 }
 
+// Six points with y about 10^(-17): the fitted terms keep their tiny
+// coefficients when read back (mpmath on the pairs: deviation
+// 7,27715031131272e-37, correlation 0,998588286112657), and every
+// transformed fit is possible.
+TEST(BestimmenAnpassung, WinzigeYWerte)
+{
+    const TMatrix p{{0.5L, 9.14228421699E-18L}, {1, 1.28125060953E-17L}, {1.5L, 1.58246304764E-17L},
+                    {2, 2.03969509122E-17L},   {2.5L, 2.39999579356E-17L}, {3, 2.83509387391E-17L}};
+    const auto g = R::trendGeradeY(p);
+    ASSERT_TRUE(g.moeglich) << g.text;
+    relativNah(g.parameter, {7.6673113467e-18L, 5.0034165392066667e-18L}, 1e-12L);
+    const long double abweichung = zahl(g.abweichung);
+    // (a deviation this small is written with four digits)
+    EXPECT_LE(std::fabs(abweichung - 7.27715031131272e-37L), 1e-3L * 7.27715031131272e-37L) << g.abweichung;
+    EXPECT_NEAR(static_cast<double>(zahl(g.korrelation)), 0.998588286112657, 1e-12);
+    for (const auto& a : {R::anpassungExponential(p), R::anpassungLogistisch(p), R::anpassungLogarithmus(p),
+                          R::anpassungPotenziell(p)}) {
+        SCOPED_TRACE(a.text);
+        EXPECT_TRUE(a.moeglich);
+        EXPECT_GT(zahl(a.korrelation), 0.95L) << a.korrelation;
+        EXPECT_LT(zahl(a.abweichung), 1e-34L) << a.abweichung;
+    }
+}
+
+// Data scaled by a power of ten from 10^(-20) to 10^30 give the fits of
+// the unscaled data, scaled: the same exponents and correlations, the
+// factors, limits and deviations scaled (the logistic limit included, y
+// beyond 10^23 as well).
+TEST(BestimmenAnpassung, SkalierteDatenGebenDieSkaliertenAnpassungen)
+{
+    const TMatrix basis{{1, 2.3L}, {2, 3.1L}, {3, 4.8L}, {4, 6.2L}, {5, 7.9L}, {6, 9.1L}};
+    struct Art {
+        const char* name;
+        R::TAnpassung (*fit)(const TMatrix&);
+        std::vector<int> potenz; // of the scale in each parameter
+    };
+    const Art arten[] = {
+        {"Trendgerade", [](const TMatrix& p) { return R::trendGeradeY(p); }, {1, 1}},
+        {"exponentiell", [](const TMatrix& p) { return R::anpassungExponential(p); }, {0, 1}},
+        {"logistisch", [](const TMatrix& p) { return R::anpassungLogistisch(p); }, {0, 0, 1}},
+        {"logarithmisch", [](const TMatrix& p) { return R::anpassungLogarithmus(p); }, {1, 1}},
+        {"potenziell", [](const TMatrix& p) { return R::anpassungPotenziell(p); }, {0, 1}},
+        {"Polynom", [](const TMatrix& p) { return R::anpassungPolynom(p, 2); }, {1, 1, 1}},
+    };
+    for (const Art& art : arten) {
+        SCOPED_TRACE(art.name);
+        const auto ungeskaliert = art.fit(basis);
+        ASSERT_TRUE(ungeskaliert.moeglich) << ungeskaliert.text;
+        for (const int k : {-20, -15, -10, -5, 5, 10, 15, 20, 23, 30}) {
+            SCOPED_TRACE(k);
+            const long double s = std::pow(10.0L, static_cast<long double>(k));
+            TMatrix p = basis;
+            for (auto& q : p)
+                q[1] *= s;
+            const auto a = art.fit(p);
+            ASSERT_TRUE(a.moeglich) << a.text;
+            ASSERT_EQ(a.parameter.size(), art.potenz.size());
+            std::vector<long double> soll;
+            for (std::size_t i = 0; i < art.potenz.size(); ++i)
+                soll.push_back(ungeskaliert.parameter[i] * (art.potenz[i] == 1 ? s : 1));
+            for (std::size_t i = 0; i < soll.size(); ++i)
+                EXPECT_LE(std::fabs(a.parameter[i] - soll[i]), 1e-12L * std::fabs(soll[i]))
+                    << i << ": " << floatToDezimalStr(a.parameter[i]) << " statt " << floatToDezimalStr(soll[i]);
+            EXPECT_NEAR(static_cast<double>(zahl(a.korrelation)), static_cast<double>(zahl(ungeskaliert.korrelation)),
+                        1e-12);
+            // deviations far from 1 are written with four digits
+            const long double abweichung = zahl(ungeskaliert.abweichung) * s * s;
+            EXPECT_LE(std::fabs(zahl(a.abweichung) - abweichung), 1e-3L * abweichung) << a.abweichung;
+        }
+    }
+}
+
 // ---- natural splines ----
 
 std::vector<long double> splineWerte(const TMatrix& punkte, int n = 50)

@@ -91,11 +91,17 @@ TEST(BestimmenSkala, SplineDurchJahresdatenMitKleinemAbstand)
     EXPECT_NEAR(static_cast<double>(s.back().wert(2001.83L)), 0.9, 1e-12);
 }
 
+// The limit lies above the largest y by a hundredth of its order of
+// magnitude, so a y of 10^20 is fitted too (mpmath on ln((c-y)/y): a =
+// 25,3334111883611, b = 4,71920622798543*10^33, c = 1,01*10^20).
 TEST(BestimmenSkala, LogistischeAnpassungMitRiesigemYWert)
 {
     const auto a = R::anpassungLogistisch({{1, 1}, {2, 1000}, {3, 1e20L}});
-    EXPECT_FALSE(a.moeglich);
-    EXPECT_EQ(a.text, "Logistische Anpassung nicht möglich");
+    ASSERT_TRUE(a.moeglich) << a.text;
+    const long double soll[] = {25.3334111883610866L, 4.71920622798543487e33L, 1.01e20L};
+    ASSERT_EQ(a.parameter.size(), 3U);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_LE(std::fabs(a.parameter[i] - soll[i]), 1e-12L * soll[i]) << i;
     EXPECT_EQ(R::anpassungLogistisch({{2, 1}, {2, 5}}).text,
               "Alle x-Werte sind identisch - logistische Anpassung nicht möglich");
 }

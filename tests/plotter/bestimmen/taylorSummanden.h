@@ -16,7 +16,7 @@
 namespace taylorSummanden {
 
 // A number as a term carries it: "2,5", "10^(-5)", "1,5*10^(-7)". Read in
-// its two parts: the term engine takes a value below 10^(-16) for 0.
+// its two parts, each exactly as written.
 inline long double termZahl(const std::string& t)
 {
     const std::size_t p = t.find("10^");
