@@ -97,7 +97,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittGeradeKugel(const TGeradeR3& gerade, const TK
     const auto qo = exakt(o);
     const auto qu = exakt(u);
     const auto qm = exakt(m);
-    const auto qr = exakt(r);
+    const auto qr = exakterRadius(kugel);
     std::optional<mpq_class> qt;
     if (qo && qu && qm && qr && !exaktR3::istNull(*qu)) {
         const TExakterVektorR3 qw = exaktR3::differenz(*qo, *qm);
@@ -126,7 +126,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittGeradeKugel(const TGeradeR3& gerade, const TK
     const long double t2 = -p / 2 - wurzel;
     TPunktePaarR3 schnitt{punktAufGerade(gerade, t1), punktAufGerade(gerade, t2)};
     if (qt && diskriminante == 0) {
-        const TVektorR3 b = gemerkt(exaktR3::summe(*qo, exaktR3::mal(*qt, *qu)));
+        const TVektorR3 b = exakterVektor(exaktR3::summe(*qo, exaktR3::mal(*qt, *qu)));
         schnitt = {b, b};
     }
     if (diskriminante > 0) {
@@ -393,7 +393,7 @@ TKreisR3 TEuklidGeoR3::schnittEbeneKugel(const TEbeneR3& ebene, const TKugel& ku
     zeileAnfuegen("Berechnung des Abstandes a des Schnittpunktes vom Kugelmittelpunkt:");
     const long double a = abstandOhneText(kreis.mittelpunkt, m);
     zeileAnfuegen("Der Abstand beträgt "s + floatToDezimalStr(a));
-    switch (vergleicheAbstand(kreis.mittelpunkt, m, r)) {
+    switch (vergleicheAbstand(kreis.mittelpunkt, m, r, exakterRadius(kugel))) {
     case -1:
         lageEbeneKugel = L::ebeneSchneidetKugel;
         kreis.radius = std::sqrt(r * r - a * a);

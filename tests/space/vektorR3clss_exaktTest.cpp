@@ -3,7 +3,7 @@
 // placed at 0, 1e3, 1e4 and 1e6 with one and two decimals, points exactly
 // on them, just beyond their ends and 1e-7 of their size beside them;
 // spheres of radius 1e-6 to 1e6 with points exactly on them and 1e-7 of the
-// radius off. Every typed number is noted as the tab notes it. No verdict
+// radius off. Every typed number carries its exact value as the tab reads it. No verdict
 // may be wrong, and a rational result lies within one rounding of its
 // exact value.
 
@@ -67,7 +67,6 @@ TEST_F(ExaktTest, PunktUndStreckeAnJederLageUndGroesse)
             for (int stellen : {1, 2}) {
                 const TRaster r{lage, groesse, stellen};
                 for (int i = 0; i < 8; ++i) {
-                    geo.exakteEingaben.leeren();
                     const long long ax = ganz(-50, 50), ay = ganz(-50, 50), az = ganz(-50, 50);
                     long long sx = ganz(-9, 9), sy = ganz(-9, 9), sz = ganz(-9, 9);
                     if (sx == 0 && sy == 0 && sz == 0)
@@ -114,7 +113,6 @@ TEST_F(ExaktTest, StreckeUndEbeneAnJederLageUndGroesse)
             for (int stellen : {1, 2}) {
                 const TRaster r{lage, groesse, stellen};
                 for (int i = 0; i < 8; ++i) {
-                    geo.exakteEingaben.leeren();
                     const long long ax = ganz(-50, 50), ay = ganz(-50, 50), az = ganz(-50, 50);
                     long long sx = ganz(1, 9), sy = ganz(-9, 9), sz = ganz(-9, 9);
                     const long long m = ganz(2, 10);
@@ -133,7 +131,7 @@ TEST_F(ExaktTest, StreckeUndEbeneAnJederLageUndGroesse)
                     d.wert = boost::multiprecision::numerator(cpp_rational(dExakt * zehnerPotenz(d.stellen)));
                     if (i % 2 == 1)
                         d = r.feiner(TZahl{d.wert / 1000000000, d.stellen - 9}, ganz(0, 1) ? 1 : -1);
-                    const TEbeneInKoordinaten ebene{getippt(k1), getippt(k2), getippt(k3), getippt(d)};
+                    const TEbeneInKoordinaten ebene = getippt(k1, k2, k3, d);
                     const TPunktePaarR3 strecke{getippt(a), getippt(b)};
 
                     const TRef ra = a.ref(), rb = b.ref(), n{k1.rational(), k2.rational(), k3.rational()};
@@ -171,7 +169,6 @@ TEST_F(ExaktTest, PunktUndKugelVonWinzigBisRiesig)
     for (long long lage : lagen)
         for (int exponent = -6; exponent <= 6; ++exponent)
             for (int i = 0; i < 4; ++i) {
-                geo.exakteEingaben.leeren();
                 // The radius 7*10^exponent and the centre at lage.
                 const int stellen = std::max(0, -exponent) + 2;
                 const cpp_int zehner = zehnerPotenz(stellen);
@@ -190,7 +187,7 @@ TEST_F(ExaktTest, PunktUndKugelVonWinzigBisRiesig)
                     }
                     p.z.wert += weg * einheit;
                 }
-                const TKugel kugel{getippt(m), getippt(radius)};
+                const TKugel kugel = getippt(m, radius);
                 const TVektorR3 q = getippt(p);
                 const TRef d = minus(p.ref(), m.ref());
                 const cpp_rational dd = skalar(d, d), rr = radius.rational() * radius.rational();
@@ -238,7 +235,6 @@ TEST_F(ExaktTest, PunktUndKreisVonWinzigBisRiesig)
     for (long long lage : lagen)
         for (int exponent = -6; exponent <= 6; ++exponent)
             for (int i = 0; i < 4; ++i) {
-                geo.exakteEingaben.leeren();
                 const int stellen = std::max(0, -exponent) + 9;
                 const cpp_int zehner = zehnerPotenz(stellen);
                 const cpp_int einheit = zehnerPotenz(exponent + stellen);  // 10^exponent in units of 10^-stellen
@@ -253,9 +249,11 @@ TEST_F(ExaktTest, PunktUndKreisVonWinzigBisRiesig)
                     p.y.wert -= 4 * winzig;  // inside
                 if (i == 3)
                     p.z.wert += winzig;  // above the circle
-                const TZahl eins{1, 0};
+                const TZahl eins{1, 0}, null{0, 0};
                 const TVektorR3 mitte = getippt(m);
-                const TKreisR3 kreis{{mitte, {getippt(eins), 0, 0}, {0, getippt(eins), 0}}, mitte, getippt(radius)};
+                const TKreisR3 kreis = TEuklidGeoR3::mitRadius(
+                    TKreisR3{{mitte, getippt(TPunkt{eins, null, null}), getippt(TPunkt{null, eins, null})}, mitte, getippt(radius)},
+                    exakt(radius));
                 TPunktLage ist = TPunktLage::liegtAuf;
                 long double abstand = -1;
                 geo.abstandStrecke(getippt(p), kreis, ist, abstand);
@@ -280,7 +278,6 @@ TEST_F(ExaktTest, StreckenAufEinerGeradenAnJederLage)
             for (int stellen : {1, 2}) {
                 const TRaster r{lage, groesse, stellen};
                 for (int i = 0; i < 6; ++i) {
-                    geo.exakteEingaben.leeren();
                     const long long ax = ganz(-50, 50), ay = ganz(-50, 50), az = ganz(-50, 50);
                     const long long sx = ganz(1, 9), sy = ganz(-9, 9), sz = ganz(-9, 9);
                     const auto punkt = [&](long long j) {
