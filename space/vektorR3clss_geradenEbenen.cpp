@@ -238,7 +238,12 @@ TEbeneInKoordinaten TEuklidGeoR3::erzeugeTangentialPolarEbene(const TVektorR3& p
     const TVektorR3& m = kugel.mittelpunkt;
     const long double r = kugel.radius;
     const TVektorR3 dv = vektorDifferenz(p, m);
-    const TEbeneInKoordinaten e{dv.x, dv.y, dv.z, skalarProdukt(m, dv) + r * r};
+    TEbeneInKoordinaten e{dv.x, dv.y, dv.z, skalarProdukt(m, dv) + r * r};
+    const auto qdv = exakt(dv);
+    const auto qm = exakt(m);
+    const auto qr = exakterRadius(kugel);
+    if (qdv && qm && qr)
+        e = exakteEbene(*qdv, exaktR3::skalar(*qm, *qdv) + *qr * *qr);
 
     naechster("Bestimmung einer Tangentialebene/Polarebene einer Kugel");
     zeileAnfuegen("Die Gleichung einer Tangential- bzw. Polarebene lautet: "

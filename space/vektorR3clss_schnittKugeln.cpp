@@ -31,8 +31,17 @@ TEbeneInKoordinaten TEuklidGeoR3::schnittEbeneVonKugeln(const TKugel& kugel1, co
     const long double r2 = kugel2.radius;
     const long double betrag1 = skalarProdukt(m1, m1);
     const long double betrag2 = skalarProdukt(m2, m2);
-    const TEbeneInKoordinaten ebene{2 * (m2.x - m1.x), 2 * (m2.y - m1.y), 2 * (m2.z - m1.z),
-                                    betrag2 + (r1 * r1 - r2 * r2 - betrag1)};
+    TEbeneInKoordinaten ebene{2 * (m2.x - m1.x), 2 * (m2.y - m1.y), 2 * (m2.z - m1.z),
+                              betrag2 + (r1 * r1 - r2 * r2 - betrag1)};
+    {
+        const auto q1 = exakt(m1);
+        const auto q2 = exakt(m2);
+        const auto qr1 = exakterRadius(kugel1);
+        const auto qr2 = exakterRadius(kugel2);
+        if (q1 && q2 && qr1 && qr2)
+            ebene = exakteEbene(exaktR3::mal(2, exaktR3::differenz(*q2, *q1)),
+                                exaktR3::skalar(*q2, *q2) + (*qr1 * *qr1 - *qr2 * *qr2 - exaktR3::skalar(*q1, *q1)));
+    }
     const auto z = [](long double x) { return floatToDezimalStr(x); };
     zeileAnfuegen("Löst man in der Mittelpunktsform der beiden Kugelgleichungen die Klammern auf und "
                   "subtrahiert die beiden Gleichungen voneinander, so erhält man:");
