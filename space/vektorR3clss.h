@@ -24,10 +24,11 @@
 // core/nullRegel.h against the sizes of what a value is made of.
 // Steps that only choose a way of computing keep the tolerances of
 // core/toleranz.h: "zero" |x| <= 1e-16, "equal" the program's default rule;
-// so do, for inexact data only, the null tests of a plane's coefficients
-// and of the vectors of an angle and the clamping of an angle's cosine.
-// The classifications of lines and planes test components against 1e-100;
-// the text forms compare coefficients with 0, 1 and -1 exactly.
+// so do, for inexact data only, the null tests of the vectors of an angle
+// and the clamping of an angle's cosine. Coefficients and components as a
+// record holds them (a plane's a, b, c; the classifications of lines and
+// planes) are zero only when they are 0 (core/nullRegel.h against their own
+// size); the text forms compare coefficients with 0, 1 and -1 exactly.
 //
 // Implementation files by concern: vektorR3clss.cpp (creation, errors,
 // validators, helpers, text forms), vektorR3clss_vektoralgebra.cpp,

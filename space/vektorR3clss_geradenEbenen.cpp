@@ -11,13 +11,14 @@ using namespace std::string_literals;
 
 namespace {
 
-// The classifications call a component zero only below this bound, so that
-// tiny but given components still count.
-constexpr long double klassifikationsNull = 1e-100L;
-
+// The classifications take the components as the line or plane holds them:
+// by the rule of core/nullRegel.h measured against the component itself, so
+// only 0 is zero and a tiny given component (1E-301) still counts. Computed
+// components had the rule applied where they were made (vektorProdukt,
+// erzeugeVektor), exact ones are exact.
 bool null(long double x)
 {
-    return geoToleranz::istNull(x, klassifikationsNull);
+    return TEuklidGeoR3::istNullZahl(x, std::nullopt, std::fabs(x));
 }
 
 // The sentence and its two reasons.

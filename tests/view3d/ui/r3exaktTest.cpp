@@ -257,4 +257,31 @@ TEST_F(R3ExaktTest, ZwanzigStellenBei1e9)
     EXPECT_EQ(memo()[0], "Die Strecken liegen in verschiedenen Ebenen und schneiden sich daher nicht");
 }
 
+// Tiny typed numbers are those numbers, not 0: a point at x = 1E-301 is not
+// in the plane x = 0, and one 1E-250 from another is not the same point.
+TEST_F(R3ExaktTest, WinzigeZahlenSindNichtNull)
+{
+    waehle(B::berechnePunktEbeneR3);
+    ebeneKoordinaten("1", "0", "0", "0");
+    punkte({V{"1E-301", "0", "0"}});
+    ASSERT_FALSE(rechne().empty());
+    EXPECT_EQ(memo()[0], "Der Punkt liegt nicht in der Ebene");
+    punkte({V{"0", "1E-301", "0"}});
+    ASSERT_FALSE(rechne().empty());
+    EXPECT_EQ(memo()[0], "Der Punkt liegt in der Ebene");
+
+    // A plane with a coefficient of 1E-301 is a plane.
+    ebeneKoordinaten("1E-301", "0", "0", "1E-300");
+    punkte({V{"10", "5", "0"}});
+    ASSERT_FALSE(rechne().empty());
+    EXPECT_EQ(memo()[0], "Der Punkt liegt in der Ebene");
+
+    waehle(B::berechneZweiPunkteR3);
+    punkte({V{"0", "0", "0"}, V{"1E-250", "0", "0"}});
+    EXPECT_TRUE(rechne().empty());  // not "Die Punkte sind identisch"
+    // The distance 1E-250 itself (its text is the number text's).
+    EXPECT_TRUE(tab->methoden().lotVorhanden);
+    EXPECT_NEAR(static_cast<double>(tab->geo().abstandZweiPunkte(tab->szene().strecke1R3.punkt1, tab->szene().strecke1R3.punkt2) * 1e250L), 1, 1e-15);
+}
+
 }  // namespace test_r3exaktTest
