@@ -284,4 +284,30 @@ TEST_F(R3ExaktTest, WinzigeZahlenSindNichtNull)
     EXPECT_NEAR(static_cast<double>(tab->geo().abstandZweiPunkte(tab->szene().strecke1R3.punkt1, tab->szene().strecke1R3.punkt2) * 1e250L), 1, 1e-15);
 }
 
+// Distances on exact data are the square root of their exact square,
+// rounded once: a point near 10^9 from a plane, and parallel planes
+// 5*10^(-13) apart.
+TEST_F(R3ExaktTest, AbstaendeEinmalGerundet)
+{
+    waehle(B::berechnePunktEbeneR3);
+    ebeneKoordinaten("2,5", "-0,5", "1", "5123456751,975");
+    punkte({V{"1234567887,91", "-2098765441", "987654319,2"}});
+    ASSERT_FALSE(rechne().empty());
+    EXPECT_EQ(memo()[0], "Der Punkt liegt nicht in der Ebene");
+    EXPECT_EQ(wert(1, 0), "2,73861278752583");
+
+    waehle(B::berechneZweiEbenenR3);
+    for (const char* form : {"RadioButtonR3Ebene1Koordinaten", "RadioButtonR3Ebene2Koordinaten"})
+        wahl(form);
+    const char* k1[] = {"1", "2", "2", "3000000000,3"};
+    const char* k2[] = {"1", "2", "2", "3000000000,3000000000015"};
+    for (int i = 0; i < 4; ++i) {
+        setzen("StringGridR3Ebene1Koordinaten", i, 1, k1[i]);
+        setzen("StringGridR3Ebene2Koordinaten", i, 1, k2[i]);
+    }
+    ASSERT_FALSE(rechne().empty());
+    EXPECT_EQ(memo()[0], "Die Ebenen sind echt parallel");
+    EXPECT_EQ(wert(1, 0), "5*10^(-13)");
+}
+
 }  // namespace test_r3exaktTest
