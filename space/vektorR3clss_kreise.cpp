@@ -29,7 +29,7 @@ std::optional<TKreisR3> TEuklidGeoR3::segmentKreis(const TKugel& kugel, const TV
 
 TVektorR3 TEuklidGeoR3::erzeugeMitte(const TVektorR3& p1, const TVektorR3& p2) const
 {
-    // Exact points give the exact midpoint, rounded once (and noted).
+    // Exact points give the exact midpoint, rounded once.
     const auto q1 = exakt(p1);
     const auto q2 = exakt(p2);
     if (q1 && q2)

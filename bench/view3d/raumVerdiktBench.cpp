@@ -1,4 +1,4 @@
-// The verdicts of the space engine on 15-digit coordinates, as one click of
+// The verdicts of the space engine on 15- and 30-digit coordinates, as one click of
 // "Berechne" runs them (with the worked steps): a point against a segment
 // (position and distance), two segments, a segment against a plane in
 // coordinate form, three planes, a prism and a pyramid with their
@@ -23,16 +23,25 @@ struct TDaten {
     TEuklidGeoR3 geo{false};
     // Whether the records carry the exact values of the typed numbers.
     bool exakt = false;
+    // Whether each decimal is typed with 15 more digits (30 significant).
+    bool lang = false;
 
-    long double z(const char* text)
+    std::string text(const char* t) const
+    {
+        std::string s = t;
+        if (lang && s.find(',') != std::string::npos)
+            s += "987654321098765";
+        return s;
+    }
+    long double z(const char* t)
     {
         long double x = 0;
-        strToFloatOderTerm(text, x);
+        strToFloatOderTerm(text(t), x);
         return x;
     }
-    std::optional<mpq_class> q(const char* text) const
+    std::optional<mpq_class> q(const char* t) const
     {
-        return exakt ? exakterBruch(text) : std::nullopt;
+        return exakt ? exakterBruch(text(t)) : std::nullopt;
     }
     TVektorR3 v(const char* x, const char* y, const char* z3)
     {
@@ -53,12 +62,13 @@ void messen(benchmark::State& state, TAufgabe aufgabe)
 {
     TDaten d;
     d.exakt = state.range(0) != 0;
+    d.lang = state.range(1) != 0;
     auto lauf = aufgabe(d);
     for (auto _ : state) {
         d.geo.geoListe.clear();
         lauf();
     }
-    state.SetLabel(d.exakt ? "Exakt" : "Gerundet");
+    state.SetLabel(std::string(d.exakt ? "Exakt" : "Gerundet") + (d.lang ? ", 30 Stellen" : ", 15 Stellen"));
 }
 
 void PunktStrecke(benchmark::State& state)
@@ -161,12 +171,12 @@ void Kegelschnitt(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(PunktStrecke)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ZweiStrecken)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(StreckeEbene)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(DreiEbenen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PrismaUndPyramide)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Kegelschnitt)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PunktStrecke)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(ZweiStrecken)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(StreckeEbene)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(DreiEbenen)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(PrismaUndPyramide)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(Kegelschnitt)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

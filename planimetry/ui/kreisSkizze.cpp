@@ -14,7 +14,7 @@ namespace {
 
 // Where the ellipse stands (the circle parts stand at their calculator's
 // kreisMittelpunkt).
-constexpr TVektorR2 ellipsenMitte{4, 4};
+const TVektorR2 ellipsenMitte{4, 4};
 
 } // namespace
 

@@ -3,8 +3,8 @@
 // Boost's rationals: prisms and pyramids on a rectangle placed at 0 to
 // 10^6 with edges of 10^(-6) to 1, right, tilted by 10^(-7) of their size,
 // flat or 10^(-7) of their size off flat; cones cut by a plane parallel to
-// a generator or tilted from it by 10^(-7). Every typed number is noted as
-// the tab notes it.
+// a generator or tilted from it by 10^(-7). Every typed number carries its
+// exact value as the tab reads it.
 
 #include "tests/space/raumExaktFixture.h"
 
