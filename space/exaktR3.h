@@ -61,6 +61,68 @@ inline bool gleich(const TExakterVektorR3& a, const TExakterVektorR3& b)
     return a.x == b.x && a.y == b.y && a.z == b.z;
 }
 
+// The square root of q >= 0 rounded once to the nearest 80-bit value: the
+// integer root of q scaled to 140 bits, with a sticky bit for the rest, is
+// exact enough that its rounding is the rounding of the root.
+inline long double wurzel(const mpq_class& q)
+{
+    if (sgn(q) <= 0)
+        return 0;
+    const long bitsZaehler = static_cast<long>(mpz_sizeinbase(q.get_num_mpz_t(), 2));
+    const long bitsNenner = static_cast<long>(mpz_sizeinbase(q.get_den_mpz_t(), 2));
+    const long k = (140 - (bitsZaehler - bitsNenner)) / 2 + 2;
+    mpz_class zaehler = q.get_num();
+    mpz_class nenner = q.get_den();
+    if (k >= 0)
+        zaehler <<= static_cast<mp_bitcnt_t>(2 * k);
+    else
+        nenner <<= static_cast<mp_bitcnt_t>(-2 * k);
+    mpz_class n, rest;
+    mpz_fdiv_qr(n.get_mpz_t(), rest.get_mpz_t(), zaehler.get_mpz_t(), nenner.get_mpz_t());
+    mpz_class s, restWurzel;
+    mpz_sqrtrem(s.get_mpz_t(), restWurzel.get_mpz_t(), n.get_mpz_t());
+    mpz_class mitRest = 2 * s + ((sgn(rest) != 0 || sgn(restWurzel) != 0) ? 1 : 0);
+    // root = mitRest / 2^(k+1) up to the sticky bit.
+    mpq_class wert;
+    if (k + 1 >= 0) {
+        mpz_class zwei = 1;
+        zwei <<= static_cast<mp_bitcnt_t>(k + 1);
+        wert = mpq_class(mitRest, zwei);
+    } else {
+        mitRest <<= static_cast<mp_bitcnt_t>(-(k + 1));
+        wert = mpq_class(mitRest);
+    }
+    wert.canonicalize();
+    return gerundet(wert);
+}
+
+// A number with its exact value where it has one (a coefficient of a
+// plane, a quotient of two of them).
+struct TZahlR3 {
+    long double wert = 0;
+    std::optional<mpq_class> q;
+};
+
+inline TZahlR3 ganzeZahlR3(long k)
+{
+    return {static_cast<long double>(k), mpq_class(k)};
+}
+
+inline TZahlR3 negativ(const TZahlR3& a)
+{
+    return {-a.wert, a.q ? std::optional<mpq_class>(-*a.q) : std::nullopt};
+}
+
+// a / b, rounded once from the exact quotient where a and b are exact.
+inline TZahlR3 quotient(const TZahlR3& a, const TZahlR3& b)
+{
+    if (a.q && b.q && sgn(*b.q) != 0) {
+        mpq_class q = *a.q / *b.q;
+        return {gerundet(q), std::move(q)};
+    }
+    return {a.wert / b.wert, std::nullopt};
+}
+
 }  // namespace exaktR3
 
 namespace nullRegelR3 {

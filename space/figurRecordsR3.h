@@ -6,6 +6,10 @@
 // record describes a valid figure is decided by the validators of the space
 // engine (space/vektorR3clss.h), never by the record itself.
 //
+// A record with numbers of its own carries their exact values where it has
+// them (TExakt, core/exaktAnteil.h): a plane in coordinate form a, b, c, d;
+// a circle and a sphere their radius; a sphere in coordinate form a .. e.
+//
 // The point arrays (TVektorR3Feld) are values: copying a record copies its
 // points, so a record the engine returns never shares an array with its
 // caller's input.
@@ -60,6 +64,7 @@ struct TEbeneInKoordinaten {
     long double b = 0;
     long double c = 0;
     long double d = 0;
+    TExakt exakt{};
     bool operator==(const TEbeneInKoordinaten&) const = default;
 };
 
@@ -78,6 +83,7 @@ struct TKreisR3 {
     TEbeneR3 ebene;
     TVektorR3 mittelpunkt;
     long double radius = 0;
+    TExakt exakt{};
     bool operator==(const TKreisR3&) const = default;
 };
 
@@ -94,6 +100,7 @@ struct TKreisBogenR3 {
 struct TKugel {
     TVektorR3 mittelpunkt;
     long double radius = 0;
+    TExakt exakt{};
     bool operator==(const TKugel&) const = default;
 };
 
@@ -104,6 +111,7 @@ struct TKugelInKoordinaten {
     long double c = 0;
     long double d = 0;
     long double e = 0;
+    TExakt exakt{};
     bool operator==(const TKugelInKoordinaten&) const = default;
 };
 
@@ -124,6 +132,7 @@ struct TKugelZone {
     TKugel kugel;
     TVektorR3 punkt;
     long double hoehe = 0;
+    TExakt exakt{};
     bool operator==(const TKugelZone&) const = default;
 };
 

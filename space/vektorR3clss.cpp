@@ -140,11 +140,11 @@ bool TEuklidGeoR3::istGerade(const TGeradeR3& gerade)
 
 bool TEuklidGeoR3::istEbene(const TEbeneInKoordinaten& ebene)
 {
-    if (const auto n = exakt(TVektorR3{ebene.a, ebene.b, ebene.c})) {
+    // Coefficients as given: only 0 is 0.
+    if (const auto n = exakteNormale(ebene)) {
         if (!exaktR3::istNull(*n))
             return true;
-    } else if (!geoToleranz::istNull(ebene.a) || !geoToleranz::istNull(ebene.b) ||
-               !geoToleranz::istNull(ebene.c)) {
+    } else if (ebene.a != 0 || ebene.b != 0 || ebene.c != 0) {
         return true;
     }
     fehlerAnzeigen(2);
@@ -170,74 +170,109 @@ bool TEuklidGeoR3::istEbeneInHesseForm(const TEbeneInHesseForm& ebene)
 
 // ---- helpers ------------------------------------------------------------------
 
-std::optional<mpq_class> TEuklidGeoR3::exakt(long double x) const
-{
-    if (auto q = exakteEingaben.exakt(x))
-        return q;
-    // The operations negate coordinates (-b/a, r*u - t*w).
-    if (auto q = exakteEingaben.exakt(-x))
-        return mpq_class(-*q);
-    return std::nullopt;
-}
-
 std::optional<TExakterVektorR3> TEuklidGeoR3::exakt(const TVektorR3& p) const
 {
-    auto x = exakt(p.x);
-    auto y = exakt(p.y);
-    auto z = exakt(p.z);
+    if (!p.exakt)
+        return std::nullopt;
+    auto x = exaktWert(p.exakt, 0, p.x);
+    auto y = exaktWert(p.exakt, 1, p.y);
+    auto z = exaktWert(p.exakt, 2, p.z);
     if (!x || !y || !z)
         return std::nullopt;
     return TExakterVektorR3{std::move(*x), std::move(*y), std::move(*z)};
 }
 
-long double TEuklidGeoR3::quotient(long double a, long double b) const
+std::optional<TExakterVektorR3> TEuklidGeoR3::exakteNormale(const TEbeneInKoordinaten& e)
 {
-    const auto qa = exakt(a);
-    const auto qb = exakt(b);
-    if (qa && qb && sgn(*qb) != 0)
-        return gemerkt(*qa / *qb);
-    return a / b;
+    if (!e.exakt)
+        return std::nullopt;
+    auto a = exaktWert(e.exakt, 0, e.a);
+    auto b = exaktWert(e.exakt, 1, e.b);
+    auto c = exaktWert(e.exakt, 2, e.c);
+    if (!a || !b || !c)
+        return std::nullopt;
+    return TExakterVektorR3{std::move(*a), std::move(*b), std::move(*c)};
 }
 
-long double TEuklidGeoR3::gemerkt(const mpq_class& q) const
+std::optional<mpq_class> TEuklidGeoR3::exaktesD(const TEbeneInKoordinaten& e)
 {
-    const long double wert = gerundet(q);
-    // 0 is exact without a note; an engine whose table stays empty (the
-    // drawings' own engines) keeps it empty.
-    if (sgn(q) != 0)
-        exakteEingaben.merken(wert, q);
-    return wert;
+    return exaktWert(e.exakt, 3, e.d);
 }
 
-long double TEuklidGeoR3::eins() const
+std::optional<mpq_class> TEuklidGeoR3::exakterRadius(const TKugel& k)
 {
-    if (!exakteEingaben.leer())
-        exakteEingaben.merken(1, mpq_class(1));
-    return 1;
+    return exaktWert(k.exakt, 0, k.radius);
 }
 
-TVektorR3 TEuklidGeoR3::gemerkt(const TExakterVektorR3& q) const
+std::optional<mpq_class> TEuklidGeoR3::exakterRadius(const TKreisR3& k)
 {
-    return {gemerkt(q.x), gemerkt(q.y), gemerkt(q.z)};
+    return exaktWert(k.exakt, 0, k.radius);
 }
 
-TVektorR3 TEuklidGeoR3::erzeugeVektor(long double x, long double y, long double z) const
+TVektorR3 TEuklidGeoR3::exakterVektor(const TExakterVektorR3& q)
 {
-    TVektorR3 v = TEuklidGeo::erzeugeVektor(x, y, z);
-    if (exakt(x))
-        v.x = x;
-    if (exakt(y))
-        v.y = y;
-    if (exakt(z))
-        v.z = z;
+    TVektorR3 v;
+    v.exakt = exaktGerundet({q.x, q.y, q.z});
+    const std::vector<long double> w = gerundetWerte(v.exakt);
+    v.x = w[0];
+    v.y = w[1];
+    v.z = w[2];
     return v;
 }
 
-bool TEuklidGeoR3::istNullZahl(long double x) const
+TEbeneInKoordinaten TEuklidGeoR3::exakteEbene(const TExakterVektorR3& n, const mpq_class& d)
 {
-    if (const auto q = exakt(x))
+    TEbeneInKoordinaten e;
+    e.exakt = exaktGerundet({n.x, n.y, n.z, d});
+    const std::vector<long double> w = gerundetWerte(e.exakt);
+    e.a = w[0];
+    e.b = w[1];
+    e.c = w[2];
+    e.d = w[3];
+    return e;
+}
+
+TKugel TEuklidGeoR3::mitRadius(TKugel k, const std::optional<mpq_class>& q)
+{
+    k.exakt = q ? exaktAnteil({k.radius}, {q}) : TExakt{};
+    return k;
+}
+
+TKreisR3 TEuklidGeoR3::mitRadius(TKreisR3 k, const std::optional<mpq_class>& q)
+{
+    k.exakt = q ? exaktAnteil({k.radius}, {q}) : TExakt{};
+    return k;
+}
+
+long double TEuklidGeoR3::quotient(long double a, const std::optional<mpq_class>& qa, long double b,
+                                   const std::optional<mpq_class>& qb)
+{
+    if (qa && qb && sgn(*qb) != 0)
+        return gerundet(*qa / *qb);
+    return a / b;
+}
+
+std::array<exaktR3::TZahlR3, 4> TEuklidGeoR3::koeffizienten(const TEbeneInKoordinaten& e)
+{
+    return {{{e.a, exaktWert(e.exakt, 0, e.a)},
+             {e.b, exaktWert(e.exakt, 1, e.b)},
+             {e.c, exaktWert(e.exakt, 2, e.c)},
+             {e.d, exaktWert(e.exakt, 3, e.d)}}};
+}
+
+TVektorR3 TEuklidGeoR3::vektorAus(const exaktR3::TZahlR3& x, const exaktR3::TZahlR3& y,
+                                  const exaktR3::TZahlR3& z) const
+{
+    if (x.q && y.q && z.q)
+        return exakterVektor({*x.q, *y.q, *z.q});
+    return erzeugeVektor(x.wert, y.wert, z.wert);
+}
+
+bool TEuklidGeoR3::istNullZahl(long double x, const std::optional<mpq_class>& q, long double groesse)
+{
+    if (q)
         return sgn(*q) == 0;
-    return geoToleranz::istNull(x);
+    return nullRegelR3::istNull(x, groesse);
 }
 
 bool TEuklidGeoR3::istNullVektor(const TVektorR3& p) const
@@ -261,7 +296,7 @@ TVektorR3 TEuklidGeoR3::vektorDifferenz(const TVektorR3& p1, const TVektorR3& p2
     const auto q1 = exakt(p1);
     const auto q2 = exakt(p2);
     if (q1 && q2)
-        return gemerkt(exaktR3::differenz(*q1, *q2));
+        return exakterVektor(exaktR3::differenz(*q1, *q2));
     return TEuklidGeo::vektorDifferenz(p1, p2);
 }
 
@@ -279,11 +314,11 @@ bool TEuklidGeoR3::linearUnabhaengig(const TVektorR3& p1, const TVektorR3& p2,
     const long double by = std::fabs(p2.y);
     const long double bz = std::fabs(p2.z);
     if (bx >= by && bx >= bz)
-        skalar = gemerkt(q1->x / q2->x);
+        skalar = gerundet(q1->x / q2->x);
     else if (by >= bz)
-        skalar = gemerkt(q1->y / q2->y);
+        skalar = gerundet(q1->y / q2->y);
     else
-        skalar = gemerkt(q1->z / q2->z);
+        skalar = gerundet(q1->z / q2->z);
     return !exaktR3::istNull(exaktR3::kreuz(*q1, *q2));
 }
 
@@ -296,11 +331,21 @@ bool TEuklidGeoR3::skalarNull(long double s, const TVektorR3& u, const TVektorR3
     return nullRegelR3::skalarNull(s, u, v);
 }
 
-bool TEuklidGeoR3::erfuelltGleichung(const TVektorR3& n, const TVektorR3& p, long double d) const
+bool TEuklidGeoR3::erfuelltGleichung(const TEbeneInKoordinaten& ebene, const TVektorR3& p) const
+{
+    const auto qn = exakteNormale(ebene);
+    const auto qp = exakt(p);
+    const auto qd = exaktesD(ebene);
+    if (qn && qp && qd)
+        return exaktR3::skalar(*qn, *qp) == *qd;
+    return erfuelltGleichung(TVektorR3{ebene.a, ebene.b, ebene.c}, p, ebene.d, std::nullopt);
+}
+
+bool TEuklidGeoR3::erfuelltGleichung(const TVektorR3& n, const TVektorR3& p, long double d,
+                                     const std::optional<mpq_class>& qd) const
 {
     const auto qn = exakt(n);
     const auto qp = exakt(p);
-    const auto qd = exakt(d);
     if (qn && qp && qd)
         return exaktR3::skalar(*qn, *qp) == *qd;
     const long double s = n.x * p.x + n.y * p.y + n.z * p.z;
@@ -326,10 +371,9 @@ int TEuklidGeoR3::vergleicheAbstand(const TVektorR3& p, const TVektorR3& q, long
     return abstand < r ? -1 : 1;
 }
 
-int TEuklidGeoR3::vergleicheZahlen(long double a, long double b) const
+int TEuklidGeoR3::vergleicheZahlen(long double a, const std::optional<mpq_class>& qa, long double b,
+                                   const std::optional<mpq_class>& qb) const
 {
-    const auto qa = exakt(a);
-    const auto qb = exakt(b);
     if (qa && qb)
         return cmp(*qa, *qb);
     if (nullRegelR3::istNull(a - b, std::fabs(a) + std::fabs(b)))
@@ -339,18 +383,18 @@ int TEuklidGeoR3::vergleicheZahlen(long double a, long double b) const
 
 int TEuklidGeoR3::vergleicheAbstand(const TVektorR3& p, const TVektorR3& q, long double r) const
 {
-    return vergleicheAbstand(p, q, r, exakt(r));
+    return vergleicheAbstand(p, q, r, std::nullopt);
 }
 
 TEuklidGeoR3::TRadienVergleich TEuklidGeoR3::vergleicheRadien(const TVektorR3& m1, long double r1,
-                                                             const TVektorR3& m2, long double r2) const
+                                                             const std::optional<mpq_class>& q1,
+                                                             const TVektorR3& m2, long double r2,
+                                                             const std::optional<mpq_class>& q2) const
 {
-    const auto q1 = exakt(r1);
-    const auto q2 = exakt(r2);
     const bool exakteRadien = q1 && q2;
     TRadienVergleich v;
     v.gleicheMitte = vergleicheAbstand(m1, m2, 0, mpq_class(0)) == 0;
-    v.gleicheRadien = vergleicheZahlen(r1, r2) == 0;
+    v.gleicheRadien = vergleicheZahlen(r1, q1, r2, q2) == 0;
     v.zurDifferenz = vergleicheAbstand(
         m1, m2, std::fabs(r1 - r2), exakteRadien ? std::optional<mpq_class>(abs(*q1 - *q2)) : std::nullopt);
     v.zurSumme = vergleicheAbstand(m1, m2, r1 + r2,
@@ -454,7 +498,7 @@ TEuklidGeoR3::TLageAufTraeger TEuklidGeoR3::lageAufTraeger(const TVektorR3& a, c
         lage.aufGerade = exaktR3::istNull(exaktR3::kreuz(qd, *qu));
         if (lage.aufGerade) {
             lage.tExakt = exaktR3::skalar(qd, *qu) / exaktR3::skalar(*qu, *qu);
-            lage.t = gemerkt(*lage.tExakt);
+            lage.t = gerundet(*lage.tExakt);
         }
         return lage;
     }
@@ -524,16 +568,18 @@ TVektorR3 TEuklidGeoR3::ortsVektorDerEbene(const TEbeneInKoordinaten& ebene)
     naechster("Bestimmung eines Ortsvektors einer Ebene in Koordinatenform");
     zeileAnfuegen("Gleichung der Ebene: "s + ebeneToStr(ebene, 2));
     TVektorR3 p;
+    const auto k = koeffizienten(ebene);
+    const exaktR3::TZahlR3 null = exaktR3::ganzeZahlR3(0);
     if (ebene.a != 0) {
-        p = erzeugeVektor(ebene.d / ebene.a, 0, 0);
+        p = vektorAus(exaktR3::quotient(k[3], k[0]), null, null);
         zeileAnfuegen("Da der Koeffizient a von 0 verschieden ist, kann als x-Koordinate der "
                       "Quotient aus d und a gewählt werden. y- und z-Koordinate sind dann 0");
     } else if (ebene.b != 0) {
-        p = erzeugeVektor(0, ebene.d / ebene.b, 0);
+        p = vektorAus(null, exaktR3::quotient(k[3], k[1]), null);
         zeileAnfuegen("Da der Koeffizient b von 0 verschieden ist, kann als y-Koordinate der "
                       "Quotient aus d und b gewählt werden. x- und z-Koordinate sind dann 0");
     } else {
-        p = erzeugeVektor(0, 0, ebene.d / ebene.c);
+        p = vektorAus(null, null, exaktR3::quotient(k[3], k[2]));
         zeileAnfuegen("Da der Koeffizient c von 0 verschieden ist, kann als z-Koordinate der "
                       "Quotient aus d und c gewählt werden. x- und y-Koordinate sind dann 0");
     }

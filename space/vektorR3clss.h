@@ -16,7 +16,7 @@
 // by the constructor and by the validators that say so; callers clear it
 // before a task and test it afterwards.
 //
-// Verdicts: on typed numbers (noted in exakteEingaben) the positions of
+// Verdicts: on typed numbers (carried by the records) the positions of
 // points, lines, rays, segments, planes, circles and spheres, the
 // validity and rightness of figures and solids, right and straight angles,
 // cone sections and traces are decided with exact rationals
@@ -24,10 +24,11 @@
 // core/nullRegel.h against the sizes of what a value is made of.
 // Steps that only choose a way of computing keep the tolerances of
 // core/toleranz.h: "zero" |x| <= 1e-16, "equal" the program's default rule;
-// so do, for inexact data only, the null tests of a plane's coefficients
-// and of the vectors of an angle and the clamping of an angle's cosine.
-// The classifications of lines and planes test components against 1e-100;
-// the text forms compare coefficients with 0, 1 and -1 exactly.
+// so do, for inexact data only, the null tests of the vectors of an angle
+// and the clamping of an angle's cosine. Coefficients and components as a
+// record holds them (a plane's a, b, c; the classifications of lines and
+// planes) are zero only when they are 0 (core/nullRegel.h against their own
+// size); the text forms compare coefficients with 0, 1 and -1 exactly.
 //
 // Implementation files by concern: vektorR3clss.cpp (creation, errors,
 // validators, helpers, text forms), vektorR3clss_vektoralgebra.cpp,
@@ -60,6 +61,7 @@
 // and zone), vektorR3clss_kegelSchnitt.cpp (plane sections of a cone).
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -90,25 +92,41 @@ public:
     bool anzeigen = false;
 
     // ---- exact values ------------------------------------------------------------
-    // The typed numbers of the running computation with their exact values:
-    // the tab clears the table when a task starts and notes every number it
-    // reads. A verdict whose numbers all have exact values is decided with
-    // rational arithmetic; the vector operations below note the exact values
-    // of what they compute from such numbers (differences, sums, multiples,
-    // scalar and cross products, intersection points), so that the verdicts
-    // on those stay exact. Everything else is judged by core/nullRegel.h.
-    mutable TExakteEingaben exakteEingaben;
-    std::optional<mpq_class> exakt(long double x) const;
+    // Records carry the exact values of their numbers (core/exaktAnteil.h):
+    // the tab attaches those of what was typed, and the operations attach
+    // the exact values of what they compute from such numbers (differences,
+    // sums, multiples, scalar and cross products, planes, intersection
+    // points and feet), each rounded once. A verdict whose numbers all have
+    // exact values is decided with rational arithmetic; everything else is
+    // judged by core/nullRegel.h. No exact value is ever looked up by its
+    // rounded value.
     std::optional<TExakterVektorR3> exakt(const TVektorR3& p) const;
-    // The 80-bit value nearest to q, noted with q.
-    long double gemerkt(const mpq_class& q) const;
-    // a / b, rounded once from the exact quotient (and noted) for exact
-    // a and b.
-    long double quotient(long double a, long double b) const;
-    TVektorR3 gemerkt(const TExakterVektorR3& q) const;
-    // The 1 that a construction puts into a vector (a direction (1; 0; 0)),
-    // noted as exact while a task with typed numbers runs.
-    long double eins() const;
+    // The exact normal (a; b; c) and right-hand side d of a plane, the exact
+    // radius of a sphere or circle, where the record carries them.
+    static std::optional<TExakterVektorR3> exakteNormale(const TEbeneInKoordinaten& e);
+    static std::optional<mpq_class> exaktesD(const TEbeneInKoordinaten& e);
+    static std::optional<mpq_class> exakterRadius(const TKugel& k);
+    static std::optional<mpq_class> exakterRadius(const TKreisR3& k);
+    // The vector q rounded once, carrying q.
+    static TVektorR3 exakterVektor(const TExakterVektorR3& q);
+    // The plane n*x = d rounded once, carrying n and d.
+    static TEbeneInKoordinaten exakteEbene(const TExakterVektorR3& n, const mpq_class& d);
+    // A copy of the record carrying the exact radius q (nullopt: none).
+    static TKugel mitRadius(TKugel k, const std::optional<mpq_class>& q);
+    static TKreisR3 mitRadius(TKreisR3 k, const std::optional<mpq_class>& q);
+    // a / b rounded once from the exact quotient for exact a and b (b not 0).
+    static long double quotient(long double a, const std::optional<mpq_class>& qa, long double b,
+                                const std::optional<mpq_class>& qb);
+    // The null vector, exact.
+    TVektorR3 erzeugeNullVektorR3() const { return exakterVektor({0, 0, 0}); }
+    // The plane n*X = n*o (exact where n and o are).
+    TEbeneInKoordinaten ebeneAusNormale(const TVektorR3& n, const TVektorR3& o) const;
+    // The coefficients a, b, c, d of the plane with their exact values.
+    static std::array<exaktR3::TZahlR3, 4> koeffizienten(const TEbeneInKoordinaten& e);
+    // The vector (x; y; z): exact when all three numbers are, else built by
+    // erzeugeVektor.
+    TVektorR3 vektorAus(const exaktR3::TZahlR3& x, const exaktR3::TZahlR3& y,
+                        const exaktR3::TZahlR3& z) const;
 
     // ---- errors ----------------------------------------------------------------
 
@@ -149,11 +167,11 @@ public:
     // ---- helpers of the engine's operations -----------------------------------
     // Exact for exact vectors, else as in TEuklidGeo.
 
-    // Tiny components are rounding and become 0 only for inexact values.
-    using TEuklidGeo::erzeugeVektor;
-    TVektorR3 erzeugeVektor(long double x, long double y, long double z) const;
-    // x = 0: exactly for an exact x, else within the default rule.
-    bool istNullZahl(long double x) const;
+    // x = 0: exactly for an exact x (q its exact value), else by
+    // core/nullRegel.h against the size groesse that x is made of (x itself
+    // for a number as it was given: then only 0 is 0).
+    static bool istNullZahl(long double x, const std::optional<mpq_class>& q, long double groesse);
+    bool istNullZahl(long double x) const { return istNullZahl(x, std::nullopt, std::fabs(x)); }
     using TEuklidGeo::istNullVektor;
     using TEuklidGeo::sindIdentisch;
     using TEuklidGeo::vektorDifferenz;
@@ -167,16 +185,25 @@ public:
     bool skalarNull(long double s, const TVektorR3& u, const TVektorR3& v) const;
     // n*p = d: exactly for exact data, else by core/nullRegel.h against the
     // terms of n*p and d.
-    bool erfuelltGleichung(const TVektorR3& n, const TVektorR3& p, long double d) const;
+    bool erfuelltGleichung(const TVektorR3& n, const TVektorR3& p, long double d,
+                           const std::optional<mpq_class>& dExakt) const;
+    // p lies in the plane (exactly where the plane and p carry exact values).
+    bool erfuelltGleichung(const TEbeneInKoordinaten& ebene, const TVektorR3& p) const;
     // The sign of |p - q| - r (r >= 0, rExakt its exact value where known):
     // exactly when p, q and r are exact, else 0 within core/nullRegel.h's
     // bound for the sizes of p, q and r.
     int vergleicheAbstand(const TVektorR3& p, const TVektorR3& q, long double r,
                           const std::optional<mpq_class>& rExakt) const;
+    // r without an exact value.
     int vergleicheAbstand(const TVektorR3& p, const TVektorR3& q, long double r) const;
-    // The sign of a - b: exactly for exact numbers, else 0 within
+    // The sign of a - b: exactly for exact numbers (qa, qb), else 0 within
     // core/nullRegel.h's bound for their sizes.
-    int vergleicheZahlen(long double a, long double b) const;
+    int vergleicheZahlen(long double a, const std::optional<mpq_class>& qa, long double b,
+                         const std::optional<mpq_class>& qb) const;
+    int vergleicheZahlen(long double a, long double b) const
+    {
+        return vergleicheZahlen(a, std::nullopt, b, std::nullopt);
+    }
     // Two circles or spheres: the distance of the centres against 0, the
     // difference and the sum of the radii (signs as vergleicheAbstand), and
     // whether the radii are equal.
@@ -186,8 +213,9 @@ public:
         int zurDifferenz = 0;
         int zurSumme = 0;
     };
-    TRadienVergleich vergleicheRadien(const TVektorR3& m1, long double r1, const TVektorR3& m2,
-                                      long double r2) const;
+    TRadienVergleich vergleicheRadien(const TVektorR3& m1, long double r1,
+                                      const std::optional<mpq_class>& q1, const TVektorR3& m2,
+                                      long double r2, const std::optional<mpq_class>& q2) const;
 
     // The sign of |a1 - b1| - |a2 - b2|: exactly for exact points, else 0
     // within core/nullRegel.h's bound for the rounding of the differences
@@ -264,7 +292,12 @@ public:
     // Every vector result goes through erzeugeVektor (tiny components become
     // exactly 0), except those of the perpendicular vectors.
 
+    // skalar without an exact value; the second form with its exact value k.
     TVektorR3 skalarMultiplikation(long double skalar, const TVektorR3& p) const;
+    TVektorR3 skalarMultiplikation(long double skalar, const std::optional<mpq_class>& k,
+                                   const TVektorR3& p) const;
+    // The exact scalar product where both vectors carry exact values.
+    std::optional<mpq_class> exaktesSkalarProdukt(const TVektorR3& p1, const TVektorR3& p2) const;
     TVektorR3 vektorSumme(const TVektorR3& p1, const TVektorR3& p2) const;
     long double skalarProdukt(const TVektorR3& p1, const TVektorR3& p2) const;
     long double betrag(const TVektorR3& p) const;
@@ -926,7 +959,10 @@ public:
     TKegel erzeugeKegel(const TVektorR3& p1, const TVektorR3& p2, const TVektorR3& p3,
                         const TVektorR3& spitze);
     // A right cone on a base parallel to the x-y plane; not validated.
-    TKegel erzeugeKegel(const TVektorR3& m, long double radius, long double hoehe);
+    // qRadius, qHoehe: the exact values of radius and height where known.
+    TKegel erzeugeKegel(const TVektorR3& m, long double radius, long double hoehe,
+                        const std::optional<mpq_class>& qRadius = std::nullopt,
+                        const std::optional<mpq_class>& qHoehe = std::nullopt);
     // faktor: the share of the way from the base to the apex at which the
     // top lies.
     TKegelStumpf erzeugeKegelstumpf(const TVektorR3& p1, const TVektorR3& p2, const TVektorR3& p3,

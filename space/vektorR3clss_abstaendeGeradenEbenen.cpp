@@ -40,7 +40,7 @@ long double TEuklidGeoR3::abstandPunktGerade(const TVektorR3& p, const TGeradeR3
         return 0;
     }
     const TVektorR3& u = gerade.richtungsVektor;
-    const TEbeneInKoordinaten e{u.x, u.y, u.z, skalarProdukt(u, p)};
+    const TEbeneInKoordinaten e = ebeneAusNormale(u, p);
     zeileAnfuegen("Da der Punkt nicht auf der Geraden liegt, wird das nachfolgende Verfahren "
                   "durchgeführt.");
     zeileAnfuegen("Es wird eine Ebene in Koordinatenform bestimmt, auf welcher die Gerade senkrecht "

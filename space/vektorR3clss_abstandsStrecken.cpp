@@ -68,7 +68,7 @@ TPunktePaarR3 TEuklidGeoR3::abstandStrecke(const TVektorR3& p, const TPunktePaar
         if (q2 && q3 && qp) {
             const TExakterVektorR3 qd = exaktR3::differenz(*q3, *q2);
             const mpq_class tFuss = exaktR3::skalar(exaktR3::differenz(*qp, *q2), qd) / exaktR3::skalar(qd, qd);
-            fuss = gemerkt(exaktR3::summe(*q2, exaktR3::mal(tFuss, qd)));
+            fuss = exakterVektor(exaktR3::summe(*q2, exaktR3::mal(tFuss, qd)));
             fussAufStrecke = sgn(tFuss) >= 0 && tFuss <= 1;
         } else {
             const long double tFuss =
@@ -239,7 +239,7 @@ TPunktePaarR3 TEuklidGeoR3::abstandStrecke(const TVektorR3& p, const TKreisR3& k
         zeileAnfuegen("Da der Abstand 0 beträgt, liegt der Punkt in der Kreisebene. Daher wird nun der "
                       "Abstand des Punktes vom Kreismittelpunkt bestimmt.");
         const long double d = abstandOhneText(p, m);
-        const int vergleich = vergleicheAbstand(p, m, r);
+        const int vergleich = vergleicheAbstand(p, m, r, exakterRadius(kreis));
         if (vergleich == 0) {
             punktLage = TPunktLage::liegtAuf;
             ergebnis.punkt2 = p;
@@ -276,7 +276,7 @@ TPunktePaarR3 TEuklidGeoR3::abstandStrecke(const TVektorR3& p, const TKreisR3& k
         zeileAnfuegen("");
         zeileAnfuegen("Nun wird der Abstand des Lotfußpunktes "s + vektorToStr(fuss, 2) +
                       " vom Kreismittelpunkt ermittelt.");
-        if (vergleicheAbstand(fuss, m, r) == 0) {
+        if (vergleicheAbstand(fuss, m, r, exakterRadius(kreis)) == 0) {
             ergebnis.punkt2 = fuss;
             zeileAnfuegen("Der Lotfußpunkt A liegt auf dem Kreis.");
         } else if (sindIdentisch(fuss, m)) {
@@ -312,7 +312,7 @@ TPunktePaarR3 TEuklidGeoR3::abstandStrecke(const TVektorR3& p, const TKugel& kug
     };
     const char* normiertZeile = "Dazu wird der Vektor MP normiert und mit dem Kugelradius "
                                 "multipliziert.";
-    const int vergleich = vergleicheAbstand(p, m, r);
+    const int vergleich = vergleicheAbstand(p, m, r, exakterRadius(kugel));
     if (vergleich == 0) {
         zeileAnfuegen("Da der Abstand gleich dem Kugelradius ist, liegt der Punkt auf der Kugel.");
         punktLage = TPunktLage::liegtAuf;

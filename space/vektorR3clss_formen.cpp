@@ -22,16 +22,17 @@ TEbeneR3 TEuklidGeoR3::ebeneInKoordinatenToEbeneR3(const TEbeneInKoordinaten& eb
         return {};
     naechster("Umwandlung der Koordinatenform einer Ebene in die Parameterform");
     zeileAnfuegen("Gleichung der Ebene: "s + ebeneToStr(ebene, 2));
-    const long double a = ebene.a;
-    const long double b = ebene.b;
-    const long double c = ebene.c;
-    const long double d = ebene.d;
-    eins();
+    using exaktR3::negativ;
+    using exaktR3::quotient;
+    const auto [a, b, c, d] = koeffizienten(ebene);
+    const exaktR3::TZahlR3 null = exaktR3::ganzeZahlR3(0);
+    const exaktR3::TZahlR3 eins = exaktR3::ganzeZahlR3(1);
     TEbeneR3 e;
-    if (!istNullZahl(a)) {
-        e.ortsVektor = erzeugeVektor(quotient(d, a), 0, 0);
-        e.richtungsVektor1 = erzeugeVektor(quotient(-b, a), 1, 0);
-        e.richtungsVektor2 = erzeugeVektor(quotient(-c, a), 0, 1);
+    // Coefficients as given: only 0 is 0.
+    if (a.wert != 0) {
+        e.ortsVektor = vektorAus(quotient(d, a), null, null);
+        e.richtungsVektor1 = vektorAus(quotient(negativ(b), a), eins, null);
+        e.richtungsVektor2 = vektorAus(quotient(negativ(c), a), null, eins);
         zeileAnfuegen("Als Ortsvektor wird "s + vektorToStr(e.ortsVektor, 2) + " gewählt,");
         zeileAnfuegen("wobei y=0 und z=0 gesetzt werden können und die x-Komponente sich als "
                       "Quotient aus den Koeffizienten d und a ergibt.");
@@ -44,26 +45,26 @@ TEbeneR3 TEuklidGeoR3::ebeneInKoordinatenToEbeneR3(const TEbeneInKoordinaten& eb
         zeileAnfuegen("wobei y=0 und z=1 gesetzt werden können und die x-Komponente sich als "
                       "Quotient aus den Koeffizienten -c und a ergibt.");
     } else {
-        e.richtungsVektor1 = erzeugeVektor(1, 0, 0);
+        e.richtungsVektor1 = vektorAus(eins, null, null);
         zeileAnfuegen("Da der Koeffizient a den Wert 0 hat, kann als 1.Richtungsvektor "s +
                       vektorToStr(e.richtungsVektor1, 2) + " gewählt werden");
-        if (istNullZahl(b)) {
+        if (b.wert == 0) {
             zeileAnfuegen("Da der Koeffizient b auch den Wert 0 hat, muss c von 0 verschieden "
                           "sein.");
-            e.ortsVektor = erzeugeVektor(0, 0, quotient(d, c));
+            e.ortsVektor = vektorAus(null, null, quotient(d, c));
             zeileAnfuegen("Als Ortsvektor wird daher "s + vektorToStr(e.ortsVektor, 2) +
                           " gewählt.");
             zeileAnfuegen("Die z-Komponente dieses Ortsvektors ist der Quotient aus den "
                           "Koeffizienten d und c.");
-            e.richtungsVektor2 = erzeugeVektor(0, 1, 0);
+            e.richtungsVektor2 = vektorAus(null, eins, null);
             zeileAnfuegen("Als 2.Richtungsvektor wird "s + vektorToStr(e.richtungsVektor2, 2) +
                           " gewählt.");
         } else {
-            e.ortsVektor = erzeugeVektor(0, quotient(d, b), 0);
+            e.ortsVektor = vektorAus(null, quotient(d, b), null);
             zeileAnfuegen("Als Ortsvektor wird "s + vektorToStr(e.ortsVektor, 2) + " gewählt.");
             zeileAnfuegen("Die y-Komponente dieses Ortsvektors ist der Quotient aus den "
                           "Koeffizienten d und b.");
-            e.richtungsVektor2 = erzeugeVektor(0, quotient(-c, b), 1);
+            e.richtungsVektor2 = vektorAus(null, quotient(negativ(c), b), eins);
             zeileAnfuegen("Als 2. Richtungsvektor wird "s + vektorToStr(e.richtungsVektor2, 2) +
                           " gewählt.");
             zeileAnfuegen("Die y-Komponente dieses 2. Richtungsvektors ist der Quotient aus den "
@@ -86,7 +87,7 @@ TEbeneInKoordinaten TEuklidGeoR3::ebeneR3ToEbeneInKoordinaten(const TEbeneR3& eb
                   "Ebene senkrecht steht) bestimmt.");
     zeileAnfuegen("Ergebnis: n="s + vektorToStr(n, 2));
     zeileAnfuegen("Die Koeffizienten a,b,c ergeben sich als Komponenten dieses Normalenvektors.");
-    const TEbeneInKoordinaten e{n.x, n.y, n.z, skalarProdukt(n, ebene.ortsVektor)};
+    const TEbeneInKoordinaten e = ebeneAusNormale(n, ebene.ortsVektor);
     zeileAnfuegen("Der Koeffizient d ist das Skalarprodukt aus dem Normalenvektor und dem "
                   "Ortsvektor der Ebene: d="s +
                   floatToDezimalStr(e.d));
@@ -103,7 +104,7 @@ TEbeneInKoordinaten TEuklidGeoR3::ebeneInHesseFormToEbeneInKoordinaten(
     const TVektorR3& n = ebene.normalenVektor;
     zeileAnfuegen("Die Koeffizienten a,b,c ergeben sich als Komponenten des Normalenvektors "s +
                   vektorToStr(n, 2) + " der Ebene.");
-    const TEbeneInKoordinaten e{n.x, n.y, n.z, skalarProdukt(n, ebene.ortsVektor)};
+    const TEbeneInKoordinaten e = ebeneAusNormale(n, ebene.ortsVektor);
     zeileAnfuegen("Der Koeffizient d ist das Skalarprodukt aus dem Normalenvektor und dem "
                   "Ortsvektor der Ebene: d="s +
                   floatToDezimalStr(e.d));
@@ -153,22 +154,27 @@ TEbeneInHesseForm TEuklidGeoR3::ebeneInKoordinatenToEbeneInHesseForm(
         return {};
     naechster("Umwandlung der Koordinatenform einer Ebene in die Hesseform");
     TEbeneInHesseForm e;
-    e.normalenVektor = {ebene.a, ebene.b, ebene.c};
+    const auto k = koeffizienten(ebene);
+    const exaktR3::TZahlR3 null = exaktR3::ganzeZahlR3(0);
+    e.normalenVektor = vektorAus(k[0], k[1], k[2]);
+    if (!exakt(e.normalenVektor))
+        e.normalenVektor = {ebene.a, ebene.b, ebene.c};
     zeileAnfuegen("Die Koeffizienten a,b und c der Koordinatenform legen einen Normalenvektor "
                   "fest.");
-    if (!istNullZahl(ebene.a)) {
-        e.ortsVektor = erzeugeVektor(quotient(ebene.d, ebene.a), 0, 0);
+    // Coefficients as given: only 0 is 0.
+    if (ebene.a != 0) {
+        e.ortsVektor = vektorAus(exaktR3::quotient(k[3], k[0]), null, null);
         zeileAnfuegen("Als Ortsvektor wird "s + vektorToStr(e.ortsVektor, 2) + " gewählt,");
         zeileAnfuegen("wobei y=0 und z=0 gesetzt werden können und die x-Komponente sich als "
                       "Quotient aus den Koeffizienten d und a ergibt.");
-    } else if (istNullZahl(ebene.b)) {
-        e.ortsVektor = erzeugeVektor(0, 0, quotient(ebene.d, ebene.c));
+    } else if (ebene.b == 0) {
+        e.ortsVektor = vektorAus(null, null, exaktR3::quotient(k[3], k[2]));
         zeileAnfuegen("Da die Koeffizienten a und b den Wert 0 haben, wird als Ortsvektor  "s +
                       vektorToStr(e.ortsVektor, 2) + " gewählt.");
         zeileAnfuegen("Die z-Komponente dieses Ortsvektors ist der Quotient aus den "
                       "Koeffizienten d und c.");
     } else {
-        e.ortsVektor = erzeugeVektor(0, quotient(ebene.d, ebene.b), 0);
+        e.ortsVektor = vektorAus(null, exaktR3::quotient(k[3], k[1]), null);
         zeileAnfuegen("Da der Koeffizient a den Wert 0 hat, wird als Ortsvektor "s +
                       vektorToStr(e.ortsVektor, 2) + " gewählt.");
         zeileAnfuegen("Die y-Komponente dieses Ortsvektors ist der Quotient aus den "
@@ -176,6 +182,15 @@ TEbeneInHesseForm TEuklidGeoR3::ebeneInKoordinatenToEbeneInHesseForm(
     }
     zeileAnfuegen("Somit ergibt sich die Hesseform "s + ebeneToStr(e, 2));
     return e;
+}
+
+TEbeneInKoordinaten TEuklidGeoR3::ebeneAusNormale(const TVektorR3& n, const TVektorR3& o) const
+{
+    const auto qn = exakt(n);
+    const auto qo = exakt(o);
+    if (qn && qo)
+        return exakteEbene(*qn, exaktR3::skalar(*qn, *qo));
+    return {n.x, n.y, n.z, skalarProdukt(n, o)};
 }
 
 TKugelInKoordinaten TEuklidGeoR3::kugelToKugelInKoordinaten(const TKugel& kugel)
@@ -186,8 +201,17 @@ TKugelInKoordinaten TEuklidGeoR3::kugelToKugelInKoordinaten(const TKugel& kugel)
     zeileAnfuegen("Löst man in der Mittelpunktsform ((x,y,z) - "s + vektorToStr(m, 2) + ")^2 = " +
                   floatToDezimalStr(r) +
                   "^2 die Klammern auf, so erhält man die Koordinatendarstellung:");
-    const TKugelInKoordinaten k{1, -2 * m.x, -2 * m.y, -2 * m.z,
-                                r * r - m.x * m.x - m.y * m.y - m.z * m.z};
+    TKugelInKoordinaten k{1, -2 * m.x, -2 * m.y, -2 * m.z,
+                          r * r - m.x * m.x - m.y * m.y - m.z * m.z};
+    const auto qm = exakt(m);
+    const auto qr = exakterRadius(kugel);
+    if (qm && qr) {
+        const std::vector<mpq_class> q{1, -2 * qm->x, -2 * qm->y, -2 * qm->z,
+                                       *qr * *qr - exaktR3::skalar(*qm, *qm)};
+        k.exakt = exaktGerundet(q);
+        const std::vector<long double> w = gerundetWerte(k.exakt);
+        k = {w[0], w[1], w[2], w[3], w[4], k.exakt};
+    }
     zeileAnfuegen("x^2 + y^2 + z^2 + ("s + floatToDezimalStr(k.b) + ")*x + (" +
                   floatToDezimalStr(k.c) + ")*y  + (" + floatToDezimalStr(k.d) +
                   ")*z = " + floatToDezimalStr(k.e));
@@ -197,7 +221,15 @@ TKugelInKoordinaten TEuklidGeoR3::kugelToKugelInKoordinaten(const TKugel& kugel)
 TKugel TEuklidGeoR3::kugelInKoordinatenToKugel(const TKugelInKoordinaten& kugel)
 {
     const long double a = kugel.a;
-    if (istNullZahl(a)) {
+    const auto qa = exaktWert(kugel.exakt, 0, a);
+    const auto qb = exaktWert(kugel.exakt, 1, kugel.b);
+    const auto qc = exaktWert(kugel.exakt, 2, kugel.c);
+    const auto qd = exaktWert(kugel.exakt, 3, kugel.d);
+    const auto qe = exaktWert(kugel.exakt, 4, kugel.e);
+    const std::optional<TExakterVektorR3> koeffizienten =
+        qb && qc && qd ? std::optional<TExakterVektorR3>(TExakterVektorR3{*qb, *qc, *qd}) : std::nullopt;
+    // The coefficient as given: only 0 is 0.
+    if (qa ? sgn(*qa) == 0 : a == 0) {
         fehlerAnzeigen(60);
         return {};
     }
@@ -213,9 +245,6 @@ TKugel TEuklidGeoR3::kugelInKoordinatenToKugel(const TKugelInKoordinaten& kugel)
         (4 * a * a);
     // For exact coefficients the centre, r^2 and (where it is rational)
     // the radius come from their exact values.
-    const auto qa = exakt(a);
-    const auto koeffizienten = exakt(TVektorR3{kugel.b, kugel.c, kugel.d});
-    const auto qe = exakt(kugel.e);
     std::optional<mpq_class> quadrat;
     if (qa && koeffizienten && qe) {
         const TExakterVektorR3& k = *koeffizienten;
@@ -239,14 +268,19 @@ TKugel TEuklidGeoR3::kugelInKoordinatenToKugel(const TKugelInKoordinaten& kugel)
     k.mittelpunkt = erzeugeVektor(-kugel.b / (2 * a), -kugel.c / (2 * a), -kugel.d / (2 * a));
     k.radius = std::sqrt(q);
     if (quadrat) {
-        k.mittelpunkt = gemerkt(exaktR3::mal(mpq_class(-1) / (2 * *qa), *koeffizienten));
+        k.mittelpunkt = exakterVektor(exaktR3::mal(mpq_class(-1) / (2 * *qa), *koeffizienten));
         mpz_class zaehler, nenner;
         mpz_sqrtrem(zaehler.get_mpz_t(), nenner.get_mpz_t(), quadrat->get_num_mpz_t());
         const bool zaehlerQuadrat = sgn(nenner) == 0;
         mpz_class wurzelNenner, rest;
         mpz_sqrtrem(wurzelNenner.get_mpz_t(), rest.get_mpz_t(), quadrat->get_den_mpz_t());
-        if (zaehlerQuadrat && sgn(rest) == 0)
-            k.radius = gemerkt(mpq_class(zaehler, wurzelNenner));
+        if (zaehlerQuadrat && sgn(rest) == 0) {
+            const mpq_class radius(zaehler, wurzelNenner);
+            k.radius = gerundet(radius);
+            k = mitRadius(k, radius);
+        } else {
+            k.radius = exaktR3::wurzel(*quadrat);
+        }
     }
     zeileAnfuegen("Die Daten ergeben somit den Kugelmittelpunkt"s + vektorToStr(k.mittelpunkt, 2) +
                   " und den Radius " + floatToDezimalStr(k.radius) + ".");

@@ -11,13 +11,14 @@ using namespace std::string_literals;
 
 namespace {
 
-// The classifications call a component zero only below this bound, so that
-// tiny but given components still count.
-constexpr long double klassifikationsNull = 1e-100L;
-
+// The classifications take the components as the line or plane holds them:
+// by the rule of core/nullRegel.h measured against the component itself, so
+// only 0 is zero and a tiny given component (1E-301) still counts. Computed
+// components had the rule applied where they were made (vektorProdukt,
+// erzeugeVektor), exact ones are exact.
 bool null(long double x)
 {
-    return geoToleranz::istNull(x, klassifikationsNull);
+    return TEuklidGeoR3::istNullZahl(x, std::nullopt, std::fabs(x));
 }
 
 // The sentence and its two reasons.
@@ -238,7 +239,12 @@ TEbeneInKoordinaten TEuklidGeoR3::erzeugeTangentialPolarEbene(const TVektorR3& p
     const TVektorR3& m = kugel.mittelpunkt;
     const long double r = kugel.radius;
     const TVektorR3 dv = vektorDifferenz(p, m);
-    const TEbeneInKoordinaten e{dv.x, dv.y, dv.z, skalarProdukt(m, dv) + r * r};
+    TEbeneInKoordinaten e{dv.x, dv.y, dv.z, skalarProdukt(m, dv) + r * r};
+    const auto qdv = exakt(dv);
+    const auto qm = exakt(m);
+    const auto qr = exakterRadius(kugel);
+    if (qdv && qm && qr)
+        e = exakteEbene(*qdv, exaktR3::skalar(*qm, *qdv) + *qr * *qr);
 
     naechster("Bestimmung einer Tangentialebene/Polarebene einer Kugel");
     zeileAnfuegen("Die Gleichung einer Tangential- bzw. Polarebene lautet: "

@@ -39,7 +39,7 @@ int TEuklidGeoR3::vergleicheNeigung(const TKegel& kegel, const TEbeneR3& ebene) 
     const TVektorR3& v = ebene.richtungsVektor2;
     const auto qm = exakt(m);
     const auto qs = exakt(s);
-    const auto qr = exakt(r);
+    const auto qr = exakterRadius(kegel.grundkreis);
     const auto qu = exakt(u);
     const auto qv = exakt(v);
     if (qm && qs && qr && qu && qv) {

@@ -92,19 +92,21 @@ TKegel TEuklidGeoR3::erzeugeKegel(const TVektorR3& p1, const TVektorR3& p2, cons
     return kegel;
 }
 
-TKegel TEuklidGeoR3::erzeugeKegel(const TVektorR3& m, long double radius, long double hoehe)
+TKegel TEuklidGeoR3::erzeugeKegel(const TVektorR3& m, long double radius, long double hoehe,
+                                  const std::optional<mpq_class>& qRadius,
+                                  const std::optional<mpq_class>& qHoehe)
 {
     naechster("Erzeugen eines Kegels aus Mittelpunkt, Radius und Höhe");
     TKegel kegel;
-    const long double e = eins();
-    kegel.grundkreis.ebene = {m, {e, 0, 0}, {0, e, 0}};
+    kegel.grundkreis.ebene = {m, exakterVektor({1, 0, 0}), exakterVektor({0, 1, 0})};
     zeileAnfuegen("Da die Grundfläche des Kegels parallel zur x-y-Ebene sein soll, ist der "
                   "Ortsvektor der Grundkreisebene der Mittelpunktsvektor, Richtungsvektoren sind "
                   "Vektoren in Richtung der x- und der y-Achse");
     kegel.grundkreis.mittelpunkt = m;
     kegel.grundkreis.radius = radius;
-    const TVektorR3 z{0, 0, e};
-    kegel.spitze = vektorSumme(m, skalarMultiplikation(hoehe, z));
+    kegel.grundkreis = mitRadius(kegel.grundkreis, qRadius);
+    const TVektorR3 z = exakterVektor({0, 0, 1});
+    kegel.spitze = vektorSumme(m, skalarMultiplikation(hoehe, qHoehe, z));
     zeileAnfuegen("Der Vektor s zur Spitze ergibt wie folgt: s=m+hoehe*"s + vektorToStr(z) + "(=" +
                   vektorToStr(kegel.spitze, 2) + "), wobei m der Mittelpunktsvektor ist.");
     return kegel;

@@ -138,9 +138,9 @@ TVektorR3 TEuklidGeoR3::grundflaechenMitte(const TVektorR3Feld& feld) const
     if (feld.size() == 3) {
         const auto q1 = exakt(feld[1]);
         if (q0 && q1 && q2)
-            return gemerkt(exaktR3::mal(mpq_class(1, 3), exaktR3::summe(exaktR3::summe(*q0, *q1), *q2)));
+            return exakterVektor(exaktR3::mal(mpq_class(1, 3), exaktR3::summe(exaktR3::summe(*q0, *q1), *q2)));
     } else if (q0 && q2) {
-        return gemerkt(exaktR3::mal(mpq_class(1, 2), exaktR3::summe(*q0, *q2)));
+        return exakterVektor(exaktR3::mal(mpq_class(1, 2), exaktR3::summe(*q0, *q2)));
     }
     if (feld.size() == 3) {
         const TVektorR3 seitenMitte = erzeugeMitte(feld[1], feld[2]);

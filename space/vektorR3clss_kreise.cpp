@@ -17,7 +17,7 @@ std::optional<TKreisR3> TEuklidGeoR3::segmentKreis(const TKugel& kugel, const TV
 {
     const TVektorR3& m = kugel.mittelpunkt;
     const long double r = kugel.radius;
-    if (sindIdentisch(m, q) || vergleicheAbstand(q, m, r) >= 0) {
+    if (sindIdentisch(m, q) || vergleicheAbstand(q, m, r, exakterRadius(kugel)) >= 0) {
         fehlerAnzeigen(220);
         return std::nullopt;
     }
@@ -29,11 +29,11 @@ std::optional<TKreisR3> TEuklidGeoR3::segmentKreis(const TKugel& kugel, const TV
 
 TVektorR3 TEuklidGeoR3::erzeugeMitte(const TVektorR3& p1, const TVektorR3& p2) const
 {
-    // Exact points give the exact midpoint, rounded once (and noted).
+    // Exact points give the exact midpoint, rounded once.
     const auto q1 = exakt(p1);
     const auto q2 = exakt(p2);
     if (q1 && q2)
-        return gemerkt(exaktR3::mal(mpq_class(1, 2), exaktR3::summe(*q1, *q2)));
+        return exakterVektor(exaktR3::mal(mpq_class(1, 2), exaktR3::summe(*q1, *q2)));
     return {(p1.x + p2.x) / 2, (p1.y + p2.y) / 2, (p1.z + p2.z) / 2};
 }
 

@@ -31,7 +31,7 @@ long double TEuklidGeoR3::kugelTeilRadius(const TKugel& kugel, const TVektorR3& 
 {
     const long double r = kugel.radius;
     // A point outside the sphere cuts no circle from it.
-    if (vergleicheAbstand(p, kugel.mittelpunkt, r) > 0) {
+    if (vergleicheAbstand(p, kugel.mittelpunkt, r, exakterRadius(kugel)) > 0) {
         fehlerAnzeigen(220);
         return 0;
     }
@@ -187,7 +187,7 @@ long double TEuklidGeoR3::zonenGrundRadius(const TKugelZone& zone)
     const long double h = zone.hoehe;
     long double r1 = r;
     // The sign of h - a: h against the distance |MP| itself.
-    switch (h < 0 ? -1 : -vergleicheAbstand(zone.punkt, zone.kugel.mittelpunkt, h)) {
+    switch (h < 0 ? -1 : -vergleicheAbstand(zone.punkt, zone.kugel.mittelpunkt, h, exaktWert(zone.exakt, 0, h))) {
     case -1:
         zeileAnfuegen("Da die Zonenhöhe kleiner als a ist, liegt der Grundkreis in derselben "
                       "Halbkugel wie der Deckkreis");
@@ -204,7 +204,7 @@ long double TEuklidGeoR3::zonenGrundRadius(const TKugelZone& zone)
         break;
     }
     // The top circle's point outside the sphere: no zone at all.
-    if (vergleicheAbstand(zone.punkt, zone.kugel.mittelpunkt, r) > 0) {
+    if (vergleicheAbstand(zone.punkt, zone.kugel.mittelpunkt, r, exakterRadius(zone.kugel)) > 0) {
         fehlerAnzeigen(220);
         return 0;
     }

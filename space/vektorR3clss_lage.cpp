@@ -20,7 +20,7 @@ TPunktLage TEuklidGeoR3::lagePunktEbene(const TVektorR3& p, const TEbeneInKoordi
                   "gegebenen Punkt gebildet.");
     zeileAnfuegen("Der Normalenvektor ergibt sich aus den Koeffizienten der Ebenengleichung: "s +
                   vektorToStr(n, 2));
-    if (erfuelltGleichung(n, p, ebene.d)) {
+    if (erfuelltGleichung(n, p, ebene.d, exaktesD(ebene))) {
         zeileAnfuegen("Da das Skalarprodukt mit dem absolutem Koeffizienten der Ebenengleichung "
                       "übereinstimmt, liegt der Punkt in der Ebene.");
         return TPunktLage::liegtAuf;

@@ -117,7 +117,7 @@ TPunktLage TEuklidGeoR3::lagePunktKugel(const TVektorR3& p, const TKugel& kugel)
     naechster("Bestimmung der Lage eines Punktes bzgl. einer Kugel");
     zeileAnfuegen("Dazu wird der Abstand des Punktes vom Kugelmittelpunkt bestimmt.");
     abstandZweiPunkte(p, kugel.mittelpunkt);
-    const int vergleich = vergleicheAbstand(p, kugel.mittelpunkt, kugel.radius);
+    const int vergleich = vergleicheAbstand(p, kugel.mittelpunkt, kugel.radius, exakterRadius(kugel));
     if (vergleich == 0) {
         zeileAnfuegen("Da dieser Abstand gleich dem Kugelradius ist, liegt der Punkt auf der Kugel.");
         return TPunktLage::liegtAuf;
@@ -139,7 +139,8 @@ TLageZweiKreise TEuklidGeoR3::lageKugeln(const TKugel& kugel1, const TKugel& kug
     abstandZweiPunkte(kugel1.mittelpunkt, kugel2.mittelpunkt);
     const long double r1 = kugel1.radius;
     const long double r2 = kugel2.radius;
-    const TRadienVergleich v = vergleicheRadien(kugel1.mittelpunkt, r1, kugel2.mittelpunkt, r2);
+    const TRadienVergleich v = vergleicheRadien(kugel1.mittelpunkt, r1, exakterRadius(kugel1), kugel2.mittelpunkt, r2,
+                                                  exakterRadius(kugel2));
     if (v.gleicheMitte) {
         if (v.gleicheRadien) {            zeileAnfuegen("Die Kugeln sind identisch, da sie einen gemeinsamen Mittelpunkt und "
                           "gleichen Radius haben.");

@@ -183,6 +183,24 @@ TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneInKoordinaten& ebene1, con
     const long double b = skalarProdukt(n, v);
     const long double c = skalarProdukt(n, o);
     const long double d = ebene1.d - c;
+    // The factors of the exact equation A*r + B*s = D where the data are exact.
+    const auto qa = exaktesSkalarProdukt(n, u);
+    const auto qb = exaktesSkalarProdukt(n, v);
+    const auto qc = exaktesSkalarProdukt(n, o);
+    const auto qd1 = exaktesD(ebene1);
+    const std::optional<mpq_class> qd =
+        qc && qd1 ? std::optional<mpq_class>(*qd1 - *qc) : std::nullopt;
+    const auto teil = [](const std::optional<mpq_class>& z, const std::optional<mpq_class>& nenner)
+        -> std::optional<mpq_class> {
+        if (z && nenner && sgn(*nenner) != 0)
+            return *z / *nenner;
+        return std::nullopt;
+    };
+    const auto minus = [](const std::optional<mpq_class>& z) -> std::optional<mpq_class> {
+        if (z)
+            return -*z;
+        return std::nullopt;
+    };
 
     const auto einsetzen = [&] {
         const auto komponente = [](const char* name, long double oi, long double ui, long double vi) {
@@ -204,8 +222,8 @@ TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneInKoordinaten& ebene1, con
         zeileAnfuegen("Der Faktor vor r ist von 0 verschieden. Die Gleichung wird nach r aufgelöst und der "
                       "Term in die Parameterform der "s +
                       e2 + "eingesetzt.");
-        const TGeradeR3 g{vektorSumme(o, skalarMultiplikation(d / a, u)),
-                          vektorSumme(v, skalarMultiplikation(-b / a, u))};
+        const TGeradeR3 g{vektorSumme(o, skalarMultiplikation(d / a, teil(qd, qa), u)),
+                          vektorSumme(v, skalarMultiplikation(-b / a, minus(teil(qb, qa)), u))};
         lageZweiEbenen = TLageZweiEbenen::ebenenSchneidenSich;
         schlussZeile(g);
         return g;
@@ -218,7 +236,7 @@ TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneInKoordinaten& ebene1, con
         const std::string anfang = "Da der Koeffizient d (="s + zahl(ebene1.d) + ") der Koordinatenform der " + e1;
         const std::string mitte =
             "Normalenvektor der "s + e1 + "und dem Ortsvektor der " + e2 + " (=" + zahl(c) + ")";
-        if (erfuelltGleichung(n, o, ebene1.d)) {
+        if (erfuelltGleichung(n, o, ebene1.d, exaktesD(ebene1))) {
             lageZweiEbenen = TLageZweiEbenen::identischeEbenen;
             zeileAnfuegen(anfang + "gleich dem Skalarprodukt aus dem " + mitte + " ist, sind die Ebenen identisch.");
         } else {
@@ -232,7 +250,7 @@ TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneInKoordinaten& ebene1, con
     zeileAnfuegen("Der Faktor vor r hat den Wert 0. Die Gleichung wird nach s aufgelöst und der Wert in die "
                   "Parameterform der "s +
                   e2 + "eingesetzt.");
-    const TGeradeR3 g{vektorSumme(o, skalarMultiplikation(d / b, v)), u};
+    const TGeradeR3 g{vektorSumme(o, skalarMultiplikation(d / b, teil(qd, qb), v)), u};
     lageZweiEbenen = TLageZweiEbenen::ebenenSchneidenSich;
     schlussZeile(g);
     return g;
@@ -404,7 +422,20 @@ TGeradeR3 TEuklidGeoR3::dreiSchneidendeEbenen(const TEbeneInKoordinaten& ebene1,
             vektorSumme(skalarMultiplikation(ebene1.d, vektorProdukt(n2, n3)),
                         skalarMultiplikation(ebene2.d, vektorProdukt(n3, n1))),
             skalarMultiplikation(d3, n12));
-        const TVektorR3 p = skalarMultiplikation(1 / det, summe);
+        TVektorR3 p = skalarMultiplikation(1 / det, summe);
+        // For exact planes the point is the exact solution, rounded once.
+        const auto g1 = exakteGleichung(ebene1);
+        const auto g2 = exakteGleichung(ebene2);
+        const auto g3 = exakteGleichung(ebene3);
+        if (g1 && g2 && g3) {
+            const TExakterVektorR3 k23 = exaktR3::kreuz(g2->n, g3->n);
+            const mpq_class qdet = exaktR3::skalar(g1->n, k23);
+            if (sgn(qdet) != 0)
+                p = exakterVektor(exaktR3::mal(
+                    1 / qdet, exaktR3::summe(exaktR3::summe(exaktR3::mal(g1->d, k23),
+                                                            exaktR3::mal(g2->d, exaktR3::kreuz(g3->n, g1->n))),
+                                             exaktR3::mal(g3->d, exaktR3::kreuz(g1->n, g2->n)))));
+        }
         zeileAnfuegen("Da die Determinante von 0 verschieden ist, sind die Normalenvektoren linear unabhängig, "
                       "und die drei Ebenen schneiden sich in genau einem Punkt.");
         zeileAnfuegen("Mit d3=n3*Ortsvektor der 3. Ebene=" + zahl(d3) +

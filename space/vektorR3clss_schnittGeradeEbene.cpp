@@ -23,8 +23,8 @@ const char* const inOderParallelZeile =
 std::optional<TEuklidGeoR3::TExakteGleichung>
 TEuklidGeoR3::exakteGleichung(const TEbeneInKoordinaten& ebene) const
 {
-    auto n = exakt(TVektorR3{ebene.a, ebene.b, ebene.c});
-    auto d = exakt(ebene.d);
+    auto n = exakteNormale(ebene);
+    auto d = exaktesD(ebene);
     if (!n || !d)
         return std::nullopt;
     return TExakteGleichung{std::move(*n), std::move(*d)};
@@ -84,8 +84,8 @@ std::optional<TVektorR3> TEuklidGeoR3::exakterSchnitt(const TGeradeR3& g,
     if (sgn(nu) == 0)
         return std::nullopt;
     const mpq_class rq = (e->d - exaktR3::skalar(e->n, *o)) / nu;
-    r = gemerkt(rq);
-    return gemerkt(exaktR3::summe(*o, exaktR3::mal(rq, *u)));
+    r = gerundet(rq);
+    return exakterVektor(exaktR3::summe(*o, exaktR3::mal(rq, *u)));
 }
 
 bool TEuklidGeoR3::senkrechtZurNormalen(const TVektorR3& n, const TVektorR3& u,
@@ -140,7 +140,7 @@ TVektorR3 TEuklidGeoR3::schnittGeradeEbene(const TGeradeR3& gerade, const TEbene
     if (skalarNull(p, n, gerade.richtungsVektor)) {
         zeileAnfuegen(senkrechtZeile);
         zeileAnfuegen(inOderParallelZeile);
-        if (erfuelltGleichung(n, gerade.ortsVektor, ebene.d)) {
+        if (erfuelltGleichung(n, gerade.ortsVektor, ebene.d, exaktesD(ebene))) {
             lageGeradeEbene = TLageGeradeEbene::geradeLiegtInEbene;
             zeileAnfuegen("Die Gerade liegt in der Ebene, da das Skalarprodukt zwischen dem "
                           "Normalenvektor der Ebene und dem Ortsvektor der Geraden gleich dem Wert "

@@ -164,7 +164,7 @@ TVektorR3 TEuklidGeoR3::schnittZweiGeraden(const TGeradeR3& gerade1, const TGera
         if (sgn(nn) != 0) {
             const mpq_class r =
                 exaktR3::skalar(exaktR3::kreuz(exaktR3::differenz(*qo2, *qo1), *qu2), n) / nn;
-            s = gemerkt(exaktR3::summe(*qo1, exaktR3::mal(r, *qu1)));
+            s = exakterVektor(exaktR3::summe(*qo1, exaktR3::mal(r, *qu1)));
         }
     }
     zeileAnfuegen("Setzt man den Wert für r in die Parameterform der 1. Geraden ein, so erhält man "

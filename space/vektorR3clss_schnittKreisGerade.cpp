@@ -28,7 +28,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisGeradeInSelberEbene(const TKreisR3& krei
     zeileAnfuegen("Lotfußpunkt ="s + vektorToStr(fuss, 2));
     zeileAnfuegen("Länge des Lotes ="s + floatToDezimalStr(h));
     const long double r = kreis.radius;
-    switch (vergleicheAbstand(kreis.mittelpunkt, fuss, r)) {
+    switch (vergleicheAbstand(kreis.mittelpunkt, fuss, r, exakterRadius(kreis))) {
     case -1: {
         zeileAnfuegen("Da die Länge des Lotes kleiner als der Kreisradius ist, schneidet die Gerade "
                       "den Kreis zweimal.");
@@ -72,7 +72,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisGerade(const TKreisR3& kreis, const TGer
                       vektorToStr(m, 2) + " bestimmt.");
         const long double a = abstandOhneText(p, m);
         zeileAnfuegen("Der Abstand beträgt "s + floatToDezimalStr(a) + ".");
-        switch (vergleicheAbstand(p, m, kreis.radius)) {
+        switch (vergleicheAbstand(p, m, kreis.radius, exakterRadius(kreis))) {
         case -1:
             lageKreisGeradeR3 = L::geradeSchneidetKreisInneres;
             zeileAnfuegen("Da der Abstand kleiner als der Kreisradius ist, schneidet die Gerade das "

@@ -58,7 +58,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisEbene(const TKreisR3& kreis, const TEben
     const auto e1 = exakteGleichung(ebene);
     const auto e2 = exakteGleichung(kreis.ebene);
     const auto qm = exakt(m);
-    const auto qr = exakt(r);
+    const auto qr = exakterRadius(kreis);
     if (e1 && e2 && qm && qr) {
         const mpq_class h = exaktR3::skalar(e1->n, *qm) - e1->d;
         const mpq_class n11 = exaktR3::skalar(e1->n, e1->n), n22 = exaktR3::skalar(e2->n, e2->n);
@@ -174,7 +174,8 @@ TLageZweiKreise TEuklidGeoR3::lageZweiKreiseInSelberEbene(const TKreisR3& kreis1
     zeileAnfuegen("Ergebnis: a="s + floatToDezimalStr(a));
     const long double r1 = kreis1.radius;
     const long double r2 = kreis2.radius;
-    const TRadienVergleich v = vergleicheRadien(kreis1.mittelpunkt, r1, kreis2.mittelpunkt, r2);
+    const TRadienVergleich v = vergleicheRadien(kreis1.mittelpunkt, r1, exakterRadius(kreis1), kreis2.mittelpunkt,
+                                                  r2, exakterRadius(kreis2));
     if (v.gleicheMitte) {
         if (v.gleicheRadien) {
             zeileAnfuegen("Da dieser Abstand 0 ist und die Kreisradien gleich sind, sind die Kreise "
@@ -319,10 +320,10 @@ TPunktePaarR3 TEuklidGeoR3::schnittZweiKreise(const TKreisR3& kreis1, const TKre
     // The touching point b of one circle against the other circle (number
     // andere, centre m, radius r): inside its disk, on it, or outside.
     const auto beruehrpunktGegen = [&](const TVektorR3& b, int andere, const TVektorR3& m,
-                                       long double r) {
+                                       long double r, const std::optional<mpq_class>& qr) {
         const std::string n = std::to_string(andere);
         const std::string beruehrend = std::to_string(3 - andere);
-        switch (vergleicheAbstand(b, m, r)) {
+        switch (vergleicheAbstand(b, m, r, qr)) {
         case -1:
             lageZweiKreise = L::beruehrtInneres;
             nummer = 3 - andere;
@@ -363,7 +364,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittZweiKreise(const TKreisR3& kreis1, const TKre
         zeileAnfuegen("Da die Gerade den 2.Kreis im Punkte B="s + vektorToStr(b) +
                       " berührt, wird der Abstand des Berührpunktes B vom Mittelpunkt des 1.Kreises "
                       "bestimmt.");
-        beruehrpunktGegen(b, 1, m1, r1);
+        beruehrpunktGegen(b, 1, m1, r1, exakterRadius(kreis1));
         return r;
     }
     case G::geradeLiegtInEbeneUndIstTangente: {
@@ -377,7 +378,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittZweiKreise(const TKreisR3& kreis1, const TKre
         if (lage2 == G::geradeSchneidetKreis) {
             zeileAnfuegen("Da die Gerade den 2.Kreis schneidet, wird der Abstand des Berührpunktes B "
                           "vom Mittelpunkt des 2.Kreises bestimmt.");
-            beruehrpunktGegen(b, 2, m2, r2);
+            beruehrpunktGegen(b, 2, m2, r2, exakterRadius(kreis2));
             return {b, b};
         }
         if (lage2 == G::geradeLiegtInEbeneUndIstTangente) {
@@ -492,7 +493,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKugelKreis(const TKreisR3& kreis, const TKuge
                       "Kreises mit dessen Radius verglichen.");
         const long double c = abstandOhneText(sm, m);
         zeileAnfuegen("Ergebnis c="s + floatToDezimalStr(c));
-        switch (vergleicheAbstand(sm, m, rK)) {
+        switch (vergleicheAbstand(sm, m, rK, exakterRadius(kreis))) {
         case -1:
             lageKugelKreis = L::kugelBeruehrtKreisEbeneInnen;
             zeileAnfuegen("Da c kleiner als der Radius des gegebenen Kreises ist, berührt die Kugel die "
@@ -520,8 +521,8 @@ TPunktePaarR3 TEuklidGeoR3::schnittKugelKreis(const TKreisR3& kreis, const TKuge
     zeileAnfuegen("Die Summe der Radien des Schnittkreises und des gegebenen Kreises beträgt sr="s +
                   floatToDezimalStr(rS) + "+" + floatToDezimalStr(rK) + "=" +
                   floatToDezimalStr(sr) + ".");
-    const auto qrS = exakt(rS);
-    const auto qrK = exakt(rK);
+    const auto qrS = exakterRadius(schnittKreis);
+    const auto qrK = exakterRadius(kreis);
     const int vergleich = -vergleicheAbstand(
         sm, m, sr, qrS && qrK ? std::optional<mpq_class>(*qrS + *qrK) : std::nullopt);
     if (vergleich < 0) {

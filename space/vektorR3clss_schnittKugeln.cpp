@@ -31,8 +31,17 @@ TEbeneInKoordinaten TEuklidGeoR3::schnittEbeneVonKugeln(const TKugel& kugel1, co
     const long double r2 = kugel2.radius;
     const long double betrag1 = skalarProdukt(m1, m1);
     const long double betrag2 = skalarProdukt(m2, m2);
-    const TEbeneInKoordinaten ebene{2 * (m2.x - m1.x), 2 * (m2.y - m1.y), 2 * (m2.z - m1.z),
-                                    betrag2 + (r1 * r1 - r2 * r2 - betrag1)};
+    TEbeneInKoordinaten ebene{2 * (m2.x - m1.x), 2 * (m2.y - m1.y), 2 * (m2.z - m1.z),
+                              betrag2 + (r1 * r1 - r2 * r2 - betrag1)};
+    {
+        const auto q1 = exakt(m1);
+        const auto q2 = exakt(m2);
+        const auto qr1 = exakterRadius(kugel1);
+        const auto qr2 = exakterRadius(kugel2);
+        if (q1 && q2 && qr1 && qr2)
+            ebene = exakteEbene(exaktR3::mal(2, exaktR3::differenz(*q2, *q1)),
+                                exaktR3::skalar(*q2, *q2) + (*qr1 * *qr1 - *qr2 * *qr2 - exaktR3::skalar(*q1, *q1)));
+    }
     const auto z = [](long double x) { return floatToDezimalStr(x); };
     zeileAnfuegen("Löst man in der Mittelpunktsform der beiden Kugelgleichungen die Klammern auf und "
                   "subtrahiert die beiden Gleichungen voneinander, so erhält man:");
@@ -97,7 +106,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittGeradeKugel(const TGeradeR3& gerade, const TK
     const auto qo = exakt(o);
     const auto qu = exakt(u);
     const auto qm = exakt(m);
-    const auto qr = exakt(r);
+    const auto qr = exakterRadius(kugel);
     std::optional<mpq_class> qt;
     if (qo && qu && qm && qr && !exaktR3::istNull(*qu)) {
         const TExakterVektorR3 qw = exaktR3::differenz(*qo, *qm);
@@ -126,7 +135,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittGeradeKugel(const TGeradeR3& gerade, const TK
     const long double t2 = -p / 2 - wurzel;
     TPunktePaarR3 schnitt{punktAufGerade(gerade, t1), punktAufGerade(gerade, t2)};
     if (qt && diskriminante == 0) {
-        const TVektorR3 b = gemerkt(exaktR3::summe(*qo, exaktR3::mal(*qt, *qu)));
+        const TVektorR3 b = exakterVektor(exaktR3::summe(*qo, exaktR3::mal(*qt, *qu)));
         schnitt = {b, b};
     }
     if (diskriminante > 0) {
@@ -393,7 +402,7 @@ TKreisR3 TEuklidGeoR3::schnittEbeneKugel(const TEbeneR3& ebene, const TKugel& ku
     zeileAnfuegen("Berechnung des Abstandes a des Schnittpunktes vom Kugelmittelpunkt:");
     const long double a = abstandOhneText(kreis.mittelpunkt, m);
     zeileAnfuegen("Der Abstand beträgt "s + floatToDezimalStr(a));
-    switch (vergleicheAbstand(kreis.mittelpunkt, m, r)) {
+    switch (vergleicheAbstand(kreis.mittelpunkt, m, r, exakterRadius(kugel))) {
     case -1:
         lageEbeneKugel = L::ebeneSchneidetKugel;
         kreis.radius = std::sqrt(r * r - a * a);

@@ -28,8 +28,11 @@ TVektorR3Feld TEuklidGeoR3::spurPunkte(const TEbeneInKoordinaten& ebene)
     naechster("Bestimmung der Spurpunkte einer Ebene in Koordinatenform");
     zeileAnfuegen("Spurpunkte einer Ebene sind die Schnittpunkte der Ebene mit den "
                   "Koordinatenachsen.");
-    const auto null = [this](long double x) { return istNullZahl(x); };
-    if (null(ebene.d)) {
+    // Coefficients as given: only 0 is 0 (exactly for exact ones).
+    const auto k = koeffizienten(ebene);
+    const auto null = [&k](const exaktR3::TZahlR3& x) { return istNullZahl(x.wert, x.q, std::fabs(x.wert)); };
+    const auto& [ka, kb, kc, kd] = k;
+    if (null(kd)) {
         zeileAnfuegen("Da der Koeffizient d der Koordinatenform den Wert 0 hat, verläuft die Ebene "
                       "durch den Ursprung.");
         zeileAnfuegen("Daher gibt es nur einen Spurpunkt, nämlich den Ursprung "s +
@@ -39,29 +42,29 @@ TVektorR3Feld TEuklidGeoR3::spurPunkte(const TEbeneInKoordinaten& ebene)
     enum Achse { X = 1, Y = 2, Z = 4 };
     int welche = 0;
     const char* satz = nullptr;
-    if (null(ebene.a) && null(ebene.b)) {
+    if (null(ka) && null(kb)) {
         welche = Z;
         satz = "Da die Koeffizienten a und b der Koordinatenform den Wert 0 haben, ist der einzige "
                "Spurpunkt der Schnittpunkt mit der z-Achse.";
-    } else if (null(ebene.a) && null(ebene.c)) {
+    } else if (null(ka) && null(kc)) {
         welche = Y;
         satz = "Da die Koeffizienten a und c der Koordinatenform den Wert 0 haben, ist der einzige "
                "Spurpunkt der Schnittpunkt mit der y-Achse.";
-    } else if (null(ebene.a)) {
+    } else if (null(ka)) {
         welche = Y | Z;
         satz = "Da nur der Koeffizient a der Koordinatenform den Wert 0 hat, gibt es zwei "
                "Spurpunkte nämlich den Schnittpunkt mit der y-Achse und den Schnittpunkt mit der "
                "z-Achse.";
-    } else if (null(ebene.b) && null(ebene.c)) {
+    } else if (null(kb) && null(kc)) {
         welche = X;
         satz = "Da die Koeffizienten b und c der Koordinatenform den Wert 0 haben, ist der einzige "
                "Spurpunkt der Schnittpunkt mit der x-Achse.";
-    } else if (null(ebene.b)) {
+    } else if (null(kb)) {
         welche = X | Z;
         satz = "Da nur der Koeffizient b der Koordinatenform den Wert 0 hat, gibt es zwei "
                "Spurpunkte nämlich den Schnittpunkt mit der x-Achse und den Schnittpunkt mit der "
                "z-Achse.";
-    } else if (null(ebene.c)) {
+    } else if (null(kc)) {
         welche = X | Y;
         satz = "Da nur der Koeffizient c der Koordinatenform den Wert 0 hat, gibt es zwei "
                "Spurpunkte nämlich den Schnittpunkt mit der x-Achse und den Schnittpunkt mit der "
@@ -86,9 +89,10 @@ TVektorR3Feld TEuklidGeoR3::spurPunkte(const TEbeneInKoordinaten& ebene)
     for (const auto& z : zeilen) {
         if (!(welche & z.achse))
             continue;
-        const TVektorR3 p = z.achse == X   ? erzeugeVektor(quotient(ebene.d, ebene.a), 0, 0)
-                            : z.achse == Y ? erzeugeVektor(0, quotient(ebene.d, ebene.b), 0)
-                                           : erzeugeVektor(0, 0, quotient(ebene.d, ebene.c));
+        const exaktR3::TZahlR3 n = exaktR3::ganzeZahlR3(0);
+        const TVektorR3 p = z.achse == X   ? vektorAus(exaktR3::quotient(kd, ka), n, n)
+                            : z.achse == Y ? vektorAus(n, exaktR3::quotient(kd, kb), n)
+                                           : vektorAus(n, n, exaktR3::quotient(kd, kc));
         zeileAnfuegen(vektorToStr(p, 2) + z.zeile);
         punkte.push_back(p);
     }
@@ -106,8 +110,8 @@ TVektorR3Feld TEuklidGeoR3::spurPunkte(const TEbeneR3& ebene)
         return {erzeugeNullVektorR3()};
     }
     TVektorR3Feld punkte;
-    const long double e = eins();
-    const TVektorR3 richtungen[] = {{e, 0, 0}, {0, e, 0}, {0, 0, e}};
+    const TVektorR3 richtungen[] = {exakterVektor({1, 0, 0}), exakterVektor({0, 1, 0}),
+                                    exakterVektor({0, 0, 1})};
     for (int i = 0; i < 3; ++i) {
         const std::string achse = achsen[i].achse;
         TLageGeradeEbene lage = TLageGeradeEbene::geradeSchneidetEbene;
@@ -149,12 +153,10 @@ std::unique_ptr<TListe> TEuklidGeoR3::spurpunkte(const TGeradeR3& gerade)
     zeileAnfuegen("Spurpunkte einer Geraden sind die Schnittpunkte der Geraden mit den "
                   "Koordinatenebenen.");
     auto liste = std::make_unique<TListe>();
-    const long double e1 = eins();
     // The planes z = 0, y = 0, x = 0 in this order.
     for (int i = 2; i >= 0; --i) {
         const TKoordinate& k = achsen[i];
-        const TEbeneInKoordinaten e =
-            erzeugeEbene(i == 0 ? e1 : 0, i == 1 ? e1 : 0, i == 2 ? e1 : 0, 0);
+        const TEbeneInKoordinaten e = exakteEbene({i == 0 ? 1 : 0, i == 1 ? 1 : 0, i == 2 ? 1 : 0}, 0);
         TLageGeradeEbene lage = TLageGeradeEbene::geradeSchneidetEbene;
         const TVektorR3 p = schnittGeradeEbene(gerade, e, lage);
         const std::string ebene = k.ebene;
@@ -185,9 +187,9 @@ TGeradenFeldR3 TEuklidGeoR3::spurGeradenMit(
     naechster(ueberschrift);
     zeileAnfuegen("Spurgeraden einer Ebene sind die Schnittpunkte der Ebene mit den "
                   "Koordinatenebenen.");
-    const TVektorR3 o{0, 0, 0};
-    const long double e = eins();
-    const TVektorR3 ex{e, 0, 0}, ey{0, e, 0}, ez{0, 0, e};
+    const TVektorR3 o = exakterVektor({0, 0, 0});
+    const TVektorR3 ex = exakterVektor({1, 0, 0}), ey = exakterVektor({0, 1, 0}),
+                    ez = exakterVektor({0, 0, 1});
     const TEbeneR3 koordinatenEbenen[] = {
         ohneText([&] { return erzeugeEbene(o, ex, ey); }),
         ohneText([&] { return erzeugeEbene(o, ex, ez); }),

@@ -14,11 +14,25 @@ using namespace std::string_literals;
 
 TVektorR3 TEuklidGeoR3::skalarMultiplikation(long double skalar, const TVektorR3& p) const
 {
-    const auto k = exakt(skalar);
+    return erzeugeVektor(skalar * p.x, skalar * p.y, skalar * p.z);
+}
+
+TVektorR3 TEuklidGeoR3::skalarMultiplikation(long double skalar, const std::optional<mpq_class>& k,
+                                             const TVektorR3& p) const
+{
     const auto q = exakt(p);
     if (k && q)
-        return gemerkt(exaktR3::mal(*k, *q));
-    return erzeugeVektor(skalar * p.x, skalar * p.y, skalar * p.z);
+        return exakterVektor(exaktR3::mal(*k, *q));
+    return skalarMultiplikation(skalar, p);
+}
+
+std::optional<mpq_class> TEuklidGeoR3::exaktesSkalarProdukt(const TVektorR3& p1, const TVektorR3& p2) const
+{
+    const auto q1 = exakt(p1);
+    const auto q2 = exakt(p2);
+    if (q1 && q2)
+        return exaktR3::skalar(*q1, *q2);
+    return std::nullopt;
 }
 
 TVektorR3 TEuklidGeoR3::vektorSumme(const TVektorR3& p1, const TVektorR3& p2) const
@@ -26,7 +40,7 @@ TVektorR3 TEuklidGeoR3::vektorSumme(const TVektorR3& p1, const TVektorR3& p2) co
     const auto q1 = exakt(p1);
     const auto q2 = exakt(p2);
     if (q1 && q2)
-        return gemerkt(exaktR3::summe(*q1, *q2));
+        return exakterVektor(exaktR3::summe(*q1, *q2));
     return erzeugeVektor(p1.x + p2.x, p1.y + p2.y, p1.z + p2.z, std::max(groesste(p1), groesste(p2)));
 }
 
@@ -35,12 +49,15 @@ long double TEuklidGeoR3::skalarProdukt(const TVektorR3& p1, const TVektorR3& p2
     const auto q1 = exakt(p1);
     const auto q2 = exakt(p2);
     if (q1 && q2)
-        return gemerkt(exaktR3::skalar(*q1, *q2));
+        return gerundet(exaktR3::skalar(*q1, *q2));
     return p1.x * p2.x + p1.y * p2.y + p1.z * p2.z;
 }
 
 long double TEuklidGeoR3::betrag(const TVektorR3& p) const
 {
+    // The square root of the exact square, rounded once.
+    if (const auto q = exaktesSkalarProdukt(p, p))
+        return exaktR3::wurzel(*q);
     return std::sqrt(skalarProdukt(p, p));
 }
 
@@ -59,7 +76,7 @@ TVektorR3 TEuklidGeoR3::vektorProdukt(const TVektorR3& p1, const TVektorR3& p2) 
     const auto q1 = exakt(p1);
     const auto q2 = exakt(p2);
     if (q1 && q2)
-        return gemerkt(exaktR3::kreuz(*q1, *q2));
+        return exakterVektor(exaktR3::kreuz(*q1, *q2));
     using nullRegelR3::differenzDerProdukte;
     // A component within the rounding of the products it is made of is 0:
     // the cross product of parallel root vectors is the null vector at any
@@ -97,20 +114,21 @@ TVektorR3 TEuklidGeoR3::senkrechterVektor(const TVektorR3& p, TEbenenArt eTyp)
         fehlerAnzeigen(9);
         return {};
     }
-    eins();
+    // The components are those of p, 0 and 1: exact where p is.
+    const auto q = exakt(p);
     switch (eTyp) {
     case TEbenenArt::x_y:
         if (p.x != 0)
-            return {-p.y, p.x, 0};
-        return p.y != 0 ? TVektorR3{1, 0, 0} : TVektorR3{0, 1, 0};
+            return q ? exakterVektor({-q->y, q->x, 0}) : TVektorR3{-p.y, p.x, 0};
+        return p.y != 0 ? exakterVektor({1, 0, 0}) : exakterVektor({0, 1, 0});
     case TEbenenArt::x_z:
         if (p.x != 0)
-            return {-p.z, 0, p.x};
-        return p.z != 0 ? TVektorR3{1, 0, 0} : TVektorR3{0, 0, 1};
+            return q ? exakterVektor({-q->z, 0, q->x}) : TVektorR3{-p.z, 0, p.x};
+        return p.z != 0 ? exakterVektor({1, 0, 0}) : exakterVektor({0, 0, 1});
     case TEbenenArt::y_z:
         if (p.y != 0)
-            return {0, -p.z, p.y};
-        return p.z != 0 ? TVektorR3{0, 1, 0} : TVektorR3{0, 0, 1};
+            return q ? exakterVektor({0, -q->z, q->y}) : TVektorR3{0, -p.z, p.y};
+        return p.z != 0 ? exakterVektor({0, 1, 0}) : exakterVektor({0, 0, 1});
     case TEbenenArt::echtParallel_x_y:
     case TEbenenArt::echtParallel_x_z:
     case TEbenenArt::echtparallel_y_z:
@@ -133,9 +151,14 @@ TPunktePaarR3 TEuklidGeoR3::senkrechteVektoren(const TVektorR3& p)
         fehlerAnzeigen(9);
         return {};
     }
+    if (const auto q = exakt(p)) {
+        if (p.x != 0)
+            return {exakterVektor({-q->y, q->x, 0}), exakterVektor({-q->z, 0, q->x})};
+        return {exakterVektor({0, -q->z, q->y}), exakterVektor({1, -q->z, q->y})};
+    }
     if (p.x != 0)
         return {{-p.y, p.x, 0}, {-p.z, 0, p.x}};
-    return {{0, -p.z, p.y}, {eins(), -p.z, p.y}};
+    return {{0, -p.z, p.y}, {1, -p.z, p.y}};
 }
 
 TVektorR3 TEuklidGeoR3::senkrechterVektor1(const TVektorR3& p)
@@ -144,6 +167,8 @@ TVektorR3 TEuklidGeoR3::senkrechterVektor1(const TVektorR3& p)
         fehlerAnzeigen(9);
         return {};
     }
+    if (const auto q = exakt(p))
+        return p.x != 0 ? exakterVektor({-q->y, q->x, 0}) : exakterVektor({0, -q->z, q->y});
     if (p.x != 0)
         return {-p.y, p.x, 0};
     return {0, -p.z, p.y};
@@ -156,8 +181,8 @@ TVektorR3 TEuklidGeoR3::normalenVektor(const TEbeneR3& ebene) const
 
 TVektorR3 TEuklidGeoR3::normalenVektor(const TEbeneInKoordinaten& ebene) const
 {
-    if (exakt(TVektorR3{ebene.a, ebene.b, ebene.c}))
-        return {ebene.a, ebene.b, ebene.c};
+    if (const auto n = exakteNormale(ebene))
+        return exakterVektor(*n);
     return erzeugeVektor(ebene.a, ebene.b, ebene.c);
 }
 
@@ -251,7 +276,15 @@ TVektorR3 TEuklidGeoR3::nullKombinationRang2(const TVektorR3& p1, const TVektorR
 {
     // The coefficients are perpendicular to every row of the matrix
     // (p1 p2 p3): the cross product of its two rows that span the most.
-    const TVektorR3 zeilen[] = {{p1.x, p2.x, p3.x}, {p1.y, p2.y, p3.y}, {p1.z, p2.z, p3.z}};
+    TVektorR3 zeilen[] = {{p1.x, p2.x, p3.x}, {p1.y, p2.y, p3.y}, {p1.z, p2.z, p3.z}};
+    const auto q1 = exakt(p1);
+    const auto q2 = exakt(p2);
+    const auto q3 = exakt(p3);
+    if (q1 && q2 && q3) {
+        zeilen[0] = exakterVektor({q1->x, q2->x, q3->x});
+        zeilen[1] = exakterVektor({q1->y, q2->y, q3->y});
+        zeilen[2] = exakterVektor({q1->z, q2->z, q3->z});
+    }
     TVektorR3 k;
     for (int i = 0; i < 3; ++i) {
         const TVektorR3 c = vektorProdukt(zeilen[i], zeilen[(i + 1) % 3]);
@@ -260,8 +293,15 @@ TVektorR3 TEuklidGeoR3::nullKombinationRang2(const TVektorR3& p1, const TVektorR
     }
     // Scaled like a solution with a free variable set to 1: the last
     // coefficient that is not zero.
-    const long double frei = !istNullZahl(k.z) ? k.z : !istNullZahl(k.y) ? k.y : k.x;
-    return skalarMultiplikation(quotient(eins(), frei), k);
+    if (const auto q = exakt(k)) {
+        const mpq_class& frei = sgn(q->z) != 0 ? q->z : sgn(q->y) != 0 ? q->y : q->x;
+        return exakterVektor(exaktR3::mal(1 / frei, *q));
+    }
+    const long double groesse = laenge(k);
+    const long double frei = !istNullZahl(k.z, std::nullopt, groesse)   ? k.z
+                             : !istNullZahl(k.y, std::nullopt, groesse) ? k.y
+                                                                        : k.x;
+    return skalarMultiplikation(1 / frei, k);
 }
 
 TVektorR3 TEuklidGeoR3::nullKombinationRang1(const TVektorR3& p1, const TVektorR3& p2,
@@ -276,10 +316,15 @@ TVektorR3 TEuklidGeoR3::nullKombinationRang1(const TVektorR3& p1, const TVektorR
             i = j;
     const TVektorR3& q = *p[i];
     const TVektorR3 rest = vektorSumme(*p[(i + 1) % 3], *p[(i + 2) % 3]);
-    const long double ki = quotient(-skalarProdukt(rest, q), skalarProdukt(q, q));
-    const long double e = eins();
-    long double k[3] = {e, e, e};
-    k[i] = ki;
+    const auto qRest = exaktesSkalarProdukt(rest, q);
+    const auto qq = exaktesSkalarProdukt(q, q);
+    if (qRest && qq) {
+        mpq_class k[3] = {1, 1, 1};
+        k[i] = -*qRest / *qq;
+        return exakterVektor({k[0], k[1], k[2]});
+    }
+    long double k[3] = {1, 1, 1};
+    k[i] = -skalarProdukt(rest, q) / skalarProdukt(q, q);
     return erzeugeVektor(k[0], k[1], k[2]);
 }
 

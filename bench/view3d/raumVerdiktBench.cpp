@@ -1,14 +1,15 @@
-// The verdicts of the space engine on 15-digit coordinates, as one click of
+// The verdicts of the space engine on 15- and 30-digit coordinates, as one click of
 // "Berechne" runs them (with the worked steps): a point against a segment
 // (position and distance), two segments, a segment against a plane in
 // coordinate form, three planes, a prism and a pyramid with their
-// rightness, and a cone cut by a plane. Each with the typed numbers noted, so
-// that the verdict is exact ("Exakt"), and with an empty table, where the
-// rule for inexact data decides ("Gerundet", the way every verdict was
-// decided before the exact one).
+// rightness, and a cone cut by a plane. Each with records that carry the
+// exact values of the typed numbers, so that the verdict is exact ("Exakt"),
+// and with records without them, where the rule for inexact data decides
+// ("Gerundet", the way every verdict was decided before the exact one).
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,24 +21,39 @@ namespace {
 
 struct TDaten {
     TEuklidGeoR3 geo{false};
-    std::vector<std::pair<std::string, long double>> zahlen;
+    // Whether the records carry the exact values of the typed numbers.
+    bool exakt = false;
+    // Whether each decimal is typed with 15 more digits (30 significant).
+    bool lang = false;
 
-    long double z(const char* text)
+    std::string text(const char* t) const
+    {
+        std::string s = t;
+        if (lang && s.find(',') != std::string::npos)
+            s += "987654321098765";
+        return s;
+    }
+    long double z(const char* t)
     {
         long double x = 0;
-        strToFloatOderTerm(text, x);
-        zahlen.emplace_back(text, x);
+        strToFloatOderTerm(text(t), x);
         return x;
     }
-    TVektorR3 v(const char* x, const char* y, const char* z3) { return {z(x), z(y), z(z3)}; }
-    // The tab's start of a task: the table cleared and every number noted.
-    void beginnen(bool exakt)
+    std::optional<mpq_class> q(const char* t) const
     {
-        geo.geoListe.clear();
-        geo.exakteEingaben.leeren();
-        if (exakt)
-            for (const auto& [text, wert] : zahlen)
-                geo.exakteEingaben.merkenText(wert, text);
+        return exakt ? exakterBruch(text(t)) : std::nullopt;
+    }
+    TVektorR3 v(const char* x, const char* y, const char* z3)
+    {
+        TVektorR3 p{z(x), z(y), z(z3)};
+        p.exakt = exaktAnteil({p.x, p.y, p.z}, {q(x), q(y), q(z3)});
+        return p;
+    }
+    TEbeneInKoordinaten e(const char* a, const char* b, const char* c, const char* d)
+    {
+        TEbeneInKoordinaten k{z(a), z(b), z(c), z(d)};
+        k.exakt = exaktAnteil({k.a, k.b, k.c, k.d}, {q(a), q(b), q(c), q(d)});
+        return k;
     }
 };
 
@@ -45,13 +61,14 @@ template <class TAufgabe>
 void messen(benchmark::State& state, TAufgabe aufgabe)
 {
     TDaten d;
+    d.exakt = state.range(0) != 0;
+    d.lang = state.range(1) != 0;
     auto lauf = aufgabe(d);
-    const bool exakt = state.range(0) != 0;
     for (auto _ : state) {
-        d.beginnen(exakt);
+        d.geo.geoListe.clear();
         lauf();
     }
-    state.SetLabel(exakt ? "Exakt" : "Gerundet");
+    state.SetLabel(std::string(d.exakt ? "Exakt" : "Gerundet") + (d.lang ? ", 30 Stellen" : ", 15 Stellen"));
 }
 
 void PunktStrecke(benchmark::State& state)
@@ -86,8 +103,8 @@ void ZweiStrecken(benchmark::State& state)
 void StreckeEbene(benchmark::State& state)
 {
     messen(state, [](TDaten& d) {
-        const TEbeneInKoordinaten e{d.z("2,12345678901234"), d.z("-2,98765432109876"),
-                                    d.z("1,45678901234567"), d.z("-1000014,43210987654")};
+        const TEbeneInKoordinaten e =
+            d.e("2,12345678901234", "-2,98765432109876", "1,45678901234567", "-1000014,43210987654");
         const TPunktePaarR3 s{d.v("-1000005,99012345", "-999995,940123456", "-999994,780123456"),
                               d.v("-1000005,89012345", "-999996,040123456", "-999994,730123456")};
         return [&d, e, s] {
@@ -100,10 +117,10 @@ void StreckeEbene(benchmark::State& state)
 void DreiEbenen(benchmark::State& state)
 {
     messen(state, [](TDaten& d) {
-        const TEbeneInKoordinaten e1{d.z("1,23456789012345"), d.z("2,34567890123456"),
-                                     d.z("-3,45678901234567"), d.z("123456,789012345")};
-        const TEbeneInKoordinaten e2{d.z("-2,34567890123456"), d.z("1,23456789012345"),
-                                     d.z("4,56789012345678"), d.z("-234567,890123456")};
+        const TEbeneInKoordinaten e1 =
+            d.e("1,23456789012345", "2,34567890123456", "-3,45678901234567", "123456,789012345");
+        const TEbeneInKoordinaten e2 =
+            d.e("-2,34567890123456", "1,23456789012345", "4,56789012345678", "-234567,890123456");
         const TEbeneR3 e3{d.v("123456,789012345", "234567,890123456", "345678,901234567"),
                           d.v("1,11111111111111", "0,222222222222222", "-3,33333333333333"),
                           d.v("-0,444444444444444", "5,55555555555555", "0,666666666666666")};
@@ -138,10 +155,11 @@ void Kegelschnitt(benchmark::State& state)
         const TVektorR3 m = d.v("123456,789012345", "234567,890123456", "345678,901234567");
         const long double r = d.z("0,712345678901234");
         const long double h = d.z("1,31234567890123");
-        const TEbeneInKoordinaten e{d.z("1,31234567890123"), d.z("0"), d.z("0,712345678901234"),
-                                    d.z("408261,322595029")};
-        return [&d, m, r, h, e] {
-            const TKegel kegel = d.geo.erzeugeKegel(m, r, h);
+        const auto qr = d.q("0,712345678901234");
+        const auto qh = d.q("1,31234567890123");
+        const TEbeneInKoordinaten e = d.e("1,31234567890123", "0", "0,712345678901234", "408261,322595029");
+        return [&d, m, r, h, qr, qh, e] {
+            const TKegel kegel = d.geo.erzeugeKegel(m, r, h, qr, qh);
             long double neigung = 0, oeffnung = 0;
             TKegelschnitt zusatz = TKegelschnitt::keinSchnitt;
             bool kreis = false;
@@ -153,12 +171,12 @@ void Kegelschnitt(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(PunktStrecke)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ZweiStrecken)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(StreckeEbene)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(DreiEbenen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PrismaUndPyramide)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Kegelschnitt)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PunktStrecke)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(ZweiStrecken)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(StreckeEbene)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(DreiEbenen)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(PrismaUndPyramide)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(Kegelschnitt)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

@@ -2,7 +2,7 @@
 
 // Typed decimal points for the space engine's exactness tests: their exact
 // values as Boost rationals with the vector formulas of the reference, and
-// a fixture that types each number into the engine as the tab does.
+// a fixture that reads each number as the tab does, with its exact value.
 
 #include "core/Utils.h"
 #include "space/vektorR3clss.h"
@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -45,21 +46,48 @@ inline bool istNull(const TRef& a)
     return a.x == 0 && a.y == 0 && a.z == 0;
 }
 
-// The engine with its table of typed numbers and a seeded generator.
+// The engine and a seeded generator.
 class TRaumExaktTest : public ::testing::Test {
 protected:
     explicit TRaumExaktTest(std::uint64_t saat) : zufall(saat) {}
 
-    // The number as the tab reads and notes it.
+    // The number as the tab reads it, and its exact value.
     long double getippt(const TZahl& z)
     {
         long double x = 0;
         const std::string t = z.text();
         EXPECT_TRUE(strToFloatOderTerm(t, x)) << t;
-        geo.exakteEingaben.merkenText(x, t);
         return x;
     }
-    TVektorR3 getippt(const TPunkt& p) { return {getippt(p.x), getippt(p.y), getippt(p.z)}; }
+    static std::optional<mpq_class> exakt(const TZahl& z) { return exakterBruch(z.text()); }
+    // A point as the tab reads it: the values with their exact values.
+    TVektorR3 getippt(const TPunkt& p)
+    {
+        TVektorR3 v{getippt(p.x), getippt(p.y), getippt(p.z)};
+        v.exakt = exaktAnteil({v.x, v.y, v.z}, {exakt(p.x), exakt(p.y), exakt(p.z)});
+        return v;
+    }
+    // The point of three typed texts (numbers or terms).
+    static TVektorR3 vektor(const char* const* t)
+    {
+        long double w[3] = {0, 0, 0};
+        std::optional<mpq_class> q[3];
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(strToFloatOderTerm(t[i], w[i])) << t[i];
+            q[i] = exakterBruch(t[i]);
+        }
+        return {w[0], w[1], w[2], exaktAnteil({w[0], w[1], w[2]}, {q[0], q[1], q[2]})};
+    }
+    TEbeneInKoordinaten getippt(const TZahl& a, const TZahl& b, const TZahl& c, const TZahl& d)
+    {
+        TEbeneInKoordinaten e{getippt(a), getippt(b), getippt(c), getippt(d)};
+        e.exakt = exaktAnteil({e.a, e.b, e.c, e.d}, {exakt(a), exakt(b), exakt(c), exakt(d)});
+        return e;
+    }
+    TKugel getippt(const TPunkt& m, const TZahl& radius)
+    {
+        return TEuklidGeoR3::mitRadius(TKugel{getippt(m), getippt(radius)}, exakt(radius));
+    }
     long long ganz(long long von, long long bis)
     {
         return std::uniform_int_distribution<long long>(von, bis)(zufall);

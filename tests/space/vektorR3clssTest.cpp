@@ -195,8 +195,10 @@ TEST_F(EuklidGeoR3, validators)
         {"plane c", [](auto& g) { return g.istEbene(TEbeneInKoordinaten{0, 0, 2, 1}); }, 0},
         {"plane a", [](auto& g) { return g.istEbene(TEbeneInKoordinaten{-1, 0, 0, 0}); }, 0},
         {"no plane", [](auto& g) { return g.istEbene(TEbeneInKoordinaten{0, 0, 0, 4}); }, 2},
+        // Coefficients as given are zero only when they are 0, at any size.
         {"tiny plane",
-         [](auto& g) { return g.istEbene(TEbeneInKoordinaten{1e-17L, 0, -1e-17L, 0}); }, 2},
+         [](auto& g) { return g.istEbene(TEbeneInKoordinaten{1e-17L, 0, -1e-17L, 0}); }, 0},
+        {"plane of 1E-301", [](auto& g) { return g.istEbene(TEbeneInKoordinaten{1e-301L, 0, 0, 0}); }, 0},
         {"parameter plane",
          [](auto& g) { return g.istEbene(TEbeneR3{{1, 1, 1}, {1, 0, 0}, {1, 1, 0}}); }, 0},
         {"parallel directions",

@@ -3,8 +3,8 @@
 // Boost's rationals: prisms and pyramids on a rectangle placed at 0 to
 // 10^6 with edges of 10^(-6) to 1, right, tilted by 10^(-7) of their size,
 // flat or 10^(-7) of their size off flat; cones cut by a plane parallel to
-// a generator or tilted from it by 10^(-7). Every typed number is noted as
-// the tab notes it.
+// a generator or tilted from it by 10^(-7). Every typed number carries its
+// exact value as the tab reads it.
 
 #include "tests/space/raumExaktFixture.h"
 
@@ -68,7 +68,6 @@ TEST_F(ExaktKoerperTest, PrismaUndPyramideGeradeSchiefUndFlach)
             for (int stellen : {1, 2}) {
                 const TRaster g{lage, groesse, stellen};
                 for (int art = 0; art < 4; ++art) {
-                    geo.exakteEingaben.leeren();
                     geo.errorText.clear();
                     const long long ax = ganz(-50, 50), ay = ganz(-50, 50), az = ganz(-50, 50);
                     long long p = ganz(-5, 5), q = ganz(-5, 5);
@@ -142,7 +141,6 @@ TEST_F(ExaktKoerperTest, KegelschnittAnDerGrenzeZurParabel)
         for (int groesse : groessen)
             for (int neigung = -1; neigung <= 1; ++neigung) {
                 const TRaster g{lage, groesse, 2, 12};
-                geo.exakteEingaben.leeren();
                 geo.errorText.clear();
                 const long long mx = ganz(-50, 50), my = ganz(-50, 50), mz = ganz(-50, 50);
                 const long long r = ganz(50, 100), h = ganz(50, 100), c = ganz(1, 49);
@@ -165,7 +163,7 @@ TEST_F(ExaktKoerperTest, KegelschnittAnDerGrenzeZurParabel)
                                                    : TKegelschnitt::ellipsenBogenSchnitt;
                 EXPECT_EQ(d == 0, neigung == 0);
 
-                const TKegel kegel = geo.erzeugeKegel(getippt(m), getippt(radius), getippt(hoehe));
+                const TKegel kegel = geo.erzeugeKegel(getippt(m), getippt(radius), getippt(hoehe), exakt(radius), exakt(hoehe));
                 const TEbeneR3 ebene{getippt(ort), getippt(u), getippt(w)};
                 long double nu = 0, alpha = 0;
                 TKegelschnitt zusatz = TKegelschnitt::keinSchnitt;
@@ -207,15 +205,9 @@ TEST_F(ExaktKoerperTest, NullkombinationDezimalerVektoren)
     };
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.v[2][0]);
-        geo.exakteEingaben.leeren();
         TVektorR3 v[3];
-        for (int i = 0; i < 3; ++i) {
-            long double* c[] = {&v[i].x, &v[i].y, &v[i].z};
-            for (int j = 0; j < 3; ++j) {
-                *c[j] = zahl(f.v[i][j]);
-                geo.exakteEingaben.merkenText(*c[j], f.v[i][j]);
-            }
-        }
+        for (int i = 0; i < 3; ++i)
+            v[i] = vektor(f.v[i]);
         int frei = -1;
         bool nichtErmittelt = true;
         const TVektorR3 k = geo.linKompNullvektor(v[0], v[1], v[2], frei, nichtErmittelt);
@@ -254,17 +246,8 @@ TEST_F(ExaktKoerperTest, StreckeWinzigUndFern)
     };
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.p2[0]);
-        geo.exakteEingaben.leeren();
         geo.errorText.clear();
-        TVektorR3 p[2];
-        const char* const* t[] = {f.p1, f.p2};
-        for (int i = 0; i < 2; ++i) {
-            long double* c[] = {&p[i].x, &p[i].y, &p[i].z};
-            for (int j = 0; j < 3; ++j) {
-                ASSERT_TRUE(strToFloatOderTerm(t[i][j], *c[j]));
-                geo.exakteEingaben.merkenText(*c[j], t[i][j]);
-            }
-        }
+        const TVektorR3 p[2] = {vektor(f.p1), vektor(f.p2)};
         const TGeradeR3 g = geo.seitenHalbierende({p[0], p[1]}, {5, 5, 5});
         EXPECT_EQ(geo.errorText.empty(), f.strecke) << geo.errorText;
         if (!f.strecke) {

@@ -3,7 +3,7 @@
 // placed at 0, 1e3, 1e4 and 1e6 with one and two decimals, points exactly
 // on them, just beyond their ends and 1e-7 of their size beside them;
 // spheres of radius 1e-6 to 1e6 with points exactly on them and 1e-7 of the
-// radius off. Every typed number is noted as the tab notes it. No verdict
+// radius off. Every typed number carries its exact value as the tab reads it. No verdict
 // may be wrong, and a rational result lies within one rounding of its
 // exact value.
 
@@ -67,7 +67,6 @@ TEST_F(ExaktTest, PunktUndStreckeAnJederLageUndGroesse)
             for (int stellen : {1, 2}) {
                 const TRaster r{lage, groesse, stellen};
                 for (int i = 0; i < 8; ++i) {
-                    geo.exakteEingaben.leeren();
                     const long long ax = ganz(-50, 50), ay = ganz(-50, 50), az = ganz(-50, 50);
                     long long sx = ganz(-9, 9), sy = ganz(-9, 9), sz = ganz(-9, 9);
                     if (sx == 0 && sy == 0 && sz == 0)
@@ -114,7 +113,6 @@ TEST_F(ExaktTest, StreckeUndEbeneAnJederLageUndGroesse)
             for (int stellen : {1, 2}) {
                 const TRaster r{lage, groesse, stellen};
                 for (int i = 0; i < 8; ++i) {
-                    geo.exakteEingaben.leeren();
                     const long long ax = ganz(-50, 50), ay = ganz(-50, 50), az = ganz(-50, 50);
                     long long sx = ganz(1, 9), sy = ganz(-9, 9), sz = ganz(-9, 9);
                     const long long m = ganz(2, 10);
@@ -133,7 +131,7 @@ TEST_F(ExaktTest, StreckeUndEbeneAnJederLageUndGroesse)
                     d.wert = boost::multiprecision::numerator(cpp_rational(dExakt * zehnerPotenz(d.stellen)));
                     if (i % 2 == 1)
                         d = r.feiner(TZahl{d.wert / 1000000000, d.stellen - 9}, ganz(0, 1) ? 1 : -1);
-                    const TEbeneInKoordinaten ebene{getippt(k1), getippt(k2), getippt(k3), getippt(d)};
+                    const TEbeneInKoordinaten ebene = getippt(k1, k2, k3, d);
                     const TPunktePaarR3 strecke{getippt(a), getippt(b)};
 
                     const TRef ra = a.ref(), rb = b.ref(), n{k1.rational(), k2.rational(), k3.rational()};
@@ -171,7 +169,6 @@ TEST_F(ExaktTest, PunktUndKugelVonWinzigBisRiesig)
     for (long long lage : lagen)
         for (int exponent = -6; exponent <= 6; ++exponent)
             for (int i = 0; i < 4; ++i) {
-                geo.exakteEingaben.leeren();
                 // The radius 7*10^exponent and the centre at lage.
                 const int stellen = std::max(0, -exponent) + 2;
                 const cpp_int zehner = zehnerPotenz(stellen);
@@ -190,7 +187,7 @@ TEST_F(ExaktTest, PunktUndKugelVonWinzigBisRiesig)
                     }
                     p.z.wert += weg * einheit;
                 }
-                const TKugel kugel{getippt(m), getippt(radius)};
+                const TKugel kugel = getippt(m, radius);
                 const TVektorR3 q = getippt(p);
                 const TRef d = minus(p.ref(), m.ref());
                 const cpp_rational dd = skalar(d, d), rr = radius.rational() * radius.rational();
@@ -238,7 +235,6 @@ TEST_F(ExaktTest, PunktUndKreisVonWinzigBisRiesig)
     for (long long lage : lagen)
         for (int exponent = -6; exponent <= 6; ++exponent)
             for (int i = 0; i < 4; ++i) {
-                geo.exakteEingaben.leeren();
                 const int stellen = std::max(0, -exponent) + 9;
                 const cpp_int zehner = zehnerPotenz(stellen);
                 const cpp_int einheit = zehnerPotenz(exponent + stellen);  // 10^exponent in units of 10^-stellen
@@ -253,9 +249,11 @@ TEST_F(ExaktTest, PunktUndKreisVonWinzigBisRiesig)
                     p.y.wert -= 4 * winzig;  // inside
                 if (i == 3)
                     p.z.wert += winzig;  // above the circle
-                const TZahl eins{1, 0};
+                const TZahl eins{1, 0}, null{0, 0};
                 const TVektorR3 mitte = getippt(m);
-                const TKreisR3 kreis{{mitte, {getippt(eins), 0, 0}, {0, getippt(eins), 0}}, mitte, getippt(radius)};
+                const TKreisR3 kreis = TEuklidGeoR3::mitRadius(
+                    TKreisR3{{mitte, getippt(TPunkt{eins, null, null}), getippt(TPunkt{null, eins, null})}, mitte, getippt(radius)},
+                    exakt(radius));
                 TPunktLage ist = TPunktLage::liegtAuf;
                 long double abstand = -1;
                 geo.abstandStrecke(getippt(p), kreis, ist, abstand);
@@ -280,7 +278,6 @@ TEST_F(ExaktTest, StreckenAufEinerGeradenAnJederLage)
             for (int stellen : {1, 2}) {
                 const TRaster r{lage, groesse, stellen};
                 for (int i = 0; i < 6; ++i) {
-                    geo.exakteEingaben.leeren();
                     const long long ax = ganz(-50, 50), ay = ganz(-50, 50), az = ganz(-50, 50);
                     const long long sx = ganz(1, 9), sy = ganz(-9, 9), sz = ganz(-9, 9);
                     const auto punkt = [&](long long j) {
@@ -305,6 +302,85 @@ TEST_F(ExaktTest, StreckenAufEinerGeradenAnJederLage)
                         << lage << ", Größe 1e" << groesse;
                 }
             }
+}
+
+// Typed numbers of 20 to 40 significant digits at 1 to 10^9: neighbours one
+// unit of the last digit apart mostly round to one 80-bit value, and each
+// verdict must still follow the typed digits. A segment A B with points on
+// its line (inside, at the ends, beyond them), a plane through such a point,
+// and the same points moved by one unit of their last digit.
+TEST_F(ExaktTest, LangeZahlenVon1Bis1e9)
+{
+    int faelle = 0, gleichGerundet = 0;
+    for (int k = 0; k <= 9; ++k)
+        for (int i = 0; i < 12; ++i) {
+            const int ziffern = static_cast<int>(ganz(20, 40));
+            const int stellen = ziffern - (k + 1);
+            const cpp_int lage = zehnerPotenz(k) * zehnerPotenz(stellen);
+            const auto zahl = [&] {
+                cpp_int bruch = 0;
+                for (int s = 0; s < stellen; ++s)
+                    bruch = bruch * 10 + ganz(0, 9);
+                const cpp_int betrag = lage + bruch;
+                return TZahl{ganz(0, 1) ? betrag : cpp_int(-betrag), stellen};
+            };
+            // The direction (sx; sy; sz) * 10^-m.
+            const int m = static_cast<int>(ganz(0, std::min(stellen, 12)));
+            const auto schritt = [&](long long s) { return cpp_int(s) * zehnerPotenz(stellen - m); };
+            long long sx = ganz(-9, 9), sy = ganz(-9, 9), sz = ganz(-9, 9);
+            if (sx == 0 && sy == 0 && sz == 0)
+                sz = 1;
+            const TPunkt a{zahl(), zahl(), zahl()};
+            const auto punkt = [&](long long j) {
+                return TPunkt{{a.x.wert + j * schritt(sx), stellen},
+                              {a.y.wert + j * schritt(sy), stellen},
+                              {a.z.wert + j * schritt(sz), stellen}};
+            };
+            const long long ende = ganz(2, 6);
+            const long long j = ganz(-1, ende + 1);
+            TPunkt p = punkt(j);
+            TPunkt daneben = p;
+            (i % 3 == 0 ? daneben.x : i % 3 == 1 ? daneben.y : daneben.z).wert += ganz(0, 1) ? 1 : -1;
+            const TPunktePaarR3 strecke{getippt(a), getippt(punkt(ende))};
+            const TVektorR3 q = getippt(p), q2 = getippt(daneben);
+            if (q.x == q2.x && q.y == q2.y && q.z == q2.z)
+                ++gleichGerundet;
+
+            const TRef ra = a.ref(), d = minus(punkt(ende).ref(), ra);
+            for (const TPunkt* x : {&p, &daneben}) {
+                const TRef w = minus(x->ref(), ra);
+                bool soll = istNull(kreuz(d, w));
+                if (soll) {
+                    const cpp_rational t = skalar(w, d) / skalar(d, d);
+                    soll = t >= 0 && t <= 1;
+                }
+                const bool ist = geo.lagePunktStrecke(getippt(*x), strecke) == TPunktLage::liegtAuf;
+                EXPECT_EQ(ist, soll) << x->x.text() << "; " << x->y.text() << "; " << x->z.text();
+            }
+            EXPECT_FALSE(geo.sindIdentisch(q, q2)) << daneben.x.text();
+            // The same point typed with two more zeros is the same point.
+            TPunkt lang = p;
+            for (TZahl* z : {&lang.x, &lang.y, &lang.z}) {
+                z->wert *= 100;
+                z->stellen += 2;
+            }
+            EXPECT_TRUE(geo.sindIdentisch(q, getippt(lang)));
+
+            // The plane n*X = n*P with small whole n: P in it, the moved
+            // point off it unless n is perpendicular to the move.
+            const TZahl n1{ganz(1, 5), 0}, n2{ganz(-5, 5), 0}, n3{ganz(-5, 5), 0};
+            const cpp_int dWert = n1.wert * p.x.wert + n2.wert * p.y.wert + n3.wert * p.z.wert;
+            const TEbeneInKoordinaten ebene = getippt(n1, n2, n3, TZahl{dWert, stellen});
+            const TRef n{n1.rational(), n2.rational(), n3.rational()};
+            EXPECT_EQ(geo.lagePunktEbene(q, ebene), TPunktLage::liegtAuf);
+            const bool daneben0 = skalar(n, daneben.ref()) == TZahl{dWert, stellen}.rational();
+            EXPECT_EQ(geo.lagePunktEbene(q2, ebene) == TPunktLage::liegtAuf, daneben0);
+            ++faelle;
+        }
+    EXPECT_EQ(faelle, 120);
+    // Most neighbours share their 80-bit value: the case the lookup by
+    // rounded value could not tell apart.
+    EXPECT_GT(gleichGerundet, 60);
 }
 
 }  // namespace test_vektorR3clss_exaktTest

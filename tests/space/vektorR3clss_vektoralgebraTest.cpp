@@ -219,13 +219,18 @@ TEST(EuklidGeoR3Vektoralgebra, tinyFiguresAndComputedNullVectors)
     TEuklidGeoR3 geo(false);
     const long double a = 1e-19L;
     const long double b = 2e-19L;
-    geo.exakteEingaben.merkenText(a, "10^(-19)");
-    geo.exakteEingaben.merkenText(b, "2*10^(-19)");
+    const mpq_class qa = *exakterBruch("10^(-19)");
+    const mpq_class qb = *exakterBruch("2*10^(-19)");
+    const auto getippt = [](long double x, long double y, const mpq_class& qx, const mpq_class& qy) {
+        return TVektorR3{x, y, 0, exaktAnteil({x, y, 0}, {qx, qy, mpq_class(0)})};
+    };
+    const TVektorR3 ab = getippt(a, b, qa, qb);
+    const TVektorR3 ba = getippt(b, a, qb, qa);
     long double skalar = 0;
-    EXPECT_FALSE(geo.sindIdentisch(TVektorR3{a, 0, 0}, TVektorR3{b, 0, 0}));
-    EXPECT_FALSE(geo.istNullVektor(geo.vektorDifferenz(TVektorR3{a, b, 0}, TVektorR3{b, a, 0})));
-    EXPECT_TRUE(geo.linearUnabhaengig(TVektorR3{a, b, 0}, TVektorR3{b, a, 0}, skalar));
-    EXPECT_FALSE(geo.istNullVektor(geo.vektorProdukt(TVektorR3{a, b, 0}, TVektorR3{b, a, 0})));
+    EXPECT_FALSE(geo.sindIdentisch(getippt(a, 0, qa, 0), getippt(b, 0, qb, 0)));
+    EXPECT_FALSE(geo.istNullVektor(geo.vektorDifferenz(ab, ba)));
+    EXPECT_TRUE(geo.linearUnabhaengig(ab, ba, skalar));
+    EXPECT_FALSE(geo.istNullVektor(geo.vektorProdukt(ab, ba)));
 }
 
 TEST(EuklidGeoR3Vektoralgebra, abstandZweiPunkte)

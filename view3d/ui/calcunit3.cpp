@@ -57,7 +57,8 @@ bool imKugelInneren(TR3Tab& tab)
 {
     T3DGeometrie& s = tab.szene();
     const TKugel& k = s.kugelDatenFeld[0].ku;
-    return tab.geo().vergleicheAbstand(s.vektorR3Feld[0], k.mittelpunkt, k.radius) < 0;
+    return tab.geo().vergleicheAbstand(s.vektorR3Feld[0], k.mittelpunkt, k.radius,
+                                       TEuklidGeoR3::exakterRadius(k)) < 0;
 }
 
 } // namespace
@@ -264,15 +265,15 @@ void TCalculator3::calcKugelZonenAngabeR3(TR3Tab& tab)
     TEuklidGeoR3& geo = tab.geo();
     std::string fehler = kugelUndPunktLesen(tab);
     long double h = 0;
-    if (fehler.empty() && !(tab.zahlLesen(tab.LabeledEditR3FaktorPunkte->text(), h) && h > 0))
+    std::optional<mpq_class> qh;
+    if (fehler.empty() && !(tab.zahlLesen(tab.LabeledEditR3FaktorPunkte->text(), h, &qh) && h > 0))
         fehler = "Die Höhe muss eine positive Zahl sein";
     if (fehler.empty()) {
         const TKugel& k = s.kugelDatenFeld[0].ku;
         const long double abstand = abstandVomMittelpunkt(tab);
         const long double grenze = abstand + k.radius;
         // h < |MP| + r: h - r below 0, or below |MP|.
-        const auto qh = geo.exakt(h);
-        const auto qr = geo.exakt(k.radius);
+        const auto qr = TEuklidGeoR3::exakterRadius(k);
         const std::optional<mpq_class> qDifferenz =
             qh && qr ? std::optional<mpq_class>(*qh - *qr) : std::nullopt;
         const long double differenz = qDifferenz ? gerundet(*qDifferenz) : h - k.radius;
@@ -285,7 +286,8 @@ void TCalculator3::calcKugelZonenAngabeR3(TR3Tab& tab)
             fehler = "Die Höhe der Zone muss kleiner als " + floatToStrGerundet(6, grenze) + " sein";
     }
     if (fehler.empty()) {
-        s.kugelZone1 = {s.kugelDatenFeld[0].ku, s.vektorR3Feld[0], h};
+        s.kugelZone1 = {s.kugelDatenFeld[0].ku, s.vektorR3Feld[0], h,
+                        qh ? exaktAnteil({h}, {qh}) : TExakt{}};
         const TKugelZone& z = s.kugelZone1;
         tab.ausgabe3R3(geo.zonenDeckradius(z), "Deckradius");
         tab.ausgabe5R3(geo.zonenGrundRadius(z), "Grundradius");
@@ -388,12 +390,15 @@ std::string kugelpunktBestimmen(TR3Tab& tab, const std::string& art, bool& zwei)
     // d = r^2 - (m1-p1)^2 - (m2-p2)^2 of the two given coordinates: its sign
     // exactly for typed numbers (d then rounded once), else 0 within the
     // rounding of the terms it is made of.
-    const auto dBilden = [&](long double m1, long double p1, long double m2, long double p2) {
-        const auto qr = geo.exakt(k.radius);
-        const auto qm1 = geo.exakt(m1);
-        const auto qp1 = geo.exakt(p1);
-        const auto qm2 = geo.exakt(m2);
-        const auto qp2 = geo.exakt(p2);
+    const auto dBilden = [&](std::size_t i1, std::size_t i2) {
+        const long double mw[] = {m.x, m.y, m.z};
+        const long double pw[] = {p.x, p.y, p.z};
+        const long double m1 = mw[i1], p1 = pw[i1], m2 = mw[i2], p2 = pw[i2];
+        const auto qr = TEuklidGeoR3::exakterRadius(k);
+        const auto qm1 = exaktWert(m.exakt, i1, m1);
+        const auto qp1 = exaktWert(p.exakt, i1, p1);
+        const auto qm2 = exaktWert(m.exakt, i2, m2);
+        const auto qp2 = exaktWert(p.exakt, i2, p2);
         if (qr && qm1 && qp1 && qm2 && qp2) {
             const mpq_class a = *qm1 - *qp1;
             const mpq_class b = *qm2 - *qp2;
@@ -412,19 +417,19 @@ std::string kugelpunktBestimmen(TR3Tab& tab, const std::string& art, bool& zwei)
     long double* fehlend = nullptr;
     long double mitte = 0;
     if (art == "xy") {
-        dBilden(m.x, p.x, m.y, p.y);
+        dBilden(0, 1);
         formel = "d=r^2-(xm-x)^2-(ym-y)^2";
         loesung = "z=sqrt(d)+zm bzw. z=-sqrt(d)+zm";
         fehlend = &p.z;
         mitte = m.z;
     } else if (art == "xz") {
-        dBilden(m.x, p.x, m.z, p.z);
+        dBilden(0, 2);
         formel = "d=r^2-(xm-x)^2-(zm-z)^2";
         loesung = "y=sqrt(d)+ym bzw. y=-sqrt(d)+ym";
         fehlend = &p.y;
         mitte = m.y;
     } else {
-        dBilden(m.y, p.y, m.z, p.z);
+        dBilden(1, 2);
         formel = "d=r^2-(ym-y)^2-(zm-z)^2";
         loesung = "x=sqrt(d)+xm bzw. x=-sqrt(d)+xm";
         fehlend = &p.x;

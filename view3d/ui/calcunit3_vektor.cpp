@@ -171,13 +171,19 @@ void abhaengigkeitErlaeutern(TKombination& k, bool aufGerade)
     const long double a = k.loesung.x;
     const long double b = k.loesung.y;
     const long double c = k.loesung.z;
-    if (!k.geo.istNullZahl(a))
+    // A coefficient of the solution is zero exactly where it carries its
+    // exact value, else within the rounding of the solution's size.
+    const long double groesse = std::fabs(a) + std::fabs(b) + std::fabs(c);
+    const auto null = [&](std::size_t i, long double x) {
+        return TEuklidGeoR3::istNullZahl(x, exaktWert(k.loesung.exakt, i, x), groesse);
+    };
+    if (!null(0, a))
         k.schritt("z.B. kann v1 als Linearkombination von v2 und v3 dargestellt werden: v1=" + fds(-b / a) +
                   "*v2+(" + fds(-c / a) + ")*v3");
-    else if (!k.geo.istNullZahl(b))
+    else if (!null(1, b))
         k.schritt("z.B. kann v2 als Linearkombination von v1 und v3 dargestellt werden: v2=" + fds(-a / b) +
                   "*v1+(" + fds(-c / b) + ")*v3");
-    else if (!k.geo.istNullZahl(c))
+    else if (!null(2, c))
         k.schritt("z.B. kann v3 als Linearkombination von v1 und v2 dargestellt werden: v3=" + fds(-a / c) +
                   "*v1+(" + fds(-b / c) + ")*v2");
     // A special solution that could not be found is (0; 0; 0) and names no

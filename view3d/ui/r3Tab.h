@@ -24,6 +24,7 @@
 #include "plane/zeichnungen.h"
 #include "platform/color.h"
 #include "platform/ui/aufgabenSeite.h"
+#include "core/exakteZahl.h"
 #include "space/figurRecordsR3.h"
 #include "view3d/R3Unit.h"
 
@@ -32,6 +33,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -313,11 +315,10 @@ public:
     std::string tryStringGridR3PunkteToVektorR3Feld(TStringGrid* sGrid, char bezeichnung);
     std::string tryStringGridR3KoordinatenToVektorR3Feld(TStringGrid* sGrid, char bezeichnung, std::string& art);
     bool tryStringGridR3MittelpunktToVektorR3(TStringGrid* sGrid);
-    // A number or constant term of an edit; the number is noted with its
-    // exact value (where it has one) in the engine's table of the typed
-    // numbers of the running task.
-    bool zahlLesen(const QString& text, long double& x);
-    bool zelleLesen(TStringGrid* g, int c, int r, long double& x);
+    // A number or constant term of an edit; q (where given) receives its
+    // exact value when it has one that agrees with the value read.
+    bool zahlLesen(const QString& text, long double& x, std::optional<mpq_class>* q = nullptr);
+    bool zelleLesen(TStringGrid* g, int c, int r, long double& x, std::optional<mpq_class>* q = nullptr);
 
     // ---- Output ----
     // Column spalte (0 to 5) of value grid 1 or 2: head s, the value at full
@@ -482,7 +483,8 @@ private:
     void gridInhaltLeeren(TStringGrid* grid);
     // Reads the cells (spalte0 …, row 1) into werte; false at the first
     // cell that cannot be read.
-    bool koeffizientenLesen(TStringGrid* sGrid, int anzahl, long double* werte);
+    // The record's exact part for them in exakt.
+    bool koeffizientenLesen(TStringGrid* sGrid, int anzahl, long double* werte, TExakt& exakt);
     // Private reader steps.
     std::string geradeLesen(int nummer, bool eine, TGeradenDatenR3& g);
     std::string ebeneKoordinatenEingabe(int n, bool eine, TEbeneInKoordinaten& ebene, TEbeneInHesseForm& hesse,

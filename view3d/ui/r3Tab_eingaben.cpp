@@ -69,21 +69,31 @@ std::string vektorName(int spalten, char buchstabe, int c, bool drachen)
 
 } // namespace
 
-bool TR3Tab::zahlLesen(const QString& text, long double& x)
+bool TR3Tab::zahlLesen(const QString& text, long double& x, std::optional<mpq_class>* q)
 {
     long double wert = 0;
     const std::string eingabe = text.toStdString();
     if (!strToFloatOderTerm(eingabe, wert) || !(std::fabs(wert) <= groessterBetrag))
         return false;
-    x = std::fabs(wert) < 1 / groessterBetrag ? 0.0L : wert;
-    if (x != 0)
-        geo().exakteEingaben.merkenText(x, eingabe);
+    // A tiny number is that number: only the products of huge ones could
+    // overflow, and the 80-bit type holds the squares of 1E-300 and less.
+    x = wert;
+    if (q) {
+        // The exact value must be the value the term reader gave: a text
+        // that the two read differently has no exact value.
+        q->reset();
+        if (auto exakt = exakterBruch(eingabe)) {
+            const long double r = gerundet(*exakt);
+            if (std::fabs(r - wert) <= 1e-15L * std::fabs(r))
+                *q = std::move(*exakt);
+        }
+    }
     return true;
 }
 
-bool TR3Tab::zelleLesen(TStringGrid* g, int c, int r, long double& x)
+bool TR3Tab::zelleLesen(TStringGrid* g, int c, int r, long double& x, std::optional<mpq_class>* q)
 {
-    return zahlLesen(g->cells(c, r), x);
+    return zahlLesen(g->cells(c, r), x, q);
 }
 
 // ---- Grid readers ----
@@ -93,14 +103,15 @@ std::string TR3Tab::tryStringGridR3VektorenToVektorR3Feld(TStringGrid* sGrid, ch
     TVektorR3Feld& feld = szene().vektorR3Feld;
     for (int c = 1; c < sGrid->colCount(); ++c) {
         long double w[3];
+        std::optional<mpq_class> q[3];
         for (int r = 1; r <= 3; ++r)
-            if (!zelleLesen(sGrid, c, r, w[r - 1])) {
+            if (!zelleLesen(sGrid, c, r, w[r - 1], &q[r - 1])) {
                 eingabeFehlerSetzen(true);
                 return "Ungültige Eingabe beim Vektor " +
                        vektorName(sGrid->colCount(), buchstabe, c, berechnungR3 == B::berechneDrachenR3);
             }
         if (static_cast<std::size_t>(c) <= feld.size())
-            feld[static_cast<std::size_t>(c - 1)] = {w[0], w[1], w[2]};
+            feld[static_cast<std::size_t>(c - 1)] = {w[0], w[1], w[2], exaktAnteil({w[0], w[1], w[2]}, {q[0], q[1], q[2]})};
     }
     return {};
 }
@@ -110,8 +121,9 @@ std::string TR3Tab::tryStringGridR3PunkteToVektorR3Feld(TStringGrid* sGrid, char
     TVektorR3Feld& feld = szene().vektorR3Feld;
     for (int r = 1; r < sGrid->rowCount(); ++r) {
         long double w[3];
+        std::optional<mpq_class> q[3];
         for (int c = 1; c <= 3; ++c)
-            if (!zelleLesen(sGrid, c, r, w[c - 1])) {
+            if (!zelleLesen(sGrid, c, r, w[c - 1], &q[c - 1])) {
                 eingabeFehlerSetzen(true);
                 std::string name;
                 if (sGrid->rowCount() == 2)
@@ -125,7 +137,7 @@ std::string TR3Tab::tryStringGridR3PunkteToVektorR3Feld(TStringGrid* sGrid, char
                 return "Ungültige Eingabe beim Punkt " + name;
             }
         if (static_cast<std::size_t>(r) <= feld.size())
-            feld[static_cast<std::size_t>(r - 1)] = {w[0], w[1], w[2]};
+            feld[static_cast<std::size_t>(r - 1)] = {w[0], w[1], w[2], exaktAnteil({w[0], w[1], w[2]}, {q[0], q[1], q[2]})};
     }
     return {};
 }
@@ -144,13 +156,18 @@ std::string TR3Tab::tryStringGridR3KoordinatenToVektorR3Feld(TStringGrid* sGrid,
         neu = "yz";
     TVektorR3 p = szene().vektorR3Feld[0];
     long double* komponente[] = {&p.x, &p.y, &p.z};
+    // Coordinates not given keep the value (and exact value) they had.
+    std::optional<mpq_class> q[3];
+    for (std::size_t i = 0; i < 3; ++i)
+        q[i] = exaktWert(p.exakt, i, *komponente[i]);
     for (int c = 1; c <= 3; ++c) {
         const char achse = static_cast<char>('x' + c - 1);
         if (neu.find(achse) == std::string::npos)
             continue;
-        if (!zelleLesen(sGrid, c, 1, *komponente[c - 1]))
+        if (!zelleLesen(sGrid, c, 1, *komponente[c - 1], &q[c - 1]))
             return "Beim Punkt " + std::string(1, bezeichnung) + " müssen zwei oder drei Koordinaten angegeben werden";
     }
+    p.exakt = exaktAnteil({p.x, p.y, p.z}, {q[0], q[1], q[2]});
     art = neu;
     szene().vektorR3Feld[0] = p;
     return {};
@@ -159,22 +176,30 @@ std::string TR3Tab::tryStringGridR3KoordinatenToVektorR3Feld(TStringGrid* sGrid,
 bool TR3Tab::tryStringGridR3MittelpunktToVektorR3(TStringGrid* sGrid)
 {
     long double w[3];
+    std::optional<mpq_class> q[3];
     bool ok = true;
     for (int c = 0; c < 3 && ok; ++c)
-        ok = zelleLesen(sGrid, c, 1, w[c]);
+        ok = zelleLesen(sGrid, c, 1, w[c], &q[c]);
     eingabeFehlerSetzen(!ok);
     if (ok)
-        szene().vektorR3Feld[0] = {w[0], w[1], w[2]};
+        szene().vektorR3Feld[0] = {w[0], w[1], w[2], exaktAnteil({w[0], w[1], w[2]}, {q[0], q[1], q[2]})};
     return ok;
 }
 
-bool TR3Tab::koeffizientenLesen(TStringGrid* sGrid, int anzahl, long double* werte)
+bool TR3Tab::koeffizientenLesen(TStringGrid* sGrid, int anzahl, long double* werte, TExakt& exakt)
 {
-    for (int c = 0; c < anzahl; ++c)
-        if (!zelleLesen(sGrid, c, 1, werte[c])) {
+    std::vector<long double> w;
+    std::vector<std::optional<mpq_class>> q;
+    for (int c = 0; c < anzahl; ++c) {
+        std::optional<mpq_class> qc;
+        if (!zelleLesen(sGrid, c, 1, werte[c], &qc)) {
             eingabeFehlerSetzen(true);
             return false;
         }
+        w.push_back(werte[c]);
+        q.push_back(std::move(qc));
+    }
+    exakt = exaktAnteil(std::move(w), std::move(q));
     eingabeFehlerSetzen(false);
     return true;
 }
@@ -252,9 +277,10 @@ std::string TR3Tab::ebeneKoordinatenEingabe(int n, bool eine, TEbeneInKoordinate
                                             TEbenenDatenR3& e, bool ausgabe)
 {
     long double k[4];
-    if (!koeffizientenLesen(this->ebene[static_cast<std::size_t>(n - 1)].koordinatenGrid, 4, k))
+    TExakt exakt;
+    if (!koeffizientenLesen(this->ebene[static_cast<std::size_t>(n - 1)].koordinatenGrid, 4, k, exakt))
         return "Ungültige Eingabe bei den Koeffizienten der " + (eine ? std::string("Ebene") : nr(n) + ". Ebene");
-    ebene = {k[0], k[1], k[2], k[3]};
+    ebene = {k[0], k[1], k[2], k[3], exakt};
     TEuklidGeoR3& geo = this->geo();
     if (!geo.istEbene(ebene))
         return (eine ? std::string() : nr(n) + ". Ebene: ") +
@@ -289,7 +315,10 @@ std::string TR3Tab::ebeneVektorenEingabe(int n, bool eine, TEbeneInKoordinaten& 
     e.farbe = ebenenFarbe(n);
     ebene = geo.ebeneR3ToEbeneInKoordinaten(e.e);
     hesse = geo.ebeneR3ToEbeneInHesseForm(e.e);
-    hesse.normalenVektor = {ebene.a, ebene.b, ebene.c};
+    if (const auto n0 = TEuklidGeoR3::exakteNormale(ebene))
+        hesse.normalenVektor = TEuklidGeoR3::exakterVektor(*n0);
+    else
+        hesse.normalenVektor = {ebene.a, ebene.b, ebene.c};
     hesse.ortsVektor = feld[0];
     if (ausgabe) {
         ebenenAusgabeR3(ebene);
@@ -433,11 +462,12 @@ std::string TR3Tab::eingabeKugelR3Ok(int nummer, bool eine, TKugelInKoordinaten&
             return "Ungültige Eingabe beim Mittelpunkt der " + s;
         const TVektorR3 m = feld[0];
         long double r = 0;
-        if (!zahlLesen(e.radius->text(), r))
+        std::optional<mpq_class> qr;
+        if (!zahlLesen(e.radius->text(), r, &qr))
             return "Ungültige Eingabe beim Radius der " + s;
         if (r <= 0)
             return "Kein positiver Radius der " + s;
-        k.ku = {m, r};
+        k.ku = TEuklidGeoR3::mitRadius(TKugel{m, r}, qr);
         k.art = A::vektoren;
         kugelK = geo.kugelToKugelInKoordinaten(k.ku);
         if (ausgabe)
@@ -446,9 +476,10 @@ std::string TR3Tab::eingabeKugelR3Ok(int nummer, bool eine, TKugelInKoordinaten&
     }
     case A::koord: {
         long double w[5];
-        if (!koeffizientenLesen(e.koordinatenGrid, 5, w))
+        TExakt exakt;
+        if (!koeffizientenLesen(e.koordinatenGrid, 5, w, exakt))
             return "Ungültige Eingabe bei den Koeffizienten der " + s;
-        kugelK = {w[0], w[1], w[2], w[3], w[4]};
+        kugelK = {w[0], w[1], w[2], w[3], w[4], exakt};
         geo.errorText.clear();
         k.ku = geo.kugelInKoordinatenToKugel(kugelK);
         if (!geo.errorText.empty())
@@ -544,10 +575,11 @@ std::string TR3Tab::eingabeKreisR3Ok(int nummer, bool eine, TKreisDatenR3& k)
         }
     } else if (e.mittelpunkt->isChecked()) {
         long double r = 0;
+        std::optional<mpq_class> qr;
         if (!tryStringGridR3MittelpunktToVektorR3(e.mittelpunktGrid))
             fehler = "Ungültige Angabe beim Mittelpunkt";
         const TVektorR3 m = feld[0];
-        if (fehler.empty() && (!zahlLesen(e.radius->text(), r) || r <= 0))
+        if (fehler.empty() && (!zahlLesen(e.radius->text(), r, &qr) || r <= 0))
             fehler = "Ungültige Angabe beim Radius";
         if (fehler.empty())
             fehler = tryStringGridR3VektorenToVektorR3Feld(e.vektorenGrid, 'N');
@@ -556,7 +588,7 @@ std::string TR3Tab::eingabeKreisR3Ok(int nummer, bool eine, TKreisDatenR3& k)
         if (fehler.empty()) {
             const TVektorR3 normale = feld[0];
             geo.naechster("Bestimmung einer Parameterform der Ebene, in welcher der Kreis liegt");
-            k.kr = geo.erzeugeKreis(m, normale, r);
+            k.kr = TEuklidGeoR3::mitRadius(geo.erzeugeKreis(m, normale, r), qr);
             k.art = A::vektoren;
             k.k1.v = normale;
         }
@@ -643,14 +675,15 @@ std::string TR3Tab::eingabeKegelR3Ok(TKegel& kegel)
 {
     long double r = 0;
     long double h = 0;
+    std::optional<mpq_class> qr, qh;
     if (!tryStringGridR3MittelpunktToVektorR3(StringGridR3KegelMittelpunkt) ||
-        !zahlLesen(LabeledEditR3KegelRadius->text(), r) || !zahlLesen(LabeledEditR3KegelHoehe->text(), h))
+        !zahlLesen(LabeledEditR3KegelRadius->text(), r, &qr) || !zahlLesen(LabeledEditR3KegelHoehe->text(), h, &qh))
         return "Ungültige Eingabe bei den Angaben des Kegels";
     if (r < 0.5L)
         return "Der Kegelradius muss mindestens 0,5 betragen";
     if (h < 0.5L)
         return "Die Kegelhöhe muss mindestens 0,5 betragen";
-    kegel = geo().erzeugeKegel(szene().vektorR3Feld[0], r, h);
+    kegel = geo().erzeugeKegel(szene().vektorR3Feld[0], r, h, qr, qh);
     return {};
 }
 

@@ -236,7 +236,6 @@ void TR3Tab::BitBtnR3BerechneClick()
 {
     inhaltAufbauen();
     geo().errorText.clear();
-    geo().exakteEingaben.leeren();
     TR3Methoden& m = methoden();
     m.schnittVorhanden = false;
     m.lotVorhanden = false;

@@ -176,4 +176,138 @@ TEST_F(R3ExaktTest, PunktUndWinzigeKugel)
     EXPECT_EQ(memo()[0], "Der Punkt liegt auf der Kugel.");
 }
 
+// Typed numbers of 20 and more significant digits near 10^9 share their
+// 80-bit value with a neighbour 10^(-11) or 10^(-12) away; each carries
+// its own exact value, so every verdict is the one the typed numbers give.
+TEST_F(R3ExaktTest, ZwanzigStellenBei1e9)
+{
+    waehle(B::berechneZweiPunkteR3);
+    punkte({V{"1234567886,15", "-2098765440,1", "987654317,26"},
+            V{"1234567886,15000000001", "-2098765440,1", "987654317,26"}});
+    EXPECT_TRUE(rechne().empty());  // not "Die Punkte sind identisch"
+    EXPECT_EQ(wert(1, 0), "10^(-11)");
+    punkte({V{"1234567886,15", "-2098765440,1", "987654317,26"},
+            V{"1234567886,150000000000", "-2098765440,10", "987654317,260"}});
+    ASSERT_FALSE(rechne().empty());
+    EXPECT_EQ(memo()[0], "Die Punkte sind identisch");
+
+    // The line through (10^9; 10^9+0,3; 5) and (10^9+1; 10^9+1,3; 6).
+    const V a{"1000000000", "1000000000,3", "5"}, b{"1000000001", "1000000001,3", "6"};
+    struct TFall {
+        V p;
+        const char* gerade;
+    };
+    for (const TFall& f : {TFall{{"1000000000,5", "1000000000,8", "5,5"}, "Der Punkt liegt auf der Geraden"},
+                           TFall{{"1000000000,5", "1000000000,800000000001", "5,5"},
+                                 "Der Punkt liegt nicht auf der Geraden"},
+                           TFall{{"1000000000,50000000001", "1000000000,8", "5,5"},
+                                 "Der Punkt liegt nicht auf der Geraden"}}) {
+        SCOPED_TRACE(f.p[1]);
+        waehle(B::berechnePunktGeradeR3);
+        geradeDurchPunkte(a, b);
+        punkte({f.p});
+        ASSERT_FALSE(rechne().empty());
+        EXPECT_EQ(memo()[0], f.gerade);
+    }
+
+    // The segment from A to B and points at its end and 10^(-12) beyond it.
+    waehle(B::berechnePunktStreckeR3);
+    punkte({b, a, b});
+    ASSERT_FALSE(rechne().empty());
+    EXPECT_EQ(memo()[0], "Der Punkt liegt auf der Strecke");
+    punkte({V{"1000000001,000000000001", "1000000001,300000000001", "6,000000000001"}, a, b});
+    ASSERT_FALSE(rechne().empty());
+    EXPECT_EQ(memo()[0], "Der Punkt liegt nicht auf der Strecke");
+
+    // The plane x + y - z = 2000000000,3 and points in it and 10^(-11) off.
+    waehle(B::berechnePunktEbeneR3);
+    ebeneKoordinaten("1", "1", "-1", "2000000000,3");
+    punkte({V{"1000000000,1", "1000000000,2", "0"}});
+    ASSERT_FALSE(rechne().empty());
+    EXPECT_EQ(memo()[0], "Der Punkt liegt in der Ebene");
+    punkte({V{"1000000000,1", "1000000000,2", "0,00000000001"}});
+    ASSERT_FALSE(rechne().empty());
+    EXPECT_EQ(memo()[0], "Der Punkt liegt nicht in der Ebene");
+    punkte({V{"1000000000,10000000001", "1000000000,2", "0"}});
+    ASSERT_FALSE(rechne().empty());
+    EXPECT_EQ(memo()[0], "Der Punkt liegt nicht in der Ebene");
+
+    // The line through A with direction (1; 1; 1) lies in x - y = -0,3; the
+    // line through a point 10^(-11) beside A (the same 80-bit value) runs
+    // parallel to it.
+    waehle(B::berechneGeradeEbeneR3);
+    wahl("RadioButtonR3Gerade2PunktRichtung");
+    spalte("StringGridR3Gerade2Vektoren", 1, a[0], a[1], a[2]);
+    spalte("StringGridR3Gerade2Vektoren", 2, "1", "1", "1");
+    ebeneKoordinaten("1", "-1", "0", "-0,3");
+    ASSERT_FALSE(rechne().empty());
+    EXPECT_EQ(memo()[0], "Die Gerade liegt in der Ebene");
+    spalte("StringGridR3Gerade2Vektoren", 1, "1000000000", "1000000000,30000000001", "5");
+    ASSERT_FALSE(rechne().empty());
+    EXPECT_NE(memo()[0], "Die Gerade liegt in der Ebene");
+
+    // Two segments that cross at (10^9+0,5; 10^9+0,8; 5,5), and the same
+    // with one end moved by 10^(-12) out of their plane.
+    waehle(B::berechneZweiStreckenR3);
+    punkte({a, b, V{"1000000000", "1000000001,3", "5,5"}, V{"1000000001", "1000000000,3", "5,5"}});
+    ASSERT_FALSE(rechne().empty());
+    EXPECT_EQ(memo()[0], "Die Strecken liegen in derselben Ebene und schneiden sich");
+    punkte({a, b, V{"1000000000", "1000000001,3", "5,5"}, V{"1000000001", "1000000000,3", "5,500000000001"}});
+    ASSERT_FALSE(rechne().empty());
+    EXPECT_EQ(memo()[0], "Die Strecken liegen in verschiedenen Ebenen und schneiden sich daher nicht");
+}
+
+// Tiny typed numbers are those numbers, not 0: a point at x = 1E-301 is not
+// in the plane x = 0, and one 1E-250 from another is not the same point.
+TEST_F(R3ExaktTest, WinzigeZahlenSindNichtNull)
+{
+    waehle(B::berechnePunktEbeneR3);
+    ebeneKoordinaten("1", "0", "0", "0");
+    punkte({V{"1E-301", "0", "0"}});
+    ASSERT_FALSE(rechne().empty());
+    EXPECT_EQ(memo()[0], "Der Punkt liegt nicht in der Ebene");
+    punkte({V{"0", "1E-301", "0"}});
+    ASSERT_FALSE(rechne().empty());
+    EXPECT_EQ(memo()[0], "Der Punkt liegt in der Ebene");
+
+    // A plane with a coefficient of 1E-301 is a plane.
+    ebeneKoordinaten("1E-301", "0", "0", "1E-300");
+    punkte({V{"10", "5", "0"}});
+    ASSERT_FALSE(rechne().empty());
+    EXPECT_EQ(memo()[0], "Der Punkt liegt in der Ebene");
+
+    waehle(B::berechneZweiPunkteR3);
+    punkte({V{"0", "0", "0"}, V{"1E-250", "0", "0"}});
+    EXPECT_TRUE(rechne().empty());  // not "Die Punkte sind identisch"
+    // The distance 1E-250 itself (its text is the number text's).
+    EXPECT_TRUE(tab->methoden().lotVorhanden);
+    EXPECT_NEAR(static_cast<double>(tab->geo().abstandZweiPunkte(tab->szene().strecke1R3.punkt1, tab->szene().strecke1R3.punkt2) * 1e250L), 1, 1e-15);
+}
+
+// Distances on exact data are the square root of their exact square,
+// rounded once: a point near 10^9 from a plane, and parallel planes
+// 5*10^(-13) apart.
+TEST_F(R3ExaktTest, AbstaendeEinmalGerundet)
+{
+    waehle(B::berechnePunktEbeneR3);
+    ebeneKoordinaten("2,5", "-0,5", "1", "5123456751,975");
+    punkte({V{"1234567887,91", "-2098765441", "987654319,2"}});
+    ASSERT_FALSE(rechne().empty());
+    EXPECT_EQ(memo()[0], "Der Punkt liegt nicht in der Ebene");
+    EXPECT_EQ(wert(1, 0), "2,73861278752583");
+
+    waehle(B::berechneZweiEbenenR3);
+    for (const char* form : {"RadioButtonR3Ebene1Koordinaten", "RadioButtonR3Ebene2Koordinaten"})
+        wahl(form);
+    const char* k1[] = {"1", "2", "2", "3000000000,3"};
+    const char* k2[] = {"1", "2", "2", "3000000000,3000000000015"};
+    for (int i = 0; i < 4; ++i) {
+        setzen("StringGridR3Ebene1Koordinaten", i, 1, k1[i]);
+        setzen("StringGridR3Ebene2Koordinaten", i, 1, k2[i]);
+    }
+    ASSERT_FALSE(rechne().empty());
+    EXPECT_EQ(memo()[0], "Die Ebenen sind echt parallel");
+    EXPECT_EQ(wert(1, 0), "5*10^(-13)");
+}
+
 }  // namespace test_r3exaktTest
