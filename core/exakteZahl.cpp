@@ -363,55 +363,6 @@ long double gerundet(const mpq_class& q)
     return negativ ? -w : w;
 }
 
-TExakteEingaben::Schluessel TExakteEingaben::schluessel(long double x)
-{
-    if (x == 0)
-        x = 0;  // -0 and +0 are one number
-    unsigned char b[sizeof(long double)] = {};
-    std::memcpy(b, &x, sizeof x);
-    std::uint64_t mantisse = 0;
-    std::uint16_t exponent = 0;
-    std::memcpy(&mantisse, b, 8);
-    std::memcpy(&exponent, b + 8, 2);
-    return {mantisse, exponent};
-}
-
-void TExakteEingaben::merken(long double wert, const mpq_class& exakt)
-{
-    if (!std::isfinite(wert))
-        return;
-    const auto [it, neu] = werte.try_emplace(schluessel(wert), Eintrag{exakt, false});
-    if (!neu && it->second.wert != exakt)
-        it->second.mehrdeutig = true;
-}
-
-void TExakteEingaben::merkenText(long double wert, const std::string& text)
-{
-    // The exact value must be the value the term reader gave: a text that
-    // the two read differently has no exact value here.
-    const auto q = exakterBruch(text);
-    if (!q)
-        return;
-    const long double r = gerundet(*q);
-    if (std::fabs(r - wert) <= 1e-15L * std::fabs(r))
-        merken(wert, *q);
-}
-
-void TExakteEingaben::leeren()
-{
-    werte.clear();
-}
-
-std::optional<mpq_class> TExakteEingaben::exakt(long double x) const
-{
-    if (x == 0)
-        return mpq_class(0);
-    const auto it = werte.find(schluessel(x));
-    if (it == werte.end() || it->second.mehrdeutig)
-        return std::nullopt;
-    return it->second.wert;
-}
-
 TExakt exaktAnteil(std::vector<long double> werte, std::vector<std::optional<mpq_class>> q)
 {
     auto w = std::make_shared<TExakteWerte>();

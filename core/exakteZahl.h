@@ -14,9 +14,8 @@
 //                    reads the text
 //   binaerwert       the exact value of a finite 80-bit number
 //   gerundet         the 80-bit number nearest to a rational (ties to even)
-//   TExakteEingaben  the typed numbers of one computation, each with its
-//                    exact value, looked up by the 80-bit value an engine
-//                    receives
+//   TExakteWerte     the exact values a value record carries beside its
+//                    80-bit numbers (core/exaktAnteil.h)
 
 #include "core/exaktAnteil.h"
 
@@ -64,33 +63,6 @@ mpq_class binaerwert(long double x);
 // The 80-bit value nearest to q (ties to even); ±infinity beyond the
 // range, 0 or a subnormal value below it.
 long double gerundet(const mpq_class& q);
-
-// The typed numbers of one computation. The tab that reads the inputs notes
-// each number with its exact value; the engine asks for the exact value of
-// an 80-bit number it was given. A number that was not noted, or that two
-// different typed texts round to, has no exact value: the engine then uses
-// its rule for inexact data. An engine may note exact values it computes
-// itself (the intersection of two typed lines) under their rounded value.
-class TExakteEingaben {
-public:
-    void merken(long double wert, const mpq_class& exakt);
-    // Notes text's exact value under wert when text has one.
-    void merkenText(long double wert, const std::string& text);
-    void leeren();
-    bool leer() const { return werte.empty(); }
-    // The exact value noted for x; 0 is always exact.
-    std::optional<mpq_class> exakt(long double x) const;
-
-private:
-    struct Eintrag {
-        mpq_class wert;
-        bool mehrdeutig = false;
-    };
-    // The 80 bits of the value: mantissa, then sign and exponent.
-    using Schluessel = std::pair<std::uint64_t, std::uint16_t>;
-    static Schluessel schluessel(long double x);
-    std::map<Schluessel, Eintrag> werte;
-};
 
 // The exact values behind a TExakt (core/exaktAnteil.h): for each of the
 // record's own numbers, in declared order, the 80-bit value the record held

@@ -361,32 +361,6 @@ TEST(ExakteZahl, RoundingIsToNearestWithTiesToEven)
     EXPECT_TRUE(std::isinf(gerundet(mpq_class(mpz_class("1" + std::string(5000, '0'))))));
 }
 
-TEST(ExakteZahl, TypedValuesAreFoundByTheirBinaryValue)
-{
-    TExakteEingaben e;
-    long double a = 0;
-    long double b = 0;
-    ASSERT_TRUE(strToFloatOderTerm("0,1", a));
-    ASSERT_TRUE(strToFloatOderTerm("1/3", b));
-    e.merkenText(a, "0,1");
-    e.merkenText(b, "1/3");
-    e.merkenText(2.0L, "sqrt(4)");  // no exact value: not noted
-    EXPECT_EQ(alsText(e.exakt(a)), "1/10");
-    EXPECT_EQ(alsText(e.exakt(b)), "1/3");
-    EXPECT_EQ(alsText(e.exakt(2.0L)), "-");
-    EXPECT_EQ(alsText(e.exakt(0.0L)), "0");
-    EXPECT_EQ(alsText(e.exakt(-0.0L)), "0");
-    // Two texts that round to one 80-bit value have no exact value.
-    e.merkenText(a, "0,1000000000000000000000001");
-    EXPECT_EQ(alsText(e.exakt(a)), "-");
-    // The same text twice is no conflict.
-    e.merkenText(b, "1/3");
-    EXPECT_EQ(alsText(e.exakt(b)), "1/3");
-    e.leeren();
-    EXPECT_EQ(alsText(e.exakt(b)), "-");
-}
-
-
 TEST(ExakteZahl, ARecordCarriesItsExactValuesOnlyWhileItHoldsTheirRoundedValues)
 {
     // Two texts that round to one 80-bit value keep their own exact values.
