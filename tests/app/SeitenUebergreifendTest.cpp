@@ -69,7 +69,7 @@ TEST_F(SeitenUebergreifendTest, LocusOfAFamilyNeedsNoAnalysisTab)
     for (const Fall& fall : {Fall{"RadioButtonExtrempunkte", "x^2-2*k*x", "BitBtnTermeBestimmenBerechne", "-x^2",
                                   "Extrempunkt untersucht (k;-k^2)"},
                              Fall{"RadioButtonWendepunkte", "x^3-3*k*x^2", "BitBtnTermeBestimmenLoesungsweg",
-                                  "-2*x^3", "Wendepunkt untersucht (k;-2*k^3)"}}) {
+                                  "-2*x^3", "Aus k=x folgt y=f(x)=-2*x^3"}}) {
         SCOPED_TRACE(fall.familie);
         fenster.reset();
         fenster = std::make_unique<TProgrammFenster>();

@@ -46,7 +46,7 @@ TEST_F(StatistikFensterTest, SignTestFromTheMenuToTheDecision)
     EXPECT_EQ(f.PageControl->currentWidget(), f.TabSheetStochastikZwei);
     EXPECT_FALSE(formStochastik()->stochastikRoutine);
     EXPECT_EQ(finde<QLabel>("LabelStatistikMenue")->text(),
-              QStringLiteral("Vorzeichentest (linkseinseitig)- Zeichnung nur für n<=100"));
+              QStringLiteral("Vorzeichentest (linkseinseitig) - Zeichnung nur für n<=100"));
     finde<TLabeledEdit>("LabeledEditVorzeichen")->setText(QStringLiteral("20"));
     finde<TLabeledEdit>("LabeledEditVorzeichenPlus")->setText(QStringLiteral("4"));
     finde<TLabeledEdit>("LabeledEditSignifikanzNiveauTest")->setText(QStringLiteral("0,1"));

@@ -277,13 +277,19 @@ TKugelzonenGroessenArray zone(long double r, long double h1, long double h2, boo
 }
 
 // A zone of its r, r1, r2 and h: the planes at sqrt(r^2-r1^2) and
-// sqrt(r^2-r2^2) lie h apart, on one side or on opposite sides.
+// sqrt(r^2-r2^2) lie h apart, on one side (either circle nearer the
+// centre) or on opposite sides.
 bool istZone(const TKugelzonenGroessenArray& z)
 {
     const long double r = z[0], r1 = z[1], r2 = z[2], h = z[3];
     const long double h1 = std::sqrt(r * r - r1 * r1), h2 = std::sqrt(r * r - r2 * r2);
-    return (relativGleich(h, h1 + h2) || relativGleich(h, h2 - h1)) &&
-           alleGleich(z, zone(r, h1, h2, relativGleich(h, h1 + h2)));
+    if (!relativGleich(h, h1 + h2) && !relativGleich(h, std::fabs(h2 - h1)))
+        return false;
+    // The other quantities follow from r, r1, r2 and h alike on either side.
+    const TKugelzonenGroessenArray soll{r, r1, r2, h, pi * r1 * r1, pi * r2 * r2, 2 * pi * r * h,
+                                        pi * (r1 * r1 + r2 * r2 + 2 * r * h),
+                                        (3 * r1 * r1 + 3 * r2 * r2 + h * h) * pi * h / 6};
+    return alleGleich(z, soll);
 }
 
 TEST_F(KugelTeile, ZoneEveryTripleGivesBackTheZoneOrItsRefusal)

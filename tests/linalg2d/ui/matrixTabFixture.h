@@ -4,6 +4,7 @@
 // window comes through a recording stand-in; the engine, the controller
 // and the tasks are the real ones.
 
+#include "core/Utils.h"
 #include "linalg2d/ui/calcUnit2_matrix.h"
 #include "linalg2d/ui/matrixTab.h"
 #include "platform/numbertext.h"
@@ -55,7 +56,8 @@ protected:
     static long double wert(const TStringGrid* g, int c, int r)
     {
         long double x = 0;
-        EXPECT_TRUE(zahlAusText(g->cells(c, r).toStdString(), x)) << g->cells(c, r).toStdString();
+        // A value shown in the power-of-ten form is a term: read it as one.
+        EXPECT_TRUE(strToFloatOderTerm(g->cells(c, r).toStdString(), x)) << g->cells(c, r).toStdString();
         return x;
     }
     static std::vector<std::string> zeilen(const QPlainTextEdit* memo);
