@@ -121,7 +121,17 @@ std::string TMathScan::unbekannteFunktion() const
 
 std::string TMathScan::unbekannteFunktionText(const std::string& name)
 {
-    return "Unbekannte Funktion " + name + " - als Logarithmen sind nur ln, log2 und log10 erlaubt";
+    // A name that looks like a logarithm gets the logarithms the reader
+    // knows; any other name gets the functions it knows.
+    const bool logarithmus = name == "lg" || name == "lb" || name == "ld" ||
+                             name.starts_with("ln") || name.starts_with("log");
+    if (logarithmus)
+        return "Unbekannte Funktion " + name +
+               " - als Logarithmen sind nur ln, log2 und log10 erlaubt";
+    return "Unbekannte Funktion " + name +
+           " - bekannte Funktionen: sin, cos, tan, cot, sec, csc, arcsin, arccos, arctan, "
+           "arccot, arcsec, arccsc, sinh, cosh, tanh, coth, sech, csch, arsinh, arcosh, "
+           "artanh, arcoth, arsech, arcsch, abs, sign, sqrt, sqrt3, exp, ln, log2, log10";
 }
 
 bool TMathScan::nachWert() const

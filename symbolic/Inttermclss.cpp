@@ -206,7 +206,16 @@ bool TIntTermTree::istPotenz(const TBinTreeNode* b) const
 
 void TIntTermTree::ergebnisZeile(const std::string& integrand, const TBinTreeNode* ergebnis)
 {
-    regelZeile("Integral( " + integrand + " )" + dx() + " = " + text(ergebnis));
+    // With ln in abs, the line shows the antiderivative as the result does.
+    if (lnBetragImText && ergebnis != nullptr) {
+        TBinTreeNode* kopie = ergebnis->copy();
+        lnBetragSetzen(kopie);
+        const std::string t = text(kopie);
+        delete kopie;
+        regelZeile("Integral(" + integrand + ")" + dx() + " = " + t);
+        return;
+    }
+    regelZeile("Integral(" + integrand + ")" + dx() + " = " + text(ergebnis));
 }
 
 TBinTreeNode* TIntTermTree::vereinfacht(TBinTreeNode* n)
@@ -291,6 +300,7 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
     umgeformterTerm.clear();
     zahlDarstellung = darstellung;
     zuerstPartiell = erstPartiell;
+    lnBetragImText = lnAbs;
     partiellesAusgangsIntegral.reset();
     intRegelliste.clear();
     merkeFehlerNummer = 0;

@@ -444,6 +444,7 @@ private:
     bool loesungGefunden = false;
     bool partiellGeloest = false;
     bool zuerstPartiell = false;
+    bool lnBetragImText = false;
     bool gradMelden = false;
     int substZaehler = 0;
     int partiellZaehler = 0;

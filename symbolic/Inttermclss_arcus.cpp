@@ -289,7 +289,7 @@ TBinTreeNode* TIntTermTree::wurzelIntegral(TBinTreeNode*& b)
     regelZeile("Umformung: " + text(b) + " = " + form);
     if (cText != "1") {
         regelZeile("Faktorregel:");
-        regelZeile("Integral( " + form + " )" + dx() + " = " + cText + "*Integral( " + rad + " )" +
+        regelZeile("Integral(" + form + ")" + dx() + " = " + cText + "*Integral(" + rad + ")" +
                    dx());
     }
     regelZeile("Substitution: " + qText + "=" + f + t + ")");

@@ -188,8 +188,8 @@ TBinTreeNode* TIntTermTree::partiellSchritt(const TBinTreeNode* u, TBinTreeNode*
         std::unique_ptr<TBinTreeNode> qHalter(q);
         gleichung = q != nullptr && ausgangsintegralPruefen(q, n, uName, vName);
         if (!gleichung && noError() && q != nullptr) {
-            regelZeile("Integral(" + uName + "' * " + vName + ")" + dx() + " = Integral( " +
-                       text(q) + " )" + dx());
+            regelZeile("Integral(" + uName + "' * " + vName + ")" + dx() + " = Integral(" +
+                       text(q) + ")" + dx());
             if (vStrichEins)
                 zuerstPartiell = false;
             TBinTreeNode* qn = qHalter.release();
@@ -288,8 +288,8 @@ bool TIntTermTree::ausgangsintegralPruefen(const TBinTreeNode* q, int n, const s
         intFehler(fehlerUngluecklicheWahl);
         return false;
     }
-    regelZeile("Integral(" + uName + "' * " + vName + ")" + dx() + " = Integral( " + text(q) +
-               " )" + dx());
+    regelZeile("Integral(" + uName + "' * " + vName + ")" + dx() + " = Integral(" + text(q) +
+               ")" + dx());
     if (ungerade) {
         if (toleranz::vergleiche(k, 0) > 0 && k == 1)
             regelZeile("Da man durch das Verfahren wieder das Ausgangsintegral erhält, wird das "

@@ -263,7 +263,7 @@ TBinTreeNode* TIntTermTree::polynomwegPotenz(const TBinTreeNode* b, const std::s
     // rule's lines and the result line.
     std::string ergebnisText;
     TBinTreeNode* ergebnis = polynomwegPotenzregel(b, ergebnisText);
-    regelZeile("Integral( " + bText + " )" + dx() + " = " + ergebnisText);
+    regelZeile("Integral(" + bText + ")" + dx() + " = " + ergebnisText);
     return ergebnis;
 }
 
@@ -271,7 +271,7 @@ TBinTreeNode* TIntTermTree::polynomwegVariable()
 {
     TBinTreeNode* ergebnis = knotenBauen(
         knotenBauen(blattBauen(funktionsVariable), "^", blattBauen("2")), "/", blattBauen("2"));
-    regelZeile("Integral( " + funktionsVariable + " )" + dx() + " = " + funktionsVariable +
+    regelZeile("Integral(" + funktionsVariable + ")" + dx() + " = " + funktionsVariable +
                "^2/2");
     return ergebnis;
 }
@@ -361,8 +361,8 @@ TBinTreeNode* TIntTermTree::polynomwegProdukt(TBinTreeNode*& b)
         return nullptr;
     const int anfang = intRegelliste.count();
     regelZeile("Faktorregel:");
-    regelZeile("Integral( " + polynomwegText(b) + " )" + dx() + " = (" + text(b->left) +
-               ")*Integral( " + polynomwegText(b->right) + " )" + dx());
+    regelZeile("Integral(" + polynomwegText(b) + ")" + dx() + " = (" + text(b->left) +
+               ")*Integral(" + polynomwegText(b->right) + ")" + dx());
     TBinTreeNode* stamm = integriere(b->right);
     if (stamm == nullptr) {
         // the factor rule takes it over again
@@ -425,7 +425,7 @@ TBinTreeNode* TIntTermTree::polynomwegLinearePotenz(const TBinTreeNode* b)
     std::string sText;
     TBinTreeNode* s = polynomwegPotenzregel(b, sText);
     if (a == 1) {
-        regelZeile("Integral( " + bText + " )" + dx() + " = " + sText);
+        regelZeile("Integral(" + bText + ")" + dx() + " = " + sText);
         return s;
     }
     regelZeile("Da die innere Ableitung von 1 verschieden ist, muss " + sText +

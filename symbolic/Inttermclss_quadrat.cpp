@@ -112,18 +112,18 @@ TBinTreeNode* TIntTermTree::quadratWinkelfunktion(TBinTreeNode*& b)
             regelZeile("u=" + s);
             regelZeile("v'=" + s);
             const std::string uv = "-" + s + "*" + c + fText;
-            regelZeile("Integral( " + s + "*" + s + " )" + dxText + " = " + uv +
-                       "+Integral( " + c + "^2 )" + dxText + "=");
-            regelZeile(uv + "+Integral( 1 - " + s + "^2 )" + dxText + "=");
-            regelZeile(uv + "+" + x + "-Integral( " + s + "^2 )" + dxText);
+            regelZeile("Integral(" + s + "*" + s + ")" + dxText + " = " + uv +
+                       "+Integral(" + c + "^2)" + dxText + "=");
+            regelZeile(uv + "+Integral(1 - " + s + "^2)" + dxText + "=");
+            regelZeile(uv + "+" + x + "-Integral(" + s + "^2)" + dxText);
         } else {
             regelZeile("u=" + c);
             regelZeile("v'=" + c);
             const std::string uv = c + "*" + s + fText;
-            regelZeile("Integral( " + c + "*" + c + " )" + dxText + " = " + uv +
-                       "+Integral( " + s + "^2 )" + dxText + "=");
-            regelZeile(uv + "+Integral( 1 - " + c + "^2 )" + dxText + "=");
-            regelZeile(uv + "+" + x + "-Integral( " + c + "^2 )" + dxText);
+            regelZeile("Integral(" + c + "*" + c + ")" + dxText + " = " + uv +
+                       "+Integral(" + s + "^2)" + dxText + "=");
+            regelZeile(uv + "+Integral(1 - " + c + "^2)" + dxText + "=");
+            regelZeile(uv + "+" + x + "-Integral(" + c + "^2)" + dxText);
         }
         regelZeile("Addition des letzten Integrals auf beiden Seiten der Gleichung und Division "
                    "durch 2");

@@ -254,8 +254,8 @@ TBinTreeNode* TIntTermTree::rationaleFunktion(TBinTreeNode*& b)
                 regelZeile("Polynomdivision: " + bText + " = " + text(c));
                 regelZeile("Die Polynomdivision wird hier nicht erläutert, sondern nur in dem "
                            "entsprechenden Algebra-Menüpunkt");
-                regelZeile("Summenregel: Integral( " + text(c) + " )" + dx() + " = Integral( " +
-                           text(G) + " )" + dx() + "+" + "Integral( " + text(R) + " )" + dx());
+                regelZeile("Summenregel: Integral(" + text(c) + ")" + dx() + " = Integral(" +
+                           text(G) + ")" + dx() + "+" + "Integral(" + text(R) + ")" + dx());
                 // the division may leave no remainder
                 const bool mitRest = R != nullptr;
                 TBinTreeNode* F1 = integriere(G);
@@ -318,12 +318,12 @@ TBinTreeNode* TIntTermTree::ableitungImZaehler(const TBinTreeNode* b)
     if (eins) {
         ergebnis = L;
         regelZeile("Der Zähler ist Ableitung des Nenners");
-        regelZeile("Logarithmische Integration: Integral( f'(x)/f(x) )dx= ln(abs(f(x))):");
+        regelZeile("Logarithmische Integration: Integral(f'(x)/f(x))dx= ln(abs(f(x))):");
     } else {
         ergebnis = knotenBauen(extendKnoten(1 / d), "*", L);
         const std::string e = zahlText(1 / d);
         regelZeile("Der Zähler ist das " + e + "-fache der Ableitung des Nenners");
-        regelZeile("Logarithmische Integration: " + e + "*Integral( f'(x)/f(x) )dx= " + e +
+        regelZeile("Logarithmische Integration: " + e + "*Integral(f'(x)/f(x))dx= " + e +
                    "*ln(abs(f(x))):");
     }
     ergebnisZeile(text(b), ergebnis);
@@ -416,10 +416,10 @@ TBinTreeNode* TIntTermTree::partialbruchIntegral(const TBinTreeNode* b)
     }
     default: {
         const bool zwei = S2 != nullptr && s2Text != "0";
-        const std::string zeile = "Integral( " + bText + " )" + dx() + " = Integral( " + s1Text +
-                                  " )" + dx();
+        const std::string zeile = "Integral(" + bText + ")" + dx() + " = Integral(" + s1Text +
+                                  ")" + dx();
         if (zwei)
-            regelZeile("Summenregel: " + zeile + "+Integral( " + s2Text + " )" + dx());
+            regelZeile("Summenregel: " + zeile + "+Integral(" + s2Text + ")" + dx());
         else
             regelZeile(zeile);
         TBinTreeNode* n = S1.release();
@@ -552,20 +552,20 @@ TBinTreeNode* TIntTermTree::logarithmusIntegral(const TBinTreeNode* b)
     const std::string t3 = "(" + stelle + ")/(" + qText + ")";
     const long double r = n - f * B;
     const std::string logarithmisch =
-        "Logarithmische Integration: Integral( f'(x)/f(x) )dx= ln(abs(f(x))):";
+        "Logarithmische Integration: Integral(f'(x)/f(x))dx= ln(abs(f(x))):";
     if (isZero(r, 1e-100L)) {
         regelZeile(logarithmisch);
-        regelZeile("Integral( " + t3 + " )" + dx() + " = " + text(q.get()));
+        regelZeile("Integral(" + t3 + ")" + dx() + " = " + text(q.get()));
         return q.release();
     }
     const std::string t4 = "(" + zahlText(r) + ")/(" + qText + ")";
-    regelZeile("Integral( " + t2 + " )" + dx() + " = Integral( " + t3 + " ) + Integral( " + t4 +
-               " )" + dx());
+    regelZeile("Integral(" + t2 + ")" + dx() + " = Integral(" + t3 + ") + Integral(" + t4 +
+               ")" + dx());
     regelZeile("Der Bruch wurde in zwei Brüche zerlegt, so dass der eine Zähler die Ableitung "
                "des Nenners ist. Auf diesen Teilbruch kann dann Logarithmische Integration "
                "angewandt werden");
     regelZeile(logarithmisch);
-    regelZeile("Integral( " + t3 + " )" + dx() + " = " + text(q.get()));
+    regelZeile("Integral(" + t3 + ")" + dx() + " = " + text(q.get()));
     TBinTreeNode* R = knotenBauen(extendKnoten(r), "*",
                                   knotenBauen(Q->copy(), "^", blattBauen("-1")));
     Knoten F2(integriere(R));

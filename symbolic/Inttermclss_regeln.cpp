@@ -53,9 +53,9 @@ TBinTreeNode* TIntTermTree::summenRegel(TBinTreeNode*& b)
     const int anfang = intRegelliste.count();
     const std::string op = knotenText(b);
     regelZeile("Summen bzw. Differenzenregel:");
-    regelZeile("Integral( " + polynomwegText(b) + " )" + dx() + " = Integral( " +
-               polynomwegText(b->left) + " )" + dx() + op + "Integral( " +
-               polynomwegText(b->right) + " )" + dx());
+    regelZeile("Integral(" + polynomwegText(b) + ")" + dx() + " = Integral(" +
+               polynomwegText(b->left) + ")" + dx() + op + "Integral(" +
+               polynomwegText(b->right) + ")" + dx());
     std::unique_ptr<TBinTreeNode> L(integriere(b->left));
     if (L == nullptr) {
         zeilenEntfernen(anfang);
@@ -89,14 +89,14 @@ TBinTreeNode* TIntTermTree::faktorRegel(TBinTreeNode*& b)
     regelZeile("Faktorregel:");
     TBinTreeNode* ergebnis = nullptr;
     if (!linksX) {
-        regelZeile("Integral( " + text(b) + " )" + dx() + " = (" + text(b->left) +
-                   ")*Integral( " + text(b->right) + " )" + dx());
+        regelZeile("Integral(" + text(b) + ")" + dx() + " = (" + text(b->left) +
+                   ")*Integral(" + text(b->right) + ")" + dx());
         TBinTreeNode* stamm = integriere(b->right);
         if (stamm != nullptr)
             ergebnis = knotenBauen(b->left->copy(), "*", stamm);
     } else {
-        regelZeile("Integral( " + text(b) + ")" + dx() + " =Integral( " + text(b->left) +
-                   " )*(" + text(b->right) + " )" + dx());
+        regelZeile("Integral(" + text(b) + ")" + dx() + " =Integral(" + text(b->left) +
+                   ")*(" + text(b->right) + ")" + dx());
         TBinTreeNode* stamm = integriere(b->left);
         if (stamm != nullptr)
             ergebnis = knotenBauen(stamm, "*", b->right->copy());
@@ -290,7 +290,7 @@ TBinTreeNode* TIntTermTree::tabellenIntegral(const TBinTreeNode* b, TKindOfFunct
     auto aufruf = [&](F g) { return aufrufBauen(g, u->copy()); };
     auto minus = [&](TBinTreeNode* n) { return knotenBauen(blattBauen("-1"), "*", n); };
     const std::string logarithmisch =
-        "Logarithmische Integration: Integral( f'(x)/f(x) )dx= ln(abs(f(x))):";
+        "Logarithmische Integration: Integral(f'(x)/f(x))dx= ln(abs(f(x))):";
     switch (f) {
     case F::sinus:
         regelZeile("Es wird benutzt: Aufleitung von sinus ist -cosinus");
@@ -318,7 +318,7 @@ TBinTreeNode* TIntTermTree::tabellenIntegral(const TBinTreeNode* b, TKindOfFunct
         return aufruf(F::sinush);
     case F::tangensh:
         regelZeile("Umformung: tanh als Quotient von sinh und cosh geschrieben");
-        regelZeile("Logarithmische Integration: Integral( f'(x)/f(x) )dx= ln(f(x))");
+        regelZeile("Logarithmische Integration: Integral(f'(x)/f(x))dx= ln(f(x))");
         return aufrufBauen(F::ln, aufruf(F::cosinush));
     case F::cotangensh:
         regelZeile("Umformung: coth als Quotient von cosh und sinh geschrieben");

@@ -138,9 +138,9 @@ TBinTreeNode* TIntTermTree::substituieren(const TBinTreeNode* a, TBinTreeNode*& 
         return scheitern(fehlerKeineAufleitung);
 
     const std::string hText = H->getterm(zahlDarstellung);
-    regelZeile("Integral( " + gText + ")" + differential(x) + " =Integral( " + neuText + " )" +
+    regelZeile("Integral(" + gText + ")" + differential(x) + " =Integral(" + neuText + ")" +
                differential(v) + " =");
-    regelZeile("Integral( " + hText + " )" + differential(v));
+    regelZeile("Integral(" + hText + ")" + differential(v));
 
     const bool mitV = enthaeltToken(H->root, v);
     funktionsVariable = v;
@@ -161,7 +161,7 @@ TBinTreeNode* TIntTermTree::substituieren(const TBinTreeNode* a, TBinTreeNode*& 
         return scheitern(fehlerKeineAufleitung);
     }
     const std::string stammZeile =
-        "Integral( " + hText + " )" + differential(v) + " = " + H->getterm(zahlDarstellung);
+        "Integral(" + hText + ")" + differential(v) + " = " + H->getterm(zahlDarstellung);
     const auto* letzte = intRegelliste.empty()
                              ? nullptr
                              : static_cast<const TString*>(intRegelliste.getElemLast());

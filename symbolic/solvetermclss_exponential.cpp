@@ -62,15 +62,22 @@ void TSolveTermTree::exponentialgleichungLoesen(TBinTreeNode*& e)
     }
 }
 
+// The shift by c in a step line: subtracting a negative number reads as
+// adding its absolute value.
+static std::string verschiebungText(long double c, const std::string& betrag)
+{
+    return (c < 0 ? "Addition von " : "Subtraktion von ") + betrag;
+}
+
 void TSolveTermTree::loeseExponentialgleichung(TBinTreeNode*& e, const TBinTreeNode* U,
                                                const std::string& k, long double a,
                                                long double c, bool mitTerm)
 {
     if (sameValue(a, 1, exakt))
-        zeile("Durch Subtraktion von " + zahlText(c) + " erhält man:");
+        zeile("Durch " + verschiebungText(c, zahlText(std::fabs(c))) + " erhält man:");
     else
-        zeile("Durch Subtraktion von " + zahlText(c) + " und Division mit " + zahlText(a) +
-              " erhält man:");
+        zeile("Durch " + verschiebungText(c, zahlText(std::fabs(c))) + " und Division durch " +
+              zahlText(a) + " erhält man:");
     TBinTreeNode* u = teilbaumKopie(U);
     long double v = 0;
     const bool geloest = exponentLogarithmieren(u, k, a, c, v);
@@ -258,12 +265,12 @@ long double TSolveTermTree::logarithmusAufloesen(const TBinTreeNode* U, long dou
 {
     if (!sameValue(a, 1, exakt)) {
         if (isZero(c, exakt))
-            zeile("Durch Division mit " + zahlText(a) + " erhält man:");
+            zeile("Durch Division durch " + zahlText(a) + " erhält man:");
         else
-            zeile("Durch Subtraktion von " + zahlText(c) + " und Division mit " + zahlText(a) +
-                  " erhält man:");
+            zeile("Durch " + verschiebungText(c, zahlText(std::fabs(c))) +
+                  " und Division durch " + zahlText(a) + " erhält man:");
     } else if (!isZero(c, exakt)) {
-        zeile("Durch evtl. Subtraktion von " + zahlText(c) + " erhält man:");
+        zeile("Durch evtl. " + verschiebungText(c, zahlText(std::fabs(c))) + " erhält man:");
     }
     const std::string t = zahlText(-c / a);
     const std::string Ut = text(U);

@@ -243,8 +243,21 @@ TEST(TMathScan, unknownFunctionNames)
         SCOPED_TRACE(f.eingabe);
         EXPECT_EQ(TMathScan(f.eingabe).unbekannteFunktion(), f.name);
     }
-    EXPECT_EQ(TMathScan::unbekannteFunktionText("lg"),
-              "Unbekannte Funktion lg - als Logarithmen sind nur ln, log2 und log10 erlaubt");
+    // Only a name that looks like a logarithm is answered with the logarithms.
+    const std::string logarithmen = " - als Logarithmen sind nur ln, log2 und log10 erlaubt";
+    for (const std::string name : {"lg", "log", "lb", "ld", "lnx", "logx"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(TMathScan::unbekannteFunktionText(name),
+                  "Unbekannte Funktion " + name + logarithmen);
+    }
+    for (const std::string name : {"tg", "arctg", "l"}) {
+        SCOPED_TRACE(name);
+        const std::string t = TMathScan::unbekannteFunktionText(name);
+        EXPECT_EQ(t.find("Logarithmen"), std::string::npos);
+        EXPECT_TRUE(t.starts_with("Unbekannte Funktion " + name +
+                                  " - bekannte Funktionen: sin, cos, tan"));
+        EXPECT_NE(t.find("arcsch, abs, sign, sqrt, sqrt3, exp"), std::string::npos);
+    }
 }
 
 TEST(TMathScan, hugeNumbersAreRangeErrors)

@@ -39,25 +39,25 @@ struct Fall {
 const std::vector<Fall>& faelle()
 {
     static const std::vector<Fall> f = {
-        {"x", true, "x^2/2", {"Aufleiten von x:", "Integral( x )dx = x^2/2"}},
-        {"a", true, "a*x", {"Integral( a )dx = a*x"}},
+        {"x", true, "x^2/2", {"Aufleiten von x:", "Integral(x)dx = x^2/2"}},
+        {"a", true, "a*x", {"Integral(a)dx = a*x"}},
         {"3*x^2+2*x-5", true, "x^3+x^2-5*x",
          {"Summen bzw. Differenzenregel:", "Anwendung der Potenzregel: "}},
         {"5+x", true, "(1/2)*x^2+5*x",
-         {"Summen bzw. Differenzenregel:", "Integral( 5 )dx = 5*x", "Integral( x )dx = x^2/2"}},
+         {"Summen bzw. Differenzenregel:", "Integral(5)dx = 5*x", "Integral(x)dx = x^2/2"}},
         {"e^(2*x+1)", true, "(1/2)*e^(2*x+1)",
          {"Es liegt eine verkettete Funktion mit einer linearen inneren Funktion, deren "
           "Ableitung 2 ist",
           "Es wird benutzt: Aufleitung der e-Funktion ist die e-Funktion",
           "Da die innere Ableitung von 1 verschieden ist, muss e^(2*x+1) noch durch die "
           "innere Ableitung 2 dividiert werden",
-          "Integral( e^(2*x+1) )dx = e^(2*x+1)/2"}},
+          "Integral(e^(2*x+1))dx = e^(2*x+1)/2"}},
         {"sin(3*x-2)", true, "(-1/3)*cos(3*x-2)",
          {"Es wird benutzt: Aufleitung von sinus ist -cosinus",
-          "Integral( sin(3*x-2) )dx = -cos(3*x-2)/3"}},
+          "Integral(sin(3*x-2))dx = -cos(3*x-2)/3"}},
         {"tan(x)", true, "-ln(cos(x))",
          {"Umformung: tan als Quotient von sin und cos geschrieben",
-          "Logarithmische Integration: Integral( f'(x)/f(x) )dx= ln(abs(f(x))):"}},
+          "Logarithmische Integration: Integral(f'(x)/f(x))dx= ln(abs(f(x))):"}},
         {"sinh(3*x)", true, nullptr, {}},
         {"cosh(x)", true, "sinh(x)",
          {"Bestimmen des Integrals durch Anwenden der Definition:", "cosh(x)=(e^x+e^(-x))/2"}},
@@ -79,7 +79,7 @@ const std::vector<Fall>& faelle()
         {"x*e^x", true, "-e^x+e^x*x",
          {"Partielle Integration:", "Integral(u1 * v1') = u1 * v1 - Integral(u1' * v1)",
           "u1 = x", "v1' = e^x", "u1 * v1 = (x)*(e^x)", "u1' = 1",
-          "Integral(u1' * v1)dx = Integral( e^x )dx", "Ergebnis der 1. partiellen Integration:"}},
+          "Integral(u1' * v1)dx = Integral(e^x)dx", "Ergebnis der 1. partiellen Integration:"}},
         {"x^2*sin(x)", true, "2*x*sin(x)+2*cos(x)-x^2*cos(x)",
          {"u2 = -2*x", "Ergebnis der 2. partiellen Integration:"}},
         {"x^3*e^x", true, "-6*e^x+6*e^x*x-3*e^x*x^2+e^x*x^3", {"u3 = x"}},
@@ -111,7 +111,7 @@ const std::vector<Fall>& faelle()
         // the letters z and y stay reserved by substitutions that failed
         // inside the partial integration tried first
         {"x*e^(x^2)", true, "(1/2)*e^(x^2)",
-         {"Substitution: w = e^(x^2)", "dw = (e^(x^2)*(2*x))dx", "Integral( (1/2) )dw = (1/2)*w",
+         {"Substitution: w = e^(x^2)", "dw = (e^(x^2)*(2*x))dx", "Integral((1/2))dw = (1/2)*w",
           "Rücksubstitution: w = e^(x^2)"}},
         // z = cos(x)^3 is solved for x through the inverse cosine
         {"sin(x)*cos(x)^3", false, "(-1/4)*cos(x)^4",
@@ -176,7 +176,19 @@ TEST(Integrate, TheVariableAloneWritesItsHeadingAndOneResultLine)
 {
     auto t = integriert("x");
     EXPECT_THAT(zeilen(t->intRegelliste),
-                ElementsAre("Aufleiten von x:", "Integral( x )dx = x^2/2"));
+                ElementsAre("Aufleiten von x:", "Integral(x)dx = x^2/2"));
+}
+
+TEST(Integrate, WithLnInAbsTheResultLineShowsTheAbs)
+{
+    // The result line agrees with the antiderivative in either mode.
+    for (const bool lnAbs : {false, true}) {
+        SCOPED_TRACE(lnAbs);
+        auto t = integriert("1/x", true, lnAbs);
+        const std::string stamm = lnAbs ? "ln(abs(x))" : "ln(x)";
+        EXPECT_EQ(t->getterm(TZahlDarstellung::alsBruch), stamm);
+        EXPECT_THAT(zeilen(t->intRegelliste), Contains("Integral(1/x)dx = " + stamm));
+    }
 }
 
 TEST(Integrate, APartialIntegrationWritesItsWholeBlock)
@@ -192,14 +204,14 @@ TEST(Integrate, APartialIntegrationWritesItsWholeBlock)
                     "Es liegt eine verkettete Funktion mit einer linearen inneren Funktion, "
                     "deren Ableitung 1 ist",
                     "Es wird benutzt: Aufleitung der e-Funktion ist die e-Funktion",
-                    "Integral( e^x )dx = e^x",
+                    "Integral(e^x)dx = e^x",
                     "u1 * v1 = (x)*(e^x)",
                     "u1' = 1",
-                    "Integral(u1' * v1)dx = Integral( e^x )dx",
+                    "Integral(u1' * v1)dx = Integral(e^x)dx",
                     "Es liegt eine verkettete Funktion mit einer linearen inneren Funktion, "
                     "deren Ableitung 1 ist",
                     "Es wird benutzt: Aufleitung der e-Funktion ist die e-Funktion",
-                    "Integral( e^x )dx = e^x",
+                    "Integral(e^x)dx = e^x",
                     "Integral(u1' * v1)dx=e^x",
                     "Ergebnis der 1. partiellen Integration:",
                     "x*e^x-e^x",

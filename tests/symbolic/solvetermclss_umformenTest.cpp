@@ -225,6 +225,19 @@ TEST(Logarithmusgleichung, SolutionSets)
                 Contains("einem nicht positiven Logarithmusargument"));
 }
 
+TEST(Logarithmusgleichung, TheShiftByANegativeNumberReadsAsAnAddition)
+{
+    // log10(x)-2 = 0 is 0,434...*ln(x)-2 = 0: 2 is added, not -2 subtracted.
+    const Zeilen z = loesen("log10(x)-2=0").zeilen;
+    EXPECT_THAT(z, Contains(testing::StartsWith("Durch Addition von 2 und Division durch 0,434")));
+    for (const std::string& zeile : z) {
+        EXPECT_EQ(zeile.find("Subtraktion von -"), std::string::npos) << zeile;
+        EXPECT_EQ(zeile.find("Division mit"), std::string::npos) << zeile;
+    }
+    EXPECT_THAT(loesen("log10(x)+2=0").zeilen,
+                Contains(testing::StartsWith("Durch Subtraktion von 2 und Division durch 0,434")));
+}
+
 // --- factorising ---------------------------------------------------------------------------
 
 TEST(Zerlegen, TermsToTheirFactors)
