@@ -10,6 +10,7 @@
 #include "platform/ui/spinedit.h"
 #include "platform/ui/stringgrid.h"
 #include "tests/platform/ui/qtAnwendung.h"
+#include "tests/platform/zellenZahl.h"
 
 #include <QAction>
 #include <QApplication>
@@ -472,35 +473,6 @@ TEST_F(PlanimetrieTabTest, TinyTrianglesAreSolvedAsTheirCopiesOfSizeOne)
             }
         }
     }
-}
-
-// The value a result cell shows, in either power-of-ten form ("6*10^20",
-// "2,5*10^(-9)") or as a decimal; NaN for any other text.
-long double zellenWert(const std::string& text)
-{
-    std::string mantisse = text;
-    int exponent = 0;
-    const std::size_t p = text.find("10^");
-    if (p != std::string::npos) {
-        mantisse = p == 0 ? "1" : p == 1 && text[0] == '-' ? "-1" : text.substr(0, p - 1);
-        std::string k = text.substr(p + 3);
-        if (!k.empty() && k.front() == '(' && k.back() == ')')
-            k = k.substr(1, k.size() - 2);
-        exponent = std::stoi(k);
-    }
-    long double m = 0;
-    if (!zahlAusText(mantisse, m))
-        return std::numeric_limits<long double>::quiet_NaN();
-    return m * std::pow(10.0L, static_cast<long double>(exponent));
-}
-
-bool zeigtENotation(const std::string& text)
-{
-    for (std::size_t i = 1; i + 1 < text.size(); ++i)
-        if ((text[i] == 'E' || text[i] == 'e') && std::isdigit(static_cast<unsigned char>(text[i - 1])) &&
-            (std::isdigit(static_cast<unsigned char>(text[i + 1])) || text[i + 1] == '-'))
-            return true;
-    return false;
 }
 
 // Triangles and circles of size 10^(-9), 1 and 10^12: every value keeps its
