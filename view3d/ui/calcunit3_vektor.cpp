@@ -375,7 +375,7 @@ void TCalculator3::calcVektorProduktR3(TR3Tab& tab)
     const TVektorR3 v = geo.vektorProdukt(feld[0], feld[1]);
     feld[2] = v;
     for (const char* zeile :
-         {"Das Vektorprodukt v zweier Vektoren v1,v2 liefert einen Vektor, der senkrecht auf beiden Vektoren steht.",
+         {"Das Vektorprodukt v zweier Vektoren v1, v2 liefert einen Vektor, der senkrecht auf beiden Vektoren steht.",
           "v berechnet sich wie folgt:", "v.x=v1.y*v2.z - v1.z*v2.y", "v.y=v1.z*v2.x - v1.x*v2.z",
           "v.z=v1.x*v2.y - v1.y*v2.x"})
         schritt(tab, zeile);
@@ -428,7 +428,7 @@ void TCalculator3::calcLinearKombinationDreiR3(TR3Tab& tab)
     switch (frei) {
     case 0:
         k.ergebnis("Die Vektoren sind linear unabhängig");
-        k.schritt("Das System hat als einzige Lösung a=0, b=0 und c=0. Also sind die Vektoren v1,v2 und v3 linear "
+        k.schritt("Das System hat als einzige Lösung a=0, b=0 und c=0. Also sind die Vektoren v1, v2 und v3 linear "
                   "unabhängig. Die Vektoren spannen den gesamten Raum auf.");
         k.lage(TLageVektoren::spannenRaumauf);
         break;

@@ -294,7 +294,7 @@ TEST_F(R3VektorTest, LinearkombinationDreierVektoren)
     const TFall faelle[] = {
         {"unabhängig", {{"1", "0", "0"}, {"0", "1", "0"}, {"0", "0", "1"}}, "Die Vektoren sind linear unabhängig",
          L::spannenRaumauf,
-         "Das System hat als einzige Lösung a=0, b=0 und c=0. Also sind die Vektoren v1,v2 und v3 linear unabhängig. "
+         "Das System hat als einzige Lösung a=0, b=0 und c=0. Also sind die Vektoren v1, v2 und v3 linear unabhängig. "
          "Die Vektoren spannen den gesamten Raum auf."},
         {"Ebene", {{"1", "0", "0"}, {"0", "1", "0"}, {"1", "1", "0"}},
          "Die Vektoren sind linear abhängig - ein Koeffizient ist frei wählbar", L::spannenEbeneAuf,
