@@ -411,13 +411,10 @@ TEST(Utils, NumberTextReadsBackThroughTheTermReader)
     liestZurueck(werte, std::size(werte));
 }
 
-// The same below 10^(-16), where the term reader keeps the value of a term
-// only since its final rounding to 0 is relative.
+// The same below 10^(-16): the term reader's zero rule is relative, so a
+// tiny value written as a term reads back as itself.
 TEST(Utils, TinyNumberTextReadsBackThroughTheTermReader)
 {
-    long double probe = 0;
-    if (!strToFloatOderTerm("10^(-20)", probe) || probe == 0)
-        GTEST_SKIP() << "the term reader still rounds values below 10^(-16) to 0";
     const long double werte[] = {
         3.5123456789E-16L, 1.5E-17L, 7.277E-37L, -1.12817809950197E-24L, 1E-201L, 2.5E-250L, 3.3E-4000L,
     };
