@@ -62,9 +62,8 @@ int vorzeichenVon(long double d)
     return d < 0 ? -1 : d > 0 ? 1 : 0;
 }
 
-// Sides: equal within a few hundred units of the last place, relative to
-// the longer one; sides that the user typed differently always differ.
-// Sides: equal within this part of the larger.
+// Sides: equal within a few thousand units of the last place, relative to
+// the longer one.
 constexpr long double seitenSpielraum = 1e-15L;
 
 int seitenVergleich(long double x, long double y)
