@@ -99,8 +99,6 @@ inline long double hochGanzOp(long double basis, std::int32_t n, int& fehler)
     if constexpr (geprueft) {
         return termintern::ganzePotenzWert(basis, n, fehler);
     } else {
-        if (std::fabs(basis) <= termintern::exakt)
-            return 0;
         // the squares and cubes of school terms without the loop, in its
         // order of products
         if (n == 2)

@@ -22,7 +22,6 @@
 
 namespace termintern {
 
-inline constexpr long double exakt = 1e-100L;
 inline constexpr long double int64Min = -9223372036854775808.0L;
 inline constexpr long double int64Max = 9223372036854775807.0L;
 inline constexpr long double int32Max = 2147483647.0L;
@@ -89,22 +88,22 @@ inline long double potenzWert(long double basis, long double exponent, int& fehl
         fehler = 13;
         return 0;
     }
-    if (std::fabs(basis) <= exakt) {
+    if (basis == 0) {
         if (exponent < 0) {
             fehler = 6;
             return 0;
         }
-        if (std::fabs(exponent) <= exakt) {
+        if (exponent == 0) {
             fehler = 8;
             return 0;
         }
         return 0;
     }
-    if (std::fabs(basis - 1) <= exakt)
+    if (basis == 1)
         return 1;
-    if (std::fabs(basis + 1) <= exakt) {
+    if (basis == -1) {
         const std::int32_t n = rundeInteger(exponent);
-        if (std::fabs(exponent - static_cast<long double>(n)) <= exakt)
+        if (exponent == static_cast<long double>(n))
             return (n % 2 != 0) ? -1 : 1;
     }
     long double ergebnis = 0;
@@ -227,12 +226,10 @@ inline long double funktionsWert(TKindOfFunction art, long double wert, long dou
 }
 
 
-// potenzWert for a whole exponent n >= 1: a base within 1e-100 of 0 gives
-// 0, else the product (the bases 1 and -1 come out exact).
+// potenzWert for a whole exponent n >= 1: the product (the bases 0, 1 and
+// -1 come out exact; a product below the smallest number is 0).
 inline long double ganzePotenzWert(long double basis, std::int32_t n, int& fehler)
 {
-    if (std::fabs(basis) <= exakt)
-        return 0;
     long double ergebnis = basis;
     for (std::int32_t i = 1; i < n; ++i)
         ergebnis *= basis;
