@@ -423,8 +423,6 @@ private:
     long double programmWert(long double x, int& fehler);
     template <bool geprueft>
     void blockWerte(const long double* x, long double* aus, int* fehler, std::size_t anzahl);
-    static void funktionsBlock(TKindOfFunction art, long double* aus, int* fehler,
-                               std::size_t anzahl);
     long double funktionswert(TKindOfFunction art, long double wert);
     long double potenzBerechnen(long double basis, long double exponent);
     long double variablenWert(char letter);

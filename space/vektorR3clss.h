@@ -1119,7 +1119,8 @@ private:
                                                      const std::optional<TExakteGleichung>& e2);
     // Where a line that is known to meet the plane e meets it, for exact
     // data: the parameter r and the point, each rounded once from its
-    // exact value (and noted). nullopt for inexact data.
+    // exact value, the point carrying its exact coordinates. nullopt for
+    // inexact data.
     std::optional<TVektorR3> exakterSchnitt(const TGeradeR3& g,
                                             const std::optional<TExakteGleichung>& e,
                                             long double& r) const;
