@@ -499,11 +499,14 @@ int TEuklidGeoR2::geradeEllipseVorzeichen(const TGeradeInKoordinaten& gerade,
         const mpq_class w = e->w();
         return vorzeichen(e->n() - w * w);
     }
+    // c - a mx - b my carries the rounding of its terms, not of their
+    // squares (core/nullRegel.h).
     const TVektorR2& m = ellipse.mittelpunkt;
-    const long double ah = gerade.a * ellipse.a, bn = gerade.b * ellipse.b;
-    const long double w = gerade.c - gerade.a * m.x - gerade.b * m.y;
-    const long double wg = std::fabs(gerade.c) + std::fabs(gerade.a * m.x) + std::fabs(gerade.b * m.y);
-    return vorzeichen(ah * ah + bn * bn - w * w, ah * ah + bn * bn + wg * wg, 8);
+    using nullRegel::gerundet;
+    const nullRegel::TFehler a = gerundet(gerade.a), b = gerundet(gerade.b);
+    const nullRegel::TFehler ah = a * gerundet(ellipse.a), bn = b * gerundet(ellipse.b);
+    const nullRegel::TFehler w = gerundet(gerade.c) - a * gerundet(m.x) - b * gerundet(m.y);
+    return nullRegel::vorzeichen(ah * ah + bn * bn - w * w);
 }
 
 std::optional<TVektorR2> TEuklidGeoR2::beruehrpunktExakt(const TGeradeInKoordinaten& gerade,

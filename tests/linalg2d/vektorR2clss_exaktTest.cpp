@@ -385,6 +385,75 @@ TEST_F(R2ExaktTest, LineAndCircleFarOutMeetAtTheirExactPoints)
     EXPECT_EQ(paar.punkt2.y, getippt("1000000,3").x);
 }
 
+// Two circles and a line against a centred ellipse at 1 ... 10^9 with
+// two-decimal data: the intersections lie within one rounding of their
+// exact value (f +- sqrt(rad) * u), rational ones are the exact decimals.
+TEST_F(R2ExaktTest, TwoCirclesAndLineAndEllipseFarOutMeetWithinOneRounding)
+{
+    int faelle = 0, rational = 0;
+    for (const long long basis : {1LL, 1000LL, 1000000LL, 100000000LL, 1000000000LL})
+        for (int wiederholung = 0; wiederholung < 12; ++wiederholung) {
+            TDaten daten(geo, 2);
+            // units of 0,01
+            const cpp_int bx = cpp_int(basis) * 100 + wahl(0, 99), by = cpp_int(basis) * 100 - wahl(0, 99);
+            const cpp_int dx = wahl(-100, 100), dy = wahl(-100, 100);
+            cpp_int r1 = wahl(50, 150), r2 = wahl(50, 150);
+            if (wiederholung == 0) {
+                // the points (0,3; -0,4) and (0,5; 0) from the first centre
+                r1 = r2 = 50;
+            }
+            TPunktQ q1, q2;
+            const cpp_int ex = wiederholung == 0 ? cpp_int(80) : dx, ey = wiederholung == 0 ? cpp_int(-40) : dy;
+            const TVektorR2 m1 = daten.punkt(bx, by, q1), m2 = daten.punkt(bx + ex, by + ey, q2);
+            cpp_rational qr1, qr2;
+            const TKreisR2 k1 = kreis(m1, daten.zahl(r1, qr1)), k2 = kreis(m2, daten.zahl(r2, qr2));
+            const TPunktQ d = minus(q2, q1);
+            const cpp_rational dd = skalar(d, d);
+            const bool schneiden = dd != 0 && dd < (qr1 + qr2) * (qr1 + qr2) && dd > (qr1 - qr2) * (qr1 - qr2);
+            if (!schneiden)
+                continue;
+            SCOPED_TRACE(::testing::Message() << basis << ": " << geo.vektorToStr(m1) << " " << geo.vektorToStr(m2));
+            TLageZweiKreise lage = TLageZweiKreise::identisch;
+            const TPunktePaarR2 paar = geo.schnittZweiKreise(k1, k2, lage);
+            EXPECT_EQ(lage, TLageZweiKreise::kreiseSchneidenSich);
+            const cpp_rational k = (dd + qr1 * qr1 - qr2 * qr2) / (2 * dd);
+            const TWurzelPaar erwartet{{q1.x + k * d.x, q1.y + k * d.y}, {-d.y, d.x}, (qr1 * qr1 - k * k * dd) / dd};
+            EXPECT_TRUE(erwartet.trifft(paar)) << geo.vektorToStr(paar.punkt1) << " " << geo.vektorToStr(paar.punkt2);
+            if (wiederholung == 0) {
+                TPunktQ a, b;
+                EXPECT_TRUE((paar.punkt1 == daten.punkt(bx + 30, by - 40, a) && paar.punkt2 == daten.punkt(bx + 50, by, b)) ||
+                            (paar.punkt2 == daten.punkt(bx + 30, by - 40, a) && paar.punkt1 == daten.punkt(bx + 50, by, b)));
+                ++rational;
+            }
+
+            // the line a x + b y = c through the first intersection's
+            // neighbourhood against the ellipse about m1 with h = r1, n = r2
+            const cpp_int ga = wahl(-9, 9), gb = wahl(-9, 9);
+            if (ga == 0 && gb == 0)
+                continue;
+            cpp_rational qa, qb, qc;
+            const TZahlExakt za = daten.zahl(ga * 100, qa), zb = daten.zahl(gb * 100, qb);
+            const cpp_int gc = ga * (bx + ex / 2) + gb * (by + ey / 2);
+            const TGeradeInKoordinaten g = gerade(za, zb, daten.zahl(gc, qc));
+            const TEllipseR2 e = ellipse(m1, daten.zahl(r1, qr1), daten.zahl(r2, qr2));
+            const cpp_rational h2 = qr1 * qr1, n2 = qr2 * qr2;
+            const cpp_rational nn = qa * qa * h2 + qb * qb * n2, w = qc - qa * q1.x - qb * q1.y;
+            TLageGeradeKreis lageEllipse = TLageGeradeKreis::passante;
+            const TPunktePaarR2 ep = geo.schnittGeradeEllipse(g, e, lageEllipse);
+            const int v = vorzeichen(nn - w * w);
+            EXPECT_EQ(lageEllipse, v > 0 ? TLageGeradeKreis::sekante : (v == 0 ? TLageGeradeKreis::tangente : TLageGeradeKreis::passante));
+            if (v > 0) {
+                const cpp_rational f = w / nn;
+                const TWurzelPaar ew{{q1.x + f * qa * h2, q1.y + f * qb * n2},
+                                     {-qb * qr1 * qr2 / nn, qa * qr1 * qr2 / nn}, nn - w * w};
+                EXPECT_TRUE(ew.trifft(ep)) << geo.vektorToStr(ep.punkt1) << " " << geo.vektorToStr(ep.punkt2);
+            }
+            ++faelle;
+        }
+    EXPECT_GE(faelle, 40);
+    EXPECT_EQ(rational, 5);
+}
+
 // ---- segments and rays against circles, 20 to 40 digits -----------------------
 
 // The number of common points of the figure S + t*(E - S), t in [0; 1] (a
