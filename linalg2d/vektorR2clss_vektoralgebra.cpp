@@ -41,10 +41,12 @@ TVektorR2 TEuklidGeoR2::orthogonalerVektor(const TVektorR2& p, bool rechts) cons
 
 TVektorR2 TEuklidGeoR2::normalenVektor(const TGeradeInKoordinaten& gerade) const
 {
-    const TVektorR2 n = erzeugeVektor(gerade.a, gerade.b);
-    if (n.x == gerade.a && n.y == gerade.b)
-        return mitExakt(n, zahlExakt(gerade.exakt, 0, gerade.a), zahlExakt(gerade.exakt, 1, gerade.b));
-    return n;
+    // Typed coefficients are the normal as they are, however small one is.
+    const auto a = zahlExakt(gerade.exakt, 0, gerade.a);
+    const auto b = a ? zahlExakt(gerade.exakt, 1, gerade.b) : std::nullopt;
+    if (b)
+        return mitExakt({gerade.a, gerade.b}, a, b);
+    return erzeugeVektor(gerade.a, gerade.b);
 }
 
 TVektorR2 TEuklidGeoR2::normalenVektor(const TGeradeR2& gerade) const

@@ -454,6 +454,35 @@ TEST_F(R2ExaktTest, TwoCirclesAndLineAndEllipseFarOutMeetWithinOneRounding)
     EXPECT_EQ(rational, 5);
 }
 
+// A tiny component of typed data is no rounding residue: vectors, normals
+// and axis points built from typed numbers keep it, whatever its share of
+// the other component.
+TEST_F(R2ExaktTest, TinyComponentsOfTypedDataAreKept)
+{
+    for (const char* klein : {"0,0000000000001", "0,00000000000000001", "1E-30"}) {
+        SCOPED_TRACE(klein);
+        const TZahlExakt k = getippt(klein), eins = getippt("1"), null = getippt("0");
+        ASSERT_GT(k.x, 0);
+        const TVektorR2 v = punkt(eins, k);
+        EXPECT_EQ(geo.erzeugeVektor(v, 1e9L).y, k.x);
+        EXPECT_EQ(geo.vektorDifferenz(v, punkt(null, null)).y, k.x);
+        const TGeradeR2 g = geo.erzeugeGerade(punkt(null, null), v);
+        EXPECT_EQ(g.richtungsVektor.y, k.x);
+
+        // x + k*y = 1: normal (1; k), axis points (0; 1/k) and (1; 0)
+        const TGeradeInKoordinaten gk = gerade(eins, k, eins);
+        EXPECT_EQ(geo.normalenVektor(gk).y, k.x);
+        const TPunktePaarR2 achsen = geo.achsenSchnittpunkte(gk);
+        EXPECT_EQ(achsen.punkt1.y, gerundet(mpq_class(1 / *k.q)));
+        EXPECT_EQ(achsen.punkt2.x, 1);
+        // the point (1 - k; 1) lies on it, (1; 1) does not
+        const TGeradeR2 gp = geo.geradeInKoordinatenToGeradeR2(gk);
+        EXPECT_EQ(geo.lagePunktGerade(geo.mitExakt({gerundet(mpq_class(1 - *k.q)), 1}, mpq_class(1 - *k.q), mpq_class(1)), gp),
+                  TPunktLage::liegtAuf);
+        EXPECT_NE(geo.lagePunktGerade(punkt(eins, eins), gp), TPunktLage::liegtAuf);
+    }
+}
+
 // ---- segments and rays against circles, 20 to 40 digits -----------------------
 
 // The number of common points of the figure S + t*(E - S), t in [0; 1] (a

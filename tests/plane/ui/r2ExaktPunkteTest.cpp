@@ -6,6 +6,7 @@
 #include "tests/plane/ui/r2TabFixture.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -82,6 +83,38 @@ TEST_F(R2TabTest, TwoCirclesFarOutShowEveryDigitOfTheirIntersections)
         const std::vector<std::string> b{ort(p, 0.4L), ort(p, -0.2L), ort(p, 0.6L), ort(p, 0.2L)};
         EXPECT_TRUE(s == a || s == b) << ::testing::PrintToString(s);
     }
+}
+
+// The number shown in a text after its prefix, read back with a decimal
+// comma and a power of ten written as *10^(e).
+long double gezeigt(const std::string& zeile, const std::string& vorne)
+{
+    EXPECT_TRUE(zeile.starts_with(vorne)) << zeile;
+    std::string t = zeile.substr(std::min(vorne.size(), zeile.size()));
+    long double exponent = 0;
+    if (const auto i = t.find("*10^("); i != std::string::npos) {
+        exponent = std::stold(t.substr(i + 5));
+        t = t.substr(0, i);
+    }
+    for (char& c : t)
+        if (c == ',')
+            c = '.';
+    return std::stold(t) * std::pow(10.0L, exponent);
+}
+
+TEST_F(R2TabTest, VectorsOfTinyComponentsKeepTheirLengths)
+{
+    rechnen(B::berechneVektorenR2, [](TR2Tab& t) { vektorenEingeben(t, {"2*1E-20", "2*1E-20", "2*1E-20", "2*1E-20"}); });
+    EXPECT_TRUE(recorder.meldungen.empty());
+    const std::vector<std::string> memo = memoZeilen(tab.MemoR2Ergebnis);
+    ASSERT_EQ(memo.size(), 4U) << ::testing::PrintToString(memo);
+    // sqrt(2) * 2 * 10^(-20), shown with 15 digits
+    const long double laenge = std::sqrt(2.0L) * 2e-20L;
+    EXPECT_NEAR(static_cast<double>(gezeigt(memo[0], "Länge des 1. Vektors: ") / laenge), 1, 1e-14) << memo[0];
+    EXPECT_NEAR(static_cast<double>(gezeigt(memo[1], "Länge des 2. Vektors: ") / laenge), 1, 1e-14) << memo[1];
+    EXPECT_NEAR(static_cast<double>(gezeigt(memo[2], "Skalarprodukt zwischen v1 und v2: ") / 8e-40L), 1, 1e-14)
+        << memo[2];
+    EXPECT_EQ(memo[3], "Winkel zwischen v1 und v2: 0°");
 }
 
 }  // namespace
