@@ -7,6 +7,7 @@
 
 #include "tests/linalg2d/ebeneReferenz.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <random>
@@ -480,6 +481,65 @@ TEST_F(R2ExaktTest, TinyComponentsOfTypedDataAreKept)
         EXPECT_EQ(geo.lagePunktGerade(geo.mitExakt({gerundet(mpq_class(1 - *k.q)), 1}, mpq_class(1 - *k.q), mpq_class(1)), gp),
                   TPunktLage::liegtAuf);
         EXPECT_NE(geo.lagePunktGerade(punkt(eins, eins), gp), TPunktLage::liegtAuf);
+    }
+}
+
+// ---- values shown, rounded once ---------------------------------------------
+
+// The lines of the worked solution.
+std::vector<std::string> schrittZeilen(TListe& l)
+{
+    std::vector<std::string> z;
+    for (l.reset(); !l.endpos(); l.advance())
+        z.push_back(dynamic_cast<const TString*>(l.getElem())->getValue());
+    return z;
+}
+
+bool enthaelt(const std::vector<std::string>& zeilen, const std::string& text)
+{
+    return std::any_of(zeilen.begin(), zeilen.end(),
+                       [&](const std::string& z) { return z.find(text) != std::string::npos; });
+}
+
+// Parameters, distances and circles shown on typed data are their exact
+// values rounded once, also where the 80-bit data cancel.
+TEST_F(R2ExaktTest, ShownValuesAreTheExactValuesRoundedOnce)
+{
+    TEuklidGeoR2 g(true);
+    // o1 + r*(1; 1) and (1; 1) + t*(1; 1,000000000000001) meet at r = 1,
+    // t = 0; the rounded slope misses that by 5*10^(-5)
+    const TZahlExakt null = getippt("0"), eins = getippt("1"), steil = getippt("1,000000000000001");
+    TLageZweiGeraden lage = TLageZweiGeraden::identischeGeraden;
+    const TVektorR2 s = g.schnittZweiGeraden(TGeradeR2{punkt(null, null), punkt(eins, eins)},
+                                             TGeradeR2{punkt(eins, eins), punkt(eins, steil)}, lage);
+    EXPECT_EQ(lage, TLageZweiGeraden::geradenSchneidenSich);
+    EXPECT_EQ(s, punkt(eins, eins));
+    EXPECT_TRUE(enthaelt(schrittZeilen(g.geoListe), "Das System hat die Lösung r=1 und t=0"))
+        << ::testing::PrintToString(schrittZeilen(g.geoListe));
+
+    // the distance of P from the line through o with direction d: within
+    // one rounding of |d x (P - o)| / |d|
+    for (const char* p : {"1", "1000000", "1000000000"}) {
+        SCOPED_TRACE(p);
+        const std::string b = p;
+        TPunktQ qo{TDezimalzahl{cpp_int(b + "1"), 1}.rational(), TDezimalzahl{cpp_int(b + "2"), 1}.rational()};
+        const TVektorR2 o = punkt(getippt(b + ",1"), getippt(b + ",2"));
+        const TVektorR2 d = punkt(eins, steil);
+        const TVektorR2 q = punkt(getippt(b + ",3"), getippt(b + ",1"));
+        const TPunktQ qq{qo.x + cpp_rational(2, 10), qo.y - cpp_rational(1, 10)};
+        const TPunktQ qd{1, cpp_rational(1000000000000001, 1000000000000000)};
+        const cpp_rational k = kreuz(qd, minus(qq, qo));
+        const long double abstand = std::fabs(geo.abstandPunktGerade(q, TGeradeR2{o, d}));
+        EXPECT_TRUE(innerhalbEinerRundungWurzel(abstand, 0, 1, k * k / skalar(qd, qd))) << static_cast<double>(abstand);
+
+        // the circle through (p + 0,5; p), (p; p + 0,5), (p - 0,5; p):
+        // centre (p; p), radius 0,5
+        const TZahlExakt pe = getippt(b), plus = getippt(b + ",5");
+        const TZahlExakt minus1 = getippt(std::to_string(std::stoll(b) - 1) + ",5");
+        const TKreisR2 k3 = geo.erzeugeKreis(punkt(plus, pe), punkt(pe, plus), punkt(minus1, pe));
+        EXPECT_EQ(k3.mittelpunkt, punkt(pe, pe));
+        EXPECT_EQ(k3.radius, 0.5L);
+        EXPECT_EQ(geo.lagePunktKreis(punkt(pe, minus1), k3), TPunktLage::liegtAuf);
     }
 }
 

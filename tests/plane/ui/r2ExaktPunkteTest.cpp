@@ -85,6 +85,25 @@ TEST_F(R2TabTest, TwoCirclesFarOutShowEveryDigitOfTheirIntersections)
     }
 }
 
+TEST_F(R2TabTest, ACircleThroughThreePointsFarOutHasItsExactCentreAndRadius)
+{
+    // through (p + 0,5; p), (p; p + 0,5), (p - 0,5; p): centre (p; p), r 0,5
+    for (const char* p : {"1", "1000000", "100000000", "1000000000"}) {
+        SCOPED_TRACE(p);
+        rechnen(B::berechnePunktKreisR2, [&](TR2Tab& t) {
+            punkte(t, {ort(p, 0.3L).c_str(), ort(p, 0.4L).c_str()});
+            wahl(t.kreis[0].punkte);
+            setzen(t.kreis[0].punkteGrid, {{1, 1, ort(p, 0.5L).c_str()}, {2, 1, p}, {1, 2, p}, {2, 2, ort(p, 0.5L).c_str()},
+                                           {1, 3, ort(p, -0.5L).c_str()}, {2, 3, p}});
+        });
+        EXPECT_TRUE(recorder.meldungen.empty());
+        EXPECT_EQ(zeile(tab.StringGridR2ErgebnisMittelpunkte, 1, 1, 2), (std::vector<std::string>{p, p}));
+        EXPECT_EQ(tab.StringGridR2Werte->cells(2, 1).toStdString(), "0,5");
+        // (p + 0,3; p + 0,4) lies on it
+        EXPECT_EQ(memoZeilen(tab.MemoR2Ergebnis).at(0), "(" + ort(p, 0.3L) + "; " + ort(p, 0.4L) + ") liegt auf dem Kreis.");
+    }
+}
+
 // The number shown in a text after its prefix, read back with a decimal
 // comma and a power of ten written as *10^(e).
 long double gezeigt(const std::string& zeile, const std::string& vorne)
