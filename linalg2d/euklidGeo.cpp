@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/Utils.h"
+#include "core/exakteZahl.h"
 #include "core/nullRegel.h"
 #include "linalg2d/geoToleranz.h"
 
@@ -68,6 +69,9 @@ TVektorR2 TEuklidGeo::erzeugeVektor(long double x, long double y) const
 
 TVektorR2 TEuklidGeo::erzeugeVektor(const TVektorR2& v, long double groesse) const
 {
+    // Exact components are what they are.
+    if (exaktWert(v.exakt, 0, v.x) && exaktWert(v.exakt, 1, v.y))
+        return v;
     // A component is rounding only against the values it comes from: the
     // coordinates of a figure of size 1e-18 and the products made of them
     // lie below 1e-16 themselves and keep their value.

@@ -49,7 +49,8 @@ public:
     TVektorR2 erzeugeVektor(const TVektorR2& v, long double groesse) const;
     TVektorR3 erzeugeVektor(long double x, long double y, long double z, long double groesse) const;
     // The share of a size below which erzeugeVektor takes a component for
-    // rounding.
+    // rounding. No zero test of typed data: exact values are decided and
+    // built exactly, and a vector that carries them keeps its components.
     static constexpr long double anteilRundung = 1e-12L;
     // The largest absolute coordinate of p.
     static long double groesste(const TVektorR2& p);

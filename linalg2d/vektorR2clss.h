@@ -71,6 +71,9 @@ public:
     static TVektorR2 punktGerundet(const mpq_class& x, const mpq_class& y);
     static TGeradeInKoordinaten geradeGerundet(const mpq_class& a, const mpq_class& b,
                                                const mpq_class& c);
+    // The square root of q >= 0 rounded once, and its exact value when it is
+    // rational.
+    static TZahl wurzelGerundet(const mpq_class& q);
     // v with the exact values q of its coordinates attached (v holds the
     // values they belong to).
     static TVektorR2 mitExakt(TVektorR2 v, const std::optional<mpq_class>& qx,
@@ -711,6 +714,8 @@ protected:
     std::unique_ptr<TListe> rechteckToPolygon(const TRechteckR2& rechteck) const;
 
 private:
+    // The circle through three exact points, with its worked steps.
+    TKreisR2 kreisExakt(const TPunktExakt& p1, const TPunktExakt& p2, const TPunktExakt& p3);
     // The intersection of two lines with independent directions, rounded
     // once from its exact value; nullopt unless both lines are exact.
     std::optional<TVektorR2> schnittpunkt(const TGeradeR2& gerade1, const TGeradeR2& gerade2) const;

@@ -80,6 +80,18 @@ long double TEuklidGeoR2::abstandPunktGerade(const TVektorR2& p, const TGeradeR2
 
     const TVektorR2 d = vektorDifferenz(p, gerade.ortsVektor);
     long double abstand = skalarProdukt(e, d);
+    // On exact data n*(p - o)/|n| with the sign of the orientation above: the
+    // root of its exact square, rounded once.
+    const auto ep = punktExakt(p);
+    const auto eo = ep ? punktExakt(gerade.ortsVektor) : std::nullopt;
+    const auto en = eo ? punktExakt(n) : std::nullopt;
+    if (en && (sgn(en->x) != 0 || sgn(en->y) != 0)) {
+        mpq_class s = en->x * (ep->x - eo->x) + en->y * (ep->y - eo->y);
+        if (sgn(en->x * eo->x + en->y * eo->y) < 0)
+            s = -s;
+        const long double betragS = wurzelGerundet(s * s / (en->x * en->x + en->y * en->y)).x;
+        abstand = sgn(s) < 0 ? -betragS : betragS;
+    }
     bool ursprungAufGerade = false;
     bool punktAufGerade = false;
     {

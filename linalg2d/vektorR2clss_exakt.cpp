@@ -110,6 +110,22 @@ TGeradeInKoordinaten TEuklidGeoR2::geradeGerundet(const mpq_class& a, const mpq_
     return {w[0], w[1], w[2], std::move(e)};
 }
 
+TEuklidGeoR2::TZahl TEuklidGeoR2::wurzelGerundet(const mpq_class& q)
+{
+    if (sgn(q) <= 0)
+        return TZahl(0);
+    if (mpz_perfect_square_p(q.get_num_mpz_t()) && mpz_perfect_square_p(q.get_den_mpz_t())) {
+        mpz_class z, n;
+        mpz_sqrt(z.get_mpz_t(), q.get_num_mpz_t());
+        mpz_sqrt(n.get_mpz_t(), q.get_den_mpz_t());
+        const mpq_class w(z, n);
+        return {gerundet(w), w};
+    }
+    mpf_class w(q, 256);
+    w = sqrt(w);
+    return {gerundet(mpq_class(w)), std::nullopt};
+}
+
 TVektorR2 TEuklidGeoR2::mitExakt(TVektorR2 v, const std::optional<mpq_class>& qx,
                                  const std::optional<mpq_class>& qy)
 {
@@ -270,8 +286,15 @@ bool TEuklidGeoR2::linearUnabhaengig(const TVektorR2& p1, const TVektorR2& p2,
         return false;
     }
     // The factor from the larger component of p2: the quotient of a small
-    // one magnifies the rounding of p1.
-    skalar = std::fabs(p2.x) >= std::fabs(p2.y) ? p1.x / p2.x : p1.y / p2.y;
+    // one magnifies the rounding of p1. On exact vectors it is exact,
+    // rounded once.
+    const bool xKomponente = std::fabs(p2.x) >= std::fabs(p2.y);
+    const auto e1 = punktExakt(p1);
+    const auto e2 = e1 ? punktExakt(p2) : std::nullopt;
+    if (e2 && sgn(xKomponente ? e2->x : e2->y) != 0)
+        skalar = gerundet(mpq_class(xKomponente ? e1->x / e2->x : e1->y / e2->y));
+    else
+        skalar = xKomponente ? p1.x / p2.x : p1.y / p2.y;
     return kreuzVorzeichen(p1, p2) != 0;
 }
 
@@ -499,11 +522,14 @@ int TEuklidGeoR2::geradeEllipseVorzeichen(const TGeradeInKoordinaten& gerade,
         const mpq_class w = e->w();
         return vorzeichen(e->n() - w * w);
     }
+    // c - a mx - b my carries the rounding of its terms, not of their
+    // squares (core/nullRegel.h).
     const TVektorR2& m = ellipse.mittelpunkt;
-    const long double ah = gerade.a * ellipse.a, bn = gerade.b * ellipse.b;
-    const long double w = gerade.c - gerade.a * m.x - gerade.b * m.y;
-    const long double wg = std::fabs(gerade.c) + std::fabs(gerade.a * m.x) + std::fabs(gerade.b * m.y);
-    return vorzeichen(ah * ah + bn * bn - w * w, ah * ah + bn * bn + wg * wg, 8);
+    using nullRegel::gerundet;
+    const nullRegel::TFehler a = gerundet(gerade.a), b = gerundet(gerade.b);
+    const nullRegel::TFehler ah = a * gerundet(ellipse.a), bn = b * gerundet(ellipse.b);
+    const nullRegel::TFehler w = gerundet(gerade.c) - a * gerundet(m.x) - b * gerundet(m.y);
+    return nullRegel::vorzeichen(ah * ah + bn * bn - w * w);
 }
 
 std::optional<TVektorR2> TEuklidGeoR2::beruehrpunktExakt(const TGeradeInKoordinaten& gerade,

@@ -184,6 +184,22 @@ TPunktePaarR2 TEuklidGeoR2::achsenSchnittpunkte(const TGeradeInKoordinaten& gera
 {
     // Zero relative to the larger of a and b, as in geradenArt: a line with
     // a = 0 and b = 1e-20 meets the y-axis, it is not cut at c/0.
+    // Typed coefficients are 0 exactly or not at all; the points are then
+    // exact.
+    if (const auto k = zahlenExakt(gerade.exakt, {gerade.a, gerade.b, gerade.c})) {
+        const mpq_class &a = (*k)[0], &b = (*k)[1], &c = (*k)[2];
+        const mpq_class null(0);
+        if (sgn(b) == 0 && sgn(a) != 0) {
+            const TVektorR2 x = punktGerundet(c / a, null);
+            return {x, x};
+        }
+        if (sgn(b) != 0) {
+            const TVektorR2 y = punktGerundet(null, c / b);
+            if (sgn(a) == 0)
+                return {y, y};
+            return {y, punktGerundet(c / a, null)};
+        }
+    }
     const long double skala = koeffizientenSkala(gerade);
     if (geoToleranz::istNull(gerade.b / skala)) {
         const TVektorR2 x = erzeugeVektor(gerade.c / gerade.a, 0);

@@ -40,6 +40,39 @@ TVektorR2 mittelpunktLinks(TEuklidGeoR2& geo, const TVektorR2& p1, const TVektor
 
 }  // namespace
 
+// The circle through three exact points: its centre relative to the first
+// point (no squares of the coordinates), exact, and the system's solution
+// a, b, c rounded once; the radius is the root of its exact square.
+TKreisR2 TEuklidGeoR2::kreisExakt(const TPunktExakt& p1, const TPunktExakt& p2, const TPunktExakt& p3)
+{
+    const mpq_class bx = p2.x - p1.x, by = p2.y - p1.y, cx = p3.x - p1.x, cy = p3.y - p1.y;
+    const mpq_class d = 2 * (bx * cy - by * cx);
+    if (sgn(d) == 0) {
+        fehlerAnzeigen(7);
+        zeileAnfuegen("Das System ist nicht eindeutig lösbar. Also gibt es keinen Kreis, auf dem die "
+                      "3 gegebenen Punkte liegen.");
+        return {};
+    }
+    const mpq_class bb = bx * bx + by * by, cc = cx * cx + cy * cy;
+    const mpq_class ux = (cy * bb - by * cc) / d, uy = (bx * cc - cx * bb) / d;
+    const mpq_class mx = p1.x + ux, my = p1.y + uy;
+    const mpq_class rr = ux * ux + uy * uy;
+    const long double a = gerundet(mpq_class(mx * mx + my * my - rr));
+    const long double b = gerundet(mpq_class(-2 * mx));
+    const long double c = gerundet(mpq_class(-2 * my));
+    const TZahl r = wurzelGerundet(rr);
+    TKreisR2 kreis{punktGerundet(mx, my), r.x, exaktAnteil({r.x}, {r.q})};
+    zeileAnfuegen("Die Lösung des Systems ist a = "s + zahl(a) + ", b = " + zahl(b) + ", c = " +
+                  zahl(c) + ".");
+    zeileAnfuegen("Für die Koordinaten des Kreismittelpunktes gilt nun xm = -b/2 und ym = -c/2 - "
+                  "siehe (*).");
+    zeileAnfuegen("Für den Radius r gilt: r^2 = xm^2 + ym^2 - a = (-b/2)^2 + (-c/2)^2 - a - siehe "
+                  "(*).");
+    zeileAnfuegen("Also: Mittelpunkt des Kreises = "s + vektorToStr(kreis.mittelpunkt, 2) +
+                  " und Radius r = " + zahl(kreis.radius) + ".");
+    return kreis;
+}
+
 TKreisR2 TEuklidGeoR2::erzeugeKreis(const TVektorR2& p1, const TVektorR2& p2, const TVektorR2& p3)
 {
     naechster("Erzeugen eines Kreises durch drei Punkte");
@@ -57,13 +90,19 @@ TKreisR2 TEuklidGeoR2::erzeugeKreis(const TVektorR2& p1, const TVektorR2& p2, co
                   "Variablen a,b und c:");
 
     // a + xi*b + yi*c = -(xi^2 + yi^2) for each point
+    const auto e1 = punktExakt(p1);
+    const auto e2 = e1 ? punktExakt(p2) : std::nullopt;
+    const auto e3 = e2 ? punktExakt(p3) : std::nullopt;
     TMatrix m;
     TVektorRN v;
     for (const TVektorR2* p : {&p1, &p2, &p3}) {
         m.push_back({1, p->x, p->y});
-        v.push_back(-(p->x * p->x + p->y * p->y));
+        const auto e = e3 ? punktExakt(*p) : std::nullopt;
+        v.push_back(e ? gerundet(mpq_class(-(e->x * e->x + e->y * e->y))) : -(p->x * p->x + p->y * p->y));
         zeileAnfuegen("a + ("s + zahl(p->x) + ")*b + (" + zahl(p->y) + ")*c = " + zahl(v.back()));
     }
+    if (e3)
+        return kreisExakt(*e1, *e2, *e3);
 
     int loesungsdim = -1;
     bool nichtErmittelt = true;

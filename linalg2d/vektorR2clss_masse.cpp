@@ -43,6 +43,17 @@ long double TEuklidGeoR2::winkel(const TVektorR2& p1, const TVektorR2& p2)
         fehlerAnzeigen(5);
         return 0;
     }
+    // On exact vectors: 0 or pi when they are parallel, otherwise from the
+    // vector and scalar products, each rounded once.
+    const auto e1 = punktExakt(p1);
+    const auto e2 = e1 ? punktExakt(p2) : std::nullopt;
+    if (e2) {
+        const mpq_class kreuz = e1->x * e2->y - e1->y * e2->x;
+        const mpq_class skalar = e1->x * e2->x + e1->y * e2->y;
+        if (sgn(kreuz) == 0)
+            return sgn(skalar) > 0 ? 0 : pi;
+        return std::atan2(std::fabs(gerundet(kreuz)), gerundet(skalar));
+    }
     const long double c = skalarProdukt(p1, p2) / (b1 * b2);
     if (c >= 1)
         return 0;

@@ -106,8 +106,21 @@ TVektorR2 TEuklidGeoR2::schnittZweiGeraden(const TGeradeR2& gerade1, const TGera
     zeileAnfuegen("r*("s + zahl(d1.x) + ")+t*(" + zahl(-d2.x) + ")=" + zahl(rechts.x));
     zeileAnfuegen("r*("s + zahl(d1.y) + ")+t*(" + zahl(-d2.y) + ")=" + zahl(rechts.y));
 
-    const long double r = determinante({{{rechts.x, -d2.x}, {rechts.y, -d2.y}}}) / det;
-    const long double t = determinante({{{d1.x, rechts.x}, {d1.y, rechts.y}}}) / det;
+    long double r = determinante({{{rechts.x, -d2.x}, {rechts.y, -d2.y}}}) / det;
+    long double t = determinante({{{d1.x, rechts.x}, {d1.y, rechts.y}}}) / det;
+    // On exact lines the parameters are exact, rounded once.
+    const auto eo1 = punktExakt(o1);
+    const auto eo2 = eo1 ? punktExakt(gerade2.ortsVektor) : std::nullopt;
+    const auto ed1 = eo2 ? punktExakt(d1) : std::nullopt;
+    const auto ed2 = ed1 ? punktExakt(d2) : std::nullopt;
+    if (ed2) {
+        const mpq_class rx = eo2->x - eo1->x, ry = eo2->y - eo1->y;
+        const mpq_class n = ed1->y * ed2->x - ed1->x * ed2->y;
+        if (sgn(n) != 0) {
+            r = gerundet(mpq_class((ed2->x * ry - rx * ed2->y) / n));
+            t = gerundet(mpq_class((ed1->x * ry - rx * ed1->y) / n));
+        }
+    }
     zeileAnfuegen("Das System hat die Lösung r="s + zahl(r) + " und t=" + zahl(t));
 
     const TVektorR2 s = schnittpunkt(gerade1, gerade2).value_or(vektorSumme(o1, skalarMultiplikation(r, d1)));

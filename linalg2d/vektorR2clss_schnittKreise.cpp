@@ -27,26 +27,87 @@ TVektorR2 punktAufGerade(const TGeradeR2& g, long double r)
     return {g.ortsVektor.x + r * g.richtungsVektor.x, g.ortsVektor.y + r * g.richtungsVektor.y};
 }
 
+// The square root of q >= 0 when it is rational.
+std::optional<mpq_class> rationaleWurzel(const mpq_class& q)
+{
+    if (sgn(q) < 0 || !mpz_perfect_square_p(q.get_num_mpz_t()) ||
+        !mpz_perfect_square_p(q.get_den_mpz_t()))
+        return std::nullopt;
+    mpz_class z, n;
+    mpz_sqrt(z.get_mpz_t(), q.get_num_mpz_t());
+    mpz_sqrt(n.get_mpz_t(), q.get_den_mpz_t());
+    return mpq_class(z, n);
+}
+
+// The points f + s*u and f - s*u with s = faktor * sqrt(radikand) (radikand
+// >= 0): exact and rounded once when the root is rational, otherwise the
+// root taken once with 256 bits and each coordinate rounded once.
+TPunktePaarR2 umFusspunkt(const mpq_class& fx, const mpq_class& fy, const mpq_class& ux,
+                          const mpq_class& uy, const mpq_class& faktor, const mpq_class& radikand)
+{
+    if (const auto w = rationaleWurzel(radikand)) {
+        const mpq_class s = faktor * *w;
+        return {TEuklidGeoR2::punktGerundet(fx + s * ux, fy + s * uy),
+                TEuklidGeoR2::punktGerundet(fx - s * ux, fy - s * uy)};
+    }
+    mpf_class w(sgn(radikand) > 0 ? radikand : mpq_class(0), 256);
+    w = sqrt(w);
+    const mpf_class s = w * mpf_class(faktor, 256);
+    const auto punkt = [&](const mpf_class& t) {
+        const mpf_class x = mpf_class(fx, 256) + t * mpf_class(ux, 256);
+        const mpf_class y = mpf_class(fy, 256) + t * mpf_class(uy, 256);
+        return TVektorR2{gerundet(mpq_class(x)), gerundet(mpq_class(y))};
+    };
+    return {punkt(s), punkt(-s)};
+}
+
 // The points o + t*d at the roots t1 >= t2 of the exact polynomial f of a
-// curve along the line (real roots): computed with 256 bits from the exact
-// data and rounded once, so that every digit shown is right far from the
-// origin too.
+// curve along the line (real roots): the vertex -P/(2M) and the square of
+// the half distance of the roots are exact, the root is taken once, so that
+// every digit shown is right far from the origin too; rational points carry
+// their exact values.
 TPunktePaarR2 schnittpunkteExakt(const TEuklidGeoR2& geo, const TGeradeR2& g,
                                  const TEuklidGeoR2::TKurvenPolynom& f)
 {
     const auto o = geo.punktExakt(g.ortsVektor);
     const auto d = geo.punktExakt(g.richtungsVektor);
-    const mpq_class diskriminante = f[1] * f[1] - 4 * f[0] * f[2];
-    mpf_class w(sgn(diskriminante) > 0 ? diskriminante : mpq_class(0), 256);
+    const mpq_class scheitel = -f[1] / (2 * f[0]);
+    const mpq_class radikand = (f[1] * f[1] - 4 * f[0] * f[2]) / (4 * f[0] * f[0]);
+    return umFusspunkt(o->x + scheitel * d->x, o->y + scheitel * d->y, d->x, d->y, mpq_class(1),
+                       sgn(radikand) > 0 ? radikand : mpq_class(0));
+}
+
+// The roots t1 >= t2 of the exact polynomial f (real roots), each rounded
+// once.
+std::pair<long double, long double> wurzelnGerundet(const TEuklidGeoR2::TKurvenPolynom& f)
+{
+    const mpq_class scheitel = -f[1] / (2 * f[0]);
+    const mpq_class radikand = (f[1] * f[1] - 4 * f[0] * f[2]) / (4 * f[0] * f[0]);
+    if (const auto w = rationaleWurzel(radikand))
+        return {gerundet(mpq_class(scheitel + *w)), gerundet(mpq_class(scheitel - *w))};
+    mpf_class w(sgn(radikand) > 0 ? radikand : mpq_class(0), 256);
     w = sqrt(w);
-    const mpf_class zweiM(mpq_class(2 * f[0]), 256), minusP(mpq_class(-f[1]), 256);
-    const auto punkt = [&](const mpf_class& t) {
-        const mpf_class x = mpf_class(o->x, 256) + t * mpf_class(d->x, 256);
-        const mpf_class y = mpf_class(o->y, 256) + t * mpf_class(d->y, 256);
-        return TVektorR2{gerundet(mpq_class(x)), gerundet(mpq_class(y))};
-    };
-    const mpf_class t1 = (minusP + w) / zweiM, t2 = (minusP - w) / zweiM;
-    return {punkt(t1), punkt(t2)};
+    const mpf_class t(scheitel, 256);
+    return {gerundet(mpq_class(mpf_class(t + w))), gerundet(mpq_class(mpf_class(t - w)))};
+}
+
+// The points of the line o + t*d on the circle (m; r) from the data as
+// given: relative to the centre, the foot f of the perpendicular from m and
+// the half chord along d, so that points far from the origin keep their
+// digits (no expanded coordinate form).
+TPunktePaarR2 schnittpunkteRelativ(const TGeradeR2& g, const TKreisR2& kreis, bool beruehrt)
+{
+    const TVektorR2& d = g.richtungsVektor;
+    const TVektorR2& m = kreis.mittelpunkt;
+    const long double wx = g.ortsVektor.x - m.x, wy = g.ortsVektor.y - m.y;
+    const long double dd = d.x * d.x + d.y * d.y;
+    const long double kreuz = d.x * wy - d.y * wx;
+    // the distance of m from the line, and half the chord
+    const long double abstand = std::fabs(kreuz) / std::sqrt(dd);
+    const long double r = std::fabs(kreis.radius);
+    const long double s = beruehrt ? 0 : std::sqrt(std::fmax((r - abstand) * (r + abstand), 0.0L) / dd);
+    const long double fx = m.x - kreuz / dd * d.y, fy = m.y + kreuz / dd * d.x;
+    return {{fx + s * d.x, fy + s * d.y}, {fx - s * d.x, fy - s * d.y}};
 }
 
 // The texts in which the ray intersections differ for circle and ellipse.
@@ -105,15 +166,17 @@ TPunktePaarR2 TEuklidGeoR2::schnittGeradeKreis(const TGeradeR2& gerade, const TK
     const TVektorR2& d = gerade.richtungsVektor;
     const TVektorR2 w = vektorDifferenz(gerade.ortsVektor, kreis.mittelpunkt);
     const long double dd = skalarProdukt(d, d);
-    const long double p = 2 * skalarProdukt(w, d) / dd;
-    const long double q = (skalarProdukt(w, w) - kreis.radius * kreis.radius) / dd;
+    // r^2 + p*r + q = 0: on exact data p and q are rounded once.
+    const auto f = kurvenPolynom(gerade.ortsVektor, gerade.richtungsVektor, kreis);
+    const long double p = f ? gerundet(mpq_class(f->at(1) / f->at(0))) : 2 * skalarProdukt(w, d) / dd;
+    const long double q = f ? gerundet(mpq_class(f->at(2) / f->at(0)))
+                            : (skalarProdukt(w, w) - kreis.radius * kreis.radius) / dd;
     zeileAnfuegen("Einsetzen von "s + geradeToStr(gerade, 'r') + " in die Kreisgleichung " +
                   kreisToStr(kreis, 2) + ", Auflösen der Klammern und Umformung ergibt:");
     zeileAnfuegen("r^2 + ("s + zahl(p) + ")*r + (" + zahl(q) + ") = 0");
 
     // The sign of the discriminant is that of r^2 |d|^2 - (d x (m - o))^2,
     // which is decided on the data themselves.
-    long double diskriminante = p * p / 4 - q;
     const int lage = geradeKreisVorzeichen(gerade, kreis);
     if (lage < 0) {
         lageGeradeKreis = TLageGeradeKreis::passante;
@@ -125,7 +188,6 @@ TPunktePaarR2 TEuklidGeoR2::schnittGeradeKreis(const TGeradeR2& gerade, const TK
         lageGeradeKreis = TLageGeradeKreis::tangente;
         zeileAnfuegen("Da die Diskriminante den Wert 0 hat, hat die quadratische Gleichung nur "
                       "eine Lösung. Die Gerade berührt den Kreis. Sie ist eine Tangente.");
-        diskriminante = 0;
     } else {
         lageGeradeKreis = TLageGeradeKreis::sekante;
         zeileAnfuegen("Da die Diskriminante positiv ist, hat die quadratische Gleichung zwei "
@@ -133,12 +195,8 @@ TPunktePaarR2 TEuklidGeoR2::schnittGeradeKreis(const TGeradeR2& gerade, const TK
                       "Sekante.");
     }
 
-    // A secant found on the data may round to a discriminant just below 0.
-    const long double wurzel = std::sqrt(std::fmax(diskriminante, 0.0L));
-    const auto f = kurvenPolynom(gerade.ortsVektor, gerade.richtungsVektor, kreis);
     const TPunktePaarR2 paar = f ? schnittpunkteExakt(*this, gerade, *f)
-                                 : TPunktePaarR2{punktAufGerade(gerade, -p / 2 + wurzel),
-                                                 punktAufGerade(gerade, -p / 2 - wurzel)};
+                                 : schnittpunkteRelativ(gerade, kreis, lage == 0);
     if (lageGeradeKreis == TLageGeradeKreis::sekante)
         zeileAnfuegen("Die Schnittpunkte sind "s + vektorToStr(paar.punkt1, 2) + " und " +
                       vektorToStr(paar.punkt2, 2));
@@ -182,11 +240,15 @@ TPunktePaarR2 TEuklidGeoR2::schnittGeradeEllipse(const TGeradeR2& gerade,
     const long double ox = gerade.ortsVektor.x, oy = gerade.ortsVektor.y;
     const long double dx = gerade.richtungsVektor.x, dy = gerade.richtungsVektor.y;
     const long double m = ellipse.a * dx * dx + ellipse.b * dy * dy;
+    // r^2 + p*r + q = 0: on exact data p and q are rounded once.
+    const auto f = kurvenPolynom(gerade, ellipse);
     const long double p =
-        (2 * ellipse.a * ox * dx + 2 * ellipse.b * oy * dy + ellipse.c * dx + ellipse.d * dy) / m;
-    const long double q = (ellipse.a * ox * ox + ellipse.b * oy * oy + ellipse.c * ox +
-                           ellipse.d * oy - ellipse.e) /
-                          m;
+        f ? gerundet(mpq_class(f->at(1) / f->at(0)))
+          : (2 * ellipse.a * ox * dx + 2 * ellipse.b * oy * dy + ellipse.c * dx + ellipse.d * dy) / m;
+    const long double q = f ? gerundet(mpq_class(f->at(2) / f->at(0)))
+                            : (ellipse.a * ox * ox + ellipse.b * oy * oy + ellipse.c * ox +
+                               ellipse.d * oy - ellipse.e) /
+                                  m;
     zeileAnfuegen("Umformung führt auf eine quadratische Gleichung r^2 + p*r + q = 0 mit p="s +
                   zahl(p) + " und q=" + zahl(q));
 
@@ -201,7 +263,7 @@ TPunktePaarR2 TEuklidGeoR2::schnittGeradeEllipse(const TGeradeR2& gerade,
     }
     if (lage == 0) {
         lageGeradeEllipse = TLageGeradeKreis::tangente;
-        const long double r = -p / 2;
+        const long double r = f ? gerundet(mpq_class(-f->at(1) / (2 * f->at(0)))) : -p / 2;
         const TVektorR2 s = beruehrpunktExakt(gerade, ellipse).value_or(punktAufGerade(gerade, r));
         zeileAnfuegen("Da die Diskriminante den Wert 0 hat, hat die quadratische Gleichung eine "
                       "Lösung (r="s +
@@ -213,9 +275,7 @@ TPunktePaarR2 TEuklidGeoR2::schnittGeradeEllipse(const TGeradeR2& gerade,
     lageGeradeEllipse = TLageGeradeKreis::sekante;
     // A secant found on the data may round to a discriminant just below 0.
     const long double wurzel = std::sqrt(std::fmax(diskriminante, 0.0L));
-    const long double r1 = -p / 2 + wurzel;
-    const long double r2 = -p / 2 - wurzel;
-    const auto f = kurvenPolynom(gerade, ellipse);
+    const auto [r1, r2] = f ? wurzelnGerundet(*f) : std::pair(-p / 2 + wurzel, -p / 2 - wurzel);
     const TPunktePaarR2 paar = f ? schnittpunkteExakt(*this, gerade, *f)
                                  : TPunktePaarR2{punktAufGerade(gerade, r1), punktAufGerade(gerade, r2)};
     zeileAnfuegen("Da die Diskriminante positiv, hat die quadratische Gleichung zwei Lösungen, "
@@ -228,20 +288,67 @@ TPunktePaarR2 TEuklidGeoR2::schnittGeradeEllipse(const TGeradeR2& gerade,
     return paar;
 }
 
+namespace {
+
+// The points of the line a*x + b*y = c on the ellipse about m with the
+// semi-axes h and n (the line meets it), relative to the centre: the foot
+// m + k*(a h^2; b n^2) with k = w/N, w = c - a mx - b my and
+// N = (a h)^2 + (b n)^2, plus and minus (h n / N) sqrt(N - w^2) times the
+// direction (-b; a). punkt1 is the one with the larger x (with the larger y
+// on a vertical line). On exact data the rational parts are exact and the
+// root is taken once; otherwise the same in 80 bits.
+TPunktePaarR2 ellipsenPunkteRelativ(const TGeradeInKoordinaten& g, const TEllipseR2& e,
+                                    bool beruehrt)
+{
+    // (-b; a) pointing to larger x, or to larger y when b = 0
+    const int richtung = (g.b > 0 || (g.b == 0 && g.a < 0)) ? -1 : 1;
+    const auto k = TEuklidGeoR2::zahlenExakt(g.exakt, {g.a, g.b, g.c});
+    const auto mx = k ? TEuklidGeoR2::zahlExakt(e.mittelpunkt.exakt, 0, e.mittelpunkt.x) : std::nullopt;
+    const auto my = mx ? TEuklidGeoR2::zahlExakt(e.mittelpunkt.exakt, 1, e.mittelpunkt.y) : std::nullopt;
+    const auto h = my ? TEuklidGeoR2::zahlExakt(e.exakt, 0, e.a) : std::nullopt;
+    const auto n = h ? TEuklidGeoR2::zahlExakt(e.exakt, 1, e.b) : std::nullopt;
+    if (n) {
+        const mpq_class &a = (*k)[0], &b = (*k)[1], &c = (*k)[2];
+        const mpq_class h2 = *h * *h, n2 = *n * *n;
+        const mpq_class nn = a * a * h2 + b * b * n2;
+        const mpq_class w = c - a * *mx - b * *my;
+        const mpq_class f = w / nn;
+        const mpq_class radikand = beruehrt ? mpq_class(0) : mpq_class(nn - w * w);
+        return umFusspunkt(*mx + f * a * h2, *my + f * b * n2, richtung * -b, richtung * a,
+                           mpq_class(abs(*h * *n) / nn), sgn(radikand) > 0 ? radikand : mpq_class(0));
+    }
+    const long double a = g.a, b = g.b;
+    const long double h2 = e.a * e.a, n2 = e.b * e.b;
+    const long double nn = a * a * h2 + b * b * n2;
+    const long double w = g.c - a * e.mittelpunkt.x - b * e.mittelpunkt.y;
+    const long double f = w / nn;
+    const long double wurzel = std::sqrt(nn);
+    const long double s =
+        beruehrt ? 0
+                 : std::fabs(e.a * e.b) / nn * std::sqrt(std::fmax((wurzel - w) * (wurzel + w), 0.0L));
+    const long double fx = e.mittelpunkt.x + f * a * h2, fy = e.mittelpunkt.y + f * b * n2;
+    const long double ux = -richtung * b, uy = richtung * a;
+    return {{fx + s * ux, fy + s * uy}, {fx - s * ux, fy - s * uy}};
+}
+
+}  // namespace
+
 TPunktePaarR2 TEuklidGeoR2::schnittGeradeEllipse(const TGeradeInKoordinaten& gerade,
                                                  const TEllipseR2& ellipse,
                                                  TLageGeradeKreis& lageGeradeEllipse)
 {
     naechster("Schnitt einer Geraden in Koordinatenform und einer Ellipse");
-    const long double mx = ellipse.mittelpunkt.x, my = ellipse.mittelpunkt.y;
-    const long double h = ellipse.a, n = ellipse.b;
 
     // The position is decided on the data themselves; the vertical line
     // (b = 0, exactly or within the rounding against a) has its own text.
     const int lage = geradeEllipseVorzeichen(gerade, ellipse);
+    const auto ek = zahlenExakt(gerade.exakt, {gerade.a, gerade.b, gerade.c});
     const auto eb = zahlExakt(gerade.exakt, 1, gerade.b);
+    const auto quotient = [&](std::size_t i, std::size_t j, long double wert) {
+        return ek && sgn((*ek)[j]) != 0 ? gerundet(mpq_class((*ek)[i] / (*ek)[j])) : wert;
+    };
     if (eb ? sgn(*eb) == 0 : nullRegel::istNull(gerade.b, std::fabs(gerade.a), 4)) {
-        const long double x0 = gerade.c / gerade.a;
+        const long double x0 = quotient(2, 0, gerade.c / gerade.a);
         const std::string xWert = "Da der x-Wert (="s + zahl(x0) + ") des Schnittpunktes der " +
                                   "Gerade mit der x-Achse ";
         zeileAnfuegen("Die Gerade verläuft senkrecht zur x-Achse.");
@@ -256,13 +363,15 @@ TPunktePaarR2 TEuklidGeoR2::schnittGeradeEllipse(const TGeradeInKoordinaten& ger
             zeileAnfuegen(xWert +
                           "identisch ist mit dem x-Wert eines äußeren Ellipsenpunktes, " +
                           "berührt die Gerade die Ellipse in diesem Punkt.");
-            const TVektorR2 b = beruehrpunktExakt(gerade, ellipse).value_or(TVektorR2{x0, my});
+            const TVektorR2 b = beruehrpunktExakt(gerade, ellipse)
+                                    .value_or(TVektorR2{x0, ellipse.mittelpunkt.y});
             return {b, b};
         }
         lageGeradeEllipse = TLageGeradeKreis::sekante;
-        const long double f = (x0 - mx) * n / h;
-        const long double s = std::sqrt(std::fmax(n * n - f * f, 0.0L));
-        const TPunktePaarR2 paar{{x0, my + s}, {x0, my - s}};
+        TPunktePaarR2 paar = ellipsenPunkteRelativ(gerade, ellipse, false);
+        // a b found 0 within the rounding: the points lie on x = x0
+        if (!eb)
+            paar.punkt1.x = paar.punkt2.x = x0;
         zeileAnfuegen(xWert + "innerhalb der Ellipse liegt, " +
                       "schneidet die Gerade die Ellipse in zwei Punkten.");
         zeileAnfuegen("Auflösung der Ellipsengleichung nach y: y=sqrt(n^2-(n/h)^2*(x-xm)^2)+ym "
@@ -274,15 +383,10 @@ TPunktePaarR2 TEuklidGeoR2::schnittGeradeEllipse(const TGeradeInKoordinaten& ger
         return paar;
     }
 
-    // y = m*x + t substituted into (x-mx)^2/h^2 + (y-my)^2/n^2 = 1.
-    const long double m = -gerade.a / gerade.b;
-    const long double t = gerade.c / gerade.b;
-    const long double qa = (m * h) * (m * h) + n * n;
-    const long double qb = 2 * h * h * m * (t - my) - 2 * mx * n * n;
-    const long double qc = (n * mx) * (n * mx) + (h * (t - my)) * (h * (t - my)) - (h * n) * (h * n);
-    const long double p = qb / qa;
-    const long double q = qc / qa;
-    long double diskriminante = p * p / 4 - q;
+    // y = m*x + t substituted into (x-mx)^2/h^2 + (y-my)^2/n^2 = 1; the
+    // points themselves are computed relative to the centre.
+    const long double m = ek ? gerundet(mpq_class(-(*ek)[0] / (*ek)[1])) : -gerade.a / gerade.b;
+    const long double t = quotient(2, 1, gerade.c / gerade.b);
     zeileAnfuegen("Löst man die Geradengleichung nach y auf, so erhält man:y = "s + zahl(m) +
                   "*x + (" + zahl(t) + ")");
     zeileAnfuegen("Dieser Term wird in die Ellipsengleichung (x-xm)^2/h^2 + (y-ym)^2/n^2 = 1 "
@@ -294,34 +398,25 @@ TPunktePaarR2 TEuklidGeoR2::schnittGeradeEllipse(const TGeradeInKoordinaten& ger
                       "Lösung. Die Gerade schneidet die Ellipse nicht.");
         return {};
     }
+    lageGeradeEllipse = lage == 0 ? TLageGeradeKreis::tangente : TLageGeradeKreis::sekante;
+    TPunktePaarR2 paar = ellipsenPunkteRelativ(gerade, ellipse, lage == 0);
     if (lage == 0) {
-        lageGeradeEllipse = TLageGeradeKreis::tangente;
-        diskriminante = 0;
-        zeileAnfuegen("Da die Diskriminante den Wert 0 hat, hat die quadratische Gleichung eine "
-                      "Lösung (x="s +
-                      zahl(-p / 2) + "). Die Gerade berührt die Ellipse in einem Punkt.");
-        zeileAnfuegen("Den y-Wert erhält man durch Einsetzen in die Geradengleichung: y="s +
-                      zahl(m * (-p / 2) + t));
-    } else {
-        lageGeradeEllipse = TLageGeradeKreis::sekante;
-    }
-
-    const long double wurzel = std::sqrt(std::fmax(diskriminante, 0.0L));
-    const long double x1 = -p / 2 + wurzel;
-    const long double x2 = -p / 2 - wurzel;
-    TPunktePaarR2 paar{{x1, m * x1 + t}, {x2, m * x2 + t}};
-    if (lageGeradeEllipse == TLageGeradeKreis::tangente)
         if (const auto b = beruehrpunktExakt(gerade, ellipse))
             paar = {*b, *b};
-    if (lageGeradeEllipse == TLageGeradeKreis::sekante) {
-        zeileAnfuegen("Da die Diskriminante positiv, hat die quadratische Gleichung zwei "
-                      "Lösungen, nämlich x1="s +
-                      zahl(x1) + " und x2=" + zahl(x2) +
-                      ". Die Gerade schneidet die Ellipse in zwei Punkten.");
-        zeileAnfuegen("Die y-Koordinaten der Schnittpunkte erhält man durch Einsetzen in die "
-                      "Geradengleichung: y1="s +
-                      zahl(paar.punkt1.y) + " und y2=" + zahl(paar.punkt2.y));
+        zeileAnfuegen("Da die Diskriminante den Wert 0 hat, hat die quadratische Gleichung eine "
+                      "Lösung (x="s +
+                      zahl(paar.punkt1.x) + "). Die Gerade berührt die Ellipse in einem Punkt.");
+        zeileAnfuegen("Den y-Wert erhält man durch Einsetzen in die Geradengleichung: y="s +
+                      zahl(paar.punkt1.y));
+        return paar;
     }
+    zeileAnfuegen("Da die Diskriminante positiv, hat die quadratische Gleichung zwei "
+                  "Lösungen, nämlich x1="s +
+                  zahl(paar.punkt1.x) + " und x2=" + zahl(paar.punkt2.x) +
+                  ". Die Gerade schneidet die Ellipse in zwei Punkten.");
+    zeileAnfuegen("Die y-Koordinaten der Schnittpunkte erhält man durch Einsetzen in die "
+                  "Geradengleichung: y1="s +
+                  zahl(paar.punkt1.y) + " und y2=" + zahl(paar.punkt2.y));
     return paar;
 }
 
@@ -449,19 +544,42 @@ TGeradeInKoordinaten TEuklidGeoR2::schnittGeradeVonKreisen(const TKreisR2& kreis
     naechster("Berechnung der \"Schnittgerade\" zweier Kreise");
     zeileAnfuegen("1.Kreis: "s + kreisToStr(kreis1, 2) + "; 2.Kreis: " + kreisToStr(kreis2, 2));
     const long double r1 = kreis1.radius, r2 = kreis2.radius;
-    const TGeradeInKoordinaten g{2 * (m2.x - m1.x), 2 * (m2.y - m1.y),
-                                 skalarProdukt(m2, m2) - skalarProdukt(m1, m1) + r1 * r1 - r2 * r2};
+    // |m2|^2 - |m1|^2 = 2 (m2 - m1) m1 + |m2 - m1|^2: no squares of the
+    // coordinates, so that the line keeps its digits far from the origin. On
+    // exact data the coefficients (and the numbers of the steps) are exact
+    // and rounded once.
+    const auto e1 = punktExakt(m1);
+    const auto e2 = e1 ? punktExakt(m2) : std::nullopt;
+    const auto q1 = e2 ? radiusZahl(kreis1).q : std::nullopt;
+    const auto q2 = q1 ? radiusZahl(kreis2).q : std::nullopt;
+    TGeradeInKoordinaten g;
+    if (q2) {
+        g = geradeGerundet(2 * (e2->x - e1->x), 2 * (e2->y - e1->y),
+                           e2->x * e2->x + e2->y * e2->y - e1->x * e1->x - e1->y * e1->y +
+                               *q1 * *q1 - *q2 * *q2);
+    } else {
+        const long double dx = m2.x - m1.x, dy = m2.y - m1.y;
+        g = {2 * dx, 2 * dy,
+             2 * (dx * m1.x + dy * m1.y) + (dx * dx + dy * dy) + (r1 - r2) * (r1 + r2)};
+    }
 
     zeileAnfuegen("Die Gleichung eines Kreises mit dem Mittelpunkt (xm;ym) und dem Radius r "
                   "lautet: ((x;y) - (xm;ym))^2=r^2.");
     zeileAnfuegen("Löst man die Klammern auf, so erhält man: x^2 - 2*xm*x + xm^2 + y^2 - 2*ym*y "
                   "+ ym^2 = r^2.");
-    const auto kreisZeile = [](const char* anfang, const TVektorR2& m, long double r) {
+    const auto kreisZeile = [](const char* anfang, const TVektorR2& m, long double r,
+                               const std::optional<TPunktExakt>& e,
+                               const std::optional<mpq_class>& q) {
+        if (e && q)
+            return anfang + zahl(gerundet(mpq_class(2 * e->x))) + ")*x + " +
+                   zahl(gerundet(mpq_class(e->x * e->x))) + " + y^2 - (" +
+                   zahl(gerundet(mpq_class(2 * e->y))) + ")*y + " +
+                   zahl(gerundet(mpq_class(e->y * e->y))) + " = " + zahl(gerundet(mpq_class(*q * *q)));
         return anfang + zahl(2 * m.x) + ")*x + " + zahl(m.x * m.x) + " + y^2 - (" +
                zahl(2 * m.y) + ")*y + " + zahl(m.y * m.y) + " = " + zahl(r * r);
     };
-    zeileAnfuegen(kreisZeile("Für den ersten Kreis ergibt sich: x^2 - (", m1, r1));
-    zeileAnfuegen(kreisZeile("Für den zweiten Kreis ergibt sich: x^2 - (", m2, r2));
+    zeileAnfuegen(kreisZeile("Für den ersten Kreis ergibt sich: x^2 - (", m1, r1, e1, q1));
+    zeileAnfuegen(kreisZeile("Für den zweiten Kreis ergibt sich: x^2 - (", m2, r2, e2, q2));
     zeileAnfuegen("Subtrahiert man die beiden Gleichungen, so fallen die Terme x^2 und y^2 weg "
                   "und man erhält folgende Gleichung:");
     zeileAnfuegen(zahl(g.a) + "*x + (" + zahl(g.b) + ")*y = " + zahl(g.c));

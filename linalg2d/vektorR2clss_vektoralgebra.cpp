@@ -10,14 +10,22 @@ TVektorR2 TEuklidGeoR2::skalarMultiplikation(long double skalar, const TVektorR2
     return erzeugeVektor(skalar * p.x, skalar * p.y);
 }
 
+// On exact vectors the product is exact and rounded once, the length the
+// root of its exact square rounded once.
 long double TEuklidGeoR2::skalarProdukt(const TVektorR2& p1, const TVektorR2& p2) const
 {
+    const auto e1 = punktExakt(p1);
+    const auto e2 = e1 ? punktExakt(p2) : std::nullopt;
+    if (e2)
+        return gerundet(mpq_class(e1->x * e2->x + e1->y * e2->y));
     return p1.x * p2.x + p1.y * p2.y;
 }
 
 long double TEuklidGeoR2::betrag(const TVektorR2& p) const
 {
-    return std::sqrt(skalarProdukt(p, p));
+    if (const auto e = punktExakt(p))
+        return wurzelGerundet(e->x * e->x + e->y * e->y).x;
+    return std::sqrt(p.x * p.x + p.y * p.y);
 }
 
 TVektorR2 TEuklidGeoR2::normiert(const TVektorR2& p) const
@@ -41,10 +49,12 @@ TVektorR2 TEuklidGeoR2::orthogonalerVektor(const TVektorR2& p, bool rechts) cons
 
 TVektorR2 TEuklidGeoR2::normalenVektor(const TGeradeInKoordinaten& gerade) const
 {
-    const TVektorR2 n = erzeugeVektor(gerade.a, gerade.b);
-    if (n.x == gerade.a && n.y == gerade.b)
-        return mitExakt(n, zahlExakt(gerade.exakt, 0, gerade.a), zahlExakt(gerade.exakt, 1, gerade.b));
-    return n;
+    // Typed coefficients are the normal as they are, however small one is.
+    const auto a = zahlExakt(gerade.exakt, 0, gerade.a);
+    const auto b = a ? zahlExakt(gerade.exakt, 1, gerade.b) : std::nullopt;
+    if (b)
+        return mitExakt({gerade.a, gerade.b}, a, b);
+    return erzeugeVektor(gerade.a, gerade.b);
 }
 
 TVektorR2 TEuklidGeoR2::normalenVektor(const TGeradeR2& gerade) const

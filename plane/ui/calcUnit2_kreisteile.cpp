@@ -116,10 +116,13 @@ std::string zonenHoeheLesen(TR2Tab& tab, long double grenze, long double& h)
     return {};
 }
 
-// The factor f with v3 = f*v, taken from the larger component of v.
-long double faktor(const TVektorR2& v3, const TVektorR2& v)
+// The factor f with v3 = f*v, taken from the larger component of v (on
+// typed vectors exact, rounded once).
+long double faktor(const TEuklidGeoR2& geo, const TVektorR2& v3, const TVektorR2& v)
 {
-    return std::fabs(v.x) >= std::fabs(v.y) ? v3.x / v.x : v3.y / v.y;
+    long double f = 0;
+    geo.linearUnabhaengig(v3, v, f);
+    return f;
 }
 
 // The arrow from the origin to v in segment slot k.
@@ -354,10 +357,10 @@ void TCalculator2Ebene::calcLinearKombinationR2(TR2Tab& tab)
             if (!v3Null) {
                 TVektorR2 eine;
                 if (v1Null) {
-                    eine.y = faktor(v3, v2);
+                    eine.y = faktor(geo, v3, v2);
                     schritt(tab, "Es gilt auch v3=" + zahlText(eine.y) + "*v2");
                 } else {
-                    eine.x = faktor(v3, v1);
+                    eine.x = faktor(geo, v3, v1);
                     schritt(tab, "Es gilt auch v3=" + zahlText(eine.x) + "*v1");
                 }
                 if (nichtErmittelt)

@@ -7,6 +7,7 @@
 #include "linalg2d/vektorR2clss.h"
 #include "tests/rationaleReferenz.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -63,5 +64,42 @@ inline TEllipseInBrennpunktForm brennpunktForm(const TVektorR2& f1, const TVekto
 {
     return {f1, f2, a.x, exaktAnteil({a.x}, {a.q})};
 }
+
+// c <= u * sqrt(rad) (rad >= 0), decided on the squares.
+inline bool hoechstens(const cpp_rational& c, const cpp_rational& u, const cpp_rational& rad)
+{
+    if (u >= 0)
+        return c <= 0 || c * c <= u * u * rad;
+    return c <= 0 && c * c >= u * u * rad;
+}
+
+// x lies within one rounding of f + u * sqrt(rad): between the 80-bit
+// neighbours of x.
+inline bool innerhalbEinerRundungWurzel(long double x, const cpp_rational& f, const cpp_rational& u,
+                                        const cpp_rational& rad)
+{
+    const cpp_rational unten = exakterWert(std::nextafter(x, -HUGE_VALL)) - f;
+    const cpp_rational oben = exakterWert(std::nextafter(x, HUGE_VALL)) - f;
+    // unten <= u sqrt(rad) <= oben
+    return hoechstens(unten, u, rad) && hoechstens(-oben, -u, rad);
+}
+
+// The points f +- sqrt(rad) * u as the reference gives them.
+struct TWurzelPaar {
+    TPunktQ f, u;
+    cpp_rational rad;
+    // p is one of them within one rounding in each coordinate
+    bool trifft(const TVektorR2& p, int vorzeichen) const
+    {
+        const cpp_rational ux = vorzeichen * u.x, uy = vorzeichen * u.y;
+        return innerhalbEinerRundungWurzel(p.x, f.x, ux, rad) && innerhalbEinerRundungWurzel(p.y, f.y, uy, rad);
+    }
+    // the pair is the two points in either order
+    bool trifft(const TPunktePaarR2& paar) const
+    {
+        return (trifft(paar.punkt1, 1) && trifft(paar.punkt2, -1)) ||
+               (trifft(paar.punkt1, -1) && trifft(paar.punkt2, 1));
+    }
+};
 
 }  // namespace ebeneReferenz

@@ -7,6 +7,7 @@
 
 #include "tests/linalg2d/ebeneReferenz.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <random>
@@ -383,6 +384,163 @@ TEST_F(R2ExaktTest, LineAndCircleFarOutMeetAtTheirExactPoints)
     EXPECT_EQ(paar.punkt2.x, getippt("999999,7").x);
     EXPECT_EQ(paar.punkt1.y, getippt("1000000,3").x);
     EXPECT_EQ(paar.punkt2.y, getippt("1000000,3").x);
+}
+
+// Two circles and a line against a centred ellipse at 1 ... 10^9 with
+// two-decimal data: the intersections lie within one rounding of their
+// exact value (f +- sqrt(rad) * u), rational ones are the exact decimals.
+TEST_F(R2ExaktTest, TwoCirclesAndLineAndEllipseFarOutMeetWithinOneRounding)
+{
+    int faelle = 0, rational = 0;
+    for (const long long basis : {1LL, 1000LL, 1000000LL, 100000000LL, 1000000000LL})
+        for (int wiederholung = 0; wiederholung < 12; ++wiederholung) {
+            TDaten daten(geo, 2);
+            // units of 0,01
+            const cpp_int bx = cpp_int(basis) * 100 + wahl(0, 99), by = cpp_int(basis) * 100 - wahl(0, 99);
+            const cpp_int dx = wahl(-100, 100), dy = wahl(-100, 100);
+            cpp_int r1 = wahl(50, 150), r2 = wahl(50, 150);
+            if (wiederholung == 0) {
+                // the points (0,3; -0,4) and (0,5; 0) from the first centre
+                r1 = r2 = 50;
+            }
+            TPunktQ q1, q2;
+            const cpp_int ex = wiederholung == 0 ? cpp_int(80) : dx, ey = wiederholung == 0 ? cpp_int(-40) : dy;
+            const TVektorR2 m1 = daten.punkt(bx, by, q1), m2 = daten.punkt(bx + ex, by + ey, q2);
+            cpp_rational qr1, qr2;
+            const TKreisR2 k1 = kreis(m1, daten.zahl(r1, qr1)), k2 = kreis(m2, daten.zahl(r2, qr2));
+            const TPunktQ d = minus(q2, q1);
+            const cpp_rational dd = skalar(d, d);
+            const bool schneiden = dd != 0 && dd < (qr1 + qr2) * (qr1 + qr2) && dd > (qr1 - qr2) * (qr1 - qr2);
+            if (!schneiden)
+                continue;
+            SCOPED_TRACE(::testing::Message() << basis << ": " << geo.vektorToStr(m1) << " " << geo.vektorToStr(m2));
+            TLageZweiKreise lage = TLageZweiKreise::identisch;
+            const TPunktePaarR2 paar = geo.schnittZweiKreise(k1, k2, lage);
+            EXPECT_EQ(lage, TLageZweiKreise::kreiseSchneidenSich);
+            const cpp_rational k = (dd + qr1 * qr1 - qr2 * qr2) / (2 * dd);
+            const TWurzelPaar erwartet{{q1.x + k * d.x, q1.y + k * d.y}, {-d.y, d.x}, (qr1 * qr1 - k * k * dd) / dd};
+            EXPECT_TRUE(erwartet.trifft(paar)) << geo.vektorToStr(paar.punkt1) << " " << geo.vektorToStr(paar.punkt2);
+            if (wiederholung == 0) {
+                TPunktQ a, b;
+                EXPECT_TRUE((paar.punkt1 == daten.punkt(bx + 30, by - 40, a) && paar.punkt2 == daten.punkt(bx + 50, by, b)) ||
+                            (paar.punkt2 == daten.punkt(bx + 30, by - 40, a) && paar.punkt1 == daten.punkt(bx + 50, by, b)));
+                ++rational;
+            }
+
+            // the line a x + b y = c through the first intersection's
+            // neighbourhood against the ellipse about m1 with h = r1, n = r2
+            const cpp_int ga = wahl(-9, 9), gb = wahl(-9, 9);
+            if (ga == 0 && gb == 0)
+                continue;
+            cpp_rational qa, qb, qc;
+            const TZahlExakt za = daten.zahl(ga * 100, qa), zb = daten.zahl(gb * 100, qb);
+            const cpp_int gc = ga * (bx + ex / 2) + gb * (by + ey / 2);
+            const TGeradeInKoordinaten g = gerade(za, zb, daten.zahl(gc, qc));
+            const TEllipseR2 e = ellipse(m1, daten.zahl(r1, qr1), daten.zahl(r2, qr2));
+            const cpp_rational h2 = qr1 * qr1, n2 = qr2 * qr2;
+            const cpp_rational nn = qa * qa * h2 + qb * qb * n2, w = qc - qa * q1.x - qb * q1.y;
+            TLageGeradeKreis lageEllipse = TLageGeradeKreis::passante;
+            const TPunktePaarR2 ep = geo.schnittGeradeEllipse(g, e, lageEllipse);
+            const int v = vorzeichen(nn - w * w);
+            EXPECT_EQ(lageEllipse, v > 0 ? TLageGeradeKreis::sekante : (v == 0 ? TLageGeradeKreis::tangente : TLageGeradeKreis::passante));
+            if (v > 0) {
+                const cpp_rational f = w / nn;
+                const TWurzelPaar ew{{q1.x + f * qa * h2, q1.y + f * qb * n2},
+                                     {-qb * qr1 * qr2 / nn, qa * qr1 * qr2 / nn}, nn - w * w};
+                EXPECT_TRUE(ew.trifft(ep)) << geo.vektorToStr(ep.punkt1) << " " << geo.vektorToStr(ep.punkt2);
+            }
+            ++faelle;
+        }
+    EXPECT_GE(faelle, 40);
+    EXPECT_EQ(rational, 5);
+}
+
+// A tiny component of typed data is no rounding residue: vectors, normals
+// and axis points built from typed numbers keep it, whatever its share of
+// the other component.
+TEST_F(R2ExaktTest, TinyComponentsOfTypedDataAreKept)
+{
+    for (const char* klein : {"0,0000000000001", "0,00000000000000001", "1E-30"}) {
+        SCOPED_TRACE(klein);
+        const TZahlExakt k = getippt(klein), eins = getippt("1"), null = getippt("0");
+        ASSERT_GT(k.x, 0);
+        const TVektorR2 v = punkt(eins, k);
+        EXPECT_EQ(geo.erzeugeVektor(v, 1e9L).y, k.x);
+        EXPECT_EQ(geo.vektorDifferenz(v, punkt(null, null)).y, k.x);
+        const TGeradeR2 g = geo.erzeugeGerade(punkt(null, null), v);
+        EXPECT_EQ(g.richtungsVektor.y, k.x);
+
+        // x + k*y = 1: normal (1; k), axis points (0; 1/k) and (1; 0)
+        const TGeradeInKoordinaten gk = gerade(eins, k, eins);
+        EXPECT_EQ(geo.normalenVektor(gk).y, k.x);
+        const TPunktePaarR2 achsen = geo.achsenSchnittpunkte(gk);
+        EXPECT_EQ(achsen.punkt1.y, gerundet(mpq_class(1 / *k.q)));
+        EXPECT_EQ(achsen.punkt2.x, 1);
+        // the point (1 - k; 1) lies on it, (1; 1) does not
+        const TGeradeR2 gp = geo.geradeInKoordinatenToGeradeR2(gk);
+        EXPECT_EQ(geo.lagePunktGerade(geo.mitExakt({gerundet(mpq_class(1 - *k.q)), 1}, mpq_class(1 - *k.q), mpq_class(1)), gp),
+                  TPunktLage::liegtAuf);
+        EXPECT_NE(geo.lagePunktGerade(punkt(eins, eins), gp), TPunktLage::liegtAuf);
+    }
+}
+
+// ---- values shown, rounded once ---------------------------------------------
+
+// The lines of the worked solution.
+std::vector<std::string> schrittZeilen(TListe& l)
+{
+    std::vector<std::string> z;
+    for (l.reset(); !l.endpos(); l.advance())
+        z.push_back(dynamic_cast<const TString*>(l.getElem())->getValue());
+    return z;
+}
+
+bool enthaelt(const std::vector<std::string>& zeilen, const std::string& text)
+{
+    return std::any_of(zeilen.begin(), zeilen.end(),
+                       [&](const std::string& z) { return z.find(text) != std::string::npos; });
+}
+
+// Parameters, distances and circles shown on typed data are their exact
+// values rounded once, also where the 80-bit data cancel.
+TEST_F(R2ExaktTest, ShownValuesAreTheExactValuesRoundedOnce)
+{
+    TEuklidGeoR2 g(true);
+    // o1 + r*(1; 1) and (1; 1) + t*(1; 1,000000000000001) meet at r = 1,
+    // t = 0; the rounded slope misses that by 5*10^(-5)
+    const TZahlExakt null = getippt("0"), eins = getippt("1"), steil = getippt("1,000000000000001");
+    TLageZweiGeraden lage = TLageZweiGeraden::identischeGeraden;
+    const TVektorR2 s = g.schnittZweiGeraden(TGeradeR2{punkt(null, null), punkt(eins, eins)},
+                                             TGeradeR2{punkt(eins, eins), punkt(eins, steil)}, lage);
+    EXPECT_EQ(lage, TLageZweiGeraden::geradenSchneidenSich);
+    EXPECT_EQ(s, punkt(eins, eins));
+    EXPECT_TRUE(enthaelt(schrittZeilen(g.geoListe), "Das System hat die Lösung r=1 und t=0"))
+        << ::testing::PrintToString(schrittZeilen(g.geoListe));
+
+    // the distance of P from the line through o with direction d: within
+    // one rounding of |d x (P - o)| / |d|
+    for (const char* p : {"1", "1000000", "1000000000"}) {
+        SCOPED_TRACE(p);
+        const std::string b = p;
+        TPunktQ qo{TDezimalzahl{cpp_int(b + "1"), 1}.rational(), TDezimalzahl{cpp_int(b + "2"), 1}.rational()};
+        const TVektorR2 o = punkt(getippt(b + ",1"), getippt(b + ",2"));
+        const TVektorR2 d = punkt(eins, steil);
+        const TVektorR2 q = punkt(getippt(b + ",3"), getippt(b + ",1"));
+        const TPunktQ qq{qo.x + cpp_rational(2, 10), qo.y - cpp_rational(1, 10)};
+        const TPunktQ qd{1, cpp_rational(1000000000000001, 1000000000000000)};
+        const cpp_rational k = kreuz(qd, minus(qq, qo));
+        const long double abstand = std::fabs(geo.abstandPunktGerade(q, TGeradeR2{o, d}));
+        EXPECT_TRUE(innerhalbEinerRundungWurzel(abstand, 0, 1, k * k / skalar(qd, qd))) << static_cast<double>(abstand);
+
+        // the circle through (p + 0,5; p), (p; p + 0,5), (p - 0,5; p):
+        // centre (p; p), radius 0,5
+        const TZahlExakt pe = getippt(b), plus = getippt(b + ",5");
+        const TZahlExakt minus1 = getippt(std::to_string(std::stoll(b) - 1) + ",5");
+        const TKreisR2 k3 = geo.erzeugeKreis(punkt(plus, pe), punkt(pe, plus), punkt(minus1, pe));
+        EXPECT_EQ(k3.mittelpunkt, punkt(pe, pe));
+        EXPECT_EQ(k3.radius, 0.5L);
+        EXPECT_EQ(geo.lagePunktKreis(punkt(pe, minus1), k3), TPunktLage::liegtAuf);
+    }
 }
 
 // ---- segments and rays against circles, 20 to 40 digits -----------------------

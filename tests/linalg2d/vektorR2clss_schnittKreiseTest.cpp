@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -461,6 +462,54 @@ TEST(EuklidGeoR2SchnittKreise, twoCircles)
         const auto letzte = std::find_if(z.rbegin(), z.rend(),
                                          [](const std::string& zeile) { return zeile[0] == '&'; });
         EXPECT_EQ(*letzte, "&Schnitt einer Geraden in Parameterform und eines Kreises");
+    }
+}
+
+// Data without exact values (as from roots) far from the origin: the
+// points are computed relative to the centre, so that they lie on the
+// curves within a few roundings of their coordinates (the expanded
+// equations lose every digit below 10^-2 at 10^9).
+TEST(EuklidGeoR2SchnittKreise, inexactDataFarOutKeepTheirDigits)
+{
+    for (const long double p : {1.1L, 1000.1L, 1000000.1L, 100000000.1L, 1000000000.1L}) {
+        SCOPED_TRACE(static_cast<double>(p));
+        TEuklidGeoR2 geo(false);
+        const long double r = std::sqrt(0.3L);
+        const TKreisR2 k1{{p, p + 0.2L}, r}, k2{{p + 0.7L, p - 0.3L}, std::sqrt(0.4L)};
+        // how far a point lies off the circle: |S - m| - r, with the
+        // differences of the coordinates exact
+        const auto abseits = [](const TVektorR2& s, const TKreisR2& k) {
+            return std::hypot(s.x - k.mittelpunkt.x, s.y - k.mittelpunkt.y) - k.radius;
+        };
+        const long double toleranz = 8 * p * std::numeric_limits<long double>::epsilon();
+        TLageZweiKreise lage = TLageZweiKreise::identisch;
+        const TPunktePaarR2 paar = geo.schnittZweiKreise(k1, k2, lage);
+        EXPECT_EQ(lage, TLageZweiKreise::kreiseSchneidenSich);
+        for (const TVektorR2& s : {paar.punkt1, paar.punkt2}) {
+            EXPECT_NEAR(static_cast<double>(abseits(s, k1)), 0, static_cast<double>(toleranz));
+            EXPECT_NEAR(static_cast<double>(abseits(s, k2)), 0, static_cast<double>(toleranz));
+        }
+        EXPECT_GT(std::fabs(paar.punkt1.x - paar.punkt2.x) + std::fabs(paar.punkt1.y - paar.punkt2.y), 0.1L);
+
+        // the line through two points near the circle, and the line
+        // x + 2y = c against the ellipse about m1 with semi-axes r and 2r
+        TLageGeradeKreis lageGerade = TLageGeradeKreis::passante;
+        const TPunktePaarR2 g = geo.schnittGeradeKreis(TGeradeR2{{p - 3, p}, {1, 0.1L}}, k1, lageGerade);
+        EXPECT_EQ(lageGerade, TLageGeradeKreis::sekante);
+        for (const TVektorR2& s : {g.punkt1, g.punkt2}) {
+            EXPECT_NEAR(static_cast<double>(abseits(s, k1)), 0, static_cast<double>(toleranz));
+            // on the line: (s - o) x d = 0
+            EXPECT_NEAR(static_cast<double>((s.x - (p - 3)) * 0.1L - (s.y - p)), 0, static_cast<double>(toleranz));
+        }
+        const TEllipseR2 e{k1.mittelpunkt, r, 2 * r};
+        const TGeradeInKoordinaten gk{1, 2, p + 2 * (p + 0.2L) + 0.1L};
+        const TPunktePaarR2 ep = geo.schnittGeradeEllipse(gk, e, lageGerade);
+        EXPECT_EQ(lageGerade, TLageGeradeKreis::sekante);
+        for (const TVektorR2& s : {ep.punkt1, ep.punkt2}) {
+            const long double u = (s.x - e.mittelpunkt.x) / e.a, v = (s.y - e.mittelpunkt.y) / e.b;
+            EXPECT_NEAR(static_cast<double>(u * u + v * v), 1, static_cast<double>(10 * toleranz));
+        }
+        EXPECT_GT(ep.punkt1.x, ep.punkt2.x);
     }
 }
 
