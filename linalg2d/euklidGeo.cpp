@@ -33,10 +33,11 @@ void TEuklidGeo::naechster(const std::string& s)
 namespace {
 
 // c, or 0 when it is rounding against bezug: at most the resolution and
-// at most anteilRundung * bezug.
+// within the rounding that the steps of a construction leave on values of
+// size bezug (the rule of core/nullRegel.h).
 long double ohneRundung(long double c, long double bezug)
 {
-    return istNull(c) && geoToleranz::betrag(c) <= bezug * TEuklidGeo::anteilRundung ? 0 : c;
+    return istNull(c) && nullRegel::istNull(c, bezug, TEuklidGeo::rundungsSchritte) ? 0 : c;
 }
 
 // The larger of |a| + |b|, one coordinate at a time: the size of the

@@ -38,7 +38,7 @@ public:
     void naechster(const std::string& s);
 
     // The vector (x; y) or (x; y; z); a component that is rounding becomes
-    // exactly 0: at most 1e-16 and at most anteilRundung times the vector's
+    // exactly 0: at most 1e-16 and within the rounding of rundungsSchritte steps on the vector's
     // largest component, so that tiny figures keep their coordinates.
     TVektorR2 erzeugeVektor(long double x, long double y) const;
     TVektorR3 erzeugeVektor(long double x, long double y, long double z) const;
@@ -48,10 +48,12 @@ public:
     // the vector is rounding.
     TVektorR2 erzeugeVektor(const TVektorR2& v, long double groesse) const;
     TVektorR3 erzeugeVektor(long double x, long double y, long double z, long double groesse) const;
-    // The share of a size below which erzeugeVektor takes a component for
-    // rounding. No zero test of typed data: exact values are decided and
-    // built exactly, and a vector that carries them keeps its components.
-    static constexpr long double anteilRundung = 1e-12L;
+    // The rounding steps a constructed component is allowed before
+    // erzeugeVektor keeps it as a value (core/nullRegel.h): an intersection,
+    // a foot of a perpendicular or a rotation made of a few dozen operations.
+    // Exact values are decided and built exactly, and a vector that carries
+    // them keeps its components.
+    static constexpr long double rundungsSchritte = 64;
     // The largest absolute coordinate of p.
     static long double groesste(const TVektorR2& p);
     static long double groesste(const TVektorR3& p);

@@ -41,11 +41,13 @@ TEST(EuklidGeoR3Vektoralgebra, arithmetic)
     EXPECT_EQ(geo.normalenVektor(TEbeneR3{{9, 9, 9}, {1, 0, 0}, {0, 1, 0}}), (TVektorR3{0, 0, 1}));
     EXPECT_EQ(geo.normalenVektor(TEbeneInKoordinaten{2, -1, 0.5L, 7}), (TVektorR3{2, -1, 0.5L}));
 
-    // Components that are tiny against the vector become exactly 0; a
-    // vector that is tiny as a whole (a figure of size 1e-9) keeps them.
+    // Components that are rounding against the vector become exactly 0; a
+    // component that is small but far above the rounding (10^-13 of the
+    // vector) and a vector that is tiny as a whole (a figure of size 1e-9)
+    // keep their values.
     EXPECT_EQ(geo.vektorSumme({1, 0.1L, 0}, {-1, -0.1L + 1e-18L, 2}), (TVektorR3{0, 0, 2}));
     const TVektorR3 winzig = geo.skalarMultiplikation(1e-17L, {1, 1e-13L, 0.5L});
-    EXPECT_EQ(winzig, (TVektorR3{1e-17L, 0, 0.5e-17L}));
+    EXPECT_EQ(winzig, (TVektorR3{1e-17L, 1e-17L * 1e-13L, 0.5e-17L}));
     EXPECT_EQ(geo.skalarMultiplikation(1e-17L, {1, 1, 1}), (TVektorR3{1e-17L, 1e-17L, 1e-17L}));
     EXPECT_EQ(geo.vektorProdukt({1e-9L, 0, 0}, {0, 2e-9L, 0}), (TVektorR3{0, 0, 2e-18L}));
 }
