@@ -231,6 +231,38 @@ TElimination bareiss(TGanzMatrix& a, bool mitRueckwaerts)
     return e;
 }
 
+// The fractions z[k] / d (d not 0) in lowest terms, into q. Each
+// gcd(z[k], d) divides g = gcd(z[0] * z[1] * ..., d), so it is gcd(z[k], g):
+// one gcd of the full size for the whole row, and g is small unless the
+// numbers share large factors with d (then the gcds cost what they would
+// have cost anyway). Elements of d's size (a pivot: 1) stay out of g.
+void brueche(const TGanzZeile& z, const mpz_class& d, TBruchVektor& q)
+{
+    const mpz_class betrag = abs(d);
+    mpz_class g = 1;
+    for (const mpz_class& x : z)
+        if (x != 0 && abs(x) != betrag) {
+            g *= x;
+            g %= betrag;
+        }
+    mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), betrag.get_mpz_t());
+    q.resize(z.size());
+    mpz_class teiler;
+    for (std::size_t k = 0; k < z.size(); ++k) {
+        if (z[k] == 0 || abs(z[k]) == betrag) {
+            q[k] = z[k] == 0 ? 0 : z[k] == d ? 1 : -1;
+            continue;
+        }
+        mpz_gcd(teiler.get_mpz_t(), z[k].get_mpz_t(), g.get_mpz_t());
+        mpz_divexact(q[k].get_num_mpz_t(), z[k].get_mpz_t(), teiler.get_mpz_t());
+        mpz_divexact(q[k].get_den_mpz_t(), d.get_mpz_t(), teiler.get_mpz_t());
+        if (d < 0) {
+            q[k].get_num() = -q[k].get_num();
+            q[k].get_den() = -q[k].get_den();
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::size_t> stufenForm(TBruchMatrix& m)
@@ -238,20 +270,14 @@ std::vector<std::size_t> stufenForm(TBruchMatrix& m)
     TGanzMatrix a = ganzeZeilen(m);
     const TElimination e = bareiss(a, true);
     const std::size_t r = e.pivotSpalten.size();
-    for (std::size_t i = 0; i < m.size(); ++i)
-        for (std::size_t k = 0; k < m[i].size(); ++k) {
-            if (i >= r || a[i][k] == 0) {
-                m[i][k] = 0;
-                continue;
-            }
-            if (a[i][k] == e.pivot) {
-                m[i][k] = 1;
-                continue;
-            }
-            m[i][k].get_num() = a[i][k];
-            m[i][k].get_den() = e.pivot;
-            m[i][k].canonicalize();
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        if (i < r) {
+            brueche(a[i], e.pivot, m[i]);
+            continue;
         }
+        for (mpq_class& x : m[i])
+            x = 0;
+    }
     return e.pivotSpalten;
 }
 
@@ -430,9 +456,13 @@ void schulElimination(TBruchMatrix& m)
             ++r;
         }
     }
-    for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t x = 0; x < c; ++x)
-            m[i][x] = z[i].f * z[i].z[x];
+    // f * z[x] = (f's numerator * z[x]) / f's denominator, the numerator
+    // having no factor in common with the denominator.
+    for (std::size_t i = 0; i < n; ++i) {
+        for (mpz_class& x : z[i].z)
+            x *= z[i].f.get_num();
+        brueche(z[i].z, z[i].f.get_den(), m[i]);
+    }
 }
 
 TBruchMatrix produkt(const TBruchMatrix& a, const TBruchMatrix& b)
