@@ -208,8 +208,9 @@ TElimination bareiss(TGanzMatrix& a, bool mitRueckwaerts)
             if (i == r)
                 continue;
             TGanzZeile& zeile = a[i];
-            // Columns left of j: 0 in row r except where a pivot row above
-            // keeps its pivot or an element of a column without pivot.
+            // Row r is 0 left of j, and so are the rows below it: those
+            // columns change only in the rows above, which are scaled there
+            // (their pivots become the new one).
             for (std::size_t k = mitRueckwaerts ? 0 : j + 1; k < c; ++k) {
                 if (k == j)
                     continue;
@@ -239,9 +240,10 @@ TElimination bareiss(TGanzMatrix& a, bool mitRueckwaerts)
 void brueche(const TGanzZeile& z, const mpz_class& d, TBruchVektor& q)
 {
     const mpz_class betrag = abs(d);
+    auto wieD = [&](const mpz_class& x) { return mpz_cmpabs(x.get_mpz_t(), d.get_mpz_t()) == 0; };
     mpz_class g = 1;
     for (const mpz_class& x : z)
-        if (x != 0 && abs(x) != betrag) {
+        if (x != 0 && !wieD(x)) {
             g *= x;
             g %= betrag;
         }
@@ -249,7 +251,7 @@ void brueche(const TGanzZeile& z, const mpz_class& d, TBruchVektor& q)
     q.resize(z.size());
     mpz_class teiler;
     for (std::size_t k = 0; k < z.size(); ++k) {
-        if (z[k] == 0 || abs(z[k]) == betrag) {
+        if (z[k] == 0 || wieD(z[k])) {
             q[k] = z[k] == 0 ? 0 : z[k] == d ? 1 : -1;
             continue;
         }

@@ -222,10 +222,10 @@ TVektorRN TMatrizenRechnung::xVektorInvers(const TMatrix& m, const TVektorRN& v,
 {
     errortext.clear();
     TMatrix inverse;
-    const bool regulaerUndKeinUeberlauf = inverseElimination(m, inverse);
+    const bool invertierbar = inverseElimination(m, inverse);
     if (!errortext.empty())
         return {};
-    if (regulaerUndKeinUeberlauf) {
+    if (invertierbar) {
         // Exact data: the solution itself computed exactly and rounded once,
         // not the product of the rounded inverse (whose exact form is then
         // not needed). A demonstration shows the product.
@@ -236,7 +236,7 @@ TVektorRN TMatrizenRechnung::xVektorInvers(const TMatrix& m, const TVektorRN& v,
         }
         inverse = inverseGesichert(m, inverse);
     }
-    if (!regulaerUndKeinUeberlauf || inverse.empty()) {
+    if (!invertierbar || inverse.empty()) {
         loesung = TLoesung::keineOderUnendlichViele;
         return {};
     }
