@@ -31,11 +31,22 @@ std::string buchstabe(int spalte)
 
 bool TMatrixMethoden::zahlLesen(const std::string& text, long double& x, std::optional<mpq_class>* exakt)
 {
-    if (!strToFloatOderTerm(text, x))
-        return false;
     if (exakt == nullptr)
-        return true;
+        return strToFloatOderTerm(text, x);
     exakt->reset();
+    if (!zahlAusText(text, x)) {
+        // A term (a fraction, say): the term reader takes the exact reader's
+        // value, rounded once, where there is one, and the exact reader
+        // gives one only for a text the term reader reads as well; so it is
+        // read once, not again for the term reader.
+        TExakteLesung lesung = exaktLesen(text);
+        if (!lesung.wert)
+            return strToFloatOderTerm(text, x);
+        x = gerundet(*lesung.wert);
+        if (std::isfinite(x))
+            *exakt = std::move(lesung.wert);
+        return true;
+    }
     // The exact reader's value counts only where it is the term reader's
     // value; it then gives all the digits. The term reader keeps 15 digits
     // of each long number inside a term (a quotient of two such numbers may

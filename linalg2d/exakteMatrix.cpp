@@ -131,132 +131,339 @@ TMatrix gerundet(const TBruchMatrix& m)
     return x;
 }
 
-std::vector<std::size_t> stufenForm(TBruchMatrix& m)
+namespace {
+
+// The elimination works on whole numbers: every row multiplied by the
+// common denominator of its elements, so that no step needs a gcd, and the
+// rationals are formed once at the end. Multiplying a row by a number that
+// is not 0 changes neither the rank nor the reduced form; the determinant
+// is divided by the factors again.
+using TGanzZeile = std::vector<mpz_class>;
+using TGanzMatrix = std::vector<TGanzZeile>;
+
+// Row i of m times nenner[i], the least common denominator of its elements.
+TGanzMatrix ganzeZeilen(const TBruchMatrix& m, std::vector<mpz_class>& nenner)
 {
-    const std::size_t n = m.size();
-    const std::size_t c = spaltenZahl(m);
+    TGanzMatrix a(m.size());
+    nenner.assign(m.size(), mpz_class(1));
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        mpz_class& l = nenner[i];
+        for (const mpq_class& x : m[i])
+            mpz_lcm(l.get_mpz_t(), l.get_mpz_t(), x.get_den_mpz_t());
+        a[i].resize(m[i].size());
+        for (std::size_t j = 0; j < m[i].size(); ++j) {
+            mpz_divexact(a[i][j].get_mpz_t(), l.get_mpz_t(), m[i][j].get_den_mpz_t());
+            a[i][j] *= m[i][j].get_num();
+        }
+    }
+    return a;
+}
+
+TGanzMatrix ganzeZeilen(const TBruchMatrix& m)
+{
+    std::vector<mpz_class> nenner;
+    return ganzeZeilen(m, nenner);
+}
+
+// The result of the fraction-free elimination below.
+struct TElimination {
     std::vector<std::size_t> pivotSpalten;
+    // The last pivot: every pivot row holds it in its pivot column (with
+    // the back elimination); with the forward elimination alone of a square
+    // regular matrix it is the determinant of the rows as they end up.
+    mpz_class pivot{1};
+    // Row swaps made, odd or even.
+    bool ungeradeTauschZahl = false;
+};
+
+// Fraction-free elimination (Bareiss) of the whole-numbered a in place: the
+// first row from r on with an element in column j is the pivot row r;
+// every other row i (with mitRueckwaerts, the rows above as well) becomes
+// (p * row i - a[i][j] * row r) / q, p the pivot, q the pivot before it.
+// The division is exact: each element is a minor of a. The pivot columns
+// come in ascending order, the zero rows at the end; with mitRueckwaerts
+// every pivot row holds the last pivot in its pivot column and 0 in the
+// others, so that a divided by that pivot is the reduced row echelon form.
+TElimination bareiss(TGanzMatrix& a, bool mitRueckwaerts)
+{
+    TElimination e;
+    const std::size_t n = a.size();
+    const std::size_t c = n == 0 ? 0 : a[0].size();
+    mpz_class vorher = 1;
+    mpz_class produkt;
     std::size_t r = 0;
-    mpq_class f;
     for (std::size_t j = 0; j < c && r < n; ++j) {
         std::size_t p = r;
-        while (p < n && m[p][j] == 0)
+        while (p < n && a[p][j] == 0)
             ++p;
         if (p == n)
             continue;
-        std::swap(m[p], m[r]);
-        const mpq_class pivot = m[r][j];
-        for (std::size_t k = j; k < c; ++k)
-            m[r][k] /= pivot;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (i == r || m[i][j] == 0)
-                continue;
-            f = m[i][j];
-            for (std::size_t k = j; k < c; ++k)
-                m[i][k] -= f * m[r][k];
+        if (p != r) {
+            std::swap(a[p], a[r]);
+            e.ungeradeTauschZahl = !e.ungeradeTauschZahl;
         }
-        pivotSpalten.push_back(j);
+        const TGanzZeile& zeileR = a[r];
+        const mpz_class& pivot = zeileR[j];
+        for (std::size_t i = mitRueckwaerts ? 0 : r + 1; i < n; ++i) {
+            if (i == r)
+                continue;
+            TGanzZeile& zeile = a[i];
+            // Row r is 0 left of j, and so are the rows below it: those
+            // columns change only in the rows above, which are scaled there
+            // (their pivots become the new one).
+            for (std::size_t k = mitRueckwaerts ? 0 : j + 1; k < c; ++k) {
+                if (k == j)
+                    continue;
+                zeile[k] *= pivot;
+                if (zeileR[k] != 0) {
+                    produkt = zeile[j] * zeileR[k];
+                    zeile[k] -= produkt;
+                }
+                if (vorher != 1)
+                    mpz_divexact(zeile[k].get_mpz_t(), zeile[k].get_mpz_t(), vorher.get_mpz_t());
+            }
+            zeile[j] = 0;
+        }
+        vorher = pivot;
+        e.pivotSpalten.push_back(j);
         ++r;
     }
-    return pivotSpalten;
+    e.pivot = vorher;
+    return e;
+}
+
+// The fractions z[k] / d (d not 0) in lowest terms, into q. Each
+// gcd(z[k], d) divides g = gcd(z[0] * z[1] * ..., d), so it is gcd(z[k], g):
+// one gcd of the full size for the whole row, and g is small unless the
+// numbers share large factors with d (then the gcds cost what they would
+// have cost anyway). Elements of d's size (a pivot: 1) stay out of g.
+void brueche(const TGanzZeile& z, const mpz_class& d, TBruchVektor& q)
+{
+    const mpz_class betrag = abs(d);
+    auto wieD = [&](const mpz_class& x) { return mpz_cmpabs(x.get_mpz_t(), d.get_mpz_t()) == 0; };
+    mpz_class g = 1;
+    for (const mpz_class& x : z)
+        if (x != 0 && !wieD(x)) {
+            g *= x;
+            g %= betrag;
+        }
+    mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), betrag.get_mpz_t());
+    q.resize(z.size());
+    mpz_class teiler;
+    for (std::size_t k = 0; k < z.size(); ++k) {
+        if (z[k] == 0 || wieD(z[k])) {
+            q[k] = z[k] == 0 ? 0 : z[k] == d ? 1 : -1;
+            continue;
+        }
+        mpz_gcd(teiler.get_mpz_t(), z[k].get_mpz_t(), g.get_mpz_t());
+        mpz_divexact(q[k].get_num_mpz_t(), z[k].get_mpz_t(), teiler.get_mpz_t());
+        mpz_divexact(q[k].get_den_mpz_t(), d.get_mpz_t(), teiler.get_mpz_t());
+        if (d < 0) {
+            q[k].get_num() = -q[k].get_num();
+            q[k].get_den() = -q[k].get_den();
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::size_t> stufenForm(TBruchMatrix& m)
+{
+    TGanzMatrix a = ganzeZeilen(m);
+    const TElimination e = bareiss(a, true);
+    const std::size_t r = e.pivotSpalten.size();
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        if (i < r) {
+            brueche(a[i], e.pivot, m[i]);
+            continue;
+        }
+        for (mpq_class& x : m[i])
+            x = 0;
+    }
+    return e.pivotSpalten;
 }
 
 std::size_t rang(TBruchMatrix m)
 {
-    return stufenForm(m).size();
+    TGanzMatrix a = ganzeZeilen(m);
+    return bareiss(a, false).pivotSpalten.size();
 }
 
 mpq_class determinante(TBruchMatrix m)
 {
-    const std::size_t n = m.size();
-    mpq_class d = 1;
-    mpq_class f;
-    for (std::size_t j = 0; j < n; ++j) {
-        std::size_t p = j;
-        while (p < n && m[p][j] == 0)
-            ++p;
-        if (p == n)
-            return 0;
-        if (p != j) {
-            std::swap(m[p], m[j]);
-            d = -d;
-        }
-        d *= m[j][j];
-        for (std::size_t i = j + 1; i < n; ++i) {
-            if (m[i][j] == 0)
-                continue;
-            f = m[i][j] / m[j][j];
-            for (std::size_t k = j + 1; k < n; ++k)
-                m[i][k] -= f * m[j][k];
-        }
-    }
+    std::vector<mpz_class> nenner;
+    TGanzMatrix a = ganzeZeilen(m, nenner);
+    const TElimination e = bareiss(a, false);
+    if (e.pivotSpalten.size() < m.size())
+        return 0;
+    mpq_class d;
+    d.get_num() = e.ungeradeTauschZahl ? mpz_class(-e.pivot) : e.pivot;
+    mpz_class& produkt = d.get_den();
+    produkt = 1;
+    for (const mpz_class& l : nenner)
+        produkt *= l;
+    d.canonicalize();
     return d;
 }
+
+namespace {
+
+// A row of the school elimination: the whole numbers z times the factor f
+// (never 0). While the elimination takes its pivots from the diagonal, z
+// is the row of the fraction-free elimination above (bareiss) with the
+// same pivots, up to its sign, so that a row operation divides exactly by
+// the pivot before; afterwards z is kept without a common divisor. Either
+// way no element needs a gcd until the rationals are formed at the end.
+struct TSkalierteZeile {
+    TGanzZeile z;
+    mpq_class f{1};
+};
+
+// Divides z by the gcd of its elements and multiplies f by it.
+void kuerzen(TSkalierteZeile& zeile)
+{
+    mpz_class g = 0;
+    for (const mpz_class& x : zeile.z) {
+        if (x == 0)
+            continue;
+        mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), x.get_mpz_t());
+        if (g == 1)
+            return;
+    }
+    if (g == 0)
+        return;
+    for (mpz_class& x : zeile.z)
+        mpz_divexact(x.get_mpz_t(), x.get_mpz_t(), g.get_mpz_t());
+    zeile.f *= g;
+}
+
+// The row a - (a[e] / b[e]) * b, a and b the rows s*u and t*w:
+// s * (u - (u[e] / w[e]) * w) = (s / w[e]) * (w[e] * u - u[e] * w). The
+// whole numbers are divided by teiler where it is given (it divides them),
+// else by their gcd.
+TSkalierteZeile differenz(const TSkalierteZeile& a, const TSkalierteZeile& b, std::size_t e,
+                          const mpz_class* teiler)
+{
+    const mpz_class& we = b.z[e];
+    const mpz_class& ue = a.z[e];
+    TSkalierteZeile d;
+    d.z.resize(a.z.size());
+    mpz_class produkt;
+    for (std::size_t x = 0; x < a.z.size(); ++x) {
+        d.z[x] = we * a.z[x];
+        produkt = ue * b.z[x];
+        d.z[x] -= produkt;
+        if (teiler != nullptr)
+            mpz_divexact(d.z[x].get_mpz_t(), d.z[x].get_mpz_t(), teiler->get_mpz_t());
+    }
+    d.z[e] = 0;
+    d.f = a.f / we;
+    if (teiler != nullptr)
+        d.f *= *teiler;
+    else
+        kuerzen(d);
+    return d;
+}
+
+bool nullZeile(const TSkalierteZeile& zeile, std::size_t spalten)
+{
+    for (std::size_t x = 0; x < spalten; ++x)
+        if (zeile.z[x] != 0)
+            return false;
+    return true;
+}
+
+}  // namespace
 
 void schulElimination(TBruchMatrix& m)
 {
     const std::size_t n = m.size();
     const std::size_t c = spaltenZahl(m);
-    mpq_class q;
-    // Row j := p - (p[e] / r[e]) * r, element e exactly 0.
-    auto kombinieren = [&](std::size_t k, std::size_t j, std::size_t e) {
-        q = m[k][e] / m[j][e];
-        for (std::size_t x = 0; x < c; ++x)
-            m[j][x] = m[k][x] - q * m[j][x];
-        m[j][e] = 0;
+    std::vector<mpz_class> nenner;
+    TGanzMatrix ganz = ganzeZeilen(m, nenner);
+    std::vector<TSkalierteZeile> z(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        z[i].z = std::move(ganz[i]);
+        z[i].f = mpq_class(1, nenner[i]);
+    }
+    // The pivot before, while every pivot so far lay on the diagonal.
+    mpz_class teiler = 1;
+    bool diagonal = true;
+    auto nachDiagonalPivots = [&] {
+        diagonal = false;
+        for (TSkalierteZeile& zeile : z)
+            kuerzen(zeile);
     };
+    // Row j := p - (p[e] / r[e]) * r (p the pivot row k, r row j), element
+    // e exactly 0.
     for (std::size_t k = 0; k + 1 < n; ++k) {
         if (k >= c)
             continue;
-        if (m[k][k] == 0) {
+        if (z[k].z[k] == 0) {
             std::size_t s = k + 1;
-            while (s < n && m[s][k] == 0)
+            while (s < n && z[s].z[k] == 0)
                 ++s;
             if (s < n)
-                std::swap(m[k], m[s]);
+                std::swap(z[k], z[s]);
         }
+        if (diagonal && z[k].z[k] == 0)
+            nachDiagonalPivots();
+        const mpz_class* t = diagonal ? &teiler : nullptr;
         for (std::size_t j = k + 1; j < n; ++j) {
-            if (m[j][k] != 0)
-                kombinieren(k, j, k);
-            else if (k + 1 < c && m[k][k] == 0 && m[j][k + 1] != 0 && m[k][k + 1] != 0)
-                kombinieren(k, j, k + 1);
+            if (z[j].z[k] != 0) {
+                z[j] = differenz(z[k], z[j], k, t);
+            } else if (k + 1 < c && z[k].z[k] == 0 && z[j].z[k + 1] != 0 && z[k].z[k + 1] != 0) {
+                z[j] = differenz(z[k], z[j], k + 1, t);
+            } else if (diagonal) {
+                // Not changed: its whole numbers follow the others to the
+                // next stage, times the pivot, divided by the one before.
+                for (mpz_class& x : z[j].z) {
+                    x *= z[k].z[k];
+                    mpz_divexact(x.get_mpz_t(), x.get_mpz_t(), teiler.get_mpz_t());
+                }
+                z[j].f *= teiler;
+                z[j].f /= z[k].z[k];
+            }
         }
+        if (diagonal)
+            teiler = z[k].z[k];
     }
-    auto nullOhneLetzte = [&](const TBruchVektor& z) {
-        for (std::size_t x = 0; x + 1 < z.size(); ++x)
-            if (z[x] != 0)
-                return false;
-        return true;
-    };
-    std::stable_partition(m.begin(), m.end(), [&](const TBruchVektor& z) { return !nullOhneLetzte(z); });
+    std::stable_partition(z.begin(), z.end(), [&](const TSkalierteZeile& zeile) {
+        return c == 0 || !nullZeile(zeile, c - 1);
+    });
 
     std::size_t nichtNull = 0;
-    for (const TBruchVektor& z : m)
-        for (const mpq_class& x : z)
-            if (x != 0) {
-                ++nichtNull;
-                break;
-            }
-    if (nichtNull == rang(m))
-        return;
-    // The row echelon form: in each column the first row from r on with a
-    // non-zero element is the pivot row.
-    std::size_t r = 0;
-    for (std::size_t j = 0; j < c && r < n; ++j) {
-        std::size_t p = r;
-        while (p < n && m[p][j] == 0)
-            ++p;
-        if (p == n)
-            continue;
-        std::swap(m[p], m[r]);
-        for (std::size_t i = r + 1; i < n; ++i) {
-            if (m[i][j] == 0)
+    for (const TSkalierteZeile& zeile : z)
+        if (!nullZeile(zeile, c))
+            ++nichtNull;
+    TGanzMatrix kopie(n);
+    for (std::size_t i = 0; i < n; ++i)
+        kopie[i] = z[i].z;
+    if (nichtNull != bareiss(kopie, false).pivotSpalten.size()) {
+        // The row echelon form: in each column the first row from r on with
+        // a non-zero element is the pivot row r, row i := i - (i[j] / r[j]) * r.
+        if (diagonal)
+            nachDiagonalPivots();
+        std::size_t r = 0;
+        for (std::size_t j = 0; j < c && r < n; ++j) {
+            std::size_t p = r;
+            while (p < n && z[p].z[j] == 0)
+                ++p;
+            if (p == n)
                 continue;
-            q = m[i][j] / m[r][j];
-            for (std::size_t x = j; x < c; ++x)
-                m[i][x] -= q * m[r][x];
+            std::swap(z[p], z[r]);
+            for (std::size_t i = r + 1; i < n; ++i)
+                if (z[i].z[j] != 0)
+                    z[i] = differenz(z[i], z[r], j, nullptr);
+            ++r;
         }
-        ++r;
+    }
+    // f * z[x] = (f's numerator * z[x]) / f's denominator, the numerator
+    // having no factor in common with the denominator.
+    for (std::size_t i = 0; i < n; ++i) {
+        for (mpz_class& x : z[i].z)
+            x *= z[i].f.get_num();
+        brueche(z[i].z, z[i].f.get_den(), m[i]);
     }
 }
 

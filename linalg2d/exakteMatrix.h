@@ -10,8 +10,10 @@
 // says it has no exact value (a typed sqrt(2), a text whose exact value lies
 // beyond the exact reader's bound) is inexact even where its 80-bit value is
 // whole. No exact value is ever looked up by its rounded value.
-// The elimination runs on GMP's rationals, so neither the size of the
-// numbers nor the number of their digits limits it.
+// The elimination runs on GMP's whole numbers (each row multiplied by the
+// common denominator of its elements, fraction-free, the rationals formed
+// once at the end), so neither the size of the numbers nor the number of
+// their digits limits it.
 //
 // Any other element (sqrt(2), pi, a computed decimal, infinity, NaN)
 // makes the functions answer false or nullopt: "not decided here", and the

@@ -383,6 +383,11 @@ private:
     bool rueckwaertsElimination(TArbeitsMatrix& t);
     // Gauss-Jordan in place (see diagonalVerfahren).
     void gaussJordan(TArbeitsMatrix& t);
+    // The 80-bit Gauss-Jordan elimination of (m | E) of inverseMatrix, with
+    // its demonstration: e its right half where every diagonal element
+    // became 1, else no rows (inverseGesichert decides). False when m is
+    // singular or on an overflow (errortext set).
+    bool inverseElimination(const TMatrix& m, TMatrix& e);
     // Sets faktor1 and faktor2 (multiplier mode) and returns the plain
     // quotient a / b (in the multiplier mode only where it becomes a factor,
     // else 0); false on an overflow (errortext set).

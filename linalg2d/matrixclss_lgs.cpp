@@ -200,6 +200,13 @@ TVektorRN TMatrizenRechnung::xVektorCramer(const TMatrix& m, const TVektorRN& v,
         loesung = TLoesung::keineOderUnendlichViele;
         return x;
     }
+    // Exact data: the solution computed exactly, which the check below
+    // would put in place of the quotients of determinants.
+    TVektorRN genau;
+    if (exakteMatrix::loesung(m, v, genau)) {
+        loesung = TLoesung::eineLoesung;
+        return genau;
+    }
     // A regular matrix may have a determinant that the zero rule makes 0;
     // the check then finds the solution.
     const long double d = determinante(m);
@@ -213,17 +220,28 @@ TVektorRN TMatrizenRechnung::xVektorCramer(const TMatrix& m, const TVektorRN& v,
 
 TVektorRN TMatrizenRechnung::xVektorInvers(const TMatrix& m, const TVektorRN& v, TLoesung& loesung)
 {
-    const TMatrix inverse = inverseMatrix(m);
+    errortext.clear();
+    TMatrix inverse;
+    const bool invertierbar = inverseElimination(m, inverse);
     if (!errortext.empty())
         return {};
-    if (inverse.empty()) {
+    if (invertierbar) {
+        // Exact data: the solution itself computed exactly and rounded once,
+        // not the product of the rounded inverse (whose exact form is then
+        // not needed). A demonstration shows the product.
+        TVektorRN genau;
+        if (!demo && exakteMatrix::loesung(m, v, genau)) {
+            loesung = TLoesung::eineLoesung;
+            return genau;
+        }
+        inverse = inverseGesichert(m, inverse);
+    }
+    if (!invertierbar || inverse.empty()) {
         loesung = TLoesung::keineOderUnendlichViele;
         return {};
     }
     loesung = TLoesung::eineLoesung;
     const TVektorRN x = multiplikation(inverse, v);
-    // Exact data: the solution itself computed exactly and rounded once,
-    // not the product of the rounded inverse.
     TVektorRN genau;
     if (errortext.empty() && exakteMatrix::loesung(m, v, genau))
         return genau;

@@ -605,12 +605,12 @@ TMatrix TMatrizenRechnung::adjungierteMatrix(const TMatrix& m) const
     return transPonierteMatrix(kofaktorMatrix(m));
 }
 
-TMatrix TMatrizenRechnung::inverseMatrix(const TMatrix& m)
+bool TMatrizenRechnung::inverseElimination(const TMatrix& m, TMatrix& e)
 {
-    errortext.clear();
+    e.clear();
     const int n = static_cast<int>(m.size());
     if (n == 0 || !regulaer(m))
-        return {};
+        return false;
     inverseBestimmen = true;
     // (m | E): each row of m continued to 2n columns, the unit vector after it.
     TArbeitsMatrix t(n, 2 * n);
@@ -627,7 +627,7 @@ TMatrix TMatrizenRechnung::inverseMatrix(const TMatrix& m)
     gaussJordan(t);
     if (!errortext.empty()) {
         inverseBestimmen = false;
-        return {};
+        return false;
     }
     if (demo) {
         t.nach(ausgabeMatrix);
@@ -640,11 +640,19 @@ TMatrix TMatrizenRechnung::inverseMatrix(const TMatrix& m)
     bool diagonal = true;
     for (int i = 0; i < n; ++i)
         diagonal = diagonal && t(i, i) == 1;
-    TMatrix e;
     if (diagonal) {
         e.resize(idx(n));
         for (int i = 0; i < n; ++i)
             e[idx(i)].assign(t.zeile(i) + n, t.zeile(i) + 2 * n);
     }
+    return true;
+}
+
+TMatrix TMatrizenRechnung::inverseMatrix(const TMatrix& m)
+{
+    errortext.clear();
+    TMatrix e;
+    if (!inverseElimination(m, e))
+        return {};
     return inverseGesichert(m, e);
 }

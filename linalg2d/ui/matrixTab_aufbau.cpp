@@ -14,9 +14,11 @@
 #include "platform/ui/memoZeilen.h"
 
 #include <QAbstractItemView>
+#include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 using steuerelemente::benannt;
 using steuerelemente::beschriftung;
@@ -37,6 +40,36 @@ using steuerelemente::knopf;
 namespace {
 
 constexpr int spaltenBreite = 58;
+
+// The widths of the texts a grid has shown, in its font. A matrix is
+// written cell by cell, and each cell fits its column anew: measured once,
+// a text costs a lookup instead of shaping it again for every cell below.
+struct TTextBreiten {
+    QFont schrift;
+    QHash<QString, int> breite;
+};
+
+// The column as wide as its widest text and 12 pixels (the rule of
+// TStringGrid::spalteAnInhaltAnpassen), at least spaltenBreite.
+void spalteAnpassen(TStringGrid& g, int col, TTextBreiten& b)
+{
+    // A new font, or many texts over a long session: measured anew.
+    if (b.schrift != g.font() || b.breite.size() > 4096) {
+        b.schrift = g.font();
+        b.breite.clear();
+    }
+    const QFontMetrics fm(b.schrift);
+    int breite = spaltenBreite;
+    for (int row = 0; row < g.rowCount(); ++row) {
+        const QString text = g.cells(col, row);
+        auto it = b.breite.constFind(text);
+        if (it == b.breite.constEnd())
+            it = b.breite.insert(text, fm.horizontalAdvance(text));
+        breite = std::max(breite, *it + 12);
+    }
+    if (g.columnWidth(col) != breite)
+        g.setColumnWidth(col, breite);
+}
 
 // A grid with one head row and one head column.
 TStringGrid* neuesGitter(QWidget* parent, const char* name, int spalten, int zeilen, bool eingabe)
@@ -54,9 +87,10 @@ TStringGrid* neuesGitter(QWidget* parent, const char* name, int spalten, int zei
     // width, so that no number is cut off ("6,33333333333333" in place of
     // "6,...").
     QObject::connect(g->model(), &QAbstractItemModel::dataChanged, g,
-                     [g](const QModelIndex& von, const QModelIndex& bis) {
+                     [g, breiten = std::make_shared<TTextBreiten>()](const QModelIndex& von,
+                                                                      const QModelIndex& bis) {
                          for (int c = von.column(); c <= bis.column(); ++c)
-                             g->spalteAnInhaltAnpassen(c, spaltenBreite);
+                             spalteAnpassen(*g, c, *breiten);
                      });
     return g;
 }
