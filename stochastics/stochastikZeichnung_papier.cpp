@@ -213,7 +213,7 @@ void TStochastikZeichnung::achsenZeichnenNormalTest(bool mitBezeichnungen, long 
         c.moveTo(wrAchsenstelle, 0);
         c.lineTo(wrAchsenstelle, hoehe);
         const int xs = std::min(wrAchsenstelle, breite - 5);
-        for (const TVektorRN& zeile : wrPapierBezeichnung) {
+        for (const auto& zeile : wrPapierBezeichnung) {
             const int y = static_cast<int>(std::trunc(zeile[1]));
             c.moveTo(xs - 4, y);
             c.lineTo(xs + 4, y);

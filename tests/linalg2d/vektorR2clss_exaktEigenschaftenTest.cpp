@@ -258,7 +258,7 @@ TEST_F(R2EigenschaftenTest, SegmentsRaysAndLinesAgainstEllipsesNearTheirRim)
                                                                 : 1 + cpp_rational(verschiebung < 0 ? -1 : 1, zehnerPotenz(std::abs(verschiebung)));
                 const TPunktQ start{c.x + lambda * rand.x, c.y + lambda * rand.y};
                 for (const TPunktQ& richtung : {rand, TPunktQ{-rand.x, -rand.y}, tangente, TPunktQ{-tangente.x, -tangente.y}})
-                    for (const cpp_rational laenge : {cpp_rational(1, 4), cpp_rational(3)}) {
+                    for (const cpp_rational& laenge : {cpp_rational(1, 4), cpp_rational(3)}) {
                         const TPunktQ ende{start.x + laenge * richtung.x, start.y + laenge * richtung.y};
                         SCOPED_TRACE(::testing::Message() << basis << " Verschiebung " << verschiebung << " Ende "
                                                           << text(ende.x) << "; " << text(ende.y));
@@ -290,9 +290,10 @@ TEST_F(R2EigenschaftenTest, SegmentsRaysAndLinesAgainstEllipsesNearTheirRim)
                             EXPECT_TRUE((trifft(g.punkt1, start) && trifft(g.punkt2, andere)) ||
                                         (trifft(g.punkt2, start) && trifft(g.punkt1, andere)))
                                 << geo.vektorToStr(g.punkt1) << " " << geo.vektorToStr(g.punkt2);
-                            if (lageStrecke == TLageStreckeKreis::istSehne)
+                            if (lageStrecke == TLageStreckeKreis::istSehne) {
                                 EXPECT_TRUE((trifft(paar.punkt1, start) && trifft(paar.punkt2, andere)) ||
                                             (trifft(paar.punkt2, start) && trifft(paar.punkt1, andere)));
+                            }
                         }
                         ++faelle;
                     }

@@ -633,7 +633,7 @@ TEST_F(R2ExaktTest, SegmentsAndRaysAgainstCirclesNearTheirRim)
                 const cpp_rational abstand = verschiebung == 99 ? cpp_rational(0) : cpp_rational(r + delta);
                 const TPunktQ start{m.x + abstand * u.x, m.y + abstand * u.y};
                 for (const TPunktQ& richtung : {u, quer, TPunktQ{-u.x, -u.y}})
-                    for (const cpp_rational laenge : {cpp_rational(r / 5), cpp_rational(3 * r)}) {
+                    for (const cpp_rational& laenge : {cpp_rational(r / 5), cpp_rational(3 * r)}) {
                         const TPunktQ ende{start.x + laenge * richtung.x, start.y + laenge * richtung.y};
                         SCOPED_TRACE(::testing::Message() << "bei " << basis << " Verschiebung " << verschiebung
                                                           << " Ende " << text(ende.x) << "; " << text(ende.y));

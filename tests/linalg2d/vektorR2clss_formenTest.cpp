@@ -418,7 +418,7 @@ TEST(EuklidGeoR2Formen, brennpunktFormToEllipseR2)
               "Mittelpunktes gleich der y-Koordinate der Brennpunkte.");
 
     // the conversions undo each other
-    for (const TEllipseR2 e : {TEllipseR2{{0, 0}, 5, 3}, TEllipseR2{{-1, 4}, 1.5L, 2.5L}}) {
+    for (const TEllipseR2& e : {TEllipseR2{{0, 0}, 5, 3}, TEllipseR2{{-1, 4}, 1.5L, 2.5L}}) {
         const TEllipseR2 zurueck =
             geo.ellipseInBrennpunktformToEllipseR2(geo.ellipseR2ToEllipseInBrennpunktForm(e));
         EXPECT_EQ(zurueck.mittelpunkt, e.mittelpunkt);

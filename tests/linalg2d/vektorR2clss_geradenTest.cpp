@@ -115,7 +115,7 @@ TEST(EuklidGeoR2Geraden, erzeugePolareOfAPointOnTheCircleIsItsTangent)
 {
     TEuklidGeoR2 geo(false);
     const TKreisR2 kreis{{1, 2}, 5};
-    for (const TVektorR2 p : {TVektorR2{4, 6}, TVektorR2{1, -3}, TVektorR2{-4, 2}}) {
+    for (const TVektorR2& p : {TVektorR2{4, 6}, TVektorR2{1, -3}, TVektorR2{-4, 2}}) {
         const TGeradeInKoordinaten t = geo.erzeugePolare(p, kreis);
         // P lies on the line, and the line is perpendicular to MP
         EXPECT_EQ(t.a * p.x + t.b * p.y, t.c);

@@ -52,7 +52,7 @@ TEST(EuklidGeoR2Tangenten, erzeugeTangenteAnKreis)
 
     // the direction is perpendicular to the radius at the touching point
     const TKreisR2 k{{1, 2}, 5};
-    for (const TVektorR2 p : {TVektorR2{4, 6}, TVektorR2{-4, 2}, TVektorR2{1, -3}}) {
+    for (const TVektorR2& p : {TVektorR2{4, 6}, TVektorR2{-4, 2}, TVektorR2{1, -3}}) {
         const TGeradeR2 t = geo.erzeugeTangente(p, k);
         EXPECT_EQ(t.ortsVektor, p);
         EXPECT_EQ(geo.skalarProdukt(t.richtungsVektor, geo.vektorDifferenz(p, k.mittelpunkt)), 0);
@@ -172,7 +172,7 @@ TEST(EuklidGeoR2Tangenten, erzeugeTangentenFromAnOutsidePoint)
 TEST(EuklidGeoR2Tangenten, erzeugeTangentenTouchTheCircle)
 {
     const TKreisR2 k{{1, -2}, 3};
-    for (const TVektorR2 p : {TVektorR2{7, -2}, TVektorR2{-4, 3}, TVektorR2{1.5L, 6}, TVektorR2{-2, -6}}) {
+    for (const TVektorR2& p : {TVektorR2{7, -2}, TVektorR2{-4, 3}, TVektorR2{1.5L, 6}, TVektorR2{-2, -6}}) {
         TEuklidGeoR2 geo(false);
         SCOPED_TRACE(geo.vektorToStr(p));
         const TGeradenPaarR2 t = geo.erzeugeTangenten(p, k);

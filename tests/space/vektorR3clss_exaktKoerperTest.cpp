@@ -181,11 +181,6 @@ TEST_F(ExaktKoerperTest, KegelschnittAnDerGrenzeZurParabel)
 // combine the vectors to 0 up to their rounding.
 TEST_F(ExaktKoerperTest, NullkombinationDezimalerVektoren)
 {
-    const auto zahl = [](const char* t) {
-        long double x = 0;
-        EXPECT_TRUE(strToFloatOderTerm(t, x));
-        return x;
-    };
     struct TFall {
         const char* v[3][3];
         int frei;

@@ -575,12 +575,15 @@ TEST_F(PlanimetrieTabTest, RightTriangleWithATinyLegIsSolved)
         long double bWert = 0;
         ASSERT_TRUE(strToFloatOderTerm(bText, bWert));
         const long double betaGrad = std::atan(bWert) * 180 / 3.14159265358979323846L;
-        EXPECT_NEAR(zellenWert(tab.StringGridplanimetrieAusgabe->cells(1, beta).toStdString()), betaGrad,
-                    1E-6L * betaGrad);
-        EXPECT_NEAR(zellenWert(tab.StringGridplanimetrieAusgabe->cells(1, A).toStdString()), bWert / 2,
-                    1E-6L * bWert);
+        // the shown value within tol of soll
+        const auto nahe = [&](int zeile, long double soll, long double tol) {
+            const long double wert = zellenWert(tab.StringGridplanimetrieAusgabe->cells(1, zeile).toStdString());
+            EXPECT_LE(std::fabs(wert - soll), tol) << zeile << ": " << static_cast<double>(wert);
+        };
+        nahe(beta, betaGrad, 1E-6L * betaGrad);
+        nahe(A, bWert / 2, 1E-6L * bWert);
         EXPECT_EQ(tab.StringGridplanimetrieAusgabe->cells(1, c), QStringLiteral("1"));
-        EXPECT_NEAR(zellenWert(tab.StringGridplanimetrieAusgabe->cells(1, alpha).toStdString()), 90 - betaGrad, 1E-6L);
+        nahe(alpha, 90 - betaGrad, 1E-6L);
     }
 }
 
