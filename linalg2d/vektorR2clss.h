@@ -716,6 +716,11 @@ protected:
 private:
     // The circle through three exact points, with its worked steps.
     TKreisR2 kreisExakt(const TPunktExakt& p1, const TPunktExakt& p2, const TPunktExakt& p3);
+    // The last worked lines of the circle through three points: the system's
+    // solution a, b, c and the circle; and the lines and error when there is
+    // no such circle (returns the empty circle).
+    void kreisLoesungAnfuegen(long double a, long double b, long double c, const TKreisR2& kreis);
+    TKreisR2 keinKreisDurchDreiPunkte();
     // The intersection of two lines with independent directions, rounded
     // once from its exact value; nullopt unless both lines are exact.
     std::optional<TVektorR2> schnittpunkt(const TGeradeR2& gerade1, const TGeradeR2& gerade2) const;

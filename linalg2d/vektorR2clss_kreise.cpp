@@ -48,10 +48,7 @@ TKreisR2 TEuklidGeoR2::kreisExakt(const TPunktExakt& p1, const TPunktExakt& p2, 
     const mpq_class bx = p2.x - p1.x, by = p2.y - p1.y, cx = p3.x - p1.x, cy = p3.y - p1.y;
     const mpq_class d = 2 * (bx * cy - by * cx);
     if (sgn(d) == 0) {
-        fehlerAnzeigen(7);
-        zeileAnfuegen("Das System ist nicht eindeutig lösbar. Also gibt es keinen Kreis, auf dem die "
-                      "3 gegebenen Punkte liegen.");
-        return {};
+        return keinKreisDurchDreiPunkte();
     }
     const mpq_class bb = bx * bx + by * by, cc = cx * cx + cy * cy;
     const mpq_class ux = (cy * bb - by * cc) / d, uy = (bx * cc - cx * bb) / d;
@@ -62,6 +59,12 @@ TKreisR2 TEuklidGeoR2::kreisExakt(const TPunktExakt& p1, const TPunktExakt& p2, 
     const long double c = gerundet(mpq_class(-2 * my));
     const TZahl r = wurzelGerundet(rr);
     TKreisR2 kreis{punktGerundet(mx, my), r.x, exaktAnteil({r.x}, {r.q})};
+    kreisLoesungAnfuegen(a, b, c, kreis);
+    return kreis;
+}
+
+void TEuklidGeoR2::kreisLoesungAnfuegen(long double a, long double b, long double c, const TKreisR2& kreis)
+{
     zeileAnfuegen("Die Lösung des Systems ist a = "s + zahl(a) + ", b = " + zahl(b) + ", c = " +
                   zahl(c) + ".");
     zeileAnfuegen("Für die Koordinaten des Kreismittelpunktes gilt nun xm = -b/2 und ym = -c/2 - "
@@ -70,7 +73,6 @@ TKreisR2 TEuklidGeoR2::kreisExakt(const TPunktExakt& p1, const TPunktExakt& p2, 
                   "(*).");
     zeileAnfuegen("Also: Mittelpunkt des Kreises = "s + vektorToStr(kreis.mittelpunkt, 2) +
                   " und Radius r = " + zahl(kreis.radius) + ".");
-    return kreis;
 }
 
 TKreisR2 TEuklidGeoR2::erzeugeKreis(const TVektorR2& p1, const TVektorR2& p2, const TVektorR2& p3)
@@ -109,10 +111,7 @@ TKreisR2 TEuklidGeoR2::erzeugeKreis(const TVektorR2& p1, const TVektorR2& p2, co
     TMatrizenRechnung matrizenRechnung;
     const TVektorRN loesung = matrizenRechnung.xVektorGauss(m, v, loesungsdim, nichtErmittelt);
     if (!matrizenRechnung.errortext.empty() || loesungsdim != 0 || nichtErmittelt) {
-        fehlerAnzeigen(7);
-        zeileAnfuegen("Das System ist nicht eindeutig lösbar. Also gibt es keinen Kreis, auf dem die "
-                      "3 gegebenen Punkte liegen.");
-        return {};
+        return keinKreisDurchDreiPunkte();
     }
     const long double a = loesung[0];
     const long double b = loesung[1];
@@ -121,15 +120,16 @@ TKreisR2 TEuklidGeoR2::erzeugeKreis(const TVektorR2& p1, const TVektorR2& p2, co
     kreis.mittelpunkt = erzeugeVektor(-b / 2, -c / 2);
     const TVektorR2& mp = kreis.mittelpunkt;
     kreis.radius = std::sqrt(std::max(mp.x * mp.x + mp.y * mp.y - a, 0.0L));
-    zeileAnfuegen("Die Lösung des Systems ist a = "s + zahl(a) + ", b = " + zahl(b) + ", c = " +
-                  zahl(c) + ".");
-    zeileAnfuegen("Für die Koordinaten des Kreismittelpunktes gilt nun xm = -b/2 und ym = -c/2 - "
-                  "siehe (*).");
-    zeileAnfuegen("Für den Radius r gilt: r^2 = xm^2 + ym^2 - a = (-b/2)^2 + (-c/2)^2 - a - siehe "
-                  "(*).");
-    zeileAnfuegen("Also: Mittelpunkt des Kreises = "s + vektorToStr(mp, 2) + " und Radius r = " +
-                  zahl(kreis.radius) + ".");
+    kreisLoesungAnfuegen(a, b, c, kreis);
     return kreis;
+}
+
+TKreisR2 TEuklidGeoR2::keinKreisDurchDreiPunkte()
+{
+    fehlerAnzeigen(7);
+    zeileAnfuegen("Das System ist nicht eindeutig lösbar. Also gibt es keinen Kreis, auf dem die "
+                  "3 gegebenen Punkte liegen.");
+    return {};
 }
 
 TKreisR2 TEuklidGeoR2::erzeugeKreis(const TDreieckR2& d)

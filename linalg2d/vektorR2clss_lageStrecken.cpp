@@ -249,8 +249,6 @@ TLageZweiKreise TEuklidGeoR2::lageKreisKreis(const TKreisR2& kreis1, const TKrei
     naechster("Lage zweier Kreise zueinander");
     zeileAnfuegen("Zunächst wird der Abstand der beiden Mittelpunkte voneinander bestimmt.");
     abstandZweiPunkte(kreis1.mittelpunkt, kreis2.mittelpunkt);
-    const long double r1 = kreis1.radius;
-    const long double r2 = kreis2.radius;
 
     if (sindIdentisch(kreis1.mittelpunkt, kreis2.mittelpunkt)) {
         if (vergleiche(radiusZahl(kreis1), radiusZahl(kreis2)) != 0) {

@@ -436,14 +436,16 @@ TPunktePaarR2 halbGeradeAuswerten(TEuklidGeoR2& geo, const THalbGeradeTexte& tex
                                   const std::function<void(const std::string&)>& zeile,
                                   const std::optional<TEuklidGeoR2::TKurvenPolynom>& f)
 {
-    const std::optional<TEuklidGeoR2::TWurzelLage> exakt =
-        f ? std::optional(TEuklidGeoR2::wurzelnImBereich(*f, false)) : std::nullopt;
+    // which points lie on the ray, when f is known
+    const bool exakt = f.has_value();
+    const TEuklidGeoR2::TWurzelLage wurzeln = exakt ? TEuklidGeoR2::wurzelnImBereich(*f, false)
+                                                    : TEuklidGeoR2::TWurzelLage{};
     const auto aufHalbgerade = [&](const TVektorR2& p, bool erster) {
         const TListe::Word zeilen = geo.geoListe.count();
         const bool auf = geo.lagePunktHalbgerade(p, halbgerade) == TPunktLage::liegtAuf;
         if (!exakt)
             return auf;
-        const bool soll = erster ? exakt->t1 : exakt->t2;
+        const bool soll = erster ? wurzeln.t1 : wurzeln.t2;
         if (soll != auf)
             geo.geoListe.deleteAllN(zeilen);
         return soll;
