@@ -8,6 +8,7 @@
 #include "calculus/diffUnit.h"
 #include "core/Utils.h"
 #include "core/konstanteEingabe.h"
+#include "core/mathscanclss.h"
 #include "linalg2d/punktRecords.h"
 #include "linalg2d/ui/matrixTab.h"
 #include "platform/numbertext.h"
@@ -74,12 +75,21 @@ bool zahlLesen(TBestimmenTab& tab, const char* edit, const std::string& feld, lo
 }
 
 // A built tree of the text in x; nullptr after the term engine's message.
+// A run of letters before a bracket that names no function (lg(x), read as
+// l*g*x) is refused with the reader's message: the task would otherwise
+// take l and g for variables or parameters.
 std::unique_ptr<TIntTermTree> termLesen(TBestimmenTab& tab, const std::string& s)
 {
     auto t = std::make_unique<TIntTermTree>(s, "x");
     t->build();
-    if (t->noError())
-        return t;
+    if (t->noError()) {
+        const std::string unbekannt = t->mathScan.unbekannteFunktion();
+        if (unbekannt.empty())
+            return t;
+        tab.meldung(TMathScan::unbekannteFunktionText(unbekannt));
+        tab.eingabeFehlerSetzen(true);
+        return nullptr;
+    }
     tab.meldung(t->getErrorText());
     tab.eingabeFehlerSetzen(true);
     return nullptr;

@@ -1049,38 +1049,91 @@ TEST_F(AnalysisTabTest, LimitsAtInfinityOfSumsOfFractions)
 // a name that looks like a logarithm.
 TEST_F(AnalysisTabTest, UnknownFunctionNamesAreNamed)
 {
+    // The term reader's own texts: the logarithms for a name that looks
+    // like one, the known functions for any other.
     const std::string lg = "Unbekannte Funktion lg - als Logarithmen sind nur ln, log2 und log10 erlaubt";
+    const std::string tg = "Unbekannte Funktion tg - bekannte Funktionen: sin, cos, tan, cot, sec, csc, arcsin, arccos, "
+                           "arctan, arccot, arcsec, arccsc, sinh, cosh, tanh, coth, sech, csch, arsinh, arcosh, artanh, "
+                           "arcoth, arsech, arcsch, abs, sign, sqrt, sqrt3, exp, ln, log2, log10";
     const struct {
         const char* item;
         const char* term;
         std::string meldung;
     } faelle[] = {
+        {"Plotterfx", "lg(x)", lg},
+        {"Plotterfx", "tg(x)", tg},
+        {"PlotterfxWertepaare", "lg(x)", lg},
+        {"PlotterKurvenschar", "k*lg(x)", lg},
+        {"PlotterKurvenschar", "tg(k*x)", tg},
+        {"Anpassungskurve", "a*tg(x)", tg},
+        {"SekanteTangente", "lg(x)", lg},
+        {"Newton", "tg(x)", tg},
+        {"Wertetabelle", "lg(x)", lg},
         {"Ableiten", "lg(x)", lg},
+        {"Ableiten", "tg(x)", tg},
         {"Nullstellen", "lg(x)", lg},
+        {"Nullstellen", "tg(x)", tg},
+        {"NullstellenNumerisch", "lg(x)", lg},
         {"Funktionsuntersuchung", "lg(x)", lg},
+        {"Funktionsuntersuchung", "x^2+tg(x)", tg},
+        {"Funktionsuntersuchungnumerisch", "tg(x)", tg},
+        {"Extremwerte", "lg(x)", lg},
+        {"Stammfunktion", "tg(x)", tg},
         {"BestimmtesIntegral", "lg(x)", lg},
+        {"BestimmtesIntegral", "tg(x)", tg},
+        {"UneigentlicheIntegral", "lg(x)", lg},
+        {"FlaecheuntereinemGraphen", "tg(x)", tg},
+        {"RechteGrenzeAlgebraisch", "lg(x)", lg},
+        {"BestimmtesIntegralNumerisch", "lg(x)", lg},
+        {"BestimmtesIntegralNumerisch", "tg(x)", tg},
         {"Grenzwert", "2*lg(x)+1", lg},
+        {"Grenzwert", "tg(x)", tg},
         {"Ableiten", "log(x)",
          "Unbekannte Funktion log - als Logarithmen sind nur ln, log2 und log10 erlaubt"},
         {"Nullstellen", "lb(x)-1", "Unbekannte Funktion lb - als Logarithmen sind nur ln, log2 und log10 erlaubt"},
-        {"Ableiten", "tg(x)", "Unbekannte Funktion tg"},
-        {"Funktionsuntersuchung", "x^2+tg(x)", "Unbekannte Funktion tg"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::string(f.item) + " " + f.term);
         recorder.meldungen.clear();
         menuePunkt(f.item);
-        tippen("LabeledEditFunktion", f.term);
+        // The family and fit tasks read their term from the family edit,
+        // with a parameter range and value pairs.
+        tippen(sichtbar("LabeledEditFunktionSchar") ? "LabeledEditFunktionSchar" : "LabeledEditFunktion", f.term);
+        if (sichtbar("StringGridParameter")) {
+            gitter("StringGridParameter")->setCells(1, 1, QStringLiteral("1"));
+            gitter("StringGridParameter")->setCells(2, 1, QStringLiteral("3"));
+            gitter("StringGridParameter")->setCells(3, 1, QStringLiteral("1"));
+        }
+        if (sichtbar("StringGridWertepaare")) {
+            tab.SpinEditWertepaare->setValue(2);
+            tab.SpinEditWertepaareChange();
+        }
+        if (sichtbar("StringGridWertepaare"))
+            for (int r = 1; r <= 2; ++r) {
+                gitter("StringGridWertepaare")->setCells(0, r, QString::number(r));
+                gitter("StringGridWertepaare")->setCells(1, r, QString::number(2 * r));
+            }
         if (sichtbar("LabeledEditLinkeGrenze")) {
             tippen("LabeledEditLinkeGrenze", "1");
             tippen("LabeledEditRechteGrenze", "2");
         }
         if (sichtbar("EditGrenzwert"))
             tippen("EditGrenzwert", "1");
-        klick("BitBtnAnalysisBerechne");
+        // A drawing-only task has "Zeichne" alone.
+        const bool nurZeichnen = tab.BitBtnAnalysisBerechne->isHidden();
+        // (the value pairs of a fit may be drawn; no curve is)
+        const auto kurven = [this] {
+            int n = 0;
+            for (int i = 0; i < plotter.graphListe.count(); ++i)
+                n += dynamic_cast<TTermTreeGraph*>(plotter.graphListe.getElemN(i)) != nullptr;
+            return n;
+        };
+        const int graphen = kurven();
+        klick(nurZeichnen ? "BitBtnAnalysisZeichne" : "BitBtnAnalysisBerechne");
         EXPECT_THAT(recorder.meldungen, ElementsAre(f.meldung));
         EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"), ::testing::IsEmpty());
         EXPECT_EQ(feld("LabeledEditVereinfachteFunktion"), "");
+        EXPECT_EQ(kurven(), graphen);
     }
     // Known functions and a single letter before a bracket pass.
     recorder.meldungen.clear();
@@ -1088,6 +1141,11 @@ TEST_F(AnalysisTabTest, UnknownFunctionNamesAreNamed)
     tippen("LabeledEditFunktion", "log10(x)+a(x+1)");
     klick("BitBtnAnalysisBerechne");
     EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
+    menuePunkt("Plotterfx");
+    tippen("LabeledEditFunktion", "log10(x)+2(x+1)");
+    klick("BitBtnAnalysisZeichne");
+    EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
+    EXPECT_GT(plotter.graphListe.count(), 0);
 }
 
 
