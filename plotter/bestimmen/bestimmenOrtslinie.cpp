@@ -259,10 +259,25 @@ TIntervall xBereich(const std::string& xs, char parameter, int vorzeichen)
     };
     bereich.minusUnendlich = unbegrenzt(-1);
     bereich.plusUnendlich = unbegrenzt(1);
+    // A bound approached at an end: the limit of the three outermost
+    // samples (Aitken's extrapolation; exact where the steps shrink by a
+    // constant factor, as for 1-1/k or sqrt(1/k)), so that sqrt(0,5/k)
+    // is bounded by 0 and not by its value at k = 10^8.
+    const auto grenzwert = [&](long double k, long double x) {
+        for (const TEnde& e : enden) {
+            long double x1 = 0, x2 = 0, x3 = 0;
+            if (e.k3 != k || !wert(*xt, e.k1, x1) || !wert(*xt, e.k2, x2) || !wert(*xt, e.k3, x3))
+                continue;
+            const long double d1 = x2 - x1, d2 = x3 - x2;
+            if ((d1 > 0) == (d2 > 0) && d1 != 0 && d2 != 0 && std::fabs(d2) < std::fabs(d1))
+                return x3 - d2 * d2 / (d2 - d1);
+        }
+        return x;
+    };
     if (amEnde(kMin))
-        bereich.links = rundeAufStellen(6, bereich.links);
+        bereich.links = rundeAufStellen(6, grenzwert(kMin, bereich.links));
     if (amEnde(kMax))
-        bereich.rechts = rundeAufStellen(6, bereich.rechts);
+        bereich.rechts = rundeAufStellen(6, grenzwert(kMax, bereich.rechts));
     return bereich;
 }
 
@@ -526,6 +541,7 @@ bool R::ortslinieDerPunkte(const std::vector<std::pair<std::string, std::string>
         TIntervall bereich; // of x(k)
     };
     std::vector<TZweig> zweige;
+    bool weggelassen = false;
     const std::string betrag = "abs(" + p + ")";
     for (const auto& q : bewegt) {
         regeln.push_back("Es wird nun folgender (möglicher) " + art + " untersucht " + punktText(q));
@@ -535,6 +551,15 @@ bool R::ortslinieDerPunkte(const std::vector<std::pair<std::string, std::string>
         ortslinieAusKoordinaten(q.first, q.second, parameter, z.ort, regeln);
         z.proben = probePunkte(q.first, q.second, parameter);
         const bool teilen = z.ort.term.empty() && (q.first + q.second).find(betrag) != std::string::npos;
+        // A point that exists for no value of the parameter (y(k) holds
+        // ln(-1) where the family's domain ends at x = 0) is no point of
+        // the family and gives no branch.
+        if (!teilen && z.proben.empty()) {
+            regeln.push_back("");
+            regeln.push_back("Der Punkt " + punktText(q) + " ist für keinen Wert von " + p + " definiert.");
+            weggelassen = true;
+            continue;
+        }
         if (!teilen) {
             z.bereich = xBereich(q.first, parameter, 0);
             zweige.push_back(std::move(z));
@@ -572,8 +597,22 @@ bool R::ortslinieDerPunkte(const std::vector<std::pair<std::string, std::string>
             zweige.push_back(std::move(h));
         }
     }
-    if (zweige.size() == 1) {
+    if (zweige.empty()) {
+        o.memo.push_back("Keiner der Punkte ist für einen Wert von " + p + " definiert.");
+    } else if (zweige.size() == 1) {
         o = std::move(zweige[0].ort);
+        // The one branch left keeps the range of x it covers (its term
+        // may be defined beyond it, as ln(abs(x)) is for x < 0).
+        const std::string b = bedingung(zweige[0].bereich);
+        if (weggelassen && !b.empty() && !o.term.empty() && o.kurve != nullptr) {
+            TOrtslinienAst ast;
+            ast.intervall = zweige[0].bereich;
+            ast.bedingung = b;
+            ast.term = o.term;
+            ast.kurve = std::move(o.kurve);
+            o.term += " für " + b;
+            o.aeste.push_back(std::move(ast));
+        }
     } else {
         // One term through the points of every branch.
         std::vector<std::string> geprueft;
@@ -659,4 +698,52 @@ bool R::ortslinieDerPunkte(const std::vector<std::pair<std::string, std::string>
                              ".");
     }
     return true;
+}
+
+std::vector<std::pair<std::string, std::string>>
+R::mitVorzeichenwechsel(const std::vector<std::pair<std::string, std::string>>& punkte, char parameter,
+                        const std::string& ableitung, const std::string& ableitungsName, const std::string& art,
+                        std::vector<std::string>& regeln)
+{
+    const std::string p(1, parameter);
+    // The derivative with the parameter set to each probe value.
+    std::vector<std::pair<long double, std::unique_ptr<TIntTermTree>>> ableitungen;
+    for (const long double k : probeWerte) {
+        auto d = baum(ableitung, "x");
+        if (d == nullptr)
+            return punkte;
+        d->ersetzen(p, "(" + termZahlText(k) + ")");
+        if (d->noError())
+            ableitungen.emplace_back(k, std::move(d));
+    }
+    std::vector<std::pair<std::string, std::string>> bleiben;
+    for (const auto& q : punkte) {
+        auto xt = baum(q.first, p);
+        bool entschieden = false, wechsel = false;
+        for (auto& [k, d] : ableitungen) {
+            long double x0 = 0;
+            if (xt == nullptr || !wert(*xt, k, x0))
+                continue;
+            // The signs on both sides of the zero, near it and a little
+            // farther off: a simple zero changes the sign at either step, a
+            // double one at neither.
+            for (const long double schritt : {1e-6L, 1e-3L}) {
+                const long double h = schritt * std::max(1.0L, std::fabs(x0));
+                long double links = 0, rechts = 0;
+                if (!wert(*d, x0 - h, links) || !wert(*d, x0 + h, rechts) || links == 0 || rechts == 0)
+                    continue;
+                entschieden = true;
+                wechsel = wechsel || (links < 0) != (rechts < 0);
+            }
+            if (wechsel)
+                break;
+        }
+        if (!entschieden || wechsel) {
+            bleiben.push_back(q);
+            continue;
+        }
+        regeln.push_back("Für " + punktText(q) + " wechselt " + ableitungsName + " das Vorzeichen nicht: kein " + art +
+                         ".");
+    }
+    return bleiben;
 }

@@ -223,6 +223,16 @@ public:
                                std::vector<std::pair<std::string, std::string>>* punkte = nullptr);
     static bool ortslinieDerPunkte(const std::vector<std::pair<std::string, std::string>>& punkte, char parameter,
                                    const std::string& art, TOrtslinie& o, std::vector<std::string>& regeln);
+    // The points (x(k); y(k)) at which the derivative ableitung (a term in
+    // x and the parameter: f' for extreme points, f'' for inflection points)
+    // changes its sign for some value of the parameter; a point where it
+    // keeps its sign at every probed value (a terrace point of f' = 0) is
+    // left out, with a worked line naming it ("... wechselt f' das
+    // Vorzeichen nicht: kein Extrempunkt.").
+    static std::vector<std::pair<std::string, std::string>>
+    mitVorzeichenwechsel(const std::vector<std::pair<std::string, std::string>>& punkte, char parameter,
+                         const std::string& ableitung, const std::string& ableitungsName, const std::string& art,
+                         std::vector<std::string>& regeln);
 
 private:
     static bool algebraischPruefen(const std::string& xs, const std::string& ys, char parameter,

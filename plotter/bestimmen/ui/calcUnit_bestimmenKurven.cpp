@@ -361,21 +361,33 @@ void TCalculatorBestimmen::calcOrtslinie(TBestimmenTab& tab, int fall)
             memoZeilen(tab, "MemoOrtslinieAusgabe", {keine});
             return;
         }
-        // Every point of the list; the first that depends on the parameter
-        // is the one the family's drawing marks.
+        // Every point of the list at which f' (f'') changes its sign; the
+        // first that depends on the parameter is the one the family's
+        // drawing marks.
         std::vector<std::pair<std::string, std::string>> koordinaten;
+        for (int i = 0; i < punkte.count(); ++i)
+            if (const auto* p = dynamic_cast<const TTParameterPunkt*>(punkte.getElemN(i)))
+                koordinaten.emplace_back(p->punkt.sx, p->punkt.sy);
+        const TDiffTermTree* ableitung = fall == 2 ? m->ersterTermTree.get() : m->zweiterTermTree.get();
+        if (ableitung != nullptr)
+            koordinaten = R::mitVorzeichenwechsel(koordinaten, parameter, ableitung->gettermstring(dezimal),
+                                                  fall == 2 ? "f'" : "f''", fall == 2 ? "Extrempunkt" : "Wendepunkt",
+                                                  tab.regelliste);
+        if (koordinaten.empty()) {
+            const char* keine = fall == 2 ? "Die Funktionenschar hat keine Extrempunkte"
+                                          : "Die Funktionenschar hat keine Wendepunkte";
+            tab.regelliste.push_back(keine);
+            memoZeilen(tab, "MemoOrtslinieAusgabe", {keine});
+            return;
+        }
         bool markiert = false;
-        for (int i = 0; i < punkte.count(); ++i) {
-            const auto* p = dynamic_cast<const TTParameterPunkt*>(punkte.getElemN(i));
-            if (p == nullptr)
-                continue;
-            koordinaten.emplace_back(p->punkt.sx, p->punkt.sy);
+        for (const auto& [sx, sy] : koordinaten) {
             if (markiert)
-                continue;
-            m->ortslinienPunkt = p->punkt;
+                break;
+            m->ortslinienPunkt = TParameterPunkt{sx, sy};
             m->ortsLinienPunktVorhanden = true;
             long double z = 0;
-            markiert = !zahlAusText(p->punkt.sx, z) || !zahlAusText(p->punkt.sy, z);
+            markiert = !zahlAusText(sx, z) || !zahlAusText(sy, z);
         }
         R::TOrtslinie o;
         if (!R::ortslinieDerPunkte(koordinaten, parameter, fall == 2 ? "Extrempunkt" : "Wendepunkt", o, tab.regelliste)) {
