@@ -1149,6 +1149,71 @@ TEST_F(AnalysisTabTest, UnknownFunctionNamesAreNamed)
 }
 
 
+// Curve sketches and integral bounds of data at 10^(-5) and 10^(-13): the
+// extreme and inflection points (SymPy: x^4-2a^2*x^2 has its minima at ±a,
+// its maximum at 0, its inflection points at ±a/sqrt(3)) are told apart and
+// decided by the sign change at their own scale, not taken for saddle
+// points; a bound 2*10^(-13) away from the given one is a bound.
+TEST_F(AnalysisTabTest, SmallScaleSketchesAndBounds)
+{
+    const struct {
+        const char* term;
+        std::vector<std::string> punkte; // the lines of the solution naming special points
+    } skizzen[] = {
+        {"x^3-3*10^(-10)*x",
+         {"(-10^(-5);2*10^(-15)) Hochpunkt", "(10^(-5);-2*10^(-15)) Tiefpunkt",
+          "(0;0) Wendepunkt (Rechtskurve in Linkskurve)"}},
+        {"x^4-2*10^(-10)*x^2",
+         {"(-10^(-5);-10^(-20)) Tiefpunkt", "(0;0) Hochpunkt", "(10^(-5);-10^(-20)) Tiefpunkt",
+          "(-5,77350269189626*10^(-6);-5,55555555555556*10^(-21)) Wendepunkt (Linkskurve in Rechtskurve)",
+          "(5,77350269189626*10^(-6);-5,55555555555556*10^(-21)) Wendepunkt (Rechtskurve in Linkskurve)"}},
+        {"x^4-2*10^(-26)*x^2",
+         {"(-10^(-13);-10^(-52)) Tiefpunkt", "(0;0) Hochpunkt", "(10^(-13);-10^(-52)) Tiefpunkt",
+          "(-5,77350269189626*10^(-14);-5,55555555555556*10^(-53)) Wendepunkt (Linkskurve in Rechtskurve)",
+          "(5,77350269189626*10^(-14);-5,55555555555556*10^(-53)) Wendepunkt (Rechtskurve in Linkskurve)"}},
+        {"(x-10^(-5))*(x-2*10^(-5))*(x-3*10^(-5))",
+         {"(1,42264973081037*10^(-5);3,84900179459751*10^(-16)) Hochpunkt",
+          "(2,57735026918963*10^(-5);-3,84900179459751*10^(-16)) Tiefpunkt",
+          "(2*10^(-5);0) Wendepunkt (Rechtskurve in Linkskurve)"}},
+    };
+    for (const auto& f : skizzen) {
+        SCOPED_TRACE(f.term);
+        recorder.meldungen.clear();
+        menuePunkt("Funktionsuntersuchung");
+        tippen("LabeledEditFunktion", f.term);
+        klick("BitBtnAnalysisBerechne");
+        EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
+        std::vector<std::string> punkte;
+        for (const std::string& z : zeilen("MemoAnalysisLoesungsweg"))
+            if (z.find("punkt") != std::string::npos && z.find("Schnittpunkt") == std::string::npos)
+                punkte.push_back(z);
+        EXPECT_EQ(punkte, f.punkte);
+    }
+    const struct {
+        const char* item;
+        const char* term;
+        const char* grenze;
+        const char* wert;
+        const char* ergebnis;
+    } grenzen[] = {
+        {"RechteGrenzeAlgebraisch", "x^3", "-2*10^(-5)", "0", "Rechte Grenze: 2*10^(-5)"},
+        {"LinkeGrenzeAlgebraisch", "x", "10^(-13)", "0", "Linke Grenze: -10^(-13)"},
+        {"RechteGrenzeAlgebraisch", "x", "10^(-5)", "10^(-10)", "Rechte Grenze: 1,73205080756888*10^(-5)"},
+    };
+    for (const auto& g : grenzen) {
+        SCOPED_TRACE(std::string(g.item) + " " + g.term + " " + g.grenze);
+        recorder.meldungen.clear();
+        menuePunkt(g.item);
+        tippen("LabeledEditFunktion", g.term);
+        tippen("LabeledEditLinkeGrenze", g.grenze);
+        tippen("LabeledEditRechteGrenze", g.wert);
+        klick("BitBtnAnalysisBerechne");
+        EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
+        EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"), Contains(g.ergebnis));
+    }
+}
+
+
 // Texts of the curve sketch: the domain of ln(x)/x ends at 0 (no gap), the
 // hint on trigonometric terms only where there is one, and the options of
 // the group "Rationalen Term in einen einzigen Bruch" named as they read.
