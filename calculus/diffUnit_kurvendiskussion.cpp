@@ -299,6 +299,11 @@ bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long 
             nullstellen = std::make_unique<TSortListe>();
             return false;
         }
+        // The zeros of a polynomial that the solver missed (those of
+        // x^3-6*10^(-5)*x^2+1,1*10^(-9)*x-6*10^(-15) lie off its grid).
+        if (nullstellen == nullptr)
+            nullstellen = std::make_unique<TSortListe>();
+        polynomNullstellenErgaenzen(t, *nullstellen);
     }
     if (nullstellen->empty())
         keineNullstellenBerechnung.set(0);
@@ -561,6 +566,14 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
             extrema.insert(neu.release());
     };
     const std::vector<long double> stellen = nachbarStellen(kandidaten);
+    // The size of f' is taken beside the extreme points as well: a single
+    // inflection candidate between extrema 10^(-13) apart is measured at
+    // their scale, not at 1 on either side.
+    std::vector<long double> groessenStellen = stellen;
+    for (int j = 0; j < extrema.count(); ++j)
+        groessenStellen.push_back(punktN(extrema, j)->punkt.v.x);
+    std::sort(groessenStellen.begin(), groessenStellen.end());
+    groessenStellen.erase(std::unique(groessenStellen.begin(), groessenStellen.end()), groessenStellen.end());
     int i = 0;
     while (i < kandidaten.count()) {
         TTPunkt& p = *punktN(kandidaten, i);
@@ -578,7 +591,7 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
         long double f1 = 0;
         const bool waagerecht =
             funktionsWertBei(*ersterTermTree, x, f1) &&
-            std::fabs(f1) <= nullSchrankeBei(ableitungsGroesse(stellen, x, *ersterTermTree));
+            std::fabs(f1) <= nullSchrankeBei(ableitungsGroesse(groessenStellen, x, *ersterTermTree));
         bool bleibt = false;
         switch (vzw) {
         case 0:

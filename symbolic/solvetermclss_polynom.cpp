@@ -8,6 +8,7 @@
 #include "core/baseClss.h"
 #include "platform/numbertext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -715,6 +716,39 @@ bool TSolveTermTree::nullstelleDurchProbieren(const TBinTreeNode* t, TBinTreeNod
     bool gefunden = false;
     bool geteilt = true;
     bool geschlossen = false;
+    // A value at a grid point is 0 within 10^(-14) of the size of the
+    // polynomial's terms there (sum of |a_i|*|x|^i), or of 1 where that is
+    // larger: x^3-6*10^(-5)*x^2+1,1*10^(-9)*x-6*10^(-15) has no zero at 0,
+    // though its value there is tiny. The coefficients are read (from the
+    // polynomial as it stands, in its collected form) only for a value
+    // that is tiny without being 0; any other form keeps the plain bound.
+    constexpr long double nullSchranke = 1e-14L;
+    std::vector<long double> koeffizienten;
+    bool gelesen = false;
+    const auto istNullstelle = [&](long double s, long double y) {
+        const long double betrag = std::fabs(y);
+        if (betrag == 0 || betrag > nullSchranke)
+            return betrag == 0;
+        if (!gelesen && W != nullptr) {
+            gelesen = true;
+            std::unique_ptr<TBinTreeNode> variable;
+            long double grad = 0;
+            if (polynomErkennen(W, variable, grad) && grad >= 2 && grad <= maxTermTiefe) {
+                koeffizienten.assign(static_cast<std::size_t>(grad) + 1, 0.0L);
+                if (!koeffizientenSammeln(W, koeffizienten, 0) || koeffizienten.back() == 0)
+                    koeffizienten.clear();
+            }
+        }
+        if (koeffizienten.empty())
+            return true;
+        long double summe = 0;
+        long double potenz = 1;
+        for (const long double k : koeffizienten) {
+            summe += std::fabs(k) * potenz;
+            potenz *= std::fabs(s);
+        }
+        return betrag <= nullSchranke * std::min(1.0L, summe);
+    };
     while (!fertig) {
         bool treffer = false;
         x += 0.5L;
@@ -733,7 +767,7 @@ bool TSolveTermTree::nullstelleDurchProbieren(const TBinTreeNode* t, TBinTreeNod
             auswertenAnStellen(W, stellen, werte, fehler);
             for (std::size_t i = 0; i < stellen.size() && !treffer; ++i) {
                 x = stellen[i];
-                if (fehler[i] == 0 && std::fabs(werte[i]) <= 1e-14L) {
+                if (fehler[i] == 0 && istNullstelle(x, werte[i])) {
                     treffer = true;
                     loesungsListe.insert(new TExtended(x, 0));
                 }

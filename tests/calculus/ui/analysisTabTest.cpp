@@ -1248,4 +1248,58 @@ TEST_F(AnalysisTabTest, CurveSketchTextsReadAsTheyShould)
     EXPECT_THAT(zeilen("MemoAnalysisLoesungsweg"), Contains(HasSubstr("Untersuchungen mit trigonometrischen Termen")));
 }
 
+
+// Cubics with zeros 10^(-5) and 10^(-13) apart, factored and multiplied
+// out (SymPy: zeros a, 2a, 3a; extrema at (2 -+ 1/sqrt(3))*a with values
+// +-2*a^3/(3*sqrt(3)); inflection point (2a; 0)): every zero is found at
+// the data's scale, the constant -6*a^3 is no zero at 0, and the inflection
+// point with a tiny f' is no saddle point.
+TEST_F(AnalysisTabTest, SmallScaleCubicZerosExtremaAndInflection)
+{
+    const std::vector<std::string> e5 = {
+        "(0;-6*10^(-15)) Schnittpunkt mit der y-Achse",
+        "(10^(-5);0) Schnittpunkt mit der x-Achse",
+        "(2*10^(-5);0) Schnittpunkt mit der x-Achse",
+        "(3*10^(-5);0) Schnittpunkt mit der x-Achse",
+        "(1,42264973081037*10^(-5);3,84900179459751*10^(-16)) Hochpunkt",
+        "(2,57735026918963*10^(-5);-3,84900179459751*10^(-16)) Tiefpunkt",
+        "(2*10^(-5);0) Wendepunkt (Rechtskurve in Linkskurve)"};
+    const std::vector<std::string> e13 = {
+        "(0;-6*10^(-39)) Schnittpunkt mit der y-Achse",
+        "(10^(-13);0) Schnittpunkt mit der x-Achse",
+        "(2*10^(-13);0) Schnittpunkt mit der x-Achse",
+        "(3*10^(-13);0) Schnittpunkt mit der x-Achse",
+        "(1,42264973081037*10^(-13);3,84900179459751*10^(-40)) Hochpunkt",
+        "(2,57735026918963*10^(-13);-3,84900179459751*10^(-40)) Tiefpunkt",
+        "(2*10^(-13);0) Wendepunkt (Rechtskurve in Linkskurve)"};
+    const struct {
+        const char* term;
+        const std::vector<std::string>& punkte;
+    } faelle[] = {
+        {"(x-0,00001)*(x-0,00002)*(x-0,00003)", e5},
+        {"x^3-0,00006*x^2+1,1*10^(-9)*x-6*10^(-15)", e5},
+        {"(x-10^(-13))*(x-2*10^(-13))*(x-3*10^(-13))", e13},
+        {"x^3-6*10^(-13)*x^2+1,1*10^(-25)*x-6*10^(-39)", e13},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        recorder.meldungen.clear();
+        menuePunkt("Funktionsuntersuchung");
+        tippen("LabeledEditFunktion", f.term);
+        klick("BitBtnAnalysisBerechne");
+        EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
+        std::vector<std::string> punkte;
+        for (const std::string& z : zeilen("MemoAnalysisLoesungsweg"))
+            if (z.find("punkt") != std::string::npos && z.rfind("(", 0) == 0)
+                punkte.push_back(z);
+        EXPECT_EQ(punkte, f.punkte);
+    }
+    // A tiny constant is no zero at 0 for the equation solver's trial
+    // search either: no wrong "0" where it finds nothing.
+    menuePunkt("Nullstellen");
+    tippen("LabeledEditFunktion", "x^3+x-6*10^(-15)");
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"), ::testing::Not(Contains("0")));
+}
+
 }  // namespace test_analysisTabTest
