@@ -390,7 +390,12 @@ void TCalculatorBestimmen::calcOrtslinie(TBestimmenTab& tab, int fall)
             markiert = !zahlAusText(sx, z) || !zahlAusText(sy, z);
         }
         R::TOrtslinie o;
-        if (!R::ortslinieDerPunkte(koordinaten, parameter, fall == 2 ? "Extrempunkt" : "Wendepunkt", o, tab.regelliste)) {
+        R::TScharBezug schar;
+        schar.familie = f->gettermstring(dezimal);
+        if (ableitung != nullptr)
+            schar.ableitung = ableitung->gettermstring(dezimal);
+        if (!R::ortslinieDerPunkte(koordinaten, parameter, fall == 2 ? "Extrempunkt" : "Wendepunkt", o, tab.regelliste,
+                                   &schar)) {
             const char* gleich = fall == 2 ? "Alle Punkte der Funktionenschar mit einer horizontalen Tangente sind identisch"
                                            : "Alle möglichen Wendepunkte der Funktionenschar sind identisch";
             tab.regelliste.push_back(gleich);

@@ -866,11 +866,13 @@ TEST_F(BestimmenMitPlotterTest, OrtslinieAllgemeinerScharenWieSympy)
         {"t*(x-sin(x))", E, "", {"Die Funktionenschar hat keine Extrempunkte"},
          "Für (0;0) wechselt f' das Vorzeichen nicht: kein Extrempunkt.", {}},
         // x = sqrt(1/(2t)) > 0, y = ln(x) - 1/2; x = -sqrt(1/(2t)) is outside ln's domain.
-        {"ln(x)-t*x^2", E, "-0,846573590279973-ln(abs(0,707106781186548/x)) für x>=0", {},
+        // (f(x; t(x)) with t = 0,5/x^2 written from the 15-digit solution
+        // sqrt(0,5/t): the constant carries its rounding)
+        {"ln(x)-t*x^2", E, "-0,500000000000001+ln(x) für x>=0", {},
          "Der Punkt (-sqrt(0,5/t);-0,846573590279973-0,5*ln(t)+ln(-1)) ist für keinen Wert von t definiert.",
          {{0.5L, -1.1931471805599453094L}, {1, -0.5L}, {3, 0.59861228866810969140L}}},
         // f'' = -1/x^2 - 2t: y = ln(x) + 1/2 for x > 0.
-        {"ln(x)-t*x^2", W, "0,5+ln(abs(x)) für x>=0", {}, nullptr, {{1, 0.5L}, {2, 1.1931471805599453094L}}},
+        {"ln(x)-t*x^2", W, "0,5+ln(x) für x>=0", {}, nullptr, {{1, 0.5L}, {2, 1.1931471805599453094L}}},
         {"ln(x)-t*x", E, "-1+ln(x)", {}, nullptr, {{1, -1}, {4, 0.38629436111989061883L}}},
         {"(x-t)*e^x", E, "-e^x", {}, nullptr, {{0, -1}}},
         {"(x-t)*e^x", W, "-2*e^x", {}, nullptr, {{0, -2}}},
@@ -888,6 +890,15 @@ TEST_F(BestimmenMitPlotterTest, OrtslinieAllgemeinerScharenWieSympy)
          nullptr, {}},
         // f'' = 12x^2 - 2t: t = 6x^2, y = 216x^7 - 5x^4.
         {"x^4-t*x^2+t^3*x", W, "216*x^7-5*x^4", {}, nullptr, {{0.5L, 1.375L}}},
+        // f' = cos(x) + t: t = -cos(x), y = sin(x) - x*cos(x) for the extreme
+        // points of every branch (x = ±arccos(-t) + 2k*pi), not
+        // abs(sin(x)) - x*cos(x), which holds only for 0 <= x <= pi.
+        {"sin(x)+t*x", E, "-x*cos(x)+sin(x)", {}, nullptr,
+         {{-2, -1.741591099919966469391156L}, {1, 0.3011686789397567892515657L}, {4, 1.857771988146519407184034L}}},
+        // f' = 1/(2*sqrt(x)) - t: t = 1/(2*sqrt(x)) > 0, y = sqrt(x)/2; the
+        // solution t = -sqrt(0,25/x) makes f' = 1/sqrt(x), no extreme point,
+        // and is no alternative.
+        {"sqrt(x)-t*x", E, "-0,5*sqrt(x)+abs(sqrt(x))", {}, nullptr, {{0.25L, 0.25L}, {4, 1}, {9, 1.5L}}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.familie) + " " + f.art);
