@@ -899,6 +899,18 @@ TEST_F(BestimmenMitPlotterTest, OrtslinieAllgemeinerScharenWieSympy)
         // solution t = -sqrt(0,25/x) makes f' = 1/sqrt(x), no extreme point,
         // and is no alternative.
         {"sqrt(x)-t*x", E, "-0,5*sqrt(x)+abs(sqrt(x))", {}, nullptr, {{0.25L, 0.25L}, {4, 1}, {9, 1.5L}}},
+        // f' = e^x (x-t)(x-t+2): y = 0 at x = t, y = 4e^x at x = t-2; the
+        // discriminant (t-1)^2-t*(t-2) multiplied out is 1.
+        {"(x-t)^2*e^x", E, "0; 4*e^x",
+         {"Die Punkte liegen nicht auf einer gemeinsamen Kurve. Die Ortslinie besteht aus den Ästen:", "(t;0): y=0",
+          "(t-2;4*e^(-2+t)): y=4*e^x"},
+         nullptr, {}},
+        // f'' = e^x ((x-t)^2+4(x-t)+2): x-t = -2 -+ sqrt(2), y = (6 -+ 4*sqrt(2)) e^x.
+        {"(x-t)^2*e^x", W, "0,34314575050762*e^x; 11,6568542494924*e^x",
+         {"Die Punkte liegen nicht auf einer gemeinsamen Kurve. Die Ortslinie besteht aus den Ästen:",
+          "(t-0,585786437626905;0,34314575050762*e^(-0,585786437626905+t)): y=0,34314575050762*e^x",
+          "(t-3,4142135623731;11,6568542494924*e^(-3,4142135623731+t)): y=11,6568542494924*e^x"},
+         nullptr, {}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.familie) + " " + f.art);
@@ -911,7 +923,10 @@ TEST_F(BestimmenMitPlotterTest, OrtslinieAllgemeinerScharenWieSympy)
         g->setCells(3, 1, QStringLiteral("1"));
         recorder.meldungen.clear();
         tab.regelliste.clear();
+        const auto anfang = std::chrono::steady_clock::now();
         klick("BitBtnTermeBestimmenBerechne");
+        // the task budget
+        EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::milliseconds(100));
         EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
         EXPECT_EQ(feld("LabeledEditOrtslinieAusgabe"), f.ausgabe);
         EXPECT_EQ(tabBedienung::zeilen(tab, "MemoOrtslinieAusgabe"), f.memo);
