@@ -17,6 +17,17 @@
 
 namespace {
 
+// The tolerance within which two solutions of a size are one: the solver's
+// own for solutions of size 1 and more, shrinking with smaller ones, so that
+// 10^(-13) and -10^(-13) stay two (0: the solver's own).
+long double toleranzBei(long double groesse)
+{
+    groesse = std::fabs(groesse);
+    return groesse > 0 ? TSolveTermTree::loesungsToleranz * std::min(1.0L, groesse)
+                       : TSolveTermTree::loesungsToleranz;
+}
+
+
 using K = TKindOfToken;
 
 // Replaces what the node variable holds (and frees the old subtree).
@@ -279,7 +290,7 @@ bool TSolveTermTree::loesePotenzgleichung(const TBinTreeNode* t, TBinTreeNode*& 
         w = -w;
         r = -r;
     }
-    loesungsListe.insert(new TExtended(r, loesungsToleranz));
+    loesungsListe.insert(new TExtended(r, toleranzBei(r)));
     if (mitFaktoren) {
         linearfaktorAbspalten(F, R, false, r);
         if (R == nullptr)
@@ -303,7 +314,7 @@ bool TSolveTermTree::loesePotenzgleichung(const TBinTreeNode* t, TBinTreeNode*& 
             zeile("Da der Exponent " + zahlText(n) + " eine gerade Zahl ist,");
             zeile("gibt es eine weitere Lösung:" + zahlText(r));
         }
-        loesungsListe.insert(new TExtended(r, loesungsToleranz));
+        loesungsListe.insert(new TExtended(r, toleranzBei(r)));
         if (mitFaktoren && R != nullptr)
             linearfaktorAbspalten(F, R, false, r);
     }
@@ -437,8 +448,9 @@ bool TSolveTermTree::loeseQuadratischeGleichung(const TBinTreeNode* t, TBinTreeN
         zeile("Die Diskriminante hat den Wert " + zahlText(D) + ", also gibt es 2 Lösungen,");
         zeile("nämlich: " + zahlText(x1) + " und " + zahlText(x2));
     }
-    loesungsListe.insert(new TExtended(x1, loesungsToleranz));
-    loesungsListe.insert(new TExtended(x2, loesungsToleranz));
+    const long double toleranz = toleranzBei(std::max(std::fabs(x1), std::fabs(x2)));
+    loesungsListe.insert(new TExtended(x1, toleranz));
+    loesungsListe.insert(new TExtended(x2, toleranz));
 
     const std::string x = onlyExistingVar(t);
     TBinTreeNode* f1 = knotenBauen(blattBauen(x), "-", extendKnoten(x1));

@@ -1199,6 +1199,11 @@ TEST_F(AnalysisTabTest, SmallScaleSketchesAndBounds)
         {"RechteGrenzeAlgebraisch", "x^3", "-2*10^(-5)", "0", "Rechte Grenze: 2*10^(-5)"},
         {"LinkeGrenzeAlgebraisch", "x", "10^(-13)", "0", "Linke Grenze: -10^(-13)"},
         {"RechteGrenzeAlgebraisch", "x", "10^(-5)", "10^(-10)", "Rechte Grenze: 1,73205080756888*10^(-5)"},
+        // x^2 = 10^(-26) has the two solutions -+10^(-13), not one double
+        // one (SymPy: the integral of x and of x^3 from -a to a is 0).
+        {"RechteGrenzeAlgebraisch", "x", "-10^(-13)", "0", "Rechte Grenze: 10^(-13)"},
+        {"RechteGrenzeAlgebraisch", "x^3", "-10^(-13)", "0", "Rechte Grenze: 10^(-13)"},
+        {"RechteGrenzeAlgebraisch", "3*x^2", "-10^(-13)", "2*10^(-39)", "Rechte Grenze: 10^(-13)"},
     };
     for (const auto& g : grenzen) {
         SCOPED_TRACE(std::string(g.item) + " " + g.term + " " + g.grenze);
