@@ -639,6 +639,10 @@ protected:
     // The positions of the gaps and of the candidates as found, ascending,
     // without repeated values: the neighbours of the sign-change test.
     std::vector<long double> nachbarStellen(TListe& kandidaten);
+    // The size of g at the test positions beside x (those of
+    // vorzeichenwechsel); 1 where g is undefined or 0 at both.
+    static long double ableitungsGroesse(const std::vector<long double>& stellen, long double x,
+                                         TDiffTermTree& g);
     // 0 plus to minus, 1 minus to plus, 2 plus on both sides, 3 minus on
     // both sides, 4 undecided: the sign of g halfway between x and its
     // neighbours among stellen (1 beyond x at either end).

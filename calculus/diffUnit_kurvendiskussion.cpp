@@ -16,6 +16,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -23,8 +24,44 @@ namespace {
 // |f''| up to this bound leaves an extreme candidate to the sign-change
 // test.
 constexpr long double kruemmungsSchranke = 0.01L;
-// A derivative value up to this bound counts as 0.
+// A derivative value up to this bound counts as 0, for functions of
+// ordinary size; where the values around are smaller than 1 (data scaled to
+// 10^(-5)), the bound shrinks with them.
 constexpr long double nullSchranke = 1e-11L;
+
+long double nullSchrankeBei(long double groesse)
+{
+    return nullSchranke * std::min(1.0L, groesse);
+}
+
+// The test positions beside x among the sorted stellen: halfway to each
+// neighbour; beyond the outermost one as far as halfway to the neighbour on
+// the other side, at most 1 (so that zeros 10^(-5) apart are tested at
+// their own scale). Only x: 1 on either side.
+std::pair<long double, long double> testStellen(const std::vector<long double>& stellen, long double x)
+{
+    const auto k = static_cast<std::size_t>(
+        std::find_if(stellen.begin(), stellen.end(), [x](long double s) { return toleranz::gleich(s, x); }) -
+        stellen.begin());
+    const bool links = k > 0 && k <= stellen.size();
+    const bool rechts = k + 1 < stellen.size();
+    const long double halbLinks = links ? (x - stellen[k - 1]) / 2 : 0;
+    const long double halbRechts = rechts ? (stellen[k + 1] - x) / 2 : 0;
+    return {links ? x - halbLinks : x - (rechts ? std::min(1.0L, halbRechts) : 1),
+            rechts ? x + halbRechts : x + (links ? std::min(1.0L, halbLinks) : 1)};
+}
+
+// The size of the zeros of the polynomial k (Fujiwara's bound: the largest
+// |k_i/k_n|^(1/(n-i))): two zeros closer than a tiny part of it are one.
+long double wurzelSkala(const std::vector<long double>& k)
+{
+    const std::size_t n = k.size() - 1;
+    long double s = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        if (k[i] != 0)
+            s = std::max(s, std::pow(std::fabs(k[i] / k[n]), 1.0L / static_cast<long double>(n - i)));
+    return s;
+}
 
 std::string anzahl(int n)
 {
@@ -112,8 +149,9 @@ std::vector<long double> reelleNullstellen(const std::vector<long double>& k)
             stellen.push_back(c);
     stellen.push_back(schranke);
     std::vector<long double> null;
+    const long double skala = wurzelSkala(k);
     auto dazu = [&](long double x) {
-        if (null.empty() || std::fabs(x - null.back()) > 1e-12L * std::max(1.0L, std::fabs(x)))
+        if (null.empty() || std::fabs(x - null.back()) > 1e-12L * std::max(skala, std::fabs(x)))
             null.push_back(x);
     };
     for (std::size_t i = 0; i + 1 < stellen.size(); ++i) {
@@ -261,6 +299,11 @@ bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long 
             nullstellen = std::make_unique<TSortListe>();
             return false;
         }
+        // The zeros of a polynomial that the solver missed (those of
+        // x^3-6*10^(-5)*x^2+1,1*10^(-9)*x-6*10^(-15) lie off its grid).
+        if (nullstellen == nullptr)
+            nullstellen = std::make_unique<TSortListe>();
+        polynomNullstellenErgaenzen(t, *nullstellen);
     }
     if (nullstellen->empty())
         keineNullstellenBerechnung.set(0);
@@ -350,13 +393,16 @@ void TDiffMethoden::polynomNullstellenErgaenzen(TDiffTermTree& ableitung, TSortL
     if (!leser.noError() || !leser.lesen(k))
         return;
     std::string ergaenzt;
+    // A zero already found is the same within a tiny part of the size of
+    // the zeros (10^(-13) and 2*10^(-13) are two).
+    const long double skala = wurzelSkala(k);
     for (const long double x : reelleNullstellen(k)) {
         long double y = 0;
         if (!funktionsWertBei(ableitung, x, y))
             continue;
         bool schonDa = false;
         for (int i = 0; i < kandidaten.count() && !schonDa; ++i)
-            schonDa = std::fabs(punktN(kandidaten, i)->punkt.v.x - x) <= 1e-9L * std::max(1.0L, std::fabs(x));
+            schonDa = std::fabs(punktN(kandidaten, i)->punkt.v.x - x) <= 1e-9L * std::max(skala, std::fabs(x));
         if (schonDa)
             continue;
         kandidaten.insert(new TTPunkt(TVektorR2{x, 0}, TPunktArt::SchnittpunktXAchse, clBlue));
@@ -384,20 +430,31 @@ std::vector<long double> TDiffMethoden::nachbarStellen(TListe& kandidaten)
     return stellen;
 }
 
+long double TDiffMethoden::ableitungsGroesse(const std::vector<long double>& stellen, long double x,
+                                             TDiffTermTree& g)
+{
+    const auto [links, rechts] = testStellen(stellen, x);
+    long double yl = 0, yr = 0;
+    if (!funktionsWertBei(g, links, yl))
+        yl = 0;
+    if (!funktionsWertBei(g, rechts, yr))
+        yr = 0;
+    // Nothing to compare with: the bound for ordinary sizes.
+    const long double g0 = std::max(std::fabs(yl), std::fabs(yr));
+    return g0 > 0 ? g0 : 1;
+}
+
 int TDiffMethoden::vorzeichenwechsel(const std::vector<long double>& stellen, long double x,
                                      TDiffTermTree& g)
 {
-    const auto k = static_cast<std::size_t>(
-        std::find_if(stellen.begin(), stellen.end(),
-                     [x](long double s) { return toleranz::gleich(s, x); }) -
-        stellen.begin());
-    const long double links = k > 0 ? (x + stellen[k - 1]) / 2 : x - 1;
-    const long double rechts = k + 1 < stellen.size() ? (x + stellen[k + 1]) / 2 : x + 1;
+    const auto [links, rechts] = testStellen(stellen, x);
 
     long double yl = 0;
     long double yr = 0;
-    if (!funktionsWertBei(g, links, yl) || !funktionsWertBei(g, rechts, yr) ||
-        std::fabs(yl) <= nullSchranke || std::fabs(yr) <= nullSchranke)
+    if (!funktionsWertBei(g, links, yl) || !funktionsWertBei(g, rechts, yr))
+        return 4;
+    const long double schranke = nullSchrankeBei(std::max(std::fabs(yl), std::fabs(yr)));
+    if (std::fabs(yl) <= schranke || std::fabs(yr) <= schranke)
         return 4;
     if (yl > 0)
         return yr > 0 ? 2 : 0;
@@ -509,6 +566,14 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
             extrema.insert(neu.release());
     };
     const std::vector<long double> stellen = nachbarStellen(kandidaten);
+    // The size of f' is taken beside the extreme points as well: a single
+    // inflection candidate between extrema 10^(-13) apart is measured at
+    // their scale, not at 1 on either side.
+    std::vector<long double> groessenStellen = stellen;
+    for (int j = 0; j < extrema.count(); ++j)
+        groessenStellen.push_back(punktN(extrema, j)->punkt.v.x);
+    std::sort(groessenStellen.begin(), groessenStellen.end());
+    groessenStellen.erase(std::unique(groessenStellen.begin(), groessenStellen.end()), groessenStellen.end());
     int i = 0;
     while (i < kandidaten.count()) {
         TTPunkt& p = *punktN(kandidaten, i);
@@ -522,9 +587,11 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
         }
         const int vzw = vorzeichenwechsel(stellen, x, *zweiterTermTree);
         vzwZweiteBenutzt = true;
+        // f' at the point against its size at the test positions around.
         long double f1 = 0;
         const bool waagerecht =
-            funktionsWertBei(*ersterTermTree, x, f1) && std::fabs(f1) <= nullSchranke;
+            funktionsWertBei(*ersterTermTree, x, f1) &&
+            std::fabs(f1) <= nullSchrankeBei(ableitungsGroesse(groessenStellen, x, *ersterTermTree));
         bool bleibt = false;
         switch (vzw) {
         case 0:

@@ -180,6 +180,13 @@ long double TAnalysisMethoden::grenzeBestimmen(TIntTermTree& t, bool rechts, lon
     fehlerText = "Es konnte keine Lösung gefunden werden";
     long double wahl = g;
     bool erste = true;
+    // The size of the bounds: the given one and every solution. A solution
+    // within a tiny part of it is the given bound (a bound of 10^(-13) is
+    // not -10^(-13)).
+    long double groesse = std::fabs(g);
+    for (int i = 0; i < baum.loesungsListe.count(); ++i)
+        if (const auto* e = dynamic_cast<const TExtended*>(baum.loesungsListe.getElemN(i)))
+            groesse = std::max(groesse, std::fabs(e->getValue()));
     for (int i = 0; i < baum.loesungsListe.count(); ++i) {
         const auto* e = dynamic_cast<const TExtended*>(baum.loesungsListe.getElemN(i));
         if (e == nullptr)
@@ -187,7 +194,7 @@ long double TAnalysisMethoden::grenzeBestimmen(TIntTermTree& t, bool rechts, lon
         const long double s = e->getValue();
         // A bound equal to the given one spans the empty interval: its
         // integral is 0 for every function and no answer to the task.
-        if (std::fabs(s - g) <= 1e-12L * std::max(1.0L, std::fabs(g))) {
+        if (std::fabs(s - g) <= 1e-12L * groesse) {
             regelZeile("Der Wert " + F(s) + " kommt als " + (rechts ? "rechte" : "linke") +
                        " Grenze nicht in Betracht, da er gleich der " + (rechts ? "linken" : "rechten") +
                        " Grenze " + F(g) + " ist");

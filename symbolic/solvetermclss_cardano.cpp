@@ -17,9 +17,31 @@ long double kubikwurzel(long double v)
     return v < 0 ? -std::pow(-v, 1.0L / 3) : std::pow(v, 1.0L / 3);
 }
 
-long double nullWennKlein(long double v)
+// v is 0 when it lies within 10^(-12) of the size of the parts it was
+// formed from, or of 1 where those are larger: the coefficients of a cubic
+// with zeros near 10^(-5) make p and q tiny without their vanishing.
+long double nullWennKlein(long double v, long double groesse)
 {
-    return std::fabs(v) <= 1e-12L ? 0 : v;
+    return std::fabs(v) <= 1e-12L * std::min(1.0L, groesse) ? 0 : v;
+}
+
+// A few Newton steps on a*x^3+b*x^2+c*x+d from the root x that Cardano's
+// formulas gave: u-v loses digits where it nearly cancels (x^3+x-6*10^(-15)).
+// A step is taken only while it makes the value smaller.
+long double nachbessern(long double a, long double b, long double c, long double d, long double x)
+{
+    const auto f = [&](long double t) { return ((a * t + b) * t + c) * t + d; };
+    for (int i = 0; i < 8; ++i) {
+        const long double y = f(x);
+        const long double ys = (3 * a * x + 2 * b) * x + c;
+        if (y == 0 || ys == 0 || !std::isfinite(ys))
+            break;
+        const long double neu = x - y / ys;
+        if (!std::isfinite(neu) || std::fabs(f(neu)) >= std::fabs(y))
+            break;
+        x = neu;
+    }
+    return x;
 }
 
 } // namespace
@@ -46,10 +68,13 @@ void TSolveTermTree::cardano(const TBinTreeNode* /*t*/, long double a, long doub
     zeile("Dadurch ergibt sich die reduzierte kubische Gleichung z^3+pz+q=0");
     loesungsliste = new TListe();
 
-    const long double p = nullWennKlein(c / a - std::pow(b, 2.0L) / (3 * std::pow(a, 2.0L)));
+    const long double p = nullWennKlein(c / a - std::pow(b, 2.0L) / (3 * std::pow(a, 2.0L)),
+                                        std::max(std::fabs(c / a), std::pow(b, 2.0L) / (3 * std::pow(a, 2.0L))));
     const long double q = nullWennKlein(
         (2 * std::pow(b, 3.0L) - 9 * a * b * c + 27 * std::pow(a, 2.0L) * d) /
-        (27 * std::pow(a, 3.0L)));
+            (27 * std::pow(a, 3.0L)),
+        std::max({std::fabs(2 * std::pow(b, 3.0L)), std::fabs(9 * a * b * c), std::fabs(27 * std::pow(a, 2.0L) * d)}) /
+            std::fabs(27 * std::pow(a, 3.0L)));
     zeile("mit p=" + floatToDezimalStr(p) + " und q=" + floatToDezimalStr(q) + ".");
     zeile("Mit r=(q/2)^2+(p/3)^3,");
     zeile("u=(-q/2+sqrt(r))^(1/3) und v=(q/2+sqrt(r))^(1/3)");
@@ -60,14 +85,17 @@ void TSolveTermTree::cardano(const TBinTreeNode* /*t*/, long double a, long doub
     zeile("Der Fall r<0 führt auf drei verschiedene Lösungen,");
     zeile("was hier nicht erläutert wird, da dazu komplexe Zahlen benötigt werden.");
 
-    const long double r = nullWennKlein(std::pow(p / 3, 3.0L) + std::pow(q / 2, 2.0L));
+    const long double r = nullWennKlein(std::pow(p / 3, 3.0L) + std::pow(q / 2, 2.0L),
+                                        std::max(std::fabs(std::pow(p / 3, 3.0L)), std::pow(q / 2, 2.0L)));
     const long double s = b / (3 * a);
     auto speichern = [&](long double z) {
-        auto* x = new TExtended(z - s, 0);
+        auto* x = new TExtended(nachbessern(a, b, c, d, z - s), 0);
         if (!loesungsliste->insert(x))
             delete x;
     };
-    switch (compareValue(r, 0)) {
+    // (r, p and q are 0 already where they vanish within their rounding;
+    // the sign alone decides, at every scale)
+    switch (r < 0 ? -1 : r > 0 ? 1 : 0) {
     case -1: {
         // r < 0 needs p < 0; the cosine's argument is kept inside [-1; 1]
         // against rounding.
@@ -91,11 +119,11 @@ void TSolveTermTree::cardano(const TBinTreeNode* /*t*/, long double a, long doub
         const long double z1 = -2 * kubikwurzel(q / 2);
         const long double z2 = kubikwurzel(q / 2);
         speichern(z1);
-        if (compareValue(z1 - s, z2 - s) != 0)
+        if (z1 != z2)
             speichern(z2);
         if (doppelteAusgeben) {
             speichern(z2);
-            if (isZero(q))
+            if (q == 0)
                 speichern(z2);
         }
         zeile("Im vorliegenden Fall gilt r=0");

@@ -408,6 +408,23 @@ void TSolveTermTree::loeseQuadratischMitParameter(const TBinTreeNode* T, TBinTre
     std::string wert1;
     std::string wert2;
     if (varCount(D) > 0) {
+        // Multiplied out, the discriminant of a shifted family is often a
+        // number or a square: (t-1)^2-t*(t-2) is 1.
+        TBinTreeNode* ausmultipliziert = teilbaumKopie(D);
+        const TOption gespeichert = option;
+        option.binomAufloesen = true;
+        option.ausmultiplizieren = true;
+        simplify(ausmultipliziert);
+        option = gespeichert;
+        if (noError() && ausmultipliziert != nullptr &&
+            TBinTreeNode::count(ausmultipliziert) < TBinTreeNode::count(D)) {
+            delete D;
+            D = ausmultipliziert;
+        } else {
+            delete ausmultipliziert;
+        }
+    }
+    if (varCount(D) > 0) {
         W = aufrufBauen(TKindOfFunction::sqrt, D);
         D = nullptr;
         simplify(W);

@@ -8,6 +8,7 @@
 #include "core/baseClss.h"
 #include "platform/numbertext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -15,6 +16,17 @@
 #include <vector>
 
 namespace {
+
+// The tolerance within which two solutions of a size are one: the solver's
+// own for solutions of size 1 and more, shrinking with smaller ones, so that
+// 10^(-13) and -10^(-13) stay two (0: the solver's own).
+long double toleranzBei(long double groesse)
+{
+    groesse = std::fabs(groesse);
+    return groesse > 0 ? TSolveTermTree::loesungsToleranz * std::min(1.0L, groesse)
+                       : TSolveTermTree::loesungsToleranz;
+}
+
 
 using K = TKindOfToken;
 
@@ -278,7 +290,7 @@ bool TSolveTermTree::loesePotenzgleichung(const TBinTreeNode* t, TBinTreeNode*& 
         w = -w;
         r = -r;
     }
-    loesungsListe.insert(new TExtended(r, loesungsToleranz));
+    loesungsListe.insert(new TExtended(r, toleranzBei(r)));
     if (mitFaktoren) {
         linearfaktorAbspalten(F, R, false, r);
         if (R == nullptr)
@@ -302,7 +314,7 @@ bool TSolveTermTree::loesePotenzgleichung(const TBinTreeNode* t, TBinTreeNode*& 
             zeile("Da der Exponent " + zahlText(n) + " eine gerade Zahl ist,");
             zeile("gibt es eine weitere Lösung:" + zahlText(r));
         }
-        loesungsListe.insert(new TExtended(r, loesungsToleranz));
+        loesungsListe.insert(new TExtended(r, toleranzBei(r)));
         if (mitFaktoren && R != nullptr)
             linearfaktorAbspalten(F, R, false, r);
     }
@@ -436,8 +448,9 @@ bool TSolveTermTree::loeseQuadratischeGleichung(const TBinTreeNode* t, TBinTreeN
         zeile("Die Diskriminante hat den Wert " + zahlText(D) + ", also gibt es 2 Lösungen,");
         zeile("nämlich: " + zahlText(x1) + " und " + zahlText(x2));
     }
-    loesungsListe.insert(new TExtended(x1, loesungsToleranz));
-    loesungsListe.insert(new TExtended(x2, loesungsToleranz));
+    const long double toleranz = toleranzBei(std::max(std::fabs(x1), std::fabs(x2)));
+    loesungsListe.insert(new TExtended(x1, toleranz));
+    loesungsListe.insert(new TExtended(x2, toleranz));
 
     const std::string x = onlyExistingVar(t);
     TBinTreeNode* f1 = knotenBauen(blattBauen(x), "-", extendKnoten(x1));
@@ -715,6 +728,39 @@ bool TSolveTermTree::nullstelleDurchProbieren(const TBinTreeNode* t, TBinTreeNod
     bool gefunden = false;
     bool geteilt = true;
     bool geschlossen = false;
+    // A value at a grid point is 0 within 10^(-14) of the size of the
+    // polynomial's terms there (sum of |a_i|*|x|^i), or of 1 where that is
+    // larger: x^3-6*10^(-5)*x^2+1,1*10^(-9)*x-6*10^(-15) has no zero at 0,
+    // though its value there is tiny. The coefficients are read (from the
+    // polynomial as it stands, in its collected form) only for a value
+    // that is tiny without being 0; any other form keeps the plain bound.
+    constexpr long double nullSchranke = 1e-14L;
+    std::vector<long double> koeffizienten;
+    bool gelesen = false;
+    const auto istNullstelle = [&](long double s, long double y) {
+        const long double betrag = std::fabs(y);
+        if (betrag == 0 || betrag > nullSchranke)
+            return betrag == 0;
+        if (!gelesen && W != nullptr) {
+            gelesen = true;
+            std::unique_ptr<TBinTreeNode> variable;
+            long double grad = 0;
+            if (polynomErkennen(W, variable, grad) && grad >= 2 && grad <= maxTermTiefe) {
+                koeffizienten.assign(static_cast<std::size_t>(grad) + 1, 0.0L);
+                if (!koeffizientenSammeln(W, koeffizienten, 0) || koeffizienten.back() == 0)
+                    koeffizienten.clear();
+            }
+        }
+        if (koeffizienten.empty())
+            return true;
+        long double summe = 0;
+        long double potenz = 1;
+        for (const long double k : koeffizienten) {
+            summe += std::fabs(k) * potenz;
+            potenz *= std::fabs(s);
+        }
+        return betrag <= nullSchranke * std::min(1.0L, summe);
+    };
     while (!fertig) {
         bool treffer = false;
         x += 0.5L;
@@ -733,7 +779,7 @@ bool TSolveTermTree::nullstelleDurchProbieren(const TBinTreeNode* t, TBinTreeNod
             auswertenAnStellen(W, stellen, werte, fehler);
             for (std::size_t i = 0; i < stellen.size() && !treffer; ++i) {
                 x = stellen[i];
-                if (fehler[i] == 0 && std::fabs(werte[i]) <= 1e-14L) {
+                if (fehler[i] == 0 && istNullstelle(x, werte[i])) {
                     treffer = true;
                     loesungsListe.insert(new TExtended(x, 0));
                 }

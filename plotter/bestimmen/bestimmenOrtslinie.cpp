@@ -122,6 +122,66 @@ bool liegtAuf(TIntTermTree& t, const std::vector<TProbePunkt>& punkte, long doub
     return true;
 }
 
+// The locus as f(x; k(x)) where y(k(x)) came out with abs: sqrt(1-t^2)
+// at t = -cos(x) is abs(sin(x)), right on the branch that was followed
+// (0 <= x <= pi for x = arccos(-t)), whereas f(x; k(x)) = sin(x)-x*cos(x)
+// holds for the special points of every branch. Taken only where it runs
+// through the points of the branch.
+void ohneBetrag(std::unique_ptr<TIntTermTree>& kurve, const std::string& xs, const std::string& ys,
+                const std::string& loesung, char parameter, const R::TScharBezug* schar)
+{
+    if (schar == nullptr || schar->familie.empty() || kurve == nullptr || text(*kurve).find("abs(") == std::string::npos)
+        return;
+    auto direkt = parameterErsetzen(schar->familie, loesung, parameter);
+    if (direkt == nullptr || text(*direkt).find("abs(") != std::string::npos)
+        return;
+    const std::vector<TProbePunkt> proben = probePunkte(xs, ys, parameter);
+    if (!proben.empty() && liegtAuf(*direkt, proben))
+        kurve = std::move(direkt);
+}
+
+// The worked line of a locus taken as f(x; k(x)).
+std::string scharZeile(const R::TScharBezug& schar, const std::string& p, const std::string& loesung,
+                       const std::string& ort)
+{
+    return "Ersetzt man in f(x)=" + schar.familie + " den Parameter " + p + " durch " + loesung +
+           ", so erhält man ebenso y=" + ort;
+}
+
+// Whether the parameter k = loesung(x) makes x a zero of the family's
+// derivative for some point (x(k); y(k)) probed: |f'(x; k)| against the
+// change of f'(x; k) over a small step (no fixed size, so that tiny and
+// huge families are judged alike). Undecided (nothing to evaluate): true.
+bool ableitungVerschwindet(const std::string& ableitung, const std::string& loesung, const std::string& xs,
+                           char parameter)
+{
+    const std::string p(1, parameter);
+    auto xt = baum(xs, p);
+    auto kt = baum(loesung, "x");
+    if (xt == nullptr || kt == nullptr)
+        return true;
+    bool entschieden = false;
+    for (const long double k : probeWerte) {
+        long double x0 = 0, kx = 0;
+        if (!wert(*xt, k, x0) || !wert(*kt, x0, kx))
+            continue;
+        auto d = baum(ableitung, "x");
+        if (d == nullptr)
+            return true;
+        d->ersetzen(p, "(" + termZahlText(kx) + ")");
+        if (!d->noError())
+            continue;
+        const long double h = 1e-3L * std::max(1.0L, std::fabs(x0));
+        long double d0 = 0, d1 = 0;
+        if (!wert(*d, x0, d0) || !(wert(*d, x0 + h, d1) || wert(*d, x0 - h, d1)))
+            continue;
+        entschieden = true;
+        if (std::fabs(d0) <= 1e-6L * std::fabs(d1 - d0))
+            return true;
+    }
+    return !entschieden;
+}
+
 // The first abs(u) of the term: its start and the text u; false when there
 // is none.
 bool ersterBetrag(const std::string& term, std::size_t& anfang, std::string& u)
@@ -259,10 +319,25 @@ TIntervall xBereich(const std::string& xs, char parameter, int vorzeichen)
     };
     bereich.minusUnendlich = unbegrenzt(-1);
     bereich.plusUnendlich = unbegrenzt(1);
+    // A bound approached at an end: the limit of the three outermost
+    // samples (Aitken's extrapolation; exact where the steps shrink by a
+    // constant factor, as for 1-1/k or sqrt(1/k)), so that sqrt(0,5/k)
+    // is bounded by 0 and not by its value at k = 10^8.
+    const auto grenzwert = [&](long double k, long double x) {
+        for (const TEnde& e : enden) {
+            long double x1 = 0, x2 = 0, x3 = 0;
+            if (e.k3 != k || !wert(*xt, e.k1, x1) || !wert(*xt, e.k2, x2) || !wert(*xt, e.k3, x3))
+                continue;
+            const long double d1 = x2 - x1, d2 = x3 - x2;
+            if ((d1 > 0) == (d2 > 0) && d1 != 0 && d2 != 0 && std::fabs(d2) < std::fabs(d1))
+                return x3 - d2 * d2 / (d2 - d1);
+        }
+        return x;
+    };
     if (amEnde(kMin))
-        bereich.links = rundeAufStellen(6, bereich.links);
+        bereich.links = rundeAufStellen(6, grenzwert(kMin, bereich.links));
     if (amEnde(kMax))
-        bereich.rechts = rundeAufStellen(6, bereich.rechts);
+        bereich.rechts = rundeAufStellen(6, grenzwert(kMax, bereich.rechts));
     return bereich;
 }
 
@@ -308,7 +383,7 @@ R::TOrtslinie::TOrtslinie(TOrtslinie&&) noexcept = default;
 R::TOrtslinie& R::TOrtslinie::operator=(TOrtslinie&&) noexcept = default;
 
 void R::ortsLinieBestimmen(const std::string& xs, const std::string& ys, char parameter, TOrtslinie& o,
-                           std::vector<std::string>& regeln)
+                           std::vector<std::string>& regeln, const TScharBezug* schar)
 {
     const std::string p(1, parameter);
     TSolveTermTree gleichung("(" + xs + ")-x=0", TOption{});
@@ -349,15 +424,16 @@ void R::ortsLinieBestimmen(const std::string& xs, const std::string& ys, char pa
     o.memo.clear();
     if (!meldungsText.empty())
         o.memo.push_back(meldungsText);
-    else if (!algebraischPruefen(xs, ys, parameter, loesungen, o, l))
-        numerischPruefen(xs, ys, parameter, loesungen, o, l);
+    else if (!algebraischPruefen(xs, ys, parameter, loesungen, o, l, schar))
+        numerischPruefen(xs, ys, parameter, loesungen, o, l, schar);
     if (o.term.empty())
         o.memo.push_back("Es konnte keine Lösung gefunden werden");
     regeln.insert(regeln.end(), l.begin(), l.end());
 }
 
 bool R::algebraischPruefen(const std::string& xs, const std::string& ys, char parameter,
-                           const std::vector<std::string>& loesungen, TOrtslinie& o, std::vector<std::string>& l)
+                           const std::vector<std::string>& loesungen, TOrtslinie& o, std::vector<std::string>& l,
+                           const TScharBezug* schar)
 {
     const std::string p(1, parameter);
     for (std::size_t i = 0; i < loesungen.size(); ++i) {
@@ -373,20 +449,25 @@ bool R::algebraischPruefen(const std::string& xs, const std::string& ys, char pa
             probe->simplify();
         if (!probe->noError() || text(*probe) != ys)
             continue;
+        ohneBetrag(kurve, xs, ys, loesungen[i], parameter, schar);
+        const std::string ort = text(*kurve);
         l.push_back("Ersetzt man in y=" + ys + " den Parameter " + p + " durch " + loesungen[i] + ", so erhält man y=" + yx);
         l.push_back(yx + " ist wegen folgender Probe eine Ortslinienlösung:");
         l.push_back("Ersetzt man in f(x)=" + yx + " die Variable x durch " + xs + " (siehe Eingabe), so erhält man f(x)=" +
                     text(*probe) + " und somit gilt f(x)=y (siehe Eingabe).");
-        o.term = yx;
+        if (ort != yx)
+            l.push_back(scharZeile(*schar, p, loesungen[i], ort));
+        o.term = ort;
         o.kurve = std::move(kurve);
-        alternativenNennen(ys, parameter, loesungen, i, o);
+        alternativenNennen(xs, ys, parameter, loesungen, i, o, schar);
         return true;
     }
     return false;
 }
 
 bool R::numerischPruefen(const std::string& xs, const std::string& ys, char parameter,
-                         const std::vector<std::string>& loesungen, TOrtslinie& o, std::vector<std::string>& l)
+                         const std::vector<std::string>& loesungen, TOrtslinie& o, std::vector<std::string>& l,
+                         const TScharBezug* schar)
 {
     const std::string p(1, parameter);
     auto xk = baum(xs, p);
@@ -410,7 +491,7 @@ bool R::numerischPruefen(const std::string& xs, const std::string& ys, char para
             o.term = yx;
             o.kurve = std::move(kurve);
             o.memo.push_back("Es kann nicht durch eine Probe überprüft werden, ob die Lösung korrekt ist.");
-            alternativenNennen(ys, parameter, loesungen, i, o);
+            alternativenNennen(xs, ys, parameter, loesungen, i, o, schar);
             return false;
         }
         long double v = 0;
@@ -424,13 +505,17 @@ bool R::numerischPruefen(const std::string& xs, const std::string& ys, char para
         if (gleichNachGroesse(v, Y, std::max(yGroesse, std::fabs(v)))) {
             l.push_back("Ersetzt man in y=" + ys + " den Parameter " + p + " durch " + loesungen[i] +
                         ", so erhält man y=" + yx);
-            l.push_back("f(x)=" + yx + " ist wegen folgender Probe eine Ortslinienlösung:");
+            ohneBetrag(kurve, xs, ys, loesungen[i], parameter, schar);
+            const std::string ort = text(*kurve);
+            if (ort != yx)
+                l.push_back(scharZeile(*schar, p, loesungen[i], ort));
+            l.push_back("f(x)=" + ort + " ist wegen folgender Probe eine Ortslinienlösung:");
             l.push_back("Aus " + p + "=" + allgemeinerZahlText(k0) + " folgt " + "x" + "=" + allgemeinerZahlText(X) +
                         " und y=" + allgemeinerZahlText(Y) + " (siehe Eingabe), ");
             l.push_back("und f(" + allgemeinerZahlText(X) + ")=" + allgemeinerZahlText(Y) + "=y");
-            o.term = yx;
+            o.term = ort;
             o.kurve = std::move(kurve);
-            alternativenNennen(ys, parameter, loesungen, i, o);
+            alternativenNennen(xs, ys, parameter, loesungen, i, o, schar);
             return true;
         }
         o.kurve = std::move(kurve);
@@ -440,14 +525,21 @@ bool R::numerischPruefen(const std::string& xs, const std::string& ys, char para
 
 // The other candidates after the one taken: a probe at one point cannot
 // tell the branches of the parameter apart (k >= 0 and k < 0 of x=k^2+1).
-void R::alternativenNennen(const std::string& ys, char parameter, const std::vector<std::string>& loesungen,
-                           std::size_t genommen, TOrtslinie& o)
+void R::alternativenNennen(const std::string& xs, const std::string& ys, char parameter,
+                           const std::vector<std::string>& loesungen, std::size_t genommen, TOrtslinie& o,
+                           const TScharBezug* schar)
 {
     std::vector<std::string> andere;
     for (std::size_t j = 0; j < loesungen.size(); ++j) {
         if (j == genommen)
             continue;
+        // A parameter k(x) at which f' (f'') does not vanish gives no
+        // special point (k = -sqrt(0,25/x) for sqrt(x)-k*x).
+        if (schar != nullptr && !schar->ableitung.empty() &&
+            !ableitungVerschwindet(schar->ableitung, loesungen[j], xs, parameter))
+            continue;
         auto t = parameterErsetzen(ys, loesungen[j], parameter);
+        ohneBetrag(t, xs, ys, loesungen[j], parameter, schar);
         if (t != nullptr && text(*t) != o.term)
             andere.push_back(text(*t));
     }
@@ -458,7 +550,7 @@ void R::alternativenNennen(const std::string& ys, char parameter, const std::vec
 }
 
 void R::ortslinieAusKoordinaten(const std::string& xText, const std::string& yText, char parameter, TOrtslinie& o,
-                                std::vector<std::string>& regeln)
+                                std::vector<std::string>& regeln, const TScharBezug* schar)
 {
     o = TOrtslinie();
     const std::string p(1, parameter);
@@ -486,7 +578,7 @@ void R::ortslinieAusKoordinaten(const std::string& xText, const std::string& yTe
     } else if (!yKonstant) {
         auto quotient = baum("(" + text(*yt) + ")/(" + text(*xt) + ")", p);
         if (quotient == nullptr || quotient->varCount() > 0) {
-            ortsLinieBestimmen(text(*xt), text(*yt), parameter, o, regeln);
+            ortsLinieBestimmen(text(*xt), text(*yt), parameter, o, regeln, schar);
             return;
         }
         const std::string c = text(*quotient);
@@ -503,7 +595,8 @@ void R::ortslinieAusKoordinaten(const std::string& xText, const std::string& yTe
 }
 
 bool R::ortslinieDerPunkte(const std::vector<std::pair<std::string, std::string>>& punkte, char parameter,
-                           const std::string& art, TOrtslinie& o, std::vector<std::string>& regeln)
+                           const std::string& art, TOrtslinie& o, std::vector<std::string>& regeln,
+                           const TScharBezug* schar)
 {
     o = TOrtslinie();
     const std::string p(1, parameter);
@@ -526,15 +619,25 @@ bool R::ortslinieDerPunkte(const std::vector<std::pair<std::string, std::string>
         TIntervall bereich; // of x(k)
     };
     std::vector<TZweig> zweige;
+    bool weggelassen = false;
     const std::string betrag = "abs(" + p + ")";
     for (const auto& q : bewegt) {
         regeln.push_back("Es wird nun folgender (möglicher) " + art + " untersucht " + punktText(q));
         regeln.push_back("");
         TZweig z;
         z.punkt = q;
-        ortslinieAusKoordinaten(q.first, q.second, parameter, z.ort, regeln);
+        ortslinieAusKoordinaten(q.first, q.second, parameter, z.ort, regeln, schar);
         z.proben = probePunkte(q.first, q.second, parameter);
         const bool teilen = z.ort.term.empty() && (q.first + q.second).find(betrag) != std::string::npos;
+        // A point that exists for no value of the parameter (y(k) holds
+        // ln(-1) where the family's domain ends at x = 0) is no point of
+        // the family and gives no branch.
+        if (!teilen && z.proben.empty()) {
+            regeln.push_back("");
+            regeln.push_back("Der Punkt " + punktText(q) + " ist für keinen Wert von " + p + " definiert.");
+            weggelassen = true;
+            continue;
+        }
         if (!teilen) {
             z.bereich = xBereich(q.first, parameter, 0);
             zweige.push_back(std::move(z));
@@ -558,7 +661,7 @@ bool R::ortslinieDerPunkte(const std::vector<std::pair<std::string, std::string>
             }
             h.punkt = {koordinate[0], koordinate[1]};
             regeln.push_back("Für " + h.kBereich + " lautet der Punkt " + punktText(h.punkt));
-            ortslinieAusKoordinaten(h.punkt.first, h.punkt.second, parameter, h.ort, regeln);
+            ortslinieAusKoordinaten(h.punkt.first, h.punkt.second, parameter, h.ort, regeln, schar);
             // The probes of the half are the point's own at the values of
             // k with that sign (the sign of a sample value, no computed one).
             auto xt = baum(q.first, p);
@@ -572,8 +675,22 @@ bool R::ortslinieDerPunkte(const std::vector<std::pair<std::string, std::string>
             zweige.push_back(std::move(h));
         }
     }
-    if (zweige.size() == 1) {
+    if (zweige.empty()) {
+        o.memo.push_back("Keiner der Punkte ist für einen Wert von " + p + " definiert.");
+    } else if (zweige.size() == 1) {
         o = std::move(zweige[0].ort);
+        // The one branch left keeps the range of x it covers (its term
+        // may be defined beyond it, as ln(abs(x)) is for x < 0).
+        const std::string b = bedingung(zweige[0].bereich);
+        if (weggelassen && !b.empty() && !o.term.empty() && o.kurve != nullptr) {
+            TOrtslinienAst ast;
+            ast.intervall = zweige[0].bereich;
+            ast.bedingung = b;
+            ast.term = o.term;
+            ast.kurve = std::move(o.kurve);
+            o.term += " für " + b;
+            o.aeste.push_back(std::move(ast));
+        }
     } else {
         // One term through the points of every branch.
         std::vector<std::string> geprueft;
@@ -659,4 +776,52 @@ bool R::ortslinieDerPunkte(const std::vector<std::pair<std::string, std::string>
                              ".");
     }
     return true;
+}
+
+std::vector<std::pair<std::string, std::string>>
+R::mitVorzeichenwechsel(const std::vector<std::pair<std::string, std::string>>& punkte, char parameter,
+                        const std::string& ableitung, const std::string& ableitungsName, const std::string& art,
+                        std::vector<std::string>& regeln)
+{
+    const std::string p(1, parameter);
+    // The derivative with the parameter set to each probe value.
+    std::vector<std::pair<long double, std::unique_ptr<TIntTermTree>>> ableitungen;
+    for (const long double k : probeWerte) {
+        auto d = baum(ableitung, "x");
+        if (d == nullptr)
+            return punkte;
+        d->ersetzen(p, "(" + termZahlText(k) + ")");
+        if (d->noError())
+            ableitungen.emplace_back(k, std::move(d));
+    }
+    std::vector<std::pair<std::string, std::string>> bleiben;
+    for (const auto& q : punkte) {
+        auto xt = baum(q.first, p);
+        bool entschieden = false, wechsel = false;
+        for (auto& [k, d] : ableitungen) {
+            long double x0 = 0;
+            if (xt == nullptr || !wert(*xt, k, x0))
+                continue;
+            // The signs on both sides of the zero, near it and a little
+            // farther off: a simple zero changes the sign at either step, a
+            // double one at neither.
+            for (const long double schritt : {1e-6L, 1e-3L}) {
+                const long double h = schritt * std::max(1.0L, std::fabs(x0));
+                long double links = 0, rechts = 0;
+                if (!wert(*d, x0 - h, links) || !wert(*d, x0 + h, rechts) || links == 0 || rechts == 0)
+                    continue;
+                entschieden = true;
+                wechsel = wechsel || (links < 0) != (rechts < 0);
+            }
+            if (wechsel)
+                break;
+        }
+        if (!entschieden || wechsel) {
+            bleiben.push_back(q);
+            continue;
+        }
+        regeln.push_back("Für " + punktText(q) + " wechselt " + ableitungsName + " das Vorzeichen nicht: kein " + art +
+                         ".");
+    }
+    return bleiben;
 }

@@ -188,18 +188,29 @@ public:
         std::unique_ptr<TIntTermTree> kurve;
         std::vector<TOrtslinienAst> aeste;
     };
+    // The family whose special points are followed: its term f(x; k) and
+    // the derivative (f' or f'', a term in x and k) that vanishes at them.
+    // A locus y(k(x)) that the simplifier wrote with abs (sqrt(1-cos(x)^2)
+    // as abs(sin(x))) is replaced by f(x; k(x)) where that runs through the
+    // same points; an alternative k(x) at which the derivative does not
+    // vanish gives no special point and is not named.
+    struct TScharBezug {
+        std::string familie;
+        std::string ableitung;
+    };
     // The points (x(k); y(k)) of the parameter: a vertical line, a single
     // point, a line through the origin, a parallel to the x-axis, or the
     // curve found by eliminating the parameter. The worked lines go to
     // regeln.
     static void ortslinieAusKoordinaten(const std::string& xText, const std::string& yText, char parameter,
-                                        TOrtslinie& o, std::vector<std::string>& regeln);
+                                        TOrtslinie& o, std::vector<std::string>& regeln,
+                                        const TScharBezug* schar = nullptr);
     // Solves x(k) = x for k and puts each solution into y(k) until a
     // candidate passes the symbolic probe or, failing that, the numeric
     // probe at k = 1 (k = -1 where x is undefined at 1). The candidates not
     // taken follow "Mögliche Alternativen sind:".
     static void ortsLinieBestimmen(const std::string& xs, const std::string& ys, char parameter, TOrtslinie& o,
-                                   std::vector<std::string>& regeln);
+                                   std::vector<std::string>& regeln, const TScharBezug* schar = nullptr);
     // The locus of the special points of a family (its extreme or its
     // inflection points; art names them in the worked lines, e.g.
     // "Extrempunkt"), each point (x(k); y(k)) a pair of texts. Points whose
@@ -222,15 +233,27 @@ public:
                                TOrtslinie& o, std::vector<std::string>& regeln,
                                std::vector<std::pair<std::string, std::string>>* punkte = nullptr);
     static bool ortslinieDerPunkte(const std::vector<std::pair<std::string, std::string>>& punkte, char parameter,
-                                   const std::string& art, TOrtslinie& o, std::vector<std::string>& regeln);
+                                   const std::string& art, TOrtslinie& o, std::vector<std::string>& regeln,
+                                   const TScharBezug* schar = nullptr);
+    // The points (x(k); y(k)) at which the derivative ableitung (a term in
+    // x and the parameter: f' for extreme points, f'' for inflection points)
+    // changes its sign for some value of the parameter; a point where it
+    // keeps its sign at every probed value (a terrace point of f' = 0) is
+    // left out, with a worked line naming it ("... wechselt f' das
+    // Vorzeichen nicht: kein Extrempunkt.").
+    static std::vector<std::pair<std::string, std::string>>
+    mitVorzeichenwechsel(const std::vector<std::pair<std::string, std::string>>& punkte, char parameter,
+                         const std::string& ableitung, const std::string& ableitungsName, const std::string& art,
+                         std::vector<std::string>& regeln);
 
 private:
     static bool algebraischPruefen(const std::string& xs, const std::string& ys, char parameter,
                                    const std::vector<std::string>& loesungen, TOrtslinie& o,
-                                   std::vector<std::string>& l);
+                                   std::vector<std::string>& l, const TScharBezug* schar);
     static bool numerischPruefen(const std::string& xs, const std::string& ys, char parameter,
                                  const std::vector<std::string>& loesungen, TOrtslinie& o,
-                                 std::vector<std::string>& l);
-    static void alternativenNennen(const std::string& ys, char parameter, const std::vector<std::string>& loesungen,
-                                   std::size_t genommen, TOrtslinie& o);
+                                 std::vector<std::string>& l, const TScharBezug* schar);
+    static void alternativenNennen(const std::string& xs, const std::string& ys, char parameter,
+                                   const std::vector<std::string>& loesungen, std::size_t genommen, TOrtslinie& o,
+                                   const TScharBezug* schar);
 };

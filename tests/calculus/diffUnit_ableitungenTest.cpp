@@ -87,6 +87,10 @@ TEST(Ableitungen, LargeDerivativeStopsTheChain)
 // the two sides of the limit.
 TEST(Ableitungen, TheChainStopsJustPastOneHundredNodes)
 {
+    // The simplifier's random identity checks shape the derivatives'
+    // trees: they start from the generator's first state (its default seed),
+    // whatever the tests before have drawn.
+    RandomSeed(5489);
     std::string potenzen = "x^2";
     for (int k = 3; k <= 25; ++k)
         potenzen += "+x^" + std::to_string(k);

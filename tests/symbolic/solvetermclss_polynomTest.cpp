@@ -613,6 +613,37 @@ TEST(Cardano, RootsInTheReverseOrderOfComputation)
     }
 }
 
+// Cubics at small scales (SymPy: the zeros of (x-a)(x-2a)(x-3a) and the
+// real zero 6*10^(-15)*(1-36*10^(-30)+...) of x^3+x-6*10^(-15)): p, q and r
+// are 0 only within the rounding of the parts they are formed from, and
+// u-v, which nearly cancels, is polished on the cubic itself.
+TEST(Cardano, SmallScaleRootsKeepTheirDigits)
+{
+    struct Fall {
+        long double a, b, c, d;
+        std::vector<long double> wurzeln; // ascending
+    };
+    const Fall faelle[] = {
+        {1, -6e-5L, 1.1e-9L, -6e-15L, {1e-5L, 2e-5L, 3e-5L}},
+        {1, -6e-13L, 1.1e-25L, -6e-39L, {1e-13L, 2e-13L, 3e-13L}},
+        {1, 0, 1, -6e-15L, {6e-15L}},
+        {1, -3e-5L, 3e-10L, -1e-15L, {1e-5L, 1e-5L, 1e-5L}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(static_cast<double>(f.d));
+        TSolveTermTree t("x=0", TOption{});
+        TListe* liste = nullptr;
+        t.cardano(nullptr, f.a, f.b, f.c, f.d, true, liste);
+        ASSERT_NE(liste, nullptr);
+        const std::unique_ptr<TListe> halter(liste);
+        std::vector<long double> w = werte(*liste);
+        std::sort(w.begin(), w.end());
+        ASSERT_EQ(w.size(), f.wurzeln.size());
+        for (std::size_t i = 0; i < w.size(); ++i)
+            EXPECT_NEAR(static_cast<double>(w[i] / f.wurzeln[i]), 1.0, 1e-6);
+    }
+}
+
 TEST(Cardano, TheExplanationLines)
 {
     TSolveTermTree t("x=0", TOption{});

@@ -8,6 +8,7 @@
 #include "calculus/diffUnit.h"
 #include "core/Utils.h"
 #include "core/konstanteEingabe.h"
+#include "core/mathscanclss.h"
 #include "linalg2d/punktRecords.h"
 #include "linalg2d/ui/matrixTab.h"
 #include "platform/numbertext.h"
@@ -74,12 +75,21 @@ bool zahlLesen(TBestimmenTab& tab, const char* edit, const std::string& feld, lo
 }
 
 // A built tree of the text in x; nullptr after the term engine's message.
+// A run of letters before a bracket that names no function (lg(x), read as
+// l*g*x) is refused with the reader's message: the task would otherwise
+// take l and g for variables or parameters.
 std::unique_ptr<TIntTermTree> termLesen(TBestimmenTab& tab, const std::string& s)
 {
     auto t = std::make_unique<TIntTermTree>(s, "x");
     t->build();
-    if (t->noError())
-        return t;
+    if (t->noError()) {
+        const std::string unbekannt = t->mathScan.unbekannteFunktion();
+        if (unbekannt.empty())
+            return t;
+        tab.meldung(TMathScan::unbekannteFunktionText(unbekannt));
+        tab.eingabeFehlerSetzen(true);
+        return nullptr;
+    }
     tab.meldung(t->getErrorText());
     tab.eingabeFehlerSetzen(true);
     return nullptr;
@@ -351,24 +361,41 @@ void TCalculatorBestimmen::calcOrtslinie(TBestimmenTab& tab, int fall)
             memoZeilen(tab, "MemoOrtslinieAusgabe", {keine});
             return;
         }
-        // Every point of the list; the first that depends on the parameter
-        // is the one the family's drawing marks.
+        // Every point of the list at which f' (f'') changes its sign; the
+        // first that depends on the parameter is the one the family's
+        // drawing marks.
         std::vector<std::pair<std::string, std::string>> koordinaten;
+        for (int i = 0; i < punkte.count(); ++i)
+            if (const auto* p = dynamic_cast<const TTParameterPunkt*>(punkte.getElemN(i)))
+                koordinaten.emplace_back(p->punkt.sx, p->punkt.sy);
+        const TDiffTermTree* ableitung = fall == 2 ? m->ersterTermTree.get() : m->zweiterTermTree.get();
+        if (ableitung != nullptr)
+            koordinaten = R::mitVorzeichenwechsel(koordinaten, parameter, ableitung->gettermstring(dezimal),
+                                                  fall == 2 ? "f'" : "f''", fall == 2 ? "Extrempunkt" : "Wendepunkt",
+                                                  tab.regelliste);
+        if (koordinaten.empty()) {
+            const char* keine = fall == 2 ? "Die Funktionenschar hat keine Extrempunkte"
+                                          : "Die Funktionenschar hat keine Wendepunkte";
+            tab.regelliste.push_back(keine);
+            memoZeilen(tab, "MemoOrtslinieAusgabe", {keine});
+            return;
+        }
         bool markiert = false;
-        for (int i = 0; i < punkte.count(); ++i) {
-            const auto* p = dynamic_cast<const TTParameterPunkt*>(punkte.getElemN(i));
-            if (p == nullptr)
-                continue;
-            koordinaten.emplace_back(p->punkt.sx, p->punkt.sy);
+        for (const auto& [sx, sy] : koordinaten) {
             if (markiert)
-                continue;
-            m->ortslinienPunkt = p->punkt;
+                break;
+            m->ortslinienPunkt = TParameterPunkt{sx, sy};
             m->ortsLinienPunktVorhanden = true;
             long double z = 0;
-            markiert = !zahlAusText(p->punkt.sx, z) || !zahlAusText(p->punkt.sy, z);
+            markiert = !zahlAusText(sx, z) || !zahlAusText(sy, z);
         }
         R::TOrtslinie o;
-        if (!R::ortslinieDerPunkte(koordinaten, parameter, fall == 2 ? "Extrempunkt" : "Wendepunkt", o, tab.regelliste)) {
+        R::TScharBezug schar;
+        schar.familie = f->gettermstring(dezimal);
+        if (ableitung != nullptr)
+            schar.ableitung = ableitung->gettermstring(dezimal);
+        if (!R::ortslinieDerPunkte(koordinaten, parameter, fall == 2 ? "Extrempunkt" : "Wendepunkt", o, tab.regelliste,
+                                   &schar)) {
             const char* gleich = fall == 2 ? "Alle Punkte der Funktionenschar mit einer horizontalen Tangente sind identisch"
                                            : "Alle möglichen Wendepunkte der Funktionenschar sind identisch";
             tab.regelliste.push_back(gleich);

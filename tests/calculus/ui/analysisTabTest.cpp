@@ -1049,38 +1049,91 @@ TEST_F(AnalysisTabTest, LimitsAtInfinityOfSumsOfFractions)
 // a name that looks like a logarithm.
 TEST_F(AnalysisTabTest, UnknownFunctionNamesAreNamed)
 {
+    // The term reader's own texts: the logarithms for a name that looks
+    // like one, the known functions for any other.
     const std::string lg = "Unbekannte Funktion lg - als Logarithmen sind nur ln, log2 und log10 erlaubt";
+    const std::string tg = "Unbekannte Funktion tg - bekannte Funktionen: sin, cos, tan, cot, sec, csc, arcsin, arccos, "
+                           "arctan, arccot, arcsec, arccsc, sinh, cosh, tanh, coth, sech, csch, arsinh, arcosh, artanh, "
+                           "arcoth, arsech, arcsch, abs, sign, sqrt, sqrt3, exp, ln, log2, log10";
     const struct {
         const char* item;
         const char* term;
         std::string meldung;
     } faelle[] = {
+        {"Plotterfx", "lg(x)", lg},
+        {"Plotterfx", "tg(x)", tg},
+        {"PlotterfxWertepaare", "lg(x)", lg},
+        {"PlotterKurvenschar", "k*lg(x)", lg},
+        {"PlotterKurvenschar", "tg(k*x)", tg},
+        {"Anpassungskurve", "a*tg(x)", tg},
+        {"SekanteTangente", "lg(x)", lg},
+        {"Newton", "tg(x)", tg},
+        {"Wertetabelle", "lg(x)", lg},
         {"Ableiten", "lg(x)", lg},
+        {"Ableiten", "tg(x)", tg},
         {"Nullstellen", "lg(x)", lg},
+        {"Nullstellen", "tg(x)", tg},
+        {"NullstellenNumerisch", "lg(x)", lg},
         {"Funktionsuntersuchung", "lg(x)", lg},
+        {"Funktionsuntersuchung", "x^2+tg(x)", tg},
+        {"Funktionsuntersuchungnumerisch", "tg(x)", tg},
+        {"Extremwerte", "lg(x)", lg},
+        {"Stammfunktion", "tg(x)", tg},
         {"BestimmtesIntegral", "lg(x)", lg},
+        {"BestimmtesIntegral", "tg(x)", tg},
+        {"UneigentlicheIntegral", "lg(x)", lg},
+        {"FlaecheuntereinemGraphen", "tg(x)", tg},
+        {"RechteGrenzeAlgebraisch", "lg(x)", lg},
+        {"BestimmtesIntegralNumerisch", "lg(x)", lg},
+        {"BestimmtesIntegralNumerisch", "tg(x)", tg},
         {"Grenzwert", "2*lg(x)+1", lg},
+        {"Grenzwert", "tg(x)", tg},
         {"Ableiten", "log(x)",
          "Unbekannte Funktion log - als Logarithmen sind nur ln, log2 und log10 erlaubt"},
         {"Nullstellen", "lb(x)-1", "Unbekannte Funktion lb - als Logarithmen sind nur ln, log2 und log10 erlaubt"},
-        {"Ableiten", "tg(x)", "Unbekannte Funktion tg"},
-        {"Funktionsuntersuchung", "x^2+tg(x)", "Unbekannte Funktion tg"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::string(f.item) + " " + f.term);
         recorder.meldungen.clear();
         menuePunkt(f.item);
-        tippen("LabeledEditFunktion", f.term);
+        // The family and fit tasks read their term from the family edit,
+        // with a parameter range and value pairs.
+        tippen(sichtbar("LabeledEditFunktionSchar") ? "LabeledEditFunktionSchar" : "LabeledEditFunktion", f.term);
+        if (sichtbar("StringGridParameter")) {
+            gitter("StringGridParameter")->setCells(1, 1, QStringLiteral("1"));
+            gitter("StringGridParameter")->setCells(2, 1, QStringLiteral("3"));
+            gitter("StringGridParameter")->setCells(3, 1, QStringLiteral("1"));
+        }
+        if (sichtbar("StringGridWertepaare")) {
+            tab.SpinEditWertepaare->setValue(2);
+            tab.SpinEditWertepaareChange();
+        }
+        if (sichtbar("StringGridWertepaare"))
+            for (int r = 1; r <= 2; ++r) {
+                gitter("StringGridWertepaare")->setCells(0, r, QString::number(r));
+                gitter("StringGridWertepaare")->setCells(1, r, QString::number(2 * r));
+            }
         if (sichtbar("LabeledEditLinkeGrenze")) {
             tippen("LabeledEditLinkeGrenze", "1");
             tippen("LabeledEditRechteGrenze", "2");
         }
         if (sichtbar("EditGrenzwert"))
             tippen("EditGrenzwert", "1");
-        klick("BitBtnAnalysisBerechne");
+        // A drawing-only task has "Zeichne" alone.
+        const bool nurZeichnen = tab.BitBtnAnalysisBerechne->isHidden();
+        // (the value pairs of a fit may be drawn; no curve is)
+        const auto kurven = [this] {
+            int n = 0;
+            for (int i = 0; i < plotter.graphListe.count(); ++i)
+                n += dynamic_cast<TTermTreeGraph*>(plotter.graphListe.getElemN(i)) != nullptr;
+            return n;
+        };
+        const int graphen = kurven();
+        klick(nurZeichnen ? "BitBtnAnalysisZeichne" : "BitBtnAnalysisBerechne");
         EXPECT_THAT(recorder.meldungen, ElementsAre(f.meldung));
         EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"), ::testing::IsEmpty());
         EXPECT_EQ(feld("LabeledEditVereinfachteFunktion"), "");
+        EXPECT_EQ(kurven(), graphen);
     }
     // Known functions and a single letter before a bracket pass.
     recorder.meldungen.clear();
@@ -1088,6 +1141,81 @@ TEST_F(AnalysisTabTest, UnknownFunctionNamesAreNamed)
     tippen("LabeledEditFunktion", "log10(x)+a(x+1)");
     klick("BitBtnAnalysisBerechne");
     EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
+    menuePunkt("Plotterfx");
+    tippen("LabeledEditFunktion", "log10(x)+2(x+1)");
+    klick("BitBtnAnalysisZeichne");
+    EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
+    EXPECT_GT(plotter.graphListe.count(), 0);
+}
+
+
+// Curve sketches and integral bounds of data at 10^(-5) and 10^(-13): the
+// extreme and inflection points (SymPy: x^4-2a^2*x^2 has its minima at ±a,
+// its maximum at 0, its inflection points at ±a/sqrt(3)) are told apart and
+// decided by the sign change at their own scale, not taken for saddle
+// points; a bound 2*10^(-13) away from the given one is a bound.
+TEST_F(AnalysisTabTest, SmallScaleSketchesAndBounds)
+{
+    const struct {
+        const char* term;
+        std::vector<std::string> punkte; // the lines of the solution naming special points
+    } skizzen[] = {
+        {"x^3-3*10^(-10)*x",
+         {"(-10^(-5);2*10^(-15)) Hochpunkt", "(10^(-5);-2*10^(-15)) Tiefpunkt",
+          "(0;0) Wendepunkt (Rechtskurve in Linkskurve)"}},
+        {"x^4-2*10^(-10)*x^2",
+         {"(-10^(-5);-10^(-20)) Tiefpunkt", "(0;0) Hochpunkt", "(10^(-5);-10^(-20)) Tiefpunkt",
+          "(-5,77350269189626*10^(-6);-5,55555555555556*10^(-21)) Wendepunkt (Linkskurve in Rechtskurve)",
+          "(5,77350269189626*10^(-6);-5,55555555555556*10^(-21)) Wendepunkt (Rechtskurve in Linkskurve)"}},
+        {"x^4-2*10^(-26)*x^2",
+         {"(-10^(-13);-10^(-52)) Tiefpunkt", "(0;0) Hochpunkt", "(10^(-13);-10^(-52)) Tiefpunkt",
+          "(-5,77350269189626*10^(-14);-5,55555555555556*10^(-53)) Wendepunkt (Linkskurve in Rechtskurve)",
+          "(5,77350269189626*10^(-14);-5,55555555555556*10^(-53)) Wendepunkt (Rechtskurve in Linkskurve)"}},
+        {"(x-10^(-5))*(x-2*10^(-5))*(x-3*10^(-5))",
+         {"(1,42264973081037*10^(-5);3,84900179459751*10^(-16)) Hochpunkt",
+          "(2,57735026918963*10^(-5);-3,84900179459751*10^(-16)) Tiefpunkt",
+          "(2*10^(-5);0) Wendepunkt (Rechtskurve in Linkskurve)"}},
+    };
+    for (const auto& f : skizzen) {
+        SCOPED_TRACE(f.term);
+        recorder.meldungen.clear();
+        menuePunkt("Funktionsuntersuchung");
+        tippen("LabeledEditFunktion", f.term);
+        klick("BitBtnAnalysisBerechne");
+        EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
+        std::vector<std::string> punkte;
+        for (const std::string& z : zeilen("MemoAnalysisLoesungsweg"))
+            if (z.find("punkt") != std::string::npos && z.find("Schnittpunkt") == std::string::npos)
+                punkte.push_back(z);
+        EXPECT_EQ(punkte, f.punkte);
+    }
+    const struct {
+        const char* item;
+        const char* term;
+        const char* grenze;
+        const char* wert;
+        const char* ergebnis;
+    } grenzen[] = {
+        {"RechteGrenzeAlgebraisch", "x^3", "-2*10^(-5)", "0", "Rechte Grenze: 2*10^(-5)"},
+        {"LinkeGrenzeAlgebraisch", "x", "10^(-13)", "0", "Linke Grenze: -10^(-13)"},
+        {"RechteGrenzeAlgebraisch", "x", "10^(-5)", "10^(-10)", "Rechte Grenze: 1,73205080756888*10^(-5)"},
+        // x^2 = 10^(-26) has the two solutions -+10^(-13), not one double
+        // one (SymPy: the integral of x and of x^3 from -a to a is 0).
+        {"RechteGrenzeAlgebraisch", "x", "-10^(-13)", "0", "Rechte Grenze: 10^(-13)"},
+        {"RechteGrenzeAlgebraisch", "x^3", "-10^(-13)", "0", "Rechte Grenze: 10^(-13)"},
+        {"RechteGrenzeAlgebraisch", "3*x^2", "-10^(-13)", "2*10^(-39)", "Rechte Grenze: 10^(-13)"},
+    };
+    for (const auto& g : grenzen) {
+        SCOPED_TRACE(std::string(g.item) + " " + g.term + " " + g.grenze);
+        recorder.meldungen.clear();
+        menuePunkt(g.item);
+        tippen("LabeledEditFunktion", g.term);
+        tippen("LabeledEditLinkeGrenze", g.grenze);
+        tippen("LabeledEditRechteGrenze", g.wert);
+        klick("BitBtnAnalysisBerechne");
+        EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
+        EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"), Contains(g.ergebnis));
+    }
 }
 
 
@@ -1123,6 +1251,60 @@ TEST_F(AnalysisTabTest, CurveSketchTextsReadAsTheyShould)
     tippen("LabeledEditRechteGrenze", "4");
     klick("BitBtnAnalysisBerechne");
     EXPECT_THAT(zeilen("MemoAnalysisLoesungsweg"), Contains(HasSubstr("Untersuchungen mit trigonometrischen Termen")));
+}
+
+
+// Cubics with zeros 10^(-5) and 10^(-13) apart, factored and multiplied
+// out (SymPy: zeros a, 2a, 3a; extrema at (2 -+ 1/sqrt(3))*a with values
+// +-2*a^3/(3*sqrt(3)); inflection point (2a; 0)): every zero is found at
+// the data's scale, the constant -6*a^3 is no zero at 0, and the inflection
+// point with a tiny f' is no saddle point.
+TEST_F(AnalysisTabTest, SmallScaleCubicZerosExtremaAndInflection)
+{
+    const std::vector<std::string> e5 = {
+        "(0;-6*10^(-15)) Schnittpunkt mit der y-Achse",
+        "(10^(-5);0) Schnittpunkt mit der x-Achse",
+        "(2*10^(-5);0) Schnittpunkt mit der x-Achse",
+        "(3*10^(-5);0) Schnittpunkt mit der x-Achse",
+        "(1,42264973081037*10^(-5);3,84900179459751*10^(-16)) Hochpunkt",
+        "(2,57735026918963*10^(-5);-3,84900179459751*10^(-16)) Tiefpunkt",
+        "(2*10^(-5);0) Wendepunkt (Rechtskurve in Linkskurve)"};
+    const std::vector<std::string> e13 = {
+        "(0;-6*10^(-39)) Schnittpunkt mit der y-Achse",
+        "(10^(-13);0) Schnittpunkt mit der x-Achse",
+        "(2*10^(-13);0) Schnittpunkt mit der x-Achse",
+        "(3*10^(-13);0) Schnittpunkt mit der x-Achse",
+        "(1,42264973081037*10^(-13);3,84900179459751*10^(-40)) Hochpunkt",
+        "(2,57735026918963*10^(-13);-3,84900179459751*10^(-40)) Tiefpunkt",
+        "(2*10^(-13);0) Wendepunkt (Rechtskurve in Linkskurve)"};
+    const struct {
+        const char* term;
+        const std::vector<std::string>& punkte;
+    } faelle[] = {
+        {"(x-0,00001)*(x-0,00002)*(x-0,00003)", e5},
+        {"x^3-0,00006*x^2+1,1*10^(-9)*x-6*10^(-15)", e5},
+        {"(x-10^(-13))*(x-2*10^(-13))*(x-3*10^(-13))", e13},
+        {"x^3-6*10^(-13)*x^2+1,1*10^(-25)*x-6*10^(-39)", e13},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        recorder.meldungen.clear();
+        menuePunkt("Funktionsuntersuchung");
+        tippen("LabeledEditFunktion", f.term);
+        klick("BitBtnAnalysisBerechne");
+        EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
+        std::vector<std::string> punkte;
+        for (const std::string& z : zeilen("MemoAnalysisLoesungsweg"))
+            if (z.find("punkt") != std::string::npos && z.rfind("(", 0) == 0)
+                punkte.push_back(z);
+        EXPECT_EQ(punkte, f.punkte);
+    }
+    // A tiny constant is no zero at 0 for the equation solver's trial
+    // search either: no wrong "0" where it finds nothing.
+    menuePunkt("Nullstellen");
+    tippen("LabeledEditFunktion", "x^3+x-6*10^(-15)");
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"), ::testing::Not(Contains("0")));
 }
 
 }  // namespace test_analysisTabTest

@@ -840,6 +840,115 @@ TEST_F(BestimmenMitPlotterTest, OrtslinienVerschobenerScharenExaktUndSchnell)
     EXPECT_THAT(tab.regelliste, Contains("Für x=0 wechselt f' das Vorzeichen nicht: kein Extrempunkt."));
 }
 
+// Families that are no polynomials, or whose f'(x) = 0 is beyond the exact
+// rules, take the general path. The loci are SymPy's (solve f'(x)=0 or
+// f''(x)=0 for t, then y = f(x; t(x))): a zero where f' (f'') keeps its
+// sign is no extreme (inflection) point, a point that exists for no t gives
+// no branch, and a branch that ends where t runs to infinity ends at the
+// limit of x (0 for x = sqrt(0,5/t)), not at a sampled value.
+TEST_F(BestimmenMitPlotterTest, OrtslinieAllgemeinerScharenWieSympy)
+{
+    struct Fall {
+        const char* familie;
+        const char* art;
+        const char* ausgabe;
+        std::vector<std::string> memo;
+        const char* regel; // a worked line that must be there, or nullptr
+        std::vector<std::pair<long double, long double>> ort; // (x; y) on the locus
+    };
+    const char* const E = "RadioButtonExtrempunkte";
+    const char* const W = "RadioButtonWendepunkte";
+    const Fall faelle[] = {
+        // f' = e^x (x-t)^2 (x-t+3): x = t is a terrace point.
+        {"(x-t)^3*e^x", E, "-27*e^x", {}, "Für (t;0) wechselt f' das Vorzeichen nicht: kein Extrempunkt.",
+         {{0, -27}, {1, -73.393609368394221355L}}},
+        // f' = t (1 - cos x) keeps its sign: no extreme point at all.
+        {"t*(x-sin(x))", E, "", {"Die Funktionenschar hat keine Extrempunkte"},
+         "Für (0;0) wechselt f' das Vorzeichen nicht: kein Extrempunkt.", {}},
+        // x = sqrt(1/(2t)) > 0, y = ln(x) - 1/2; x = -sqrt(1/(2t)) is outside ln's domain.
+        // (f(x; t(x)) with t = 0,5/x^2 written from the 15-digit solution
+        // sqrt(0,5/t): the constant carries its rounding)
+        {"ln(x)-t*x^2", E, "-0,500000000000001+ln(x) für x>=0", {},
+         "Der Punkt (-sqrt(0,5/t);-0,846573590279973-0,5*ln(t)+ln(-1)) ist für keinen Wert von t definiert.",
+         {{0.5L, -1.1931471805599453094L}, {1, -0.5L}, {3, 0.59861228866810969140L}}},
+        // f'' = -1/x^2 - 2t: y = ln(x) + 1/2 for x > 0.
+        {"ln(x)-t*x^2", W, "0,5+ln(x) für x>=0", {}, nullptr, {{1, 0.5L}, {2, 1.1931471805599453094L}}},
+        {"ln(x)-t*x", E, "-1+ln(x)", {}, nullptr, {{1, -1}, {4, 0.38629436111989061883L}}},
+        {"(x-t)*e^x", E, "-e^x", {}, nullptr, {{0, -1}}},
+        {"(x-t)*e^x", W, "-2*e^x", {}, nullptr, {{0, -2}}},
+        {"x*e^(-t*x^2)", E, "0,606530659712632*x", {}, nullptr, {{1, 0.60653065971263342360L}}},
+        {"x*e^(-t*x^2)", W, "0,223130160148429*x", {}, nullptr, {{1, 0.22313016014842982893L}}},
+        {"e^(x-t)*x", E, "", {"Die Punkte liegen auf der Senkrechten zur x-Achse: x=-1"}, nullptr, {}},
+        // (0;0) is the minimum of every member.
+        {"x^2*e^(x-t)", E, "",
+         {"Die Punkte liegen auf der Senkrechten zur x-Achse: x=-2",
+          "Außerdem ist (0;0) für jeden Wert von t ein (möglicher) Extrempunkt."},
+         nullptr, {}},
+        {"(x-t)^2/x", E, "0; 4*x",
+         {"Die Punkte liegen nicht auf einer gemeinsamen Kurve. Die Ortslinie besteht aus den Ästen:",
+          "(t;0) für t>=0, (t;0) für t<0: y=0", "(-t;-4*t) für t<0, (-t;-4*t) für t>=0: y=4*x"},
+         nullptr, {}},
+        // f'' = 12x^2 - 2t: t = 6x^2, y = 216x^7 - 5x^4.
+        {"x^4-t*x^2+t^3*x", W, "216*x^7-5*x^4", {}, nullptr, {{0.5L, 1.375L}}},
+        // f' = cos(x) + t: t = -cos(x), y = sin(x) - x*cos(x) for the extreme
+        // points of every branch (x = ±arccos(-t) + 2k*pi), not
+        // abs(sin(x)) - x*cos(x), which holds only for 0 <= x <= pi.
+        {"sin(x)+t*x", E, "-x*cos(x)+sin(x)", {}, nullptr,
+         {{-2, -1.741591099919966469391156L}, {1, 0.3011686789397567892515657L}, {4, 1.857771988146519407184034L}}},
+        // f' = 1/(2*sqrt(x)) - t: t = 1/(2*sqrt(x)) > 0, y = sqrt(x)/2; the
+        // solution t = -sqrt(0,25/x) makes f' = 1/sqrt(x), no extreme point,
+        // and is no alternative.
+        {"sqrt(x)-t*x", E, "-0,5*sqrt(x)+abs(sqrt(x))", {}, nullptr, {{0.25L, 0.25L}, {4, 1}, {9, 1.5L}}},
+        // f' = e^x (x-t)(x-t+2): y = 0 at x = t, y = 4e^x at x = t-2; the
+        // discriminant (t-1)^2-t*(t-2) multiplied out is 1.
+        {"(x-t)^2*e^x", E, "0; 4*e^x",
+         {"Die Punkte liegen nicht auf einer gemeinsamen Kurve. Die Ortslinie besteht aus den Ästen:", "(t;0): y=0",
+          "(t-2;4*e^(-2+t)): y=4*e^x"},
+         nullptr, {}},
+        // f'' = e^x ((x-t)^2+4(x-t)+2): x-t = -2 -+ sqrt(2), y = (6 -+ 4*sqrt(2)) e^x.
+        {"(x-t)^2*e^x", W, "0,34314575050762*e^x; 11,6568542494924*e^x",
+         {"Die Punkte liegen nicht auf einer gemeinsamen Kurve. Die Ortslinie besteht aus den Ästen:",
+          "(t-0,585786437626905;0,34314575050762*e^(-0,585786437626905+t)): y=0,34314575050762*e^x",
+          "(t-3,4142135623731;11,6568542494924*e^(-3,4142135623731+t)): y=11,6568542494924*e^x"},
+         nullptr, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.familie) + " " + f.art);
+        menuePunkt("Ortslinie");
+        w<QRadioButton>(f.art)->click();
+        w<TLabeledEdit>("LabeledEditEingabeParameterFunktion")->setText(QString::fromUtf8(f.familie));
+        auto* g = w<TStringGrid>("StringGridOrtslinie");
+        g->setCells(1, 1, QStringLiteral("-2"));
+        g->setCells(2, 1, QStringLiteral("2"));
+        g->setCells(3, 1, QStringLiteral("1"));
+        recorder.meldungen.clear();
+        tab.regelliste.clear();
+        const auto anfang = std::chrono::steady_clock::now();
+        klick("BitBtnTermeBestimmenBerechne");
+        // the task budget
+        EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::milliseconds(100));
+        EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
+        EXPECT_EQ(feld("LabeledEditOrtslinieAusgabe"), f.ausgabe);
+        EXPECT_EQ(tabBedienung::zeilen(tab, "MemoOrtslinieAusgabe"), f.memo);
+        if (f.regel != nullptr)
+            EXPECT_THAT(tab.regelliste, Contains(f.regel));
+        EXPECT_THAT(tab.regelliste, Not(Contains(HasSubstr("Division durch 0"))));
+        for (const auto& [x, y] : f.ort) {
+            TIntTermTree* kurve = tab.bestimmenTermTree != nullptr    ? tab.bestimmenTermTree.get()
+                                  : tab.ortslinienAeste.size() == 1 ? tab.ortslinienAeste[0].kurve.get()
+                                                                    : nullptr;
+            ASSERT_NE(kurve, nullptr);
+            EXPECT_NEAR(static_cast<double>(kurve->treeValue(x)), static_cast<double>(y), 1e-13 * std::max(1.0L, std::fabs(y)))
+                << "bei x=" << static_cast<double>(x);
+        }
+        if (!std::string(f.ausgabe).empty()) {
+            plotter.graphListe.clear();
+            klick("BitBtnTermeBestimmenZeichne");
+            EXPECT_GE(plotter.graphListe.count(), 2);
+        }
+    }
+}
+
 // A term without a parameter is no family: the message says so (and holds
 // no NUL character, as the message of an unreadable range used to); a bad
 // range of a real family names its parameter.
