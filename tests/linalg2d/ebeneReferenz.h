@@ -32,6 +32,30 @@ inline TPunktQ minus(const TPunktQ& a, const TPunktQ& b)
     return {a.x - b.x, a.y - b.y};
 }
 
+// The number of common points a verdict on a segment or a ray against a
+// circle or an ellipse names.
+inline int anzahl(TLageStreckeKreis l)
+{
+    using L = TLageStreckeKreis;
+    switch (l) {
+    case L::innerhalb:
+    case L::ausserhalb: return 0;
+    case L::istSehne:
+    case L::schneidetZweimal: return 2;
+    default: return 1;
+    }
+}
+
+inline int anzahl(TLageHalbGeradeKreis l)
+{
+    using L = TLageHalbGeradeKreis;
+    switch (l) {
+    case L::hgSchneidetNicht: return 0;
+    case L::hgschneidetZweimal: return 2;
+    default: return 1;
+    }
+}
+
 // The number typed as text (decimal comma), read as the tab reads it: its
 // 80-bit value with the exact value it carries.
 inline TZahlExakt getippt(const std::string& text)

@@ -18,6 +18,7 @@ namespace test_vektorR2clss_exaktEigenschaftenTest {
 namespace {
 
 using namespace ebeneReferenz;
+using ebeneReferenz::anzahl;
 
 // Typed decimals of this many places after the comma.
 constexpr int stellen = 24;
@@ -206,28 +207,6 @@ int wurzelnImBereich(const cpp_rational& a, const cpp_rational& b, const cpp_rat
         if (vergleich(zeichen, 0) >= 0 && (!strecke || vergleich(zeichen, 1) <= 0))
             ++n;
     return n;
-}
-
-int anzahl(TLageStreckeKreis l)
-{
-    using L = TLageStreckeKreis;
-    switch (l) {
-    case L::innerhalb:
-    case L::ausserhalb: return 0;
-    case L::istSehne:
-    case L::schneidetZweimal: return 2;
-    default: return 1;
-    }
-}
-
-int anzahl(TLageHalbGeradeKreis l)
-{
-    using L = TLageHalbGeradeKreis;
-    switch (l) {
-    case L::hgSchneidetNicht: return 0;
-    case L::hgschneidetZweimal: return 2;
-    default: return 1;
-    }
 }
 
 int anzahl(TLageGeradeKreis l)

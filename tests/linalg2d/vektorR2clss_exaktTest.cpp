@@ -21,6 +21,7 @@ namespace test_vektorR2clss_exaktTest {
 namespace {
 
 using namespace ebeneReferenz;
+using ebeneReferenz::anzahl;
 
 // The data of one case: every number is typed, as the tab notes it.
 class TDaten {
@@ -575,28 +576,6 @@ int gemeinsamePunkte(const TPunktQ& s, const TPunktQ& e, const TPunktQ& m, const
     const cpp_rational ende = f0 == 0 ? cpp_rational(0) : cpp_rational(1);
     const cpp_rational andere = -b / a - ende;
     return 1 + (andere > 0 && (strahl || andere < 1) && andere != ende ? 1 : 0);
-}
-
-int anzahl(TLageStreckeKreis l)
-{
-    using L = TLageStreckeKreis;
-    switch (l) {
-    case L::innerhalb:
-    case L::ausserhalb: return 0;
-    case L::istSehne:
-    case L::schneidetZweimal: return 2;
-    default: return 1;
-    }
-}
-
-int anzahl(TLageHalbGeradeKreis l)
-{
-    using L = TLageHalbGeradeKreis;
-    switch (l) {
-    case L::hgSchneidetNicht: return 0;
-    case L::hgschneidetZweimal: return 2;
-    default: return 1;
-    }
 }
 
 // Circles placed at 1 ... 10^9 with 25 decimals (26 to 35 significant

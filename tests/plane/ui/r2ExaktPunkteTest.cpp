@@ -17,13 +17,6 @@ namespace {
 using namespace r2TabTest;
 using B = TBerechnungR2;
 
-// Line n through the points (x1; y1) and (x2; y2).
-void zweiPunkte(TR2Tab& t, int n, const char* x1, const char* y1, const char* x2, const char* y2)
-{
-    wahl(t.gerade[n - 1].punkte);
-    setzen(t.gerade[n - 1].punkteGrid, {{1, 1, x1}, {2, 1, y1}, {1, 2, x2}, {2, 2, y2}});
-}
-
 // The place p + offset as typed, e.g. ("1000000", "0,4") -> "1000000,4" and
 // ("1000000", "-0,2") -> "999999,8".
 std::string ort(const std::string& basis, long double versatz)

@@ -14,13 +14,6 @@ namespace {
 using namespace r2TabTest;
 using B = TBerechnungR2;
 
-// Line n through the points (x1; y1) and (x2; y2).
-void zweiPunkte(TR2Tab& t, int n, const char* x1, const char* y1, const char* x2, const char* y2)
-{
-    wahl(t.gerade[n - 1].punkte);
-    setzen(t.gerade[n - 1].punkteGrid, {{1, 1, x1}, {2, 1, y1}, {1, 2, x2}, {2, 2, y2}});
-}
-
 // Line n through (x; y) with slope m.
 void punktSteigung(TR2Tab& t, int n, const char* x, const char* y, const char* m)
 {

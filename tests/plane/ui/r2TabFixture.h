@@ -89,6 +89,13 @@ inline void wahl(QRadioButton* r)
         r->click();
 }
 
+// Line n (1 or 2) through the points (x1; y1) and (x2; y2).
+inline void zweiPunkte(TR2Tab& t, int n, const char* x1, const char* y1, const char* x2, const char* y2)
+{
+    wahl(t.gerade[n - 1].punkte);
+    setzen(t.gerade[n - 1].punkteGrid, {{1, 1, x1}, {2, 1, y1}, {1, 2, x2}, {2, 2, y2}});
+}
+
 // Circle input n (1 or 2) by centre and radius.
 inline void kreisEingeben(TR2Tab& t, int n, const char* mx, const char* my, const char* r)
 {
