@@ -18,11 +18,12 @@ long double kubikwurzel(long double v)
 }
 
 // v is 0 when it lies within 10^(-12) of the size of the parts it was
-// formed from, or of 1 where those are larger: the coefficients of a cubic
-// with zeros near 10^(-5) make p and q tiny without their vanishing.
+// formed from: the coefficients of a cubic with zeros near 10^(-5) make p
+// and q tiny without their vanishing, and those of (x-2000,1)^3 leave p and
+// q with the rounding of their parts near 10^7.
 long double nullWennKlein(long double v, long double groesse)
 {
-    return std::fabs(v) <= 1e-12L * std::min(1.0L, groesse) ? 0 : v;
+    return std::fabs(v) <= 1e-12L * groesse ? 0 : v;
 }
 
 // A few Newton steps on a*x^3+b*x^2+c*x+d from the root x that Cardano's

@@ -729,18 +729,19 @@ bool TSolveTermTree::nullstelleDurchProbieren(const TBinTreeNode* t, TBinTreeNod
     bool geteilt = true;
     bool geschlossen = false;
     // A value at a grid point is 0 within 10^(-14) of the size of the
-    // polynomial's terms there (sum of |a_i|*|x|^i), or of 1 where that is
-    // larger: x^3-6*10^(-5)*x^2+1,1*10^(-9)*x-6*10^(-15) has no zero at 0,
-    // though its value there is tiny. The coefficients are read (from the
-    // polynomial as it stands, in its collected form) only for a value
-    // that is tiny without being 0; any other form keeps the plain bound.
+    // polynomial's terms there (sum of |a_i|*|x|^i):
+    // x^3-6*10^(-5)*x^2+1,1*10^(-9)*x-6*10^(-15) has no zero at 0, though
+    // its value there is tiny, and 1000,1*x^3 ... keeps the rounding of its
+    // terms at a zero. The coefficients are read (from the polynomial as it
+    // stands, in its collected form) once, at the first value that is not
+    // 0; any other form keeps the plain bound.
     constexpr long double nullSchranke = 1e-14L;
     std::vector<long double> koeffizienten;
     bool gelesen = false;
     const auto istNullstelle = [&](long double s, long double y) {
         const long double betrag = std::fabs(y);
-        if (betrag == 0 || betrag > nullSchranke)
-            return betrag == 0;
+        if (betrag == 0)
+            return true;
         if (!gelesen && W != nullptr) {
             gelesen = true;
             std::unique_ptr<TBinTreeNode> variable;
@@ -752,14 +753,14 @@ bool TSolveTermTree::nullstelleDurchProbieren(const TBinTreeNode* t, TBinTreeNod
             }
         }
         if (koeffizienten.empty())
-            return true;
+            return betrag <= nullSchranke;
         long double summe = 0;
         long double potenz = 1;
         for (const long double k : koeffizienten) {
             summe += std::fabs(k) * potenz;
             potenz *= std::fabs(s);
         }
-        return betrag <= nullSchranke * std::min(1.0L, summe);
+        return betrag <= nullSchranke * summe;
     };
     while (!fertig) {
         bool treffer = false;

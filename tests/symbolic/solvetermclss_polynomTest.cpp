@@ -302,6 +302,11 @@ TEST(PolynomGleichung, OtherPolynomialsByTheTrialSearch)
         // roots of the rest that are not on the grid still come from its solver
         {"x^3-x^2-2*x+2=0", {{-std::sqrt(2.0L), 1}, {1, 1}, {std::sqrt(2.0L), 1}},
          {"Es wurde die Lösung 1 gefunden"}},
+        // decimal coefficients with terms of 10^4 and more: a grid point is a
+        // zero within the rounding of the terms there
+        {"0,3*x^3-11,4*x^2-672,375*x+25935=0", {{-47.5L, 1}, {40, 1}, {45.5L, 1}}, {}},
+        {"1,7*x^3-166,6*x^2+4122,075*x-2019,6=0", {{0.5L, 1}, {48, 1}, {49.5L, 1}}, {}},
+        {"0,1*x^3-4,85*x^2-245,025*x+11883,7125=0", {{-49.5L, 1}, {48.5L, 1}, {49.5L, 1}}, {}},
     });
 }
 
@@ -628,6 +633,13 @@ TEST(Cardano, SmallScaleRootsKeepTheirDigits)
         {1, -6e-13L, 1.1e-25L, -6e-39L, {1e-13L, 2e-13L, 3e-13L}},
         {1, 0, 1, -6e-15L, {6e-15L}},
         {1, -3e-5L, 3e-10L, -1e-15L, {1e-5L, 1e-5L, 1e-5L}},
+        // one-decimal data at 1, years and 10^4
+        {1, -0.6L, 0.11L, -0.006L, {0.1L, 0.2L, 0.3L}},
+        {1, -6000, 12000000, -8000000000.0L, {2000, 2000, 2000}},
+        {1, -6003, 12012002, -8012004000.0L, {2000, 2001, 2002}},
+        {1, -30000.3L, 300006000, -1000030000000.0L, {10000, 10000, 10000.3L}},
+        {1, -6000.3L, 12001200.03L, -8001200060.001L, {2000.1L, 2000.1L, 2000.1L}},
+        {1, -0.3L, 0.03L, -0.001L, {0.1L, 0.1L, 0.1L}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(static_cast<double>(f.d));
