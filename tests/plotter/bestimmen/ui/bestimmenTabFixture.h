@@ -85,6 +85,23 @@ protected:
         tab.fensterSetzen(&plotter);
     }
 
+    // The locus task typed in: the family, the points of the kind art (its
+    // radio button) and the parameter from von to 2 in steps of 1; the
+    // messages and graphs before are cleared.
+    void ortslinieEingeben(const char* familie, const char* art = "RadioButtonExtrempunkte",
+                           const char* von = "-2")
+    {
+        menuePunkt("Ortslinie");
+        w<QRadioButton>(art)->click();
+        w<TLabeledEdit>("LabeledEditEingabeParameterFunktion")->setText(QString::fromUtf8(familie));
+        auto* g = w<TStringGrid>("StringGridOrtslinie");
+        g->setCells(1, 1, QString::fromUtf8(von));
+        g->setCells(2, 1, QStringLiteral("2"));
+        g->setCells(3, 1, QStringLiteral("1"));
+        recorder.meldungen.clear();
+        plotter.graphListe.clear();
+    }
+
     TAnalysisMethoden analysis;
     TFormPlotter2D plotter;
 };

@@ -745,15 +745,7 @@ TEST_F(BestimmenMitPlotterTest, OrtslinieDurchAlleExtrempunkteWieSympy)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.familie);
-        menuePunkt("Ortslinie");
-        w<QRadioButton>("RadioButtonExtrempunkte")->click();
-        w<TLabeledEdit>("LabeledEditEingabeParameterFunktion")->setText(QString::fromUtf8(f.familie));
-        auto* g = w<TStringGrid>("StringGridOrtslinie");
-        g->setCells(1, 1, QStringLiteral("-2"));
-        g->setCells(2, 1, QStringLiteral("2"));
-        g->setCells(3, 1, QStringLiteral("1"));
-        recorder.meldungen.clear();
-        plotter.graphListe.clear();
+        ortslinieEingeben(f.familie);
         klick("BitBtnTermeBestimmenZeichne");
         EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
         const std::string ort = feld("LabeledEditOrtslinieAusgabe");
@@ -812,15 +804,7 @@ TEST_F(BestimmenMitPlotterTest, OrtslinienVerschobenerScharenExaktUndSchnell)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.familie);
-        menuePunkt("Ortslinie");
-        w<QRadioButton>("RadioButtonExtrempunkte")->click();
-        w<TLabeledEdit>("LabeledEditEingabeParameterFunktion")->setText(QString::fromUtf8(f.familie));
-        auto* g = w<TStringGrid>("StringGridOrtslinie");
-        g->setCells(1, 1, QStringLiteral("-2"));
-        g->setCells(2, 1, QStringLiteral("2"));
-        g->setCells(3, 1, QStringLiteral("1"));
-        recorder.meldungen.clear();
-        plotter.graphListe.clear();
+        ortslinieEingeben(f.familie);
         const auto anfang = std::chrono::steady_clock::now();
         klick("BitBtnTermeBestimmenBerechne");
         EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::milliseconds(100));
@@ -914,14 +898,7 @@ TEST_F(BestimmenMitPlotterTest, OrtslinieAllgemeinerScharenWieSympy)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.familie) + " " + f.art);
-        menuePunkt("Ortslinie");
-        w<QRadioButton>(f.art)->click();
-        w<TLabeledEdit>("LabeledEditEingabeParameterFunktion")->setText(QString::fromUtf8(f.familie));
-        auto* g = w<TStringGrid>("StringGridOrtslinie");
-        g->setCells(1, 1, QStringLiteral("-2"));
-        g->setCells(2, 1, QStringLiteral("2"));
-        g->setCells(3, 1, QStringLiteral("1"));
-        recorder.meldungen.clear();
+        ortslinieEingeben(f.familie, f.art);
         tab.regelliste.clear();
         const auto anfang = std::chrono::steady_clock::now();
         klick("BitBtnTermeBestimmenBerechne");
@@ -971,15 +948,7 @@ TEST_F(BestimmenMitPlotterTest, OrtslinieOhneParameterOderMitUngueltigemBereich)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.familie) + " von " + f.von);
-        menuePunkt("Ortslinie");
-        w<QRadioButton>("RadioButtonExtrempunkte")->click();
-        w<TLabeledEdit>("LabeledEditEingabeParameterFunktion")->setText(QString::fromUtf8(f.familie));
-        auto* g = w<TStringGrid>("StringGridOrtslinie");
-        g->setCells(1, 1, QString::fromUtf8(f.von));
-        g->setCells(2, 1, QStringLiteral("2"));
-        g->setCells(3, 1, QStringLiteral("1"));
-        recorder.meldungen.clear();
-        plotter.graphListe.clear();
+        ortslinieEingeben(f.familie, "RadioButtonExtrempunkte", f.von);
         klick("BitBtnTermeBestimmenZeichne");
         ASSERT_FALSE(recorder.meldungen.empty());
         for (const std::string& m : recorder.meldungen)
