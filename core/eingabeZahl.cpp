@@ -1,0 +1,54 @@
+#include "core/eingabeZahl.h"
+
+#include "core/Utils.h"
+#include "core/exakteZahl.h"
+
+#include <cmath>
+#include <regex>
+
+namespace {
+
+bool imBereich(long double x)
+{
+    const long double betrag = std::fabs(x);
+    return betrag == 0 || (betrag >= kleinsterEingabeBetrag && betrag <= groessterEingabeBetrag);
+}
+
+// A number in E notation ("1E5000", "-2,5E-6000"): the term reader gives
+// no value for one beyond the 80-bit range, yet it is a number, too large
+// or too small, not a text to be corrected.
+bool zahlInENotation(const std::string& text)
+{
+    static const std::regex muster(R"(\s*[+-]?(\d+(,\d*)?|,\d+)[eE][+-]?\d+\s*)");
+    return std::regex_match(text, muster);
+}
+
+} // namespace
+
+TEingabeLesung eingabeZahlLesen(const std::string& text, TEingabeZahl& zahl)
+{
+    TExakteLesung lesung = exaktLesen(text);
+    if (lesung.wert) {
+        const mpq_class& q = *lesung.wert;
+        // The rounded value decides the range only where the rational is not
+        // 0: a tiny rational may round to 0 or a huge one to infinity.
+        const long double r = gerundet(q);
+        if (sgn(q) != 0 && (!std::isfinite(r) || r == 0 || !imBereich(r)))
+            return TEingabeLesung::ausserhalb;
+        zahl.wert = r;
+        zahl.exakt = std::move(lesung.wert);
+        return TEingabeLesung::gelesen;
+    }
+    long double x = 0;
+    if (!strToFloatOderTerm(text, x)) {
+        // A term of typed numbers too large for the exact reader is beyond
+        // the range whatever the term reader makes of it.
+        return lesung.zuGross || zahlInENotation(text) ? TEingabeLesung::ausserhalb
+                                                       : TEingabeLesung::unlesbar;
+    }
+    if (lesung.zuGross || !std::isfinite(x) || !imBereich(x))
+        return TEingabeLesung::ausserhalb;
+    zahl.wert = x;
+    zahl.exakt.reset();
+    return TEingabeLesung::gelesen;
+}
