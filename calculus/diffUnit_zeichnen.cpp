@@ -6,6 +6,7 @@
 
 #include "calculus/funktionsWert.h"
 #include "core/Utils.h"
+#include "core/konstanteEingabe.h"
 #include "core/drawtermclss.h"
 #include "core/mathscanclss.h"
 #include "linalg2d/vektorR2Element.h"
@@ -147,7 +148,7 @@ bool TDiffMethoden::tryInterVallInit(int nummer, bool unendlichErlaubt, TInterva
     } else if (strToFloatOderTerm(links, intervall.links)) {
         intervall.minusUnendlich = false;
     } else {
-        melden("Ungültige Eingabe bei der linken Grenze des " + nr(nummer) + ". Intervalls");
+        melden(eingabeFehlerText(links, "Ungültige Eingabe bei der linken Grenze des " + nr(nummer) + ". Intervalls"));
         return false;
     }
     const std::string rechts = zelle(2);
@@ -156,7 +157,7 @@ bool TDiffMethoden::tryInterVallInit(int nummer, bool unendlichErlaubt, TInterva
         return true;
     }
     if (!strToFloatOderTerm(rechts, intervall.rechts)) {
-        melden("Ungültige Eingabe bei der rechten Grenze des " + nr(nummer) + ". Intervalls");
+        melden(eingabeFehlerText(rechts, "Ungültige Eingabe bei der rechten Grenze des " + nr(nummer) + ". Intervalls"));
         return false;
     }
     if (!intervall.minusUnendlich && intervall.links > intervall.rechts) {

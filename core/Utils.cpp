@@ -74,9 +74,14 @@ std::string zahlToStrStellen(TZahlDarstellung darstellung, int stellen, long dou
 std::string floatToStrStellen(int stellen, long double x)
 {
     const std::int64_t r = rundeInt64(x);
-    if (toleranz::gleich(x, static_cast<long double>(r)))
-        return ganzText(r);
-    return festerZahlText(x, stellen);
+    const bool ganz = toleranz::gleich(x, static_cast<long double>(r));
+    const std::string text = ganz ? ganzText(r) : festerZahlText(x, stellen);
+    // From 10^15 on the whole text, and beyond 16 digits before the comma
+    // the fixed one, is the general text, which a shown number has in the
+    // power-of-ten form, not with E.
+    if (text.find('E') == std::string::npos)
+        return text;
+    return termZahlText(ganz ? static_cast<long double>(r) : x);
 }
 
 std::string floatToStrGerundet(int stellen, long double x)

@@ -18,7 +18,11 @@ TKonstantenEingabe konstanteLesen(const std::string& text, const std::string& fe
         return e;
     }
     if (t.varCount(variablen) > 0) {
-        e.meldung = "Die Eingabe bei " + feld + " darf keine Variable enthalten";
+        // lg(2) reads as l*g*2: the letters were meant as a function, and
+        // the message names it as every function field does.
+        const std::string unbekannt = t.mathScan.unbekannteFunktion();
+        e.meldung = unbekannt.empty() ? "Die Eingabe bei " + feld + " darf keine Variable enthalten"
+                                      : TMathScan::unbekannteFunktionText(unbekannt);
         return e;
     }
     t.simplify();
@@ -30,4 +34,18 @@ TKonstantenEingabe konstanteLesen(const std::string& text, const std::string& fe
     e.ok = true;
     e.wert = w;
     return e;
+}
+
+std::string unbekannteFunktionIn(const std::string& text)
+{
+    TSimpTermTree t(text, TOption{});
+    t.build();
+    const std::string name = t.mathScan.unbekannteFunktion();
+    return name.empty() ? std::string() : TMathScan::unbekannteFunktionText(name);
+}
+
+std::string eingabeFehlerText(const std::string& text, const std::string& meldung)
+{
+    std::string unbekannt = unbekannteFunktionIn(text);
+    return unbekannt.empty() ? meldung : unbekannt;
 }

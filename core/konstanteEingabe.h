@@ -17,7 +17,16 @@ struct TKonstantenEingabe {
 // Reads text as a number or a term without variables. feld names the input
 // in the messages: a parse error gives the term engine's text + " bei " +
 // feld and selects three characters around the error; a variable gives
-// "Die Eingabe bei " + feld + " darf keine Variable enthalten"; a value that
+// "Die Eingabe bei " + feld + " darf keine Variable enthalten", or the term
+// reader's message where the letters stand before a bracket and name no
+// function ("lg(2)"); a value that
 // cannot be computed or is not finite gives the engine's text + " bei " +
 // feld.
 TKonstantenEingabe konstanteLesen(const std::string& text, const std::string& feld);
+
+// The term reader's message for text when it holds letters before a bracket
+// that name no function ("lg(2)"); empty otherwise.
+std::string unbekannteFunktionIn(const std::string& text);
+// The message for a field whose text could not be read: the term reader's
+// message where the text names an unknown function, otherwise meldung.
+std::string eingabeFehlerText(const std::string& text, const std::string& meldung);

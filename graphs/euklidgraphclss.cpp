@@ -974,7 +974,7 @@ void TEuklidGraph::wertSchreiben(int x, int y, double wert)
     TCanvas& c = image->canvas;
     c.pen.color = clBlack;
     c.brush = {clWhite, TBrushStyle::bsSolid};
-    c.textOut(x, y, allgemeinerZahlText(wert));
+    c.textOut(x, y, termZahlText(wert));
 }
 
 void TEuklidGraph::markiereKante(const TKnotenDaten& k1, const TKnotenDaten& k2, double qualitaet, TColor farbe)

@@ -364,7 +364,7 @@ std::vector<TStochastikGraph::TPfad> TStochastikGraph::pfade()
         anzEbenen = std::max(anzEbenen, knoten);
         TPfad pfad{daten(knotenAn(i)->node), "", 1};
         for (std::size_t f = 0; f < faktoren.size(); ++f) {
-            pfad.faktoren += (f > 0 ? "*" : "") + allgemeinerZahlText(faktoren[f]);
+            pfad.faktoren += (f > 0 ? "*" : "") + termZahlText(faktoren[f]);
             pfad.produkt *= faktoren[f];
         }
         ergebnis.push_back(pfad);

@@ -271,7 +271,7 @@ void TStochastikGraph::baumWrAusgeben()
             long double wert = 0;
             qualitaetsWert(e->quality, wert);
             c.pen.color = clBlack;
-            c.textOut(x, y, allgemeinerZahlText(static_cast<double>(wert)));
+            c.textOut(x, y, termZahlText(static_cast<double>(wert)));
         }
     }
 }

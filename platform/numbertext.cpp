@@ -199,6 +199,14 @@ std::string potenzZahlText(long double x, int stellen, bool geklammert)
     return geklammert ? "(" + t + ")" : t;
 }
 
+std::string anzeigeZahlText(long double x, int stellen)
+{
+    const std::string s = allgemeinerZahlText(x, stellen);
+    if (s.find('E') == std::string::npos)
+        return s;
+    return potenzZahlText(x, stellen < 1 ? 1 : stellen > 15 ? 15 : stellen);
+}
+
 std::string termZahlText(long double x, bool geklammert)
 {
     const std::string s = allgemeinerZahlText(x);

@@ -21,6 +21,11 @@ std::string allgemeinerZahlText(long double x);
 // scientific beyond ("1,2345679E8").
 std::string allgemeinerZahlText(long double x, int stellen);
 
+// The general text with `stellen` significant digits (1 to 15) for a text
+// shown to the user: its scientific form is written as a power of ten
+// ("1,2345679*10^8", "2,5*10^(-7)"), as every shown number is, never with E.
+std::string anzeigeZahlText(long double x, int stellen);
+
 // The fixed text of a number: rounded to at most 16 significant digits and
 // to `stellen` decimals (0 to 18), half up on the decimal digits, written
 // with exactly `stellen` decimals (no comma for 0), no thousands

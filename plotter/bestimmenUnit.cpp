@@ -1,6 +1,7 @@
 #include "plotter/bestimmenUnit.h"
 
 #include "core/Utils.h"
+#include "core/konstanteEingabe.h"
 #include "linalg2d/MatrixUnit.h"
 #include "linalg2d/punktRecords.h"
 #include "symbolic/Inttermclss.h"
@@ -22,8 +23,8 @@ bool TBestimmenMethoden::tryStringGridToMatrix(TMatrixGitter& sg, TMatrix& matri
                 sg.zelleWaehlen(c, r);
                 const std::string zeile = std::to_string(r);
                 const std::string spalte = std::to_string(c + 1);
-                meldung("Ungültige Eingabe im Feld(" + zeile + ";" + spalte + ") - " + zeile + ".Zeile und " +
-                        spalte + ".Spalte -");
+                meldung(eingabeFehlerText(sg.cells(c, r), "Ungültige Eingabe im Feld(" + zeile + ";" + spalte +
+                                                              ") - " + zeile + ".Zeile und " + spalte + ".Spalte -"));
                 return false;
             }
             matrix[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c)] = x;

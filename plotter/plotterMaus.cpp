@@ -15,7 +15,7 @@ namespace {
 // The general format with 8 significant digits.
 std::string zahl(long double x)
 {
-    return allgemeinerZahlText(x, 8);
+    return anzeigeZahlText(x, 8);
 }
 
 // The kind of the simplified term is asked, as the solver asks it of the

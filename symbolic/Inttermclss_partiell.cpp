@@ -20,7 +20,7 @@ using K = TKindOfToken;
 
 std::string zahl(long double k)
 {
-    return allgemeinerZahlText(k);
+    return termZahlText(k);
 }
 
 } // namespace

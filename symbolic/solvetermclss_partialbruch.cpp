@@ -135,7 +135,7 @@ void TSolveTermTree::partialBruchZerlegung(TBinTreeNode*& b, TBinTreeNode*& ganz
                                : TZerlegungsArt::zaehlerLinearNennerkeine;
         return;
     }
-    const std::string S = allgemeinerZahlText(s);
+    const std::string S = termZahlText(s, true);
     const std::string f1 = text(F1);
     const std::string f2 = text(F2);
     const std::string z = text(Z.get());

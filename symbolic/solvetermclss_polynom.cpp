@@ -407,9 +407,11 @@ long double TSolveTermTree::diskriminante(long double c, long double b, long dou
     const long double q = c / a;
     const long double D = quadrat - q;
     // A value that is 0 up to the rounding of its two terms is 0: a double
-    // root must not turn into "no solution" by the last digit.
+    // root must not turn into "no solution" by the last digit. The bound is
+    // relative only: x^2-3*10^(-60)*x+2*10^(-120) has the two roots 10^(-60)
+    // and 2*10^(-60), whose discriminant is 2,5*10^(-121).
     const long double groesse = std::fmax(std::fabs(quadrat), std::fabs(q));
-    if (std::fabs(D) <= 1e-100L || std::fabs(D) <= groesse * toleranz::aufloesung)
+    if (std::fabs(D) <= groesse * toleranz::aufloesung)
         return 0;
     return D;
 }

@@ -213,7 +213,7 @@ void TSolveTermTree::periodischeLoesungenErgaenzen(const TBinTreeNode* X, F f, l
     }
     if (anzahl > 0) {
         zeile("Wegen der Periodizität der trigonometrischen Funktion gibt es im Intervall");
-        zeile("[" + allgemeinerZahlText(intervallLinks) + ";" + allgemeinerZahlText(intervallRechts) +
+        zeile("[" + termZahlText(intervallLinks) + ";" + termZahlText(intervallRechts) +
               "] " +
               (anzahl == 1 ? std::string("eine weitere Lösung")
                            : allgemeinerZahlText(static_cast<long double>(anzahl)) +
@@ -228,9 +228,9 @@ void TSolveTermTree::loeseFunktionsgleichungMitTerm(const TBinTreeNode* T, const
     if (c == 0)
         E = text(T) + "=0";
     else if (T->right != nullptr && kind(T->right) == TKindOfToken::mal)
-        E = text(T->right->right) + "=" + allgemeinerZahlText(-c / a);
+        E = text(T->right->right) + "=" + termZahlText(-c / a);
     else
-        E = text(T->right) + "=" + allgemeinerZahlText(-c);
+        E = text(T->right) + "=" + termZahlText(-c);
     zeile(kopfzeile(f) + E);
     long double p = 0, q = 0;
     if (!umkehrfunktionAnwenden(X, f, q, p, -c / a))

@@ -316,8 +316,8 @@ void TForm2D::Image2DMouseMove(Qt::MouseButtons knoepfe, int x, int y)
 {
     switch (mausAktion) {
     case TMausAktion::nichts: {
-        const std::string text = "(" + allgemeinerZahlText(termTree.xPixelToXKoordinate(x), 8) +
-                                 ";" + allgemeinerZahlText(termTree.yPixelToYKoordinate(y), 8) +
+        const std::string text = "(" + anzeigeZahlText(termTree.xPixelToXKoordinate(x), 8) +
+                                 ";" + anzeigeZahlText(termTree.yPixelToYKoordinate(y), 8) +
                                  ")";
         LabelImageGraphPos->setText(qText(text));
         LabelImageGraphPos->adjustSize();

@@ -577,6 +577,12 @@ void TFormPlotter2D::modusZurueckSetzen()
     neueAufgabe();
 }
 
+void TFormPlotter2D::eigeneAufgabeBeginnen()
+{
+    modusZurueckSetzen();
+    koordinatenSystemGezeichnet = false;
+}
+
 void TFormPlotter2D::neueAufgabe()
 {
     ansichtsModell.alleSchritteVergessen();

@@ -155,6 +155,12 @@ public:
     // of the new ones, and a step of a demonstration would take it up
     // again), the Newton step shown and the secant drag.
     void neueAufgabe();
+    // A tab other than analysis and function determination starts a drawing
+    // of its own (a distribution, a test, a data series): modusZurueckSetzen,
+    // and the view of the task before (a zoom of an earlier graph) is not
+    // kept: the task's first graph fits the view to itself, as in a plotter
+    // that has drawn nothing yet.
+    void eigeneAufgabeBeginnen();
     // Shows the window; with nothing drawn yet, the empty coordinate
     // system of the current view.
     void anzeigen();

@@ -4,6 +4,8 @@
 
 #include "stochastics/ui/statistikTab.h"
 
+#include "plotter/ui/Plotter2D.h"
+
 #include "core/Utils.h"
 #include "core/datenDateien.h"
 #include "core/ui/loesungsWeg.h"
@@ -162,6 +164,11 @@ void TStatistikTab::BitBtnStatistikZeichneClick()
         BitBtnStatistikDemo->setEnabled(false);
     const bool test = zwischen(a, B::berechneBinomialEinseitigRechts, B::berechneBinomialZweiseitig) ||
                       zwischen(a, B::berechneVorzeichenZweiseitig, B::berechneVorzeichenEinseitigRechts);
+    // The other tasks but the probability paper draw into the plotter, each
+    // from a view of its own.
+    if (!test && a != B::berechneWrPapier)
+        if (TFormPlotter2D* p = plotterFenster())
+            p->eigeneAufgabeBeginnen();
     if (TFormStochastik* f = test ? formStochastik() : nullptr) {
         // The test draws into the demonstration window; the zoom is offered
         // only when the chosen region exists.

@@ -548,6 +548,7 @@ bool TStochastikTab::stetigZeichnen()
     TFormPlotter2D* plotter = aufgaben && stochastik && analysis ? plotterFenster() : nullptr;
     if (!plotter)
         return true;
+    plotter->eigeneAufgabeBeginnen();
     switch (a) {
     case B::berechneNormal:
         // The plotter's earlier normal distributions go, and its normal

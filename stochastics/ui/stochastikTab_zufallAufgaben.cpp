@@ -288,6 +288,7 @@ void TStochastikTabZufall::zeichneXDatenreihe()
     TFormPlotter2D* plotter = analysisMethoden ? formPlotter2D() : nullptr;
     if (!plotter)
         return;
+    plotter->eigeneAufgabeBeginnen();
     TAnalysisMethoden& m = *analysisMethoden;
     klassenPunkteUebertragen(m.punktListe, histogrammPunkte);
     plotter->ausGraphListeEntfernt(TAlgorithmenArt::histogramm);
@@ -304,6 +305,7 @@ void TStochastikTabZufall::zeichneXYDatenreihe()
     TFormPlotter2D* plotter = analysisMethoden ? formPlotter2D() : nullptr;
     if (!plotter)
         return;
+    plotter->eigeneAufgabeBeginnen();
     TAnalysisMethoden& m = *analysisMethoden;
     klassenPunkteUebertragen(m.punktListe, xyPunkte);
     plotter->zeichnePunktListe(m.punktListe);

@@ -114,8 +114,11 @@ TEST(Utils, NumberTexts)
         {"gerundet 0 2.5", floatToStrGerundet(0, 2.5L), "3"},
         {"gerundet 6 -1/3", floatToStrGerundet(6, -1.0L / 3.0L), "-0,333333"},
         {"gerundet 6 nearly 3", floatToStrGerundet(6, 3.0L + 1E-17L), "3"},
-        {"gerundet 2 1E15", floatToStrGerundet(2, 1E15L), "1E15"},
-        {"gerundet 2 -1E30", floatToStrGerundet(2, -1E30L), "-1E30"},
+        // shown numbers have the power-of-ten form, never E
+        {"gerundet 2 1E15", floatToStrGerundet(2, 1E15L), "10^15"},
+        {"gerundet 2 -1E30", floatToStrGerundet(2, -1E30L), "-10^30"},
+        {"stellen 2 whole 5,159E18", floatToStrStellen(2, 5159236862172540000.0L), "5,15923686217254*10^18"},
+        {"stellen 2 1,5E17", floatToStrStellen(2, 1.5E17L + 0.25L), "1,5*10^17"},
         {"stellen 4 pi", floatToStrStellen(4, 3.14159265358979324L), "3,1416"},
         // six decimals would write a value other than 0 as zero
         {"oder Potenz 6 6E-8", floatToStrStellenOderPotenz(6, 6E-8L), "6*10^(-8)"},

@@ -1,4 +1,5 @@
 #include "core/exakteZahl.h"
+#include "core/konstanteEingabe.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,22 @@ TEST(ExakterBruch, TermsTypedForWholeNumbersAreReadExactly)
     };
     for (const auto& f : faelle)
         EXPECT_EQ(wert(f.text), f.erwartet) << f.text;
+}
+
+// A number field names a function the reader does not know, as a function
+// field does; letters without a bracket stay a variable.
+TEST(KonstanteLesen, AnUnknownFunctionIsNamed)
+{
+    const TKonstantenEingabe lg = konstanteLesen("lg(2)", "\"Stelle\"");
+    EXPECT_FALSE(lg.ok);
+    EXPECT_EQ(lg.meldung, "Unbekannte Funktion lg - als Logarithmen sind nur ln, log2 und log10 erlaubt");
+    const TKonstantenEingabe tg = konstanteLesen("2*tg(1)", "\"Stelle\"");
+    EXPECT_EQ(tg.meldung.rfind("Unbekannte Funktion tg - bekannte Funktionen: sin,", 0), 0u) << tg.meldung;
+    EXPECT_EQ(konstanteLesen("a+1", "\"Stelle\"").meldung,
+              "Die Eingabe bei \"Stelle\" darf keine Variable enthalten");
+    EXPECT_EQ(eingabeFehlerText("lg(2)", "Ungültige Eingabe"), lg.meldung);
+    EXPECT_EQ(eingabeFehlerText("2,,5", "Ungültige Eingabe"), "Ungültige Eingabe");
+    EXPECT_TRUE(konstanteLesen("log10(100)", "\"Stelle\"").ok);
 }
 
 }  // namespace test_konstanteEingabeTest

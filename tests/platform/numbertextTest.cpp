@@ -87,6 +87,17 @@ TEST(NumberText, GeneralTextWithFewerDigits)
     }
 }
 
+// The shown text: the general text with its scientific form as a power of
+// ten.
+TEST(NumberText, ShownTextHasNoE)
+{
+    EXPECT_EQ(anzeigeZahlText(123456789.0L, 8), "1,2345679*10^8");
+    EXPECT_EQ(anzeigeZahlText(2.5E-7L, 8), "2,5*10^(-7)");
+    EXPECT_EQ(anzeigeZahlText(-1E10L, 8), "-10^10");
+    EXPECT_EQ(anzeigeZahlText(1.0L / 3.0L, 8), "0,33333333");
+    EXPECT_EQ(anzeigeZahlText(12345678.0L, 8), "12345678");
+}
+
 struct FestFall {
     long double x;
     int stellen;

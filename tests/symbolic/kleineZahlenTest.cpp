@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -83,6 +84,37 @@ TEST(KleineZahlen, SolveKeepsATinyCoefficient)
         nahe(l[0], 1e17L, "solution");
         for (const std::string& zeile : zeilen(t->solveRegelliste))
             EXPECT_EQ(zeile.find("0*x"), std::string::npos) << zeile;
+    }
+}
+
+// Two roots 10^(-60) apart are two, and a tiny right-hand side is written
+// in the power-of-ten form, never in E notation.
+TEST(KleineZahlen, SolveKeepsTinyRootsApartAndWritesPowersOfTen)
+{
+    auto t = gebaut("x^2-3*10^(-60)*x+2*10^(-120)=0");
+    t->solve(false, dezimal);
+    ASSERT_TRUE(t->noError()) << t->getErrorText();
+    std::vector<long double> l = werte(t->loesungsListe);
+    ASSERT_EQ(l.size(), 2u);
+    std::sort(l.begin(), l.end());
+    nahe(l[0], 1e-60L, "first root");
+    nahe(l[1], 2e-60L, "second root");
+
+    for (const char* gleichung : {"sin(x)-10^(-11)=0", "2*sin(3*x)=2*10^(-11)", "cos(x)=10^(-11)"}) {
+        for (const bool zerlegen : {false, true}) {
+            SCOPED_TRACE(gleichung);
+            auto s = gebaut(gleichung);
+            s->solve(zerlegen, dezimal);
+            ASSERT_TRUE(s->noError()) << s->getErrorText();
+            bool gezeigt = false;
+            std::string alle;
+            for (const std::string& zeile : zeilen(s->solveRegelliste)) {
+                EXPECT_EQ(zeile.find("E-"), std::string::npos) << zeile;
+                gezeigt = gezeigt || zeile.find("10^(-11)") != std::string::npos;
+                alle += zeile + "\n";
+            }
+            EXPECT_TRUE(gezeigt) << alle;
+        }
     }
 }
 

@@ -436,8 +436,9 @@ void TCalculatorBestimmen::zeichneOrtsLinie(TBestimmenTab& tab)
     long double* werte[] = {&par.von, &par.bis, &par.schritt};
     for (int c = 1; c <= 3; ++c)
         if (!strToFloatOderTerm(g->cells(c, 1).toStdString(), *werte[c - 1])) {
-            tab.meldung(std::string("Ungültige Eingabe bei \"") + spalten[c - 1] + "\" des Parameters " +
-                        std::string(1, par.name));
+            tab.meldung(eingabeFehlerText(g->cells(c, 1).toStdString(), std::string("Ungültige Eingabe bei \"") +
+                                                                             spalten[c - 1] + "\" des Parameters " +
+                                                                             std::string(1, par.name)));
             return;
         }
     const long double schritte = par.schritt > 0 ? (par.bis - par.von) / par.schritt : 0;

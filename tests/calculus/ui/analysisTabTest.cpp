@@ -1149,6 +1149,51 @@ TEST_F(AnalysisTabTest, UnknownFunctionNamesAreNamed)
 }
 
 
+// A number field with an unknown function names it with the reader's text,
+// as the function fields do: the limit point, the integral bounds, the
+// tangent point, the start of Newton's method and a cell of value pairs.
+TEST_F(AnalysisTabTest, NumberFieldsNameAnUnknownFunction)
+{
+    const std::string lg = "Unbekannte Funktion lg - als Logarithmen sind nur ln, log2 und log10 erlaubt";
+    const struct {
+        const char* item;
+        const char* feld;
+    } faelle[] = {
+        {"Grenzwert", "EditGrenzwert"},
+        {"BestimmtesIntegral", "LabeledEditLinkeGrenze"},
+        {"BestimmtesIntegral", "LabeledEditRechteGrenze"},
+        {"SekanteTangente", "LabeledEditStelle"},
+        {"Newton", "LabeledEditStelle"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.item) + " " + f.feld);
+        recorder.meldungen.clear();
+        menuePunkt(f.item);
+        tippen("LabeledEditFunktion", "x^2");
+        if (sichtbar("LabeledEditLinkeGrenze")) {
+            tippen("LabeledEditLinkeGrenze", "1");
+            tippen("LabeledEditRechteGrenze", "2");
+        }
+        if (sichtbar("LabeledEditStelle"))
+            tippen("LabeledEditStelle", "1");
+        tippen(f.feld, "lg(2)");
+        klick(tab.BitBtnAnalysisBerechne->isHidden() ? "BitBtnAnalysisZeichne" : "BitBtnAnalysisBerechne");
+        EXPECT_THAT(recorder.meldungen, ElementsAre(lg));
+    }
+    recorder.meldungen.clear();
+    menuePunkt("Anpassungskurve");
+    tippen("LabeledEditFunktionSchar", "a*x");
+    tab.SpinEditWertepaare->setValue(2);
+    tab.SpinEditWertepaareChange();
+    for (int r = 1; r <= 2; ++r) {
+        gitter("StringGridWertepaare")->setCells(0, r, QString::number(r));
+        gitter("StringGridWertepaare")->setCells(1, r, QString::number(2 * r));
+    }
+    gitter("StringGridWertepaare")->setCells(1, 2, QStringLiteral("lg(4)"));
+    klick("BitBtnAnalysisZeichne");
+    EXPECT_THAT(recorder.meldungen, ElementsAre(lg));
+}
+
 // Curve sketches and integral bounds of data at 10^(-5) and 10^(-13): the
 // extreme and inflection points (SymPy: x^4-2a^2*x^2 has its minima at ±a,
 // its maximum at 0, its inflection points at ±a/sqrt(3)) are told apart and

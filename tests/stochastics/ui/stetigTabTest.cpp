@@ -35,6 +35,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <tuple>
 
 namespace test_stetigTabTest {
 
@@ -176,6 +177,35 @@ TEST_F(StetigTabTest, InverseItemChecksLeftSideAndTheSideRewritesTheTitle)
               QStringLiteral("Berechnung der inversen Normalverteilung: P(X<=k) <= Wahrscheinlichkeit"));
     EXPECT_FALSE(finde<TLabeledEdit>("LabeledEditInversFreiheitsgrad")->isVisibleTo(&tab));
     EXPECT_TRUE(finde<TLabeledEdit>("LabeledEditInversStandardabweichung")->isVisibleTo(&tab));
+}
+
+// A distribution drawn after a zoomed graph starts from its own view, and
+// "Rück" brings back no view of the task before.
+TEST_F(StetigTabTest, EveryDrawingStartsWithItsOwnViewAndNoStepsOfTheTaskBefore)
+{
+    const auto ansicht = [this] {
+        const TDrawTermtree& t = plotter.ansicht();
+        return std::tuple(t.x0, t.y0, t.xLaenge, t.yLaenge);
+    };
+    auto* rueck = plotter.findChild<QPushButton*>(QStringLiteral("BitBtnEinSchrittZurueck"));
+    ASSERT_NE(rueck, nullptr);
+    for (const char* aufgabe : {"Normalverteilung", "Exponentialverteilung"}) {
+        SCOPED_TRACE(aufgabe);
+        plotter.BitBtnSchliessenClick();
+        waehlen(aufgabe);
+        klick("BitBtnStochastikZeichne");
+        ASSERT_TRUE(letzterGraph(plotter).vorhanden);
+        const auto eigene = ansicht();
+        plotter.SpeedButtonXYHinein->click();
+        plotter.SpeedButtonXYHinein->click();
+        ASSERT_EQ(plotter.rueckSchritte(), 2);
+        ASSERT_NE(ansicht(), eigene);
+        klick("BitBtnStochastikZeichne");
+        EXPECT_EQ(plotter.rueckSchritte(), 0);
+        EXPECT_EQ(plotter.vorSchritte(), 0);
+        EXPECT_FALSE(rueck->isEnabled());
+        EXPECT_EQ(ansicht(), eigene);
+    }
 }
 
 TEST_F(StetigTabTest, DrawingHandsThePlotterTheDensityWithItsBounds)
