@@ -580,6 +580,7 @@ void TFormPlotter2D::modusZurueckSetzen()
 void TFormPlotter2D::eigeneAufgabeBeginnen()
 {
     modusZurueckSetzen();
+    termTree.zurueckSetzen();
     koordinatenSystemGezeichnet = false;
 }
 

@@ -1162,7 +1162,7 @@ TEST_F(AnalysisTabTest, NumberFieldsNameAnUnknownFunction)
         {"Grenzwert", "EditGrenzwert"},
         {"BestimmtesIntegral", "LabeledEditLinkeGrenze"},
         {"BestimmtesIntegral", "LabeledEditRechteGrenze"},
-        {"SekanteTangente", "LabeledEditStelle"},
+        {"TangenteBestimmen", "LabeledEditStelle"},
         {"Newton", "LabeledEditStelle"},
     };
     for (const auto& f : faelle) {
