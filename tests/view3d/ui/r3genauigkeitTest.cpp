@@ -198,6 +198,8 @@ TEST_F(R3GenauigkeitTest, SchnittgeradeZweierEbenen)
         } else {
             EXPECT_EQ(ort, f.ort);
         }
+        // No divisor is shown as 0.
+        EXPECT_THAT(schritte(), Not(HasSubstr("/(0)")));
         EXPECT_THAT(schritte(), Not(HasSubstr("INF")));
         EXPECT_THAT(schritte(), Not(HasSubstr("NAN")));
     }
