@@ -237,6 +237,7 @@ TPunktePaarR3 TEuklidGeoR3::abstandStrecke(const TVektorR3& p, const TKreisR3& k
     const auto punktAZeile = [&](const TVektorR3& a) {
         zeileAnfuegen("Dadurch erhält man einen Punkt A "s + vektorToStr(a, 2) + " auf dem Kreis.");
     };
+    std::optional<TVektorR3> lotFuss;
     if (ohneText([&] { return lagePunktEbene(p, kreis.ebene) == TPunktLage::liegtAuf; })) {
         zeileAnfuegen("Da der Abstand 0 beträgt, liegt der Punkt in der Kreisebene. Daher wird nun der "
                       "Abstand des Punktes vom Kreismittelpunkt bestimmt.");
@@ -275,6 +276,7 @@ TPunktePaarR3 TEuklidGeoR3::abstandStrecke(const TVektorR3& p, const TKreisR3& k
                       "Kreisebene.");
         zeileAnfuegen("Berechnung des Lotes vom Punkt P auf die Ebene");
         const TVektorR3 fuss = lotStrecke(p, kreis.ebene).punkt2;
+        lotFuss = fuss;
         zeileAnfuegen("");
         zeileAnfuegen("Nun wird der Abstand des Lotfußpunktes "s + vektorToStr(fuss, 2) +
                       " vom Kreismittelpunkt ermittelt.");
@@ -293,6 +295,22 @@ TPunktePaarR3 TEuklidGeoR3::abstandStrecke(const TVektorR3& p, const TKreisR3& k
         }
     }
     abstand = abstandOhneText(p, ergebnis.punkt2);
+    // For exact data sqrt(h^2 + (|FM| - r)^2) with h = |PF| and F the foot
+    // in the circle's plane, from exact squares: the rounded circle point
+    // A would cancel the digits of a small distance.
+    {
+        const auto qp = exakt(p);
+        const auto qf = exakt(lotFuss ? *lotFuss : p);
+        const auto qm = exakt(m);
+        const auto qr = exakterRadius(kreis);
+        if (qp && qf && qm && qr) {
+            const TExakterVektorR3 h = exaktR3::differenz(*qp, *qf);
+            const TExakterVektorR3 fm = exaktR3::differenz(*qf, *qm);
+            const long double quer = exaktR3::wurzelMinus(exaktR3::skalar(fm, fm), *qr);
+            const mpq_class hh = exaktR3::skalar(h, h);
+            abstand = sgn(hh) == 0 ? std::fabs(quer) : std::hypot(exaktR3::wurzel(hh), quer);
+        }
+    }
     zeileAnfuegen("Die Länge der Strecke PA (="s + floatToDezimalStr(abstand) +
                   ") ist der Abstand des Punkts P vom Kreis.");
     return ergebnis;
@@ -394,6 +412,15 @@ TPunktePaarR3 TEuklidGeoR3::abstandsStreckeZurKugel(
                   vektorToStr(ergebnis.punkt2, 2));
     zeileAnfuegen("Der Abstand ist gleich der Länge der Abstandsstrecke");
     abstand = abstandZweiPunkte(fuss, ergebnis.punkt2);
+    // For exact data |FM| - r from the exact square of |FM| and the exact
+    // radius, without the cancellation of the rounded sphere point.
+    const auto qf = exakt(fuss);
+    const auto qm = exakt(kugel.mittelpunkt);
+    const auto qr = exakterRadius(kugel);
+    if (qf && qm && qr) {
+        const TExakterVektorR3 fm = exaktR3::differenz(*qf, *qm);
+        abstand = std::fabs(exaktR3::wurzelMinus(exaktR3::skalar(fm, fm), *qr));
+    }
     return ergebnis;
 }
 

@@ -289,6 +289,40 @@ TEST_F(R3GenauigkeitTest, KleineAbstaende)
         EXPECT_EQ(wert(1, 0), f.abstand);
     }
 
+    // A circle and a plane or line near a sphere: the small distance, not
+    // the difference of two rounded points.
+    const auto nahe = [&](long double soll) {
+        const long double ist = gezeigteZahl(wert(1, 0));
+        EXPECT_NEAR(static_cast<double>(ist / soll), 1, 1e-14) << wert(1, 0);
+    };
+    waehle(B::berechnePunktKreisR3);
+    kreis1("1", "0", "0", "1");
+    punkte({V{"1,0000001", "0", "0"}});
+    rechne();
+    nahe(1e-7L);
+    punkte({V{"0,9999999999999", "0", "0,0000000000001"}});
+    rechne();
+    nahe(1e-13L * std::sqrt(2.0L));
+
+    const auto kugel2 = [&] {
+        wahl("RadioButtonR3Kugel2Mittelpunktsform");
+        for (int c = 0; c < 3; ++c)
+            setzen("StringGridR3Kugel2Mittelpunkt", c, 1, "0");
+        tippen("LabeledEditR3Kugel2Radius", "1");
+    };
+    waehle(B::berechneKugelEbeneR3);
+    kugel2();
+    wahl("RadioButtonR3Ebene1Koordinaten");
+    for (int c = 0; c < 4; ++c)
+        setzen("StringGridR3Ebene1Koordinaten", c, 1, c == 2 ? "1" : c == 3 ? "1,0000000000001" : "0");
+    EXPECT_EQ(rechne().at(0), "Die Ebene schneidet die Kugel nicht");
+    nahe(1e-13L);
+    waehle(B::berechneKugelGeradeR3);
+    kugel2();
+    gerade(1, V{"0", "0", "1,0000000000001"}, V{"1", "0", "0"});
+    EXPECT_EQ(rechne().at(0), "Gerade und Kugel schneiden sich nicht");
+    nahe(1e-13L);
+
     waehle(B::berechneZweiGeradenR3);
     gerade(1, V{"0", "0", "0"}, V{"1", "0", "0"});
     gerade(2, V{"5", "0", "7,3E-26"}, V{"0", "1", "0"});
