@@ -96,12 +96,38 @@ inline long double wurzel(const mpq_class& q)
     return gerundet(wert);
 }
 
+// sqrt(a) - b for rationals a, b >= 0 to the last digit of the result:
+// (a - b^2) / (sqrt(a) + b), the root taken with 256 bits, so that a
+// point close to a sphere keeps the digits of its small distance. Rounded
+// once at the end.
+inline long double wurzelMinus(const mpq_class& a, const mpq_class& b)
+{
+    const mpq_class zaehler = a - b * b;
+    if (sgn(zaehler) == 0)
+        return 0;
+    constexpr mp_bitcnt_t bits = 256;
+    mpf_class wurzelA(a, bits);
+    mpf_sqrt(wurzelA.get_mpf_t(), wurzelA.get_mpf_t());
+    mpf_class nenner(wurzelA + mpf_class(b, bits), bits);
+    mpf_class quotient(mpf_class(zaehler, bits) / nenner, bits);
+    mpq_class ergebnis;
+    mpq_set_f(ergebnis.get_mpq_t(), quotient.get_mpf_t());
+    return gerundet(ergebnis);
+}
+
 // A number with its exact value where it has one (a coefficient of a
 // plane, a quotient of two of them).
 struct TZahlR3 {
     long double wert = 0;
     std::optional<mpq_class> q;
 };
+
+// Whether a is 0: on its exact value where it has one (an exact value far
+// below the 80-bit range is not 0 though its rounding is).
+inline bool istNull(const TZahlR3& a)
+{
+    return a.q ? sgn(*a.q) == 0 : a.wert == 0;
+}
 
 inline TZahlR3 ganzeZahlR3(long k)
 {

@@ -309,10 +309,12 @@ bool TEuklidGeoR3::linearUnabhaengig(const TVektorR3& p1, const TVektorR3& p2,
         return TEuklidGeo::linearUnabhaengig(p1, p2, skalar);
     if (exaktR3::istNull(*q1) || exaktR3::istNull(*q2))
         return false;
-    // The factor from the largest component of p2, as for inexact data.
-    const long double bx = std::fabs(p2.x);
-    const long double by = std::fabs(p2.y);
-    const long double bz = std::fabs(p2.z);
+    // The factor from the largest component of p2, as for inexact data,
+    // chosen on the exact values: a component far below the 80-bit range
+    // rounds to 0 and would be no divisor.
+    const mpq_class bx = abs(q2->x);
+    const mpq_class by = abs(q2->y);
+    const mpq_class bz = abs(q2->z);
     if (bx >= by && bx >= bz)
         skalar = gerundet(q1->x / q2->x);
     else if (by >= bz)
@@ -495,9 +497,10 @@ TEuklidGeoR3::TLageAufTraeger TEuklidGeoR3::lageAufTraeger(const TVektorR3& a, c
     const auto qp = exakt(p);
     if (qa && qu && qp) {
         const TExakterVektorR3 qd = exaktR3::differenz(*qp, *qa);
+        const mpq_class uu = exaktR3::skalar(*qu, *qu);
         lage.aufGerade = exaktR3::istNull(exaktR3::kreuz(qd, *qu));
-        if (lage.aufGerade) {
-            lage.tExakt = exaktR3::skalar(qd, *qu) / exaktR3::skalar(*qu, *qu);
+        if (lage.aufGerade && sgn(uu) != 0) {
+            lage.tExakt = exaktR3::skalar(qd, *qu) / uu;
             lage.t = gerundet(*lage.tExakt);
         }
         return lage;
@@ -570,11 +573,11 @@ TVektorR3 TEuklidGeoR3::ortsVektorDerEbene(const TEbeneInKoordinaten& ebene)
     TVektorR3 p;
     const auto k = koeffizienten(ebene);
     const exaktR3::TZahlR3 null = exaktR3::ganzeZahlR3(0);
-    if (ebene.a != 0) {
+    if (!exaktR3::istNull(k[0])) {
         p = vektorAus(exaktR3::quotient(k[3], k[0]), null, null);
         zeileAnfuegen("Da der Koeffizient a von 0 verschieden ist, kann als x-Koordinate der "
                       "Quotient aus d und a gewählt werden. y- und z-Koordinate sind dann 0");
-    } else if (ebene.b != 0) {
+    } else if (!exaktR3::istNull(k[1])) {
         p = vektorAus(null, exaktR3::quotient(k[3], k[1]), null);
         zeileAnfuegen("Da der Koeffizient b von 0 verschieden ist, kann als y-Koordinate der "
                       "Quotient aus d und b gewählt werden. x- und z-Koordinate sind dann 0");

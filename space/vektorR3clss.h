@@ -22,10 +22,10 @@
 // cone sections and traces are decided with exact rationals
 // (space/exaktR3.h); on other data by the relative rule of
 // core/nullRegel.h against the sizes of what a value is made of.
-// Steps that only choose a way of computing keep the tolerances of
-// core/toleranz.h: "zero" |x| <= 1e-16, "equal" the program's default rule;
-// so do, for inexact data only, the null tests of the vectors of an angle
-// and the clamping of an angle's cosine. Coefficients and components as a
+// Steps that only choose a way of computing (a divisor, the variable set
+// free) choose on the exact values as well where the data have them, so
+// that a number far below the 80-bit range is never a divisor of 0.
+// Coefficients and components as a
 // record holds them (a plane's a, b, c; the classifications of lines and
 // planes) are zero only when they are 0 (core/nullRegel.h against their own
 // size); the text forms compare coefficients with 0, 1 and -1 exactly.
@@ -857,9 +857,15 @@ public:
     // ---- angles, bisecting lines and bisecting planes -------------------------------
     // Radians; the worked text shows degrees.
 
-    // In [0, pi]; a quotient within the default rule of 1 or -1 (or past
-    // them) gives 0 or pi. A null vector raises error 9 and gives 0.
+    // In [0, pi], from the cross and the scalar product (which keeps small
+    // angles and angles near pi to their last digits); exact vectors give 0,
+    // pi/2 and pi exactly. A null vector raises error 9 and gives 0.
     long double winkel(const TVektorR3& p1, const TVektorR3& p2);
+    // The angle of intersection of two lines (objekte "Geraden") or planes
+    // (normals, objekte "Ebenen"): the smaller of the two angles they form,
+    // in [0, pi/2], with the worked text of winkel and the sentence that
+    // says so.
+    long double schnittWinkel(const TVektorR3& u1, const TVektorR3& u2, const std::string& objekte);
     // In [0, pi/2]: 0 for a line in or echt parallel to the plane.
     long double winkel(const TGeradeR3& gerade, const TEbeneInKoordinaten& ebene,
                        TLageGeradeEbene& lageGeradeEbene);
@@ -1221,6 +1227,10 @@ private:
                                      const std::function<TVektorR3()>& normale);
     long double winkelZwischenNormalen(const TEbeneInKoordinaten& ebene1,
                                        const TEbeneInKoordinaten& ebene2);
+    // The angle of u and v in [0, pi/2]: of the lines they span (quer =
+    // false) or the complement, the angle of a line u with a plane of
+    // normal v (quer = true); exact vectors give 0 and pi/2 exactly.
+    long double spitzerWinkel(const TVektorR3& u, const TVektorR3& v, bool quer) const;
     TGeradeR3 winkelHalbierende(int nummer, const TGeradeR3& gerade1, const TGeradeR3& gerade2,
                                 TLageZweiGeraden& lageZweiGeraden);
     TEbeneInKoordinaten winkelhalbierendeEbene(bool erste, const TEbeneR3& ebene1,

@@ -9,6 +9,7 @@
 #include "space/vektorR3clss.h"
 
 #include <cmath>
+#include <optional>
 
 #include "core/Utils.h"
 
@@ -65,10 +66,11 @@ TPunktePaarR3 TEuklidGeoR3::abstandStrecke(const TVektorR3& p, const TPunktePaar
         const auto q2 = exakt(p2);
         const auto q3 = exakt(p3);
         const auto qp = exakt(p);
-        if (q2 && q3 && qp) {
-            const TExakterVektorR3 qd = exaktR3::differenz(*q3, *q2);
-            const mpq_class tFuss = exaktR3::skalar(exaktR3::differenz(*qp, *q2), qd) / exaktR3::skalar(qd, qd);
-            fuss = exakterVektor(exaktR3::summe(*q2, exaktR3::mal(tFuss, qd)));
+        const std::optional<TExakterVektorR3> qd =
+            q2 && q3 ? std::optional<TExakterVektorR3>(exaktR3::differenz(*q3, *q2)) : std::nullopt;
+        if (qd && qp && !exaktR3::istNull(*qd)) {
+            const mpq_class tFuss = exaktR3::skalar(exaktR3::differenz(*qp, *q2), *qd) / exaktR3::skalar(*qd, *qd);
+            fuss = exakterVektor(exaktR3::summe(*q2, exaktR3::mal(tFuss, *qd)));
             fussAufStrecke = sgn(tFuss) >= 0 && tFuss <= 1;
         } else {
             const long double tFuss =
@@ -235,6 +237,7 @@ TPunktePaarR3 TEuklidGeoR3::abstandStrecke(const TVektorR3& p, const TKreisR3& k
     const auto punktAZeile = [&](const TVektorR3& a) {
         zeileAnfuegen("Dadurch erhält man einen Punkt A "s + vektorToStr(a, 2) + " auf dem Kreis.");
     };
+    std::optional<TVektorR3> lotFuss;
     if (ohneText([&] { return lagePunktEbene(p, kreis.ebene) == TPunktLage::liegtAuf; })) {
         zeileAnfuegen("Da der Abstand 0 beträgt, liegt der Punkt in der Kreisebene. Daher wird nun der "
                       "Abstand des Punktes vom Kreismittelpunkt bestimmt.");
@@ -273,6 +276,7 @@ TPunktePaarR3 TEuklidGeoR3::abstandStrecke(const TVektorR3& p, const TKreisR3& k
                       "Kreisebene.");
         zeileAnfuegen("Berechnung des Lotes vom Punkt P auf die Ebene");
         const TVektorR3 fuss = lotStrecke(p, kreis.ebene).punkt2;
+        lotFuss = fuss;
         zeileAnfuegen("");
         zeileAnfuegen("Nun wird der Abstand des Lotfußpunktes "s + vektorToStr(fuss, 2) +
                       " vom Kreismittelpunkt ermittelt.");
@@ -291,6 +295,22 @@ TPunktePaarR3 TEuklidGeoR3::abstandStrecke(const TVektorR3& p, const TKreisR3& k
         }
     }
     abstand = abstandOhneText(p, ergebnis.punkt2);
+    // For exact data sqrt(h^2 + (|FM| - r)^2) with h = |PF| and F the foot
+    // in the circle's plane, from exact squares: the rounded circle point
+    // A would cancel the digits of a small distance.
+    {
+        const auto qp = exakt(p);
+        const auto qf = exakt(lotFuss ? *lotFuss : p);
+        const auto qm = exakt(m);
+        const auto qr = exakterRadius(kreis);
+        if (qp && qf && qm && qr) {
+            const TExakterVektorR3 h = exaktR3::differenz(*qp, *qf);
+            const TExakterVektorR3 fm = exaktR3::differenz(*qf, *qm);
+            const long double quer = exaktR3::wurzelMinus(exaktR3::skalar(fm, fm), *qr);
+            const mpq_class hh = exaktR3::skalar(h, h);
+            abstand = sgn(hh) == 0 ? std::fabs(quer) : std::hypot(exaktR3::wurzel(hh), quer);
+        }
+    }
     zeileAnfuegen("Die Länge der Strecke PA (="s + floatToDezimalStr(abstand) +
                   ") ist der Abstand des Punkts P vom Kreis.");
     return ergebnis;
@@ -313,6 +333,19 @@ TPunktePaarR3 TEuklidGeoR3::abstandStrecke(const TVektorR3& p, const TKugel& kug
     const char* normiertZeile = "Dazu wird der Vektor MP normiert und mit dem Kugelradius "
                                 "multipliziert.";
     const int vergleich = vergleicheAbstand(p, m, r, exakterRadius(kugel));
+    // For exact data the distance |PM| - r (or r - |PM|) from the exact
+    // square of |PM| and the exact radius, without the cancellation of two
+    // nearly equal lengths.
+    std::optional<long double> exakterAbstand;
+    {
+        const auto qp = exakt(p);
+        const auto qm = exakt(m);
+        const auto qr = exakterRadius(kugel);
+        if (qp && qm && qr && sgn(*qr) >= 0) {
+            const TExakterVektorR3 d2 = exaktR3::differenz(*qp, *qm);
+            exakterAbstand = std::fabs(exaktR3::wurzelMinus(exaktR3::skalar(d2, d2), *qr));
+        }
+    }
     if (vergleich == 0) {
         zeileAnfuegen("Da der Abstand gleich dem Kugelradius ist, liegt der Punkt auf der Kugel.");
         punktLage = TPunktLage::liegtAuf;
@@ -326,7 +359,7 @@ TPunktePaarR3 TEuklidGeoR3::abstandStrecke(const TVektorR3& p, const TKugel& kug
         ergebnis.punkt2 = kugelPunkt();
         zeileAnfuegen(normiertZeile);
         zeileAnfuegen("Der Abstand ist dann die Länge der Strecke SP");
-        abstand = abstandZweiPunkte(p, ergebnis.punkt2);
+        abstand = exakterAbstand ? *exakterAbstand : abstandZweiPunkte(p, ergebnis.punkt2);
     } else if (sindIdentisch(p, m)) {
         punktLage = TPunktLage::liegtInnen;
         zeileAnfuegen("Da der Punkt mit dem Kugelmittelpunkt identisch ist, wird ein beliebiger "
@@ -343,7 +376,7 @@ TPunktePaarR3 TEuklidGeoR3::abstandStrecke(const TVektorR3& p, const TKugel& kug
                       "Kugelinneren.");
         zeileAnfuegen("Der Abstand des Punktes von der Kugel ist die Differenz aus Kugelradius und "
                       "diesem Abstand.");
-        abstand = r - d;
+        abstand = exakterAbstand ? *exakterAbstand : r - d;
         zeileAnfuegen("Es wird nun der Punkt S der Kugel bestimmt, der auf der Verlängerung der "
                       "Strecke MP liegt.");
         ergebnis.punkt2 = kugelPunkt();
@@ -379,6 +412,15 @@ TPunktePaarR3 TEuklidGeoR3::abstandsStreckeZurKugel(
                   vektorToStr(ergebnis.punkt2, 2));
     zeileAnfuegen("Der Abstand ist gleich der Länge der Abstandsstrecke");
     abstand = abstandZweiPunkte(fuss, ergebnis.punkt2);
+    // For exact data |FM| - r from the exact square of |FM| and the exact
+    // radius, without the cancellation of the rounded sphere point.
+    const auto qf = exakt(fuss);
+    const auto qm = exakt(kugel.mittelpunkt);
+    const auto qr = exakterRadius(kugel);
+    if (qf && qm && qr) {
+        const TExakterVektorR3 fm = exaktR3::differenz(*qf, *qm);
+        abstand = std::fabs(exaktR3::wurzelMinus(exaktR3::skalar(fm, fm), *qr));
+    }
     return ergebnis;
 }
 

@@ -29,7 +29,7 @@ TEbeneR3 TEuklidGeoR3::ebeneInKoordinatenToEbeneR3(const TEbeneInKoordinaten& eb
     const exaktR3::TZahlR3 eins = exaktR3::ganzeZahlR3(1);
     TEbeneR3 e;
     // Coefficients as given: only 0 is 0.
-    if (a.wert != 0) {
+    if (!exaktR3::istNull(a)) {
         e.ortsVektor = vektorAus(quotient(d, a), null, null);
         e.richtungsVektor1 = vektorAus(quotient(negativ(b), a), eins, null);
         e.richtungsVektor2 = vektorAus(quotient(negativ(c), a), null, eins);
@@ -48,7 +48,7 @@ TEbeneR3 TEuklidGeoR3::ebeneInKoordinatenToEbeneR3(const TEbeneInKoordinaten& eb
         e.richtungsVektor1 = vektorAus(eins, null, null);
         zeileAnfuegen("Da der Koeffizient a den Wert 0 hat, kann als 1.Richtungsvektor "s +
                       vektorToStr(e.richtungsVektor1, 2) + " gewählt werden");
-        if (b.wert == 0) {
+        if (exaktR3::istNull(b)) {
             zeileAnfuegen("Da der Koeffizient b auch den Wert 0 hat, muss c von 0 verschieden "
                           "sein.");
             e.ortsVektor = vektorAus(null, null, quotient(d, c));
@@ -162,12 +162,12 @@ TEbeneInHesseForm TEuklidGeoR3::ebeneInKoordinatenToEbeneInHesseForm(
     zeileAnfuegen("Die Koeffizienten a,b und c der Koordinatenform legen einen Normalenvektor "
                   "fest.");
     // Coefficients as given: only 0 is 0.
-    if (ebene.a != 0) {
+    if (!exaktR3::istNull(k[0])) {
         e.ortsVektor = vektorAus(exaktR3::quotient(k[3], k[0]), null, null);
         zeileAnfuegen("Als Ortsvektor wird "s + vektorToStr(e.ortsVektor, 2) + " gewählt,");
         zeileAnfuegen("wobei y=0 und z=0 gesetzt werden können und die x-Komponente sich als "
                       "Quotient aus den Koeffizienten d und a ergibt.");
-    } else if (ebene.b == 0) {
+    } else if (exaktR3::istNull(k[1])) {
         e.ortsVektor = vektorAus(null, null, exaktR3::quotient(k[3], k[2]));
         zeileAnfuegen("Da die Koeffizienten a und b den Wert 0 haben, wird als Ortsvektor  "s +
                       vektorToStr(e.ortsVektor, 2) + " gewählt.");

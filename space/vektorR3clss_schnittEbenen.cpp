@@ -1,26 +1,32 @@
 // TEuklidGeoR3: how two or three planes lie to each other, their common
 // line or point, with the worked text.
 //
-// Whether parallel planes coincide is decided with the default rule of
-// equality (core/toleranz.h), the same rule that found the normals to be
-// multiples: an exact comparison would call planes such as
-// 0.1x+0.1y+0.1z=0.3 and x+y+z=3, or a plane and its own parameter form,
-// echt parallel over the rounding of one division.
+// Whether planes meet, are parallel or coincide is decided on the exact
+// values of typed data and by core/nullRegel.h on others; the common point
+// of two planes in coordinate form is the exact solution, rounded once.
 
 #include "space/vektorR3clss.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "core/Utils.h"
-#include "linalg2d/geoToleranz.h"
 
 using namespace std::string_literals;
 
 namespace {
 
+// Three decimals; a value they would show as 0 (a divisor of 10^(-20))
+// with its own digits.
 std::string zahl3(long double x)
 {
-    return floatToStrGerundet(3, x);
+    const std::string text = floatToStrGerundet(3, x);
+    if (x != 0 && text.find_first_of("123456789") == std::string::npos)
+        return floatToDezimalStr(x);
+    return text;
 }
 
 std::string zahl(long double x)
@@ -40,6 +46,43 @@ std::string ebenenName(int nummer)
     return nummerText(nummer) + ". Ebene ";
 }
 
+// A coefficient of the eliminated rows and what is computed from them: its
+// exact value where the planes are exact (every step exact, rounded once
+// for w), else the 80-bit value with the size of what it is made of, which
+// decides whether it is 0.
+struct Zahl {
+    long double w = 0;
+    std::optional<mpq_class> q;
+    long double groesse = 0;
+
+    static Zahl exakt(const mpq_class& x) { return {::gerundet(x), x, 0}; }
+    static Zahl gerundet(long double x, long double groesse) { return {x, std::nullopt, groesse}; }
+    bool istNull() const
+    {
+        return q ? sgn(*q) == 0 : nullRegel::istNull(w, groesse, 4 + 2);
+    }
+    friend Zahl operator-(const Zahl& a) { return a.q ? exakt(-*a.q) : gerundet(-a.w, a.groesse); }
+    friend Zahl operator-(const Zahl& a, const Zahl& b)
+    {
+        if (a.q && b.q)
+            return exakt(*a.q - *b.q);
+        return gerundet(a.w - b.w, std::max(std::fabs(a.w), std::fabs(b.w)));
+    }
+    friend Zahl operator*(const Zahl& a, const Zahl& b)
+    {
+        if (a.q && b.q)
+            return exakt(*a.q * *b.q);
+        return gerundet(a.w * b.w, std::fabs(a.w * b.w));
+    }
+    // b is not 0 where it is divided by (the cases below test it).
+    friend Zahl operator/(const Zahl& a, const Zahl& b)
+    {
+        if (a.q && b.q && sgn(*b.q) != 0)
+            return exakt(*a.q / *b.q);
+        return gerundet(a.w / b.w, std::fabs(a.w / b.w));
+    }
+};
+
 }  // namespace
 
 TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneInKoordinaten& ebene1,
@@ -48,72 +91,123 @@ TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneInKoordinaten& ebene1,
     naechster("Bestimmung eines gemeinsamen Punktes zweier Ebenen in Koordinatenform");
     zeileAnfuegen("Koordinatenform der "s + ebenenName(nummer1) + ": " + ebeneToStr(ebene1, 2));
     zeileAnfuegen("Koordinatenform der "s + ebenenName(nummer2) + ": " + ebeneToStr(ebene2, 2));
-    const TMatrix dreieck = matrizenRechnung.gaussVerfahren(
-        {{ebene1.a, ebene1.b, ebene1.c, ebene1.d}, {ebene2.a, ebene2.b, ebene2.c, ebene2.d}});
-    const TVektorRN zeile1 = matrizenRechnung.matrixZeileToVektor(dreieck, 0);
-    const TVektorRN zeile2 = matrizenRechnung.matrixZeileToVektor(dreieck, 1);
-    const long double a1 = zeile1[0], b1 = zeile1[1], c1 = zeile1[2], d1 = zeile1[3];
-    const long double b2 = zeile2[1], c2 = zeile2[2], d2 = zeile2[3];
+    // The triangular rows (a1, b1, c1, d1), (0, b2, c2, d2). For exact
+    // planes they are eliminated exactly, as the elimination of the matrix
+    // engine does it (the rows swapped where a1 is 0, then row 2 replaced
+    // by row 1 - (a1/a2) * row 2), so that every case below is decided on
+    // exact values and the point is exact.
+    std::array<Zahl, 4> z1;
+    std::array<Zahl, 4> z2;
+    const auto g1 = exakteGleichung(ebene1);
+    const auto g2 = exakteGleichung(ebene2);
+    if (g1 && g2) {
+        std::array<mpq_class, 4> r1{g1->n.x, g1->n.y, g1->n.z, g1->d};
+        std::array<mpq_class, 4> r2{g2->n.x, g2->n.y, g2->n.z, g2->d};
+        if (sgn(r1[0]) == 0 && sgn(r2[0]) != 0)
+            std::swap(r1, r2);
+        const auto kombinieren = [&](std::size_t spalte) {
+            const mpq_class q = -r1[spalte] / r2[spalte];
+            for (std::size_t i = 0; i < 4; ++i)
+                r2[i] = r1[i] + q * r2[i];
+        };
+        if (sgn(r2[0]) != 0)
+            kombinieren(0);
+        else if (sgn(r1[0]) == 0 && sgn(r1[1]) != 0 && sgn(r2[1]) != 0)
+            kombinieren(1);
+        for (std::size_t i = 0; i < 4; ++i) {
+            z1[i] = Zahl::exakt(r1[i]);
+            z2[i] = Zahl::exakt(r2[i]);
+        }
+    } else {
+        const TMatrix dreieck = matrizenRechnung.gaussVerfahren(
+            {{ebene1.a, ebene1.b, ebene1.c, ebene1.d}, {ebene2.a, ebene2.b, ebene2.c, ebene2.d}});
+        const TVektorRN zeile1 = matrizenRechnung.matrixZeileToVektor(dreieck, 0);
+        const TVektorRN zeile2 = matrizenRechnung.matrixZeileToVektor(dreieck, 1);
+        // A coefficient is 0 within the rounding of the elimination, made of
+        // the coefficients of both planes.
+        // Row 2 is row 1 plus a multiple of the other row (at most the
+        // quotient of the first coefficients).
+        long double groesse = 0;
+        for (const long double k : {ebene1.a, ebene1.b, ebene1.c, ebene2.a, ebene2.b, ebene2.c})
+            groesse = std::max(groesse, std::fabs(k));
+        const long double rechts = std::max(std::fabs(ebene1.d), std::fabs(ebene2.d));
+        long double faktor = 1;
+        if (ebene1.a != 0 && ebene2.a != 0)
+            faktor += std::max(std::fabs(ebene1.a / ebene2.a), std::fabs(ebene2.a / ebene1.a));
+        for (std::size_t i = 0; i < 4; ++i) {
+            const long double g = i < 3 ? groesse : rechts;
+            z1[i] = Zahl::gerundet(zeile1[i], g);
+            z2[i] = Zahl::gerundet(zeile2[i], g * faktor);
+        }
+    }
+    const Zahl &a1 = z1[0], &b1 = z1[1], &c1 = z1[2], &d1 = z1[3];
+    const Zahl &b2 = z2[1], &c2 = z2[2], &d2 = z2[3];
     zeileAnfuegen("Die beiden Ebenengleichungen ergeben ein Gleichungssystem mit zwei Gleichungen "
                   "und drei Variablen.");
     zeileAnfuegen("Nach Anwendung des Gaußverfahrens erhält man folgende Koeffizientenmatrix - "
                   "evtl. sind die Ebenen vertauscht:");
-    zeileAnfuegen("(a1, b1, c1, d1)="s + matrizenRechnung.vektorRnToStr(zeile1, 3));
-    zeileAnfuegen("(a2, b2, c2, d2)="s + matrizenRechnung.vektorRnToStr(zeile2, 3));
+    zeileAnfuegen("(a1, b1, c1, d1)="s + matrizenRechnung.vektorRnToStr({a1.w, b1.w, c1.w, d1.w}, 3));
+    zeileAnfuegen("(a2, b2, c2, d2)="s + matrizenRechnung.vektorRnToStr({z2[0].w, b2.w, c2.w, d2.w}, 3));
 
-    const auto null = [](long double x) { return geoToleranz::istNull(x); };
+    const Zahl null = Zahl::exakt(0);
+    const Zahl eins = Zahl::exakt(1);
+    const auto vektor = [this](const Zahl& x, const Zahl& y, const Zahl& z) {
+        if (x.q && y.q && z.q)
+            return exakterVektor({*x.q, *y.q, *z.q});
+        return erzeugeVektor(x.w, y.w, z.w);
+    };
     const char* xBeliebig = "x ist beliebig und wird auf 0 gesetzt.";
     TGeradeR3 g;
-    if (null(b2)) {
-        const long double z = d2 / c2;
-        zeileAnfuegen("Es folgt z=d2/c2=("s + zahl3(d2) + ")/(" + zahl3(c2) + ")=" + zahl3(z));
-        if (null(a1)) {
-            const long double y = (d1 - c1 * z) / b1;
+    if (b2.istNull()) {
+        const Zahl z = d2 / c2;
+        zeileAnfuegen("Es folgt z=d2/c2=("s + zahl3(d2.w) + ")/(" + zahl3(c2.w) + ")=" + zahl3(z.w));
+        if (a1.istNull()) {
+            const Zahl y = (d1 - c1 * z) / b1;
             zeileAnfuegen("Man erhält y=");
-            zeileAnfuegen("(d1-c1*z)/b1=(("s + zahl3(d1) + ")-(" + zahl3(c1) + ")*(" + zahl3(z) + "))/(" +
-                          zahl3(b1) + ")=" + zahl3(y));
+            zeileAnfuegen("(d1-c1*z)/b1=(("s + zahl3(d1.w) + ")-(" + zahl3(c1.w) + ")*(" + zahl3(z.w) + "))/(" +
+                          zahl3(b1.w) + ")=" + zahl3(y.w));
             zeileAnfuegen(xBeliebig);
-            g = {erzeugeVektor(0, y, z), erzeugeVektor(1, 0, 0)};
+            g = {vektor(null, y, z), vektor(eins, null, null)};
         } else {
-            const long double x = (d1 - c1 * z) / a1;
+            const Zahl x = (d1 - c1 * z) / a1;
             zeileAnfuegen("Mit der Vorwahl von y=0 erhält man x=");
-            zeileAnfuegen("(d1-c1*z)/a1=(("s + zahl3(d1) + ")-(" + zahl3(c1) + ")*(" + zahl3(z) + "))/(" +
-                          zahl3(a1) + ")=" + zahl3(x));
-            g = {erzeugeVektor(x, 0, z), erzeugeVektor(-b1 / a1, 1, 0)};
+            zeileAnfuegen("(d1-c1*z)/a1=(("s + zahl3(d1.w) + ")-(" + zahl3(c1.w) + ")*(" + zahl3(z.w) + "))/(" +
+                          zahl3(a1.w) + ")=" + zahl3(x.w));
+            g = {vektor(x, null, z), vektor(-b1 / a1, eins, null)};
         }
-    } else if (null(c2)) {
-        const long double y = d2 / b2;
-        zeileAnfuegen("Es folgt y=d2/b2=("s + zahl3(d2) + ")/(" + zahl3(b2) + ")=" + zahl3(y));
-        if (null(a1)) {
-            const long double z = (d1 - b1 * y) / c1;
+    } else if (c2.istNull()) {
+        const Zahl y = d2 / b2;
+        zeileAnfuegen("Es folgt y=d2/b2=("s + zahl3(d2.w) + ")/(" + zahl3(b2.w) + ")=" + zahl3(y.w));
+        if (a1.istNull()) {
+            const Zahl z = (d1 - b1 * y) / c1;
             zeileAnfuegen("Man erhält z=");
             zeileAnfuegen(xBeliebig);
-            g = {erzeugeVektor(0, y, z), erzeugeVektor(1, 0, 0)};
+            g = {vektor(null, y, z), vektor(eins, null, null)};
         } else {
-            const long double x = (d1 - b1 * y) / a1;
+            const Zahl x = (d1 - b1 * y) / a1;
             zeileAnfuegen("Mit der Vorwahl von z=0 erhält man x=");
-            zeileAnfuegen("(d1-b1*y)/a1=(("s + zahl3(d1) + ")-(" + zahl3(b1) + ")*(" + zahl3(y) + "))/(" +
-                          zahl3(a1) + ")=" + zahl3(x));
-            g = {erzeugeVektor(x, y, 0), erzeugeVektor(-c1 / a1, 0, 1)};
+            zeileAnfuegen("(d1-b1*y)/a1=(("s + zahl3(d1.w) + ")-(" + zahl3(b1.w) + ")*(" + zahl3(y.w) + "))/(" +
+                          zahl3(a1.w) + ")=" + zahl3(x.w));
+            g = {vektor(x, y, null), vektor(-c1 / a1, null, eins)};
         }
-    } else if (null(a1)) {
-        const long double z = d1 / c1;
-        zeileAnfuegen("Es folgt z=d1/c1=("s + zahl3(d1) + ")/(" + zahl3(c1) + ")=" + zahl3(z));
-        const long double y = (d2 - c2 * z) / b2;
+    } else if (a1.istNull()) {
+        const Zahl z = d1 / c1;
+        zeileAnfuegen("Es folgt z=d1/c1=("s + zahl3(d1.w) + ")/(" + zahl3(c1.w) + ")=" + zahl3(z.w));
+        const Zahl y = (d2 - c2 * z) / b2;
         zeileAnfuegen("Man erhält y=");
-        zeileAnfuegen("(d2-c2*z/b2=(("s + zahl3(d2) + ")-(" + zahl3(c2) + ")*(" + zahl3(z) + "))/(" + zahl3(b2) +
-                      ")=" + zahl3(y));
+        zeileAnfuegen("(d2-c2*z/b2=(("s + zahl3(d2.w) + ")-(" + zahl3(c2.w) + ")*(" + zahl3(z.w) + "))/(" +
+                      zahl3(b2.w) + ")=" + zahl3(y.w));
         zeileAnfuegen(xBeliebig);
-        g = {erzeugeVektor(0, y, z), erzeugeVektor(1, 0, 0)};
+        g = {vektor(null, y, z), vektor(eins, null, null)};
     } else {
-        const long double y = d2 / b2;
-        const long double x = (d1 - b1 * y) / a1;
+        const Zahl y = d2 / b2;
+        const Zahl x = (d1 - b1 * y) / a1;
         zeileAnfuegen("Mit der Vorwahl von z=0 erhält man ");
-        zeileAnfuegen("y=d2/b2=("s + zahl3(d2) + ")/(" + zahl3(b2) + ")=" + zahl3(y));
+        zeileAnfuegen("y=d2/b2=("s + zahl3(d2.w) + ")/(" + zahl3(b2.w) + ")=" + zahl3(y.w));
         zeileAnfuegen("Weiter folgt x=");
-        zeileAnfuegen("(d1-b1*y/a1=(("s + zahl3(d1) + ")-(" + zahl3(b1) + ")*(" + zahl3(y) + "))/(" + zahl3(a1) +
-                      ")=" + zahl3(x));
-        g = {erzeugeVektor(x, y, 0), erzeugeVektor((c2 / b2 * b1 - c1) / a1, -c2 / b2, 1)};
+        zeileAnfuegen("(d1-b1*y/a1=(("s + zahl3(d1.w) + ")-(" + zahl3(b1.w) + ")*(" + zahl3(y.w) + "))/(" +
+                      zahl3(a1.w) + ")=" + zahl3(x.w));
+        g = {vektor(x, y, null), vektor((c2 / b2 * b1 - c1) / a1, -c2 / b2, eins)};
     }
     return g;
 }
@@ -458,11 +552,12 @@ TGeradeR3 TEuklidGeoR3::dreiSchneidendeEbenen(const TEbeneInKoordinaten& ebene1,
     const auto e1 = exakteGleichung(ebene1);
     const auto e2 = exakteGleichung(ebene2);
     const auto e3 = exakteGleichung(ebene3);
-    if (e1 && e2 && e3) {
-        const TExakterVektorR3 n12q = exaktR3::kreuz(e1->n, e2->n);
-        const mpq_class nn = exaktR3::skalar(n12q, n12q);
-        const mpq_class a = exaktR3::skalar(exaktR3::kreuz(e3->n, e2->n), n12q) / nn;
-        const mpq_class b = exaktR3::skalar(exaktR3::kreuz(e1->n, e3->n), n12q) / nn;
+    const std::optional<TExakterVektorR3> n12q =
+        e1 && e2 ? std::optional<TExakterVektorR3>(exaktR3::kreuz(e1->n, e2->n)) : std::nullopt;
+    if (e3 && n12q && !exaktR3::istNull(*n12q)) {
+        const mpq_class nn = exaktR3::skalar(*n12q, *n12q);
+        const mpq_class a = exaktR3::skalar(exaktR3::kreuz(e3->n, e2->n), *n12q) / nn;
+        const mpq_class b = exaktR3::skalar(exaktR3::kreuz(e1->n, e3->n), *n12q) / nn;
         inDrei = e3->d == a * e1->d + b * e2->d;
     } else {
         inDrei = nullRegelR3::istNull(n3w, laenge(ebene3.richtungsVektor1) * laenge(ebene3.richtungsVektor2) *

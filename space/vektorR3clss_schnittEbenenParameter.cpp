@@ -12,7 +12,9 @@
 #include "space/vektorR3clss.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "core/Utils.h"
 
@@ -20,9 +22,14 @@ using namespace std::string_literals;
 
 namespace {
 
+// Three decimals; a value they would show as 0 (a divisor of 10^(-20))
+// with its own digits.
 std::string zahl3(long double x)
 {
-    return floatToStrGerundet(3, x);
+    const std::string text = floatToStrGerundet(3, x);
+    if (x != 0 && text.find_first_of("123456789") == std::string::npos)
+        return floatToDezimalStr(x);
+    return text;
 }
 
 std::string nummerText(int nummer)
@@ -60,7 +67,7 @@ TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneR3& ebene1, const TEbeneR3
                          {u1.y, w1.y, -u2.y, -w2.y, o2.y - o1.y},
                          {u1.z, w1.z, -u2.z, -w2.z, o2.z - o1.z}};
     const TMatrix dreieck = matrizenRechnung.gaussVerfahren(system);
-    const TVektorRN e = matrizenRechnung.matrixZeileToVektor(dreieck, 2);
+    TVektorRN e = matrizenRechnung.matrixZeileToVektor(dreieck, 2);
     zeileAnfuegen("Es wird das Gaußverfahren angewandt.");
 
     // The entries carry the rounding of the elimination of a 3 x 5 system
@@ -72,9 +79,12 @@ TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneR3& ebene1, const TEbeneR3
     bool null2 = null(e[2]);
     bool null3 = null(e[3]);
     bool null4 = null(e[4]);
-    // For exact data the position is decided exactly; the eliminated row
-    // then only shows it: all zero for one plane, zero but the right side
-    // for parallel planes, and for planes that meet e2 or e3 not zero.
+    // For exact data the position is decided exactly, and so is the last
+    // row: up to a factor it is (n1*u2) r + (n1*w2) s = n1*(o1 - o2) with
+    // n1 = u1 x w1, which decides its zeros and gives the quotients below
+    // exactly. The row shown is the elimination's where it has the same
+    // zeros, else the exact row rounded once.
+    std::optional<std::array<mpq_class, 3>> exakteZeile;
     if (const auto lage = exakteLage(exakteGleichung(ebene1), exakteGleichung(ebene2))) {
         alleNull = *lage == TLageZweiEbenen::identischeEbenen;
         if (*lage == TLageZweiEbenen::echtParalleleEbenen) {
@@ -83,7 +93,32 @@ TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneR3& ebene1, const TEbeneR3
         } else if (*lage == TLageZweiEbenen::ebenenSchneidenSich && null2 && null3) {
             (std::fabs(e[2]) >= std::fabs(e[3]) ? null2 : null3) = false;
         }
+        const auto q1 = exakt(o1), qu1 = exakt(u1), qw1 = exakt(w1);
+        const auto q2 = exakt(o2), qu2 = exakt(u2), qw2 = exakt(w2);
+        if (!alleNull && q1 && qu1 && qw1 && q2 && qu2 && qw2) {
+            const TExakterVektorR3 n1 = exaktR3::kreuz(*qu1, *qw1);
+            exakteZeile = std::array<mpq_class, 3>{exaktR3::skalar(n1, *qu2), exaktR3::skalar(n1, *qw2),
+                                                   exaktR3::skalar(n1, exaktR3::differenz(*q1, *q2))};
+            const bool n2 = sgn((*exakteZeile)[0]) == 0;
+            const bool n3 = sgn((*exakteZeile)[1]) == 0;
+            const bool n4 = sgn((*exakteZeile)[2]) == 0;
+            if (n2 != null2 || n3 != null3 || n4 != null4)
+                for (std::size_t i = 0; i < 3; ++i)
+                    e[i + 2] = gerundet((*exakteZeile)[i]);
+            null2 = n2;
+            null3 = n3;
+            null4 = n4;
+        }
     }
+    // The quotient a / b of two entries of the last row (indices 2 to 4),
+    // exact where the row is.
+    const auto quotient = [&](std::size_t a, std::size_t b) -> exaktR3::TZahlR3 {
+        if (exakteZeile && sgn((*exakteZeile)[b - 2]) != 0) {
+            mpq_class q = (*exakteZeile)[a - 2] / (*exakteZeile)[b - 2];
+            return {gerundet(q), std::move(q)};
+        }
+        return {e[a] / e[b], std::nullopt};
+    };
     const char* zeile = "Die letzte Zeile der Matrix ergibt: ";
     const std::string n2 = nummerText(nummer2);
     if (alleNull) {
@@ -101,13 +136,13 @@ TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneR3& ebene1, const TEbeneR3
     if (!null3 || null4) {
         lageZweiEbenen = TLageZweiEbenen::ebenenSchneidenSich;
         if (null2) {
-            const long double s = e4 / e3;
+            const exaktR3::TZahlR3 s = quotient(4, 3);
             zeileAnfuegen(zeile + vorzeichenTerm("0*k+0*l+0*r", e3) + "*s=" + zahl3(e4));
             zeileAnfuegen("Der Term wird nach s aufgelöst und der erhaltene Wert in die Gleichung "
                           "der" +
                           n2 + ". Ebene eingesetzt.");
             zeileAnfuegen("Man erhält die Gleichung der Schnittgeraden:");
-            g = {vektorSumme(o2, skalarMultiplikation(s, w2)), u2};
+            g = {vektorSumme(o2, skalarMultiplikation(s.wert, s.q, w2)), u2};
             zeileAnfuegen(geradeToStr(g, 'r', 3));
             return g;
         }
@@ -117,8 +152,10 @@ TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneR3& ebene1, const TEbeneR3
                       n2 + ". Ebene eingesetzt.");
         zeileAnfuegen("Man erhält nach Klammerauflösen und Zusammenfassen die Gleichung der "
                       "Schnittgeraden.");
-        g = {vektorSumme(o2, skalarMultiplikation(e4 / e2, u2)),
-             vektorSumme(w2, skalarMultiplikation(-e3 / e2, u2))};
+        const exaktR3::TZahlR3 r = quotient(4, 2);
+        const exaktR3::TZahlR3 t = exaktR3::negativ(quotient(3, 2));
+        g = {vektorSumme(o2, skalarMultiplikation(r.wert, r.q, u2)),
+             vektorSumme(w2, skalarMultiplikation(t.wert, t.q, u2))};
         zeileAnfuegen(geradeToStr(g, 's', 3));
         return g;
     }
@@ -129,12 +166,12 @@ TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneR3& ebene1, const TEbeneR3
         lageZweiEbenen = TLageZweiEbenen::echtParalleleEbenen;
         return {};
     }
-    const long double r = e4 / e2;
+    const exaktR3::TZahlR3 r = quotient(4, 2);
     zeileAnfuegen(zeile + vorzeichenTerm("0*k+0*l", e2) + "*r" + "+0*s=" + zahl3(e4));
     zeileAnfuegen("Der Term wird nach r aufgelöst und der erhaltene Wert in die Gleichung der" + n2 +
                   ". Ebene eingesetzt.");
     zeileAnfuegen("Man erhält die Gleichung der Schnittgeraden:");
-    g = {vektorSumme(o2, skalarMultiplikation(r, u2)), w2};
+    g = {vektorSumme(o2, skalarMultiplikation(r.wert, r.q, u2)), w2};
     zeileAnfuegen(geradeToStr(g, 's', 3));
     lageZweiEbenen = TLageZweiEbenen::ebenenSchneidenSich;
     return g;

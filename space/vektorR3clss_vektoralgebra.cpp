@@ -103,7 +103,7 @@ long double TEuklidGeoR3::spatProdukt(const TVektorR3& p1, const TVektorR3& p2,
     zeileAnfuegen("Dann wird das Skalarprodukt s aus v und v3 gebildet: s=v.x*v3.x + v.y*v3.y + "
                   "v.z*v3.z ="s +
                   floatToDezimalStr(s));
-    zeileAnfuegen("Das Spatprodukt gibt das Volumen eines von den Vektoren v1,v2 und v3 "
+    zeileAnfuegen("Das Spatprodukt gibt das Volumen eines von den Vektoren v1, v2 und v3 "
                   "aufgespannten Spats (Prisma) an.");
     return s;
 }
@@ -116,19 +116,23 @@ TVektorR3 TEuklidGeoR3::senkrechterVektor(const TVektorR3& p, TEbenenArt eTyp)
     }
     // The components are those of p, 0 and 1: exact where p is.
     const auto q = exakt(p);
+    // A component is 0 on its exact value where p has one.
+    const bool x = q ? sgn(q->x) != 0 : p.x != 0;
+    const bool y = q ? sgn(q->y) != 0 : p.y != 0;
+    const bool z = q ? sgn(q->z) != 0 : p.z != 0;
     switch (eTyp) {
     case TEbenenArt::x_y:
-        if (p.x != 0)
+        if (x)
             return q ? exakterVektor({-q->y, q->x, 0}) : TVektorR3{-p.y, p.x, 0};
-        return p.y != 0 ? exakterVektor({1, 0, 0}) : exakterVektor({0, 1, 0});
+        return y ? exakterVektor({1, 0, 0}) : exakterVektor({0, 1, 0});
     case TEbenenArt::x_z:
-        if (p.x != 0)
+        if (x)
             return q ? exakterVektor({-q->z, 0, q->x}) : TVektorR3{-p.z, 0, p.x};
-        return p.z != 0 ? exakterVektor({1, 0, 0}) : exakterVektor({0, 0, 1});
+        return z ? exakterVektor({1, 0, 0}) : exakterVektor({0, 0, 1});
     case TEbenenArt::y_z:
-        if (p.y != 0)
+        if (y)
             return q ? exakterVektor({0, -q->z, q->y}) : TVektorR3{0, -p.z, p.y};
-        return p.z != 0 ? exakterVektor({0, 1, 0}) : exakterVektor({0, 0, 1});
+        return z ? exakterVektor({0, 1, 0}) : exakterVektor({0, 0, 1});
     case TEbenenArt::echtParallel_x_y:
     case TEbenenArt::echtParallel_x_z:
     case TEbenenArt::echtparallel_y_z:
@@ -152,7 +156,7 @@ TPunktePaarR3 TEuklidGeoR3::senkrechteVektoren(const TVektorR3& p)
         return {};
     }
     if (const auto q = exakt(p)) {
-        if (p.x != 0)
+        if (sgn(q->x) != 0)
             return {exakterVektor({-q->y, q->x, 0}), exakterVektor({-q->z, 0, q->x})};
         return {exakterVektor({0, -q->z, q->y}), exakterVektor({1, -q->z, q->y})};
     }
@@ -168,7 +172,7 @@ TVektorR3 TEuklidGeoR3::senkrechterVektor1(const TVektorR3& p)
         return {};
     }
     if (const auto q = exakt(p))
-        return p.x != 0 ? exakterVektor({-q->y, q->x, 0}) : exakterVektor({0, -q->z, q->y});
+        return sgn(q->x) != 0 ? exakterVektor({-q->y, q->x, 0}) : exakterVektor({0, -q->z, q->y});
     if (p.x != 0)
         return {-p.y, p.x, 0};
     return {0, -p.z, p.y};
@@ -318,7 +322,7 @@ TVektorR3 TEuklidGeoR3::nullKombinationRang1(const TVektorR3& p1, const TVektorR
     const TVektorR3 rest = vektorSumme(*p[(i + 1) % 3], *p[(i + 2) % 3]);
     const auto qRest = exaktesSkalarProdukt(rest, q);
     const auto qq = exaktesSkalarProdukt(q, q);
-    if (qRest && qq) {
+    if (qRest && qq && sgn(*qq) != 0) {
         mpq_class k[3] = {1, 1, 1};
         k[i] = -*qRest / *qq;
         return exakterVektor({k[0], k[1], k[2]});

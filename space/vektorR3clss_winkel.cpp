@@ -9,7 +9,6 @@
 #include <cmath>
 
 #include "core/Utils.h"
-#include "linalg2d/geoToleranz.h"
 
 using namespace std::string_literals;
 
@@ -34,30 +33,22 @@ long double TEuklidGeoR3::winkel(const TVektorR3& p1, const TVektorR3& p2)
     const auto q1 = exakt(p1);
     const auto q2 = exakt(p2);
     const bool exakteVektoren = q1 && q2;
-    if (exakteVektoren ? exaktR3::istNull(*q1) || exaktR3::istNull(*q2)
-                       : geoToleranz::istNull(betrag1) || geoToleranz::istNull(betrag2)) {
+    if (exakteVektoren ? exaktR3::istNull(*q1) || exaktR3::istNull(*q2) : betrag1 == 0 || betrag2 == 0) {
         fehlerAnzeigen(9);
         return 0;
     }
     const long double produkt = skalarProdukt(p1, p2);
     const long double nenner = betrag1 * betrag2;
-    const long double c = produkt / nenner;
-    // Exact vectors: 0 and pi exactly for parallel ones, 90 degrees exactly
-    // for perpendicular ones. Otherwise a quotient that rounding carried
-    // past 1 or -1 gives 0 or pi, never an arccos outside its domain.
-    long double w = pi;
+    const long double c = std::clamp(produkt / nenner, -1.0L, 1.0L);
+    // The angle from |p1 x p2| and p1*p2: the arccos of the quotient would
+    // lose the digits of small angles (and of angles near pi).
+    long double w = std::atan2(betrag(vektorProdukt(p1, p2)), produkt);
     if (exakteVektoren) {
         const mpq_class s = exaktR3::skalar(*q1, *q2);
         if (sgn(s) == 0)
             w = piHalbe;
-        else if (!exaktR3::istNull(exaktR3::kreuz(*q1, *q2)))
-            w = std::acos(std::clamp(c, -1.0L, 1.0L));
-        else if (sgn(s) > 0)
-            w = 0;
-    } else if (geoToleranz::vergleiche(c, 1) != -1) {
-        w = 0;
-    } else if (geoToleranz::vergleiche(c, -1) == 1) {
-        w = std::acos(c);
+        else if (exaktR3::istNull(exaktR3::kreuz(*q1, *q2)))
+            w = sgn(s) > 0 ? 0 : pi;
     }
     zeileAnfuegen("Winkelberechnung:");
     zeileAnfuegen("Das Skalarprodukt der beiden Vektoren (="s + floatToDezimalStr(produkt) +
@@ -65,6 +56,44 @@ long double TEuklidGeoR3::winkel(const TVektorR3& p1, const TVektorR3& p2)
                   ") dividiert. Ergebnis: " + floatToDezimalStr(c));
     zeileAnfuegen("Der Winkel "s + grad(w) + "° ergibt sich als arccos dieses Wertes.");
     return w;
+}
+
+long double TEuklidGeoR3::spitzerWinkel(const TVektorR3& u, const TVektorR3& v, bool quer) const
+{
+    const auto qu = exakt(u);
+    const auto qv = exakt(v);
+    if (qu && qv) {
+        const mpq_class s = exaktR3::skalar(*qu, *qv);
+        const TExakterVektorR3 k = exaktR3::kreuz(*qu, *qv);
+        if (sgn(s) == 0)
+            return quer ? 0 : piHalbe;
+        if (exaktR3::istNull(k))
+            return quer ? piHalbe : 0;
+        // Both rounded once from their exact values.
+        const long double skalar = std::fabs(gerundet(s));
+        const long double kreuz = exaktR3::wurzel(exaktR3::skalar(k, k));
+        return quer ? std::atan2(skalar, kreuz) : std::atan2(kreuz, skalar);
+    }
+    const long double skalar = std::fabs(skalarProdukt(u, v));
+    const long double kreuz = betrag(vektorProdukt(u, v));
+    return quer ? std::atan2(skalar, kreuz) : std::atan2(kreuz, skalar);
+}
+
+long double TEuklidGeoR3::schnittWinkel(const TVektorR3& u1, const TVektorR3& u2, const std::string& objekte)
+{
+    const long double w = winkel(u1, u2);
+    const auto q1 = exakt(u1);
+    const auto q2 = exakt(u2);
+    if (q1 && q2 ? exaktR3::istNull(*q1) || exaktR3::istNull(*q2) : betrag(u1) == 0 || betrag(u2) == 0)
+        return w;
+    const long double alpha = spitzerWinkel(u1, u2, false);
+    zeileAnfuegen("Der Schnittwinkel ist der kleinere der beiden Winkel, die die "s + objekte +
+                  " miteinander bilden.");
+    if (w > piHalbe)
+        zeileAnfuegen("Er beträgt 180° - "s + grad(w) + "° = " + grad(alpha) + "°.");
+    else
+        zeileAnfuegen("Er beträgt "s + grad(alpha) + "°.");
+    return alpha;
 }
 
 long double TEuklidGeoR3::winkelGeradeEbeneMit(const TGeradeR3& gerade, TLageGeradeEbene lage,
@@ -81,8 +110,12 @@ long double TEuklidGeoR3::winkelGeradeEbeneMit(const TGeradeR3& gerade, TLageGer
     case TLageGeradeEbene::geradeSchneidetEbene:
         break;
     }
-    const long double phi = winkel(gerade.richtungsVektor, normale());
-    const long double alpha = phi <= piHalbe ? piHalbe - phi : phi - piHalbe;
+    const TVektorR3 n = normale();
+    winkel(gerade.richtungsVektor, n);
+    // The complement of the smaller angle between direction and normal,
+    // from the products themselves (90° - phi would lose the digits of a
+    // line nearly parallel to the plane).
+    const long double alpha = spitzerWinkel(gerade.richtungsVektor, n, true);
     zeileAnfuegen("Der Winkel zwischen der Geraden und der Ebene ist dann "s + grad(alpha) + "°.");
     return alpha;
 }
@@ -123,14 +156,7 @@ long double TEuklidGeoR3::winkelZwischenNormalen(const TEbeneInKoordinaten& eben
 {
     zeileAnfuegen("Als Winkel zwischen zwei sich schneidenden Ebenen ergibt sich der Winkel zwischen "
                   "den Normalenvektoren.");
-    long double phi = winkel(normalenVektor(ebene1), normalenVektor(ebene2));
-    if (phi > piHalbe) {
-        phi = pi - phi;
-        zeileAnfuegen("Als \"Schnittwinkel\" zwischen zwei Ebenen wird der kleinere Winkel "
-                      "festgelegt, also "s +
-                      grad(phi) + "°.");
-    }
-    return phi;
+    return schnittWinkel(normalenVektor(ebene1), normalenVektor(ebene2), "Ebenen");
 }
 
 long double TEuklidGeoR3::winkel(const TEbeneInKoordinaten& ebene1,

@@ -10,6 +10,7 @@
 #include "tests/space/raumExaktFixture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <string>
 
@@ -381,6 +382,41 @@ TEST_F(ExaktTest, LangeZahlenVon1Bis1e9)
     // Most neighbours share their 80-bit value: the case the lookup by
     // rounded value could not tell apart.
     EXPECT_GT(gleichGerundet, 60);
+}
+
+
+// Exact values far below the 80-bit range (their rounding is 0) are no
+// zeros: a divisor is chosen on the exact value, so the factor of two
+// dependent vectors, a point of a plane and its parameter form are exact
+// and finite where an 80-bit choice divided by 0.
+TEST_F(ExaktTest, TeilerNachExaktemWert)
+{
+    const mpq_class winzig(1, mpz_class("1" + std::string(5000, '0')));
+    const auto vektor = [](mpq_class x, mpq_class y, mpq_class z) {
+        TVektorR3 v{gerundet(x), gerundet(y), gerundet(z)};
+        v.exakt = exaktAnteil({v.x, v.y, v.z}, {x, y, z});
+        return v;
+    };
+    const TVektorR3 klein = vektor(0, winzig, 0);
+    ASSERT_EQ(klein.y, 0);
+    long double faktor = 0;
+    EXPECT_FALSE(geo.linearUnabhaengig(vektor(0, 2 * winzig, 0), klein, faktor));
+    EXPECT_EQ(faktor, 2);
+    EXPECT_TRUE(geo.linearUnabhaengig(vektor(1, 1, 1), klein, faktor));
+
+    // The plane winzig * y = 3 * winzig, that is y = 3.
+    TEbeneInKoordinaten e{0, 0, 0, 0};
+    e.exakt = exaktAnteil({0, 0, 0, 0}, {mpq_class(0), winzig, mpq_class(0), 3 * winzig});
+    const TVektorR3 p = geo.ortsVektorDerEbene(e);
+    EXPECT_EQ(p.x, 0);
+    EXPECT_EQ(p.y, 3);
+    EXPECT_EQ(p.z, 0);
+    const TEbeneR3 r = geo.ebeneInKoordinatenToEbeneR3(e);
+    EXPECT_EQ(r.ortsVektor.y, 3);
+    for (const TVektorR3& v : {r.ortsVektor, r.richtungsVektor1, r.richtungsVektor2})
+        EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z));
+    const TPunktePaarR3 senkrecht = geo.senkrechteVektoren(vektor(winzig, 0, 0));
+    EXPECT_TRUE(std::isfinite(senkrecht.punkt1.y) && std::isfinite(senkrecht.punkt2.z));
 }
 
 }  // namespace test_vektorR3clss_exaktTest

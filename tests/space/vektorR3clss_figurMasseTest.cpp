@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numbers>
 
 #include <gmock/gmock.h>
@@ -144,7 +145,8 @@ TEST_F(EuklidGeoR3FigurMasse, triangleCentresAndAngles)
     const TDreiecksWinkel w = geo.dreiecksWinkel(d);
     EXPECT_NEAR(double(w.alpha), double(pi / 2), 1e-15);
     EXPECT_NEAR(double(w.beta), double(std::atan2(3.0L, 4.0L)), 1e-15);
-    EXPECT_EQ(w.alpha + w.beta + w.gamma, pi);
+    // The three angles add up to pi within the rounding of their sum.
+    EXPECT_LE(std::fabs(w.alpha + w.beta + w.gamma - pi), 4 * std::numeric_limits<long double>::epsilon() * pi);
 
     const TGeradeR3 sh = geo.seitenHalbierende({{4, 0, 0}, {0, 3, 0}}, {0, 0, 0});
     erwartePunkt(sh.ortsVektor, {0, 0, 0});

@@ -155,8 +155,10 @@ TEST(EuklidGeoR3Winkel, twoPlanesOnTheSmallerAngle)
     (void)geo.winkel(TEbeneInKoordinaten{1, 0, 0, 0}, TEbeneInKoordinaten{-1, 1, 0, 0});
     const auto text = zeilen(geo.geoListe);
     EXPECT_EQ(text[1], "&Berechnung des Winkels zwischen zwei sich schneidenden Ebenen");
-    EXPECT_EQ(text.back(), "Als \"Schnittwinkel\" zwischen zwei Ebenen wird der kleinere Winkel "
-                           "festgelegt, also 45°.");
+    ASSERT_GE(text.size(), 2u);
+    EXPECT_EQ(text[text.size() - 2], "Der Schnittwinkel ist der kleinere der beiden Winkel, die die Ebenen "
+                                     "miteinander bilden.");
+    EXPECT_EQ(text.back(), "Er beträgt 180° - 135° = 45°.");
 }
 
 TEST(EuklidGeoR3Winkel, bisectingLines)

@@ -140,7 +140,7 @@ void TCalculator3::calcGeradeAngabeR3(TR3Tab& tab)
     TEuklidGeoR3& geo = tab.geo();
     const std::string fehler = tab.eingabeGeradeR3OK(1, true, s.farbGeradenR3Feld[0]);
     if (!fehler.empty()) {
-        meldung(fehler);
+        meldung(tab.eingabeMeldung(fehler));
         return;
     }
     const TGeradeR3& g = s.farbGeradenR3Feld[0].gerade;
@@ -680,7 +680,7 @@ void TCalculator3::calcPrismaAngabeR3(TR3Tab& tab, bool dreiecksFlaeche, bool au
     if (fehler.empty())
         fehler = geo.errorText;
     if (!fehler.empty()) {
-        meldung(fehler);
+        meldung(tab.eingabeMeldung(fehler));
         return;
     }
     tab.ausgabe2R3(geo.hoehe(prisma), "Höhe");

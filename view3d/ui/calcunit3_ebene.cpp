@@ -125,7 +125,7 @@ bool ebenenLesen(TR3Tab& tab, bool eine, std::array<TEbenenFormen, n>& e)
     for (std::size_t i = 0; i < n && fehler.empty(); ++i)
         fehler = r3Regeln::ebeneLesen(tab, static_cast<int>(i) + 1, eine, e[i]);
     if (!fehler.empty())
-        meldung(fehler);
+        meldung(tab.eingabeMeldung(fehler));
     return fehler.empty();
 }
 
@@ -313,7 +313,7 @@ void TCalculator3::calcSpurpunkteGeradeR3(TR3Tab& tab)
     TEuklidGeoR3& geo = tab.geo();
     const std::string fehler = tab.eingabeGeradeR3OK(1, true, s.farbGeradenR3Feld[0]);
     if (!fehler.empty()) {
-        meldung(fehler);
+        meldung(tab.eingabeMeldung(fehler));
         return;
     }
     const TGeradeR3& g = s.farbGeradenR3Feld[0].gerade;

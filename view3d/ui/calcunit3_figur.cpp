@@ -305,7 +305,7 @@ std::string viereckEinlesen(const TBericht& b, const TViereckArt& art, TViereckR
     if (fehler.empty())
         fehler = eckenErgaenzen(b, art, punkte);
     if (!fehler.empty()) {
-        meldung(fehler);
+        meldung(b.tab.eingabeMeldung(fehler));
         return fehler;
     }
     viereck = {b.arbeitsPunkt(1), b.arbeitsPunkt(2), b.arbeitsPunkt(3), b.arbeitsPunkt(4)};
@@ -526,7 +526,7 @@ void TCalculator3::calcDreieckR3(TR3Tab& tab)
         b.arbeitsPunkt(3) = geo.vektorSumme(b.arbeitsPunkt(1), s2);
     }
     if (!fehler.empty()) {
-        meldung(fehler);
+        meldung(b.tab.eingabeMeldung(fehler));
         return;
     }
     b.methoden.zeichnenMoeglich = true;

@@ -238,7 +238,7 @@ void TCalculator3::calcZweiGeradenR3(TR3Tab& tab)
     case TLageZweiGeraden::geradenSchneidenSich: {
         schritt(tab, "Da die Geraden sich schneiden beträgt ihr Abstand 0");
         schritt(tab, "Der Winkel zwischen den Geraden berechnet sich als Winkel zwischen den beiden Richtungsvektoren.");
-        const long double w = geo.winkel(g1.richtungsVektor, g2.richtungsVektor);
+        const long double w = geo.schnittWinkel(g1.richtungsVektor, g2.richtungsVektor, "Geraden");
         tab.ergebnisZeile("Die Geraden schneiden sich");
         abstand(tab, 0);
         schnittwinkel(tab, w);

@@ -164,12 +164,12 @@ void TCalculator3::calcPlatonischAngabeR3(TR3Tab& tab)
     T3DGeometrie& s = tab.szene();
     long double a = 0;
     if (!(tab.zahlLesen(tab.LabeledEditR3FaktorPunkte->text(), a) && a > 0)) {
-        meldung("Die Seitenlänge muss eine positive Zahl sein");
+        meldung(tab.eingabeMeldung("Die Seitenlänge muss eine positive Zahl sein"));
         return;
     }
     const std::string fehler = tab.tryStringGridR3PunkteToVektorR3Feld(tab.StringGridR3Punkte, 'P');
     if (!fehler.empty()) {
-        meldung(fehler);
+        meldung(tab.eingabeMeldung(fehler));
         return;
     }
     TPlatonDaten& p = s.platon;

@@ -17,7 +17,7 @@ void abschliessen(TR3Tab& tab, const std::string& fehler)
     if (fehler.empty())
         tab.methoden().zeichnenMoeglich = true;
     else
-        meldung(fehler);
+        meldung(tab.eingabeMeldung(fehler));
 }
 
 std::string ebeneLesen(TR3Tab& tab, int nummer, bool eine, TEbenenFormen& e)

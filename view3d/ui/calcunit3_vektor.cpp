@@ -8,9 +8,9 @@
 #include "view3d/ui/calcunit3.h"
 
 #include "core/Utils.h"
+#include "core/eingabeZahl.h"
 #include "core/konstanteEingabe.h"
 #include "core/listClss.h"
-#include "linalg2d/geoToleranz.h"
 #include "platform/numbertext.h"
 #include "platform/services.h"
 #include "platform/ui/labelededit.h"
@@ -46,14 +46,19 @@ long double komponente(const TVektorR3& v, int i)
     return i == 0 ? v.x : i == 1 ? v.y : v.z;
 }
 
-// The first coordinate of u (x, y, z in this order) that is not zero.
-// Tiny coordinates count as zero; when all are, the largest is taken, so
-// that a quotient by it stays finite.
-int ersteKoordinate(const TVektorR3& u)
+// The first coordinate of u (x, y, z in this order) that is not zero:
+// exactly so where u carries its exact value, else beyond the rounding of
+// u's length. When all are zero, the largest is taken, so that a quotient
+// by it stays finite.
+int ersteKoordinate(const TEuklidGeoR3& geo, const TVektorR3& u)
 {
+    const auto q = geo.exakt(u);
+    const long double laenge = nullRegelR3::laenge(u);
     int groesste = 0;
     for (int i = 0; i < 3; ++i) {
-        if (!geoToleranz::istNull(komponente(u, i)))
+        const bool null = q ? sgn(i == 0 ? q->x : i == 1 ? q->y : q->z) == 0
+                            : nullRegelR3::istNull(komponente(u, i), laenge);
+        if (!null)
             return i;
         if (std::fabs(komponente(u, i)) > std::fabs(komponente(u, groesste)))
             groesste = i;
@@ -81,7 +86,7 @@ bool vektorenLesen(TR3Tab& tab)
 {
     const string fehler = tab.tryStringGridR3VektorenToVektorR3Feld(tab.StringGridR3Vektoren, 'v');
     if (!fehler.empty())
-        meldung(fehler);
+        meldung(tab.eingabeMeldung(fehler));
     return fehler.empty();
 }
 
@@ -162,7 +167,7 @@ void abhaengigkeitErlaeutern(TKombination& k, bool aufGerade)
             return;
         }
     if (aufGerade) {
-        const int t = ersteKoordinate(v[0]);
+        const int t = ersteKoordinate(k.geo, v[0]);
         const long double nenner = komponente(v[0], t);
         k.schritt("Es gilt auch v2=" + fds(komponente(v[1], t) / nenner) + "*v1 und v3=" +
                   fds(komponente(v[2], t) / nenner) + "*v1");
@@ -235,7 +240,7 @@ void vielfachesBestimmen(TKombination& k)
     k.loesung = k.geo.erzeugeNullVektorR3();
     const int i = ersterEchterVektor(k.geo, k.v);
     const TVektorR3& u = k.v[static_cast<std::size_t>(i)];
-    const int t = ersteKoordinate(u);
+    const int t = ersteKoordinate(k.geo, u);
     const long double faktor = komponente(k.v[3], t) / komponente(u, t);
     (i == 0 ? k.loesung.x : i == 1 ? k.loesung.y : k.loesung.z) = faktor;
     if (k.nichtErmittelt)
@@ -316,6 +321,19 @@ void systemSchritte(TR3Tab& tab, const string& aufgabe, const string& rechts)
 bool laengeLesen(TR3Tab& tab, long double& laenge)
 {
     QLineEdit* edit = tab.LabeledEditNormalenVektorR3->edit();
+    if (tab.zahlLesen(edit->text(), laenge)) {
+        tab.eingabeFehlerSetzen(false);
+        return true;
+    }
+    if (tab.bereichVerletzt) {
+        meldung(zahlBereichMeldung);
+        edit->setFocus();
+        edit->selectAll();
+        tab.eingabeFehlerSetzen(true);
+        return false;
+    }
+    // What the one reader cannot read is explained by the term reader's
+    // message, which also marks the place of the fault.
     const TKonstantenEingabe e = konstanteLesen(edit->text().toStdString(), "Länge des Normalenvektors");
     if (e.ok) {
         laenge = e.wert;
@@ -518,7 +536,7 @@ void TCalculator3::calcNormalenVektorEbeneR3(TR3Tab& tab)
     TEbenenDatenR3& e = s.ebenenDatenR3Feld[0];
     const string fehler = tab.eingabeEbeneR3Ok(1, true, koordinaten, hesse, e);
     if (!fehler.empty()) {
-        meldung(fehler);
+        meldung(tab.eingabeMeldung(fehler));
         return;
     }
     long double laenge = 0;

@@ -92,7 +92,13 @@ public:
     // The input-error flag as this tab last set it (the main window keeps
     // its own copy through TTabUmgebung).
     bool eingabeFehler = false;
+    // A number of this click lies beyond the range of amounts: the message
+    // of the failed input is the range message (eingabeMeldung).
+    bool bereichVerletzt = false;
     void eingabeFehlerSetzen(bool fehler);
+    // The message for a failed input: fehler, or the range message where a
+    // number beyond the range was the reason.
+    std::string eingabeMeldung(const std::string& fehler) const;
 
     // Adds the task items, in their submenus, to the main window's menu.
     void menueFuellen(QMenu* menue);
@@ -315,8 +321,10 @@ public:
     std::string tryStringGridR3PunkteToVektorR3Feld(TStringGrid* sGrid, char bezeichnung);
     std::string tryStringGridR3KoordinatenToVektorR3Feld(TStringGrid* sGrid, char bezeichnung, std::string& art);
     bool tryStringGridR3MittelpunktToVektorR3(TStringGrid* sGrid);
-    // A number or constant term of an edit; q (where given) receives its
-    // exact value when it has one that agrees with the value read.
+    // A number or constant term of an edit, read by the program's one reader
+    // of typed numbers (core/eingabeZahl.h); q (where given) receives its
+    // exact value when it has one. A number beyond the range of amounts is
+    // not read and marks the click (bereichVerletzt).
     bool zahlLesen(const QString& text, long double& x, std::optional<mpq_class>* q = nullptr);
     bool zelleLesen(TStringGrid* g, int c, int r, long double& x, std::optional<mpq_class>* q = nullptr);
 

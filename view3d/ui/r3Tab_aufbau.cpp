@@ -379,6 +379,7 @@ void TR3Tab::aufbauen()
                                                 QStringLiteral("2. Halbierende"));
         reihe4->addStretch(1);
         MemoR3Ergebnis = steuerelemente::memo(p, "MemoR3Ergebnis");
+        MemoR3Ergebnis->setReadOnly(true);
         MemoR3Ergebnis->setMaximumHeight(90);
         l->addWidget(MemoR3Ergebnis);
         RichEditR3Loesungsweg = benannt(new QTextEdit(p), "RichEditR3Loesungsweg");
@@ -398,6 +399,7 @@ void TR3Tab::aufbauen()
     {
         QWidget* p = GroupBoxR3ErgebnisseVieleck;
         MemoR3VielecksWerte = steuerelemente::memo(p, "MemoR3VielecksWerte");
+        MemoR3VielecksWerte->setReadOnly(true);
         l->addWidget(MemoR3VielecksWerte, 1);
         auto* k1 = new QHBoxLayout;
         l->addLayout(k1);
@@ -405,6 +407,7 @@ void TR3Tab::aufbauen()
         BitBtnR3MemoVieleckswerteKopieren = knopf(p, k1, "BitBtnR3MemoVieleckswerteKopieren", QStringLiteral("Kopieren"));
         k1->addStretch(1);
         MemoR3VieleckLoesungsweg = steuerelemente::memo(p, "MemoR3VieleckLoesungsweg");
+        MemoR3VieleckLoesungsweg->setReadOnly(true);
         l->addWidget(MemoR3VieleckLoesungsweg, 1);
         auto* k2 = new QHBoxLayout;
         l->addLayout(k2);

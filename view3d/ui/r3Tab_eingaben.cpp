@@ -6,6 +6,7 @@
 #include "view3d/ui/r3Tab.h"
 
 #include "core/Utils.h"
+#include "core/eingabeZahl.h"
 #include "core/listClss.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
@@ -22,10 +23,6 @@ namespace {
 
 using B = TBerechnungR3;
 using A = TEingabeArt;
-
-// A typed number may not exceed this amount: its squares and products
-// would overflow.
-constexpr long double groessterBetrag = 1e300L;
 
 std::string nr(int n)
 {
@@ -71,24 +68,25 @@ std::string vektorName(int spalten, char buchstabe, int c, bool drachen)
 
 bool TR3Tab::zahlLesen(const QString& text, long double& x, std::optional<mpq_class>* q)
 {
-    long double wert = 0;
-    const std::string eingabe = text.toStdString();
-    if (!strToFloatOderTerm(eingabe, wert) || !(std::fabs(wert) <= groessterBetrag))
+    TEingabeZahl zahl;
+    switch (eingabeZahlLesen(text.toStdString(), zahl)) {
+    case TEingabeLesung::gelesen:
+        break;
+    case TEingabeLesung::ausserhalb:
+        bereichVerletzt = true;
         return false;
-    // A tiny number is that number: only the products of huge ones could
-    // overflow, and the 80-bit type holds the squares of 1E-300 and less.
-    x = wert;
-    if (q) {
-        // The exact value must be the value the term reader gave: a text
-        // that the two read differently has no exact value.
-        q->reset();
-        if (auto exakt = exakterBruch(eingabe)) {
-            const long double r = gerundet(*exakt);
-            if (std::fabs(r - wert) <= 1e-15L * std::fabs(r))
-                *q = std::move(*exakt);
-        }
+    case TEingabeLesung::unlesbar:
+        return false;
     }
+    x = zahl.wert;
+    if (q)
+        *q = std::move(zahl.exakt);
     return true;
+}
+
+std::string TR3Tab::eingabeMeldung(const std::string& fehler) const
+{
+    return bereichVerletzt && !fehler.empty() ? std::string(zahlBereichMeldung) : fehler;
 }
 
 bool TR3Tab::zelleLesen(TStringGrid* g, int c, int r, long double& x, std::optional<mpq_class>* q)

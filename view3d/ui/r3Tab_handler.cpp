@@ -244,6 +244,7 @@ void TR3Tab::BitBtnR3BerechneClick()
         b->setEnabled(false);
     m.zeichnenMoeglich = false;
     eingabeFehlerSetzen(false);
+    bereichVerletzt = false;
     const TR3Aufgabe* a = r3Aufgabe(berechnungR3);
     if (a) {
         if (!aufgaben) {

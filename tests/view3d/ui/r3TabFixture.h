@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
@@ -59,6 +61,34 @@ inline double zahl(const QString& s)
     QString t = s;
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     return t.toDouble();
+}
+
+// The shown number: "-1,5", "8,57142859037901*10^(-8)", "10^(-22)", "45°".
+inline long double gezeigteZahl(std::string s)
+{
+    if (!s.empty() && s.back() != ')' && (s.back() < '0' || s.back() > '9'))
+        s = s.substr(0, s.rfind("°"));
+    for (char& c : s)
+        if (c == ',')
+            c = '.';
+    long double mantisse = 1;
+    int exponent = 0;
+    const auto zehn = s.find("10^");
+    std::string vorne = s;
+    if (zehn != std::string::npos) {
+        std::string e = s.substr(zehn + 3);
+        if (!e.empty() && e.front() == '(')
+            e = e.substr(1, e.size() - 2);
+        exponent = std::stoi(e);
+        vorne = s.substr(0, zehn);
+        if (!vorne.empty() && vorne.back() == '*')
+            vorne.pop_back();
+    }
+    if (vorne == "-")
+        mantisse = -1;
+    else if (!vorne.empty())
+        mantisse = std::strtold(vorne.c_str(), nullptr);
+    return mantisse * std::pow(10.0L, static_cast<long double>(exponent));
 }
 
 class R3TabFixture : public ::testing::Test {

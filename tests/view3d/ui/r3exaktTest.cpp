@@ -7,6 +7,8 @@
 
 #include "tests/view3d/ui/r3TabFixture.h"
 
+#include "core/eingabeZahl.h"
+
 #include <gmock/gmock.h>
 
 #include <array>
@@ -257,22 +259,27 @@ TEST_F(R3ExaktTest, ZwanzigStellenBei1e9)
     EXPECT_EQ(memo()[0], "Die Strecken liegen in verschiedenen Ebenen und schneiden sich daher nicht");
 }
 
-// Tiny typed numbers are those numbers, not 0: a point at x = 1E-301 is not
+// Tiny typed numbers are those numbers, not 0: a point at x = 1E-300 is not
 // in the plane x = 0, and one 1E-250 from another is not the same point.
+// Below 1E-300 a number is refused, not read as 0.
 TEST_F(R3ExaktTest, WinzigeZahlenSindNichtNull)
 {
     waehle(B::berechnePunktEbeneR3);
     ebeneKoordinaten("1", "0", "0", "0");
-    punkte({V{"1E-301", "0", "0"}});
+    punkte({V{"1E-300", "0", "0"}});
     ASSERT_FALSE(rechne().empty());
     EXPECT_EQ(memo()[0], "Der Punkt liegt nicht in der Ebene");
-    punkte({V{"0", "1E-301", "0"}});
+    punkte({V{"0", "1E-300", "0"}});
     ASSERT_FALSE(rechne().empty());
     EXPECT_EQ(memo()[0], "Der Punkt liegt in der Ebene");
+    punkte({V{"1E-301", "0", "0"}});
+    dienste.meldungen.clear();
+    berechne();
+    EXPECT_THAT(dienste.meldungen, ElementsAre(std::string(zahlBereichMeldung)));
 
-    // A plane with a coefficient of 1E-301 is a plane.
-    ebeneKoordinaten("1E-301", "0", "0", "1E-300");
-    punkte({V{"10", "5", "0"}});
+    // A plane with a coefficient of 1E-300 is a plane.
+    ebeneKoordinaten("1E-300", "0", "0", "2E-300");
+    punkte({V{"2", "5", "0"}});
     ASSERT_FALSE(rechne().empty());
     EXPECT_EQ(memo()[0], "Der Punkt liegt in der Ebene");
 

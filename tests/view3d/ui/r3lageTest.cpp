@@ -396,13 +396,13 @@ TEST_F(R3LageTest, ZweiGeraden)
              gerade(2, V{"0", "1", "3"}, V{"1", "1", "0"});
          },
          {"Die Geraden schneiden sich"}, 0, 45, {P{1, 2, 3}}, {"S"}, true},
-        // The angle of the direction vectors as entered, not folded.
-        {"schneiden sich unter 135°", B::berechneZweiGeradenR3,
+        // Directions at 135°: the angle of intersection is the smaller one.
+        {"Richtungen unter 135°", B::berechneZweiGeradenR3,
          [this] {
              gerade(1, V{"1", "2", "3"}, V{"1", "0", "0"});
              gerade(2, V{"0", "1", "3"}, V{"-1", "-1", "0"});
          },
-         {"Die Geraden schneiden sich"}, 0, 135, {P{1, 2, 3}}, {"S"}, true},
+         {"Die Geraden schneiden sich"}, 0, 45, {P{1, 2, 3}}, {"S"}, true},
         // Decimal coordinates: the triple product of lines that meet is not
         // exactly 0 in binary.
         {"Dezimalzahlen, Parameterform", B::berechneZweiGeradenR3,
@@ -410,7 +410,7 @@ TEST_F(R3LageTest, ZweiGeraden)
              gerade(1, V{"-1,2", "6,4", "4,7"}, V{"5,3", "-6,8", "-5,1"});
              gerade(2, V{"28,2", "9,1", "-33,4"}, V{"-4,5", "-7,7", "7,6"});
          },
-         {"Die Geraden schneiden sich"}, 0, 95.00988465673682, {P{14.7, -14, -10.6}}, {"S"}, true},
+         {"Die Geraden schneiden sich"}, 0, 180 - 95.00988465673682, {P{14.7, -14, -10.6}}, {"S"}, true},
         {"Dezimalzahlen, durch 2 Punkte", B::berechneZweiGeradenR3,
          [this] {
              geradeDurchPunkte(1, V{"2,6", "-7,2", "-13"}, V{"-15,7", "-9,3", "-3,1"});
