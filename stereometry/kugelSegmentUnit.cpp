@@ -20,7 +20,7 @@ constexpr const char* segmentZeilen[] = {"Kugelradius r",  "Radius r1", "Höhe h
 
 bool gleich(long double a, long double b)
 {
-    return toleranz::gleich(a, b);
+    return toleranz::gleicheZahlen(a, b);
 }
 
 }  // namespace

@@ -331,7 +331,7 @@ struct TKugelSektorMethoden::Zugang {
              [](M& m) {
                  m.naechsterSchritt();
                  m.zeile("Es gilt K=2*pi*r*h (1) und cos(gamma/2)=(r-h)/r (2)");
-                 m.zeile("(1) wir nach h aufgelöst und der Term in (2) eingesetzt:");
+                 m.zeile("(1) wird nach h aufgelöst und der Term in (2) eingesetzt:");
                  m.zeile("cos(gamma/2)=(r-K/(2*pi*r))/r");
                  w(m, r) = std::sqrt(w(m, Ka) / (2 * pi * (1 - cosHalb(m))));
                  m.zeile("Auflösung nach r ergibt: r=sqrt(K/(2*pi(1-cos(gamma/2))))=" + zahl(w(m, r)));
@@ -341,7 +341,7 @@ struct TKugelSektorMethoden::Zugang {
              [](M& m) {
                  m.naechsterSchritt();
                  m.zeile("Es gilt M=pi*r*r1 (1) und sin(gamma/2)=r1/r (2)");
-                 m.zeile("(2) wir nach r1 aufgelöst und der Term in (1) eingesetzt:");
+                 m.zeile("(2) wird nach r1 aufgelöst und der Term in (1) eingesetzt:");
                  m.zeile("M=pi*r*r*sin(gamma/2)");
                  w(m, r) = std::sqrt(w(m, Ma) / (pi * sinHalb(m)));
                  m.zeile("Auflösung nach r ergibt: r=sqrt(M/(pi*sin(gamma/2)))=" + zahl(w(m, r)));

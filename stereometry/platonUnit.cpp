@@ -52,11 +52,11 @@ const Herleitung ausSeiteTabelle[8][5] = {
        "folgt h^2+(k/3)^2=k^2 bzw. h^2=8/9*k^2=8/9*3/4*a^2 bzw. h^2=2/3*a^2 bzw.", "h=a/3*sqrt(6)"},
       [](long double a) { return a / 3 * w(6); }},
      {{"h=a"}, [](long double a) { return a; }},
-     {{"Es gilt (h/2)^2=k^2-(a/2)^2=3/4*a^2-a^2/4=a^2/2", "Also: h^2/4=a^2/2 bzw h^2=2*a^2 bzw.", "h=a*sqrt(2)"},
+     {{"Es gilt (h/2)^2=k^2-(a/2)^2=3/4*a^2-a^2/4=a^2/2", "Also: h^2/4=a^2/2 bzw. h^2=2*a^2 bzw.", "h=a*sqrt(2)"},
       [](long double a) { return a * w(2); }},
      {{"Es gilt h=2*i", "Also h=a/10*sqrt(250+110*sqrt(5)) - siehe Berechnung des Radius der Innenkugel"},
       [](long double a) { return a / 10 * w(250 + 110 * s5); }},
-     {{"Die Körperhöhe h ist der Abstand von zwei sich gegenüberliegenden Eckpunkten, als h=2*r",
+     {{"Die Körperhöhe h ist der Abstand von zwei sich gegenüberliegenden Eckpunkten, also h=2*r",
        "h=a/2*sqrt(10+2*sqrt(5))"},
       [](long double a) { return a / 2 * w(10 + 2 * s5); }}},
     // k
@@ -343,12 +343,12 @@ const Herleitung winkelTabelle[2][5] = {
        "Also sin(beta/2)=a/20*sqrt(250+110*sqrt(5))/(a/4*(3+sqrt(5))). Erweitern mit 3-sqrt(5) ergibt:",
        "sin(beta/2)=1/20*sqrt(250+110*sqrt(5))*sqrt((3-sqrt(5))^2)",
        "sin(beta/2)=1/20*sqrt((250+110*sqrt(5))*(14-6*sqrt(5)))", "sin(beta/2)=1/20*sqrt(200+40*sqrt(5))",
-       "Also: beta=2*arcsin(1/10*sqrt(50+10*sqrt(5)))", "Ohne Beweis: beta=arcos(-1/5*sqrt(5))"},
+       "Also: beta=2*arcsin(1/10*sqrt(50+10*sqrt(5)))", "Ohne Beweis: beta=arccos(-1/5*sqrt(5))"},
       [](long double) { return grad(std::acos(-0.2L * s5)); }},
-     {{"Es gilt cos(beta/2)=(1/3*k)/u (Dreieck MSK1 - man beachte, das bei S ein rechter Winkel ist)",
+     {{"Es gilt cos(beta/2)=(1/3*k)/u (Dreieck MSK1 - man beachte, dass bei S ein rechter Winkel ist)",
        "Also cos(beta/2)=1/6*a*sqrt(3)/(a/4*(1+sqrt(5)))=2/3*sqrt(3)*(1-sqrt(5))/(1-5)=1/6*(sqrt(15)-sqrt(3)) - "
        "Erweitern mit 1-sqrt(5)",
-       "Also beta=2*arccos(1/6*(sqrt(15)-sqrt(3)))", "Ohne Beweis: beta=arcos(-1/3*sqrt(5))"},
+       "Also beta=2*arccos(1/6*(sqrt(15)-sqrt(3)))", "Ohne Beweis: beta=arccos(-1/3*sqrt(5))"},
       [](long double) { return grad(std::acos(-1.0L / 3 * s5)); }}},
 };
 

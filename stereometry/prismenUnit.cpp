@@ -39,7 +39,7 @@ bool TPrismenMethoden::groessenAusSeiteUndHoehe()
     if (wert(P::pumfang) == 0) {
         wert(P::pumfang) = n * a;
         naechsterSchritt();
-        zeile("Für die Umfang U gilt U=n*a=" + zahl(wert(P::pumfang)) + " (n Anzahl der Seiten)");
+        zeile("Für den Umfang U gilt U=n*a=" + zahl(wert(P::pumfang)) + " (n Anzahl der Seiten)");
     }
     if (wert(P::pMantel) == 0) {
         wert(P::pMantel) = wert(P::pumfang) * h;
@@ -91,7 +91,7 @@ bool TPrismenMethoden::hoeheAusOberflaeche()
     else
         zweiG = n * a * a / (2 * std::tan(stereometriePi / n));
     const long double d = wert(P::pOberflaeche) - zweiG;
-    if (!groesser(d, 0))
+    if (!groesser(wert(P::pOberflaeche), zweiG))
         return abbruch("Die Oberfläche muss größer als das Doppelte der Grundfläche =" + zahl(zweiG) + " sein");
     long double& h = wert(P::pHoehe);
     h = d / (n * a);

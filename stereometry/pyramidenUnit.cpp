@@ -28,7 +28,7 @@ const std::string keineLoesung = "Es existiert keine Lösung - siehe Lösungsweg
 const std::string siehUntenG = "Zur Berechnungsformel von G - siehe unten";
 const std::string siehUntenFormel = "Zur Formel für die Grundfläche - siehe unten";
 const std::string sGroesserR = "s muss größer als r sein (Hypotenuse im rechtwinkligen Dreieck aus s, r und h)";
-const std::string rAusSinus = "Da r=a/(2*sin(gamma/2))=a/(2*sin(pi/n)) - sinus-Definition im rechtwinkligen "
+const std::string rAusSinus = "Da r=a/(2*sin(gamma/2))=a/(2*sin(pi/n)) - Sinusdefinition im rechtwinkligen "
                               "Dreieck aus r, a/2 und d - folgt als Bedingung:";
 
 // One text by n: for n = 3, n = 4 and any other n.
@@ -189,7 +189,7 @@ bool TPyramidenMethoden::loeseSeiteUndOberflaeche()
     zeile("Für die Oberfläche gilt O=M+G=n*F+G=n*a*k/2+G (F:Fläche eines Seitendreiecks)");
     zeile(siehUntenG);
     const long double g0 = n == 3 ? std::sqrt(3.0L) * a * a / 4 : n == 4 ? a * a : n * a * a / (4 * std::tan(pi / n));
-    if (!groesser(O - g0, 0)) {
+    if (!groesser(O, g0)) {
         flaecheNEck(n);
         return abbruchMitLoesungsweg("Die Oberfläche muss größer als die Grundfläche =" + zahl(g0) +
                                      " sein - siehe Lösungsweg");
@@ -340,7 +340,7 @@ bool TPyramidenMethoden::hoeheUndMantel()
     naechsterSchritt();
     zeile("Es gilt M=n*F=n*a*k/2 (1) mit F=Fläche eines Seitendreiecks");
     zeile(n == 4 ? "Auch gilt: d=a/2 (gleichschenklig-rechtwinkliges Dreieck aus r, d und a/2)"
-                 : "Auch gilt tan(pi/n)=a/(2*d) (2) (Tangensdefinition im Dreieck aus r,d und a/2)");
+                 : "Auch gilt tan(pi/n)=a/(2*d) (2) (tangens-Definition im Dreieck aus r,d und a/2)");
     zeile("Weiterhin gilt h^2+d^2=k^2 (3) (Satz des Pythagoras im Dreieck aus h,d und k)");
     zeile("Löst man die Gleichung (1) nach k auf, die Gleichung (2) nach d und setzt diese Terme in die Gleichung "
           "(3) ein, so erhält man:");
@@ -382,7 +382,7 @@ bool TPyramidenMethoden::hoeheUndOberflaeche()
     zeile(siehUntenFormel);
     flaechenErklaerung = true;
     zeile(n == 4 ? "Auch gilt: d=a/2 (gleichschenklig-rechtwinkliges Dreieck aus r, d und a/2)"
-                 : "Auch gilt tan(pi/n)=a/(2*d) (2) (Tangensdefinition im Dreieck aus r,d und a/2)");
+                 : "Auch gilt tan(pi/n)=a/(2*d) (2) (tangens-Definition im Dreieck aus r,d und a/2)");
     zeile("Weiterhin gilt h^2+d^2=k^2 (3) (Satz des Pythagoras im Dreieck aus h,d und k)");
     zeile("Löst man die Gleichung (1) nach k auf, die Gleichung (2) nach d und setzt diese Terme in die Gleichung "
           "(3) ein, so erhält man:");
@@ -517,7 +517,7 @@ bool TPyramidenMethoden::kanteUndOberflaeche()
     const long double l1 = -p / 2 + std::sqrt(D);
     const long double l2 = -p / 2 - std::sqrt(D);
     zeile("Die biquadratische Gleichung hat 2 Lösungen, nämlich a^2=l1=" + zahl(l1) + " und a^2=l2=" + zahl(l2));
-    return seiteAusZweiQuadraten(l1, l2, "Die 2.Lösung entfällt, also gilt a=");
+    return seiteAusZweiQuadraten(l1, l2, "Die 2. Lösung entfällt, also gilt a=");
 }
 
 // (k, alpha)
@@ -534,7 +534,7 @@ bool TPyramidenMethoden::seitenHoeheUndWinkel()
     zeile("k^2=r^2*(tan(alpha))^2+r^2*(cos(pi/n))^2");
     radius = k / std::sqrt(T * T + c * c);
     zeile("Daraus folgt r=k/sqrt((tan(alpha))^2+(cos(pi/n))^2)=" + zahl(radius));
-    zeile("Da sin(pi(n))=a/(2*r) - sinus-Definition im rechtwinkligen Dreieck aus r, d und a/2 - folgt:");
+    zeile("Da sin(pi/n)=a/(2*r) - Sinusdefinition im rechtwinkligen Dreieck aus r, d und a/2 - folgt:");
     wert(P::pySeite) = 2 * radius * std::sin(pi / n);
     zeile("a=2*r*sin(pi/n)=" + zahl(wert(P::pySeite)));
     return loeseSeiteUndWinkel();
@@ -638,7 +638,7 @@ bool TPyramidenMethoden::winkelUndVolumen()
     zeile("Es gilt V=1/3*G*h (1) sowie tan(alpha)*h/r (2) - tangens-Definition im Dreieck s,h, r");
     zeile("Löst man (2) nach h auf und setzt den Term in (1) ein, so erhält man:");
     zeile("V=1/3*G*r*tan(alpha) (3)");
-    zeile("Weiterhin gilt sin(pi/n)=a/(2*r) bzw. r=a/(2*sin(pi/n)) - sinus-Definition im Dreieck aus a/2, r und d");
+    zeile("Weiterhin gilt sin(pi/n)=a/(2*r) bzw. r=a/(2*sin(pi/n)) - Sinusdefinition im Dreieck aus a/2, r und d");
     zeile("Setzt man den Term für r in (3) ein, so folgt:");
     zeile("V=1/3*G*a/(2*sin(pi/n))*tan(alpha)");
     grundflaecheText();
@@ -695,7 +695,7 @@ bool TPyramidenMethoden::mantelUndOberflaeche()
 {
     const long double O = wert(P::pyOberflaeche);
     const long double M = wert(P::pyMantel);
-    if (!groesser(O - M, 0))
+    if (!groesser(O, M))
         return abbruch("Die Oberfläche muss größer als der Mantel sein");
     naechsterSchritt();
     wert(P::pyGrundflaeche) = O - M;

@@ -73,7 +73,7 @@ bool TRStumpfMethoden::deckseiteAusAbschnitt(long double d)
     const long double d1 = std::sqrt(a1 * a1 + b1 * b1);
     const long double d2 = d1 - 2 * d;
     zeile("Es gilt d1^2=a1^2+b1^2 und d2=d1-2*d, also d2=" + zahl(d2));
-    if (!groesser(d2, 0)) {
+    if (!groesser(d1, 2 * d)) {
         zeile("Da die gegebenen Daten auf ein negatives d2 führen, existiert kein Diagonalabschnitt der Deckfläche");
         wert(R::rstSeiteA2) = 0;
         return abbruchMitLoesungsweg("Es existiert keine Lösung - siehe Lösungsweg");

@@ -467,7 +467,7 @@ bool TRPyramidenMethoden::seitenhoehenUmfang()
     const long double kb = wert(P::rpSeitenHoeheB);
     const long double U = wert(P::rpUmfang);
     naechsterSchritt();
-    if (toleranz::gleich(ka, kb)) {
+    if (toleranz::gleicheZahlen(ka, kb)) {
         zeile("Da die Seitenhöhen gleich groß sind, ist die Grundfläche ein Quadrat und a,b sind jeweils U/4 lang");
         // Equal heights of U/8 would give a pyramid of height 0.
         if (!groesser(ka, U / 8)) {
@@ -485,17 +485,17 @@ bool TRPyramidenMethoden::seitenhoehenUmfang()
     zeile("Löst man (4) nach b auf und setzte den Term in (3) ein, so erhält man:");
     zeile("ka^2-kb^2=((U-2a)/4)^2-(a/2)^2");
     zeile("Umformung ergibt folgende Gleichung:");
-    const long double a = 4 / U * (kb * kb - ka * ka) + U / 4;
+    const long double a = 4 / U * ((kb - ka) * (kb + ka)) + U / 4;
     wert(P::rpSeitea) = a;
     zeile("a=4/U*(kb^2-ka^2)+U/4=" + zahl(a));
-    if (!groesser(a, 0)) {
+    if (!groesser(U / 4, 4 / U * ((ka - kb) * (ka + kb)))) {
         zeile("Der errechnete Wert für a ist nicht positiv, also existiert keine Lösung");
         return keineLoesungSiehe();
     }
     wert(P::rpSeiteB) = (U - 2 * a) / 2;
     zeile("Es gilt b=(U-2a)/2=" + zahl(wert(P::rpSeiteB)));
     // With kb much larger than ka the side b comes out 0 or negative.
-    if (!groesser(wert(P::rpSeiteB), 0)) {
+    if (!groesser(U, 2 * a)) {
         zeile("Der errechnete Wert für b ist nicht positiv, also existiert keine Lösung");
         return keineLoesungSiehe();
     }
@@ -519,10 +519,10 @@ bool TRPyramidenMethoden::seitenhoehenWinkel()
     zeile("kb^2+cos(alpha)^2*(ka^2+a^2/4)-a^2/4=ka^2+a^2/4");
     zeile("Umformung ergibt: (0,5-(cos(alpha)/2)^2)*a^2=kb^2+(cos(alpha)*ka)^2-ka^2");
     const long double x = 0.5L - (c / 2) * (c / 2);
-    const long double y = (c * ka) * (c * ka) + kb * kb - ka * ka;
+    const long double y = (c * ka) * (c * ka) + (kb - ka) * (kb + ka);
     zeile("bzw. x*a^2=y mit x=" + zahl(x) + " und y=" + zahl(y));
     // x is positive; a y of 0 or below leaves no real side a.
-    if (!groesser(y, 0)) {
+    if (!groesser((c * ka) * (c * ka) + kb * kb, ka * ka)) {
         zeile("Da y nicht positiv ist, existiert keine Lösung");
         return keineLoesungSiehe();
     }

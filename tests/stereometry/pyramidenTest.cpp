@@ -129,7 +129,7 @@ TEST_F(Pyramiden, WorkedCases)
                     "Winkel an der Dreiecksspitze M ist gamma=2*pi/n=360°/n=90°");
     // r and s, k, U, alpha, G, M, O, V, then beta and delta: 11 steps.
     EXPECT_EQ(p.schritt, 11);
-    EXPECT_EQ(z.back(), "Anwendung der sinus-Definition im rechtwinkligen Dreieck mit dem Winkel delta, der "
+    EXPECT_EQ(z.back(), "Anwendung der Sinusdefinition im rechtwinkligen Dreieck mit dem Winkel delta, der "
                         "Hypotenuse k und der Gegenkathete h: delta=arcsin(h/k)=71,565051");
 
     // (s, M) from the rounded values: l1 fails the condition, l2 is taken.
@@ -178,7 +178,7 @@ TEST_F(Pyramiden, RefusalsWithTheirReasoning)
     const std::vector<Fall> faelle = {
         {6, {{0, "2"}, {2, "2"}}, "s muss größer als 2 sein - siehe Lösungsweg",
          {"s muss größer als r sein (Hypotenuse im rechtwinkligen Dreieck aus s, r und h)",
-          "Da r=a/(2*sin(gamma/2))=a/(2*sin(pi/n)) - sinus-Definition im rechtwinkligen Dreieck aus r, a/2 und d - "
+          "Da r=a/(2*sin(gamma/2))=a/(2*sin(pi/n)) - Sinusdefinition im rechtwinkligen Dreieck aus r, a/2 und d - "
           "folgt als Bedingung:",
           "s>a/(2*sin(pi/n)) bzw. s>2"}},
         {3, {{0, "2"}, {3, "0,5"}}, "k muss größer als 0,577350 sein - siehe Lösungsweg",
