@@ -31,7 +31,7 @@ template <class Auswahl>
 std::vector<int> kappeMitLinien(T3DGeometrie& szene, TKugelSegment& teil, long double r, long double r1,
                                 const Auswahl& auswahl, bool alle)
 {
-    teil = {{{0, 0, 0}, r}, {0, 0, std::sqrt(r * r - r1 * r1)}};
+    teil = {{{0, 0, 0}, r}, {0, 0, std::sqrt(std::fmax((r - r1) * (r + r1), 0.0L))}};
     const TR3Methoden linien;
     std::vector<int> strecken;
     if (auswahl.hoehe || alle) {

@@ -188,13 +188,14 @@ bool TPrismenMethoden::loesenOhneErklaerung()
                 zeile("Umformung ergibt die quadratische Gleichung mit der Variablen a: "
                       "a^2+2*n*h/sqrt(3)*a-2*O/sqrt(3)=0");
                 const long double k = n * h / std::sqrt(3.0L);
-                a = std::sqrt(2 * O / std::sqrt(3.0L) + k * k) - k;
+                // sqrt(...)-k written without the cancellation of its terms.
+                a = 2 * O / std::sqrt(3.0L) / (std::sqrt(2 * O / std::sqrt(3.0L) + k * k) + k);
                 zeile("Die Lösung für a ist a=-n*h/sqrt(3)+sqrt((n*h/sqrt(3))^2+2*O/sqrt(3))=" + zahl(a));
             } else {
                 zeile("Es folgt O=n*a*h+n*a^2/(2*tan(pi/n))");
                 zeile("Umformung ergibt die quadratische Gleichung mit der Variablen a: "
                       "a^2+2*tan(pi/n)*h*a-2*tan(pi/n)/n*O=0");
-                a = std::sqrt(2 * t / n * O + (t * h) * (t * h)) - t * h;
+                a = 2 * t / n * O / (std::sqrt(2 * t / n * O + (t * h) * (t * h)) + t * h);
                 zeile("Die Lösung für a ist a=-tan(pi/n)*h+sqrt((tan(pi/n)*h)^2+2*tan(pi/n)/n*O)=" + zahl(a));
             }
             break;

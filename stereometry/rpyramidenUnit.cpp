@@ -413,9 +413,12 @@ bool TRPyramidenMethoden::seiteAusWinkelUndVolumen(const std::string& k, long do
     const long double q = -(6 * V / (x * t)) * (6 * V / (x * t));
     zeile("bzw. " + u + "^4+p*" + u + "^2+q=0 mit p=" + zahl(p) + " und q=" + zahl(q));
     const long double D = (p / 2) * (p / 2) - q;
+    long double positiv = 0;
+    long double negativ = 0;
+    wurzelnOhneAusloeschung(p, q, D, positiv, negativ);
     zeile("Da die Diskriminante positiv ist, hat die biquadratische Gleichung die Lösungen " + u + "^2=" +
-          zahl(-p / 2 - std::sqrt(D)) + " und " + u + "^2=" + zahl(-p / 2 + std::sqrt(D)));
-    wert(gu) = std::sqrt(-p / 2 + std::sqrt(D));
+          zahl(negativ) + " und " + u + "^2=" + zahl(positiv));
+    wert(gu) = std::sqrt(positiv);
     zeile("Somit existiert eine Lösung, nämlich " + u + "=" + zahl(wert(gu)));
     return ableiten({P::rpSeitea, P::rpSeiteB, P::rpVolumen});
 }

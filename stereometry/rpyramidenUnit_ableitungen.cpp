@@ -249,7 +249,7 @@ const TRPyramidenMethoden::Zugang::Tabelle& TRPyramidenMethoden::Zugang::tabelle
                  }
                  m.naechsterSchritt();
                  m.zeile("Es gilt s^2=h^2+(d/2)^2 und d^2=a^2+b^2 (d:Diagonale der Grundfläche)");
-                 w(m, h) = std::sqrt(w(m, s) * w(m, s) - d2 * d2);
+                 w(m, h) = std::sqrt((w(m, s) - d2) * (w(m, s) + d2));
                  m.zeile("Daraus folgt h=sqrt(s^2-(a^2+b^2)/4)=" + zahl(w(m, h)));
                  return m.ableiten({a, b, h});
              }},
@@ -269,7 +269,7 @@ const TRPyramidenMethoden::Zugang::Tabelle& TRPyramidenMethoden::Zugang::tabelle
             {{a, b, al},
              [](M& m) {
                  m.naechsterSchritt();
-                 m.zeile("Es gilt tan(alpha)=h/(d/2)und d^2=a^2+b^2 (d:Diagonale der Grundfläche)");
+                 m.zeile("Es gilt tan(alpha)=h/(d/2) und d^2=a^2+b^2 (d:Diagonale der Grundfläche)");
                  w(m, h) = std::tan(gradToBogen(w(m, al))) * std::sqrt(w(m, a) * w(m, a) + w(m, b) * w(m, b)) / 2;
                  m.zeile("Daraus folgt h=tan(alpha)*sqrt(a^2+b^2)/2=" + zahl(w(m, h)));
                  return m.ableiten({a, b, h});
@@ -387,7 +387,7 @@ bool TRPyramidenMethoden::kanteHoeheUmfang()
     zeile("d^2=a^2+(U-2a)^2/4");
     zeile("Dies führt auf die quadratische Gleichung a^2-U/2*a+(U^2-4d^2)/8=0");
     const long double p = -U / 2;
-    const long double q = (U * U - 4 * d * d) / 8;
+    const long double q = (U - 2 * d) * (U + 2 * d) / 8;
     zeile("bzw. a^2+p*a+q=0 mit p=" + zahl(p) + " und q=" + zahl(q));
     const long double D = (-p / 2) * (-p / 2) - q;
     const int vz = vorzeichenDifferenz((p / 2) * (p / 2), q);
@@ -399,8 +399,9 @@ bool TRPyramidenMethoden::kanteHoeheUmfang()
         wert(P::rpSeitea) = -p / 2;
         zeile("Es existiert eine Lösung, da die Diskriminante 0 ist: a=" + zahl(wert(P::rpSeitea)));
     } else {
-        const long double l1 = -p / 2 + std::sqrt(D);
-        const long double l2 = -p / 2 - std::sqrt(D);
+        long double l1 = 0;
+        long double l2 = 0;
+        wurzelnOhneAusloeschung(p, q, D, l1, l2);
         zeile("Da die Diskriminante positiv ist, existieren 2 Lösungen, nämlich l1=" + zahl(l1) + " und l2=" +
               zahl(l2));
         zeile("Die Lösungen führen nur zu einem Vertauschen von a und b, so dass nur die 1. Lösung betrachtet wird");
@@ -482,7 +483,7 @@ bool TRPyramidenMethoden::seitenhoehenUmfang()
     zeile("Es gilt ka^2=h^2+(b/2)^2 (1) und kb^2=h^2+(a/2)^2 (2)");
     zeile("Subtraktion der beiden Gleichungen ergibt: ka^2-kb^2=(b/2)^2-(a/2)^2 (3)");
     zeile("Weiterhin gilt U=2a+2b (4)");
-    zeile("Löst man (4) nach b auf und setzte den Term in (3) ein, so erhält man:");
+    zeile("Löst man (4) nach b auf und setzt den Term in (3) ein, so erhält man:");
     zeile("ka^2-kb^2=((U-2a)/4)^2-(a/2)^2");
     zeile("Umformung ergibt folgende Gleichung:");
     const long double a = 4 / U * ((kb - ka) * (kb + ka)) + U / 4;

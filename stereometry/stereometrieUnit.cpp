@@ -418,6 +418,12 @@ long double TStereometrieMethoden::cosinusKathete(const std::string& ergebnis,
     return wert;
 }
 
+long double TStereometrieMethoden::einsMinusCosinus(long double w)
+{
+    const long double s = std::sin(gradToBogen(w) / 2);
+    return 2 * s * s;
+}
+
 long double TStereometrieMethoden::bogenToGrad(long double w)
 {
     return w * 180 / stereometriePi;

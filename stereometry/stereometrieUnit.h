@@ -227,6 +227,9 @@ public:
                                const std::string& hyp, long double wertWinkel,
                                long double wertHyp);
     static long double bogenToGrad(long double w);
+    // 1-cos(w) for w in degrees, as 2*sin(w/2)^2: it keeps its digits for
+    // small angles, where 1 and cos(w) nearly cancel.
+    static long double einsMinusCosinus(long double w);
     static long double gradToBogen(long double w);
 
     // The regular n-gon base.

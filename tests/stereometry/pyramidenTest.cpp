@@ -157,11 +157,11 @@ TEST_F(Pyramiden, WorkedCases)
         EXPECT_EQ(std::count(vz.begin(), vz.end(), vz.back()), 1);
         EXPECT_NEAR(static_cast<double>(v.wert(P::pyHoehe)), 3, 1e-15);
     }
-    // (k, O): the digit 0 stands in the equation's line.
+    // (k, O): the letter O stands in the equation's line.
     TPyramidenMethoden ko;
     ASSERT_TRUE(rechnen(ko, 4, {{3, "3,162278"}, {8, "16,649112"}}));
     const std::vector<std::string> koz = zeilenVon(ko.regelListe);
-    EXPECT_NE(std::find(koz.begin(), koz.end(), "a^2+2*k*a-4*0/n=0"), koz.end());
+    EXPECT_NE(std::find(koz.begin(), koz.end(), "a^2+2*k*a-4*O/n=0"), koz.end());
     EXPECT_NEAR(static_cast<double>(ko.wert(P::pySeite)), 2, 1e-5);
     EXPECT_TRUE(recorder.meldungen.empty());
 }
