@@ -129,6 +129,14 @@ TEST_F(StereometrieSchreiber, TrigonometryRoutinesInDegrees)
                             "Ankathete r und der Hypotenuse s: r=s*cos(alpha)=2",
                             "Anwendung der Sinusdefinition im rechtwinkligen Dreieck mit dem Winkel beta, der "
                             "Hypotenuse s1 und der Gegenkathete hk: beta=arcsin(hk/s1)=30"));
+    // A difference as the factor or dividend stands in parentheses.
+    m.tanGegenKathete("h", "alpha", "r1-r2", 45, 1);
+    m.tanAnKathete("r1-r2", "alpha", "h", 45, 1);
+    m.cosinusKathete("r1-r2", "alpha", "s", 60, 2);
+    const std::vector<std::string> d = zeilen();
+    EXPECT_THAT(d[23], testing::EndsWith(": h=(r1-r2)*tan(alpha)=1"));
+    EXPECT_THAT(d[26], testing::EndsWith(": r1-r2=h/tan(alpha)=1"));
+    EXPECT_THAT(d[29], testing::EndsWith(": r1-r2=s*cos(alpha)=1"));
 }
 
 TEST_F(StereometrieSchreiber, RegularPolygonRoutinesByNumberOfSides)
