@@ -184,7 +184,7 @@ bool TKegelStumpfMethoden::ausEinemRadius(bool grund)
         wert(K::kstDeckradius) = wert(K::kstGrundradius) - r;
         zeile("Also r2=r1-r=" + zahl(wert(K::kstDeckradius)));
         // The slant reaches past the axis: no frustum.
-        if (!groesser(wert(K::kstDeckradius), 0)) {
+        if (!groesser(wert(K::kstGrundradius), r)) {
             zeile("Der errechnete Wert für r2 ist nicht positiv. Daher gibt es keine Lösung");
             return abbruchMitLoesungsweg("Es existiert keine Lösung - siehe Lösungsweg");
         }

@@ -182,7 +182,7 @@ bool TZylinderMethoden::loesen()
         return ausRadius(zwei);
     case Z::zMantel:
         if (zwei == Z::zOberflaeche) {
-            if (!groesser((O - M) / (2 * pi), 0))
+            if (!groesser(O, M))
                 return abbruch("Der Mantel muss kleiner als die Oberfläche sein");
             naechsterSchritt();
             r = std::sqrt((O - M) / (2 * pi));
@@ -399,7 +399,10 @@ bool TKegelMethoden::hoeheUndMantel()
     zeile("Nach Umformung erhält man die biquadratische Gleichung mit der Variablen r: "
           "r^4+h^2*r^2-M^2/pi^2=0");
     zeile("Es folgt r^2=-h^2/2+sqrt(h^4/4+M^2/pi^2)");
-    const long double q = -h * h / 2 + std::sqrt(std::pow(h, 4.0L) / 4 + (M / pi) * (M / pi));
+    // The root -h^2/2+sqrt(...) written without the cancellation of its two
+    // terms when h is large beside r: (M/pi)^2 / (h^2/2+sqrt(...)).
+    const long double mPi = M / pi;
+    const long double q = mPi * mPi / (h * h / 2 + std::sqrt(std::pow(h, 4.0L) / 4 + mPi * mPi));
     if (!groesser(q, 0)) {
         zeile("Es folgt r^2=" + zahl(q) + " - daher gibt es keine Lösung für r");
         return abbruchMitLoesungsweg("Es existiert keine Lösung - siehe Lösungsweg");
@@ -562,7 +565,7 @@ bool TKegelMethoden::loesen()
         if (zwei == K::kOberflaeche) {
             const long double O = wert(K::kOberflaeche);
             const long double M = wert(K::kMantel);
-            if (!groesser(O - M, 0))
+            if (!groesser(O, M))
                 return abbruch("Die Oberfläche muss größer als der Mantel sein");
             naechsterSchritt();
             wert(K::kradius) = std::sqrt((O - M) / pi);

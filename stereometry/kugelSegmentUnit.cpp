@@ -20,7 +20,7 @@ constexpr const char* segmentZeilen[] = {"Kugelradius r",  "Radius r1", "Höhe h
 
 bool gleich(long double a, long double b)
 {
-    return toleranz::gleich(a, b);
+    return toleranz::gleicheZahlen(a, b);
 }
 
 }  // namespace
@@ -370,8 +370,7 @@ struct TKugelSegmentMethoden::Zugang {
                  m.zeile("(2) wird nach h aufgelöst und der Term in (1) eingesetzt:");
                  m.zeile("K=2*pi*r*(r-r*cos(gamma/2))");
                  m.zeile("Auflösung nach r ergibt r=sqrt(K/(2*pi*(1-cos(gamma/2))))");
-                 const long double c = std::cos(gradToBogen(w(m, ga) / 2));
-                 w(m, r) = std::sqrt(w(m, K) / (2 * pi * (1 - c)));
+                 w(m, r) = std::sqrt(w(m, K) / (2 * pi * einsMinusCosinus(w(m, ga) / 2)));
                  return m.radiusAusWinkel();
              }},
             {{ga, O},
@@ -382,9 +381,8 @@ struct TKugelSegmentMethoden::Zugang {
                  m.zeile("(2) wird nach h und (3) wird nach r1 aufgelöst und die Terme werden in (1) eingesetzt:");
                  m.zeile("O=2*pi*r*(r-r*cos(gamma/2))+pi*(r*sin(gamma/2))^2");
                  m.zeile("Auflösung nach r ergibt r=sqrt(O/(2*pi*(1-cos(gamma/2))+pi*sin(gamma/2)^2))");
-                 const long double c = std::cos(gradToBogen(w(m, ga) / 2));
                  const long double sn = std::sin(gradToBogen(w(m, ga) / 2));
-                 w(m, r) = std::sqrt(w(m, O) / (2 * pi * (1 - c) + pi * sn * sn));
+                 w(m, r) = std::sqrt(w(m, O) / (2 * pi * einsMinusCosinus(w(m, ga) / 2) + pi * sn * sn));
                  return m.radiusAusWinkel();
              }},
             {{ga, V},
@@ -397,7 +395,8 @@ struct TKugelSegmentMethoden::Zugang {
                  m.zeile("Also r=(V/(a*b))^(1/3)");
                  m.zeile("mit a=pi*(1-cos(gamma/2))^2 und b=(2/3+1/3*cos(gamma/2))");
                  const long double c = std::cos(gradToBogen(w(m, ga) / 2));
-                 const long double a = pi * (1 - c) * (1 - c);
+                 const long double e = einsMinusCosinus(w(m, ga) / 2);
+                 const long double a = pi * e * e;
                  const long double b = (c + 2) / 3;
                  w(m, r) = std::pow(w(m, V) / (a * b), 1.0L / 3);
                  return m.radiusAusWinkel();

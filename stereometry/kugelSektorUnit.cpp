@@ -145,7 +145,7 @@ bool TKugelSektorMethoden::kugelradiusAusKappeUndMantel()
     const long double M = wert(K::ksMantel);
     naechsterSchritt();
     zeile("Es gilt: K=2*pi*r*h (1) und M=pi*r*r1 (2)");
-    zeile("Weiterhin gilt (r-h)^2+r1^2=r^2 bzw r1^2=2*r*h-h^2 (3)");
+    zeile("Weiterhin gilt (r-h)^2+r1^2=r^2 bzw. r1^2=2*r*h-h^2 (3)");
     zeile("r1^2 wird in die quadrierte Gleichung (2) eingesetzt:");
     zeile("M^2=pi^2*r^2*(2*r*h-h^2) (4)");
     zeile("(1) wird nach h freigestellt und dieser Term in (4) eingesetzt:");
@@ -199,6 +199,8 @@ struct TKugelSektorMethoden::Zugang {
     }
     static long double cosHalb(M& m) { return std::cos(gradToBogen(w(m, K::ksMittelpunktswinkel) / 2)); }
     static long double sinHalb(M& m) { return std::sin(gradToBogen(w(m, K::ksMittelpunktswinkel) / 2)); }
+    // 1-cos(gamma/2) without cancellation for small angles.
+    static long double einsMinusCosHalb(M& m) { return einsMinusCosinus(w(m, K::ksMittelpunktswinkel) / 2); }
 
     static const std::map<Schluessel, Ableitung>& tabelle()
     {
@@ -331,9 +333,9 @@ struct TKugelSektorMethoden::Zugang {
              [](M& m) {
                  m.naechsterSchritt();
                  m.zeile("Es gilt K=2*pi*r*h (1) und cos(gamma/2)=(r-h)/r (2)");
-                 m.zeile("(1) wir nach h aufgelöst und der Term in (2) eingesetzt:");
+                 m.zeile("(1) wird nach h aufgelöst und der Term in (2) eingesetzt:");
                  m.zeile("cos(gamma/2)=(r-K/(2*pi*r))/r");
-                 w(m, r) = std::sqrt(w(m, Ka) / (2 * pi * (1 - cosHalb(m))));
+                 w(m, r) = std::sqrt(w(m, Ka) / (2 * pi * einsMinusCosHalb(m)));
                  m.zeile("Auflösung nach r ergibt: r=sqrt(K/(2*pi(1-cos(gamma/2))))=" + zahl(w(m, r)));
                  return m.radiusAusWinkel();
              }},
@@ -341,7 +343,7 @@ struct TKugelSektorMethoden::Zugang {
              [](M& m) {
                  m.naechsterSchritt();
                  m.zeile("Es gilt M=pi*r*r1 (1) und sin(gamma/2)=r1/r (2)");
-                 m.zeile("(2) wir nach r1 aufgelöst und der Term in (1) eingesetzt:");
+                 m.zeile("(2) wird nach r1 aufgelöst und der Term in (1) eingesetzt:");
                  m.zeile("M=pi*r*r*sin(gamma/2)");
                  w(m, r) = std::sqrt(w(m, Ma) / (pi * sinHalb(m)));
                  m.zeile("Auflösung nach r ergibt: r=sqrt(M/(pi*sin(gamma/2)))=" + zahl(w(m, r)));
@@ -356,7 +358,7 @@ struct TKugelSektorMethoden::Zugang {
                          "(1) eingesetzt:");
                  m.zeile("O=pi*r(2*(r-r*cos(gamma/2))+r*sin(gamma/2))");
                  m.zeile("Es folgt O=pi*r^2(2-2*cos(gamma/2)+sin(gamma/2))");
-                 w(m, r) = std::sqrt(w(m, O) / (pi * (2 - 2 * cosHalb(m) + sinHalb(m))));
+                 w(m, r) = std::sqrt(w(m, O) / (pi * (2 * einsMinusCosHalb(m) + sinHalb(m))));
                  m.zeile("Auflösung nach r ergibt r=" + zahl(w(m, r)));
                  return m.radiusAusWinkel();
              }},
@@ -366,7 +368,7 @@ struct TKugelSektorMethoden::Zugang {
                  m.zeile("Es gilt V=2/3*pi*r^2*h (1) und cos(gamma/2)=(r-h)/r (2)");
                  m.zeile("Löst man (1) nach h auf und setzt den Term in (2) ein, so erhält man:");
                  m.zeile("cos(gamma/2)=(r-3*V/(2*pi*r^2))/r = 1-3*V/(2*pi*r^3)");
-                 const long double tw = 3 * w(m, V) / (1 - cosHalb(m));
+                 const long double tw = 3 * w(m, V) / einsMinusCosHalb(m);
                  m.zeile("Umformung ergibt 2*pi*r^3=3*V/(1-cos(gamma/2))=" + zahl(tw));
                  w(m, r) = std::pow(tw / (2 * pi), 1.0L / 3);
                  m.zeile("Auflösung nach r ergibt r=" + zahl(w(m, r)));

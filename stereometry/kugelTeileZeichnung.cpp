@@ -31,7 +31,7 @@ template <class Auswahl>
 std::vector<int> kappeMitLinien(T3DGeometrie& szene, TKugelSegment& teil, long double r, long double r1,
                                 const Auswahl& auswahl, bool alle)
 {
-    teil = {{{0, 0, 0}, r}, {0, 0, std::sqrt(r * r - r1 * r1)}};
+    teil = {{{0, 0, 0}, r}, {0, 0, std::sqrt(std::fmax((r - r1) * (r + r1), 0.0L))}};
     const TR3Methoden linien;
     std::vector<int> strecken;
     if (auswahl.hoehe || alle) {
@@ -99,8 +99,10 @@ void TKugelZonenMethoden::GroessenZeichnenInit(TStereometrieZeichnung& zeichnung
     zone.hoehe = h;
     // H, the centre of the top circle; the base circle lies h from it
     // towards and, for h > d, beyond M.
-    const long double d = std::sqrt(r * r - r2 * r2);
-    zone.punkt = std::fabs(d) <= 1e-16L ? M : TVektorR3{0, 0, d};
+    // (r-r2)*(r+r2) keeps its digits where r2 is close to r; H is M when
+    // the top circle is a great circle.
+    const long double d = std::sqrt(std::fmax((r - r2) * (r + r2), 0.0L));
+    zone.punkt = TVektorR3{0, 0, d};
     const TR3Methoden linien;
     std::vector<int> strecken;
     if (auswahl.hoehe || muster) {

@@ -23,7 +23,7 @@ const std::string keineElementare = "Keine elementare Lösung vorhanden";
 
 bool gleich(long double a, long double b)
 {
-    return toleranz::gleich(a, b);
+    return toleranz::gleicheZahlen(a, b);
 }
 
 long double& el(TKugelzonenGroessenArray& z, Zo g)

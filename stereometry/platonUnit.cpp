@@ -52,11 +52,11 @@ const Herleitung ausSeiteTabelle[8][5] = {
        "folgt h^2+(k/3)^2=k^2 bzw. h^2=8/9*k^2=8/9*3/4*a^2 bzw. h^2=2/3*a^2 bzw.", "h=a/3*sqrt(6)"},
       [](long double a) { return a / 3 * w(6); }},
      {{"h=a"}, [](long double a) { return a; }},
-     {{"Es gilt (h/2)^2=k^2-(a/2)^2=3/4*a^2-a^2/4=a^2/2", "Also: h^2/4=a^2/2 bzw h^2=2*a^2 bzw.", "h=a*sqrt(2)"},
+     {{"Es gilt (h/2)^2=k^2-(a/2)^2=3/4*a^2-a^2/4=a^2/2", "Also: h^2/4=a^2/2 bzw. h^2=2*a^2 bzw.", "h=a*sqrt(2)"},
       [](long double a) { return a * w(2); }},
      {{"Es gilt h=2*i", "Also h=a/10*sqrt(250+110*sqrt(5)) - siehe Berechnung des Radius der Innenkugel"},
       [](long double a) { return a / 10 * w(250 + 110 * s5); }},
-     {{"Die Körperhöhe h ist der Abstand von zwei sich gegenüberliegenden Eckpunkten, als h=2*r",
+     {{"Die Körperhöhe h ist der Abstand von zwei sich gegenüberliegenden Eckpunkten, also h=2*r",
        "h=a/2*sqrt(10+2*sqrt(5))"},
       [](long double a) { return a / 2 * w(10 + 2 * s5); }}},
     // k
@@ -253,7 +253,7 @@ const Herleitung seiteAusTabelle[8][5] = {
      {{"Es gilt V=2*1/3*a^2*h/2=1/3*a^2*h (1)",
        "Weiterhin gilt h^2+(a/2)^2=k^2 (2) und k^2+(a/2)^2=a^2 (3). Löst man (3) nach k^2 auf und setzt den "
        "Term in (2) ein, so folgt h^2=2*a^2",
-       "h in (1) eingesetzte ergibt V=1/3*a^2*a*sqrt(2)=a^3/3*sqrt(2)", "Es folgt a=(3*V/sqrt(2))^(1/3)"},
+       "h in (1) eingesetzt ergibt V=1/3*a^2*a*sqrt(2)=a^3/3*sqrt(2)", "Es folgt a=(3*V/sqrt(2))^(1/3)"},
       [](long double v) { return std::pow(3 * v / w(2), 1.0L / 3); }},
      {{"Umstellung ergibt: a=(4*V/(15+7*sqrt(5)))^(1/3)"},
       [](long double v) { return std::pow(4 * v / (15 + 7 * s5), 1.0L / 3); }},
@@ -271,7 +271,7 @@ const Herleitung seiteAusTabelle[8][5] = {
        "diesem Dreieck",
        "Der Flächeninhalt A dieses Dreiecks lässt sich auf 2 Arten bestimmen: A=(h/2*a/2)/2 und A=k*i/2",
        "Gleichsetzen ergibt (h/2*a/2)/2=k*i/2", "Daraus folgt i=a*h/(4*k) (1)",
-       "Weiterhin gilt h^2+(a/2)^2=k^2 (2) und k^2+(a/2)^2=a^2 (3). Löst man (3) nach k auf (k=a/2*sqrt(3))und "
+       "Weiterhin gilt h^2+(a/2)^2=k^2 (2) und k^2+(a/2)^2=a^2 (3). Löst man (3) nach k auf (k=a/2*sqrt(3)) und "
        "setzt den Term in (2) ein, so folgt h=a*sqrt(2)",
        "Die Terme für h und k in (1) eingesetzt ergeben: i=a*a*sqrt(2)/(4*a/2*sqrt(3))=a/6*sqrt(6)",
        "Es folgt a=6*i/sqrt(6)"},
@@ -288,11 +288,11 @@ const Herleitung seiteAusTabelle[8][5] = {
       [](long double r) { return 4 * r / w(6); }},
      {{"a=2*r/sqrt(3)"}, [](long double r) { return 2 * r / s3; }},
      {{"Es gilt r=h/2 (1)",
-       "Weiterhin gilt h^2+(a/2)^2=k^2 (2) und k^2+(a/2)^2=a^2 (3). Löst man (3) nach k auf (k=a/2*sqrt(3))und "
+       "Weiterhin gilt h^2+(a/2)^2=k^2 (2) und k^2+(a/2)^2=a^2 (3). Löst man (3) nach k auf (k=a/2*sqrt(3)) und "
        "setzt den Term in (2) ein, so folgt h=a*sqrt(2)",
        "Setzt man diesen Term in (1) ein, so erhält man r=a/2*sqrt(2)", "Es folgt a=2*r/sqrt(2)"},
       [](long double r) { return 2 * r / w(2); }},
-     {{"Umstellung ergibt: a:=4*r/(sqrt(3)*(1+sqrt(5)))"}, [](long double r) { return 4 * r / (s3 * (s5 + 1)); }},
+     {{"Umstellung ergibt: a=4*r/(sqrt(3)*(1+sqrt(5)))"}, [](long double r) { return 4 * r / (s3 * (s5 + 1)); }},
      {{"Umstellung ergibt: a=4*r/sqrt(10+2*sqrt(5))"}, [](long double r) { return 4 * r / w(10 + 2 * s5); }}},
     // u
     {{{"Die Kantenkugel verläuft durch alle Kantenmitten. Dann gilt für den Radius u der Kantenkugel "
@@ -303,7 +303,7 @@ const Herleitung seiteAusTabelle[8][5] = {
      {{"Der Kantenradius u ist der Abstand des Körpermittelpunktes von der Mitte einer Seite, also u=a/2",
        "Es folgt a=2*u"},
       [](long double u) { return 2 * u; }},
-     {{"Umstellung ergibt: a:=4*u/(3+sqrt(5))"}, [](long double u) { return 4 * u / (s5 + 3); }},
+     {{"Umstellung ergibt: a=4*u/(3+sqrt(5))"}, [](long double u) { return 4 * u / (s5 + 3); }},
      {{"Umstellung ergibt: a=4*u/(1+sqrt(5))"}, [](long double u) { return 4 * u / (s5 + 1); }}},
 };
 
@@ -343,12 +343,12 @@ const Herleitung winkelTabelle[2][5] = {
        "Also sin(beta/2)=a/20*sqrt(250+110*sqrt(5))/(a/4*(3+sqrt(5))). Erweitern mit 3-sqrt(5) ergibt:",
        "sin(beta/2)=1/20*sqrt(250+110*sqrt(5))*sqrt((3-sqrt(5))^2)",
        "sin(beta/2)=1/20*sqrt((250+110*sqrt(5))*(14-6*sqrt(5)))", "sin(beta/2)=1/20*sqrt(200+40*sqrt(5))",
-       "Also: beta=2*arcsin(1/10*sqrt(50+10*sqrt(5)))", "Ohne Beweis: beta=arcos(-1/5*sqrt(5))"},
+       "Also: beta=2*arcsin(1/10*sqrt(50+10*sqrt(5)))", "Ohne Beweis: beta=arccos(-1/5*sqrt(5))"},
       [](long double) { return grad(std::acos(-0.2L * s5)); }},
-     {{"Es gilt cos(beta/2)=(1/3*k)/u (Dreieck MSK1 - man beachte, das bei S ein rechter Winkel ist)",
+     {{"Es gilt cos(beta/2)=(1/3*k)/u (Dreieck MSK1 - man beachte, dass bei S ein rechter Winkel ist)",
        "Also cos(beta/2)=1/6*a*sqrt(3)/(a/4*(1+sqrt(5)))=2/3*sqrt(3)*(1-sqrt(5))/(1-5)=1/6*(sqrt(15)-sqrt(3)) - "
        "Erweitern mit 1-sqrt(5)",
-       "Also beta=2*arccos(1/6*(sqrt(15)-sqrt(3)))", "Ohne Beweis: beta=arcos(-1/3*sqrt(5))"},
+       "Also beta=2*arccos(1/6*(sqrt(15)-sqrt(3)))", "Ohne Beweis: beta=arccos(-1/3*sqrt(5))"},
       [](long double) { return grad(std::acos(-1.0L / 3 * s5)); }}},
 };
 

@@ -39,7 +39,7 @@ bool TPrismenMethoden::groessenAusSeiteUndHoehe()
     if (wert(P::pumfang) == 0) {
         wert(P::pumfang) = n * a;
         naechsterSchritt();
-        zeile("Für die Umfang U gilt U=n*a=" + zahl(wert(P::pumfang)) + " (n Anzahl der Seiten)");
+        zeile("Für den Umfang U gilt U=n*a=" + zahl(wert(P::pumfang)) + " (n Anzahl der Seiten)");
     }
     if (wert(P::pMantel) == 0) {
         wert(P::pMantel) = wert(P::pumfang) * h;
@@ -91,7 +91,7 @@ bool TPrismenMethoden::hoeheAusOberflaeche()
     else
         zweiG = n * a * a / (2 * std::tan(stereometriePi / n));
     const long double d = wert(P::pOberflaeche) - zweiG;
-    if (!groesser(d, 0))
+    if (!groesser(wert(P::pOberflaeche), zweiG))
         return abbruch("Die Oberfläche muss größer als das Doppelte der Grundfläche =" + zahl(zweiG) + " sein");
     long double& h = wert(P::pHoehe);
     h = d / (n * a);
@@ -188,13 +188,14 @@ bool TPrismenMethoden::loesenOhneErklaerung()
                 zeile("Umformung ergibt die quadratische Gleichung mit der Variablen a: "
                       "a^2+2*n*h/sqrt(3)*a-2*O/sqrt(3)=0");
                 const long double k = n * h / std::sqrt(3.0L);
-                a = std::sqrt(2 * O / std::sqrt(3.0L) + k * k) - k;
+                // sqrt(...)-k written without the cancellation of its terms.
+                a = 2 * O / std::sqrt(3.0L) / (std::sqrt(2 * O / std::sqrt(3.0L) + k * k) + k);
                 zeile("Die Lösung für a ist a=-n*h/sqrt(3)+sqrt((n*h/sqrt(3))^2+2*O/sqrt(3))=" + zahl(a));
             } else {
                 zeile("Es folgt O=n*a*h+n*a^2/(2*tan(pi/n))");
                 zeile("Umformung ergibt die quadratische Gleichung mit der Variablen a: "
                       "a^2+2*tan(pi/n)*h*a-2*tan(pi/n)/n*O=0");
-                a = std::sqrt(2 * t / n * O + (t * h) * (t * h)) - t * h;
+                a = 2 * t / n * O / (std::sqrt(2 * t / n * O + (t * h) * (t * h)) + t * h);
                 zeile("Die Lösung für a ist a=-tan(pi/n)*h+sqrt((tan(pi/n)*h)^2+2*tan(pi/n)/n*O)=" + zahl(a));
             }
             break;

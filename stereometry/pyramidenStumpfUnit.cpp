@@ -260,7 +260,7 @@ bool TPyramidenStumpfMethoden::grundHoeheKante()
     r2 = r1 - r;
     zeile("Es folgt r2=r1-r=" + zahl(r2));
     // The side edge leans out further than the base reaches: no frustum.
-    if (!groesser(r2, 0))
+    if (!groesser(r1, r))
         return deckNichtPositiv();
     wert(S::pyStDeckSeite) = 2 * sinusKathete("a2/2", "gamma2/2", "r2", 180.0L / n, r2);
     zeile("Ergebnis: a2=" + zahl(wert(S::pyStDeckSeite)));
@@ -275,7 +275,7 @@ bool TPyramidenStumpfMethoden::grundHoeheSeitenHoehe()
     zeile(wobeiD);
     const long double d1 = tanAnKathete("d1", "gamma1/2", "a1/2", 180.0L / n, wert(S::pyStGrundSeite) / 2);
     zeile("Es folgt d2=d1-d=" + zahl(d1 - d));
-    if (!groesser(d1 - d, 0))
+    if (!groesser(d1, d))
         return deckNichtPositiv();
     wert(S::pyStDeckSeite) = 2 * tanGegenKathete("a2/2", "gamma2/2", "d2", 180.0L / n, d1 - d);
     zeile("Ergebnis: a2=" + zahl(wert(S::pyStDeckSeite)));
@@ -291,7 +291,7 @@ bool TPyramidenStumpfMethoden::grundKanteSeitenHoehe()
     zeile(wobeiA);
     wert(S::pyStDeckSeite) = wert(S::pyStGrundSeite) - 2 * x;
     zeile("Es folgt a2=a1-2*a=" + zahl(wert(S::pyStDeckSeite)));
-    if (!groesser(wert(S::pyStDeckSeite), 0))
+    if (!groesser(wert(S::pyStGrundSeite), 2 * x))
         return deckNichtPositiv();
     return grundDeckKante();
 }
@@ -365,10 +365,10 @@ long double TPyramidenStumpfMethoden::klammerwertW()
 {
     naechsterSchritt();
     zeile("Es gilt k^2=h^2+d^2=h^2+(d1-d2)^2 (1) - Satz des Pythagoras im Dreieck aus h,k und d");
-    zeile("Weiter gilt h=r*tan(alpha)=(r1-r2)*tan(alpha)(2) - tangensDefinition im Dreieck aus r,h und s");
+    zeile("Weiter gilt h=r*tan(alpha)=(r1-r2)*tan(alpha) (2) - tangens-Definition im Dreieck aus r,h und s");
     zeile("Setzt man (2) in (1) ein, so folgt:");
     zeile("k^2=(r1-r2)^2*tan(alpha)^2+(d1-d2)^2 (3)");
-    zeile("Auch gilt r1=a1/(2*sin(pi/n)) bzw. r2=a2/(2*sin(pi/n)) (4) - sinus-Definition im Dreieck aus r1,d1,a1 "
+    zeile("Auch gilt r1=a1/(2*sin(pi/n)) bzw. r2=a2/(2*sin(pi/n)) (4) - Sinusdefinition im Dreieck aus r1,d1,a1 "
           "bzw. r2,d2,a2");
     zeile("Schließlich gilt: d1=a1/(2*tan(pi/n)) bzw. d2=a2/(2*tan(pi/n)) (5) - tangens-Definition im Dreieck aus "
           "r1,d1,a1 bzw. r2,d2,a2");

@@ -28,7 +28,7 @@ const std::string keineLoesung = "Es existiert keine Lösung - siehe Lösungsweg
 const std::string siehUntenG = "Zur Berechnungsformel von G - siehe unten";
 const std::string siehUntenFormel = "Zur Formel für die Grundfläche - siehe unten";
 const std::string sGroesserR = "s muss größer als r sein (Hypotenuse im rechtwinkligen Dreieck aus s, r und h)";
-const std::string rAusSinus = "Da r=a/(2*sin(gamma/2))=a/(2*sin(pi/n)) - sinus-Definition im rechtwinkligen "
+const std::string rAusSinus = "Da r=a/(2*sin(gamma/2))=a/(2*sin(pi/n)) - Sinusdefinition im rechtwinkligen "
                               "Dreieck aus r, a/2 und d - folgt als Bedingung:";
 
 // One text by n: for n = 3, n = 4 and any other n.
@@ -189,7 +189,7 @@ bool TPyramidenMethoden::loeseSeiteUndOberflaeche()
     zeile("Für die Oberfläche gilt O=M+G=n*F+G=n*a*k/2+G (F:Fläche eines Seitendreiecks)");
     zeile(siehUntenG);
     const long double g0 = n == 3 ? std::sqrt(3.0L) * a * a / 4 : n == 4 ? a * a : n * a * a / (4 * std::tan(pi / n));
-    if (!groesser(O - g0, 0)) {
+    if (!groesser(O, g0)) {
         flaecheNEck(n);
         return abbruchMitLoesungsweg("Die Oberfläche muss größer als die Grundfläche =" + zahl(g0) +
                                      " sein - siehe Lösungsweg");
@@ -340,7 +340,7 @@ bool TPyramidenMethoden::hoeheUndMantel()
     naechsterSchritt();
     zeile("Es gilt M=n*F=n*a*k/2 (1) mit F=Fläche eines Seitendreiecks");
     zeile(n == 4 ? "Auch gilt: d=a/2 (gleichschenklig-rechtwinkliges Dreieck aus r, d und a/2)"
-                 : "Auch gilt tan(pi/n)=a/(2*d) (2) (Tangensdefinition im Dreieck aus r,d und a/2)");
+                 : "Auch gilt tan(pi/n)=a/(2*d) (2) (tangens-Definition im Dreieck aus r,d und a/2)");
     zeile("Weiterhin gilt h^2+d^2=k^2 (3) (Satz des Pythagoras im Dreieck aus h,d und k)");
     zeile("Löst man die Gleichung (1) nach k auf, die Gleichung (2) nach d und setzt diese Terme in die Gleichung "
           "(3) ein, so erhält man:");
@@ -382,7 +382,7 @@ bool TPyramidenMethoden::hoeheUndOberflaeche()
     zeile(siehUntenFormel);
     flaechenErklaerung = true;
     zeile(n == 4 ? "Auch gilt: d=a/2 (gleichschenklig-rechtwinkliges Dreieck aus r, d und a/2)"
-                 : "Auch gilt tan(pi/n)=a/(2*d) (2) (Tangensdefinition im Dreieck aus r,d und a/2)");
+                 : "Auch gilt tan(pi/n)=a/(2*d) (2) (tangens-Definition im Dreieck aus r,d und a/2)");
     zeile("Weiterhin gilt h^2+d^2=k^2 (3) (Satz des Pythagoras im Dreieck aus h,d und k)");
     zeile("Löst man die Gleichung (1) nach k auf, die Gleichung (2) nach d und setzt diese Terme in die Gleichung "
           "(3) ein, so erhält man:");
@@ -446,9 +446,9 @@ bool TPyramidenMethoden::kanteUndMantel()
     const long double s = wert(P::pySeitenKante);
     const long double M = wert(P::pyMantel);
     naechsterSchritt();
-    zeile("Es gilt M=n*F = n*a*k/2 (F Seitendreieck) ");
+    zeile("Es gilt M=n*F=n*a*k/2 (F Seitendreieck)");
     zeile("Weiterhin gilt k^2=s^2-(a/2)^2 - Satz des Pythagoras im Dreieck s,k,a/2");
-    zeile("Quadriert man die erste Gleichung ein und setzte k12 ein, so erhält man:");
+    zeile("Quadriert man die erste Gleichung und setzt k^2 ein, so erhält man:");
     zeile("M^2=n^2*a^2(s^2-(a/2)^2)/4");
     zeile("Nach Umformung erhält man die biquadratische Gleichung a^4-4*s^2*a^2+16*M^2/n^2=0");
     zeile("Die Lösungen für a^2 sind:");
@@ -468,7 +468,8 @@ bool TPyramidenMethoden::kanteUndMantel()
     default: break;
     }
     const long double z1 = e + std::sqrt(D);
-    const long double z2 = e - std::sqrt(D);
+    // The smaller root from the product of the two, 16*M^2/n^2.
+    const long double z2 = 16 * M * M / (static_cast<long double>(n) * n) / z1;
     zeile("Die Diskriminante ist positiv, also gilt 1. a^2=2*s^2+sqrt(d)=" + zahl(z1));
     zeile("bzw. 2. a^2=2*s^2-sqrt(d)=" + zahl(z2));
     return seiteAusZweiQuadraten(z1, z2, "Die 2. Lösung entfällt, also gilt a=");
@@ -510,14 +511,15 @@ bool TPyramidenMethoden::kanteUndOberflaeche()
         return abbruchMitLoesungsweg("Da die Diskriminante negativ ist, gibt es keine Lösung - siehe Lösungsweg");
     case 0:
         wert(P::pySeite) = std::sqrt(-p / 2);
-        zeile("Da die Diskriminante den Wert 0 halt, folgt a=sqrt(-p/2)=" + zahl(wert(P::pySeite)));
+        zeile("Da die Diskriminante den Wert 0 hat, folgt a=sqrt(-p/2)=" + zahl(wert(P::pySeite)));
         return loeseSeiteUndKante();
     default: break;
     }
     const long double l1 = -p / 2 + std::sqrt(D);
-    const long double l2 = -p / 2 - std::sqrt(D);
+    // The smaller root from the product of the two, q.
+    const long double l2 = q / l1;
     zeile("Die biquadratische Gleichung hat 2 Lösungen, nämlich a^2=l1=" + zahl(l1) + " und a^2=l2=" + zahl(l2));
-    return seiteAusZweiQuadraten(l1, l2, "Die 2.Lösung entfällt, also gilt a=");
+    return seiteAusZweiQuadraten(l1, l2, "Die 2. Lösung entfällt, also gilt a=");
 }
 
 // (k, alpha)
@@ -534,7 +536,7 @@ bool TPyramidenMethoden::seitenHoeheUndWinkel()
     zeile("k^2=r^2*(tan(alpha))^2+r^2*(cos(pi/n))^2");
     radius = k / std::sqrt(T * T + c * c);
     zeile("Daraus folgt r=k/sqrt((tan(alpha))^2+(cos(pi/n))^2)=" + zahl(radius));
-    zeile("Da sin(pi(n))=a/(2*r) - sinus-Definition im rechtwinkligen Dreieck aus r, d und a/2 - folgt:");
+    zeile("Da sin(pi/n)=a/(2*r) - Sinusdefinition im rechtwinkligen Dreieck aus r, d und a/2 - folgt:");
     wert(P::pySeite) = 2 * radius * std::sin(pi / n);
     zeile("a=2*r*sin(pi/n)=" + zahl(wert(P::pySeite)));
     return loeseSeiteUndWinkel();
@@ -552,20 +554,22 @@ bool TPyramidenMethoden::seitenHoeheUndOberflaeche()
     long double p = 0;
     long double q = 0;
     if (n == 3) {
-        zeile("a^2+2*k*sqrt(3)*a-4/3*sqrt(3)*0=0");
+        zeile("a^2+2*k*sqrt(3)*a-4/3*sqrt(3)*O=0");
         p = 2 * k * std::sqrt(3.0L);
         q = -4.0L / 3 * std::sqrt(3.0L) * O;
     } else if (n == 4) {
-        zeile("a^2+2*k*a-4*0/n=0");
+        zeile("a^2+2*k*a-4*O/n=0");
         p = 2 * k;
         q = -4 * O / n;
     } else {
-        zeile("a^2+2*k*tan(pi/n)*a-4*0*tan(pi/n)/n=0");
+        zeile("a^2+2*k*tan(pi/n)*a-4*O*tan(pi/n)/n=0");
         p = 2 * k * t;
         q = -4 * O * t / n;
     }
     zeile("bzw. a^2+p*a+q=0 mit p=" + zahl(p) + " und q=" + zahl(q));
-    wert(P::pySeite) = -p / 2 + std::sqrt((p / 2) * (p / 2) - q);
+    // -p/2+sqrt((p/2)^2-q) written without the cancellation of its terms
+    // (p > 0 > q).
+    wert(P::pySeite) = -q / (p / 2 + std::sqrt((p / 2) * (p / 2) - q));
     zeile("Ergebnis: a=" + zahl(wert(P::pySeite)));
     return loeseSeiteUndOberflaeche();
 }
@@ -635,10 +639,10 @@ bool TPyramidenMethoden::winkelUndVolumen()
     const long double T = std::tan(gradToBogen(wert(P::pyneigungswinkel)));
     const long double t = std::tan(pi / n);
     naechsterSchritt();
-    zeile("Es gilt V=1/3*G*h (1) sowie tan(alpha)*h/r (2) - tangens-Definition im Dreieck s,h, r");
+    zeile("Es gilt V=1/3*G*h (1) sowie tan(alpha)=h/r (2) - tangens-Definition im Dreieck aus s, h und r");
     zeile("Löst man (2) nach h auf und setzt den Term in (1) ein, so erhält man:");
     zeile("V=1/3*G*r*tan(alpha) (3)");
-    zeile("Weiterhin gilt sin(pi/n)=a/(2*r) bzw. r=a/(2*sin(pi/n)) - sinus-Definition im Dreieck aus a/2, r und d");
+    zeile("Weiterhin gilt sin(pi/n)=a/(2*r) bzw. r=a/(2*sin(pi/n)) - Sinusdefinition im Dreieck aus a/2, r und d");
     zeile("Setzt man den Term für r in (3) ein, so folgt:");
     zeile("V=1/3*G*a/(2*sin(pi/n))*tan(alpha)");
     grundflaecheText();
@@ -695,7 +699,7 @@ bool TPyramidenMethoden::mantelUndOberflaeche()
 {
     const long double O = wert(P::pyOberflaeche);
     const long double M = wert(P::pyMantel);
-    if (!groesser(O - M, 0))
+    if (!groesser(O, M))
         return abbruch("Die Oberfläche muss größer als der Mantel sein");
     naechsterSchritt();
     wert(P::pyGrundflaeche) = O - M;

@@ -237,7 +237,7 @@ bool TQuaderMethoden::schrittAusfuehren(const Schritt& s)
         const long double wp = wert(s.p);
         const long double wq = wert(s.q);
         const long double O = wert(Q::qoberflaeche);
-        if (!groesser(O - 2 * wp * wq, 0)) {
+        if (!groesser(O, 2 * wp * wq)) {
             // The surface holds twice the face p*q at least.
             const std::string text = "Die Oberfläche muss größer als " + zahl(2 * wp * wq) + " sein";
             zeile(text);
@@ -359,9 +359,11 @@ bool TQuaderMethoden::biquadratisch(TQuaderGroesse s)
     }
     wert(f.p) = std::sqrt(d * d / 2 + std::sqrt(D));
     zeile(f.positiv + zahl(wert(f.p)));
-    const long double t = d * d / 2 - std::sqrt(D);
-    if (groesser(t, 0))
-        zeile("Die mögliche 2.Lösung " + zahl(std::sqrt(t)) + f.zweiteLoesung);
+    // The smaller root from the product of the two, V^2/s^2: it is positive
+    // and keeps its digits where d^2/2 and sqrt(D) nearly cancel.
+    const long double t = (V / ws) * (V / ws) / (d * d / 2 + std::sqrt(D));
+    if (t > 0)
+        zeile("Die mögliche 2. Lösung " + zahl(std::sqrt(t)) + f.zweiteLoesung);
     bool fehler = false;
     wert(f.q) = pythagorasKathete(name(f.q), name(f.d), name(f.p), d, wert(f.p), fehler);
     if (fehler)
@@ -449,7 +451,7 @@ bool TQuaderMethoden::kanteRaumdiagonaleVolumen(TQuaderGroesse s)
         return abbruchMitLoesungsweg(keineLoesungSiehe);
     }
     // Both roots of p^2 are negative when r is not longer than the edge s.
-    if (!groesser(halb, 0)) {
+    if (!groesser(r, ws)) {
         zeile("Da die Raumdiagonale r nicht länger als " + name(s) + " ist, gibt es keine positive Lösung");
         return abbruchMitLoesungsweg(keineLoesungSiehe);
     }
@@ -460,13 +462,14 @@ bool TQuaderMethoden::kanteRaumdiagonaleVolumen(TQuaderGroesse s)
         wert(f.p) = std::sqrt(std::sqrt(D) + halb);
         zeile("Da die Diskriminante positiv ist, existiert die Lösung " + p + "=" + f.wurzel + "=" +
               zahl(wert(f.p)));
-        const long double t = halb - std::sqrt(D);
-        if (groesser(t, 0))
-            zeile("Die mögliche 2.Lösung der biquadratischen Gleichung " + zahl(std::sqrt(t)) +
+        // The smaller root from the product of the two, V^2/s^2.
+        const long double t = (V / ws) * (V / ws) / (halb + std::sqrt(D));
+        if (t > 0)
+            zeile("Die mögliche 2. Lösung der biquadratischen Gleichung " + zahl(std::sqrt(t)) +
                   " wird hier nicht weiter betrachtet, da sie nur eine Vertauschung der Seiten bewirkt.");
     }
     wert(f.q) = V / (ws * wert(f.p));
-    zeile("Setzt man die Lösung/1.Lösung in die Volumenformel ein, so erhält man " + q + "=" + zahl(wert(f.q)));
+    zeile("Setzt man die Lösung/1. Lösung in die Volumenformel ein, so erhält man " + q + "=" + zahl(wert(f.q)));
     return groessenAusSeiten();
 }
 
@@ -507,7 +510,7 @@ bool TQuaderMethoden::kanteOberflaecheVolumen(TQuaderGroesse s)
     }
     const long double loesung = vz == 0 ? h : h + std::sqrt(D);
     // With too small a surface for the volume both roots are negative.
-    if (!groesser(loesung, 0)) {
+    if (!groesser(wert(Q::qoberflaeche) / (4 * ws), V / (2 * ws * ws))) {
         zeile("Da keine Lösung der quadratischen Gleichung positiv ist, gibt es keine Lösung");
         return abbruchMitLoesungsweg(keineLoesungSiehe);
     }
@@ -517,13 +520,14 @@ bool TQuaderMethoden::kanteOberflaecheVolumen(TQuaderGroesse s)
     } else {
         zeile("Da die Diskriminante positiv ist, existiert die Lösung " + p + "=" + H + "+sqrt((" + H + W + "=" +
               zahl(loesung));
-        const long double t = h - std::sqrt(D);
-        if (groesser(t, 0))
-            zeile("Die mögliche 2.Lösung der quadratischen Gleichung " + zahl(t) +
+        // The smaller root from the product of the two, V/s.
+        const long double t = V / ws / (h + std::sqrt(D));
+        if (t > 0)
+            zeile("Die mögliche 2. Lösung der quadratischen Gleichung " + zahl(t) +
                   " wird hier nicht weiter betrachtet, da sie nur eine Vertauschung der Seiten bewirkt.");
     }
     wert(f.q) = V / (ws * wert(f.p));
-    zeile("Setzt man die Lösung/1.Lösung in die Volumenformel ein, so erhält man " + q + "=" + zahl(wert(f.q)));
+    zeile("Setzt man die Lösung/1. Lösung in die Volumenformel ein, so erhält man " + q + "=" + zahl(wert(f.q)));
     return groessenAusSeiten();
 }
 

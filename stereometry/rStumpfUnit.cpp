@@ -73,7 +73,7 @@ bool TRStumpfMethoden::deckseiteAusAbschnitt(long double d)
     const long double d1 = std::sqrt(a1 * a1 + b1 * b1);
     const long double d2 = d1 - 2 * d;
     zeile("Es gilt d1^2=a1^2+b1^2 und d2=d1-2*d, also d2=" + zahl(d2));
-    if (!groesser(d2, 0)) {
+    if (!groesser(d1, 2 * d)) {
         zeile("Da die gegebenen Daten auf ein negatives d2 führen, existiert kein Diagonalabschnitt der Deckfläche");
         wert(R::rstSeiteA2) = 0;
         return abbruchMitLoesungsweg("Es existiert keine Lösung - siehe Lösungsweg");
@@ -117,7 +117,7 @@ bool TRStumpfMethoden::seiteAusAbschnitt(long double d, bool b1Gesucht)
     zeile("Setzt man (1) in (2) ein und löst nach d2 auf, so erhält man d2=2*d/(" + k + "1/" + k + "2-1)=" + zahl(d2));
     const long double d1 = 2 * d + d2;
     zeile("Setzt man den Wert für d2 in (1) ein, so erhält man d1=" + zahl(d1));
-    wert(x1) = std::sqrt(d1 * d1 - w1 * w1);
+    wert(x1) = std::sqrt((d1 - w1) * (d1 + w1));
     zeile("Aus d1^2=a1^2+b1^2 folgt " + x + "1=sqrt(d1^2-" + k + "1^2)=" + zahl(wert(x1)));
     return true;
 }

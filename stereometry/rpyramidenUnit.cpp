@@ -179,7 +179,7 @@ bool TRPyramidenMethoden::zweiteLoesungVertauscht()
 {
     if (wert(P::rpSeitea) == 0)
         return false;
-    zeile("Die 2. Lösung führt nur zu einem Vertauschen von a und b. Daher wird die 2.Lösung nicht weiter "
+    zeile("Die 2. Lösung führt nur zu einem Vertauschen von a und b. Daher wird die 2. Lösung nicht weiter "
           "betrachtet");
     return true;
 }
@@ -224,7 +224,7 @@ bool TRPyramidenMethoden::seitenhoeheUmfangGrundflaeche(bool ueberA)
     // The side under the lateral height when a = erste, b = zweite.
     const auto unterK = [ueberA](long double erste, long double zweite) { return ueberA ? zweite : erste; };
     const bool ersteGeht = groesser(kw, unterK(x1, x2) / 2);
-    const bool zweiteGeht = !toleranz::gleich(x1, x2) && groesser(kw, unterK(x2, x1) / 2);
+    const bool zweiteGeht = !toleranz::gleicheZahlen(x1, x2) && groesser(kw, unterK(x2, x1) / 2);
     z2(P::rpSeitea) = 0;
     const auto paar = [this](long double a, long double b) { return "a=" + zahl(a) + ", b=" + zahl(b); };
     if (ersteGeht && zweiteGeht) {
@@ -271,18 +271,19 @@ void TRPyramidenMethoden::quadratischeGleichungLoesen(TRPyramidenGroesse g, cons
         return;
     default: break;
     }
-    const long double x1 = -p / 2 + std::sqrt(D);
-    const long double x2 = -p / 2 - std::sqrt(D);
-    zeile("Da die " + T + " den Wert " + zahl(D) + " hat, folgt " + name + "=" + zahl(x1) + " bzw." + name + "=" +
+    long double x1 = 0;
+    long double x2 = 0;
+    wurzelnOhneAusloeschung(p, q, D, x1, x2);
+    zeile("Da die " + T + " den Wert " + zahl(D) + " hat, folgt " + name + "=" + zahl(x1) + " bzw. " + name + "=" +
           zahl(x2));
-    if (!groesser(x1, 0)) {
+    if (!(x1 > 0)) {
         zeile("Daher existiert keine Lösung für das Pyramidenproblem");
         keineLoesungSiehe();
         return;
     }
     wert(g) = x1;
     zeile("Also folgt " + name + "=" + zahl(x1));
-    if (groesser(x2, 0)) {
+    if (positivNeben(x2, x1)) {
         ziel2 = ziel;
         z2(g) = x2;
         zeile("Weiterhin folgt als 2. Lösung " + name + "=" + zahl(x2));
@@ -311,18 +312,19 @@ void TRPyramidenMethoden::biquadratischeGleichungLoesen(TRPyramidenGroesse g, co
         return;
     default: break;
     }
-    const long double z1 = -p / 2 + std::sqrt(D);
-    const long double z2w = -p / 2 - std::sqrt(D);
-    zeile("Da die " + T + " den Wert " + zahl(D) + " hat, folgt " + name + "^2=" + zahl(z1) + " bzw." + name +
+    long double z1 = 0;
+    long double z2w = 0;
+    wurzelnOhneAusloeschung(p, q, D, z1, z2w);
+    zeile("Da die " + T + " den Wert " + zahl(D) + " hat, folgt " + name + "^2=" + zahl(z1) + " bzw. " + name +
           "^2=" + zahl(z2w));
-    if (!groesser(z1, 0)) {
+    if (!(z1 > 0)) {
         zeile("Daher hat die biquadratische Gleichung keine Lösung");
         keineLoesungSiehe();
         return;
     }
     wert(g) = std::sqrt(z1);
     zeile("Also folgt " + name + "=" + zahl(wert(g)));
-    if (groesser(z2w, 0)) {
+    if (positivNeben(z2w, z1)) {
         ziel2 = ziel;
         z2(g) = std::sqrt(z2w);
         zeile("Weiterhin folgt als 2. Lösung " + name + "=" + zahl(z2(g)));
@@ -348,7 +350,7 @@ bool TRPyramidenMethoden::seiteAusKanteUndVolumen(const std::string& k, long dou
     zeile(u + "^4+(" + k + "^2-4*s^2)*" + u + "^2+36*V^2/" + k + "^2=0");
     const long double p = x * x - 4 * s * s;
     const long double q = (6 * V / x) * (6 * V / x);
-    zeile("bzw. " + u + "^4+p*" + u + "^2+q=0mit p=" + zahl(p) + " und q=" + zahl(q));
+    zeile("bzw. " + u + "^4+p*" + u + "^2+q=0 mit p=" + zahl(p) + " und q=" + zahl(q));
     const long double D = (p / 2) * (p / 2) - q;
     const int vz = vorzeichenDifferenz((p / 2) * (p / 2), q);
     if (vz < 0) {
@@ -365,11 +367,12 @@ bool TRPyramidenMethoden::seiteAusKanteUndVolumen(const std::string& k, long dou
         zeile("Es folgt " + u + "=" + zahl(wert(gu)));
         return ableiten({P::rpSeitea, P::rpSeiteB, P::rpVolumen});
     }
-    const long double zk = -p / 2 - std::sqrt(D);
-    const long double zg = -p / 2 + std::sqrt(D);
-    zeile("Da die Diskriminante positiv ist hat die biquadratische Gleichung die Lösungen " + u + "^2=" + zahl(zk) +
+    long double zg = 0;
+    long double zk = 0;
+    wurzelnOhneAusloeschung(p, q, D, zg, zk);
+    zeile("Da die Diskriminante positiv ist, hat die biquadratische Gleichung die Lösungen " + u + "^2=" + zahl(zk) +
           " und " + u + "^2=" + zahl(zg));
-    if (groesser(zk, 0)) {
+    if (positivNeben(zk, zg)) {
         zeile("Somit existieren 2 Lösungen, nämlich " + u + "=" + zahl(std::sqrt(zk)) + " und " + u + "=" +
               zahl(std::sqrt(zg)));
         zeile("Im Folgenden wird die 1. Lösung verwendet");
@@ -381,7 +384,7 @@ bool TRPyramidenMethoden::seiteAusKanteUndVolumen(const std::string& k, long dou
         zweiteLoesungErgaenzen();
         return ergebnis;
     }
-    if (groesser(zg, 0)) {
+    if (zg > 0) {
         wert(gu) = std::sqrt(zg);
         zeile("Somit existiert eine Lösung, nämlich " + u + "=" + zahl(wert(gu)));
         return ableiten({P::rpSeitea, P::rpSeiteB, P::rpVolumen});
@@ -410,9 +413,12 @@ bool TRPyramidenMethoden::seiteAusWinkelUndVolumen(const std::string& k, long do
     const long double q = -(6 * V / (x * t)) * (6 * V / (x * t));
     zeile("bzw. " + u + "^4+p*" + u + "^2+q=0 mit p=" + zahl(p) + " und q=" + zahl(q));
     const long double D = (p / 2) * (p / 2) - q;
-    zeile("Da die Diskriminante positiv ist hat die biquadratische Gleichung die Lösungen " + u + "^2=" +
-          zahl(-p / 2 - std::sqrt(D)) + " und " + u + "^2=" + zahl(-p / 2 + std::sqrt(D)));
-    wert(gu) = std::sqrt(-p / 2 + std::sqrt(D));
+    long double positiv = 0;
+    long double negativ = 0;
+    wurzelnOhneAusloeschung(p, q, D, positiv, negativ);
+    zeile("Da die Diskriminante positiv ist, hat die biquadratische Gleichung die Lösungen " + u + "^2=" +
+          zahl(negativ) + " und " + u + "^2=" + zahl(positiv));
+    wert(gu) = std::sqrt(positiv);
     zeile("Somit existiert eine Lösung, nämlich " + u + "=" + zahl(wert(gu)));
     return ableiten({P::rpSeitea, P::rpSeiteB, P::rpVolumen});
 }

@@ -249,7 +249,7 @@ const TRPyramidenMethoden::Zugang::Tabelle& TRPyramidenMethoden::Zugang::tabelle
                  }
                  m.naechsterSchritt();
                  m.zeile("Es gilt s^2=h^2+(d/2)^2 und d^2=a^2+b^2 (d:Diagonale der Grundfläche)");
-                 w(m, h) = std::sqrt(w(m, s) * w(m, s) - d2 * d2);
+                 w(m, h) = std::sqrt((w(m, s) - d2) * (w(m, s) + d2));
                  m.zeile("Daraus folgt h=sqrt(s^2-(a^2+b^2)/4)=" + zahl(w(m, h)));
                  return m.ableiten({a, b, h});
              }},
@@ -269,7 +269,7 @@ const TRPyramidenMethoden::Zugang::Tabelle& TRPyramidenMethoden::Zugang::tabelle
             {{a, b, al},
              [](M& m) {
                  m.naechsterSchritt();
-                 m.zeile("Es gilt tan(alpha)=h/(d/2)und d^2=a^2+b^2 (d:Diagonale der Grundfläche)");
+                 m.zeile("Es gilt tan(alpha)=h/(d/2) und d^2=a^2+b^2 (d:Diagonale der Grundfläche)");
                  w(m, h) = std::tan(gradToBogen(w(m, al))) * std::sqrt(w(m, a) * w(m, a) + w(m, b) * w(m, b)) / 2;
                  m.zeile("Daraus folgt h=tan(alpha)*sqrt(a^2+b^2)/2=" + zahl(w(m, h)));
                  return m.ableiten({a, b, h});
@@ -387,7 +387,7 @@ bool TRPyramidenMethoden::kanteHoeheUmfang()
     zeile("d^2=a^2+(U-2a)^2/4");
     zeile("Dies führt auf die quadratische Gleichung a^2-U/2*a+(U^2-4d^2)/8=0");
     const long double p = -U / 2;
-    const long double q = (U * U - 4 * d * d) / 8;
+    const long double q = (U - 2 * d) * (U + 2 * d) / 8;
     zeile("bzw. a^2+p*a+q=0 mit p=" + zahl(p) + " und q=" + zahl(q));
     const long double D = (-p / 2) * (-p / 2) - q;
     const int vz = vorzeichenDifferenz((p / 2) * (p / 2), q);
@@ -399,8 +399,9 @@ bool TRPyramidenMethoden::kanteHoeheUmfang()
         wert(P::rpSeitea) = -p / 2;
         zeile("Es existiert eine Lösung, da die Diskriminante 0 ist: a=" + zahl(wert(P::rpSeitea)));
     } else {
-        const long double l1 = -p / 2 + std::sqrt(D);
-        const long double l2 = -p / 2 - std::sqrt(D);
+        long double l1 = 0;
+        long double l2 = 0;
+        wurzelnOhneAusloeschung(p, q, D, l1, l2);
         zeile("Da die Diskriminante positiv ist, existieren 2 Lösungen, nämlich l1=" + zahl(l1) + " und l2=" +
               zahl(l2));
         zeile("Die Lösungen führen nur zu einem Vertauschen von a und b, so dass nur die 1. Lösung betrachtet wird");
@@ -467,7 +468,7 @@ bool TRPyramidenMethoden::seitenhoehenUmfang()
     const long double kb = wert(P::rpSeitenHoeheB);
     const long double U = wert(P::rpUmfang);
     naechsterSchritt();
-    if (toleranz::gleich(ka, kb)) {
+    if (toleranz::gleicheZahlen(ka, kb)) {
         zeile("Da die Seitenhöhen gleich groß sind, ist die Grundfläche ein Quadrat und a,b sind jeweils U/4 lang");
         // Equal heights of U/8 would give a pyramid of height 0.
         if (!groesser(ka, U / 8)) {
@@ -482,20 +483,20 @@ bool TRPyramidenMethoden::seitenhoehenUmfang()
     zeile("Es gilt ka^2=h^2+(b/2)^2 (1) und kb^2=h^2+(a/2)^2 (2)");
     zeile("Subtraktion der beiden Gleichungen ergibt: ka^2-kb^2=(b/2)^2-(a/2)^2 (3)");
     zeile("Weiterhin gilt U=2a+2b (4)");
-    zeile("Löst man (4) nach b auf und setzte den Term in (3) ein, so erhält man:");
+    zeile("Löst man (4) nach b auf und setzt den Term in (3) ein, so erhält man:");
     zeile("ka^2-kb^2=((U-2a)/4)^2-(a/2)^2");
     zeile("Umformung ergibt folgende Gleichung:");
-    const long double a = 4 / U * (kb * kb - ka * ka) + U / 4;
+    const long double a = 4 / U * ((kb - ka) * (kb + ka)) + U / 4;
     wert(P::rpSeitea) = a;
     zeile("a=4/U*(kb^2-ka^2)+U/4=" + zahl(a));
-    if (!groesser(a, 0)) {
+    if (!groesser(U / 4, 4 / U * ((ka - kb) * (ka + kb)))) {
         zeile("Der errechnete Wert für a ist nicht positiv, also existiert keine Lösung");
         return keineLoesungSiehe();
     }
     wert(P::rpSeiteB) = (U - 2 * a) / 2;
     zeile("Es gilt b=(U-2a)/2=" + zahl(wert(P::rpSeiteB)));
     // With kb much larger than ka the side b comes out 0 or negative.
-    if (!groesser(wert(P::rpSeiteB), 0)) {
+    if (!groesser(U, 2 * a)) {
         zeile("Der errechnete Wert für b ist nicht positiv, also existiert keine Lösung");
         return keineLoesungSiehe();
     }
@@ -519,10 +520,10 @@ bool TRPyramidenMethoden::seitenhoehenWinkel()
     zeile("kb^2+cos(alpha)^2*(ka^2+a^2/4)-a^2/4=ka^2+a^2/4");
     zeile("Umformung ergibt: (0,5-(cos(alpha)/2)^2)*a^2=kb^2+(cos(alpha)*ka)^2-ka^2");
     const long double x = 0.5L - (c / 2) * (c / 2);
-    const long double y = (c * ka) * (c * ka) + kb * kb - ka * ka;
+    const long double y = (c * ka) * (c * ka) + (kb - ka) * (kb + ka);
     zeile("bzw. x*a^2=y mit x=" + zahl(x) + " und y=" + zahl(y));
     // x is positive; a y of 0 or below leaves no real side a.
-    if (!groesser(y, 0)) {
+    if (!groesser((c * ka) * (c * ka) + kb * kb, ka * ka)) {
         zeile("Da y nicht positiv ist, existiert keine Lösung");
         return keineLoesungSiehe();
     }

@@ -147,9 +147,25 @@ std::string TStereometrieMethoden::klammern(const std::string& name)
     return name.size() > 2 ? "(" + name + ")" : name;
 }
 
+std::string TStereometrieMethoden::faktor(const std::string& name)
+{
+    // A sum or difference ("r1-r2") in front of a product or quotient.
+    return name.find_first_of("+-", 1) != std::string::npos ? "(" + name + ")" : name;
+}
+
 std::string TStereometrieMethoden::zahl(long double v)
 {
-    return floatToStrStellenOderPotenz(6, v);
+    // Six decimals, but never more digits than the 15 significant ones a
+    // value holds: a value of 10 digits before the comma keeps 5 decimals,
+    // one of 15 digits none, and from 16 digits on the power-of-ten form
+    // shows its 15 digits.
+    const long double betrag = std::fabs(v);
+    if (!std::isfinite(betrag) || betrag < 1e9L)
+        return floatToStrStellenOderPotenz(6, v);
+    if (betrag >= 1e15L)
+        return termZahlText(v);
+    const int vorKomma = static_cast<int>(std::floor(std::log10(betrag))) + 1;
+    return floatToStrStellenOderPotenz(vorKomma >= 15 ? 0 : 15 - vorKomma, v);
 }
 
 std::string TStereometrieMethoden::ganzeZahl(int n)
@@ -167,9 +183,11 @@ void TStereometrieMethoden::naechsterSchritt()
 bool TStereometrieMethoden::groesser(long double a, long double b)
 {
     // Relative only: a fixed floor would make every two lengths of a
-    // figure of size 1e-6 that differ by less than 1e-16 equal.
+    // solid of size 1e-9 that differ by less than 1e-16 equal, and would
+    // take every value of such a solid for 0. A difference is therefore
+    // never compared with 0 but its two terms with each other.
     if (b == 0)
-        return a > toleranz::aufloesung;
+        return a > 0;
     return a > b && !toleranz::gleicheZahlen(a, b);
 }
 
@@ -179,6 +197,21 @@ int TStereometrieMethoden::vorzeichenDifferenz(long double x, long double y)
     if (std::fabs(d) <= toleranz::aufloesung * std::fmax(std::fabs(x), std::fabs(y)))
         return 0;
     return d < 0 ? -1 : 1;
+}
+
+bool TStereometrieMethoden::positivNeben(long double x, long double groesse)
+{
+    return x > toleranz::aufloesung * std::fabs(groesse);
+}
+
+void TStereometrieMethoden::wurzelnOhneAusloeschung(long double p, long double q, long double D,
+                                                    long double& groessere, long double& kleinere)
+{
+    const long double w = std::sqrt(D > 0 ? D : 0);
+    const long double gross = p > 0 ? -p / 2 - w : -p / 2 + w;
+    const long double klein = gross != 0 ? q / gross : 0;
+    groessere = std::fmax(gross, klein);
+    kleinere = std::fmin(gross, klein);
 }
 
 namespace {
@@ -214,7 +247,7 @@ long double TStereometrieMethoden::pythagorasKathete(const std::string& ergebnis
 {
     fehler = false;
     if (groesser(werthyp, wertKath)) {
-        const long double wert = std::sqrt(werthyp * werthyp - wertKath * wertKath);
+        const long double wert = std::sqrt((werthyp - wertKath) * (werthyp + wertKath));
         pythagorasText(hyp, ergebnis, kath, true);
         zeile("Umformung ergibt: " + ergebnis + "=sqrt(" + klammern(hyp) + "^2-" +
               klammern(kath) + "^2)=" + zahl(wert));
@@ -261,8 +294,9 @@ long double TStereometrieMethoden::pythagorasRaumKathete(
     bool& fehler)
 {
     fehler = false;
-    const long double d = werthyp * werthyp - wertKath1 * wertKath1 - wertKath2 * wertKath2;
-    if (groesser(d, 0)) {
+    const long double summe = wertKath1 * wertKath1 + wertKath2 * wertKath2;
+    const long double d = werthyp * werthyp - summe;
+    if (groesser(werthyp * werthyp, summe)) {
         const long double wert = std::sqrt(d);
         pythagorasText("f", kath1, kath2, true);
         pythagorasText(hyp, "f", ergebnis, false);
@@ -270,7 +304,7 @@ long double TStereometrieMethoden::pythagorasRaumKathete(
               "^2)=" + zahl(wert));
         return wert;
     }
-    zeile(hyp + "muss größer als " +
+    zeile(hyp + " muss größer als " +
           zahl(std::sqrt(wertKath1 * wertKath1 + wertKath2 * wertKath2)) + " sein.");
     fehler = true;
     return 0;
@@ -281,7 +315,7 @@ long double TStereometrieMethoden::pythagorasRaumKathete(
 namespace {
 
 const std::string tangensText = "Anwendung der tangens-Definition im rechtwinkligen Dreieck mit dem Winkel ";
-const std::string sinusText = "Anwendung der sinus-Definition im rechtwinkligen Dreieck mit dem Winkel ";
+const std::string sinusText = "Anwendung der Sinusdefinition im rechtwinkligen Dreieck mit dem Winkel ";
 const std::string cosinusText = "Anwendung der cosinus-Definition im rechtwinkligen Dreieck mit dem Winkel ";
 
 }  // namespace
@@ -307,7 +341,7 @@ long double TStereometrieMethoden::tanGegenKathete(const std::string& ergebnis,
     const long double wert = wertAnKath * std::tan(gradToBogen(wertWinkel));
     naechsterSchritt();
     zeile(tangensText + winkel + ", der Ankathete " + Ankath + " und der Gegenkathete " +
-          ergebnis + ": " + ergebnis + "=" + Ankath + "*tan(" + winkel + ")=" + zahl(wert));
+          ergebnis + ": " + ergebnis + "=" + faktor(Ankath) + "*tan(" + winkel + ")=" + zahl(wert));
     return wert;
 }
 
@@ -319,7 +353,7 @@ long double TStereometrieMethoden::tanAnKathete(const std::string& ergebnis,
     const long double wert = wertgegenKath / std::tan(gradToBogen(wertWinkel));
     naechsterSchritt();
     zeile(tangensText + winkel + ", der Ankathete " + ergebnis + " und der Gegenkathete " +
-          gegenkath + ": " + ergebnis + "=" + gegenkath + "/tan(" + winkel + ")=" + zahl(wert));
+          gegenkath + ": " + ergebnis + "=" + faktor(gegenkath) + "/tan(" + winkel + ")=" + zahl(wert));
     return wert;
 }
 
@@ -331,7 +365,7 @@ long double TStereometrieMethoden::sinusKathete(const std::string& ergebnis,
     const long double wert = wertHyp * std::sin(gradToBogen(wertWinkel));
     naechsterSchritt();
     zeile(sinusText + winkel + ", der Gegenkathete " + ergebnis + " und der Hypotenuse " + hyp +
-          ": " + ergebnis + "=" + hyp + "*sin(" + winkel + ")=" + zahl(wert));
+          ": " + ergebnis + "=" + faktor(hyp) + "*sin(" + winkel + ")=" + zahl(wert));
     return wert;
 }
 
@@ -380,8 +414,14 @@ long double TStereometrieMethoden::cosinusKathete(const std::string& ergebnis,
     const long double wert = wertHyp * std::cos(gradToBogen(wertWinkel));
     naechsterSchritt();
     zeile(cosinusText + winkel + ", der Ankathete " + ergebnis + " und der Hypotenuse " + hyp +
-          ": " + ergebnis + "=" + hyp + "*cos(" + winkel + ")=" + zahl(wert));
+          ": " + ergebnis + "=" + faktor(hyp) + "*cos(" + winkel + ")=" + zahl(wert));
     return wert;
+}
+
+long double TStereometrieMethoden::einsMinusCosinus(long double w)
+{
+    const long double s = std::sin(gradToBogen(w) / 2);
+    return 2 * s * s;
 }
 
 long double TStereometrieMethoden::bogenToGrad(long double w)

@@ -227,6 +227,9 @@ public:
                                const std::string& hyp, long double wertWinkel,
                                long double wertHyp);
     static long double bogenToGrad(long double w);
+    // 1-cos(w) for w in degrees, as 2*sin(w/2)^2: it keeps its digits for
+    // small angles, where 1 and cos(w) nearly cancel.
+    static long double einsMinusCosinus(long double w);
     static long double gradToBogen(long double w);
 
     // The regular n-gon base.
@@ -314,18 +317,33 @@ protected:
     // Starts the drawing, puts the centre back and ends the sample mode.
     void zeichnungAbschliessen(TStereometrieZeichnung& zeichnung, const TVektorR3& gemerkt);
 
-    // a tolerantly greater than b: greater by more than 1e-16 of the larger
-    // (against 0: greater than 1e-16).
+    // The one comparison rule of the solids: a greater than b by more than
+    // 1e-16 of the larger, relative to their size and never by a fixed
+    // bound (against 0: positive). A difference of two values is not
+    // compared with 0; its terms are compared with each other.
     static bool groesser(long double a, long double b);
     // The sign of x - y, 0 when the difference vanishes beside x and y (a
     // discriminant is such a difference; its terms scale with a power of
     // the lengths, so no fixed bound would do).
     static int vorzeichenDifferenz(long double x, long double y);
+    // x is positive beside a value of the size groesse: greater than its
+    // rounding (the smaller root of an equation whose constant term is a
+    // difference may come out as a tiny positive value instead of 0).
+    static bool positivNeben(long double x, long double groesse);
+    // The roots of x^2+p*x+q=0 with the discriminant D=(p/2)^2-q >= 0,
+    // groessere >= kleinere: the root of the larger amount by the formula,
+    // the other from the product q of the two, so that neither loses its
+    // digits to the cancellation of -p/2 and sqrt(D).
+    static void wurzelnOhneAusloeschung(long double p, long double q, long double D, long double& groessere,
+                                        long double& kleinere);
 
     // Appends one line to regelListe.
     void zeile(const std::string& text);
     // A name longer than two characters in parentheses, for formula lines.
     static std::string klammern(const std::string& name);
+    // A name that is a sum or difference in parentheses, for a factor of a
+    // product or a dividend.
+    static std::string faktor(const std::string& name);
     // 6 decimals, an integral value as an integer.
     static std::string zahl(long double v);
     // An integer in decimal digits.

@@ -94,14 +94,14 @@ TStereometrieAnordnung TStereometrieMethoden::aktivierenStereometrie(TBerechnung
         a = {"Eingabe Kegelgrößen", "Ausgabe Kegelgrößen",
              {"Zwei voneinander unabhängige Größen eingeben", "",
               "In einem Kegelschnittbild ist der Basiswinkel der Winkel zwischen Dreiecksschenkel "
-              "und Dreiecksbasis und der Öffnungswinkel der Winkel an der Dreieckspitze"},
+              "und Dreiecksbasis und der Öffnungswinkel der Winkel an der Dreiecksspitze"},
              "GroupBoxStereometrieAuswahlKegel"};
         break;
     case B::berechneKegelstumpfGroessen:
         a = {"Eingabe Kegelstumpfgrößen", "Ausgabe Kegelstumpfgrößen",
              {"Drei voneinander unabhängige Größen eingeben",
               "In einem Schnittbild ist der Basiswinkel der Winkel zwischen Trapezschenkel und "
-              "Trapezbasis "},
+              "Trapezbasis"},
              "GroupBoxStereometrieAuswahlKegelstumpf"};
         break;
     case B::berechneKugelGroessen:

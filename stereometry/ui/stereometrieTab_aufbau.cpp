@@ -57,7 +57,7 @@ void TStereometrieTab::aufbauen()
     LabelStereometrieMenue = aufgabenLabel();
     BitBtnStereometrieBerechne = tabKnopf("BitBtnStereometrieBerechne", QStringLiteral("Berechne"));
     BitBtnStereometrieZeichne = tabKnopf("BitBtnStereometrieZeichne", QStringLiteral("Berechne-Zeichne"));
-    BitBtnStereometrieZeichne->setToolTip(QStringLiteral("Neuberechnen und zeichnen"));
+    BitBtnStereometrieZeichne->setToolTip(QStringLiteral("Neu berechnen und zeichnen"));
     BitBtnStereometrieLoesungsweg = tabKnopf("BitBtnStereometrieLoesungsweg", QStringLiteral("Lösungsweg"));
     BitBtnStereometrieMuster = tabKnopf("BitBtnStereometrieMuster", QStringLiteral("Muster"));
 

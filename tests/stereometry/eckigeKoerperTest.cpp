@@ -106,7 +106,7 @@ TEST_F(EckigeKoerper, PrismWorkedCases)
     vier.ausgabeGroessenArray(aus);
     EXPECT_THAT(aus.spalte(1), ElementsAre("2", "3", "8", "4", "24", "32", "12"));
     const std::vector<std::string> z4 = zeilenVon(vier.regelListe);
-    EXPECT_EQ(z4[2], "Für die Umfang U gilt U=n*a=8 (n Anzahl der Seiten)");
+    EXPECT_EQ(z4[2], "Für den Umfang U gilt U=n*a=8 (n Anzahl der Seiten)");
     EXPECT_EQ(z4.back(), "Also V=12");
 
     TPrismenMethoden sechs;
@@ -324,7 +324,7 @@ TEST_F(EckigeKoerper, CuboidWorkedCases)
     std::vector<std::string> z = zeilenVon(agv.regelListe);
     EXPECT_EQ(z[4], "Die Diskriminante d der biquadratischen Gleichung ist d=g^4/4-V^2/a^2 = 12,250000");
     EXPECT_EQ(z[5], "Da die Diskriminante positiv ist, existiert die Lösung c=sqrt(g^2/2+sqrt(d))=4");
-    EXPECT_EQ(z[6], "Die mögliche 2.Lösung 3 wird hier nicht weiter betrachtet, da sie nur eine Vertauschung der "
+    EXPECT_EQ(z[6], "Die mögliche 2. Lösung 3 wird hier nicht weiter betrachtet, da sie nur eine Vertauschung der "
                     "Seiten b und c bewirkt.");
 
     // a, O, V: the quadratic equation.
@@ -334,7 +334,7 @@ TEST_F(EckigeKoerper, CuboidWorkedCases)
     EXPECT_THAT(dreiKanten(), ElementsAre("2", "4", "3"));
     z = zeilenVon(aov.regelListe);
     EXPECT_EQ(z[4], "Die Diskriminante der quadratischen Gleichung hat den Wert 0,250000");
-    EXPECT_EQ(z[6], "Die mögliche 2.Lösung der quadratischen Gleichung 3 wird hier nicht weiter betrachtet, da sie "
+    EXPECT_EQ(z[6], "Die mögliche 2. Lösung der quadratischen Gleichung 3 wird hier nicht weiter betrachtet, da sie "
                     "nur eine Vertauschung der Seiten bewirkt.");
 
     // a, r, V.
@@ -369,7 +369,7 @@ TEST_F(EckigeKoerper, CuboidRefusals)
         {{{0, "1"}, {1, "2"}, {7, "3"}}, "Die Oberfläche muss größer als 4 sein", false,
          "Die Oberfläche muss größer als 4 sein"},
         {{{0, "1"}, {1, "2"}, {6, "2"}}, "Die Diagonallänge r muss größer als sqrt(a^2+b^2)=2,236068 sein", false,
-         "rmuss größer als 2,236068 sein."},
+         "r muss größer als 2,236068 sein."},
         {{{0, "1"}, {5, "2"}, {8, "5"}}, keineLoesung, true, "Da die Diskriminante negativ ist, gibt es keine Lösung"},
         {{{3, "5"}, {4, "6"}, {6, "5,5"}}, "Die Raumdiagonale r muss länger als die Flächendiagonale f sein", false,
          ""},

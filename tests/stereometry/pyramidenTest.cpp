@@ -129,7 +129,7 @@ TEST_F(Pyramiden, WorkedCases)
                     "Winkel an der Dreiecksspitze M ist gamma=2*pi/n=360°/n=90°");
     // r and s, k, U, alpha, G, M, O, V, then beta and delta: 11 steps.
     EXPECT_EQ(p.schritt, 11);
-    EXPECT_EQ(z.back(), "Anwendung der sinus-Definition im rechtwinkligen Dreieck mit dem Winkel delta, der "
+    EXPECT_EQ(z.back(), "Anwendung der Sinusdefinition im rechtwinkligen Dreieck mit dem Winkel delta, der "
                         "Hypotenuse k und der Gegenkathete h: delta=arcsin(h/k)=71,565051");
 
     // (s, M) from the rounded values: l1 fails the condition, l2 is taken.
@@ -157,11 +157,11 @@ TEST_F(Pyramiden, WorkedCases)
         EXPECT_EQ(std::count(vz.begin(), vz.end(), vz.back()), 1);
         EXPECT_NEAR(static_cast<double>(v.wert(P::pyHoehe)), 3, 1e-15);
     }
-    // (k, O): the digit 0 stands in the equation's line.
+    // (k, O): the letter O stands in the equation's line.
     TPyramidenMethoden ko;
     ASSERT_TRUE(rechnen(ko, 4, {{3, "3,162278"}, {8, "16,649112"}}));
     const std::vector<std::string> koz = zeilenVon(ko.regelListe);
-    EXPECT_NE(std::find(koz.begin(), koz.end(), "a^2+2*k*a-4*0/n=0"), koz.end());
+    EXPECT_NE(std::find(koz.begin(), koz.end(), "a^2+2*k*a-4*O/n=0"), koz.end());
     EXPECT_NEAR(static_cast<double>(ko.wert(P::pySeite)), 2, 1e-5);
     EXPECT_TRUE(recorder.meldungen.empty());
 }
@@ -178,7 +178,7 @@ TEST_F(Pyramiden, RefusalsWithTheirReasoning)
     const std::vector<Fall> faelle = {
         {6, {{0, "2"}, {2, "2"}}, "s muss größer als 2 sein - siehe Lösungsweg",
          {"s muss größer als r sein (Hypotenuse im rechtwinkligen Dreieck aus s, r und h)",
-          "Da r=a/(2*sin(gamma/2))=a/(2*sin(pi/n)) - sinus-Definition im rechtwinkligen Dreieck aus r, a/2 und d - "
+          "Da r=a/(2*sin(gamma/2))=a/(2*sin(pi/n)) - Sinusdefinition im rechtwinkligen Dreieck aus r, a/2 und d - "
           "folgt als Bedingung:",
           "s>a/(2*sin(pi/n)) bzw. s>2"}},
         {3, {{0, "2"}, {3, "0,5"}}, "k muss größer als 0,577350 sein - siehe Lösungsweg",

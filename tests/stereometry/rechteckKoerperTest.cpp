@@ -201,8 +201,8 @@ TEST_F(RechteckKoerper, PyramidSecondSolution)
     EXPECT_TRUE(alleGleich(p.ziel, pyramide(4, 3, 6)));
     EXPECT_TRUE(alleGleich(p.ziel2, pyramide(4, 12, 1.5L)));
     const auto z = zeilenVon(p.regelListe);
-    EXPECT_THAT(z, Contains("bzw. b^4+p*b^2+q=0mit p=-153 und q=1296"));
-    EXPECT_THAT(z, Contains("Da die Diskriminante positiv ist hat die biquadratische Gleichung die Lösungen b^2=9 und "
+    EXPECT_THAT(z, Contains("bzw. b^4+p*b^2+q=0 mit p=-153 und q=1296"));
+    EXPECT_THAT(z, Contains("Da die Diskriminante positiv ist, hat die biquadratische Gleichung die Lösungen b^2=9 und "
                             "b^2=144"));
     EXPECT_THAT(z, Contains("Somit existieren 2 Lösungen, nämlich b=3 und b=12"));
     // Steps 8 to 10 (ka, kb, alpha of the second pyramid) were cut.

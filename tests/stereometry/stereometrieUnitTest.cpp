@@ -91,7 +91,7 @@ TEST_F(StereometrieSchreiber, FailingRoutinesWriteNoStepHeadingAndSetTheirFlag)
     EXPECT_THAT(zeilen(),
                 ElementsAre("Um b zu berechnen, muss c größer als a=3 sein (in einem rechtwinkligen Dreieck ist "
                             "die Hypotenuse größer als eine Kathete)",
-                            "rmuss größer als 1,414214 sein.",
+                            "r muss größer als 1,414214 sein.",
                             "Um alpha zu berechnen, muss s größer als h=2 sein (in einem rechtwinkligen Dreieck "
                             "ist die Hypotenuse größer als eine Kathete)"));
 
@@ -121,14 +121,22 @@ TEST_F(StereometrieSchreiber, TrigonometryRoutinesInDegrees)
                             "Ankathete r und der Gegenkathete h: h=r*tan(alpha)=2",
                             "Anwendung der tangens-Definition im rechtwinkligen Dreieck mit dem Winkel alpha, der "
                             "Ankathete r und der Gegenkathete h: r=h/tan(alpha)=3",
-                            "Anwendung der sinus-Definition im rechtwinkligen Dreieck mit dem Winkel alpha, der "
+                            "Anwendung der Sinusdefinition im rechtwinkligen Dreieck mit dem Winkel alpha, der "
                             "Gegenkathete h und der Hypotenuse s: h=s*sin(alpha)=2",
-                            "Anwendung der sinus-Definition im rechtwinkligen Dreieck mit dem Winkel alpha, der "
+                            "Anwendung der Sinusdefinition im rechtwinkligen Dreieck mit dem Winkel alpha, der "
                             "Hypotenuse s und der Gegenkathete (a/2): s=(a/2)/sin(alpha)=2",
                             "Anwendung der cosinus-Definition im rechtwinkligen Dreieck mit dem Winkel alpha, der "
                             "Ankathete r und der Hypotenuse s: r=s*cos(alpha)=2",
-                            "Anwendung der sinus-Definition im rechtwinkligen Dreieck mit dem Winkel beta, der "
+                            "Anwendung der Sinusdefinition im rechtwinkligen Dreieck mit dem Winkel beta, der "
                             "Hypotenuse s1 und der Gegenkathete hk: beta=arcsin(hk/s1)=30"));
+    // A difference as the factor or dividend stands in parentheses.
+    m.tanGegenKathete("h", "alpha", "r1-r2", 45, 1);
+    m.tanAnKathete("r1-r2", "alpha", "h", 45, 1);
+    m.cosinusKathete("r1-r2", "alpha", "s", 60, 2);
+    const std::vector<std::string> d = zeilen();
+    EXPECT_THAT(d[23], testing::EndsWith(": h=(r1-r2)*tan(alpha)=1"));
+    EXPECT_THAT(d[26], testing::EndsWith(": r1-r2=h/tan(alpha)=1"));
+    EXPECT_THAT(d[29], testing::EndsWith(": r1-r2=s*cos(alpha)=1"));
 }
 
 TEST_F(StereometrieSchreiber, RegularPolygonRoutinesByNumberOfSides)

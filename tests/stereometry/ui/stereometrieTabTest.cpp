@@ -791,6 +791,73 @@ TEST_F(StereometrieTabTest, SolidsAtEverySizeKeepTheirDigits)
     }
 }
 
+// Solids of size 10^(-9) that were refused, or solved wrongly, while the
+// same solids of size 1 were solved: each is solved, or refused for its true
+// reason, with its values scaled.
+TEST_F(StereometrieTabTest, TinySolidsAreJudgedLikeSolidsOfSizeOne)
+{
+    struct Fall {
+        const char* eintrag;
+        int seiten;
+        std::vector<std::pair<int, const char*>> werte;
+        std::vector<std::string> meldungen;
+        // Output rows and the values they show.
+        std::vector<std::pair<int, long double>> ausgabe;
+    };
+    const std::vector<Fall> faelle = {
+        // a, b and the space diagonal r of the cuboid 1,5 x 2,5 x 4.
+        {"StQuader", 0, {{0, "1,5E-9"}, {1, "2,5E-9"}, {6, "4,94974746830583E-9"}}, {}, {{2, 4E-9L}}},
+        // M and O of the cylinder r = 2, h = 3.
+        {"StZylinder", 0, {{4, "3,76991118430775E-17"}, {5, "6,28318530717959E-17"}}, {},
+         {{0, 2E-9L}, {1, 3E-9L}}},
+        // h, s and G of the pyramid over 3 x 2 of height 4.
+        {"STRechteckspyramide", 0, {{2, "4E-9"}, {3, "4,38748219369606E-9"}, {8, "6E-18"}}, {},
+         {{0, 3E-9L}, {1, 2E-9L}}},
+        // a1 and G1 of a square frustum: one of them says all the other does.
+        {"StPyramidenstumpf", 4, {{0, "4E-9"}, {1, "2E-9"}, {8, "1,6E-17"}},
+         {"G1 und a1 sind (bei festem n) nicht unabhängig voneinander, da G1 nur von a1 abhängt"}, {}},
+        {"StPyramidenstumpf", 4, {{0, "4E-9"}, {1, "2E-9"}, {2, "3E-9"}}, {},
+         {{3, std::sqrt(11E-18L)}, {4, std::sqrt(10E-18L)}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.eintrag);
+        recorder.meldungen.clear();
+        eintrag(f.eintrag)->trigger();
+        if (f.seiten)
+            finde<TSpinEdit>("SpinEditStereometrieAnzSeiten")->setValue(f.seiten);
+        auto* ein = tab.StringGridStereometrieEingabe;
+        for (int r = 0; r < ein->rowCount(); ++r)
+            ein->setCells(1, r, QString());
+        for (const auto& [zeile, text] : f.werte)
+            ein->setCells(1, zeile, QString::fromUtf8(text));
+        tab.BitBtnStereometrieLoesungsweg->click();
+        EXPECT_EQ(recorder.meldungen, f.meldungen);
+        const std::vector<std::string> aus = spalte(tab.StringGridStereometrieAusgabe, 1);
+        for (const auto& [zeile, wert] : f.ausgabe) {
+            const long double w = zellenWert(aus.at(static_cast<std::size_t>(zeile)));
+            EXPECT_NEAR(static_cast<double>(w / wert), 1.0, 1e-6) << aus[static_cast<std::size_t>(zeile)];
+        }
+        for (const std::string& t : aus) {
+            EXPECT_FALSE(zeigtNichtEndlicheZahl(t)) << t;
+            EXPECT_NE(t, "0");
+        }
+        const std::string memo = tab.MemoStereometrieLoesungsweg->toPlainText().toStdString();
+        EXPECT_FALSE(zeigtNichtEndlicheZahl(memo)) << memo;
+    }
+}
+
+// A value of 15 digits before the comma is shown with its 15 digits, not
+// with six decimals the 80-bit value does not hold.
+TEST_F(StereometrieTabTest, LargeValuesShowNoMoreThanFifteenDigits)
+{
+    wuerfelRechnen({{0, "250000000000000"}}, "BitBtnStereometrieBerechne");
+    EXPECT_THAT(spalte(tab.StringGridStereometrieAusgabe, 1),
+                ElementsAre("250000000000000", "353553390593274", "433012701892219",
+                            "3,75*10^29", "1,5625*10^43"));
+    wuerfelRechnen({{0, "1234567890,123456789"}}, "BitBtnStereometrieBerechne");
+    EXPECT_EQ(spalte(tab.StringGridStereometrieAusgabe, 1).at(0), "1234567890,12346");
+}
+
 // The cases of a teacher's afternoon: a cube of space diagonal 0,000003 and
 // one of surface 6*10^14, a sphere of radius 10^(-8), a cylinder of 10^5.
 TEST_F(StereometrieTabTest, TinyAndHugeValuesAreWrittenInThePowerOfTenForm)
