@@ -347,7 +347,7 @@ TDiskretErgebnis hyperGeometrischAufgabe(TStochastikMethoden& st, int m, int s, 
     e.memo.push_back("Annäherung durch die Binomialverteilung - (hinreichend genau, falls m>=" +
                      ganz(l(rundeGetippt(l(n) / 0.05L))) + " bei n=" + ganz(l(n)) + " bzw. n<=" +
                      ganz(l(rundeGetippt(l(m) * 0.05L))) + " bei m=" + ganz(l(m)) + "):");
-    e.memo.push_back("p(k1<=X<=k2)=\t\t" + P(st.binomialBereichsWahrscheinlichkeit(n, k1, k2, l(s) / l(m))));
+    e.memo.push_back("P(k1<=X<=k2)=\t\t" + P(st.binomialBereichsWahrscheinlichkeit(n, k1, k2, l(s) / l(m))));
     e.zeichnenMoeglich = s <= 100;
     return e;
 }
@@ -522,9 +522,9 @@ TDiskretErgebnis poissonAufgabe(TStochastikMethoden& st, const std::string& erwa
     e.memo.emplace_back();
     e.memo.push_back("Annäherung durch die Normalverteilung - (hinreichend genau, falls der Erwartungswert größer als 9 ist):");
     e.memo.push_back("Ohne Stetigkeitskorrektur:");
-    e.memo.push_back("p(k1<=X<=k2)=" + P(st.glockenKurvenInhalt(mue, sigma, l(k1), l(k2))));
+    e.memo.push_back("P(k1<=X<=k2)=" + P(st.glockenKurvenInhalt(mue, sigma, l(k1), l(k2))));
     e.memo.push_back("Mit Stetigkeitskorrektur:");
-    e.memo.push_back("p(k1<=X<=k2)=" + P(st.glockenKurvenInhalt(mue, sigma, l(k1) - 0.5L, l(k2) + 0.5L)));
+    e.memo.push_back("P(k1<=X<=k2)=" + P(st.glockenKurvenInhalt(mue, sigma, l(k1) - 0.5L, l(k2) + 0.5L)));
     e.zeichnenMoeglich = true;
     return e;
 }

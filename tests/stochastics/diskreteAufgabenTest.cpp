@@ -202,6 +202,7 @@ TEST_F(DiskreteAufgabenTest, ForwardTasksOfTheOtherDistributions)
     EXPECT_EQ(e.memo[3], "Maximalstelle:\t\t0");
     EXPECT_EQ(e.memo[6], "Annäherung durch die Binomialverteilung - (hinreichend genau, falls m>=120 bei n=6 bzw. n<=2 "
                          "bei m=49):");
+    EXPECT_EQ(e.memo[7].rfind("P(k1<=X<=k2)=\t\t", 0), 0u) << e.memo[7];
 
     e = geometrischAufgabe(st, "0,5", 1, 2);
     EXPECT_EQ(e.bereich, "0,75");
@@ -221,6 +222,7 @@ TEST_F(DiskreteAufgabenTest, ForwardTasksOfTheOtherDistributions)
     // mue = 4 is whole: the mode line names 3 und 4.
     e = poissonAufgabe(st, "4", 0, 2);
     EXPECT_EQ(e.memo[3], "Maximalstelle:\t\t3 und 4");
+    EXPECT_EQ(e.memo[8].rfind("P(k1<=X<=k2)=", 0), 0u) << e.memo[8];
     EXPECT_EQ(e.memo[4], "Größte Wahrscheinlichkeit:\t0,195366814813165");
     EXPECT_EQ(st.erwartungswert, 4);
     // Far beyond the mean the rest above k2 is 0, not a rounding error
