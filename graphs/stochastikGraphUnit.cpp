@@ -312,7 +312,8 @@ void TStochastikGraph::kantenWahrscheinlichkeitEingeben(const TBase* nd1, const 
     if (!dienste().eingabe(titel, "", text))
         return;
     long double x = 0;
-    const bool zahl = zahlAusText(text, x) && std::isfinite(x);
+    // The edge keeps a double: a number beyond its range is none.
+    const bool zahl = zahlAusText(text, x) && std::isfinite(static_cast<double>(x));
     if (ungerichtet && !(zahl && x >= 0 && x <= 1)) {
         meldung("Es muss eine Zahl von 0 bis 1 eingegeben werden");
         return;

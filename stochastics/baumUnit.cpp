@@ -35,7 +35,6 @@ const std::map<int, const char*> gegenereignisMeldungen = {
 
 struct TAbhaengigkeit {
     const char* beziehung;
-    bool das = false;
 };
 
 // The triples whose third quantity follows from the other two, with the
@@ -86,10 +85,10 @@ const std::map<TBaumMenge, TAbhaengigkeit>& abhaengige()
             {{8, 12, 15}, {"p(A~B*)=p(B*)*p(A|B*)"}},
             {{8, 11, 16}, {"p(A~B*)=(1-p(B))*(1-p(A*|B*))"}},
             {{8, 12, 16}, {"p(A~B*)=p(B*)*(1-p(A*|B*))"}},
-            {{9, 11, 13}, {"p(A*~B)=p(B)*(1-p(A|B))", true}},
-            {{9, 12, 13}, {"p(A*~B)=(1-p(B*))*(1-p(A|B))", true}},
-            {{9, 11, 14}, {"p(A*~B)=p(B)*p(A*|B)", true}},
-            {{9, 12, 14}, {"p(A*~B)=(1-p(B*))*p(A*|B)", true}},
+            {{9, 11, 13}, {"p(A*~B)=p(B)*(1-p(A|B))"}},
+            {{9, 12, 13}, {"p(A*~B)=(1-p(B*))*(1-p(A|B))"}},
+            {{9, 11, 14}, {"p(A*~B)=p(B)*p(A*|B)"}},
+            {{9, 12, 14}, {"p(A*~B)=(1-p(B*))*p(A*|B)"}},
             {{10, 11, 15}, {"p(A*~B*)=(1-p(B))*(1-P(A|B*))"}},
             {{10, 12, 15}, {"p(A*~B*)=p(B*)*(1-P(A|B*))"}},
             {{10, 11, 16}, {"p(A*~B*)=(1-p(B))*P(A*|B*)"}},
@@ -207,9 +206,7 @@ bool TBaumMethoden::loesungsFallWaehlen()
         }
     const auto a = abhaengige().find(vorgabeMenge);
     if (a != abhaengige().end()) {
-        meldung(std::string(a->second.das ? "Die Ereignisse sind nicht unabhängig voneinander, das "
-                                          : "Die Ereignisse sind nicht unabhängig voneinander, da ") +
-                a->second.beziehung);
+        meldung(std::string("Die Ereignisse sind nicht unabhängig voneinander, da ") + a->second.beziehung);
         return false;
     }
     strategieAusfuehren();

@@ -124,7 +124,9 @@ TTestBereiche TStatistikMethoden::binomialTestAnzeigeMittig(const TStochastikMet
         return keinAnnahmebereich(n);
     }
     return {"Ablehnungsbereich: " + bereich(0, L) + " und " + bereich(R, n), "Annahmebereich: " + bereich(l, r),
-            floatToDezimalStr(1 - v.binomialBereichsWahrscheinlichkeit(n, l, r, p)), false};
+            floatToDezimalStr(v.binomialBereichsWahrscheinlichkeit(n, 0, L, p) +
+                              v.binomialBereichsWahrscheinlichkeit(n, R, n, p)),
+            false};
 }
 
 TFehlerArt2Tabelle TStatistikMethoden::fehlerArt2Signifikanz(const TStochastikMethoden& v, int n, int l,

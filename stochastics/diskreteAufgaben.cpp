@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -109,14 +110,6 @@ std::string hyperAnzahlenPruefen(int m, int s, int n)
     if (const std::string f = anzahlenPruefen({{"Anzahl Kugeln m", m, 2, maxKugeln}}); !f.empty())
         return f;
     return anzahlenPruefen({{"Anzahl schwarze Kugeln s", s, 1, m - 1}, {"Anzahl Ziehungen n", n, 1, m - 1}});
-}
-
-// The probability of the rest of the range, 1 - a - b: rounding of the
-// two sums must not make it negative.
-long double rest(long double a, long double b)
-{
-    const long double r = 1 - a - b;
-    return r < 0 ? 0 : r;
 }
 
 // The two bound texts of the inverse tasks that give the largest k with
@@ -270,7 +263,8 @@ TDiskretErgebnis binomialAufgabe(TStochastikMethoden& st, int n, int k1, int k2,
     const long double q1 = k1 == 0 ? 0 : st.binomialBereichsWahrscheinlichkeit(n, 0, k1 - 1, p);
     e.bereich = P(w);
     e.kleiner = P(q1);
-    e.groesser = P(rest(w, q1));
+    // The upper tail is summed itself: beyond n it is empty, so exactly 0.
+    e.groesser = P(st.binomialBereichsWahrscheinlichkeit(n, k2 + 1, n, p));
 
     e.memo.push_back("Erwartungswert:\t\t" + floatToDezimalStr(erwartung));
     e.memo.push_back("Standardabweichung (sigma):\t" + floatToDezimalStr(sigma));
@@ -339,7 +333,7 @@ TDiskretErgebnis hyperGeometrischAufgabe(TStochastikMethoden& st, int m, int s, 
     const long double q1 = k1 <= 0 ? 0 : st.hyperGeometrischeBereichsWahrscheinlichkeit(m, s, n, 0, k1 - 1);
     const long double g = st.groessteHypergeometrischeWahrscheinlichkeit(m, s, n);
     e.bereich = P(w);
-    e.groesser = P(rest(w, q1));
+    e.groesser = P(st.hyperGeometrischeBereichsWahrscheinlichkeit(m, s, n, k2 + 1, std::min(n, s)));
     e.kleiner = P(q1);
     e.memo.push_back("Erwartungswert:\t\t" + floatToDezimalStr(erwartung));
     e.memo.push_back("Standardabweichung:\t" + floatToDezimalStr(abweichung));
@@ -353,7 +347,7 @@ TDiskretErgebnis hyperGeometrischAufgabe(TStochastikMethoden& st, int m, int s, 
     e.memo.push_back("Annäherung durch die Binomialverteilung - (hinreichend genau, falls m>=" +
                      ganz(l(rundeGetippt(l(n) / 0.05L))) + " bei n=" + ganz(l(n)) + " bzw. n<=" +
                      ganz(l(rundeGetippt(l(m) * 0.05L))) + " bei m=" + ganz(l(m)) + "):");
-    e.memo.push_back("p(k1<=X<=k2)=\t\t" + P(st.binomialBereichsWahrscheinlichkeit(n, k1, k2, l(s) / l(m))));
+    e.memo.push_back("P(k1<=X<=k2)=\t\t" + P(st.binomialBereichsWahrscheinlichkeit(n, k1, k2, l(s) / l(m))));
     e.zeichnenMoeglich = s <= 100;
     return e;
 }
@@ -455,7 +449,7 @@ TDiskretErgebnis negativBinomialAufgabe(TStochastikMethoden& st, const std::stri
     const long double d = st.negativeBinomialBereichsWahrscheinlichkeit(p, k1, k2, erfolge);
     const long double g = st.negativeBinomialBereichsWahrscheinlichkeit(p, 1, k1 - 1, erfolge);
     e.bereich = P(d);
-    e.groesser = P(rest(d, g));
+    e.groesser = P(st.negativeBinomialOberhalb(p, k2, erfolge));
     e.kleiner = P(g);
     const long double t = l(erfolge);
     e.memo.push_back("Erwartungswert:\t\t" + floatToDezimalStr(t / p));
@@ -506,7 +500,8 @@ TDiskretErgebnis poissonAufgabe(TStochastikMethoden& st, const std::string& erwa
     const long double a = st.poissonBereichsWahrscheinlichkeit(mue, k1, k2);
     const long double c = k1 < 1 ? 0 : st.poissonBereichsWahrscheinlichkeit(mue, 0, k1 - 1);
     e.bereich = P(a);
-    e.groesser = P(rest(a, c));
+    // The terms above k2 until they no longer count.
+    e.groesser = P(st.poissonBereichsWahrscheinlichkeit(mue, k2 + 1, std::numeric_limits<int>::max()));
     e.kleiner = P(c);
     const long double sigma = std::sqrt(mue);
     e.memo.push_back("Erwartungswert:\t\t" + floatToDezimalStr(mue));
@@ -527,9 +522,9 @@ TDiskretErgebnis poissonAufgabe(TStochastikMethoden& st, const std::string& erwa
     e.memo.emplace_back();
     e.memo.push_back("Annäherung durch die Normalverteilung - (hinreichend genau, falls der Erwartungswert größer als 9 ist):");
     e.memo.push_back("Ohne Stetigkeitskorrektur:");
-    e.memo.push_back("p(k1<=X<=k2)=" + P(st.glockenKurvenInhalt(mue, sigma, l(k1), l(k2))));
+    e.memo.push_back("P(k1<=X<=k2)=" + P(st.glockenKurvenInhalt(mue, sigma, l(k1), l(k2))));
     e.memo.push_back("Mit Stetigkeitskorrektur:");
-    e.memo.push_back("p(k1<=X<=k2)=" + P(st.glockenKurvenInhalt(mue, sigma, l(k1) - 0.5L, l(k2) + 0.5L)));
+    e.memo.push_back("P(k1<=X<=k2)=" + P(st.glockenKurvenInhalt(mue, sigma, l(k1) - 0.5L, l(k2) + 0.5L)));
     e.zeichnenMoeglich = true;
     return e;
 }
@@ -584,7 +579,7 @@ TDiskretErgebnis vollstaendigAufgabe(TStochastikMethoden& st, bool nurErwartung,
     const long double b = st.vollstaendigeSerieBereichsWahrscheinlichkeit(typ, n, t, k1, k2);
     const long double d = st.vollstaendigeSerieBereichsWahrscheinlichkeit(typ, n, t, 1, k1 - 1);
     e.bereich = P(b);
-    e.groesser = P(rest(b, d));
+    e.groesser = P(st.vollstaendigeSerieOberhalb(typ, n, t, k2));
     e.kleiner = P(d);
     e.memo.push_back("Erwartungswert:\t\t" + floatToDezimalStr(st.erwartungswertVollstaendigeSerie(typ, n, t)));
     e.zeichnenMoeglich = true;

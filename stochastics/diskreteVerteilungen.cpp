@@ -570,7 +570,7 @@ long double TStochastikMethoden::poissonBereichsWahrscheinlichkeit(long double m
         return 0;
     long double t = std::exp(-mue);
     long double summe = k1 <= 0 ? t : 0;
-    for (int j = 1; j <= k2; ++j) {
+    for (int j = 1; j <= k2 && j < INT_MAX; ++j) {
         t = t * mue / l(j);
         if (j >= k1) {
             summe += t;
@@ -641,6 +641,20 @@ long double TStochastikMethoden::negativeBinomialVerteilung(long double p, long 
         c = c * (k - l(j)) / l(j + 1);
     }
     return unter >= 1 ? 0 : 1 - unter;
+}
+
+long double TStochastikMethoden::negativeBinomialOberhalb(long double p, int k, int erfolge) const
+{
+    // X > k means fewer than erfolge successes in the first k trials.
+    if (k < erfolge)
+        return 1;
+    long double summe = 0;
+    long double c = 1; // C(k, j)
+    for (int j = 0; j < erfolge; ++j) {
+        summe += c * std::pow(p, l(j)) * std::pow(1 - p, l(k - j));
+        c = c * l(k - j) / l(j + 1);
+    }
+    return std::min(summe, 1.0L);
 }
 
 int TStochastikMethoden::negativBinomialInvers(long double p, long double w, int erfolge) const
@@ -776,6 +790,28 @@ std::unique_ptr<TListe> TStochastikMethoden::alleVollstaendigeSerieWahrscheinlic
         a = mal(a, m);
     }
     return liste;
+}
+
+long double TStochastikMethoden::vollstaendigeSerieOberhalb(TVollstaendigeSerie typ, int n, int t,
+                                                            int k) const
+{
+    // The chain starts in state 0 (state t when a part is to be completed);
+    // X > k while it has not reached state t (the part) or state n (the
+    // others) after k trials.
+    if (!serieMoeglich(typ, n, t) || (typ == TVollstaendigeSerie::serieTeil && t < 1))
+        return 0;
+    if (k < 0)
+        return 1;
+    const bool teil = typ == TVollstaendigeSerie::serieTeil;
+    const auto c = static_cast<std::size_t>(typ == TVollstaendigeSerie::serieKomplettierung ? t : 0);
+    const auto ziel = static_cast<std::size_t>(teil ? t : n);
+    const TStochastikMatrix a = potenz(erzeuGeMatrixVollstaendigeSerie(n), k);
+    if (a.size() <= ziel)
+        return 0;
+    long double summe = 0;
+    for (std::size_t i = 0; i < ziel; ++i)
+        summe += a[i][c];
+    return std::min(summe, 1.0L);
 }
 
 int TStochastikMethoden::vollstaendigeSerieInvers(int n, long double w) const

@@ -188,7 +188,7 @@ TMittelwertTestErgebnis normalTestAufgabe(TStochastikMethoden& st, S seite, cons
         break;
     case S::rechts:
         st.bis = st.integralGrenzeGlockenKurve(E, S0, 1 - alpha);
-        t.bereiche.bereich2 = "Annahmebereich: [ -unendlich ; " + g(st.bis) + "]";
+        t.bereiche.bereich2 = "Annahmebereich: ]-unendlich ; " + g(st.bis) + "]";
         t.bereiche.bereich1 = "Ablehnungsbereich: x > " + g(st.bis);
         t.bereiche.fehlerArt1 = d(0.5L - st.glockenKurvenInhalt(E, S0, E, st.bis));
         abgelehnt = M > st.bis;

@@ -141,6 +141,9 @@ public:
                                                           int erfolge) const;
     // P(X <= k), from the binomial distribution of the first k trials.
     long double negativeBinomialVerteilung(long double p, long double k, int erfolge) const;
+    // P(X > k): fewer than erfolge successes in the first k trials, summed
+    // term by term (not 1 minus P(X <= k)).
+    long double negativeBinomialOberhalb(long double p, int k, int erfolge) const;
     // The largest k with P(X <= k) <= w; the walk goes at most
     // negativBinomialInversGrenze trials beyond erfolge.
     int negativBinomialInvers(long double p, long double w, int erfolge) const;
@@ -158,6 +161,9 @@ public:
     std::unique_ptr<TListe> alleVollstaendigeSerieWahrscheinlichkeiten(TVollstaendigeSerie typ, int n,
                                                                       int t, int k1, int k2) const;
     int vollstaendigeSerieInvers(int n, long double w) const;
+    // P(X > k): the probability of the states not yet reached after k
+    // trials, summed (not 1 minus P(X <= k)).
+    long double vollstaendigeSerieOberhalb(TVollstaendigeSerie typ, int n, int t, int k) const;
 
     // ---- normal distribution ----
     // The area under the density of N(erwartung; standard) between von and

@@ -552,7 +552,7 @@ void TSolveTermTree::loeseQuadratischMitSubstitution(const TBinTreeNode* t,
         const auto [r1, r2] = nullstellenPq(m, std::sqrt(D), c / a);
         zeile("Da die Diskriminante positiv ist, hat die quadratische Gleichung zwei Lösungen: " +
               z + "=" + zahlText(r1) + " und " + z + "=" + zahlText(r2));
-        zeile("Rücksubstitution mit der 1.Lösung: " + Xt + "=" + zahlText(r1));
+        zeile("Rücksubstitution mit der 1. Lösung: " + Xt + "=" + zahlText(r1));
         {
             TBinTreeNode* u = knotenBauen(teilbaumKopie(X), "-", extendKnoten(r1));
             zeile("bzw. " + text(u) + "=0");
@@ -560,7 +560,7 @@ void TSolveTermTree::loeseQuadratischMitSubstitution(const TBinTreeNode* t,
         }
         ruecksubstitution(X, r1);
         resetError();
-        zeile("Rücksubstitution mit der 2.Lösung: " + Xt + "=" + zahlText(r2));
+        zeile("Rücksubstitution mit der 2. Lösung: " + Xt + "=" + zahlText(r2));
         ruecksubstitution(X, r2);
         break;
     }

@@ -73,7 +73,7 @@ void TAlgebraTab::aufbauen()
                                              QStringLiteral("Term/Gleichung/Ungleichung öffnen"));
     BitBtnAlgebraBerechne = tabKnopf("BitBtnAlgebraBerechne", QStringLiteral("Berechne"));
     BitBtnAlgebraZeichne = tabKnopf("BitBtnAlgebraZeichne", QStringLiteral("Berechne-Zeichne"));
-    BitBtnAlgebraZeichne->setToolTip(QStringLiteral("Neuberechnen und zeichnen"));
+    BitBtnAlgebraZeichne->setToolTip(QStringLiteral("Neu berechnen und zeichnen"));
     BitBtnAlgebraLoesungsweg = tabKnopf("BitBtnAlgebraLoesungsweg", QStringLiteral("Lösungsweg"));
     BitBtnAlgebraDemo = tabKnopf("BitBtnAlgebraDemo", QStringLiteral("Demonstration"));
 

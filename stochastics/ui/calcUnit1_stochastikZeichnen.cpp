@@ -143,7 +143,7 @@ void TCalculator1Stochastik::zeichneHypergeometrischInvers(TStochastikTab& tab, 
     st.hypergeometrischN = n;
     st.hypergeometrischS = s;
     st.bereichsWr = w;
-    gruppeZeigen(f.GroupBoxHypergeometrisch, "Inverse Hypergeometrische Verteilung");
+    gruppeZeigen(f.GroupBoxHypergeometrisch, "Inverse hypergeometrische Verteilung");
     f.LabeledEditHyperBereichWr->editLabel()->setText(QStringLiteral("Bereich"));
     hypergeometrischRegler(f, m, n, s);
     zeigen({f.LabeledEditHypergeometrischInversBereichsWr, f.ScrollBarHyperGeometrischInversBereichsWr});
@@ -196,7 +196,7 @@ void TCalculator1Stochastik::zeichneGeometrischInvers(TStochastikTab& tab, TForm
     const long double w = zahl(tab.LabeledEditGeoNegInvers);
     st.wahrscheinlichkeit = p;
     st.bereichsWr = w;
-    gruppeZeigen(f.GroupBoxDiskretInvers, "Inverse Geometrische Verteilung");
+    gruppeZeigen(f.GroupBoxDiskretInvers, "Inverse geometrische Verteilung");
     diskretInversRegler(f, p, w, true);
     f.GroupBoxGroessteWr->setVisible(true);
     f.radioButtonGroessteWr(p);
@@ -222,7 +222,7 @@ void TCalculator1Stochastik::zeichneNegativBinomialInvers(TStochastikTab& tab, T
     const long double w = zahl(tab.LabeledEditGeoNegInvers);
     st.wahrscheinlichkeit = p;
     st.bereichsWr = w;
-    gruppeZeigen(f.GroupBoxDiskretInvers, "Inverse Negative Binomial-Verteilung");
+    gruppeZeigen(f.GroupBoxDiskretInvers, "Inverse negative Binomialverteilung");
     diskretInversZahl(f, "Anzahl der Erfolge 1 bis 10", 1, 10, st.negBinomialErfolge);
     diskretInversRegler(f, p, w, true);
     f.GroupBoxGroessteWr->setVisible(true);

@@ -74,7 +74,7 @@ void TStatistikTab::aufbauen()
     LabelStatistikMenue = aufgabenLabel();
     BitBtnStatistikBerechne = tabKnopf("BitBtnStatistikBerechne", QStringLiteral("Berechne"));
     BitBtnStatistikZeichne = tabKnopf("BitBtnStatistikZeichne", QStringLiteral("Berechne-Zeichne"));
-    BitBtnStatistikZeichne->setToolTip(QStringLiteral("Neuberechnen und zeichnen"));
+    BitBtnStatistikZeichne->setToolTip(QStringLiteral("Neu berechnen und zeichnen"));
     BitBtnStatistikLoesungsweg = tabKnopf("BitBtnStatistikLoesungsweg", QStringLiteral("Lösungsweg"));
     BitBtnStatistikDemo = tabKnopf("BitBtnStatistikDemo", QStringLiteral("Demonstration"));
 

@@ -425,7 +425,7 @@ void TStatistikTab::BitBtnStatistikDemoClick()
     umgebung.menueEnable(true, true);
     BitBtnStatistikDemo->setText(QStringLiteral("Demonstration"));
     BitBtnStatistikZeichne->setText(QStringLiteral("Berechne-Zeichne"));
-    BitBtnStatistikZeichne->setToolTip(QStringLiteral("Neuberechnen und zeichnen"));
+    BitBtnStatistikZeichne->setToolTip(QStringLiteral("Neu berechnen und zeichnen"));
 }
 
 void TStatistikTab::datenZellenLeeren(TStringGrid* g)

@@ -138,7 +138,7 @@ void TStatistikTab::BitBtnStatistikZeichneClick()
         BitBtnStatistikDemo->setEnabled(false);
         if (chiTestAufgabe(a) || a == B::berechneTestAufNormalverteilungGraphisch) {
             BitBtnStatistikZeichne->setText(QStringLiteral("Berechne-Zeichne"));
-            BitBtnStatistikZeichne->setToolTip(QStringLiteral("Neuberechnen und zeichnen"));
+            BitBtnStatistikZeichne->setToolTip(QStringLiteral("Neu berechnen und zeichnen"));
             BitBtnStatistikDemo->setText(QStringLiteral("Demonstration"));
             umgebung.menueEnable(true, true);
             tabellenButtonsAktivieren(true);

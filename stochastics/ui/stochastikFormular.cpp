@@ -380,7 +380,7 @@ void TFormStochastik::gruppenAufbauen()
     abschliessen(g);
 
     g = GroupBoxDiskretInvers =
-        gruppe(this, "GroupBoxDiskretInvers", QStringLiteral("Inverse Geometrische Verteilung"), 40, 420);
+        gruppe(this, "GroupBoxDiskretInvers", QStringLiteral("Inverse geometrische Verteilung"), 40, 420);
     EditDiskretInvers = zeile(g, "EditDiskretInvers");
     LabelDiskretInvers = label(g, "LabelDiskretInvers", QStringLiteral("Anzahl der Ausfälle 2 bis 20"));
     SpinEditDiskretInvers = spin(g, "SpinEditDiskretInvers", 2, 20, 2);

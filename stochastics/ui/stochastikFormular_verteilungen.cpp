@@ -187,7 +187,7 @@ void TFormStochastik::zeichneUndBerechneNegativBinomial()
     const long double a = st->negativeBinomialBereichsWahrscheinlichkeit(p, k1, k2, r);
     const long double b = st->negativeBinomialBereichsWahrscheinlichkeit(p, 1, k1 - 1, r);
     EditGeoNegK->setText(q(bereichsText(k1, k2) + F(a)));
-    EditGeoNegGroesserK->setText(q("P(X>" + ganz(k2) + ")=" + F(1 - a - b)));
+    EditGeoNegGroesserK->setText(q("P(X>" + ganz(k2) + ")=" + F(st->negativeBinomialOberhalb(p, k2, r))));
     EditGeoNegKleinerK->setText(q("P(X<" + ganz(k1) + ")=" + F(b)));
 }
 
@@ -226,7 +226,7 @@ void TFormStochastik::zeichneUndBerechneVollstaendig()
     const long double a = st->vollstaendigeSerieBereichsWahrscheinlichkeit(typ, n, t, k1, k2);
     const long double b = st->vollstaendigeSerieBereichsWahrscheinlichkeit(typ, n, t, 1, k1 - 1);
     EditVollstaendigK->setText(q(bereichsText(k1, k2) + F(a)));
-    EditVollstaendigGroesserK->setText(q("P(X>" + ganz(k2) + ")=" + F(1 - a - b)));
+    EditVollstaendigGroesserK->setText(q("P(X>" + ganz(k2) + ")=" + F(st->vollstaendigeSerieOberhalb(typ, n, t, k2))));
     EditVollstaendigKleinerK->setText(q("P(X<" + ganz(k1) + ")=" + F(b)));
 }
 

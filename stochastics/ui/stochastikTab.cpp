@@ -93,10 +93,10 @@ void TStochastikTab::menueFuellen(QMenu* menue)
          B::berechneBinomialInvers,
          QStringLiteral("Berechnung der inversen Binomialverteilung: P(X<=k) <= Wahrscheinlichkeit") + zeichnungBis500 + zahl(500)},
         {HypergeometrischeVerteilung, "HypergeometrischeVerteilung", QStringLiteral("Hypergeometrische Verteilung"),
-         B::berechneHyperGeometrisch, QStringLiteral("Berechnungen zur Hypergeometrischen Verteilung - Zeichnung nur für s<=100")},
+         B::berechneHyperGeometrisch, QStringLiteral("Berechnungen zur hypergeometrischen Verteilung - Zeichnung nur für s<=100")},
         {HypergeometrischeVerteilunginvers, "HypergeometrischeVerteilunginvers",
          QStringLiteral("Hypergeometrische Verteilung invers"), B::berechneHypergeometrischInvers,
-         QStringLiteral("Berechnung der inversen Hypergeometrischen Verteilung: P(X<=k) <= Wahrscheinlichkeit - Zeichnung nur für s<=100")},
+         QStringLiteral("Berechnung der inversen hypergeometrischen Verteilung: P(X<=k) <= Wahrscheinlichkeit - Zeichnung nur für s<=100")},
         {GeometrischeVerteilung, "GeometrischeVerteilung", QStringLiteral("Geometrische Verteilung"), B::berechneGeometrisch,
          QStringLiteral("Berechnungen zur geometrischen Verteilung")},
         {GeometrischeVerteilunginvers, "GeometrischeVerteilunginvers", QStringLiteral("Geometrische Verteilung invers"),
@@ -106,7 +106,7 @@ void TStochastikTab::menueFuellen(QMenu* menue)
          B::berechneNegativBinomial, QStringLiteral("Berechnungen zur negativen Binomialverteilung")},
         {NegativeBinomialverteilunginvers, "NegativeBinomialverteilunginvers",
          QStringLiteral("Negative Binomialverteilung invers"), B::berechneNegativBinomialInvers,
-         QStringLiteral("Berechnungen zur negativen Binomialverteilung")},
+         QStringLiteral("Berechnungen zur inversen negativen Binomialverteilung")},
         {VollstaendigeSerie, "VollstaendigeSerie", QStringLiteral("Vollständige Serie"), B::berechneVollstaendig,
          QStringLiteral("Berechnungen zur vollständigen Serie")},
         {VollstaendigeSerieInvers, "VollstaendigeSerieInvers", QStringLiteral("Vollständige Serie invers"),
@@ -269,8 +269,8 @@ void TStochastikTab::aktivierenStochastik()
         zeigen({GroupBoxHypergeometrisch, PanelHypergeometrisch, GroupBoxDiskretErgebnis});
         break;
     case B::berechneHypergeometrischInvers:
-        GroupBoxHypergeometrisch->setTitle(QStringLiteral("Inverse Hypergeometrische Verteilung"));
-        GroupBoxInversErgebnis->setTitle(QStringLiteral("Inverse Hypergeometrische Verteilung Ergebnis"));
+        GroupBoxHypergeometrisch->setTitle(QStringLiteral("Inverse hypergeometrische Verteilung"));
+        GroupBoxInversErgebnis->setTitle(QStringLiteral("Inverse hypergeometrische Verteilung Ergebnis"));
         zeigen({GroupBoxHypergeometrisch, LabeledEditHypergeometrischInvers, ScrollBarHyperGeometrischInvers,
                 GroupBoxInversErgebnis});
         break;
@@ -286,13 +286,13 @@ void TStochastikTab::aktivierenStochastik()
                                 "Standardabweichung von X: sqrt((1-p)/p^2)"});
         break;
     case B::berechneGeometrischInvers:
-        GroupBoxGeoNeg->setTitle(QStringLiteral("Inverse Geometrischen Verteilung"));
-        GroupBoxInversErgebnis->setTitle(QStringLiteral("Inverse Geometrische Verteilung Ergebnis"));
+        GroupBoxGeoNeg->setTitle(QStringLiteral("Inverse geometrische Verteilung"));
+        GroupBoxInversErgebnis->setTitle(QStringLiteral("Inverse geometrische Verteilung Ergebnis"));
         zeigen({GroupBoxGeoNeg, LabeledEditGeoNegInvers, ScrollBarGeoNegInvers, GroupBoxInversErgebnis});
         break;
     case B::berechneNegativBinomial:
-        GroupBoxGeoNeg->setTitle(QStringLiteral("Negative Binomial-Verteilung"));
-        GroupBoxDiskretErgebnis->setTitle(QStringLiteral("Negative Binomial-Verteilung Ergebnis"));
+        GroupBoxGeoNeg->setTitle(QStringLiteral("Negative Binomialverteilung"));
+        GroupBoxDiskretErgebnis->setTitle(QStringLiteral("Negative Binomialverteilung Ergebnis"));
         zeigen({GroupBoxGeoNeg, PanelGeoNeg, SpinEditGeoNegErfolge, LabelGeoNegErfolge, MemoGeoNeg,
                 GroupBoxDiskretErgebnis});
         memoSetzen(MemoGeoNeg, {"Ein Versuch mit der Trefferwahrscheinlichkeit p wird solange durchgeführt, bis",
@@ -303,8 +303,8 @@ void TStochastikTab::aktivierenStochastik()
                                 "Standardabweichung von X: sqrt(t*(1-p)/p^2)"});
         break;
     case B::berechneNegativBinomialInvers:
-        GroupBoxGeoNeg->setTitle(QStringLiteral("Inverse Negative Binomial-Verteilung"));
-        GroupBoxInversErgebnis->setTitle(QStringLiteral("Inverse Negative Binomial-Verteilung Ergebnis"));
+        GroupBoxGeoNeg->setTitle(QStringLiteral("Inverse negative Binomialverteilung"));
+        GroupBoxInversErgebnis->setTitle(QStringLiteral("Inverse negative Binomialverteilung Ergebnis"));
         zeigen({GroupBoxGeoNeg, LabeledEditGeoNegInvers, ScrollBarGeoNegInvers, SpinEditGeoNegErfolge,
                 LabelGeoNegErfolge, GroupBoxInversErgebnis});
         break;
@@ -329,13 +329,13 @@ void TStochastikTab::aktivierenStochastik()
         RadioButtonVollstaendigErwartungClick();
         break;
     case B::berechnePoisson:
-        GroupBoxDiskretErgebnis->setTitle(QStringLiteral("Poissonverteilung Ergebnis"));
+        GroupBoxDiskretErgebnis->setTitle(QStringLiteral("Poisson-Verteilung Ergebnis"));
         zeigen({GroupBoxPoisson, GroupBoxDiskretErgebnis});
         break;
     case B::berechnePoissonInvers:
-        GroupBoxStetigInvers->setTitle(QStringLiteral("Inverse Poissonverteilung"));
+        GroupBoxStetigInvers->setTitle(QStringLiteral("Inverse Poisson-Verteilung"));
         LabeledEditInversErwartungswert->editLabel()->setText(QStringLiteral("0< Erwartungswert E <=50"));
-        GroupBoxInversErgebnis->setTitle(QStringLiteral("Inverse Poissonverteilung Ergebnis"));
+        GroupBoxInversErgebnis->setTitle(QStringLiteral("Inverse Poisson-Verteilung Ergebnis"));
         zeigen({GroupBoxStetigInvers, GroupBoxInversErgebnis});
         break;
     case B::berechneKombinatorik:

@@ -47,7 +47,7 @@ void TStochastikTab::aufbauen()
     LabelStochastikMenue = aufgabenLabel();
     BitBtnStochastikBerechne = tabKnopf("BitBtnStochastikBerechne", QStringLiteral("Berechne"));
     BitBtnStochastikZeichne = tabKnopf("BitBtnStochastikZeichne", QStringLiteral("Berechne-Zeichne"));
-    BitBtnStochastikZeichne->setToolTip(QStringLiteral("Neuberechnen und zeichnen"));
+    BitBtnStochastikZeichne->setToolTip(QStringLiteral("Neu berechnen und zeichnen"));
     BitBtnStochastikLoesungsweg = tabKnopf("BitBtnStochastikLoesungsweg", QStringLiteral("Lösungsweg"));
     BitBtnStochastikdemo = tabKnopf("BitBtnStochastikdemo", QStringLiteral("Demonstration"));
 

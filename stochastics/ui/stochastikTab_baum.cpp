@@ -355,7 +355,7 @@ void TStochastikTab::baumZeichnen()
     BitBtnStochastikBerechne->setEnabled(true);
     BitBtnStochastikZeichne->setEnabled(true);
     BitBtnStochastikZeichne->setText(QStringLiteral("Berechne-Zeichne"));
-    BitBtnStochastikZeichne->setToolTip(QStringLiteral("Neuberechnen und zeichnen"));
+    BitBtnStochastikZeichne->setToolTip(QStringLiteral("Neu berechnen und zeichnen"));
     BitBtnStochastikdemo->setText(QStringLiteral("Demonstration"));
     BitBtnStochastikdemo->setEnabled(true);
     umgebung.menueEnable(true, true);

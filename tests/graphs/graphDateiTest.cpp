@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +22,9 @@ namespace test_graphDateiTest {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+
+const std::string beschaedigt = "Die Datei ist beschädigt";
+const std::string keinGraph = "Die Datei ist beschädigt oder enthält keinen Baum bzw. Übergangsgraphen";
 
 Bytes text(const std::string& s)
 {
@@ -34,6 +39,35 @@ Bytes operator+(Bytes a, const Bytes& b)
     return a;
 }
 
+// A float value as the file holds it: tag 5 and the 80-bit extended value.
+Bytes gleitzahl(long double x)
+{
+    Bytes b{5};
+    const auto* p = reinterpret_cast<const std::uint8_t*>(&x);
+    b.insert(b.end(), p, p + 10);
+    return b;
+}
+
+// Every occurrence of alt replaced by neu.
+Bytes ersetzt(Bytes b, const Bytes& alt, const Bytes& neu)
+{
+    for (auto i = std::search(b.begin(), b.end(), alt.begin(), alt.end()); i != b.end();
+         i = std::search(b.begin(), b.end(), alt.begin(), alt.end())) {
+        i = b.erase(i, i + static_cast<long>(alt.size()));
+        b.insert(i, neu.begin(), neu.end());
+    }
+    return b;
+}
+
+// Texts of the value stream itself, which say nothing to a teacher.
+bool technisch(const std::string& text)
+{
+    for (const char* t : {"Stream", "Eigenschaftswert", "Klasse", "TGraph", "TEuklid", "TConnected", "TReal"})
+        if (text.find(t) != std::string::npos)
+            return true;
+    return false;
+}
+
 class GraphDateiTest : public ZeichenGraphTest {
 protected:
     static void SetUpTestSuite()
@@ -42,6 +76,9 @@ protected:
         registriereBasisKlassen();
         registriereGraphKlassen();
     }
+    // A picture of the editor's size, for trees grown from its root place.
+    TImage gross{840, 723};
+
     static Bytes bytes(const TEuklidGraph& g)
     {
         TWriter w;
@@ -105,7 +142,7 @@ TEST_F(GraphDateiTest, RandomGraphsSaveAndOpenAlike)
     const std::string datei = ordner.filePath("graph.gph").toStdString();
     RandomSeed(75);
     for (int runde = 0; runde < 8; ++runde) {
-        TStochastikGraph g{bild, geo};
+        TStochastikGraph g{gross, geo};
         g.ungerichtet = runde % 2 == 1;
         if (g.ungerichtet) {
             knoten(g, 20, 371, "Start");
@@ -121,7 +158,7 @@ TEST_F(GraphDateiTest, RandomGraphsSaveAndOpenAlike)
         g.geaendert = true;
         std::string fehler;
         ASSERT_TRUE(graphInDateiSpeichern(g, datei, fehler)) << fehler;
-        TStochastikGraph h{bild, geo};
+        TStochastikGraph h{gross, geo};
         knoten(h, 1, 1, "alt");
         h.geaendert = true;
         ASSERT_TRUE(graphAusDateiLesen(datei, h, fehler)) << fehler;
@@ -135,12 +172,12 @@ TEST_F(GraphDateiTest, RandomGraphsSaveAndOpenAlike)
 
 TEST_F(GraphDateiTest, DamagedTruncatedForeignAndEmptyFilesChangeNothing)
 {
-    TStochastikGraph g{bild, geo};
+    TStochastikGraph g{gross, geo};
     knoten(g, 20, 371, "Start");
     g.baumErstellen(2, 2, true, false, 0.4, 0, 0);
     const Bytes gut = bytes(g);
 
-    TStochastikGraph h{bild, geo};
+    TStochastikGraph h{gross, geo};
     knoten(h, 100, 100, "X");
     knoten(h, 200, 100, "Y");
     kante(h, {100, 100, "X"}, {200, 100, "Y"}, 0.5);
@@ -154,7 +191,7 @@ TEST_F(GraphDateiTest, DamagedTruncatedForeignAndEmptyFilesChangeNothing)
     for (std::size_t n = 0; n < gut.size(); ++n) {
         fehler.clear();
         EXPECT_FALSE(lesen(Bytes(gut.begin(), gut.begin() + static_cast<long>(n)), fehler)) << n;
-        EXPECT_FALSE(fehler.empty()) << n;
+        EXPECT_EQ(fehler, "Die Datei ist unvollständig oder beschädigt") << n;
     }
     EXPECT_EQ(inhalt(h), vorher);
     EXPECT_TRUE(h.geaendert);
@@ -166,14 +203,13 @@ TEST_F(GraphDateiTest, DamagedTruncatedForeignAndEmptyFilesChangeNothing)
     const Bytes einzelnesSurrogat{18, 1, 0, 0, 0, 0x00, 0xD8};
     const Bytes knotenDaten{2, 0x14, 3, 0x73, 0x01};
     const std::vector<std::pair<Bytes, std::string>> namen = {
-        {text("TEuklidGraphNo\xBE`\n\x81") + knotenDaten + text("Start"), "Ungültiger Eigenschaftswert"},
-        {text(std::string("TGraph\0\r\x1B[0m", 12)) + knotenDaten + text("Start"), "Ungültiger Eigenschaftswert"},
-        {ungueltigUtf8 + knotenDaten + text("Start"), "Ungültiger Eigenschaftswert"},
-        {einzelnesSurrogat + knotenDaten + text("Start"), "Ungültiger Eigenschaftswert"},
-        {text("TEuklidGraphNode") + knotenDaten + text("St\x1B[2Jart"), "Ungültiger Eigenschaftswert"},
-        {text("TEuklidGraphNode") + knotenDaten + Bytes{20, 3, 0, 0, 0, 'S', 0xC3, 't'}, "Ungültiger Eigenschaftswert"},
-        {text(std::string(200, 'N')) + knotenDaten + text("Start"),
-         "Klasse " + std::string(64, 'N') + "\xE2\x80\xA6 nicht gefunden"},
+        {text("TEuklidGraphNo\xBE`\n\x81") + knotenDaten + text("Start"), beschaedigt},
+        {text(std::string("TGraph\0\r\x1B[0m", 12)) + knotenDaten + text("Start"), beschaedigt},
+        {ungueltigUtf8 + knotenDaten + text("Start"), beschaedigt},
+        {einzelnesSurrogat + knotenDaten + text("Start"), beschaedigt},
+        {text("TEuklidGraphNode") + knotenDaten + text("St\x1B[2Jart"), beschaedigt},
+        {text("TEuklidGraphNode") + knotenDaten + Bytes{20, 3, 0, 0, 0, 'S', 0xC3, 't'}, beschaedigt},
+        {text(std::string(200, 'N')) + knotenDaten + text("Start"), keinGraph},
     };
     const auto einKnoten = [](const Bytes& knoten) { return Bytes{2, 1} + text("TGraphNode") + knoten + Bytes{2, 0}; };
     for (const auto& [knoten, meldung] : namen) {
@@ -183,7 +219,7 @@ TEST_F(GraphDateiTest, DamagedTruncatedForeignAndEmptyFilesChangeNothing)
     }
     EXPECT_EQ(inhalt(h), vorher);
     // The same file with a sound name is a graph.
-    TStochastikGraph gesund{bild, geo};
+    TStochastikGraph gesund{gross, geo};
     TReader r(einKnoten(text("TEuklidGraphNode") + knotenDaten + text("St\tart")));
     EXPECT_TRUE(graphLesen(r, gesund, fehler)) << fehler;
     EXPECT_EQ(inhalt(gesund), "St\tart(20/371);");
@@ -196,9 +232,9 @@ TEST_F(GraphDateiTest, DamagedTruncatedForeignAndEmptyFilesChangeNothing)
     TWriter w;
     fremd.saveNodes(w);
     EXPECT_FALSE(lesen(w.bytes(), fehler));
-    EXPECT_EQ(fehler, "Die Datei enthält keinen Baum bzw. Übergangsgraphen");
+    EXPECT_EQ(fehler, keinGraph);
     // An edge to a node the file does not hold.
-    TStochastikGraph loch{bild, geo};
+    TStochastikGraph loch{gross, geo};
     knoten(loch, 20, 371, "Start");
     knoten(loch, 180, 231, "A");
     kante(loch, {20, 371, "Start"}, {180, 231, "A"}, 1);
@@ -207,6 +243,7 @@ TEST_F(GraphDateiTest, DamagedTruncatedForeignAndEmptyFilesChangeNothing)
     loch.deleteSingleNode(&a);
     EXPECT_EQ(loch.count(), 1);
     EXPECT_FALSE(lesen(bytes(loch), fehler));
+    EXPECT_EQ(fehler, "Eine Kante des Knotens Start führt zu keinem Knoten der Datei");
     EXPECT_EQ(inhalt(h), vorher);
 
     EXPECT_TRUE(lesen(gut, fehler));
@@ -214,6 +251,173 @@ TEST_F(GraphDateiTest, DamagedTruncatedForeignAndEmptyFilesChangeNothing)
     EXPECT_FALSE(graphAusDateiLesen("/nicht/vorhanden.gph", h, fehler));
     EXPECT_FALSE(fehler.empty());
     EXPECT_EQ(inhalt(h), inhalt(g));
+}
+
+
+// A value that no tree or graph of the editor can carry is refused with
+// what is wrong and where; the graph drawn before stays.
+TEST_F(GraphDateiTest, ValuesThatDoNotFitAreNamed)
+{
+    TStochastikGraph baum{bild, geo};
+    knoten(baum, 20, 200, "Start");
+    knoten(baum, 180, 120, "A");
+    knoten(baum, 180, 280, "B");
+    kante(baum, {20, 200, "Start"}, {180, 120, "A"}, 0.375);
+    kante(baum, {20, 200, "Start"}, {180, 280, "B"}, 0.625);
+    const Bytes gut = bytes(baum);
+    const Bytes p = gleitzahl(0.375L);
+    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    const long double unendlich = std::numeric_limits<long double>::infinity();
+    const std::string start = "Die Wahrscheinlichkeit der Kante zwischen Start und A ist ";
+
+    // The directed graph X -> Y -> Y of the same places.
+    TStochastikGraph graph{bild, geo};
+    graph.ungerichtet = false;
+    knoten(graph, 300, 100, "X");
+    knoten(graph, 301, 100, "Y");
+    kante(graph, {300, 100, "X"}, {301, 100, "Y"}, 2.5);
+    kante(graph, {301, 100, "Y"}, {301, 100, "Y"}, 0.5);
+    const Bytes g = bytes(graph);
+
+    // A "tree" written by a directed graph: each edge at one end only.
+    TStochastikGraph einseitig{bild, geo};
+    einseitig.ungerichtet = false;
+    knoten(einseitig, 20, 200, "Start");
+    knoten(einseitig, 180, 120, "A");
+    kante(einseitig, {20, 200, "Start"}, {180, 120, "A"}, 0.5);
+    TStochastikGraph schleife{bild, geo};
+    schleife.ungerichtet = false;
+    knoten(schleife, 20, 200, "Start");
+    kante(schleife, {20, 200, "Start"}, {20, 200, "Start"}, 0.5);
+    const Bytes hin = bytes(einseitig);
+    kante(einseitig, {180, 120, "A"}, {20, 200, "Start"}, 0.25);
+
+    const std::vector<std::pair<Bytes, std::string>> faelle = {
+        {ersetzt(gut, p, gleitzahl(nan)), start + "keine Zahl"},
+        {ersetzt(gut, p, gleitzahl(unendlich)), start + "keine Zahl"},
+        {ersetzt(gut, p, gleitzahl(-unendlich)), start + "keine Zahl"},
+        {ersetzt(gut, p, gleitzahl(1e4932L)), start + "keine Zahl"},
+        {ersetzt(gut, p, gleitzahl(-1)), start + "-1 - eine Wahrscheinlichkeit muss eine Zahl von 0 bis 1 sein"},
+        {ersetzt(gut, p, gleitzahl(2)), start + "2 - eine Wahrscheinlichkeit muss eine Zahl von 0 bis 1 sein"},
+        {ersetzt(gut, p, gleitzahl(1.0000001L)),
+         start + "1,0000001 - eine Wahrscheinlichkeit muss eine Zahl von 0 bis 1 sein"},
+        // The value is no number object at all.
+        {ersetzt(gut, text("TReal") + p, text("TString") + text("0,375")), start + "keine Zahl"},
+        // One end changed only.
+        {ersetzt(gut, Bytes{2, 1} + text("TConnectedNode") + text("TEuklidGraphNode") + Bytes{2, 20, 3, 200, 0} +
+                          text("Start") + text("TReal") + p,
+                      Bytes{2, 1} + text("TConnectedNode") + text("TEuklidGraphNode") + Bytes{2, 20, 3, 200, 0} +
+                          text("Start") + text("TReal") + gleitzahl(0.5L)),
+         "Die Kante zwischen Start und A hat bei ihren beiden Knoten verschiedene Wahrscheinlichkeiten"},
+        {hin, "Die Kante zwischen Start und A ist nur bei einem ihrer Knoten eingetragen"},
+        {bytes(einseitig), "Die Kante zwischen Start und A hat bei ihren beiden Knoten verschiedene Wahrscheinlichkeiten"},
+        {bytes(schleife), "Eine Kante von Start zu sich selbst gehört nicht in einen Baum"},
+        // Places: off the drawing, two nodes at one place.
+        {ersetzt(gut, Bytes{3, 200, 0} + text("Start"), Bytes{3, 0xF4, 0x01} + text("Start")),
+         "Der Knoten Start liegt außerhalb der Zeichenfläche"},
+        {ersetzt(gut, Bytes{2, 20, 3, 200, 0}, Bytes{2, 20, 4, 0, 0, 0, 0x80}),
+         "Der Knoten Start liegt außerhalb der Zeichenfläche"},
+        {ersetzt(g, Bytes{3, 0x2D, 0x01}, Bytes{3, 0x2C, 0x01}), "Die Knoten X und Y liegen an derselben Stelle"},
+        // A neighbour named otherwise than its node; a node named twice.
+        {ersetzt(gut, Bytes{2, 0x78} + text("A") + text("TReal"), Bytes{2, 0x78} + text("C") + text("TReal")),
+         "Der Knoten A heißt bei einer Kante der Datei C"},
+        // A transition graph: numbers of at least 0 (2,5 is one).
+        {ersetzt(g, gleitzahl(2.5L), gleitzahl(-2.5L)),
+         "Die Übergangszahl der Kante von X nach Y ist -2,5 - sie muss eine nicht negative Zahl sein"},
+        {ersetzt(g, gleitzahl(0.5L), gleitzahl(nan)), "Die Übergangszahl der Kante von Y nach Y ist keine Zahl"},
+        // Bytes after the last node.
+        {gut + Bytes{2, 0}, "Die Datei ist beschädigt"},
+    };
+    TStochastikGraph h{bild, geo};
+    knoten(h, 100, 100, "X");
+    h.geaendert = true;
+    for (const auto& [datei, meldung] : faelle) {
+        SCOPED_TRACE(meldung);
+        std::string fehler;
+        TReader r(datei);
+        EXPECT_FALSE(graphLesen(r, h, fehler));
+        EXPECT_EQ(fehler, meldung);
+        EXPECT_EQ(inhalt(h), "X(100/100);");
+        EXPECT_TRUE(h.geaendert);
+    }
+    // The sound files themselves are graphs, a transition number above 1
+    // and a loop included.
+    for (const Bytes* datei : {&gut, &g}) {
+        std::string fehler;
+        TReader r(*datei);
+        EXPECT_TRUE(graphLesen(r, h, fehler)) << fehler;
+    }
+    EXPECT_EQ(inhalt(h), inhalt(graph));
+}
+
+// Bit flips and cuts at random places of a saved tree and a saved
+// transition graph: a file is either refused in words a teacher reads,
+// with the graph as it was, or read as a graph whose every value fits.
+TEST_F(GraphDateiTest, FlippedBitsAndCutFilesAreRefusedOrSound)
+{
+    TStochastikGraph baum{gross, geo};
+    knoten(baum, 20, 371, "Start");
+    baum.baumErstellen(3, 2, true, false, 0.2, 0.3, 0);
+    TStochastikGraph graph{gross, geo};
+    graph.ungerichtet = false;
+    knoten(graph, 100, 100, "A");
+    knoten(graph, 300, 100, "B");
+    knoten(graph, 200, 300, "C");
+    kante(graph, {100, 100, "A"}, {300, 100, "B"}, 0.25);
+    kante(graph, {100, 100, "A"}, {100, 100, "A"}, 0.75);
+    kante(graph, {300, 100, "B"}, {200, 300, "C"}, 1);
+    kante(graph, {200, 300, "C"}, {100, 100, "A"}, 3);
+
+    RandomSeed(108);
+    int abgelehnt = 0;
+    for (TStochastikGraph* quelle : {&baum, &graph}) {
+        const Bytes gut = bytes(*quelle);
+        {
+            TStochastikGraph h{gross, geo};
+            std::string fehler;
+            TReader r(gut);
+            ASSERT_TRUE(graphLesen(r, h, fehler)) << fehler;
+        }
+        for (int runde = 0; runde < 1500; ++runde) {
+            Bytes b = gut;
+            if (runde % 5 == 4) {
+                b.resize(static_cast<std::size_t>(Random(static_cast<int>(gut.size()))));
+            } else {
+                const auto stelle = static_cast<std::size_t>(Random(static_cast<int>(b.size())));
+                b[stelle] = static_cast<std::uint8_t>(b[stelle] ^ (1u << Random(8)));
+            }
+            TStochastikGraph h{gross, geo};
+            knoten(h, 50, 50, "alt");
+            h.geaendert = true;
+            std::string fehler;
+            TReader r(b);
+            SCOPED_TRACE(runde);
+            if (!graphLesen(r, h, fehler)) {
+                ++abgelehnt;
+                EXPECT_FALSE(fehler.empty());
+                EXPECT_FALSE(technisch(fehler)) << fehler;
+                EXPECT_EQ(inhalt(h), "alt(50/50);");
+                EXPECT_TRUE(h.geaendert);
+                continue;
+            }
+            // Read: every node on the drawing, every value a number that
+            // fits the kind the first node gives.
+            const bool istBaum = TEuklidGraph::daten(static_cast<TGraphNode*>(h.getElemN(0))->node).name == "Start";
+            for (int i = 0; i < h.count(); ++i) {
+                auto* gn = static_cast<TGraphNode*>(h.getElemN(i));
+                const TKnotenDaten& k = TEuklidGraph::daten(gn->node);
+                EXPECT_TRUE(k.x >= 0 && k.x <= gross.width() && k.y >= 0 && k.y <= gross.height()) << k.x << " " << k.y;
+                for (int j = 0; j < gn->connected->count(); ++j) {
+                    long double q = -1;
+                    EXPECT_TRUE(qualitaetsWert(static_cast<TConnectedNode*>(gn->connected->getElemN(j))->quality, q));
+                    EXPECT_TRUE(std::isfinite(q) && q >= 0 && (!istBaum || q <= 1)) << static_cast<double>(q);
+                }
+            }
+        }
+    }
+    // Most damages are found (a flip in the last bits of a transition
+    // number or in a name nothing refers to leaves a sound graph).
+    EXPECT_GT(abgelehnt, 2800);
 }
 
 } // namespace

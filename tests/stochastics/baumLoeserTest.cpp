@@ -105,7 +105,6 @@ const std::map<std::set<int>, std::string> gegenereignisse = {
 };
 
 const std::string da = "Die Ereignisse sind nicht unabhängig voneinander, da ";
-const std::string das = "Die Ereignisse sind nicht unabhängig voneinander, das ";
 
 // The relations of the dependent triples, as the pupil reads them.
 const std::map<std::array<int, 3>, std::string> abhaengig = {
@@ -149,10 +148,10 @@ const std::map<std::array<int, 3>, std::string> abhaengig = {
     {{8, 12, 15}, da + "p(A~B*)=p(B*)*p(A|B*)"},
     {{8, 11, 16}, da + "p(A~B*)=(1-p(B))*(1-p(A*|B*))"},
     {{8, 12, 16}, da + "p(A~B*)=p(B*)*(1-p(A*|B*))"},
-    {{9, 11, 13}, das + "p(A*~B)=p(B)*(1-p(A|B))"},
-    {{9, 12, 13}, das + "p(A*~B)=(1-p(B*))*(1-p(A|B))"},
-    {{9, 11, 14}, das + "p(A*~B)=p(B)*p(A*|B)"},
-    {{9, 12, 14}, das + "p(A*~B)=(1-p(B*))*p(A*|B)"},
+    {{9, 11, 13}, da + "p(A*~B)=p(B)*(1-p(A|B))"},
+    {{9, 12, 13}, da + "p(A*~B)=(1-p(B*))*(1-p(A|B))"},
+    {{9, 11, 14}, da + "p(A*~B)=p(B)*p(A*|B)"},
+    {{9, 12, 14}, da + "p(A*~B)=(1-p(B*))*p(A*|B)"},
     {{10, 11, 15}, da + "p(A*~B*)=(1-p(B))*(1-P(A|B*))"},
     {{10, 12, 15}, da + "p(A*~B*)=p(B*)*(1-P(A|B*))"},
     {{10, 11, 16}, da + "p(A*~B*)=(1-p(B))*P(A*|B*)"},

@@ -141,6 +141,20 @@ TEST_F(BinomialTestTest, RegionsAndTypeOneErrorOfTheThreeSides)
     }
 }
 
+// The two-sided type-1 error is the sum of its two tails, not 1 minus the
+// acceptance region: at a tiny level it keeps its digits.
+TEST_F(BinomialTestTest, TwoSidedTypeOneErrorAtATinyLevel)
+{
+    const TTestErgebnis e = binomialTestAufgabe(st, v, S::zweiseitig, 1000, "0,5", "10^(-12)");
+    ASSERT_EQ(e.fehler, "");
+    ASSERT_TRUE(st.ablehnungVorhanden);
+    const long double soll = binomialSumme(1000, 0, st.signifikanzLinks, 0.5L) +
+                             binomialSumme(1000, st.signifikanzRechts, 1000, 0.5L);
+    EXPECT_GT(soll, 0);
+    EXPECT_LE(soll, 1e-12L);
+    EXPECT_LE(std::fabs(wert(e.bereiche.fehlerArt1) - soll), soll * 1e-10L) << e.bereiche.fehlerArt1;
+}
+
 TEST_F(BinomialTestTest, TypeTwoTableOverElevenTrueProbabilities)
 {
     struct Fall {

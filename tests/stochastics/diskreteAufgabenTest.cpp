@@ -3,11 +3,13 @@
 
 #include "stochastics/diskreteAufgaben.h"
 
+#include "core/Utils.h"
 #include "stochastics/stochastikUnit.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -200,6 +202,7 @@ TEST_F(DiskreteAufgabenTest, ForwardTasksOfTheOtherDistributions)
     EXPECT_EQ(e.memo[3], "Maximalstelle:\t\t0");
     EXPECT_EQ(e.memo[6], "Annäherung durch die Binomialverteilung - (hinreichend genau, falls m>=120 bei n=6 bzw. n<=2 "
                          "bei m=49):");
+    EXPECT_EQ(e.memo[7].rfind("P(k1<=X<=k2)=\t\t", 0), 0u) << e.memo[7];
 
     e = geometrischAufgabe(st, "0,5", 1, 2);
     EXPECT_EQ(e.bereich, "0,75");
@@ -219,6 +222,7 @@ TEST_F(DiskreteAufgabenTest, ForwardTasksOfTheOtherDistributions)
     // mue = 4 is whole: the mode line names 3 und 4.
     e = poissonAufgabe(st, "4", 0, 2);
     EXPECT_EQ(e.memo[3], "Maximalstelle:\t\t3 und 4");
+    EXPECT_EQ(e.memo[8].rfind("P(k1<=X<=k2)=", 0), 0u) << e.memo[8];
     EXPECT_EQ(e.memo[4], "Größte Wahrscheinlichkeit:\t0,195366814813165");
     EXPECT_EQ(st.erwartungswert, 4);
     // Far beyond the mean the rest above k2 is 0, not a rounding error
@@ -234,6 +238,66 @@ TEST_F(DiskreteAufgabenTest, ForwardTasksOfTheOtherDistributions)
     e = vollstaendigAufgabe(st, true, T::serieVollstaendig, 1000000, 1, 12, 3);
     EXPECT_EQ(e.memo.size(), 1u);
     EXPECT_FALSE(e.zeichnenMoeglich);
+}
+
+// P(X > k2) is summed over the values above k2, never taken as 1 minus
+// the rest: an event that cannot happen has the probability 0, and a tiny
+// tail keeps its digits (references from exact fractions).
+TEST_F(DiskreteAufgabenTest, UpperTailsAreSummedNotTakenFromOne)
+{
+    // k2 at the largest value of the support.
+    const struct {
+        TDiskretErgebnis ergebnis;
+        const char* fall;
+    } unmoeglich[] = {
+        {binomialAufgabe(st, 3, 0, 3, "0,999"), "B(3; 0,999)"},
+        {binomialAufgabe(st, 10, 0, 10, "1/6"), "B(10; 1/6)"},
+        {binomialAufgabe(st, 1000, 997, 1000, "0,999"), "B(1000; 0,999)"},
+        {binomialAufgabe(st, 100000, 0, 100000, "0,3"), "B(100000; 0,3)"},
+        {hyperGeometrischAufgabe(st, 49, 6, 6, 0, 6), "H(49; 6; 6)"},
+        {hyperGeometrischAufgabe(st, 20, 15, 10, 3, 10), "H(20; 15; 10)"},
+        {hyperGeometrischAufgabe(st, 1000, 999, 998, 0, 998), "H(1000; 999; 998)"},
+    };
+    for (const auto& f : unmoeglich) {
+        SCOPED_TRACE(f.fall);
+        ASSERT_EQ(f.ergebnis.fehler, "");
+        EXPECT_EQ(f.ergebnis.groesser, "0");
+    }
+
+    // Distributions without a largest value: a tail far out, far below
+    // the rounding of a sum near 1.
+    const struct {
+        TDiskretErgebnis ergebnis;
+        long double soll;
+        const char* fall;
+    } klein[] = {
+        // P(X = 6) = 1 / C(49; 6)
+        {hyperGeometrischAufgabe(st, 49, 6, 6, 0, 5), 7.1511238420185162619e-8L, "H(49; 6; 6), k2 = 5"},
+        // e^(-1) * sum of 1/k! for k > 30
+        {poissonAufgabe(st, "1", 0, 30), 4.6180474610271923181e-35L, "Poisson 1, k2 = 30"},
+        // fewer than 2 successes in 10 trials: q^10 + 10 p q^9
+        {negativBinomialAufgabe(st, "0,999", 1, 10, 2), 9.991e-27L, "negativ binomial"},
+        // two outcomes: after the first trial each one ends the series with 1/2
+        {vollstaendigAufgabe(st, false, T::serieVollstaendig, 2, 1, 100, 0), 1.5777218104420236108e-30L,
+         "vollständige Serie n = 2, k2 = 100"},
+        // the first trial always brings a new outcome: P(X > 1) = 0 for t = 1
+        {vollstaendigAufgabe(st, false, T::serieTeil, 5, 1, 1, 1), 0, "Teilserie t = 1, k2 = 1"},
+    };
+    for (const auto& f : klein) {
+        SCOPED_TRACE(f.fall);
+        ASSERT_EQ(f.ergebnis.fehler, "");
+        long double x = -1;
+        ASSERT_TRUE(strToFloatOderTerm(f.ergebnis.groesser, x)) << f.ergebnis.groesser;
+        EXPECT_LE(std::fabs(x - f.soll), f.soll * 1e-13L) << f.ergebnis.groesser;
+    }
+
+    // The three parts still make up the whole where nothing is tiny.
+    const TDiskretErgebnis e = vollstaendigAufgabe(st, false, T::serieKomplettierung, 6, 5, 9, 2);
+    long double a = 0, b = 0, c = 0;
+    ASSERT_TRUE(strToFloatOderTerm(e.kleiner, a) && strToFloatOderTerm(e.bereich, b) &&
+                strToFloatOderTerm(e.groesser, c));
+    EXPECT_NEAR(static_cast<double>(a + b + c), 1.0, 1e-15);
+    EXPECT_GT(c, 0.1L);
 }
 
 TEST_F(DiskreteAufgabenTest, Combinatorics)

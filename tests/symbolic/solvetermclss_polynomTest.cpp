@@ -270,8 +270,8 @@ TEST(PolynomGleichung, BiquadraticEquationsBySubstitution)
           "Anwenden der p,q-Formel mit p=-5 und q=4",
           "Da die Diskriminante positiv ist, hat die quadratische Gleichung zwei Lösungen: z=4 "
           "und z=1",
-          "Rücksubstitution mit der 1.Lösung: x^2=4", "bzw. x^2-4=0",
-          "Rücksubstitution mit der 2.Lösung: x^2=1"}},
+          "Rücksubstitution mit der 1. Lösung: x^2=4", "bzw. x^2-4=0",
+          "Rücksubstitution mit der 2. Lösung: x^2=1"}},
         {"x^4-3*x^2-4=0", {{-2, 1}, {2, 1}}, {"z^2-3z-4=0"}},
         {"x^4+5*x^2+4=0", {},
          {"Die biquadratische Gleichung hat keine Lösung, ",

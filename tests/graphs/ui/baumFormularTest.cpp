@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <fstream>
+#include <limits>
 
 namespace test_baumFormularTest {
 
@@ -181,13 +182,38 @@ TEST_F(BaumFormularTest, SavedTreeOpensAgainAndDamagedFilesChangeNothing)
     std::ifstream ein(datei, std::ios::binary);
     const std::string ganz((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
     const std::string kaputt = (ordner.path() + QStringLiteral("/kaputt.gph")).toStdString();
-    for (const std::string& inhalt : {ganz.substr(0, ganz.size() / 2), std::string("\x02\x00", 2), std::string()}) {
+    // The probability 0,4 (a double) at both ends of the edge replaced.
+    const auto mitWert = [&ganz](long double x) {
+        const auto wert = [](long double v) {
+            std::string b(1, '\x05');
+            b.append(reinterpret_cast<const char*>(&v), 10);
+            return b;
+        };
+        std::string s = ganz;
+        for (auto i = s.find(wert(0.4)); i != std::string::npos; i = s.find(wert(0.4)))
+            s.replace(i, 11, wert(x));
+        return s;
+    };
+    const std::string kante = "Die Wahrscheinlichkeit der Kante zwischen Start und Grün ist ";
+    const std::string bereich = " - eine Wahrscheinlichkeit muss eine Zahl von 0 bis 1 sein";
+    const std::pair<std::string, std::string> faelle[] = {
+        {ganz.substr(0, ganz.size() / 2), "Die Datei ist unvollständig oder beschädigt"},
+        {std::string("\x02\x00", 2), "Die Datei enthält keinen Knoten"},
+        {std::string(), "Die Datei ist unvollständig oder beschädigt"},
+        {mitWert(std::numeric_limits<long double>::quiet_NaN()), kante + "keine Zahl"},
+        {mitWert(std::numeric_limits<long double>::infinity()), kante + "keine Zahl"},
+        {mitWert(1e4932L), kante + "keine Zahl"},
+        {mitWert(-1), kante + "-1" + bereich},
+        {mitWert(2), kante + "2" + bereich},
+    };
+    for (const auto& [inhalt, meldung] : faelle) {
         std::ofstream(kaputt, std::ios::binary) << inhalt;
         dateiAntwort = kaputt;
         dienste.meldungen.clear();
         klick("SpeedButtonOeffnen");
-        EXPECT_EQ(dienste.meldungen.size(), 1u);
+        EXPECT_EQ(dienste.meldungen, Zeilen{meldung});
         EXPECT_EQ(knoten(), (Zeilen{"Start(20/371)>Grün=0,4", "Grün(180/231)>Start=0,4"}));
+        EXPECT_EQ(text("BitBtnRueck"), QStringLiteral("Zurück: 0"));
     }
 }
 

@@ -8,6 +8,9 @@
 
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <cstring>
 
 namespace test_baumPanelsTest {
 
@@ -124,6 +127,50 @@ TEST_F(BaumPanelsTest, TemplatesAndUrnTreesAreBuiltAndChecked)
     EXPECT_TRUE(f->RadioButtonZ3->isChecked());
     EXPECT_FALSE(f->RadioButtonZ4->isEnabled());
     EXPECT_EQ(f->StringGrid->colCount(), 4);
+}
+
+// Every tree the panels build is saved and opened again as it was: the
+// checks of a file refuse nothing the editor makes.
+TEST_F(BaumPanelsTest, EveryBuiltTreeSavesAndOpensAlike)
+{
+    QTemporaryDir ordner;
+    dateiAntwort = (ordner.path() + QStringLiteral("/baum.gph")).toStdString();
+    const auto speichernUndOeffnen = [this](const std::string& was) {
+        SCOPED_TRACE(was);
+        const Zeilen vorher = knoten();
+        ASSERT_GT(vorher.size(), 1u);
+        klick("SpeedButtonSpeichern");
+        dienste.frageAntworten = {TAntwort::nein};
+        klick("SpeedButtonOeffnen");
+        EXPECT_EQ(dienste.meldungen, Zeilen{});
+        EXPECT_EQ(knoten(), vorher);
+    };
+    f->RadioButtonBaumvorlage->setChecked(true);
+    f->ScrollBarWR2->setValue(20);
+    f->ScrollBarWr3->setValue(30);
+    f->ScrollBarWr4->setValue(10);
+    for (QRadioButton* r : f->findChildren<QRadioButton*>()) {
+        const QString name = r->objectName().mid(static_cast<int>(std::strlen("RadioButton")));
+        if (name.isEmpty() || !name[0].isDigit() || !name.contains(QLatin1Char('x')))
+            continue;
+        r->setChecked(true);
+        klick("BitBtnVorlageErstellenMit");
+        speichernUndOeffnen(name.toStdString());
+    }
+    f->RadioButtonUrne->setChecked(true);
+    urne("3", "2");
+    f->RadioButtonZ4->setChecked(true);
+    klick("BitBtnUrneErstellenMit");
+    speichernUndOeffnen("Urne mit zwei Farben");
+    f->RadioButtonDreiFarben->setChecked(true);
+    f->StringGrid->setCells(3, 1, QStringLiteral("4"));
+    f->StringGrid->setCells(3, 2, QStringLiteral("blau"));
+    klick("BitBtnUrneErstellenMit");
+    speichernUndOeffnen("Urne mit drei Farben");
+    f->RadioButtonBayes->setChecked(true);
+    klick("BitBtnBayesErstellen");
+    klick("BitBtnBayesLoesen");
+    speichernUndOeffnen("Bayes");
 }
 
 TEST_F(BaumPanelsTest, BayesTreesSolveWithTheDefaults)

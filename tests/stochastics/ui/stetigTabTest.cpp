@@ -349,6 +349,21 @@ TEST_F(MittelwertTestsTabTest, EveryTestComputesFromItsDefaults)
     EXPECT_TRUE(zeile("EditBereich1").isEmpty());
 }
 
+// An acceptance region unbounded on one side is open there, on either side.
+TEST_F(MittelwertTestsTabTest, OneSidedAcceptanceRegionsAreOpenAtInfinity)
+{
+    waehlen("RechtseinseitigNormal");
+    klick("BitBtnStatistikBerechne");
+    EXPECT_TRUE(zeile("EditBereich2").startsWith(QStringLiteral("Annahmebereich: ]-unendlich ; ")))
+        << zeile("EditBereich2").toStdString();
+    EXPECT_TRUE(zeile("EditBereich2").endsWith(QStringLiteral("]")));
+    waehlen("LinkseinseitigNormal");
+    klick("BitBtnStatistikBerechne");
+    EXPECT_TRUE(zeile("EditBereich2").startsWith(QStringLiteral("Annahmebereich: [")));
+    EXPECT_TRUE(zeile("EditBereich2").endsWith(QStringLiteral(" ; unendlich[")));
+    EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
+}
+
 TEST_F(MittelwertTestsTabTest, TransfersFromTheSampleGrids)
 {
     waehlen("ZweiseitigWilcoxon");

@@ -85,7 +85,7 @@ TEST_F(StochastikTabTest, MenuItemsArrangeTheTab)
     EXPECT_FALSE(finde<QPushButton>("BitBtnStochastikZeichne")->isVisibleTo(&tab));
 
     eintrag("HypergeometrischeVerteilunginvers")->trigger();
-    EXPECT_EQ(finde<QGroupBox>("GroupBoxHypergeometrisch")->title(), QStringLiteral("Inverse Hypergeometrische Verteilung"));
+    EXPECT_EQ(finde<QGroupBox>("GroupBoxHypergeometrisch")->title(), QStringLiteral("Inverse hypergeometrische Verteilung"));
     EXPECT_FALSE(finde<QWidget>("PanelHypergeometrisch")->isVisibleTo(&tab));
     EXPECT_TRUE(finde<TLabeledEdit>("LabeledEditHypergeometrischInvers")->isVisibleTo(&tab));
 
