@@ -134,7 +134,7 @@ void TR3Tab::aufbauen()
     LabelR3Menue = aufgabenLabel();
     BitBtnR3Berechne = tabKnopf("BitBtnR3Berechne", QStringLiteral("Berechne"));
     BitBtnR3Zeichne = tabKnopf("BitBtnR3Zeichne", QStringLiteral("Berechne-Zeichne"));
-    BitBtnR3Zeichne->setToolTip(QStringLiteral("Neuberechnen und zeichnen"));
+    BitBtnR3Zeichne->setToolTip(QStringLiteral("Neu berechnen und zeichnen"));
     BitBtnR3Loesungsweg = tabKnopf("BitBtnR3Loesungsweg", QStringLiteral("Lösungsweg"));
 
     auto* rahmen = new QVBoxLayout(inhalt());
