@@ -12,7 +12,6 @@
 
 #include <cmath>
 
-#include "core/toleranz.h"
 #include "planimetry/dreieckunit_intern.h"
 
 namespace {
@@ -26,7 +25,7 @@ std::string sym(G q)
 
 int vergleiche(long double x, long double y)
 {
-    return toleranz::vergleiche(x, y, toleranz::aufloesung);
+    return planimetrieRegel::vergleiche(x, y);
 }
 
 long double bogen(long double grad)

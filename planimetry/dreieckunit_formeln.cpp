@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/toleranz.h"
 
 #include "planimetry/dreieckunit_intern.h"
 

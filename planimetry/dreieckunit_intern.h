@@ -1,7 +1,7 @@
 #pragma once
 
 // Small helpers shared by the triangle solvers' implementation files: the
-// symbol of a quantity, comparisons within the engines' resolution, angle
+// symbol of a quantity, comparisons relative to the values' size, angle
 // conversion, and which lines belong to which vertex.
 
 #include <algorithm>
@@ -9,7 +9,6 @@
 #include <string>
 
 #include "core/nullRegel.h"
-#include "core/toleranz.h"
 #include "planimetry/dreieckunit.h"
 
 namespace dreieckIntern {
@@ -21,15 +20,15 @@ inline std::string sym(G q)
     return TDreiecksMethoden::groessenName(q);
 }
 
-// Three-way comparison and equality within 1e-16, absolutely.
+// Three-way comparison and equality relative to the values' size.
 inline int vergleiche(long double x, long double y)
 {
-    return toleranz::vergleiche(x, y, toleranz::aufloesung);
+    return planimetrieRegel::vergleiche(x, y);
 }
 
 inline bool gleich(long double x, long double y)
 {
-    return toleranz::gleich(x, y, toleranz::aufloesung);
+    return planimetrieRegel::gleich(x, y);
 }
 
 // The rounding steps behind a value that the solvers compute from the given

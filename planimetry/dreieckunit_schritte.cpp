@@ -7,9 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/toleranz.h"
 
-#include "linalg2d/geoToleranz.h"
 #include "planimetry/dreieckunit_intern.h"
 
 namespace {
@@ -93,7 +91,7 @@ bool TDreiecksMethoden::winkelMitSinusdefinition(TDreiecksGroessenArray& gr, G k
 {
     naechsterSchritt();
     long double q = gr[kath] / gr[hyp];
-    const int vergleich = geoToleranz::vergleiche(q, 1);
+    const int vergleich = planimetrieRegel::vergleiche(q, 1);
     if (vergleich > 0 || std::isnan(q)) {
         zeile("Da " + groessenName(kath) + "/" + groessenName(hyp) + "=" + zahl(q) + ">1, ist " +
               groessenName(t) + "=arsin(" + groessenName(kath) + "/" + groessenName(hyp) +

@@ -174,7 +174,7 @@ bool TDreiecksMethoden::loeseWinkelWinkelhalbierendeHoehe(G winkel, G hoehe, G w
 bool TDreiecksMethoden::loeseWinkelHoeheWinkelhalbierendeAndereEcke(G winkel, G hoehe, G wh)
 {
     const long double phi = ziel[winkel], h = ziel[hoehe], w = ziel[wh];
-    if (toleranz::gleich(h, w))
+    if (planimetrieRegel::gleich(h, w))
         return loeseGleichschenkligMitBasishoehe(winkel, hoehe);
     if (vergleiche(w, h) < 0) {
         zeile(sym(wh) + " muss mindestens so groß wie " + sym(hoehe) + " sein");
@@ -237,7 +237,7 @@ G winkelAmAnderenEnde(G seite, G hoehe)
 bool TDreiecksMethoden::loeseSeiteHoeheWinkelhalbierendeGleicheEcke(G seite, G hoehe, G wh)
 {
     const long double s = ziel[seite], h = ziel[hoehe], w = ziel[wh];
-    if (toleranz::gleich(h, w))
+    if (planimetrieRegel::gleich(h, w))
         return loeseGleichschenkligMitBasishoehe(seite, hoehe);
     if (vergleiche(w, h) < 0) {
         zeile(sym(wh) + " muss mindestens so groß wie " + sym(hoehe) + " sein");

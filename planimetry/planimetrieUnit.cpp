@@ -4,7 +4,6 @@
 
 #include "core/Utils.h"
 #include "core/baseClss.h"
-#include "linalg2d/geoToleranz.h"
 #include "platform/numbertext.h"
 
 TPlanimetrieMethoden::TPlanimetrieMethoden() = default;
@@ -93,7 +92,7 @@ long double TPlanimetrieMethoden::pythagorasKathete(const std::string& ergebnis,
                                                     long double wertKath, bool& fehler)
 {
     fehler = false;
-    if (geoToleranz::vergleiche(werthyp, wertKath) > 0) {
+    if (planimetrieRegel::vergleiche(werthyp, wertKath) > 0) {
         const long double wert = std::sqrt(werthyp * werthyp - wertKath * wertKath);
         pythagorasText(hyp, ergebnis, kath, true);
         zeile("Umformung ergibt: " + ergebnis + "=sqrt(" + klammern(hyp) + "^2-" +
@@ -139,7 +138,7 @@ long double TPlanimetrieMethoden::sinusHypotenuse(const std::string& ergebnis,
     naechsterSchritt();
     const std::string g = klammern(gegenkath);
     // No hypotenuse exists for an angle without a sine; 0 tells the caller.
-    const long double wert = geoToleranz::istNull(s) ? 0 : wertgegenKath / s;
+    const long double wert = std::fabs(s) <= planimetrieRegel::aufloesung ? 0 : wertgegenKath / s;
     zeile("Anwendung der sinus-Definition im rechtwinkligen Dreieck mit dem Winkel " + winkel +
           ", der Hypotenuse " + ergebnis + " und der Gegenkathete " + g + ": " + ergebnis + "=" +
           g + "/sin(" + winkel + ")=" + zahl(wert));
@@ -151,7 +150,7 @@ long double TPlanimetrieMethoden::sinusWinkel(const std::string& ergebnis,
                                               const std::string& gegenkath, long double wertHyp,
                                               long double wertGegenKath, bool& fehler)
 {
-    if (geoToleranz::vergleiche(wertHyp, wertGegenKath) > 0) {
+    if (planimetrieRegel::vergleiche(wertHyp, wertGegenKath) > 0) {
         const std::string g = klammern(gegenkath);
         const std::string h = klammern(hyp);
         const long double wert = bogenToGrad(std::asin(wertGegenKath / wertHyp));
@@ -234,7 +233,7 @@ bool TPlanimetrieMethoden::imZahlbereich(const TPlanimetrieGitter& ausgabe,
 
 bool TPlanimetrieMethoden::differenzNull(long double x, long double y)
 {
-    return std::fabs(x - y) <= geoToleranz::aufloesung * std::fmax(std::fabs(x), std::fabs(y));
+    return planimetrieRegel::gleich(x, y);
 }
 
 bool TPlanimetrieMethoden::istDreieck(long double a, long double b, long double c)

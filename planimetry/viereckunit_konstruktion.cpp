@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "linalg2d/geoToleranz.h"
 #include "linalg2d/vektorR2clss.h"
 #include "planimetry/viereckunit.h"
 
@@ -97,7 +96,13 @@ long double TVierecksMethoden::drachenInkreisradius(bool& vorhanden)
     const TGeradeR2 ab = geo.erzeugeGerade(e.A, e.B);
     const TGeradeR2 halbierende = geo.winkelhalbierende2(ab, geo.erzeugeGerade(e.B, e.C), lageG);
     const TVektorR2 m = geo.schnittZweiGeraden(halbierende, geo.erzeugeGerade(e.A, e.C), lageG);
-    const long double radius = geo.abstandPunktGerade(m, ab) * massstab;
+    // The construction finds the centre; the radius of a convex kite, a
+    // tangential quadrilateral, is its area over the semiperimeter, which
+    // keeps every digit at any size (the distance to the side does not).
+    const long double flaeche = z(flaecheViereck);
+    const long double umfang = z(umfangViereck);
+    const long double radius = flaeche > 0 && umfang > 0 ? 2 * flaeche / umfang
+                                                         : geo.abstandPunktGerade(m, ab) * massstab;
     if (std::fabs(z(winkelA) - 180) <= 1e-4L)
         zeile("Der Drachen ist zu einem Dreieck entartet");
     zeile("Der Schnittpunkt der Winkelhalbierende des Winkels " + n(winkelB) + " und der Diagonalen " +

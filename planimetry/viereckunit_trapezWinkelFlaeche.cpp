@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "linalg2d/geoToleranz.h"
 #include "planimetry/viereckunit.h"
 
 using enum TVierecksGroesse;
@@ -19,7 +18,7 @@ const std::string stumpfText = "Da alpha ein stumpfer Winkel ist, gilt ";
 
 bool TVierecksMethoden::trapezAusSeiteAlpha(G s, G x)
 {
-    if (!geoToleranz::gleich(z(winkelA), 90)) {
+    if (!planimetrieRegel::gleich(z(winkelA), 90)) {
         if (s == seiteB)
             return trapezAusBAlpha(x);
         return x == flaecheViereck ? trapezAusBasisAlphaFlaeche(s) : trapezAusBasisAlphaUmfang(s);
@@ -109,7 +108,7 @@ bool TVierecksMethoden::trapezAusBasisAlphaFlaeche(G s)
     const long double a1 = quadratischeGleichungLoesen("a1", abzug ? -sw : sw, abzug ? q : -q, anzahl);
     if (anzahl == 0)
         return false;
-    if (abzug && !(geoToleranz::vergleiche(2 * a1, sw) < 0)) {
+    if (abzug && !(planimetrieRegel::vergleiche(2 * a1, sw) < 0)) {
         zeile("Da " + S + "<=" + zahl(2 * a1) + " ist, führt dieser Wert zu keiner Lösung");
         if (anzahl == 2)
             notiz("Bei erneuter Berechnung wird ein anderer Lösungsweg eingeschlagen");
@@ -187,7 +186,7 @@ bool parallelSeitenPositiv(long double U, long double b)
 
 bool TVierecksMethoden::trapezAusEHoehe(G x)
 {
-    if (!(geoToleranz::vergleiche(z(diagonaleE), z(hoeheA)) > 0)) {
+    if (!(planimetrieRegel::vergleiche(z(diagonaleE), z(hoeheA)) > 0)) {
         melden("Die Diagonale muss größer als die Höhe sein");
         return false;
     }
@@ -197,7 +196,7 @@ bool TVierecksMethoden::trapezAusEHoehe(G x)
         return false;
     }
     if (x == winkelA) {
-        if (!geoToleranz::gleich(z(winkelA), 90)) {
+        if (!planimetrieRegel::gleich(z(winkelA), 90)) {
             z(seiteB) = sinusHypotenuseBerechnen(seiteB, hoeheA, winkelA);
             return trapezAusSeiteEAlpha(seiteB);
         }
@@ -235,7 +234,7 @@ bool TVierecksMethoden::trapezAusEHoehe(G x)
 bool TVierecksMethoden::trapezAusEAlpha(G x)
 {
     bool fehler = false;
-    if (geoToleranz::gleich(z(winkelA), 90)) {
+    if (planimetrieRegel::gleich(z(winkelA), 90)) {
         zeile("Da alpha=90°, liegt ein Rechteck vor");
         if (x == umfangViereck && !(z(diagonaleE) < z(umfangViereck) / 2)) {
             melden("e muss kleiner als der halbe Umfang sein");
@@ -297,7 +296,7 @@ bool TVierecksMethoden::trapezAusEFlaecheUmfang()
 
 bool TVierecksMethoden::trapezAusHoeheAlpha(G x)
 {
-    if (!geoToleranz::gleich(z(winkelA), 90)) {
+    if (!planimetrieRegel::gleich(z(winkelA), 90)) {
         z(seiteB) = sinusHypotenuseBerechnen(seiteB, hoeheA, winkelA);
         return trapezAusBHoeheFlaecheOderUmfang(x);
     }
@@ -324,7 +323,7 @@ bool TVierecksMethoden::trapezAusHoeheFlaecheUmfang()
         zeile("Die gegebenen Werte ergeben einen nicht positiven Wert für b");
         return false;
     }
-    if (!(geoToleranz::vergleiche(z(seiteB), z(hoeheA)) > 0)) {
+    if (!(planimetrieRegel::vergleiche(z(seiteB), z(hoeheA)) > 0)) {
         zeile("Die gegebenen Werte führen auf einen unzulässigen Wert für b (b muss größer als "
               "ha sein).");
         return false;
@@ -334,7 +333,7 @@ bool TVierecksMethoden::trapezAusHoeheFlaecheUmfang()
 
 bool TVierecksMethoden::trapezAusAlphaFlaecheUmfang()
 {
-    if (geoToleranz::gleich(z(winkelA), 90)) {
+    if (planimetrieRegel::gleich(z(winkelA), 90)) {
         zeile("Da alpha=90°, liegt ein Rechteck vor.");
         if (!rechteckAusFlaecheUmfang())
             return false;

@@ -753,24 +753,28 @@ TEST(DreiecksFehlerBehoben, DecimalSidesThatAddUpAreRefusedAtOnce)
 
 // Huge sides were shown with "INF" for the area and the inradius (the
 // equilateral triangle), or called no triangle because their squares
-// overflow (3, 4, 5 times 10^2500); tiny different sides counted as equal
-// under the tolerance's absolute floor (3, 4, 5 times 10^(-18) came out
-// equilateral). Given values outside 10^(-10) .. 10^1000 are refused with
-// their own message; triangles within the bounds are still solved.
+// overflow. Given values are amounts from 10^(-300) to 10^300, the range of
+// every tab; beyond it they are refused with its message, and triangles
+// within it are solved at every size (3, 4, 5 times 10^(-18) is right-angled,
+// not equilateral, and a needle with gamma = 10^(-12)° is one).
 TEST(DreiecksFehlerBehoben, ValuesBeyondTheNumberRangeAreRefused)
 {
     struct Fall {
         Zellen eingabe;
         const char* meldung;  // nullptr: solved
+        const char* gamma = "90";
     };
     const Fall faelle[] = {
         {{{"a", "1e4000"}, {"b", "1e4000"}, {"c", "1e4000"}}, eingabeBereichMeldungText},
         {{{"a", "3e2500"}, {"b", "4e2500"}, {"c", "5e2500"}}, eingabeBereichMeldungText},
-        {{{"a", "3e-18"}, {"b", "4e-18"}, {"c", "5e-18"}}, eingabeBereichMeldungText},
+        {{{"a", "3e301"}, {"b", "4e301"}, {"c", "5e301"}}, eingabeBereichMeldungText},
         {{{"a", "3e-2500"}, {"b", "4e-2500"}, {"c", "5e-2500"}}, eingabeBereichMeldungText},
-        {{{"a", "1"}, {"b", "1"}, {"gamma", "1e-12"}}, eingabeBereichMeldungText},
-        {{{"a", "3e999"}, {"b", "4e999"}, {"c", "5e999"}}, nullptr},
+        {{{"a", "3e-301"}, {"b", "4e-301"}, {"c", "5e-301"}}, eingabeBereichMeldungText},
+        {{{"a", "3e-18"}, {"b", "4e-18"}, {"c", "5e-18"}}, nullptr},
+        {{{"a", "3e-300"}, {"b", "4e-300"}, {"c", "5e-300"}}, nullptr},
+        {{{"a", "3e299"}, {"b", "4e299"}, {"c", "5e299"}}, nullptr},
         {{{"a", "3e-10"}, {"b", "4e-10"}, {"c", "5e-10"}}, nullptr},
+        {{{"a", "1"}, {"b", "1"}, {"gamma", "1e-12"}}, nullptr, "1*10^(-12)"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::PrintToString(f.eingabe));
@@ -781,7 +785,7 @@ TEST(DreiecksFehlerBehoben, ValuesBeyondTheNumberRangeAreRefused)
         for (const std::string& z : a.ausgabe)
             EXPECT_EQ(z.find("INF"), std::string::npos) << z;
         if (f.meldung == nullptr) {
-            EXPECT_EQ(a.ausgabe[5], "90");
+            EXPECT_EQ(a.ausgabe[5], f.gamma);
             continue;
         }
         EXPECT_THAT(a.meldungen, ElementsAre(f.meldung));
