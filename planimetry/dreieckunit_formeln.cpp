@@ -251,9 +251,10 @@ long double TDreiecksMethoden::umkreisradiusBerechnen(TDreiecksGroessenArray& gr
 long double TDreiecksMethoden::inkreisradiusBerechnen(TDreiecksGroessenArray& gr, G s0, G s1,
                                                       G s2, G t)
 {
-    const long double S = (gr[s0] + gr[s1] + gr[s2]) / 2;
-    const long double v =
-        std::sqrt(std::max(0.0L, (S - gr[s0]) * (S - gr[s1]) * (S - gr[s2]) / S));
+    // r = sqrt((S-a)*(S-b)*(S-c)/S) with the factors in Kahan's order.
+    const dreieckIntern::THeronFaktoren f = dreieckIntern::heronFaktoren(gr[s0], gr[s1], gr[s2]);
+    const long double v = std::sqrt(
+        std::max(0.0L, f.ohneGroesste * f.ohneMittlere * f.ohneKleinste / f.summe)) / 2;
     gr[t] = v;
     naechsterSchritt();
     zeile(sym(t) + "=2*" + sym(G::flaecheDreieck) + "/(" + sym(G::seiteA) + "+" +

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 #include <string>
 
 #include "core/nullRegel.h"
@@ -65,6 +67,54 @@ inline bool arcusArgument(long double& x)
         return true;
     }
     return false;
+}
+
+// The four factors of Heron's formula in Kahan's order, which never
+// subtract two nearly equal lengths: with the sides sorted x >= y >= z,
+// 16*A^2 = (x+(y+z)) * (z-(x-y)) * (z+(x-y)) * (x+(y-z)). They are the
+// doubled S, S-x, S-y and S-z (S the half perimeter), so that a needle
+// triangle keeps every digit of its area, inradius and circumradius. A
+// factor below 0 means the lengths form no triangle.
+struct THeronFaktoren {
+    long double summe, ohneGroesste, ohneMittlere, ohneKleinste;
+};
+
+inline THeronFaktoren heronFaktoren(long double a, long double b, long double c)
+{
+    long double x = a, y = b, z = c;
+    if (x < y)
+        std::swap(x, y);
+    if (y < z)
+        std::swap(y, z);
+    if (x < y)
+        std::swap(x, y);
+    return {x + (y + z), z - (x - y), z + (x - y), x + (y - z)};
+}
+
+// The area from the three sides by Heron's formula in Kahan's order.
+inline long double heronFlaeche(long double a, long double b, long double c)
+{
+    const THeronFaktoren f = heronFaktoren(a, b, c);
+    const long double p = f.summe * f.ohneGroesste * f.ohneMittlere * f.ohneKleinste;
+    return std::sqrt(std::max(0.0L, p)) / 4;
+}
+
+// The angle (radians) opposite the side gegen between the sides s1 and s2,
+// by Kahan's formula, which keeps its digits near 0 and near 180 degrees
+// where arccos of the cosine rule does not; NaN when the lengths form no
+// triangle.
+inline long double kahanWinkel(long double gegen, long double s1, long double s2)
+{
+    long double a = s1, b = s2;
+    if (a < b)
+        std::swap(a, b);
+    const long double c = gegen;
+    const long double mu = b >= c ? c - (a - b) : b - (a - c);
+    if (!(mu >= 0))
+        return std::numeric_limits<long double>::quiet_NaN();
+    const long double zaehler = ((a - b) + c) * mu;
+    const long double nenner = (a + (b + c)) * ((a - c) + b);
+    return 2 * std::atan(std::sqrt(zaehler / nenner));
 }
 
 inline long double bogen(long double grad)

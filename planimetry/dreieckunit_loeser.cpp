@@ -84,7 +84,11 @@ bool TDreiecksMethoden::pythagorasUmkehrung(TDreiecksGroessenArray& gr)
     };
     for (const Fall& f : faelle) {
         // The squares are compared exactly: only a true right angle counts.
-        if (gr[f.hyp] * gr[f.hyp] != gr[f.k1] * gr[f.k1] + gr[f.k2] * gr[f.k2])
+        // hyp^2 - L^2 = (hyp - L)*(hyp + L) for the longer leg L, so that a
+        // short leg is not lost beside the squares of two long sides.
+        const long double lang = std::max(gr[f.k1], gr[f.k2]);
+        const long double kurz = std::min(gr[f.k1], gr[f.k2]);
+        if ((gr[f.hyp] - lang) * (gr[f.hyp] + lang) != kurz * kurz)
             continue;
         gr[f.rechter] = 90;
         naechsterSchritt();

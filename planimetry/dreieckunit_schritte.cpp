@@ -195,7 +195,10 @@ long double TDreiecksMethoden::winkelMitCosinussatz(TDreiecksGroessenArray& gr, 
                     (2 * gr[seite1] * gr[seite2]);
     if (!arcusDefiniert(gr, t, "arccos", ausdruck, x, definiert))
         return 0;
-    const long double phi = std::acos(x);
+    // The value by Kahan's formula, which keeps its digits for needle
+    // triangles; arccos where the rounding left the sides just outside.
+    const long double kahan = dreieckIntern::kahanWinkel(gr[gegenseite], gr[seite1], gr[seite2]);
+    const long double phi = std::isfinite(kahan) ? kahan : std::acos(x);
     gr[t] = bogenToGrad(phi);
     zeile("Anwendung des Cosinussatzes");
     zeile(groessenName(t) + "=arccos(" + ausdruck + ")=" + zahl(gr[t]) + "°");
@@ -206,10 +209,14 @@ long double TDreiecksMethoden::seiteMitCosinussatz(TDreiecksGroessenArray& gr, G
                                                    G seite2, G winkel, G t)
 {
     naechsterSchritt();
-    const long double quadrat = gr[seite1] * gr[seite1] + gr[seite2] * gr[seite2] -
-                                2 * gr[seite1] * gr[seite2] * std::cos(bogen(gr[winkel]));
-    // Never negative in exact arithmetic; rounding must not make it NaN.
-    gr[t] = std::sqrt(std::max(0.0L, quadrat));
+    // s1^2 + s2^2 - 2*s1*s2*cos(w) as (s1 - s2)^2 + 4*s1*s2*sin(w/2)^2: a sum of
+    // two terms that are never negative, so a small angle between two
+    // long sides does not cancel the third side away.
+    const long double halbSinus = std::sin(bogen(gr[winkel]) / 2);
+    const long double differenz = gr[seite1] - gr[seite2];
+    const long double quadrat =
+        differenz * differenz + 4 * gr[seite1] * gr[seite2] * halbSinus * halbSinus;
+    gr[t] = std::sqrt(quadrat);
     const std::string s1 = groessenName(seite1);
     const std::string s2 = groessenName(seite2);
     zeile("Anwendung des Cosinussatzes");

@@ -1,5 +1,6 @@
 #include "planimetry/planimetrieUnit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Utils.h"
@@ -40,7 +41,18 @@ std::string TPlanimetrieMethoden::klammern(const std::string& name)
 
 std::string TPlanimetrieMethoden::zahl(long double v)
 {
-    return floatToStrStellenOderPotenz(6, v);
+    // Six decimals, but never more than the 15 significant digits a value
+    // holds: a large value gives up decimals (353553390593273,8 and not
+    // 353553390593273,800000).
+    int dezimalen = 6;
+    const long double betrag = std::fabs(v);
+    if (std::isfinite(betrag) && betrag >= 1e9L) {
+        int vorKomma = 1;
+        for (long double grenze = 10; vorKomma < 16 && betrag >= grenze; grenze *= 10)
+            ++vorKomma;
+        dezimalen = std::max(0, 15 - vorKomma);
+    }
+    return floatToStrStellenOderPotenz(dezimalen, v);
 }
 
 std::string TPlanimetrieMethoden::ganzeZahl(int n)

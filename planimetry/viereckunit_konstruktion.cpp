@@ -119,7 +119,11 @@ long double TVierecksMethoden::trapezUmkreisradius()
     TLageZweiGeraden lage{};
     const TVektorR2 m = geo.schnittZweiGeraden(geo.erzeugeMittelSenkrechte(e.A, e.B),
                                                geo.erzeugeMittelSenkrechte(e.B, e.C), lage);
-    const long double r = std::hypot(m.x - e.A.x, m.y - e.A.y);
+    // The radius is the circumradius of the triangle ABC, b*e/(2*ha), which
+    // keeps every digit at any size; the construction's distance does not.
+    const long double r = z(seiteB) > 0 && z(diagonaleE) > 0 && z(hoeheA) > 0
+                              ? z(seiteB) * z(diagonaleE) / (2 * z(hoeheA))
+                              : std::hypot(m.x - e.A.x, m.y - e.A.y);
     zeile("Im gleichschenkligen Trapez schneiden sich die vier Mittelsenkrechten im Mittelpunkt des "
           "Umkreises");
     zeile("Der Abstand dieses Mittelpunktes von den Trapezecken ist der Radius des Umkreises " +

@@ -693,11 +693,13 @@ TEST(DreiecksFehlerBehoben, IsoscelesExamplesAsTheUserSeesThem)
     }
 }
 
-TEST(DreiecksFehlerBehoben, DegenerateTrianglesAreNoTriangles)
+// Needle triangles were shown with an angle of 0°, a negative angle or an
+// infinite circumradius, and later refused as no triangle: the cosine rule
+// and Heron's formula cancelled their smallest angle away. They are
+// triangles, and they are solved with every angle positive, the angle sum
+// 180° and the law of sines a/sin(alpha) = 2r holding to the last digits.
+TEST(DreiecksFehlerBehoben, NeedleTrianglesAreSolved)
 {
-    // Each was shown as a triangle with an angle of 0°, a negative angle or
-    // an infinite circumradius: they are too thin for 80-bit arithmetic to
-    // resolve their smallest angle. (Sides that add up are below.)
     const Zellen faelle[] = {
         {{"a", "1e-9"}, {"b", "5"}, {"c", "5"}},
         {{"a", "2e-9"}, {"b", "5"}, {"c", "5"}},
@@ -710,18 +712,19 @@ TEST(DreiecksFehlerBehoben, DegenerateTrianglesAreNoTriangles)
         SCOPED_TRACE(testing::PrintToString(f));
         TDreiecksMethoden d;
         const TDreiecksAufgabe a = dreiecksAufgabe(d, f);
-        EXPECT_FALSE(a.geloest);
-        EXPECT_FALSE(d.zeichnenMoeglich);
-        EXPECT_THAT(a.meldungen, ElementsAre(keineLoesungMeldungText));
-        EXPECT_THAT(a.ausgabe, testing::Each(""));
-        ASSERT_FALSE(a.loesungsweg.empty());
-        EXPECT_THAT(a.loesungsweg.back(),
-                    testing::AnyOf("Die errechneten/gegebene Seiten erfüllen nicht die "
-                                   "Dreiecksungleichung, d.h. sie bilden kein Dreieck",
-                                   "Die Seiten- und Winkelwerte ergeben kein Dreieck, da die "
-                                   "größere Seite nicht dem größeren Winkel gegenüberliegt"));
-        for (const std::string& z : a.loesungsweg)
+        ASSERT_TRUE(a.geloest);
+        EXPECT_TRUE(a.meldungen.empty());
+        for (const std::string& z : a.ausgabe)
             EXPECT_EQ(z.find("INF"), std::string::npos) << z;
+        const long double alpha = d.ziel[G::winkelA], beta = d.ziel[G::winkelB], gamma = d.ziel[G::winkelC];
+        EXPECT_GT(alpha, 0);
+        EXPECT_GT(beta, 0);
+        EXPECT_GT(gamma, 0);
+        EXPECT_TRUE(nahe(alpha + beta + gamma, 180, 1e-13L));
+        for (const auto& [s, w] : {std::pair{G::seiteA, alpha}, {G::seiteB, beta}, {G::seiteC, gamma}}) {
+            const long double zweiR = d.ziel[s] / std::sin(w * planimetriePi / 180);
+            EXPECT_TRUE(nahe(zweiR, 2 * d.ziel[G::radiusUmkreis], 1e-12L * zweiR));
+        }
     }
 }
 
@@ -774,7 +777,7 @@ TEST(DreiecksFehlerBehoben, ValuesBeyondTheNumberRangeAreRefused)
         {{{"a", "3e-300"}, {"b", "4e-300"}, {"c", "5e-300"}}, nullptr},
         {{{"a", "3e299"}, {"b", "4e299"}, {"c", "5e299"}}, nullptr},
         {{{"a", "3e-10"}, {"b", "4e-10"}, {"c", "5e-10"}}, nullptr},
-        {{{"a", "1"}, {"b", "1"}, {"gamma", "1e-12"}}, nullptr, "1*10^(-12)"},
+        {{{"a", "1"}, {"b", "1"}, {"gamma", "1e-12"}}, nullptr, "10^(-12)"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::PrintToString(f.eingabe));

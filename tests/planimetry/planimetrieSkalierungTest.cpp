@@ -189,6 +189,51 @@ TEST(Skalierung, EveryTriangleCombinationAtEverySize)
     }
 }
 
+// Needle triangles from their three sides against exact values: the angle
+// opposite the short side, the area, the circumradius and the inradius
+// keep their digits (the cosine rule's arccos and Heron's formula in the
+// order of the half perimeter lost half of them).
+TEST(Skalierung, NeedleTrianglesFromThreeSidesKeepTheirDigits)
+{
+    // Isosceles needles with the short side a: alpha = 2*arcsin(a/(2b)),
+    // A = a/4*sqrt(4b^2 - a^2), r = b^2/sqrt(4b^2 - a^2), i = 2A/(a + 2b),
+    // none of which cancels for these values.
+    struct TFall {
+        const char *a, *b, *c;
+        long double alpha, flaeche, umkreis, inkreis;
+    };
+    const auto fall = [](const char* at, const char* bt, long double a, long double b) {
+        const long double w = std::sqrt(4 * b * b - a * a);
+        const long double flaeche = a / 4 * w;
+        return TFall{at, bt, bt, 2 * std::asin(a / (2 * b)) * 180 / planimetriePi, flaeche,
+                     b * b / w, 2 * flaeche / (a + 2 * b)};
+    };
+    const TFall faelle[] = {fall("1", "1000000", 1, 1e6L), fall("1E-9", "1", 1e-9L, 1)};
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(std::string(f.a) + " " + f.b + " " + f.c);
+        TDreiecksMethoden d;
+        ASSERT_TRUE(dreiecksAufgabe(d, {{"a", f.a}, {"b", f.b}, {"c", f.c}}).geloest);
+        EXPECT_TRUE(nahGenug(d.ziel[TDreiecksGroesse::winkelA], f.alpha))
+            << skaliertText(d.ziel[TDreiecksGroesse::winkelA], 0);
+        EXPECT_TRUE(nahGenug(d.ziel[TDreiecksGroesse::flaecheDreieck], f.flaeche))
+            << skaliertText(d.ziel[TDreiecksGroesse::flaecheDreieck], 0);
+        EXPECT_TRUE(nahGenug(d.ziel[TDreiecksGroesse::radiusUmkreis], f.umkreis))
+            << skaliertText(d.ziel[TDreiecksGroesse::radiusUmkreis], 0);
+        EXPECT_TRUE(nahGenug(d.ziel[TDreiecksGroesse::radiusInkreis], f.inkreis))
+            << skaliertText(d.ziel[TDreiecksGroesse::radiusInkreis], 0);
+    }
+    // Shown with at most 15 significant digits.
+    TDreiecksMethoden d;
+    const TDreiecksAufgabe a = dreiecksAufgabe(d, {{"a", "1"}, {"b", "1000000"}, {"c", "1000000"}});
+    EXPECT_EQ(a.ausgabe[15], "500000");
+    const TDreiecksAufgabe gross =
+        dreiecksAufgabe(d, {{"a", "300000000000000"}, {"b", "400000000000000"}, {"c", "500000000000000"}});
+    EXPECT_EQ(gross.ausgabe[15], "250000000000000");
+    EXPECT_EQ(gross.ausgabe[17], "6*10^28");
+    const TDreiecksAufgabe mittel = dreiecksAufgabe(d, {{"a", "3000000000,5"}, {"b", "4000000000"}, {"c", "5000000000"}});
+    EXPECT_EQ(mittel.ausgabe[0], "3000000000,50000");
+}
+
 // ---- the quadrilateral ----
 
 TFigur viereck(TVierecksArt art)
