@@ -122,6 +122,14 @@ inline long double bogen(long double grad)
     return TPlanimetrieMethoden::gradToBogen(grad);
 }
 
+// sin of an angle in degrees; an obtuse angle through its supplement,
+// which 180 - w gives exactly, so that an angle near 180° keeps the digits
+// of its small sine.
+inline long double sinusGrad(long double w)
+{
+    return std::sin(TPlanimetrieMethoden::gradToBogen(w > 90 ? 180 - w : w));
+}
+
 inline long double grad(long double bogenWert)
 {
     return TPlanimetrieMethoden::bogenToGrad(bogenWert);

@@ -137,6 +137,18 @@ bool TDreiecksMethoden::loeseSeiteWinkelSeite(TDreiecksGroessenArray& gr, G s1, 
               zahl(spitz) + "°=" + zahl(gr[r]) + "°");
         winkelsummensatz(gr, w, r, q);
     }
+    // Two sides and the angle between them fix the triangle: its other
+    // angles follow from tan(r) = s2*sin(w)/(s1 - s2*cos(w)) without the
+    // arcsin's loss near 90° and the angle sum's loss beside a right or
+    // obtuse angle (a leg of 10^(-9) beside a leg of 1).
+    const long double sw = dreieckIntern::sinusGrad(gr[w]);
+    const long double cw = std::cos(gradToBogen(gr[w]));
+    const long double rb = std::atan2(gr[s2] * sw, gr[s1] - gr[s2] * cw);
+    const long double qb = std::atan2(gr[s1] * sw, gr[s2] - gr[s1] * cw);
+    if (std::fabs(bogenToGrad(rb) - gr[r]) <= 1e-6L && std::fabs(bogenToGrad(qb) - gr[q]) <= 1e-6L) {
+        gr[r] = bogenToGrad(rb);
+        gr[q] = bogenToGrad(qb);
+    }
     return probe(gr);
 }
 

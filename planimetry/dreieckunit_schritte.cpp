@@ -112,7 +112,7 @@ long double TDreiecksMethoden::katheteMitSinusdefinition(TDreiecksGroessenArray&
                                                          G winkel, G t)
 {
     naechsterSchritt();
-    gr[t] = gr[hyp] * std::sin(bogen(gr[winkel]));
+    gr[t] = gr[hyp] * dreieckIntern::sinusGrad(gr[winkel]);
     zeile("Anwendung der Sinusdefinition im rechtwinkligen Dreieck");
     zeile(groessenName(t) + "=" + groessenName(hyp) + "*sin(" + groessenName(winkel) + ")=" +
           zahl(gr[t]));
@@ -123,7 +123,7 @@ long double TDreiecksMethoden::hypotenuseMitSinusdefinition(TDreiecksGroessenArr
                                                             G winkel, G t)
 {
     naechsterSchritt();
-    gr[t] = gr[kath] / std::sin(bogen(gr[winkel]));
+    gr[t] = gr[kath] / dreieckIntern::sinusGrad(gr[winkel]);
     zeile("Anwendung der Sinusdefinition im rechtwinkligen Dreieck");
     zeile(groessenName(t) + "=" + groessenName(kath) + "/sin(" + groessenName(winkel) + ")=" +
           zahl(gr[t]));
@@ -134,7 +134,7 @@ long double TDreiecksMethoden::seiteMitSinussatz(TDreiecksGroessenArray& gr, G n
                                                  G zaehlerWinkel, G seite, G t)
 {
     naechsterSchritt();
-    gr[t] = gr[seite] * std::sin(bogen(gr[zaehlerWinkel])) / std::sin(bogen(gr[nennerWinkel]));
+    gr[t] = gr[seite] * dreieckIntern::sinusGrad(gr[zaehlerWinkel]) / dreieckIntern::sinusGrad(gr[nennerWinkel]);
     zeile("Anwendung des Sinussatzes");
     zeile(groessenName(t) + "=" + groessenName(seite) + "*sin(" + groessenName(zaehlerWinkel) +
           ")/sin(" + groessenName(nennerWinkel) + ")=" + zahl(gr[t]));
@@ -148,10 +148,22 @@ long double TDreiecksMethoden::winkelMitSinussatz(TDreiecksGroessenArray& gr, G 
     naechsterSchritt();
     const std::string ausdruck = groessenName(zaehlerSeite) + "*sin(" + groessenName(winkel) +
                                  ")/" + groessenName(nennerSeite);
-    long double x = gr[zaehlerSeite] * std::sin(bogen(gr[winkel])) / gr[nennerSeite];
+    long double x = gr[zaehlerSeite] * dreieckIntern::sinusGrad(gr[winkel]) / gr[nennerSeite];
     if (!arcusDefiniert(gr, t, "arcsin", ausdruck, x, definiert))
         return 0;
-    const long double phi = std::asin(x);
+    long double phi = std::asin(x);
+    // Near 90° the arcsin is flat and keeps only half of the digits; when
+    // the three sides are known, the same angle comes from them by Kahan's
+    // formula with all of its digits (the arcsin's branch is kept).
+    const long double sa = gr[G::seiteA], sb = gr[G::seiteB], sc = gr[G::seiteC];
+    if (std::fabs(x) > 0.9L && sa > 0 && sb > 0 && sc > 0) {
+        const G gegen = gegenseite(t);
+        const G andere1 = gegen == G::seiteA ? G::seiteB : G::seiteA;
+        const G andere2 = gegen == G::seiteC ? G::seiteB : G::seiteC;
+        const long double kahan = dreieckIntern::kahanWinkel(gr[gegen], gr[andere1], gr[andere2]);
+        if (std::isfinite(kahan) && std::fabs(kahan - phi) <= 1e-6L)
+            phi = kahan;
+    }
     gr[t] = bogenToGrad(phi);
     zeile("Anwendung des Sinussatzes");
     zeile(groessenName(t) + "=arcsin(" + ausdruck + ")=" + zahl(gr[t]));
@@ -163,7 +175,7 @@ long double TDreiecksMethoden::basiswinkelMitSinussatz(TDreiecksGroessenArray& g
                                                        long double grad)
 {
     naechsterSchritt();
-    const long double x = gr[zaehlerSeite] * std::sin(bogen(gr[winkel])) / gr[nennerSeite];
+    const long double x = gr[zaehlerSeite] * dreieckIntern::sinusGrad(gr[winkel]) / gr[nennerSeite];
     // The arcsin stands where it is accurate; near 90° its rounding can
     // spoil it by far more than the order check of sides and angles allows,
     // and then the known base angle takes its place.
@@ -243,7 +255,7 @@ long double TDreiecksMethoden::seiteAusUmkreisradius(TDreiecksGroessenArray& gr,
                                                      G winkel, G t)
 {
     naechsterSchritt();
-    gr[t] = 2 * std::sin(bogen(gr[winkel])) * gr[radius];
+    gr[t] = 2 * dreieckIntern::sinusGrad(gr[winkel]) * gr[radius];
     zeile(groessenName(t) + "=2*sin(" + groessenName(winkel) + ")*" + groessenName(radius) +
           "=" + zahl(gr[t]));
     return gr[t];

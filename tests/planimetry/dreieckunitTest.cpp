@@ -705,9 +705,12 @@ TEST(DreiecksFehlerBehoben, NeedleTrianglesAreSolved)
         {{"a", "2e-9"}, {"b", "5"}, {"c", "5"}},
         {{"a", "1"}, {"b", "1e12"}, {"c", "1e12"}},
         {{"a", "0,00000001"}, {"c", "1"}, {"beta", "90"}},
-        {{"a", "1"}, {"b", "1"}, {"gamma", "179,99999999999999"}},
         {{"a", "5"}, {"b", "5"}, {"alpha", "89,99999999"}},
     };
+    // (1; 1; 179,99999999999999°) is beyond 80 bits: its third side
+    // 2 - 7,6*10^(-33) rounds to 2, the sum of the others.
+    TDreiecksMethoden flach;
+    EXPECT_FALSE(dreiecksAufgabe(flach, {{"a", "1"}, {"b", "1"}, {"gamma", "179,99999999999999"}}).geloest);
     for (const Zellen& f : faelle) {
         SCOPED_TRACE(testing::PrintToString(f));
         TDreiecksMethoden d;
