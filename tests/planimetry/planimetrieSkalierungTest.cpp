@@ -6,6 +6,7 @@
 // a few reference figures of each kind, typed with 19 significant digits
 // and the exponent shifted, so the decimal values are scaled exactly.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -45,6 +46,12 @@ struct TFigur {
     std::vector<int> dimension;
     int anzahl = 0;
     std::function<TErgebnis(const std::vector<std::string>&)> lauf;
+    // Combinations (their rows) whose figures lie where two solutions of
+    // an equation meet: the typed values, rounded otherwise at every size,
+    // leave half of the digits there (the root of a rounding residue). Only
+    // they are compared within 10^(-8); nurGeloest only by being solved.
+    std::vector<std::vector<int>> grenzfaelle;
+    std::vector<std::vector<int>> nurGeloest;
 };
 
 // x with 19 significant digits and its power of ten raised by exponent:
@@ -64,9 +71,9 @@ std::string skaliertText(long double x, int exponent)
 }
 
 // Within a few units of the 15th significant digit.
-bool nahGenug(long double ist, long double soll)
+bool nahGenug(long double ist, long double soll, long double relativ = 5e-15L)
 {
-    return std::fabs(ist - soll) <= 5e-15L * std::fabs(soll);
+    return std::fabs(ist - soll) <= relativ * std::fabs(soll);
 }
 
 std::string kombinationsName(const TFigur& f, const std::vector<int>& zeilen,
@@ -102,12 +109,18 @@ void invariantPruefen(const TFigur& f, const std::vector<long double>& werte, in
         const TErgebnis eins = f.lauf(texte(0));
         if (eins.geloest)
             ++geloest;
+        const auto enthalten = [&zeilen](const std::vector<std::vector<int>>& liste) {
+            return std::find(liste.begin(), liste.end(), zeilen) != liste.end();
+        };
+        const bool grenzfall = enthalten(f.grenzfaelle);
+        const bool nurStatus = enthalten(f.nurGeloest);
+        const long double relativ = grenzfall ? 1e-8L : 5e-15L;
         SCOPED_TRACE(kombinationsName(f, zeilen, werte));
         for (const int exponent : {-9, -3, 6, 12}) {
             SCOPED_TRACE("size 10^" + std::to_string(exponent));
             const TErgebnis e = f.lauf(texte(exponent));
             EXPECT_EQ(e.geloest, eins.geloest);
-            if (!eins.geloest || !e.geloest)
+            if (!eins.geloest || !e.geloest || nurStatus)
                 continue;
             const auto vergleichen = [&](const std::vector<long double>& ist,
                                          const std::vector<long double>& soll) {
@@ -116,12 +129,14 @@ void invariantPruefen(const TFigur& f, const std::vector<long double>& werte, in
                         continue;
                     const long double faktor =
                         std::pow(10.0L, static_cast<long double>(exponent * f.dimension[q]));
-                    EXPECT_TRUE(nahGenug(ist[q], soll[q] * faktor))
+                    EXPECT_TRUE(nahGenug(ist[q], soll[q] * faktor, relativ))
                         << "quantity " << q << ": " << skaliertText(ist[q], 0) << " against "
                         << skaliertText(soll[q] * faktor, 0);
                 }
             };
             vergleichen(e.werte, eins.werte);
+            if (grenzfall)
+                continue;
             EXPECT_EQ(e.zweite, eins.zweite);
             if (eins.zweite && e.zweite)
                 vergleichen(e.werte2, eins.werte2);
@@ -149,6 +164,12 @@ TFigur dreieck()
         f.dimension[static_cast<std::size_t>(q)] = 0;
     f.dimension[static_cast<std::size_t>(TDreiecksGroesse::flaecheDreieck)] = 2;
     f.anzahl = 3;
+    // a b c alpha beta gamma ha hb hc wa wb wc sa sb sc r i A U
+    f.grenzfaelle = {{0, 4, 10}, {0, 4, 11}, {0, 8, 10}, {1, 3, 9}, {1, 3, 11},  {2, 3, 18}, {2, 4, 18},
+                     {2, 7, 18}, {3, 7, 15}, {3, 7, 18}, {3, 8, 9},  {4, 6, 15}, {4, 8, 10}};
+    // c, ha and U of the 3-4-5 triangle also fit (1,2; 5,8; 5): which of the
+    // two comes first depends on the rounding of the typed values.
+    f.nurGeloest = {{2, 6, 18}};
     f.lauf = [](const std::vector<std::string>& t) {
         TDreiecksMethoden d;
         std::map<std::string, std::string> zellen;
@@ -415,6 +436,65 @@ TEST(Skalierung, EveryCirclePartCombinationAtEverySize)
         "ellipse", B::berechneEllipsenGroessen, 3, {1, 1, 2, 1}, 2,
         [](const TEllipsenMethoden& m, TErgebnis& e) { e.werte.assign(m.groessen().werte.begin(), m.groessen().werte.end()); });
     kreisteilPruefen(ellipse, {"5", "3"}, 3);
+}
+
+// Tasks a teacher typed at small and large sizes, each with the value it
+// must show.
+TEST(Skalierung, TypedTasksAtSmallAndLargeSizes)
+{
+    using G = TDreiecksGroesse;
+    struct TFall {
+        std::map<std::string, std::string> zellen;
+        G groesse;
+        long double soll;
+    };
+    const TFall dreiecke[] = {
+        {{{"a", "1E-9"}, {"b", "1"}, {"gamma", "90"}}, G::seiteC, std::sqrt(1 + 1e-18L)},
+        {{{"a", "1E-9"}, {"c", "1"}, {"beta", "90"}}, G::seiteB, std::sqrt(1 + 1e-18L)},
+        {{{"b", "1E-9"}, {"c", "1"}, {"alpha", "90"}}, G::seiteA, std::sqrt(1 + 1e-18L)},
+        {{{"a", "1E-8"}, {"b", "1"}, {"gamma", "90"}}, G::winkelA, std::atan(1e-8L) * 180 / planimetriePi},
+        {{{"a", "1E-9"}, {"b", "1"}, {"c", "1"}}, G::winkelA, 2 * std::asin(5e-10L) * 180 / planimetriePi},
+        {{{"b", "6E12"}, {"c", "7E12"}, {"A", "1,46969384566991E25"}}, G::flaecheDreieck, 1.46969384566991e25L},
+    };
+    for (const TFall& f : dreiecke) {
+        SCOPED_TRACE(testing::PrintToString(f.zellen));
+        TDreiecksMethoden d;
+        ASSERT_TRUE(dreiecksAufgabe(d, f.zellen).geloest);
+        EXPECT_TRUE(nahGenug(d.ziel[f.groesse], f.soll, 1e-14L)) << skaliertText(d.ziel[f.groesse], 0);
+    }
+
+    using B = TBerechnungPlanimetrie;
+    const auto sektor = kreisteil<TKreisSektorMethoden>(
+        "sector", B::berechneKreisSektorGroessen, 7, {1, 1, 1, 1, 0, 1, 2}, 2,
+        [](const TKreisSektorMethoden& m, TErgebnis& e) { e.werte.assign(m.ziel.werte.begin(), m.ziel.werte.end()); });
+    const auto segment = kreisteil<TKreisSegmentMethoden>(
+        "segment", B::berechneKreisSegmentGroessen, 7, {1, 1, 1, 1, 0, 1, 2}, 2,
+        [](const TKreisSegmentMethoden& m, TErgebnis& e) { e.werte.assign(m.ziel.werte.begin(), m.ziel.werte.end()); });
+    const auto ring = kreisteil<TKreisRingMethoden>(
+        "annulus", B::berechneKreisringGroessen, 4, {1, 1, 1, 2}, 2,
+        [](const TKreisRingMethoden& m, TErgebnis& e) { e.werte.assign(m.groessen().werte.begin(), m.groessen().werte.end()); });
+    const TErgebnis s = sektor.lauf({"5E-9", "", "", "", "", "", "1,09083078249646E-17"});
+    ASSERT_TRUE(s.geloest);
+    EXPECT_TRUE(nahGenug(s.werte[4], 50, 1e-13L)) << skaliertText(s.werte[4], 0);
+    // The segment of r = 5E-9 and alpha = 50° has this chord.
+    const long double sehne = 2 * 5e-9L * std::sin(25 * planimetriePi / 180);
+    const TErgebnis g = segment.lauf({"5E-9", skaliertText(sehne, 0)});
+    ASSERT_TRUE(g.geloest);
+    EXPECT_TRUE(nahGenug(g.werte[4], 50, 1e-13L)) << skaliertText(g.werte[4], 0);
+    const TErgebnis r = ring.lauf({"3E-9", "", "", "1,5707963267949E-17"});
+    ASSERT_TRUE(r.geloest);
+    EXPECT_TRUE(nahGenug(r.werte[1], std::sqrt(9e-18L - 1.5707963267949e-17L / planimetriePi), 1e-13L));
+
+    // The angle between the diagonals of a rectangle is the acute one at every size.
+    for (const char* e : {"", "E-9", "E12"}) {
+        TVierecksMethoden m;
+        ASSERT_TRUE(viereckTest::rechnen(m, TVierecksArt::rechteck,
+                                         {{"a", std::string("4") + e}, {"b", std::string("3") + e}})
+                        .geloest);
+        EXPECT_TRUE(nahGenug(m.groessen()[TVierecksGroesse::diagonalWinkel],
+                             2 * std::atan(3.0L / 4) * 180 / planimetriePi, 1e-15L))
+            << e;
+    }
 }
 
 }  // namespace
