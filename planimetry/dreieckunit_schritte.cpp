@@ -32,9 +32,12 @@ const char* kopf = "Die drei Größen sind nicht voneinander unabhängig, da ";
 // rounding of values of their size, so that typed decimals and the sine of
 // a typed angle meet their product, and a figure of size 1e-9 is judged at
 // its own scale (no absolute bound calls two tiny values equal).
+// A dependency holds for typed values: within the digits a teacher types
+// (a value typed with 14 significant digits satisfies it to about 10^(-14)
+// of its size), relative to the size of the values.
 bool erfuellt(long double x, long double y)
 {
-    return dreieckIntern::nullBei(x - y, std::fmax(std::fabs(x), std::fabs(y)));
+    return std::fabs(x - y) <= 1e-12L * std::fmax(std::fabs(x), std::fabs(y));
 }
 
 }  // namespace
@@ -278,7 +281,7 @@ void TDreiecksMethoden::abhaengigkeitSinus(G x, G y, G w, std::string& text)
     text = std::string(kopf) + "sin(" + groessenName(w) + ")=" + groessenName(x) + "/" +
            groessenName(y);
     zeile(text);
-    unendlichVieleLoesungenMelden(erfuellt(ziel[x], ziel[y] * std::sin(bogen(ziel[w]))));
+    unendlichVieleLoesungenMelden(erfuellt(ziel[x], ziel[y] * std::sin(bogen(ziel[w]))), text);
 }
 
 void TDreiecksMethoden::abhaengigkeitSinusDoppelt(G x, G y, G w, std::string& text)
@@ -286,7 +289,7 @@ void TDreiecksMethoden::abhaengigkeitSinusDoppelt(G x, G y, G w, std::string& te
     text = std::string(kopf) + "sin(" + groessenName(w) + ")=" + groessenName(x) + "/(2*" +
            groessenName(y) + ")";
     zeile(text);
-    unendlichVieleLoesungenMelden(erfuellt(ziel[x], 2 * ziel[y] * std::sin(bogen(ziel[w]))));
+    unendlichVieleLoesungenMelden(erfuellt(ziel[x], 2 * ziel[y] * std::sin(bogen(ziel[w]))), text);
 }
 
 void TDreiecksMethoden::abhaengigkeitProdukt(G x, G y, G z, std::string& text)
@@ -294,7 +297,7 @@ void TDreiecksMethoden::abhaengigkeitProdukt(G x, G y, G z, std::string& text)
     text = std::string(kopf) + groessenName(x) + "=" + groessenName(y) + "*" + groessenName(z) +
            "/2";
     zeile(text);
-    unendlichVieleLoesungenMelden(erfuellt(ziel[x], ziel[y] * ziel[z] / 2));
+    unendlichVieleLoesungenMelden(erfuellt(ziel[x], ziel[y] * ziel[z] / 2), text);
 }
 
 void TDreiecksMethoden::abhaengigkeitGleichschenklig(G x, G y, G z, std::string& text)
@@ -303,7 +306,7 @@ void TDreiecksMethoden::abhaengigkeitGleichschenklig(G x, G y, G z, std::string&
            " die Gleichschenkligkeit des Dreiecks folgt und daher gilt: " + groessenName(x) +
            "=" + groessenName(z);
     zeile(text);
-    unendlichVieleLoesungenMelden(erfuellt(ziel[x], ziel[z]));
+    unendlichVieleLoesungenMelden(erfuellt(ziel[x], ziel[z]), text);
 }
 
 void TDreiecksMethoden::abhaengigkeitThaleskreis(G winkel, G seite, G linie, std::string& text)
@@ -312,7 +315,7 @@ void TDreiecksMethoden::abhaengigkeitThaleskreis(G winkel, G seite, G linie, std
            groessenName(seite) + "/2 Radien im Thaleskreis und damit gleich groß" +
            " - die Größen sind also nicht unabhängig voneinander";
     zeile(text);
-    unendlichVieleLoesungenMelden(erfuellt(ziel[linie], ziel[seite] / 2));
+    unendlichVieleLoesungenMelden(erfuellt(ziel[linie], ziel[seite] / 2), text);
 }
 
 void TDreiecksMethoden::abhaengigkeitRechterWinkel(G x, G winkel, G y, std::string& text)
@@ -320,7 +323,7 @@ void TDreiecksMethoden::abhaengigkeitRechterWinkel(G x, G winkel, G y, std::stri
     text = "Da " + groessenName(winkel) + "=90°, muss gelten: " + groessenName(y) + "=" +
            groessenName(x) + " - die Größen sind also nicht unabhängig voneinander";
     zeile(text);
-    unendlichVieleLoesungenMelden(erfuellt(ziel[y], ziel[x]));
+    unendlichVieleLoesungenMelden(erfuellt(ziel[y], ziel[x]), text);
 }
 
 bool TDreiecksMethoden::abhaengigkeitInkreisFlaecheUmfang(std::string& text)
@@ -346,14 +349,21 @@ bool TDreiecksMethoden::abhaengigkeitInkreisFlaecheUmfang(std::string& text)
         ziel[G::seiteA] = umfang / 3;
         return loeseGleichseitigesDreieck(ziel, G::seiteA, false);
     }
-    unendlichVieleLoesungenMelden(flaechePasst && umfang > kleinsterUmfang);
+    if (flaechePasst && !(umfang > kleinsterUmfang))
+        melden(text + "; ein Dreieck mit dem Inkreisradius " + i + " hat mindestens den Umfang "
+               "6*sqrt(3)*" + i + ", daher existiert keine Lösung");
+    else
+        unendlichVieleLoesungenMelden(flaechePasst, text);
     return false;
 }
 
-void TDreiecksMethoden::unendlichVieleLoesungenMelden(bool passt)
+void TDreiecksMethoden::unendlichVieleLoesungenMelden(bool passt, const std::string& abhaengigkeit)
 {
     if (passt)
         melden("Es gibt unendlich viele Lösungen");
+    else if (!abhaengigkeit.empty())
+        melden(abhaengigkeit + "; die gegebenen Werte erfüllen diese Beziehung nicht, daher "
+                               "existiert keine Lösung");
 }
 
 bool TDreiecksMethoden::rechterWinkelGleicheLaengen(const TDreiecksGroessenArray& gr, G winkel,

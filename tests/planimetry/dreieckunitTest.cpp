@@ -217,6 +217,12 @@ TEST(DreiecksAufgabe, BadInputsWithTheirMessages)
     const std::string keine = keineLoesungMeldungText;
     const std::string noch = "Für diese Kombination liegt (noch) kein Lösungsverfahren vor";
     const std::string kopf = "Die drei Größen sind nicht voneinander unabhängig, da ";
+    // Dependent data that do not satisfy their dependency: the message box
+    // gives that reason, as the worked solution does.
+    const auto unpassend = [](const std::string& abhaengigkeit) {
+        return abhaengigkeit + "; die gegebenen Werte erfüllen diese Beziehung nicht, daher existiert "
+                               "keine Lösung";
+    };
     const std::string unendlich = "Es gibt unendlich viele Lösungen";
     const std::vector<Fehleingabe> faelle = {
         {"Winkel von 180°", {{"a", "1"}, {"b", "1"}, {"alpha", "180"}},
@@ -268,17 +274,20 @@ TEST(DreiecksAufgabe, BadInputsWithTheirMessages)
         {"abhängig: Sinus, stumpf", {{"a", "0,3"}, {"beta", "150"}, {"hc", "0,15"}},
          {unendlich}, {kopf + "sin(beta)=hc/a"}},
         {"abhängig: Sinus, unpassend", {{"a", "3"}, {"beta", "30"}, {"hc", "1,6"}},
-         {keine}, {kopf + "sin(beta)=hc/a"}},
+         {unpassend(kopf + "sin(beta)=hc/a")}, {kopf + "sin(beta)=hc/a"}},
         {"abhängig: Umkreisradius", {{"a", "3"}, {"alpha", "30"}, {"r", "3"}},
          {unendlich}, {kopf + "sin(alpha)=a/(2*r)"}},
+        // typed with 14 digits: they satisfy it as far as they go
+        {"abhängig: Umkreisradius, getippt", {{"a", "5"}, {"alpha", "44,415308597193"}, {"r", "3,5721725415588"}},
+         {unendlich}, {kopf + "sin(alpha)=a/(2*r)"}},
         {"abhängig: Umkreisradius, unpassend", {{"a", "3"}, {"alpha", "30"}, {"r", "2"}},
-         {keine}, {kopf + "sin(alpha)=a/(2*r)"}},
+         {unpassend(kopf + "sin(alpha)=a/(2*r)")}, {kopf + "sin(alpha)=a/(2*r)"}},
         {"abhängig: Fläche", {{"b", "3"}, {"hb", "2"}, {"A", "3"}},
          {unendlich}, {kopf + "A=b*hb/2"}},
         {"abhängig: Fläche, Dezimalen", {{"a", "0,7"}, {"ha", "0,3"}, {"A", "0,105"}},
          {unendlich}, {kopf + "A=a*ha/2"}},
         {"abhängig: Fläche, unpassend", {{"b", "3"}, {"hb", "2"}, {"A", "4"}},
-         {keine}, {kopf + "A=b*hb/2"}},
+         {unpassend(kopf + "A=b*hb/2")}, {kopf + "A=b*hb/2"}},
         // at the boundary sin(beta) = 1, and for values of size 10^(-10),
         // whose difference of 10^(-17) is no rounding
         {"abhängig: Sinus, rechter Winkel", {{"a", "3"}, {"beta", "90"}, {"hc", "3"}},
@@ -287,29 +296,29 @@ TEST(DreiecksAufgabe, BadInputsWithTheirMessages)
          {unendlich}, {kopf + "A=a*ha/2"}},
         {"abhängig: Fläche, winzig, unpassend",
          {{"a", "0,00001"}, {"ha", "0,00002"}, {"A", "0,00000000010000001"}},
-         {keine}, {kopf + "A=a*ha/2"}},
+         {unpassend(kopf + "A=a*ha/2")}, {kopf + "A=a*ha/2"}},
         {"abhängig: Inkreis, Fläche, Umfang", {{"i", "1"}, {"A", "6"}, {"U", "12"}},
          {unendlich}, {"i, A und U sind nicht voneinander unabhängig, da A=i*U/2"}},
         {"abhängig: Inkreis, Fläche, Umfang, unpassend", {{"i", "1"}, {"A", "5"}, {"U", "12"}},
-         {keine}, {"i, A und U sind nicht voneinander unabhängig, da A=i*U/2"}},
+         {unpassend("i, A und U sind nicht voneinander unabhängig, da A=i*U/2")}, {"i, A und U sind nicht voneinander unabhängig, da A=i*U/2"}},
         // A = i*U/2, but no triangle with the inradius 1 has a perimeter
         // below 6*sqrt(3) = 10,39...
         {"abhängig: Inkreis, Umfang zu klein", {{"i", "1"}, {"A", "5"}, {"U", "10"}},
-         {keine}, {"i, A und U sind nicht voneinander unabhängig, da A=i*U/2"}},
+         {"i, A und U sind nicht voneinander unabhängig, da A=i*U/2; ein Dreieck mit dem "
+          "Inkreisradius i hat mindestens den Umfang 6*sqrt(3)*i, daher existiert keine Lösung"}, {"i, A und U sind nicht voneinander unabhängig, da A=i*U/2"}},
         {"abhängig: Thaleskreis", {{"a", "5"}, {"alpha", "90"}, {"sa", "2,5"}},
          {unendlich},
          {"alpha=90°, daher sind sa und a/2 Radien im Thaleskreis und damit gleich groß - die "
           "Größen sind also nicht unabhängig voneinander"}},
         {"abhängig: Thaleskreis, unpassend", {{"a", "5"}, {"alpha", "90"}, {"sa", "3"}},
-         {keine},
-         {"alpha=90°, daher sind sa und a/2 Radien im Thaleskreis und damit gleich groß - die "
+         {unpassend("alpha=90°, daher sind sa und a/2 Radien im Thaleskreis und damit gleich groß - die "
+          "Größen sind also nicht unabhängig voneinander")}, {"alpha=90°, daher sind sa und a/2 Radien im Thaleskreis und damit gleich groß - die "
           "Größen sind also nicht unabhängig voneinander"}},
         {"abhängig: rechter Winkel", {{"gamma", "90"}, {"sc", "2"}, {"r", "2"}},
          {unendlich},
          {"Da gamma=90°, muss gelten: sc=r - die Größen sind also nicht unabhängig voneinander"}},
         {"abhängig: rechter Winkel, unpassend", {{"gamma", "90"}, {"sc", "2"}, {"r", "3"}},
-         {keine},
-         {"Da gamma=90°, muss gelten: sc=r - die Größen sind also nicht unabhängig voneinander"}},
+         {unpassend("Da gamma=90°, muss gelten: sc=r - die Größen sind also nicht unabhängig voneinander")}, {"Da gamma=90°, muss gelten: sc=r - die Größen sind also nicht unabhängig voneinander"}},
         {"abhängig: drei gleiche Linien einer Ecke", {{"ha", "2"}, {"wa", "2"}, {"sa", "2"}},
          {unendlich}, {kopf + "aus ha=wa die Gleichschenkligkeit des Dreiecks folgt und daher gilt: ha=sa"}},
         {"ohne Verfahren", {{"a", "3"}, {"b", "4"}, {"wa", "2"}}, {noch}, {}},
@@ -324,7 +333,8 @@ TEST(DreiecksAufgabe, BadInputsWithTheirMessages)
          {}},
         {"Höhe gleich Winkelhalbierende: die Seitenhalbierende hängt ab",
          {{"ha", "2"}, {"wa", "2"}, {"sa", "3"}},
-         {keine}, {kopf + "aus ha=wa die Gleichschenkligkeit des Dreiecks folgt und daher gilt: ha=sa"}},
+         {unpassend(kopf + "aus ha=wa die Gleichschenkligkeit des Dreiecks folgt und daher gilt: ha=sa")},
+         {kopf + "aus ha=wa die Gleichschenkligkeit des Dreiecks folgt und daher gilt: ha=sa"}},
         {"drei Linien einer Ecke, verschieden", {{"ha", "2"}, {"wa", "3"}, {"sa", "4"}}, {noch}, {}},
         {"nur gleichschenklig lösbar", {{"a", "3"}, {"ha", "4"}, {"wa", "5"}},
          {"Für diese Kombination liegt ein Lösungsverfahren vor, wenn ha=wa"}, {}},
