@@ -567,7 +567,7 @@ bool TDreiecksMethoden::probe(TDreiecksGroessenArray& gr)
                 "dem größeren Winkel gegenüberliegt";
     }
     const std::string keinDreieck =
-        "Die errechneten/gegebene Seiten erfüllen nicht die Dreiecksungleichung, d.h. sie "
+        "Die errechneten/gegebenen Seiten erfüllen nicht die Dreiecksungleichung, d.h. sie "
         "bilden kein Dreieck";
     if (!istDreieck(gr[G::seiteA], gr[G::seiteB], gr[G::seiteC])) {
         ok = false;

@@ -169,7 +169,7 @@ inline long double arcusSinus(long double x)
 
 // The opening of the second-solution line of several solvers (no blank
 // after "2.").
-inline constexpr const char* zweiteLoesungOhneLuecke = "Es existiert eine 2.Lösung beim ";
+inline constexpr const char* zweiteLoesungOhneLuecke = "Es existiert eine 2. Lösung beim ";
 
 // A square root that rounding cannot make NaN.
 inline long double wurzel(long double x)

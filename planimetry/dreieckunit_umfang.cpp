@@ -118,7 +118,7 @@ bool TDreiecksMethoden::loeseSeiteGegenwinkelUmfang(G umfang, G seite, G winkel)
     const bool ergebnis = loeseSeiteSeiteUmfang(ziel, umfang, seite, r);
     if (!zweiLoesungen)
         return ergebnis;
-    zweiteLoesungAnkuendigen("Es existiert eine 2.Lösung beim ", n, r, w2);
+    zweiteLoesungAnkuendigen("Es existiert eine 2. Lösung beim ", n, r, w2);
     ziel2[r] = w2;
     const bool zweites = loeseSeiteSeiteUmfang(ziel2, umfang, seite, r);
     return zweiteLoesungEinordnen(ergebnis, zweites);

@@ -113,7 +113,7 @@ bool TKreisMethoden::loesen()
     if (a == 0) {
         naechsterSchritt();
         a = pi * r * r;
-        zeile("Es gilt A=pi*r^2 =" + zahl(a));
+        zeile("Es gilt A=pi*r^2=" + zahl(a));
     }
     return true;
 }

@@ -35,7 +35,19 @@ void TPlanimetrieMethoden::zeile(const std::string& text)
 
 std::string TPlanimetrieMethoden::klammern(const std::string& name)
 {
-    // Symbols are ASCII, so the byte count is the character count.
+    // Symbols are ASCII, so the byte count is the character count. A name
+    // that is one bracket already ("(f/2)") gets no second one.
+    if (name.size() > 2 && name.front() == '(' && name.back() == ')') {
+        int tiefe = 0;
+        std::size_t i = 0;
+        for (; i < name.size(); ++i) {
+            tiefe += name[i] == '(' ? 1 : name[i] == ')' ? -1 : 0;
+            if (tiefe == 0)
+                break;
+        }
+        if (i == name.size() - 1)
+            return name;
+    }
     return name.size() > 2 ? "(" + name + ")" : name;
 }
 
@@ -134,7 +146,7 @@ long double TPlanimetrieMethoden::sinusKathete(const std::string& ergebnis,
 {
     const long double wert = werthyp * std::sin(gradToBogen(wertWinkel));
     naechsterSchritt();
-    zeile("Anwendung der sinus-Definition im rechtwinkligen Dreieck mit dem Winkel " + winkel +
+    zeile("Anwendung der Sinusdefinition im rechtwinkligen Dreieck mit dem Winkel " + winkel +
           ", der Gegenkathete " + ergebnis + " und der Hypotenuse " + hyp + ": " + ergebnis +
           "=" + hyp + "*sin(" + winkel + ")=" + zahl(wert));
     return wert;
@@ -151,7 +163,7 @@ long double TPlanimetrieMethoden::sinusHypotenuse(const std::string& ergebnis,
     const std::string g = klammern(gegenkath);
     // No hypotenuse exists for an angle without a sine; 0 tells the caller.
     const long double wert = std::fabs(s) <= planimetrieRegel::aufloesung ? 0 : wertgegenKath / s;
-    zeile("Anwendung der sinus-Definition im rechtwinkligen Dreieck mit dem Winkel " + winkel +
+    zeile("Anwendung der Sinusdefinition im rechtwinkligen Dreieck mit dem Winkel " + winkel +
           ", der Hypotenuse " + ergebnis + " und der Gegenkathete " + g + ": " + ergebnis + "=" +
           g + "/sin(" + winkel + ")=" + zahl(wert));
     return wert;
@@ -167,7 +179,7 @@ long double TPlanimetrieMethoden::sinusWinkel(const std::string& ergebnis,
         const std::string h = klammern(hyp);
         const long double wert = bogenToGrad(std::asin(wertGegenKath / wertHyp));
         naechsterSchritt();
-        zeile("Anwendung der sinus-Definition im rechtwinkligen Dreieck mit dem Winkel " +
+        zeile("Anwendung der Sinusdefinition im rechtwinkligen Dreieck mit dem Winkel " +
               ergebnis + ", der Hypotenuse " + h + " und der Gegenkathete " + g + ": " +
               ergebnis + "=arcsin(" + g + "/" + h + ")=" + zahl(wert));
         return wert;

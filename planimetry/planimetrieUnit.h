@@ -43,7 +43,7 @@ enum class TQuadratGleichung { keineqLoesung, eineqLoesung, zweiqLoesungen };
 // The texts the triangle, quadrilateral and n-gon tasks show after a solve.
 inline constexpr const char* keineLoesungMeldungText = "Es existiert keine Lösung - siehe Lösungsweg";
 inline constexpr const char* keineZweiteLoesungText =
-    "2.Lösung existiert nicht bzw. konnte nicht gefunden werden";
+    "2. Lösung existiert nicht bzw. konnte nicht gefunden werden";
 inline constexpr const char* zweiteLoesungKopfText = "2. Lösung:";
 // A result beyond the number range.
 inline constexpr const char* zahlbereichMeldungText = zahlbereichsUeberschreitungText;

@@ -442,7 +442,7 @@ bool TVierecksMethoden::drachenAusSeiteWinkelFlaeche(G s, G w)
     const std::string A = n(flaecheViereck);
     naechsterSchritt();
     zeile("Es gilt f/2=" + O + "*sin(" + W2 +
-          ") - Anwendung der sinus-Definition in einem rechtwinkligen Teildreieck");
+          ") - Anwendung der Sinusdefinition in einem rechtwinkligen Teildreieck");
     zeile("Setzt man diesen Term in " + flaechenFormelDiagonalen() +
           " ein, so erhält man durch Umstellen:e*" + O + "=" + A + "/sin(" + W2 + ") (1)");
     zeile("Aus (1) folgt e^2=" + A + "^2/(sin(" + W2 + ")*" + O + ")^2 (2)");

@@ -105,9 +105,9 @@ long double TVierecksMethoden::drachenInkreisradius(bool& vorhanden)
                                                          : geo.abstandPunktGerade(m, ab) * massstab;
     if (std::fabs(z(winkelA) - 180) <= 1e-4L)
         zeile("Der Drachen ist zu einem Dreieck entartet");
-    zeile("Der Schnittpunkt der Winkelhalbierende des Winkels " + n(winkelB) + " und der Diagonalen " +
+    zeile("Der Schnittpunkt der Winkelhalbierenden des Winkels " + n(winkelB) + " und der Diagonalen " +
           n(diagonaleE) + " ist der Mittelpunkt des Inkreises");
-    zeile("Der Abstand dieses Mittelpunktes von den Seiten des Drachen ist der Radius des Inkreises");
+    zeile("Der Abstand dieses Mittelpunktes von den Seiten des Drachens ist der Radius des Inkreises");
     return radius;
 }
 

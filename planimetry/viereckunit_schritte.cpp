@@ -106,7 +106,7 @@ long double TVierecksMethoden::winkelArcsinParallelogramm(G ergebnis, G hypotenu
     }
     naechsterSchritt();
     const long double w = bogenToGrad(std::asin(g / h));
-    zeile("Anwendung der sinus-Definition in einem rechtwinkligen Teildreieck");
+    zeile("Anwendung der Sinusdefinition in einem rechtwinkligen Teildreieck");
     zeile(e + "=arcsin(" + n(gegenkathete) + "/" + n(hypotenuse) + ")");
     zeile(e + "=" + zahl(w) + "° oder " + e + "=" + zahl(180 - w) + "°");
     const int art = alphaSpitzOderStumpf();
@@ -143,7 +143,7 @@ long double TVierecksMethoden::winkelArcsin(const std::string& ergebnis, G hypot
     }
     const long double w = bogenToGrad(std::asin(std::fmin(1.0L, g / h)));
     naechsterSchritt();
-    zeile("Anwendung der sinus-Definition in einem rechtwinkligen Teildreieck");
+    zeile("Anwendung der Sinusdefinition in einem rechtwinkligen Teildreieck");
     zeile(ergebnis + "=arcsin(" + n(gegenkathete) + "/" + n(hypotenuse) + ")=" + zahl(w) + "°");
     if (!zweiLoesungen)
         return w;
@@ -402,7 +402,7 @@ long double TVierecksMethoden::biquadratischeGleichungLoesen(const std::string& 
 long double TVierecksMethoden::rauteWinkelAusHoehe(G diagonale)
 {
     naechsterSchritt();
-    zeile("Anwendung der sinus-Definition in einem rechtwinkligen Dreieck");
+    zeile("Anwendung der Sinusdefinition in einem rechtwinkligen Dreieck");
     const std::string alpha = n(G::winkelA);
     const bool mitE = diagonale == G::diagonaleE;
     const std::string halb = mitE ? alpha + "/2" : "(180°-" + alpha + ")/2";

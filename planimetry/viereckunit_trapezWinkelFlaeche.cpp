@@ -88,7 +88,7 @@ bool TVierecksMethoden::trapezAusBasisAlphaFlaeche(G s)
     // (2) takes 2*a1 from s (acute with a, obtuse with c) or adds it.
     const bool abzug = stumpf != mitA;
     naechsterSchritt();
-    zeile("Anwendung der Tangens-Definition in einem rechtwinkligen Teildreieck: ha=a1*tan(" + w +
+    zeile("Anwendung der Tangensdefinition in einem rechtwinkligen Teildreieck: ha=a1*tan(" + w +
           ") (1)");
     const std::string relation = mitA ? (abzug ? "c=a-2*a1" : "c=a+2*a1")
                                       : (abzug ? "a=c-2*a1" : "a=c+2*a1");
@@ -138,7 +138,7 @@ bool TVierecksMethoden::trapezAusBasisAlphaUmfang(G s)
     // (obtuse) or c (acute), and taken off otherwise.
     const bool plus = stumpf == mitA;
     naechsterSchritt();
-    zeile("Anwendung der cosinus-Definition in einem rechtwinkligen Teildreieck: ");
+    zeile("Anwendung der coSinusdefinition in einem rechtwinkligen Teildreieck: ");
     zeile("a1=b*cos(" + w + ") (1)");
     zeile((stumpf ? stumpfText : spitzText) +
           (mitA ? (stumpf ? "c=a+2*a1" : "c=a-2*a1") : (stumpf ? "a=c-2*a1" : "a=c+2*a1")) +
@@ -261,7 +261,7 @@ bool TVierecksMethoden::trapezAusEAlpha(G x)
           "e^2=ha^2+((a+c)/2)^2 (*)",
           "Die Umfangsformel U=a+2*b+c wird umgeformt: (a+c)/2=(U-2*b)/2 und der Term in die "
           "Gleichung (*) eingesetzt",
-          "Anwendung der sinus-Definition in einem Teildreieck ergibt: ha=b*sin(alpha)",
+          "Anwendung der Sinusdefinition in einem Teildreieck ergibt: ha=b*sin(alpha)",
           "Dieser Term wird ebenfalls in die Gleichung (*) eingesetzt, so dass man erhält:",
           "e^2=(b*sin(alpha))^2+(U^2-4*U*b+4*b^2)/4",
           "Nach Umformung erhält man b^2-p*b+q=0 mit p=U/(1+sin(alpha)^2) und "
@@ -349,7 +349,7 @@ bool TVierecksMethoden::trapezAusAlphaFlaecheUmfang()
          {"Die Flächeninhaltsformel A=(a+c)/2*ha wird nach a+c aufgelöst und der Term in "
           "U=a+2*b+c eingesetzt.",
           "Man erhält U=2*A/ha+2*b (*)",
-          "Weiterhin gilt b=ha/sin(alpha) - Anwendung der sinus-Definition in einem "
+          "Weiterhin gilt b=ha/sin(alpha) - Anwendung der Sinusdefinition in einem "
           "rechtwinkligen Teildreieck",
           "Setzt man diesen Term in die Gleichung (*) ein, so erhält man nach Umformung:",
           "ha^2-U*sin(alpha)/2*ha+A*sin(alpha)=0"})

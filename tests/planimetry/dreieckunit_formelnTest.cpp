@@ -220,7 +220,7 @@ TEST_F(DreiecksWerkzeug, NearlyEqualSidesNearTheRightAngle)
 
 TEST_F(DreiecksWerkzeug, ProbeRefusesDegenerateAndInconsistentSidesAndAngles)
 {
-    const std::string keinDreieck = "Die errechneten/gegebene Seiten erfüllen nicht die "
+    const std::string keinDreieck = "Die errechneten/gegebenen Seiten erfüllen nicht die "
                                     "Dreiecksungleichung, d.h. sie bilden kein Dreieck";
     struct Fall {
         const char* name;
@@ -271,7 +271,7 @@ TEST_F(DreiecksWerkzeug, ProbeComparesEveryComputedValueWithTheGivenOne)
     w.regelListe.clear();
     gr[G::seiteA] = 10;
     EXPECT_FALSE(w.probe(gr));
-    EXPECT_EQ(zeilen().back(), "Die errechneten/gegebene Seiten erfüllen nicht die "
+    EXPECT_EQ(zeilen().back(), "Die errechneten/gegebenen Seiten erfüllen nicht die "
                                "Dreiecksungleichung, d.h. sie bilden kein Dreieck");
 }
 
