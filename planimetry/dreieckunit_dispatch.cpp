@@ -11,7 +11,6 @@
 #include <map>
 #include <string_view>
 
-#include "core/toleranz.h"
 #include "planimetry/dreieckunit_intern.h"
 
 namespace {
@@ -127,7 +126,7 @@ bool TDreiecksMethoden::kombinationLoesen()
         {"alpha beta gamma",
          [](TDreiecksMethoden& m, G e1, G e2, G e3) {
              const bool summe180 =
-                 toleranz::gleich(m.ziel[e1] + m.ziel[e2] + m.ziel[e3], 180, toleranz::aufloesung);
+                 planimetrieRegel::gleich(m.ziel[e1] + m.ziel[e2] + m.ziel[e3], 180);
              m.unendlichVieleLoesungenMelden(summe180);
              if (!summe180)
                  m.melden("Da die Winkelsumme nicht 180° beträgt, gibt es keine Lösung");

@@ -12,7 +12,6 @@
 
 #include <cmath>
 
-#include "core/toleranz.h"
 #include "planimetry/dreieckunit_intern.h"
 
 namespace {
@@ -26,7 +25,7 @@ std::string sym(G q)
 
 int vergleiche(long double x, long double y)
 {
-    return toleranz::vergleiche(x, y, toleranz::aufloesung);
+    return planimetrieRegel::vergleiche(x, y);
 }
 
 long double bogen(long double grad)
@@ -58,7 +57,7 @@ bool TDreiecksMethoden::loeseSeiteAnliegenderWinkelInkreisradius(G i, G s, G w)
     naechsterSchritt();
     const long double p = ziel[i] / std::tan(bogen(ziel[w]) / 2);
     zeile("p=" + sym(i) + "/tan(" + sym(w) + "/2)=" + zahl(p) +
-          " (Anwendung des tangens in einem rechtwinkligen Teildreieck)");
+          " (Anwendung des Tangens in einem rechtwinkligen Teildreieck)");
     const long double q = ziel[s] - p;
     zeile("q=" + sym(s) + "-p=" + zahl(q));
     if (vergleiche(q, 0) <= 0) {
@@ -67,7 +66,7 @@ bool TDreiecksMethoden::loeseSeiteAnliegenderWinkelInkreisradius(G i, G s, G w)
     }
     const long double t = std::atan(ziel[i] / q);
     zeile(sym(v) + "/2=arctan(" + sym(i) + "/q)=" + zahl(bogenToGrad(t)) +
-          "° (Anwendung des tangens in einem rechtwinkligen Teildreieck)");
+          "° (Anwendung des Tangens in einem rechtwinkligen Teildreieck)");
     zeile("Also " + sym(v) + "=" + zahl(bogenToGrad(2 * t)) + "°");
     ziel[v] = bogenToGrad(2 * t);
     if (vergleiche(ziel[v] + ziel[w], 180) < 0)
@@ -82,10 +81,10 @@ bool TDreiecksMethoden::loeseWinkelWinkelInkreisradius(G i, G w1, G w2)
     naechsterSchritt();
     const long double p = ziel[i] / std::tan(bogen(ziel[w1]) / 2);
     zeile("p=" + sym(i) + "/tan(" + sym(w1) + "/2)=" + zahl(p) +
-          " (Anwendung des tangens in einem rechtwinkligen Teildreieck)");
+          " (Anwendung des Tangens in einem rechtwinkligen Teildreieck)");
     const long double q = ziel[i] / std::tan(bogen(ziel[w2]) / 2);
     zeile("q=" + sym(i) + "/tan(" + sym(w2) + "/2)=" + zahl(q) +
-          " (Anwendung des tangens in dem benachbarten rechtwinkligen Teildreieck)");
+          " (Anwendung des Tangens in dem benachbarten rechtwinkligen Teildreieck)");
     ziel[x] = p + q;
     zeile(sym(x) + "=p+q=" + zahl(p + q));
     return loeseSeiteWinkelWinkel(ziel, w1, x, w2, true);
@@ -115,7 +114,7 @@ bool TDreiecksMethoden::loeseWinkelWinkelFlaeche(G A, G w1, G w2)
     const G hx = hoeheAuf(x);
     naechsterSchritt();
     zeile("Es gilt: " + sym(x) + "=p+q=" + sym(hx) + "/tan(" + sym(w1) + ")+" + sym(hx) +
-          "/tan(" + sym(w2) + ") - Anwendung von tangens in zwei rechtwinkligen Dreiecken");
+          "/tan(" + sym(w2) + ") - Anwendung des Tangens in zwei rechtwinkligen Dreiecken");
     zeile("Auch gilt: " + sym(x) + "=2*" + sym(A) + "/" + sym(hx) + " - (Flächeninhaltsformel)");
     zeile("Gleichsetzen und Auflösen nach " + sym(hx) + " liefert:");
     ziel[hx] = std::sqrt(2 * ziel[A] /

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/toleranz.h"
 
 #include "planimetry/dreieckunit_intern.h"
 
@@ -36,7 +35,7 @@ bool sinussatzErfuellt(const TDreiecksGroessenArray& gr)
         const long double winkel = gr[dreiecksGroesse(i + 3)];
         if (!endlichPositiv(seite) || !endlichPositiv(winkel) || !(winkel < 180))
             return false;
-        const long double sinus = std::sin(TPlanimetrieMethoden::gradToBogen(winkel));
+        const long double sinus = dreieckIntern::sinusGrad(winkel);
         if (!(sinus > 0))
             return false;
         const long double verhaeltnis = seite / sinus;
@@ -103,11 +102,6 @@ int winkelVergleichBeiGleichenSeiten(long double x, long double y)
     if (std::fabs(x - y) <= spielraum)
         return 0;
     return x < y ? -1 : 1;
-}
-
-long double bogen(long double grad)
-{
-    return TPlanimetrieMethoden::gradToBogen(grad);
 }
 
 std::string sym(G q)
@@ -234,7 +228,7 @@ long double TDreiecksMethoden::seitenhalbierendeBerechnen(TDreiecksGroessenArray
 
 long double TDreiecksMethoden::umkreisradiusBerechnen(TDreiecksGroessenArray& gr, G s, G w, G t)
 {
-    const long double v = gr[s] / (2 * std::sin(bogen(gr[w])));
+    const long double v = gr[s] / (2 * dreieckIntern::sinusGrad(gr[w]));
     gr[t] = v;
     // The next side and the height on the third one.
     static constexpr G begleiter[3][2] = {
@@ -252,9 +246,10 @@ long double TDreiecksMethoden::umkreisradiusBerechnen(TDreiecksGroessenArray& gr
 long double TDreiecksMethoden::inkreisradiusBerechnen(TDreiecksGroessenArray& gr, G s0, G s1,
                                                       G s2, G t)
 {
-    const long double S = (gr[s0] + gr[s1] + gr[s2]) / 2;
-    const long double v =
-        std::sqrt(std::max(0.0L, (S - gr[s0]) * (S - gr[s1]) * (S - gr[s2]) / S));
+    // r = sqrt((S-a)*(S-b)*(S-c)/S) with the factors in Kahan's order.
+    const dreieckIntern::THeronFaktoren f = dreieckIntern::heronFaktoren(gr[s0], gr[s1], gr[s2]);
+    const long double v = std::sqrt(
+        std::max(0.0L, f.ohneGroesste * f.ohneMittlere * f.ohneKleinste / f.summe)) / 2;
     gr[t] = v;
     naechsterSchritt();
     zeile(sym(t) + "=2*" + sym(G::flaecheDreieck) + "/(" + sym(G::seiteA) + "+" +
@@ -572,7 +567,7 @@ bool TDreiecksMethoden::probe(TDreiecksGroessenArray& gr)
                 "dem größeren Winkel gegenüberliegt";
     }
     const std::string keinDreieck =
-        "Die errechneten/gegebene Seiten erfüllen nicht die Dreiecksungleichung, d.h. sie "
+        "Die errechneten/gegebenen Seiten erfüllen nicht die Dreiecksungleichung, d.h. sie "
         "bilden kein Dreieck";
     if (!istDreieck(gr[G::seiteA], gr[G::seiteB], gr[G::seiteC])) {
         ok = false;
@@ -589,9 +584,11 @@ bool TDreiecksMethoden::probe(TDreiecksGroessenArray& gr)
         return false;
     }
 
-    // Each computation is compared with the value given for it, if any.
+    // Each computation is compared with the value given for it, if any,
+    // relative to its size (the checked values are lengths and the area):
+    // a wrong branch of a transformation misses by far more than rounding.
     auto erfuellt = [&](G q) {
-        return start[q] == 0 || std::fabs(gr[q] - start[q]) <= 1e-4L;
+        return start[q] == 0 || std::fabs(gr[q] - start[q]) <= 1e-5L * start[q];
     };
     struct Schritt {
         G q;

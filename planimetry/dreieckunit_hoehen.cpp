@@ -4,10 +4,10 @@
 // satisfy h = y*sin(angle at V).
 
 #include "planimetry/dreieckunit.h"
+#include "planimetry/dreieckunit_intern.h"
 
 #include <cmath>
 
-#include "core/toleranz.h"
 #include "platform/numbertext.h"
 
 namespace {
@@ -19,10 +19,10 @@ std::string sym(G q)
     return TDreiecksMethoden::groessenName(q);
 }
 
-// x < y by more than the engines' resolution, absolutely.
+// x < y by more than the resolution, relative to their size.
 bool kleiner(long double x, long double y)
 {
-    return toleranz::vergleiche(x, y, toleranz::aufloesung) < 0;
+    return planimetrieRegel::vergleiche(x, y) < 0;
 }
 
 }  // namespace
@@ -44,7 +44,8 @@ bool TDreiecksMethoden::loeseSeiteSeiteDritteHoehe(G s1, G h, G s2)
     // A height as long as a side leaves p or q at 0: the difference is the
     // same triangle again, not a second one.
     std::string zweiteZeile;
-    if (!toleranz::istNull(p) && !toleranz::istNull(q)) {
+    if (!dreieckIntern::nullBei(p * p, ziel[s1] * ziel[s1]) &&
+        !dreieckIntern::nullBei(q * q, ziel[s2] * ziel[s2])) {
         if (q < p) {
             ziel2[z] = p - q;
             zweiteZeile = sym(z) + "=p-q=" + zahl(p - q);
@@ -74,7 +75,7 @@ bool TDreiecksMethoden::loeseSeiteSeiteHoehe(G s, G t, G h)
     const int n = schritt;
     const bool ergebnis = loeseSeiteWinkelSeite(ziel, s, w, t);
     // At h = t the angle is a right one and has no supplement.
-    if (!kleiner(ziel[h], ziel[t]) || toleranz::gleich(ziel[w], 90))
+    if (!kleiner(ziel[h], ziel[t]) || planimetrieRegel::gleich(ziel[w], 90))
         return ergebnis;
     zeile("");
     zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ".Schritt");
@@ -101,8 +102,7 @@ bool TDreiecksMethoden::loeseSeiteZweiAndereHoehen(G s, G h1, G h2)
     // Of the two supplements at most one leaves room for the other angle.
     const long double pi = planimetriePi;
     auto passt = [&](long double stumpf, long double spitz, long double anderer) {
-        return kleiner(stumpf + anderer, pi) && !toleranz::gleich(stumpf, spitz,
-                                                                  toleranz::aufloesung);
+        return kleiner(stumpf + anderer, pi) && !planimetrieRegel::gleich(stumpf, spitz);
     };
     G x = w1;
     int schrittZweite = n;
@@ -138,7 +138,7 @@ bool TDreiecksMethoden::loeseSeiteHoeheAndereHoehe(G hs, G s, G h2)
     zeile(sym(t) + "=" + sym(s) + "*" + sym(hs) + "/" + sym(h2) + "=" + zahl(ziel[t]) +
           " (Verwendung der Flächeninhaltsformel)");
     const bool ergebnis = loeseSeiteWinkelSeite(ziel, s, w, t);
-    if (!kleiner(ziel[h2], ziel[s]) || toleranz::gleich(ziel[w], 90))
+    if (!kleiner(ziel[h2], ziel[s]) || planimetrieRegel::gleich(ziel[w], 90))
         return ergebnis;
     ziel2[t] = ziel[t];
     ziel2[w] = bogenToGrad(planimetriePi - phi);

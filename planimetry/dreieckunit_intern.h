@@ -1,15 +1,16 @@
 #pragma once
 
 // Small helpers shared by the triangle solvers' implementation files: the
-// symbol of a quantity, comparisons within the engines' resolution, angle
+// symbol of a quantity, comparisons relative to the values' size, angle
 // conversion, and which lines belong to which vertex.
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 #include <string>
 
 #include "core/nullRegel.h"
-#include "core/toleranz.h"
 #include "planimetry/dreieckunit.h"
 
 namespace dreieckIntern {
@@ -21,15 +22,15 @@ inline std::string sym(G q)
     return TDreiecksMethoden::groessenName(q);
 }
 
-// Three-way comparison and equality within 1e-16, absolutely.
+// Three-way comparison and equality relative to the values' size.
 inline int vergleiche(long double x, long double y)
 {
-    return toleranz::vergleiche(x, y, toleranz::aufloesung);
+    return planimetrieRegel::vergleiche(x, y);
 }
 
 inline bool gleich(long double x, long double y)
 {
-    return toleranz::gleich(x, y, toleranz::aufloesung);
+    return planimetrieRegel::gleich(x, y);
 }
 
 // The rounding steps behind a value that the solvers compute from the given
@@ -68,9 +69,65 @@ inline bool arcusArgument(long double& x)
     return false;
 }
 
+// The four factors of Heron's formula in Kahan's order, which never
+// subtract two nearly equal lengths: with the sides sorted x >= y >= z,
+// 16*A^2 = (x+(y+z)) * (z-(x-y)) * (z+(x-y)) * (x+(y-z)). They are the
+// doubled S, S-x, S-y and S-z (S the half perimeter), so that a needle
+// triangle keeps every digit of its area, inradius and circumradius. A
+// factor below 0 means the lengths form no triangle.
+struct THeronFaktoren {
+    long double summe, ohneGroesste, ohneMittlere, ohneKleinste;
+};
+
+inline THeronFaktoren heronFaktoren(long double a, long double b, long double c)
+{
+    long double x = a, y = b, z = c;
+    if (x < y)
+        std::swap(x, y);
+    if (y < z)
+        std::swap(y, z);
+    if (x < y)
+        std::swap(x, y);
+    return {x + (y + z), z - (x - y), z + (x - y), x + (y - z)};
+}
+
+// The area from the three sides by Heron's formula in Kahan's order.
+inline long double heronFlaeche(long double a, long double b, long double c)
+{
+    const THeronFaktoren f = heronFaktoren(a, b, c);
+    const long double p = f.summe * f.ohneGroesste * f.ohneMittlere * f.ohneKleinste;
+    return std::sqrt(std::max(0.0L, p)) / 4;
+}
+
+// The angle (radians) opposite the side gegen between the sides s1 and s2,
+// by Kahan's formula, which keeps its digits near 0 and near 180 degrees
+// where arccos of the cosine rule does not; NaN when the lengths form no
+// triangle.
+inline long double kahanWinkel(long double gegen, long double s1, long double s2)
+{
+    long double a = s1, b = s2;
+    if (a < b)
+        std::swap(a, b);
+    const long double c = gegen;
+    const long double mu = b >= c ? c - (a - b) : b - (a - c);
+    if (!(mu >= 0))
+        return std::numeric_limits<long double>::quiet_NaN();
+    const long double zaehler = ((a - b) + c) * mu;
+    const long double nenner = (a + (b + c)) * ((a - c) + b);
+    return 2 * std::atan(std::sqrt(zaehler / nenner));
+}
+
 inline long double bogen(long double grad)
 {
     return TPlanimetrieMethoden::gradToBogen(grad);
+}
+
+// sin of an angle in degrees; an obtuse angle through its supplement,
+// which 180 - w gives exactly, so that an angle near 180° keeps the digits
+// of its small sine.
+inline long double sinusGrad(long double w)
+{
+    return std::sin(TPlanimetrieMethoden::gradToBogen(w > 90 ? 180 - w : w));
 }
 
 inline long double grad(long double bogenWert)
@@ -112,7 +169,7 @@ inline long double arcusSinus(long double x)
 
 // The opening of the second-solution line of several solvers (no blank
 // after "2.").
-inline constexpr const char* zweiteLoesungOhneLuecke = "Es existiert eine 2.Lösung beim ";
+inline constexpr const char* zweiteLoesungOhneLuecke = "Es existiert eine 2. Lösung beim ";
 
 // A square root that rounding cannot make NaN.
 inline long double wurzel(long double x)

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <vector>
 
-#include "core/toleranz.h"
 
 namespace {
 
@@ -37,7 +36,7 @@ bool istSeite(G q)
 
 bool gleichAbsolut(long double x, long double y)
 {
-    return toleranz::gleich(x, y, toleranz::aufloesung);
+    return planimetrieRegel::gleich(x, y);
 }
 
 }  // namespace
@@ -142,7 +141,7 @@ bool TDreiecksMethoden::umfangPruefen()
         const long double d2 = 2 * seiten[1];
         const long double unten = std::max(d1, d2);
         const long double oben = d1 + d2;
-        if (!(U - unten > toleranz::aufloesung && oben - U > toleranz::aufloesung)) {
+        if (!(planimetrieRegel::vergleiche(U, unten) > 0 && planimetrieRegel::vergleiche(oben, U) > 0)) {
             zeile("Der Umfang muss wegen der Dreiecksungleichung zwischen " + zahl(unten) +
                   " und " + zahl(oben) + " liegen");
             return false;

@@ -11,25 +11,22 @@
 
 #include <cmath>
 
-#include "core/toleranz.h"
 
-#include "linalg2d/geoToleranz.h"
 #include "planimetry/dreieckunit_intern.h"
 
 namespace {
 
 using G = TDreiecksGroesse;
 
-// Equality and three-way comparison within the engines' resolution,
-// absolutely.
-bool gleichAbsolut(long double x, long double y)
+// Equality and three-way comparison relative to the values' size.
+bool gleichRelativ(long double x, long double y)
 {
-    return toleranz::gleich(x, y, toleranz::aufloesung);
+    return planimetrieRegel::gleich(x, y);
 }
 
-int vergleicheAbsolut(long double x, long double y)
+int vergleicheRelativ(long double x, long double y)
 {
-    return toleranz::vergleiche(x, y, toleranz::aufloesung);
+    return planimetrieRegel::vergleiche(x, y);
 }
 
 // Two sides add up to the third within the resolution: typed decimal sides
@@ -37,7 +34,8 @@ int vergleicheAbsolut(long double x, long double y)
 // and pass the strict triangle inequality.
 bool seitensummeGleichDritter(long double a, long double b, long double c)
 {
-    return toleranz::gleich(a + b, c) || toleranz::gleich(a + c, b) || toleranz::gleich(b + c, a);
+    return planimetrieRegel::gleich(a + b, c) || planimetrieRegel::gleich(a + c, b) ||
+           planimetrieRegel::gleich(b + c, a);
 }
 
 long double sinus(long double grad)
@@ -52,7 +50,7 @@ bool TDreiecksMethoden::loeseSeiteSeiteSeite(TDreiecksGroessenArray& gr, G x, G 
     const G d = gegenwinkel(x);
     const G e = gegenwinkel(y);
     const G f = dritterWinkel(d, e);
-    if (geoToleranz::gleich(gr[y], gr[x]) && geoToleranz::gleich(gr[z], gr[x]))
+    if (planimetrieRegel::gleich(gr[y], gr[x]) && planimetrieRegel::gleich(gr[z], gr[x]))
         return loeseGleichseitigesDreieck(gr, x, false);
     if (!istDreieck(gr[x], gr[y], gr[z]) || seitensummeGleichDritter(gr[x], gr[y], gr[z])) {
         zeile("Die Summe zweier Seiten muss größer als die dritte Seite sein - sonst entsteht "
@@ -86,7 +84,11 @@ bool TDreiecksMethoden::pythagorasUmkehrung(TDreiecksGroessenArray& gr)
     };
     for (const Fall& f : faelle) {
         // The squares are compared exactly: only a true right angle counts.
-        if (gr[f.hyp] * gr[f.hyp] != gr[f.k1] * gr[f.k1] + gr[f.k2] * gr[f.k2])
+        // hyp^2 - L^2 = (hyp - L)*(hyp + L) for the longer leg L, so that a
+        // short leg is not lost beside the squares of two long sides.
+        const long double lang = std::max(gr[f.k1], gr[f.k2]);
+        const long double kurz = std::min(gr[f.k1], gr[f.k2]);
+        if ((gr[f.hyp] - lang) * (gr[f.hyp] + lang) != kurz * kurz)
             continue;
         gr[f.rechter] = 90;
         naechsterSchritt();
@@ -106,12 +108,12 @@ bool TDreiecksMethoden::loeseSeiteWinkelSeite(TDreiecksGroessenArray& gr, G s1, 
     const G m = gegenseite(w);
     const G r = gegenwinkel(s2);
     const G q = dritterWinkel(w, r);
-    if (gleichAbsolut(gr[s2], gr[s1]) && gleichAbsolut(gr[w], 60))
+    if (gleichRelativ(gr[s2], gr[s1]) && gleichRelativ(gr[w], 60))
         return loeseGleichseitigesDreieck(gr, s1, false);
     seiteMitCosinussatz(gr, s1, s2, w, m);
     // Two equal sides: the angle opposite s2 is a base angle.
     const long double phi =
-        geoToleranz::gleich(gr[s1], gr[s2])
+        planimetrieRegel::gleich(gr[s1], gr[s2])
             ? basiswinkelMitSinussatz(gr, w, m, s2, r, (180 - gr[w]) / 2)
             : winkelMitSinussatz(gr, w, m, s2, r);
     const int n = schritt;
@@ -135,6 +137,18 @@ bool TDreiecksMethoden::loeseSeiteWinkelSeite(TDreiecksGroessenArray& gr, G s1, 
               zahl(spitz) + "°=" + zahl(gr[r]) + "°");
         winkelsummensatz(gr, w, r, q);
     }
+    // Two sides and the angle between them fix the triangle: its other
+    // angles follow from tan(r) = s2*sin(w)/(s1 - s2*cos(w)) without the
+    // arcsin's loss near 90° and the angle sum's loss beside a right or
+    // obtuse angle (a leg of 10^(-9) beside a leg of 1).
+    const long double sw = dreieckIntern::sinusGrad(gr[w]);
+    const long double cw = std::cos(gradToBogen(gr[w]));
+    const long double rb = std::atan2(gr[s2] * sw, gr[s1] - gr[s2] * cw);
+    const long double qb = std::atan2(gr[s1] * sw, gr[s2] - gr[s1] * cw);
+    if (std::fabs(bogenToGrad(rb) - gr[r]) <= 1e-6L && std::fabs(bogenToGrad(qb) - gr[q]) <= 1e-6L) {
+        gr[r] = bogenToGrad(rb);
+        gr[q] = bogenToGrad(qb);
+    }
     return probe(gr);
 }
 
@@ -149,7 +163,7 @@ bool TDreiecksMethoden::loeseSeiteWinkelWinkel(TDreiecksGroessenArray& gr, G w1,
         t1 = G::seiteA;
         t2 = G::seiteB;
     }
-    if (geoToleranz::gleich(gr[w1], 60) && geoToleranz::gleich(gr[w2], 60))
+    if (planimetrieRegel::gleich(gr[w1], 60) && planimetrieRegel::gleich(gr[w2], 60))
         return loeseGleichseitigesDreieck(gr, s, false);
     if (winkelsummeSchreiben)
         winkelsummensatz(gr, w1, w2, dritterWinkel(w1, w2));
@@ -163,10 +177,10 @@ bool TDreiecksMethoden::loeseSeiteSeiteGegenwinkel(TDreiecksGroessenArray& gr, G
     const G u = gegenwinkel(t);
     const G v = dritterWinkel(w, u);
     const G m = gegenseite(v);
-    if (geoToleranz::gleich(gr[t], gr[s])) {
-        if (geoToleranz::gleich(gr[w], 60))
+    if (planimetrieRegel::gleich(gr[t], gr[s])) {
+        if (planimetrieRegel::gleich(gr[w], 60))
             return loeseGleichseitigesDreieck(gr, s, false);
-        if (vergleicheAbsolut(gr[w], 90) >= 0) {
+        if (vergleicheRelativ(gr[w], 90) >= 0) {
             zeile("In einem gleichschenkligen Dreieck muss jeder Basiswinkel - hier " +
                   groessenName(w) + " - kleiner als 90° sein");
             return false;
@@ -183,7 +197,7 @@ bool TDreiecksMethoden::loeseSeiteSeiteGegenwinkel(TDreiecksGroessenArray& gr, G
         return false;
     }
     // Two equal sides: w and u are the base angles.
-    const bool gleichschenklig = geoToleranz::gleich(gr[t], gr[s]);
+    const bool gleichschenklig = planimetrieRegel::gleich(gr[t], gr[s]);
     const long double phi = gleichschenklig ? basiswinkelMitSinussatz(gr, w, s, t, u, gr[w])
                                             : winkelMitSinussatz(gr, w, s, t, u);
     const long double phi2 = planimetriePi - phi;
@@ -196,8 +210,8 @@ bool TDreiecksMethoden::loeseSeiteSeiteGegenwinkel(TDreiecksGroessenArray& gr, G
     const bool platzFuerZweites = &gr != &ziel2 || !ergebnis;
     // The supplement of a base angle leaves no room for a third angle.
     if (platzFuerZweites && !gleichschenklig &&
-        vergleicheAbsolut(gradToBogen(gr[w]) + phi2, planimetriePi) < 0 &&
-        !gleichAbsolut(phi2, phi)) {
+        vergleicheRelativ(gradToBogen(gr[w]) + phi2, planimetriePi) < 0 &&
+        !gleichRelativ(phi2, phi)) {
         zeile("");
         zeile("Es existiert eine 2. Lösung");
         zeile(groessenName(u) + "=180°-" + zahl(gr[u]) + "°=" + zahl(bogenToGrad(phi2)) + "°");

@@ -7,9 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/toleranz.h"
 
-#include "linalg2d/geoToleranz.h"
 #include "planimetry/dreieckunit_intern.h"
 
 namespace {
@@ -34,9 +32,12 @@ const char* kopf = "Die drei Größen sind nicht voneinander unabhängig, da ";
 // rounding of values of their size, so that typed decimals and the sine of
 // a typed angle meet their product, and a figure of size 1e-9 is judged at
 // its own scale (no absolute bound calls two tiny values equal).
+// A dependency holds for typed values: within the digits a teacher types
+// (a value typed with 14 significant digits satisfies it to about 10^(-14)
+// of its size), relative to the size of the values.
 bool erfuellt(long double x, long double y)
 {
-    return dreieckIntern::nullBei(x - y, std::fmax(std::fabs(x), std::fabs(y)));
+    return std::fabs(x - y) <= 1e-12L * std::fmax(std::fabs(x), std::fabs(y));
 }
 
 }  // namespace
@@ -93,7 +94,7 @@ bool TDreiecksMethoden::winkelMitSinusdefinition(TDreiecksGroessenArray& gr, G k
 {
     naechsterSchritt();
     long double q = gr[kath] / gr[hyp];
-    const int vergleich = geoToleranz::vergleiche(q, 1);
+    const int vergleich = planimetrieRegel::vergleiche(q, 1);
     if (vergleich > 0 || std::isnan(q)) {
         zeile("Da " + groessenName(kath) + "/" + groessenName(hyp) + "=" + zahl(q) + ">1, ist " +
               groessenName(t) + "=arsin(" + groessenName(kath) + "/" + groessenName(hyp) +
@@ -114,7 +115,7 @@ long double TDreiecksMethoden::katheteMitSinusdefinition(TDreiecksGroessenArray&
                                                          G winkel, G t)
 {
     naechsterSchritt();
-    gr[t] = gr[hyp] * std::sin(bogen(gr[winkel]));
+    gr[t] = gr[hyp] * dreieckIntern::sinusGrad(gr[winkel]);
     zeile("Anwendung der Sinusdefinition im rechtwinkligen Dreieck");
     zeile(groessenName(t) + "=" + groessenName(hyp) + "*sin(" + groessenName(winkel) + ")=" +
           zahl(gr[t]));
@@ -125,7 +126,7 @@ long double TDreiecksMethoden::hypotenuseMitSinusdefinition(TDreiecksGroessenArr
                                                             G winkel, G t)
 {
     naechsterSchritt();
-    gr[t] = gr[kath] / std::sin(bogen(gr[winkel]));
+    gr[t] = gr[kath] / dreieckIntern::sinusGrad(gr[winkel]);
     zeile("Anwendung der Sinusdefinition im rechtwinkligen Dreieck");
     zeile(groessenName(t) + "=" + groessenName(kath) + "/sin(" + groessenName(winkel) + ")=" +
           zahl(gr[t]));
@@ -136,7 +137,7 @@ long double TDreiecksMethoden::seiteMitSinussatz(TDreiecksGroessenArray& gr, G n
                                                  G zaehlerWinkel, G seite, G t)
 {
     naechsterSchritt();
-    gr[t] = gr[seite] * std::sin(bogen(gr[zaehlerWinkel])) / std::sin(bogen(gr[nennerWinkel]));
+    gr[t] = gr[seite] * dreieckIntern::sinusGrad(gr[zaehlerWinkel]) / dreieckIntern::sinusGrad(gr[nennerWinkel]);
     zeile("Anwendung des Sinussatzes");
     zeile(groessenName(t) + "=" + groessenName(seite) + "*sin(" + groessenName(zaehlerWinkel) +
           ")/sin(" + groessenName(nennerWinkel) + ")=" + zahl(gr[t]));
@@ -150,10 +151,22 @@ long double TDreiecksMethoden::winkelMitSinussatz(TDreiecksGroessenArray& gr, G 
     naechsterSchritt();
     const std::string ausdruck = groessenName(zaehlerSeite) + "*sin(" + groessenName(winkel) +
                                  ")/" + groessenName(nennerSeite);
-    long double x = gr[zaehlerSeite] * std::sin(bogen(gr[winkel])) / gr[nennerSeite];
+    long double x = gr[zaehlerSeite] * dreieckIntern::sinusGrad(gr[winkel]) / gr[nennerSeite];
     if (!arcusDefiniert(gr, t, "arcsin", ausdruck, x, definiert))
         return 0;
-    const long double phi = std::asin(x);
+    long double phi = std::asin(x);
+    // Near 90° the arcsin is flat and keeps only half of the digits; when
+    // the three sides are known, the same angle comes from them by Kahan's
+    // formula with all of its digits (the arcsin's branch is kept).
+    const long double sa = gr[G::seiteA], sb = gr[G::seiteB], sc = gr[G::seiteC];
+    if (std::fabs(x) > 0.9L && sa > 0 && sb > 0 && sc > 0) {
+        const G gegen = gegenseite(t);
+        const G andere1 = gegen == G::seiteA ? G::seiteB : G::seiteA;
+        const G andere2 = gegen == G::seiteC ? G::seiteB : G::seiteC;
+        const long double kahan = dreieckIntern::kahanWinkel(gr[gegen], gr[andere1], gr[andere2]);
+        if (std::isfinite(kahan) && std::fabs(kahan - phi) <= 1e-6L)
+            phi = kahan;
+    }
     gr[t] = bogenToGrad(phi);
     zeile("Anwendung des Sinussatzes");
     zeile(groessenName(t) + "=arcsin(" + ausdruck + ")=" + zahl(gr[t]));
@@ -165,7 +178,7 @@ long double TDreiecksMethoden::basiswinkelMitSinussatz(TDreiecksGroessenArray& g
                                                        long double grad)
 {
     naechsterSchritt();
-    const long double x = gr[zaehlerSeite] * std::sin(bogen(gr[winkel])) / gr[nennerSeite];
+    const long double x = gr[zaehlerSeite] * dreieckIntern::sinusGrad(gr[winkel]) / gr[nennerSeite];
     // The arcsin stands where it is accurate; near 90° its rounding can
     // spoil it by far more than the order check of sides and angles allows,
     // and then the known base angle takes its place.
@@ -197,7 +210,10 @@ long double TDreiecksMethoden::winkelMitCosinussatz(TDreiecksGroessenArray& gr, 
                     (2 * gr[seite1] * gr[seite2]);
     if (!arcusDefiniert(gr, t, "arccos", ausdruck, x, definiert))
         return 0;
-    const long double phi = std::acos(x);
+    // The value by Kahan's formula, which keeps its digits for needle
+    // triangles; arccos where the rounding left the sides just outside.
+    const long double kahan = dreieckIntern::kahanWinkel(gr[gegenseite], gr[seite1], gr[seite2]);
+    const long double phi = std::isfinite(kahan) ? kahan : std::acos(x);
     gr[t] = bogenToGrad(phi);
     zeile("Anwendung des Cosinussatzes");
     zeile(groessenName(t) + "=arccos(" + ausdruck + ")=" + zahl(gr[t]) + "°");
@@ -208,10 +224,14 @@ long double TDreiecksMethoden::seiteMitCosinussatz(TDreiecksGroessenArray& gr, G
                                                    G seite2, G winkel, G t)
 {
     naechsterSchritt();
-    const long double quadrat = gr[seite1] * gr[seite1] + gr[seite2] * gr[seite2] -
-                                2 * gr[seite1] * gr[seite2] * std::cos(bogen(gr[winkel]));
-    // Never negative in exact arithmetic; rounding must not make it NaN.
-    gr[t] = std::sqrt(std::max(0.0L, quadrat));
+    // s1^2 + s2^2 - 2*s1*s2*cos(w) as (s1 - s2)^2 + 4*s1*s2*sin(w/2)^2: a sum of
+    // two terms that are never negative, so a small angle between two
+    // long sides does not cancel the third side away.
+    const long double halbSinus = std::sin(bogen(gr[winkel]) / 2);
+    const long double differenz = gr[seite1] - gr[seite2];
+    const long double quadrat =
+        differenz * differenz + 4 * gr[seite1] * gr[seite2] * halbSinus * halbSinus;
+    gr[t] = std::sqrt(quadrat);
     const std::string s1 = groessenName(seite1);
     const std::string s2 = groessenName(seite2);
     zeile("Anwendung des Cosinussatzes");
@@ -238,7 +258,7 @@ long double TDreiecksMethoden::seiteAusUmkreisradius(TDreiecksGroessenArray& gr,
                                                      G winkel, G t)
 {
     naechsterSchritt();
-    gr[t] = 2 * std::sin(bogen(gr[winkel])) * gr[radius];
+    gr[t] = 2 * dreieckIntern::sinusGrad(gr[winkel]) * gr[radius];
     zeile(groessenName(t) + "=2*sin(" + groessenName(winkel) + ")*" + groessenName(radius) +
           "=" + zahl(gr[t]));
     return gr[t];
@@ -261,7 +281,7 @@ void TDreiecksMethoden::abhaengigkeitSinus(G x, G y, G w, std::string& text)
     text = std::string(kopf) + "sin(" + groessenName(w) + ")=" + groessenName(x) + "/" +
            groessenName(y);
     zeile(text);
-    unendlichVieleLoesungenMelden(erfuellt(ziel[x], ziel[y] * std::sin(bogen(ziel[w]))));
+    unendlichVieleLoesungenMelden(erfuellt(ziel[x], ziel[y] * std::sin(bogen(ziel[w]))), text);
 }
 
 void TDreiecksMethoden::abhaengigkeitSinusDoppelt(G x, G y, G w, std::string& text)
@@ -269,7 +289,7 @@ void TDreiecksMethoden::abhaengigkeitSinusDoppelt(G x, G y, G w, std::string& te
     text = std::string(kopf) + "sin(" + groessenName(w) + ")=" + groessenName(x) + "/(2*" +
            groessenName(y) + ")";
     zeile(text);
-    unendlichVieleLoesungenMelden(erfuellt(ziel[x], 2 * ziel[y] * std::sin(bogen(ziel[w]))));
+    unendlichVieleLoesungenMelden(erfuellt(ziel[x], 2 * ziel[y] * std::sin(bogen(ziel[w]))), text);
 }
 
 void TDreiecksMethoden::abhaengigkeitProdukt(G x, G y, G z, std::string& text)
@@ -277,7 +297,7 @@ void TDreiecksMethoden::abhaengigkeitProdukt(G x, G y, G z, std::string& text)
     text = std::string(kopf) + groessenName(x) + "=" + groessenName(y) + "*" + groessenName(z) +
            "/2";
     zeile(text);
-    unendlichVieleLoesungenMelden(erfuellt(ziel[x], ziel[y] * ziel[z] / 2));
+    unendlichVieleLoesungenMelden(erfuellt(ziel[x], ziel[y] * ziel[z] / 2), text);
 }
 
 void TDreiecksMethoden::abhaengigkeitGleichschenklig(G x, G y, G z, std::string& text)
@@ -286,7 +306,7 @@ void TDreiecksMethoden::abhaengigkeitGleichschenklig(G x, G y, G z, std::string&
            " die Gleichschenkligkeit des Dreiecks folgt und daher gilt: " + groessenName(x) +
            "=" + groessenName(z);
     zeile(text);
-    unendlichVieleLoesungenMelden(erfuellt(ziel[x], ziel[z]));
+    unendlichVieleLoesungenMelden(erfuellt(ziel[x], ziel[z]), text);
 }
 
 void TDreiecksMethoden::abhaengigkeitThaleskreis(G winkel, G seite, G linie, std::string& text)
@@ -295,7 +315,7 @@ void TDreiecksMethoden::abhaengigkeitThaleskreis(G winkel, G seite, G linie, std
            groessenName(seite) + "/2 Radien im Thaleskreis und damit gleich groß" +
            " - die Größen sind also nicht unabhängig voneinander";
     zeile(text);
-    unendlichVieleLoesungenMelden(erfuellt(ziel[linie], ziel[seite] / 2));
+    unendlichVieleLoesungenMelden(erfuellt(ziel[linie], ziel[seite] / 2), text);
 }
 
 void TDreiecksMethoden::abhaengigkeitRechterWinkel(G x, G winkel, G y, std::string& text)
@@ -303,7 +323,7 @@ void TDreiecksMethoden::abhaengigkeitRechterWinkel(G x, G winkel, G y, std::stri
     text = "Da " + groessenName(winkel) + "=90°, muss gelten: " + groessenName(y) + "=" +
            groessenName(x) + " - die Größen sind also nicht unabhängig voneinander";
     zeile(text);
-    unendlichVieleLoesungenMelden(erfuellt(ziel[y], ziel[x]));
+    unendlichVieleLoesungenMelden(erfuellt(ziel[y], ziel[x]), text);
 }
 
 bool TDreiecksMethoden::abhaengigkeitInkreisFlaecheUmfang(std::string& text)
@@ -329,14 +349,21 @@ bool TDreiecksMethoden::abhaengigkeitInkreisFlaecheUmfang(std::string& text)
         ziel[G::seiteA] = umfang / 3;
         return loeseGleichseitigesDreieck(ziel, G::seiteA, false);
     }
-    unendlichVieleLoesungenMelden(flaechePasst && umfang > kleinsterUmfang);
+    if (flaechePasst && !(umfang > kleinsterUmfang))
+        melden(text + "; ein Dreieck mit dem Inkreisradius " + i + " hat mindestens den Umfang "
+               "6*sqrt(3)*" + i + ", daher existiert keine Lösung");
+    else
+        unendlichVieleLoesungenMelden(flaechePasst, text);
     return false;
 }
 
-void TDreiecksMethoden::unendlichVieleLoesungenMelden(bool passt)
+void TDreiecksMethoden::unendlichVieleLoesungenMelden(bool passt, const std::string& abhaengigkeit)
 {
     if (passt)
         melden("Es gibt unendlich viele Lösungen");
+    else if (!abhaengigkeit.empty())
+        melden(abhaengigkeit + "; die gegebenen Werte erfüllen diese Beziehung nicht, daher "
+                               "existiert keine Lösung");
 }
 
 bool TDreiecksMethoden::rechterWinkelGleicheLaengen(const TDreiecksGroessenArray& gr, G winkel,

@@ -64,7 +64,7 @@ bool TDreiecksMethoden::loeseSeiteSeiteSeitenhalbierende(G seite, G andereSeite,
     naechsterSchritt();
     zeile("Die Anwendung des Cosinussatzes in einem Teildreieck ergibt:");
     ziel[w] = grad(arcusCosinus(((x / 2) * (x / 2) + y * y - m * m) / (x * y)));
-    zeile(sym(w) + "=arcos(((" + sym(seite) + "/2)^2+" + sym(andereSeite) + "^2-" + sym(linie) +
+    zeile(sym(w) + "=arccos(((" + sym(seite) + "/2)^2+" + sym(andereSeite) + "^2-" + sym(linie) +
           "^2)/(" + sym(seite) + "*" + sym(andereSeite) + "))=" + zahl(ziel[w]));
     return loeseSeiteWinkelSeite(ziel, seite, w, andereSeite);
 }

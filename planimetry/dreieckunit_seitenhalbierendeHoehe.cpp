@@ -30,7 +30,7 @@ bool TDreiecksMethoden::zweiVersucheEinordnen(bool ergebnis1,
 
 bool TDreiecksMethoden::loeseSeiteHoeheSeitenhalbierendeGleicherSeite(G seite, G hoehe, G linie)
 {
-    if (toleranz::gleich(ziel[hoehe], ziel[linie]))
+    if (planimetrieRegel::gleich(ziel[hoehe], ziel[linie]))
         return loeseGleichschenkligMitBasishoehe(seite, hoehe);
     if (vergleiche(ziel[linie], ziel[hoehe]) < 0) {
         zeile(sym(linie) + " muss mindestens so groß wie " + sym(hoehe) + " sein");
@@ -157,7 +157,7 @@ bool TDreiecksMethoden::loeseSeiteHoeheSeitenhalbierendeDerSeite(G seite, G lini
 bool TDreiecksMethoden::loeseWinkelHoeheSeitenhalbierendeGleicherSeite(G winkel, G hoehe, G linie)
 {
     const long double m = ziel[linie];
-    if (toleranz::gleich(ziel[hoehe], m))
+    if (planimetrieRegel::gleich(ziel[hoehe], m))
         return loeseGleichschenkligMitBasishoehe(winkel, hoehe);
     if (vergleiche(m, ziel[hoehe]) < 0) {
         zeile(sym(linie) + " muss mindestens so groß wie " + sym(hoehe) + " sein");

@@ -46,7 +46,7 @@ bool TDreiecksMethoden::loeseSeiteGegenwinkelSeitenhalbierende(G seite, G linie,
     const G s = seiteAn((ecke(seite) + 1) % 3);
     const G t = dritteSeite(seite, s);
     const long double a = ziel[seite], m = ziel[linie], alpha = ziel[winkel];
-    if (toleranz::gleich(alpha, 90)) {
+    if (planimetrieRegel::gleich(alpha, 90)) {
         std::string text;
         abhaengigkeitThaleskreis(winkel, seite, linie, text);
         return false;

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <vector>
 
-#include "core/toleranz.h"
 
 #include "planimetry/dreieckunit_intern.h"
 
@@ -24,7 +23,7 @@ std::string sym(G q)
 
 int vergleiche(long double x, long double y)
 {
-    return toleranz::vergleiche(x, y, toleranz::aufloesung);
+    return planimetrieRegel::vergleiche(x, y);
 }
 
 long double bogen(long double grad)
@@ -119,7 +118,7 @@ bool TDreiecksMethoden::loeseSeiteGegenwinkelUmfang(G umfang, G seite, G winkel)
     const bool ergebnis = loeseSeiteSeiteUmfang(ziel, umfang, seite, r);
     if (!zweiLoesungen)
         return ergebnis;
-    zweiteLoesungAnkuendigen("Es existiert eine 2.Lösung beim ", n, r, w2);
+    zweiteLoesungAnkuendigen("Es existiert eine 2. Lösung beim ", n, r, w2);
     ziel2[r] = w2;
     const bool zweites = loeseSeiteSeiteUmfang(ziel2, umfang, seite, r);
     return zweiteLoesungEinordnen(ergebnis, zweites);
@@ -138,7 +137,7 @@ bool TDreiecksMethoden::loeseSeiteHoeheUmfang(G umfang, G seite, G hoehe)
     const int n = schritt;
     const TDreiecksGroessenArray vorher = ziel;
     const bool spitz = loeseSeiteAnliegenderWinkelUmfang(umfang, seite, w);
-    if (toleranz::gleich(vorher[w], 90))
+    if (planimetrieRegel::gleich(vorher[w], 90))
         return spitz;
 
     // The height fixes only the sine of the angle: its obtuse supplement

@@ -7,7 +7,6 @@
 
 #include <cmath>
 
-#include "core/toleranz.h"
 #include "planimetry/dreieckunit_intern.h"
 #include "platform/numbertext.h"
 
@@ -22,7 +21,7 @@ std::string sym(G q)
 
 int vergleiche(long double x, long double y)
 {
-    return toleranz::vergleiche(x, y, toleranz::aufloesung);
+    return planimetrieRegel::vergleiche(x, y);
 }
 
 long double bogen(long double grad)
@@ -71,7 +70,7 @@ bool TDreiecksMethoden::loeseSeiteAnliegenderWinkelHoeheAusScheitel(G h, G w, G 
     const bool ergebnis = loeseSeiteWinkelWinkel(ziel, w, s, v, true);
     const long double zweiterWinkel = bogenToGrad(phi2);
     if (vergleiche(zweiterWinkel + ziel[w], 180) < 0 && vergleiche(phi2, phi) != 0 &&
-        !toleranz::gleich(ziel[v], 90)) {
+        !planimetrieRegel::gleich(ziel[v], 90)) {
         zeile("");
         zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ".Schritt: " + sym(v) + "=" +
               zahl(zweiterWinkel) + "°");

@@ -61,7 +61,7 @@ bool TDreiecksMethoden::loeseSeiteAnliegenderWinkelWinkelhalbierende(G winkel, G
     const long double a = ziel[seite], w = ziel[wh], phi = ziel[winkel];
     gegebeneNachZiel2Kopieren(winkel, wh, seite);
     naechsterSchritt();
-    zeile("Anwendung des Cosinus-Satzes im Teildreieck aus " + sym(wh) + ", " + sym(seite) +
+    zeile("Anwendung des Cosinussatzes im Teildreieck aus " + sym(wh) + ", " + sym(seite) +
           " und einem Teilstück von " + sym(o));
     const long double p = wurzel(a * a + w * w - 2 * a * w * std::cos(bogen(phi) / 2));
     zeile("p=sqrt(" + sym(seite) + "^2+" + sym(wh) + "^2-2*" + sym(seite) + "*" + sym(wh) +
@@ -148,7 +148,7 @@ bool TDreiecksMethoden::loeseWinkelWinkelhalbierendeHoehe(G winkel, G hoehe, G w
     gegebeneNachZiel2Kopieren(winkel, hoehe, wh);
     hypotenuseMitSinusdefinition(ziel, hoehe, winkel, k);
     const int n = schritt;
-    zeile("Anwendung des Cosinussatzes im Teildreieck aus " + sym(wh) + "; " + sym(s) + " und " +
+    zeile("Anwendung des Cosinussatzes im Teildreieck aus " + sym(wh) + ", " + sym(s) + " und " +
           sym(k) + ":");
     const long double K = ziel[k];
     const long double p = wurzel(K * K + w * w - 2 * K * w * std::cos(bogen(phi) / 2));
@@ -174,7 +174,7 @@ bool TDreiecksMethoden::loeseWinkelWinkelhalbierendeHoehe(G winkel, G hoehe, G w
 bool TDreiecksMethoden::loeseWinkelHoeheWinkelhalbierendeAndereEcke(G winkel, G hoehe, G wh)
 {
     const long double phi = ziel[winkel], h = ziel[hoehe], w = ziel[wh];
-    if (toleranz::gleich(h, w))
+    if (planimetrieRegel::gleich(h, w))
         return loeseGleichschenkligMitBasishoehe(winkel, hoehe);
     if (vergleiche(w, h) < 0) {
         zeile(sym(wh) + " muss mindestens so groß wie " + sym(hoehe) + " sein");
@@ -237,7 +237,7 @@ G winkelAmAnderenEnde(G seite, G hoehe)
 bool TDreiecksMethoden::loeseSeiteHoeheWinkelhalbierendeGleicheEcke(G seite, G hoehe, G wh)
 {
     const long double s = ziel[seite], h = ziel[hoehe], w = ziel[wh];
-    if (toleranz::gleich(h, w))
+    if (planimetrieRegel::gleich(h, w))
         return loeseGleichschenkligMitBasishoehe(seite, hoehe);
     if (vergleiche(w, h) < 0) {
         zeile(sym(wh) + " muss mindestens so groß wie " + sym(hoehe) + " sein");

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/Utils.h"
-#include "linalg2d/geoToleranz.h"
 
 TKreisMethoden* kreisMethoden = nullptr;
 TKreisRingMethoden* kreisRingMethoden = nullptr;
@@ -65,17 +64,17 @@ void TKreisTeilMethoden::sackgasse()
 
 bool TKreisTeilMethoden::groesser(long double a, long double b)
 {
-    return geoToleranz::vergleiche(a, b) > 0;
+    return planimetrieRegel::vergleiche(a, b) > 0;
 }
 
 bool TKreisTeilMethoden::kleiner(long double a, long double b)
 {
-    return geoToleranz::vergleiche(a, b) < 0;
+    return planimetrieRegel::vergleiche(a, b) < 0;
 }
 
 bool TKreisTeilMethoden::gleich(long double a, long double b)
 {
-    return geoToleranz::vergleiche(a, b) == 0;
+    return planimetrieRegel::vergleiche(a, b) == 0;
 }
 
 // ---- circle ----
@@ -114,7 +113,7 @@ bool TKreisMethoden::loesen()
     if (a == 0) {
         naechsterSchritt();
         a = pi * r * r;
-        zeile("Es gilt A=pi*r^2 =" + zahl(a));
+        zeile("Es gilt A=pi*r^2=" + zahl(a));
     }
     return true;
 }

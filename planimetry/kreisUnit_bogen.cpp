@@ -365,7 +365,7 @@ bool TKreisBogenMethoden::sektorAusUmfangInhalt()
     if (l == TQuadratGleichung::zweiqLoesungen && zweite != nullptr) {
         const long double b2 = u - 2 * w2;
         if (groesser(b2, pi * w2)) {
-            zeile("Die 2.Lösung r2 entfällt, weil b=U-2*r2=(" + zahl(b2) +
+            zeile("Die 2. Lösung r2 entfällt, weil b=U-2*r2=(" + zahl(b2) +
                   ") nicht größer als der halbe Kreisumfang=pi*r2=(" + zahl(pi * w2) + ") sein kann");
         } else {
             std::array<long double, 7>& z2 = *zweite;

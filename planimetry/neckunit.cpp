@@ -120,13 +120,13 @@ void TNEcksMethoden::nEckLoeseAusGroesse(G gegeben)
 
 void TNEcksMethoden::sinusZeile()
 {
-    zeile("Anwendung der sinus-Definition in einem rechtwinkligen Teildreieck mit dem halben "
+    zeile("Anwendung der Sinusdefinition in einem rechtwinkligen Teildreieck mit dem halben "
           "Mittelpunktswinkel, " + n(G::seiteNeck) + "/2 und " + n(G::radiusUmkreisNEck) + ":");
 }
 
 void TNEcksMethoden::tangensZeile()
 {
-    zeile("Anwendung der tangens-Definition in einem rechtwinkligen Teildreieck mit dem halben "
+    zeile("Anwendung der Tangensdefinition in einem rechtwinkligen Teildreieck mit dem halben "
           "Mittelpunktswinkel, " + n(G::seiteNeck) + "/2 und " + n(G::radiusInkreisNeck) + ":");
 }
 
@@ -205,7 +205,7 @@ void TNEcksMethoden::nEckUmfangAusSeite()
     naechsterSchritt();
     z(G::umfangNEck) = z(G::eckenNeck) * z(G::seiteNeck);
     zeile(n(G::umfangNEck) + "=" + n(G::eckenNeck) + "*" + n(G::seiteNeck) + "=" +
-          zahl(z(G::umfangNEck)) + " (n Dreiecke)");
+          zahl(z(G::umfangNEck)));
 }
 
 void TNEcksMethoden::nEckHoeheAusSeite()
@@ -342,7 +342,7 @@ void TNEcksMethoden::nEckSeiteAusHoehe()
         z(G::seiteNeck) = 2 * std::sin(x()) * h /
                           std::sqrt(2 * (1 - std::cos(zweiPi * k / static_cast<long double>(ecken))));
         cosinusSatzZeilen("Bei gerader Eckenanzahl ist die Höhe h identisch mit einer Diagonalen. "
-                          "Dies Diagonale und zwei Umkreisradien, die einen Winkel von ",
+                          "Diese Diagonale und zwei Umkreisradien, die einen Winkel von ",
                           k);
         zeile(nh + "=" + nr + "*" + wurzel + " (1)");
         zeile("Weiterhin gilt " + nr + "=" + na + "/(2*sin(180°/" + nn + ")) (2)");

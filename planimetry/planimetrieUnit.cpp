@@ -1,10 +1,10 @@
 #include "planimetry/planimetrieUnit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Utils.h"
 #include "core/baseClss.h"
-#include "linalg2d/geoToleranz.h"
 #include "platform/numbertext.h"
 
 TPlanimetrieMethoden::TPlanimetrieMethoden() = default;
@@ -35,13 +35,36 @@ void TPlanimetrieMethoden::zeile(const std::string& text)
 
 std::string TPlanimetrieMethoden::klammern(const std::string& name)
 {
-    // Symbols are ASCII, so the byte count is the character count.
+    // Symbols are ASCII, so the byte count is the character count. A name
+    // that is one bracket already ("(f/2)") gets no second one.
+    if (name.size() > 2 && name.front() == '(' && name.back() == ')') {
+        int tiefe = 0;
+        std::size_t i = 0;
+        for (; i < name.size(); ++i) {
+            tiefe += name[i] == '(' ? 1 : name[i] == ')' ? -1 : 0;
+            if (tiefe == 0)
+                break;
+        }
+        if (i == name.size() - 1)
+            return name;
+    }
     return name.size() > 2 ? "(" + name + ")" : name;
 }
 
 std::string TPlanimetrieMethoden::zahl(long double v)
 {
-    return floatToStrStellenOderPotenz(6, v);
+    // Six decimals, but never more than the 15 significant digits a value
+    // holds: a large value gives up decimals (353553390593273,8 and not
+    // 353553390593273,800000).
+    int dezimalen = 6;
+    const long double betrag = std::fabs(v);
+    if (std::isfinite(betrag) && betrag >= 1e9L) {
+        int vorKomma = 1;
+        for (long double grenze = 10; vorKomma < 16 && betrag >= grenze; grenze *= 10)
+            ++vorKomma;
+        dezimalen = std::max(0, 15 - vorKomma);
+    }
+    return floatToStrStellenOderPotenz(dezimalen, v);
 }
 
 std::string TPlanimetrieMethoden::ganzeZahl(int n)
@@ -93,7 +116,7 @@ long double TPlanimetrieMethoden::pythagorasKathete(const std::string& ergebnis,
                                                     long double wertKath, bool& fehler)
 {
     fehler = false;
-    if (geoToleranz::vergleiche(werthyp, wertKath) > 0) {
+    if (planimetrieRegel::vergleiche(werthyp, wertKath) > 0) {
         const long double wert = std::sqrt(werthyp * werthyp - wertKath * wertKath);
         pythagorasText(hyp, ergebnis, kath, true);
         zeile("Umformung ergibt: " + ergebnis + "=sqrt(" + klammern(hyp) + "^2-" +
@@ -123,7 +146,7 @@ long double TPlanimetrieMethoden::sinusKathete(const std::string& ergebnis,
 {
     const long double wert = werthyp * std::sin(gradToBogen(wertWinkel));
     naechsterSchritt();
-    zeile("Anwendung der sinus-Definition im rechtwinkligen Dreieck mit dem Winkel " + winkel +
+    zeile("Anwendung der Sinusdefinition im rechtwinkligen Dreieck mit dem Winkel " + winkel +
           ", der Gegenkathete " + ergebnis + " und der Hypotenuse " + hyp + ": " + ergebnis +
           "=" + hyp + "*sin(" + winkel + ")=" + zahl(wert));
     return wert;
@@ -139,8 +162,8 @@ long double TPlanimetrieMethoden::sinusHypotenuse(const std::string& ergebnis,
     naechsterSchritt();
     const std::string g = klammern(gegenkath);
     // No hypotenuse exists for an angle without a sine; 0 tells the caller.
-    const long double wert = geoToleranz::istNull(s) ? 0 : wertgegenKath / s;
-    zeile("Anwendung der sinus-Definition im rechtwinkligen Dreieck mit dem Winkel " + winkel +
+    const long double wert = std::fabs(s) <= planimetrieRegel::aufloesung ? 0 : wertgegenKath / s;
+    zeile("Anwendung der Sinusdefinition im rechtwinkligen Dreieck mit dem Winkel " + winkel +
           ", der Hypotenuse " + ergebnis + " und der Gegenkathete " + g + ": " + ergebnis + "=" +
           g + "/sin(" + winkel + ")=" + zahl(wert));
     return wert;
@@ -151,12 +174,12 @@ long double TPlanimetrieMethoden::sinusWinkel(const std::string& ergebnis,
                                               const std::string& gegenkath, long double wertHyp,
                                               long double wertGegenKath, bool& fehler)
 {
-    if (geoToleranz::vergleiche(wertHyp, wertGegenKath) > 0) {
+    if (planimetrieRegel::vergleiche(wertHyp, wertGegenKath) > 0) {
         const std::string g = klammern(gegenkath);
         const std::string h = klammern(hyp);
         const long double wert = bogenToGrad(std::asin(wertGegenKath / wertHyp));
         naechsterSchritt();
-        zeile("Anwendung der sinus-Definition im rechtwinkligen Dreieck mit dem Winkel " +
+        zeile("Anwendung der Sinusdefinition im rechtwinkligen Dreieck mit dem Winkel " +
               ergebnis + ", der Hypotenuse " + h + " und der Gegenkathete " + g + ": " +
               ergebnis + "=arcsin(" + g + "/" + h + ")=" + zahl(wert));
         return wert;
@@ -234,7 +257,7 @@ bool TPlanimetrieMethoden::imZahlbereich(const TPlanimetrieGitter& ausgabe,
 
 bool TPlanimetrieMethoden::differenzNull(long double x, long double y)
 {
-    return std::fabs(x - y) <= geoToleranz::aufloesung * std::fmax(std::fabs(x), std::fabs(y));
+    return planimetrieRegel::gleich(x, y);
 }
 
 bool TPlanimetrieMethoden::istDreieck(long double a, long double b, long double c)

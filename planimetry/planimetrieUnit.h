@@ -43,19 +43,47 @@ enum class TQuadratGleichung { keineqLoesung, eineqLoesung, zweiqLoesungen };
 // The texts the triangle, quadrilateral and n-gon tasks show after a solve.
 inline constexpr const char* keineLoesungMeldungText = "Es existiert keine Lösung - siehe Lösungsweg";
 inline constexpr const char* keineZweiteLoesungText =
-    "2.Lösung existiert nicht bzw. konnte nicht gefunden werden";
+    "2. Lösung existiert nicht bzw. konnte nicht gefunden werden";
 inline constexpr const char* zweiteLoesungKopfText = "2. Lösung:";
 // A result beyond the number range.
 inline constexpr const char* zahlbereichMeldungText = zahlbereichsUeberschreitungText;
-// The bounds of a given triangle value. Above: the formulas take lengths to
-// the fourth power (Heron), so squares overflow and a valid triangle would be
-// called impossible. Below: the program-wide comparison tolerance has an
-// absolute floor of 1e-16, so tiny different sides would count as equal (a
-// 3-4-5 triangle of 10^(-18) came out equilateral).
-inline constexpr long double dreieckEingabeMinimum = 1e-10L;
-inline constexpr long double dreieckEingabeMaximum = 1e1000L;
+// The range of a given triangle value: an amount from 10^(-300) to 10^300,
+// the range of every tab (the comparisons below are relative, so a figure
+// of size 10^(-9) is solved as its copy of size 1).
+inline constexpr long double dreieckEingabeMinimum = 1e-300L;
+inline constexpr long double dreieckEingabeMaximum = 1e300L;
 inline constexpr const char* eingabeBereichMeldungText =
-    "Eingegebene Werte müssen zwischen 10^(-10) und 10^(1000) liegen";
+    "Der Betrag einer Zahl muss 0 sein oder zwischen 10^(-300) und 10^300 liegen.";
+
+// How the calculators of this folder compare their values. Lengths, areas
+// and angles are compared relative to their own size, never against an
+// absolute bound, so that a figure answers alike at every size:
+//   gleich      |x - y| <= aufloesung * max(|x|, |y|)
+//   vergleiche  -1, 0 (gleich) or 1
+// A value compared with 0 is therefore 0 only when it is 0; a computed
+// difference that should vanish is compared as the two values it is the
+// difference of, or judged against the size it is made of (nullRegel). A
+// ratio of lengths (a sine, a cosine) has the size 1.
+namespace planimetrieRegel {
+
+inline constexpr long double aufloesung = 1e-16L;
+
+inline bool gleich(long double x, long double y)
+{
+    const long double d = x > y ? x - y : y - x;
+    const long double ax = x < 0 ? -x : x;
+    const long double ay = y < 0 ? -y : y;
+    return d <= aufloesung * (ax > ay ? ax : ay);
+}
+
+inline int vergleiche(long double x, long double y)
+{
+    if (gleich(x, y))
+        return 0;
+    return x < y ? -1 : 1;
+}
+
+}  // namespace planimetrieRegel
 
 // A grid of text cells as the calculators see it: column 0 holds the row
 // labels, column 1 the values, row 0 is the first quantity. The tab's

@@ -203,7 +203,7 @@ TPlanimetrieAnordnung TPlanimetrieMethoden::aktivierenplanimetrie(TBerechnungPla
         a.gezeigteGruppen = {"GroupBoxDreiecksEingabe"};
         a.ausgabeTitel = "Ausgabe Dreiecksgrößen";
         a.zweiteAusgabeZeigen = true;
-        a.zweiteAusgabeTitel = "Ausgabe 2.Lösung";
+        a.zweiteAusgabeTitel = "Ausgabe 2. Lösung";
         break;
     case B::berechneVierecksGroessen:
         a.gezeigteGruppen = {"GroupBoxVierecksEingabe"};
@@ -214,14 +214,14 @@ TPlanimetrieAnordnung TPlanimetrieMethoden::aktivierenplanimetrie(TBerechnungPla
         break;
     case B::berechneNEcksGroessen:
         a.gezeigteGruppen = {"GroupBoxnEcksEingabe"};
-        a.ausgabeTitel = "Ausgabe n-Ecksgrößen";
+        a.ausgabeTitel = "Ausgabe n-Eck-Größen";
         a.nEckHinweise = {
             "Eckenanzahl wählen und eine der Größen",
             "Seite/Umkreisradius/Inkreisradius/Fläche/Umfang/Höhe",
             "eingeben",
             "",
             "Bis zu einer Eckenanzahl n=10 werden Diagonalen berechnet und können auch "
-            "gezeichnet werden (n<>3)",
+            "gezeichnet werden (n≠3)",
             "Bis zu einer Eckenanzahl n=20 kann auch die \"Höhe\" gezeichnet werden",
         };
         a.zweiteAusgabeZeigen = true;

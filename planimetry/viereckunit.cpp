@@ -6,7 +6,6 @@
 #include <iterator>
 
 #include "core/Utils.h"
-#include "linalg2d/geoToleranz.h"
 
 TVierecksMethoden* vierecksMethoden = nullptr;
 
@@ -392,7 +391,7 @@ bool TVierecksMethoden::loesenRechteck()
         if (!fehler)
             z(diagonalWinkel) = w;
     }
-    if (geoToleranz::gleich(z(seiteA), z(seiteB)))
+    if (planimetrieRegel::gleich(z(seiteA), z(seiteB)))
         notiz("Da das Rechteck ein Quadrat ist, gibt es auch einen Inkreis mit dem Radius " +
               n(radiusInkreisViereck) + "=" + n(seiteA) + "/2=" + zahl(z(seiteA) / 2));
     return true;
@@ -419,7 +418,7 @@ bool TVierecksMethoden::loesenRaute()
     naechsterSchritt();
     zeile("In einer Raute stehen die Diagonalen immer senkrecht aufeinander, also " +
           n(diagonalWinkel) + "=90°");
-    if (geoToleranz::gleich(z(winkelA), 90))
+    if (planimetrieRegel::gleich(z(winkelA), 90))
         notiz("Da die Raute ein Quadrat ist, gibt es auch einen Umkreis mit dem Radius " +
               n(radiusUmkreisViereck) + "=" + n(diagonaleE) + "/2=" + zahl(z(diagonaleE) / 2));
     return true;
@@ -480,12 +479,12 @@ bool TVierecksMethoden::loesenParallelogramm()
         if (!fehler)
             z(diagonalWinkel) = w;
     }
-    const bool recht = geoToleranz::gleich(z(winkelA), 90);
-    if (!recht && geoToleranz::gleich(z(seiteA), z(seiteB)))
+    const bool recht = planimetrieRegel::gleich(z(winkelA), 90);
+    if (!recht && planimetrieRegel::gleich(z(seiteA), z(seiteB)))
         notiz("Da das Parallelogramm eine Raute ist, gibt es einen Inkreis mit dem Radius " +
               n(radiusInkreisViereck) + "=0,5*" + n(seiteA) + "*sin(" + n(winkelA) + ")=" +
               zahl(0.5L * z(seiteA) * std::sin(gradToBogen(z(winkelA)))));
-    const bool senkrecht = geoToleranz::gleich(z(diagonalWinkel), 90);
+    const bool senkrecht = planimetrieRegel::gleich(z(diagonalWinkel), 90);
     if (recht && !senkrecht)
         notiz("Da das Parallelogramm ein Rechteck ist, gibt es einen Umkreis mit dem Radius " +
               n(radiusUmkreisViereck) + "=" + n(diagonaleE) + "/2=" + zahl(z(diagonaleE) / 2));
@@ -535,12 +534,12 @@ bool TVierecksMethoden::loesenDrachen()
     naechsterSchritt();
     zeile("In einem Drachen stehen die Diagonalen immer senkrecht aufeinander, also " +
           n(diagonalWinkel) + "=90°");
-    if (!geoToleranz::gleich(z(seiteA), z(seiteB))) {
+    if (!planimetrieRegel::gleich(z(seiteA), z(seiteB))) {
         bool vorhanden = false;
         const long double i = drachenInkreisradius(vorhanden);
         if (vorhanden) {
             z(radiusInkreisViereck) = i;
-            if (geoToleranz::gleich(z(winkelA), 180)) {
+            if (planimetrieRegel::gleich(z(winkelA), 180)) {
                 notiz("Die Daten ergeben einen zu einem Dreieck entarteten Drachen");
                 drachenWinkelPruefen(true);
             }
@@ -556,7 +555,7 @@ bool TVierecksMethoden::loesenDrachen()
               n(radiusInkreisViereck) + "=0,5*" + n(seiteA) + "*sin(" + n(winkelA) + ")=" +
               zahl(z(radiusInkreisViereck)));
     }
-    if (geoToleranz::gleich(z(winkelB), 90))
+    if (planimetrieRegel::gleich(z(winkelB), 90))
         notiz("Da " + n(winkelB) + "=90°, existiert ein Umkreis mit dem Radius " +
               n(radiusUmkreisViereck) + "=" + n(diagonaleE) + "/2=" + zahl(z(diagonaleE) / 2));
     return true;
@@ -577,7 +576,7 @@ void TVierecksMethoden::drachenWinkelPruefen(bool entartet)
                                                z(diagonaleF) / 2, z(seiteB), fehler);
         if (fehler)
             return;
-        if (!geoToleranz::gleich(beta, z(winkelB))) {
+        if (!planimetrieRegel::gleich(beta, z(winkelB))) {
             z(winkelB) = beta;
             drachenWinkelsumme(winkelA, winkelB);
         } else {
@@ -600,7 +599,7 @@ void TVierecksMethoden::drachenWinkelPruefen(bool entartet)
                                                    z(seiteA), z(diagonaleE), z(seiteB), fehler);
         if (fehler)
             return;
-        if (!geoToleranz::gleich(z(winkelC), 2 * halb)) {
+        if (!planimetrieRegel::gleich(z(winkelC), 2 * halb)) {
             z(winkelC) = 2 * halb;
             drachenWinkelsumme(winkelB, winkelC);
         } else {
@@ -612,7 +611,7 @@ void TVierecksMethoden::drachenWinkelPruefen(bool entartet)
                                             z(diagonaleE), z(seiteA), z(seiteB), fehler);
     if (fehler)
         return;
-    if (geoToleranz::gleich(b, z(winkelB))) {
+    if (planimetrieRegel::gleich(b, z(winkelB))) {
         richtig();
         return;
     }
@@ -657,7 +656,7 @@ bool TVierecksMethoden::loesenTrapez()
     };
     if (!ausTabelle(tabelle, *this, eins, zwei, drei))
         return false;
-    const bool recht = geoToleranz::gleich(z(winkelA), 90);
+    const bool recht = planimetrieRegel::gleich(z(winkelA), 90);
     if (!recht)
         z(radiusUmkreisViereck) = trapezUmkreisradius();
     else {
@@ -665,7 +664,7 @@ bool TVierecksMethoden::loesenTrapez()
         const std::string T = n(radiusUmkreisViereck) + "=" + n(diagonaleE) + "/2=" +
                               zahl(z(radiusUmkreisViereck));
         naechsterSchritt();
-        if (!geoToleranz::gleich(z(seiteA), z(seiteB))) {
+        if (!planimetrieRegel::gleich(z(seiteA), z(seiteB))) {
             zeile("Da das Trapez ein Rechteck ist, berechnet sich der Radius des Umkreises wie "
                   "folgt: " + T);
             const std::string halb = "(" + n(diagonaleE) + "/2)";
@@ -692,7 +691,7 @@ bool TVierecksMethoden::loesenTrapez()
         if (!fehler)
             z(diagonalWinkel) = eps;
     }
-    if (geoToleranz::gleich(z(seiteC), z(seiteA)) && geoToleranz::gleich(z(seiteB), z(seiteA))) {
+    if (planimetrieRegel::gleich(z(seiteC), z(seiteA)) && planimetrieRegel::gleich(z(seiteB), z(seiteA))) {
         notiz("Da das Trapez ein Quadrat ist, existiert ein Inkreis mit dem Radius " +
               n(radiusInkreisViereck) + "=" + n(seiteA) + "/2=" + zahl(z(seiteA) / 2));
     } else {

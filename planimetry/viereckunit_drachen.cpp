@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "linalg2d/geoToleranz.h"
 #include "planimetry/viereckunit.h"
 
 using enum TVierecksGroesse;
@@ -17,7 +16,7 @@ const std::string halbF = "(f/2)";
 
 bool TVierecksMethoden::drachenAusAB(G x)
 {
-    if (!geoToleranz::gleich(z(seiteA), z(seiteB)))
+    if (!planimetrieRegel::gleich(z(seiteA), z(seiteB)))
         return drachenAusZweiSeiten(x);
     zeile("Da " + n(seiteA) + "=" + n(seiteB) + " liegt eine Raute vor");
     // The rhombus solver leaves quantities at -1 alone; the kite computes
@@ -157,7 +156,7 @@ bool TVierecksMethoden::drachenAusZweiSeiten(G x)
         break;
     case flaecheViereck: {
         const long double ab = a * b;
-        if (geoToleranz::vergleiche(z(flaecheViereck), ab) > 0) {
+        if (planimetrieRegel::vergleiche(z(flaecheViereck), ab) > 0) {
             meldenOderZeile(n(flaecheViereck) + " muss kleiner als " + n(seiteA) + "*" + n(seiteB) +
                                 "=" + zahl(ab) + " sein",
                             false);
@@ -172,7 +171,7 @@ bool TVierecksMethoden::drachenAusZweiSeiten(G x)
         z(winkelB) = w;
         // The obtuse beta is another kite with the same sides and area
         // (the acute one may have no diagonals that meet).
-        if (!geoToleranz::gleich(w, 90)) {
+        if (!planimetrieRegel::gleich(w, 90)) {
             z(winkelB) = ersteWahl(ersterDurchlaufArcsin) ? w : 180 - w;
             zeile("Eine 2. Lösung ist " + n(winkelB) + "=" + zahl(180 - w) + "°");
             zeile("Es wird " + n(winkelB) + "=" + zahl(z(winkelB)) + "° gewählt");
@@ -218,7 +217,7 @@ long double TVierecksMethoden::drachenDiagonaleEAusTeilen(bool& fehler)
 {
     fehler = false;
     const long double h = z(diagonaleF) / 2;
-    if (geoToleranz::vergleiche(z(seiteA), h) <= 0 || geoToleranz::vergleiche(z(seiteB), h) <= 0) {
+    if (planimetrieRegel::vergleiche(z(seiteA), h) <= 0 || planimetrieRegel::vergleiche(z(seiteB), h) <= 0) {
         zeile(n(seiteA) + " und " + n(seiteB) + " müssen beide größer als f/2 sein");
         fehler = true;
         return 0;
@@ -244,7 +243,7 @@ bool TVierecksMethoden::drachenAusSeiteEF(G s)
         pythagorasKathete(teil, n(s), halbF, z(s), z(diagonaleF) / 2, fehler);
     if (fehler)
         return false;
-    if (!(geoToleranz::vergleiche(z(diagonaleE), t) > 0)) {
+    if (!(planimetrieRegel::vergleiche(z(diagonaleE), t) > 0)) {
         zeile(n(diagonaleE) + " muss größer als " + teil + " sein");
         return false;
     }
@@ -322,7 +321,7 @@ bool TVierecksMethoden::drachenAusSeiteF(G s, G x)
         const long double to = z(winkelB) - ts;
         naechsterSchritt();
         zeile(teilO + "=" + n(winkelB) + "-" + teilS + "=" + zahl(to) + "°");
-        if (!(geoToleranz::vergleiche(to, 90) < 0)) {
+        if (!(planimetrieRegel::vergleiche(to, 90) < 0)) {
             zeile("Da " + teilO + " nicht kleiner als 90° ist, existiert keine Lösung");
             return false;
         }
@@ -443,7 +442,7 @@ bool TVierecksMethoden::drachenAusSeiteWinkelFlaeche(G s, G w)
     const std::string A = n(flaecheViereck);
     naechsterSchritt();
     zeile("Es gilt f/2=" + O + "*sin(" + W2 +
-          ") - Anwendung der sinus-Definition in einem rechtwinkligen Teildreieck");
+          ") - Anwendung der Sinusdefinition in einem rechtwinkligen Teildreieck");
     zeile("Setzt man diesen Term in " + flaechenFormelDiagonalen() +
           " ein, so erhält man durch Umstellen:e*" + O + "=" + A + "/sin(" + W2 + ") (1)");
     zeile("Aus (1) folgt e^2=" + A + "^2/(sin(" + W2 + ")*" + O + ")^2 (2)");

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "linalg2d/geoToleranz.h"
 #include "planimetry/viereckunit.h"
 
 using enum TVierecksGroesse;
@@ -225,7 +224,7 @@ long double TVierecksMethoden::drachenSeiteAusAlphaGammaUmfang(bool& fehler)
     const long double U = z(umfangViereck);
     // Equal angles at A and C make a rhombus; the general equation below
     // would divide by cos(gamma)-cos(alpha) = 0.
-    if (geoToleranz::gleich(z(winkelA), z(winkelC))) {
+    if (planimetrieRegel::gleich(z(winkelA), z(winkelC))) {
         const long double a = U / 4;
         naechsterSchritt();
         zeile("Da alpha=gamma, ist der Drachen eine Raute, also a=U/4=" + zahl(a));

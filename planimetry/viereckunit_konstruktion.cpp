@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "linalg2d/geoToleranz.h"
 #include "linalg2d/vektorR2clss.h"
 #include "planimetry/viereckunit.h"
 
@@ -97,12 +96,18 @@ long double TVierecksMethoden::drachenInkreisradius(bool& vorhanden)
     const TGeradeR2 ab = geo.erzeugeGerade(e.A, e.B);
     const TGeradeR2 halbierende = geo.winkelhalbierende2(ab, geo.erzeugeGerade(e.B, e.C), lageG);
     const TVektorR2 m = geo.schnittZweiGeraden(halbierende, geo.erzeugeGerade(e.A, e.C), lageG);
-    const long double radius = geo.abstandPunktGerade(m, ab) * massstab;
+    // The construction finds the centre; the radius of a convex kite, a
+    // tangential quadrilateral, is its area over the semiperimeter, which
+    // keeps every digit at any size (the distance to the side does not).
+    const long double flaeche = z(flaecheViereck);
+    const long double umfang = z(umfangViereck);
+    const long double radius = flaeche > 0 && umfang > 0 ? 2 * flaeche / umfang
+                                                         : geo.abstandPunktGerade(m, ab) * massstab;
     if (std::fabs(z(winkelA) - 180) <= 1e-4L)
         zeile("Der Drachen ist zu einem Dreieck entartet");
-    zeile("Der Schnittpunkt der Winkelhalbierende des Winkels " + n(winkelB) + " und der Diagonalen " +
+    zeile("Der Schnittpunkt der Winkelhalbierenden des Winkels " + n(winkelB) + " und der Diagonalen " +
           n(diagonaleE) + " ist der Mittelpunkt des Inkreises");
-    zeile("Der Abstand dieses Mittelpunktes von den Seiten des Drachen ist der Radius des Inkreises");
+    zeile("Der Abstand dieses Mittelpunktes von den Seiten des Drachens ist der Radius des Inkreises");
     return radius;
 }
 
@@ -114,7 +119,11 @@ long double TVierecksMethoden::trapezUmkreisradius()
     TLageZweiGeraden lage{};
     const TVektorR2 m = geo.schnittZweiGeraden(geo.erzeugeMittelSenkrechte(e.A, e.B),
                                                geo.erzeugeMittelSenkrechte(e.B, e.C), lage);
-    const long double r = std::hypot(m.x - e.A.x, m.y - e.A.y);
+    // The radius is the circumradius of the triangle ABC, b*e/(2*ha), which
+    // keeps every digit at any size; the construction's distance does not.
+    const long double r = z(seiteB) > 0 && z(diagonaleE) > 0 && z(hoeheA) > 0
+                              ? z(seiteB) * z(diagonaleE) / (2 * z(hoeheA))
+                              : std::hypot(m.x - e.A.x, m.y - e.A.y);
     zeile("Im gleichschenkligen Trapez schneiden sich die vier Mittelsenkrechten im Mittelpunkt des "
           "Umkreises");
     zeile("Der Abstand dieses Mittelpunktes von den Trapezecken ist der Radius des Umkreises " +

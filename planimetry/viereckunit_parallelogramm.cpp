@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "linalg2d/geoToleranz.h"
 #include "planimetry/viereckunit.h"
 
 using enum TVierecksGroesse;
@@ -22,7 +21,7 @@ TVierecksGroesse andereSeite(TVierecksGroesse s)
 
 bool TVierecksMethoden::parallelogrammAusAB(G x)
 {
-    if (!geoToleranz::gleich(z(seiteA), z(seiteB)))
+    if (!planimetrieRegel::gleich(z(seiteA), z(seiteB)))
         return parallelogrammAusZweiSeiten(x);
     naechsterSchritt();
     zeile("Da " + n(seiteA) + "=" + n(seiteB) + " liegt eine Raute vor");
@@ -115,7 +114,7 @@ bool TVierecksMethoden::parallelogrammAusZweiSeiten(G x)
         }
         break;
     case flaecheViereck:
-        if (geoToleranz::vergleiche(z(flaecheViereck), a * b) > 0) {
+        if (planimetrieRegel::vergleiche(z(flaecheViereck), a * b) > 0) {
             meldenOderZeile(n(flaecheViereck) + " darf nicht größer als " + n(seiteA) + "*" +
                                 n(seiteB) + " sein",
                             false);
@@ -140,7 +139,7 @@ bool TVierecksMethoden::parallelogrammAusZweiSeiten(G x)
         z(diagonaleE) = kosinusSatzSeite(n(diagonaleE), n(seiteA), n(seiteB), "180°-" + n(winkelA),
                                          180 - z(winkelA), a, b);
     if (z(diagonaleF) == 0) {
-        if (!geoToleranz::gleich(z(winkelA), 90)) {
+        if (!planimetrieRegel::gleich(z(winkelA), 90)) {
             z(diagonaleF) = kosinusSatzSeite(n(diagonaleF), n(seiteA), n(seiteB), n(winkelA),
                                              z(winkelA), a, b);
         } else {
@@ -168,7 +167,7 @@ bool TVierecksMethoden::parallelogrammAusSeiteDiagonale(G s, G d, G x)
     bool fehler = false;
     switch (x) {
     case diagonaleF: {
-        if (geoToleranz::gleich(z(diagonaleE), z(diagonaleF))) {
+        if (planimetrieRegel::gleich(z(diagonaleE), z(diagonaleF))) {
             naechsterSchritt();
             zeile("Da " + n(diagonaleE) + "=" + n(diagonaleF) + " liegt ein Rechteck vor");
             // A refused rectangle leaves nothing to state about its heights.
@@ -246,7 +245,7 @@ long double TVierecksMethoden::parallelogrammSeiteAusDiagonaleHoehe(int variante
     const std::string gesucht = mitE ? "180°-alpha" : "alpha";
     const std::string dritter = mitE ? (variante == 1 ? "gamma2" : "gamma1")
                                      : (variante == 1 ? "beta2" : "beta1");
-    if (!(geoToleranz::vergleiche(z(h), z(d)) < 0)) {
+    if (!(planimetrieRegel::vergleiche(z(h), z(d)) < 0)) {
         zeile(n(h) + " muss kleiner als " + n(d) + " sein");
         fehler = true;
         return 0;
@@ -258,13 +257,13 @@ long double TVierecksMethoden::parallelogrammSeiteAusDiagonaleHoehe(int variante
     // two values). One toggle for both choices made them cancel, and the
     // next run showed the same figure again.
     const bool gegenueber = thetaNeben != s;
-    const bool dLaenger = geoToleranz::vergleiche(z(d), z(s)) > 0;
+    const bool dLaenger = planimetrieRegel::vergleiche(z(d), z(s)) > 0;
     const long double th = winkelArcsin(theta, d, h, !(gegenueber && dLaenger), fehler);
     if (fehler)
         return 0;
     if (!gegenueber)
         return kosinusSatzSeite(n(o), n(s), n(d), theta, th, z(s), z(d));
-    if (!(geoToleranz::vergleiche(z(h), z(s)) < 0)) {
+    if (!(planimetrieRegel::vergleiche(z(h), z(s)) < 0)) {
         zeile(n(h) + " muss kleiner als " + n(s) + " sein");
         fehler = true;
         return 0;
@@ -288,11 +287,11 @@ long double TVierecksMethoden::parallelogrammSeiteAusDiagonaleHoehe(int variante
 
 bool TVierecksMethoden::parallelogrammAusSeiteHoehe(G s, G h, G x)
 {
-    if (h == hoeheA && s == seiteB && geoToleranz::vergleiche(z(seiteB), z(hoeheA)) < 0) {
+    if (h == hoeheA && s == seiteB && planimetrieRegel::vergleiche(z(seiteB), z(hoeheA)) < 0) {
         meldenOderZeile(n(hoeheA) + " darf nicht größer als " + n(seiteB) + " sein", false);
         return false;
     }
-    if (h == hoeheB && s == seiteA && geoToleranz::vergleiche(z(seiteA), z(hoeheB)) < 0) {
+    if (h == hoeheB && s == seiteA && planimetrieRegel::vergleiche(z(seiteA), z(hoeheB)) < 0) {
         meldenOderZeile(n(hoeheB) + " darf nicht größer als " + n(seiteA) + " sein", false);
         return false;
     }

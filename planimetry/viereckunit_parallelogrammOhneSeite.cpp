@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "linalg2d/geoToleranz.h"
 #include "planimetry/viereckunit.h"
 
 using enum TVierecksGroesse;
@@ -24,7 +23,7 @@ bool TVierecksMethoden::parallelogrammAusEF(G x)
 {
     const long double e = z(diagonaleE);
     const long double f = z(diagonaleF);
-    if (geoToleranz::gleich(e, f))
+    if (planimetrieRegel::gleich(e, f))
         return parallelogrammAlsRechteck(x);
     bool fehler = false;
     const std::string halbE = "(" + n(diagonaleE) + "/2)";
@@ -59,19 +58,19 @@ bool TVierecksMethoden::parallelogrammAusEF(G x)
     case winkelA: {
         const long double alpha = z(winkelA);
         const std::string an = n(winkelA);
-        if (geoToleranz::gleich(alpha, 90)) {
+        if (planimetrieRegel::gleich(alpha, 90)) {
             meldenOderZeile("Da " + an + " ein rechter Winkel ist, sind " + n(diagonaleF) +
                                 " und " + n(diagonaleE) + " nicht unabhängig voneinander",
                             false);
             return false;
         }
-        if (alpha > 90 && !(geoToleranz::vergleiche(f, e) > 0)) {
+        if (alpha > 90 && !(planimetrieRegel::vergleiche(f, e) > 0)) {
             meldenOderZeile("Da " + an + " ein stumpfer Winkel ist, muss " + n(diagonaleF) +
                                 " größer als " + n(diagonaleE) + " sein",
                             false);
             return false;
         }
-        if (alpha < 90 && !(geoToleranz::vergleiche(f, e) < 0)) {
+        if (alpha < 90 && !(planimetrieRegel::vergleiche(f, e) < 0)) {
             meldenOderZeile("Da " + an + " ein spitzer Winkel ist, muss " + n(diagonaleF) +
                                 " kleiner als " + n(diagonaleE) + " sein",
                             false);
@@ -431,7 +430,7 @@ bool TVierecksMethoden::parallelogrammAusHoehen(G x)
         z(seiteB) = sinusHypotenuseBerechnen(seiteB, hoeheA, winkelA);
         return parallelogrammAusAB(winkelA);
     case flaecheViereck:
-        if (geoToleranz::vergleiche(z(flaecheViereck), ha * hb) < 0) {
+        if (planimetrieRegel::vergleiche(z(flaecheViereck), ha * hb) < 0) {
             melden(n(flaecheViereck) + " darf nicht kleiner als " + n(hoeheA) + "*" + n(hoeheB) +
                    "=" + zahl(ha * hb) + " sein");
             return false;
@@ -441,7 +440,7 @@ bool TVierecksMethoden::parallelogrammAusHoehen(G x)
         return parallelogrammAusAB(flaecheViereck);
     case umfangViereck: {
         const long double U = z(umfangViereck);
-        if (geoToleranz::vergleiche(U, 2 * (ha + hb)) < 0) {
+        if (planimetrieRegel::vergleiche(U, 2 * (ha + hb)) < 0) {
             melden(n(umfangViereck) + " darf nicht kleiner als 2(" + n(hoeheA) + "+" + n(hoeheB) +
                    ")=" + zahl(2 * (ha + hb)) + " sein");
             return false;

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "linalg2d/geoToleranz.h"
 #include "planimetry/viereckunit.h"
 
 using enum TVierecksGroesse;
@@ -74,7 +73,7 @@ bool TVierecksMethoden::loesenQuadrat(G g)
 bool TVierecksMethoden::rechteckAusSeite(G s, G x)
 {
     const G o = s == seiteA ? seiteB : seiteA;
-    if (z(seiteA) > 0 && z(seiteB) > 0 && geoToleranz::gleich(z(seiteA), z(seiteB))) {
+    if (z(seiteA) > 0 && z(seiteB) > 0 && planimetrieRegel::gleich(z(seiteA), z(seiteB))) {
         naechsterSchritt();
         zeile("Da " + n(seiteA) + " = " + n(seiteB) + ", handelt es sich um ein Quadrat");
         quadratGemeldet = true;
@@ -250,7 +249,7 @@ bool TVierecksMethoden::rauteAusSeite(G x)
         }
         break;
     case hoeheA:
-        if (geoToleranz::gleich(a, z(hoeheA))) {
+        if (planimetrieRegel::gleich(a, z(hoeheA))) {
             naechsterSchritt();
             zeile("Da " + n(seiteA) + "=" + n(hoeheA) + ", handelt es sich um ein Quadrat");
             quadratGemeldet = true;
@@ -261,7 +260,7 @@ bool TVierecksMethoden::rauteAusSeite(G x)
             zeile("Da in einem Quadrat die Diagonalen gleich lang sind, folgt:");
             zeile(n(diagonaleF) + "=" + n(diagonaleE) + "=" + zahl(z(diagonaleE)));
             z(diagonaleF) = z(diagonaleE);
-        } else if (geoToleranz::vergleiche(a, z(hoeheA)) < 0) {
+        } else if (planimetrieRegel::vergleiche(a, z(hoeheA)) < 0) {
             melden(n(hoeheA) + " darf nicht größer als " + n(seiteA) + " sein");
             return false;
         }
@@ -297,7 +296,7 @@ bool TVierecksMethoden::rauteAusSeite(G x)
         break;
     case flaecheViereck:
         if (z(hoeheA) == 0) {
-            if (geoToleranz::vergleiche(z(flaecheViereck), a * a) > 0) {
+            if (planimetrieRegel::vergleiche(z(flaecheViereck), a * a) > 0) {
                 meldenOderZeile(n(flaecheViereck) + " darf nicht größer als " + n(seiteA) +
                                     "^2 sein",
                                 false);
@@ -359,7 +358,7 @@ bool TVierecksMethoden::rauteAusDiagonale(G d, G x)
     const std::string halbF = "(" + n(diagonaleF) + "/2)";
     switch (x) {
     case diagonaleF:
-        if (geoToleranz::gleich(z(diagonaleE), z(diagonaleF))) {
+        if (planimetrieRegel::gleich(z(diagonaleE), z(diagonaleF))) {
             naechsterSchritt();
             zeile("Da die Diagonalen gleich lang sind, handelt es sich um ein Quadrat");
             quadratGemeldet = true;
@@ -376,7 +375,7 @@ bool TVierecksMethoden::rauteAusDiagonale(G d, G x)
         }
         break;
     case hoeheA:
-        if (geoToleranz::vergleiche(z(hoeheA), dw) < 0) {
+        if (planimetrieRegel::vergleiche(z(hoeheA), dw) < 0) {
             z(winkelA) = rauteWinkelAusHoehe(d);
             z(seiteA) = sinusHypotenuseBerechnen(seiteA, hoeheA, winkelA);
         } else {
@@ -385,7 +384,7 @@ bool TVierecksMethoden::rauteAusDiagonale(G d, G x)
         }
         break;
     case winkelA:
-        if (geoToleranz::gleich(z(winkelA), 90)) {
+        if (planimetrieRegel::gleich(z(winkelA), 90)) {
             naechsterSchritt();
             zeile("Da " + n(winkelA) + "=90°, handelt es sich um ein Quadrat");
             quadratGemeldet = true;
@@ -401,7 +400,7 @@ bool TVierecksMethoden::rauteAusDiagonale(G d, G x)
         }
         break;
     case radiusInkreisViereck:
-        if (geoToleranz::vergleiche(2 * z(radiusInkreisViereck), dw) < 0) {
+        if (planimetrieRegel::vergleiche(2 * z(radiusInkreisViereck), dw) < 0) {
             z(hoeheA) = hoeheAusInkreisradius();
             z(winkelA) = rauteWinkelAusHoehe(d);
             z(seiteA) = sinusHypotenuseBerechnen(seiteA, hoeheA, winkelA);

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "linalg2d/geoToleranz.h"
 #include "planimetry/viereckunit.h"
 
 namespace {
@@ -59,7 +58,7 @@ int TVierecksMethoden::alphaSpitzOderStumpf()
     const std::string spitz = " ein spitzer Winkel sein";
     const std::string stumpf = " ein stumpfer Winkel sein";
     if (e > 0 && f > 0) {
-        const int v = geoToleranz::vergleiche(e, f);
+        const int v = planimetrieRegel::vergleiche(e, f);
         if (v < 0) {
             zeile("Da " + n(G::diagonaleE) + "<" + n(G::diagonaleF) + " muss " + alpha + stumpf);
             return 0;
@@ -74,7 +73,7 @@ int TVierecksMethoden::alphaSpitzOderStumpf()
         const bool mitE = e > 0;
         const long double d = mitE ? e : f;
         const std::string dn = n(mitE ? G::diagonaleE : G::diagonaleF);
-        const int v = geoToleranz::vergleiche(a * a + b * b, d * d);
+        const int v = planimetrieRegel::vergleiche(a * a + b * b, d * d);
         if (v == 0)
             return 1;
         // e^2 = a^2+b^2+2ab*cos(alpha): a longer e means an acute alpha.
@@ -93,7 +92,7 @@ long double TVierecksMethoden::winkelArcsinParallelogramm(G ergebnis, G hypotenu
     const long double h = z(hypotenuse);
     const long double g = z(gegenkathete);
     const std::string e = n(ergebnis);
-    const int v = geoToleranz::vergleiche(h, g);
+    const int v = planimetrieRegel::vergleiche(h, g);
     if (v < 0) {
         zeile(n(hypotenuse) + " darf nicht kleiner als " + n(gegenkathete) + " sein");
         fehler = true;
@@ -107,7 +106,7 @@ long double TVierecksMethoden::winkelArcsinParallelogramm(G ergebnis, G hypotenu
     }
     naechsterSchritt();
     const long double w = bogenToGrad(std::asin(g / h));
-    zeile("Anwendung der sinus-Definition in einem rechtwinkligen Teildreieck");
+    zeile("Anwendung der Sinusdefinition in einem rechtwinkligen Teildreieck");
     zeile(e + "=arcsin(" + n(gegenkathete) + "/" + n(hypotenuse) + ")");
     zeile(e + "=" + zahl(w) + "° oder " + e + "=" + zahl(180 - w) + "°");
     const int art = alphaSpitzOderStumpf();
@@ -137,14 +136,14 @@ long double TVierecksMethoden::winkelArcsin(const std::string& ergebnis, G hypot
     fehler = false;
     const long double h = z(hypotenuse);
     const long double g = z(gegenkathete);
-    if (geoToleranz::vergleiche(h, g) < 0) {
+    if (planimetrieRegel::vergleiche(h, g) < 0) {
         zeile(n(hypotenuse) + " darf nicht kleiner als " + n(gegenkathete) + " sein");
         fehler = true;
         return 0;
     }
     const long double w = bogenToGrad(std::asin(std::fmin(1.0L, g / h)));
     naechsterSchritt();
-    zeile("Anwendung der sinus-Definition in einem rechtwinkligen Teildreieck");
+    zeile("Anwendung der Sinusdefinition in einem rechtwinkligen Teildreieck");
     zeile(ergebnis + "=arcsin(" + n(gegenkathete) + "/" + n(hypotenuse) + ")=" + zahl(w) + "°");
     if (!zweiLoesungen)
         return w;
@@ -170,7 +169,7 @@ long double TVierecksMethoden::cosinusHypotenuse(const std::string& ergebnis,
                                                  long double ankatheteWert, bool& fehler)
 {
     fehler = false;
-    if (!(geoToleranz::vergleiche(winkelWert, 90) < 0)) {
+    if (!(planimetrieRegel::vergleiche(winkelWert, 90) < 0)) {
         fehler = true;
         return 0;
     }
@@ -187,7 +186,7 @@ long double TVierecksMethoden::cosinusKathete(const std::string& ergebnis,
                                               long double hypotenuseWert, bool& fehler)
 {
     fehler = false;
-    if (!(geoToleranz::vergleiche(winkelWert, 90) < 0)) {
+    if (!(planimetrieRegel::vergleiche(winkelWert, 90) < 0)) {
         fehler = true;
         return 0;
     }
@@ -205,7 +204,7 @@ long double TVierecksMethoden::cosinusWinkel(const std::string& ergebnis,
                                              long double hypotenuseWert, bool& fehler)
 {
     fehler = false;
-    if (geoToleranz::vergleiche(hypotenuseWert, ankatheteWert) < 0) {
+    if (planimetrieRegel::vergleiche(hypotenuseWert, ankatheteWert) < 0) {
         zeile(hypotenuse + " darf nicht kleiner als " + ankathete + "=" + zahl(ankatheteWert) +
               " sein");
         fehler = true;
@@ -325,7 +324,7 @@ long double TVierecksMethoden::diagonalWinkelBerechnen(G seite, bool gleicheDiag
     const long double f = gleicheDiagonalen ? e : z(G::diagonaleF);
     const std::string halbE = "(" + n(G::diagonaleE) + "/2)";
     const std::string halbF = gleicheDiagonalen ? halbE : "(" + n(G::diagonaleF) + "/2)";
-    stumpf = geoToleranz::vergleiche(x * x, (e / 2) * (e / 2) + (f / 2) * (f / 2)) > 0;
+    stumpf = planimetrieRegel::vergleiche(x * x, (e / 2) * (e / 2) + (f / 2) * (f / 2)) > 0;
     const std::string name = stumpf ? "180°-" + n(G::diagonalWinkel) : n(G::diagonalWinkel);
     long double w = kosinusSatzWinkel(n(seite), halbE, halbF, name, x, e / 2, f / 2, fehler);
     if (fehler)
@@ -403,7 +402,7 @@ long double TVierecksMethoden::biquadratischeGleichungLoesen(const std::string& 
 long double TVierecksMethoden::rauteWinkelAusHoehe(G diagonale)
 {
     naechsterSchritt();
-    zeile("Anwendung der sinus-Definition in einem rechtwinkligen Dreieck");
+    zeile("Anwendung der Sinusdefinition in einem rechtwinkligen Dreieck");
     const std::string alpha = n(G::winkelA);
     const bool mitE = diagonale == G::diagonaleE;
     const std::string halb = mitE ? alpha + "/2" : "(180°-" + alpha + ")/2";
@@ -423,7 +422,7 @@ long double TVierecksMethoden::winkelAusFlaeche(bool& fehler)
     const std::string b = n(G::seiteB);
     const std::string A = n(G::flaecheViereck);
     const std::string alpha = n(G::winkelA);
-    if (geoToleranz::vergleiche(z(G::flaecheViereck), ab) > 0) {
+    if (planimetrieRegel::vergleiche(z(G::flaecheViereck), ab) > 0) {
         zeile(A + " muss kleiner als " + a + "*" + b + "=" + zahl(ab) + " sein");
         fehler = true;
         return 0;

@@ -4,14 +4,13 @@
 
 #include <cmath>
 
-#include "linalg2d/geoToleranz.h"
 #include "planimetry/viereckunit.h"
 
 using enum TVierecksGroesse;
 
 bool TVierecksMethoden::trapezRechteck()
 {
-    const bool quadrat = geoToleranz::gleich(z(seiteA), z(seiteB));
+    const bool quadrat = planimetrieRegel::gleich(z(seiteA), z(seiteB));
     zeile(quadrat ? "Da " + n(seiteA) + "=" + n(seiteB) + "=" + n(seiteC) + " liegt ein Quadrat vor"
                   : "Da " + n(seiteA) + "=" + n(seiteC) + " liegt ein Rechteck vor");
     z(winkelA) = 90;
@@ -30,7 +29,7 @@ bool TVierecksMethoden::trapezAusAB(G x)
     bool fehler = false;
     switch (x) {
     case seiteC:
-        if (geoToleranz::gleich(a, z(seiteC)))
+        if (planimetrieRegel::gleich(a, z(seiteC)))
             return trapezRechteck();
         break;
     case diagonaleE:
@@ -47,7 +46,7 @@ bool TVierecksMethoden::trapezAusAB(G x)
             return false;
         break;
     case hoeheA: {
-        if (geoToleranz::gleich(z(hoeheA), b)) {
+        if (planimetrieRegel::gleich(z(hoeheA), b)) {
             naechsterSchritt();
             zeile("Da " + n(hoeheA) + "=" + n(seiteB) + " liegt ein Rechteck vor, also gilt:");
             z(seiteC) = a;
@@ -67,8 +66,8 @@ bool TVierecksMethoden::trapezAusAB(G x)
             const long double alpha = z(winkelA);
             // A known alpha decides which side of a the leg's foot lies
             // on; without it c = a-2*a1 is taken whenever it is positive.
-            const bool schmal = alpha > 0 ? geoToleranz::vergleiche(alpha, 90) < 0
-                                          : geoToleranz::vergleiche(a, 2 * a1) > 0;
+            const bool schmal = alpha > 0 ? planimetrieRegel::vergleiche(alpha, 90) < 0
+                                          : planimetrieRegel::vergleiche(a, 2 * a1) > 0;
             z(seiteC) = schmal ? a - 2 * a1 : a + 2 * a1;
             naechsterSchritt();
             if (alpha > 0)
@@ -82,7 +81,7 @@ bool TVierecksMethoden::trapezAusAB(G x)
                 return false;
         }
         if (z(winkelA) == 0) {
-            if (geoToleranz::vergleiche(a, z(seiteC)) > 0) {
+            if (planimetrieRegel::vergleiche(a, z(seiteC)) > 0) {
                 z(winkelA) = cosinusWinkel(n(winkelA), n(seiteB), a1Name, a1, b, fehler);
                 if (fehler)
                     return false;
@@ -98,7 +97,7 @@ bool TVierecksMethoden::trapezAusAB(G x)
         break;
     }
     case winkelA:
-        if (geoToleranz::gleich(z(winkelA), 90)) {
+        if (planimetrieRegel::gleich(z(winkelA), 90)) {
             zeile("Da " + n(winkelA) + "=90° liegt ein Rechteck vor");
             if (z(seiteC) == 0) {
                 z(seiteC) = a;
@@ -149,7 +148,7 @@ bool TVierecksMethoden::trapezAbschluss()
     const long double c = z(seiteC);
     if (z(winkelA) == 0) {
         bool fehler = false;
-        if (geoToleranz::vergleiche(a, c) > 0) {
+        if (planimetrieRegel::vergleiche(a, c) > 0) {
             z(winkelA) = cosinusWinkel(n(winkelA), n(seiteB), "(a-c)/2", (a - c) / 2, b, fehler);
             if (fehler)
                 return false;
@@ -176,7 +175,7 @@ bool TVierecksMethoden::trapezAbschluss()
 
 bool TVierecksMethoden::trapezAusAC(G x)
 {
-    if (!geoToleranz::gleich(z(seiteA), z(seiteC)))
+    if (!planimetrieRegel::gleich(z(seiteA), z(seiteC)))
         return trapezAusACVerschieden(x);
     if (x == winkelA) {
         melden("Wegen a=c liegt ein Rechteck vor und daher ist alpha nicht unabhängig von den "
@@ -241,7 +240,7 @@ bool TVierecksMethoden::trapezAusACVerschieden(G x)
         return bAusHoehe();
     case winkelA: {
         const long double alpha = z(winkelA);
-        if (geoToleranz::gleich(alpha, 90)) {
+        if (planimetrieRegel::gleich(alpha, 90)) {
             meldenOderZeile("Da a und c verschieden sind, kann alpha nicht 90° sein", false);
             return false;
         }
@@ -292,7 +291,7 @@ bool TVierecksMethoden::trapezAusBC(G x)
             z(winkelA) = 180 - t;
             zeile("Also " + n(winkelA) + "=" + zahl(z(winkelA)) + "°");
         }
-        if (geoToleranz::gleich(z(winkelA), 90)) {
+        if (planimetrieRegel::gleich(z(winkelA), 90)) {
             z(seiteA) = c;
             z(hoeheA) = b;
             zeile("Da alpha=90°, liegt ein Rechteck vor und es gilt a=c=" + zahl(z(seiteA)));
@@ -313,7 +312,7 @@ bool TVierecksMethoden::trapezAusBC(G x)
         const long double alpha = z(winkelA);
         const bool zweiTrapeze = !(alpha > 0) && c - 2 * a1 > c * 1e-12L;
         const bool breit =
-            alpha > 0 ? geoToleranz::vergleiche(alpha, 90) < 0
+            alpha > 0 ? planimetrieRegel::vergleiche(alpha, 90) < 0
                       : !zweiTrapeze || ersteWahl(ersterDurchlaufAC);
         z(seiteA) = breit ? c + 2 * a1 : c - 2 * a1;
         naechsterSchritt();

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "linalg2d/geoToleranz.h"
 #include "planimetry/viereckunit.h"
 
 using enum TVierecksGroesse;
@@ -62,7 +61,7 @@ bool TVierecksMethoden::trapezAusSeiteEAlpha(G s)
     const long double alpha = z(winkelA);
     const long double e = z(diagonaleE);
     bool fehler = false;
-    if (!geoToleranz::gleich(alpha, 90)) {
+    if (!planimetrieRegel::gleich(alpha, 90)) {
         if (s == seiteA)
             z(seiteB) = kosinusSatzNebenseite(n(diagonaleE), n(seiteB), n(seiteA), n(winkelA),
                                               alpha, z(seiteA), e, fehler);
@@ -110,7 +109,7 @@ bool TVierecksMethoden::trapezAusSeiteEHoehe(G s)
         pythagorasKathete(teil, n(diagonaleE), n(hoeheA), z(diagonaleE), z(hoeheA), fehler);
     if (fehler)
         return false;
-    const int v = geoToleranz::vergleiche(x, z(s));
+    const int v = planimetrieRegel::vergleiche(x, z(s));
     if (v == 0) {
         zeile(mitA ? "Da a=a1 liegt ein Rechteck vor, d.h. alpha=90° und c=a=" + zahl(z(s))
                    : "Da c=c1 liegt ein Rechteck vor, d.h. alpha=90° und a=c=" + zahl(z(s)));
@@ -127,7 +126,7 @@ bool TVierecksMethoden::trapezAusSeiteEHoehe(G s)
 
 bool TVierecksMethoden::trapezAusBEHoehe()
 {
-    if (geoToleranz::gleich(z(hoeheA), z(seiteB))) {
+    if (planimetrieRegel::gleich(z(hoeheA), z(seiteB))) {
         zeile("Da b=ha liegt ein Rechteck vor, d.h. alpha=90°");
         z(winkelA) = 90;
         if (!rechteckAusSeite(seiteB, diagonaleE))
@@ -204,7 +203,7 @@ bool TVierecksMethoden::trapezAusSeiteHoehe(G s, G x)
 
 bool TVierecksMethoden::trapezAusSeiteHoeheAlpha(G s)
 {
-    if (!geoToleranz::gleich(z(winkelA), 90)) {
+    if (!planimetrieRegel::gleich(z(winkelA), 90)) {
         if (s == seiteB) {
             melden("Die drei Größen sind nicht unabhängig voneinander, da sin(alpha)=ha/b");
             return false;
@@ -262,7 +261,7 @@ bool TVierecksMethoden::trapezAusBasisHoeheUmfang(G s)
 bool TVierecksMethoden::trapezAusBHoeheFlaecheOderUmfang(G x)
 {
     const bool mitFlaeche = x == flaecheViereck;
-    if (geoToleranz::gleich(z(hoeheA), z(seiteB))) {
+    if (planimetrieRegel::gleich(z(hoeheA), z(seiteB))) {
         z(winkelA) = 90;
         zeile("Da b=ha, liegt ein Rechteck vor, d.h. alpha=90°");
         if (!rechteckAusSeite(seiteB, x))

@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "linalg2d/geoToleranz.h"
 #include "planimetry/viereckunit.h"
 
 using enum TVierecksGroesse;
@@ -19,7 +18,7 @@ const std::string stumpfText = "Da alpha ein stumpfer Winkel ist, gilt ";
 
 bool TVierecksMethoden::trapezAusSeiteAlpha(G s, G x)
 {
-    if (!geoToleranz::gleich(z(winkelA), 90)) {
+    if (!planimetrieRegel::gleich(z(winkelA), 90)) {
         if (s == seiteB)
             return trapezAusBAlpha(x);
         return x == flaecheViereck ? trapezAusBasisAlphaFlaeche(s) : trapezAusBasisAlphaUmfang(s);
@@ -89,7 +88,7 @@ bool TVierecksMethoden::trapezAusBasisAlphaFlaeche(G s)
     // (2) takes 2*a1 from s (acute with a, obtuse with c) or adds it.
     const bool abzug = stumpf != mitA;
     naechsterSchritt();
-    zeile("Anwendung der Tangens-Definition in einem rechtwinkligen Teildreieck: ha=a1*tan(" + w +
+    zeile("Anwendung der Tangensdefinition in einem rechtwinkligen Teildreieck: ha=a1*tan(" + w +
           ") (1)");
     const std::string relation = mitA ? (abzug ? "c=a-2*a1" : "c=a+2*a1")
                                       : (abzug ? "a=c-2*a1" : "a=c+2*a1");
@@ -109,7 +108,7 @@ bool TVierecksMethoden::trapezAusBasisAlphaFlaeche(G s)
     const long double a1 = quadratischeGleichungLoesen("a1", abzug ? -sw : sw, abzug ? q : -q, anzahl);
     if (anzahl == 0)
         return false;
-    if (abzug && !(geoToleranz::vergleiche(2 * a1, sw) < 0)) {
+    if (abzug && !(planimetrieRegel::vergleiche(2 * a1, sw) < 0)) {
         zeile("Da " + S + "<=" + zahl(2 * a1) + " ist, führt dieser Wert zu keiner Lösung");
         if (anzahl == 2)
             notiz("Bei erneuter Berechnung wird ein anderer Lösungsweg eingeschlagen");
@@ -139,7 +138,7 @@ bool TVierecksMethoden::trapezAusBasisAlphaUmfang(G s)
     // (obtuse) or c (acute), and taken off otherwise.
     const bool plus = stumpf == mitA;
     naechsterSchritt();
-    zeile("Anwendung der cosinus-Definition in einem rechtwinkligen Teildreieck: ");
+    zeile("Anwendung der coSinusdefinition in einem rechtwinkligen Teildreieck: ");
     zeile("a1=b*cos(" + w + ") (1)");
     zeile((stumpf ? stumpfText : spitzText) +
           (mitA ? (stumpf ? "c=a+2*a1" : "c=a-2*a1") : (stumpf ? "a=c-2*a1" : "a=c+2*a1")) +
@@ -187,7 +186,7 @@ bool parallelSeitenPositiv(long double U, long double b)
 
 bool TVierecksMethoden::trapezAusEHoehe(G x)
 {
-    if (!(geoToleranz::vergleiche(z(diagonaleE), z(hoeheA)) > 0)) {
+    if (!(planimetrieRegel::vergleiche(z(diagonaleE), z(hoeheA)) > 0)) {
         melden("Die Diagonale muss größer als die Höhe sein");
         return false;
     }
@@ -197,7 +196,7 @@ bool TVierecksMethoden::trapezAusEHoehe(G x)
         return false;
     }
     if (x == winkelA) {
-        if (!geoToleranz::gleich(z(winkelA), 90)) {
+        if (!planimetrieRegel::gleich(z(winkelA), 90)) {
             z(seiteB) = sinusHypotenuseBerechnen(seiteB, hoeheA, winkelA);
             return trapezAusSeiteEAlpha(seiteB);
         }
@@ -235,7 +234,7 @@ bool TVierecksMethoden::trapezAusEHoehe(G x)
 bool TVierecksMethoden::trapezAusEAlpha(G x)
 {
     bool fehler = false;
-    if (geoToleranz::gleich(z(winkelA), 90)) {
+    if (planimetrieRegel::gleich(z(winkelA), 90)) {
         zeile("Da alpha=90°, liegt ein Rechteck vor");
         if (x == umfangViereck && !(z(diagonaleE) < z(umfangViereck) / 2)) {
             melden("e muss kleiner als der halbe Umfang sein");
@@ -262,7 +261,7 @@ bool TVierecksMethoden::trapezAusEAlpha(G x)
           "e^2=ha^2+((a+c)/2)^2 (*)",
           "Die Umfangsformel U=a+2*b+c wird umgeformt: (a+c)/2=(U-2*b)/2 und der Term in die "
           "Gleichung (*) eingesetzt",
-          "Anwendung der sinus-Definition in einem Teildreieck ergibt: ha=b*sin(alpha)",
+          "Anwendung der Sinusdefinition in einem Teildreieck ergibt: ha=b*sin(alpha)",
           "Dieser Term wird ebenfalls in die Gleichung (*) eingesetzt, so dass man erhält:",
           "e^2=(b*sin(alpha))^2+(U^2-4*U*b+4*b^2)/4",
           "Nach Umformung erhält man b^2-p*b+q=0 mit p=U/(1+sin(alpha)^2) und "
@@ -297,7 +296,7 @@ bool TVierecksMethoden::trapezAusEFlaecheUmfang()
 
 bool TVierecksMethoden::trapezAusHoeheAlpha(G x)
 {
-    if (!geoToleranz::gleich(z(winkelA), 90)) {
+    if (!planimetrieRegel::gleich(z(winkelA), 90)) {
         z(seiteB) = sinusHypotenuseBerechnen(seiteB, hoeheA, winkelA);
         return trapezAusBHoeheFlaecheOderUmfang(x);
     }
@@ -324,7 +323,7 @@ bool TVierecksMethoden::trapezAusHoeheFlaecheUmfang()
         zeile("Die gegebenen Werte ergeben einen nicht positiven Wert für b");
         return false;
     }
-    if (!(geoToleranz::vergleiche(z(seiteB), z(hoeheA)) > 0)) {
+    if (!(planimetrieRegel::vergleiche(z(seiteB), z(hoeheA)) > 0)) {
         zeile("Die gegebenen Werte führen auf einen unzulässigen Wert für b (b muss größer als "
               "ha sein).");
         return false;
@@ -334,7 +333,7 @@ bool TVierecksMethoden::trapezAusHoeheFlaecheUmfang()
 
 bool TVierecksMethoden::trapezAusAlphaFlaecheUmfang()
 {
-    if (geoToleranz::gleich(z(winkelA), 90)) {
+    if (planimetrieRegel::gleich(z(winkelA), 90)) {
         zeile("Da alpha=90°, liegt ein Rechteck vor.");
         if (!rechteckAusFlaecheUmfang())
             return false;
@@ -350,7 +349,7 @@ bool TVierecksMethoden::trapezAusAlphaFlaecheUmfang()
          {"Die Flächeninhaltsformel A=(a+c)/2*ha wird nach a+c aufgelöst und der Term in "
           "U=a+2*b+c eingesetzt.",
           "Man erhält U=2*A/ha+2*b (*)",
-          "Weiterhin gilt b=ha/sin(alpha) - Anwendung der sinus-Definition in einem "
+          "Weiterhin gilt b=ha/sin(alpha) - Anwendung der Sinusdefinition in einem "
           "rechtwinkligen Teildreieck",
           "Setzt man diesen Term in die Gleichung (*) ein, so erhält man nach Umformung:",
           "ha^2-U*sin(alpha)/2*ha+A*sin(alpha)=0"})

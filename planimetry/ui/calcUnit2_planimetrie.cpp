@@ -171,7 +171,7 @@ void TCalculator2Planimetrie::calcplanimetrieKreisSektor(TPlanimetrieTab& tab)
     kreisTeilAufgabe(tab, tab.figuren().kreisSektor, [&tab](const TKreisSektorMethoden& m) {
         std::vector<std::string> zeilen = m.zweiteLoesungZeilen();
         if (!zeilen.empty())
-            tab.zweiteAusgabeZeigen("Ausgabe 2.Lösung");
+            tab.zweiteAusgabeZeigen("Ausgabe 2. Lösung");
         return zeilen;
     });
 }

@@ -1,7 +1,6 @@
 #include "planimetry/ui/dreieckSkizze.h"
 
 #include "linalg2d/punktRecords.h"
-#include "linalg2d/geoToleranz.h"
 #include "planimetry/dreieckunit.h"
 #include "plane/R2Unit.h"
 #include "plane/zeichenblatt.h"
@@ -184,7 +183,7 @@ bool TDreieckSkizze::hoehenZeichnen(const TVektorR2& a, const TVektorR2& b, cons
     const TPunktePaarR2 vonA = geo.lotStrecke(a, bc);
     TLageZweiGeraden lage{};
     std::array<TStreckenDatenR2, 3> s;
-    const auto stumpf = [](long double winkel) { return geoToleranz::vergleiche(winkel, 90) > 0; };
+    const auto stumpf = [](long double winkel) { return planimetrieRegel::vergleiche(winkel, 90) > 0; };
     if (stumpf(z[G::winkelA])) {
         const TVektorR2 h = geo.schnittZweiGeraden(lotC, lotB, lage);
         s = {strecke(h, "H", b, "", clBlack), strecke(h, "H", c, "", clBlack),

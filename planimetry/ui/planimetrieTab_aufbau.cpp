@@ -179,7 +179,7 @@ void TPlanimetrieTab::aufbauen()
     links->addWidget(GroupBoxVierecksEingabe, 1);
 
     // Regular n-gon.
-    GroupBoxnEcksEingabe = gruppe(inhalt, "GroupBoxnEcksEingabe", QStringLiteral("Eingabe n-Ecksgrößen"));
+    GroupBoxnEcksEingabe = gruppe(inhalt, "GroupBoxnEcksEingabe", QStringLiteral("Eingabe n-Eck-Größen"));
     {
         auto* spalte = new QVBoxLayout(GroupBoxnEcksEingabe);
         auto* anzahl = new QHBoxLayout;
@@ -277,7 +277,7 @@ void TPlanimetrieTab::aufbauen()
         raster->addWidget(StringGridplanimetrieAusgabe, 0, Qt::AlignTop);
         auto* rechts = new QVBoxLayout;
         raster->addLayout(rechts, 1);
-        LabelplanimetrieAusgabe = benannt(new QLabel(QStringLiteral("Ausgabe 2.Lösung"), GroupBoxPlanimetrieAusgabe), "LabelplanimetrieAusgabe");
+        LabelplanimetrieAusgabe = benannt(new QLabel(QStringLiteral("Ausgabe 2. Lösung"), GroupBoxPlanimetrieAusgabe), "LabelplanimetrieAusgabe");
         rechts->addWidget(LabelplanimetrieAusgabe);
         MemoplanimetrieAusgabe = ausgabeMemo(GroupBoxPlanimetrieAusgabe, "MemoplanimetrieAusgabe");
         // The second solution's lines carry one to three tabs after their

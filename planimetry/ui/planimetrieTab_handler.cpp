@@ -138,7 +138,7 @@ void TPlanimetrieTab::VierecksgroessenClick()
 void TPlanimetrieTab::nEcksgroessenClick()
 {
     planimetrieAuswaehlen(TBerechnungPlanimetrie::berechneNEcksGroessen,
-                          QStringLiteral("Berechnung von n-Ecksgrößen"), QString());
+                          QStringLiteral("Berechnung von n-Eck-Größen"), QString());
 }
 
 void TPlanimetrieTab::TrKreisClick()

@@ -1,6 +1,5 @@
 #include "planimetry/ui/viereckSkizze.h"
 
-#include "linalg2d/geoToleranz.h"
 #include "linalg2d/punktRecords.h"
 #include "plane/zeichenblatt.h"
 #include "plane/zeichnungen.h"
@@ -69,7 +68,7 @@ bool TViereckSkizze::hoeheAErzeugen(const TVierecksEcken& e)
     const long double alpha = viereck.groessen()[winkelA];
     if (art != TVierecksArt::raute && art != TVierecksArt::parallelogramm && art != TVierecksArt::trapez)
         return false;
-    if (geoToleranz::gleich(alpha, 90))
+    if (planimetrieRegel::gleich(alpha, 90))
         return false;
     const TGeradeR2 ab = geo.erzeugeGerade(e.A, e.B);
     blatt.streckenFeldR2[2] = hoehe(geo.lotStrecke(alpha < 90 ? e.D : e.C, ab), "E");
@@ -79,7 +78,7 @@ bool TViereckSkizze::hoeheAErzeugen(const TVierecksEcken& e)
 bool TViereckSkizze::hoeheBErzeugen(const TVierecksEcken& e)
 {
     const long double alpha = viereck.groessen()[winkelA];
-    if (viereck.vierecksArt != TVierecksArt::parallelogramm || geoToleranz::gleich(alpha, 90))
+    if (viereck.vierecksArt != TVierecksArt::parallelogramm || planimetrieRegel::gleich(alpha, 90))
         return false;
     const TGeradeR2 bc = geo.erzeugeGerade(e.B, e.C);
     blatt.streckenFeldR2[3] = hoehe(geo.lotStrecke(alpha < 90 ? e.D : e.A, bc), "F");
@@ -97,12 +96,12 @@ bool TViereckSkizze::umkreisErzeugen(const TVierecksEcken& e)
         break;
     case TVierecksArt::raute:
     case TVierecksArt::parallelogramm:
-        if (!geoToleranz::gleich(z[winkelA], 90))
+        if (!planimetrieRegel::gleich(z[winkelA], 90))
             return false;
         k = {diagonalSchnittpunkt, z[diagonaleE] / 2};
         break;
     case TVierecksArt::drachen: {
-        if (!geoToleranz::gleich(z[winkelB], 90))
+        if (!planimetrieRegel::gleich(z[winkelB], 90))
             return false;
         const TVektorR2 m = geo.erzeugeMitte(e.A, e.C);
         k = {m, std::hypot(m.x - e.A.x, m.y - e.A.y)};
@@ -131,12 +130,12 @@ bool TViereckSkizze::inkreisErzeugen(const TVierecksEcken& e)
         k = {diagonalSchnittpunkt, z[radiusInkreisViereck]};
         break;
     case TVierecksArt::rechteck:
-        if (!geoToleranz::gleich(z[seiteA], z[seiteB]))
+        if (!planimetrieRegel::gleich(z[seiteA], z[seiteB]))
             return false;
         k = {diagonalSchnittpunkt, z[seiteA] / 2};
         break;
     case TVierecksArt::parallelogramm:
-        if (!geoToleranz::gleich(z[seiteA], z[seiteB]))
+        if (!planimetrieRegel::gleich(z[seiteA], z[seiteB]))
             return false;
         k = {diagonalSchnittpunkt, z[hoeheA] / 2};
         break;
@@ -150,7 +149,7 @@ bool TViereckSkizze::inkreisErzeugen(const TVierecksEcken& e)
         break;
     }
     case TVierecksArt::trapez: {
-        if (geoToleranz::gleich(z[seiteB], z[seiteA]) && geoToleranz::gleich(z[seiteC], z[seiteA])) {
+        if (planimetrieRegel::gleich(z[seiteB], z[seiteA]) && planimetrieRegel::gleich(z[seiteC], z[seiteA])) {
             k = {geo.erzeugeMitte(e.A, e.C), z[seiteA] / 2};
             break;
         }

@@ -151,11 +151,11 @@ TEST_F(PlanimetrieTest, EveryMenuItemArrangesTheTabForItsFigure)
     };
     const std::vector<Fall> faelle = {
         {"Dreiecksgroessen", TBerechnungPlanimetrie::berechneDreiecksGroessen, "Berechnung von Dreiecksgrößen",
-         {"GroupBoxDreiecksEingabe"}, "Ausgabe Dreiecksgrößen", "Ausgabe 2.Lösung", nullptr, {}},
+         {"GroupBoxDreiecksEingabe"}, "Ausgabe Dreiecksgrößen", "Ausgabe 2. Lösung", nullptr, {}},
         {"Vierecksgroessen", TBerechnungPlanimetrie::berechneVierecksGroessen, "Berechnung von Vierecksgrößen",
          {"GroupBoxVierecksEingabe"}, "Ausgabe Vierecksgrößen", "Sonderfälle", nullptr, {}},
-        {"nEcksgroessen", TBerechnungPlanimetrie::berechneNEcksGroessen, "Berechnung von n-Ecksgrößen",
-         {"GroupBoxnEcksEingabe"}, "Ausgabe n-Ecksgrößen", "Diagonallängen", nullptr, {}},
+        {"nEcksgroessen", TBerechnungPlanimetrie::berechneNEcksGroessen, "Berechnung von n-Eck-Größen",
+         {"GroupBoxnEcksEingabe"}, "Ausgabe n-Eck-Größen", "Diagonallängen", nullptr, {}},
         {"TrKreis", TBerechnungPlanimetrie::berechneKreisGroessen, "Berechnung von Kreisgrößen",
          {"GroupBoxKreisEllipseEingabe", "GroupBoxKreisZeichnen"}, "Ausgabe Kreisgrößen", nullptr,
          "Eingabe Kreisgrößen", {"Eine Größe eingeben"}},
@@ -340,7 +340,7 @@ TEST_F(PlanimetrieTest, NGonAndCircleFiguresAreComputedAndSketched)
     klick("BitBtnPlanimetrieBerechne");
     auto* label = finde<QLabel>("LabelplanimetrieAusgabe");
     EXPECT_FALSE(label->isHidden());
-    EXPECT_EQ(label->text(), QStringLiteral("Ausgabe 2.Lösung"));
+    EXPECT_EQ(label->text(), QStringLiteral("Ausgabe 2. Lösung"));
     EXPECT_FALSE(ergebnisMemo->isHidden());
     EXPECT_EQ(zeilenVon(ergebnisMemo).size(), 7u);
 }
@@ -433,7 +433,7 @@ TEST_F(PlanimetrieTest, TrianglesFromTheInputGrid)
             for (std::size_t i = 0; i < f.zweite.size(); ++i)
                 memo.push_back(memoKoepfe[i] + f.zweite[i]);
         } else if (!f.ausgabe.empty()) {
-            memo.push_back("2.Lösung existiert nicht bzw. konnte nicht gefunden werden");
+            memo.push_back("2. Lösung existiert nicht bzw. konnte nicht gefunden werden");
         }
         EXPECT_THAT(zeilenVon(ergebnisMemo), ElementsAreArray(memo));
         EXPECT_THAT(zeilenVon(wegMemo), ElementsAreArray(f.loesungsweg));
@@ -492,7 +492,7 @@ TEST_F(PlanimetrieTest, TrianglesFromHeightsAreaInradiusAndPerimeter)
         const std::vector<std::string> memo = zeilenVon(ergebnisMemo);
         ASSERT_FALSE(memo.empty());
         if (f.zweite.empty()) {
-            EXPECT_EQ(memo[0], "2.Lösung existiert nicht bzw. konnte nicht gefunden werden");
+            EXPECT_EQ(memo[0], "2. Lösung existiert nicht bzw. konnte nicht gefunden werden");
         } else {
             EXPECT_EQ(memo[0], "2. Lösung:");
             for (const std::string& zeile : f.zweite)

@@ -191,7 +191,14 @@ inline void pruefe(const std::vector<Fall>& faelle)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.kombination);
         const Lauf l = loese(f.kombination, f.gegeben);
-        EXPECT_TRUE(l.meldungen.empty());
+        // A task without a solution because its data are dependent but do
+        // not satisfy the dependency says so in the message box.
+        if (f.loesungen.empty() && !l.meldungen.empty()) {
+            ASSERT_EQ(l.meldungen.size(), 1u);
+            EXPECT_THAT(l.meldungen[0], testing::HasSubstr("daher existiert keine Lösung"));
+        } else {
+            EXPECT_TRUE(l.meldungen.empty());
+        }
         EXPECT_EQ(l.geloest, !f.loesungen.empty()) << testing::PrintToString(l.zeilen);
         EXPECT_EQ(l.zweiteLoesung, f.loesungen.size() == 2);
         if (!f.loesungen.empty()) {

@@ -217,6 +217,12 @@ TEST(DreiecksAufgabe, BadInputsWithTheirMessages)
     const std::string keine = keineLoesungMeldungText;
     const std::string noch = "Für diese Kombination liegt (noch) kein Lösungsverfahren vor";
     const std::string kopf = "Die drei Größen sind nicht voneinander unabhängig, da ";
+    // Dependent data that do not satisfy their dependency: the message box
+    // gives that reason, as the worked solution does.
+    const auto unpassend = [](const std::string& abhaengigkeit) {
+        return abhaengigkeit + "; die gegebenen Werte erfüllen diese Beziehung nicht, daher existiert "
+                               "keine Lösung";
+    };
     const std::string unendlich = "Es gibt unendlich viele Lösungen";
     const std::vector<Fehleingabe> faelle = {
         {"Winkel von 180°", {{"a", "1"}, {"b", "1"}, {"alpha", "180"}},
@@ -268,17 +274,20 @@ TEST(DreiecksAufgabe, BadInputsWithTheirMessages)
         {"abhängig: Sinus, stumpf", {{"a", "0,3"}, {"beta", "150"}, {"hc", "0,15"}},
          {unendlich}, {kopf + "sin(beta)=hc/a"}},
         {"abhängig: Sinus, unpassend", {{"a", "3"}, {"beta", "30"}, {"hc", "1,6"}},
-         {keine}, {kopf + "sin(beta)=hc/a"}},
+         {unpassend(kopf + "sin(beta)=hc/a")}, {kopf + "sin(beta)=hc/a"}},
         {"abhängig: Umkreisradius", {{"a", "3"}, {"alpha", "30"}, {"r", "3"}},
          {unendlich}, {kopf + "sin(alpha)=a/(2*r)"}},
+        // typed with 14 digits: they satisfy it as far as they go
+        {"abhängig: Umkreisradius, getippt", {{"a", "5"}, {"alpha", "44,415308597193"}, {"r", "3,5721725415588"}},
+         {unendlich}, {kopf + "sin(alpha)=a/(2*r)"}},
         {"abhängig: Umkreisradius, unpassend", {{"a", "3"}, {"alpha", "30"}, {"r", "2"}},
-         {keine}, {kopf + "sin(alpha)=a/(2*r)"}},
+         {unpassend(kopf + "sin(alpha)=a/(2*r)")}, {kopf + "sin(alpha)=a/(2*r)"}},
         {"abhängig: Fläche", {{"b", "3"}, {"hb", "2"}, {"A", "3"}},
          {unendlich}, {kopf + "A=b*hb/2"}},
         {"abhängig: Fläche, Dezimalen", {{"a", "0,7"}, {"ha", "0,3"}, {"A", "0,105"}},
          {unendlich}, {kopf + "A=a*ha/2"}},
         {"abhängig: Fläche, unpassend", {{"b", "3"}, {"hb", "2"}, {"A", "4"}},
-         {keine}, {kopf + "A=b*hb/2"}},
+         {unpassend(kopf + "A=b*hb/2")}, {kopf + "A=b*hb/2"}},
         // at the boundary sin(beta) = 1, and for values of size 10^(-10),
         // whose difference of 10^(-17) is no rounding
         {"abhängig: Sinus, rechter Winkel", {{"a", "3"}, {"beta", "90"}, {"hc", "3"}},
@@ -287,29 +296,29 @@ TEST(DreiecksAufgabe, BadInputsWithTheirMessages)
          {unendlich}, {kopf + "A=a*ha/2"}},
         {"abhängig: Fläche, winzig, unpassend",
          {{"a", "0,00001"}, {"ha", "0,00002"}, {"A", "0,00000000010000001"}},
-         {keine}, {kopf + "A=a*ha/2"}},
+         {unpassend(kopf + "A=a*ha/2")}, {kopf + "A=a*ha/2"}},
         {"abhängig: Inkreis, Fläche, Umfang", {{"i", "1"}, {"A", "6"}, {"U", "12"}},
          {unendlich}, {"i, A und U sind nicht voneinander unabhängig, da A=i*U/2"}},
         {"abhängig: Inkreis, Fläche, Umfang, unpassend", {{"i", "1"}, {"A", "5"}, {"U", "12"}},
-         {keine}, {"i, A und U sind nicht voneinander unabhängig, da A=i*U/2"}},
+         {unpassend("i, A und U sind nicht voneinander unabhängig, da A=i*U/2")}, {"i, A und U sind nicht voneinander unabhängig, da A=i*U/2"}},
         // A = i*U/2, but no triangle with the inradius 1 has a perimeter
         // below 6*sqrt(3) = 10,39...
         {"abhängig: Inkreis, Umfang zu klein", {{"i", "1"}, {"A", "5"}, {"U", "10"}},
-         {keine}, {"i, A und U sind nicht voneinander unabhängig, da A=i*U/2"}},
+         {"i, A und U sind nicht voneinander unabhängig, da A=i*U/2; ein Dreieck mit dem "
+          "Inkreisradius i hat mindestens den Umfang 6*sqrt(3)*i, daher existiert keine Lösung"}, {"i, A und U sind nicht voneinander unabhängig, da A=i*U/2"}},
         {"abhängig: Thaleskreis", {{"a", "5"}, {"alpha", "90"}, {"sa", "2,5"}},
          {unendlich},
          {"alpha=90°, daher sind sa und a/2 Radien im Thaleskreis und damit gleich groß - die "
           "Größen sind also nicht unabhängig voneinander"}},
         {"abhängig: Thaleskreis, unpassend", {{"a", "5"}, {"alpha", "90"}, {"sa", "3"}},
-         {keine},
-         {"alpha=90°, daher sind sa und a/2 Radien im Thaleskreis und damit gleich groß - die "
+         {unpassend("alpha=90°, daher sind sa und a/2 Radien im Thaleskreis und damit gleich groß - die "
+          "Größen sind also nicht unabhängig voneinander")}, {"alpha=90°, daher sind sa und a/2 Radien im Thaleskreis und damit gleich groß - die "
           "Größen sind also nicht unabhängig voneinander"}},
         {"abhängig: rechter Winkel", {{"gamma", "90"}, {"sc", "2"}, {"r", "2"}},
          {unendlich},
          {"Da gamma=90°, muss gelten: sc=r - die Größen sind also nicht unabhängig voneinander"}},
         {"abhängig: rechter Winkel, unpassend", {{"gamma", "90"}, {"sc", "2"}, {"r", "3"}},
-         {keine},
-         {"Da gamma=90°, muss gelten: sc=r - die Größen sind also nicht unabhängig voneinander"}},
+         {unpassend("Da gamma=90°, muss gelten: sc=r - die Größen sind also nicht unabhängig voneinander")}, {"Da gamma=90°, muss gelten: sc=r - die Größen sind also nicht unabhängig voneinander"}},
         {"abhängig: drei gleiche Linien einer Ecke", {{"ha", "2"}, {"wa", "2"}, {"sa", "2"}},
          {unendlich}, {kopf + "aus ha=wa die Gleichschenkligkeit des Dreiecks folgt und daher gilt: ha=sa"}},
         {"ohne Verfahren", {{"a", "3"}, {"b", "4"}, {"wa", "2"}}, {noch}, {}},
@@ -324,7 +333,8 @@ TEST(DreiecksAufgabe, BadInputsWithTheirMessages)
          {}},
         {"Höhe gleich Winkelhalbierende: die Seitenhalbierende hängt ab",
          {{"ha", "2"}, {"wa", "2"}, {"sa", "3"}},
-         {keine}, {kopf + "aus ha=wa die Gleichschenkligkeit des Dreiecks folgt und daher gilt: ha=sa"}},
+         {unpassend(kopf + "aus ha=wa die Gleichschenkligkeit des Dreiecks folgt und daher gilt: ha=sa")},
+         {kopf + "aus ha=wa die Gleichschenkligkeit des Dreiecks folgt und daher gilt: ha=sa"}},
         {"drei Linien einer Ecke, verschieden", {{"ha", "2"}, {"wa", "3"}, {"sa", "4"}}, {noch}, {}},
         {"nur gleichschenklig lösbar", {{"a", "3"}, {"ha", "4"}, {"wa", "5"}},
          {"Für diese Kombination liegt ein Lösungsverfahren vor, wenn ha=wa"}, {}},
@@ -693,35 +703,41 @@ TEST(DreiecksFehlerBehoben, IsoscelesExamplesAsTheUserSeesThem)
     }
 }
 
-TEST(DreiecksFehlerBehoben, DegenerateTrianglesAreNoTriangles)
+// Needle triangles were shown with an angle of 0°, a negative angle or an
+// infinite circumradius, and later refused as no triangle: the cosine rule
+// and Heron's formula cancelled their smallest angle away. They are
+// triangles, and they are solved with every angle positive, the angle sum
+// 180° and the law of sines a/sin(alpha) = 2r holding to the last digits.
+TEST(DreiecksFehlerBehoben, NeedleTrianglesAreSolved)
 {
-    // Each was shown as a triangle with an angle of 0°, a negative angle or
-    // an infinite circumradius: they are too thin for 80-bit arithmetic to
-    // resolve their smallest angle. (Sides that add up are below.)
     const Zellen faelle[] = {
         {{"a", "1e-9"}, {"b", "5"}, {"c", "5"}},
         {{"a", "2e-9"}, {"b", "5"}, {"c", "5"}},
         {{"a", "1"}, {"b", "1e12"}, {"c", "1e12"}},
         {{"a", "0,00000001"}, {"c", "1"}, {"beta", "90"}},
-        {{"a", "1"}, {"b", "1"}, {"gamma", "179,99999999999999"}},
         {{"a", "5"}, {"b", "5"}, {"alpha", "89,99999999"}},
     };
+    // (1; 1; 179,99999999999999°) is beyond 80 bits: its third side
+    // 2 - 7,6*10^(-33) rounds to 2, the sum of the others.
+    TDreiecksMethoden flach;
+    EXPECT_FALSE(dreiecksAufgabe(flach, {{"a", "1"}, {"b", "1"}, {"gamma", "179,99999999999999"}}).geloest);
     for (const Zellen& f : faelle) {
         SCOPED_TRACE(testing::PrintToString(f));
         TDreiecksMethoden d;
         const TDreiecksAufgabe a = dreiecksAufgabe(d, f);
-        EXPECT_FALSE(a.geloest);
-        EXPECT_FALSE(d.zeichnenMoeglich);
-        EXPECT_THAT(a.meldungen, ElementsAre(keineLoesungMeldungText));
-        EXPECT_THAT(a.ausgabe, testing::Each(""));
-        ASSERT_FALSE(a.loesungsweg.empty());
-        EXPECT_THAT(a.loesungsweg.back(),
-                    testing::AnyOf("Die errechneten/gegebene Seiten erfüllen nicht die "
-                                   "Dreiecksungleichung, d.h. sie bilden kein Dreieck",
-                                   "Die Seiten- und Winkelwerte ergeben kein Dreieck, da die "
-                                   "größere Seite nicht dem größeren Winkel gegenüberliegt"));
-        for (const std::string& z : a.loesungsweg)
+        ASSERT_TRUE(a.geloest);
+        EXPECT_TRUE(a.meldungen.empty());
+        for (const std::string& z : a.ausgabe)
             EXPECT_EQ(z.find("INF"), std::string::npos) << z;
+        const long double alpha = d.ziel[G::winkelA], beta = d.ziel[G::winkelB], gamma = d.ziel[G::winkelC];
+        EXPECT_GT(alpha, 0);
+        EXPECT_GT(beta, 0);
+        EXPECT_GT(gamma, 0);
+        EXPECT_TRUE(nahe(alpha + beta + gamma, 180, 1e-13L));
+        for (const auto& [s, w] : {std::pair{G::seiteA, alpha}, {G::seiteB, beta}, {G::seiteC, gamma}}) {
+            const long double zweiR = d.ziel[s] / std::sin(w * planimetriePi / 180);
+            EXPECT_TRUE(nahe(zweiR, 2 * d.ziel[G::radiusUmkreis], 1e-12L * zweiR));
+        }
     }
 }
 
@@ -753,24 +769,28 @@ TEST(DreiecksFehlerBehoben, DecimalSidesThatAddUpAreRefusedAtOnce)
 
 // Huge sides were shown with "INF" for the area and the inradius (the
 // equilateral triangle), or called no triangle because their squares
-// overflow (3, 4, 5 times 10^2500); tiny different sides counted as equal
-// under the tolerance's absolute floor (3, 4, 5 times 10^(-18) came out
-// equilateral). Given values outside 10^(-10) .. 10^1000 are refused with
-// their own message; triangles within the bounds are still solved.
+// overflow. Given values are amounts from 10^(-300) to 10^300, the range of
+// every tab; beyond it they are refused with its message, and triangles
+// within it are solved at every size (3, 4, 5 times 10^(-18) is right-angled,
+// not equilateral, and a needle with gamma = 10^(-12)° is one).
 TEST(DreiecksFehlerBehoben, ValuesBeyondTheNumberRangeAreRefused)
 {
     struct Fall {
         Zellen eingabe;
         const char* meldung;  // nullptr: solved
+        const char* gamma = "90";
     };
     const Fall faelle[] = {
         {{{"a", "1e4000"}, {"b", "1e4000"}, {"c", "1e4000"}}, eingabeBereichMeldungText},
         {{{"a", "3e2500"}, {"b", "4e2500"}, {"c", "5e2500"}}, eingabeBereichMeldungText},
-        {{{"a", "3e-18"}, {"b", "4e-18"}, {"c", "5e-18"}}, eingabeBereichMeldungText},
+        {{{"a", "3e301"}, {"b", "4e301"}, {"c", "5e301"}}, eingabeBereichMeldungText},
         {{{"a", "3e-2500"}, {"b", "4e-2500"}, {"c", "5e-2500"}}, eingabeBereichMeldungText},
-        {{{"a", "1"}, {"b", "1"}, {"gamma", "1e-12"}}, eingabeBereichMeldungText},
-        {{{"a", "3e999"}, {"b", "4e999"}, {"c", "5e999"}}, nullptr},
+        {{{"a", "3e-301"}, {"b", "4e-301"}, {"c", "5e-301"}}, eingabeBereichMeldungText},
+        {{{"a", "3e-18"}, {"b", "4e-18"}, {"c", "5e-18"}}, nullptr},
+        {{{"a", "3e-300"}, {"b", "4e-300"}, {"c", "5e-300"}}, nullptr},
+        {{{"a", "3e299"}, {"b", "4e299"}, {"c", "5e299"}}, nullptr},
         {{{"a", "3e-10"}, {"b", "4e-10"}, {"c", "5e-10"}}, nullptr},
+        {{{"a", "1"}, {"b", "1"}, {"gamma", "1e-12"}}, nullptr, "10^(-12)"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::PrintToString(f.eingabe));
@@ -781,7 +801,7 @@ TEST(DreiecksFehlerBehoben, ValuesBeyondTheNumberRangeAreRefused)
         for (const std::string& z : a.ausgabe)
             EXPECT_EQ(z.find("INF"), std::string::npos) << z;
         if (f.meldung == nullptr) {
-            EXPECT_EQ(a.ausgabe[5], "90");
+            EXPECT_EQ(a.ausgabe[5], f.gamma);
             continue;
         }
         EXPECT_THAT(a.meldungen, ElementsAre(f.meldung));

@@ -236,7 +236,8 @@ TEST(DreiecksKombinationen, EveryCombinationIsRoutedDecidedExplainedOrHasNoMetho
                     break;
                 case Klasse::abhaengig: {
                     // The values of a triangle satisfy the dependency, and
-                    // infinitely many triangles have them; changed, none.
+                    // infinitely many triangles have them; changed, none,
+                    // and the message box says why.
                     EXPECT_FALSE(l.geloest);
                     EXPECT_EQ(l.meldungen, std::vector<std::string>{"Es gibt unendlich viele Lösungen"});
                     EXPECT_EQ(l.zeilen.size(), 1u);
@@ -244,7 +245,10 @@ TEST(DreiecksKombinationen, EveryCombinationIsRoutedDecidedExplainedOrHasNoMetho
                     anders[g[2]] *= 1.1L;
                     const referenz::Lauf m = referenz::loese(kombination, anders);
                     EXPECT_FALSE(m.geloest);
-                    EXPECT_TRUE(m.meldungen.empty());
+                    ASSERT_EQ(m.zeilen.size(), 1u);
+                    EXPECT_EQ(m.meldungen, std::vector<std::string>{m.zeilen[0] +
+                                                                    "; die gegebenen Werte erfüllen diese "
+                                                                    "Beziehung nicht, daher existiert keine Lösung"});
                     EXPECT_EQ(m.zeilen, l.zeilen);
                     break;
                 }

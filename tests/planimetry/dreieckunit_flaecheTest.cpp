@@ -27,13 +27,13 @@ TEST(DreiecksInkreisFlaeche, BothTrianglesAndTheirSteps)
     const std::vector<Fall> faelle = {
         {"a beta i", werte({{"i", 1}, {"a", 6}, {"beta", 60}}),
          {ausWinkeln(120 - gamma, 60, 6 / (2 * std::sin(bogen(120 - gamma))))},
-         {"p=i/tan(beta/2)=1,732051 (Anwendung des tangens in einem rechtwinkligen Teildreieck)",
-          "q=a-p=4,267949", "gamma/2=arctan(i/q)=13,186785° (Anwendung des tangens in einem "
+         {"p=i/tan(beta/2)=1,732051 (Anwendung des Tangens in einem rechtwinkligen Teildreieck)",
+          "q=a-p=4,267949", "gamma/2=arctan(i/q)=13,186785° (Anwendung des Tangens in einem "
           "rechtwinkligen Teildreieck)", "Also gamma=26,373571°"}},
         {"c alpha i", R, {R}, {}},
         {"alpha beta i", R, {R},
          {"p=i/tan(alpha/2)=" + num(R[G::radiusInkreis] / std::tan(bogen(R[G::winkelA] / 2))) +
-          " (Anwendung des tangens in einem rechtwinkligen Teildreieck)"}},
+          " (Anwendung des Tangens in einem rechtwinkligen Teildreieck)"}},
         {"alpha beta i", werte({{"i", 1}, {"alpha", 60}, {"beta", 60}}), {ausSeiten(s, s, s)},
          {"c=p+q=3,464102", "Das Dreieck ist gleichseitig mit den Seitenlängen s=3,464102"}},
         {"a b A", werte({{"A", 6}, {"a", 3}, {"b", 4}}), {ausSeiten(3, 4, 5)},
@@ -44,7 +44,7 @@ TEST(DreiecksInkreisFlaeche, BothTrianglesAndTheirSteps)
         {"alpha beta A", R, {R}, {}},
         {"alpha beta A", werte({{"A", 4}, {"alpha", 45}, {"beta", 45}}),
          {ausSWS(std::sqrt(8.0L), std::sqrt(8.0L), 90)},
-         {"Es gilt: c=p+q=hc/tan(alpha)+hc/tan(beta) - Anwendung von tangens in zwei "
+         {"Es gilt: c=p+q=hc/tan(alpha)+hc/tan(beta) - Anwendung des Tangens in zwei "
           "rechtwinkligen Dreiecken",
           "Auch gilt: c=2*A/hc - (Flächeninhaltsformel)", "Gleichsetzen und Auflösen nach hc liefert:",
           "hc=sqrt(2*A/(1/tan(alpha)+1/tan(beta)))=2", "b=hc/sin(alpha)=2,828427"}},
@@ -79,7 +79,7 @@ TEST(DreiecksLinieFlaeche, BothTrianglesAndTheirSteps)
           "Die Gleichung (*) wird nach b aufgelöst und der Term in (**) eingesetzt",
           "p=-2*q*cos(alpha/2)/wa=-9 und q=2*A/sin(alpha)=20",
           "Der Wert für b ergibt sich aus Gleichung (*): b=4",
-          "", "Es existiert eine 2.Lösung beim 1.Schritt: c=4",
+          "", "Es existiert eine 2. Lösung beim 1.Schritt: c=4",
           "Die Lösung für b ergibt sich durch Einsetzen in die Gleichung (*) beim 1.Schritt",
           "b=5"}},
         // The larger root of the biquadratic equation for b comes first.
@@ -88,7 +88,7 @@ TEST(DreiecksLinieFlaeche, BothTrianglesAndTheirSteps)
           "die gegebenen Werte sowie der Wert für b*c eingesetzt",
           "c wird ersetzt durch 20/b - siehe (*)", "Die Gleichung wird mit b^2 multipliziert",
           "Der Wert für c ergibt sich aus Gleichung (*): c=4",
-          "Es existiert eine 2.Lösung beim 1.Schritt: b=4",
+          "Es existiert eine 2. Lösung beim 1.Schritt: b=4",
           "Die Lösung für c ergibt sich durch Einsetzen in die Gleichung (*) beim 1.Schritt",
           "c=5"}},
         {"gamma wc A", R, {ausSeiten(5, 6, 4), R}, {}},

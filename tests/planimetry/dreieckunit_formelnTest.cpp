@@ -220,7 +220,7 @@ TEST_F(DreiecksWerkzeug, NearlyEqualSidesNearTheRightAngle)
 
 TEST_F(DreiecksWerkzeug, ProbeRefusesDegenerateAndInconsistentSidesAndAngles)
 {
-    const std::string keinDreieck = "Die errechneten/gegebene Seiten erfüllen nicht die "
+    const std::string keinDreieck = "Die errechneten/gegebenen Seiten erfüllen nicht die "
                                     "Dreiecksungleichung, d.h. sie bilden kein Dreieck";
     struct Fall {
         const char* name;
@@ -254,7 +254,7 @@ TEST_F(DreiecksWerkzeug, ProbeComparesEveryComputedValueWithTheGivenOne)
     const long double werte[] = {3, 4, 5, 36.86989764584402L, 53.13010235415598L, 90};
     for (int i = 0; i < 6; ++i)
         gr[dreiecksGroesse(i)] = werte[i];
-    w.start[G::hoeheB] = 3.00009L;  // within 1e-4
+    w.start[G::hoeheB] = 3.00002L;  // within 10^(-5) of its size
     w.start[G::winkelHalbierendeA] = 4.2;
     EXPECT_FALSE(w.probe(gr));
     const std::vector<std::string> z = zeilen();
@@ -271,7 +271,7 @@ TEST_F(DreiecksWerkzeug, ProbeComparesEveryComputedValueWithTheGivenOne)
     w.regelListe.clear();
     gr[G::seiteA] = 10;
     EXPECT_FALSE(w.probe(gr));
-    EXPECT_EQ(zeilen().back(), "Die errechneten/gegebene Seiten erfüllen nicht die "
+    EXPECT_EQ(zeilen().back(), "Die errechneten/gegebenen Seiten erfüllen nicht die "
                                "Dreiecksungleichung, d.h. sie bilden kein Dreieck");
 }
 

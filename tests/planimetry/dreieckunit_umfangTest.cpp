@@ -35,7 +35,7 @@ TEST(DreiecksUmfang, WithTwoSidesOrAnglesBothTrianglesAndTheirSteps)
         // The larger root of the equation for c comes first.
         {"a alpha U", R, {ausSeiten(6, 4, 5), R},
          {"Anwendung des Cosinussatzes: a^2=c^2+b^2-2*c*b*cos(alpha)",
-          "Ersetzen von b durch U-a-c", "Es existiert eine 2.Lösung beim 1.Schritt: c=4"}},
+          "Ersetzen von b durch U-a-c", "Es existiert eine 2. Lösung beim 1.Schritt: c=4"}},
         {"b beta U", R, {R, ausSeiten(4, 5, 6)}, {}},
     };
     pruefe(faelle);

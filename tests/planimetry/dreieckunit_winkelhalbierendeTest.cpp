@@ -27,7 +27,7 @@ TEST(DreiecksWinkelhalbierende, BothTrianglesAndTheirSteps)
         {"a sa U", R, {R, ausSeiten(3, 5, 4)},
          {"Grundlage ist die Formel sa=sqrt(2*(c^2+b^2)-a^2)/2", "b wird ersetzt durch U-a-c",
           "p=a-U=-9 und q=0,5*U^2-U*a+0,25*a^2-sa^2=20", "b=U-a-c=4",
-          "Es existiert eine 2.Lösung beim 1.Schritt:c=4 und folglich b=5"}},
+          "Es existiert eine 2. Lösung beim 1.Schritt:c=4 und folglich b=5"}},
         {"b sa U", R, {R},
          {"p=2*(U-b)=16 und q=b^2-U^2+2*U*b-4*sa^2=-105",
           "Es kommt nur die positive Lösung in Betracht, also c=5", "a=U-b-c=3"}},
@@ -42,9 +42,9 @@ TEST(DreiecksWinkelhalbierende, BothTrianglesAndTheirSteps)
         {"alpha beta wa", S, {S},
          {"Anwendung des Sinussatzes in dem Teildreieck aus wa, beta und c:",
           "c=sin(180°-beta-alpha/2)*wa/sin(beta)=4"}},
-        {"a beta wb", S, {S}, {"Anwendung des Cosinus-Satzes im Teildreieck aus wb, a und einem "
+        {"a beta wb", S, {S}, {"Anwendung des Cosinussatzes im Teildreieck aus wb, a und einem "
                                "Teilstück von b"}},
-        {"alpha hb wa", S, {S}, {"Anwendung des Cosinussatzes im Teildreieck aus wa; beta und c:"}},
+        {"alpha hb wa", S, {S}, {"Anwendung des Cosinussatzes im Teildreieck aus wa, beta und c:"}},
         {"a hb wb", S, {S},
          {"Sollte hb außerhalb des Dreiecks liegen, so wäre gamma=" + num(180 - S[G::winkelC]) + "°",
           "Wegen des Winkelsummensatzes kommt nur in Betracht:"}},

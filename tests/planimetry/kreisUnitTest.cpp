@@ -305,7 +305,7 @@ TEST_F(KreisTeile, SectorWithASecondSolution)
     ASSERT_TRUE(ohne.geloest);
     EXPECT_FALSE(sektor.zweiteLoesung);
     EXPECT_EQ(ohne.ausgabe.at(0), "4");
-    EXPECT_THAT(ohne.loesungsweg, Contains("Die 2.Lösung r2 entfällt, weil b=U-2*r2=(8) nicht größer als der "
+    EXPECT_THAT(ohne.loesungsweg, Contains("Die 2. Lösung r2 entfällt, weil b=U-2*r2=(8) nicht größer als der "
                                            "halbe Kreisumfang=pi*r2=(3,141593) sein kann"));
     EXPECT_TRUE(sektor.zweiteLoesungZeilen().empty());
 }

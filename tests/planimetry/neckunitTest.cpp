@@ -106,7 +106,7 @@ TEST_F(NEck, WorkedSolutionOfTheHexagonFromItsCircumradius)
                     "Da ein regelmäßiges Sechseck vorliegt, ist der Umkreisradius gleich der Seitenlänge - das "
                     "Sechseck ist in sechs gleichseitige Dreiecke zerlegbar",
                     "", "2.Schritt:",
-                    "Anwendung der tangens-Definition in einem rechtwinkligen Teildreieck mit dem halben "
+                    "Anwendung der Tangensdefinition in einem rechtwinkligen Teildreieck mit dem halben "
                     "Mittelpunktswinkel, a/2 und i:",
                     "i=(a/2)/tan(180°/n)=0,866025",
                     "", "3.Schritt:",
@@ -114,7 +114,7 @@ TEST_F(NEck, WorkedSolutionOfTheHexagonFromItsCircumradius)
                     "und zwei Umkreisradien:",
                     "Die Grundseite entspricht der Vielecksseite, die Höhe entspricht dem Inkreisradius",
                     "A=n*a*i/2=2,598076 (n Dreiecke)",
-                    "", "4.Schritt:", "U=n*a=6 (n Dreiecke)",
+                    "", "4.Schritt:", "U=n*a=6",
                     "", "5.Schritt:",
                     "Bei gerader Eckenanzahl ist die Höhe identisch mit einer Diagonalen d. d und zwei "
                     "Umkreisradien, die einen Winkel von 360°/n*3 einschließen, bilden ein Dreieck.",
@@ -150,7 +150,7 @@ TEST_F(NEck, FirstLinesOfEachWayToTheSide)
         {5, 4, {"a=U/n=0,400000"}},
         {7, 5, {"Bei ungerader Eckenanzahl ist die Höhe die Summe aus Umkreis- und Inkreisradius",
                 "Also gilt a=2*h/(1/sin(180°/n)+1/tan(180°/n))=0,912974"}},
-        {8, 5, {"Bei gerader Eckenanzahl ist die Höhe h identisch mit einer Diagonalen. Dies Diagonale und zwei "
+        {8, 5, {"Bei gerader Eckenanzahl ist die Höhe h identisch mit einer Diagonalen. Diese Diagonale und zwei "
                 "Umkreisradien, die einen Winkel von 360°/n*4 einschließen, bilden ein Dreieck.",
                 "Anwendung des Cosinussatzes in diesem Dreieck:", "h=r*sqrt(2*(1-cos(360°/n*4))) (1)",
                 "Weiterhin gilt r=a/(2*sin(180°/n)) (2)",

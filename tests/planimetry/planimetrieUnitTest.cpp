@@ -61,7 +61,7 @@ TEST_F(PlanimetrieSchreiber, NamesLongerThanTwoCharactersAreBracketedInFormulas)
                             "Anwendung des Satzes von Pythagoras im Teildreieck aus alpha, sa und hc:",
                             "(alpha)^2=sa^2+hc^2", "Umformung ergibt alpha=sqrt(sa^2+hc^2)=5", "",
                             "2.Schritt:",
-                            "Anwendung der sinus-Definition im rechtwinkligen Dreieck mit dem "
+                            "Anwendung der Sinusdefinition im rechtwinkligen Dreieck mit dem "
                             "Winkel beta, der Hypotenuse (alpha) und der Gegenkathete sa: "
                             "beta=arcsin(sa/(alpha))=30"));
 }
@@ -75,11 +75,11 @@ TEST_F(PlanimetrieSchreiber, SineWritersOfTheRightTriangle)
     EXPECT_TRUE(fehler);
     EXPECT_THAT(zeilen(),
                 ElementsAre("", "1.Schritt:",
-                            "Anwendung der sinus-Definition im rechtwinkligen Dreieck mit dem "
+                            "Anwendung der Sinusdefinition im rechtwinkligen Dreieck mit dem "
                             "Winkel alpha, der Gegenkathete hc und der Hypotenuse b: "
                             "hc=b*sin(alpha)=2",
                             "", "2.Schritt:",
-                            "Anwendung der sinus-Definition im rechtwinkligen Dreieck mit dem "
+                            "Anwendung der Sinusdefinition im rechtwinkligen Dreieck mit dem "
                             "Winkel alpha, der Hypotenuse b und der Gegenkathete hc: "
                             "b=hc/sin(alpha)=4",
                             "Um alpha zu berechnen, muss b größer als hc=4 sein (in einem "
@@ -155,7 +155,7 @@ TEST(PlanimetrieTab, ArrangementPerFigure)
     EXPECT_THAT(dreieck.gezeigteGruppen, ElementsAre("GroupBoxDreiecksEingabe"));
     EXPECT_EQ(dreieck.ausgabeTitel, "Ausgabe Dreiecksgrößen");
     EXPECT_TRUE(dreieck.zweiteAusgabeZeigen);
-    EXPECT_EQ(dreieck.zweiteAusgabeTitel, "Ausgabe 2.Lösung");
+    EXPECT_EQ(dreieck.zweiteAusgabeTitel, "Ausgabe 2. Lösung");
     EXPECT_TRUE(dreieck.kreisEllipseEingabeTitel.empty());
 
     const TPlanimetrieAnordnung ellipse = TPlanimetrieMethoden::aktivierenplanimetrie(

@@ -433,7 +433,7 @@ TEST(VierecksLoesungsweg, ParallelogramFromASideADiagonalAndTheOtherHeight)
     EXPECT_THAT(
         lauf.weg,
         ElementsAre(
-            "", "1.Schritt:", "Anwendung der sinus-Definition in einem rechtwinkligen Teildreieck",
+            "", "1.Schritt:", "Anwendung der Sinusdefinition in einem rechtwinkligen Teildreieck",
             "alpha2=arcsin(hb/e)=19,471221°", "", "2.Schritt:",
             "Anwendung des Sinussatzes im Dreieck mit den Seiten a, b und e:",
             "180°-alpha=arcsin(e/a*sin(alpha2))", "180°-alpha=30 oder 180°-alpha=150",
@@ -445,7 +445,7 @@ TEST(VierecksLoesungsweg, ParallelogramFromASideADiagonalAndTheOtherHeight)
             "Anwendung des Cosinussatzes im Teildreieck mit den Seiten f, a und b",
             "f^2=a^2+b^2-2*a*b*cos(alpha)",
             "Auflösung nach f ergibt: f=sqrt(a^2+b^2-2*a*b*cos(alpha))=2,369879", "", "5.Schritt:",
-            "Anwendung der sinus-Definition im rechtwinkligen Dreieck mit dem Winkel alpha, der "
+            "Anwendung der Sinusdefinition im rechtwinkligen Dreieck mit dem Winkel alpha, der "
             "Gegenkathete ha und der Hypotenuse b: ha=b*sin(alpha)=1,096376",
             "", "6.Schritt:", "Es gilt A=a*ha=4,385505", "", "7.Schritt:", "U=2*(a+b)=12,385505", "",
             "8.Schritt:", "Anwendung des Cosinussatzes im Teildreieck mit den Seiten a, (e/2) und (f/2)",

@@ -313,7 +313,7 @@ TEST(TrapezLoesungsweg, ObtuseTrapezoidFromBothBasesAndTheDiagonal)
     ASSERT_TRUE(lauf.geloest);
     EXPECT_THAT(lauf.ausgabe, ElementsAre("4", "3,162278", "6", "5,830952", "3", "108,434949", "15",
                                           "16,324555", "118,072487", "3,073181"));
-    EXPECT_THAT(lauf.weg, testing::Contains("Umformung ergibt: ha=sqrt(e^2-(((a+c)/2))^2)=3"));
+    EXPECT_THAT(lauf.weg, testing::Contains("Umformung ergibt: ha=sqrt(e^2-((a+c)/2)^2)=3"));
     EXPECT_TRUE(lauf.meldungen.empty());
 }
 

@@ -187,7 +187,9 @@ TEST_F(PlanimetrieTabTest, TrianglesFromMediansTheCircumradiusBisectorsAndIsosce
         {"isosceles data that are not equal", {{alpha, "30"}, {wb, "3"}, {sb, "4"}}, {}, {},
          {"Für diese Kombination liegt ein Lösungsverfahren vor, wenn wb=sb"}},
         {"three lines of one vertex, two of them equal", {{ha, "2"}, {wa, "2"}, {sa, "3"}}, {}, {},
-         {"Es existiert keine Lösung - siehe Lösungsweg"}},
+         {"Die drei Größen sind nicht voneinander unabhängig, da aus ha=wa die Gleichschenkligkeit des "
+          "Dreiecks folgt und daher gilt: ha=sa; die gegebenen Werte erfüllen diese Beziehung nicht, daher "
+          "existiert keine Lösung"}},
     };
     tab.Dreiecksgroessen->trigger();
     for (const Fall& f : faelle) {
@@ -206,7 +208,7 @@ TEST_F(PlanimetrieTabTest, TrianglesFromMediansTheCircumradiusBisectorsAndIsosce
         const QStringList memo = tab.MemoplanimetrieAusgabe->toPlainText().split(QLatin1Char('\n'));
         if (f.zweiteSeiteC.isEmpty() && !f.seitenUndWinkel.empty()) {
             EXPECT_EQ(memo.first(),
-                      QStringLiteral("2.Lösung existiert nicht bzw. konnte nicht gefunden werden"));
+                      QStringLiteral("2. Lösung existiert nicht bzw. konnte nicht gefunden werden"));
         } else if (!f.zweiteSeiteC.isEmpty()) {
             EXPECT_EQ(memo.first(), QStringLiteral("2. Lösung:"));
             EXPECT_TRUE(memo.contains(QStringLiteral("Seite c:\t\t\t") + f.zweiteSeiteC))
@@ -270,7 +272,8 @@ TEST_F(PlanimetrieTabTest, DependentDataThatFitHaveInfinitelyManySolutions)
         QString loesungsweg;
     };
     const Fall faelle[] = {{"12", "Es gibt unendlich viele Lösungen", QString()},
-                           {"13", "Es existiert keine Lösung - siehe Lösungsweg", QString::fromStdString(abhaengig)}};
+                           {"13", abhaengig + "; die gegebenen Werte erfüllen diese Beziehung nicht, daher existiert keine Lösung",
+                            QString()}};
     tab.Dreiecksgroessen->trigger();
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.flaeche);
@@ -336,7 +339,9 @@ TEST_F(PlanimetrieTabTest, InradiusAreaAndTheLeastPerimeterGiveTheEquilateralTri
         {"0,5", "sqrt(27)/4", "sqrt(27)", {}},
         {"0,00001", "0,000000000519615242270663188", "0,000103923048454132638", {}},
         {"1", "5,2", "10,4", unendlich},
-        {"1", "5,195", "10,39", keine},
+        {"1", "5,195", "10,39",
+         {"i, A und U sind nicht voneinander unabhängig, da A=i*U/2; ein Dreieck mit dem Inkreisradius i "
+          "hat mindestens den Umfang 6*sqrt(3)*i, daher existiert keine Lösung"}},
     };
     tab.Dreiecksgroessen->trigger();
     for (const Fall& f : faelle) {

@@ -222,7 +222,7 @@ TEST_F(ViereckTabTest, KiteFromTwoSidesAndTheCrossDiagonal)
     const std::vector<std::string> weg = memo("MemoPlanimetrieLoesungsweg");
     ASSERT_FALSE(weg.empty());
     EXPECT_EQ(weg.back(),
-              "Der Abstand dieses Mittelpunktes von den Seiten des Drachen ist der Radius des Inkreises");
+              "Der Abstand dieses Mittelpunktes von den Seiten des Drachens ist der Radius des Inkreises");
 }
 
 // A tangential trapezoid with its notes; then b, c and ha: the second
