@@ -365,12 +365,12 @@ long double TPyramidenStumpfMethoden::klammerwertW()
 {
     naechsterSchritt();
     zeile("Es gilt k^2=h^2+d^2=h^2+(d1-d2)^2 (1) - Satz des Pythagoras im Dreieck aus h,k und d");
-    zeile("Weiter gilt h=r*tan(alpha)=(r1-r2)*tan(alpha) (2) - tangens-Definition im Dreieck aus r,h und s");
+    zeile("Weiter gilt h=r*tan(alpha)=(r1-r2)*tan(alpha) (2) - Tangensdefinition im Dreieck aus r,h und s");
     zeile("Setzt man (2) in (1) ein, so folgt:");
     zeile("k^2=(r1-r2)^2*tan(alpha)^2+(d1-d2)^2 (3)");
     zeile("Auch gilt r1=a1/(2*sin(pi/n)) bzw. r2=a2/(2*sin(pi/n)) (4) - Sinusdefinition im Dreieck aus r1,d1,a1 "
           "bzw. r2,d2,a2");
-    zeile("Schließlich gilt: d1=a1/(2*tan(pi/n)) bzw. d2=a2/(2*tan(pi/n)) (5) - tangens-Definition im Dreieck aus "
+    zeile("Schließlich gilt: d1=a1/(2*tan(pi/n)) bzw. d2=a2/(2*tan(pi/n)) (5) - Tangensdefinition im Dreieck aus "
           "r1,d1,a1 bzw. r2,d2,a2");
     zeile("Einsetzen von (4) und (5) in (3) ergibt:");
     zeile("k^2=((a1-a2)/(2*sin(pi/n)))^2*tan(alpha)^2+((a1-a2)/(2*tan(pi/n)))^2");

@@ -313,12 +313,12 @@ void TPyramidenMethoden::seitenHoeheTextWinkel()
 {
     zeile("Ziel ist es, k in Abhängigkeit von a und alpha darzustellen");
     zeile("Es gilt k^2=h^2+d^2 (1) - Satz des Pythagoras im Dreieck aus k,h und d");
-    zeile("h^2 kann ersetzt werden durch h^2=(r*tan(alpha))^2 - (2) tangens-Definition im Dreieck aus s,h und r:");
-    zeile("r kann ersetzt werden durch r=d/cos(pi/n) - (3) cosinus-Definition im Dreieck aus r,d und a/2:");
+    zeile("h^2 kann ersetzt werden durch h^2=(r*tan(alpha))^2 - (2) Tangensdefinition im Dreieck aus s,h und r:");
+    zeile("r kann ersetzt werden durch r=d/cos(pi/n) - (3) Cosinusdefinition im Dreieck aus r,d und a/2:");
     zeile("Setzt man (3) in (2) und dann (2) in (1) ein, so erhält man:");
     zeile("k^2=d^2*(tan(alpha)/cos(pi/n))^2+d^2");
     zeile("bzw. k^2=d^2*((tan(alpha)/cos(pi/n))^2+1)");
-    zeile("Schließlich kann d^2 ersetzt werden durch d^2=(a/(2*tan(pi/n)))^2 - tangens-Definition im Dreieck aus r, "
+    zeile("Schließlich kann d^2 ersetzt werden durch d^2=(a/(2*tan(pi/n)))^2 - Tangensdefinition im Dreieck aus r, "
           "d und a/2:");
     zeile("Also: k^2=(a/(2*tan(pi/n)))^2*((tan(alpha)/cos(pi/n))^2+1)");
     zeile("bzw. k=a/(2*tan(pi/n))*sqrt((tan(alpha)/cos(pi/n))^2+1)");
@@ -340,7 +340,7 @@ bool TPyramidenMethoden::hoeheUndMantel()
     naechsterSchritt();
     zeile("Es gilt M=n*F=n*a*k/2 (1) mit F=Fläche eines Seitendreiecks");
     zeile(n == 4 ? "Auch gilt: d=a/2 (gleichschenklig-rechtwinkliges Dreieck aus r, d und a/2)"
-                 : "Auch gilt tan(pi/n)=a/(2*d) (2) (tangens-Definition im Dreieck aus r,d und a/2)");
+                 : "Auch gilt tan(pi/n)=a/(2*d) (2) (Tangensdefinition im Dreieck aus r,d und a/2)");
     zeile("Weiterhin gilt h^2+d^2=k^2 (3) (Satz des Pythagoras im Dreieck aus h,d und k)");
     zeile("Löst man die Gleichung (1) nach k auf, die Gleichung (2) nach d und setzt diese Terme in die Gleichung "
           "(3) ein, so erhält man:");
@@ -382,7 +382,7 @@ bool TPyramidenMethoden::hoeheUndOberflaeche()
     zeile(siehUntenFormel);
     flaechenErklaerung = true;
     zeile(n == 4 ? "Auch gilt: d=a/2 (gleichschenklig-rechtwinkliges Dreieck aus r, d und a/2)"
-                 : "Auch gilt tan(pi/n)=a/(2*d) (2) (tangens-Definition im Dreieck aus r,d und a/2)");
+                 : "Auch gilt tan(pi/n)=a/(2*d) (2) (Tangensdefinition im Dreieck aus r,d und a/2)");
     zeile("Weiterhin gilt h^2+d^2=k^2 (3) (Satz des Pythagoras im Dreieck aus h,d und k)");
     zeile("Löst man die Gleichung (1) nach k auf, die Gleichung (2) nach d und setzt diese Terme in die Gleichung "
           "(3) ein, so erhält man:");
@@ -530,8 +530,8 @@ bool TPyramidenMethoden::seitenHoeheUndWinkel()
     const long double c = std::cos(pi / n);
     naechsterSchritt();
     zeile("Es gilt k^2=h^2+d^2 (1) - Satz des Pythagoras im Dreieck aus k,h,d");
-    zeile("Es gilt cos(pi/n)=d/r (2) - cosinus-Definition im rechtwinkligen Dreieck aus d, a/2 und r");
-    zeile("Weiterhin gilt tan(alpha)=h/r (3) - tangens-Definition im rechtwinkligen Dreieck aus r,h und s");
+    zeile("Es gilt cos(pi/n)=d/r (2) - Cosinusdefinition im rechtwinkligen Dreieck aus d, a/2 und r");
+    zeile("Weiterhin gilt tan(alpha)=h/r (3) - Tangensdefinition im rechtwinkligen Dreieck aus r,h und s");
     zeile("Löst man (2) nach d und (3) nach h auf und setzt diese Terme in (1) ein, so erhält man:");
     zeile("k^2=r^2*(tan(alpha))^2+r^2*(cos(pi/n))^2");
     radius = k / std::sqrt(T * T + c * c);
@@ -639,7 +639,7 @@ bool TPyramidenMethoden::winkelUndVolumen()
     const long double T = std::tan(gradToBogen(wert(P::pyneigungswinkel)));
     const long double t = std::tan(pi / n);
     naechsterSchritt();
-    zeile("Es gilt V=1/3*G*h (1) sowie tan(alpha)=h/r (2) - tangens-Definition im Dreieck aus s, h und r");
+    zeile("Es gilt V=1/3*G*h (1) sowie tan(alpha)=h/r (2) - Tangensdefinition im Dreieck aus s, h und r");
     zeile("Löst man (2) nach h auf und setzt den Term in (1) ein, so erhält man:");
     zeile("V=1/3*G*r*tan(alpha) (3)");
     zeile("Weiterhin gilt sin(pi/n)=a/(2*r) bzw. r=a/(2*sin(pi/n)) - Sinusdefinition im Dreieck aus a/2, r und d");

@@ -314,9 +314,9 @@ long double TStereometrieMethoden::pythagorasRaumKathete(
 
 namespace {
 
-const std::string tangensText = "Anwendung der tangens-Definition im rechtwinkligen Dreieck mit dem Winkel ";
+const std::string tangensText = "Anwendung der Tangensdefinition im rechtwinkligen Dreieck mit dem Winkel ";
 const std::string sinusText = "Anwendung der Sinusdefinition im rechtwinkligen Dreieck mit dem Winkel ";
-const std::string cosinusText = "Anwendung der cosinus-Definition im rechtwinkligen Dreieck mit dem Winkel ";
+const std::string cosinusText = "Anwendung der Cosinusdefinition im rechtwinkligen Dreieck mit dem Winkel ";
 
 }  // namespace
 
@@ -327,7 +327,7 @@ long double TStereometrieMethoden::tanWinkel(const std::string& ergebnis,
 {
     const long double wert = bogenToGrad(std::atan2(wertGegenkath, wertAnKath));
     naechsterSchritt();
-    zeile("Anwendung der tangens-Definition im rechtwinkligen Dreieck mit den Katheten " + ankath +
+    zeile("Anwendung der Tangensdefinition im rechtwinkligen Dreieck mit den Katheten " + ankath +
           ", " + gegenkath + ": " + ergebnis + "=arctan(" + gegenkath + "/" + ankath + ")=" +
           zahl(wert) + "°");
     return wert;

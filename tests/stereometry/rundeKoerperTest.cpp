@@ -220,7 +220,7 @@ TEST_F(RundeKoerper, ConeWorkedCase)
                                            "47,123890", "75,398224", "37,699112"));
     const std::vector<std::string> z = zeilenVon(k.regelListe);
     EXPECT_EQ(z[2], "Anwendung des Satzes von Pythagoras im Teildreieck aus s, r und h:");
-    EXPECT_EQ(z[10], "Anwendung der tangens-Definition im rechtwinkligen Dreieck mit den Katheten r, h: "
+    EXPECT_EQ(z[10], "Anwendung der Tangensdefinition im rechtwinkligen Dreieck mit den Katheten r, h: "
                     "alpha=arctan(h/r)=53,130102°");
     EXPECT_THAT(std::vector<std::string>(z.begin() + 13, z.begin() + 15),
                 ElementsAre("Anwendung des Winkelsummensatzes im rechtwinkligen Dreieck: gamma/2=90°-alpha",

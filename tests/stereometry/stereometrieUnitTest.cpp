@@ -115,17 +115,17 @@ TEST_F(StereometrieSchreiber, TrigonometryRoutinesInDegrees)
     const std::vector<std::string> z = zeilen();
     const std::vector<std::string> rechenZeilen = {z[2], z[5], z[8], z[11], z[14], z[17], z[20]};
     EXPECT_THAT(rechenZeilen,
-                ElementsAre("Anwendung der tangens-Definition im rechtwinkligen Dreieck mit den Katheten r, h: "
+                ElementsAre("Anwendung der Tangensdefinition im rechtwinkligen Dreieck mit den Katheten r, h: "
                             "alpha=arctan(h/r)=45°",
-                            "Anwendung der tangens-Definition im rechtwinkligen Dreieck mit dem Winkel alpha, der "
+                            "Anwendung der Tangensdefinition im rechtwinkligen Dreieck mit dem Winkel alpha, der "
                             "Ankathete r und der Gegenkathete h: h=r*tan(alpha)=2",
-                            "Anwendung der tangens-Definition im rechtwinkligen Dreieck mit dem Winkel alpha, der "
+                            "Anwendung der Tangensdefinition im rechtwinkligen Dreieck mit dem Winkel alpha, der "
                             "Ankathete r und der Gegenkathete h: r=h/tan(alpha)=3",
                             "Anwendung der Sinusdefinition im rechtwinkligen Dreieck mit dem Winkel alpha, der "
                             "Gegenkathete h und der Hypotenuse s: h=s*sin(alpha)=2",
                             "Anwendung der Sinusdefinition im rechtwinkligen Dreieck mit dem Winkel alpha, der "
                             "Hypotenuse s und der Gegenkathete (a/2): s=(a/2)/sin(alpha)=2",
-                            "Anwendung der cosinus-Definition im rechtwinkligen Dreieck mit dem Winkel alpha, der "
+                            "Anwendung der Cosinusdefinition im rechtwinkligen Dreieck mit dem Winkel alpha, der "
                             "Ankathete r und der Hypotenuse s: r=s*cos(alpha)=2",
                             "Anwendung der Sinusdefinition im rechtwinkligen Dreieck mit dem Winkel beta, der "
                             "Hypotenuse s1 und der Gegenkathete hk: beta=arcsin(hk/s1)=30"));
