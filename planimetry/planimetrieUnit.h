@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "core/eingabeZahl.h"
 #include "core/listClss.h"
 #include "linalg2d/vektorRecords.h"
 #include "platform/numbertext.h"
@@ -50,10 +51,9 @@ inline constexpr const char* zahlbereichMeldungText = zahlbereichsUeberschreitun
 // The range of a given triangle value: an amount from 10^(-300) to 10^300,
 // the range of every tab (the comparisons below are relative, so a figure
 // of size 10^(-9) is solved as its copy of size 1).
-inline constexpr long double dreieckEingabeMinimum = 1e-300L;
-inline constexpr long double dreieckEingabeMaximum = 1e300L;
-inline constexpr const char* eingabeBereichMeldungText =
-    "Der Betrag einer Zahl muss 0 sein oder zwischen 10^(-300) und 10^300 liegen.";
+inline constexpr long double dreieckEingabeMinimum = kleinsterEingabeBetrag;
+inline constexpr long double dreieckEingabeMaximum = groessterEingabeBetrag;
+inline constexpr const char* eingabeBereichMeldungText = zahlBereichMeldung;
 
 // How the calculators of this folder compare their values. Lengths, areas
 // and angles are compared relative to their own size, never against an
