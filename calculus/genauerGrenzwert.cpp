@@ -250,8 +250,9 @@ std::vector<int> exponenten()
     return e;
 }
 
-// p/q with q <= 10^6 within tol of v, found by the continued fraction of v.
-bool alsBruch(const Genau& v, const Genau& tol, std::int64_t& p, std::int64_t& q)
+// p/q with q <= maxNenner within tol of v, found by the continued fraction of v.
+bool alsBruch(const Genau& v, const Genau& tol, std::int64_t& p, std::int64_t& q,
+              std::int64_t maxNenner = 1000000)
 {
     using boost::multiprecision::abs;
     using boost::multiprecision::floor;
@@ -266,7 +267,7 @@ bool alsBruch(const Genau& v, const Genau& tol, std::int64_t& p, std::int64_t& q
         const auto a = static_cast<std::int64_t>(ganzteil);
         const std::int64_t p2 = a * p0 + p1;
         const std::int64_t q2 = a * q0 + q1;
-        if (q2 > 1000000)
+        if (q2 > maxNenner)
             return false;
         p1 = p0;
         q1 = q0;
@@ -285,12 +286,50 @@ bool alsBruch(const Genau& v, const Genau& tol, std::int64_t& p, std::int64_t& q
     return false;
 }
 
+// The fit v = L + c*k^(-p) through the values i-2, i-1 and i.
+struct TAnpassung {
+    Genau grenz;
+    long double p = 0;
+};
+
+bool anpassen(const std::vector<Genau>& v, const std::vector<int>& ks, std::size_t i, TAnpassung& a)
+{
+    const Genau d1 = v[i - 1] - v[i - 2];
+    const Genau d2 = v[i] - v[i - 1];
+    if (d1 == 0 || d2 == 0 || (d1 > 0) != (d2 > 0))
+        return false;
+    const auto r = static_cast<long double>(d1 / d2);
+    if (!(r > 1))
+        return false;
+    const auto k1 = static_cast<long double>(ks[i - 2]);
+    const auto k2 = static_cast<long double>(ks[i - 1]);
+    const auto k3 = static_cast<long double>(ks[i]);
+    // (k1^-p - k2^-p) / (k2^-p - k3^-p) grows with p.
+    auto verhaeltnis = [&](long double p) {
+        return (std::pow(k1, -p) - std::pow(k2, -p)) / (std::pow(k2, -p) - std::pow(k3, -p));
+    };
+    long double lo = 0.01L;
+    long double hi = 50;
+    if (verhaeltnis(lo) > r || verhaeltnis(hi) < r)
+        return false;
+    for (int s = 0; s < 200; ++s) {
+        const long double mitte = (lo + hi) / 2;
+        (verhaeltnis(mitte) < r ? lo : hi) = mitte;
+    }
+    a.p = (lo + hi) / 2;
+    const long double q2 = std::pow(k2, -a.p);
+    const long double q3 = std::pow(k3, -a.p);
+    a.grenz = v[i] - d2 * Genau(q3 / (q3 - q2));
+    return true;
+}
+
 TGenauerGrenzwert entscheiden(const TTermTree& t, const TBinTreeNode* b,
                               genauerGrenzwert::TZiel ziel, long double stelle)
 {
     using boost::multiprecision::abs;
     TGenauerGrenzwert e;
     std::vector<Genau> v;
+    std::vector<int> ks;
     int undefiniert = 0;
     std::optional<int> ueberlauf;
     // Away from 0 the offset from the point must keep 35 digits in the
@@ -304,6 +343,7 @@ TGenauerGrenzwert entscheiden(const TTermTree& t, const TBinTreeNode* b,
         const TFolgenWert w = folgenWert(t, b, ziel, stelle, k);
         if (w.art == TFolgenWert::wert) {
             v.push_back(w.v);
+            ks.push_back(k);
             e.letzterExponent = k;
             continue;
         }
@@ -391,40 +431,35 @@ TGenauerGrenzwert entscheiden(const TTermTree& t, const TBinTreeNode* b,
             return e;
     }
 
-    // Slow convergence towards a fraction (1/ln(x) at 0): the steps shrink
-    // by a steady factor; the extrapolation of Aitken from the last three
-    // and from the three before must agree and be a fraction.
+    // Slow convergence (1/ln(x) at 0, -1/ln(x) far out): the values
+    // approach their limit L like c*k^(-p) in the exponent k of the
+    // distance. L and p are fitted to the last three values and to the three
+    // before; both fits must agree, and L must be 0 or a fraction with a
+    // small denominator (a value fitted this way is no proof of any digits
+    // beyond that).
     if (n >= 5) {
-        auto aitken = [&](std::size_t i, Genau& a) {
-            const Genau d1 = v[i - 1] - v[i - 2];
-            const Genau d2 = v[i] - v[i - 1];
-            if (d2 == d1)
-                return false;
-            a = v[i] - d2 * d2 / (d2 - d1);
-            return true;
-        };
-        const Genau q1 = differenz(n - 1) / std::max(differenz(n - 2), Genau("1e-4000"));
-        const Genau q2 = differenz(n - 2) / std::max(differenz(n - 3), Genau("1e-4000"));
-        Genau a1;
-        Genau a2;
-        if (q1 < Genau(0.9) && q2 < Genau(0.9) && abs(q1 - q2) <= q1 / 10 && aitken(n - 1, a1) &&
-            aitken(n - 2, a2) && abs(a1 - a2) <= groesster * Genau("1e-12")) {
-            std::int64_t p = 0;
-            std::int64_t q = 1;
-            const Genau tol = groesster * Genau("1e-12");
-            if (abs(a1) <= tol) {
-                e.art = G::gExistiert;
-                e.rational = true;
-                e.wert = 0;
-                return e;
-            }
-            if (alsBruch(a1, tol, p, q)) {
-                e.art = G::gExistiert;
-                e.rational = true;
-                e.zaehler = p;
-                e.nenner = q;
-                e.wert = static_cast<long double>(Genau(p) / Genau(q));
-                return e;
+        TAnpassung a1;
+        TAnpassung a2;
+        if (anpassen(v, ks, n - 1, a1) && anpassen(v, ks, n - 2, a2) &&
+            std::fabs(a1.p - a2.p) <= 0.05L * a1.p) {
+            const Genau tol = groesster * Genau("1e-10");
+            if (abs(a1.grenz - a2.grenz) <= tol) {
+                std::int64_t p = 0;
+                std::int64_t q = 1;
+                if (abs(a1.grenz) <= tol) {
+                    e.art = G::gExistiert;
+                    e.rational = true;
+                    e.wert = 0;
+                    return e;
+                }
+                if (alsBruch(a1.grenz, tol, p, q, 1000)) {
+                    e.art = G::gExistiert;
+                    e.rational = true;
+                    e.zaehler = p;
+                    e.nenner = q;
+                    e.wert = static_cast<long double>(Genau(p) / Genau(q));
+                    return e;
+                }
             }
         }
     }

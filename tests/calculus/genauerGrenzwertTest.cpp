@@ -160,6 +160,29 @@ TEST(GenauerGrenzwert, VerdictsWithoutAValue)
     EXPECT_EQ(genauerGrenzwert::bestimmen(*s, nullptr, Z::rechts, 1).text(), "1");
 }
 
+// Values that creep towards their limit like 1/ln: the fit of the last
+// values finds it, when it is 0 or a simple fraction.
+TEST(GenauerGrenzwert, SlowLogarithmicApproach)
+{
+    const struct {
+        const char* term;
+        Z ziel;
+        const char* text;
+    } faelle[] = {
+        {"1/ln(x)", Z::rechts, "0"},
+        {"-1/ln(abs(x))", Z::plusUnendlich, "0"},
+        {"3/2+1/ln(x)^2", Z::plusUnendlich, "3/2"},
+        {"1/sqrt(ln(x))", Z::plusUnendlich, "0"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        const auto t = baum(f.term);
+        const TGenauerGrenzwert g = genauerGrenzwert::bestimmen(*t, nullptr, f.ziel, 0);
+        EXPECT_EQ(g.art, G::gExistiert);
+        EXPECT_EQ(g.text(), f.text);
+    }
+}
+
 // The same limit in other units: a factor of 10^(-12) or 10^12 scales the
 // limit and nothing else.
 TEST(GenauerGrenzwert, ScaledTermsKeepTheirLimit)
