@@ -571,4 +571,33 @@ TEST_F(AnalysisTabIntegralTest, ImproperIntegralsFromTheAntiderivativeLimit)
     }
 }
 
+// A bound found for a given value is the fraction it is, not the solver's
+// rounded 1,00000000000001; a bound that is no fraction keeps its digits.
+TEST_F(AnalysisTabIntegralTest, BoundForAGivenValueIsExactWhereRational)
+{
+    const struct {
+        const char* menue;
+        const char* term;
+        const char* gegeben;
+        const char* wert;
+        const char* zeile;
+    } faelle[] = {
+        {"LinkeGrenzeAlgebraisch", "x^2", "2", "7/3", "Linke Grenze: 1"},
+        {"RechteGrenzeAlgebraisch", "x^2", "1", "7/3", "Rechte Grenze: 2"},
+        {"RechteGrenzeAlgebraisch", "x^2", "0", "1/24", "Rechte Grenze: 0,5"},
+        {"RechteGrenzeAlgebraisch", "x", "0", "1", "Rechte Grenze: 1,4142135623731"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.menue) + " " + f.term + " " + f.wert);
+        recorder.meldungen.clear();
+        menuePunkt(f.menue);
+        tippen("LabeledEditFunktion", f.term);
+        tippen("LabeledEditLinkeGrenze", f.gegeben);
+        tippen("LabeledEditRechteGrenze", f.wert);
+        klick("BitBtnAnalysisBerechne");
+        EXPECT_TRUE(recorder.meldungen.empty()) << (recorder.meldungen.empty() ? "" : recorder.meldungen[0]);
+        EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"), Contains(f.zeile));
+    }
+}
+
 }  // namespace test_analysisTabIntegralTest
