@@ -43,9 +43,9 @@ struct TGrenzwertAusgabe {
     // written as found (a fraction exactly), and the steps explain that
     // evaluation instead of the search with epsilon and n.
     bool genau = false;
-    std::string textL, textR, form;
+    std::string textL{}, textR{}, form{};
     genauerGrenzwert::TZiel genauZiel = genauerGrenzwert::TZiel::rechts;
-    TGenauerGrenzwert genauL, genauR;
+    TGenauerGrenzwert genauL{}, genauR{};
 
     std::string phrase(long double a) const { return "für " + v + " gegen " + F(a); }
     void S(const std::string& t) { schritt(m, t); }

@@ -546,6 +546,10 @@ TEST_F(AnalysisTabIntegralTest, ImproperIntegralsFromTheAntiderivativeLimit)
         {"e^x", nullptr, "0", "1"},
         {"ln(x)/x^2", "1", nullptr, "1"},
         {"1/(x*(x+1))", "1", nullptr, "0,693147180559945"},
+        // the cube root of x^2 is defined for negative x too; no abs/sign
+        // refusal although neither was typed
+        {"1/sqrt3(x^2)", "-1", "8", "9"},
+        {"1/sqrt3(x^2)", "0", "8", "6"},
         {"1/sqrt(4-x)", "0", "4", "4"},
     };
     for (const auto& f : faelle) {
@@ -569,6 +573,17 @@ TEST_F(AnalysisTabIntegralTest, ImproperIntegralsFromTheAntiderivativeLimit)
         EXPECT_TRUE(recorder.meldungen.empty()) << (recorder.meldungen.empty() ? "" : recorder.meldungen[0]);
         EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"), Contains(std::string("Wert des uneigentlichen Integrals: ") + f.wert));
     }
+}
+
+TEST_F(AnalysisTabIntegralTest, DefiniteIntegralOfACubeRootOfASquare)
+{
+    menuePunkt("BestimmtesIntegral");
+    tippen("LabeledEditFunktion", "1/sqrt3(x^2)");
+    tippen("LabeledEditLinkeGrenze", "1");
+    tippen("LabeledEditRechteGrenze", "8");
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_TRUE(recorder.meldungen.empty()) << (recorder.meldungen.empty() ? "" : recorder.meldungen[0]);
+    EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"), Contains("Wert des bestimmten Integrals: 3"));
 }
 
 // A bound found for a given value is the fraction it is, not the solver's
