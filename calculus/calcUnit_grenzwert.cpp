@@ -7,6 +7,7 @@
 #include "calculus/calcZeilen.h"
 #include "calculus/funktionsWert.h"
 #include "calculus/genauerGrenzwert.h"
+#include "core/eingabeZahl.h"
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
 
@@ -294,7 +295,7 @@ struct TGrenzwertAusgabe {
           "und von rechts gegen minus/plus unendlich");
     }
 
-    void anStelle(TIntTermTree& f, long double a)
+    void anStelle(TIntTermTree& f, long double a, const std::optional<mpq_class>& exakt)
     {
         m.analysisZeichnenMoeglich = true;
         long double fa = 0;
@@ -324,8 +325,8 @@ struct TGrenzwertAusgabe {
             vR = vL;
         } else {
             using Z = genauerGrenzwert::TZiel;
-            genauL = genauerGrenzwert::bestimmen(f, nullptr, Z::links, a);
-            genauR = genauerGrenzwert::bestimmen(f, nullptr, Z::rechts, a);
+            genauL = genauerGrenzwert::bestimmen(f, nullptr, Z::links, a, exakt);
+            genauR = genauerGrenzwert::bestimmen(f, nullptr, Z::rechts, a, exakt);
             if (genauL.art == G::gnichtbestimmt || genauR.art == G::gnichtbestimmt) {
                 unentschieden(phrase(a));
                 return;
@@ -338,9 +339,9 @@ struct TGrenzwertAusgabe {
             vR = genauR.wert;
             textL = genauL.text();
             textR = genauR.text();
-            form = genauerGrenzwert::unbestimmteForm(f, Z::rechts, a);
+            form = genauerGrenzwert::unbestimmteForm(f, Z::rechts, a, exakt);
             if (form.empty())
-                form = genauerGrenzwert::unbestimmteForm(f, Z::links, a);
+                form = genauerGrenzwert::unbestimmteForm(f, Z::links, a, exakt);
         }
         einseitigeAusgeben(l, r, vL, vR, a);
         if (definiert)
@@ -418,7 +419,14 @@ void TCalculator::calcGrenzwert(TDiffMethoden& m)
         long double a = 0;
         if (!m.tryEditEingabe("EditGrenzwert", "\"Grenzwert (gegen)\"", a))
             return;
-        g.anStelle(f, a);
+        // The point as typed: a number or fraction has its exact value.
+        TEingabeZahl gelesen;
+        std::optional<mpq_class> exakt;
+        if (m.anzeige != nullptr &&
+            eingabeZahlLesen(m.anzeige->text("EditGrenzwert"), gelesen) == TEingabeLesung::gelesen &&
+            gelesen.wert == a)
+            exakt = gelesen.exakt;
+        g.anStelle(f, a, exakt);
     } else {
         g.imUnendlichen(f, angekreuzt(m, "RadioButtonUnendlich"));
     }

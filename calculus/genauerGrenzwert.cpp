@@ -27,10 +27,17 @@ using F = TKindOfFunction;
 // no value where school mathematics has none (division by 0, 0^0, roots and
 // logarithms of negative numbers, a negative base with a fractional
 // exponent, the domains of the inverse functions).
+//
+// Numbers: towards infinity as typed (0,1 with every digit); at a point as
+// the 80-bit values the program keeps, the same rounding as the point
+// itself, so that x - 0,1 at the point 0,1 is the distance and not that
+// distance plus the rounding of 0,1. The constants e and pi have every
+// digit (a point at a simple multiple of pi is taken as that multiple).
 template <class R>
 struct TAuswertung {
     const TTermTree& t;
     R x;
+    bool wieGespeichert = false;
     bool fehler = false;
 
     R fehlt()
@@ -41,6 +48,8 @@ struct TAuswertung {
 
     R zahl(const TBinTreeNode* b)
     {
+        if (wieGespeichert)
+            return R(t.nodeToFloat(b));
         std::string s = TTermTree::knotenText(b);
         std::replace(s.begin(), s.end(), ',', '.');
         try {
@@ -201,19 +210,38 @@ struct TFolgenWert {
 };
 
 TFolgenWert folgenWert(const TTermTree& t, const TBinTreeNode* b, genauerGrenzwert::TZiel ziel,
-                       long double stelle, int exponent)
+                       long double stelle, const std::optional<mpq_class>& exakt, int exponent)
 {
     using Z = genauerGrenzwert::TZiel;
     const bool unendlich = ziel == Z::plusUnendlich || ziel == Z::minusUnendlich;
     const int vorzeichen = (ziel == Z::rechts || ziel == Z::plusUnendlich) ? 1 : -1;
+    // A point p*pi/q (the 80-bit value of it) is that multiple of pi.
+    std::int64_t piZaehler = 0;
+    std::int64_t piNenner = 0;
+    for (std::int64_t q = 1; q <= 12 && piZaehler == 0 && !unendlich && !exakt; ++q) {
+        const long double pi = 3.14159265358979323846264338327950288L;
+        const long double p = std::round(stelle * static_cast<long double>(q) / pi);
+        if (p != 0 && std::fabs(p) <= 1000 && p * pi / static_cast<long double>(q) == stelle) {
+            piZaehler = static_cast<std::int64_t>(p);
+            piNenner = q;
+        }
+    }
     auto argument = [&](auto muster) {
         using R = decltype(muster);
         const R p = boost::multiprecision::pow(R(10), unendlich ? exponent : -exponent);
-        return unendlich ? R(vorzeichen * p) : R(R(stelle) + vorzeichen * p);
+        if (unendlich)
+            return R(vorzeichen * p);
+        R a(stelle);
+        if (exakt)
+            a = R(exakt->get_num().get_str()) / R(exakt->get_den().get_str());
+        else if (piZaehler != 0)
+            a = boost::math::constants::pi<R>() * piZaehler / piNenner;
+        return R(a + vorzeichen * p);
     };
-    TAuswertung<Genau> a{t, argument(Genau{})};
+    const bool gespeichert = !unendlich && !exakt;
+    TAuswertung<Genau> a{t, argument(Genau{}), gespeichert};
     const Genau va = a.wert(b);
-    TAuswertung<Kontrolle> k{t, argument(Kontrolle{})};
+    TAuswertung<Kontrolle> k{t, argument(Kontrolle{}), gespeichert};
     const Kontrolle vk = k.wert(b);
     TFolgenWert w;
     if (a.fehler || k.fehler) {
@@ -324,7 +352,8 @@ bool anpassen(const std::vector<Genau>& v, const std::vector<int>& ks, std::size
 }
 
 TGenauerGrenzwert entscheiden(const TTermTree& t, const TBinTreeNode* b,
-                              genauerGrenzwert::TZiel ziel, long double stelle)
+                              genauerGrenzwert::TZiel ziel, long double stelle,
+                              const std::optional<mpq_class>& exakt)
 {
     using boost::multiprecision::abs;
     TGenauerGrenzwert e;
@@ -340,7 +369,7 @@ TGenauerGrenzwert entscheiden(const TTermTree& t, const TBinTreeNode* b,
     for (const int k : exponenten()) {
         if (k > kMax)
             break;
-        const TFolgenWert w = folgenWert(t, b, ziel, stelle, k);
+        const TFolgenWert w = folgenWert(t, b, ziel, stelle, exakt, k);
         if (w.art == TFolgenWert::wert) {
             v.push_back(w.v);
             ks.push_back(k);
@@ -497,15 +526,16 @@ std::string TGenauerGrenzwert::text() const
 }
 
 TGenauerGrenzwert genauerGrenzwert::bestimmen(const TTermTree& t, const TBinTreeNode* b, TZiel ziel,
-                                              long double stelle)
+                                              long double stelle, const std::optional<mpq_class>& exakt)
 {
     // A second letter (a parameter) has a value this evaluation does not know.
     if (t.varCount() > 1)
         return {};
-    return entscheiden(t, b != nullptr ? b : t.root, ziel, stelle);
+    return entscheiden(t, b != nullptr ? b : t.root, ziel, stelle, exakt);
 }
 
-std::string genauerGrenzwert::unbestimmteForm(const TTermTree& t, TZiel ziel, long double stelle)
+std::string genauerGrenzwert::unbestimmteForm(const TTermTree& t, TZiel ziel, long double stelle,
+                                              const std::optional<mpq_class>& exakt)
 {
     const TBinTreeNode* w = t.root;
     if (t.varCount() > 1 || w == nullptr || w->left == nullptr || w->right == nullptr)
@@ -517,7 +547,7 @@ std::string genauerGrenzwert::unbestimmteForm(const TTermTree& t, TZiel ziel, lo
     // 0, 1, inf (with sign) or something else for each operand.
     enum class K { null, eins, plus, minus, sonst };
     auto klasse = [&](const TBinTreeNode* b) {
-        const TGenauerGrenzwert g = entscheiden(t, b, ziel, stelle);
+        const TGenauerGrenzwert g = entscheiden(t, b, ziel, stelle, exakt);
         if (g.art == G::gPlusUnendlich)
             return K::plus;
         if (g.art == G::gMinusUnendlich)

@@ -18,7 +18,10 @@
 
 #include "calculus/diffUnit.h"
 
+#include <gmpxx.h>
+
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class TTermTree;
@@ -51,13 +54,16 @@ namespace genauerGrenzwert {
 enum class TZiel { links, rechts, plusUnendlich, minusUnendlich };
 
 // The limit of the subtree b of t (the whole term when b is nullptr) in the
-// function variable; every variable node stands for it.
+// function variable; every variable node stands for it. exakt: the point's
+// exact value where it was typed as a number or a fraction (0,1 is then
+// one tenth, and so are the term's 0,1).
 TGenauerGrenzwert bestimmen(const TTermTree& t, const TBinTreeNode* b, TZiel ziel,
-                            long double stelle = 0);
+                            long double stelle = 0, const std::optional<mpq_class>& exakt = {});
 
 // The indeterminate form of the term at the target ("0/0", "∞/∞", "0·∞",
 // "∞-∞", "1^∞", "0^0", "∞^0"), decided on its top operation's operands;
 // empty when the term's top is no such form.
-std::string unbestimmteForm(const TTermTree& t, TZiel ziel, long double stelle = 0);
+std::string unbestimmteForm(const TTermTree& t, TZiel ziel, long double stelle = 0,
+                            const std::optional<mpq_class>& exakt = {});
 
 } // namespace genauerGrenzwert

@@ -144,6 +144,9 @@ TEST(GrenzwertAufgabe, IndeterminateFormsComeOutExact)
         {"(e^x-1-x)/x^2", "RadioButtonGrenzwert", "0",
          "Der Grenzwert (linker und rechter Grenzwert) für x gegen 0 beträgt 1/2", "0/0"},
         {"x*ln(x)", "RadioButtonGrenzwert", "0", "Der rechte Grenzwert für x gegen 0 beträgt 0", "0·∞"},
+        // a typed decimal point is its exact value
+        {"ln(10*x)/(x-0,1)", "RadioButtonGrenzwert", "0,1",
+         "Der Grenzwert (linker und rechter Grenzwert) für x gegen 0,1 beträgt 10", "0/0"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.term);

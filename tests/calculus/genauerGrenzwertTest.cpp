@@ -147,6 +147,11 @@ TEST(GenauerGrenzwert, VerdictsWithoutAValue)
         {"sqrt(x)", Z::links, 0, G::gNichtDefiniert},
         {"sqrt(x)", Z::links, -1, G::gNichtDefiniert},
         {"ln(x)", Z::minusUnendlich, 0, G::gNichtDefiniert},
+        // A pole at a decimal point: x - 0,1 is the distance to the point,
+        // not that distance plus the rounding of 0,1.
+        {"e^x/(x-0,1)^2", Z::rechts, 0.1L, G::gPlusUnendlich},
+        {"ln(x-0,3)", Z::rechts, 0.3L, G::gMinusUnendlich},
+        {"1/(x-pi)", Z::links, 3.14159265358979323846L, G::gMinusUnendlich},
         // sign(x-1) is 0 at 1 itself: the sequence must not reach the point.
         {"sign(x-1)", Z::links, 1, G::gExistiert},
     };
@@ -155,6 +160,16 @@ TEST(GenauerGrenzwert, VerdictsWithoutAValue)
         const auto t = baum(f.term);
         EXPECT_EQ(genauerGrenzwert::bestimmen(*t, nullptr, f.ziel, f.stelle).art, f.art);
     }
+    // At the typed point 0,1 (one tenth exactly) ln(10*x) vanishes; at
+    // its 80-bit value it does not.
+    const auto l = baum("ln(10*x)/(x-0,1)");
+    const TGenauerGrenzwert zehntel =
+        genauerGrenzwert::bestimmen(*l, nullptr, Z::rechts, 0.1L, mpq_class(1, 10));
+    EXPECT_EQ(zehntel.art, G::gExistiert);
+    EXPECT_EQ(zehntel.text(), "10");
+    const auto sinus = baum("sin(x)/(x-pi)");
+    EXPECT_EQ(genauerGrenzwert::bestimmen(*sinus, nullptr, Z::links, 3.14159265358979323846L).text(), "-1");
+
     const auto s = baum("sign(x-1)");
     EXPECT_EQ(genauerGrenzwert::bestimmen(*s, nullptr, Z::links, 1).text(), "-1");
     EXPECT_EQ(genauerGrenzwert::bestimmen(*s, nullptr, Z::rechts, 1).text(), "1");
