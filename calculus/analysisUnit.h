@@ -128,6 +128,9 @@ public:
     void erlaeuterungSchwerpunktNumerisch(bool zwischen, int n);
 
 private:
+    // A bound s found by grenzeBestimmen, or the fraction with a small
+    // denominator next to it when that fits F(b)-F(a)=wert at least as well.
+    long double grenzePolieren(long double s, bool rechts, long double g, long double wert);
     // A new tree of the text s with the tab's switches and partial limit,
     // simplified; nullptr after a parse error.
     std::unique_ptr<TIntTermTree> hilfsBaum(const std::string& s, const std::string& variable);

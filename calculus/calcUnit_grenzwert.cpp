@@ -6,6 +6,8 @@
 
 #include "calculus/calcZeilen.h"
 #include "calculus/funktionsWert.h"
+#include "calculus/genauerGrenzwert.h"
+#include "core/eingabeZahl.h"
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
 
@@ -38,6 +40,14 @@ struct TGrenzwertAusgabe {
         const long double r = rundeAufStellen(stellen, x);
         return F(r == 0 ? 0 : r);
     }
+    // The limits were decided on values with many digits: their values are
+    // written as found (a fraction exactly), and the steps explain that
+    // evaluation instead of the search with epsilon and n.
+    bool genau = false;
+    std::string textL{}, textR{}, form{};
+    genauerGrenzwert::TZiel genauZiel = genauerGrenzwert::TZiel::rechts;
+    TGenauerGrenzwert genauL{}, genauR{};
+
     std::string phrase(long double a) const { return "für " + v + " gegen " + F(a); }
     void S(const std::string& t) { schritt(m, t); }
     void E(const std::string& t) { ergebnis(m, t); }
@@ -53,26 +63,82 @@ struct TGrenzwertAusgabe {
           "dieser Funktionswerte bestimmt");
     }
 
+    // The steps of a limit decided on values with many digits, for the
+    // side(s) given: the indeterminate form, the evaluation and, per side,
+    // what the values did.
+    void genauErlaeutern(TSeite seite, long double a)
+    {
+        using Z = genauerGrenzwert::TZiel;
+        const bool unendlich = genauZiel == Z::plusUnendlich || genauZiel == Z::minusUnendlich;
+        const std::string wohin = unendlich ? (genauZiel == Z::plusUnendlich ? "plus unendlich" : "minus unendlich")
+                                            : F(a);
+        if (!form.empty())
+            S("Für " + v + " gegen " + wohin + " ist der Term ein unbestimmter Ausdruck der Form " + form +
+              ": Einsetzen entscheidet den Grenzwert nicht, und eine Rechnung mit wenigen Stellen verliert "
+              "ihn in der Auslöschung");
+        if (unendlich)
+            S("Der Funktionsterm wird mit 250 gültigen Stellen an den Stellen " + std::string(genauZiel ==
+              Z::plusUnendlich ? "" : "-") + "10^4, " + (genauZiel == Z::plusUnendlich ? "" : "-") + "10^6, " +
+              (genauZiel == Z::plusUnendlich ? "" : "-") + "10^9, ... ausgewertet");
+        else {
+            const char* wie = seite == TSeite::links    ? "von links "
+                              : seite == TSeite::rechts ? "von rechts "
+                                                        : "von links und von rechts ";
+            S("Der Funktionsterm wird mit 250 gültigen Stellen an Stellen ausgewertet, die sich " + F(a) + " " +
+              wie + "im Abstand 10^(-4), 10^(-6), 10^(-9), ... nähern");
+        }
+        S("Jeder Wert wird mit 120 Stellen wiederholt; es zählen nur Werte, die dabei auf 30 Stellen "
+          "übereinstimmen, so dass keine Auslöschung einen falschen Wert vortäuscht");
+        auto ergebnisSchritt = [&](const TGenauerGrenzwert& g, const char* seiteText) {
+            switch (g.art) {
+            case G::gExistiert:
+                S(std::string(seiteText) + "Die Werte stimmen zuletzt auf mehr als 25 Stellen überein; der Grenzwert " +
+                  "ist " + g.text());
+                break;
+            case G::gPlusUnendlich:
+            case G::gMinusUnendlich:
+                S(std::string(seiteText) + "Die Werte wachsen dem Betrag nach über jede Schranke, mit dem Vorzeichen " +
+                  (g.art == G::gPlusUnendlich ? "plus" : "minus"));
+                break;
+            case G::gExistiertNicht:
+                S(std::string(seiteText) + "Die Werte springen auf und ab, ohne sich einem Wert zu nähern");
+                break;
+            default:
+                break;
+            }
+        };
+        if (seite == TSeite::beide && !unendlich) {
+            ergebnisSchritt(genauL, "Von links: ");
+            ergebnisSchritt(genauR, "Von rechts: ");
+        } else {
+            ergebnisSchritt(seite == TSeite::links && !unendlich ? genauL : genauR, "");
+        }
+    }
+
     void nErlaeutern() { S("n wird (willkürlich) wie folgt festgelegt: n=" + std::to_string(n)); }
 
     // seite beide with vL and vR apart writes both lines.
     void existiertErlaeutern(bool memo, TSeite seite, long double vL, long double vR, long double a)
     {
         const std::string p = phrase(a);
-        const std::string links = "Der linke Grenzwert " + p + " beträgt (näherungsweise): " + gerundet(vL);
-        const std::string rechts = "Der rechte Grenzwert " + p + " beträgt (näherungsweise): " + gerundet(vR);
+        const std::string betraegt = genau ? " beträgt " : " beträgt (näherungsweise): ";
+        const std::string links = "Der linke Grenzwert " + p + betraegt + (genau ? textL : gerundet(vL));
+        const std::string rechts = "Der rechte Grenzwert " + p + betraegt + (genau ? textR : gerundet(vR));
         if (memo) {
             if (seite == TSeite::links)
                 E(links);
             else if (seite == TSeite::rechts)
                 E(rechts);
-            else if (TDiffMethoden::einseitigeGrenzwerteGleich(vL, vR, epsilon))
-                E("Der Grenzwert (linker und rechter Grenzwert) " + p + " beträgt (näherungsweise): " +
-                  gerundet(vL));
+            else if (genau ? textL == textR : TDiffMethoden::einseitigeGrenzwerteGleich(vL, vR, epsilon))
+                E("Der Grenzwert (linker und rechter Grenzwert) " + p + betraegt + (genau ? textL : gerundet(vL)));
             else {
                 E(links);
                 E(rechts);
             }
+        }
+        if (genau) {
+            genauErlaeutern(seite, a);
+            return;
         }
         folgeErlaeutern(seite, a);
         S("Da diese Unterschiede immer kleiner werden und eine bestimmte Anzahl (=n) von ihnen hinreichend klein "
@@ -85,6 +151,10 @@ struct TGrenzwertAusgabe {
     {
         if (memo)
             E("Der Grenzwert " + phrase(a) + " existiert nicht");
+        if (genau) {
+            genauErlaeutern(seite, a);
+            return;
+        }
         folgeErlaeutern(seite, a);
         S("Da die Funktionswerte mal größer und mal kleiner werden und dieser Wechsel n mal passiert, wird davon "
           "ausgegangen, dass kein Grenzwert existiert");
@@ -93,6 +163,10 @@ struct TGrenzwertAusgabe {
 
     void unendlichErlaeutern(TSeite seite, long double a)
     {
+        if (genau) {
+            genauErlaeutern(seite, a);
+            return;
+        }
         folgeErlaeutern(seite, a);
         S("Da die Beträge dieser Funktionswerte immer größer werden (n-mal), wird davon ausgegangen, dass die "
           "Funktionswerte gegen plus oder minus unendlich streben");
@@ -221,7 +295,7 @@ struct TGrenzwertAusgabe {
           "und von rechts gegen minus/plus unendlich");
     }
 
-    void anStelle(TIntTermTree& f, long double a)
+    void anStelle(TIntTermTree& f, long double a, const std::optional<mpq_class>& exakt)
     {
         m.analysisZeichnenMoeglich = true;
         long double fa = 0;
@@ -250,14 +324,38 @@ struct TGrenzwertAusgabe {
             l = r = G::gExistiert;
             vR = vL;
         } else {
-            l = m.grenzwertBestimmung(f, a, epsilon, false, n, maxAusserhalb, vL);
-            r = m.grenzwertBestimmung(f, a, epsilon, true, n, maxAusserhalb, vR);
+            using Z = genauerGrenzwert::TZiel;
+            genauL = genauerGrenzwert::bestimmen(f, nullptr, Z::links, a, exakt);
+            genauR = genauerGrenzwert::bestimmen(f, nullptr, Z::rechts, a, exakt);
+            if (genauL.art == G::gnichtbestimmt || genauR.art == G::gnichtbestimmt) {
+                unentschieden(phrase(a));
+                return;
+            }
+            genau = true;
+            genauZiel = Z::rechts;
+            l = genauL.art;
+            r = genauR.art;
+            vL = genauL.wert;
+            vR = genauR.wert;
+            textL = genauL.text();
+            textR = genauR.text();
+            form = genauerGrenzwert::unbestimmteForm(f, Z::rechts, a, exakt);
+            if (form.empty())
+                form = genauerGrenzwert::unbestimmteForm(f, Z::links, a, exakt);
         }
         einseitigeAusgeben(l, r, vL, vR, a);
         if (definiert)
             E("Der Funktionswert beträgt an dieser Stelle " + F(fa));
         if (rational)
             lueckeErlaeutern(l, r, vL, gekuerzt, a);
+    }
+
+    // No method decided: the answer says so rather than guess.
+    void unentschieden(const std::string& p)
+    {
+        E("Ob ein Grenzwert " + p + " existiert, lässt sich mit den Verfahren des Programms nicht entscheiden");
+        S("Die Funktionswerte nähern sich auch mit 250 gültigen Stellen keinem Wert erkennbar an, wachsen nicht "
+          "erkennbar über jede Schranke und springen nicht erkennbar auf und ab");
     }
 
     void imUnendlichen(TIntTermTree& f, bool plusUnendlich)
@@ -274,27 +372,32 @@ struct TGrenzwertAusgabe {
         const std::string keiner = "Ein Grenzwert für " + v +
                                    (plusUnendlich ? " gegen plus unendlich existiert nicht"
                                                   : " gegen minus unendlich existiert nicht");
-        S("Im Funktionsterm wird " + v + " durch 1/" + v + " ersetzt und eine Annäherung von " +
-          (plusUnendlich ? "rechts" : "links") + " an die Stelle 0 durchgeführt");
-        switch (g) {
+        using Z = genauerGrenzwert::TZiel;
+        genauZiel = plusUnendlich ? Z::plusUnendlich : Z::minusUnendlich;
+        genauR = genauerGrenzwert::bestimmen(f, nullptr, genauZiel);
+        if (genauR.art == G::gnichtbestimmt) {
+            unentschieden("für " + v + " gegen" + richtung);
+            return;
+        }
+        genau = true;
+        form = genauerGrenzwert::unbestimmteForm(f, genauZiel);
+        switch (genauR.art) {
         case G::gExistiert:
-            E(t + " (näherungsweise) gegen " + gerundet(wert));
-            existiertErlaeutern(false, seite, wert, wert, 0);
+            E(t + " gegen " + genauR.text());
+            genauErlaeutern(seite, 0);
             break;
         case G::gExistiertNicht:
             E(keiner);
-            existiertNichtErlaeutern(false, seite, 0);
+            genauErlaeutern(seite, 0);
             break;
         case G::gPlusUnendlich:
         case G::gMinusUnendlich:
-            E(t + (g == G::gPlusUnendlich ? " gegen plus unendlich" : " gegen minus unendlich"));
-            unendlichErlaeutern(seite, 0);
+            E(t + (genauR.art == G::gPlusUnendlich ? " gegen plus unendlich" : " gegen minus unendlich"));
+            genauErlaeutern(seite, 0);
             break;
         default:
             E(keiner);
-            folgeErlaeutern(seite, 0);
-            S("Da diese Unterschiede hinreichend oft mal größer und mal kleiner werden, wird davon ausgegangen, dass "
-              "kein Grenzwert existiert");
+            S("Die Funktion ist für " + v + " gegen" + richtung + " nicht definiert");
             break;
         }
     }
@@ -316,7 +419,14 @@ void TCalculator::calcGrenzwert(TDiffMethoden& m)
         long double a = 0;
         if (!m.tryEditEingabe("EditGrenzwert", "\"Grenzwert (gegen)\"", a))
             return;
-        g.anStelle(f, a);
+        // The point as typed: a number or fraction has its exact value.
+        TEingabeZahl gelesen;
+        std::optional<mpq_class> exakt;
+        if (m.anzeige != nullptr &&
+            eingabeZahlLesen(m.anzeige->text("EditGrenzwert"), gelesen) == TEingabeLesung::gelesen &&
+            gelesen.wert == a)
+            exakt = gelesen.exakt;
+        g.anStelle(f, a, exakt);
     } else {
         g.imUnendlichen(f, angekreuzt(m, "RadioButtonUnendlich"));
     }

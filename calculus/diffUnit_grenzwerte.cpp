@@ -4,6 +4,7 @@
 
 #include "calculus/diffUnit.h"
 
+#include "calculus/genauerGrenzwert.h"
 #include "core/Utils.h"
 #include "core/toleranz.h"
 #include "symbolic/Difftermclss.h"
@@ -162,6 +163,15 @@ TGrenzWertArt TDiffMethoden::grenzwertBestimmung(TDiffTermTree& t, long double s
                                                  long double& grenzwert)
 {
     variableFestlegen(t);
+    // First on values with many digits, which no cancellation can mislead;
+    // the search below only where that leaves the limit undecided.
+    const TGenauerGrenzwert genau = genauerGrenzwert::bestimmen(
+        t, nullptr, vonRechts ? genauerGrenzwert::TZiel::rechts : genauerGrenzwert::TZiel::links, stelle);
+    if (genau.art != TGrenzWertArt::gnichtbestimmt) {
+        if (genau.art == TGrenzWertArt::gExistiert)
+            grenzwert = genau.wert;
+        return genau.art;
+    }
     TGrenzwertSuche s{t, stelle, vonRechts ? 1.0L : -1.0L, epsilon, minInnerhalbEpsUmgebung,
                       maxAusserhalbEpsUmgebung, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
     for (long double h = epsilon / 10; h <= 1; h *= 1000) {
@@ -283,6 +293,13 @@ TGrenzWertArt TDiffMethoden::grenzWertBestimmungGegenUnendlich(
                    "Anteils bei einer Polynomdivision des gebrochen rationalen Terms");
         return polynomVerhaltenImUnendlichen("Da der ganzrationale Anteil", n - m, kz / kn,
                                              plusUnendlich, schrittPhrase, memoPhrase, grenzwert);
+    }
+    const TGenauerGrenzwert genau = genauerGrenzwert::bestimmen(
+        t, nullptr, plusUnendlich ? genauerGrenzwert::TZiel::plusUnendlich : genauerGrenzwert::TZiel::minusUnendlich);
+    if (genau.art != TGrenzWertArt::gnichtbestimmt) {
+        if (genau.art == TGrenzWertArt::gExistiert)
+            grenzwert = genau.wert;
+        return genau.art;
     }
     std::unique_ptr<TDiffTermTree> kopie(t.copy());
     kopie->ersetzen(v, "1/" + v);

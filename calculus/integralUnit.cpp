@@ -7,6 +7,7 @@
 
 #include "calculus/funktionsWert.h"
 #include "core/Utils.h"
+#include "core/bruchSuche.h"
 #include "symbolic/Inttermclss.h"
 #include "calculus/unbekannteFunktion.h"
 
@@ -228,7 +229,41 @@ long double TAnalysisMethoden::grenzeBestimmen(TIntTermTree& t, bool rechts, lon
         wahl = s;
         erste = false;
     }
+    if (!erste)
+        wahl = grenzePolieren(wahl, rechts, g, wert);
     return wahl;
+}
+
+// The solver works on the equation as text, with F(g) and the value rounded
+// to 15 digits, so a rational bound comes back as 1,00000000000001. A
+// fraction with a small denominator next to it replaces it when it fits
+// the equation F(b)-F(a)=wert at least as well.
+long double TAnalysisMethoden::grenzePolieren(long double s, bool rechts, long double g, long double wert)
+{
+    std::int64_t ganz = 0;
+    long double rest = 0;
+    bruchGanzUndRest(s, ganz, rest);
+    long double kandidat = static_cast<long double>(ganz);
+    if (rest != 0) {
+        const std::optional<TBruchTreffer> b = bruchSuchen(rest);
+        if (!b)
+            return s;
+        kandidat += static_cast<long double>(b->zaehler) / static_cast<long double>(b->nenner);
+    }
+    if (kandidat == s)
+        return s;
+    long double fg = 0;
+    long double fs = 0;
+    long double fk = 0;
+    TIntTermTree& stamm = *stammTermTree;
+    if (!funktionsWertBei(stamm, g, fg) || !funktionsWertBei(stamm, s, fs) || !funktionsWertBei(stamm, kandidat, fk))
+        return s;
+    auto rest_ = [&](long double f) { return std::fabs((rechts ? f - fg : fg - f) - wert); };
+    if (rest_(fk) > rest_(fs))
+        return s;
+    regelZeile("Die Lösung " + F(s) + " ist gerundet; der Bruch " + F(kandidat) +
+               " erfüllt die Gleichung mindestens ebenso genau und ist die gesuchte Grenze");
+    return kandidat;
 }
 
 std::vector<long double> TAnalysisMethoden::lueckenImUneigentlichenBereich(TIntTermTree& t, bool minusUnendlich,

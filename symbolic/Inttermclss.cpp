@@ -578,6 +578,8 @@ TBinTreeNode* TIntTermTree::integriereMitTiefe(TBinTreeNode*& b)
             return absRegel(b);
         if (TBinTreeNode* ergebnis = lnBetragIntegral(b))
             return ergebnis;
+        if (TBinTreeNode* ergebnis = betragPotenzIntegral(b))
+            return ergebnis;
         if (!noError())
             return nullptr;
         if (tokenIst(b->left, "sign"))

@@ -189,6 +189,11 @@ private:
     // 2*ln(abs(x))): the antiderivative of ln(v) with abs in its ln; nullptr
     // for any other term.
     TBinTreeNode* lnBetragIntegral(const TBinTreeNode* b);
+    // abs(v)^z with v = a*x + c and a number z other than -1 (the simplifier
+    // writes (x^2)^(1/3) as abs(x)^(2/3)): sign(v)*abs(v)^(z+1)/((z+1)*a),
+    // an antiderivative on both sides of the zero of v; nullptr for any
+    // other term.
+    TBinTreeNode* betragPotenzIntegral(const TBinTreeNode* b);
     TBinTreeNode* signRegel(const TBinTreeNode* b);
 
     // ===== partial integration (Inttermclss_partiell.cpp) ====================

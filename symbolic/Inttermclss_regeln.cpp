@@ -396,6 +396,54 @@ TBinTreeNode* TIntTermTree::lnBetragIntegral(const TBinTreeNode* b)
     return stamm;
 }
 
+TBinTreeNode* TIntTermTree::betragPotenzIntegral(const TBinTreeNode* b)
+{
+    if (!istPotenz(b) || !istAufruf(b->left) || kindOfFunction(b->left->left) != F::abs ||
+        enthaeltX(b->right))
+        return nullptr;
+    // The exponent: a number or a quotient of two numbers, either negated.
+    auto zahlWert = [this](auto&& selbst, const TBinTreeNode* n, long double& z) -> bool {
+        if (n == nullptr)
+            return false;
+        if (istZahl(n, z))
+            return true;
+        long double l = 0;
+        long double r = 0;
+        if (kind(n) == TKindOfToken::minus && n->left == nullptr && selbst(selbst, n->right, r)) {
+            z = -r;
+            return true;
+        }
+        if (kind(n) == TKindOfToken::geteilt && selbst(selbst, n->left, l) && selbst(selbst, n->right, r) &&
+            r != 0) {
+            z = l / r;
+            return true;
+        }
+        return false;
+    };
+    long double z = 0;
+    if (!zahlWert(zahlWert, b->right, z) || toleranz::gleich(z, -1))
+        return nullptr;
+    const TBinTreeNode* v = b->left->right;
+    std::unique_ptr<TBinTreeNode> a;
+    std::unique_ptr<TBinTreeNode> c;
+    if (!linearZerlegen(v, a, c))
+        return nullptr;
+    // d/dx sign(v)*abs(v)^(z+1)/((z+1)*a) = sign(v)^2*abs(v)^z = abs(v)^z
+    // wherever v is not 0.
+    const std::string f = text(v);
+    const std::string& x = funktionsVariable;
+    regelZeile("Es wird folgende Regel angewandt: integral(abs(f(x))^z)dx=sign(f(x))*abs(f(x))^(z+1)/((z+1)*a) "
+               "für f(x)=a*x+c und z ungleich -1");
+    TBinTreeNode* hochNeu = knotenBauen(b->right->copy(), "+", blattBauen("1"));
+    TBinTreeNode* nenner = knotenBauen(knotenBauen(b->right->copy(), "+", blattBauen("1")), "*", a.release());
+    TBinTreeNode* potenz = knotenBauen(aufrufBauen(F::abs, v->copy()), "^", hochNeu);
+    TBinTreeNode* ergebnis =
+        knotenBauen(knotenBauen(aufrufBauen(F::signum, v->copy()), "*", potenz), "/", nenner);
+    vereinfachen(ergebnis);
+    regelZeile("integral(" + text(b) + ")d" + x + "=" + text(ergebnis) + " (mit f(x)=" + f + ")");
+    return ergebnis;
+}
+
 TBinTreeNode* TIntTermTree::signRegel(const TBinTreeNode* b)
 {
     TBinTreeNode* ergebnis = knotenBauen(blattBauen(funktionsVariable), "*", b->copy());

@@ -52,15 +52,14 @@ TEST(GrenzwertAufgabe, ResultLinesAtAPointAndTowardsInfinity)
           "Die Funktion ist gebrochen rational. 0 ist eine Polstelle ohne Vorzeichenwechsel"}},
         // Defined at 0, but with the signum function: both sides are sought.
         {"sign(x)", "RadioButtonGrenzwert", "0",
-         {"Der linke Grenzwert für x gegen 0 beträgt (näherungsweise): -1",
-          "Der rechte Grenzwert für x gegen 0 beträgt (näherungsweise): 1",
+         {"Der linke Grenzwert für x gegen 0 beträgt -1", "Der rechte Grenzwert für x gegen 0 beträgt 1",
           "Der Funktionswert beträgt an dieser Stelle 0"}},
         {"sqrt(x)", "RadioButtonGrenzwert", "-1",
          {"Ein Grenzwert für x gegen -1 existiert nicht, da die Funktion in keiner punktierten Umgebung um -1 "
           "(vollständig) definiert ist"}},
         {"sin(1/x)", "RadioButtonGrenzwert", "0", {"Der Grenzwert für x gegen 0 existiert nicht"}},
         {"e^(-x)", "RadioButtonUnendlich", "",
-         {"Die Funktion strebt für x gegen plus unendlich (näherungsweise) gegen 0"}},
+         {"Die Funktion strebt für x gegen plus unendlich gegen 0"}},
         {"e^(-x)", "RadioButtonMinusUnendlich", "",
          {"Die Funktion strebt für x gegen minus unendlich gegen plus unendlich"}},
     };
@@ -82,8 +81,10 @@ TEST(GrenzwertAufgabe, ExplanationSteps)
 
     Grenzwert pol("1/(x+2)", "RadioButtonGrenzwert", "-2");
     EXPECT_THAT(pol.regeln(),
-                IsSupersetOf({"Es wird eine Folge von Zahlen gebildet, die sich dem Wert -2 zuerst von links und "
-                              "dann von rechts annähert",
+                IsSupersetOf({"Der Funktionsterm wird mit 250 gültigen Stellen an Stellen ausgewertet, die sich -2 "
+                              "von links und von rechts im Abstand 10^(-4), 10^(-6), 10^(-9), ... nähern",
+                              "Von links: Die Werte wachsen dem Betrag nach über jede Schranke, mit dem Vorzeichen "
+                              "minus",
                               "Da die Funktionswerte links immer kleiner werden, streben sie von links gegen minus "
                               "unendlich",
                               "Da -2 als Definitionslücke eine Nullstelle des Nenners ist, wird der Funktionsterm in "
@@ -98,13 +99,72 @@ TEST(GrenzwertAufgabe, ExplanationSteps)
     Grenzwert unendlich("e^(-x)", "RadioButtonMinusUnendlich");
     ASSERT_FALSE(unendlich.regeln().empty());
     EXPECT_EQ(unendlich.regeln().front(),
-              "Im Funktionsterm wird x durch 1/x ersetzt und eine Annäherung von links an die Stelle 0 durchgeführt");
+              "Der Funktionsterm wird mit 250 gültigen Stellen an den Stellen -10^4, -10^6, -10^9, ... ausgewertet");
 
     // A rational term towards infinity: the rule writes its own lines.
     Grenzwert rational("(x^2-1)/(x-1)", "RadioButtonUnendlich");
     EXPECT_THAT(rational.a.ergebnisse, ElementsAreArray({"(x^2-1)/(x-1) strebt für x gegen plus unendlich gegen plus "
                                                          "unendlich"}));
     EXPECT_THAT(rational.regeln(), ::testing::Not(Contains(::testing::StartsWith("Im Funktionsterm wird x"))));
+}
+
+// The textbook cases for de l'Hospital's rule and its kin: the limit is
+// exact where it is a fraction, the steps name the indeterminate form.
+TEST(GrenzwertAufgabe, IndeterminateFormsComeOutExact)
+{
+    const struct {
+        const char* term;
+        const char* radio;
+        const char* stelle;
+        const char* memo;
+        const char* form;
+    } faelle[] = {
+        {"x*(sqrt(x^2+1)-x)", "RadioButtonUnendlich", "",
+         "Die Funktion strebt für x gegen plus unendlich gegen 1/2", "∞-∞"},
+        {"x^2*(1-cos(1/x))", "RadioButtonUnendlich", "",
+         "Die Funktion strebt für x gegen plus unendlich gegen 1/2", "∞-∞"},
+        {"ln(x)/sqrt(x)", "RadioButtonUnendlich", "", "Die Funktion strebt für x gegen plus unendlich gegen 0",
+         "∞/∞"},
+        {"ln(x)/x^0,1", "RadioButtonUnendlich", "", "Die Funktion strebt für x gegen plus unendlich gegen 0",
+         "∞/∞"},
+        {"2^x/x^10", "RadioButtonUnendlich", "",
+         "Die Funktion strebt für x gegen plus unendlich gegen plus unendlich", "∞/∞"},
+        {"(1+1/x)^x", "RadioButtonUnendlich", "",
+         "Die Funktion strebt für x gegen plus unendlich gegen 2,71828182845905", "1^∞"},
+        {"(1-cos(x))/x^2", "RadioButtonGrenzwert", "0",
+         "Der Grenzwert (linker und rechter Grenzwert) für x gegen 0 beträgt 1/2", "0/0"},
+        {"(tan(x)-x)/x^3", "RadioButtonGrenzwert", "0",
+         "Der Grenzwert (linker und rechter Grenzwert) für x gegen 0 beträgt 1/3", "0/0"},
+        {"(x-sin(x))/x^3", "RadioButtonGrenzwert", "0",
+         "Der Grenzwert (linker und rechter Grenzwert) für x gegen 0 beträgt 1/6", "0/0"},
+        {"(1-cos(2*x))/(x*sin(x))", "RadioButtonGrenzwert", "0",
+         "Der Grenzwert (linker und rechter Grenzwert) für x gegen 0 beträgt 2", "0/0"},
+        {"ln(1+x^2)/x^2", "RadioButtonGrenzwert", "0",
+         "Der Grenzwert (linker und rechter Grenzwert) für x gegen 0 beträgt 1", "0/0"},
+        {"(e^x-1-x)/x^2", "RadioButtonGrenzwert", "0",
+         "Der Grenzwert (linker und rechter Grenzwert) für x gegen 0 beträgt 1/2", "0/0"},
+        {"x*ln(x)", "RadioButtonGrenzwert", "0", "Der rechte Grenzwert für x gegen 0 beträgt 0", "0·∞"},
+        // a typed decimal point is its exact value
+        {"ln(10*x)/(x-0,1)", "RadioButtonGrenzwert", "0,1",
+         "Der Grenzwert (linker und rechter Grenzwert) für x gegen 0,1 beträgt 10", "0/0"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        Grenzwert g(f.term, f.radio, f.stelle);
+        ASSERT_FALSE(g.a.ergebnisse.empty());
+        EXPECT_EQ(g.a.ergebnisse.front(), f.memo);
+        EXPECT_THAT(g.regeln(), Contains(::testing::HasSubstr(std::string("unbestimmter Ausdruck der Form ") +
+                                                                f.form)));
+    }
+}
+
+TEST(GrenzwertAufgabe, UndecidedLimitIsSaidSo)
+{
+    // sin(x)/ln(x) tends to 0 so slowly, and with such jumps, that no
+    // verdict is safe; the task says so instead of guessing.
+    Grenzwert g("sin(x)/ln(x)", "RadioButtonUnendlich");
+    EXPECT_THAT(g.a.ergebnisse, ElementsAreArray({"Ob ein Grenzwert für x gegen plus unendlich existiert, lässt "
+                                                  "sich mit den Verfahren des Programms nicht entscheiden"}));
 }
 
 TEST(GrenzwertAufgabe, RefusedInputs)

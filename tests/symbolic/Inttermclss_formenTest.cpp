@@ -508,6 +508,23 @@ TEST(IntegrateInverseForms, TheArcoshFormHoldsForNegativeArguments)
     }
 }
 
+// Powers of abs of a linear term: the antiderivative sign(v)*abs(v)^(z+1)/((z+1)*a)
+// holds on both sides of the zero of v and is continuous there for z > -1.
+TEST(IntegrateInverseForms, PowersOfAbsOfALinearTermOnBothSides)
+{
+    for (const char* term : {"(x^2)^(1/3)", "1/(x^2)^(1/3)", "abs(2*x-1)^(1/2)", "abs(3-x)^(-1/2)"}) {
+        auto t = integriert(term);
+        ASSERT_TRUE(t->noError()) << term << ": " << t->getErrorText();
+        EXPECT_GE(ableitungImDefinitionsbereichPruefen(term, t->gettermstring(dezimal)), 8) << term;
+    }
+    // Across the zero: F(8)-F(-1) of abs(x)^(-2/3) is 3*2-3*(-1) = 9.
+    auto t = integriert("1/(x^2)^(1/3)");
+    ASSERT_TRUE(t->noError());
+    TTermTree f(t->gettermstring(dezimal));
+    f.build();
+    EXPECT_NEAR(static_cast<double>(f.treeValue(8) - f.treeValue(-1)), 9.0, 1e-12);
+}
+
 // --- squares of angle and hyperbolic functions ------------------------------------------
 
 // A huge inner derivative: the term divided by it falls below the number

@@ -522,4 +522,97 @@ TEST_F(AnalysisTabIntegralTest, TrigonometricHintOnlyForTrigonometricTerms)
     }
 }
 
+
+// Improper integrals are the limits of the antiderivative at their bounds,
+// exact where the limit is.
+TEST_F(AnalysisTabIntegralTest, ImproperIntegralsFromTheAntiderivativeLimit)
+{
+    const struct {
+        const char* term;
+        const char* links;   // a number, or nullptr for minus infinity
+        const char* rechts;  // a number, or nullptr for plus infinity
+        const char* wert;
+    } faelle[] = {
+        {"ln(x)", "0", "1", "-1"},
+        {"1/(x^2+1)", "0", nullptr, "1,5707963267949"},
+        {"1/(x*(ln(x))^2)", "e", nullptr, "1"},
+        {"1/x^2", "1", nullptr, "1"},
+        {"e^(-x)", "0", nullptr, "1"},
+        {"1/sqrt(x)", "0", "1", "2"},
+        {"x*e^(-x)", "0", nullptr, "1"},
+        {"1/x^3", "1", nullptr, "0,5"},
+        {"1/(x^2+1)", nullptr, nullptr, "3,14159265358979"},
+        {"1/sqrt(1-x^2)", "0", "1", "1,5707963267949"},
+        {"e^x", nullptr, "0", "1"},
+        {"ln(x)/x^2", "1", nullptr, "1"},
+        {"1/(x*(x+1))", "1", nullptr, "0,693147180559945"},
+        // the cube root of x^2 is defined for negative x too; no abs/sign
+        // refusal although neither was typed
+        {"1/sqrt3(x^2)", "-1", "8", "9"},
+        {"1/sqrt3(x^2)", "0", "8", "6"},
+        {"1/sqrt(4-x)", "0", "4", "4"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.term) + " " + (f.links ? f.links : "-inf") + " " + (f.rechts ? f.rechts : "inf"));
+        recorder.meldungen.clear();
+        menuePunkt("UneigentlicheIntegral");
+        tippen("LabeledEditFunktion", f.term);
+        if (f.links != nullptr) {
+            klick("RadioButtonUneigentlichLinksStelle");
+            eintragen("EditUneigentlichLinksStelle", f.links);
+        } else {
+            klick("RadioButtonUneigentlichLinksUnendlich");
+        }
+        if (f.rechts != nullptr) {
+            klick("RadioButtonUneigentlichRechtsStelle");
+            eintragen("EditUneigentlichRechtsStelle", f.rechts);
+        } else {
+            klick("RadioButtonUneigentlichRechtsUnendlich");
+        }
+        klick("BitBtnAnalysisBerechne");
+        EXPECT_TRUE(recorder.meldungen.empty()) << (recorder.meldungen.empty() ? "" : recorder.meldungen[0]);
+        EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"), Contains(std::string("Wert des uneigentlichen Integrals: ") + f.wert));
+    }
+}
+
+TEST_F(AnalysisTabIntegralTest, DefiniteIntegralOfACubeRootOfASquare)
+{
+    menuePunkt("BestimmtesIntegral");
+    tippen("LabeledEditFunktion", "1/sqrt3(x^2)");
+    tippen("LabeledEditLinkeGrenze", "1");
+    tippen("LabeledEditRechteGrenze", "8");
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_TRUE(recorder.meldungen.empty()) << (recorder.meldungen.empty() ? "" : recorder.meldungen[0]);
+    EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"), Contains("Wert des bestimmten Integrals: 3"));
+}
+
+// A bound found for a given value is the fraction it is, not the solver's
+// rounded 1,00000000000001; a bound that is no fraction keeps its digits.
+TEST_F(AnalysisTabIntegralTest, BoundForAGivenValueIsExactWhereRational)
+{
+    const struct {
+        const char* menue;
+        const char* term;
+        const char* gegeben;
+        const char* wert;
+        const char* zeile;
+    } faelle[] = {
+        {"LinkeGrenzeAlgebraisch", "x^2", "2", "7/3", "Linke Grenze: 1"},
+        {"RechteGrenzeAlgebraisch", "x^2", "1", "7/3", "Rechte Grenze: 2"},
+        {"RechteGrenzeAlgebraisch", "x^2", "0", "1/24", "Rechte Grenze: 0,5"},
+        {"RechteGrenzeAlgebraisch", "x", "0", "1", "Rechte Grenze: 1,4142135623731"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.menue) + " " + f.term + " " + f.wert);
+        recorder.meldungen.clear();
+        menuePunkt(f.menue);
+        tippen("LabeledEditFunktion", f.term);
+        tippen("LabeledEditLinkeGrenze", f.gegeben);
+        tippen("LabeledEditRechteGrenze", f.wert);
+        klick("BitBtnAnalysisBerechne");
+        EXPECT_TRUE(recorder.meldungen.empty()) << (recorder.meldungen.empty() ? "" : recorder.meldungen[0]);
+        EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"), Contains(f.zeile));
+    }
+}
+
 }  // namespace test_analysisTabIntegralTest
