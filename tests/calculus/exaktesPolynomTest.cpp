@@ -250,6 +250,7 @@ TEST(ExaktesPolynom, ATinyLeadingCoefficientKeepsItsMinimum)
     Untersuchung u("10^(-20)*x^2+x");
     EXPECT_EQ(u.punkte(A::Tiefpunkt), (std::vector<Punkt>{{A::Tiefpunkt, -5e19L, -2.5e19L}}));
     EXPECT_EQ(u.punkte(A::SchnittpunktXAchse).size(), 2U);
+    EXPECT_THAT(u.a.loesungsweg, Contains("(-5*10^19;-2,5*10^19) Tiefpunkt"));
 }
 
 // Thirty polynomials with multiple zeros at decimals and at years, typed
