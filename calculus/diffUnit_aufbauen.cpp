@@ -56,6 +56,8 @@ std::string TDiffMethoden::aufbauen(const std::string& s, const std::string& ein
                                     std::unique_ptr<TIntTermTree>& tree)
 {
     std::string antwort;
+    if (labEdit == "LabeledEditFunktion")
+        funktionsEingabe = s;
     const B b = berechnungAnalysis;
     int partiell = 3;
     if ((b == B::berechneStammfunktion || b == B::berechneBestimmtesIntegral) && anzeige != nullptr)

@@ -6,6 +6,7 @@
 #include "calculus/diffUnit.h"
 
 #include "calculus/funktionsWert.h"
+#include "core/exakteZahl.h"
 #include "core/toleranz.h"
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
@@ -49,6 +50,21 @@ std::pair<long double, long double> testStellen(const std::vector<long double>& 
     const long double halbRechts = rechts ? (stellen[k + 1] - x) / 2 : 0;
     return {links ? x - halbLinks : x - (rechts ? std::min(1.0L, halbRechts) : 1),
             rechts ? x + halbRechts : x + (links ? std::min(1.0L, halbLinks) : 1)};
+}
+
+// The value of g at the test position s beside x; where g is undefined
+// there (the edge of its domain, as 0 for ln(x), lies between), at the
+// position halfway closer to x, up to 64 times. The neighbours of x are
+// zeros and gaps, so the sign of g between x and s is that at s.
+bool wertZwischen(TDiffTermTree& g, long double x, long double s, long double& y)
+{
+    for (int i = 0; i < 64; ++i, s = x + (s - x) / 2) {
+        if (s == x)
+            return false;
+        if (funktionsWertBei(g, s, y))
+            return true;
+    }
+    return false;
 }
 
 // The size of the zeros of the polynomial k (Fujiwara's bound: the largest
@@ -197,7 +213,130 @@ std::vector<long double> reelleNullstellen(const std::vector<long double>& k)
     return null;
 }
 
+// Whether x, a zero of q (exact, or refined to 2^(-128) of its size), is a
+// zero of p as well: of their gcd.
+bool gemeinsameNullstelle(const TPolynomQ& p, const TPolynomQ& q, const mpq_class& x)
+{
+    if (wertQ(p, x) == 0)
+        return true;
+    const TPolynomQ g = ggTQ(p, q);
+    if (gradQ(g) < 1)
+        return false;
+    mpq_class schranke = abs(x);
+    mpq_div_2exp(schranke.get_mpq_t(), schranke.get_mpq_t(), 100);
+    for (const TReelleWurzel& w : reelleWurzeln(g))
+        if (abs(w.x - x) <= schranke)
+            return true;
+    return false;
+}
+
 }  // namespace
+
+void TDiffMethoden::exaktVorbereiten(TDiffTermTree& t)
+{
+    exaktePolynome.clear();
+    exakteStellen.clear();
+    exakterBaum = nullptr;
+    if (&t != funktionsTermtree.get() || funktionsEingabe.empty())
+        return;
+    std::string variable;
+    const std::optional<TPolynomQ> p = polynomAusText(funktionsEingabe, variable);
+    if (!p || gradQ(*p) < 1 || gradQ(*p) > 10)
+        return;
+    // The tree must still stand for the typed polynomial.
+    for (const long double x : {-1.625L, 0.375L, 2.5L}) {
+        long double y = 0;
+        if (!funktionsWertBei(t, x, y))
+            return;
+        long double skala = 0;
+        long double potenz = 1;
+        for (const mpq_class& k : *p) {
+            skala += std::fabs(gerundet(k)) * potenz;
+            potenz *= std::fabs(x);
+        }
+        if (!(std::fabs(y - gerundet(wertQ(*p, binaerwert(x)))) <= 1e-9L * skala))
+            return;
+    }
+    exaktePolynome.push_back(*p);
+    for (int i = 1; i <= 3; ++i)
+        exaktePolynome.push_back(ableitungQ(exaktePolynome.back()));
+    exakterBaum = &t;
+}
+
+const TPolynomQ* TDiffMethoden::exaktesPolynom(const TDiffTermTree& g) const
+{
+    if (exakterBaum == nullptr || exaktePolynome.size() < 4)
+        return nullptr;
+    if (&g == exakterBaum)
+        return &exaktePolynome[0];
+    if (&g == ersterTermTree.get())
+        return &exaktePolynome[1];
+    if (&g == zweiterTermTree.get())
+        return &exaktePolynome[2];
+    if (&g == dritterTermTree.get())
+        return &exaktePolynome[3];
+    return nullptr;
+}
+
+mpq_class TDiffMethoden::exakteStelle(long double x) const
+{
+    for (const auto& [gerundeteStelle, q] : exakteStellen)
+        if (gerundeteStelle == x)
+            return q;
+    return binaerwert(x);
+}
+
+bool TDiffMethoden::diskussionsWert(TDiffTermTree& g, long double x, long double& y) const
+{
+    if (const TPolynomQ* p = exaktesPolynom(g)) {
+        y = gerundet(wertQ(*p, exakteStelle(x)));
+        return std::isfinite(y);
+    }
+    return funktionsWertBei(g, x, y);
+}
+
+std::unique_ptr<TSortListe> TDiffMethoden::exakteKandidaten(const TPolynomQ& p)
+{
+    auto l = std::make_unique<TSortListe>();
+    if (p.empty())
+        return l;
+    for (const TReelleWurzel& w : reelleWurzeln(p)) {
+        if (!std::isfinite(w.gerundet))
+            continue;
+        bool schonDa = false;
+        for (const auto& [gerundeteStelle, q] : exakteStellen)
+            if (gerundeteStelle == w.gerundet) {
+                schonDa = q == w.x;
+                break;
+            }
+        if (!schonDa)
+            exakteStellen.emplace_back(w.gerundet, w.x);
+        l->insert(new TTPunkt(TVektorR2{w.gerundet, 0}, TPunktArt::SchnittpunktXAchse, clBlue));
+    }
+    return l;
+}
+
+int TDiffMethoden::exakterVorzeichenwechsel(const TPolynomQ& g, const std::vector<long double>& stellen,
+                                            long double x) const
+{
+    // The test positions of testStellen, computed on the exact positions.
+    const auto k = static_cast<std::size_t>(std::find(stellen.begin(), stellen.end(), x) - stellen.begin());
+    const mpq_class xq = exakteStelle(x);
+    const bool links = k > 0 && k < stellen.size();
+    const bool rechts = k + 1 < stellen.size();
+    const mpq_class halbLinks = links ? mpq_class((xq - exakteStelle(stellen[k - 1])) / 2) : mpq_class(0);
+    const mpq_class halbRechts = rechts ? mpq_class((exakteStelle(stellen[k + 1]) - xq) / 2) : mpq_class(0);
+    const mpq_class eins(1);
+    const mpq_class l = links ? mpq_class(xq - halbLinks) : mpq_class(xq - (rechts ? std::min(eins, halbRechts) : eins));
+    const mpq_class r = rechts ? mpq_class(xq + halbRechts) : mpq_class(xq + (links ? std::min(eins, halbLinks) : eins));
+    const int sl = sgn(wertQ(g, l));
+    const int sr = sgn(wertQ(g, r));
+    if (sl == 0 || sr == 0)
+        return 4;
+    if (sl > 0)
+        return sr > 0 ? 2 : 0;
+    return sr > 0 ? 1 : 3;
+}
 
 bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, bool numerisch,
                                      long double li, long double re, std::string& erste,
@@ -214,6 +353,18 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
     erste.clear();
     zweite.clear();
     dritte.clear();
+    // The exact polynomials live as long as this sketch.
+    struct TExaktEnde {
+        TDiffMethoden& m;
+        ~TExaktEnde()
+        {
+            m.exaktePolynome.clear();
+            m.exakteStellen.clear();
+            m.exakterBaum = nullptr;
+        }
+    } exaktEnde{*this};
+    if (!numerisch)
+        exaktVorbereiten(t);
 
     // (lists and points are made where they are filled)
     std::unique_ptr<TSortListe> nullstellen;
@@ -291,6 +442,10 @@ bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long 
     } else {
         regelZeile("Mögliche Nullstellen der Funktion werden mit algebraischen Verfahren "
                    "ermittelt - zur Anzeige der Verfahren vgl. den entsprechenden Menüpunkt.");
+    }
+    if (const TPolynomQ* p = numerisch ? nullptr : exaktesPolynom(t)) {
+        nullstellen = exakteKandidaten(*p);
+    } else if (!numerisch) {
         t.exponentenFehler = false;
         ohneNeueRegelZeilen([&] { nullstellen = nullPunkte(t, false, gemeldet); });
         if (t.exponentenFehler) {
@@ -310,7 +465,7 @@ bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long 
     regelZeile("Es wurde/n " + anzahl(nullstellen->count()) + " Nullstelle/n der Funktion ermittelt.");
 
     long double y0 = 0;
-    if (funktionsWertBei(t, 0, y0)) {
+    if (diskussionsWert(t, 0, y0)) {
         yAchsenAbschnitt = y0;
         regelZeile("");
         regelZeile("Den Schnittpunkt mit der y-Achse erhält man durch Berechnung des "
@@ -345,11 +500,14 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
     } else {
         regelZeile("Mit algebraischen Verfahren werden die Nullstellen der " + n +
                    ".Ableitung bestimmt.");
-        ohneNeueRegelZeilen([&] { kandidaten = nullPunkte(ableitung, false, gemeldet); });
+        if (const TPolynomQ* p = exaktesPolynom(ableitung))
+            kandidaten = exakteKandidaten(*p);
+        else
+            ohneNeueRegelZeilen([&] { kandidaten = nullPunkte(ableitung, false, gemeldet); });
     }
     if (kandidaten == nullptr)
         kandidaten = std::make_unique<TSortListe>();
-    if (!numerisch)
+    if (!numerisch && exaktesPolynom(ableitung) == nullptr)
         polynomNullstellenErgaenzen(ableitung, *kandidaten);
     regelZeile(nr == 1 ? "Die Nullstellen der 1.Ableitung sind mögliche Extremstellen."
                        : "Die Nullstellen der 2.Ableitung sind mögliche Wendestellen.");
@@ -435,9 +593,9 @@ long double TDiffMethoden::ableitungsGroesse(const std::vector<long double>& ste
 {
     const auto [links, rechts] = testStellen(stellen, x);
     long double yl = 0, yr = 0;
-    if (!funktionsWertBei(g, links, yl))
+    if (!wertZwischen(g, x, links, yl))
         yl = 0;
-    if (!funktionsWertBei(g, rechts, yr))
+    if (!wertZwischen(g, x, rechts, yr))
         yr = 0;
     // Nothing to compare with: the bound for ordinary sizes.
     const long double g0 = std::max(std::fabs(yl), std::fabs(yr));
@@ -451,7 +609,7 @@ int TDiffMethoden::vorzeichenwechsel(const std::vector<long double>& stellen, lo
 
     long double yl = 0;
     long double yr = 0;
-    if (!funktionsWertBei(g, links, yl) || !funktionsWertBei(g, rechts, yr))
+    if (!wertZwischen(g, x, links, yl) || !wertZwischen(g, x, rechts, yr))
         return 4;
     const long double schranke = nullSchrankeBei(std::max(std::fabs(yl), std::fabs(yr)));
     if (std::fabs(yl) <= schranke || std::fabs(yr) <= schranke)
@@ -479,13 +637,20 @@ void TDiffMethoden::extremaKlassifizieren(TDiffTermTree& t, TSortListe& kandidat
                                    "Da an der Stelle " + floatToDezimalStr(x);
         long double y = 0;
         regelZeile("");
-        if (!funktionsWertBei(t, x, y)) {
+        if (!diskussionsWert(t, x, y)) {
             kandidaten.deleteN(static_cast<TListe::Word>(i));
             continue;
         }
         long double f2 = 0;
         if (!mitZweiterAbleitung || !funktionsWertBei(*zweiterTermTree, x, f2))
             f2 = 0;
+        // On exact polynomials the sign of f'' decides whatever its size.
+        const TPolynomQ* exakt2 = mitZweiterAbleitung ? exaktesPolynom(*zweiterTermTree) : nullptr;
+        const TPolynomQ* exakt1 = exaktesPolynom(*ersterTermTree);
+        if (exakt2 != nullptr) {
+            const int s = sgn(wertQ(*exakt2, exakteStelle(x)));
+            f2 = s > 0 ? 2 * kruemmungsSchranke : s < 0 ? -2 * kruemmungsSchranke : 0;
+        }
         if (!numerisch && f2 > kruemmungsSchranke) {
             klassifizieren(p, y, TPunktArt::Tiefpunkt, clRed);
             regelZeile(stelle + " die zweite Ableitung positiv ist, " +
@@ -500,7 +665,8 @@ void TDiffMethoden::extremaKlassifizieren(TDiffTermTree& t, TSortListe& kandidat
             ++i;
             continue;
         }
-        const int vzw = vorzeichenwechsel(stellen, x, *ersterTermTree);
+        const int vzw = exakt1 != nullptr ? exakterVorzeichenwechsel(*exakt1, stellen, x)
+                                          : vorzeichenwechsel(stellen, x, *ersterTermTree);
         vzwErsteBenutzt = true;
         const std::string kopf = stelle + " die erste Ableitung ";
         switch (vzw) {
@@ -581,17 +747,23 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
         const std::string stelle = "Da an der Stelle " + floatToDezimalStr(x);
         long double y = 0;
         regelZeile("");
-        if (!funktionsWertBei(t, x, y)) {
+        if (!diskussionsWert(t, x, y)) {
             kandidaten.deleteN(static_cast<TListe::Word>(i));
             continue;
         }
-        const int vzw = vorzeichenwechsel(stellen, x, *zweiterTermTree);
+        const TPolynomQ* exakt2 = exaktesPolynom(*zweiterTermTree);
+        const TPolynomQ* exakt1 = exaktesPolynom(*ersterTermTree);
+        const int vzw = exakt2 != nullptr ? exakterVorzeichenwechsel(*exakt2, stellen, x)
+                                          : vorzeichenwechsel(stellen, x, *zweiterTermTree);
         vzwZweiteBenutzt = true;
-        // f' at the point against its size at the test positions around.
+        // f' at the point against its size at the test positions around;
+        // on exact polynomials whether the point is a zero of f' as well.
         long double f1 = 0;
         const bool waagerecht =
-            funktionsWertBei(*ersterTermTree, x, f1) &&
-            std::fabs(f1) <= nullSchrankeBei(ableitungsGroesse(groessenStellen, x, *ersterTermTree));
+            exakt1 != nullptr && exakt2 != nullptr
+                ? gemeinsameNullstelle(*exakt1, *exakt2, exakteStelle(x))
+                : funktionsWertBei(*ersterTermTree, x, f1) &&
+                      std::fabs(f1) <= nullSchrankeBei(ableitungsGroesse(groessenStellen, x, *ersterTermTree));
         bool bleibt = false;
         switch (vzw) {
         case 0:

@@ -4,6 +4,8 @@
 #include "platform/numbertext.h"
 #include "platform/random.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <new>
 #include <optional>
@@ -137,11 +139,36 @@ void TIntTermTree::koeffizientZuKleinMelden()
     intFehler(fehlerKeineAufleitung);
 }
 
-bool TIntTermTree::teilWinzig(const TBinTreeNode* F)
+bool TIntTermTree::stammfunktionPasst(const TBinTreeNode* f, const TBinTreeNode* F)
 {
-    if (F == nullptr || !winzigeZahl(F))
+    if (f == nullptr || F == nullptr)
         return false;
-    koeffizientZuKleinMelden();
+    TTermTree integrand(text(f));
+    integrand.build();
+    TDiffTermTree ableitung(text(F), funktionsVariable, option);
+    ableitung.mitLoesungsweg = false;
+    ableitung.build();
+    if (!integrand.noError() || !ableitung.noError())
+        return false;
+    ableitung.derive(TZahlDarstellung::alsDezimalZahl);
+    if (!ableitung.noError())
+        return false;
+    // Positions at every scale, so that a summand that rules only for tiny
+    // or huge x is weighed where it rules.
+    for (const long double skala : {1e-30L, 1e-20L, 1e-12L, 1e-6L, 1.0L, 1e6L, 1e12L, 1e20L, 1e30L})
+        for (const long double s : {0.3L, 0.7L, 1.3L, 2.1L, -0.45L, -1.7L}) {
+            const long double x = s * skala;
+            const long double soll = integrand.treeValue(x);
+            const bool sollDa = integrand.noError() && std::isfinite(soll);
+            integrand.resetError();
+            const long double ist = ableitung.treeValue(x);
+            const bool istDa = ableitung.noError() && std::isfinite(ist);
+            ableitung.resetError();
+            if (!sollDa || !istDa)
+                continue;
+            if (!(std::fabs(ist - soll) <= 1e-7L * std::max(std::fabs(ist), std::fabs(soll))))
+                return false;
+        }
     return true;
 }
 
@@ -393,7 +420,10 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
             polynomwegLaeuft = false;
             polynomwegTexte.clear();
             if (ergebnis != nullptr && noError() &&
-                (teilWinzig(ergebnis) || teilOhneVariable(mitX, ergebnis))) {
+                ((winzigeZahl(ergebnis) && !stammfunktionPasst(startBaum.get(), ergebnis)) ||
+                 teilOhneVariable(mitX, ergebnis))) {
+                if (!koeffizientZuKlein)
+                    koeffizientZuKleinMelden();
                 delete ergebnis;
                 ergebnis = nullptr;
             }

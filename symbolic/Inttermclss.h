@@ -429,18 +429,19 @@ private:
     // digits of it); a part that needs one is refused with error 6, whose
     // text then names this limit.
     static constexpr long double kleinsterKoeffizient = 1e-15L;
-    // A rule met a coefficient the number model cannot hold (not 0, yet
-    // at or below kleinsterKoeffizient): every other way to the
-    // antiderivative meets it too and would drop it, so integrate ends with
-    // error 6. Cleared at the start of every integrate.
+    // An antiderivative held a coefficient at or below kleinsterKoeffizient
+    // and its derivative did not give the integrand back (a rule lost a
+    // part of it), or a rule met a coefficient the number model cannot
+    // hold: every other way to the antiderivative meets it too, so
+    // integrate ends with error 6. Cleared at the start of every integrate.
     bool koeffizientZuKlein = false;
     // Sets koeffizientZuKlein and error 6.
     void koeffizientZuKleinMelden();
-    // F is the antiderivative a rule found for the part f (in the
-    // variable of integration), as yet unsimplified: true (with
-    // koeffizientZuKleinMelden) when F holds a number the simplifier would
-    // take for 0, so that a term of it would vanish.
-    bool teilWinzig(const TBinTreeNode* F);
+    // Whether F' agrees with f (relatively, 10^(-7)) wherever both are
+    // defined among sample positions from 10^(-30) to 10^30: the check of
+    // an antiderivative that holds a number at or below
+    // kleinsterKoeffizient, which a rule may have lost a part of.
+    bool stammfunktionPasst(const TBinTreeNode* f, const TBinTreeNode* F);
     // The same F after its simplification: true (with
     // koeffizientZuKleinMelden) when the part held the variable (mitX) and
     // F no longer does, so that all of F vanished on the way.

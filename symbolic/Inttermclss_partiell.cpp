@@ -143,7 +143,7 @@ TBinTreeNode* TIntTermTree::partiellSchritt(const TBinTreeNode* u, TBinTreeNode*
         v.reset(integriere(vStrich));
         if (v == nullptr && noError())
             intFehler(fehlerKeineAufleitung);
-        weiter = noError() && !teilWinzig(v.get());
+        weiter = noError();
     }
     if (weiter) {
         TBinTreeNode* vn = v.release();
@@ -198,8 +198,6 @@ TBinTreeNode* TIntTermTree::partiellSchritt(const TBinTreeNode* u, TBinTreeNode*
             qHalter.reset(qn);
             if (rest == nullptr && noError())
                 intFehler(fehlerKeineAufleitung);
-            else if (noError())
-                teilWinzig(rest.get());
         }
         weiter = noError();
     }

@@ -286,10 +286,6 @@ TBinTreeNode* TIntTermTree::rationaleFunktion(TBinTreeNode*& b)
         }
     }
     delete c;
-    if (teilWinzig(ergebnis)) {
-        delete ergebnis;
-        return nullptr;
-    }
     return ergebnis;
 }
 

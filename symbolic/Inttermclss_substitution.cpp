@@ -150,8 +150,6 @@ TBinTreeNode* TIntTermTree::substituieren(const TBinTreeNode* a, TBinTreeNode*& 
     H->root = stamm;
     if (H->root == nullptr || !H->noError() || !noError())
         return scheitern(fehlerSubstitution);
-    if (teilWinzig(H->root))
-        return scheitern(fehlerKeineAufleitung);
 
     H->simplify();
     if (!H->noError() || H->root == nullptr)

@@ -239,6 +239,21 @@ std::unique_ptr<TIntTermTree> abgeleitet(const TIntTermTree& t)
     return d;
 }
 
+// A rational derivative comes as a sum of fractions over powers of one
+// denominator; brought into one fraction it stays small from step to step
+// (the 15th derivative of 1/(1+x^2) has 53 nodes instead of more than 100).
+// The smaller of the two forms is kept.
+void kompaktHalten(std::unique_ptr<TIntTermTree>& d)
+{
+    if (d->root == nullptr || !d->rationalerTerm() || d->ganzRationalerTerm())
+        return;
+    std::unique_ptr<TIntTermTree> bruch(d->copy());
+    bruch->inEinenBruchUmgewandelt(false);
+    if (bruch->noError() && bruch->root != nullptr &&
+        TBinTreeNode::count(bruch->root) < TBinTreeNode::count(d->root))
+        d = std::move(bruch);
+}
+
 } // namespace
 
 std::string R::taylorPolynom(TIntTermTree& t, int n, long double stelle)
@@ -269,6 +284,7 @@ std::string R::taylorPolynom(TIntTermTree& t, int n, long double stelle)
             return {};
         }
         d->resetError();
+        kompaktHalten(d);
         long double c = d->treeValue(stelle);
         if (!d->noError() || !std::isfinite(c)) {
             const std::string fehler = d->noError() ? std::string("Die Ableitung ist an der Stützstelle nicht definiert")

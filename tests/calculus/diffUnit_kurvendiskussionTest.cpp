@@ -585,6 +585,66 @@ std::unique_ptr<TDiffTermTree> baum(const std::string& text)
     return b;
 }
 
+// Products and sums with ln and e: every extreme and inflection point the
+// derivatives' zeros give, against SymPy (20 digits). A test position of
+// the sign-change test that leaves the domain (left of 0 for ln) moves
+// towards the candidate.
+TEST(Kurvendiskussion, LogarithmAndExponentialProductsAgainstSymPy)
+{
+    const long double e = std::numbers::e_v<long double>;
+    const struct {
+        const char* term;
+        std::vector<Punkt> punkte;  // extreme, saddle and inflection points in list order
+    } faelle[] = {
+        {"x^2*ln(x)", {{A::Tiefpunkt, 0.60653065971263342360L, -0.18393972058572116080L},
+                       {A::WendepunktRL, 0.22313016014842982893L, -0.074680602551795914469L}}},
+        {"x^3*ln(x)", {{A::Tiefpunkt, 0.71653131057378925043L, -0.12262648039048077387L},
+                       {A::WendepunktRL, 0.43459820850707822316L, -0.068404165519915662641L}}},
+        {"x*e^x", {{A::Tiefpunkt, -1, -1 / e}, {A::WendepunktRL, -2, -2 / (e * e)}}},
+        {"ln(x)/x", {{A::Hochpunkt, e, 1 / e}, {A::WendepunktRL, 4.4816890703380648226L, 0.33469524022264474340L}}},
+        {"x^2*e^(-x)", {{A::Tiefpunkt, 0, 0}, {A::Hochpunkt, 2, 0.54134113294645076758L},
+                        {A::WendepunktLR, 0.58578643762690495120L, 0.19101822605697693932L},
+                        {A::WendepunktRL, 3.4142135623730950488L, 0.38353699051253861681L}}},
+        {"x*ln(x)", {{A::Tiefpunkt, 1 / e, -1 / e}}},
+        {"e^x/x", {{A::Tiefpunkt, 1, e}}},
+        {"x*e^(-x)", {{A::Hochpunkt, 1, 1 / e}, {A::WendepunktRL, 2, 2 / (e * e)}}},
+        {"(ln(x))^2", {{A::Tiefpunkt, 1, 0}, {A::WendepunktLR, e, 1}}},
+        {"x^2*e^x", {{A::Hochpunkt, -2, 0.54134113294645076758L}, {A::Tiefpunkt, 0, 0},
+                     {A::WendepunktLR, -3.4142135623730950488L, 0.38353699051253861681L},
+                     {A::WendepunktRL, -0.58578643762690495120L, 0.19101822605697693932L}}},
+        {"e^(-x^2)", {{A::Hochpunkt, 0, 1}, {A::WendepunktLR, -0.70710678118654752440L, 0.60653065971263342360L},
+                      {A::WendepunktRL, 0.70710678118654752440L, 0.60653065971263342360L}}},
+        {"x-ln(x)", {{A::Tiefpunkt, 1, 1}}},
+        {"e^x-x", {{A::Tiefpunkt, 0, 1}}},
+        {"ln(x)/x^2", {{A::Hochpunkt, 1.6487212707001281468L, 0.18393972058572116080L},
+                       {A::WendepunktRL, 2.3009758908928249279L, 0.15739633569796819872L}}},
+        {"x/ln(x)", {{A::Tiefpunkt, e, e}, {A::WendepunktLR, e * e, e * e / 2}}},
+        {"(x-1)*e^x", {{A::Tiefpunkt, 0, -1}, {A::WendepunktRL, -1, -2 / e}}},
+        {"x^3*e^(-x)", {{A::SattelpunktRL, 0, 0}, {A::Hochpunkt, 3, 1.3442508459323264604L},
+                        {A::WendepunktLR, 1.2679491924311227065L, 0.57364368458465092905L},
+                        {A::WendepunktRL, 4.7320508075688772935L, 0.93335023909066404882L}}},
+        {"ln(x^2+1)", {{A::Tiefpunkt, 0, 0}, {A::WendepunktRL, -1, 0.69314718055994530942L},
+                       {A::WendepunktLR, 1, 0.69314718055994530942L}}},
+        {"x*e^(-x^2)", {{A::Tiefpunkt, -0.70710678118654752440L, -0.42888194248035339824L},
+                        {A::Hochpunkt, 0.70710678118654752440L, 0.42888194248035339824L},
+                        {A::WendepunktRL, -1.2247448713915890491L, -0.27327751929457335893L},
+                        {A::WendepunktLR, 0, 0},
+                        {A::WendepunktRL, 1.2247448713915890491L, 0.27327751929457335893L}}},
+        {"sqrt(x)*ln(x)", {{A::Tiefpunkt, 0.13533528323661269189L, -0.73575888234288464319L},
+                           {A::WendepunktLR, 1, 0}}},
+    };
+    for (const auto& f : faelle) {
+        Untersuchung u(f.term, B::berechneUntersuchung);
+        ASSERT_TRUE(u.antwort) << f.term;
+        EXPECT_TRUE(u.anwendbar) << f.term;
+        std::vector<Punkt> punkte;
+        for (const Punkt& p : u.liste())
+            if (p.art != A::SchnittpunktXAchse && p.art != A::SchnittpunktYAchse)
+                punkte.push_back(p);
+        erwartePunkte(punkte, f.punkte, f.term);
+    }
+}
+
 TEST(Kurvendiskussion, ASaddleFoundOnlyAmongTheInflectionCandidatesIsKept)
 {
     // The zero of f' was missed: the saddle point found by the second

@@ -161,10 +161,9 @@ TEST(IntegrateRational, AntiderivativesWithTheirKeyLines)
 }
 
 // Tiny and huge coefficients. The simplifier takes a number of at most
-// 1e-16 for 0: where a coefficient of the antiderivative (or one on the way
-// to it) falls that low, the integrand ends with error 6 at once instead of
-// dividing it again and again or dropping a term; where every coefficient
-// is held, the answer has them all. F' = f is checked on the integrand and
+// 1e-16 for 0 in some rules: an antiderivative with a coefficient that low
+// is checked by its derivative and ends with error 6 where a term was lost
+// on the way; where every coefficient is held, the answer has them all. F' = f is checked on the integrand and
 // the antiderivative times massstab, so that the small terms count against
 // the tolerance (massstab empty: at points near 1e-10, where the values of
 // the integrand are not below the number model's 0 themselves).
@@ -212,9 +211,7 @@ TEST(IntegrateRational, TinyAndHugeCoefficientsGiveEveryTermOrError6)
         {"x/(1+10^8*x)", nullptr, ""},
         {"(x^2+1)/(10^10*x+1)", nullptr, ""},
         {"x/(1+10^30*x)+x^2", nullptr, ""},
-        {"1/(10^30*x+1)", nullptr, ""},
         {"1/(10^30*x^2+1)", nullptr, ""},
-        {"x/(10^30*x^2+1)", nullptr, ""},
         // over a quadratic: the quotient, a partial fraction or a zero of
         // the denominator (lost in -b/2 + root) below it
         {"(x^2+1)/(10^20*x^2+1)", nullptr, ""},
@@ -222,7 +219,9 @@ TEST(IntegrateRational, TinyAndHugeCoefficientsGiveEveryTermOrError6)
         {"(x^3+1)/(10^10*x^2+1)", nullptr, ""},
         {"1/(x^2+10^20*x+1)", nullptr, ""},
         {"x/(x^2+10^20*x+1)", nullptr, ""},
-        // every coefficient held
+        // every coefficient held; the tiny ones are checked by the derivative
+        {"1/(10^30*x+1)", "10^(-30)*ln(10^30*x+1)", "10^30"},
+        {"x/(10^30*x^2+1)", "5*10^(-31)*ln(10^30*x^2+1)", "10^30"},
         {"x/(1+100000*x)", "(1/100000)*x+(-10^(-10)*ln(100000*x+1))", "10^5"},
         {"x/(1+10^6*x)", "(1/1000000)*x+(-10^(-12)*ln(1000000*x+1))", "10^6"},
         {"x/(1+0,000001*x)", "1000000*x+(-1000000000000*ln((1/1000000)*x+1))", "1"},
@@ -536,7 +535,7 @@ TEST(IntegrateSquares, AHugeInnerDerivativeGivesEveryTermOrError6)
         {"sin(10^20*x+1)^2", nullptr, ""},
         {"sinh(10^20*x)^2", nullptr, ""},
         {"cosh(10^20*x)^2", nullptr, ""},
-        {"sqrt(10^30*x+1)", nullptr, ""},
+        {"sqrt(10^30*x+1)", "6,66666666666667*10^(-31)*(10^30*x+1)^(3/2)", "10^(-15)"},
         {"sin(10^10*x)^2", "(-10^(-10)*sin(10000000000*x)*cos(10000000000*x)+x)/2", "1"},
         {"cos(10^20*x)^2", "(sin(10^20*x)*cos(10^20*x)/(10^20)+x)/2", "1"},
     });

@@ -79,31 +79,47 @@ TEST(IntegratePartialLimits, GrowingProductsEndQuicklyWithTheirError)
     }
 }
 
-// The simplifier takes a number of at most 1e-16 for 0. Where the part that
-// partial integration or substitution integrates gets a coefficient that
-// low (the ln term of arctan(10^20*x) has 1/(2*10^20)), the part would
-// vanish and leave a wrong antiderivative; these end with error 6 in both
-// modes. Where every coefficient is held, the answer is complete: its
-// derivative is the integrand, which the small terms decide here.
-TEST(IntegratePartialLimits, APartBelowTheNumberModelEndsWithError6)
+// Where the part that partial integration or substitution integrates gets
+// a coefficient at or below 10^(-15) (the ln term of arctan(10^20*x) has
+// 1/(2*10^20)), the antiderivative is checked by its derivative: it is
+// complete, or where a rule lost the part it ends with error 6. Where every
+// coefficient is held, the answer is complete as well: its derivative is
+// the integrand, which the small terms decide here.
+TEST(IntegratePartialLimits, TinyPartsGiveACheckedAntiderivativeOrError6)
 {
-    for (const char* term : {
-             // partial integration: u' * v integrates to a tiny multiple
-             "arctan(10^20*x)", "arccot(10^20*x)", "arctan(10^16*x)", "arcsin(10^16*x)",
-             "arsinh(10^20*x)", "x*e^(10^12*x)", "x*sin(10^12*x)",
-             // the lost part closed the chain as an equation before
-             "x*arctan(10^20*x)", "x*arctan(10^12*x)",
-             // substitution: the substituted integral has a tiny factor
-             "x*sin(10^20*x^2)", "x*e^(10^20*x^2)", "x^2*sqrt(10^20*x^3+1)",
-         }) {
+    // x is sampled at the scale s of the inner argument; both sides are
+    // multiplied by massstab so that the tiny values count.
+    const struct {
+        const char* term;
+        long double s;
+        const char* massstab;
+    } faelle[] = {
+        // partial integration: u' * v integrates to a tiny multiple
+        {"arctan(10^20*x)", 1e-20L, "1"}, {"arccot(10^20*x)", 1e-20L, "1"},
+        {"arctan(10^16*x)", 1e-16L, "1"}, {"arcsin(10^16*x)", 1e-16L, "1"},
+        {"arsinh(10^20*x)", 1e-20L, "1"}, {"x*e^(10^12*x)", 1e-12L, "10^12"},
+        {"x*sin(10^12*x)", 1e-12L, "10^12"},
+        // the lost part closed the chain as an equation before
+        {"x*arctan(10^20*x)", 1e-20L, "10^20"}, {"x*arctan(10^12*x)", 1e-12L, "10^12"},
+        // substitution: the substituted integral has a tiny factor
+        {"x*sin(10^20*x^2)", 1e-10L, "10^10"}, {"x*e^(10^20*x^2)", 1e-10L, "10^10"},
+        {"x^2*sqrt(10^20*x^3+1)", 2e-7L, "10^13"},
+    };
+    for (const auto& f : faelle) {
         for (const bool erstPartiell : {true, false}) {
-            SCOPED_TRACE(std::string(term) + (erstPartiell ? " partial first" : " subst. first"));
-            const Integriert i = zeitlichIntegriert(term, erstPartiell);
+            SCOPED_TRACE(std::string(f.term) + (erstPartiell ? " partial first" : " subst. first"));
+            const Integriert i = zeitlichIntegriert(f.term, erstPartiell);
             EXPECT_LT(i.sekunden, grenzeSekunden);
-            EXPECT_EQ(i.baum->intTermTreeError.number, TIntTermTree::fehlerKeineAufleitung)
-                << i.baum->getterm(TZahlDarstellung::alsBruch);
-            EXPECT_EQ(i.baum->getErrorText(),
-                      i.baum->intErrorText(TIntTermTree::fehlerKeineAufleitung));
+            if (!i.baum->noError()) {
+                EXPECT_EQ(i.baum->intTermTreeError.number, TIntTermTree::fehlerKeineAufleitung);
+                EXPECT_EQ(i.baum->getErrorText(),
+                          i.baum->intErrorText(TIntTermTree::fehlerKeineAufleitung));
+                continue;
+            }
+            const std::string m = std::string(f.massstab) + "*";
+            ableitungPruefen(m + "(" + f.term + ")",
+                             m + "(" + i.baum->gettermstring(TZahlDarstellung::alsDezimalZahl) + ")",
+                             {0.3L * f.s, 0.7L * f.s, -0.5L * f.s});
         }
     }
     for (const char* term : {"arctan(10^6*x)", "arccot(10^6*x)", "arctan(10^14*x)",

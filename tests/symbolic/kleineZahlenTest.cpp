@@ -249,15 +249,28 @@ TEST(KleineZahlen, AntiderivativesKeepEverySummandOrNameTheLimit)
             }
         }
     }
-    // a part of the antiderivative at or below 10^(-15): refused, with the
-    // limit in the message, and the term left as it was
-    for (const char* term : {"10^(-17)*x", "0,00000000000000001*x"}) {
-        SCOPED_TRACE(term);
-        auto t = aufgeleitet(term, true);
-        EXPECT_EQ(t->intTermTreeError.number, TIntTermTree::fehlerKeineAufleitung);
-        EXPECT_THAT(t->getErrorText(), testing::HasSubstr("10^(-15)"));
-        keineNullImNenner(t->gettermstring(bruch));
-        nahe(wertDesTextes(t->gettermstring(bruch), 3, true), 3e-17L, "term");
+    // coefficients of the antiderivative at or below 10^(-15) are kept:
+    // F(3) - F(1) is the exact integral from 1 to 3
+    const struct {
+        const char* term;
+        long double integral;
+    } klein[] = {
+        {"10^(-17)*x", 4e-17L},
+        {"0,00000000000000001*x", 4e-17L},
+        {"10^(-20)*x^2", 26e-20L / 3},
+        {"3*10^(-15)*x^2", 26e-15L},
+        {"10^(-20)*x^2+10^(-30)*x", 26e-20L / 3 + 4e-30L},
+    };
+    for (const auto& k : klein) {
+        for (bool erstPartiell : {true, false}) {
+            SCOPED_TRACE(std::string(k.term) + (erstPartiell ? " partial first" : " substitution first"));
+            auto t = aufgeleitet(k.term, erstPartiell);
+            ASSERT_TRUE(t->noError()) << t->getErrorText();
+            for (const std::string& text : {t->gettermstring(bruch), t->gettermstring(dezimal)}) {
+                keineNullImNenner(text);
+                nahe(wertDesTextes(text, 3, true) - wertDesTextes(text, 1, true), k.integral, text);
+            }
+        }
     }
 }
 

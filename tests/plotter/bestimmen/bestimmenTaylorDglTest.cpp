@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <complex>
 #include <functional>
 #include <limits>
 #include <map>
@@ -207,6 +208,36 @@ TEST_F(BestimmenSymbolisch, TaylorpolynomEinesPolynomsEndetBeiSeinemGrad)
     const std::string p = R::taylorPolynom(*t, std::numeric_limits<int>::max(), 0);
     EXPECT_EQ(p, "-1+x^2");
     EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
+}
+
+// Rational derivatives are kept as one fraction: 1/(1+x^2) and ln(x^2+1)
+// reach degree 15, at 0 and at 1 (SymPy's series).
+TEST_F(BestimmenSymbolisch, TaylorpolynomeRationalerAbleitungenBisGrad15)
+{
+    auto kehrwert = baum("1/(1+x^2)");
+    std::map<int, long double> k = koeffizienten(R::taylorPolynom(*kehrwert, 15, 0), "x");
+    EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
+    ASSERT_EQ(k.size(), 8U);
+    for (int i = 0; i <= 14; i += 2)
+        EXPECT_EQ(k.at(i), i % 4 == 0 ? 1 : -1) << i;
+
+    auto ln = baum("ln(x^2+1)");
+    k = koeffizienten(R::taylorPolynom(*ln, 15, 0), "x");
+    EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
+    ASSERT_EQ(k.size(), 7U);
+    for (int i = 2; i <= 14; i += 2)
+        relativGleich(k.at(i), (i % 4 == 2 ? 2.0L : -2.0L) / static_cast<long double>(i), 1e-15L);
+
+    // at 2 the 15th summand is not 0: 1/(1+x^2) is the imaginary part of
+    // 1/(x-i) = sum of (-1)^n * (x-2)^n / (2-i)^(n+1)
+    k = koeffizienten(R::taylorPolynom(*kehrwert, 15, 2), "(x-2)");
+    EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
+    ASSERT_EQ(k.count(15), 1U);
+    for (const auto& [n, c] : k) {
+        const std::complex<long double> z =
+            std::pow(std::complex<long double>(2, -1), -(n + 1)) * (n % 2 == 0 ? 1.0L : -1.0L);
+        relativGleich(c, z.imag(), 1e-13L);
+    }
 }
 
 TEST_F(BestimmenSymbolisch, TaylorpolynomOhneWertOderMitZuLangenAbleitungen)

@@ -1,0 +1,475 @@
+#include "calculus/exaktesPolynom.h"
+
+#include "core/exakteZahl.h"
+#include "core/termclss.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <unordered_map>
+#include <utility>
+
+namespace {
+
+// The largest degree read from a text, and the size of a coefficient
+// beyond which the polynomial is not worked on exactly.
+constexpr int gradGrenze = 40;
+constexpr std::size_t bitGrenze = 20000;
+// The walk stops at the depth the term tree allows for walks.
+constexpr int tiefenGrenze = 10 * TTermTree::maxTermTiefe;
+// The bisection of an irrational zero stops at this relative width (in
+// bits) or after so many steps.
+constexpr long genauigkeit = 128;
+constexpr int schrittGrenze = 4000;
+
+std::size_t bits(const mpz_class& z)
+{
+    return z == 0 ? 0 : mpz_sizeinbase(z.get_mpz_t(), 2);
+}
+
+void kuerzen(TPolynomQ& p)
+{
+    while (!p.empty() && p.back() == 0)
+        p.pop_back();
+}
+
+bool handlich(const TPolynomQ& p)
+{
+    return std::all_of(p.begin(), p.end(), [](const mpq_class& q) {
+        return bits(q.get_num()) < bitGrenze && bits(q.get_den()) < bitGrenze;
+    });
+}
+
+TPolynomQ summe(const TPolynomQ& a, const TPolynomQ& b, int vorzeichen)
+{
+    TPolynomQ s(std::max(a.size(), b.size()));
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (i < a.size())
+            s[i] += a[i];
+        if (i < b.size())
+            s[i] += vorzeichen * b[i];
+    }
+    kuerzen(s);
+    return s;
+}
+
+TPolynomQ produkt(const TPolynomQ& a, const TPolynomQ& b)
+{
+    if (a.empty() || b.empty())
+        return {};
+    TPolynomQ p(a.size() + b.size() - 1);
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (std::size_t j = 0; j < b.size(); ++j)
+            p[i + j] += a[i] * b[j];
+    kuerzen(p);
+    return p;
+}
+
+// a = q*b + r with deg r < deg b; b is not zero.
+void teilen(const TPolynomQ& a, const TPolynomQ& b, TPolynomQ& q, TPolynomQ& r)
+{
+    r = a;
+    q.assign(a.size() >= b.size() ? a.size() - b.size() + 1 : 0, mpq_class(0));
+    while (r.size() >= b.size() && !r.empty()) {
+        const std::size_t k = r.size() - b.size();
+        const mpq_class c = r.back() / b.back();
+        q[k] = c;
+        for (std::size_t i = 0; i < b.size(); ++i)
+            r[k + i] -= c * b[i];
+        r.pop_back();
+        kuerzen(r);
+    }
+    kuerzen(q);
+}
+
+TPolynomQ normiert(TPolynomQ p)
+{
+    if (p.empty())
+        return p;
+    const mpq_class l = p.back();
+    for (auto& c : p)
+        c /= l;
+    return p;
+}
+
+TPolynomQ ggT(TPolynomQ a, TPolynomQ b)
+{
+    while (!b.empty()) {
+        TPolynomQ q, r;
+        teilen(a, b, q, r);
+        a = std::move(b);
+        b = normiert(std::move(r));
+    }
+    return normiert(std::move(a));
+}
+
+TPolynomQ quotient(const TPolynomQ& a, const TPolynomQ& b)
+{
+    TPolynomQ q, r;
+    teilen(a, b, q, r);
+    return q;
+}
+
+// The coefficients multiplied by the positive common denominator and
+// divided by their positive gcd: whole numbers with the signs of p's values.
+std::vector<mpz_class> ganzzahlig(const TPolynomQ& p)
+{
+    mpz_class nenner = 1;
+    for (const auto& c : p)
+        mpz_lcm(nenner.get_mpz_t(), nenner.get_mpz_t(), c.get_den().get_mpz_t());
+    std::vector<mpz_class> z;
+    mpz_class g = 0;
+    for (const auto& c : p) {
+        z.push_back(c.get_num() * (nenner / c.get_den()));
+        mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), z.back().get_mpz_t());
+    }
+    if (g > 1)
+        for (auto& c : z)
+            mpz_divexact(c.get_mpz_t(), c.get_mpz_t(), g.get_mpz_t());
+    return z;
+}
+
+// A dyadic point n / 2^k.
+struct TDyadisch {
+    mpz_class n;
+    unsigned long k = 0;
+};
+
+mpq_class alsBruch(const TDyadisch& d)
+{
+    mpq_class q(d.n);
+    mpq_div_2exp(q.get_mpq_t(), q.get_mpq_t(), d.k);
+    return q;
+}
+
+TDyadisch mitte(const TDyadisch& a, const TDyadisch& b)
+{
+    // both to the finer denominator, then one more bit
+    const unsigned long k = std::max(a.k, b.k);
+    mpz_class na = a.n, nb = b.n;
+    mpz_mul_2exp(na.get_mpz_t(), na.get_mpz_t(), k - a.k);
+    mpz_mul_2exp(nb.get_mpz_t(), nb.get_mpz_t(), k - b.k);
+    return {na + nb, k + 1};
+}
+
+// The sign of the whole polynomial z at n / 2^k (Horner's rule on
+// z(n/2^k) * 2^(k*deg), which has the same sign).
+int vorzeichen(const std::vector<mpz_class>& z, const TDyadisch& x)
+{
+    if (z.empty())
+        return 0;
+    mpz_class acc = z.back();
+    mpz_class t;
+    const std::size_t d = z.size() - 1;
+    for (std::size_t i = d; i-- > 0;) {
+        acc *= x.n;
+        t = z[i];
+        mpz_mul_2exp(t.get_mpz_t(), t.get_mpz_t(), x.k * (d - i));
+        acc += t;
+    }
+    return sgn(acc);
+}
+
+// The Sturm sequence of a square-free polynomial, each member made whole.
+std::vector<std::vector<mpz_class>> sturmFolge(const TPolynomQ& h)
+{
+    std::vector<std::vector<mpz_class>> folge;
+    TPolynomQ a = h;
+    TPolynomQ b = ableitungQ(h);
+    folge.push_back(ganzzahlig(a));
+    while (!b.empty()) {
+        folge.push_back(ganzzahlig(b));
+        TPolynomQ q, r;
+        teilen(a, b, q, r);
+        for (auto& c : r)
+            c = -c;
+        a = std::move(b);
+        b = std::move(r);
+    }
+    return folge;
+}
+
+int wechsel(const std::vector<std::vector<mpz_class>>& folge, const TDyadisch& x)
+{
+    int n = 0;
+    int vorher = 0;
+    for (const auto& s : folge) {
+        const int v = vorzeichen(s, x);
+        if (v == 0)
+            continue;
+        if (vorher != 0 && v != vorher)
+            ++n;
+        vorher = v;
+    }
+    return n;
+}
+
+// Whether the width of (a, b) is at most 2^(-genauigkeit) of the larger
+// of |a| and |b|.
+bool schmal(const TDyadisch& a, const TDyadisch& b)
+{
+    const mpq_class qa = alsBruch(a), qb = alsBruch(b);
+    mpq_class w = qb - qa;
+    mpq_mul_2exp(w.get_mpq_t(), w.get_mpq_t(), static_cast<mp_bitcnt_t>(genauigkeit));
+    return w <= std::max(abs(qa), abs(qb));
+}
+
+// The zeros of the square-free polynomial h (degree at least 1).
+void wurzelnDesFaktors(const TPolynomQ& h, int vielfachheit, std::vector<TReelleWurzel>& ergebnis)
+{
+    const auto fertig = [&](const mpq_class& x, bool rational) {
+        TReelleWurzel w;
+        w.x = x;
+        w.rational = rational;
+        w.vielfachheit = vielfachheit;
+        w.gerundet = gerundet(x);
+        ergebnis.push_back(std::move(w));
+    };
+    if (h.size() == 2) {
+        fertig(-h[0] / h[1], true);
+        return;
+    }
+    const std::vector<mpz_class> z = ganzzahlig(h);
+    const auto folge = sturmFolge(h);
+    // Cauchy's bound, raised to a power of two.
+    mpq_class schranke = 0;
+    for (std::size_t i = 0; i + 1 < h.size(); ++i)
+        schranke = std::max(schranke, mpq_class(abs(h[i] / h.back())));
+    schranke += 1;
+    unsigned long m = 0;
+    for (mpq_class p = 1; p < schranke; p *= 2)
+        ++m;
+    mpz_class grenze = 1;
+    mpz_mul_2exp(grenze.get_mpz_t(), grenze.get_mpz_t(), m);
+    // isolating intervals (a, b], each holding exactly one zero
+    std::vector<std::pair<TDyadisch, TDyadisch>> intervalle;
+    std::function<void(const TDyadisch&, const TDyadisch&, int, int, int)> isolieren =
+        [&](const TDyadisch& a, const TDyadisch& b, int va, int vb, int tiefe) {
+            const int anzahl = va - vb;
+            if (anzahl <= 0)
+                return;
+            if (anzahl == 1 || tiefe > schrittGrenze) {
+                intervalle.emplace_back(a, b);
+                return;
+            }
+            const TDyadisch c = mitte(a, b);
+            const int vc = wechsel(folge, c);
+            isolieren(a, c, va, vc, tiefe + 1);
+            isolieren(c, b, vc, vb, tiefe + 1);
+        };
+    const TDyadisch links{-grenze, 0}, rechts{grenze, 0};
+    isolieren(links, rechts, wechsel(folge, links), wechsel(folge, rechts), 0);
+
+    const mpz_class& fuehrend = z.back();
+    for (auto [a, b] : intervalle) {
+        const int sb = vorzeichen(z, b);
+        if (sb == 0) {
+            fertig(alsBruch(b), true);
+            continue;
+        }
+        bool rationalGeprueft = false;
+        bool gefunden = false;
+        for (int schritt = 0; schritt < schrittGrenze && !gefunden; ++schritt) {
+            // A rational zero p/q in lowest terms has q dividing the leading
+            // coefficient: once the interval is narrower than 1/|lead|, it
+            // holds at most one candidate j/|lead|.
+            if (!rationalGeprueft) {
+                mpq_class breite = alsBruch(b) - alsBruch(a);
+                breite *= abs(fuehrend);
+                if (breite < 1) {
+                    rationalGeprueft = true;
+                    const mpq_class l = alsBruch(a) * abs(fuehrend);
+                    mpz_class j;
+                    mpz_fdiv_q(j.get_mpz_t(), l.get_num_mpz_t(), l.get_den_mpz_t());
+                    for (int d = 0; d < 3 && !gefunden; ++d, ++j) {
+                        mpq_class kandidat(j, abs(fuehrend));
+                        kandidat.canonicalize();
+                        if (kandidat > alsBruch(a) && kandidat < alsBruch(b) && wertQ(h, kandidat) == 0) {
+                            fertig(kandidat, true);
+                            gefunden = true;
+                        }
+                    }
+                    if (gefunden)
+                        break;
+                }
+            }
+            if (rationalGeprueft && schmal(a, b))
+                break;
+            const TDyadisch c = mitte(a, b);
+            const int sc = vorzeichen(z, c);
+            if (sc == 0) {
+                fertig(alsBruch(c), true);
+                gefunden = true;
+            } else if (sc == sb) {
+                b = c;
+            } else {
+                a = c;
+            }
+        }
+        if (!gefunden)
+            fertig(alsBruch(mitte(a, b)), false);
+    }
+}
+
+// Reads the term tree's subtree as a polynomial.
+class TPolynomLeser {
+public:
+    TPolynomLeser(const TTermTree& baum, const std::unordered_map<const TBinTreeNode*, std::string>& getippt)
+        : baum_(baum), getippt_(getippt)
+    {
+    }
+    std::string variable;
+
+    std::optional<TPolynomQ> lesen(const TBinTreeNode* b, int tiefe)
+    {
+        if (b == nullptr || tiefe > tiefenGrenze)
+            return std::nullopt;
+        const std::string& text = TTermTree::knotenText(b);
+        const TKindOfToken art = baum_.kind(b);
+        if (b->leftTree() == nullptr && b->rightTree() == nullptr) {
+            if (art == TKindOfToken::variable) {
+                if (text == "e" || (!variable.empty() && variable != text))
+                    return std::nullopt;
+                variable = text;
+                return TPolynomQ{mpq_class(0), mpq_class(1)};
+            }
+            if (art != TKindOfToken::ganzeZahl && art != TKindOfToken::kommaZahl)
+                return std::nullopt;
+            const auto it = getippt_.find(b);
+            const auto w = exakterBruch(it != getippt_.end() ? it->second : text);
+            if (!w)
+                return std::nullopt;
+            TPolynomQ p{*w};
+            kuerzen(p);
+            return p;
+        }
+        if (text.size() != 1 || b->leftTree() == nullptr || b->rightTree() == nullptr)
+            return std::nullopt;
+        const auto l = lesen(b->leftTree(), tiefe + 1);
+        if (!l)
+            return l;
+        const auto r = lesen(b->rightTree(), tiefe + 1);
+        if (!r)
+            return r;
+        std::optional<TPolynomQ> p;
+        switch (text[0]) {
+        case '+': p = summe(*l, *r, 1); break;
+        case '-': p = summe(*l, *r, -1); break;
+        case '*': p = produkt(*l, *r); break;
+        case '/':
+            if (r->size() != 1)
+                return std::nullopt;
+            p = *l;
+            for (auto& c : *p)
+                c /= (*r)[0];
+            break;
+        case '^': p = potenz(*l, *r); break;
+        default: return std::nullopt;
+        }
+        if (!p || gradQ(*p) > gradGrenze || !handlich(*p))
+            return std::nullopt;
+        return p;
+    }
+
+private:
+    static std::optional<TPolynomQ> potenz(const TPolynomQ& basis, const TPolynomQ& exponent)
+    {
+        if (exponent.size() > 1)
+            return std::nullopt;
+        const mpq_class e = exponent.empty() ? mpq_class(0) : exponent[0];
+        if (e.get_den() != 1 || abs(e.get_num()) > 2000)
+            return std::nullopt;
+        const long k = e.get_num().get_si();
+        if (basis.size() <= 1) {
+            // a number term (0^0 and 0^(-k) are left to the term reader's
+            // refusal)
+            if (basis.empty())
+                return k > 0 ? std::optional<TPolynomQ>(TPolynomQ{}) : std::nullopt;
+            mpq_class w = 1;
+            for (long i = 0; i < (k < 0 ? -k : k); ++i)
+                w *= basis[0];
+            if (k < 0)
+                w = 1 / w;
+            return TPolynomQ{w};
+        }
+        if (k < 0 || k > 10)
+            return std::nullopt;
+        TPolynomQ p{mpq_class(1)};
+        for (long i = 0; i < k; ++i)
+            p = produkt(p, basis);
+        return p;
+    }
+
+    const TTermTree& baum_;
+    const std::unordered_map<const TBinTreeNode*, std::string>& getippt_;
+};
+
+}  // namespace
+
+TPolynomQ ggTQ(const TPolynomQ& a, const TPolynomQ& b)
+{
+    return ggT(a, b);
+}
+
+int gradQ(const TPolynomQ& p)
+{
+    return static_cast<int>(p.size()) - 1;
+}
+
+TPolynomQ ableitungQ(const TPolynomQ& p)
+{
+    TPolynomQ d;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        d.push_back(p[i] * static_cast<unsigned long>(i));
+    kuerzen(d);
+    return d;
+}
+
+mpq_class wertQ(const TPolynomQ& p, const mpq_class& x)
+{
+    mpq_class y = 0;
+    for (std::size_t i = p.size(); i-- > 0;)
+        y = y * x + p[i];
+    return y;
+}
+
+std::optional<TPolynomQ> polynomAusText(const std::string& text, std::string& variable)
+{
+    variable.clear();
+    std::unordered_map<const TBinTreeNode*, std::string> getippt;
+    TTermTree baum(text);
+    baum.getippteZahlen = &getippt;
+    baum.build();
+    baum.getippteZahlen = nullptr;
+    if (!baum.noError() || baum.root == nullptr)
+        return std::nullopt;
+    TPolynomLeser leser(baum, getippt);
+    auto p = leser.lesen(baum.root, 0);
+    variable = leser.variable;
+    return p;
+}
+
+std::vector<TReelleWurzel> reelleWurzeln(const TPolynomQ& p)
+{
+    std::vector<TReelleWurzel> ergebnis;
+    if (gradQ(p) < 1)
+        return ergebnis;
+    // Yun's square-free factorisation: f = a1 * a2^2 * a3^3 * ...
+    const TPolynomQ f = normiert(p);
+    const TPolynomQ f1 = ableitungQ(f);
+    const TPolynomQ a0 = ggT(f, f1);
+    TPolynomQ b = quotient(f, a0);
+    TPolynomQ c = quotient(f1, a0);
+    TPolynomQ d = summe(c, ableitungQ(b), -1);
+    for (int i = 1; gradQ(b) >= 1 && i <= gradGrenze; ++i) {
+        const TPolynomQ a = ggT(b, d);
+        b = quotient(b, a);
+        c = quotient(d, a);
+        d = summe(c, ableitungQ(b), -1);
+        if (gradQ(a) >= 1)
+            wurzelnDesFaktors(a, i, ergebnis);
+    }
+    std::sort(ergebnis.begin(), ergebnis.end(),
+              [](const TReelleWurzel& u, const TReelleWurzel& v) { return u.x < v.x; });
+    return ergebnis;
+}

@@ -1,0 +1,46 @@
+// Coefficients far below 1 through the analysis tab's antiderivative task.
+
+#include "calculus/analysisUnit.h"
+#include "tests/calculus/analysisAufgabe.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace test_kleineKoeffizientenTest {
+
+namespace {
+
+using B = TBerechnungAnalysis;
+using ::testing::IsEmpty;
+
+TEST(KleineKoeffizienten, AntiderivativesAreFound)
+{
+    const struct {
+        const char* term;
+        const char* stammfunktion;
+    } faelle[] = {
+        {"10^(-20)*x^2", "3,33333333333333*10^(-21)*x^3"},
+        {"3*10^(-15)*x^2", "10^(-15)*x^3"},
+        {"10^(-20)*x^2+x", "3,33333333333333*10^(-21)*x^3+0,5*x^2"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        TAnalysisMethoden m;
+        AnalysisAnzeige a;
+        TCalculator c;
+        m.anzeige = &a;
+        m.berechnungAnalysis = B::berechneStammfunktion;
+        a.texte["LabeledEditFunktion"] = f.term;
+        ASSERT_FALSE(m.aufbauen(f.term, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", m.funktionsTermtree)
+                         .empty());
+        c.calcStammfunktion(m);
+        EXPECT_THAT(a.meldungen, IsEmpty());
+        EXPECT_EQ(a.text("LabeledEditAufleitung"), f.stammfunktion);
+    }
+}
+
+}  // namespace
+
+}  // namespace test_kleineKoeffizientenTest
