@@ -23,7 +23,13 @@ TVektorR2 TEuklidGeoR2::schnittZweiGeraden(const TGeradeInKoordinaten& gerade1,
                                            TLageZweiGeraden& lageZweiGeraden)
 {
     naechster("Schnitt zweier Geraden in Koordinatenform");
-    const TVektorR2 ab1{gerade1.a, gerade1.b}, ab2{gerade2.a, gerade2.b};
+    // Pairs of coefficients (i, j) of a line with their exact values, so
+    // that the determinants below are signed exactly on typed coefficients.
+    const auto paar = [](const TGeradeInKoordinaten& g, std::size_t i, std::size_t j) {
+        const long double w[3] = {g.a, g.b, g.c};
+        return mitExakt({w[i], w[j]}, zahlExakt(g.exakt, i, w[i]), zahlExakt(g.exakt, j, w[j]));
+    };
+    const TVektorR2 ab1 = paar(gerade1, 0, 1), ab2 = paar(gerade2, 0, 1);
     const long double d = kreuzWert({0, 0}, ab1, {0, 0}, ab2);
     const long double dx = determinante({{{gerade1.c, gerade1.b}, {gerade2.c, gerade2.b}}});
     const long double dy = determinante({{{gerade1.a, gerade1.c}, {gerade2.a, gerade2.c}}});
@@ -37,8 +43,8 @@ TVektorR2 TEuklidGeoR2::schnittZweiGeraden(const TGeradeInKoordinaten& gerade1,
     // The determinant and the minors of the coefficients decide: exactly on
     // typed coefficients, otherwise up to the rounding of their products.
     if (kreuzVorzeichen(ab1, ab2) == 0) {
-        if (kreuzVorzeichen({gerade1.a, gerade1.c}, {gerade2.a, gerade2.c}) != 0 ||
-            kreuzVorzeichen({gerade1.b, gerade1.c}, {gerade2.b, gerade2.c}) != 0) {
+        if (kreuzVorzeichen(paar(gerade1, 0, 2), paar(gerade2, 0, 2)) != 0 ||
+            kreuzVorzeichen(paar(gerade1, 1, 2), paar(gerade2, 1, 2)) != 0) {
             lageZweiGeraden = TLageZweiGeraden::echtParalleleGeraden;
             systemZeilen();
             zeileAnfuegen("Das System ist nicht lösbar, also sind die Geraden echt parallel.");
