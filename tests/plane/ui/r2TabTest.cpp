@@ -417,35 +417,35 @@ TEST_F(R2TabTest, GivenCircleInEveryForm)
              wahl(t.kreis[0].mittelpunktsform);
              setzen(t.kreis[0].mittelpunktGrid, {{0, 1, "1"}, {1, 1, "2"}});
              t.kreis[0].radius->setText(QStringLiteral("3"));
-         }, {"3", "28,27", "18,84"}, {}, {"1", "-2", "-4", "4"}},
+         }, {"3", "28,27", "18,85"}, {}, {"1", "-2", "-4", "4"}},
         {"Koordinatenform", [](TR2Tab& t) {
              wahl(t.kreis[0].koordinatenform);
              setzen(t.kreis[0].koordinatenGrid, {{0, 1, "1"}, {1, 1, "0"}, {2, 1, "0"}, {3, 1, "4"}});
-         }, {"2", "12,56", "12,56"}, {"0", "0"}, {}},
+         }, {"2", "12,57", "12,57"}, {"0", "0"}, {}},
         {"3 Punkte", [](TR2Tab& t) {
              wahl(t.kreis[0].punkte);
              setzen(t.kreis[0].punkteGrid, {{1, 1, "0"}, {2, 1, "0"}, {1, 2, "6"}, {2, 2, "0"}, {1, 3, "0"}, {2, 3, "8"}});
-         }, {"5", "78,53", "31,41"}, {"3", "4"}, {"1", "-6", "-8", "0"}},
+         }, {"5", "78,54", "31,42"}, {"3", "4"}, {"1", "-6", "-8", "0"}},
         // Radius sqrt(8): squaring the rounded root leaves no residue in d.
         {"3 Punkte, Radius eine Wurzel", [](TR2Tab& t) {
              wahl(t.kreis[0].punkte);
              setzen(t.kreis[0].punkteGrid, {{1, 1, "0"}, {2, 1, "0"}, {1, 2, "4"}, {2, 2, "0"}, {1, 3, "0"}, {2, 3, "4"}});
-         }, {"2,82", "25,13", "17,77"}, {"2", "2"}, {"1", "-4", "-4", "0"}},
+         }, {"2,83", "25,13", "17,77"}, {"2", "2"}, {"1", "-4", "-4", "0"}},
         {"Mittelpunkt, Kreispunkt", [](TR2Tab& t) {
              wahl(t.kreis[0].mittelpunktPunkt);
              setzen(t.kreis[0].mittelpunktGrid, {{0, 1, "0"}, {1, 1, "0"}});
              setzen(t.kreis[0].punkteGrid, {{1, 1, "3"}, {2, 1, "4"}});
-         }, {"5", "78,53", "31,41"}, {}, {"1", "0", "0", "25"}},
+         }, {"5", "78,54", "31,42"}, {}, {"1", "0", "0", "25"}},
         {"Sehne und Mittenwinkel", [](TR2Tab& t) {
              wahl(t.kreis[0].sehneWinkel);
              t.kreis[0].winkel->setText(QStringLiteral("180"));
              setzen(t.kreis[0].punkteGrid, {{1, 1, "0"}, {2, 1, "0"}, {1, 2, "4"}, {2, 2, "0"}});
-         }, {"2", "12,56", "12,56"}, {"2", "0"}, {"1", "-4", "0", "0"}},
+         }, {"2", "12,57", "12,57"}, {"2", "0"}, {"1", "-4", "0", "0"}},
         {"Sehne und Radius", [](TR2Tab& t) {
              wahl(t.kreis[0].sehneRadius);
              t.kreis[0].radius->setText(QStringLiteral("2"));
              setzen(t.kreis[0].punkteGrid, {{1, 1, "0"}, {2, 1, "0"}, {1, 2, "4"}, {2, 2, "0"}});
-         }, {"2", "12,56", "12,56"}, {"2", "0"}, {"1", "-4", "0", "0"}},
+         }, {"2", "12,57", "12,57"}, {"2", "0"}, {"1", "-4", "0", "0"}},
     };
     for (const KreisFall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -584,7 +584,7 @@ TEST_F(R2TabTest, EllipseWithEqualAxesIsACircle)
     tab.RadioButtonBrennpunkteZeichnen->setChecked(true);
     berechne();
     EXPECT_EQ(tab.MemoR2Ergebnis->toPlainText(), QStringLiteral("Die Ellipse ist ein Kreis"));
-    EXPECT_EQ(zeile(tab.StringGridR2Werte, 1, 2, 4), (std::vector<std::string>{"2", "12,56", "12,56"}));
+    EXPECT_EQ(zeile(tab.StringGridR2Werte, 1, 2, 4), (std::vector<std::string>{"2", "12,57", "12,57"}));
     EXPECT_TRUE(tab.RadioButtonBrennpunkteNichtzeichnen->isChecked());
 }
 
@@ -647,7 +647,7 @@ TEST_F(R2TabTest, ThalesCircleOverASegment)
     berechne();
     EXPECT_TRUE(recorder.meldungen.empty());
     EXPECT_EQ(zeile(tab.StringGridR2Werte, 0, 2, 4), (std::vector<std::string>{"Radius", "Fläche", "Umfang"}));
-    EXPECT_EQ(zeile(tab.StringGridR2Werte, 1, 2, 4), (std::vector<std::string>{"2", "12,56", "12,56"}));
+    EXPECT_EQ(zeile(tab.StringGridR2Werte, 1, 2, 4), (std::vector<std::string>{"2", "12,57", "12,57"}));
     EXPECT_EQ(zeile(tab.StringGridR2ErgebnisMittelpunkte, 1, 1, 2), (std::vector<std::string>{"2", "0"}));
     EXPECT_EQ(zeile(tab.StringGridR2ErgebnisKreisInKoordinaten, 1, 0, 3),
               (std::vector<std::string>{"1", "-4", "0", "0"}));
