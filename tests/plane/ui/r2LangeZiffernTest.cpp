@@ -177,6 +177,32 @@ TEST_F(R2TabTest, VerdictsOnFieldsWithMoreDigitsThanAnEightyBitNumber)
     }
 }
 
+// Figures built from roots are decided alike at the origin and away from
+// it: a direction 1000 + sqrt(2) - 1000 carries the rounding of
+// 1000 + sqrt(2).
+TEST_F(R2TabTest, LinesOfRootsAreParallelAtEveryOffset)
+{
+    for (const char* o : {"0", "1000", "1000000"}) {
+        for (const char* w : {"sqrt(2)", "sqrt(3)"}) {
+            SCOPED_TRACE(std::string(o) + " " + w);
+            const std::string a = o, b = std::string(o) + "+1", c = std::string(o) + "+3";
+            const std::string x1 = std::string(o) + "+" + w, x2 = std::string(o) + "+2*" + w;
+            rechnen(B::berechneZweiGeradenR2, [&](TR2Tab& t) {
+                zweiPunkte(t, 1, a.c_str(), a.c_str(), x1.c_str(), b.c_str());
+                zweiPunkte(t, 2, a.c_str(), b.c_str(), x2.c_str(), c.c_str());
+            });
+            EXPECT_TRUE(enthaelt(memoZeilen(tab.MemoR2Ergebnis), "Die Geraden sind echt parallel"))
+                << ::testing::PrintToString(memoZeilen(tab.MemoR2Ergebnis));
+            rechnen(B::berechneHalbGeradeGeradeR2, [&](TR2Tab& t) {
+                zweiPunkte(t, 1, a.c_str(), a.c_str(), x1.c_str(), b.c_str());
+                zweiPunkte(t, 2, a.c_str(), b.c_str(), x2.c_str(), c.c_str());
+            });
+            EXPECT_TRUE(enthaelt(memoZeilen(tab.MemoR2Ergebnis), "Die Halbgerade und die Gerade verlaufen echt parallel"))
+                << ::testing::PrintToString(memoZeilen(tab.MemoR2Ergebnis));
+        }
+    }
+}
+
 TEST_F(R2TabTest, TheTangentCoordinateKeepsItsDigits)
 {
     struct TKoordinatenFall {
