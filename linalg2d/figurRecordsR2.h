@@ -58,7 +58,9 @@ struct TPunktePaarR2 {
 struct TKreisR2 {
     TVektorR2 mittelpunkt;
     long double radius = 0;
-    TExakt exakt{};  // exact value of the radius
+    // The exact value of the radius; for a radius that is the root of a
+    // rational, a second entry beside the radius holds its exact square.
+    TExakt exakt{};
     bool operator==(const TKreisR2&) const = default;
 };
 
@@ -97,7 +99,9 @@ struct TEllipseR2 {
     TVektorR2 mittelpunkt;
     long double a = 0;
     long double b = 0;
-    TExakt exakt{};  // exact values of a, b
+    // The exact values of a, b; for semi-axes that are roots of rationals,
+    // two further entries beside a and b hold their exact squares.
+    TExakt exakt{};
     bool operator==(const TEllipseR2&) const = default;
 };
 

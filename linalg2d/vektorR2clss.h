@@ -36,6 +36,9 @@ struct TZahlExakt {
     // A bare number: exact only when it is 0.
     TZahlExakt(long double wert);  // NOLINT(google-explicit-constructor)
     TZahlExakt(long double wert, std::optional<mpq_class> exakt) : x(wert), q(std::move(exakt)) {}
+    // The exact square of a length, also where its exact value is a root
+    // (a radius through a point); radiusZahl sets it.
+    std::optional<mpq_class> quadrat;
 };
 
 class TEuklidGeoR2 : public TEuklidGeo {
@@ -67,6 +70,19 @@ public:
     static std::optional<std::vector<mpq_class>> zahlenExakt(const TExakt& e,
                                                             std::initializer_list<long double> werte);
     static TZahl radiusZahl(const TKreisR2& kreis);
+    // The exact square of the radius: of its exact value, or the one a
+    // circle whose radius is the root of a rational carries (kreisDurchPunkt).
+    static std::optional<mpq_class> radiusQuadrat(const TKreisR2& kreis);
+    // The exact square of semi-axis i (0: a, 1: b) of the ellipse: of its
+    // exact value, or the one an ellipse whose axes are roots carries.
+    static std::optional<mpq_class> halbachsenQuadrat(const TEllipseR2& ellipse, std::size_t i);
+    // Whether the ellipse is a circle: its semi-axes equal, exactly on exact
+    // data.
+    static bool achsenGleich(const TEllipseR2& ellipse);
+    // The circle about m through p: its radius |p - m| rounded once, and on
+    // exact points the exact square of it (and the exact radius where that
+    // is rational), so that verdicts on the circle are decided exactly.
+    TKreisR2 kreisDurchPunkt(const TVektorR2& m, const TVektorR2& p) const;
     // Records with exact values attached: the rationals rounded once.
     static TVektorR2 punktGerundet(const mpq_class& x, const mpq_class& y);
     static TGeradeInKoordinaten geradeGerundet(const mpq_class& a, const mpq_class& b,

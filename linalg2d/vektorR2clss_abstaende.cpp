@@ -31,6 +31,48 @@ long double abstand(const TEuklidGeoR2& geo, const TVektorR2& a, const TVektorR2
     return gerundet(mpq_class(w));
 }
 
+// |sqrt(q1) - sqrt(q2)| for exact q1, q2 >= 0 (a distance against a
+// radius, both given by their squares), rounded once: as
+// |q1 - q2| / (sqrt(q1) + sqrt(q2)), which does not cancel however near the
+// two roots lie, computed with 256 bits first.
+long double wurzelDifferenz(const mpq_class& q1, const mpq_class& q2)
+{
+    if (q1 == q2)
+        return 0;
+    mpf_class s1(q1, 256), s2(q2, 256);
+    s1 = sqrt(s1);
+    s2 = sqrt(s2);
+    const mpf_class z(abs(q1 - q2), 256);
+    mpf_class w(0, 256);
+    w = z / (s1 + s2);
+    return gerundet(mpq_class(w));
+}
+
+// The point of the circle about m with the squared radius r2 towards p,
+// m + (p - m) * sqrt(r2 / q) with q = |p - m|^2 > 0, each coordinate rounded
+// once (computed with 256 bits first).
+TVektorR2 kreisPunktZu(const TEuklidGeoR2::TPunktExakt& m, const TEuklidGeoR2::TPunktExakt& p,
+                       const mpq_class& q, const mpq_class& r2)
+{
+    mpf_class f(mpq_class(r2 / q), 256);
+    f = sqrt(f);
+    mpf_class x(m.x, 256), y(m.y, 256);
+    x += mpf_class(p.x - m.x, 256) * f;
+    y += mpf_class(p.y - m.y, 256) * f;
+    return {gerundet(mpq_class(x)), gerundet(mpq_class(y))};
+}
+
+// |p - m|^2 on exact points.
+std::optional<mpq_class> abstandsQuadrat(const TEuklidGeoR2& geo, const TVektorR2& p, const TVektorR2& m)
+{
+    const auto ep = geo.punktExakt(p);
+    const auto em = ep ? geo.punktExakt(m) : std::nullopt;
+    if (!em)
+        return std::nullopt;
+    const mpq_class dx = ep->x - em->x, dy = ep->y - em->y;
+    return mpq_class(dx * dx + dy * dy);
+}
+
 // A number in the general format.
 std::string zahl(long double x)
 {
@@ -258,8 +300,13 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TKreisR2& kreis1, const TKreisR
                       "Mittelpunkt und r1 der Radius des 1.Kreises ist.");
         zeileAnfuegen("Der Punkt A2 der Abstandsstrecke ergibt sich als a2=m2-r2*v, wobei m2 der "
                       "Mittelpunkt und r2 der Radius des 2.Kreises ist.");
-        TOhneText ohneText(geoListe);
-        abstand = abstandZweiPunkte(strecke.punkt1, strecke.punkt2);
+        if (const auto q = z1.q && z2.q ? abstandsQuadrat(*this, m1, m2) : std::nullopt) {
+            const mpq_class summe = *z1.q + *z2.q;
+            abstand = wurzelDifferenz(*q, summe * summe);
+        } else {
+            TOhneText ohneText(geoListe);
+            abstand = abstandZweiPunkte(strecke.punkt1, strecke.punkt2);
+        }
         return strecke;
     }
     if (zurSumme == 0) {
@@ -285,7 +332,7 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TKreisR2& kreis1, const TKreisR
             zeileAnfuegen("v sei der normierte Vektor vom 1.Mittelpunkt zum Punkt A1");
             zeileAnfuegen("Der Punkt A2 der Abstandsstrecke ergibt sich als a2=m2+r2*v, wobei m2 "
                           "der Mittelpunkt und r2 der Radius des 2.Kreises ist.");
-            abstand = std::fabs(r1 - r2);
+            abstand = z1.q && z2.q ? gerundet(mpq_class(abs(*z1.q - *z2.q))) : std::fabs(r1 - r2);
             return strecke;
         }
         lageZweiKreise = TLageZweiKreise::identisch;
@@ -303,6 +350,10 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TKreisR2& kreis1, const TKreisR
         // the radii less the distance of the centres.
         lageZweiKreise = TLageZweiKreise::liegenIneinander;
         abstand = c - d;
+        if (const auto q = z1.q && z2.q ? abstandsQuadrat(*this, m1, m2) : std::nullopt) {
+            const mpq_class unterschied = *z1.q - *z2.q;
+            abstand = wurzelDifferenz(unterschied * unterschied, *q);
+        }
         zeileAnfuegen("Da dieser Abstand d kleiner als die Summe der Radien, aber kleiner als der "
                       "Radienunterschied ist, liegen die Kreise ineinander.");
         zeileAnfuegen("Der Punkt A1 der Abstandsstrecke liegt auf der Verbindungsstrecke der "
@@ -377,7 +428,14 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TVektorR2& p, const TKreisR2& k
         "v ist der normierte Vektor vom Mittelpunkt zum Punkt P: v="s + vektorToStr(v, 2);
     const std::string zeileA = "Der Punkt A der Abstandsstrecke berechnet sich wie folgt: "
                                "a=m+r*v, wobei m der Mittelpunkt und r der Radius des Kreises ist.";
-    const TVektorR2 a = vektorSumme(m, skalarMultiplikation(r, v));
+    // On exact data the distance |d - r| and the point A come from the exact
+    // squares of d and r, rounded once; d - r computed would cancel when P
+    // lies near the circle.
+    const auto q = abstandsQuadrat(*this, p, m);
+    const auto rr = q ? radiusQuadrat(kreis) : std::nullopt;
+    const TVektorR2 a = rr ? kreisPunktZu(*punktExakt(m), *punktExakt(p), *q, *rr)
+                           : vektorSumme(m, skalarMultiplikation(r, v));
+    const auto differenz = [&](long double sonst) { return rr ? wurzelDifferenz(*q, *rr) : sonst; };
     switch (abstandVergleich(p, m, radiusZahl(kreis))) {
     case -1:
         punktLage = TPunktLage::liegtInnen;
@@ -385,7 +443,7 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TVektorR2& p, const TKreisR2& k
                       "des Kreises.");
         zeileAnfuegen(zeileV);
         zeileAnfuegen(zeileA);
-        abstand = r - d;
+        abstand = differenz(r - d);
         zeileAnfuegen("Der Abstand des Punktes vom Kreis ist die Differenz aus Kreisradius und d");
         return {a, p};
     case 0:
@@ -400,7 +458,7 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TVektorR2& p, const TKreisR2& k
                       "Äußeren des Kreises.");
         zeileAnfuegen(zeileV);
         zeileAnfuegen(zeileA);
-        abstand = d - r;
+        abstand = differenz(d - r);
         zeileAnfuegen("Der Abstand des Punktes vom Kreis ist die Differenz aus d und dem "
                       "Kreisradius");
         return {a, p};
@@ -464,9 +522,16 @@ TPunktePaarR2 TEuklidGeoR2::abstandStreckeKreisHalbGerade(const TGeradeR2& halbg
                   "Anfangspunkt der Halbgeraden betrachtet.");
     // The segment from the centre to the start point (which lies outside or
     // on the circle) meets the circle once, at the radius towards the start.
-    const TVektorR2 s =
-        vektorSumme(m, skalarMultiplikation(kreis.radius, normiert(vektorDifferenz(anfang, m))));
-    abstand = betrag(vektorDifferenz(s, anfang));
+    TVektorR2 s;
+    const auto q = abstandsQuadrat(*this, anfang, m);
+    if (const auto rr = q ? radiusQuadrat(kreis) : std::nullopt) {
+        // exact data: the point and the distance from the exact squares
+        s = kreisPunktZu(*punktExakt(m), *punktExakt(anfang), *q, *rr);
+        abstand = wurzelDifferenz(*q, *rr);
+    } else {
+        s = vektorSumme(m, skalarMultiplikation(kreis.radius, normiert(vektorDifferenz(anfang, m))));
+        abstand = betrag(vektorDifferenz(s, anfang));
+    }
     zeileAnfuegen("Der Schnittpunkt der Strecke mit dem Kreis ist S="s + vektorToStr(s, 2));
     zeileAnfuegen(
         "Die Abstandsstrecke ist die Verbindung zwischen S und dem Anfangspunkt der Halbgeraden.");

@@ -92,7 +92,45 @@ std::optional<std::vector<mpq_class>> TEuklidGeoR2::zahlenExakt(const TExakt& e,
 
 TEuklidGeoR2::TZahl TEuklidGeoR2::radiusZahl(const TKreisR2& kreis)
 {
-    return {kreis.radius, zahlExakt(kreis.exakt, 0, kreis.radius)};
+    TZahl z{kreis.radius, zahlExakt(kreis.exakt, 0, kreis.radius)};
+    z.quadrat = radiusQuadrat(kreis);
+    return z;
+}
+
+std::optional<mpq_class> TEuklidGeoR2::radiusQuadrat(const TKreisR2& kreis)
+{
+    if (auto r = zahlExakt(kreis.exakt, 0, kreis.radius))
+        return mpq_class(*r * *r);
+    return exaktWert(kreis.exakt, 1, kreis.radius);
+}
+
+std::optional<mpq_class> TEuklidGeoR2::halbachsenQuadrat(const TEllipseR2& ellipse, std::size_t i)
+{
+    const long double w = i == 0 ? ellipse.a : ellipse.b;
+    if (auto h = zahlExakt(ellipse.exakt, i, w))
+        return mpq_class(*h * *h);
+    return exaktWert(ellipse.exakt, i + 2, w);
+}
+
+bool TEuklidGeoR2::achsenGleich(const TEllipseR2& ellipse)
+{
+    const auto h2 = halbachsenQuadrat(ellipse, 0);
+    const auto n2 = h2 ? halbachsenQuadrat(ellipse, 1) : std::nullopt;
+    if (n2)
+        return *h2 == *n2;
+    return ellipse.a == ellipse.b;
+}
+
+TKreisR2 TEuklidGeoR2::kreisDurchPunkt(const TVektorR2& m, const TVektorR2& p) const
+{
+    const auto em = punktExakt(m);
+    const auto ep = em ? punktExakt(p) : std::nullopt;
+    if (!ep)
+        return {m, betrag(vektorDifferenz(p, m))};
+    const mpq_class dx = ep->x - em->x, dy = ep->y - em->y;
+    const mpq_class quadrat = dx * dx + dy * dy;
+    const TZahl r = wurzelGerundet(quadrat);
+    return {m, r.x, exaktAnteil({r.x, r.x}, {r.q, quadrat})};
 }
 
 TVektorR2 TEuklidGeoR2::punktGerundet(const mpq_class& x, const mpq_class& y)
@@ -188,6 +226,8 @@ int TEuklidGeoR2::abstandVergleich(const TVektorR2& p, const TVektorR2& m, const
     if (em && r1.q && (vorzeichenR2 == 0 || r2.q)) {
         const mpq_class r = vorzeichenR2 == 0 ? *r1.q : mpq_class(*r1.q + vorzeichenR2 * *r2.q);
         rQuadrat = r * r;
+    } else if (em && vorzeichenR2 == 0 && r1.quadrat) {
+        rQuadrat = *r1.quadrat;
     }
     if (rQuadrat) {
         const mpq_class dx = ep->x - em->x;
@@ -211,10 +251,10 @@ int TEuklidGeoR2::geradeKreisVorzeichen(const TGeradeR2& gerade, const TKreisR2&
     const TVektorR2& d = gerade.richtungsVektor;
     const TVektorR2& m = kreis.mittelpunkt;
     const auto e = vierPunkte(*this, {0, 0}, d, o, m);
-    const auto r = e ? radiusZahl(kreis).q : std::nullopt;
-    if (r) {
+    const auto r2 = e ? radiusQuadrat(kreis) : std::nullopt;
+    if (r2) {
         const mpq_class k = e->kreuz();
-        return vorzeichen(*r * *r * (e->b.x * e->b.x + e->b.y * e->b.y) - k * k);
+        return vorzeichen(*r2 * (e->b.x * e->b.x + e->b.y * e->b.y) - k * k);
     }
     // The differences carry the rounding of the coordinates (core/nullRegel.h).
     using nullRegel::differenz;
@@ -231,6 +271,9 @@ int TEuklidGeoR2::vergleiche(const TZahl& x, const TZahl& y) const
 {
     if (x.q && y.q)
         return vorzeichen(*x.q - *y.q);
+    // Two lengths (not negative) compare as their squares.
+    if (x.quadrat && y.quadrat && x.x >= 0 && y.x >= 0)
+        return vorzeichen(*x.quadrat - *y.quadrat);
     return vorzeichen(x.x - y.x, summe(x.x, y.x), 3);
 }
 
@@ -389,11 +432,11 @@ struct TEllipseQ {
 std::optional<TEllipseQ> ellipseExakt(const TEuklidGeoR2& geo, const TEllipseR2& e)
 {
     const auto m = geo.punktExakt(e.mittelpunkt);
-    const auto h = m ? TEuklidGeoR2::zahlExakt(e.exakt, 0, e.a) : std::nullopt;
-    const auto n = h ? TEuklidGeoR2::zahlExakt(e.exakt, 1, e.b) : std::nullopt;
-    if (!n)
+    const auto h2 = m ? TEuklidGeoR2::halbachsenQuadrat(e, 0) : std::nullopt;
+    const auto n2 = h2 ? TEuklidGeoR2::halbachsenQuadrat(e, 1) : std::nullopt;
+    if (!n2)
         return std::nullopt;
-    return TEllipseQ{m->x, m->y, *h * *h, *n * *n};
+    return TEllipseQ{m->x, m->y, *h2, *n2};
 }
 
 }  // namespace
@@ -608,12 +651,12 @@ std::optional<TEuklidGeoR2::TKurvenPolynom> TEuklidGeoR2::kurvenPolynom(const TV
     const auto eo = punktExakt(o);
     const auto ed = eo ? punktExakt(d) : std::nullopt;
     const auto em = ed ? punktExakt(kreis.mittelpunkt) : std::nullopt;
-    const auto r = em ? radiusZahl(kreis).q : std::nullopt;
-    if (!r)
+    const auto r2 = em ? radiusQuadrat(kreis) : std::nullopt;
+    if (!r2)
         return std::nullopt;
     const mpq_class wx = eo->x - em->x, wy = eo->y - em->y;
     return positiv({ed->x * ed->x + ed->y * ed->y, 2 * (ed->x * wx + ed->y * wy),
-                    wx * wx + wy * wy - *r * *r});
+                    wx * wx + wy * wy - *r2});
 }
 
 std::optional<TEuklidGeoR2::TKurvenPolynom> TEuklidGeoR2::kurvenPolynom(const TVektorR2& o,

@@ -164,8 +164,8 @@ TKreisInKoordinaten TEuklidGeoR2::kreisR2ToKreisInKoordinaten(const TKreisR2& kr
     TKreisInKoordinaten k{1, -2 * xm, -2 * ym, konstante(r * r, xm * xm + ym * ym)};
     if (const auto m = punktExakt(kreis.mittelpunkt)) {
         std::optional<mpq_class> d;
-        if (const auto er = radiusZahl(kreis).q) {
-            d = *er * *er - m->x * m->x - m->y * m->y;
+        if (const auto er2 = radiusQuadrat(kreis)) {
+            d = *er2 - m->x * m->x - m->y * m->y;
             k.d = gerundet(*d);
         }
         k.exakt = exaktAnteil({k.a, k.b, k.c, k.d}, {mpq_class(1), mpq_class(-2 * m->x), mpq_class(-2 * m->y), d});
@@ -216,10 +216,10 @@ TKreisR2 TEuklidGeoR2::kreisInKoordinatenToKreisR2(const TKreisInKoordinaten& kr
     if (ek) {
         const mpq_class& ea = (*ek)[0];
         k.mittelpunkt = punktGerundet(-(*ek)[1] / (2 * ea), -(*ek)[2] / (2 * ea));
-        const auto [radius, er] =
-            wurzel(q, mpq_class((4 * ea * (*ek)[3] + (*ek)[1] * (*ek)[1] + (*ek)[2] * (*ek)[2]) / (4 * ea * ea)));
+        const mpq_class rr((4 * ea * (*ek)[3] + (*ek)[1] * (*ek)[1] + (*ek)[2] * (*ek)[2]) / (4 * ea * ea));
+        const auto [radius, er] = wurzel(q, rr);
         k.radius = radius;
-        k.exakt = exaktAnteil({radius}, {er});
+        k.exakt = exaktAnteil({radius, radius}, {er, rr});
     }
     zeileAnfuegen("Die Daten ergeben somit den Kreismittelpunkt"s + vektorToStr(k.mittelpunkt, 2) +
                   " und den Radius " + zahl(k.radius) + ".");
@@ -240,10 +240,10 @@ TEllipseInKoordinaten TEuklidGeoR2::ellipseR2ToEllipseInKoordinaten(const TEllip
     TEllipseInKoordinaten e{n2, h2, -2 * n2 * xm, -2 * h2 * ym,
                             konstante(h2 * n2, n2 * xm * xm + h2 * ym * ym)};
     const auto m = punktExakt(ellipse.mittelpunkt);
-    const auto eh = m ? zahlExakt(ellipse.exakt, 0, ellipse.a) : std::nullopt;
-    const auto en = eh ? zahlExakt(ellipse.exakt, 1, ellipse.b) : std::nullopt;
-    if (en) {
-        const mpq_class eh2 = *eh * *eh, en2 = *en * *en;
+    const auto eh2q = m ? halbachsenQuadrat(ellipse, 0) : std::nullopt;
+    const auto en2q = eh2q ? halbachsenQuadrat(ellipse, 1) : std::nullopt;
+    if (en2q) {
+        const mpq_class &eh2 = *eh2q, &en2 = *en2q;
         const std::vector<mpq_class> q{en2, eh2, -2 * en2 * m->x, -2 * eh2 * m->y,
                                        eh2 * en2 - en2 * m->x * m->x - eh2 * m->y * m->y};
         e.exakt = exaktGerundet(q);
@@ -322,7 +322,8 @@ TEllipseR2 TEuklidGeoR2::ellipseInKoordinatenToEllipseR2(const TEllipseInKoordin
         const auto [n, en] = wurzel(R / B, mpq_class(*eR / (*ek)[1]));
         e.a = h;
         e.b = n;
-        e.exakt = exaktAnteil({h, n}, {eh, en});
+        // beside the semi-axes their exact squares, for axes that are roots
+        e.exakt = exaktAnteil({h, n, h, n}, {eh, en, mpq_class(*eR / (*ek)[0]), mpq_class(*eR / (*ek)[1])});
     }
     zeileAnfuegen("Also hat der Mittelpunkt die Koordinaten "s + vektorToStr(m, 2) +
                   ", Hauptachse a=" + zahl(e.a) + " und Nebenachse b=" + zahl(e.b));
@@ -363,10 +364,10 @@ TEllipseInBrennpunktForm TEuklidGeoR2::ellipseR2ToEllipseInBrennpunktForm(
     // On an exact ellipse the foci are exact when e is rational; otherwise
     // the focal form keeps the ellipse it came from for its verdicts.
     const auto em = punktExakt(m);
-    const auto eh = em ? zahlExakt(ellipse.exakt, 0, a) : std::nullopt;
-    const auto en = eh ? zahlExakt(ellipse.exakt, 1, b) : std::nullopt;
-    if (en) {
-        const auto ee = rationaleWurzel(a < b ? mpq_class(*en * *en - *eh * *eh) : mpq_class(*eh * *eh - *en * *en));
+    const auto eh2 = em ? halbachsenQuadrat(ellipse, 0) : std::nullopt;
+    const auto en2 = eh2 ? halbachsenQuadrat(ellipse, 1) : std::nullopt;
+    if (en2) {
+        const auto ee = rationaleWurzel(a < b ? mpq_class(*en2 - *eh2) : mpq_class(*eh2 - *en2));
         if (ee) {
             if (a < b) {
                 eb.f1 = punktGerundet(em->x, em->y - *ee);
@@ -376,7 +377,7 @@ TEllipseInBrennpunktForm TEuklidGeoR2::ellipseR2ToEllipseInBrennpunktForm(
                 eb.f2 = punktGerundet(em->x + *ee, em->y);
             }
         }
-        eb.exakt = exaktAnteil({eb.a}, {a < b ? *en : *eh});
+        eb.exakt = exaktAnteil({eb.a}, {a < b ? zahlExakt(ellipse.exakt, 1, b) : zahlExakt(ellipse.exakt, 0, a)});
     }
     eb.herkunft.ellipse = std::make_shared<const std::pair<TEllipseR2, std::array<long double, 5>>>(
         ellipse, std::array<long double, 5>{eb.f1.x, eb.f1.y, eb.f2.x, eb.f2.y, eb.a});

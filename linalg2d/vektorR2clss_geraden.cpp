@@ -74,9 +74,9 @@ TGeradeInKoordinaten TEuklidGeoR2::erzeugePolare(const TVektorR2& p, const TKrei
     const long double r = kreis.radius;
     TGeradeInKoordinaten polare{d.x, d.y, r * r + skalarProdukt(m, d)};
     const auto em = punktExakt(m), ep = em ? punktExakt(p) : std::nullopt;
-    if (const auto er = ep ? radiusZahl(kreis).q : std::nullopt)
+    if (const auto er2 = ep ? radiusQuadrat(kreis) : std::nullopt)
         polare = geradeGerundet(ep->x - em->x, ep->y - em->y,
-                                *er * *er + em->x * (ep->x - em->x) + em->y * (ep->y - em->y));
+                                *er2 + em->x * (ep->x - em->x) + em->y * (ep->y - em->y));
 
     zeileAnfuegen("Die Gleichung einer Tangente bzw. Polare lautet: "
                   "((x;y)-(mx;my))*((px;py)-(mx;my))=r^2.");
@@ -107,10 +107,10 @@ TGeradeInKoordinaten TEuklidGeoR2::erzeugePolare(const TVektorR2& p, const TElli
     const long double n2 = ellipse.b * ellipse.b;
     TGeradeInKoordinaten polare{n2 * d.x, h2 * d.y, m.x * d.x * n2 + m.y * d.y * h2 + h2 * n2};
     const auto em = punktExakt(m), ep = em ? punktExakt(p) : std::nullopt;
-    const auto eh = ep ? zahlExakt(ellipse.exakt, 0, ellipse.a) : std::nullopt;
-    if (const auto en = eh ? zahlExakt(ellipse.exakt, 1, ellipse.b) : std::nullopt) {
+    const auto eh2q = ep ? halbachsenQuadrat(ellipse, 0) : std::nullopt;
+    if (const auto en2q = eh2q ? halbachsenQuadrat(ellipse, 1) : std::nullopt) {
         const mpq_class dx = ep->x - em->x, dy = ep->y - em->y;
-        const mpq_class eh2 = *eh * *eh, en2 = *en * *en;
+        const mpq_class &eh2 = *eh2q, &en2 = *en2q;
         polare = geradeGerundet(en2 * dx, eh2 * dy, em->x * dx * en2 + em->y * dy * eh2 + eh2 * en2);
     }
 

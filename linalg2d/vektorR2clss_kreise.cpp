@@ -58,7 +58,7 @@ TKreisR2 TEuklidGeoR2::kreisExakt(const TPunktExakt& p1, const TPunktExakt& p2, 
     const long double b = gerundet(mpq_class(-2 * mx));
     const long double c = gerundet(mpq_class(-2 * my));
     const TZahl r = wurzelGerundet(rr);
-    TKreisR2 kreis{punktGerundet(mx, my), r.x, exaktAnteil({r.x}, {r.q})};
+    TKreisR2 kreis{punktGerundet(mx, my), r.x, exaktAnteil({r.x, r.x}, {r.q, rr})};
     kreisLoesungAnfuegen(a, b, c, kreis);
     return kreis;
 }
@@ -203,5 +203,6 @@ TKreisR2 TEuklidGeoR2::erzeugeThalesKreis(const TVektorR2& p1, const TVektorR2& 
     zeileAnfuegen("Der Mittelpunkt des Thaleskreise ist der Mittelpunkt der Strecke von "s +
                   vektorToStr(p1, 2) + " nach " + vektorToStr(p2, 2) + ": " + vektorToStr(m, 2));
     zeileAnfuegen("Der Radius ist der Abstand des Mittelpunktes vom Endpunkt der Strecke.");
-    return {m, abstandZweiPunkte(p1, m)};
+    abstandZweiPunkte(p1, m);
+    return kreisDurchPunkt(m, p1);
 }

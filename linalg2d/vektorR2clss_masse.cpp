@@ -75,21 +75,21 @@ long double TEuklidGeoR2::winkel(const TGeradeR2& gerade1, const TGeradeR2& gera
     }
     const TVektorR2& r1 = gerade1.richtungsVektor;
     const TVektorR2& r2 = gerade2.richtungsVektor;
-    const long double skalar = skalarProdukt(r1, r2);
+    const long double skalar = std::fabs(skalarProdukt(r1, r2));
     const long double betraege = betrag(r1) * betrag(r2);
-    const long double c = std::clamp(skalar / betraege, -1.0L, 1.0L);
-    zeileAnfuegen("Der Winkel zwischen zwei sich schneidenden Geraden ist der nicht stumpfe Winkel "
-                  "zwischen den beiden Geraden:");
-    zeileAnfuegen("Das Skalarprodukt der beiden Richtungsvektoren (="s + floatToDezimalStr(skalar) +
+    const long double c = std::clamp(skalar / betraege, 0.0L, 1.0L);
+    zeileAnfuegen("Der Schnittwinkel ist der kleinere der beiden Winkel, die die Geraden miteinander bilden.");
+    zeileAnfuegen("Der Betrag des Skalarprodukts der beiden Richtungsvektoren (="s + floatToDezimalStr(skalar) +
                   ") wird durch das Produkt " + "ihrer Beträge (=" + floatToDezimalStr(betraege) +
                   ") dividiert. Ergebnis: " + floatToDezimalStr(c));
     if (lageZweiGeraden == TLageZweiGeraden::echtParalleleGeraden) {
         zeileAnfuegen("Die Geraden sind echt parallel");
         return 0;
     }
-    long double w = std::acos(c);
-    if (w > pi / 2)
-        w = pi - w;
+    // arccos of c, taken as the angle whose tangent is |r1 x r2| / |r1 * r2|:
+    // the vector product (exact on exact directions) keeps the digits of an
+    // angle near 0 that the cosine loses.
+    const long double w = std::atan2(std::fabs(kreuzWert({0, 0}, r1, {0, 0}, r2)), skalar);
     zeileAnfuegen("Der Winkel "s + floatToDezimalStr(w * 180 / pi) +
                   "° ergibt sich als arccos dieses Wertes.");
     return w;

@@ -3,10 +3,30 @@
 #include "linalg2d/vektorR2clss.h"
 
 #include "core/Utils.h"
+#include "core/nullRegel.h"
+
+#include <cmath>
 
 using namespace std::string_literals;
 
 namespace {
+
+// The directions of two lines on inexact data are parallel within the
+// rounding they carry. A direction taken as the difference of two points
+// (p2 - p1 with p1 the position vector) carries the rounding of both points,
+// not only its own: each component up to einheit * (2 |o| + |d|).
+bool richtungenParallelGerundet(const TGeradeR2& g1, const TGeradeR2& g2)
+{
+    using nullRegel::TFehler;
+    const auto komponente = [](long double d, long double o) {
+        return TFehler{d, nullRegel::einheit * (2 * std::fabs(o) + std::fabs(d))};
+    };
+    const TFehler x1 = komponente(g1.richtungsVektor.x, g1.ortsVektor.x);
+    const TFehler y1 = komponente(g1.richtungsVektor.y, g1.ortsVektor.y);
+    const TFehler x2 = komponente(g2.richtungsVektor.x, g2.ortsVektor.x);
+    const TFehler y2 = komponente(g2.richtungsVektor.y, g2.ortsVektor.y);
+    return nullRegel::istNull(x1 * y2 - y1 * x2);
+}
 
 // A number in the general format.
 std::string zahl(long double x)
@@ -23,7 +43,13 @@ TVektorR2 TEuklidGeoR2::schnittZweiGeraden(const TGeradeInKoordinaten& gerade1,
                                            TLageZweiGeraden& lageZweiGeraden)
 {
     naechster("Schnitt zweier Geraden in Koordinatenform");
-    const TVektorR2 ab1{gerade1.a, gerade1.b}, ab2{gerade2.a, gerade2.b};
+    // Pairs of coefficients (i, j) of a line with their exact values, so
+    // that the determinants below are signed exactly on typed coefficients.
+    const auto paar = [](const TGeradeInKoordinaten& g, std::size_t i, std::size_t j) {
+        const long double w[3] = {g.a, g.b, g.c};
+        return mitExakt({w[i], w[j]}, zahlExakt(g.exakt, i, w[i]), zahlExakt(g.exakt, j, w[j]));
+    };
+    const TVektorR2 ab1 = paar(gerade1, 0, 1), ab2 = paar(gerade2, 0, 1);
     const long double d = kreuzWert({0, 0}, ab1, {0, 0}, ab2);
     const long double dx = determinante({{{gerade1.c, gerade1.b}, {gerade2.c, gerade2.b}}});
     const long double dy = determinante({{{gerade1.a, gerade1.c}, {gerade2.a, gerade2.c}}});
@@ -37,8 +63,8 @@ TVektorR2 TEuklidGeoR2::schnittZweiGeraden(const TGeradeInKoordinaten& gerade1,
     // The determinant and the minors of the coefficients decide: exactly on
     // typed coefficients, otherwise up to the rounding of their products.
     if (kreuzVorzeichen(ab1, ab2) == 0) {
-        if (kreuzVorzeichen({gerade1.a, gerade1.c}, {gerade2.a, gerade2.c}) != 0 ||
-            kreuzVorzeichen({gerade1.b, gerade1.c}, {gerade2.b, gerade2.c}) != 0) {
+        if (kreuzVorzeichen(paar(gerade1, 0, 2), paar(gerade2, 0, 2)) != 0 ||
+            kreuzVorzeichen(paar(gerade1, 1, 2), paar(gerade2, 1, 2)) != 0) {
             lageZweiGeraden = TLageZweiGeraden::echtParalleleGeraden;
             systemZeilen();
             zeileAnfuegen("Das System ist nicht lösbar, also sind die Geraden echt parallel.");
@@ -81,7 +107,8 @@ TVektorR2 TEuklidGeoR2::schnittZweiGeraden(const TGeradeR2& gerade1, const TGera
     const TVektorR2 rechts = vektorDifferenz(gerade2.ortsVektor, o1);
     const long double det = -kreuzWert({0, 0}, d1, {0, 0}, d2);
 
-    if (!linearUnabhaengig(d1, d2) || det == 0) {
+    const bool exakt = punktExakt(d1) && punktExakt(d2);
+    if (!linearUnabhaengig(d1, d2) || det == 0 || (!exakt && richtungenParallelGerundet(gerade1, gerade2))) {
         zeileAnfuegen("Die Richtungsvektoren der beiden Geraden sind Vielfache voneinander. Also "
                       "sind die beiden Geraden identisch oder echt parallel.");
         zeileAnfuegen("Um dies zu entscheiden, wird geprüft, ob "s + vektorToStr(o1, 2) +

@@ -552,13 +552,13 @@ TGeradeInKoordinaten TEuklidGeoR2::schnittGeradeVonKreisen(const TKreisR2& kreis
     // and rounded once.
     const auto e1 = punktExakt(m1);
     const auto e2 = e1 ? punktExakt(m2) : std::nullopt;
-    const auto q1 = e2 ? radiusZahl(kreis1).q : std::nullopt;
-    const auto q2 = q1 ? radiusZahl(kreis2).q : std::nullopt;
+    const auto q1 = e2 ? radiusQuadrat(kreis1) : std::nullopt;
+    const auto q2 = q1 ? radiusQuadrat(kreis2) : std::nullopt;
     TGeradeInKoordinaten g;
     if (q2) {
         g = geradeGerundet(2 * (e2->x - e1->x), 2 * (e2->y - e1->y),
                            e2->x * e2->x + e2->y * e2->y - e1->x * e1->x - e1->y * e1->y +
-                               *q1 * *q1 - *q2 * *q2);
+                               *q1 - *q2);
     } else {
         const long double dx = m2.x - m1.x, dy = m2.y - m1.y;
         g = {2 * dx, 2 * dy,
@@ -576,7 +576,7 @@ TGeradeInKoordinaten TEuklidGeoR2::schnittGeradeVonKreisen(const TKreisR2& kreis
             return anfang + zahl(gerundet(mpq_class(2 * e->x))) + ")*x + " +
                    zahl(gerundet(mpq_class(e->x * e->x))) + " + y^2 - (" +
                    zahl(gerundet(mpq_class(2 * e->y))) + ")*y + " +
-                   zahl(gerundet(mpq_class(e->y * e->y))) + " = " + zahl(gerundet(mpq_class(*q * *q)));
+                   zahl(gerundet(mpq_class(e->y * e->y))) + " = " + zahl(gerundet(*q));
         return anfang + zahl(2 * m.x) + ")*x + " + zahl(m.x * m.x) + " + y^2 - (" +
                zahl(2 * m.y) + ")*y + " + zahl(m.y * m.y) + " = " + zahl(r * r);
     };

@@ -65,10 +65,20 @@ TVektorR2 TR2Methoden::maximum(const TPunktePaarR2& s1, const TPunktePaarR2& s2,
     return betragsMaximum({s1.punkt1, s1.punkt2, s2.punkt1, s2.punkt2, s3.punkt1, s3.punkt2});
 }
 
-std::string TR2Methoden::zweiStellenText(long double wert)
+std::string TR2Methoden::zweiStellenAbgeschnitten(long double wert)
 {
     const long double h = hundertstelAbgeschnitten(wert);
     return allgemeinerZahlText(h == 0 ? 0.0L : h / 100);
+}
+
+std::string TR2Methoden::zweiStellenText(long double wert)
+{
+    // Rounded to two decimals; a value that two decimals would show as 0
+    // keeps its significant digits (in the power-of-ten form when small).
+    const long double r = rundeAufStellen(2, wert);
+    if (r == 0)
+        return wert == 0 || !std::isfinite(wert) ? std::string("0") : floatToStrStellenOderPotenz(2, wert);
+    return allgemeinerZahlText(r);
 }
 
 std::string TR2Methoden::geradenGleichung(const TGeradeInKoordinaten& gerade)

@@ -73,12 +73,17 @@ public:
     TVektorR2 maximum(const TPunktePaarR2& s1, const TPunktePaarR2& s2,
                       const TPunktePaarR2& s3) const;
 
-    // The value-table text of a number: cut (not rounded) to two decimals,
-    // in the general number text ("2,99" for 2.999, "-2,99" for -2.999).
-    // The cut is decimal: a value whose binary form lies a hair below its
-    // decimal form (0.29 as 0.28999...) keeps its decimals.
+    // The value-table text of a number: rounded to two decimals, in the
+    // general number text ("3" for 2.999, "12,57" for 4*pi); a value that two
+    // decimals would show as 0 keeps its significant digits ("0,001",
+    // "3,14*10^(-6)"). The rounding is decimal: a value whose binary form
+    // lies a hair below its decimal form (0.29 as 0.28999...) keeps its
+    // decimals.
     static std::string zweiStellenText(long double wert);
-    // An angle in radians as degrees cut to two decimals, followed by "°".
+    // wert cut (not rounded) to two decimals ("2,99" for 2.999), as the
+    // quadrilateral reports write their numbers.
+    static std::string zweiStellenAbgeschnitten(long double wert);
+    // An angle in radians as degrees rounded to two decimals, followed by "°".
     static std::string winkelText(long double bogen);
 
     // The explicit equation of a line, slope and intercept cut to two

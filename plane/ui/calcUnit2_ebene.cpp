@@ -104,7 +104,7 @@ void ellipsenMasse(TR2Tab& tab)
 {
     const TEllipseR2& e = tab.blatt().ellipseR2.ellips;
     tab.ausgabe4R2(tab.geo().flaechenInhalt(e), QStringLiteral("Fläche"));
-    if (e.a == e.b) {
+    if (TEuklidGeoR2::achsenGleich(e)) {
         tab.ergebnisZeile("Die Ellipse ist ein Kreis");
         tab.ausgabe3R2(e.a, QStringLiteral("Radius"));
         tab.ausgabe5R2(2 * std::numbers::pi_v<long double> * e.a, QStringLiteral("Umfang"));

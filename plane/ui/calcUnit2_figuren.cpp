@@ -130,7 +130,7 @@ std::string dreieckLesen(TR2Tab& tab)
 
 std::string abgeschnitten(long double x)
 {
-    return TR2Methoden::zweiStellenText(x);
+    return TR2Methoden::zweiStellenAbgeschnitten(x);
 }
 
 std::string viereckPunkt(const TVektorR2& p)

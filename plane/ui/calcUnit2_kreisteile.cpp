@@ -110,7 +110,7 @@ void kreisteil(TR2Tab& tab, bool segment)
 std::string zonenHoeheLesen(TR2Tab& tab, long double grenze, long double& h)
 {
     if (!tab.zahlLesen(tab.LabeledEditR2KreiszonenHoehe->text().toStdString(), h))
-        return "Ungültige Eingabe bei der Zonenhöhe";
+        return tab.lesefehler("Ungültige Eingabe bei der Zonenhöhe");
     if (!(h > 0) || !(h < grenze))
         return "Die Zonenhöhe muss positiv und kleiner als " + floatToStrGerundet(6, grenze) + " sein";
     return {};

@@ -71,17 +71,20 @@ bool hilfsGerade(TR2Tab& tab, const char* ende, TVektorR2& p, TGeradeR2& g)
 {
     TEuklidGeoR2& geo = tab.geo();
     long double w = 0;
-    if (!tab.tryEditEingabe(tab.EditPunktkoordinate, "Punktkoordinate", w))
+    std::optional<mpq_class> qw;
+    if (!tab.tryEditEingabe(tab.EditPunktkoordinate, "Punktkoordinate", w, qw))
         return false;
+    // The typed coordinate keeps its exact value, so that whether g meets
+    // the curve is decided on it.
     TVektorR2 q;
     if (tab.RadioButtonXKoordinate->isChecked()) {
-        p = {w, 0};
-        q = {w, 1};
+        p = TEuklidGeoR2::mitExakt({w, 0}, qw, mpq_class(0));
+        q = TEuklidGeoR2::mitExakt({w, 1}, qw, mpq_class(1));
         schritt(tab, "Es wird eine Gerade g bestimmt, die senkrecht auf der x-Achse steht und durch " +
                          geo.vektorToStr(p) + ende);
     } else {
-        p = {0, w};
-        q = {1, w};
+        p = TEuklidGeoR2::mitExakt({0, w}, mpq_class(0), qw);
+        q = TEuklidGeoR2::mitExakt({1, w}, mpq_class(1), qw);
         schritt(tab, "Es wird eine Gerade g bestimmt, die parallel zur x-Achse verläuft und durch " +
                          geo.vektorToStr(p) + ende);
     }

@@ -5,6 +5,7 @@
 #include "plane/ui/r2Tab.h"
 
 #include "core/Utils.h"
+#include "core/eingabeZahl.h"
 #include "core/konstanteEingabe.h"
 #include "linalg2d/vektorR2clss.h"
 #include "plane/ui/zweiDFormular.h"
@@ -51,19 +52,6 @@ bool zelleLesen(TR2Tab& tab, TStringGrid* g, int col, int row, long double& x,
     return tab.zahlLesen(g->cells(col, row).toStdString(), x, exakt);
 }
 
-// The exact value of text when the term reader read it as wert (a text the
-// two readers read differently has none).
-std::optional<mpq_class> exaktGelesen(const std::string& text, long double wert)
-{
-    auto q = exakterBruch(text);
-    if (!q)
-        return std::nullopt;
-    const long double r = gerundet(*q);
-    if (std::fabs(r - wert) <= 1e-15L * std::fabs(r))
-        return q;
-    return std::nullopt;
-}
-
 // The point (x; y) with the exact values of its typed coordinates.
 TVektorR2 punktGelesen(long double x, long double y, const std::optional<mpq_class>& qx,
                        const std::optional<mpq_class>& qy)
@@ -79,13 +67,15 @@ void zeigen(std::initializer_list<QWidget*> ws, bool sichtbar)
 
 } // namespace
 
-bool r2Tab::zahlLesen(const std::string& text, long double& x)
+TEingabeLesung r2Tab::zahlLesen(const std::string& text, long double& x, std::optional<mpq_class>& exakt)
 {
-    long double wert = 0;
-    if (!strToFloatOderTerm(text, wert) || !(std::fabs(wert) <= groessterBetrag))
-        return false;
-    x = std::fabs(wert) < 1 / groessterBetrag ? 0.0L : wert;
-    return true;
+    TEingabeZahl z;
+    const TEingabeLesung lesung = eingabeZahlLesen(text, z);
+    if (lesung == TEingabeLesung::gelesen) {
+        x = z.wert;
+        exakt = std::move(z.exakt);
+    }
+    return lesung;
 }
 
 void r2Tab::spaltenAnpassen(TStringGrid* sGrid)
@@ -933,7 +923,7 @@ std::string TR2Tab::tryStringGridR2PunkteToPunktFeldR2(TStringGrid* sGrid, char 
             else
                 name = std::string(1, bezeichnung) + std::to_string(k);
             eingabeFehlerSetzen(true);
-            return "Ungültige Eingabe beim Punkt " + name;
+            return lesefehler("Ungültige Eingabe beim Punkt " + name);
         }
         slot.v = punktGelesen(x, y, qx, qy);
         slot.farbe = clRed;
@@ -972,7 +962,7 @@ std::string TR2Tab::tryStringGridR2VektorenToVektorFeldR2(TStringGrid* sGrid, ch
         std::optional<mpq_class> qx, qy;
         if (!zelleLesen(*this, sGrid, k, 1, x, qx) || !zelleLesen(*this, sGrid, k, 2, y, qy)) {
             eingabeFehlerSetzen(true);
-            return "Ungültige Eingabe beim Vektor " + name(k);
+            return lesefehler("Ungültige Eingabe beim Vektor " + name(k));
         }
         TPunkt& slot = feld[static_cast<std::size_t>(k - 1)];
         slot.v = punktGelesen(x, y, qx, qy);
@@ -1013,15 +1003,20 @@ bool TR2Tab::tryEditEingabe(TLabeledEdit* edit, const std::string& s, long doubl
 
 bool TR2Tab::zahlLesen(const std::string& text, long double& x)
 {
-    return r2Tab::zahlLesen(text, x);
+    std::optional<mpq_class> exakt;
+    return zahlLesen(text, x, exakt);
 }
 
 bool TR2Tab::zahlLesen(const std::string& text, long double& x, std::optional<mpq_class>& exakt)
 {
-    if (!r2Tab::zahlLesen(text, x))
-        return false;
-    exakt = exaktGelesen(text, x);
-    return true;
+    const TEingabeLesung lesung = r2Tab::zahlLesen(text, x, exakt);
+    zahlAusserhalb = lesung == TEingabeLesung::ausserhalb;
+    return lesung == TEingabeLesung::gelesen;
+}
+
+std::string TR2Tab::lesefehler(const std::string& sonst) const
+{
+    return zahlAusserhalb ? std::string(zahlBereichMeldung) : sonst;
 }
 
 bool TR2Tab::tryEditEingabe(QLineEdit* edit, const std::string& s, long double& wert)
@@ -1034,17 +1029,26 @@ bool TR2Tab::tryEditEingabe(QLineEdit* edit, const std::string& s, long double& 
                             std::optional<mpq_class>& exakt)
 {
     const std::string text = edit->text().toStdString();
-    const TKonstantenEingabe e = konstanteLesen(text, s);
-    if (e.ok) {
-        wert = e.wert;
-        exakt = exaktGelesen(text, wert);
-    } else {
-        meldung(e.meldung);
-        edit->setFocus();
-        edit->setSelection(e.auswahlStart, e.auswahlLaenge);
+    bool ok = zahlLesen(text, wert, exakt);
+    if (!ok) {
+        if (zahlAusserhalb) {
+            meldung(zahlBereichMeldung);
+            edit->setFocus();
+            edit->selectAll();
+        } else {
+            // The term reader names what it could not read and where.
+            const TKonstantenEingabe e = konstanteLesen(text, s);
+            if (e.ok) {
+                meldung("Ungültige Eingabe bei " + s);
+            } else {
+                meldung(e.meldung);
+                edit->setFocus();
+                edit->setSelection(e.auswahlStart, e.auswahlLaenge);
+            }
+        }
     }
-    eingabeFehlerSetzen(!e.ok);
-    return e.ok;
+    eingabeFehlerSetzen(!ok);
+    return ok;
 }
 
 std::string TR2Tab::eingabeStreckeR2Ok()

@@ -19,6 +19,7 @@
 // by whoever puts the windows together (the tab has its own until then);
 // the main window's shared operations are reached through TTabUmgebung.
 
+#include "core/eingabeZahl.h"
 #include "core/exakteZahl.h"
 #include "core/ui/tabUmgebung.h"
 #include "linalg2d/figurRecordsR2.h"
@@ -63,14 +64,11 @@ inline constexpr const char* spaltenBreiteName = "spaltenBreite";
 // Widens each column of a result grid to its longest text, never below the
 // designed width, and the grid with it, so that every number shows whole.
 void spaltenAnpassen(TStringGrid* sGrid);
-// The largest amount a typed number of the tab may have.
-inline constexpr long double groessterBetrag = 1e300L;
-// A typed number or constant term, as strToFloatOderTerm reads it; a value
-// beyond groessterBetrag is refused like an unreadable text, and one below
-// 1 / groessterBetrag is read as 0 (as the number reader does below its
-// range), because the squares, products and quotients the plane
-// computations form from them would overflow and show as "INF" or "NAN".
-bool zahlLesen(const std::string& text, long double& x);
+// A typed number or term, read by the program's one reader of typed
+// numbers (core/eingabeZahl.h): x is its exact value rounded once, exakt
+// that exact value where it has one. An amount beyond the range of the
+// reader is refused (ausserhalb), never read as 0 or as infinity.
+TEingabeLesung zahlLesen(const std::string& text, long double& x, std::optional<mpq_class>& exakt);
 } // namespace r2Tab
 
 class TR2Tab : public TAufgabenSeite {
@@ -332,14 +330,18 @@ public:
     std::string tryStringGridR2VektorenToVektorFeldR2(TStringGrid* sGrid, char buchstabe);
     bool tryStringGridR2MittelpunktToVektorR2(TStringGrid* sGrid);
     // A typed number (r2Tab::zahlLesen); exakt receives its exact value
-    // where it has one (a number or a term of number literals whose exact
-    // value agrees with what the term reader read), for the records handed
-    // to the engine.
+    // where it has one, for the records handed to the engine. False for a
+    // text that is no number and for an amount beyond the range; the
+    // latter is noted for lesefehler.
     bool zahlLesen(const std::string& text, long double& x);
     bool zahlLesen(const std::string& text, long double& x, std::optional<mpq_class>& exakt);
+    // The message for a field the last zahlLesen refused: the range message
+    // for an amount beyond the range, sonst otherwise.
+    std::string lesefehler(const std::string& sonst) const;
     // Reads one number or constant term from the edit (with its exact value
-    // like zahlLesen); on failure shows the message, selects the faulty text
-    // and sets the input-error flag.
+    // like zahlLesen); on failure shows the message (the term reader's, or
+    // the range message), selects the faulty text and sets the input-error
+    // flag.
     bool tryEditEingabe(TLabeledEdit* edit, const std::string& s, long double& wert);
     bool tryEditEingabe(QLineEdit* edit, const std::string& s, long double& wert);
     bool tryEditEingabe(TLabeledEdit* edit, const std::string& s, long double& wert,
@@ -457,6 +459,8 @@ protected:
     void inhaltErstellen() override;
 
 private:
+    // Whether the last number zahlLesen refused lay beyond the range.
+    bool zahlAusserhalb = false;
     // The lines (slot, line) into their slots with the colour; into the
     // result grids in their order when ausgabe is checked.
     void figurenLinienSetzen(std::initializer_list<std::pair<int, TGeradeR2>> linien, TColor farbe,

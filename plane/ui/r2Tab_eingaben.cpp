@@ -87,7 +87,7 @@ std::string TR2Tab::eingabeGeradeKoordinatenOk(int nummer, bool eine, TGeradenDa
     g.art = TEingabeArt::koord;
     g.farbe = nummer == 1 ? clBlack : clGreen;
     if (!gelesen)
-        return "Ungültige Eingabe bei den Koeffizienten der " + (eine ? std::string("Geraden") : nr(nummer) + ". Geraden");
+        return lesefehler("Ungültige Eingabe bei den Koeffizienten der " + (eine ? std::string("Geraden") : nr(nummer) + ". Geraden"));
     g.gerade = {w[0], w[1], w[2], exakt};
     TEuklidGeoR2& geo = this->geo();
     if (!geo.istGerade(g.gerade))
@@ -113,7 +113,8 @@ std::string TR2Tab::eingabeGeradeVektorenOk(int nummer, bool eine, TGeradenDaten
         if (!zahlLesen(grid->cells(c, 1).toStdString(), x, qx) ||
             !zahlLesen(grid->cells(c, 2).toStdString(), y, qy)) {
             eingabeFehlerSetzen(true);
-            return (c == 1 ? "Ungültige Eingabe beim Ortsvektor" : "Ungültige Eingabe beim Richtungsvektor") + suffix;
+            return lesefehler((c == 1 ? "Ungültige Eingabe beim Ortsvektor" : "Ungültige Eingabe beim Richtungsvektor") +
+                              suffix);
         }
         feld[static_cast<std::size_t>(c - 1)].v = TEuklidGeoR2::mitExakt({x, y}, qx, qy);
     }
@@ -171,7 +172,7 @@ std::string TR2Tab::eingabeGeradePunkteOk(int nummer, bool eine, TGeradenDatenR2
     const char buchstabe = nummer == 1 ? 'G' : 'H';
     const std::string lesen = tryStringGridR2PunkteToPunktFeldR2(gerade[nummer - 1].punkteGrid, buchstabe);
     if (!lesen.empty())
-        return lesen + suffix;
+        return lesefehler(lesen + suffix);
     TEuklidGeoR2& geo = this->geo();
     const TVektorR2 p1 = blatt().punktFeldR2[0].v;
     const TVektorR2 p2 = blatt().punktFeldR2[1].v;
@@ -268,7 +269,7 @@ std::string TR2Tab::eingabeGeradePunktSteigungOk(int nummer, bool eine, TGeraden
     const char buchstabe = nummer == 1 ? 'G' : 'H';
     const std::string lesen = tryStringGridR2PunkteToPunktFeldR2(e.punkteGrid, buchstabe);
     if (!lesen.empty())
-        return lesen + suffix;
+        return lesefehler(lesen + suffix);
     TEuklidGeoR2& geo = this->geo();
     TPunktFeldR2& feld = blatt().punktFeldR2;
     const TVektorR2 p = feld[0].v;
@@ -338,12 +339,12 @@ std::string TR2Tab::eingabeKreisMitteRadiusOk(int nummer, bool einer, TKreisInKo
     const TKreisEingabeFelder& e = kreis[nummer - 1];
     const std::string kreisText = einer ? std::string("Kreises") : nr(nummer) + ". Kreises";
     if (!tryStringGridR2MittelpunktToVektorR2(e.mittelpunktGrid))
-        return "Ungültige Eingabe beim Mittelpunkt des " + kreisText;
+        return lesefehler("Ungültige Eingabe beim Mittelpunkt des " + kreisText);
     long double r = 0;
     std::optional<mpq_class> qr;
     if (!zahlLesen(e.radius->text().toStdString(), r, qr) || !(r > 0)) {
         eingabeFehlerSetzen(true);
-        return "Ungültige Eingabe beim Radius des " + kreisText;
+        return lesefehler("Ungültige Eingabe beim Radius des " + kreisText);
     }
     k.kr = {blatt().punktFeldR2[0].v, r, exaktAnteil({r}, {qr})};
     k.art = TKreisEingabe::krMitteRadius;
@@ -361,8 +362,8 @@ std::string TR2Tab::eingabeKreisKoordinatenOk(int nummer, bool einer, TKreisInKo
     const bool gelesen = koeffizientenLesen(kreis[nummer - 1].koordinatenGrid, 4, w, exakt);
     eingabeFehlerSetzen(!gelesen);
     if (!gelesen)
-        return "Ungültige Eingabe bei den Koeffizienten des " +
-               (einer ? std::string("Kreises") : nr(nummer) + ". Kreises");
+        return lesefehler("Ungültige Eingabe bei den Koeffizienten des " +
+               (einer ? std::string("Kreises") : nr(nummer) + ". Kreises"));
     kreisK = {w[0], w[1], w[2], w[3], exakt};
     TEuklidGeoR2& geo = this->geo();
     k.kr = geo.kreisInKoordinatenToKreisR2(kreisK);
@@ -405,7 +406,7 @@ std::string TR2Tab::eingabeKreisDreiPunkteOk(int nummer, bool einer, TKreisInKoo
     const char buchstabe = nummer == 1 ? 'K' : 'L';
     const std::string lesen = tryStringGridR2PunkteToPunktFeldR2(kreis[nummer - 1].punkteGrid, buchstabe);
     if (!lesen.empty())
-        return lesen + suffix;
+        return lesefehler(lesen + suffix);
     TEuklidGeoR2& geo = this->geo();
     if (!einer)
         zeile(geo, nr(nummer) + ". Kreis:");
@@ -422,12 +423,12 @@ std::string TR2Tab::eingabeKreisMittePunktOk(int nummer, bool einer, TKreisInKoo
     const TKreisEingabeFelder& e = kreis[nummer - 1];
     const std::string suffix = einer ? " des Kreises" : " des " + nr(nummer) + ".Kreises";
     if (!tryStringGridR2MittelpunktToVektorR2(e.mittelpunktGrid))
-        return "Ungültige Eingabe beim Mittelpunkt " + suffix;
+        return lesefehler("Ungültige Eingabe beim Mittelpunkt " + suffix);
     const TVektorR2 m = blatt().punktFeldR2[0].v;
     const char buchstabe = nummer == 1 ? 'K' : 'L';
     const std::string lesen = tryStringGridR2PunkteToPunktFeldR2(e.punkteGrid, buchstabe);
     if (!lesen.empty())
-        return lesen + suffix;
+        return lesefehler(lesen + suffix);
     // The reader has put the circle point into slot 1, over the centre.
     const TVektorR2 p = blatt().punktFeldR2[0].v;
     TEuklidGeoR2& geo = this->geo();
@@ -435,7 +436,8 @@ std::string TR2Tab::eingabeKreisMittePunktOk(int nummer, bool einer, TKreisInKoo
         return "Mittelpunkt und Punkt des " +
                (einer ? std::string("Kreises müssen verschieden sein")
                       : nr(nummer) + ". Kreises müssen verschieden sein");
-    k.kr = {m, geo.abstandZweiPunkte(m, p)};
+    geo.abstandZweiPunkte(m, p);
+    k.kr = geo.kreisDurchPunkt(m, p);
     k.k.v = p;
     k.k.farbe = clRed;
     k.k.punktname = std::string(1, buchstabe);
@@ -455,12 +457,12 @@ std::string TR2Tab::eingabeKreisSehneWinkelOk(int nummer, bool einer, TKreisInKo
     long double w = 0;
     if (!zahlLesen(e.winkel->text().toStdString(), w) || !(w > 0) || w > 180) {
         eingabeFehlerSetzen(true);
-        return "Ungültige Eingabe beim Mittenwinkel " + suffix;
+        return lesefehler("Ungültige Eingabe beim Mittenwinkel " + suffix);
     }
     const char buchstabe = nummer == 1 ? 'K' : 'L';
     const std::string lesen = tryStringGridR2PunkteToPunktFeldR2(e.punkteGrid, buchstabe);
     if (!lesen.empty())
-        return lesen + suffix;
+        return lesefehler(lesen + suffix);
     TEuklidGeoR2& geo = this->geo();
     if (!einer)
         zeile(geo, nr(nummer) + ". Kreis:");
@@ -481,13 +483,13 @@ std::string TR2Tab::eingabeKreisSehneRadiusOk(int nummer, bool einer, TKreisInKo
     std::optional<mpq_class> qr;
     if (!zahlLesen(e.radius->text().toStdString(), r, qr) || !(r > 0)) {
         eingabeFehlerSetzen(true);
-        return "Ungültige Eingabe beim Radius " + suffix;
+        return lesefehler("Ungültige Eingabe beim Radius " + suffix);
     }
     const TZahlExakt radius{r, qr};
     const char buchstabe = nummer == 1 ? 'K' : 'L';
     const std::string lesen = tryStringGridR2PunkteToPunktFeldR2(e.punkteGrid, buchstabe);
     if (!lesen.empty())
-        return lesen + suffix;
+        return lesefehler(lesen + suffix);
     TEuklidGeoR2& geo = this->geo();
     TPunktFeldR2& feld = blatt().punktFeldR2;
     const int vorher = geo.geoListe.count();
@@ -543,7 +545,7 @@ std::string TR2Tab::eingabeEllipseMitteAchsenOk(TEllipseInKoordinaten& ellipse, 
         !zahlLesen(LabeledEditR2EllipseAchseA->text().toStdString(), a, qa) ||
         !zahlLesen(LabeledEditR2EllipseAchseB->text().toStdString(), b, qb)) {
         eingabeFehlerSetzen(true);
-        return "Ungültige Eingabe bei den Angaben der Ellipse";
+        return lesefehler("Ungültige Eingabe bei den Angaben der Ellipse");
     }
     if (!(a > 0) || !(b > 0))
         return "Halbachsen einer Ellipse müssen positiv sein";
@@ -572,7 +574,7 @@ std::string TR2Tab::eingabeEllipseKoordinatenOk(TEllipseInKoordinaten& ellipse, 
     const bool gelesen = koeffizientenLesen(StringGridR2EllipseKoordinaten, 5, w, exakt);
     eingabeFehlerSetzen(!gelesen);
     if (!gelesen)
-        return "Ungültige Eingabe bei den Koeffizienten der Ellipse";
+        return lesefehler("Ungültige Eingabe bei den Koeffizienten der Ellipse");
     ellipse = {w[0], w[1], w[2], w[3], w[4], exakt};
     TEuklidGeoR2& geo = this->geo();
     int n = geo.geoListe.count();
@@ -597,12 +599,12 @@ std::string TR2Tab::eingabeEllipseBrennpunkteOk(TEllipseInKoordinaten& ellipse, 
 {
     const std::string lesen = tryStringGridR2PunkteToPunktFeldR2(StringGridR2EllipseBrennPunkte, 'F');
     if (!lesen.empty())
-        return lesen + " der Ellipse";
+        return lesefehler(lesen + " der Ellipse");
     long double a = 0;
     std::optional<mpq_class> qa;
     if (!zahlLesen(LabeledEditR2EllipseAchseA->text().toStdString(), a, qa)) {
         eingabeFehlerSetzen(true);
-        return "Ungültige Eingabe bei der Hauptachse";
+        return lesefehler("Ungültige Eingabe bei der Hauptachse");
     }
     TEuklidGeoR2& geo = this->geo();
     TPunktFeldR2& feld = blatt().punktFeldR2;

@@ -42,6 +42,11 @@ TEST(EuklidGeoR2Masse, angleBetweenLines)
         TLageZweiGeraden lage;
     } faelle[] = {
         {{{0, 0}, {1, 0}}, {{0, 0}, {-1, 1}}, pi / 4, TLageZweiGeraden::geradenSchneidenSich},
+        // an obtuse pair of directions: the angle of the lines is the acute one
+        {{{0, 0}, {1, 0}}, {{0, 0}, {-1, 3}}, std::atan2(3.0L, 1.0L), TLageZweiGeraden::geradenSchneidenSich},
+        // directions 10^(-15) apart in slope: the angle keeps its digits
+        // (its cosine rounds to 1)
+        {{{0, 0}, {1, 0}}, {{0, 0}, {1, 1e-15L}}, 1e-15L, TLageZweiGeraden::geradenSchneidenSich},
         {{{0, 0}, {1, 0}}, {{5, 5}, {0, 3}}, pi / 2, TLageZweiGeraden::geradenSchneidenSich},
         {{{0, 0}, {1, 0}}, {{0, 1}, {-2, 0}}, 0, TLageZweiGeraden::echtParalleleGeraden},
         {{{0, 0}, {1, 1}}, {{2, 2}, {-3, -3}}, 0, TLageZweiGeraden::identischeGeraden},
@@ -49,7 +54,11 @@ TEST(EuklidGeoR2Masse, angleBetweenLines)
     for (const auto& f : faelle) {
         TEuklidGeoR2 geo(false);
         TLageZweiGeraden lage = TLageZweiGeraden::windschiefeGeraden;
-        EXPECT_NEAR(double(geo.winkel(f.g1, f.g2, lage)), double(f.winkel), 1e-15);
+        const long double w = geo.winkel(f.g1, f.g2, lage);
+        EXPECT_NEAR(double(w), double(f.winkel), 1e-15 * std::max(1.0, double(f.winkel)));
+        if (f.winkel != 0) {
+            EXPECT_NEAR(double(w / f.winkel), 1.0, 1e-15);
+        }
         EXPECT_EQ(lage, f.lage);
         EXPECT_EQ(ueberschriften(geo.geoListe).size(), 1u);
     }
@@ -60,9 +69,8 @@ TEST(EuklidGeoR2Masse, angleBetweenLines)
     EXPECT_EQ(zeilen(geo.geoListe),
               (std::vector<std::string>{
                   "", "&Winkel zwischen zwei Geraden in Parameterform",
-                  "Der Winkel zwischen zwei sich schneidenden Geraden ist der nicht stumpfe "
-                  "Winkel zwischen den beiden Geraden:",
-                  "Das Skalarprodukt der beiden Richtungsvektoren (=0) wird durch das Produkt "
+                  "Der Schnittwinkel ist der kleinere der beiden Winkel, die die Geraden miteinander bilden.",
+                  "Der Betrag des Skalarprodukts der beiden Richtungsvektoren (=0) wird durch das Produkt "
                   "ihrer Beträge (=6) dividiert. Ergebnis: 0",
                   "Der Winkel 90° ergibt sich als arccos dieses Wertes."}));
     geo.geoListe.clear();

@@ -8,17 +8,19 @@ namespace test_R2UnitTest {
 
 namespace {
 
-// Values cut to two decimals: the cut is decimal, so a value stored a hair
-// below its decimal form keeps its decimals.
-TEST(R2Methoden, ValueTextsAreCutToTwoDecimals)
+// Values rounded to two decimals; the rounding is decimal, so a value stored
+// a hair below its decimal form keeps its decimals, and a value that two
+// decimals would show as 0 keeps its digits.
+TEST(R2Methoden, ValueTextsAreRoundedToTwoDecimals)
 {
     const struct {
         long double wert;
         const char* text;
     } faelle[] = {
-        {2.999L, "2,99"},  {-2.999L, "-2,99"}, {0.29L, "0,29"},   {1.15L, "1,15"}, {0.29, "0,29"},
-        {1.0 - 0.71, "0,29"}, {4.35, "4,35"}, {3, "3"},           {-0.001L, "0"},  {0.2899999L, "0,28"},
-        {123456.789L, "123456,78"},
+        {2.999L, "3"},        {-2.999L, "-3"},  {0.29L, "0,29"},  {1.15L, "1,15"}, {0.29, "0,29"},
+        {1.0 - 0.71, "0,29"}, {4.35, "4,35"},   {3, "3"},         {0.2899999L, "0,29"},
+        {123456.789L, "123456,79"}, {4 * std::numbers::pi_v<long double>, "12,57"}, {0, "0"},
+        {0.001L, "0,001"},    {-0.001L, "-0,001"}, {3.14159e-6L, "3,14*10^(-6)"}, {0.004999L, "0,005"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.text);

@@ -236,7 +236,7 @@ TEST_F(R2TabTest, CircleMeasuresShowTheCentreOfACircleThroughThreePoints)
     setzen(tab.kreis[0].punkteGrid, {{1, 1, "5"}, {2, 1, "0"}, {1, 2, "0"}, {2, 2, "5"}, {1, 3, "-5"}, {2, 3, "0"}});
     berechne();
     // Radius 5, area 25 pi = 78.54, perimeter 10 pi = 31.42.
-    EXPECT_EQ(zeile(tab.StringGridR2Werte, 1, 0, 4), (std::vector<std::string>{"2", "", "5", "78,53", "31,41"}));
+    EXPECT_EQ(zeile(tab.StringGridR2Werte, 1, 0, 4), (std::vector<std::string>{"2", "", "5", "78,54", "31,42"}));
     EXPECT_EQ(zeile(tab.StringGridR2ErgebnisMittelpunkte, 1, 1, 2), (std::vector<std::string>{"0", "0"}));
     const std::vector<std::string> s = schritte(geo.geoListe);
     EXPECT_NE(std::find(s.begin(), s.end(), "Die Umwandlung in die Koordinatenform wird hier nicht benötigt."), s.end());

@@ -71,7 +71,7 @@ TEST_F(R2KreisteileTest, ZoneOfHeight4)
     // 5*(2pi - a1 - a2)/2 = 4.2243; perimeter 26.2465; the area between
     // the chords 38.0205; central angles 106.2602° and 156.9261°.
     EXPECT_EQ(werte(tab),
-              (std::vector<std::string>{"4", "8", "9,79", "4,22", "26,24", "38,02", "106,26°", "156,92°"}));
+              (std::vector<std::string>{"4", "8", "9,8", "4,22", "26,25", "38,02", "106,26°", "156,93°"}));
     EXPECT_EQ(memoZeilen(tab.MemoR2Ergebnis), std::vector<std::string>{"Der Radius des Zonenkreises beträgt r=5"});
     const TKreisZonenDaten& z = tab.blatt().kreisZoneR2;
     EXPECT_EQ((std::vector<std::string>{z.anf1Name, z.end1Name, z.anf2Name, z.end2Name, z.mitteName}),
@@ -128,7 +128,7 @@ TEST_F(R2KreisteileTest, CircleGivenByAChordUsesK1K2AndShowsTheirMidpoint)
     EXPECT_TRUE(recorder.meldungen.empty());
     EXPECT_EQ(zeile(tab.StringGridR2Punkte, 1, 1, 2), (std::vector<std::string>{"0", "3"}));
     // The engine counts the chords of this zone from the far one.
-    EXPECT_EQ(zeile(tab.StringGridR2Werte, 1, 0, 5), (std::vector<std::string>{"4", "9,79", "8", "4,22", "26,24", "38,02"}));
+    EXPECT_EQ(zeile(tab.StringGridR2Werte, 1, 0, 5), (std::vector<std::string>{"4", "9,8", "8", "4,22", "26,25", "38,02"}));
     const TKreisZonenDaten& z = tab.blatt().kreisZoneR2;
     EXPECT_EQ((std::vector<std::string>{z.anf1Name, z.end1Name, z.anf2Name, z.end2Name}),
               (std::vector<std::string>{"K1", "A", "B", "K2"}));

@@ -168,14 +168,16 @@ TEST_F(R2TabTest, PointAndVectorReadersNameTheFaultyEntry)
     EXPECT_EQ(p1.v, (TVektorR2{1, 2}));
     EXPECT_EQ(p1.farbe, clRed);
 
-    // A number too large for the squares the plane computations form is
-    // refused like an unreadable one; these showed "INF" and "NAN" results.
+    // An amount beyond the range is refused with the range message (these
+    // showed "INF" and "NAN" results); nothing below it is read as 0.
     for (const auto& [x, fehler] : std::vector<std::pair<const char*, std::string>>{
-             {"1e4000", "Ungültige Eingabe beim Punkt P1"},
-             {"-1000!", "Ungültige Eingabe beim Punkt P1"},
-             {"1,1e300", "Ungültige Eingabe beim Punkt P1"},
+             {"1e4000", zahlBereichMeldung},
+             {"-1000!", zahlBereichMeldung},
+             {"1,1e300", zahlBereichMeldung},
+             {"1e-301", zahlBereichMeldung},
              {"1e300", ""},
-             {"-1e300", ""}}) {
+             {"-1e300", ""},
+             {"1e-300", ""}}) {
         SCOPED_TRACE(x);
         setzen(tab.StringGridR2Punkte, {{1, 1, x}, {2, 1, "2"}, {1, 2, "3"}, {2, 2, "4"}});
         EXPECT_EQ(tab.tryStringGridR2PunkteToPunktFeldR2(tab.StringGridR2Punkte, 'P'), fehler);
@@ -318,7 +320,7 @@ TEST_F(R2TabTest, InvalidLinesAreRefusedWithTheirMessage)
         {"Vektoren aus 1000!", [](TR2Tab& t) {
              wahl(t.gerade[0].vektoren);
              setzen(t.gerade[0].vektorenGrid, {{1, 1, "1000!"}, {1, 2, "1000!"}, {2, 1, "1000!"}, {2, 2, "1000!"}});
-         }, "Ungültige Eingabe beim Ortsvektor der Geraden"},
+         }, zahlBereichMeldung},
         {"Nullrichtung", [](TR2Tab& t) {
              wahl(t.gerade[0].vektoren);
              setzen(t.gerade[0].vektorenGrid, {{1, 1, "0"}, {1, 2, "0"}, {2, 1, "0"}, {2, 2, "0"}});
@@ -415,35 +417,35 @@ TEST_F(R2TabTest, GivenCircleInEveryForm)
              wahl(t.kreis[0].mittelpunktsform);
              setzen(t.kreis[0].mittelpunktGrid, {{0, 1, "1"}, {1, 1, "2"}});
              t.kreis[0].radius->setText(QStringLiteral("3"));
-         }, {"3", "28,27", "18,84"}, {}, {"1", "-2", "-4", "4"}},
+         }, {"3", "28,27", "18,85"}, {}, {"1", "-2", "-4", "4"}},
         {"Koordinatenform", [](TR2Tab& t) {
              wahl(t.kreis[0].koordinatenform);
              setzen(t.kreis[0].koordinatenGrid, {{0, 1, "1"}, {1, 1, "0"}, {2, 1, "0"}, {3, 1, "4"}});
-         }, {"2", "12,56", "12,56"}, {"0", "0"}, {}},
+         }, {"2", "12,57", "12,57"}, {"0", "0"}, {}},
         {"3 Punkte", [](TR2Tab& t) {
              wahl(t.kreis[0].punkte);
              setzen(t.kreis[0].punkteGrid, {{1, 1, "0"}, {2, 1, "0"}, {1, 2, "6"}, {2, 2, "0"}, {1, 3, "0"}, {2, 3, "8"}});
-         }, {"5", "78,53", "31,41"}, {"3", "4"}, {"1", "-6", "-8", "0"}},
+         }, {"5", "78,54", "31,42"}, {"3", "4"}, {"1", "-6", "-8", "0"}},
         // Radius sqrt(8): squaring the rounded root leaves no residue in d.
         {"3 Punkte, Radius eine Wurzel", [](TR2Tab& t) {
              wahl(t.kreis[0].punkte);
              setzen(t.kreis[0].punkteGrid, {{1, 1, "0"}, {2, 1, "0"}, {1, 2, "4"}, {2, 2, "0"}, {1, 3, "0"}, {2, 3, "4"}});
-         }, {"2,82", "25,13", "17,77"}, {"2", "2"}, {"1", "-4", "-4", "0"}},
+         }, {"2,83", "25,13", "17,77"}, {"2", "2"}, {"1", "-4", "-4", "0"}},
         {"Mittelpunkt, Kreispunkt", [](TR2Tab& t) {
              wahl(t.kreis[0].mittelpunktPunkt);
              setzen(t.kreis[0].mittelpunktGrid, {{0, 1, "0"}, {1, 1, "0"}});
              setzen(t.kreis[0].punkteGrid, {{1, 1, "3"}, {2, 1, "4"}});
-         }, {"5", "78,53", "31,41"}, {}, {"1", "0", "0", "25"}},
+         }, {"5", "78,54", "31,42"}, {}, {"1", "0", "0", "25"}},
         {"Sehne und Mittenwinkel", [](TR2Tab& t) {
              wahl(t.kreis[0].sehneWinkel);
              t.kreis[0].winkel->setText(QStringLiteral("180"));
              setzen(t.kreis[0].punkteGrid, {{1, 1, "0"}, {2, 1, "0"}, {1, 2, "4"}, {2, 2, "0"}});
-         }, {"2", "12,56", "12,56"}, {"2", "0"}, {"1", "-4", "0", "0"}},
+         }, {"2", "12,57", "12,57"}, {"2", "0"}, {"1", "-4", "0", "0"}},
         {"Sehne und Radius", [](TR2Tab& t) {
              wahl(t.kreis[0].sehneRadius);
              t.kreis[0].radius->setText(QStringLiteral("2"));
              setzen(t.kreis[0].punkteGrid, {{1, 1, "0"}, {2, 1, "0"}, {1, 2, "4"}, {2, 2, "0"}});
-         }, {"2", "12,56", "12,56"}, {"2", "0"}, {"1", "-4", "0", "0"}},
+         }, {"2", "12,57", "12,57"}, {"2", "0"}, {"1", "-4", "0", "0"}},
     };
     for (const KreisFall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -488,7 +490,7 @@ TEST_F(R2TabTest, InvalidCirclesAreRefusedWithTheirMessage)
         {"Koeffizienten aus 1000!", [](TR2Tab& t) {
              wahl(t.kreis[0].koordinatenform);
              setzen(t.kreis[0].koordinatenGrid, {{0, 1, "1000!"}, {1, 1, "1000!"}, {2, 1, "1000!"}, {3, 1, "1000!"}});
-         }, "Ungültige Eingabe bei den Koeffizienten des Kreises"},
+         }, zahlBereichMeldung},
         {"kein Kreis", [](TR2Tab& t) {
              wahl(t.kreis[0].koordinatenform);
              setzen(t.kreis[0].koordinatenGrid, {{0, 1, "1"}, {1, 1, "0"}, {2, 1, "0"}, {3, 1, "-4"}});
@@ -582,7 +584,7 @@ TEST_F(R2TabTest, EllipseWithEqualAxesIsACircle)
     tab.RadioButtonBrennpunkteZeichnen->setChecked(true);
     berechne();
     EXPECT_EQ(tab.MemoR2Ergebnis->toPlainText(), QStringLiteral("Die Ellipse ist ein Kreis"));
-    EXPECT_EQ(zeile(tab.StringGridR2Werte, 1, 2, 4), (std::vector<std::string>{"2", "12,56", "12,56"}));
+    EXPECT_EQ(zeile(tab.StringGridR2Werte, 1, 2, 4), (std::vector<std::string>{"2", "12,57", "12,57"}));
     EXPECT_TRUE(tab.RadioButtonBrennpunkteNichtzeichnen->isChecked());
 }
 
@@ -597,17 +599,17 @@ TEST_F(R2TabTest, InvalidEllipsesAreRefusedWithTheirMessage)
     const std::vector<Fehlerfall> faelle = {
         {"Halbachse 0", [mitte](TR2Tab& t) { mitte(t, "3", "0"); }, "Halbachsen einer Ellipse müssen positiv sein"},
         {"leere Achse", [mitte](TR2Tab& t) { mitte(t, "3", ""); }, "Ungültige Eingabe bei den Angaben der Ellipse"},
-        {"Achsen 1e4000", [mitte](TR2Tab& t) { mitte(t, "1e4000", "1e4000"); },
-         "Ungültige Eingabe bei den Angaben der Ellipse"},
+        {"Achsen 1e4000", [mitte](TR2Tab& t) { mitte(t, "1e4000", "1e4000"); }, zahlBereichMeldung},
         {"Koeffizienten", [](TR2Tab& t) {
              wahl(t.RadioButtonR2EllipseKoordinatenform);
              setzen(t.StringGridR2EllipseKoordinaten, {{0, 1, "9"}, {1, 1, "25"}, {2, 1, "q"}, {3, 1, "0"}, {4, 1, "225"}});
          }, "Ungültige Eingabe bei den Koeffizienten der Ellipse"},
-        // Below the range a coefficient is 0; 1e-4000 gave INF half-axes.
+        // Below the range a coefficient is refused, not read as 0 (1e-4000
+        // gave INF half-axes once).
         {"Koeffizient 1e-4000", [](TR2Tab& t) {
              wahl(t.RadioButtonR2EllipseKoordinatenform);
              setzen(t.StringGridR2EllipseKoordinaten, {{0, 1, "1e-4000"}, {1, 1, "10"}, {2, 1, "0,5"}, {3, 1, "4"}, {4, 1, "10"}});
-         }, TEuklidGeoR2::fehlerText(26)},
+         }, zahlBereichMeldung},
         {"Brennpunkt F2", [](TR2Tab& t) {
              wahl(t.RadioButtonR2EllipseBrennPunkte);
              setzen(t.StringGridR2EllipseBrennPunkte, {{1, 1, "-4"}, {2, 1, "0"}, {1, 2, ""}, {2, 2, "0"}});
@@ -645,7 +647,7 @@ TEST_F(R2TabTest, ThalesCircleOverASegment)
     berechne();
     EXPECT_TRUE(recorder.meldungen.empty());
     EXPECT_EQ(zeile(tab.StringGridR2Werte, 0, 2, 4), (std::vector<std::string>{"Radius", "Fläche", "Umfang"}));
-    EXPECT_EQ(zeile(tab.StringGridR2Werte, 1, 2, 4), (std::vector<std::string>{"2", "12,56", "12,56"}));
+    EXPECT_EQ(zeile(tab.StringGridR2Werte, 1, 2, 4), (std::vector<std::string>{"2", "12,57", "12,57"}));
     EXPECT_EQ(zeile(tab.StringGridR2ErgebnisMittelpunkte, 1, 1, 2), (std::vector<std::string>{"2", "0"}));
     EXPECT_EQ(zeile(tab.StringGridR2ErgebnisKreisInKoordinaten, 1, 0, 3),
               (std::vector<std::string>{"1", "-4", "0", "0"}));

@@ -57,7 +57,7 @@ TEST_F(R2TabTest, PolarOfAPointOutsideOnAndInsideTheCircle)
     EXPECT_TRUE(beginntMit(memo[1], "Die Tangenten sind "));
     EXPECT_TRUE(methoden.schnittVorhanden);
     EXPECT_TRUE(methoden.zeichnenMoeglich);
-    EXPECT_EQ(zeile(tab.StringGridR2Werte, 1, 2, 4), (std::vector<std::string>{"5", "78,53", "31,41"}));
+    EXPECT_EQ(zeile(tab.StringGridR2Werte, 1, 2, 4), (std::vector<std::string>{"5", "78,54", "31,42"}));
 
     punkte(tab, {"0", "5"});
     berechne();
@@ -72,7 +72,7 @@ TEST_F(R2TabTest, PolarOfAPointOutsideOnAndInsideTheCircle)
     EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Der Punkt darf nicht innerhalb des Kreises liegen"});
     EXPECT_FALSE(methoden.zeichnenMoeglich);
     // The circle's measures are written all the same.
-    EXPECT_EQ(zeile(tab.StringGridR2Werte, 1, 2, 4), (std::vector<std::string>{"5", "78,53", "31,41"}));
+    EXPECT_EQ(zeile(tab.StringGridR2Werte, 1, 2, 4), (std::vector<std::string>{"5", "78,54", "31,42"}));
 }
 
 TEST_F(R2TabTest, PolarOfAPointAndAnEllipse)
@@ -92,7 +92,7 @@ TEST_F(R2TabTest, PolarOfAPointAndAnEllipse)
     EXPECT_NEAR(zahl(tab.StringGridR2ErgebnisPunkte, 1, 2), -x1, 1e-13);
     EXPECT_NEAR(zahl(tab.StringGridR2ErgebnisPunkte, 2, 1), 1.0, 1e-13);
     EXPECT_TRUE(methoden.schnittVorhanden);
-    EXPECT_EQ(tab.StringGridR2Werte->cells(3, 1).toStdString(), "18,84");  // 6 pi
+    EXPECT_EQ(tab.StringGridR2Werte->cells(3, 1).toStdString(), "18,85");  // 6 pi
 
     punkte(tab, {"1", "1"});
     berechne();
