@@ -127,7 +127,7 @@ void TR2Tab::aufbauen()
     LabelR2Menue = aufgabenLabel();
     BitBtnR2Berechne = tabKnopf("BitBtnR2Berechne", QStringLiteral("Berechne"));
     BitBtnR2Zeichne = tabKnopf("BitBtnR2Zeichne", QStringLiteral("Berechne-Zeichne"));
-    BitBtnR2Zeichne->setToolTip(QStringLiteral("Neuberechnen und zeichnen"));
+    BitBtnR2Zeichne->setToolTip(QStringLiteral("Neu berechnen und zeichnen"));
     BitBtnR2Loesungsweg = tabKnopf("BitBtnR2Loesungsweg", QStringLiteral("Lösungsweg"));
 
     QWidget* seite = inhalt();
