@@ -258,10 +258,10 @@ public:
     // The school elimination does not pivot and does not normalise its
     // rows, so on some regular matrices its rounding swamps the result.
     // Exact data (the values the rows carry) give the result computed exactly,
-    // each element rounded once. Inexact data: a result that holds to a
-    // relative 1e-12 stands, else it is computed anew by elimination with
-    // partial pivoting and refinement.
-    // m*x = v holds in every row within 1e-12 of the size of its terms.
+    // each element rounded once. Inexact data: a result whose residual lies
+    // within the rounding of its terms (core/nullRegel.h) stands, else it is
+    // computed anew by elimination with partial pivoting and refinement.
+    // m*x = v holds in every row within the rounding of its terms.
     bool loestSystem(const TMatrix& m, const TVektorRN& x, const TVektorRN& v) const;
     // x for m*x = v with exactly one solution (m regular, or more rows than
     // columns and full column rank; the latter is computed anew only for
@@ -392,6 +392,17 @@ private:
     // quotient a / b (in the multiplier mode only where it becomes a factor,
     // else 0); false on an overflow (errortext set).
     bool eliminationsFaktor(long double a, long double b, long double& q);
+    // The factors of the row operation on row ziel with pivot row pivot
+    // that eliminates column e (forward: a = -pivot[e], b = ziel[e];
+    // backward: a = pivot[e], b = -ziel[e]): eliminationsFaktor on 80-bit
+    // data; on exact data (TArbeitsMatrix::genau) the same rule decided on
+    // the exact elements, the exact factors kept with t.
+    bool faktorBestimmen(TArbeitsMatrix& t, int pivot, int ziel, int e, bool vorwaerts, long double& q);
+    // In a demonstration on exact data, t (a copy of m) is eliminated on
+    // its exact values from then on (see TArbeitsMatrix::genau).
+    void demonstrationExakt(TArbeitsMatrix& t, const TMatrix& m) const;
+    // zeileKombinieren on the exact values of t.
+    bool zeileExaktKombinieren(TArbeitsMatrix& t, int pivot, int ziel, int e);
     // Replaces row `ziel` of t by the combination with row `pivot` that
     // makes its element in column e zero; false on an overflow.
     bool zeileKombinieren(TArbeitsMatrix& t, int pivot, int ziel, int e, long double q);
@@ -421,7 +432,8 @@ private:
     bool istStationaer(const TMatrix& m, const TVektorRN& s, long double sollSumme) const;
     // A stationary distribution of the stochastic m computed anew (the
     // unique one for loesungsdim 0); empty when none was found.
-    TVektorRN stationaerNeu(const TMatrix& m, long double sollSumme, int loesungsdim);
+    // soll holds the wanted component sum (with its exact value, if any).
+    TVektorRN stationaerNeu(const TMatrix& m, const TVektorRN& soll, int loesungsdim);
 
     // powers
     // A common multiple of the numbers 1 to n (of every period a class of
