@@ -24,8 +24,8 @@
 // Exact data: every row of a matrix (and every vector) carries the exact
 // values of its elements (TVektorRN::exakt; the tab attaches the exact value
 // of each typed number it reads). Verdicts on matrices whose elements all
-// have exact values (typed decimals and fractions, whole numbers) are
-// decided on rationals: rank,
+// have exact values (typed numbers and fractions, and constants an engine
+// attaches as exact) are decided on rationals: rank,
 // zero determinant, regularity, solvability, free unknowns
 // (exakteMatrix.h). Other data (roots, pi, computed values) are judged by
 // the relative zero rule of core/nullRegel.h: the determinant against the
@@ -33,12 +33,14 @@
 // of their rows, at every scale.
 //
 // Demonstrations: while demo is true, the products and the eliminations
-// stop at every step. Before a stop the engine publishes its state
-// (ausgabeMatrix, schritt, zeile1, zeile2, spalte, sk, faktor1, faktor2);
-// the stop waits through the platform's demonstration wait (dienste().warten)
-// until weiter is true or demo has been turned off, then sets weiter back to
-// false. demo is read anew at every step, so turning it off lets the
-// operation finish without further stops.
+// stop at every step; an elimination of exact data then runs on the exact
+// values, each tableau published rounded once from them. Before a stop the
+// engine publishes its state (ausgabeMatrix, schritt, zeile1, zeile2,
+// spalte, sk, faktor1, faktor2); the stop waits through the platform's
+// demonstration wait (dienste().warten) until weiter is true or demo has
+// been turned off, then sets weiter back to false. demo is read anew at
+// every step, so turning it off lets the operation finish without further
+// stops.
 
 #include <array>
 #include <bitset>
@@ -258,10 +260,10 @@ public:
     // The school elimination does not pivot and does not normalise its
     // rows, so on some regular matrices its rounding swamps the result.
     // Exact data (the values the rows carry) give the result computed exactly,
-    // each element rounded once. Inexact data: a result whose residual lies
-    // within the rounding of its terms (core/nullRegel.h) stands, else it is
-    // computed anew by elimination with partial pivoting and refinement.
-    // m*x = v holds in every row within the rounding of its terms.
+    // each element rounded once. Inexact data: a result that holds to a
+    // relative 1e-12 stands, else it is computed anew by elimination with
+    // partial pivoting and refinement.
+    // m*x = v holds in every row within 1e-12 of the size of its terms.
     bool loestSystem(const TMatrix& m, const TVektorRN& x, const TVektorRN& v) const;
     // x for m*x = v with exactly one solution (m regular, or more rows than
     // columns and full column rank; the latter is computed anew only for

@@ -11,16 +11,17 @@
 #include <utility>
 #include <vector>
 
-#include "core/nullRegel.h"
 #include "core/toleranz.h"
 #include "linalg2d/exakteMatrix.h"
 
 namespace {
 
-// Row i of m*x = v holds: its residual lies within the rounding of its
-// terms (their absolute sum) that an elimination of the system's size can
-// produce (core/nullRegel.h). Exact data never depend on it: their results
-// are computed on rationals.
+// Not a zero test: the accuracy a computed solution must reach to be shown
+// (12 digits of its terms); a result short of it is computed anew, and exact
+// data never depend on it (their results are computed on rationals).
+constexpr long double relativ = 1e-12L;
+
+// Row i of m*x = v holds within `relativ` of the size of its terms.
 bool zeileGilt(const TVektorRN& zeile, const TVektorRN& x, long double rechts)
 {
     long double summe = -rechts;
@@ -29,7 +30,7 @@ bool zeileGilt(const TVektorRN& zeile, const TVektorRN& x, long double rechts)
         summe += zeile[k] * x[k];
         groesse += std::fabs(zeile[k] * x[k]);
     }
-    return nullRegel::restNull(std::fabs(summe), groesse, x.size() + 1);
+    return std::fabs(summe) <= relativ * groesse;
 }
 
 bool systemGilt(const TMatrix& m, const TVektorRN& x, const TVektorRN& v)

@@ -42,9 +42,8 @@ bool alleGleich(const TVektorRN& v)
     return true;
 }
 
-// The slope sxy / sxx or the intercept is 0: exactly on exact data, else
-// when the sum s lies within the rounding of its terms (groesse, their
-// absolute sum).
+// The slope or the intercept of inexact data is 0: the sum s it is made of
+// lies within the rounding of its terms (groesse, their absolute sum).
 bool summeNull(long double s, long double groesse, std::size_t n)
 {
     return nullRegel::istNull(s, groesse, static_cast<long double>(n) + 4);
@@ -420,12 +419,15 @@ void TMatrizenRechnung::ausgleichsGeradey(const TMatrix& m, long double& steigun
     }
     const long double mx = mittelwert(x);
     const long double my = mittelwert(y);
-    long double groesse = 0;
+    // sxy = (sum of x*y) / n - mx*my: zero within the rounding of those
+    // terms.
+    const long double anzahl = static_cast<long double>(x.size());
+    long double groesse = anzahl * std::fabs(mx * my);
     for (std::size_t i = 0; i < x.size(); ++i)
-        groesse += std::fabs((x[i] - mx) * (y[i] - my));
+        groesse += std::fabs(x[i] * y[i]);
     const long double kovarianz = sxy(x, y);
     steigung = kovarianz / varianz;
-    if (summeNull(kovarianz * static_cast<long double>(x.size()), groesse, x.size()))
+    if (summeNull(kovarianz * anzahl, groesse, x.size()))
         steigung = 0;
     abschnitt = my - mx * steigung;
     if (summeNull(abschnitt, std::fabs(my) + std::fabs(mx * steigung), x.size()))

@@ -365,6 +365,10 @@ TEST_F(MatrixTabGenauTest, TinyTypedNumbersArePivotsAndDecideTheSolutionSet)
         const mpq_class x = 1 / (1 - q);
         EXPECT_EQ(lesen(tab.StringGridErgebnisMatrix),
                   (TTexte{{"1", "0", gezeigt(mpq_class(x))}, {"0", "1", gezeigt(mpq_class(2 - x))}}));
+        // A solution of ε is shown as ε, not as 0.
+        eingeben(tab.StringGridMatrix1, {{"1", "0", eps}, {"0", "1", "1"}});
+        tab.BitBtnMatrixBerechne->click();
+        EXPECT_EQ(lesen(tab.StringGridErgebnisMatrix), (TTexte{{"1", "0", gezeigt(q)}, {"0", "1", "1"}}));
     }
     EXPECT_TRUE(recorder.meldungen.empty());
 }
