@@ -1,6 +1,7 @@
 #include "linalg2d/MatrixUnit.h"
 
 #include "core/Utils.h"
+#include "core/eingabeZahl.h"
 #include "core/toleranz.h"
 #include "linalg2d/exakteMatrix.h"
 #include "platform/numbertext.h"
@@ -29,38 +30,23 @@ std::string buchstabe(int spalte)
 
 } // namespace
 
-bool TMatrixMethoden::zahlLesen(const std::string& text, long double& x, std::optional<mpq_class>* exakt)
+TEingabeLesung TMatrixMethoden::zelleLesen(const std::string& text, long double& x, std::optional<mpq_class>* exakt)
 {
     if (exakt == nullptr)
-        return strToFloatOderTerm(text, x);
+        return strToFloatOderTerm(text, x) ? TEingabeLesung::gelesen : TEingabeLesung::unlesbar;
     exakt->reset();
-    if (!zahlAusText(text, x)) {
-        // A term (a fraction, say): the term reader takes the exact reader's
-        // value, rounded once, where there is one, and the exact reader
-        // gives one only for a text the term reader reads as well; so it is
-        // read once, not again for the term reader.
-        TExakteLesung lesung = exaktLesen(text);
-        if (!lesung.wert)
-            return strToFloatOderTerm(text, x);
-        x = gerundet(*lesung.wert);
-        if (std::isfinite(x))
-            *exakt = std::move(lesung.wert);
-        return true;
+    TEingabeZahl zahl;
+    const TEingabeLesung lesung = eingabeZahlLesen(text, zahl);
+    if (lesung == TEingabeLesung::gelesen) {
+        x = zahl.wert;
+        *exakt = std::move(zahl.exakt);
     }
-    // The exact reader's value counts only where it is the term reader's
-    // value; it then gives all the digits. The term reader keeps 15 digits
-    // of each long number inside a term (a quotient of two such numbers may
-    // differ from the exact value in its 14th digit), so the values agree
-    // within 10^(-13) relative; a text the two read differently (another
-    // grammar) differs far more.
-    if (std::optional<mpq_class> q = exakterBruch(text)) {
-        const long double r = gerundet(*q);
-        if (std::isfinite(r) && (r == x || std::fabs(r - x) <= 1e-13L * std::fabs(r))) {
-            x = r;
-            *exakt = std::move(q);
-        }
-    }
-    return true;
+    return lesung;
+}
+
+bool TMatrixMethoden::zahlLesen(const std::string& text, long double& x, std::optional<mpq_class>* exakt)
+{
+    return zelleLesen(text, x, exakt) == TEingabeLesung::gelesen;
 }
 
 bool TMatrixMethoden::tryStringGridToMatrix(TMatrixGitter& g, int matrixNummer, TMatrix& m, bool exakt) const
@@ -73,10 +59,16 @@ bool TMatrixMethoden::tryStringGridToMatrix(TMatrixGitter& g, int matrixNummer, 
     for (int c = 1; c <= spalten; ++c)
         for (int r = 1; r <= zeilen; ++r) {
             long double x = 0;
-            if (!zahlLesen(g.cells(c, r), x, exakt ? &q[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] : nullptr)) {
+            const TEingabeLesung lesung = zelleLesen(
+                g.cells(c, r), x,
+                exakt ? &q[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] : nullptr);
+            if (lesung != TEingabeLesung::gelesen) {
                 g.zelleWaehlen(c, r);
-                meldung("Ungültige Eingabe im Feld(" + ganz(r) + ";" + ganz(c) + ") - " + ganz(r) +
-                        ".Zeile und " + ganz(c) + ".Spalte -" + matrixName(matrixNummer));
+                if (lesung == TEingabeLesung::ausserhalb)
+                    meldung(zahlBereichMeldung);
+                else
+                    meldung("Ungültige Eingabe im Feld(" + ganz(r) + ";" + ganz(c) + ") - " + ganz(r) +
+                            ".Zeile und " + ganz(c) + ".Spalte -" + matrixName(matrixNummer));
                 m.clear();
                 return false;
             }
@@ -127,10 +119,14 @@ bool TMatrixMethoden::tryStringGridToVektorRN(TMatrixGitter& g, int nummer, TVek
     std::vector<std::optional<mpq_class>> q(static_cast<std::size_t>(zeilen));
     for (int r = 1; r <= zeilen; ++r) {
         long double x = 0;
-        if (!zahlLesen(g.cells(1, r), x, exakt ? &q[static_cast<std::size_t>(r - 1)] : nullptr)) {
+        const TEingabeLesung lesung = zelleLesen(g.cells(1, r), x, exakt ? &q[static_cast<std::size_t>(r - 1)] : nullptr);
+        if (lesung != TEingabeLesung::gelesen) {
             g.zelleWaehlen(1, r);
-            meldung("Ungültige Eingabe im Feld(" + ganz(r) + ") des " +
-                    (nummer != 0 ? ganz(nummer) + ".Eingabevektors" : std::string("Eingabevektors")));
+            if (lesung == TEingabeLesung::ausserhalb)
+                meldung(zahlBereichMeldung);
+            else
+                meldung("Ungültige Eingabe im Feld(" + ganz(r) + ") des " +
+                        (nummer != 0 ? ganz(nummer) + ".Eingabevektors" : std::string("Eingabevektors")));
             return false;
         }
         v[static_cast<std::size_t>(r - 1)] = x;
@@ -174,10 +170,30 @@ std::vector<std::string> TMatrixMethoden::weitererLoesungsTextGaussDemo(const TM
     const std::size_t z = m.size() - 1;
     const std::size_t c = m.front().size() - 2;
     const auto zahl = [](long double x) { return floatToDezimalStr(x); };
-    if (!toleranz::gleich(m[z][c], 0) && z >= 1 && c >= 1) {
-        const long double x = m[z][c + 1] / m[z][c];
-        const long double y = x * m[z - 1][c];
-        const long double w = (m[z - 1][c + 1] - y) / m[z - 1][c - 1];
+    // A tableau of exact values (the demonstration's elimination on typed
+    // numbers) is decided and solved exactly, each value shown rounded
+    // once; other data keep the tolerance of the 80-bit elimination.
+    const std::optional<exakteMatrix::TBruchMatrix> q = exakteMatrix::alsBrueche(m);
+    const auto null = [&](std::size_t i, std::size_t k) {
+        return q ? sgn((*q)[i][k]) == 0 : toleranz::gleich(m[i][k], 0);
+    };
+    if (!null(z, c) && z >= 1 && c >= 1) {
+        long double x = 0;
+        long double y = 0;
+        long double w = 0;
+        if (q) {
+            const exakteMatrix::TBruchMatrix& e = *q;
+            const mpq_class xq = e[z][c + 1] / e[z][c];
+            const mpq_class yq = xq * e[z - 1][c];
+            x = gerundet(xq);
+            y = gerundet(yq);
+            w = sgn(e[z - 1][c - 1]) != 0 ? gerundet(mpq_class((e[z - 1][c + 1] - yq) / e[z - 1][c - 1]))
+                                          : (m[z - 1][c + 1] - y) / m[z - 1][c - 1];
+        } else {
+            x = m[z][c + 1] / m[z][c];
+            y = x * m[z - 1][c];
+            w = (m[z - 1][c + 1] - y) / m[z - 1][c - 1];
+        }
         const std::string lc = buchstabe(static_cast<int>(c));
         const std::string lc1 = buchstabe(static_cast<int>(c) - 1);
         zeilen.push_back("Aus der letzten Matrixzeile ergibt sich:");
@@ -189,7 +205,7 @@ std::vector<std::string> TMatrixMethoden::weitererLoesungsTextGaussDemo(const TM
         zeilen.push_back("Hieraus lässt sich " + lc1 + " berechnen: " + lc1 + "=" + zahl(w));
         if (m.size() >= 3)
             zeilen.push_back("Das Verfahren wird nun für die restliche/-n Matrixzeile/-n analog fortgesetzt.");
-    } else if (!toleranz::gleich(m[z][c + 1], 0)) {
+    } else if (!null(z, c + 1)) {
         zeilen.push_back("Da die letzte Matrixzeile bis auf das letzte Element 0 ist, gibt es keine Lösung.");
     } else {
         // A zero last row leaves infinitely many solutions only when no row
@@ -197,8 +213,8 @@ std::vector<std::string> TMatrixMethoden::weitererLoesungsTextGaussDemo(const TM
         for (std::size_t i = 0; i < z; ++i) {
             bool koeffizientenNull = true;
             for (std::size_t k = 0; k <= c && koeffizientenNull; ++k)
-                koeffizientenNull = toleranz::gleich(m[i][k], 0);
-            if (koeffizientenNull && !toleranz::gleich(m[i][c + 1], 0)) {
+                koeffizientenNull = null(i, k);
+            if (koeffizientenNull && !null(i, c + 1)) {
                 zeilen.push_back("Da die " + std::to_string(i + 1) +
                                  ". Matrixzeile bis auf das letzte Element 0 ist, gibt es keine Lösung.");
                 return zeilen;

@@ -7,6 +7,7 @@
 // chains. The grids are reached through TMatrixGitter, so the statistics
 // tabs can use the readers with their own grids as well.
 
+#include "core/eingabeZahl.h"
 #include "core/exakteZahl.h"
 #include "linalg2d/matrixclss.h"
 
@@ -65,14 +66,17 @@ public:
     // named (the components read so far stay). Exact values as above.
     bool tryStringGridToVektorRN(TMatrixGitter& g, int nummer, TVektorRN& v, bool exakt = false) const;
 
-    // The number of one cell (a number or a term without variables), read by
-    // the term reader; false when it is none. With exakt, the exact value of
-    // the text (typed decimals and fractions, terms of them) when it agrees
-    // with the term reader's value (to 13 digits, see the source): x is then the 80-bit
-    // value nearest to it, with all its digits (the term reader keeps 15
-    // digits of a long number inside a term). Otherwise *exakt is empty and
-    // x the term reader's value.
+    // The number of one cell (a number or a term without variables); false
+    // when it is none. With exakt, the tab's one reader of typed numbers
+    // (core/eingabeZahl.h): a number or a term of typed numbers gives its
+    // exact value with all its digits in *exakt and x is that value rounded
+    // once; a constant term (sqrt(2), pi) leaves *exakt empty; an amount
+    // beyond the range of typed numbers is refused. Without exakt, the term
+    // reader's value.
     static bool zahlLesen(const std::string& text, long double& x, std::optional<mpq_class>* exakt);
+    // The same, telling an unreadable text from an amount out of range
+    // (which the grid readers report with zahlBereichMeldung).
+    static TEingabeLesung zelleLesen(const std::string& text, long double& x, std::optional<mpq_class>* exakt);
 
     // Element (i, j) into cell (j + 1, i + 1); the grid keeps its size.
     void matrixToStringGrid(const TMatrix& m, TMatrixGitter& g) const;

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "linalg2d/exakteMatrix.h"
@@ -79,6 +80,8 @@ public:
     {
         std::swap(groesse(a), groesse(b));
         std::swap_ranges(zeile(a), zeile(a) + c, zeile(b));
+        if (exakt())
+            std::swap_ranges(genauZeile(a), genauZeile(a) + c, genauZeile(b));
         if (links > 0) {
             std::swap(von[idx(a)], von[idx(b)]);
             std::swap(bis[idx(a)], bis[idx(b)]);
@@ -116,6 +119,46 @@ public:
     {
         if (n > 0)
             --n;
+        if (exakt())
+            genau.resize(idx(n) * idx(c));
+    }
+
+    // ---- the exact elimination ----
+    // While `genau` holds the exact value of every element (row after row),
+    // an elimination decides on them and computes its row operations on
+    // them; each 80-bit element is then its exact value rounded once, so
+    // that a tableau shown is the exact one (an exact 0 is 0, a typed 1E-20
+    // stays 10^(-20)). Empty otherwise.
+    std::vector<mpq_class> genau;
+    bool exakt() const { return !genau.empty(); }
+    // The exact factors of the row operation being made (faktorBestimmen).
+    mpq_class faktorGenau1;
+    mpq_class faktorGenau2;
+    mpq_class* genauZeile(int i) { return genau.data() + idx(i) * idx(c); }
+    const mpq_class* genauZeile(int i) const { return genau.data() + idx(i) * idx(c); }
+    mpq_class& genauWert(int i, int j) { return genauZeile(i)[idx(j)]; }
+    const mpq_class& genauWert(int i, int j) const { return genauZeile(i)[idx(j)]; }
+    // Element (i, j) is zero: exactly on exact values, else not decided
+    // here (false).
+    bool genauNull(int i, int j) const { return exakt() && sgn(genauWert(i, j)) == 0; }
+
+    // Takes q (zeilen x spalten) as the exact values and rounds every
+    // element from them; the elimination is exact from then on.
+    void exaktSetzen(const exakteMatrix::TBruchMatrix& q)
+    {
+        genau.assign(idx(n) * idx(c), mpq_class(0));
+        for (int i = 0; i < n && idx(i) < q.size(); ++i)
+            for (int j = 0; j < c && idx(j) < q[idx(i)].size(); ++j)
+                genauWert(i, j) = q[idx(i)][idx(j)];
+        for (int i = 0; i < n; ++i)
+            zeileRunden(i);
+        ungenau = false;
+    }
+    // Row i's 80-bit elements rounded once from their exact values.
+    void zeileRunden(int i)
+    {
+        for (int j = 0; j < c; ++j)
+            zeile(i)[idx(j)] = ::gerundet(genauWert(i, j));
     }
 
     // Moves the rows i for which `bleibtOben(i)` holds above the others,
@@ -125,6 +168,7 @@ public:
     {
         std::vector<long double> kopie(daten, daten + idx(n) * idx(c));
         std::vector<long double> groessenKopie(groessen(), groessen() + n);
+        std::vector<mpq_class> genauKopie = genau;
         std::vector<bool> oben(idx(n));
         for (int i = 0; i < n; ++i)
             oben[idx(i)] = bleibtOben(i);
@@ -134,17 +178,26 @@ public:
                 const long double* quelle = kopie.data() + idx(i) * idx(c);
                 if (oben[idx(i)] == (durchgang == 0)) {
                     groesse(ziel) = groessenKopie[idx(i)];
+                    if (exakt())
+                        std::copy_n(genauKopie.begin() + static_cast<std::ptrdiff_t>(idx(i) * idx(c)), c,
+                                    genauZeile(ziel));
                     std::copy_n(quelle, c, zeile(ziel++));
                 }
             }
     }
 
-    // Writes the matrix into ziel, reusing its storage.
+    // Writes the matrix into ziel, reusing its storage; each row carries
+    // its exact values while the elimination is exact.
     void nach(TMatrix& ziel) const
     {
         ziel.resize(idx(n));
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n; ++i) {
             ziel[idx(i)].assign(zeile(i), zeile(i) + c);
+            ziel[idx(i)].exakt = {};
+            if (exakt())
+                ziel[idx(i)].exakt = exaktAnteil(std::vector<long double>(zeile(i), zeile(i) + c),
+                                                 std::vector<std::optional<mpq_class>>(genauZeile(i), genauZeile(i) + c));
+        }
     }
 
     TMatrix alsMatrix() const

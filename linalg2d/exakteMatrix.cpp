@@ -10,10 +10,6 @@
 namespace exakteMatrix {
 namespace {
 
-// Whole numbers up to this size are taken as they stand: an 80-bit value
-// computed from inexact data is whole only where its value is whole.
-constexpr long double ganzGrenze = 9007199254740992.0L;  // 2^53
-
 std::size_t spaltenZahl(const TBruchMatrix& m)
 {
     return m.empty() ? 0 : m[0].size();
@@ -36,8 +32,6 @@ std::optional<mpq_class> wert(const TVektorRN& v, std::size_t i)
             std::signbit(w.werte[i]) == std::signbit(x))
             return w.q[i];
     }
-    if (std::fabs(x) <= ganzGrenze && x == std::trunc(x))
-        return binaerwert(x);
     return std::nullopt;
 }
 
@@ -56,16 +50,10 @@ void anhaengen(TVektorRN& v, std::vector<std::optional<mpq_class>> q)
     bool irgendeins = false;
     for (const std::optional<mpq_class>& e : q)
         irgendeins = irgendeins || e.has_value();
-    // Nothing to say keeps the row light; its whole numbers stay exact by
-    // themselves (see wert).
+    // Nothing to say keeps the row light.
     if (!irgendeins) {
-        bool ganz = false;
-        for (long double x : v)
-            ganz = ganz || (std::isfinite(x) && std::fabs(x) <= ganzGrenze && x == std::trunc(x));
-        if (!ganz) {
-            v.exakt = {};
-            return;
-        }
+        v.exakt = {};
+        return;
     }
     v.exakt = exaktAnteil(std::vector<long double>(v.begin(), v.end()), std::move(q));
 }
@@ -585,6 +573,24 @@ bool loesung(const TMatrix& m, const TVektorRN& v, TVektorRN& x)
     for (const TBruchVektor& zeile : form->first)
         y.push_back(zeile.back());
     x = gerundet(y);
+    return true;
+}
+
+bool istLoesung(const TMatrix& m, const TVektorRN& v, const TBruchVektor& x)
+{
+    const std::optional<TBruchMatrix> a = alsBrueche(m);
+    const std::optional<TBruchVektor> b = alsBrueche(v);
+    if (!a || !b || b->size() != a->size())
+        return false;
+    for (std::size_t i = 0; i < a->size(); ++i) {
+        if ((*a)[i].size() != x.size())
+            return false;
+        mpq_class summe = 0;
+        for (std::size_t k = 0; k < x.size(); ++k)
+            summe += (*a)[i][k] * x[k];
+        if (summe != (*b)[i])
+            return false;
+    }
     return true;
 }
 

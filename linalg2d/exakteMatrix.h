@@ -4,12 +4,12 @@
 // matrices whose elements have exact rational values: the values each row
 // carries (TVektorRN::exakt: the numbers the tab read with all their digits,
 // 0,1 as 1/10, 333,333333333333333 as typed, 1/3 as a third, and values an
-// operation computed exactly from them), and, for an element its row says
-// nothing about, whole numbers up to 2^53, which are exact as they stand
-// (data an engine or a test builds from whole numbers). An element whose row
-// says it has no exact value (a typed sqrt(2), a text whose exact value lies
-// beyond the exact reader's bound) is inexact even where its 80-bit value is
-// whole. No exact value is ever looked up by its rounded value.
+// operation computed exactly from them, or constants an engine attached).
+// Exactness comes only from there: an element its row says nothing about
+// is inexact, whatever its 80-bit value (cos(10^(-10)) rounds to a whole 1
+// and is no exact 1), and so is an element whose row says it has no exact
+// value (a typed sqrt(2)). No exact value is ever looked up by its rounded
+// value.
 // The elimination runs on GMP's whole numbers (each row multiplied by the
 // common denominator of its elements, fraction-free, the rationals formed
 // once at the end), so neither the size of the numbers nor the number of
@@ -93,6 +93,9 @@ bool loesung(const TMatrix& m, const TVektorRN& v, TVektorRN& x);
 // them are 1, the others follow exactly. False when the system has no
 // solution.
 bool spezielleLoesung(const TMatrix& m, const TVektorRN& v, TVektorRN& x);
+// x solves m*x = v exactly (false as well when an element of m or v has
+// no exact value or the sizes do not fit).
+bool istLoesung(const TMatrix& m, const TVektorRN& v, const TBruchVektor& x);
 // The reduced row echelon form of m (any shape), each element rounded once.
 bool reduzierteStufenForm(const TMatrix& m, TMatrix& s);
 

@@ -145,24 +145,51 @@ TMatrix TMatrizenRechnung::skalarMultiplikation(long double r, const TMatrix& m)
     return e;
 }
 
-TVektorRN TMatrizenRechnung::vektorSumme(const TVektorRN& v1, const TVektorRN& v2) const
+namespace {
+
+// v1 + vorzeichen * v2; a component whose summands both have exact values
+// is computed exactly and rounded once.
+TVektorRN summe(const TVektorRN& v1, const TVektorRN& v2, int vorzeichen)
 {
     TVektorRN e(v1.size());
-    for (std::size_t i = 0; i < v1.size(); ++i)
-        e[i] = v1[i] + v2[i];
+    std::vector<std::optional<mpq_class>> q = exakteMatrix::werte(v1);
+    const std::vector<std::optional<mpq_class>> q2 = exakteMatrix::werte(v2);
+    for (std::size_t i = 0; i < v1.size(); ++i) {
+        if (q[i] && i < q2.size() && q2[i]) {
+            *q[i] += vorzeichen * *q2[i];
+            e[i] = gerundet(*q[i]);
+        } else {
+            q[i].reset();
+            e[i] = vorzeichen > 0 ? v1[i] + v2[i] : v1[i] - v2[i];
+        }
+    }
+    exakteMatrix::anhaengen(e, std::move(q));
     return e;
+}
+
+}  // namespace
+
+TVektorRN TMatrizenRechnung::vektorSumme(const TVektorRN& v1, const TVektorRN& v2) const
+{
+    return summe(v1, v2, 1);
 }
 
 TVektorRN TMatrizenRechnung::vektorDifferenz(const TVektorRN& v1, const TVektorRN& v2) const
 {
-    return vektorSumme(v1, skalarMultiplikation(-1, v2));
+    return summe(v1, v2, -1);
 }
 
 TMatrix TMatrizenRechnung::einheitsMatrix(int dim) const
 {
-    TMatrix e(idx(dim < 0 ? 0 : dim), TVektorRN(idx(dim < 0 ? 0 : dim), 0.0L));
-    for (std::size_t i = 0; i < e.size(); ++i)
+    const std::size_t n = idx(dim < 0 ? 0 : dim);
+    TMatrix e(n, TVektorRN(n, 0.0L));
+    for (std::size_t i = 0; i < n; ++i) {
         e[i][i] = 1;
+        // Its elements are exact by construction.
+        std::vector<std::optional<mpq_class>> q(n, mpq_class(0));
+        q[i] = mpq_class(1);
+        exakteMatrix::anhaengen(e[i], std::move(q));
+    }
     return e;
 }
 
@@ -178,7 +205,12 @@ TMatrix TMatrizenRechnung::matrixSumme(const TMatrix& m1, const TMatrix& m2) con
 
 TMatrix TMatrizenRechnung::matrixDifferenz(const TMatrix& m1, const TMatrix& m2) const
 {
-    return matrixSumme(m1, skalarMultiplikation(-1, m2));
+    if (m1.size() != m2.size() || (!m1.empty() && m1[0].size() != m2[0].size()))
+        return {};
+    TMatrix e(m1.size());
+    for (std::size_t i = 0; i < m1.size(); ++i)
+        e[i] = vektorDifferenz(m1[i], m2[i]);
+    return e;
 }
 
 TMatrix TMatrizenRechnung::zeileErsetzen(const TMatrix& m, const TVektorRN& v, int nummer) const

@@ -24,8 +24,8 @@
 // Exact data: every row of a matrix (and every vector) carries the exact
 // values of its elements (TVektorRN::exakt; the tab attaches the exact value
 // of each typed number it reads). Verdicts on matrices whose elements all
-// have exact values (typed decimals and fractions, whole numbers) are
-// decided on rationals: rank,
+// have exact values (typed numbers and fractions, and constants an engine
+// attaches as exact) are decided on rationals: rank,
 // zero determinant, regularity, solvability, free unknowns
 // (exakteMatrix.h). Other data (roots, pi, computed values) are judged by
 // the relative zero rule of core/nullRegel.h: the determinant against the
@@ -33,12 +33,14 @@
 // of their rows, at every scale.
 //
 // Demonstrations: while demo is true, the products and the eliminations
-// stop at every step. Before a stop the engine publishes its state
-// (ausgabeMatrix, schritt, zeile1, zeile2, spalte, sk, faktor1, faktor2);
-// the stop waits through the platform's demonstration wait (dienste().warten)
-// until weiter is true or demo has been turned off, then sets weiter back to
-// false. demo is read anew at every step, so turning it off lets the
-// operation finish without further stops.
+// stop at every step; an elimination of exact data then runs on the exact
+// values, each tableau published rounded once from them. Before a stop the
+// engine publishes its state (ausgabeMatrix, schritt, zeile1, zeile2,
+// spalte, sk, faktor1, faktor2); the stop waits through the platform's
+// demonstration wait (dienste().warten) until weiter is true or demo has
+// been turned off, then sets weiter back to false. demo is read anew at
+// every step, so turning it off lets the operation finish without further
+// stops.
 
 #include <array>
 #include <bitset>
@@ -392,6 +394,17 @@ private:
     // quotient a / b (in the multiplier mode only where it becomes a factor,
     // else 0); false on an overflow (errortext set).
     bool eliminationsFaktor(long double a, long double b, long double& q);
+    // The factors of the row operation on row ziel with pivot row pivot
+    // that eliminates column e (forward: a = -pivot[e], b = ziel[e];
+    // backward: a = pivot[e], b = -ziel[e]): eliminationsFaktor on 80-bit
+    // data; on exact data (TArbeitsMatrix::genau) the same rule decided on
+    // the exact elements, the exact factors kept with t.
+    bool faktorBestimmen(TArbeitsMatrix& t, int pivot, int ziel, int e, bool vorwaerts, long double& q);
+    // In a demonstration on exact data, t (a copy of m) is eliminated on
+    // its exact values from then on (see TArbeitsMatrix::genau).
+    void demonstrationExakt(TArbeitsMatrix& t, const TMatrix& m) const;
+    // zeileKombinieren on the exact values of t.
+    bool zeileExaktKombinieren(TArbeitsMatrix& t, int pivot, int ziel, int e);
     // Replaces row `ziel` of t by the combination with row `pivot` that
     // makes its element in column e zero; false on an overflow.
     bool zeileKombinieren(TArbeitsMatrix& t, int pivot, int ziel, int e, long double q);
@@ -421,7 +434,8 @@ private:
     bool istStationaer(const TMatrix& m, const TVektorRN& s, long double sollSumme) const;
     // A stationary distribution of the stochastic m computed anew (the
     // unique one for loesungsdim 0); empty when none was found.
-    TVektorRN stationaerNeu(const TMatrix& m, long double sollSumme, int loesungsdim);
+    // soll holds the wanted component sum (with its exact value, if any).
+    TVektorRN stationaerNeu(const TMatrix& m, const TVektorRN& soll, int loesungsdim);
 
     // powers
     // A common multiple of the numbers 1 to n (of every period a class of

@@ -39,6 +39,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "core/Utils.h"
@@ -87,6 +88,15 @@ bool winzig(const TArbeitsMatrix& t, long double x, long double g)
     return winzig(x, g);
 }
 
+// Element (i, j) of t is zero: on exact values exactly, else by the rule
+// above against the size of its row.
+bool nullBei(const TArbeitsMatrix& t, int i, int j)
+{
+    if (t.exakt())
+        return t.genauNull(i, j);
+    return winzig(t, t(i, j), t.groesse(i));
+}
+
 // a and b agree within 1e-19, in proportion below 1.
 bool winzigeDifferenz(long double d, long double a, long double b)
 {
@@ -102,6 +112,12 @@ long double nullZeilenGrenze(const TArbeitsMatrix& t, long double g)
 // Every element of row i except the last is zero.
 bool nullOhneLetzteSpalte(const TArbeitsMatrix& t, int i)
 {
+    if (t.exakt()) {
+        for (int k = 0; k + 1 < t.spalten(); ++k)
+            if (!t.genauNull(i, k))
+                return false;
+        return true;
+    }
     const long double grenze = nullZeilenGrenze(t, t.groesse(i));
     const long double* zeile = t.zeile(i);
     for (int k = 0; k + 1 < t.spalten(); ++k)
@@ -113,6 +129,12 @@ bool nullOhneLetzteSpalte(const TArbeitsMatrix& t, int i)
 // Every element of row i is zero.
 bool istNullZeile(const TArbeitsMatrix& t, int i)
 {
+    if (t.exakt()) {
+        for (int k = 0; k < t.spalten(); ++k)
+            if (!t.genauNull(i, k))
+                return false;
+        return true;
+    }
     const long double grenze = nullZeilenGrenze(t, t.groesse(i));
     const long double* zeile = t.zeile(i);
     for (int k = 0; k < t.spalten(); ++k)
@@ -217,9 +239,66 @@ constexpr long double quotientGrenze = 1.1E1000L;
     return true;
 }
 
+bool TMatrizenRechnung::faktorBestimmen(TArbeitsMatrix& t, int pivot, int ziel, int e, bool vorwaerts,
+                                        long double& q)
+{
+    if (!t.exakt()) {
+        const long double pe = t(pivot, e);
+        const long double re = t(ziel, e);
+        return vorwaerts ? eliminationsFaktor(-pe, re, q) : eliminationsFaktor(pe, -re, q);
+    }
+    // The same choice of factors as on 80-bit values, decided on the exact
+    // elements: the factors are exact, and a step that leaves the 64-bit
+    // range takes the exact quotient.
+    const mpq_class a = vorwaerts ? mpq_class(-t.genauWert(pivot, e)) : t.genauWert(pivot, e);
+    const mpq_class b = vorwaerts ? t.genauWert(ziel, e) : mpq_class(-t.genauWert(ziel, e));
+    mpq_class& f1 = t.faktorGenau1;
+    mpq_class& f2 = t.faktorGenau2;
+    const mpq_class quotient = a / b;
+    q = ::gerundet(quotient);
+    if (!std::isfinite(q) || std::fabs(q) > quotientGrenze) {
+        errortext = zahlbereichsUeberschreitung;
+        return false;
+    }
+    static const mpq_class int64Bereich(mpz_class("9223372036854775807"));
+    static const mpz_class int32Bereich(2147483647);
+    if (!multiplikatorModus() || abs(a * b) > int64Bereich) {
+        f1 = 1;
+        f2 = quotient;
+    } else if (b == a) {
+        f1 = 1;
+        f2 = 1;
+    } else if (b == -a) {
+        f1 = 1;
+        f2 = -1;
+    } else if (a.get_den() == 1 && b.get_den() == 1 && abs(a.get_num()) <= int32Bereich &&
+               abs(b.get_num()) <= int32Bereich) {
+        mpz_class g;
+        mpz_gcd(g.get_mpz_t(), a.get_num_mpz_t(), b.get_num_mpz_t());
+        f1 = mpq_class(mpz_class(abs(b.get_num()) / g));
+        if (sgn(b) < 0)
+            f1 = -f1;
+        f2 = mpq_class(mpz_class(abs(a.get_num()) / g));
+        if (sgn(a) < 0)
+            f2 = -f2;
+    } else {
+        f1 = b;
+        f2 = a;
+    }
+    faktor1 = ::gerundet(f1);
+    faktor2 = ::gerundet(f2);
+    if (!std::isfinite(faktor1) || !std::isfinite(faktor2)) {
+        errortext = zahlbereichsUeberschreitung;
+        return false;
+    }
+    return true;
+}
+
 [[gnu::always_inline]] inline bool TMatrizenRechnung::zeileKombinieren(TArbeitsMatrix& t, int pivot, int ziel, int e,
                                                                       long double q)
 {
+    if (t.exakt())
+        return zeileExaktKombinieren(t, pivot, ziel, e);
     const long double* p = t.zeile(pivot);
     long double* r = t.zeile(ziel);
     const int c = t.spalten();
@@ -287,6 +366,42 @@ constexpr long double quotientGrenze = 1.1E1000L;
     return true;
 }
 
+bool TMatrizenRechnung::zeileExaktKombinieren(TArbeitsMatrix& t, int pivot, int ziel, int e)
+{
+    mpq_class& f1 = t.faktorGenau1;
+    mpq_class& f2 = t.faktorGenau2;
+    if (multiplikatorModus()) {
+        // The step text may have made two negative factors positive
+        // (getLoesungsSchrittGauss); the row operation follows it.
+        if (std::signbit(faktor1) != (sgn(f1) < 0) && std::signbit(faktor2) != (sgn(f2) < 0)) {
+            f1 = -f1;
+            f2 = -f2;
+        }
+    } else {
+        f1 = 1;
+    }
+    const int c = t.spalten();
+    const mpq_class* p = t.genauZeile(pivot);
+    mpq_class* r = t.genauZeile(ziel);
+    mpq_class produkt;
+    for (int k = 0; k < c; ++k) {
+        r[k] *= f2;
+        if (sgn(p[k]) != 0) {
+            produkt = f1 * p[k];
+            r[k] += produkt;
+        }
+    }
+    r[e] = 0;
+    t.zeileRunden(ziel);
+    t.groesse(ziel) = std::fabs(faktor1) * t.groesse(pivot) + std::fabs(faktor2) * t.groesse(ziel);
+    for (int k = 0; k < c; ++k)
+        if (!std::isfinite(t(ziel, k))) {
+            errortext = zahlbereichsUeberschreitung;
+            return false;
+        }
+    return true;
+}
+
 [[gnu::always_inline]] inline void TMatrizenRechnung::zeilenSchrittZeigen(const TArbeitsMatrix& t, int schrittArt,
                                                                           int z1, int z2)
 {
@@ -308,7 +423,7 @@ void TMatrizenRechnung::stoppMitMatrix(const TArbeitsMatrix& t, int schrittArt)
 int TMatrizenRechnung::pivotZeileSuchen(const TArbeitsMatrix& m, int zeile, int spalte) const
 {
     for (int j = zeile + 1; j < m.zeilen(); ++j)
-        if (!winzig(m, m(j, spalte), m.groesse(j)))
+        if (!nullBei(m, j, spalte))
             return j;
     return 0;
 }
@@ -505,7 +620,7 @@ bool TMatrizenRechnung::vorwaertsElimination(TArbeitsMatrix& t, int& nichtNullZe
     for (int k = anfangK; k + 1 < n; ++k) {
         if (k >= c)
             continue;
-        if (winzig(t, t(k, k), t.groesse(k))) {
+        if (nullBei(t, k, k)) {
             const int s = pivotZeileSuchen(t, k, k);
             if (s != 0) {
                 zeile1 = k;
@@ -515,20 +630,16 @@ bool TMatrizenRechnung::vorwaertsElimination(TArbeitsMatrix& t, int& nichtNullZe
                 t.tauscheZeilen(k, s);
             }
         }
-        const long double* p = t.zeile(k);
         for (int j = k == anfangK ? anfangJ : k + 1; j < n; ++j) {
-            const long double* r = t.zeile(j);
-            const long double gp = t.groesse(k);
-            const long double gr = t.groesse(j);
             long double q = 0;
-            if (!winzig(t, r[k], gr)) {
-                if (!eliminationsFaktor(-p[k], r[k], q))
+            if (!nullBei(t, j, k)) {
+                if (!faktorBestimmen(t, k, j, k, true, q))
                     return false;
                 zeilenSchrittZeigen(t, 2, k, j);
                 if (!zeileKombinieren(t, k, j, k, q))
                     return false;
-            } else if (k < c - 1 && winzig(t, p[k], gp) && !winzig(t, r[k + 1], gr) && !winzig(t, p[k + 1], gp)) {
-                if (!eliminationsFaktor(-p[k + 1], r[k + 1], q))
+            } else if (k < c - 1 && nullBei(t, k, k) && !nullBei(t, j, k + 1) && !nullBei(t, k, k + 1)) {
+                if (!faktorBestimmen(t, k, j, k + 1, true, q))
                     return false;
                 zeilenSchrittZeigen(t, 7, k + 1, j);
                 if (!zeileKombinieren(t, k, j, k + 1, q))
@@ -557,21 +668,17 @@ bool TMatrizenRechnung::rueckwaertsElimination(TArbeitsMatrix& t)
     for (int i = n - 1; i >= 1; --i) {
         if (i >= c)
             continue;
-        const long double* p = t.zeile(i);
         for (int j = i - 1; j >= 0; --j) {
-            const long double* r = t.zeile(j);
-            const long double gp = t.groesse(i);
-            const long double gr = t.groesse(j);
             long double q = 0;
-            if (!winzig(t, r[i], gr) && !winzig(t, p[i], gp)) {
-                if (!eliminationsFaktor(p[i], -r[i], q))
+            if (!nullBei(t, j, i) && !nullBei(t, i, i)) {
+                if (!faktorBestimmen(t, i, j, i, false, q))
                     return false;
                 zeilenSchrittZeigen(t, 2, i, j);
                 if (!zeileKombinieren(t, i, j, i, q))
                     return false;
-            } else if (i < c - 1 && winzig(t, r[i], gr) && winzig(t, p[i], gp) && !winzig(t, r[i + 1], gr) &&
-                       !winzig(t, p[i + 1], gp)) {
-                if (!eliminationsFaktor(p[i + 1], -r[i + 1], q))
+            } else if (i < c - 1 && nullBei(t, j, i) && nullBei(t, i, i) && !nullBei(t, j, i + 1) &&
+                       !nullBei(t, i, i + 1)) {
+                if (!faktorBestimmen(t, i, j, i + 1, false, q))
                     return false;
                 zeilenSchrittZeigen(t, 7, i + 1, j);
                 if (!zeileKombinieren(t, i, j, i + 1, q))
@@ -595,10 +702,17 @@ void TMatrizenRechnung::gaussJordan(TArbeitsMatrix& t)
     }
     const int spalten = t.spalten();
     for (int i = 0; i < t.zeilen() && i < spalten; ++i) {
+        if (nullBei(t, i, i))
+            continue;
+        if (t.exakt()) {
+            const mpq_class d = t.genauWert(i, i);
+            for (int k = 0; k < spalten; ++k)
+                t.genauWert(i, k) /= d;
+            t.zeileRunden(i);
+            continue;
+        }
         long double* zeile = t.zeile(i);
         const long double d = zeile[i];
-        if (winzig(t, d, t.groesse(i)))
-            continue;
         // A hidden left block is not divided (only its diagonal is read).
         for (int k = t.verborgen(); k < spalten; ++k)
             zeile[k] /= d;
@@ -609,9 +723,18 @@ void TMatrizenRechnung::gaussJordan(TArbeitsMatrix& t)
     multiplikativ = false;
 }
 
+void TMatrizenRechnung::demonstrationExakt(TArbeitsMatrix& t, const TMatrix& m) const
+{
+    if (!demo)
+        return;
+    if (const std::optional<exakteMatrix::TBruchMatrix> q = exakteMatrix::alsBrueche(m))
+        t.exaktSetzen(*q);
+}
+
 TMatrix TMatrizenRechnung::gaussVerfahren(const TMatrix& m)
 {
     TArbeitsMatrix t(m);
+    demonstrationExakt(t, m);
     int nichtNull = 0;
     vorwaertsElimination(t, nichtNull);
     return t.alsMatrix();
@@ -620,6 +743,7 @@ TMatrix TMatrizenRechnung::gaussVerfahren(const TMatrix& m)
 TMatrix TMatrizenRechnung::diagonalVerfahren(const TMatrix& m)
 {
     TArbeitsMatrix t(m);
+    demonstrationExakt(t, m);
     gaussJordan(t);
     if (!errortext.empty())
         return t.alsMatrix();
@@ -637,6 +761,7 @@ int TMatrizenRechnung::rang(const TMatrix& m)
     int spaltenRang = 0;
     {
         TArbeitsMatrix t(m);
+        demonstrationExakt(t, m);
         if (!vorwaertsElimination(t, zeilenRang))
             return 0;
     }
@@ -648,6 +773,7 @@ int TMatrizenRechnung::rang(const TMatrix& m)
         for (int j = 0; j < spalten; ++j)
             t(j, i) = m[idx(i)][idx(j)];
     t.ungenau = !exakteMatrix::alleExakt(m);
+    demonstrationExakt(t, transPonierteMatrix(m));
     if (!vorwaertsElimination(t, spaltenRang))
         return 0;
     return exaktBekannt ? exakt : std::min(zeilenRang, spaltenRang);

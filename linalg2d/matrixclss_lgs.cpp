@@ -7,8 +7,10 @@
 #include <cmath>
 #include <cstddef>
 #include <numeric>
+#include <optional>
 #include <vector>
 
+#include "core/nullRegel.h"
 #include "core/toleranz.h"
 #include "linalg2d/arbeitsMatrix.h"
 #include "linalg2d/exakteMatrix.h"
@@ -25,8 +27,8 @@ bool winzig(long double x)
     return toleranz::istNull(x, 1e-19L);
 }
 
-// m*x = v up to the rounding of the elimination: each equation within a
-// small multiple of the size of its terms (whatever their scale).
+// m*x = v up to the rounding of the elimination: each equation within the
+// rounding of its terms (core/nullRegel.h), at every scale.
 bool erfuelltSystem(const TMatrix& m, const TVektorRN& x, const TVektorRN& v)
 {
     if (x.size() != (m.empty() ? 0 : m[0].size()))
@@ -38,9 +40,57 @@ bool erfuelltSystem(const TMatrix& m, const TVektorRN& x, const TVektorRN& v)
             summe += m[i][k] * x[k];
             groesse += std::fabs(m[i][k] * x[k]);
         }
-        if (!(std::fabs(summe) <= 1e-9L * groesse))
+        if (!nullRegel::restNull(std::fabs(summe), groesse, x.size() + 1))
             return false;
     }
+    return true;
+}
+
+// nichtEindeutigeLoesung on exact values: the triangular augmented matrix t
+// (the school form of (m | v), computed exactly) of rank r; the free
+// unknowns are chosen as there, on exact zeros, and 1; the others follow
+// exactly. False when a pivot unknown cannot be determined.
+bool nichtEindeutigExakt(exakteMatrix::TBruchMatrix t, int r, exakteMatrix::TBruchVektor& x)
+{
+    const int u = t.empty() ? 0 : static_cast<int>(t[0].size()) - 1;
+    if (r == static_cast<int>(t.size()))
+        t.push_back(exakteMatrix::TBruchVektor(idx(u + 1), mpq_class(0)));
+    const int zeilen = static_cast<int>(t.size());
+    std::vector<int> permutation(idx(u));
+    std::iota(permutation.begin(), permutation.end(), 0);
+    auto null = [&t](int i, int j) { return sgn(t[idx(i)][idx(j)]) == 0; };
+    for (int i = r - 1; i >= 0; --i) {
+        if (!null(i, i))
+            continue;
+        bool zeileGetauscht = false;
+        for (int j = i + 1; j <= u - 1 && i <= zeilen - 2 && !zeileGetauscht; ++j) {
+            if (null(i, j))
+                continue;
+            bool untenNull = true;
+            for (int k = i + 1; k < zeilen && untenNull; ++k)
+                untenNull = null(k, j);
+            if (!untenNull)
+                continue;
+            for (exakteMatrix::TBruchVektor& zeile : t)
+                std::swap(zeile[idx(i)], zeile[idx(j)]);
+            std::swap(permutation[idx(i)], permutation[idx(j)]);
+            zeileGetauscht = true;
+        }
+    }
+    exakteMatrix::TBruchVektor y(idx(u), mpq_class(0));
+    for (int k = u - 1; k >= r; --k)
+        y[idx(k)] = 1;
+    for (int i = r - 1; i >= 0; --i) {
+        if (null(i, i))
+            return false;
+        mpq_class summe = t[idx(i)][idx(u)];
+        for (int k = i + 1; k <= u - 1; ++k)
+            summe -= t[idx(i)][idx(k)] * y[idx(k)];
+        y[idx(i)] = summe / t[idx(i)][idx(i)];
+    }
+    x.assign(idx(u), mpq_class(0));
+    for (std::size_t k = 0; k < y.size(); ++k)
+        x[idx(permutation[k])] = y[k];
     return true;
 }
 
@@ -80,7 +130,8 @@ TVektorRN TMatrizenRechnung::xVektorGauss(const TMatrix& m, const TVektorRN& v, 
             return {};
         loesungsdim = 0;
         const TVektorRN x = loesungGesichert(m, v, t.spalteAlsVektor(u));
-        nichtErmittelt = !loestSystem(m, x, v);
+        // Exact data: the solution was computed exactly.
+        nichtErmittelt = t.ungenau && !loestSystem(m, x, v);
         return x;
     }
 
@@ -104,6 +155,21 @@ TVektorRN TMatrizenRechnung::xVektorGauss(const TMatrix& m, const TVektorRN& v, 
     }
     loesungsdim = u - rangA;
     TVektorRN x;
+    if (loesungsdim > 0 && exakt) {
+        // The free unknowns are chosen on the exact school form, and the
+        // others follow exactly: no rounding remainder of the 80-bit
+        // elimination shows as a value or decides which unknown is free.
+        std::optional<exakteMatrix::TBruchMatrix> q = exakteMatrix::alsBrueche(e);
+        exakteMatrix::TBruchVektor y;
+        if (q) {
+            exakteMatrix::schulElimination(*q);
+            if (nichtEindeutigExakt(*q, rangE, y) && exakteMatrix::istLoesung(m, v, y)) {
+                x = exakteMatrix::gerundet(y);
+                nichtErmittelt = false;
+                return x;
+            }
+        }
+    }
     if (loesungsdim > 0) {
         x = nichtEindeutigeLoesung(t, rangE, nichtErmittelt);
     } else {

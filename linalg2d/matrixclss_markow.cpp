@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/nullRegel.h"
 #include "core/toleranz.h"
 #include "linalg2d/exakteMatrix.h"
 
@@ -41,6 +42,32 @@ long double summe(const TVektorRN& v)
     for (long double x : v)
         s += x;
     return s;
+}
+
+// Element (i, j) of the transition matrix m is 0: a typed probability
+// exactly; another by the relative rule against the size of its column
+// (the probabilities leaving the same state).
+bool elementNull(const TMatrix& m, std::size_t i, std::size_t j)
+{
+    if (const std::optional<mpq_class> q = exakteMatrix::wert(m[i], j))
+        return sgn(*q) == 0;
+    long double spalte = 0;
+    for (const TVektorRN& zeile : m)
+        spalte += std::fabs(zeile[j]);
+    return nullRegel::istNull(m[i][j], spalte, static_cast<long double>(m.size()) + 2);
+}
+
+// The components of a computed distribution w that are zero against its
+// size (the rounding of the powers it comes from) become 0.
+void rundungsresteEntfernen(TVektorRN& w)
+{
+    long double groesse = 0;
+    for (long double x : w)
+        groesse += std::fabs(x);
+    const long double schritte = static_cast<long double>(w.size() * w.size()) + 2;
+    for (long double& x : w)
+        if (nullRegel::istNull(x, groesse, schritte))
+            x = 0;
 }
 
 }  // namespace
@@ -76,9 +103,7 @@ TVektorRN TMatrizenRechnung::grenzVerteilung(const TMatrix& m, const TVektorRN& 
     TVektorRN w = multiplikation(r, v);
     if (!vektorenGleich(w, multiplikation(m, w)))
         return {};
-    for (long double& x : w)
-        if (toleranz::istNull(x))
-            x = 0;
+    rundungsresteEntfernen(w);
     return w;
 }
 
@@ -110,15 +135,21 @@ bool TMatrizenRechnung::istStationaer(const TMatrix& m, const TVektorRN& s, long
     return true;
 }
 
-TVektorRN TMatrizenRechnung::stationaerNeu(const TMatrix& m, long double sollSumme, int loesungsdim)
+TVektorRN TMatrizenRechnung::stationaerNeu(const TMatrix& m, const TVektorRN& soll, int loesungsdim)
 {
     const std::size_t n = m.size();
+    const long double sollSumme = soll.front();
     if (loesungsdim == 0) {
-        // m - E with the row of ones below: exactly one solution.
+        // m - E with the row of ones below: exactly one solution. The ones
+        // and zeros are exact, the sum as exact as it is given.
         TMatrix a = minusEinheitsMatrix(m);
         a.push_back(TVektorRN(n, 1.0L));
+        exakteMatrix::anhaengen(a.back(), std::vector<std::optional<mpq_class>>(n, mpq_class(1)));
         TVektorRN b(n + 1, 0.0L);
         b.back() = sollSumme;
+        std::vector<std::optional<mpq_class>> qb(n + 1, mpq_class(0));
+        qb.back() = exakteMatrix::wert(soll, 0);
+        exakteMatrix::anhaengen(b, std::move(qb));
         int dim = -2;
         bool offen = true;
         const bool merkeDemo = demo;
@@ -142,11 +173,9 @@ TVektorRN TMatrizenRechnung::stationaerNeu(const TMatrix& m, long double sollSum
             mittel[k] += w[k];
         w = multiplikation(m, w);
     }
-    for (long double& x : mittel) {
+    for (long double& x : mittel)
         x /= static_cast<long double>(periode);
-        if (toleranz::istNull(x))
-            x = 0;
-    }
+    rundungsresteEntfernen(mittel);
     return mittel;
 }
 
@@ -160,7 +189,19 @@ TVektorRN TMatrizenRechnung::stationaer(const TMatrix& m, const TVektorRN& v, in
     for (long double& x : t.back())
         x = 1;
     TVektorRN b(n, 0.0L);
-    const long double sollSumme = v.empty() ? 1.0L : summe(v);
+    // The wanted sum: 1, or the sum of the start distribution, exactly
+    // where its components are exact (rounded once).
+    TVektorRN soll{v.empty() ? 1.0L : summe(v)};
+    if (v.empty()) {
+        exakteMatrix::anhaengen(soll, {mpq_class(1)});
+    } else if (const std::optional<exakteMatrix::TBruchVektor> q = exakteMatrix::alsBrueche(v)) {
+        mpq_class s = 0;
+        for (const mpq_class& x : *q)
+            s += x;
+        soll[0] = gerundet(s);
+        exakteMatrix::anhaengen(soll, {s});
+    }
+    const long double sollSumme = soll[0];
     b.back() = sollSumme;
     bool nichtErmittelt = true;
     TVektorRN s = xVektorGauss(t, b, loesungsdim, nichtErmittelt);
@@ -180,7 +221,7 @@ TVektorRN TMatrizenRechnung::stationaer(const TMatrix& m, const TVektorRN& v, in
         const int dim = static_cast<int>(n) - 1 - static_cast<int>(exakteMatrix::rang(*minusE));
         if (dim != loesungsdim || (!s.empty() && !istStationaer(m, s, sollSumme)) || (s.empty() && dim <= 1)) {
             loesungsdim = dim;
-            s = dim <= 1 ? stationaerNeu(m, sollSumme, dim) : TVektorRN{};
+            s = dim <= 1 ? stationaerNeu(m, soll, dim) : TVektorRN{};
         }
     }
 
@@ -189,8 +230,12 @@ TVektorRN TMatrizenRechnung::stationaer(const TMatrix& m, const TVektorRN& v, in
     // as well (the matrix keeps the sum of absolute values), and scaled to
     // the wanted sum it is a distribution.
     bool negativ = false;
+    long double groesse = 0;
     for (long double x : s)
-        negativ = negativ || (x < 0 && !toleranz::istNull(x));
+        groesse += std::fabs(x);
+    const long double schritte = static_cast<long double>(n * n) + 2;
+    for (long double x : s)
+        negativ = negativ || (x < 0 && !nullRegel::istNull(x, groesse, schritte));
     if (negativ && sollSumme > 0 && stochastischeMatrix(m)) {
         long double positiv = 0;
         for (long double x : s)
@@ -225,7 +270,7 @@ bool TMatrizenRechnung::periodischeKlasse(const TMatrix& m) const
     std::vector<std::vector<bool>> weg(n, std::vector<bool>(n, false));
     for (std::size_t j = 0; j < n; ++j)
         for (std::size_t i = 0; i < n; ++i)
-            weg[j][i] = !toleranz::istNull(m[i][j]);
+            weg[j][i] = !elementNull(m, i, j);
     for (std::size_t k = 0; k < n; ++k)
         for (std::size_t j = 0; j < n; ++j)
             if (weg[j][k])
@@ -253,7 +298,7 @@ bool TMatrizenRechnung::periodischeKlasse(const TMatrix& m) const
         for (std::size_t k = 0; k < schlange.size(); ++k) {
             const std::size_t u = schlange[k];
             for (std::size_t v = 0; v < n; ++v)
-                if (d[v] < 0 && !toleranz::istNull(m[v][u])) {
+                if (d[v] < 0 && !elementNull(m, v, u)) {
                     d[v] = d[u] + 1;
                     schlange.push_back(v);
                 }
@@ -261,7 +306,7 @@ bool TMatrizenRechnung::periodischeKlasse(const TMatrix& m) const
         int periode = 0;
         for (std::size_t u = 0; u < n; ++u)
             for (std::size_t v = 0; v < n; ++v)
-                if (d[u] >= 0 && d[v] >= 0 && !toleranz::istNull(m[v][u]))
+                if (d[u] >= 0 && d[v] >= 0 && !elementNull(m, v, u))
                     periode = std::gcd(periode, std::abs(d[u] + 1 - d[v]));
         if (periode > 1)
             return true;
@@ -341,7 +386,7 @@ TMatrix TMatrizenRechnung::markowBerechnen(const TMatrix& m, const TIndexMenge& 
     if (randAnz <= 0 || u <= 0)
         return e;
     const std::size_t n = m.size();
-    const auto uebergang = [&](std::size_t von, std::size_t nach) { return !toleranz::istNull(m[nach - 1][von - 1]); };
+    const auto uebergang = [&](std::size_t von, std::size_t nach) { return !elementNull(m, nach - 1, von - 1); };
     // Adds to `menge` every inner state with a transition into `ziele` or
     // into `menge` itself, until nothing changes.
     const auto ausbreiten = [&](TIndexMenge& menge, const TIndexMenge& ziele) {

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -621,9 +622,17 @@ bool TMatrizenRechnung::inverseElimination(const TMatrix& m, TMatrix& e)
     }
     t.ungenau = !exakteMatrix::alleExakt(m);
     // Only the right half and the diagonal are read (a demonstration shows
-    // every column).
-    if (!demo)
+    // every column, on exact data computed exactly).
+    if (!demo) {
         t.linkeSpaltenVerbergen(n);
+    } else if (std::optional<exakteMatrix::TBruchMatrix> q = exakteMatrix::alsBrueche(m)) {
+        for (std::size_t i = 0; i < q->size(); ++i) {
+            (*q)[i].resize(idx(n));
+            for (std::size_t j = 0; j < idx(n); ++j)
+                (*q)[i].push_back(mpq_class(i == j ? 1 : 0));
+        }
+        t.exaktSetzen(*q);
+    }
     gaussJordan(t);
     if (!errortext.empty()) {
         inverseBestimmen = false;

@@ -14,17 +14,39 @@
 #include <functional>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 #include "core/listClss.h"
+#include "core/nullRegel.h"
 #include "core/toleranz.h"
+#include "linalg2d/exakteMatrix.h"
 #include "linalg2d/stichprobenDaten.h"
 
 namespace {
 
-bool winzig(long double x)
+// Every value of v is the same: typed values compared exactly, others
+// equal within the rounding they carry (core/nullRegel.h). A sum of
+// squared deviations is 0 exactly then.
+bool alleGleich(const TVektorRN& v)
 {
-    return toleranz::istNull(x, 1e-19L);
+    const std::vector<std::optional<mpq_class>> q = exakteMatrix::werte(v);
+    for (std::size_t i = 1; i < v.size(); ++i) {
+        if (q[0] && q[i]) {
+            if (*q[0] != *q[i])
+                return false;
+        } else if (!nullRegel::istNull(nullRegel::differenz(v[i], v[0]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The slope or the intercept of inexact data is 0: the sum s it is made of
+// lies within the rounding of its terms (groesse, their absolute sum).
+bool summeNull(long double s, long double groesse, std::size_t n)
+{
+    return nullRegel::istNull(s, groesse, static_cast<long double>(n) + 4);
 }
 
 long double haeufigkeit(const TVektorRN& zeile)
@@ -366,16 +388,49 @@ void TMatrizenRechnung::ausgleichsGeradey(const TMatrix& m, long double& steigun
     }
     const TVektorRN x = matrixSpalteToVektor(m, 0);
     const TVektorRN y = matrixSpalteToVektor(m, 1);
-    const long double varianz = sxx(x);
-    if (winzig(varianz)) {
+    if (alleGleich(x)) {
         errortext = yParallel;
         return;
     }
-    steigung = sxy(x, y) / varianz;
-    if (winzig(steigung))
+    const long double varianz = sxx(x);
+    const std::optional<exakteMatrix::TBruchVektor> qx = exakteMatrix::alsBrueche(x);
+    const std::optional<exakteMatrix::TBruchVektor> qy = exakteMatrix::alsBrueche(y);
+    if (qx && qy) {
+        // Typed values: slope and intercept computed exactly, rounded once.
+        const std::size_t n = qx->size();
+        mpq_class mx = 0;
+        mpq_class my = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            mx += (*qx)[i];
+            my += (*qy)[i];
+        }
+        mx /= static_cast<long>(n);
+        my /= static_cast<long>(n);
+        mpq_class sxyGenau = 0;
+        mpq_class sxxGenau = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            sxyGenau += ((*qx)[i] - mx) * ((*qy)[i] - my);
+            sxxGenau += ((*qx)[i] - mx) * ((*qx)[i] - mx);
+        }
+        const mpq_class s = sxyGenau / sxxGenau;
+        steigung = gerundet(s);
+        abschnitt = gerundet(mpq_class(my - mx * s));
+        return;
+    }
+    const long double mx = mittelwert(x);
+    const long double my = mittelwert(y);
+    // sxy = (sum of x*y) / n - mx*my: zero within the rounding of those
+    // terms.
+    const long double anzahl = static_cast<long double>(x.size());
+    long double groesse = anzahl * std::fabs(mx * my);
+    for (std::size_t i = 0; i < x.size(); ++i)
+        groesse += std::fabs(x[i] * y[i]);
+    const long double kovarianz = sxy(x, y);
+    steigung = kovarianz / varianz;
+    if (summeNull(kovarianz * anzahl, groesse, x.size()))
         steigung = 0;
-    abschnitt = mittelwert(y) - mittelwert(x) * steigung;
-    if (winzig(abschnitt))
+    abschnitt = my - mx * steigung;
+    if (summeNull(abschnitt, std::fabs(my) + std::fabs(mx * steigung), x.size()))
         abschnitt = 0;
 }
 
@@ -392,16 +447,16 @@ long double TMatrizenRechnung::rxy(const TVektorRN& v1, const TVektorRN& v2)
     }
     if (istNullVektor(vektorDifferenz(v1, v2)))
         return 1;
-    const long double a = sx(v1);
-    const long double b = sx(v2);
-    if (winzig(a)) {
+    if (alleGleich(v1)) {
         errortext = xIdentisch;
         return 0;
     }
-    if (winzig(b)) {
+    if (alleGleich(v2)) {
         errortext = yIdentisch;
         return 0;
     }
+    const long double a = sx(v1);
+    const long double b = sx(v2);
     return sxy(v1, v2) / (a * b);
 }
 
@@ -436,7 +491,7 @@ long double TMatrizenRechnung::rQuadrat(const TVektorRN& v1, const TVektorRN& v2
         rest += (v1[i] - v2[i]) * (v1[i] - v2[i]);
         gesamt += (v1[i] - mw) * (v1[i] - mw);
     }
-    if (winzig(gesamt)) {
+    if (alleGleich(v1)) {
         errortext = beobachtungenIdentisch;
         return 0;
     }

@@ -2,6 +2,7 @@
 
 #include "core/Utils.h"
 #include "core/toleranz.h"
+#include "linalg2d/exakteMatrix.h"
 #include "linalg2d/ui/matrixTab.h"
 #include "platform/numbertext.h"
 
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace matrixAufgabenHilfen {
 
@@ -83,10 +86,14 @@ bool vektorZeigen(TMatrixTab& tab, const TVektorRN& v)
 
 TMatrix ohneRundungsreste(TMatrix m)
 {
-    for (TVektorRN& zeile : m)
-        for (long double& x : zeile)
-            if (toleranz::istNull(x))
-                x = 0;
+    for (TVektorRN& zeile : m) {
+        // An element with its exact value is that value rounded once: no
+        // remainder to remove (a typed 1E-20 stays).
+        const std::vector<std::optional<mpq_class>> q = exakteMatrix::werte(zeile);
+        for (std::size_t j = 0; j < zeile.size(); ++j)
+            if (!q[j] && toleranz::istNull(zeile[j]))
+                zeile[j] = 0;
+    }
     return m;
 }
 

@@ -36,7 +36,8 @@ bool matrixZeigen(TMatrixTab& tab, const TMatrix& m, TStringGrid* grid);
 bool vektorZeigen(TMatrixTab& tab, const TVektorRN& v);
 // The eliminated matrix as shown: elements that are zero by the program's
 // tolerance (rounding remainders such as 1,084*10^(-19) where a row of
-// 1..16 cancels) are shown as 0.
+// 1..16 cancels) are shown as 0. Elements that carry their exact value
+// stand as they are.
 TMatrix ohneRundungsreste(TMatrix m);
 QString ganzText(int n);
 // Hides the three solution groups of the Gauss tasks.

@@ -312,6 +312,9 @@ private:
     void augmentiertQuadratisch();
     void ergebnisWieA();
     void gaussSchritt(const std::function<bool(TMatrix& m, int zeilen)>& operation);
+    // Writes the result of an interactive step into grid 1 and keeps it,
+    // with its exact values, for the next step.
+    void interaktivZeigen(const TMatrix& m);
     void weitererLoesungsTextGaussDemo();
     void zeileGeaendert();
     bool demoAufgabe() const;
@@ -330,4 +333,9 @@ private:
     bool eingabenGesperrt = false;
     // The editing of grid 2 and of the input vector before the lock.
     int bearbeitungVorher[2] = {0, 0};
+    // The matrix the last interactive step wrote (with its exact values)
+    // and the texts it wrote; the next step goes on from the matrix while
+    // grid 1 still shows those texts.
+    TMatrix interaktivMatrix;
+    TTextZeilen interaktivTexte;
 };

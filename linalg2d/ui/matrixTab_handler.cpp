@@ -6,6 +6,8 @@
 #include "linalg2d/ui/matrixTab.h"
 
 #include "core/Utils.h"
+#include "core/eingabeZahl.h"
+#include "linalg2d/exakteMatrix.h"
 #include "core/ui/loesungsWeg.h"
 #include "linalg2d/ui/calcUnit2_matrix.h"
 #include "linalg2d/ui/matrixAufgabenHilfen.h"
@@ -273,10 +275,17 @@ void TMatrixTab::gaussSchritt(const std::function<bool(TMatrix& m, int zeilen)>&
 {
     TMatrixStringGitter g(StringGridMatrix1);
     TMatrix m;
-    const bool gelesen = methoden().tryStringGridToMatrix(g, 1, m);
-    eingabeFehlerSetzen(!gelesen);
-    if (!gelesen)
-        return;
+    // The matrix of the step before, with its exact values, while the grid
+    // still shows it: its texts are rounded, its values are not.
+    const TTextZeilen texte = gitterTexte(StringGridMatrix1);
+    if (!interaktivMatrix.empty() && texte == interaktivTexte) {
+        m = interaktivMatrix;
+    } else {
+        const bool gelesen = methoden().tryStringGridToMatrix(g, 1, m, true);
+        eingabeFehlerSetzen(!gelesen);
+        if (!gelesen)
+            return;
+    }
     const TMatrix vorher = rechnung().kopie(m);
     // The operation checks its operands first and changes nothing when one
     // is refused; only then is the copy for the step back replaced.
@@ -288,7 +297,15 @@ void TMatrixTab::gaussSchritt(const std::function<bool(TMatrix& m, int zeilen)>&
         return;
     methoden().matrix = vorher;
     BitBtnGaussInteraktivZurueck->setEnabled(true);
+    interaktivZeigen(m);
+}
+
+void TMatrixTab::interaktivZeigen(const TMatrix& m)
+{
+    TMatrixStringGitter g(StringGridMatrix1);
     methoden().matrixToStringGrid(m, g);
+    interaktivMatrix = m;
+    interaktivTexte = gitterTexte(StringGridMatrix1);
 }
 
 namespace {
@@ -298,23 +315,72 @@ bool zeileGueltig(int zeile, int zeilen)
     return zeile >= 1 && zeile <= zeilen;
 }
 
+// A factor of the interactive step: a typed number (exact) or a constant
+// term; false, with the message, when it is none, out of range or 0 (a
+// row times 0 is no equivalent transformation: the equation is lost).
+bool faktorLesen(const QString& text, const char* fehler, TEingabeZahl& f)
+{
+    const TEingabeLesung lesung = eingabeZahlLesen(text.toStdString(), f);
+    if (lesung == TEingabeLesung::ausserhalb) {
+        meldung(zahlBereichMeldung);
+        return false;
+    }
+    if (lesung != TEingabeLesung::gelesen || (f.exakt ? sgn(*f.exakt) == 0 : f.wert == 0)) {
+        meldung(fehler);
+        return false;
+    }
+    return true;
+}
+
+// Row z of m times f; each element exactly where it and f have exact
+// values, rounded once.
+void zeileMal(TMatrix& m, int z, const TEingabeZahl& f)
+{
+    TVektorRN& zeile = m[static_cast<std::size_t>(z)];
+    std::vector<std::optional<mpq_class>> q = exakteMatrix::werte(zeile);
+    for (std::size_t j = 0; j < zeile.size(); ++j) {
+        if (q[j] && f.exakt) {
+            *q[j] *= *f.exakt;
+            zeile[j] = gerundet(*q[j]);
+        } else {
+            q[j].reset();
+            zeile[j] *= f.wert;
+        }
+    }
+    exakteMatrix::anhaengen(zeile, std::move(q));
+}
+
+// Row a := row a + vorzeichen * row b, exactly where both have exact values.
+void zeileAddieren(TMatrix& m, int a, int b, int vorzeichen)
+{
+    const TVektorRN zweite = m[static_cast<std::size_t>(b)];
+    TVektorRN& zeile = m[static_cast<std::size_t>(a)];
+    std::vector<std::optional<mpq_class>> q = exakteMatrix::werte(zeile);
+    const std::vector<std::optional<mpq_class>> qb = exakteMatrix::werte(zweite);
+    for (std::size_t j = 0; j < zeile.size() && j < zweite.size(); ++j) {
+        if (q[j] && qb[j]) {
+            *q[j] += vorzeichen * *qb[j];
+            zeile[j] = gerundet(*q[j]);
+        } else {
+            q[j].reset();
+            zeile[j] += static_cast<long double>(vorzeichen) * zweite[j];
+        }
+    }
+    exakteMatrix::anhaengen(zeile, std::move(q));
+}
+
 } // namespace
 
 void TMatrixTab::EditGaussInteraktivMulClick()
 {
     gaussSchritt([this](TMatrix& m, int zeilen) {
         const int z = SpinEditGaussInteraktivMul->value();
-        long double faktor = 0;
-        // A row times 0 is no equivalent transformation: the equation is lost.
-        if (!strToFloatOderTerm(EditGaussInteraktivFaktor->text().toStdString(), faktor) ||
-            std::fabs(faktor) <= 1e-16L) {
-            meldung("Ungültige Eingabe beim Faktor");
+        TEingabeZahl faktor;
+        if (!faktorLesen(EditGaussInteraktivFaktor->text(), "Ungültige Eingabe beim Faktor", faktor))
             return false;
-        }
         if (!zeileGueltig(z, zeilen))
             return false;
-        TMatrizenRechnung& r = rechnung();
-        m = r.zeileErsetzen(m, r.skalarMultiplikation(faktor, r.matrixZeileToVektor(m, z - 1)), z - 1);
+        zeileMal(m, z - 1, faktor);
         return true;
     });
 }
@@ -323,16 +389,18 @@ void TMatrixTab::EditGaussInteraktivDivClick()
 {
     gaussSchritt([this](TMatrix& m, int zeilen) {
         const int z = SpinEditGaussInteraktivDiv->value();
-        long double divisor = 0;
-        if (!strToFloatOderTerm(EditGaussInteraktivDividend->text().toStdString(), divisor) ||
-            std::fabs(divisor) <= 1e-16L) {
-            meldung("Ungültige Eingabe beim Dividenden");
+        TEingabeZahl divisor;
+        if (!faktorLesen(EditGaussInteraktivDividend->text(), "Ungültige Eingabe beim Dividenden", divisor))
             return false;
-        }
         if (!zeileGueltig(z, zeilen))
             return false;
-        TMatrizenRechnung& r = rechnung();
-        m = r.zeileErsetzen(m, r.skalarMultiplikation(1 / divisor, r.matrixZeileToVektor(m, z - 1)), z - 1);
+        TEingabeZahl kehrwert;
+        kehrwert.wert = 1 / divisor.wert;
+        if (divisor.exakt) {
+            kehrwert.exakt = 1 / *divisor.exakt;
+            kehrwert.wert = gerundet(*kehrwert.exakt);
+        }
+        zeileMal(m, z - 1, kehrwert);
         return true;
     });
 }
@@ -344,8 +412,7 @@ void TMatrixTab::EditGaussInteraktivAddClick()
         const int b = SpinEditGaussInteraktivAdd2->value();
         if (!zeileGueltig(a, zeilen) || !zeileGueltig(b, zeilen))
             return false;
-        TMatrizenRechnung& r = rechnung();
-        m = r.zeileErsetzen(m, r.vektorSumme(r.matrixZeileToVektor(m, a - 1), r.matrixZeileToVektor(m, b - 1)), a - 1);
+        zeileAddieren(m, a - 1, b - 1, 1);
         return true;
     });
 }
@@ -357,9 +424,7 @@ void TMatrixTab::EditGaussInteraktivSubClick()
         const int b = SpinEditGaussInteraktivSub2->value();
         if (!zeileGueltig(a, zeilen) || !zeileGueltig(b, zeilen))
             return false;
-        TMatrizenRechnung& r = rechnung();
-        const TVektorRN minusB = r.skalarMultiplikation(-1, r.matrixZeileToVektor(m, b - 1));
-        m = r.zeileErsetzen(m, r.vektorSumme(r.matrixZeileToVektor(m, a - 1), minusB), a - 1);
+        zeileAddieren(m, a - 1, b - 1, -1);
         return true;
     });
 }
@@ -378,8 +443,7 @@ void TMatrixTab::EditGaussInteraktivTauschClick()
 
 void TMatrixTab::BitBtnGaussInteraktivZurueckClick()
 {
-    TMatrixStringGitter g(StringGridMatrix1);
-    methoden().matrixToStringGrid(methoden().matrix, g);
+    interaktivZeigen(methoden().matrix);
     BitBtnGaussInteraktivZurueck->setEnabled(false);
 }
 

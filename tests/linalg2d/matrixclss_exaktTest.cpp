@@ -148,7 +148,7 @@ TEST(MatrixExakt, ExactlySingularMatrices)
 TEST(MatrixExakt, IllConditionedWholeNumbers)
 {
     // Determinant -1: a regular matrix, however close to a singular one.
-    const TMatrix m{{10000000001.0L, 10000000000.0L}, {10000000000.0L, 9999999999.0L}};
+    const TMatrix m = alsGetippt(TMatrix{{10000000001.0L, 10000000000.0L}, {10000000000.0L, 9999999999.0L}});
     TMatrizenRechnung engine;
     EXPECT_EQ(engine.determinante(m), -1.0L);
     EXPECT_EQ(engine.rang(m), 2);
@@ -158,7 +158,7 @@ TEST(MatrixExakt, IllConditionedWholeNumbers)
     int dim = 99;
     bool offen = true;
     // x = (1; -1) exactly.
-    erwarteVektor(engine.xVektorGauss(m, {1, 1}, dim, offen), {1, -1}, 1e-9);
+    erwarteVektor(engine.xVektorGauss(m, alsGetippt(TVektorRN{1, 1}), dim, offen), {1, -1}, 1e-9);
     EXPECT_EQ(dim, 0);
 }
 
@@ -222,9 +222,11 @@ TEST(MatrixExakt, ExactValuesAreTheOnesTheRowsCarry)
     EXPECT_EQ(r, 1);
     EXPECT_TRUE(exakteMatrix::determinante(matrixMitTexten({{"1E20", "0"}, {"0", "1"}}), d));
     EXPECT_EQ(d, 1e20L);
-    // Whole numbers without a word from their row are exact as they stand;
-    // roots are not.
-    EXPECT_TRUE(exakteMatrix::rang({{2, 4}, {3, 6}}, r));
+    // Exactness comes from what was typed: whole numbers without a word
+    // from their row are no more exact than roots are (a cos(10^(-10))
+    // rounds to a whole 1).
+    EXPECT_FALSE(exakteMatrix::rang({{2, 4}, {3, 6}}, r));
+    EXPECT_TRUE(exakteMatrix::rang(alsGetippt(TMatrix{{2, 4}, {3, 6}}), r));
     EXPECT_EQ(r, 1);
     EXPECT_FALSE(exakteMatrix::rang(TMatrix{zeileMitTexten({"1/3", "1"}), {std::sqrt(2.0L), 3}}, r));
     EXPECT_FALSE(exakteMatrix::determinante({{std::sqrt(2.0L), 0}, {0, 1}}, d));

@@ -41,7 +41,8 @@ TEST(MatrixLgs, xVektorGaussSolutionSets)
         TMatrizenRechnung engine;
         int loesungsdim = 99;
         bool nichtErmittelt = false;
-        const TVektorRN x = engine.xVektorGauss(f.m, f.v, loesungsdim, nichtErmittelt);
+        // The data as a pupil types them.
+        const TVektorRN x = engine.xVektorGauss(alsGetippt(f.m), alsGetippt(f.v), loesungsdim, nichtErmittelt);
         EXPECT_EQ(engine.errortext, "");
         EXPECT_EQ(loesungsdim, f.loesungsdim);
         EXPECT_EQ(nichtErmittelt, f.nichtErmittelt);

@@ -2,6 +2,9 @@
 
 #include "matrixTestHilfen.h"
 
+#include "core/exakteZahl.h"
+#include "linalg2d/exakteMatrix.h"
+
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -95,6 +98,13 @@ TEST(MatrixMarkow, LimitMatrix)
     EXPECT_FALSE(engine.periodischeKlasse({{0, 0, 1}, {0.5L, 0, 0}, {0.5L, 1, 0}}));
     EXPECT_FALSE(engine.periodischeKlasse({{0.5L, 1}, {0.5L, 0}}));
     EXPECT_TRUE(engine.periodischeKlasse({{0, 0, 0, 1}, {1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}));
+    // A typed transition of 10^(-17) back to the state itself makes the
+    // class aperiodic: it is a transition like any other.
+    EXPECT_TRUE(engine.periodischeKlasse(alsGetippt(TMatrix{{0, 1}, {1, 0}})));
+    TMatrix schleife{{1e-17L, 1}, {1 - 1e-17L, 0}};
+    exakteMatrix::anhaengen(schleife[0], {*exakterBruch("1E-17"), mpq_class(1)});
+    exakteMatrix::anhaengen(schleife[1], {mpq_class(1) - *exakterBruch("1E-17"), mpq_class(0)});
+    EXPECT_FALSE(engine.periodischeKlasse(schleife));
 }
 
 TEST(MatrixMarkow, AbsorbingChains)

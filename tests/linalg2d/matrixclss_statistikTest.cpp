@@ -107,6 +107,33 @@ TEST(MatrixStatistik, RegressionAndCorrelation)
     EXPECT_EQ(engine.rQuadrat(TVektorRN{1, 2, 3}, TVektorRN{1, 2, 4}), 0.5L);
 }
 
+TEST(MatrixStatistik, TinyAndNearlyEqualTypedValuesAreDecidedOnTheirValues)
+{
+    // Values of 10^(-20): the variance 6,7*10^(-41) is no zero, the slope
+    // and the correlation are those of the data; and values that differ in
+    // their 20th digit are not identical.
+    TMatrizenRechnung engine;
+    long double steigung = 0;
+    long double abschnitt = 0;
+    const TMatrix klein = alsGetippt(TMatrix{{1e-20L, 3}, {2e-20L, 5}, {3e-20L, 7}});
+    engine.ausgleichsGeradey(klein, steigung, abschnitt);
+    EXPECT_EQ(engine.errortext, "");
+    EXPECT_EQ(steigung, gerundet(mpq_class(mpz_class("200000000000000000000"))));
+    EXPECT_EQ(abschnitt, 1);
+    EXPECT_NEAR(double(engine.rxy(klein)), 1, 1e-15);
+    EXPECT_EQ(engine.errortext, "");
+
+    const mpq_class knappDaneben = *exakterBruch("2000,1000000000000000001");
+    TVektorRN fast = {gerundet(mpq_class(20001, 10)), gerundet(mpq_class(20001, 10)), gerundet(knappDaneben)};
+    exakteMatrix::anhaengen(fast, {mpq_class(20001, 10), mpq_class(20001, 10), knappDaneben});
+    const TVektorRN y = alsGetippt(TVektorRN{1, 2, 3});
+    EXPECT_NE(engine.rxy(fast, y), 0);
+    EXPECT_EQ(engine.errortext, "");
+    // Equal values, whatever their rounding, stay identical.
+    EXPECT_EQ(engine.rxy(alsGetippt(TVektorRN{0.1L, 0.1L, 0.1L}), y), 0);
+    EXPECT_EQ(engine.errortext, "Die x-Werte sind identisch");
+}
+
 TEST(MatrixStatistik, RankSums)
 {
     TMatrizenRechnung engine;

@@ -5,6 +5,7 @@
 #include "matrixTabFixture.h"
 
 #include "core/Utils.h"
+#include "core/eingabeZahl.h"
 #include "core/exakteZahl.h"
 #include "linalg2d/MatrixUnit.h"
 #include "linalg2d/exakteMatrix.h"
@@ -404,7 +405,7 @@ TEST_F(MatrixTabTest, InteractiveGaussWithOneStepBack)
     tab.StringGridMatrix1->setCells(1, 1, QStringLiteral("1e4000"));
     recorder.meldungen.clear();
     klicken(tab.EditGaussInteraktivMul);
-    EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Zahlbereichsüberschreitung im Algorithmus"});
+    EXPECT_EQ(recorder.meldungen, std::vector<std::string>{zahlBereichMeldung});
     EXPECT_EQ(tab.StringGridMatrix1->cells(2, 1), QStringLiteral("2"));
     tab.StringGridMatrix1->setCells(1, 1, QStringLiteral("1"));
     recorder.meldungen.clear();
@@ -646,17 +647,24 @@ TEST_F(MatrixTabTest, ResultsAreShownWhole)
 
 TEST_F(MatrixTabTest, ResultsOutsideTheNumberRangeAreRefused)
 {
+    // A result beyond the 80-bit range is refused; a typed amount beyond
+    // 10^300 already is, by the reader of the cells.
     struct Fall {
         const char* name;
         QAction* aufgabe;
         std::vector<std::vector<std::string>> a, b, v;
         int potenz;
+        std::string meldung;
     };
+    const std::string ueberlauf = "Zahlbereichsüberschreitung im Algorithmus";
     const std::vector<Fall> faelle{
-        {"A*B", tab.MultiplikationAB, {{"1e4000", "1e4000"}, {"1", "1"}}, {{"1e4000", "1"}, {"-1e4000", "1"}}, {}, 5},
-        {"A*v", tab.MultiplikationAv, {{"1e4000", "1e4000"}, {"1", "1"}}, {}, {{"1e4000"}, {"-1e4000"}}, 5},
-        {"power", tab.PotenzvonA, {{"1e300", "1"}, {"1", "1"}}, {}, {}, 1000},
-        {"net output", tab.NettoOutput, {{"0", "1e4000"}, {"0", "0"}}, {}, {{"1e4000"}, {"1e4000"}}, 5},
+        {"A*B", tab.MultiplikationAB, {{"1e4000", "1e4000"}, {"1", "1"}}, {{"1e4000", "1"}, {"-1e4000", "1"}}, {}, 5,
+         zahlBereichMeldung},
+        {"A*v", tab.MultiplikationAv, {{"1e300", "1e300"}, {"1", "1"}}, {}, {{"1e4000"}, {"-1e4000"}}, 5,
+         zahlBereichMeldung},
+        {"power", tab.PotenzvonA, {{"1e300", "1"}, {"1", "1"}}, {}, {}, 1000, ueberlauf},
+        {"net output", tab.NettoOutput, {{"0", "1e4000"}, {"0", "0"}}, {}, {{"1e4000"}, {"1e4000"}}, 5,
+         zahlBereichMeldung},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -670,7 +678,7 @@ TEST_F(MatrixTabTest, ResultsOutsideTheNumberRangeAreRefused)
         eingeben(tab.StringGridMatrix2, f.b);
         eingeben(tab.StringGridEingabeVektorRN, f.v);
         tab.BitBtnMatrixBerechne->click();
-        EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Zahlbereichsüberschreitung im Algorithmus"});
+        EXPECT_EQ(recorder.meldungen, std::vector<std::string>{f.meldung});
         for (TStringGrid* g : {tab.StringGridErgebnisMatrix, tab.StringGridErgebnisVektorRN})
             for (const auto& zeile : lesen(g))
                 for (const std::string& z : zeile)
@@ -681,7 +689,7 @@ TEST_F(MatrixTabTest, ResultsOutsideTheNumberRangeAreRefused)
     tab.DeterminantevonA->trigger();
     eingeben(tab.StringGridMatrix1, {{"1e4000", "1e4000"}, {"1e4000", "-1e4000"}});
     tab.BitBtnMatrixBerechne->click();
-    EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Zahlbereichsüberschreitung im Algorithmus"});
+    EXPECT_EQ(recorder.meldungen, std::vector<std::string>{zahlBereichMeldung});
     EXPECT_TRUE(tab.LabeledEditDeterminante->text().isEmpty());
 }
 
