@@ -438,10 +438,7 @@ std::optional<TPolynomQ> polynomAusText(const std::string& text, std::string& va
     variable.clear();
     std::unordered_map<const TBinTreeNode*, std::string> getippt;
     TTermTree baum(text);
-    baum.getippteZahlen = &getippt;
-    baum.build();
-    baum.getippteZahlen = nullptr;
-    if (!baum.noError() || baum.root == nullptr)
+    if (!mitGetipptenZahlenBauen(baum, getippt))
         return std::nullopt;
     TPolynomLeser leser(baum, getippt);
     auto p = leser.lesen(baum.root, 0);

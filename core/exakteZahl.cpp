@@ -270,10 +270,7 @@ TExakteLesung exaktLesen(const std::string& text)
     }
     std::unordered_map<const TBinTreeNode*, std::string> getippt;
     TTermTree baum(text);
-    baum.getippteZahlen = &getippt;
-    baum.build();
-    baum.getippteZahlen = nullptr;
-    if (!baum.noError() || baum.root == nullptr)
+    if (!mitGetipptenZahlenBauen(baum, getippt))
         return {};
     const TSchritt s = TBaumLeser(baum, getippt).wert(baum.root, 0);
     if (!s.wert && !s.zuGross)
@@ -397,4 +394,12 @@ std::optional<mpq_class> exaktWert(const TExakt& e, std::size_t i, long double w
     if (!(gemerkt == wert))
         return std::nullopt;
     return e.werte->q[i];
+}
+
+bool mitGetipptenZahlenBauen(TTermTree& baum, std::unordered_map<const TBinTreeNode*, std::string>& getippt)
+{
+    baum.getippteZahlen = &getippt;
+    baum.build();
+    baum.getippteZahlen = nullptr;
+    return baum.noError() && baum.root != nullptr;
 }

@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,13 @@ struct TExakteLesung {
     bool zuGross = false;
 };
 TExakteLesung exaktLesen(const std::string& text);
+
+class TTermTree;
+class TBinTreeNode;
+
+// Builds baum from its text, noting for each number leaf the number as it
+// was typed, with all its digits; false when the reader refuses the text.
+bool mitGetipptenZahlenBauen(TTermTree& baum, std::unordered_map<const TBinTreeNode*, std::string>& getippt);
 
 // The exact value of x; x must be finite.
 mpq_class binaerwert(long double x);

@@ -40,22 +40,6 @@ void ellipseKoordinaten(TR2Tab& t, const char* a, const char* b, const char* c, 
     setzen(t.StringGridR2EllipseKoordinaten, {{0, 1, a}, {1, 1, b}, {2, 1, c}, {3, 1, d}, {4, 1, e}});
 }
 
-// A number as the tab writes it: decimal comma, and a power of ten as
-// "10^(e)" or "m*10^(e)".
-long double zahlGelesen(std::string t)
-{
-    long double exponent = 0;
-    bool nurPotenz = false;
-    if (const auto i = t.find("10^("); i != std::string::npos) {
-        exponent = std::stold(t.substr(i + 4));
-        nurPotenz = i == 0;
-        t = i >= 1 ? t.substr(0, i - 1) : std::string();
-    }
-    std::replace(t.begin(), t.end(), ',', '.');
-    const long double mantisse = nurPotenz ? 1 : std::stold(t);
-    return mantisse * std::pow(10.0L, exponent);
-}
-
 // The number after the prefix vorne in the memo line that starts with it.
 long double gezeigt(const std::vector<std::string>& memo, const std::string& vorne)
 {

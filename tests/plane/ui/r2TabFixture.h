@@ -30,6 +30,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,21 @@ struct TUmgebungProtokoll : TTabUmgebung {
     void alleRegelListenLoeschen() override { ++regelListenGeloescht; }
     void eingabeFehlerSetzen(bool fehler) override { eingabeFehler = fehler; }
 };
+
+// A number as the tab writes it: decimal comma, and a power of ten as
+// "10^(e)" or "m*10^(e)".
+inline long double zahlGelesen(std::string t)
+{
+    long double exponent = 0;
+    bool nurPotenz = false;
+    if (const auto i = t.find("10^("); i != std::string::npos) {
+        exponent = std::stold(t.substr(i + 4));
+        nurPotenz = i == 0;
+        t = i >= 1 ? t.substr(0, i - 1) : std::string();
+    }
+    std::replace(t.begin(), t.end(), ',', '.');
+    return (nurPotenz ? 1 : std::stold(t)) * std::pow(10.0L, exponent);
+}
 
 // Cell texts of a grid, (col, row) from (c0, r) to (c1, r).
 inline std::vector<std::string> zeile(TStringGrid* g, int r, int c0, int c1)

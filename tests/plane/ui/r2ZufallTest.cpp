@@ -55,19 +55,6 @@ mpq_class zufallsZahl(std::mt19937_64& zufall, int ziffern, int e)
     return mpq_class(mpz_class(s)) * zehnHoch(e - ziffern + 1);
 }
 
-long double zahlGelesen(std::string t)
-{
-    long double exponent = 0;
-    bool nurPotenz = false;
-    if (const auto i = t.find("10^("); i != std::string::npos) {
-        exponent = std::stold(t.substr(i + 4));
-        nurPotenz = i == 0;
-        t = i >= 1 ? t.substr(0, i - 1) : std::string();
-    }
-    std::replace(t.begin(), t.end(), ',', '.');
-    return (nurPotenz ? 1 : std::stold(t)) * std::pow(10.0L, exponent);
-}
-
 TEST_F(R2TabTest, SeededPointsNearCirclesAndLines)
 {
     std::mt19937_64 zufall(20261214);
