@@ -36,7 +36,9 @@ int TGaltonBrett::balkenHoehe(int k) const
 
 std::string TGaltonBrett::theoretischerText(int k) const
 {
-    TStochastikMethoden s;
+    // One object for every label: making one seeds the random generator
+    // afresh, which a label drawn between two balls must not do.
+    static const TStochastikMethoden s;
     return prozent(100 * s.binomialBereichsWahrscheinlichkeit(stufenAnz, k, k, wahrscheinlichkeit));
 }
 
@@ -158,9 +160,6 @@ int TGaltonBrett::kugelFallen()
     int x = bild.width() / 2;
     int y = 10;
     int k = 0;
-    for (int b = 0; b <= stufenAnz; ++b)
-        beschriften(TZeile::theorie, b, theoretischerText(b));
-    text(behaelterLinks(0), legendeOben(), "Theoretische Wahrscheinlichkeiten gerundet");
     for (int s = 1; s <= stufenAnz + 1 && !abbruch; ++s) {
         const int yk = s <= stufenAnz ? y : y + 80 - rundeInteger(75.0L / kugelAnz * behaelter[static_cast<std::size_t>(k)]);
         kugel(x, yk, true);
@@ -200,6 +199,11 @@ bool TGaltonBrett::simulation()
     laeuft = true;
     stufenAnz = std::clamp(stufenAnz, 1, 20);
     kugelAnz = std::max(kugelAnz, 1);
+    // The theoretical probabilities do not change while the balls fall:
+    // they are written once per run, not once per ball.
+    for (int b = 0; b <= stufenAnz; ++b)
+        beschriften(TZeile::theorie, b, theoretischerText(b));
+    text(behaelterLinks(0), legendeOben(), "Theoretische Wahrscheinlichkeiten gerundet");
     while (kugelNummer <= kugelAnz && !abbruch && !stop) {
         if (kugelAnzeigen)
             kugelAnzeigen(kugelNummer);

@@ -230,7 +230,7 @@ TEST(EuklidGeoR2Formen, kreisInKoordinatenToKreisR2)
         // A tiny a is no zero: the circle is huge, not invalid.
         {"a = 1e-17", {1e-17L, 1, 1, 1},
          {{-1 / (2 * 1e-17L), -1 / (2 * 1e-17L)}, std::sqrt((4 * 1e-17L + 2) / (4 * 1e-17L * 1e-17L))}, 0,
-         mit("Die Daten ergeben somit den Kreismittelpunkt(-5E16; -5E16) und den Radius 7,07106781186548*10^16.")},
+         mit("Die Daten ergeben somit den Kreismittelpunkt(-5*10^16; -5*10^16) und den Radius 7,07106781186548*10^16.")},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
