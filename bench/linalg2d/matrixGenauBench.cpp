@@ -18,6 +18,7 @@
 // Run: QT_QPA_PLATFORM=offscreen build/bench/linalg2d/matrixGenauBench
 
 #include "bench/benchStart.h"
+#include "bench/linalg2d/matrixTabAufbau.h"
 #include "core/Utils.h"
 #include "core/ui/tabUmgebung.h"
 #include "linalg2d/ui/calcUnit2_matrix.h"
@@ -99,35 +100,13 @@ const std::vector<Fall>& faelle(bool singulaer)
     return alle[singulaer ? 1 : 0];
 }
 
-struct TUmgebung : TTabUmgebung {
-    void tabAktivieren(QWidget*) override {}
-    void gitterAnschliessen(TStringGrid*, TGitterFarbe, bool) override {}
-    void alleRegelListenLoeschen() override {}
-    void eingabeFehlerSetzen(bool) override {}
-};
+using matrixTabAufbau::aufbau;
 
-struct TTabAufbau {
-    TDiensteRecorder recorder;
-    TMatrizenRechnung rechnung;
-    TMatrizenRechnung rechnung80;
-    TMatrixMethoden methoden;
-    TCalculator2Matrix aufgaben;
-    TUmgebung umgebung;
-    QMenu menue;
-    TMatrixTab tab{umgebung};
-    TTabAufbau()
-    {
-        installiereDienste(&recorder);
-        tab.bereicheSetzen(&rechnung, &methoden);
-        tab.aufgabenSetzen(&aufgaben);
-        tab.menueFuellen(&menue);
-    }
-};
-
-TTabAufbau& aufbau()
+// The engine's own 80-bit path, timed beside the tab.
+TMatrizenRechnung& rechnung80()
 {
-    static TTabAufbau* a = new TTabAufbau;
-    return *a;
+    static TMatrizenRechnung r;
+    return r;
 }
 
 enum class Aufgabe { inverse, gauss };
@@ -156,7 +135,7 @@ struct Ergebnis80 {
 
 Ergebnis80 rechnen80(Aufgabe aufgabe, const Fall& f)
 {
-    TMatrizenRechnung& r = aufbau().rechnung80;
+    TMatrizenRechnung& r = rechnung80();
     Ergebnis80 e;
     if (aufgabe == Aufgabe::inverse) {
         e.matrix = r.inverseMatrix(f.werte);

@@ -26,6 +26,7 @@
 // Run: QT_QPA_PLATFORM=offscreen build/bench/linalg2d/matrixTabBench
 
 #include "bench/benchStart.h"
+#include "bench/linalg2d/matrixTabAufbau.h"
 #include "core/Utils.h"
 #include "core/exakteZahl.h"
 #include "core/ui/tabUmgebung.h"
@@ -318,36 +319,8 @@ const char* rangText(const Fall& f)
     return texte[f.singulaer ? f.n - 1 : f.n];
 }
 
-struct TUmgebung : TTabUmgebung {
-    void tabAktivieren(QWidget*) override {}
-    void gitterAnschliessen(TStringGrid*, TGitterFarbe, bool) override {}
-    void alleRegelListenLoeschen() override {}
-    void eingabeFehlerSetzen(bool) override {}
-};
-
-// The tab on its own, with the real engine, controller and tasks.
-struct TTabAufbau {
-    TDiensteRecorder recorder;
-    TMatrizenRechnung rechnung;
-    TMatrixMethoden methoden;
-    TCalculator2Matrix aufgaben;
-    TUmgebung umgebung;
-    QMenu menue;
-    TMatrixTab tab{umgebung};
-    TTabAufbau()
-    {
-        installiereDienste(&recorder);
-        tab.bereicheSetzen(&rechnung, &methoden);
-        tab.aufgabenSetzen(&aufgaben);
-        tab.menueFuellen(&menue);
-    }
-};
-
-TTabAufbau& aufbau()
-{
-    static TTabAufbau* a = new TTabAufbau;
-    return *a;
-}
+using matrixTabAufbau::aufbau;
+using matrixTabAufbau::TTabAufbau;
 
 // The values a task shows that the reference gives for a regular case.
 enum class TWerte { keine, determinante, inverse, loesung };
