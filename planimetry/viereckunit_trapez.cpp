@@ -223,7 +223,7 @@ bool TVierecksMethoden::trapezAusACVerschieden(G x)
     const long double c = z(seiteC);
     const bool breit = a > c;
     const long double a1 = std::fabs(a - c) / 2;
-    const std::string a1Name = breit ? "((a-c)/2)" : "((c-a)/2)";
+    const std::string a1Name = breit ? "(a-c)/2" : "(c-a)/2";
     auto bAusHoehe = [&] {
         z(seiteB) = pythagorasHypotenuse(n(seiteB), n(hoeheA), a1Name, z(hoeheA), a1);
         return trapezAusAB(hoeheA);
@@ -231,7 +231,7 @@ bool TVierecksMethoden::trapezAusACVerschieden(G x)
     bool fehler = false;
     switch (x) {
     case diagonaleE:
-        z(hoeheA) = pythagorasKathete(n(hoeheA), n(diagonaleE), "((a+c)/2)", z(diagonaleE),
+        z(hoeheA) = pythagorasKathete(n(hoeheA), n(diagonaleE), "(a+c)/2", z(diagonaleE),
                                       (a + c) / 2, fehler);
         if (fehler)
             return false;

@@ -168,7 +168,7 @@ bool TVierecksMethoden::trapezAusBasisEUmfang(G s)
     naechsterSchritt();
     zeile("Benutzt wird die Formel e^2=b^2+a*c");
     zeile("Herleitung der Formel:");
-    pythagorasText(n(diagonaleE), n(hoeheA), "((a+c)/2)", false);
+    pythagorasText(n(diagonaleE), n(hoeheA), "(a+c)/2", false);
     pythagorasText(n(seiteB), n(hoeheA), "((a-c)/2)", false);
     zeile("Subtrahiert man die beiden Gleichungen, löst die Klammern auf und fasst zusammen, so "
           "ergibt sich obige Formel.");

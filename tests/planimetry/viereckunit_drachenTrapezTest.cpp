@@ -314,6 +314,8 @@ TEST(TrapezLoesungsweg, ObtuseTrapezoidFromBothBasesAndTheDiagonal)
     EXPECT_THAT(lauf.ausgabe, ElementsAre("4", "3,162278", "6", "5,830952", "3", "108,434949", "15",
                                           "16,324555", "118,072487", "3,073181"));
     EXPECT_THAT(lauf.weg, testing::Contains("Umformung ergibt: ha=sqrt(e^2-((a+c)/2)^2)=3"));
+    // the side is named once bracketed in the text, twice only in the square
+    EXPECT_THAT(lauf.weg, testing::Contains("Anwendung des Satzes von Pythagoras im Teildreieck aus e, ha und (a+c)/2:"));
     EXPECT_TRUE(lauf.meldungen.empty());
 }
 
