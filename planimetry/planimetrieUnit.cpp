@@ -5,6 +5,7 @@
 
 #include "core/Utils.h"
 #include "core/baseClss.h"
+#include "core/nullRegel.h"
 #include "platform/numbertext.h"
 
 TPlanimetrieMethoden::TPlanimetrieMethoden() = default;
@@ -158,11 +159,14 @@ long double TPlanimetrieMethoden::sinusHypotenuse(const std::string& ergebnis,
                                                   long double wertgegenKath,
                                                   long double wertwinkel)
 {
-    const long double s = std::sin(gradToBogen(wertwinkel));
+    const long double bogen = gradToBogen(wertwinkel);
+    const long double s = std::sin(bogen);
     naechsterSchritt();
     const std::string g = klammern(gegenkath);
-    // No hypotenuse exists for an angle without a sine; 0 tells the caller.
-    const long double wert = std::fabs(s) <= planimetrieRegel::aufloesung ? 0 : wertgegenKath / s;
+    // No hypotenuse exists for an angle without a sine (a multiple of 180°);
+    // 0 tells the caller. The sine is 0 within the rounding of the angle it
+    // is taken of, so a tiny angle keeps its sine.
+    const long double wert = nullRegel::istNull(s, std::fabs(bogen), 3) ? 0 : wertgegenKath / s;
     zeile("Anwendung der Sinusdefinition im rechtwinkligen Dreieck mit dem Winkel " + winkel +
           ", der Hypotenuse " + ergebnis + " und der Gegenkathete " + g + ": " + ergebnis + "=" +
           g + "/sin(" + winkel + ")=" + zahl(wert));

@@ -86,6 +86,19 @@ TEST_F(PlanimetrieSchreiber, SineWritersOfTheRightTriangle)
                             "rechtwinkligen Dreieck ist die Hypotenuse größer als eine Kathete)"));
 }
 
+// An angle without a sine (0°, 180°) has no hypotenuse; a tiny angle has
+// one, at every size of the leg.
+TEST_F(PlanimetrieSchreiber, OnlyAnAngleWithoutASineHasNoHypotenuse)
+{
+    EXPECT_EQ(m.sinusHypotenuse("r", "s/2", "alpha/2", 1, 180), 0);
+    EXPECT_EQ(m.sinusHypotenuse("r", "s/2", "alpha/2", 1e-9L, 0), 0);
+    const long double bogen = 1e-15L * 3.14159265358979323846L / 180;
+    for (const long double s : {1e-9L, 1.0L, 1e12L}) {
+        SCOPED_TRACE(static_cast<double>(s));
+        EXPECT_TRUE(nahe(m.sinusHypotenuse("r", "s/2", "alpha/2", s, 1e-15L), s / bogen, 1e-14L));
+    }
+}
+
 TEST_F(PlanimetrieSchreiber, QuadraticEquationCountsItsSolutions)
 {
     struct Fall {
