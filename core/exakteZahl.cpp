@@ -403,3 +403,24 @@ bool mitGetipptenZahlenBauen(TTermTree& baum, std::unordered_map<const TBinTreeN
     baum.getippteZahlen = nullptr;
     return baum.noError() && baum.root != nullptr;
 }
+
+long double wurzelGerundet(const mpq_class& q)
+{
+    if (sgn(q) <= 0)
+        return 0;
+    mpf_class w(q, 256);
+    w = sqrt(w);
+    return gerundet(mpq_class(w));
+}
+
+long double wurzelDifferenz(const mpq_class& q1, const mpq_class& q2)
+{
+    if (q1 == q2)
+        return 0;
+    mpf_class s1(q1, 256), s2(q2, 256);
+    s1 = sqrt(s1);
+    s2 = sqrt(s2);
+    mpf_class w(q1 - q2, 256);
+    w /= s1 + s2;
+    return gerundet(mpq_class(w));
+}

@@ -72,6 +72,14 @@ mpq_class binaerwert(long double x);
 // range, 0 or a subnormal value below it.
 long double gerundet(const mpq_class& q);
 
+// sqrt(q) for a rational q >= 0, taken with 256 bits and rounded to 80 bits.
+long double wurzelGerundet(const mpq_class& q);
+// sqrt(q1) - sqrt(q2) for rationals q1, q2 >= 0 (a distance against a
+// radius, both given by their squares), as (q1 - q2) / (sqrt(q1) + sqrt(q2))
+// with 256-bit roots, which does not cancel however near the two roots lie;
+// rounded to 80 bits at the end.
+long double wurzelDifferenz(const mpq_class& q1, const mpq_class& q2);
+
 // The exact values behind a TExakt (core/exaktAnteil.h): for each of the
 // record's own numbers, in declared order, the 80-bit value the record held
 // when the rational was attached and the rational, nullopt for a number

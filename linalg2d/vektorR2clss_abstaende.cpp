@@ -23,29 +23,13 @@ long double abstand(const TEuklidGeoR2& geo, const TVektorR2& a, const TVektorR2
     if (!eb)
         return geo.betrag(geo.vektorDifferenz(a, b));
     const mpq_class dx = ea->x - eb->x, dy = ea->y - eb->y;
-    const mpq_class quadrat = dx * dx + dy * dy;
-    if (sgn(quadrat) == 0)
-        return 0;
-    mpf_class w(quadrat, 256);
-    w = sqrt(w);
-    return gerundet(mpq_class(w));
+    return wurzelGerundet(dx * dx + dy * dy);
 }
 
-// |sqrt(q1) - sqrt(q2)| for exact q1, q2 >= 0 (a distance against a
-// radius, both given by their squares), rounded once: as
-// |q1 - q2| / (sqrt(q1) + sqrt(q2)), which does not cancel however near the
-// two roots lie, computed with 256 bits first.
-long double wurzelDifferenz(const mpq_class& q1, const mpq_class& q2)
+// |sqrt(q1) - sqrt(q2)| for exact q1, q2 >= 0, rounded once.
+long double wurzelAbstand(const mpq_class& q1, const mpq_class& q2)
 {
-    if (q1 == q2)
-        return 0;
-    mpf_class s1(q1, 256), s2(q2, 256);
-    s1 = sqrt(s1);
-    s2 = sqrt(s2);
-    const mpf_class z(abs(q1 - q2), 256);
-    mpf_class w(0, 256);
-    w = z / (s1 + s2);
-    return gerundet(mpq_class(w));
+    return std::fabs(wurzelDifferenz(q1, q2));
 }
 
 // The point of the circle about m with the squared radius r2 towards p,
@@ -302,7 +286,7 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TKreisR2& kreis1, const TKreisR
                       "Mittelpunkt und r2 der Radius des 2.Kreises ist.");
         if (const auto q = z1.q && z2.q ? abstandsQuadrat(*this, m1, m2) : std::nullopt) {
             const mpq_class summe = *z1.q + *z2.q;
-            abstand = wurzelDifferenz(*q, summe * summe);
+            abstand = wurzelAbstand(*q, summe * summe);
         } else {
             TOhneText ohneText(geoListe);
             abstand = abstandZweiPunkte(strecke.punkt1, strecke.punkt2);
@@ -352,7 +336,7 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TKreisR2& kreis1, const TKreisR
         abstand = c - d;
         if (const auto q = z1.q && z2.q ? abstandsQuadrat(*this, m1, m2) : std::nullopt) {
             const mpq_class unterschied = *z1.q - *z2.q;
-            abstand = wurzelDifferenz(unterschied * unterschied, *q);
+            abstand = wurzelAbstand(unterschied * unterschied, *q);
         }
         zeileAnfuegen("Da dieser Abstand d kleiner als die Summe der Radien, aber kleiner als der "
                       "Radienunterschied ist, liegen die Kreise ineinander.");
@@ -435,7 +419,7 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TVektorR2& p, const TKreisR2& k
     const auto rr = q ? radiusQuadrat(kreis) : std::nullopt;
     const TVektorR2 a = rr ? kreisPunktZu(*punktExakt(m), *punktExakt(p), *q, *rr)
                            : vektorSumme(m, skalarMultiplikation(r, v));
-    const auto differenz = [&](long double sonst) { return rr ? wurzelDifferenz(*q, *rr) : sonst; };
+    const auto differenz = [&](long double sonst) { return rr ? wurzelAbstand(*q, *rr) : sonst; };
     switch (abstandVergleich(p, m, radiusZahl(kreis))) {
     case -1:
         punktLage = TPunktLage::liegtInnen;
@@ -527,7 +511,7 @@ TPunktePaarR2 TEuklidGeoR2::abstandStreckeKreisHalbGerade(const TGeradeR2& halbg
     if (const auto rr = q ? radiusQuadrat(kreis) : std::nullopt) {
         // exact data: the point and the distance from the exact squares
         s = kreisPunktZu(*punktExakt(m), *punktExakt(anfang), *q, *rr);
-        abstand = wurzelDifferenz(*q, *rr);
+        abstand = wurzelAbstand(*q, *rr);
     } else {
         s = vektorSumme(m, skalarMultiplikation(kreis.radius, normiert(vektorDifferenz(anfang, m))));
         abstand = betrag(vektorDifferenz(s, anfang));

@@ -96,23 +96,11 @@ inline long double wurzel(const mpq_class& q)
     return gerundet(wert);
 }
 
-// sqrt(a) - b for rationals a, b >= 0 to the last digit of the result:
-// (a - b^2) / (sqrt(a) + b), the root taken with 256 bits, so that a
-// point close to a sphere keeps the digits of its small distance. Rounded
-// once at the end.
+// sqrt(a) - b for rationals a, b >= 0 to the last digit of the result,
+// so that a point close to a sphere keeps the digits of its small distance.
 inline long double wurzelMinus(const mpq_class& a, const mpq_class& b)
 {
-    const mpq_class zaehler = a - b * b;
-    if (sgn(zaehler) == 0)
-        return 0;
-    constexpr mp_bitcnt_t bits = 256;
-    mpf_class wurzelA(a, bits);
-    mpf_sqrt(wurzelA.get_mpf_t(), wurzelA.get_mpf_t());
-    mpf_class nenner(wurzelA + mpf_class(b, bits), bits);
-    mpf_class quotient(mpf_class(zaehler, bits) / nenner, bits);
-    mpq_class ergebnis;
-    mpq_set_f(ergebnis.get_mpq_t(), quotient.get_mpf_t());
-    return gerundet(ergebnis);
+    return wurzelDifferenz(a, b * b);
 }
 
 // A number with its exact value where it has one (a coefficient of a
