@@ -294,8 +294,11 @@ std::int64_t fakultaetInt64(int n, bool& fehler)
 
 std::string fakultaetAlsText(int n)
 {
-    // The product in extended precision for every n; it stays finite up
-    // to 1754!.
+    // The scanner's token text of n!, read back as the number's value (the
+    // typed "n!" itself travels beside it for the exact value). It is the
+    // general text with E like every number token; a term shows it in the
+    // power-of-ten form. The product in extended precision for every n; it
+    // stays finite up to 1754!.
     long double f = 1;
     for (int i = 2; i <= n && std::isfinite(f); ++i)
         f *= i;

@@ -62,6 +62,9 @@ TEST(TermText, writesTermsWithFewestParentheses)
         {"10000000000000000+x", "10^16+x", "10^16+x"},
         {"x*10000000000000000", "x*(10^16)", "x*(10^16)"},
         {"5!", "120", "120"},
+        // a factorial beyond 15 digits is shown in the power-of-ten form, never with E
+        {"20!*x", "2,43290200817664*10^18*x", "2,43290200817664*10^18*x"},
+        {"x+1000!", "x+4,02387260077094*10^2567", "x+4,02387260077094*10^2567"},
         // right operands that begin with a minus keep their parentheses
         {"x-(-0,00001)", "x-(-10^(-5))", "x-(-1/100000)"},
         {"y+(-x/2*z)", "y+(-x/2*z)", "y+(-x/2*z)"},
