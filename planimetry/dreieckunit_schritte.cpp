@@ -154,19 +154,14 @@ long double TDreiecksMethoden::winkelMitSinussatz(TDreiecksGroessenArray& gr, G 
     long double x = gr[zaehlerSeite] * dreieckIntern::sinusGrad(gr[winkel]) / gr[nennerSeite];
     if (!arcusDefiniert(gr, t, "arcsin", ausdruck, x, definiert))
         return 0;
-    long double phi = std::asin(x);
+    dreieckIntern::sinusRundetAufEins(x);
     // Near 90° the arcsin is flat and keeps only half of the digits; when
-    // the three sides are known, the same angle comes from them by Kahan's
-    // formula with all of its digits (the arcsin's branch is kept).
-    const long double sa = gr[G::seiteA], sb = gr[G::seiteB], sc = gr[G::seiteC];
-    if (std::fabs(x) > 0.9L && sa > 0 && sb > 0 && sc > 0) {
-        const G gegen = gegenseite(t);
-        const G andere1 = gegen == G::seiteA ? G::seiteB : G::seiteA;
-        const G andere2 = gegen == G::seiteC ? G::seiteB : G::seiteC;
-        const long double kahan = dreieckIntern::kahanWinkel(gr[gegen], gr[andere1], gr[andere2]);
-        if (std::isfinite(kahan) && std::fabs(kahan - phi) <= 1e-6L)
-            phi = kahan;
-    }
+    // the three sides are known, the same angle comes from them.
+    const G gegen = gegenseite(t);
+    const G andere1 = gegen == G::seiteA ? G::seiteB : G::seiteA;
+    const G andere2 = gegen == G::seiteC ? G::seiteB : G::seiteC;
+    const long double phi =
+        dreieckIntern::arcusSinusMitSeiten(std::asin(x), gr[gegen], gr[andere1], gr[andere2]);
     gr[t] = bogenToGrad(phi);
     zeile("Anwendung des Sinussatzes");
     zeile(groessenName(t) + "=arcsin(" + ausdruck + ")=" + zahl(gr[t]));

@@ -91,7 +91,11 @@ bool TDreiecksMethoden::loeseSeiteAnliegenderWinkelUmfang(G umfang, G seite, G w
     }
     ziel[g] = Gz / N;
     zeile("Es folgt: " + sym(g) + "=" + zahl(ziel[g]));
-    return loeseSeiteSeiteGegenwinkel(ziel, g, seite, winkel);
+    // The perimeter fixes the third side as well: the three sides give the
+    // one triangle (the sine rule on g, seite and the angle would offer the
+    // supplement of the angle opposite seite, and near 90° it could not
+    // tell the two apart).
+    return loeseSeiteSeiteUmfang(ziel, umfang, seite, g);
 }
 
 bool TDreiecksMethoden::loeseSeiteGegenwinkelUmfang(G umfang, G seite, G winkel)
