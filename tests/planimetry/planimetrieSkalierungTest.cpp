@@ -235,6 +235,29 @@ TEST(Skalierung, NeedleTrianglesFromThreeSidesKeepTheirDigits)
     EXPECT_EQ(mittel.ausgabe[0], "3000000000,50000");
 }
 
+// A side, the height on another side and the perimeter of the 3-4-5
+// triangle fit a second triangle (1,2; 5,8; 5) as well: the one whose angle
+// between the two sides is acute comes first, at every size.
+TEST(Skalierung, TwoTrianglesFromASideAHeightAndThePerimeterInOneOrder)
+{
+    for (const int exponent : {-9, 0, 12}) {
+        SCOPED_TRACE("size 10^" + std::to_string(exponent));
+        const long double s = std::pow(10.0L, static_cast<long double>(exponent));
+        TDreiecksMethoden d;
+        ASSERT_TRUE(dreiecksAufgabe(d, {{"c", skaliertText(5, exponent)},
+                                        {"ha", skaliertText(4, exponent)},
+                                        {"U", skaliertText(12, exponent)}})
+                        .geloest);
+        ASSERT_TRUE(d.zweiteLoesung);
+        EXPECT_TRUE(nahGenug(d.ziel[TDreiecksGroesse::seiteA], 3 * s));
+        EXPECT_TRUE(nahGenug(d.ziel[TDreiecksGroesse::seiteB], 4 * s));
+        EXPECT_TRUE(nahGenug(d.ziel2[TDreiecksGroesse::seiteA], 1.2L * s));
+        EXPECT_TRUE(nahGenug(d.ziel2[TDreiecksGroesse::seiteB], 5.8L * s));
+        EXPECT_LT(d.ziel[TDreiecksGroesse::winkelB], 90);
+        EXPECT_GT(d.ziel2[TDreiecksGroesse::winkelB], 90);
+    }
+}
+
 // ---- the quadrilateral ----
 
 TFigur viereck(TVierecksArt art)
