@@ -27,18 +27,7 @@ constexpr long double basiswinkelSpielraum = 5e-10L;
 
 const char* kopf = "Die drei Größen sind nicht voneinander unabhängig, da ";
 
-// Whether two given values (or a value and one worked out from given
-// ones) satisfy a dependency: their difference is no more than the
-// rounding of values of their size, so that typed decimals and the sine of
-// a typed angle meet their product, and a figure of size 1e-9 is judged at
-// its own scale (no absolute bound calls two tiny values equal).
-// A dependency holds for typed values: within the digits a teacher types
-// (a value typed with 14 significant digits satisfies it to about 10^(-14)
-// of its size), relative to the size of the values.
-bool erfuellt(long double x, long double y)
-{
-    return std::fabs(x - y) <= 1e-12L * std::fmax(std::fabs(x), std::fabs(y));
-}
+using planimetrieRegel::erfuellt;
 
 }  // namespace
 
@@ -350,15 +339,6 @@ bool TDreiecksMethoden::abhaengigkeitInkreisFlaecheUmfang(std::string& text)
     else
         unendlichVieleLoesungenMelden(flaechePasst, text);
     return false;
-}
-
-void TDreiecksMethoden::unendlichVieleLoesungenMelden(bool passt, const std::string& abhaengigkeit)
-{
-    if (passt)
-        melden("Es gibt unendlich viele Lösungen");
-    else if (!abhaengigkeit.empty())
-        melden(abhaengigkeit + "; die gegebenen Werte erfüllen diese Beziehung nicht, daher "
-                               "existiert keine Lösung");
 }
 
 bool TDreiecksMethoden::rechterWinkelGleicheLaengen(const TDreiecksGroessenArray& gr, G winkel,
