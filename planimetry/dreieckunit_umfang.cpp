@@ -145,7 +145,9 @@ bool TDreiecksMethoden::loeseSeiteHoeheUmfang(G umfang, G seite, G hoehe)
         return spitz;
 
     // The height fixes only the sine of the angle: its obtuse supplement
-    // may give a triangle as well, or the only one.
+    // may give a triangle as well, or the only one. The triangle of the
+    // acute angle comes first (each angle gives one triangle, its three
+    // sides fixed by the perimeter, so the order is the same at every size).
     std::vector<TDreiecksGroessenArray> dreiecke;
     if (spitz)
         dreiecke.push_back(ziel);
