@@ -164,11 +164,6 @@ protected:
     bool abhaengigkeitInkreisFlaecheUmfang(std::string& text);
     bool rechterWinkelGleicheLaengen(const TDreiecksGroessenArray& gr, G winkel, G seite,
                                      G hoehe);
-    // melden("Es gibt unendlich viele Lösungen") when passt; otherwise,
-    // given the dependency's line, that line and that the values do not
-    // satisfy it, so the message box gives the reason the worked solution
-    // gives.
-    void unendlichVieleLoesungenMelden(bool passt, const std::string& abhaengigkeit = "");
 
     // --- formula writers: each opens a step, stores gr[t] and returns it ---
     long double winkelhalbierendeBerechnen(TDreiecksGroessenArray& gr, G s0, G s1, G s2, G t);

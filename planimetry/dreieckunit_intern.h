@@ -117,6 +117,35 @@ inline long double kahanWinkel(long double gegen, long double s1, long double s2
     return 2 * std::atan(std::sqrt(zaehler / nenner));
 }
 
+// The angle (radians) opposite gegen in a triangle whose three sides are
+// known, for an angle the arcsin of the sine rule gave: near 90° the arcsin
+// is flat, keeps only half of the digits of its argument and cannot tell
+// the acute angle from its supplement; the three sides give the angle with
+// all of its digits and on the right side of 90° (the arcsin's value stays
+// where it is not near 90° or where the sides do not fit it).
+inline long double arcusSinusMitSeiten(long double arcsinWert, long double gegen, long double s1,
+                                       long double s2)
+{
+    if (!(std::fabs(std::sin(arcsinWert)) > 0.9L) || !(gegen > 0 && s1 > 0 && s2 > 0))
+        return arcsinWert;
+    const long double kahan = kahanWinkel(gegen, s1, s2);
+    return std::isfinite(kahan) && std::fabs(kahan - arcsinWert) <= 1e-6L ? kahan : arcsinWert;
+}
+
+// The sine of an angle of the sine rule's ambiguous case (two sides and an
+// angle not between them) within the rounding of the values it is made of
+// from 1 is 1: the tangent case, whose one angle is 90°. The arcsin of a
+// value a rounding step below 1 lies half of the digits below 90° and has a
+// supplement apart from it, so that without this the angle and the number of
+// triangles would depend on how the figure's size rounds.
+inline bool sinusRundetAufEins(long double& x)
+{
+    if (!(std::fabs(1 - std::fabs(x)) <= nullRegel::schranke(1, rechenSchritte)))
+        return false;
+    x = x > 0 ? 1 : -1;
+    return true;
+}
+
 inline long double bogen(long double grad)
 {
     return TPlanimetrieMethoden::gradToBogen(grad);

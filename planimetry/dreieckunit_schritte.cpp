@@ -27,18 +27,7 @@ constexpr long double basiswinkelSpielraum = 5e-10L;
 
 const char* kopf = "Die drei Größen sind nicht voneinander unabhängig, da ";
 
-// Whether two given values (or a value and one worked out from given
-// ones) satisfy a dependency: their difference is no more than the
-// rounding of values of their size, so that typed decimals and the sine of
-// a typed angle meet their product, and a figure of size 1e-9 is judged at
-// its own scale (no absolute bound calls two tiny values equal).
-// A dependency holds for typed values: within the digits a teacher types
-// (a value typed with 14 significant digits satisfies it to about 10^(-14)
-// of its size), relative to the size of the values.
-bool erfuellt(long double x, long double y)
-{
-    return std::fabs(x - y) <= 1e-12L * std::fmax(std::fabs(x), std::fabs(y));
-}
+using planimetrieRegel::erfuellt;
 
 }  // namespace
 
@@ -154,19 +143,14 @@ long double TDreiecksMethoden::winkelMitSinussatz(TDreiecksGroessenArray& gr, G 
     long double x = gr[zaehlerSeite] * dreieckIntern::sinusGrad(gr[winkel]) / gr[nennerSeite];
     if (!arcusDefiniert(gr, t, "arcsin", ausdruck, x, definiert))
         return 0;
-    long double phi = std::asin(x);
+    dreieckIntern::sinusRundetAufEins(x);
     // Near 90° the arcsin is flat and keeps only half of the digits; when
-    // the three sides are known, the same angle comes from them by Kahan's
-    // formula with all of its digits (the arcsin's branch is kept).
-    const long double sa = gr[G::seiteA], sb = gr[G::seiteB], sc = gr[G::seiteC];
-    if (std::fabs(x) > 0.9L && sa > 0 && sb > 0 && sc > 0) {
-        const G gegen = gegenseite(t);
-        const G andere1 = gegen == G::seiteA ? G::seiteB : G::seiteA;
-        const G andere2 = gegen == G::seiteC ? G::seiteB : G::seiteC;
-        const long double kahan = dreieckIntern::kahanWinkel(gr[gegen], gr[andere1], gr[andere2]);
-        if (std::isfinite(kahan) && std::fabs(kahan - phi) <= 1e-6L)
-            phi = kahan;
-    }
+    // the three sides are known, the same angle comes from them.
+    const G gegen = gegenseite(t);
+    const G andere1 = gegen == G::seiteA ? G::seiteB : G::seiteA;
+    const G andere2 = gegen == G::seiteC ? G::seiteB : G::seiteC;
+    const long double phi =
+        dreieckIntern::arcusSinusMitSeiten(std::asin(x), gr[gegen], gr[andere1], gr[andere2]);
     gr[t] = bogenToGrad(phi);
     zeile("Anwendung des Sinussatzes");
     zeile(groessenName(t) + "=arcsin(" + ausdruck + ")=" + zahl(gr[t]));
@@ -355,15 +339,6 @@ bool TDreiecksMethoden::abhaengigkeitInkreisFlaecheUmfang(std::string& text)
     else
         unendlichVieleLoesungenMelden(flaechePasst, text);
     return false;
-}
-
-void TDreiecksMethoden::unendlichVieleLoesungenMelden(bool passt, const std::string& abhaengigkeit)
-{
-    if (passt)
-        melden("Es gibt unendlich viele Lösungen");
-    else if (!abhaengigkeit.empty())
-        melden(abhaengigkeit + "; die gegebenen Werte erfüllen diese Beziehung nicht, daher "
-                               "existiert keine Lösung");
 }
 
 bool TDreiecksMethoden::rechterWinkelGleicheLaengen(const TDreiecksGroessenArray& gr, G winkel,

@@ -91,7 +91,11 @@ bool TDreiecksMethoden::loeseSeiteAnliegenderWinkelUmfang(G umfang, G seite, G w
     }
     ziel[g] = Gz / N;
     zeile("Es folgt: " + sym(g) + "=" + zahl(ziel[g]));
-    return loeseSeiteSeiteGegenwinkel(ziel, g, seite, winkel);
+    // The perimeter fixes the third side as well: the three sides give the
+    // one triangle (the sine rule on g, seite and the angle would offer the
+    // supplement of the angle opposite seite, and near 90° it could not
+    // tell the two apart).
+    return loeseSeiteSeiteUmfang(ziel, umfang, seite, g);
 }
 
 bool TDreiecksMethoden::loeseSeiteGegenwinkelUmfang(G umfang, G seite, G winkel)
@@ -141,7 +145,9 @@ bool TDreiecksMethoden::loeseSeiteHoeheUmfang(G umfang, G seite, G hoehe)
         return spitz;
 
     // The height fixes only the sine of the angle: its obtuse supplement
-    // may give a triangle as well, or the only one.
+    // may give a triangle as well, or the only one. The triangle of the
+    // acute angle comes first (each angle gives one triangle, its three
+    // sides fixed by the perimeter, so the order is the same at every size).
     std::vector<TDreiecksGroessenArray> dreiecke;
     if (spitz)
         dreiecke.push_back(ziel);

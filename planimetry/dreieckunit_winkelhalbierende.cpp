@@ -68,12 +68,15 @@ bool TDreiecksMethoden::loeseSeiteAnliegenderWinkelWinkelhalbierende(G winkel, G
           "*cos(" + sym(winkel) + "/2))=" + zahl(p));
     const int n = schritt;
     zeile("Anwendung des Sinussatzes in diesem Teildreieck:");
-    const long double delta = arcusSinus(std::sin(bogen(phi) / 2) * w / p);
+    // The partial triangle's three sides are known: near 90° they decide
+    // the angle, which then has no second candidate.
+    const long double delta =
+        arcusSinusMitSeiten(arcusSinus(std::sin(bogen(phi) / 2) * w / p), w, a, p);
     zeile(sym(s) + "=arcsin(sin(" + sym(winkel) + "/2)*" + sym(wh) + "/p)=" + zahl(grad(delta)));
     ziel[s] = grad(delta);
     const bool ergebnis = loeseSeiteWinkelWinkel(ziel, winkel, seite, s, true);
     const long double delta2 = grad(planimetriePi - delta);
-    if (vergleiche(delta2 + phi, 180) >= 0)
+    if (vergleiche(delta2 + phi, 180) >= 0 || gleich(delta2, grad(delta)))
         return ergebnis;
     zeile("");
     zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ".Schritt: " + sym(s) + "=" +
@@ -100,6 +103,8 @@ bool TDreiecksMethoden::loeseSeiteAnliegenderWinkelAndereWinkelhalbierende(G sei
     long double x = std::sin(bogen(phi)) * a / w;
     if (!arcusDefiniert("delta", "arcsin", ausdruck, x))
         return false;
+    // The bisector touching the circle about its vertex: one angle of 90°.
+    const bool beruehrt = sinusRundetAufEins(x);
     const long double delta = grad(std::asin(x));
     const long double delta2 = 180 - delta;
     zeile("delta=arcsin(" + ausdruck + ")");
@@ -107,7 +112,7 @@ bool TDreiecksMethoden::loeseSeiteAnliegenderWinkelAndereWinkelhalbierende(G sei
     const long double g1 = 2 * (180 - delta - phi);
     const long double g2 = 2 * (180 - delta2 - phi);
     const bool erstesZulaessig = vergleiche(g1 + phi, 180) < 0;
-    const bool zweitesZulaessig = vergleiche(g2 + phi, 180) < 0;
+    const bool zweitesZulaessig = !beruehrt && vergleiche(g2 + phi, 180) < 0;
     auto winkelZeile = [&](long double d, long double g) {
         zeile(sym(s) + "=2*(180°-" + zahl(d) + "°-" + sym(winkel) + ")=" + zahl(g) + "°");
     };
@@ -154,13 +159,15 @@ bool TDreiecksMethoden::loeseWinkelWinkelhalbierendeHoehe(G winkel, G hoehe, G w
     const long double p = wurzel(K * K + w * w - 2 * K * w * std::cos(bogen(phi) / 2));
     zeile("p=sqrt(" + sym(k) + "^2+" + sym(wh) + "^2-2*" + sym(k) + "*" + sym(wh) + "*cos(" +
           sym(winkel) + "/2))=" + zahl(p));
-    const long double delta = arcusSinus(w * std::sin(bogen(phi) / 2) / p);
+    // The partial triangle's three sides are known: near 90° they decide
+    // the angle, which then has no second candidate.
+    const long double delta = arcusSinusMitSeiten(arcusSinus(w * std::sin(bogen(phi) / 2) / p), w, K, p);
     const long double delta2 = planimetriePi - delta;
     zeile(sym(s) + "=arcsin(" + sym(wh) + "*sin(" + sym(winkel) + "/2)/p)=" + zahl(grad(delta)) +
           "°");
     ziel[s] = grad(delta);
     const bool ergebnis = loeseSeiteWinkelWinkel(ziel, winkel, k, s, true);
-    if (!(bogen(phi) + delta2 < planimetriePi))
+    if (!(bogen(phi) + delta2 < planimetriePi) || gleich(delta2, delta))
         return ergebnis;
     zeile("");
     zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ".Schritt");
@@ -352,12 +359,13 @@ bool TDreiecksMethoden::loeseSeiteHoeheWinkelhalbierendeAndereEcke(G seite, G ho
     // is too: the arcsin gives it unless wh lies opposite an obtuse angle.
     auto winkelBeiV = [&](long double eb, long double p) {
         const long double spitz = arcusSinus(std::sin(eb / 2) * w / p);
-        return w * w > s * s + p * p ? planimetriePi - spitz : spitz;
+        const long double winkel = w * w > s * s + p * p ? planimetriePi - spitz : spitz;
+        return arcusSinusMitSeiten(winkel, w, s, p);
     };
     const long double f1 = winkelBeiV(eBogen, p1);
     const long double f1Spitz = arcusSinus(std::sin(eBogen / 2) * w / p1);
     zeile(sym(f) + "=arcsin(" + sym(wh) + "*sin(" + sym(e) + "/2)/p)=" + zahl(grad(f1Spitz)));
-    if (f1 != f1Spitz)
+    if (vergleiche(grad(f1), 90) > 0)
         zeile("Da " + sym(wh) + "^2>" + sym(seite) + "^2+p^2, ist " + sym(f) + " stumpf: " +
               sym(f) + "=180°-" + zahl(grad(f1Spitz)) + "°=" + zahl(grad(f1)) + "°");
     ziel[f] = grad(f1);

@@ -89,6 +89,21 @@ void TPlanimetrieMethoden::melden(const std::string& s)
     gemeldet = true;
 }
 
+void TPlanimetrieMethoden::unendlichVieleLoesungenMelden(bool passt, const std::string& abhaengigkeit)
+{
+    if (passt)
+        melden("Es gibt unendlich viele Lösungen");
+    else if (!abhaengigkeit.empty())
+        melden(abhaengigkeit + "; die gegebenen Werte erfüllen diese Beziehung nicht, daher "
+                               "existiert keine Lösung");
+}
+
+void TPlanimetrieMethoden::abhaengigkeitMelden(const std::string& abhaengigkeit, bool passt)
+{
+    zeile(abhaengigkeit);
+    unendlichVieleLoesungenMelden(passt, abhaengigkeit);
+}
+
 void TPlanimetrieMethoden::pythagorasText(const std::string& hyp, const std::string& kath1,
                                           const std::string& kath2, bool schrittAngabe)
 {

@@ -83,6 +83,18 @@ inline int vergleiche(long double x, long double y)
     return x < y ? -1 : 1;
 }
 
+// Whether given values meet a dependency between them (A = a*ha/2,
+// U = 2*(a+b), ...): within the digits a teacher types (a value typed with
+// 14 significant digits meets it to about 10^(-14) of its size), relative
+// to the size of the values.
+inline bool erfuellt(long double x, long double y)
+{
+    const long double d = x > y ? x - y : y - x;
+    const long double ax = x < 0 ? -x : x;
+    const long double ay = y < 0 ? -y : y;
+    return d <= 1e-12L * (ax > ay ? ax : ay);
+}
+
 }  // namespace planimetrieRegel
 
 // A grid of text cells as the calculators see it: column 0 holds the row
@@ -182,6 +194,15 @@ public:
     // is set, s is kept there instead (a trial run that may be discarded).
     void melden(const std::string& s);
     std::vector<std::string>* meldungsPuffer = nullptr;
+    // Given values that depend on each other: the message box says
+    // "Es gibt unendlich viele Lösungen" when they satisfy the dependency
+    // (passt); otherwise, given the dependency's line, that line and that
+    // the values do not satisfy it, so the box gives the reason the worked
+    // solution gives.
+    void unendlichVieleLoesungenMelden(bool passt, const std::string& abhaengigkeit = "");
+    // The dependency as a line of the worked solution, then the message box
+    // as above.
+    void abhaengigkeitMelden(const std::string& abhaengigkeit, bool passt);
     void pythagorasText(const std::string& hyp, const std::string& kath1,
                         const std::string& kath2, bool schrittAngabe);
     long double pythagorasKathete(const std::string& ergebnis, const std::string& hyp,

@@ -55,7 +55,10 @@ bool TVierecksMethoden::drachenAusAB(G x)
         break;
     }
     case umfangViereck:
-        melden("Die Größen sind nicht unabhängig voneinander, da " + umfangFormelParallelogramm());
+        abhaengigkeitMelden("Die Größen sind nicht unabhängig voneinander, da " +
+                                umfangFormelParallelogramm(),
+                            planimetrieRegel::erfuellt(z(umfangViereck),
+                                                       2 * (z(seiteA) + z(seiteB))));
         return false;
     default:
         rautenWerteAusblenden();
@@ -179,7 +182,10 @@ bool TVierecksMethoden::drachenAusZweiSeiten(G x)
         return drachenAusZweiSeiten(winkelB);
     }
     case umfangViereck:
-        melden("Die Größen sind nicht unabhängig voneinander, da " + umfangFormelParallelogramm());
+        abhaengigkeitMelden("Die Größen sind nicht unabhängig voneinander, da " +
+                                umfangFormelParallelogramm(),
+                            planimetrieRegel::erfuellt(z(umfangViereck),
+                                                       2 * (z(seiteA) + z(seiteB))));
         return false;
     default:
         break;
@@ -306,7 +312,10 @@ bool TVierecksMethoden::drachenAusSeiteF(G s, G x)
     switch (x) {
     case winkelA:
         if (mitA) {
-            melden("Die drei Größen sind nicht unabhängig voneinander, da sin(alpha/2)=f/(2*a)");
+            abhaengigkeitMelden(
+                "Die drei Größen sind nicht unabhängig voneinander, da sin(alpha/2)=f/(2*a)",
+                planimetrieRegel::erfuellt(z(diagonaleF),
+                                           2 * z(seiteA) * std::sin(gradToBogen(z(winkelA)) / 2)));
             return false;
         }
         z(seiteA) = sinusHypotenuse(n(seiteA), halbF, "alpha/2", h, z(winkelA) / 2);
@@ -332,7 +341,10 @@ bool TVierecksMethoden::drachenAusSeiteF(G s, G x)
     }
     case winkelC:
         if (!mitA) {
-            melden("Die drei Größen sind nicht unabhängig voneinander, da sin(gamma/2)=f/(2*b)");
+            abhaengigkeitMelden(
+                "Die drei Größen sind nicht unabhängig voneinander, da sin(gamma/2)=f/(2*b)",
+                planimetrieRegel::erfuellt(z(diagonaleF),
+                                           2 * z(seiteB) * std::sin(gradToBogen(z(winkelC)) / 2)));
             return false;
         }
         z(seiteB) = sinusHypotenuse(n(seiteB), halbF, "gamma/2", h, z(winkelC) / 2);

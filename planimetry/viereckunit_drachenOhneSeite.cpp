@@ -26,7 +26,9 @@ bool TVierecksMethoden::drachenAusEF(G x)
         z(seiteB) = sinusHypotenuse(n(seiteB), halbF, "gamma/2", z(diagonaleF) / 2, z(winkelC) / 2);
         return drachenAusSeiteE(seiteB, diagonaleF);
     case flaecheViereck:
-        melden("Die drei Größen sind nicht unabhängig voneinander, da A=0,5*e*f");
+        abhaengigkeitMelden("Die drei Größen sind nicht unabhängig voneinander, da A=0,5*e*f",
+                            planimetrieRegel::erfuellt(z(flaecheViereck),
+                                                       z(diagonaleE) * z(diagonaleF) / 2));
         return false;
     case umfangViereck:
         z(flaecheViereck) = flaecheAusDiagonalen();
@@ -248,7 +250,9 @@ long double TVierecksMethoden::drachenSeiteAusAlphaGammaUmfang(bool& fehler)
 bool TVierecksMethoden::drachenAusZweiWinkeln(G w1, G w2, G x)
 {
     if (x == winkelC) {
-        melden("Die drei Größen sind nicht unabhängig voneinander, da alpha+2*beta+gamma=360°");
+        abhaengigkeitMelden(
+            "Die drei Größen sind nicht unabhängig voneinander, da alpha+2*beta+gamma=360°",
+            planimetrieRegel::erfuellt(z(winkelA) + 2 * z(winkelB) + z(winkelC), 360));
         return false;
     }
     // Whichever two angles are given, the third comes from the angle sum.

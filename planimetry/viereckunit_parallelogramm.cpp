@@ -130,7 +130,10 @@ bool TVierecksMethoden::parallelogrammAusZweiSeiten(G x)
         }
         break;
     case umfangViereck:
-        melden("Die Größen sind nicht unabhängig voneinander, da " + umfangFormelParallelogramm());
+        abhaengigkeitMelden("Die Größen sind nicht unabhängig voneinander, da " +
+                                umfangFormelParallelogramm(),
+                            planimetrieRegel::erfuellt(z(umfangViereck),
+                                                       2 * (z(seiteA) + z(seiteB))));
         return false;
     default:
         break;
@@ -316,18 +319,21 @@ bool TVierecksMethoden::parallelogrammAusSeiteHoehe(G s, G h, G x)
     }
     case winkelA:
         if ((s == seiteA && h == hoeheB) || (s == seiteB && h == hoeheA)) {
-            melden(n(s) + ", " + n(h) + " und " + n(winkelA) +
-                   " sind nicht unabhängig voneinander, da sin(" + n(winkelA) + ")=" + n(h) + "/" +
-                   n(s));
+            abhaengigkeitMelden(n(s) + ", " + n(h) + " und " + n(winkelA) +
+                                    " sind nicht unabhängig voneinander, da sin(" + n(winkelA) +
+                                    ")=" + n(h) + "/" + n(s),
+                                planimetrieRegel::erfuellt(
+                                    z(h), z(s) * std::sin(gradToBogen(z(winkelA)))));
             return false;
         }
         z(o) = sinusHypotenuseBerechnen(o, h, winkelA);
         return parallelogrammAusAB(winkelA);
     case flaecheViereck:
         if ((s == seiteA && h == hoeheA) || (s == seiteB && h == hoeheB)) {
-            melden(n(s) + ", " + n(h) + " und " + n(flaecheViereck) +
-                   " sind nicht unabhängig voneinander, da " + n(flaecheViereck) + "=" + n(s) +
-                   "*" + n(h));
+            abhaengigkeitMelden(n(s) + ", " + n(h) + " und " + n(flaecheViereck) +
+                                    " sind nicht unabhängig voneinander, da " +
+                                    n(flaecheViereck) + "=" + n(s) + "*" + n(h),
+                                planimetrieRegel::erfuellt(z(flaecheViereck), z(s) * z(h)));
             return false;
         }
         z(o) = seiteAusFlaecheUndHoehe(h);

@@ -59,9 +59,9 @@ bool TVierecksMethoden::parallelogrammAusEF(G x)
         const long double alpha = z(winkelA);
         const std::string an = n(winkelA);
         if (planimetrieRegel::gleich(alpha, 90)) {
-            meldenOderZeile("Da " + an + " ein rechter Winkel ist, sind " + n(diagonaleF) +
-                                " und " + n(diagonaleE) + " nicht unabhängig voneinander",
-                            false);
+            abhaengigkeitMelden("Da " + an + " ein rechter Winkel ist, sind " + n(diagonaleF) +
+                                    " und " + n(diagonaleE) + " nicht unabhängig voneinander",
+                                planimetrieRegel::erfuellt(f, e));
             return false;
         }
         if (alpha > 90 && !(planimetrieRegel::vergleiche(f, e) > 0)) {
@@ -180,9 +180,10 @@ bool TVierecksMethoden::parallelogrammAusEFAlpha()
 bool TVierecksMethoden::parallelogrammAlsRechteck(G x)
 {
     if (x == winkelA) {
-        melden("Da die Diagonalen gleich lang sind, liegt ein Rechteck vor, daher sind " +
-               n(diagonaleE) + ", " + n(diagonaleF) + " und " + n(winkelA) +
-               " nicht unabhängig voneinander");
+        abhaengigkeitMelden("Da die Diagonalen gleich lang sind, liegt ein Rechteck vor, daher "
+                            "sind " + n(diagonaleE) + ", " + n(diagonaleF) + " und " +
+                                n(winkelA) + " nicht unabhängig voneinander",
+                            planimetrieRegel::erfuellt(z(winkelA), 90));
         return false;
     }
     naechsterSchritt();

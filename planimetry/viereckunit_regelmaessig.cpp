@@ -136,8 +136,9 @@ bool TVierecksMethoden::rechteckAusDiagonale(G x)
 {
     const long double e = z(diagonaleE);
     if (x == radiusUmkreisViereck) {
-        melden("Die Größen sind nicht unabhängig voneinander, da der Umkreisradius die Hälfte der "
-               "Diagonallänge ist");
+        abhaengigkeitMelden("Die Größen sind nicht unabhängig voneinander, da der Umkreisradius "
+                            "die Hälfte der Diagonallänge ist",
+                            planimetrieRegel::erfuellt(z(radiusUmkreisViereck), e / 2));
         return false;
     }
     if (x == flaecheViereck) {
@@ -309,8 +310,10 @@ bool TVierecksMethoden::rauteAusSeite(G x)
         }
         break;
     case umfangViereck:
-        melden(n(seiteA) + " und " + n(umfangViereck) + " sind nicht unabhängig voneinander, da " +
-               "der Umfang immer viermal so groß wie die Seitenlänge ist");
+        abhaengigkeitMelden(n(seiteA) + " und " + n(umfangViereck) +
+                                " sind nicht unabhängig voneinander, da der Umfang immer "
+                                "viermal so groß wie die Seitenlänge ist",
+                            planimetrieRegel::erfuellt(z(umfangViereck), 4 * z(seiteA)));
         return false;
     default:
         break;
@@ -446,8 +449,9 @@ bool TVierecksMethoden::rauteAusHoehe(G x)
         }
         return rauteAusSeite(winkelA);
     case radiusInkreisViereck:
-        melden("Die Größen sind nicht unabhängig voneinander, da der Inkreisradius die Hälfte der "
-               "Höhe ist");
+        abhaengigkeitMelden("Die Größen sind nicht unabhängig voneinander, da der Inkreisradius "
+                            "die Hälfte der Höhe ist",
+                            planimetrieRegel::erfuellt(z(radiusInkreisViereck), z(hoeheA) / 2));
         return false;
     case flaecheViereck:
         z(seiteA) = seiteAusFlaecheUndHoehe(hoeheA);

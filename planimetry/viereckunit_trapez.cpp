@@ -178,8 +178,9 @@ bool TVierecksMethoden::trapezAusAC(G x)
     if (!planimetrieRegel::gleich(z(seiteA), z(seiteC)))
         return trapezAusACVerschieden(x);
     if (x == winkelA) {
-        melden("Wegen a=c liegt ein Rechteck vor und daher ist alpha nicht unabhängig von den "
-               "beiden anderen Größen");
+        abhaengigkeitMelden("Wegen a=c liegt ein Rechteck vor und daher ist alpha nicht "
+                            "unabhängig von den beiden anderen Größen",
+                            planimetrieRegel::erfuellt(z(winkelA), 90));
         return false;
     }
     zeile("Da " + n(seiteA) + "=" + n(seiteC) + " liegt ein Rechteck vor");

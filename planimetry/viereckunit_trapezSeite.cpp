@@ -205,14 +205,19 @@ bool TVierecksMethoden::trapezAusSeiteHoeheAlpha(G s)
 {
     if (!planimetrieRegel::gleich(z(winkelA), 90)) {
         if (s == seiteB) {
-            melden("Die drei Größen sind nicht unabhängig voneinander, da sin(alpha)=ha/b");
+            abhaengigkeitMelden(
+                "Die drei Größen sind nicht unabhängig voneinander, da sin(alpha)=ha/b",
+                planimetrieRegel::erfuellt(z(hoeheA),
+                                           z(seiteB) * std::sin(gradToBogen(z(winkelA)))));
             return false;
         }
         z(seiteB) = sinusHypotenuseBerechnen(seiteB, hoeheA, winkelA);
         return s == seiteA ? trapezAusAB(hoeheA) : trapezAusBC(hoeheA);
     }
     if (s == seiteB) {
-        melden("Da ein Rechteck vorliegt, sind die drei Größen nicht unabhängig voneinander (b=ha)");
+        abhaengigkeitMelden(
+            "Da ein Rechteck vorliegt, sind die drei Größen nicht unabhängig voneinander (b=ha)",
+            planimetrieRegel::erfuellt(z(seiteB), z(hoeheA)));
         return false;
     }
     const G o = s == seiteA ? seiteC : seiteA;

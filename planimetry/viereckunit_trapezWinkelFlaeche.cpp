@@ -191,8 +191,12 @@ bool TVierecksMethoden::trapezAusEHoehe(G x)
         return false;
     }
     if (x == flaecheViereck) {
-        melden("e, ha und A sind voneinander abhängig - siehe Lösungstext für die Vorgabe e, A und "
-               "U");
+        // e^2 = ((a+c)/2)^2 + ha^2 and A = (a+c)/2*ha.
+        const long double mitte = z(flaecheViereck) / z(hoeheA);
+        abhaengigkeitMelden("e, ha und A sind voneinander abhängig - siehe Lösungstext für die "
+                            "Vorgabe e, A und U",
+                            planimetrieRegel::erfuellt(z(diagonaleE),
+                                                       std::hypot(mitte, z(hoeheA))));
         return false;
     }
     if (x == winkelA) {

@@ -18,6 +18,10 @@ using namespace referenz;
 TEST(DreiecksUmfang, WithTwoSidesOrAnglesBothTrianglesAndTheirSteps)
 {
     const TDreiecksGroessenArray R = ausSeiten(6, 5, 4);
+    // The side c = 5 with the angle alpha at its end, renamed from the
+    // reference's side a with the angle gamma.
+    const TDreiecksGroessenArray S = ausSeiteWinkelUmfang(5, 36.87L, 12);
+    const TDreiecksGroessenArray fastRechtwinklig = ausSeiten(S[G::seiteC], S[G::seiteB], S[G::seiteA]);
     const std::vector<Fall> faelle = {
         {"a b U", werte({{"a", 3}, {"b", 4}, {"U", 12}}), {ausSeiten(3, 4, 5)},
          {"", "1.Schritt:", "c=U-a-b=5"}},
@@ -32,6 +36,12 @@ TEST(DreiecksUmfang, WithTwoSidesOrAnglesBothTrianglesAndTheirSteps)
           "ergibt eine lineare Gleichung mit der Variablen b",
           "Es folgt: b=5"}},
         {"c alpha U", R, {R}, {}},
+        // Near a right angle at C the perimeter, not the sine rule's choice
+        // between an angle and its supplement, decides gamma: here it is
+        // obtuse, and a + b + c is U.
+        {"c alpha U", werte({{"c", 5}, {"alpha", 36.87L}, {"U", 12}}), {fastRechtwinklig},
+         {"Es folgt: a=" + num(fastRechtwinklig[G::seiteA]),
+          "b=U-c-a=" + num(fastRechtwinklig[G::seiteB])}},
         // The larger root of the equation for c comes first.
         {"a alpha U", R, {ausSeiten(6, 4, 5), R},
          {"Anwendung des Cosinussatzes: a^2=c^2+b^2-2*c*b*cos(alpha)",

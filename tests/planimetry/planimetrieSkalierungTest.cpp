@@ -46,12 +46,6 @@ struct TFigur {
     std::vector<int> dimension;
     int anzahl = 0;
     std::function<TErgebnis(const std::vector<std::string>&)> lauf;
-    // Combinations (their rows) whose figures lie where two solutions of
-    // an equation meet: the typed values, rounded otherwise at every size,
-    // leave half of the digits there (the root of a rounding residue). Only
-    // they are compared within 10^(-8); nurGeloest only by being solved.
-    std::vector<std::vector<int>> grenzfaelle;
-    std::vector<std::vector<int>> nurGeloest;
 };
 
 // x with 19 significant digits and its power of ten raised by exponent:
@@ -109,18 +103,12 @@ void invariantPruefen(const TFigur& f, const std::vector<long double>& werte, in
         const TErgebnis eins = f.lauf(texte(0));
         if (eins.geloest)
             ++geloest;
-        const auto enthalten = [&zeilen](const std::vector<std::vector<int>>& liste) {
-            return std::find(liste.begin(), liste.end(), zeilen) != liste.end();
-        };
-        const bool grenzfall = enthalten(f.grenzfaelle);
-        const bool nurStatus = enthalten(f.nurGeloest);
-        const long double relativ = grenzfall ? 1e-8L : 5e-15L;
         SCOPED_TRACE(kombinationsName(f, zeilen, werte));
         for (const int exponent : {-9, -3, 6, 12}) {
             SCOPED_TRACE("size 10^" + std::to_string(exponent));
             const TErgebnis e = f.lauf(texte(exponent));
             EXPECT_EQ(e.geloest, eins.geloest);
-            if (!eins.geloest || !e.geloest || nurStatus)
+            if (!eins.geloest || !e.geloest)
                 continue;
             const auto vergleichen = [&](const std::vector<long double>& ist,
                                          const std::vector<long double>& soll) {
@@ -129,14 +117,12 @@ void invariantPruefen(const TFigur& f, const std::vector<long double>& werte, in
                         continue;
                     const long double faktor =
                         std::pow(10.0L, static_cast<long double>(exponent * f.dimension[q]));
-                    EXPECT_TRUE(nahGenug(ist[q], soll[q] * faktor, relativ))
+                    EXPECT_TRUE(nahGenug(ist[q], soll[q] * faktor))
                         << "quantity " << q << ": " << skaliertText(ist[q], 0) << " against "
                         << skaliertText(soll[q] * faktor, 0);
                 }
             };
             vergleichen(e.werte, eins.werte);
-            if (grenzfall)
-                continue;
             EXPECT_EQ(e.zweite, eins.zweite);
             if (eins.zweite && e.zweite)
                 vergleichen(e.werte2, eins.werte2);
@@ -164,12 +150,6 @@ TFigur dreieck()
         f.dimension[static_cast<std::size_t>(q)] = 0;
     f.dimension[static_cast<std::size_t>(TDreiecksGroesse::flaecheDreieck)] = 2;
     f.anzahl = 3;
-    // a b c alpha beta gamma ha hb hc wa wb wc sa sb sc r i A U
-    f.grenzfaelle = {{0, 4, 10}, {0, 4, 11}, {0, 8, 10}, {1, 3, 9}, {1, 3, 11},  {2, 3, 18}, {2, 4, 18},
-                     {2, 7, 18}, {3, 7, 15}, {3, 7, 18}, {3, 8, 9},  {4, 6, 15}, {4, 8, 10}};
-    // c, ha and U of the 3-4-5 triangle also fit (1,2; 5,8; 5): which of the
-    // two comes first depends on the rounding of the typed values.
-    f.nurGeloest = {{2, 6, 18}};
     f.lauf = [](const std::vector<std::string>& t) {
         TDreiecksMethoden d;
         std::map<std::string, std::string> zellen;
@@ -253,6 +233,29 @@ TEST(Skalierung, NeedleTrianglesFromThreeSidesKeepTheirDigits)
     EXPECT_EQ(gross.ausgabe[17], "6*10^28");
     const TDreiecksAufgabe mittel = dreiecksAufgabe(d, {{"a", "3000000000,5"}, {"b", "4000000000"}, {"c", "5000000000"}});
     EXPECT_EQ(mittel.ausgabe[0], "3000000000,50000");
+}
+
+// A side, the height on another side and the perimeter of the 3-4-5
+// triangle fit a second triangle (1,2; 5,8; 5) as well: the one whose angle
+// between the two sides is acute comes first, at every size.
+TEST(Skalierung, TwoTrianglesFromASideAHeightAndThePerimeterInOneOrder)
+{
+    for (const int exponent : {-9, 0, 12}) {
+        SCOPED_TRACE("size 10^" + std::to_string(exponent));
+        const long double s = std::pow(10.0L, static_cast<long double>(exponent));
+        TDreiecksMethoden d;
+        ASSERT_TRUE(dreiecksAufgabe(d, {{"c", skaliertText(5, exponent)},
+                                        {"ha", skaliertText(4, exponent)},
+                                        {"U", skaliertText(12, exponent)}})
+                        .geloest);
+        ASSERT_TRUE(d.zweiteLoesung);
+        EXPECT_TRUE(nahGenug(d.ziel[TDreiecksGroesse::seiteA], 3 * s));
+        EXPECT_TRUE(nahGenug(d.ziel[TDreiecksGroesse::seiteB], 4 * s));
+        EXPECT_TRUE(nahGenug(d.ziel2[TDreiecksGroesse::seiteA], 1.2L * s));
+        EXPECT_TRUE(nahGenug(d.ziel2[TDreiecksGroesse::seiteB], 5.8L * s));
+        EXPECT_LT(d.ziel[TDreiecksGroesse::winkelB], 90);
+        EXPECT_GT(d.ziel2[TDreiecksGroesse::winkelB], 90);
+    }
 }
 
 // ---- the quadrilateral ----

@@ -178,10 +178,14 @@ TEST(VierecksAlternation, RectangleFromDiagonalAndAreaShowsBothOrders)
 }
 
 // Each refusal of the square, rectangle and rhombus solvers: in a message
-// box, or as the last line of the path under the general message.
+// box, or as the last line of the path under the general message. Givens
+// that depend on each other: the dependency is the path's line, and the box
+// says that infinitely many figures fit them (passt) or that they break it.
 TEST(VierecksVerweigerung, EachKindOfRefusal)
 {
     const std::string box = "box";
+    const std::string passt = "passt";
+    const std::string bricht = "bricht";
     const struct {
         TVierecksArt art;
         std::map<std::string, std::string> zellen;
@@ -195,7 +199,10 @@ TEST(VierecksVerweigerung, EachKindOfRefusal)
          "Hypotenuse größer als eine Kathete)"},
         {TVierecksArt::rechteck, {{"a", "5"}, {"U", "10"}}, box,
          "Der Umfang muss größer als das Doppelte der Seite a sein"},
-        {TVierecksArt::rechteck, {{"e", "5"}, {"r", "2,5"}}, box,
+        {TVierecksArt::rechteck, {{"e", "5"}, {"r", "2,5"}}, passt,
+         "Die Größen sind nicht unabhängig voneinander, da der Umkreisradius die Hälfte der "
+         "Diagonallänge ist"},
+        {TVierecksArt::rechteck, {{"e", "5"}, {"r", "2,6"}}, bricht,
          "Die Größen sind nicht unabhängig voneinander, da der Umkreisradius die Hälfte der "
          "Diagonallänge ist"},
         {TVierecksArt::rechteck, {{"e", "5"}, {"A", "13"}}, "",
@@ -212,13 +219,18 @@ TEST(VierecksVerweigerung, EachKindOfRefusal)
         {TVierecksArt::raute, {{"ha", "5"}, {"A", "20"}}, "", "a darf nicht kleiner als ha sein"},
         {TVierecksArt::raute, {{"a", "4"}, {"A", "17"}}, box, "A darf nicht größer als a^2 sein"},
         {TVierecksArt::raute, {{"A", "20"}, {"U", "16"}}, "", "A darf nicht größer als a^2 sein"},
-        {TVierecksArt::raute, {{"a", "4"}, {"U", "16"}}, box,
+        {TVierecksArt::raute, {{"a", "4"}, {"U", "16"}}, passt,
+         "a und U sind nicht unabhängig voneinander, da der Umfang immer viermal so groß wie "
+         "die Seitenlänge ist"},
+        {TVierecksArt::raute, {{"a", "4,1"}, {"U", "16"}}, bricht,
          "a und U sind nicht unabhängig voneinander, da der Umfang immer viermal so groß wie "
          "die Seitenlänge ist"},
         {TVierecksArt::raute, {{"e", "4"}, {"ha", "4"}}, box, "ha muss kleiner als e sein"},
         {TVierecksArt::raute, {{"f", "4"}, {"i", "2"}}, box, "2*i muss kleiner als f sein"},
         {TVierecksArt::raute, {{"e", "4"}, {"U", "8"}}, box, "U muss größer als 2*e sein"},
-        {TVierecksArt::raute, {{"ha", "4"}, {"i", "2"}}, box,
+        {TVierecksArt::raute, {{"ha", "4"}, {"i", "2"}}, passt,
+         "Die Größen sind nicht unabhängig voneinander, da der Inkreisradius die Hälfte der Höhe ist"},
+        {TVierecksArt::raute, {{"ha", "4"}, {"i", "1,9"}}, bricht,
          "Die Größen sind nicht unabhängig voneinander, da der Inkreisradius die Hälfte der Höhe ist"},
         // A diagonal of half the perimeter or more leaves no second side.
         {TVierecksArt::rechteck, {{"e", "6"}, {"U", "10"}}, "",
@@ -233,6 +245,13 @@ TEST(VierecksVerweigerung, EachKindOfRefusal)
         EXPECT_FALSE(lauf.geloest);
         if (f.wie == box) {
             EXPECT_THAT(lauf.meldungen, ElementsAre(f.text));
+        } else if (f.wie == passt || f.wie == bricht) {
+            EXPECT_THAT(lauf.meldungen,
+                        ElementsAre(f.wie == passt ? "Es gibt unendlich viele Lösungen"
+                                                   : f.text + "; die gegebenen Werte erfüllen "
+                                                              "diese Beziehung nicht, daher "
+                                                              "existiert keine Lösung"));
+            EXPECT_THAT(lauf.weg, ElementsAre(f.text));
         } else {
             EXPECT_THAT(lauf.meldungen, ElementsAre(keineLoesungMeldungText));
             ASSERT_FALSE(lauf.weg.empty());
@@ -313,6 +332,9 @@ std::string ausVorgaben(TVierecksArt art, const TVierecksGroessenArray& figur,
                 verweigerung = "andere Figur";
         } else if (!recorder.meldungen.empty()) {
             verweigerung = recorder.meldungen.back();
+            const std::vector<std::string> weg = zeilenVon(m.regelListe);
+            if (!weg.empty())
+                verweigerung += " | " + weg.back();
         } else {
             const std::vector<std::string> weg = zeilenVon(m.regelListe);
             verweigerung = weg.empty() ? "" : weg.back();
@@ -320,6 +342,13 @@ std::string ausVorgaben(TVierecksArt art, const TVierecksGroessenArray& figur,
     }
     installiereDienste(vorher);
     return gefunden ? "" : verweigerung;
+}
+
+// The refusal of givens that depend on each other and satisfy the
+// dependency: the message box and the path's line that names it.
+std::string unendlichViele(const std::string& abhaengigkeit)
+{
+    return "Es gibt unendlich viele Lösungen | " + abhaengigkeit;
 }
 
 TEST(VierecksEigenschaften, RandomRectanglesComeBackFromEveryPair)
@@ -342,7 +371,7 @@ TEST(VierecksEigenschaften, RandomRectanglesComeBackFromEveryPair)
                          " b=" + floatToStrStellen(18, b));
             const auto it = erwarteteVerweigerung.find(namen(vorgaben));
             EXPECT_EQ(ausVorgaben(TVierecksArt::rechteck, figur, vorgaben, mengen, false),
-                      it == erwarteteVerweigerung.end() ? "" : it->second);
+                      it == erwarteteVerweigerung.end() ? "" : unendlichViele(it->second));
         }
     }
 }
@@ -374,7 +403,7 @@ TEST(VierecksEigenschaften, RandomRhombiComeBackFromEveryPair)
             });
             const auto it = erwarteteVerweigerung.find(namen(vorgaben));
             EXPECT_EQ(ausVorgaben(TVierecksArt::raute, figur, vorgaben, mengen, ohneWinkel),
-                      it == erwarteteVerweigerung.end() ? "" : it->second);
+                      it == erwarteteVerweigerung.end() ? "" : unendlichViele(it->second));
         }
     }
 }
@@ -412,7 +441,7 @@ TEST(VierecksEigenschaften, RandomParallelogramsComeBackFromEveryTriple)
             const auto it = erwarteteVerweigerung.find(namen(vorgaben));
             EXPECT_EQ(ausVorgaben(TVierecksArt::parallelogramm, figur, vorgaben, mengen, ohneWinkel,
                                   mehrdeutig.contains(namen(vorgaben))),
-                      it == erwarteteVerweigerung.end() ? "" : it->second);
+                      it == erwarteteVerweigerung.end() ? "" : unendlichViele(it->second));
         }
     }
 }

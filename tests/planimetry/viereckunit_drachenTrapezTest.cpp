@@ -72,6 +72,13 @@ TVierecksGroessenArray gespiegelt(TVierecksArt art, TVierecksGroessenArray g)
     return g;
 }
 
+// The refusal of givens that depend on each other and satisfy the
+// dependency: the message box and the path's line that names it.
+std::string unendlichViele(const std::string& abhaengigkeit)
+{
+    return "Es gibt unendlich viele Lösungen | " + abhaengigkeit;
+}
+
 struct TErgebnis {
     std::string verweigerung;  // empty: the figure came back
     bool mitSchritt = false;   // a refusal wrote a worked solution
@@ -132,8 +139,11 @@ TErgebnis ausVorgaben(TVierecksArt art, const TVierecksGroessenArray& figur,
             if (!gefunden)
                 ergebnis.verweigerung = "andere Figur";
         } else if (!recorder.meldungen.empty()) {
+            // A dependency is the path's line beside the box.
             ergebnis.verweigerung = recorder.meldungen.back();
             ergebnis.mitSchritt = m.regelListe.count() > 0;
+            if (ergebnis.mitSchritt)
+                ergebnis.verweigerung += " | " + zeilenVon(m.regelListe).back();
         } else {
             const std::vector<std::string> weg = zeilenVon(m.regelListe);
             ergebnis.verweigerung = weg.empty() ? "" : weg.back();
@@ -155,7 +165,8 @@ TEST(DrachenEigenschaften, RandomKitesComeBackFromEverySupportedTriple)
     const std::vector<G> mengen = {G::seiteA,  G::seiteB,  G::diagonaleE,
                                    G::diagonaleF, G::winkelA, G::winkelB,
                                    G::winkelC, G::flaecheViereck, G::umfangViereck};
-    // The eight triples without a method: each with its exact message box.
+    // The eight triples without a method: each with its dependency or the
+    // message box that no method serves it.
     const std::map<std::string, std::string> ungeloest = {
         {"a,b,U", "Die Größen sind nicht unabhängig voneinander, da U=2*(a+b)"},
         {"a,f,alpha",
@@ -194,8 +205,9 @@ TEST(DrachenEigenschaften, RandomKitesComeBackFromEverySupportedTriple)
                 EXPECT_EQ(e.verweigerung, "");
                 geloest += e.verweigerung.empty();
             } else {
-                EXPECT_EQ(e.verweigerung, it->second);
-                EXPECT_FALSE(e.mitSchritt);
+                const bool abhaengig = it->second != keinVerfahren;
+                EXPECT_EQ(e.verweigerung, abhaengig ? unendlichViele(it->second) : it->second);
+                EXPECT_EQ(e.mitSchritt, abhaengig);
             }
         }
     }
@@ -244,8 +256,9 @@ TEST(TrapezEigenschaften, RandomTrapezoidsComeBackFromEverySupportedTriple)
                 EXPECT_EQ(e.verweigerung, "");
                 geloest += e.verweigerung.empty();
             } else {
-                EXPECT_EQ(e.verweigerung, it->second);
-                EXPECT_FALSE(e.mitSchritt);
+                const bool abhaengig = it->second != keinVerfahren;
+                EXPECT_EQ(e.verweigerung, abhaengig ? unendlichViele(it->second) : it->second);
+                EXPECT_EQ(e.mitSchritt, abhaengig);
             }
         }
     }
@@ -372,10 +385,15 @@ TEST(TrapezAlternation, LegTopAndHeightOfferBothBases)
 }
 
 // Each refusal: in a message box (box), or as the last line of the path
-// under the general message.
+// under the general message. Givens that depend on each other: the
+// dependency is the path's line, and the box says that infinitely many
+// figures fit them (passt) or that they break it (bricht).
 TEST(DrachenTrapezVerweigerung, EachRefusalWithItsKind)
 {
     const std::string box = "box";
+    const std::string passt = "passt";
+    const std::string bricht = "bricht";
+    const TVierecksArt P = TVierecksArt::parallelogramm;
     const TVierecksArt D = TVierecksArt::drachen;
     const TVierecksArt T = TVierecksArt::trapez;
     const struct {
@@ -409,7 +427,7 @@ TEST(DrachenTrapezVerweigerung, EachRefusalWithItsKind)
         {D, {{"e", "6"}, {"alpha", "120"}, {"U", "10"}}, "",
          "Der Lösungsweg führt zu einem nicht positiven Wert für a"},
 
-        {T, {{"a", "4"}, {"c", "4"}, {"alpha", "80"}}, box,
+        {T, {{"a", "4"}, {"c", "4"}, {"alpha", "80"}}, bricht,
          "Wegen a=c liegt ein Rechteck vor und daher ist alpha nicht unabhängig von den beiden "
          "anderen Größen"},
         {T, {{"a", "4"}, {"c", "6"}, {"alpha", "90"}}, box,
@@ -418,8 +436,31 @@ TEST(DrachenTrapezVerweigerung, EachRefusalWithItsKind)
          "Da a größer als c ist, kann alpha nicht stumpfwinklig sein"},
         {T, {{"a", "4"}, {"c", "6"}, {"alpha", "80"}}, box,
          "Da a kleiner als c ist, kann alpha nicht spitzwinklig sein"},
-        {T, {{"b", "4"}, {"ha", "4"}, {"alpha", "90"}}, box,
+        {T, {{"b", "4"}, {"ha", "4"}, {"alpha", "90"}}, passt,
          "Da ein Rechteck vorliegt, sind die drei Größen nicht unabhängig voneinander (b=ha)"},
+        {T, {{"b", "4"}, {"ha", "3"}, {"alpha", "90"}}, bricht,
+         "Da ein Rechteck vorliegt, sind die drei Größen nicht unabhängig voneinander (b=ha)"},
+        // e^2 = (A/ha)^2 + ha^2 in the isosceles trapezoid.
+        {T, {{"e", "5"}, {"ha", "3"}, {"A", "12"}}, passt,
+         "e, ha und A sind voneinander abhängig - siehe Lösungstext für die Vorgabe e, A und U"},
+        {T, {{"e", "5"}, {"ha", "3"}, {"A", "13"}}, bricht,
+         "e, ha und A sind voneinander abhängig - siehe Lösungstext für die Vorgabe e, A und U"},
+        {D, {{"a", "2"}, {"b", "3"}, {"U", "11"}}, bricht,
+         "Die Größen sind nicht unabhängig voneinander, da U=2*(a+b)"},
+        {D, {{"e", "4"}, {"f", "3"}, {"A", "6"}}, passt,
+         "Die drei Größen sind nicht unabhängig voneinander, da A=0,5*e*f"},
+        {D, {{"alpha", "100"}, {"beta", "80"}, {"gamma", "90"}}, bricht,
+         "Die drei Größen sind nicht unabhängig voneinander, da alpha+2*beta+gamma=360°"},
+        {P, {{"a", "4"}, {"ha", "3"}, {"A", "12,5"}}, bricht,
+         "a, ha und A sind nicht unabhängig voneinander, da A=a*ha"},
+        {P, {{"e", "5"}, {"f", "4"}, {"alpha", "90"}}, bricht,
+         "Da alpha ein rechter Winkel ist, sind f und e nicht unabhängig voneinander"},
+        {P, {{"e", "5"}, {"f", "5"}, {"alpha", "80"}}, bricht,
+         "Da die Diagonalen gleich lang sind, liegt ein Rechteck vor, daher sind e, f und alpha "
+         "nicht unabhängig voneinander"},
+        {P, {{"e", "5"}, {"f", "5"}, {"alpha", "90"}}, passt,
+         "Da die Diagonalen gleich lang sind, liegt ein Rechteck vor, daher sind e, f und alpha "
+         "nicht unabhängig voneinander"},
         {T, {{"a", "10"}, {"alpha", "60"}, {"U", "10"}}, box, "Der Umfang muss größer als a sein"},
         {T, {{"c", "10"}, {"alpha", "60"}, {"U", "9"}}, box, "Der Umfang muss größer als c sein"},
         {T, {{"b", "5"}, {"A", "10"}, {"U", "10"}}, box, "Der Umfang muss größer als 2*b sein"},
@@ -474,6 +515,13 @@ TEST(DrachenTrapezVerweigerung, EachRefusalWithItsKind)
         EXPECT_FALSE(lauf.geloest);
         if (f.wie == box) {
             EXPECT_THAT(lauf.meldungen, ElementsAre(f.text));
+        } else if (f.wie == passt || f.wie == bricht) {
+            EXPECT_THAT(lauf.meldungen,
+                        ElementsAre(f.wie == passt ? "Es gibt unendlich viele Lösungen"
+                                                   : f.text + "; die gegebenen Werte erfüllen "
+                                                              "diese Beziehung nicht, daher "
+                                                              "existiert keine Lösung"));
+            EXPECT_THAT(lauf.weg, ElementsAre(f.text));
         } else {
             EXPECT_THAT(lauf.meldungen, ElementsAre(keineLoesungMeldungText));
             ASSERT_FALSE(lauf.weg.empty());
