@@ -7,6 +7,7 @@
 
 #include "calculus/analysisUnit.h"
 #include "calculus/funktionsWert.h"
+#include "calculus/naeherungsGenauigkeit.h"
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
 
@@ -479,7 +480,12 @@ void TCalculator::calcBogenlaenge(TAnalysisMethoden& m)
             melde(m, fehler);
             m.algorithmenArt = A::normal;
         } else {
-            ausgabe(m, f, "Näherungswert der Bogenlänge", m.naeherungsWert);
+            const long double fehlerSchranke = m.bogenlaengenFehler(f, m.grlinks, m.grrechts, m.naeherungsWert);
+            bool gerundet = false;
+            ausgabe(m, f,
+                    "Näherungswert der Bogenlänge: " + naeherungsGenauigkeit::naeherungsText(
+                                                          m.zahlDarstellung, m.naeherungsWert, fehlerSchranke, gerundet));
+            gerundetErlaeutern(m, gerundet);
             if (m.anzeige != nullptr)
                 m.anzeige->textSetzen("LabeledEditAufleitung", m.bogenLaengenIntegral(f));
             m.algorithmenArt = A::bogenlaengeSehnen;
