@@ -407,9 +407,9 @@ void TCalculator::calcAbschnitte(TAnalysisMethoden& m, TAlgorithmenArt algo)
             const bool flaeche = algo == A::abschnittFlaechenTrapeze;
             wert = m.integrationDurchSehnenTrapeze(*f, a, b, n, flaeche, fehler);
             if (fehler.empty()) {
-                long double teilFehler = -1;
+                const long double teilFehler = naeherungsGenauigkeit::fehlerDerNaeherung(*f, a, b, flaeche, wert);
                 bool teilGerundet = false;
-                const std::string text = naeherungsText(m, *f, a, b, flaeche, wert, teilFehler, teilGerundet);
+                const std::string text = F(naeherungsGenauigkeit::aufGesicherteStellen(wert, teilFehler, teilGerundet));
                 fehlerSumme = fehlerSumme < 0 || teilFehler < 0 ? -1 : fehlerSumme + teilFehler;
                 gerundet = gerundet || teilGerundet;
                 zeile(m, flaeche ? "Die " + nr + ". Teilfläche hat den Inhalt " + text

@@ -730,4 +730,40 @@ TEST_F(AnalysisTabIntegralTest, IntegralsWithAnAntiderivativeUseIt)
     EXPECT_FALSE(memoHat("Wert des bestimmten Integrals"));
 }
 
+// The numeric integral of a piecewise function: each part and the sum on
+// the digits the trapezoid rule's error leaves certain.
+TEST_F(AnalysisTabIntegralTest, PiecewiseNumericIntegralShowsOnlyItsCertainDigits)
+{
+    menuePunkt("BestimmtesIntegralabschnittsweiseNumerisch");
+    stueckeEintragen({{"e^(-x^2)", "0", "1"}, {"sin(x)/x", "1", "2"}});
+    tab.SpinEditTeileAnz->setValue(100);
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_TRUE(recorder.meldungen.empty()) << (recorder.meldungen.empty() ? "" : recorder.meldungen[0]);
+    const struct {
+        const char* titel;
+        long double soll;
+    } zeilenSoll[] = {
+        {"Das 1. Teilintegral hat den Wert ", 0.746824132812427025399L},
+        {"Das 2. Teilintegral hat den Wert ", 0.659329906435511833635L},
+        {"Summenwert aller (definierten) Integrale: ", 1.406154039247938859034L},
+    };
+    const auto memo = zeilen("MemoAnalysisErgebnisse");
+    for (const auto& z : zeilenSoll) {
+        SCOPED_TRACE(z.titel);
+        const std::string titel = z.titel;
+        const auto zeile = std::find_if(memo.begin(), memo.end(), [&](const std::string& l) { return l.rfind(titel, 0) == 0; });
+        ASSERT_NE(zeile, memo.end()) << ::testing::PrintToString(memo);
+        std::string text = zeile->substr(titel.size());
+        const auto komma = text.find(',');
+        ASSERT_NE(komma, std::string::npos) << text;
+        const int stellen = static_cast<int>(text.size() - komma - 1);
+        text[komma] = '.';
+        EXPECT_LE(std::fabs(std::stold(text) - z.soll), std::pow(10.0L, -static_cast<long double>(stellen))) << *zeile;
+        EXPECT_GE(stellen, 4) << *zeile;
+        EXPECT_LE(stellen, 6) << *zeile;
+    }
+    klick("BitBtnAnalysisLoesungsweg");
+    EXPECT_TRUE(memoEnthaelt("MemoAnalysisLoesungsweg", "Der Näherungswert ist auf die Stellen gerundet"));
+}
+
 }  // namespace test_analysisTabIntegralTest
