@@ -114,6 +114,10 @@ public:
     std::string bogenLaengenIntegral(TIntTermTree& t);
     long double bogenlaengeNumerisch(TTermTree& t, long double a, long double b, int n,
                                      std::string& fehlerText);
+    // The error of the chord sum s for the arc length of t over [a; b],
+    // measured against the arc-length integral; negative where that
+    // integral cannot be formed or evaluated.
+    long double bogenlaengenFehler(TIntTermTree& t, long double a, long double b, long double s);
 
     // --- explanations of the numeric methods -------------------------------------
     void erlaeuterungSehnentrapezeBestimmtesIntegral(bool abschnitte, bool flaeche, int n);

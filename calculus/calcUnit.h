@@ -118,6 +118,8 @@ public:
     void ausgabe(TDiffMethoden& m, TIntTermTree& t, const std::string& s, long double wert);
     void ausgabe(TDiffMethoden& m, TIntTermTree& t1, TIntTermTree& t2, const std::string& s, long double wert);
     void ausgabe(TDiffMethoden& m, TIntTermTree& t1, TIntTermTree& t2, const std::string& s);
+    // The line of the value variant with its value already in s.
+    void ausgabeMitWert(TDiffMethoden& m, TIntTermTree& t1, TIntTermTree& t2, const std::string& s);
     void calcStammfunktion(TAnalysisMethoden& m);
     void calcBestimmtesIntegral(TAnalysisMethoden& m);
     void calcBestimmtesIntegralParameter(TAnalysisMethoden& m);

@@ -7,6 +7,7 @@
 
 #include "calculus/analysisUnit.h"
 #include "calculus/funktionsWert.h"
+#include "calculus/naeherungsGenauigkeit.h"
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
 
@@ -150,8 +151,13 @@ void TCalculator::calcZwischenFlaecheImIntervall(TAnalysisMethoden& m, bool nume
         if (!fehler.empty()) {
             melde(m, "Die Differenzfunktion ist nicht im gesamten Intervall definiert: " + fehler);
         } else {
-            ausgabe(m, f, g, "Flächenmaßzahl (Näherungswert)", m.naeherungsWert);
+            long double fehlerSchranke = -1;
+            bool gerundet = false;
+            const std::string text =
+                naeherungsText(m, *d, m.grlinks, m.grrechts, true, m.naeherungsWert, fehlerSchranke, gerundet);
+            ausgabeMitWert(m, f, g, "Flächenmaßzahl (Näherungswert): " + text);
             flaecheErlaeutern(m, m.algorithmenArt, true, n);
+            gerundetErlaeutern(m, gerundet);
         }
     } else {
         long double ergebnis = 0;
@@ -184,8 +190,13 @@ void TCalculator::calcFlaecheImIntervallNumerisch(TAnalysisMethoden& m)
         if (!fehler.empty()) {
             melde(m, "Die Funktion ist nicht im gesamten Intervall definiert: " + fehler);
         } else {
-            ausgabe(m, f, "Näherungswert für den Flächeninhalt", m.naeherungsWert);
+            long double fehlerSchranke = -1;
+            bool gerundet = false;
+            const std::string text =
+                naeherungsText(m, f, m.grlinks, m.grrechts, true, m.naeherungsWert, fehlerSchranke, gerundet);
+            ausgabe(m, f, "Näherungswert für den Flächeninhalt: " + text);
             flaecheErlaeutern(m, m.algorithmenArt, true, n);
+            gerundetErlaeutern(m, gerundet);
         }
     }
     m.analysisZeichnenMoeglich = true;
@@ -200,8 +211,14 @@ void TCalculator::calcZwischenFlaecheNumerisch(TAnalysisMethoden& m)
     TIntTermTree& g = *m.weitererFunktionstermTree;
     const int n = teilintervalle(m);
     if (m.flaecheZwischenNumerisch(f, g, n, m.naeherungsWert) && !luecke(m, {&f, &g}, m.grlinks, m.grrechts)) {
-        ausgabe(m, f, g, "Näherungswert für den Flächeninhalt", m.naeherungsWert);
+        std::unique_ptr<TIntTermTree> d = m.differenzTermTree(f, g);
+        long double fehlerSchranke = -1;
+        bool gerundet = false;
+        const std::string text =
+            naeherungsText(m, *d, m.grlinks, m.grrechts, true, m.naeherungsWert, fehlerSchranke, gerundet);
+        ausgabeMitWert(m, f, g, "Näherungswert für den Flächeninhalt: " + text);
         flaecheErlaeutern(m, m.algorithmenArt, false, n);
+        gerundetErlaeutern(m, gerundet);
     }
     m.analysisZeichnenMoeglich = true;
 }
@@ -463,7 +480,12 @@ void TCalculator::calcBogenlaenge(TAnalysisMethoden& m)
             melde(m, fehler);
             m.algorithmenArt = A::normal;
         } else {
-            ausgabe(m, f, "Näherungswert der Bogenlänge", m.naeherungsWert);
+            const long double fehlerSchranke = m.bogenlaengenFehler(f, m.grlinks, m.grrechts, m.naeherungsWert);
+            bool gerundet = false;
+            ausgabe(m, f,
+                    "Näherungswert der Bogenlänge: " + naeherungsGenauigkeit::naeherungsText(
+                                                          m.zahlDarstellung, m.naeherungsWert, fehlerSchranke, gerundet));
+            gerundetErlaeutern(m, gerundet);
             if (m.anzeige != nullptr)
                 m.anzeige->textSetzen("LabeledEditAufleitung", m.bogenLaengenIntegral(f));
             m.algorithmenArt = A::bogenlaengeSehnen;

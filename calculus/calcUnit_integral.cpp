@@ -8,6 +8,7 @@
 
 #include "calculus/analysisUnit.h"
 #include "calculus/funktionsWert.h"
+#include "calculus/naeherungsGenauigkeit.h"
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
 #include "calculus/unbekannteFunktion.h"
@@ -35,12 +36,19 @@ bool rational(TIntTermTree& t)
     return t.ganzRationalerTerm() || t.rationalerTerm();
 }
 
-void mittelwertZeile(TAnalysisMethoden& m, long double wert)
+// The mean value of an integral; a numeric one (fehler >= 0) on the digits
+// its error leaves certain.
+void mittelwertZeile(TAnalysisMethoden& m, long double wert, long double fehler = -1)
 {
     if (m.grrechts == m.grlinks)
         return;
     m.mittelwert = wert / (m.grrechts - m.grlinks);
-    zeile(m, "Mittelwert: " + F(m.mittelwert));
+    bool gerundet = false;
+    const long double gezeigt =
+        fehler < 0 ? m.mittelwert
+                   : naeherungsGenauigkeit::aufGesicherteStellen(m.mittelwert,
+                                                                 fehler / std::fabs(m.grrechts - m.grlinks), gerundet);
+    zeile(m, "Mittelwert: " + F(gezeigt));
 }
 
 } // namespace
@@ -55,6 +63,19 @@ bool integralHilfe::luecke(TDiffMethoden& m, std::initializer_list<TIntTermTree*
         }
     }
     return false;
+}
+
+std::string integralHilfe::naeherungsText(TDiffMethoden& m, TTermTree& t, long double a, long double b, bool betrag,
+                                          long double s, long double& fehler, bool& gerundet)
+{
+    fehler = naeherungsGenauigkeit::fehlerDerNaeherung(t, a, b, betrag, s);
+    return naeherungsGenauigkeit::naeherungsText(m.zahlDarstellung, s, fehler, gerundet);
+}
+
+void integralHilfe::gerundetErlaeutern(TDiffMethoden& m, bool gerundet)
+{
+    if (gerundet)
+        m.regelliste.insertLast(new TString(naeherungsGenauigkeit::gerundetZeile));
 }
 
 // ---- result lines ----
@@ -75,7 +96,12 @@ void TCalculator::ausgabe(TDiffMethoden& m, TIntTermTree& t, const std::string& 
 void TCalculator::ausgabe(TDiffMethoden& m, TIntTermTree& t1, TIntTermTree& t2, const std::string& s,
                           long double wert)
 {
-    zeile(m, s + ": " + zahlToStr(m.zahlDarstellung, wert));
+    ausgabeMitWert(m, t1, t2, s + ": " + zahlToStr(m.zahlDarstellung, wert));
+}
+
+void TCalculator::ausgabeMitWert(TDiffMethoden& m, TIntTermTree& t1, TIntTermTree& t2, const std::string& s)
+{
+    zeile(m, s);
     if (!rational(t1) || !rational(t2))
         zeile(m, "Das Ergebnis ist falsch, falls eine der Funktionen im Integrationsintervall eine Definitionslücke "
                  "hat - was Sie selbst herausfinden müssen");
@@ -296,9 +322,14 @@ void TCalculator::calcBestimmtesIntegralNumerisch(TAnalysisMethoden& m)
             melde(m, "Die Funktion ist nicht im gesamten Intervall definiert: " + fehler);
             m.algorithmenArt = A::normal;
         } else {
-            ausgabe(m, f, "Näherungswert des bestimmten Integrals", m.naeherungsWert);
+            long double fehlerSchranke = -1;
+            bool gerundet = false;
+            const std::string text =
+                naeherungsText(m, f, m.grlinks, m.grrechts, false, m.naeherungsWert, fehlerSchranke, gerundet);
+            ausgabe(m, f, "Näherungswert des bestimmten Integrals: " + text);
             regelErlaeutern(m, m.algorithmenArt, n);
-            mittelwertZeile(m, m.naeherungsWert);
+            gerundetErlaeutern(m, gerundet);
+            mittelwertZeile(m, m.naeherungsWert, fehlerSchranke);
         }
     }
     m.analysisZeichnenMoeglich = true;
@@ -317,6 +348,10 @@ void TCalculator::calcAbschnitte(TAnalysisMethoden& m, TAlgorithmenArt algo)
     long double mantelSumme = 0;
     long double oberSumme = 0;
     long double deckelVorher = 0;
+    // The error of the numeric sums (negative once one is unknown) and
+    // whether a shown value was cut to its certain digits.
+    long double fehlerSumme = 0;
+    bool gerundet = false;
     const int anzahl = m.abschnittsListe.count() / 3;
     for (int k = 1; k <= anzahl; ++k) {
         auto* f = dynamic_cast<TIntTermTree*>(m.abschnittsListe.getElemN(3 * k - 3));
@@ -371,9 +406,15 @@ void TCalculator::calcAbschnitte(TAnalysisMethoden& m, TAlgorithmenArt algo)
         case A::abschnittFlaechenTrapeze: {
             const bool flaeche = algo == A::abschnittFlaechenTrapeze;
             wert = m.integrationDurchSehnenTrapeze(*f, a, b, n, flaeche, fehler);
-            if (fehler.empty())
-                zeile(m, flaeche ? "Die " + nr + ". Teilfläche hat den Inhalt " + F(wert)
-                                 : "Das " + nr + ". Teilintegral hat den Wert " + F(wert));
+            if (fehler.empty()) {
+                const long double teilFehler = naeherungsGenauigkeit::fehlerDerNaeherung(*f, a, b, flaeche, wert);
+                bool teilGerundet = false;
+                const std::string text = F(naeherungsGenauigkeit::aufGesicherteStellen(wert, teilFehler, teilGerundet));
+                fehlerSumme = fehlerSumme < 0 || teilFehler < 0 ? -1 : fehlerSumme + teilFehler;
+                gerundet = gerundet || teilGerundet;
+                zeile(m, flaeche ? "Die " + nr + ". Teilfläche hat den Inhalt " + text
+                                 : "Das " + nr + ". Teilintegral hat den Wert " + text);
+            }
             break;
         }
         default: break;
@@ -409,13 +450,17 @@ void TCalculator::calcAbschnitte(TAnalysisMethoden& m, TAlgorithmenArt algo)
         m.regelliste.insertLast(new TString("Die Summe aller dieser Werte ist der zu bestimmende Integralwert"));
         break;
     case A::abschnittIntegralTrapeze:
-        zeile(m, "Summenwert aller (definierten) Integrale: " + F(summe));
-        m.erlaeuterungSehnentrapezeBestimmtesIntegral(true, false, nTeile);
+    case A::abschnittFlaechenTrapeze: {
+        bool summeGerundet = false;
+        const long double gezeigt = naeherungsGenauigkeit::aufGesicherteStellen(summe, fehlerSumme, summeGerundet);
+        const bool flaeche = algo == A::abschnittFlaechenTrapeze;
+        zeile(m, (flaeche ? "Inhalt der gesamten Fläche (in Intervallen ohne Definitionslücken): "
+                          : "Summenwert aller (definierten) Integrale: ") +
+                     F(gezeigt));
+        m.erlaeuterungSehnentrapezeBestimmtesIntegral(true, flaeche, nTeile);
+        gerundetErlaeutern(m, gerundet || summeGerundet);
         break;
-    case A::abschnittFlaechenTrapeze:
-        zeile(m, "Inhalt der gesamten Fläche (in Intervallen ohne Definitionslücken): " + F(summe));
-        m.erlaeuterungSehnentrapezeBestimmtesIntegral(true, true, nTeile);
-        break;
+    }
     default: break;
     }
     zeile(m, "Die Ergebnisse sind falsch, falls sich nicht erkannte Definitionslücken in den Intervallen befinden - "

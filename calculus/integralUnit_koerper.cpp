@@ -2,6 +2,7 @@
 // antiderivatives of auxiliary integrands and by sums over sub-intervals.
 
 #include "calculus/analysisUnit.h"
+#include "calculus/naeherungsGenauigkeit.h"
 #include "calculus/integralHilfe.h"
 
 #include "calculus/funktionsWert.h"
@@ -469,6 +470,17 @@ bool TAnalysisMethoden::schwerpunktRotationskoerperNumerisch(TTermTree& t, long 
         return false;
     x = zaehler / nenner;
     return true;
+}
+
+long double TAnalysisMethoden::bogenlaengenFehler(TIntTermTree& t, long double a, long double b, long double s)
+{
+    const std::string integrand = bogenLaengenIntegral(t);
+    if (integrand.empty())
+        return -1;
+    std::unique_ptr<TIntTermTree> baum = hilfsBaum(integrand, t.funktionsVariable);
+    if (baum == nullptr)
+        return -1;
+    return naeherungsGenauigkeit::fehlerDerNaeherung(*baum, a, b, false, s);
 }
 
 std::string TAnalysisMethoden::bogenLaengenIntegral(TIntTermTree& t)

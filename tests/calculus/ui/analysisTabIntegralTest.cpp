@@ -12,6 +12,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -55,6 +56,12 @@ protected:
             e->setText(QString::fromUtf8(text));
         else
             tippen(name, text);
+    }
+    // Whether a line of the memo holds the text.
+    bool memoEnthaelt(const char* memo, const std::string& text) const
+    {
+        const auto z = zeilen(memo);
+        return std::any_of(z.begin(), z.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
     }
     bool memoHat(const std::string& zeile) const
     {
@@ -613,6 +620,150 @@ TEST_F(AnalysisTabIntegralTest, BoundForAGivenValueIsExactWhereRational)
         EXPECT_TRUE(recorder.meldungen.empty()) << (recorder.meldungen.empty() ? "" : recorder.meldungen[0]);
         EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"), Contains(f.zeile));
     }
+}
+
+// A numeric integral shows only the digits its error leaves certain, for
+// integrands without an elementary antiderivative (values from SymPy:
+// erf(1)*sqrt(pi)/2 and Si(2)-Si(1)), and the worked solution says when
+// digits were cut.
+TEST_F(AnalysisTabIntegralTest, NumericIntegralShowsOnlyItsCertainDigits)
+{
+    const std::string integral = "Näherungswert des bestimmten Integrals: ";
+    const std::string flaeche = "Näherungswert für den Flächeninhalt: ";
+    const std::string bogen = "Näherungswert der Bogenlänge: ";
+    const struct {
+        const char* menue;
+        const std::string& titel;
+        const char* term;
+        const char* links;
+        const char* rechts;
+        const char* regel;
+        int n;
+        long double soll;
+        bool gerundet;
+        int mindestensStellen;
+    } faelle[] = {
+        {"BestimmtesIntegralNumerisch", integral, "e^(-x^2)", "0", "1", "RadioButtonSimpson", 5000,
+         0.746824132812427025399L, false, 15},
+        {"BestimmtesIntegralNumerisch", integral, "e^(-x^2)", "0", "1", "RadioButtonSehnenTrapeze", 5000,
+         0.746824132812427025399L, true, 7},
+        {"BestimmtesIntegralNumerisch", integral, "e^(-x^2)", "0", "1", "RadioButtonSimpson", 10,
+         0.746824132812427025399L, true, 5},
+        {"BestimmtesIntegralNumerisch", integral, "sin(x)/x", "1", "2", "RadioButtonMittenrechtecke", 100,
+         0.659329906435511833635L, true, 5},
+        {"BestimmtesIntegralNumerisch", integral, "sin(x)/x", "1", "2", "RadioButtonLinkeRechtecke", 20,
+         0.659329906435511833635L, true, 1},
+        // |sin(x)| over [0; 5] has a kink at pi.
+        {"FlaecheuntereinemGraphenNumerisch", flaeche, "sin(x)", "0", "5", "RadioButtonSehnenTrapeze", 1000,
+         3.283662185463226264467L, true, 4},
+        {"Bogenlaenge", bogen, "x^2", "0", "1", nullptr, 100, 1.478942857544597433828L, true, 3},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.menue) + " " + f.term + " n=" + std::to_string(f.n));
+        const std::string& titel = f.titel;
+        recorder.meldungen.clear();
+        menuePunkt(f.menue);
+        tippen("LabeledEditFunktion", f.term);
+        tippen("LabeledEditLinkeGrenze", f.links);
+        tippen("LabeledEditRechteGrenze", f.rechts);
+        if (f.regel != nullptr)
+            klick(f.regel);
+        tab.SpinEditTeilintervalle->setValue(f.n);
+        klick("BitBtnAnalysisBerechne");
+        EXPECT_TRUE(recorder.meldungen.empty()) << (recorder.meldungen.empty() ? "" : recorder.meldungen[0]);
+        const auto memo = zeilen("MemoAnalysisErgebnisse");
+        const auto zeile = std::find_if(memo.begin(), memo.end(), [&](const std::string& z) { return z.rfind(titel, 0) == 0; });
+        ASSERT_NE(zeile, memo.end()) << ::testing::PrintToString(memo);
+        // Every shown digit is right: the shown decimal is the true value
+        // rounded to its last place, up to one unit.
+        std::string text = zeile->substr(titel.size());
+        const auto komma = text.find(',');
+        ASSERT_NE(komma, std::string::npos) << text;
+        const int stellen = static_cast<int>(text.size() - komma - 1);
+        text[komma] = '.';
+        const long double stelle = std::pow(10.0L, -static_cast<long double>(stellen));
+        EXPECT_LE(std::fabs(std::stold(text) - f.soll), stelle) << *zeile;
+        EXPECT_GE(stellen, f.mindestensStellen) << *zeile;
+        klick("BitBtnAnalysisLoesungsweg");
+        EXPECT_EQ(memoEnthaelt("MemoAnalysisLoesungsweg", "Der Näherungswert ist auf die Stellen gerundet"), f.gerundet);
+    }
+}
+
+// Where an antiderivative is found, the integral comes from it, exact to
+// the last digit, and never from a numeric rule; where none is found, the
+// task says so and shows no value.
+TEST_F(AnalysisTabIntegralTest, IntegralsWithAnAntiderivativeUseIt)
+{
+    const struct {
+        const char* menue;
+        const char* term;
+        const char* links;
+        const char* rechts;
+        const char* zeile;
+    } faelle[] = {
+        {"BestimmtesIntegral", "e^x", "0", "1", "Wert des bestimmten Integrals: 1,71828182845905"},
+        {"BestimmtesIntegral", "sin(x)", "0", "pi", "Wert des bestimmten Integrals: 2"},
+        {"BestimmtesIntegral", "x*e^(-x^2)", "0", "1", "Wert des bestimmten Integrals: 0,316060279414279"},
+        {"FlaecheuntereinemGraphen", "sin(x)", "0", "2*pi", "Gesamtflächeninhalt: 4"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.menue) + " " + f.term);
+        recorder.meldungen.clear();
+        menuePunkt(f.menue);
+        tippen("LabeledEditFunktion", f.term);
+        tippen("LabeledEditLinkeGrenze", f.links);
+        tippen("LabeledEditRechteGrenze", f.rechts);
+        klick("BitBtnAnalysisBerechne");
+        EXPECT_TRUE(recorder.meldungen.empty()) << (recorder.meldungen.empty() ? "" : recorder.meldungen[0]);
+        EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"), Contains(f.zeile));
+        EXPECT_FALSE(feld("LabeledEditAufleitung").empty());
+        klick("BitBtnAnalysisLoesungsweg");
+        EXPECT_FALSE(memoEnthaelt("MemoAnalysisLoesungsweg", "Näherungswert"));
+    }
+    recorder.meldungen.clear();
+    menuePunkt("BestimmtesIntegral");
+    tippen("LabeledEditFunktion", "e^(-x^2)");
+    tippen("LabeledEditLinkeGrenze", "0");
+    tippen("LabeledEditRechteGrenze", "1");
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_FALSE(recorder.meldungen.empty());
+    EXPECT_FALSE(memoHat("Wert des bestimmten Integrals"));
+}
+
+// The numeric integral of a piecewise function: each part and the sum on
+// the digits the trapezoid rule's error leaves certain.
+TEST_F(AnalysisTabIntegralTest, PiecewiseNumericIntegralShowsOnlyItsCertainDigits)
+{
+    menuePunkt("BestimmtesIntegralabschnittsweiseNumerisch");
+    stueckeEintragen({{"e^(-x^2)", "0", "1"}, {"sin(x)/x", "1", "2"}});
+    tab.SpinEditTeileAnz->setValue(100);
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_TRUE(recorder.meldungen.empty()) << (recorder.meldungen.empty() ? "" : recorder.meldungen[0]);
+    const struct {
+        const char* titel;
+        long double soll;
+    } zeilenSoll[] = {
+        {"Das 1. Teilintegral hat den Wert ", 0.746824132812427025399L},
+        {"Das 2. Teilintegral hat den Wert ", 0.659329906435511833635L},
+        {"Summenwert aller (definierten) Integrale: ", 1.406154039247938859034L},
+    };
+    const auto memo = zeilen("MemoAnalysisErgebnisse");
+    for (const auto& z : zeilenSoll) {
+        SCOPED_TRACE(z.titel);
+        const std::string titel = z.titel;
+        const auto zeile = std::find_if(memo.begin(), memo.end(), [&](const std::string& l) { return l.rfind(titel, 0) == 0; });
+        ASSERT_NE(zeile, memo.end()) << ::testing::PrintToString(memo);
+        std::string text = zeile->substr(titel.size());
+        const auto komma = text.find(',');
+        ASSERT_NE(komma, std::string::npos) << text;
+        const int stellen = static_cast<int>(text.size() - komma - 1);
+        text[komma] = '.';
+        EXPECT_LE(std::fabs(std::stold(text) - z.soll), std::pow(10.0L, -static_cast<long double>(stellen))) << *zeile;
+        EXPECT_GE(stellen, 4) << *zeile;
+        EXPECT_LE(stellen, 6) << *zeile;
+    }
+    klick("BitBtnAnalysisLoesungsweg");
+    EXPECT_TRUE(memoEnthaelt("MemoAnalysisLoesungsweg", "Der Näherungswert ist auf die Stellen gerundet"));
 }
 
 }  // namespace test_analysisTabIntegralTest
