@@ -19,11 +19,12 @@ namespace {
 using namespace r2TabTest;
 using B = TBerechnungR2;
 
-// q (a finite decimal of at most 80 places) as typed, with a decimal comma.
+// q (a finite decimal of at most 200 places) as typed, with a decimal comma.
 std::string dezimal(const mpq_class& q)
 {
+    constexpr int stellen = 200;
     mpz_class zehn;
-    mpz_ui_pow_ui(zehn.get_mpz_t(), 10, 80);
+    mpz_ui_pow_ui(zehn.get_mpz_t(), 10, stellen);
     const mpq_class skaliert = q * zehn;
     EXPECT_EQ(skaliert.get_den(), 1);
     mpz_class z = skaliert.get_num();
@@ -31,9 +32,9 @@ std::string dezimal(const mpq_class& q)
     if (negativ)
         z = -z;
     std::string s = z.get_str();
-    if (s.size() <= 80)
-        s.insert(0, 81 - s.size(), '0');
-    std::string ganz = s.substr(0, s.size() - 80), bruch = s.substr(s.size() - 80);
+    if (s.size() <= stellen)
+        s.insert(0, stellen + 1 - s.size(), '0');
+    std::string ganz = s.substr(0, s.size() - stellen), bruch = s.substr(s.size() - stellen);
     while (!bruch.empty() && bruch.back() == '0')
         bruch.pop_back();
     return (negativ ? "-" : "") + ganz + (bruch.empty() ? "" : "," + bruch);
@@ -53,6 +54,50 @@ mpq_class zufallsZahl(std::mt19937_64& zufall, int ziffern, int e)
     for (int i = 1; i < ziffern; ++i)
         s += static_cast<char>('0' + zufall() % 10);
     return mpq_class(mpz_class(s)) * zehnHoch(e - ziffern + 1);
+}
+
+// A shown number ("-1,5", "1,23*10^(-20)", "10^(-9)") as an exact rational.
+mpq_class gezeigtExakt(std::string t)
+{
+    int exponent = 0;
+    bool nurPotenz = false;
+    if (const auto i = t.find("10^("); i != std::string::npos) {
+        exponent = std::stoi(t.substr(i + 4));
+        nurPotenz = i == 0;
+        t = i >= 1 ? t.substr(0, i - 1) : std::string();
+    }
+    mpq_class m(1);
+    if (!nurPotenz) {
+        const bool negativ = !t.empty() && t[0] == '-';
+        std::string ziffern = negativ ? t.substr(1) : t;
+        int stellen = 0;
+        if (const auto k = ziffern.find(','); k != std::string::npos) {
+            stellen = static_cast<int>(ziffern.size() - k - 1);
+            ziffern.erase(k, 1);
+        }
+        mpz_class z;
+        if (ziffern.empty() || z.set_str(ziffern, 10) != 0) {
+            ADD_FAILURE() << "no number: " << t;
+            return 0;
+        }
+        m = mpq_class(negativ ? mpz_class(-z) : z) * zehnHoch(-stellen);
+    }
+    return m * zehnHoch(exponent);
+}
+
+// The shown text agrees with the exact value x to its `ziffern` significant
+// digits: within half a unit of the last of them (and the rounding of the
+// 80-bit value written).
+::testing::AssertionResult stelleFuerStelle(const std::string& text, const mpq_class& x, int ziffern = 15)
+{
+    const mpq_class w = gezeigtExakt(text);
+    if (x == 0)
+        return w == 0 ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << text << " statt 0";
+    const int k = static_cast<int>(std::floor(std::log10(std::fabs(x.get_d()))));
+    const mpq_class erlaubt = mpq_class(51, 100) * zehnHoch(k - ziffern + 1);
+    if (abs(w - x) <= erlaubt)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << text << " statt " << x.get_d();
 }
 
 TEST_F(R2TabTest, SeededPointsNearCirclesAndLines)
@@ -112,6 +157,101 @@ TEST_F(R2TabTest, SeededPointsNearCirclesAndLines)
         const bool auf = std::any_of(memo.begin(), memo.end(),
                                      [](const std::string& z) { return z.ends_with("Der Punkt liegt auf der Geraden"); });
         EXPECT_EQ(auf, art == 1) << ::testing::PrintToString(memo);
+    }
+}
+
+
+// The position of two circles whose radii are roots (a circle by its centre
+// and a point, in coordinate form, through three points), seeded at
+// magnitudes 10^(-9), 1 and 10^12 with near misses 10^(-7) ... 10^(-25) of
+// the radii: radii s*sqrt(n) and t*sqrt(n) with centres g*w apart, |w|^2 = n,
+// so that the gap of the circles is |g - (s +- t)| * sqrt(n) exactly and the
+// points of the distance segment are rational.
+TEST_F(R2TabTest, SeededTwoCirclesWithRootRadii)
+{
+    std::mt19937_64 zufall(20261215);
+    const int richtungen[][2] = {{1, 2}, {2, 3}, {1, 3}, {3, 5}};
+    const int groessen[] = {-9, 0, 12};
+    for (int fall = 0; fall < 36; ++fall) {
+        const int e = groessen[fall % 3];
+        const int art = (fall / 3) % 6;  // apart, touching, crossing; then the same inside
+        const bool innen = art >= 3;
+        const int ziffern = 20 + static_cast<int>(zufall() % 21);
+        const int er = e == -9 ? -9 : static_cast<int>(zufall() % 4);  // radii 10^er
+        const int j = 7 + static_cast<int>(zufall() % 19);
+        const auto& pq = richtungen[zufall() % 4];
+        const mpq_class p(pq[0]), q(pq[1]);
+        const mpq_class n = p * p + q * q;
+        // w = (q; -p) (or its opposite), the point of circle 1 towards (p; q)
+        const int sw = zufall() % 2 == 0 ? 1 : -1;
+        const mpq_class wx = sw * q, wy = -sw * p;
+        const mpq_class m1x = zufallsZahl(zufall, ziffern, e), m1y = -zufallsZahl(zufall, ziffern, e);
+        const mpq_class s = zufallsZahl(zufall, 20, er), t = zufallsZahl(zufall, 20, er);
+        const mpq_class eps = zehnHoch(er - j);
+        const mpq_class grund = innen ? mpq_class(abs(s - t)) : mpq_class(s + t);
+        const int lage = art % 3;  // 0 apart (inside), 1 touching, 2 crossing
+        const mpq_class g = lage == 1 ? grund : (lage == 0) != innen ? mpq_class(grund + eps) : mpq_class(grund - eps);
+        const mpq_class m2x = m1x + g * wx, m2y = m1y + g * wy;
+        const int form1 = static_cast<int>(zufall() % 3), form2 = static_cast<int>(zufall() % 3);
+        SCOPED_TRACE(::testing::Message() << "case " << fall << ": M1 (" << dezimal(m1x) << "; " << dezimal(m1y)
+                                          << "), s " << dezimal(s) << ", t " << dezimal(t) << ", g " << dezimal(g)
+                                          << ", n " << n.get_str() << ", forms " << form1 << form2);
+
+        // circle i about (mx; my) with the radius f*sqrt(n) in form `form`
+        const auto kreis = [&](TR2Tab& tab, int i, int form, const mpq_class& mx, const mpq_class& my,
+                               const mpq_class& f) {
+            TR2Tab::TKreisEingabeFelder& k = tab.kreis[i - 1];
+            switch (form) {
+            case 0:
+                wahl(k.mittelpunktPunkt);
+                setzen(k.mittelpunktGrid, {{0, 1, dezimal(mx).c_str()}, {1, 1, dezimal(my).c_str()}});
+                setzen(k.punkteGrid, {{1, 1, dezimal(mx + f * p).c_str()}, {2, 1, dezimal(my + f * q).c_str()}});
+                break;
+            case 1: {
+                // 3x^2 + 3y^2 - 6 mx x - 6 my y = 3 (f^2 n - mx^2 - my^2)
+                wahl(k.koordinatenform);
+                const std::string a = "3", b = dezimal(-6 * mx), c = dezimal(-6 * my),
+                                  d = dezimal(3 * (f * f * n - mx * mx - my * my));
+                setzen(k.koordinatenGrid, {{0, 1, a.c_str()}, {1, 1, b.c_str()}, {2, 1, c.c_str()}, {3, 1, d.c_str()}});
+                break;
+            }
+            default:
+                wahl(k.punkte);
+                setzen(k.punkteGrid, {{1, 1, dezimal(mx + f * p).c_str()}, {2, 1, dezimal(my + f * q).c_str()},
+                                      {1, 2, dezimal(mx + f * q).c_str()}, {2, 2, dezimal(my - f * p).c_str()},
+                                      {1, 3, dezimal(mx - f * p).c_str()}, {2, 3, dezimal(my - f * q).c_str()}});
+                break;
+            }
+        };
+        rechnen(B::berechneZweiKreiseR2, [&](TR2Tab& tab) {
+            kreis(tab, 1, form1, m1x, m1y, s);
+            kreis(tab, 2, form2, m2x, m2y, t);
+        });
+        EXPECT_TRUE(recorder.meldungen.empty());
+        const std::vector<std::string> memo = memoZeilen(tab.MemoR2Ergebnis);
+        ASSERT_FALSE(memo.empty());
+        const char* const saetze[] = {"Die Kreise liegen auseinander", "Die Kreise berühren sich außen",
+                                      "Die Kreise schneiden sich in zwei Punkten", "Die Kreise liegen ineinander",
+                                      "Die Kreise berühren sich innen", "Die Kreise schneiden sich in zwei Punkten"};
+        EXPECT_EQ(memo[0], saetze[art]);
+        if (lage == 2)
+            continue;
+        // A1 = M1 +- s w (towards M2, or away from it when circle 1 is the
+        // smaller one inside), A2 = M2 -+ t w; B = A1.
+        const int v1 = innen && s < t ? -1 : 1;
+        const int v2 = innen ? v1 : -1;
+        const auto gezeigt = [&](int c, int r) { return tab.StringGridR2ErgebnisPunkte->cells(c, r).toStdString(); };
+        EXPECT_TRUE(stelleFuerStelle(gezeigt(1, 1), m1x + v1 * s * wx));
+        EXPECT_TRUE(stelleFuerStelle(gezeigt(2, 1), m1y + v1 * s * wy));
+        if (lage == 1)
+            continue;
+        EXPECT_TRUE(stelleFuerStelle(gezeigt(1, 2), m2x + v2 * t * wx));
+        EXPECT_TRUE(stelleFuerStelle(gezeigt(2, 2), m2y + v2 * t * wy));
+        // the gap eps*sqrt(n), shown with three digits
+        const std::string abstand = tab.StringGridR2Werte->cells(0, 1).toStdString();
+        const long double wert = gezeigtExakt(abstand).get_d();
+        const long double soll = eps.get_d() * std::sqrt(n.get_d());
+        EXPECT_NEAR(static_cast<double>(wert / soll), 1.0, 5e-3) << abstand;
     }
 }
 
