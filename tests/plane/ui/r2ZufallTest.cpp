@@ -100,6 +100,16 @@ mpq_class gezeigtExakt(std::string t)
     return ::testing::AssertionFailure() << text << " statt " << x.get_d();
 }
 
+// f + u * sqrt(rad) (rad >= 0) with 512 bits, as a rational.
+mpq_class mitWurzel(const mpq_class& f, const mpq_class& u, const mpq_class& rad)
+{
+    mpf_class w(rad, 512);
+    w = sqrt(w);
+    w *= mpf_class(u, 512);
+    w += mpf_class(f, 512);
+    return mpq_class(w);
+}
+
 TEST_F(R2TabTest, SeededPointsNearCirclesAndLines)
 {
     std::mt19937_64 zufall(20261214);
@@ -252,6 +262,262 @@ TEST_F(R2TabTest, SeededTwoCirclesWithRootRadii)
         const long double wert = gezeigtExakt(abstand).get_d();
         const long double soll = eps.get_d() * std::sqrt(n.get_d());
         EXPECT_NEAR(static_cast<double>(wert / soll), 1.0, 5e-3) << abstand;
+    }
+}
+
+// Lines (in every form a line is typed in), rays and segments against a
+// circle and an ellipse (in every form each is typed in), and points
+// against the ellipse, seeded: centres of 20 to 40 digits at 1 ... 10^12,
+// the figures moved by 10^(-7) ... 10^(-25) of their size off the tangent
+// at a rational rim point T. Each verdict follows from the construction;
+// the distance of a missing line or ray is the offset, and the contact
+// point is T, to every digit shown.
+TEST_F(R2TabTest, SeededLinesRaysSegmentsAndPointsAgainstCirclesAndEllipses)
+{
+    std::mt19937_64 zufall(20261216);
+    const auto t = [](const mpq_class& q) { return dezimal(q); };
+    const auto gezeigt = [&](int c, int r) { return tab.StringGridR2ErgebnisPunkte->cells(c, r).toStdString(); };
+    const auto beruehrpunktIst = [&](const mpq_class& x, const mpq_class& y) {
+        EXPECT_TRUE(stelleFuerStelle(gezeigt(1, 1), x));
+        EXPECT_TRUE(stelleFuerStelle(gezeigt(2, 1), y));
+    };
+    // the two points f +- sqrt(rad) u in the first two rows, in either order
+    const auto schnittpunkteSind = [&](const mpq_class& fx, const mpq_class& fy, const mpq_class& ux,
+                                       const mpq_class& uy, const mpq_class& rad) {
+        const auto zeile = [&](int r, int v) {
+            return stelleFuerStelle(gezeigt(1, r), mitWurzel(fx, v * ux, rad)) &&
+                   stelleFuerStelle(gezeigt(2, r), mitWurzel(fy, v * uy, rad));
+        };
+        EXPECT_TRUE((zeile(1, 1) && zeile(2, -1)) || (zeile(1, -1) && zeile(2, 1)))
+            << gezeigt(1, 1) << "; " << gezeigt(2, 1) << " and " << gezeigt(1, 2) << "; " << gezeigt(2, 2);
+    };
+    for (int fall = 0; fall < 48; ++fall) {
+        const int e = static_cast<int>(zufall() % 13);
+        const int ziffern = 20 + static_cast<int>(zufall() % 21);
+        const int er = static_cast<int>(zufall() % 4);
+        const int j = 7 + static_cast<int>(zufall() % 19);
+        const int art = fall % 3;  // 0 misses, 1 touches, 2 cuts
+        const mpq_class delta = art == 1 ? mpq_class(0) : art == 0 ? zehnHoch(-j) : mpq_class(-zehnHoch(-j));
+        const mpq_class mx = zufallsZahl(zufall, ziffern, e), my = -zufallsZahl(zufall, ziffern, e);
+        const int form = static_cast<int>(zufall() % 4);
+        const int kreisForm = static_cast<int>(zufall() % 3);
+        const int ellipsenForm = static_cast<int>(zufall() % 3);
+        SCOPED_TRACE(::testing::Message() << "case " << fall << ": M (" << t(mx) << "; " << t(my) << "), 10^" << er
+                                          << ", delta " << t(delta) << ", forms " << form << kreisForm << ellipsenForm);
+
+        // ---- the circle about M of radius r, T = M + r (3/5; 4/5) ----
+        const mpq_class r = zufallsZahl(zufall, 20, er);
+        const mpq_class tx = mx + r * mpq_class(3, 5), ty = my + r * mpq_class(4, 5);
+        // Q = M + (r + delta*r) (3/5; 4/5) and the tangent direction (-4; 3)
+        const mpq_class d = delta * r;
+        const mpq_class qx = mx + (r + d) * mpq_class(3, 5), qy = my + (r + d) * mpq_class(4, 5);
+        const mpq_class sx = qx + r * mpq_class(8, 5), sy = qy - r * mpq_class(6, 5);
+        const mpq_class ex = qx - r * mpq_class(8, 5), ey = qy + r * mpq_class(6, 5);
+        // where it cuts: Q +- sqrt(-2rd - d^2) (-4/5; 3/5)
+        const mpq_class sehne = -2 * r * d - d * d;
+        const auto kreisSchnitte = [&] { schnittpunkteSind(qx, qy, mpq_class(-4, 5), mpq_class(3, 5), sehne); };
+        const auto kreis = [&](TR2Tab& tab, int i) {
+            TR2Tab::TKreisEingabeFelder& k = tab.kreis[i - 1];
+            switch (kreisForm) {
+            case 0: kreisEingeben(tab, i, t(mx).c_str(), t(my).c_str(), t(r).c_str()); break;
+            case 1:
+                // 2x^2 + 2y^2 - 4 mx x - 4 my y = 2 (r^2 - mx^2 - my^2)
+                wahl(k.koordinatenform);
+                setzen(k.koordinatenGrid, {{0, 1, "2"}, {1, 1, t(-4 * mx).c_str()}, {2, 1, t(-4 * my).c_str()},
+                                           {3, 1, t(2 * (r * r - mx * mx - my * my)).c_str()}});
+                break;
+            default:
+                wahl(k.mittelpunktPunkt);
+                setzen(k.mittelpunktGrid, {{0, 1, t(mx).c_str()}, {1, 1, t(my).c_str()}});
+                setzen(k.punkteGrid, {{1, 1, t(tx).c_str()}, {2, 1, t(ty).c_str()}});
+                break;
+            }
+        };
+        // the line through Q along (-4; 3) in form `form`: through two of
+        // its points, by a point and the slope -3/4, by slope and intercept,
+        // and 3x + 4y = 3 qx + 4 qy (times 2)
+        const auto gerade = [&](TR2Tab& tab, int i) {
+            switch (form) {
+            case 0: zweiPunkte(tab, i, t(sx).c_str(), t(sy).c_str(), t(qx).c_str(), t(qy).c_str()); break;
+            case 1:
+                wahl(tab.gerade[i - 1].punktSteigung);
+                setzen(tab.gerade[i - 1].punkteGrid, {{1, 1, t(qx).c_str()}, {2, 1, t(qy).c_str()}});
+                tab.gerade[i - 1].steigung->setText(QStringLiteral("-0,75"));
+                break;
+            case 2:
+                wahl(tab.gerade[i - 1].abschnitt);
+                tab.gerade[i - 1].steigung->setText(QStringLiteral("-0,75"));
+                tab.gerade[i - 1].abschnittEdit->setText(QString::fromStdString(t(qy + qx * mpq_class(3, 4))));
+                break;
+            default:
+                koordinaten(tab, i, "6", "8", t(6 * qx + 8 * qy).c_str());
+                break;
+            }
+        };
+        const char* const geradeKreis[] = {"Kreis und Gerade schneiden sich nicht", "Kreis und Gerade berühren sich",
+                                           "Kreis und Gerade schneiden sich in zwei Punkten"};
+        rechnen(B::berechneGeradeKreisR2, [&](TR2Tab& tab) {
+            gerade(tab, 1);
+            kreis(tab, 2);
+        });
+        EXPECT_TRUE(recorder.meldungen.empty());
+        std::vector<std::string> memo = memoZeilen(tab.MemoR2Ergebnis);
+        ASSERT_FALSE(memo.empty());
+        EXPECT_EQ(memo[0], geradeKreis[art]);
+        const std::string abstand = "Ihr Abstand AB beträgt ";
+        if (art == 0) {
+            ASSERT_GE(memo.size(), 2U);
+            EXPECT_TRUE(memo[1].starts_with(abstand) && stelleFuerStelle(memo[1].substr(abstand.size()), d)) << memo[1];
+        } else if (art == 1) {
+            beruehrpunktIst(tx, ty);
+        } else {
+            kreisSchnitte();
+        }
+
+        // the ray from S along (-4; 3) (its parameter form or two points)
+        // and the segment from S to E, which pass Q
+        const char* const halbgeradeKreis[] = {"Kreis und Halbgerade schneiden und berühren sich nicht",
+                                               "Kreis und Halbgerade berühren sich",
+                                               "Kreis und Halbgerade schneiden sich in zwei Punkten"};
+        rechnen(B::berechneHalbGeradeKreisR2, [&](TR2Tab& tab) {
+            if (form % 2 == 0)
+                parameter(tab, 1, t(sx).c_str(), t(sy).c_str(), "-4", "3");
+            else
+                zweiPunkte(tab, 1, t(sx).c_str(), t(sy).c_str(), t(ex).c_str(), t(ey).c_str());
+            kreis(tab, 2);
+        });
+        memo = memoZeilen(tab.MemoR2Ergebnis);
+        ASSERT_FALSE(memo.empty());
+        EXPECT_EQ(memo[0], halbgeradeKreis[art]);
+        if (art == 0) {
+            ASSERT_GE(memo.size(), 2U);
+            EXPECT_TRUE(memo[1].starts_with(abstand) && stelleFuerStelle(memo[1].substr(abstand.size()), d)) << memo[1];
+        } else if (art == 1) {
+            beruehrpunktIst(tx, ty);
+        } else {
+            kreisSchnitte();
+        }
+        const char* const streckeKreis[] = {"Die Strecke liegt außerhalb des Kreises", "Die Strecke berührt den Kreis",
+                                            "Es existieren zwei Schnittpunkte"};
+        rechnen(B::berechneStreckeKreisR2, [&](TR2Tab& tab) {
+            punkte(tab, {t(sx).c_str(), t(sy).c_str(), t(ex).c_str(), t(ey).c_str()});
+            kreis(tab, 1);
+        });
+        memo = memoZeilen(tab.MemoR2Ergebnis);
+        ASSERT_FALSE(memo.empty());
+        EXPECT_EQ(memo[0], streckeKreis[art]);
+        if (art == 1)
+            beruehrpunktIst(tx, ty);
+        else if (art == 2)
+            kreisSchnitte();
+
+        // ---- the ellipse about M with semi-axes h = 5k, n = 4k (foci at
+        // M -+ (3k; 0)), T = M + (3/5 h; 4/5 n) ----
+        const mpq_class k = zufallsZahl(zufall, 20, er);
+        const mpq_class h = 5 * k, n = 4 * k;
+        const mpq_class etx = mx + h * mpq_class(3, 5), ety = my + n * mpq_class(4, 5);
+        // T moved by delta along the ray from M, the tangent (-4h; 3n)
+        const mpq_class lx = mx + (1 + delta) * h * mpq_class(3, 5), ly = my + (1 + delta) * n * mpq_class(4, 5);
+        const mpq_class esx = lx + h * mpq_class(8, 5), esy = ly - n * mpq_class(6, 5);
+        const mpq_class eex = lx - h * mpq_class(8, 5), eey = ly + n * mpq_class(6, 5);
+        // where it cuts: L +- sqrt(-2 delta - delta^2)/5 (-4h; 3n)
+        const mpq_class ellipsenSehne = (-2 * delta - delta * delta) / 25;
+        const auto ellipsenSchnitte = [&] { schnittpunkteSind(lx, ly, -4 * h, 3 * n, ellipsenSehne); };
+        const auto ellipse = [&](TR2Tab& tab) {
+            switch (ellipsenForm) {
+            case 0: ellipseEingeben(tab, t(mx).c_str(), t(my).c_str(), t(h).c_str(), t(n).c_str()); break;
+            case 1:
+                // n^2 x^2 + h^2 y^2 - 2 n^2 mx x - 2 h^2 my y = h^2 n^2 - n^2 mx^2 - h^2 my^2
+                wahl(tab.RadioButtonR2EllipseKoordinatenform);
+                setzen(tab.StringGridR2EllipseKoordinaten,
+                       {{0, 1, t(n * n).c_str()}, {1, 1, t(h * h).c_str()}, {2, 1, t(-2 * n * n * mx).c_str()},
+                        {3, 1, t(-2 * h * h * my).c_str()}, {4, 1, t(h * h * n * n - n * n * mx * mx - h * h * my * my).c_str()}});
+                break;
+            default:
+                wahl(tab.RadioButtonR2EllipseBrennPunkte);
+                setzen(tab.StringGridR2EllipseBrennPunkte, {{1, 1, t(mx - 3 * k).c_str()}, {2, 1, t(my).c_str()},
+                                                             {1, 2, t(mx + 3 * k).c_str()}, {2, 2, t(my).c_str()}});
+                tab.LabeledEditR2EllipseAchseA->setText(QString::fromStdString(t(h)));
+                break;
+            }
+        };
+        // P = M + (1 + delta) (3/5 h; 4/5 n)
+        const char* const punktLage[] = {" liegt im Äußeren der Ellipse.", " liegt auf der Ellipse.",
+                                         " liegt im Inneren der Ellipse."};
+        rechnen(B::berechnePunktEllipseR2, [&](TR2Tab& tab) {
+            ellipse(tab);
+            punkte(tab, {t(lx).c_str(), t(ly).c_str()});
+        });
+        EXPECT_TRUE(recorder.meldungen.empty());
+        memo = memoZeilen(tab.MemoR2Ergebnis);
+        ASSERT_FALSE(memo.empty());
+        EXPECT_TRUE(memo[0].ends_with(punktLage[art])) << memo[0];
+
+        // the tangent at T moved to L: 3n x + 4h y = 3n mx + 4h my + 5hn (1 + delta),
+        // in form `form`
+        const auto tangente = [&](TR2Tab& tab, int i) {
+            const mpq_class steigung = -3 * n / (4 * h);
+            switch (form) {
+            case 0: zweiPunkte(tab, i, t(esx).c_str(), t(esy).c_str(), t(lx).c_str(), t(ly).c_str()); break;
+            case 1:
+                wahl(tab.gerade[i - 1].punktSteigung);
+                setzen(tab.gerade[i - 1].punkteGrid, {{1, 1, t(lx).c_str()}, {2, 1, t(ly).c_str()}});
+                tab.gerade[i - 1].steigung->setText(QString::fromStdString(t(steigung)));
+                break;
+            case 2:
+                wahl(tab.gerade[i - 1].abschnitt);
+                tab.gerade[i - 1].steigung->setText(QString::fromStdString(t(steigung)));
+                tab.gerade[i - 1].abschnittEdit->setText(QString::fromStdString(t(ly - steigung * lx)));
+                break;
+            default:
+                koordinaten(tab, i, t(3 * n).c_str(), t(4 * h).c_str(), t(3 * n * lx + 4 * h * ly).c_str());
+                break;
+            }
+        };
+        const char* const geradeEllipse[] = {"Ellipse und Gerade schneiden sich nicht", "Ellipse und Gerade berühren sich",
+                                             "Ellipse und Gerade schneiden sich in zwei Punkten"};
+        rechnen(B::berechneGeradeEllipseR2, [&](TR2Tab& tab) {
+            tangente(tab, 2);
+            ellipse(tab);
+        });
+        EXPECT_TRUE(recorder.meldungen.empty());
+        memo = memoZeilen(tab.MemoR2Ergebnis);
+        ASSERT_FALSE(memo.empty());
+        EXPECT_EQ(memo[0], geradeEllipse[art]);
+        if (art == 1)
+            beruehrpunktIst(etx, ety);
+        else if (art == 2)
+            ellipsenSchnitte();
+        const char* const halbgeradeEllipse[] = {"Ellipse und Halbgerade schneiden und berühren sich nicht",
+                                                 "Ellipse und Halbgerade berühren sich",
+                                                 "Ellipse und Halbgerade schneiden sich in zwei Punkten"};
+        rechnen(B::berechneHalbGeradeEllipseR2, [&](TR2Tab& tab) {
+            if (form % 2 == 0)
+                parameter(tab, 2, t(esx).c_str(), t(esy).c_str(), t(-4 * h).c_str(), t(3 * n).c_str());
+            else
+                zweiPunkte(tab, 2, t(esx).c_str(), t(esy).c_str(), t(eex).c_str(), t(eey).c_str());
+            ellipse(tab);
+        });
+        memo = memoZeilen(tab.MemoR2Ergebnis);
+        ASSERT_FALSE(memo.empty());
+        EXPECT_EQ(memo[0], halbgeradeEllipse[art]);
+        if (art == 1)
+            beruehrpunktIst(etx, ety);
+        else if (art == 2)
+            ellipsenSchnitte();
+        const char* const streckeEllipse[] = {"Die Strecke liegt außerhalb der Ellipse", "Die Strecke berührt die Ellipse",
+                                              "Es existieren zwei Schnittpunkte"};
+        rechnen(B::berechneStreckeEllipseR2, [&](TR2Tab& tab) {
+            punkte(tab, {t(esx).c_str(), t(esy).c_str(), t(eex).c_str(), t(eey).c_str()});
+            ellipse(tab);
+        });
+        memo = memoZeilen(tab.MemoR2Ergebnis);
+        ASSERT_FALSE(memo.empty());
+        EXPECT_EQ(memo[0], streckeEllipse[art]);
+        if (art == 1)
+            beruehrpunktIst(etx, ety);
+        else if (art == 2)
+            ellipsenSchnitte();
     }
 }
 
