@@ -518,6 +518,36 @@ TEST_F(R2TabTest, SeededLinesRaysSegmentsAndPointsAgainstCirclesAndEllipses)
             beruehrpunktIst(etx, ety);
         else if (art == 2)
             ellipsenSchnitte();
+
+        // the polar of L: L outside, on the ellipse (a tangent at L) or inside
+        rechnen(B::berechnePolareEllipseR2, [&](TR2Tab& tab) {
+            ellipse(tab);
+            punkte(tab, {t(lx).c_str(), t(ly).c_str()});
+        });
+        memo = memoZeilen(tab.MemoR2Ergebnis);
+        if (art == 2) {
+            EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Der Punkt darf nicht innerhalb der Ellipse liegen"});
+        } else {
+            EXPECT_TRUE(recorder.meldungen.empty());
+            ASSERT_FALSE(memo.empty());
+            EXPECT_EQ(memo[0], art == 0 ? "Es liegt eine Polare vor" : "Es liegt eine Tangente vor");
+            if (art == 1)
+                beruehrpunktIst(lx, ly);
+        }
+        // the tangents at the points of the ellipse with x = mx + (1 + delta) h
+        rechnen(B::berechneTangenteEllipseR2, [&](TR2Tab& tab) {
+            ellipse(tab);
+            wahl(tab.RadioButtonXKoordinate);
+            tab.EditPunktkoordinate->setText(QString::fromStdString(t(mx + (1 + delta) * h)));
+        });
+        memo = memoZeilen(tab.MemoR2Ergebnis);
+        if (art == 0) {
+            EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Zu der angegebenen Koordinate gibt es keinen Ellipsenpunkt"});
+        } else {
+            EXPECT_TRUE(recorder.meldungen.empty());
+            ASSERT_FALSE(memo.empty());
+            EXPECT_TRUE(memo[0].starts_with(art == 1 ? "Die Tangente ist " : "Die Tangenten sind ")) << memo[0];
+        }
     }
 }
 
