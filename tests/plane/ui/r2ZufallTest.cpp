@@ -551,6 +551,138 @@ TEST_F(R2TabTest, SeededLinesRaysSegmentsAndPointsAgainstCirclesAndEllipses)
     }
 }
 
+// Segments, rays and points against a line l through A along u, seeded:
+// A of 20 to 40 digits at 1 ... 10^12, l typed in every form, and figures
+// 10^(-7) ... 10^(-25) of their size off l. B = A + lambda*u lies on l.
+TEST_F(R2TabTest, SeededSegmentsRaysAndLinesAgainstALine)
+{
+    std::mt19937_64 zufall(20261217);
+    const auto t = [](const mpq_class& q) { return dezimal(q); };
+    const auto gezeigt = [&](int c, int r) { return tab.StringGridR2ErgebnisPunkte->cells(c, r).toStdString(); };
+    // slopes that are finite decimals
+    const int richtungen[][2] = {{1, 3}, {2, -5}, {4, 1}, {5, -2}, {8, 3}};
+    for (int fall = 0; fall < 36; ++fall) {
+        const int e = static_cast<int>(zufall() % 13);
+        const int ziffern = 20 + static_cast<int>(zufall() % 21);
+        const int er = static_cast<int>(zufall() % 4);
+        const int j = 7 + static_cast<int>(zufall() % 19);
+        const int art = fall % 3;  // 0 beside / apart, 1 just on, 2 across
+        const mpq_class ax = zufallsZahl(zufall, ziffern, e), ay = -zufallsZahl(zufall, ziffern, e);
+        const auto& u = richtungen[zufall() % 5];
+        const mpq_class ux(u[0]), uy(u[1]);
+        // the normal (-uy; ux), the slanted direction v = n + u of the
+        // segments and rays, and the size L of the figures
+        const mpq_class nx = -uy, ny = ux, vx = nx + ux, vy = ny + uy;
+        const mpq_class gross = zufallsZahl(zufall, 20, er);
+        const mpq_class delta = art == 1 ? mpq_class(0) : art == 2 ? zehnHoch(-j) : mpq_class(-zehnHoch(-j));
+        const mpq_class lambda = zufallsZahl(zufall, 20, er);
+        const mpq_class bx = ax + lambda * ux, by = ay + lambda * uy;
+        const int form = static_cast<int>(zufall() % 5);
+        SCOPED_TRACE(::testing::Message() << "case " << fall << ": A (" << t(ax) << "; " << t(ay) << "), u (" << u[0]
+                                          << "; " << u[1] << "), delta " << t(delta) << ", form " << form);
+        // l in line input i in form `form`
+        const auto gerade = [&](TR2Tab& tab, int i) {
+            const mpq_class m = uy / ux;
+            switch (form) {
+            case 0: zweiPunkte(tab, i, t(ax).c_str(), t(ay).c_str(), t(bx).c_str(), t(by).c_str()); break;
+            case 1:
+                wahl(tab.gerade[i - 1].punktSteigung);
+                setzen(tab.gerade[i - 1].punkteGrid, {{1, 1, t(ax).c_str()}, {2, 1, t(ay).c_str()}});
+                tab.gerade[i - 1].steigung->setText(QString::fromStdString(t(m)));
+                break;
+            case 2:
+                wahl(tab.gerade[i - 1].abschnitt);
+                tab.gerade[i - 1].steigung->setText(QString::fromStdString(t(m)));
+                tab.gerade[i - 1].abschnittEdit->setText(QString::fromStdString(t(ay - m * ax)));
+                break;
+            case 3:
+                // 3 (-uy x + ux y) = 3 (-uy ax + ux ay)
+                koordinaten(tab, i, t(-3 * uy).c_str(), t(3 * ux).c_str(), t(3 * (ux * ay - uy * ax)).c_str());
+                break;
+            default: parameter(tab, i, t(ax).c_str(), t(ay).c_str(), t(ux).c_str(), t(uy).c_str()); break;
+            }
+        };
+        // P2 = B - delta L v and P1 = B + L v: the segment P1P2 crosses l at B
+        // (delta > 0), ends on it or stops short of it
+        const mpq_class p1x = bx + gross * vx, p1y = by + gross * vy;
+        const mpq_class p2x = bx - delta * gross * vx, p2y = by - delta * gross * vy;
+        rechnen(B::berechneStreckeGeradeR2, [&](TR2Tab& tab) {
+            punkte(tab, {t(p1x).c_str(), t(p1y).c_str(), t(p2x).c_str(), t(p2y).c_str()});
+            gerade(tab, 1);
+        });
+        EXPECT_TRUE(recorder.meldungen.empty());
+        std::vector<std::string> memo = memoZeilen(tab.MemoR2Ergebnis);
+        ASSERT_FALSE(memo.empty());
+        const char* const streckeGerade[] = {"Strecke und Gerade liegen schräg nebeneinander - sie schneiden sich nicht.",
+                                             "Strecke und Gerade schneiden sich im Streckenendpunkt ",
+                                             "Strecke und Gerade schneiden sich im Punkt "};
+        EXPECT_TRUE(memo[0].starts_with(streckeGerade[art])) << memo[0];
+        if (art != 0) {
+            EXPECT_TRUE(stelleFuerStelle(gezeigt(1, 1), bx));
+            EXPECT_TRUE(stelleFuerStelle(gezeigt(2, 1), by));
+        }
+
+        // the ray from P2 along v against l (in line input 2): it crosses l
+        // at B unless it starts beyond l
+        rechnen(B::berechneHalbGeradeGeradeR2, [&](TR2Tab& tab) {
+            parameter(tab, 1, t(p2x).c_str(), t(p2y).c_str(), t(vx).c_str(), t(vy).c_str());
+            gerade(tab, 2);
+        });
+        EXPECT_TRUE(recorder.meldungen.empty());
+        memo = memoZeilen(tab.MemoR2Ergebnis);
+        ASSERT_FALSE(memo.empty());
+        EXPECT_EQ(memo[0], art == 0 ? "Die Halbgerade liegt schräg neben der Geraden"
+                                    : "Die Halbgerade und die Gerade schneiden sich");
+        if (art != 0) {
+            EXPECT_TRUE(stelleFuerStelle(gezeigt(1, 1), bx));
+            EXPECT_TRUE(stelleFuerStelle(gezeigt(2, 1), by));
+        }
+
+        // the point B + delta L n against the ray from A along u (typed as
+        // the line l): on it or beside it at the distance |delta| L |n|
+        rechnen(B::berechnePunktHalbGeradeR2, [&](TR2Tab& tab) {
+            if (form == 0 || form == 4)
+                gerade(tab, 1);
+            else
+                parameter(tab, 1, t(ax).c_str(), t(ay).c_str(), t(ux).c_str(), t(uy).c_str());
+            punkte(tab, {t(bx + delta * gross * nx).c_str(), t(by + delta * gross * ny).c_str()});
+        });
+        EXPECT_TRUE(recorder.meldungen.empty());
+        memo = memoZeilen(tab.MemoR2Ergebnis);
+        ASSERT_GE(memo.size(), 2U);
+        EXPECT_EQ(memo[0], art == 1 ? "Der Punkt liegt auf der Halbgeraden" : "Der Punkt liegt nicht auf der Halbgeraden");
+        const std::string abstand = "Der Abstand beträgt ";
+        ASSERT_TRUE(memo[1].starts_with(abstand)) << memo[1];
+        const mpq_class betrag = abs(delta) * gross;
+        EXPECT_TRUE(stelleFuerStelle(memo[1].substr(abstand.size()), mitWurzel(0, betrag, nx * nx + ny * ny)));
+
+        // l against the line through B turned by delta: 3 (-uy x + (ux + delta) y)
+        // = 3 (-uy bx + (ux + delta) by), both in coordinate form or l in form
+        // `form`: identical for delta = 0, else they cross at B
+        rechnen(B::berechneZweiGeradenR2, [&](TR2Tab& tab) {
+            gerade(tab, 1);
+            const mpq_class b2 = 3 * (ux + delta);
+            koordinaten(tab, 2, t(-3 * uy).c_str(), t(b2).c_str(), t(-3 * uy * bx + b2 * by).c_str());
+        });
+        EXPECT_TRUE(recorder.meldungen.empty());
+        memo = memoZeilen(tab.MemoR2Ergebnis);
+        ASSERT_FALSE(memo.empty());
+        EXPECT_EQ(memo[0], art == 1 ? "Die Geraden sind identisch" : "Die Geraden schneiden sich");
+        if (art != 1) {
+            EXPECT_TRUE(stelleFuerStelle(gezeigt(1, 1), bx));
+            EXPECT_TRUE(stelleFuerStelle(gezeigt(2, 1), by));
+        }
+        // and the parallel 3 (-uy x + ux y) = 3 (-uy ax + ux ay) + delta
+        rechnen(B::berechneZweiGeradenR2, [&](TR2Tab& tab) {
+            gerade(tab, 1);
+            koordinaten(tab, 2, t(-3 * uy).c_str(), t(3 * ux).c_str(), t(3 * (ux * ay - uy * ax) + delta).c_str());
+        });
+        memo = memoZeilen(tab.MemoR2Ergebnis);
+        ASSERT_FALSE(memo.empty());
+        EXPECT_EQ(memo[0], art == 1 ? "Die Geraden sind identisch" : "Die Geraden sind echt parallel");
+    }
+}
+
 }  // namespace
 
 }  // namespace test_r2ZufallTest
