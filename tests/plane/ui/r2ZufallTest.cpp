@@ -411,6 +411,49 @@ TEST_F(R2TabTest, SeededLinesRaysSegmentsAndPointsAgainstCirclesAndEllipses)
         else if (art == 2)
             kreisSchnitte();
 
+        // Q against the circle: its polar and its tangents by the Thales
+        // circle touch at M + r^2/rho e +- r/rho sqrt(rho^2 - r^2) (-4/5; 3/5),
+        // rho = r + d, e = (3/5; 4/5)
+        const mpq_class rho = r + d;
+        const auto beruehrpunkte = [&] {
+            schnittpunkteSind(mx + r * r / rho * mpq_class(3, 5), my + r * r / rho * mpq_class(4, 5),
+                              r / rho * mpq_class(-4, 5), r / rho * mpq_class(3, 5), rho * rho - r * r);
+        };
+        for (const B aufgabe : {B::berechnePolareKreisR2, B::berechneTangentenThalesR2}) {
+            rechnen(aufgabe, [&](TR2Tab& tab) {
+                kreis(tab, 1);
+                punkte(tab, {t(qx).c_str(), t(qy).c_str()});
+            });
+            if (art == 2) {
+                EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Der Punkt darf nicht innerhalb des Kreises liegen"});
+                continue;
+            }
+            EXPECT_TRUE(recorder.meldungen.empty());
+            memo = memoZeilen(tab.MemoR2Ergebnis);
+            if (aufgabe == B::berechnePolareKreisR2) {
+                ASSERT_FALSE(memo.empty());
+                EXPECT_EQ(memo[0], art == 0 ? "Es liegt eine Polare vor" : "Es liegt eine Tangente vor");
+            }
+            if (art == 0)
+                beruehrpunkte();
+            else
+                beruehrpunktIst(qx, qy);
+        }
+        // the tangents at the points of the circle with x = mx + r + d
+        rechnen(B::berechneTangenteKreisR2, [&](TR2Tab& tab) {
+            kreis(tab, 1);
+            wahl(tab.RadioButtonXKoordinate);
+            tab.EditPunktkoordinate->setText(QString::fromStdString(t(mx + r + d)));
+        });
+        memo = memoZeilen(tab.MemoR2Ergebnis);
+        if (art == 0) {
+            EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Zu der angegebenen Koordinate gibt es keinen Kreispunkt"});
+        } else {
+            EXPECT_TRUE(recorder.meldungen.empty());
+            ASSERT_FALSE(memo.empty());
+            EXPECT_TRUE(memo[0].starts_with(art == 1 ? "Die Tangente ist " : "Die Tangenten sind ")) << memo[0];
+        }
+
         // ---- the ellipse about M with semi-axes h = 5k, n = 4k (foci at
         // M -+ (3k; 0)), T = M + (3/5 h; 4/5 n) ----
         const mpq_class k = zufallsZahl(zufall, 20, er);
