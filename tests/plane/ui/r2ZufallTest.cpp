@@ -244,13 +244,31 @@ TEST_F(R2TabTest, SeededTwoCirclesWithRootRadii)
                                       "Die Kreise schneiden sich in zwei Punkten", "Die Kreise liegen ineinander",
                                       "Die Kreise berühren sich innen", "Die Kreise schneiden sich in zwei Punkten"};
         EXPECT_EQ(memo[0], saetze[art]);
-        if (lage == 2)
+        const auto gezeigt = [&](int c, int r) { return tab.StringGridR2ErgebnisPunkte->cells(c, r).toStdString(); };
+        // a radius the memo names is s*sqrt(n) or t*sqrt(n)
+        for (const auto& [vorne, f] : {std::pair<std::string, mpq_class>{"Radius des 1.Kreises: ", s},
+                                       std::pair<std::string, mpq_class>{"Radius des 2.Kreises: ", t}})
+            for (const std::string& z : memo) {
+                if (z.starts_with(vorne))
+                    EXPECT_TRUE(stelleFuerStelle(z.substr(vorne.size()), mitWurzel(0, f, n)));
+            }
+        if (lage == 2) {
+            // they cut at M1 + c w +- sqrt(s^2 - c^2) (p; q) sw with
+            // c = (g^2 + s^2 - t^2) / (2g)
+            const mpq_class c = (g * g + s * s - t * t) / (2 * g);
+            const mpq_class fx = m1x + c * wx, fy = m1y + c * wy, rad = s * s - c * c;
+            const auto zeile = [&](int r, int v) {
+                return stelleFuerStelle(gezeigt(1, r), mitWurzel(fx, v * sw * p, rad)) &&
+                       stelleFuerStelle(gezeigt(2, r), mitWurzel(fy, v * sw * q, rad));
+            };
+            EXPECT_TRUE((zeile(1, 1) && zeile(2, -1)) || (zeile(1, -1) && zeile(2, 1)))
+                << gezeigt(1, 1) << "; " << gezeigt(2, 1) << " and " << gezeigt(1, 2) << "; " << gezeigt(2, 2);
             continue;
+        }
         // A1 = M1 +- s w (towards M2, or away from it when circle 1 is the
         // smaller one inside), A2 = M2 -+ t w; B = A1.
         const int v1 = innen && s < t ? -1 : 1;
         const int v2 = innen ? v1 : -1;
-        const auto gezeigt = [&](int c, int r) { return tab.StringGridR2ErgebnisPunkte->cells(c, r).toStdString(); };
         EXPECT_TRUE(stelleFuerStelle(gezeigt(1, 1), m1x + v1 * s * wx));
         EXPECT_TRUE(stelleFuerStelle(gezeigt(2, 1), m1y + v1 * s * wy));
         if (lage == 1)
