@@ -249,8 +249,9 @@ TEST_F(R2TabTest, SeededTwoCirclesWithRootRadii)
         for (const auto& [vorne, f] : {std::pair<std::string, mpq_class>{"Radius des 1.Kreises: ", s},
                                        std::pair<std::string, mpq_class>{"Radius des 2.Kreises: ", t}})
             for (const std::string& z : memo) {
-                if (z.starts_with(vorne))
+                if (z.starts_with(vorne)) {
                     EXPECT_TRUE(stelleFuerStelle(z.substr(vorne.size()), mitWurzel(0, f, n)));
+                }
             }
         if (lage == 2) {
             // they cut at M1 + c w +- sqrt(s^2 - c^2) (p; q) sw with
