@@ -355,9 +355,19 @@ TEllipseInBrennpunktForm TEuklidGeoR2::ellipseR2ToEllipseInBrennpunktForm(
     const long double a = ellipse.a;
     const long double b = ellipse.b;
     const TVektorR2& m = ellipse.mittelpunkt;
+    // On an exact ellipse e^2 is exact: which axis is the major one, e and
+    // the foci follow from it (a computed h^2 - n^2 cancels for axes of
+    // nearly one length, and axes that round alike have no order).
+    const auto em = punktExakt(m);
+    const auto eh2 = em ? halbachsenQuadrat(ellipse, 0) : std::nullopt;
+    const auto en2 = eh2 ? halbachsenQuadrat(ellipse, 1) : std::nullopt;
+    const bool senkrecht = en2 ? *eh2 < *en2 : a < b;
+    std::optional<mpq_class> e2;
+    if (en2)
+        e2 = senkrecht ? mpq_class(*en2 - *eh2) : mpq_class(*eh2 - *en2);
+    const long double e = e2 ? ::wurzelGerundet(*e2) : std::sqrt(senkrecht ? b * b - a * a : a * a - b * b);
     TEllipseInBrennpunktForm eb;
-    if (a < b) {
-        const long double e = std::sqrt(b * b - a * a);
+    if (senkrecht) {
         zeileAnfuegen("Also gilt im vorliegenden Fall e=sqrt(("s + zahl(b) + ")^2 - (" + zahl(a) +
                       ")^2) = " + zahl(e));
         eb = {erzeugeVektor(m.x, m.y - e), erzeugeVektor(m.x, m.y + e), b};
@@ -366,7 +376,6 @@ TEllipseInBrennpunktForm TEuklidGeoR2::ellipseR2ToEllipseInBrennpunktForm(
         zeileAnfuegen("Die y-Koordinaten der Brennpunkte unterscheiden sich um den Abstand e von "
                       "der y-Koordinate des Mittelpunktes.");
     } else {
-        const long double e = std::sqrt(a * a - b * b);
         zeileAnfuegen("Also gilt im vorliegenden Fall e=sqrt(("s + zahl(a) + ")^2 - (" + zahl(b) +
                       ")^2) = " + zahl(e));
         eb = {erzeugeVektor(m.x - e, m.y), erzeugeVektor(m.x + e, m.y), a};
@@ -375,23 +384,38 @@ TEllipseInBrennpunktForm TEuklidGeoR2::ellipseR2ToEllipseInBrennpunktForm(
         zeileAnfuegen("Die x-Koordinaten der Brennpunkte unterscheiden sich um den Abstand e von "
                       "der x-Koordinate des Mittelpunktes.");
     }
-    // On an exact ellipse the foci are exact when e is rational; otherwise
-    // the focal form keeps the ellipse it came from for its verdicts.
-    const auto em = punktExakt(m);
-    const auto eh2 = em ? halbachsenQuadrat(ellipse, 0) : std::nullopt;
-    const auto en2 = eh2 ? halbachsenQuadrat(ellipse, 1) : std::nullopt;
-    if (en2) {
-        const auto ee = rationaleWurzel(a < b ? mpq_class(*en2 - *eh2) : mpq_class(*eh2 - *en2));
-        if (ee) {
-            if (a < b) {
+    // On an exact ellipse the foci are exact when e is rational, otherwise
+    // m -+ e rounded once; the focal form keeps the ellipse it came from for
+    // its verdicts.
+    if (e2) {
+        if (const auto ee = rationaleWurzel(*e2)) {
+            if (senkrecht) {
                 eb.f1 = punktGerundet(em->x, em->y - *ee);
                 eb.f2 = punktGerundet(em->x, em->y + *ee);
             } else {
                 eb.f1 = punktGerundet(em->x - *ee, em->y);
                 eb.f2 = punktGerundet(em->x + *ee, em->y);
             }
+        } else {
+            mpf_class w(*e2, 256);
+            w = sqrt(w);
+            const auto verschoben = [&](const mpq_class& z, int vorzeichen) {
+                mpf_class v(z, 256);
+                if (vorzeichen < 0)
+                    v -= w;
+                else
+                    v += w;
+                return gerundet(mpq_class(v));
+            };
+            if (senkrecht) {
+                eb.f1.y = verschoben(em->y, -1);
+                eb.f2.y = verschoben(em->y, 1);
+            } else {
+                eb.f1.x = verschoben(em->x, -1);
+                eb.f2.x = verschoben(em->x, 1);
+            }
         }
-        eb.exakt = exaktAnteil({eb.a}, {a < b ? zahlExakt(ellipse.exakt, 1, b) : zahlExakt(ellipse.exakt, 0, a)});
+        eb.exakt = exaktAnteil({eb.a}, {senkrecht ? zahlExakt(ellipse.exakt, 1, b) : zahlExakt(ellipse.exakt, 0, a)});
     }
     eb.herkunft.ellipse = std::make_shared<const std::pair<TEllipseR2, std::array<long double, 5>>>(
         ellipse, std::array<long double, 5>{eb.f1.x, eb.f1.y, eb.f2.x, eb.f2.y, eb.a});

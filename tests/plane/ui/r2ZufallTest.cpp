@@ -745,6 +745,39 @@ TEST_F(R2TabTest, SeededSegmentsRaysAndLinesAgainstALine)
     }
 }
 
+// The foci of an ellipse typed by its centre and semi-axes: which axis is
+// the major one and e^2 = |a^2 - b^2| come from the typed values, also for
+// axes that round alike, and each focus is m -+ e rounded once.
+TEST_F(R2TabTest, EllipseFociFromTheTypedSemiAxes)
+{
+    struct TFall {
+        const char *mx, *my, *a, *b;
+        bool senkrecht;
+    };
+    const TFall faelle[] = {
+        {"0", "0", "2", "2,0000000000000000001", true},
+        {"1000000000000,1", "-3", "3", "2", false},
+        {"0,5", "0,25", "1,0000000000000000000001", "1", false},
+        {"-7", "123456789012,123456789", "0,000000001", "0,0000000010000000000000001", true},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(::testing::Message() << f.a << ", " << f.b);
+        rechnen(B::berechnePunktEllipseR2, [&](TR2Tab& t) {
+            ellipseEingeben(t, f.mx, f.my, f.a, f.b);
+            punkte(t, {f.mx, f.my});
+        });
+        EXPECT_TRUE(recorder.meldungen.empty());
+        const mpq_class mx = gezeigtExakt(f.mx), my = gezeigtExakt(f.my), a = gezeigtExakt(f.a), b = gezeigtExakt(f.b);
+        const mpq_class e2 = f.senkrecht ? mpq_class(b * b - a * a) : mpq_class(a * a - b * b);
+        const auto zelle = [&](int c, int r) { return tab.StringGridR2ErgebnisBrennpunkte->cells(c, r).toStdString(); };
+        for (const int r : {1, 2}) {
+            const int v = r == 1 ? -1 : 1;
+            EXPECT_TRUE(stelleFuerStelle(zelle(1, r), f.senkrecht ? mx : mitWurzel(mx, v, e2)));
+            EXPECT_TRUE(stelleFuerStelle(zelle(2, r), f.senkrecht ? mitWurzel(my, v, e2) : my));
+        }
+    }
+}
+
 }  // namespace
 
 }  // namespace test_r2ZufallTest
