@@ -107,8 +107,11 @@ public:
     // The sign of the scalar product (b - a) * (q - p).
     int skalarVorzeichen(const TVektorR2& a, const TVektorR2& b, const TVektorR2& p,
                          const TVektorR2& q) const;
+    // The sign of a + b * sqrt(p) for rationals a, b and p >= 0.
+    static int vorzeichenMitWurzel(const mpq_class& a, const mpq_class& b, const mpq_class& p);
     // The sign of |p - m| - |r1 + vorzeichen * r2|: a distance against a
-    // radius, or against the sum (vorzeichen 1) or difference (-1) of two.
+    // radius, or against the sum (vorzeichen 1) or difference (-1) of two,
+    // exact also where a radius is the root of a rational.
     int abstandVergleich(const TVektorR2& p, const TVektorR2& m, const TZahl& r1,
                          const TZahl& r2 = TZahl(), int vorzeichen = 0) const;
     // The sign of r^2 |d|^2 - (d x (m - o))^2 for the line o + t*d and the

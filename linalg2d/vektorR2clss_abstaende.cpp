@@ -57,6 +57,81 @@ std::optional<mpq_class> abstandsQuadrat(const TEuklidGeoR2& geo, const TVektorR
     return mpq_class(dx * dx + dy * dy);
 }
 
+// ---- two circles on exact data ----
+// Centres, squared radii and the squared distance of the centres; a radius
+// may be the root of a rational (a circle through a point, in coordinate
+// form, through three points).
+struct TZweiKreiseQ {
+    TEuklidGeoR2::TPunktExakt m1, m2;
+    mpq_class q1, q2, d2;
+};
+
+std::optional<TZweiKreiseQ> zweiKreiseExakt(const TEuklidGeoR2& geo, const TKreisR2& k1, const TKreisR2& k2)
+{
+    auto m1 = geo.punktExakt(k1.mittelpunkt);
+    auto m2 = m1 ? geo.punktExakt(k2.mittelpunkt) : std::nullopt;
+    auto q1 = m2 ? TEuklidGeoR2::radiusQuadrat(k1) : std::nullopt;
+    auto q2 = q1 ? TEuklidGeoR2::radiusQuadrat(k2) : std::nullopt;
+    if (!q2)
+        return std::nullopt;
+    const mpq_class dx = m2->x - m1->x, dy = m2->y - m1->y;
+    return TZweiKreiseQ{std::move(*m1), std::move(*m2), std::move(*q1), std::move(*q2), dx * dx + dy * dy};
+}
+
+mpf_class wurzel(const mpq_class& q)
+{
+    mpf_class w(q, 256);
+    w = sqrt(w);
+    return w;
+}
+
+// a - 2 sqrt(p) for a >= 2 sqrt(p) >= 0, as (a^2 - 4p) / (a + 2 sqrt(p)):
+// no cancellation however near the two terms lie.
+mpf_class minusZweiWurzeln(const mpq_class& a, const mpq_class& p)
+{
+    mpf_class z(mpq_class(a * a - 4 * p), 256);
+    if (sgn(a) <= 0)
+        return mpf_class(0, 256);
+    mpf_class n = wurzel(p);
+    n *= 2;
+    n += mpf_class(a, 256);
+    z /= n;
+    return z;
+}
+
+// The gap d - r1 - r2 of two circles that lie apart: (d^2 - (r1 + r2)^2)
+// over d + r1 + r2, with d^2 - (r1 + r2)^2 = (d^2 - q1 - q2) - 2 sqrt(q1 q2);
+// rounded once.
+long double luecke(const TZweiKreiseQ& k)
+{
+    mpf_class z = minusZweiWurzeln(k.d2 - k.q1 - k.q2, k.q1 * k.q2);
+    mpf_class n = wurzel(k.d2);
+    n += wurzel(k.q1);
+    n += wurzel(k.q2);
+    z /= n;
+    return gerundet(mpq_class(z));
+}
+
+// The gap |r1 - r2| - d of a circle inside the other: ((r1 - r2)^2 - d^2)
+// over |r1 - r2| + d, with |r1 - r2| = |q1 - q2| / (r1 + r2); rounded once.
+long double innereLuecke(const TZweiKreiseQ& k)
+{
+    mpf_class z = minusZweiWurzeln(k.q1 + k.q2 - k.d2, k.q1 * k.q2);
+    mpf_class n(mpq_class(abs(k.q1 - k.q2)), 256);
+    mpf_class summe = wurzel(k.q1);
+    summe += wurzel(k.q2);
+    n /= summe;
+    n += wurzel(k.d2);
+    z /= n;
+    return gerundet(mpq_class(z));
+}
+
+// m reflected in the point p: 2p - m.
+TEuklidGeoR2::TPunktExakt gespiegelt(const TEuklidGeoR2::TPunktExakt& m, const TEuklidGeoR2::TPunktExakt& p)
+{
+    return {2 * p.x - m.x, 2 * p.y - m.y};
+}
+
 // A number in the general format.
 std::string zahl(long double x)
 {
@@ -260,16 +335,31 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TKreisR2& kreis1, const TKreisR
         "Zunächst wird der Abstand d zwischen den beiden Mittelpunkten bestimmt - d = "s +
         zahl(d));
 
+    // On exact data every point and gap below comes from the exact squares
+    // of the radii and of d, rounded once.
+    const auto k = zweiKreiseExakt(*this, kreis1, kreis2);
     TVektorR2 v;
     std::string zeileV;
     const bool konzentrisch = sindIdentisch(m1, m2);
     if (!konzentrisch) {
-        v = normiert(vektorDifferenz(m2, m1));
+        v = k ? kreisPunktZu({0, 0}, {k->m2.x - k->m1.x, k->m2.y - k->m1.y}, k->d2, 1)
+              : normiert(vektorDifferenz(m2, m1));
         zeileV = "v ist der normierte Vektor vom 1.Mittelpunkt zum 2.Mittelpunkt: v="s +
                  vektorToStr(v, 2);
     }
     const auto plus = [this](const TVektorR2& m, long double r, const TVektorR2& richtung) {
         return vektorSumme(m, skalarMultiplikation(r, richtung));
+    };
+    // m1 + r1*v (vorwaerts) or m1 - r1*v, and m2 + r2*v or m2 - r2*v.
+    const auto punkt1 = [&](bool vorwaerts) {
+        if (k)
+            return kreisPunktZu(k->m1, vorwaerts ? k->m2 : gespiegelt(k->m2, k->m1), k->d2, k->q1);
+        return plus(m1, vorwaerts ? r1 : -r1, v);
+    };
+    const auto punkt2 = [&](bool vorwaerts) {
+        if (k)
+            return kreisPunktZu(k->m2, vorwaerts ? gespiegelt(k->m1, k->m2) : k->m1, k->d2, k->q2);
+        return plus(m2, vorwaerts ? r2 : -r2, v);
     };
 
     TPunktePaarR2 strecke;
@@ -278,15 +368,14 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TKreisR2& kreis1, const TKreisR
         lageZweiKreise = TLageZweiKreise::liegenAuseinander;
         zeileAnfuegen("Da dieser Abstand d größer als die Summe der Kreisradien ist, liegen die "
                       "Kreise auseinander.");
-        strecke = {plus(m1, r1, v), plus(m2, -r2, v)};
+        strecke = {punkt1(true), punkt2(false)};
         zeileAnfuegen(zeileV);
         zeileAnfuegen("Der Punkt A1 der Abstandsstrecke ergibt sich als a1=m1+r1*v, wobei m1 der "
                       "Mittelpunkt und r1 der Radius des 1.Kreises ist.");
         zeileAnfuegen("Der Punkt A2 der Abstandsstrecke ergibt sich als a2=m2-r2*v, wobei m2 der "
                       "Mittelpunkt und r2 der Radius des 2.Kreises ist.");
-        if (const auto q = z1.q && z2.q ? abstandsQuadrat(*this, m1, m2) : std::nullopt) {
-            const mpq_class summe = *z1.q + *z2.q;
-            abstand = wurzelAbstand(*q, summe * summe);
+        if (k) {
+            abstand = luecke(*k);
         } else {
             TOhneText ohneText(geoListe);
             abstand = abstandZweiPunkte(strecke.punkt1, strecke.punkt2);
@@ -297,7 +386,7 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TKreisR2& kreis1, const TKreisR
         lageZweiKreise = TLageZweiKreise::beruehrenSichAussen;
         zeileAnfuegen("Da dieser Abstand d gleich der Summe der Kreisradien, berühren sich die "
                       "Kreise von außen.");
-        const TVektorR2 b = plus(m1, r1, v);
+        const TVektorR2 b = punkt1(true);
         zeileAnfuegen(zeileV);
         zeileAnfuegen("Der Berührpunkt B ergibt sich als b=m1+r1*v, wobei m1 der Mittelpunkt und "
                       "r1 der Radius des 1.Kreises ist.");
@@ -312,11 +401,15 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TKreisR2& kreis1, const TKreisR
                           "Kreise konzentrisch.");
             zeileAnfuegen("Der Punkt A1 der Abstandsstrecke ist ein beliebiger Punkt auf dem 1. "
                           "Kreis.");
-            strecke = {vektorSumme(m1, {r1, 0}), vektorSumme(m2, {r2, 0})};
+            if (k)
+                strecke = {kreisPunktZu(k->m1, {k->m1.x + 1, k->m1.y}, 1, k->q1),
+                           kreisPunktZu(k->m2, {k->m2.x + 1, k->m2.y}, 1, k->q2)};
+            else
+                strecke = {vektorSumme(m1, {r1, 0}), vektorSumme(m2, {r2, 0})};
             zeileAnfuegen("v sei der normierte Vektor vom 1.Mittelpunkt zum Punkt A1");
             zeileAnfuegen("Der Punkt A2 der Abstandsstrecke ergibt sich als a2=m2+r2*v, wobei m2 "
                           "der Mittelpunkt und r2 der Radius des 2.Kreises ist.");
-            abstand = z1.q && z2.q ? gerundet(mpq_class(abs(*z1.q - *z2.q))) : std::fabs(r1 - r2);
+            abstand = k ? wurzelAbstand(k->q1, k->q2) : std::fabs(r1 - r2);
             return strecke;
         }
         lageZweiKreise = TLageZweiKreise::identisch;
@@ -333,11 +426,7 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TKreisR2& kreis1, const TKreisR
         // line through both centres, and their distance is the difference of
         // the radii less the distance of the centres.
         lageZweiKreise = TLageZweiKreise::liegenIneinander;
-        abstand = c - d;
-        if (const auto q = z1.q && z2.q ? abstandsQuadrat(*this, m1, m2) : std::nullopt) {
-            const mpq_class unterschied = *z1.q - *z2.q;
-            abstand = wurzelAbstand(unterschied * unterschied, *q);
-        }
+        abstand = k ? innereLuecke(*k) : c - d;
         zeileAnfuegen("Da dieser Abstand d kleiner als die Summe der Radien, aber kleiner als der "
                       "Radienunterschied ist, liegen die Kreise ineinander.");
         zeileAnfuegen("Der Punkt A1 der Abstandsstrecke liegt auf der Verbindungsstrecke der "
@@ -346,13 +435,17 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TKreisR2& kreis1, const TKreisR
         zeileAnfuegen("Der Punkt A2 der Abstandsstrecke liegt auf der Verbindungsstrecke der "
                       "Kreisradien und auf dem 2.Kreis: a2=m2+r2*v oder a2=m2-r2*v, wobei m2 der "
                       "Mittelpunkt und r2 der Radius des 2.Kreises ist.");
-        // The pair whose distance comes nearer to it.
-        const TPunktePaarR2 vorwaerts{plus(m1, r1, v), plus(m2, r2, v)};
-        const TPunktePaarR2 rueckwaerts{plus(m1, -r1, v), plus(m2, -r2, v)};
+        // The pair whose distance comes nearer to it; on exact data the one
+        // towards the centre of the smaller circle, seen from the larger one.
+        const TPunktePaarR2 vorwaerts{punkt1(true), punkt2(true)};
+        const TPunktePaarR2 rueckwaerts{punkt1(false), punkt2(false)};
         const auto fehler = [&](const TPunktePaarR2& s) {
             return std::fabs(betrag(vektorDifferenz(s.punkt1, s.punkt2)) - abstand);
         };
-        strecke = fehler(vorwaerts) <= fehler(rueckwaerts) ? vorwaerts : rueckwaerts;
+        if (k)
+            strecke = k->q1 > k->q2 ? vorwaerts : rueckwaerts;
+        else
+            strecke = fehler(vorwaerts) <= fehler(rueckwaerts) ? vorwaerts : rueckwaerts;
         zeileAnfuegen("Es muss dasjenige Punktepaar genommen werden, dessen Abstand voneinander "
                       "gleich dem Unterschied der Radien vermindert um d ist.");
         return strecke;
@@ -361,13 +454,15 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TKreisR2& kreis1, const TKreisR
         lageZweiKreise = TLageZweiKreise::beruehrenSichInnen;
         zeileAnfuegen("Da dieser Abstand d kleiner als die Summe der Radien, aber gleich dem "
                       "Radienunterschied ist, berühren sich die Kreise von innen.");
-        // The point nearer to the second circle.
-        const TVektorR2 vorwaerts = plus(m1, r1, v);
-        const TVektorR2 rueckwaerts = plus(m1, -r1, v);
-        const TVektorR2 b = std::fabs(betrag(vektorDifferenz(vorwaerts, m2)) - r2) <=
-                                    std::fabs(betrag(vektorDifferenz(rueckwaerts, m2)) - r2)
-                                ? vorwaerts
-                                : rueckwaerts;
+        // The point nearer to the second circle: on exact data towards the
+        // second centre when the first circle is the larger one.
+        const TVektorR2 vorwaerts = punkt1(true);
+        const TVektorR2 rueckwaerts = punkt1(false);
+        const TVektorR2 b = k ? (k->q1 > k->q2 ? vorwaerts : rueckwaerts)
+                        : std::fabs(betrag(vektorDifferenz(vorwaerts, m2)) - r2) <=
+                                  std::fabs(betrag(vektorDifferenz(rueckwaerts, m2)) - r2)
+                              ? vorwaerts
+                              : rueckwaerts;
         zeileAnfuegen(zeileV);
         zeileAnfuegen("Der Berührpunkt B liegt auf der Verbindungsstrecke der Kreisradien und auf "
                       "dem 1.Kreis: b=m1+r1*v oder b=m1-r1*v, wobei m1 der Mittelpunkt und r1 der "

@@ -58,7 +58,29 @@ long double summe(long double a, long double b)
     return std::fabs(a) + std::fabs(b);
 }
 
+// The exact square of a length: of its exact value, or the one it carries
+// where it is a root.
+std::optional<mpq_class> quadratVon(const TZahlExakt& z)
+{
+    if (z.q)
+        return mpq_class(*z.q * *z.q);
+    return z.quadrat;
+}
+
 }  // namespace
+
+int TEuklidGeoR2::vorzeichenMitWurzel(const mpq_class& a, const mpq_class& b, const mpq_class& p)
+{
+    const int sa = sgn(a);
+    const int sb = sgn(p) == 0 ? 0 : sgn(b);
+    if (sb == 0 || sa == sb)
+        return sa != 0 ? (sa < 0 ? -1 : 1) : sb;
+    if (sa == 0)
+        return sb;
+    // opposite signs: |a| against |b| sqrt(p), on the squares
+    const int s = sgn(a * a - b * b * p);
+    return s == 0 ? 0 : (s > 0 ? sa : sb);
+}
 
 TZahlExakt::TZahlExakt(long double wert) : x(wert)
 {
@@ -222,17 +244,17 @@ int TEuklidGeoR2::abstandVergleich(const TVektorR2& p, const TVektorR2& m, const
 {
     const auto ep = punktExakt(p);
     const auto em = ep ? punktExakt(m) : std::nullopt;
-    std::optional<mpq_class> rQuadrat;
-    if (em && r1.q && (vorzeichenR2 == 0 || r2.q)) {
-        const mpq_class r = vorzeichenR2 == 0 ? *r1.q : mpq_class(*r1.q + vorzeichenR2 * *r2.q);
-        rQuadrat = r * r;
-    } else if (em && vorzeichenR2 == 0 && r1.quadrat) {
-        rQuadrat = *r1.quadrat;
-    }
-    if (rQuadrat) {
+    const auto q1 = em ? quadratVon(r1) : std::nullopt;
+    const auto q2 = q1 && vorzeichenR2 != 0 ? quadratVon(r2) : std::nullopt;
+    if (q1 && (vorzeichenR2 == 0 || q2)) {
         const mpq_class dx = ep->x - em->x;
         const mpq_class dy = ep->y - em->y;
-        return vorzeichen(dx * dx + dy * dy - *rQuadrat);
+        const mpq_class d2 = dx * dx + dy * dy;
+        if (vorzeichenR2 == 0)
+            return vorzeichen(d2 - *q1);
+        // d^2 against (r1 +- r2)^2 = q1 + q2 +- 2 sqrt(q1 q2), which holds
+        // for radii that are roots of rationals as well.
+        return vorzeichenMitWurzel(d2 - *q1 - *q2, mpq_class(-2 * vorzeichenR2), *q1 * *q2);
     }
     // The differences carry the rounding of the coordinates, the radii their
     // own (core/nullRegel.h).

@@ -47,13 +47,18 @@ std::optional<mpq_class> rationaleWurzel(const mpq_class& q)
 }
 
 // The root of the exact square q (or of x when there is none), with the
-// exact value when it is rational: the number and its exact part.
+// exact value when it is rational: the number and its exact part. The root
+// of an exact square is taken of the square itself, rounded once: x may
+// have lost every digit to cancellation (a circle far from the origin in
+// coordinate form).
 std::pair<long double, std::optional<mpq_class>> wurzel(long double x,
                                                         const std::optional<mpq_class>& q)
 {
-    if (q)
+    if (q) {
         if (auto w = rationaleWurzel(*q))
             return {gerundet(*w), std::move(w)};
+        return {wurzelGerundet(*q), std::nullopt};
+    }
     return {std::sqrt(x), std::nullopt};
 }
 
@@ -198,10 +203,16 @@ TKreisR2 TEuklidGeoR2::kreisInKoordinatenToKreisR2(const TKreisInKoordinaten& kr
     zeileAnfuegen("(x + b/(2a))^2 + (y + c/(2a))^2  = d/a + (b/(2a))^2 + (c/(2a))^2");
     zeileAnfuegen("Also hat der Mittelpunkt die Koordinaten (-b/(2a);-c/(2a)) und den Radius "
                   "sqrt(d/a + (b/(2a))^2 + (c/(2a))^2)");
-    const long double q = (4 * a * kreis.d + b * b + c * c) / (4 * a * a);
+    // The squared radius: exact on exact coefficients (computed, it cancels
+    // far from the origin), rounded once.
+    std::optional<mpq_class> rr;
+    if (ek)
+        rr = mpq_class((4 * (*ek)[0] * (*ek)[3] + (*ek)[1] * (*ek)[1] + (*ek)[2] * (*ek)[2]) /
+                       (4 * (*ek)[0] * (*ek)[0]));
+    const long double q = rr ? gerundet(*rr) : (4 * a * kreis.d + b * b + c * c) / (4 * a * a);
     // The sign of q is that of 4ad + b^2 + c^2.
     const int vorzeichenQ =
-        ek ? sgn(4 * (*ek)[0] * (*ek)[3] + (*ek)[1] * (*ek)[1] + (*ek)[2] * (*ek)[2])
+        rr ? sgn(*rr)
            : (nullRegel::istNull(4 * a * kreis.d + b * b + c * c,
                                  std::fabs(4 * a * kreis.d) + b * b + c * c, 4)
                   ? 0
@@ -216,10 +227,9 @@ TKreisR2 TEuklidGeoR2::kreisInKoordinatenToKreisR2(const TKreisInKoordinaten& kr
     if (ek) {
         const mpq_class& ea = (*ek)[0];
         k.mittelpunkt = punktGerundet(-(*ek)[1] / (2 * ea), -(*ek)[2] / (2 * ea));
-        const mpq_class rr((4 * ea * (*ek)[3] + (*ek)[1] * (*ek)[1] + (*ek)[2] * (*ek)[2]) / (4 * ea * ea));
         const auto [radius, er] = wurzel(q, rr);
         k.radius = radius;
-        k.exakt = exaktAnteil({radius, radius}, {er, rr});
+        k.exakt = exaktAnteil({radius, radius}, {er, *rr});
     }
     zeileAnfuegen("Die Daten ergeben somit den Kreismittelpunkt"s + vektorToStr(k.mittelpunkt, 2) +
                   " und den Radius " + zahl(k.radius) + ".");
@@ -280,7 +290,7 @@ TEllipseR2 TEuklidGeoR2::ellipseInKoordinatenToEllipseR2(const TEllipseInKoordin
     zeileAnfuegen("Man erhält: a*(x + c/(2a))^2 + b(y + d/(2b))^2 = e + a*(c/(2a))^2 + "
                   "b*(d/(2b))^2");
     TVektorR2 m = erzeugeVektor(-ellipse.c / (2 * A), -ellipse.d / (2 * B));
-    const long double R = A * m.x * m.x + ellipse.e + B * m.y * m.y;
+    long double R = A * m.x * m.x + ellipse.e + B * m.y * m.y;
     // The signs of R, R/A and R/B decide: exactly on exact coefficients.
     const auto ek = zahlenExakt(ellipse.exakt, {A, B, ellipse.c, ellipse.d, ellipse.e});
     std::optional<mpq_class> eR;
@@ -291,6 +301,8 @@ TEllipseR2 TEuklidGeoR2::ellipseInKoordinatenToEllipseR2(const TEllipseInKoordin
         m = punktGerundet(mx, my);
         eR = eA * mx * mx + (*ek)[4] + eB * my * my;
         vorzeichenR = sgn(*eR);
+        // computed, R cancels far from the origin
+        R = gerundet(*eR);
     } else if (!nullRegel::istNull(R, std::fabs(A * m.x * m.x) + std::fabs(ellipse.e) +
                                           std::fabs(B * m.y * m.y), 6)) {
         vorzeichenR = R < 0 ? -1 : 1;
@@ -313,9 +325,11 @@ TEllipseR2 TEuklidGeoR2::ellipseInKoordinatenToEllipseR2(const TEllipseInKoordin
         fehlerAnzeigen(21);
         return {};
     }
+    const long double RA = eR ? gerundet(mpq_class(*eR / (*ek)[0])) : R / A;
+    const long double RB = eR ? gerundet(mpq_class(*eR / (*ek)[1])) : R / B;
     zeileAnfuegen("Dividiert man die Gleichung durch "s + zahl(R) + ", so erhält man: (x - (" +
-                  zahl(m.x) + "))^2/" + zahl(R / A) + " + (y - (" + zahl(m.y) + "))^2/" +
-                  zahl(R / B) + " = 1");
+                  zahl(m.x) + "))^2/" + zahl(RA) + " + (y - (" + zahl(m.y) + "))^2/" +
+                  zahl(RB) + " = 1");
     TEllipseR2 e{m, std::sqrt(R / A), std::sqrt(R / B)};
     if (eR) {
         const auto [h, eh] = wurzel(R / A, mpq_class(*eR / (*ek)[0]));
@@ -341,9 +355,19 @@ TEllipseInBrennpunktForm TEuklidGeoR2::ellipseR2ToEllipseInBrennpunktForm(
     const long double a = ellipse.a;
     const long double b = ellipse.b;
     const TVektorR2& m = ellipse.mittelpunkt;
+    // On an exact ellipse e^2 is exact: which axis is the major one, e and
+    // the foci follow from it (a computed h^2 - n^2 cancels for axes of
+    // nearly one length, and axes that round alike have no order).
+    const auto em = punktExakt(m);
+    const auto eh2 = em ? halbachsenQuadrat(ellipse, 0) : std::nullopt;
+    const auto en2 = eh2 ? halbachsenQuadrat(ellipse, 1) : std::nullopt;
+    const bool senkrecht = en2 ? *eh2 < *en2 : a < b;
+    std::optional<mpq_class> e2;
+    if (en2)
+        e2 = senkrecht ? mpq_class(*en2 - *eh2) : mpq_class(*eh2 - *en2);
+    const long double e = e2 ? ::wurzelGerundet(*e2) : std::sqrt(senkrecht ? b * b - a * a : a * a - b * b);
     TEllipseInBrennpunktForm eb;
-    if (a < b) {
-        const long double e = std::sqrt(b * b - a * a);
+    if (senkrecht) {
         zeileAnfuegen("Also gilt im vorliegenden Fall e=sqrt(("s + zahl(b) + ")^2 - (" + zahl(a) +
                       ")^2) = " + zahl(e));
         eb = {erzeugeVektor(m.x, m.y - e), erzeugeVektor(m.x, m.y + e), b};
@@ -352,7 +376,6 @@ TEllipseInBrennpunktForm TEuklidGeoR2::ellipseR2ToEllipseInBrennpunktForm(
         zeileAnfuegen("Die y-Koordinaten der Brennpunkte unterscheiden sich um den Abstand e von "
                       "der y-Koordinate des Mittelpunktes.");
     } else {
-        const long double e = std::sqrt(a * a - b * b);
         zeileAnfuegen("Also gilt im vorliegenden Fall e=sqrt(("s + zahl(a) + ")^2 - (" + zahl(b) +
                       ")^2) = " + zahl(e));
         eb = {erzeugeVektor(m.x - e, m.y), erzeugeVektor(m.x + e, m.y), a};
@@ -361,23 +384,38 @@ TEllipseInBrennpunktForm TEuklidGeoR2::ellipseR2ToEllipseInBrennpunktForm(
         zeileAnfuegen("Die x-Koordinaten der Brennpunkte unterscheiden sich um den Abstand e von "
                       "der x-Koordinate des Mittelpunktes.");
     }
-    // On an exact ellipse the foci are exact when e is rational; otherwise
-    // the focal form keeps the ellipse it came from for its verdicts.
-    const auto em = punktExakt(m);
-    const auto eh2 = em ? halbachsenQuadrat(ellipse, 0) : std::nullopt;
-    const auto en2 = eh2 ? halbachsenQuadrat(ellipse, 1) : std::nullopt;
-    if (en2) {
-        const auto ee = rationaleWurzel(a < b ? mpq_class(*en2 - *eh2) : mpq_class(*eh2 - *en2));
-        if (ee) {
-            if (a < b) {
+    // On an exact ellipse the foci are exact when e is rational, otherwise
+    // m -+ e rounded once; the focal form keeps the ellipse it came from for
+    // its verdicts.
+    if (e2) {
+        if (const auto ee = rationaleWurzel(*e2)) {
+            if (senkrecht) {
                 eb.f1 = punktGerundet(em->x, em->y - *ee);
                 eb.f2 = punktGerundet(em->x, em->y + *ee);
             } else {
                 eb.f1 = punktGerundet(em->x - *ee, em->y);
                 eb.f2 = punktGerundet(em->x + *ee, em->y);
             }
+        } else {
+            mpf_class w(*e2, 256);
+            w = sqrt(w);
+            const auto verschoben = [&](const mpq_class& z, int vorzeichen) {
+                mpf_class v(z, 256);
+                if (vorzeichen < 0)
+                    v -= w;
+                else
+                    v += w;
+                return gerundet(mpq_class(v));
+            };
+            if (senkrecht) {
+                eb.f1.y = verschoben(em->y, -1);
+                eb.f2.y = verschoben(em->y, 1);
+            } else {
+                eb.f1.x = verschoben(em->x, -1);
+                eb.f2.x = verschoben(em->x, 1);
+            }
         }
-        eb.exakt = exaktAnteil({eb.a}, {a < b ? zahlExakt(ellipse.exakt, 1, b) : zahlExakt(ellipse.exakt, 0, a)});
+        eb.exakt = exaktAnteil({eb.a}, {senkrecht ? zahlExakt(ellipse.exakt, 1, b) : zahlExakt(ellipse.exakt, 0, a)});
     }
     eb.herkunft.ellipse = std::make_shared<const std::pair<TEllipseR2, std::array<long double, 5>>>(
         ellipse, std::array<long double, 5>{eb.f1.x, eb.f1.y, eb.f2.x, eb.f2.y, eb.a});

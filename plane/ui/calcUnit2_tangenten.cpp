@@ -320,7 +320,10 @@ void TCalculator2Ebene::calcTangentenThalesR2(TR2Tab& tab)
         }
         linieSetzen(tab, 1, t.gerade1);
         blatt.punktFeldR2[1].v = t.gerade1.ortsVektor;
-        if (geo.sindIdentisch(t.gerade1.richtungsVektor, t.gerade2.richtungsVektor)) {
+        // One tangent for a point on the circle; from a point outside two,
+        // even where P lies so near the circle that their contact points
+        // round alike.
+        if (lage == TPunktLage::liegtAuf) {
             m.identisch = true;
             tab.punktAusgabeR2(t.gerade1.ortsVektor, tab.StringGridR2ErgebnisPunkte);
             tab.geradenAusgabeR2(t.gerade1, tab.StringGridR2ErgebnisVektoren1);

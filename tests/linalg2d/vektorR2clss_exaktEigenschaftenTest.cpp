@@ -281,6 +281,52 @@ TEST_F(R2EigenschaftenTest, SegmentsRaysAndLinesAgainstEllipsesNearTheirRim)
     EXPECT_GE(faelle, 300);
 }
 
+
+// ---- two circles whose radii are roots -------------------------------------
+
+TEST_F(R2EigenschaftenTest, TwoCirclesWithRootRadiiHaveTheirExactGap)
+{
+    // radii s*sqrt(5) and t*sqrt(5) (a circle by its centre and a point, one
+    // in coordinate form), centres g*(1; -2) apart: the gap is
+    // |g - (s +- t)| * sqrt(5) and the points of the distance segment are
+    // rational
+    for (const long long basis : {0LL, 1LL, 1000000LL, 1000000000LL})
+        for (int wiederholung = 0; wiederholung < 3; ++wiederholung)
+            for (const bool innen : {false, true})
+                for (const int k : {7, 16, 24}) {
+                    // 12 places, so that the constant of the coordinate form has the 24 typed
+                    const TPunktQ m1{zufallsZahl(basis, 12), zufallsZahl(-basis, 12)};
+                    const cpp_rational s = zufallsZahl(wahl(1, 9), 10), t = zufallsZahl(wahl(1, 9), 10);
+                    const cpp_rational eps(1, zehnerPotenz(k));
+                    const cpp_rational g = innen ? cpp_rational((s > t ? s - t : t - s) - eps) : cpp_rational(s + t + eps);
+                    const TPunktQ m2{m1.x + g, m1.y - 2 * g};
+                    SCOPED_TRACE(::testing::Message() << basis << (innen ? " innen" : " aussen") << " 10^-" << k
+                                                      << " s " << text(s) << " t " << text(t));
+                    const TKreisR2 k1 = geo.kreisDurchPunkt(punkt(m1), punkt({m1.x + 2 * s, m1.y + s}));
+                    // 2x^2 + 2y^2 - 4 m2x x - 4 m2y y = 2 (5 t^2 - |m2|^2)
+                    // (the constant has up to 48 places)
+                    const auto lang = [](const cpp_rational& q) {
+                        return getippt(TDezimalzahl{cpp_int(numerator(q) * zehnerPotenz(60) / denominator(q)), 60}.text());
+                    };
+                    const TZahlExakt a = zahl(2), b = zahl(-4 * m2.x), c = zahl(-4 * m2.y),
+                                     d = lang(2 * (5 * t * t - m2.x * m2.x - m2.y * m2.y));
+                    const TKreisR2 k2 = geo.kreisInKoordinatenToKreisR2(
+                        {a.x, b.x, c.x, d.x, exaktAnteil({a.x, b.x, c.x, d.x}, {a.q, b.q, c.q, d.q})});
+                    TLageZweiKreise lage = TLageZweiKreise::kreiseSchneidenSich;
+                    long double abstand = 0;
+                    const TPunktePaarR2 paar = geo.abstandStrecke(k1, k2, lage, abstand);
+                    EXPECT_EQ(lage, innen ? TLageZweiKreise::liegenIneinander : TLageZweiKreise::liegenAuseinander);
+                    EXPECT_TRUE(innerhalbEinerRundungWurzel(abstand, 0, eps, 5)) << abstand;
+                    // A1 = m1 +- s (1; -2), A2 = m2 -+ t (1; -2)
+                    const int v1 = innen && s < t ? -1 : 1, v2 = innen ? v1 : -1;
+                    const auto trifft = [](const TVektorR2& p, const TPunktQ& q) {
+                        return innerhalbEinerRundung(p.x, q.x) && innerhalbEinerRundung(p.y, q.y);
+                    };
+                    EXPECT_TRUE(trifft(paar.punkt1, {m1.x + v1 * s, m1.y - 2 * v1 * s})) << geo.vektorToStr(paar.punkt1);
+                    EXPECT_TRUE(trifft(paar.punkt2, {m2.x + v2 * t, m2.y - 2 * v2 * t})) << geo.vektorToStr(paar.punkt2);
+                }
+}
+
 }  // namespace
 
 }  // namespace test_vektorR2clss_exaktEigenschaftenTest

@@ -19,11 +19,12 @@ namespace {
 using namespace r2TabTest;
 using B = TBerechnungR2;
 
-// q (a finite decimal of at most 80 places) as typed, with a decimal comma.
+// q (a finite decimal of at most 200 places) as typed, with a decimal comma.
 std::string dezimal(const mpq_class& q)
 {
+    constexpr int stellen = 200;
     mpz_class zehn;
-    mpz_ui_pow_ui(zehn.get_mpz_t(), 10, 80);
+    mpz_ui_pow_ui(zehn.get_mpz_t(), 10, stellen);
     const mpq_class skaliert = q * zehn;
     EXPECT_EQ(skaliert.get_den(), 1);
     mpz_class z = skaliert.get_num();
@@ -31,9 +32,9 @@ std::string dezimal(const mpq_class& q)
     if (negativ)
         z = -z;
     std::string s = z.get_str();
-    if (s.size() <= 80)
-        s.insert(0, 81 - s.size(), '0');
-    std::string ganz = s.substr(0, s.size() - 80), bruch = s.substr(s.size() - 80);
+    if (s.size() <= stellen)
+        s.insert(0, stellen + 1 - s.size(), '0');
+    std::string ganz = s.substr(0, s.size() - stellen), bruch = s.substr(s.size() - stellen);
     while (!bruch.empty() && bruch.back() == '0')
         bruch.pop_back();
     return (negativ ? "-" : "") + ganz + (bruch.empty() ? "" : "," + bruch);
@@ -53,6 +54,60 @@ mpq_class zufallsZahl(std::mt19937_64& zufall, int ziffern, int e)
     for (int i = 1; i < ziffern; ++i)
         s += static_cast<char>('0' + zufall() % 10);
     return mpq_class(mpz_class(s)) * zehnHoch(e - ziffern + 1);
+}
+
+// A shown number ("-1,5", "1,23*10^(-20)", "10^(-9)") as an exact rational.
+mpq_class gezeigtExakt(std::string t)
+{
+    int exponent = 0;
+    bool nurPotenz = false;
+    if (const auto i = t.find("10^("); i != std::string::npos) {
+        exponent = std::stoi(t.substr(i + 4));
+        nurPotenz = i == 0;
+        t = i >= 1 ? t.substr(0, i - 1) : std::string();
+    }
+    mpq_class m(1);
+    if (!nurPotenz) {
+        const bool negativ = !t.empty() && t[0] == '-';
+        std::string ziffern = negativ ? t.substr(1) : t;
+        int stellen = 0;
+        if (const auto k = ziffern.find(','); k != std::string::npos) {
+            stellen = static_cast<int>(ziffern.size() - k - 1);
+            ziffern.erase(k, 1);
+        }
+        mpz_class z;
+        if (ziffern.empty() || z.set_str(ziffern, 10) != 0) {
+            ADD_FAILURE() << "no number: " << t;
+            return 0;
+        }
+        m = mpq_class(negativ ? mpz_class(-z) : z) * zehnHoch(-stellen);
+    }
+    return m * zehnHoch(exponent);
+}
+
+// The shown text agrees with the exact value x to its `ziffern` significant
+// digits: within half a unit of the last of them (and the rounding of the
+// 80-bit value written).
+::testing::AssertionResult stelleFuerStelle(const std::string& text, const mpq_class& x, int ziffern = 15)
+{
+    const mpq_class w = gezeigtExakt(text);
+    if (x == 0)
+        return w == 0 ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << text << " statt 0";
+    const int k = static_cast<int>(std::floor(std::log10(std::fabs(x.get_d()))));
+    const mpq_class erlaubt = mpq_class(51, 100) * zehnHoch(k - ziffern + 1);
+    if (abs(w - x) <= erlaubt)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << text << " statt " << x.get_d();
+}
+
+// f + u * sqrt(rad) (rad >= 0) with 512 bits, as a rational.
+mpq_class mitWurzel(const mpq_class& f, const mpq_class& u, const mpq_class& rad)
+{
+    mpf_class w(rad, 512);
+    w = sqrt(w);
+    w *= mpf_class(u, 512);
+    w += mpf_class(f, 512);
+    return mpq_class(w);
 }
 
 TEST_F(R2TabTest, SeededPointsNearCirclesAndLines)
@@ -112,6 +167,614 @@ TEST_F(R2TabTest, SeededPointsNearCirclesAndLines)
         const bool auf = std::any_of(memo.begin(), memo.end(),
                                      [](const std::string& z) { return z.ends_with("Der Punkt liegt auf der Geraden"); });
         EXPECT_EQ(auf, art == 1) << ::testing::PrintToString(memo);
+    }
+}
+
+
+// The position of two circles whose radii are roots (a circle by its centre
+// and a point, in coordinate form, through three points), seeded at
+// magnitudes 10^(-9), 1 and 10^12 with near misses 10^(-7) ... 10^(-25) of
+// the radii: radii s*sqrt(n) and t*sqrt(n) with centres g*w apart, |w|^2 = n,
+// so that the gap of the circles is |g - (s +- t)| * sqrt(n) exactly and the
+// points of the distance segment are rational.
+TEST_F(R2TabTest, SeededTwoCirclesWithRootRadii)
+{
+    std::mt19937_64 zufall(20261215);
+    const int richtungen[][2] = {{1, 2}, {2, 3}, {1, 3}, {3, 5}};
+    const int groessen[] = {-9, 0, 12};
+    for (int fall = 0; fall < 36; ++fall) {
+        const int e = groessen[fall % 3];
+        const int art = (fall / 3) % 6;  // apart, touching, crossing; then the same inside
+        const bool innen = art >= 3;
+        const int ziffern = 20 + static_cast<int>(zufall() % 21);
+        const int er = e == -9 ? -9 : static_cast<int>(zufall() % 4);  // radii 10^er
+        const int j = 7 + static_cast<int>(zufall() % 19);
+        const auto& pq = richtungen[zufall() % 4];
+        const mpq_class p(pq[0]), q(pq[1]);
+        const mpq_class n = p * p + q * q;
+        // w = (q; -p) (or its opposite), the point of circle 1 towards (p; q)
+        const int sw = zufall() % 2 == 0 ? 1 : -1;
+        const mpq_class wx = sw * q, wy = -sw * p;
+        const mpq_class m1x = zufallsZahl(zufall, ziffern, e), m1y = -zufallsZahl(zufall, ziffern, e);
+        const mpq_class s = zufallsZahl(zufall, 20, er), t = zufallsZahl(zufall, 20, er);
+        const mpq_class eps = zehnHoch(er - j);
+        const mpq_class grund = innen ? mpq_class(abs(s - t)) : mpq_class(s + t);
+        const int lage = art % 3;  // 0 apart (inside), 1 touching, 2 crossing
+        const mpq_class g = lage == 1 ? grund : (lage == 0) != innen ? mpq_class(grund + eps) : mpq_class(grund - eps);
+        const mpq_class m2x = m1x + g * wx, m2y = m1y + g * wy;
+        const int form1 = static_cast<int>(zufall() % 3), form2 = static_cast<int>(zufall() % 3);
+        SCOPED_TRACE(::testing::Message() << "case " << fall << ": M1 (" << dezimal(m1x) << "; " << dezimal(m1y)
+                                          << "), s " << dezimal(s) << ", t " << dezimal(t) << ", g " << dezimal(g)
+                                          << ", n " << n.get_str() << ", forms " << form1 << form2);
+
+        // circle i about (mx; my) with the radius f*sqrt(n) in form `form`
+        const auto kreis = [&](TR2Tab& tab, int i, int form, const mpq_class& mx, const mpq_class& my,
+                               const mpq_class& f) {
+            TR2Tab::TKreisEingabeFelder& k = tab.kreis[i - 1];
+            switch (form) {
+            case 0:
+                wahl(k.mittelpunktPunkt);
+                setzen(k.mittelpunktGrid, {{0, 1, dezimal(mx).c_str()}, {1, 1, dezimal(my).c_str()}});
+                setzen(k.punkteGrid, {{1, 1, dezimal(mx + f * p).c_str()}, {2, 1, dezimal(my + f * q).c_str()}});
+                break;
+            case 1: {
+                // 3x^2 + 3y^2 - 6 mx x - 6 my y = 3 (f^2 n - mx^2 - my^2)
+                wahl(k.koordinatenform);
+                const std::string a = "3", b = dezimal(-6 * mx), c = dezimal(-6 * my),
+                                  d = dezimal(3 * (f * f * n - mx * mx - my * my));
+                setzen(k.koordinatenGrid, {{0, 1, a.c_str()}, {1, 1, b.c_str()}, {2, 1, c.c_str()}, {3, 1, d.c_str()}});
+                break;
+            }
+            default:
+                wahl(k.punkte);
+                setzen(k.punkteGrid, {{1, 1, dezimal(mx + f * p).c_str()}, {2, 1, dezimal(my + f * q).c_str()},
+                                      {1, 2, dezimal(mx + f * q).c_str()}, {2, 2, dezimal(my - f * p).c_str()},
+                                      {1, 3, dezimal(mx - f * p).c_str()}, {2, 3, dezimal(my - f * q).c_str()}});
+                break;
+            }
+        };
+        rechnen(B::berechneZweiKreiseR2, [&](TR2Tab& tab) {
+            kreis(tab, 1, form1, m1x, m1y, s);
+            kreis(tab, 2, form2, m2x, m2y, t);
+        });
+        EXPECT_TRUE(recorder.meldungen.empty());
+        const std::vector<std::string> memo = memoZeilen(tab.MemoR2Ergebnis);
+        ASSERT_FALSE(memo.empty());
+        const char* const saetze[] = {"Die Kreise liegen auseinander", "Die Kreise berühren sich außen",
+                                      "Die Kreise schneiden sich in zwei Punkten", "Die Kreise liegen ineinander",
+                                      "Die Kreise berühren sich innen", "Die Kreise schneiden sich in zwei Punkten"};
+        EXPECT_EQ(memo[0], saetze[art]);
+        const auto gezeigt = [&](int c, int r) { return tab.StringGridR2ErgebnisPunkte->cells(c, r).toStdString(); };
+        // a radius the memo names is s*sqrt(n) or t*sqrt(n)
+        for (const auto& [vorne, f] : {std::pair<std::string, mpq_class>{"Radius des 1.Kreises: ", s},
+                                       std::pair<std::string, mpq_class>{"Radius des 2.Kreises: ", t}})
+            for (const std::string& z : memo) {
+                if (z.starts_with(vorne)) {
+                    EXPECT_TRUE(stelleFuerStelle(z.substr(vorne.size()), mitWurzel(0, f, n)));
+                }
+            }
+        if (lage == 2) {
+            // they cut at M1 + c w +- sqrt(s^2 - c^2) (p; q) sw with
+            // c = (g^2 + s^2 - t^2) / (2g)
+            const mpq_class c = (g * g + s * s - t * t) / (2 * g);
+            const mpq_class fx = m1x + c * wx, fy = m1y + c * wy, rad = s * s - c * c;
+            const auto zeile = [&](int r, int v) {
+                return stelleFuerStelle(gezeigt(1, r), mitWurzel(fx, v * sw * p, rad)) &&
+                       stelleFuerStelle(gezeigt(2, r), mitWurzel(fy, v * sw * q, rad));
+            };
+            EXPECT_TRUE((zeile(1, 1) && zeile(2, -1)) || (zeile(1, -1) && zeile(2, 1)))
+                << gezeigt(1, 1) << "; " << gezeigt(2, 1) << " and " << gezeigt(1, 2) << "; " << gezeigt(2, 2);
+            continue;
+        }
+        // A1 = M1 +- s w (towards M2, or away from it when circle 1 is the
+        // smaller one inside), A2 = M2 -+ t w; B = A1.
+        const int v1 = innen && s < t ? -1 : 1;
+        const int v2 = innen ? v1 : -1;
+        EXPECT_TRUE(stelleFuerStelle(gezeigt(1, 1), m1x + v1 * s * wx));
+        EXPECT_TRUE(stelleFuerStelle(gezeigt(2, 1), m1y + v1 * s * wy));
+        if (lage == 1)
+            continue;
+        EXPECT_TRUE(stelleFuerStelle(gezeigt(1, 2), m2x + v2 * t * wx));
+        EXPECT_TRUE(stelleFuerStelle(gezeigt(2, 2), m2y + v2 * t * wy));
+        // the gap eps*sqrt(n), shown with three digits
+        const std::string abstand = tab.StringGridR2Werte->cells(0, 1).toStdString();
+        const long double wert = gezeigtExakt(abstand).get_d();
+        const long double soll = eps.get_d() * std::sqrt(n.get_d());
+        EXPECT_NEAR(static_cast<double>(wert / soll), 1.0, 5e-3) << abstand;
+    }
+}
+
+// Lines (in every form a line is typed in), rays and segments against a
+// circle and an ellipse (in every form each is typed in), and points
+// against the ellipse, seeded: centres of 20 to 40 digits at 1 ... 10^12,
+// the figures moved by 10^(-7) ... 10^(-25) of their size off the tangent
+// at a rational rim point T. Each verdict follows from the construction;
+// the distance of a missing line or ray is the offset, and the contact
+// point is T, to every digit shown.
+TEST_F(R2TabTest, SeededLinesRaysSegmentsAndPointsAgainstCirclesAndEllipses)
+{
+    std::mt19937_64 zufall(20261216);
+    const auto t = [](const mpq_class& q) { return dezimal(q); };
+    const auto gezeigt = [&](int c, int r) { return tab.StringGridR2ErgebnisPunkte->cells(c, r).toStdString(); };
+    const auto beruehrpunktIst = [&](const mpq_class& x, const mpq_class& y) {
+        EXPECT_TRUE(stelleFuerStelle(gezeigt(1, 1), x));
+        EXPECT_TRUE(stelleFuerStelle(gezeigt(2, 1), y));
+    };
+    // the two points f +- sqrt(rad) u in the first two rows, in either order
+    const auto schnittpunkteSind = [&](const mpq_class& fx, const mpq_class& fy, const mpq_class& ux,
+                                       const mpq_class& uy, const mpq_class& rad) {
+        const auto zeile = [&](int r, int v) {
+            return stelleFuerStelle(gezeigt(1, r), mitWurzel(fx, v * ux, rad)) &&
+                   stelleFuerStelle(gezeigt(2, r), mitWurzel(fy, v * uy, rad));
+        };
+        EXPECT_TRUE((zeile(1, 1) && zeile(2, -1)) || (zeile(1, -1) && zeile(2, 1)))
+            << gezeigt(1, 1) << "; " << gezeigt(2, 1) << " and " << gezeigt(1, 2) << "; " << gezeigt(2, 2);
+    };
+    for (int fall = 0; fall < 48; ++fall) {
+        const int e = static_cast<int>(zufall() % 13);
+        const int ziffern = 20 + static_cast<int>(zufall() % 21);
+        const int er = static_cast<int>(zufall() % 4);
+        const int j = 7 + static_cast<int>(zufall() % 19);
+        const int art = fall % 3;  // 0 misses, 1 touches, 2 cuts
+        const mpq_class delta = art == 1 ? mpq_class(0) : art == 0 ? zehnHoch(-j) : mpq_class(-zehnHoch(-j));
+        const mpq_class mx = zufallsZahl(zufall, ziffern, e), my = -zufallsZahl(zufall, ziffern, e);
+        const int form = static_cast<int>(zufall() % 4);
+        const int kreisForm = static_cast<int>(zufall() % 3);
+        const int ellipsenForm = static_cast<int>(zufall() % 3);
+        SCOPED_TRACE(::testing::Message() << "case " << fall << ": M (" << t(mx) << "; " << t(my) << "), 10^" << er
+                                          << ", delta " << t(delta) << ", forms " << form << kreisForm << ellipsenForm);
+
+        // ---- the circle about M of radius r, T = M + r (3/5; 4/5) ----
+        const mpq_class r = zufallsZahl(zufall, 20, er);
+        const mpq_class tx = mx + r * mpq_class(3, 5), ty = my + r * mpq_class(4, 5);
+        // Q = M + (r + delta*r) (3/5; 4/5) and the tangent direction (-4; 3)
+        const mpq_class d = delta * r;
+        const mpq_class qx = mx + (r + d) * mpq_class(3, 5), qy = my + (r + d) * mpq_class(4, 5);
+        const mpq_class sx = qx + r * mpq_class(8, 5), sy = qy - r * mpq_class(6, 5);
+        const mpq_class ex = qx - r * mpq_class(8, 5), ey = qy + r * mpq_class(6, 5);
+        // where it cuts: Q +- sqrt(-2rd - d^2) (-4/5; 3/5)
+        const mpq_class sehne = -2 * r * d - d * d;
+        const auto kreisSchnitte = [&] { schnittpunkteSind(qx, qy, mpq_class(-4, 5), mpq_class(3, 5), sehne); };
+        const auto kreis = [&](TR2Tab& tab, int i) {
+            TR2Tab::TKreisEingabeFelder& k = tab.kreis[i - 1];
+            switch (kreisForm) {
+            case 0: kreisEingeben(tab, i, t(mx).c_str(), t(my).c_str(), t(r).c_str()); break;
+            case 1:
+                // 2x^2 + 2y^2 - 4 mx x - 4 my y = 2 (r^2 - mx^2 - my^2)
+                wahl(k.koordinatenform);
+                setzen(k.koordinatenGrid, {{0, 1, "2"}, {1, 1, t(-4 * mx).c_str()}, {2, 1, t(-4 * my).c_str()},
+                                           {3, 1, t(2 * (r * r - mx * mx - my * my)).c_str()}});
+                break;
+            default:
+                wahl(k.mittelpunktPunkt);
+                setzen(k.mittelpunktGrid, {{0, 1, t(mx).c_str()}, {1, 1, t(my).c_str()}});
+                setzen(k.punkteGrid, {{1, 1, t(tx).c_str()}, {2, 1, t(ty).c_str()}});
+                break;
+            }
+        };
+        // the line through Q along (-4; 3) in form `form`: through two of
+        // its points, by a point and the slope -3/4, by slope and intercept,
+        // and 3x + 4y = 3 qx + 4 qy (times 2)
+        const auto gerade = [&](TR2Tab& tab, int i) {
+            switch (form) {
+            case 0: zweiPunkte(tab, i, t(sx).c_str(), t(sy).c_str(), t(qx).c_str(), t(qy).c_str()); break;
+            case 1:
+                wahl(tab.gerade[i - 1].punktSteigung);
+                setzen(tab.gerade[i - 1].punkteGrid, {{1, 1, t(qx).c_str()}, {2, 1, t(qy).c_str()}});
+                tab.gerade[i - 1].steigung->setText(QStringLiteral("-0,75"));
+                break;
+            case 2:
+                wahl(tab.gerade[i - 1].abschnitt);
+                tab.gerade[i - 1].steigung->setText(QStringLiteral("-0,75"));
+                tab.gerade[i - 1].abschnittEdit->setText(QString::fromStdString(t(qy + qx * mpq_class(3, 4))));
+                break;
+            default:
+                koordinaten(tab, i, "6", "8", t(6 * qx + 8 * qy).c_str());
+                break;
+            }
+        };
+        const char* const geradeKreis[] = {"Kreis und Gerade schneiden sich nicht", "Kreis und Gerade berühren sich",
+                                           "Kreis und Gerade schneiden sich in zwei Punkten"};
+        rechnen(B::berechneGeradeKreisR2, [&](TR2Tab& tab) {
+            gerade(tab, 1);
+            kreis(tab, 2);
+        });
+        EXPECT_TRUE(recorder.meldungen.empty());
+        std::vector<std::string> memo = memoZeilen(tab.MemoR2Ergebnis);
+        ASSERT_FALSE(memo.empty());
+        EXPECT_EQ(memo[0], geradeKreis[art]);
+        const std::string abstand = "Ihr Abstand AB beträgt ";
+        if (art == 0) {
+            ASSERT_GE(memo.size(), 2U);
+            EXPECT_TRUE(memo[1].starts_with(abstand) && stelleFuerStelle(memo[1].substr(abstand.size()), d)) << memo[1];
+        } else if (art == 1) {
+            beruehrpunktIst(tx, ty);
+        } else {
+            kreisSchnitte();
+        }
+
+        // the ray from S along (-4; 3) (its parameter form or two points)
+        // and the segment from S to E, which pass Q
+        const char* const halbgeradeKreis[] = {"Kreis und Halbgerade schneiden und berühren sich nicht",
+                                               "Kreis und Halbgerade berühren sich",
+                                               "Kreis und Halbgerade schneiden sich in zwei Punkten"};
+        rechnen(B::berechneHalbGeradeKreisR2, [&](TR2Tab& tab) {
+            if (form % 2 == 0)
+                parameter(tab, 1, t(sx).c_str(), t(sy).c_str(), "-4", "3");
+            else
+                zweiPunkte(tab, 1, t(sx).c_str(), t(sy).c_str(), t(ex).c_str(), t(ey).c_str());
+            kreis(tab, 2);
+        });
+        memo = memoZeilen(tab.MemoR2Ergebnis);
+        ASSERT_FALSE(memo.empty());
+        EXPECT_EQ(memo[0], halbgeradeKreis[art]);
+        if (art == 0) {
+            ASSERT_GE(memo.size(), 2U);
+            EXPECT_TRUE(memo[1].starts_with(abstand) && stelleFuerStelle(memo[1].substr(abstand.size()), d)) << memo[1];
+        } else if (art == 1) {
+            beruehrpunktIst(tx, ty);
+        } else {
+            kreisSchnitte();
+        }
+        const char* const streckeKreis[] = {"Die Strecke liegt außerhalb des Kreises", "Die Strecke berührt den Kreis",
+                                            "Es existieren zwei Schnittpunkte"};
+        rechnen(B::berechneStreckeKreisR2, [&](TR2Tab& tab) {
+            punkte(tab, {t(sx).c_str(), t(sy).c_str(), t(ex).c_str(), t(ey).c_str()});
+            kreis(tab, 1);
+        });
+        memo = memoZeilen(tab.MemoR2Ergebnis);
+        ASSERT_FALSE(memo.empty());
+        EXPECT_EQ(memo[0], streckeKreis[art]);
+        if (art == 1)
+            beruehrpunktIst(tx, ty);
+        else if (art == 2)
+            kreisSchnitte();
+
+        // Q against the circle: its polar and its tangents by the Thales
+        // circle touch at M + r^2/rho e +- r/rho sqrt(rho^2 - r^2) (-4/5; 3/5),
+        // rho = r + d, e = (3/5; 4/5)
+        const mpq_class rho = r + d;
+        const auto beruehrpunkte = [&] {
+            schnittpunkteSind(mx + r * r / rho * mpq_class(3, 5), my + r * r / rho * mpq_class(4, 5),
+                              r / rho * mpq_class(-4, 5), r / rho * mpq_class(3, 5), rho * rho - r * r);
+        };
+        for (const B aufgabe : {B::berechnePolareKreisR2, B::berechneTangentenThalesR2}) {
+            rechnen(aufgabe, [&](TR2Tab& tab) {
+                kreis(tab, 1);
+                punkte(tab, {t(qx).c_str(), t(qy).c_str()});
+            });
+            if (art == 2) {
+                EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Der Punkt darf nicht innerhalb des Kreises liegen"});
+                continue;
+            }
+            EXPECT_TRUE(recorder.meldungen.empty());
+            memo = memoZeilen(tab.MemoR2Ergebnis);
+            if (aufgabe == B::berechnePolareKreisR2) {
+                ASSERT_FALSE(memo.empty());
+                EXPECT_EQ(memo[0], art == 0 ? "Es liegt eine Polare vor" : "Es liegt eine Tangente vor");
+            }
+            if (art == 0)
+                beruehrpunkte();
+            else
+                beruehrpunktIst(qx, qy);
+        }
+        // the tangents at the points of the circle with x = mx + r + d
+        rechnen(B::berechneTangenteKreisR2, [&](TR2Tab& tab) {
+            kreis(tab, 1);
+            wahl(tab.RadioButtonXKoordinate);
+            tab.EditPunktkoordinate->setText(QString::fromStdString(t(mx + r + d)));
+        });
+        memo = memoZeilen(tab.MemoR2Ergebnis);
+        if (art == 0) {
+            EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Zu der angegebenen Koordinate gibt es keinen Kreispunkt"});
+        } else {
+            EXPECT_TRUE(recorder.meldungen.empty());
+            ASSERT_FALSE(memo.empty());
+            EXPECT_TRUE(memo[0].starts_with(art == 1 ? "Die Tangente ist " : "Die Tangenten sind ")) << memo[0];
+        }
+
+        // ---- the ellipse about M with semi-axes h = 5k, n = 4k (foci at
+        // M -+ (3k; 0)), T = M + (3/5 h; 4/5 n) ----
+        const mpq_class k = zufallsZahl(zufall, 20, er);
+        const mpq_class h = 5 * k, n = 4 * k;
+        const mpq_class etx = mx + h * mpq_class(3, 5), ety = my + n * mpq_class(4, 5);
+        // T moved by delta along the ray from M, the tangent (-4h; 3n)
+        const mpq_class lx = mx + (1 + delta) * h * mpq_class(3, 5), ly = my + (1 + delta) * n * mpq_class(4, 5);
+        const mpq_class esx = lx + h * mpq_class(8, 5), esy = ly - n * mpq_class(6, 5);
+        const mpq_class eex = lx - h * mpq_class(8, 5), eey = ly + n * mpq_class(6, 5);
+        // where it cuts: L +- sqrt(-2 delta - delta^2)/5 (-4h; 3n)
+        const mpq_class ellipsenSehne = (-2 * delta - delta * delta) / 25;
+        const auto ellipsenSchnitte = [&] { schnittpunkteSind(lx, ly, -4 * h, 3 * n, ellipsenSehne); };
+        const auto ellipse = [&](TR2Tab& tab) {
+            switch (ellipsenForm) {
+            case 0: ellipseEingeben(tab, t(mx).c_str(), t(my).c_str(), t(h).c_str(), t(n).c_str()); break;
+            case 1:
+                // n^2 x^2 + h^2 y^2 - 2 n^2 mx x - 2 h^2 my y = h^2 n^2 - n^2 mx^2 - h^2 my^2
+                wahl(tab.RadioButtonR2EllipseKoordinatenform);
+                setzen(tab.StringGridR2EllipseKoordinaten,
+                       {{0, 1, t(n * n).c_str()}, {1, 1, t(h * h).c_str()}, {2, 1, t(-2 * n * n * mx).c_str()},
+                        {3, 1, t(-2 * h * h * my).c_str()}, {4, 1, t(h * h * n * n - n * n * mx * mx - h * h * my * my).c_str()}});
+                break;
+            default:
+                wahl(tab.RadioButtonR2EllipseBrennPunkte);
+                setzen(tab.StringGridR2EllipseBrennPunkte, {{1, 1, t(mx - 3 * k).c_str()}, {2, 1, t(my).c_str()},
+                                                             {1, 2, t(mx + 3 * k).c_str()}, {2, 2, t(my).c_str()}});
+                tab.LabeledEditR2EllipseAchseA->setText(QString::fromStdString(t(h)));
+                break;
+            }
+        };
+        // P = M + (1 + delta) (3/5 h; 4/5 n)
+        const char* const punktLage[] = {" liegt im Äußeren der Ellipse.", " liegt auf der Ellipse.",
+                                         " liegt im Inneren der Ellipse."};
+        rechnen(B::berechnePunktEllipseR2, [&](TR2Tab& tab) {
+            ellipse(tab);
+            punkte(tab, {t(lx).c_str(), t(ly).c_str()});
+        });
+        EXPECT_TRUE(recorder.meldungen.empty());
+        memo = memoZeilen(tab.MemoR2Ergebnis);
+        ASSERT_FALSE(memo.empty());
+        EXPECT_TRUE(memo[0].ends_with(punktLage[art])) << memo[0];
+
+        // the tangent at T moved to L: 3n x + 4h y = 3n mx + 4h my + 5hn (1 + delta),
+        // in form `form`
+        const auto tangente = [&](TR2Tab& tab, int i) {
+            const mpq_class steigung = -3 * n / (4 * h);
+            switch (form) {
+            case 0: zweiPunkte(tab, i, t(esx).c_str(), t(esy).c_str(), t(lx).c_str(), t(ly).c_str()); break;
+            case 1:
+                wahl(tab.gerade[i - 1].punktSteigung);
+                setzen(tab.gerade[i - 1].punkteGrid, {{1, 1, t(lx).c_str()}, {2, 1, t(ly).c_str()}});
+                tab.gerade[i - 1].steigung->setText(QString::fromStdString(t(steigung)));
+                break;
+            case 2:
+                wahl(tab.gerade[i - 1].abschnitt);
+                tab.gerade[i - 1].steigung->setText(QString::fromStdString(t(steigung)));
+                tab.gerade[i - 1].abschnittEdit->setText(QString::fromStdString(t(ly - steigung * lx)));
+                break;
+            default:
+                koordinaten(tab, i, t(3 * n).c_str(), t(4 * h).c_str(), t(3 * n * lx + 4 * h * ly).c_str());
+                break;
+            }
+        };
+        const char* const geradeEllipse[] = {"Ellipse und Gerade schneiden sich nicht", "Ellipse und Gerade berühren sich",
+                                             "Ellipse und Gerade schneiden sich in zwei Punkten"};
+        rechnen(B::berechneGeradeEllipseR2, [&](TR2Tab& tab) {
+            tangente(tab, 2);
+            ellipse(tab);
+        });
+        EXPECT_TRUE(recorder.meldungen.empty());
+        memo = memoZeilen(tab.MemoR2Ergebnis);
+        ASSERT_FALSE(memo.empty());
+        EXPECT_EQ(memo[0], geradeEllipse[art]);
+        if (art == 1)
+            beruehrpunktIst(etx, ety);
+        else if (art == 2)
+            ellipsenSchnitte();
+        const char* const halbgeradeEllipse[] = {"Ellipse und Halbgerade schneiden und berühren sich nicht",
+                                                 "Ellipse und Halbgerade berühren sich",
+                                                 "Ellipse und Halbgerade schneiden sich in zwei Punkten"};
+        rechnen(B::berechneHalbGeradeEllipseR2, [&](TR2Tab& tab) {
+            if (form % 2 == 0)
+                parameter(tab, 2, t(esx).c_str(), t(esy).c_str(), t(-4 * h).c_str(), t(3 * n).c_str());
+            else
+                zweiPunkte(tab, 2, t(esx).c_str(), t(esy).c_str(), t(eex).c_str(), t(eey).c_str());
+            ellipse(tab);
+        });
+        memo = memoZeilen(tab.MemoR2Ergebnis);
+        ASSERT_FALSE(memo.empty());
+        EXPECT_EQ(memo[0], halbgeradeEllipse[art]);
+        if (art == 1)
+            beruehrpunktIst(etx, ety);
+        else if (art == 2)
+            ellipsenSchnitte();
+        const char* const streckeEllipse[] = {"Die Strecke liegt außerhalb der Ellipse", "Die Strecke berührt die Ellipse",
+                                              "Es existieren zwei Schnittpunkte"};
+        rechnen(B::berechneStreckeEllipseR2, [&](TR2Tab& tab) {
+            punkte(tab, {t(esx).c_str(), t(esy).c_str(), t(eex).c_str(), t(eey).c_str()});
+            ellipse(tab);
+        });
+        memo = memoZeilen(tab.MemoR2Ergebnis);
+        ASSERT_FALSE(memo.empty());
+        EXPECT_EQ(memo[0], streckeEllipse[art]);
+        if (art == 1)
+            beruehrpunktIst(etx, ety);
+        else if (art == 2)
+            ellipsenSchnitte();
+
+        // the polar of L: L outside, on the ellipse (a tangent at L) or inside
+        rechnen(B::berechnePolareEllipseR2, [&](TR2Tab& tab) {
+            ellipse(tab);
+            punkte(tab, {t(lx).c_str(), t(ly).c_str()});
+        });
+        memo = memoZeilen(tab.MemoR2Ergebnis);
+        if (art == 2) {
+            EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Der Punkt darf nicht innerhalb der Ellipse liegen"});
+        } else {
+            EXPECT_TRUE(recorder.meldungen.empty());
+            ASSERT_FALSE(memo.empty());
+            EXPECT_EQ(memo[0], art == 0 ? "Es liegt eine Polare vor" : "Es liegt eine Tangente vor");
+            if (art == 1)
+                beruehrpunktIst(lx, ly);
+        }
+        // the tangents at the points of the ellipse with x = mx + (1 + delta) h
+        rechnen(B::berechneTangenteEllipseR2, [&](TR2Tab& tab) {
+            ellipse(tab);
+            wahl(tab.RadioButtonXKoordinate);
+            tab.EditPunktkoordinate->setText(QString::fromStdString(t(mx + (1 + delta) * h)));
+        });
+        memo = memoZeilen(tab.MemoR2Ergebnis);
+        if (art == 0) {
+            EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Zu der angegebenen Koordinate gibt es keinen Ellipsenpunkt"});
+        } else {
+            EXPECT_TRUE(recorder.meldungen.empty());
+            ASSERT_FALSE(memo.empty());
+            EXPECT_TRUE(memo[0].starts_with(art == 1 ? "Die Tangente ist " : "Die Tangenten sind ")) << memo[0];
+        }
+    }
+}
+
+// Segments, rays and points against a line l through A along u, seeded:
+// A of 20 to 40 digits at 1 ... 10^12, l typed in every form, and figures
+// 10^(-7) ... 10^(-25) of their size off l. B = A + lambda*u lies on l.
+TEST_F(R2TabTest, SeededSegmentsRaysAndLinesAgainstALine)
+{
+    std::mt19937_64 zufall(20261217);
+    const auto t = [](const mpq_class& q) { return dezimal(q); };
+    const auto gezeigt = [&](int c, int r) { return tab.StringGridR2ErgebnisPunkte->cells(c, r).toStdString(); };
+    // slopes that are finite decimals
+    const int richtungen[][2] = {{1, 3}, {2, -5}, {4, 1}, {5, -2}, {8, 3}};
+    for (int fall = 0; fall < 36; ++fall) {
+        const int e = static_cast<int>(zufall() % 13);
+        const int ziffern = 20 + static_cast<int>(zufall() % 21);
+        const int er = static_cast<int>(zufall() % 4);
+        const int j = 7 + static_cast<int>(zufall() % 19);
+        const int art = fall % 3;  // 0 beside / apart, 1 just on, 2 across
+        const mpq_class ax = zufallsZahl(zufall, ziffern, e), ay = -zufallsZahl(zufall, ziffern, e);
+        const auto& u = richtungen[zufall() % 5];
+        const mpq_class ux(u[0]), uy(u[1]);
+        // the normal (-uy; ux), the slanted direction v = n + u of the
+        // segments and rays, and the size L of the figures
+        const mpq_class nx = -uy, ny = ux, vx = nx + ux, vy = ny + uy;
+        const mpq_class gross = zufallsZahl(zufall, 20, er);
+        const mpq_class delta = art == 1 ? mpq_class(0) : art == 2 ? zehnHoch(-j) : mpq_class(-zehnHoch(-j));
+        const mpq_class lambda = zufallsZahl(zufall, 20, er);
+        const mpq_class bx = ax + lambda * ux, by = ay + lambda * uy;
+        const int form = static_cast<int>(zufall() % 5);
+        SCOPED_TRACE(::testing::Message() << "case " << fall << ": A (" << t(ax) << "; " << t(ay) << "), u (" << u[0]
+                                          << "; " << u[1] << "), delta " << t(delta) << ", form " << form);
+        // l in line input i in form `form`
+        const auto gerade = [&](TR2Tab& tab, int i) {
+            const mpq_class m = uy / ux;
+            switch (form) {
+            case 0: zweiPunkte(tab, i, t(ax).c_str(), t(ay).c_str(), t(bx).c_str(), t(by).c_str()); break;
+            case 1:
+                wahl(tab.gerade[i - 1].punktSteigung);
+                setzen(tab.gerade[i - 1].punkteGrid, {{1, 1, t(ax).c_str()}, {2, 1, t(ay).c_str()}});
+                tab.gerade[i - 1].steigung->setText(QString::fromStdString(t(m)));
+                break;
+            case 2:
+                wahl(tab.gerade[i - 1].abschnitt);
+                tab.gerade[i - 1].steigung->setText(QString::fromStdString(t(m)));
+                tab.gerade[i - 1].abschnittEdit->setText(QString::fromStdString(t(ay - m * ax)));
+                break;
+            case 3:
+                // 3 (-uy x + ux y) = 3 (-uy ax + ux ay)
+                koordinaten(tab, i, t(-3 * uy).c_str(), t(3 * ux).c_str(), t(3 * (ux * ay - uy * ax)).c_str());
+                break;
+            default: parameter(tab, i, t(ax).c_str(), t(ay).c_str(), t(ux).c_str(), t(uy).c_str()); break;
+            }
+        };
+        // P2 = B - delta L v and P1 = B + L v: the segment P1P2 crosses l at B
+        // (delta > 0), ends on it or stops short of it
+        const mpq_class p1x = bx + gross * vx, p1y = by + gross * vy;
+        const mpq_class p2x = bx - delta * gross * vx, p2y = by - delta * gross * vy;
+        rechnen(B::berechneStreckeGeradeR2, [&](TR2Tab& tab) {
+            punkte(tab, {t(p1x).c_str(), t(p1y).c_str(), t(p2x).c_str(), t(p2y).c_str()});
+            gerade(tab, 1);
+        });
+        EXPECT_TRUE(recorder.meldungen.empty());
+        std::vector<std::string> memo = memoZeilen(tab.MemoR2Ergebnis);
+        ASSERT_FALSE(memo.empty());
+        const char* const streckeGerade[] = {"Strecke und Gerade liegen schräg nebeneinander - sie schneiden sich nicht.",
+                                             "Strecke und Gerade schneiden sich im Streckenendpunkt ",
+                                             "Strecke und Gerade schneiden sich im Punkt "};
+        EXPECT_TRUE(memo[0].starts_with(streckeGerade[art])) << memo[0];
+        if (art != 0) {
+            EXPECT_TRUE(stelleFuerStelle(gezeigt(1, 1), bx));
+            EXPECT_TRUE(stelleFuerStelle(gezeigt(2, 1), by));
+        }
+
+        // the ray from P2 along v against l (in line input 2): it crosses l
+        // at B unless it starts beyond l
+        rechnen(B::berechneHalbGeradeGeradeR2, [&](TR2Tab& tab) {
+            parameter(tab, 1, t(p2x).c_str(), t(p2y).c_str(), t(vx).c_str(), t(vy).c_str());
+            gerade(tab, 2);
+        });
+        EXPECT_TRUE(recorder.meldungen.empty());
+        memo = memoZeilen(tab.MemoR2Ergebnis);
+        ASSERT_FALSE(memo.empty());
+        EXPECT_EQ(memo[0], art == 0 ? "Die Halbgerade liegt schräg neben der Geraden"
+                                    : "Die Halbgerade und die Gerade schneiden sich");
+        if (art != 0) {
+            EXPECT_TRUE(stelleFuerStelle(gezeigt(1, 1), bx));
+            EXPECT_TRUE(stelleFuerStelle(gezeigt(2, 1), by));
+        }
+
+        // the point B + delta L n against the ray from A along u (typed as
+        // the line l): on it or beside it at the distance |delta| L |n|
+        rechnen(B::berechnePunktHalbGeradeR2, [&](TR2Tab& tab) {
+            if (form == 0 || form == 4)
+                gerade(tab, 1);
+            else
+                parameter(tab, 1, t(ax).c_str(), t(ay).c_str(), t(ux).c_str(), t(uy).c_str());
+            punkte(tab, {t(bx + delta * gross * nx).c_str(), t(by + delta * gross * ny).c_str()});
+        });
+        EXPECT_TRUE(recorder.meldungen.empty());
+        memo = memoZeilen(tab.MemoR2Ergebnis);
+        ASSERT_GE(memo.size(), 2U);
+        EXPECT_EQ(memo[0], art == 1 ? "Der Punkt liegt auf der Halbgeraden" : "Der Punkt liegt nicht auf der Halbgeraden");
+        const std::string abstand = "Der Abstand beträgt ";
+        ASSERT_TRUE(memo[1].starts_with(abstand)) << memo[1];
+        const mpq_class betrag = abs(delta) * gross;
+        EXPECT_TRUE(stelleFuerStelle(memo[1].substr(abstand.size()), mitWurzel(0, betrag, nx * nx + ny * ny)));
+
+        // l against the line through B turned by delta: 3 (-uy x + (ux + delta) y)
+        // = 3 (-uy bx + (ux + delta) by), both in coordinate form or l in form
+        // `form`: identical for delta = 0, else they cross at B
+        rechnen(B::berechneZweiGeradenR2, [&](TR2Tab& tab) {
+            gerade(tab, 1);
+            const mpq_class b2 = 3 * (ux + delta);
+            koordinaten(tab, 2, t(-3 * uy).c_str(), t(b2).c_str(), t(-3 * uy * bx + b2 * by).c_str());
+        });
+        EXPECT_TRUE(recorder.meldungen.empty());
+        memo = memoZeilen(tab.MemoR2Ergebnis);
+        ASSERT_FALSE(memo.empty());
+        EXPECT_EQ(memo[0], art == 1 ? "Die Geraden sind identisch" : "Die Geraden schneiden sich");
+        if (art != 1) {
+            EXPECT_TRUE(stelleFuerStelle(gezeigt(1, 1), bx));
+            EXPECT_TRUE(stelleFuerStelle(gezeigt(2, 1), by));
+        }
+        // and the parallel 3 (-uy x + ux y) = 3 (-uy ax + ux ay) + delta
+        rechnen(B::berechneZweiGeradenR2, [&](TR2Tab& tab) {
+            gerade(tab, 1);
+            koordinaten(tab, 2, t(-3 * uy).c_str(), t(3 * ux).c_str(), t(3 * (ux * ay - uy * ax) + delta).c_str());
+        });
+        memo = memoZeilen(tab.MemoR2Ergebnis);
+        ASSERT_FALSE(memo.empty());
+        EXPECT_EQ(memo[0], art == 1 ? "Die Geraden sind identisch" : "Die Geraden sind echt parallel");
+    }
+}
+
+// The foci of an ellipse typed by its centre and semi-axes: which axis is
+// the major one and e^2 = |a^2 - b^2| come from the typed values, also for
+// axes that round alike, and each focus is m -+ e rounded once.
+TEST_F(R2TabTest, EllipseFociFromTheTypedSemiAxes)
+{
+    struct TFall {
+        const char *mx, *my, *a, *b;
+        bool senkrecht;
+    };
+    const TFall faelle[] = {
+        {"0", "0", "2", "2,0000000000000000001", true},
+        {"1000000000000,1", "-3", "3", "2", false},
+        {"0,5", "0,25", "1,0000000000000000000001", "1", false},
+        {"-7", "123456789012,123456789", "0,000000001", "0,0000000010000000000000001", true},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(::testing::Message() << f.a << ", " << f.b);
+        rechnen(B::berechnePunktEllipseR2, [&](TR2Tab& t) {
+            ellipseEingeben(t, f.mx, f.my, f.a, f.b);
+            punkte(t, {f.mx, f.my});
+        });
+        EXPECT_TRUE(recorder.meldungen.empty());
+        const mpq_class mx = gezeigtExakt(f.mx), my = gezeigtExakt(f.my), a = gezeigtExakt(f.a), b = gezeigtExakt(f.b);
+        const mpq_class e2 = f.senkrecht ? mpq_class(b * b - a * a) : mpq_class(a * a - b * b);
+        const auto zelle = [&](int c, int r) { return tab.StringGridR2ErgebnisBrennpunkte->cells(c, r).toStdString(); };
+        for (const int r : {1, 2}) {
+            const int v = r == 1 ? -1 : 1;
+            EXPECT_TRUE(stelleFuerStelle(zelle(1, r), f.senkrecht ? mx : mitWurzel(mx, v, e2)));
+            EXPECT_TRUE(stelleFuerStelle(zelle(2, r), f.senkrecht ? mitWurzel(my, v, e2) : my));
+        }
     }
 }
 
