@@ -133,6 +133,79 @@ TEST(ExaktesPolynom, ReadsTypedPolynomialsWithAllTheirDigits)
     }
 }
 
+TEST(ExaktesPolynom, ProductsAndPowersKeepTheirFactors)
+{
+    const struct {
+        const char* text;
+        TPolynomQ ausmultipliziert;
+    } faelle[] = {
+        {"0,5*(x-0,7)^3*(x+1,2)^2", produktAus({{"0,7", 3}, {"-1,2", 2}}, {mpq_class(1, 2)})},
+        {"(x^2-2,25)^3/4", produktAus({{"1,5", 3}, {"-1,5", 3}}, {mpq_class(1, 4)})},
+        {"(x-2001)^2*(x-2004)", produktAus({{"2001", 2}, {"2004", 1}})},
+        {"-(x-1)^2", produktAus({{"1", 2}}, {-1})},
+        {"3(x-1)(x+2)", produktAus({{"1", 1}, {"-2", 1}}, {3})},
+        {"((x-0,5)^2)^3*(1/2)^3", produktAus({{"0,5", 6}}, {mpq_class(1, 8)})},
+        {"(2*x-1,4)^3", produktAus({{"0,7", 3}}, {8})},
+        {"x*(x-1)/3-x^2/3", {0, mpq_class(-1, 3)}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        std::string v;
+        const auto p = polynomProduktAusText(f.text, v);
+        ASSERT_TRUE(p.has_value());
+        EXPECT_EQ(ausmultipliziert(*p), f.ausmultipliziert);
+        // the product rule on the factors against the derivative multiplied out
+        TPolynomProdukt d = *p;
+        TPolynomQ dichtAbgeleitet = f.ausmultipliziert;
+        for (int k = 1; k <= 3; ++k) {
+            d = ableitungQ(d);
+            dichtAbgeleitet = ableitungQ(dichtAbgeleitet);
+            EXPECT_EQ(ausmultipliziert(d), dichtAbgeleitet) << k;
+            for (const char* stelle : {"-1,2", "0,7", "1/3", "2001"})
+                EXPECT_EQ(vorzeichenQ(d, q(stelle)), sgn(wertQ(dichtAbgeleitet, q(stelle)))) << k << " " << stelle;
+        }
+    }
+    // A power stays a power up to degree 2000; a sum is multiplied out up
+    // to degree 100.
+    std::string v;
+    const auto hoch = polynomProduktAusText("(x-0,7)^2000", v);
+    ASSERT_TRUE(hoch.has_value());
+    EXPECT_EQ(gradQ(*hoch), 2000);
+    EXPECT_EQ(wertQ(*hoch, q("1,7")), 1);
+    EXPECT_FALSE(polynomAusText("(x-0,7)^2000", v).has_value());
+    EXPECT_TRUE(polynomProduktAusText("(x-0,7)^100+1", v).has_value());
+    for (const char* zuGross : {"(x-0,7)^2001", "(x-0,7)^1000*(x+1)^1001", "(x-0,7)^101+1", "x^(10^9)"}) {
+        SCOPED_TRACE(zuGross);
+        EXPECT_FALSE(polynomProduktAusText(zuGross, v).has_value());
+    }
+}
+
+// Whether an irrational zero is a zero of another polynomial is decided on
+// its square-free factor, not on the value at its approximation.
+TEST(ExaktesPolynom, AnIrrationalZeroIsComparedExactly)
+{
+    const auto w = reelleWurzeln(produktAus({{"1", 1}}, {4, 0, -4, 0, 1}));
+    ASSERT_EQ(w.size(), 3U);
+    const TReelleWurzel& wurzel2 = w[2];
+    ASSERT_FALSE(wurzel2.rational);
+    EXPECT_TRUE(istWurzelVon(wurzel2, TPolynomQ{-2, 0, 1}));
+    EXPECT_TRUE(istWurzelVon(wurzel2, TPolynomQ{-4, 0, 0, 0, 1}));
+    EXPECT_FALSE(istWurzelVon(wurzel2, TPolynomQ{2, 0, 1}));
+    EXPECT_FALSE(istWurzelVon(wurzel2, TPolynomQ{-3, 0, 1}));
+    // the approximation itself, within 2^(-128) of the zero, is another number
+    EXPECT_FALSE(istWurzelVon(wurzel2, TPolynomQ{-wurzel2.x, 1}));
+    // sqrt(2) is not -sqrt(2)
+    EXPECT_FALSE(istWurzelVon(w[0], TPolynomQ{-wurzel2.x, 1}));
+    EXPECT_TRUE(istWurzelVon(w[0], TPolynomQ{-2, 0, 1}));
+    TPolynomProdukt p;
+    p.faktoren = {{TPolynomQ{-1, 1}, 3}, {TPolynomQ{-2, 0, 1}, 2}};
+    EXPECT_TRUE(istWurzelVon(wurzel2, p));
+    p.faktoren.pop_back();
+    EXPECT_FALSE(istWurzelVon(wurzel2, p));
+    // rounded once, every digit right
+    EXPECT_EQ(wurzel2.gerundet, std::sqrt(2.0L));
+}
+
 TEST(ExaktesPolynom, RealZerosOnceWithTheirMultiplicity)
 {
     const struct {
