@@ -91,17 +91,6 @@ TPolynomQ normiert(TPolynomQ p)
     return p;
 }
 
-TPolynomQ ggT(TPolynomQ a, TPolynomQ b)
-{
-    while (!b.empty()) {
-        TPolynomQ q, r;
-        teilen(a, b, q, r);
-        a = std::move(b);
-        b = normiert(std::move(r));
-    }
-    return normiert(std::move(a));
-}
-
 TPolynomQ quotient(const TPolynomQ& a, const TPolynomQ& b)
 {
     TPolynomQ q, r;
@@ -126,6 +115,67 @@ std::vector<mpz_class> ganzzahlig(const TPolynomQ& p)
         for (auto& c : z)
             mpz_divexact(c.get_mpz_t(), c.get_mpz_t(), g.get_mpz_t());
     return z;
+}
+
+void kuerzenZ(std::vector<mpz_class>& p)
+{
+    while (!p.empty() && p.back() == 0)
+        p.pop_back();
+}
+
+// p divided by the positive gcd of its coefficients.
+void primitiv(std::vector<mpz_class>& p)
+{
+    mpz_class g = 0;
+    for (const auto& c : p) {
+        mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), c.get_mpz_t());
+        if (g == 1)
+            return;
+    }
+    if (g > 1)
+        for (auto& c : p)
+            mpz_divexact(c.get_mpz_t(), c.get_mpz_t(), g.get_mpz_t());
+}
+
+// A positive multiple of the remainder of a divided by b (not zero), in
+// whole numbers: each step multiplies a by |lead(b)| instead of dividing
+// by lead(b), so no fraction is ever reduced.
+std::vector<mpz_class> pseudoRest(std::vector<mpz_class> a, const std::vector<mpz_class>& b)
+{
+    const mpz_class l = abs(b.back());
+    const int s = sgn(b.back());
+    mpz_class c;
+    while (a.size() >= b.size() && !a.empty()) {
+        c = a.back();
+        if (s < 0)
+            c = -c;
+        const std::size_t k = a.size() - b.size();
+        for (auto& ai : a)
+            ai *= l;
+        for (std::size_t i = 0; i < b.size(); ++i)
+            mpz_submul(a[k + i].get_mpz_t(), c.get_mpz_t(), b[i].get_mpz_t());
+        a.pop_back();
+        kuerzenZ(a);
+    }
+    return a;
+}
+
+// The monic gcd, by the primitive remainder sequence over the whole
+// numbers.
+TPolynomQ ggT(const TPolynomQ& a, const TPolynomQ& b)
+{
+    std::vector<mpz_class> x = ganzzahlig(a);
+    std::vector<mpz_class> y = ganzzahlig(b);
+    kuerzenZ(x);
+    kuerzenZ(y);
+    while (!y.empty()) {
+        std::vector<mpz_class> r = pseudoRest(x, y);
+        primitiv(r);
+        x = std::move(y);
+        y = std::move(r);
+    }
+    TPolynomQ g(x.begin(), x.end());
+    return normiert(std::move(g));
 }
 
 // A dyadic point n / 2^k.
@@ -173,15 +223,16 @@ int vorzeichen(const std::vector<mpz_class>& z, const TDyadisch& x)
 std::vector<std::vector<mpz_class>> sturmFolge(const TPolynomQ& h)
 {
     std::vector<std::vector<mpz_class>> folge;
-    TPolynomQ a = h;
-    TPolynomQ b = ableitungQ(h);
-    folge.push_back(ganzzahlig(a));
+    std::vector<mpz_class> a = ganzzahlig(h);
+    std::vector<mpz_class> b = ganzzahlig(ableitungQ(h));
+    folge.push_back(a);
     while (!b.empty()) {
-        folge.push_back(ganzzahlig(b));
-        TPolynomQ q, r;
-        teilen(a, b, q, r);
+        folge.push_back(b);
+        // minus the remainder, up to a positive factor
+        std::vector<mpz_class> r = pseudoRest(a, b);
         for (auto& c : r)
             c = -c;
+        primitiv(r);
         a = std::move(b);
         b = std::move(r);
     }
