@@ -301,8 +301,8 @@ std::unique_ptr<TSortListe> TDiffMethoden::exakteKandidaten(const TPolynomProduk
     for (TReelleWurzel& w : reelleWurzeln(p)) {
         if (!std::isfinite(w.gerundet))
             continue;
-        // a zero of f, f' and f'' at one place is noted once: all three
-        // are the same number
+        // a position that rounds like one noted before is that zero again
+        // (a multiple zero of f is a zero of f' and maybe of f'' as well)
         const bool schonDa = std::any_of(exakteStellen.begin(), exakteStellen.end(),
                                          [&w](const auto& s) { return s.first == w.gerundet; });
         const long double x = w.gerundet;
