@@ -631,24 +631,27 @@ protected:
     // polynomial with its exact coefficients and its derivatives (index 0
     // to 3), the tree it stands for, and the zeros found on them, each
     // rounded value with its exact or closely refined position.
-    std::vector<TPolynomQ> exaktePolynome;
+    std::vector<TPolynomProdukt> exaktePolynome;
     const TDiffTermTree* exakterBaum = nullptr;
-    std::vector<std::pair<long double, mpq_class>> exakteStellen;
+    std::vector<std::pair<long double, TReelleWurzel>> exakteStellen;
     // Sets up the exact polynomials when t is the typed function and a
-    // polynomial of degree 1 to 10 with exact coefficients.
+    // polynomial with exact coefficients (of a degree the reader takes).
     void exaktVorbereiten(TDiffTermTree& t);
     // The exact polynomial g stands for during the sketch; nullptr when
     // there is none.
-    const TPolynomQ* exaktesPolynom(const TDiffTermTree& g) const;
+    const TPolynomProdukt* exaktesPolynom(const TDiffTermTree& g) const;
     // The position behind the rounded x (x itself when none was noted).
     mpq_class exakteStelle(long double x) const;
+    // Whether p vanishes at the position behind x, exactly also where that
+    // is an irrational zero.
+    bool exaktNull(const TPolynomProdukt& p, long double x) const;
     // The value of g at x: from the exact polynomial, rounded once, where
     // there is one, otherwise from the tree.
     bool diskussionsWert(TDiffTermTree& g, long double x, long double& y) const;
     // The real zeros of p, each once, as points; their positions are noted.
-    std::unique_ptr<TSortListe> exakteKandidaten(const TPolynomQ& p);
+    std::unique_ptr<TSortListe> exakteKandidaten(const TPolynomProdukt& p);
     // vorzeichenwechsel with exact signs of g at exact test positions.
-    int exakterVorzeichenwechsel(const TPolynomQ& g, const std::vector<long double>& stellen,
+    int exakterVorzeichenwechsel(const TPolynomProdukt& g, const std::vector<long double>& stellen,
                                  long double x) const;
     bool nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long double li, long double re,
                               std::unique_ptr<TSortListe>& nullstellen,

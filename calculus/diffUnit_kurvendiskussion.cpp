@@ -213,23 +213,6 @@ std::vector<long double> reelleNullstellen(const std::vector<long double>& k)
     return null;
 }
 
-// Whether x, a zero of q (exact, or refined to 2^(-128) of its size), is a
-// zero of p as well: of their gcd.
-bool gemeinsameNullstelle(const TPolynomQ& p, const TPolynomQ& q, const mpq_class& x)
-{
-    if (wertQ(p, x) == 0)
-        return true;
-    const TPolynomQ g = ggTQ(p, q);
-    if (gradQ(g) < 1)
-        return false;
-    mpq_class schranke = abs(x);
-    mpq_div_2exp(schranke.get_mpq_t(), schranke.get_mpq_t(), 100);
-    for (const TReelleWurzel& w : reelleWurzeln(g))
-        if (abs(w.x - x) <= schranke)
-            return true;
-    return false;
-}
-
 }  // namespace
 
 void TDiffMethoden::exaktVorbereiten(TDiffTermTree& t)
@@ -240,19 +223,24 @@ void TDiffMethoden::exaktVorbereiten(TDiffTermTree& t)
     if (&t != funktionsTermtree.get() || funktionsEingabe.empty())
         return;
     std::string variable;
-    const std::optional<TPolynomQ> p = polynomAusText(funktionsEingabe, variable);
-    if (!p || gradQ(*p) < 1 || gradQ(*p) > 10)
+    const std::optional<TPolynomProdukt> p = polynomProduktAusText(funktionsEingabe, variable);
+    if (!p || gradQ(*p) < 1)
         return;
-    // The tree must still stand for the typed polynomial.
+    // The tree must still stand for the typed polynomial: its value against
+    // the sum of the amounts of the terms multiplied out.
     for (const long double x : {-1.625L, 0.375L, 2.5L}) {
         long double y = 0;
         if (!funktionsWertBei(t, x, y))
             return;
-        long double skala = 0;
-        long double potenz = 1;
-        for (const mpq_class& k : *p) {
-            skala += std::fabs(gerundet(k)) * potenz;
-            potenz *= std::fabs(x);
+        long double skala = std::fabs(gerundet(p->faktor));
+        for (const auto& [f, a] : p->faktoren) {
+            long double s = 0;
+            long double potenz = 1;
+            for (const mpq_class& k : f) {
+                s += std::fabs(gerundet(k)) * potenz;
+                potenz *= std::fabs(x);
+            }
+            skala *= std::pow(s, static_cast<long double>(a));
         }
         if (!(std::fabs(y - gerundet(wertQ(*p, binaerwert(x)))) <= 1e-9L * skala))
             return;
@@ -263,7 +251,7 @@ void TDiffMethoden::exaktVorbereiten(TDiffTermTree& t)
     exakterBaum = &t;
 }
 
-const TPolynomQ* TDiffMethoden::exaktesPolynom(const TDiffTermTree& g) const
+const TPolynomProdukt* TDiffMethoden::exaktesPolynom(const TDiffTermTree& g) const
 {
     if (exakterBaum == nullptr || exaktePolynome.size() < 4)
         return nullptr;
@@ -280,43 +268,52 @@ const TPolynomQ* TDiffMethoden::exaktesPolynom(const TDiffTermTree& g) const
 
 mpq_class TDiffMethoden::exakteStelle(long double x) const
 {
-    for (const auto& [gerundeteStelle, q] : exakteStellen)
+    for (const auto& [gerundeteStelle, w] : exakteStellen)
         if (gerundeteStelle == x)
-            return q;
+            return w.x;
     return binaerwert(x);
+}
+
+bool TDiffMethoden::exaktNull(const TPolynomProdukt& p, long double x) const
+{
+    for (const auto& [gerundeteStelle, w] : exakteStellen)
+        if (gerundeteStelle == x)
+            return istWurzelVon(w, p);
+    return vorzeichenQ(p, binaerwert(x)) == 0;
 }
 
 bool TDiffMethoden::diskussionsWert(TDiffTermTree& g, long double x, long double& y) const
 {
-    if (const TPolynomQ* p = exaktesPolynom(g)) {
-        y = gerundet(wertQ(*p, exakteStelle(x)));
+    if (const TPolynomProdukt* p = exaktesPolynom(g)) {
+        // an irrational zero is only known to 2^(-128): its value is 0 by
+        // what it is, not by the value at the approximation
+        y = exaktNull(*p, x) ? 0 : gerundet(wertQ(*p, exakteStelle(x)));
         return std::isfinite(y);
     }
     return funktionsWertBei(g, x, y);
 }
 
-std::unique_ptr<TSortListe> TDiffMethoden::exakteKandidaten(const TPolynomQ& p)
+std::unique_ptr<TSortListe> TDiffMethoden::exakteKandidaten(const TPolynomProdukt& p)
 {
     auto l = std::make_unique<TSortListe>();
-    if (p.empty())
+    if (p.faktor == 0)
         return l;
-    for (const TReelleWurzel& w : reelleWurzeln(p)) {
+    for (TReelleWurzel& w : reelleWurzeln(p)) {
         if (!std::isfinite(w.gerundet))
             continue;
-        bool schonDa = false;
-        for (const auto& [gerundeteStelle, q] : exakteStellen)
-            if (gerundeteStelle == w.gerundet) {
-                schonDa = q == w.x;
-                break;
-            }
+        // a position that rounds like one noted before is that zero again
+        // (a multiple zero of f is a zero of f' and maybe of f'' as well)
+        const bool schonDa = std::any_of(exakteStellen.begin(), exakteStellen.end(),
+                                         [&w](const auto& s) { return s.first == w.gerundet; });
+        const long double x = w.gerundet;
         if (!schonDa)
-            exakteStellen.emplace_back(w.gerundet, w.x);
-        l->insert(new TTPunkt(TVektorR2{w.gerundet, 0}, TPunktArt::SchnittpunktXAchse, clBlue));
+            exakteStellen.emplace_back(x, std::move(w));
+        l->insert(new TTPunkt(TVektorR2{x, 0}, TPunktArt::SchnittpunktXAchse, clBlue));
     }
     return l;
 }
 
-int TDiffMethoden::exakterVorzeichenwechsel(const TPolynomQ& g, const std::vector<long double>& stellen,
+int TDiffMethoden::exakterVorzeichenwechsel(const TPolynomProdukt& g, const std::vector<long double>& stellen,
                                             long double x) const
 {
     // The test positions of testStellen, computed on the exact positions.
@@ -329,8 +326,8 @@ int TDiffMethoden::exakterVorzeichenwechsel(const TPolynomQ& g, const std::vecto
     const mpq_class eins(1);
     const mpq_class l = links ? mpq_class(xq - halbLinks) : mpq_class(xq - (rechts ? std::min(eins, halbRechts) : eins));
     const mpq_class r = rechts ? mpq_class(xq + halbRechts) : mpq_class(xq + (links ? std::min(eins, halbLinks) : eins));
-    const int sl = sgn(wertQ(g, l));
-    const int sr = sgn(wertQ(g, r));
+    const int sl = vorzeichenQ(g, l);
+    const int sr = vorzeichenQ(g, r);
     if (sl == 0 || sr == 0)
         return 4;
     if (sl > 0)
@@ -443,7 +440,7 @@ bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long 
         regelZeile("Mögliche Nullstellen der Funktion werden mit algebraischen Verfahren "
                    "ermittelt - zur Anzeige der Verfahren vgl. den entsprechenden Menüpunkt.");
     }
-    if (const TPolynomQ* p = numerisch ? nullptr : exaktesPolynom(t)) {
+    if (const TPolynomProdukt* p = numerisch ? nullptr : exaktesPolynom(t)) {
         nullstellen = exakteKandidaten(*p);
     } else if (!numerisch) {
         t.exponentenFehler = false;
@@ -500,7 +497,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
     } else {
         regelZeile("Mit algebraischen Verfahren werden die Nullstellen der " + n +
                    ".Ableitung bestimmt.");
-        if (const TPolynomQ* p = exaktesPolynom(ableitung))
+        if (const TPolynomProdukt* p = exaktesPolynom(ableitung))
             kandidaten = exakteKandidaten(*p);
         else
             ohneNeueRegelZeilen([&] { kandidaten = nullPunkte(ableitung, false, gemeldet); });
@@ -645,10 +642,10 @@ void TDiffMethoden::extremaKlassifizieren(TDiffTermTree& t, TSortListe& kandidat
         if (!mitZweiterAbleitung || !funktionsWertBei(*zweiterTermTree, x, f2))
             f2 = 0;
         // On exact polynomials the sign of f'' decides whatever its size.
-        const TPolynomQ* exakt2 = mitZweiterAbleitung ? exaktesPolynom(*zweiterTermTree) : nullptr;
-        const TPolynomQ* exakt1 = exaktesPolynom(*ersterTermTree);
+        const TPolynomProdukt* exakt2 = mitZweiterAbleitung ? exaktesPolynom(*zweiterTermTree) : nullptr;
+        const TPolynomProdukt* exakt1 = exaktesPolynom(*ersterTermTree);
         if (exakt2 != nullptr) {
-            const int s = sgn(wertQ(*exakt2, exakteStelle(x)));
+            const int s = exaktNull(*exakt2, x) ? 0 : vorzeichenQ(*exakt2, exakteStelle(x));
             f2 = s > 0 ? 2 * kruemmungsSchranke : s < 0 ? -2 * kruemmungsSchranke : 0;
         }
         if (!numerisch && f2 > kruemmungsSchranke) {
@@ -751,8 +748,8 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
             kandidaten.deleteN(static_cast<TListe::Word>(i));
             continue;
         }
-        const TPolynomQ* exakt2 = exaktesPolynom(*zweiterTermTree);
-        const TPolynomQ* exakt1 = exaktesPolynom(*ersterTermTree);
+        const TPolynomProdukt* exakt2 = exaktesPolynom(*zweiterTermTree);
+        const TPolynomProdukt* exakt1 = exaktesPolynom(*ersterTermTree);
         const int vzw = exakt2 != nullptr ? exakterVorzeichenwechsel(*exakt2, stellen, x)
                                           : vorzeichenwechsel(stellen, x, *zweiterTermTree);
         vzwZweiteBenutzt = true;
@@ -761,7 +758,7 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
         long double f1 = 0;
         const bool waagerecht =
             exakt1 != nullptr && exakt2 != nullptr
-                ? gemeinsameNullstelle(*exakt1, *exakt2, exakteStelle(x))
+                ? exaktNull(*exakt1, x)
                 : funktionsWertBei(*ersterTermTree, x, f1) &&
                       std::fabs(f1) <= nullSchrankeBei(ableitungsGroesse(groessenStellen, x, *ersterTermTree));
         bool bleibt = false;

@@ -11,9 +11,8 @@
 
 namespace {
 
-// The largest degree read from a text, and the size of a coefficient
-// beyond which the polynomial is not worked on exactly.
-constexpr int gradGrenze = 40;
+// The size of a coefficient beyond which the polynomial is not worked on
+// exactly.
 constexpr std::size_t bitGrenze = 20000;
 // The walk stops at the depth the term tree allows for walks.
 constexpr int tiefenGrenze = 10 * TTermTree::maxTermTiefe;
@@ -92,17 +91,6 @@ TPolynomQ normiert(TPolynomQ p)
     return p;
 }
 
-TPolynomQ ggT(TPolynomQ a, TPolynomQ b)
-{
-    while (!b.empty()) {
-        TPolynomQ q, r;
-        teilen(a, b, q, r);
-        a = std::move(b);
-        b = normiert(std::move(r));
-    }
-    return normiert(std::move(a));
-}
-
 TPolynomQ quotient(const TPolynomQ& a, const TPolynomQ& b)
 {
     TPolynomQ q, r;
@@ -127,6 +115,67 @@ std::vector<mpz_class> ganzzahlig(const TPolynomQ& p)
         for (auto& c : z)
             mpz_divexact(c.get_mpz_t(), c.get_mpz_t(), g.get_mpz_t());
     return z;
+}
+
+void kuerzenZ(std::vector<mpz_class>& p)
+{
+    while (!p.empty() && p.back() == 0)
+        p.pop_back();
+}
+
+// p divided by the positive gcd of its coefficients.
+void primitiv(std::vector<mpz_class>& p)
+{
+    mpz_class g = 0;
+    for (const auto& c : p) {
+        mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), c.get_mpz_t());
+        if (g == 1)
+            return;
+    }
+    if (g > 1)
+        for (auto& c : p)
+            mpz_divexact(c.get_mpz_t(), c.get_mpz_t(), g.get_mpz_t());
+}
+
+// A positive multiple of the remainder of a divided by b (not zero), in
+// whole numbers: each step multiplies a by |lead(b)| instead of dividing
+// by lead(b), so no fraction is ever reduced.
+std::vector<mpz_class> pseudoRest(std::vector<mpz_class> a, const std::vector<mpz_class>& b)
+{
+    const mpz_class l = abs(b.back());
+    const int s = sgn(b.back());
+    mpz_class c;
+    while (a.size() >= b.size() && !a.empty()) {
+        c = a.back();
+        if (s < 0)
+            c = -c;
+        const std::size_t k = a.size() - b.size();
+        for (auto& ai : a)
+            ai *= l;
+        for (std::size_t i = 0; i < b.size(); ++i)
+            mpz_submul(a[k + i].get_mpz_t(), c.get_mpz_t(), b[i].get_mpz_t());
+        a.pop_back();
+        kuerzenZ(a);
+    }
+    return a;
+}
+
+// The monic gcd, by the primitive remainder sequence over the whole
+// numbers.
+TPolynomQ ggT(const TPolynomQ& a, const TPolynomQ& b)
+{
+    std::vector<mpz_class> x = ganzzahlig(a);
+    std::vector<mpz_class> y = ganzzahlig(b);
+    kuerzenZ(x);
+    kuerzenZ(y);
+    while (!y.empty()) {
+        std::vector<mpz_class> r = pseudoRest(x, y);
+        primitiv(r);
+        x = std::move(y);
+        y = std::move(r);
+    }
+    TPolynomQ g(x.begin(), x.end());
+    return normiert(std::move(g));
 }
 
 // A dyadic point n / 2^k.
@@ -174,15 +223,16 @@ int vorzeichen(const std::vector<mpz_class>& z, const TDyadisch& x)
 std::vector<std::vector<mpz_class>> sturmFolge(const TPolynomQ& h)
 {
     std::vector<std::vector<mpz_class>> folge;
-    TPolynomQ a = h;
-    TPolynomQ b = ableitungQ(h);
-    folge.push_back(ganzzahlig(a));
+    std::vector<mpz_class> a = ganzzahlig(h);
+    std::vector<mpz_class> b = ganzzahlig(ableitungQ(h));
+    folge.push_back(a);
     while (!b.empty()) {
-        folge.push_back(ganzzahlig(b));
-        TPolynomQ q, r;
-        teilen(a, b, q, r);
+        folge.push_back(b);
+        // minus the remainder, up to a positive factor
+        std::vector<mpz_class> r = pseudoRest(a, b);
         for (auto& c : r)
             c = -c;
+        primitiv(r);
         a = std::move(b);
         b = std::move(r);
     }
@@ -217,16 +267,20 @@ bool schmal(const TDyadisch& a, const TDyadisch& b)
 // The zeros of the square-free polynomial h (degree at least 1).
 void wurzelnDesFaktors(const TPolynomQ& h, int vielfachheit, std::vector<TReelleWurzel>& ergebnis)
 {
-    const auto fertig = [&](const mpq_class& x, bool rational) {
+    const auto fertig = [&](const mpq_class& x, bool rational, const mpq_class& links, const mpq_class& rechts) {
         TReelleWurzel w;
         w.x = x;
         w.rational = rational;
         w.vielfachheit = vielfachheit;
         w.gerundet = gerundet(x);
+        w.faktor = h;
+        w.links = links;
+        w.rechts = rechts;
         ergebnis.push_back(std::move(w));
     };
     if (h.size() == 2) {
-        fertig(-h[0] / h[1], true);
+        const mpq_class x = -h[0] / h[1];
+        fertig(x, true, x, x);
         return;
     }
     const std::vector<mpz_class> z = ganzzahlig(h);
@@ -264,7 +318,7 @@ void wurzelnDesFaktors(const TPolynomQ& h, int vielfachheit, std::vector<TReelle
     for (auto [a, b] : intervalle) {
         const int sb = vorzeichen(z, b);
         if (sb == 0) {
-            fertig(alsBruch(b), true);
+            fertig(alsBruch(b), true, alsBruch(b), alsBruch(b));
             continue;
         }
         bool rationalGeprueft = false;
@@ -285,7 +339,7 @@ void wurzelnDesFaktors(const TPolynomQ& h, int vielfachheit, std::vector<TReelle
                         mpq_class kandidat(j, abs(fuehrend));
                         kandidat.canonicalize();
                         if (kandidat > alsBruch(a) && kandidat < alsBruch(b) && wertQ(h, kandidat) == 0) {
-                            fertig(kandidat, true);
+                            fertig(kandidat, true, kandidat, kandidat);
                             gefunden = true;
                         }
                     }
@@ -293,12 +347,14 @@ void wurzelnDesFaktors(const TPolynomQ& h, int vielfachheit, std::vector<TReelle
                         break;
                 }
             }
-            if (rationalGeprueft && schmal(a, b))
+            // every digit of the rounded zero is right once both ends of
+            // its interval round alike
+            if (rationalGeprueft && schmal(a, b) && gerundet(alsBruch(a)) == gerundet(alsBruch(b)))
                 break;
             const TDyadisch c = mitte(a, b);
             const int sc = vorzeichen(z, c);
             if (sc == 0) {
-                fertig(alsBruch(c), true);
+                fertig(alsBruch(c), true, alsBruch(c), alsBruch(c));
                 gefunden = true;
             } else if (sc == sb) {
                 b = c;
@@ -307,8 +363,93 @@ void wurzelnDesFaktors(const TPolynomQ& h, int vielfachheit, std::vector<TReelle
             }
         }
         if (!gefunden)
-            fertig(alsBruch(mitte(a, b)), false);
+            fertig(alsBruch(mitte(a, b)), false, alsBruch(a), alsBruch(b));
     }
+}
+
+// The Sturm sequence's count of the zeros of the square-free g in (a, b].
+int wurzelnIn(const TPolynomQ& g, const mpq_class& a, const mpq_class& b)
+{
+    const auto folge = sturmFolge(g);
+    const auto wechselBei = [&](const mpq_class& x) {
+        int n = 0;
+        int vorher = 0;
+        for (const auto& s : folge) {
+            mpz_class acc = s.empty() ? mpz_class(0) : s.back();
+            // sign of s(x) with x = p/q: Horner on q^deg * s(p/q)
+            const mpz_class& zaehler = x.get_num();
+            const mpz_class& nenner = x.get_den();
+            mpz_class qPotenz = 1;
+            for (std::size_t i = s.size() - 1; i-- > 0;) {
+                qPotenz *= nenner;
+                acc = acc * zaehler + s[i] * qPotenz;
+            }
+            const int v = sgn(acc);
+            if (v == 0)
+                continue;
+            if (vorher != 0 && v != vorher)
+                ++n;
+            vorher = v;
+        }
+        return n;
+    };
+    return wechselBei(a) - wechselBei(b);
+}
+
+// Yun's square-free factorisation of p (degree at least 1):
+// p = c * a1 * a2^2 * a3^3 * ..., as the monic ai of degree at least 1
+// with their exponents.
+std::vector<std::pair<TPolynomQ, int>> quadratfreieFaktoren(const TPolynomQ& p)
+{
+    std::vector<std::pair<TPolynomQ, int>> faktoren;
+    const TPolynomQ f = normiert(p);
+    const TPolynomQ f1 = ableitungQ(f);
+    const TPolynomQ a0 = ggT(f, f1);
+    TPolynomQ b = quotient(f, a0);
+    TPolynomQ c = quotient(f1, a0);
+    TPolynomQ d = summe(c, ableitungQ(b), -1);
+    for (int i = 1; gradQ(b) >= 1 && i <= gradQ(f); ++i) {
+        const TPolynomQ a = ggT(b, d);
+        b = quotient(b, a);
+        c = quotient(d, a);
+        d = summe(c, ableitungQ(b), -1);
+        if (gradQ(a) >= 1)
+            faktoren.emplace_back(a, i);
+    }
+    return faktoren;
+}
+
+TPolynomProdukt ausDicht(TPolynomQ p)
+{
+    kuerzen(p);
+    TPolynomProdukt e;
+    if (p.empty()) {
+        e.faktor = 0;
+        return e;
+    }
+    e.faktor = p.back();
+    if (p.size() > 1)
+        e.faktoren.emplace_back(normiert(std::move(p)), 1);
+    return e;
+}
+
+// The sum of the degrees of the distinct factors: the degree of the
+// polynomial that derivatives multiply out.
+int faktorGrad(const TPolynomProdukt& p)
+{
+    int g = 0;
+    for (const auto& [f, a] : p.faktoren)
+        g += gradQ(f);
+    return g;
+}
+
+bool zulaessig(const TPolynomProdukt& p)
+{
+    if (gradQ(p) > gradGrenzeProdukt || faktorGrad(p) > dichteGradGrenze)
+        return false;
+    if (bits(p.faktor.get_num()) >= bitGrenze || bits(p.faktor.get_den()) >= bitGrenze)
+        return false;
+    return std::all_of(p.faktoren.begin(), p.faktoren.end(), [](const auto& f) { return handlich(f.first); });
 }
 
 // Reads the term tree's subtree as a polynomial.
@@ -320,7 +461,7 @@ public:
     }
     std::string variable;
 
-    std::optional<TPolynomQ> lesen(const TBinTreeNode* b, int tiefe)
+    std::optional<TPolynomProdukt> lesen(const TBinTreeNode* b, int tiefe)
     {
         if (b == nullptr || tiefe > tiefenGrenze)
             return std::nullopt;
@@ -331,7 +472,7 @@ public:
                 if (text == "e" || (!variable.empty() && variable != text))
                     return std::nullopt;
                 variable = text;
-                return TPolynomQ{mpq_class(0), mpq_class(1)};
+                return ausDicht(TPolynomQ{mpq_class(0), mpq_class(1)});
             }
             if (art != TKindOfToken::ganzeZahl && art != TKindOfToken::kommaZahl)
                 return std::nullopt;
@@ -339,9 +480,7 @@ public:
             const auto w = exakterBruch(it != getippt_.end() ? it->second : text);
             if (!w)
                 return std::nullopt;
-            TPolynomQ p{*w};
-            kuerzen(p);
-            return p;
+            return ausDicht(TPolynomQ{*w});
         }
         if (text.size() != 1 || b->leftTree() == nullptr || b->rightTree() == nullptr)
             return std::nullopt;
@@ -351,52 +490,69 @@ public:
         const auto r = lesen(b->rightTree(), tiefe + 1);
         if (!r)
             return r;
-        std::optional<TPolynomQ> p;
+        std::optional<TPolynomProdukt> p;
         switch (text[0]) {
-        case '+': p = summe(*l, *r, 1); break;
-        case '-': p = summe(*l, *r, -1); break;
-        case '*': p = produkt(*l, *r); break;
+        case '+':
+        case '-':
+            // a sum is multiplied out
+            if (gradQ(*l) > dichteGradGrenze || gradQ(*r) > dichteGradGrenze)
+                return std::nullopt;
+            p = ausDicht(summe(ausmultipliziert(*l), ausmultipliziert(*r), text[0] == '+' ? 1 : -1));
+            break;
+        case '*':
+            p = *l;
+            if (p->faktor == 0 || r->faktor == 0) {
+                p = ausDicht({});
+                break;
+            }
+            p->faktor *= r->faktor;
+            p->faktoren.insert(p->faktoren.end(), r->faktoren.begin(), r->faktoren.end());
+            break;
         case '/':
-            if (r->size() != 1)
+            if (!r->faktoren.empty() || r->faktor == 0)
                 return std::nullopt;
             p = *l;
-            for (auto& c : *p)
-                c /= (*r)[0];
+            p->faktor /= r->faktor;
             break;
         case '^': p = potenz(*l, *r); break;
         default: return std::nullopt;
         }
-        if (!p || gradQ(*p) > gradGrenze || !handlich(*p))
+        if (!p || !zulaessig(*p))
             return std::nullopt;
         return p;
     }
 
 private:
-    static std::optional<TPolynomQ> potenz(const TPolynomQ& basis, const TPolynomQ& exponent)
+    static std::optional<TPolynomProdukt> potenz(const TPolynomProdukt& basis, const TPolynomProdukt& exponent)
     {
-        if (exponent.size() > 1)
+        if (!exponent.faktoren.empty())
             return std::nullopt;
-        const mpq_class e = exponent.empty() ? mpq_class(0) : exponent[0];
-        if (e.get_den() != 1 || abs(e.get_num()) > 2000)
+        const mpq_class& e = exponent.faktor;
+        if (e.get_den() != 1 || abs(e.get_num()) > gradGrenzeProdukt)
             return std::nullopt;
         const long k = e.get_num().get_si();
-        if (basis.size() <= 1) {
+        if (basis.faktoren.empty()) {
             // a number term (0^0 and 0^(-k) are left to the term reader's
             // refusal)
-            if (basis.empty())
-                return k > 0 ? std::optional<TPolynomQ>(TPolynomQ{}) : std::nullopt;
+            if (basis.faktor == 0)
+                return k > 0 ? std::optional<TPolynomProdukt>(ausDicht({})) : std::nullopt;
             mpq_class w = 1;
             for (long i = 0; i < (k < 0 ? -k : k); ++i)
-                w *= basis[0];
+                w *= basis.faktor;
             if (k < 0)
                 w = 1 / w;
-            return TPolynomQ{w};
+            return ausDicht(TPolynomQ{w});
         }
-        if (k < 0 || k > 10)
+        if (k < 0 || static_cast<long>(gradQ(basis)) * k > gradGrenzeProdukt)
             return std::nullopt;
-        TPolynomQ p{mpq_class(1)};
+        TPolynomProdukt p;
+        p.faktor = 1;
         for (long i = 0; i < k; ++i)
-            p = produkt(p, basis);
+            p.faktor *= basis.faktor;
+        if (k == 0)
+            return p;
+        for (const auto& [f, a] : basis.faktoren)
+            p.faktoren.emplace_back(f, a * static_cast<int>(k));
         return p;
     }
 
@@ -433,7 +589,82 @@ mpq_class wertQ(const TPolynomQ& p, const mpq_class& x)
     return y;
 }
 
-std::optional<TPolynomQ> polynomAusText(const std::string& text, std::string& variable)
+int gradQ(const TPolynomProdukt& p)
+{
+    if (p.faktor == 0)
+        return -1;
+    int g = 0;
+    for (const auto& [f, a] : p.faktoren)
+        g += gradQ(f) * a;
+    return g;
+}
+
+TPolynomQ ausmultipliziert(const TPolynomProdukt& p)
+{
+    TPolynomQ e{p.faktor};
+    kuerzen(e);
+    for (const auto& [f, a] : p.faktoren)
+        for (int i = 0; i < a; ++i)
+            e = produkt(e, f);
+    return e;
+}
+
+// (c * g1^a1 * ... * gk^ak)' = g1^(a1-1) * ... * gk^(ak-1) * r with
+// r = c * sum of ai * gi' * (the other gj): the factors stay, r is
+// multiplied out.
+TPolynomProdukt ableitungQ(const TPolynomProdukt& p)
+{
+    if (p.faktor == 0 || p.faktoren.empty())
+        return ausDicht({});
+    TPolynomQ r;
+    for (std::size_t i = 0; i < p.faktoren.size(); ++i) {
+        TPolynomQ s = ableitungQ(p.faktoren[i].first);
+        for (auto& k : s)
+            k *= p.faktoren[i].second;
+        for (std::size_t j = 0; j < p.faktoren.size(); ++j)
+            if (j != i)
+                s = produkt(s, p.faktoren[j].first);
+        r = summe(r, s, 1);
+    }
+    for (auto& k : r)
+        k *= p.faktor;
+    TPolynomProdukt d = ausDicht(std::move(r));
+    if (d.faktor == 0)
+        return d;
+    for (const auto& [f, a] : p.faktoren)
+        if (a > 1)
+            d.faktoren.emplace_back(f, a - 1);
+    return d;
+}
+
+mpq_class wertQ(const TPolynomProdukt& p, const mpq_class& x)
+{
+    mpq_class y = p.faktor;
+    for (const auto& [f, a] : p.faktoren) {
+        if (y == 0)
+            break;
+        const mpq_class w = wertQ(f, x);
+        mpq_class potenz;
+        mpz_pow_ui(potenz.get_num_mpz_t(), w.get_num_mpz_t(), static_cast<unsigned long>(a));
+        mpz_pow_ui(potenz.get_den_mpz_t(), w.get_den_mpz_t(), static_cast<unsigned long>(a));
+        y *= potenz;
+    }
+    return y;
+}
+
+int vorzeichenQ(const TPolynomProdukt& p, const mpq_class& x)
+{
+    int s = sgn(p.faktor);
+    for (const auto& [f, a] : p.faktoren) {
+        if (s == 0)
+            break;
+        const int v = sgn(wertQ(f, x));
+        s *= a % 2 == 0 ? v * v : v;
+    }
+    return s;
+}
+
+std::optional<TPolynomProdukt> polynomProduktAusText(const std::string& text, std::string& variable)
 {
     variable.clear();
     std::unordered_map<const TBinTreeNode*, std::string> getippt;
@@ -446,27 +677,75 @@ std::optional<TPolynomQ> polynomAusText(const std::string& text, std::string& va
     return p;
 }
 
+std::optional<TPolynomQ> polynomAusText(const std::string& text, std::string& variable)
+{
+    const auto p = polynomProduktAusText(text, variable);
+    if (!p || gradQ(*p) > dichteGradGrenze)
+        return std::nullopt;
+    return ausmultipliziert(*p);
+}
+
 std::vector<TReelleWurzel> reelleWurzeln(const TPolynomQ& p)
 {
     std::vector<TReelleWurzel> ergebnis;
     if (gradQ(p) < 1)
         return ergebnis;
-    // Yun's square-free factorisation: f = a1 * a2^2 * a3^3 * ...
-    const TPolynomQ f = normiert(p);
-    const TPolynomQ f1 = ableitungQ(f);
-    const TPolynomQ a0 = ggT(f, f1);
-    TPolynomQ b = quotient(f, a0);
-    TPolynomQ c = quotient(f1, a0);
-    TPolynomQ d = summe(c, ableitungQ(b), -1);
-    for (int i = 1; gradQ(b) >= 1 && i <= gradGrenze; ++i) {
-        const TPolynomQ a = ggT(b, d);
-        b = quotient(b, a);
-        c = quotient(d, a);
-        d = summe(c, ableitungQ(b), -1);
-        if (gradQ(a) >= 1)
-            wurzelnDesFaktors(a, i, ergebnis);
-    }
+    for (const auto& [a, i] : quadratfreieFaktoren(p))
+        wurzelnDesFaktors(a, i, ergebnis);
     std::sort(ergebnis.begin(), ergebnis.end(),
               [](const TReelleWurzel& u, const TReelleWurzel& v) { return u.x < v.x; });
     return ergebnis;
+}
+
+std::vector<TReelleWurzel> reelleWurzeln(const TPolynomProdukt& p)
+{
+    std::vector<TReelleWurzel> ergebnis;
+    if (gradQ(p) < 1)
+        return ergebnis;
+    // The square-free parts of every factor with their multiplicities in
+    // p, split until no two share a zero: a zero common to two of them is
+    // one zero whose multiplicities add up.
+    std::vector<std::pair<TPolynomQ, int>> teile;
+    for (const auto& [f, a] : p.faktoren)
+        for (const auto& [s, i] : quadratfreieFaktoren(f))
+            teile.emplace_back(s, i * a);
+    bool geteilt = true;
+    while (geteilt) {
+        geteilt = false;
+        for (std::size_t i = 0; i < teile.size() && !geteilt; ++i)
+            for (std::size_t j = i + 1; j < teile.size() && !geteilt; ++j) {
+                const TPolynomQ g = ggT(teile[i].first, teile[j].first);
+                if (gradQ(g) < 1)
+                    continue;
+                const int m = teile[i].second + teile[j].second;
+                teile[i].first = quotient(teile[i].first, g);
+                teile[j].first = quotient(teile[j].first, g);
+                teile.emplace_back(g, m);
+                teile.erase(std::remove_if(teile.begin(), teile.end(),
+                                           [](const auto& t) { return gradQ(t.first) < 1; }),
+                            teile.end());
+                geteilt = true;
+            }
+    }
+    for (const auto& [s, m] : teile)
+        wurzelnDesFaktors(s, m, ergebnis);
+    std::sort(ergebnis.begin(), ergebnis.end(),
+              [](const TReelleWurzel& u, const TReelleWurzel& v) { return u.x < v.x; });
+    return ergebnis;
+}
+
+bool istWurzelVon(const TReelleWurzel& w, const TPolynomQ& p)
+{
+    if (w.rational || gradQ(p) < 1)
+        return wertQ(p, w.x) == 0;
+    const TPolynomQ g = ggT(w.faktor, p);
+    return gradQ(g) >= 1 && wurzelnIn(g, w.links, w.rechts) > 0;
+}
+
+bool istWurzelVon(const TReelleWurzel& w, const TPolynomProdukt& p)
+{
+    if (p.faktor == 0)
+        return true;
+    return std::any_of(p.faktoren.begin(), p.faktoren.end(),
+                       [&w](const auto& f) { return istWurzelVon(w, f.first); });
 }

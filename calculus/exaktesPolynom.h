@@ -12,20 +12,37 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // k[i] is the coefficient of x^i; no trailing zeros (the zero polynomial
 // is empty).
 using TPolynomQ = std::vector<mpq_class>;
 
+// A polynomial as the product faktor * g1^a1 * ... * gk^ak, the way it was
+// typed: (x-0,7)^40 stays one factor with its exponent, so that the
+// factors, not the product multiplied out, are worked on. Every gi has a
+// degree of at least 1 and every ai is at least 1; faktor is 0 for the
+// zero polynomial (which then has no factors).
+struct TPolynomProdukt {
+    mpq_class faktor = 1;
+    std::vector<std::pair<TPolynomQ, int>> faktoren;
+};
+
 // The text as a polynomial in its one variable, every typed number taken
 // with all its digits: numbers, the variable, + - *, division by a number
 // term, powers of a number term with whole exponents and of a variable term
-// with whole exponents from 0 to 10. nullopt for every other term (a
-// function, a constant, a second variable, a variable in a denominator) and
-// for a text the term reader refuses. variable names the variable found
-// (empty for a number term).
+// with whole exponents. A sum is multiplied out up to the degree
+// dichteGradGrenze; a product or power keeps its factors up to the degree
+// gradGrenzeProdukt. nullopt for every other term (a function, a constant,
+// a second variable, a variable in a denominator, a degree beyond the
+// bounds) and for a text the term reader refuses. variable names the
+// variable found (empty for a number term).
+std::optional<TPolynomProdukt> polynomProduktAusText(const std::string& text, std::string& variable);
+// The same multiplied out (nullopt beyond dichteGradGrenze).
 std::optional<TPolynomQ> polynomAusText(const std::string& text, std::string& variable);
+constexpr int dichteGradGrenze = 100;
+constexpr int gradGrenzeProdukt = 2000;
 
 TPolynomQ ableitungQ(const TPolynomQ& p);
 mpq_class wertQ(const TPolynomQ& p, const mpq_class& x);
@@ -33,16 +50,31 @@ int gradQ(const TPolynomQ& p);
 // The monic greatest common divisor (empty when both are zero).
 TPolynomQ ggTQ(const TPolynomQ& a, const TPolynomQ& b);
 
+int gradQ(const TPolynomProdukt& p);
+TPolynomProdukt ableitungQ(const TPolynomProdukt& p);
+mpq_class wertQ(const TPolynomProdukt& p, const mpq_class& x);
+// The sign of p(x) (-1, 0 or 1), without the value.
+int vorzeichenQ(const TPolynomProdukt& p, const mpq_class& x);
+TPolynomQ ausmultipliziert(const TPolynomProdukt& p);
+
 // A real zero of a polynomial.
 struct TReelleWurzel {
     // Exact when rational; otherwise within 2^(-128) of the zero, relative
-    // to its size.
+    // to its size, and so close that x and the zero round to the same
+    // 80-bit number.
     mpq_class x;
     bool rational = false;
     int vielfachheit = 1;
     // x rounded once.
     long double gerundet = 0;
+    // The square-free polynomial whose only zero in (links, rechts] it is.
+    TPolynomQ faktor;
+    mpq_class links, rechts;
 };
 
 // The distinct real zeros of p (not the zero polynomial), ascending.
 std::vector<TReelleWurzel> reelleWurzeln(const TPolynomQ& p);
+std::vector<TReelleWurzel> reelleWurzeln(const TPolynomProdukt& p);
+// Whether the zero w is a zero of p too; exact also where w is irrational.
+bool istWurzelVon(const TReelleWurzel& w, const TPolynomQ& p);
+bool istWurzelVon(const TReelleWurzel& w, const TPolynomProdukt& p);

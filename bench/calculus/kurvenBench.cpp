@@ -9,6 +9,10 @@
 // the same functions, round by round in turn, checks that both find the
 // same points and prints the times per function and their ratios.
 //
+// BM_kurvendiskussionGrad20 sketches polynomials of degree 20 with decimal
+// coefficients and multiple zeros, typed multiplied out and factored, the
+// same way (they are worked on with their exact coefficients).
+//
 //   kurvenBench --punkte   prints the points of every function (one line
 //                          each, "KONSTANT" for a constant function)
 //                          instead of measuring.
@@ -36,6 +40,19 @@ struct TBenchFunktion {
     bool numerisch = false;
     std::string links;
     std::string rechts;
+};
+
+// Degree 20: (x^4-1,21)^5, (x^5-0,3)^4 and (x^2-0,49)^5*(x^2-2,25)^5
+// multiplied out, and three products of powers.
+const char* const grad20[] = {
+    "x^20-6,05*x^16+14,641*x^12-17,71561*x^8+10,71794405*x^4-2,5937424601",
+    "x^20-1,2*x^15+0,54*x^10-0,108*x^5+0,0081",
+    "x^20-13,7*x^18+80,5885*x^16-266,12524*x^14+542,2892213*x^12-707,9388012124*x^10+"
+    "597,87386648325*x^8-323,47689250275*x^6+107,9962975345078125*x^4-20,24113957991015625*x^2+"
+    "1,62889462677744140625",
+    "(x-0,7)^5*(x+1,2)^5*(x-2,5)^10",
+    "(x-2001)^6*(x-2004)^4*(x-2002,5)^10",
+    "0,5*(x-0,7)^8*(x+1,2)^12",
 };
 
 std::vector<TBenchFunktion> benchFunktionen()
@@ -68,6 +85,8 @@ struct TStilleAnzeige : TAnalysisAnzeige {
 // A function as the tab has it when the sketch starts: the term built and
 // prepared for the task, with its definition gaps and interval.
 struct TVorbereitet {
+    // the text as typed, which the sketch reads a polynomial from
+    std::string eingabe;
     bool numerisch = false;
     long double links = 0;
     long double rechts = 0;
@@ -85,6 +104,7 @@ TVorbereitet vorbereiten(const TBenchFunktion& f)
     m.berechnungAnalysis = f.numerisch ? TBerechnungAnalysis::berechneUntersuchungNumerisch
                                        : TBerechnungAnalysis::berechneUntersuchung;
     TVorbereitet v;
+    v.eingabe = f.term;
     v.numerisch = f.numerisch;
     if (m.aufbauen(f.term, "", "x", 0, "LabeledEditFunktion", m.funktionsTermtree).empty())
         return v;
@@ -103,6 +123,11 @@ std::vector<TVorbereitet> vorbereiteteFunktionen()
     return alle;
 }
 
+// The analysis object with the typed text set as aufbauen sets it.
+struct TBenchMethoden : TDiffMethoden {
+    void eingabeSetzen(const std::string& text) { funktionsEingabe = text; }
+};
+
 struct TSkizze {
     bool gelungen = false;
     bool konstante = false;
@@ -116,8 +141,9 @@ TSkizze skizzieren(const TVorbereitet& v)
     if (v.baum == nullptr)
         return s;
     TStilleAnzeige anzeige;
-    TDiffMethoden m;
+    TBenchMethoden m;
     m.anzeige = &anzeige;
+    m.eingabeSetzen(v.eingabe);
     m.berechnungAnalysis = v.numerisch ? TBerechnungAnalysis::berechneUntersuchungNumerisch
                                        : TBerechnungAnalysis::berechneUntersuchung;
     m.grlinks = v.links;
@@ -170,6 +196,27 @@ void BM_kurvendiskussionAlle(benchmark::State& state)
     state.counters["proFunktion"] = benchmark::Counter(
         static_cast<double>(state.iterations()) * static_cast<double>(funktionen.size()),
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// One polynomial of degree 20 by its number (0 to 5).
+void BM_kurvendiskussionGrad20(benchmark::State& state)
+{
+    RandomSeed(1);
+    const auto i = static_cast<std::size_t>(state.range(0));
+    const TVorbereitet v = vorbereiten({grad20[i], false, "", ""});
+    state.SetLabel(grad20[i]);
+    if (v.baum == nullptr) {
+        state.SkipWithError("refused");
+        return;
+    }
+    for (auto _ : state) {
+        TSkizze s = skizzieren(v);
+        if (!s.gelungen || s.punkte == nullptr || s.punkte->empty()) {
+            state.SkipWithError("no points");
+            return;
+        }
+        benchmark::DoNotOptimize(s.punkte);
+    }
 }
 
 char kuerzel(TPunktArt art)
@@ -234,6 +281,7 @@ int punkteAusgeben()
 
 BENCHMARK(BM_kurvendiskussionAlle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_kurvendiskussionEinzeln)->DenseRange(0, 29)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_kurvendiskussionGrad20)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

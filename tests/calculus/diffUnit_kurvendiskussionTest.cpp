@@ -540,8 +540,10 @@ TEST(Kurvendiskussion, TheSameSketchUnderEverySeed)
 
 TEST(Kurvendiskussion, RefusalsAndLimitsAreReported)
 {
-    // The solver's degree limit stops the investigation of the function.
-    Untersuchung grad("x^12-3*x^11+x^2+1", B::berechneUntersuchung);
+    // The solver's degree limit stops the investigation of the function
+    // (a polynomial by itself is worked on with its exact coefficients and
+    // meets no such limit; as a factor beside e^x it goes to the solver).
+    Untersuchung grad("(x^12-3*x^11+x^2+1)*e^x", B::berechneUntersuchung);
     EXPECT_FALSE(grad.antwort);
     EXPECT_FALSE(grad.konstante);
     EXPECT_TRUE(grad.liste().empty());
