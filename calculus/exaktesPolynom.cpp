@@ -562,11 +562,6 @@ private:
 
 }  // namespace
 
-TPolynomQ ggTQ(const TPolynomQ& a, const TPolynomQ& b)
-{
-    return ggT(a, b);
-}
-
 int gradQ(const TPolynomQ& p)
 {
     return static_cast<int>(p.size()) - 1;

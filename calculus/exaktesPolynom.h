@@ -47,8 +47,6 @@ constexpr int gradGrenzeProdukt = 2000;
 TPolynomQ ableitungQ(const TPolynomQ& p);
 mpq_class wertQ(const TPolynomQ& p, const mpq_class& x);
 int gradQ(const TPolynomQ& p);
-// The monic greatest common divisor (empty when both are zero).
-TPolynomQ ggTQ(const TPolynomQ& a, const TPolynomQ& b);
 
 int gradQ(const TPolynomProdukt& p);
 TPolynomProdukt ableitungQ(const TPolynomProdukt& p);
