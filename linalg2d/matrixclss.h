@@ -260,10 +260,11 @@ public:
     // The school elimination does not pivot and does not normalise its
     // rows, so on some regular matrices its rounding swamps the result.
     // Exact data (the values the rows carry) give the result computed exactly,
-    // each element rounded once. Inexact data: a result that holds to a
-    // relative 1e-12 stands, else it is computed anew by elimination with
-    // partial pivoting and refinement.
-    // m*x = v holds in every row within 1e-12 of the size of its terms.
+    // each element rounded once. Inexact data: a result whose residual lies
+    // within the rounding of an elimination (core/nullRegel.h) stands, else
+    // it is computed anew by elimination with partial pivoting and
+    // refinement.
+    // m*x = v holds in every row within the rounding of its terms.
     bool loestSystem(const TMatrix& m, const TVektorRN& x, const TVektorRN& v) const;
     // x for m*x = v with exactly one solution (m regular, or more rows than
     // columns and full column rank; the latter is computed anew only for
