@@ -445,7 +445,9 @@ long double TMatrizenRechnung::rxy(const TVektorRN& v1, const TVektorRN& v2)
         errortext = leereStichprobe;
         return 0;
     }
-    if (istNullVektor(vektorDifferenz(v1, v2)))
+    // The same sample twice (not merely samples whose differences are
+    // small: at a small scale those may be anticorrelated).
+    if (std::equal(v1.begin(), v1.end(), v2.begin()))
         return 1;
     if (alleGleich(v1)) {
         errortext = xIdentisch;
