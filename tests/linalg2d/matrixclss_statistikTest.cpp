@@ -178,6 +178,10 @@ TEST(MatrixStatistik, RankSums)
     engine.rangsummen({5, 1, 5}, {5, 2}, s1, s2);
     EXPECT_EQ(s1, 1 + 4 + 4);
     EXPECT_EQ(s2, 2 + 4);
+    // Tiny values are ranked by their values, not tied.
+    engine.rangsummen({1e-20L, 2e-20L}, {3e-20L}, s1, s2);
+    EXPECT_EQ(s1, 1 + 2);
+    EXPECT_EQ(s2, 3);
 }
 
 TEST(MatrixStatistik, InputOutputPredicates)
