@@ -2,7 +2,6 @@
 
 #include "core/Utils.h"
 #include "core/eingabeZahl.h"
-#include "core/toleranz.h"
 #include "linalg2d/exakteMatrix.h"
 #include "platform/numbertext.h"
 
@@ -162,7 +161,8 @@ void TMatrixMethoden::arrayToStringGrid(const TStringArray& sa, TMatrixGitter& g
         g.setCells(1, r, sa[r]);
 }
 
-std::vector<std::string> TMatrixMethoden::weitererLoesungsTextGaussDemo(const TMatrix& m)
+std::vector<std::string> TMatrixMethoden::weitererLoesungsTextGaussDemo(const TMatrix& m,
+                                                                        const std::vector<long double>& groessen)
 {
     std::vector<std::string> zeilen;
     if (m.empty() || m.front().size() < 2)
@@ -172,10 +172,16 @@ std::vector<std::string> TMatrixMethoden::weitererLoesungsTextGaussDemo(const TM
     const auto zahl = [](long double x) { return floatToDezimalStr(x); };
     // A tableau of exact values (the demonstration's elimination on typed
     // numbers) is decided and solved exactly, each value shown rounded
-    // once; other data keep the tolerance of the 80-bit elimination.
+    // once; other data are judged by the zero rule of the 80-bit
+    // elimination against the sizes of their rows, at every scale.
     const std::optional<exakteMatrix::TBruchMatrix> q = exakteMatrix::alsBrueche(m);
+    const std::vector<long double> g =
+        groessen.size() == m.size() ? groessen : TMatrizenRechnung::zeilenMaxima(m);
+    const int zeilenAnzahl = static_cast<int>(m.size());
+    const int spaltenAnzahl = static_cast<int>(m.front().size());
     const auto null = [&](std::size_t i, std::size_t k) {
-        return q ? sgn((*q)[i][k]) == 0 : toleranz::gleich(m[i][k], 0);
+        return q ? sgn((*q)[i][k]) == 0
+                 : TMatrizenRechnung::tableauNull(m[i][k], g[i], zeilenAnzahl, spaltenAnzahl);
     };
     if (!null(z, c) && z >= 1 && c >= 1) {
         long double x = 0;

@@ -87,8 +87,12 @@ public:
     void arrayToStringGrid(const TStringArray& sa, TMatrixGitter& g) const;
 
     // The explanation of the back substitution for the triangular augmented
-    // matrix m of the Gauss demonstration, one text per memo line.
-    static std::vector<std::string> weitererLoesungsTextGaussDemo(const TMatrix& m);
+    // matrix m of the Gauss demonstration, one text per memo line. Zeros of
+    // inexact elements are judged as the elimination judged them, against
+    // groessen, the sizes of m's rows (TMatrizenRechnung::tableauNull);
+    // without them against the largest modulus of each row.
+    static std::vector<std::string> weitererLoesungsTextGaussDemo(const TMatrix& m,
+                                                                  const std::vector<long double>& groessen = {});
     // The hints for building a transition graph: 1 to 4 name the editor's
     // radio buttons, 5 describes an absorbing chain.
     static std::vector<std::string> markowtext(int nummer);

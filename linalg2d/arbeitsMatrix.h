@@ -76,6 +76,15 @@ public:
         }
     }
 
+    // The sizes of all rows.
+    std::vector<long double> groessenListe() const
+    {
+        std::vector<long double> g(idx(n));
+        for (int i = 0; i < n; ++i)
+            g[idx(i)] = groesse(i);
+        return g;
+    }
+
     void tauscheZeilen(int a, int b)
     {
         std::swap(groesse(a), groesse(b));

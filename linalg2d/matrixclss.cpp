@@ -3,12 +3,15 @@
 
 #include "linalg2d/matrixclss.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "core/Utils.h"
+#include "core/nullRegel.h"
 #include "core/toleranz.h"
 #include "linalg2d/exakteMatrix.h"
 #include "platform/services.h"
@@ -96,8 +99,12 @@ TVektorRN TMatrizenRechnung::erzeugeNullVektor(int dimension) const
 
 bool TMatrizenRechnung::istNullVektor(const TVektorRN& v) const
 {
-    for (long double x : v)
-        if (!toleranz::istNull(x))
+    // A component with its exact value is zero exactly when that value is
+    // (a typed 1E-20 is no zero). The others are probabilities and school
+    // forms of the size of 1, where 1e-16 is the resolution.
+    const std::vector<std::optional<mpq_class>> q = exakteMatrix::werte(v);
+    for (std::size_t i = 0; i < v.size(); ++i)
+        if (q[i] ? sgn(*q[i]) != 0 : !toleranz::istNull(v[i]))
             return false;
     return true;
 }
@@ -389,9 +396,18 @@ int TMatrizenRechnung::anzahlNullZeilen(const TMatrix& m) const
 
 namespace {
 
-bool winzig(long double x)
+// Element (i, j) of the typed matrix m is zero: exactly when it has its
+// exact value, else within the rounding of its size against the largest
+// element of m (core/nullRegel.h), at every scale.
+bool elementNull(const TMatrix& m, std::size_t i, std::size_t j)
 {
-    return toleranz::istNull(x, 1e-19L);
+    if (const std::optional<mpq_class> q = exakteMatrix::wert(m[i], j))
+        return sgn(*q) == 0;
+    long double groesste = 0;
+    for (const TVektorRN& zeile : m)
+        for (long double x : zeile)
+            groesste = std::max(groesste, std::fabs(x));
+    return nullRegel::istNull(m[i][j], groesste, 2);
 }
 
 bool quadratisch(const TMatrix& m)
@@ -407,7 +423,7 @@ bool TMatrizenRechnung::istObereDreiecksMatrix(const TMatrix& m) const
         return false;
     for (std::size_t i = 0; i < m.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
-            if (!winzig(m[i][j]))
+            if (!elementNull(m, i, j))
                 return false;
     return true;
 }
@@ -418,7 +434,7 @@ bool TMatrizenRechnung::istUntereDreiecksMatrix(const TMatrix& m) const
         return false;
     for (std::size_t i = 0; i < m.size(); ++i)
         for (std::size_t j = i + 1; j < m.size(); ++j)
-            if (!winzig(m[i][j]))
+            if (!elementNull(m, i, j))
                 return false;
     return true;
 }
@@ -428,7 +444,7 @@ bool TMatrizenRechnung::hauptdiagonaleNull(const TMatrix& m) const
     if (!quadratisch(m))
         return false;
     for (std::size_t i = 0; i < m.size(); ++i)
-        if (!winzig(m[i][i]))
+        if (!elementNull(m, i, i))
             return false;
     return true;
 }

@@ -138,6 +138,8 @@ public:
     // diagonalVerfahren runs.
     bool multiplikativ = false;
     TMatrix ausgabeMatrix;
+    // The sizes of ausgabeMatrix's rows (see tableauNull), published with it.
+    std::vector<long double> ausgabeGroessen;
     std::string errortext;
     int schritt = 0;
     int zeile1 = 0;
@@ -205,13 +207,29 @@ public:
     std::string vektorRnToStr(const TVektorRN& v) const;
 
     // --- Gauss elimination (matrixclss_gauss.cpp) ---
+    // An element x of an elimination's tableau of inexact data (not every
+    // element of the matrix has an exact value) is zero: it lies within the
+    // rounding that an elimination of a zeilen x spalten matrix leaves in a
+    // row of size groesse (core/nullRegel.h). groesse is the largest modulus
+    // of the row at the start, carried through the row operations (each
+    // elimination gives the sizes of its result's rows), so the verdict is
+    // the same at every scale. The eliminations judge their pivots and zero
+    // rows by it.
+    static bool tableauNull(long double x, long double groesse, int zeilen, int spalten);
+    // The largest modulus of each row of m: the sizes of a tableau whose
+    // elimination is not known.
+    static std::vector<long double> zeilenMaxima(const TMatrix& m);
     // Upper triangular form (forward elimination); clears errortext.
     TMatrix gaussVerfahren(const TMatrix& m);
+    // The same, and the sizes of the result's rows in groessen.
+    TMatrix gaussVerfahren(const TMatrix& m, std::vector<long double>& groessen);
     // Gauss-Jordan form: forward and back elimination in the multiplier
     // mode, each row divided by its diagonal element (rows with a zero
     // diagonal element stay). At least as many columns as rows. The result
     // passes diagonalFormGesichert.
     TMatrix diagonalVerfahren(const TMatrix& m);
+    // The same, and the sizes of the result's rows in groessen.
+    TMatrix diagonalVerfahren(const TMatrix& m, std::vector<long double>& groessen);
     // The rank of m: exact for exact elements (a demonstration still
     // shows the eliminations); else the smaller count of non-zero rows of
     // the forward eliminations of m and of its transpose. 0 on an error.
@@ -260,10 +278,11 @@ public:
     // The school elimination does not pivot and does not normalise its
     // rows, so on some regular matrices its rounding swamps the result.
     // Exact data (the values the rows carry) give the result computed exactly,
-    // each element rounded once. Inexact data: a result that holds to a
-    // relative 1e-12 stands, else it is computed anew by elimination with
-    // partial pivoting and refinement.
-    // m*x = v holds in every row within 1e-12 of the size of its terms.
+    // each element rounded once. Inexact data: a result whose residual lies
+    // within the rounding of an elimination (core/nullRegel.h) stands, else
+    // it is computed anew by elimination with partial pivoting and
+    // refinement.
+    // m*x = v holds in every row within the rounding of its terms.
     bool loestSystem(const TMatrix& m, const TVektorRN& x, const TVektorRN& v) const;
     // x for m*x = v with exactly one solution (m regular, or more rows than
     // columns and full column rank; the latter is computed anew only for
@@ -287,8 +306,11 @@ public:
     // overflow empty, loesungsdim and nichtErmittelt unchanged.
     TVektorRN xVektorGauss(const TMatrix& m, const TVektorRN& v, int& loesungsdim, bool& nichtErmittelt);
     // One particular solution of the system whose triangular augmented
-    // matrix m has rank r.
-    TVektorRN nichtEindeutigeLoesung(const TMatrix& m, int r, bool& nichtErmittelt);
+    // matrix m has rank r. Its zeros are judged by tableauNull against
+    // groessen, the sizes of m's rows from the elimination that made m;
+    // without them (nullptr) against the largest modulus of each row.
+    TVektorRN nichtEindeutigeLoesung(const TMatrix& m, int r, bool& nichtErmittelt,
+                                     const std::vector<long double>* groessen = nullptr);
     // Cramer's rule; zeros and keineOderUnendlichViele for a tiny
     // determinant. Clears errortext.
     TVektorRN xVektorCramer(const TMatrix& m, const TVektorRN& v, TLoesung& loesung);
@@ -422,7 +444,9 @@ private:
     void nullZeilenAnsEnde(TArbeitsMatrix& t);
 
     // linear systems
-    bool widerspruchInLetzterZeile(const TMatrix& t) const;
+    // The last row of the triangular t of inexact data reads 0 = c with
+    // c != 0, judged by tableauNull against the sizes of t's rows.
+    bool widerspruchInLetzterZeile(const TMatrix& t, const std::vector<long double>& groessen) const;
 
     // Markov chains
     bool istAbsorbierend(const TMatrix& m, int j) const;

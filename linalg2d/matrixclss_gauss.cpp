@@ -70,10 +70,16 @@ long double massstab(long double g)
     return g < 1 ? g : 1;
 }
 
-// The rounding steps an element of an elimination of t has gone through.
+// The rounding steps an element of an elimination of a zeilen x spalten
+// matrix has gone through.
+long double schritte(int zeilen, int spalten)
+{
+    return static_cast<long double>(zeilen + spalten) + 2;
+}
+
 long double schritte(const TArbeitsMatrix& t)
 {
-    return static_cast<long double>(t.zeilen() + t.spalten()) + 2;
+    return schritte(t.zeilen(), t.spalten());
 }
 
 bool winzig(long double x, long double g)
@@ -84,7 +90,7 @@ bool winzig(long double x, long double g)
 bool winzig(const TArbeitsMatrix& t, long double x, long double g)
 {
     if (t.ungenau)
-        return nullRegel::istNull(x, g, schritte(t));
+        return TMatrizenRechnung::tableauNull(x, g, t.zeilen(), t.spalten());
     return winzig(x, g);
 }
 
@@ -188,6 +194,24 @@ constexpr long double int64Grenze = 9223372036854775807.0L;
 constexpr long double quotientGrenze = 1.1E1000L;
 
 }  // namespace
+
+bool TMatrizenRechnung::tableauNull(long double x, long double groesse, int zeilen, int spalten)
+{
+    return nullRegel::istNull(x, groesse, schritte(zeilen, spalten));
+}
+
+std::vector<long double> TMatrizenRechnung::zeilenMaxima(const TMatrix& m)
+{
+    std::vector<long double> g;
+    g.reserve(m.size());
+    for (const TVektorRN& zeile : m) {
+        long double groesste = 0;
+        for (long double x : zeile)
+            groesste = std::max(groesste, std::fabs(x));
+        g.push_back(groesste);
+    }
+    return g;
+}
 
 // ---------------------------------------------------------------------------
 // Factors and row operations
@@ -416,6 +440,7 @@ bool TMatrizenRechnung::zeileExaktKombinieren(TArbeitsMatrix& t, int pivot, int 
 void TMatrizenRechnung::stoppMitMatrix(const TArbeitsMatrix& t, int schrittArt)
 {
     t.nach(ausgabeMatrix);
+    ausgabeGroessen = t.groessenListe();
     schritt = schrittArt;
     warteAufWeiter();
 }
@@ -717,6 +742,7 @@ void TMatrizenRechnung::gaussJordan(TArbeitsMatrix& t)
         for (int k = t.verborgen(); k < spalten; ++k)
             zeile[k] /= d;
         zeile[i] = 1;
+        t.groesse(i) /= std::fabs(d);
     }
     if (demo)
         stoppMitMatrix(t, inverseBestimmen ? 5 : 6);
@@ -733,18 +759,32 @@ void TMatrizenRechnung::demonstrationExakt(TArbeitsMatrix& t, const TMatrix& m) 
 
 TMatrix TMatrizenRechnung::gaussVerfahren(const TMatrix& m)
 {
+    std::vector<long double> groessen;
+    return gaussVerfahren(m, groessen);
+}
+
+TMatrix TMatrizenRechnung::gaussVerfahren(const TMatrix& m, std::vector<long double>& groessen)
+{
     TArbeitsMatrix t(m);
     demonstrationExakt(t, m);
     int nichtNull = 0;
     vorwaertsElimination(t, nichtNull);
+    groessen = t.groessenListe();
     return t.alsMatrix();
 }
 
 TMatrix TMatrizenRechnung::diagonalVerfahren(const TMatrix& m)
 {
+    std::vector<long double> groessen;
+    return diagonalVerfahren(m, groessen);
+}
+
+TMatrix TMatrizenRechnung::diagonalVerfahren(const TMatrix& m, std::vector<long double>& groessen)
+{
     TArbeitsMatrix t(m);
     demonstrationExakt(t, m);
     gaussJordan(t);
+    groessen = t.groessenListe();
     if (!errortext.empty())
         return t.alsMatrix();
     return diagonalFormGesichert(m, t.alsMatrix());

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "core/nullRegel.h"
-#include "core/toleranz.h"
 #include "linalg2d/arbeitsMatrix.h"
 #include "linalg2d/exakteMatrix.h"
 
@@ -20,11 +19,6 @@ namespace {
 std::size_t idx(int i)
 {
     return static_cast<std::size_t>(i);
-}
-
-bool winzig(long double x)
-{
-    return toleranz::istNull(x, 1e-19L);
 }
 
 // m*x = v up to the rounding of the elimination: each equation within the
@@ -96,15 +90,18 @@ bool nichtEindeutigExakt(exakteMatrix::TBruchMatrix t, int r, exakteMatrix::TBru
 
 }  // namespace
 
-bool TMatrizenRechnung::widerspruchInLetzterZeile(const TMatrix& t) const
+bool TMatrizenRechnung::widerspruchInLetzterZeile(const TMatrix& t, const std::vector<long double>& groessen) const
 {
-    if (t.empty())
+    if (t.empty() || groessen.size() != t.size())
         return false;
     const TVektorRN& zeile = t.back();
+    const int zeilen = static_cast<int>(t.size());
+    const int spalten = static_cast<int>(zeile.size());
+    const auto null = [&](long double x) { return tableauNull(x, groessen.back(), zeilen, spalten); };
     for (std::size_t k = 0; k + 1 < zeile.size(); ++k)
-        if (!toleranz::istNull(zeile[k]))
+        if (!null(zeile[k]))
             return false;
-    return !zeile.empty() && !toleranz::istNull(zeile.back());
+    return !zeile.empty() && !null(zeile.back());
 }
 
 TVektorRN TMatrizenRechnung::xVektorGauss(const TMatrix& m, const TVektorRN& v, int& loesungsdim,
@@ -142,14 +139,15 @@ TVektorRN TMatrizenRechnung::xVektorGauss(const TMatrix& m, const TVektorRN& v, 
     const int rangE = rang(e);
     if (!errortext.empty())
         return {};
-    TMatrix t = gaussVerfahren(e);
+    std::vector<long double> groessen;
+    TMatrix t = gaussVerfahren(e, groessen);
     if (!errortext.empty())
         return {};
     // Exact ranks (exact elements) decide alone; the last triangular row
     // may hold rounding where the system is consistent.
     int exakterRang = 0;
     const bool exakt = exakteMatrix::rang(e, exakterRang);
-    if (rangA < rangE || (!exakt && widerspruchInLetzterZeile(t))) {
+    if (rangA < rangE || (!exakt && widerspruchInLetzterZeile(t, groessen))) {
         loesungsdim = -1;
         return {};
     }
@@ -171,7 +169,7 @@ TVektorRN TMatrizenRechnung::xVektorGauss(const TMatrix& m, const TVektorRN& v, 
         }
     }
     if (loesungsdim > 0) {
-        x = nichtEindeutigeLoesung(t, rangE, nichtErmittelt);
+        x = nichtEindeutigeLoesung(t, rangE, nichtErmittelt, &groessen);
     } else {
         for (int i = 0; i < n - rangA && !t.empty(); ++i)
             t.pop_back();
@@ -202,30 +200,40 @@ TVektorRN TMatrizenRechnung::xVektorGauss(const TMatrix& m, const TVektorRN& v, 
     return x;
 }
 
-TVektorRN TMatrizenRechnung::nichtEindeutigeLoesung(const TMatrix& m, int r, bool& nichtErmittelt)
+TVektorRN TMatrizenRechnung::nichtEindeutigeLoesung(const TMatrix& m, int r, bool& nichtErmittelt,
+                                                    const std::vector<long double>* groessen)
 {
     TMatrix t = m;
+    std::vector<long double> g =
+        groessen != nullptr && groessen->size() == m.size() ? *groessen : zeilenMaxima(m);
     const int u = t.empty() ? 0 : static_cast<int>(t[0].size()) - 1;
-    if (r == static_cast<int>(t.size()))
+    if (r == static_cast<int>(t.size())) {
         t.push_back(TVektorRN(idx(u + 1), 0.0L));
+        g.push_back(0);
+    }
     const int zeilen = static_cast<int>(t.size());
+    // Zeros by the rule of the elimination that made m, row by row.
+    const int spalten = u + 1;
+    const auto winzig = [&](int i, int j) {
+        return tableauNull(t[idx(i)][idx(j)], g[idx(i)], static_cast<int>(m.size()), spalten);
+    };
     nichtErmittelt = false;
     std::vector<int> permutation(idx(u));
     std::iota(permutation.begin(), permutation.end(), 0);
     bool getauscht = false;
 
     for (int i = r - 1; i >= 0; --i) {
-        if (!winzig(t[idx(i)][idx(i)]))
+        if (!winzig(i, i))
             continue;
         bool zeileGetauscht = false;
         for (int j = i + 1; j <= u - 1 && i <= zeilen - 2 && !zeileGetauscht; ++j) {
-            if (winzig(t[idx(i)][idx(j)]))
+            if (winzig(i, j))
                 continue;
             // Column j may take the diagonal place only when no row below
             // has an element in it; otherwise the substitution would skip it.
             bool untenNull = true;
             for (int k = i + 1; k < zeilen && untenNull; ++k)
-                untenNull = winzig(t[idx(k)][idx(j)]);
+                untenNull = winzig(k, j);
             if (!untenNull)
                 continue;
             tauscheSpalte(t, i, j);
@@ -240,7 +248,7 @@ TVektorRN TMatrizenRechnung::nichtEindeutigeLoesung(const TMatrix& m, int r, boo
         x[idx(k)] = 1;
     for (int i = r - 1; i >= 0; --i) {
         const TVektorRN& zeile = t[idx(i)];
-        if (winzig(zeile[idx(i)])) {
+        if (winzig(i, i)) {
             nichtErmittelt = true;
             continue;
         }

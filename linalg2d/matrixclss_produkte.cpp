@@ -640,6 +640,7 @@ bool TMatrizenRechnung::inverseElimination(const TMatrix& m, TMatrix& e)
     }
     if (demo) {
         t.nach(ausgabeMatrix);
+        ausgabeGroessen = t.groessenListe();
         schritt = 6;
         warteAufWeiter();
     }

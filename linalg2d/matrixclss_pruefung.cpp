@@ -11,17 +11,18 @@
 #include <utility>
 #include <vector>
 
-#include "core/toleranz.h"
+#include "core/nullRegel.h"
 #include "linalg2d/exakteMatrix.h"
 
 namespace {
 
-// Not a zero test: the accuracy a computed solution must reach to be shown
-// (12 digits of its terms); a result short of it is computed anew, and exact
-// data never depend on it (their results are computed on rationals).
-constexpr long double relativ = 1e-12L;
-
-// Row i of m*x = v holds within `relativ` of the size of its terms.
+// Row i of m*x = v holds as well as the data allow: its residual lies
+// within the rounding of its terms (their absolute sum) that an elimination
+// of the system's size can produce (core/nullRegel.h), at every scale. An
+// elimination with pivoting reaches that (it is backward stable); the school
+// elimination and Cramer's rule may not, and their result is then computed
+// anew. Exact data never depend on it: their results are computed on
+// rationals.
 bool zeileGilt(const TVektorRN& zeile, const TVektorRN& x, long double rechts)
 {
     long double summe = -rechts;
@@ -30,7 +31,7 @@ bool zeileGilt(const TVektorRN& zeile, const TVektorRN& x, long double rechts)
         summe += zeile[k] * x[k];
         groesse += std::fabs(zeile[k] * x[k]);
     }
-    return std::fabs(summe) <= relativ * groesse;
+    return nullRegel::restNull(std::fabs(summe), groesse, x.size() + 1);
 }
 
 bool systemGilt(const TMatrix& m, const TVektorRN& x, const TVektorRN& v)

@@ -445,7 +445,9 @@ long double TMatrizenRechnung::rxy(const TVektorRN& v1, const TVektorRN& v2)
         errortext = leereStichprobe;
         return 0;
     }
-    if (istNullVektor(vektorDifferenz(v1, v2)))
+    // The same sample twice (not merely samples whose differences are
+    // small: at a small scale those may be anticorrelated).
+    if (std::equal(v1.begin(), v1.end(), v2.begin()))
         return 1;
     if (alleGleich(v1)) {
         errortext = xIdentisch;
@@ -521,10 +523,12 @@ void TMatrizenRechnung::rangsummen(const TVektorRN& v1, const TVektorRN& v2, lon
     alle = sortiert(alle);
     TVektorRN erste = sortiert(v1);
     TVektorRN zweite = sortiert(v2);
-    // Removes every value equal to u and adds the mean rank for each.
+    // Removes every value equal to u and adds the mean rank for each. Ties
+    // are equal values (typed values are their exact values rounded once):
+    // 10^(-20) and 2*10^(-20) have different ranks.
     auto entfernen = [](TVektorRN& werte, long double u, long double rang, long double& s) {
         const auto neuesEnde = std::remove_if(werte.begin(), werte.end(), [&](long double x) {
-            if (!toleranz::gleich(x, u))
+            if (x != u)
                 return false;
             s += rang;
             return true;
@@ -537,7 +541,7 @@ void TMatrizenRechnung::rangsummen(const TVektorRN& v1, const TVektorRN& v2, lon
         long double rangSumme = static_cast<long double>(p + 1);
         long double t = 1;
         std::size_t q = p + 1;
-        while (q < alle.size() && toleranz::gleich(alle[q], u)) {
+        while (q < alle.size() && alle[q] == u) {
             rangSumme += static_cast<long double>(q + 1);
             t += 1;
             ++q;

@@ -60,13 +60,21 @@ TPunktLage TEuklidGeoR3::lagePunktEbene(const TVektorR3& p, const TEbeneR3& eben
     const auto qu = exakt(u);
     const auto qv = exakt(v);
     const auto qp = exakt(p);
-    const auto inEbene = [&](const TVektorRN& rs) {
+    // Other data: the same triple product, zero within the rounding its
+    // coordinates carry. The solution r, s of the first two equations is
+    // not put into the third: its error grows with the condition of those
+    // equations, which no bound on the third equation's own terms covers.
+    const auto inEbene = [&] {
         if (qo && qu && qv && qp)
             return sgn(exaktR3::skalar(exaktR3::kreuz(*qu, *qv), exaktR3::differenz(*qp, *qo))) == 0;
-        const long double z = o.z + rs[0] * u.z + rs[1] * v.z;
-        const long double groesse = std::fabs(o.z) + std::fabs(rs[0] * u.z) + std::fabs(rs[1] * v.z) +
-                                    std::fabs(p.z);
-        return nullRegelR3::istNull(z - p.z, groesse);
+        using nullRegel::gerundet;
+        const nullRegel::TFehler wx = nullRegel::differenz(p.x, o.x);
+        const nullRegel::TFehler wy = nullRegel::differenz(p.y, o.y);
+        const nullRegel::TFehler wz = nullRegel::differenz(p.z, o.z);
+        const nullRegel::TFehler nx = gerundet(u.y) * gerundet(v.z) - gerundet(u.z) * gerundet(v.y);
+        const nullRegel::TFehler ny = gerundet(u.z) * gerundet(v.x) - gerundet(u.x) * gerundet(v.z);
+        const nullRegel::TFehler nz = gerundet(u.x) * gerundet(v.y) - gerundet(u.y) * gerundet(v.x);
+        return nullRegel::istNull(nx * wx + ny * wy + nz * wz);
     };
     long double skalar = 0;
     TLoesung loesung = TLoesung::keineOderUnendlichViele;
@@ -79,7 +87,7 @@ TPunktLage TEuklidGeoR3::lagePunktEbene(const TVektorR3& p, const TEbeneR3& eben
             return TPunktLage::liegtNichtAuf;
         }
         loesungsZeile(rs);
-        if (inEbene(rs)) {
+        if (inEbene()) {
             zeileAnfuegen("Da die beiden Lösungen auch die dritte Gleichung erfüllen, liegt der "
                           "Punkt in der Ebene");
             return TPunktLage::liegtAuf;

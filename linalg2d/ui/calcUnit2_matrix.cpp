@@ -27,12 +27,13 @@ namespace {
 // non-zero rows as the rank shown beside it; otherwise (and in a
 // demonstration, which shows the steps on the 80-bit values) the
 // elimination's result t without its rounding remainders.
-TMatrix gezeigteForm(const TMatrizenRechnung& r, const TMatrix& m, const TMatrix& t)
+TMatrix gezeigteForm(const TMatrizenRechnung& r, const TMatrix& m, const TMatrix& t,
+                     const std::vector<long double>& groessen)
 {
     TMatrix genau;
     if (!r.demo && exakteMatrix::schulForm(m, genau))
         return genau;
-    return ohneRundungsreste(t);
+    return ohneRundungsreste(t, groessen);
 }
 
 }  // namespace
@@ -185,10 +186,12 @@ void TCalculator2Matrix::gaussTriangular(TMatrixTab& tab, bool diagonal)
     if (!matrixLesen(tab, tab.StringGridMatrix1, 0, a))
         return;
     TMatrizenRechnung& r = tab.rechnung();
-    const TMatrix t = diagonal ? r.diagonalVerfahren(a) : r.gaussVerfahren(a);
+    std::vector<long double> groessen;
+    const TMatrix t = diagonal ? r.diagonalVerfahren(a, groessen) : r.gaussVerfahren(a, groessen);
     if (fehlerGemeldet(r))
         return;
-    matrixZeigen(tab, diagonal ? ohneRundungsreste(t) : gezeigteForm(r, a, t), tab.StringGridErgebnisMatrix);
+    matrixZeigen(tab, diagonal ? ohneRundungsreste(t, groessen) : gezeigteForm(r, a, t, groessen),
+                 tab.StringGridErgebnisMatrix);
     if (r.demo) {
         tab.MemoMatrix->clear();
         memoZeileAnhaengen(tab.MemoMatrix, QString::fromStdString(r.getLoesungsSchrittGauss()));
@@ -211,13 +214,14 @@ void TCalculator2Matrix::calcGaussVerfahren(TMatrixTab& tab)
     if (!matrixLesen(tab, tab.StringGridMatrix1, 0, a))
         return;
     TMatrizenRechnung& r = tab.rechnung();
-    const TMatrix t = r.gaussVerfahren(a);
+    std::vector<long double> groessen;
+    const TMatrix t = r.gaussVerfahren(a, groessen);
     if (fehlerGemeldet(r))
         return;
     const int rang = r.rang(a);
     if (fehlerGemeldet(r))
         return;
-    if (!matrixZeigen(tab, gezeigteForm(r, a, t), tab.StringGridErgebnisMatrix))
+    if (!matrixZeigen(tab, gezeigteForm(r, a, t, groessen), tab.StringGridErgebnisMatrix))
         return;
     tab.LabeledEditRang2->setText(ganzText(rang));
 }

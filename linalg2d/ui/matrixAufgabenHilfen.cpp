@@ -1,7 +1,6 @@
 #include "linalg2d/ui/matrixAufgabenHilfen.h"
 
 #include "core/Utils.h"
-#include "core/toleranz.h"
 #include "linalg2d/exakteMatrix.h"
 #include "linalg2d/ui/matrixTab.h"
 #include "platform/numbertext.h"
@@ -84,14 +83,19 @@ bool vektorZeigen(TMatrixTab& tab, const TVektorRN& v)
     return true;
 }
 
-TMatrix ohneRundungsreste(TMatrix m)
+TMatrix ohneRundungsreste(TMatrix m, const std::vector<long double>& groessen)
 {
-    for (TVektorRN& zeile : m) {
+    const std::vector<long double> g =
+        groessen.size() == m.size() ? groessen : TMatrizenRechnung::zeilenMaxima(m);
+    const int zeilen = static_cast<int>(m.size());
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        TVektorRN& zeile = m[i];
         // An element with its exact value is that value rounded once: no
         // remainder to remove (a typed 1E-20 stays).
         const std::vector<std::optional<mpq_class>> q = exakteMatrix::werte(zeile);
+        const int spalten = static_cast<int>(zeile.size());
         for (std::size_t j = 0; j < zeile.size(); ++j)
-            if (!q[j] && toleranz::istNull(zeile[j]))
+            if (!q[j] && TMatrizenRechnung::tableauNull(zeile[j], g[i], zeilen, spalten))
                 zeile[j] = 0;
     }
     return m;

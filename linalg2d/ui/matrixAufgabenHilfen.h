@@ -34,11 +34,12 @@ bool ueberlaufGemeldet(const TMatrix& m);
 bool matrixZeigen(TMatrixTab& tab, const TMatrix& m, TStringGrid* grid);
 // Into the result vector grid; false as above.
 bool vektorZeigen(TMatrixTab& tab, const TVektorRN& v);
-// The eliminated matrix as shown: elements that are zero by the program's
-// tolerance (rounding remainders such as 1,084*10^(-19) where a row of
-// 1..16 cancels) are shown as 0. Elements that carry their exact value
-// stand as they are.
-TMatrix ohneRundungsreste(TMatrix m);
+// The eliminated matrix as shown: elements without an exact value that are
+// zero within the rounding of the elimination (TMatrizenRechnung::
+// tableauNull against groessen, the sizes of m's rows that the elimination
+// gave) are shown as 0, at every scale. Elements that carry their exact
+// value stand as they are.
+TMatrix ohneRundungsreste(TMatrix m, const std::vector<long double>& groessen);
 QString ganzText(int n);
 // Hides the three solution groups of the Gauss tasks.
 void loesungsGruppenVerbergen(TMatrixTab& tab);

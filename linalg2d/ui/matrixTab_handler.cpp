@@ -584,7 +584,7 @@ void TMatrixTab::BitBtnMatrixDemoClick()
     case B::berechneInverseMatrix:
     case B::berechneDiagonalverfahren: {
         TMatrixStringGitter ergebnis(StringGridErgebnisMatrix);
-        methoden().matrixToStringGrid(matrixAufgabenHilfen::ohneRundungsreste(r.ausgabeMatrix), ergebnis);
+        methoden().matrixToStringGrid(matrixAufgabenHilfen::ohneRundungsreste(r.ausgabeMatrix, r.ausgabeGroessen), ergebnis);
         if (r.schritt == 1)
             StringGridErgebnisMatrix->setCurrentCell(r.zeile1 + 1, r.zeile1 + 1);
         else if (r.schritt == 2 || r.schritt == 7)
@@ -607,7 +607,7 @@ void TMatrixTab::BitBtnMatrixDemoClick()
 void TMatrixTab::weitererLoesungsTextGaussDemo()
 {
     TMatrizenRechnung& r = rechnung();
-    memoZeilen(MemoMatrix, TMatrixMethoden::weitererLoesungsTextGaussDemo(r.ausgabeMatrix));
+    memoZeilen(MemoMatrix, TMatrixMethoden::weitererLoesungsTextGaussDemo(r.ausgabeMatrix, r.ausgabeGroessen));
     r.weiter = false;
     r.schritt = 6;
     dienste().warten([&r] { return r.weiter || !r.demo; });

@@ -530,15 +530,15 @@ struct Literal {
         const TVektorRN& letzte = t.back();
         int exakterRang = 0;
         const bool exakt = exakteMatrix::rang(e, exakterRang);
-        if (rangA < rangE || (!exakt && !toleranz::istNull(letzte.back()) &&
-                              std::all_of(letzte.begin(), letzte.end() - 1,
-                                          [](long double x) { return toleranz::istNull(x); }))) {
+        // The last row's zeros by the elimination's rule against its size.
+        const auto null = [this](long double x) { return nullTest(x, groessen.back()); };
+        if (rangA < rangE || (!exakt && !null(letzte.back()) && std::all_of(letzte.begin(), letzte.end() - 1, null))) {
             dim = -1;
             return {};
         }
         dim = static_cast<int>(u) - rangA;
         if (dim > 0)
-            return rest.nichtEindeutigeLoesung(t, rangE, nichtErmittelt);
+            return rest.nichtEindeutigeLoesung(t, rangE, nichtErmittelt, &groessen);
         for (int i = 0; i < static_cast<int>(n) - rangA; ++i)
             t.pop_back();
         const TMatrix r = diagonal(t);

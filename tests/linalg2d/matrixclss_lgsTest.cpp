@@ -2,6 +2,8 @@
 
 #include "matrixTestHilfen.h"
 
+#include <cmath>
+
 namespace test_matrixclss_lgsTest {
 
 TEST(MatrixLgs, xVektorGaussSolutionSets)
@@ -68,6 +70,45 @@ TEST(MatrixLgs, CramerAndInverseAgreeWithGaussOrRefuse)
     EXPECT_TRUE(engine.xVektorInvers({{1, 1}, {2, 2}}, {1, 3}, loesung).empty());
     EXPECT_EQ(loesung, TLoesung::keineOderUnendlichViele);
     EXPECT_EQ(engine.errortext, "");
+}
+
+// Inexact data (a root in the matrix): the school elimination does not
+// pivot, and with a small diagonal element it loses digits that a result
+// within 1e-12 of its terms would still hide. Such a result is computed
+// anew, so every shown component is the solution of the rounded system to
+// its last digits, at every scale.
+TEST(MatrixLgs, inexactSystemsWithASmallPivotKeepTheirDigitsAtEveryScale)
+{
+    const long double e = std::sqrt(2.0L) * 1e-5L;
+    for (const long double skala : {1e-9L, 1.0L, 1e12L}) {
+        SCOPED_TRACE(testing::Message() << "scale " << double(skala));
+        const TMatrix m{{e * skala, skala, 0}, {skala, skala, skala}, {0, 2 * skala, 3 * skala}};
+        const TVektorRN v{skala, 2 * skala, 4 * skala};
+        // The reference: the rounded system solved exactly, rounded once.
+        TMatrix mq = m;
+        for (TVektorRN& zeile : mq)
+            exakteMatrix::anhaengen(zeile, {binaerwert(zeile[0]), binaerwert(zeile[1]), binaerwert(zeile[2])});
+        TVektorRN vq = v;
+        exakteMatrix::anhaengen(vq, {binaerwert(v[0]), binaerwert(v[1]), binaerwert(v[2])});
+        TVektorRN soll;
+        ASSERT_TRUE(exakteMatrix::loesung(mq, vq, soll));
+
+        TMatrizenRechnung engine;
+        int loesungsdim = 99;
+        bool nichtErmittelt = true;
+        const TVektorRN gauss = engine.xVektorGauss(m, v, loesungsdim, nichtErmittelt);
+        EXPECT_EQ(loesungsdim, 0);
+        EXPECT_FALSE(nichtErmittelt);
+        TLoesung loesung = TLoesung::keineLoesung;
+        const TVektorRN cramer = engine.xVektorCramer(m, v, loesung);
+        const TVektorRN invers = engine.xVektorInvers(m, v, loesung);
+        for (const TVektorRN* x : {&gauss, &cramer, &invers}) {
+            ASSERT_EQ(x->size(), 3u);
+            for (std::size_t i = 0; i < 3; ++i)
+                EXPECT_LE(std::fabs((*x)[i] - soll[i]), 1e-17L * std::fabs(soll[i]))
+                    << "component " << i << " of " << (x == &gauss ? "Gauss" : x == &cramer ? "Cramer" : "inverse");
+        }
+    }
 }
 
 }  // namespace test_matrixclss_lgsTest

@@ -132,6 +132,39 @@ TEST(MatrixStatistik, TinyAndNearlyEqualTypedValuesAreDecidedOnTheirValues)
     // Equal values, whatever their rounding, stay identical.
     EXPECT_EQ(engine.rxy(alsGetippt(TVektorRN{0.1L, 0.1L, 0.1L}), y), 0);
     EXPECT_EQ(engine.errortext, "Die x-Werte sind identisch");
+    // Samples of 10^(-17) that differ by less than 10^(-16) are not the
+    // same sample: these two are perfectly anticorrelated.
+    engine.errortext.clear();
+    EXPECT_NEAR(double(engine.rxy(alsGetippt(TVektorRN{1e-17L, 2e-17L, 3e-17L}),
+                                  alsGetippt(TVektorRN{3e-17L, 2e-17L, 1e-17L}))),
+                -1, 1e-15);
+    EXPECT_EQ(engine.errortext, "");
+}
+
+TEST(MatrixStatistik, TriangularWithZeroDiagonalIsDecidedOnTheTypedValues)
+{
+    // A typed 10^(-20) is no zero, on the diagonal or below it; exact zeros
+    // are zeros at every scale.
+    TMatrizenRechnung engine;
+    const struct {
+        std::vector<std::vector<std::string>> m;
+        bool dreieckig;
+    } faelle[] = {
+        {{{"0", "1E-20", "3"}, {"0", "0", "2"}, {"0", "0", "0"}}, true},
+        {{{"0", "0", "0"}, {"1E-20", "0", "0"}, {"5", "2", "0"}}, true},
+        {{{"1E-20", "1", "3"}, {"0", "0", "2"}, {"0", "0", "0"}}, false},
+        {{{"0", "1", "3"}, {"1E-20", "0", "2"}, {"0", "0", "0"}}, false},
+        {{{"0", "1E12", "3E12"}, {"0", "0", "2E12"}, {"0", "0", "0"}}, true},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(engine.dreieckigMitHauptdiagonaleNull(matrixMitTexten(f.m)), f.dreieckig) << f.m[0][0] << " " << f.m[1][0];
+    // Inexact elements: a remainder of the rounding of the others' size is
+    // zero, alike at 10^(-9) and 10^12.
+    for (const long double skala : {1e-9L, 1.0L, 1e12L}) {
+        const long double rest = (std::sqrt(2.0L) * std::sqrt(2.0L) - 2) * skala;
+        EXPECT_TRUE(engine.dreieckigMitHauptdiagonaleNull({{rest, skala}, {0, rest}})) << double(skala);
+        EXPECT_FALSE(engine.dreieckigMitHauptdiagonaleNull({{1e-10L * skala, skala}, {0, 0}})) << double(skala);
+    }
 }
 
 TEST(MatrixStatistik, RankSums)
@@ -145,6 +178,10 @@ TEST(MatrixStatistik, RankSums)
     engine.rangsummen({5, 1, 5}, {5, 2}, s1, s2);
     EXPECT_EQ(s1, 1 + 4 + 4);
     EXPECT_EQ(s2, 2 + 4);
+    // Tiny values are ranked by their values, not tied.
+    engine.rangsummen({1e-20L, 2e-20L}, {3e-20L}, s1, s2);
+    EXPECT_EQ(s1, 1 + 2);
+    EXPECT_EQ(s2, 3);
 }
 
 TEST(MatrixStatistik, InputOutputPredicates)

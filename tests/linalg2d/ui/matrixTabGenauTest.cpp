@@ -395,6 +395,79 @@ TEST_F(MatrixTabGenauTest, InverseDemonstrationOnFractionsIsExact)
     wieReferenz(demonstrieren(), ref, "inverse");
 }
 
+// Systems built from roots and pi have no exact values; their zeros are
+// judged within the rounding of what each row was made of. The same system
+// multiplied by 10^(-9) or 10^12 gets the same verdict in the demonstration's
+// back substitution and in the solver: a rounding remainder is no
+// coefficient, and a true coefficient far below 1 is no remainder.
+TEST_F(MatrixTabGenauTest, InexactSystemsGetTheSameVerdictAtEveryScale)
+{
+    const std::vector<std::string> r1{"sqrt(2)", "pi", "1", "sqrt(3)"};
+    const std::vector<std::string> r2{"1", "sqrt(2)", "pi", "2"};
+    const std::vector<std::string> summe{"sqrt(2)+1", "pi+sqrt(2)", "1+pi", "sqrt(3)+2"};
+    const std::vector<std::string> widerspruch{"sqrt(2)+1", "pi+sqrt(2)", "1+pi", "sqrt(3)+2+sqrt(5)/1000"};
+    const std::vector<std::string> drittes{"2", "1", "sqrt(5)", "1"};
+    const struct {
+        const char* name;
+        std::vector<std::string> r3;
+        const char* schluss;  // the back substitution's verdict line
+        const char* loesung;  // the solver's verdict
+    } faelle[] = {
+        {"unendlich viele", summe, "Da die letzte Matrixzeile eine Nullzeile ist, gibt es unendlich viele Lösungen.",
+         "Eine Variable frei wählbar"},
+        {"keine", widerspruch, "Da die letzte Matrixzeile bis auf das letzte Element 0 ist, gibt es keine Lösung.",
+         "Keine Lösung"},
+        {"eine", drittes, "Aus der letzten Matrixzeile ergibt sich:", ""},
+    };
+    for (const auto& f : faelle)
+        for (const char* skala : {"10^(-9)", "1", "10^12"}) {
+            SCOPED_TRACE(std::string(f.name) + " at " + skala);
+            TTexte system;
+            for (const auto* zeile : {&r1, &r2, &f.r3}) {
+                system.emplace_back();
+                for (const std::string& x : *zeile)
+                    system.back().push_back("(" + x + ")*" + skala);
+            }
+
+            tab.GaussverfahrenAV->trigger();
+            systemEingeben(system);
+            ASSERT_FALSE(demonstrieren().empty());
+            EXPECT_TRUE(imMemo(f.schluss));
+            // No other verdict, and the last row names a coefficient only
+            // where it has one.
+            const bool eine = std::string(f.name) == "eine";
+            for (const std::string& z : memoZeilen) {
+                if (std::string(f.name) != "unendlich viele") {
+                    EXPECT_EQ(z.find("unendlich viele"), std::string::npos) << z;
+                }
+                if (std::string(f.name) != "keine") {
+                    EXPECT_EQ(z.find("keine Lösung"), std::string::npos) << z;
+                }
+                if (!eine) {
+                    EXPECT_EQ(z.find("*c="), std::string::npos) << z;
+                }
+            }
+
+            tab.LoesungvonAxvGauss->trigger();
+            tab.SpinEditMatrix1Spalten->setValue(3);
+            TTexte a;
+            TTexte v;
+            for (const auto& zeile : system) {
+                a.emplace_back(zeile.begin(), zeile.end() - 1);
+                v.push_back({zeile.back()});
+            }
+            eingeben(tab.StringGridMatrix1, a);
+            eingeben(tab.StringGridEingabeVektorRN, v);
+            tab.BitBtnMatrixBerechne->click();
+            if (eine) {
+                EXPECT_EQ(lesen(tab.StringGridErgebnisVektorRN).size(), 3u);
+            } else {
+                EXPECT_EQ(tab.EditMatrixErgebnis->text().toStdString(), f.loesung);
+            }
+        }
+    EXPECT_TRUE(recorder.meldungen.empty());
+}
+
 TEST_F(MatrixTabGenauTest, SingularWholeNumberSystemHasAnExactParticularSolution)
 {
     tab.LoesungvonAxvGauss->trigger();
