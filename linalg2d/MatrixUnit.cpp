@@ -187,18 +187,29 @@ std::vector<std::string> TMatrixMethoden::weitererLoesungsTextGaussDemo(const TM
         long double x = 0;
         long double y = 0;
         long double w = 0;
+        // The row above may have no pivot in its column (a column the
+        // elimination found no pivot for): its equation then reads
+        // 0*unknown+y=right side, which holds for every value or for none.
+        const bool ohnePivot = null(z - 1, c - 1);
+        bool restNull = false;
         if (q) {
             const exakteMatrix::TBruchMatrix& e = *q;
             const mpq_class xq = e[z][c + 1] / e[z][c];
             const mpq_class yq = xq * e[z - 1][c];
+            const mpq_class rest = e[z - 1][c + 1] - yq;
             x = gerundet(xq);
             y = gerundet(yq);
-            w = sgn(e[z - 1][c - 1]) != 0 ? gerundet(mpq_class((e[z - 1][c + 1] - yq) / e[z - 1][c - 1]))
-                                          : (m[z - 1][c + 1] - y) / m[z - 1][c - 1];
+            restNull = sgn(rest) == 0;
+            if (!ohnePivot)
+                w = gerundet(mpq_class(rest / e[z - 1][c - 1]));
         } else {
             x = m[z][c + 1] / m[z][c];
             y = x * m[z - 1][c];
-            w = (m[z - 1][c + 1] - y) / m[z - 1][c - 1];
+            const long double rest = m[z - 1][c + 1] - y;
+            restNull = TMatrizenRechnung::tableauNull(rest, std::max(g[z - 1], std::fabs(y)), zeilenAnzahl,
+                                                      spaltenAnzahl);
+            if (!ohnePivot)
+                w = rest / m[z - 1][c - 1];
         }
         const std::string lc = buchstabe(static_cast<int>(c));
         const std::string lc1 = buchstabe(static_cast<int>(c) - 1);
@@ -208,7 +219,14 @@ std::vector<std::string> TMatrixMethoden::weitererLoesungsTextGaussDemo(const TM
         zeilen.push_back("Setzt man diesen Wert in die Gleichung ein, die sich aus der vorletzten "
                          "Matrixzeile ergibt, so erhält man:");
         zeilen.push_back(zahl(m[z - 1][c - 1]) + "*" + lc1 + "+(" + zahl(y) + ")=" + zahl(m[z - 1][c + 1]));
-        zeilen.push_back("Hieraus lässt sich " + lc1 + " berechnen: " + lc1 + "=" + zahl(w));
+        if (ohnePivot && !restNull) {
+            zeilen.push_back("Diese Gleichung ist für kein " + lc1 + " erfüllt, daher gibt es keine Lösung.");
+            return zeilen;
+        }
+        if (ohnePivot)
+            zeilen.push_back("Diese Gleichung ist für jedes " + lc1 + " erfüllt, " + lc1 + " ist frei wählbar.");
+        else
+            zeilen.push_back("Hieraus lässt sich " + lc1 + " berechnen: " + lc1 + "=" + zahl(w));
         if (m.size() >= 3)
             zeilen.push_back("Das Verfahren wird nun für die restliche/-n Matrixzeile/-n analog fortgesetzt.");
     } else if (!null(z, c + 1)) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
@@ -137,6 +138,36 @@ TEST_F(MatrixUnitTest, BackSubstitutionText)
               std::vector<std::string>{"Da die 2. Matrixzeile bis auf das letzte Element 0 ist, gibt es keine Lösung."});
     EXPECT_EQ(TMatrixMethoden::weitererLoesungsTextGaussDemo({{0, 0, 1}, {0, 0, 0}}),
               std::vector<std::string>{"Da die 1. Matrixzeile bis auf das letzte Element 0 ist, gibt es keine Lösung."});
+    // The row above without a pivot in its column: no division by 0, and the
+    // equation 0*c+y=w holds for no c or for every c.
+    struct OhnePivot {
+        TMatrix m;
+        std::string vorletzteZeile;
+        std::string schluss;
+    };
+    const long double pi = 3.14159265358979323846L;
+    const OhnePivot ohnePivot[] = {
+        {{{1, 1, 1, 1, 1}, {0, 0, 0, 1, 1}, {0, 0, 0, 2, 2}},
+         "0*c+(1)=1", "Diese Gleichung ist für jedes c erfüllt, c ist frei wählbar."},
+        {{{1, 1, 1, 1, 1}, {0, 0, 0, 1, 1}, {0, 0, 0, 2, 1}},
+         "0*c+(0,5)=1", "Diese Gleichung ist für kein c erfüllt, daher gibt es keine Lösung."},
+        // inexact entries at a tiny scale: the rest of the rounding is no
+        // contradiction
+        {{{1e-12L, 1e-12L, 1e-12L, 1e-12L, 1e-12L},
+          {0, 0, 0, 3 * pi * 1e-12L, pi * 1e-12L},
+          {0, 0, 0, 3 * std::sqrt(2.0L) * 1e-12L, std::sqrt(2.0L) * 1e-12L}},
+         "", "Diese Gleichung ist für jedes c erfüllt, c ist frei wählbar."},
+    };
+    for (const OhnePivot& f : ohnePivot) {
+        const auto text = TMatrixMethoden::weitererLoesungsTextGaussDemo(f.m);
+        ASSERT_GE(text.size(), 6u);
+        if (!f.vorletzteZeile.empty()) {
+            EXPECT_EQ(text[4], f.vorletzteZeile);
+        }
+        EXPECT_EQ(text[5], f.schluss);
+        for (const std::string& zeile : text)
+            EXPECT_EQ(zeile.find("INF"), std::string::npos) << zeile;
+    }
 }
 
 TEST_F(MatrixUnitTest, MarkovHintsNameTheEditorsButtons)
