@@ -853,12 +853,12 @@ std::string TMatrizenRechnung::getLoesungsSchrittGauss()
         text.reserve(200);
         text.append("Ersetze die ").append(z2).append(". Zeile durch die ").append(operation);
         if (f1 != 1)
-            text.append(" des ").append(allgemeinerZahlText(f1)).append("-fachen der ");
+            text.append(" des ").append(anzeigeZahlText(f1, 15)).append("-fachen der ");
         else
             text.append(" der ");
         text.append(n).append(". Zeile");
         if (f2 != 1)
-            text.append(" und dem ").append(allgemeinerZahlText(f2)).append("-fachen der ");
+            text.append(" und dem ").append(anzeigeZahlText(f2, 15)).append("-fachen der ");
         else
             text.append(" und der ");
         text.append(z2).append(". Zeile, damit an der Stelle (").append(z2).append("/").append(z1);

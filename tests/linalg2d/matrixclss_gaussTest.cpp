@@ -133,6 +133,20 @@ TEST_F(MatrixDemo, TwoNegativeFactorsBecomeASum)
     EXPECT_EQ(t, (TMatrix{{2, 1}, {0, 5}}));
 }
 
+// A tiny factor is written in the power-of-ten form, as every shown number.
+TEST_F(MatrixDemo, TinyFactorsInThePowerOfTenForm)
+{
+    std::string text;
+    beimHalt = [&] {
+        if (engine.schritt == 2)
+            text = engine.getLoesungsSchrittGauss();
+    };
+    engine.demo = true;
+    engine.gaussVerfahren({{2e-9L, 1}, {-3, 1}});
+    EXPECT_EQ(text, "Ersetze die 2. Zeile durch die Summe des 3-fachen der 1. Zeile und dem 2*10^(-9)-fachen der 2. "
+                    "Zeile, damit an der Stelle (2/1) das Element 0 steht");
+}
+
 TEST_F(MatrixDemo, ZeroRowsMovedWithStepEight)
 {
     std::vector<int> schritte;
