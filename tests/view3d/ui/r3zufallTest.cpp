@@ -125,6 +125,32 @@ protected:
         EXPECT_LE(static_cast<long double>(fehler), 1e-14L * std::fabs(static_cast<long double>(soll)))
             << was << ": " << ist << " statt " << soll;
     }
+    // Row r of the result points against a reference point.
+    void erwartePunkt(int r, const std::array<Gross, 3>& soll, const std::string& was)
+    {
+        for (int c = 1; c <= 3; ++c)
+            erwarteNahe(gezeigteZahl(tab->StringGridR3ErgebnisPunkte->cells(c, r).toStdString()),
+                        soll[static_cast<std::size_t>(c - 1)], was + " " + std::to_string(c) + ". Koordinate");
+    }
+    // Line panel k by a point and a direction or by the point and the
+    // point one direction further.
+    void geradeSetzen(int k, const TPunkt& o, const TPunkt& u, bool zweiPunkte)
+    {
+        const std::string kopf = "R3Gerade" + std::to_string(k);
+        if (zweiPunkte) {
+            wahl(("RadioButton" + kopf + "Punkte").c_str());
+            const TPunkt b{zahlAus(o[0].q + u[0].q), zahlAus(o[1].q + u[1].q), zahlAus(o[2].q + u[2].q)};
+            punktSetzen(("StringGrid" + kopf + "Punkte").c_str(), 1, o);
+            punktSetzen(("StringGrid" + kopf + "Punkte").c_str(), 2, b);
+        } else {
+            wahl(("RadioButton" + kopf + "PunktRichtung").c_str());
+            spalteSetzen(("StringGrid" + kopf + "Vektoren").c_str(), 1, o);
+            spalteSetzen(("StringGrid" + kopf + "Vektoren").c_str(), 2, u);
+        }
+    }
+    // Plane 1 through a with the directions u and v, typed in one of its
+    // four forms (0 coordinates, 1 three points, 2 parametric, 3 Hesse).
+    void ebeneSetzen(int form, const TPunkt& a, const TPunkt& u, const TPunkt& v);
 };
 
 TPunkt plus(const TPunkt& a, const std::array<mpq_class, 3>& b)
@@ -145,6 +171,64 @@ std::array<mpq_class, 3> kreuz(const std::array<mpq_class, 3>& a, const std::arr
 mpq_class skalar(const std::array<mpq_class, 3>& a, const std::array<mpq_class, 3>& b)
 {
     return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+using Q3 = std::array<mpq_class, 3>;
+
+Q3 summe(const Q3& a, const Q3& b)
+{
+    return {a[0] + b[0], a[1] + b[1], a[2] + b[2]};
+}
+
+Q3 differenz(const Q3& a, const Q3& b)
+{
+    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+}
+
+Q3 mal(const mpq_class& k, const Q3& a)
+{
+    return {k * a[0], k * a[1], k * a[2]};
+}
+
+TPunkt punktAus(const Q3& a)
+{
+    return {zahlAus(a[0]), zahlAus(a[1]), zahlAus(a[2])};
+}
+
+std::array<Gross, 3> gross(const Q3& a)
+{
+    return {gross(a[0]), gross(a[1]), gross(a[2])};
+}
+
+void R3ZufallTest::ebeneSetzen(int form, const TPunkt& a, const TPunkt& u, const TPunkt& v)
+{
+    const Q3 n = kreuz(werte(u), werte(v));
+    switch (form) {
+    case 0: {
+        wahl("RadioButtonR3Ebene1Koordinaten");
+        const TZahl k[] = {zahlAus(n[0]), zahlAus(n[1]), zahlAus(n[2]), zahlAus(skalar(n, werte(a)))};
+        for (int i = 0; i < 4; ++i)
+            setzen("StringGridR3Ebene1Koordinaten", i, 1, k[i].text.c_str());
+        break;
+    }
+    case 1:
+        wahl("RadioButtonR3Ebene1Punkte");
+        punktSetzen("StringGridR3Ebene1Punkte", 1, a);
+        punktSetzen("StringGridR3Ebene1Punkte", 2, punktAus(summe(werte(a), werte(u))));
+        punktSetzen("StringGridR3Ebene1Punkte", 3, punktAus(summe(werte(a), werte(v))));
+        break;
+    case 2:
+        wahl("RadioButtonR3Ebene1Vektoren");
+        spalteSetzen("StringGridR3Ebene1Vektoren", 1, a);
+        spalteSetzen("StringGridR3Ebene1Vektoren", 2, u);
+        spalteSetzen("StringGridR3Ebene1Vektoren", 3, v);
+        break;
+    default:
+        wahl("RadioButtonR3Ebene1Hesse");
+        spalteSetzen("StringGridR3Ebene1Vektoren", 1, a);
+        spalteSetzen("StringGridR3Ebene1Vektoren", 2, punktAus(n));
+        break;
+    }
 }
 
 }  // namespace
@@ -321,6 +405,231 @@ TEST_F(R3ZufallTest, ZweiGeradenAbstandUndWinkel)
             const long double w = gezeigteZahl(wert(1, 5));
             EXPECT_LE(std::fabs(w - static_cast<long double>(winkel)), 1e-13L * static_cast<long double>(winkel))
                 << wert(1, 5) << " statt " << winkel;
+        }
+    }
+}
+
+
+// A point against a segment and a ray: on it, 10^(-7) ... 10^(-25) beyond
+// an end along the line, beside it, or beside and beyond an end. The
+// verdict, the distance and the nearest point L against the exact
+// projection clamped to the segment or ray.
+TEST_F(R3ZufallTest, PunktUndStreckeOderHalbgerade)
+{
+    for (int fall = 0; fall < 120; ++fall) {
+        const bool halbgerade = fall % 2 == 1;
+        const int art = (fall / 2) % 4;
+        const int groesse = ganz(0, 12);
+        const TPunkt a = punktBei(groesse), u = punktBei(groesse);
+        const Q3 qa = werte(a), qu = werte(u);
+        mpq_class t = abs(lang(-1).q);
+        Q3 p;
+        if (art == 1) {
+            // Just beyond the end (segment) or in front of the start (ray).
+            const mpq_class e = zehnHoch(-ganz(7, 25));
+            t = halbgerade ? mpq_class(-e) : mpq_class(1 + e);
+        }
+        if (art == 3)
+            t = ganz(0, 1) == 1 ? mpq_class(1 + abs(lang(-1).q)) : mpq_class(-abs(lang(-1).q));
+        p = summe(qa, mal(t, qu));
+        if (art >= 2) {
+            const Q3 w = kreuz(qu, werte(punktBei(0)));
+            p = summe(p, mal(daneben() + (ganz(0, 1) == 1 ? 0 : 1), w));
+        }
+        // The exact nearest point.
+        mpq_class tau = skalar(differenz(p, qa), qu) / skalar(qu, qu);
+        if (sgn(tau) < 0)
+            tau = 0;
+        if (!halbgerade && tau > 1)
+            tau = 1;
+        const Q3 l = summe(qa, mal(tau, qu));
+        const Q3 pl = differenz(p, l);
+        const mpq_class abstand2 = skalar(pl, pl);
+        const bool aufGerade = skalar(kreuz(differenz(p, qa), qu), kreuz(differenz(p, qa), qu)) == 0;
+        const TPunkt tp = punktAus(p);
+        SCOPED_TRACE("Fall " + std::to_string(fall) + ", P (" + tp[0].text + "; " + tp[1].text + "; " + tp[2].text +
+                     ")");
+        if (halbgerade) {
+            waehle(B::berechnePunktHalbgeradeR3);
+            geradeSetzen(1, a, u, fall % 4 == 3);
+            punktSetzen("StringGridR3Punkte", 1, tp);
+        } else {
+            waehle(B::berechnePunktStreckeR3);
+            punktSetzen("StringGridR3Punkte", 1, tp);
+            punktSetzen("StringGridR3Punkte", 2, a);
+            punktSetzen("StringGridR3Punkte", 3, punktAus(summe(qa, qu)));
+        }
+        const std::vector<std::string> m = rechne();
+        ASSERT_FALSE(m.empty());
+        const std::string was = halbgerade ? "Halbgeraden" : "Strecke";
+        if (sgn(abstand2) == 0) {
+            EXPECT_EQ(m[0], "Der Punkt liegt auf der " + was);
+            EXPECT_EQ(wert(1, 0), "0");
+            continue;
+        }
+        EXPECT_EQ(m[0], halbgerade && aufGerade ? "Der Punkt liegt vor der Halbgeraden"
+                                                : "Der Punkt liegt nicht auf der " + was);
+        erwarteNahe(gezeigteZahl(wert(1, 0)), sqrt(gross(abstand2)), "Abstand");
+        erwartePunkt(2, gross(l), "L");
+    }
+}
+
+// A segment or ray AB against a segment, ray or line through a point S of
+// its line: crossing at S inside, skew when lifted by 10^(-7) ... 10^(-25),
+// and missing or crossing when S lies that far beyond the end B, or the
+// second object starts that far past S. The verdict and S.
+TEST_F(R3ZufallTest, StreckenUndHalbgeradenMitAnderenLinien)
+{
+    constexpr long double pi = 3.14159265358979323846264338327950288L;
+    struct TAufgabe {
+        B b;
+        const char* kreuzen;
+        const char* windschief;
+        const char* verfehlen;
+        bool erstesHalbgerade, zweitesEndet, zweitesGeradeFeld;
+    };
+    const TAufgabe aufgaben[] = {
+        {B::berechneZweiStreckenR3, "Die Strecken liegen in derselben Ebene und schneiden sich",
+         "Die Strecken liegen in verschiedenen Ebenen und schneiden sich daher nicht",
+         "Die Strecken liegen in derselben Ebene, schneiden sich nicht und sind nicht parallel zueinander", false, true,
+         false},
+        {B::berechneStreckeHalbGeradeR3, "Strecke und Halbgerade schneiden sich",
+         "Strecke und Halbgerade liegen in verschiedenen Ebenen und schneiden sich daher nicht",
+         "Strecke und Halbgerade liegen in derselben Ebene, schneiden sich aber nicht", false, true, true},
+        {B::berechneStreckeGeradeR3, "Strecke und Gerade schneiden sich",
+         "Strecke und Gerade liegen in verschiedenen Ebenen und schneiden sich daher nicht",
+         "Strecke und Gerade liegen in derselben Ebene, schneiden sich aber nicht", false, false, true},
+        {B::berechneZweiHalbgeradenR3, "Die Halbgeraden schneiden sich",
+         "Die Halbgeraden liegen in verschiedenen Ebenen und sind windschief",
+         "Die Halbgeraden liegen in derselben Ebene schräg nebeneinander", true, true, true},
+        {B::berechneHalbGeradeGeradeR3, "Die Halbgerade und die Gerade schneiden sich",
+         "Die Halbgerade und die Gerade liegen in verschiedenen Ebenen und sind windschief",
+         "Die Halbgerade und die Gerade liegen in derselben Ebene schräg nebeneinander", true, false, true},
+    };
+    for (int fall = 0; fall < 200; ++fall) {
+        const TAufgabe& aufgabe = aufgaben[fall % 5];
+        const int art = (fall / 5) % 4;
+        const int groesse = ganz(0, 12);
+        const TPunkt a = punktBei(groesse), u = punktBei(groesse), v = punktBei(groesse);
+        const Q3 qa = werte(a), qu = werte(u), qv = werte(v);
+        // S = A + s*u; the second object runs from S - p*v (and ends at
+        // S + q*v).
+        mpq_class s = abs(lang(-1).q), p = abs(lang(-1).q);
+        const mpq_class q = abs(lang(-1).q);
+        mpq_class hoch = 0;
+        bool trifft = true;
+        bool windschief = false;
+        const mpq_class e = zehnHoch(-ganz(7, 25)) * (ganz(0, 1) == 1 ? 1 : -1);
+        if (art == 1) {
+            hoch = e;
+            windschief = true;
+        } else if (art == 2) {
+            // S just beyond B (segment) or just behind A (ray).
+            s = aufgabe.erstesHalbgerade ? mpq_class(-e) : mpq_class(1 + e);
+            trifft = sgn(e) < 0;
+        } else if (art == 3 && aufgabe.zweitesEndet) {
+            // The second object starts just past S.
+            p = -e;
+            trifft = sgn(e) < 0;
+        }
+        const Q3 schnitt = summe(qa, mal(s, qu));
+        const Q3 c = summe(differenz(schnitt, mal(p, qv)), mal(hoch, kreuz(qu, qv)));
+        const Q3 d = summe(summe(schnitt, mal(q, qv)), mal(hoch, kreuz(qu, qv)));
+        SCOPED_TRACE("Fall " + std::to_string(fall) + ", Art " + std::to_string(art) + ", e = " + dezimalText(e));
+        waehle(aufgabe.b);
+        if (aufgabe.erstesHalbgerade) {
+            geradeSetzen(1, a, u, fall % 3 == 0);
+            geradeSetzen(2, punktAus(c), v, fall % 3 == 1);
+        } else {
+            punktSetzen("StringGridR3Punkte", 1, a);
+            punktSetzen("StringGridR3Punkte", 2, punktAus(summe(qa, qu)));
+            if (aufgabe.zweitesGeradeFeld) {
+                geradeSetzen(1, punktAus(c), v, fall % 3 == 1);
+            } else {
+                punktSetzen("StringGridR3Punkte", 3, punktAus(c));
+                punktSetzen("StringGridR3Punkte", 4, punktAus(d));
+            }
+        }
+        const std::vector<std::string> m = rechne();
+        ASSERT_FALSE(m.empty());
+        if (windschief) {
+            EXPECT_EQ(m[0], aufgabe.windschief);
+        } else if (!trifft) {
+            EXPECT_EQ(m[0], aufgabe.verfehlen);
+        } else {
+            EXPECT_EQ(m[0], aufgabe.kreuzen);
+            erwartePunkt(1, gross(schnitt), "S");
+            if (aufgabe.b == B::berechneZweiHalbgeradenR3) {
+                // The angle of two rays keeps their orientation.
+                const Q3 n = kreuz(qu, qv);
+                const Gross winkel = atan2(sqrt(gross(skalar(n, n))), gross(skalar(qu, qv))) * 180 / Gross(pi);
+                erwarteNahe(gezeigteZahl(wert(1, 5)), winkel, "Schnittwinkel");
+            }
+        }
+    }
+}
+
+// A ray or segment against a plane in each of its four forms: crossing at
+// X, starting or ending 10^(-7) ... 10^(-25) before or past the plane, and
+// a ray parallel to the plane at that height. The verdict, the point and
+// the distance.
+TEST_F(R3ZufallTest, HalbgeradeUndStreckeMitEbene)
+{
+    for (int fall = 0; fall < 120; ++fall) {
+        const bool halbgerade = fall % 2 == 0;
+        const int form = (fall / 2) % 4;
+        const int art = (fall / 8) % 3;
+        const int groesse = ganz(0, 12);
+        const TPunkt a = punktBei(groesse), u = punktBei(groesse), v = punktBei(groesse);
+        const Q3 qa = werte(a), qu = werte(u), qv = werte(v);
+        const Q3 n = kreuz(qu, qv);
+        // X in the plane; Q off it; the ray or segment runs from Q towards X.
+        const Q3 x = summe(qa, summe(mal(lang(0).q, qu), mal(lang(0).q, qv)));
+        const Q3 qq = summe(x, summe(summe(mal(lang(0).q, qu), mal(lang(0).q, qv)), mal(lang(-1).q, n)));
+        const Q3 w = differenz(x, qq);
+        const mpq_class e = daneben();
+        SCOPED_TRACE("Fall " + std::to_string(fall) + ", Form " + std::to_string(form) + ", e = " + dezimalText(e));
+        waehle(halbgerade ? B::berechneHalbGeradeEbeneR3 : B::berechneStreckeEbeneR3);
+        ebeneSetzen(form, a, u, v);
+        Q3 start = qq, ende = summe(x, mal(e, w));
+        bool trifft = true;
+        if (art == 1 && halbgerade) {
+            // The ray starts just before (e < 0) or past (e > 0) the plane.
+            start = summe(x, mal(e, w));
+            trifft = sgn(e) <= 0;
+        } else if (!halbgerade) {
+            // The segment ends just past (e > 0) or before (e < 0) it.
+            trifft = sgn(e) >= 0;
+        }
+        if (art == 2 && halbgerade) {
+            // Parallel at the height e*|n|.
+            geradeSetzen(2, punktAus(summe(x, mal(e, n))), punktAus(summe(mal(lang(0).q, qu), mal(lang(0).q, qv))),
+                         fall % 3 == 0);
+            const std::vector<std::string> m = rechne();
+            ASSERT_FALSE(m.empty());
+            if (sgn(e) == 0) {
+                EXPECT_EQ(m[0], "Die Gerade liegt in der Ebene");
+            } else {
+                EXPECT_EQ(m[0], "Die Halbgerade verläuft echt parallel zur Ebene");
+                erwarteNahe(gezeigteZahl(wert(1, 0)), abs(gross(e)) * sqrt(gross(skalar(n, n))), "Abstand");
+            }
+            continue;
+        }
+        if (halbgerade) {
+            geradeSetzen(2, punktAus(start), punktAus(w), fall % 3 == 1);
+        } else {
+            punktSetzen("StringGridR3Punkte", 1, punktAus(start));
+            punktSetzen("StringGridR3Punkte", 2, punktAus(ende));
+        }
+        const std::vector<std::string> m = rechne();
+        ASSERT_FALSE(m.empty());
+        if (trifft) {
+            EXPECT_EQ(m[0], halbgerade ? "Die Halbgerade schneidet die Ebene" : "Die Strecke schneidet die Ebene.");
+            erwartePunkt(1, gross(x), "S");
+        } else {
+            EXPECT_EQ(m[0], halbgerade ? "Die Halbgerade schneidet die Ebene nicht."
+                                       : "Die Strecke schneidet die Ebene nicht. Sie ist weder parallel zur Ebene "
+                                         "noch steht sie senkrecht auf ihr.");
         }
     }
 }
