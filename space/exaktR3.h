@@ -51,6 +51,14 @@ inline TExakterVektorR3 kreuz(const TExakterVektorR3& a, const TExakterVektorR3&
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
+// The sign of a - b as -1, 0 or 1 (GMP's cmp gives any negative or
+// positive value, which a switch on -1 and 1 would miss).
+inline int vergleiche(const mpq_class& a, const mpq_class& b)
+{
+    const int c = cmp(a, b);
+    return (c > 0) - (c < 0);
+}
+
 inline bool istNull(const TExakterVektorR3& a)
 {
     return sgn(a.x) == 0 && sgn(a.y) == 0 && sgn(a.z) == 0;

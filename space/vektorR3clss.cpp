@@ -363,7 +363,7 @@ int TEuklidGeoR3::vergleicheAbstand(const TVektorR3& p, const TVektorR3& q, long
     const auto qq = exakt(q);
     if (qp && qq && rExakt) {
         const TExakterVektorR3 d = exaktR3::differenz(*qp, *qq);
-        return cmp(exaktR3::skalar(d, d), *rExakt * *rExakt);
+        return exaktR3::vergleiche(exaktR3::skalar(d, d), *rExakt * *rExakt);
     }
     const long double abstand = nullRegelR3::laenge(
         {p.x - q.x, p.y - q.y, p.z - q.z});
@@ -377,7 +377,7 @@ int TEuklidGeoR3::vergleicheZahlen(long double a, const std::optional<mpq_class>
                                    const std::optional<mpq_class>& qb) const
 {
     if (qa && qb)
-        return cmp(*qa, *qb);
+        return exaktR3::vergleiche(*qa, *qb);
     if (nullRegelR3::istNull(a - b, std::fabs(a) + std::fabs(b)))
         return 0;
     return a < b ? -1 : 1;
@@ -414,7 +414,7 @@ int TEuklidGeoR3::vergleicheStrecken(const TVektorR3& a1, const TVektorR3& b1, c
     if (qa1 && qb1 && qa2 && qb2) {
         const TExakterVektorR3 d1 = exaktR3::differenz(*qa1, *qb1);
         const TExakterVektorR3 d2 = exaktR3::differenz(*qa2, *qb2);
-        return cmp(exaktR3::skalar(d1, d1), exaktR3::skalar(d2, d2));
+        return exaktR3::vergleiche(exaktR3::skalar(d1, d1), exaktR3::skalar(d2, d2));
     }
     // The squares of the lengths: each difference carries the rounding of
     // the positions it is taken between, not only of its own size.

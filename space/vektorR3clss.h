@@ -773,6 +773,27 @@ public:
     // ---- a circle against a line, a ray and a segment ------------------------------
     // Each with its worked text, the same conventions for the result pair.
 
+    // The chord that the line o + t*u cuts from a circle of its plane, for
+    // exact data (the centre, the radius and the line carry exact values):
+    // the line parameters t = tFuss +- sqrt(q) of its ends (q > 0), and the
+    // ends o + t*u, each coordinate computed from its exact parts without
+    // cancellation and rounded once (punkt1 for +, punkt2 for -). None for
+    // inexact data or when the line misses or touches the circle.
+    struct TExakteSehne {
+        mpq_class tFuss, q;
+        TPunktePaarR3 punkte;
+    };
+    std::optional<TExakteSehne> exakteSehne(const TVektorR3& mittelpunkt, const std::optional<mpq_class>& radius,
+                                            const TGeradeR3& gerade) const;
+    // The sign of a + vorzeichen*sqrt(q) for rationals a, q >= 0.
+    static int vorzeichenMitWurzel(const mpq_class& a, int vorzeichen, const mpq_class& q);
+    // Whether the end of a chord with parameter tFuss + vorzeichen*sqrt(q)
+    // lies on the ray (t >= 0) or, with bisEins, on the segment (0 <= t <= 1).
+    static bool sehnenEndeAuf(const TExakteSehne& s, int vorzeichen, bool bisEins);
+    // A pair of points is one point: exactly equal where both carry exact
+    // values, else equal in every coordinate (a pair built from one point).
+    bool einPunkt(const TPunktePaarR3& paar) const;
+
     // A line known to lie in the circle's plane: by the length of the
     // perpendicular from the centre.
     TPunktePaarR3 schnittKreisGeradeInSelberEbene(const TKreisR3& kreis, const TGeradeR3& gerade,

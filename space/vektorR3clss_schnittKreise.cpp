@@ -63,7 +63,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisEbene(const TKreisR3& kreis, const TEben
         const mpq_class h = exaktR3::skalar(e1->n, *qm) - e1->d;
         const mpq_class n11 = exaktR3::skalar(e1->n, e1->n), n22 = exaktR3::skalar(e2->n, e2->n);
         const mpq_class n12 = exaktR3::skalar(e1->n, e2->n);
-        vergleich = cmp(h * h * n22, *qr * *qr * (n11 * n22 - n12 * n12));
+        vergleich = exaktR3::vergleiche(h * h * n22, *qr * *qr * (n11 * n22 - n12 * n12));
         mitteAufG = sgn(h) == 0;
     } else {
         const long double groesse = nullRegelR3::laenge(m) + nullRegelR3::laenge(g.ortsVektor) + r;
@@ -120,8 +120,12 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisEbene(const TKreisR3& kreis, const TEben
                       vektorToStr(c, 2));
         s = std::sqrt(r * r - a * a);
     }
-    const TPunktePaarR3 schnitt{vektorSumme(c, skalarMultiplikation(s, e)),
-                                vektorSumme(c, skalarMultiplikation(-s, e))};
+    // Exact data: the points from their exact parts (r^2 - a^2 rounded
+    // would lose the chord of a plane close to touching).
+    const auto sehne = exakteSehne(m, qr, g);
+    const TPunktePaarR3 schnitt = sehne ? sehne->punkte
+                                        : TPunktePaarR3{vektorSumme(c, skalarMultiplikation(s, e)),
+                                                        vektorSumme(c, skalarMultiplikation(-s, e))};
     zeileAnfuegen("Berechnung des 1. Schnittpunktes: "s + vektorToStr(c, 2) + "+" +
                   floatToDezimalStr(s) + "*" + vektorToStr(e, 2) + "=" +
                   vektorToStr(schnitt.punkt1, 2));

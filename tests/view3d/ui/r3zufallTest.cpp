@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gmpxx.h>
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <string>
@@ -74,6 +75,66 @@ Gross gross(const mpq_class& q)
     return Gross(q.get_num().get_str()) / Gross(q.get_den().get_str());
 }
 
+TPunkt plus(const TPunkt& a, const std::array<mpq_class, 3>& b)
+{
+    return {zahlAus(a[0].q + b[0]), zahlAus(a[1].q + b[1]), zahlAus(a[2].q + b[2])};
+}
+
+std::array<mpq_class, 3> werte(const TPunkt& p)
+{
+    return {p[0].q, p[1].q, p[2].q};
+}
+
+std::array<mpq_class, 3> kreuz(const std::array<mpq_class, 3>& a, const std::array<mpq_class, 3>& b)
+{
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+mpq_class skalar(const std::array<mpq_class, 3>& a, const std::array<mpq_class, 3>& b)
+{
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+using Q3 = std::array<mpq_class, 3>;
+
+Q3 summe(const Q3& a, const Q3& b)
+{
+    return {a[0] + b[0], a[1] + b[1], a[2] + b[2]};
+}
+
+Q3 differenz(const Q3& a, const Q3& b)
+{
+    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+}
+
+Q3 mal(const mpq_class& k, const Q3& a)
+{
+    return {k * a[0], k * a[1], k * a[2]};
+}
+
+TPunkt punktAus(const Q3& a)
+{
+    return {zahlAus(a[0]), zahlAus(a[1]), zahlAus(a[2])};
+}
+
+std::array<Gross, 3> gross(const Q3& a)
+{
+    return {gross(a[0]), gross(a[1]), gross(a[2])};
+}
+
+// A circle of space with decimal data: centre, radius and an orthonormal
+// frame (e1, e2 in its plane, n its normal), so that M + r*(c*e1 + s*e2)
+// is a decimal point of it for every decimal point (c; s) of the unit
+// circle.
+struct TKreis {
+    Q3 m;
+    mpq_class r;
+    Q3 e1, e2, n;
+
+    Q3 richtung(const std::array<mpq_class, 2>& cs) const { return summe(mal(cs[0], e1), mal(cs[1], e2)); }
+    Q3 punkt(const std::array<mpq_class, 2>& cs) const { return summe(m, mal(r, richtung(cs))); }
+};
+
 class R3ZufallTest : public R3TabFixture {
 protected:
     std::mt19937_64 zufall{20261214};
@@ -125,6 +186,19 @@ protected:
         EXPECT_LE(static_cast<long double>(fehler), 1e-14L * std::fabs(static_cast<long double>(soll)))
             << was << ": " << ist << " statt " << soll;
     }
+    // Rows r and r + 1 of the result points against two reference points,
+    // in either order.
+    void erwartePunkte(int r, const std::array<Gross, 3>& s1, const std::array<Gross, 3>& s2)
+    {
+        Gross zuS1 = 0, zuS2 = 0;
+        for (int c = 1; c <= 3; ++c) {
+            const Gross x = gezeigteZahl(tab->StringGridR3ErgebnisPunkte->cells(c, r).toStdString());
+            zuS1 += abs(x - s1[static_cast<std::size_t>(c - 1)]);
+            zuS2 += abs(x - s2[static_cast<std::size_t>(c - 1)]);
+        }
+        erwartePunkt(r, zuS1 <= zuS2 ? s1 : s2, "S1");
+        erwartePunkt(r + 1, zuS1 <= zuS2 ? s2 : s1, "S2");
+    }
     // Row r of the result points against a reference point.
     void erwartePunkt(int r, const std::array<Gross, 3>& soll, const std::string& was)
     {
@@ -151,54 +225,95 @@ protected:
     // Plane 1 through a with the directions u and v, typed in one of its
     // four forms (0 coordinates, 1 three points, 2 parametric, 3 Hesse).
     void ebeneSetzen(int form, const TPunkt& a, const TPunkt& u, const TPunkt& v);
+
+    // A random circle at the size 10^groesse.
+    TKreis kreisBei(int groesse)
+    {
+        const auto f = rahmen();
+        return {werte(punktBei(groesse)), abs(lang(groesse).q), f[0], f[1], f[2]};
+    }
+    // Circle panel k in one of its three forms: centre, radius and a long
+    // multiple of the normal; three circle points; centre, a circle point
+    // and a long direction in the plane.
+    void kreisSetzen(int k, int form, const TKreis& kreis)
+    {
+        const std::string kopf = "R3Kreis" + std::to_string(k);
+        const std::string mitte = "StringGrid" + kopf + "Mittelpunkt";
+        const std::string punkte = "StringGrid" + kopf + "Punkte";
+        const std::string vektoren = "StringGrid" + kopf + "Vektoren";
+        const TPunkt m = punktAus(kreis.m);
+        if (form == 1) {
+            wahl(("RadioButton" + kopf + "Punkte").c_str());
+            std::vector<std::array<mpq_class, 2>> winkel;
+            while (winkel.size() < 3) {
+                const std::array<mpq_class, 2> cs = einheitsPunkt();
+                if (std::find(winkel.begin(), winkel.end(), cs) == winkel.end())
+                    winkel.push_back(cs);
+            }
+            for (int i = 1; i <= 3; ++i)
+                punktSetzen(punkte.c_str(), i, punktAus(kreis.punkt(winkel[static_cast<std::size_t>(i - 1)])));
+            return;
+        }
+        for (int c = 0; c < 3; ++c)
+            setzen(mitte.c_str(), c, 1, m[static_cast<std::size_t>(c)].text.c_str());
+        if (form == 0) {
+            wahl(("RadioButton" + kopf + "Mittelpunkt").c_str());
+            tippen(("LabeledEdit" + kopf + "Radius").c_str(), zahlAus(kreis.r).text.c_str());
+            spalteSetzen(vektoren.c_str(), 1, punktAus(mal(lang(0).q, kreis.n)));
+        } else {
+            wahl(("RadioButton" + kopf + "MittelpunktRichtung").c_str());
+            punktSetzen(punkte.c_str(), 1, punktAus(kreis.punkt(einheitsPunkt())));
+            spalteSetzen(vektoren.c_str(), 1, punktAus(summe(mal(lang(0).q, kreis.e1), mal(lang(0).q, kreis.e2))));
+        }
+    }
+
+    // A rotation with decimal entries: its columns e1, e2, n are an
+    // orthonormal frame (a quaternion of norm 5, 10, 25 or 50).
+    std::array<std::array<mpq_class, 3>, 3> rahmen()
+    {
+        std::vector<std::array<int, 4>> quaternionen;
+        for (int a = -4; a <= 4; ++a)
+            for (int b = -4; b <= 4; ++b)
+                for (int c = -4; c <= 4; ++c)
+                    for (int d = -4; d <= 4; ++d) {
+                        const int norm = a * a + b * b + c * c + d * d;
+                        if ((norm == 5 || norm == 10 || norm == 25 || norm == 50) && b * c * d != 0)
+                            quaternionen.push_back({a, b, c, d});
+                    }
+        const auto& q = quaternionen[static_cast<std::size_t>(ganz(0, static_cast<int>(quaternionen.size()) - 1))];
+        const mpq_class a = q[0], b = q[1], c = q[2], d = q[3];
+        const mpq_class n = a * a + b * b + c * c + d * d;
+        const std::array<mpq_class, 3> e1{(a * a + b * b - c * c - d * d) / n, 2 * (b * c + a * d) / n,
+                                          2 * (b * d - a * c) / n};
+        const std::array<mpq_class, 3> e2{2 * (b * c - a * d) / n, (a * a - b * b + c * c - d * d) / n,
+                                          2 * (c * d + a * b) / n};
+        const std::array<mpq_class, 3> e3{2 * (b * d + a * c) / n, 2 * (c * d - a * b) / n,
+                                          (a * a - b * b - c * c + d * d) / n};
+        return {e1, e2, e3};
+    }
+    // A point (cos, sin) of the unit circle with decimal coordinates: z^2
+    // over |z|^2 for a product z of factors 2 +- i and 1 +- 2i.
+    std::array<mpq_class, 2> einheitsPunkt()
+    {
+        mpz_class x = 1, y = 0;
+        const int k = ganz(1, 5);
+        mpz_class norm = 1;
+        for (int i = 0; i < k; ++i) {
+            const int fx = ganz(0, 1) == 1 ? 2 : 1;
+            const int fy = (fx == 2 ? 1 : 2) * (ganz(0, 1) == 1 ? 1 : -1);
+            const mpz_class nx = x * fx - y * fy, ny = x * fy + y * fx;
+            x = nx;
+            y = ny;
+            norm *= 5;
+        }
+        std::array<mpq_class, 2> p{mpq_class(x * x - y * y, norm), mpq_class(2 * x * y, norm)};
+        p[0].canonicalize();
+        p[1].canonicalize();
+        if (ganz(0, 1) == 1)
+            std::swap(p[0], p[1]);
+        return p;
+    }
 };
-
-TPunkt plus(const TPunkt& a, const std::array<mpq_class, 3>& b)
-{
-    return {zahlAus(a[0].q + b[0]), zahlAus(a[1].q + b[1]), zahlAus(a[2].q + b[2])};
-}
-
-std::array<mpq_class, 3> werte(const TPunkt& p)
-{
-    return {p[0].q, p[1].q, p[2].q};
-}
-
-std::array<mpq_class, 3> kreuz(const std::array<mpq_class, 3>& a, const std::array<mpq_class, 3>& b)
-{
-    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
-
-mpq_class skalar(const std::array<mpq_class, 3>& a, const std::array<mpq_class, 3>& b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-
-using Q3 = std::array<mpq_class, 3>;
-
-Q3 summe(const Q3& a, const Q3& b)
-{
-    return {a[0] + b[0], a[1] + b[1], a[2] + b[2]};
-}
-
-Q3 differenz(const Q3& a, const Q3& b)
-{
-    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
-}
-
-Q3 mal(const mpq_class& k, const Q3& a)
-{
-    return {k * a[0], k * a[1], k * a[2]};
-}
-
-TPunkt punktAus(const Q3& a)
-{
-    return {zahlAus(a[0]), zahlAus(a[1]), zahlAus(a[2])};
-}
-
-std::array<Gross, 3> gross(const Q3& a)
-{
-    return {gross(a[0]), gross(a[1]), gross(a[2])};
-}
 
 void R3ZufallTest::ebeneSetzen(int form, const TPunkt& a, const TPunkt& u, const TPunkt& v)
 {
@@ -630,6 +745,188 @@ TEST_F(R3ZufallTest, HalbgeradeUndStreckeMitEbene)
             EXPECT_EQ(m[0], halbgerade ? "Die Halbgerade schneidet die Ebene nicht."
                                        : "Die Strecke schneidet die Ebene nicht. Sie ist weder parallel zur Ebene "
                                          "noch steht sie senkrecht auf ihr.");
+        }
+    }
+}
+
+// A point on a circle or 10^(-7) ... 10^(-25) inside or outside it in its
+// plane, the circle typed by centre, radius and normal: the verdict, the
+// distance and the nearest circle point.
+TEST_F(R3ZufallTest, PunktUndKreis)
+{
+    waehle(B::berechnePunktKreisR3);
+    for (int fall = 0; fall < 60; ++fall) {
+        const int form = 0;
+        const int art = 0;
+        const TKreis k = kreisBei(ganz(0, 12));
+        const std::array<mpq_class, 2> cs = einheitsPunkt();
+        const mpq_class d = daneben();
+        const Q3 x = k.punkt(cs);
+        const Q3 p = art == 0 ? summe(k.m, mal(k.r + d, k.richtung(cs))) : summe(x, mal(d, k.n));
+        SCOPED_TRACE("Fall " + std::to_string(fall) + ", Form " + std::to_string(form) + ", d = " + dezimalText(d));
+        kreisSetzen(1, form, k);
+        punktSetzen("StringGridR3Punkte", 1, punktAus(p));
+        const std::vector<std::string> m = rechne();
+        ASSERT_FALSE(m.empty());
+        if (sgn(d) == 0) {
+            EXPECT_EQ(m[0], "Der Punkt liegt auf dem Kreis.");
+            EXPECT_EQ(wert(1, 0), "0");
+            continue;
+        }
+        EXPECT_EQ(m[0], art == 1     ? "Der Punkt liegt nicht in der Kreisebene"
+                        : sgn(d) > 0 ? "Der Punkt liegt in der Kreisebene und im Äußeren des Kreises."
+                                     : "Der Punkt liegt in der Kreisebene und im Inneren des Kreises.");
+        erwarteNahe(gezeigteZahl(wert(1, 0)), abs(gross(d)), "Abstand");
+        erwartePunkt(1, gross(k.m), "M");
+        erwartePunkt(2, gross(x), "S");
+    }
+}
+
+// A line, a ray and a segment against a circle typed by centre, radius and
+// normal: a secant in the circle's plane; a tangent moved 10^(-7) ... 10^(-25) out of
+// or into the circle in its plane; a line through the plane that far
+// inside or outside the circle. The verdict and every common point.
+TEST_F(R3ZufallTest, GeradeHalbgeradeStreckeUndKreis)
+{
+    enum { gerade, halbgerade, strecke };
+    struct TText {
+        const char *zweiPunkte, *tangente, *vorbei, *einmal, *innen, *aussen;
+    };
+    const TText texte[] = {
+        {"Die Gerade schneidet den Kreis in zwei Punkten",
+         "Die Gerade liegt in der Kreisebene und ist Tangente an den Kreis.",
+         "Die Gerade liegt in der Kreisebene und schneidet den Kreis nicht.", "Die Gerade schneidet den Kreis einmal.",
+         "Die Gerade schneidet die Kreisebene im Inneren des Kreises.",
+         "Die Gerade schneidet die Kreisebene im Äußeren des Kreises."},
+        {"Die Halbgerade schneidet den Kreis in zwei Punkten",
+         "Die Halbgerade liegt in der Kreisebene und berührt den Kreis.", "Die Halbgerade liegt im Kreisäußeren",
+         "Die Halbgerade liegt nicht in der Kreisebene und schneidet den Kreis einmal",
+         "Die Halbgerade schneidet die Kreisebene im Inneren des Kreises.",
+         "Die Halbgerade schneidet die Kreisebene im Äußeren des Kreises."},
+        {"Die Strecke liegt in der Kreisebene und schneidet den Kreis zweimal",
+         "Die Strecke liegt in der Kreisebene, berührt den Kreis und ist somit Teil einer Tangente",
+         "Die Strecke liegt vollständig im Kreisäußeren",
+         "Die Strecke liegt nicht in der Kreisebene und schneidet den Kreis einmal",
+         "Die Strecke schneidet das Innere des Kreises", "Die Strecke schneidet das Äußere des Kreises"},
+    };
+    for (int fall = 0; fall < 180; ++fall) {
+        const int objekt = fall % 3;
+        const int form = 0;
+        const int art = (fall / 3) % 3;
+        const TKreis k = kreisBei(ganz(0, 12));
+        const std::array<mpq_class, 2> cs = einheitsPunkt();
+        const Q3 rho = k.richtung(cs);
+        const Q3 tau = k.richtung({-cs[1], cs[0]});
+        const mpq_class d = art == 0 ? mpq_class(0) : daneben();
+        // The object runs from o in the direction u (a segment to o + 2u).
+        Q3 o, u;
+        std::vector<std::array<Gross, 3>> soll;
+        const char* urteil = nullptr;
+        const TText& t = texte[objekt];
+        if (art == 0) {
+            // Through two circle points, starting before the first.
+            const Q3 x1 = k.punkt(einheitsPunkt()), x2 = k.punkt(einheitsPunkt());
+            if (x1 == x2)
+                continue;
+            const Q3 w = differenz(x2, x1);
+            o = differenz(x1, mal(abs(lang(-1).q), w));
+            u = mal(1 + abs(lang(0).q), w);
+            urteil = t.zweiPunkte;
+            soll = {gross(x1), gross(x2)};
+        } else if (art == 1) {
+            // The tangent at X moved by d along the radius.
+            const Q3 y = summe(k.m, mal(k.r + d, rho));
+            const mpq_class lambda = k.r * (2 + abs(lang(-1).q));
+            o = differenz(y, mal(lambda, tau));
+            u = mal(lambda, tau);
+            if (sgn(d) == 0) {
+                urteil = t.tangente;
+                soll = {gross(y)};
+            } else if (sgn(d) > 0) {
+                urteil = t.vorbei;
+            } else {
+                urteil = t.zweiPunkte;
+                const Gross h = sqrt(gross(k.r * k.r - (k.r + d) * (k.r + d)));
+                const std::array<Gross, 3> gy = gross(y), gt = gross(tau);
+                std::array<Gross, 3> s1, s2;
+                for (std::size_t i = 0; i < 3; ++i) {
+                    s1[i] = gy[i] - h * gt[i];
+                    s2[i] = gy[i] + h * gt[i];
+                }
+                soll = {s1, s2};
+            }
+        } else {
+            // Through the plane at M + (r + d)*rho, slanted along the radius.
+            const Q3 y = summe(k.m, mal(k.r + d, rho));
+            const Q3 w = summe(mal(k.r * abs(lang(0).q), k.n), mal(k.r * lang(-1).q, rho));
+            o = differenz(y, w);
+            u = mal(1 + abs(lang(-1).q), w);
+            urteil = sgn(d) == 0 ? t.einmal : sgn(d) < 0 ? t.innen : t.aussen;
+            // A segment names no point where it only crosses the disc.
+            if (sgn(d) == 0 || objekt != strecke)
+                soll = {gross(y)};
+        }
+        SCOPED_TRACE("Fall " + std::to_string(fall) + ", Objekt " + std::to_string(objekt) + ", Form " +
+                     std::to_string(form) + ", Art " + std::to_string(art) + ", d = " + dezimalText(d));
+        if (objekt == strecke) {
+            waehle(B::berechneStreckeKreisR3);
+            punktSetzen("StringGridR3Punkte", 1, punktAus(o));
+            punktSetzen("StringGridR3Punkte", 2, punktAus(summe(o, mal(2, u))));
+            kreisSetzen(1, form, k);
+        } else {
+            waehle(objekt == gerade ? B::berechneKreisGeradeR3 : B::berechneKreisHalbgeradeR3);
+            geradeSetzen(1, punktAus(o), punktAus(u), fall % 2 == 0);
+            kreisSetzen(2, form, k);
+        }
+        const std::vector<std::string> m = rechne();
+        ASSERT_FALSE(m.empty());
+        EXPECT_EQ(m[0], urteil);
+        if (soll.size() == 1) {
+            erwartePunkt(2, soll[0], "S");
+        } else if (soll.size() == 2) {
+            erwartePunkte(2, soll[0], soll[1]);
+        }
+    }
+}
+
+// A circle typed by centre, radius and normal against a plane
+// perpendicular to one of its radii, 10^(-7) ... 10^(-25) inside or outside
+// the touching position, the plane in each of its four forms: the verdict
+// and the common points.
+TEST_F(R3ZufallTest, KreisUndEbene)
+{
+    waehle(B::berechneKreisEbeneR3);
+    for (int fall = 0; fall < 80; ++fall) {
+        const int form = fall % 4;
+        const TKreis k = kreisBei(ganz(0, 12));
+        const std::array<mpq_class, 2> cs = einheitsPunkt();
+        const Q3 rho = k.richtung(cs);
+        const Q3 tau = k.richtung({-cs[1], cs[0]});
+        const mpq_class d = daneben();
+        // The plane crosses the radius through rho at a = r + d.
+        const mpq_class a = k.r + d;
+        SCOPED_TRACE("Fall " + std::to_string(fall) + ", Form " + std::to_string(form) + ", d = " + dezimalText(d));
+        ebeneSetzen(form, punktAus(summe(k.m, mal(a, rho))), punktAus(mal(lang(0).q, k.n)),
+                    punktAus(mal(lang(0).q, tau)));
+        kreisSetzen(2, 0, k);
+        const std::vector<std::string> m = rechne();
+        ASSERT_FALSE(m.empty());
+        const std::array<Gross, 3> y = gross(summe(k.m, mal(a, rho)));
+        if (sgn(d) == 0) {
+            EXPECT_EQ(m[0], "Der Kreis berührt die Ebene in einem Punkt.");
+            erwartePunkt(2, y, "S");
+        } else if (sgn(d) > 0) {
+            EXPECT_EQ(m[0], "Der Kreis liegt schneidet die Ebene nicht.");
+        } else {
+            EXPECT_EQ(m[0], "Der Kreis schneidet die Ebene in zwei Punkten");
+            const Gross h = sqrt(gross(k.r * k.r - a * a));
+            const std::array<Gross, 3> gt = gross(tau);
+            std::array<Gross, 3> s1, s2;
+            for (std::size_t i = 0; i < 3; ++i) {
+                s1[i] = y[i] - h * gt[i];
+                s2[i] = y[i] + h * gt[i];
+            }
+            erwartePunkte(2, s1, s2);
         }
     }
 }
