@@ -57,20 +57,20 @@ bool TEuklidGeoR3::einPunkt(const TPunktePaarR3& paar) const
 }
 
 std::optional<TEuklidGeoR3::TExakteSehne> TEuklidGeoR3::exakteSehne(const TVektorR3& mittelpunkt,
-                                                                   const std::optional<mpq_class>& radius,
+                                                                   const std::optional<mpq_class>& radiusQuadrat,
                                                                    const TGeradeR3& gerade) const
 {
     const auto m = exakt(mittelpunkt);
     const auto o = exakt(gerade.ortsVektor);
     const auto u = exakt(gerade.richtungsVektor);
-    if (!m || !o || !u || !radius || exaktR3::istNull(*u))
+    if (!m || !o || !u || !radiusQuadrat || exaktR3::istNull(*u))
         return std::nullopt;
     const mpq_class uu = exaktR3::skalar(*u, *u);
     TExakteSehne s;
     s.tFuss = exaktR3::skalar(exaktR3::differenz(*m, *o), *u) / uu;
     const TExakterVektorR3 fuss = exaktR3::summe(*o, exaktR3::mal(s.tFuss, *u));
     const TExakterVektorR3 lot = exaktR3::differenz(*m, fuss);
-    s.q = (*radius * *radius - exaktR3::skalar(lot, lot)) / uu;
+    s.q = (*radiusQuadrat - exaktR3::skalar(lot, lot)) / uu;
     if (sgn(s.q) <= 0)
         return std::nullopt;
     // Coordinate i of an end: fuss_i + vorzeichen*sign(u_i)*sqrt(q*u_i^2).
@@ -102,7 +102,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisGeradeInSelberEbene(const TKreisR3& krei
     zeileAnfuegen("Lotfußpunkt ="s + vektorToStr(fuss, 2));
     zeileAnfuegen("Länge des Lotes ="s + floatToDezimalStr(h));
     const long double r = kreis.radius;
-    switch (vergleicheAbstand(kreis.mittelpunkt, fuss, r, exakterRadius(kreis))) {
+    switch (vergleicheAbstand(kreis.mittelpunkt, fuss, kreis)) {
     case -1: {
         zeileAnfuegen("Da die Länge des Lotes kleiner als der Kreisradius ist, schneidet die Gerade "
                       "den Kreis zweimal.");
@@ -111,7 +111,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisGeradeInSelberEbene(const TKreisR3& krei
         const TVektorR3 e = normiert(gerade.richtungsVektor);
         // Exact data: the ends from their exact parts (r^2 - h^2 rounded
         // would lose the chord of a line close to a tangent).
-        const auto sehne = exakteSehne(kreis.mittelpunkt, exakterRadius(kreis), gerade);
+        const auto sehne = exakteSehne(kreis.mittelpunkt, exaktesRadiusQuadrat(kreis), gerade);
         const TPunktePaarR3 schnitt = sehne ? sehne->punkte
                                             : TPunktePaarR3{vektorSumme(fuss, skalarMultiplikation(d, e)),
                                                             vektorSumme(fuss, skalarMultiplikation(-d, e))};
@@ -150,7 +150,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisGerade(const TKreisR3& kreis, const TGer
                       vektorToStr(m, 2) + " bestimmt.");
         const long double a = abstandOhneText(p, m);
         zeileAnfuegen("Der Abstand beträgt "s + floatToDezimalStr(a) + ".");
-        switch (vergleicheAbstand(p, m, kreis.radius, exakterRadius(kreis))) {
+        switch (vergleicheAbstand(p, m, kreis)) {
         case -1:
             lageKreisGeradeR3 = L::geradeSchneidetKreisInneres;
             zeileAnfuegen("Da der Abstand kleiner als der Kreisradius ist, schneidet die Gerade das "
@@ -208,7 +208,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisHalbgerade(const TKreisR3& kreis,
     };
     // The ends of a chord (irrational for exact data) by their exact line
     // parameters where there are such.
-    const auto sehne = exakteSehne(kreis.mittelpunkt, exakterRadius(kreis), halbgerade);
+    const auto sehne = exakteSehne(kreis.mittelpunkt, exaktesRadiusQuadrat(kreis), halbgerade);
     // The closing sentence of the case, appended last.
     const auto ergebnis = [&](L lage, const std::string& schluss) {
         lageStrHgKreisR3 = lage;
@@ -337,7 +337,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittStreckeKreis(const TPunktePaarR3& strecke, co
     };
     // The ends of a chord by their exact line parameters (g runs from
     // punkt1 at t = 0 to punkt2 at t = 1) where there are such.
-    const auto sehne = exakteSehne(kreis.mittelpunkt, exakterRadius(kreis), g);
+    const auto sehne = exakteSehne(kreis.mittelpunkt, exaktesRadiusQuadrat(kreis), g);
     TPunktePaarR3 ergebnis;
     // The position and the closing sentence of the case, appended last.
     const auto fall = [&](L lage, const std::string& schluss) {

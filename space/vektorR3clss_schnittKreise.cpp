@@ -58,12 +58,12 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisEbene(const TKreisR3& kreis, const TEben
     const auto e1 = exakteGleichung(ebene);
     const auto e2 = exakteGleichung(kreis.ebene);
     const auto qm = exakt(m);
-    const auto qr = exakterRadius(kreis);
-    if (e1 && e2 && qm && qr) {
+    const auto qr2 = exaktesRadiusQuadrat(kreis);
+    if (e1 && e2 && qm && qr2) {
         const mpq_class h = exaktR3::skalar(e1->n, *qm) - e1->d;
         const mpq_class n11 = exaktR3::skalar(e1->n, e1->n), n22 = exaktR3::skalar(e2->n, e2->n);
         const mpq_class n12 = exaktR3::skalar(e1->n, e2->n);
-        vergleich = exaktR3::vergleiche(h * h * n22, *qr * *qr * (n11 * n22 - n12 * n12));
+        vergleich = exaktR3::vergleiche(h * h * n22, *qr2 * (n11 * n22 - n12 * n12));
         mitteAufG = sgn(h) == 0;
     } else {
         const long double groesse = nullRegelR3::laenge(m) + nullRegelR3::laenge(g.ortsVektor) + r;
@@ -122,7 +122,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisEbene(const TKreisR3& kreis, const TEben
     }
     // Exact data: the points from their exact parts (r^2 - a^2 rounded
     // would lose the chord of a plane close to touching).
-    const auto sehne = exakteSehne(m, qr, g);
+    const auto sehne = exakteSehne(m, qr2, g);
     const TPunktePaarR3 schnitt = sehne ? sehne->punkte
                                         : TPunktePaarR3{vektorSumme(c, skalarMultiplikation(s, e)),
                                                         vektorSumme(c, skalarMultiplikation(-s, e))};
@@ -497,7 +497,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKugelKreis(const TKreisR3& kreis, const TKuge
                       "Kreises mit dessen Radius verglichen.");
         const long double c = abstandOhneText(sm, m);
         zeileAnfuegen("Ergebnis c="s + floatToDezimalStr(c));
-        switch (vergleicheAbstand(sm, m, rK, exakterRadius(kreis))) {
+        switch (vergleicheAbstand(sm, m, kreis)) {
         case -1:
             lageKugelKreis = L::kugelBeruehrtKreisEbeneInnen;
             zeileAnfuegen("Da c kleiner als der Radius des gegebenen Kreises ist, berührt die Kugel die "

@@ -755,9 +755,9 @@ TEST_F(R3ZufallTest, HalbgeradeUndStreckeMitEbene)
 TEST_F(R3ZufallTest, PunktUndKreis)
 {
     waehle(B::berechnePunktKreisR3);
-    for (int fall = 0; fall < 60; ++fall) {
-        const int form = 0;
-        const int art = 0;
+    for (int fall = 0; fall < 90; ++fall) {
+        const int form = fall % 3;
+        const int art = (fall / 3) % 2;
         const TKreis k = kreisBei(ganz(0, 12));
         const std::array<mpq_class, 2> cs = einheitsPunkt();
         const mpq_class d = daneben();
@@ -811,8 +811,8 @@ TEST_F(R3ZufallTest, GeradeHalbgeradeStreckeUndKreis)
     };
     for (int fall = 0; fall < 180; ++fall) {
         const int objekt = fall % 3;
-        const int form = 0;
-        const int art = (fall / 3) % 3;
+        const int form = (fall / 3) % 3;
+        const int art = (fall / 9) % 3;
         const TKreis k = kreisBei(ganz(0, 12));
         const std::array<mpq_class, 2> cs = einheitsPunkt();
         const Q3 rho = k.richtung(cs);
@@ -896,7 +896,7 @@ TEST_F(R3ZufallTest, GeradeHalbgeradeStreckeUndKreis)
 TEST_F(R3ZufallTest, KreisUndEbene)
 {
     waehle(B::berechneKreisEbeneR3);
-    for (int fall = 0; fall < 80; ++fall) {
+    for (int fall = 0; fall < 96; ++fall) {
         const int form = fall % 4;
         const TKreis k = kreisBei(ganz(0, 12));
         const std::array<mpq_class, 2> cs = einheitsPunkt();
@@ -908,7 +908,7 @@ TEST_F(R3ZufallTest, KreisUndEbene)
         SCOPED_TRACE("Fall " + std::to_string(fall) + ", Form " + std::to_string(form) + ", d = " + dezimalText(d));
         ebeneSetzen(form, punktAus(summe(k.m, mal(a, rho))), punktAus(mal(lang(0).q, k.n)),
                     punktAus(mal(lang(0).q, tau)));
-        kreisSetzen(2, 0, k);
+        kreisSetzen(2, (fall / 4) % 3, k);
         const std::vector<std::string> m = rechne();
         ASSERT_FALSE(m.empty());
         const std::array<Gross, 3> y = gross(summe(k.m, mal(a, rho)));
