@@ -111,6 +111,19 @@ inline long double wurzelMinus(const mpq_class& a, const mpq_class& b)
     return wurzelDifferenz(a, b * b);
 }
 
+// a + vorzeichen*sqrt(b) for rationals a, b >= 0, rounded from a form that
+// does not cancel: the sum of two terms of one sign, or the difference of
+// two roots sqrt(a^2) - sqrt(b) taken by the one root difference.
+inline long double summeMitWurzel(const mpq_class& a, int vorzeichen, const mpq_class& b)
+{
+    if (sgn(b) == 0)
+        return gerundet(a);
+    if (sgn(a) == 0 || sgn(a) == vorzeichen)
+        return gerundet(a) + static_cast<long double>(vorzeichen) * wurzelGerundet(b);
+    const long double betrag = wurzelDifferenz(a * a, b);
+    return sgn(a) > 0 ? betrag : -betrag;
+}
+
 // A number with its exact value where it has one (a coefficient of a
 // plane, a quotient of two of them).
 struct TZahlR3 {

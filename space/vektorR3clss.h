@@ -1240,7 +1240,11 @@ private:
     // "Der Berührvektor ...", seiD, formel, "Ergebnis:=" s).
     TVektorR3 beruehrVektor(const TVektorR3& k, long double t, const TVektorR3& von,
                             const TVektorR3& nach, const char* erster, const char* seiD,
-                            const char* formel);
+                            const char* formel, const std::optional<mpq_class>& tQuadrat = std::nullopt);
+    // k + t*(nach - von)/|nach - von| from the exact points and the exact
+    // square of t, each coordinate rounded once; none for inexact data.
+    std::optional<TVektorR3> exakterBeruehrpunkt(const TVektorR3& k, const std::optional<mpq_class>& tQuadrat,
+                                                 const TVektorR3& von, const TVektorR3& nach) const;
     // Two circles whose planes meet, both cut by the common line in the
     // chords q and r.
     TPunktePaarR3 beideSehnen(const TPunktePaarR3& q, const TPunktePaarR3& r,

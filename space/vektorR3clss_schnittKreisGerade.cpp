@@ -12,23 +12,6 @@
 
 using namespace std::string_literals;
 
-namespace {
-
-// a + vorzeichen*sqrt(b) for rationals a, b >= 0, rounded from a form that
-// does not cancel: the sum of two terms of one sign, or the difference of
-// two roots sqrt(a^2) - sqrt(b) taken by the one root difference.
-long double summeMitWurzel(const mpq_class& a, int vorzeichen, const mpq_class& b)
-{
-    if (sgn(b) == 0)
-        return gerundet(a);
-    if (sgn(a) == 0 || sgn(a) == vorzeichen)
-        return gerundet(a) + static_cast<long double>(vorzeichen) * wurzelGerundet(b);
-    const long double betrag = wurzelDifferenz(a * a, b);
-    return sgn(a) > 0 ? betrag : -betrag;
-}
-
-} // namespace
-
 int TEuklidGeoR3::vorzeichenMitWurzel(const mpq_class& a, int vorzeichen, const mpq_class& q)
 {
     if (sgn(q) == 0 || vorzeichen == 0)
@@ -79,7 +62,7 @@ std::optional<TEuklidGeoR3::TExakteSehne> TEuklidGeoR3::exakteSehne(const TVekto
         const mpq_class* r[] = {&u->x, &u->y, &u->z};
         long double w[3];
         for (int i = 0; i < 3; ++i)
-            w[i] = summeMitWurzel(*f[i], vorzeichen * sgn(*r[i]), s.q * *r[i] * *r[i]);
+            w[i] = exaktR3::summeMitWurzel(*f[i], vorzeichen * sgn(*r[i]), s.q * *r[i] * *r[i]);
         return erzeugeVektor(w[0], w[1], w[2]);
     };
     s.punkte = {ende(1), ende(-1)};

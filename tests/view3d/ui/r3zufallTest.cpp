@@ -931,4 +931,45 @@ TEST_F(R3ZufallTest, KreisUndEbene)
     }
 }
 
+// Two circles of one plane, the second 10^(-7) ... 10^(-25) nearer or
+// farther than touching the first from outside, each circle in any of its
+// forms: the verdict and the common points.
+TEST_F(R3ZufallTest, ZweiKreiseInEinerEbene)
+{
+    waehle(B::berechneZweiKreiseR3);
+    for (int fall = 0; fall < 90; ++fall) {
+        const TKreis k = kreisBei(ganz(0, 12));
+        const std::array<mpq_class, 2> cs = einheitsPunkt();
+        const Q3 rho = k.richtung(cs);
+        const Q3 tau = k.richtung({-cs[1], cs[0]});
+        const mpq_class d = daneben();
+        const mpq_class r2 = abs(lang(ganz(0, 12)).q);
+        const mpq_class abstand = k.r + r2 + d;
+        // The common chord crosses the line of the centres at a from M.
+        const mpq_class a = (abstand * abstand + k.r * k.r - r2 * r2) / (2 * abstand);
+        SCOPED_TRACE("Fall " + std::to_string(fall) + ", d = " + dezimalText(d));
+        kreisSetzen(1, fall % 3, k);
+        kreisSetzen(2, (fall / 3) % 3, TKreis{summe(k.m, mal(abstand, rho)), r2, rho, tau, k.n});
+        const std::vector<std::string> m = rechne();
+        ASSERT_FALSE(m.empty());
+        const std::array<Gross, 3> y = gross(summe(k.m, mal(a, rho)));
+        if (sgn(d) == 0) {
+            EXPECT_EQ(m[0], "Die Kreise liegen in derselben Ebene und berühren sich von außen.");
+            erwartePunkt(1, y, "S");
+        } else if (sgn(d) > 0) {
+            EXPECT_EQ(m[0], "Die Kreise liegen in derselben Ebene und schneiden sich nicht.");
+        } else {
+            EXPECT_EQ(m[0], "Die Kreise liegen in derselben Ebene und schneiden sich.");
+            const Gross h = sqrt(gross(k.r * k.r - a * a));
+            const std::array<Gross, 3> gt = gross(tau);
+            std::array<Gross, 3> s1, s2;
+            for (std::size_t i = 0; i < 3; ++i) {
+                s1[i] = y[i] - h * gt[i];
+                s2[i] = y[i] + h * gt[i];
+            }
+            erwartePunkte(1, s1, s2);
+        }
+    }
+}
+
 }  // namespace test_r3zufallTest
