@@ -51,6 +51,14 @@ inline TExakterVektorR3 kreuz(const TExakterVektorR3& a, const TExakterVektorR3&
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
+// The sign of a - b as -1, 0 or 1 (GMP's cmp gives any negative or
+// positive value, which a switch on -1 and 1 would miss).
+inline int vergleiche(const mpq_class& a, const mpq_class& b)
+{
+    const int c = cmp(a, b);
+    return (c > 0) - (c < 0);
+}
+
 inline bool istNull(const TExakterVektorR3& a)
 {
     return sgn(a.x) == 0 && sgn(a.y) == 0 && sgn(a.z) == 0;
@@ -101,6 +109,19 @@ inline long double wurzel(const mpq_class& q)
 inline long double wurzelMinus(const mpq_class& a, const mpq_class& b)
 {
     return wurzelDifferenz(a, b * b);
+}
+
+// a + vorzeichen*sqrt(b) for rationals a, b >= 0, rounded from a form that
+// does not cancel: the sum of two terms of one sign, or the difference of
+// two roots sqrt(a^2) - sqrt(b) taken by the one root difference.
+inline long double summeMitWurzel(const mpq_class& a, int vorzeichen, const mpq_class& b)
+{
+    if (sgn(b) == 0)
+        return gerundet(a);
+    if (sgn(a) == 0 || sgn(a) == vorzeichen)
+        return gerundet(a) + static_cast<long double>(vorzeichen) * wurzelGerundet(b);
+    const long double betrag = wurzelDifferenz(a * a, b);
+    return sgn(a) > 0 ? betrag : -betrag;
 }
 
 // A number with its exact value where it has one (a coefficient of a

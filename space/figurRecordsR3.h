@@ -78,7 +78,9 @@ struct TEbeneInHesseForm {
 
 // The points of the plane `ebene` at distance `radius` from `mittelpunkt`.
 // Valid when the plane is valid, the centre lies in it and the radius is
-// greater than 0. ebene.ortsVektor is any point of the plane.
+// greater than 0. ebene.ortsVektor is any point of the plane. exakt holds
+// the exact radius (entry 0) where it is rational, or only its exact square
+// (entry 1, beside the rounded radius) for a circle through exact points.
 struct TKreisR3 {
     TEbeneR3 ebene;
     TVektorR3 mittelpunkt;

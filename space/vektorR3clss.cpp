@@ -232,6 +232,22 @@ TEbeneInKoordinaten TEuklidGeoR3::exakteEbene(const TExakterVektorR3& n, const m
     return e;
 }
 
+std::optional<mpq_class> TEuklidGeoR3::exaktesRadiusQuadrat(const TKreisR3& k)
+{
+    if (const auto r = exakterRadius(k))
+        return *r * *r;
+    return exaktWert(k.exakt, 1, k.radius);
+}
+
+TKreisR3 TEuklidGeoR3::mitRadiusQuadrat(TKreisR3 k, const std::optional<mpq_class>& q2)
+{
+    if (!q2)
+        return k;
+    k.radius = wurzelGerundet(*q2);
+    k.exakt = exaktAnteil({k.radius, k.radius}, {std::nullopt, q2});
+    return k;
+}
+
 TKugel TEuklidGeoR3::mitRadius(TKugel k, const std::optional<mpq_class>& q)
 {
     k.exakt = q ? exaktAnteil({k.radius}, {q}) : TExakt{};
@@ -363,7 +379,7 @@ int TEuklidGeoR3::vergleicheAbstand(const TVektorR3& p, const TVektorR3& q, long
     const auto qq = exakt(q);
     if (qp && qq && rExakt) {
         const TExakterVektorR3 d = exaktR3::differenz(*qp, *qq);
-        return cmp(exaktR3::skalar(d, d), *rExakt * *rExakt);
+        return exaktR3::vergleiche(exaktR3::skalar(d, d), *rExakt * *rExakt);
     }
     const long double abstand = nullRegelR3::laenge(
         {p.x - q.x, p.y - q.y, p.z - q.z});
@@ -377,7 +393,7 @@ int TEuklidGeoR3::vergleicheZahlen(long double a, const std::optional<mpq_class>
                                    const std::optional<mpq_class>& qb) const
 {
     if (qa && qb)
-        return cmp(*qa, *qb);
+        return exaktR3::vergleiche(*qa, *qb);
     if (nullRegelR3::istNull(a - b, std::fabs(a) + std::fabs(b)))
         return 0;
     return a < b ? -1 : 1;
@@ -386,6 +402,18 @@ int TEuklidGeoR3::vergleicheZahlen(long double a, const std::optional<mpq_class>
 int TEuklidGeoR3::vergleicheAbstand(const TVektorR3& p, const TVektorR3& q, long double r) const
 {
     return vergleicheAbstand(p, q, r, std::nullopt);
+}
+
+int TEuklidGeoR3::vergleicheAbstand(const TVektorR3& p, const TVektorR3& q, const TKreisR3& kreis) const
+{
+    const auto qp = exakt(p);
+    const auto qq = exakt(q);
+    const auto r2 = exaktesRadiusQuadrat(kreis);
+    if (qp && qq && r2) {
+        const TExakterVektorR3 d = exaktR3::differenz(*qp, *qq);
+        return exaktR3::vergleiche(exaktR3::skalar(d, d), *r2);
+    }
+    return vergleicheAbstand(p, q, kreis.radius, std::nullopt);
 }
 
 TEuklidGeoR3::TRadienVergleich TEuklidGeoR3::vergleicheRadien(const TVektorR3& m1, long double r1,
@@ -414,7 +442,7 @@ int TEuklidGeoR3::vergleicheStrecken(const TVektorR3& a1, const TVektorR3& b1, c
     if (qa1 && qb1 && qa2 && qb2) {
         const TExakterVektorR3 d1 = exaktR3::differenz(*qa1, *qb1);
         const TExakterVektorR3 d2 = exaktR3::differenz(*qa2, *qb2);
-        return cmp(exaktR3::skalar(d1, d1), exaktR3::skalar(d2, d2));
+        return exaktR3::vergleiche(exaktR3::skalar(d1, d1), exaktR3::skalar(d2, d2));
     }
     // The squares of the lengths: each difference carries the rounding of
     // the positions it is taken between, not only of its own size.

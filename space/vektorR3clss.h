@@ -107,6 +107,9 @@ public:
     static std::optional<mpq_class> exaktesD(const TEbeneInKoordinaten& e);
     static std::optional<mpq_class> exakterRadius(const TKugel& k);
     static std::optional<mpq_class> exakterRadius(const TKreisR3& k);
+    // The exact square of a circle's radius: of its exact radius, or the
+    // one a circle through exact points carries (its radius is a root).
+    static std::optional<mpq_class> exaktesRadiusQuadrat(const TKreisR3& k);
     // The vector q rounded once, carrying q.
     static TVektorR3 exakterVektor(const TExakterVektorR3& q);
     // The plane n*x = d rounded once, carrying n and d.
@@ -114,6 +117,11 @@ public:
     // A copy of the record carrying the exact radius q (nullopt: none).
     static TKugel mitRadius(TKugel k, const std::optional<mpq_class>& q);
     static TKreisR3 mitRadius(TKreisR3 k, const std::optional<mpq_class>& q);
+    // A copy of the circle with the radius rounded once from the exact
+    // square q2 and carrying q2 (nullopt: the record unchanged).
+    static TKreisR3 mitRadiusQuadrat(TKreisR3 k, const std::optional<mpq_class>& q2);
+    // |p - m|^2 for exact m and p.
+    std::optional<mpq_class> radiusQuadrat(const TVektorR3& m, const TVektorR3& p) const;
     // a / b rounded once from the exact quotient for exact a and b (b not 0).
     static long double quotient(long double a, const std::optional<mpq_class>& qa, long double b,
                                 const std::optional<mpq_class>& qb);
@@ -196,6 +204,9 @@ public:
                           const std::optional<mpq_class>& rExakt) const;
     // r without an exact value.
     int vergleicheAbstand(const TVektorR3& p, const TVektorR3& q, long double r) const;
+    // The sign of |p - q| - r for the radius r of a circle: exactly where
+    // the circle carries its exact radius or its square.
+    int vergleicheAbstand(const TVektorR3& p, const TVektorR3& q, const TKreisR3& kreis) const;
     // The sign of a - b: exactly for exact numbers (qa, qb), else 0 within
     // core/nullRegel.h's bound for their sizes.
     int vergleicheZahlen(long double a, const std::optional<mpq_class>& qa, long double b,
@@ -773,6 +784,28 @@ public:
     // ---- a circle against a line, a ray and a segment ------------------------------
     // Each with its worked text, the same conventions for the result pair.
 
+    // The chord that the line o + t*u cuts from a circle of its plane, for
+    // exact data (the centre, the squared radius and the line are exact):
+    // the line parameters t = tFuss +- sqrt(q) of its ends (q > 0), and the
+    // ends o + t*u, each coordinate computed from its exact parts without
+    // cancellation and rounded once (punkt1 for +, punkt2 for -). None for
+    // inexact data or when the line misses or touches the circle.
+    struct TExakteSehne {
+        mpq_class tFuss, q;
+        TPunktePaarR3 punkte;
+    };
+    std::optional<TExakteSehne> exakteSehne(const TVektorR3& mittelpunkt,
+                                            const std::optional<mpq_class>& radiusQuadrat,
+                                            const TGeradeR3& gerade) const;
+    // The sign of a + vorzeichen*sqrt(q) for rationals a, q >= 0.
+    static int vorzeichenMitWurzel(const mpq_class& a, int vorzeichen, const mpq_class& q);
+    // Whether the end of a chord with parameter tFuss + vorzeichen*sqrt(q)
+    // lies on the ray (t >= 0) or, with bisEins, on the segment (0 <= t <= 1).
+    static bool sehnenEndeAuf(const TExakteSehne& s, int vorzeichen, bool bisEins);
+    // A pair of points is one point: exactly equal where both carry exact
+    // values, else equal in every coordinate (a pair built from one point).
+    bool einPunkt(const TPunktePaarR3& paar) const;
+
     // A line known to lie in the circle's plane: by the length of the
     // perpendicular from the centre.
     TPunktePaarR3 schnittKreisGeradeInSelberEbene(const TKreisR3& kreis, const TGeradeR3& gerade,
@@ -1207,7 +1240,11 @@ private:
     // "Der Berührvektor ...", seiD, formel, "Ergebnis:=" s).
     TVektorR3 beruehrVektor(const TVektorR3& k, long double t, const TVektorR3& von,
                             const TVektorR3& nach, const char* erster, const char* seiD,
-                            const char* formel);
+                            const char* formel, const std::optional<mpq_class>& tQuadrat = std::nullopt);
+    // k + t*(nach - von)/|nach - von| from the exact points and the exact
+    // square of t, each coordinate rounded once; none for inexact data.
+    std::optional<TVektorR3> exakterBeruehrpunkt(const TVektorR3& k, const std::optional<mpq_class>& tQuadrat,
+                                                 const TVektorR3& von, const TVektorR3& nach) const;
     // Two circles whose planes meet, both cut by the common line in the
     // chords q and r.
     TPunktePaarR3 beideSehnen(const TPunktePaarR3& q, const TPunktePaarR3& r,

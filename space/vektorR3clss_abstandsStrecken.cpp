@@ -242,7 +242,7 @@ TPunktePaarR3 TEuklidGeoR3::abstandStrecke(const TVektorR3& p, const TKreisR3& k
         zeileAnfuegen("Da der Abstand 0 beträgt, liegt der Punkt in der Kreisebene. Daher wird nun der "
                       "Abstand des Punktes vom Kreismittelpunkt bestimmt.");
         const long double d = abstandOhneText(p, m);
-        const int vergleich = vergleicheAbstand(p, m, r, exakterRadius(kreis));
+        const int vergleich = vergleicheAbstand(p, m, kreis);
         if (vergleich == 0) {
             punktLage = TPunktLage::liegtAuf;
             ergebnis.punkt2 = p;
@@ -280,7 +280,7 @@ TPunktePaarR3 TEuklidGeoR3::abstandStrecke(const TVektorR3& p, const TKreisR3& k
         zeileAnfuegen("");
         zeileAnfuegen("Nun wird der Abstand des Lotfußpunktes "s + vektorToStr(fuss, 2) +
                       " vom Kreismittelpunkt ermittelt.");
-        if (vergleicheAbstand(fuss, m, r, exakterRadius(kreis)) == 0) {
+        if (vergleicheAbstand(fuss, m, kreis) == 0) {
             ergebnis.punkt2 = fuss;
             zeileAnfuegen("Der Lotfußpunkt A liegt auf dem Kreis.");
         } else if (sindIdentisch(fuss, m)) {
@@ -302,11 +302,11 @@ TPunktePaarR3 TEuklidGeoR3::abstandStrecke(const TVektorR3& p, const TKreisR3& k
         const auto qp = exakt(p);
         const auto qf = exakt(lotFuss ? *lotFuss : p);
         const auto qm = exakt(m);
-        const auto qr = exakterRadius(kreis);
-        if (qp && qf && qm && qr) {
+        const auto qr2 = exaktesRadiusQuadrat(kreis);
+        if (qp && qf && qm && qr2) {
             const TExakterVektorR3 h = exaktR3::differenz(*qp, *qf);
             const TExakterVektorR3 fm = exaktR3::differenz(*qf, *qm);
-            const long double quer = exaktR3::wurzelMinus(exaktR3::skalar(fm, fm), *qr);
+            const long double quer = wurzelDifferenz(exaktR3::skalar(fm, fm), *qr2);
             const mpq_class hh = exaktR3::skalar(h, h);
             abstand = sgn(hh) == 0 ? std::fabs(quer) : std::hypot(exaktR3::wurzel(hh), quer);
         }

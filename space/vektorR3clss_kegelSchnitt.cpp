@@ -48,7 +48,7 @@ int TEuklidGeoR3::vergleicheNeigung(const TKegel& kegel, const TEbeneR3& ebene) 
         const mpq_class an = exaktR3::skalar(a, n);
         const mpq_class aa = exaktR3::skalar(a, a);
         const mpq_class rr = *qr * *qr;
-        return cmp(an * an * (rr + aa), rr * aa * exaktR3::skalar(n, n));
+        return exaktR3::vergleiche(an * an * (rr + aa), rr * aa * exaktR3::skalar(n, n));
     }
     using nullRegelR3::laenge;
     const TVektorR3 a{s.x - m.x, s.y - m.y, s.z - m.z};

@@ -78,6 +78,16 @@ TGeradeR3 TEuklidGeoR3::erzeugeMittelSenkrechte(const TVektorR3& p1, const TVekt
     return g;
 }
 
+std::optional<mpq_class> TEuklidGeoR3::radiusQuadrat(const TVektorR3& m, const TVektorR3& p) const
+{
+    const auto qm = exakt(m);
+    const auto qp = exakt(p);
+    if (!qm || !qp)
+        return std::nullopt;
+    const TExakterVektorR3 d = exaktR3::differenz(*qp, *qm);
+    return exaktR3::skalar(d, d);
+}
+
 TKreisR3 TEuklidGeoR3::erzeugeKreis(const TVektorR3& p1, const TVektorR3& p2, const TVektorR3& p3)
 {
     naechster("Bestimmung eines Kreises durch drei Punkte");
@@ -101,7 +111,7 @@ TKreisR3 TEuklidGeoR3::erzeugeKreis(const TVektorR3& p1, const TVektorR3& p2, co
     zeileAnfuegen("Der Radius des Kreises ergibt sich als Abstand des Punktes P1 vom Mittelpunkt.");
     k.radius = abstandZweiPunkte(k.mittelpunkt, p1);
     k.ebene = e;
-    return k;
+    return mitRadiusQuadrat(k, radiusQuadrat(k.mittelpunkt, p1));
 }
 
 TKreisR3 TEuklidGeoR3::erzeugeKreis(const TDreieckR3& dreieck)
@@ -127,7 +137,7 @@ TKreisR3 TEuklidGeoR3::erzeugeKreis1(const TVektorR3& m, const TVektorR3& p, con
                   "dem gegebenen Punktvektor und dem Mittelpunktsvektor.");
     k.radius = abstandZweiPunkte(m, p);
     zeileAnfuegen("Der Radius ist der Abstand zwischen Mittelpunkt und gegebenem Kreispunkt.");
-    return k;
+    return mitRadiusQuadrat(k, radiusQuadrat(m, p));
 }
 
 TNeckR3 TEuklidGeoR3::erzeugeVieleck(const TVektorR3& m, const TVektorR3& normal, long double sl,

@@ -41,9 +41,22 @@ TPunktLage TEuklidGeoR3::lagePunktEbene(const TVektorR3& p, const TEbeneR3& eben
     const TVektorR3& v = ebene.richtungsVektor2;
     // The equation of each coordinate: r*u.i + s*v.i = p.i - o.i.
     const TVektorR3 w = vektorDifferenz(p, o);
-    const TVektorR3 ex{u.x, v.x, w.x};
-    const TVektorR3 ey{u.y, v.y, w.y};
-    const TVektorR3 ez{u.z, v.z, w.z};
+    TVektorR3 ex{u.x, v.x, w.x};
+    TVektorR3 ey{u.y, v.y, w.y};
+    TVektorR3 ez{u.z, v.z, w.z};
+    // For exact data the rows carry their exact values, so that two of
+    // them count as multiples only when they are (a point 10^(-20) off the
+    // plane gives rows that agree to 80 bits).
+    {
+        const auto qu = exakt(u);
+        const auto qv = exakt(v);
+        const auto qw = exakt(w);
+        if (qu && qv && qw) {
+            ex = exakterVektor({qu->x, qv->x, qw->x});
+            ey = exakterVektor({qu->y, qv->y, qw->y});
+            ez = exakterVektor({qu->z, qv->z, qw->z});
+        }
+    }
 
     const auto loesen = [this](const TVektorR3& z1, const TVektorR3& z2, TLoesung& loesung) {
         return matrizenRechnung.xVektorCramer({{z1.x, z1.y}, {z2.x, z2.y}}, {z1.z, z2.z}, loesung);

@@ -12,6 +12,63 @@
 
 using namespace std::string_literals;
 
+int TEuklidGeoR3::vorzeichenMitWurzel(const mpq_class& a, int vorzeichen, const mpq_class& q)
+{
+    if (sgn(q) == 0 || vorzeichen == 0)
+        return sgn(a);
+    if (sgn(a) == 0 || sgn(a) == vorzeichen)
+        return vorzeichen;
+    // Opposite signs: the larger square decides.
+    const int c = exaktR3::vergleiche(a * a, q);
+    return c == 0 ? 0 : c > 0 ? sgn(a) : vorzeichen;
+}
+
+bool TEuklidGeoR3::sehnenEndeAuf(const TExakteSehne& s, int vorzeichen, bool bisEins)
+{
+    if (vorzeichenMitWurzel(s.tFuss, vorzeichen, s.q) < 0)
+        return false;
+    return !bisEins || vorzeichenMitWurzel(1 - s.tFuss, -vorzeichen, s.q) >= 0;
+}
+
+bool TEuklidGeoR3::einPunkt(const TPunktePaarR3& paar) const
+{
+    const auto q1 = exakt(paar.punkt1);
+    const auto q2 = exakt(paar.punkt2);
+    if (q1 && q2)
+        return exaktR3::gleich(*q1, *q2);
+    return paar.punkt1.x == paar.punkt2.x && paar.punkt1.y == paar.punkt2.y && paar.punkt1.z == paar.punkt2.z;
+}
+
+std::optional<TEuklidGeoR3::TExakteSehne> TEuklidGeoR3::exakteSehne(const TVektorR3& mittelpunkt,
+                                                                   const std::optional<mpq_class>& radiusQuadrat,
+                                                                   const TGeradeR3& gerade) const
+{
+    const auto m = exakt(mittelpunkt);
+    const auto o = exakt(gerade.ortsVektor);
+    const auto u = exakt(gerade.richtungsVektor);
+    if (!m || !o || !u || !radiusQuadrat || exaktR3::istNull(*u))
+        return std::nullopt;
+    const mpq_class uu = exaktR3::skalar(*u, *u);
+    TExakteSehne s;
+    s.tFuss = exaktR3::skalar(exaktR3::differenz(*m, *o), *u) / uu;
+    const TExakterVektorR3 fuss = exaktR3::summe(*o, exaktR3::mal(s.tFuss, *u));
+    const TExakterVektorR3 lot = exaktR3::differenz(*m, fuss);
+    s.q = (*radiusQuadrat - exaktR3::skalar(lot, lot)) / uu;
+    if (sgn(s.q) <= 0)
+        return std::nullopt;
+    // Coordinate i of an end: fuss_i + vorzeichen*sign(u_i)*sqrt(q*u_i^2).
+    const auto ende = [&](int vorzeichen) {
+        const mpq_class* f[] = {&fuss.x, &fuss.y, &fuss.z};
+        const mpq_class* r[] = {&u->x, &u->y, &u->z};
+        long double w[3];
+        for (int i = 0; i < 3; ++i)
+            w[i] = exaktR3::summeMitWurzel(*f[i], vorzeichen * sgn(*r[i]), s.q * *r[i] * *r[i]);
+        return erzeugeVektor(w[0], w[1], w[2]);
+    };
+    s.punkte = {ende(1), ende(-1)};
+    return s;
+}
+
 TPunktePaarR3 TEuklidGeoR3::schnittKreisGeradeInSelberEbene(const TKreisR3& kreis,
                                                             const TGeradeR3& gerade,
                                                             TLageKreisGeradeR3& lageKreisGeradeR3)
@@ -28,15 +85,19 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisGeradeInSelberEbene(const TKreisR3& krei
     zeileAnfuegen("Lotfußpunkt ="s + vektorToStr(fuss, 2));
     zeileAnfuegen("Länge des Lotes ="s + floatToDezimalStr(h));
     const long double r = kreis.radius;
-    switch (vergleicheAbstand(kreis.mittelpunkt, fuss, r, exakterRadius(kreis))) {
+    switch (vergleicheAbstand(kreis.mittelpunkt, fuss, kreis)) {
     case -1: {
         zeileAnfuegen("Da die Länge des Lotes kleiner als der Kreisradius ist, schneidet die Gerade "
                       "den Kreis zweimal.");
         lageKreisGeradeR3 = L::geradeSchneidetKreis;
         const long double d = std::sqrt(r * r - h * h);
         const TVektorR3 e = normiert(gerade.richtungsVektor);
-        const TPunktePaarR3 schnitt{vektorSumme(fuss, skalarMultiplikation(d, e)),
-                                    vektorSumme(fuss, skalarMultiplikation(-d, e))};
+        // Exact data: the ends from their exact parts (r^2 - h^2 rounded
+        // would lose the chord of a line close to a tangent).
+        const auto sehne = exakteSehne(kreis.mittelpunkt, exaktesRadiusQuadrat(kreis), gerade);
+        const TPunktePaarR3 schnitt = sehne ? sehne->punkte
+                                            : TPunktePaarR3{vektorSumme(fuss, skalarMultiplikation(d, e)),
+                                                            vektorSumme(fuss, skalarMultiplikation(-d, e))};
         zeileAnfuegen("Die Schnittvektoren s1,s2 ergeben sich als Summe aus dem Lotfußpunktvektor l "
                       "und einem Vielfachen des normierten Geradenrichtungsvektors.");
         zeileAnfuegen("s1=l+d*"s + vektorToStr(e, 2) + "=" + vektorToStr(schnitt.punkt1, 2));
@@ -72,7 +133,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisGerade(const TKreisR3& kreis, const TGer
                       vektorToStr(m, 2) + " bestimmt.");
         const long double a = abstandOhneText(p, m);
         zeileAnfuegen("Der Abstand beträgt "s + floatToDezimalStr(a) + ".");
-        switch (vergleicheAbstand(p, m, kreis.radius, exakterRadius(kreis))) {
+        switch (vergleicheAbstand(p, m, kreis)) {
         case -1:
             lageKreisGeradeR3 = L::geradeSchneidetKreisInneres;
             zeileAnfuegen("Da der Abstand kleiner als der Kreisradius ist, schneidet die Gerade das "
@@ -128,6 +189,9 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisHalbgerade(const TKreisR3& kreis,
     const auto aufHalbgerade = [&](const TVektorR3& p) {
         return lagePunktHalbgerade(p, halbgerade) == TPunktLage::liegtAuf;
     };
+    // The ends of a chord (irrational for exact data) by their exact line
+    // parameters where there are such.
+    const auto sehne = exakteSehne(kreis.mittelpunkt, exaktesRadiusQuadrat(kreis), halbgerade);
     // The closing sentence of the case, appended last.
     const auto ergebnis = [&](L lage, const std::string& schluss) {
         lageStrHgKreisR3 = lage;
@@ -167,7 +231,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisHalbgerade(const TKreisR3& kreis,
                                            "Halbgerade im Kreisäußeren.");
         break;
     case TLageKreisGeradeR3::geradeSchneidetKreis:
-        if (sindIdentisch(schnitt.punkt1, schnitt.punkt2)) {
+        if (einPunkt(schnitt)) {
             // The line pierces the plane on the circle.
             zeileAnfuegen("Da nur ein Schnittpunkt existiert, muss dessen Lage bzgl. der Halbgeraden "
                           "untersucht werden.");
@@ -183,8 +247,8 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisHalbgerade(const TKreisR3& kreis,
         } else {
             zeileAnfuegen("Nun muss noch die Lage der Schnittpunkte bzgl. der Halbgeraden untersucht "
                           "werden.");
-            const bool auf1 = aufHalbgerade(schnitt.punkt1);
-            const bool auf2 = aufHalbgerade(schnitt.punkt2);
+            const bool auf1 = sehne ? sehnenEndeAuf(*sehne, 1, false) : aufHalbgerade(schnitt.punkt1);
+            const bool auf2 = sehne ? sehnenEndeAuf(*sehne, -1, false) : aufHalbgerade(schnitt.punkt2);
             if (auf1 && auf2) {
                 ergebnis(L::strHgSchneidetZweimal, "Da beide Schnittpunkte auf der Halbgeraden "
                                                    "liegen, schneidet die Halbgerade den Kreis "
@@ -254,6 +318,9 @@ TPunktePaarR3 TEuklidGeoR3::schnittStreckeKreis(const TPunktePaarR3& strecke, co
     const auto aufStrecke = [&](const TVektorR3& p) {
         return lagePunktStrecke(p, strecke) == TPunktLage::liegtAuf;
     };
+    // The ends of a chord by their exact line parameters (g runs from
+    // punkt1 at t = 0 to punkt2 at t = 1) where there are such.
+    const auto sehne = exakteSehne(kreis.mittelpunkt, exaktesRadiusQuadrat(kreis), g);
     TPunktePaarR3 ergebnis;
     // The position and the closing sentence of the case, appended last.
     const auto fall = [&](L lage, const std::string& schluss) {
@@ -297,7 +364,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittStreckeKreis(const TPunktePaarR3& strecke, co
                                        "im Kreisäußeren.");
         break;
     case TLageKreisGeradeR3::geradeSchneidetKreis:
-        if (sindIdentisch(q.punkt1, q.punkt2)) {
+        if (einPunkt(q)) {
             zeileAnfuegen("Da die Gerade den Kreis einmal schneidet - Schnittpunkt: "s +
                           vektorToStr(q.punkt1, 2) +
                           "muss nun die Lage des Schnittpunktes bzgl. der Strecke untersucht "
@@ -313,8 +380,8 @@ TPunktePaarR3 TEuklidGeoR3::schnittStreckeKreis(const TPunktePaarR3& strecke, co
                           vektorToStr(q.punkt1, 2) + " und " + vektorToStr(q.punkt2, 2) +
                           " muss nun die Lage der Schnittpunkte bzgl. der Strecke untersucht "
                           "werden.");
-            const bool auf1 = aufStrecke(q.punkt1);
-            const bool auf2 = aufStrecke(q.punkt2);
+            const bool auf1 = sehne ? sehnenEndeAuf(*sehne, 1, true) : aufStrecke(q.punkt1);
+            const bool auf2 = sehne ? sehnenEndeAuf(*sehne, -1, true) : aufStrecke(q.punkt2);
             if (auf1 && auf2) {
                 ergebnis = q;
                 fall(L::strHgSchneidetZweimal, "Da beide Schnittpunkte auf der Strecke liegen, "

@@ -58,12 +58,12 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisEbene(const TKreisR3& kreis, const TEben
     const auto e1 = exakteGleichung(ebene);
     const auto e2 = exakteGleichung(kreis.ebene);
     const auto qm = exakt(m);
-    const auto qr = exakterRadius(kreis);
-    if (e1 && e2 && qm && qr) {
+    const auto qr2 = exaktesRadiusQuadrat(kreis);
+    if (e1 && e2 && qm && qr2) {
         const mpq_class h = exaktR3::skalar(e1->n, *qm) - e1->d;
         const mpq_class n11 = exaktR3::skalar(e1->n, e1->n), n22 = exaktR3::skalar(e2->n, e2->n);
         const mpq_class n12 = exaktR3::skalar(e1->n, e2->n);
-        vergleich = cmp(h * h * n22, *qr * *qr * (n11 * n22 - n12 * n12));
+        vergleich = exaktR3::vergleiche(h * h * n22, *qr2 * (n11 * n22 - n12 * n12));
         mitteAufG = sgn(h) == 0;
     } else {
         const long double groesse = nullRegelR3::laenge(m) + nullRegelR3::laenge(g.ortsVektor) + r;
@@ -120,8 +120,12 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisEbene(const TKreisR3& kreis, const TEben
                       vektorToStr(c, 2));
         s = std::sqrt(r * r - a * a);
     }
-    const TPunktePaarR3 schnitt{vektorSumme(c, skalarMultiplikation(s, e)),
-                                vektorSumme(c, skalarMultiplikation(-s, e))};
+    // Exact data: the points from their exact parts (r^2 - a^2 rounded
+    // would lose the chord of a plane close to touching).
+    const auto sehne = exakteSehne(m, qr2, g);
+    const TPunktePaarR3 schnitt = sehne ? sehne->punkte
+                                        : TPunktePaarR3{vektorSumme(c, skalarMultiplikation(s, e)),
+                                                        vektorSumme(c, skalarMultiplikation(-s, e))};
     zeileAnfuegen("Berechnung des 1. Schnittpunktes: "s + vektorToStr(c, 2) + "+" +
                   floatToDezimalStr(s) + "*" + vektorToStr(e, 2) + "=" +
                   vektorToStr(schnitt.punkt1, 2));
@@ -174,8 +178,27 @@ TLageZweiKreise TEuklidGeoR3::lageZweiKreiseInSelberEbene(const TKreisR3& kreis1
     zeileAnfuegen("Ergebnis: a="s + floatToDezimalStr(a));
     const long double r1 = kreis1.radius;
     const long double r2 = kreis2.radius;
-    const TRadienVergleich v = vergleicheRadien(kreis1.mittelpunkt, r1, exakterRadius(kreis1), kreis2.mittelpunkt,
-                                                  r2, exakterRadius(kreis2));
+    TRadienVergleich v = vergleicheRadien(kreis1.mittelpunkt, r1, exakterRadius(kreis1), kreis2.mittelpunkt, r2,
+                                          exakterRadius(kreis2));
+    // Radii known by their exact squares (circles through exact points):
+    // D against r1 + r2 and |r1 - r2| by the sign of
+    // D^2 - r1^2 - r2^2 -+ 2*sqrt(r1^2*r2^2).
+    {
+        const auto q1 = exakt(kreis1.mittelpunkt);
+        const auto q2 = exakt(kreis2.mittelpunkt);
+        const auto rr1 = exaktesRadiusQuadrat(kreis1);
+        const auto rr2 = exaktesRadiusQuadrat(kreis2);
+        if (q1 && q2 && rr1 && rr2) {
+            const TExakterVektorR3 d = exaktR3::differenz(*q1, *q2);
+            const mpq_class dd = exaktR3::skalar(d, d);
+            const mpq_class rest = dd - *rr1 - *rr2;
+            const mpq_class produkt = 4 * *rr1 * *rr2;
+            v.gleicheMitte = sgn(dd) == 0;
+            v.gleicheRadien = *rr1 == *rr2;
+            v.zurDifferenz = vorzeichenMitWurzel(rest, 1, produkt);
+            v.zurSumme = vorzeichenMitWurzel(rest, -1, produkt);
+        }
+    }
     if (v.gleicheMitte) {
         if (v.gleicheRadien) {
             zeileAnfuegen("Da dieser Abstand 0 ist und die Kreisradien gleich sind, sind die Kreise "
@@ -219,12 +242,36 @@ TLageZweiKreise TEuklidGeoR3::lageZweiKreiseInSelberEbene(const TKreisR3& kreis1
     }
 }
 
+std::optional<TVektorR3> TEuklidGeoR3::exakterBeruehrpunkt(const TVektorR3& k,
+                                                           const std::optional<mpq_class>& tQuadrat,
+                                                           const TVektorR3& von, const TVektorR3& nach) const
+{
+    const auto qk = exakt(k);
+    const auto qv = exakt(von);
+    const auto qn = exakt(nach);
+    if (!qk || !qv || !qn || !tQuadrat)
+        return std::nullopt;
+    const TExakterVektorR3 w = exaktR3::differenz(*qn, *qv);
+    const mpq_class ww = exaktR3::skalar(w, w);
+    if (sgn(ww) == 0)
+        return std::nullopt;
+    const mpq_class f = *tQuadrat / ww;
+    const mpq_class* a[] = {&qk->x, &qk->y, &qk->z};
+    const mpq_class* b[] = {&w.x, &w.y, &w.z};
+    long double s[3];
+    for (int i = 0; i < 3; ++i)
+        s[i] = exaktR3::summeMitWurzel(*a[i], sgn(*b[i]), f * *b[i] * *b[i]);
+    return erzeugeVektor(s[0], s[1], s[2]);
+}
+
 TVektorR3 TEuklidGeoR3::beruehrVektor(const TVektorR3& k, long double t, const TVektorR3& von,
                                       const TVektorR3& nach, const char* erster,
-                                      const char* seiD, const char* formel)
+                                      const char* seiD, const char* formel,
+                                      const std::optional<mpq_class>& tQuadrat)
 {
     const TVektorR3 d = normiert(vektorDifferenz(nach, von));
-    const TVektorR3 s = vektorSumme(k, skalarMultiplikation(t, d));
+    const auto genau = exakterBeruehrpunkt(k, tQuadrat, von, nach);
+    const TVektorR3 s = genau ? *genau : vektorSumme(k, skalarMultiplikation(t, d));
     zeileAnfuegen(erster);
     zeileAnfuegen("Der Berührvektor s berechnet sich wie folgt:");
     zeileAnfuegen(seiD);
@@ -252,7 +299,9 @@ TPunktePaarR3 TEuklidGeoR3::schnittZweiKreise(const TKreisR3& kreis1, const TKre
         lageZweiKreise = lageZweiKreiseInSelberEbene(kreis1, kreis2);
         switch (lageZweiKreise) {
         case L::beruehrenSichInnen: {
-            const bool ersterInnen = r1 < r2;
+            const auto rr1 = exaktesRadiusQuadrat(kreis1);
+            const auto rr2 = exaktesRadiusQuadrat(kreis2);
+            const bool ersterInnen = rr1 && rr2 ? *rr1 < *rr2 : r1 < r2;
             nummer = ersterInnen ? 1 : 2;
             const TVektorR3 s =
                 ersterInnen
@@ -263,7 +312,8 @@ TPunktePaarR3 TEuklidGeoR3::schnittZweiKreise(const TKreisR3& kreis1, const TKre
                                     "Sei d der normierte Vektor vom Mittelpunkt des 2.Kreises zum "
                                     "Mittelpunkt des 1.Kreises.",
                                     "s=k+t*d, wobei k der Vektor zum Mittelpunkt des 1.Kreises und t "
-                                    "der Radius des 1.Kreises ist:")
+                                    "der Radius des 1.Kreises ist:",
+                                    exaktesRadiusQuadrat(kreis1))
                     : beruehrVektor(m1, r1, m1, m2,
                                     "Die Kreise liegen ineinander und berühren sich. Da der Radius "
                                     "des 1.Kreises größer als der Radius des 2.Kreises ist, berührt "
@@ -271,13 +321,25 @@ TPunktePaarR3 TEuklidGeoR3::schnittZweiKreise(const TKreisR3& kreis1, const TKre
                                     "Sei d der normierte Vektor vom Mittelpunkt des 1.Kreises zum "
                                     "Mittelpunkt des 2.Kreises.",
                                     "s=k+t*d, wobei k der Vektor zum Mittelpunkt des 1.Kreises und t "
-                                    "der Radius des 1.Kreises ist:");
+                                    "der Radius des 1.Kreises ist:",
+                                    exaktesRadiusQuadrat(kreis1));
             return {s, s};
         }
         case L::kreiseSchneidenSich: {
             zeileAnfuegen("Um die beiden Schnittpunkte zu bestimmen, werden die beiden Kreise zu "
                           "Kugeln ergänzt und das folgende Verfahren durchgeführt.");
-            const TEbeneInKoordinaten e = schnittEbeneVonKugeln({m1, r1}, {m2, r2});
+            TEbeneInKoordinaten e = schnittEbeneVonKugeln({m1, r1}, {m2, r2});
+            // Exact data: the plane 2*(m2 - m1)*x = r1^2 - r2^2 + m2^2 - m1^2
+            // itself, so that the points come from exact parts.
+            {
+                const auto q1 = exakt(m1);
+                const auto q2 = exakt(m2);
+                const auto rr1 = exaktesRadiusQuadrat(kreis1);
+                const auto rr2 = exaktesRadiusQuadrat(kreis2);
+                if (q1 && q2 && rr1 && rr2)
+                    e = exakteEbene(exaktR3::mal(2, exaktR3::differenz(*q2, *q1)),
+                                    *rr1 - *rr2 + exaktR3::skalar(*q2, *q2) - exaktR3::skalar(*q1, *q1));
+            }
             zeileAnfuegen("Der Schnitt dieser Ebene mit einem der beiden Kreise (z.B: dem 1.) ergibt "
                           "die gesuchten Schnittpunkte.");
             zeileAnfuegen("Dazu wird die Koordinatenform der Ebene in die Parameterform umgewandelt.");
@@ -286,7 +348,8 @@ TPunktePaarR3 TEuklidGeoR3::schnittZweiKreise(const TKreisR3& kreis1, const TKre
         }
         case L::beruehrenSichAussen: {
             const TVektorR3 d = normiert(vektorDifferenz(m1, m2));
-            const TVektorR3 s = vektorSumme(m2, skalarMultiplikation(r2, d));
+            const auto genau = exakterBeruehrpunkt(m2, exaktesRadiusQuadrat(kreis2), m2, m1);
+            const TVektorR3 s = genau ? *genau : vektorSumme(m2, skalarMultiplikation(r2, d));
             zeileAnfuegen("Der Berührvektor s berechnet sich wie folgt:");
             zeileAnfuegen("Sei d der normierte Vektor vom Mittelpunkt des 2.Kreises zum Mittelpunkt "
                           "des 1.Kreises.");
@@ -493,7 +556,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKugelKreis(const TKreisR3& kreis, const TKuge
                       "Kreises mit dessen Radius verglichen.");
         const long double c = abstandOhneText(sm, m);
         zeileAnfuegen("Ergebnis c="s + floatToDezimalStr(c));
-        switch (vergleicheAbstand(sm, m, rK, exakterRadius(kreis))) {
+        switch (vergleicheAbstand(sm, m, kreis)) {
         case -1:
             lageKugelKreis = L::kugelBeruehrtKreisEbeneInnen;
             zeileAnfuegen("Da c kleiner als der Radius des gegebenen Kreises ist, berührt die Kugel die "

@@ -320,7 +320,7 @@ void TCalculator3::calcKreisEbeneR3(TR3Tab& tab)
     switch (lage) {
     case TLageKreisEbene::kreisSchneidetEbene:
     case TLageKreisEbene::kreisberuehrtEbene:
-        if (geo.sindIdentisch(paar.punkt1, paar.punkt2)) {
+        if (geo.einPunkt(paar)) {
             punkte = 1;
             urteil = lage == TLageKreisEbene::kreisberuehrtEbene ? "Der Kreis berührt die Ebene in einem Punkt."
                                                                   : "Der Kreis schneidet die Ebene in einem Punkt.";
@@ -523,7 +523,7 @@ void TCalculator3::calcZweiKreiseR3(TR3Tab& tab)
         tab.methoden().schnittVorhanden = true;
         slot(s.farbPunkteR3Feld, 1).v = paar.punkt1;
         slot(s.farbPunkteR3Feld, 2).v = paar.punkt2;
-        if (geo.sindIdentisch(paar.punkt1, paar.punkt2))
+        if (geo.einPunkt(paar))
             punkteZeigen(tab, paar, 1, "Berührpunkt/Schnittpunkt", "S");
         else
             punkteZeigen(tab, paar, 2, "Schnittpunkte", "S");
@@ -553,7 +553,7 @@ void TCalculator3::calcKreisGeradeR3(TR3Tab& tab)
         {"Die Gerade liegt in der Kreisebene und ist Tangente an den Kreis.", 1},
     }};
     TUrteil u = *eintrag(urteile, lage);
-    if (lage == TLageKreisGeradeR3::geradeSchneidetKreis && geo.sindIdentisch(paar.punkt1, paar.punkt2))
+    if (lage == TLageKreisGeradeR3::geradeSchneidetKreis && geo.einPunkt(paar))
         u = {"Die Gerade schneidet den Kreis einmal.", 1};
     kreisErgebnis(tab, kreis, paar, u.text, u.anzahl, mittelpunktSchnittpunkte);
     kreisWerteAusgeben(tab, kreis);
@@ -726,7 +726,7 @@ void TCalculator3::calcKegelEbeneR3(TR3Tab& tab)
     }
     tab.ebenenAusgabeR3Alle(grundkreis.ebene, false);
     if (grundkreisPunkte) {
-        if (geo.sindIdentisch(paar.punkt1, paar.punkt2))
+        if (geo.einPunkt(paar))
             punkteZeigen(tab, paar, 1, "Schnittpunkt mit dem Grundkreis des Kegels", "S");
         else
             punkteZeigen(tab, paar, 2, "Schnittpunkte mit dem Grundkreis des Kegels", "S");

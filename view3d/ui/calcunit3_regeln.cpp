@@ -67,7 +67,7 @@ long double halbraum(TR3Tab& tab, long double d, TZiel ziel, const std::string& 
     return std::fabs(d);
 }
 
-std::string eckName(const TEuklidGeo& geo, const TVektorR3& p, const TPunktePaarR3& strecke, const std::string& name1,
+std::string eckName(const TEuklidGeoR3& geo, const TVektorR3& p, const TPunktePaarR3& strecke, const std::string& name1,
                     const std::string& name2, const std::string& sonst)
 {
     if (geo.sindIdentisch(p, strecke.punkt1))

@@ -9,7 +9,7 @@
 #include <string>
 #include <type_traits>
 
-class TEuklidGeo;
+class TEuklidGeoR3;
 class TR3Tab;
 
 namespace r3Regeln {
@@ -83,10 +83,11 @@ enum class TZiel { ergebnis, loesungsweg };
 long double halbraum(TR3Tab& tab, long double d, TZiel ziel, const std::string& gleicheSeite,
                      const std::string& andereSeite);
 
-// The name of point p by the end of the segment it coincides with (within
-// the engine's identity test): name1 at punkt1, name2 at punkt2, sonst
-// elsewhere.
-std::string eckName(const TEuklidGeo& geo, const TVektorR3& p, const TPunktePaarR3& strecke, const std::string& name1,
+// The name of point p by the end of the segment it coincides with (by the
+// space engine's identity test, exact on typed points; the plane base's
+// 80-bit test would take a point 10^(-20) from an end for the end): name1
+// at punkt1, name2 at punkt2, sonst elsewhere.
+std::string eckName(const TEuklidGeoR3& geo, const TVektorR3& p, const TPunktePaarR3& strecke, const std::string& name1,
                     const std::string& name2, const std::string& sonst);
 
 // On or not on, by the engine's distance: exactly 0 counts, however small

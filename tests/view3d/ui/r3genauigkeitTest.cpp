@@ -350,6 +350,70 @@ TEST_F(R3GenauigkeitTest, EbeneAusPunktenUndParameterformExakt)
     }
 }
 
+// The small distances and angles above and a plane by three points or in
+// parametric form, with every length scaled to 10^(-9) and 10^12: the
+// distances scale with the figure, the angles and verdicts stay.
+TEST_F(R3GenauigkeitTest, KleineWerteInJederGroesse)
+{
+    constexpr long double grad = 180 / 3.14159265358979323846264338327950288L;
+    struct TGroesse {
+        const char* e;
+        const char* windschief;  // 7,3*10^(-26) scaled
+    };
+    for (const auto& [e, windschief] :
+         {TGroesse{"E-9", "7,3E-35"}, TGroesse{"", "7,3E-26"}, TGroesse{"E12", "7,3E-14"}}) {
+        SCOPED_TRACE(e);
+        const long double s = std::strtold((std::string("1") + e).c_str(), nullptr);
+        const auto z = [&](const char* mantisse) { return std::string(mantisse) + e; };
+        const auto nahe = [&](long double soll, int spalte = 0) {
+            const long double ist = gezeigteZahl(wert(1, spalte));
+            EXPECT_NEAR(static_cast<double>(ist / soll), 1, 1e-13) << wert(1, spalte);
+        };
+
+        waehle(B::berechnePunktKugelR3);
+        kugel1("0", "0", "0", z("7").c_str());
+        punkte({V{z("2").c_str(), z("3").c_str(), z("6,0000001").c_str()}});
+        EXPECT_EQ(rechne().at(0), "Der Punkt liegt im Äußeren der Kugel.");
+        nahe(8.57142859037901e-8L * s);
+
+        waehle(B::berechneZweiGeradenR3);
+        gerade(1, V{"0", "0", "0"}, V{"1", "0", "0"});
+        gerade(2, V{z("5").c_str(), "0", windschief}, V{"0", "1", "0"});
+        EXPECT_EQ(rechne().at(0), "Die Geraden sind windschief");
+        nahe(7.3e-26L * s);
+
+        gerade(1, V{z("1").c_str(), z("2").c_str(), z("3").c_str()}, V{"1", "0", "0"});
+        gerade(2, V{z("1").c_str(), z("2").c_str(), z("3").c_str()}, V{"-1", "1E-12", "0"});
+        EXPECT_EQ(rechne().at(0), "Die Geraden schneiden sich");
+        nahe(std::atan(1e-12L) * grad, 5);
+
+        waehle(B::berechneZweiEbenenR3);
+        ebeneKoordinaten(1, "1", "0", "0", z("3").c_str());
+        ebeneKoordinaten(2, "1", "1E-12", "0", z("5").c_str());
+        EXPECT_THAT(rechne().at(0), HasSubstr("schneiden sich"));
+        nahe(std::atan(1e-12L) * grad, 5);
+
+        waehle(B::berechnePunktEbeneR3);
+        for (const char* ab : {"0,0000000000000001", "0,00000000000000000001"}) {
+            SCOPED_TRACE(ab);
+            const std::string daneben = z(("3" + std::string(ab).substr(1)).c_str());
+            const std::string p[] = {z("0,1"), z("0,2"), z("3"), z("1,7"), z("0,3"), z("0,4"), z("2,9"),
+                                     z("12,345678901234567"), z("-3,3"), z("1,6"), z("2,7")};
+            ebenePunkte(1, V{p[0].c_str(), p[1].c_str(), p[2].c_str()}, V{p[3].c_str(), p[4].c_str(), p[2].c_str()},
+                        V{p[5].c_str(), p[6].c_str(), p[2].c_str()});
+            punkte({V{p[7].c_str(), p[8].c_str(), p[2].c_str()}});
+            EXPECT_EQ(rechne().at(0), "Der Punkt liegt in der Ebene");
+            punkte({V{p[7].c_str(), p[8].c_str(), daneben.c_str()}});
+            EXPECT_EQ(rechne().at(0), "Der Punkt liegt nicht in der Ebene");
+            ebeneVektoren(1, V{p[0].c_str(), p[1].c_str(), p[2].c_str()}, V{"1,6", "0,1", "0"},
+                          V{"0,3", "2,7", "0"});
+            EXPECT_EQ(rechne().at(0), "Der Punkt liegt nicht in der Ebene");
+            punkte({V{p[7].c_str(), p[8].c_str(), p[2].c_str()}});
+            EXPECT_EQ(rechne().at(0), "Der Punkt liegt in der Ebene");
+        }
+    }
+}
+
 TEST_F(R3GenauigkeitTest, ErgebnisMemosNurLesbar)
 {
     EXPECT_TRUE(tab->MemoR3Ergebnis->isReadOnly());

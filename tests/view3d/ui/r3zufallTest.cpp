@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gmpxx.h>
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <string>
@@ -74,6 +75,66 @@ Gross gross(const mpq_class& q)
     return Gross(q.get_num().get_str()) / Gross(q.get_den().get_str());
 }
 
+TPunkt plus(const TPunkt& a, const std::array<mpq_class, 3>& b)
+{
+    return {zahlAus(a[0].q + b[0]), zahlAus(a[1].q + b[1]), zahlAus(a[2].q + b[2])};
+}
+
+std::array<mpq_class, 3> werte(const TPunkt& p)
+{
+    return {p[0].q, p[1].q, p[2].q};
+}
+
+std::array<mpq_class, 3> kreuz(const std::array<mpq_class, 3>& a, const std::array<mpq_class, 3>& b)
+{
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+mpq_class skalar(const std::array<mpq_class, 3>& a, const std::array<mpq_class, 3>& b)
+{
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+using Q3 = std::array<mpq_class, 3>;
+
+Q3 summe(const Q3& a, const Q3& b)
+{
+    return {a[0] + b[0], a[1] + b[1], a[2] + b[2]};
+}
+
+Q3 differenz(const Q3& a, const Q3& b)
+{
+    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+}
+
+Q3 mal(const mpq_class& k, const Q3& a)
+{
+    return {k * a[0], k * a[1], k * a[2]};
+}
+
+TPunkt punktAus(const Q3& a)
+{
+    return {zahlAus(a[0]), zahlAus(a[1]), zahlAus(a[2])};
+}
+
+std::array<Gross, 3> gross(const Q3& a)
+{
+    return {gross(a[0]), gross(a[1]), gross(a[2])};
+}
+
+// A circle of space with decimal data: centre, radius and an orthonormal
+// frame (e1, e2 in its plane, n its normal), so that M + r*(c*e1 + s*e2)
+// is a decimal point of it for every decimal point (c; s) of the unit
+// circle.
+struct TKreis {
+    Q3 m;
+    mpq_class r;
+    Q3 e1, e2, n;
+
+    Q3 richtung(const std::array<mpq_class, 2>& cs) const { return summe(mal(cs[0], e1), mal(cs[1], e2)); }
+    Q3 punkt(const std::array<mpq_class, 2>& cs) const { return summe(m, mal(r, richtung(cs))); }
+};
+
 class R3ZufallTest : public R3TabFixture {
 protected:
     std::mt19937_64 zufall{20261214};
@@ -125,26 +186,164 @@ protected:
         EXPECT_LE(static_cast<long double>(fehler), 1e-14L * std::fabs(static_cast<long double>(soll)))
             << was << ": " << ist << " statt " << soll;
     }
+    // Rows r and r + 1 of the result points against two reference points,
+    // in either order.
+    void erwartePunkte(int r, const std::array<Gross, 3>& s1, const std::array<Gross, 3>& s2)
+    {
+        Gross zuS1 = 0, zuS2 = 0;
+        for (int c = 1; c <= 3; ++c) {
+            const Gross x = gezeigteZahl(tab->StringGridR3ErgebnisPunkte->cells(c, r).toStdString());
+            zuS1 += abs(x - s1[static_cast<std::size_t>(c - 1)]);
+            zuS2 += abs(x - s2[static_cast<std::size_t>(c - 1)]);
+        }
+        erwartePunkt(r, zuS1 <= zuS2 ? s1 : s2, "S1");
+        erwartePunkt(r + 1, zuS1 <= zuS2 ? s2 : s1, "S2");
+    }
+    // Row r of the result points against a reference point.
+    void erwartePunkt(int r, const std::array<Gross, 3>& soll, const std::string& was)
+    {
+        for (int c = 1; c <= 3; ++c)
+            erwarteNahe(gezeigteZahl(tab->StringGridR3ErgebnisPunkte->cells(c, r).toStdString()),
+                        soll[static_cast<std::size_t>(c - 1)], was + " " + std::to_string(c) + ". Koordinate");
+    }
+    // Line panel k by a point and a direction or by the point and the
+    // point one direction further.
+    void geradeSetzen(int k, const TPunkt& o, const TPunkt& u, bool zweiPunkte)
+    {
+        const std::string kopf = "R3Gerade" + std::to_string(k);
+        if (zweiPunkte) {
+            wahl(("RadioButton" + kopf + "Punkte").c_str());
+            const TPunkt b{zahlAus(o[0].q + u[0].q), zahlAus(o[1].q + u[1].q), zahlAus(o[2].q + u[2].q)};
+            punktSetzen(("StringGrid" + kopf + "Punkte").c_str(), 1, o);
+            punktSetzen(("StringGrid" + kopf + "Punkte").c_str(), 2, b);
+        } else {
+            wahl(("RadioButton" + kopf + "PunktRichtung").c_str());
+            spalteSetzen(("StringGrid" + kopf + "Vektoren").c_str(), 1, o);
+            spalteSetzen(("StringGrid" + kopf + "Vektoren").c_str(), 2, u);
+        }
+    }
+    // Plane 1 through a with the directions u and v, typed in one of its
+    // four forms (0 coordinates, 1 three points, 2 parametric, 3 Hesse).
+    void ebeneSetzen(int form, const TPunkt& a, const TPunkt& u, const TPunkt& v);
+
+    // A random circle at the size 10^groesse.
+    TKreis kreisBei(int groesse)
+    {
+        const auto f = rahmen();
+        return {werte(punktBei(groesse)), abs(lang(groesse).q), f[0], f[1], f[2]};
+    }
+    // Circle panel k in one of its three forms: centre, radius and a long
+    // multiple of the normal; three circle points; centre, a circle point
+    // and a long direction in the plane.
+    void kreisSetzen(int k, int form, const TKreis& kreis)
+    {
+        const std::string kopf = "R3Kreis" + std::to_string(k);
+        const std::string mitte = "StringGrid" + kopf + "Mittelpunkt";
+        const std::string punkte = "StringGrid" + kopf + "Punkte";
+        const std::string vektoren = "StringGrid" + kopf + "Vektoren";
+        const TPunkt m = punktAus(kreis.m);
+        if (form == 1) {
+            wahl(("RadioButton" + kopf + "Punkte").c_str());
+            std::vector<std::array<mpq_class, 2>> winkel;
+            while (winkel.size() < 3) {
+                const std::array<mpq_class, 2> cs = einheitsPunkt();
+                if (std::find(winkel.begin(), winkel.end(), cs) == winkel.end())
+                    winkel.push_back(cs);
+            }
+            for (int i = 1; i <= 3; ++i)
+                punktSetzen(punkte.c_str(), i, punktAus(kreis.punkt(winkel[static_cast<std::size_t>(i - 1)])));
+            return;
+        }
+        for (int c = 0; c < 3; ++c)
+            setzen(mitte.c_str(), c, 1, m[static_cast<std::size_t>(c)].text.c_str());
+        if (form == 0) {
+            wahl(("RadioButton" + kopf + "Mittelpunkt").c_str());
+            tippen(("LabeledEdit" + kopf + "Radius").c_str(), zahlAus(kreis.r).text.c_str());
+            spalteSetzen(vektoren.c_str(), 1, punktAus(mal(lang(0).q, kreis.n)));
+        } else {
+            wahl(("RadioButton" + kopf + "MittelpunktRichtung").c_str());
+            punktSetzen(punkte.c_str(), 1, punktAus(kreis.punkt(einheitsPunkt())));
+            spalteSetzen(vektoren.c_str(), 1, punktAus(summe(mal(lang(0).q, kreis.e1), mal(lang(0).q, kreis.e2))));
+        }
+    }
+
+    // A rotation with decimal entries: its columns e1, e2, n are an
+    // orthonormal frame (a quaternion of norm 5, 10, 25 or 50).
+    std::array<std::array<mpq_class, 3>, 3> rahmen()
+    {
+        std::vector<std::array<int, 4>> quaternionen;
+        for (int a = -4; a <= 4; ++a)
+            for (int b = -4; b <= 4; ++b)
+                for (int c = -4; c <= 4; ++c)
+                    for (int d = -4; d <= 4; ++d) {
+                        const int norm = a * a + b * b + c * c + d * d;
+                        if ((norm == 5 || norm == 10 || norm == 25 || norm == 50) && b * c * d != 0)
+                            quaternionen.push_back({a, b, c, d});
+                    }
+        const auto& q = quaternionen[static_cast<std::size_t>(ganz(0, static_cast<int>(quaternionen.size()) - 1))];
+        const mpq_class a = q[0], b = q[1], c = q[2], d = q[3];
+        const mpq_class n = a * a + b * b + c * c + d * d;
+        const std::array<mpq_class, 3> e1{(a * a + b * b - c * c - d * d) / n, 2 * (b * c + a * d) / n,
+                                          2 * (b * d - a * c) / n};
+        const std::array<mpq_class, 3> e2{2 * (b * c - a * d) / n, (a * a - b * b + c * c - d * d) / n,
+                                          2 * (c * d + a * b) / n};
+        const std::array<mpq_class, 3> e3{2 * (b * d + a * c) / n, 2 * (c * d - a * b) / n,
+                                          (a * a - b * b - c * c + d * d) / n};
+        return {e1, e2, e3};
+    }
+    // A point (cos, sin) of the unit circle with decimal coordinates: z^2
+    // over |z|^2 for a product z of factors 2 +- i and 1 +- 2i.
+    std::array<mpq_class, 2> einheitsPunkt()
+    {
+        mpz_class x = 1, y = 0;
+        const int k = ganz(1, 5);
+        mpz_class norm = 1;
+        for (int i = 0; i < k; ++i) {
+            const int fx = ganz(0, 1) == 1 ? 2 : 1;
+            const int fy = (fx == 2 ? 1 : 2) * (ganz(0, 1) == 1 ? 1 : -1);
+            const mpz_class nx = x * fx - y * fy, ny = x * fy + y * fx;
+            x = nx;
+            y = ny;
+            norm *= 5;
+        }
+        std::array<mpq_class, 2> p{mpq_class(x * x - y * y, norm), mpq_class(2 * x * y, norm)};
+        p[0].canonicalize();
+        p[1].canonicalize();
+        if (ganz(0, 1) == 1)
+            std::swap(p[0], p[1]);
+        return p;
+    }
 };
 
-TPunkt plus(const TPunkt& a, const std::array<mpq_class, 3>& b)
+void R3ZufallTest::ebeneSetzen(int form, const TPunkt& a, const TPunkt& u, const TPunkt& v)
 {
-    return {zahlAus(a[0].q + b[0]), zahlAus(a[1].q + b[1]), zahlAus(a[2].q + b[2])};
-}
-
-std::array<mpq_class, 3> werte(const TPunkt& p)
-{
-    return {p[0].q, p[1].q, p[2].q};
-}
-
-std::array<mpq_class, 3> kreuz(const std::array<mpq_class, 3>& a, const std::array<mpq_class, 3>& b)
-{
-    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
-
-mpq_class skalar(const std::array<mpq_class, 3>& a, const std::array<mpq_class, 3>& b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+    const Q3 n = kreuz(werte(u), werte(v));
+    switch (form) {
+    case 0: {
+        wahl("RadioButtonR3Ebene1Koordinaten");
+        const TZahl k[] = {zahlAus(n[0]), zahlAus(n[1]), zahlAus(n[2]), zahlAus(skalar(n, werte(a)))};
+        for (int i = 0; i < 4; ++i)
+            setzen("StringGridR3Ebene1Koordinaten", i, 1, k[i].text.c_str());
+        break;
+    }
+    case 1:
+        wahl("RadioButtonR3Ebene1Punkte");
+        punktSetzen("StringGridR3Ebene1Punkte", 1, a);
+        punktSetzen("StringGridR3Ebene1Punkte", 2, punktAus(summe(werte(a), werte(u))));
+        punktSetzen("StringGridR3Ebene1Punkte", 3, punktAus(summe(werte(a), werte(v))));
+        break;
+    case 2:
+        wahl("RadioButtonR3Ebene1Vektoren");
+        spalteSetzen("StringGridR3Ebene1Vektoren", 1, a);
+        spalteSetzen("StringGridR3Ebene1Vektoren", 2, u);
+        spalteSetzen("StringGridR3Ebene1Vektoren", 3, v);
+        break;
+    default:
+        wahl("RadioButtonR3Ebene1Hesse");
+        spalteSetzen("StringGridR3Ebene1Vektoren", 1, a);
+        spalteSetzen("StringGridR3Ebene1Vektoren", 2, punktAus(n));
+        break;
+    }
 }
 
 }  // namespace
@@ -321,6 +520,454 @@ TEST_F(R3ZufallTest, ZweiGeradenAbstandUndWinkel)
             const long double w = gezeigteZahl(wert(1, 5));
             EXPECT_LE(std::fabs(w - static_cast<long double>(winkel)), 1e-13L * static_cast<long double>(winkel))
                 << wert(1, 5) << " statt " << winkel;
+        }
+    }
+}
+
+
+// A point against a segment and a ray: on it, 10^(-7) ... 10^(-25) beyond
+// an end along the line, beside it, or beside and beyond an end. The
+// verdict, the distance and the nearest point L against the exact
+// projection clamped to the segment or ray.
+TEST_F(R3ZufallTest, PunktUndStreckeOderHalbgerade)
+{
+    for (int fall = 0; fall < 120; ++fall) {
+        const bool halbgerade = fall % 2 == 1;
+        const int art = (fall / 2) % 4;
+        const int groesse = ganz(0, 12);
+        const TPunkt a = punktBei(groesse), u = punktBei(groesse);
+        const Q3 qa = werte(a), qu = werte(u);
+        mpq_class t = abs(lang(-1).q);
+        Q3 p;
+        if (art == 1) {
+            // Just beyond the end (segment) or in front of the start (ray).
+            const mpq_class e = zehnHoch(-ganz(7, 25));
+            t = halbgerade ? mpq_class(-e) : mpq_class(1 + e);
+        }
+        if (art == 3)
+            t = ganz(0, 1) == 1 ? mpq_class(1 + abs(lang(-1).q)) : mpq_class(-abs(lang(-1).q));
+        p = summe(qa, mal(t, qu));
+        if (art >= 2) {
+            const Q3 w = kreuz(qu, werte(punktBei(0)));
+            p = summe(p, mal(daneben() + (ganz(0, 1) == 1 ? 0 : 1), w));
+        }
+        // The exact nearest point.
+        mpq_class tau = skalar(differenz(p, qa), qu) / skalar(qu, qu);
+        if (sgn(tau) < 0)
+            tau = 0;
+        if (!halbgerade && tau > 1)
+            tau = 1;
+        const Q3 l = summe(qa, mal(tau, qu));
+        const Q3 pl = differenz(p, l);
+        const mpq_class abstand2 = skalar(pl, pl);
+        const bool aufGerade = skalar(kreuz(differenz(p, qa), qu), kreuz(differenz(p, qa), qu)) == 0;
+        const TPunkt tp = punktAus(p);
+        SCOPED_TRACE("Fall " + std::to_string(fall) + ", P (" + tp[0].text + "; " + tp[1].text + "; " + tp[2].text +
+                     ")");
+        if (halbgerade) {
+            waehle(B::berechnePunktHalbgeradeR3);
+            geradeSetzen(1, a, u, fall % 4 == 3);
+            punktSetzen("StringGridR3Punkte", 1, tp);
+        } else {
+            waehle(B::berechnePunktStreckeR3);
+            punktSetzen("StringGridR3Punkte", 1, tp);
+            punktSetzen("StringGridR3Punkte", 2, a);
+            punktSetzen("StringGridR3Punkte", 3, punktAus(summe(qa, qu)));
+        }
+        const std::vector<std::string> m = rechne();
+        ASSERT_FALSE(m.empty());
+        const std::string was = halbgerade ? "Halbgeraden" : "Strecke";
+        if (sgn(abstand2) == 0) {
+            EXPECT_EQ(m[0], "Der Punkt liegt auf der " + was);
+            EXPECT_EQ(wert(1, 0), "0");
+            continue;
+        }
+        EXPECT_EQ(m[0], halbgerade && aufGerade ? "Der Punkt liegt vor der Halbgeraden"
+                                                : "Der Punkt liegt nicht auf der " + was);
+        erwarteNahe(gezeigteZahl(wert(1, 0)), sqrt(gross(abstand2)), "Abstand");
+        erwartePunkt(2, gross(l), "L");
+    }
+}
+
+// A segment or ray AB against a segment, ray or line through a point S of
+// its line: crossing at S inside, skew when lifted by 10^(-7) ... 10^(-25),
+// and missing or crossing when S lies that far beyond the end B, or the
+// second object starts that far past S. The verdict and S.
+TEST_F(R3ZufallTest, StreckenUndHalbgeradenMitAnderenLinien)
+{
+    constexpr long double pi = 3.14159265358979323846264338327950288L;
+    struct TAufgabe {
+        B b;
+        const char* kreuzen;
+        const char* windschief;
+        const char* verfehlen;
+        bool erstesHalbgerade, zweitesEndet, zweitesGeradeFeld;
+    };
+    const TAufgabe aufgaben[] = {
+        {B::berechneZweiStreckenR3, "Die Strecken liegen in derselben Ebene und schneiden sich",
+         "Die Strecken liegen in verschiedenen Ebenen und schneiden sich daher nicht",
+         "Die Strecken liegen in derselben Ebene, schneiden sich nicht und sind nicht parallel zueinander", false, true,
+         false},
+        {B::berechneStreckeHalbGeradeR3, "Strecke und Halbgerade schneiden sich",
+         "Strecke und Halbgerade liegen in verschiedenen Ebenen und schneiden sich daher nicht",
+         "Strecke und Halbgerade liegen in derselben Ebene, schneiden sich aber nicht", false, true, true},
+        {B::berechneStreckeGeradeR3, "Strecke und Gerade schneiden sich",
+         "Strecke und Gerade liegen in verschiedenen Ebenen und schneiden sich daher nicht",
+         "Strecke und Gerade liegen in derselben Ebene, schneiden sich aber nicht", false, false, true},
+        {B::berechneZweiHalbgeradenR3, "Die Halbgeraden schneiden sich",
+         "Die Halbgeraden liegen in verschiedenen Ebenen und sind windschief",
+         "Die Halbgeraden liegen in derselben Ebene schräg nebeneinander", true, true, true},
+        {B::berechneHalbGeradeGeradeR3, "Die Halbgerade und die Gerade schneiden sich",
+         "Die Halbgerade und die Gerade liegen in verschiedenen Ebenen und sind windschief",
+         "Die Halbgerade und die Gerade liegen in derselben Ebene schräg nebeneinander", true, false, true},
+    };
+    for (int fall = 0; fall < 200; ++fall) {
+        const TAufgabe& aufgabe = aufgaben[fall % 5];
+        const int art = (fall / 5) % 4;
+        const int groesse = ganz(0, 12);
+        const TPunkt a = punktBei(groesse), u = punktBei(groesse), v = punktBei(groesse);
+        const Q3 qa = werte(a), qu = werte(u), qv = werte(v);
+        // S = A + s*u; the second object runs from S - p*v (and ends at
+        // S + q*v).
+        mpq_class s = abs(lang(-1).q), p = abs(lang(-1).q);
+        const mpq_class q = abs(lang(-1).q);
+        mpq_class hoch = 0;
+        bool trifft = true;
+        bool windschief = false;
+        const mpq_class e = zehnHoch(-ganz(7, 25)) * (ganz(0, 1) == 1 ? 1 : -1);
+        if (art == 1) {
+            hoch = e;
+            windschief = true;
+        } else if (art == 2) {
+            // S just beyond B (segment) or just behind A (ray).
+            s = aufgabe.erstesHalbgerade ? mpq_class(-e) : mpq_class(1 + e);
+            trifft = sgn(e) < 0;
+        } else if (art == 3 && aufgabe.zweitesEndet) {
+            // The second object starts just past S.
+            p = -e;
+            trifft = sgn(e) < 0;
+        }
+        const Q3 schnitt = summe(qa, mal(s, qu));
+        const Q3 c = summe(differenz(schnitt, mal(p, qv)), mal(hoch, kreuz(qu, qv)));
+        const Q3 d = summe(summe(schnitt, mal(q, qv)), mal(hoch, kreuz(qu, qv)));
+        SCOPED_TRACE("Fall " + std::to_string(fall) + ", Art " + std::to_string(art) + ", e = " + dezimalText(e));
+        waehle(aufgabe.b);
+        if (aufgabe.erstesHalbgerade) {
+            geradeSetzen(1, a, u, fall % 3 == 0);
+            geradeSetzen(2, punktAus(c), v, fall % 3 == 1);
+        } else {
+            punktSetzen("StringGridR3Punkte", 1, a);
+            punktSetzen("StringGridR3Punkte", 2, punktAus(summe(qa, qu)));
+            if (aufgabe.zweitesGeradeFeld) {
+                geradeSetzen(1, punktAus(c), v, fall % 3 == 1);
+            } else {
+                punktSetzen("StringGridR3Punkte", 3, punktAus(c));
+                punktSetzen("StringGridR3Punkte", 4, punktAus(d));
+            }
+        }
+        const std::vector<std::string> m = rechne();
+        ASSERT_FALSE(m.empty());
+        if (windschief) {
+            EXPECT_EQ(m[0], aufgabe.windschief);
+        } else if (!trifft) {
+            EXPECT_EQ(m[0], aufgabe.verfehlen);
+        } else {
+            EXPECT_EQ(m[0], aufgabe.kreuzen);
+            erwartePunkt(1, gross(schnitt), "S");
+            if (aufgabe.b == B::berechneZweiHalbgeradenR3) {
+                // The angle of two rays keeps their orientation.
+                const Q3 n = kreuz(qu, qv);
+                const Gross winkel = atan2(sqrt(gross(skalar(n, n))), gross(skalar(qu, qv))) * 180 / Gross(pi);
+                erwarteNahe(gezeigteZahl(wert(1, 5)), winkel, "Schnittwinkel");
+            }
+        }
+    }
+}
+
+// A ray or segment against a plane in each of its four forms: crossing at
+// X, starting or ending 10^(-7) ... 10^(-25) before or past the plane, and
+// a ray parallel to the plane at that height. The verdict, the point and
+// the distance.
+TEST_F(R3ZufallTest, HalbgeradeUndStreckeMitEbene)
+{
+    for (int fall = 0; fall < 120; ++fall) {
+        const bool halbgerade = fall % 2 == 0;
+        const int form = (fall / 2) % 4;
+        const int art = (fall / 8) % 3;
+        const int groesse = ganz(0, 12);
+        const TPunkt a = punktBei(groesse), u = punktBei(groesse), v = punktBei(groesse);
+        const Q3 qa = werte(a), qu = werte(u), qv = werte(v);
+        const Q3 n = kreuz(qu, qv);
+        // X in the plane; Q off it; the ray or segment runs from Q towards X.
+        const Q3 x = summe(qa, summe(mal(lang(0).q, qu), mal(lang(0).q, qv)));
+        const Q3 qq = summe(x, summe(summe(mal(lang(0).q, qu), mal(lang(0).q, qv)), mal(lang(-1).q, n)));
+        const Q3 w = differenz(x, qq);
+        const mpq_class e = daneben();
+        SCOPED_TRACE("Fall " + std::to_string(fall) + ", Form " + std::to_string(form) + ", e = " + dezimalText(e));
+        waehle(halbgerade ? B::berechneHalbGeradeEbeneR3 : B::berechneStreckeEbeneR3);
+        ebeneSetzen(form, a, u, v);
+        Q3 start = qq, ende = summe(x, mal(e, w));
+        bool trifft = true;
+        if (art == 1 && halbgerade) {
+            // The ray starts just before (e < 0) or past (e > 0) the plane.
+            start = summe(x, mal(e, w));
+            trifft = sgn(e) <= 0;
+        } else if (!halbgerade) {
+            // The segment ends just past (e > 0) or before (e < 0) it.
+            trifft = sgn(e) >= 0;
+        }
+        if (art == 2 && halbgerade) {
+            // Parallel at the height e*|n|.
+            geradeSetzen(2, punktAus(summe(x, mal(e, n))), punktAus(summe(mal(lang(0).q, qu), mal(lang(0).q, qv))),
+                         fall % 3 == 0);
+            const std::vector<std::string> m = rechne();
+            ASSERT_FALSE(m.empty());
+            if (sgn(e) == 0) {
+                EXPECT_EQ(m[0], "Die Gerade liegt in der Ebene");
+            } else {
+                EXPECT_EQ(m[0], "Die Halbgerade verläuft echt parallel zur Ebene");
+                erwarteNahe(gezeigteZahl(wert(1, 0)), abs(gross(e)) * sqrt(gross(skalar(n, n))), "Abstand");
+            }
+            continue;
+        }
+        if (halbgerade) {
+            geradeSetzen(2, punktAus(start), punktAus(w), fall % 3 == 1);
+        } else {
+            punktSetzen("StringGridR3Punkte", 1, punktAus(start));
+            punktSetzen("StringGridR3Punkte", 2, punktAus(ende));
+        }
+        const std::vector<std::string> m = rechne();
+        ASSERT_FALSE(m.empty());
+        if (trifft) {
+            EXPECT_EQ(m[0], halbgerade ? "Die Halbgerade schneidet die Ebene" : "Die Strecke schneidet die Ebene.");
+            erwartePunkt(1, gross(x), "S");
+        } else {
+            EXPECT_EQ(m[0], halbgerade ? "Die Halbgerade schneidet die Ebene nicht."
+                                       : "Die Strecke schneidet die Ebene nicht. Sie ist weder parallel zur Ebene "
+                                         "noch steht sie senkrecht auf ihr.");
+        }
+    }
+}
+
+// A point on a circle or 10^(-7) ... 10^(-25) inside or outside it in its
+// plane, the circle typed by centre, radius and normal: the verdict, the
+// distance and the nearest circle point.
+TEST_F(R3ZufallTest, PunktUndKreis)
+{
+    waehle(B::berechnePunktKreisR3);
+    for (int fall = 0; fall < 90; ++fall) {
+        const int form = fall % 3;
+        const int art = (fall / 3) % 2;
+        const TKreis k = kreisBei(ganz(0, 12));
+        const std::array<mpq_class, 2> cs = einheitsPunkt();
+        const mpq_class d = daneben();
+        const Q3 x = k.punkt(cs);
+        const Q3 p = art == 0 ? summe(k.m, mal(k.r + d, k.richtung(cs))) : summe(x, mal(d, k.n));
+        SCOPED_TRACE("Fall " + std::to_string(fall) + ", Form " + std::to_string(form) + ", d = " + dezimalText(d));
+        kreisSetzen(1, form, k);
+        punktSetzen("StringGridR3Punkte", 1, punktAus(p));
+        const std::vector<std::string> m = rechne();
+        ASSERT_FALSE(m.empty());
+        if (sgn(d) == 0) {
+            EXPECT_EQ(m[0], "Der Punkt liegt auf dem Kreis.");
+            EXPECT_EQ(wert(1, 0), "0");
+            continue;
+        }
+        EXPECT_EQ(m[0], art == 1     ? "Der Punkt liegt nicht in der Kreisebene"
+                        : sgn(d) > 0 ? "Der Punkt liegt in der Kreisebene und im Äußeren des Kreises."
+                                     : "Der Punkt liegt in der Kreisebene und im Inneren des Kreises.");
+        erwarteNahe(gezeigteZahl(wert(1, 0)), abs(gross(d)), "Abstand");
+        erwartePunkt(1, gross(k.m), "M");
+        erwartePunkt(2, gross(x), "S");
+    }
+}
+
+// A line, a ray and a segment against a circle typed by centre, radius and
+// normal: a secant in the circle's plane; a tangent moved 10^(-7) ... 10^(-25) out of
+// or into the circle in its plane; a line through the plane that far
+// inside or outside the circle. The verdict and every common point.
+TEST_F(R3ZufallTest, GeradeHalbgeradeStreckeUndKreis)
+{
+    enum { gerade, halbgerade, strecke };
+    struct TText {
+        const char *zweiPunkte, *tangente, *vorbei, *einmal, *innen, *aussen;
+    };
+    const TText texte[] = {
+        {"Die Gerade schneidet den Kreis in zwei Punkten",
+         "Die Gerade liegt in der Kreisebene und ist Tangente an den Kreis.",
+         "Die Gerade liegt in der Kreisebene und schneidet den Kreis nicht.", "Die Gerade schneidet den Kreis einmal.",
+         "Die Gerade schneidet die Kreisebene im Inneren des Kreises.",
+         "Die Gerade schneidet die Kreisebene im Äußeren des Kreises."},
+        {"Die Halbgerade schneidet den Kreis in zwei Punkten",
+         "Die Halbgerade liegt in der Kreisebene und berührt den Kreis.", "Die Halbgerade liegt im Kreisäußeren",
+         "Die Halbgerade liegt nicht in der Kreisebene und schneidet den Kreis einmal",
+         "Die Halbgerade schneidet die Kreisebene im Inneren des Kreises.",
+         "Die Halbgerade schneidet die Kreisebene im Äußeren des Kreises."},
+        {"Die Strecke liegt in der Kreisebene und schneidet den Kreis zweimal",
+         "Die Strecke liegt in der Kreisebene, berührt den Kreis und ist somit Teil einer Tangente",
+         "Die Strecke liegt vollständig im Kreisäußeren",
+         "Die Strecke liegt nicht in der Kreisebene und schneidet den Kreis einmal",
+         "Die Strecke schneidet das Innere des Kreises", "Die Strecke schneidet das Äußere des Kreises"},
+    };
+    for (int fall = 0; fall < 180; ++fall) {
+        const int objekt = fall % 3;
+        const int form = (fall / 3) % 3;
+        const int art = (fall / 9) % 3;
+        const TKreis k = kreisBei(ganz(0, 12));
+        const std::array<mpq_class, 2> cs = einheitsPunkt();
+        const Q3 rho = k.richtung(cs);
+        const Q3 tau = k.richtung({-cs[1], cs[0]});
+        const mpq_class d = art == 0 ? mpq_class(0) : daneben();
+        // The object runs from o in the direction u (a segment to o + 2u).
+        Q3 o, u;
+        std::vector<std::array<Gross, 3>> soll;
+        const char* urteil = nullptr;
+        const TText& t = texte[objekt];
+        if (art == 0) {
+            // Through two circle points, starting before the first.
+            const Q3 x1 = k.punkt(einheitsPunkt()), x2 = k.punkt(einheitsPunkt());
+            if (x1 == x2)
+                continue;
+            const Q3 w = differenz(x2, x1);
+            o = differenz(x1, mal(abs(lang(-1).q), w));
+            u = mal(1 + abs(lang(0).q), w);
+            urteil = t.zweiPunkte;
+            soll = {gross(x1), gross(x2)};
+        } else if (art == 1) {
+            // The tangent at X moved by d along the radius.
+            const Q3 y = summe(k.m, mal(k.r + d, rho));
+            const mpq_class lambda = k.r * (2 + abs(lang(-1).q));
+            o = differenz(y, mal(lambda, tau));
+            u = mal(lambda, tau);
+            if (sgn(d) == 0) {
+                urteil = t.tangente;
+                soll = {gross(y)};
+            } else if (sgn(d) > 0) {
+                urteil = t.vorbei;
+            } else {
+                urteil = t.zweiPunkte;
+                const Gross h = sqrt(gross(k.r * k.r - (k.r + d) * (k.r + d)));
+                const std::array<Gross, 3> gy = gross(y), gt = gross(tau);
+                std::array<Gross, 3> s1, s2;
+                for (std::size_t i = 0; i < 3; ++i) {
+                    s1[i] = gy[i] - h * gt[i];
+                    s2[i] = gy[i] + h * gt[i];
+                }
+                soll = {s1, s2};
+            }
+        } else {
+            // Through the plane at M + (r + d)*rho, slanted along the radius.
+            const Q3 y = summe(k.m, mal(k.r + d, rho));
+            const Q3 w = summe(mal(k.r * abs(lang(0).q), k.n), mal(k.r * lang(-1).q, rho));
+            o = differenz(y, w);
+            u = mal(1 + abs(lang(-1).q), w);
+            urteil = sgn(d) == 0 ? t.einmal : sgn(d) < 0 ? t.innen : t.aussen;
+            // A segment names no point where it only crosses the disc.
+            if (sgn(d) == 0 || objekt != strecke)
+                soll = {gross(y)};
+        }
+        SCOPED_TRACE("Fall " + std::to_string(fall) + ", Objekt " + std::to_string(objekt) + ", Form " +
+                     std::to_string(form) + ", Art " + std::to_string(art) + ", d = " + dezimalText(d));
+        if (objekt == strecke) {
+            waehle(B::berechneStreckeKreisR3);
+            punktSetzen("StringGridR3Punkte", 1, punktAus(o));
+            punktSetzen("StringGridR3Punkte", 2, punktAus(summe(o, mal(2, u))));
+            kreisSetzen(1, form, k);
+        } else {
+            waehle(objekt == gerade ? B::berechneKreisGeradeR3 : B::berechneKreisHalbgeradeR3);
+            geradeSetzen(1, punktAus(o), punktAus(u), fall % 2 == 0);
+            kreisSetzen(2, form, k);
+        }
+        const std::vector<std::string> m = rechne();
+        ASSERT_FALSE(m.empty());
+        EXPECT_EQ(m[0], urteil);
+        if (soll.size() == 1) {
+            erwartePunkt(2, soll[0], "S");
+        } else if (soll.size() == 2) {
+            erwartePunkte(2, soll[0], soll[1]);
+        }
+    }
+}
+
+// A circle typed by centre, radius and normal against a plane
+// perpendicular to one of its radii, 10^(-7) ... 10^(-25) inside or outside
+// the touching position, the plane in each of its four forms: the verdict
+// and the common points.
+TEST_F(R3ZufallTest, KreisUndEbene)
+{
+    waehle(B::berechneKreisEbeneR3);
+    for (int fall = 0; fall < 96; ++fall) {
+        const int form = fall % 4;
+        const TKreis k = kreisBei(ganz(0, 12));
+        const std::array<mpq_class, 2> cs = einheitsPunkt();
+        const Q3 rho = k.richtung(cs);
+        const Q3 tau = k.richtung({-cs[1], cs[0]});
+        const mpq_class d = daneben();
+        // The plane crosses the radius through rho at a = r + d.
+        const mpq_class a = k.r + d;
+        SCOPED_TRACE("Fall " + std::to_string(fall) + ", Form " + std::to_string(form) + ", d = " + dezimalText(d));
+        ebeneSetzen(form, punktAus(summe(k.m, mal(a, rho))), punktAus(mal(lang(0).q, k.n)),
+                    punktAus(mal(lang(0).q, tau)));
+        kreisSetzen(2, (fall / 4) % 3, k);
+        const std::vector<std::string> m = rechne();
+        ASSERT_FALSE(m.empty());
+        const std::array<Gross, 3> y = gross(summe(k.m, mal(a, rho)));
+        if (sgn(d) == 0) {
+            EXPECT_EQ(m[0], "Der Kreis berührt die Ebene in einem Punkt.");
+            erwartePunkt(2, y, "S");
+        } else if (sgn(d) > 0) {
+            EXPECT_EQ(m[0], "Der Kreis liegt schneidet die Ebene nicht.");
+        } else {
+            EXPECT_EQ(m[0], "Der Kreis schneidet die Ebene in zwei Punkten");
+            const Gross h = sqrt(gross(k.r * k.r - a * a));
+            const std::array<Gross, 3> gt = gross(tau);
+            std::array<Gross, 3> s1, s2;
+            for (std::size_t i = 0; i < 3; ++i) {
+                s1[i] = y[i] - h * gt[i];
+                s2[i] = y[i] + h * gt[i];
+            }
+            erwartePunkte(2, s1, s2);
+        }
+    }
+}
+
+// Two circles of one plane, the second 10^(-7) ... 10^(-25) nearer or
+// farther than touching the first from outside, each circle in any of its
+// forms: the verdict and the common points.
+TEST_F(R3ZufallTest, ZweiKreiseInEinerEbene)
+{
+    waehle(B::berechneZweiKreiseR3);
+    for (int fall = 0; fall < 90; ++fall) {
+        const TKreis k = kreisBei(ganz(0, 12));
+        const std::array<mpq_class, 2> cs = einheitsPunkt();
+        const Q3 rho = k.richtung(cs);
+        const Q3 tau = k.richtung({-cs[1], cs[0]});
+        const mpq_class d = daneben();
+        const mpq_class r2 = abs(lang(ganz(0, 12)).q);
+        const mpq_class abstand = k.r + r2 + d;
+        // The common chord crosses the line of the centres at a from M.
+        const mpq_class a = (abstand * abstand + k.r * k.r - r2 * r2) / (2 * abstand);
+        SCOPED_TRACE("Fall " + std::to_string(fall) + ", d = " + dezimalText(d));
+        kreisSetzen(1, fall % 3, k);
+        kreisSetzen(2, (fall / 3) % 3, TKreis{summe(k.m, mal(abstand, rho)), r2, rho, tau, k.n});
+        const std::vector<std::string> m = rechne();
+        ASSERT_FALSE(m.empty());
+        const std::array<Gross, 3> y = gross(summe(k.m, mal(a, rho)));
+        if (sgn(d) == 0) {
+            EXPECT_EQ(m[0], "Die Kreise liegen in derselben Ebene und berühren sich von außen.");
+            erwartePunkt(1, y, "S");
+        } else if (sgn(d) > 0) {
+            EXPECT_EQ(m[0], "Die Kreise liegen in derselben Ebene und schneiden sich nicht.");
+        } else {
+            EXPECT_EQ(m[0], "Die Kreise liegen in derselben Ebene und schneiden sich.");
+            const Gross h = sqrt(gross(k.r * k.r - a * a));
+            const std::array<Gross, 3> gt = gross(tau);
+            std::array<Gross, 3> s1, s2;
+            for (std::size_t i = 0; i < 3; ++i) {
+                s1[i] = y[i] - h * gt[i];
+                s2[i] = y[i] + h * gt[i];
+            }
+            erwartePunkte(1, s1, s2);
         }
     }
 }
