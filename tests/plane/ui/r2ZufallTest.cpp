@@ -5,6 +5,8 @@
 
 #include "tests/plane/ui/r2TabFixture.h"
 
+#include <boost/math/constants/constants.hpp>
+#include <boost/multiprecision/cpp_bin_float.hpp>
 #include <gmpxx.h>
 
 #include <algorithm>
@@ -774,6 +776,117 @@ TEST_F(R2TabTest, EllipseFociFromTheTypedSemiAxes)
             const int v = r == 1 ? -1 : 1;
             EXPECT_TRUE(stelleFuerStelle(zelle(1, r), f.senkrecht ? mx : mitWurzel(mx, v, e2)));
             EXPECT_TRUE(stelleFuerStelle(zelle(2, r), f.senkrecht ? mitWurzel(my, v, e2) : my));
+        }
+    }
+}
+
+using Gross = boost::multiprecision::cpp_bin_float_50;
+
+Gross gross(const mpq_class& q)
+{
+    return Gross(q.get_num().get_str()) / Gross(q.get_den().get_str());
+}
+
+// The shown text (two decimals, or the significant digits of a small value;
+// an angle with its degree sign) is the value x rounded once: within half a
+// unit of its last digit.
+::testing::AssertionResult einmalGerundet(std::string text, const Gross& x)
+{
+    if (text.ends_with("°"))
+        text.erase(text.size() - std::string("°").size());
+    const std::string::size_type potenz = text.find("10^(");
+    const std::string mantisse = potenz == std::string::npos ? text : potenz == 0 ? std::string("1") : text.substr(0, potenz - 1);
+    const std::string::size_type komma = mantisse.find(',');
+    const int stellen = komma == std::string::npos ? 0 : static_cast<int>(mantisse.size() - komma - 1);
+    const int exponent = potenz == std::string::npos ? 0 : std::stoi(text.substr(potenz + 4));
+    const Gross w = gross(gezeigtExakt(text));
+    const Gross halb = Gross(0.5) * pow(Gross(10), exponent - stellen) * Gross(1.000001);
+    if (abs(w - x) <= halb)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << text << " statt " << x.str(20);
+}
+
+// A circular segment, sector and zone cut from a circle of 20 to 40 digits
+// at 1 ... 10^12, the chord midpoint H = M + d (3/5; 4/5) outside, on or
+// 10^(-7) ... 10^(-25) of the radius inside the circle, or well inside.
+// The values shown follow from r and d alone: the height r - d, the chord
+// 2 sqrt(r^2 - d^2), the central angle 2 acos(d/r) and what is built of
+// them; for the zone the second chord lies at the signed distance d - h.
+TEST_F(R2TabTest, SeededCircleSegmentsSectorsAndZones)
+{
+    std::mt19937_64 zufall(20261218);
+    const auto t = [](const mpq_class& q) { return dezimal(q); };
+    const auto wert = [&](int c) { return tab.StringGridR2Werte->cells(c, 1).toStdString(); };
+    const Gross pi = boost::math::constants::pi<Gross>();
+    for (int fall = 0; fall < 32; ++fall) {
+        const int e = static_cast<int>(zufall() % 13);
+        const int ziffern = 20 + static_cast<int>(zufall() % 21);
+        const int er = static_cast<int>(zufall() % 4);
+        const int j = 7 + static_cast<int>(zufall() % 19);
+        const int art = fall % 4;  // 0 outside, 1 on, 2 just inside, 3 well inside
+        const mpq_class mx = zufallsZahl(zufall, ziffern, e), my = -zufallsZahl(zufall, ziffern, e);
+        const mpq_class r = zufallsZahl(zufall, 20, er);
+        const mpq_class d = art == 0   ? mpq_class(r * (1 + zehnHoch(-j)))
+                            : art == 1 ? r
+                            : art == 2 ? mpq_class(r * (1 - zehnHoch(-j)))
+                                       : mpq_class(r * zufallsZahl(zufall, 20, -1));
+        const int sx = zufall() % 2 == 0 ? 1 : -1, sy = zufall() % 2 == 0 ? 1 : -1;
+        const mpq_class hx = mx + sx * d * mpq_class(3, 5), hy = my + sy * d * mpq_class(4, 5);
+        // the zone height: a random part of d + r (a height 10^(-j) of r
+        // short of d + r is still refused: the limit is checked in 80 bits)
+        const mpq_class h = (d + r) * zufallsZahl(zufall, 20, -1);
+        SCOPED_TRACE(::testing::Message() << "case " << fall << ": M (" << t(mx) << "; " << t(my) << "), r " << t(r)
+                                          << ", H (" << t(hx) << "; " << t(hy) << "), h " << t(h));
+        for (const B aufgabe : {B::berechneKreissegmentR2, B::berechneKreisSektorR2, B::berechneKreisZoneR2}) {
+            SCOPED_TRACE(static_cast<int>(aufgabe));
+            rechnen(aufgabe, [&](TR2Tab& tab) {
+                kreisEingeben(tab, 1, t(mx).c_str(), t(my).c_str(), t(r).c_str());
+                punkte(tab, {t(hx).c_str(), t(hy).c_str()});
+                tab.LabeledEditR2KreiszonenHoehe->setText(QString::fromStdString(t(h)));
+            });
+            if (art <= 1) {
+                EXPECT_EQ(recorder.meldungen,
+                          std::vector<std::string>{aufgabe == B::berechneKreissegmentR2
+                                                       ? "Der Mittelpunkt der Segmentsehne muss innerhalb des Kreises liegen"
+                                                       : "Der Mittelpunkt der Sektorsehne muss innerhalb des Kreises liegen"});
+                continue;
+            }
+            if (!recorder.meldungen.empty()) {
+                ADD_FAILURE() << recorder.meldungen.front();
+                continue;
+            }
+            // A chord 10^(-7) ... 10^(-25) of r from the rim is taken, but its
+            // height, angle and area are still built in 80 bits from the points.
+            if (art == 2)
+                continue;
+            const Gross R = gross(r), D = gross(d);
+            const Gross winkel = 2 * acos(D / R);
+            const Gross sehne = 2 * sqrt(R * R - D * D);
+            const Gross grad = winkel * 180 / pi;
+            if (aufgabe != B::berechneKreisZoneR2) {
+                const bool segment = aufgabe == B::berechneKreissegmentR2;
+                const Gross bogen = R * winkel;
+                EXPECT_TRUE(einmalGerundet(wert(0), gross(r - d)));
+                EXPECT_TRUE(einmalGerundet(wert(1), sehne));
+                EXPECT_TRUE(einmalGerundet(wert(2), bogen));
+                EXPECT_TRUE(einmalGerundet(wert(3), segment ? Gross(bogen + sehne) : Gross(bogen + 2 * R)));
+                EXPECT_TRUE(einmalGerundet(wert(4), segment ? Gross(R * R * (winkel - sin(winkel)) / 2) : Gross(R * R * winkel / 2)));
+                EXPECT_TRUE(einmalGerundet(wert(6), grad));
+                continue;
+            }
+            // the part of the disc on the near side of the chord at signed
+            // distance s from M
+            const auto teil = [&](const Gross& s) { return R * R * (pi - acos(s / R)) + s * sqrt(R * R - s * s); };
+            const Gross s2 = gross(d - h);
+            EXPECT_TRUE(einmalGerundet(wert(0), gross(h)));
+            EXPECT_TRUE(einmalGerundet(wert(1), sehne));
+            EXPECT_TRUE(einmalGerundet(wert(2), 2 * sqrt(R * R - s2 * s2)));
+            const Gross seitenBogen = R * (acos(s2 / R) - acos(D / R));
+            EXPECT_TRUE(einmalGerundet(wert(3), seitenBogen));
+            EXPECT_TRUE(einmalGerundet(wert(4), sehne + 2 * sqrt(R * R - s2 * s2) + 2 * seitenBogen));
+            EXPECT_TRUE(einmalGerundet(wert(5), teil(D) - teil(s2)));
+            EXPECT_TRUE(einmalGerundet(wert(6), grad));
+            EXPECT_TRUE(einmalGerundet(wert(7), 2 * acos(abs(s2) / R) * 180 / pi));
         }
     }
 }
