@@ -832,9 +832,9 @@ TEST_F(R2TabTest, SeededCircleSegmentsSectorsAndZones)
                                        : mpq_class(r * zufallsZahl(zufall, 20, -1));
         const int sx = zufall() % 2 == 0 ? 1 : -1, sy = zufall() % 2 == 0 ? 1 : -1;
         const mpq_class hx = mx + sx * d * mpq_class(3, 5), hy = my + sy * d * mpq_class(4, 5);
-        // the zone height: a random part of d + r (a height 10^(-j) of r
-        // short of d + r is still refused: the limit is checked in 80 bits)
-        const mpq_class h = (d + r) * zufallsZahl(zufall, 20, -1);
+        // the zone height: the far chord 10^(-j) of r short of the far rim,
+        // or a random part of d + r
+        const mpq_class h = art == 2 ? mpq_class(d + r - r * zehnHoch(-j)) : mpq_class((d + r) * zufallsZahl(zufall, 20, -1));
         SCOPED_TRACE(::testing::Message() << "case " << fall << ": M (" << t(mx) << "; " << t(my) << "), r " << t(r)
                                           << ", H (" << t(hx) << "; " << t(hy) << "), h " << t(h));
         for (const B aufgabe : {B::berechneKreissegmentR2, B::berechneKreisSektorR2, B::berechneKreisZoneR2}) {
@@ -855,10 +855,20 @@ TEST_F(R2TabTest, SeededCircleSegmentsSectorsAndZones)
                 ADD_FAILURE() << recorder.meldungen.front();
                 continue;
             }
-            // A chord 10^(-7) ... 10^(-25) of r from the rim is taken, but its
-            // height, angle and area are still built in 80 bits from the points.
-            if (art == 2)
-                continue;
+            if (aufgabe == B::berechneKreisZoneR2 && art == 2) {
+                // the height d + r itself reaches the far rim: refused
+                rechnen(aufgabe, [&](TR2Tab& tab) {
+                    kreisEingeben(tab, 1, t(mx).c_str(), t(my).c_str(), t(r).c_str());
+                    punkte(tab, {t(hx).c_str(), t(hy).c_str()});
+                    tab.LabeledEditR2KreiszonenHoehe->setText(QString::fromStdString(t(d + r)));
+                });
+                ASSERT_EQ(recorder.meldungen.size(), 1U);
+                EXPECT_TRUE(recorder.meldungen[0].starts_with("Die Zonenhöhe muss positiv und kleiner als "));
+                rechnen(aufgabe, [&](TR2Tab& tab) {
+                    tab.LabeledEditR2KreiszonenHoehe->setText(QString::fromStdString(t(h)));
+                });
+                EXPECT_TRUE(recorder.meldungen.empty());
+            }
             const Gross R = gross(r), D = gross(d);
             const Gross winkel = 2 * acos(D / R);
             const Gross sehne = 2 * sqrt(R * R - D * D);
