@@ -6,6 +6,7 @@
 #include "plane/ui/calcUnit2_ebene.h"
 
 #include "core/Utils.h"
+#include "core/exakteZahl.h"
 #include "linalg2d/matrixclss.h"
 #include "linalg2d/vektorR2clss.h"
 #include "plane/ui/calcUnit2_protokoll.h"
@@ -20,6 +21,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -46,7 +48,7 @@ std::string sehnenMitteLesen(TR2Tab& tab, const TKreisR2& k, const char* fehlerT
     const int n = schrittZahl(tab);
     d = tab.geo().abstandZweiPunkte(tab.blatt().punktFeldR2[0].v, k.mittelpunkt);
     schritteAbschneiden(tab, n);
-    return tab.geo().abstandVergleich(tab.blatt().punktFeldR2[0].v, k.mittelpunkt, k.radius) < 0
+    return tab.geo().abstandVergleich(tab.blatt().punktFeldR2[0].v, k.mittelpunkt, TEuklidGeoR2::radiusZahl(k)) < 0
                ? std::string()
                : std::string(fehlerText);
 }
@@ -59,6 +61,51 @@ TVektorR2 sehnenMitteEintragen(TR2Tab& tab, const TKreisDaten& slot)
     tab.blatt().punktFeldR2[0].v = m;
     tab.StringGridR2Punkte->setCells(1, 1, QString::fromStdString(floatToDezimalStr(m.x)));
     tab.StringGridR2Punkte->setCells(2, 1, QString::fromStdString(floatToDezimalStr(m.y)));
+    return m;
+}
+
+// The measures of a segment (or sector) whose circle and chord midpoint H
+// carry exact values, from r^2 and D = |HM|^2 by formulas that do not cancel
+// however near the rim the chord lies: the height (r^2 - D)/(r + sqrt(D)),
+// the central angle 2 atan2(sqrt(r^2 - D), sqrt(D)) and, for a small angle
+// a, a - sin(a) by its series.
+struct TKreisteilMasse {
+    long double hoehe = 0, sehne = 0, bogen = 0, umfang = 0, flaeche = 0, winkel = 0;
+};
+
+std::optional<TKreisteilMasse> exakteMasse(const TEuklidGeoR2& geo, const TKreisR2& k, const TVektorR2& h, bool segment)
+{
+    const auto ph = geo.punktExakt(h);
+    const auto pm = ph ? geo.punktExakt(k.mittelpunkt) : std::nullopt;
+    const auto r2 = pm ? TEuklidGeoR2::radiusQuadrat(k) : std::nullopt;
+    if (!r2)
+        return std::nullopt;
+    const mpq_class dx = ph->x - pm->x, dy = ph->y - pm->y;
+    const mpq_class d2 = dx * dx + dy * dy;
+    const mpq_class q = *r2 - d2;
+    if (sgn(q) <= 0)
+        return std::nullopt;
+    const long double r = wurzelGerundet(*r2), d = wurzelGerundet(d2), w = wurzelGerundet(q);
+    TKreisteilMasse m;
+    m.hoehe = gerundet(q) / (r + d);
+    m.sehne = 2 * w;
+    m.winkel = 2 * std::atan2(w, d);
+    m.bogen = r * m.winkel;
+    m.umfang = segment ? m.bogen + m.sehne : m.bogen + 2 * r;
+    if (!segment) {
+        m.flaeche = r * r * m.winkel / 2;
+    } else if (m.winkel < 1) {
+        // a - sin(a) = a^3/3! - a^5/5! + ...
+        const long double a2 = m.winkel * m.winkel;
+        long double glied = a2 * m.winkel / 6, summe = 0;
+        for (int n = 3; glied != 0 && std::fabs(glied) > summe * 1e-21L; n += 2) {
+            summe += glied;
+            glied *= -a2 / static_cast<long double>((n + 1) * (n + 2));
+        }
+        m.flaeche = r * r * summe / 2;
+    } else {
+        m.flaeche = r * r * (m.winkel - std::sin(m.winkel)) / 2;
+    }
     return m;
 }
 
@@ -95,25 +142,82 @@ void kreisteil(TR2Tab& tab, bool segment)
         teil.endName = ende;
         teil.mitteName = "M";
         teil.farbe = kreisteilFarbe;
-        tab.ausgabe1R2(geo.hoehe(bogen), QStringLiteral("Höhe"));
-        tab.ausgabe2R2(geo.sehne(bogen), QStringLiteral("Sehne"));
-        tab.ausgabe3R2(geo.bogen(bogen), QStringLiteral("Bogen"));
-        tab.ausgabe4R2(geo.umfang(bogen, segment), QStringLiteral("Umfang"));
-        tab.ausgabe5R2(geo.flaechenInhalt(bogen, segment), QStringLiteral("Fläche"));
-        tab.winkelausgabe1R2(geo.mittelpunktswinkel(bogen));
+        // (each call also writes its worked step)
+        TKreisteilMasse m;
+        m.hoehe = geo.hoehe(bogen);
+        m.sehne = geo.sehne(bogen);
+        m.bogen = geo.bogen(bogen);
+        m.umfang = geo.umfang(bogen, segment);
+        m.flaeche = geo.flaechenInhalt(bogen, segment);
+        m.winkel = geo.mittelpunktswinkel(bogen);
+        if (sehneAusGitter(tab))
+            if (const auto exakt = exakteMasse(geo, kreis.kr, blatt.punktFeldR2[0].v, segment))
+                m = *exakt;
+        tab.ausgabe1R2(m.hoehe, QStringLiteral("Höhe"));
+        tab.ausgabe2R2(m.sehne, QStringLiteral("Sehne"));
+        tab.ausgabe3R2(m.bogen, QStringLiteral("Bogen"));
+        tab.ausgabe4R2(m.umfang, QStringLiteral("Umfang"));
+        tab.ausgabe5R2(m.flaeche, QStringLiteral("Fläche"));
+        tab.winkelausgabe1R2(m.winkel);
         tab.ergebnisZeile("Der Radius des Segmentkreises beträgt r=" + floatToStrGerundet(3, kreis.kr.radius));
     }
     aufgabeAbschliessen(tab, fehler, false);
 }
 
-// The zone height h: positive and less than p + r.
-std::string zonenHoeheLesen(TR2Tab& tab, long double grenze, long double& h)
+// The zone height h: positive and less than p + r, p the distance of the
+// chord midpoint from the centre; decided on the exact values where h, p^2
+// (d2) and r have them: h < p + r when h - r < 0 or (h - r)^2 < p^2.
+std::string zonenHoeheLesen(TR2Tab& tab, long double grenze, long double& h, std::optional<mpq_class>& hq,
+                            const std::optional<mpq_class>& d2, const std::optional<mpq_class>& r)
 {
-    if (!tab.zahlLesen(tab.LabeledEditR2KreiszonenHoehe->text().toStdString(), h))
+    if (!tab.zahlLesen(tab.LabeledEditR2KreiszonenHoehe->text().toStdString(), h, hq))
         return tab.lesefehler("Ungültige Eingabe bei der Zonenhöhe");
-    if (!(h > 0) || !(h < grenze))
+    bool gut = h > 0 && h < grenze;
+    if (hq && d2 && r) {
+        const mpq_class u = *hq - *r;
+        gut = sgn(*hq) > 0 && (sgn(u) < 0 || u * u < *d2);
+    }
+    if (!gut)
         return "Die Zonenhöhe muss positiv und kleiner als " + floatToStrGerundet(6, grenze) + " sein";
     return {};
+}
+
+// The measures of a zone whose circle (of exact radius r), near chord
+// midpoint H (at the distance d = sqrt(d2) from the centre) and height h
+// are exact; the far chord lies at the signed distance s = d - h. The
+// half chords w1 = sqrt(r^2 - d2) and w2 = sqrt((r - s)(r + s)) and the
+// central angles are built so that they do not cancel near the rim.
+struct TZonenMasse {
+    long double hoehe = 0, sehne1 = 0, sehne2 = 0, bogen = 0, umfang = 0, flaeche = 0, winkel1 = 0, winkel2 = 0;
+};
+
+std::optional<TZonenMasse> exakteZonenMasse(const mpq_class& rq, const mpq_class& d2, const mpq_class& hq)
+{
+    const mpq_class q1 = rq * rq - d2;
+    if (sgn(q1) <= 0)
+        return std::nullopt;
+    const long double r = gerundet(rq), d = wurzelGerundet(d2), h = gerundet(hq);
+    const long double w1 = wurzelGerundet(q1);
+    // r - s = (r - d) + h with r - d = q1 / (r + d); r + s = (r - h) + d,
+    // for h > r as (d2 - (h - r)^2) / (d + h - r)
+    const long double rMinusS = gerundet(q1) / (r + d) + h;
+    const mpq_class u = hq - rq;
+    const long double rPlusS = sgn(u) <= 0 ? gerundet(-u) + d : gerundet(d2 - u * u) / (d + gerundet(u));
+    const long double w2 = std::sqrt(rMinusS * rPlusS);
+    // s = d - h = (d2 - h^2) / (d + h)
+    const long double sv = gerundet(d2 - hq * hq) / (d + h);
+    TZonenMasse m;
+    m.hoehe = h;
+    m.sehne1 = 2 * w1;
+    m.sehne2 = 2 * w2;
+    const long double theta1 = std::atan2(w1, d), theta2 = std::atan2(w2, sv);
+    m.winkel1 = 2 * theta1;
+    m.winkel2 = 2 * std::atan2(w2, std::fabs(sv));
+    m.bogen = r * (theta2 - theta1);
+    m.umfang = m.sehne1 + m.sehne2 + 2 * m.bogen;
+    // the disc between the chords: r^2 (theta2 - theta1) + d w1 - s w2
+    m.flaeche = r * r * (theta2 - theta1) + d * w1 - sv * w2;
+    return m;
 }
 
 // The factor f with v3 = f*v, taken from the larger component of v (on
@@ -163,13 +267,23 @@ void TCalculator2Ebene::calcKreisZoneR2(TR2Tab& tab)
     const TKreisDaten& kreis = blatt.kreisFeldR2[0];
     TKreisZonenDaten& zone = blatt.kreisZoneR2;
     TKreisZoneR2 kz;
+    // the exact radius, squared distance of the chord midpoint and height
+    std::optional<mpq_class> rq, d2, hq;
     if (fehler.empty()) {
         long double p = 0;
         long double h = 0;
         if (sehneAusGitter(tab)) {
             fehler = sehnenMitteLesen(tab, kreis.kr, sektorSehneFehler, p);
-            if (fehler.empty())
-                fehler = zonenHoeheLesen(tab, p + kreis.kr.radius, h);
+            if (fehler.empty()) {
+                rq = TEuklidGeoR2::zahlExakt(kreis.kr.exakt, 0, kreis.kr.radius);
+                const auto ph = geo.punktExakt(blatt.punktFeldR2[0].v);
+                const auto pm = ph ? geo.punktExakt(kreis.kr.mittelpunkt) : std::nullopt;
+                if (pm) {
+                    const mpq_class dx = ph->x - pm->x, dy = ph->y - pm->y;
+                    d2 = dx * dx + dy * dy;
+                }
+                fehler = zonenHoeheLesen(tab, p + kreis.kr.radius, h, hq, d2, rq);
+            }
             if (fehler.empty()) {
                 kz = geo.erzeugeKreisZone(kreis.kr, blatt.punktFeldR2[0].v, h);
                 zone.anf1Name = "A";
@@ -183,7 +297,7 @@ void TCalculator2Ebene::calcKreisZoneR2(TR2Tab& tab)
             p = geo.abstandZweiPunkte(m, kreis.kr.mittelpunkt);
             schritteAbschneiden(tab, n);
             sehnenMitteEintragen(tab, kreis);
-            fehler = zonenHoeheLesen(tab, p + kreis.kr.radius, h);
+            fehler = zonenHoeheLesen(tab, p + kreis.kr.radius, h, hq, std::nullopt, std::nullopt);
             if (fehler.empty()) {
                 kz = geo.erzeugeKreisZone(kreis.kr, kreis.k1.v, kreis.k2.v, h);
                 zone.anf1Name = kreis.k1.punktname;
@@ -197,14 +311,27 @@ void TCalculator2Ebene::calcKreisZoneR2(TR2Tab& tab)
         zone.kz = kz;
         zone.mitteName = "M";
         zone.farbe = kreisteilFarbe;
-        tab.ausgabe1R2(geo.hoehe(kz), QStringLiteral("Höhe"));
-        tab.ausgabe2R2(geo.sehne1(kz), QStringLiteral("1. Sehne"));
-        tab.ausgabe3R2(geo.sehne2(kz), QStringLiteral("2. Sehne"));
-        tab.ausgabe4R2(geo.bogen(kz), QStringLiteral("Bogen"));
-        tab.ausgabe5R2(geo.umfang(kz), QStringLiteral("Umfang"));
-        tab.ausgabe6R2(geo.flaechenInhalt(kz), QStringLiteral("Fläche"));
-        tab.winkelausgabe1R2(geo.mittelpunktswinkel1(kz));
-        tab.winkelausgabe2R2(geo.mittelpunktswinkel2(kz));
+        // (each call also writes its worked step)
+        TZonenMasse m;
+        m.hoehe = geo.hoehe(kz);
+        m.sehne1 = geo.sehne1(kz);
+        m.sehne2 = geo.sehne2(kz);
+        m.bogen = geo.bogen(kz);
+        m.umfang = geo.umfang(kz);
+        m.flaeche = geo.flaechenInhalt(kz);
+        m.winkel1 = geo.mittelpunktswinkel1(kz);
+        m.winkel2 = geo.mittelpunktswinkel2(kz);
+        if (rq && d2 && hq)
+            if (const auto exakt = exakteZonenMasse(*rq, *d2, *hq))
+                m = *exakt;
+        tab.ausgabe1R2(m.hoehe, QStringLiteral("Höhe"));
+        tab.ausgabe2R2(m.sehne1, QStringLiteral("1. Sehne"));
+        tab.ausgabe3R2(m.sehne2, QStringLiteral("2. Sehne"));
+        tab.ausgabe4R2(m.bogen, QStringLiteral("Bogen"));
+        tab.ausgabe5R2(m.umfang, QStringLiteral("Umfang"));
+        tab.ausgabe6R2(m.flaeche, QStringLiteral("Fläche"));
+        tab.winkelausgabe1R2(m.winkel1);
+        tab.winkelausgabe2R2(m.winkel2);
         tab.ergebnisZeile("Der Radius des Zonenkreises beträgt r=" + floatToStrGerundet(3, kreis.kr.radius));
     }
     aufgabeAbschliessen(tab, fehler, false);

@@ -5,6 +5,8 @@
 
 #include "tests/plane/ui/r2TabFixture.h"
 
+#include <boost/math/constants/constants.hpp>
+#include <boost/multiprecision/cpp_bin_float.hpp>
 #include <gmpxx.h>
 
 #include <algorithm>
@@ -775,6 +777,347 @@ TEST_F(R2TabTest, EllipseFociFromTheTypedSemiAxes)
             EXPECT_TRUE(stelleFuerStelle(zelle(1, r), f.senkrecht ? mx : mitWurzel(mx, v, e2)));
             EXPECT_TRUE(stelleFuerStelle(zelle(2, r), f.senkrecht ? mitWurzel(my, v, e2) : my));
         }
+    }
+}
+
+using Gross = boost::multiprecision::cpp_bin_float_50;
+
+Gross gross(const mpq_class& q)
+{
+    return Gross(q.get_num().get_str()) / Gross(q.get_den().get_str());
+}
+
+// The shown text (two decimals, or the significant digits of a small value;
+// an angle with its degree sign) is the value x rounded once: within half a
+// unit of its last digit.
+::testing::AssertionResult einmalGerundet(std::string text, const Gross& x)
+{
+    if (text.ends_with("°"))
+        text.erase(text.size() - std::string("°").size());
+    const std::string::size_type potenz = text.find("10^(");
+    const std::string mantisse = potenz == std::string::npos ? text : potenz == 0 ? std::string("1") : text.substr(0, potenz - 1);
+    const std::string::size_type komma = mantisse.find(',');
+    const int stellen = komma == std::string::npos ? 0 : static_cast<int>(mantisse.size() - komma - 1);
+    const int exponent = potenz == std::string::npos ? 0 : std::stoi(text.substr(potenz + 4));
+    const Gross w = gross(gezeigtExakt(text));
+    const Gross halb = Gross(0.5) * pow(Gross(10), exponent - stellen) * Gross(1.000001);
+    if (abs(w - x) <= halb)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << text << " statt " << x.str(20);
+}
+
+// A circular segment, sector and zone cut from a circle of 20 to 40 digits
+// at 1 ... 10^12, the chord midpoint H = M + d (3/5; 4/5) outside, on or
+// 10^(-7) ... 10^(-25) of the radius inside the circle, or well inside.
+// The values shown follow from r and d alone: the height r - d, the chord
+// 2 sqrt(r^2 - d^2), the central angle 2 acos(d/r) and what is built of
+// them; for the zone the second chord lies at the signed distance d - h.
+TEST_F(R2TabTest, SeededCircleSegmentsSectorsAndZones)
+{
+    std::mt19937_64 zufall(20261218);
+    const auto t = [](const mpq_class& q) { return dezimal(q); };
+    const auto wert = [&](int c) { return tab.StringGridR2Werte->cells(c, 1).toStdString(); };
+    const Gross pi = boost::math::constants::pi<Gross>();
+    for (int fall = 0; fall < 32; ++fall) {
+        const int e = static_cast<int>(zufall() % 13);
+        const int ziffern = 20 + static_cast<int>(zufall() % 21);
+        const int er = static_cast<int>(zufall() % 4);
+        const int j = 7 + static_cast<int>(zufall() % 19);
+        const int art = fall % 4;  // 0 outside, 1 on, 2 just inside, 3 well inside
+        const mpq_class mx = zufallsZahl(zufall, ziffern, e), my = -zufallsZahl(zufall, ziffern, e);
+        const mpq_class r = zufallsZahl(zufall, 20, er);
+        const mpq_class d = art == 0   ? mpq_class(r * (1 + zehnHoch(-j)))
+                            : art == 1 ? r
+                            : art == 2 ? mpq_class(r * (1 - zehnHoch(-j)))
+                                       : mpq_class(r * zufallsZahl(zufall, 20, -1));
+        const int sx = zufall() % 2 == 0 ? 1 : -1, sy = zufall() % 2 == 0 ? 1 : -1;
+        const mpq_class hx = mx + sx * d * mpq_class(3, 5), hy = my + sy * d * mpq_class(4, 5);
+        // the zone height: the far chord 10^(-j) of r short of the far rim,
+        // or a random part of d + r
+        const mpq_class h = art == 2 ? mpq_class(d + r - r * zehnHoch(-j)) : mpq_class((d + r) * zufallsZahl(zufall, 20, -1));
+        SCOPED_TRACE(::testing::Message() << "case " << fall << ": M (" << t(mx) << "; " << t(my) << "), r " << t(r)
+                                          << ", H (" << t(hx) << "; " << t(hy) << "), h " << t(h));
+        for (const B aufgabe : {B::berechneKreissegmentR2, B::berechneKreisSektorR2, B::berechneKreisZoneR2}) {
+            SCOPED_TRACE(static_cast<int>(aufgabe));
+            rechnen(aufgabe, [&](TR2Tab& tab) {
+                kreisEingeben(tab, 1, t(mx).c_str(), t(my).c_str(), t(r).c_str());
+                punkte(tab, {t(hx).c_str(), t(hy).c_str()});
+                tab.LabeledEditR2KreiszonenHoehe->setText(QString::fromStdString(t(h)));
+            });
+            if (art <= 1) {
+                EXPECT_EQ(recorder.meldungen,
+                          std::vector<std::string>{aufgabe == B::berechneKreissegmentR2
+                                                       ? "Der Mittelpunkt der Segmentsehne muss innerhalb des Kreises liegen"
+                                                       : "Der Mittelpunkt der Sektorsehne muss innerhalb des Kreises liegen"});
+                continue;
+            }
+            if (!recorder.meldungen.empty()) {
+                ADD_FAILURE() << recorder.meldungen.front();
+                continue;
+            }
+            if (aufgabe == B::berechneKreisZoneR2 && art == 2) {
+                // the height d + r itself reaches the far rim: refused
+                rechnen(aufgabe, [&](TR2Tab& tab) {
+                    kreisEingeben(tab, 1, t(mx).c_str(), t(my).c_str(), t(r).c_str());
+                    punkte(tab, {t(hx).c_str(), t(hy).c_str()});
+                    tab.LabeledEditR2KreiszonenHoehe->setText(QString::fromStdString(t(d + r)));
+                });
+                ASSERT_EQ(recorder.meldungen.size(), 1U);
+                EXPECT_TRUE(recorder.meldungen[0].starts_with("Die Zonenhöhe muss positiv und kleiner als "));
+                rechnen(aufgabe, [&](TR2Tab& tab) {
+                    tab.LabeledEditR2KreiszonenHoehe->setText(QString::fromStdString(t(h)));
+                });
+                EXPECT_TRUE(recorder.meldungen.empty());
+            }
+            const Gross R = gross(r), D = gross(d);
+            const Gross winkel = 2 * acos(D / R);
+            const Gross sehne = 2 * sqrt(R * R - D * D);
+            const Gross grad = winkel * 180 / pi;
+            if (aufgabe != B::berechneKreisZoneR2) {
+                const bool segment = aufgabe == B::berechneKreissegmentR2;
+                const Gross bogen = R * winkel;
+                EXPECT_TRUE(einmalGerundet(wert(0), gross(r - d)));
+                EXPECT_TRUE(einmalGerundet(wert(1), sehne));
+                EXPECT_TRUE(einmalGerundet(wert(2), bogen));
+                EXPECT_TRUE(einmalGerundet(wert(3), segment ? Gross(bogen + sehne) : Gross(bogen + 2 * R)));
+                EXPECT_TRUE(einmalGerundet(wert(4), segment ? Gross(R * R * (winkel - sin(winkel)) / 2) : Gross(R * R * winkel / 2)));
+                EXPECT_TRUE(einmalGerundet(wert(6), grad));
+                continue;
+            }
+            // the part of the disc on the near side of the chord at signed
+            // distance s from M
+            const auto teil = [&](const Gross& s) { return R * R * (pi - acos(s / R)) + s * sqrt(R * R - s * s); };
+            const Gross s2 = gross(d - h);
+            EXPECT_TRUE(einmalGerundet(wert(0), gross(h)));
+            EXPECT_TRUE(einmalGerundet(wert(1), sehne));
+            EXPECT_TRUE(einmalGerundet(wert(2), 2 * sqrt(R * R - s2 * s2)));
+            const Gross seitenBogen = R * (acos(s2 / R) - acos(D / R));
+            EXPECT_TRUE(einmalGerundet(wert(3), seitenBogen));
+            EXPECT_TRUE(einmalGerundet(wert(4), sehne + 2 * sqrt(R * R - s2 * s2) + 2 * seitenBogen));
+            EXPECT_TRUE(einmalGerundet(wert(5), teil(D) - teil(s2)));
+            EXPECT_TRUE(einmalGerundet(wert(6), grad));
+            EXPECT_TRUE(einmalGerundet(wert(7), 2 * acos(abs(s2) / R) * 180 / pi));
+        }
+    }
+}
+
+// The value after `vorne` in the first memo line that starts with it.
+std::string memoWert(const std::vector<std::string>& memo, const std::string& vorne)
+{
+    for (const std::string& z : memo)
+        if (z.starts_with(vorne))
+            return z.substr(vorne.size());
+    ADD_FAILURE() << "no line " << vorne;
+    return "0";
+}
+
+// The text shows x rounded (or cut towards 0) to two decimals; the 80-bit
+// value may lie a little off x, never a whole unit of the last place.
+::testing::AssertionResult zweiStellen(std::string text, const Gross& x, bool abgeschnitten = false)
+{
+    if (text.ends_with("°"))
+        text.erase(text.size() - std::string("°").size());
+    const Gross w = gross(gezeigtExakt(text));
+    const Gross spiel = Gross(1e-6) * (1 + abs(x)) * Gross(1e-3);
+    const bool gut = abgeschnitten ? abs(w) <= abs(x) + spiel && abs(x) < abs(w) + Gross(0.01) + spiel &&
+                                         (w == 0 || (w > 0) == (x > 0))
+                                   : abs(w - x) <= Gross(0.005) + spiel;
+    if (gut)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << text << " statt " << x.str(25);
+}
+
+// "(x; y)" or "(x;y)" shows the point (x; y) to two decimals.
+::testing::AssertionResult punktZweiStellen(const std::string& text, const Gross& x, const Gross& y,
+                                            bool abgeschnitten = false)
+{
+    const std::string::size_type semikolon = text.find(';');
+    if (text.size() < 5 || text.front() != '(' || text.back() != ')' || semikolon == std::string::npos)
+        return ::testing::AssertionFailure() << "no point: " << text;
+    std::string sy = text.substr(semikolon + 1, text.size() - semikolon - 2);
+    if (!sy.empty() && sy.front() == ' ')
+        sy.erase(0, 1);
+    const ::testing::AssertionResult rx = zweiStellen(text.substr(1, semikolon - 1), x, abgeschnitten);
+    if (!rx)
+        return rx;
+    return zweiStellen(sy, y, abgeschnitten);
+}
+
+struct TPunktQ {
+    mpq_class x, y;
+};
+
+Gross laenge(const TPunktQ& p, const TPunktQ& q)
+{
+    return sqrt(gross((q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y)));
+}
+
+// The angle at p between the rays to q and r, in degrees.
+Gross winkelGrad(const TPunktQ& p, const TPunktQ& q, const TPunktQ& r)
+{
+    const mpq_class s = (q.x - p.x) * (r.x - p.x) + (q.y - p.y) * (r.y - p.y);
+    const mpq_class k = (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+    return atan2(abs(gross(k)), gross(s)) * 180 / boost::math::constants::pi<Gross>();
+}
+
+// Triangles of 20 to 40 digits at 1 ... 10^12, typed by vertices or by a
+// position vector and spanning vectors: C on the line AB is refused, C
+// 10^(-7) ... 10^(-25) of the size off it is a triangle, and a triangle of
+// random shape shows its sides, angles, circles, special points and lines
+// to two decimals of the exact values.
+TEST_F(R2TabTest, SeededTriangles)
+{
+    std::mt19937_64 zufall(20261219);
+    const auto t = [](const mpq_class& q) { return dezimal(q); };
+    const int richtungen[][2] = {{3, 4}, {-5, 12}, {1, 0}, {8, -15}, {-1, 2}, {7, 24}};
+    for (int fall = 0; fall < 24; ++fall) {
+        const int e = static_cast<int>(zufall() % 13);
+        const int ziffern = 20 + static_cast<int>(zufall() % 21);
+        const int er = static_cast<int>(zufall() % 3);
+        const int j = 7 + static_cast<int>(zufall() % 19);
+        const int art = fall % 3;  // 0 collinear, 1 just off the line, 2 any shape
+        const TPunktQ a{zufallsZahl(zufall, ziffern, e), -zufallsZahl(zufall, ziffern, e)};
+        const auto& u = richtungen[zufall() % 6];
+        const auto& v = richtungen[zufall() % 6];
+        const mpq_class s = zufallsZahl(zufall, 20, er), lambda = zufallsZahl(zufall, 20, er);
+        const TPunktQ b{a.x + s * u[0], a.y + s * u[1]};
+        // C = A + lambda u (+ the offset along the normal (-u2; u1))
+        mpq_class cx = a.x + lambda * u[0], cy = a.y + lambda * u[1];
+        if (art == 1) {
+            cx -= lambda * zehnHoch(-j) * u[1];
+            cy += lambda * zehnHoch(-j) * u[0];
+        } else if (art == 2) {
+            const mpq_class mu = zufallsZahl(zufall, 20, er);
+            cx = a.x + mu * v[0] - lambda * u[1];
+            cy = a.y + mu * v[1] + lambda * u[0];
+        }
+        const TPunktQ c{cx, cy};
+        const bool vektoren = zufall() % 2 == 0;
+        SCOPED_TRACE(::testing::Message() << "case " << fall << ": A (" << t(a.x) << "; " << t(a.y) << "), B (" << t(b.x)
+                                          << "; " << t(b.y) << "), C (" << t(c.x) << "; " << t(c.y) << ")");
+        rechnen(B::berechneDreieckR2, [&](TR2Tab& tab) {
+            if (vektoren)
+                spannvektorenEingeben(tab, {t(a.x).c_str(), t(a.y).c_str(), t(b.x - a.x).c_str(), t(b.y - a.y).c_str(),
+                                            t(c.x - a.x).c_str(), t(c.y - a.y).c_str()});
+            else
+                eckenEingeben(tab, {t(a.x).c_str(), t(a.y).c_str(), t(b.x).c_str(), t(b.y).c_str(), t(c.x).c_str(),
+                                    t(c.y).c_str()});
+        });
+        const std::vector<std::string> memo = memoZeilen(tab.MemoR2VielecksWerte);
+        if (art == 0) {
+            EXPECT_EQ(recorder.meldungen.size(), 1U);
+            // (only the line that names B, when typed by vectors)
+            EXPECT_EQ(memo.size(), vektoren ? 1U : 0U);
+            continue;
+        }
+        EXPECT_TRUE(recorder.meldungen.empty());
+        ASSERT_FALSE(memo.empty());
+        const Gross la = laenge(b, c), lb = laenge(a, c), lc = laenge(a, b);
+        EXPECT_TRUE(zweiStellen(memoWert(memo, "Länge der Seite a:\t\t"), la));
+        EXPECT_TRUE(zweiStellen(memoWert(memo, "Länge der Seite b:\t\t"), lb));
+        EXPECT_TRUE(zweiStellen(memoWert(memo, "Länge der Seite c:\t\t"), lc));
+        if (art == 1)
+            continue;
+        EXPECT_TRUE(zweiStellen(memoWert(memo, "Winkel bei A:\t\t"), winkelGrad(a, b, c)));
+        EXPECT_TRUE(zweiStellen(memoWert(memo, "Winkel bei B:\t\t"), winkelGrad(b, a, c)));
+        EXPECT_TRUE(zweiStellen(memoWert(memo, "Winkel bei C:\t\t"), winkelGrad(c, a, b)));
+
+        // circumcentre O exactly; orthocentre A + B + C - 2 O
+        const mpq_class bx = b.x - a.x, by = b.y - a.y, kx = c.x - a.x, ky = c.y - a.y;
+        const mpq_class dd = 2 * (bx * ky - by * kx);
+        const mpq_class b2 = bx * bx + by * by, c2 = kx * kx + ky * ky;
+        const TPunktQ o{a.x + (ky * b2 - by * c2) / dd, a.y + (bx * c2 - kx * b2) / dd};
+        const TPunktQ h{a.x + b.x + c.x - 2 * o.x, a.y + b.y + c.y - 2 * o.y};
+        const Gross ru = laenge(o, a);
+        const Gross flaeche = abs(gross(dd)) / 4, umfang = la + lb + lc;
+        EXPECT_TRUE(punktZweiStellen(memoWert(memo, "Umkreismittelpunkt:\t\t"), gross(o.x), gross(o.y)));
+        EXPECT_TRUE(zweiStellen(memoWert(memo, "Umkreisradius:\t\t"), ru));
+        const Gross ix = (la * gross(a.x) + lb * gross(b.x) + lc * gross(c.x)) / umfang;
+        const Gross iy = (la * gross(a.y) + lb * gross(b.y) + lc * gross(c.y)) / umfang;
+        EXPECT_TRUE(punktZweiStellen(memoWert(memo, "Inkreismittelpunkt:\t\t"), ix, iy));
+        EXPECT_TRUE(zweiStellen(memoWert(memo, "Inkreisradius:\t\t"), 2 * flaeche / umfang));
+        EXPECT_TRUE(punktZweiStellen(memoWert(memo, "Mittelpunkt Feuerbachkreis:\t"), gross((o.x + h.x) / 2),
+                                     gross((o.y + h.y) / 2)));
+        EXPECT_TRUE(zweiStellen(memoWert(memo, "Radius Feuerbachkreis:\t"), ru / 2));
+        const Gross ax = (-la * gross(a.x) + lb * gross(b.x) + lc * gross(c.x)) / (umfang - 2 * la);
+        const Gross ay = (-la * gross(a.y) + lb * gross(b.y) + lc * gross(c.y)) / (umfang - 2 * la);
+        EXPECT_TRUE(punktZweiStellen(memoWert(memo, "Mittelpunkt des Ankreises an a:\t"), ax, ay));
+        EXPECT_TRUE(zweiStellen(memoWert(memo, "Radius des Ankreises an a:\t"), 2 * flaeche / (umfang - 2 * la)));
+        EXPECT_TRUE(punktZweiStellen(memoWert(memo, "Schwerpunkt:\t\t"), gross((a.x + b.x + c.x) / 3),
+                                     gross((a.y + b.y + c.y) / 3)));
+        EXPECT_TRUE(punktZweiStellen(memoWert(memo, "Höhenschnittpunkt:\t\t"), gross(h.x), gross(h.y)));
+        EXPECT_TRUE(zweiStellen(memoWert(memo, "Flächeninhalt:\t\t"), flaeche));
+        EXPECT_TRUE(zweiStellen(memoWert(memo, "Umfang:\t\t\t"), umfang));
+        EXPECT_TRUE(zweiStellen(memoWert(memo, "Höhe durch A:\t\t"), 2 * flaeche / la));
+        EXPECT_TRUE(zweiStellen(memoWert(memo, "Höhe durch C:\t\t"), 2 * flaeche / lc));
+        EXPECT_TRUE(zweiStellen(memoWert(memo, "Seitenhalbierende durch A:\t"),
+                                sqrt(2 * lb * lb + 2 * lc * lc - la * la) / 2));
+        EXPECT_TRUE(zweiStellen(memoWert(memo, "Winkelhalbierende durch A\t"),
+                                sqrt(lb * lc * ((lb + lc) * (lb + lc) - la * la)) / (lb + lc)));
+    }
+}
+
+// Parallelograms and kites completed from three vertices of 20 to 40 digits
+// at 1 ... 10^12: sides, diagonals, angles, heights, area and perimeter cut
+// to two decimals of the exact values.
+TEST_F(R2TabTest, SeededParallelogramsAndKites)
+{
+    std::mt19937_64 zufall(20261220);
+    const auto t = [](const mpq_class& q) { return dezimal(q); };
+    const int richtungen[][2] = {{3, 4}, {-5, 12}, {1, 0}, {8, -15}, {-1, 2}, {7, 24}};
+    for (int fall = 0; fall < 16; ++fall) {
+        const int e = static_cast<int>(zufall() % 13);
+        const int ziffern = 20 + static_cast<int>(zufall() % 21);
+        const int er = static_cast<int>(zufall() % 3);
+        const TPunktQ a{zufallsZahl(zufall, ziffern, e), -zufallsZahl(zufall, ziffern, e)};
+        const auto& u = richtungen[zufall() % 6];
+        const mpq_class s = zufallsZahl(zufall, 20, er), lambda = zufallsZahl(zufall, 20, er),
+                        mu = zufallsZahl(zufall, 20, er);
+        const bool drachen = fall % 2 == 1;
+        // B = A + s u; C = A + lambda u + mu (-u2; u1) for the
+        // parallelogram; for the kite C = A + lambda u' along a second
+        // direction, B off it
+        const TPunktQ b{a.x + s * u[0], a.y + s * u[1]};
+        const TPunktQ c{a.x + lambda * u[0] - mu * u[1], a.y + lambda * u[1] + mu * u[0]};
+        SCOPED_TRACE(::testing::Message() << "case " << fall << ": A (" << t(a.x) << "; " << t(a.y) << "), B (" << t(b.x)
+                                          << "; " << t(b.y) << "), C (" << t(c.x) << "; " << t(c.y) << ")");
+        rechnen(drachen ? B::berechneDrachenR2 : B::berechneParallelogrammR2, [&](TR2Tab& tab) {
+            eckenEingeben(tab, {t(a.x).c_str(), t(a.y).c_str(), t(b.x).c_str(), t(b.y).c_str(), t(c.x).c_str(),
+                                t(c.y).c_str()});
+        });
+        EXPECT_TRUE(recorder.meldungen.empty());
+        const std::vector<std::string> memo = memoZeilen(tab.MemoR2VielecksWerte);
+        ASSERT_FALSE(memo.empty());
+        TPunktQ d;
+        if (drachen) {
+            // B reflected in AC
+            const mpq_class ex = c.x - a.x, ey = c.y - a.y;
+            const mpq_class f = ((b.x - a.x) * ex + (b.y - a.y) * ey) / (ex * ex + ey * ey);
+            d = {2 * (a.x + f * ex) - b.x, 2 * (a.y + f * ey) - b.y};
+        } else {
+            d = {a.x + c.x - b.x, a.y + c.y - b.y};
+        }
+        const Gross ab = laenge(a, b), bc = laenge(b, c);
+        const Gross ac = laenge(a, c), bd = laenge(b, d);
+        const mpq_class kreuz = (b.x - a.x) * (d.y - a.y) - (b.y - a.y) * (d.x - a.x);
+        if (drachen) {
+            EXPECT_TRUE(zweiStellen(memoWert(memo, "Länge der Seiten a und d:\t"), ab, true));
+            EXPECT_TRUE(zweiStellen(memoWert(memo, "Länge der Seite b und c:\t"), bc, true));
+            EXPECT_TRUE(zweiStellen(memoWert(memo, "Länge der Diagonale AC=e:\t"), ac, true));
+            EXPECT_TRUE(zweiStellen(memoWert(memo, "Länge der Diagonale BD=f:\t"), bd, true));
+            EXPECT_TRUE(zweiStellen(memoWert(memo, "Flächeninhalt:\t\t"), ac * bd / 2, true));
+            continue;
+        }
+        EXPECT_TRUE(zweiStellen(memoWert(memo, "Länge der Seiten a und c:\t"), ab, true));
+        EXPECT_TRUE(zweiStellen(memoWert(memo, "Länge der Seite b und d:\t"), bc, true));
+        EXPECT_TRUE(zweiStellen(memoWert(memo, "Länge der Diagonale AC:\t"), ac, true));
+        EXPECT_TRUE(zweiStellen(memoWert(memo, "Länge der Diagonale BD:\t"), bd, true));
+        EXPECT_TRUE(zweiStellen(memoWert(memo, "Winkel bei A:\t\t"), winkelGrad(a, b, d)));
+        EXPECT_TRUE(zweiStellen(memoWert(memo, "Winkel bei B:\t\t"), winkelGrad(b, a, c)));
+        EXPECT_TRUE(zweiStellen(memoWert(memo, "Höhe auf die Seite a:\t"), abs(gross(kreuz)) / ab, true));
+        EXPECT_TRUE(zweiStellen(memoWert(memo, "Höhe auf die Seite b:\t"), abs(gross(kreuz)) / bc, true));
+        EXPECT_TRUE(zweiStellen(memoWert(memo, "Flächeninhalt:\t\t"), abs(gross(kreuz)), true));
+        EXPECT_TRUE(zweiStellen(memoWert(memo, "Umfang:\t\t\t"), 2 * (ab + bc), true));
     }
 }
 
