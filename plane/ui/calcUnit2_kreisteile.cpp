@@ -166,43 +166,59 @@ void kreisteil(TR2Tab& tab, bool segment)
 
 // The zone height h: positive and less than p + r, p the distance of the
 // chord midpoint from the centre; decided on the exact values where h, p^2
-// (d2) and r have them: h < p + r when h - r < 0 or (h - r)^2 < p^2.
+// (d2) and r^2 (r2) have them, so also for a radius that is only the root of
+// a rational: h < p + r when h^2 - d2 - r2 < 0 or its square is less than
+// 4 d2 r2.
 std::string zonenHoeheLesen(TR2Tab& tab, long double grenze, long double& h, std::optional<mpq_class>& hq,
-                            const std::optional<mpq_class>& d2, const std::optional<mpq_class>& r)
+                            const std::optional<mpq_class>& d2, const std::optional<mpq_class>& r2)
 {
     if (!tab.zahlLesen(tab.LabeledEditR2KreiszonenHoehe->text().toStdString(), h, hq))
         return tab.lesefehler("Ungültige Eingabe bei der Zonenhöhe");
     bool gut = h > 0 && h < grenze;
-    if (hq && d2 && r) {
-        const mpq_class u = *hq - *r;
-        gut = sgn(*hq) > 0 && (sgn(u) < 0 || u * u < *d2);
+    if (hq && d2 && r2) {
+        const mpq_class a = *hq * *hq - *d2 - *r2;
+        gut = sgn(*hq) > 0 && (sgn(a) < 0 || a * a < 4 * *d2 * *r2);
     }
     if (!gut)
         return "Die Zonenhöhe muss positiv und kleiner als " + floatToStrGerundet(6, grenze) + " sein";
     return {};
 }
 
-// The measures of a zone whose circle (of exact radius r), near chord
-// midpoint H (at the distance d = sqrt(d2) from the centre) and height h
-// are exact; the far chord lies at the signed distance s = d - h. The
-// half chords w1 = sqrt(r^2 - d2) and w2 = sqrt((r - s)(r + s)) and the
-// central angles are built so that they do not cancel near the rim.
+// The measures of a zone whose circle (of exact radius r, or of a radius
+// known only by its exact square r2), near chord midpoint H (at the
+// distance d = sqrt(d2) from the centre) and height h are exact; the far
+// chord lies at the signed distance s = d - h. The half chords
+// w1 = sqrt(r^2 - d2) and w2 = sqrt((r - s)(r + s)) and the central angles
+// are built so that they do not cancel near the rim.
 struct TZonenMasse {
     long double hoehe = 0, sehne1 = 0, sehne2 = 0, bogen = 0, umfang = 0, flaeche = 0, winkel1 = 0, winkel2 = 0;
 };
 
-std::optional<TZonenMasse> exakteZonenMasse(const mpq_class& rq, const mpq_class& d2, const mpq_class& hq)
+std::optional<TZonenMasse> exakteZonenMasse(const std::optional<mpq_class>& rq, const mpq_class& r2,
+                                            const mpq_class& d2, const mpq_class& hq)
 {
-    const mpq_class q1 = rq * rq - d2;
+    const mpq_class q1 = r2 - d2;
     if (sgn(q1) <= 0)
         return std::nullopt;
-    const long double r = gerundet(rq), d = wurzelGerundet(d2), h = gerundet(hq);
+    const long double r = rq ? gerundet(*rq) : wurzelGerundet(r2), d = wurzelGerundet(d2), h = gerundet(hq);
     const long double w1 = wurzelGerundet(q1);
-    // r - s = (r - d) + h with r - d = q1 / (r + d); r + s = (r - h) + d,
-    // for h > r as (d2 - (h - r)^2) / (d + h - r)
+    // r - s = (r - d) + h with r - d = q1 / (r + d)
     const long double rMinusS = gerundet(q1) / (r + d) + h;
-    const mpq_class u = hq - rq;
-    const long double rPlusS = sgn(u) <= 0 ? gerundet(-u) + d : gerundet(d2 - u * u) / (d + gerundet(u));
+    long double rPlusS = 0;
+    if (rq) {
+        // r + s = (r - h) + d, for h > r as (d2 - (h - r)^2) / (d + h - r)
+        const mpq_class u = hq - *rq;
+        rPlusS = sgn(u) <= 0 ? gerundet(-u) + d : gerundet(d2 - u * u) / (d + gerundet(u));
+    } else {
+        // r + s = ((r + d)^2 - h^2) / (r + d + h) with (r + d)^2 - h^2 =
+        // a + 2 sqrt(r2 d2), a = r2 + d2 - h^2; for a < 0 that sum is
+        // (a^2 - 4 r2 d2) / (a - 2 sqrt(r2 d2)), which does not cancel
+        const mpq_class a = r2 + d2 - hq * hq, p = r2 * d2;
+        const long double zaehler = sgn(a) >= 0
+                                        ? gerundet(a) + 2 * wurzelGerundet(p)
+                                        : gerundet(mpq_class(a * a - 4 * p)) / (gerundet(a) - 2 * wurzelGerundet(p));
+        rPlusS = zaehler / (r + d + h);
+    }
     const long double w2 = std::sqrt(rMinusS * rPlusS);
     // s = d - h = (d2 - h^2) / (d + h)
     const long double sv = gerundet(d2 - hq * hq) / (d + h);
@@ -267,8 +283,9 @@ void TCalculator2Ebene::calcKreisZoneR2(TR2Tab& tab)
     const TKreisDaten& kreis = blatt.kreisFeldR2[0];
     TKreisZonenDaten& zone = blatt.kreisZoneR2;
     TKreisZoneR2 kz;
-    // the exact radius, squared distance of the chord midpoint and height
-    std::optional<mpq_class> rq, d2, hq;
+    // the exact radius (where it is rational), its square, the squared
+    // distance of the chord midpoint and the height
+    std::optional<mpq_class> rq, r2, d2, hq;
     if (fehler.empty()) {
         long double p = 0;
         long double h = 0;
@@ -276,13 +293,14 @@ void TCalculator2Ebene::calcKreisZoneR2(TR2Tab& tab)
             fehler = sehnenMitteLesen(tab, kreis.kr, sektorSehneFehler, p);
             if (fehler.empty()) {
                 rq = TEuklidGeoR2::zahlExakt(kreis.kr.exakt, 0, kreis.kr.radius);
+                r2 = TEuklidGeoR2::radiusQuadrat(kreis.kr);
                 const auto ph = geo.punktExakt(blatt.punktFeldR2[0].v);
                 const auto pm = ph ? geo.punktExakt(kreis.kr.mittelpunkt) : std::nullopt;
                 if (pm) {
                     const mpq_class dx = ph->x - pm->x, dy = ph->y - pm->y;
                     d2 = dx * dx + dy * dy;
                 }
-                fehler = zonenHoeheLesen(tab, p + kreis.kr.radius, h, hq, d2, rq);
+                fehler = zonenHoeheLesen(tab, p + kreis.kr.radius, h, hq, d2, r2);
             }
             if (fehler.empty()) {
                 kz = geo.erzeugeKreisZone(kreis.kr, blatt.punktFeldR2[0].v, h);
@@ -321,8 +339,8 @@ void TCalculator2Ebene::calcKreisZoneR2(TR2Tab& tab)
         m.flaeche = geo.flaechenInhalt(kz);
         m.winkel1 = geo.mittelpunktswinkel1(kz);
         m.winkel2 = geo.mittelpunktswinkel2(kz);
-        if (rq && d2 && hq)
-            if (const auto exakt = exakteZonenMasse(*rq, *d2, *hq))
+        if (r2 && d2 && hq)
+            if (const auto exakt = exakteZonenMasse(rq, *r2, *d2, *hq))
                 m = *exakt;
         tab.ausgabe1R2(m.hoehe, QStringLiteral("Höhe"));
         tab.ausgabe2R2(m.sehne1, QStringLiteral("1. Sehne"));

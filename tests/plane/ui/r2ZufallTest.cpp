@@ -901,6 +901,130 @@ TEST_F(R2TabTest, SeededCircleSegmentsSectorsAndZones)
     }
 }
 
+// x cut to `ziffern` significant digits, as a rational that can be typed.
+mpq_class getippt(const Gross& x, int ziffern)
+{
+    const std::string s = x.str(ziffern, std::ios_base::scientific);
+    const std::string::size_type e = s.find('e');
+    std::string mantisse = s.substr(0, e);
+    const bool negativ = mantisse.front() == '-';
+    if (negativ)
+        mantisse.erase(0, 1);
+    mantisse.erase(std::remove(mantisse.begin(), mantisse.end(), '.'), mantisse.end());
+    const int exponent = std::stoi(s.substr(e + 1)) - static_cast<int>(mantisse.size()) + 1;
+    const mpq_class q = mpq_class(mpz_class(mantisse)) * zehnHoch(exponent);
+    return negativ ? mpq_class(-q) : q;
+}
+
+// The same parts cut from a circle whose radius is only the root of a
+// rational: given by its centre M and a circle point M + T, or through
+// M + T, M - T and M + T turned by the angle with cos 3/5 and sin 4/5. The
+// chord midpoint H = M + lambda T lies outside, on or 10^(-7) ... 10^(-25)
+// of the radius inside the circle, or well inside; the zone height is
+// typed with 45 digits near d + r and refused 10^(-30) beyond it.
+TEST_F(R2TabTest, SeededCirclePartsOnRootRadii)
+{
+    std::mt19937_64 zufall(20261215);
+    const auto t = [](const mpq_class& q) { return dezimal(q); };
+    const auto wert = [&](int c) { return tab.StringGridR2Werte->cells(c, 1).toStdString(); };
+    // every value here is positive: a small one is shown in its
+    // power-of-ten form, never as 0
+    const auto einmalGerundet = [](const std::string& text, const Gross& x) {
+        if (text == "0")
+            return ::testing::AssertionFailure() << "0 statt " << x.str(20);
+        return test_r2ZufallTest::einmalGerundet(text, x);
+    };
+    const Gross pi = boost::math::constants::pi<Gross>();
+    for (int fall = 0; fall < 32; ++fall) {
+        const int e = static_cast<int>(zufall() % 13);
+        const int ziffern = 20 + static_cast<int>(zufall() % 21);
+        const int er = static_cast<int>(zufall() % 4);
+        const int j = 7 + static_cast<int>(zufall() % 19);
+        const int art = fall % 4;  // 0 outside, 1 on, 2 just inside, 3 well inside
+        const bool dreiPunkte = fall % 8 >= 4;
+        const mpq_class mx = zufallsZahl(zufall, ziffern, e), my = -zufallsZahl(zufall, ziffern, e);
+        const int sx = zufall() % 2 == 0 ? 1 : -1, sy = zufall() % 2 == 0 ? 1 : -1;
+        const mpq_class tx = sx * zufallsZahl(zufall, 20, er), ty = sy * zufallsZahl(zufall, 20, er);
+        const mpq_class lambda = art == 0   ? mpq_class(1 + zehnHoch(-j))
+                                 : art == 1 ? mpq_class(1)
+                                 : art == 2 ? mpq_class(1 - zehnHoch(-j))
+                                            : zufallsZahl(zufall, 20, -1);
+        const mpq_class hx = mx + lambda * tx, hy = my + lambda * ty;
+        const Gross R = sqrt(gross(tx * tx + ty * ty)), D = gross(lambda) * R;
+        const mpq_class h = getippt(art == 2 ? Gross((D + R) * (1 - gross(zehnHoch(-j))))
+                                             : Gross((D + R) * gross(zufallsZahl(zufall, 20, -1))),
+                                    45);
+        SCOPED_TRACE(::testing::Message() << "case " << fall << ": M (" << t(mx) << "; " << t(my) << "), T (" << t(tx)
+                                          << "; " << t(ty) << "), lambda " << t(lambda) << ", h " << t(h));
+        const auto kreis = [&](TR2Tab& tab) {
+            TR2Tab::TKreisEingabeFelder& k = tab.kreis[0];
+            if (dreiPunkte) {
+                const mpq_class ux = (3 * tx - 4 * ty) / 5, uy = (4 * tx + 3 * ty) / 5;
+                wahl(k.punkte);
+                setzen(k.punkteGrid, {{1, 1, t(mx + tx).c_str()}, {2, 1, t(my + ty).c_str()},
+                                      {1, 2, t(mx - tx).c_str()}, {2, 2, t(my - ty).c_str()},
+                                      {1, 3, t(mx + ux).c_str()}, {2, 3, t(my + uy).c_str()}});
+            } else {
+                wahl(k.mittelpunktPunkt);
+                setzen(k.mittelpunktGrid, {{0, 1, t(mx).c_str()}, {1, 1, t(my).c_str()}});
+                setzen(k.punkteGrid, {{1, 1, t(mx + tx).c_str()}, {2, 1, t(my + ty).c_str()}});
+            }
+        };
+        for (const B aufgabe : {B::berechneKreissegmentR2, B::berechneKreisSektorR2, B::berechneKreisZoneR2}) {
+            SCOPED_TRACE(static_cast<int>(aufgabe));
+            const auto eingabe = [&](const mpq_class& hoehe) {
+                return [&, hoehe](TR2Tab& tab) {
+                    kreis(tab);
+                    punkte(tab, {t(hx).c_str(), t(hy).c_str()});
+                    tab.LabeledEditR2KreiszonenHoehe->setText(QString::fromStdString(t(hoehe)));
+                };
+            };
+            rechnen(aufgabe, eingabe(h));
+            if (art <= 1) {
+                EXPECT_EQ(recorder.meldungen,
+                          std::vector<std::string>{aufgabe == B::berechneKreissegmentR2
+                                                       ? "Der Mittelpunkt der Segmentsehne muss innerhalb des Kreises liegen"
+                                                       : "Der Mittelpunkt der Sektorsehne muss innerhalb des Kreises liegen"});
+                continue;
+            }
+            if (!recorder.meldungen.empty()) {
+                ADD_FAILURE() << recorder.meldungen.front();
+                continue;
+            }
+            const Gross winkel = 2 * acos(gross(lambda));
+            const Gross sehne = 2 * R * sqrt(1 - gross(lambda * lambda));
+            const Gross grad = winkel * 180 / pi;
+            if (aufgabe != B::berechneKreisZoneR2) {
+                const bool segment = aufgabe == B::berechneKreissegmentR2;
+                const Gross bogen = R * winkel;
+                EXPECT_TRUE(einmalGerundet(wert(0), R * gross(1 - lambda)));
+                EXPECT_TRUE(einmalGerundet(wert(1), sehne));
+                EXPECT_TRUE(einmalGerundet(wert(2), bogen));
+                EXPECT_TRUE(einmalGerundet(wert(3), segment ? Gross(bogen + sehne) : Gross(bogen + 2 * R)));
+                EXPECT_TRUE(einmalGerundet(wert(4), segment ? Gross(R * R * (winkel - sin(winkel)) / 2) : Gross(R * R * winkel / 2)));
+                EXPECT_TRUE(einmalGerundet(wert(6), grad));
+                continue;
+            }
+            const auto teil = [&](const Gross& s) { return R * R * (pi - acos(s / R)) + s * sqrt(R * R - s * s); };
+            const Gross s2 = D - gross(h);
+            EXPECT_TRUE(einmalGerundet(wert(0), gross(h)));
+            EXPECT_TRUE(einmalGerundet(wert(1), sehne));
+            EXPECT_TRUE(einmalGerundet(wert(2), 2 * sqrt((R - s2) * (R + s2))));
+            const Gross seitenBogen = R * (acos(s2 / R) - acos(gross(lambda)));
+            EXPECT_TRUE(einmalGerundet(wert(3), seitenBogen));
+            EXPECT_TRUE(einmalGerundet(wert(4), sehne + 2 * sqrt((R - s2) * (R + s2)) + 2 * seitenBogen));
+            EXPECT_TRUE(einmalGerundet(wert(5), teil(D) - teil(s2)));
+            EXPECT_TRUE(einmalGerundet(wert(6), grad));
+            EXPECT_TRUE(einmalGerundet(wert(7), 2 * acos(abs(s2) / R) * 180 / pi));
+            // a height 10^(-30) beyond d + r reaches past the far rim
+            rechnen(aufgabe, eingabe(getippt(Gross((D + R) * (1 + gross(zehnHoch(-30)))), 45)));
+            EXPECT_EQ(recorder.meldungen.size(), 1U);
+            EXPECT_TRUE(!recorder.meldungen.empty() &&
+                        recorder.meldungen[0].starts_with("Die Zonenhöhe muss positiv und kleiner als "));
+        }
+    }
+}
+
 // The value after `vorne` in the first memo line that starts with it.
 std::string memoWert(const std::vector<std::string>& memo, const std::string& vorne)
 {
