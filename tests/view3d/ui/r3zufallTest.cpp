@@ -1022,9 +1022,7 @@ TEST_F(R3ZufallTest, GeradeHalbgeradeStreckeUndKugel)
         const std::array<mpq_class, 2> cs = einheitsPunkt();
         const Q3 rho = k.richtung(cs);
         const Q3 tau = k.richtung({-cs[1], cs[0]});
-        // Left out: a ray starting a near miss off a sphere point is taken
-        // to start on it (its start is compared with an 80-bit crossing).
-        const mpq_class d = art == 0 || (art == 2 && objekt == halbgerade) ? mpq_class(0) : daneben();
+        const mpq_class d = art == 0 ? mpq_class(0) : daneben();
         // Two sphere points: one on the equator of the frame, one a pole
         // turned by a second frame.
         const Q3 x1 = k.punkt(einheitsPunkt());
