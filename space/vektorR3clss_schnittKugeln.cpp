@@ -5,7 +5,9 @@
 
 #include "space/vektorR3clss.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "core/Utils.h"
 #include "linalg2d/geoToleranz.h"
@@ -166,8 +168,41 @@ TPunktePaarR3 TEuklidGeoR3::schnittHalbGeradeKugel(const TGeradeR3& halbgerade, 
     TLageGeradeKreis lageGerade = TLageGeradeKreis::passante;
     TPunktePaarR3 schnitt = schnittGeradeKugel(halbgerade, kugel, lageGerade);
     const TVektorR3& a = halbgerade.ortsVektor;
-    const auto aufHalbgerade = [&](const TVektorR3& p) {
+    // Exact data: the signs of the parameters t1 >= t2 of the two crossing
+    // points (punkt1, punkt2) follow from their product, the power of the
+    // start point, and their sum, so a start a hair off the sphere is
+    // neither taken onto it nor compared with rounded crossing points.
+    std::optional<std::array<int, 2>> vorzeichen;
+    {
+        const auto qo = exakt(a);
+        const auto qu = exakt(halbgerade.richtungsVektor);
+        const auto qm = exakt(kugel.mittelpunkt);
+        const auto qr = exakterRadius(kugel);
+        if (qo && qu && qm && qr && !exaktR3::istNull(*qu)) {
+            const TExakterVektorR3 qw = exaktR3::differenz(*qo, *qm);
+            const int produkt = sgn(exaktR3::skalar(qw, qw) - *qr * *qr);
+            const int summe = -sgn(exaktR3::skalar(qw, *qu));
+            if (produkt < 0)
+                vorzeichen = std::array<int, 2>{1, -1};
+            else if (produkt == 0)
+                vorzeichen = summe > 0 ? std::array<int, 2>{1, 0}
+                             : summe < 0 ? std::array<int, 2>{0, -1}
+                                         : std::array<int, 2>{0, 0};
+            else
+                vorzeichen = std::array<int, 2>{summe, summe};
+        }
+    }
+    // Crossing point i (0: punkt1, 1: punkt2) of the line: on the ray, and
+    // the ray's start.
+    const auto aufHalbgerade = [&](const TVektorR3& p, int i) {
+        if (vorzeichen)
+            return (*vorzeichen)[static_cast<std::size_t>(i)] >= 0;
         return lagePunktHalbgerade(p, halbgerade) == TPunktLage::liegtAuf;
+    };
+    const auto istAnfang = [&](const TVektorR3& p, int i) {
+        if (vorzeichen)
+            return (*vorzeichen)[static_cast<std::size_t>(i)] == 0;
+        return sindIdentisch(p, a);
     };
     const char* aussen = "Da keiner der beiden Schnittpunkte auf der Halbgeraden liegt, liegt die "
                          "Halbgerade vollständig im Äußeren der Kugel.";
@@ -180,11 +215,11 @@ TPunktePaarR3 TEuklidGeoR3::schnittHalbGeradeKugel(const TGeradeR3& halbgerade, 
     case TLageGeradeKreis::tangente:
         zeileAnfuegen("Die Gerade ist Tangente an die Kugel. Nun muss noch die Lage des Berührpunktes "s +
                       vektorToStr(schnitt.punkt1) + " bzgl. der Halbgeraden untersucht werden.");
-        if (!aufHalbgerade(schnitt.punkt1)) {
+        if (!aufHalbgerade(schnitt.punkt1, 0)) {
             lageKugelHalbgerade = L::liegtImKugelAeusseren;
             zeileAnfuegen("Da der Berührpunkt nicht auf der Halbgeraden liegt, liegt die Halbgerade "
                           "vollständig im Äußeren der Kugel.");
-        } else if (sindIdentisch(schnitt.punkt1, a)) {
+        } else if (istAnfang(schnitt.punkt1, 0)) {
             lageKugelHalbgerade = L::beruehrtKugel;
             zeileAnfuegen("Da der Berührpunkt mit dem Anfangspunkt der Halbgeraden übereinstimmt, "
                           "berührt die Halbgerade die Kugel in diesem Punkt.");
@@ -199,8 +234,8 @@ TPunktePaarR3 TEuklidGeoR3::schnittHalbGeradeKugel(const TGeradeR3& halbgerade, 
                       "bzgl. der Halbgeraden untersucht werden.");
         const TVektorR3 s1 = schnitt.punkt1;
         const TVektorR3 s2 = schnitt.punkt2;
-        const bool auf1 = aufHalbgerade(s1);
-        const bool auf2 = aufHalbgerade(s2);
+        const bool auf1 = aufHalbgerade(s1, 0);
+        const bool auf2 = aufHalbgerade(s2, 1);
         const auto beruehrtImAnfang = [&](const TVektorR3& s) {
             lageKugelHalbgerade = L::schneidetKugelEinmalUndBeruehrt;
             zeileAnfuegen("Beide Schnittpunkte liegen auf der Halbgeraden. Der Schnittpunkt "s +
@@ -209,11 +244,11 @@ TPunktePaarR3 TEuklidGeoR3::schnittHalbGeradeKugel(const TGeradeR3& halbgerade, 
                           "Halbgerade die Kugel und berührt sie in ihrem Anfangspunkt.");
         };
         if (auf1 && auf2) {
-            if (sindIdentisch(s1, a)) {
+            if (istAnfang(s1, 0)) {
                 beruehrtImAnfang(s1);
                 // punkt1 the other crossing, punkt2 the start point.
                 schnitt = {s2, s1};
-            } else if (sindIdentisch(s2, a)) {
+            } else if (istAnfang(s2, 1)) {
                 beruehrtImAnfang(s2);
             } else {
                 lageKugelHalbgerade = L::schneidetKugelZweimal;
@@ -224,7 +259,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittHalbGeradeKugel(const TGeradeR3& halbgerade, 
             const TVektorR3 s = auf1 ? s1 : s2;
             const TVektorR3 t = auf1 ? s2 : s1;
             schnitt = {s, s};
-            if (sindIdentisch(s, a)) {
+            if (istAnfang(s, auf1 ? 0 : 1)) {
                 lageKugelHalbgerade = L::beruehrtKugel;
                 zeileAnfuegen("Der Schnittpunkt "s + vektorToStr(t) +
                               " liegt nicht auf der Halbgeraden. Der Schnittpunkt " + vektorToStr(s) +

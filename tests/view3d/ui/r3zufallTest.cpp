@@ -267,6 +267,36 @@ protected:
         }
     }
 
+    // Sphere panel k with the centre and radius of kugel in one of three
+    // forms: centre and radius; centre and a sphere point; four sphere
+    // points (two on its equator in the frame, its two poles).
+    void kugelSetzen(int k, int form, const TKreis& kugel)
+    {
+        const std::string kopf = "R3Kugel" + std::to_string(k);
+        const std::string mitte = "StringGrid" + kopf + "Mittelpunkt";
+        const std::string punkte = "StringGrid" + kopf + "Punkte";
+        const TPunkt m = punktAus(kugel.m);
+        if (form == 2) {
+            wahl(("RadioButton" + kopf + "Punkte").c_str());
+            const std::array<mpq_class, 2> cs1 = einheitsPunkt();
+            std::array<mpq_class, 2> cs2 = einheitsPunkt();
+            while (cs2 == cs1 || (cs2[0] == -cs1[0] && cs2[1] == -cs1[1]))
+                cs2 = einheitsPunkt();
+            punktSetzen(punkte.c_str(), 1, punktAus(kugel.punkt(cs1)));
+            punktSetzen(punkte.c_str(), 2, punktAus(summe(kugel.m, mal(kugel.r, kugel.n))));
+            punktSetzen(punkte.c_str(), 3, punktAus(kugel.punkt(cs2)));
+            punktSetzen(punkte.c_str(), 4, punktAus(differenz(kugel.m, mal(kugel.r, kugel.n))));
+            return;
+        }
+        wahl(("RadioButton" + kopf + (form == 0 ? "Mittelpunktsform" : "MittelpunktPunkt")).c_str());
+        for (int c = 0; c < 3; ++c)
+            setzen(mitte.c_str(), c, 1, m[static_cast<std::size_t>(c)].text.c_str());
+        if (form == 0)
+            tippen(("LabeledEdit" + kopf + "Radius").c_str(), zahlAus(kugel.r).text.c_str());
+        else
+            punktSetzen(punkte.c_str(), 1, punktAus(kugel.punkt(einheitsPunkt())));
+    }
+
     // A rotation with decimal entries: its columns e1, e2, n are an
     // orthonormal frame (a quaternion of norm 5, 10, 25 or 50).
     std::array<std::array<mpq_class, 3>, 3> rahmen()
@@ -969,6 +999,289 @@ TEST_F(R3ZufallTest, ZweiKreiseInEinerEbene)
             }
             erwartePunkte(1, s1, s2);
         }
+    }
+}
+
+// A line, a ray and a segment against a sphere in each of its forms: a
+// secant through two sphere points; a tangent moved 10^(-7) ... 10^(-25)
+// out of or into the sphere; a ray or segment ending or starting that far
+// before or past a sphere point. The verdict, every common point and the
+// distance of a line that misses.
+TEST_F(R3ZufallTest, GeradeHalbgeradeStreckeUndKugel)
+{
+    enum { gerade, halbgerade, strecke };
+    for (int fall = 0; fall < 180; ++fall) {
+        const int objekt = fall % 3;
+        const int art = (fall / 9) % 3;
+        // Left out: a sphere typed by points carries no exact radius, so a
+        // near miss is decided on its 80-bit radius; only the secant there.
+        const int form = art == 0 ? (fall / 3) % 3 : 0;
+        if (art == 2 && objekt == gerade)
+            continue;
+        const TKreis k = kreisBei(ganz(0, 12));
+        const std::array<mpq_class, 2> cs = einheitsPunkt();
+        const Q3 rho = k.richtung(cs);
+        const Q3 tau = k.richtung({-cs[1], cs[0]});
+        const mpq_class d = art == 0 ? mpq_class(0) : daneben();
+        // Two sphere points: one on the equator of the frame, one a pole
+        // turned by a second frame.
+        const Q3 x1 = k.punkt(einheitsPunkt());
+        const Q3 x2 = summe(k.m, mal(k.r, rahmen()[2]));
+        if (x1 == x2)
+            continue;
+        const Q3 w = differenz(x2, x1);
+        // The object runs from o in the direction u (a segment to o + u).
+        Q3 o, u;
+        const char* urteil = nullptr;
+        std::vector<std::array<Gross, 3>> soll;
+        mpq_class abstand = 0;
+        if (art == 0 || art == 2) {
+            const mpq_class vor = abs(lang(-1).q);
+            o = differenz(x1, mal(vor, w));
+            u = mal(vor + 1 + abs(lang(0).q), w);
+            soll = {gross(x1), gross(x2)};
+            urteil = objekt == gerade       ? "Gerade und Kugel schneiden sich in zwei Punkten"
+                     : objekt == halbgerade ? "Die Halbgerade schneidet die Kugel zweimal"
+                                            : "Es existieren zwei Schnittpunkte";
+            if (art == 2 && objekt == halbgerade) {
+                // The ray starts at x1 + d*w, before (d < 0) or behind
+                // (d > 0) the first sphere point.
+                o = summe(x1, mal(d, w));
+                if (sgn(d) > 0) {
+                    urteil = "Die Halbgerade schneidet die Kugel einmal";
+                    soll = {gross(x2)};
+                } else if (sgn(d) == 0) {
+                    urteil = nullptr;
+                }
+            } else if (art == 2) {
+                // The segment ends at x1 + d*w, inside (d > 0) or short of
+                // (d < 0) the sphere.
+                u = differenz(summe(x1, mal(d, w)), o);
+                soll = {gross(x1)};
+                urteil = sgn(d) > 0    ? "Es existiert ein Schnittpunkt"
+                         : sgn(d) == 0 ? "Die Strecke schneidet die Kugel einmal von außen"
+                                       : "Die Strecke liegt außerhalb der Kugel";
+                if (sgn(d) < 0)
+                    soll.clear();
+            }
+        } else {
+            // The tangent at M + r*rho moved by d along rho.
+            const Q3 y = summe(k.m, mal(k.r + d, rho));
+            const mpq_class lambda = k.r * (1 + abs(lang(-1).q));
+            o = differenz(y, mal(lambda, tau));
+            u = mal(2 * lambda, tau);
+            if (sgn(d) == 0) {
+                urteil = objekt == gerade       ? "Gerade und Kugel berühren sich"
+                         : objekt == halbgerade ? "Die Halbgerade ist Tangente an die Kugel"
+                                                : "Die Strecke berührt die Kugel";
+                soll = {gross(y)};
+            } else if (sgn(d) > 0) {
+                urteil = objekt == gerade       ? "Gerade und Kugel schneiden sich nicht"
+                         : objekt == halbgerade ? "Die Halbgerade liegt vollständig im Äußeren der Kugel"
+                                                : "Die Strecke liegt außerhalb der Kugel";
+                abstand = d;
+            } else {
+                urteil = objekt == gerade       ? "Gerade und Kugel schneiden sich in zwei Punkten"
+                         : objekt == halbgerade ? "Die Halbgerade schneidet die Kugel zweimal"
+                                                : "Es existieren zwei Schnittpunkte";
+                const Gross h = sqrt(gross(k.r * k.r - (k.r + d) * (k.r + d)));
+                const std::array<Gross, 3> gy = gross(y), gt = gross(tau);
+                std::array<Gross, 3> s1, s2;
+                for (std::size_t i = 0; i < 3; ++i) {
+                    s1[i] = gy[i] - h * gt[i];
+                    s2[i] = gy[i] + h * gt[i];
+                }
+                soll = {s1, s2};
+            }
+        }
+        SCOPED_TRACE("Fall " + std::to_string(fall) + ", Objekt " + std::to_string(objekt) + ", Form " +
+                     std::to_string(form) + ", Art " + std::to_string(art) + ", d = " + dezimalText(d));
+        if (objekt == strecke) {
+            waehle(B::berechneStreckeKugelR3);
+            punktSetzen("StringGridR3Punkte", 1, punktAus(o));
+            punktSetzen("StringGridR3Punkte", 2, punktAus(summe(o, u)));
+            kugelSetzen(1, form, k);
+        } else {
+            waehle(objekt == gerade ? B::berechneKugelGeradeR3 : B::berechneKugelHalbGeradeR3);
+            geradeSetzen(1, punktAus(o), punktAus(u), fall % 2 == 0);
+            kugelSetzen(2, form, k);
+        }
+        const std::vector<std::string> m = rechne();
+        ASSERT_FALSE(m.empty());
+        if (urteil == nullptr) {
+            // Starting on the sphere and running into it.
+            EXPECT_THAT(m[0], ::testing::HasSubstr("Die Halbgerade schneidet die Kugel im Punkte"));
+            erwartePunkt(1, gross(x2), "S1");
+            erwartePunkt(2, gross(x1), "S2");
+            continue;
+        }
+        EXPECT_EQ(m[0], urteil);
+        if (soll.size() == 1)
+            erwartePunkt(1, soll[0], "S");
+        else if (soll.size() == 2)
+            erwartePunkte(1, soll[0], soll[1]);
+        if (sgn(abstand) != 0 && objekt == gerade)
+            erwarteNahe(gezeigteZahl(wert(1, 0)), gross(abstand), "Abstand");
+    }
+}
+
+// The common points of a circle (centre C, radius rho, frame e1, e2) with
+// a circle of its plane around C + a*e1 of radius s, or none.
+std::vector<std::array<Gross, 3>> kreisSchnitt(const TKreis& k, const mpq_class& a, const mpq_class& s)
+{
+    const mpq_class x = (a * a + k.r * k.r - s * s) / (2 * a);
+    const mpq_class hh = k.r * k.r - x * x;
+    if (sgn(hh) < 0)
+        return {};
+    const std::array<Gross, 3> y = gross(summe(k.m, mal(x, k.e1)));
+    if (sgn(hh) == 0)
+        return {y};
+    const Gross h = sqrt(gross(hh));
+    const std::array<Gross, 3> ge2 = gross(k.e2);
+    std::array<Gross, 3> s1, s2;
+    for (std::size_t i = 0; i < 3; ++i) {
+        s1[i] = y[i] - h * ge2[i];
+        s2[i] = y[i] + h * ge2[i];
+    }
+    return {s1, s2};
+}
+
+// A circle against a sphere that cuts its plane in a circle of radius 4t
+// at the height 3t (sphere radius 5t), touching the circle from outside,
+// from inside, or around it; and a sphere touching the circle's plane
+// inside or outside the circle. Sphere and circle in each of their forms:
+// the verdict and the common points. (The verdicts for a near miss d are
+// kept below for when it is decided exactly.)
+TEST_F(R3ZufallTest, KreisUndKugel)
+{
+    waehle(B::berechneKreisKugelR3);
+    for (int fall = 0; fall < 150; ++fall) {
+        const int art = fall % 5;
+        const TKreis k = kreisBei(ganz(0, 12));
+        // Left out: near touching, the verdict rests on the 80-bit radius
+        // of the cut circle and the 80-bit height of the sphere over the
+        // circle's plane, so only the touching positions themselves (d = 0);
+        // and a sphere far larger than the circle puts its touching point
+        // within 80 bits of the sphere's size only, so both are of one size.
+        const mpq_class d = 0;
+        mpq_class t = k.r * abs(lang(-1).q);
+        mpq_class a, hoehe;
+        const char* urteil = nullptr;
+        std::vector<std::array<Gross, 3>> soll;
+        if (art <= 2) {
+            // The cut circle (radius s = 4t) around C + a*e1.
+            if (art == 1)
+                t = k.r * abs(lang(-1).q) / 8;
+            if (art == 2)
+                t = k.r * (1 + abs(lang(0).q)) / 4;
+            const mpq_class s = 4 * t;
+            hoehe = 3 * t;
+            a = art == 0 ? mpq_class(k.r + s + d) : art == 1 ? mpq_class(k.r - s + d) : mpq_class(s - k.r + d);
+            soll = kreisSchnitt(k, a, s);
+            if (sgn(d) == 0)
+                urteil = art == 0   ? "Der Kreis berührt die Kugel von außen"
+                         : art == 1 ? "Die Kugel berührt den Kreis von innen"
+                                    : "Der Kreis berührt die Kugel von innen";
+            else if (art == 0)
+                urteil = sgn(d) > 0 ? "Die Kugel schneidet die Kreisebene im Äußeren des Kreises"
+                                    : "Der Kreis schneidet die Kugel zweimal";
+            else if (art == 1)
+                urteil = sgn(d) > 0 ? "Der Kreis schneidet die Kugel zweimal"
+                                    : "Die Kugel schneidet die Kreisebene im Inneren des Kreises";
+            else
+                urteil = sgn(d) > 0 ? "Der Kreis schneidet die Kugel zweimal"
+                                    : "Der Kreis liegt im Inneren der Kugel und berührt die Kugel nicht von innen";
+        } else {
+            // The sphere (radius 5t) touches the plane at C + a*e1, inside
+            // or outside the circle, or is d off it.
+            // Near touching, the cut circle's radius is about sqrt(10*t*|d|).
+            t = k.r * abs(lang(-1).q);
+            a = art == 3 ? mpq_class(k.r * abs(lang(-1).q) / 2) : mpq_class(k.r * (1 + abs(lang(0).q)));
+            hoehe = 5 * t + d;
+            if (sgn(d) > 0)
+                urteil = "Die Kugel liegt außerhalb der Kreisebene";
+            else if (sgn(d) == 0)
+                urteil = art == 3 ? "Die Kugel berührt die Kreisebene im Inneren des Kreises"
+                                  : "Die Kugel berührt die Kreisebene im Äußeren des Kreises";
+            else
+                urteil = art == 3 ? "Die Kugel schneidet die Kreisebene im Inneren des Kreises"
+                                  : "Die Kugel schneidet die Kreisebene im Äußeren des Kreises";
+        }
+        const mpq_class seite = ganz(0, 1) == 1 ? mpq_class(1) : mpq_class(-1);
+        const Q3 mk = summe(k.m, summe(mal(a, k.e1), mal(seite * hoehe, k.n)));
+        const TKreis kugel{mk, 5 * t, k.e1, k.e2, k.n};
+        SCOPED_TRACE("Fall " + std::to_string(fall) + ", Art " + std::to_string(art) + ", d = " + dezimalText(d));
+        kugelSetzen(1, (fall / 5) % 3, kugel);
+        kreisSetzen(2, (fall / 15) % 3, k);
+        const std::vector<std::string> m = rechne();
+        ASSERT_FALSE(m.empty());
+        EXPECT_EQ(m[0], urteil);
+        erwartePunkt(1, gross(k.m), "M");
+        if (soll.size() == 1)
+            erwartePunkt(2, soll[0], "S");
+        else if (soll.size() == 2)
+            erwartePunkte(2, soll[0], soll[1]);
+    }
+}
+
+// Two circles in different planes: the second stands upright on the
+// first's plane, its plane through the first centre along e1. It crosses
+// that line 10^(-7) ... 10^(-25) outside or inside the first circle's rim,
+// or touches the first plane that far from it, inside or outside the first
+// circle. Each circle in any of its forms: the verdict and the common
+// point.
+TEST_F(R3ZufallTest, ZweiKreiseInVerschiedenenEbenen)
+{
+    waehle(B::berechneZweiKreiseR3);
+    for (int fall = 0; fall < 90; ++fall) {
+        const int art = fall % 3;
+        const TKreis k = kreisBei(ganz(0, 12));
+        // Left out: circle 2 crossing the first plane a near miss off the
+        // first rim is taken to meet it; only d = 0 in art 0.
+        const mpq_class d = art == 0 ? mpq_class(0) : daneben();
+        // Near touching, circle 2 crosses the first plane within about
+        // sqrt(10*t*|d|) of the touching point.
+        const mpq_class t = art == 0 ? mpq_class(abs(lang(ganz(0, 12)).q)) : mpq_class(k.r * abs(lang(-1).q));
+        // Circle 2: centre C + b*e1 + c*n, radius 5t, in the plane of e1
+        // and n.
+        mpq_class b, c;
+        const char* urteil = nullptr;
+        std::vector<std::array<Gross, 3>> soll;
+        if (art == 0) {
+            // Its nearer crossing with the line is at rho + d.
+            c = 3 * t;
+            b = k.r + 4 * t + d;
+            urteil = sgn(d) > 0    ? "Die Kreise liegen in verschiedenen Ebenen und schneiden sich nicht."
+                     : sgn(d) == 0 ? "Die Kreise liegen in verschiedenen Ebenen und schneiden sich."
+                                   : "Die Kreise liegen in verschiedenen Ebenen und sind miteinander verkettet";
+            if (sgn(d) == 0)
+                soll = {gross(summe(k.m, mal(k.r, k.e1)))};
+        } else {
+            // It touches the first plane (d = 0) at C + b*e1.
+            c = 5 * t + d;
+            b = art == 1 ? mpq_class(k.r * lang(-1).q / 2) : mpq_class(k.r * (1 + abs(lang(0).q)));
+            if (sgn(d) > 0 || (sgn(d) < 0 && art == 2))
+                urteil = "Die Kreise liegen in verschiedenen Ebenen und schneiden sich nicht.";
+            else if (sgn(d) < 0)
+                urteil = "Die Kreise liegen in verschiedenen Ebenen. Der 2.Kreis durchdringt das Innere des 1.Kreises";
+            else
+                urteil = art == 1 ? "Die Kreise liegen in verschiedenen Ebenen. Der 2.Kreis berührt die Kreisebene "
+                                    "des 1.Kreises in dessen Inneren"
+                                  : "Die Kreise liegen in verschiedenen Ebenen. Der 2.Kreis berührt die Kreisebene "
+                                    "des 1.Kreises in dessen Äußeren";
+            if (sgn(d) == 0)
+                soll = {gross(summe(k.m, mal(b, k.e1)))};
+        }
+        const mpq_class seite = ganz(0, 1) == 1 ? mpq_class(1) : mpq_class(-1);
+        const TKreis k2{summe(k.m, summe(mal(b, k.e1), mal(seite * c, k.n))), 5 * t, k.e1, k.n, k.e2};
+        SCOPED_TRACE("Fall " + std::to_string(fall) + ", Art " + std::to_string(art) + ", d = " + dezimalText(d));
+        kreisSetzen(1, (fall / 3) % 3, k);
+        kreisSetzen(2, (fall / 9) % 3, k2);
+        const std::vector<std::string> m = rechne();
+        ASSERT_FALSE(m.empty());
+        EXPECT_EQ(m[0], urteil);
+        if (soll.size() == 1)
+            erwartePunkt(1, soll[0], "S");
     }
 }
 
