@@ -13,6 +13,7 @@
 // through the display's message box.
 
 #include "calculus/diffUnit.h"
+#include "calculus/naeherungsGenauigkeit.h"
 #include "core/algorithmenArt.h"
 
 #include <memory>
@@ -98,7 +99,11 @@ public:
     TVektorR2 schwerpunktNumerisch(TTermTree& t, long double lg, long double rg, int n, bool& erfolg);
     TVektorR2 schwerpunktNumerisch(TTermTree& t1, TTermTree& t2, long double lg, long double rg, int n,
                                    bool& erfolg);
-    std::unique_ptr<TSortListe> schwerpunktNumerisch(TIntTermTree& t1, TIntTermTree& t2, int n);
+    // genauigkeit, where given, receives each centroid with the errors of
+    // its coordinates.
+    std::unique_ptr<TSortListe> schwerpunktNumerisch(
+        TIntTermTree& t1, TIntTermTree& t2, int n,
+        std::vector<std::pair<TVektorR2, naeherungsGenauigkeit::TKoordinatenFehler>>* genauigkeit = nullptr);
     bool volumenRotationskoerper(TIntTermTree& t, long double lg, long double rg, long double& wert,
                                  std::string& s1, std::string& rotIntegral);
     bool schwerpunktRotationskoerper(TIntTermTree& t, long double lg, long double rg, long double& x);

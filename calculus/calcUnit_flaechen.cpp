@@ -61,6 +61,19 @@ void flaecheErlaeutern(TAnalysisMethoden& m, TAlgorithmenArt art, bool intervall
 
 const char* const keinSchwerpunkt = "Es ist keine Schwerpunktberechnung möglich";
 
+// The coordinates of a centroid, "x;y": a numeric one on the digits the
+// errors of its coordinates leave certain (gerundet is set where digits
+// were cut), an exact one (errors unknown, negative) as computed.
+std::string schwerpunktText(const TVektorR2& s, const naeherungsGenauigkeit::TKoordinatenFehler& fehler, bool& gerundet)
+{
+    bool xGerundet = false;
+    bool yGerundet = false;
+    const long double x = naeherungsGenauigkeit::aufGesicherteStellen(s.x, fehler.x, xGerundet);
+    const long double y = naeherungsGenauigkeit::aufGesicherteStellen(s.y, fehler.y, yGerundet);
+    gerundet = gerundet || xGerundet || yGerundet;
+    return F(x) + ";" + F(y);
+}
+
 // The interval's bounds on each graph, marked beside the intersections: the
 // plotter hatches between two graphs from marker to marker, so the parts
 // from a bound to the first intersection and from the last one to the
@@ -333,15 +346,20 @@ void TCalculator::calcSchwerpunkt(TAnalysisMethoden& m, bool numerisch)
     }
     bool erfolg = false;
     TVektorR2 s;
+    naeherungsGenauigkeit::TKoordinatenFehler genauigkeit;
     if (numerisch) {
         const int n = teilintervalle(m);
         m.erlaeuterungSchwerpunktNumerisch(false, n);
         s = m.schwerpunktNumerisch(f, m.grlinks, m.grrechts, n, erfolg);
+        if (erfolg)
+            genauigkeit = naeherungsGenauigkeit::schwerpunktFehler(f, nullptr, m.grlinks, m.grrechts, s.x, s.y);
     } else {
         s = m.schwerpunkt(f, m.grlinks, m.grrechts, erfolg);
     }
     if (erfolg) {
-        ausgabe(m, f, "Schwerpunkt: (" + F(s.x) + ";" + F(s.y) + ")");
+        bool gerundet = false;
+        ausgabe(m, f, "Schwerpunkt: (" + schwerpunktText(s, genauigkeit, gerundet) + ")");
+        gerundetErlaeutern(m, gerundet);
         m.punktListe.insert(new TTPunkt(s, TPunktArt::SonstigerPunkt, clYellow));
         zeile(m, "Das Ergebnis ist falsch, falls die Funktion im Intervall positive und negative Funktionswerte oder "
                  "Definitionslücken hat - was Sie selbst herausfinden müssen");
@@ -359,8 +377,10 @@ void TCalculator::calcSchwerpunktZwischen(TAnalysisMethoden& m, bool numerisch)
     m.algorithmenArt = A::normal;
     TIntTermTree& f = *m.funktionsTermtree;
     TIntTermTree& g = *m.weitererFunktionstermTree;
+    std::vector<std::pair<TVektorR2, naeherungsGenauigkeit::TKoordinatenFehler>> genauigkeit;
     std::unique_ptr<TSortListe> liste =
-        numerisch ? m.schwerpunktNumerisch(f, g, teilintervalle(m)) : m.schwerpunkt(f, g);
+        numerisch ? m.schwerpunktNumerisch(f, g, teilintervalle(m), &genauigkeit) : m.schwerpunkt(f, g);
+    bool gerundet = false;
     bool lueckeGefunden = false;
     if (liste->empty()) {
         zeile(m, std::string(keinSchwerpunkt) + " - evtl. gibt es Definitionslücken");
@@ -372,15 +392,21 @@ void TCalculator::calcSchwerpunktZwischen(TAnalysisMethoden& m, bool numerisch)
             const TPunkt p = static_cast<const TTPunkt*>(liste->getElemN(k))->punkt;
             const std::string name = liste->count() == 1 ? std::string("eingeschlossenen Fläche:")
                                                          : std::to_string(k + 1) + ". eingeschlossenen Fläche:";
-            ausgabe(m, f, g, "Schwerpunkt der " + name + " (" + F(p.v.x) + ";" + F(p.v.y) + ")");
+            naeherungsGenauigkeit::TKoordinatenFehler fehler;
+            for (const auto& [punkt, genau] : genauigkeit)
+                if (punkt.x == p.v.x && punkt.y == p.v.y)
+                    fehler = genau;
+            ausgabe(m, f, g, "Schwerpunkt der " + name + " (" + schwerpunktText(p.v, fehler, gerundet) + ")");
             zeile(m, "Das Ergebnis ist falsch, falls Schnittstellen nicht berechnet werden konnten oder "
                      "Definitionslücken innerhalb der betrachteten Intervalle vorkommen - was Sie selbst herausfinden "
                      "müssen");
             m.punktListe.insert(new TTPunkt(p));
         }
     }
-    if (!lueckeGefunden)
+    if (!lueckeGefunden) {
         m.algorithmenArt = A::zwischenFlaeche;
+        gerundetErlaeutern(m, gerundet);
+    }
     m.analysisZeichnenMoeglich = true;
 }
 

@@ -254,7 +254,9 @@ TVektorR2 TAnalysisMethoden::schwerpunktNumerisch(TTermTree& t1, TTermTree& t2, 
     });
 }
 
-std::unique_ptr<TSortListe> TAnalysisMethoden::schwerpunktNumerisch(TIntTermTree& t1, TIntTermTree& t2, int n)
+std::unique_ptr<TSortListe> TAnalysisMethoden::schwerpunktNumerisch(
+    TIntTermTree& t1, TIntTermTree& t2, int n,
+    std::vector<std::pair<TVektorR2, naeherungsGenauigkeit::TKoordinatenFehler>>* genauigkeit)
 {
     auto liste = std::make_unique<TSortListe>();
     std::unique_ptr<TIntTermTree> d = differenzTermTree(t1, t2);
@@ -292,8 +294,11 @@ std::unique_ptr<TSortListe> TAnalysisMethoden::schwerpunktNumerisch(TIntTermTree
         markieren(a);
         markieren(b);
         const TVektorR2 s = schwerpunktNumerisch(t1, t2, a, b, n, erfolg);
-        if (erfolg)
-            liste->insert(new TTPunkt(s, TPunktArt::SonstigerPunkt, clYellow));
+        if (!erfolg)
+            break;
+        liste->insert(new TTPunkt(s, TPunktArt::SonstigerPunkt, clYellow));
+        if (genauigkeit != nullptr)
+            genauigkeit->emplace_back(s, naeherungsGenauigkeit::schwerpunktFehler(t1, &t2, a, b, s.x, s.y));
     }
     return liste;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -111,8 +112,13 @@ long double rundenAuf(long double s, int k)
 
 } // namespace
 
-bool referenzIntegral(TTermTree& t, long double a, long double b, bool betrag, long double& wert,
-                      long double& fehler)
+namespace {
+
+// The values of an integrand at the nodes xs into ys; false where one is
+// undefined or not finite.
+using TWerte = std::function<bool(const std::vector<long double>& xs, std::vector<long double>& ys)>;
+
+bool adaptivIntegrieren(const TWerte& werteBei, long double a, long double b, long double& wert, long double& fehler)
 {
     wert = 0;
     fehler = 0;
@@ -131,7 +137,7 @@ bool referenzIntegral(TTermTree& t, long double a, long double b, bool betrag, l
     std::vector<long double> ys;
     for (std::size_t i = 0; i < start; ++i)
         knotenEintragen(grenzen[i], grenzen[i + 1], xs, i * punkteJeStueck);
-    if (!werte(t, xs, ys, betrag))
+    if (!werteBei(xs, ys))
         return false;
     std::vector<TStueck> stuecke;
     for (std::size_t i = 0; i < start; ++i)
@@ -160,7 +166,7 @@ bool referenzIntegral(TTermTree& t, long double a, long double b, bool betrag, l
         }
         knotenEintragen(s.a, mitte, xs, 0);
         knotenEintragen(mitte, s.b, xs, punkteJeStueck);
-        if (!werte(t, xs, ys, betrag))
+        if (!werteBei(xs, ys))
             return false;
         stuecke.push_back(stueckAuswerten(s.a, mitte, ys, 0));
         std::push_heap(stuecke.begin(), stuecke.end(), groesster);
@@ -172,6 +178,77 @@ bool referenzIntegral(TTermTree& t, long double a, long double b, bool betrag, l
         fehler += s.fehler;
     }
     return std::isfinite(wert) && std::isfinite(fehler);
+}
+
+// The error of s, a rule's value of a quotient, against the reference
+// quotient rz/rn, where the true numerator and denominator are within fz
+// and fn of rz and rn: |rz/rn - z/n| <= (|rz|*fn + |rn|*fz) / (|rn|*(|rn|-fn)).
+// Negative where the denominator's sign is not certain.
+long double quotientenFehler(long double s, long double rz, long double fz, long double rn, long double fn)
+{
+    if (!(std::fabs(rn) > fn) || !std::isfinite(s))
+        return -1;
+    const long double r = rz / rn;
+    const long double referenz = (std::fabs(rz) * fn + std::fabs(rn) * fz) / (std::fabs(rn) * (std::fabs(rn) - fn));
+    const long double f = std::fabs(s - r) + referenz + 8 * std::numeric_limits<long double>::epsilon() * std::fabs(r);
+    return std::isfinite(f) ? f : -1;
+}
+
+} // namespace
+
+bool referenzIntegral(TTermTree& t, long double a, long double b, bool betrag, long double& wert,
+                      long double& fehler)
+{
+    return adaptivIntegrieren([&](const std::vector<long double>& xs, std::vector<long double>& ys) {
+        return werte(t, xs, ys, betrag);
+    }, a, b, wert, fehler);
+}
+
+TKoordinatenFehler schwerpunktFehler(TTermTree& t, TTermTree* u, long double a, long double b, long double sx,
+                                     long double sy)
+{
+    // The density of the area and the height of its centre at each node:
+    // t and t/2 under one graph, |t-u| and (t+u)/2 between two.
+    std::vector<long double> ts;
+    std::vector<long double> us;
+    auto dichteUndMitte = [&](const std::vector<long double>& xs, std::vector<long double>& dichte,
+                              std::vector<long double>& mitte) {
+        if (!werte(t, xs, ts, false) || (u != nullptr && !werte(*u, xs, us, false)))
+            return false;
+        dichte.resize(xs.size());
+        mitte.resize(xs.size());
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            dichte[i] = u != nullptr ? std::fabs(ts[i] - us[i]) : ts[i];
+            mitte[i] = u != nullptr ? (ts[i] + us[i]) / 2 : ts[i] / 2;
+        }
+        return true;
+    };
+    std::vector<long double> dichte;
+    std::vector<long double> mitte;
+    long double ra = 0, fa = 0, rx = 0, fx = 0, ry = 0, fy = 0;
+    const bool gelungen =
+        adaptivIntegrieren([&](const std::vector<long double>& xs, std::vector<long double>& ys) {
+            return dichteUndMitte(xs, ys, mitte);
+        }, a, b, ra, fa) &&
+        adaptivIntegrieren([&](const std::vector<long double>& xs, std::vector<long double>& ys) {
+            if (!dichteUndMitte(xs, dichte, mitte))
+                return false;
+            ys.resize(xs.size());
+            for (std::size_t i = 0; i < xs.size(); ++i)
+                ys[i] = xs[i] * dichte[i];
+            return true;
+        }, a, b, rx, fx) &&
+        adaptivIntegrieren([&](const std::vector<long double>& xs, std::vector<long double>& ys) {
+            if (!dichteUndMitte(xs, dichte, mitte))
+                return false;
+            ys.resize(xs.size());
+            for (std::size_t i = 0; i < xs.size(); ++i)
+                ys[i] = mitte[i] * dichte[i];
+            return true;
+        }, a, b, ry, fy);
+    if (!gelungen)
+        return {};
+    return {quotientenFehler(sx, rx, fx, ra, fa), quotientenFehler(sy, ry, fy, ra, fa)};
 }
 
 long double fehlerDerNaeherung(TTermTree& t, long double a, long double b, bool betrag, long double s)

@@ -19,6 +19,20 @@ namespace naeherungsGenauigkeit {
 bool referenzIntegral(TTermTree& t, long double a, long double b, bool betrag, long double& wert,
                       long double& fehler);
 
+// The errors of the coordinates of a centroid (negative where unknown).
+struct TKoordinatenFehler {
+    long double x = -1;
+    long double y = -1;
+};
+
+// The errors of (sx; sy), the centroid a numeric rule gave for the area
+// under t (signed) or between t and u when u is given, over [a; b]. Each
+// coordinate is a moment over the area; its error is its distance from
+// the quotient of the reference integrals of both plus the bound that
+// their errors leave on that quotient.
+TKoordinatenFehler schwerpunktFehler(TTermTree& t, TTermTree* u, long double a, long double b, long double sx,
+                                     long double sy);
+
 // The error of s, the value a numeric rule gave for the integral of t (of
 // |t| when betrag) over [a; b]: its distance from the reference plus the
 // reference's own bound. Negative where no reference could be formed.

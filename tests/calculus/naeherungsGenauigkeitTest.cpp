@@ -154,4 +154,34 @@ TEST(NaeherungsGenauigkeitTest, ShownRuleValuesHaveOnlyRightDigits)
             }
 }
 
+// The error of a centroid's coordinates covers a value that is off by a
+// known amount without overrating it much (the centroid of e^(-x^2) over
+// [0; 1] from mpmath), and is unknown where the area's sign is not
+// certain (sin(x) over a whole period has the signed area 0).
+TEST(NaeherungsGenauigkeitTest, CentroidErrorCoversTheQuotientOfTheMoments)
+{
+    const long double x = 0.4232057662947279231190003L;
+    const long double y = 0.4004584080650848832939599L;
+    auto t = baum("e^(-x^2)");
+    for (const long double abweichung : {0.0L, 1e-12L, 1e-4L}) {
+        SCOPED_TRACE(static_cast<double>(abweichung));
+        const TKoordinatenFehler f = schwerpunktFehler(*t, nullptr, 0, 1, x + abweichung, y - abweichung);
+        EXPECT_GE(f.x, abweichung);
+        EXPECT_GE(f.y, abweichung);
+        EXPECT_LE(f.x, abweichung * 1.001L + 1e-17L);
+        EXPECT_LE(f.y, abweichung * 1.001L + 1e-17L);
+    }
+    // Between x and x^2 over [0; 1]: the centroid (1/2; 2/5).
+    auto g = baum("x^2");
+    auto h = baum("x");
+    const TKoordinatenFehler z = schwerpunktFehler(*h, g.get(), 0, 1, 0.5L + 1e-6L, 0.4L);
+    EXPECT_GE(z.x, 1e-6L);
+    EXPECT_LE(z.x, 1.001e-6L);
+    EXPECT_LT(z.y, 1e-17L);
+    auto s = baum("sin(x)");
+    const TKoordinatenFehler keiner = schwerpunktFehler(*s, nullptr, 0, 2 * 3.14159265358979323846264338327950L, 1, 0);
+    EXPECT_LT(keiner.x, 0);
+    EXPECT_LT(keiner.y, 0);
+}
+
 } // namespace test_naeherungsGenauigkeitTest

@@ -171,7 +171,7 @@ TEST_F(AnalysisTabIntegralTest, EveryItemComputesItsResult)
         {"SchwerpunktZwischenNumerisch",
          {{"LabeledEditFunktion", "x"}, {"LabeledEditWeitereFunktion", "x^2"}},
          {},
-         "Schwerpunkt der eingeschlossenen Fläche: (0,5;0,4000000"},
+         "Schwerpunkt der eingeschlossenen Fläche: (0,5;0,4)"},
         {"RotationskoerperNumerisch",
          {{"LabeledEditFunktion", "1"}, {"LabeledEditLinkeGrenze", "0"}, {"LabeledEditRechteGrenze", "1"}},
          {},
@@ -764,6 +764,110 @@ TEST_F(AnalysisTabIntegralTest, PiecewiseNumericIntegralShowsOnlyItsCertainDigit
     }
     klick("BitBtnAnalysisLoesungsweg");
     EXPECT_TRUE(memoEnthaelt("MemoAnalysisLoesungsweg", "Der Näherungswert ist auf die Stellen gerundet"));
+}
+
+// A shown decimal as the result lines write it ("0,42", "1,5*10^(-9)",
+// "1528150000000"): its value and the unit of its last significant digit
+// (the trailing zeros of a whole number are places that were cut).
+struct Dezimal {
+    long double wert = 0;
+    long double stelle = 0;
+};
+
+Dezimal dezimalLesen(std::string text)
+{
+    int exponent = 0;
+    if (const auto p = text.find("*10^"); p != std::string::npos) {
+        std::string e = text.substr(p + 4);
+        e.erase(std::remove_if(e.begin(), e.end(), [](char c) { return c == '(' || c == ')'; }), e.end());
+        exponent = std::stoi(e);
+        text.erase(p);
+    }
+    const auto komma = text.find(',');
+    int stellen = komma == std::string::npos ? 0 : static_cast<int>(text.size() - komma - 1);
+    if (komma == std::string::npos)
+        for (auto i = text.size(); i > 1 && text[i - 1] == '0'; --i)
+            --stellen;
+    if (komma != std::string::npos)
+        text[komma] = '.';
+    const long double zehn = std::pow(10.0L, static_cast<long double>(exponent));
+    return {std::stold(text) * zehn, std::pow(10.0L, static_cast<long double>(exponent - stellen))};
+}
+
+// A numeric centroid shows each coordinate only on the digits its error
+// leaves certain, under one graph and between two (each enclosed area its
+// own centroid), at 10^(-9), 1, a year and 10^12 (values from mpmath: the
+// moments over the area to 30 digits).
+TEST_F(AnalysisTabIntegralTest, NumericCentroidShowsOnlyItsCertainDigits)
+{
+    using Punkte = std::vector<std::pair<long double, long double>>;
+    const struct {
+        const char* menue;
+        const char* term;
+        const char* weiterer;
+        const char* links;
+        const char* rechts;
+        int n;
+        Punkte soll;
+        // The least number of significant digits each coordinate keeps.
+        int mindestensStellen;
+    } faelle[] = {
+        {"Schwerpunktnumerisch", "e^(-x^2)", nullptr, "0", "1", 10,
+         {{0.4232057662947279231190003L, 0.4004584080650848832939599L}}, 2},
+        {"Schwerpunktnumerisch", "e^(-x^2)", nullptr, "0", "1", 2000,
+         {{0.4232057662947279231190003L, 0.4004584080650848832939599L}}, 6},
+        {"Schwerpunktnumerisch", "sqrt(x)", nullptr, "2000", "2001", 100,
+         {{2000.500020828126453553744L, 22.36347474350790211698189L}}, 8},
+        {"Schwerpunktnumerisch", "sqrt(x)", nullptr, "10^12", "2*10^12", 100,
+         {{1528150896406.816294080289L, 615282.9307627805514005428L}}, 4},
+        {"Schwerpunktnumerisch", "sqrt(x)", nullptr, "10^(-9)", "2*10^(-9)", 100,
+         {{1.528150896406816294080289e-9L, 0.00001945695466634068626048577L}}, 4},
+        // The true centroid (1/2; 2/5) is a short decimal: "0,5" and "0,4"
+        // hide how many places were kept.
+        {"SchwerpunktZwischenNumerisch", "x", "x^2", nullptr, nullptr, 10, {{0.5L, 0.4L}}, 1},
+        // (-8/15; -8/21) and (8/15; 8/21).
+        {"SchwerpunktZwischenNumerisch", "x", "x^3", nullptr, nullptr, 1000,
+         {{-8.0L / 15, -8.0L / 21}, {8.0L / 15, 8.0L / 21}}, 5},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.menue) + " " + f.term + " n=" + std::to_string(f.n));
+        recorder.meldungen.clear();
+        menuePunkt(f.menue);
+        tippen("LabeledEditFunktion", f.term);
+        if (f.weiterer != nullptr)
+            tippen("LabeledEditWeitereFunktion", f.weiterer);
+        if (f.links != nullptr) {
+            tippen("LabeledEditLinkeGrenze", f.links);
+            tippen("LabeledEditRechteGrenze", f.rechts);
+        }
+        tab.SpinEditTeilintervalle->setValue(f.n);
+        klick("BitBtnAnalysisBerechne");
+        EXPECT_TRUE(recorder.meldungen.empty()) << (recorder.meldungen.empty() ? "" : recorder.meldungen[0]);
+        std::vector<std::string> gezeigt;
+        for (const std::string& z : zeilen("MemoAnalysisErgebnisse"))
+            if (z.rfind("Schwerpunkt", 0) == 0 && z.find(": (") != std::string::npos)
+                gezeigt.push_back(z);
+        ASSERT_EQ(gezeigt.size(), f.soll.size()) << ::testing::PrintToString(zeilen("MemoAnalysisErgebnisse"));
+        for (std::size_t i = 0; i < gezeigt.size(); ++i) {
+            const std::string& zeile = gezeigt[i];
+            const auto auf = zeile.find(": (") + 2;
+            const auto semikolon = zeile.find(';', auf);
+            const auto zu = zeile.rfind(')');
+            ASSERT_TRUE(semikolon != std::string::npos && zu > semikolon) << zeile;
+            const struct {
+                Dezimal gezeigt;
+                long double soll;
+            } koordinaten[] = {{dezimalLesen(zeile.substr(auf + 1, semikolon - auf - 1)), f.soll[i].first},
+                               {dezimalLesen(zeile.substr(semikolon + 1, zu - semikolon - 1)), f.soll[i].second}};
+            for (const auto& k : koordinaten) {
+                // Every shown digit is right: within one unit of the last place.
+                EXPECT_LE(std::fabs(k.gezeigt.wert - k.soll), k.gezeigt.stelle) << zeile;
+                EXPECT_LE(k.gezeigt.stelle, std::fabs(k.soll) * std::pow(10.0L, 1 - f.mindestensStellen)) << zeile;
+            }
+        }
+        klick("BitBtnAnalysisLoesungsweg");
+        EXPECT_TRUE(memoEnthaelt("MemoAnalysisLoesungsweg", "Der Näherungswert ist auf die Stellen gerundet"));
+    }
 }
 
 }  // namespace test_analysisTabIntegralTest
