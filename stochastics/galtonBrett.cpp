@@ -204,6 +204,10 @@ bool TGaltonBrett::simulation()
     for (int b = 0; b <= stufenAnz; ++b)
         beschriften(TZeile::theorie, b, theoretischerText(b));
     text(behaelterLinks(0), legendeOben(), "Theoretische Wahrscheinlichkeiten gerundet");
+    // One painter for the whole run (a picture shown meanwhile makes the
+    // canvas open a fresh one); a painter for each ball's step cost more
+    // than the step itself.
+    const TCanvas::TMalSitzung sitzung(bild.canvas);
     while (kugelNummer <= kugelAnz && !abbruch && !stop) {
         if (kugelAnzeigen)
             kugelAnzeigen(kugelNummer);

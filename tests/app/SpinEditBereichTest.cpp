@@ -38,6 +38,7 @@ using menueAufgaben::langsamkeit;
 using menueAufgaben::sichtbar;
 using menueAufgaben::Wachhund;
 
+// A click's bound, in processor time of the test's thread.
 constexpr qint64 klickGrenzeMs = 2000 * langsamkeit;
 
 // Buttons that open a dialog, print, copy, empty the inputs, start a
@@ -170,11 +171,10 @@ protected:
             wachhund.schritt(schritt);
             // A task that draws random numbers draws the same ones each time.
             RandomSeed(1);
-            QElapsedTimer uhr;
-            uhr.start();
+            const long long vorher = menueAufgaben::rechenzeitMs();
             b->click();
             QCoreApplication::processEvents();
-            EXPECT_LT(uhr.elapsed(), klickGrenzeMs) << schritt;
+            EXPECT_LT(menueAufgaben::rechenzeitMs() - vorher, klickGrenzeMs) << schritt;
             ++klicks;
         }
         return ergebnis(bereich, s, meldungenVorher);

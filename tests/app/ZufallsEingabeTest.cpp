@@ -52,13 +52,16 @@ namespace {
 
 using menueAufgaben::langsamkeit;
 using menueAufgaben::oeffnetDateiDialog;
+using menueAufgaben::rechenzeitMs;
 using menueAufgaben::sichtbar;
 using menueAufgaben::Wachhund;
 
-// A click must return well within this; a step that takes longer than the
-// watchdog's limit is taken for a hang and ends the test program with the
-// step's description.
+// A click must return well within this much of the thread's processor time
+// (a loaded machine stretches the wall clock, not the work); a step that
+// takes longer than the watchdog's limit is taken for a hang and ends the
+// test program with the step's description.
 constexpr qint64 klickGrenzeMs = 3000 * langsamkeit;
+
 constexpr int haengerGrenzeS = 60 * langsamkeit;
 
 int umgebungsZahl(const char* name, int vorgabe)
@@ -366,6 +369,7 @@ protected:
         const std::size_t meldungenVorher = recorder.meldungen.size();
         QElapsedTimer uhr;
         uhr.start();
+        const qint64 rechenzeitVorher = rechenzeitMs();
         try {
             b->click();
             QCoreApplication::processEvents();
@@ -379,9 +383,11 @@ protected:
             ADD_FAILURE() << schritt << ": unbekannte Ausnahme";
         }
         const qint64 ms = uhr.elapsed();
-        EXPECT_LT(ms, klickGrenzeMs) << schritt;
+        const qint64 rechenzeit = rechenzeitMs() - rechenzeitVorher;
+        EXPECT_LT(rechenzeit, klickGrenzeMs) << schritt << " (" << ms << " ms Uhrzeit)";
         if (umgebungsZahl("QUADRIVO_ROBUST_PROTOKOLL", 0) != 0)
-            std::fprintf(stderr, "  %lld ms\n", static_cast<long long>(ms));
+            std::fprintf(stderr, "  %lld ms (Rechenzeit %lld ms)\n", static_cast<long long>(ms),
+                         static_cast<long long>(rechenzeit));
         for (std::size_t i = meldungenVorher; i < recorder.meldungen.size(); ++i) {
             const QString m = QString::fromStdString(recorder.meldungen[i]);
             EXPECT_FALSE(m.trimmed().isEmpty()) << schritt << ": leere Meldung";

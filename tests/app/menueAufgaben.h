@@ -19,6 +19,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -39,6 +40,15 @@ inline constexpr int langsamkeit = 1;
 #else
 inline constexpr int langsamkeit = 1;
 #endif
+
+// The processor time of the calling thread, in ms: a bound on a click's work
+// that a loaded machine does not stretch as it does the wall clock.
+inline long long rechenzeitMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
 
 inline bool sichtbar(QWidget* w, QWidget* bereich) { return w->isVisibleTo(bereich) && w->isEnabled(); }
 
