@@ -239,7 +239,25 @@ std::vector<std::vector<mpz_class>> sturmFolge(const TPolynomQ& h)
     return folge;
 }
 
-int wechsel(const std::vector<std::vector<mpz_class>>& folge, const TDyadisch& x)
+// The sign of the whole polynomial z at the fraction x = p/q (Horner's rule
+// on q^deg * z(p/q), which has the same sign).
+int vorzeichen(const std::vector<mpz_class>& z, const mpq_class& x)
+{
+    if (z.empty())
+        return 0;
+    mpz_class acc = z.back();
+    mpz_class qPotenz = 1;
+    for (std::size_t i = z.size() - 1; i-- > 0;) {
+        qPotenz *= x.get_den();
+        acc = acc * x.get_num() + z[i] * qPotenz;
+    }
+    return sgn(acc);
+}
+
+// The number of sign changes of the Sturm sequence at x (a dyadic point or
+// a fraction); members that vanish there are skipped.
+template <class TStelle>
+int wechsel(const std::vector<std::vector<mpz_class>>& folge, const TStelle& x)
 {
     int n = 0;
     int vorher = 0;
@@ -371,29 +389,7 @@ void wurzelnDesFaktors(const TPolynomQ& h, int vielfachheit, std::vector<TReelle
 int wurzelnIn(const TPolynomQ& g, const mpq_class& a, const mpq_class& b)
 {
     const auto folge = sturmFolge(g);
-    const auto wechselBei = [&](const mpq_class& x) {
-        int n = 0;
-        int vorher = 0;
-        for (const auto& s : folge) {
-            mpz_class acc = s.empty() ? mpz_class(0) : s.back();
-            // sign of s(x) with x = p/q: Horner on q^deg * s(p/q)
-            const mpz_class& zaehler = x.get_num();
-            const mpz_class& nenner = x.get_den();
-            mpz_class qPotenz = 1;
-            for (std::size_t i = s.size() - 1; i-- > 0;) {
-                qPotenz *= nenner;
-                acc = acc * zaehler + s[i] * qPotenz;
-            }
-            const int v = sgn(acc);
-            if (v == 0)
-                continue;
-            if (vorher != 0 && v != vorher)
-                ++n;
-            vorher = v;
-        }
-        return n;
-    };
-    return wechselBei(a) - wechselBei(b);
+    return wechsel(folge, a) - wechsel(folge, b);
 }
 
 // Yun's square-free factorisation of p (degree at least 1):
