@@ -640,6 +640,10 @@ protected:
     // The exact polynomial g stands for during the sketch; nullptr when
     // there is none.
     const TPolynomProdukt* exaktesPolynom(const TDiffTermTree& g) const;
+    // The exact n-th derivative (0 to 3) during the sketch, also where its
+    // tree was not built (a derivative term of more than 100 elements);
+    // nullptr when there is none.
+    const TPolynomProdukt* exakteAbleitung(int n) const;
     // The position behind the rounded x (x itself when none was noted).
     mpq_class exakteStelle(long double x) const;
     // Whether p vanishes at the position behind x, exactly also where that
@@ -656,13 +660,14 @@ protected:
     bool nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long double li, long double re,
                               std::unique_ptr<TSortListe>& nullstellen,
                               std::optional<long double>& yAchsenAbschnitt);
-    // The candidates of one derivative (algebraically or by Newton with the
-    // next derivative), with their lines; nr is 1 or 2.
     // Adds the real zeros of a polynomial derivative that the algebraic
     // solver left out (it finds only zeros on its search grid and those of
     // the rest it can solve in closed form).
     void polynomNullstellenErgaenzen(TDiffTermTree& ableitung, TSortListe& kandidaten);
-    std::unique_ptr<TSortListe> kandidatenSuchen(int nr, TDiffTermTree& ableitung,
+    // The candidates of one derivative (algebraically or by Newton with the
+    // next derivative), with their lines; nr is 1 or 2. Without a tree
+    // (ableitung nullptr) the zeros come from the exact polynomial alone.
+    std::unique_ptr<TSortListe> kandidatenSuchen(int nr, TDiffTermTree* ableitung,
                                                  TDiffTermTree* naechsteAbleitung, bool numerisch,
                                                  long double li, long double re);
     // The positions of the gaps and of the candidates as found, ascending,

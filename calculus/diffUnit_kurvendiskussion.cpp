@@ -266,6 +266,13 @@ const TPolynomProdukt* TDiffMethoden::exaktesPolynom(const TDiffTermTree& g) con
     return nullptr;
 }
 
+const TPolynomProdukt* TDiffMethoden::exakteAbleitung(int n) const
+{
+    if (exakterBaum == nullptr || n < 0 || static_cast<std::size_t>(n) >= exaktePolynome.size())
+        return nullptr;
+    return &exaktePolynome[static_cast<std::size_t>(n)];
+}
+
 mpq_class TDiffMethoden::exakteStelle(long double x) const
 {
     for (const auto& [gerundeteStelle, w] : exakteStellen)
@@ -399,14 +406,16 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
 
     std::unique_ptr<TSortListe> extrema;
     if (diskussion != TDiskussion::nurWendepunkte) {
-        extrema = kandidatenSuchen(1, *ersterTermTree, f2, numerisch, li, re);
+        extrema = kandidatenSuchen(1, ersterTermTree.get(), f2, numerisch, li, re);
         extremaKlassifizieren(t, *extrema, numerisch, f2 != nullptr, anwendbar);
     } else {
         extrema = std::make_unique<TSortListe>();
     }
+    // A typed polynomial has its exact f'' even where the tree of f'' was
+    // not built.
     std::unique_ptr<TSortListe> wendestellen;
-    if (!nurExtrema && f2 != nullptr) {
-        wendestellen = kandidatenSuchen(2, *f2, f3, numerisch, li, re);
+    if (!nurExtrema && (f2 != nullptr || (!numerisch && exakteAbleitung(2) != nullptr))) {
+        wendestellen = kandidatenSuchen(2, f2, f3, numerisch, li, re);
         wendepunkteKlassifizieren(t, *wendestellen, *extrema, anwendbar);
     }
 
@@ -415,8 +424,7 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
             new TTPunkt(TVektorR2{0, *yAchsenAbschnitt}, TPunktArt::SchnittpunktYAchse, clBlue));
     anhaengen(*punkte, std::move(nullstellen));
     anhaengen(*punkte, std::move(extrema));
-    if (f2 != nullptr)
-        anhaengen(*punkte, std::move(wendestellen));
+    anhaengen(*punkte, std::move(wendestellen));
     return true;
 }
 
@@ -474,7 +482,7 @@ bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long 
     return true;
 }
 
-std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTree& ableitung,
+std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTree* ableitung,
                                                             TDiffTermTree* naechsteAbleitung,
                                                             bool numerisch, long double li,
                                                             long double re)
@@ -483,12 +491,13 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
     regelZeile("");
     std::unique_ptr<TSortListe> kandidaten;
     bool gemeldet = false;
-    if (numerisch && naechsteAbleitung != nullptr) {
+    const TPolynomProdukt* exakt = ableitung != nullptr ? exaktesPolynom(*ableitung) : exakteAbleitung(nr);
+    if (ableitung != nullptr && numerisch && naechsteAbleitung != nullptr) {
         regelZeile("Mit dem Newtonverfahren werden im angegebenen Intervall die Nullstellen der " +
                    n + ".Ableitung bestimmt.");
         bool fehler = false;
         bool abgebrochen = false;
-        kandidaten = nullPunkteMitNewton(ableitung, *naechsteAbleitung, li, re, false, gemeldet,
+        kandidaten = nullPunkteMitNewton(*ableitung, *naechsteAbleitung, li, re, false, gemeldet,
                                          fehler, abgebrochen);
         if (abgebrochen)
             melden("Das Newton-Verfahren wurde nach der Bestimmung von " +
@@ -497,15 +506,20 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
     } else {
         regelZeile("Mit algebraischen Verfahren werden die Nullstellen der " + n +
                    ".Ableitung bestimmt.");
-        if (const TPolynomProdukt* p = exaktesPolynom(ableitung))
-            kandidaten = exakteKandidaten(*p);
-        else
-            ohneNeueRegelZeilen([&] { kandidaten = nullPunkte(ableitung, false, gemeldet); });
+        if (ableitung == nullptr)
+            regelZeile("Der Term der " + n + ".Ableitung wurde nicht gebildet, weil der " + anzahl(nr - 1) +
+                       ".Ableitungsterm mehr als " + anzahl(TDiffTermTree::maxKnoten) +
+                       " Elemente hat. Ihre Nullstellen werden aus dem Polynom mit den exakten "
+                       "Koeffizienten der Eingabe bestimmt.");
+        if (exakt != nullptr)
+            kandidaten = exakteKandidaten(*exakt);
+        else if (ableitung != nullptr)
+            ohneNeueRegelZeilen([&] { kandidaten = nullPunkte(*ableitung, false, gemeldet); });
     }
     if (kandidaten == nullptr)
         kandidaten = std::make_unique<TSortListe>();
-    if (!numerisch && exaktesPolynom(ableitung) == nullptr)
-        polynomNullstellenErgaenzen(ableitung, *kandidaten);
+    if (!numerisch && exakt == nullptr && ableitung != nullptr)
+        polynomNullstellenErgaenzen(*ableitung, *kandidaten);
     regelZeile(nr == 1 ? "Die Nullstellen der 1.Ableitung sind mögliche Extremstellen."
                        : "Die Nullstellen der 2.Ableitung sind mögliche Wendestellen.");
     if (kandidaten->empty()) {
@@ -748,10 +762,12 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
             kandidaten.deleteN(static_cast<TListe::Word>(i));
             continue;
         }
-        const TPolynomProdukt* exakt2 = exaktesPolynom(*zweiterTermTree);
+        const TPolynomProdukt* exakt2 =
+            zweiterTermTree != nullptr ? exaktesPolynom(*zweiterTermTree) : exakteAbleitung(2);
         const TPolynomProdukt* exakt1 = exaktesPolynom(*ersterTermTree);
-        const int vzw = exakt2 != nullptr ? exakterVorzeichenwechsel(*exakt2, stellen, x)
-                                          : vorzeichenwechsel(stellen, x, *zweiterTermTree);
+        const int vzw = exakt2 != nullptr            ? exakterVorzeichenwechsel(*exakt2, stellen, x)
+                        : zweiterTermTree != nullptr ? vorzeichenwechsel(stellen, x, *zweiterTermTree)
+                                                     : 4;
         vzwZweiteBenutzt = true;
         // f' at the point against its size at the test positions around;
         // on exact polynomials whether the point is a zero of f' as well.

@@ -585,11 +585,16 @@ TEST(ExaktesPolynom, HighDegreesAgainstReferences)
             }
             std::sort(ist.begin(), ist.end());
             // A first derivative of more than 100 elements is not derived
-            // again: the sketch then has no inflection points to offer.
-            std::vector<Referenzpunkt> soll = alle;
-            if (u.m.zweiterTermTree == nullptr)
-                std::erase_if(soll, [](const Referenzpunkt& r) { return r.art == 'W'; });
-            EXPECT_EQ(ist, soll);
+            // again as a term: the inflection points then come from the
+            // exact f'', and the worked solution says so.
+            EXPECT_EQ(ist, alle);
+            const bool ohneTerm = u.m.zweiterTermTree == nullptr;
+            const std::vector<std::string> regeln = u.regeln();
+            EXPECT_EQ(std::count(regeln.begin(), regeln.end(),
+                                 "Der Term der 2.Ableitung wurde nicht gebildet, weil der 1.Ableitungsterm mehr als "
+                                 "100 Elemente hat. Ihre Nullstellen werden aus dem Polynom mit den exakten "
+                                 "Koeffizienten der Eingabe bestimmt."),
+                      ohneTerm ? 1 : 0);
         }
     }
 }
