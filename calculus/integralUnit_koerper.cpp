@@ -114,7 +114,29 @@ std::unique_ptr<TSortListe> TAnalysisMethoden::schwerpunkt(TIntTermTree& t1, TIn
     funktionsVariableFestlegen(*d);
     bool gemeldet = false;
     std::unique_ptr<TSortListe> punkte = schnittPunkte(t1, t2, gemeldet);
-    const int k = punkte != nullptr ? punkte->count() : 0;
+    int k = punkte != nullptr ? punkte->count() : 0;
+    // The equation solver has no method for an equation like sin(x) = x^2;
+    // its intersections then come from Newton's method, in the interval
+    // the numeric task searches, and the integrals stay algebraic (a bound
+    // off by d changes them only by a multiple of d^2, as the integrand
+    // vanishes there).
+    std::string newtonIntervall;
+    TVarSet variablen;
+    if (k < 2 && gemeldet && d->noError() && d->varCount(variablen) > 0) {
+        const bool trig = t1.trigonometrischerTerm() || t2.trigonometrischerTerm();
+        const long double li = trig ? -5 : -50;
+        const long double re = trig ? 5 : 50;
+        bool gemeldetNewton = false;
+        bool fehler = false;
+        std::unique_ptr<TSortListe> newton = schnittPunkteNumerisch(t1, t2, li, re, gemeldetNewton, fehler);
+        if (newton != nullptr && newton->count() >= 2) {
+            newtonIntervall = "[" + floatToDezimalStr(li) + ";" + floatToDezimalStr(re) + "]";
+            ergebnis("Die Schnittstellen wurden mit dem Newton-Verfahren im Intervall " + newtonIntervall +
+                     " bestimmt");
+            punkte = std::move(newton);
+            k = punkte->count();
+        }
+    }
     if (k >= 1) {
         grlinks = stelleVon(*punkte, 0);
         grrechts = stelleVon(*punkte, k - 1);
@@ -128,6 +150,9 @@ std::unique_ptr<TSortListe> TAnalysisMethoden::schwerpunkt(TIntTermTree& t1, TIn
                  "bestimmt werden");
         return liste;
     }
+    if (!newtonIntervall.empty())
+        schritt("Die Schnittstellen konnten algebraisch nicht berechnet werden; sie wurden mit dem "
+                "Newton-Verfahren im Intervall " + newtonIntervall + " bestimmt.");
     schritt("Die Graphen schneiden sich in " + std::to_string(k) + " Punkten");
     schritt("Es gibt also " + std::to_string(k - 1) + " Teilfläche/n");
     schritt("Für die eingeschlossene Fläche bzw. für jede eingeschlossene Teilfläche wird der Schwerpunkt bestimmt.");

@@ -433,6 +433,23 @@ TEST_F(IntegralTest, CentroidsOfAreas)
     liste = m.schwerpunktNumerisch(*f, *g, 2000);
     ASSERT_EQ(liste->count(), 1);
     nahe(static_cast<TTPunkt*>(liste->getElemN(0))->punkt.v.x, 0.5L, 1e-6L);
+
+    // sin(x) = x^2 has no algebraic solution: the intersections 0 and
+    // 0,8767... come from Newton's method, the moments from their
+    // antiderivatives (mpmath, 40 digits: quad between the roots).
+    auto sinus = baum("sin(x)");
+    liste = m.schwerpunkt(*sinus, *g);
+    ASSERT_EQ(liste->count(), 1);
+    const TPunkt s = static_cast<TTPunkt*>(liste->getElemN(0))->punkt;
+    nahe(s.v.x, 0.4430979853338848463397883L, 1e-15L);
+    nahe(s.v.y, 0.3276562363641207749075898L, 1e-15L);
+    EXPECT_NEAR(static_cast<double>(m.grrechts), 0.8767262153950624459721186, 1e-10);
+    EXPECT_THAT(regeln(), Contains(HasSubstr("mit dem Newton-Verfahren im Intervall [-5;5] bestimmt")));
+    // Parallel graphs stay without an intersection and without a second
+    // search.
+    auto plus1 = baum("x+1");
+    liste = m.schwerpunkt(*f, *plus1);
+    EXPECT_TRUE(liste->empty());
 }
 
 TEST_F(IntegralTest, SolidsOfRevolutionAndArcLength)

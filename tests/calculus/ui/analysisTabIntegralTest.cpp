@@ -123,6 +123,11 @@ TEST_F(AnalysisTabIntegralTest, EveryItemComputesItsResult)
          {{"LabeledEditFunktion", "x"}, {"LabeledEditWeitereFunktion", "x^2"}},
          {},
          "Schwerpunkt der eingeschlossenen Fläche: (0,5;0,4)"},
+        // intersections by Newton's method, moments from the antiderivatives
+        {"SchwerpunktZwischen",
+         {{"LabeledEditFunktion", "sin(x)"}, {"LabeledEditWeitereFunktion", "x^2"}},
+         {},
+         "Schwerpunkt der eingeschlossenen Fläche: (0,443097985333885;0,327656236364121)"},
         {"RotationskoerperBerechnen",
          {{"LabeledEditFunktion", "sqrt(x)"}, {"LabeledEditLinkeGrenze", "0"}, {"LabeledEditRechteGrenze", "1"}},
          {},
