@@ -637,6 +637,9 @@ protected:
     // Sets up the exact polynomials when t is the typed function and a
     // polynomial with exact coefficients (of a degree the reader takes).
     void exaktVorbereiten(TDiffTermTree& t);
+    // The typed polynomial with its exact coefficients when t is the typed
+    // function and still stands for it; nullopt otherwise.
+    std::optional<TPolynomProdukt> getipptesPolynom(const TDiffTermTree& t) const;
     // The exact polynomial g stands for during the sketch; nullptr when
     // there is none.
     const TPolynomProdukt* exaktesPolynom(const TDiffTermTree& g) const;

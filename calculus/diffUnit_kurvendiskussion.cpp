@@ -215,23 +215,28 @@ std::vector<long double> reelleNullstellen(const std::vector<long double>& k)
 
 }  // namespace
 
-void TDiffMethoden::exaktVorbereiten(TDiffTermTree& t)
+std::optional<TPolynomProdukt> TDiffMethoden::getipptesPolynom(const TDiffTermTree& t) const
 {
-    exaktePolynome.clear();
-    exakteStellen.clear();
-    exakterBaum = nullptr;
     if (&t != funktionsTermtree.get() || funktionsEingabe.empty())
-        return;
+        return std::nullopt;
     std::string variable;
-    const std::optional<TPolynomProdukt> p = polynomProduktAusText(funktionsEingabe, variable);
+    std::optional<TPolynomProdukt> p = polynomProduktAusText(funktionsEingabe, variable);
     if (!p || gradQ(*p) < 1)
-        return;
+        return std::nullopt;
     // The tree must still stand for the typed polynomial: its value against
-    // the sum of the amounts of the terms multiplied out.
+    // the sum of the amounts of the terms multiplied out (beyond the 80-bit
+    // range both are the same infinity).
+    auto& baum = const_cast<TDiffTermTree&>(t);
     for (const long double x : {-1.625L, 0.375L, 2.5L}) {
-        long double y = 0;
-        if (!funktionsWertBei(t, x, y))
-            return;
+        const long double exakt = wertGerundet(*p, binaerwert(x));
+        const long double y = baum.treeValue(x);
+        const bool definiert = baum.noError();
+        baum.resetError();
+        // a value beyond the 80-bit range may stop the tree's evaluation
+        if (std::isinf(exakt) && (!definiert || y == exakt))
+            continue;
+        if (!definiert || !std::isfinite(y))
+            return std::nullopt;
         long double skala = std::fabs(gerundet(p->faktor));
         for (const auto& [f, a] : p->faktoren) {
             long double s = 0;
@@ -242,10 +247,21 @@ void TDiffMethoden::exaktVorbereiten(TDiffTermTree& t)
             }
             skala *= std::pow(s, static_cast<long double>(a));
         }
-        if (!(std::fabs(y - gerundet(wertQ(*p, binaerwert(x)))) <= 1e-9L * skala))
-            return;
+        if (y != exakt && !(std::fabs(y - exakt) <= 1e-9L * skala))
+            return std::nullopt;
     }
-    exaktePolynome.push_back(*p);
+    return p;
+}
+
+void TDiffMethoden::exaktVorbereiten(TDiffTermTree& t)
+{
+    exaktePolynome.clear();
+    exakteStellen.clear();
+    exakterBaum = nullptr;
+    std::optional<TPolynomProdukt> p = getipptesPolynom(t);
+    if (!p)
+        return;
+    exaktePolynome.push_back(std::move(*p));
     for (int i = 1; i <= 3; ++i)
         exaktePolynome.push_back(ableitungQ(exaktePolynome.back()));
     exakterBaum = &t;
@@ -294,7 +310,7 @@ bool TDiffMethoden::diskussionsWert(TDiffTermTree& g, long double x, long double
     if (const TPolynomProdukt* p = exaktesPolynom(g)) {
         // an irrational zero is only known to 2^(-128): its value is 0 by
         // what it is, not by the value at the approximation
-        y = exaktNull(*p, x) ? 0 : gerundet(wertQ(*p, exakteStelle(x)));
+        y = exaktNull(*p, x) ? 0 : wertGerundet(*p, exakteStelle(x));
         return std::isfinite(y);
     }
     return funktionsWertBei(g, x, y);
@@ -568,6 +584,16 @@ void TDiffMethoden::polynomNullstellenErgaenzen(TDiffTermTree& ableitung, TSortL
     for (const long double x : reelleNullstellen(k)) {
         long double y = 0;
         if (!funktionsWertBei(ableitung, x, y))
+            continue;
+        // Coefficients rounded to 80 bits are a different polynomial where
+        // a high power was multiplied out ((x-0,7)^150+1 has no real zero,
+        // its 80-bit coefficients have many): a zero found on them counts
+        // only where the term itself changes its sign right beside it.
+        const long double d = 1e-9L * std::max(skala, std::fabs(x));
+        long double yl = 0;
+        long double yr = 0;
+        if (!funktionsWertBei(ableitung, x - d, yl) || !funktionsWertBei(ableitung, x + d, yr) || yl == 0 ||
+            yr == 0 || (yl < 0) == (yr < 0))
             continue;
         bool schonDa = false;
         for (int i = 0; i < kandidaten.count() && !schonDa; ++i)
@@ -885,14 +911,31 @@ void TDiffMethoden::grenzWertBestimmungDiskussion()
         if (eingabe.noError())
             getippt = eingabe.gettermstring(zahlDarstellung);
     }
+    // A typed polynomial of degree n with leading coefficient c tends to
+    // the infinity of the sign of c at plus infinity and of (-1)^n * c at
+    // minus infinity; the search would multiply out its powers first.
+    int vorzeichenPlus = 0;
+    int vorzeichenMinus = 0;
+    if (const std::optional<TPolynomProdukt> p = getipptesPolynom(*funktionsTermtree)) {
+        vorzeichenPlus = sgn(p->faktor);
+        bool ungerade = false;
+        for (const auto& [f, a] : p->faktoren) {
+            vorzeichenPlus *= a % 2 == 0 ? 1 : sgn(f.back());
+            ungerade = ungerade != (gradQ(f) % 2 != 0 && a % 2 != 0);
+        }
+        vorzeichenMinus = ungerade ? -vorzeichenPlus : vorzeichenPlus;
+    }
     for (const bool plus : {false, true}) {
         long double grenzwert = 0;
         bool erledigt = false;
         TGrenzWertArt art = TGrenzWertArt::gnichtbestimmt;
-        ohneNeueRegelZeilen([&] {
-            art = grenzWertBestimmungGegenUnendlich(*kopie, plus, 1e-6L, 100, 100, grenzwert,
-                                                    erledigt, getippt);
-        });
+        if (const int v = plus ? vorzeichenPlus : vorzeichenMinus; v != 0)
+            art = v > 0 ? TGrenzWertArt::gPlusUnendlich : TGrenzWertArt::gMinusUnendlich;
+        else
+            ohneNeueRegelZeilen([&] {
+                art = grenzWertBestimmungGegenUnendlich(*kopie, plus, 1e-6L, 100, 100, grenzwert,
+                                                        erledigt, getippt);
+            });
         const std::string v = kopie->funktionsVariable;
         const std::string richtung = plus ? " gegen plus unendlich" : " gegen minus unendlich";
         switch (art) {

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <unordered_map>
 #include <utility>
 
@@ -439,9 +441,18 @@ int faktorGrad(const TPolynomProdukt& p)
     return g;
 }
 
+// The degree of p, counted without overflow.
+long long gesamtGrad(const TPolynomProdukt& p)
+{
+    long long g = 0;
+    for (const auto& [f, a] : p.faktoren)
+        g += static_cast<long long>(gradQ(f)) * a;
+    return g;
+}
+
 bool zulaessig(const TPolynomProdukt& p)
 {
-    if (gradQ(p) > gradGrenzeProdukt || faktorGrad(p) > dichteGradGrenze)
+    if (faktorGrad(p) > dichteGradGrenze || gesamtGrad(p) > gradGrenzeProdukt)
         return false;
     if (bits(p.faktor.get_num()) >= bitGrenze || bits(p.faktor.get_den()) >= bitGrenze)
         return false;
@@ -519,6 +530,19 @@ public:
     }
 
 private:
+    // q^k, nullopt when its numerator or denominator would reach bitGrenze.
+    static std::optional<mpq_class> zahlPotenz(const mpq_class& q, unsigned long k)
+    {
+        if (abs(q) != 1 && static_cast<double>(std::max(bits(q.get_num()), bits(q.get_den()))) *
+                                   static_cast<double>(k) >=
+                               static_cast<double>(bitGrenze) + 64)
+            return std::nullopt;
+        mpq_class w;
+        mpz_pow_ui(w.get_num_mpz_t(), q.get_num_mpz_t(), k);
+        mpz_pow_ui(w.get_den_mpz_t(), q.get_den_mpz_t(), k);
+        return w;
+    }
+
     static std::optional<TPolynomProdukt> potenz(const TPolynomProdukt& basis, const TPolynomProdukt& exponent)
     {
         if (!exponent.faktoren.empty())
@@ -527,28 +551,33 @@ private:
         if (e.get_den() != 1 || abs(e.get_num()) > gradGrenzeProdukt)
             return std::nullopt;
         const long k = e.get_num().get_si();
+        const unsigned long betrag = static_cast<unsigned long>(k < 0 ? -k : k);
         if (basis.faktoren.empty()) {
             // a number term (0^0 and 0^(-k) are left to the term reader's
             // refusal)
             if (basis.faktor == 0)
                 return k > 0 ? std::optional<TPolynomProdukt>(ausDicht({})) : std::nullopt;
-            mpq_class w = 1;
-            for (long i = 0; i < (k < 0 ? -k : k); ++i)
-                w *= basis.faktor;
+            auto w = zahlPotenz(basis.faktor, betrag);
+            if (!w)
+                return std::nullopt;
             if (k < 0)
-                w = 1 / w;
-            return ausDicht(TPolynomQ{w});
+                *w = 1 / *w;
+            return ausDicht(TPolynomQ{*w});
         }
-        if (k < 0 || static_cast<long>(gradQ(basis)) * k > gradGrenzeProdukt)
+        if (k < 0 || static_cast<long long>(gradQ(basis)) * k > gradGrenzeProdukt)
+            return std::nullopt;
+        const auto c = zahlPotenz(basis.faktor, betrag);
+        if (!c)
             return std::nullopt;
         TPolynomProdukt p;
-        p.faktor = 1;
-        for (long i = 0; i < k; ++i)
-            p.faktor *= basis.faktor;
+        p.faktor = *c;
         if (k == 0)
             return p;
-        for (const auto& [f, a] : basis.faktoren)
-            p.faktoren.emplace_back(f, a * static_cast<int>(k));
+        for (const auto& [f, a] : basis.faktoren) {
+            if (static_cast<long long>(a) * k > gradGrenzeProdukt)
+                return std::nullopt;
+            p.faktoren.emplace_back(f, static_cast<int>(a * k));
+        }
         return p;
     }
 
@@ -641,6 +670,52 @@ mpq_class wertQ(const TPolynomProdukt& p, const mpq_class& x)
         y *= potenz;
     }
     return y;
+}
+
+long double wertGerundet(const TPolynomProdukt& p, const mpq_class& x)
+{
+    if (p.faktor == 0)
+        return 0;
+    // the factors' values and the size of the exact product in bits
+    std::vector<std::pair<mpq_class, int>> werte;
+    double groesse = static_cast<double>(bits(p.faktor.get_num()) + bits(p.faktor.get_den()));
+    for (const auto& [f, a] : p.faktoren) {
+        mpq_class w = wertQ(f, x);
+        if (w == 0)
+            return 0;
+        groesse += static_cast<double>(bits(w.get_num()) + bits(w.get_den())) * a;
+        werte.emplace_back(std::move(w), a);
+    }
+    constexpr double exaktBits = 1 << 20;
+    if (groesse <= exaktBits)
+        return gerundet(wertQ(p, x));
+    // log2 of the amount, to see the 80-bit range's ends
+    const auto log2Betrag = [](const mpq_class& q) {
+        long ez = 0, en = 0;
+        const double mz = mpz_get_d_2exp(&ez, q.get_num_mpz_t());
+        const double mn = mpz_get_d_2exp(&en, q.get_den_mpz_t());
+        return static_cast<double>(ez - en) + std::log2(std::fabs(mz)) - std::log2(mn);
+    };
+    int vorzeichen = sgn(p.faktor);
+    double l = log2Betrag(p.faktor);
+    for (const auto& [w, a] : werte) {
+        l += a * log2Betrag(w);
+        if (a % 2 != 0 && w < 0)
+            vorzeichen = -vorzeichen;
+    }
+    if (l > 16400)
+        return vorzeichen * std::numeric_limits<long double>::infinity();
+    if (l < -16500)
+        return 0;
+    constexpr mp_bitcnt_t stellen = 320;
+    mpf_class y(p.faktor, stellen);
+    mpf_class t(0, stellen);
+    for (const auto& [w, a] : werte) {
+        const mpf_class b(w, stellen);
+        mpf_pow_ui(t.get_mpf_t(), b.get_mpf_t(), static_cast<unsigned long>(a));
+        y *= t;
+    }
+    return gerundet(mpq_class(y));
 }
 
 int vorzeichenQ(const TPolynomProdukt& p, const mpq_class& x)

@@ -33,16 +33,19 @@ struct TPolynomProdukt {
 // with all its digits: numbers, the variable, + - *, division by a number
 // term, powers of a number term with whole exponents and of a variable term
 // with whole exponents. A sum is multiplied out up to the degree
-// dichteGradGrenze; a product or power keeps its factors up to the degree
-// gradGrenzeProdukt. nullopt for every other term (a function, a constant,
-// a second variable, a variable in a denominator, a degree beyond the
-// bounds) and for a text the term reader refuses. variable names the
-// variable found (empty for a number term).
+// dichteGradGrenze; a product or power keeps its factors with their
+// exponents, up to the degree gradGrenzeProdukt (the largest whole number
+// the term reader takes as an exponent), as long as its distinct factors
+// have a degree of at most dichteGradGrenze together. nullopt for every
+// other term (a function, a constant, a second variable, a variable in a
+// denominator, a degree or a number beyond the bounds) and for a text the
+// term reader refuses. variable names the variable found (empty for a
+// number term).
 std::optional<TPolynomProdukt> polynomProduktAusText(const std::string& text, std::string& variable);
 // The same multiplied out (nullopt beyond dichteGradGrenze).
 std::optional<TPolynomQ> polynomAusText(const std::string& text, std::string& variable);
 constexpr int dichteGradGrenze = 100;
-constexpr int gradGrenzeProdukt = 2000;
+constexpr int gradGrenzeProdukt = 2147483647;
 
 TPolynomQ ableitungQ(const TPolynomQ& p);
 mpq_class wertQ(const TPolynomQ& p, const mpq_class& x);
@@ -51,6 +54,12 @@ int gradQ(const TPolynomQ& p);
 int gradQ(const TPolynomProdukt& p);
 TPolynomProdukt ableitungQ(const TPolynomProdukt& p);
 mpq_class wertQ(const TPolynomProdukt& p, const mpq_class& x);
+// p(x) rounded to the nearest 80-bit number (0 and infinity beyond the
+// range). Exact where the powers stay small; for high powers from floats of
+// 320 bits, whose relative error stays far below 2^(-200): they round like
+// the exact value unless that lies as close to the midpoint between two
+// 80-bit numbers.
+long double wertGerundet(const TPolynomProdukt& p, const mpq_class& x);
 // The sign of p(x) (-1, 0 or 1), without the value.
 int vorzeichenQ(const TPolynomProdukt& p, const mpq_class& x);
 TPolynomQ ausmultipliziert(const TPolynomProdukt& p);

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -165,8 +166,9 @@ TEST(ExaktesPolynom, ProductsAndPowersKeepTheirFactors)
                 EXPECT_EQ(vorzeichenQ(d, q(stelle)), sgn(wertQ(dichtAbgeleitet, q(stelle)))) << k << " " << stelle;
         }
     }
-    // A power stays a power up to degree 2000; a sum is multiplied out up
-    // to degree 100.
+    // A power stays a power with any exponent the term reader takes as a
+    // whole number; a sum is multiplied out up to degree 100, and the
+    // distinct factors have a degree of at most 100 together.
     std::string v;
     const auto hoch = polynomProduktAusText("(x-0,7)^2000", v);
     ASSERT_TRUE(hoch.has_value());
@@ -174,10 +176,32 @@ TEST(ExaktesPolynom, ProductsAndPowersKeepTheirFactors)
     EXPECT_EQ(wertQ(*hoch, q("1,7")), 1);
     EXPECT_FALSE(polynomAusText("(x-0,7)^2000", v).has_value());
     EXPECT_TRUE(polynomProduktAusText("(x-0,7)^100+1", v).has_value());
-    for (const char* zuGross : {"(x-0,7)^2001", "(x-0,7)^1000*(x+1)^1001", "(x-0,7)^101+1", "x^(10^9)"}) {
+    for (const char* gelesen : {"(x-0,7)^2001", "(x-0,7)^1000*(x+1)^1001", "x^(10^9)", "((x-0,7)^1000)^1000*(x+1)",
+                                "(x-0,7)^2147483647", "0,5^1000*(x-1)^100000"}) {
+        SCOPED_TRACE(gelesen);
+        EXPECT_TRUE(polynomProduktAusText(gelesen, v).has_value());
+    }
+    for (const char* zuGross : {"(x-0,7)^101+1", "(x-0,7)^2147483647*(x+1)", "((x-0,7)^100000)^100000",
+                                "x^(10^10)", "3^(10^9)*x", "(x^101-1)*(x-1)"}) {
         SCOPED_TRACE(zuGross);
         EXPECT_FALSE(polynomProduktAusText(zuGross, v).has_value());
     }
+    // Values of high powers rounded once; beyond the 80-bit range 0 and
+    // infinity (references from mpmath, 50 digits).
+    const auto million = polynomProduktAusText("(x-0,7)^1000000", v);
+    ASSERT_TRUE(million.has_value());
+    EXPECT_EQ(wertGerundet(*million, q("1,7000001")), 1.1051709125497934166383827093467161593490662826272L);
+    EXPECT_EQ(wertGerundet(*million, q("0")), 0);
+    EXPECT_EQ(wertGerundet(*million, q("3")), std::numeric_limits<long double>::infinity());
+    EXPECT_EQ(wertGerundet(*million, q("0,7")), 0);
+    const auto ungerade = polynomProduktAusText("(x-0,7)^999999*(x+1,2)", v);
+    ASSERT_TRUE(ungerade.has_value());
+    EXPECT_EQ(wertGerundet(*ungerade, q("-0,3000001")), -0.99465361131236168875903389867038374170416954904089L);
+    EXPECT_EQ(wertGerundet(*ungerade, q("-1")), -std::numeric_limits<long double>::infinity());
+    EXPECT_EQ(wertGerundet(*ungerade, q("-3")), std::numeric_limits<long double>::infinity());
+    // Where the powers stay small the value is the exact one rounded.
+    for (const char* stelle : {"-1,2", "0,3", "1/3", "2,5"})
+        EXPECT_EQ(wertGerundet(*hoch, q(stelle)), gerundet(wertQ(*hoch, q(stelle)))) << stelle;
 }
 
 // Whether an irrational zero is a zero of another polynomial is decided on
