@@ -18,6 +18,13 @@ namespace {
 
 using P = TPunktArt;
 
+// Whether the y-axis point (0; y) of the last sketch is an x-axis point as
+// well: exactly where the sketch knew it, else y within 10^(-100) of 0.
+bool aufDerXAchse(const TDiffMethoden& m, long double y)
+{
+    return m.yAchseExaktNull.value_or(std::fabs(y) <= 1e-100L);
+}
+
 void melde(TDiffMethoden& m, const std::string& text)
 {
     if (m.anzeige != nullptr)
@@ -164,7 +171,7 @@ void TCalculator::diskussionsKopfAusgeben(TDiffMethoden& m, TSortListe& punkte, 
         bool yNull = false;
         if (!punkte.empty()) {
             const auto* p = static_cast<const TTPunkt*>(punkte.getElemN(0));
-            yNull = p->punkt.art == P::SchnittpunktYAchse && std::fabs(p->punkt.v.y) <= 1e-100L;
+            yNull = p->punkt.art == P::SchnittpunktYAchse && aufDerXAchse(m, p->punkt.v.y);
         }
         if (!yNull)
             L(m, "Nullstellen der Funktion" + T);
@@ -260,7 +267,7 @@ void TCalculator::diskussionsPunkteAusgeben(TDiffMethoden& m, TSortListe& punkte
         case P::SchnittpunktXAchse: zeile += " Schnittpunkt mit der x-Achse"; break;
         case P::SchnittpunktYAchse:
             zeile += " Schnittpunkt mit der y-Achse";
-            if (std::fabs(p.v.y) <= 1e-100L)
+            if (aufDerXAchse(m, p.v.y))
                 extra = "(ist ebenfalls Schnittpunkt mit der x-Achse)";
             break;
         case P::Hochpunkt: zeile += " Hochpunkt"; break;

@@ -273,6 +273,10 @@ public:
     // Which zero searches of curve sketching found nothing: 0 the function,
     // 1 and 2 its derivatives.
     std::bitset<256> keineNullstellenBerechnung;
+    // Whether the y-axis point of the last sketch lies on the x-axis, decided
+    // exactly for a typed polynomial (its f(0) may round to 0 or to a tiny
+    // number without being 0); empty where only the rounded value tells.
+    std::optional<bool> yAchseExaktNull;
     TParameterArray parameterArray{};
     int anzParameter = 0;
     char parameterName = '\0';

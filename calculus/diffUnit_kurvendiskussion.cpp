@@ -369,6 +369,7 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
     vzwErsteBenutzt = false;
     vzwZweiteBenutzt = false;
     keineNullstellenBerechnung.reset();
+    yAchseExaktNull.reset();
     punkte = std::make_unique<TSortListe>();
     erste.clear();
     zweite.clear();
@@ -488,6 +489,8 @@ bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long 
     long double y0 = 0;
     if (diskussionsWert(t, 0, y0)) {
         yAchsenAbschnitt = y0;
+        if (const TPolynomProdukt* p = numerisch ? nullptr : exaktesPolynom(t))
+            yAchseExaktNull = vorzeichenQ(*p, 0) == 0;
         regelZeile("");
         regelZeile("Den Schnittpunkt mit der y-Achse erhält man durch Berechnung des "
                    "Funktionswertes an der Stelle 0");

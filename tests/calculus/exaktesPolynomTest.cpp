@@ -352,6 +352,44 @@ TEST(ExaktesPolynom, ATinyLeadingCoefficientKeepsItsMinimum)
     EXPECT_THAT(u.a.loesungsweg, Contains("(-5*10^19;-2,5*10^19) Tiefpunkt"));
 }
 
+// A sum of a degree above 100 is not read exactly: its zeros found on
+// coefficients rounded to 80 bits count only where the term changes its
+// sign, so none is invented. A y-axis point whose value only rounds to
+// almost 0 lies on the x-axis only where f(0) is 0.
+TEST(ExaktesPolynom, NoZeroIsInventedAndNoneClaimed)
+{
+    const auto nahe = [](const std::vector<Punkt>& punkte, std::vector<long double> soll) {
+        std::vector<long double> x;
+        for (const Punkt& p : punkte)
+            x.push_back(p.x);
+        ASSERT_EQ(x.size(), soll.size()) << ::testing::PrintToString(punkte);
+        for (std::size_t i = 0; i < x.size(); ++i)
+            EXPECT_NEAR(static_cast<double>(x[i]), static_cast<double>(soll[i]), 1e-12);
+    };
+    {
+        Untersuchung u("(x-0,7)^150+1");
+        EXPECT_TRUE(u.punkte(A::SchnittpunktXAchse).empty());
+        nahe(u.punkte(A::Tiefpunkt), {0.7L});
+        for (const A art : {A::Hochpunkt, A::SattelpunktRL, A::SattelpunktLR, A::WendepunktRL, A::WendepunktLR})
+            EXPECT_TRUE(u.punkte(art).empty());
+    }
+    {
+        Untersuchung u("(x-0,7)^101-0,5*(x-0,7)^100");
+        nahe(u.punkte(A::SchnittpunktXAchse), {0.7L, 1.2L});
+        nahe(u.punkte(A::Hochpunkt), {0.7L});
+    }
+    const std::string auchNullstelle = "(ist ebenfalls Schnittpunkt mit der x-Achse)";
+    for (const char* text : {"(x-0,7)^2000", "(x-0,7)^1000000*(x+1,2)^3", "10^(-200)*(x-1)"}) {
+        SCOPED_TRACE(text);
+        Untersuchung u(text);
+        ASSERT_EQ(u.m.punktListe.empty(), false);
+        EXPECT_THAT(u.a.loesungsweg, Not(Contains(auchNullstelle)));
+        EXPECT_THAT(u.a.loesungsweg, Not(Contains(::testing::StartsWith("Nullstellen der Funktion"))));
+    }
+    Untersuchung u("x*(x-0,7)^2000");
+    EXPECT_THAT(u.a.loesungsweg, Contains(auchNullstelle));
+}
+
 // Thirty polynomials with multiple zeros at decimals and at years, typed
 // factored and multiplied out: every zero once, exactly where it is; a zero
 // of even multiplicity is an extreme point, one of odd multiplicity from 3
@@ -402,7 +440,7 @@ TEST(ExaktesPolynom, MultipleZerosFactoredAndMultipliedOut)
 }
 
 
-// Polynomials of degree 11 to 2000, typed factored (products, powers of
+// Polynomials of degree 11 to 5001, typed factored (products, powers of
 // binomials, fractions, a decimal factor in front, a divisor, years) and,
 // where the term stays within 100 elements, multiplied out. The reference
 // points come from SymPy and mpmath worked on the irreducible factors of f,
@@ -515,6 +553,18 @@ const TabellenFall tabelle[] = {
     {"(x-0,5)^100*(x+0,5)^99",
      "",
      "Y 0 1,244603055572228341428812810756024848118*10^(-60); N 0,5 0 100; N -0,5 0 99; T 0,5 0; S -0,5 0; H (-1/398) (36972963764972677265718790562880544059566876428174110243025997242355257045527752342141065001012823272794097888954832654011942999676949435945162157019364401441807106066765930138499977999915920049989900000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000/29632084641717921185076393498732536497349944635201218494332855221167663541625367981310929793345147121241650145508305091443823847681234539219748663369536317721794175593796950011899391960424439317396273693140437526031502890594681219573076947054351173072902070371572220009840226861618038521668569472895201381120404430458764870368153654844530497714335147847018102991575207318418071238775263789229359988875908814317145468123516899559883875747326079892827203999799); W -3,804556689379635801009268151280648438617*10^(-2) 7,537381923501445794770994061780619255301*10^(-61); W 3,302044126565565449250474181431402207461*10^(-2) 7,541011951907924232636916108393703367301*10^(-61)"},
+    {"(x-0,7)^2001*(x+1,2)^2",
+     "",
+     "Y 0 -1,583217423263107405949642096524143110419*10^(-310); N 0,7 0 2001; N -1,2 0 2; S 0,7 0; H -1,2 0; T (-11999/10015) -2,978555013514566474420403459494429416683*10^(551); W -1,199444001300212149397667865227182528990*10^(0) -1,051387451473724306752078960207625876767*10^(551); W -1,196761690162593641915362589091339687685*10^(0) -2,109542904735944047273003585323987730275*10^(551)"},
+    {"(x-0,7)^2001*(x-0,2)^3*(x+1,2)^2",
+     "",
+     "Y 0 1,266573938610485924759713677219314488335*10^(-312); N 0,7 0 2001; N 0,2 0 3; N -1,2 0 2; S 0,7 0; S 0,2 0; T -1,2 0; H -1,198106695557082338221644031796276890093*10^(0) 8,140007029915391626228266924369851346668*10^(551); T 2,007487693357463461977158164423387046494*10^(-1) -1,788018351775144299891709263506188237556*10^(-613); W -1,199445130004731872784505447228827737811*10^(0) 2,873305096084119413476131820574163974606*10^(551); W -1,196768261109188434307738785100085561608*10^(0) 5,765111580092143065896818917037095989806*10^(551); W 2,003166832207196458918990817740501862837*10^(-1) -7,633466672400458611809027801881014273934*10^(-614); W 2,011808554505286771524887198469867422476*10^(-1) -1,240932590533371215206721084413687190937*10^(-613)"},
+    {"(x-2001)^3000*(x-2004)^3",
+     "",
+     "Y 0 -4,435668281010691109905511664248594727934*10^(9913); N 2001 0 3000; N 2004 0 3; H 2001 0; S 2004 0; T (2006001/1001) -3,101653311471081679098700855613848028665*10^(1422); W 2,003995273253001184275041127991530422455*10^(3) -2,152941418961559994110651629405675816221*10^(1422); W 2,003998732741004809730952878002475571551*10^(3) -1,323977007365908268259464482261312837636*10^(1422)"},
+    {"-0,5*(x-0,25)^5001",
+     "",
+     "Y 0 6,265465936508065011621944917178722186652*10^(-3012); N 0,25 0 5001; S 0,25 0"},
 };
 
 struct Referenzpunkt {
@@ -567,7 +617,12 @@ std::vector<Referenzpunkt> referenz(const std::string& text, std::vector<Nullste
         std::string x, y;
         int vielfachheit = 0;
         e >> art >> x >> y >> vielfachheit;
-        v.push_back({art, gerundet(q(x)), gerundet(q(y))});
+        // a power of ten beyond the 80-bit range stands for infinity
+        const auto zehner = y.find("*10^(");
+        const bool unendlich = zehner != std::string::npos && std::stol(y.substr(zehner + 5)) > 4932;
+        v.push_back({art, gerundet(q(x)),
+                     unendlich ? (y[0] == '-' ? -1 : 1) * std::numeric_limits<long double>::infinity()
+                               : gerundet(q(y))});
         if (art == 'N')
             nullstellen.push_back({q(x), x.find("*10^") == std::string::npos, vielfachheit});
     }
@@ -581,7 +636,9 @@ TEST(ExaktesPolynom, HighDegreesAgainstReferences)
 {
     for (const TabellenFall& fall : tabelle) {
         std::vector<Nullstelle> nullstellen;
-        const std::vector<Referenzpunkt> alle = referenz(fall.punkte, nullstellen);
+        std::vector<Referenzpunkt> alle = referenz(fall.punkte, nullstellen);
+        // a value beyond the 80-bit range is not shown (2001^3000 at 0)
+        std::erase_if(alle, [](const Referenzpunkt& r) { return std::isinf(r.y); });
         for (const std::string text : {fall.faktorisiert, fall.ausmultipliziert}) {
             if (text.empty())
                 continue;

@@ -15,7 +15,9 @@ inflection point.
 import re
 import sympy as sp
 import mpmath as mp
+import sys
 from decimal import Decimal, getcontext
+sys.set_int_max_str_digits(0)
 getcontext().prec = 400
 mp.mp.dps = 150
 x = sp.symbols('x')
@@ -53,6 +55,8 @@ def zahl(v):
         v = sp.Rational(v)
         if v == 0:
             return '0'
+        if max(len(str(abs(v.p))), len(str(v.q))) > 2000:
+            return zahl(mp.mpf(v.p) / v.q)
         return dezText(v) if dezText(v).startswith('(') or len(dezText(v)) < 45 else zahl(mp.mpf(v.p) / v.q)
     v = num(v) if hasattr(v, 'is_Rational') else mp.mpf(v)
     e = int(mp.floor(mp.log10(abs(v))))
@@ -184,7 +188,13 @@ faelle = [
     ("(x-2001)^6*(x-2004)^4*(x-2002,5)^10", 1, [(L(2001),6),(L(2004),4),(L(4005,2),10)]),
     ("0,5*(x-0,7)^8*(x+1,2)^12", R(1,2), [(L(7,10),8),(L(-6,5),12)]),
     ("(x-0,5)^100*(x+0,5)^99", 1, [(L(1,2),100),(L(-1,2),99)]),
+    ("(x-0,7)^2001*(x+1,2)^2", 1, [(L(7,10),2001),(L(-6,5),2)]),
+    ("(x-0,7)^2001*(x-0,2)^3*(x+1,2)^2", 1, [(L(7,10),2001),(L(1,5),3),(L(-6,5),2)]),
+    ("(x-2001)^3000*(x-2004)^3", 1, [(L(2001),3000),(L(2004),3)]),
+    ("-0,5*(x-0,25)^5001", R(-1,2), [(L(1,4),5001)]),
 ]
+if len(sys.argv) > 1:
+    faelle = faelle[int(sys.argv[1]):]
 for t, c, fk in faelle:
     grad = sum(g.degree() * a for g, a in fk)
     a = ''
