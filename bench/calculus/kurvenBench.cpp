@@ -11,7 +11,8 @@
 //
 // BM_kurvendiskussionGrad20 sketches polynomials of degree 20 with decimal
 // coefficients and multiple zeros, typed multiplied out and factored, the
-// same way (they are worked on with their exact coefficients).
+// same way (they are worked on with their exact coefficients);
+// BM_kurvendiskussionHoheExponenten products of powers beyond degree 2000.
 //
 //   kurvenBench --punkte   prints the points of every function (one line
 //                          each, "KONSTANT" for a constant function)
@@ -53,6 +54,15 @@ const char* const grad20[] = {
     "(x-0,7)^5*(x+1,2)^5*(x-2,5)^10",
     "(x-2001)^6*(x-2004)^4*(x-2002,5)^10",
     "0,5*(x-0,7)^8*(x+1,2)^12",
+};
+
+// Products of powers with exponents beyond 2000, worked on exactly with
+// their exponents as numbers.
+const char* const hoheExponenten[] = {
+    "(x-0,7)^2001*(x+1,2)^2",
+    "(x-0,7)^2001*(x-0,2)^3*(x+1,2)^2",
+    "(x-2001)^3000*(x-2004)^3",
+    "(x-0,7)^1000000*(x+1,2)^3*(x-2)^5",
 };
 
 std::vector<TBenchFunktion> benchFunktionen()
@@ -134,8 +144,10 @@ struct TSkizze {
     std::unique_ptr<TSortListe> punkte;
 };
 
-// The sketch itself, on fresh copies of the prepared term and its gaps.
-TSkizze skizzieren(const TVorbereitet& v)
+// The sketch itself, on fresh copies of the prepared term and its gaps;
+// mitUnendlich adds the behaviour at infinity that the task writes after
+// the points.
+TSkizze skizzieren(const TVorbereitet& v, bool mitUnendlich = false)
 {
     TSkizze s;
     if (v.baum == nullptr)
@@ -157,6 +169,8 @@ TSkizze skizzieren(const TVorbereitet& v)
     s.gelungen = m.kurvendiskussion(*m.funktionsTermtree, TDiskussion::vollstaendig, v.numerisch,
                                     m.grlinks, m.grrechts, erste, zweite, dritte, s.punkte,
                                     anwendbar, s.konstante);
+    if (mitUnendlich)
+        m.grenzWertBestimmungDiskussion();
     return s;
 }
 
@@ -211,6 +225,28 @@ void BM_kurvendiskussionGrad20(benchmark::State& state)
     }
     for (auto _ : state) {
         TSkizze s = skizzieren(v);
+        if (!s.gelungen || s.punkte == nullptr || s.punkte->empty()) {
+            state.SkipWithError("no points");
+            return;
+        }
+        benchmark::DoNotOptimize(s.punkte);
+    }
+}
+
+// One product of high powers by its number (0 to 3), the behaviour at
+// infinity included.
+void BM_kurvendiskussionHoheExponenten(benchmark::State& state)
+{
+    RandomSeed(1);
+    const auto i = static_cast<std::size_t>(state.range(0));
+    const TVorbereitet v = vorbereiten({hoheExponenten[i], false, "", ""});
+    state.SetLabel(hoheExponenten[i]);
+    if (v.baum == nullptr) {
+        state.SkipWithError("refused");
+        return;
+    }
+    for (auto _ : state) {
+        TSkizze s = skizzieren(v, true);
         if (!s.gelungen || s.punkte == nullptr || s.punkte->empty()) {
             state.SkipWithError("no points");
             return;
@@ -282,6 +318,7 @@ int punkteAusgeben()
 BENCHMARK(BM_kurvendiskussionAlle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_kurvendiskussionEinzeln)->DenseRange(0, 29)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_kurvendiskussionGrad20)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_kurvendiskussionHoheExponenten)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
