@@ -932,9 +932,17 @@ void TDiffMethoden::grenzWertBestimmungDiskussion()
         long double grenzwert = 0;
         bool erledigt = false;
         TGrenzWertArt art = TGrenzWertArt::gnichtbestimmt;
-        if (const int v = plus ? vorzeichenPlus : vorzeichenMinus; v != 0)
-            art = v > 0 ? TGrenzWertArt::gPlusUnendlich : TGrenzWertArt::gMinusUnendlich;
-        else
+        if (const int vz = plus ? vorzeichenPlus : vorzeichenMinus; vz != 0) {
+            // the result line the limit search writes
+            art = vz > 0 ? TGrenzWertArt::gPlusUnendlich : TGrenzWertArt::gMinusUnendlich;
+            if (kopie->funktionsVariable.empty()) {
+                const std::string einzige = kopie->onlyExistingVar();
+                kopie->funktionsVariable = einzige.empty() ? "x" : einzige;
+            }
+            ergebnis((getippt.empty() ? kopie->gettermstring(zahlDarstellung) : getippt) + " strebt für " +
+                     kopie->funktionsVariable + (plus ? " gegen plus unendlich" : " gegen minus unendlich") +
+                     (vz > 0 ? " gegen plus unendlich" : " gegen minus unendlich"));
+        } else
             ohneNeueRegelZeilen([&] {
                 art = grenzWertBestimmungGegenUnendlich(*kopie, plus, 1e-6L, 100, 100, grenzwert,
                                                         erledigt, getippt);
