@@ -352,6 +352,26 @@ TEST(ExaktesPolynom, ATinyLeadingCoefficientKeepsItsMinimum)
     EXPECT_THAT(u.a.loesungsweg, Contains("(-5*10^19;-2,5*10^19) Tiefpunkt"));
 }
 
+// The inflection tangents of a polynomial whose first derivative is too
+// long to be derived again as a term: the six inflection points and the two
+// saddle points from the exact f'', each with its tangent.
+TEST(ExaktesPolynom, InflectionTangentsWithoutTheTermOfTheSecondDerivative)
+{
+    AnalysisAufgabe u(B::berechneWendetangenten);
+    const std::string text = "(x-0,7)^3*(x+1,2)^2*(x-2)^4*(x-0,5)^3";
+    u.a.texte["LabeledEditFunktion"] = text;
+    ASSERT_TRUE(u.term(text));
+    u.c.calcUntersuchung(u.m, TDiskussion::nurWendepunkte, false);
+    EXPECT_EQ(u.m.zweiterTermTree, nullptr);
+    const auto zaehlen = [&u](const std::string& anfang) {
+        return std::count_if(u.a.loesungsweg.begin(), u.a.loesungsweg.end(),
+                             [&anfang](const std::string& z) { return z.rfind(anfang, 0) == 0; });
+    };
+    EXPECT_EQ(zaehlen("Wendepunkt ("), 8);
+    EXPECT_EQ(zaehlen("Wendetangente: "), 8);
+    EXPECT_THAT(u.a.loesungsweg, Contains("Wendepunkt (-1,08243489752017;27,999552473283)"));
+}
+
 // A sum of a degree above 100 is not read exactly: its zeros found on
 // coefficients rounded to 80 bits count only where the term changes its
 // sign, so none is invented. A y-axis point whose value only rounds to
