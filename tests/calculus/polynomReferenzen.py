@@ -10,7 +10,9 @@ A zero of f' of odd multiplicity is an extreme point, of even multiplicity a
 saddle point; a zero of f'' of odd multiplicity that is no zero of f' is an
 inflection point.
 
-    /usr/bin/python3 tests/calculus/polynomReferenzen.py
+    /usr/bin/python3 tests/calculus/polynomReferenzen.py [first row]
+
+With a number, only the rows from that one on are printed (counted from 0).
 """
 import re
 import sympy as sp
