@@ -31,7 +31,7 @@ long double TEuklidGeoR3::kugelTeilRadius(const TKugel& kugel, const TVektorR3& 
 {
     const long double r = kugel.radius;
     // A point outside the sphere cuts no circle from it.
-    if (vergleicheAbstand(p, kugel.mittelpunkt, r, exakterRadius(kugel)) > 0) {
+    if (vergleicheAbstand(p, kugel.mittelpunkt, kugel) > 0) {
         fehlerAnzeigen(220);
         return 0;
     }
@@ -204,7 +204,7 @@ long double TEuklidGeoR3::zonenGrundRadius(const TKugelZone& zone)
         break;
     }
     // The top circle's point outside the sphere: no zone at all.
-    if (vergleicheAbstand(zone.punkt, zone.kugel.mittelpunkt, r, exakterRadius(zone.kugel)) > 0) {
+    if (vergleicheAbstand(zone.punkt, zone.kugel.mittelpunkt, zone.kugel) > 0) {
         fehlerAnzeigen(220);
         return 0;
     }

@@ -1013,9 +1013,7 @@ TEST_F(R3ZufallTest, GeradeHalbgeradeStreckeUndKugel)
     for (int fall = 0; fall < 180; ++fall) {
         const int objekt = fall % 3;
         const int art = (fall / 9) % 3;
-        // Left out: a sphere typed by points carries no exact radius, so a
-        // near miss is decided on its 80-bit radius; only the secant there.
-        const int form = art == 0 ? (fall / 3) % 3 : 0;
+        const int form = (fall / 3) % 3;
         if (art == 2 && objekt == gerade)
             continue;
         const TKreis k = kreisBei(ganz(0, 12));
@@ -1147,24 +1145,20 @@ std::vector<std::array<Gross, 3>> kreisSchnitt(const TKreis& k, const mpq_class&
 }
 
 // A circle against a sphere that cuts its plane in a circle of radius 4t
-// at the height 3t (sphere radius 5t), touching the circle from outside,
-// from inside, or around it; and a sphere touching the circle's plane
-// inside or outside the circle. Sphere and circle in each of their forms:
-// the verdict and the common points. (The verdicts for a near miss d are
-// kept below for when it is decided exactly.)
+// at the height 3t (sphere radius 5t, up to 10^6 times the circle),
+// touching the circle from outside, from inside, or around it; and a
+// sphere touching the circle's plane inside or outside the circle; each
+// also moved 10^(-7) ... 10^(-25) off touching. Sphere and circle in each
+// of their forms: the verdict and the common points.
 TEST_F(R3ZufallTest, KreisUndKugel)
 {
     waehle(B::berechneKreisKugelR3);
     for (int fall = 0; fall < 150; ++fall) {
         const int art = fall % 5;
         const TKreis k = kreisBei(ganz(0, 12));
-        // Left out: near touching, the verdict rests on the 80-bit radius
-        // of the cut circle and the 80-bit height of the sphere over the
-        // circle's plane, so only the touching positions themselves (d = 0);
-        // and a sphere far larger than the circle puts its touching point
-        // within 80 bits of the sphere's size only, so both are of one size.
-        const mpq_class d = 0;
-        mpq_class t = k.r * abs(lang(-1).q);
+        const mpq_class d = daneben();
+        // The sphere up to 10^6 times the size of the circle.
+        mpq_class t = k.r * abs(lang(ganz(-1, 6)).q);
         mpq_class a, hoehe;
         const char* urteil = nullptr;
         std::vector<std::array<Gross, 3>> soll;
@@ -1236,9 +1230,7 @@ TEST_F(R3ZufallTest, ZweiKreiseInVerschiedenenEbenen)
     for (int fall = 0; fall < 90; ++fall) {
         const int art = fall % 3;
         const TKreis k = kreisBei(ganz(0, 12));
-        // Left out: circle 2 crossing the first plane a near miss off the
-        // first rim is taken to meet it; only d = 0 in art 0.
-        const mpq_class d = art == 0 ? mpq_class(0) : daneben();
+        const mpq_class d = daneben();
         // Near touching, circle 2 crosses the first plane within about
         // sqrt(10*t*|d|) of the touching point.
         const mpq_class t = art == 0 ? mpq_class(abs(lang(ganz(0, 12)).q)) : mpq_class(k.r * abs(lang(-1).q));
