@@ -45,7 +45,17 @@ long double TEuklidGeoR3::segmentHoehe(const TKugelSegment& segment)
     naechster("Höhe h eines Kugelsegments");
     zeileAnfuegen("h=r-MP, mit M=Kugelmittelpunkt, P=Mittelpunkt des Segmentgrundkreises, "
                   "MP=Abstand der Punkte M und P");
-    return segment.kugel.radius - abstandZweiPunkte(segment.kugel.mittelpunkt, segment.Punkt);
+    const long double h = segment.kugel.radius - abstandZweiPunkte(segment.kugel.mittelpunkt, segment.Punkt);
+    // Exact data: r - |MP| from the exact squares, without the cancellation
+    // of a base circle close to the sphere.
+    const auto qr2 = exaktesRadiusQuadrat(segment.kugel);
+    const auto qm = exakt(segment.kugel.mittelpunkt);
+    const auto qp = exakt(segment.Punkt);
+    if (qr2 && qm && qp) {
+        const TExakterVektorR3 mp = exaktR3::differenz(*qp, *qm);
+        return wurzelDifferenz(*qr2, exaktR3::skalar(mp, mp));
+    }
+    return h;
 }
 
 long double TEuklidGeoR3::segmentRadius(const TKugelSegment& segment)

@@ -496,6 +496,10 @@ TEST_F(ExaktTest, KugelMitWurzelAlsRadius)
             geo.schnittEbeneKugel(TEbeneInKoordinaten{ew[0], ew[1], ew[2], ew[3], eq}, k.kugel, lageEbene);
         EXPECT_EQ(lageEbene, TLageEbeneKugel::ebeneSchneidetKugel);
         EXPECT_EQ(TEuklidGeoR3::exaktesRadiusQuadrat(schnitt), std::optional<mpq_class>(4 * e - 2 * e * e));
+        // A segment whose base circle has its centre there: the height
+        // 10^(-20)*sqrt(2).
+        const TKugelSegment segment{k.kugel, v("1000001,09999999999999999999", "-1,50000000000000000001", "3")};
+        EXPECT_NEAR(static_cast<double>(geo.segmentHoehe(segment) / 1.41421356237309504880e-20L), 1.0, 1e-15);
         const auto [aw, aq] = zahlen({"1", "1", "0", "999999,60000000000000000002"});
         geo.schnittEbeneKugel(TEbeneInKoordinaten{aw[0], aw[1], aw[2], aw[3], aq}, k.kugel, lageEbene);
         EXPECT_EQ(lageEbene, TLageEbeneKugel::ebeneSchneidetKugelNicht);

@@ -276,9 +276,17 @@ void TCalculator3::calcKugelZonenAngabeR3(TR3Tab& tab)
         const std::optional<mpq_class> qDifferenz =
             qh && qr ? std::optional<mpq_class>(*qh - *qr) : std::nullopt;
         const long double differenz = qDifferenz ? gerundet(*qDifferenz) : h - k.radius;
-        const bool hoeheKleiner =
+        bool hoeheKleiner =
             (qDifferenz ? sgn(*qDifferenz) < 0 : differenz < 0) ||
             geo.vergleicheAbstand(s.vektorR3Feld[0], k.mittelpunkt, differenz, qDifferenz) > 0;
+        // A radius known by its exact square: the sign of h - |MP| - r.
+        const auto qr2 = TEuklidGeoR3::exaktesRadiusQuadrat(k);
+        const auto qp = geo.exakt(s.vektorR3Feld[0]);
+        const auto qm = geo.exakt(k.mittelpunkt);
+        if (qh && qr2 && qp && qm) {
+            const TExakterVektorR3 mp = exaktR3::differenz(*qp, *qm);
+            hoeheKleiner = TEuklidGeoR3::vorzeichenMitZweiWurzeln(*qh, -1, exaktR3::skalar(mp, mp), -1, *qr2) < 0;
+        }
         if (!imKugelInneren(tab))
             fehler = "Der Mittelpunkt des Zonendeckkreises muss innerhalb der Kugel liegen";
         else if (!hoeheKleiner)
