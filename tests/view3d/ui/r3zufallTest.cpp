@@ -1277,4 +1277,68 @@ TEST_F(R3ZufallTest, ZweiKreiseInVerschiedenenEbenen)
     }
 }
 
+// A point on a sphere or 10^(-7) ... 10^(-25) off it along a radius, the
+// sphere in each of its forms (centre and radius, centre and a point,
+// four points): the verdict, the distance and the nearest sphere point.
+TEST_F(R3ZufallTest, PunktUndKugelInJederForm)
+{
+    waehle(B::berechnePunktKugelR3);
+    for (int fall = 0; fall < 60; ++fall) {
+        const int form = fall % 3;
+        const TKreis kugel = kreisBei(ganz(0, 12));
+        const Q3 u = kugel.richtung(einheitsPunkt());
+        const mpq_class d = daneben();
+        const Q3 p = summe(kugel.m, mal(kugel.r + d, u));
+        SCOPED_TRACE("Fall " + std::to_string(fall) + ", Form " + std::to_string(form) + ", d = " + dezimalText(d));
+        kugelSetzen(1, form, kugel);
+        punktSetzen("StringGridR3Punkte", 1, punktAus(p));
+        const std::vector<std::string> memo = rechne();
+        ASSERT_FALSE(memo.empty());
+        EXPECT_EQ(memo[0], sgn(d) == 0  ? "Der Punkt liegt auf der Kugel."
+                           : sgn(d) > 0 ? "Der Punkt liegt im Äußeren der Kugel."
+                                        : "Der Punkt liegt im Inneren der Kugel.");
+        if (sgn(d) == 0) {
+            EXPECT_EQ(wert(1, 0), "0");
+            continue;
+        }
+        erwarteNahe(gezeigteZahl(wert(1, 0)), abs(gross(d)), "Abstand");
+        erwartePunkt(2, gross(summe(kugel.m, mal(kugel.r, u))), "S");
+    }
+}
+
+// A plane touching a sphere, or moved 10^(-7) ... 10^(-25) along the radius
+// into or out of it, the plane and the sphere in each of their forms: the
+// verdict, the touching point, the distance and the radius of the section
+// circle.
+TEST_F(R3ZufallTest, EbeneUndKugelInJederForm)
+{
+    waehle(B::berechneKugelEbeneR3);
+    for (int fall = 0; fall < 72; ++fall) {
+        const int form = fall % 4;
+        const TKreis kugel = kreisBei(ganz(0, 12));
+        const std::array<mpq_class, 2> cs = einheitsPunkt();
+        const Q3 rho = kugel.richtung(cs);
+        const Q3 tau = kugel.richtung({-cs[1], cs[0]});
+        const mpq_class d = daneben();
+        const Q3 a = summe(kugel.m, mal(kugel.r + d, rho));
+        SCOPED_TRACE("Fall " + std::to_string(fall) + ", Form " + std::to_string(form) + ", d = " + dezimalText(d));
+        ebeneSetzen(form, punktAus(a), punktAus(mal(lang(0).q, tau)), punktAus(mal(lang(0).q, kugel.n)));
+        kugelSetzen(2, (fall / 4) % 3, kugel);
+        const std::vector<std::string> m = rechne();
+        ASSERT_FALSE(m.empty());
+        if (sgn(d) == 0) {
+            EXPECT_EQ(m[0], "Die Ebene berührt die Kugel");
+            erwartePunkt(1, gross(a), "B");
+        } else if (sgn(d) > 0) {
+            EXPECT_EQ(m[0], "Die Ebene schneidet die Kugel nicht");
+            erwarteNahe(gezeigteZahl(wert(1, 0)), gross(d), "Abstand");
+        } else {
+            EXPECT_EQ(m[0], "Die Ebene schneidet die Kugel in einem Kreis");
+            erwarteNahe(gezeigteZahl(wert(1, 2)), sqrt(gross(kugel.r * kugel.r - (kugel.r + d) * (kugel.r + d))),
+                        "Kreisradius");
+            erwartePunkt(1, gross(a), "M");
+        }
+    }
+}
+
 }  // namespace test_r3zufallTest
