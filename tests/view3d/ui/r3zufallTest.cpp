@@ -1341,4 +1341,38 @@ TEST_F(R3ZufallTest, EbeneUndKugelInJederForm)
     }
 }
 
+// Two spheres touching from outside, or the first inside the second
+// touching it, or either moved 10^(-7) ... 10^(-25) along the line of the
+// centres, each sphere in each of its forms: the verdict, the touching
+// point, and the centre and radius of the section circle.
+TEST_F(R3ZufallTest, ZweiKugelnInJederForm)
+{
+    waehle(B::berechneZweiKugelnR3);
+    for (int fall = 0; fall < 72; ++fall) {
+        const bool innen = fall % 2 == 1;
+        const TKreis k = kreisBei(ganz(0, 12));
+        const Q3 rho = k.richtung(einheitsPunkt());
+        const mpq_class d = daneben();
+        const mpq_class r2 = innen ? mpq_class(k.r * (1 + abs(lang(0).q))) : mpq_class(abs(lang(ganz(0, 12)).q));
+        const mpq_class abstand = (innen ? mpq_class(r2 - k.r) : mpq_class(k.r + r2)) + d;
+        SCOPED_TRACE("Fall " + std::to_string(fall) + ", d = " + dezimalText(d));
+        kugelSetzen(1, (fall / 2) % 3, k);
+        kugelSetzen(2, (fall / 6) % 3, TKreis{summe(k.m, mal(abstand, rho)), r2, k.e1, k.e2, k.n});
+        const std::vector<std::string> m = rechne();
+        ASSERT_FALSE(m.empty());
+        if (sgn(d) == 0) {
+            EXPECT_EQ(m[0], innen ? "Die Kugeln berühren sich innen" : "Die Kugeln berühren sich außen");
+            erwartePunkt(1, gross(summe(k.m, mal(innen ? mpq_class(-k.r) : k.r, rho))), "B");
+        } else if ((sgn(d) > 0) != innen) {
+            EXPECT_EQ(m[0], innen ? "Die Kugeln liegen ineinander" : "Die Kugeln liegen auseinander");
+        } else {
+            EXPECT_EQ(m[0], "Die Kugeln haben einen gemeinsamen Schnittkreis");
+            // The section circle around M + a*rho.
+            const mpq_class a = (abstand * abstand + k.r * k.r - r2 * r2) / (2 * abstand);
+            erwartePunkt(1, gross(summe(k.m, mal(a, rho))), "M");
+            erwarteNahe(gezeigteZahl(wert(1, 2)), sqrt(gross(k.r * k.r - a * a)), "Kreisradius");
+        }
+    }
+}
+
 }  // namespace test_r3zufallTest
