@@ -366,7 +366,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittZweiKreise(const TKreisR3& kreis1, const TKre
     const char* zweiterNicht = "Da die Gerade den 2.Kreis nicht schneidet, schneiden sich die Kreise "
                                "ebenfalls nicht.";
     // The touching point b of one circle against the other circle (number
-    // andere, centre m, radius r): inside its disk, on it, or outside.
+    // andere): inside its disk, on it, or outside.
     const auto beruehrpunktGegen = [&](const TVektorR3& b, int andere, const TKreisR3& kreis) {
         const std::string n = std::to_string(andere);
         const std::string beruehrend = std::to_string(3 - andere);
