@@ -104,11 +104,18 @@ inline long double wurzel(const mpq_class& q)
     return gerundet(wert);
 }
 
-// sqrt(a) - b for rationals a, b >= 0 to the last digit of the result,
-// so that a point close to a sphere keeps the digits of its small distance.
-inline long double wurzelMinus(const mpq_class& a, const mpq_class& b)
+// The root of q >= 0 where it is rational (numerator and denominator
+// are squares), else none.
+inline std::optional<mpq_class> rationaleWurzel(const mpq_class& q)
 {
-    return wurzelDifferenz(a, b * b);
+    if (sgn(q) < 0)
+        return std::nullopt;
+    mpz_class zaehler, restZaehler, nenner, restNenner;
+    mpz_sqrtrem(zaehler.get_mpz_t(), restZaehler.get_mpz_t(), q.get_num_mpz_t());
+    mpz_sqrtrem(nenner.get_mpz_t(), restNenner.get_mpz_t(), q.get_den_mpz_t());
+    if (sgn(restZaehler) != 0 || sgn(restNenner) != 0)
+        return std::nullopt;
+    return mpq_class(zaehler, nenner);
 }
 
 // a + vorzeichen*sqrt(b) for rationals a, b >= 0, rounded from a form that

@@ -98,7 +98,9 @@ struct TKreisBogenR3 {
     bool operator==(const TKreisBogenR3&) const = default;
 };
 
-// The sphere (X - mittelpunkt)^2 = radius^2.
+// The sphere (X - mittelpunkt)^2 = radius^2. exakt holds the exact radius
+// (entry 0) where it is rational and the exact square of the radius (entry
+// 1, beside the rounded radius) for a sphere through exact points.
 struct TKugel {
     TVektorR3 mittelpunkt;
     long double radius = 0;

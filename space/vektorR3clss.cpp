@@ -248,6 +248,23 @@ TKreisR3 TEuklidGeoR3::mitRadiusQuadrat(TKreisR3 k, const std::optional<mpq_clas
     return k;
 }
 
+std::optional<mpq_class> TEuklidGeoR3::exaktesRadiusQuadrat(const TKugel& k)
+{
+    if (const auto r = exakterRadius(k))
+        return *r * *r;
+    return exaktWert(k.exakt, 1, k.radius);
+}
+
+TKugel TEuklidGeoR3::mitRadiusQuadrat(TKugel k, const std::optional<mpq_class>& q2)
+{
+    if (!q2)
+        return k;
+    auto r = exaktR3::rationaleWurzel(*q2);
+    k.radius = r ? gerundet(*r) : wurzelGerundet(*q2);
+    k.exakt = exaktAnteil({k.radius, k.radius}, {std::move(r), q2});
+    return k;
+}
+
 TKugel TEuklidGeoR3::mitRadius(TKugel k, const std::optional<mpq_class>& q)
 {
     k.exakt = q ? exaktAnteil({k.radius}, {q}) : TExakt{};
@@ -414,6 +431,40 @@ int TEuklidGeoR3::vergleicheAbstand(const TVektorR3& p, const TVektorR3& q, cons
         return exaktR3::vergleiche(exaktR3::skalar(d, d), *r2);
     }
     return vergleicheAbstand(p, q, kreis.radius, std::nullopt);
+}
+
+int TEuklidGeoR3::vergleicheAbstand(const TVektorR3& p, const TVektorR3& q, const TKugel& kugel) const
+{
+    const auto qp = exakt(p);
+    const auto qq = exakt(q);
+    const auto r2 = exaktesRadiusQuadrat(kugel);
+    if (qp && qq && r2) {
+        const TExakterVektorR3 d = exaktR3::differenz(*qp, *qq);
+        return exaktR3::vergleiche(exaktR3::skalar(d, d), *r2);
+    }
+    return vergleicheAbstand(p, q, kugel.radius, std::nullopt);
+}
+
+std::optional<TEuklidGeoR3::TRadienVergleich> TEuklidGeoR3::vergleicheRadienQuadrate(
+    const TVektorR3& m1, const std::optional<mpq_class>& rr1, const TVektorR3& m2,
+    const std::optional<mpq_class>& rr2) const
+{
+    const auto q1 = exakt(m1);
+    const auto q2 = exakt(m2);
+    if (!q1 || !q2 || !rr1 || !rr2)
+        return std::nullopt;
+    // D against r1 + r2 and |r1 - r2| by the sign of
+    // D^2 - r1^2 - r2^2 -+ 2*sqrt(r1^2*r2^2).
+    const TExakterVektorR3 d = exaktR3::differenz(*q1, *q2);
+    const mpq_class dd = exaktR3::skalar(d, d);
+    const mpq_class rest = dd - *rr1 - *rr2;
+    const mpq_class produkt = 4 * *rr1 * *rr2;
+    TRadienVergleich v;
+    v.gleicheMitte = sgn(dd) == 0;
+    v.gleicheRadien = *rr1 == *rr2;
+    v.zurDifferenz = vorzeichenMitWurzel(rest, 1, produkt);
+    v.zurSumme = vorzeichenMitWurzel(rest, -1, produkt);
+    return v;
 }
 
 TEuklidGeoR3::TRadienVergleich TEuklidGeoR3::vergleicheRadien(const TVektorR3& m1, long double r1,

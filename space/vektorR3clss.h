@@ -110,6 +110,9 @@ public:
     // The exact square of a circle's radius: of its exact radius, or the
     // one a circle through exact points carries (its radius is a root).
     static std::optional<mpq_class> exaktesRadiusQuadrat(const TKreisR3& k);
+    // The same for a sphere: of its exact radius, or the one a sphere
+    // through exact points carries.
+    static std::optional<mpq_class> exaktesRadiusQuadrat(const TKugel& k);
     // The vector q rounded once, carrying q.
     static TVektorR3 exakterVektor(const TExakterVektorR3& q);
     // The plane n*x = d rounded once, carrying n and d.
@@ -120,6 +123,10 @@ public:
     // A copy of the circle with the radius rounded once from the exact
     // square q2 and carrying q2 (nullopt: the record unchanged).
     static TKreisR3 mitRadiusQuadrat(TKreisR3 k, const std::optional<mpq_class>& q2);
+    // A copy of the sphere with the radius rounded once from the exact
+    // square q2, carrying q2, and the exact radius where q2 is the square
+    // of a rational (nullopt: the record unchanged).
+    static TKugel mitRadiusQuadrat(TKugel k, const std::optional<mpq_class>& q2);
     // |p - m|^2 for exact m and p.
     std::optional<mpq_class> radiusQuadrat(const TVektorR3& m, const TVektorR3& p) const;
     // a / b rounded once from the exact quotient for exact a and b (b not 0).
@@ -207,6 +214,8 @@ public:
     // The sign of |p - q| - r for the radius r of a circle: exactly where
     // the circle carries its exact radius or its square.
     int vergleicheAbstand(const TVektorR3& p, const TVektorR3& q, const TKreisR3& kreis) const;
+    // The sign of |p - q| - r for the radius r of a sphere (the same rule).
+    int vergleicheAbstand(const TVektorR3& p, const TVektorR3& q, const TKugel& kugel) const;
     // The sign of a - b: exactly for exact numbers (qa, qb), else 0 within
     // core/nullRegel.h's bound for their sizes.
     int vergleicheZahlen(long double a, const std::optional<mpq_class>& qa, long double b,
@@ -227,6 +236,12 @@ public:
     TRadienVergleich vergleicheRadien(const TVektorR3& m1, long double r1,
                                       const std::optional<mpq_class>& q1, const TVektorR3& m2,
                                       long double r2, const std::optional<mpq_class>& q2) const;
+    // The same for radii known by their exact squares rr1, rr2 (roots of
+    // rationals) around exact centres; none for inexact data.
+    std::optional<TRadienVergleich> vergleicheRadienQuadrate(const TVektorR3& m1,
+                                                             const std::optional<mpq_class>& rr1,
+                                                             const TVektorR3& m2,
+                                                             const std::optional<mpq_class>& rr2) const;
 
     // The sign of |a1 - b1| - |a2 - b2|: exactly for exact points, else 0
     // within core/nullRegel.h's bound for the rounding of the differences
@@ -799,6 +814,10 @@ public:
                                             const TGeradeR3& gerade) const;
     // The sign of a + vorzeichen*sqrt(q) for rationals a, q >= 0.
     static int vorzeichenMitWurzel(const mpq_class& a, int vorzeichen, const mpq_class& q);
+    // The sign of a + v1*sqrt(q1) + v2*sqrt(q2) for rationals a, q1, q2 >= 0
+    // and signs v1, v2.
+    static int vorzeichenMitZweiWurzeln(const mpq_class& a, int v1, const mpq_class& q1, int v2,
+                                        const mpq_class& q2);
     // Whether the end of a chord with parameter tFuss + vorzeichen*sqrt(q)
     // lies on the ray (t >= 0) or, with bisEins, on the segment (0 <= t <= 1).
     static bool sehnenEndeAuf(const TExakteSehne& s, int vorzeichen, bool bisEins);
@@ -1247,8 +1266,12 @@ private:
                                                  const TVektorR3& von, const TVektorR3& nach) const;
     // Two circles whose planes meet, both cut by the common line in the
     // chords q and r.
+    // Where both carry their exact chords (exakteSehne on that line), the
+    // ends are compared exactly.
     TPunktePaarR3 beideSehnen(const TPunktePaarR3& q, const TPunktePaarR3& r,
-                              TLageZweiKreise& lageZweiKreise, int& nummer);
+                              TLageZweiKreise& lageZweiKreise, int& nummer,
+                              const std::optional<TExakteSehne>& sehne1,
+                              const std::optional<TExakteSehne>& sehne2);
     // M + r*unit(u + v) of the circle, with ersteZeile and the lines that
     // explain it.
     TVektorR3 beliebigerKreisPunkt(const TKreisR3& kreis, const char* ersteZeile);

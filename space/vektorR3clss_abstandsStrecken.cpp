@@ -327,23 +327,27 @@ TPunktePaarR3 TEuklidGeoR3::abstandStrecke(const TVektorR3& p, const TKugel& kug
     zeileAnfuegen("Berechnung des Abstandes des Punktes "s + vektorToStr(p, 2) +
                   " zum Kugelmittelpunkt " + vektorToStr(m, 2));
     const long double d = abstandZweiPunkte(p, m);
+    // The sphere point on the ray from M through P: from exact parts where
+    // the data are exact.
     const auto kugelPunkt = [&] {
+        if (const auto genau = exakterBeruehrpunkt(m, exaktesRadiusQuadrat(kugel), m, p))
+            return *genau;
         return vektorSumme(m, skalarMultiplikation(r, normiert(vektorDifferenz(p, m))));
     };
     const char* normiertZeile = "Dazu wird der Vektor MP normiert und mit dem Kugelradius "
                                 "multipliziert.";
-    const int vergleich = vergleicheAbstand(p, m, r, exakterRadius(kugel));
+    const int vergleich = vergleicheAbstand(p, m, kugel);
     // For exact data the distance |PM| - r (or r - |PM|) from the exact
-    // square of |PM| and the exact radius, without the cancellation of two
-    // nearly equal lengths.
+    // squares of |PM| and r, without the cancellation of two nearly equal
+    // lengths.
     std::optional<long double> exakterAbstand;
     {
         const auto qp = exakt(p);
         const auto qm = exakt(m);
-        const auto qr = exakterRadius(kugel);
-        if (qp && qm && qr && sgn(*qr) >= 0) {
+        const auto qr2 = exaktesRadiusQuadrat(kugel);
+        if (qp && qm && qr2) {
             const TExakterVektorR3 d2 = exaktR3::differenz(*qp, *qm);
-            exakterAbstand = std::fabs(exaktR3::wurzelMinus(exaktR3::skalar(d2, d2), *qr));
+            exakterAbstand = std::fabs(wurzelDifferenz(exaktR3::skalar(d2, d2), *qr2));
         }
     }
     if (vergleich == 0) {
@@ -402,8 +406,10 @@ TPunktePaarR3 TEuklidGeoR3::abstandsStreckeZurKugel(
     const TVektorR3 fuss = lotGeradeVomMittelpunkt().ortsVektor;
     zeileAnfuegen("");
     const TVektorR3 n = normiert(vektorDifferenz(fuss, kugel.mittelpunkt));
-    const TPunktePaarR3 ergebnis{fuss,
-                                 vektorSumme(kugel.mittelpunkt, skalarMultiplikation(kugel.radius, n))};
+    const auto genau =
+        exakterBeruehrpunkt(kugel.mittelpunkt, exaktesRadiusQuadrat(kugel), kugel.mittelpunkt, fuss);
+    const TPunktePaarR3 ergebnis{
+        fuss, genau ? *genau : vektorSumme(kugel.mittelpunkt, skalarMultiplikation(kugel.radius, n))};
     zeileAnfuegen("Der 1.Streckenendpunkt ergibt sich durch den Ortsvektor der Lotgeraden: "s +
                   vektorToStr(fuss));
     zeileAnfuegen("Ist n der normierte Vektor zwischen dem Kugelmittelpunkt und dem Ortsvektor der "
@@ -412,14 +418,14 @@ TPunktePaarR3 TEuklidGeoR3::abstandsStreckeZurKugel(
                   vektorToStr(ergebnis.punkt2, 2));
     zeileAnfuegen("Der Abstand ist gleich der Länge der Abstandsstrecke");
     abstand = abstandZweiPunkte(fuss, ergebnis.punkt2);
-    // For exact data |FM| - r from the exact square of |FM| and the exact
-    // radius, without the cancellation of the rounded sphere point.
+    // For exact data |FM| - r from the exact squares of |FM| and r,
+    // without the cancellation of the rounded sphere point.
     const auto qf = exakt(fuss);
     const auto qm = exakt(kugel.mittelpunkt);
-    const auto qr = exakterRadius(kugel);
-    if (qf && qm && qr) {
+    const auto qr2 = exaktesRadiusQuadrat(kugel);
+    if (qf && qm && qr2) {
         const TExakterVektorR3 fm = exaktR3::differenz(*qf, *qm);
-        abstand = std::fabs(exaktR3::wurzelMinus(exaktR3::skalar(fm, fm), *qr));
+        abstand = std::fabs(wurzelDifferenz(exaktR3::skalar(fm, fm), *qr2));
     }
     return ergebnis;
 }

@@ -204,10 +204,10 @@ TKugelInKoordinaten TEuklidGeoR3::kugelToKugelInKoordinaten(const TKugel& kugel)
     TKugelInKoordinaten k{1, -2 * m.x, -2 * m.y, -2 * m.z,
                           r * r - m.x * m.x - m.y * m.y - m.z * m.z};
     const auto qm = exakt(m);
-    const auto qr = exakterRadius(kugel);
-    if (qm && qr) {
+    const auto qr2 = exaktesRadiusQuadrat(kugel);
+    if (qm && qr2) {
         const std::vector<mpq_class> q{1, -2 * qm->x, -2 * qm->y, -2 * qm->z,
-                                       *qr * *qr - exaktR3::skalar(*qm, *qm)};
+                                       *qr2 - exaktR3::skalar(*qm, *qm)};
         k.exakt = exaktGerundet(q);
         const std::vector<long double> w = gerundetWerte(k.exakt);
         k = {w[0], w[1], w[2], w[3], w[4], k.exakt};
@@ -269,18 +269,7 @@ TKugel TEuklidGeoR3::kugelInKoordinatenToKugel(const TKugelInKoordinaten& kugel)
     k.radius = std::sqrt(q);
     if (quadrat) {
         k.mittelpunkt = exakterVektor(exaktR3::mal(mpq_class(-1) / (2 * *qa), *koeffizienten));
-        mpz_class zaehler, nenner;
-        mpz_sqrtrem(zaehler.get_mpz_t(), nenner.get_mpz_t(), quadrat->get_num_mpz_t());
-        const bool zaehlerQuadrat = sgn(nenner) == 0;
-        mpz_class wurzelNenner, rest;
-        mpz_sqrtrem(wurzelNenner.get_mpz_t(), rest.get_mpz_t(), quadrat->get_den_mpz_t());
-        if (zaehlerQuadrat && sgn(rest) == 0) {
-            const mpq_class radius(zaehler, wurzelNenner);
-            k.radius = gerundet(radius);
-            k = mitRadius(k, radius);
-        } else {
-            k.radius = exaktR3::wurzel(*quadrat);
-        }
+        k = mitRadiusQuadrat(k, quadrat);
     }
     zeileAnfuegen("Die Daten ergeben somit den Kugelmittelpunkt"s + vektorToStr(k.mittelpunkt, 2) +
                   " und den Radius " + floatToDezimalStr(k.radius) + ".");

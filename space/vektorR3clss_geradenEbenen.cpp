@@ -242,9 +242,9 @@ TEbeneInKoordinaten TEuklidGeoR3::erzeugeTangentialPolarEbene(const TVektorR3& p
     TEbeneInKoordinaten e{dv.x, dv.y, dv.z, skalarProdukt(m, dv) + r * r};
     const auto qdv = exakt(dv);
     const auto qm = exakt(m);
-    const auto qr = exakterRadius(kugel);
-    if (qdv && qm && qr)
-        e = exakteEbene(*qdv, exaktR3::skalar(*qm, *qdv) + *qr * *qr);
+    const auto qr2 = exaktesRadiusQuadrat(kugel);
+    if (qdv && qm && qr2)
+        e = exakteEbene(*qdv, exaktR3::skalar(*qm, *qdv) + *qr2);
 
     naechster("Bestimmung einer Tangentialebene/Polarebene einer Kugel");
     zeileAnfuegen("Die Gleichung einer Tangential- bzw. Polarebene lautet: "

@@ -38,7 +38,44 @@ TKugel TEuklidGeoR3::erzeugeKugel(const TVektorR3& p1, const TVektorR3& p2, cons
                       ")*c + (" + floatToDezimalStr(p->z) + ")*d = " + floatToDezimalStr(q));
     }
     TLoesung loesung = TLoesung::keineOderUnendlichViele;
-    const TVektorRN abcd = matrizenRechnung.xVektorCramer(m, rechts, loesung);
+    TVektorRN abcd;
+    // Exact points: the centre solves 2*(Pi - P1)*M = Pi^2 - P1^2 (i = 2, 3,
+    // 4) exactly, and r^2 = (P1 - M)^2, so that the sphere carries its
+    // exact centre and the exact square of its radius.
+    std::optional<TExakterVektorR3> qMitte;
+    std::optional<mpq_class> qRadiusQuadrat;
+    const auto q1 = exakt(p1);
+    const auto q2 = exakt(p2);
+    const auto q3 = exakt(p3);
+    const auto q4 = exakt(p4);
+    if (q1 && q2 && q3 && q4) {
+        const TExakterVektorR3 z[] = {exaktR3::mal(2, exaktR3::differenz(*q2, *q1)),
+                                      exaktR3::mal(2, exaktR3::differenz(*q3, *q1)),
+                                      exaktR3::mal(2, exaktR3::differenz(*q4, *q1))};
+        const mpq_class p1p1 = exaktR3::skalar(*q1, *q1);
+        const TExakterVektorR3 w{exaktR3::skalar(*q2, *q2) - p1p1, exaktR3::skalar(*q3, *q3) - p1p1,
+                                 exaktR3::skalar(*q4, *q4) - p1p1};
+        // Cramer's rule on the rows z: det = z0*(z1 x z2).
+        const TExakterVektorR3 k12 = exaktR3::kreuz(z[1], z[2]);
+        const TExakterVektorR3 k20 = exaktR3::kreuz(z[2], z[0]);
+        const TExakterVektorR3 k01 = exaktR3::kreuz(z[0], z[1]);
+        const mpq_class det = exaktR3::skalar(z[0], k12);
+        if (sgn(det) != 0) {
+            // The columns of the inverse are the cross products over det.
+            const TExakterVektorR3 mitte{
+                (w.x * k12.x + w.y * k20.x + w.z * k01.x) / det,
+                (w.x * k12.y + w.y * k20.y + w.z * k01.y) / det,
+                (w.x * k12.z + w.y * k20.z + w.z * k01.z) / det};
+            const TExakterVektorR3 d = exaktR3::differenz(*q1, mitte);
+            qRadiusQuadrat = exaktR3::skalar(d, d);
+            const mpq_class qa = 2 * exaktR3::skalar(*q1, mitte) - p1p1;
+            abcd = {gerundet(qa), gerundet(-2 * mitte.x), gerundet(-2 * mitte.y), gerundet(-2 * mitte.z)};
+            qMitte = mitte;
+        }
+        loesung = qMitte ? TLoesung::eineLoesung : TLoesung::keineOderUnendlichViele;
+    } else {
+        abcd = matrizenRechnung.xVektorCramer(m, rechts, loesung);
+    }
     if (loesung != TLoesung::eineLoesung) {
         fehlerAnzeigen(13);
         zeileAnfuegen("Das System ist nicht eindeutig lösbar. Als gibt es keine Kugel, auf der die 4 "
@@ -50,6 +87,10 @@ TKugel TEuklidGeoR3::erzeugeKugel(const TVektorR3& p1, const TVektorR3& p2, cons
     kugel.mittelpunkt = {-abcd[1] / 2, -abcd[2] / 2, -abcd[3] / 2};
     const TVektorR3& mp = kugel.mittelpunkt;
     kugel.radius = std::sqrt(mp.x * mp.x + mp.y * mp.y + mp.z * mp.z - a);
+    if (qMitte) {
+        kugel.mittelpunkt = exakterVektor(*qMitte);
+        kugel = mitRadiusQuadrat(kugel, qRadiusQuadrat);
+    }
     zeileAnfuegen("Die Lösung des Systems ist a = "s + floatToDezimalStr(a) +
                   ", b = " + floatToDezimalStr(abcd[1]) + ", c = " + floatToDezimalStr(abcd[2]) +
                   " und d =" + floatToDezimalStr(abcd[3]) + ".");
@@ -72,7 +113,7 @@ TKugel TEuklidGeoR3::erzeugeKugel(const TVektorR3& m, const TVektorR3& p)
     const long double r = abstandOhneText(m, p);
     zeileAnfuegen("Der Kugelradius ist der Abstand zwischen vorgegebenem Mittelpunkt und "
                   "vorgegebenem Kugelpunkt");
-    return {m, r};
+    return mitRadiusQuadrat(TKugel{m, r}, radiusQuadrat(m, p));
 }
 
 // ---- cones and cone frusta ---------------------------------------------------------------

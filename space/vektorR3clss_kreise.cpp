@@ -17,14 +17,19 @@ std::optional<TKreisR3> TEuklidGeoR3::segmentKreis(const TKugel& kugel, const TV
 {
     const TVektorR3& m = kugel.mittelpunkt;
     const long double r = kugel.radius;
-    if (sindIdentisch(m, q) || vergleicheAbstand(q, m, r, exakterRadius(kugel)) >= 0) {
+    if (sindIdentisch(m, q) || vergleicheAbstand(q, m, kugel) >= 0) {
         fehlerAnzeigen(220);
         return std::nullopt;
     }
     const TVektorR3 mq = vektorDifferenz(m, q);
     const TPunktePaarR3 richtungen = senkrechteVektoren(mq);
     const long double b = betrag(mq);
-    return TKreisR3{{q, richtungen.punkt1, richtungen.punkt2}, q, std::sqrt(r * r - b * b)};
+    // Exact data: the circle carries r^2 - |MQ|^2.
+    std::optional<mpq_class> rr;
+    if (const auto qr2 = exaktesRadiusQuadrat(kugel))
+        if (const auto qmq = exakt(mq))
+            rr = *qr2 - exaktR3::skalar(*qmq, *qmq);
+    return mitRadiusQuadrat(TKreisR3{{q, richtungen.punkt1, richtungen.punkt2}, q, std::sqrt(r * r - b * b)}, rr);
 }
 
 TVektorR3 TEuklidGeoR3::erzeugeMitte(const TVektorR3& p1, const TVektorR3& p2) const

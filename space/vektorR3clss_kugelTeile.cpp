@@ -31,7 +31,7 @@ long double TEuklidGeoR3::kugelTeilRadius(const TKugel& kugel, const TVektorR3& 
 {
     const long double r = kugel.radius;
     // A point outside the sphere cuts no circle from it.
-    if (vergleicheAbstand(p, kugel.mittelpunkt, r, exakterRadius(kugel)) > 0) {
+    if (vergleicheAbstand(p, kugel.mittelpunkt, kugel) > 0) {
         fehlerAnzeigen(220);
         return 0;
     }
@@ -45,7 +45,17 @@ long double TEuklidGeoR3::segmentHoehe(const TKugelSegment& segment)
     naechster("Höhe h eines Kugelsegments");
     zeileAnfuegen("h=r-MP, mit M=Kugelmittelpunkt, P=Mittelpunkt des Segmentgrundkreises, "
                   "MP=Abstand der Punkte M und P");
-    return segment.kugel.radius - abstandZweiPunkte(segment.kugel.mittelpunkt, segment.Punkt);
+    const long double h = segment.kugel.radius - abstandZweiPunkte(segment.kugel.mittelpunkt, segment.Punkt);
+    // Exact data: r - |MP| from the exact squares, without the cancellation
+    // of a base circle close to the sphere.
+    const auto qr2 = exaktesRadiusQuadrat(segment.kugel);
+    const auto qm = exakt(segment.kugel.mittelpunkt);
+    const auto qp = exakt(segment.Punkt);
+    if (qr2 && qm && qp) {
+        const TExakterVektorR3 mp = exaktR3::differenz(*qp, *qm);
+        return wurzelDifferenz(*qr2, exaktR3::skalar(mp, mp));
+    }
+    return h;
 }
 
 long double TEuklidGeoR3::segmentRadius(const TKugelSegment& segment)
@@ -204,7 +214,7 @@ long double TEuklidGeoR3::zonenGrundRadius(const TKugelZone& zone)
         break;
     }
     // The top circle's point outside the sphere: no zone at all.
-    if (vergleicheAbstand(zone.punkt, zone.kugel.mittelpunkt, r, exakterRadius(zone.kugel)) > 0) {
+    if (vergleicheAbstand(zone.punkt, zone.kugel.mittelpunkt, zone.kugel) > 0) {
         fehlerAnzeigen(220);
         return 0;
     }

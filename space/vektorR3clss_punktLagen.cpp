@@ -117,7 +117,7 @@ TPunktLage TEuklidGeoR3::lagePunktKugel(const TVektorR3& p, const TKugel& kugel)
     naechster("Bestimmung der Lage eines Punktes bzgl. einer Kugel");
     zeileAnfuegen("Dazu wird der Abstand des Punktes vom Kugelmittelpunkt bestimmt.");
     abstandZweiPunkte(p, kugel.mittelpunkt);
-    const int vergleich = vergleicheAbstand(p, kugel.mittelpunkt, kugel.radius, exakterRadius(kugel));
+    const int vergleich = vergleicheAbstand(p, kugel.mittelpunkt, kugel);
     if (vergleich == 0) {
         zeileAnfuegen("Da dieser Abstand gleich dem Kugelradius ist, liegt der Punkt auf der Kugel.");
         return TPunktLage::liegtAuf;
@@ -139,10 +139,18 @@ TLageZweiKreise TEuklidGeoR3::lageKugeln(const TKugel& kugel1, const TKugel& kug
     abstandZweiPunkte(kugel1.mittelpunkt, kugel2.mittelpunkt);
     const long double r1 = kugel1.radius;
     const long double r2 = kugel2.radius;
-    const TRadienVergleich v = vergleicheRadien(kugel1.mittelpunkt, r1, exakterRadius(kugel1), kugel2.mittelpunkt, r2,
-                                                  exakterRadius(kugel2));
+    TRadienVergleich v = vergleicheRadien(kugel1.mittelpunkt, r1, exakterRadius(kugel1), kugel2.mittelpunkt, r2,
+                                          exakterRadius(kugel2));
+    // Radii known by their exact squares (spheres through exact points).
+    if (const auto genau = vergleicheRadienQuadrate(kugel1.mittelpunkt, exaktesRadiusQuadrat(kugel1),
+                                                    kugel2.mittelpunkt, exaktesRadiusQuadrat(kugel2)))
+        v = *genau;
+    const auto rr1 = exaktesRadiusQuadrat(kugel1);
+    const auto rr2 = exaktesRadiusQuadrat(kugel2);
+    const bool ersteKleiner = rr1 && rr2 ? *rr1 < *rr2 : r1 < r2;
     if (v.gleicheMitte) {
-        if (v.gleicheRadien) {            zeileAnfuegen("Die Kugeln sind identisch, da sie einen gemeinsamen Mittelpunkt und "
+        if (v.gleicheRadien) {
+            zeileAnfuegen("Die Kugeln sind identisch, da sie einen gemeinsamen Mittelpunkt und "
                           "gleichen Radius haben.");
             return TLageZweiKreise::identisch;
         }
@@ -151,7 +159,7 @@ TLageZweiKreise TEuklidGeoR3::lageKugeln(const TKugel& kugel1, const TKugel& kug
         return TLageZweiKreise::konzentrisch;
     }
     if (v.zurDifferenz == 0) {
-        zeileAnfuegen(r1 < r2 ? "Die 1. Kugel berührt die 2. Kugel von innen, da die Differenz aus "
+        zeileAnfuegen(ersteKleiner ? "Die 1. Kugel berührt die 2. Kugel von innen, da die Differenz aus "
                                 "dem Radius der 2. Kugel und dem Radius der 1. Kugel gleich dem "
                                 "Abstand der Mittelpunkte ist."
                               : "Die 2. Kugel berührt die 1. Kugel von innen, da die Differenz aus "
@@ -174,7 +182,7 @@ TLageZweiKreise TEuklidGeoR3::lageKugeln(const TKugel& kugel1, const TKugel& kug
                       "der Mittelpunkte ist.");
         return TLageZweiKreise::kreiseSchneidenSich;
     }
-    zeileAnfuegen(r1 < r2 ? "Die 1. Kugel liegt innerhalb der 2. Kugel, da die Differenz aus dem "
+    zeileAnfuegen(ersteKleiner ? "Die 1. Kugel liegt innerhalb der 2. Kugel, da die Differenz aus dem "
                             "Radius der 2. Kugel und dem Radius der 1. Kugel größer als der Abstand "
                             "der Mittelpunkte ist."
                           : "Die 2. Kugel liegt innerhalb der 1. Kugel, da die Differenz aus dem "

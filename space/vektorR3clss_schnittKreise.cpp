@@ -180,25 +180,10 @@ TLageZweiKreise TEuklidGeoR3::lageZweiKreiseInSelberEbene(const TKreisR3& kreis1
     const long double r2 = kreis2.radius;
     TRadienVergleich v = vergleicheRadien(kreis1.mittelpunkt, r1, exakterRadius(kreis1), kreis2.mittelpunkt, r2,
                                           exakterRadius(kreis2));
-    // Radii known by their exact squares (circles through exact points):
-    // D against r1 + r2 and |r1 - r2| by the sign of
-    // D^2 - r1^2 - r2^2 -+ 2*sqrt(r1^2*r2^2).
-    {
-        const auto q1 = exakt(kreis1.mittelpunkt);
-        const auto q2 = exakt(kreis2.mittelpunkt);
-        const auto rr1 = exaktesRadiusQuadrat(kreis1);
-        const auto rr2 = exaktesRadiusQuadrat(kreis2);
-        if (q1 && q2 && rr1 && rr2) {
-            const TExakterVektorR3 d = exaktR3::differenz(*q1, *q2);
-            const mpq_class dd = exaktR3::skalar(d, d);
-            const mpq_class rest = dd - *rr1 - *rr2;
-            const mpq_class produkt = 4 * *rr1 * *rr2;
-            v.gleicheMitte = sgn(dd) == 0;
-            v.gleicheRadien = *rr1 == *rr2;
-            v.zurDifferenz = vorzeichenMitWurzel(rest, 1, produkt);
-            v.zurSumme = vorzeichenMitWurzel(rest, -1, produkt);
-        }
-    }
+    // Radii known by their exact squares (circles through exact points).
+    if (const auto genau = vergleicheRadienQuadrate(kreis1.mittelpunkt, exaktesRadiusQuadrat(kreis1),
+                                                    kreis2.mittelpunkt, exaktesRadiusQuadrat(kreis2)))
+        v = *genau;
     if (v.gleicheMitte) {
         if (v.gleicheRadien) {
             zeileAnfuegen("Da dieser Abstand 0 ist und die Kreisradien gleich sind, sind die Kreise "
@@ -381,12 +366,11 @@ TPunktePaarR3 TEuklidGeoR3::schnittZweiKreise(const TKreisR3& kreis1, const TKre
     const char* zweiterNicht = "Da die Gerade den 2.Kreis nicht schneidet, schneiden sich die Kreise "
                                "ebenfalls nicht.";
     // The touching point b of one circle against the other circle (number
-    // andere, centre m, radius r): inside its disk, on it, or outside.
-    const auto beruehrpunktGegen = [&](const TVektorR3& b, int andere, const TVektorR3& m,
-                                       long double r, const std::optional<mpq_class>& qr) {
+    // andere): inside its disk, on it, or outside.
+    const auto beruehrpunktGegen = [&](const TVektorR3& b, int andere, const TKreisR3& kreis) {
         const std::string n = std::to_string(andere);
         const std::string beruehrend = std::to_string(3 - andere);
-        switch (vergleicheAbstand(b, m, r, qr)) {
+        switch (vergleicheAbstand(b, kreis.mittelpunkt, kreis)) {
         case -1:
             lageZweiKreise = L::beruehrtInneres;
             nummer = 3 - andere;
@@ -422,12 +406,14 @@ TPunktePaarR3 TEuklidGeoR3::schnittZweiKreise(const TKreisR3& kreis1, const TKre
         if (lage2 == G::geradeLiegtimKreisAeusseren)
             return auseinander(zweiterNicht);
         if (lage2 == G::geradeSchneidetKreis)
-            return beideSehnen(q, r, lageZweiKreise, nummer);
+            return beideSehnen(q, r, lageZweiKreise, nummer,
+                               exakteSehne(m1, exaktesRadiusQuadrat(kreis1), g),
+                               exakteSehne(m2, exaktesRadiusQuadrat(kreis2), g));
         const TVektorR3 b = r.punkt1;
         zeileAnfuegen("Da die Gerade den 2.Kreis im Punkte B="s + vektorToStr(b) +
                       " berührt, wird der Abstand des Berührpunktes B vom Mittelpunkt des 1.Kreises "
                       "bestimmt.");
-        beruehrpunktGegen(b, 1, m1, r1, exakterRadius(kreis1));
+        beruehrpunktGegen(b, 1, kreis1);
         return r;
     }
     case G::geradeLiegtInEbeneUndIstTangente: {
@@ -441,7 +427,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittZweiKreise(const TKreisR3& kreis1, const TKre
         if (lage2 == G::geradeSchneidetKreis) {
             zeileAnfuegen("Da die Gerade den 2.Kreis schneidet, wird der Abstand des Berührpunktes B "
                           "vom Mittelpunkt des 2.Kreises bestimmt.");
-            beruehrpunktGegen(b, 2, m2, r2, exakterRadius(kreis2));
+            beruehrpunktGegen(b, 2, kreis2);
             return {b, b};
         }
         if (lage2 == G::geradeLiegtInEbeneUndIstTangente) {
@@ -465,7 +451,9 @@ TPunktePaarR3 TEuklidGeoR3::schnittZweiKreise(const TKreisR3& kreis1, const TKre
 }
 
 TPunktePaarR3 TEuklidGeoR3::beideSehnen(const TPunktePaarR3& q, const TPunktePaarR3& r,
-                                        TLageZweiKreise& lageZweiKreise, int& nummer)
+                                        TLageZweiKreise& lageZweiKreise, int& nummer,
+                                        const std::optional<TExakteSehne>& sehne1,
+                                        const std::optional<TExakteSehne>& sehne2)
 {
     using L = TLageZweiKreise;
     zeileAnfuegen("Die Gerade schneidet den 2.Kreis ebenfalls. Daher muss nun die Lage der "
@@ -488,13 +476,29 @@ TPunktePaarR3 TEuklidGeoR3::beideSehnen(const TPunktePaarR3& q, const TPunktePaa
                       "überein, daher schneiden sich die Kreise in diesem Punkt.");
         return TPunktePaarR3{x, x};
     };
-    if (sindIdentisch(p1, p3))
-        return sindIdentisch(p2, p4) ? beide() : einer(p1);
-    if (sindIdentisch(p2, p4))
+    // Exact chords on the one line g: the ends are the parameters
+    // tFuss +- sqrt(q) (P1, P3 with +), compared exactly, so that ends
+    // 10^(-20) apart are not taken for one point.
+    const bool genau = sehne1 && sehne2;
+    // The sign of end a (1: P1, 2: P2, 3: P3, 4: P4) minus end b.
+    const auto vergleicheEnden = [&](int a, int b) {
+        const TExakteSehne& sa = a <= 2 ? *sehne1 : *sehne2;
+        const TExakteSehne& sb = b <= 2 ? *sehne1 : *sehne2;
+        const int va = a % 2 == 1 ? 1 : -1;
+        const int vb = b % 2 == 1 ? 1 : -1;
+        return vorzeichenMitZweiWurzeln(sa.tFuss - sb.tFuss, va, sa.q, -vb, sb.q);
+    };
+    const auto gleich = [&](int a, int b) {
+        const TVektorR3* p[] = {&p1, &p2, &p3, &p4};
+        return genau ? vergleicheEnden(a, b) == 0 : sindIdentisch(*p[a - 1], *p[b - 1]);
+    };
+    if (gleich(1, 3))
+        return gleich(2, 4) ? beide() : einer(p1);
+    if (gleich(2, 4))
         return einer(p2);
-    if (sindIdentisch(p1, p4))
-        return sindIdentisch(p2, p3) ? beide() : einer(p1);
-    if (sindIdentisch(p2, p3))
+    if (gleich(1, 4))
+        return gleich(2, 3) ? beide() : einer(p1);
+    if (gleich(2, 3))
         return einer(p2);
 
     zeileAnfuegen("Keiner der Schnittpunkte des 1.Kreises stimmt mit einem der Schnittpunkte des "
@@ -503,12 +507,22 @@ TPunktePaarR3 TEuklidGeoR3::beideSehnen(const TPunktePaarR3& q, const TPunktePaa
                   "Verbindungsstrecken P1P2 und P3P4 untersucht (P1,P2 Schnittpunkte des 1.Kreises; "
                   "P3,P4 Schnittpunkte des 2.Kreises)");
     TLageStreckeStrecke lageSehnen = TLageStreckeStrecke::strAufeinander;
-    (void)schnittZweiStreckenAufderselbenGeraden(q, r, lageSehnen);
+    bool ersteLaenger = true;
+    if (genau) {
+        // No two ends coincide: P2 < P1 and P4 < P3 on g.
+        if (vergleicheEnden(1, 4) < 0 || vergleicheEnden(3, 2) < 0)
+            lageSehnen = TLageStreckeStrecke::strHintereinander;
+        else if ((vergleicheEnden(2, 4) < 0 && vergleicheEnden(3, 1) < 0) ||
+                 (vergleicheEnden(4, 2) < 0 && vergleicheEnden(1, 3) < 0))
+            lageSehnen = TLageStreckeStrecke::strIneinander;
+        ersteLaenger = sehne1->q >= sehne2->q;
+    } else {
+        (void)schnittZweiStreckenAufderselbenGeraden(q, r, lageSehnen);
+        ersteLaenger = abstandOhneText(p1, p2) >= abstandOhneText(p3, p4);
+    }
     if (lageSehnen == TLageStreckeStrecke::strIneinander) {
         lageZweiKreise = L::durchdringtInneres;
-        const long double d1 = abstandOhneText(p1, p2);
-        const long double d2 = abstandOhneText(p3, p4);
-        if (d1 >= d2) {
+        if (ersteLaenger) {
             nummer = 2;
             zeileAnfuegen("Da eine Verbindungsstrecke P3P4 innerhalb der Strecke P1P2 liegt, "
                           "durchdringt der 2.Kreis das Innere des 1.Kreises.");
@@ -584,10 +598,18 @@ TPunktePaarR3 TEuklidGeoR3::schnittKugelKreis(const TKreisR3& kreis, const TKuge
     zeileAnfuegen("Die Summe der Radien des Schnittkreises und des gegebenen Kreises beträgt sr="s +
                   floatToDezimalStr(rS) + "+" + floatToDezimalStr(rK) + "=" +
                   floatToDezimalStr(sr) + ".");
-    const auto qrS = exakterRadius(schnittKreis);
-    const auto qrK = exakterRadius(kreis);
-    const int vergleich = -vergleicheAbstand(
-        sm, m, sr, qrS && qrK ? std::optional<mpq_class>(*qrS + *qrK) : std::nullopt);
+    // For exact data the section circle and the given one carry the exact
+    // squares of their radii, and the verdicts are decided on them.
+    const auto rrS = exaktesRadiusQuadrat(schnittKreis);
+    const auto rrK = exaktesRadiusQuadrat(kreis);
+    const auto genau = vergleicheRadienQuadrate(sm, rrS, m, rrK);
+    // The sign of r1 - r2 for two radii, on their exact squares where both
+    // have one.
+    const auto vergleicheRadius = [this](long double r1, const std::optional<mpq_class>& rr1, long double r2,
+                                         const std::optional<mpq_class>& rr2) {
+        return rr1 && rr2 ? exaktR3::vergleiche(*rr1, *rr2) : vergleicheZahlen(r1, r2);
+    };
+    const int vergleich = genau ? -genau->zurSumme : -vergleicheAbstand(sm, m, sr, std::nullopt);
     if (vergleich < 0) {
         lageKugelKreis = L::kugelSchneidetKreisEbeneAussen;
         zeileAnfuegen("Da die Summe der beiden Radien kleiner als dieser Abstand a ist, schneidet die "
@@ -602,7 +624,9 @@ TPunktePaarR3 TEuklidGeoR3::schnittKugelKreis(const TKreisR3& kreis, const TKuge
                           "Mittelpunkt des Schnittkreises mit dem Kugelmittelpunkt übereinstimmt, "
                           "berührt der gegebene Kreis die Kugel von außen (in einer Äquatorebene).");
             const TVektorR3 d = normiert(vektorDifferenz(m, kugel.mittelpunkt));
-            s = vektorSumme(kugel.mittelpunkt, skalarMultiplikation(kugel.radius, d));
+            const auto punkt =
+                exakterBeruehrpunkt(kugel.mittelpunkt, exaktesRadiusQuadrat(kugel), kugel.mittelpunkt, m);
+            s = punkt ? *punkt : vektorSumme(kugel.mittelpunkt, skalarMultiplikation(kugel.radius, d));
             zeileAnfuegen("Der Berührvektor s berechnet sich wie folgt:");
             zeileAnfuegen("Sei d der normierte Vektor vom Kugelmittelpunkt zum Mittelpunkt des "
                           "gegebenen Kreises.");
@@ -615,7 +639,8 @@ TPunktePaarR3 TEuklidGeoR3::schnittKugelKreis(const TKreisR3& kreis, const TKuge
             const TVektorR3 d = normiert(vektorDifferenz(m, sm));
             const long double b = abstandOhneText(kugel.mittelpunkt, sm);
             const long double t = std::sqrt(kugel.radius * kugel.radius - b * b);
-            s = vektorSumme(sm, skalarMultiplikation(t, d));
+            const auto punkt = exakterBeruehrpunkt(sm, rrS, sm, m);
+            s = punkt ? *punkt : vektorSumme(sm, skalarMultiplikation(t, d));
             zeileAnfuegen("Der Berührvektor s berechnet sich wie folgt:");
             zeileAnfuegen("Sei d der normierte Vektor vom Mittelpunkt des Schnittkreises zum "
                           "Mittelpunkt des gegebenen Kreises.");
@@ -631,7 +656,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKugelKreis(const TKreisR3& kreis, const TKuge
     case TLageZweiKreise::konzentrisch:
     case TLageZweiKreise::liegenIneinander: {
         const bool konzentrisch = lageKreise == TLageZweiKreise::konzentrisch;
-        const int radien = vergleicheZahlen(rS, rK);
+        const int radien = vergleicheRadius(rS, rrS, rK, rrK);
         if (radien < 0) {
             lageKugelKreis = L::kugelschneidetKreisEbeneInnen;
             zeileAnfuegen(konzentrisch
@@ -656,7 +681,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKugelKreis(const TKreisR3& kreis, const TKuge
         return {};
     }
     case TLageZweiKreise::beruehrenSichInnen: {
-        const bool schnittKreisInnen = rS < rK;
+        const bool schnittKreisInnen = vergleicheRadius(rS, rrS, rK, rrK) < 0;
         lageKugelKreis =
             schnittKreisInnen ? L::kugelBeruehrtKreisVonInnen : L::kreisBeruehrtKugelVonInnen;
         const TVektorR3 s =
@@ -668,7 +693,8 @@ TPunktePaarR3 TEuklidGeoR3::schnittKugelKreis(const TKreisR3& kreis, const TKuge
                                 "Sei d der normierte Vektor vom Mittelpunkt des gegebenen Kreises zum "
                                 "Mittelpunkt des Schnittkreises.",
                                 "s=k+t*d, wobei k der Vektor zum Mittelpunkt des Schnittkreises und t "
-                                "der Radius des Schnittkreises ist:")
+                                "der Radius des Schnittkreises ist:",
+                                rrS)
                 : beruehrVektor(sm, rS, sm, m,
                                 "Die Kreise liegen ineinander und berühren sich. Da der Radius des "
                                 "Schnittkreises größer als der Radius des gegebenen Kreises ist, "
@@ -676,11 +702,12 @@ TPunktePaarR3 TEuklidGeoR3::schnittKugelKreis(const TKreisR3& kreis, const TKuge
                                 "Sei d der normierte Vektor vom Mittelpunkt des Schnittkreises zum "
                                 "Mittelpunkt des gegebenen Kreises.",
                                 "s=k+t*d, wobei k der Vektor zum Mittelpunkt des Schnittkreises und t "
-                                "der Radius des Schnittkreises ist:");
+                                "der Radius des Schnittkreises ist:",
+                                rrS);
         return {s, s};
     }
     case TLageZweiKreise::identisch:
-        if (vergleicheZahlen(kugel.radius, rK) == 0) {
+        if (vergleicheRadius(kugel.radius, exaktesRadiusQuadrat(kugel), rK, rrK) == 0) {
             lageKugelKreis = L::kreisIstAequator;
             zeileAnfuegen("Da die beiden Kreise identisch sind und der Radius der Kugel gleich dem "
                           "Radius des gegebenen Kreises ist, handelt es sich um einen Äquatorkreis.");
@@ -697,7 +724,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKugelKreis(const TKreisR3& kreis, const TKuge
                       "Kugel zweimal.");
         zeileAnfuegen("Um die beiden Schnittpunkte zu bestimmen, wird der gegebene Kreis zu einer "
                       "Kugel ergänzt und das folgende Verfahren durchgeführt.");
-        const TEbeneInKoordinaten e = schnittEbeneVonKugeln(kugel, {m, rK});
+        const TEbeneInKoordinaten e = schnittEbeneVonKugeln(kugel, mitRadiusQuadrat(TKugel{m, rK}, rrK));
         zeileAnfuegen("Der Schnitt dieser Ebene mit dem gegebenen Kreis ergibt die gesuchten "
                       "Schnittpunkte.");
         zeileAnfuegen("Dazu wird die Koordinatenform der Ebene zunächst in die Parameterform "

@@ -38,11 +38,11 @@ TEbeneInKoordinaten TEuklidGeoR3::schnittEbeneVonKugeln(const TKugel& kugel1, co
     {
         const auto q1 = exakt(m1);
         const auto q2 = exakt(m2);
-        const auto qr1 = exakterRadius(kugel1);
-        const auto qr2 = exakterRadius(kugel2);
-        if (q1 && q2 && qr1 && qr2)
+        const auto rr1 = exaktesRadiusQuadrat(kugel1);
+        const auto rr2 = exaktesRadiusQuadrat(kugel2);
+        if (q1 && q2 && rr1 && rr2)
             ebene = exakteEbene(exaktR3::mal(2, exaktR3::differenz(*q2, *q1)),
-                                exaktR3::skalar(*q2, *q2) + (*qr1 * *qr1 - *qr2 * *qr2 - exaktR3::skalar(*q1, *q1)));
+                                exaktR3::skalar(*q2, *q2) + (*rr1 - *rr2 - exaktR3::skalar(*q1, *q1)));
     }
     const auto z = [](long double x) { return floatToDezimalStr(x); };
     zeileAnfuegen("Löst man in der Mittelpunktsform der beiden Kugelgleichungen die Klammern auf und "
@@ -108,13 +108,13 @@ TPunktePaarR3 TEuklidGeoR3::schnittGeradeKugel(const TGeradeR3& gerade, const TK
     const auto qo = exakt(o);
     const auto qu = exakt(u);
     const auto qm = exakt(m);
-    const auto qr = exakterRadius(kugel);
+    const auto qr2 = exaktesRadiusQuadrat(kugel);
     std::optional<mpq_class> qt;
-    if (qo && qu && qm && qr && !exaktR3::istNull(*qu)) {
+    if (qo && qu && qm && qr2 && !exaktR3::istNull(*qu)) {
         const TExakterVektorR3 qw = exaktR3::differenz(*qo, *qm);
         const mpq_class quu = exaktR3::skalar(*qu, *qu);
         const mpq_class wu = exaktR3::skalar(qw, *qu);
-        diskriminante = gerundet((wu * wu - quu * (exaktR3::skalar(qw, qw) - *qr * *qr)) / (quu * quu));
+        diskriminante = gerundet((wu * wu - quu * (exaktR3::skalar(qw, qw) - *qr2)) / (quu * quu));
         qt = -wu / quu;
     } else {
         const long double wu = skalarProdukt(w, u);
@@ -177,10 +177,10 @@ TPunktePaarR3 TEuklidGeoR3::schnittHalbGeradeKugel(const TGeradeR3& halbgerade, 
         const auto qo = exakt(a);
         const auto qu = exakt(halbgerade.richtungsVektor);
         const auto qm = exakt(kugel.mittelpunkt);
-        const auto qr = exakterRadius(kugel);
-        if (qo && qu && qm && qr && !exaktR3::istNull(*qu)) {
+        const auto qr2 = exaktesRadiusQuadrat(kugel);
+        if (qo && qu && qm && qr2 && !exaktR3::istNull(*qu)) {
             const TExakterVektorR3 qw = exaktR3::differenz(*qo, *qm);
-            const int produkt = sgn(exaktR3::skalar(qw, qw) - *qr * *qr);
+            const int produkt = sgn(exaktR3::skalar(qw, qw) - *qr2);
             const int summe = -sgn(exaktR3::skalar(qw, *qu));
             if (produkt < 0)
                 vorzeichen = std::array<int, 2>{1, -1};
@@ -437,10 +437,25 @@ TKreisR3 TEuklidGeoR3::schnittEbeneKugel(const TEbeneR3& ebene, const TKugel& ku
     zeileAnfuegen("Berechnung des Abstandes a des Schnittpunktes vom Kugelmittelpunkt:");
     const long double a = abstandOhneText(kreis.mittelpunkt, m);
     zeileAnfuegen("Der Abstand beträgt "s + floatToDezimalStr(a));
-    switch (vergleicheAbstand(kreis.mittelpunkt, m, r, exakterRadius(kugel))) {
+    // For exact data the section circle carries the exact square of its
+    // radius, r^2 - |SM|^2, and the distance of a plane that misses is
+    // |SM| - r from exact squares.
+    std::optional<mpq_class> aa;
+    const auto qr2 = exaktesRadiusQuadrat(kugel);
+    {
+        const auto qs = exakt(kreis.mittelpunkt);
+        const auto qm = exakt(m);
+        if (qs && qm && qr2) {
+            const TExakterVektorR3 sm = exaktR3::differenz(*qs, *qm);
+            aa = exaktR3::skalar(sm, sm);
+        }
+    }
+    switch (vergleicheAbstand(kreis.mittelpunkt, m, kugel)) {
     case -1:
         lageEbeneKugel = L::ebeneSchneidetKugel;
         kreis.radius = std::sqrt(r * r - a * a);
+        if (aa)
+            kreis = mitRadiusQuadrat(kreis, *qr2 - *aa);
         zeileAnfuegen("Da der Abstand des Schnittpunktes vom Kugelmittelpunkt kleiner als der "
                       "Kugelradius ist, liegt der Schnittpunkt innerhalb der Kugel.");
         zeileAnfuegen("Also schneiden sich Ebene und Kugel in einem Kreis.");
@@ -464,7 +479,7 @@ TKreisR3 TEuklidGeoR3::schnittEbeneKugel(const TEbeneR3& ebene, const TKugel& ku
         zeileAnfuegen("Also schneiden sich Kugel und Ebene nicht.");
         zeileAnfuegen("Der Abstand der Ebene von der Kugel ergibt sich als Differenz zwischen diesem "
                       "Abstand und dem Kugelradius.");
-        zeileAnfuegen("Ergebnis: "s + floatToDezimalStr(a - r));
+        zeileAnfuegen("Ergebnis: "s + floatToDezimalStr(aa ? wurzelDifferenz(*aa, *qr2) : a - r));
         break;
     }
     return kreis;

@@ -12,7 +12,11 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace test_vektorR3clss_exaktTest {
 
@@ -417,6 +421,129 @@ TEST_F(ExaktTest, TeilerNachExaktemWert)
         EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z));
     const TPunktePaarR3 senkrecht = geo.senkrechteVektoren(vektor(winzig, 0, 0));
     EXPECT_TRUE(std::isfinite(senkrecht.punkt1.y) && std::isfinite(senkrecht.punkt2.z));
+}
+
+// A sphere whose radius is a root (r^2 = 2), typed by its centre and a
+// point, by four points and in coordinate form at x = 10^6: it carries its
+// exact centre and the exact square of its radius, and a point, a tangent
+// and a tangent plane moved 10^(-20) are judged and measured on them.
+TEST_F(ExaktTest, KugelMitWurzelAlsRadius)
+{
+    const auto v = [](const char* x, const char* y, const char* z) {
+        const char* t[] = {x, y, z};
+        return vektor(t);
+    };
+    // Numbers of the coordinate forms as the tab reads them.
+    const auto zahlen = [](std::initializer_list<const char*> texte) {
+        std::vector<long double> w;
+        std::vector<std::optional<mpq_class>> q;
+        for (const char* t : texte) {
+            long double x = 0;
+            EXPECT_TRUE(strToFloatOderTerm(t, x)) << t;
+            w.push_back(x);
+            q.push_back(exakterBruch(t));
+        }
+        return std::make_pair(w, exaktAnteil(w, q));
+    };
+    const TVektorR3 m = v("1000000,1", "-2,5", "3");
+    const TVektorR3 p = v("1000001,1", "-1,5", "3");
+    const auto [kw, kq] = zahlen({"1", "-2000000,2", "5", "-6", "-1000000200013,26"});
+    const struct {
+        const char* form;
+        TKugel kugel;
+    } kugeln[] = {
+        {"Mittelpunkt und Punkt", geo.erzeugeKugel(m, p)},
+        {"vier Punkte", geo.erzeugeKugel(p, v("999999,1", "-3,5", "3"), v("1000001,1", "-2,5", "4"),
+                                         v("1000000,1", "-1,5", "4"))},
+        {"Koordinatenform", geo.kugelInKoordinatenToKugel({kw[0], kw[1], kw[2], kw[3], kw[4], kq})},
+    };
+    const mpq_class e(1, mpz_class("100000000000000000000"));
+    for (const auto& k : kugeln) {
+        SCOPED_TRACE(k.form);
+        ASSERT_TRUE(geo.errorText.empty()) << geo.errorText;
+        EXPECT_EQ(TEuklidGeoR3::exaktesRadiusQuadrat(k.kugel), std::optional<mpq_class>(2));
+        EXPECT_FALSE(TEuklidGeoR3::exakterRadius(k.kugel));
+        const auto mitte = geo.exakt(k.kugel.mittelpunkt);
+        ASSERT_TRUE(mitte);
+        EXPECT_TRUE(exaktR3::gleich(*mitte, *geo.exakt(m)));
+
+        EXPECT_EQ(geo.lagePunktKugel(p, k.kugel), TPunktLage::liegtAuf);
+        EXPECT_EQ(geo.lagePunktKugel(v("1000001,1", "-1,5", "3,00000000000000000001"), k.kugel),
+                  TPunktLage::liegtAussen);
+        EXPECT_EQ(geo.lagePunktKugel(v("1000001,1", "-1,50000000000000000001", "3"), k.kugel),
+                  TPunktLage::liegtInnen);
+
+        // The tangent at P along (1; -1; 0), moved by 10^(-20)*(1; 1; 0)
+        // out of the sphere: no common point, the distance 10^(-20)*sqrt(2).
+        const TVektorR3 u = v("1", "-1", "0");
+        TLageGeradeKreis lage = TLageGeradeKreis::sekante;
+        long double abstand = 0;
+        geo.abstandStrecke(TGeradeR3{v("1000001,10000000000000000001", "-1,49999999999999999999", "3"), u},
+                           k.kugel, lage, abstand);
+        EXPECT_EQ(lage, TLageGeradeKreis::passante);
+        EXPECT_NEAR(static_cast<double>(abstand / 1.41421356237309504880e-20L), 1.0, 1e-15);
+        geo.schnittGeradeKugel(TGeradeR3{p, u}, k.kugel, lage);
+        EXPECT_EQ(lage, TLageGeradeKreis::tangente);
+        geo.schnittGeradeKugel(TGeradeR3{v("1000001,09999999999999999999", "-1,50000000000000000001", "3"), u},
+                               k.kugel, lage);
+        EXPECT_EQ(lage, TLageGeradeKreis::sekante);
+
+        // The tangent plane x + y = 999999,6 at P, moved by 2*10^(-20) into
+        // the sphere: a section circle with r^2 = 4e - 2e^2.
+        const auto [ew, eq] = zahlen({"1", "1", "0", "999999,59999999999999999998"});
+        TLageEbeneKugel lageEbene = TLageEbeneKugel::ebeneSchneidetKugelNicht;
+        const TKreisR3 schnitt =
+            geo.schnittEbeneKugel(TEbeneInKoordinaten{ew[0], ew[1], ew[2], ew[3], eq}, k.kugel, lageEbene);
+        EXPECT_EQ(lageEbene, TLageEbeneKugel::ebeneSchneidetKugel);
+        EXPECT_EQ(TEuklidGeoR3::exaktesRadiusQuadrat(schnitt), std::optional<mpq_class>(4 * e - 2 * e * e));
+        // A segment whose base circle has its centre there: the height
+        // 10^(-20)*sqrt(2).
+        const TKugelSegment segment{k.kugel, v("1000001,09999999999999999999", "-1,50000000000000000001", "3")};
+        EXPECT_NEAR(static_cast<double>(geo.segmentHoehe(segment) / 1.41421356237309504880e-20L), 1.0, 1e-15);
+        const auto [aw, aq] = zahlen({"1", "1", "0", "999999,60000000000000000002"});
+        geo.schnittEbeneKugel(TEbeneInKoordinaten{aw[0], aw[1], aw[2], aw[3], aq}, k.kugel, lageEbene);
+        EXPECT_EQ(lageEbene, TLageEbeneKugel::ebeneSchneidetKugelNicht);
+    }
+
+    // Four points of one plane (z = x + y + 0,1) carry no sphere, though
+    // their 80-bit values do not lie in one plane.
+    geo.errorText.clear();
+    geo.erzeugeKugel(v("0,1", "0,2", "0,4"), v("0,7", "0,1", "0,9"), v("0,3", "0,9", "1,3"),
+                     v("0,6", "0,6", "1,3"));
+    EXPECT_EQ(geo.errorText, TEuklidGeoR3::fehlerText(13));
+}
+
+// The sign of a + v1*sqrt(q1) + v2*sqrt(q2), also where the terms cancel
+// to 10^(-41) or exactly.
+TEST(VorzeichenMitZweiWurzeln, GegenDieRechnungVonHand)
+{
+    const mpz_class zehn42("1000000000000000000000000000000000000000000");
+    const mpq_class eps(1, mpz_class("10000000000000000000000000000000000000000"));  // 10^(-40)
+    const struct {
+        mpq_class a;
+        int v1;
+        mpq_class q1;
+        int v2;
+        mpq_class q2;
+        int soll;
+    } faelle[] = {
+        {0, 1, 2, -1, 2, 0},
+        {-3, 1, 4, 1, 1, 0},                             // -3 + 2 + 1
+        {1, 1, 2, -1, 3, 1},                             // 1 + 1,414 - 1,732
+        {mpq_class(1, 3), 1, 2, -1, 3, 1},               // 0,333 - 0,318
+        {mpq_class(3, 10), 1, 2, -1, 3, -1},             // 0,300 - 0,318
+        {0, 1, 8, -1, 2, 1},                             // 2*sqrt(2) - sqrt(2)
+        {-1, 0, 5, 1, 1, 0},                             // the first term drops out
+        {mpq_class(-35, zehn42), 1, 2 + eps, -1, 2, 1},  // sqrt(2 + eps) - sqrt(2) = 3,5355*10^(-41)
+        {mpq_class(-36, zehn42), 1, 2 + eps, -1, 2, -1},
+        {mpq_class(36, zehn42), -1, 2 + eps, 1, 2, 1},
+        {mpq_class(35, zehn42), -1, 2 + eps, 1, 2, -1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.a.get_str() + " " + std::to_string(f.v1) + "*sqrt(" + f.q1.get_str() + ") " +
+                     std::to_string(f.v2) + "*sqrt(" + f.q2.get_str() + ")");
+        EXPECT_EQ(TEuklidGeoR3::vorzeichenMitZweiWurzeln(f.a, f.v1, f.q1, f.v2, f.q2), f.soll);
+    }
 }
 
 }  // namespace test_vektorR3clss_exaktTest

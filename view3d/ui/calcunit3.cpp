@@ -57,8 +57,7 @@ bool imKugelInneren(TR3Tab& tab)
 {
     T3DGeometrie& s = tab.szene();
     const TKugel& k = s.kugelDatenFeld[0].ku;
-    return tab.geo().vergleicheAbstand(s.vektorR3Feld[0], k.mittelpunkt, k.radius,
-                                       TEuklidGeoR3::exakterRadius(k)) < 0;
+    return tab.geo().vergleicheAbstand(s.vektorR3Feld[0], k.mittelpunkt, k) < 0;
 }
 
 } // namespace
@@ -277,9 +276,17 @@ void TCalculator3::calcKugelZonenAngabeR3(TR3Tab& tab)
         const std::optional<mpq_class> qDifferenz =
             qh && qr ? std::optional<mpq_class>(*qh - *qr) : std::nullopt;
         const long double differenz = qDifferenz ? gerundet(*qDifferenz) : h - k.radius;
-        const bool hoeheKleiner =
+        bool hoeheKleiner =
             (qDifferenz ? sgn(*qDifferenz) < 0 : differenz < 0) ||
             geo.vergleicheAbstand(s.vektorR3Feld[0], k.mittelpunkt, differenz, qDifferenz) > 0;
+        // A radius known by its exact square: the sign of h - |MP| - r.
+        const auto qr2 = TEuklidGeoR3::exaktesRadiusQuadrat(k);
+        const auto qp = geo.exakt(s.vektorR3Feld[0]);
+        const auto qm = geo.exakt(k.mittelpunkt);
+        if (qh && qr2 && qp && qm) {
+            const TExakterVektorR3 mp = exaktR3::differenz(*qp, *qm);
+            hoeheKleiner = TEuklidGeoR3::vorzeichenMitZweiWurzeln(*qh, -1, exaktR3::skalar(mp, mp), -1, *qr2) < 0;
+        }
         if (!imKugelInneren(tab))
             fehler = "Der Mittelpunkt des Zonendeckkreises muss innerhalb der Kugel liegen";
         else if (!hoeheKleiner)
@@ -394,15 +401,15 @@ std::string kugelpunktBestimmen(TR3Tab& tab, const std::string& art, bool& zwei)
         const long double mw[] = {m.x, m.y, m.z};
         const long double pw[] = {p.x, p.y, p.z};
         const long double m1 = mw[i1], p1 = pw[i1], m2 = mw[i2], p2 = pw[i2];
-        const auto qr = TEuklidGeoR3::exakterRadius(k);
+        const auto qr2 = TEuklidGeoR3::exaktesRadiusQuadrat(k);
         const auto qm1 = exaktWert(m.exakt, i1, m1);
         const auto qp1 = exaktWert(p.exakt, i1, p1);
         const auto qm2 = exaktWert(m.exakt, i2, m2);
         const auto qp2 = exaktWert(p.exakt, i2, p2);
-        if (qr && qm1 && qp1 && qm2 && qp2) {
+        if (qr2 && qm1 && qp1 && qm2 && qp2) {
             const mpq_class a = *qm1 - *qp1;
             const mpq_class b = *qm2 - *qp2;
-            const mpq_class q = *qr * *qr - a * a - b * b;
+            const mpq_class q = *qr2 - a * a - b * b;
             vorzeichen = sgn(q);
             d = gerundet(q);
             return;

@@ -1013,9 +1013,7 @@ TEST_F(R3ZufallTest, GeradeHalbgeradeStreckeUndKugel)
     for (int fall = 0; fall < 180; ++fall) {
         const int objekt = fall % 3;
         const int art = (fall / 9) % 3;
-        // Left out: a sphere typed by points carries no exact radius, so a
-        // near miss is decided on its 80-bit radius; only the secant there.
-        const int form = art == 0 ? (fall / 3) % 3 : 0;
+        const int form = (fall / 3) % 3;
         if (art == 2 && objekt == gerade)
             continue;
         const TKreis k = kreisBei(ganz(0, 12));
@@ -1147,24 +1145,20 @@ std::vector<std::array<Gross, 3>> kreisSchnitt(const TKreis& k, const mpq_class&
 }
 
 // A circle against a sphere that cuts its plane in a circle of radius 4t
-// at the height 3t (sphere radius 5t), touching the circle from outside,
-// from inside, or around it; and a sphere touching the circle's plane
-// inside or outside the circle. Sphere and circle in each of their forms:
-// the verdict and the common points. (The verdicts for a near miss d are
-// kept below for when it is decided exactly.)
+// at the height 3t (sphere radius 5t, up to 10^6 times the circle),
+// touching the circle from outside, from inside, or around it; and a
+// sphere touching the circle's plane inside or outside the circle; each
+// also moved 10^(-7) ... 10^(-25) off touching. Sphere and circle in each
+// of their forms: the verdict and the common points.
 TEST_F(R3ZufallTest, KreisUndKugel)
 {
     waehle(B::berechneKreisKugelR3);
     for (int fall = 0; fall < 150; ++fall) {
         const int art = fall % 5;
         const TKreis k = kreisBei(ganz(0, 12));
-        // Left out: near touching, the verdict rests on the 80-bit radius
-        // of the cut circle and the 80-bit height of the sphere over the
-        // circle's plane, so only the touching positions themselves (d = 0);
-        // and a sphere far larger than the circle puts its touching point
-        // within 80 bits of the sphere's size only, so both are of one size.
-        const mpq_class d = 0;
-        mpq_class t = k.r * abs(lang(-1).q);
+        const mpq_class d = daneben();
+        // The sphere up to 10^6 times the size of the circle.
+        mpq_class t = k.r * abs(lang(ganz(-1, 6)).q);
         mpq_class a, hoehe;
         const char* urteil = nullptr;
         std::vector<std::array<Gross, 3>> soll;
@@ -1236,9 +1230,7 @@ TEST_F(R3ZufallTest, ZweiKreiseInVerschiedenenEbenen)
     for (int fall = 0; fall < 90; ++fall) {
         const int art = fall % 3;
         const TKreis k = kreisBei(ganz(0, 12));
-        // Left out: circle 2 crossing the first plane a near miss off the
-        // first rim is taken to meet it; only d = 0 in art 0.
-        const mpq_class d = art == 0 ? mpq_class(0) : daneben();
+        const mpq_class d = daneben();
         // Near touching, circle 2 crosses the first plane within about
         // sqrt(10*t*|d|) of the touching point.
         const mpq_class t = art == 0 ? mpq_class(abs(lang(ganz(0, 12)).q)) : mpq_class(k.r * abs(lang(-1).q));
@@ -1282,6 +1274,104 @@ TEST_F(R3ZufallTest, ZweiKreiseInVerschiedenenEbenen)
         EXPECT_EQ(m[0], urteil);
         if (soll.size() == 1)
             erwartePunkt(1, soll[0], "S");
+    }
+}
+
+// A point on a sphere or 10^(-7) ... 10^(-25) off it along a radius, the
+// sphere in each of its forms (centre and radius, centre and a point,
+// four points): the verdict, the distance and the nearest sphere point.
+TEST_F(R3ZufallTest, PunktUndKugelInJederForm)
+{
+    waehle(B::berechnePunktKugelR3);
+    for (int fall = 0; fall < 60; ++fall) {
+        const int form = fall % 3;
+        const TKreis kugel = kreisBei(ganz(0, 12));
+        const Q3 u = kugel.richtung(einheitsPunkt());
+        const mpq_class d = daneben();
+        const Q3 p = summe(kugel.m, mal(kugel.r + d, u));
+        SCOPED_TRACE("Fall " + std::to_string(fall) + ", Form " + std::to_string(form) + ", d = " + dezimalText(d));
+        kugelSetzen(1, form, kugel);
+        punktSetzen("StringGridR3Punkte", 1, punktAus(p));
+        const std::vector<std::string> memo = rechne();
+        ASSERT_FALSE(memo.empty());
+        EXPECT_EQ(memo[0], sgn(d) == 0  ? "Der Punkt liegt auf der Kugel."
+                           : sgn(d) > 0 ? "Der Punkt liegt im Äußeren der Kugel."
+                                        : "Der Punkt liegt im Inneren der Kugel.");
+        if (sgn(d) == 0) {
+            EXPECT_EQ(wert(1, 0), "0");
+            continue;
+        }
+        erwarteNahe(gezeigteZahl(wert(1, 0)), abs(gross(d)), "Abstand");
+        erwartePunkt(2, gross(summe(kugel.m, mal(kugel.r, u))), "S");
+    }
+}
+
+// A plane touching a sphere, or moved 10^(-7) ... 10^(-25) along the radius
+// into or out of it, the plane and the sphere in each of their forms: the
+// verdict, the touching point, the distance and the radius of the section
+// circle.
+TEST_F(R3ZufallTest, EbeneUndKugelInJederForm)
+{
+    waehle(B::berechneKugelEbeneR3);
+    for (int fall = 0; fall < 72; ++fall) {
+        const int form = fall % 4;
+        const TKreis kugel = kreisBei(ganz(0, 12));
+        const std::array<mpq_class, 2> cs = einheitsPunkt();
+        const Q3 rho = kugel.richtung(cs);
+        const Q3 tau = kugel.richtung({-cs[1], cs[0]});
+        const mpq_class d = daneben();
+        const Q3 a = summe(kugel.m, mal(kugel.r + d, rho));
+        SCOPED_TRACE("Fall " + std::to_string(fall) + ", Form " + std::to_string(form) + ", d = " + dezimalText(d));
+        ebeneSetzen(form, punktAus(a), punktAus(mal(lang(0).q, tau)), punktAus(mal(lang(0).q, kugel.n)));
+        kugelSetzen(2, (fall / 4) % 3, kugel);
+        const std::vector<std::string> m = rechne();
+        ASSERT_FALSE(m.empty());
+        if (sgn(d) == 0) {
+            EXPECT_EQ(m[0], "Die Ebene berührt die Kugel");
+            erwartePunkt(1, gross(a), "B");
+        } else if (sgn(d) > 0) {
+            EXPECT_EQ(m[0], "Die Ebene schneidet die Kugel nicht");
+            erwarteNahe(gezeigteZahl(wert(1, 0)), gross(d), "Abstand");
+        } else {
+            EXPECT_EQ(m[0], "Die Ebene schneidet die Kugel in einem Kreis");
+            erwarteNahe(gezeigteZahl(wert(1, 2)), sqrt(gross(kugel.r * kugel.r - (kugel.r + d) * (kugel.r + d))),
+                        "Kreisradius");
+            erwartePunkt(1, gross(a), "M");
+        }
+    }
+}
+
+// Two spheres touching from outside, or the first inside the second
+// touching it, or either moved 10^(-7) ... 10^(-25) along the line of the
+// centres, each sphere in each of its forms: the verdict, the touching
+// point, and the centre and radius of the section circle.
+TEST_F(R3ZufallTest, ZweiKugelnInJederForm)
+{
+    waehle(B::berechneZweiKugelnR3);
+    for (int fall = 0; fall < 72; ++fall) {
+        const bool innen = fall % 2 == 1;
+        const TKreis k = kreisBei(ganz(0, 12));
+        const Q3 rho = k.richtung(einheitsPunkt());
+        const mpq_class d = daneben();
+        const mpq_class r2 = innen ? mpq_class(k.r * (1 + abs(lang(0).q))) : mpq_class(abs(lang(ganz(0, 12)).q));
+        const mpq_class abstand = (innen ? mpq_class(r2 - k.r) : mpq_class(k.r + r2)) + d;
+        SCOPED_TRACE("Fall " + std::to_string(fall) + ", d = " + dezimalText(d));
+        kugelSetzen(1, (fall / 2) % 3, k);
+        kugelSetzen(2, (fall / 6) % 3, TKreis{summe(k.m, mal(abstand, rho)), r2, k.e1, k.e2, k.n});
+        const std::vector<std::string> m = rechne();
+        ASSERT_FALSE(m.empty());
+        if (sgn(d) == 0) {
+            EXPECT_EQ(m[0], innen ? "Die Kugeln berühren sich innen" : "Die Kugeln berühren sich außen");
+            erwartePunkt(1, gross(summe(k.m, mal(innen ? mpq_class(-k.r) : k.r, rho))), "B");
+        } else if ((sgn(d) > 0) != innen) {
+            EXPECT_EQ(m[0], innen ? "Die Kugeln liegen ineinander" : "Die Kugeln liegen auseinander");
+        } else {
+            EXPECT_EQ(m[0], "Die Kugeln haben einen gemeinsamen Schnittkreis");
+            // The section circle around M + a*rho.
+            const mpq_class a = (abstand * abstand + k.r * k.r - r2 * r2) / (2 * abstand);
+            erwartePunkt(1, gross(summe(k.m, mal(a, rho))), "M");
+            erwarteNahe(gezeigteZahl(wert(1, 2)), sqrt(gross(k.r * k.r - a * a)), "Kreisradius");
+        }
     }
 }
 
