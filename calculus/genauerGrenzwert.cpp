@@ -140,6 +140,13 @@ struct TAuswertung {
             return a <= 0 ? fehlt() : log(a);
         case F::sqrt:
             return a < 0 ? fehlt() : sqrt(a);
+        case F::sqrt3: {
+            // the real cube root, odd
+            if (a == 0)
+                return R(0);
+            const R w = exp(log(abs(a)) / 3);
+            return a < 0 ? R(-w) : w;
+        }
         default:
             return fehlt();
         }

@@ -229,8 +229,8 @@ public:
     bool ersetzen(const std::string& alt, const std::string& neu);
 
     // --- rewriting of roots, tangents and powers -----------------------------
-    // sqrt(t) becomes t^(1/2) (or t^0,5), sqrt(u^(2k)) becomes abs(u^k);
-    // true when b itself was such a call.
+    // sqrt(t) becomes t^(1/2) (or t^0,5), sqrt(u^(2k)) abs(u^k), sqrt3(u)
+    // u^(1/3) for a number or u >= 0 by its form; true when b was such a call.
     bool wurzelErsetzen(TBinTreeNode*& b, bool exponentAlsBruch);
     // tan, cot, tanh, coth become quotients of sine and cosine.
     void tangensErsetzen(TBinTreeNode*& b);
@@ -517,8 +517,8 @@ protected:
     bool potenzNichtVerteilbar(const TBinTreeNode* b) const;
     // u has no negative value wherever it is defined, by its form alone: a
     // number >= 0 or positive constant, abs, sqrt, cosh, a power with an
-    // even or non-integer exponent or a non-negative base, a sum, product
-    // or quotient of such. False where that is not plain to see.
+    // even or non-integer exponent or a non-negative base, a sum, product,
+    // quotient or sqrt3 of such. False where that is not plain to see.
     bool nichtNegativ(const TBinTreeNode* u) const;
     // The factors of the product b, the numerators and denominators of its
     // quotients included (b itself when it is neither).

@@ -146,6 +146,16 @@ void TSimpTermTree::funktionVereinfachen(TBinTreeNode*& b)
         return;
     TBinTreeNode* argument = b->right;
 
+    // A cube root is kept exact: of an argument that is never negative (or
+    // of a number) it becomes a power with the exponent 1/3, which the
+    // passes work on; of any other argument it stays a call.
+    if (kindOfFunction(b->left) == F::sqrt3) {
+        long double z = 0;
+        if (istZahl(argument, z) || nichtNegativ(argument))
+            wurzelErsetzen(b, true);
+        return;
+    }
+
     // A call of a number is evaluated. A domain error of the evaluation is
     // not reported: it is cleared again and the call stays (ln(-1)).
     long double z = 0;

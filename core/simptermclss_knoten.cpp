@@ -335,6 +335,7 @@ bool TSimpTermTree::nichtNegativ(const TBinTreeNode* u) const
             case TKindOfFunction::abs:
             case TKindOfFunction::sqrt:
             case TKindOfFunction::cosinush: return true;
+            case TKindOfFunction::sqrt3: return selbst(selbst, n->right, tiefe + 1);
             default: return false;
             }
         default: return false;

@@ -66,6 +66,16 @@ void TSimpTermTree::potenzVereinfachen(TBinTreeNode*& b)
         b->left = B->right;
         B->right = nullptr;
         delete B;
+    } else if (istFunktion(B, TKindOfFunction::sqrt3) && kind(X) == TKindOfToken::ganzeZahl &&
+               tryNodeToInt64(X, n) && n % 3 == 0) {
+        // sqrt3(u)^(3k) becomes u^k: the cube of the real cube root is u
+        // for every real u.
+        b->left = B->right;
+        B->right = nullptr;
+        delete B;
+        tokenSetzen(X, allgemeinerZahlText(static_cast<long double>(n / 3)));
+        if (n == 3)
+            linkenTeilbaumHochziehen(b);
     } else if (kind(B) == TKindOfToken::mal) {
         if (!richtungLesen() && istZahlOderKonstante(X, x) && drittesPotenzGesetzAnwenden)
             potenzVerteilenKnoten(b);

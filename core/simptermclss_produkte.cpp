@@ -12,6 +12,7 @@
 #include "core/simptermclss_intern.h"
 
 #include <cmath>
+#include <cstdint>
 
 using simpintern::istProduktOderQuotient;
 
@@ -78,6 +79,34 @@ void TSimpTermTree::potenzenImProduktVereinfachen(TBinTreeNode*& b)
     const bool lPotenz = kind(L) == TKindOfToken::hoch;
     const bool rPotenz = kind(R) == TKindOfToken::hoch;
 
+    // u * sqrt3(u)^n with a negative whole n becomes sqrt3(u)^(3+n), as u is
+    // the cube of its cube root ((c*u) * sqrt3(u)^n becomes
+    // c * sqrt3(u)^(3+n)): x/sqrt3(x)^2 is sqrt3(x).
+    std::int64_t n = 0;
+    if (rPotenz && istFunktion(R->left, TKindOfFunction::sqrt3) && R->left->right != nullptr &&
+        istNegativeGanzeZahl(R->right, n)) {
+        const TBinTreeNode* u = R->left->right;
+        if (equal(L, u)) {
+            potenzNimmtProduktAuf(b, b->right, blattBauen("3"));
+            return;
+        }
+        if (kind(L) == TKindOfToken::mal && L->left != nullptr &&
+            (equal(L->right, u) || equal(L->left, u))) {
+            TBinTreeNode*& c = equal(L->right, u) ? L->left : L->right;
+            TBinTreeNode* faktor = c;
+            c = nullptr;
+            delete L;
+            b->left = faktor;
+            R->right = knotenBauen(R->right, "+", blattBauen("3"));
+            vereinfachen(b);
+            return;
+        }
+    }
+    if (lPotenz && istFunktion(L->left, TKindOfFunction::sqrt3) && L->left->right != nullptr &&
+        istNegativeGanzeZahl(L->right, n) && equal(L->left->right, R)) {
+        potenzNimmtProduktAuf(b, b->left, blattBauen("3"));
+        return;
+    }
     // x * x^n becomes x^(1+n); the factor -1 is left alone.
     if (rPotenz && equal(R->left, L) && !tokenIst(L, "-1")) {
         potenzNimmtProduktAuf(b, b->right, blattBauen("1"));
@@ -201,6 +230,24 @@ void TSimpTermTree::quotientVereinfachen(TBinTreeNode*& b)
         linkenTeilbaumHochziehen(b);
         return;
     }
-    if (equal(b->left, b->right))
+    if (equal(b->left, b->right)) {
         durchBlattErsetzen(b, "1");
+        return;
+    }
+    // u / sqrt3(u)^k with a whole k from 1 to 3 becomes sqrt3(u)^(3-k).
+    const TBinTreeNode* R = b->right;
+    std::int64_t k = 1;
+    const TBinTreeNode* wurzel = istFunktion(R, TKindOfFunction::sqrt3) ? R
+                                 : kind(R) == TKindOfToken::hoch && istPositiveGanzeZahl(R->right, k)
+                                     ? R->left
+                                     : nullptr;
+    if (wurzel != nullptr && istFunktion(wurzel, TKindOfFunction::sqrt3) && k <= 3 &&
+        wurzel->right != nullptr && equal(b->left, wurzel->right)) {
+        TBinTreeNode* neu = k == 3 ? blattBauen("1")
+                            : k == 2
+                                ? teilbaumKopie(wurzel)
+                                : knotenBauen(teilbaumKopie(wurzel), "^", blattBauen("2"));
+        delete b;
+        b = neu;
+    }
 }

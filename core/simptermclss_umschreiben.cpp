@@ -35,6 +35,25 @@ bool TSimpTermTree::wurzelErsetzen(TBinTreeNode*& b, bool exponentAlsBruch)
         return false;
     wurzelErsetzen(b->left, exponentAlsBruch);
     wurzelErsetzen(b->right, exponentAlsBruch);
+    if (istFunktion(b, F::sqrt3) && b->right != nullptr) {
+        // The cube root is defined for every real number, the power u^(1/3)
+        // only for u >= 0: sqrt3(u) becomes u^(1/3) where u has no negative
+        // value by its form, and -1*(-c)^(1/3) for a negative number c (the
+        // product -1*c is folded by the passes); of any other argument it
+        // stays a call.
+        long double z = 0;
+        const bool negativeZahl = istZahl(b->right, z) && z < 0;
+        if (!negativeZahl && !nichtNegativ(b->right))
+            return false;
+        rechtenTeilbaumHochziehen(b);
+        TBinTreeNode* drittel = knotenBauen(extendKnoten(1), "/", extendKnoten(3));
+        if (negativeZahl)
+            b = knotenBauen(extendKnoten(-1), "*",
+                            knotenBauen(knotenBauen(extendKnoten(-1), "*", b), "^", drittel));
+        else
+            b = knotenBauen(b, "^", drittel);
+        return true;
+    }
     if (!istFunktion(b, F::sqrt) || b->right == nullptr)
         return false;
 

@@ -424,7 +424,6 @@ int TTermTree::funktionsAufruf(TBinTreeNode*& ziel, int verschachtelung)
     case TKindOfFunction::arcosecansh:
     case TKindOfFunction::lg2:
     case TKindOfFunction::lg10:
-    case TKindOfFunction::sqrt3:
         tiefe = funktionErsetzen(ziel, k, false, tiefe);
         break;
     default:
@@ -492,17 +491,6 @@ int TTermTree::funktionErsetzen(TBinTreeNode*& ziel, TKindOfFunction k, bool ist
         ++tiefe;
         if (tiefePruefen(tiefe))
             schritt();
-        return tiefe;
-    }
-    case F::sqrt3: {
-        TBinTreeNode* drittel = neuerKnoten(neuerKnoten(nullptr, "1", nullptr), "/",
-                                            neuerKnoten(nullptr, "3", nullptr));
-        TBinTreeNode* argument = ziel->right;
-        ziel->right = nullptr;
-        TBinTreeNode* potenz = neuerKnoten(argument, "^", drittel);
-        delete ziel;
-        ziel = potenz;
-        schritt();
         return tiefe;
     }
     default:

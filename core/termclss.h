@@ -45,8 +45,8 @@ struct TAuswertungsProgramm;
 }
 
 // Function kinds with their keywords, in this order (ordinals are relied on).
-// sec, csc, sech, csch, arcsec, arccsc, arsech, arcsch, log2, log10 and sqrt3
-// are rewritten by build and never occur in a built tree.
+// sec, csc, sech, csch, arcsec, arccsc, arsech, arcsch, log2 and log10 are
+// rewritten by build and never occur in a built tree (sqrt3 stays a call).
 enum class TKindOfFunction {
     abs,
     signum,

@@ -207,6 +207,9 @@ inline long double funktionsWert(TKindOfFunction art, long double wert, long dou
         if (wert < 0)
             return fehlerWert(7);
         return std::sqrt(wert);
+    case F::sqrt3:
+        // the real cube root: odd, so defined for negative arguments too
+        return std::cbrt(wert);
     case F::secans:
     case F::cosecans:
     case F::arcsecans:
@@ -217,7 +220,6 @@ inline long double funktionsWert(TKindOfFunction art, long double wert, long dou
     case F::arcosecansh:
     case F::lg2:
     case F::lg10:
-    case F::sqrt3:
     case F::keine:
         // Rewritten by build; never in a built tree.
         return 0;

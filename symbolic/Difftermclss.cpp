@@ -656,6 +656,9 @@ TBinTreeNode* TDiffTermTree::aeussereAbleitung(const TBinTreeNode* b)
         return knotenBauen(blattBauen("1"), "/", knotenBauen(blattBauen("1"), "-", quadrat(kopie(u))));
     case F::ln: return knotenBauen(blattBauen("1"), "/", kopie(u));
     case F::sqrt: return knotenBauen(blattBauen("1"), "/", knotenBauen(blattBauen("2"), "*", kopie(b)));
+    case F::sqrt3:
+        // (the cube root has no derivative where u = 0)
+        return knotenBauen(blattBauen("1"), "/", knotenBauen(blattBauen("3"), "*", quadrat(kopie(b))));
     default:
         // Kinds the parser rewrites into others never reach here.
         return nullptr;

@@ -190,9 +190,9 @@ private:
     // for any other term.
     TBinTreeNode* lnBetragIntegral(const TBinTreeNode* b);
     // abs(v)^z with v = a*x + c and a number z other than -1 (the simplifier
-    // writes (x^2)^(1/3) as abs(x)^(2/3)): sign(v)*abs(v)^(z+1)/((z+1)*a),
-    // an antiderivative on both sides of the zero of v; nullptr for any
-    // other term.
+    // writes (x^2)^(1/3) as abs(x)^(2/3)): sign(v)*abs(v)^(z+1)/((z+1)*a); and
+    // sqrt3(v)^z: 3*sqrt3(v)^(z+3)/((z+3)*a) (ln(abs(v))/a for z = -3); both
+    // hold on both sides of the zero of v; nullptr for any other term.
     TBinTreeNode* betragPotenzIntegral(const TBinTreeNode* b);
     TBinTreeNode* signRegel(const TBinTreeNode* b);
 

@@ -9,6 +9,7 @@
 #include "platform/numbertext.h"
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -398,8 +399,14 @@ TBinTreeNode* TIntTermTree::lnBetragIntegral(const TBinTreeNode* b)
 
 TBinTreeNode* TIntTermTree::betragPotenzIntegral(const TBinTreeNode* b)
 {
-    if (!istPotenz(b) || !istAufruf(b->left) || kindOfFunction(b->left->left) != F::abs ||
-        enthaeltX(b->right))
+    // abs(v)^z, and the powers sqrt3(v)^z of the cube root (sqrt3(v) with
+    // z = 1), whose antiderivatives hold on both sides of the zero of v.
+    const bool potenz = istPotenz(b);
+    const TBinTreeNode* aufruf = potenz ? b->left : b;
+    if (!istAufruf(aufruf) || (potenz && enthaeltX(b->right)))
+        return nullptr;
+    const F art = kindOfFunction(aufruf->left);
+    if ((art != F::abs || !potenz) && art != F::sqrt3)
         return nullptr;
     // The exponent: a number or a quotient of two numbers, either negated.
     auto zahlWert = [this](auto&& selbst, const TBinTreeNode* n, long double& z) -> bool {
@@ -420,25 +427,46 @@ TBinTreeNode* TIntTermTree::betragPotenzIntegral(const TBinTreeNode* b)
         }
         return false;
     };
-    long double z = 0;
-    if (!zahlWert(zahlWert, b->right, z) || toleranz::gleich(z, -1))
+    long double z = 1;
+    if (potenz && !zahlWert(zahlWert, b->right, z))
         return nullptr;
-    const TBinTreeNode* v = b->left->right;
+    if (art == F::abs && toleranz::gleich(z, -1))
+        return nullptr;
+    const TBinTreeNode* v = aufruf->right;
     std::unique_ptr<TBinTreeNode> a;
     std::unique_ptr<TBinTreeNode> c;
     if (!linearZerlegen(v, a, c))
         return nullptr;
-    // d/dx sign(v)*abs(v)^(z+1)/((z+1)*a) = sign(v)^2*abs(v)^z = abs(v)^z
-    // wherever v is not 0.
     const std::string f = text(v);
     const std::string& x = funktionsVariable;
-    regelZeile("Es wird folgende Regel angewandt: integral(abs(f(x))^z)dx=sign(f(x))*abs(f(x))^(z+1)/((z+1)*a) "
-               "für f(x)=a*x+c und z ungleich -1");
-    TBinTreeNode* hochNeu = knotenBauen(b->right->copy(), "+", blattBauen("1"));
-    TBinTreeNode* nenner = knotenBauen(knotenBauen(b->right->copy(), "+", blattBauen("1")), "*", a.release());
-    TBinTreeNode* potenz = knotenBauen(aufrufBauen(F::abs, v->copy()), "^", hochNeu);
-    TBinTreeNode* ergebnis =
-        knotenBauen(knotenBauen(aufrufBauen(F::signum, v->copy()), "*", potenz), "/", nenner);
+    // z + k as a node
+    auto exponentPlus = [&](int k) {
+        return potenz ? knotenBauen(b->right->copy(), "+", blattBauen(std::to_string(k)))
+                      : blattBauen(std::to_string(1 + k));
+    };
+    TBinTreeNode* ergebnis = nullptr;
+    if (art == F::abs) {
+        // d/dx sign(v)*abs(v)^(z+1)/((z+1)*a) = sign(v)^2*abs(v)^z = abs(v)^z
+        // wherever v is not 0.
+        regelZeile("Es wird folgende Regel angewandt: integral(abs(f(x))^z)dx=sign(f(x))*abs(f(x))^(z+1)/((z+1)*a) "
+                   "für f(x)=a*x+c und z ungleich -1");
+        TBinTreeNode* nenner = knotenBauen(exponentPlus(1), "*", a.release());
+        TBinTreeNode* hoch = knotenBauen(aufrufBauen(F::abs, v->copy()), "^", exponentPlus(1));
+        ergebnis = knotenBauen(knotenBauen(aufrufBauen(F::signum, v->copy()), "*", hoch), "/", nenner);
+    } else if (toleranz::gleich(z, -3)) {
+        // sqrt3(v)^(-3) = 1/v
+        regelZeile("Es wird folgende Regel angewandt: integral(sqrt3(f(x))^(-3))dx=ln(abs(f(x)))/a "
+                   "für f(x)=a*x+c");
+        ergebnis = knotenBauen(aufrufBauen(F::ln, aufrufBauen(F::abs, v->copy())), "/", a.release());
+    } else {
+        // d/dx sqrt3(v)^(z+3) = (z+3)*sqrt3(v)^(z+2)*a/(3*sqrt3(v)^2) = (z+3)*a/3*sqrt3(v)^z
+        // wherever v is not 0.
+        regelZeile("Es wird folgende Regel angewandt: integral(sqrt3(f(x))^z)dx=3*sqrt3(f(x))^(z+3)/((z+3)*a) "
+                   "für f(x)=a*x+c und z ungleich -3");
+        TBinTreeNode* nenner = knotenBauen(exponentPlus(3), "*", a.release());
+        TBinTreeNode* hoch = knotenBauen(aufrufBauen(F::sqrt3, v->copy()), "^", exponentPlus(3));
+        ergebnis = knotenBauen(knotenBauen(blattBauen("3"), "*", hoch), "/", nenner);
+    }
     vereinfachen(ergebnis);
     regelZeile("integral(" + text(b) + ")d" + x + "=" + text(ergebnis) + " (mit f(x)=" + f + ")");
     return ergebnis;

@@ -84,6 +84,50 @@ void TSolveTermTree::funktionsgleichungLoesen(TBinTreeNode*& e)
     std::unique_ptr<TBinTreeNode> U;
     F sorte = F::keine;
     const int r = funktionTermErkennen(T, c, a, aufruf, U, sorte);
+    // R + a*sqrt3(U) = 0 with a term R without a cube root: the root is set
+    // free, sqrt3(U) = -R/a, and both sides are cubed (the cube takes every
+    // value once, so no solution is won or lost): U = (-R/a)^3.
+    auto kubikwurzelFreistellen = [&]() {
+        if (!summeOderDifferenz(*this, T))
+            return false;
+        TBinTreeNode* n = T;
+        for (int tiefe = 0; tiefe <= maxTermTiefe && summeOderDifferenz(*this, n); ++tiefe) {
+            for (TBinTreeNode** s : {&n->right, &n->left}) {
+                long double k = 0;
+                std::unique_ptr<TBinTreeNode> aufrufS, US;
+                F art = F::keine;
+                if (vielfachesFunktionErkennen(*s, k, aufrufS, US, art) >= 2 || art != F::sqrt3 ||
+                    k == 0)
+                    continue;
+                if (s == &n->right && kind(n) == K::minus)
+                    k = -k;
+                TBinTreeNode* wurzel = *s;
+                *s = blattBauen("0");
+                if (istVorhanden(T, F::sqrt3)) {
+                    delete *s;
+                    *s = wurzel;
+                    return false;
+                }
+                delete wurzel;
+                TBinTreeNode* V =
+                    knotenBauen(knotenBauen(extendKnoten(-1), "*", teilbaumKopie(T)), "/", extendKnoten(k));
+                simplify(V);
+                const std::string Ut = text(US.get());
+                zeile("Freistellen nach sqrt3: sqrt3(" + Ut + ")=" + text(V));
+                zeile("Bilden der dritten Potenz auf beiden Seiten ergibt:");
+                V = knotenBauen(V, "^", blattBauen("3"));
+                zeile(Ut + "=" + text(V));
+                delete T;
+                T = knotenBauen(US.release(), "-", V);
+                simplify(T);
+                return true;
+            }
+            n = n->left;
+        }
+        return false;
+    };
+    if (r >= 2 && kubikwurzelFreistellen())
+        return;
     bool weiter = false;
     if (istTrigOderHyp(sorte)) {
         if (r == 0)
@@ -99,6 +143,17 @@ void TSolveTermTree::funktionsgleichungLoesen(TBinTreeNode*& e)
             logarithmusgleichungBeidseitig(e);
         else
             weiter = true;
+    } else if (sorte == F::sqrt3 && r < 2) {
+        // c + a*sqrt3(U) = 0: the real cube root takes every value once, so
+        // U = (-c/a)^3, which is solved as an equation of its own.
+        const long double w = -c / a;
+        const std::string Ut = text(U.get());
+        zeile("Freistellen nach sqrt3: sqrt3(" + Ut + ")=" + zahlText(w));
+        zeile("Bilden der dritten Potenz auf beiden Seiten ergibt:");
+        zeile(Ut + "=" + zahlText(w * w * w));
+        delete e->left;
+        e->left = knotenBauen(U.release(), "-", extendKnoten(w * w * w));
+        simplify(e->left);
     } else if (sorte == F::abs) {
         if (r == 0)
             loeseBetragsgleichung(U.get(), c, a);

@@ -59,7 +59,7 @@ F umkehrfunktionVon(F art)
 // Kinds the solvers of function equations invert.
 bool umkehrbar(F art)
 {
-    return umkehrfunktionVon(art) != F::keine || art == F::ln || art == F::sqrt;
+    return umkehrfunktionVon(art) != F::keine || art == F::ln || art == F::sqrt || art == F::sqrt3;
 }
 
 } // namespace
@@ -195,6 +195,11 @@ void TSolveTermTree::loeseFunktionsgleichungMitParameter(TBinTreeNode*& u, TBinT
         zeile("Freistellen nach sqrt: sqrt(" + text(u) + ")=" + text(V));
         zeile("Quadrieren beider Seiten ergibt:");
         V = knotenBauen(V, "^", blattBauen("2"));
+    } else if (art == F::sqrt3) {
+        // the real cube root takes every value once: u = V^3
+        zeile("Freistellen nach sqrt3: sqrt3(" + text(u) + ")=" + text(V));
+        zeile("Bilden der dritten Potenz auf beiden Seiten ergibt:");
+        V = knotenBauen(V, "^", blattBauen("3"));
     } else {
         const F umkehr = umkehrfunktionVon(art);
         zeile("Freistellen nach " + n + ":" + n + "(" + text(u) + ")=" + text(V));

@@ -52,6 +52,9 @@ const Fall klassiker[] = {
     {"(e^x-1)/x", Z::rechts, 0, G::gExistiert, "1", 0, true},
     {"ln(x)/(x-1)", Z::rechts, 1, G::gExistiert, "1", 0, true},
     {"(sqrt(x)-2)/(x-4)", Z::rechts, 4, G::gExistiert, "1/4", 0, true},
+    // the real cube root of negative numbers
+    {"(sqrt3(x)+2)/(x+8)", Z::rechts, -8, G::gExistiert, "1/12", 0, true},
+    {"(sqrt3(x-1)+1)/x", Z::rechts, 0, G::gExistiert, "1/3", 0, true},
     {"sin(3*x)/sin(5*x)", Z::rechts, 0, G::gExistiert, "3/5", 0, true},
     {"(2^x-1)/x", Z::rechts, 0, G::gExistiert, nullptr, 0.69314718055994530942L, true},
     {"tan(x)/x", Z::rechts, 0, G::gExistiert, "1", 0, true},

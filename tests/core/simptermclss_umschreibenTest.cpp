@@ -222,6 +222,39 @@ TEST(SimpUmschreiben, SimplifiedTermsShowRootsAndTangents)
     });
 }
 
+// The real cube root stays a call unless its argument is never negative by
+// its form (then it is the power with the exponent 1/3, shown here in
+// decimals); exact cubes come out exact, negative ones too, and the cube of
+// the root is its argument.
+TEST(SimpUmschreiben, CubeRootsStayExact)
+{
+    endTextePruefen({
+        {"000000", "sqrt3(x)", "sqrt3(x)"},
+        {"000000", "sqrt3(8)", "2"},
+        {"000000", "sqrt3(-8)", "-2"},
+        {"000000", "sqrt3(-0,001)", "-0,1"},
+        {"000000", "sqrt3(8/27)", "0,666666666666667"},
+        {"000000", "sqrt3(2)", "1,25992104989487"},
+        {"000000", "sqrt3(-2)", "-1,25992104989487"},
+        {"000000", "sqrt3(x)^3", "x"},
+        {"000000", "sqrt3(x)^6", "x^2"},
+        {"000000", "sqrt3(x)*sqrt3(x)^2", "x"},
+        {"000000", "sqrt3(x)*sqrt3(x)", "sqrt3(x)^2"},
+        {"000000", "x/sqrt3(x)^2", "sqrt3(x)"},
+        {"000010", "x/(3*sqrt3(x)^2)", "0,333333333333333*sqrt3(x)"},
+        {"000010", "sqrt3(x)+x/(3*sqrt3(x)^2)", "1,33333333333333*sqrt3(x)"},
+        {"000000", "(x-1)/sqrt3(x-1)", "sqrt3(x-1)^2"},
+        {"000000", "x/sqrt3(x)^3", "1"},
+        {"000000", "x*sqrt3(x)", "x*sqrt3(x)"},
+        {"000000", "1/sqrt3(x)", "1/sqrt3(x)"},
+        {"000000", "sqrt3(x^2)", "abs(x)^0,666666666666667"},
+        {"000000", "1/sqrt3(x^2)", "1/abs(x)^0,666666666666667"},
+        {"000000", "sqrt3(e^x)", "e^(0,333333333333333*x)"},
+        {"000000", "sqrt3(abs(x))", "abs(x)^0,333333333333333"},
+        {"000000", "sqrt3(x-1)+sqrt3(x-1)", "2*sqrt3(x-1)"},
+    });
+}
+
 // --- random terms with fractions, roots and angle functions ------------------------------
 
 // A random term over x and small numbers with quotients, roots, the angle

@@ -70,7 +70,7 @@ TEST_F(TermTreeTest, buildsTheNodeModel)
         {"arcsch(x)", "((arsinh,/(1,x))"},
         {"log2(8)", "/(((ln,8),((ln,2))"},
         {"log10(x)", "/(((ln,x),((ln,10))"},
-        {"sqrt3(x)", "^(x,/(1,3))"},
+        {"sqrt3(x)", "((sqrt3,x)"},
         {"exp(x)", "^(e,x)"},
         {"exp(2x+1)", "^(e,+(*(2,x),1))"},
         {"x^2=4", "=(^(x,2),4)"},

@@ -65,6 +65,12 @@ TEST_F(TermValueTest, valuesOfValidTerms)
         {"log2(8)", 0, 3, 1e-17L},
         {"log10(1000)", 0, 3, 1e-17L},
         {"sqrt3(8)", 0, 2, 1e-17L},
+        // the cube root is odd and defined for every real number
+        {"sqrt3(-8)", 0, -2, 1e-17L},
+        {"sqrt3(x)", -0.001L, -0.1L, 1e-17L},
+        {"sqrt3(x)", -1e-300L, -1e-100L, 1e-17L},
+        {"sqrt3(x)", 1e300L, 1e100L, 1e-17L},
+        {"sqrt3(x^2)", -27, 9, 1e-17L},
         {"sqrt(abs(x))", -9, 3, 0},
         {"ln(e^2)", 0, 2, 1e-17L},
         {"5!", 0, 120, 0},
@@ -101,7 +107,7 @@ TEST_F(TermValueTest, undefinedValuesAreErrors)
     };
     const Fall faelle[] = {
         {"1/(x-x)", 6},      {"1/0", 6},           {"0^(-1)", 6},
-        {"0^0", 8},          {"(-8)^(1/3)", 13},   {"sqrt3(-8)", 13},
+        {"0^0", 8},          {"(-8)^(1/3)", 13},   {"(x-9)^(1/3)", 13},
         {"(-2)^(2^40)", 13}, {"10^5000", 12},      {"0,5^(-100000)", 12},
         {"2^(10^19)", 50},   {"2^(-10^19)", 50},   {"tan(pi/2)", 20},
         {"tan(-pi/2)", 20},  {"cot(0)", 21},       {"cot(pi)", 21},

@@ -54,7 +54,7 @@ TEST(TermText, writesTermsWithFewestParentheses)
         {"x/y*z", "x/y*z", "x/y*z"},
         {"sec(x)", "1/cos(x)", "1/cos(x)"},
         {"log2(8)", "ln(8)/ln(2)", "ln(8)/ln(2)"},
-        {"sqrt3(x)", "x^(1/3)", "x^(1/3)"},
+        {"sqrt3(x)", "sqrt3(x)", "sqrt3(x)"},
         {"exp(x)", "e^x", "e^x"},
         {"0,00001*x", "10^(-5)*x", "(1/100000)*x"},
         // a number in exponent form binds like a product

@@ -503,6 +503,40 @@ TEST(DeriveOhneLoesungsweg, TheSameDerivativeWithoutAnyLine)
     EXPECT_EQ(konstant.gettermstring(bruch), "0");
 }
 
+// The real cube root is differentiable on both sides of 0; reference values
+// from SymPy (real_root) at x = -8, -2,7 and -0,001.
+TEST(Derive, CubeRootsOverNegativeArguments)
+{
+    const struct {
+        const char* term;
+        long double werte[3];
+    } faelle[] = {
+        {"sqrt3(x)", {0.083333333333333333333L, 0.17191069754121403305L, 33.333333333333333333L}},
+        {"x*sqrt3(x)", {-2.6666666666666666667L, -1.8566355334451115570L, -0.13333333333333333333L}},
+        {"sqrt3(x^2-1)", {-0.33685140384308079235L, -0.52824907041104416109L, -0.00066666711111148148181L}},
+        {"sqrt3(2*x+1)^2", {-0.54064017738430223866L, -0.81368162964685659572L, 1.3342234092541068444L}},
+        {"1/sqrt3(x)", {-0.020833333333333333333L, -0.088659863787320317768L, -3333.3333333333333333L}},
+        {"sin(sqrt3(x))", {-0.034678903045595198916L, 0.030492856984380504661L, 33.166805509267525537L}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto d = abgeleitet(f.term);
+        ASSERT_TRUE(d->noError()) << d->getErrorText();
+        const long double stellen[] = {-8, -2.7L, -0.001L};
+        for (int i = 0; i < 3; ++i) {
+            const long double w = d->treeValue(stellen[i]);
+            ASSERT_TRUE(d->noError()) << d->gettermstring(bruch);
+            EXPECT_NEAR(static_cast<double>(w), static_cast<double>(f.werte[i]),
+                        1e-14 * std::fabs(static_cast<double>(f.werte[i])))
+                << d->gettermstring(bruch);
+        }
+    }
+    // at 0 the derivative has no value
+    auto d = abgeleitet("sqrt3(x)");
+    d->treeValue(0.0L);
+    EXPECT_FALSE(d->noError());
+}
+
 TEST(DeriveProperty, TheDerivativeMatchesACentralDifferenceQuotient)
 {
     RandomSeed(12);

@@ -172,6 +172,33 @@ TEST(Integrate, LogarithmOfAnEvenPowerIsIntegratedOnBothSides)
     }
 }
 
+// Powers of the cube root of a linear term: the antiderivative holds on
+// both sides of the zero of the radicand.
+TEST(Integrate, CubeRootPowersOfALinearTermOnBothSides)
+{
+    const struct {
+        const char* term;
+        const char* stammfunktion;
+    } faelle[] = {
+        {"sqrt3(x)", "(3/4)*sqrt3(x)^4"},
+        {"1/sqrt3(x)", "(3/2)*sqrt3(x)^2"},
+        {"1/sqrt3(x)^2", "3*sqrt3(x)"},
+        {"sqrt3(x)^2", "(3/5)*sqrt3(x)^5"},
+        {"sqrt3(2*x-1)^2", "(3/10)*sqrt3(2*x-1)^5"},
+        {"4/sqrt3(1-3*x)", "-2*sqrt3(-3*x+1)^2"},
+        {"sqrt3(5*x)^(-4)", "((-3/5))/sqrt3(5*x)"},
+        // the cube of the root is its radicand
+        {"x^2*sqrt3(x)^3", "(1/4)*x^4"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto t = integriert(f.term);
+        ASSERT_TRUE(t->noError()) << t->getErrorText();
+        EXPECT_EQ(t->getterm(bruch), f.stammfunktion);
+        ableitungPruefen(f.term, t->gettermstring(dezimal), {-2.1L, -0.7L, 0.6L, 1.3L});
+    }
+}
+
 TEST(Integrate, TheVariableAloneWritesItsHeadingAndOneResultLine)
 {
     auto t = integriert("x");

@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -245,6 +247,45 @@ TEST(Solve, SchoolEquationsAreSolvedWithAndWithoutTheTabsSwitches)
             ASSERT_EQ(w.size(), 1u);
             EXPECT_EQ(zahlToStr(TZahlDarstellung::alsDezimalZahl, w[0]), f.loesung);
         }
+}
+
+// The real cube root takes every value once: sqrt3(u) = v gives u = v^3,
+// negative values included.
+TEST(Solve, CubeRootEquationsByTheThirdPower)
+{
+    const struct {
+        const char* gleichung;
+        std::vector<long double> loesungen;
+    } faelle[] = {
+        {"sqrt3(x)-2=0", {8}},
+        {"sqrt3(x)+2=0", {-8}},
+        {"sqrt3(x)=0", {0}},
+        {"sqrt3(x-1)=0", {1}},
+        {"2*sqrt3(x+1)=-6", {-28}},
+        {"sqrt3(x^2-1)=2", {-3, 3}},
+        {"x*sqrt3(x)=0", {0}},
+        // the root set free beside a term of x, then cubed
+        {"x-3*sqrt3(x)=0", {-5.1961524227066318806L, 0, 5.1961524227066318806L}},
+        {"sqrt3(x)=x", {-1, 0, 1}},
+        {"2*sqrt3(x-1)=x-1", {-1.8284271247461900976L, 1, 3.8284271247461900976L}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.gleichung);
+        auto t = gebaut(f.gleichung);
+        t->solve(false, TZahlDarstellung::alsDezimalZahl);
+        EXPECT_EQ(t->solveTermTreeError.number, 0) << t->getErrorText();
+        std::vector<long double> w = werte(t->loesungsListe);
+        std::sort(w.begin(), w.end());
+        ASSERT_EQ(w.size(), f.loesungen.size()) << testing::PrintToString(zeilen(t->solveRegelliste));
+        for (std::size_t i = 0; i < w.size(); ++i)
+            EXPECT_NEAR(static_cast<double>(w[i]), static_cast<double>(f.loesungen[i]),
+                        1e-15 * std::max(1.0, std::fabs(static_cast<double>(f.loesungen[i]))));
+    }
+    auto t = gebaut("sqrt3(x)+2=0");
+    t->solve(false, TZahlDarstellung::alsDezimalZahl);
+    EXPECT_THAT(zeilen(t->solveRegelliste),
+                testing::IsSupersetOf({"Freistellen nach sqrt3: sqrt3(x)=-2",
+                                       "Bilden der dritten Potenz auf beiden Seiten ergibt:", "x=-8"}));
 }
 
 TEST(Solve, PreparingWritesTheEquationToSolve)

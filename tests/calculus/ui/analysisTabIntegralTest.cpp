@@ -562,6 +562,12 @@ TEST_F(AnalysisTabIntegralTest, ImproperIntegralsFromTheAntiderivativeLimit)
         // refusal although neither was typed
         {"1/sqrt3(x^2)", "-1", "8", "9"},
         {"1/sqrt3(x^2)", "0", "8", "6"},
+        {"1/sqrt3(x)^2", "-1", "8", "9"},
+        // the cube root itself is odd: the parts on both sides of its pole
+        {"1/sqrt3(x)", "-1", "8", "4,5"},
+        {"1/sqrt3(x)", "0", "8", "6"},
+        {"1/sqrt3(x)", "-8", "0", "-6"},
+        {"1/sqrt3(x-1)", "0", "9", "4,5"},
         {"1/sqrt(4-x)", "0", "4", "4"},
     };
     for (const auto& f : faelle) {

@@ -716,6 +716,52 @@ TEST_F(AnalysisTabTest, CurveSketchingWritesItsPointsAndKeepsTheMemoForTheSoluti
     EXPECT_GE(plotter.graphListe.count(), 1);
 }
 
+// The real cube root is defined for negative x: zeros, extrema and the
+// behaviour at both infinities on both sides of 0 (points from SymPy with
+// real_root; the turning points at 0 of sqrt3(x) and x-3*sqrt3(x), where
+// f'' has no value, are not found by the zeros of f'').
+TEST_F(AnalysisTabTest, CurveSketchOfCubeRootsOverNegativeX)
+{
+    const struct {
+        const char* term;
+        std::vector<std::string> punkte;
+        const char* linksUnendlich;
+    } faelle[] = {
+        {"sqrt3(x)", {"(0;0) Schnittpunkt mit der y-Achse", "(0;0) Schnittpunkt mit der x-Achse"}, "minus unendlich"},
+        {"x*sqrt3(x)",
+         {"(0;0) Schnittpunkt mit der y-Achse", "(0;0) Schnittpunkt mit der x-Achse", "(0;0) Tiefpunkt"},
+         "plus unendlich"},
+        {"x-3*sqrt3(x)",
+         {"(0;0) Schnittpunkt mit der y-Achse", "(-5,19615242270663;0) Schnittpunkt mit der x-Achse",
+          "(0;0) Schnittpunkt mit der x-Achse", "(5,19615242270663;0) Schnittpunkt mit der x-Achse",
+          "(-1;2) Hochpunkt", "(1;-2) Tiefpunkt"},
+         "minus unendlich"},
+        {"sqrt3(x^2-1)",
+         {"(0;-1) Schnittpunkt mit der y-Achse", "(-1;0) Schnittpunkt mit der x-Achse",
+          "(1;0) Schnittpunkt mit der x-Achse", "(0;-1) Tiefpunkt"},
+         "plus unendlich"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        menuePunkt("Funktionsuntersuchung");
+        tippen("LabeledEditFunktion", f.term);
+        klick("BitBtnAnalysisLoesungsweg");
+        EXPECT_THAT(recorder.meldungen, testing::IsEmpty());
+        recorder.meldungen.clear();
+        const auto memo = zeilen("MemoAnalysisLoesungsweg");
+        std::vector<std::string> punkte;
+        for (const std::string& z : memo)
+            if (beginntMit(z, "("))
+                punkte.push_back(z);
+        // (the line saying that the y-intercept is also a zero)
+        std::erase(punkte, std::string("(ist ebenfalls Schnittpunkt mit der x-Achse)"));
+        EXPECT_EQ(punkte, f.punkte);
+        EXPECT_THAT(memo, Contains(std::string("Die Funktion strebt für x gegen minus unendlich gegen ") +
+                                   f.linksUnendlich));
+        EXPECT_THAT(memo, Contains("Die Funktion strebt für x gegen plus unendlich gegen plus unendlich"));
+    }
+}
+
 TEST_F(AnalysisTabTest, CurveSketchingOfRationalFunctions)
 {
     menuePunkt("Funktionsuntersuchung");
