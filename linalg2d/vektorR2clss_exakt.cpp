@@ -278,6 +278,8 @@ int TEuklidGeoR2::geradeKreisVorzeichen(const TGeradeR2& gerade, const TKreisR2&
         const mpq_class k = e->kreuz();
         return vorzeichen(*r2 * (e->b.x * e->b.x + e->b.y * e->b.y) - k * k);
     }
+    if (const auto w = geradeKreisMitWurzel(gerade, kreis))
+        return w->vorzeichen;
     // The differences carry the rounding of the coordinates (core/nullRegel.h).
     using nullRegel::differenz;
     using nullRegel::gerundet;

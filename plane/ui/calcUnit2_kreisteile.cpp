@@ -48,7 +48,7 @@ std::string sehnenMitteLesen(TR2Tab& tab, const TKreisR2& k, const char* fehlerT
     const int n = schrittZahl(tab);
     d = tab.geo().abstandZweiPunkte(tab.blatt().punktFeldR2[0].v, k.mittelpunkt);
     schritteAbschneiden(tab, n);
-    return tab.geo().abstandVergleich(tab.blatt().punktFeldR2[0].v, k.mittelpunkt, TEuklidGeoR2::radiusZahl(k)) < 0
+    return tab.geo().punktKreisVergleich(tab.blatt().punktFeldR2[0].v, k) < 0
                ? std::string()
                : std::string(fehlerText);
 }
