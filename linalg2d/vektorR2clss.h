@@ -173,6 +173,19 @@ public:
         bool t2 = false;
     };
     static TWurzelLage wurzelnImBereich(const TKurvenPolynom& f, bool bisEins);
+    // What wurzelnImBereich needs of f = M t^2 + P t + Q (M > 0): the signs
+    // of P, Q, of -(2M + P) and of M + P + Q (f(1 - s) in s).
+    struct TKurvenVorzeichen {
+        int p = 0, q = 0, p1 = 0, q1 = 0;
+    };
+    static TKurvenVorzeichen kurvenVorzeichen(const TKurvenPolynom& f);
+    static std::optional<TKurvenVorzeichen> kurvenVorzeichen(const std::optional<TKurvenPolynom>& f);
+    // The signs of the circle's polynomial on the line o + t*d, exact also
+    // for a centre with a root in it (wurzelKreis); nullopt unless the line
+    // and the circle are exact.
+    std::optional<TKurvenVorzeichen> kurvenVorzeichen(const TVektorR2& o, const TVektorR2& d,
+                                                      const TKreisR2& kreis) const;
+    static TWurzelLage wurzelnImBereich(const TKurvenVorzeichen& f, bool bisEins);
 
     // A line, a ray or a segment, for the test where two of them meet.
     struct TLinienStueck {
@@ -788,13 +801,14 @@ private:
     // The common end of the segment intersections with a circle or an
     // ellipse, once both end points are placed and the carrier line is cut
     // with the curve (lageGerade, s1, s2); ellipse chooses the texts.
-    // f: the curve's polynomial on punkt1 + t*(punkt2 - punkt1) when exact
-    // (kurvenPolynom); it then decides which of s1, s2 lie on the segment.
+    // f: the signs of the curve's polynomial on punkt1 + t*(punkt2 - punkt1)
+    // when exact (kurvenVorzeichen); they then decide which of s1, s2 lie on
+    // the segment.
     TPunktePaarR2 schnittStreckeAuswerten(TPunktLage l1, TPunktLage l2, TLageGeradeKreis lageGerade,
                                           const TVektorR2& s1, const TVektorR2& s2,
                                           const TPunktePaarR2& strecke, bool ellipse,
                                           TLageStreckeKreis& lageStreckeKreis,
-                                          const std::optional<TKurvenPolynom>& f = std::nullopt);
+                                          const std::optional<TKurvenVorzeichen>& f = std::nullopt);
     // winkelhalbierende1 (summe: the direction is the sum of the unit
     // directions) and winkelhalbierende2 (their difference).
     TGeradeR2 winkelhalbierende(const TGeradeR2& gerade1, const TGeradeR2& gerade2,

@@ -1274,7 +1274,8 @@ TEST_F(R2TabTest, SeededParallelogramsAndKites)
 // k = K2 - K1 and t = (r^2 - |k|^2/4) / |k|^2, to the left of K1K2, is
 // irrational; the references are computed with 120 digits. Points
 // 10^(-7) ... 10^(-25) of the chord off K1 along the chord, the chord's
-// ends themselves, lines parallel to the chord 10^(-7) ... 10^(-25) off the
+// ends themselves, segments and rays from them along the chord, lines
+// parallel to the chord 10^(-7) ... 10^(-25) off the
 // far tangent, and the segment, sector and zone cut off by K1K2 (thin zones
 // of height 10^(-7) ... 10^(-25) of r among them).
 TEST_F(R2TabTest, SeededCirclesOnAChordWithARadius)
@@ -1339,6 +1340,28 @@ TEST_F(R2TabTest, SeededCirclesOnAChordWithARadius)
         if (art != 1) {
             EXPECT_TRUE(gerundet(memoWert(memo, "Der Abstand PA zum Kreis beträgt "), abs(abstand)));
         }
+
+        // the segment from that point (K1 for the point on the circle) to
+        // K1 - k, and the ray from it along -k: they meet the circle at K1
+        // when the point lies inside, and not when it lies outside
+        const mpq_class ax = art == 1 ? x1 : px, ay = art == 1 ? y1 : py;
+        rechnen(B::berechneStreckeKreisR2, [&](TR2Tab& tb) {
+            punkte(tb, {t(ax).c_str(), t(ay).c_str(), t(x1 - kx).c_str(), t(y1 - ky).c_str()});
+            kreis(tb);
+        });
+        memo = memoZeilen(tab.MemoR2Ergebnis);
+        ASSERT_FALSE(memo.empty());
+        EXPECT_EQ(memo[0], art == 1       ? "Die Strecke schneidet den Kreis einmal von außen"
+                           : abstand > 0 ? "Die Strecke liegt außerhalb des Kreises"
+                                         : "Es existiert ein Schnittpunkt");
+        rechnen(B::berechneHalbGeradeKreisR2, [&](TR2Tab& tb) {
+            parameter(tb, 1, t(ax).c_str(), t(ay).c_str(), t(-kx).c_str(), t(-ky).c_str());
+            kreis(tb, 2);
+        });
+        memo = memoZeilen(tab.MemoR2Ergebnis);
+        ASSERT_FALSE(memo.empty());
+        EXPECT_EQ(memo[0], art != 1 && abstand > 0 ? "Kreis und Halbgerade schneiden und berühren sich nicht"
+                                                   : "Kreis und Halbgerade schneiden sich einmal");
 
         // a line parallel to the chord near the tangent on the far side,
         // at M + mu (-ky; kx)
