@@ -772,10 +772,13 @@ private:
     // (1 secant, 0 tangent, -1 no common point), the foot of the
     // perpendicular from the centre and, for a line that misses the circle,
     // the gap and the circle's point nearest the line.
+    // For a line that meets the circle, schnitt holds its common points,
+    // punkt1 the one further along the line's direction.
     struct TGeradeKreisMitWurzel {
         int vorzeichen = 0;
         TVektorR2 fusspunkt, kreisPunkt;
         long double abstand = 0;
+        TPunktePaarR2 schnitt;
     };
     std::optional<TGeradeKreisMitWurzel> geradeKreisMitWurzel(const TGeradeR2& gerade,
                                                               const TKreisR2& kreis) const;

@@ -195,8 +195,12 @@ TPunktePaarR2 TEuklidGeoR2::schnittGeradeKreis(const TGeradeR2& gerade, const TK
                       "Sekante.");
     }
 
-    const TPunktePaarR2 paar = f ? schnittpunkteExakt(*this, gerade, *f)
-                                 : schnittpunkteRelativ(gerade, kreis, lage == 0);
+    // a centre with a root in it (a circle on a chord): the points from the
+    // exact parts
+    const auto mitWurzel = f ? std::nullopt : geradeKreisMitWurzel(gerade, kreis);
+    const TPunktePaarR2 paar = f           ? schnittpunkteExakt(*this, gerade, *f)
+                               : mitWurzel ? mitWurzel->schnitt
+                                           : schnittpunkteRelativ(gerade, kreis, lage == 0);
     if (lageGeradeKreis == TLageGeradeKreis::sekante)
         zeileAnfuegen("Die Schnittpunkte sind "s + vektorToStr(paar.punkt1, 2) + " und " +
                       vektorToStr(paar.punkt2, 2));

@@ -141,8 +141,15 @@ std::optional<TEuklidGeoR2::TGeradeKreisMitWurzel> TEuklidGeoR2::geradeKreisMitW
     const mpf_class fx = mpf_class(eo->x, bits) + s * mpf_class(ed->x, bits);
     const mpf_class fy = mpf_class(eo->y, bits) + s * mpf_class(ed->y, bits);
     g.fusspunkt = {gerundetAus(fx), gerundetAus(fy)};
-    if (g.vorzeichen >= 0)
+    if (g.vorzeichen >= 0) {
+        // the common points f +- d sqrt(disc) / |d|^2, disc = a + b sqrt(t)
+        // the discriminant formed without cancelling
+        const mpf_class disc = g.vorzeichen > 0 ? summeMitWurzel(a, b, k->t) : mpf_class(0, bits);
+        const mpf_class u = mpf_class(sqrt(disc)) / mpf_class(dd, bits);
+        const mpf_class ux = u * mpf_class(ed->x, bits), uy = u * mpf_class(ed->y, bits);
+        g.schnitt = {{gerundetAus(fx + ux), gerundetAus(fy + uy)}, {gerundetAus(fx - ux), gerundetAus(fy - uy)}};
         return g;
+    }
     // the gap |kappa + lambda sqrt(t)| / |d| - r, as
     // ((kappa + lambda sqrt(t))^2 - r^2 |d|^2) / (|d| (|kappa + lambda sqrt(t)| + r |d|))
     const mpf_class betragD = wurzel(dd), r = wurzel(k->r2);

@@ -1275,9 +1275,9 @@ TEST_F(R2TabTest, SeededParallelogramsAndKites)
 // irrational; the references are computed with 120 digits. Points
 // 10^(-7) ... 10^(-25) of the chord off K1 along the chord, the chord's
 // ends themselves, segments and rays from them along the chord, lines
-// parallel to the chord 10^(-7) ... 10^(-25) off the
-// far tangent, and the segment, sector and zone cut off by K1K2 (thin zones
-// of height 10^(-7) ... 10^(-25) of r among them).
+// parallel to the chord 10^(-7) ... 10^(-25) off the far tangent (with
+// their common points), and the segment, sector and zone cut off by K1K2
+// (thin zones of height 10^(-7) ... 10^(-25) of r among them).
 TEST_F(R2TabTest, SeededCirclesOnAChordWithARadius)
 {
     std::mt19937_64 zufall(20261220);
@@ -1382,6 +1382,18 @@ TEST_F(R2TabTest, SeededCirclesOnAChordWithARadius)
             EXPECT_TRUE(gerundet(memoWert(memo, "Ihr Abstand AB beträgt "), luecke));
         } else {
             EXPECT_THAT(memo, ::testing::Contains("Kreis und Gerade schneiden sich in zwei Punkten"));
+            // the points f +- sqrt(r^2 - dist^2) k/|k|, f the foot from C,
+            // in either order
+            const Fein lambda = ((cx - fein(qx)) * fein(kx) + (cy - fein(qy)) * fein(ky)) / kk;
+            const Fein fx = fein(qx) + lambda * fein(kx), fy = fein(qy) + lambda * fein(ky);
+            const Fein dist = abs(wt - fein(mu)) * K, halb = sqrt((R - dist) * (R + dist)) / K;
+            const auto gezeigt = [&](int c, int z) { return tab.StringGridR2ErgebnisPunkte->cells(c, z).toStdString(); };
+            const auto zeileIst = [&](int z, int v) {
+                return einmalGerundet(gezeigt(1, z), Gross(fx + v * halb * fein(kx))) &&
+                       einmalGerundet(gezeigt(2, z), Gross(fy + v * halb * fein(ky)));
+            };
+            EXPECT_TRUE((zeileIst(1, 1) && zeileIst(2, -1)) || (zeileIst(1, -1) && zeileIst(2, 1)))
+                << gezeigt(1, 1) << "; " << gezeigt(2, 1) << " and " << gezeigt(1, 2) << "; " << gezeigt(2, 2);
         }
 
         // the parts cut off by K1K2; the zone's first chord is the parallel
