@@ -1276,7 +1276,8 @@ TEST_F(R2TabTest, SeededParallelogramsAndKites)
 // 10^(-7) ... 10^(-25) of the chord off K1 along the chord, the chord's
 // ends themselves, segments and rays from them along the chord, lines
 // parallel to the chord 10^(-7) ... 10^(-25) off the far tangent (with
-// their common points), and the segment, sector and zone cut off by K1K2
+// their common points), the tangents at x = cx + r -+ 10^(-7) ... 10^(-25)
+// of r, and the segment, sector and zone cut off by K1K2
 // (thin zones of height 10^(-7) ... 10^(-25) of r among them).
 TEST_F(R2TabTest, SeededCirclesOnAChordWithARadius)
 {
@@ -1394,6 +1395,24 @@ TEST_F(R2TabTest, SeededCirclesOnAChordWithARadius)
             };
             EXPECT_TRUE((zeileIst(1, 1) && zeileIst(2, -1)) || (zeileIst(1, -1) && zeileIst(2, 1)))
                 << gezeigt(1, 1) << "; " << gezeigt(2, 1) << " and " << gezeigt(1, 2) << "; " << gezeigt(2, 2);
+        }
+
+        // the tangents at the points of the circle with x just beyond or
+        // just within the circle's right edge cx + r
+        const mpq_class xr = getippt(Fein(cx + R * (1 + (draussen ? 1 : -1) * fein(zehnHoch(-j)))), 70);
+        ASSERT_EQ(abs(fein(xr) - cx) > R, draussen);
+        rechnen(B::berechneTangenteKreisR2, [&](TR2Tab& tb) {
+            kreis(tb);
+            wahl(tb.RadioButtonXKoordinate);
+            tb.EditPunktkoordinate->setText(QString::fromStdString(t(xr)));
+        });
+        if (draussen) {
+            EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Zu der angegebenen Koordinate gibt es keinen Kreispunkt"});
+        } else {
+            EXPECT_TRUE(recorder.meldungen.empty());
+            memo = memoZeilen(tab.MemoR2Ergebnis);
+            ASSERT_FALSE(memo.empty());
+            EXPECT_TRUE(memo[0].starts_with("Die Tangenten sind ")) << memo[0];
         }
 
         // the parts cut off by K1K2; the zone's first chord is the parallel
