@@ -109,6 +109,22 @@ public:
                          const TVektorR2& q) const;
     // The sign of a + b * sqrt(p) for rationals a, b and p >= 0.
     static int vorzeichenMitWurzel(const mpq_class& a, const mpq_class& b, const mpq_class& p);
+    // a + b * sqrt(p) (p >= 0) with 256 bits, formed so that it does not
+    // cancel: for opposite signs as (a^2 - b^2 p) / (a - b sqrt(p)).
+    static mpf_class summeMitWurzel(const mpq_class& a, const mpq_class& b, const mpq_class& p);
+    // The centre of a circle as (ax + bx sqrt(t); ay + by sqrt(t)) with
+    // rationals: a circle on a chord with a given radius has such a centre,
+    // the chord's midpoint moved along the chord's normal by a root; a
+    // circle whose centre is exact has bx = by = t = 0. nullopt when the
+    // centre or the square of the radius has no exact value.
+    struct TWurzelKreis {
+        mpq_class ax, bx, ay, by, t, r2;
+    };
+    std::optional<TWurzelKreis> wurzelKreis(const TKreisR2& kreis) const;
+    // The sign of |p - m| - r for the point p and the circle (m, r): -1
+    // inside, 0 on the circle, 1 outside; exact on exact data, also for a
+    // centre with a root in it.
+    int punktKreisVergleich(const TVektorR2& p, const TKreisR2& kreis) const;
     // The sign of |p - m| - |r1 + vorzeichen * r2|: a distance against a
     // radius, or against the sum (vorzeichen 1) or difference (-1) of two,
     // exact also where a radius is the root of a rational.
@@ -157,6 +173,19 @@ public:
         bool t2 = false;
     };
     static TWurzelLage wurzelnImBereich(const TKurvenPolynom& f, bool bisEins);
+    // What wurzelnImBereich needs of f = M t^2 + P t + Q (M > 0): the signs
+    // of P, Q, of -(2M + P) and of M + P + Q (f(1 - s) in s).
+    struct TKurvenVorzeichen {
+        int p = 0, q = 0, p1 = 0, q1 = 0;
+    };
+    static TKurvenVorzeichen kurvenVorzeichen(const TKurvenPolynom& f);
+    static std::optional<TKurvenVorzeichen> kurvenVorzeichen(const std::optional<TKurvenPolynom>& f);
+    // The signs of the circle's polynomial on the line o + t*d, exact also
+    // for a centre with a root in it (wurzelKreis); nullopt unless the line
+    // and the circle are exact.
+    std::optional<TKurvenVorzeichen> kurvenVorzeichen(const TVektorR2& o, const TVektorR2& d,
+                                                      const TKreisR2& kreis) const;
+    static TWurzelLage wurzelnImBereich(const TKurvenVorzeichen& f, bool bisEins);
 
     // A line, a ray or a segment, for the test where two of them meet.
     struct TLinienStueck {
@@ -733,6 +762,26 @@ protected:
     std::unique_ptr<TListe> rechteckToPolygon(const TRechteckR2& rechteck) const;
 
 private:
+    // For an exact point p and a circle whose centre has a root in it
+    // (wurzelKreis with t != 0): the distance of p from the circle and the
+    // segment from the circle's point towards p to p, each rounded once;
+    // nullopt otherwise.
+    std::optional<TPunktePaarR2> punktKreisMitWurzel(const TVektorR2& p, const TKreisR2& kreis,
+                                                     long double& abstand) const;
+    // An exact line against such a circle: the sign of the discriminant
+    // (1 secant, 0 tangent, -1 no common point), the foot of the
+    // perpendicular from the centre and, for a line that misses the circle,
+    // the gap and the circle's point nearest the line.
+    // For a line that meets the circle, schnitt holds its common points,
+    // punkt1 the one further along the line's direction.
+    struct TGeradeKreisMitWurzel {
+        int vorzeichen = 0;
+        TVektorR2 fusspunkt, kreisPunkt;
+        long double abstand = 0;
+        TPunktePaarR2 schnitt;
+    };
+    std::optional<TGeradeKreisMitWurzel> geradeKreisMitWurzel(const TGeradeR2& gerade,
+                                                              const TKreisR2& kreis) const;
     // The circle through three exact points, with its worked steps.
     TKreisR2 kreisExakt(const TPunktExakt& p1, const TPunktExakt& p2, const TPunktExakt& p3);
     // The last worked lines of the circle through three points: the system's
@@ -755,13 +804,14 @@ private:
     // The common end of the segment intersections with a circle or an
     // ellipse, once both end points are placed and the carrier line is cut
     // with the curve (lageGerade, s1, s2); ellipse chooses the texts.
-    // f: the curve's polynomial on punkt1 + t*(punkt2 - punkt1) when exact
-    // (kurvenPolynom); it then decides which of s1, s2 lie on the segment.
+    // f: the signs of the curve's polynomial on punkt1 + t*(punkt2 - punkt1)
+    // when exact (kurvenVorzeichen); they then decide which of s1, s2 lie on
+    // the segment.
     TPunktePaarR2 schnittStreckeAuswerten(TPunktLage l1, TPunktLage l2, TLageGeradeKreis lageGerade,
                                           const TVektorR2& s1, const TVektorR2& s2,
                                           const TPunktePaarR2& strecke, bool ellipse,
                                           TLageStreckeKreis& lageStreckeKreis,
-                                          const std::optional<TKurvenPolynom>& f = std::nullopt);
+                                          const std::optional<TKurvenVorzeichen>& f = std::nullopt);
     // winkelhalbierende1 (summe: the direction is the sum of the unit
     // directions) and winkelhalbierende2 (their difference).
     TGeradeR2 winkelhalbierende(const TGeradeR2& gerade1, const TGeradeR2& gerade2,

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "core/Utils.h"
@@ -512,10 +513,18 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TVektorR2& p, const TKreisR2& k
     // lies near the circle.
     const auto q = abstandsQuadrat(*this, p, m);
     const auto rr = q ? radiusQuadrat(kreis) : std::nullopt;
-    const TVektorR2 a = rr ? kreisPunktZu(*punktExakt(m), *punktExakt(p), *q, *rr)
-                           : vektorSumme(m, skalarMultiplikation(r, v));
-    const auto differenz = [&](long double sonst) { return rr ? wurzelAbstand(*q, *rr) : sonst; };
-    switch (abstandVergleich(p, m, radiusZahl(kreis))) {
+    TVektorR2 a = rr ? kreisPunktZu(*punktExakt(m), *punktExakt(p), *q, *rr)
+                     : vektorSumme(m, skalarMultiplikation(r, v));
+    std::function<long double(long double)> differenz = [&](long double sonst) { return rr ? wurzelAbstand(*q, *rr) : sonst; };
+    // a centre with a root in it (a circle on a chord): the distance and the
+    // point from the exact parts
+    long double abstandMitWurzel = 0;
+    const auto mitWurzel = rr ? std::nullopt : punktKreisMitWurzel(p, kreis, abstandMitWurzel);
+    if (mitWurzel) {
+        a = mitWurzel->punkt1;
+        differenz = [abstandMitWurzel](long double) { return abstandMitWurzel; };
+    }
+    switch (punktKreisVergleich(p, kreis)) {
     case -1:
         punktLage = TPunktLage::liegtInnen;
         zeileAnfuegen("Da der Abstand kleiner als der Kreisradius ist, liegt der Punkt im Inneren "
@@ -557,7 +566,26 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TGeradeR2& gerade, const TKreis
     zeileAnfuegen("Nun werden der Abstand des Lotfußpunktes vom Kreis und ggf. die "
                   "Abstandsstrecke bestimmt.");
     TPunktLage punktLage = TPunktLage::liegtAussen;
-    const TPunktePaarR2 strecke = abstandStrecke(f, kreis, punktLage, abstand);
+    const TListe::Word zeilen = geoListe.count();
+    TPunktePaarR2 strecke = abstandStrecke(f, kreis, punktLage, abstand);
+    // A centre with a root in it (a circle on a chord) and an exact line:
+    // decided and measured on the exact parts, not on the rounded foot.
+    if (const auto w = geradeKreisMitWurzel(gerade, kreis)) {
+        const TPunktLage exakt = w->vorzeichen > 0    ? TPunktLage::liegtInnen
+                                 : w->vorzeichen == 0 ? TPunktLage::liegtAuf
+                                                      : TPunktLage::liegtAussen;
+        if (exakt != punktLage) {
+            geoListe.deleteAllN(zeilen);
+            punktLage = exakt;
+        }
+        if (punktLage == TPunktLage::liegtAussen) {
+            abstand = w->abstand;
+            strecke = {w->kreisPunkt, w->fusspunkt};
+        } else if (punktLage == TPunktLage::liegtAuf) {
+            abstand = 0;
+            strecke = {w->fusspunkt, w->fusspunkt};
+        }
+    }
     if (punktLage == TPunktLage::liegtInnen) {
         lageGeradeKreis = TLageGeradeKreis::sekante;
         zeileAnfuegen("Der Lotfußpunkt liegt im Kreisinneren. Die Gerade ist Sekante.");

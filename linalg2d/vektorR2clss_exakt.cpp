@@ -278,6 +278,8 @@ int TEuklidGeoR2::geradeKreisVorzeichen(const TGeradeR2& gerade, const TKreisR2&
         const mpq_class k = e->kreuz();
         return vorzeichen(*r2 * (e->b.x * e->b.x + e->b.y * e->b.y) - k * k);
     }
+    if (const auto w = geradeKreisMitWurzel(gerade, kreis))
+        return w->vorzeichen;
     // The differences carry the rounding of the coordinates (core/nullRegel.h).
     using nullRegel::differenz;
     using nullRegel::gerundet;
@@ -654,15 +656,6 @@ std::optional<TEuklidGeoR2::TKurvenPolynom> positiv(TEuklidGeoR2::TKurvenPolynom
     return f;
 }
 
-// Whether the roots of f (leading coefficient positive, real roots) are
-// at least 0: the larger one t1 and the smaller one t2. Their product is
-// Q/M and their sum -P/M.
-TEuklidGeoR2::TWurzelLage nichtNegativ(const TEuklidGeoR2::TKurvenPolynom& f)
-{
-    const int p = sgn(f[1]), q = sgn(f[2]);
-    return {q <= 0 || p < 0, q >= 0 && p <= 0};
-}
-
 }  // namespace
 
 std::optional<TEuklidGeoR2::TKurvenPolynom> TEuklidGeoR2::kurvenPolynom(const TVektorR2& o,
@@ -708,11 +701,57 @@ std::optional<TEuklidGeoR2::TKurvenPolynom> TEuklidGeoR2::kurvenPolynom(
 
 TEuklidGeoR2::TWurzelLage TEuklidGeoR2::wurzelnImBereich(const TKurvenPolynom& f, bool bisEins)
 {
-    TWurzelLage ab0 = nichtNegativ(f);
+    return wurzelnImBereich(kurvenVorzeichen(f), bisEins);
+}
+
+TEuklidGeoR2::TKurvenVorzeichen TEuklidGeoR2::kurvenVorzeichen(const TKurvenPolynom& f)
+{
+    // f(1 - s) = M s^2 - (2M + P) s + (M + P + Q)
+    return {sgn(f[1]), sgn(f[2]), sgn(mpq_class(-(2 * f[0] + f[1]))), sgn(mpq_class(f[0] + f[1] + f[2]))};
+}
+
+std::optional<TEuklidGeoR2::TKurvenVorzeichen> TEuklidGeoR2::kurvenVorzeichen(
+    const std::optional<TKurvenPolynom>& f)
+{
+    if (!f)
+        return std::nullopt;
+    return kurvenVorzeichen(*f);
+}
+
+std::optional<TEuklidGeoR2::TKurvenVorzeichen> TEuklidGeoR2::kurvenVorzeichen(const TVektorR2& o,
+                                                                              const TVektorR2& d,
+                                                                              const TKreisR2& kreis) const
+{
+    if (const auto f = kurvenPolynom(o, d, kreis))
+        return kurvenVorzeichen(*f);
+    const auto eo = punktExakt(o);
+    const auto ed = eo ? punktExakt(d) : std::nullopt;
+    const auto k = ed ? wurzelKreis(kreis) : std::nullopt;
+    if (!k)
+        return std::nullopt;
+    // |o + t d - c|^2 - r^2 with c = a + b sqrt(t): each coefficient is
+    // u + v sqrt(t)
+    const mpq_class m = ed->x * ed->x + ed->y * ed->y;
+    if (sgn(m) == 0)
+        return std::nullopt;
+    const mpq_class wx = eo->x - k->ax, wy = eo->y - k->ay;
+    const mpq_class pu = 2 * (ed->x * wx + ed->y * wy), pv = -2 * (ed->x * k->bx + ed->y * k->by);
+    const mpq_class qu = wx * wx + wy * wy + k->t * (k->bx * k->bx + k->by * k->by) - k->r2;
+    const mpq_class qv = -2 * (wx * k->bx + wy * k->by);
+    const auto vz = [&](const mpq_class& u, const mpq_class& v) { return vorzeichenMitWurzel(u, v, k->t); };
+    return TKurvenVorzeichen{vz(pu, pv), vz(qu, qv), vz(-(2 * m + pu), -pv), vz(m + pu + qu, pv + qv)};
+}
+
+TEuklidGeoR2::TWurzelLage TEuklidGeoR2::wurzelnImBereich(const TKurvenVorzeichen& f, bool bisEins)
+{
+    // Whether the roots are at least 0: the larger one t1 and the smaller
+    // one t2. Their product is Q/M and their sum -P/M.
+    const auto nichtNegativ = [](int p, int q) { return TWurzelLage{q <= 0 || p < 0, q >= 0 && p <= 0}; };
+    const TWurzelLage ab0 = nichtNegativ(f.p, f.q);
     if (!bisEins)
         return ab0;
-    // t <= 1: the roots s = 1 - t of f(1 - s) = M s^2 - (2M + P) s + (M + P + Q)
-    // are at least 0; the larger t is the smaller s.
-    const TWurzelLage bis1 = nichtNegativ({f[0], -(2 * f[0] + f[1]), f[0] + f[1] + f[2]});
+    // t <= 1: the roots s = 1 - t of f(1 - s) are at least 0; the larger t
+    // is the smaller s.
+    const TWurzelLage bis1 = nichtNegativ(f.p1, f.q1);
     return {ab0.t1 && bis1.t2, ab0.t2 && bis1.t1};
 }

@@ -133,26 +133,28 @@ TKreisZoneR2 TEuklidGeoR2::erzeugeKreisZone(const TKreisR2& k, const TVektorR2& 
 {
     naechster("Erzeugen einer Kreiszone aus gegebenem Kreis mit Mittelpunkt M, einer Sehne P1P2 "
               "und der Höhe h der Kreiszone");
+    // The zone's arcs run counter-clockwise (as they are drawn): from P1
+    // when M lies on P1P2 or to its right, from P2 when it lies to the left
+    // (as the centre of a circle on the chord P1P2 does).
+    const bool rechts = kreuzVorzeichen(p1, p2, p1, k.mittelpunkt) <= 0;
     TKreisZoneR2 zone;
     zone.bogen1.kr = k;
     zone.bogen2.kr = k;
-    zone.bogen1.anfang = p1;
-    zone.bogen2.ende = p2;
-    zeileAnfuegen("Anfangspunkt des ersten Bogens ist P1, Endpunkt des 2. Bogens ist P2");
+    zone.bogen1.anfang = rechts ? p1 : p2;
+    zone.bogen2.ende = rechts ? p2 : p1;
+    zeileAnfuegen(rechts ? "Anfangspunkt des ersten Bogens ist P1, Endpunkt des 2. Bogens ist P2"
+                         : "Anfangspunkt des ersten Bogens ist P2, Endpunkt des 2. Bogens ist P1");
     zeileAnfuegen("Es wird eine Parallele zur Sehne P1P2 im Abstand h erzeugt");
 
     const TGeradeR2 g = erzeugeGerade(p1, p2);
     if (istNullVektor(g.richtungsVektor))  // error 3: the chord has no direction
         return {};
-    const TListe::Word zeilen = geoListe.count();
-    const TPunktLage lageM = lagePunktOrientierteGerade(k.mittelpunkt, g);
-    geoListe.deleteAllN(zeilen);
-    const bool rechts = lageM == TPunktLage::liegtAuf || lageM == TPunktLage::liegtRechts;
     const TGeradeR2 g1 = erzeugeParallele(g, h, rechts);
 
+    // S1 is the end reached along P1P2's direction
     TLageGeradeKreis lage = TLageGeradeKreis::passante;
     const TPunktePaarR2 s = schnittGeradeKreis(g1, k, lage);
-    zone.bogen1.ende = s.punkt2;
-    zone.bogen2.anfang = s.punkt1;
+    zone.bogen1.ende = rechts ? s.punkt2 : s.punkt1;
+    zone.bogen2.anfang = rechts ? s.punkt1 : s.punkt2;
     return zone;
 }

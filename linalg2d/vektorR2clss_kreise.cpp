@@ -193,7 +193,23 @@ TKreisR2 TEuklidGeoR2::erzeugeKreis(const TPunktePaarR2& st, const TZahl& r)
     const TVektorR2 mittelpunkt = mittelpunktLinks(*this, st.punkt1, st.punkt2, radius);
     zeileAnfuegen(zweiSchnittpunkte);
     zeileAnfuegen(punkteVertauschen);
-    return {mittelpunkt, radius, exaktAnteil({radius}, {r.q})};
+    const auto e1 = punktExakt(st.punkt1);
+    const auto e2 = e1 && r.q ? punktExakt(st.punkt2) : std::nullopt;
+    if (!e2)
+        return {mittelpunkt, radius, exaktAnteil({radius}, {r.q})};
+    // On exact data the centre is M + sqrt(t) (-ky; kx), M the midpoint and
+    // k = P2 - P1, t = (r^2 - |k|^2/4) / |k|^2 (to the left of P1P2, where
+    // the bisector's direction points): each coordinate rounded once, and
+    // the circle carries its exact parts.
+    const mpq_class kx = e2->x - e1->x, ky = e2->y - e1->y;
+    const mpq_class kk = kx * kx + ky * ky, r2 = *r.q * *r.q;
+    const mpq_class t = (r2 - kk / 4) / kk;
+    const mpq_class mx = (e1->x + e2->x) / 2, my = (e1->y + e2->y) / 2;
+    if (const TZahl w = wurzelGerundet(t); w.q)  // a rational centre
+        return {punktGerundet(mx - *w.q * ky, my + *w.q * kx), radius, exaktAnteil({radius}, {r.q})};
+    const long double cx = gerundet(mpq_class(summeMitWurzel(mx, -ky, t)));
+    const long double cy = gerundet(mpq_class(summeMitWurzel(my, kx, t)));
+    return {{cx, cy}, radius, exaktAnteil({radius, radius, cx, cx, cy, cy, radius}, {r.q, r2, mx, -ky, my, kx, t})};
 }
 
 TKreisR2 TEuklidGeoR2::erzeugeThalesKreis(const TVektorR2& p1, const TVektorR2& p2)

@@ -13,7 +13,7 @@ TPunktLage TEuklidGeoR2::lagePunktKreis(const TVektorR2& p, const TKreisR2& krei
     zeileAnfuegen("Berechnung des Abstandes des Punktes "s + vektorToStr(p, 2) +
                   " vom Kreismittelpunkt.");
     abstandZweiPunkte(p, kreis.mittelpunkt);
-    const int lage = abstandVergleich(p, kreis.mittelpunkt, radiusZahl(kreis));
+    const int lage = punktKreisVergleich(p, kreis);
     if (lage == 0) {
         zeileAnfuegen("Da der Abstand gleich dem Kreisradius ist, liegt der Punkt auf dem Kreis.");
         return TPunktLage::liegtAuf;

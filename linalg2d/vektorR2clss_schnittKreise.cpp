@@ -195,8 +195,12 @@ TPunktePaarR2 TEuklidGeoR2::schnittGeradeKreis(const TGeradeR2& gerade, const TK
                       "Sekante.");
     }
 
-    const TPunktePaarR2 paar = f ? schnittpunkteExakt(*this, gerade, *f)
-                                 : schnittpunkteRelativ(gerade, kreis, lage == 0);
+    // a centre with a root in it (a circle on a chord): the points from the
+    // exact parts
+    const auto mitWurzel = f ? std::nullopt : geradeKreisMitWurzel(gerade, kreis);
+    const TPunktePaarR2 paar = f           ? schnittpunkteExakt(*this, gerade, *f)
+                               : mitWurzel ? mitWurzel->schnitt
+                                           : schnittpunkteRelativ(gerade, kreis, lage == 0);
     if (lageGeradeKreis == TLageGeradeKreis::sekante)
         zeileAnfuegen("Die Schnittpunkte sind "s + vektorToStr(paar.punkt1, 2) + " und " +
                       vektorToStr(paar.punkt2, 2));
@@ -434,7 +438,7 @@ TPunktePaarR2 halbGeradeAuswerten(TEuklidGeoR2& geo, const THalbGeradeTexte& tex
                                   const TGeradeR2& halbgerade, TLageGeradeKreis lageGerade,
                                   TPunktePaarR2 paar, TLageHalbGeradeKreis& lage,
                                   const std::function<void(const std::string&)>& zeile,
-                                  const std::optional<TEuklidGeoR2::TKurvenPolynom>& f)
+                                  const std::optional<TEuklidGeoR2::TKurvenVorzeichen>& f)
 {
     // which points lie on the ray, when f is known
     const bool exakt = f.has_value();
@@ -457,7 +461,7 @@ TPunktePaarR2 halbGeradeAuswerten(TEuklidGeoR2& geo, const THalbGeradeTexte& tex
         schluss = texte.passante;
         break;
     case TLageGeradeKreis::tangente:
-        if (f ? sgn((*f)[2]) == 0 : geo.sindIdentisch(paar.punkt1, halbgerade.ortsVektor)) {
+        if (f ? f->q == 0 : geo.sindIdentisch(paar.punkt1, halbgerade.ortsVektor)) {
             paar = {halbgerade.ortsVektor, halbgerade.ortsVektor};
             lage = TLageHalbGeradeKreis::hgberuehrtMitAnfang;
             schluss = texte.beruehrtMitAnfang;
@@ -479,8 +483,8 @@ TPunktePaarR2 halbGeradeAuswerten(TEuklidGeoR2& geo, const THalbGeradeTexte& tex
         const bool auf1 = aufHalbgerade(paar.punkt1, true);
         const bool auf2 = aufHalbgerade(paar.punkt2, false);
         // A root at the start is the start itself.
-        if (f && sgn((*f)[2]) == 0)
-            (sgn((*f)[1]) > 0 ? paar.punkt1 : paar.punkt2) = halbgerade.ortsVektor;
+        if (f && f->q == 0)
+            (f->p > 0 ? paar.punkt1 : paar.punkt2) = halbgerade.ortsVektor;
         if (auf1 && auf2) {
             lage = TLageHalbGeradeKreis::hgschneidetZweimal;
             schluss = texte.zweimal;
@@ -515,7 +519,7 @@ TPunktePaarR2 TEuklidGeoR2::schnittHalbGeradeKreis(const TGeradeR2& halbgerade,
     return halbGeradeAuswerten(*this, kreisTexte, halbgerade, lageGerade, paar,
                                lageHalbGeradeKreis,
                                [this](const std::string& zeile) { zeileAnfuegen(zeile); },
-                               kurvenPolynom(halbgerade.ortsVektor, halbgerade.richtungsVektor, kreis));
+                               kurvenVorzeichen(halbgerade.ortsVektor, halbgerade.richtungsVektor, kreis));
 }
 
 TPunktePaarR2 TEuklidGeoR2::schnittHalbGeradeEllipse(const TGeradeR2& halbgerade,
@@ -529,7 +533,7 @@ TPunktePaarR2 TEuklidGeoR2::schnittHalbGeradeEllipse(const TGeradeR2& halbgerade
     return halbGeradeAuswerten(*this, ellipsenTexte, halbgerade, lageGerade, paar,
                                lageHalbGeradeEllipse,
                                [this](const std::string& zeile) { zeileAnfuegen(zeile); },
-                               kurvenPolynom(halbgerade, ellipse));
+                               kurvenVorzeichen(kurvenPolynom(halbgerade, ellipse)));
 }
 
 // ---- two circles ------------------------------------------------------------

@@ -60,7 +60,7 @@ TPunktePaarR2 TEuklidGeoR2::schnittStreckeKreis(const TPunktePaarR2& strecke,
     TLageGeradeKreis lageGerade = TLageGeradeKreis::passante;
     const TPunktePaarR2 s = schnittGeradeKreis(g, kreis, lageGerade);
     return schnittStreckeAuswerten(l1, l2, lageGerade, s.punkt1, s.punkt2, strecke, false,
-                                   lageStreckeKreis, kurvenPolynom(p1, g.richtungsVektor, kreis));
+                                   lageStreckeKreis, kurvenVorzeichen(p1, g.richtungsVektor, kreis));
 }
 
 TPunktePaarR2 TEuklidGeoR2::schnittStreckeEllipse(const TPunktePaarR2& strecke,
@@ -106,7 +106,8 @@ TPunktePaarR2 TEuklidGeoR2::schnittStreckeEllipse(const TPunktePaarR2& strecke,
     TLageGeradeKreis lageGerade = TLageGeradeKreis::passante;
     const TPunktePaarR2 s = schnittGeradeEllipse(g, ek, lageGerade);
     return schnittStreckeAuswerten(l1, l2, lageGerade, s.punkt1, s.punkt2, strecke, true,
-                                   lageStreckeEllipse, kurvenPolynom(p1, g.richtungsVektor, ellipse));
+                                   lageStreckeEllipse,
+                                   kurvenVorzeichen(kurvenPolynom(p1, g.richtungsVektor, ellipse)));
 }
 
 TPunktePaarR2 TEuklidGeoR2::schnittStreckeAuswerten(TPunktLage l1, TPunktLage l2,
@@ -114,7 +115,7 @@ TPunktePaarR2 TEuklidGeoR2::schnittStreckeAuswerten(TPunktLage l1, TPunktLage l2
                                                     const TVektorR2& s1, const TVektorR2& s2,
                                                     const TPunktePaarR2& strecke, bool ellipse,
                                                     TLageStreckeKreis& lage,
-                                                    const std::optional<TKurvenPolynom>& f)
+                                                    const std::optional<TKurvenVorzeichen>& f)
 {
     const TKurvenWorte& w = ellipse ? ellipsenWorte : kreisWorte;
     const TVektorR2& p1 = strecke.punkt1;

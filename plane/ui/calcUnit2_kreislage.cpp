@@ -342,7 +342,12 @@ void TCalculator2Ebene::calcKreisGeradeR2(TR2Tab& tab)
     case TLageGeradeKreis::sekante: {
         schritt(tab, "Da die Gerade Sekante ist, werden nun die Schnittpunkte mit dem Kreis berechnet.");
         TLageGeradeKreis schnittLage = lage;
-        const TPunktePaarR2 s = geo.schnittGeradeKreis(g, kreis, schnittLage);
+        // a circle on a chord has no exact coordinate form: its own centre
+        // and radius give the points
+        const TKreisR2& kr = blatt.kreisFeldR2[0].kr;
+        const auto k = geo.wurzelKreis(kr);
+        const TPunktePaarR2 s = k && sgn(k->t) != 0 ? geo.schnittGeradeKreis(g, kr, schnittLage)
+                                                    : geo.schnittGeradeKreis(g, kreis, schnittLage);
         paarInPunkte(tab, s);
         tab.ergebnisZeile("Kreis und Gerade schneiden sich in zwei Punkten");
         paarMelden(tab, "Schnittpunkte", u'S', s);

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -48,7 +49,7 @@ std::string sehnenMitteLesen(TR2Tab& tab, const TKreisR2& k, const char* fehlerT
     const int n = schrittZahl(tab);
     d = tab.geo().abstandZweiPunkte(tab.blatt().punktFeldR2[0].v, k.mittelpunkt);
     schritteAbschneiden(tab, n);
-    return tab.geo().abstandVergleich(tab.blatt().punktFeldR2[0].v, k.mittelpunkt, TEuklidGeoR2::radiusZahl(k)) < 0
+    return tab.geo().punktKreisVergleich(tab.blatt().punktFeldR2[0].v, k) < 0
                ? std::string()
                : std::string(fehlerText);
 }
@@ -64,49 +65,95 @@ TVektorR2 sehnenMitteEintragen(TR2Tab& tab, const TKreisDaten& slot)
     return m;
 }
 
+// The squared distance |H - C|^2 = a + b sqrt(t) of the exact chord
+// midpoint H from the centre C of a circle with exact parts (a centre with
+// a root in it, on a chord with a radius, has t != 0).
+struct TSehnenMitte {
+    TEuklidGeoR2::TWurzelKreis k;
+    mpq_class a, b;
+};
+
+std::optional<TSehnenMitte> sehnenMitte(const TEuklidGeoR2& geo, const TKreisR2& kreis, const TVektorR2& h)
+{
+    const auto ph = geo.punktExakt(h);
+    auto k = ph ? geo.wurzelKreis(kreis) : std::nullopt;
+    if (!k)
+        return std::nullopt;
+    const mpq_class dx = ph->x - k->ax, dy = ph->y - k->ay;
+    TSehnenMitte m{std::move(*k), 0, 0};
+    m.a = dx * dx + dy * dy + m.k.t * (m.k.bx * m.k.bx + m.k.by * m.k.by);
+    m.b = -2 * (dx * m.k.bx + dy * m.k.by);
+    return m;
+}
+
+// a - sin(a) for 0 <= a <= pi, by its series a^3/3! - a^5/5! + ... for a
+// small angle, where the difference would cancel.
+long double winkelMinusSinus(long double a)
+{
+    if (a >= 1)
+        return a - std::sin(a);
+    const long double a2 = a * a;
+    long double glied = a2 * a / 6, summe = 0;
+    for (int n = 3; glied != 0 && std::fabs(glied) > summe * 1e-21L; n += 2) {
+        summe += glied;
+        glied *= -a2 / static_cast<long double>((n + 1) * (n + 2));
+    }
+    return summe;
+}
+
 // The measures of a segment (or sector) whose circle and chord midpoint H
-// carry exact values, from r^2 and D = |HM|^2 by formulas that do not cancel
-// however near the rim the chord lies: the height (r^2 - D)/(r + sqrt(D)),
-// the central angle 2 atan2(sqrt(r^2 - D), sqrt(D)) and, for a small angle
-// a, a - sin(a) by its series.
+// carry exact values, from r, d = |HC| and the half chord w with
+// w^2 = r^2 - d^2 formed so that nothing cancels however near the rim the
+// chord lies: the height w^2/(r + d), the central angle 2 atan2(w, d) and,
+// for the segment, r^2/2 (a - sin(a)).
 struct TKreisteilMasse {
     long double hoehe = 0, sehne = 0, bogen = 0, umfang = 0, flaeche = 0, winkel = 0;
 };
 
 std::optional<TKreisteilMasse> exakteMasse(const TEuklidGeoR2& geo, const TKreisR2& k, const TVektorR2& h, bool segment)
 {
-    const auto ph = geo.punktExakt(h);
-    const auto pm = ph ? geo.punktExakt(k.mittelpunkt) : std::nullopt;
-    const auto r2 = pm ? TEuklidGeoR2::radiusQuadrat(k) : std::nullopt;
-    if (!r2)
+    const auto m = sehnenMitte(geo, k, h);
+    if (!m || TEuklidGeoR2::vorzeichenMitWurzel(m->k.r2 - m->a, -m->b, m->k.t) <= 0)
         return std::nullopt;
-    const mpq_class dx = ph->x - pm->x, dy = ph->y - pm->y;
-    const mpq_class d2 = dx * dx + dy * dy;
-    const mpq_class q = *r2 - d2;
-    if (sgn(q) <= 0)
-        return std::nullopt;
-    const long double r = wurzelGerundet(*r2), d = wurzelGerundet(d2), w = wurzelGerundet(q);
-    TKreisteilMasse m;
-    m.hoehe = gerundet(q) / (r + d);
-    m.sehne = 2 * w;
-    m.winkel = 2 * std::atan2(w, d);
-    m.bogen = r * m.winkel;
-    m.umfang = segment ? m.bogen + m.sehne : m.bogen + 2 * r;
-    if (!segment) {
-        m.flaeche = r * r * m.winkel / 2;
-    } else if (m.winkel < 1) {
-        // a - sin(a) = a^3/3! - a^5/5! + ...
-        const long double a2 = m.winkel * m.winkel;
-        long double glied = a2 * m.winkel / 6, summe = 0;
-        for (int n = 3; glied != 0 && std::fabs(glied) > summe * 1e-21L; n += 2) {
-            summe += glied;
-            glied *= -a2 / static_cast<long double>((n + 1) * (n + 2));
-        }
-        m.flaeche = r * r * summe / 2;
+    const long double r = wurzelGerundet(m->k.r2);
+    long double d = 0, w = 0, q = 0;
+    if (sgn(m->b) == 0) {
+        const mpq_class w2 = m->k.r2 - m->a;
+        d = wurzelGerundet(m->a);
+        w = wurzelGerundet(w2);
+        q = gerundet(w2);
     } else {
-        m.flaeche = r * r * (m.winkel - std::sin(m.winkel)) / 2;
+        const mpf_class d2 = TEuklidGeoR2::summeMitWurzel(m->a, m->b, m->k.t);
+        const mpf_class w2 = TEuklidGeoR2::summeMitWurzel(m->k.r2 - m->a, -m->b, m->k.t);
+        d = gerundet(mpq_class(mpf_class(sqrt(d2))));
+        w = gerundet(mpq_class(mpf_class(sqrt(w2))));
+        q = gerundet(mpq_class(w2));
     }
-    return m;
+    TKreisteilMasse masse;
+    masse.hoehe = q / (r + d);
+    masse.sehne = 2 * w;
+    masse.winkel = 2 * std::atan2(w, d);
+    masse.bogen = r * masse.winkel;
+    masse.umfang = segment ? masse.bogen + masse.sehne : masse.bogen + 2 * r;
+    masse.flaeche = segment ? r * r * winkelMinusSinus(masse.winkel) / 2 : r * r * masse.winkel / 2;
+    return masse;
+}
+
+// The measures of a circle part into the value grid, from its first column
+// on, the central angles into the angle columns, and the circle's radius in
+// the memo.
+void masseZeigen(TR2Tab& tab, std::initializer_list<std::pair<long double, QString>> werte,
+                 std::initializer_list<long double> winkel, const std::string& kreisName, long double radius)
+{
+    int spalte = 0;
+    for (const auto& [wert, kopf] : werte)
+        tab.ausgabeR2(spalte++, wert, kopf);
+    const long double* w = winkel.begin();
+    if (w != winkel.end())
+        tab.winkelausgabe1R2(*w++);
+    if (w != winkel.end())
+        tab.winkelausgabe2R2(*w);
+    tab.ergebnisZeile("Der Radius des " + kreisName + " beträgt r=" + floatToStrGerundet(3, radius));
 }
 
 // The circular segment (segment) or sector.
@@ -150,16 +197,16 @@ void kreisteil(TR2Tab& tab, bool segment)
         m.umfang = geo.umfang(bogen, segment);
         m.flaeche = geo.flaechenInhalt(bogen, segment);
         m.winkel = geo.mittelpunktswinkel(bogen);
-        if (sehneAusGitter(tab))
-            if (const auto exakt = exakteMasse(geo, kreis.kr, blatt.punktFeldR2[0].v, segment))
-                m = *exakt;
-        tab.ausgabe1R2(m.hoehe, QStringLiteral("Höhe"));
-        tab.ausgabe2R2(m.sehne, QStringLiteral("Sehne"));
-        tab.ausgabe3R2(m.bogen, QStringLiteral("Bogen"));
-        tab.ausgabe4R2(m.umfang, QStringLiteral("Umfang"));
-        tab.ausgabe5R2(m.flaeche, QStringLiteral("Fläche"));
-        tab.winkelausgabe1R2(m.winkel);
-        tab.ergebnisZeile("Der Radius des Segmentkreises beträgt r=" + floatToStrGerundet(3, kreis.kr.radius));
+        // the chord midpoint, typed or that of the circle's own chord K1K2
+        if (const auto exakt = exakteMasse(geo, kreis.kr, blatt.punktFeldR2[0].v, segment))
+            m = *exakt;
+        masseZeigen(tab,
+                    {{m.hoehe, QStringLiteral("Höhe")},
+                     {m.sehne, QStringLiteral("Sehne")},
+                     {m.bogen, QStringLiteral("Bogen")},
+                     {m.umfang, QStringLiteral("Umfang")},
+                     {m.flaeche, QStringLiteral("Fläche")}},
+                    {m.winkel}, "Segmentkreises", kreis.kr.radius);
     }
     aufgabeAbschliessen(tab, fehler, false);
 }
@@ -188,8 +235,14 @@ std::string zonenHoeheLesen(TR2Tab& tab, long double grenze, long double& h, std
 // known only by its exact square r2), near chord midpoint H (at the
 // distance d = sqrt(d2) from the centre) and height h are exact; the far
 // chord lies at the signed distance s = d - h. The half chords
-// w1 = sqrt(r^2 - d2) and w2 = sqrt((r - s)(r + s)) and the central angles
-// are built so that they do not cancel near the rim.
+// w1 = sqrt(r^2 - d2) and w2 = sqrt((r - s)(r + s)), the central angles
+// 2 t1 and 2 t2 (t1 = atan2(w1, d), t2 = atan2(w2, s)) and the angle
+// D = t2 - t1 between the chords' ends are built so that they do not
+// cancel near the rim nor for a thin zone:
+//   r^2 sin D = w2 d - w1 s = r^2 h (d + s) / (w2 d + w1 s)   (s > 0),
+//   r^2 cos D = s d + w1 w2,
+// the arc r D and the area r^2 (D - sin D) + r^2 (1 - cos(t1 + t2)) sin D,
+// a sum of two terms that are not negative.
 struct TZonenMasse {
     long double hoehe = 0, sehne1 = 0, sehne2 = 0, bogen = 0, umfang = 0, flaeche = 0, winkel1 = 0, winkel2 = 0;
 };
@@ -222,17 +275,21 @@ std::optional<TZonenMasse> exakteZonenMasse(const std::optional<mpq_class>& rq, 
     const long double w2 = std::sqrt(rMinusS * rPlusS);
     // s = d - h = (d2 - h^2) / (d + h)
     const long double sv = gerundet(d2 - hq * hq) / (d + h);
+    const long double theta1 = std::atan2(w1, d), theta2 = std::atan2(w2, sv);
+    // d + s = 2d - h, for s > 0 a sum of positive terms
+    const long double sinusR2 = sv > 0 ? r * r * h * (d + sv) / (w2 * d + w1 * sv) : w2 * d - w1 * sv;
+    const long double cosinusR2 = sv * d + w1 * w2;
+    const long double zwischen = std::atan2(sinusR2, cosinusR2);
+    const long double halbeSumme = std::sin((theta1 + theta2) / 2);
     TZonenMasse m;
     m.hoehe = h;
     m.sehne1 = 2 * w1;
     m.sehne2 = 2 * w2;
-    const long double theta1 = std::atan2(w1, d), theta2 = std::atan2(w2, sv);
     m.winkel1 = 2 * theta1;
     m.winkel2 = 2 * std::atan2(w2, std::fabs(sv));
-    m.bogen = r * (theta2 - theta1);
+    m.bogen = r * zwischen;
     m.umfang = m.sehne1 + m.sehne2 + 2 * m.bogen;
-    // the disc between the chords: r^2 (theta2 - theta1) + d w1 - s w2
-    m.flaeche = r * r * (theta2 - theta1) + d * w1 - sv * w2;
+    m.flaeche = r * r * winkelMinusSinus(zwischen) + 2 * halbeSumme * halbeSumme * sinusR2;
     return m;
 }
 
@@ -283,46 +340,44 @@ void TCalculator2Ebene::calcKreisZoneR2(TR2Tab& tab)
     const TKreisDaten& kreis = blatt.kreisFeldR2[0];
     TKreisZonenDaten& zone = blatt.kreisZoneR2;
     TKreisZoneR2 kz;
+    const bool gitter = sehneAusGitter(tab);
     // the exact radius (where it is rational), its square, the squared
-    // distance of the chord midpoint and the height
+    // distance of the chord midpoint (where it is rational) and the height
     std::optional<mpq_class> rq, r2, d2, hq;
     if (fehler.empty()) {
         long double p = 0;
         long double h = 0;
-        if (sehneAusGitter(tab)) {
+        if (gitter) {
             fehler = sehnenMitteLesen(tab, kreis.kr, sektorSehneFehler, p);
-            if (fehler.empty()) {
-                rq = TEuklidGeoR2::zahlExakt(kreis.kr.exakt, 0, kreis.kr.radius);
-                r2 = TEuklidGeoR2::radiusQuadrat(kreis.kr);
-                const auto ph = geo.punktExakt(blatt.punktFeldR2[0].v);
-                const auto pm = ph ? geo.punktExakt(kreis.kr.mittelpunkt) : std::nullopt;
-                if (pm) {
-                    const mpq_class dx = ph->x - pm->x, dy = ph->y - pm->y;
-                    d2 = dx * dx + dy * dy;
-                }
-                fehler = zonenHoeheLesen(tab, p + kreis.kr.radius, h, hq, d2, r2);
-            }
-            if (fehler.empty()) {
-                kz = geo.erzeugeKreisZone(kreis.kr, blatt.punktFeldR2[0].v, h);
-                zone.anf1Name = "A";
-                zone.end1Name = "C";
-                zone.anf2Name = "D";
-                zone.end2Name = "B";
-            }
         } else {
             const TVektorR2 m = geo.erzeugeMitte(kreis.k1.v, kreis.k2.v);
             const int n = schrittZahl(tab);
             p = geo.abstandZweiPunkte(m, kreis.kr.mittelpunkt);
             schritteAbschneiden(tab, n);
             sehnenMitteEintragen(tab, kreis);
-            fehler = zonenHoeheLesen(tab, p + kreis.kr.radius, h, hq, std::nullopt, std::nullopt);
-            if (fehler.empty()) {
-                kz = geo.erzeugeKreisZone(kreis.kr, kreis.k1.v, kreis.k2.v, h);
-                zone.anf1Name = kreis.k1.punktname;
-                zone.end1Name = "A";
-                zone.anf2Name = "B";
-                zone.end2Name = kreis.k2.punktname;
+        }
+        if (fehler.empty()) {
+            if (const auto m = sehnenMitte(geo, kreis.kr, blatt.punktFeldR2[0].v); m && sgn(m->b) == 0) {
+                rq = TEuklidGeoR2::zahlExakt(kreis.kr.exakt, 0, kreis.kr.radius);
+                r2 = m->k.r2;
+                d2 = m->a;
             }
+            fehler = zonenHoeheLesen(tab, p + kreis.kr.radius, h, hq, d2, r2);
+        }
+        if (fehler.empty() && gitter) {
+            kz = geo.erzeugeKreisZone(kreis.kr, blatt.punktFeldR2[0].v, h);
+            zone.anf1Name = "A";
+            zone.end1Name = "C";
+            zone.anf2Name = "D";
+            zone.end2Name = "B";
+        } else if (fehler.empty()) {
+            kz = geo.erzeugeKreisZone(kreis.kr, kreis.k1.v, kreis.k2.v, h);
+            // the arcs run from the chord end the engine chose
+            const bool vertauscht = kz.bogen1.anfang == kreis.k2.v && !(kz.bogen1.anfang == kreis.k1.v);
+            zone.anf1Name = vertauscht ? kreis.k2.punktname : kreis.k1.punktname;
+            zone.end1Name = "A";
+            zone.anf2Name = "B";
+            zone.end2Name = vertauscht ? kreis.k1.punktname : kreis.k2.punktname;
         }
     }
     if (fehler.empty()) {
@@ -340,17 +395,22 @@ void TCalculator2Ebene::calcKreisZoneR2(TR2Tab& tab)
         m.winkel1 = geo.mittelpunktswinkel1(kz);
         m.winkel2 = geo.mittelpunktswinkel2(kz);
         if (r2 && d2 && hq)
-            if (const auto exakt = exakteZonenMasse(rq, *r2, *d2, *hq))
+            if (const auto exakt = exakteZonenMasse(rq, *r2, *d2, *hq)) {
                 m = *exakt;
-        tab.ausgabe1R2(m.hoehe, QStringLiteral("Höhe"));
-        tab.ausgabe2R2(m.sehne1, QStringLiteral("1. Sehne"));
-        tab.ausgabe3R2(m.sehne2, QStringLiteral("2. Sehne"));
-        tab.ausgabe4R2(m.bogen, QStringLiteral("Bogen"));
-        tab.ausgabe5R2(m.umfang, QStringLiteral("Umfang"));
-        tab.ausgabe6R2(m.flaeche, QStringLiteral("Fläche"));
-        tab.winkelausgabe1R2(m.winkel1);
-        tab.winkelausgabe2R2(m.winkel2);
-        tab.ergebnisZeile("Der Radius des Zonenkreises beträgt r=" + floatToStrGerundet(3, kreis.kr.radius));
+                // on the chord K1K2 the first chord is the parallel one
+                if (!gitter) {
+                    std::swap(m.sehne1, m.sehne2);
+                    std::swap(m.winkel1, m.winkel2);
+                }
+            }
+        masseZeigen(tab,
+                    {{m.hoehe, QStringLiteral("Höhe")},
+                     {m.sehne1, QStringLiteral("1. Sehne")},
+                     {m.sehne2, QStringLiteral("2. Sehne")},
+                     {m.bogen, QStringLiteral("Bogen")},
+                     {m.umfang, QStringLiteral("Umfang")},
+                     {m.flaeche, QStringLiteral("Fläche")}},
+                    {m.winkel1, m.winkel2}, "Zonenkreises", kreis.kr.radius);
     }
     aufgabeAbschliessen(tab, fehler, false);
 }

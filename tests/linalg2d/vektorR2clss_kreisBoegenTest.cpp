@@ -180,17 +180,23 @@ TEST(EuklidGeoR2KreisBoegen, erzeugeKreisZoneFromAChord)
     const std::string ueberschrift =
         "Erzeugen einer Kreiszone aus gegebenem Kreis mit Mittelpunkt M, einer Sehne P1P2 und der "
         "Höhe h der Kreiszone";
+    // Each arc runs counter-clockwise (as it is drawn) over the short way:
+    // the same zone whichever way the chord is given.
     const struct {
         const char* name;
         TVektorR2 p1, p2;
         TKreisZoneR2 zone;
+        const char* anfang;
     } faelle[] = {
         {"centre left of the chord", {w075, 0.5L}, {-w075, 0.5L},
-         {{k, {w075, 0.5L}, {1, 0}}, {k, {-1, 0}, {-w075, 0.5L}}}},
+         {{k, {-w075, 0.5L}, {-1, 0}}, {k, {1, 0}, {w075, 0.5L}}},
+         "Anfangspunkt des ersten Bogens ist P2, Endpunkt des 2. Bogens ist P1"},
         {"centre right of the chord", {-w075, 0.5L}, {w075, 0.5L},
-         {{k, {-w075, 0.5L}, {-1, 0}}, {k, {1, 0}, {w075, 0.5L}}}},
+         {{k, {-w075, 0.5L}, {-1, 0}}, {k, {1, 0}, {w075, 0.5L}}},
+         "Anfangspunkt des ersten Bogens ist P1, Endpunkt des 2. Bogens ist P2"},
         {"centre on the chord", {1, 0}, {-1, 0},
-         {{k, {1, 0}, {w075, 0.5L}}, {k, {-w075, 0.5L}, {-1, 0}}}},
+         {{k, {1, 0}, {w075, 0.5L}}, {k, {-w075, 0.5L}, {-1, 0}}},
+         "Anfangspunkt des ersten Bogens ist P1, Endpunkt des 2. Bogens ist P2"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -198,8 +204,7 @@ TEST(EuklidGeoR2KreisBoegen, erzeugeKreisZoneFromAChord)
         erwarteNahe(geo.erzeugeKreisZone(k, f.p1, f.p2, 0.5L), f.zone);
         const auto texte = zeilen(geo.geoListe);
         EXPECT_THAT(std::vector<std::string>(texte.begin(), texte.begin() + 4),
-                    ElementsAre("", "&" + ueberschrift,
-                                "Anfangspunkt des ersten Bogens ist P1, Endpunkt des 2. Bogens ist P2",
+                    ElementsAre("", "&" + ueberschrift, f.anfang,
                                 "Es wird eine Parallele zur Sehne P1P2 im Abstand h erzeugt"));
         // the position test of the centre leaves no text
         EXPECT_THAT(ueberschriften(geo.geoListe),

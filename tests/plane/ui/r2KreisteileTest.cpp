@@ -115,7 +115,8 @@ TEST_F(R2KreisteileTest, ChordMidpointsOnOrOutsideTheCircleAndBadHeightsAreRefus
 
 TEST_F(R2KreisteileTest, CircleGivenByAChordUsesK1K2AndShowsTheirMidpoint)
 {
-    // The chord K1(-4;3), K2(4;3) with the radius 5: centre (0;0).
+    // The chord K1(-4;3), K2(4;3) with the radius 5: centre (0;6), to the
+    // left of K1K2.
     waehlen(B::berechneKreisZoneR2);
     wahl(tab.kreis[0].sehneRadius);
     setzen(tab.kreis[0].punkteGrid, {{1, 1, "-4"}, {2, 1, "3"}, {1, 2, "4"}, {2, 2, "3"}});
@@ -129,9 +130,13 @@ TEST_F(R2KreisteileTest, CircleGivenByAChordUsesK1K2AndShowsTheirMidpoint)
     EXPECT_EQ(zeile(tab.StringGridR2Punkte, 1, 1, 2), (std::vector<std::string>{"0", "3"}));
     // The engine counts the chords of this zone from the far one.
     EXPECT_EQ(zeile(tab.StringGridR2Werte, 1, 0, 5), (std::vector<std::string>{"4", "9,8", "8", "4,22", "26,25", "38,02"}));
+    // The arcs run counter-clockwise, as they are drawn: with the centre to
+    // the left of K1K2 the first one starts at K2 and the second ends at K1.
     const TKreisZonenDaten& z = tab.blatt().kreisZoneR2;
     EXPECT_EQ((std::vector<std::string>{z.anf1Name, z.end1Name, z.anf2Name, z.end2Name}),
-              (std::vector<std::string>{"K1", "A", "B", "K2"}));
+              (std::vector<std::string>{"K2", "A", "B", "K1"}));
+    EXPECT_EQ(z.kz.bogen1.anfang, (TVektorR2{4, 3}));
+    EXPECT_EQ(z.kz.bogen2.ende, (TVektorR2{-4, 3}));
 
     waehlen(B::berechneKreissegmentR2);
     wahl(tab.kreis[0].sehneRadius);

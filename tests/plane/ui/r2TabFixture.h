@@ -121,6 +121,17 @@ inline void kreisEingeben(TR2Tab& t, int n, const char* mx, const char* my, cons
     t.kreis[n - 1].radius->setText(QString::fromUtf8(r));
 }
 
+// Circle input n (1 or 2) on the chord from (x1; y1) to (x2; y2) with the
+// radius, or with the central angle in degrees (mittenwinkel).
+inline void kreisAufSehne(TR2Tab& t, int n, const char* x1, const char* y1, const char* x2, const char* y2,
+                          const char* wert, bool mittenwinkel = false)
+{
+    TR2Tab::TKreisEingabeFelder& k = t.kreis[n - 1];
+    wahl(mittenwinkel ? k.sehneWinkel : k.sehneRadius);
+    setzen(k.punkteGrid, {{1, 1, x1}, {2, 1, y1}, {1, 2, x2}, {2, 2, y2}});
+    (mittenwinkel ? k.winkel : k.radius)->setText(QString::fromUtf8(wert));
+}
+
 // The ellipse by centre and half axes.
 inline void ellipseEingeben(TR2Tab& t, const char* mx, const char* my, const char* a, const char* b)
 {

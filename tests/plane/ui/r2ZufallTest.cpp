@@ -787,6 +787,14 @@ Gross gross(const mpq_class& q)
     return Gross(q.get_num().get_str()) / Gross(q.get_den().get_str());
 }
 
+// The reference of values that are differences of nearly equal parts.
+using Fein = boost::multiprecision::number<boost::multiprecision::cpp_bin_float<120>>;
+
+Fein fein(const mpq_class& q)
+{
+    return Fein(q.get_num().get_str()) / Fein(q.get_den().get_str());
+}
+
 // The shown text (two decimals, or the significant digits of a small value;
 // an angle with its degree sign) is the value x rounded once: within half a
 // unit of its last digit.
@@ -885,24 +893,37 @@ TEST_F(R2TabTest, SeededCircleSegmentsSectorsAndZones)
                 continue;
             }
             // the part of the disc on the near side of the chord at signed
-            // distance s from M
-            const auto teil = [&](const Gross& s) { return R * R * (pi - acos(s / R)) + s * sqrt(R * R - s * s); };
-            const Gross s2 = gross(d - h);
-            EXPECT_TRUE(einmalGerundet(wert(0), gross(h)));
-            EXPECT_TRUE(einmalGerundet(wert(1), sehne));
-            EXPECT_TRUE(einmalGerundet(wert(2), 2 * sqrt(R * R - s2 * s2)));
-            const Gross seitenBogen = R * (acos(s2 / R) - acos(D / R));
-            EXPECT_TRUE(einmalGerundet(wert(3), seitenBogen));
-            EXPECT_TRUE(einmalGerundet(wert(4), sehne + 2 * sqrt(R * R - s2 * s2) + 2 * seitenBogen));
-            EXPECT_TRUE(einmalGerundet(wert(5), teil(D) - teil(s2)));
-            EXPECT_TRUE(einmalGerundet(wert(6), grad));
-            EXPECT_TRUE(einmalGerundet(wert(7), 2 * acos(abs(s2) / R) * 180 / pi));
+            // distance s from M (with 120 digits, as a thin zone is the
+            // difference of two such parts)
+            const Fein RF = fein(r), DF = fein(d), piF = boost::math::constants::pi<Fein>();
+            const auto teil = [&](const Fein& s) { return RF * RF * (piF - acos(s / RF)) + s * sqrt(RF * RF - s * s); };
+            const auto zoneIst = [&](const mpq_class& hoehe) {
+                const Fein s2 = DF - fein(hoehe), zweite = 2 * sqrt(RF * RF - s2 * s2);
+                const Fein seitenBogen = RF * (acos(s2 / RF) - acos(DF / RF));
+                EXPECT_TRUE(einmalGerundet(wert(0), gross(hoehe)));
+                EXPECT_TRUE(einmalGerundet(wert(1), sehne));
+                EXPECT_TRUE(einmalGerundet(wert(2), Gross(zweite)));
+                EXPECT_TRUE(einmalGerundet(wert(3), Gross(seitenBogen)));
+                EXPECT_TRUE(einmalGerundet(wert(4), Gross(fein(2 * r) * sqrt(1 - fein(d * d / (r * r))) + zweite + 2 * seitenBogen)));
+                EXPECT_TRUE(einmalGerundet(wert(5), Gross(teil(DF) - teil(s2))));
+                EXPECT_TRUE(einmalGerundet(wert(6), grad));
+                EXPECT_TRUE(einmalGerundet(wert(7), Gross(2 * acos(abs(s2) / RF) * 180 / piF)));
+            };
+            zoneIst(h);
+            // a thin zone: the height 10^(-j) of r
+            const mpq_class duenn = r * zehnHoch(-j);
+            rechnen(aufgabe, [&](TR2Tab& tab) {
+                tab.LabeledEditR2KreiszonenHoehe->setText(QString::fromStdString(t(duenn)));
+            });
+            EXPECT_TRUE(recorder.meldungen.empty());
+            zoneIst(duenn);
         }
     }
 }
 
 // x cut to `ziffern` significant digits, as a rational that can be typed.
-mpq_class getippt(const Gross& x, int ziffern)
+template <class Zahl>
+mpq_class getippt(const Zahl& x, int ziffern)
 {
     const std::string s = x.str(ziffern, std::ios_base::scientific);
     const std::string::size_type e = s.find('e');
@@ -1243,6 +1264,238 @@ TEST_F(R2TabTest, SeededParallelogramsAndKites)
         EXPECT_TRUE(zweiStellen(memoWert(memo, "Flächeninhalt:\t\t"), abs(gross(kreuz)), true));
         EXPECT_TRUE(zweiStellen(memoWert(memo, "Umfang:\t\t\t"), 2 * (ab + bc), true));
     }
+}
+
+
+// A circle on the chord K1K2 with the radius r, seeded: K1 of 20 to 40
+// digits at 1 ... 10^12 (or everything at 10^(-9)), the chord and the
+// radius of 20 digits, some chords 10^(-7) ... 10^(-15) of the radius short
+// (thin segments). The centre C = M + sqrt(t) (-ky; kx), M the midpoint,
+// k = K2 - K1 and t = (r^2 - |k|^2/4) / |k|^2, to the left of K1K2, is
+// irrational; the references are computed with 120 digits. Points
+// 10^(-7) ... 10^(-25) of the chord off K1 along the chord, the chord's
+// ends themselves, segments and rays from them along the chord, lines
+// parallel to the chord 10^(-7) ... 10^(-25) off the far tangent (with
+// their common points), the tangents at x = cx + r -+ 10^(-7) ... 10^(-25)
+// of r, and the segment, sector and zone cut off by K1K2
+// (thin zones of height 10^(-7) ... 10^(-25) of r among them).
+TEST_F(R2TabTest, SeededCirclesOnAChordWithARadius)
+{
+    std::mt19937_64 zufall(20261220);
+    const auto t = [](const mpq_class& q) { return dezimal(q); };
+    const auto wert = [&](int c) { return tab.StringGridR2Werte->cells(c, 1).toStdString(); };
+    // every value here is positive: a small one is shown in its
+    // power-of-ten form, never as 0
+    const auto gerundet = [](const std::string& text, const Fein& x) {
+        if (text == "0")
+            return ::testing::AssertionFailure() << "0 statt " << x.str(20);
+        return einmalGerundet(text, Gross(x));
+    };
+    const Fein pi = boost::math::constants::pi<Fein>();
+    const Fein grad = 180 / pi;
+    for (int fall = 0; fall < 36; ++fall) {
+        const bool klein = fall % 6 == 0;
+        const int e = klein ? -9 : static_cast<int>(zufall() % 13);
+        const int er = klein ? -9 : static_cast<int>(zufall() % 4);
+        const int ziffern = 20 + static_cast<int>(zufall() % 21);
+        const int j = 7 + static_cast<int>(zufall() % 19);
+        const bool duenn = fall % 4 == 3;
+        const mpq_class x1 = zufallsZahl(zufall, ziffern, e), y1 = -zufallsZahl(zufall, ziffern, e);
+        const int sx = zufall() % 2 == 0 ? 1 : -1, sy = zufall() % 2 == 0 ? 1 : -1;
+        const int ek = duenn ? er - 7 - static_cast<int>(zufall() % 9) : er;
+        const mpq_class kx = sx * zufallsZahl(zufall, 20, ek), ky = sy * zufallsZahl(zufall, 20, ek);
+        const mpq_class x2 = x1 + kx, y2 = y1 + ky, mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
+        const Fein kk = fein(kx * kx + ky * ky), K = sqrt(kk);
+        const mpq_class r = duenn ? zufallsZahl(zufall, 20, er)
+                                  : getippt(Fein(K / 2 * (1 + fein(zufallsZahl(zufall, 20, -1)))), 20);
+        const Fein R = fein(r), wt = sqrt((R * R - kk / 4) / kk), D = wt * K;
+        const Fein cx = fein(mx) - wt * fein(ky), cy = fein(my) + wt * fein(kx);
+        const auto vomKreis = [&](const mpq_class& px, const mpq_class& py) {
+            return sqrt((fein(px) - cx) * (fein(px) - cx) + (fein(py) - cy) * (fein(py) - cy)) - R;
+        };
+        // (the tasks with a line take the circle on the second circle's inputs)
+        const auto kreis = [&](TR2Tab& tb, int n = 1) {
+            kreisAufSehne(tb, n, t(x1).c_str(), t(y1).c_str(), t(x2).c_str(), t(y2).c_str(), t(r).c_str());
+        };
+        SCOPED_TRACE(::testing::Message() << "case " << fall << ": K1 (" << t(x1) << "; " << t(y1) << "), K2 ("
+                                          << t(x2) << "; " << t(y2) << "), r " << t(r));
+
+        // a point near K1, or K2 itself
+        const int art = fall % 3;  // outside, on, inside
+        const mpq_class delta = art == 0 ? mpq_class(-zehnHoch(-j)) : mpq_class(zehnHoch(-j));
+        const mpq_class px = art == 1 ? x2 : mpq_class(x1 + delta * kx / 2);
+        const mpq_class py = art == 1 ? y2 : mpq_class(y1 + delta * ky / 2);
+        rechnen(B::berechnePunktKreisR2, [&](TR2Tab& tb) {
+            punkte(tb, {t(px).c_str(), t(py).c_str()});
+            kreis(tb);
+        });
+        EXPECT_TRUE(recorder.meldungen.empty());
+        std::vector<std::string> memo = memoZeilen(tab.MemoR2Ergebnis);
+        ASSERT_FALSE(memo.empty());
+        const Fein abstand = vomKreis(px, py);
+        EXPECT_TRUE(art == 1 || abs(abstand) > R * Fein("1e-80"));
+        const char* lage = art == 1       ? " liegt auf dem Kreis."
+                           : abstand > 0 ? " liegt im Äußeren des Kreises."
+                                         : " liegt im Inneren des Kreises.";
+        EXPECT_TRUE(memo[0].ends_with(lage)) << memo[0];
+        if (art != 1) {
+            EXPECT_TRUE(gerundet(memoWert(memo, "Der Abstand PA zum Kreis beträgt "), abs(abstand)));
+        }
+
+        // the segment from that point (K1 for the point on the circle) to
+        // K1 - k, and the ray from it along -k: they meet the circle at K1
+        // when the point lies inside, and not when it lies outside
+        const mpq_class ax = art == 1 ? x1 : px, ay = art == 1 ? y1 : py;
+        rechnen(B::berechneStreckeKreisR2, [&](TR2Tab& tb) {
+            punkte(tb, {t(ax).c_str(), t(ay).c_str(), t(x1 - kx).c_str(), t(y1 - ky).c_str()});
+            kreis(tb);
+        });
+        memo = memoZeilen(tab.MemoR2Ergebnis);
+        ASSERT_FALSE(memo.empty());
+        EXPECT_EQ(memo[0], art == 1       ? "Die Strecke schneidet den Kreis einmal von außen"
+                           : abstand > 0 ? "Die Strecke liegt außerhalb des Kreises"
+                                         : "Es existiert ein Schnittpunkt");
+        rechnen(B::berechneHalbGeradeKreisR2, [&](TR2Tab& tb) {
+            parameter(tb, 1, t(ax).c_str(), t(ay).c_str(), t(-kx).c_str(), t(-ky).c_str());
+            kreis(tb, 2);
+        });
+        memo = memoZeilen(tab.MemoR2Ergebnis);
+        ASSERT_FALSE(memo.empty());
+        EXPECT_EQ(memo[0], art != 1 && abstand > 0 ? "Kreis und Halbgerade schneiden und berühren sich nicht"
+                                                   : "Kreis und Halbgerade schneiden sich einmal");
+
+        // a line parallel to the chord near the tangent on the far side,
+        // at M + mu (-ky; kx)
+        const Fein mu0 = wt - R / K;
+        const bool draussen = fall % 2 == 0;
+        const mpq_class mu = getippt(Fein(mu0 * (1 + (draussen ? 1 : -1) * fein(zehnHoch(-j)))), 60);
+        const mpq_class qx = mx - mu * ky, qy = my + mu * kx;
+        rechnen(B::berechneGeradeKreisR2, [&](TR2Tab& tb) {
+            zweiPunkte(tb, 1, t(qx).c_str(), t(qy).c_str(), t(qx + kx).c_str(), t(qy + ky).c_str());
+            kreis(tb, 2);
+        });
+        EXPECT_TRUE(recorder.meldungen.empty()) << ::testing::PrintToString(recorder.meldungen);
+        memo = memoZeilen(tab.MemoR2Ergebnis);
+        const Fein luecke = abs((wt - fein(mu)) * K) - R;
+        ASSERT_EQ(luecke > 0, draussen);
+        if (draussen) {
+            EXPECT_THAT(memo, ::testing::Contains("Kreis und Gerade schneiden sich nicht"));
+            EXPECT_TRUE(gerundet(memoWert(memo, "Ihr Abstand AB beträgt "), luecke));
+        } else {
+            EXPECT_THAT(memo, ::testing::Contains("Kreis und Gerade schneiden sich in zwei Punkten"));
+            // the points f +- sqrt(r^2 - dist^2) k/|k|, f the foot from C,
+            // in either order
+            const Fein lambda = ((cx - fein(qx)) * fein(kx) + (cy - fein(qy)) * fein(ky)) / kk;
+            const Fein fx = fein(qx) + lambda * fein(kx), fy = fein(qy) + lambda * fein(ky);
+            const Fein dist = abs(wt - fein(mu)) * K, halb = sqrt((R - dist) * (R + dist)) / K;
+            const auto gezeigt = [&](int c, int z) { return tab.StringGridR2ErgebnisPunkte->cells(c, z).toStdString(); };
+            const auto zeileIst = [&](int z, int v) {
+                return einmalGerundet(gezeigt(1, z), Gross(fx + v * halb * fein(kx))) &&
+                       einmalGerundet(gezeigt(2, z), Gross(fy + v * halb * fein(ky)));
+            };
+            EXPECT_TRUE((zeileIst(1, 1) && zeileIst(2, -1)) || (zeileIst(1, -1) && zeileIst(2, 1)))
+                << gezeigt(1, 1) << "; " << gezeigt(2, 1) << " and " << gezeigt(1, 2) << "; " << gezeigt(2, 2);
+        }
+
+        // the tangents at the points of the circle with x just beyond or
+        // just within the circle's right edge cx + r
+        const mpq_class xr = getippt(Fein(cx + R * (1 + (draussen ? 1 : -1) * fein(zehnHoch(-j)))), 70);
+        ASSERT_EQ(abs(fein(xr) - cx) > R, draussen);
+        rechnen(B::berechneTangenteKreisR2, [&](TR2Tab& tb) {
+            kreis(tb);
+            wahl(tb.RadioButtonXKoordinate);
+            tb.EditPunktkoordinate->setText(QString::fromStdString(t(xr)));
+        });
+        if (draussen) {
+            EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Zu der angegebenen Koordinate gibt es keinen Kreispunkt"});
+        } else {
+            EXPECT_TRUE(recorder.meldungen.empty());
+            memo = memoZeilen(tab.MemoR2Ergebnis);
+            ASSERT_FALSE(memo.empty());
+            EXPECT_TRUE(memo[0].starts_with("Die Tangenten sind ")) << memo[0];
+        }
+
+        // the parts cut off by K1K2; the zone's first chord is the parallel
+        // one at the signed distance s = d - h from C
+        const mpq_class h = getippt(duenn || fall % 2 == 0 ? Fein(R * fein(zehnHoch(-j)))
+                                                           : Fein((D + R) * fein(zufallsZahl(zufall, 20, -1))),
+                                    30);
+        const Fein winkel = 2 * asin(K / (2 * R)), bogen = R * winkel, H = fein(h), s2 = D - H;
+        for (const B aufgabe : {B::berechneKreissegmentR2, B::berechneKreisSektorR2, B::berechneKreisZoneR2}) {
+            SCOPED_TRACE(static_cast<int>(aufgabe));
+            rechnen(aufgabe, [&](TR2Tab& tb) {
+                kreis(tb);
+                wahl(tb.RadioButtonR2GegebeneSehne);
+                tb.LabeledEditR2KreiszonenHoehe->setText(QString::fromStdString(t(h)));
+            });
+            if (!recorder.meldungen.empty()) {
+                ADD_FAILURE() << recorder.meldungen.front();
+                continue;
+            }
+            if (aufgabe != B::berechneKreisZoneR2) {
+                const bool segment = aufgabe == B::berechneKreissegmentR2;
+                EXPECT_TRUE(gerundet(wert(0), R - D));
+                EXPECT_TRUE(gerundet(wert(1), K));
+                EXPECT_TRUE(gerundet(wert(2), bogen));
+                EXPECT_TRUE(gerundet(wert(3), segment ? Fein(bogen + K) : Fein(bogen + 2 * R)));
+                EXPECT_TRUE(gerundet(wert(4), segment ? Fein(R * R * (winkel - sin(winkel)) / 2) : Fein(R * R * winkel / 2)));
+                EXPECT_TRUE(gerundet(wert(6), winkel * grad));
+                continue;
+            }
+            const auto teil = [&](const Fein& x) { return R * R * (pi - acos(x / R)) + x * sqrt(R * R - x * x); };
+            const Fein sehne1 = 2 * sqrt(R * R - s2 * s2), seitenBogen = R * (acos(s2 / R) - acos(D / R));
+            EXPECT_TRUE(gerundet(wert(0), H));
+            EXPECT_TRUE(gerundet(wert(1), sehne1));
+            EXPECT_TRUE(gerundet(wert(2), K));
+            EXPECT_TRUE(gerundet(wert(3), seitenBogen));
+            EXPECT_TRUE(gerundet(wert(4), sehne1 + K + 2 * seitenBogen));
+            EXPECT_TRUE(gerundet(wert(5), teil(D) - teil(s2)));
+            EXPECT_TRUE(gerundet(wert(6), 2 * acos(abs(s2) / R) * grad));
+            EXPECT_TRUE(gerundet(wert(7), winkel * grad));
+        }
+    }
+}
+
+// A circle on a chord with a central angle has an irrational centre and
+// radius (through sin): the same figure at 10^(-9), 1 and 10^12, far from
+// the origin or not, is decided alike: the chord's ends lie on the circle,
+// points 10^(-7) of the chord off them outside and inside, and the chord
+// itself is a secant.
+TEST_F(R2TabTest, CircleOnAChordWithAnAngleDecidedAlikeAtEveryScale)
+{
+    const auto t = [](const mpq_class& q) { return dezimal(q); };
+    for (const int e : {-9, 0, 12})
+        for (const int verschiebung : {0, 1})
+            for (const char* winkel : {"90", "37,5", "179"}) {
+                const mpq_class s = zehnHoch(e), o = verschiebung * zehnHoch(e + 3);
+                const mpq_class x1 = o + s, y1 = o + 2 * s, x2 = o + 3 * s, y2 = o + s;
+                const mpq_class a = zehnHoch(-7) / 2;
+                SCOPED_TRACE(::testing::Message() << "10^" << e << ", moved " << verschiebung << ", angle " << winkel);
+                const struct {
+                    mpq_class x, y;
+                    const char* lage;
+                } punkteFaelle[] = {
+                    {x1, y1, " liegt auf dem Kreis."},
+                    {x2, y2, " liegt auf dem Kreis."},
+                    {x1 - a * (x2 - x1), y1 - a * (y2 - y1), " liegt im Äußeren des Kreises."},
+                    {x1 + a * (x2 - x1), y1 + a * (y2 - y1), " liegt im Inneren des Kreises."},
+                };
+                for (const auto& p : punkteFaelle) {
+                    rechnen(B::berechnePunktKreisR2, [&](TR2Tab& tb) {
+                        punkte(tb, {t(p.x).c_str(), t(p.y).c_str()});
+                        kreisAufSehne(tb, 1, t(x1).c_str(), t(y1).c_str(), t(x2).c_str(), t(y2).c_str(), winkel, true);
+                    });
+                    const std::vector<std::string> memo = memoZeilen(tab.MemoR2Ergebnis);
+                    ASSERT_FALSE(memo.empty());
+                    EXPECT_TRUE(memo[0].ends_with(p.lage)) << memo[0];
+                }
+                rechnen(B::berechneGeradeKreisR2, [&](TR2Tab& tb) {
+                    zweiPunkte(tb, 1, t(x1).c_str(), t(y1).c_str(), t(x2).c_str(), t(y2).c_str());
+                    kreisAufSehne(tb, 2, t(x1).c_str(), t(y1).c_str(), t(x2).c_str(), t(y2).c_str(), winkel, true);
+                });
+                EXPECT_THAT(memoZeilen(tab.MemoR2Ergebnis),
+                            ::testing::Contains("Kreis und Gerade schneiden sich in zwei Punkten"));
+            }
 }
 
 }  // namespace
