@@ -449,6 +449,18 @@ private:
     bool widerspruchInLetzterZeile(const TMatrix& t, const std::vector<long double>& groessen) const;
 
     // Markov chains
+    // The limit of the powers of a transition matrix m with exact elements
+    // that is exactly column-stochastic (no element below 0, every column
+    // adding up to 1), computed exactly on its classes: each closed class
+    // contributes its stationary distribution, weighted in the column of a
+    // transient state by the probability of ending in that class. Decided
+    // on the exact zero pattern: a periodic closed class means no limit.
+    enum class TExakteGrenze { nichtExakt, periodisch, konvergent };
+    // konvergent: g is the limit, each element rounded once and carrying
+    // its exact value. periodisch: g holds the matrix whose columns are
+    // the stationary distribution when the chain has one closed class,
+    // else no rows. klassen: the number of closed classes.
+    TExakteGrenze exakteGrenzMatrix(const TMatrix& m, TMatrix& g, int& klassen) const;
     bool istAbsorbierend(const TMatrix& m, int j) const;
     TVektorRN rechteSeiteMarkow(const TMatrix& m, const TIndexMenge& rand, int k) const;
     // lim m^n * v; empty when the distributions do not converge.

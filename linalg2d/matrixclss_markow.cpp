@@ -316,6 +316,21 @@ bool TMatrizenRechnung::periodischeKlasse(const TMatrix& m) const
 
 TMatrix TMatrizenRechnung::grenzMatrix(const TMatrix& m)
 {
+    TMatrix g;
+    int klassen = 0;
+    switch (exakteGrenzMatrix(m, g, klassen)) {
+    case TExakteGrenze::periodisch:
+        errortext = keineGrenzMatrix;
+        return {};
+    case TExakteGrenze::konvergent:
+        // Several closed classes: no unique stationary distribution, the
+        // caller takes the limit of the powers.
+        if (klassen != 1)
+            return {};
+        return g;
+    case TExakteGrenze::nichtExakt:
+        break;
+    }
     if (limes(m).empty()) {
         if (errortext != keinLimes)
             return {};
@@ -338,6 +353,136 @@ TMatrix TMatrizenRechnung::grenzMatrix(const TMatrix& m)
         for (std::size_t j = 0; j < s.size(); ++j)
             e[i][j] = s[i];
     return e;
+}
+
+TMatrizenRechnung::TExakteGrenze TMatrizenRechnung::exakteGrenzMatrix(const TMatrix& m, TMatrix& g,
+                                                                     int& klassen) const
+{
+    g.clear();
+    klassen = 0;
+    const std::optional<exakteMatrix::TBruchMatrix> p = exakteMatrix::alsBrueche(m);
+    const std::size_t n = m.size();
+    if (!p || n == 0 || (*p)[0].size() != n)
+        return TExakteGrenze::nichtExakt;
+    for (std::size_t j = 0; j < n; ++j) {
+        mpq_class summe = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (sgn((*p)[i][j]) < 0)
+                return TExakteGrenze::nichtExakt;
+            summe += (*p)[i][j];
+        }
+        if (summe != 1)
+            return TExakteGrenze::nichtExakt;
+    }
+
+    // weg[j][i]: state i can be reached from state j in one or more steps.
+    std::vector<std::vector<bool>> weg(n, std::vector<bool>(n, false));
+    for (std::size_t j = 0; j < n; ++j)
+        for (std::size_t i = 0; i < n; ++i)
+            weg[j][i] = sgn((*p)[i][j]) != 0;
+    for (std::size_t k = 0; k < n; ++k)
+        for (std::size_t j = 0; j < n; ++j)
+            if (weg[j][k])
+                for (std::size_t i = 0; i < n; ++i)
+                    if (weg[k][i])
+                        weg[j][i] = true;
+    // A state is recurrent when every state it reaches leads back to it
+    // (every state reaches some state: its column adds up to 1). Its closed
+    // class is everything it reaches; the other states are transient.
+    std::vector<int> klasse(n, -1);
+    std::vector<std::vector<std::size_t>> geschlossen;
+    for (std::size_t j = 0; j < n; ++j) {
+        if (klasse[j] >= 0)
+            continue;
+        bool rekurrent = true;
+        for (std::size_t i = 0; i < n && rekurrent; ++i)
+            rekurrent = !weg[j][i] || weg[i][j];
+        if (!rekurrent)
+            continue;
+        geschlossen.emplace_back();
+        for (std::size_t i = 0; i < n; ++i)
+            if (weg[j][i]) {
+                klasse[i] = static_cast<int>(geschlossen.size()) - 1;
+                geschlossen.back().push_back(i);
+            }
+    }
+    klassen = static_cast<int>(geschlossen.size());
+
+    // The stationary distribution of each closed class: (P - E) s = 0 on
+    // the class, one of its equations replaced by the sum 1 (the equations
+    // of an irreducible class add up to 0, any of them follows from the
+    // others).
+    std::vector<exakteMatrix::TBruchVektor> verteilung;
+    for (const std::vector<std::size_t>& c : geschlossen) {
+        const std::size_t k = c.size();
+        exakteMatrix::TBruchMatrix a(k, exakteMatrix::TBruchVektor(k + 1, mpq_class(0)));
+        for (std::size_t r = 0; r + 1 < k; ++r)
+            for (std::size_t s = 0; s < k; ++s)
+                a[r][s] = (*p)[c[r]][c[s]] - (r == s ? 1 : 0);
+        for (std::size_t s = 0; s <= k; ++s)
+            a[k - 1][s] = 1;
+        const std::vector<std::size_t> pivot = exakteMatrix::stufenForm(a);
+        if (pivot.size() != k || pivot.back() != k - 1)
+            return TExakteGrenze::nichtExakt;
+        exakteMatrix::TBruchVektor v(n, mpq_class(0));
+        for (std::size_t r = 0; r < k; ++r)
+            v[c[r]] = a[r][k];
+        verteilung.push_back(std::move(v));
+    }
+
+    // Each column of the limit is a combination of the classes'
+    // distributions, with the weights of its start state.
+    const auto grenze = [&](const std::function<mpq_class(std::size_t, std::size_t)>& gewicht) {
+        exakteMatrix::TBruchMatrix e(n, exakteMatrix::TBruchVektor(n, mpq_class(0)));
+        for (std::size_t j = 0; j < n; ++j)
+            for (std::size_t c = 0; c < geschlossen.size(); ++c) {
+                const mpq_class w = gewicht(j, c);
+                if (sgn(w) != 0)
+                    for (std::size_t i : geschlossen[c])
+                        e[i][j] = verteilung[c][i] * w;
+            }
+        return exakteMatrix::gerundet(e);
+    };
+    if (periodischeKlasse(m)) {
+        if (klassen == 1)
+            g = grenze([](std::size_t, std::size_t) { return mpq_class(1); });
+        return TExakteGrenze::periodisch;
+    }
+
+    // The probabilities of ending in each closed class from the transient
+    // states t: h(t) = sum over the class of P(t -> i) + sum over the
+    // transient u of P(t -> u) h(u), that is (E - Q^T) h = r with the
+    // fundamental matrix (E - Q^T)^(-1); regular, as the chain leaves the
+    // transient states for good.
+    std::vector<std::size_t> transient;
+    for (std::size_t j = 0; j < n; ++j)
+        if (klasse[j] < 0)
+            transient.push_back(j);
+    const std::size_t t = transient.size();
+    const std::size_t kz = geschlossen.size();
+    exakteMatrix::TBruchMatrix h(t, exakteMatrix::TBruchVektor(t + kz, mpq_class(0)));
+    for (std::size_t a = 0; a < t; ++a) {
+        for (std::size_t b = 0; b < t; ++b)
+            h[a][b] = (a == b ? 1 : 0) - (*p)[transient[b]][transient[a]];
+        for (std::size_t i = 0; i < n; ++i)
+            if (klasse[i] >= 0)
+                h[a][t + static_cast<std::size_t>(klasse[i])] += (*p)[i][transient[a]];
+    }
+    if (t > 0) {
+        const std::vector<std::size_t> pivot = exakteMatrix::stufenForm(h);
+        if (pivot.size() != t || pivot.back() != t - 1)
+            return TExakteGrenze::nichtExakt;
+    }
+
+    std::vector<std::size_t> zeile(n, 0);
+    for (std::size_t a = 0; a < t; ++a)
+        zeile[transient[a]] = a;
+    g = grenze([&](std::size_t j, std::size_t c) {
+        if (klasse[j] < 0)
+            return mpq_class(h[zeile[j]][t + c]);
+        return mpq_class(static_cast<std::size_t>(klasse[j]) == c ? 1 : 0);
+    });
+    return TExakteGrenze::konvergent;
 }
 
 bool TMatrizenRechnung::istAbsorbierend(const TMatrix& m, int j) const
