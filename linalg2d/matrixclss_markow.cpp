@@ -183,6 +183,30 @@ TVektorRN TMatrizenRechnung::stationaer(const TMatrix& m, const TVektorRN& v, in
 {
     errortext.clear();
     const std::size_t n = m.size();
+    // Typed probabilities: the distribution exactly, from the exact limit
+    // (its columns, or the limit applied to the start), each component
+    // rounded once. A chain with several closed classes and no start, and
+    // a periodic one with a start, go the general way below.
+    TMatrix g;
+    int klassen = 0;
+    const TExakteGrenze exakt = exakteGrenzMatrix(m, g, klassen);
+    if (exakt != TExakteGrenze::nichtExakt && !g.empty() && v.empty() && klassen == 1) {
+        loesungsdim = 0;
+        return matrixSpalteToVektor(g, 0);
+    }
+    if (exakt == TExakteGrenze::konvergent && v.size() == n) {
+        loesungsdim = klassen - 1;
+        const std::optional<exakteMatrix::TBruchMatrix> q = exakteMatrix::alsBrueche(g);
+        const std::optional<exakteMatrix::TBruchVektor> start = exakteMatrix::alsBrueche(v);
+        if (q && start) {
+            exakteMatrix::TBruchVektor w(n, mpq_class(0));
+            for (std::size_t i = 0; i < n; ++i)
+                for (std::size_t j = 0; j < n; ++j)
+                    w[i] += (*q)[i][j] * (*start)[j];
+            return exakteMatrix::gerundet(w);
+        }
+        return multiplikation(g, v);
+    }
     TMatrix t = gaussVerfahren(minusEinheitsMatrix(m));
     if (!errortext.empty() || n == 0)
         return {};
