@@ -461,6 +461,11 @@ private:
     // the stationary distribution when the chain has one closed class,
     // else no rows. klassen: the number of closed classes.
     TExakteGrenze exakteGrenzMatrix(const TMatrix& m, TMatrix& g, int& klassen) const;
+    // For such an m with several closed classes: the particular solution of
+    // (m - E) x = 0 with the sum 1 whose unknowns without a pivot are 1,
+    // its positive part scaled to the sum 1, exactly, each component
+    // rounded once.
+    TVektorRN exakteTeilVerteilung(const TMatrix& m) const;
     bool istAbsorbierend(const TMatrix& m, int j) const;
     TVektorRN rechteSeiteMarkow(const TMatrix& m, const TIndexMenge& rand, int k) const;
     // lim m^n * v; empty when the distributions do not converge.

@@ -179,6 +179,44 @@ TVektorRN TMatrizenRechnung::stationaerNeu(const TMatrix& m, const TVektorRN& so
     return mittel;
 }
 
+TVektorRN TMatrizenRechnung::exakteTeilVerteilung(const TMatrix& m) const
+{
+    // (m - E) x = 0 with the sum 1 below, in reduced row echelon form; the
+    // unknowns without a pivot are 1.
+    const std::optional<exakteMatrix::TBruchMatrix> p = exakteMatrix::alsBrueche(m);
+    if (!p)
+        return {};
+    const std::size_t n = p->size();
+    exakteMatrix::TBruchMatrix a(n + 1, exakteMatrix::TBruchVektor(n + 1, mpq_class(0)));
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < n; ++j)
+            a[i][j] = (*p)[i][j] - (i == j ? 1 : 0);
+    for (mpq_class& x : a[n])
+        x = 1;
+    const std::vector<std::size_t> pivot = exakteMatrix::stufenForm(a);
+    if (pivot.empty() || pivot.back() == n)
+        return {};
+    std::vector<bool> frei(n, true);
+    for (std::size_t k : pivot)
+        frei[k] = false;
+    exakteMatrix::TBruchVektor x(n, mpq_class(1));
+    for (std::size_t r = 0; r < pivot.size(); ++r) {
+        x[pivot[r]] = a[r][n];
+        for (std::size_t j = 0; j < n; ++j)
+            if (frei[j])
+                x[pivot[r]] -= a[r][j];
+    }
+    // The positive part of a mixture with negative weights, scaled to the
+    // sum 1, is stationary as well (see stationaer).
+    mpq_class positiv = 0;
+    for (const mpq_class& y : x)
+        if (sgn(y) > 0)
+            positiv += y;
+    for (mpq_class& y : x)
+        y = sgn(y) > 0 ? mpq_class(y / positiv) : mpq_class(0);
+    return exakteMatrix::gerundet(x);
+}
+
 TVektorRN TMatrizenRechnung::stationaer(const TMatrix& m, const TVektorRN& v, int& loesungsdim)
 {
     errortext.clear();
@@ -193,6 +231,10 @@ TVektorRN TMatrizenRechnung::stationaer(const TMatrix& m, const TVektorRN& v, in
     if (exakt != TExakteGrenze::nichtExakt && !g.empty() && v.empty() && klassen == 1) {
         loesungsdim = 0;
         return matrixSpalteToVektor(g, 0);
+    }
+    if (exakt != TExakteGrenze::nichtExakt && v.empty() && klassen > 1) {
+        loesungsdim = klassen - 1;
+        return loesungsdim == 1 ? exakteTeilVerteilung(m) : TVektorRN{};
     }
     if (exakt == TExakteGrenze::konvergent && v.size() == n) {
         loesungsdim = klassen - 1;

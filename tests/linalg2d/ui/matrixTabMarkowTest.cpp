@@ -307,6 +307,52 @@ TEST_F(MatrixTabMarkowTest, StationaryDistributionsOfTypedChainsAreExact)
     EXPECT_EQ(verteilung(zwei, {"0,1", "0", "0,3", "0", "0,6"}), gemischt);
 }
 
+TEST_F(MatrixTabMarkowTest, OneOfSeveralStationaryDistributionsIsShownExactly)
+{
+    // Two closed classes: the distribution shown is that of the last
+    // class, exactly, also where a class is left with 10^(-20) (an 80-bit
+    // elimination mixed the classes there and lost the 10^(-20) flow).
+    struct Fall {
+        TTexte p;
+        std::vector<std::size_t> klasse;
+    };
+    const std::vector<Fall> faelle{
+        {{{"1", "0"}, {"0", "1"}}, {1}},
+        {{{"0,9", "0,3", "0", "0", "0,3"},
+          {"0,1", "0,7", "0", "0", "0"},
+          {"0", "0", "0,2", "0,6", "0,5"},
+          {"0", "0", "0,8", "0,4", "0"},
+          {"0", "0", "0", "0", "0,2"}},
+         {2, 3}},
+        {{{"0,6", "0,3", "0", "0"},
+          {"0,4", "0,7", "0", "0"},
+          {"0", "0", "0,99999999999999999999", "0,5"},
+          {"0", "0", "0,00000000000000000001", "0,5"}},
+         {2, 3}},
+        {{{"0,99999999999999999999", "0,5", "0", "0"},
+          {"0,00000000000000000001", "0,5", "0", "0"},
+          {"0", "0", "0,5", "0,5"},
+          {"0", "0", "0,5", "0,5"}},
+         {2, 3}},
+    };
+    for (const Fall& f : faelle) {
+        const std::vector<mpq_class> s = stationaer(brueche(f.p), f.klasse);
+        std::vector<std::string> erwartet;
+        for (const mpq_class& x : s)
+            erwartet.push_back(gezeigt(x));
+        EXPECT_EQ(verteilung(f.p), erwartet);
+        EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Es existieren mehrere stationäre Verteilungen - eine "
+                                                               "wird angezeigt. Zur Bestimmung weiterer stat. Vert. "
+                                                               "berechnen Sie die Grenzmatrix."});
+    }
+    // Three closed classes: no distribution, the hint to the limit matrix.
+    EXPECT_EQ(verteilung({{"1", "0", "0"}, {"0", "1", "0"}, {"0", "0", "1"}}), (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(recorder.meldungen,
+              std::vector<std::string>{"Es existieren mehrere stationäre Verteilungen - alle Spaltenvektoren der "
+                                       "Grenzmatrix sind stationäre Verteilungen - wählen Sie ggf. den entsprechenden "
+                                       "Menüpunkt."});
+}
+
 TEST_F(MatrixTabMarkowTest, InexactChainKeepsThePowersWithTheRelativeRule)
 {
     // State 1 stays with sqrt(2)/4, moves to the absorbing 2 with the same
