@@ -307,6 +307,38 @@ TEST_F(MatrixTabMarkowTest, StationaryDistributionsOfTypedChainsAreExact)
     EXPECT_EQ(verteilung(zwei, {"0,1", "0", "0,3", "0", "0,6"}), gemischt);
 }
 
+TEST_F(MatrixTabMarkowTest, PeriodicChainReachesADistributionFromBalancedStartsOnly)
+{
+    // The powers alternate; the distributions settle only where the start
+    // is balanced between the two halves of the cycle, exactly: a start
+    // 10^(-20) off the balance alternates for ever.
+    const TTexte zwei{{"0", "1"}, {"1", "0"}};
+    const TTexte mitZulauf{{"0", "1", "0,5"}, {"1", "0", "0,5"}, {"0", "0", "0"}};
+    struct Fall {
+        const TTexte* p;
+        std::vector<std::string> start;
+        std::vector<std::string> erreicht;  // empty: none
+    };
+    const std::vector<Fall> faelle{
+        {&zwei, {"0,5", "0,5"}, {"0,5", "0,5"}},
+        {&zwei, {"0,50000000000000000001", "0,49999999999999999999"}, {}},
+        {&zwei, {"1", "0"}, {}},
+        {&mitZulauf, {"0,25", "0,25", "0,5"}, {"0,5", "0,5", "0"}},
+        {&mitZulauf, {"0,3", "0,2", "0,5"}, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.start.front());
+        const std::vector<std::string> s = verteilung(*f.p, f.start);
+        if (f.erreicht.empty()) {
+            EXPECT_EQ(s, std::vector<std::string>(f.start.size(), ""));
+            EXPECT_EQ(recorder.meldungen, std::vector<std::string>{TMatrizenRechnung::keineGrenzVerteilung});
+        } else {
+            EXPECT_EQ(s, f.erreicht);
+            EXPECT_EQ(recorder.meldungen, std::vector<std::string>{});
+        }
+    }
+}
+
 TEST_F(MatrixTabMarkowTest, OneOfSeveralStationaryDistributionsIsShownExactly)
 {
     // Two closed classes: the distribution shown is that of the last
