@@ -449,12 +449,14 @@ private:
     bool widerspruchInLetzterZeile(const TMatrix& t, const std::vector<long double>& groessen) const;
 
     // Markov chains
-    // The limit of the powers of a transition matrix m with exact elements
-    // that is exactly column-stochastic (no element below 0, every column
-    // adding up to 1), computed exactly on its classes: each closed class
-    // contributes its stationary distribution, weighted in the column of a
-    // transient state by the probability of ending in that class. Decided
-    // on the exact zero pattern: a periodic closed class means no limit.
+    // The limit of the powers of a typed transition matrix m (every element
+    // exact, stochastischeMatrix true; a column that adds up to 1 only
+    // within the allowance for 4 typed decimals, such as 0,3333 three
+    // times, scaled to the sum 1: the chain the pupil means),
+    // computed exactly on its classes: each closed class contributes its
+    // stationary distribution, weighted in the column of a transient state
+    // by the probability of ending in that class. Decided on the exact zero
+    // pattern: a periodic closed class means no limit.
     enum class TExakteGrenze { nichtExakt, periodisch, konvergent };
     // konvergent: g is the limit, each element rounded once and carrying
     // its exact value. periodisch: g holds the matrix whose columns are

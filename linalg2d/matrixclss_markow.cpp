@@ -140,25 +140,6 @@ long long klassenPeriode(const std::vector<std::vector<bool>>& kante)
     return l;
 }
 
-// No element below 0 and every column adding up to 1, exactly.
-bool exaktStochastisch(const exakteMatrix::TBruchMatrix& p)
-{
-    const std::size_t n = p.size();
-    if (n == 0 || p[0].size() != n)
-        return false;
-    for (std::size_t j = 0; j < n; ++j) {
-        mpq_class summe = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (sgn(p[i][j]) < 0)
-                return false;
-            summe += p[i][j];
-        }
-        if (summe != 1)
-            return false;
-    }
-    return true;
-}
-
 // The limit of the powers of the exactly stochastic p, on its classes:
 // each closed class contributes its stationary distribution, in the column
 // of a transient state weighted by the probability of ending in that class.
@@ -257,6 +238,27 @@ TKettenGrenze kettenGrenze(const exakteMatrix::TBruchMatrix& p)
     return ergebnis;
 }
 
+// The transition probabilities of the typed transition matrix m exactly,
+// a column within the allowance of stochastischerVektor scaled to the sum
+// 1; nullopt when an element has no exact value or m is no transition
+// matrix.
+std::optional<exakteMatrix::TBruchMatrix> exakteUebergaenge(const TMatrizenRechnung& r, const TMatrix& m)
+{
+    std::optional<exakteMatrix::TBruchMatrix> p = exakteMatrix::alsBrueche(m);
+    const std::size_t n = m.size();
+    if (!p || n == 0 || (*p)[0].size() != n || !r.stochastischeMatrix(m))
+        return std::nullopt;
+    for (std::size_t j = 0; j < n; ++j) {
+        mpq_class summe = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            summe += (*p)[i][j];
+        if (summe != 1)
+            for (std::size_t i = 0; i < n; ++i)
+                (*p)[i][j] /= summe;
+    }
+    return p;
+}
+
 exakteMatrix::TBruchVektor mal(const exakteMatrix::TBruchMatrix& a, const exakteMatrix::TBruchVektor& v)
 {
     exakteMatrix::TBruchVektor w(a.size(), mpq_class(0));
@@ -295,11 +297,22 @@ bool TMatrizenRechnung::stochastischerVektor(const TVektorRN& v) const
 {
     if (v.empty())
         return false;
+    // Not a zero test: typed probabilities such as 0,3333 count as a
+    // distribution when they add up to 1 within the 4 decimals a pupil types.
+    // Typed components are judged on their exact values (a typed
+    // -0,00000000000000001 is no probability).
+    if (const std::optional<exakteMatrix::TBruchVektor> q = exakteMatrix::alsBrueche(v)) {
+        mpq_class s = 0;
+        for (const mpq_class& x : *q) {
+            if (sgn(x) < 0 || x > 1)
+                return false;
+            s += x;
+        }
+        return abs(s - 1) <= mpq_class(1, 10000);
+    }
     for (long double x : v)
         if (toleranz::vergleiche(x, 0) < 0 || toleranz::vergleiche(x, 1) > 0)
             return false;
-    // Not a zero test: typed probabilities such as 0,3333 count as a
-    // distribution when they add up to 1 within the 4 decimals a pupil types.
     return std::fabs(summe(v) - 1) <= 1e-4L;
 }
 
@@ -402,7 +415,7 @@ TVektorRN TMatrizenRechnung::exakteTeilVerteilung(const TMatrix& m) const
 {
     // (m - E) x = 0 with the sum 1 below, in reduced row echelon form; the
     // unknowns without a pivot are 1.
-    const std::optional<exakteMatrix::TBruchMatrix> p = exakteMatrix::alsBrueche(m);
+    const std::optional<exakteMatrix::TBruchMatrix> p = exakteUebergaenge(*this, m);
     if (!p)
         return {};
     const std::size_t n = p->size();
@@ -465,7 +478,7 @@ TVektorRN TMatrizenRechnung::stationaer(const TMatrix& m, const TVektorRN& v, in
         }
         // A periodic chain reaches a distribution from some starts only.
         if (start) {
-            const exakteMatrix::TBruchMatrix p = *exakteMatrix::alsBrueche(m);
+            const exakteMatrix::TBruchMatrix p = *exakteUebergaenge(*this, m);
             if (const std::optional<exakteMatrix::TBruchVektor> w =
                     erreichteVerteilung(p, kettenGrenze(p).periode, *start))
                 return exakteMatrix::gerundet(*w);
@@ -608,8 +621,8 @@ TMatrizenRechnung::TExakteGrenze TMatrizenRechnung::exakteGrenzMatrix(const TMat
 {
     g.clear();
     klassen = 0;
-    const std::optional<exakteMatrix::TBruchMatrix> p = exakteMatrix::alsBrueche(m);
-    if (!p || !exaktStochastisch(*p))
+    const std::optional<exakteMatrix::TBruchMatrix> p = exakteUebergaenge(*this, m);
+    if (!p)
         return TExakteGrenze::nichtExakt;
     const TKettenGrenze k = kettenGrenze(*p);
     klassen = k.klassen;
@@ -620,6 +633,9 @@ TMatrizenRechnung::TExakteGrenze TMatrizenRechnung::exakteGrenzMatrix(const TMat
 
 bool TMatrizenRechnung::istAbsorbierend(const TMatrix& m, int j) const
 {
+    // A typed 0,99999999999999999999999 rounds to 1 but leaves the state.
+    if (const std::optional<mpq_class> q = exakteMatrix::wert(m[idx(j)], idx(j)))
+        return *q == 1;
     return m[idx(j)][idx(j)] == 1;
 }
 
@@ -651,9 +667,14 @@ int TMatrizenRechnung::istRegMarkowMatrix(const TMatrix& m, TIndexMenge& rand, i
 TVektorRN TMatrizenRechnung::rechteSeiteMarkow(const TMatrix& m, const TIndexMenge& rand, int k) const
 {
     TVektorRN b;
+    std::vector<std::optional<mpq_class>> q;
     for (std::size_t j = 1; j <= m.size(); ++j)
-        if (!rand.test(j))
+        if (!rand.test(j)) {
             b.push_back(-m[idx(k - 1)][j - 1]);
+            const std::optional<mpq_class> x = exakteMatrix::wert(m[idx(k - 1)], j - 1);
+            q.push_back(x ? std::optional<mpq_class>(-*x) : std::nullopt);
+        }
+    exakteMatrix::anhaengen(b, std::move(q));
     return b;
 }
 
@@ -734,7 +755,13 @@ TMatrix TMatrizenRechnung::markowBerechnen(const TMatrix& m, const TIndexMenge& 
     }
     TVektorRN& schritte = e[idx(randAnz)];
     if (sichere > 0)
-        loesen(ohneUnsichere, [&](const TIndexMenge&) { return TVektorRN(sichere, -1.0L); }, schritte);
+        loesen(ohneUnsichere,
+               [&](const TIndexMenge&) {
+                   TVektorRN b(sichere, -1.0L);
+                   exakteMatrix::anhaengen(b, std::vector<std::optional<mpq_class>>(sichere, mpq_class(-1)));
+                   return b;
+               },
+               schritte);
     std::size_t spalte = 0;
     for (std::size_t j = 1; j <= n; ++j) {
         if (rand.test(j))

@@ -385,6 +385,49 @@ TEST_F(MatrixTabMarkowTest, OneOfSeveralStationaryDistributionsIsShownExactly)
                                        "Menüpunkt."});
 }
 
+TEST_F(MatrixTabMarkowTest, TypedProbabilitiesAreCheckedAndUsedExactly)
+{
+    // A component a hair below 0 or above 1 is no probability.
+    for (const TTexte& p : {TTexte{{"-0,00000000000000001", "0,3"}, {"1,00000000000000001", "0,7"}},
+                            TTexte{{"1,00000000000000001", "0,3"}, {"-0,00000000000000001", "0,7"}}}) {
+        grenzMatrix(p);
+        EXPECT_EQ(recorder.meldungen,
+                  std::vector<std::string>{"Die Matrix darf nur nicht negative Koeffizienten enthalten und die "
+                                           "Koeffizientensumme muss in jeder Spalte 1 sein"});
+    }
+
+    // Thirds typed to 4 decimals: the columns add up to 0,9999 and 1, which
+    // the allowance accepts; the chain meant is that of the columns scaled
+    // to the sum 1 (not the powers of a matrix that fade to 0).
+    const TTexte vierStellen{{"0,3333", "0,3333", "0,3334"}, {"0,3333", "0,3333", "0,3333"},
+                             {"0,3333", "0,3334", "0,3333"}};
+    TBrueche gemeint = brueche(vierStellen);
+    for (std::size_t j = 0; j < 3; ++j) {
+        const mpq_class summe = gemeint[0][j] + gemeint[1][j] + gemeint[2][j];
+        for (std::size_t i = 0; i < 3; ++i)
+            gemeint[i][j] /= summe;
+    }
+    const std::vector<mpq_class> s = stationaer(gemeint, {0, 1, 2});
+    const std::vector<std::string> erwartet{gezeigt(s[0]), gezeigt(s[1]), gezeigt(s[2])};
+    EXPECT_EQ(verteilung(vierStellen), erwartet);
+    EXPECT_EQ(verteilung(vierStellen, {"0,2", "0,3", "0,5"}), erwartet);
+    EXPECT_EQ(grenzMatrix(vierStellen), gezeigt(grenze(gemeint, {{0, 1, 2}}, {})));
+    EXPECT_EQ(recorder.meldungen, std::vector<std::string>{});
+
+    // A state left with 10^(-25) is no boundary state: from the start, the
+    // chain waits there 5*10^24 steps on average in half of the walks.
+    tab.RegulaereMarkowKetteClick();
+    tab.SpinEditMatrix1Spalten->setValue(3);
+    eingeben(tab.StringGridMatrix1, {{"0", "0", "0"},
+                                     {"0,5", "0,9999999999999999999999999", "0"},
+                                     {"0,5", "0,0000000000000000000000001", "1"}});
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_EQ(zeilen(tab.MemoMarkowAusgabe),
+              (std::vector<std::string>{"", "Die Wahrscheinlichkeit, vom Startzustand 1 zum Randzustand 3 zu gelangen, beträgt 1",
+                                        "", "Die mittlere Weglänge vom Startzustand 1 bis zum Rand beträgt " +
+                                                floatToStrGerundet(4, gerundet(mpq_class("5000000000000000000000001")))}));
+}
+
 TEST_F(MatrixTabMarkowTest, InexactChainKeepsThePowersWithTheRelativeRule)
 {
     // State 1 stays with sqrt(2)/4, moves to the absorbing 2 with the same
