@@ -252,9 +252,11 @@ public:
     // Clears errortext; a singular m and a negative exponent give no rows
     // and keineNegativePotenz.
     TMatrix potenzMatrix(const TMatrix& m, int exponent);
-    // The limit of the powers of m (see potenzGrenzwert); when the powers
-    // do not converge no rows and keinLimes. Elements that are zero become
-    // 0.
+    // The limit of the powers of m; when the powers do not converge no rows
+    // and keinLimes. A typed transition matrix: the exact limit on its
+    // classes (exakteGrenzMatrix), each element rounded once. Other m: the
+    // powers (see potenzGrenzwert), an element within their rounding
+    // against the size of its column (core/nullRegel.h) becoming 0.
     TMatrix limes(const TMatrix& m);
     // Same size and all elements equal (default rule).
     bool gleich(const TMatrix& m1, const TMatrix& m2) const;
@@ -320,14 +322,16 @@ public:
 
     // --- Markov chains, column form (matrixclss_markow.cpp) ---
     // No component below 0 or above 1, the sum within 1e-4 of 1; false for
-    // length 0.
+    // length 0. Components with exact values are judged exactly.
     bool stochastischerVektor(const TVektorRN& v) const;
     bool stochastischeMatrix(const TMatrix& m) const;
     // A stationary distribution of m. v empty: the one of the linear system
     // with component sum 1 (loesungsdim 0 unique, 1 several; any other
     // outcome gives an empty vector). v given: the distribution reached from
     // v, lim m^n*v (loesungsdim as before); when it does not converge an
-    // empty vector and keineGrenzVerteilung. Clears errortext.
+    // empty vector and keineGrenzVerteilung. Clears errortext. A typed
+    // transition matrix (see exakteGrenzMatrix) gives the distribution
+    // exactly, each component rounded once.
     TVektorRN stationaer(const TMatrix& m, const TVektorRN& v, int& loesungsdim);
     // The matrix whose columns are the unique stationary distribution; no
     // rows when there are several (callers fall back to limes) and, with
