@@ -455,8 +455,8 @@ TVektorRN TMatrizenRechnung::stationaer(const TMatrix& m, const TVektorRN& v, in
     const std::size_t n = m.size();
     // Typed probabilities: the distribution exactly, from the exact limit
     // (its columns, or the limit applied to the start), each component
-    // rounded once. A chain with several closed classes and no start, and
-    // a periodic one with a start, go the general way below.
+    // rounded once. Only a periodic chain with a start that has no exact
+    // value goes the general way below.
     TMatrix g;
     int klassen = 0;
     const TExakteGrenze exakt = exakteGrenzMatrix(m, g, klassen);
@@ -517,8 +517,8 @@ TVektorRN TMatrizenRechnung::stationaer(const TMatrix& m, const TVektorRN& v, in
     // elements the number of closed classes is n - rank(m - E) (exact), and
     // gives the number of free unknowns; a solution that is not stationary
     // is computed anew.
-    std::optional<exakteMatrix::TBruchMatrix> minusE = exakteMatrix::alsBrueche(m);
-    if (minusE && stochastischeMatrix(m)) {
+    std::optional<exakteMatrix::TBruchMatrix> minusE = exakteUebergaenge(*this, m);
+    if (minusE) {
         for (std::size_t i = 0; i < n; ++i)
             (*minusE)[i][i] -= 1;
         const int dim = static_cast<int>(n) - 1 - static_cast<int>(exakteMatrix::rang(*minusE));
