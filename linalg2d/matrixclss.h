@@ -252,9 +252,11 @@ public:
     // Clears errortext; a singular m and a negative exponent give no rows
     // and keineNegativePotenz.
     TMatrix potenzMatrix(const TMatrix& m, int exponent);
-    // The limit of the powers of m (see potenzGrenzwert); when the powers
-    // do not converge no rows and keinLimes. Elements that are zero become
-    // 0.
+    // The limit of the powers of m; when the powers do not converge no rows
+    // and keinLimes. A typed transition matrix: the exact limit on its
+    // classes (exakteGrenzMatrix), each element rounded once. Other m: the
+    // powers (see potenzGrenzwert), an element within their rounding
+    // against the size of its column (core/nullRegel.h) becoming 0.
     TMatrix limes(const TMatrix& m);
     // Same size and all elements equal (default rule).
     bool gleich(const TMatrix& m1, const TMatrix& m2) const;
@@ -320,14 +322,16 @@ public:
 
     // --- Markov chains, column form (matrixclss_markow.cpp) ---
     // No component below 0 or above 1, the sum within 1e-4 of 1; false for
-    // length 0.
+    // length 0. Components with exact values are judged exactly.
     bool stochastischerVektor(const TVektorRN& v) const;
     bool stochastischeMatrix(const TMatrix& m) const;
     // A stationary distribution of m. v empty: the one of the linear system
     // with component sum 1 (loesungsdim 0 unique, 1 several; any other
     // outcome gives an empty vector). v given: the distribution reached from
     // v, lim m^n*v (loesungsdim as before); when it does not converge an
-    // empty vector and keineGrenzVerteilung. Clears errortext.
+    // empty vector and keineGrenzVerteilung. Clears errortext. A typed
+    // transition matrix (see exakteGrenzMatrix) gives the distribution
+    // exactly, each component rounded once.
     TVektorRN stationaer(const TMatrix& m, const TVektorRN& v, int& loesungsdim);
     // The matrix whose columns are the unique stationary distribution; no
     // rows when there are several (callers fall back to limes) and, with
@@ -449,6 +453,25 @@ private:
     bool widerspruchInLetzterZeile(const TMatrix& t, const std::vector<long double>& groessen) const;
 
     // Markov chains
+    // The limit of the powers of a typed transition matrix m (every element
+    // exact, stochastischeMatrix true; a column that adds up to 1 only
+    // within the allowance for 4 typed decimals, such as 0,3333 three
+    // times, scaled to the sum 1: the chain the pupil means),
+    // computed exactly on its classes: each closed class contributes its
+    // stationary distribution, weighted in the column of a transient state
+    // by the probability of ending in that class. Decided on the exact zero
+    // pattern: a periodic closed class means no limit.
+    enum class TExakteGrenze { nichtExakt, periodisch, konvergent };
+    // konvergent: g is the limit, each element rounded once and carrying
+    // its exact value. periodisch: g holds the matrix whose columns are
+    // the stationary distribution when the chain has one closed class,
+    // else no rows. klassen: the number of closed classes.
+    TExakteGrenze exakteGrenzMatrix(const TMatrix& m, TMatrix& g, int& klassen) const;
+    // For such an m with several closed classes: the particular solution of
+    // (m - E) x = 0 with the sum 1 whose unknowns without a pivot are 1,
+    // its positive part scaled to the sum 1, exactly, each component
+    // rounded once.
+    TVektorRN exakteTeilVerteilung(const TMatrix& m) const;
     bool istAbsorbierend(const TMatrix& m, int j) const;
     TVektorRN rechteSeiteMarkow(const TMatrix& m, const TIndexMenge& rand, int k) const;
     // lim m^n * v; empty when the distributions do not converge.

@@ -70,17 +70,249 @@ void rundungsresteEntfernen(TVektorRN& w)
             x = 0;
 }
 
+// The closed classes of a chain with the transitions kante[j][i] (from j
+// to i; every state has one): weg[j][i], i reached from j in one or more
+// steps; klasse[j] the number of j's closed class, -1 for a transient j.
+struct TKlassen {
+    std::vector<std::vector<bool>> weg;
+    std::vector<int> klasse;
+    std::vector<std::vector<std::size_t>> geschlossen;
+};
+
+TKlassen klassenBilden(const std::vector<std::vector<bool>>& kante)
+{
+    const std::size_t n = kante.size();
+    TKlassen k{kante, std::vector<int>(n, -1), {}};
+    std::vector<std::vector<bool>>& weg = k.weg;
+    for (std::size_t l = 0; l < n; ++l)
+        for (std::size_t j = 0; j < n; ++j)
+            if (weg[j][l])
+                for (std::size_t i = 0; i < n; ++i)
+                    if (weg[l][i])
+                        weg[j][i] = true;
+    // A state is recurrent when every state it reaches leads back to it;
+    // its closed class is everything it reaches.
+    for (std::size_t j = 0; j < n; ++j) {
+        if (k.klasse[j] >= 0 || !weg[j][j])
+            continue;
+        bool rekurrent = true;
+        for (std::size_t i = 0; i < n && rekurrent; ++i)
+            rekurrent = !weg[j][i] || weg[i][j];
+        if (!rekurrent)
+            continue;
+        k.geschlossen.emplace_back();
+        for (std::size_t i = 0; i < n; ++i)
+            if (weg[j][i]) {
+                k.klasse[i] = static_cast<int>(k.geschlossen.size()) - 1;
+                k.geschlossen.back().push_back(i);
+            }
+    }
+    return k;
+}
+
+// The least common multiple of the periods of the closed classes (1: none
+// is periodic). The period of a class is the greatest common divisor of
+// d(u) + 1 - d(v) over its transitions u -> v, d the distance from one of
+// its states by breadth-first search.
+long long klassenPeriode(const std::vector<std::vector<bool>>& kante)
+{
+    const std::size_t n = kante.size();
+    long long l = 1;
+    for (const std::vector<std::size_t>& c : klassenBilden(kante).geschlossen) {
+        std::vector<int> d(n, -1);
+        std::vector<std::size_t> schlange{c.front()};
+        d[c.front()] = 0;
+        for (std::size_t k = 0; k < schlange.size(); ++k) {
+            const std::size_t u = schlange[k];
+            for (std::size_t v = 0; v < n; ++v)
+                if (d[v] < 0 && kante[u][v]) {
+                    d[v] = d[u] + 1;
+                    schlange.push_back(v);
+                }
+        }
+        int periode = 0;
+        for (std::size_t u : c)
+            for (std::size_t v : c)
+                if (kante[u][v])
+                    periode = std::gcd(periode, std::abs(d[u] + 1 - d[v]));
+        l = std::lcm(l, static_cast<long long>(std::max(periode, 1)));
+    }
+    return l;
+}
+
+// The limit of the powers of the exactly stochastic p, on its classes:
+// each closed class contributes its stationary distribution, in the column
+// of a transient state weighted by the probability of ending in that class.
+// grenze: the limit when periode is 1; for a periodic chain with one closed
+// class the matrix whose columns are its stationary distribution; else
+// empty.
+struct TKettenGrenze {
+    int klassen = 0;
+    long long periode = 1;
+    exakteMatrix::TBruchMatrix grenze;
+};
+
+TKettenGrenze kettenGrenze(const exakteMatrix::TBruchMatrix& p)
+{
+    const std::size_t n = p.size();
+    std::vector<std::vector<bool>> kante(n, std::vector<bool>(n, false));
+    for (std::size_t j = 0; j < n; ++j)
+        for (std::size_t i = 0; i < n; ++i)
+            kante[j][i] = sgn(p[i][j]) != 0;
+    const TKlassen k = klassenBilden(kante);
+    TKettenGrenze ergebnis;
+    ergebnis.klassen = static_cast<int>(k.geschlossen.size());
+    ergebnis.periode = klassenPeriode(kante);
+
+    // The stationary distribution of each closed class: (P - E) s = 0 on
+    // the class, one of its equations replaced by the sum 1 (the equations
+    // of an irreducible class add up to 0, any of them follows from the
+    // others).
+    std::vector<exakteMatrix::TBruchVektor> verteilung;
+    for (const std::vector<std::size_t>& c : k.geschlossen) {
+        const std::size_t g = c.size();
+        exakteMatrix::TBruchMatrix a(g, exakteMatrix::TBruchVektor(g + 1, mpq_class(0)));
+        for (std::size_t r = 0; r + 1 < g; ++r)
+            for (std::size_t t = 0; t < g; ++t)
+                a[r][t] = p[c[r]][c[t]] - (r == t ? 1 : 0);
+        for (std::size_t t = 0; t <= g; ++t)
+            a[g - 1][t] = 1;
+        const std::vector<std::size_t> pivot = exakteMatrix::stufenForm(a);
+        if (pivot.size() != g || pivot.back() != g - 1)
+            return ergebnis;
+        exakteMatrix::TBruchVektor v(n, mpq_class(0));
+        for (std::size_t r = 0; r < g; ++r)
+            v[c[r]] = a[r][g];
+        verteilung.push_back(std::move(v));
+    }
+    // Each column of the limit combines the classes' distributions with
+    // the weights of its start state.
+    const auto grenze = [&](const std::function<mpq_class(std::size_t, std::size_t)>& gewicht) {
+        exakteMatrix::TBruchMatrix e(n, exakteMatrix::TBruchVektor(n, mpq_class(0)));
+        for (std::size_t j = 0; j < n; ++j)
+            for (std::size_t c = 0; c < k.geschlossen.size(); ++c) {
+                const mpq_class w = gewicht(j, c);
+                if (sgn(w) != 0)
+                    for (std::size_t i : k.geschlossen[c])
+                        e[i][j] = verteilung[c][i] * w;
+            }
+        return e;
+    };
+    if (ergebnis.periode > 1) {
+        if (ergebnis.klassen == 1)
+            ergebnis.grenze = grenze([](std::size_t, std::size_t) { return mpq_class(1); });
+        return ergebnis;
+    }
+
+    // The probabilities of ending in each closed class from the transient
+    // states: h(t) = sum over the class of P(t -> i) + sum over the
+    // transient u of P(t -> u) h(u), that is (E - Q^T) h = r with the
+    // fundamental matrix (E - Q^T)^(-1); regular, as the chain leaves the
+    // transient states for good.
+    std::vector<std::size_t> transient;
+    for (std::size_t j = 0; j < n; ++j)
+        if (k.klasse[j] < 0)
+            transient.push_back(j);
+    const std::size_t t = transient.size();
+    exakteMatrix::TBruchMatrix h(t, exakteMatrix::TBruchVektor(t + k.geschlossen.size(), mpq_class(0)));
+    for (std::size_t a = 0; a < t; ++a) {
+        for (std::size_t b = 0; b < t; ++b)
+            h[a][b] = (a == b ? 1 : 0) - p[transient[b]][transient[a]];
+        for (std::size_t i = 0; i < n; ++i)
+            if (k.klasse[i] >= 0)
+                h[a][t + static_cast<std::size_t>(k.klasse[i])] += p[i][transient[a]];
+    }
+    if (t > 0) {
+        const std::vector<std::size_t> pivot = exakteMatrix::stufenForm(h);
+        if (pivot.size() != t || pivot.back() != t - 1)
+            return ergebnis;
+    }
+    std::vector<std::size_t> zeile(n, 0);
+    for (std::size_t a = 0; a < t; ++a)
+        zeile[transient[a]] = a;
+    ergebnis.grenze = grenze([&](std::size_t j, std::size_t c) {
+        if (k.klasse[j] < 0)
+            return mpq_class(h[zeile[j]][t + c]);
+        return mpq_class(static_cast<std::size_t>(k.klasse[j]) == c ? 1 : 0);
+    });
+    return ergebnis;
+}
+
+// The transition probabilities of the typed transition matrix m exactly,
+// a column within the allowance of stochastischerVektor scaled to the sum
+// 1; nullopt when an element has no exact value or m is no transition
+// matrix.
+std::optional<exakteMatrix::TBruchMatrix> exakteUebergaenge(const TMatrizenRechnung& r, const TMatrix& m)
+{
+    std::optional<exakteMatrix::TBruchMatrix> p = exakteMatrix::alsBrueche(m);
+    const std::size_t n = m.size();
+    if (!p || n == 0 || (*p)[0].size() != n || !r.stochastischeMatrix(m))
+        return std::nullopt;
+    for (std::size_t j = 0; j < n; ++j) {
+        mpq_class summe = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            summe += (*p)[i][j];
+        if (summe != 1)
+            for (std::size_t i = 0; i < n; ++i)
+                (*p)[i][j] /= summe;
+    }
+    return p;
+}
+
+exakteMatrix::TBruchVektor mal(const exakteMatrix::TBruchMatrix& a, const exakteMatrix::TBruchVektor& v)
+{
+    exakteMatrix::TBruchVektor w(a.size(), mpq_class(0));
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (std::size_t j = 0; j < v.size(); ++j)
+            w[i] += a[i][j] * v[j];
+    return w;
+}
+
+// lim p^n * v for the exactly stochastic p whose closed classes have the
+// common period l: the limit of the aperiodic p^l applied to v is reached
+// exactly when p keeps it; nullopt when the distributions do not converge.
+std::optional<exakteMatrix::TBruchVektor> erreichteVerteilung(const exakteMatrix::TBruchMatrix& p, long long l,
+                                                              const exakteMatrix::TBruchVektor& v)
+{
+    exakteMatrix::TBruchMatrix potenz;
+    exakteMatrix::TBruchMatrix basis = p;
+    for (; l > 0; l >>= 1) {
+        if (l & 1)
+            potenz = potenz.empty() ? basis : exakteMatrix::produkt(potenz, basis);
+        if (l > 1)
+            basis = exakteMatrix::produkt(basis, basis);
+    }
+    const TKettenGrenze k = kettenGrenze(potenz);
+    if (k.periode != 1 || k.grenze.empty())
+        return std::nullopt;
+    const exakteMatrix::TBruchVektor w = mal(k.grenze, v);
+    if (mal(p, w) != w)
+        return std::nullopt;
+    return w;
+}
+
 }  // namespace
 
 bool TMatrizenRechnung::stochastischerVektor(const TVektorRN& v) const
 {
     if (v.empty())
         return false;
+    // Not a zero test: typed probabilities such as 0,3333 count as a
+    // distribution when they add up to 1 within the 4 decimals a pupil types.
+    // Typed components are judged on their exact values (a typed
+    // -0,00000000000000001 is no probability).
+    if (const std::optional<exakteMatrix::TBruchVektor> q = exakteMatrix::alsBrueche(v)) {
+        mpq_class s = 0;
+        for (const mpq_class& x : *q) {
+            if (sgn(x) < 0 || x > 1)
+                return false;
+            s += x;
+        }
+        return abs(s - 1) <= mpq_class(1, 10000);
+    }
     for (long double x : v)
         if (toleranz::vergleiche(x, 0) < 0 || toleranz::vergleiche(x, 1) > 0)
             return false;
-    // Not a zero test: typed probabilities such as 0,3333 count as a
-    // distribution when they add up to 1 within the 4 decimals a pupil types.
     return std::fabs(summe(v) - 1) <= 1e-4L;
 }
 
@@ -179,10 +411,81 @@ TVektorRN TMatrizenRechnung::stationaerNeu(const TMatrix& m, const TVektorRN& so
     return mittel;
 }
 
+TVektorRN TMatrizenRechnung::exakteTeilVerteilung(const TMatrix& m) const
+{
+    // (m - E) x = 0 with the sum 1 below, in reduced row echelon form; the
+    // unknowns without a pivot are 1.
+    const std::optional<exakteMatrix::TBruchMatrix> p = exakteUebergaenge(*this, m);
+    if (!p)
+        return {};
+    const std::size_t n = p->size();
+    exakteMatrix::TBruchMatrix a(n + 1, exakteMatrix::TBruchVektor(n + 1, mpq_class(0)));
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < n; ++j)
+            a[i][j] = (*p)[i][j] - (i == j ? 1 : 0);
+    for (mpq_class& x : a[n])
+        x = 1;
+    const std::vector<std::size_t> pivot = exakteMatrix::stufenForm(a);
+    if (pivot.empty() || pivot.back() == n)
+        return {};
+    std::vector<bool> frei(n, true);
+    for (std::size_t k : pivot)
+        frei[k] = false;
+    exakteMatrix::TBruchVektor x(n, mpq_class(1));
+    for (std::size_t r = 0; r < pivot.size(); ++r) {
+        x[pivot[r]] = a[r][n];
+        for (std::size_t j = 0; j < n; ++j)
+            if (frei[j])
+                x[pivot[r]] -= a[r][j];
+    }
+    // The positive part of a mixture with negative weights, scaled to the
+    // sum 1, is stationary as well (see stationaer).
+    mpq_class positiv = 0;
+    for (const mpq_class& y : x)
+        if (sgn(y) > 0)
+            positiv += y;
+    for (mpq_class& y : x)
+        y = sgn(y) > 0 ? mpq_class(y / positiv) : mpq_class(0);
+    return exakteMatrix::gerundet(x);
+}
+
 TVektorRN TMatrizenRechnung::stationaer(const TMatrix& m, const TVektorRN& v, int& loesungsdim)
 {
     errortext.clear();
     const std::size_t n = m.size();
+    // Typed probabilities: the distribution exactly, from the exact limit
+    // (its columns, or the limit applied to the start), each component
+    // rounded once. Only a periodic chain with a start that has no exact
+    // value goes the general way below.
+    TMatrix g;
+    int klassen = 0;
+    const TExakteGrenze exakt = exakteGrenzMatrix(m, g, klassen);
+    if (exakt != TExakteGrenze::nichtExakt && !g.empty() && v.empty() && klassen == 1) {
+        loesungsdim = 0;
+        return matrixSpalteToVektor(g, 0);
+    }
+    if (exakt != TExakteGrenze::nichtExakt && v.empty() && klassen > 1) {
+        loesungsdim = klassen - 1;
+        return loesungsdim == 1 ? exakteTeilVerteilung(m) : TVektorRN{};
+    }
+    if (exakt != TExakteGrenze::nichtExakt && v.size() == n) {
+        loesungsdim = klassen - 1;
+        const std::optional<exakteMatrix::TBruchVektor> start = exakteMatrix::alsBrueche(v);
+        if (exakt == TExakteGrenze::konvergent) {
+            if (start)
+                return exakteMatrix::gerundet(mal(*exakteMatrix::alsBrueche(g), *start));
+            return multiplikation(g, v);
+        }
+        // A periodic chain reaches a distribution from some starts only.
+        if (start) {
+            const exakteMatrix::TBruchMatrix p = *exakteUebergaenge(*this, m);
+            if (const std::optional<exakteMatrix::TBruchVektor> w =
+                    erreichteVerteilung(p, kettenGrenze(p).periode, *start))
+                return exakteMatrix::gerundet(*w);
+            errortext = keineGrenzVerteilung;
+            return {};
+        }
+    }
     TMatrix t = gaussVerfahren(minusEinheitsMatrix(m));
     if (!errortext.empty() || n == 0)
         return {};
@@ -214,8 +517,8 @@ TVektorRN TMatrizenRechnung::stationaer(const TMatrix& m, const TVektorRN& v, in
     // elements the number of closed classes is n - rank(m - E) (exact), and
     // gives the number of free unknowns; a solution that is not stationary
     // is computed anew.
-    std::optional<exakteMatrix::TBruchMatrix> minusE = exakteMatrix::alsBrueche(m);
-    if (minusE && stochastischeMatrix(m)) {
+    std::optional<exakteMatrix::TBruchMatrix> minusE = exakteUebergaenge(*this, m);
+    if (minusE) {
         for (std::size_t i = 0; i < n; ++i)
             (*minusE)[i][i] -= 1;
         const int dim = static_cast<int>(n) - 1 - static_cast<int>(exakteMatrix::rang(*minusE));
@@ -265,57 +568,30 @@ TVektorRN TMatrizenRechnung::stationaer(const TMatrix& m, const TVektorRN& v, in
 bool TMatrizenRechnung::periodischeKlasse(const TMatrix& m) const
 {
     const std::size_t n = m.size();
-    // weg[j][i]: state i can be reached from state j (column j holds the
-    // transitions from j).
-    std::vector<std::vector<bool>> weg(n, std::vector<bool>(n, false));
+    std::vector<std::vector<bool>> kante(n, std::vector<bool>(n, false));
     for (std::size_t j = 0; j < n; ++j)
         for (std::size_t i = 0; i < n; ++i)
-            weg[j][i] = !elementNull(m, i, j);
-    for (std::size_t k = 0; k < n; ++k)
-        for (std::size_t j = 0; j < n; ++j)
-            if (weg[j][k])
-                for (std::size_t i = 0; i < n; ++i)
-                    if (weg[k][i])
-                        weg[j][i] = true;
-    for (std::size_t j = 0; j < n; ++j) {
-        // j stands for its class when it is the class's first state; the
-        // class is closed when every state reached from j leads back to j.
-        bool ersterUndGeschlossen = weg[j][j];
-        for (std::size_t i = 0; i < n && ersterUndGeschlossen; ++i) {
-            if (weg[j][i] && !weg[i][j])
-                ersterUndGeschlossen = false;
-            if (i < j && weg[j][i] && weg[i][j])
-                ersterUndGeschlossen = false;
-        }
-        if (!ersterUndGeschlossen)
-            continue;
-        // Distances from j by breadth-first search inside the class; the
-        // period is the greatest common divisor of d(u) + 1 - d(v) over its
-        // transitions u -> v.
-        std::vector<int> d(n, -1);
-        std::vector<std::size_t> schlange{j};
-        d[j] = 0;
-        for (std::size_t k = 0; k < schlange.size(); ++k) {
-            const std::size_t u = schlange[k];
-            for (std::size_t v = 0; v < n; ++v)
-                if (d[v] < 0 && !elementNull(m, v, u)) {
-                    d[v] = d[u] + 1;
-                    schlange.push_back(v);
-                }
-        }
-        int periode = 0;
-        for (std::size_t u = 0; u < n; ++u)
-            for (std::size_t v = 0; v < n; ++v)
-                if (d[u] >= 0 && d[v] >= 0 && !elementNull(m, v, u))
-                    periode = std::gcd(periode, std::abs(d[u] + 1 - d[v]));
-        if (periode > 1)
-            return true;
-    }
-    return false;
+            kante[j][i] = !elementNull(m, i, j);
+    return klassenPeriode(kante) > 1;
 }
 
 TMatrix TMatrizenRechnung::grenzMatrix(const TMatrix& m)
 {
+    TMatrix g;
+    int klassen = 0;
+    switch (exakteGrenzMatrix(m, g, klassen)) {
+    case TExakteGrenze::periodisch:
+        errortext = keineGrenzMatrix;
+        return {};
+    case TExakteGrenze::konvergent:
+        // Several closed classes: no unique stationary distribution, the
+        // caller takes the limit of the powers.
+        if (klassen != 1)
+            return {};
+        return g;
+    case TExakteGrenze::nichtExakt:
+        break;
+    }
     if (limes(m).empty()) {
         if (errortext != keinLimes)
             return {};
@@ -340,8 +616,26 @@ TMatrix TMatrizenRechnung::grenzMatrix(const TMatrix& m)
     return e;
 }
 
+TMatrizenRechnung::TExakteGrenze TMatrizenRechnung::exakteGrenzMatrix(const TMatrix& m, TMatrix& g,
+                                                                     int& klassen) const
+{
+    g.clear();
+    klassen = 0;
+    const std::optional<exakteMatrix::TBruchMatrix> p = exakteUebergaenge(*this, m);
+    if (!p)
+        return TExakteGrenze::nichtExakt;
+    const TKettenGrenze k = kettenGrenze(*p);
+    klassen = k.klassen;
+    if (!k.grenze.empty())
+        g = exakteMatrix::gerundet(k.grenze);
+    return k.periode > 1 ? TExakteGrenze::periodisch : TExakteGrenze::konvergent;
+}
+
 bool TMatrizenRechnung::istAbsorbierend(const TMatrix& m, int j) const
 {
+    // A typed 0,99999999999999999999999 rounds to 1 but leaves the state.
+    if (const std::optional<mpq_class> q = exakteMatrix::wert(m[idx(j)], idx(j)))
+        return *q == 1;
     return m[idx(j)][idx(j)] == 1;
 }
 
@@ -373,9 +667,14 @@ int TMatrizenRechnung::istRegMarkowMatrix(const TMatrix& m, TIndexMenge& rand, i
 TVektorRN TMatrizenRechnung::rechteSeiteMarkow(const TMatrix& m, const TIndexMenge& rand, int k) const
 {
     TVektorRN b;
+    std::vector<std::optional<mpq_class>> q;
     for (std::size_t j = 1; j <= m.size(); ++j)
-        if (!rand.test(j))
+        if (!rand.test(j)) {
             b.push_back(-m[idx(k - 1)][j - 1]);
+            const std::optional<mpq_class> x = exakteMatrix::wert(m[idx(k - 1)], j - 1);
+            q.push_back(x ? std::optional<mpq_class>(-*x) : std::nullopt);
+        }
+    exakteMatrix::anhaengen(b, std::move(q));
     return b;
 }
 
@@ -456,7 +755,13 @@ TMatrix TMatrizenRechnung::markowBerechnen(const TMatrix& m, const TIndexMenge& 
     }
     TVektorRN& schritte = e[idx(randAnz)];
     if (sichere > 0)
-        loesen(ohneUnsichere, [&](const TIndexMenge&) { return TVektorRN(sichere, -1.0L); }, schritte);
+        loesen(ohneUnsichere,
+               [&](const TIndexMenge&) {
+                   TVektorRN b(sichere, -1.0L);
+                   exakteMatrix::anhaengen(b, std::vector<std::optional<mpq_class>>(sichere, mpq_class(-1)));
+                   return b;
+               },
+               schritte);
     std::size_t spalte = 0;
     for (std::size_t j = 1; j <= n; ++j) {
         if (rand.test(j))

@@ -28,11 +28,6 @@ std::size_t idx(int i)
     return static_cast<std::size_t>(i);
 }
 
-long double nullBereinigt(long double x)
-{
-    return toleranz::istNull(x) ? 0.0L : x;
-}
-
 // The Laplace expansion along the first row, each minor computed once: a
 // minor of the expansion is fixed by the set of its columns (its rows are
 // the last ones), so the determinants of all column sets are built from the
@@ -537,6 +532,18 @@ TMatrix TMatrizenRechnung::potenzGrenzwert(const TMatrix& m)
 
 TMatrix TMatrizenRechnung::limes(const TMatrix& m)
 {
+    // A transition matrix of typed probabilities: the limit exactly.
+    TMatrix g;
+    int klassen = 0;
+    switch (exakteGrenzMatrix(m, g, klassen)) {
+    case TExakteGrenze::periodisch:
+        errortext = keinLimes;
+        return {};
+    case TExakteGrenze::konvergent:
+        return g;
+    case TExakteGrenze::nichtExakt:
+        break;
+    }
     TMatrix q = potenzGrenzwert(m);
     // Periods (0 1; 1 0), growth (2 0; 0 1): m times the limit of m^(L*j)
     // is not that limit.
@@ -544,9 +551,24 @@ TMatrix TMatrizenRechnung::limes(const TMatrix& m)
         errortext = keinLimes;
         return {};
     }
-    for (TVektorRN& zeile : q)
-        for (long double& x : zeile)
-            x = nullBereinigt(x);
+    // An element is 0 when it lies within the rounding of the powers: the
+    // size of its column is that of the limit's column or of m's, whichever
+    // is larger (the powers of a transition matrix keep its column sums 1;
+    // those of (0,5 0; 0 0,5) fade below any rounding of its elements).
+    const std::size_t n = q.size();
+    const long double schritte = static_cast<long double>(n * n) + 2;
+    for (std::size_t j = 0; j < n; ++j) {
+        long double groesse = 0;
+        long double daten = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            groesse += std::fabs(q[i][j]);
+            daten += std::fabs(m[i][j]);
+        }
+        groesse = std::max(groesse, daten);
+        for (std::size_t i = 0; i < n; ++i)
+            if (nullRegel::istNull(q[i][j], groesse, schritte))
+                q[i][j] = 0;
+    }
     return q;
 }
 

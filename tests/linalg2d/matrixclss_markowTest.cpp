@@ -107,6 +107,30 @@ TEST(MatrixMarkow, LimitMatrix)
     EXPECT_FALSE(engine.periodischeKlasse(schleife));
 }
 
+// The limit of the powers of typed matrices: a transition matrix exactly,
+// each element carrying its exact value; a periodic one has none; a typed
+// matrix that is no transition matrix keeps the powers.
+TEST(MatrixMarkow, LimitOfTypedMatrices)
+{
+    TMatrizenRechnung engine;
+    const TMatrix g = engine.limes(matrixMitTexten({{"0,9", "0,5"}, {"0,1", "0,5"}}));
+    EXPECT_EQ(engine.errortext, "");
+    ASSERT_EQ(g.size(), 2u);
+    EXPECT_EQ(exakteMatrix::alsBrueche(g),
+              (exakteMatrix::TBruchMatrix{{mpq_class(5, 6), mpq_class(5, 6)}, {mpq_class(1, 6), mpq_class(1, 6)}}));
+
+    engine.errortext.clear();
+    EXPECT_TRUE(engine.limes(matrixMitTexten({{"0", "0", "1"}, {"1", "0", "0"}, {"0", "1", "0"}})).empty());
+    EXPECT_EQ(engine.errortext, TMatrizenRechnung::keinLimes);
+
+    engine.errortext.clear();
+    erwarteMatrix(engine.limes(matrixMitTexten({{"0,5", "0"}, {"0", "0,5"}})), {{0, 0}, {0, 0}});
+    EXPECT_EQ(engine.errortext, "");
+    for (const TVektorRN& zeile : engine.limes(matrixMitTexten({{"0,5", "0"}, {"0", "0,5"}})))
+        for (long double x : zeile)
+            EXPECT_EQ(x, 0.0L);
+}
+
 TEST(MatrixMarkow, AbsorbingChains)
 {
     TMatrizenRechnung engine;
