@@ -550,6 +550,10 @@ protected:
     // the exponent summand+n (summand 1, or a copy of a) and b's place; b
     // and its other operand are freed.
     void potenzNimmtProduktAuf(TBinTreeNode*& b, TBinTreeNode*& p, TBinTreeNode* summand);
+    // b is (c*u) * w^n, or (u*c) * w^n when gleicherRechts is false, where
+    // u * w^n is w^(summand+n) (u is w itself with summand 1, or the cube of
+    // the cube root w with summand 3): b becomes c * w^(summand+n), u freed.
+    void faktorBleibtVorPotenz(TBinTreeNode*& b, bool gleicherRechts, const char* summand);
     // l and r: the values of the numeric left factor and of the numeric left
     // operand of the right factor.
     void zahlfaktorenZusammenfassen(TBinTreeNode*& b, long double l, long double r);

@@ -70,6 +70,18 @@ void TSimpTermTree::produktVereinfachen(TBinTreeNode*& b)
     potenzenImProduktVereinfachen(b);
 }
 
+void TSimpTermTree::faktorBleibtVorPotenz(TBinTreeNode*& b, bool gleicherRechts, const char* summand)
+{
+    TBinTreeNode* L = b->left;
+    TBinTreeNode*& c = gleicherRechts ? L->left : L->right;
+    TBinTreeNode* faktor = c;
+    c = nullptr;
+    delete L;
+    b->left = faktor;
+    b->right->right = knotenBauen(b->right->right, "+", blattBauen(summand));
+    vereinfachen(b);
+}
+
 void TSimpTermTree::potenzenImProduktVereinfachen(TBinTreeNode*& b)
 {
     if (b == nullptr || b->left == nullptr || b->right == nullptr)
@@ -92,13 +104,7 @@ void TSimpTermTree::potenzenImProduktVereinfachen(TBinTreeNode*& b)
         }
         if (kind(L) == TKindOfToken::mal && L->left != nullptr &&
             (equal(L->right, u) || equal(L->left, u))) {
-            TBinTreeNode*& c = equal(L->right, u) ? L->left : L->right;
-            TBinTreeNode* faktor = c;
-            c = nullptr;
-            delete L;
-            b->left = faktor;
-            R->right = knotenBauen(R->right, "+", blattBauen("3"));
-            vereinfachen(b);
+            faktorBleibtVorPotenz(b, equal(L->right, u), "3");
             return;
         }
     }
@@ -139,14 +145,7 @@ void TSimpTermTree::potenzenImProduktVereinfachen(TBinTreeNode*& b)
     // (c*x) * x^n and (x*c) * x^n become c * x^(n+1).
     if (kind(L) == TKindOfToken::mal && rPotenz && L->left != nullptr &&
         (equal(R->left, L->right) || equal(R->left, L->left))) {
-        const bool xRechts = equal(R->left, L->right);
-        TBinTreeNode*& c = xRechts ? L->left : L->right;
-        TBinTreeNode* faktor = c;
-        c = nullptr;
-        delete L;
-        b->left = faktor;
-        R->right = knotenBauen(R->right, "+", blattBauen("1"));
-        vereinfachen(b);
+        faktorBleibtVorPotenz(b, equal(R->left, L->right), "1");
         return;
     }
     // x^n * x becomes x^(1+n).

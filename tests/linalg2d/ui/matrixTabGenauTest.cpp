@@ -3,6 +3,7 @@
 // numbers are pivots like any other, and the worked lines name exact values.
 
 #include "matrixTabFixture.h"
+#include "matrixTabExakt.h"
 
 #include "core/Utils.h"
 #include "core/eingabeZahl.h"
@@ -30,8 +31,9 @@ namespace test_matrixTabGenauTest {
 
 namespace {
 
-using TBrueche = std::vector<std::vector<mpq_class>>;
-using TTexte = std::vector<std::vector<std::string>>;
+using matrixTabExakt::gezeigt;
+using matrixTabExakt::TBrueche;
+using matrixTabExakt::TTexte;
 
 void klicken(QWidget* w)
 {
@@ -40,23 +42,6 @@ void klicken(QWidget* w)
     QMouseEvent los(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &druck);
     QApplication::sendEvent(w, &los);
-}
-
-// A value as the tab writes it: rounded once, in the number text.
-std::string gezeigt(const mpq_class& q)
-{
-    return floatToDezimalStr(gerundet(q));
-}
-
-TTexte gezeigt(const TBrueche& m)
-{
-    TTexte t;
-    for (const auto& zeile : m) {
-        t.emplace_back();
-        for (const mpq_class& x : zeile)
-            t.back().push_back(gezeigt(x));
-    }
-    return t;
 }
 
 // A rational whose denominator divides a power of ten, as a pupil types it.

@@ -6,6 +6,7 @@
 // matrix).
 
 #include "matrixTabFixture.h"
+#include "matrixTabExakt.h"
 
 #include "core/Utils.h"
 #include "core/exakteZahl.h"
@@ -26,8 +27,9 @@ namespace test_matrixTabMarkowTest {
 
 namespace {
 
-using TBrueche = std::vector<std::vector<mpq_class>>;
-using TTexte = std::vector<std::vector<std::string>>;
+using matrixTabExakt::gezeigt;
+using matrixTabExakt::TBrueche;
+using matrixTabExakt::TTexte;
 
 // A decimal typed with a comma, read here on its own.
 mpq_class bruch(const std::string& text)
@@ -140,22 +142,6 @@ TBrueche grenze(const TBrueche& p, const std::vector<std::vector<std::size_t>>& 
         }
     }
     return g;
-}
-
-std::string gezeigt(const mpq_class& q)
-{
-    return floatToDezimalStr(gerundet(q));
-}
-
-TTexte gezeigt(const TBrueche& m)
-{
-    TTexte t;
-    for (const auto& zeile : m) {
-        t.emplace_back();
-        for (const mpq_class& x : zeile)
-            t.back().push_back(gezeigt(x));
-    }
-    return t;
 }
 
 } // namespace
