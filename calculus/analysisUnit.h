@@ -73,8 +73,10 @@ public:
     static void alleNumerischenAusGraphListeEntfernen(TPlotterGraphen& p);
 
     // --- areas ---------------------------------------------------------------
+    // Where the intersections came from Newton's method, newtonZeile (if
+    // given) receives the line that says so for the worked solution.
     bool flaecheZwischen(TIntTermTree& t1, TIntTermTree& t2, long double& ergebnis,
-                         int& anzTeilFlaechen);
+                         int& anzTeilFlaechen, std::string* newtonZeile = nullptr);
     bool flaecheZwischenNumerisch(TIntTermTree& t1, TIntTermTree& t2, int n, long double& ergebnis);
     bool flaecheImIntervall(TIntTermTree& t, long double lg, long double rg, long double& ergebnis,
                             int& anzTeilFlaechen);
@@ -137,6 +139,14 @@ public:
     void erlaeuterungSchwerpunktNumerisch(bool zwischen, int n);
 
 private:
+    // The intersections of t1 and t2 where the equation solver has no
+    // method for them (sin(x) = x^2) but their difference d still has a
+    // variable: Newton's method in the interval the numeric tasks search
+    // ([-5;5] with trigonometric functions, else [-50;50]). nullptr where
+    // it finds fewer than two; otherwise the result line is written and
+    // schrittZeile receives the line for the worked solution.
+    std::unique_ptr<TSortListe> schnittPunkteNewtonErsatz(TIntTermTree& t1, TIntTermTree& t2, TTermTree& d,
+                                                          std::string& schrittZeile);
     // A bound s found by grenzeBestimmen, or the fraction with a small
     // denominator next to it when that fits F(b)-F(a)=wert at least as well.
     long double grenzePolieren(long double s, bool rechts, long double g, long double wert);

@@ -103,7 +103,8 @@ void TCalculator::calcZwischenFlaeche(TAnalysisMethoden& m, bool achse)
     TIntTermTree& g = *m.weitererFunktionstermTree;
     long double ergebnis = 0;
     int teile = 0;
-    if (m.flaecheZwischen(f, g, ergebnis, teile) && !luecke(m, {&f, &g}, m.grlinks, m.grrechts)) {
+    std::string newtonZeile;
+    if (m.flaecheZwischen(f, g, ergebnis, teile, &newtonZeile) && !luecke(m, {&f, &g}, m.grlinks, m.grrechts)) {
         m.algorithmenArt = A::zwischenFlaeche;
         regelnInsMemo(m);
     }
@@ -122,6 +123,8 @@ void TCalculator::calcZwischenFlaeche(TAnalysisMethoden& m, bool achse)
                      "Dann werden die Absolutbeträge der bestimmten Integrale von (f(x)-g(x)) in den Intervallen "
                      "[x1;x2], [x2;x3] usw. gebildet",
                      "Die Summe aller dieser Integrale - sofern existent - ist der gesuchte Flächeninhalt"});
+    if (!newtonZeile.empty())
+        m.regelliste.insertN(1, new TString(newtonZeile));
 }
 
 void TCalculator::calcFlaecheImIntervall(TAnalysisMethoden& m)

@@ -10,7 +10,9 @@
 #include "core/toleranz.h"
 #include "symbolic/Inttermclss.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 using namespace integralHilfe;
@@ -24,8 +26,10 @@ using B = TBerechnungAnalysis;
 } // namespace
 
 bool TAnalysisMethoden::flaecheZwischen(TIntTermTree& t1, TIntTermTree& t2, long double& ergebnis,
-                                        int& anzTeilFlaechen)
+                                        int& anzTeilFlaechen, std::string* newtonZeile)
 {
+    if (newtonZeile != nullptr)
+        newtonZeile->clear();
     ergebnis = 0;
     anzTeilFlaechen = 0;
     const bool rational = t1.rationalerTerm() && t2.rationalerTerm();
@@ -52,11 +56,21 @@ bool TAnalysisMethoden::flaecheZwischen(TIntTermTree& t1, TIntTermTree& t2, long
     gleichung.build();
     if (gleichung.noError())
         gleichung.solve(false, zahlDarstellung);
+    std::unique_ptr<TSortListe> punkte;
     if (!gleichung.noError() && gleichung.loesungsListe.empty()) {
         meldenImMemo(gleichung, "");
-        return false;
+        const int nummer = gleichung.solveTermTreeError.number;
+        if (nummer == TSolveTermTree::fehlerAllgemeingueltig || nummer == TSolveTermTree::fehlerNichtLoesbar)
+            return false;
+        std::string zeile;
+        punkte = schnittPunkteNewtonErsatz(t1, t2, d, zeile);
+        if (punkte == nullptr)
+            return false;
+        if (newtonZeile != nullptr)
+            *newtonZeile = zeile;
+    } else {
+        punkte = stellenListeToPunktListe(gleichung.loesungsListe, TPunktArt::Schnittpunkt, clRed);
     }
-    auto punkte = stellenListeToPunktListe(gleichung.loesungsListe, TPunktArt::Schnittpunkt, clRed);
     auto markieren = [&](int i) {
         TPunkt p = static_cast<const TTPunkt*>(punkte->getElemN(i))->punkt;
         long double y = 0;
@@ -104,6 +118,57 @@ bool TAnalysisMethoden::flaecheZwischen(TIntTermTree& t1, TIntTermTree& t2, long
         regelZeile(" - oder falls eine der Funktionen zwischen den Schnittstellen eine Definitionslücke hat");
     regelZeile("- was Sie selbst herausfinden müssen");
     return true;
+}
+
+std::unique_ptr<TSortListe> TAnalysisMethoden::schnittPunkteNewtonErsatz(TIntTermTree& t1, TIntTermTree& t2,
+                                                                      TTermTree& d, std::string& schrittZeile)
+{
+    schrittZeile.clear();
+    TVarSet variablen;
+    if (d.varCount(variablen) == 0)
+        return nullptr;
+    const bool trig = t1.trigonometrischerTerm() || t2.trigonometrischerTerm();
+    const long double li = trig ? -5 : -50;
+    const long double re = trig ? 5 : 50;
+    bool gemeldet = false;
+    bool fehler = false;
+    std::unique_ptr<TSortListe> punkte = schnittPunkteNumerisch(t1, t2, li, re, gemeldet, fehler);
+    if (punkte == nullptr || punkte->count() < 2)
+        return nullptr;
+    // Newton's search stops once a step is short, some digits before the
+    // last; secant steps on the difference bring each intersection to the
+    // digits shown. A step that does not lower the value is not taken.
+    for (int i = 0; i < punkte->count(); ++i) {
+        TPunkt& p = static_cast<TTPunkt*>(punkte->getElemN(i))->punkt;
+        long double x0 = p.v.x;
+        long double f0 = 0;
+        if (!funktionsWertBei(d, x0, f0) || f0 == 0)
+            continue;
+        const long double start = std::fabs(f0);
+        long double x1 = x0 + 1e-9L * std::max(1.0L, std::fabs(x0));
+        long double f1 = 0;
+        if (!funktionsWertBei(d, x1, f1))
+            continue;
+        for (int schritt = 0; schritt < 20 && f1 != 0 && f1 != f0; ++schritt) {
+            const long double x2 = x1 - f1 * (x1 - x0) / (f1 - f0);
+            long double f2 = 0;
+            if (!std::isfinite(x2) || !funktionsWertBei(d, x2, f2))
+                break;
+            x0 = x1;
+            f0 = f1;
+            x1 = x2;
+            f1 = f2;
+            if (std::fabs(x1 - x0) <= 4 * std::numeric_limits<long double>::epsilon() * std::max(1.0L, std::fabs(x1)))
+                break;
+        }
+        if (std::fabs(f1) <= start && std::fabs(x1 - p.v.x) <= 1e-6L * std::max(1.0L, std::fabs(p.v.x)))
+            p.v.x = x1;
+    }
+    const std::string intervall = "[" + floatToDezimalStr(li) + ";" + floatToDezimalStr(re) + "]";
+    ergebnis("Die Schnittstellen wurden mit dem Newton-Verfahren im Intervall " + intervall + " bestimmt");
+    schrittZeile = "Die Schnittstellen konnten algebraisch nicht berechnet werden; sie wurden mit dem "
+                   "Newton-Verfahren im Intervall " + intervall + " bestimmt.";
+    return punkte;
 }
 
 void TAnalysisMethoden::zuWenigeSchnittstellen(int anzahl)

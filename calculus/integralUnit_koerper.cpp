@@ -115,24 +115,13 @@ std::unique_ptr<TSortListe> TAnalysisMethoden::schwerpunkt(TIntTermTree& t1, TIn
     bool gemeldet = false;
     std::unique_ptr<TSortListe> punkte = schnittPunkte(t1, t2, gemeldet);
     int k = punkte != nullptr ? punkte->count() : 0;
-    // The equation solver has no method for an equation like sin(x) = x^2;
-    // its intersections then come from Newton's method, in the interval
-    // the numeric task searches, and the integrals stay algebraic (a bound
-    // off by d changes them only by a multiple of d^2, as the integrand
-    // vanishes there).
-    std::string newtonIntervall;
-    TVarSet variablen;
-    if (k < 2 && gemeldet && d->noError() && d->varCount(variablen) > 0) {
-        const bool trig = t1.trigonometrischerTerm() || t2.trigonometrischerTerm();
-        const long double li = trig ? -5 : -50;
-        const long double re = trig ? 5 : 50;
-        bool gemeldetNewton = false;
-        bool fehler = false;
-        std::unique_ptr<TSortListe> newton = schnittPunkteNumerisch(t1, t2, li, re, gemeldetNewton, fehler);
-        if (newton != nullptr && newton->count() >= 2) {
-            newtonIntervall = "[" + floatToDezimalStr(li) + ";" + floatToDezimalStr(re) + "]";
-            ergebnis("Die Schnittstellen wurden mit dem Newton-Verfahren im Intervall " + newtonIntervall +
-                     " bestimmt");
+    // Without an algebraic method for the intersections they come from
+    // Newton's method, and the integrals stay algebraic (a bound off by e
+    // changes them only by a multiple of e^2, as the integrand vanishes
+    // there).
+    std::string newtonZeile;
+    if (k < 2 && gemeldet && d->noError()) {
+        if (auto newton = schnittPunkteNewtonErsatz(t1, t2, *d, newtonZeile)) {
             punkte = std::move(newton);
             k = punkte->count();
         }
@@ -150,9 +139,8 @@ std::unique_ptr<TSortListe> TAnalysisMethoden::schwerpunkt(TIntTermTree& t1, TIn
                  "bestimmt werden");
         return liste;
     }
-    if (!newtonIntervall.empty())
-        schritt("Die Schnittstellen konnten algebraisch nicht berechnet werden; sie wurden mit dem "
-                "Newton-Verfahren im Intervall " + newtonIntervall + " bestimmt.");
+    if (!newtonZeile.empty())
+        schritt(newtonZeile);
     schritt("Die Graphen schneiden sich in " + std::to_string(k) + " Punkten");
     schritt("Es gibt also " + std::to_string(k - 1) + " Teilfläche/n");
     schritt("Für die eingeschlossene Fläche bzw. für jede eingeschlossene Teilfläche wird der Schwerpunkt bestimmt.");

@@ -328,8 +328,10 @@ TEST_F(IntegralTest, AreasBetweenGraphsAndInAnInterval)
     int teile = 0;
     auto f = baum("x^2");
     auto g = baum("x");
-    ASSERT_TRUE(m.flaecheZwischen(*f, *g, flaeche, teile));
+    std::string newtonZeile = "alt";
+    ASSERT_TRUE(m.flaecheZwischen(*f, *g, flaeche, teile, &newtonZeile));
     nahe(flaeche, 1.0L / 6);
+    EXPECT_EQ(newtonZeile, "");
     EXPECT_EQ(teile, 1);
     EXPECT_THAT(regeln().front(), StartsWith("Fläche im Intervall [0;1] mit dem Inhalt "));
 
@@ -346,6 +348,38 @@ TEST_F(IntegralTest, AreasBetweenGraphsAndInAnInterval)
     auto beruehrend = baum("-x^2");
     EXPECT_FALSE(m.flaecheZwischen(*f, *beruehrend, flaeche, teile));
     EXPECT_THAT(anzeige.ergebnisse, Contains("Es konnte nur eine Schnittstelle berechnet werden"));
+
+    // Equations the solver has no method for: the intersections come from
+    // Newton's method (in [-5;5] with trigonometric functions, else in
+    // [-50;50]), the area from the antiderivative (mpmath, 40 digits).
+    struct NewtonFall {
+        const char* f;
+        const char* g;
+        long double flaeche;
+        long double rechts;
+        const char* intervall;
+    };
+    for (const NewtonFall& n : std::vector<NewtonFall>{
+             {"sin(x)", "x^2", 0.1356975072306027850162674L, 0.8767262153950624459721186L, "[-5;5]"},
+             {"e^x", "x+2", 1.949090927411195383101603L, 1.146193220620582585237061L, "[-50;50]"}}) {
+        SCOPED_TRACE(n.f);
+        anzeige.ergebnisse.clear();
+        auto t1 = baum(n.f);
+        auto t2 = baum(n.g);
+        std::string newtonZeile;
+        ASSERT_TRUE(m.flaecheZwischen(*t1, *t2, flaeche, teile, &newtonZeile));
+        nahe(flaeche, n.flaeche, 1e-15L);
+        nahe(m.grrechts, n.rechts, 1e-15L);
+        EXPECT_EQ(teile, 1);
+        const std::string intervall = n.intervall;
+        EXPECT_EQ(newtonZeile, "Die Schnittstellen konnten algebraisch nicht berechnet werden; sie wurden mit "
+                               "dem Newton-Verfahren im Intervall " + intervall + " bestimmt.");
+        EXPECT_THAT(anzeige.ergebnisse,
+                    Contains("Die Schnittstellen wurden mit dem Newton-Verfahren im Intervall " + intervall + " bestimmt"));
+    }
+    // cos(x) = x has one solution only: no area, and no success claimed.
+    auto kosinus = baum("cos(x)");
+    EXPECT_FALSE(m.flaecheZwischen(*kosinus, *g, flaeche, teile));
 
     m.berechnungAnalysis = TBerechnungAnalysis::berechneFlaecheImIntervall;
     m.grlinks = -1;
@@ -443,7 +477,7 @@ TEST_F(IntegralTest, CentroidsOfAreas)
     const TPunkt s = static_cast<TTPunkt*>(liste->getElemN(0))->punkt;
     nahe(s.v.x, 0.4430979853338848463397883L, 1e-15L);
     nahe(s.v.y, 0.3276562363641207749075898L, 1e-15L);
-    EXPECT_NEAR(static_cast<double>(m.grrechts), 0.8767262153950624459721186, 1e-10);
+    nahe(m.grrechts, 0.8767262153950624459721186L, 1e-15L);
     EXPECT_THAT(regeln(), Contains(HasSubstr("mit dem Newton-Verfahren im Intervall [-5;5] bestimmt")));
     // Parallel graphs stay without an intersection and without a second
     // search.

@@ -22,6 +22,7 @@ namespace test_analysisTabIntegralTest {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 namespace {
@@ -201,6 +202,35 @@ TEST_F(AnalysisTabIntegralTest, EveryItemComputesItsResult)
     EXPECT_THAT(feld("LabeledEditAufleitung"), HasSubstr("x^3"));
     klick("BitBtnAnalysisLoesungsweg");
     EXPECT_THAT(zeilen("MemoAnalysisLoesungsweg"), Contains(StartsWith("Aufleiten von x^2")));
+}
+
+// Intersections the equation solver has no method for come from Newton's
+// method; whole-number polynomials keep their algebraic intersections.
+TEST_F(AnalysisTabIntegralTest, AreaBetweenGraphsWithIntersectionsByNewton)
+{
+    const std::string newton = "Die Schnittstellen konnten algebraisch nicht berechnet werden; sie wurden mit dem "
+                               "Newton-Verfahren im Intervall [-5;5] bestimmt.";
+    menuePunkt("FlaechezwischenZweiGraphen");
+    tippen("LabeledEditFunktion", "sin(x)");
+    tippen("LabeledEditWeitereFunktion", "x^2");
+    klick("BitBtnAnalysisBerechne");
+    // mpmath, 40 digits: 1 - cos(a) - a^3/3 at the intersection a.
+    EXPECT_TRUE(memoHat("Fläche im Intervall [0;0,876726215395062] mit dem Inhalt 0,135697507230603"))
+        << ::testing::PrintToString(zeilen("MemoAnalysisErgebnisse"));
+    EXPECT_TRUE(memoHat("Die Schnittstellen wurden mit dem Newton-Verfahren im Intervall [-5;5] bestimmt"));
+    klick("BitBtnAnalysisLoesungsweg");
+    EXPECT_THAT(zeilen("MemoAnalysisLoesungsweg"), Contains(newton));
+
+    menuePunkt("FlaechezwischenZweiGraphen");
+    tippen("LabeledEditFunktion", "x^3");
+    tippen("LabeledEditWeitereFunktion", "4*x");
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_TRUE(memoHat("1. Teilfläche im Intervall [-2;0] mit dem Inhalt 4"))
+        << ::testing::PrintToString(zeilen("MemoAnalysisErgebnisse"));
+    EXPECT_TRUE(memoHat("Gesamtflächeninhalt: 8"));
+    EXPECT_FALSE(memoEnthaelt("MemoAnalysisErgebnisse", "Newton"));
+    klick("BitBtnAnalysisLoesungsweg");
+    EXPECT_THAT(zeilen("MemoAnalysisLoesungsweg"), Not(Contains(newton)));
 }
 
 TEST_F(AnalysisTabIntegralTest, PiecewiseIntegralsAndSolids)
