@@ -8,6 +8,8 @@
 #include <cmath>
 
 #include "core/Utils.h"
+#include "core/exakteZahl.h"
+#include "space/exaktR3.h"
 
 using namespace std::string_literals;
 
@@ -23,6 +25,92 @@ const char* const hGleichRMinusMP =
 long double wurzel(long double x)
 {
     return std::sqrt(std::max(0.0L, x));
+}
+
+// Measures on exact data are taken with this many bits and rounded once.
+constexpr mp_bitcnt_t bits = 512;
+
+const mpf_class& piGenau()
+{
+    static const mpf_class p(
+        "3.14159265358979323846264338327950288419716939937510582097494459230781640628620899862803482534"
+        "2117067982148086513282306647",
+        bits);
+    return p;
+}
+
+long double einmalGerundet(const mpf_class& x)
+{
+    return gerundet(mpq_class(x));
+}
+
+mpf_class genau(const mpq_class& q)
+{
+    return mpf_class(q, bits);
+}
+
+mpf_class wurzelGenau(const mpq_class& q)
+{
+    return sgn(q) > 0 ? mpf_class(sqrt(genau(q))) : genau(0);
+}
+
+// A sphere part on exact data: the squares of the sphere's radius and of the
+// distance d of the circle's centre P from the sphere's centre M. h = r - d
+// is taken as (r^2 - d^2) / (r + d), which does not cancel for a thin cap.
+struct TGenauerTeil {
+    mpq_class r2, d2;
+    mpf_class r, d, h;
+};
+
+std::optional<TGenauerTeil> genauerTeil(const TEuklidGeoR3& geo, const TKugel& kugel, const TVektorR3& p)
+{
+    const auto qr2 = TEuklidGeoR3::exaktesRadiusQuadrat(kugel);
+    const auto qm = geo.exakt(kugel.mittelpunkt);
+    const auto qp = geo.exakt(p);
+    if (!qr2 || !qm || !qp)
+        return std::nullopt;
+    const TExakterVektorR3 mp = exaktR3::differenz(*qp, *qm);
+    const mpq_class d2 = exaktR3::skalar(mp, mp);
+    // P outside the sphere: the callers show their message on the 80-bit path.
+    if (d2 > *qr2)
+        return std::nullopt;
+    // (Each mpf value is built whole: an assignment would keep the target's
+    // default precision.)
+    mpf_class r = wurzelGenau(*qr2);
+    mpf_class d = wurzelGenau(d2);
+    mpf_class h = sgn(*qr2) > 0 ? mpf_class(genau(*qr2 - d2) / (r + d)) : genau(0);
+    return TGenauerTeil{*qr2, d2, std::move(r), std::move(d), std::move(h)};
+}
+
+// The square of the base radius of a zone with top-circle distance a = sqrt(d2)
+// and height hq: r^2 - (a - h)^2 = p + 2*h*a with p = r^2 - d^2 - h^2; for
+// p < 0 as (4*h^2*d^2 - p^2) / (2*h*a - p), so neither form cancels.
+mpf_class zonenGrundQuadrat(const TGenauerTeil& t, const mpq_class& hq)
+{
+    const mpq_class p = t.r2 - t.d2 - hq * hq;
+    const mpf_class s = genau(2 * hq) * t.d;
+    if (sgn(p) >= 0)
+        return genau(p) + s;
+    const mpq_class z = 4 * hq * hq * t.d2 - p * p;
+    if (sgn(z) <= 0)
+        return genau(0);
+    return genau(z) / (s - genau(p));
+}
+
+struct TGenaueZone {
+    TGenauerTeil teil;
+    mpq_class h;
+};
+
+std::optional<TGenaueZone> genaueZone(const TEuklidGeoR3& geo, const TKugelZone& zone)
+{
+    const auto qh = exaktWert(zone.exakt, 0, zone.hoehe);
+    if (!qh)
+        return std::nullopt;
+    auto t = genauerTeil(geo, zone.kugel, zone.punkt);
+    if (!t)
+        return std::nullopt;
+    return TGenaueZone{std::move(*t), *qh};
 }
 
 }  // namespace
@@ -63,6 +151,8 @@ long double TEuklidGeoR3::segmentRadius(const TKugelSegment& segment)
     naechster("Radius r1 der Grundfläche eines Kugelsegments");
     const long double mp = abstandOhneText(segment.kugel.mittelpunkt, segment.Punkt);
     zeileAnfuegen("r1=sqrt(r^2-(r-h)^2) (r Kugelradius, h Segmenthöhe)");
+    if (const auto t = genauerTeil(*this, segment.kugel, segment.Punkt))
+        return wurzelGerundet(t->r2 - t->d2);
     return kugelTeilRadius(segment.kugel, segment.Punkt, mp);
 }
 
@@ -71,6 +161,8 @@ long double TEuklidGeoR3::segmentGrundflaeche(const TKugelSegment& segment)
     naechster("Grundfläche G eines Kugelsegments");
     const long double r1 = ohneText([&] { return segmentRadius(segment); });
     zeileAnfuegen("G=pi*r1^2 (r1 Radius der Segmentgrundfläche)");
+    if (const auto t = genauerTeil(*this, segment.kugel, segment.Punkt))
+        return einmalGerundet(piGenau() * genau(t->r2 - t->d2));
     return pi * r1 * r1;
 }
 
@@ -78,6 +170,8 @@ long double TEuklidGeoR3::segmentMantel(const TKugelSegment& segment)
 {
     naechster("Mantel M eines Kugelsegments");
     zeileAnfuegen("M=2*pi*r*h (r Kugelradius, h Segmenthöhe)");
+    if (const auto t = genauerTeil(*this, segment.kugel, segment.Punkt))
+        return einmalGerundet(2 * t->r * t->h * piGenau());
     return 2 * pi * segment.kugel.radius * ohneText([&] { return segmentHoehe(segment); });
 }
 
@@ -88,6 +182,8 @@ long double TEuklidGeoR3::segmentVolumen(const TKugelSegment& segment)
     const long double r = segment.kugel.radius;
     const long double h = r - abstandOhneText(segment.kugel.mittelpunkt, segment.Punkt);
     zeileAnfuegen("h=r-MP, mit M=Kugelmittelpunkt und P=Mittelpunkt des Segmentgrundkreises");
+    if (const auto t = genauerTeil(*this, segment.kugel, segment.Punkt))
+        return einmalGerundet(t->h * t->h * (t->r - t->h / 3) * piGenau());
     return pi * h * h * (r - h / 3);
 }
 
@@ -96,6 +192,10 @@ long double TEuklidGeoR3::segmentOberflaeche(const TKugelSegment& segment)
     naechster("Oberfläche O eines Kugelsegments");
     zeileAnfuegen("O = pi*h*(4*r-h) (r Kugelradius, h Segmenthöhe)");
     zeileAnfuegen(hGleichRMinusMP);
+    if (const auto t = genauerTeil(*this, segment.kugel, segment.Punkt)) {
+        zeileAnfuegen("alternativ: O = M+G (M Mantel, G Segmentgrundfläche)");
+        return einmalGerundet((2 * t->r * t->h + genau(t->r2 - t->d2)) * piGenau());
+    }
     const long double o =
         ohneText([&] { return segmentMantel(segment) + segmentGrundflaeche(segment); });
     zeileAnfuegen("alternativ: O = M+G (M Mantel, G Segmentgrundfläche)");
@@ -106,6 +206,10 @@ long double TEuklidGeoR3::segmentMittelpunktswinkel(const TKugelSegment& segment
 {
     naechster("Mittelpunktswinkel w eines Kugelsegments");
     zeileAnfuegen("Es gilt: w=2*arcsin(r1/r)  r1 Radius des Segmentkreises, r Kugelradius");
+    // arcsin(r1/r) = arctan(r1/d) with d = |MP|, which stays well conditioned
+    // for a base circle near a great circle.
+    if (const auto t = genauerTeil(*this, segment.kugel, segment.Punkt))
+        return 2 * std::atan2(wurzelGerundet(t->r2 - t->d2), einmalGerundet(t->d));
     const long double r1 = ohneText([&] { return segmentRadius(segment); });
     const long double r = segment.kugel.radius;
     return r > 0 ? 2 * std::asin(std::min(r1 / r, 1.0L)) : 0;
@@ -147,6 +251,8 @@ long double TEuklidGeoR3::sektorMantel(const TKugelSegment& sektor)
 {
     naechster("Mantel M eines Kugelsektors = Kegelmantel M");
     zeileAnfuegen("M=pi*r*r1 (r Kugelradius, r1 Sektorradius)");
+    if (const auto t = genauerTeil(*this, sektor.kugel, sektor.Punkt))
+        return einmalGerundet(t->r * wurzelGenau(t->r2 - t->d2) * piGenau());
     return pi * sektor.kugel.radius * ohneText([&] { return sektorRadius(sektor); });
 }
 
@@ -155,6 +261,8 @@ long double TEuklidGeoR3::sektorOberflaeche(const TKugelSegment& sektor)
     naechster("Oberfläche O eines Kugelsektors");
     zeileAnfuegen("O=pi*r*(2*h+r1), r Kugelradius, h Sektorhöhe, r1 Sektorradius");
     zeileAnfuegen("Alternativ: O=M+K, M Mantel, K Kappe");
+    if (const auto t = genauerTeil(*this, sektor.kugel, sektor.Punkt))
+        return einmalGerundet(t->r * (2 * t->h + wurzelGenau(t->r2 - t->d2)) * piGenau());
     return ohneText([&] { return sektorMantel(sektor) + sektorKappe(sektor); });
 }
 
@@ -163,6 +271,8 @@ long double TEuklidGeoR3::sektorVolumen(const TKugelSegment& sektor)
     naechster("Volumen V eines Kugelsektors");
     zeileAnfuegen("V=2/3*pi*r^2*h (r Kugelradius, h Sektorhöhe)");
     zeileAnfuegen(hGleichRMinusMP);
+    if (const auto t = genauerTeil(*this, sektor.kugel, sektor.Punkt))
+        return einmalGerundet(2 * genau(t->r2) * t->h * piGenau() / 3);
     const long double r = sektor.kugel.radius;
     return 2.0L / 3 * pi * r * r * ohneText([&] { return sektorHoehe(sektor); });
 }
@@ -173,6 +283,9 @@ long double TEuklidGeoR3::zonenMantel(const TKugelZone& zone)
 {
     naechster("Mantel M einer Kugelzone");
     zeileAnfuegen("Es gilt M=2*pi*r*h");
+    const auto qr2 = exaktesRadiusQuadrat(zone.kugel);
+    if (const auto qh = exaktWert(zone.exakt, 0, zone.hoehe); qr2 && qh)
+        return einmalGerundet(2 * wurzelGenau(*qr2) * genau(*qh) * piGenau());
     return 2 * pi * zone.kugel.radius * zone.hoehe;
 }
 
@@ -183,6 +296,8 @@ long double TEuklidGeoR3::zonenDeckradius(const TKugelZone& zone)
                   "Kugel");
     const long double a = abstandZweiPunkte(zone.kugel.mittelpunkt, zone.punkt);
     zeileAnfuegen("Dann gilt r2=sqrt(r^2-a^2)");
+    if (const auto t = genauerTeil(*this, zone.kugel, zone.punkt))
+        return wurzelGerundet(t->r2 - t->d2);
     return kugelTeilRadius(zone.kugel, zone.punkt, a);
 }
 
@@ -218,6 +333,8 @@ long double TEuklidGeoR3::zonenGrundRadius(const TKugelZone& zone)
         fehlerAnzeigen(220);
         return 0;
     }
+    if (const auto z = genaueZone(*this, zone))
+        return einmalGerundet(sqrt(zonenGrundQuadrat(z->teil, z->h)));
     return r1;
 }
 
@@ -225,6 +342,8 @@ long double TEuklidGeoR3::zonenDeckflaeche(const TKugelZone& zone)
 {
     naechster("Deckfläche G2 einer Kugelzone");
     zeileAnfuegen("Es gilt G2=pi*r2^2");
+    if (const auto t = genauerTeil(*this, zone.kugel, zone.punkt))
+        return einmalGerundet(piGenau() * genau(t->r2 - t->d2));
     const long double r2 = ohneText([&] { return zonenDeckradius(zone); });
     return pi * r2 * r2;
 }
@@ -233,6 +352,8 @@ long double TEuklidGeoR3::zonenGrundFlaeche(const TKugelZone& zone)
 {
     naechster("Grundfläche G1 einer Kugelzone");
     zeileAnfuegen("Es gilt G1=pi*r1^2");
+    if (const auto z = genaueZone(*this, zone))
+        return einmalGerundet(piGenau() * zonenGrundQuadrat(z->teil, z->h));
     const long double r1 = ohneText([&] { return zonenGrundRadius(zone); });
     return pi * r1 * r1;
 }
@@ -241,6 +362,11 @@ long double TEuklidGeoR3::zonenVolumen(const TKugelZone& zone)
 {
     naechster("Volumen V einer Kugelzone");
     zeileAnfuegen("Es gilt V=pi*h/6*(3*r1^2+3*r2^2+h^2)");
+    if (const auto z = genaueZone(*this, zone)) {
+        const mpf_class h = genau(z->h);
+        return einmalGerundet(
+            piGenau() * h / 6 * (3 * zonenGrundQuadrat(z->teil, z->h) + 3 * genau(z->teil.r2 - z->teil.d2) + h * h));
+    }
     const long double r1 = ohneText([&] { return zonenGrundRadius(zone); });
     const long double r2 = ohneText([&] { return zonenDeckradius(zone); });
     const long double h = zone.hoehe;
@@ -251,6 +377,9 @@ long double TEuklidGeoR3::zonenOberflaeche(const TKugelZone& zone)
 {
     naechster("Oberfläche O einer Zone");
     zeileAnfuegen("O=M+G1+G2 = 2*pi*r*h+pi*r1^2+pi*r2^2");
+    if (const auto z = genaueZone(*this, zone))
+        return einmalGerundet(piGenau() * (2 * z->teil.r * genau(z->h) + zonenGrundQuadrat(z->teil, z->h) +
+                                           genau(z->teil.r2 - z->teil.d2)));
     return ohneText(
         [&] { return zonenMantel(zone) + zonenGrundFlaeche(zone) + zonenDeckflaeche(zone); });
 }

@@ -7,6 +7,7 @@
 
 #include "tests/view3d/ui/r3TabFixture.h"
 
+#include <boost/math/constants/constants.hpp>
 #include <boost/multiprecision/cpp_bin_float.hpp>
 #include <gmock/gmock.h>
 #include <gmpxx.h>
@@ -1372,6 +1373,101 @@ TEST_F(R3ZufallTest, ZweiKugelnInJederForm)
             erwartePunkt(1, gross(summe(k.m, mal(a, rho))), "M");
             erwarteNahe(gezeigteZahl(wert(1, 2)), sqrt(gross(k.r * k.r - a * a)), "Kreisradius");
         }
+    }
+}
+
+// Spherical segments, sectors and zones at 10^(-9), 1 and 10^12, the sphere
+// in each of its forms (by centre and point also with a radius that is the
+// root of a rational), the circle's centre P a random distance from the
+// centre or 10^(-20) of r below the surface, the zone's base near the far
+// pole or a hair from the top: every shown measure within one rounding of
+// the exact value.
+TEST_F(R3ZufallTest, KugelteileDuennUndWeitDraussen)
+{
+    const Gross pi = boost::math::constants::pi<Gross>();
+    const std::array<int, 3> groessen{-9, 0, 12};
+    for (int fall = 0; fall < 36; ++fall) {
+        const int groesse = groessen[static_cast<std::size_t>(fall % 3)];
+        const int form = (fall / 3) % 3;
+        const bool duenn = fall % 2 == 0;
+        TKreis kugel = kreisBei(groesse);
+        // The direction from M to P, of length 1 or, for a sphere by centre
+        // and point, the point itself (r^2 rational, r perhaps not).
+        Q3 u = kugel.richtung(einheitsPunkt());
+        mpq_class r2 = kugel.r * kugel.r;
+        const bool wurzelRadius = form == 1 && fall % 4 < 2;
+        if (wurzelRadius) {
+            u = werte(punktBei(groesse));
+            r2 = skalar(u, u);
+        }
+        const Gross r = wurzelRadius ? sqrt(gross(r2)) : gross(kugel.r);
+        // P = M + s*u: |MP| = s*r with the sphere point at s = 1.
+        const mpq_class s = duenn ? mpq_class(1 - zehnHoch(-20)) : mpq_class(mpq_class(ganz(1, 99), 100));
+        const Q3 p = summe(kugel.m, mal(s, wurzelRadius ? u : mal(kugel.r, u)));
+        const Gross d = gross(s) * r;
+        const Gross h = r - d;
+        const Gross r1 = sqrt(gross(r2 - s * s * r2));
+        SCOPED_TRACE("Fall " + std::to_string(fall) + ", Form " + std::to_string(form) + ", 10^" +
+                     std::to_string(groesse) + (duenn ? ", dünn" : ""));
+        const auto eingeben = [&](B aufgabe) {
+            waehle(aufgabe);
+            if (wurzelRadius) {
+                wahl("RadioButtonR3Kugel1MittelpunktPunkt");
+                for (int c = 0; c < 3; ++c)
+                    setzen("StringGridR3Kugel1Mittelpunkt", c, 1,
+                                         punktAus(kugel.m)[static_cast<std::size_t>(c)].text.c_str());
+                punktSetzen("StringGridR3Kugel1Punkte", 1, punktAus(summe(kugel.m, u)));
+            } else {
+                kugelSetzen(1, form, kugel);
+            }
+            punktSetzen("StringGridR3Punkte", 1, punktAus(p));
+        };
+        const auto zahlIn = [&](int grid, int c) { return gezeigteZahl(wert(grid, c)); };
+
+        eingeben(B::kugelSegmentAngebenR3);
+        rechne();
+        erwarteNahe(zahlIn(1, 2), r1, "Segmentradius");
+        erwarteNahe(zahlIn(1, 1), h, "Höhe");
+        erwarteNahe(zahlIn(2, 1), pi * h * h * (3 * r - h) / 3, "Volumen");
+        erwarteNahe(zahlIn(2, 2), 2 * pi * r * h, "Mantel");
+        erwarteNahe(zahlIn(1, 3), pi * r1 * r1, "Grundfläche");
+        erwarteNahe(zahlIn(2, 3), pi * h * (4 * r - h), "Oberfläche");
+        erwarteNahe(zahlIn(2, 4), 2 * asin(r1 / r) * 180 / pi, "Mittelpunktswinkel");
+
+        eingeben(B::KugelSektorAngebenR3);
+        rechne();
+        erwarteNahe(zahlIn(1, 2), r1, "Sektorradius");
+        erwarteNahe(zahlIn(2, 1), 2 * pi * r * r * h / 3, "Volumen");
+        erwarteNahe(zahlIn(2, 2), pi * r * r1, "Mantel");
+        erwarteNahe(zahlIn(2, 3), pi * r * (2 * h + r1), "Oberfläche");
+        erwarteNahe(zahlIn(1, 3), 2 * pi * r * h, "Kappenfläche");
+
+        // The zone's height: a random fraction of r, 10^(-20) of r, or up
+        // to 10^(-20)*r short of the far pole (h < |MP| + r).
+        const int art = (fall / 2) % 3;
+        mpq_class hq;
+        if (art == 0)
+            hq = mpq_class(ganz(1, 99), 100) * (wurzelRadius ? abs(u[0]) : kugel.r);
+        else if (art == 1 && !wurzelRadius)
+            hq = kugel.r * zehnHoch(-20);
+        else if (!wurzelRadius)
+            hq = kugel.r * (s + 1 - zehnHoch(-20));
+        else
+            hq = abs(u[0]) * zehnHoch(-20);
+        const Gross hz = gross(hq);
+        const Gross unten = d - hz;  // signed distance of the base circle from M
+        const Gross g1 = r * r - unten * unten;
+        const Gross g2 = gross(r2) - gross(s * s * r2);
+        eingeben(B::kugelZoneAngebenR3);
+        tippen("LabeledEditR3FaktorPunkte", dezimalText(hq).c_str());
+        rechne();
+        erwarteNahe(zahlIn(1, 2), sqrt(g2), "Deckradius");
+        erwarteNahe(zahlIn(1, 4), sqrt(g1), "Grundradius");
+        erwarteNahe(zahlIn(2, 1), pi * hz / 6 * (3 * g1 + 3 * g2 + hz * hz), "Volumen");
+        erwarteNahe(zahlIn(2, 2), 2 * pi * r * hz, "Mantel");
+        erwarteNahe(zahlIn(1, 3), pi * g2, "Deckfläche");
+        erwarteNahe(zahlIn(1, 1), pi * g1, "Grundfläche");
+        erwarteNahe(zahlIn(2, 3), pi * (2 * r * hz + g1 + g2), "Oberfläche");
     }
 }
 
