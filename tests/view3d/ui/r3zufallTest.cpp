@@ -136,6 +136,45 @@ struct TKreis {
     Q3 punkt(const std::array<mpq_class, 2>& cs) const { return summe(m, mal(r, richtung(cs))); }
 };
 
+// The points at the distance a from the centre m along rho on the circle
+// of radius r whose tangent there runs along the unit vector tau: none
+// beyond the rim, the touching point on it, else the two ends of the chord.
+std::vector<std::array<Gross, 3>> sehnenPunkte(const Q3& m, const mpq_class& r, const mpq_class& a, const Q3& rho,
+                                               const Q3& tau)
+{
+    const mpq_class hh = r * r - a * a;
+    if (sgn(hh) < 0)
+        return {};
+    const std::array<Gross, 3> y = gross(summe(m, mal(a, rho)));
+    if (sgn(hh) == 0)
+        return {y};
+    const Gross h = sqrt(gross(hh));
+    const std::array<Gross, 3> gt = gross(tau);
+    std::array<Gross, 3> s1, s2;
+    for (std::size_t i = 0; i < 3; ++i) {
+        s1[i] = y[i] - h * gt[i];
+        s2[i] = y[i] + h * gt[i];
+    }
+    return {s1, s2};
+}
+
+// The angle of u and v in degrees; of the two lines along them (at most
+// 90 degrees) unless the orientation counts.
+Gross winkelInGrad(const Q3& u, const Q3& v, bool orientiert)
+{
+    const Q3 n = kreuz(u, v);
+    const Gross c = gross(skalar(u, v));
+    return atan2(sqrt(gross(skalar(n, n))), orientiert ? c : abs(c)) * 180 / boost::math::constants::pi<Gross>();
+}
+
+// The verdict on a point the signed distance d outside a sphere.
+const char* kugelLage(const mpq_class& d)
+{
+    return sgn(d) == 0  ? "Der Punkt liegt auf der Kugel."
+           : sgn(d) > 0 ? "Der Punkt liegt im Äußeren der Kugel."
+                        : "Der Punkt liegt im Inneren der Kugel.";
+}
+
 class R3ZufallTest : public R3TabFixture {
 protected:
     std::mt19937_64 zufall{20261214};
@@ -207,6 +246,42 @@ protected:
             erwarteNahe(gezeigteZahl(tab->StringGridR3ErgebnisPunkte->cells(c, r).toStdString()),
                         soll[static_cast<std::size_t>(c - 1)], was + " " + std::to_string(c) + ". Koordinate");
     }
+    // Rows r and r + 1 of the result points against the one or two points
+    // expected there.
+    void erwarteSchnittpunkte(int r, const std::vector<std::array<Gross, 3>>& soll)
+    {
+        if (soll.size() == 1)
+            erwartePunkt(r, soll[0], "S");
+        else if (soll.size() == 2)
+            erwartePunkte(r, soll[0], soll[1]);
+    }
+    // The angle shown in the first value grid against a reference.
+    void erwarteWinkel(const Gross& winkel)
+    {
+        const long double w = gezeigteZahl(wert(1, 5));
+        EXPECT_LE(std::fabs(w - static_cast<long double>(winkel)), 1e-13L * static_cast<long double>(winkel))
+            << wert(1, 5) << " statt " << winkel;
+    }
+    // Row 1 of a one-row grid (a centre) with the point m.
+    void zeileSetzen(const std::string& grid, const Q3& m)
+    {
+        const TPunkt p = punktAus(m);
+        for (int c = 0; c < 3; ++c)
+            setzen(grid.c_str(), c, 1, p[static_cast<std::size_t>(c)].text.c_str());
+    }
+    // Rows r and r + 1 of the point grid: a segment from a to b.
+    void streckeSetzen(int r, const Q3& a, const Q3& b)
+    {
+        punktSetzen("StringGridR3Punkte", r, punktAus(a));
+        punktSetzen("StringGridR3Punkte", r + 1, punktAus(b));
+    }
+    // The direction rho from the centre of k to a random decimal point of
+    // it, and the unit tangent tau there.
+    std::pair<Q3, Q3> radiusUndTangente(const TKreis& k)
+    {
+        const std::array<mpq_class, 2> cs = einheitsPunkt();
+        return {k.richtung(cs), k.richtung({-cs[1], cs[0]})};
+    }
     // Line panel k by a point and a direction or by the point and the
     // point one direction further.
     void geradeSetzen(int k, const TPunkt& o, const TPunkt& u, bool zweiPunkte)
@@ -242,7 +317,6 @@ protected:
         const std::string mitte = "StringGrid" + kopf + "Mittelpunkt";
         const std::string punkte = "StringGrid" + kopf + "Punkte";
         const std::string vektoren = "StringGrid" + kopf + "Vektoren";
-        const TPunkt m = punktAus(kreis.m);
         if (form == 1) {
             wahl(("RadioButton" + kopf + "Punkte").c_str());
             std::vector<std::array<mpq_class, 2>> winkel;
@@ -255,8 +329,7 @@ protected:
                 punktSetzen(punkte.c_str(), i, punktAus(kreis.punkt(winkel[static_cast<std::size_t>(i - 1)])));
             return;
         }
-        for (int c = 0; c < 3; ++c)
-            setzen(mitte.c_str(), c, 1, m[static_cast<std::size_t>(c)].text.c_str());
+        zeileSetzen(mitte, kreis.m);
         if (form == 0) {
             wahl(("RadioButton" + kopf + "Mittelpunkt").c_str());
             tippen(("LabeledEdit" + kopf + "Radius").c_str(), zahlAus(kreis.r).text.c_str());
@@ -274,9 +347,11 @@ protected:
     void kugelSetzen(int k, int form, const TKreis& kugel)
     {
         const std::string kopf = "R3Kugel" + std::to_string(k);
-        const std::string mitte = "StringGrid" + kopf + "Mittelpunkt";
         const std::string punkte = "StringGrid" + kopf + "Punkte";
-        const TPunkt m = punktAus(kugel.m);
+        if (form == 1) {
+            kugelDurchPunktSetzen(k, kugel.m, kugel.punkt(einheitsPunkt()));
+            return;
+        }
         if (form == 2) {
             wahl(("RadioButton" + kopf + "Punkte").c_str());
             const std::array<mpq_class, 2> cs1 = einheitsPunkt();
@@ -289,13 +364,26 @@ protected:
             punktSetzen(punkte.c_str(), 4, punktAus(differenz(kugel.m, mal(kugel.r, kugel.n))));
             return;
         }
-        wahl(("RadioButton" + kopf + (form == 0 ? "Mittelpunktsform" : "MittelpunktPunkt")).c_str());
-        for (int c = 0; c < 3; ++c)
-            setzen(mitte.c_str(), c, 1, m[static_cast<std::size_t>(c)].text.c_str());
-        if (form == 0)
-            tippen(("LabeledEdit" + kopf + "Radius").c_str(), zahlAus(kugel.r).text.c_str());
-        else
-            punktSetzen(punkte.c_str(), 1, punktAus(kugel.punkt(einheitsPunkt())));
+        wahl(("RadioButton" + kopf + "Mittelpunktsform").c_str());
+        zeileSetzen("StringGrid" + kopf + "Mittelpunkt", kugel.m);
+        tippen(("LabeledEdit" + kopf + "Radius").c_str(), zahlAus(kugel.r).text.c_str());
+    }
+    // Sphere panel k by its centre m and the sphere point p.
+    void kugelDurchPunktSetzen(int k, const Q3& m, const Q3& p)
+    {
+        const std::string kopf = "R3Kugel" + std::to_string(k);
+        wahl(("RadioButton" + kopf + "MittelpunktPunkt").c_str());
+        zeileSetzen("StringGrid" + kopf + "Mittelpunkt", m);
+        punktSetzen(("StringGrid" + kopf + "Punkte").c_str(), 1, punktAus(p));
+    }
+    // Plane panel k in coordinate form n.x = c.
+    void koordinatenformSetzen(int k, const TPunkt& n, const TZahl& c)
+    {
+        const std::string kopf = "R3Ebene" + std::to_string(k) + "Koordinaten";
+        wahl(("RadioButton" + kopf).c_str());
+        for (int i = 0; i < 3; ++i)
+            setzen(("StringGrid" + kopf).c_str(), i, 1, n[static_cast<std::size_t>(i)].text.c_str());
+        setzen(("StringGrid" + kopf).c_str(), 3, 1, c.text.c_str());
     }
 
     // A rotation with decimal entries: its columns e1, e2, n are an
@@ -350,13 +438,9 @@ void R3ZufallTest::ebeneSetzen(int form, const TPunkt& a, const TPunkt& u, const
 {
     const Q3 n = kreuz(werte(u), werte(v));
     switch (form) {
-    case 0: {
-        wahl("RadioButtonR3Ebene1Koordinaten");
-        const TZahl k[] = {zahlAus(n[0]), zahlAus(n[1]), zahlAus(n[2]), zahlAus(skalar(n, werte(a)))};
-        for (int i = 0; i < 4; ++i)
-            setzen("StringGridR3Ebene1Koordinaten", i, 1, k[i].text.c_str());
+    case 0:
+        koordinatenformSetzen(1, punktAus(n), zahlAus(skalar(n, werte(a))));
         break;
-    }
     case 1:
         wahl("RadioButtonR3Ebene1Punkte");
         punktSetzen("StringGridR3Ebene1Punkte", 1, a);
@@ -398,32 +482,8 @@ TEST_F(R3ZufallTest, PunktUndEbeneInJederForm)
         const int form = fall % 4;
         SCOPED_TRACE("Fall " + std::to_string(fall) + ", Form " + std::to_string(form) + ", P (" + p[0].text + "; " +
                      p[1].text + "; " + p[2].text + ")");
-        switch (form) {
-        case 0: {
-            wahl("RadioButtonR3Ebene1Koordinaten");
-            const TZahl k[] = {zahlAus(n[0]), zahlAus(n[1]), zahlAus(n[2]), zahlAus(skalar(n, werte(a)))};
-            for (int i = 0; i < 4; ++i)
-                setzen("StringGridR3Ebene1Koordinaten", i, 1, k[i].text.c_str());
-            break;
-        }
-        case 1:
-            wahl("RadioButtonR3Ebene1Punkte");
-            punktSetzen("StringGridR3Ebene1Punkte", 1, a);
-            punktSetzen("StringGridR3Ebene1Punkte", 2, b);
-            punktSetzen("StringGridR3Ebene1Punkte", 3, c);
-            break;
-        case 2:
-            wahl("RadioButtonR3Ebene1Vektoren");
-            spalteSetzen("StringGridR3Ebene1Vektoren", 1, a);
-            spalteSetzen("StringGridR3Ebene1Vektoren", 2, {zahlAus(u[0]), zahlAus(u[1]), zahlAus(u[2])});
-            spalteSetzen("StringGridR3Ebene1Vektoren", 3, {zahlAus(v[0]), zahlAus(v[1]), zahlAus(v[2])});
-            break;
-        default:
-            wahl("RadioButtonR3Ebene1Hesse");
-            spalteSetzen("StringGridR3Ebene1Vektoren", 1, a);
-            spalteSetzen("StringGridR3Ebene1Vektoren", 2, {zahlAus(n[0]), zahlAus(n[1]), zahlAus(n[2])});
-            break;
-        }
+        // The three points typed are A, A + u = B and A + v = C.
+        ebeneSetzen(form, a, punktAus(u), punktAus(v));
         punktSetzen("StringGridR3Punkte", 1, p);
         const std::vector<std::string> m = rechne();
         ASSERT_FALSE(m.empty());
@@ -456,9 +516,7 @@ TEST_F(R3ZufallTest, PunktUndKugel)
         punktSetzen("StringGridR3Punkte", 1, p);
         const std::vector<std::string> memo = rechne();
         ASSERT_FALSE(memo.empty());
-        EXPECT_EQ(memo[0], sgn(d) == 0  ? "Der Punkt liegt auf der Kugel."
-                           : sgn(d) > 0 ? "Der Punkt liegt im Äußeren der Kugel."
-                                        : "Der Punkt liegt im Inneren der Kugel.");
+        EXPECT_EQ(memo[0], kugelLage(d));
         if (sgn(d) == 0)
             EXPECT_EQ(wert(1, 0), "0");
         else
@@ -471,7 +529,6 @@ TEST_F(R3ZufallTest, PunktUndKugel)
 TEST_F(R3ZufallTest, ZweiEbenenPunktUndWinkel)
 {
     waehle(B::berechneZweiEbenenR3);
-    constexpr long double pi = 3.14159265358979323846264338327950288L;
     for (int fall = 0; fall < 60; ++fall) {
         const int groesse = ganz(0, 12);
         const TPunkt n1 = punktBei(0);
@@ -487,18 +544,9 @@ TEST_F(R3ZufallTest, ZweiEbenenPunktUndWinkel)
         // z = 0: a0 x + a1 y = d1, b0 x + b1 y = d2 (u[2] = a0 b1 - a1 b0).
         const mpq_class x = (d1.q * b[1] - d2.q * a[1]) / u[2];
         const mpq_class y = (a[0] * d2.q - b[0] * d1.q) / u[2];
-        const Gross winkel =
-            atan2(sqrt(gross(skalar(u, u))), abs(gross(skalar(a, b)))) * 180 / Gross(pi);
         SCOPED_TRACE("Fall " + std::to_string(fall));
-        const char* grid[] = {"StringGridR3Ebene1Koordinaten", "StringGridR3Ebene2Koordinaten"};
-        wahl("RadioButtonR3Ebene1Koordinaten");
-        wahl("RadioButtonR3Ebene2Koordinaten");
-        for (int i = 0; i < 3; ++i) {
-            setzen(grid[0], i, 1, n1[static_cast<std::size_t>(i)].text.c_str());
-            setzen(grid[1], i, 1, n2[static_cast<std::size_t>(i)].text.c_str());
-        }
-        setzen(grid[0], 3, 1, d1.text.c_str());
-        setzen(grid[1], 3, 1, d2.text.c_str());
+        koordinatenformSetzen(1, n1, d1);
+        koordinatenformSetzen(2, n2, d2);
         const std::vector<std::string> m = rechne();
         ASSERT_FALSE(m.empty());
         EXPECT_THAT(m[0], ::testing::HasSubstr("Die Ebenen schneiden sich in einer Geraden"));
@@ -506,9 +554,7 @@ TEST_F(R3ZufallTest, ZweiEbenenPunktUndWinkel)
         erwarteNahe(gezeigteZahl(g->cells(1, 1).toStdString()), gross(x), "x");
         erwarteNahe(gezeigteZahl(g->cells(1, 2).toStdString()), gross(y), "y");
         EXPECT_EQ(g->cells(1, 3).toStdString(), "0");
-        const long double w = gezeigteZahl(wert(1, 5));
-        EXPECT_LE(std::fabs(w - static_cast<long double>(winkel)), 1e-13L * static_cast<long double>(winkel))
-            << wert(1, 5) << " statt " << winkel;
+        erwarteWinkel(winkelInGrad(a, b, false));
     }
 }
 
@@ -517,7 +563,6 @@ TEST_F(R3ZufallTest, ZweiEbenenPunktUndWinkel)
 TEST_F(R3ZufallTest, ZweiGeradenAbstandUndWinkel)
 {
     waehle(B::berechneZweiGeradenR3);
-    constexpr long double pi = 3.14159265358979323846264338327950288L;
     for (int fall = 0; fall < 60; ++fall) {
         const int groesse = ganz(0, 12);
         const TPunkt o1 = punktBei(groesse), u1 = punktBei(0);
@@ -533,12 +578,8 @@ TEST_F(R3ZufallTest, ZweiGeradenAbstandUndWinkel)
         const mpq_class r = lang(0).q, s = lang(0).q;
         const TPunkt o2 = plus(o1, {r * a[0] + s * b[0], r * a[1] + s * b[1], r * a[2] + s * b[2] + d});
         SCOPED_TRACE("Fall " + std::to_string(fall) + ", d = " + dezimalText(d));
-        wahl("RadioButtonR3Gerade1PunktRichtung");
-        spalteSetzen("StringGridR3Gerade1Vektoren", 1, o1);
-        spalteSetzen("StringGridR3Gerade1Vektoren", 2, u1);
-        wahl("RadioButtonR3Gerade2PunktRichtung");
-        spalteSetzen("StringGridR3Gerade2Vektoren", 1, o2);
-        spalteSetzen("StringGridR3Gerade2Vektoren", 2, u2);
+        geradeSetzen(1, o1, u1, false);
+        geradeSetzen(2, o2, u2, false);
         const std::vector<std::string> m = rechne();
         ASSERT_FALSE(m.empty());
         if (sgn(d) != 0) {
@@ -546,11 +587,7 @@ TEST_F(R3ZufallTest, ZweiGeradenAbstandUndWinkel)
             erwarteNahe(gezeigteZahl(wert(1, 0)), abs(gross(d * n[2])) / sqrt(gross(skalar(n, n))), "Abstand");
         } else {
             EXPECT_EQ(m[0], "Die Geraden schneiden sich");
-            const Gross winkel =
-                atan2(sqrt(gross(skalar(n, n))), abs(gross(skalar(a, b)))) * 180 / Gross(pi);
-            const long double w = gezeigteZahl(wert(1, 5));
-            EXPECT_LE(std::fabs(w - static_cast<long double>(winkel)), 1e-13L * static_cast<long double>(winkel))
-                << wert(1, 5) << " statt " << winkel;
+            erwarteWinkel(winkelInGrad(a, b, false));
         }
     }
 }
@@ -602,8 +639,7 @@ TEST_F(R3ZufallTest, PunktUndStreckeOderHalbgerade)
         } else {
             waehle(B::berechnePunktStreckeR3);
             punktSetzen("StringGridR3Punkte", 1, tp);
-            punktSetzen("StringGridR3Punkte", 2, a);
-            punktSetzen("StringGridR3Punkte", 3, punktAus(summe(qa, qu)));
+            streckeSetzen(2, qa, summe(qa, qu));
         }
         const std::vector<std::string> m = rechne();
         ASSERT_FALSE(m.empty());
@@ -626,7 +662,6 @@ TEST_F(R3ZufallTest, PunktUndStreckeOderHalbgerade)
 // second object starts that far past S. The verdict and S.
 TEST_F(R3ZufallTest, StreckenUndHalbgeradenMitAnderenLinien)
 {
-    constexpr long double pi = 3.14159265358979323846264338327950288L;
     struct TAufgabe {
         B b;
         const char* kreuzen;
@@ -687,14 +722,11 @@ TEST_F(R3ZufallTest, StreckenUndHalbgeradenMitAnderenLinien)
             geradeSetzen(1, a, u, fall % 3 == 0);
             geradeSetzen(2, punktAus(c), v, fall % 3 == 1);
         } else {
-            punktSetzen("StringGridR3Punkte", 1, a);
-            punktSetzen("StringGridR3Punkte", 2, punktAus(summe(qa, qu)));
-            if (aufgabe.zweitesGeradeFeld) {
+            streckeSetzen(1, qa, summe(qa, qu));
+            if (aufgabe.zweitesGeradeFeld)
                 geradeSetzen(1, punktAus(c), v, fall % 3 == 1);
-            } else {
-                punktSetzen("StringGridR3Punkte", 3, punktAus(c));
-                punktSetzen("StringGridR3Punkte", 4, punktAus(d));
-            }
+            else
+                streckeSetzen(3, c, d);
         }
         const std::vector<std::string> m = rechne();
         ASSERT_FALSE(m.empty());
@@ -705,12 +737,9 @@ TEST_F(R3ZufallTest, StreckenUndHalbgeradenMitAnderenLinien)
         } else {
             EXPECT_EQ(m[0], aufgabe.kreuzen);
             erwartePunkt(1, gross(schnitt), "S");
-            if (aufgabe.b == B::berechneZweiHalbgeradenR3) {
-                // The angle of two rays keeps their orientation.
-                const Q3 n = kreuz(qu, qv);
-                const Gross winkel = atan2(sqrt(gross(skalar(n, n))), gross(skalar(qu, qv))) * 180 / Gross(pi);
-                erwarteNahe(gezeigteZahl(wert(1, 5)), winkel, "Schnittwinkel");
-            }
+            // The angle of two rays keeps their orientation.
+            if (aufgabe.b == B::berechneZweiHalbgeradenR3)
+                erwarteNahe(gezeigteZahl(wert(1, 5)), winkelInGrad(qu, qv, true), "Schnittwinkel");
         }
     }
 }
@@ -764,8 +793,7 @@ TEST_F(R3ZufallTest, HalbgeradeUndStreckeMitEbene)
         if (halbgerade) {
             geradeSetzen(2, punktAus(start), punktAus(w), fall % 3 == 1);
         } else {
-            punktSetzen("StringGridR3Punkte", 1, punktAus(start));
-            punktSetzen("StringGridR3Punkte", 2, punktAus(ende));
+            streckeSetzen(1, start, ende);
         }
         const std::vector<std::string> m = rechne();
         ASSERT_FALSE(m.empty());
@@ -845,9 +873,7 @@ TEST_F(R3ZufallTest, GeradeHalbgeradeStreckeUndKreis)
         const int form = (fall / 3) % 3;
         const int art = (fall / 9) % 3;
         const TKreis k = kreisBei(ganz(0, 12));
-        const std::array<mpq_class, 2> cs = einheitsPunkt();
-        const Q3 rho = k.richtung(cs);
-        const Q3 tau = k.richtung({-cs[1], cs[0]});
+        const auto [rho, tau] = radiusUndTangente(k);
         const mpq_class d = art == 0 ? mpq_class(0) : daneben();
         // The object runs from o in the direction u (a segment to o + 2u).
         Q3 o, u;
@@ -870,22 +896,8 @@ TEST_F(R3ZufallTest, GeradeHalbgeradeStreckeUndKreis)
             const mpq_class lambda = k.r * (2 + abs(lang(-1).q));
             o = differenz(y, mal(lambda, tau));
             u = mal(lambda, tau);
-            if (sgn(d) == 0) {
-                urteil = t.tangente;
-                soll = {gross(y)};
-            } else if (sgn(d) > 0) {
-                urteil = t.vorbei;
-            } else {
-                urteil = t.zweiPunkte;
-                const Gross h = sqrt(gross(k.r * k.r - (k.r + d) * (k.r + d)));
-                const std::array<Gross, 3> gy = gross(y), gt = gross(tau);
-                std::array<Gross, 3> s1, s2;
-                for (std::size_t i = 0; i < 3; ++i) {
-                    s1[i] = gy[i] - h * gt[i];
-                    s2[i] = gy[i] + h * gt[i];
-                }
-                soll = {s1, s2};
-            }
+            urteil = sgn(d) == 0 ? t.tangente : sgn(d) > 0 ? t.vorbei : t.zweiPunkte;
+            soll = sehnenPunkte(k.m, k.r, k.r + d, rho, tau);
         } else {
             // Through the plane at M + (r + d)*rho, slanted along the radius.
             const Q3 y = summe(k.m, mal(k.r + d, rho));
@@ -901,8 +913,7 @@ TEST_F(R3ZufallTest, GeradeHalbgeradeStreckeUndKreis)
                      std::to_string(form) + ", Art " + std::to_string(art) + ", d = " + dezimalText(d));
         if (objekt == strecke) {
             waehle(B::berechneStreckeKreisR3);
-            punktSetzen("StringGridR3Punkte", 1, punktAus(o));
-            punktSetzen("StringGridR3Punkte", 2, punktAus(summe(o, mal(2, u))));
+            streckeSetzen(1, o, summe(o, mal(2, u)));
             kreisSetzen(1, form, k);
         } else {
             waehle(objekt == gerade ? B::berechneKreisGeradeR3 : B::berechneKreisHalbgeradeR3);
@@ -912,11 +923,7 @@ TEST_F(R3ZufallTest, GeradeHalbgeradeStreckeUndKreis)
         const std::vector<std::string> m = rechne();
         ASSERT_FALSE(m.empty());
         EXPECT_EQ(m[0], urteil);
-        if (soll.size() == 1) {
-            erwartePunkt(2, soll[0], "S");
-        } else if (soll.size() == 2) {
-            erwartePunkte(2, soll[0], soll[1]);
-        }
+        erwarteSchnittpunkte(2, soll);
     }
 }
 
@@ -930,9 +937,7 @@ TEST_F(R3ZufallTest, KreisUndEbene)
     for (int fall = 0; fall < 96; ++fall) {
         const int form = fall % 4;
         const TKreis k = kreisBei(ganz(0, 12));
-        const std::array<mpq_class, 2> cs = einheitsPunkt();
-        const Q3 rho = k.richtung(cs);
-        const Q3 tau = k.richtung({-cs[1], cs[0]});
+        const auto [rho, tau] = radiusUndTangente(k);
         const mpq_class d = daneben();
         // The plane crosses the radius through rho at a = r + d.
         const mpq_class a = k.r + d;
@@ -942,23 +947,11 @@ TEST_F(R3ZufallTest, KreisUndEbene)
         kreisSetzen(2, (fall / 4) % 3, k);
         const std::vector<std::string> m = rechne();
         ASSERT_FALSE(m.empty());
-        const std::array<Gross, 3> y = gross(summe(k.m, mal(a, rho)));
-        if (sgn(d) == 0) {
-            EXPECT_EQ(m[0], "Der Kreis berührt die Ebene in einem Punkt.");
-            erwartePunkt(2, y, "S");
-        } else if (sgn(d) > 0) {
-            EXPECT_EQ(m[0], "Der Kreis liegt schneidet die Ebene nicht.");
-        } else {
-            EXPECT_EQ(m[0], "Der Kreis schneidet die Ebene in zwei Punkten");
-            const Gross h = sqrt(gross(k.r * k.r - a * a));
-            const std::array<Gross, 3> gt = gross(tau);
-            std::array<Gross, 3> s1, s2;
-            for (std::size_t i = 0; i < 3; ++i) {
-                s1[i] = y[i] - h * gt[i];
-                s2[i] = y[i] + h * gt[i];
-            }
-            erwartePunkte(2, s1, s2);
-        }
+        EXPECT_EQ(m[0], sgn(d) == 0  ? "Der Kreis berührt die Ebene in einem Punkt."
+                        : sgn(d) > 0 ? "Der Kreis liegt schneidet die Ebene nicht."
+                                     : "Der Kreis schneidet die Ebene in zwei Punkten");
+        // The touching point, or the two ends of the chord.
+        erwarteSchnittpunkte(2, sehnenPunkte(k.m, k.r, a, rho, tau));
     }
 }
 
@@ -970,9 +963,7 @@ TEST_F(R3ZufallTest, ZweiKreiseInEinerEbene)
     waehle(B::berechneZweiKreiseR3);
     for (int fall = 0; fall < 90; ++fall) {
         const TKreis k = kreisBei(ganz(0, 12));
-        const std::array<mpq_class, 2> cs = einheitsPunkt();
-        const Q3 rho = k.richtung(cs);
-        const Q3 tau = k.richtung({-cs[1], cs[0]});
+        const auto [rho, tau] = radiusUndTangente(k);
         const mpq_class d = daneben();
         const mpq_class r2 = abs(lang(ganz(0, 12)).q);
         const mpq_class abstand = k.r + r2 + d;
@@ -983,23 +974,12 @@ TEST_F(R3ZufallTest, ZweiKreiseInEinerEbene)
         kreisSetzen(2, (fall / 3) % 3, TKreis{summe(k.m, mal(abstand, rho)), r2, rho, tau, k.n});
         const std::vector<std::string> m = rechne();
         ASSERT_FALSE(m.empty());
-        const std::array<Gross, 3> y = gross(summe(k.m, mal(a, rho)));
-        if (sgn(d) == 0) {
-            EXPECT_EQ(m[0], "Die Kreise liegen in derselben Ebene und berühren sich von außen.");
-            erwartePunkt(1, y, "S");
-        } else if (sgn(d) > 0) {
-            EXPECT_EQ(m[0], "Die Kreise liegen in derselben Ebene und schneiden sich nicht.");
-        } else {
-            EXPECT_EQ(m[0], "Die Kreise liegen in derselben Ebene und schneiden sich.");
-            const Gross h = sqrt(gross(k.r * k.r - a * a));
-            const std::array<Gross, 3> gt = gross(tau);
-            std::array<Gross, 3> s1, s2;
-            for (std::size_t i = 0; i < 3; ++i) {
-                s1[i] = y[i] - h * gt[i];
-                s2[i] = y[i] + h * gt[i];
-            }
-            erwartePunkte(1, s1, s2);
-        }
+        EXPECT_EQ(m[0], sgn(d) == 0  ? "Die Kreise liegen in derselben Ebene und berühren sich von außen."
+                        : sgn(d) > 0 ? "Die Kreise liegen in derselben Ebene und schneiden sich nicht."
+                                     : "Die Kreise liegen in derselben Ebene und schneiden sich.");
+        // The touching point (a = r when d = 0), or the two ends of the
+        // common chord.
+        erwarteSchnittpunkte(1, sehnenPunkte(k.m, k.r, a, rho, tau));
     }
 }
 
@@ -1018,9 +998,7 @@ TEST_F(R3ZufallTest, GeradeHalbgeradeStreckeUndKugel)
         if (art == 2 && objekt == gerade)
             continue;
         const TKreis k = kreisBei(ganz(0, 12));
-        const std::array<mpq_class, 2> cs = einheitsPunkt();
-        const Q3 rho = k.richtung(cs);
-        const Q3 tau = k.richtung({-cs[1], cs[0]});
+        const auto [rho, tau] = radiusUndTangente(k);
         const mpq_class d = art == 0 ? mpq_class(0) : daneben();
         // Two sphere points: one on the equator of the frame, one a pole
         // turned by a second frame.
@@ -1069,11 +1047,12 @@ TEST_F(R3ZufallTest, GeradeHalbgeradeStreckeUndKugel)
             const mpq_class lambda = k.r * (1 + abs(lang(-1).q));
             o = differenz(y, mal(lambda, tau));
             u = mal(2 * lambda, tau);
+            // The touching point, none, or the two ends of the chord.
+            soll = sehnenPunkte(k.m, k.r, k.r + d, rho, tau);
             if (sgn(d) == 0) {
                 urteil = objekt == gerade       ? "Gerade und Kugel berühren sich"
                          : objekt == halbgerade ? "Die Halbgerade ist Tangente an die Kugel"
                                                 : "Die Strecke berührt die Kugel";
-                soll = {gross(y)};
             } else if (sgn(d) > 0) {
                 urteil = objekt == gerade       ? "Gerade und Kugel schneiden sich nicht"
                          : objekt == halbgerade ? "Die Halbgerade liegt vollständig im Äußeren der Kugel"
@@ -1083,22 +1062,13 @@ TEST_F(R3ZufallTest, GeradeHalbgeradeStreckeUndKugel)
                 urteil = objekt == gerade       ? "Gerade und Kugel schneiden sich in zwei Punkten"
                          : objekt == halbgerade ? "Die Halbgerade schneidet die Kugel zweimal"
                                                 : "Es existieren zwei Schnittpunkte";
-                const Gross h = sqrt(gross(k.r * k.r - (k.r + d) * (k.r + d)));
-                const std::array<Gross, 3> gy = gross(y), gt = gross(tau);
-                std::array<Gross, 3> s1, s2;
-                for (std::size_t i = 0; i < 3; ++i) {
-                    s1[i] = gy[i] - h * gt[i];
-                    s2[i] = gy[i] + h * gt[i];
-                }
-                soll = {s1, s2};
             }
         }
         SCOPED_TRACE("Fall " + std::to_string(fall) + ", Objekt " + std::to_string(objekt) + ", Form " +
                      std::to_string(form) + ", Art " + std::to_string(art) + ", d = " + dezimalText(d));
         if (objekt == strecke) {
             waehle(B::berechneStreckeKugelR3);
-            punktSetzen("StringGridR3Punkte", 1, punktAus(o));
-            punktSetzen("StringGridR3Punkte", 2, punktAus(summe(o, u)));
+            streckeSetzen(1, o, summe(o, u));
             kugelSetzen(1, form, k);
         } else {
             waehle(objekt == gerade ? B::berechneKugelGeradeR3 : B::berechneKugelHalbGeradeR3);
@@ -1115,10 +1085,7 @@ TEST_F(R3ZufallTest, GeradeHalbgeradeStreckeUndKugel)
             continue;
         }
         EXPECT_EQ(m[0], urteil);
-        if (soll.size() == 1)
-            erwartePunkt(1, soll[0], "S");
-        else if (soll.size() == 2)
-            erwartePunkte(1, soll[0], soll[1]);
+        erwarteSchnittpunkte(1, soll);
         if (sgn(abstand) != 0 && objekt == gerade)
             erwarteNahe(gezeigteZahl(wert(1, 0)), gross(abstand), "Abstand");
     }
@@ -1128,21 +1095,7 @@ TEST_F(R3ZufallTest, GeradeHalbgeradeStreckeUndKugel)
 // a circle of its plane around C + a*e1 of radius s, or none.
 std::vector<std::array<Gross, 3>> kreisSchnitt(const TKreis& k, const mpq_class& a, const mpq_class& s)
 {
-    const mpq_class x = (a * a + k.r * k.r - s * s) / (2 * a);
-    const mpq_class hh = k.r * k.r - x * x;
-    if (sgn(hh) < 0)
-        return {};
-    const std::array<Gross, 3> y = gross(summe(k.m, mal(x, k.e1)));
-    if (sgn(hh) == 0)
-        return {y};
-    const Gross h = sqrt(gross(hh));
-    const std::array<Gross, 3> ge2 = gross(k.e2);
-    std::array<Gross, 3> s1, s2;
-    for (std::size_t i = 0; i < 3; ++i) {
-        s1[i] = y[i] - h * ge2[i];
-        s2[i] = y[i] + h * ge2[i];
-    }
-    return {s1, s2};
+    return sehnenPunkte(k.m, k.r, (a * a + k.r * k.r - s * s) / (2 * a), k.e1, k.e2);
 }
 
 // A circle against a sphere that cuts its plane in a circle of radius 4t
@@ -1212,10 +1165,7 @@ TEST_F(R3ZufallTest, KreisUndKugel)
         ASSERT_FALSE(m.empty());
         EXPECT_EQ(m[0], urteil);
         erwartePunkt(1, gross(k.m), "M");
-        if (soll.size() == 1)
-            erwartePunkt(2, soll[0], "S");
-        else if (soll.size() == 2)
-            erwartePunkte(2, soll[0], soll[1]);
+        erwarteSchnittpunkte(2, soll);
     }
 }
 
@@ -1273,8 +1223,7 @@ TEST_F(R3ZufallTest, ZweiKreiseInVerschiedenenEbenen)
         const std::vector<std::string> m = rechne();
         ASSERT_FALSE(m.empty());
         EXPECT_EQ(m[0], urteil);
-        if (soll.size() == 1)
-            erwartePunkt(1, soll[0], "S");
+        erwarteSchnittpunkte(1, soll);
     }
 }
 
@@ -1295,9 +1244,7 @@ TEST_F(R3ZufallTest, PunktUndKugelInJederForm)
         punktSetzen("StringGridR3Punkte", 1, punktAus(p));
         const std::vector<std::string> memo = rechne();
         ASSERT_FALSE(memo.empty());
-        EXPECT_EQ(memo[0], sgn(d) == 0  ? "Der Punkt liegt auf der Kugel."
-                           : sgn(d) > 0 ? "Der Punkt liegt im Äußeren der Kugel."
-                                        : "Der Punkt liegt im Inneren der Kugel.");
+        EXPECT_EQ(memo[0], kugelLage(d));
         if (sgn(d) == 0) {
             EXPECT_EQ(wert(1, 0), "0");
             continue;
@@ -1317,9 +1264,7 @@ TEST_F(R3ZufallTest, EbeneUndKugelInJederForm)
     for (int fall = 0; fall < 72; ++fall) {
         const int form = fall % 4;
         const TKreis kugel = kreisBei(ganz(0, 12));
-        const std::array<mpq_class, 2> cs = einheitsPunkt();
-        const Q3 rho = kugel.richtung(cs);
-        const Q3 tau = kugel.richtung({-cs[1], cs[0]});
+        const auto [rho, tau] = radiusUndTangente(kugel);
         const mpq_class d = daneben();
         const Q3 a = summe(kugel.m, mal(kugel.r + d, rho));
         SCOPED_TRACE("Fall " + std::to_string(fall) + ", Form " + std::to_string(form) + ", d = " + dezimalText(d));
@@ -1411,15 +1356,10 @@ TEST_F(R3ZufallTest, KugelteileDuennUndWeitDraussen)
                      std::to_string(groesse) + (duenn ? ", dünn" : ""));
         const auto eingeben = [&](B aufgabe) {
             waehle(aufgabe);
-            if (wurzelRadius) {
-                wahl("RadioButtonR3Kugel1MittelpunktPunkt");
-                for (int c = 0; c < 3; ++c)
-                    setzen("StringGridR3Kugel1Mittelpunkt", c, 1,
-                                         punktAus(kugel.m)[static_cast<std::size_t>(c)].text.c_str());
-                punktSetzen("StringGridR3Kugel1Punkte", 1, punktAus(summe(kugel.m, u)));
-            } else {
+            if (wurzelRadius)
+                kugelDurchPunktSetzen(1, kugel.m, summe(kugel.m, u));
+            else
                 kugelSetzen(1, form, kugel);
-            }
             punktSetzen("StringGridR3Punkte", 1, punktAus(p));
         };
         const auto zahlIn = [&](int grid, int c) { return gezeigteZahl(wert(grid, c)); };
