@@ -209,6 +209,38 @@ std::optional<mpq_class> TEuklidGeoR3::exakterRadius(const TKreisR3& k)
     return exaktWert(k.exakt, 0, k.radius);
 }
 
+namespace {
+
+// A sphere and a circle carry the exact value of their radius in slot 0
+// and, where the radius is a root, its exact square in slot 1.
+template <class TRund>
+std::optional<mpq_class> radiusQuadratVon(const TRund& k)
+{
+    if (const auto r = TEuklidGeoR3::exakterRadius(k))
+        return *r * *r;
+    return exaktWert(k.exakt, 1, k.radius);
+}
+
+// k with the radius rounded once from r (or from the root of q2), carrying
+// r and q2.
+template <class TRund>
+TRund mitQuadratUndWurzel(TRund k, const mpq_class& q2, std::optional<mpq_class> r)
+{
+    k.radius = r ? gerundet(*r) : wurzelGerundet(q2);
+    k.exakt = exaktAnteil({k.radius, k.radius}, {std::move(r), q2});
+    return k;
+}
+
+}  // namespace
+
+std::string TEuklidGeoR3::zahl3(long double x)
+{
+    const std::string text = floatToStrGerundet(3, x);
+    if (x != 0 && text.find_first_of("123456789") == std::string::npos)
+        return floatToDezimalStr(x);
+    return text;
+}
+
 TVektorR3 TEuklidGeoR3::exakterVektor(const TExakterVektorR3& q)
 {
     TVektorR3 v;
@@ -234,35 +266,22 @@ TEbeneInKoordinaten TEuklidGeoR3::exakteEbene(const TExakterVektorR3& n, const m
 
 std::optional<mpq_class> TEuklidGeoR3::exaktesRadiusQuadrat(const TKreisR3& k)
 {
-    if (const auto r = exakterRadius(k))
-        return *r * *r;
-    return exaktWert(k.exakt, 1, k.radius);
-}
-
-TKreisR3 TEuklidGeoR3::mitRadiusQuadrat(TKreisR3 k, const std::optional<mpq_class>& q2)
-{
-    if (!q2)
-        return k;
-    k.radius = wurzelGerundet(*q2);
-    k.exakt = exaktAnteil({k.radius, k.radius}, {std::nullopt, q2});
-    return k;
+    return radiusQuadratVon(k);
 }
 
 std::optional<mpq_class> TEuklidGeoR3::exaktesRadiusQuadrat(const TKugel& k)
 {
-    if (const auto r = exakterRadius(k))
-        return *r * *r;
-    return exaktWert(k.exakt, 1, k.radius);
+    return radiusQuadratVon(k);
+}
+
+TKreisR3 TEuklidGeoR3::mitRadiusQuadrat(TKreisR3 k, const std::optional<mpq_class>& q2)
+{
+    return q2 ? mitQuadratUndWurzel(std::move(k), *q2, std::nullopt) : k;
 }
 
 TKugel TEuklidGeoR3::mitRadiusQuadrat(TKugel k, const std::optional<mpq_class>& q2)
 {
-    if (!q2)
-        return k;
-    auto r = exaktR3::rationaleWurzel(*q2);
-    k.radius = r ? gerundet(*r) : wurzelGerundet(*q2);
-    k.exakt = exaktAnteil({k.radius, k.radius}, {std::move(r), q2});
-    return k;
+    return q2 ? mitQuadratUndWurzel(std::move(k), *q2, exaktR3::rationaleWurzel(*q2)) : k;
 }
 
 TKugel TEuklidGeoR3::mitRadius(TKugel k, const std::optional<mpq_class>& q)

@@ -1185,6 +1185,9 @@ private:
 
     // geradeToStr(g, 'r', 2)
     std::string geradenText(const TGeradeR3& g) const;
+    // Three decimals for the steps of an elimination; a value they would
+    // show as 0 (a divisor of 10^(-20)) with its own digits.
+    static std::string zahl3(long double x);
     // ortsVektor + r*richtungsVektor
     TVektorR3 punktAufGerade(const TGeradeR3& g, long double r) const;
     // The two lines of substituting the line into a plane equation.

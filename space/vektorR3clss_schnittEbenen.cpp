@@ -19,16 +19,6 @@ using namespace std::string_literals;
 
 namespace {
 
-// Three decimals; a value they would show as 0 (a divisor of 10^(-20))
-// with its own digits.
-std::string zahl3(long double x)
-{
-    const std::string text = floatToStrGerundet(3, x);
-    if (x != 0 && text.find_first_of("123456789") == std::string::npos)
-        return floatToDezimalStr(x);
-    return text;
-}
-
 std::string zahl(long double x)
 {
     return floatToDezimalStr(x);
@@ -157,27 +147,34 @@ TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneInKoordinaten& ebene1,
         return erzeugeVektor(x.w, y.w, z.w);
     };
     const char* xBeliebig = "x ist beliebig und wird auf 0 gesetzt.";
+    // "kopf(d)/(b)=e" and "kopf((d)-(c)*(z))/(b)=e".
+    const auto durch = [](const char* kopf, const Zahl& d, const Zahl& b, const Zahl& e) {
+        return kopf + ("("s + zahl3(d.w) + ")/(" + zahl3(b.w) + ")=" + zahl3(e.w));
+    };
+    const auto eingesetzt = [](const char* kopf, const Zahl& d, const Zahl& c, const Zahl& z, const Zahl& b,
+                               const Zahl& e) {
+        return kopf + ("(("s + zahl3(d.w) + ")-(" + zahl3(c.w) + ")*(" + zahl3(z.w) + "))/(" + zahl3(b.w) + ")=" +
+                       zahl3(e.w));
+    };
     TGeradeR3 g;
     if (b2.istNull()) {
         const Zahl z = d2 / c2;
-        zeileAnfuegen("Es folgt z=d2/c2=("s + zahl3(d2.w) + ")/(" + zahl3(c2.w) + ")=" + zahl3(z.w));
+        zeileAnfuegen(durch("Es folgt z=d2/c2=", d2, c2, z));
         if (a1.istNull()) {
             const Zahl y = (d1 - c1 * z) / b1;
             zeileAnfuegen("Man erhält y=");
-            zeileAnfuegen("(d1-c1*z)/b1=(("s + zahl3(d1.w) + ")-(" + zahl3(c1.w) + ")*(" + zahl3(z.w) + "))/(" +
-                          zahl3(b1.w) + ")=" + zahl3(y.w));
+            zeileAnfuegen(eingesetzt("(d1-c1*z)/b1=", d1, c1, z, b1, y));
             zeileAnfuegen(xBeliebig);
             g = {vektor(null, y, z), vektor(eins, null, null)};
         } else {
             const Zahl x = (d1 - c1 * z) / a1;
             zeileAnfuegen("Mit der Vorwahl von y=0 erhält man x=");
-            zeileAnfuegen("(d1-c1*z)/a1=(("s + zahl3(d1.w) + ")-(" + zahl3(c1.w) + ")*(" + zahl3(z.w) + "))/(" +
-                          zahl3(a1.w) + ")=" + zahl3(x.w));
+            zeileAnfuegen(eingesetzt("(d1-c1*z)/a1=", d1, c1, z, a1, x));
             g = {vektor(x, null, z), vektor(-b1 / a1, eins, null)};
         }
     } else if (c2.istNull()) {
         const Zahl y = d2 / b2;
-        zeileAnfuegen("Es folgt y=d2/b2=("s + zahl3(d2.w) + ")/(" + zahl3(b2.w) + ")=" + zahl3(y.w));
+        zeileAnfuegen(durch("Es folgt y=d2/b2=", d2, b2, y));
         if (a1.istNull()) {
             const Zahl z = (d1 - b1 * y) / c1;
             zeileAnfuegen("Man erhält z=");
@@ -186,27 +183,24 @@ TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneInKoordinaten& ebene1,
         } else {
             const Zahl x = (d1 - b1 * y) / a1;
             zeileAnfuegen("Mit der Vorwahl von z=0 erhält man x=");
-            zeileAnfuegen("(d1-b1*y)/a1=(("s + zahl3(d1.w) + ")-(" + zahl3(b1.w) + ")*(" + zahl3(y.w) + "))/(" +
-                          zahl3(a1.w) + ")=" + zahl3(x.w));
+            zeileAnfuegen(eingesetzt("(d1-b1*y)/a1=", d1, b1, y, a1, x));
             g = {vektor(x, y, null), vektor(-c1 / a1, null, eins)};
         }
     } else if (a1.istNull()) {
         const Zahl z = d1 / c1;
-        zeileAnfuegen("Es folgt z=d1/c1=("s + zahl3(d1.w) + ")/(" + zahl3(c1.w) + ")=" + zahl3(z.w));
+        zeileAnfuegen(durch("Es folgt z=d1/c1=", d1, c1, z));
         const Zahl y = (d2 - c2 * z) / b2;
         zeileAnfuegen("Man erhält y=");
-        zeileAnfuegen("(d2-c2*z/b2=(("s + zahl3(d2.w) + ")-(" + zahl3(c2.w) + ")*(" + zahl3(z.w) + "))/(" +
-                      zahl3(b2.w) + ")=" + zahl3(y.w));
+        zeileAnfuegen(eingesetzt("(d2-c2*z/b2=", d2, c2, z, b2, y));
         zeileAnfuegen(xBeliebig);
         g = {vektor(null, y, z), vektor(eins, null, null)};
     } else {
         const Zahl y = d2 / b2;
         const Zahl x = (d1 - b1 * y) / a1;
         zeileAnfuegen("Mit der Vorwahl von z=0 erhält man ");
-        zeileAnfuegen("y=d2/b2=("s + zahl3(d2.w) + ")/(" + zahl3(b2.w) + ")=" + zahl3(y.w));
+        zeileAnfuegen(durch("y=d2/b2=", d2, b2, y));
         zeileAnfuegen("Weiter folgt x=");
-        zeileAnfuegen("(d1-b1*y/a1=(("s + zahl3(d1.w) + ")-(" + zahl3(b1.w) + ")*(" + zahl3(y.w) + "))/(" +
-                      zahl3(a1.w) + ")=" + zahl3(x.w));
+        zeileAnfuegen(eingesetzt("(d1-b1*y/a1=", d1, b1, y, a1, x));
         g = {vektor(x, y, null), vektor((c2 / b2 * b1 - c1) / a1, -c2 / b2, eins)};
     }
     return g;

@@ -22,16 +22,6 @@ using namespace std::string_literals;
 
 namespace {
 
-// Three decimals; a value they would show as 0 (a divisor of 10^(-20))
-// with its own digits.
-std::string zahl3(long double x)
-{
-    const std::string text = floatToStrGerundet(3, x);
-    if (x != 0 && text.find_first_of("123456789") == std::string::npos)
-        return floatToDezimalStr(x);
-    return text;
-}
-
 std::string nummerText(int nummer)
 {
     return floatToDezimalStr(static_cast<long double>(nummer));
