@@ -53,14 +53,6 @@ std::vector<TVektorR3> punkte(TListe& liste)
     return ergebnis;
 }
 
-long double abstand(const TVektorR3& a, const TVektorR3& b)
-{
-    const long double dx = a.x - b.x;
-    const long double dy = a.y - b.y;
-    const long double dz = a.z - b.z;
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
 // The index of the vertex that p is (exactly), -1 if none.
 int eckeVon(const std::vector<TVektorR3>& ecken, const TVektorR3& p)
 {

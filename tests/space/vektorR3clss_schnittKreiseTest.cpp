@@ -35,13 +35,6 @@ TKreisR3 kreis(const TVektorR3& m, long double r, const TVektorR3& u = ex, const
 const TKreisR3 einheitsKreis = kreis(null, 1);
 const long double w075 = std::sqrt(0.75L);
 
-void erwartePaar(const TPunktePaarR3& ist, const TPunktePaarR3& soll, double toleranz = 1e-15)
-{
-    SCOPED_TRACE("Paar");
-    erwartePunkt(ist.punkt1, soll.punkt1, toleranz);
-    erwartePunkt(ist.punkt2, soll.punkt2, toleranz);
-}
-
 // The pair holds the two points, in either order.
 void erwartePunkte(const TPunktePaarR3& ist, const TVektorR3& a, const TVektorR3& b)
 {
@@ -49,12 +42,6 @@ void erwartePunkte(const TPunktePaarR3& ist, const TVektorR3& a, const TVektorR3
                             std::fabs(double(ist.punkt1.x - b.x)) < 1e-9 &&
                             std::fabs(double(ist.punkt1.z - b.z)) < 1e-9;
     erwartePaar(ist, vertauscht ? TPunktePaarR3{b, a} : TPunktePaarR3{a, b}, 1e-15);
-}
-
-long double abstand(const TVektorR3& a, const TVektorR3& b)
-{
-    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) +
-                     (a.z - b.z) * (a.z - b.z));
 }
 
 long double spat(const TVektorR3& a, const TVektorR3& b, const TVektorR3& c)

@@ -23,19 +23,6 @@ const TKugel einheitsKugel{{0, 0, 0}, 1};
 const TVektorR3 ex{1, 0, 0};
 const TVektorR3 minusEx{-1, 0, 0};
 
-void erwartePaar(const TPunktePaarR3& ist, const TPunktePaarR3& soll, double toleranz = 1e-15)
-{
-    SCOPED_TRACE("Paar");
-    erwartePunkt(ist.punkt1, soll.punkt1, toleranz);
-    erwartePunkt(ist.punkt2, soll.punkt2, toleranz);
-}
-
-long double abstand(const TVektorR3& a, const TVektorR3& b)
-{
-    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) +
-                     (a.z - b.z) * (a.z - b.z));
-}
-
 }  // namespace
 
 TEST(EuklidGeoR3SchnittKugeln, lineAgainstTheUnitSphere)

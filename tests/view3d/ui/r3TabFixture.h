@@ -187,6 +187,16 @@ protected:
     {
         return zahl((grid == 1 ? tab->StringGridR3Werte1 : tab->StringGridR3Werte2)->cells(c, 1));
     }
+    // The steps the engine wrote for the worked solution, a line each.
+    std::string geoSchritte()
+    {
+        std::string s;
+        TListe& l = tab->geo().geoListe;
+        for (l.reset(); !l.endpos(); l.advance())
+            if (const auto* t = dynamic_cast<const TString*>(l.getElem()))
+                s += t->getValue() + "\n";
+        return s;
+    }
     std::vector<std::string> memo() const
     {
         const QString t = tab->MemoR3Ergebnis->toPlainText();

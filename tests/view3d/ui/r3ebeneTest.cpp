@@ -110,15 +110,6 @@ protected:
         ASSERT_TRUE(fenster->isVisible());
     }
     std::vector<std::string> loesung() const { return zeilen(tab->RichEditR3Loesungsweg->toPlainText()); }
-    std::string schritte()
-    {
-        std::string s;
-        TListe& l = tab->geo().geoListe;
-        for (l.reset(); !l.endpos(); l.advance())
-            if (const auto* t = dynamic_cast<const TString*>(l.getElem()))
-                s += t->getValue() + "\n";
-        return s;
-    }
     TVektorR3 zeilenVektor(TStringGrid* g, int r) const
     {
         return {zahl(g->cells(1, r)), zahl(g->cells(2, r)), zahl(g->cells(3, r))};
@@ -199,7 +190,7 @@ TEST_F(R3EbeneTest, ZweiEbenenInJederFormenfolge)
         EXPECT_TRUE(tab->methoden().zeichnenMoeglich);
         // The steps call the planes by their own numbers in either order:
         // the normal of z = 0 is the first.
-        const std::string s = schritte();
+        const std::string s = geoSchritte();
         if (std::string(f.e1.form) != "Vektoren" && std::string(f.e2.form) != "Vektoren") {
             EXPECT_THAT(s, ::testing::ContainsRegex("1\\.Normalenvektor n[12]=\\(0; 0; 1\\)"));
             EXPECT_THAT(s, ::testing::ContainsRegex("2\\.Normalenvektor n[12]=\\(1; 0; 0\\)"));
@@ -362,8 +353,8 @@ TEST_F(R3EbeneTest, DreiEbenenInJederLage)
         erwartePunkt({szene().farbGeradenR3Feld[i].gerade.richtungsVektor.x,
                       szene().farbGeradenR3Feld[i].gerade.richtungsVektor.y, 0},
                      {0, 0, 0});
-    EXPECT_THAT(schritte(), HasSubstr("&1. Einlesen bzw. Umwandeln der Ebeneneingaben"));
-    EXPECT_THAT(schritte(), HasSubstr("&2. Beginn des Rechenweges\nVon den ersten beiden Ebenen wird die "
+    EXPECT_THAT(geoSchritte(), HasSubstr("&1. Einlesen bzw. Umwandeln der Ebeneneingaben"));
+    EXPECT_THAT(geoSchritte(), HasSubstr("&2. Beginn des Rechenweges\nVon den ersten beiden Ebenen wird die "
                                       "Koordinatenform, von der dritten Ebene die Parameterform gewählt.\n"));
 }
 
@@ -426,7 +417,7 @@ TEST_F(R3EbeneTest, EinLesefehlerDerDrittenEbene)
                 ElementsAre("3. Ebene: Nicht alle Koeffizienten der linken Seite einer Ebenengleichung dürfen 0 sein"));
     EXPECT_FALSE(tab->methoden().zeichnenMoeglich);
     EXPECT_FALSE(fenster->isVisible());
-    EXPECT_THAT(schritte(), HasSubstr("&1. Einlesen bzw. Umwandeln der Ebeneneingaben"));
+    EXPECT_THAT(geoSchritte(), HasSubstr("&1. Einlesen bzw. Umwandeln der Ebeneneingaben"));
 }
 
 // ---- Traces ----

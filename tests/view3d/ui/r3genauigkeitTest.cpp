@@ -73,15 +73,6 @@ protected:
         EXPECT_TRUE(dienste.meldungen.empty()) << dienste.meldungen.front();
         return memo();
     }
-    std::string schritte()
-    {
-        std::string s;
-        TListe& l = tab->geo().geoListe;
-        for (l.reset(); !l.endpos(); l.advance())
-            if (const auto* t = dynamic_cast<const TString*>(l.getElem()))
-                s += t->getValue() + "\n";
-        return s;
-    }
     // Every cell of the value and result grids and the memo: no INF or NAN.
     void erwarteEndlich()
     {
@@ -199,9 +190,9 @@ TEST_F(R3GenauigkeitTest, SchnittgeradeZweierEbenen)
             EXPECT_EQ(ort, f.ort);
         }
         // No divisor is shown as 0.
-        EXPECT_THAT(schritte(), Not(HasSubstr("/(0)")));
-        EXPECT_THAT(schritte(), Not(HasSubstr("INF")));
-        EXPECT_THAT(schritte(), Not(HasSubstr("NAN")));
+        EXPECT_THAT(geoSchritte(), Not(HasSubstr("/(0)")));
+        EXPECT_THAT(geoSchritte(), Not(HasSubstr("INF")));
+        EXPECT_THAT(geoSchritte(), Not(HasSubstr("NAN")));
     }
 }
 
@@ -214,7 +205,7 @@ TEST_F(R3GenauigkeitTest, SchnittwinkelIstDerKleinere)
     gerade(2, V{"0", "0", "0"}, V{"-1", "1", "0"});
     EXPECT_EQ(rechne().at(0), "Die Geraden schneiden sich");
     EXPECT_EQ(wert(1, 5), "45°");
-    EXPECT_THAT(schritte(),
+    EXPECT_THAT(geoSchritte(),
                 HasSubstr("Der Schnittwinkel ist der kleinere der beiden Winkel, die die Geraden miteinander bilden."));
     gerade(2, V{"0", "0", "0"}, V{"1", "1", "0"});
     rechne();
@@ -225,7 +216,7 @@ TEST_F(R3GenauigkeitTest, SchnittwinkelIstDerKleinere)
     ebeneKoordinaten(2, "-1", "1", "0", "0");
     rechne();
     EXPECT_EQ(wert(1, 5), "45°");
-    EXPECT_THAT(schritte(),
+    EXPECT_THAT(geoSchritte(),
                 HasSubstr("Der Schnittwinkel ist der kleinere der beiden Winkel, die die Ebenen miteinander bilden."));
 
     waehle(B::berechneZweiHalbgeradenR3);

@@ -132,15 +132,6 @@ protected:
     T3DGeometrie& szene() { return *fenster->geometrie3D; }
     TFarbPunktR3& punktSlot(int n) { return slot(szene().farbPunkteR3Feld, n); }
     std::vector<Befehl> gezeichnet() { return befehle(fenster->alteAusgabeListe); }
-    std::string loesungsweg()
-    {
-        std::string s;
-        TListe& l = tab->geo().geoListe;
-        for (l.reset(); !l.endpos(); l.advance())
-            if (const auto* t = dynamic_cast<const TString*>(l.getElem()))
-                s += t->getValue() + "\n";
-        return s;
-    }
     bool schnitt() { return tab->methoden().schnittVorhanden; }
     bool lot() { return tab->methoden().lotVorhanden; }
 };
@@ -438,7 +429,7 @@ TEST_F(R3KugelTest, PunktUndKugel)
         EXPECT_FALSE(schnitt());
         EXPECT_FALSE(lot());
     }
-    EXPECT_THAT(loesungsweg(), HasSubstr("Es wird der Abstand des Punktes (1; 2; 10) vom Kugelmittelpunkt (1; 2; 3) bestimmt."));
+    EXPECT_THAT(geoSchritte(), HasSubstr("Es wird der Abstand des Punktes (1; 2; 10) vom Kugelmittelpunkt (1; 2; 3) bestimmt."));
 }
 
 // The centre and the nearest sphere point are both shown, whichever input
@@ -507,7 +498,7 @@ TEST_F(R3KugelTest, PunktUndKreis)
         EXPECT_FALSE(schnitt());
     }
     // The circle reader's steps are not kept.
-    EXPECT_THAT(loesungsweg(), ::testing::Not(HasSubstr("Bestimmung einer Parameterform der Ebene, in welcher der Kreis liegt")));
+    EXPECT_THAT(geoSchritte(), ::testing::Not(HasSubstr("Bestimmung einer Parameterform der Ebene, in welcher der Kreis liegt")));
 }
 
 TEST_F(R3KugelTest, StreckeUndKreis)
@@ -602,7 +593,7 @@ TEST_F(R3KugelTest, KreisUndKugel)
             erwartePunkt(punktSlot(2).v, gezeigt.back());
         }
     }
-    EXPECT_EQ(loesungsweg().find("Bestimmung einer Parameterform der Ebene, in welcher der Kreis liegt"),
+    EXPECT_EQ(geoSchritte().find("Bestimmung einer Parameterform der Ebene, in welcher der Kreis liegt"),
               std::string::npos);
 }
 
@@ -653,7 +644,7 @@ TEST_F(R3KugelTest, ZweiKreise)
         erwartePunkt(punktSlot(2).v, gezeigt.back());
     }
     // Both readers' steps stay, each under its heading.
-    const std::string weg = loesungsweg();
+    const std::string weg = geoSchritte();
     EXPECT_THAT(weg, HasSubstr("1.Kreis:"));
     EXPECT_THAT(weg, HasSubstr("2.Kreis:"));
     EXPECT_THAT(weg, HasSubstr("Bestimmung einer Parameterform der Ebene, in welcher der Kreis liegt"));
