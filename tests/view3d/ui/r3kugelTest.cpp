@@ -123,6 +123,27 @@ protected:
                 EXPECT_NEAR(zahl(g->cells(c + 1, static_cast<int>(r) + 1)), ps[r][static_cast<std::size_t>(c)], 1e-9)
                     << "row " << r + 1 << " column " << c + 1;
     }
+    // The result points: the rows vorne (a centre), then the common points,
+    // two of which may come in either order (told apart by the sign of
+    // coordinate spalte of the first one shown). The points as shown.
+    std::vector<P> erwarteSchnittpunkte(std::vector<P> vorne, const std::vector<P>& punkte, int spalte,
+                                        bool vertauschbar = true) const
+    {
+        const std::size_t i = vorne.size();
+        vorne.insert(vorne.end(), punkte.begin(), punkte.end());
+        if (vertauschbar && punkte.size() == 2 &&
+            zahl(tab->StringGridR3ErgebnisPunkte->cells(spalte, static_cast<int>(i) + 1)) > 0)
+            std::swap(vorne[i], vorne[i + 1]);
+        erwartePunkte(vorne);
+        return vorne;
+    }
+    // The row names of a centre and n common points.
+    static std::vector<std::string> mittelpunktUndSchnitte(std::size_t n)
+    {
+        return n == 0 ? std::vector<std::string>{"M"}
+               : n == 1 ? std::vector<std::string>{"M", "S"}
+                        : std::vector<std::string>{"M", "S1", "S2"};
+    }
     static void erwartePunkt(const TVektorR3& v, const P& p)
     {
         EXPECT_NEAR(static_cast<double>(v.x), p[0], 1e-9);
@@ -278,12 +299,8 @@ TEST_F(R3KugelTest, GeradeUndKugel)
         EXPECT_THAT(memo(), ElementsAre(f.urteil, "Kugel: Kugelmittelpunkt: (0; 0; 0); Kugelradius: 5"));
         EXPECT_EQ(punkteTitel(), f.titel);
         EXPECT_THAT(zeilenNamen(), ElementsAreArray(f.zeilen));
-        std::vector<P> gezeigt = f.punkte;
         // The two cut points may come in either order.
-        if (f.zeilen.size() == 2 && f.abstand == 0 &&
-            zahl(tab->StringGridR3ErgebnisPunkte->cells(1, 1)) > 0)
-            std::swap(gezeigt[0], gezeigt[1]);
-        erwartePunkte(gezeigt);
+        erwarteSchnittpunkte({}, f.punkte, 1, f.abstand == 0);
         EXPECT_EQ(kopf(1, 0), "Abstand");
         EXPECT_NEAR(zahlWert(1, 0), f.abstand, 1e-12);
         EXPECT_EQ(kopf(1, 2), "Kugelradius");
@@ -344,11 +361,8 @@ TEST_F(R3KugelTest, HalbgeradeUndKugel)
             continue;
         EXPECT_EQ(punkteTitel(), f.titel);
         EXPECT_THAT(zeilenNamen(), ElementsAreArray(f.zeilen));
-        std::vector<P> gezeigt = f.punkte;
         // Two cut points may come in either order.
-        if (lageZweimal(f.urteil) && zahl(tab->StringGridR3ErgebnisPunkte->cells(1, 1)) > 0)
-            std::swap(gezeigt[0], gezeigt[1]);
-        erwartePunkte(gezeigt);
+        const std::vector<P> gezeigt = erwarteSchnittpunkte({}, f.punkte, 1, lageZweimal(f.urteil));
         erwartePunkt(slot(szene().vektorR3Feld, 1), gezeigt.front());
         erwartePunkt(slot(szene().vektorR3Feld, 2), gezeigt.back());
     }
@@ -392,10 +406,7 @@ TEST_F(R3KugelTest, StreckeUndKugel)
             continue;
         EXPECT_EQ(punkteTitel(), f.titel);
         EXPECT_THAT(zeilenNamen(), ElementsAreArray(f.zeilen));
-        std::vector<P> gezeigt = f.punkte;
-        if (gezeigt.size() == 2 && zahl(tab->StringGridR3ErgebnisPunkte->cells(1, 1)) > 0)
-            std::swap(gezeigt[0], gezeigt[1]);
-        erwartePunkte(gezeigt);
+        erwarteSchnittpunkte({}, f.punkte, 1);
     }
 }
 
@@ -539,14 +550,8 @@ TEST_F(R3KugelTest, StreckeUndKreis)
         rechne();
         EXPECT_THAT(memo(), ElementsAre(f.urteil));
         EXPECT_EQ(punkteTitel(), f.titel);
-        std::vector<P> gezeigt{{0, 0, 0}};
-        gezeigt.insert(gezeigt.end(), f.punkte.begin(), f.punkte.end());
-        if (gezeigt.size() == 3 && zahl(tab->StringGridR3ErgebnisPunkte->cells(1, 2)) > 0)
-            std::swap(gezeigt[1], gezeigt[2]);
-        EXPECT_THAT(zeilenNamen(), ElementsAreArray(gezeigt.size() == 1   ? std::vector<std::string>{"M"}
-                                                    : gezeigt.size() == 2 ? std::vector<std::string>{"M", "S"}
-                                                                          : std::vector<std::string>{"M", "S1", "S2"}));
-        erwartePunkte(gezeigt);
+        EXPECT_THAT(zeilenNamen(), ElementsAreArray(mittelpunktUndSchnitte(f.punkte.size())));
+        erwarteSchnittpunkte({{0, 0, 0}}, f.punkte, 1);
         EXPECT_EQ(schnitt(), !f.punkte.empty());
         EXPECT_NEAR(zahlWert(1, 2), 2, 1e-12);
     }
@@ -580,11 +585,7 @@ TEST_F(R3KugelTest, KreisUndKugel)
         rechne();
         EXPECT_THAT(memo(), ElementsAre(f.urteil, "Kugel: Kugelmittelpunkt: (0; 0; 0); Kugelradius: 5"));
         EXPECT_EQ(punkteTitel(), f.titel);
-        std::vector<P> gezeigt{f.m};
-        gezeigt.insert(gezeigt.end(), f.punkte.begin(), f.punkte.end());
-        if (gezeigt.size() == 3 && zahl(tab->StringGridR3ErgebnisPunkte->cells(2, 2)) > 0)
-            std::swap(gezeigt[1], gezeigt[2]);
-        erwartePunkte(gezeigt);
+        const std::vector<P> gezeigt = erwarteSchnittpunkte({f.m}, f.punkte, 2);
         EXPECT_EQ(schnitt(), !f.punkte.empty());
         EXPECT_NEAR(zahlWert(1, 2), f.r, 1e-12);
         EXPECT_NEAR(zahlWert(2, 1), 500 * pi / 3, 1e-9);
@@ -636,10 +637,7 @@ TEST_F(R3KugelTest, ZweiKreise)
         if (f.punkte.empty())
             continue;
         EXPECT_EQ(punkteTitel(), f.punkte.size() == 1 ? "Berührpunkt/Schnittpunkt" : "Schnittpunkte");
-        std::vector<P> gezeigt = f.punkte;
-        if (gezeigt.size() == 2 && zahl(tab->StringGridR3ErgebnisPunkte->cells(2, 1)) > 0)
-            std::swap(gezeigt[0], gezeigt[1]);
-        erwartePunkte(gezeigt);
+        const std::vector<P> gezeigt = erwarteSchnittpunkte({}, f.punkte, 2);
         erwartePunkt(punktSlot(1).v, gezeigt.front());
         erwartePunkt(punktSlot(2).v, gezeigt.back());
     }
@@ -676,11 +674,7 @@ TEST_F(R3KugelTest, KreisUndGerade)
         rechne();
         EXPECT_THAT(memo(), ElementsAre(f.urteil));
         EXPECT_EQ(punkteTitel(), f.punkte.empty() ? "Mittelpunkt" : "Mittelpunkt - Schnittpunkt/e");
-        std::vector<P> gezeigt{{0, 0, 0}};
-        gezeigt.insert(gezeigt.end(), f.punkte.begin(), f.punkte.end());
-        if (gezeigt.size() == 3 && zahl(tab->StringGridR3ErgebnisPunkte->cells(1, 2)) > 0)
-            std::swap(gezeigt[1], gezeigt[2]);
-        erwartePunkte(gezeigt);
+        erwarteSchnittpunkte({{0, 0, 0}}, f.punkte, 1);
         EXPECT_EQ(schnitt(), !f.punkte.empty());
         EXPECT_NEAR(zahlWert(1, 4), 4 * pi, 1e-12);
     }
@@ -723,11 +717,7 @@ TEST_F(R3KugelTest, KreisUndHalbgerade)
         rechne();
         EXPECT_THAT(memo(), ElementsAre(f.urteil));
         EXPECT_EQ(punkteTitel(), f.punkte.empty() ? "Mittelpunkt" : "Mittelpunkt - Schnittpunkt/e");
-        std::vector<P> gezeigt{{0, 0, 0}};
-        gezeigt.insert(gezeigt.end(), f.punkte.begin(), f.punkte.end());
-        if (gezeigt.size() == 3 && zahl(tab->StringGridR3ErgebnisPunkte->cells(1, 2)) > 0)
-            std::swap(gezeigt[1], gezeigt[2]);
-        erwartePunkte(gezeigt);
+        erwarteSchnittpunkte({{0, 0, 0}}, f.punkte, 1);
         EXPECT_EQ(schnitt(), !f.punkte.empty());
     }
 }
@@ -755,14 +745,8 @@ TEST_F(R3KugelTest, KreisUndEbene)
         rechne();
         EXPECT_THAT(memo(), ElementsAre(f.urteil));
         EXPECT_EQ(punkteTitel(), f.punkte.empty() ? "Mittelpunkt" : "Mittelpunkt - Schnittpunkt/e");
-        std::vector<P> gezeigt{{0, 0, 0}};
-        gezeigt.insert(gezeigt.end(), f.punkte.begin(), f.punkte.end());
-        if (gezeigt.size() == 3 && zahl(tab->StringGridR3ErgebnisPunkte->cells(2, 2)) > 0)
-            std::swap(gezeigt[1], gezeigt[2]);
-        EXPECT_THAT(zeilenNamen(), ElementsAreArray(gezeigt.size() == 1   ? std::vector<std::string>{"M"}
-                                                    : gezeigt.size() == 2 ? std::vector<std::string>{"M", "S"}
-                                                                          : std::vector<std::string>{"M", "S1", "S2"}));
-        erwartePunkte(gezeigt);
+        EXPECT_THAT(zeilenNamen(), ElementsAreArray(mittelpunktUndSchnitte(f.punkte.size())));
+        erwarteSchnittpunkte({{0, 0, 0}}, f.punkte, 2);
         EXPECT_EQ(schnitt(), !f.punkte.empty());
         // The circle's plane z = 0 in the coordinate grid.
         EXPECT_NEAR(zahl(tab->StringGridR3ErgebnisEbeneKoordinaten->cells(3, 1)), 0, 1e-12);
@@ -879,10 +863,7 @@ TEST_F(R3KugelTest, KegelUndEbene)
         if (!f.grundkreisPunkte.empty()) {
             EXPECT_EQ(punkteTitel(), f.grundkreisPunkte.size() == 1 ? "Schnittpunkt mit dem Grundkreis des Kegels"
                                                                     : "Schnittpunkte mit dem Grundkreis des Kegels");
-            std::vector<P> gezeigt = f.grundkreisPunkte;
-            if (gezeigt.size() == 2 && zahl(tab->StringGridR3ErgebnisPunkte->cells(2, 1)) > 0)
-                std::swap(gezeigt[0], gezeigt[1]);
-            erwartePunkte(gezeigt);
+            erwarteSchnittpunkte({}, f.grundkreisPunkte, 2);
         }
         // The cone's values and its base plane z = 0.
         const std::vector<std::pair<int, int>> zellen{{1, 2}, {1, 1}, {2, 1}, {2, 2}, {2, 0}, {2, 3}};
