@@ -178,6 +178,7 @@ TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneInKoordinaten& ebene1,
         if (a1.istNull()) {
             const Zahl z = (d1 - b1 * y) / c1;
             zeileAnfuegen("Man erhält z=");
+            zeileAnfuegen(eingesetzt("(d1-b1*y)/c1=", d1, b1, y, c1, z));
             zeileAnfuegen(xBeliebig);
             g = {vektor(null, y, z), vektor(eins, null, null)};
         } else {
@@ -191,7 +192,7 @@ TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneInKoordinaten& ebene1,
         zeileAnfuegen(durch("Es folgt z=d1/c1=", d1, c1, z));
         const Zahl y = (d2 - c2 * z) / b2;
         zeileAnfuegen("Man erhält y=");
-        zeileAnfuegen(eingesetzt("(d2-c2*z/b2=", d2, c2, z, b2, y));
+        zeileAnfuegen(eingesetzt("(d2-c2*z)/b2=", d2, c2, z, b2, y));
         zeileAnfuegen(xBeliebig);
         g = {vektor(null, y, z), vektor(eins, null, null)};
     } else {
@@ -200,7 +201,7 @@ TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneInKoordinaten& ebene1,
         zeileAnfuegen("Mit der Vorwahl von z=0 erhält man ");
         zeileAnfuegen(durch("y=d2/b2=", d2, b2, y));
         zeileAnfuegen("Weiter folgt x=");
-        zeileAnfuegen(eingesetzt("(d1-b1*y/a1=", d1, b1, y, a1, x));
+        zeileAnfuegen(eingesetzt("(d1-b1*y)/a1=", d1, b1, y, a1, x));
         g = {vektor(x, y, null), vektor((c2 / b2 * b1 - c1) / a1, -c2 / b2, eins)};
     }
     return g;

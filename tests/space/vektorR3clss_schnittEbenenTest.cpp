@@ -82,8 +82,25 @@ TEST(EuklidGeoR3SchnittEbenen, twoPlanesInCoordinateForm)
     EXPECT_THAT(text, Contains("1.Normalenvektor n1=(1; 1; 0)"));
     EXPECT_THAT(text, Contains("Koordinatenform der 2. Ebene : y +z = 1"));
     EXPECT_THAT(text, Contains("(a2, b2, c2, d2)=(0;  1;  1;  1)"));
-    EXPECT_THAT(text, Contains("(d1-b1*y/a1=((1)-(1)*(1))/(1)=0"));
+    EXPECT_THAT(text, Contains("(d1-b1*y)/a1=((1)-(1)*(1))/(1)=0"));
     EXPECT_EQ(text.back(), "Ortsvektor: (0; 1; 0)");
+}
+
+TEST(EuklidGeoR3SchnittEbenen, zFromTheFirstPlaneShowsItsQuotient)
+{
+    // 2z = 4 and y = 1: after the elimination a1 = 0 and c2 = 0, so y
+    // comes from the second plane and z from the first.
+    using L = TLageZweiEbenen;
+    TEuklidGeoR3 geo(false);
+    L lage = L::identischeEbenen;
+    const TGeradeR3 g = geo.schnittZweiEbenen(TEbeneInKoordinaten{0, 0, 2, 4}, TEbeneInKoordinaten{0, 1, 0, 1}, 1, 2, lage);
+    ASSERT_EQ(lage, L::ebenenSchneidenSich);
+    EXPECT_EQ(g.ortsVektor, (TVektorR3{0, 1, 2}));
+    const auto text = zeilen(geo.geoListe);
+    EXPECT_THAT(text, Contains("(d1-b1*y)/c1=((4)-(0)*(1))/(2)=2"));
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+        if (text[i].rfind("Man erhält ", 0) == 0)
+            EXPECT_NE(text[i + 1], "x ist beliebig und wird auf 0 gesetzt.") << "no value after " << text[i];
 }
 
 TEST(EuklidGeoR3SchnittEbenen, commonPointCoversEveryCaseOfTheElimination)
