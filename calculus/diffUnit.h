@@ -266,6 +266,10 @@ public:
     TListe tangentenListe;
     TListe sekantenListe;
     TListe wendePunktliste;
+    // The positions of the inflection points of the last sketch where the
+    // graph has a vertical tangent (f' has no value there): their tangent is
+    // x = x0.
+    std::vector<long double> senkrechteTangenten;
     TListe ListeVonStrecken;
     TListe abschnittsListe;
     TListe parameterPunktListe;

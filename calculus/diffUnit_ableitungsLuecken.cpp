@@ -243,6 +243,7 @@ TDiffMethoden::TSonderfall TDiffMethoden::sonderfallKlassifizieren(int nr, TDiff
         }
         regelZeile(kopf + wechsel + ", also liegt ein Wendepunkt mit " + uebergang + " vor.");
     } else if (senkrechteTangente(f1, x, d)) {
+        senkrechteTangenten.push_back(x);
         regelZeile(kopf + wechsel + ", also liegt ein Wendepunkt mit " + uebergang + " vor.");
         regelZeile("Der Graph hat dort eine senkrechte Tangente (f' ist dort nicht definiert und wächst dem Betrag "
                    "nach über alle Grenzen).");

@@ -372,6 +372,7 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
     yAchseExaktNull.reset();
     for (auto& l : stellenOhneAbleitung)
         l.clear();
+    senkrechteTangenten.clear();
     punkte = std::make_unique<TSortListe>();
     erste.clear();
     zweite.clear();
