@@ -21,21 +21,23 @@
 
 namespace {
 
-// The probes beside x are taken at d/2^8 and d/2^32: a continuous term
-// comes closer to its value at x between them by far (x^(1/3) by 2^(-8)),
-// a jump stays as far away.
-constexpr long double fernerSchritt = 1.0L / 256;
-constexpr long double naherSchritt = 1.0L / 4294967296.0L;
+// The probes beside x are taken at d/2^4 and d/2^24: a continuous term
+// comes closer to its value at x between them by far (x^(1/3) by
+// 2^(-20/3)), a jump stays as far away.
+constexpr long double fernerSchritt = 1.0L / 16;
+constexpr long double naherSchritt = 1.0L / 16777216.0L;
 
 // The distance to the nearer neighbour of x among stellen, halved, at most
-// 1: the probes beside x stay clear of the other candidates and gaps.
+// 1: the probes beside x stay clear of the other candidates and gaps. Far
+// from 0 it is at least |x|/2^24, so that the near probe lies some 2^15
+// units of the last place away from x (at x = 10^12 as at x = 1).
 long double abstandBei(const std::vector<long double>& stellen, long double x)
 {
     long double d = 1;
     for (const long double s : stellen)
         if (!toleranz::gleich(s, x))
             d = std::min(d, std::fabs(s - x) / 2);
-    return d;
+    return std::max(d, std::fabs(x) * naherSchritt);
 }
 
 // Whether g has a value at x and its values beside x tend to it: on each

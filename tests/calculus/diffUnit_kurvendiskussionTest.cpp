@@ -693,6 +693,11 @@ TEST(Kurvendiskussion, PointsWhereADerivativeHasNoValueAgainstSymPy)
           {A::WendepunktLR, 1, 0},
           {A::WendepunktRL, 1.5L, 1.1905507889761496061L}}},
         {"sqrt(x)", {}},
+        // far from 0 and close to it
+        {"sqrt3(x-10^12)+1", {{A::WendepunktLR, 1e12L, 1}}},
+        {"sqrt3(x^2-10^(-18))",
+         {{A::Tiefpunkt, 0, -1e-6L}, {A::WendepunktRL, -1e-9L, 0}, {A::WendepunktLR, 1e-9L, 0}}},
+        {"sqrt3(x)^2*10^(-9)", {{A::Tiefpunkt, 0, 0}}},
         // irrational positions
         {"sqrt3(x^2-2)",
          {{A::Tiefpunkt, 0, -1.2599210498948731648L}, {A::WendepunktRL, -wurzel2, 0}, {A::WendepunktLR, wurzel2, 0}}},
