@@ -210,6 +210,7 @@ TDiffMethoden::TSonderfall TDiffMethoden::sonderfallKlassifizieren(int nr, TDiff
     long double gx = 0;
     const std::string kopf = name + " ist " + an + (funktionsWertBei(*g, x, gx) ? " nicht stetig; " : " nicht definiert; ") + name;
     const int vzw = vorzeichenwechsel(stellen, x, *g);
+    (nr == 1 ? vzwErsteBenutzt : vzwZweiteBenutzt) = true;
     if (vzw != 0 && vzw != 1) {
         regelZeile(kopf + " wechselt dort nicht das Vorzeichen, also liegt dort kein " +
                    (nr == 1 ? "Extrempunkt" : "Wendepunkt") + " vor.");

@@ -728,6 +728,9 @@ TEST(Kurvendiskussion, LinesForPointsWhereADerivativeHasNoValue)
                               "eine Linkskurve vor.",
                               "Der Graph hat dort eine senkrechte Tangente (f' ist dort nicht definiert und wächst "
                               "dem Betrag nach über alle Grenzen)."}));
+    // the note on the sign-change criterion follows the result
+    EXPECT_TRUE(wurzel.m.vzwErsteBenutzt);
+    EXPECT_TRUE(wurzel.m.vzwZweiteBenutzt);
     Untersuchung spitze("sqrt3(x)^2", B::berechneUntersuchung);
     EXPECT_THAT(spitze.regeln(),
                 IsSupersetOf({"f' ist an der Stelle x = 0 nicht definiert; f' wechselt dort das Vorzeichen von minus "
