@@ -12,6 +12,8 @@
 #include "symbolic/Inttermclss.h"
 #include "calculus/unbekannteFunktion.h"
 
+#include <algorithm>
+
 namespace {
 
 using A = TAlgorithmenArt;
@@ -194,7 +196,11 @@ void TCalculator::zeichneWendeTangenten(TDiffMethoden& m, TPlotterGraphen& p)
             for (int i = 0; i < m.wendePunktliste.count(); ++i) {
                 const auto* w = dynamic_cast<const TTPunkt*>(m.wendePunktliste.getElemN(i));
                 long double s = 0;
-                if (w != nullptr && funktionsWertBei(*m.ersterTermTree, w->punkt.v.x, s))
+                // (a vertical tangent is named in the solution, not drawn)
+                if (w != nullptr &&
+                    std::find(m.senkrechteTangenten.begin(), m.senkrechteTangenten.end(), w->punkt.v.x) ==
+                        m.senkrechteTangenten.end() &&
+                    funktionsWertBei(*m.ersterTermTree, w->punkt.v.x, s))
                     geradeDazu(p, w->punkt.v.x, w->punkt.v.y, s, m.aktuelleFarbe);
             }
             p.graphenListeZeichnen(true);

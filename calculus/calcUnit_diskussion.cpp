@@ -12,6 +12,7 @@
 #include "symbolic/Inttermclss.h"
 #include "calculus/unbekannteFunktion.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -308,7 +309,10 @@ void TCalculator::wendetangentenAusgeben(TDiffMethoden& m, bool numerisch)
         const TPunkt p = static_cast<const TTPunkt*>(m.wendePunktliste.getElemN(i))->punkt;
         L(m, "Wendepunkt (" + F(p.v.x) + ";" + F(p.v.y) + ")" + hebbarMarke(m, p, numerisch));
         long double s = 0;
-        if (m.ersterTermTree != nullptr && funktionsWertBei(*m.ersterTermTree, p.v.x, s))
+        if (std::find(m.senkrechteTangenten.begin(), m.senkrechteTangenten.end(), p.v.x) !=
+            m.senkrechteTangenten.end())
+            L(m, "Wendetangente: " + variable + "=" + F(p.v.x) + " (senkrechte Tangente)");
+        else if (m.ersterTermTree != nullptr && funktionsWertBei(*m.ersterTermTree, p.v.x, s))
             L(m, "Wendetangente: " + m.geradenGleichung(variable, s, p.v.y - s * p.v.x));
         L(m, "");
     }

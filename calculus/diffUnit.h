@@ -266,6 +266,10 @@ public:
     TListe tangentenListe;
     TListe sekantenListe;
     TListe wendePunktliste;
+    // The positions of the inflection points of the last sketch where the
+    // graph has a vertical tangent (f' has no value there): their tangent is
+    // x = x0.
+    std::vector<long double> senkrechteTangenten;
     TListe ListeVonStrecken;
     TListe abschnittsListe;
     TListe parameterPunktListe;
@@ -696,6 +700,28 @@ protected:
                                bool mitZweiterAbleitung, bool& anwendbar);
     void wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kandidaten,
                                    TSortListe& extrema, bool& anwendbar);
+    // Positions where the nr-th derivative g (nr 1 or 2) has no value or
+    // jumps while f is defined and continuous there (a cusp, a corner, a
+    // vertical tangent): the zeros of g's denominators, of the arguments of
+    // its sqrt3, sqrt, abs and sign calls and of the bases of its powers with
+    // other than natural exponents, found by the equation solver. Those
+    // where g changes its sign or keeps it (not the edge of the domain) join
+    // kandidaten and are noted in stellenOhneAbleitung[nr]; a zero of g that
+    // the solver missed (a zero of abs or sign) joins as an ordinary
+    // candidate.
+    void stellenOhneAbleitungErgaenzen(int nr, TDiffTermTree& t, TDiffTermTree& g, TSortListe& kandidaten);
+    std::array<std::vector<long double>, 3> stellenOhneAbleitung;
+    // How a candidate of the sign-change classification goes on.
+    enum class TSonderfall { gewoehnlich, behalten, verworfen };
+    // Before the ordinary classification of the candidate p of derivative
+    // nr (f(x) = y): a candidate where f jumps is dropped; one of
+    // stellenOhneAbleitung[nr] is classified by the change of sign of the
+    // derivative alone, an inflection point only where the graph has a
+    // tangent there (a vertical one is named); a saddle point found for
+    // nr = 2 joins extrema. gewoehnlich for every other candidate and for
+    // the exact polynomials.
+    TSonderfall sonderfallKlassifizieren(int nr, TDiffTermTree& t, const std::vector<long double>& stellen,
+                                         TTPunkt& p, long double y, TSortListe* extrema);
     void konstanteFunktionMelden(TDiffTermTree& t);
     // Adds the boundary extremum at the left or right end with value v.
     void randExtremumEinfuegen(bool links, bool minimum, long double v);

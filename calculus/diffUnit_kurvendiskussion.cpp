@@ -370,6 +370,9 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
     vzwZweiteBenutzt = false;
     keineNullstellenBerechnung.reset();
     yAchseExaktNull.reset();
+    for (auto& l : stellenOhneAbleitung)
+        l.clear();
+    senkrechteTangenten.clear();
     punkte = std::make_unique<TSortListe>();
     erste.clear();
     zweite.clear();
@@ -424,6 +427,8 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
     std::unique_ptr<TSortListe> extrema;
     if (diskussion != TDiskussion::nurWendepunkte) {
         extrema = kandidatenSuchen(1, ersterTermTree.get(), f2, numerisch, li, re);
+        if (!numerisch && exaktesPolynom(t) == nullptr)
+            stellenOhneAbleitungErgaenzen(1, t, *ersterTermTree, *extrema);
         extremaKlassifizieren(t, *extrema, numerisch, f2 != nullptr, anwendbar);
     } else {
         extrema = std::make_unique<TSortListe>();
@@ -433,6 +438,8 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
     std::unique_ptr<TSortListe> wendestellen;
     if (!nurExtrema && (f2 != nullptr || (!numerisch && exakteAbleitung(2) != nullptr))) {
         wendestellen = kandidatenSuchen(2, f2, f3, numerisch, li, re);
+        if (!numerisch && f2 != nullptr && exaktesPolynom(t) == nullptr)
+            stellenOhneAbleitungErgaenzen(2, t, *f2, *wendestellen);
         wendepunkteKlassifizieren(t, *wendestellen, *extrema, anwendbar);
     }
 
@@ -681,6 +688,14 @@ void TDiffMethoden::extremaKlassifizieren(TDiffTermTree& t, TSortListe& kandidat
             kandidaten.deleteN(static_cast<TListe::Word>(i));
             continue;
         }
+        if (const TSonderfall fall = sonderfallKlassifizieren(1, t, stellen, p, y, nullptr);
+            fall != TSonderfall::gewoehnlich) {
+            if (fall == TSonderfall::behalten)
+                ++i;
+            else
+                kandidaten.deleteN(static_cast<TListe::Word>(i));
+            continue;
+        }
         long double f2 = 0;
         if (!mitZweiterAbleitung || !funktionsWertBei(*zweiterTermTree, x, f2))
             f2 = 0;
@@ -789,6 +804,14 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
         regelZeile("");
         if (!diskussionsWert(t, x, y)) {
             kandidaten.deleteN(static_cast<TListe::Word>(i));
+            continue;
+        }
+        if (const TSonderfall fall = sonderfallKlassifizieren(2, t, stellen, p, y, &extrema);
+            fall != TSonderfall::gewoehnlich) {
+            if (fall == TSonderfall::behalten)
+                ++i;
+            else
+                kandidaten.deleteN(static_cast<TListe::Word>(i));
             continue;
         }
         const TPolynomProdukt* exakt2 =

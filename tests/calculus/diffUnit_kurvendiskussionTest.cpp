@@ -56,7 +56,11 @@ struct Untersuchung {
         const bool numerisch = aufgabe == B::berechneUntersuchungNumerisch ||
                                aufgabe == B::berechneExtremwerteNumerisch ||
                                aufgabe == B::berechneWendetangentenNumerisch;
-        EXPECT_FALSE(m.aufbauen(term, "", "x", 0, "LabeledEditFunktion", m.funktionsTermtree).empty())
+        // The tab refuses abs and sign in a sketch; the tree is built all the
+        // same, and the engine sketches it as it sketches them in derivatives.
+        const bool gebaut = !m.aufbauen(term, "", "x", 0, "LabeledEditFunktion", m.funktionsTermtree).empty();
+        EXPECT_TRUE(gebaut || (a.meldungen.size() == 1 &&
+                               a.meldungen[0] == "abs und sign sind im Funktionsterm bei diesem Menüpunkt nicht erlaubt"))
             << term;
         if (m.funktionsTermtree == nullptr)
             return;
@@ -645,6 +649,106 @@ TEST(Kurvendiskussion, LogarithmAndExponentialProductsAgainstSymPy)
                 punkte.push_back(p);
         erwartePunkte(punkte, f.punkte, f.term);
     }
+}
+
+// Extreme and inflection points where f' or f'' has no value but f is
+// defined and continuous (cusps, corners, vertical tangents), against SymPy
+// with the real cube root; none at the edge of the domain (x^(1/3), sqrt(x)),
+// at a pole (1/sqrt3(x)) or at a jump (sign). abs and sign are refused by
+// the tab's sketch but come up in derivatives (sqrt3(x^2) = abs(x)^(2/3)).
+TEST(Kurvendiskussion, PointsWhereADerivativeHasNoValueAgainstSymPy)
+{
+    const long double e = std::numbers::e_v<long double>;
+    const long double wurzel2 = std::numbers::sqrt2_v<long double>;
+    const struct {
+        const char* term;
+        std::vector<Punkt> punkte;  // extreme, saddle and inflection points in list order
+        bool anwendbar = true;
+    } faelle[] = {
+        {"sqrt3(x)", {{A::WendepunktLR, 0, 0}}},
+        {"sqrt3(x)^2", {{A::Tiefpunkt, 0, 0}}},
+        {"sqrt3(x)^5", {{A::SattelpunktRL, 0, 0}}},
+        {"x^2*sqrt3(x)", {{A::SattelpunktRL, 0, 0}}},
+        {"sqrt3(x^2-1)", {{A::Tiefpunkt, 0, -1}, {A::WendepunktRL, -1, 0}, {A::WendepunktLR, 1, 0}}},
+        {"sqrt3(x-2)+1", {{A::WendepunktLR, 2, 1}}},
+        {"abs(x)", {{A::Tiefpunkt, 0, 0}}},
+        // corners at -1 and 1: minima, and no inflection points (no tangent)
+        {"abs(x^2-1)", {{A::Tiefpunkt, -1, 0}, {A::Hochpunkt, 0, 1}, {A::Tiefpunkt, 1, 0}}},
+        {"x*abs(x)", {{A::SattelpunktRL, 0, 0}}},
+        {"x^(1/3)", {}},
+        // (f' is 0 at the edge of the domain: the sign test stays undecided)
+        {"x^(5/3)", {}, false},
+        {"sqrt3(x)*(x-4)",
+         {{A::Tiefpunkt, 1, -3}, {A::WendepunktLR, -2, 7.5595262993692389886L}, {A::WendepunktRL, 0, 0}}},
+        {"sqrt(abs(x))", {{A::Tiefpunkt, 0, 0}}},
+        {"sqrt3((x-1)^2)", {{A::Tiefpunkt, 1, 0}}},
+        {"1/sqrt3(x)", {}},
+        {"sign(x)*(x^2+1)", {}},
+        {"x-3*sqrt3(x)", {{A::Hochpunkt, -1, 2}, {A::Tiefpunkt, 1, -2}, {A::WendepunktRL, 0, 0}}},
+        {"abs(x-2)", {{A::Tiefpunkt, 2, 0}}},
+        {"x*sqrt3(x)", {{A::Tiefpunkt, 0, 0}}},
+        {"e^sqrt3(x)", {{A::WendepunktLR, 0, 1}, {A::WendepunktRL, 8, e * e}}},
+        {"x*sqrt3(x-1)",
+         {{A::Tiefpunkt, 0.75L, -0.47247039371057743679L},
+          {A::WendepunktLR, 1, 0},
+          {A::WendepunktRL, 1.5L, 1.1905507889761496061L}}},
+        {"sqrt(x)", {}},
+        // far from 0 and close to it
+        {"sqrt3(x-10^12)+1", {{A::WendepunktLR, 1e12L, 1}}},
+        {"sqrt3(x^2-10^(-18))",
+         {{A::Tiefpunkt, 0, -1e-6L}, {A::WendepunktRL, -1e-9L, 0}, {A::WendepunktLR, 1e-9L, 0}}},
+        {"sqrt3(x)^2*10^(-9)", {{A::Tiefpunkt, 0, 0}}},
+        // irrational positions
+        {"sqrt3(x^2-2)",
+         {{A::Tiefpunkt, 0, -1.2599210498948731648L}, {A::WendepunktRL, -wurzel2, 0}, {A::WendepunktLR, wurzel2, 0}}},
+    };
+    for (const auto& f : faelle) {
+        Untersuchung u(f.term, B::berechneUntersuchung);
+        ASSERT_TRUE(u.antwort) << f.term;
+        EXPECT_EQ(u.anwendbar, f.anwendbar) << f.term;
+        std::vector<Punkt> punkte;
+        for (const Punkt& p : u.liste())
+            if (p.art != A::SchnittpunktXAchse && p.art != A::SchnittpunktYAchse)
+                punkte.push_back(p);
+        erwartePunkte(punkte, f.punkte, f.term);
+    }
+}
+
+// The worked solution says why such a point is (or is not) one.
+TEST(Kurvendiskussion, LinesForPointsWhereADerivativeHasNoValue)
+{
+    Untersuchung wurzel("x-3*sqrt3(x)", B::berechneUntersuchung);
+    EXPECT_THAT(wurzel.regeln(),
+                IsSupersetOf({"Auch die Stellen, an denen die 1.Ableitung nicht definiert ist und die Funktion "
+                              "definiert und stetig ist, sind mögliche Extremstellen: 0",
+                              "f' ist an der Stelle x = 0 nicht definiert; f' wechselt dort nicht das Vorzeichen, "
+                              "also liegt dort kein Extrempunkt vor.",
+                              "f'' ist an der Stelle x = 0 nicht definiert; f'' wechselt dort das Vorzeichen von "
+                              "minus nach plus, also liegt ein Wendepunkt mit einem Übergang von einer Rechts- in "
+                              "eine Linkskurve vor.",
+                              "Der Graph hat dort eine senkrechte Tangente (f' ist dort nicht definiert und wächst "
+                              "dem Betrag nach über alle Grenzen)."}));
+    // the note on the sign-change criterion follows the result
+    EXPECT_TRUE(wurzel.m.vzwErsteBenutzt);
+    EXPECT_TRUE(wurzel.m.vzwZweiteBenutzt);
+    Untersuchung spitze("sqrt3(x)^2", B::berechneUntersuchung);
+    EXPECT_THAT(spitze.regeln(),
+                IsSupersetOf({"f' ist an der Stelle x = 0 nicht definiert; f' wechselt dort das Vorzeichen von minus "
+                              "nach plus (Übergang des Funktionsgraphen vom Fallen zum Steigen), also liegt ein "
+                              "Tiefpunkt vor.",
+                              "f'' ist an der Stelle x = 0 nicht definiert; f'' wechselt dort nicht das Vorzeichen, "
+                              "also liegt dort kein Wendepunkt vor."}));
+    Untersuchung knick("abs(x^2-1)", B::berechneUntersuchung);
+    EXPECT_THAT(knick.regeln(),
+                Contains("f'' ist an der Stelle x = 1 nicht stetig; f'' wechselt dort das Vorzeichen von minus nach "
+                         "plus, aber der Graph hat dort keine Tangente (Knick), also liegt dort kein Wendepunkt vor."));
+    Untersuchung sprung("sign(x)*(x^2+1)", B::berechneUntersuchung);
+    EXPECT_THAT(sprung.regeln(), Contains("Die Funktion ist an der Stelle x = 0 nicht stetig (Sprungstelle), also "
+                                          "liegt dort kein Extrempunkt vor."));
+    // Functions with a derivative everywhere get none of these lines.
+    Untersuchung glatt("x^3-3*x", B::berechneUntersuchung);
+    for (const std::string& z : glatt.regeln())
+        EXPECT_EQ(z.find("nicht definiert"), std::string::npos) << z;
 }
 
 TEST(Kurvendiskussion, ASaddleFoundOnlyAmongTheInflectionCandidatesIsKept)

@@ -718,8 +718,8 @@ TEST_F(AnalysisTabTest, CurveSketchingWritesItsPointsAndKeepsTheMemoForTheSoluti
 
 // The real cube root is defined for negative x: zeros, extrema and the
 // behaviour at both infinities on both sides of 0 (points from SymPy with
-// real_root; the turning points at 0 of sqrt3(x) and x-3*sqrt3(x), where
-// f'' has no value, are not found by the zeros of f'').
+// real_root), and the inflection points with a vertical tangent where f''
+// has no value.
 TEST_F(AnalysisTabTest, CurveSketchOfCubeRootsOverNegativeX)
 {
     const struct {
@@ -727,19 +727,28 @@ TEST_F(AnalysisTabTest, CurveSketchOfCubeRootsOverNegativeX)
         std::vector<std::string> punkte;
         const char* linksUnendlich;
     } faelle[] = {
-        {"sqrt3(x)", {"(0;0) Schnittpunkt mit der y-Achse", "(0;0) Schnittpunkt mit der x-Achse"}, "minus unendlich"},
+        {"sqrt3(x)",
+         {"(0;0) Schnittpunkt mit der y-Achse", "(0;0) Schnittpunkt mit der x-Achse",
+          "(0;0) Wendepunkt (Linkskurve in Rechtskurve)"},
+         "minus unendlich"},
         {"x*sqrt3(x)",
          {"(0;0) Schnittpunkt mit der y-Achse", "(0;0) Schnittpunkt mit der x-Achse", "(0;0) Tiefpunkt"},
          "plus unendlich"},
         {"x-3*sqrt3(x)",
          {"(0;0) Schnittpunkt mit der y-Achse", "(-5,19615242270663;0) Schnittpunkt mit der x-Achse",
           "(0;0) Schnittpunkt mit der x-Achse", "(5,19615242270663;0) Schnittpunkt mit der x-Achse",
-          "(-1;2) Hochpunkt", "(1;-2) Tiefpunkt"},
+          "(-1;2) Hochpunkt", "(1;-2) Tiefpunkt", "(0;0) Wendepunkt (Rechtskurve in Linkskurve)"},
          "minus unendlich"},
         {"sqrt3(x^2-1)",
          {"(0;-1) Schnittpunkt mit der y-Achse", "(-1;0) Schnittpunkt mit der x-Achse",
-          "(1;0) Schnittpunkt mit der x-Achse", "(0;-1) Tiefpunkt"},
+          "(1;0) Schnittpunkt mit der x-Achse", "(0;-1) Tiefpunkt",
+          "(-1;0) Wendepunkt (Rechtskurve in Linkskurve)", "(1;0) Wendepunkt (Linkskurve in Rechtskurve)"},
          "plus unendlich"},
+        // a cusp: the minimum where f' has no value
+        {"sqrt3(x^2)*(x-5)",
+         {"(0;0) Schnittpunkt mit der y-Achse", "(0;0) Schnittpunkt mit der x-Achse",
+          "(5;0) Schnittpunkt mit der x-Achse", "(0;0) Hochpunkt", "(2;-4,7622031559046) Tiefpunkt"},
+         "minus unendlich"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.term);
@@ -817,6 +826,32 @@ TEST_F(AnalysisTabTest, InflectionTangentsAlgebraicAndByNewton)
         EXPECT_EQ(geraden, 1);
         plotter.alleGraphenLoeschen();
     }
+}
+
+// An inflection point with a vertical tangent: the tangent is named as
+// x = x0 and no line of a huge slope is drawn; the worked solution says why
+// the point counts though f'' has no value there.
+TEST_F(AnalysisTabTest, InflectionTangentThatIsVertical)
+{
+    menuePunkt("Wendetangenten");
+    tippen("LabeledEditFunktion", "sqrt3(x-2)+1");
+    klick("BitBtnAnalysisZeichne");
+    EXPECT_THAT(recorder.meldungen, testing::IsEmpty());
+    const auto memo = zeilen("MemoAnalysisLoesungsweg");
+    const auto w = std::find(memo.begin(), memo.end(), "Wendepunkt (2;1)");
+    ASSERT_NE(w, memo.end());
+    EXPECT_EQ(*(w + 1), "Wendetangente: x=2 (senkrechte Tangente)");
+    EXPECT_GE(plotter.graphListe.count(), 1);
+    for (int i = 0; i < plotter.graphListe.count(); ++i) {
+        TBase& e = *plotter.graphListe.getElemN(i);
+        TGeradenWerte g;
+        EXPECT_FALSE(klassenName(e) == "TLISTE" && geradenWerte(static_cast<TListe&>(e), g));
+    }
+    plotter.alleGraphenLoeschen();
+    klick("BitBtnAnalysisLoesungsweg");
+    EXPECT_THAT(zeilen("MemoAnalysisLoesungsweg"), Contains("f'' ist an der Stelle x = 2 nicht definiert; f'' wechselt dort das Vorzeichen von "
+                               "plus nach minus, also liegt ein Wendepunkt mit einem Übergang von einer Links- in "
+                               "eine Rechtskurve vor."));
 }
 
 TEST_F(AnalysisTabTest, ExtremalProblemWithSideCondition)

@@ -1,0 +1,261 @@
+// Curve sketching where a derivative has no value: cusps, corners and
+// vertical tangents. The positions come from the derivative's term (the
+// zeros of denominators, of the arguments of roots, abs and sign and of the
+// bases of powers with other than natural exponents); whether they are
+// extreme or inflection points is decided by the change of sign of the
+// derivative alone, as for every other candidate, and by whether f is
+// continuous there.
+
+#include "calculus/diffUnit.h"
+
+#include "calculus/funktionsWert.h"
+#include "core/toleranz.h"
+#include "core/Utils.h"
+#include "symbolic/Inttermclss.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The probes beside x are taken at d/2^4 and d/2^24: a continuous term
+// comes closer to its value at x between them by far (x^(1/3) by
+// 2^(-20/3)), a jump stays as far away.
+constexpr long double fernerSchritt = 1.0L / 16;
+constexpr long double naherSchritt = 1.0L / 16777216.0L;
+
+// The distance to the nearer neighbour of x among stellen, halved, at most
+// 1: the probes beside x stay clear of the other candidates and gaps. Far
+// from 0 it is at least |x|/2^24, so that the near probe lies some 2^15
+// units of the last place away from x (at x = 10^12 as at x = 1).
+long double abstandBei(const std::vector<long double>& stellen, long double x)
+{
+    long double d = 1;
+    for (const long double s : stellen)
+        if (!toleranz::gleich(s, x))
+            d = std::min(d, std::fabs(s - x) / 2);
+    return std::max(d, std::fabs(x) * naherSchritt);
+}
+
+// Whether g has a value at x and its values beside x tend to it: on each
+// side where g is defined, the value at the near probe must lie much closer
+// to g(x) than that at the far probe, or within the rounding of the values.
+bool stetigBei(TDiffTermTree& g, long double x, long double d)
+{
+    long double gx = 0;
+    if (!funktionsWertBei(g, x, gx))
+        return false;
+    for (const long double seite : {-1.0L, 1.0L}) {
+        long double fern = 0;
+        long double nah = 0;
+        if (!funktionsWertBei(g, x + seite * d * fernerSchritt, fern) ||
+            !funktionsWertBei(g, x + seite * d * naherSchritt, nah))
+            continue;
+        const long double abstandNah = std::fabs(nah - gx);
+        if (abstandNah > std::fabs(fern - gx) / 2 && abstandNah > 1e-12L * std::max(std::fabs(gx), std::fabs(nah)))
+            return false;
+    }
+    return true;
+}
+
+// Whether the slope g = f' grows beyond every bound towards x from both
+// sides with one sign: the graph has a vertical tangent at x.
+bool senkrechteTangente(TDiffTermTree& g, long double x, long double d)
+{
+    int vorzeichen = 0;
+    for (const long double seite : {-1.0L, 1.0L}) {
+        long double fern = 0;
+        long double nah = 0;
+        if (!funktionsWertBei(g, x + seite * d * fernerSchritt, fern) ||
+            !funktionsWertBei(g, x + seite * d * naherSchritt, nah) || fern == 0 || (fern < 0) != (nah < 0))
+            return false;
+        const int s = nah > 0 ? 1 : -1;
+        if ((vorzeichen != 0 && s != vorzeichen) || !(std::fabs(nah) > 2 * std::fabs(fern)))
+            return false;
+        vorzeichen = s;
+    }
+    return true;
+}
+
+// A call of sqrt3, sqrt, abs or sign: its derivative has no value where
+// the argument is 0.
+bool istWurzelOderBetrag(const TBinTreeNode* n)
+{
+    for (const char* name : {"sqrt3", "sqrt", "abs", "sign"})
+        if (TTermTree::tokenIst(n->left, name))
+            return true;
+    return false;
+}
+
+std::string stelleText(long double x)
+{
+    return "an der Stelle x = " + floatToDezimalStr(x);
+}
+
+}  // namespace
+
+void TDiffMethoden::stellenOhneAbleitungErgaenzen(int nr, TDiffTermTree& t, TDiffTermTree& g,
+                                                   TSortListe& kandidaten)
+{
+    auto& notiert = stellenOhneAbleitung[static_cast<std::size_t>(nr)];
+    notiert.clear();
+    if (g.root == nullptr)
+        return;
+    // The terms whose zeros may leave g without a value, each once.
+    std::vector<std::string> texte;
+    auto merken = [&](const TBinTreeNode* b) {
+        if (b == nullptr || g.varCount(b) == 0)
+            return;
+        std::string s = g.gettermstring(b, TZahlDarstellung::alsDezimalZahl);
+        if (std::find(texte.begin(), texte.end(), s) == texte.end())
+            texte.push_back(std::move(s));
+    };
+    auto besuchen = [&](auto& selbst, const TBinTreeNode* b) -> void {
+        if (b == nullptr)
+            return;
+        const TKindOfToken k = g.kind(b);
+        if (k == TKindOfToken::geteilt) {
+            merken(b->right);
+        } else if (k == TKindOfToken::klammerauf && istWurzelOderBetrag(b)) {
+            merken(b->right);
+        } else if (k == TKindOfToken::hoch) {
+            long double n = 0;
+            if (!g.istZahl(b->right, n) || n < 0 || n != std::floor(n))
+                merken(b->left);
+        }
+        selbst(selbst, b->left);
+        selbst(selbst, b->right);
+    };
+    besuchen(besuchen, g.root);
+    if (texte.empty())
+        return;
+
+    // The positions where f is defined and continuous, not yet candidates.
+    std::vector<long double> neu;
+    const bool vorherAngezeigt = angezeigt;
+    angezeigt = true;  // the solver's note on the degree limit is not about gaps here
+    for (const std::string& s : texte) {
+        std::unique_ptr<TSortListe> loesungen;
+        ohneNeueRegelZeilen([&] { loesungen = nullstellenAlgebraisch(s, false); });
+        for (int i = 0; loesungen != nullptr && i < loesungen->count(); ++i) {
+            const auto* e = dynamic_cast<const TExtended*>(loesungen->getElemN(i));
+            if (e == nullptr || !std::isfinite(e->getValue()))
+                continue;
+            const long double x = e->getValue() == 0 ? 0 : e->getValue();
+            bool schonDa = std::any_of(neu.begin(), neu.end(), [x](long double s2) { return toleranz::gleich(s2, x); });
+            for (int j = 0; j < kandidaten.count() && !schonDa; ++j)
+                schonDa = toleranz::gleich(static_cast<const TTPunkt*>(kandidaten.getElemN(j))->punkt.v.x, x);
+            long double y = 0;
+            if (!schonDa && funktionsWertBei(t, x, y))
+                neu.push_back(x);
+        }
+    }
+    angezeigt = vorherAngezeigt;
+    if (neu.empty())
+        return;
+
+    std::vector<long double> stellen = nachbarStellen(kandidaten);
+    stellen.insert(stellen.end(), neu.begin(), neu.end());
+    std::sort(stellen.begin(), stellen.end());
+    std::string liste;
+    for (const long double x : neu) {
+        const long double d = abstandBei(stellen, x);
+        if (!stetigBei(t, x, d))
+            continue;
+        // the sign test must see g on both sides (not the edge of the domain)
+        const int vzw = vorzeichenwechsel(stellen, x, g);
+        if (vzw == 4)
+            continue;
+        long double gx = 0;
+        if (stetigBei(g, x, d) && funktionsWertBei(g, x, gx)) {
+            // g is continuous at x: a zero the solver missed is an
+            // ordinary candidate, any other value none at all
+            if (!(std::fabs(gx) <= 1e-11L * ableitungsGroesse(stellen, x, g)))
+                continue;
+        } else {
+            notiert.push_back(x);
+            liste += (liste.empty() ? "" : " ; ") + zahlToStr(zahlDarstellung, x);
+        }
+        kandidaten.insert(new TTPunkt(TVektorR2{x, 0}, TPunktArt::SchnittpunktXAchse, clBlue));
+    }
+    if (!liste.empty())
+        regelZeile("Auch die Stellen, an denen die " + floatToDezimalStr(nr) +
+                   ".Ableitung nicht definiert ist und die Funktion definiert und stetig ist, sind mögliche " +
+                   (nr == 1 ? "Extremstellen: " : "Wendestellen: ") + liste);
+}
+
+TDiffMethoden::TSonderfall TDiffMethoden::sonderfallKlassifizieren(int nr, TDiffTermTree& t,
+                                                                   const std::vector<long double>& stellen,
+                                                                   TTPunkt& p, long double y, TSortListe* extrema)
+{
+    TDiffTermTree* g = nr == 1 ? ersterTermTree.get() : zweiterTermTree.get();
+    if (g == nullptr || exaktesPolynom(t) != nullptr)
+        return TSonderfall::gewoehnlich;
+    const long double x = p.punkt.v.x;
+    const long double d = abstandBei(stellen, x);
+    const std::string an = stelleText(x);
+    if (!stetigBei(t, x, d)) {
+        regelZeile("Die Funktion ist " + an + " nicht stetig (Sprungstelle), also liegt dort kein " +
+                   (nr == 1 ? "Extrempunkt" : "Wendepunkt") + " vor.");
+        return TSonderfall::verworfen;
+    }
+    const auto& notiert = stellenOhneAbleitung[static_cast<std::size_t>(nr)];
+    if (std::none_of(notiert.begin(), notiert.end(), [x](long double s) { return toleranz::gleich(s, x); }))
+        return TSonderfall::gewoehnlich;
+
+    const std::string name = nr == 1 ? "f'" : "f''";
+    long double gx = 0;
+    const std::string kopf = name + " ist " + an + (funktionsWertBei(*g, x, gx) ? " nicht stetig; " : " nicht definiert; ") + name;
+    const int vzw = vorzeichenwechsel(stellen, x, *g);
+    (nr == 1 ? vzwErsteBenutzt : vzwZweiteBenutzt) = true;
+    if (vzw != 0 && vzw != 1) {
+        regelZeile(kopf + " wechselt dort nicht das Vorzeichen, also liegt dort kein " +
+                   (nr == 1 ? "Extrempunkt" : "Wendepunkt") + " vor.");
+        return TSonderfall::verworfen;
+    }
+    const std::string wechsel = vzw == 0 ? " wechselt dort das Vorzeichen von plus nach minus"
+                                         : " wechselt dort das Vorzeichen von minus nach plus";
+    p.punkt.v.y = y;
+    if (nr == 1) {
+        p.punkt.art = vzw == 0 ? TPunktArt::Hochpunkt : TPunktArt::Tiefpunkt;
+        p.punkt.farbe = clRed;
+        regelZeile(kopf + wechsel +
+                   (vzw == 0 ? " (Übergang des Funktionsgraphen vom Steigen zum Fallen), also liegt ein Hochpunkt vor."
+                             : " (Übergang des Funktionsgraphen vom Fallen zum Steigen), also liegt ein Tiefpunkt vor."));
+        return TSonderfall::behalten;
+    }
+    // An inflection point needs a tangent: f' continuous at x, or growing
+    // beyond every bound with one sign (a vertical tangent); at a corner
+    // there is none.
+    const std::string uebergang = vzw == 0 ? "einem Übergang von einer Links- in eine Rechtskurve"
+                                           : "einem Übergang von einer Rechts- in eine Linkskurve";
+    TDiffTermTree& f1 = *ersterTermTree;
+    long double f1x = 0;
+    if (stetigBei(f1, x, d) && funktionsWertBei(f1, x, f1x)) {
+        if (std::fabs(f1x) <= 1e-11L * std::min(1.0L, ableitungsGroesse(stellen, x, f1))) {
+            regelZeile(kopf + wechsel + " und f' ist dort 0, also liegt ein Sattelpunkt mit " + uebergang + " vor.");
+            auto neu = std::make_unique<TTPunkt>(TVektorR2{x, y}, vzw == 0 ? TPunktArt::SattelpunktLR
+                                                                             : TPunktArt::SattelpunktRL,
+                                                 clGreen);
+            if (extrema != nullptr && extrema->findElem(neu.get()) == nullptr)
+                extrema->insert(neu.release());
+            return TSonderfall::verworfen;
+        }
+        regelZeile(kopf + wechsel + ", also liegt ein Wendepunkt mit " + uebergang + " vor.");
+    } else if (senkrechteTangente(f1, x, d)) {
+        senkrechteTangenten.push_back(x);
+        regelZeile(kopf + wechsel + ", also liegt ein Wendepunkt mit " + uebergang + " vor.");
+        regelZeile("Der Graph hat dort eine senkrechte Tangente (f' ist dort nicht definiert und wächst dem Betrag "
+                   "nach über alle Grenzen).");
+    } else {
+        regelZeile(kopf + wechsel + ", aber der Graph hat dort keine Tangente (Knick), also liegt dort kein "
+                                    "Wendepunkt vor.");
+        return TSonderfall::verworfen;
+    }
+    p.punkt.art = vzw == 0 ? TPunktArt::WendepunktLR : TPunktArt::WendepunktRL;
+    p.punkt.farbe = clGreen;
+    return TSonderfall::behalten;
+}
