@@ -58,13 +58,14 @@ mpq_class zufallsZahl(std::mt19937_64& zufall, int ziffern, int e)
     return mpq_class(mpz_class(s)) * zehnHoch(e - ziffern + 1);
 }
 
-// A shown number ("-1,5", "1,23*10^(-20)", "10^(-9)") as an exact rational.
+// A shown number ("-1,5", "1,23*10^(-20)", "10^(-9)", "3,4*10^24") as an
+// exact rational.
 mpq_class gezeigtExakt(std::string t)
 {
     int exponent = 0;
     bool nurPotenz = false;
-    if (const auto i = t.find("10^("); i != std::string::npos) {
-        exponent = std::stoi(t.substr(i + 4));
+    if (const auto i = t.find("10^"); i != std::string::npos) {
+        exponent = std::stoi(t.substr(t.compare(i, 4, "10^(") == 0 ? i + 4 : i + 3));
         nurPotenz = i == 0;
         t = i >= 1 ? t.substr(0, i - 1) : std::string();
     }
@@ -1453,6 +1454,40 @@ TEST_F(R2TabTest, SeededCirclesOnAChordWithARadius)
             EXPECT_TRUE(gerundet(wert(6), 2 * acos(abs(s2) / R) * grad));
             EXPECT_TRUE(gerundet(wert(7), winkel * grad));
         }
+
+        // a zone about a typed chord midpoint H = M + mu (-ky; kx) on the
+        // chord's normal: its distance from C is |mu - wt| |k|, with the root
+        // of the centre in it; H lies 10^(-j) of r within the rim, or well
+        // inside (no numbers drawn here, so that the cases stay as they were)
+        const bool amRand = fall % 3 != 2;
+        const Fein innen = amRand ? Fein(1 - fein(zehnHoch(-j))) : fein(mpq_class(3 + fall % 5, 10));
+        const mpq_class muH = getippt(Fein(wt - R / K * innen), 45);
+        const mpq_class hx = mx - muH * ky, hy = my + muH * kx;
+        const Fein DH = abs(fein(muH) - wt) * K;
+        const Fein hoehe = fall % 2 == 0 ? Fein(R * fein(zehnHoch(-j))) : Fein((DH + R) * fein(mpq_class(1 + fall % 9, 10)));
+        const mpq_class hh = getippt(hoehe, 30);
+        rechnen(B::berechneKreisZoneR2, [&](TR2Tab& tb) {
+            kreis(tb);
+            wahl(tb.RadioButtonR2AndereSehne);
+            punkte(tb, {t(hx).c_str(), t(hy).c_str()});
+            tb.LabeledEditR2KreiszonenHoehe->setText(QString::fromStdString(t(hh)));
+        });
+        if (!recorder.meldungen.empty()) {
+            ADD_FAILURE() << recorder.meldungen.front();
+        } else {
+            const Fein teil1 = R * R * (pi - acos(DH / R)) + DH * sqrt(R * R - DH * DH);
+            const Fein sh = DH - fein(hh), teil2 = R * R * (pi - acos(sh / R)) + sh * sqrt(R * R - sh * sh);
+            const Fein sehne1 = 2 * sqrt(R * R - DH * DH), sehne2 = 2 * sqrt(R * R - sh * sh);
+            const Fein seitenBogen = R * (acos(sh / R) - acos(DH / R));
+            EXPECT_TRUE(gerundet(wert(0), fein(hh)));
+            EXPECT_TRUE(gerundet(wert(1), sehne1));
+            EXPECT_TRUE(gerundet(wert(2), sehne2));
+            EXPECT_TRUE(gerundet(wert(3), seitenBogen));
+            EXPECT_TRUE(gerundet(wert(4), sehne1 + sehne2 + 2 * seitenBogen));
+            EXPECT_TRUE(gerundet(wert(5), teil1 - teil2));
+            EXPECT_TRUE(gerundet(wert(6), 2 * acos(DH / R) * grad));
+            EXPECT_TRUE(gerundet(wert(7), 2 * acos(abs(sh) / R) * grad));
+        }
     }
 }
 
@@ -1640,6 +1675,77 @@ TEST_F(R2TabTest, SeededTwoCirclesOnChords)
         default: break;
         }
     }
+}
+
+
+// A circle on a chord with a radius at 10^(-9), 1 and 10^12, through the
+// origin, near it, or 10^6 of its size away from it: its coordinate form
+// (d = r^2 - |C|^2 is exactly 0 through the origin), the polar of a point
+// outside and the directions of the tangents at a coordinate come from the
+// exact parts of the centre C, to every digit shown.
+TEST_F(R2TabTest, CircleOnAChordShowsItsCoordinateFormPolarAndTangentsFromItsExactCentre)
+{
+    const auto t = [](const mpq_class& q) { return dezimal(q); };
+    const auto stelle = [](const std::string& text, const Fein& x) { return stelleFuerStelle(text, getippt(x, 60)); };
+    const mpq_class a1("12345678901234567891/10000000000000000000"), a2("-5678901234567890123/10000000000000000000");
+    const mpq_class rho("81234567890123456789/100000000000000000000");
+    for (const int e : {-9, 0, 12})
+        for (const int lage : {0, 1, 2}) {  // through the origin, near it, far from it
+            const mpq_class s = zehnHoch(e);
+            const mpq_class x1 = lage == 0 ? mpq_class(0) : lage == 1 ? mpq_class(3 * zehnHoch(e - 10)) : mpq_class(7 * zehnHoch(e + 6));
+            const mpq_class y1 = lage == 0 ? mpq_class(0) : lage == 1 ? mpq_class(-2 * zehnHoch(e - 10)) : mpq_class(-4 * zehnHoch(e + 6));
+            const mpq_class kx = a1 * s, ky = a2 * s, x2 = x1 + kx, y2 = y1 + ky;
+            const Fein kk = fein(kx * kx + ky * ky), K = sqrt(kk);
+            const mpq_class r = getippt(Fein(K * fein(rho)), 20);
+            const Fein R = fein(r), wt = sqrt((R * R - kk / 4) / kk);
+            const Fein cx = fein((x1 + x2) / 2) - wt * fein(ky), cy = fein((y1 + y2) / 2) + wt * fein(kx);
+            SCOPED_TRACE(::testing::Message() << "10^" << e << ", K1 (" << t(x1) << "; " << t(y1) << ")");
+            const auto kreis = [&](TR2Tab& tb) {
+                kreisAufSehne(tb, 1, t(x1).c_str(), t(y1).c_str(), t(x2).c_str(), t(y2).c_str(), t(r).c_str());
+            };
+            // the polar of P, 2r from C
+            const mpq_class px = getippt(Fein(cx + R * 6 / 5), 30), py = getippt(Fein(cy + R * 8 / 5), 30);
+            rechnen(B::berechnePolareKreisR2, [&](TR2Tab& tb) {
+                kreis(tb);
+                punkte(tb, {t(px).c_str(), t(py).c_str()});
+            });
+            EXPECT_TRUE(recorder.meldungen.empty()) << ::testing::PrintToString(recorder.meldungen);
+            const auto koordinaten = [&](int i) { return tab.StringGridR2ErgebnisKreisInKoordinaten->cells(i, 1).toStdString(); };
+            EXPECT_EQ(koordinaten(0), "1");
+            EXPECT_TRUE(stelle(koordinaten(1), -2 * cx));
+            EXPECT_TRUE(stelle(koordinaten(2), -2 * cy));
+            // (through the origin d is 0, which the reference has only to its last digits)
+            if (lage == 0) {
+                EXPECT_EQ(koordinaten(3), "0");
+            } else {
+                EXPECT_TRUE(stelle(koordinaten(3), R * R - cx * cx - cy * cy));
+            }
+            const Fein pa = fein(px) - cx, pb = fein(py) - cy;
+            const auto polare = [&](int i) { return tab.StringGridR2ErgebnisGeradeKoordinaten->cells(i, 1).toStdString(); };
+            EXPECT_TRUE(stelle(polare(0), pa));
+            EXPECT_TRUE(stelle(polare(1), pb));
+            EXPECT_TRUE(stelle(polare(2), R * R + cx * pa + cy * pb));
+
+            // the tangents at the circle's points with x = cx + 3r/5
+            const mpq_class w = getippt(Fein(cx + R * 3 / 5), 30);
+            rechnen(B::berechneTangenteKreisR2, [&](TR2Tab& tb) {
+                kreis(tb);
+                wahl(tb.RadioButtonXKoordinate);
+                tb.EditPunktkoordinate->setText(QString::fromStdString(t(w)));
+            });
+            EXPECT_TRUE(recorder.meldungen.empty()) << ::testing::PrintToString(recorder.meldungen);
+            // the radius to (w; cy +- h) is (w - cx; +-h); the tangent runs along (+-h; cx - w)
+            const Fein u = fein(w) - cx, h = sqrt(R * R - u * u);
+            const auto richtung = [&](TStringGrid* g, const Fein& hy) {
+                return stelle(g->cells(2, 1).toStdString(), hy) && stelle(g->cells(2, 2).toStdString(), -u);
+            };
+            EXPECT_TRUE((richtung(tab.StringGridR2ErgebnisVektoren1, h) && richtung(tab.StringGridR2ErgebnisVektoren2, -h)) ||
+                        (richtung(tab.StringGridR2ErgebnisVektoren1, -h) && richtung(tab.StringGridR2ErgebnisVektoren2, h)))
+                << tab.StringGridR2ErgebnisVektoren1->cells(2, 1).toStdString() << "; "
+                << tab.StringGridR2ErgebnisVektoren1->cells(2, 2).toStdString() << " and "
+                << tab.StringGridR2ErgebnisVektoren2->cells(2, 1).toStdString() << "; "
+                << tab.StringGridR2ErgebnisVektoren2->cells(2, 2).toStdString();
+        }
 }
 
 }  // namespace
