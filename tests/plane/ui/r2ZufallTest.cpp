@@ -948,6 +948,29 @@ mpq_class getippt(const Zahl& x, int ziffern)
     return negativ ? mpq_class(-q) : q;
 }
 
+// The shown text agrees with x, known to 120 digits, to every digit shown.
+::testing::AssertionResult stelleFuerStelleFein(const std::string& text, const Fein& x)
+{
+    return stelleFuerStelle(text, getippt(x, 60));
+}
+
+// The sizes a seeded case on a chord draws, in this order: the magnitude
+// 10^e of its position, 10^er of its chord and radii (both 10^(-9) for a
+// small case), the digits of its position and the near miss 10^(-j).
+struct TFallGroessen {
+    int e, er, ziffern, j;
+};
+
+TFallGroessen fallGroessen(std::mt19937_64& zufall, bool klein)
+{
+    TFallGroessen g{};
+    g.e = klein ? -9 : static_cast<int>(zufall() % 13);
+    g.er = klein ? -9 : static_cast<int>(zufall() % 4);
+    g.ziffern = 20 + static_cast<int>(zufall() % 21);
+    g.j = 7 + static_cast<int>(zufall() % 19);
+    return g;
+}
+
 // The same parts cut from a circle whose radius is only the root of a
 // rational: given by its centre M and a circle point M + T, or through
 // M + T, M - T and M + T turned by the angle with cos 3/5 and sin 4/5. The
@@ -1295,11 +1318,7 @@ TEST_F(R2TabTest, SeededCirclesOnAChordWithARadius)
     const Fein pi = boost::math::constants::pi<Fein>();
     const Fein grad = 180 / pi;
     for (int fall = 0; fall < 36; ++fall) {
-        const bool klein = fall % 6 == 0;
-        const int e = klein ? -9 : static_cast<int>(zufall() % 13);
-        const int er = klein ? -9 : static_cast<int>(zufall() % 4);
-        const int ziffern = 20 + static_cast<int>(zufall() % 21);
-        const int j = 7 + static_cast<int>(zufall() % 19);
+        const auto [e, er, ziffern, j] = fallGroessen(zufall, fall % 6 == 0);
         const bool duenn = fall % 4 == 3;
         const mpq_class x1 = zufallsZahl(zufall, ziffern, e), y1 = -zufallsZahl(zufall, ziffern, e);
         const int sx = zufall() % 2 == 0 ? 1 : -1, sy = zufall() % 2 == 0 ? 1 : -1;
@@ -1557,14 +1576,9 @@ TEST_F(R2TabTest, SeededTwoCirclesOnChords)
                                   "Die Kreise berühren sich innen",       "Die Kreise schneiden sich in zwei Punkten",
                                   "Die Kreise sind konzentrisch",         "Die Kreise sind identisch",
                                   "Die Kreise schneiden sich in zwei Punkten"};
-    // a shown coordinate against its reference, to every digit shown
-    const auto stelle = [](const std::string& text, const Fein& x) { return stelleFuerStelle(text, getippt(x, 60)); };
+    const auto stelle = stelleFuerStelleFein;
     for (int fall = 0; fall < 40; ++fall) {
-        const bool klein = fall % 7 == 0;
-        const int e = klein ? -9 : static_cast<int>(zufall() % 13);
-        const int er = klein ? -9 : static_cast<int>(zufall() % 4);
-        const int ziffern = 20 + static_cast<int>(zufall() % 21);
-        const int j = 7 + static_cast<int>(zufall() % 19);
+        const auto [e, er, ziffern, j] = fallGroessen(zufall, fall % 7 == 0);
         const int art = fall % 10;
         const auto& u = richtungen[zufall() % 4];
         // (v along a direction of length 5 or 25, so that it can be typed)
@@ -1686,7 +1700,7 @@ TEST_F(R2TabTest, SeededTwoCirclesOnChords)
 TEST_F(R2TabTest, CircleOnAChordShowsItsCoordinateFormPolarAndTangentsFromItsExactCentre)
 {
     const auto t = [](const mpq_class& q) { return dezimal(q); };
-    const auto stelle = [](const std::string& text, const Fein& x) { return stelleFuerStelle(text, getippt(x, 60)); };
+    const auto stelle = stelleFuerStelleFein;
     const mpq_class a1("12345678901234567891/10000000000000000000"), a2("-5678901234567890123/10000000000000000000");
     const mpq_class rho("81234567890123456789/100000000000000000000");
     for (const int e : {-9, 0, 12})
