@@ -137,6 +137,11 @@ public:
     std::optional<TVektorR2> differenzZumMittelpunkt(const TVektorR2& p, const TKreisR2& kreis) const;
     std::optional<TGeradeInKoordinaten> polareMitWurzel(const TVektorR2& p, const TKreisR2& kreis) const;
     std::optional<TKreisInKoordinaten> koordinatenFormMitWurzel(const TKreisR2& kreis) const;
+    // The points where the tangents from p outside such a circle touch it
+    // (the polar's common points with it), in the order nearest the given
+    // pair.
+    std::optional<TPunktePaarR2> polarenPunkteMitWurzel(const TVektorR2& p, const TKreisR2& kreis,
+                                                        const TPunktePaarR2& naeherung) const;
     // The sign of |p - m| - r for the point p and the circle (m, r): -1
     // inside, 0 on the circle, 1 outside; exact on exact data, also for a
     // centre with a root in it.

@@ -5,7 +5,10 @@
 // t = (r^2 - |k|^2 / 4) / |k|^2. On typed data M, k and t are rational, so
 // every square distance from the centre is a + b sqrt(t) with rationals a,
 // b, whose sign is decided exactly; the values shown are formed so that
-// they do not cancel and rounded once.
+// they do not cancel and rounded once. Two such circles (or one and a
+// circle with an exact centre) are numbers in sqrt(t1), sqrt(t2) and the
+// roots of the squared radii (core/wurzelZahl.h): the square of the centre
+// distance against (r1 -+ r2)^2 decides their position.
 
 #include "linalg2d/vektorR2clss.h"
 
@@ -384,4 +387,36 @@ std::optional<TKreisInKoordinaten> TEuklidGeoR2::koordinatenFormMitWurzel(const 
         kk.exakt = exaktAnteil({kk.a, kk.b, kk.c, kk.d},
                                {mpq_class(1), b.koeffizient(0), c.koeffizient(0), d.koeffizient(0)});
     return kk;
+}
+
+std::optional<TPunktePaarR2> TEuklidGeoR2::polarenPunkteMitWurzel(const TVektorR2& p, const TKreisR2& kreis,
+                                                                 const TPunktePaarR2& naeherung) const
+{
+    const auto ep = punktExakt(p);
+    const auto k = ep ? wurzelKreis(kreis) : std::nullopt;
+    const auto m = wurzelMitte(k);
+    if (!m)
+        return std::nullopt;
+    // c + (r^2 (p - c) +- sqrt(r^2 (D - r^2)) (p - c)^perp) / D with
+    // D = |p - c|^2, each coordinate as (P + Q sqrt(N)) / D
+    const TWurzelZahl ux = m->x * mpq_class(-1) + ep->x, uy = m->y * mpq_class(-1) + ep->y;
+    const TWurzelZahl d = ux * ux + uy * uy;
+    const TWurzelZahl n = (d - k->r2) * k->r2;
+    if (n.vorzeichen() < 0)
+        return std::nullopt;
+    const TWurzelZahl px = m->x * d + ux * k->r2, py = m->y * d + uy * k->r2;
+    const mpf_class nenner = wertVon(d);
+    const auto punkt = [&](int s) -> TVektorR2 {
+        const mpq_class f = s;
+        return {gerundetAus512(summeMitWurzelAus(px, uy * mpq_class(-f), n) / nenner),
+                gerundetAus512(summeMitWurzelAus(py, ux * f, n) / nenner)};
+    };
+    const TVektorR2 s1 = punkt(1), s2 = punkt(-1);
+    const auto naehe = [](const TVektorR2& u, const TVektorR2& v) {
+        return std::fabs(u.x - v.x) + std::fabs(u.y - v.y);
+    };
+    if (naehe(s1, naeherung.punkt1) + naehe(s2, naeherung.punkt2) <=
+        naehe(s1, naeherung.punkt2) + naehe(s2, naeherung.punkt1))
+        return TPunktePaarR2{s1, s2};
+    return TPunktePaarR2{s2, s1};
 }

@@ -169,6 +169,9 @@ void TCalculator2Ebene::calcPolareKreisR2(TR2Tab& tab)
             schritt(tab, "Berechnung der Schnittpunkte der Polaren mit dem Kreis:");
             TLageGeradeKreis schnitt = TLageGeradeKreis::passante;
             s = geo.schnittGeradeKreis(polare, k, schnitt);
+            // a circle on a chord: the points from the exact parts of its centre
+            if (const auto exakt = geo.polarenPunkteMitWurzel(p, k, s))
+                s = *exakt;
             fehler = geo.errorText;
             if (fehler.empty())
                 tangentenDurchP(tab, s,

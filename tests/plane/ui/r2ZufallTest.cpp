@@ -1695,8 +1695,9 @@ TEST_F(R2TabTest, SeededTwoCirclesOnChords)
 // A circle on a chord with a radius at 10^(-9), 1 and 10^12, through the
 // origin, near it, or 10^6 of its size away from it: its coordinate form
 // (d = r^2 - |C|^2 is exactly 0 through the origin), the polar of a point
-// outside and the directions of the tangents at a coordinate come from the
-// exact parts of the centre C, to every digit shown.
+// outside with the points where the tangents from it touch the circle, and
+// the directions of the tangents at a coordinate come from the exact parts
+// of the centre C, to every digit shown.
 TEST_F(R2TabTest, CircleOnAChordShowsItsCoordinateFormPolarAndTangentsFromItsExactCentre)
 {
     const auto t = [](const mpq_class& q) { return dezimal(q); };
@@ -1717,28 +1718,44 @@ TEST_F(R2TabTest, CircleOnAChordShowsItsCoordinateFormPolarAndTangentsFromItsExa
             const auto kreis = [&](TR2Tab& tb) {
                 kreisAufSehne(tb, 1, t(x1).c_str(), t(y1).c_str(), t(x2).c_str(), t(y2).c_str(), t(r).c_str());
             };
-            // the polar of P, 2r from C
-            const mpq_class px = getippt(Fein(cx + R * 6 / 5), 30), py = getippt(Fein(cy + R * 8 / 5), 30);
-            rechnen(B::berechnePolareKreisR2, [&](TR2Tab& tb) {
-                kreis(tb);
-                punkte(tb, {t(px).c_str(), t(py).c_str()});
-            });
-            EXPECT_TRUE(recorder.meldungen.empty()) << ::testing::PrintToString(recorder.meldungen);
-            const auto koordinaten = [&](int i) { return tab.StringGridR2ErgebnisKreisInKoordinaten->cells(i, 1).toStdString(); };
-            EXPECT_EQ(koordinaten(0), "1");
-            EXPECT_TRUE(stelle(koordinaten(1), -2 * cx));
-            EXPECT_TRUE(stelle(koordinaten(2), -2 * cy));
-            // (through the origin d is 0, which the reference has only to its last digits)
-            if (lage == 0) {
-                EXPECT_EQ(koordinaten(3), "0");
-            } else {
-                EXPECT_TRUE(stelle(koordinaten(3), R * R - cx * cx - cy * cy));
+            // the polar of P, 10^(-15) of r off the circle or 2r from C, and
+            // the points where the tangents from P touch the circle
+            for (const bool nahe : {true, false}) {
+                const Fein faktor = nahe ? Fein(1 + fein(zehnHoch(-15))) : Fein(2);
+                const mpq_class px = getippt(Fein(cx + R * faktor * 3 / 5), 45);
+                const mpq_class py = getippt(Fein(cy + R * faktor * 4 / 5), 45);
+                rechnen(B::berechnePolareKreisR2, [&](TR2Tab& tb) {
+                    kreis(tb);
+                    punkte(tb, {t(px).c_str(), t(py).c_str()});
+                });
+                EXPECT_TRUE(recorder.meldungen.empty()) << ::testing::PrintToString(recorder.meldungen);
+                const auto koordinaten = [&](int i) {
+                    return tab.StringGridR2ErgebnisKreisInKoordinaten->cells(i, 1).toStdString();
+                };
+                EXPECT_EQ(koordinaten(0), "1");
+                EXPECT_TRUE(stelle(koordinaten(1), -2 * cx));
+                EXPECT_TRUE(stelle(koordinaten(2), -2 * cy));
+                // (through the origin d is 0, which the reference has only to its last digits)
+                if (lage == 0) {
+                    EXPECT_EQ(koordinaten(3), "0");
+                } else {
+                    EXPECT_TRUE(stelle(koordinaten(3), R * R - cx * cx - cy * cy));
+                }
+                const Fein ux = fein(px) - cx, uy = fein(py) - cy, D = ux * ux + uy * uy;
+                const auto polare = [&](int i) { return tab.StringGridR2ErgebnisGeradeKoordinaten->cells(i, 1).toStdString(); };
+                EXPECT_TRUE(stelle(polare(0), ux));
+                EXPECT_TRUE(stelle(polare(1), uy));
+                EXPECT_TRUE(stelle(polare(2), R * R + cx * ux + cy * uy));
+                // c + (r^2 (p - c) +- r sqrt(D - r^2) (p - c)^perp) / D
+                const Fein q = R * sqrt(D - R * R);
+                const auto gezeigt = [&](int c, int z) { return tab.StringGridR2ErgebnisPunkte->cells(c, z).toStdString(); };
+                const auto zeileIst = [&](int z, int v) {
+                    return stelle(gezeigt(1, z), cx + (R * R * ux - v * q * uy) / D) &&
+                           stelle(gezeigt(2, z), cy + (R * R * uy + v * q * ux) / D);
+                };
+                EXPECT_TRUE((zeileIst(1, 1) && zeileIst(2, -1)) || (zeileIst(1, -1) && zeileIst(2, 1)))
+                    << gezeigt(1, 1) << "; " << gezeigt(2, 1) << " and " << gezeigt(1, 2) << "; " << gezeigt(2, 2);
             }
-            const Fein pa = fein(px) - cx, pb = fein(py) - cy;
-            const auto polare = [&](int i) { return tab.StringGridR2ErgebnisGeradeKoordinaten->cells(i, 1).toStdString(); };
-            EXPECT_TRUE(stelle(polare(0), pa));
-            EXPECT_TRUE(stelle(polare(1), pb));
-            EXPECT_TRUE(stelle(polare(2), R * R + cx * pa + cy * pb));
 
             // the tangents at the circle's points with x = cx + 3r/5
             const mpq_class w = getippt(Fein(cx + R * 3 / 5), 30);
