@@ -4,9 +4,11 @@
 // polynomial: a pupil's 0,7 or 1/3 is exact, and so are the polynomial's
 // derivatives, their zeros where they are rational and every value at
 // them. A multiple zero is found once, with its multiplicity, from the
-// square-free factors (Yun's algorithm on gcd(f, f')); the real zeros of
-// each factor are isolated by Sturm sequences and refined by bisection
-// with exact signs, so neither cancellation nor a tolerance decides.
+// square-free factors (Yun's algorithm on gcd(f, f'), skipped where a gcd
+// modulo a prime shows f square-free); the real zeros of each factor are
+// isolated by Descartes' rule of signs with bisection in whole numbers and
+// refined by bisection with exact signs, so neither cancellation nor a
+// tolerance decides. A dense polynomial of degree 500 takes about a second.
 
 #include <gmpxx.h>
 
@@ -44,7 +46,7 @@ struct TPolynomProdukt {
 std::optional<TPolynomProdukt> polynomProduktAusText(const std::string& text, std::string& variable);
 // The same multiplied out (nullopt beyond dichteGradGrenze).
 std::optional<TPolynomQ> polynomAusText(const std::string& text, std::string& variable);
-constexpr int dichteGradGrenze = 100;
+constexpr int dichteGradGrenze = 500;
 constexpr int gradGrenzeProdukt = 2147483647;
 
 TPolynomQ ableitungQ(const TPolynomQ& p);

@@ -167,22 +167,22 @@ TEST(ExaktesPolynom, ProductsAndPowersKeepTheirFactors)
         }
     }
     // A power stays a power with any exponent the term reader takes as a
-    // whole number; a sum is multiplied out up to degree 100, and the
-    // distinct factors have a degree of at most 100 together.
+    // whole number; a sum is multiplied out up to degree 500, and the
+    // distinct factors have a degree of at most 500 together.
     std::string v;
     const auto hoch = polynomProduktAusText("(x-0,7)^2000", v);
     ASSERT_TRUE(hoch.has_value());
     EXPECT_EQ(gradQ(*hoch), 2000);
     EXPECT_EQ(wertQ(*hoch, q("1,7")), 1);
     EXPECT_FALSE(polynomAusText("(x-0,7)^2000", v).has_value());
-    EXPECT_TRUE(polynomProduktAusText("(x-0,7)^100+1", v).has_value());
+    EXPECT_TRUE(polynomProduktAusText("(x-0,7)^500+1", v).has_value());
     for (const char* gelesen : {"(x-0,7)^2001", "(x-0,7)^1000*(x+1)^1001", "x^(10^9)", "((x-0,7)^1000)^1000*(x+1)",
                                 "(x-0,7)^2147483647", "0,5^1000*(x-1)^100000"}) {
         SCOPED_TRACE(gelesen);
         EXPECT_TRUE(polynomProduktAusText(gelesen, v).has_value());
     }
-    for (const char* zuGross : {"(x-0,7)^101+1", "(x-0,7)^2147483647*(x+1)", "((x-0,7)^100000)^100000",
-                                "x^(10^10)", "3^(10^9)*x", "(x^101-1)*(x-1)"}) {
+    for (const char* zuGross : {"(x-0,7)^501+1", "(x-0,7)^2147483647*(x+1)", "((x-0,7)^100000)^100000",
+                                "x^(10^10)", "3^(10^9)*x", "(x^501-1)*(x-1)"}) {
         SCOPED_TRACE(zuGross);
         EXPECT_FALSE(polynomProduktAusText(zuGross, v).has_value());
     }
