@@ -2,6 +2,8 @@
 
 #include "core/exakteZahl.h"
 #include "core/termclss.h"
+#include "platform/dezimalform.h"
+#include "platform/numbertext.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -729,6 +731,8 @@ public:
     {
     }
     std::string variable;
+    // Set where a sum or the distinct factors went beyond dichteGradGrenze.
+    bool ueberGradGrenze = false;
 
     std::optional<TPolynomProdukt> lesen(const TBinTreeNode* b, int tiefe)
     {
@@ -764,8 +768,10 @@ public:
         case '+':
         case '-':
             // a sum is multiplied out
-            if (gradQ(*l) > dichteGradGrenze || gradQ(*r) > dichteGradGrenze)
+            if (gradQ(*l) > dichteGradGrenze || gradQ(*r) > dichteGradGrenze) {
+                ueberGradGrenze = true;
                 return std::nullopt;
+            }
             p = ausDicht(summe(ausmultipliziert(*l), ausmultipliziert(*r), text[0] == '+' ? 1 : -1));
             break;
         case '*':
@@ -786,6 +792,8 @@ public:
         case '^': p = potenz(*l, *r); break;
         default: return std::nullopt;
         }
+        if (p && faktorGrad(*p) > dichteGradGrenze)
+            ueberGradGrenze = true;
         if (!p || !zulaessig(*p))
             return std::nullopt;
         return p;
@@ -1070,6 +1078,67 @@ long double wertGerundet(const TPolynomProdukt& p, const mpq_class& x)
     return gerundet(mpq_class(y));
 }
 
+namespace {
+
+constexpr mp_bitcnt_t textStellen = 320;
+
+// The decimal digits of v (not 0) for the power-of-ten form: the first
+// 18, cut off.
+TDezimalform dezimalform(const mpf_class& v)
+{
+    TDezimalform d;
+    d.negativ = v < 0;
+    const mpf_class betrag = abs(v);
+    long e2 = 0;
+    const double m = mpf_get_d_2exp(&e2, betrag.get_mpf_t());
+    // floor(log10 |v|), corrected below where the estimate is one off
+    long e = static_cast<long>(std::floor((static_cast<double>(e2) + std::log2(m)) * std::log10(2.0)));
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        mpf_class zehn(10, textStellen), potenz(0, textStellen), t(betrag, textStellen);
+        const long k = e - 17;
+        mpf_pow_ui(potenz.get_mpf_t(), zehn.get_mpf_t(), static_cast<unsigned long>(k < 0 ? -k : k));
+        if (k >= 0)
+            t /= potenz;
+        else
+            t *= potenz;
+        const mpz_class ganz(floor(t));
+        const std::string ziffern = ganz.get_str();
+        if (ziffern.size() == 18) {
+            d.ziffern = ziffern;
+            d.exponent = static_cast<int>(e + 1);
+            return d;
+        }
+        e += ziffern.size() > 18 ? 1 : -1;
+    }
+    return d;
+}
+
+// p(x) as a float of 320 bits (0 where a factor vanishes).
+mpf_class wertGross(const TPolynomProdukt& p, const mpq_class& x)
+{
+    mpf_class y(p.faktor, textStellen);
+    mpf_class t(0, textStellen);
+    for (const auto& [f, a] : p.faktoren) {
+        const mpf_class b(wertQ(f, x), textStellen);
+        mpf_pow_ui(t.get_mpf_t(), b.get_mpf_t(), static_cast<unsigned long>(a));
+        y *= t;
+    }
+    return y;
+}
+
+}  // namespace
+
+std::string wertText(const TPolynomProdukt& p, const mpq_class& x)
+{
+    const mpf_class y = wertGross(p, x);
+    return y == 0 ? "0" : potenzZahlText(dezimalform(y), 15);
+}
+
+std::string zahlText(const mpq_class& x)
+{
+    return x == 0 ? "0" : potenzZahlText(dezimalform(mpf_class(x, textStellen)), 15);
+}
+
 int vorzeichenQ(const TPolynomProdukt& p, const mpq_class& x)
 {
     int s = sgn(p.faktor);
@@ -1082,8 +1151,11 @@ int vorzeichenQ(const TPolynomProdukt& p, const mpq_class& x)
     return s;
 }
 
-std::optional<TPolynomProdukt> polynomProduktAusText(const std::string& text, std::string& variable)
+std::optional<TPolynomProdukt> polynomProduktAusText(const std::string& text, std::string& variable,
+                                                     bool* ueberGradGrenze)
 {
+    if (ueberGradGrenze != nullptr)
+        *ueberGradGrenze = false;
     variable.clear();
     std::unordered_map<const TBinTreeNode*, std::string> getippt;
     TTermTree baum(text);
@@ -1092,6 +1164,8 @@ std::optional<TPolynomProdukt> polynomProduktAusText(const std::string& text, st
     TPolynomLeser leser(baum, getippt);
     auto p = leser.lesen(baum.root, 0);
     variable = leser.variable;
+    if (ueberGradGrenze != nullptr)
+        *ueberGradGrenze = !p && leser.ueberGradGrenze;
     return p;
 }
 

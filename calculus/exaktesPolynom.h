@@ -43,7 +43,10 @@ struct TPolynomProdukt {
 // denominator, a degree or a number beyond the bounds) and for a text the
 // term reader refuses. variable names the variable found (empty for a
 // number term).
-std::optional<TPolynomProdukt> polynomProduktAusText(const std::string& text, std::string& variable);
+// ueberGradGrenze, when given, tells whether the text was refused only for
+// a sum or distinct factors beyond dichteGradGrenze.
+std::optional<TPolynomProdukt> polynomProduktAusText(const std::string& text, std::string& variable,
+                                                     bool* ueberGradGrenze = nullptr);
 // The same multiplied out (nullopt beyond dichteGradGrenze).
 std::optional<TPolynomQ> polynomAusText(const std::string& text, std::string& variable);
 constexpr int dichteGradGrenze = 500;
@@ -62,6 +65,12 @@ mpq_class wertQ(const TPolynomProdukt& p, const mpq_class& x);
 // the exact value unless that lies as close to the midpoint between two
 // 80-bit numbers.
 long double wertGerundet(const TPolynomProdukt& p, const mpq_class& x);
+// p(x) in the program's power-of-ten form with 15 digits, rounded once
+// from a float of 320 bits: for values beyond the 80-bit range, which
+// wertGerundet gives as infinity or 0.
+std::string wertText(const TPolynomProdukt& p, const mpq_class& x);
+// x in the same form.
+std::string zahlText(const mpq_class& x);
 // The sign of p(x) (-1, 0 or 1), without the value.
 int vorzeichenQ(const TPolynomProdukt& p, const mpq_class& x);
 TPolynomQ ausmultipliziert(const TPolynomProdukt& p);
