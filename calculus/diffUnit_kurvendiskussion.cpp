@@ -351,7 +351,8 @@ void TDiffMethoden::fernAussortieren(std::optional<long double>& yAchse, std::in
     const TPolynomProdukt* f = exakteAbleitung(0);
     if (f == nullptr)
         return;
-    if (yAchse.has_value() && !std::isfinite(*yAchse)) {
+    // below the range a value that is not 0 rounds to 0
+    if (yAchse.has_value() && (!std::isfinite(*yAchse) || (*yAchse == 0 && vorzeichenQ(*f, 0) != 0))) {
         fernePunkte.push_back({TPunktArt::SchnittpunktYAchse, "0", wertText(*f, 0)});
         yAchse.reset();
     }
@@ -360,7 +361,7 @@ void TDiffMethoden::fernAussortieren(std::optional<long double>& yAchse, std::in
             continue;
         for (int i = 0; i < l->count();) {
             const TPunkt& q = punktN(*l, i)->punkt;
-            if (std::isfinite(q.v.y)) {
+            if (std::isfinite(q.v.y) && (q.v.y != 0 || exaktNull(*f, q.v.x))) {
                 ++i;
                 continue;
             }

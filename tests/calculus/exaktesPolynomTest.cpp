@@ -6,6 +6,9 @@
 #include "calculus/exaktesPolynom.h"
 
 #include "core/exakteZahl.h"
+#include "core/Utils.h"
+#include "platform/dezimalform.h"
+#include "platform/numbertext.h"
 #include "tests/calculus/analysisAufgabe.h"
 #include "tests/calculus/punktListen.h"
 
@@ -18,6 +21,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -585,6 +589,12 @@ const TabellenFall tabelle[] = {
     {"-0,5*(x-0,25)^5001",
      "",
      "Y 0 6,265465936508065011621944917178722186652*10^(-3012); N 0,25 0 5001; S 0,25 0"},
+    {"(x-2001)^6000*(x-2010)^3",
+     "",
+     "Y 0 -2,466720763762265525134454839914387672248*10^(19817); N 2001 0 6000; N 2010 0 3; H 2001 0; S 2010 0; T (1340667/667) -1,292662246472870731052728441614387086413*10^(5717); W 2,009992905903741254834947142551340334468*10^(3) -8,974013240752285993993799153972053623062*10^(5716); W 2,009998098594009869602833966893937026851*10^(3) -5,517084411435137326024639784417662591147*10^(5716)"},
+    {"(x+0,3)^120-(x+0,3)^2",
+     "",
+     "Y 0 -9,000000000000000000000000000000000000000*10^(-2); N 0,7 0 1; N -1,3 0 1; N -0,3 0 2; H -0,3 0; T -1,265897232240521461495280690233699217239*10^(0) -9,174081721957348543168292567433950590262*10^(-1); T 6,658972322405214614952806902336992172392*10^(-1) -9,174081721957348543168292567433950590262*10^(-1); W -1,227558993357746184603655400742227808015*10^(0) -8,602451867630148654227399299695599035051*10^(-1); W 6,275589933577461846036554007422278080153*10^(-1) -8,602451867630148654227399299695599035051*10^(-1)"},
 };
 
 struct Referenzpunkt {
@@ -624,9 +634,36 @@ struct Nullstelle {
     int vielfachheit;
 };
 
+// A reference value beyond the 80-bit range ("-4,4356...*10^(9913)") as
+// the sketch writes it: rounded once to 15 digits.
+std::string fernText(const std::string& y)
+{
+    TDezimalform d;
+    d.negativ = y[0] == '-';
+    const auto zehner = y.find("*10^(");
+    for (std::size_t i = 0; i < zehner; ++i)
+        if (y[i] >= '0' && y[i] <= '9')
+            d.ziffern += y[i];
+    d.exponent = std::stoi(y.substr(zehner + 5)) + 1;
+    return potenzZahlText(d, 15);
+}
+
+struct FernerPunkt {
+    char art;
+    std::string x, y;
+    bool operator==(const FernerPunkt&) const = default;
+};
+
+void PrintTo(const FernerPunkt& p, std::ostream* os)
+{
+    *os << p.art << " (" << p.x << ";" << p.y << ")";
+}
+
 // The reference points rounded once, and the zeros with their
-// multiplicities (a rational one is written without a power of ten).
-std::vector<Referenzpunkt> referenz(const std::string& text, std::vector<Nullstelle>& nullstellen)
+// multiplicities (a rational one is written without a power of ten);
+// the points beyond the 80-bit range go to fern, as the sketch writes them.
+std::vector<Referenzpunkt> referenz(const std::string& text, std::vector<Nullstelle>& nullstellen,
+                                    std::vector<FernerPunkt>& fern)
 {
     std::vector<Referenzpunkt> v;
     std::istringstream s(text);
@@ -640,9 +677,10 @@ std::vector<Referenzpunkt> referenz(const std::string& text, std::vector<Nullste
         // a power of ten beyond the 80-bit range stands for infinity
         const auto zehner = y.find("*10^(");
         const bool unendlich = zehner != std::string::npos && std::stol(y.substr(zehner + 5)) > 4932;
-        v.push_back({art, gerundet(q(x)),
-                     unendlich ? (y[0] == '-' ? -1 : 1) * std::numeric_limits<long double>::infinity()
-                               : gerundet(q(y))});
+        if (unendlich)
+            fern.push_back({art, floatToDezimalStr(gerundet(q(x))), fernText(y)});
+        else
+            v.push_back({art, gerundet(q(x)), gerundet(q(y))});
         if (art == 'N')
             nullstellen.push_back({q(x), x.find("*10^") == std::string::npos, vielfachheit});
     }
@@ -656,9 +694,10 @@ TEST(ExaktesPolynom, HighDegreesAgainstReferences)
 {
     for (const TabellenFall& fall : tabelle) {
         std::vector<Nullstelle> nullstellen;
-        std::vector<Referenzpunkt> alle = referenz(fall.punkte, nullstellen);
-        // a value beyond the 80-bit range is not shown (2001^3000 at 0)
-        std::erase_if(alle, [](const Referenzpunkt& r) { return std::isinf(r.y); });
+        // a value beyond the 80-bit range (2001^3000 at 0) is listed with
+        // its digits, not drawn
+        std::vector<FernerPunkt> fern;
+        const std::vector<Referenzpunkt> alle = referenz(fall.punkte, nullstellen, fern);
         for (const std::string text : {fall.faktorisiert, fall.ausmultipliziert}) {
             if (text.empty())
                 continue;
@@ -689,6 +728,20 @@ TEST(ExaktesPolynom, HighDegreesAgainstReferences)
             // again as a term: the inflection points then come from the
             // exact f'', and the worked solution says so.
             EXPECT_EQ(ist, alle);
+            std::vector<FernerPunkt> fernIst;
+            for (const auto& f : u.m.fernePunkte)
+                fernIst.push_back({kuerzel(f.art), f.x, f.y});
+            const auto ordnen = [](std::vector<FernerPunkt>& v) {
+                std::sort(v.begin(), v.end(), [](const FernerPunkt& a, const FernerPunkt& b) {
+                    return std::tie(a.art, a.x, a.y) < std::tie(b.art, b.x, b.y);
+                });
+            };
+            ordnen(fernIst);
+            std::vector<FernerPunkt> fernSoll = fern;
+            ordnen(fernSoll);
+            EXPECT_EQ(fernIst, fernSoll);
+            for (const auto& f : fern)
+                EXPECT_THAT(u.a.loesungsweg, Contains(::testing::HasSubstr("(" + f.x + ";" + f.y + ")")));
             const bool ohneTerm = u.m.zweiterTermTree == nullptr;
             const std::vector<std::string> regeln = u.regeln();
             EXPECT_EQ(std::count(regeln.begin(), regeln.end(),
