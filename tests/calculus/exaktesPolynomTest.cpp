@@ -753,6 +753,51 @@ TEST(ExaktesPolynom, HighDegreesAgainstReferences)
     }
 }
 
+// A value beyond the 80-bit range is listed with its digits and a line that
+// it is not drawn; the y-axis line names the value at 0, not an undefined
+// function. A sum beyond the exact reader's degree bound says what the
+// rounded search misses.
+TEST(ExaktesPolynom, BeyondTheRangeAndTheDegreeBoundTheSketchSaysSo)
+{
+    const std::string nichtGezeichnet =
+        "(Der Punkt liegt außerhalb des darstellbaren Zahlenbereichs und wird nicht gezeichnet.)";
+    for (const auto& [text, yAchse] :
+         std::vector<std::pair<std::string, std::string>>{
+             {"(x-2001)^3000*(x-2004)^3", "(0;-4,43566828101069*10^9913) Schnittpunkt mit der y-Achse"},
+             // below the range: not 0, though it rounds to 0
+             {"(x-0,7)^1000000*(x+1,2)^3", "(0;1,8947765228156*10^(-154902)) Schnittpunkt mit der y-Achse"}}) {
+        SCOPED_TRACE(text);
+        Untersuchung u(text);
+        const auto zeile = std::find(u.a.loesungsweg.begin(), u.a.loesungsweg.end(), yAchse);
+        ASSERT_NE(zeile, u.a.loesungsweg.end());
+        ASSERT_NE(zeile + 1, u.a.loesungsweg.end());
+        EXPECT_EQ(*(zeile + 1), nichtGezeichnet);
+        EXPECT_THAT(u.a.loesungsweg, Not(Contains("(ist ebenfalls Schnittpunkt mit der x-Achse)")));
+        const auto regeln = u.regeln();
+        EXPECT_THAT(regeln, Contains("Den Schnittpunkt mit der y-Achse erhält man durch Berechnung des "
+                                     "Funktionswertes an der Stelle 0"));
+        EXPECT_THAT(regeln, Not(Contains(::testing::HasSubstr("nicht definiert"))));
+        // nothing beyond the range reaches the drawing
+        for (int i = 0; i < u.m.punktListe.count(); ++i) {
+            const TPunkt& p = static_cast<const TTPunkt*>(u.m.punktListe.getElemN(i))->punkt;
+            EXPECT_TRUE(std::isfinite(p.v.y) && (p.v.y != 0 || p.art != A::SchnittpunktYAchse));
+        }
+    }
+    {
+        Untersuchung u("x^600-3*x^2+0,1");
+        EXPECT_THAT(u.regeln(), Contains(::testing::HasSubstr("Das Polynom hat einen Grad über 500 und wird daher "
+                                                              "nicht mit seinen exakten Koeffizienten untersucht")));
+        // its four zeros change the sign and are found
+        EXPECT_EQ(u.punkte(A::SchnittpunktXAchse).size(), 4U);
+    }
+    {
+        // within the bound the exact path runs and says nothing of it
+        Untersuchung u("x^500-3*x^2+0,1");
+        EXPECT_THAT(u.regeln(), Not(Contains(::testing::HasSubstr("Grad über"))));
+        EXPECT_EQ(u.punkte(A::SchnittpunktXAchse).size(), 4U);
+    }
+}
+
 }  // namespace
 
 }  // namespace test_exaktesPolynomTest
