@@ -70,7 +70,9 @@ const char* const hoheExponenten[] = {
 
 // Sums beyond degree 100, multiplied out by the reader: sums of powers of
 // one linear term, sparse sums and a power of a year typed multiplied out
-// (ausmultipliziertePotenz builds its text).
+// (ausmultipliziertePotenz builds its text). Those beyond degree 500
+// (x^1000-2*x^500+0,5 and x^2000-3*x^2+0,1) are searched on rounded
+// coefficients, the others exactly.
 const char* const hoheSummen[] = {
     "(x+0,3)^120-(x+0,3)^2",
     "x^150-3*x^2+0,1",
