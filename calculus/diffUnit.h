@@ -679,6 +679,9 @@ protected:
     // Moves the points whose value lies beyond the 80-bit range (the
     // y-axis point and those of the lists) to fernePunkte.
     void fernAussortieren(std::optional<long double>& yAchse, std::initializer_list<TSortListe*> listen);
+    // The worked line for the zeros beyond the 80-bit range that were noted
+    // in fernePunkte since it held vorher entries; wovon names the function.
+    void fernMelden(std::size_t vorher, const std::string& wovon);
     // vorzeichenwechsel with exact signs of g at exact test positions.
     int exakterVorzeichenwechsel(const TPolynomProdukt& g, const std::vector<long double>& stellen,
                                  long double x) const;

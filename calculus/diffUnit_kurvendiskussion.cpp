@@ -371,6 +371,14 @@ void TDiffMethoden::fernAussortieren(std::optional<long double>& yAchse, std::in
     }
 }
 
+void TDiffMethoden::fernMelden(std::size_t vorher, const std::string& wovon)
+{
+    if (fernePunkte.size() > vorher)
+        regelZeile(anzahl(static_cast<int>(fernePunkte.size() - vorher)) + " weitere Nullstelle/n " + wovon +
+                   " liegt/liegen außerhalb des darstellbaren Zahlenbereichs; sie wird/werden mit ihrem exakt "
+                   "berechneten Wert aufgeführt, aber nicht gezeichnet und nicht weiter untersucht.");
+}
+
 int TDiffMethoden::exakterVorzeichenwechsel(const TPolynomProdukt& g, const std::vector<long double>& stellen,
                                             long double x) const
 {
@@ -503,6 +511,7 @@ bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long 
         regelZeile("Mögliche Nullstellen der Funktion werden mit algebraischen Verfahren "
                    "ermittelt - zur Anzeige der Verfahren vgl. den entsprechenden Menüpunkt.");
     }
+    const std::size_t fernVorher = fernePunkte.size();
     if (const TPolynomProdukt* p = numerisch ? nullptr : exaktesPolynom(t)) {
         nullstellen = exakteKandidaten(*p);
     } else if (!numerisch) {
@@ -526,9 +535,10 @@ bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long 
             nullstellen = std::make_unique<TSortListe>();
         polynomNullstellenErgaenzen(t, *nullstellen);
     }
-    if (nullstellen->empty())
+    if (nullstellen->empty() && fernePunkte.size() == fernVorher)
         keineNullstellenBerechnung.set(0);
     regelZeile("Es wurde/n " + anzahl(nullstellen->count()) + " Nullstelle/n der Funktion ermittelt.");
+    fernMelden(fernVorher, "der Funktion");
 
     long double y0 = 0;
     if (diskussionsWert(t, 0, y0)) {
@@ -555,6 +565,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
     std::unique_ptr<TSortListe> kandidaten;
     bool gemeldet = false;
     const TPolynomProdukt* exakt = ableitung != nullptr ? exaktesPolynom(*ableitung) : exakteAbleitung(nr);
+    const std::size_t fernVorher = fernePunkte.size();
     if (ableitung != nullptr && numerisch && naechsteAbleitung != nullptr) {
         regelZeile("Mit dem Newtonverfahren werden im angegebenen Intervall die Nullstellen der " +
                    n + ".Ableitung bestimmt.");
@@ -585,13 +596,14 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
         polynomNullstellenErgaenzen(*ableitung, *kandidaten);
     regelZeile(nr == 1 ? "Die Nullstellen der 1.Ableitung sind mögliche Extremstellen."
                        : "Die Nullstellen der 2.Ableitung sind mögliche Wendestellen.");
-    if (kandidaten->empty()) {
+    if (kandidaten->empty() && fernePunkte.size() == fernVorher) {
         regelZeile("Es konnten keine Nullstellen der " + n + ".Ableitung berechnet werden.");
         keineNullstellenBerechnung.set(static_cast<std::size_t>(nr));
     } else {
         regelZeile("Es konnte/n " + anzahl(kandidaten->count()) + " Nullstelle/n der " + n +
                    ".Ableitung berechnet werden.");
     }
+    fernMelden(fernVorher, "der " + n + ".Ableitung");
     return kandidaten;
 }
 
