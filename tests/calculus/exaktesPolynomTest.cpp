@@ -247,6 +247,11 @@ TEST(ExaktesPolynom, RealZerosOnceWithTheirMultiplicity)
         {{{"0,00001", 2}, {"0,00002", 1}}, {1}},
         {{{"1999,5", 2}, {"2000,5", 3}}, {-3}},
         {{{"0", 2}, {"1/3", 2}}, {1, 0, 1}},
+        // zeros on the points where the isolation halves its intervals
+        {{{"1", 1}, {"0,5", 1}, {"-1,5", 1}, {"0,25", 1}, {"3", 1}, {"-0,75", 1}, {"0", 1}}, {1}},
+        // a leading coefficient of 10^61 in whole numbers: rational zeros
+        // from the convergents of their narrow intervals
+        {{{"1/3", 1}, {"0,7", 1}, {"-2/7", 2}}, {q("10^(-60)"), 0, 1}},
     };
     for (const auto& f : faelle) {
         const TPolynomQ p = produktAus(f.faktoren, f.rest);
