@@ -271,8 +271,11 @@ exakteMatrix::TBruchVektor mal(const exakteMatrix::TBruchMatrix& a, const exakte
 // lim p^n * v for the exactly stochastic p whose closed classes have the
 // common period l: the limit of the aperiodic p^l applied to v is reached
 // exactly when p keeps it; nullopt when the distributions do not converge.
+// v holds the start's values exactly; ungenau: they are the 80-bit values
+// of a start without exact values (a root, pi), so p keeping the limit is
+// judged within their rounding against the start's size.
 std::optional<exakteMatrix::TBruchVektor> erreichteVerteilung(const exakteMatrix::TBruchMatrix& p, long long l,
-                                                              const exakteMatrix::TBruchVektor& v)
+                                                              const exakteMatrix::TBruchVektor& v, bool ungenau)
 {
     exakteMatrix::TBruchMatrix potenz;
     exakteMatrix::TBruchMatrix basis = p;
@@ -286,9 +289,39 @@ std::optional<exakteMatrix::TBruchVektor> erreichteVerteilung(const exakteMatrix
     if (k.periode != 1 || k.grenze.empty())
         return std::nullopt;
     const exakteMatrix::TBruchVektor w = mal(k.grenze, v);
-    if (mal(p, w) != w)
-        return std::nullopt;
+    const exakteMatrix::TBruchVektor pw = mal(p, w);
+    if (!ungenau)
+        return pw == w ? std::optional(w) : std::nullopt;
+    long double groesse = 0;
+    for (const mpq_class& x : v)
+        groesse += std::fabs(gerundet(x));
+    const long double schritte = static_cast<long double>(v.size()) + 2;
+    for (std::size_t i = 0; i < w.size(); ++i)
+        if (!nullRegel::istNull(gerundet(mpq_class(pw[i] - w[i])), groesse, schritte))
+            return std::nullopt;
     return w;
+}
+
+// The start distribution v exactly: its typed values, or the 80-bit values
+// of a start without exact values (ungenau true). A start whose sum is 1
+// only within the allowance of stochastischerVektor is scaled to the sum 1,
+// as the columns of the transition matrix are.
+exakteMatrix::TBruchVektor startVerteilung(const TMatrizenRechnung& r, const TVektorRN& v, bool& ungenau)
+{
+    std::optional<exakteMatrix::TBruchVektor> q = exakteMatrix::alsBrueche(v);
+    ungenau = !q;
+    if (!q) {
+        q.emplace();
+        for (long double x : v)
+            q->push_back(binaerwert(x));
+    }
+    mpq_class summe = 0;
+    for (const mpq_class& x : *q)
+        summe += x;
+    if (summe != 1 && sgn(summe) > 0 && r.stochastischerVektor(v))
+        for (mpq_class& x : *q)
+            x /= summe;
+    return *q;
 }
 
 }  // namespace
@@ -310,8 +343,15 @@ bool TMatrizenRechnung::stochastischerVektor(const TVektorRN& v) const
         }
         return abs(s - 1) <= mpq_class(1, 10000);
     }
+    // Other components may lie outside [0; 1] by no more than the rounding
+    // they carry against the size of the distribution.
+    long double groesse = 0;
     for (long double x : v)
-        if (toleranz::vergleiche(x, 0) < 0 || toleranz::vergleiche(x, 1) > 0)
+        groesse += std::fabs(x);
+    const long double schritte = static_cast<long double>(v.size()) + 2;
+    for (long double x : v)
+        if ((x < 0 && !nullRegel::istNull(x, groesse, schritte)) ||
+            (x > 1 && !nullRegel::istNull(x - 1, groesse, schritte)))
             return false;
     return std::fabs(summe(v) - 1) <= 1e-4L;
 }
@@ -455,8 +495,9 @@ TVektorRN TMatrizenRechnung::stationaer(const TMatrix& m, const TVektorRN& v, in
     const std::size_t n = m.size();
     // Typed probabilities: the distribution exactly, from the exact limit
     // (its columns, or the limit applied to the start), each component
-    // rounded once. Only a periodic chain with a start that has no exact
-    // value goes the general way below.
+    // rounded once. A start without exact values (a root, pi) is applied
+    // to the exact limit with its 80-bit values taken exactly, its
+    // components rounded once.
     TMatrix g;
     int klassen = 0;
     const TExakteGrenze exakt = exakteGrenzMatrix(m, g, klassen);
@@ -470,21 +511,22 @@ TVektorRN TMatrizenRechnung::stationaer(const TMatrix& m, const TVektorRN& v, in
     }
     if (exakt != TExakteGrenze::nichtExakt && v.size() == n) {
         loesungsdim = klassen - 1;
-        const std::optional<exakteMatrix::TBruchVektor> start = exakteMatrix::alsBrueche(v);
-        if (exakt == TExakteGrenze::konvergent) {
-            if (start)
-                return exakteMatrix::gerundet(mal(*exakteMatrix::alsBrueche(g), *start));
-            return multiplikation(g, v);
-        }
+        bool ungenau = false;
+        const exakteMatrix::TBruchVektor start = startVerteilung(*this, v, ungenau);
+        const exakteMatrix::TBruchMatrix p = *exakteUebergaenge(*this, m);
         // A periodic chain reaches a distribution from some starts only.
-        if (start) {
-            const exakteMatrix::TBruchMatrix p = *exakteUebergaenge(*this, m);
-            if (const std::optional<exakteMatrix::TBruchVektor> w =
-                    erreichteVerteilung(p, kettenGrenze(p).periode, *start))
-                return exakteMatrix::gerundet(*w);
+        const std::optional<exakteMatrix::TBruchVektor> w =
+            erreichteVerteilung(p, kettenGrenze(p).periode, start, ungenau);
+        if (!w) {
             errortext = keineGrenzVerteilung;
             return {};
         }
+        if (!ungenau)
+            return exakteMatrix::gerundet(*w);
+        TVektorRN s;
+        for (const mpq_class& x : *w)
+            s.push_back(gerundet(x));
+        return s;
     }
     TMatrix t = gaussVerfahren(minusEinheitsMatrix(m));
     if (!errortext.empty() || n == 0)
