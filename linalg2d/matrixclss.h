@@ -349,10 +349,13 @@ public:
     // 0 when every column is a probability vector or zero, 1 at the first
     // column that is neither. Fills the boundary states (1-based), their
     // count, the number of start states and the last start state found.
+    // Typed columns that sum to 1 within the allowance are judged scaled
+    // to the sum 1, as the limit takes them.
     int istRegMarkowMatrix(const TMatrix& m, TIndexMenge& rand, int& startNummer, int& startAnz,
                            int& randAnz);
     // Rows 0 .. randAnz-1: probabilities of ending in each boundary state;
     // row randAnz: mean number of steps; one column per non-boundary state.
+    // Computed on the scaled columns, as istRegMarkowMatrix judges them.
     TMatrix markowBerechnen(const TMatrix& m, const TIndexMenge& rand, int randAnz);
 
     // --- statistics (matrixclss_statistik.cpp) ---

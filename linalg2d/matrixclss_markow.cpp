@@ -238,25 +238,60 @@ TKettenGrenze kettenGrenze(const exakteMatrix::TBruchMatrix& p)
     return ergebnis;
 }
 
-// The transition probabilities of the typed transition matrix m exactly,
-// a column within the allowance of stochastischerVektor scaled to the sum
-// 1; nullopt when an element has no exact value or m is no transition
-// matrix.
-std::optional<exakteMatrix::TBruchMatrix> exakteUebergaenge(const TMatrizenRechnung& r, const TMatrix& m)
+// q, the exact values of the distribution v, scaled to the sum 1 when v is
+// a distribution only within the allowance of stochastischerVektor (a
+// typed 0,3333 three times is the distribution of thirds); a distribution
+// that sums to 1 exactly and any other vector stay as they are.
+void aufSummeEins(const TMatrizenRechnung& r, const TVektorRN& v, exakteMatrix::TBruchVektor& q)
+{
+    mpq_class summe = 0;
+    for (const mpq_class& x : q)
+        summe += x;
+    if (summe != 1 && sgn(summe) > 0 && r.stochastischerVektor(v))
+        for (mpq_class& x : q)
+            x /= summe;
+}
+
+// The typed square matrix m exactly, each column that is a distribution
+// within the allowance scaled to the sum 1 (aufSummeEins), other columns
+// (a zero column of an absorbing chain) as they are; nullopt when an
+// element has no exact value. Every Markov task of one matrix works on
+// these probabilities.
+std::optional<exakteMatrix::TBruchMatrix> skalierteSpalten(const TMatrizenRechnung& r, const TMatrix& m)
 {
     std::optional<exakteMatrix::TBruchMatrix> p = exakteMatrix::alsBrueche(m);
     const std::size_t n = m.size();
-    if (!p || n == 0 || (*p)[0].size() != n || !r.stochastischeMatrix(m))
+    if (!p || n == 0 || (*p)[0].size() != n)
         return std::nullopt;
     for (std::size_t j = 0; j < n; ++j) {
-        mpq_class summe = 0;
+        exakteMatrix::TBruchVektor spalte(n);
         for (std::size_t i = 0; i < n; ++i)
-            summe += (*p)[i][j];
-        if (summe != 1)
-            for (std::size_t i = 0; i < n; ++i)
-                (*p)[i][j] /= summe;
+            spalte[i] = (*p)[i][j];
+        aufSummeEins(r, r.matrixSpalteToVektor(m, static_cast<int>(j)), spalte);
+        for (std::size_t i = 0; i < n; ++i)
+            (*p)[i][j] = spalte[i];
     }
     return p;
+}
+
+// The transition probabilities of the typed transition matrix m exactly
+// (skalierteSpalten); nullopt when an element has no exact value or m is
+// no transition matrix.
+std::optional<exakteMatrix::TBruchMatrix> exakteUebergaenge(const TMatrizenRechnung& r, const TMatrix& m)
+{
+    if (!r.stochastischeMatrix(m))
+        return std::nullopt;
+    return skalierteSpalten(r, m);
+}
+
+// The matrix of an absorbing chain as the absorbing task reads it: typed
+// columns scaled like those of the limit (skalierteSpalten), each element
+// rounded once and carrying its exact value; m itself where an element
+// has no exact value.
+TMatrix absorptionsMatrix(const TMatrizenRechnung& r, const TMatrix& m)
+{
+    const std::optional<exakteMatrix::TBruchMatrix> p = skalierteSpalten(r, m);
+    return p ? exakteMatrix::gerundet(*p) : m;
 }
 
 exakteMatrix::TBruchVektor mal(const exakteMatrix::TBruchMatrix& a, const exakteMatrix::TBruchVektor& v)
@@ -315,12 +350,7 @@ exakteMatrix::TBruchVektor startVerteilung(const TMatrizenRechnung& r, const TVe
         for (long double x : v)
             q->push_back(binaerwert(x));
     }
-    mpq_class summe = 0;
-    for (const mpq_class& x : *q)
-        summe += x;
-    if (summe != 1 && sgn(summe) > 0 && r.stochastischerVektor(v))
-        for (mpq_class& x : *q)
-            x /= summe;
+    aufSummeEins(r, v, *q);
     return *q;
 }
 
@@ -681,9 +711,12 @@ bool TMatrizenRechnung::istAbsorbierend(const TMatrix& m, int j) const
     return m[idx(j)][idx(j)] == 1;
 }
 
-int TMatrizenRechnung::istRegMarkowMatrix(const TMatrix& m, TIndexMenge& rand, int& startNummer, int& startAnz,
-                                          int& randAnz)
+int TMatrizenRechnung::istRegMarkowMatrix(const TMatrix& eingabe, TIndexMenge& rand, int& startNummer,
+                                          int& startAnz, int& randAnz)
 {
+    // A state whose typed column is 1 and 0,00005 keeps its state only
+    // within the allowance: scaled, it leaves it and absorbs nothing.
+    const TMatrix m = absorptionsMatrix(*this, eingabe);
     rand.reset();
     randAnz = 0;
     startAnz = 0;
@@ -720,8 +753,11 @@ TVektorRN TMatrizenRechnung::rechteSeiteMarkow(const TMatrix& m, const TIndexMen
     return b;
 }
 
-TMatrix TMatrizenRechnung::markowBerechnen(const TMatrix& m, const TIndexMenge& rand, int randAnz)
+TMatrix TMatrizenRechnung::markowBerechnen(const TMatrix& eingabe, const TIndexMenge& rand, int randAnz)
 {
+    // The absorption probabilities and mean steps of the scaled chain, so
+    // that they agree with its limit.
+    const TMatrix m = absorptionsMatrix(*this, eingabe);
     const int u = static_cast<int>(m.size()) - randAnz;
     TMatrix e(idx(2 * randAnz), TVektorRN(idx(u < 0 ? 0 : u), 0.0L));
     if (randAnz <= 0 || u <= 0)

@@ -566,6 +566,79 @@ TEST_F(MatrixTabMarkowTest, EveryTypedChainReachesItsDistributionFromEveryKindOf
     }
 }
 
+TEST_F(MatrixTabMarkowTest, AbsorbingChainWithColumnsWithinTheAllowanceAgreesWithItsLimit)
+{
+    // Columns that add up to 1 only within the allowance are the columns
+    // scaled to the sum 1, for the absorbing task as for the limit: both
+    // are compared with the scaled chain on rationals (absorption from the
+    // limit's column of the start state 1, the mean number of steps from
+    // the fundamental matrix N = (E - Q)^(-1)). Unscaled, the first chain
+    // would show "0,9998" and "2,9996", the second "0,4999" and "1,4999",
+    // the third a probability of 1,0002.
+    struct Fall {
+        const char* name;
+        TTexte p;
+        std::vector<std::vector<std::size_t>> klassen;
+        std::vector<std::size_t> transient;
+    };
+    const std::vector<Fall> faelle{
+        {"stays with 0,4999, absorbed with 0,5",
+         {{"0", "0", "0"}, {"1", "0,4999", "0"}, {"0", "0,5", "1"}},
+         {{2}},
+         {0, 1}},
+        {"thirds typed as 0,3333",
+         {{"0", "0", "0", "0"}, {"0,3333", "0,3333", "0", "0"}, {"0,3333", "0,3333", "1", "0"}, {"0,3333", "0,3333", "0", "1"}},
+         {{2}, {3}},
+         {0, 1}},
+        {"stays with 0,5001, absorbed with 0,5",
+         {{"0", "0", "0"}, {"1", "0,5001", "0"}, {"0", "0,5", "1"}},
+         {{2}},
+         {0, 1}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TBrueche p = brueche(f.p);
+        const std::size_t n = p.size();
+        for (std::size_t j = 0; j < n; ++j) {
+            mpq_class summe = 0;
+            for (std::size_t i = 0; i < n; ++i)
+                summe += p[i][j];
+            for (std::size_t i = 0; i < n; ++i)
+                p[i][j] /= summe;
+        }
+        const TBrueche g = grenze(p, f.klassen, f.transient);
+        const std::size_t t = f.transient.size();
+        TBrueche ohneQ(t, std::vector<mpq_class>(t));
+        TBrueche einheit(t, std::vector<mpq_class>(t));
+        for (std::size_t u = 0; u < t; ++u) {
+            einheit[u][u] = 1;
+            for (std::size_t v = 0; v < t; ++v)
+                ohneQ[u][v] = (u == v ? 1 : 0) - p[f.transient[u]][f.transient[v]];
+        }
+        const TBrueche fundamental = loese(ohneQ, einheit);
+        mpq_class schritte = 0;
+        for (std::size_t u = 0; u < t; ++u)
+            schritte += fundamental[u][0];
+
+        std::vector<std::string> erwartet;
+        for (const auto& klasse : f.klassen)
+            erwartet.insert(erwartet.end(),
+                            {"", "Die Wahrscheinlichkeit, vom Startzustand 1 zum Randzustand " +
+                                     std::to_string(klasse.front() + 1) + " zu gelangen, beträgt " +
+                                     floatToStrGerundet(4, gerundet(g[klasse.front()][0]))});
+        erwartet.insert(erwartet.end(), {"", "Die mittlere Weglänge vom Startzustand 1 bis zum Rand beträgt " +
+                                                 floatToStrGerundet(4, gerundet(schritte))});
+        tab.RegulaereMarkowKetteClick();
+        tab.SpinEditMatrix1Spalten->setValue(static_cast<int>(n));
+        eingeben(tab.StringGridMatrix1, f.p);
+        recorder.meldungen.clear();
+        tab.BitBtnMatrixBerechne->click();
+        EXPECT_EQ(recorder.meldungen, std::vector<std::string>{});
+        EXPECT_EQ(zeilen(tab.MemoMarkowAusgabe), erwartet);
+        EXPECT_EQ(grenzMatrix(f.p), gezeigt(g));
+    }
+}
+
 TEST_F(MatrixTabMarkowTest, InexactChainKeepsThePowersWithTheRelativeRule)
 {
     // State 1 stays with sqrt(2)/4, moves to the absorbing 2 with the same
