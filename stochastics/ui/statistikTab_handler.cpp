@@ -334,7 +334,8 @@ void TStatistikTab::vorzeichenUebertragen()
         // 2000,0000000000000000001 differ), others as they stand.
         const std::optional<mpq_class> erster = exakteMatrix::wert(zeile, 0);
         const std::optional<mpq_class> zweiter = exakteMatrix::wert(zeile, 1);
-        const int vergleich = erster && zweiter ? cmp(*erster, *zweiter) : (zeile[0] < zeile[1] ? -1 : zeile[0] > zeile[1] ? 1 : 0);
+        const int vergleich = erster && zweiter ? cmp(*erster, *zweiter)
+                              : (zeile[0] < zeile[1] ? -1 : zeile[0] > zeile[1] ? 1 : 0);
         if (vergleich < 0)
             ++positiv;
         if (vergleich != 0)

@@ -574,7 +574,7 @@ TEST_F(MatrixTabMarkowTest, AbsorbingChainWithColumnsWithinTheAllowanceAgreesWit
     // limit's column of the start state 1, the mean number of steps from
     // the fundamental matrix N = (E - Q)^(-1)). Unscaled, the first chain
     // would show "0,9998" and "2,9996", the second "0,4999" and "1,4999",
-    // the third a probability of 1,0002.
+    // the third a probability of 1,0002, the fourth two boundary states.
     struct Fall {
         const char* name;
         TTexte p;
@@ -592,6 +592,12 @@ TEST_F(MatrixTabMarkowTest, AbsorbingChainWithColumnsWithinTheAllowanceAgreesWit
          {0, 1}},
         {"stays with 0,5001, absorbed with 0,5",
          {{"0", "0", "0"}, {"1", "0,5001", "0"}, {"0", "0,5", "1"}},
+         {{2}},
+         {0, 1}},
+        // A typed 1 on the diagonal beside 0,00005: scaled, state 2 is left
+        // now and then, so it is no boundary state and the walk ends in 3.
+        {"diagonal 1 beside 0,00005",
+         {{"0", "0", "0"}, {"1", "1", "0"}, {"0", "0,00005", "1"}},
          {{2}},
          {0, 1}},
     };
