@@ -82,7 +82,9 @@ bool TMatrixMethoden::tryStringGridToMatrix(TMatrixGitter& g, int matrixNummer, 
 bool TMatrixMethoden::tryStringGridToMatrix(TMatrixGitter& g, int matrixNummer, TMatrix& m,
                                             long double& gesamtAnz) const
 {
-    if (!tryStringGridToMatrix(g, matrixNummer, m))
+    // The values keep their exact values: the statistics decide ties,
+    // means and deviations of typed data on them.
+    if (!tryStringGridToMatrix(g, matrixNummer, m, true))
         return false;
     gesamtAnz = 0;
     const long double grenze = 2147483647.0L;

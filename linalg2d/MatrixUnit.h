@@ -59,8 +59,8 @@ public:
     // exakt, each row carries the exact values of its numbers (see
     // zahlLesen) for the engine's verdicts.
     bool tryStringGridToMatrix(TMatrixGitter& g, int matrixNummer, TMatrix& m, bool exakt = false) const;
-    // The same, then the second column as positive whole counts whose sum
-    // goes to gesamtAnz.
+    // The same with the exact values, then the second column as positive
+    // whole counts whose sum goes to gesamtAnz.
     bool tryStringGridToMatrix(TMatrixGitter& g, int matrixNummer, TMatrix& m, long double& gesamtAnz) const;
     // Column 1 into a vector; on the first invalid cell it is selected and
     // named (the components read so far stay). Exact values as above.

@@ -322,7 +322,8 @@ public:
 
     // --- Markov chains, column form (matrixclss_markow.cpp) ---
     // No component below 0 or above 1, the sum within 1e-4 of 1; false for
-    // length 0. Components with exact values are judged exactly.
+    // length 0. Components with exact values are judged exactly, others
+    // outside [0; 1] only beyond their rounding (core/nullRegel.h).
     bool stochastischerVektor(const TVektorRN& v) const;
     bool stochastischeMatrix(const TMatrix& m) const;
     // A stationary distribution of m. v empty: the one of the linear system
@@ -331,7 +332,11 @@ public:
     // v, lim m^n*v (loesungsdim as before); when it does not converge an
     // empty vector and keineGrenzVerteilung. Clears errortext. A typed
     // transition matrix (see exakteGrenzMatrix) gives the distribution
-    // exactly, each component rounded once.
+    // exactly, each component rounded once: a start whose sum is 1 only
+    // within the allowance of stochastischerVektor is scaled to the sum 1
+    // as the columns are, and a start without exact values (a root) is
+    // taken at its 80-bit values exactly, whether a periodic chain settles
+    // from it judged within their rounding.
     TVektorRN stationaer(const TMatrix& m, const TVektorRN& v, int& loesungsdim);
     // The matrix whose columns are the unique stationary distribution; no
     // rows when there are several (callers fall back to limes) and, with
@@ -344,10 +349,13 @@ public:
     // 0 when every column is a probability vector or zero, 1 at the first
     // column that is neither. Fills the boundary states (1-based), their
     // count, the number of start states and the last start state found.
+    // Typed columns that sum to 1 within the allowance are judged scaled
+    // to the sum 1, as the limit takes them.
     int istRegMarkowMatrix(const TMatrix& m, TIndexMenge& rand, int& startNummer, int& startAnz,
                            int& randAnz);
     // Rows 0 .. randAnz-1: probabilities of ending in each boundary state;
     // row randAnz: mean number of steps; one column per non-boundary state.
+    // Computed on the scaled columns, as istRegMarkowMatrix judges them.
     TMatrix markowBerechnen(const TMatrix& m, const TIndexMenge& rand, int randAnz);
 
     // --- statistics (matrixclss_statistik.cpp) ---
@@ -489,7 +497,9 @@ private:
     // an n-state chain can have); at most that of 1 to 40.
     static long long gemeinsamePeriode(std::size_t n);
     // lim (m^L)^j for L = gemeinsamePeriode(n), by squaring until the
-    // square no longer changes; no rows when it does not settle. The powers
+    // square no longer changes (every element within the rounding of the
+    // powers against the size of its column, core/nullRegel.h; no absolute
+    // bound); no rows when it does not settle. The powers
     // m^n converge exactly when m times this limit is the limit again (then
     // it is lim m^n).
     TMatrix potenzGrenzwert(const TMatrix& m);

@@ -238,25 +238,60 @@ TKettenGrenze kettenGrenze(const exakteMatrix::TBruchMatrix& p)
     return ergebnis;
 }
 
-// The transition probabilities of the typed transition matrix m exactly,
-// a column within the allowance of stochastischerVektor scaled to the sum
-// 1; nullopt when an element has no exact value or m is no transition
-// matrix.
-std::optional<exakteMatrix::TBruchMatrix> exakteUebergaenge(const TMatrizenRechnung& r, const TMatrix& m)
+// q, the exact values of the distribution v, scaled to the sum 1 when v is
+// a distribution only within the allowance of stochastischerVektor (a
+// typed 0,3333 three times is the distribution of thirds); a distribution
+// that sums to 1 exactly and any other vector stay as they are.
+void aufSummeEins(const TMatrizenRechnung& r, const TVektorRN& v, exakteMatrix::TBruchVektor& q)
+{
+    mpq_class summe = 0;
+    for (const mpq_class& x : q)
+        summe += x;
+    if (summe != 1 && sgn(summe) > 0 && r.stochastischerVektor(v))
+        for (mpq_class& x : q)
+            x /= summe;
+}
+
+// The typed square matrix m exactly, each column that is a distribution
+// within the allowance scaled to the sum 1 (aufSummeEins), other columns
+// (a zero column of an absorbing chain) as they are; nullopt when an
+// element has no exact value. Every Markov task of one matrix works on
+// these probabilities.
+std::optional<exakteMatrix::TBruchMatrix> skalierteSpalten(const TMatrizenRechnung& r, const TMatrix& m)
 {
     std::optional<exakteMatrix::TBruchMatrix> p = exakteMatrix::alsBrueche(m);
     const std::size_t n = m.size();
-    if (!p || n == 0 || (*p)[0].size() != n || !r.stochastischeMatrix(m))
+    if (!p || n == 0 || (*p)[0].size() != n)
         return std::nullopt;
     for (std::size_t j = 0; j < n; ++j) {
-        mpq_class summe = 0;
+        exakteMatrix::TBruchVektor spalte(n);
         for (std::size_t i = 0; i < n; ++i)
-            summe += (*p)[i][j];
-        if (summe != 1)
-            for (std::size_t i = 0; i < n; ++i)
-                (*p)[i][j] /= summe;
+            spalte[i] = (*p)[i][j];
+        aufSummeEins(r, r.matrixSpalteToVektor(m, static_cast<int>(j)), spalte);
+        for (std::size_t i = 0; i < n; ++i)
+            (*p)[i][j] = spalte[i];
     }
     return p;
+}
+
+// The transition probabilities of the typed transition matrix m exactly
+// (skalierteSpalten); nullopt when an element has no exact value or m is
+// no transition matrix.
+std::optional<exakteMatrix::TBruchMatrix> exakteUebergaenge(const TMatrizenRechnung& r, const TMatrix& m)
+{
+    if (!r.stochastischeMatrix(m))
+        return std::nullopt;
+    return skalierteSpalten(r, m);
+}
+
+// The matrix of an absorbing chain as the absorbing task reads it: typed
+// columns scaled like those of the limit (skalierteSpalten), each element
+// rounded once and carrying its exact value; m itself where an element
+// has no exact value.
+TMatrix absorptionsMatrix(const TMatrizenRechnung& r, const TMatrix& m)
+{
+    const std::optional<exakteMatrix::TBruchMatrix> p = skalierteSpalten(r, m);
+    return p ? exakteMatrix::gerundet(*p) : m;
 }
 
 exakteMatrix::TBruchVektor mal(const exakteMatrix::TBruchMatrix& a, const exakteMatrix::TBruchVektor& v)
@@ -271,8 +306,11 @@ exakteMatrix::TBruchVektor mal(const exakteMatrix::TBruchMatrix& a, const exakte
 // lim p^n * v for the exactly stochastic p whose closed classes have the
 // common period l: the limit of the aperiodic p^l applied to v is reached
 // exactly when p keeps it; nullopt when the distributions do not converge.
+// v holds the start's values exactly; ungenau: they are the 80-bit values
+// of a start without exact values (a root, pi), so p keeping the limit is
+// judged within their rounding against the start's size.
 std::optional<exakteMatrix::TBruchVektor> erreichteVerteilung(const exakteMatrix::TBruchMatrix& p, long long l,
-                                                              const exakteMatrix::TBruchVektor& v)
+                                                              const exakteMatrix::TBruchVektor& v, bool ungenau)
 {
     exakteMatrix::TBruchMatrix potenz;
     exakteMatrix::TBruchMatrix basis = p;
@@ -286,9 +324,34 @@ std::optional<exakteMatrix::TBruchVektor> erreichteVerteilung(const exakteMatrix
     if (k.periode != 1 || k.grenze.empty())
         return std::nullopt;
     const exakteMatrix::TBruchVektor w = mal(k.grenze, v);
-    if (mal(p, w) != w)
-        return std::nullopt;
+    const exakteMatrix::TBruchVektor pw = mal(p, w);
+    if (!ungenau)
+        return pw == w ? std::optional(w) : std::nullopt;
+    long double groesse = 0;
+    for (const mpq_class& x : v)
+        groesse += std::fabs(gerundet(x));
+    const long double schritte = static_cast<long double>(v.size()) + 2;
+    for (std::size_t i = 0; i < w.size(); ++i)
+        if (!nullRegel::istNull(gerundet(mpq_class(pw[i] - w[i])), groesse, schritte))
+            return std::nullopt;
     return w;
+}
+
+// The start distribution v exactly: its typed values, or the 80-bit values
+// of a start without exact values (ungenau true). A start whose sum is 1
+// only within the allowance of stochastischerVektor is scaled to the sum 1,
+// as the columns of the transition matrix are.
+exakteMatrix::TBruchVektor startVerteilung(const TMatrizenRechnung& r, const TVektorRN& v, bool& ungenau)
+{
+    std::optional<exakteMatrix::TBruchVektor> q = exakteMatrix::alsBrueche(v);
+    ungenau = !q;
+    if (!q) {
+        q.emplace();
+        for (long double x : v)
+            q->push_back(binaerwert(x));
+    }
+    aufSummeEins(r, v, *q);
+    return *q;
 }
 
 }  // namespace
@@ -310,8 +373,15 @@ bool TMatrizenRechnung::stochastischerVektor(const TVektorRN& v) const
         }
         return abs(s - 1) <= mpq_class(1, 10000);
     }
+    // Other components may lie outside [0; 1] by no more than the rounding
+    // they carry against the size of the distribution.
+    long double groesse = 0;
     for (long double x : v)
-        if (toleranz::vergleiche(x, 0) < 0 || toleranz::vergleiche(x, 1) > 0)
+        groesse += std::fabs(x);
+    const long double schritte = static_cast<long double>(v.size()) + 2;
+    for (long double x : v)
+        if ((x < 0 && !nullRegel::istNull(x, groesse, schritte)) ||
+            (x > 1 && !nullRegel::istNull(x - 1, groesse, schritte)))
             return false;
     return std::fabs(summe(v) - 1) <= 1e-4L;
 }
@@ -455,8 +525,9 @@ TVektorRN TMatrizenRechnung::stationaer(const TMatrix& m, const TVektorRN& v, in
     const std::size_t n = m.size();
     // Typed probabilities: the distribution exactly, from the exact limit
     // (its columns, or the limit applied to the start), each component
-    // rounded once. Only a periodic chain with a start that has no exact
-    // value goes the general way below.
+    // rounded once. A start without exact values (a root, pi) is applied
+    // to the exact limit with its 80-bit values taken exactly, its
+    // components rounded once.
     TMatrix g;
     int klassen = 0;
     const TExakteGrenze exakt = exakteGrenzMatrix(m, g, klassen);
@@ -470,21 +541,22 @@ TVektorRN TMatrizenRechnung::stationaer(const TMatrix& m, const TVektorRN& v, in
     }
     if (exakt != TExakteGrenze::nichtExakt && v.size() == n) {
         loesungsdim = klassen - 1;
-        const std::optional<exakteMatrix::TBruchVektor> start = exakteMatrix::alsBrueche(v);
-        if (exakt == TExakteGrenze::konvergent) {
-            if (start)
-                return exakteMatrix::gerundet(mal(*exakteMatrix::alsBrueche(g), *start));
-            return multiplikation(g, v);
-        }
+        bool ungenau = false;
+        const exakteMatrix::TBruchVektor start = startVerteilung(*this, v, ungenau);
+        const exakteMatrix::TBruchMatrix p = *exakteUebergaenge(*this, m);
         // A periodic chain reaches a distribution from some starts only.
-        if (start) {
-            const exakteMatrix::TBruchMatrix p = *exakteUebergaenge(*this, m);
-            if (const std::optional<exakteMatrix::TBruchVektor> w =
-                    erreichteVerteilung(p, kettenGrenze(p).periode, *start))
-                return exakteMatrix::gerundet(*w);
+        const std::optional<exakteMatrix::TBruchVektor> w =
+            erreichteVerteilung(p, kettenGrenze(p).periode, start, ungenau);
+        if (!w) {
             errortext = keineGrenzVerteilung;
             return {};
         }
+        if (!ungenau)
+            return exakteMatrix::gerundet(*w);
+        TVektorRN s;
+        for (const mpq_class& x : *w)
+            s.push_back(gerundet(x));
+        return s;
     }
     TMatrix t = gaussVerfahren(minusEinheitsMatrix(m));
     if (!errortext.empty() || n == 0)
@@ -639,9 +711,12 @@ bool TMatrizenRechnung::istAbsorbierend(const TMatrix& m, int j) const
     return m[idx(j)][idx(j)] == 1;
 }
 
-int TMatrizenRechnung::istRegMarkowMatrix(const TMatrix& m, TIndexMenge& rand, int& startNummer, int& startAnz,
-                                          int& randAnz)
+int TMatrizenRechnung::istRegMarkowMatrix(const TMatrix& eingabe, TIndexMenge& rand, int& startNummer,
+                                          int& startAnz, int& randAnz)
 {
+    // A state whose typed column is 1 and 0,00005 keeps its state only
+    // within the allowance: scaled, it leaves it and absorbs nothing.
+    const TMatrix m = absorptionsMatrix(*this, eingabe);
     rand.reset();
     randAnz = 0;
     startAnz = 0;
@@ -678,8 +753,11 @@ TVektorRN TMatrizenRechnung::rechteSeiteMarkow(const TMatrix& m, const TIndexMen
     return b;
 }
 
-TMatrix TMatrizenRechnung::markowBerechnen(const TMatrix& m, const TIndexMenge& rand, int randAnz)
+TMatrix TMatrizenRechnung::markowBerechnen(const TMatrix& eingabe, const TIndexMenge& rand, int randAnz)
 {
+    // The absorption probabilities and mean steps of the scaled chain, so
+    // that they agree with its limit.
+    const TMatrix m = absorptionsMatrix(*this, eingabe);
     const int u = static_cast<int>(m.size()) - randAnz;
     TMatrix e(idx(2 * randAnz), TVektorRN(idx(u < 0 ? 0 : u), 0.0L));
     if (randAnz <= 0 || u <= 0)

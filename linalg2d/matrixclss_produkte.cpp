@@ -348,6 +348,33 @@ long double determinanteDurchElimination(TMatrix t)
     return d;
 }
 
+// Two powers of one matrix agree: every element within the rounding of the
+// powers against the size of its column in either (core/nullRegel.h), with
+// no absolute bound, so that elements of 10^(-17) that double with each
+// power are no agreement. Infinite or NaN elements agree with nothing.
+bool potenzenGleich(const TMatrix& a, const TMatrix& b)
+{
+    const std::size_t n = a.size();
+    if (b.size() != n || n == 0 || a[0].size() != b[0].size())
+        return false;
+    const long double schritte = static_cast<long double>(n * n) + 2;
+    for (std::size_t j = 0; j < a[0].size(); ++j) {
+        long double groesseA = 0;
+        long double groesseB = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            groesseA += std::fabs(a[i][j]);
+            groesseB += std::fabs(b[i][j]);
+        }
+        const long double groesse = std::max(groesseA, groesseB);
+        if (!std::isfinite(groesse))
+            return false;
+        for (std::size_t i = 0; i < n; ++i)
+            if (!nullRegel::istNull(a[i][j] - b[i][j], groesse, schritte))
+                return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -521,7 +548,7 @@ TMatrix TMatrizenRechnung::potenzGrenzwert(const TMatrix& m)
     bool fest = false;
     for (int i = 0; i < 200 && !fest; ++i) {
         q = multiplikation(p, p);
-        fest = gleich(q, p);
+        fest = potenzenGleich(q, p);
         p = q;
     }
     demo = merkeDemo;
@@ -547,7 +574,7 @@ TMatrix TMatrizenRechnung::limes(const TMatrix& m)
     TMatrix q = potenzGrenzwert(m);
     // Periods (0 1; 1 0), growth (2 0; 0 1): m times the limit of m^(L*j)
     // is not that limit.
-    if (q.empty() || !gleich(multiplikation(m, q), q)) {
+    if (q.empty() || !potenzenGleich(multiplikation(m, q), q)) {
         errortext = keinLimes;
         return {};
     }

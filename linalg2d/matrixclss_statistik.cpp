@@ -15,8 +15,10 @@
 #include <memory>
 #include <numeric>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "core/exakteZahl.h"
 #include "core/listClss.h"
 #include "core/nullRegel.h"
 #include "core/toleranz.h"
@@ -62,6 +64,91 @@ long double umfang(const TMatrix& m)
     return n;
 }
 
+// Typed data exactly: the values and their frequencies (1 for a sample,
+// the truncated frequency for a table), n their sum. A sample or table of
+// typed values decides its measures on these, each rounded once.
+struct TGetippt {
+    std::vector<mpq_class> x;
+    std::vector<mpq_class> f;
+    mpq_class n = 0;
+};
+
+std::optional<TGetippt> getippt(const TVektorRN& v)
+{
+    const std::optional<exakteMatrix::TBruchVektor> q = exakteMatrix::alsBrueche(v);
+    if (!q || q->empty())
+        return std::nullopt;
+    TGetippt g{*q, std::vector<mpq_class>(q->size(), mpq_class(1)), mpq_class(static_cast<long>(q->size()))};
+    return g;
+}
+
+std::optional<TGetippt> getippt(const TMatrix& m)
+{
+    TGetippt g;
+    for (const TVektorRN& zeile : m) {
+        const std::optional<mpq_class> x = exakteMatrix::wert(zeile, 0);
+        const long double a = haeufigkeit(zeile);
+        if (!x || !(std::fabs(a) < 0x1p62L))
+            return std::nullopt;
+        g.x.push_back(*x);
+        g.f.emplace_back(static_cast<long>(a));
+        g.n += g.f.back();
+    }
+    if (sgn(g.n) <= 0)
+        return std::nullopt;
+    return g;
+}
+
+mpq_class mittel(const TGetippt& g)
+{
+    mpq_class s = 0;
+    for (std::size_t i = 0; i < g.x.size(); ++i)
+        s += g.f[i] * g.x[i];
+    return s / g.n;
+}
+
+// The mean of the squared deviations (variance with divisor n).
+mpq_class varianz(const TGetippt& g)
+{
+    const mpq_class mw = mittel(g);
+    mpq_class s = 0;
+    for (std::size_t i = 0; i < g.x.size(); ++i)
+        s += g.f[i] * (g.x[i] - mw) * (g.x[i] - mw);
+    return s / g.n;
+}
+
+// The mean of the products of the deviations of two typed samples of one
+// length (covariance with divisor n).
+mpq_class kovarianz(const TGetippt& a, const TGetippt& b)
+{
+    const mpq_class ma = mittel(a);
+    const mpq_class mb = mittel(b);
+    mpq_class s = 0;
+    for (std::size_t i = 0; i < a.x.size(); ++i)
+        s += (a.x[i] - ma) * (b.x[i] - mb);
+    return s / a.n;
+}
+
+// The variance of inexact data from the deviations from the mean, which
+// do not cancel as the difference of the mean square and the squared mean
+// does for data far from 0.
+long double varianzUngenau(const std::vector<long double>& x, const std::vector<long double>& f, long double n)
+{
+    bool gleich = true;
+    for (std::size_t i = 1; i < x.size() && gleich; ++i)
+        gleich = nullRegel::istNull(nullRegel::differenz(x[i], x[0]));
+    if (gleich)
+        return 0;
+    long double mw = 0;
+    for (std::size_t i = 0; i < x.size(); ++i)
+        mw += f[i] * x[i];
+    mw /= n;
+    long double s = 0;
+    for (std::size_t i = 0; i < x.size(); ++i)
+        s += f[i] * (x[i] - mw) * (x[i] - mw);
+    return s / n;
+}
+
 TVektorRN sortiert(TVektorRN v)
 {
     // The order changes; exact values are not needed here.
@@ -81,14 +168,22 @@ std::vector<TStichprobenDaten> geordneteTabelle(const TMatrix& m)
     std::vector<TStichprobenDaten> zeilen;
     zeilen.reserve(m.size());
     bool endlich = true;
+    bool getippt = true;
     for (const TVektorRN& zeile : m) {
-        zeilen.emplace_back(zeile[0], static_cast<int>(haeufigkeit(zeile)));
+        zeilen.emplace_back(zeile[0], static_cast<int>(haeufigkeit(zeile)), exakteMatrix::wert(zeile, 0));
         endlich = endlich && std::isfinite(zeile[0]);
+        getippt = getippt && zeilen.back().exakt;
     }
     std::vector<std::size_t> ordnung(zeilen.size());
     std::iota(ordnung.begin(), ordnung.end(), std::size_t{0});
-    std::stable_sort(ordnung.begin(), ordnung.end(),
-                     [&zeilen](std::size_t a, std::size_t b) { return zeilen[a].wert < zeilen[b].wert; });
+    // Typed values in the order of their exact values (2000 before
+    // 2000,0000000000000000001, which rounds alike).
+    if (getippt)
+        std::stable_sort(ordnung.begin(), ordnung.end(),
+                         [&zeilen](std::size_t a, std::size_t b) { return *zeilen[a].exakt < *zeilen[b].exakt; });
+    else
+        std::stable_sort(ordnung.begin(), ordnung.end(),
+                         [&zeilen](std::size_t a, std::size_t b) { return zeilen[a].wert < zeilen[b].wert; });
     auto gleich = [&zeilen](std::size_t a, std::size_t b) {
         return zeilen[a].compare(&zeilen[b]) == 0 && zeilen[b].compare(&zeilen[a]) == 0;
     };
@@ -169,6 +264,8 @@ long double TMatrizenRechnung::mittelwert(const TVektorRN& v)
         errortext = leereStichprobe;
         return 0;
     }
+    if (const std::optional<TGetippt> g = getippt(v))
+        return gerundet(mittel(*g));
     long double s = 0;
     for (long double x : v)
         s += x;
@@ -182,6 +279,8 @@ long double TMatrizenRechnung::mittelwert(const TMatrix& m)
         errortext = leereStichprobe;
         return 0;
     }
+    if (const std::optional<TGetippt> g = getippt(m))
+        return gerundet(mittel(*g));
     long double s = 0;
     for (const TVektorRN& zeile : m)
         s += haeufigkeit(zeile) * zeile[0];
@@ -194,10 +293,18 @@ long double TMatrizenRechnung::median(const TVektorRN& v)
         errortext = leereStichprobe;
         return 0;
     }
-    const TVektorRN s = sortiert(v);
-    const std::size_t k = s.size();
+    const std::size_t k = v.size();
     if (k == 1)
         return v[0];
+    if (std::optional<exakteMatrix::TBruchVektor> q = exakteMatrix::alsBrueche(v)) {
+        // Typed values in the order of their exact values; the mean of the
+        // middle two exactly.
+        std::sort(q->begin(), q->end());
+        if (k % 2 == 0)
+            return gerundet(mpq_class(((*q)[k / 2 - 1] + (*q)[k / 2]) / 2));
+        return gerundet((*q)[k / 2]);
+    }
+    const TVektorRN s = sortiert(v);
     if (k % 2 == 0)
         return (s[k / 2 - 1] + s[k / 2]) / 2;
     return s[k / 2];
@@ -225,8 +332,12 @@ long double TMatrizenRechnung::median(const TMatrix& m)
         if (c == h) {
             if (letztes)
                 return jetzt.wert;
-            const long double naechster = liste[i + 1].wert;
-            return gerade ? (jetzt.wert + naechster) / 2 : naechster;
+            const TStichprobenDaten& naechster = liste[i + 1];
+            if (!gerade)
+                return naechster.wert;
+            if (jetzt.exakt && naechster.exakt)
+                return gerundet(mpq_class((*jetzt.exakt + *naechster.exakt) / 2));
+            return (jetzt.wert + naechster.wert) / 2;
         }
         if (letztes)
             return jetzt.wert;
@@ -240,6 +351,10 @@ long double TMatrizenRechnung::spannweite(const TVektorRN& v)
     if (v.empty()) {
         errortext = leereStichprobe;
         return 0;
+    }
+    if (const std::optional<exakteMatrix::TBruchVektor> q = exakteMatrix::alsBrueche(v)) {
+        const auto [kleinstes, groesstes] = std::minmax_element(q->begin(), q->end());
+        return gerundet(mpq_class(*groesstes - *kleinstes));
     }
     const auto [kleinstes, groesstes] = std::minmax_element(v.begin(), v.end());
     return *groesstes - *kleinstes;
@@ -260,10 +375,9 @@ long double TMatrizenRechnung::sxx(const TVektorRN& v)
         errortext = leereStichprobe;
         return 0;
     }
-    const long double mw = mittelwert(v);
-    // Rounding can leave a tiny negative difference; a variance is not
-    // negative.
-    return std::max(quadratSumme(v) / static_cast<long double>(v.size()) - mw * mw, 0.0L);
+    if (const std::optional<TGetippt> g = getippt(v))
+        return gerundet(varianz(*g));
+    return varianzUngenau(v, std::vector<long double>(v.size(), 1.0L), static_cast<long double>(v.size()));
 }
 
 long double TMatrizenRechnung::sxx(const TMatrix& m)
@@ -273,17 +387,29 @@ long double TMatrizenRechnung::sxx(const TMatrix& m)
         errortext = leereStichprobe;
         return 0;
     }
-    const long double mw = mittelwert(m);
-    return std::max(quadratSumme(m) / n - mw * mw, 0.0L);
+    if (const std::optional<TGetippt> g = getippt(m))
+        return gerundet(varianz(*g));
+    std::vector<long double> x;
+    std::vector<long double> f;
+    for (const TVektorRN& zeile : m) {
+        x.push_back(zeile[0]);
+        f.push_back(haeufigkeit(zeile));
+    }
+    return varianzUngenau(x, f, n);
 }
 
 long double TMatrizenRechnung::sx(const TVektorRN& v)
 {
+    if (const std::optional<TGetippt> g = getippt(v))
+        return wurzelGerundet(varianz(*g));
     return std::sqrt(sxx(v));
 }
 
 long double TMatrizenRechnung::sx(const TMatrix& m)
 {
+    if (umfang(m) > 0)
+        if (const std::optional<TGetippt> g = getippt(m))
+            return wurzelGerundet(varianz(*g));
     return std::sqrt(sxx(m));
 }
 
@@ -298,6 +424,8 @@ long double TMatrizenRechnung::ksxx(const TVektorRN& v)
         errortext = zuKleineStichprobe;
         return 0;
     }
+    if (const std::optional<TGetippt> g = getippt(v))
+        return gerundet(mpq_class(varianz(*g) * g->n / (g->n - 1)));
     return sxx(v) * n / (n - 1);
 }
 
@@ -312,6 +440,8 @@ long double TMatrizenRechnung::ksxx(const TMatrix& m)
         errortext = zuKleineStichprobe;
         return 0;
     }
+    if (const std::optional<TGetippt> g = getippt(m))
+        return gerundet(mpq_class(varianz(*g) * g->n / (g->n - 1)));
     return sxx(m) * n / (n - 1);
 }
 
@@ -326,6 +456,8 @@ long double TMatrizenRechnung::ksx(const TVektorRN& v)
         errortext = zuKleineStichprobe;
         return 0;
     }
+    if (const std::optional<TGetippt> g = getippt(v))
+        return wurzelGerundet(mpq_class(varianz(*g) * g->n / (g->n - 1)));
     return std::sqrt(n) * sx(v) / std::sqrt(n - 1);
 }
 
@@ -340,6 +472,8 @@ long double TMatrizenRechnung::ksx(const TMatrix& m)
         errortext = zuKleineStichprobe;
         return 0;
     }
+    if (const std::optional<TGetippt> g = getippt(m))
+        return wurzelGerundet(mpq_class(varianz(*g) * g->n / (g->n - 1)));
     return std::sqrt(n) * sx(m) / std::sqrt(n - 1);
 }
 
@@ -353,8 +487,18 @@ long double TMatrizenRechnung::sxy(const TVektorRN& v1, const TVektorRN& v2)
         errortext = leereStichprobe;
         return 0;
     }
+    const std::optional<TGetippt> a = getippt(v1);
+    const std::optional<TGetippt> b = getippt(v2);
+    if (a && b)
+        return gerundet(kovarianz(*a, *b));
+    // From the deviations from the means (no cancellation far from 0).
     const long double n = static_cast<long double>(v1.size());
-    return gemischteSumme(v1, v2) / n - mittelwert(v1) * mittelwert(v2);
+    const long double m1 = mittelwert(v1);
+    const long double m2 = mittelwert(v2);
+    long double s = 0;
+    for (std::size_t i = 0; i < v1.size(); ++i)
+        s += (v1[i] - m1) * (v2[i] - m2);
+    return s / n;
 }
 
 long double TMatrizenRechnung::ksxy(const TVektorRN& v1, const TVektorRN& v2)
@@ -372,6 +516,10 @@ long double TMatrizenRechnung::ksxy(const TVektorRN& v1, const TVektorRN& v2)
         errortext = zuKleineStichprobe;
         return 0;
     }
+    const std::optional<TGetippt> a = getippt(v1);
+    const std::optional<TGetippt> b = getippt(v2);
+    if (a && b)
+        return gerundet(mpq_class(kovarianz(*a, *b) * a->n / (a->n - 1)));
     return sxy(v1, v2) * n / (n - 1);
 }
 
@@ -446,8 +594,11 @@ long double TMatrizenRechnung::rxy(const TVektorRN& v1, const TVektorRN& v2)
         return 0;
     }
     // The same sample twice (not merely samples whose differences are
-    // small: at a small scale those may be anticorrelated).
-    if (std::equal(v1.begin(), v1.end(), v2.begin()))
+    // small: at a small scale those may be anticorrelated); typed samples
+    // by their exact values, which may differ where the 80-bit values agree.
+    const std::optional<exakteMatrix::TBruchVektor> q1 = exakteMatrix::alsBrueche(v1);
+    const std::optional<exakteMatrix::TBruchVektor> q2 = exakteMatrix::alsBrueche(v2);
+    if (q1 && q2 ? *q1 == *q2 : std::equal(v1.begin(), v1.end(), v2.begin()))
         return 1;
     if (alleGleich(v1)) {
         errortext = xIdentisch;
@@ -456,6 +607,14 @@ long double TMatrizenRechnung::rxy(const TVektorRN& v1, const TVektorRN& v2)
     if (alleGleich(v2)) {
         errortext = yIdentisch;
         return 0;
+    }
+    const std::optional<TGetippt> ga = getippt(v1);
+    const std::optional<TGetippt> gb = getippt(v2);
+    if (ga && gb) {
+        // r = c / sqrt(sxx * syy): its square exactly, its root rounded once.
+        const mpq_class c = kovarianz(*ga, *gb);
+        const long double r = wurzelGerundet(mpq_class(c * c / (varianz(*ga) * varianz(*gb))));
+        return sgn(c) < 0 ? -r : r;
     }
     const long double a = sx(v1);
     const long double b = sx(v2);
@@ -497,6 +656,18 @@ long double TMatrizenRechnung::rQuadrat(const TVektorRN& v1, const TVektorRN& v2
         errortext = beobachtungenIdentisch;
         return 0;
     }
+    const std::optional<TGetippt> a = getippt(v1);
+    const std::optional<TGetippt> b = getippt(v2);
+    if (a && b) {
+        const mpq_class m1 = mittel(*a);
+        mpq_class restGenau = 0;
+        mpq_class gesamtGenau = 0;
+        for (std::size_t i = 0; i < a->x.size(); ++i) {
+            restGenau += (a->x[i] - b->x[i]) * (a->x[i] - b->x[i]);
+            gesamtGenau += (a->x[i] - m1) * (a->x[i] - m1);
+        }
+        return gerundet(mpq_class(1 - restGenau / gesamtGenau));
+    }
     return 1 - rest / gesamt;
 }
 
@@ -518,6 +689,30 @@ void TMatrizenRechnung::rangsummen(const TVektorRN& v1, const TVektorRN& v2, lon
 {
     s1 = 0;
     s2 = 0;
+    const std::optional<exakteMatrix::TBruchVektor> q1 = exakteMatrix::alsBrueche(v1);
+    const std::optional<exakteMatrix::TBruchVektor> q2 = exakteMatrix::alsBrueche(v2);
+    if (q1 && q2) {
+        // Typed values tie when their exact values are equal (2000 and
+        // 2000,0000000000000000001 have different ranks).
+        std::vector<std::pair<mpq_class, int>> werte;
+        for (const mpq_class& x : *q1)
+            werte.emplace_back(x, 1);
+        for (const mpq_class& x : *q2)
+            werte.emplace_back(x, 2);
+        std::stable_sort(werte.begin(), werte.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t p = 0; p < werte.size();) {
+            std::size_t q = p + 1;
+            while (q < werte.size() && werte[q].first == werte[p].first)
+                ++q;
+            // The mean of the ranks p + 1 ... q.
+            const long double mittlererRang = static_cast<long double>(p + 1 + q) / 2;
+            for (std::size_t k = p; k < q; ++k)
+                (werte[k].second == 1 ? s1 : s2) += mittlererRang;
+            p = q;
+        }
+        return;
+    }
     TVektorRN alle = v1;
     alle.insert(alle.end(), v2.begin(), v2.end());
     alle = sortiert(alle);

@@ -1,11 +1,14 @@
 #include "stochastics/datenReihe.h"
 
 #include "core/Utils.h"
+#include "linalg2d/exakteMatrix.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -192,11 +195,18 @@ std::vector<std::string> kenngroessenX(const TMatrix& m, int gesamtAnz, const TX
 std::vector<std::string> kenngroessenXY(const TMatrix& m, const TXYKenngroessen& a)
 {
     TMatrizenRechnung r;
+    // The columns keep the exact values the rows carry, so that typed data
+    // reach the exact statistics.
     TVektorRN x, y;
+    std::vector<std::optional<mpq_class>> qx, qy;
     for (const TVektorRN& zeile : m) {
         x.push_back(zeile.size() > 0 ? zeile[0] : 0);
         y.push_back(zeile.size() > 1 ? zeile[1] : 0);
+        qx.push_back(zeile.size() > 0 ? exakteMatrix::wert(zeile, 0) : std::optional<mpq_class>(0));
+        qy.push_back(zeile.size() > 1 ? exakteMatrix::wert(zeile, 1) : std::optional<mpq_class>(0));
     }
+    exakteMatrix::anhaengen(x, std::move(qx));
+    exakteMatrix::anhaengen(y, std::move(qy));
     std::vector<std::string> z;
     const auto zeile = [&z](bool an, const char* text, auto wert) {
         if (an)

@@ -10,6 +10,7 @@
 #include "core/datenDateien.h"
 #include "core/ui/loesungsWeg.h"
 #include "linalg2d/MatrixUnit.h"
+#include "linalg2d/exakteMatrix.h"
 #include "linalg2d/matrixclss.h"
 #include "linalg2d/ui/matrixStringGitter.h"
 #include "platform/numbertext.h"
@@ -28,6 +29,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <gmpxx.h>
+#include <optional>
 
 namespace {
 
@@ -282,7 +285,9 @@ void TStatistikTab::mittelwertUebertragen()
         TStatistikGitter g2(StringGridStichprobe2);
         TVektorRN v1;
         TVektorRN v2;
-        if (!leser.tryStringGridToVektorRN(g1, 1, v1) || !leser.tryStringGridToVektorRN(g2, 2, v2)) {
+        // The samples keep their exact values: ties and ranks are decided
+        // on them (2000 and 2000,0000000000000000001 do not tie).
+        if (!leser.tryStringGridToVektorRN(g1, 1, v1, true) || !leser.tryStringGridToVektorRN(g2, 2, v2, true)) {
             umgebung.eingabeFehlerSetzen(true);
             return;
         }
@@ -316,7 +321,7 @@ void TStatistikTab::vorzeichenUebertragen()
     TMatrixMethoden leser;
     TStatistikGitter g(StringGridStichprobexy);
     TMatrix m;
-    if (!leser.tryStringGridToMatrix(g, 0, m)) {
+    if (!leser.tryStringGridToMatrix(g, 0, m, true)) {
         umgebung.eingabeFehlerSetzen(true);
         return;
     }
@@ -325,9 +330,15 @@ void TStatistikTab::vorzeichenUebertragen()
     for (const auto& zeile : m) {
         if (zeile.size() < 2)
             continue;
-        if (zeile[0] < zeile[1])
+        // Typed values compare on their exact values (2000 and
+        // 2000,0000000000000000001 differ), others as they stand.
+        const std::optional<mpq_class> erster = exakteMatrix::wert(zeile, 0);
+        const std::optional<mpq_class> zweiter = exakteMatrix::wert(zeile, 1);
+        const int vergleich = erster && zweiter ? cmp(*erster, *zweiter)
+                              : (zeile[0] < zeile[1] ? -1 : zeile[0] > zeile[1] ? 1 : 0);
+        if (vergleich < 0)
             ++positiv;
-        if (zeile[0] != zeile[1])
+        if (vergleich != 0)
             ++verschieden;
     }
     LabeledEditVorzeichen->setText(ganz(verschieden));

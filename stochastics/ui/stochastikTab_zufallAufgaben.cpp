@@ -262,7 +262,8 @@ void TStochastikTabZufall::calcxyDatenReihe()
     TMatrixMethoden leser;
     TMatrixStringGitter g(StringGridDatenreihe);
     TMatrix m;
-    if (!leser.tryStringGridToMatrix(g, 0, m))
+    // The pairs keep their exact values for the statistics.
+    if (!leser.tryStringGridToMatrix(g, 0, m, true))
         return;
     MemoDatenreiheErgebnisse->clear();
     TXYKenngroessen a;

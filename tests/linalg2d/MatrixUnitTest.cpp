@@ -4,6 +4,10 @@
 
 #include "linalg2d/MatrixUnit.h"
 
+#include "core/exakteZahl.h"
+#include "linalg2d/exakteMatrix.h"
+#include "linalg2d/matrixclss.h"
+
 #include "platform/services.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +110,19 @@ TEST_F(MatrixUnitTest, CountsMustBePositiveWholeNumbersBelowTheBound)
         else
             EXPECT_EQ(recorder.meldungen, std::vector<std::string>{f.meldung});
     }
+}
+
+TEST_F(MatrixUnitTest, FrequencyTableKeepsTheExactValuesOfItsValues)
+{
+    // Values 10^(-20) apart are told apart by the statistics only when the
+    // reader keeps what was typed.
+    TTestGitter g(3, 4, {{"0,00000000000000000001", "1"}, {"0,00000000000000000002", "1"}, {"5", "1"}});
+    TMatrix m;
+    long double gesamt = 0;
+    ASSERT_TRUE(mm.tryStringGridToMatrix(g, 0, m, gesamt));
+    EXPECT_EQ(exakteMatrix::wert(m[1], 0), exakterBruch("0,00000000000000000002"));
+    TMatrizenRechnung r;
+    EXPECT_EQ(r.median(m), gerundet(*exakterBruch("0,00000000000000000002")));
 }
 
 TEST_F(MatrixUnitTest, VectorReaderNamesTheRow)

@@ -21,6 +21,10 @@ TEST(MatrixMarkow, StochasticVectors)
     } faelle[] = {
         {{0.3L, 0.7L}, true},        {{0.5L, 0.49995L}, true}, {{0.5L, 0.4998L}, false},
         {{1.2L, -0.2L}, false},      {{}, false},              {{1, 0, 0}, true},
+        // Untyped components outside [0; 1] by their rounding against the
+        // size 1 of a distribution, or by more.
+        {{-1e-20L, 1}, true},        {{1 + 0x1p-63L, 0}, true}, {{-1e-17L, 1}, false},
+        {{1 + 1e-17L, 0}, false},
     };
     TMatrizenRechnung engine;
     for (const auto& f : faelle)

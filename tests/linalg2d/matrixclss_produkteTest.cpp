@@ -88,7 +88,12 @@ TEST(MatrixProdukte, LimitOfThePowers)
 
     // Powers that alternate or cycle have no limit, also where the powers
     // 1000 and 2000 agree.
-    for (const TMatrix& m : {TMatrix{{0, 1}, {1, 0}}, TMatrix{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}, TMatrix{{2, 0}, {0, 1}}}) {
+    // (1 -10^(-17); 0 1) and (1 + 10^(-17) 0; 0 1) change by 10^(-17) and
+    // more with every power, far above the rounding of their elements of
+    // size 1: no agreement of two powers within a fixed 10^(-16).
+    for (const TMatrix& m : {TMatrix{{0, 1}, {1, 0}}, TMatrix{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}, TMatrix{{2, 0}, {0, 1}},
+                             matrixMitTexten({{"1", "-0,00000000000000001"}, {"0", "1"}}),
+                             TMatrix{{1 + 1e-17L, 0}, {0, 1}}}) {
         engine.errortext.clear();
         EXPECT_TRUE(engine.limes(m).empty());
         EXPECT_EQ(engine.errortext, TMatrizenRechnung::keinLimes);

@@ -1,7 +1,13 @@
 #include "linalg2d/matrixclss.h"
 
+#include <cmath>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "core/exakteZahl.h"
+#include "linalg2d/exakteMatrix.h"
 #include "linalg2d/stichprobenDaten.h"
 #include "matrixTestHilfen.h"
 #include "platform/valuestream.h"
@@ -139,6 +145,144 @@ TEST(MatrixStatistik, TinyAndNearlyEqualTypedValuesAreDecidedOnTheirValues)
                                   alsGetippt(TVektorRN{3e-17L, 2e-17L, 1e-17L}))),
                 -1, 1e-15);
     EXPECT_EQ(engine.errortext, "");
+}
+
+TEST(MatrixStatistik, TypedValuesTieOnlyWhenTheirExactValuesAreEqual)
+{
+    // The median of a frequency table walks its values in the order of the
+    // exact values: values 10^(-20) apart, or tiny values, are no ties.
+    struct Fall {
+        const char* name;
+        std::vector<std::vector<std::string>> tabelle;
+        const char* median;
+    };
+    const std::vector<Fall> faelle{
+        {"tiny values", {{"0,00000000000000000001", "1"}, {"0,00000000000000000002", "1"}, {"5", "1"}},
+         "0,00000000000000000002"},
+        {"tiny values, rows swapped", {{"0,00000000000000000002", "1"}, {"0,00000000000000000001", "1"}, {"5", "1"}},
+         "0,00000000000000000002"},
+        {"0,1 and 0,1 + 10^(-20)", {{"0,1", "1"}, {"0,10000000000000000001", "1"}, {"5", "1"}},
+         "0,10000000000000000001"},
+        {"0,1 + 10^(-20) first", {{"0,10000000000000000001", "1"}, {"0,1", "2"}, {"5", "1"}},
+         "0,100000000000000000005"},
+        // The mean of the middle two values, exactly.
+        {"even count", {{"0,00000000000000000001", "1"}, {"0,00000000000000000002", "1"}},
+         "0,000000000000000000015"},
+    };
+    TMatrizenRechnung engine;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(engine.median(matrixMitTexten(f.tabelle)), gerundet(*exakterBruch(f.median)));
+        TVektorRN stichprobe;
+        std::vector<std::optional<mpq_class>> q;
+        for (const auto& zeile : f.tabelle)
+            for (int k = 0; k < std::stoi(zeile[1]); ++k) {
+                q.push_back(exakterBruch(zeile[0]));
+                stichprobe.push_back(gerundet(*q.back()));
+            }
+        exakteMatrix::anhaengen(stichprobe, std::move(q));
+        EXPECT_EQ(engine.median(stichprobe), gerundet(*exakterBruch(f.median)));
+    }
+    EXPECT_EQ(engine.errortext, "");
+
+    // The list element itself: typed values exactly, others within their
+    // rounding (10^(-20) and 2*10^(-20) are far apart at their size).
+    const auto vergleich = [](const TStichprobenDaten& a, const TStichprobenDaten& b) { return a.compare(&b); };
+    const mpq_class zehntel(1, 10);
+    const mpq_class knapp = *exakterBruch("0,10000000000000000001");
+    EXPECT_EQ(vergleich({gerundet(zehntel), 1, zehntel}, {gerundet(knapp), 1, knapp}), -1);
+    EXPECT_EQ(vergleich({gerundet(knapp), 1, knapp}, {gerundet(zehntel), 1, zehntel}), 1);
+    EXPECT_EQ(vergleich({gerundet(zehntel), 1, zehntel}, {gerundet(zehntel), 2, zehntel}), 0);
+    const mpq_class zweitausend(2000);
+    const mpq_class knappZweitausend = *exakterBruch("2000,0000000000000000001");
+    ASSERT_EQ(gerundet(zweitausend), gerundet(knappZweitausend));
+    EXPECT_EQ(vergleich({2000, 1, zweitausend}, {2000, 1, knappZweitausend}), -1);
+    EXPECT_EQ(vergleich(TStichprobenDaten(1e-20L, 1), TStichprobenDaten(2e-20L, 1)), -1);
+    EXPECT_EQ(vergleich(TStichprobenDaten(std::sqrt(2.0L), 1), TStichprobenDaten(std::sqrt(2.0L), 1)), 0);
+}
+
+TEST(MatrixStatistik, MeasuresOfTypedDataAreExact)
+{
+    TMatrizenRechnung engine;
+    // Values 10^12 + 0,1 (twice), + 0,2, + 0,3: mean 10^12 + 0,175, the
+    // squared deviations add up to 0,0275 (an 80-bit mean square minus the
+    // squared mean keeps none of it).
+    const TMatrix tabelle = matrixMitTexten(
+        {{"1000000000000,1", "2"}, {"1000000000000,2", "1"}, {"1000000000000,3", "1"}});
+    const TVektorRN stichprobe = zeileMitTexten({"1000000000000,1", "1000000000000,3", "1000000000000,2",
+                                                 "1000000000000,1"});
+    const mpq_class quadrate(275, 10000);
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k == 0 ? "table" : "sample");
+        const auto messen = [&](auto tabelleMass, auto stichprobenMass) {
+            return k == 0 ? tabelleMass(tabelle) : stichprobenMass(stichprobe);
+        };
+        EXPECT_EQ(messen([&](const TMatrix& m) { return engine.mittelwert(m); },
+                         [&](const TVektorRN& v) { return engine.mittelwert(v); }),
+                  gerundet(*exakterBruch("1000000000000,175")));
+        EXPECT_EQ(messen([&](const TMatrix& m) { return engine.sxx(m); }, [&](const TVektorRN& v) { return engine.sxx(v); }),
+                  gerundet(mpq_class(quadrate / 4)));
+        EXPECT_EQ(messen([&](const TMatrix& m) { return engine.sx(m); }, [&](const TVektorRN& v) { return engine.sx(v); }),
+                  wurzelGerundet(mpq_class(quadrate / 4)));
+        EXPECT_EQ(messen([&](const TMatrix& m) { return engine.ksxx(m); },
+                         [&](const TVektorRN& v) { return engine.ksxx(v); }),
+                  gerundet(mpq_class(quadrate / 3)));
+        EXPECT_EQ(messen([&](const TMatrix& m) { return engine.ksx(m); }, [&](const TVektorRN& v) { return engine.ksx(v); }),
+                  wurzelGerundet(mpq_class(quadrate / 3)));
+        EXPECT_EQ(messen([&](const TMatrix& m) { return engine.median(m); },
+                         [&](const TVektorRN& v) { return engine.median(v); }),
+                  gerundet(*exakterBruch("1000000000000,15")));
+        EXPECT_EQ(messen([&](const TMatrix& m) { return engine.spannweite(m); },
+                         [&](const TVektorRN& v) { return engine.spannweite(v); }),
+                  gerundet(mpq_class(1, 5)));
+    }
+    // 10^20 + 1 rounds to 10^20 in 80 bits; the mean with -10^20 is 0,5.
+    EXPECT_EQ(engine.mittelwert(matrixMitTexten({{"100000000000000000001", "1"}, {"-100000000000000000000", "1"}})),
+              0.5L);
+    // 25 digits: values that round alike spread by 10^(-24), vary, and
+    // correlate with 1, 2, 3 exactly.
+    const TVektorRN lang = zeileMitTexten({"1,000000000000000000000001", "1,000000000000000000000002",
+                                           "1,000000000000000000000003"});
+    EXPECT_EQ(engine.spannweite(lang), gerundet(*exakterBruch("0,000000000000000000000002")));
+    EXPECT_EQ(engine.sxx(lang), gerundet(mpq_class(2, 3) * *exakterBruch("0,000000000000000000000001") *
+                                         *exakterBruch("0,000000000000000000000001")));
+    const TVektorRN eins = alsGetippt(TVektorRN{1, 2, 3});
+    EXPECT_EQ(engine.rxy(lang, eins), 1);
+    EXPECT_EQ(engine.rxy(lang, alsGetippt(TVektorRN{3, 2, 1})), -1);
+    // The same values reversed round to the same 80-bit sample, and are
+    // anticorrelated.
+    const TVektorRN umgekehrt = zeileMitTexten({"1,000000000000000000000003", "1,000000000000000000000002",
+                                                "1,000000000000000000000001"});
+    EXPECT_EQ(engine.rxy(lang, umgekehrt), -1);
+    EXPECT_EQ(engine.sxy(lang, eins), gerundet(mpq_class(2, 3) * *exakterBruch("0,000000000000000000000001")));
+    EXPECT_EQ(engine.rQuadrat(lang, lang), 1);
+    EXPECT_EQ(engine.errortext, "");
+
+    // Rank sums: 2000 and 2000,0000000000000000001 round alike and are no
+    // tie; equal typed values are.
+    long double s1 = 0;
+    long double s2 = 0;
+    engine.rangsummen(zeileMitTexten({"2000", "2000,0000000000000000001"}), zeileMitTexten({"2000,0000000000000000002"}),
+                      s1, s2);
+    EXPECT_EQ(s1, 3);
+    EXPECT_EQ(s2, 3);
+    engine.rangsummen(zeileMitTexten({"0,1", "2000,0000000000000000002"}), zeileMitTexten({"1/10", "2000"}), s1, s2);
+    EXPECT_EQ(s1, 1.5L + 4);
+    EXPECT_EQ(s2, 1.5L + 3);
+}
+
+TEST(MatrixStatistik, InexactDataFarFromZeroKeepTheirVariance)
+{
+    // sqrt(2) placed at 10^12: the deviations from the mean keep the
+    // spread that a mean square minus the squared mean cancels.
+    const long double w = std::sqrt(2.0L);
+    const long double a = 1e12L;
+    TMatrizenRechnung engine;
+    const long double varianz = engine.sxx(TVektorRN{a + w, a - w});
+    EXPECT_NEAR(static_cast<double>(varianz), 2, 1e-7);
+    EXPECT_NEAR(static_cast<double>(engine.sxx(TMatrix{{a + w, 3}, {a - w, 3}})), 2, 1e-7);
+    EXPECT_NEAR(static_cast<double>(engine.sxy(TVektorRN{a + w, a - w}, TVektorRN{a - w, a + w})), -2, 1e-7);
+    EXPECT_EQ(engine.sx(TVektorRN{w, w, w}), 0);
 }
 
 TEST(MatrixStatistik, TriangularWithZeroDiagonalIsDecidedOnTheTypedValues)

@@ -414,6 +414,237 @@ TEST_F(MatrixTabMarkowTest, TypedProbabilitiesAreCheckedAndUsedExactly)
                                                 floatToStrGerundet(4, gerundet(mpq_class("5000000000000000000000001")))}));
 }
 
+TEST_F(MatrixTabMarkowTest, EveryTypedChainReachesItsDistributionFromEveryKindOfStart)
+{
+    // Columns typed exactly or adding up to 1 only within the allowance
+    // (the chain meant: scaled to 1), starts typed exactly, within the
+    // allowance (scaled alike) or with a root; regular, absorbing and
+    // periodic chains. In the periodic chains the transient mass leaves in
+    // one step and the cycle then returns to every state after 2 or 3
+    // steps, so the chain settles after one step or never.
+    const TTexte regulaer{{"0,5", "0,1", "0,2"}, {"0,3", "0,6", "0,2"}, {"0,2", "0,3", "0,6"}};
+    const TTexte regulaerVier{{"0,3333", "0,3333", "0,3334"}, {"0,3333", "0,3333", "0,3333"},
+                              {"0,3333", "0,3334", "0,3333"}};
+    const TTexte absorbierend{
+        {"0,2", "0,5", "0", "0"}, {"0,3", "0,1", "0", "0"}, {"0,4", "0,1", "1", "0"}, {"0,1", "0,3", "0", "1"}};
+    const TTexte absorbierendVier{
+        {"0,2", "0,5", "0", "0"}, {"0,3", "0,1", "0", "0"}, {"0,4", "0,1", "1", "0"}, {"0,0999", "0,3", "0", "1"}};
+    const TTexte periodisch{{"0", "1", "0,5"}, {"1", "0", "0,5"}, {"0", "0", "0"}};
+    const TTexte periodischVier{{"0", "0", "1"}, {"0,9999", "0", "0"}, {"0", "1", "0"}};
+
+    const auto skaliert = [](TBrueche p) {
+        for (std::size_t j = 0; j < p.size(); ++j) {
+            mpq_class summe = 0;
+            for (std::size_t i = 0; i < p.size(); ++i)
+                summe += p[i][j];
+            for (std::size_t i = 0; i < p.size(); ++i)
+                p[i][j] /= summe;
+        }
+        return p;
+    };
+    const auto mal = [](const TBrueche& a, const std::vector<mpq_class>& v) {
+        std::vector<mpq_class> w(a.size());
+        for (std::size_t i = 0; i < a.size(); ++i)
+            for (std::size_t j = 0; j < v.size(); ++j)
+                w[i] += a[i][j] * v[j];
+        return w;
+    };
+    // A start typed as c + d*sqrt(2) in each component.
+    struct Start {
+        std::vector<std::string> texte;
+        std::vector<mpq_class> c;
+        std::vector<mpq_class> d;
+    };
+    const auto getippt = [](const std::vector<std::string>& t) {
+        Start s{t, {}, {}};
+        for (const std::string& x : t) {
+            s.c.push_back(bruch(x));
+            s.d.emplace_back(0);
+        }
+        return s;
+    };
+    struct Fall {
+        const char* name;
+        const TTexte* p;
+        // The limit of the powers (regular, absorbing), or none (periodic:
+        // the chain after one step is compared with the step after it).
+        std::vector<std::vector<std::size_t>> klassen;
+        std::vector<std::size_t> transient;
+        Start start;
+        bool erreicht;
+    };
+    const mpq_class viertel(1, 4);
+    const Start wurzel3{{"sqrt(2)/4", "1/2", "1/2-sqrt(2)/4"}, {0, mpq_class(1, 2), mpq_class(1, 2)},
+                        {viertel, 0, -viertel}};
+    const Start wurzel4{{"sqrt(2)/4", "1/2", "0", "1/2-sqrt(2)/4"},
+                        {0, mpq_class(1, 2), 0, mpq_class(1, 2)},
+                        {viertel, 0, 0, -viertel}};
+    const Start wurzelZulauf{{"sqrt(2)/4", "sqrt(2)/4", "1-sqrt(2)/2"}, {0, 0, 1}, {viertel, viertel, mpq_class(-1, 2)}};
+    const Start wurzelUngleich{{"sqrt(2)/4", "0", "1-sqrt(2)/4"}, {0, 0, 1}, {viertel, 0, -viertel}};
+    // A third typed as a root: its rounding may differ from that of 1/3.
+    const Start wurzelDrittel{{"sqrt(1/9)", "1/3", "sqrt(4/36)"},
+                              {mpq_class(1, 3), mpq_class(1, 3), mpq_class(1, 3)},
+                              {0, 0, 0}};
+    const std::vector<Fall> faelle{
+        {"regular", &regulaer, {{0, 1, 2}}, {}, getippt({"0,2", "0,3", "0,5"}), true},
+        {"regular, start within the allowance", &regulaer, {{0, 1, 2}}, {}, getippt({"0,3333", "0,3333", "0,3333"}), true},
+        {"regular, start with a root", &regulaer, {{0, 1, 2}}, {}, wurzel3, true},
+        {"regular, scaled columns", &regulaerVier, {{0, 1, 2}}, {}, getippt({"0,2", "0,3", "0,5"}), true},
+        {"regular, scaled columns, start within the allowance", &regulaerVier, {{0, 1, 2}}, {},
+         getippt({"0,1", "0,2", "0,7001"}), true},
+        {"regular, scaled columns, start with a root", &regulaerVier, {{0, 1, 2}}, {}, wurzel3, true},
+        {"absorbing", &absorbierend, {{2}, {3}}, {0, 1}, getippt({"0,3", "0,6", "0", "0,1"}), true},
+        {"absorbing, start within the allowance", &absorbierend, {{2}, {3}}, {0, 1},
+         getippt({"0,3", "0,5999", "0", "0,1"}), true},
+        {"absorbing, start with a root", &absorbierend, {{2}, {3}}, {0, 1}, wurzel4, true},
+        {"absorbing, scaled columns", &absorbierendVier, {{2}, {3}}, {0, 1}, getippt({"0,3", "0,6", "0", "0,1"}), true},
+        {"absorbing, scaled columns, start within the allowance", &absorbierendVier, {{2}, {3}}, {0, 1},
+         getippt({"0,7", "0,3001", "0", "0"}), true},
+        {"absorbing, scaled columns, start with a root", &absorbierendVier, {{2}, {3}}, {0, 1}, wurzel4, true},
+        {"periodic, balanced", &periodisch, {}, {}, getippt({"0,25", "0,25", "0,5"}), true},
+        {"periodic, balanced within the allowance", &periodisch, {}, {}, getippt({"0,25", "0,25", "0,4999"}), true},
+        {"periodic, unbalanced within the allowance", &periodisch, {}, {}, getippt({"0,2501", "0,25", "0,4998"}),
+         false},
+        {"periodic, balanced with a root", &periodisch, {}, {}, wurzelZulauf, true},
+        {"periodic, unbalanced with a root", &periodisch, {}, {}, wurzelUngleich, false},
+        {"periodic, scaled columns", &periodischVier, {}, {}, getippt({"1/3", "1/3", "1/3"}), true},
+        {"periodic, scaled columns, start within the allowance", &periodischVier, {}, {},
+         getippt({"0,3333", "0,3333", "0,3333"}), true},
+        {"periodic, scaled columns, unbalanced start", &periodischVier, {}, {}, getippt({"0,3334", "0,3333", "0,3333"}),
+         false},
+        {"periodic, scaled columns, start with a root", &periodischVier, {}, {}, wurzelDrittel, true},
+        {"periodic, scaled columns, unbalanced start with a root", &periodischVier, {}, {}, wurzel3, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const TBrueche p = skaliert(brueche(*f.p));
+        const std::size_t n = p.size();
+        mpq_class summe = 0;
+        for (std::size_t j = 0; j < n; ++j)
+            summe += f.start.c[j];
+        const bool mitWurzel = f.start.d != std::vector<mpq_class>(n, mpq_class(0));
+        std::vector<mpq_class> c = f.start.c;
+        if (!mitWurzel)
+            for (mpq_class& x : c)
+                x /= summe;
+        std::vector<mpq_class> erwartetC;
+        std::vector<mpq_class> erwartetD;
+        bool erreicht = true;
+        if (f.klassen.empty()) {
+            const std::vector<mpq_class> c1 = mal(p, c);
+            const std::vector<mpq_class> d1 = mal(p, f.start.d);
+            erreicht = mal(p, c1) == c1 && mal(p, d1) == d1;
+            erwartetC = c1;
+            erwartetD = d1;
+        } else {
+            const TBrueche g = grenze(p, f.klassen, f.transient);
+            erwartetC = mal(g, c);
+            erwartetD = mal(g, f.start.d);
+        }
+        ASSERT_EQ(erreicht, f.erreicht);
+
+        const std::vector<std::string> s = verteilung(*f.p, f.start.texte);
+        if (!erreicht) {
+            EXPECT_EQ(s, std::vector<std::string>(n, ""));
+            EXPECT_EQ(recorder.meldungen, std::vector<std::string>{TMatrizenRechnung::keineGrenzVerteilung});
+            continue;
+        }
+        std::vector<std::string> meldungen;
+        if (f.klassen.size() > 1)
+            meldungen.emplace_back("Es existieren mehrere stationäre Verteilungen - eine wird angezeigt");
+        EXPECT_EQ(recorder.meldungen, meldungen);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (sgn(erwartetD[i]) == 0) {
+                EXPECT_EQ(s[i], gezeigt(erwartetC[i])) << i;
+                continue;
+            }
+            // c + d*sqrt(2) near 0,5 without cancellation: the reference
+            // is good to a few units of 10^(-19), far below the digits shown.
+            const long double r = gerundet(erwartetC[i]) + gerundet(erwartetD[i]) * std::sqrt(2.0L);
+            EXPECT_EQ(s[i], floatToDezimalStr(r)) << i;
+        }
+    }
+}
+
+TEST_F(MatrixTabMarkowTest, AbsorbingChainWithColumnsWithinTheAllowanceAgreesWithItsLimit)
+{
+    // Columns that add up to 1 only within the allowance are the columns
+    // scaled to the sum 1, for the absorbing task as for the limit: both
+    // are compared with the scaled chain on rationals (absorption from the
+    // limit's column of the start state 1, the mean number of steps from
+    // the fundamental matrix N = (E - Q)^(-1)). Unscaled, the first chain
+    // would show "0,9998" and "2,9996", the second "0,4999" and "1,4999",
+    // the third a probability of 1,0002, the fourth two boundary states.
+    struct Fall {
+        const char* name;
+        TTexte p;
+        std::vector<std::vector<std::size_t>> klassen;
+        std::vector<std::size_t> transient;
+    };
+    const std::vector<Fall> faelle{
+        {"stays with 0,4999, absorbed with 0,5",
+         {{"0", "0", "0"}, {"1", "0,4999", "0"}, {"0", "0,5", "1"}},
+         {{2}},
+         {0, 1}},
+        {"thirds typed as 0,3333",
+         {{"0", "0", "0", "0"}, {"0,3333", "0,3333", "0", "0"}, {"0,3333", "0,3333", "1", "0"}, {"0,3333", "0,3333", "0", "1"}},
+         {{2}, {3}},
+         {0, 1}},
+        {"stays with 0,5001, absorbed with 0,5",
+         {{"0", "0", "0"}, {"1", "0,5001", "0"}, {"0", "0,5", "1"}},
+         {{2}},
+         {0, 1}},
+        // A typed 1 on the diagonal beside 0,00005: scaled, state 2 is left
+        // now and then, so it is no boundary state and the walk ends in 3.
+        {"diagonal 1 beside 0,00005",
+         {{"0", "0", "0"}, {"1", "1", "0"}, {"0", "0,00005", "1"}},
+         {{2}},
+         {0, 1}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TBrueche p = brueche(f.p);
+        const std::size_t n = p.size();
+        for (std::size_t j = 0; j < n; ++j) {
+            mpq_class summe = 0;
+            for (std::size_t i = 0; i < n; ++i)
+                summe += p[i][j];
+            for (std::size_t i = 0; i < n; ++i)
+                p[i][j] /= summe;
+        }
+        const TBrueche g = grenze(p, f.klassen, f.transient);
+        const std::size_t t = f.transient.size();
+        TBrueche ohneQ(t, std::vector<mpq_class>(t));
+        TBrueche einheit(t, std::vector<mpq_class>(t));
+        for (std::size_t u = 0; u < t; ++u) {
+            einheit[u][u] = 1;
+            for (std::size_t v = 0; v < t; ++v)
+                ohneQ[u][v] = (u == v ? 1 : 0) - p[f.transient[u]][f.transient[v]];
+        }
+        const TBrueche fundamental = loese(ohneQ, einheit);
+        mpq_class schritte = 0;
+        for (std::size_t u = 0; u < t; ++u)
+            schritte += fundamental[u][0];
+
+        std::vector<std::string> erwartet;
+        for (const auto& klasse : f.klassen)
+            erwartet.insert(erwartet.end(),
+                            {"", "Die Wahrscheinlichkeit, vom Startzustand 1 zum Randzustand " +
+                                     std::to_string(klasse.front() + 1) + " zu gelangen, beträgt " +
+                                     floatToStrGerundet(4, gerundet(g[klasse.front()][0]))});
+        erwartet.insert(erwartet.end(), {"", "Die mittlere Weglänge vom Startzustand 1 bis zum Rand beträgt " +
+                                                 floatToStrGerundet(4, gerundet(schritte))});
+        tab.RegulaereMarkowKetteClick();
+        tab.SpinEditMatrix1Spalten->setValue(static_cast<int>(n));
+        eingeben(tab.StringGridMatrix1, f.p);
+        recorder.meldungen.clear();
+        tab.BitBtnMatrixBerechne->click();
+        EXPECT_EQ(recorder.meldungen, std::vector<std::string>{});
+        EXPECT_EQ(zeilen(tab.MemoMarkowAusgabe), erwartet);
+        EXPECT_EQ(grenzMatrix(f.p), gezeigt(g));
+    }
+}
+
 TEST_F(MatrixTabMarkowTest, InexactChainKeepsThePowersWithTheRelativeRule)
 {
     // State 1 stays with sqrt(2)/4, moves to the absorbing 2 with the same

@@ -229,12 +229,18 @@ TEST_F(StatistikTabTest, SignTestFromTypedCountsAndFromTheSample)
     klick("BitBtnUebertragen");
     EXPECT_EQ(text("LabeledEditVorzeichen"), QStringLiteral("2"));
     EXPECT_EQ(text("LabeledEditVorzeichenPlus"), QStringLiteral("1"));
+    // Typed values compare on all their digits: (3; 3,0000000000000000001)
+    // has a positive sign.
+    tab.StringGridStichprobexy->setCells(2, 2, QStringLiteral("3,0000000000000000001"));
+    klick("BitBtnUebertragen");
+    EXPECT_EQ(text("LabeledEditVorzeichen"), QStringLiteral("3"));
+    EXPECT_EQ(text("LabeledEditVorzeichenPlus"), QStringLiteral("2"));
 
     // An invalid cell: named by the reader, nothing written.
     tab.StringGridStichprobexy->setCells(2, 2, QStringLiteral("x"));
     klick("BitBtnUebertragen");
     EXPECT_EQ(recorder.meldungen.size(), 1u);
-    EXPECT_EQ(text("LabeledEditVorzeichen"), QStringLiteral("2"));
+    EXPECT_EQ(text("LabeledEditVorzeichen"), QStringLiteral("3"));
 
     klick("BitBtnDateneingabeSchliessen");
     EXPECT_FALSE(sichtbar("PanelStichprobexy"));

@@ -36,6 +36,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace test_stetigTabTest {
 
@@ -394,6 +395,41 @@ TEST_F(MittelwertTestsTabTest, TransfersFromTheSampleGrids)
     EXPECT_EQ(text("LabeledEditStichprobenMittelwertStudent"), QStringLiteral("5"));
     EXPECT_EQ(text("LabeledEditStichprobenUmfangStudent"), QStringLiteral("3"));
     EXPECT_TRUE(text("LabeledEditStichprobenStandardabweichungStudent").startsWith(QStringLiteral("1,73205080756")));
+    EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
+}
+
+TEST_F(MittelwertTestsTabTest, RankSumsTieOnlyEqualTypedValues)
+{
+    // Ranks are given on the typed values: 2000 and 2000,0000000000000000001
+    // (or 25-digit values that round alike) do not tie; equal values do.
+    struct Fall {
+        std::vector<QString> erste;
+        std::vector<QString> zweite;
+        QString s1;
+        QString s2;
+    };
+    const std::vector<Fall> faelle{
+        {{"2000", "3000"}, {"2000,0000000000000000001", "1000"}, "6", "4"},
+        {{"1,000000000000000000000001", "1,000000000000000000000002"}, {"1,000000000000000000000003", "1,000000000000000000000004"},
+         "3", "7"},
+        {{"2000", "3000"}, {"2000", "1000"}, "6,5", "3,5"},
+    };
+    waehlen("ZweiseitigWilcoxon");
+    klick("BitBtnDateneingabe");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zweite.front().toStdString());
+        spin("SpinEditStichprobe1", static_cast<int>(f.erste.size()));
+        spin("SpinEditStichprobe2", static_cast<int>(f.zweite.size()));
+        auto* g1 = finde<TStringGrid>("StringGridStichprobe1");
+        auto* g2 = finde<TStringGrid>("StringGridStichprobe2");
+        for (std::size_t i = 0; i < f.erste.size(); ++i)
+            g1->setCells(1, static_cast<int>(i) + 1, f.erste[i]);
+        for (std::size_t i = 0; i < f.zweite.size(); ++i)
+            g2->setCells(1, static_cast<int>(i) + 1, f.zweite[i]);
+        klick("BitBtnUebertragen");
+        EXPECT_EQ(text("LabeledEditRangsumme1"), f.s1);
+        EXPECT_EQ(text("LabeledEditRangsumme2"), f.s2);
+    }
     EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
 }
 

@@ -4,6 +4,8 @@
 
 #include "stochastics/ui/stochastikFormular.h"
 
+#include "core/Utils.h"
+#include "core/exakteZahl.h"
 #include "platform/random.h"
 #include "platform/services.h"
 #include "platform/ui/labelededit.h"
@@ -31,6 +33,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <gmpxx.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -686,6 +689,47 @@ TEST_F(ZufallTabTest, XYSeriesGivesCentreAndCorrelation)
     klicken("BitBtnStochastikBerechne");
     EXPECT_FALSE(dienste.meldungen.empty());
     EXPECT_FALSE(stochastik.zeichnenMoeglich);
+}
+
+TEST_F(ZufallTabTest, XYSeriesOfTypedDataIsExact)
+{
+    // Data that differ only in digits the 80-bit values lose, or that sit
+    // far from 0: the centre, variance, covariance and correlation of the
+    // typed values, each rounded once (both series run in opposite
+    // directions: correlation -1).
+    struct Fall {
+        std::vector<std::pair<QString, QString>> paare;
+        mpq_class mitte;
+        mpq_class varianz;
+    };
+    const mpq_class e24("1/1000000000000000000000000");
+    const std::vector<Fall> faelle{
+        {{{"1000000000000,1", "1000000000000,3"}, {"1000000000000,2", "1000000000000,2"},
+          {"1000000000000,3", "1000000000000,1"}},
+         mpq_class("5000000000001/5"),
+         mpq_class(1, 150)},
+        {{{"1,000000000000000000000001", "1,000000000000000000000003"},
+          {"1,000000000000000000000002", "1,000000000000000000000002"},
+          {"1,000000000000000000000003", "1,000000000000000000000001"}},
+         1 + 2 * e24,
+         mpq_class(2, 3) * e24 * e24},
+    };
+    waehlen("xyDatenreihe");
+    auto* g = t<TStringGrid>("StringGridDatenreihe");
+    t<TSpinEdit>("SpinEditDatenreihe")->setValue(3);
+    t<QCheckBox>("CheckBoxVarianzX")->click();
+    t<QCheckBox>("CheckBoxKorrelation")->click();
+    const auto zahl = [](const mpq_class& q) { return QString::fromStdString(floatToDezimalStr(gerundet(q))); };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.paare.front().first.toStdString());
+        grid(g, f.paare);
+        klicken("BitBtnStochastikBerechne");
+        EXPECT_EQ(memo("MemoDatenreiheErgebnisse"),
+                  (QStringList{"Mittelpunkt:\t\tx=" + zahl(f.mitte), "\t\t\ty=" + zahl(f.mitte),
+                               "Varianz x:\t\t\t" + zahl(f.varianz), "Kovarianz:\t\t" + zahl(-f.varianz),
+                               QStringLiteral("Korrelationskoeffizient:\t-1")}));
+    }
+    EXPECT_TRUE(dienste.meldungen.empty());
 }
 
 } // namespace
