@@ -98,9 +98,11 @@ TEST(EuklidGeoR3SchnittEbenen, zFromTheFirstPlaneShowsItsQuotient)
     EXPECT_EQ(g.ortsVektor, (TVektorR3{0, 1, 2}));
     const auto text = zeilen(geo.geoListe);
     EXPECT_THAT(text, Contains("(d1-b1*y)/c1=((4)-(0)*(1))/(2)=2"));
-    for (std::size_t i = 0; i + 1 < text.size(); ++i)
-        if (text[i].rfind("Man erhält ", 0) == 0)
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i].rfind("Man erhält ", 0) == 0) {
             EXPECT_NE(text[i + 1], "x ist beliebig und wird auf 0 gesetzt.") << "no value after " << text[i];
+        }
+    }
 }
 
 TEST(EuklidGeoR3SchnittEbenen, commonPointCoversEveryCaseOfTheElimination)
