@@ -340,15 +340,15 @@ int vorzeichen(const std::vector<mpz_class>& z, const mpq_class& x)
     return sgn(acc);
 }
 
-// The number of sign changes of the Sturm sequence at x (a dyadic point or
-// a fraction); members that vanish there are skipped.
-template <class TStelle>
-int wechsel(const std::vector<std::vector<mpz_class>>& folge, const TStelle& x)
+// The number of sign changes of vz over the elements of folge, zeros
+// skipped.
+template <class TFolge, class TVorzeichen>
+int wechselZaehlen(const TFolge& folge, TVorzeichen vz)
 {
     int n = 0;
     int vorher = 0;
-    for (const auto& s : folge) {
-        const int v = vorzeichen(s, x);
+    for (const auto& e : folge) {
+        const int v = vz(e);
         if (v == 0)
             continue;
         if (vorher != 0 && v != vorher)
@@ -356,6 +356,14 @@ int wechsel(const std::vector<std::vector<mpz_class>>& folge, const TStelle& x)
         vorher = v;
     }
     return n;
+}
+
+// The number of sign changes of the Sturm sequence at x (a dyadic point or
+// a fraction); members that vanish there are skipped.
+template <class TStelle>
+int wechsel(const std::vector<std::vector<mpz_class>>& folge, const TStelle& x)
+{
+    return wechselZaehlen(folge, [&x](const std::vector<mpz_class>& s) { return vorzeichen(s, x); });
 }
 
 // Whether the width of (a, b) is at most 2^(-genauigkeit) of the larger
@@ -379,17 +387,7 @@ void taylorVerschiebung(std::vector<mpz_class>& p)
 
 int vorzeichenWechsel(const std::vector<mpz_class>& p)
 {
-    int n = 0;
-    int vorher = 0;
-    for (const auto& c : p) {
-        const int v = sgn(c);
-        if (v == 0)
-            continue;
-        if (vorher != 0 && v != vorher)
-            ++n;
-        vorher = v;
-    }
-    return n;
+    return wechselZaehlen(p, [](const mpz_class& c) { return sgn(c); });
 }
 
 // Divides every coefficient by the largest power of two they share.

@@ -275,14 +275,10 @@ void BM_kurvendiskussionGrad20(benchmark::State& state)
     }
 }
 
-// One product of high powers by its number (0 to 3), the behaviour at
-// infinity included.
-void BM_kurvendiskussionHoheExponenten(benchmark::State& state)
+// Times whole sketches of v with the behaviour at infinity; a refused term
+// or a sketch without points is an error.
+void skizzeMessen(benchmark::State& state, const TVorbereitet& v)
 {
-    RandomSeed(1);
-    const auto i = static_cast<std::size_t>(state.range(0));
-    const TVorbereitet v = vorbereiten({hoheExponenten[i], false, "", ""});
-    state.SetLabel(hoheExponenten[i]);
     if (v.baum == nullptr) {
         state.SkipWithError("refused");
         return;
@@ -297,6 +293,17 @@ void BM_kurvendiskussionHoheExponenten(benchmark::State& state)
     }
 }
 
+// One product of high powers by its number (0 to 3), the behaviour at
+// infinity included.
+void BM_kurvendiskussionHoheExponenten(benchmark::State& state)
+{
+    RandomSeed(1);
+    const auto i = static_cast<std::size_t>(state.range(0));
+    const TVorbereitet v = vorbereiten({hoheExponenten[i], false, "", ""});
+    state.SetLabel(hoheExponenten[i]);
+    skizzeMessen(state, v);
+}
+
 // One sum beyond degree 100 by its number (0 to 8; 9 is (x-2001)^101
 // multiplied out, which the sketch refuses: its first derivative is a term
 // of more than 100 elements), the behaviour at infinity included.
@@ -307,18 +314,7 @@ void BM_kurvendiskussionHoheSummen(benchmark::State& state)
     const std::string text = i < std::size(hoheSummen) ? std::string(hoheSummen[i]) : ausmultipliziertePotenz(2001, 101);
     const TVorbereitet v = vorbereiten({text, false, "", ""});
     state.SetLabel(i < std::size(hoheSummen) ? text : "(x-2001)^101 multiplied out");
-    if (v.baum == nullptr) {
-        state.SkipWithError("refused");
-        return;
-    }
-    for (auto _ : state) {
-        TSkizze s = skizzieren(v, true);
-        if (!s.gelungen || s.punkte == nullptr || s.punkte->empty()) {
-            state.SkipWithError("no points");
-            return;
-        }
-        benchmark::DoNotOptimize(s.punkte);
-    }
+    skizzeMessen(state, v);
 }
 
 char kuerzel(TPunktArt art)

@@ -146,6 +146,15 @@ TBrueche grenze(const TBrueche& p, const std::vector<std::vector<std::size_t>>& 
 
 } // namespace
 
+// A typed chain with its closed classes and transient states, from which
+// the tests build the exact limit.
+struct TKettenFall {
+    const char* name;
+    TTexte p;
+    std::vector<std::vector<std::size_t>> klassen;
+    std::vector<std::size_t> transient;
+};
+
 class MatrixTabMarkowTest : public MatrixTabTest {
 protected:
     TTexte grenzMatrix(const TTexte& p)
@@ -178,13 +187,7 @@ protected:
 
 TEST_F(MatrixTabMarkowTest, LimitMatrixOfTypedChainsIsExact)
 {
-    struct Fall {
-        const char* name;
-        TTexte p;
-        std::vector<std::vector<std::size_t>> klassen;
-        std::vector<std::size_t> transient;
-    };
-    const std::vector<Fall> faelle{
+    const std::vector<TKettenFall> faelle{
         {"regular, one decimal",
          {{"0,5", "0,1", "0,2"}, {"0,3", "0,6", "0,2"}, {"0,2", "0,3", "0,6"}},
          {{0, 1, 2}},
@@ -227,7 +230,7 @@ TEST_F(MatrixTabMarkowTest, LimitMatrixOfTypedChainsIsExact)
          {{0}, {1}},
          {2}},
     };
-    for (const Fall& f : faelle) {
+    for (const TKettenFall& f : faelle) {
         SCOPED_TRACE(f.name);
         const TTexte gezeigtTab = grenzMatrix(f.p);
         EXPECT_EQ(recorder.meldungen, std::vector<std::string>{});
@@ -575,13 +578,7 @@ TEST_F(MatrixTabMarkowTest, AbsorbingChainWithColumnsWithinTheAllowanceAgreesWit
     // the fundamental matrix N = (E - Q)^(-1)). Unscaled, the first chain
     // would show "0,9998" and "2,9996", the second "0,4999" and "1,4999",
     // the third a probability of 1,0002, the fourth two boundary states.
-    struct Fall {
-        const char* name;
-        TTexte p;
-        std::vector<std::vector<std::size_t>> klassen;
-        std::vector<std::size_t> transient;
-    };
-    const std::vector<Fall> faelle{
+    const std::vector<TKettenFall> faelle{
         {"stays with 0,4999, absorbed with 0,5",
          {{"0", "0", "0"}, {"1", "0,4999", "0"}, {"0", "0,5", "1"}},
          {{2}},
@@ -601,7 +598,7 @@ TEST_F(MatrixTabMarkowTest, AbsorbingChainWithColumnsWithinTheAllowanceAgreesWit
          {{2}},
          {0, 1}},
     };
-    for (const Fall& f : faelle) {
+    for (const TKettenFall& f : faelle) {
         SCOPED_TRACE(f.name);
         TBrueche p = brueche(f.p);
         const std::size_t n = p.size();
