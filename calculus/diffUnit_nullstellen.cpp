@@ -196,6 +196,47 @@ int vorzeichenBei(TDiffTermTree& u, long double x)
     return ux > 0 ? 1 : -1;
 }
 
+// The call abs(u) or sign(u) with u in the variable, or false.
+bool istBetragsAufruf(const TTermTree& t, const TBinTreeNode* b, bool& betrag)
+{
+    if (b == nullptr || t.kind(b) != TKindOfToken::klammerauf)
+        return false;
+    betrag = TTermTree::tokenIst(b->left, "abs");
+    return (betrag || TTermTree::tokenIst(b->left, "sign")) && t.varCount(b->right) > 0;
+}
+
+// Hands the number values of term t to fall, the text of one case (abs(u)
+// written as (u) or (-(u)), sign(u) as a number): the printed text of t has
+// rounded them to 15 digits. Nodes are matched as they stand, an argument u
+// where its call stood.
+void fallWerteUebernehmen(const TTermTree& t, const TBinTreeNode* a, const TTermTree& fall,
+                          const TBinTreeNode* b)
+{
+    if (a == nullptr || b == nullptr)
+        return;
+    bool betrag = false;
+    if (istBetragsAufruf(t, a, betrag)) {
+        if (!betrag)
+            return;
+        const std::string u = t.gettermstring(a->right, TZahlDarstellung::alsDezimalZahl);
+        for (const TBinTreeNode* c : {b, static_cast<const TBinTreeNode*>(b->right), static_cast<const TBinTreeNode*>(b->left)})
+            if (c != nullptr && fall.gettermstring(c, TZahlDarstellung::alsDezimalZahl) == u) {
+                TTermTree::zahlWerteUebernehmen(a->right, c);
+                return;
+            }
+        return;
+    }
+    if (a->left == nullptr && a->right == nullptr) {
+        TTermTree::zahlWerteUebernehmen(a, b);
+        return;
+    }
+    if ((a->left == nullptr) != (b->left == nullptr) || (a->right == nullptr) != (b->right == nullptr) ||
+        !TTermTree::gleicherText(TTermTree::knotenText(a), TTermTree::knotenText(b)))
+        return;
+    fallWerteUebernehmen(t, a->left, fall, b->left);
+    fallWerteUebernehmen(t, a->right, fall, b->right);
+}
+
 // Replaces every occurrence of von in s by nach.
 void ersetzen(std::string& s, const std::string& von, const std::string& nach)
 {
@@ -221,9 +262,8 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteFallweise(TDiffTermTree& t,
     auto besuchen = [&](auto& selbst, const TBinTreeNode* b) -> void {
         if (b == nullptr || !teilbar)
             return;
-        const bool betrag = TTermTree::tokenIst(b->left, "abs");
-        if (t.kind(b) == TKindOfToken::klammerauf && (betrag || TTermTree::tokenIst(b->left, "sign")) &&
-            t.varCount(b->right) > 0) {
+        bool betrag = false;
+        if (istBetragsAufruf(t, b, betrag)) {
             std::string a = t.gettermstring(b->right, TZahlDarstellung::alsDezimalZahl);
             // nested calls and texts the term does not print the same way
             // are left to the solver as they stand
@@ -280,7 +320,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteFallweise(TDiffTermTree& t,
         fallTerm.build();
         std::unique_ptr<TSortListe> loesungen;
         if (fallTerm.noError() && fallTerm.root != nullptr) {
-            TTermTree::zahlWerteUebernehmen(t.root, fallTerm.root);
+            fallWerteUebernehmen(t, t.root, fallTerm, fallTerm.root);
             bool fallGemeldet = false;
             ohneNeueRegelZeilen([&] { loesungen = nullPunkte(fallTerm, false, fallGemeldet); });
         }
