@@ -739,6 +739,9 @@ TEST(Kurvendiskussion, ZerosOfDerivativesWithAbsAndSignByCasesAgainstSymPy)
         // a zero of a case that lies outside it is none: x - 3 = 0 in the
         // case x > 5; f' = x + 3 > 0 on both sides of the corner at 5
         {"x^2/2-3*abs(x-5)", {{A::Tiefpunkt, -3, -19.5L}}},
+        // far from 0 and close to it
+        {"x^2-2*10^(-9)*abs(x)", {{A::Tiefpunkt, -1e-9L, -1e-18L}, {A::Hochpunkt, 0, 0}, {A::Tiefpunkt, 1e-9L, -1e-18L}}},
+        {"abs(x-10^12)*(x+2*10^12)", {{A::Hochpunkt, -5e11L, 2.25e24L}, {A::Tiefpunkt, 1e12L, 0}}},
     };
     for (const auto& f : faelle) {
         Untersuchung u(f.term, B::berechneUntersuchung);
@@ -749,6 +752,21 @@ TEST(Kurvendiskussion, ZerosOfDerivativesWithAbsAndSignByCasesAgainstSymPy)
                 punkte.push_back(p);
         erwartePunkte(punkte, f.punkte, f.term);
     }
+    // Numbers that the printed derivative rounds to 15 digits keep their
+    // value in the cases and at the corner: (-5/6; 49/36) and (1/3; 0) to
+    // the last place, not (1/3 - 3*10^(-16); 8*10^(-16)).
+    Untersuchung drittel("abs(x-1/3)*(x+2)", B::berechneUntersuchung);
+    std::vector<Punkt> extrema;
+    for (const Punkt& p : drittel.liste())
+        if (p.art == A::Hochpunkt || p.art == A::Tiefpunkt)
+            extrema.push_back(p);
+    ASSERT_EQ(extrema.size(), 2U);
+    // (within some hundred units of the last place of 80 bits)
+    EXPECT_LE(std::fabs(extrema[0].x + 5.0L / 6), 1e-17L);
+    EXPECT_LE(std::fabs(extrema[0].y - 49.0L / 36), 1e-17L);
+    EXPECT_LE(std::fabs(extrema[1].x - 1.0L / 3), 1e-17L);
+    EXPECT_EQ(extrema[1].y, 0);
+
     // the worked solution names each case and what it gave
     Untersuchung spitze("sqrt3(x^2)-x", B::berechneUntersuchung);
     EXPECT_THAT(spitze.regeln(),
