@@ -319,10 +319,12 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteFallweise(TDiffTermTree& t,
         TDiffTermTree fallTerm(s, t.funktionsVariable, t.option);
         fallTerm.build();
         std::unique_ptr<TSortListe> loesungen;
+        bool jedeStelle = false;
         if (fallTerm.noError() && fallTerm.root != nullptr) {
             fallWerteUebernehmen(t, t.root, fallTerm, fallTerm.root);
             bool fallGemeldet = false;
             ohneNeueRegelZeilen([&] { loesungen = nullPunkte(fallTerm, false, fallGemeldet); });
+            jedeStelle = fallTerm.solveTermTreeError.number == TSolveTermTree::fehlerAllgemeingueltig;
         }
         std::string gefunden;
         for (int j = 0; loesungen != nullptr && j < loesungen->count(); ++j) {
@@ -342,9 +344,11 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteFallweise(TDiffTermTree& t,
             if (!schonDa)
                 ergebnisListe->insert(new TTPunkt(TVektorR2{x, 0}, TPunktArt::SchnittpunktXAchse, clBlue));
         }
+        // (a term that is 0 throughout a case has no single zeros to list)
         regelZeile("Fallunterscheidung: Für " + bedingung + " gilt " + gleichungen +
-                   (gefunden.empty() ? "; in diesem Fall gibt es keine Nullstelle."
-                                     : "; in diesem Fall ist/sind " + gefunden + " Nullstelle/n."));
+                   (jedeStelle          ? "; in diesem Fall ist jede Stelle Nullstelle."
+                    : gefunden.empty() ? "; in diesem Fall gibt es keine Nullstelle."
+                                       : "; in diesem Fall ist/sind " + gefunden + " Nullstelle/n."));
     }
     return ergebnisListe;
 }

@@ -778,6 +778,12 @@ TEST(Kurvendiskussion, ZerosOfDerivativesWithAbsAndSignByCasesAgainstSymPy)
     EXPECT_THAT(knick.regeln(),
                 Contains("Fallunterscheidung: Für -1+x < 0 gilt abs(-1+x) = -(-1+x) und sign(-1+x) = -1; in "
                          "diesem Fall ist/sind -0,5 Nullstelle/n."));
+    // f' = 0 for every x < 0 is no "keine Nullstelle"
+    Untersuchung konstant("abs(x)+x", B::berechneUntersuchung);
+    EXPECT_THAT(konstant.regeln(),
+                IsSupersetOf({"Fallunterscheidung: Für x > 0 gilt sign(x) = 1; in diesem Fall gibt es keine Nullstelle.",
+                              "Fallunterscheidung: Für x < 0 gilt sign(x) = -1; in diesem Fall ist jede Stelle "
+                              "Nullstelle."}));
 }
 
 // The worked solution says why such a point is (or is not) one.
