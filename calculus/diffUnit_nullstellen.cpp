@@ -219,7 +219,9 @@ void fallWerteUebernehmen(const TTermTree& t, const TBinTreeNode* a, const TTerm
         if (!betrag)
             return;
         const std::string u = t.gettermstring(a->right, TZahlDarstellung::alsDezimalZahl);
-        for (const TBinTreeNode* c : {b, static_cast<const TBinTreeNode*>(b->right), static_cast<const TBinTreeNode*>(b->left)})
+        const TBinTreeNode* rechts = b->right;
+        const TBinTreeNode* links = b->left;
+        for (const TBinTreeNode* c : {b, rechts, links})
             if (c != nullptr && fall.gettermstring(c, TZahlDarstellung::alsDezimalZahl) == u) {
                 TTermTree::zahlWerteUebernehmen(a->right, c);
                 return;

@@ -740,7 +740,8 @@ TEST(Kurvendiskussion, ZerosOfDerivativesWithAbsAndSignByCasesAgainstSymPy)
         // case x > 5; f' = x + 3 > 0 on both sides of the corner at 5
         {"x^2/2-3*abs(x-5)", {{A::Tiefpunkt, -3, -19.5L}}},
         // far from 0 and close to it
-        {"x^2-2*10^(-9)*abs(x)", {{A::Tiefpunkt, -1e-9L, -1e-18L}, {A::Hochpunkt, 0, 0}, {A::Tiefpunkt, 1e-9L, -1e-18L}}},
+        {"x^2-2*10^(-9)*abs(x)",
+         {{A::Tiefpunkt, -1e-9L, -1e-18L}, {A::Hochpunkt, 0, 0}, {A::Tiefpunkt, 1e-9L, -1e-18L}}},
         {"abs(x-10^12)*(x+2*10^12)", {{A::Hochpunkt, -5e11L, 2.25e24L}, {A::Tiefpunkt, 1e12L, 0}}},
     };
     for (const auto& f : faelle) {
@@ -781,7 +782,8 @@ TEST(Kurvendiskussion, ZerosOfDerivativesWithAbsAndSignByCasesAgainstSymPy)
     // f' = 0 for every x < 0 is no "keine Nullstelle"
     Untersuchung konstant("abs(x)+x", B::berechneUntersuchung);
     EXPECT_THAT(konstant.regeln(),
-                IsSupersetOf({"Fallunterscheidung: Für x > 0 gilt sign(x) = 1; in diesem Fall gibt es keine Nullstelle.",
+                IsSupersetOf({"Fallunterscheidung: Für x > 0 gilt sign(x) = 1; in diesem Fall gibt es keine "
+                              "Nullstelle.",
                               "Fallunterscheidung: Für x < 0 gilt sign(x) = -1; in diesem Fall ist jede Stelle "
                               "Nullstelle."}));
 }
