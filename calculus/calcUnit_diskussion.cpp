@@ -56,6 +56,30 @@ bool wendeArt(P a)
            a == P::SattelpunktRL || a == P::SattelpunktLR;
 }
 
+// The kind of a point as its line names it after the coordinates.
+std::string artText(P art)
+{
+    switch (art) {
+    case P::SchnittpunktXAchse: return " Schnittpunkt mit der x-Achse";
+    case P::SchnittpunktYAchse: return " Schnittpunkt mit der y-Achse";
+    case P::Hochpunkt: return " Hochpunkt";
+    case P::Tiefpunkt: return " Tiefpunkt";
+    case P::Wendepunkt: return " Wendepunkt";
+    case P::WendepunktRL: return " Wendepunkt (Rechtskurve in Linkskurve)";
+    case P::WendepunktLR: return " Wendepunkt (Linkskurve in Rechtskurve)";
+    case P::Sattelpunkt: return " Sattelpunkt";
+    case P::SattelpunktRL: return " Sattelpunkt (Rechtskurve in Linkskurve)";
+    case P::SattelpunktLR: return " Sattelpunkt (Linkskurve in Rechtskurve)";
+    case P::PunktErsteNull: return " Nullstelle der 1. Ableitung (nicht weiter untersucht)";
+    case P::PunktZweiteNull: return " Nullstelle der 2. Ableitung (nicht weiter untersucht)";
+    default: return {};
+    }
+}
+
+// The line under a point that lies beyond the range the plotter draws.
+const char* const ausserhalbText =
+    "(Der Punkt liegt außerhalb des darstellbaren Zahlenbereichs und wird nicht gezeichnet.)";
+
 std::string intervallText(const TDiffMethoden& m)
 {
     return "[" + F(m.grlinks) + ";" + F(m.grrechts) + "]";
@@ -202,11 +226,12 @@ void TCalculator::diskussionsKopfAusgeben(TDiffMethoden& m, TSortListe& punkte, 
             }
         }
     if (d == D::vollstaendig || d == D::nurExtremwerte) {
-        if (punkte.empty() && d == D::nurExtremwerte)
+        const bool keine = punkte.empty() && m.fernePunkte.empty();
+        if (keine && d == D::nurExtremwerte)
             L(m, numerisch ? "Es konnten keine Extrempunkte im angegebenen Intervall [" + F(m.grlinks) + ";" +
                                  F(m.grrechts) + "] berechnet werden."
                            : "Es konnten keine Extrempunkte berechnet werden.");
-        else if (punkte.empty())
+        else if (keine)
             L(m, numerisch ? "Es konnten keine besonderen Punkte im angegebenen Intervall [" + F(m.grlinks) + ";" +
                                  F(m.grrechts) + "] berechnet werden."
                            : "Es konnten keine besonderen Punkte berechnet werden.");
@@ -262,25 +287,10 @@ void TCalculator::diskussionsPunkteAusgeben(TDiffMethoden& m, TSortListe& punkte
             if (p.art == P::Hochpunkt || p.art == P::Tiefpunkt)
                 strecke();
         }
-        std::string zeile = "(" + F(p.v.x) + ";" + F(p.v.y) + ")";
+        std::string zeile = "(" + F(p.v.x) + ";" + F(p.v.y) + ")" + artText(p.art);
         std::string extra;
-        switch (p.art) {
-        case P::SchnittpunktXAchse: zeile += " Schnittpunkt mit der x-Achse"; break;
-        case P::SchnittpunktYAchse:
-            zeile += " Schnittpunkt mit der y-Achse";
-            if (aufDerXAchse(m, p.v.y))
-                extra = "(ist ebenfalls Schnittpunkt mit der x-Achse)";
-            break;
-        case P::Hochpunkt: zeile += " Hochpunkt"; break;
-        case P::Tiefpunkt: zeile += " Tiefpunkt"; break;
-        case P::Wendepunkt: zeile += " Wendepunkt"; break;
-        case P::WendepunktRL: zeile += " Wendepunkt (Rechtskurve in Linkskurve)"; break;
-        case P::WendepunktLR: zeile += " Wendepunkt (Linkskurve in Rechtskurve)"; break;
-        case P::Sattelpunkt: zeile += " Sattelpunkt"; break;
-        case P::SattelpunktRL: zeile += " Sattelpunkt (Rechtskurve in Linkskurve)"; break;
-        case P::SattelpunktLR: zeile += " Sattelpunkt (Linkskurve in Rechtskurve)"; break;
-        default: break;
-        }
+        if (p.art == P::SchnittpunktYAchse && aufDerXAchse(m, p.v.y))
+            extra = "(ist ebenfalls Schnittpunkt mit der x-Achse)";
         zeile += M;
         if (wendeArt(p.art))
             m.wendePunktliste.insertLast(new TTPunkt(p));
@@ -291,11 +301,20 @@ void TCalculator::diskussionsPunkteAusgeben(TDiffMethoden& m, TSortListe& punkte
             L(m, "");
         }
     }
+    // Points beyond the 80-bit range: their coordinates, not drawn.
+    if (mitPunkten)
+        for (const auto& f : m.fernePunkte) {
+            L(m, "(" + f.x + ";" + f.y + ")" + artText(f.art));
+            L(m, ausserhalbText);
+            L(m, "");
+        }
 }
 
 void TCalculator::wendetangentenAusgeben(TDiffMethoden& m, bool numerisch)
 {
-    if (m.wendePunktliste.empty()) {
+    const bool fernerWendepunkt = std::any_of(m.fernePunkte.begin(), m.fernePunkte.end(),
+                                              [](const auto& f) { return wendeArt(f.art); });
+    if (m.wendePunktliste.empty() && !fernerWendepunkt) {
         L(m, "Es existieren keine Wendepunkte/konnten nicht berechnet werden");
         return;
     }
@@ -316,6 +335,12 @@ void TCalculator::wendetangentenAusgeben(TDiffMethoden& m, bool numerisch)
             L(m, "Wendetangente: " + m.geradenGleichung(variable, s, p.v.y - s * p.v.x));
         L(m, "");
     }
+    for (const auto& f : m.fernePunkte)
+        if (wendeArt(f.art)) {
+            L(m, "Wendepunkt (" + f.x + ";" + f.y + ")");
+            L(m, ausserhalbText);
+            L(m, "");
+        }
 }
 
 void TCalculator::calcUntersuchung(TDiffMethoden& m, TDiskussion d, bool numerisch)

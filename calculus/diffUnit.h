@@ -281,6 +281,16 @@ public:
     // exactly for a typed polynomial (its f(0) may round to 0 or to a tiny
     // number without being 0); empty where only the rounded value tells.
     std::optional<bool> yAchseExaktNull;
+    // The points of the last sketch of a typed polynomial whose position or
+    // value lies beyond the 80-bit range: not drawn, but listed with their
+    // coordinates in the power-of-ten form, computed from the exact
+    // polynomial. A zero of a derivative beyond the range is listed with
+    // the kind PunktErsteNull or PunktZweiteNull, not classified.
+    struct TFernerPunkt {
+        TPunktArt art;
+        std::string x, y;
+    };
+    std::vector<TFernerPunkt> fernePunkte;
     TParameterArray parameterArray{};
     int anzParameter = 0;
     char parameterName = '\0';
@@ -648,6 +658,11 @@ protected:
     std::vector<TPolynomProdukt> exaktePolynome;
     const TDiffTermTree* exakterBaum = nullptr;
     std::vector<std::pair<long double, TReelleWurzel>> exakteStellen;
+    // Whether the typed text of the last sketch is a polynomial that the
+    // exact reader refused only for its degree (a sum beyond
+    // dichteGradGrenze): its zeros are then searched on rounded
+    // coefficients, and the worked solution says what that misses.
+    bool polynomUeberGradGrenze = false;
     // Sets up the exact polynomials when t is the typed function and a
     // polynomial with exact coefficients (of a degree the reader takes).
     void exaktVorbereiten(TDiffTermTree& t);
@@ -671,6 +686,12 @@ protected:
     bool diskussionsWert(TDiffTermTree& g, long double x, long double& y) const;
     // The real zeros of p, each once, as points; their positions are noted.
     std::unique_ptr<TSortListe> exakteKandidaten(const TPolynomProdukt& p);
+    // Moves the points whose value lies beyond the 80-bit range (the
+    // y-axis point and those of the lists) to fernePunkte.
+    void fernAussortieren(std::optional<long double>& yAchse, std::initializer_list<TSortListe*> listen);
+    // The worked line for the zeros beyond the 80-bit range that were noted
+    // in fernePunkte since it held vorher entries; wovon names the function.
+    void fernMelden(std::size_t vorher, const std::string& wovon);
     // vorzeichenwechsel with exact signs of g at exact test positions.
     int exakterVorzeichenwechsel(const TPolynomProdukt& g, const std::vector<long double>& stellen,
                                  long double x) const;

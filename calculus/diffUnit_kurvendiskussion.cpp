@@ -220,7 +220,9 @@ std::optional<TPolynomProdukt> TDiffMethoden::getipptesPolynom(const TDiffTermTr
     if (&t != funktionsTermtree.get() || funktionsEingabe.empty())
         return std::nullopt;
     std::string variable;
-    std::optional<TPolynomProdukt> p = polynomProduktAusText(funktionsEingabe, variable);
+    bool ueberGrenze = false;
+    std::optional<TPolynomProdukt> p = polynomProduktAusText(funktionsEingabe, variable, &ueberGrenze);
+    const_cast<TDiffMethoden*>(this)->polynomUeberGradGrenze = ueberGrenze;
     if (!p || gradQ(*p) < 1)
         return std::nullopt;
     // The tree must still stand for the typed polynomial: its value against
@@ -310,8 +312,10 @@ bool TDiffMethoden::diskussionsWert(TDiffTermTree& g, long double x, long double
     if (const TPolynomProdukt* p = exaktesPolynom(g)) {
         // an irrational zero is only known to 2^(-128): its value is 0 by
         // what it is, not by the value at the approximation
+        // a value beyond the 80-bit range is infinite here; the sketch
+        // lists it with its exact digits at the end
         y = exaktNull(*p, x) ? 0 : wertGerundet(*p, exakteStelle(x));
-        return std::isfinite(y);
+        return !std::isnan(y);
     }
     return funktionsWertBei(g, x, y);
 }
@@ -322,8 +326,14 @@ std::unique_ptr<TSortListe> TDiffMethoden::exakteKandidaten(const TPolynomProduk
     if (p.faktor == 0)
         return l;
     for (TReelleWurzel& w : reelleWurzeln(p)) {
-        if (!std::isfinite(w.gerundet))
+        if (!std::isfinite(w.gerundet) || (w.gerundet == 0 && w.x != 0)) {
+            // beyond the 80-bit range: listed, not worked on further
+            const TPunktArt art = &p == exakteAbleitung(0)   ? TPunktArt::SchnittpunktXAchse
+                                  : &p == exakteAbleitung(1) ? TPunktArt::PunktErsteNull
+                                                             : TPunktArt::PunktZweiteNull;
+            fernePunkte.push_back({art, zahlText(w.x), art == TPunktArt::SchnittpunktXAchse ? "0" : wertText(*exakteAbleitung(0), w.x)});
             continue;
+        }
         // a position that rounds like one noted before is that zero again
         // (a multiple zero of f is a zero of f' and maybe of f'' as well)
         const bool schonDa = std::any_of(exakteStellen.begin(), exakteStellen.end(),
@@ -334,6 +344,39 @@ std::unique_ptr<TSortListe> TDiffMethoden::exakteKandidaten(const TPolynomProduk
         l->insert(new TTPunkt(TVektorR2{x, 0}, TPunktArt::SchnittpunktXAchse, clBlue));
     }
     return l;
+}
+
+void TDiffMethoden::fernAussortieren(std::optional<long double>& yAchse, std::initializer_list<TSortListe*> listen)
+{
+    const TPolynomProdukt* f = exakteAbleitung(0);
+    if (f == nullptr)
+        return;
+    // below the range a value that is not 0 rounds to 0
+    if (yAchse.has_value() && (!std::isfinite(*yAchse) || (*yAchse == 0 && vorzeichenQ(*f, 0) != 0))) {
+        fernePunkte.push_back({TPunktArt::SchnittpunktYAchse, "0", wertText(*f, 0)});
+        yAchse.reset();
+    }
+    for (TSortListe* l : listen) {
+        if (l == nullptr)
+            continue;
+        for (int i = 0; i < l->count();) {
+            const TPunkt& q = punktN(*l, i)->punkt;
+            if (std::isfinite(q.v.y) && (q.v.y != 0 || exaktNull(*f, q.v.x))) {
+                ++i;
+                continue;
+            }
+            fernePunkte.push_back({q.art, floatToDezimalStr(q.v.x), wertText(*f, exakteStelle(q.v.x))});
+            l->deleteN(static_cast<TListe::Word>(i));
+        }
+    }
+}
+
+void TDiffMethoden::fernMelden(std::size_t vorher, const std::string& wovon)
+{
+    if (fernePunkte.size() > vorher)
+        regelZeile(anzahl(static_cast<int>(fernePunkte.size() - vorher)) + " weitere Nullstelle/n " + wovon +
+                   " liegt/liegen außerhalb des darstellbaren Zahlenbereichs; sie wird/werden mit ihrem exakt "
+                   "berechneten Wert aufgeführt, aber nicht gezeichnet und nicht weiter untersucht.");
 }
 
 int TDiffMethoden::exakterVorzeichenwechsel(const TPolynomProdukt& g, const std::vector<long double>& stellen,
@@ -373,6 +416,8 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
     for (auto& l : stellenOhneAbleitung)
         l.clear();
     senkrechteTangenten.clear();
+    fernePunkte.clear();
+    polynomUeberGradGrenze = false;
     punkte = std::make_unique<TSortListe>();
     erste.clear();
     zweite.clear();
@@ -443,6 +488,7 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
         wendepunkteKlassifizieren(t, *wendestellen, *extrema, anwendbar);
     }
 
+    fernAussortieren(yAchsenAbschnitt, {extrema.get(), wendestellen.get()});
     if (yAchsenAbschnitt.has_value())
         punkte->insertLast(
             new TTPunkt(TVektorR2{0, *yAchsenAbschnitt}, TPunktArt::SchnittpunktYAchse, clBlue));
@@ -472,9 +518,16 @@ bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long 
         regelZeile("Mögliche Nullstellen der Funktion werden mit algebraischen Verfahren "
                    "ermittelt - zur Anzeige der Verfahren vgl. den entsprechenden Menüpunkt.");
     }
+    const std::size_t fernVorher = fernePunkte.size();
     if (const TPolynomProdukt* p = numerisch ? nullptr : exaktesPolynom(t)) {
         nullstellen = exakteKandidaten(*p);
     } else if (!numerisch) {
+        if (polynomUeberGradGrenze)
+            regelZeile("Das Polynom hat einen Grad über " + anzahl(dichteGradGrenze) +
+                       " und wird daher nicht mit seinen exakten Koeffizienten untersucht: Seine Nullstellen "
+                       "und die seiner Ableitungen werden mit gerundeten Koeffizienten gesucht, und es zählt "
+                       "nur eine Nullstelle, an der der Term sein Vorzeichen wechselt. Nullstellen gerader "
+                       "Vielfachheit (Berührstellen) werden so nicht gefunden.");
         t.exponentenFehler = false;
         ohneNeueRegelZeilen([&] { nullstellen = nullPunkte(t, false, gemeldet); });
         if (t.exponentenFehler) {
@@ -489,9 +542,10 @@ bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long 
             nullstellen = std::make_unique<TSortListe>();
         polynomNullstellenErgaenzen(t, *nullstellen);
     }
-    if (nullstellen->empty())
+    if (nullstellen->empty() && fernePunkte.size() == fernVorher)
         keineNullstellenBerechnung.set(0);
     regelZeile("Es wurde/n " + anzahl(nullstellen->count()) + " Nullstelle/n der Funktion ermittelt.");
+    fernMelden(fernVorher, "der Funktion");
 
     long double y0 = 0;
     if (diskussionsWert(t, 0, y0)) {
@@ -518,6 +572,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
     std::unique_ptr<TSortListe> kandidaten;
     bool gemeldet = false;
     const TPolynomProdukt* exakt = ableitung != nullptr ? exaktesPolynom(*ableitung) : exakteAbleitung(nr);
+    const std::size_t fernVorher = fernePunkte.size();
     if (ableitung != nullptr && numerisch && naechsteAbleitung != nullptr) {
         regelZeile("Mit dem Newtonverfahren werden im angegebenen Intervall die Nullstellen der " +
                    n + ".Ableitung bestimmt.");
@@ -548,13 +603,14 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
         polynomNullstellenErgaenzen(*ableitung, *kandidaten);
     regelZeile(nr == 1 ? "Die Nullstellen der 1.Ableitung sind mögliche Extremstellen."
                        : "Die Nullstellen der 2.Ableitung sind mögliche Wendestellen.");
-    if (kandidaten->empty()) {
+    if (kandidaten->empty() && fernePunkte.size() == fernVorher) {
         regelZeile("Es konnten keine Nullstellen der " + n + ".Ableitung berechnet werden.");
         keineNullstellenBerechnung.set(static_cast<std::size_t>(nr));
     } else {
         regelZeile("Es konnte/n " + anzahl(kandidaten->count()) + " Nullstelle/n der " + n +
                    ".Ableitung berechnet werden.");
     }
+    fernMelden(fernVorher, "der " + n + ".Ableitung");
     return kandidaten;
 }
 

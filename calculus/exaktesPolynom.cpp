@@ -2,11 +2,13 @@
 
 #include "core/exakteZahl.h"
 #include "core/termclss.h"
+#include "platform/dezimalform.h"
+#include "platform/numbertext.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <unordered_map>
 #include <utility>
@@ -180,6 +182,88 @@ TPolynomQ ggT(const TPolynomQ& a, const TPolynomQ& b)
     return normiert(std::move(g));
 }
 
+// Arithmetic modulo a prime below 2^62, for the quick test whether two
+// polynomials share no factor.
+std::uint64_t mulMod(std::uint64_t a, std::uint64_t b, std::uint64_t p)
+{
+    return static_cast<std::uint64_t>(static_cast<unsigned __int128>(a) * b % p);
+}
+
+std::uint64_t inversMod(std::uint64_t a, std::uint64_t p)
+{
+    // a^(p-2), p prime
+    std::uint64_t e = p - 2, r = 1;
+    while (e > 0) {
+        if (e & 1)
+            r = mulMod(r, a, p);
+        a = mulMod(a, a, p);
+        e >>= 1;
+    }
+    return r;
+}
+
+std::vector<std::uint64_t> modulo(const std::vector<mpz_class>& z, std::uint64_t p)
+{
+    std::vector<std::uint64_t> r;
+    r.reserve(z.size());
+    for (const auto& c : z)
+        r.push_back(mpz_fdiv_ui(c.get_mpz_t(), p));
+    while (!r.empty() && r.back() == 0)
+        r.pop_back();
+    return r;
+}
+
+// The degree of the gcd of a and b modulo p (Euclid's algorithm).
+int ggTGradModulo(std::vector<std::uint64_t> a, std::vector<std::uint64_t> b, std::uint64_t p)
+{
+    if (a.size() < b.size())
+        std::swap(a, b);
+    while (!b.empty()) {
+        const std::uint64_t inv = inversMod(b.back(), p);
+        while (a.size() >= b.size() && !a.empty()) {
+            const std::uint64_t c = mulMod(a.back(), inv, p);
+            const std::size_t k = a.size() - b.size();
+            for (std::size_t i = 0; i < b.size(); ++i)
+                a[k + i] = (a[k + i] + p - mulMod(c, b[i], p)) % p;
+            while (!a.empty() && a.back() == 0)
+                a.pop_back();
+        }
+        std::swap(a, b);
+    }
+    return static_cast<int>(a.size()) - 1;
+}
+
+// True when a and b (whole coefficients, not zero) certainly have no
+// common factor: modulo a prime that divides neither leading coefficient
+// the gcd has at least the degree of the gcd over the rationals, so a
+// constant gcd modulo one such prime decides. False says nothing.
+bool sicherTeilerfremd(const std::vector<mpz_class>& a, const std::vector<mpz_class>& b)
+{
+    static const std::vector<std::uint64_t> primzahlen = [] {
+        std::vector<std::uint64_t> v;
+        mpz_class q = mpz_class(1) << 61;
+        for (int i = 0; i < 3; ++i) {
+            mpz_nextprime(q.get_mpz_t(), q.get_mpz_t());
+            v.push_back(q.get_ui());
+        }
+        return v;
+    }();
+    if (a.size() < 2 || b.size() < 2)
+        return a.size() == 1 || b.size() == 1;
+    for (const std::uint64_t p : primzahlen) {
+        if (mpz_fdiv_ui(a.back().get_mpz_t(), p) == 0 || mpz_fdiv_ui(b.back().get_mpz_t(), p) == 0)
+            continue;
+        if (ggTGradModulo(modulo(a, p), modulo(b, p), p) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool sicherTeilerfremd(const TPolynomQ& a, const TPolynomQ& b)
+{
+    return sicherTeilerfremd(ganzzahlig(a), ganzzahlig(b));
+}
+
 // A dyadic point n / 2^k.
 struct TDyadisch {
     mpz_class n;
@@ -284,6 +368,178 @@ bool schmal(const TDyadisch& a, const TDyadisch& b)
     return w <= std::max(abs(qa), abs(qb));
 }
 
+// p(x + 1), in place (n^2/2 additions).
+void taylorVerschiebung(std::vector<mpz_class>& p)
+{
+    const std::size_t n = p.size() - 1;
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = n; j-- > i;)
+            p[j] += p[j + 1];
+}
+
+int vorzeichenWechsel(const std::vector<mpz_class>& p)
+{
+    int n = 0;
+    int vorher = 0;
+    for (const auto& c : p) {
+        const int v = sgn(c);
+        if (v == 0)
+            continue;
+        if (vorher != 0 && v != vorher)
+            ++n;
+        vorher = v;
+    }
+    return n;
+}
+
+// Divides every coefficient by the largest power of two they share.
+void zweierWeg(std::vector<mpz_class>& p)
+{
+    mp_bitcnt_t k = std::numeric_limits<mp_bitcnt_t>::max();
+    for (const auto& c : p)
+        if (c != 0)
+            k = std::min(k, mpz_scan1(c.get_mpz_t(), 0));
+    if (k > 0 && k != std::numeric_limits<mp_bitcnt_t>::max())
+        for (auto& c : p)
+            mpz_tdiv_q_2exp(c.get_mpz_t(), c.get_mpz_t(), k);
+}
+
+// z divided by (x - r) for a rational zero r = u/v of z: the quotient by
+// the whole linear factor v*x - u, which has whole coefficients.
+std::vector<mpz_class> ohneLinearfaktor(const std::vector<mpz_class>& z, const mpq_class& r)
+{
+    const mpz_class& u = r.get_num();
+    const mpz_class& v = r.get_den();
+    // z = (v*x - u) * q from the top: q[i-1] = (z[i] + u*q[i]) / v
+    std::vector<mpz_class> q(z.size() - 1);
+    for (std::size_t i = z.size() - 1; i >= 1; --i) {
+        mpz_class t = z[i] + (i < q.size() ? mpz_class(u * q[i]) : mpz_class(0));
+        mpz_divexact(q[i - 1].get_mpz_t(), t.get_mpz_t(), v.get_mpz_t());
+    }
+    return q;
+}
+
+// The dyadic number c * 2^e (e of either sign).
+TDyadisch dyadisch(const mpz_class& c, long e)
+{
+    if (e >= 0) {
+        mpz_class n;
+        mpz_mul_2exp(n.get_mpz_t(), c.get_mpz_t(), static_cast<mp_bitcnt_t>(e));
+        return {n, 0};
+    }
+    return {c, static_cast<unsigned long>(-e)};
+}
+
+// Isolating intervals (a, b) of the real zeros of the square-free z
+// (whole coefficients, degree at least 1, z(0) != 0), each holding exactly
+// one zero, by Descartes' rule of signs with bisection: the zeros of q in
+// (0, 1) are counted, up to an even number, by the sign changes of
+// (y+1)^n * q(1/(y+1)); a count of 0 or 1 is exact. Zeros found exactly at
+// a point of bisection go to exakt. Every step works in whole numbers.
+void isolieren(const std::vector<mpz_class>& z, std::vector<std::pair<TDyadisch, TDyadisch>>& intervalle,
+               std::vector<mpq_class>& exakt)
+{
+    const std::size_t n = z.size() - 1;
+    // Fujiwara's bound 2 * max |z[n-i] / z[n]|^(1/i), raised to 2^m with
+    // the sizes in bits (|c| < 2^bits(c), |z[n]| >= 2^(bits(z[n])-1)).
+    long m = std::numeric_limits<long>::min();
+    const long fuehrend = static_cast<long>(bits(z.back()));
+    for (std::size_t i = 1; i <= n; ++i) {
+        if (z[n - i] == 0)
+            continue;
+        const long d = static_cast<long>(bits(z[n - i])) - fuehrend + 1;
+        const long li = static_cast<long>(i);
+        // ceil(d / i)
+        const long e = d >= 0 ? (d + li - 1) / li : -((-d) / li);
+        m = std::max(m, e + 1);
+    }
+    for (const int seite : {1, -1}) {
+        // q(y) = z(seite * 2^m * y), made whole
+        std::vector<mpz_class> q(z.begin(), z.end());
+        for (std::size_t i = 0; i <= n; ++i) {
+            if (seite < 0 && i % 2 == 1)
+                q[i] = -q[i];
+            const long e = m >= 0 ? m * static_cast<long>(i) : -m * static_cast<long>(n - i);
+            mpz_mul_2exp(q[i].get_mpz_t(), q[i].get_mpz_t(), static_cast<mp_bitcnt_t>(e));
+        }
+        zweierWeg(q);
+        struct TKnoten {
+            std::vector<mpz_class> q;
+            mpz_class c;
+            long k;
+        };
+        // the zeros of q in (0, 1) stand for the zeros of z in
+        // seite * 2^(m-k) * (c, c + 1)
+        std::vector<TKnoten> stapel;
+        stapel.push_back({std::move(q), mpz_class(0), 0});
+        while (!stapel.empty()) {
+            TKnoten k = std::move(stapel.back());
+            stapel.pop_back();
+            std::vector<mpz_class> t(k.q.rbegin(), k.q.rend());
+            taylorVerschiebung(t);
+            const int v = vorzeichenWechsel(t);
+            if (v == 0)
+                continue;
+            if (v == 1 || k.k > 100000) {
+                TDyadisch a = dyadisch(mpz_class(seite * k.c), m - k.k);
+                TDyadisch b = dyadisch(mpz_class(seite * (k.c + 1)), m - k.k);
+                if (seite < 0)
+                    std::swap(a, b);
+                intervalle.emplace_back(a, b);
+                continue;
+            }
+            const std::size_t g = k.q.size() - 1;
+            // left half: 2^g * q(y/2); right half: that at y + 1
+            std::vector<mpz_class> links = std::move(k.q);
+            for (std::size_t i = 0; i <= g; ++i)
+                mpz_mul_2exp(links[i].get_mpz_t(), links[i].get_mpz_t(), g - i);
+            std::vector<mpz_class> rechts = links;
+            taylorVerschiebung(rechts);
+            if (rechts[0] == 0) {
+                // the midpoint is a zero
+                exakt.push_back(alsBruch(dyadisch(mpz_class(seite * (2 * k.c + 1)), m - k.k - 1)));
+                rechts.erase(rechts.begin());
+                links = ohneLinearfaktor(links, mpq_class(1));
+            }
+            zweierWeg(links);
+            zweierWeg(rechts);
+            if (rechts.size() >= 2)
+                stapel.push_back({std::move(rechts), 2 * k.c + 1, k.k + 1});
+            if (links.size() >= 2)
+                stapel.push_back({std::move(links), 2 * k.c, k.k + 1});
+        }
+    }
+}
+
+// A zero of z in (a, b) among the convergents of the continued fraction
+// of x, whose denominators divide z's leading coefficient.
+std::optional<mpq_class> bruchImIntervall(const std::vector<mpz_class>& z, const mpq_class& a, const mpq_class& b,
+                                          const mpq_class& x)
+{
+    const mpz_class fuehrend = abs(z.back());
+    // p(-1)/q(-1) = 1/0, p(-2)/q(-2) = 0/1
+    mpz_class p0 = 0, q0 = 1, p1 = 1, q1 = 0;
+    mpz_class zaehler = x.get_num(), nenner = x.get_den();
+    for (int i = 0; i < 400 && nenner != 0; ++i) {
+        mpz_class t, rest;
+        mpz_fdiv_qr(t.get_mpz_t(), rest.get_mpz_t(), zaehler.get_mpz_t(), nenner.get_mpz_t());
+        const mpz_class p = t * p1 + p0;
+        const mpz_class q = t * q1 + q0;
+        if (q > fuehrend)
+            break;
+        const mpq_class k(p, q);
+        if (k > a && k < b && mpz_divisible_p(fuehrend.get_mpz_t(), q.get_mpz_t()) != 0 && vorzeichen(z, k) == 0)
+            return k;
+        p0 = p1;
+        q0 = q1;
+        p1 = p;
+        q1 = q;
+        zaehler = nenner;
+        nenner = rest;
+    }
+    return std::nullopt;
+}
+
 // The zeros of the square-free polynomial h (degree at least 1).
 void wurzelnDesFaktors(const TPolynomQ& h, int vielfachheit, std::vector<TReelleWurzel>& ergebnis)
 {
@@ -303,45 +559,39 @@ void wurzelnDesFaktors(const TPolynomQ& h, int vielfachheit, std::vector<TReelle
         fertig(x, true, x, x);
         return;
     }
-    const std::vector<mpz_class> z = ganzzahlig(h);
-    const auto folge = sturmFolge(h);
-    // Cauchy's bound, raised to a power of two.
-    mpq_class schranke = 0;
-    for (std::size_t i = 0; i + 1 < h.size(); ++i)
-        schranke = std::max(schranke, mpq_class(abs(h[i] / h.back())));
-    schranke += 1;
-    unsigned long m = 0;
-    for (mpq_class p = 1; p < schranke; p *= 2)
-        ++m;
-    mpz_class grenze = 1;
-    mpz_mul_2exp(grenze.get_mpz_t(), grenze.get_mpz_t(), m);
-    // isolating intervals (a, b], each holding exactly one zero
+    std::vector<mpz_class> z = ganzzahlig(h);
+    // A zero at 0 or at the midpoint of an interval the isolation splits is
+    // exact; it is divided out, so that no end of an isolating interval is a
+    // zero of what the bisection below works on.
+    std::vector<mpq_class> exakt;
+    if (z[0] == 0) {
+        exakt.emplace_back(0);
+        z.erase(z.begin());
+    }
     std::vector<std::pair<TDyadisch, TDyadisch>> intervalle;
-    std::function<void(const TDyadisch&, const TDyadisch&, int, int, int)> isolieren =
-        [&](const TDyadisch& a, const TDyadisch& b, int va, int vb, int tiefe) {
-            const int anzahl = va - vb;
-            if (anzahl <= 0)
-                return;
-            if (anzahl == 1 || tiefe > schrittGrenze) {
-                intervalle.emplace_back(a, b);
-                return;
-            }
-            const TDyadisch c = mitte(a, b);
-            const int vc = wechsel(folge, c);
-            isolieren(a, c, va, vc, tiefe + 1);
-            isolieren(c, b, vc, vb, tiefe + 1);
-        };
-    const TDyadisch links{-grenze, 0}, rechts{grenze, 0};
-    isolieren(links, rechts, wechsel(folge, links), wechsel(folge, rechts), 0);
+    if (z.size() >= 2)
+        isolieren(z, intervalle, exakt);
 
+    for (const mpq_class& r : exakt) {
+        fertig(r, true, r, r);
+        if (r != 0)
+            z = ohneLinearfaktor(z, r);
+    }
     const mpz_class& fuehrend = z.back();
+    // With a small leading coefficient every candidate for a rational zero
+    // is tried; with a large one (a dense polynomial of decimals) the
+    // interval would have to shrink below 1/|lead| first, and the
+    // convergents of the narrow interval's midpoint are tried instead: a
+    // zero p/q lies within 1/(2q^2) of the midpoint, so every rational zero
+    // whose denominator stays below about 2^60 is found.
+    const bool wenigeKandidaten = bits(fuehrend) <= 64;
     for (auto [a, b] : intervalle) {
         const int sb = vorzeichen(z, b);
         if (sb == 0) {
             fertig(alsBruch(b), true, alsBruch(b), alsBruch(b));
             continue;
         }
-        bool rationalGeprueft = false;
+        bool rationalGeprueft = !wenigeKandidaten;
         bool gefunden = false;
         for (int schritt = 0; schritt < schrittGrenze && !gefunden; ++schritt) {
             // A rational zero p/q in lowest terms has q dividing the leading
@@ -358,7 +608,7 @@ void wurzelnDesFaktors(const TPolynomQ& h, int vielfachheit, std::vector<TReelle
                     for (int d = 0; d < 3 && !gefunden; ++d, ++j) {
                         mpq_class kandidat(j, abs(fuehrend));
                         kandidat.canonicalize();
-                        if (kandidat > alsBruch(a) && kandidat < alsBruch(b) && wertQ(h, kandidat) == 0) {
+                        if (kandidat > alsBruch(a) && kandidat < alsBruch(b) && vorzeichen(z, kandidat) == 0) {
                             fertig(kandidat, true, kandidat, kandidat);
                             gefunden = true;
                         }
@@ -369,8 +619,16 @@ void wurzelnDesFaktors(const TPolynomQ& h, int vielfachheit, std::vector<TReelle
             }
             // every digit of the rounded zero is right once both ends of
             // its interval round alike
-            if (rationalGeprueft && schmal(a, b) && gerundet(alsBruch(a)) == gerundet(alsBruch(b)))
+            if (rationalGeprueft && schmal(a, b) && gerundet(alsBruch(a)) == gerundet(alsBruch(b))) {
+                if (!wenigeKandidaten) {
+                    const mpq_class ql = alsBruch(a), qr = alsBruch(b);
+                    if (const auto r = bruchImIntervall(z, ql, qr, mpq_class(mpq_class(ql + qr) / 2))) {
+                        fertig(*r, true, *r, *r);
+                        gefunden = true;
+                    }
+                }
                 break;
+            }
             const TDyadisch c = mitte(a, b);
             const int sc = vorzeichen(z, c);
             if (sc == 0) {
@@ -402,6 +660,12 @@ std::vector<std::pair<TPolynomQ, int>> quadratfreieFaktoren(const TPolynomQ& p)
     std::vector<std::pair<TPolynomQ, int>> faktoren;
     const TPolynomQ f = normiert(p);
     const TPolynomQ f1 = ableitungQ(f);
+    // most polynomials are square-free, which a test modulo a prime shows
+    // without the remainder sequence
+    if (sicherTeilerfremd(f, f1)) {
+        faktoren.emplace_back(f, 1);
+        return faktoren;
+    }
     const TPolynomQ a0 = ggT(f, f1);
     TPolynomQ b = quotient(f, a0);
     TPolynomQ c = quotient(f1, a0);
@@ -467,6 +731,8 @@ public:
     {
     }
     std::string variable;
+    // Set where a sum or the distinct factors went beyond dichteGradGrenze.
+    bool ueberGradGrenze = false;
 
     std::optional<TPolynomProdukt> lesen(const TBinTreeNode* b, int tiefe)
     {
@@ -502,8 +768,10 @@ public:
         case '+':
         case '-':
             // a sum is multiplied out
-            if (gradQ(*l) > dichteGradGrenze || gradQ(*r) > dichteGradGrenze)
+            if (gradQ(*l) > dichteGradGrenze || gradQ(*r) > dichteGradGrenze) {
+                ueberGradGrenze = true;
                 return std::nullopt;
+            }
             p = ausDicht(summe(ausmultipliziert(*l), ausmultipliziert(*r), text[0] == '+' ? 1 : -1));
             break;
         case '*':
@@ -524,6 +792,8 @@ public:
         case '^': p = potenz(*l, *r); break;
         default: return std::nullopt;
         }
+        if (p && faktorGrad(*p) > dichteGradGrenze)
+            ueberGradGrenze = true;
         if (!p || !zulaessig(*p))
             return std::nullopt;
         return p;
@@ -601,11 +871,37 @@ TPolynomQ ableitungQ(const TPolynomQ& p)
     return d;
 }
 
+// Horner's rule in whole numbers: with x = u/v and the coefficients over
+// their common denominator d, p(x) = (sum of d*p[i] * u^i * v^(n-i)) /
+// (d * v^n), so that no fraction is reduced on the way (the values at
+// the many-bit points of a bisection have tens of thousands of bits).
 mpq_class wertQ(const TPolynomQ& p, const mpq_class& x)
 {
-    mpq_class y = 0;
-    for (std::size_t i = p.size(); i-- > 0;)
-        y = y * x + p[i];
+    if (p.size() <= 4 || x.get_den() == 1) {
+        mpq_class y = 0;
+        for (std::size_t i = p.size(); i-- > 0;)
+            y = y * x + p[i];
+        return y;
+    }
+    mpz_class d = 1;
+    for (const auto& c : p)
+        mpz_lcm(d.get_mpz_t(), d.get_mpz_t(), c.get_den().get_mpz_t());
+    const mpz_class& u = x.get_num();
+    const mpz_class& v = x.get_den();
+    const std::size_t n = p.size() - 1;
+    mpz_class acc = p[n].get_num() * (d / p[n].get_den());
+    mpz_class vPotenz = 1;
+    mpz_class t;
+    for (std::size_t i = n; i-- > 0;) {
+        vPotenz *= v;
+        acc *= u;
+        mpz_divexact(t.get_mpz_t(), d.get_mpz_t(), p[i].get_den().get_mpz_t());
+        t *= p[i].get_num();
+        t *= vPotenz;
+        acc += t;
+    }
+    mpq_class y(acc, d * vPotenz);
+    y.canonicalize();
     return y;
 }
 
@@ -619,14 +915,78 @@ int gradQ(const TPolynomProdukt& p)
     return g;
 }
 
+namespace {
+
+std::vector<mpz_class> produktZ(const std::vector<mpz_class>& a, const std::vector<mpz_class>& b)
+{
+    std::vector<mpz_class> p(a.size() + b.size() - 1);
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (std::size_t j = 0; j < b.size(); ++j)
+            mpz_addmul(p[i + j].get_mpz_t(), a[i].get_mpz_t(), b[j].get_mpz_t());
+    return p;
+}
+
+// z^a for whole coefficients: a linear z = v*x + u by the binomial
+// theorem, any other by repeated squaring.
+std::vector<mpz_class> potenzZ(const std::vector<mpz_class>& z, int a)
+{
+    const auto k = static_cast<unsigned long>(a);
+    if (z.size() == 2) {
+        std::vector<mpz_class> p(k + 1);
+        mpz_class b;
+        mpz_class vPotenz = 1;
+        for (unsigned long i = 0; i <= k; ++i) {
+            // binomial(a, i) * v^i * u^(a-i)
+            mpz_bin_uiui(b.get_mpz_t(), k, i);
+            mpz_class uPotenz;
+            mpz_pow_ui(uPotenz.get_mpz_t(), z[0].get_mpz_t(), k - i);
+            p[i] = b * vPotenz * uPotenz;
+            vPotenz *= z[1];
+        }
+        return p;
+    }
+    std::vector<mpz_class> ergebnis{1};
+    std::vector<mpz_class> basis = z;
+    for (unsigned long e = k; e > 0; e >>= 1) {
+        if (e & 1)
+            ergebnis = produktZ(ergebnis, basis);
+        if (e > 1)
+            basis = produktZ(basis, basis);
+    }
+    return ergebnis;
+}
+
+}  // namespace
+
+// In whole numbers: each factor times the common denominator of its
+// coefficients, one division at the end.
 TPolynomQ ausmultipliziert(const TPolynomProdukt& p)
 {
-    TPolynomQ e{p.faktor};
-    kuerzen(e);
-    for (const auto& [f, a] : p.faktoren)
-        for (int i = 0; i < a; ++i)
-            e = produkt(e, f);
-    return e;
+    if (p.faktor == 0)
+        return {};
+    std::vector<mpz_class> e{1};
+    mpz_class nenner = 1;
+    for (const auto& [f, a] : p.faktoren) {
+        mpz_class d = 1;
+        for (const auto& c : f)
+            mpz_lcm(d.get_mpz_t(), d.get_mpz_t(), c.get_den().get_mpz_t());
+        std::vector<mpz_class> z;
+        for (const auto& c : f)
+            z.push_back(c.get_num() * (d / c.get_den()));
+        e = produktZ(e, potenzZ(z, a));
+        mpz_class dPotenz;
+        mpz_pow_ui(dPotenz.get_mpz_t(), d.get_mpz_t(), static_cast<unsigned long>(a));
+        nenner *= dPotenz;
+    }
+    TPolynomQ q;
+    q.reserve(e.size());
+    for (const auto& c : e) {
+        mpq_class w(c, nenner);
+        w.canonicalize();
+        q.push_back(p.faktor * w);
+    }
+    kuerzen(q);
+    return q;
 }
 
 // (c * g1^a1 * ... * gk^ak)' = g1^(a1-1) * ... * gk^(ak-1) * r with
@@ -718,6 +1078,67 @@ long double wertGerundet(const TPolynomProdukt& p, const mpq_class& x)
     return gerundet(mpq_class(y));
 }
 
+namespace {
+
+constexpr mp_bitcnt_t textStellen = 320;
+
+// The decimal digits of v (not 0) for the power-of-ten form: the first
+// 18, cut off.
+TDezimalform dezimalform(const mpf_class& v)
+{
+    TDezimalform d;
+    d.negativ = v < 0;
+    const mpf_class betrag = abs(v);
+    long e2 = 0;
+    const double m = mpf_get_d_2exp(&e2, betrag.get_mpf_t());
+    // floor(log10 |v|), corrected below where the estimate is one off
+    long e = static_cast<long>(std::floor((static_cast<double>(e2) + std::log2(m)) * std::log10(2.0)));
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        mpf_class zehn(10, textStellen), potenz(0, textStellen), t(betrag, textStellen);
+        const long k = e - 17;
+        mpf_pow_ui(potenz.get_mpf_t(), zehn.get_mpf_t(), static_cast<unsigned long>(k < 0 ? -k : k));
+        if (k >= 0)
+            t /= potenz;
+        else
+            t *= potenz;
+        const mpz_class ganz(floor(t));
+        const std::string ziffern = ganz.get_str();
+        if (ziffern.size() == 18) {
+            d.ziffern = ziffern;
+            d.exponent = static_cast<int>(e + 1);
+            return d;
+        }
+        e += ziffern.size() > 18 ? 1 : -1;
+    }
+    return d;
+}
+
+// p(x) as a float of 320 bits (0 where a factor vanishes).
+mpf_class wertGross(const TPolynomProdukt& p, const mpq_class& x)
+{
+    mpf_class y(p.faktor, textStellen);
+    mpf_class t(0, textStellen);
+    for (const auto& [f, a] : p.faktoren) {
+        const mpf_class b(wertQ(f, x), textStellen);
+        mpf_pow_ui(t.get_mpf_t(), b.get_mpf_t(), static_cast<unsigned long>(a));
+        y *= t;
+    }
+    return y;
+}
+
+}  // namespace
+
+std::string wertText(const TPolynomProdukt& p, const mpq_class& x)
+{
+    const mpf_class y = wertGross(p, x);
+    return y == 0 ? "0" : potenzZahlText(dezimalform(y), 15);
+}
+
+std::string zahlText(const mpq_class& x)
+{
+    return x == 0 ? "0" : potenzZahlText(dezimalform(mpf_class(x, textStellen)), 15);
+}
+
 int vorzeichenQ(const TPolynomProdukt& p, const mpq_class& x)
 {
     int s = sgn(p.faktor);
@@ -730,8 +1151,11 @@ int vorzeichenQ(const TPolynomProdukt& p, const mpq_class& x)
     return s;
 }
 
-std::optional<TPolynomProdukt> polynomProduktAusText(const std::string& text, std::string& variable)
+std::optional<TPolynomProdukt> polynomProduktAusText(const std::string& text, std::string& variable,
+                                                     bool* ueberGradGrenze)
 {
+    if (ueberGradGrenze != nullptr)
+        *ueberGradGrenze = false;
     variable.clear();
     std::unordered_map<const TBinTreeNode*, std::string> getippt;
     TTermTree baum(text);
@@ -740,6 +1164,8 @@ std::optional<TPolynomProdukt> polynomProduktAusText(const std::string& text, st
     TPolynomLeser leser(baum, getippt);
     auto p = leser.lesen(baum.root, 0);
     variable = leser.variable;
+    if (ueberGradGrenze != nullptr)
+        *ueberGradGrenze = !p && leser.ueberGradGrenze;
     return p;
 }
 
@@ -780,6 +1206,8 @@ std::vector<TReelleWurzel> reelleWurzeln(const TPolynomProdukt& p)
         geteilt = false;
         for (std::size_t i = 0; i < teile.size() && !geteilt; ++i)
             for (std::size_t j = i + 1; j < teile.size() && !geteilt; ++j) {
+                if (sicherTeilerfremd(teile[i].first, teile[j].first))
+                    continue;
                 const TPolynomQ g = ggT(teile[i].first, teile[j].first);
                 if (gradQ(g) < 1)
                     continue;
@@ -804,6 +1232,8 @@ bool istWurzelVon(const TReelleWurzel& w, const TPolynomQ& p)
 {
     if (w.rational || gradQ(p) < 1)
         return wertQ(p, w.x) == 0;
+    if (sicherTeilerfremd(w.faktor, p))
+        return false;
     const TPolynomQ g = ggT(w.faktor, p);
     return gradQ(g) >= 1 && wurzelnIn(g, w.links, w.rechts) > 0;
 }

@@ -4,9 +4,11 @@
 // polynomial: a pupil's 0,7 or 1/3 is exact, and so are the polynomial's
 // derivatives, their zeros where they are rational and every value at
 // them. A multiple zero is found once, with its multiplicity, from the
-// square-free factors (Yun's algorithm on gcd(f, f')); the real zeros of
-// each factor are isolated by Sturm sequences and refined by bisection
-// with exact signs, so neither cancellation nor a tolerance decides.
+// square-free factors (Yun's algorithm on gcd(f, f'), skipped where a gcd
+// modulo a prime shows f square-free); the real zeros of each factor are
+// isolated by Descartes' rule of signs with bisection in whole numbers and
+// refined by bisection with exact signs, so neither cancellation nor a
+// tolerance decides. A dense polynomial of degree 500 takes about a second.
 
 #include <gmpxx.h>
 
@@ -41,10 +43,13 @@ struct TPolynomProdukt {
 // denominator, a degree or a number beyond the bounds) and for a text the
 // term reader refuses. variable names the variable found (empty for a
 // number term).
-std::optional<TPolynomProdukt> polynomProduktAusText(const std::string& text, std::string& variable);
+// ueberGradGrenze, when given, tells whether the text was refused only for
+// a sum or distinct factors beyond dichteGradGrenze.
+std::optional<TPolynomProdukt> polynomProduktAusText(const std::string& text, std::string& variable,
+                                                     bool* ueberGradGrenze = nullptr);
 // The same multiplied out (nullopt beyond dichteGradGrenze).
 std::optional<TPolynomQ> polynomAusText(const std::string& text, std::string& variable);
-constexpr int dichteGradGrenze = 100;
+constexpr int dichteGradGrenze = 500;
 constexpr int gradGrenzeProdukt = 2147483647;
 
 TPolynomQ ableitungQ(const TPolynomQ& p);
@@ -60,6 +65,12 @@ mpq_class wertQ(const TPolynomProdukt& p, const mpq_class& x);
 // the exact value unless that lies as close to the midpoint between two
 // 80-bit numbers.
 long double wertGerundet(const TPolynomProdukt& p, const mpq_class& x);
+// p(x) in the program's power-of-ten form with 15 digits, rounded once
+// from a float of 320 bits: for values beyond the 80-bit range, which
+// wertGerundet gives as infinity or 0.
+std::string wertText(const TPolynomProdukt& p, const mpq_class& x);
+// x in the same form.
+std::string zahlText(const mpq_class& x);
 // The sign of p(x) (-1, 0 or 1), without the value.
 int vorzeichenQ(const TPolynomProdukt& p, const mpq_class& x);
 TPolynomQ ausmultipliziert(const TPolynomProdukt& p);

@@ -21,6 +21,7 @@
 
 #include "core/exakteZahl.h"
 #include "core/listClss.h"
+#include "core/wurzelZahl.h"
 #include "linalg2d/euklidGeo.h"
 #include "linalg2d/figurRecordsR2.h"
 #include "linalg2d/lage.h"
@@ -121,6 +122,26 @@ public:
         mpq_class ax, bx, ay, by, t, r2;
     };
     std::optional<TWurzelKreis> wurzelKreis(const TKreisR2& kreis) const;
+    // For a circle whose centre has a root in it (a circle on a chord with
+    // a radius), from the exact parts, each number rounded once; nullopt for
+    // other circles (and for a point or line without exact values):
+    //   radienZuSchnittpunkten  the vectors from the centre to the common
+    //                           points with the line, in the order of
+    //                           schnittGeradeKreis
+    //   differenzZumMittelpunkt p - m
+    //   polareMitWurzel         the polar of p
+    //   koordinatenFormMitWurzel the coordinate form (its exact values
+    //                           attached where all its coefficients are
+    //                           rational)
+    std::optional<TPunktePaarR2> radienZuSchnittpunkten(const TGeradeR2& gerade, const TKreisR2& kreis) const;
+    std::optional<TVektorR2> differenzZumMittelpunkt(const TVektorR2& p, const TKreisR2& kreis) const;
+    std::optional<TGeradeInKoordinaten> polareMitWurzel(const TVektorR2& p, const TKreisR2& kreis) const;
+    std::optional<TKreisInKoordinaten> koordinatenFormMitWurzel(const TKreisR2& kreis) const;
+    // The points where the tangents from p outside such a circle touch it
+    // (the polar's common points with it), in the order nearest the given
+    // pair.
+    std::optional<TPunktePaarR2> polarenPunkteMitWurzel(const TVektorR2& p, const TKreisR2& kreis,
+                                                        const TPunktePaarR2& naeherung) const;
     // The sign of |p - m| - r for the point p and the circle (m, r): -1
     // inside, 0 on the circle, 1 outside; exact on exact data, also for a
     // centre with a root in it.
@@ -381,7 +402,10 @@ public:
     TEllipseInBrennpunktForm erzeugeEllipse(const TVektorR2& p1, const TVektorR2& p2, long double a);
     // The tangent at p: through p, direction (p - centre) turned right. p
     // is not checked to lie on the circle.
-    TGeradeR2 erzeugeTangente(const TVektorR2& p, const TKreisR2& kreis);
+    // radius, where given, is the vector from the centre to p, which the
+    // tangent's direction is perpendicular to (built from exact parts).
+    TGeradeR2 erzeugeTangente(const TVektorR2& p, const TKreisR2& kreis,
+                              const std::optional<TVektorR2>& radius = std::nullopt);
     // The tangent at p of the axis-parallel ellipse, found in coordinate
     // form and returned in parameter form; p at the centre raises error 2.
     TGeradeR2 erzeugeTangente(const TVektorR2& p, const TEllipseR2& ellipse);
@@ -779,9 +803,33 @@ private:
         TVektorR2 fusspunkt, kreisPunkt;
         long double abstand = 0;
         TPunktePaarR2 schnitt;
+        // for a secant or tangent: the vectors from the centre to the
+        // common points, in the order of schnitt
+        TPunktePaarR2 radien;
     };
     std::optional<TGeradeKreisMitWurzel> geradeKreisMitWurzel(const TGeradeR2& gerade,
                                                               const TKreisR2& kreis) const;
+    // Two circles with exact parts of which at least one has a root in its
+    // centre (wurzelKreis with t != 0), as numbers with the radicands t1,
+    // t2, r1^2 and r2^2: the centres, the radii, the centre difference
+    // m2 - m1 and its square d2. nullopt otherwise.
+    struct TZweiWurzelKreise {
+        TWurzelZahl m1x, m1y, m2x, m2y, r1, r2, dx, dy, d2;
+        mpq_class q1, q2;
+        // the signs of d^2 - (r1 - r2)^2 and of d^2 - (r1 + r2)^2
+        int zumUnterschied = 0, zurSumme = 0;
+    };
+    std::optional<TZweiWurzelKreise> zweiWurzelKreise(const TKreisR2& kreis1, const TKreisR2& kreis2) const;
+    // The points of the distance segment of two such circles (or their
+    // contact point twice) and its length, each rounded once; for cutting
+    // circles their intersection points, in the order nearest the given
+    // pair.
+    static TPunktePaarR2 wurzelKreisPunkte(const TZweiWurzelKreise& w, TLageZweiKreise lage, long double& abstand);
+    static TPunktePaarR2 wurzelKreisSchnitt(const TZweiWurzelKreise& w, const TPunktePaarR2& naeherung);
+    // abstandStrecke of two circles, its verdicts taken from w where given.
+    TPunktePaarR2 abstandStreckeKreise(const TKreisR2& kreis1, const TKreisR2& kreis2,
+                                       const std::optional<TZweiWurzelKreise>& w,
+                                       TLageZweiKreise& lageZweiKreise, long double& abstand);
     // The circle through three exact points, with its worked steps.
     TKreisR2 kreisExakt(const TPunktExakt& p1, const TPunktExakt& p2, const TPunktExakt& p3);
     // The last worked lines of the circle through three points: the system's

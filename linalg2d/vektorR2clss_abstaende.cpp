@@ -321,6 +321,19 @@ long double TEuklidGeoR2::abstandPunktKreisBogen(const TVektorR2& p, const TKrei
 TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TKreisR2& kreis1, const TKreisR2& kreis2,
                                            TLageZweiKreise& lageZweiKreise, long double& abstand)
 {
+    // a circle on a chord has a centre with a root in it: the verdicts on
+    // its exact parts, the points and the gap from them, rounded once
+    const auto w = zweiWurzelKreise(kreis1, kreis2);
+    TPunktePaarR2 strecke = abstandStreckeKreise(kreis1, kreis2, w, lageZweiKreise, abstand);
+    if (w && lageZweiKreise != TLageZweiKreise::kreiseSchneidenSich)
+        strecke = wurzelKreisPunkte(*w, lageZweiKreise, abstand);
+    return strecke;
+}
+
+TPunktePaarR2 TEuklidGeoR2::abstandStreckeKreise(const TKreisR2& kreis1, const TKreisR2& kreis2,
+                                                 const std::optional<TZweiWurzelKreise>& w,
+                                                 TLageZweiKreise& lageZweiKreise, long double& abstand)
+{
     const TVektorR2& m1 = kreis1.mittelpunkt;
     const TVektorR2& m2 = kreis2.mittelpunkt;
     const long double r1 = kreis1.radius, r2 = kreis2.radius;
@@ -332,6 +345,8 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TKreisR2& kreis1, const TKreisR
         TOhneText ohneText(geoListe);
         d = abstandZweiPunkte(m1, m2);
     }
+    if (w)
+        d = gerundet(mpq_class(mpf_class(sqrt(w->d2.wert(512)))));
     zeileAnfuegen(
         "Zunächst wird der Abstand d zwischen den beiden Mittelpunkten bestimmt - d = "s +
         zahl(d));
@@ -341,10 +356,15 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TKreisR2& kreis1, const TKreisR
     const auto k = zweiKreiseExakt(*this, kreis1, kreis2);
     TVektorR2 v;
     std::string zeileV;
-    const bool konzentrisch = sindIdentisch(m1, m2);
+    const bool konzentrisch = w ? w->d2.vorzeichen() == 0 : sindIdentisch(m1, m2);
     if (!konzentrisch) {
         v = k ? kreisPunktZu({0, 0}, {k->m2.x - k->m1.x, k->m2.y - k->m1.y}, k->d2, 1)
               : normiert(vektorDifferenz(m2, m1));
+        if (w) {
+            const mpf_class betragD = sqrt(w->d2.wert(512));
+            v = {gerundet(mpq_class(mpf_class(w->dx.wert(512) / betragD))),
+                 gerundet(mpq_class(mpf_class(w->dy.wert(512) / betragD)))};
+        }
         zeileV = "v ist der normierte Vektor vom 1.Mittelpunkt zum 2.Mittelpunkt: v="s +
                  vektorToStr(v, 2);
     }
@@ -364,7 +384,7 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TKreisR2& kreis1, const TKreisR
     };
 
     TPunktePaarR2 strecke;
-    const int zurSumme = abstandVergleich(m1, m2, z1, z2, 1);
+    const int zurSumme = w ? w->zurSumme : abstandVergleich(m1, m2, z1, z2, 1);
     if (zurSumme > 0) {
         lageZweiKreise = TLageZweiKreise::liegenAuseinander;
         zeileAnfuegen("Da dieser Abstand d größer als die Summe der Kreisradien ist, liegen die "
@@ -396,7 +416,7 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TKreisR2& kreis1, const TKreisR
     }
 
     if (konzentrisch) {
-        if (vergleiche(z1, z2) != 0) {
+        if (w ? w->q1 != w->q2 : vergleiche(z1, z2) != 0) {
             lageZweiKreise = TLageZweiKreise::konzentrisch;
             zeileAnfuegen("Da dieser Abstand d=0 ist und die Radien verschieden sind, liegen die "
                           "Kreise konzentrisch.");
@@ -421,7 +441,7 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TKreisR2& kreis1, const TKreisR
     }
 
     const long double c = std::fabs(r1 - r2);
-    const int zumUnterschied = abstandVergleich(m1, m2, z1, z2, -1);
+    const int zumUnterschied = w ? w->zumUnterschied : abstandVergleich(m1, m2, z1, z2, -1);
     if (zumUnterschied < 0) {
         // One circle lies inside the other: the nearest points lie on the
         // line through both centres, and their distance is the difference of

@@ -71,15 +71,7 @@ std::optional<mpq_class> quadratVon(const TZahlExakt& z)
 
 int TEuklidGeoR2::vorzeichenMitWurzel(const mpq_class& a, const mpq_class& b, const mpq_class& p)
 {
-    const int sa = sgn(a);
-    const int sb = sgn(p) == 0 ? 0 : sgn(b);
-    if (sb == 0 || sa == sb)
-        return sa != 0 ? (sa < 0 ? -1 : 1) : sb;
-    if (sa == 0)
-        return sb;
-    // opposite signs: |a| against |b| sqrt(p), on the squares
-    const int s = sgn(a * a - b * b * p);
-    return s == 0 ? 0 : (s > 0 ? sa : sb);
+    return ::vorzeichenMitWurzel(a, b, p);
 }
 
 TZahlExakt::TZahlExakt(long double wert) : x(wert)

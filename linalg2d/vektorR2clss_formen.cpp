@@ -175,6 +175,9 @@ TKreisInKoordinaten TEuklidGeoR2::kreisR2ToKreisInKoordinaten(const TKreisR2& kr
         }
         k.exakt = exaktAnteil({k.a, k.b, k.c, k.d}, {mpq_class(1), mpq_class(-2 * m->x), mpq_class(-2 * m->y), d});
     }
+    // a circle on a chord: from the exact parts of its centre
+    if (const auto w = koordinatenFormMitWurzel(kreis))
+        k = *w;
     zeileAnfuegen("Löst man in der Mittelpunktsform "s + kreisToStr(kreis, 2) +
                   " die Klammern auf und formt um, so erhält man die Koordinatendarstellung "
                   "a*x^2 + a*y^2 + b*x + c*y = d:");

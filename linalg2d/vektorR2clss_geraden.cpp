@@ -70,13 +70,18 @@ TGeradeInKoordinaten TEuklidGeoR2::erzeugePolare(const TVektorR2& p, const TKrei
 {
     naechster("Erzeugen einer Polaren von einem Punkt an einen Kreis");
     const TVektorR2& m = kreis.mittelpunkt;
-    const TVektorR2 d = vektorDifferenz(p, m);
+    TVektorR2 d = vektorDifferenz(p, m);
     const long double r = kreis.radius;
     TGeradeInKoordinaten polare{d.x, d.y, r * r + skalarProdukt(m, d)};
     const auto em = punktExakt(m), ep = em ? punktExakt(p) : std::nullopt;
     if (const auto er2 = ep ? radiusQuadrat(kreis) : std::nullopt)
         polare = geradeGerundet(ep->x - em->x, ep->y - em->y,
                                 *er2 + em->x * (ep->x - em->x) + em->y * (ep->y - em->y));
+    // a circle on a chord: from the exact parts of its centre
+    if (const auto w = polareMitWurzel(p, kreis)) {
+        polare = *w;
+        d = {polare.a, polare.b};
+    }
 
     zeileAnfuegen("Die Gleichung einer Tangente bzw. Polare lautet: "
                   "((x;y)-(mx;my))*((px;py)-(mx;my))=r^2.");

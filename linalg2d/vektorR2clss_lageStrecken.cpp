@@ -250,8 +250,10 @@ TLageZweiKreise TEuklidGeoR2::lageKreisKreis(const TKreisR2& kreis1, const TKrei
     zeileAnfuegen("Zunächst wird der Abstand der beiden Mittelpunkte voneinander bestimmt.");
     abstandZweiPunkte(kreis1.mittelpunkt, kreis2.mittelpunkt);
 
-    if (sindIdentisch(kreis1.mittelpunkt, kreis2.mittelpunkt)) {
-        if (vergleiche(radiusZahl(kreis1), radiusZahl(kreis2)) != 0) {
+    // a circle on a chord: the verdicts on the exact parts of its centre
+    const auto w = zweiWurzelKreise(kreis1, kreis2);
+    if (w ? w->d2.vorzeichen() == 0 : sindIdentisch(kreis1.mittelpunkt, kreis2.mittelpunkt)) {
+        if (w ? w->q1 != w->q2 : vergleiche(radiusZahl(kreis1), radiusZahl(kreis2)) != 0) {
             zeileAnfuegen("Da dieser Abstand 0 ist und die Kreisradien verschieden sind, liegen "
                           "die Kreise konzentrisch zueinander.");
             return TLageZweiKreise::konzentrisch;
@@ -261,10 +263,12 @@ TLageZweiKreise TEuklidGeoR2::lageKreisKreis(const TKreisR2& kreis1, const TKrei
         return TLageZweiKreise::identisch;
     }
 
-    const int zumUnterschied = abstandVergleich(kreis1.mittelpunkt, kreis2.mittelpunkt, radiusZahl(kreis1),
-                                                radiusZahl(kreis2), -1);
-    const int zurSumme = abstandVergleich(kreis1.mittelpunkt, kreis2.mittelpunkt, radiusZahl(kreis1),
-                                          radiusZahl(kreis2), 1);
+    const int zumUnterschied = w ? w->zumUnterschied
+                                 : abstandVergleich(kreis1.mittelpunkt, kreis2.mittelpunkt, radiusZahl(kreis1),
+                                                    radiusZahl(kreis2), -1);
+    const int zurSumme = w ? w->zurSumme
+                           : abstandVergleich(kreis1.mittelpunkt, kreis2.mittelpunkt, radiusZahl(kreis1),
+                                              radiusZahl(kreis2), 1);
     if (zumUnterschied < 0) {
         zeileAnfuegen("Da dieser Abstand kleiner als der Unterschied der Radien ist, liegen die "
                       "Kreise ineinander.");

@@ -563,6 +563,10 @@ TGeradeInKoordinaten TEuklidGeoR2::schnittGeradeVonKreisen(const TKreisR2& kreis
         g = geradeGerundet(2 * (e2->x - e1->x), 2 * (e2->y - e1->y),
                            e2->x * e2->x + e2->y * e2->y - e1->x * e1->x - e1->y * e1->y +
                                *q1 - *q2);
+    } else if (const auto w = zweiWurzelKreise(kreis1, kreis2)) {
+        // a circle on a chord: from the exact parts of the centres
+        const TWurzelZahl c = w->m2x * w->m2x + w->m2y * w->m2y - w->m1x * w->m1x - w->m1y * w->m1y + (w->q1 - w->q2);
+        g = {(w->dx * mpq_class(2)).gerundet(), (w->dy * mpq_class(2)).gerundet(), c.gerundet()};
     } else {
         const long double dx = m2.x - m1.x, dy = m2.y - m1.y;
         g = {2 * dx, 2 * dy,
@@ -617,5 +621,9 @@ TPunktePaarR2 TEuklidGeoR2::schnittZweiKreise(const TKreisR2& kreis1, const TKre
 
     TOhneText ohneText(geoListe);
     lageZweiKreise = lageKreisKreis(kreis1, kreis2);
+    // a circle on a chord: the points from the exact parts of the centres
+    if (lageZweiKreise == TLageZweiKreise::kreiseSchneidenSich)
+        if (const auto w = zweiWurzelKreise(kreis1, kreis2))
+            paar = wurzelKreisSchnitt(*w, paar);
     return paar;
 }

@@ -14,7 +14,8 @@ TEllipseInBrennpunktForm TEuklidGeoR2::erzeugeEllipse(const TVektorR2& p1, const
     return ellipse;
 }
 
-TGeradeR2 TEuklidGeoR2::erzeugeTangente(const TVektorR2& p, const TKreisR2& kreis)
+TGeradeR2 TEuklidGeoR2::erzeugeTangente(const TVektorR2& p, const TKreisR2& kreis,
+                                        const std::optional<TVektorR2>& radius)
 {
     naechster("Erzeugen einer Tangente in einem Kreispunkt");
     zeileAnfuegen("Bestimmung der Tangente im Berührpunkt "s + vektorToStr(p, 2) + " an den Kreis " +
@@ -22,7 +23,8 @@ TGeradeR2 TEuklidGeoR2::erzeugeTangente(const TVektorR2& p, const TKreisR2& krei
     TGeradeR2 tangente;
     tangente.ortsVektor = p;
     zeileAnfuegen("Ortsvektor der Tangente ist der Vektor zum Berührpunkt.");
-    tangente.richtungsVektor = orthogonalerVektor(vektorDifferenz(p, kreis.mittelpunkt));
+    tangente.richtungsVektor = radius ? TVektorR2{radius->y, -radius->x}
+                                      : orthogonalerVektor(vektorDifferenz(p, kreis.mittelpunkt));
     zeileAnfuegen("Richtungsvektor der Tangente ist ein Vektor, der auf dem Verbindungsvektor von "
                   "Berührpunkt und Kreismittelpunkt senkrecht steht: "s +
                   vektorToStr(tangente.richtungsVektor, 2) + ".");

@@ -5,7 +5,10 @@
 // t = (r^2 - |k|^2 / 4) / |k|^2. On typed data M, k and t are rational, so
 // every square distance from the centre is a + b sqrt(t) with rationals a,
 // b, whose sign is decided exactly; the values shown are formed so that
-// they do not cancel and rounded once.
+// they do not cancel and rounded once. Two such circles (or one and a
+// circle with an exact centre) are numbers in sqrt(t1), sqrt(t2) and the
+// roots of the squared radii (core/wurzelZahl.h): the square of the centre
+// distance against (r1 -+ r2)^2 decides their position.
 
 #include "linalg2d/vektorR2clss.h"
 
@@ -29,23 +32,63 @@ long double gerundetAus(const mpf_class& x)
 
 }  // namespace
 
-mpf_class TEuklidGeoR2::summeMitWurzel(const mpq_class& a, const mpq_class& b, const mpq_class& p)
+namespace {
+
+constexpr mp_bitcnt_t genau = 512;
+
+// The root of a square that is rational, or the root of the radicand i.
+TWurzelZahl radius(const std::vector<mpq_class>& p, std::size_t i)
 {
-    const mpf_class w = wurzel(p);
-    if (sgn(a) == 0 || sgn(b) == 0 || sgn(p) == 0 || sgn(a) == sgn(b)) {
-        mpf_class s(a, bits);
-        s += mpf_class(b, bits) * w;
+    const TEuklidGeoR2::TZahl w = TEuklidGeoR2::wurzelGerundet(p[i]);
+    return w.q ? TWurzelZahl(p, *w.q) : TWurzelZahl::wurzel(p, i);
+}
+
+// a + b sqrt(t_i) as a number with the radicands p.
+TWurzelZahl mitWurzel(const std::vector<mpq_class>& p, std::size_t i, const mpq_class& a, const mpq_class& b)
+{
+    TWurzelZahl x(p, a);
+    x.koeffizient(std::size_t{1} << i) = b;
+    return x;
+}
+
+mpf_class wertVon(const TWurzelZahl& x)
+{
+    return x.wert(genau);
+}
+
+long double gerundetAus512(const mpf_class& x)
+{
+    return gerundet(mpq_class(x));
+}
+
+// P + Q sqrt(N) for numbers P, Q and N >= 0, formed so that it does not
+// cancel: for opposite signs as (P^2 - Q^2 N) / (P - Q sqrt(N)).
+mpf_class summeMitWurzelAus(const TWurzelZahl& p, const TWurzelZahl& q, const TWurzelZahl& n)
+{
+    const int sp = p.vorzeichen(), sq = n.vorzeichen() > 0 ? q.vorzeichen() : 0;
+    mpf_class w(wertVon(n), genau);
+    w = sgn(w) > 0 ? mpf_class(sqrt(w), genau) : mpf_class(0, genau);
+    if (sq == 0)
+        return wertVon(p);
+    mpf_class s(wertVon(q), genau);
+    s *= w;
+    if (sp == sq || sp == 0) {
+        if (sp != 0)
+            s += wertVon(p);
         return s;
     }
-    // a and b sqrt(p) of opposite signs: their difference does not cancel
-    const mpq_class zaehler = a * a - b * b * p;
-    if (sgn(zaehler) == 0)
-        return mpf_class(0, bits);
-    mpf_class nenner(a, bits);
-    nenner -= mpf_class(b, bits) * w;
-    mpf_class s(zaehler, bits);
-    s /= nenner;
-    return s;
+    mpf_class z(wertVon(p * p - q * q * n), genau);
+    mpf_class nenner(wertVon(p), genau);
+    nenner -= s;
+    z /= nenner;
+    return z;
+}
+
+}  // namespace
+
+mpf_class TEuklidGeoR2::summeMitWurzel(const mpq_class& a, const mpq_class& b, const mpq_class& p)
+{
+    return wertMitWurzel(a, b, p, bits);
 }
 
 std::optional<TEuklidGeoR2::TWurzelKreis> TEuklidGeoR2::wurzelKreis(const TKreisR2& kreis) const
@@ -148,6 +191,21 @@ std::optional<TEuklidGeoR2::TGeradeKreisMitWurzel> TEuklidGeoR2::geradeKreisMitW
         const mpf_class u = mpf_class(sqrt(disc)) / mpf_class(dd, bits);
         const mpf_class ux = u * mpf_class(ed->x, bits), uy = u * mpf_class(ed->y, bits);
         g.schnitt = {{gerundetAus(fx + ux), gerundetAus(fy + uy)}, {gerundetAus(fx - ux), gerundetAus(fy - uy)}};
+        // the vectors from the centre to them, (f - c) +- d sqrt(disc) / |d|^2
+        // with f - c = (kappa + lambda sqrt(t)) (dy; -dx) / |d|^2, each
+        // component one sum with a root formed without cancelling
+        const std::vector<mpq_class> p{k->t};
+        const TWurzelZahl kreuz = mitWurzel(p, 0, kappa, lambda);
+        TWurzelZahl n = mitWurzel(p, 0, a, b);
+        if (g.vorzeichen == 0)
+            n = TWurzelZahl(p);
+        const mpf_class nenner(dd, genau);
+        const auto radius = [&](int s) -> TVektorR2 {
+            const mpq_class f = s;
+            return {gerundetAus512(summeMitWurzelAus(kreuz * ed->y, TWurzelZahl(p, f * ed->x), n) / nenner),
+                    gerundetAus512(summeMitWurzelAus(kreuz * mpq_class(-ed->x), TWurzelZahl(p, f * ed->y), n) / nenner)};
+        };
+        g.radien = {radius(1), radius(-1)};
         return g;
     }
     // the gap |kappa + lambda sqrt(t)| / |d| - r, as
@@ -163,4 +221,202 @@ std::optional<TEuklidGeoR2::TGeradeKreisMitWurzel> TEuklidGeoR2::geradeKreisMitW
     const mpf_class faktor = r * betragD / kreuz;
     g.kreisPunkt = {gerundetAus(cx + (fx - cx) * faktor), gerundetAus(cy + (fy - cy) * faktor)};
     return g;
+}
+
+// ---- two circles, one of them (or both) on a chord --------------------------
+
+
+std::optional<TEuklidGeoR2::TZweiWurzelKreise> TEuklidGeoR2::zweiWurzelKreise(const TKreisR2& kreis1,
+                                                                            const TKreisR2& kreis2) const
+{
+    const auto k1 = wurzelKreis(kreis1);
+    const auto k2 = k1 ? wurzelKreis(kreis2) : std::nullopt;
+    if (!k2 || (sgn(k1->t) == 0 && sgn(k2->t) == 0))
+        return std::nullopt;
+    const std::vector<mpq_class> p{k1->t, k2->t, k1->r2, k2->r2};
+    TZweiWurzelKreise w{mitWurzel(p, 0, k1->ax, k1->bx), mitWurzel(p, 0, k1->ay, k1->by),
+                        mitWurzel(p, 1, k2->ax, k2->bx), mitWurzel(p, 1, k2->ay, k2->by),
+                        radius(p, 2), radius(p, 3), TWurzelZahl(p), TWurzelZahl(p), TWurzelZahl(p),
+                        k1->r2, k2->r2};
+    w.dx = w.m2x - w.m1x;
+    w.dy = w.m2y - w.m1y;
+    w.d2 = w.dx * w.dx + w.dy * w.dy;
+    const TWurzelZahl rr = w.r1 * w.r2 * mpq_class(2);
+    const TWurzelZahl rest = w.d2 - w.q1 - w.q2;
+    w.zumUnterschied = (rest + rr).vorzeichen();
+    w.zurSumme = (rest - rr).vorzeichen();
+    return w;
+}
+
+TPunktePaarR2 TEuklidGeoR2::wurzelKreisPunkte(const TZweiWurzelKreise& w, TLageZweiKreise lage,
+                                              long double& abstand)
+{
+    abstand = 0;
+    using L = TLageZweiKreise;
+    const mpf_class r1 = wertVon(w.r1), r2 = wertVon(w.r2);
+    const mpf_class m1x = wertVon(w.m1x), m1y = wertVon(w.m1y), m2x = wertVon(w.m2x), m2y = wertVon(w.m2y);
+    // |r1 - r2| = |q1 - q2| / (r1 + r2)
+    mpf_class unterschied(mpq_class(abs(w.q1 - w.q2)), genau);
+    unterschied /= r1 + r2;
+    const auto punkt = [](const mpf_class& x, const mpf_class& y) -> TVektorR2 {
+        return {gerundetAus512(x), gerundetAus512(y)};
+    };
+    switch (lage) {
+    case L::identisch: return {};
+    case L::konzentrisch:
+        abstand = gerundetAus512(unterschied);
+        return {punkt(m1x + r1, m1y), punkt(m2x + r2, m2y)};
+    case L::beruehrenSichAussen:
+    case L::beruehrenSichInnen: {
+        // (r2 m1 + r1 m2) / (r1 + r2) outside, (r1 m2 - r2 m1) / (r1 - r2)
+        // inside: the contact point without the centre distance in it
+        const bool aussen = lage == L::beruehrenSichAussen;
+        const TWurzelZahl nenner = aussen ? w.r1 + w.r2 : w.r1 - w.r2;
+        const TWurzelZahl x = aussen ? w.r2 * w.m1x + w.r1 * w.m2x : w.r1 * w.m2x - w.r2 * w.m1x;
+        const TWurzelZahl y = aussen ? w.r2 * w.m1y + w.r1 * w.m2y : w.r1 * w.m2y - w.r2 * w.m1y;
+        const mpf_class n = wertVon(nenner);
+        const TVektorR2 b = punkt(wertVon(x) / n, wertVon(y) / n);
+        return {b, b};
+    }
+    default: break;
+    }
+    const mpf_class d = sqrt(wertVon(w.d2));
+    const mpf_class vx = wertVon(w.dx) / d, vy = wertVon(w.dy) / d;
+    if (lage == L::liegenAuseinander) {
+        // d - r1 - r2 = (d^2 - (r1 + r2)^2) / (d + r1 + r2)
+        const TWurzelZahl z = w.d2 - (w.r1 + w.r2) * (w.r1 + w.r2);
+        abstand = gerundetAus512(wertVon(z) / (d + r1 + r2));
+        return {punkt(m1x + r1 * vx, m1y + r1 * vy), punkt(m2x - r2 * vx, m2y - r2 * vy)};
+    }
+    // one inside the other: |r1 - r2| - d = ((r1 - r2)^2 - d^2) / (|r1 - r2| + d),
+    // the points towards the smaller circle's centre seen from the larger one
+    const TWurzelZahl z = (w.r1 - w.r2) * (w.r1 - w.r2) - w.d2;
+    abstand = gerundetAus512(wertVon(z) / (unterschied + d));
+    const mpf_class f = w.q1 > w.q2 ? mpf_class(1, genau) : mpf_class(-1, genau);
+    return {punkt(m1x + f * r1 * vx, m1y + f * r1 * vy), punkt(m2x + f * r2 * vx, m2y + f * r2 * vy)};
+}
+
+TPunktePaarR2 TEuklidGeoR2::wurzelKreisSchnitt(const TZweiWurzelKreise& w, const TPunktePaarR2& naeherung)
+{
+    // m1 + (A (m2 - m1) +- sqrt(N) (m2 - m1)^perp) / (2 d^2) with
+    // A = d^2 + r1^2 - r2^2 and N = 4 d^2 r1^2 - A^2, each coordinate as
+    // (P + Q sqrt(N)) / (2 d^2) with P = 2 d^2 m1 + A (m2 - m1)
+    const TWurzelZahl a = w.d2 + w.q1 - w.q2;
+    const TWurzelZahl n = w.d2 * (4 * w.q1) - a * a;
+    const TWurzelZahl px = w.d2 * w.m1x * mpq_class(2) + a * w.dx;
+    const TWurzelZahl py = w.d2 * w.m1y * mpq_class(2) + a * w.dy;
+    const mpf_class nenner = wertVon(w.d2 * mpq_class(2));
+    const auto punkt = [&](int s) -> TVektorR2 {
+        const mpq_class f = s;
+        return {gerundetAus512(summeMitWurzelAus(px, -w.dy * f, n) / nenner),
+                gerundetAus512(summeMitWurzelAus(py, w.dx * f, n) / nenner)};
+    };
+    const TVektorR2 s1 = punkt(1), s2 = punkt(-1);
+    const auto naehe = [](const TVektorR2& u, const TVektorR2& v) {
+        return std::fabs(u.x - v.x) + std::fabs(u.y - v.y);
+    };
+    if (naehe(s1, naeherung.punkt1) + naehe(s2, naeherung.punkt2) <=
+        naehe(s1, naeherung.punkt2) + naehe(s2, naeherung.punkt1))
+        return {s1, s2};
+    return {s2, s1};
+}
+
+// ---- texts of a circle on a chord from its exact parts ------------------------
+
+namespace {
+
+// The centre (cx; cy) of a circle with a root in it, as numbers with the
+// radicand t.
+struct TWurzelMitte {
+    TWurzelZahl x, y;
+};
+
+std::optional<TWurzelMitte> wurzelMitte(const std::optional<TEuklidGeoR2::TWurzelKreis>& k)
+{
+    if (!k || sgn(k->t) == 0)
+        return std::nullopt;
+    const std::vector<mpq_class> p{k->t};
+    return TWurzelMitte{mitWurzel(p, 0, k->ax, k->bx), mitWurzel(p, 0, k->ay, k->by)};
+}
+
+}  // namespace
+
+std::optional<TPunktePaarR2> TEuklidGeoR2::radienZuSchnittpunkten(const TGeradeR2& gerade, const TKreisR2& kreis) const
+{
+    const auto g = geradeKreisMitWurzel(gerade, kreis);
+    if (!g || g->vorzeichen < 0)
+        return std::nullopt;
+    return g->radien;
+}
+
+std::optional<TVektorR2> TEuklidGeoR2::differenzZumMittelpunkt(const TVektorR2& p, const TKreisR2& kreis) const
+{
+    const auto ep = punktExakt(p);
+    const auto m = ep ? wurzelMitte(wurzelKreis(kreis)) : std::nullopt;
+    if (!m)
+        return std::nullopt;
+    return TVektorR2{(m->x * mpq_class(-1) + ep->x).gerundet(), (m->y * mpq_class(-1) + ep->y).gerundet()};
+}
+
+std::optional<TGeradeInKoordinaten> TEuklidGeoR2::polareMitWurzel(const TVektorR2& p, const TKreisR2& kreis) const
+{
+    const auto ep = punktExakt(p);
+    const auto k = ep ? wurzelKreis(kreis) : std::nullopt;
+    const auto m = wurzelMitte(k);
+    if (!m)
+        return std::nullopt;
+    // (p - c) (x; y) = r^2 + c (p - c)
+    const TWurzelZahl a = m->x * mpq_class(-1) + ep->x, b = m->y * mpq_class(-1) + ep->y;
+    const TWurzelZahl c = m->x * a + m->y * b + k->r2;
+    if (a.istRational() && b.istRational() && c.istRational())
+        return geradeGerundet(a.koeffizient(0), b.koeffizient(0), c.koeffizient(0));
+    return TGeradeInKoordinaten{a.gerundet(), b.gerundet(), c.gerundet()};
+}
+
+std::optional<TKreisInKoordinaten> TEuklidGeoR2::koordinatenFormMitWurzel(const TKreisR2& kreis) const
+{
+    const auto k = wurzelKreis(kreis);
+    const auto m = wurzelMitte(k);
+    if (!m)
+        return std::nullopt;
+    // x^2 + y^2 - 2 cx x - 2 cy y = r^2 - cx^2 - cy^2
+    const TWurzelZahl b = m->x * mpq_class(-2), c = m->y * mpq_class(-2);
+    const TWurzelZahl d = (m->x * m->x + m->y * m->y) * mpq_class(-1) + k->r2;
+    TKreisInKoordinaten kk{1, b.gerundet(), c.gerundet(), d.gerundet()};
+    if (b.istRational() && c.istRational() && d.istRational())
+        kk.exakt = exaktAnteil({kk.a, kk.b, kk.c, kk.d},
+                               {mpq_class(1), b.koeffizient(0), c.koeffizient(0), d.koeffizient(0)});
+    return kk;
+}
+
+std::optional<TPunktePaarR2> TEuklidGeoR2::polarenPunkteMitWurzel(const TVektorR2& p, const TKreisR2& kreis,
+                                                                 const TPunktePaarR2& naeherung) const
+{
+    const auto ep = punktExakt(p);
+    const auto k = ep ? wurzelKreis(kreis) : std::nullopt;
+    const auto m = wurzelMitte(k);
+    if (!m)
+        return std::nullopt;
+    // c + (r^2 (p - c) +- sqrt(r^2 (D - r^2)) (p - c)^perp) / D with
+    // D = |p - c|^2, each coordinate as (P + Q sqrt(N)) / D
+    const TWurzelZahl ux = m->x * mpq_class(-1) + ep->x, uy = m->y * mpq_class(-1) + ep->y;
+    const TWurzelZahl d = ux * ux + uy * uy;
+    const TWurzelZahl n = (d - k->r2) * k->r2;
+    if (n.vorzeichen() < 0)
+        return std::nullopt;
+    const TWurzelZahl px = m->x * d + ux * k->r2, py = m->y * d + uy * k->r2;
+    const mpf_class nenner = wertVon(d);
+    const auto punkt = [&](int s) -> TVektorR2 {
+        const mpq_class f = s;
+        return {gerundetAus512(summeMitWurzelAus(px, uy * mpq_class(-f), n) / nenner),
+                gerundetAus512(summeMitWurzelAus(py, ux * f, n) / nenner)};
+    };
+    const TVektorR2 s1 = punkt(1), s2 = punkt(-1);
+    const auto naehe = [](const TVektorR2& u, const TVektorR2& v) {
+        return std::fabs(u.x - v.x) + std::fabs(u.y - v.y);
+    };
+    if (naehe(s1, naeherung.punkt1) + naehe(s2, naeherung.punkt2) <=
+        naehe(s1, naeherung.punkt2) + naehe(s2, naeherung.punkt1))
+        return TPunktePaarR2{s1, s2};
+    return TPunktePaarR2{s2, s1};
 }

@@ -180,11 +180,17 @@ std::string potenzZahlText(long double x, int stellen, bool geklammert)
         return nichtEndlichText(x);
     if (x == 0)
         return "0";
+    return potenzZahlText(dezimalform18(x), stellen, geklammert);
+}
+
+std::string potenzZahlText(TDezimalform d, int stellen, bool geklammert)
+{
+    if (d.ziffern.empty())
+        return "0";
     if (stellen < 1)
         stellen = 1;
     if (stellen > 18)
         stellen = 18;
-    Dezimalform d = dezimalform18(x);
     rundeHalbHoch(d, stellen);
     nullenAbschneiden(d.ziffern);
     std::string m = d.negativ ? "-" : "";

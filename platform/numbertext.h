@@ -51,6 +51,12 @@ std::string termZahlText(long double x, bool geklammert = false);
 // finite value other than 0 keeps its digits, down to the smallest
 // subnormal. 0 gives "0", infinities and NaN the general text.
 std::string potenzZahlText(long double x, int stellen, bool geklammert = false);
+// The same form for a value given by its decimal digits (a value beyond
+// the 80-bit range, computed with more digits elsewhere): d holds at least
+// the first stellen + 1 digits, cut off, not rounded, so that it is rounded
+// once here.
+struct TDezimalform;
+std::string potenzZahlText(TDezimalform d, int stellen, bool geklammert = false);
 
 // The message shown in place of a result beyond the number range.
 inline constexpr const char* zahlbereichsUeberschreitungText = "Zahlbereichsüberschreitung im Algorithmus";

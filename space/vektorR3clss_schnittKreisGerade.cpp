@@ -8,41 +8,20 @@
 #include <cmath>
 
 #include "core/Utils.h"
+#include "core/wurzelZahl.h"
 #include "linalg2d/geoToleranz.h"
 
 using namespace std::string_literals;
 
 int TEuklidGeoR3::vorzeichenMitWurzel(const mpq_class& a, int vorzeichen, const mpq_class& q)
 {
-    if (sgn(q) == 0 || vorzeichen == 0)
-        return sgn(a);
-    if (sgn(a) == 0 || sgn(a) == vorzeichen)
-        return vorzeichen;
-    // Opposite signs: the larger square decides.
-    const int c = exaktR3::vergleiche(a * a, q);
-    return c == 0 ? 0 : c > 0 ? sgn(a) : vorzeichen;
+    return ::vorzeichenMitWurzel(a, vorzeichen, q);
 }
 
 int TEuklidGeoR3::vorzeichenMitZweiWurzeln(const mpq_class& a, int v1, const mpq_class& q1, int v2,
                                            const mpq_class& q2)
 {
-    // A term without a sign or with a zero root drops out.
-    const mpq_class null = 0;
-    const mpq_class& w1 = v1 == 0 ? null : q1;
-    const mpq_class& w2 = v2 == 0 ? null : q2;
-    if (sgn(w1) == 0)
-        return vorzeichenMitWurzel(a, v2, w2);
-    if (sgn(w2) == 0)
-        return vorzeichenMitWurzel(a, v1, w1);
-    // The sign of b = v1*sqrt(w1) + v2*sqrt(w2).
-    const int vb = v1 == v2 ? v1 : v1 * exaktR3::vergleiche(w1, w2);
-    if (vb == 0)
-        return sgn(a);
-    if (sgn(a) == 0 || sgn(a) == vb)
-        return vb;
-    // Opposite signs: a^2 against b^2 = w1 + w2 + 2*v1*v2*sqrt(w1*w2).
-    const int c = vorzeichenMitWurzel(a * a - w1 - w2, -v1 * v2, 4 * w1 * w2);
-    return c == 0 ? 0 : c > 0 ? sgn(a) : vb;
+    return ::vorzeichenMitZweiWurzeln(a, v1, q1, v2, q2);
 }
 
 bool TEuklidGeoR3::sehnenEndeAuf(const TExakteSehne& s, int vorzeichen, bool bisEins)

@@ -12,7 +12,8 @@
 // BM_kurvendiskussionGrad20 sketches polynomials of degree 20 with decimal
 // coefficients and multiple zeros, typed multiplied out and factored, the
 // same way (they are worked on with their exact coefficients);
-// BM_kurvendiskussionHoheExponenten products of powers beyond degree 2000.
+// BM_kurvendiskussionHoheExponenten products of powers beyond degree 2000;
+// BM_kurvendiskussionHoheSummen sums beyond degree 100, multiplied out.
 //
 //   kurvenBench --punkte   prints the points of every function (one line
 //                          each, "KONSTANT" for a constant function)
@@ -27,9 +28,11 @@
 #include "bench/listenDatei.h"
 
 #include <benchmark/benchmark.h>
+#include <gmpxx.h>
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +67,45 @@ const char* const hoheExponenten[] = {
     "(x-2001)^3000*(x-2004)^3",
     "(x-0,7)^1000000*(x+1,2)^3*(x-2)^5",
 };
+
+// Sums beyond degree 100, multiplied out by the reader: sums of powers of
+// one linear term, sparse sums and a power of a year typed multiplied out
+// (ausmultipliziertePotenz builds its text). Those beyond degree 500
+// (x^1000-2*x^500+0,5 and x^2000-3*x^2+0,1) are searched on rounded
+// coefficients, the others exactly.
+const char* const hoheSummen[] = {
+    "(x+0,3)^120-(x+0,3)^2",
+    "x^150-3*x^2+0,1",
+    "x^300-3*x^2+0,1",
+    "(x-0,7)^500-x",
+    "x^1000-2*x^500+0,5",
+    "x^2000-3*x^2+0,1",
+    "(x-0,7)^150-x",
+    "(x-0,7)^200-x",
+    "(x-0,7)^300-x",
+};
+
+// (x-c)^n multiplied out, as a pupil would type it.
+std::string ausmultipliziertePotenz(long c, unsigned long n)
+{
+    std::string text;
+    mpz_class b;
+    for (unsigned long k = n + 1; k-- > 0;) {
+        // binomial(n, k) * (-c)^(n-k) * x^k
+        mpz_bin_uiui(b.get_mpz_t(), n, k);
+        mpz_class p;
+        mpz_ui_pow_ui(p.get_mpz_t(), static_cast<unsigned long>(c), n - k);
+        b *= p;
+        const bool minus = (n - k) % 2 == 1;
+        text += minus ? "-" : (text.empty() ? "" : "+");
+        const std::string potenz = k == 0 ? "" : k == 1 ? "x" : "x^" + std::to_string(k);
+        if (k == 0)
+            text += b.get_str();
+        else
+            text += b == 1 ? potenz : b.get_str() + "*" + potenz;
+    }
+    return text;
+}
 
 std::vector<TBenchFunktion> benchFunktionen()
 {
@@ -255,6 +297,30 @@ void BM_kurvendiskussionHoheExponenten(benchmark::State& state)
     }
 }
 
+// One sum beyond degree 100 by its number (0 to 8; 9 is (x-2001)^101
+// multiplied out, which the sketch refuses: its first derivative is a term
+// of more than 100 elements), the behaviour at infinity included.
+void BM_kurvendiskussionHoheSummen(benchmark::State& state)
+{
+    RandomSeed(1);
+    const auto i = static_cast<std::size_t>(state.range(0));
+    const std::string text = i < std::size(hoheSummen) ? std::string(hoheSummen[i]) : ausmultipliziertePotenz(2001, 101);
+    const TVorbereitet v = vorbereiten({text, false, "", ""});
+    state.SetLabel(i < std::size(hoheSummen) ? text : "(x-2001)^101 multiplied out");
+    if (v.baum == nullptr) {
+        state.SkipWithError("refused");
+        return;
+    }
+    for (auto _ : state) {
+        TSkizze s = skizzieren(v, true);
+        if (!s.gelungen || s.punkte == nullptr || s.punkte->empty()) {
+            state.SkipWithError("no points");
+            return;
+        }
+        benchmark::DoNotOptimize(s.punkte);
+    }
+}
+
 char kuerzel(TPunktArt art)
 {
     switch (art) {
@@ -319,6 +385,7 @@ BENCHMARK(BM_kurvendiskussionAlle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_kurvendiskussionEinzeln)->DenseRange(0, 29)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_kurvendiskussionGrad20)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_kurvendiskussionHoheExponenten)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_kurvendiskussionHoheSummen)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

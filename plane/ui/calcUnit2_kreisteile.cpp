@@ -217,14 +217,14 @@ void kreisteil(TR2Tab& tab, bool segment)
 // a rational: h < p + r when h^2 - d2 - r2 < 0 or its square is less than
 // 4 d2 r2.
 std::string zonenHoeheLesen(TR2Tab& tab, long double grenze, long double& h, std::optional<mpq_class>& hq,
-                            const std::optional<mpq_class>& d2, const std::optional<mpq_class>& r2)
+                            const std::optional<TWurzelZahl>& d2, const std::optional<mpq_class>& r2)
 {
     if (!tab.zahlLesen(tab.LabeledEditR2KreiszonenHoehe->text().toStdString(), h, hq))
         return tab.lesefehler("Ungültige Eingabe bei der Zonenhöhe");
     bool gut = h > 0 && h < grenze;
     if (hq && d2 && r2) {
-        const mpq_class a = *hq * *hq - *d2 - *r2;
-        gut = sgn(*hq) > 0 && (sgn(a) < 0 || a * a < 4 * *d2 * *r2);
+        const TWurzelZahl a = *d2 * mpq_class(-1) + (*hq * *hq - *r2);
+        gut = sgn(*hq) > 0 && (a.vorzeichen() < 0 || (a * a - *d2 * mpq_class(4 * *r2)).vorzeichen() < 0);
     }
     if (!gut)
         return "Die Zonenhöhe muss positiv und kleiner als " + floatToStrGerundet(6, grenze) + " sein";
@@ -233,7 +233,8 @@ std::string zonenHoeheLesen(TR2Tab& tab, long double grenze, long double& h, std
 
 // The measures of a zone whose circle (of exact radius r, or of a radius
 // known only by its exact square r2), near chord midpoint H (at the
-// distance d = sqrt(d2) from the centre) and height h are exact; the far
+// distance d = sqrt(d2) from the centre, which may have the root of the
+// circle's centre in it) and height h are exact; the far
 // chord lies at the signed distance s = d - h. The half chords
 // w1 = sqrt(r^2 - d2) and w2 = sqrt((r - s)(r + s)), the central angles
 // 2 t1 and 2 t2 (t1 = atan2(w1, d), t2 = atan2(w2, s)) and the angle
@@ -248,25 +249,29 @@ struct TZonenMasse {
 };
 
 std::optional<TZonenMasse> exakteZonenMasse(const std::optional<mpq_class>& rq, const mpq_class& r2,
-                                            const mpq_class& d2, const mpq_class& hq)
+                                            const TWurzelZahl& d2, const mpq_class& hq)
 {
-    const mpq_class q1 = r2 - d2;
-    if (sgn(q1) <= 0)
+    const TWurzelZahl q1 = d2 * mpq_class(-1) + r2;
+    // without a rational radius only a rational d2 (see below)
+    if (q1.vorzeichen() <= 0 || (!rq && !d2.istRational()))
         return std::nullopt;
-    const long double r = rq ? gerundet(*rq) : wurzelGerundet(r2), d = wurzelGerundet(d2), h = gerundet(hq);
-    const long double w1 = wurzelGerundet(q1);
+    const auto wurzel = [](const TWurzelZahl& x) {
+        return gerundet(mpq_class(mpf_class(sqrt(x.wert(512)))));
+    };
+    const long double r = rq ? gerundet(*rq) : wurzelGerundet(r2), d = wurzel(d2), h = gerundet(hq);
+    const long double w1 = wurzel(q1);
     // r - s = (r - d) + h with r - d = q1 / (r + d)
-    const long double rMinusS = gerundet(q1) / (r + d) + h;
+    const long double rMinusS = q1.gerundet() / (r + d) + h;
     long double rPlusS = 0;
     if (rq) {
         // r + s = (r - h) + d, for h > r as (d2 - (h - r)^2) / (d + h - r)
         const mpq_class u = hq - *rq;
-        rPlusS = sgn(u) <= 0 ? gerundet(-u) + d : gerundet(d2 - u * u) / (d + gerundet(u));
+        rPlusS = sgn(u) <= 0 ? gerundet(-u) + d : (d2 - u * u).gerundet() / (d + gerundet(u));
     } else {
         // r + s = ((r + d)^2 - h^2) / (r + d + h) with (r + d)^2 - h^2 =
         // a + 2 sqrt(r2 d2), a = r2 + d2 - h^2; for a < 0 that sum is
         // (a^2 - 4 r2 d2) / (a - 2 sqrt(r2 d2)), which does not cancel
-        const mpq_class a = r2 + d2 - hq * hq, p = r2 * d2;
+        const mpq_class a = r2 + d2.koeffizient(0) - hq * hq, p = r2 * d2.koeffizient(0);
         const long double zaehler = sgn(a) >= 0
                                         ? gerundet(a) + 2 * wurzelGerundet(p)
                                         : gerundet(mpq_class(a * a - 4 * p)) / (gerundet(a) - 2 * wurzelGerundet(p));
@@ -274,7 +279,7 @@ std::optional<TZonenMasse> exakteZonenMasse(const std::optional<mpq_class>& rq, 
     }
     const long double w2 = std::sqrt(rMinusS * rPlusS);
     // s = d - h = (d2 - h^2) / (d + h)
-    const long double sv = gerundet(d2 - hq * hq) / (d + h);
+    const long double sv = (d2 - hq * hq).gerundet() / (d + h);
     const long double theta1 = std::atan2(w1, d), theta2 = std::atan2(w2, sv);
     // d + s = 2d - h, for s > 0 a sum of positive terms
     const long double sinusR2 = sv > 0 ? r * r * h * (d + sv) / (w2 * d + w1 * sv) : w2 * d - w1 * sv;
@@ -343,7 +348,8 @@ void TCalculator2Ebene::calcKreisZoneR2(TR2Tab& tab)
     const bool gitter = sehneAusGitter(tab);
     // the exact radius (where it is rational), its square, the squared
     // distance of the chord midpoint (where it is rational) and the height
-    std::optional<mpq_class> rq, r2, d2, hq;
+    std::optional<mpq_class> rq, r2, hq;
+    std::optional<TWurzelZahl> d2;
     if (fehler.empty()) {
         long double p = 0;
         long double h = 0;
@@ -357,10 +363,13 @@ void TCalculator2Ebene::calcKreisZoneR2(TR2Tab& tab)
             sehnenMitteEintragen(tab, kreis);
         }
         if (fehler.empty()) {
-            if (const auto m = sehnenMitte(geo, kreis.kr, blatt.punktFeldR2[0].v); m && sgn(m->b) == 0) {
+            if (const auto m = sehnenMitte(geo, kreis.kr, blatt.punktFeldR2[0].v)) {
                 rq = TEuklidGeoR2::zahlExakt(kreis.kr.exakt, 0, kreis.kr.radius);
                 r2 = m->k.r2;
-                d2 = m->a;
+                // a centre with a root in it (a circle on a chord) puts it
+                // into d2 = a + b sqrt(t)
+                d2 = TWurzelZahl({m->k.t}, m->a);
+                d2->koeffizient(1) = m->b;
             }
             fehler = zonenHoeheLesen(tab, p + kreis.kr.radius, h, hq, d2, r2);
         }

@@ -121,12 +121,14 @@ void tangentenAnKoordinate(TR2Tab& tab, const TGeradeR2& g, const TVektorR2& p, 
         blatt.punktFeldR2[1].v = s.punkt2;
         schritt(tab, ellipse ? "Da die Gerade g die Ellipse in 2 Punkten schneidet, gibt es 2 Tangenten"
                              : "Da die Gerade g den Kreis in 2 Punkten schneidet, gibt es 2 Tangenten");
-        const auto tangente = [&](const TVektorR2& b) {
+        // a circle on a chord: the radii to the points from its exact parts
+        const auto radien = ellipse ? std::nullopt : geo.radienZuSchnittpunkten(g, blatt.kreisFeldR2[0].kr);
+        const auto tangente = [&](const TVektorR2& b, const std::optional<TVektorR2>& radius) {
             return ellipse ? geo.erzeugeTangente(b, blatt.ellipseR2.ellips)
-                           : geo.erzeugeTangente(b, blatt.kreisFeldR2[0].kr);
+                           : geo.erzeugeTangente(b, blatt.kreisFeldR2[0].kr, radius);
         };
-        const TGeradeR2 t1 = tangente(s.punkt1);
-        const TGeradeR2 t2 = tangente(s.punkt2);
+        const TGeradeR2 t1 = tangente(s.punkt1, radien ? std::optional<TVektorR2>(radien->punkt1) : std::nullopt);
+        const TGeradeR2 t2 = tangente(s.punkt2, radien ? std::optional<TVektorR2>(radien->punkt2) : std::nullopt);
         tab.ergebnisZeile("Die Tangenten sind " + geo.geradeToStr(t1, 'r') + " und " + geo.geradeToStr(t2, 't'));
         linieSetzen(tab, 1, t1);
         linieSetzen(tab, 2, t2);
@@ -167,6 +169,9 @@ void TCalculator2Ebene::calcPolareKreisR2(TR2Tab& tab)
             schritt(tab, "Berechnung der Schnittpunkte der Polaren mit dem Kreis:");
             TLageGeradeKreis schnitt = TLageGeradeKreis::passante;
             s = geo.schnittGeradeKreis(polare, k, schnitt);
+            // a circle on a chord: the points from the exact parts of its centre
+            if (const auto exakt = geo.polarenPunkteMitWurzel(p, k, s))
+                s = *exakt;
             fehler = geo.errorText;
             if (fehler.empty())
                 tangentenDurchP(tab, s,
@@ -180,7 +185,10 @@ void TCalculator2Ebene::calcPolareKreisR2(TR2Tab& tab)
         schritt(tab, "Der Richtungsvektor steht senkrecht auf dem Verbindungsvektor zwischen dem gegebenen Punkt und "
                      "dem Kreismittelpunkt.");
         tab.ergebnisZeile("Es liegt eine Tangente vor");
-        const TGeradeR2 t{p, geo.orthogonalerVektor(geo.vektorDifferenz(p, k.mittelpunkt))};
+        // (a circle on a chord: from the exact parts of its centre)
+        const auto radius = geo.differenzZumMittelpunkt(p, k);
+        const TGeradeR2 t{p, radius ? TVektorR2{radius->y, -radius->x}
+                                    : geo.orthogonalerVektor(geo.vektorDifferenz(p, k.mittelpunkt))};
         schritt(tab, "Tangentengleichung: " + geo.geradeToStr(t, 'r'));
         linieSetzen(tab, 1, t);
         polareAusgeben(tab, blatt.geradenFeldR2[0].gerade, true, {p, p});

@@ -6,6 +6,9 @@
 #include "calculus/exaktesPolynom.h"
 
 #include "core/exakteZahl.h"
+#include "core/Utils.h"
+#include "platform/dezimalform.h"
+#include "platform/numbertext.h"
 #include "tests/calculus/analysisAufgabe.h"
 #include "tests/calculus/punktListen.h"
 
@@ -18,6 +21,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -167,22 +171,22 @@ TEST(ExaktesPolynom, ProductsAndPowersKeepTheirFactors)
         }
     }
     // A power stays a power with any exponent the term reader takes as a
-    // whole number; a sum is multiplied out up to degree 100, and the
-    // distinct factors have a degree of at most 100 together.
+    // whole number; a sum is multiplied out up to degree 500, and the
+    // distinct factors have a degree of at most 500 together.
     std::string v;
     const auto hoch = polynomProduktAusText("(x-0,7)^2000", v);
     ASSERT_TRUE(hoch.has_value());
     EXPECT_EQ(gradQ(*hoch), 2000);
     EXPECT_EQ(wertQ(*hoch, q("1,7")), 1);
     EXPECT_FALSE(polynomAusText("(x-0,7)^2000", v).has_value());
-    EXPECT_TRUE(polynomProduktAusText("(x-0,7)^100+1", v).has_value());
+    EXPECT_TRUE(polynomProduktAusText("(x-0,7)^500+1", v).has_value());
     for (const char* gelesen : {"(x-0,7)^2001", "(x-0,7)^1000*(x+1)^1001", "x^(10^9)", "((x-0,7)^1000)^1000*(x+1)",
                                 "(x-0,7)^2147483647", "0,5^1000*(x-1)^100000"}) {
         SCOPED_TRACE(gelesen);
         EXPECT_TRUE(polynomProduktAusText(gelesen, v).has_value());
     }
-    for (const char* zuGross : {"(x-0,7)^101+1", "(x-0,7)^2147483647*(x+1)", "((x-0,7)^100000)^100000",
-                                "x^(10^10)", "3^(10^9)*x", "(x^101-1)*(x-1)"}) {
+    for (const char* zuGross : {"(x-0,7)^501+1", "(x-0,7)^2147483647*(x+1)", "((x-0,7)^100000)^100000",
+                                "x^(10^10)", "3^(10^9)*x", "(x^501-1)*(x-1)"}) {
         SCOPED_TRACE(zuGross);
         EXPECT_FALSE(polynomProduktAusText(zuGross, v).has_value());
     }
@@ -243,6 +247,11 @@ TEST(ExaktesPolynom, RealZerosOnceWithTheirMultiplicity)
         {{{"0,00001", 2}, {"0,00002", 1}}, {1}},
         {{{"1999,5", 2}, {"2000,5", 3}}, {-3}},
         {{{"0", 2}, {"1/3", 2}}, {1, 0, 1}},
+        // zeros on the points where the isolation halves its intervals
+        {{{"1", 1}, {"0,5", 1}, {"-1,5", 1}, {"0,25", 1}, {"3", 1}, {"-0,75", 1}, {"0", 1}}, {1}},
+        // a leading coefficient of 10^61 in whole numbers: rational zeros
+        // from the convergents of their narrow intervals
+        {{{"1/3", 1}, {"0,7", 1}, {"-2/7", 2}}, {q("10^(-60)"), 0, 1}},
     };
     for (const auto& f : faelle) {
         const TPolynomQ p = produktAus(f.faktoren, f.rest);
@@ -585,6 +594,15 @@ const TabellenFall tabelle[] = {
     {"-0,5*(x-0,25)^5001",
      "",
      "Y 0 6,265465936508065011621944917178722186652*10^(-3012); N 0,25 0 5001; S 0,25 0"},
+    {"(x-2001)^6000*(x-2010)^3",
+     "",
+     "Y 0 -2,466720763762265525134454839914387672248*10^(19817); N 2001 0 6000; N 2010 0 3; H 2001 0; S 2010 0; T (1340667/667) -1,292662246472870731052728441614387086413*10^(5717); W 2,009992905903741254834947142551340334468*10^(3) -8,974013240752285993993799153972053623062*10^(5716); W 2,009998098594009869602833966893937026851*10^(3) -5,517084411435137326024639784417662591147*10^(5716)"},
+    {"(x+0,3)^120-(x+0,3)^2",
+     "",
+     "Y 0 -9,000000000000000000000000000000000000000*10^(-2); N 0,7 0 1; N -1,3 0 1; N -0,3 0 2; H -0,3 0; T -1,265897232240521461495280690233699217239*10^(0) -9,174081721957348543168292567433950590262*10^(-1); T 6,658972322405214614952806902336992172392*10^(-1) -9,174081721957348543168292567433950590262*10^(-1); W -1,227558993357746184603655400742227808015*10^(0) -8,602451867630148654227399299695599035051*10^(-1); W 6,275589933577461846036554007422278080153*10^(-1) -8,602451867630148654227399299695599035051*10^(-1)"},
+    {"x^150-3*x^2+0,1",
+     "",
+     "Y 0 0,1; N -1,007223283414752284951348904768929481024*10^(0) 0 1; N -1,825741858350553711523232609336007113176*10^(-1) 0 1; N 1,825741858350553711523232609336007113176*10^(-1) 0 1; N 1,007223283414752284951348904768929481024*10^(0) 0 1; H 0 0,1; T -9,784856466523465333435356987928061977885*10^(-1) -2,734005115685795833659145362204828174607*10^(0); T 9,784856466523465333435356987928061977885*10^(-1) -2,734005115685795833659145362204828174607*10^(0); W -9,459556345279653965919421636950322552749*10^(-1) -2,584255964113134983215608299972122905120*10^(0); W 9,459556345279653965919421636950322552749*10^(-1) -2,584255964113134983215608299972122905120*10^(0)"},
 };
 
 struct Referenzpunkt {
@@ -624,9 +642,36 @@ struct Nullstelle {
     int vielfachheit;
 };
 
+// A reference value beyond the 80-bit range ("-4,4356...*10^(9913)") as
+// the sketch writes it: rounded once to 15 digits.
+std::string fernText(const std::string& y)
+{
+    TDezimalform d;
+    d.negativ = y[0] == '-';
+    const auto zehner = y.find("*10^(");
+    for (std::size_t i = 0; i < zehner; ++i)
+        if (y[i] >= '0' && y[i] <= '9')
+            d.ziffern += y[i];
+    d.exponent = std::stoi(y.substr(zehner + 5)) + 1;
+    return potenzZahlText(d, 15);
+}
+
+struct FernerPunkt {
+    char art;
+    std::string x, y;
+    bool operator==(const FernerPunkt&) const = default;
+};
+
+void PrintTo(const FernerPunkt& p, std::ostream* os)
+{
+    *os << p.art << " (" << p.x << ";" << p.y << ")";
+}
+
 // The reference points rounded once, and the zeros with their
-// multiplicities (a rational one is written without a power of ten).
-std::vector<Referenzpunkt> referenz(const std::string& text, std::vector<Nullstelle>& nullstellen)
+// multiplicities (a rational one is written without a power of ten);
+// the points beyond the 80-bit range go to fern, as the sketch writes them.
+std::vector<Referenzpunkt> referenz(const std::string& text, std::vector<Nullstelle>& nullstellen,
+                                    std::vector<FernerPunkt>& fern)
 {
     std::vector<Referenzpunkt> v;
     std::istringstream s(text);
@@ -640,9 +685,10 @@ std::vector<Referenzpunkt> referenz(const std::string& text, std::vector<Nullste
         // a power of ten beyond the 80-bit range stands for infinity
         const auto zehner = y.find("*10^(");
         const bool unendlich = zehner != std::string::npos && std::stol(y.substr(zehner + 5)) > 4932;
-        v.push_back({art, gerundet(q(x)),
-                     unendlich ? (y[0] == '-' ? -1 : 1) * std::numeric_limits<long double>::infinity()
-                               : gerundet(q(y))});
+        if (unendlich)
+            fern.push_back({art, floatToDezimalStr(gerundet(q(x))), fernText(y)});
+        else
+            v.push_back({art, gerundet(q(x)), gerundet(q(y))});
         if (art == 'N')
             nullstellen.push_back({q(x), x.find("*10^") == std::string::npos, vielfachheit});
     }
@@ -656,9 +702,10 @@ TEST(ExaktesPolynom, HighDegreesAgainstReferences)
 {
     for (const TabellenFall& fall : tabelle) {
         std::vector<Nullstelle> nullstellen;
-        std::vector<Referenzpunkt> alle = referenz(fall.punkte, nullstellen);
-        // a value beyond the 80-bit range is not shown (2001^3000 at 0)
-        std::erase_if(alle, [](const Referenzpunkt& r) { return std::isinf(r.y); });
+        // a value beyond the 80-bit range (2001^3000 at 0) is listed with
+        // its digits, not drawn
+        std::vector<FernerPunkt> fern;
+        const std::vector<Referenzpunkt> alle = referenz(fall.punkte, nullstellen, fern);
         for (const std::string text : {fall.faktorisiert, fall.ausmultipliziert}) {
             if (text.empty())
                 continue;
@@ -689,6 +736,20 @@ TEST(ExaktesPolynom, HighDegreesAgainstReferences)
             // again as a term: the inflection points then come from the
             // exact f'', and the worked solution says so.
             EXPECT_EQ(ist, alle);
+            std::vector<FernerPunkt> fernIst;
+            for (const auto& f : u.m.fernePunkte)
+                fernIst.push_back({kuerzel(f.art), f.x, f.y});
+            const auto ordnen = [](std::vector<FernerPunkt>& v) {
+                std::sort(v.begin(), v.end(), [](const FernerPunkt& a, const FernerPunkt& b) {
+                    return std::tie(a.art, a.x, a.y) < std::tie(b.art, b.x, b.y);
+                });
+            };
+            ordnen(fernIst);
+            std::vector<FernerPunkt> fernSoll = fern;
+            ordnen(fernSoll);
+            EXPECT_EQ(fernIst, fernSoll);
+            for (const auto& f : fern)
+                EXPECT_THAT(u.a.loesungsweg, Contains(::testing::HasSubstr("(" + f.x + ";" + f.y + ")")));
             const bool ohneTerm = u.m.zweiterTermTree == nullptr;
             const std::vector<std::string> regeln = u.regeln();
             EXPECT_EQ(std::count(regeln.begin(), regeln.end(),
@@ -697,6 +758,67 @@ TEST(ExaktesPolynom, HighDegreesAgainstReferences)
                                  "Koeffizienten der Eingabe bestimmt."),
                       ohneTerm ? 1 : 0);
         }
+    }
+}
+
+// A value beyond the 80-bit range is listed with its digits and a line that
+// it is not drawn; the y-axis line names the value at 0, not an undefined
+// function. A sum beyond the exact reader's degree bound says what the
+// rounded search misses.
+TEST(ExaktesPolynom, BeyondTheRangeAndTheDegreeBoundTheSketchSaysSo)
+{
+    const std::string nichtGezeichnet =
+        "(Der Punkt liegt außerhalb des darstellbaren Zahlenbereichs und wird nicht gezeichnet.)";
+    for (const auto& [text, yAchse] :
+         std::vector<std::pair<std::string, std::string>>{
+             {"(x-2001)^3000*(x-2004)^3", "(0;-4,43566828101069*10^9913) Schnittpunkt mit der y-Achse"},
+             // below the range: not 0, though it rounds to 0
+             {"(x-0,7)^1000000*(x+1,2)^3", "(0;1,8947765228156*10^(-154902)) Schnittpunkt mit der y-Achse"}}) {
+        SCOPED_TRACE(text);
+        Untersuchung u(text);
+        const auto zeile = std::find(u.a.loesungsweg.begin(), u.a.loesungsweg.end(), yAchse);
+        ASSERT_NE(zeile, u.a.loesungsweg.end());
+        ASSERT_NE(zeile + 1, u.a.loesungsweg.end());
+        EXPECT_EQ(*(zeile + 1), nichtGezeichnet);
+        EXPECT_THAT(u.a.loesungsweg, Not(Contains("(ist ebenfalls Schnittpunkt mit der x-Achse)")));
+        const auto regeln = u.regeln();
+        EXPECT_THAT(regeln, Contains("Den Schnittpunkt mit der y-Achse erhält man durch Berechnung des "
+                                     "Funktionswertes an der Stelle 0"));
+        EXPECT_THAT(regeln, Not(Contains(::testing::HasSubstr("nicht definiert"))));
+        // nothing beyond the range reaches the drawing
+        for (int i = 0; i < u.m.punktListe.count(); ++i) {
+            const TPunkt& p = static_cast<const TTPunkt*>(u.m.punktListe.getElemN(i))->punkt;
+            EXPECT_TRUE(std::isfinite(p.v.y) && (p.v.y != 0 || p.art != A::SchnittpunktYAchse));
+        }
+    }
+    {
+        // zeros of f and f' beyond the range: listed, f' not classified there
+        Untersuchung u("(10^(-300))^20*x^2-x");
+        const auto l = u.a.loesungsweg;
+        for (const std::string zeile : {"(10^6000;0) Schnittpunkt mit der x-Achse",
+                                        "(5*10^5999;-2,5*10^5999) Nullstelle der 1. Ableitung (nicht weiter untersucht)"}) {
+            const auto i = std::find(l.begin(), l.end(), zeile);
+            ASSERT_NE(i, l.end()) << zeile;
+            EXPECT_EQ(*(i + 1), nichtGezeichnet);
+        }
+        EXPECT_THAT(l, Contains("(0;0) Schnittpunkt mit der x-Achse"));
+        // the search for the zeros of f' found one, beyond the range
+        EXPECT_THAT(l, Not(Contains(::testing::HasSubstr("Nullstellen der 1. Ableitung konnten"))));
+        EXPECT_THAT(u.regeln(), Contains(::testing::HasSubstr(
+                                    "1 weitere Nullstelle/n der 1.Ableitung liegt/liegen außerhalb des darstellbaren")));
+    }
+    {
+        Untersuchung u("x^600-3*x^2+0,1");
+        EXPECT_THAT(u.regeln(), Contains(::testing::HasSubstr("Das Polynom hat einen Grad über 500 und wird daher "
+                                                              "nicht mit seinen exakten Koeffizienten untersucht")));
+        // its four zeros change the sign and are found
+        EXPECT_EQ(u.punkte(A::SchnittpunktXAchse).size(), 4U);
+    }
+    {
+        // within the bound the exact path runs and says nothing of it
+        Untersuchung u("x^500-3*x^2+0,1");
+        EXPECT_THAT(u.regeln(), Not(Contains(::testing::HasSubstr("Grad über"))));
+        EXPECT_EQ(u.punkte(A::SchnittpunktXAchse).size(), 4U);
     }
 }
 

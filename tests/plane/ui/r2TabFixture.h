@@ -224,6 +224,8 @@ protected:
     void TearDown() override { installiereDienste(vorher); }
 
     void waehlen(TBerechnungR2 b) { tab.menuePunkt(b)->trigger(); }
+    // The text of column c of the value grid's first row.
+    std::string wertZelle(int c) const { return tab.StringGridR2Werte->cells(c, 1).toStdString(); }
     void berechne() { tab.BitBtnR2Berechne->click(); }
     // Chooses the task, types its inputs and computes, with no message of an
     // earlier step left in the recorder.

@@ -58,13 +58,14 @@ mpq_class zufallsZahl(std::mt19937_64& zufall, int ziffern, int e)
     return mpq_class(mpz_class(s)) * zehnHoch(e - ziffern + 1);
 }
 
-// A shown number ("-1,5", "1,23*10^(-20)", "10^(-9)") as an exact rational.
+// A shown number ("-1,5", "1,23*10^(-20)", "10^(-9)", "3,4*10^24") as an
+// exact rational.
 mpq_class gezeigtExakt(std::string t)
 {
     int exponent = 0;
     bool nurPotenz = false;
-    if (const auto i = t.find("10^("); i != std::string::npos) {
-        exponent = std::stoi(t.substr(i + 4));
+    if (const auto i = t.find("10^"); i != std::string::npos) {
+        exponent = std::stoi(t.substr(t.compare(i, 4, "10^(") == 0 ? i + 4 : i + 3));
         nurPotenz = i == 0;
         t = i >= 1 ? t.substr(0, i - 1) : std::string();
     }
@@ -814,6 +815,16 @@ Fein fein(const mpq_class& q)
     return ::testing::AssertionFailure() << text << " statt " << x.str(20);
 }
 
+// A positive value x as shown: rounded once, and a small one in its
+// power-of-ten form, never as 0.
+template <class Zahl>
+::testing::AssertionResult positivGerundet(const std::string& text, const Zahl& x)
+{
+    if (text == "0")
+        return ::testing::AssertionFailure() << "0 statt " << x.str(20);
+    return einmalGerundet(text, Gross(x));
+}
+
 // A circular segment, sector and zone cut from a circle of 20 to 40 digits
 // at 1 ... 10^12, the chord midpoint H = M + d (3/5; 4/5) outside, on or
 // 10^(-7) ... 10^(-25) of the radius inside the circle, or well inside.
@@ -824,7 +835,7 @@ TEST_F(R2TabTest, SeededCircleSegmentsSectorsAndZones)
 {
     std::mt19937_64 zufall(20261218);
     const auto t = [](const mpq_class& q) { return dezimal(q); };
-    const auto wert = [&](int c) { return tab.StringGridR2Werte->cells(c, 1).toStdString(); };
+    const auto wert = [&](int c) { return wertZelle(c); };
     const Gross pi = boost::math::constants::pi<Gross>();
     for (int fall = 0; fall < 32; ++fall) {
         const int e = static_cast<int>(zufall() % 13);
@@ -937,6 +948,29 @@ mpq_class getippt(const Zahl& x, int ziffern)
     return negativ ? mpq_class(-q) : q;
 }
 
+// The shown text agrees with x, known to 120 digits, to every digit shown.
+::testing::AssertionResult stelleFuerStelleFein(const std::string& text, const Fein& x)
+{
+    return stelleFuerStelle(text, getippt(x, 60));
+}
+
+// The sizes a seeded case on a chord draws, in this order: the magnitude
+// 10^e of its position, 10^er of its chord and radii (both 10^(-9) for a
+// small case), the digits of its position and the near miss 10^(-j).
+struct TFallGroessen {
+    int e, er, ziffern, j;
+};
+
+TFallGroessen fallGroessen(std::mt19937_64& zufall, bool klein)
+{
+    TFallGroessen g{};
+    g.e = klein ? -9 : static_cast<int>(zufall() % 13);
+    g.er = klein ? -9 : static_cast<int>(zufall() % 4);
+    g.ziffern = 20 + static_cast<int>(zufall() % 21);
+    g.j = 7 + static_cast<int>(zufall() % 19);
+    return g;
+}
+
 // The same parts cut from a circle whose radius is only the root of a
 // rational: given by its centre M and a circle point M + T, or through
 // M + T, M - T and M + T turned by the angle with cos 3/5 and sin 4/5. The
@@ -947,14 +981,9 @@ TEST_F(R2TabTest, SeededCirclePartsOnRootRadii)
 {
     std::mt19937_64 zufall(20261215);
     const auto t = [](const mpq_class& q) { return dezimal(q); };
-    const auto wert = [&](int c) { return tab.StringGridR2Werte->cells(c, 1).toStdString(); };
-    // every value here is positive: a small one is shown in its
-    // power-of-ten form, never as 0
-    const auto einmalGerundet = [](const std::string& text, const Gross& x) {
-        if (text == "0")
-            return ::testing::AssertionFailure() << "0 statt " << x.str(20);
-        return test_r2ZufallTest::einmalGerundet(text, x);
-    };
+    const auto wert = [&](int c) { return wertZelle(c); };
+    // every value here is positive
+    const auto einmalGerundet = [](const std::string& text, const Gross& x) { return positivGerundet(text, x); };
     const Gross pi = boost::math::constants::pi<Gross>();
     for (int fall = 0; fall < 32; ++fall) {
         const int e = static_cast<int>(zufall() % 13);
@@ -1283,22 +1312,13 @@ TEST_F(R2TabTest, SeededCirclesOnAChordWithARadius)
 {
     std::mt19937_64 zufall(20261220);
     const auto t = [](const mpq_class& q) { return dezimal(q); };
-    const auto wert = [&](int c) { return tab.StringGridR2Werte->cells(c, 1).toStdString(); };
-    // every value here is positive: a small one is shown in its
-    // power-of-ten form, never as 0
-    const auto gerundet = [](const std::string& text, const Fein& x) {
-        if (text == "0")
-            return ::testing::AssertionFailure() << "0 statt " << x.str(20);
-        return einmalGerundet(text, Gross(x));
-    };
+    const auto wert = [&](int c) { return wertZelle(c); };
+    // every value here is positive
+    const auto gerundet = [](const std::string& text, const Fein& x) { return positivGerundet(text, x); };
     const Fein pi = boost::math::constants::pi<Fein>();
     const Fein grad = 180 / pi;
     for (int fall = 0; fall < 36; ++fall) {
-        const bool klein = fall % 6 == 0;
-        const int e = klein ? -9 : static_cast<int>(zufall() % 13);
-        const int er = klein ? -9 : static_cast<int>(zufall() % 4);
-        const int ziffern = 20 + static_cast<int>(zufall() % 21);
-        const int j = 7 + static_cast<int>(zufall() % 19);
+        const auto [e, er, ziffern, j] = fallGroessen(zufall, fall % 6 == 0);
         const bool duenn = fall % 4 == 3;
         const mpq_class x1 = zufallsZahl(zufall, ziffern, e), y1 = -zufallsZahl(zufall, ziffern, e);
         const int sx = zufall() % 2 == 0 ? 1 : -1, sy = zufall() % 2 == 0 ? 1 : -1;
@@ -1453,6 +1473,40 @@ TEST_F(R2TabTest, SeededCirclesOnAChordWithARadius)
             EXPECT_TRUE(gerundet(wert(6), 2 * acos(abs(s2) / R) * grad));
             EXPECT_TRUE(gerundet(wert(7), winkel * grad));
         }
+
+        // a zone about a typed chord midpoint H = M + mu (-ky; kx) on the
+        // chord's normal: its distance from C is |mu - wt| |k|, with the root
+        // of the centre in it; H lies 10^(-j) of r within the rim, or well
+        // inside (no numbers drawn here, so that the cases stay as they were)
+        const bool amRand = fall % 3 != 2;
+        const Fein innen = amRand ? Fein(1 - fein(zehnHoch(-j))) : fein(mpq_class(3 + fall % 5, 10));
+        const mpq_class muH = getippt(Fein(wt - R / K * innen), 45);
+        const mpq_class hx = mx - muH * ky, hy = my + muH * kx;
+        const Fein DH = abs(fein(muH) - wt) * K;
+        const Fein hoehe = fall % 2 == 0 ? Fein(R * fein(zehnHoch(-j))) : Fein((DH + R) * fein(mpq_class(1 + fall % 9, 10)));
+        const mpq_class hh = getippt(hoehe, 30);
+        rechnen(B::berechneKreisZoneR2, [&](TR2Tab& tb) {
+            kreis(tb);
+            wahl(tb.RadioButtonR2AndereSehne);
+            punkte(tb, {t(hx).c_str(), t(hy).c_str()});
+            tb.LabeledEditR2KreiszonenHoehe->setText(QString::fromStdString(t(hh)));
+        });
+        if (!recorder.meldungen.empty()) {
+            ADD_FAILURE() << recorder.meldungen.front();
+        } else {
+            const Fein teil1 = R * R * (pi - acos(DH / R)) + DH * sqrt(R * R - DH * DH);
+            const Fein sh = DH - fein(hh), teil2 = R * R * (pi - acos(sh / R)) + sh * sqrt(R * R - sh * sh);
+            const Fein sehne1 = 2 * sqrt(R * R - DH * DH), sehne2 = 2 * sqrt(R * R - sh * sh);
+            const Fein seitenBogen = R * (acos(sh / R) - acos(DH / R));
+            EXPECT_TRUE(gerundet(wert(0), fein(hh)));
+            EXPECT_TRUE(gerundet(wert(1), sehne1));
+            EXPECT_TRUE(gerundet(wert(2), sehne2));
+            EXPECT_TRUE(gerundet(wert(3), seitenBogen));
+            EXPECT_TRUE(gerundet(wert(4), sehne1 + sehne2 + 2 * seitenBogen));
+            EXPECT_TRUE(gerundet(wert(5), teil1 - teil2));
+            EXPECT_TRUE(gerundet(wert(6), 2 * acos(DH / R) * grad));
+            EXPECT_TRUE(gerundet(wert(7), 2 * acos(abs(sh) / R) * grad));
+        }
     }
 }
 
@@ -1496,6 +1550,233 @@ TEST_F(R2TabTest, CircleOnAChordWithAnAngleDecidedAlikeAtEveryScale)
                 EXPECT_THAT(memoZeilen(tab.MemoR2Ergebnis),
                             ::testing::Contains("Kreis und Gerade schneiden sich in zwei Punkten"));
             }
+}
+
+
+// Two circles of which at least one lies on a chord K1K2 with a radius
+// (K1 of 20 to 40 digits at 1 ... 10^12, or everything at 10^(-9); the
+// chord k = c (a; b) along a Pythagorean direction, so |k| is rational, and
+// the radius r1 = |k|/2 rho1). The second circle lies on the chord moved
+// by v and stretched by lambda about its midpoint, with
+// rho2^2 = rho1^2 + lambda^2 - 1: its centre is C1 + v, so that the two
+// circles lie apart, touch from outside, cut, lie inside each other, touch
+// from inside, cut again, are concentric or identical exactly as v says
+// (near misses 10^(-7) ... 10^(-25) of the radii). Besides: a circle on the
+// same chord with another radius, cutting at K1 and K2 exactly, and a
+// circle by centre and radius near the tangent. The centres are irrational;
+// the references are computed with 120 digits.
+TEST_F(R2TabTest, SeededTwoCirclesOnChords)
+{
+    std::mt19937_64 zufall(20261221);
+    const auto t = [](const mpq_class& q) { return dezimal(q); };
+    const int richtungen[][3] = {{3, 4, 5}, {-5, 12, 13}, {8, -15, 17}, {-7, -24, 25}};
+    const int richtungenV[][3] = {{3, 4, 5}, {-7, 24, 25}, {-4, -3, 5}, {24, -7, 25}};
+    const char* const saetze[] = {"Die Kreise liegen auseinander",        "Die Kreise berühren sich außen",
+                                  "Die Kreise schneiden sich in zwei Punkten", "Die Kreise liegen ineinander",
+                                  "Die Kreise berühren sich innen",       "Die Kreise schneiden sich in zwei Punkten",
+                                  "Die Kreise sind konzentrisch",         "Die Kreise sind identisch",
+                                  "Die Kreise schneiden sich in zwei Punkten"};
+    const auto stelle = stelleFuerStelleFein;
+    for (int fall = 0; fall < 40; ++fall) {
+        const auto [e, er, ziffern, j] = fallGroessen(zufall, fall % 7 == 0);
+        const int art = fall % 10;
+        const auto& u = richtungen[zufall() % 4];
+        // (v along a direction of length 5 or 25, so that it can be typed)
+        const auto& w = richtungenV[zufall() % 4];
+        const mpq_class x1 = zufallsZahl(zufall, ziffern, e), y1 = -zufallsZahl(zufall, ziffern, e);
+        const mpq_class c = zufallsZahl(zufall, 20, er);
+        const mpq_class kx = c * u[0], ky = c * u[1], betragK = c * u[2];
+        const mpq_class mx = x1 + kx / 2, my = y1 + ky / 2;
+        // rho1 in (1; 2), or from lambda and rho2 - rho1 for a stretched chord
+        const bool gestreckt = art >= 3 && art <= 6;
+        const mpq_class lambda = gestreckt ? mpq_class(1 + zufallsZahl(zufall, 3, -1) * 2) : mpq_class(1);
+        // (rho2 - rho1 = 1/n with a decimal reciprocal, so that rho1 is a decimal)
+        const int nenner[] = {16, 20, 25, 32, 40, 50, 64, 80};
+        const mpq_class schritt = gestreckt ? mpq_class(1, nenner[zufall() % 8]) : mpq_class(0);
+        const mpq_class rho1 = gestreckt ? mpq_class(((lambda * lambda - 1) / schritt - schritt) / 2)
+                                         : mpq_class(1 + zufallsZahl(zufall, 20, -1));
+        const mpq_class rho2 = art == 8 ? mpq_class(1 + zufallsZahl(zufall, 20, -1)) : mpq_class(rho1 + schritt);
+        const mpq_class r1 = betragK / 2 * rho1, r2 = betragK / 2 * rho2;
+        const mpq_class delta = zehnHoch(-j);
+        // |v| along the unit vector (w0; w1) / w2
+        const mpq_class grund = art <= 2 ? mpq_class(2 * r1) : mpq_class(r2 - r1);
+        const mpq_class f = art == 0 || art == 5 ? mpq_class(grund * (1 + delta))
+                            : art == 2 || art == 3 ? mpq_class(grund * (1 - delta))
+                            : art == 1 || art == 4 ? grund
+                                                   : mpq_class(0);
+        const mpq_class vx = f * w[0] / w[2], vy = f * w[1] / w[2];
+        const Fein wurzelT1 = sqrt(fein(rho1 * rho1 - 1)) / 2;
+        const Fein c1x = fein(mx) - wurzelT1 * fein(ky), c1y = fein(my) + wurzelT1 * fein(kx);
+        const Fein R1 = fein(r1);
+        SCOPED_TRACE(::testing::Message() << "case " << fall << ": K1 (" << t(x1) << "; " << t(y1) << "), k ("
+                                          << t(kx) << "; " << t(ky) << "), rho1 " << t(rho1) << ", lambda "
+                                          << t(lambda) << ", v (" << t(vx) << "; " << t(vy) << ")");
+        // circle 2: by centre and radius near the tangent, beyond it or cutting
+        const mpq_class px = mx + 3 * r1 * w[0] / w[2], py = my + 3 * r1 * w[1] / w[2];
+        const Fein abstandP = sqrt((fein(px) - c1x) * (fein(px) - c1x) + (fein(py) - c1y) * (fein(py) - c1y));
+        const bool aussen9 = fall % 4 == 1;
+        const mpq_class r9 = getippt(Fein((abstandP - R1) * (1 + (aussen9 ? -1 : 1) * fein(delta))), 60);
+        rechnen(B::berechneZweiKreiseR2, [&](TR2Tab& tb) {
+            kreisAufSehne(tb, 1, t(x1).c_str(), t(y1).c_str(), t(x1 + kx).c_str(), t(y1 + ky).c_str(), t(r1).c_str());
+            if (art == 9) {
+                kreisEingeben(tb, 2, t(px).c_str(), t(py).c_str(), t(r9).c_str());
+                return;
+            }
+            // the chord stretched by lambda about its midpoint M and moved by v
+            const mpq_class hx = mx + vx, hy = my + vy, sx = lambda * kx / 2, sy = lambda * ky / 2;
+            kreisAufSehne(tb, 2, t(hx - sx).c_str(), t(hy - sy).c_str(), t(hx + sx).c_str(), t(hy + sy).c_str(),
+                          t(r2).c_str());
+        });
+        EXPECT_TRUE(recorder.meldungen.empty()) << ::testing::PrintToString(recorder.meldungen);
+        const std::vector<std::string> memo = memoZeilen(tab.MemoR2Ergebnis);
+        ASSERT_FALSE(memo.empty());
+        const auto gezeigt = [&](int s, int z) { return tab.StringGridR2ErgebnisPunkte->cells(s, z).toStdString(); };
+        // the shown pair of points is (a, b) in either order
+        const auto paarIst = [&](const Fein& ax, const Fein& ay, const Fein& bx, const Fein& by) {
+            const auto zeileIst = [&](int z, const Fein& x, const Fein& y) {
+                return stelle(gezeigt(1, z), x) && stelle(gezeigt(2, z), y);
+            };
+            return (zeileIst(1, ax, ay) && zeileIst(2, bx, by)) || (zeileIst(1, bx, by) && zeileIst(2, ax, ay));
+        };
+        if (art == 9) {
+            EXPECT_EQ(memo[0], aussen9 ? saetze[0] : saetze[2]);
+            if (aussen9) {
+                const Fein R9 = fein(r9), ex = (fein(px) - c1x) / abstandP, ey = (fein(py) - c1y) / abstandP;
+                EXPECT_TRUE(positivGerundet(wertZelle(0), Fein(abstandP - R1 - R9)));
+                EXPECT_TRUE(paarIst(c1x + R1 * ex, c1y + R1 * ey, fein(px) - R9 * ex, fein(py) - R9 * ey))
+                    << gezeigt(1, 1) << "; " << gezeigt(2, 1) << " and " << gezeigt(1, 2) << "; " << gezeigt(2, 2);
+            }
+            continue;
+        }
+        EXPECT_EQ(memo[0], saetze[art]);
+        const Fein ux = fein(mpq_class(w[0]) / w[2]), uy = fein(mpq_class(w[1]) / w[2]);
+        const Fein c2x = c1x + fein(vx), c2y = c1y + fein(vy), R2 = fein(r2), d = fein(f);
+        switch (art) {
+        case 0:
+            EXPECT_TRUE(positivGerundet(wertZelle(0), Fein(d - 2 * R1)));
+            EXPECT_TRUE(paarIst(c1x + R1 * ux, c1y + R1 * uy, c2x - R1 * ux, c2y - R1 * uy));
+            break;
+        case 1:
+            EXPECT_TRUE(stelle(gezeigt(1, 1), c1x + R1 * ux) && stelle(gezeigt(2, 1), c1y + R1 * uy))
+                << gezeigt(1, 1) << "; " << gezeigt(2, 1);
+            break;
+        case 3:
+            // circle 1, the smaller, inside circle 2: the points away from C2
+            EXPECT_TRUE(positivGerundet(wertZelle(0), Fein(R2 - R1 - d)));
+            EXPECT_TRUE(paarIst(c1x - R1 * ux, c1y - R1 * uy, c2x - R2 * ux, c2y - R2 * uy));
+            break;
+        case 4:
+            EXPECT_TRUE(stelle(gezeigt(1, 1), c1x - R1 * ux) && stelle(gezeigt(2, 1), c1y - R1 * uy))
+                << gezeigt(1, 1) << "; " << gezeigt(2, 1);
+            break;
+        case 2:
+        case 5: {
+            // C1 + a u +- h u', a = (d^2 + r1^2 - r2^2) / (2d), h = sqrt(r1^2 - a^2)
+            const Fein a = (d * d + R1 * R1 - R2 * R2) / (2 * d), h = sqrt(R1 * R1 - a * a);
+            EXPECT_TRUE(paarIst(c1x + a * ux - h * uy, c1y + a * uy + h * ux, c1x + a * ux + h * uy,
+                                c1y + a * uy - h * ux))
+                << gezeigt(1, 1) << "; " << gezeigt(2, 1) << " and " << gezeigt(1, 2) << "; " << gezeigt(2, 2);
+            break;
+        }
+        case 6:
+            EXPECT_TRUE(positivGerundet(wertZelle(0), Fein(R2 - R1)));
+            break;
+        case 8:
+            // both circles pass through K1 and K2
+            EXPECT_TRUE(paarIst(fein(x1), fein(y1), fein(x1 + kx), fein(y1 + ky)))
+                << gezeigt(1, 1) << "; " << gezeigt(2, 1) << " and " << gezeigt(1, 2) << "; " << gezeigt(2, 2);
+            break;
+        default: break;
+        }
+    }
+}
+
+
+// A circle on a chord with a radius at 10^(-9), 1 and 10^12, through the
+// origin, near it, or 10^6 of its size away from it: its coordinate form
+// (d = r^2 - |C|^2 is exactly 0 through the origin), the polar of a point
+// outside with the points where the tangents from it touch the circle, and
+// the directions of the tangents at a coordinate come from the exact parts
+// of the centre C, to every digit shown.
+TEST_F(R2TabTest, CircleOnAChordShowsItsCoordinateFormPolarAndTangentsFromItsExactCentre)
+{
+    const auto t = [](const mpq_class& q) { return dezimal(q); };
+    const auto stelle = stelleFuerStelleFein;
+    const mpq_class a1("12345678901234567891/10000000000000000000"), a2("-5678901234567890123/10000000000000000000");
+    const mpq_class rho("81234567890123456789/100000000000000000000");
+    for (const int e : {-9, 0, 12})
+        for (const int lage : {0, 1, 2}) {  // through the origin, near it, far from it
+            const mpq_class s = zehnHoch(e);
+            const mpq_class x1 = lage == 0 ? mpq_class(0) : lage == 1 ? mpq_class(3 * zehnHoch(e - 10)) : mpq_class(7 * zehnHoch(e + 6));
+            const mpq_class y1 = lage == 0 ? mpq_class(0) : lage == 1 ? mpq_class(-2 * zehnHoch(e - 10)) : mpq_class(-4 * zehnHoch(e + 6));
+            const mpq_class kx = a1 * s, ky = a2 * s, x2 = x1 + kx, y2 = y1 + ky;
+            const Fein kk = fein(kx * kx + ky * ky), K = sqrt(kk);
+            const mpq_class r = getippt(Fein(K * fein(rho)), 20);
+            const Fein R = fein(r), wt = sqrt((R * R - kk / 4) / kk);
+            const Fein cx = fein((x1 + x2) / 2) - wt * fein(ky), cy = fein((y1 + y2) / 2) + wt * fein(kx);
+            SCOPED_TRACE(::testing::Message() << "10^" << e << ", K1 (" << t(x1) << "; " << t(y1) << ")");
+            const auto kreis = [&](TR2Tab& tb) {
+                kreisAufSehne(tb, 1, t(x1).c_str(), t(y1).c_str(), t(x2).c_str(), t(y2).c_str(), t(r).c_str());
+            };
+            // the polar of P, 10^(-15) of r off the circle or 2r from C, and
+            // the points where the tangents from P touch the circle
+            for (const bool nahe : {true, false}) {
+                const Fein faktor = nahe ? Fein(1 + fein(zehnHoch(-15))) : Fein(2);
+                const mpq_class px = getippt(Fein(cx + R * faktor * 3 / 5), 45);
+                const mpq_class py = getippt(Fein(cy + R * faktor * 4 / 5), 45);
+                rechnen(B::berechnePolareKreisR2, [&](TR2Tab& tb) {
+                    kreis(tb);
+                    punkte(tb, {t(px).c_str(), t(py).c_str()});
+                });
+                EXPECT_TRUE(recorder.meldungen.empty()) << ::testing::PrintToString(recorder.meldungen);
+                const auto koordinaten = [&](int i) {
+                    return tab.StringGridR2ErgebnisKreisInKoordinaten->cells(i, 1).toStdString();
+                };
+                EXPECT_EQ(koordinaten(0), "1");
+                EXPECT_TRUE(stelle(koordinaten(1), -2 * cx));
+                EXPECT_TRUE(stelle(koordinaten(2), -2 * cy));
+                // (through the origin d is 0, which the reference has only to its last digits)
+                if (lage == 0) {
+                    EXPECT_EQ(koordinaten(3), "0");
+                } else {
+                    EXPECT_TRUE(stelle(koordinaten(3), R * R - cx * cx - cy * cy));
+                }
+                const Fein ux = fein(px) - cx, uy = fein(py) - cy, D = ux * ux + uy * uy;
+                const auto polare = [&](int i) { return tab.StringGridR2ErgebnisGeradeKoordinaten->cells(i, 1).toStdString(); };
+                EXPECT_TRUE(stelle(polare(0), ux));
+                EXPECT_TRUE(stelle(polare(1), uy));
+                EXPECT_TRUE(stelle(polare(2), R * R + cx * ux + cy * uy));
+                // c + (r^2 (p - c) +- r sqrt(D - r^2) (p - c)^perp) / D
+                const Fein q = R * sqrt(D - R * R);
+                const auto gezeigt = [&](int c, int z) { return tab.StringGridR2ErgebnisPunkte->cells(c, z).toStdString(); };
+                const auto zeileIst = [&](int z, int v) {
+                    return stelle(gezeigt(1, z), cx + (R * R * ux - v * q * uy) / D) &&
+                           stelle(gezeigt(2, z), cy + (R * R * uy + v * q * ux) / D);
+                };
+                EXPECT_TRUE((zeileIst(1, 1) && zeileIst(2, -1)) || (zeileIst(1, -1) && zeileIst(2, 1)))
+                    << gezeigt(1, 1) << "; " << gezeigt(2, 1) << " and " << gezeigt(1, 2) << "; " << gezeigt(2, 2);
+            }
+
+            // the tangents at the circle's points with x = cx + 3r/5
+            const mpq_class w = getippt(Fein(cx + R * 3 / 5), 30);
+            rechnen(B::berechneTangenteKreisR2, [&](TR2Tab& tb) {
+                kreis(tb);
+                wahl(tb.RadioButtonXKoordinate);
+                tb.EditPunktkoordinate->setText(QString::fromStdString(t(w)));
+            });
+            EXPECT_TRUE(recorder.meldungen.empty()) << ::testing::PrintToString(recorder.meldungen);
+            // the radius to (w; cy +- h) is (w - cx; +-h); the tangent runs along (+-h; cx - w)
+            const Fein u = fein(w) - cx, h = sqrt(R * R - u * u);
+            const auto richtung = [&](TStringGrid* g, const Fein& hy) {
+                return stelle(g->cells(2, 1).toStdString(), hy) && stelle(g->cells(2, 2).toStdString(), -u);
+            };
+            EXPECT_TRUE((richtung(tab.StringGridR2ErgebnisVektoren1, h) && richtung(tab.StringGridR2ErgebnisVektoren2, -h)) ||
+                        (richtung(tab.StringGridR2ErgebnisVektoren1, -h) && richtung(tab.StringGridR2ErgebnisVektoren2, h)))
+                << tab.StringGridR2ErgebnisVektoren1->cells(2, 1).toStdString() << "; "
+                << tab.StringGridR2ErgebnisVektoren1->cells(2, 2).toStdString() << " and "
+                << tab.StringGridR2ErgebnisVektoren2->cells(2, 1).toStdString() << "; "
+                << tab.StringGridR2ErgebnisVektoren2->cells(2, 2).toStdString();
+        }
 }
 
 }  // namespace
