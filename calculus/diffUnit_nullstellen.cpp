@@ -188,7 +188,7 @@ int vorzeichenBei(TDiffTermTree& u, long double x)
     const long double h = x == 0 ? 1e-6L : std::fabs(x) * 1e-6L;
     long double links = 0;
     long double rechts = 0;
-    long double groesse = std::fabs(ux) * 1e-300L;
+    long double groesse = 0;
     if (funktionsWertBei(u, x - h, links) && funktionsWertBei(u, x + h, rechts))
         groesse = std::fabs(x * (rechts - links) / (2 * h));
     if (std::fabs(ux) <= 1e-9L * groesse)
@@ -196,7 +196,8 @@ int vorzeichenBei(TDiffTermTree& u, long double x)
     return ux > 0 ? 1 : -1;
 }
 
-// The call abs(u) or sign(u) with u in the variable, or false.
+// Whether b is a call abs(u) or sign(u) with u in the variable; betrag
+// tells which of the two.
 bool istBetragsAufruf(const TTermTree& t, const TBinTreeNode* b, bool& betrag)
 {
     if (b == nullptr || t.kind(b) != TKindOfToken::klammerauf)
