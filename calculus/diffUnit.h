@@ -337,6 +337,12 @@ public:
 
     // --- zeros and intersections (TTPunkt lists, ascending by x) ----------
     std::unique_ptr<TSortListe> nullPunkte(TDiffTermTree& t, bool anzeigen, bool& gemeldet);
+    // The zeros of t as nullPunkte finds them, and where t has abs(u) or
+    // sign(u) of a term u in x, those found by cases: for u > 0 the
+    // solver solves t with abs(u) = u and sign(u) = 1, for u < 0 with
+    // abs(u) = -u and sign(u) = -1, and a zero counts only where its case
+    // holds (u = 0 itself is no zero of either case). One line per case.
+    std::unique_ptr<TSortListe> nullPunkteFallweise(TDiffTermTree& t, bool& gemeldet);
     // Derives a copy of t once; nullptr when the derivative fails.
     std::unique_ptr<TSortListe> nullPunkteMitNewton(TDiffTermTree& t, long double li,
                                                     long double re, bool anzeigen, bool& gemeldet,

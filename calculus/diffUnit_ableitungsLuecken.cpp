@@ -104,14 +104,18 @@ void TDiffMethoden::stellenOhneAbleitungErgaenzen(int nr, TDiffTermTree& t, TDif
     notiert.clear();
     if (g.root == nullptr)
         return;
-    // The terms whose zeros may leave g without a value, each once.
+    // The terms whose zeros may leave g without a value, each once, with
+    // their nodes in g (for the numbers' values beyond the printed digits).
     std::vector<std::string> texte;
+    std::vector<const TBinTreeNode*> knoten;
     auto merken = [&](const TBinTreeNode* b) {
         if (b == nullptr || g.varCount(b) == 0)
             return;
         std::string s = g.gettermstring(b, TZahlDarstellung::alsDezimalZahl);
-        if (std::find(texte.begin(), texte.end(), s) == texte.end())
+        if (std::find(texte.begin(), texte.end(), s) == texte.end()) {
             texte.push_back(std::move(s));
+            knoten.push_back(b);
+        }
     };
     auto besuchen = [&](auto& selbst, const TBinTreeNode* b) -> void {
         if (b == nullptr)
@@ -135,16 +139,20 @@ void TDiffMethoden::stellenOhneAbleitungErgaenzen(int nr, TDiffTermTree& t, TDif
 
     // The positions where f is defined and continuous, not yet candidates.
     std::vector<long double> neu;
-    const bool vorherAngezeigt = angezeigt;
-    angezeigt = true;  // the solver's note on the degree limit is not about gaps here
-    for (const std::string& s : texte) {
+    for (std::size_t k = 0; k < texte.size(); ++k) {
+        TDiffTermTree teil(texte[k], g.funktionsVariable, g.option);
+        teil.build();
+        if (!teil.noError() || teil.root == nullptr)
+            continue;
+        TTermTree::zahlWerteUebernehmen(knoten[k], teil.root);
         std::unique_ptr<TSortListe> loesungen;
-        ohneNeueRegelZeilen([&] { loesungen = nullstellenAlgebraisch(s, false); });
+        bool gemeldet = false;
+        ohneNeueRegelZeilen([&] { loesungen = nullPunkte(teil, false, gemeldet); });
         for (int i = 0; loesungen != nullptr && i < loesungen->count(); ++i) {
-            const auto* e = dynamic_cast<const TExtended*>(loesungen->getElemN(i));
-            if (e == nullptr || !std::isfinite(e->getValue()))
+            const long double xl = static_cast<const TTPunkt*>(loesungen->getElemN(i))->punkt.v.x;
+            if (!std::isfinite(xl))
                 continue;
-            const long double x = e->getValue() == 0 ? 0 : e->getValue();
+            const long double x = xl == 0 ? 0 : xl;
             bool schonDa = std::any_of(neu.begin(), neu.end(), [x](long double s2) { return toleranz::gleich(s2, x); });
             for (int j = 0; j < kandidaten.count() && !schonDa; ++j)
                 schonDa = toleranz::gleich(static_cast<const TTPunkt*>(kandidaten.getElemN(j))->punkt.v.x, x);
@@ -153,7 +161,6 @@ void TDiffMethoden::stellenOhneAbleitungErgaenzen(int nr, TDiffTermTree& t, TDif
                 neu.push_back(x);
         }
     }
-    angezeigt = vorherAngezeigt;
     if (neu.empty())
         return;
 

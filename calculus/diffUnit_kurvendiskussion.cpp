@@ -595,7 +595,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
         if (exakt != nullptr)
             kandidaten = exakteKandidaten(*exakt);
         else if (ableitung != nullptr)
-            ohneNeueRegelZeilen([&] { kandidaten = nullPunkte(*ableitung, false, gemeldet); });
+            kandidaten = nullPunkteFallweise(*ableitung, gemeldet);
     }
     if (kandidaten == nullptr)
         kandidaten = std::make_unique<TSortListe>();

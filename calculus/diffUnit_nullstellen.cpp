@@ -5,10 +5,13 @@
 #include "calculus/diffUnit.h"
 
 #include "calculus/funktionsWert.h"
+#include "core/toleranz.h"
 #include "core/Utils.h"
 #include "symbolic/Difftermclss.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -156,6 +159,199 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkte(TDiffTermTree& t, bool anz
     if (anzeigen && !baum.noError()) {
         meldenImMemo(baum, "");
         gemeldet = true;
+    }
+    return ergebnisListe;
+}
+
+namespace {
+
+// One argument u of abs(u) or sign(u) in a term: its text as the term
+// prints it and a tree of it with the term's number values.
+struct TBetragsArgument {
+    std::string text;
+    std::unique_ptr<TDiffTermTree> baum;
+    bool betrag = false;  // abs(u) occurs
+    bool signum = false;  // sign(u) occurs
+};
+
+// At most this many different arguments are split into cases (2^n cases).
+constexpr std::size_t maxFallArgumente = 2;
+
+// The sign of u at a zero x of one case: 1 or -1, 0 where u(x) is 0 within
+// the rounding of the zero (measured against x*u'(x), the change of u over
+// the zero's own size) or u has no value at x.
+int vorzeichenBei(TDiffTermTree& u, long double x)
+{
+    long double ux = 0;
+    if (!funktionsWertBei(u, x, ux) || !std::isfinite(ux) || ux == 0)
+        return 0;
+    const long double h = x == 0 ? 1e-6L : std::fabs(x) * 1e-6L;
+    long double links = 0;
+    long double rechts = 0;
+    long double groesse = 0;
+    if (funktionsWertBei(u, x - h, links) && funktionsWertBei(u, x + h, rechts))
+        groesse = std::fabs(x * (rechts - links) / (2 * h));
+    if (std::fabs(ux) <= 1e-9L * groesse)
+        return 0;
+    return ux > 0 ? 1 : -1;
+}
+
+// Whether b is a call abs(u) or sign(u) with u in the variable; betrag
+// tells which of the two.
+bool istBetragsAufruf(const TTermTree& t, const TBinTreeNode* b, bool& betrag)
+{
+    if (b == nullptr || t.kind(b) != TKindOfToken::klammerauf)
+        return false;
+    betrag = TTermTree::tokenIst(b->left, "abs");
+    return (betrag || TTermTree::tokenIst(b->left, "sign")) && t.varCount(b->right) > 0;
+}
+
+// Hands the number values of term t to fall, the text of one case (abs(u)
+// written as (u) or (-(u)), sign(u) as a number): the printed text of t has
+// rounded them to 15 digits. Nodes are matched as they stand, an argument u
+// where its call stood.
+void fallWerteUebernehmen(const TTermTree& t, const TBinTreeNode* a, const TTermTree& fall,
+                          const TBinTreeNode* b)
+{
+    if (a == nullptr || b == nullptr)
+        return;
+    bool betrag = false;
+    if (istBetragsAufruf(t, a, betrag)) {
+        if (!betrag)
+            return;
+        const std::string u = t.gettermstring(a->right, TZahlDarstellung::alsDezimalZahl);
+        const TBinTreeNode* rechts = b->right;
+        const TBinTreeNode* links = b->left;
+        for (const TBinTreeNode* c : {b, rechts, links})
+            if (c != nullptr && fall.gettermstring(c, TZahlDarstellung::alsDezimalZahl) == u) {
+                TTermTree::zahlWerteUebernehmen(a->right, c);
+                return;
+            }
+        return;
+    }
+    if (a->left == nullptr && a->right == nullptr) {
+        TTermTree::zahlWerteUebernehmen(a, b);
+        return;
+    }
+    if ((a->left == nullptr) != (b->left == nullptr) || (a->right == nullptr) != (b->right == nullptr) ||
+        !TTermTree::gleicherText(TTermTree::knotenText(a), TTermTree::knotenText(b)))
+        return;
+    fallWerteUebernehmen(t, a->left, fall, b->left);
+    fallWerteUebernehmen(t, a->right, fall, b->right);
+}
+
+// Replaces every occurrence of von in s by nach.
+void ersetzen(std::string& s, const std::string& von, const std::string& nach)
+{
+    for (std::size_t i = s.find(von); i != std::string::npos; i = s.find(von, i + nach.size()))
+        s.replace(i, von.size(), nach);
+}
+
+}  // namespace
+
+std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteFallweise(TDiffTermTree& t, bool& gemeldet)
+{
+    std::unique_ptr<TSortListe> ergebnisListe;
+    ohneNeueRegelZeilen([&] { ergebnisListe = nullPunkte(t, false, gemeldet); });
+    if (ergebnisListe == nullptr)
+        ergebnisListe = std::make_unique<TSortListe>();
+    if (t.root == nullptr)
+        return ergebnisListe;
+
+    // The arguments of abs and sign that contain the variable, each once.
+    const std::string text = t.gettermstring(TZahlDarstellung::alsDezimalZahl);
+    std::vector<TBetragsArgument> argumente;
+    bool teilbar = true;
+    auto besuchen = [&](auto& selbst, const TBinTreeNode* b) -> void {
+        if (b == nullptr || !teilbar)
+            return;
+        bool betrag = false;
+        if (istBetragsAufruf(t, b, betrag)) {
+            std::string a = t.gettermstring(b->right, TZahlDarstellung::alsDezimalZahl);
+            // nested calls and texts the term does not print the same way
+            // are left to the solver as they stand
+            if (a.find("abs(") != std::string::npos || a.find("sign(") != std::string::npos ||
+                text.find((betrag ? "abs(" : "sign(") + a + ")") == std::string::npos) {
+                teilbar = false;
+                return;
+            }
+            auto gleich = std::find_if(argumente.begin(), argumente.end(),
+                                       [&a](const TBetragsArgument& g) { return g.text == a; });
+            if (gleich == argumente.end()) {
+                TBetragsArgument neu;
+                neu.text = a;
+                neu.baum = std::make_unique<TDiffTermTree>(a, t.funktionsVariable, t.option);
+                neu.baum->build();
+                if (!neu.baum->noError() || neu.baum->root == nullptr) {
+                    teilbar = false;
+                    return;
+                }
+                TTermTree::zahlWerteUebernehmen(b->right, neu.baum->root);
+                argumente.push_back(std::move(neu));
+                gleich = argumente.end() - 1;
+            }
+            (betrag ? gleich->betrag : gleich->signum) = true;
+            return;
+        }
+        selbst(selbst, b->left);
+        selbst(selbst, b->right);
+    };
+    besuchen(besuchen, t.root);
+    if (!teilbar || argumente.empty() || argumente.size() > maxFallArgumente)
+        return ergebnisListe;
+
+    const std::size_t faelle = std::size_t{1} << argumente.size();
+    for (std::size_t fall = 0; fall < faelle; ++fall) {
+        std::string s = text;
+        std::string bedingung;
+        std::string gleichungen;
+        for (std::size_t i = 0; i < argumente.size(); ++i) {
+            const TBetragsArgument& a = argumente[i];
+            const bool negativ = ((fall >> i) & 1) != 0;
+            const std::string minusU = a.baum->root->left == nullptr ? "-" + a.text : "-(" + a.text + ")";
+            ersetzen(s, "abs(" + a.text + ")", negativ ? "(-(" + a.text + "))" : "(" + a.text + ")");
+            ersetzen(s, "sign(" + a.text + ")", negativ ? "(-1)" : "1");
+            bedingung += (bedingung.empty() ? "" : " und ") + a.text + (negativ ? " < 0" : " > 0");
+            if (a.betrag)
+                gleichungen += (gleichungen.empty() ? "" : " und ") + ("abs(" + a.text + ") = ") +
+                               (negativ ? minusU : a.text);
+            if (a.signum)
+                gleichungen += (gleichungen.empty() ? "" : " und ") + ("sign(" + a.text + ") = ") +
+                               (negativ ? "-1" : "1");
+        }
+        TDiffTermTree fallTerm(s, t.funktionsVariable, t.option);
+        fallTerm.build();
+        std::unique_ptr<TSortListe> loesungen;
+        bool jedeStelle = false;
+        if (fallTerm.noError() && fallTerm.root != nullptr) {
+            fallWerteUebernehmen(t, t.root, fallTerm, fallTerm.root);
+            bool fallGemeldet = false;
+            ohneNeueRegelZeilen([&] { loesungen = nullPunkte(fallTerm, false, fallGemeldet); });
+            jedeStelle = fallTerm.solveTermTreeError.number == TSolveTermTree::fehlerAllgemeingueltig;
+        }
+        std::string gefunden;
+        for (int j = 0; loesungen != nullptr && j < loesungen->count(); ++j) {
+            const long double x = static_cast<const TTPunkt*>(loesungen->getElemN(j))->punkt.v.x;
+            if (!std::isfinite(x))
+                continue;
+            bool gilt = true;
+            for (std::size_t i = 0; i < argumente.size() && gilt; ++i)
+                gilt = vorzeichenBei(*argumente[i].baum, x) == (((fall >> i) & 1) != 0 ? -1 : 1);
+            long double y = 0;
+            if (!gilt || !funktionsWertBei(t, x, y))
+                continue;
+            gefunden += (gefunden.empty() ? "" : " ; ") + zahlToStr(zahlDarstellung, x);
+            bool schonDa = false;
+            for (int k = 0; k < ergebnisListe->count() && !schonDa; ++k)
+                schonDa = toleranz::gleich(static_cast<const TTPunkt*>(ergebnisListe->getElemN(k))->punkt.v.x, x);
+            if (!schonDa)
+                ergebnisListe->insert(new TTPunkt(TVektorR2{x, 0}, TPunktArt::SchnittpunktXAchse, clBlue));
+        }
+        // (a term that is 0 throughout a case has no single zeros to list)
+        regelZeile("Fallunterscheidung: Für " + bedingung + " gilt " + gleichungen +
+                   (jedeStelle          ? "; in diesem Fall ist jede Stelle Nullstelle."
+                    : gefunden.empty() ? "; in diesem Fall gibt es keine Nullstelle."
+                                       : "; in diesem Fall ist/sind " + gefunden + " Nullstelle/n."));
     }
     return ergebnisListe;
 }

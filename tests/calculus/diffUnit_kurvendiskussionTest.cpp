@@ -714,6 +714,80 @@ TEST(Kurvendiskussion, PointsWhereADerivativeHasNoValueAgainstSymPy)
     }
 }
 
+// Zeros of f' and f'' whose derivatives hold abs(u) and sign(u) (sqrt3(x^2)
+// is abs(x)^(2/3) inside) are found case by case, u > 0 and u < 0; a zero
+// counts only in its own case. Points from SymPy, solved on each side.
+TEST(Kurvendiskussion, ZerosOfDerivativesWithAbsAndSignByCasesAgainstSymPy)
+{
+    const struct {
+        const char* term;
+        std::vector<Punkt> punkte;  // extreme, saddle and inflection points in list order
+    } faelle[] = {
+        // the inflection point at -1 comes from the case x < 0 of f''
+        {"sqrt3(x^2)*(x-5)",
+         {{A::Hochpunkt, 0, 0}, {A::Tiefpunkt, 2, -4.7622031559045984243L}, {A::WendepunktRL, -1, -6}}},
+        // the maximum at 8/27 from the case x > 0; with it the cusp at 0 is a minimum
+        {"sqrt3(x^2)-x", {{A::Tiefpunkt, 0, 0}, {A::Hochpunkt, 8.0L / 27, 4.0L / 27}}},
+        {"x^2-2*abs(x)", {{A::Tiefpunkt, -1, -1}, {A::Hochpunkt, 0, 0}, {A::Tiefpunkt, 1, -1}}},
+        {"sqrt3(x^2)*(x+1)",
+         {{A::Hochpunkt, -0.4L, 0.32573011399138878858L},
+          {A::Tiefpunkt, 0, 0},
+          {A::WendepunktRL, 0.2L, 0.41039422720240727744L}}},
+        {"x*abs(x)-x", {{A::Hochpunkt, -0.5L, 0.25L}, {A::Tiefpunkt, 0.5L, -0.25L}, {A::WendepunktRL, 0, 0}}},
+        // the case x > 1 has no zero of f'; the corner at 1 is a minimum
+        {"abs(x-1)*(x+2)", {{A::Hochpunkt, -0.5L, 2.25L}, {A::Tiefpunkt, 1, 0}}},
+        // a zero of a case that lies outside it is none: x - 3 = 0 in the
+        // case x > 5; f' = x + 3 > 0 on both sides of the corner at 5
+        {"x^2/2-3*abs(x-5)", {{A::Tiefpunkt, -3, -19.5L}}},
+        // far from 0 and close to it
+        {"x^2-2*10^(-9)*abs(x)",
+         {{A::Tiefpunkt, -1e-9L, -1e-18L}, {A::Hochpunkt, 0, 0}, {A::Tiefpunkt, 1e-9L, -1e-18L}}},
+        {"abs(x-10^12)*(x+2*10^12)", {{A::Hochpunkt, -5e11L, 2.25e24L}, {A::Tiefpunkt, 1e12L, 0}}},
+    };
+    for (const auto& f : faelle) {
+        Untersuchung u(f.term, B::berechneUntersuchung);
+        ASSERT_TRUE(u.antwort) << f.term;
+        std::vector<Punkt> punkte;
+        for (const Punkt& p : u.liste())
+            if (p.art != A::SchnittpunktXAchse && p.art != A::SchnittpunktYAchse)
+                punkte.push_back(p);
+        erwartePunkte(punkte, f.punkte, f.term);
+    }
+    // Numbers that the printed derivative rounds to 15 digits keep their
+    // value in the cases and at the corner: (-5/6; 49/36) and (1/3; 0) to
+    // the last place, not (1/3 - 3*10^(-16); 8*10^(-16)).
+    Untersuchung drittel("abs(x-1/3)*(x+2)", B::berechneUntersuchung);
+    std::vector<Punkt> extrema;
+    for (const Punkt& p : drittel.liste())
+        if (p.art == A::Hochpunkt || p.art == A::Tiefpunkt)
+            extrema.push_back(p);
+    ASSERT_EQ(extrema.size(), 2U);
+    // (within some hundred units of the last place of 80 bits)
+    EXPECT_LE(std::fabs(extrema[0].x + 5.0L / 6), 1e-17L);
+    EXPECT_LE(std::fabs(extrema[0].y - 49.0L / 36), 1e-17L);
+    EXPECT_LE(std::fabs(extrema[1].x - 1.0L / 3), 1e-17L);
+    EXPECT_EQ(extrema[1].y, 0);
+
+    // the worked solution names each case and what it gave
+    Untersuchung spitze("sqrt3(x^2)-x", B::berechneUntersuchung);
+    EXPECT_THAT(spitze.regeln(),
+                IsSupersetOf({"Fallunterscheidung: Für x > 0 gilt abs(x) = x; in diesem Fall ist/sind "
+                              "0,296296296296296 Nullstelle/n.",
+                              "Fallunterscheidung: Für x < 0 gilt abs(x) = -x; in diesem Fall gibt es keine "
+                              "Nullstelle."}));
+    Untersuchung knick("abs(x-1)*(x+2)", B::berechneUntersuchung);
+    EXPECT_THAT(knick.regeln(),
+                Contains("Fallunterscheidung: Für -1+x < 0 gilt abs(-1+x) = -(-1+x) und sign(-1+x) = -1; in "
+                         "diesem Fall ist/sind -0,5 Nullstelle/n."));
+    // f' = 0 for every x < 0 is no "keine Nullstelle"
+    Untersuchung konstant("abs(x)+x", B::berechneUntersuchung);
+    EXPECT_THAT(konstant.regeln(),
+                IsSupersetOf({"Fallunterscheidung: Für x > 0 gilt sign(x) = 1; in diesem Fall gibt es keine "
+                              "Nullstelle.",
+                              "Fallunterscheidung: Für x < 0 gilt sign(x) = -1; in diesem Fall ist jede Stelle "
+                              "Nullstelle."}));
+}
+
 // The worked solution says why such a point is (or is not) one.
 TEST(Kurvendiskussion, LinesForPointsWhereADerivativeHasNoValue)
 {

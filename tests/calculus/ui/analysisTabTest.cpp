@@ -744,10 +744,19 @@ TEST_F(AnalysisTabTest, CurveSketchOfCubeRootsOverNegativeX)
           "(1;0) Schnittpunkt mit der x-Achse", "(0;-1) Tiefpunkt",
           "(-1;0) Wendepunkt (Rechtskurve in Linkskurve)", "(1;0) Wendepunkt (Linkskurve in Rechtskurve)"},
          "plus unendlich"},
-        // a cusp: the minimum where f' has no value
+        // a cusp: the maximum where f' has no value; the inflection point
+        // from the case x < 0 of f''
         {"sqrt3(x^2)*(x-5)",
          {"(0;0) Schnittpunkt mit der y-Achse", "(0;0) Schnittpunkt mit der x-Achse",
-          "(5;0) Schnittpunkt mit der x-Achse", "(0;0) Hochpunkt", "(2;-4,7622031559046) Tiefpunkt"},
+          "(5;0) Schnittpunkt mit der x-Achse", "(0;0) Hochpunkt", "(2;-4,7622031559046) Tiefpunkt",
+          "(-1;-6) Wendepunkt (Rechtskurve in Linkskurve)"},
+         "minus unendlich"},
+        // the maximum from the case x < 0 of f', the inflection point from
+        // the case x > 0 of f''
+        {"sqrt3(x^2)*(x+1)",
+         {"(0;0) Schnittpunkt mit der y-Achse", "(-1;0) Schnittpunkt mit der x-Achse",
+          "(0;0) Schnittpunkt mit der x-Achse", "(-0,4;0,325730113991389) Hochpunkt", "(0;0) Tiefpunkt",
+          "(0,2;0,410394227202407) Wendepunkt (Rechtskurve in Linkskurve)"},
          "minus unendlich"},
     };
     for (const auto& f : faelle) {
