@@ -749,6 +749,9 @@ protected:
     // the exact polynomials.
     TSonderfall sonderfallKlassifizieren(int nr, TDiffTermTree& t, const std::vector<long double>& stellen,
                                          TTPunkt& p, long double y, TSortListe* extrema);
+    // Whether fall settled the candidate i of kandidaten: kept (i moves on)
+    // or dropped.
+    static bool sonderfallErledigt(TSonderfall fall, TSortListe& kandidaten, int& i);
     void konstanteFunktionMelden(TDiffTermTree& t);
     // Adds the boundary extremum at the left or right end with value v.
     void randExtremumEinfuegen(bool links, bool minimum, long double v);

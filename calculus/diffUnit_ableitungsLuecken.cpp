@@ -194,6 +194,17 @@ void TDiffMethoden::stellenOhneAbleitungErgaenzen(int nr, TDiffTermTree& t, TDif
                    (nr == 1 ? "Extremstellen: " : "Wendestellen: ") + liste);
 }
 
+bool TDiffMethoden::sonderfallErledigt(TSonderfall fall, TSortListe& kandidaten, int& i)
+{
+    if (fall == TSonderfall::gewoehnlich)
+        return false;
+    if (fall == TSonderfall::behalten)
+        ++i;
+    else
+        kandidaten.deleteN(static_cast<TListe::Word>(i));
+    return true;
+}
+
 TDiffMethoden::TSonderfall TDiffMethoden::sonderfallKlassifizieren(int nr, TDiffTermTree& t,
                                                                    const std::vector<long double>& stellen,
                                                                    TTPunkt& p, long double y, TSortListe* extrema)

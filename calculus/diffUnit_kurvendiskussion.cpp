@@ -744,14 +744,8 @@ void TDiffMethoden::extremaKlassifizieren(TDiffTermTree& t, TSortListe& kandidat
             kandidaten.deleteN(static_cast<TListe::Word>(i));
             continue;
         }
-        if (const TSonderfall fall = sonderfallKlassifizieren(1, t, stellen, p, y, nullptr);
-            fall != TSonderfall::gewoehnlich) {
-            if (fall == TSonderfall::behalten)
-                ++i;
-            else
-                kandidaten.deleteN(static_cast<TListe::Word>(i));
+        if (sonderfallErledigt(sonderfallKlassifizieren(1, t, stellen, p, y, nullptr), kandidaten, i))
             continue;
-        }
         long double f2 = 0;
         if (!mitZweiterAbleitung || !funktionsWertBei(*zweiterTermTree, x, f2))
             f2 = 0;
@@ -862,14 +856,8 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
             kandidaten.deleteN(static_cast<TListe::Word>(i));
             continue;
         }
-        if (const TSonderfall fall = sonderfallKlassifizieren(2, t, stellen, p, y, &extrema);
-            fall != TSonderfall::gewoehnlich) {
-            if (fall == TSonderfall::behalten)
-                ++i;
-            else
-                kandidaten.deleteN(static_cast<TListe::Word>(i));
+        if (sonderfallErledigt(sonderfallKlassifizieren(2, t, stellen, p, y, &extrema), kandidaten, i))
             continue;
-        }
         const TPolynomProdukt* exakt2 =
             zweiterTermTree != nullptr ? exaktesPolynom(*zweiterTermTree) : exakteAbleitung(2);
         const TPolynomProdukt* exakt1 = exaktesPolynom(*ersterTermTree);
