@@ -91,6 +91,16 @@ void erwartePunkte(const std::vector<Punkt>& ist, const std::vector<Punkt>& soll
     }
 }
 
+// The points of a sketch other than its axis intersections, in list order.
+std::vector<Punkt> besonderePunkte(Untersuchung& u)
+{
+    std::vector<Punkt> punkte;
+    for (const Punkt& p : u.liste())
+        if (p.art != A::SchnittpunktXAchse && p.art != A::SchnittpunktYAchse)
+            punkte.push_back(p);
+    return punkte;
+}
+
 bool istWendeArt(A a)
 {
     return a == A::Wendepunkt || a == A::WendepunktRL || a == A::WendepunktLR;
@@ -643,11 +653,7 @@ TEST(Kurvendiskussion, LogarithmAndExponentialProductsAgainstSymPy)
         Untersuchung u(f.term, B::berechneUntersuchung);
         ASSERT_TRUE(u.antwort) << f.term;
         EXPECT_TRUE(u.anwendbar) << f.term;
-        std::vector<Punkt> punkte;
-        for (const Punkt& p : u.liste())
-            if (p.art != A::SchnittpunktXAchse && p.art != A::SchnittpunktYAchse)
-                punkte.push_back(p);
-        erwartePunkte(punkte, f.punkte, f.term);
+        erwartePunkte(besonderePunkte(u), f.punkte, f.term);
     }
 }
 
@@ -706,11 +712,7 @@ TEST(Kurvendiskussion, PointsWhereADerivativeHasNoValueAgainstSymPy)
         Untersuchung u(f.term, B::berechneUntersuchung);
         ASSERT_TRUE(u.antwort) << f.term;
         EXPECT_EQ(u.anwendbar, f.anwendbar) << f.term;
-        std::vector<Punkt> punkte;
-        for (const Punkt& p : u.liste())
-            if (p.art != A::SchnittpunktXAchse && p.art != A::SchnittpunktYAchse)
-                punkte.push_back(p);
-        erwartePunkte(punkte, f.punkte, f.term);
+        erwartePunkte(besonderePunkte(u), f.punkte, f.term);
     }
 }
 
@@ -747,11 +749,7 @@ TEST(Kurvendiskussion, ZerosOfDerivativesWithAbsAndSignByCasesAgainstSymPy)
     for (const auto& f : faelle) {
         Untersuchung u(f.term, B::berechneUntersuchung);
         ASSERT_TRUE(u.antwort) << f.term;
-        std::vector<Punkt> punkte;
-        for (const Punkt& p : u.liste())
-            if (p.art != A::SchnittpunktXAchse && p.art != A::SchnittpunktYAchse)
-                punkte.push_back(p);
-        erwartePunkte(punkte, f.punkte, f.term);
+        erwartePunkte(besonderePunkte(u), f.punkte, f.term);
     }
     // Numbers that the printed derivative rounds to 15 digits keep their
     // value in the cases and at the corner: (-5/6; 49/36) and (1/3; 0) to
