@@ -76,7 +76,12 @@ TGeradenPaarR2 TEuklidGeoR2::erzeugeTangenten(const TVektorR2& p, const TKreisR2
     zeileAnfuegen("Die Schnittpunkte des Thaleskreises mit dem gegebene Kreis, sind die "
                   "Berührpunkte der Tangenten.");
     TLageZweiKreise lageKreise = TLageZweiKreise::kreiseSchneidenSich;
-    const TPunktePaarR2 b = schnittZweiKreise(thales, kreis, lageKreise);
+    TPunktePaarR2 b = schnittZweiKreise(thales, kreis, lageKreise);
+    // A circle on a chord: the Thales circle above comes from its rounded
+    // centre; the contact points are those of the polar of p, from the exact
+    // parts of the centre.
+    if (const auto exakt = polarenPunkteMitWurzel(p, kreis, b))
+        b = *exakt;
     zeileAnfuegen("Die Schnittpunkte sind "s + vektorToStr(b.punkt1, 2) + " und " +
                   vektorToStr(b.punkt2, 2));
     return {erzeugeGerade(b.punkt1, p), erzeugeGerade(b.punkt2, p)};
