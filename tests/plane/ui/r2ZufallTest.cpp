@@ -1748,7 +1748,8 @@ TEST_F(R2TabTest, CircleOnAChordShowsItsCoordinateFormPolarAndTangentsFromItsExa
             };
             // the polar of P, 10^(-15) of r off the circle or 2r from C, and
             // the points where the tangents from P touch the circle, through
-            // the polar and through the Thales circle
+            // the polar and through the Thales circle (with the directions of
+            // the tangents and the Thales circle itself)
             for (const bool nahe : {true, false}) {
                 const Fein faktor = nahe ? Fein(1 + fein(zehnHoch(-15))) : Fein(2);
                 const mpq_class px = getippt(Fein(cx + R * faktor * 3 / 5), 45);
@@ -1782,12 +1783,34 @@ TEST_F(R2TabTest, CircleOnAChordShowsItsCoordinateFormPolarAndTangentsFromItsExa
                     // c + (r^2 (p - c) +- r sqrt(D - r^2) (p - c)^perp) / D
                     const Fein q = R * sqrt(D - R * R);
                     const auto gezeigt = [&](int c, int z) { return tab.StringGridR2ErgebnisPunkte->cells(c, z).toStdString(); };
+                    // the Thales tangent z runs from its contact point along
+                    // p minus that point, ((D - r^2) (p - c) +- r sqrt(D - r^2) (p - c)^perp) / D
+                    TStringGrid* const vektoren[] = {tab.StringGridR2ErgebnisVektoren1, tab.StringGridR2ErgebnisVektoren2};
                     const auto zeileIst = [&](int z, int v) {
-                        return stelle(gezeigt(1, z), cx + (R * R * ux - v * q * uy) / D) &&
-                               stelle(gezeigt(2, z), cy + (R * R * uy + v * q * ux) / D);
+                        const bool punkt = stelle(gezeigt(1, z), cx + (R * R * ux - v * q * uy) / D) &&
+                                           stelle(gezeigt(2, z), cy + (R * R * uy + v * q * ux) / D);
+                        if (aufgabe == B::berechnePolareKreisR2 || !punkt)
+                            return punkt;
+                        TStringGrid* const g = vektoren[z - 1];
+                        return stelle(g->cells(2, 1).toStdString(), ((D - R * R) * ux + v * q * uy) / D) &&
+                               stelle(g->cells(2, 2).toStdString(), ((D - R * R) * uy - v * q * ux) / D);
                     };
                     EXPECT_TRUE((zeileIst(1, 1) && zeileIst(2, -1)) || (zeileIst(1, -1) && zeileIst(2, 1)))
-                        << gezeigt(1, 1) << "; " << gezeigt(2, 1) << " and " << gezeigt(1, 2) << "; " << gezeigt(2, 2);
+                        << gezeigt(1, 1) << "; " << gezeigt(2, 1) << " and " << gezeigt(1, 2) << "; " << gezeigt(2, 2)
+                        << "; directions " << vektoren[0]->cells(2, 1).toStdString() << "; "
+                        << vektoren[0]->cells(2, 2).toStdString() << " and " << vektoren[1]->cells(2, 1).toStdString()
+                        << "; " << vektoren[1]->cells(2, 2).toStdString();
+                    if (aufgabe == B::berechneTangentenThalesR2) {
+                        // its radius |p - c| / 2 (its centre is shown with two decimals)
+                        const std::vector<std::string> memo = memoZeilen(tab.MemoR2Ergebnis);
+                        const std::string anfang = "Mittelpunkt des Thaleskreises: (", mitte = "; Radius des Thaleskreises ";
+                        const auto z = std::find_if(memo.begin(), memo.end(),
+                                                    [&](const std::string& l) { return l.starts_with(anfang); });
+                        ASSERT_NE(z, memo.end());
+                        const std::string::size_type j = z->find(mitte);
+                        ASSERT_NE(j, std::string::npos) << *z;
+                        EXPECT_TRUE(stelle(z->substr(j + mitte.size()), sqrt(D) / 2)) << *z;
+                    }
                 }
             }
 
