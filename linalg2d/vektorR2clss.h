@@ -139,9 +139,15 @@ public:
     std::optional<TKreisInKoordinaten> koordinatenFormMitWurzel(const TKreisR2& kreis) const;
     // The points where the tangents from p outside such a circle touch it
     // (the polar's common points with it), in the order nearest the given
-    // pair.
-    std::optional<TPunktePaarR2> polarenPunkteMitWurzel(const TVektorR2& p, const TKreisR2& kreis,
-                                                        const TPunktePaarR2& naeherung) const;
+    // pair, and the vectors from them to p in the same order.
+    struct TBeruehrungMitWurzel {
+        TPunktePaarR2 punkte, zuP;
+    };
+    std::optional<TBeruehrungMitWurzel> polarenPunkteMitWurzel(const TVektorR2& p, const TKreisR2& kreis,
+                                                               const TPunktePaarR2& naeherung) const;
+    // The Thales circle over p and the centre of such a circle, its centre
+    // and radius each rounded once.
+    std::optional<TKreisR2> thalesKreisMitWurzel(const TVektorR2& p, const TKreisR2& kreis) const;
     // The sign of |p - m| - r for the point p and the circle (m, r): -1
     // inside, 0 on the circle, 1 outside; exact on exact data, also for a
     // centre with a root in it.
@@ -379,6 +385,9 @@ public:
     // error 8, a radius below half the chord error 32.
     TKreisR2 erzeugeKreis(const TPunktePaarR2& st, const TZahl& radius);
     TKreisR2 erzeugeThalesKreis(const TVektorR2& p1, const TVektorR2& p2);
+    // The Thales circle over p and the centre of the circle kreis (for a
+    // circle on a chord from the exact parts of its centre).
+    TKreisR2 erzeugeThalesKreisZumKreis(const TVektorR2& p, const TKreisR2& kreis);
     // The arc cut off by the chord whose midpoint is p (p inside the circle);
     // anfang is the chord end on the right when looking from the centre to
     // p. p at the centre gives the half circle from (mx + r; my) to

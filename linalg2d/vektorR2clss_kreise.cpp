@@ -222,3 +222,10 @@ TKreisR2 TEuklidGeoR2::erzeugeThalesKreis(const TVektorR2& p1, const TVektorR2& 
     abstandZweiPunkte(p1, m);
     return kreisDurchPunkt(m, p1);
 }
+
+TKreisR2 TEuklidGeoR2::erzeugeThalesKreisZumKreis(const TVektorR2& p, const TKreisR2& kreis)
+{
+    const TKreisR2 thales = erzeugeThalesKreis(p, kreis.mittelpunkt);
+    const auto genau = thalesKreisMitWurzel(p, kreis);
+    return genau ? *genau : thales;
+}

@@ -559,11 +559,12 @@ TGeradeInKoordinaten TEuklidGeoR2::schnittGeradeVonKreisen(const TKreisR2& kreis
     const auto q1 = e2 ? radiusQuadrat(kreis1) : std::nullopt;
     const auto q2 = q1 ? radiusQuadrat(kreis2) : std::nullopt;
     TGeradeInKoordinaten g;
+    std::optional<TZweiWurzelKreise> w;
     if (q2) {
         g = geradeGerundet(2 * (e2->x - e1->x), 2 * (e2->y - e1->y),
                            e2->x * e2->x + e2->y * e2->y - e1->x * e1->x - e1->y * e1->y +
                                *q1 - *q2);
-    } else if (const auto w = zweiWurzelKreise(kreis1, kreis2)) {
+    } else if ((w = zweiWurzelKreise(kreis1, kreis2))) {
         // a circle on a chord: from the exact parts of the centres
         const TWurzelZahl c = w->m2x * w->m2x + w->m2y * w->m2y - w->m1x * w->m1x - w->m1y * w->m1y + (w->q1 - w->q2);
         g = {(w->dx * mpq_class(2)).gerundet(), (w->dy * mpq_class(2)).gerundet(), c.gerundet()};
@@ -588,8 +589,22 @@ TGeradeInKoordinaten TEuklidGeoR2::schnittGeradeVonKreisen(const TKreisR2& kreis
         return anfang + zahl(2 * m.x) + ")*x + " + zahl(m.x * m.x) + " + y^2 - (" +
                zahl(2 * m.y) + ")*y + " + zahl(m.y * m.y) + " = " + zahl(r * r);
     };
-    zeileAnfuegen(kreisZeile("Für den ersten Kreis ergibt sich: x^2 - (", m1, r1, e1, q1));
-    zeileAnfuegen(kreisZeile("Für den zweiten Kreis ergibt sich: x^2 - (", m2, r2, e2, q2));
+    // a circle on a chord: 2 xm, xm^2, ... from the exact parts of the centres
+    const auto wurzelZeile = [](const char* anfang, const TWurzelZahl& mx, const TWurzelZahl& my,
+                                const mpq_class& q) {
+        return anfang + zahl((mx * mpq_class(2)).gerundet()) + ")*x + " + zahl((mx * mx).gerundet()) +
+               " + y^2 - (" + zahl((my * mpq_class(2)).gerundet()) + ")*y + " + zahl((my * my).gerundet()) +
+               " = " + zahl(gerundet(q));
+    };
+    const char* const erster = "Für den ersten Kreis ergibt sich: x^2 - (";
+    const char* const zweiter = "Für den zweiten Kreis ergibt sich: x^2 - (";
+    if (w) {
+        zeileAnfuegen(wurzelZeile(erster, w->m1x, w->m1y, w->q1));
+        zeileAnfuegen(wurzelZeile(zweiter, w->m2x, w->m2y, w->q2));
+    } else {
+        zeileAnfuegen(kreisZeile(erster, m1, r1, e1, q1));
+        zeileAnfuegen(kreisZeile(zweiter, m2, r2, e2, q2));
+    }
     zeileAnfuegen("Subtrahiert man die beiden Gleichungen, so fallen die Terme x^2 und y^2 weg "
                   "und man erhält folgende Gleichung:");
     zeileAnfuegen(zahl(g.a) + "*x + (" + zahl(g.b) + ")*y = " + zahl(g.c));

@@ -71,13 +71,24 @@ TGeradenPaarR2 TEuklidGeoR2::erzeugeTangenten(const TVektorR2& p, const TKreisR2
                                                "die sich wie folgt berechnen lassen:");
     zeileAnfuegen("Es wird der Thaleskreises über der Verbindungsstrecke des gegebenen Punktes mit "
                   "dem Kreismittelpunkt bestimmt.");
-    const TKreisR2 thales = erzeugeThalesKreis(p, kreis.mittelpunkt);
+    const TKreisR2 thales = erzeugeThalesKreisZumKreis(p, kreis);
     zeileAnfuegen("Ergebnis: "s + kreisToStr(thales, 2));
     zeileAnfuegen("Die Schnittpunkte des Thaleskreises mit dem gegebene Kreis, sind die "
                   "Berührpunkte der Tangenten.");
     TLageZweiKreise lageKreise = TLageZweiKreise::kreiseSchneidenSich;
-    const TPunktePaarR2 b = schnittZweiKreise(thales, kreis, lageKreise);
+    TPunktePaarR2 b = schnittZweiKreise(thales, kreis, lageKreise);
+    // A circle on a chord: the Thales circle above is rounded; the contact
+    // points are those of the polar of p and the directions to p, from the
+    // exact parts of the centre.
+    const auto exakt = polarenPunkteMitWurzel(p, kreis, b);
+    if (exakt)
+        b = exakt->punkte;
     zeileAnfuegen("Die Schnittpunkte sind "s + vektorToStr(b.punkt1, 2) + " und " +
                   vektorToStr(b.punkt2, 2));
-    return {erzeugeGerade(b.punkt1, p), erzeugeGerade(b.punkt2, p)};
+    TGeradenPaarR2 t{erzeugeGerade(b.punkt1, p), erzeugeGerade(b.punkt2, p)};
+    if (exakt) {
+        t.gerade1.richtungsVektor = exakt->zuP.punkt1;
+        t.gerade2.richtungsVektor = exakt->zuP.punkt2;
+    }
+    return t;
 }

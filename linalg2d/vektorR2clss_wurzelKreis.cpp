@@ -389,8 +389,8 @@ std::optional<TKreisInKoordinaten> TEuklidGeoR2::koordinatenFormMitWurzel(const 
     return kk;
 }
 
-std::optional<TPunktePaarR2> TEuklidGeoR2::polarenPunkteMitWurzel(const TVektorR2& p, const TKreisR2& kreis,
-                                                                 const TPunktePaarR2& naeherung) const
+std::optional<TEuklidGeoR2::TBeruehrungMitWurzel>
+TEuklidGeoR2::polarenPunkteMitWurzel(const TVektorR2& p, const TKreisR2& kreis, const TPunktePaarR2& naeherung) const
 {
     const auto ep = punktExakt(p);
     const auto k = ep ? wurzelKreis(kreis) : std::nullopt;
@@ -398,18 +398,26 @@ std::optional<TPunktePaarR2> TEuklidGeoR2::polarenPunkteMitWurzel(const TVektorR
     if (!m)
         return std::nullopt;
     // c + (r^2 (p - c) +- sqrt(r^2 (D - r^2)) (p - c)^perp) / D with
-    // D = |p - c|^2, each coordinate as (P + Q sqrt(N)) / D
+    // D = |p - c|^2, each coordinate as (P + Q sqrt(N)) / D; the vector
+    // from such a point to p is ((D - r^2) (p - c) -+ sqrt(N) (p - c)^perp) / D
     const TWurzelZahl ux = m->x * mpq_class(-1) + ep->x, uy = m->y * mpq_class(-1) + ep->y;
     const TWurzelZahl d = ux * ux + uy * uy;
     const TWurzelZahl n = (d - k->r2) * k->r2;
     if (n.vorzeichen() < 0)
         return std::nullopt;
     const TWurzelZahl px = m->x * d + ux * k->r2, py = m->y * d + uy * k->r2;
+    const TWurzelZahl rest = d - k->r2;
     const mpf_class nenner = wertVon(d);
+    const auto wert = [&](const TWurzelZahl& a, const TWurzelZahl& b) {
+        return gerundetAus512(summeMitWurzelAus(a, b, n) / nenner);
+    };
     const auto punkt = [&](int s) -> TVektorR2 {
         const mpq_class f = s;
-        return {gerundetAus512(summeMitWurzelAus(px, uy * mpq_class(-f), n) / nenner),
-                gerundetAus512(summeMitWurzelAus(py, ux * f, n) / nenner)};
+        return {wert(px, uy * mpq_class(-f)), wert(py, ux * f)};
+    };
+    const auto zuP = [&](int s) -> TVektorR2 {
+        const mpq_class f = s;
+        return {wert(rest * ux, uy * f), wert(rest * uy, ux * mpq_class(-f))};
     };
     const TVektorR2 s1 = punkt(1), s2 = punkt(-1);
     const auto naehe = [](const TVektorR2& u, const TVektorR2& v) {
@@ -417,6 +425,21 @@ std::optional<TPunktePaarR2> TEuklidGeoR2::polarenPunkteMitWurzel(const TVektorR
     };
     if (naehe(s1, naeherung.punkt1) + naehe(s2, naeherung.punkt2) <=
         naehe(s1, naeherung.punkt2) + naehe(s2, naeherung.punkt1))
-        return TPunktePaarR2{s1, s2};
-    return TPunktePaarR2{s2, s1};
+        return TBeruehrungMitWurzel{{s1, s2}, {zuP(1), zuP(-1)}};
+    return TBeruehrungMitWurzel{{s2, s1}, {zuP(-1), zuP(1)}};
+}
+
+std::optional<TKreisR2> TEuklidGeoR2::thalesKreisMitWurzel(const TVektorR2& p, const TKreisR2& kreis) const
+{
+    const auto ep = punktExakt(p);
+    const auto m = ep ? wurzelMitte(wurzelKreis(kreis)) : std::nullopt;
+    if (!m)
+        return std::nullopt;
+    // the centre (p + c) / 2, the radius sqrt(|p - c|^2) / 2
+    const mpq_class halb(1, 2);
+    const TWurzelZahl ux = m->x * mpq_class(-1) + ep->x, uy = m->y * mpq_class(-1) + ep->y;
+    mpf_class radius = wertVon(ux * ux + uy * uy);
+    radius = sqrt(radius);
+    radius /= 2;
+    return TKreisR2{{((m->x + ep->x) * halb).gerundet(), ((m->y + ep->y) * halb).gerundet()}, gerundetAus512(radius)};
 }

@@ -48,7 +48,8 @@ void polareAusgeben(TR2Tab& tab, const TGeradeInKoordinaten& polare, bool tangen
 
 // The tangents from P (point slot 1) through the contact points S1, S2 into
 // point slots 2, 3 and line slots 2, 3, and the sentence that names them.
-void tangentenDurchP(TR2Tab& tab, const TPunktePaarR2& s, const char* erklaerung)
+void tangentenDurchP(TR2Tab& tab, const TPunktePaarR2& s, const char* erklaerung,
+                     const std::optional<TPunktePaarR2>& zuP = std::nullopt)
 {
     TZeichenblatt& blatt = tab.blatt();
     TEuklidGeoR2& geo = tab.geo();
@@ -57,8 +58,13 @@ void tangentenDurchP(TR2Tab& tab, const TPunktePaarR2& s, const char* erklaerung
     blatt.punktFeldR2[1].v = s.punkt1;
     blatt.punktFeldR2[2].v = s.punkt2;
     tab.methoden().schnittVorhanden = true;
-    const TGeradeR2 t1 = geo.erzeugeGerade(p, s.punkt1);
-    const TGeradeR2 t2 = geo.erzeugeGerade(p, s.punkt2);
+    TGeradeR2 t1 = geo.erzeugeGerade(p, s.punkt1);
+    TGeradeR2 t2 = geo.erzeugeGerade(p, s.punkt2);
+    // (the vectors from the contact points to p, where they are known exactly)
+    if (zuP) {
+        t1.richtungsVektor = {-zuP->punkt1.x, -zuP->punkt1.y};
+        t2.richtungsVektor = {-zuP->punkt2.x, -zuP->punkt2.y};
+    }
     linieSetzen(tab, 2, t1);
     linieSetzen(tab, 3, t2);
     tab.ergebnisZeile("Es liegt eine Polare vor");
@@ -170,13 +176,17 @@ void TCalculator2Ebene::calcPolareKreisR2(TR2Tab& tab)
             TLageGeradeKreis schnitt = TLageGeradeKreis::passante;
             s = geo.schnittGeradeKreis(polare, k, schnitt);
             // a circle on a chord: the points from the exact parts of its centre
-            if (const auto exakt = geo.polarenPunkteMitWurzel(p, k, s))
-                s = *exakt;
+            std::optional<TPunktePaarR2> zuP;
+            if (const auto exakt = geo.polarenPunkteMitWurzel(p, k, s)) {
+                s = exakt->punkte;
+                zuP = exakt->zuP;
+            }
             fehler = geo.errorText;
             if (fehler.empty())
                 tangentenDurchP(tab, s,
                                 "Die Geraden durch den gegebenen Punkt und den Schnittpunkten der Polaren mit dem "
-                                "Kreis sind Tangenten:");
+                                "Kreis sind Tangenten:",
+                                zuP);
             polareAusgeben(tab, polare, false, s);
         }
     } else if (lage == TPunktLage::liegtAuf) {
@@ -321,7 +331,7 @@ void TCalculator2Ebene::calcTangentenThalesR2(TR2Tab& tab)
         const TGeradenPaarR2 t = geo.erzeugeTangenten(p, k);
         n = schrittZahl(tab);
         if (lage == TPunktLage::liegtAussen) {
-            const TKreisR2 thales = geo.erzeugeThalesKreis(p, k.mittelpunkt);
+            const TKreisR2 thales = geo.erzeugeThalesKreisZumKreis(p, k);
             blatt.kreisFeldR2[1].kr = thales;
             tab.ergebnisZeile("Mittelpunkt des Thaleskreises: " + geo.vektorToStr(thales.mittelpunkt, 2) +
                               "; Radius des Thaleskreises " + zahlText(thales.radius));

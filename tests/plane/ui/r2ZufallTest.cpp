@@ -13,6 +13,7 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace test_r2ZufallTest {
 
@@ -1631,6 +1632,30 @@ TEST_F(R2TabTest, SeededTwoCirclesOnChords)
         const std::vector<std::string> memo = memoZeilen(tab.MemoR2Ergebnis);
         ASSERT_FALSE(memo.empty());
         const auto gezeigt = [&](int s, int z) { return tab.StringGridR2ErgebnisPunkte->cells(s, z).toStdString(); };
+        // the worked line x^2 - (2 xm)*x + xm^2 + y^2 - (2 ym)*y + ym^2 = r^2
+        // of the circle it starts with
+        const auto kreisGleichungIst = [&](const std::string& anfang, const Fein& x, const Fein& y,
+                                           const Fein& r) -> ::testing::AssertionResult {
+            const std::vector<std::string> s = schritte(tab.geo().geoListe);
+            const auto z = std::find_if(s.begin(), s.end(), [&](const std::string& l) { return l.starts_with(anfang); });
+            if (z == s.end())
+                return ::testing::AssertionFailure() << "no line " << anfang;
+            std::string rest = z->substr(anfang.size());
+            std::vector<std::string> teile;
+            for (const std::string trenner : {")*x + ", " + y^2 - (", ")*y + ", " = "}) {
+                const std::string::size_type i = rest.find(trenner);
+                if (i == std::string::npos)
+                    return ::testing::AssertionFailure() << *z;
+                teile.push_back(rest.substr(0, i));
+                rest.erase(0, i + trenner.size());
+            }
+            teile.push_back(rest);
+            const Fein werte[] = {2 * x, x * x, 2 * y, y * y, r * r};
+            for (std::size_t i = 0; i < 5; ++i)
+                if (!stelle(teile[i], werte[i]))
+                    return ::testing::AssertionFailure() << *z << " (term " << i + 1 << ")";
+            return ::testing::AssertionSuccess();
+        };
         // the shown pair of points is (a, b) in either order
         const auto paarIst = [&](const Fein& ax, const Fein& ay, const Fein& bx, const Fein& by) {
             const auto zeileIst = [&](int z, const Fein& x, const Fein& y) {
@@ -1676,6 +1701,9 @@ TEST_F(R2TabTest, SeededTwoCirclesOnChords)
             EXPECT_TRUE(paarIst(c1x + a * ux - h * uy, c1y + a * uy + h * ux, c1x + a * ux + h * uy,
                                 c1y + a * uy - h * ux))
                 << gezeigt(1, 1) << "; " << gezeigt(2, 1) << " and " << gezeigt(1, 2) << "; " << gezeigt(2, 2);
+            // the worked lines of the radical line, from the exact centres
+            EXPECT_TRUE(kreisGleichungIst("Für den ersten Kreis ergibt sich: x^2 - (", c1x, c1y, R1));
+            EXPECT_TRUE(kreisGleichungIst("Für den zweiten Kreis ergibt sich: x^2 - (", c2x, c2y, R2));
             break;
         }
         case 6:
@@ -1719,42 +1747,71 @@ TEST_F(R2TabTest, CircleOnAChordShowsItsCoordinateFormPolarAndTangentsFromItsExa
                 kreisAufSehne(tb, 1, t(x1).c_str(), t(y1).c_str(), t(x2).c_str(), t(y2).c_str(), t(r).c_str());
             };
             // the polar of P, 10^(-15) of r off the circle or 2r from C, and
-            // the points where the tangents from P touch the circle
+            // the points where the tangents from P touch the circle, through
+            // the polar and through the Thales circle (with the directions of
+            // the tangents and the Thales circle itself)
             for (const bool nahe : {true, false}) {
                 const Fein faktor = nahe ? Fein(1 + fein(zehnHoch(-15))) : Fein(2);
                 const mpq_class px = getippt(Fein(cx + R * faktor * 3 / 5), 45);
                 const mpq_class py = getippt(Fein(cy + R * faktor * 4 / 5), 45);
-                rechnen(B::berechnePolareKreisR2, [&](TR2Tab& tb) {
-                    kreis(tb);
-                    punkte(tb, {t(px).c_str(), t(py).c_str()});
-                });
-                EXPECT_TRUE(recorder.meldungen.empty()) << ::testing::PrintToString(recorder.meldungen);
-                const auto koordinaten = [&](int i) {
-                    return tab.StringGridR2ErgebnisKreisInKoordinaten->cells(i, 1).toStdString();
-                };
-                EXPECT_EQ(koordinaten(0), "1");
-                EXPECT_TRUE(stelle(koordinaten(1), -2 * cx));
-                EXPECT_TRUE(stelle(koordinaten(2), -2 * cy));
-                // (through the origin d is 0, which the reference has only to its last digits)
-                if (lage == 0) {
-                    EXPECT_EQ(koordinaten(3), "0");
-                } else {
-                    EXPECT_TRUE(stelle(koordinaten(3), R * R - cx * cx - cy * cy));
+                for (const B aufgabe : {B::berechnePolareKreisR2, B::berechneTangentenThalesR2}) {
+                    SCOPED_TRACE(aufgabe == B::berechnePolareKreisR2 ? "polar" : "Thales");
+                    rechnen(aufgabe, [&](TR2Tab& tb) {
+                        kreis(tb);
+                        punkte(tb, {t(px).c_str(), t(py).c_str()});
+                    });
+                    EXPECT_TRUE(recorder.meldungen.empty()) << ::testing::PrintToString(recorder.meldungen);
+                    const Fein ux = fein(px) - cx, uy = fein(py) - cy, D = ux * ux + uy * uy;
+                    if (aufgabe == B::berechnePolareKreisR2) {  // its coordinate form and the polar
+                        const auto koordinaten = [&](int i) {
+                            return tab.StringGridR2ErgebnisKreisInKoordinaten->cells(i, 1).toStdString();
+                        };
+                        EXPECT_EQ(koordinaten(0), "1");
+                        EXPECT_TRUE(stelle(koordinaten(1), -2 * cx));
+                        EXPECT_TRUE(stelle(koordinaten(2), -2 * cy));
+                        // (through the origin d is 0, which the reference has only to its last digits)
+                        if (lage == 0) {
+                            EXPECT_EQ(koordinaten(3), "0");
+                        } else {
+                            EXPECT_TRUE(stelle(koordinaten(3), R * R - cx * cx - cy * cy));
+                        }
+                        const auto polare = [&](int i) { return tab.StringGridR2ErgebnisGeradeKoordinaten->cells(i, 1).toStdString(); };
+                        EXPECT_TRUE(stelle(polare(0), ux));
+                        EXPECT_TRUE(stelle(polare(1), uy));
+                        EXPECT_TRUE(stelle(polare(2), R * R + cx * ux + cy * uy));
+                    }
+                    // c + (r^2 (p - c) +- r sqrt(D - r^2) (p - c)^perp) / D
+                    const Fein q = R * sqrt(D - R * R);
+                    const auto gezeigt = [&](int c, int z) { return tab.StringGridR2ErgebnisPunkte->cells(c, z).toStdString(); };
+                    // the Thales tangent z runs from its contact point along
+                    // p minus that point, ((D - r^2) (p - c) +- r sqrt(D - r^2) (p - c)^perp) / D
+                    TStringGrid* const vektoren[] = {tab.StringGridR2ErgebnisVektoren1, tab.StringGridR2ErgebnisVektoren2};
+                    const auto zeileIst = [&](int z, int v) {
+                        const bool punkt = stelle(gezeigt(1, z), cx + (R * R * ux - v * q * uy) / D) &&
+                                           stelle(gezeigt(2, z), cy + (R * R * uy + v * q * ux) / D);
+                        if (aufgabe == B::berechnePolareKreisR2 || !punkt)
+                            return punkt;
+                        TStringGrid* const g = vektoren[z - 1];
+                        return stelle(g->cells(2, 1).toStdString(), ((D - R * R) * ux + v * q * uy) / D) &&
+                               stelle(g->cells(2, 2).toStdString(), ((D - R * R) * uy - v * q * ux) / D);
+                    };
+                    EXPECT_TRUE((zeileIst(1, 1) && zeileIst(2, -1)) || (zeileIst(1, -1) && zeileIst(2, 1)))
+                        << gezeigt(1, 1) << "; " << gezeigt(2, 1) << " and " << gezeigt(1, 2) << "; " << gezeigt(2, 2)
+                        << "; directions " << vektoren[0]->cells(2, 1).toStdString() << "; "
+                        << vektoren[0]->cells(2, 2).toStdString() << " and " << vektoren[1]->cells(2, 1).toStdString()
+                        << "; " << vektoren[1]->cells(2, 2).toStdString();
+                    if (aufgabe == B::berechneTangentenThalesR2) {
+                        // its radius |p - c| / 2 (its centre is shown with two decimals)
+                        const std::vector<std::string> memo = memoZeilen(tab.MemoR2Ergebnis);
+                        const std::string anfang = "Mittelpunkt des Thaleskreises: (", mitte = "; Radius des Thaleskreises ";
+                        const auto z = std::find_if(memo.begin(), memo.end(),
+                                                    [&](const std::string& l) { return l.starts_with(anfang); });
+                        ASSERT_NE(z, memo.end());
+                        const std::string::size_type j = z->find(mitte);
+                        ASSERT_NE(j, std::string::npos) << *z;
+                        EXPECT_TRUE(stelle(z->substr(j + mitte.size()), sqrt(D) / 2)) << *z;
+                    }
                 }
-                const Fein ux = fein(px) - cx, uy = fein(py) - cy, D = ux * ux + uy * uy;
-                const auto polare = [&](int i) { return tab.StringGridR2ErgebnisGeradeKoordinaten->cells(i, 1).toStdString(); };
-                EXPECT_TRUE(stelle(polare(0), ux));
-                EXPECT_TRUE(stelle(polare(1), uy));
-                EXPECT_TRUE(stelle(polare(2), R * R + cx * ux + cy * uy));
-                // c + (r^2 (p - c) +- r sqrt(D - r^2) (p - c)^perp) / D
-                const Fein q = R * sqrt(D - R * R);
-                const auto gezeigt = [&](int c, int z) { return tab.StringGridR2ErgebnisPunkte->cells(c, z).toStdString(); };
-                const auto zeileIst = [&](int z, int v) {
-                    return stelle(gezeigt(1, z), cx + (R * R * ux - v * q * uy) / D) &&
-                           stelle(gezeigt(2, z), cy + (R * R * uy + v * q * ux) / D);
-                };
-                EXPECT_TRUE((zeileIst(1, 1) && zeileIst(2, -1)) || (zeileIst(1, -1) && zeileIst(2, 1)))
-                    << gezeigt(1, 1) << "; " << gezeigt(2, 1) << " and " << gezeigt(1, 2) << "; " << gezeigt(2, 2);
             }
 
             // the tangents at the circle's points with x = cx + 3r/5
