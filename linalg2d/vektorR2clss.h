@@ -795,6 +795,12 @@ protected:
     std::unique_ptr<TListe> rechteckToPolygon(const TRechteckR2& rechteck) const;
 
 private:
+    // The steps of the Thales circle over p1 and p2; genau: its centre and
+    // radius from exact parts, shown and returned instead of the ones
+    // computed from p1 and p2.
+    TKreisR2 thalesKreisMitSchritten(const TVektorR2& p1, const TVektorR2& p2, const std::optional<TKreisR2>& genau);
+    // The lines of the distance of p1 and p2, whose value is abstand.
+    void abstandZweiPunkteZeigen(const TVektorR2& p1, const TVektorR2& p2, long double abstand);
     // For an exact point p and a circle whose centre has a root in it
     // (wurzelKreis with t != 0): the distance of p from the circle and the
     // segment from the circle's point towards p to p, each rounded once;

@@ -146,12 +146,17 @@ std::string zahl(long double x)
 long double TEuklidGeoR2::abstandZweiPunkte(const TVektorR2& p1, const TVektorR2& p2)
 {
     const long double abstand = ::abstand(*this, p1, p2);
+    abstandZweiPunkteZeigen(p1, p2, abstand);
+    return abstand;
+}
+
+void TEuklidGeoR2::abstandZweiPunkteZeigen(const TVektorR2& p1, const TVektorR2& p2, long double abstand)
+{
     naechster("Abstand zweier Punkte");
     zeileAnfuegen("Der Abstand zweier Punkte berechnet sich mithilfe des Satzes von Pythagoras: "
                   "sqrt((x1-x2)^2+(y1-y2)^2)");
     zeileAnfuegen("= sqrt("s + "(" + zahl(p1.x) + "-" + zahl(p2.x) + ")^2" + "+" + "(" +
                   zahl(p1.y) + "-" + zahl(p2.y) + ")^2" + ")=" + zahl(abstand));
-    return abstand;
 }
 
 long double TEuklidGeoR2::abstandPunktGerade(const TVektorR2& p, const TGeradeR2& gerade)

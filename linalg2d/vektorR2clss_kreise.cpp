@@ -214,18 +214,26 @@ TKreisR2 TEuklidGeoR2::erzeugeKreis(const TPunktePaarR2& st, const TZahl& r)
 
 TKreisR2 TEuklidGeoR2::erzeugeThalesKreis(const TVektorR2& p1, const TVektorR2& p2)
 {
+    return thalesKreisMitSchritten(p1, p2, std::nullopt);
+}
+
+TKreisR2 TEuklidGeoR2::thalesKreisMitSchritten(const TVektorR2& p1, const TVektorR2& p2,
+                                               const std::optional<TKreisR2>& genau)
+{
     naechster("Erzeugen des Thaleskreises über der Verbindungsstrecke zweier gegebener Punkte");
-    const TVektorR2 m = erzeugeMitte(p1, p2);
+    const TVektorR2 m = genau ? genau->mittelpunkt : erzeugeMitte(p1, p2);
     zeileAnfuegen("Der Mittelpunkt des Thaleskreise ist der Mittelpunkt der Strecke von "s +
                   vektorToStr(p1, 2) + " nach " + vektorToStr(p2, 2) + ": " + vektorToStr(m, 2));
     zeileAnfuegen("Der Radius ist der Abstand des Mittelpunktes vom Endpunkt der Strecke.");
+    if (genau) {
+        abstandZweiPunkteZeigen(p1, m, genau->radius);
+        return *genau;
+    }
     abstandZweiPunkte(p1, m);
     return kreisDurchPunkt(m, p1);
 }
 
 TKreisR2 TEuklidGeoR2::erzeugeThalesKreisZumKreis(const TVektorR2& p, const TKreisR2& kreis)
 {
-    const TKreisR2 thales = erzeugeThalesKreis(p, kreis.mittelpunkt);
-    const auto genau = thalesKreisMitWurzel(p, kreis);
-    return genau ? *genau : thales;
+    return thalesKreisMitSchritten(p, kreis.mittelpunkt, thalesKreisMitWurzel(p, kreis));
 }

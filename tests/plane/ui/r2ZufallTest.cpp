@@ -1810,6 +1810,17 @@ TEST_F(R2TabTest, CircleOnAChordShowsItsCoordinateFormPolarAndTangentsFromItsExa
                         const std::string::size_type j = z->find(mitte);
                         ASSERT_NE(j, std::string::npos) << *z;
                         EXPECT_TRUE(stelle(z->substr(j + mitte.size()), sqrt(D) / 2)) << *z;
+                        // and the worked step of the Thales circle shows the same radius
+                        const std::vector<std::string> weg = schritte(tab.geo().geoListe);
+                        const auto a = std::find_if(weg.begin(), weg.end(), [](const std::string& l) {
+                            return l.starts_with("Der Radius ist der Abstand des Mittelpunktes");
+                        });
+                        ASSERT_NE(a, weg.end());
+                        const auto wert = std::find_if(a, weg.end(), [](const std::string& l) {
+                            return l.starts_with("= sqrt(");
+                        });
+                        ASSERT_NE(wert, weg.end());
+                        EXPECT_TRUE(stelle(wert->substr(wert->rfind(")=") + 2), sqrt(D) / 2)) << *wert;
                     }
                 }
             }
