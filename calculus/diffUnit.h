@@ -752,6 +752,9 @@ protected:
     // Whether fall settled the candidate i of kandidaten: kept (i moves on)
     // or dropped.
     static bool sonderfallErledigt(TSonderfall fall, TSortListe& kandidaten, int& i);
+    // The bound up to which a derivative value counts as 0 where the
+    // derivative's values around have the size groesse.
+    static long double nullSchrankeBei(long double groesse);
     void konstanteFunktionMelden(TDiffTermTree& t);
     // Adds the boundary extremum at the left or right end with value v.
     void randExtremumEinfuegen(bool links, bool minimum, long double v);

@@ -253,7 +253,7 @@ TDiffMethoden::TSonderfall TDiffMethoden::sonderfallKlassifizieren(int nr, TDiff
     TDiffTermTree& f1 = *ersterTermTree;
     long double f1x = 0;
     if (stetigBei(f1, x, d) && funktionsWertBei(f1, x, f1x)) {
-        if (std::fabs(f1x) <= 1e-11L * std::min(1.0L, ableitungsGroesse(stellen, x, f1))) {
+        if (std::fabs(f1x) <= nullSchrankeBei(ableitungsGroesse(stellen, x, f1))) {
             regelZeile(kopf + wechsel + " und f' ist dort 0, also liegt ein Sattelpunkt mit " + uebergang + " vor.");
             auto neu = std::make_unique<TTPunkt>(TVektorR2{x, y}, vzw == 0 ? TPunktArt::SattelpunktLR
                                                                              : TPunktArt::SattelpunktRL,

@@ -30,10 +30,6 @@ constexpr long double kruemmungsSchranke = 0.01L;
 // 10^(-5)), the bound shrinks with them.
 constexpr long double nullSchranke = 1e-11L;
 
-long double nullSchrankeBei(long double groesse)
-{
-    return nullSchranke * std::min(1.0L, groesse);
-}
 
 // The test positions beside x among the sorted stellen: halfway to each
 // neighbour; beyond the outermost one as far as halfway to the neighbour on
@@ -214,6 +210,11 @@ std::vector<long double> reelleNullstellen(const std::vector<long double>& k)
 }
 
 }  // namespace
+
+long double TDiffMethoden::nullSchrankeBei(long double groesse)
+{
+    return nullSchranke * std::min(1.0L, groesse);
+}
 
 std::optional<TPolynomProdukt> TDiffMethoden::getipptesPolynom(const TDiffTermTree& t) const
 {
