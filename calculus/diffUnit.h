@@ -342,7 +342,13 @@ public:
     // solver solves t with abs(u) = u and sign(u) = 1, for u < 0 with
     // abs(u) = -u and sign(u) = -1, and a zero counts only where its case
     // holds (u = 0 itself is no zero of either case). One line per case.
-    std::unique_ptr<TSortListe> nullPunkteFallweise(TDiffTermTree& t, bool& gemeldet);
+    // Several arguments give a case for each combination of signs (up to
+    // four along one case), nested calls are split from the inside out, a
+    // case whose conditions contradict each other is named as one that
+    // cannot occur. Where t is the ordnung-th derivative of the typed
+    // function and that is a polynomial with exact coefficients in each
+    // case, conditions and zeros are decided on those coefficients.
+    std::unique_ptr<TSortListe> nullPunkteFallweise(TDiffTermTree& t, bool& gemeldet, int ordnung = 0);
     // Derives a copy of t once; nullptr when the derivative fails.
     std::unique_ptr<TSortListe> nullPunkteMitNewton(TDiffTermTree& t, long double li,
                                                     long double re, bool anzeigen, bool& gemeldet,

@@ -596,7 +596,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
         if (exakt != nullptr)
             kandidaten = exakteKandidaten(*exakt);
         else if (ableitung != nullptr)
-            kandidaten = nullPunkteFallweise(*ableitung, gemeldet);
+            kandidaten = nullPunkteFallweise(*ableitung, gemeldet, nr);
     }
     if (kandidaten == nullptr)
         kandidaten = std::make_unique<TSortListe>();

@@ -5,12 +5,16 @@
 #include "calculus/diffUnit.h"
 
 #include "calculus/funktionsWert.h"
+#include "core/exakteZahl.h"
 #include "core/toleranz.h"
 #include "core/Utils.h"
 #include "symbolic/Difftermclss.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -169,13 +173,43 @@ namespace {
 // prints it and a tree of it with the term's number values.
 struct TBetragsArgument {
     std::string text;
-    std::unique_ptr<TDiffTermTree> baum;
+    std::shared_ptr<TDiffTermTree> baum;
     bool betrag = false;  // abs(u) occurs
     bool signum = false;  // sign(u) occurs
 };
 
-// At most this many different arguments are split into cases (2^n cases).
-constexpr std::size_t maxFallArgumente = 2;
+// At most this many arguments are split along one case (2^4 = 16 cases),
+// and at most maxExakteFallArgumente where every condition is known
+// exactly and the cases that cannot occur are left out; at most maxFaelle
+// cases that can occur are solved.
+constexpr std::size_t maxFallArgumente = 4;
+constexpr std::size_t maxExakteFallArgumente = 8;
+constexpr std::size_t maxFaelle = 16;
+
+// A condition u > 0 or u < 0 known exactly: u divided by its leading
+// coefficient (m) and the sign s with s*m > 0.
+struct TExakteBedingung {
+    TPolynomQ m;
+    int s = 1;
+    bool operator==(const TExakteBedingung&) const = default;
+};
+
+TExakteBedingung exakteBedingung(const TPolynomQ& u, bool negativ)
+{
+    TExakteBedingung b;
+    const mpq_class fuehrend = u.back();
+    for (const mpq_class& k : u)
+        b.m.push_back(k / fuehrend);
+    b.s = (negativ ? -1 : 1) * sgn(fuehrend);
+    return b;
+}
+
+// One case of a split: the conditions in the order they were made.
+struct TBedingung {
+    TBetragsArgument argument;
+    bool negativ = false;
+    std::optional<TExakteBedingung> exakt;
+};
 
 // The sign of u at a zero x of one case: 1 or -1, 0 where u(x) is 0 within
 // the rounding of the zero (measured against x*u'(x), the change of u over
@@ -196,6 +230,47 @@ int vorzeichenBei(TDiffTermTree& u, long double x)
     return ux > 0 ? 1 : -1;
 }
 
+// The sign of s*m at the zero w, exactly: 0 where w is a zero of m. (An
+// irrational w is known within 2^(-128) of its size; m takes its sign
+// there.)
+int vorzeichenBei(const TExakteBedingung& b, const TReelleWurzel& w)
+{
+    if (!w.rational && istWurzelVon(w, b.m))
+        return 0;
+    return b.s * sgn(wertQ(b.m, w.x));
+}
+
+// Whether the exact conditions can hold together: decided where every
+// real zero of their polynomials is rational (linear arguments always),
+// on a position between each two neighbouring zeros and beyond them, where
+// no polynomial changes its sign; nullopt otherwise.
+std::optional<bool> erfuellbar(const std::vector<TExakteBedingung>& bedingungen)
+{
+    std::vector<mpq_class> nullstellen;
+    for (const TExakteBedingung& b : bedingungen)
+        for (const TReelleWurzel& w : reelleWurzeln(b.m)) {
+            if (!w.rational)
+                return std::nullopt;
+            nullstellen.push_back(w.x);
+        }
+    std::sort(nullstellen.begin(), nullstellen.end());
+    nullstellen.erase(std::unique(nullstellen.begin(), nullstellen.end()), nullstellen.end());
+    std::vector<mpq_class> proben;
+    if (nullstellen.empty()) {
+        proben.emplace_back(0);
+    } else {
+        proben.push_back(nullstellen.front() - 1);
+        for (std::size_t i = 0; i + 1 < nullstellen.size(); ++i)
+            proben.push_back((nullstellen[i] + nullstellen[i + 1]) / 2);
+        proben.push_back(nullstellen.back() + 1);
+    }
+    for (const mpq_class& x : proben)
+        if (std::all_of(bedingungen.begin(), bedingungen.end(),
+                        [&x](const TExakteBedingung& b) { return b.s * sgn(wertQ(b.m, x)) > 0; }))
+            return true;
+    return false;
+}
+
 // Whether b is a call abs(u) or sign(u) with u in the variable; betrag
 // tells which of the two.
 bool istBetragsAufruf(const TTermTree& t, const TBinTreeNode* b, bool& betrag)
@@ -204,6 +279,15 @@ bool istBetragsAufruf(const TTermTree& t, const TBinTreeNode* b, bool& betrag)
         return false;
     betrag = TTermTree::tokenIst(b->left, "abs");
     return (betrag || TTermTree::tokenIst(b->left, "sign")) && t.varCount(b->right) > 0;
+}
+
+// Whether the subtree b holds a call abs(u) or sign(u).
+bool enthaeltBetragsAufruf(const TTermTree& t, const TBinTreeNode* b)
+{
+    bool betrag = false;
+    return b != nullptr &&
+        (istBetragsAufruf(t, b, betrag) || enthaeltBetragsAufruf(t, b->left) ||
+         enthaeltBetragsAufruf(t, b->right));
 }
 
 // Hands the number values of term t to fall, the text of one case (abs(u)
@@ -247,112 +331,452 @@ void ersetzen(std::string& s, const std::string& von, const std::string& nach)
         s.replace(i, von.size(), nach);
 }
 
+// The typed function split into its cases, with its typed numbers: in
+// each case a polynomial with exact coefficients. Calls abs(u) and sign(u)
+// are split from the inside out; u must be a polynomial in each case.
+struct TGetippterFall {
+    std::vector<TExakteBedingung> bedingungen;
+    TPolynomQ p;
+};
+
+struct TGetippteFaelle {
+    std::vector<TGetippterFall> faelle;
+    // the arguments of abs and sign in the typed text (in every case of
+    // nested calls), each once
+    std::vector<TPolynomQ> argumente;
+    // the polynomials that an argument of abs or sign in a derivative may
+    // stand for besides those: products of those arguments (the derivative
+    // writes abs(u)*abs(v) as abs(u*v)), each polynomial in the brackets of
+    // the text and the variable
+    std::vector<TPolynomQ> weitere;
+};
+
+bool getipptZerlegen(const std::string& s, std::vector<TExakteBedingung>& bisher, TGetippteFaelle& ergebnis)
+{
+    // the innermost calls: those whose argument holds no further call
+    struct TAufruf {
+        std::string ganz, argument;
+        bool betrag;
+    };
+    std::vector<TAufruf> aufrufe;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const bool betrag = s.compare(i, 4, "abs(") == 0;
+        if (!betrag && s.compare(i, 5, "sign(") != 0)
+            continue;
+        if (i > 0 && std::isalpha(static_cast<unsigned char>(s[i - 1])) != 0)
+            continue;
+        const std::size_t auf = s.find('(', i);
+        int tiefe = 0;
+        std::size_t zu = auf;
+        for (; zu < s.size(); ++zu) {
+            tiefe += s[zu] == '(' ? 1 : s[zu] == ')' ? -1 : 0;
+            if (tiefe == 0)
+                break;
+        }
+        if (zu >= s.size())
+            return false;
+        TAufruf a{s.substr(i, zu + 1 - i), s.substr(auf + 1, zu - auf - 1), betrag};
+        if (a.argument.find("abs(") != std::string::npos || a.argument.find("sign(") != std::string::npos)
+            continue;
+        if (std::none_of(aufrufe.begin(), aufrufe.end(), [&a](const TAufruf& b) { return b.ganz == a.ganz; }))
+            aufrufe.push_back(std::move(a));
+    }
+    std::string variable;
+    if (aufrufe.empty()) {
+        std::optional<TPolynomQ> p = polynomAusText(s, variable);
+        if (!p)
+            return false;
+        ergebnis.faelle.push_back({bisher, std::move(*p)});
+        return ergebnis.faelle.size() <= maxFaelle;
+    }
+    std::vector<TPolynomQ> u;
+    for (const TAufruf& a : aufrufe) {
+        std::optional<TPolynomQ> p = polynomAusText(a.argument, variable);
+        if (!p || gradQ(*p) < 1)
+            return false;
+        if (std::find(ergebnis.argumente.begin(), ergebnis.argumente.end(), *p) == ergebnis.argumente.end())
+            ergebnis.argumente.push_back(*p);
+        u.push_back(std::move(*p));
+    }
+    if (bisher.size() + aufrufe.size() > maxExakteFallArgumente)
+        return false;
+    for (std::size_t fall = 0; fall < (std::size_t{1} << aufrufe.size()); ++fall) {
+        std::string t = s;
+        const std::size_t vorher = bisher.size();
+        for (std::size_t i = 0; i < aufrufe.size(); ++i) {
+            const bool negativ = ((fall >> i) & 1) != 0;
+            const std::string& a = aufrufe[i].argument;
+            ersetzen(t, aufrufe[i].ganz,
+                     aufrufe[i].betrag ? (negativ ? "(-(" + a + "))" : "((" + a + "))")
+                                       : (negativ ? "(-1)" : "(1)"));
+            bisher.push_back(exakteBedingung(u[i], negativ));
+        }
+        // (a case that cannot occur has no polynomial)
+        const bool gut = erfuellbar(bisher) == false || getipptZerlegen(t, bisher, ergebnis);
+        bisher.resize(vorher);
+        if (!gut)
+            return false;
+    }
+    return true;
+}
+
+// The cases of the typed text where it is split into polynomials (none
+// otherwise), and as arguments besides those of its calls every
+// polynomial in the variable that stands in its brackets (the u of
+// sqrt3(u^2), whose derivative holds abs(u)) and the variable itself.
+TGetippteFaelle getippteFaelle(const std::string& text, const std::string& variable)
+{
+    TGetippteFaelle ergebnis;
+    std::vector<TExakteBedingung> bisher;
+    if (text.find("abs(") != std::string::npos || text.find("sign(") != std::string::npos) {
+        if (!getipptZerlegen(text, bisher, ergebnis))
+            ergebnis.faelle.clear();
+    }
+    auto aufnehmen = [&ergebnis](std::optional<TPolynomQ> p) {
+        if (p && gradQ(*p) >= 1 &&
+            std::find(ergebnis.weitere.begin(), ergebnis.weitere.end(), *p) == ergebnis.weitere.end())
+            ergebnis.weitere.push_back(std::move(*p));
+    };
+    const std::size_t n = ergebnis.argumente.size();
+    if (n >= 2 && n <= maxExakteFallArgumente)
+        for (std::size_t auswahl = 1; auswahl < (std::size_t{1} << n); ++auswahl) {
+            if ((auswahl & (auswahl - 1)) == 0)
+                continue;
+            TPolynomProdukt produkt;
+            for (std::size_t i = 0; i < n; ++i)
+                if (((auswahl >> i) & 1) != 0)
+                    produkt.faktoren.emplace_back(ergebnis.argumente[i], 1);
+            aufnehmen(ausmultipliziert(produkt));
+        }
+    std::string v;
+    aufnehmen(polynomAusText(variable, v));
+    for (std::size_t auf = text.find('('); auf != std::string::npos; auf = text.find('(', auf + 1)) {
+        int tiefe = 0;
+        for (std::size_t zu = auf; zu < text.size(); ++zu) {
+            tiefe += text[zu] == '(' ? 1 : text[zu] == ')' ? -1 : 0;
+            if (tiefe == 0) {
+                aufnehmen(polynomAusText(text.substr(auf + 1, zu - auf - 1), v));
+                break;
+            }
+        }
+    }
+    return ergebnis;
+}
+
+// The exact argument among the typed ones that the printed argument text
+// stands for (its numbers rounded to 15 digits), as a condition; nullopt
+// where none or more than one fit.
+std::optional<TExakteBedingung> exaktZuordnen(const std::string& text, bool negativ, const TGetippteFaelle& g)
+{
+    std::string variable;
+    const std::optional<TPolynomQ> q = polynomAusText(text, variable);
+    if (!q || gradQ(*q) < 1)
+        return std::nullopt;
+    const TExakteBedingung gedruckt = exakteBedingung(*q, negativ);
+    // the arguments of the calls first
+    for (const std::vector<TPolynomQ>* liste : {&g.argumente, &g.weitere}) {
+        std::optional<TExakteBedingung> treffer;
+        for (const TPolynomQ& a : *liste) {
+            const TExakteBedingung b = exakteBedingung(a, negativ);
+            if (b.m.size() != gedruckt.m.size())
+                continue;
+            bool gleich = true;
+            for (std::size_t k = 0; k < b.m.size() && gleich; ++k)
+                gleich = b.m[k] == 0 ? gedruckt.m[k] == 0
+                                     : abs(gedruckt.m[k] - b.m[k]) * mpq_class(1000000000000) <= abs(b.m[k]);
+            if (!gleich)
+                continue;
+            if (treffer && !(treffer->m == b.m))
+                return std::nullopt;
+            treffer = b;
+            treffer->s = gedruckt.s;
+        }
+        if (treffer)
+            return treffer;
+    }
+    return std::nullopt;
+}
+
+// Whether the polynomial d stands for the case term: their values at a few
+// positions agree within the rounding of the term's numbers.
+bool stimmtUeberein(TDiffTermTree& fallTerm, const TPolynomQ& d)
+{
+    int verglichen = 0;
+    for (const long double x : {-1.625L, 0.375L, 2.5L}) {
+        long double y = 0;
+        if (!funktionsWertBei(fallTerm, x, y))
+            continue;
+        long double skala = 0;
+        long double potenz = 1;
+        for (const mpq_class& k : d) {
+            skala += std::fabs(gerundet(k)) * potenz;
+            potenz *= std::fabs(x);
+        }
+        if (!(std::fabs(y - gerundet(wertQ(d, binaerwert(x)))) <= 1e-9L * skala))
+            return false;
+        ++verglichen;
+    }
+    return verglichen >= 2;
+}
+
 }  // namespace
 
-std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteFallweise(TDiffTermTree& t, bool& gemeldet)
+std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteFallweise(TDiffTermTree& t, bool& gemeldet, int ordnung)
 {
     std::unique_ptr<TSortListe> ergebnisListe;
     ohneNeueRegelZeilen([&] { ergebnisListe = nullPunkte(t, false, gemeldet); });
     if (ergebnisListe == nullptr)
         ergebnisListe = std::make_unique<TSortListe>();
-    if (t.root == nullptr)
+    if (t.root == nullptr || !enthaeltBetragsAufruf(t, t.root))
         return ergebnisListe;
 
-    // The arguments of abs and sign that contain the variable, each once.
-    const std::string text = t.gettermstring(TZahlDarstellung::alsDezimalZahl);
-    std::vector<TBetragsArgument> argumente;
+    // Where the typed function is split into polynomials with exact
+    // coefficients (abs(x-0,1)*(x+0,2)), or its arguments are polynomials
+    // of its typed numbers (sqrt3((x-0,1)^2)), the conditions, and a case's
+    // zeros of its ordnung-th derivative, are decided on them.
+    std::optional<TGetippteFaelle> getippt;
+    if (ordnung > 0)
+        getippt = getippteFaelle(funktionsEingabe, t.funktionsVariable);
+
+    // The cases, split from the innermost calls out: each has the term with
+    // abs and sign replaced and the conditions that lead to it; a case
+    // whose conditions are seen to contradict each other has no term.
+    struct TFall {
+        std::unique_ptr<TDiffTermTree> term;
+        std::vector<TBedingung> bedingungen;
+        std::string gleichungen;
+    };
+    std::vector<TFall> faelle;
+    std::size_t moeglich = 0;
+    std::string zuViele;  // the arguments of a split that was not made
     bool teilbar = true;
-    auto besuchen = [&](auto& selbst, const TBinTreeNode* b) -> void {
-        if (b == nullptr || !teilbar)
+    auto zerlegen = [&](auto& selbst, TDiffTermTree& stufe, std::vector<TBedingung>& bisher,
+                        const std::string& gleichungenBisher) -> void {
+        if (!teilbar || !zuViele.empty())
             return;
-        bool betrag = false;
-        if (istBetragsAufruf(t, b, betrag)) {
-            std::string a = t.gettermstring(b->right, TZahlDarstellung::alsDezimalZahl);
-            // nested calls and texts the term does not print the same way
-            // are left to the solver as they stand
-            if (a.find("abs(") != std::string::npos || a.find("sign(") != std::string::npos ||
-                text.find((betrag ? "abs(" : "sign(") + a + ")") == std::string::npos) {
-                teilbar = false;
+        const std::string text = stufe.gettermstring(TZahlDarstellung::alsDezimalZahl);
+        // the innermost arguments, each once
+        std::vector<TBetragsArgument> argumente;
+        auto besuchen = [&](auto& weiter, const TBinTreeNode* b) -> void {
+            if (b == nullptr || !teilbar)
                 return;
-            }
-            auto gleich = std::find_if(argumente.begin(), argumente.end(),
-                                       [&a](const TBetragsArgument& g) { return g.text == a; });
-            if (gleich == argumente.end()) {
-                TBetragsArgument neu;
-                neu.text = a;
-                neu.baum = std::make_unique<TDiffTermTree>(a, t.funktionsVariable, t.option);
-                neu.baum->build();
-                if (!neu.baum->noError() || neu.baum->root == nullptr) {
+            bool betrag = false;
+            if (istBetragsAufruf(stufe, b, betrag) && !enthaeltBetragsAufruf(stufe, b->right)) {
+                std::string a = stufe.gettermstring(b->right, TZahlDarstellung::alsDezimalZahl);
+                // a text the term does not print the same way is left to
+                // the solver as it stands
+                if (text.find((betrag ? "abs(" : "sign(") + a + ")") == std::string::npos) {
                     teilbar = false;
                     return;
                 }
-                TTermTree::zahlWerteUebernehmen(b->right, neu.baum->root);
-                argumente.push_back(std::move(neu));
-                gleich = argumente.end() - 1;
+                auto gleich = std::find_if(argumente.begin(), argumente.end(),
+                                           [&a](const TBetragsArgument& g) { return g.text == a; });
+                if (gleich == argumente.end()) {
+                    TBetragsArgument neu;
+                    neu.text = a;
+                    neu.baum = std::make_shared<TDiffTermTree>(a, t.funktionsVariable, t.option);
+                    neu.baum->build();
+                    if (!neu.baum->noError() || neu.baum->root == nullptr) {
+                        teilbar = false;
+                        return;
+                    }
+                    TTermTree::zahlWerteUebernehmen(b->right, neu.baum->root);
+                    argumente.push_back(std::move(neu));
+                    gleich = argumente.end() - 1;
+                }
+                (betrag ? gleich->betrag : gleich->signum) = true;
+                return;
             }
-            (betrag ? gleich->betrag : gleich->signum) = true;
+            weiter(weiter, b->left);
+            weiter(weiter, b->right);
+        };
+        besuchen(besuchen, stufe.root);
+        if (!teilbar)
+            return;
+        if (argumente.empty()) {
+            if (++moeglich > maxFaelle) {
+                for (const TBedingung& b : bisher)
+                    zuViele += (zuViele.empty() ? "" : ", ") + b.argument.text;
+                return;
+            }
+            TFall f;
+            f.term.reset(stufe.copy());
+            TTermTree::zahlWerteUebernehmen(stufe.root, f.term->root);
+            f.bedingungen = bisher;
+            f.gleichungen = gleichungenBisher;
+            faelle.push_back(std::move(f));
             return;
         }
-        selbst(selbst, b->left);
-        selbst(selbst, b->right);
-    };
-    besuchen(besuchen, t.root);
-    if (!teilbar || argumente.empty() || argumente.size() > maxFallArgumente)
-        return ergebnisListe;
-
-    const std::size_t faelle = std::size_t{1} << argumente.size();
-    for (std::size_t fall = 0; fall < faelle; ++fall) {
-        std::string s = text;
-        std::string bedingung;
-        std::string gleichungen;
-        for (std::size_t i = 0; i < argumente.size(); ++i) {
-            const TBetragsArgument& a = argumente[i];
-            const bool negativ = ((fall >> i) & 1) != 0;
-            const std::string minusU = a.baum->root->left == nullptr ? "-" + a.text : "-(" + a.text + ")";
-            ersetzen(s, "abs(" + a.text + ")", negativ ? "(-(" + a.text + "))" : "(" + a.text + ")");
-            ersetzen(s, "sign(" + a.text + ")", negativ ? "(-1)" : "1");
-            bedingung += (bedingung.empty() ? "" : " und ") + a.text + (negativ ? " < 0" : " > 0");
-            if (a.betrag)
-                gleichungen += (gleichungen.empty() ? "" : " und ") + ("abs(" + a.text + ") = ") +
-                               (negativ ? minusU : a.text);
-            if (a.signum)
-                gleichungen += (gleichungen.empty() ? "" : " und ") + ("sign(" + a.text + ") = ") +
-                               (negativ ? "-1" : "1");
+        // each argument's exact conditions u > 0 and u < 0
+        std::vector<std::optional<TExakteBedingung>> positiv, negativ;
+        for (const TBetragsArgument& a : argumente) {
+            positiv.push_back(getippt ? exaktZuordnen(a.text, false, *getippt) : std::nullopt);
+            negativ.push_back(getippt ? exaktZuordnen(a.text, true, *getippt) : std::nullopt);
         }
-        TDiffTermTree fallTerm(s, t.funktionsVariable, t.option);
-        fallTerm.build();
-        std::unique_ptr<TSortListe> loesungen;
+        const bool exakt = std::all_of(bisher.begin(), bisher.end(),
+                                       [](const TBedingung& b) { return b.exakt.has_value(); }) &&
+            std::all_of(positiv.begin(), positiv.end(), [](const auto& b) { return b.has_value(); });
+        // More arguments are split only where the cases that cannot occur
+        // are seen and left out.
+        if (bisher.size() + argumente.size() > (exakt ? maxExakteFallArgumente : maxFallArgumente)) {
+            for (const TBedingung& b : bisher)
+                zuViele += (zuViele.empty() ? "" : ", ") + b.argument.text;
+            for (const TBetragsArgument& a : argumente)
+                zuViele += (zuViele.empty() ? "" : ", ") + a.text;
+            return;
+        }
+        for (std::size_t fall = 0; fall < (std::size_t{1} << argumente.size()) && teilbar && zuViele.empty();
+             ++fall) {
+            std::string s = text;
+            std::string gleichungen = gleichungenBisher;
+            const std::size_t vorher = bisher.size();
+            for (std::size_t i = 0; i < argumente.size(); ++i) {
+                const TBetragsArgument& a = argumente[i];
+                const bool kleiner = ((fall >> i) & 1) != 0;
+                const std::string minusU = a.baum->root->left == nullptr ? "-" + a.text : "-(" + a.text + ")";
+                ersetzen(s, "abs(" + a.text + ")", kleiner ? "(-(" + a.text + "))" : "(" + a.text + ")");
+                ersetzen(s, "sign(" + a.text + ")", kleiner ? "(-1)" : "1");
+                if (a.betrag)
+                    gleichungen += (gleichungen.empty() ? "" : " und ") + ("abs(" + a.text + ") = ") +
+                        (kleiner ? minusU : a.text);
+                if (a.signum)
+                    gleichungen += (gleichungen.empty() ? "" : " und ") + ("sign(" + a.text + ") = ") +
+                        (kleiner ? "-1" : "1");
+                bisher.push_back({a, kleiner, kleiner ? negativ[i] : positiv[i]});
+            }
+            std::vector<TExakteBedingung> bedingungen;
+            for (const TBedingung& b : bisher)
+                if (b.exakt)
+                    bedingungen.push_back(*b.exakt);
+            if (exakt && erfuellbar(bedingungen) == false) {
+                TFall f;
+                f.bedingungen = bisher;
+                faelle.push_back(std::move(f));
+                bisher.resize(vorher);
+                continue;
+            }
+            TDiffTermTree naechste(s, t.funktionsVariable, t.option);
+            naechste.build();
+            if (!naechste.noError() || naechste.root == nullptr) {
+                teilbar = false;
+            } else {
+                fallWerteUebernehmen(stufe, stufe.root, naechste, naechste.root);
+                selbst(selbst, naechste, bisher, gleichungen);
+            }
+            bisher.resize(vorher);
+        }
+    };
+    std::vector<TBedingung> bisher;
+    zerlegen(zerlegen, t, bisher, "");
+    if (!teilbar || !zuViele.empty()) {
+        // The zeros found on the whole term stay; the worked solution says
+        // that those only a split would find may be missing.
+        regelZeile(zuViele.empty() ? "Fallunterscheidung: Die Fallunterscheidung nach den "
+                                     "Vorzeichen der Argumente von "
+                                     "abs und sign wurde nicht vorgenommen; Nullstellen, die "
+                                     "sich nur in einzelnen Fällen "
+                                     "bestimmen lassen, können fehlen."
+                                   : "Fallunterscheidung: Die Fallunterscheidung nach den "
+                                     "Vorzeichen von " +
+                           zuViele + " wurde nicht vorgenommen, da sie mehr als " +
+                           std::to_string(maxFaelle) +
+                           " Fälle ergäbe; Nullstellen, die sich nur in "
+                           "einzelnen Fällen bestimmen lassen, "
+                           "können fehlen.");
+        return ergebnisListe;
+    }
+    // Beyond maxFaelle cases in all, those that cannot occur get one line
+    // together.
+    const std::size_t unmoeglich = static_cast<std::size_t>(
+        std::count_if(faelle.begin(), faelle.end(), [](const TFall& f) { return f.term == nullptr; }));
+    const bool einzeln = faelle.size() <= maxFaelle;
+
+    for (TFall& f : faelle) {
+        std::string bedingung;
+        std::vector<TExakteBedingung> exakt;
+        for (const TBedingung& b : f.bedingungen) {
+            bedingung += (bedingung.empty() ? "" : " und ") + b.argument.text + (b.negativ ? " < 0" : " > 0");
+            if (b.exakt && std::find(exakt.begin(), exakt.end(), *b.exakt) == exakt.end())
+                exakt.push_back(*b.exakt);
+        }
+        if (f.term == nullptr) {
+            if (einzeln)
+                regelZeile("Fallunterscheidung: Der Fall " + bedingung + " kommt nicht vor.");
+            continue;
+        }
+        const bool alleExakt = std::all_of(f.bedingungen.begin(), f.bedingungen.end(),
+                                           [](const TBedingung& b) { return b.exakt.has_value(); });
+        // the typed case with just these conditions, and its derivative
+        std::optional<TPolynomQ> ableitung;
+        if (alleExakt)
+            for (const TGetippterFall& g : getippt->faelle) {
+                // (where this case's conditions hold, so do those of g)
+                if (!std::all_of(g.bedingungen.begin(), g.bedingungen.end(),
+                                 [&exakt](const TExakteBedingung& e) {
+                                     return std::find(exakt.begin(), exakt.end(), e) != exakt.end();
+                                 }))
+                    continue;
+                TPolynomQ d = g.p;
+                for (int k = 0; k < ordnung; ++k)
+                    d = ableitungQ(d);
+                if (stimmtUeberein(*f.term, d))
+                    ableitung = std::move(d);
+                break;
+            }
+
+        std::vector<long double> stellen;
         bool jedeStelle = false;
-        if (fallTerm.noError() && fallTerm.root != nullptr) {
-            fallWerteUebernehmen(t, t.root, fallTerm, fallTerm.root);
+        bool bestimmt = true;
+        if (ableitung) {
+            // every real zero of the exact derivative, kept where every
+            // condition holds exactly
+            jedeStelle = ableitung->empty();
+            for (const TReelleWurzel& w :
+                 jedeStelle ? std::vector<TReelleWurzel>{} : reelleWurzeln(*ableitung))
+                if (std::all_of(exakt.begin(), exakt.end(),
+                                [&w](const TExakteBedingung& b) { return vorzeichenBei(b, w) > 0; }))
+                    stellen.push_back(w.gerundet);
+        } else {
+            std::unique_ptr<TSortListe> loesungen;
             bool fallGemeldet = false;
-            ohneNeueRegelZeilen([&] { loesungen = nullPunkte(fallTerm, false, fallGemeldet); });
-            jedeStelle = fallTerm.solveTermTreeError.number == TSolveTermTree::fehlerAllgemeingueltig;
+            ohneNeueRegelZeilen([&] { loesungen = nullPunkte(*f.term, false, fallGemeldet); });
+            const int fehler = f.term->solveTermTreeError.number;
+            jedeStelle = fehler == TSolveTermTree::fehlerAllgemeingueltig;
+            // the solver found no method or its search found nothing: that
+            // is not a case without zeros
+            bestimmt = fehler == 0 || fehler == TSolveTermTree::fehlerNichtLoesbar || jedeStelle;
+            for (int j = 0; loesungen != nullptr && j < loesungen->count(); ++j) {
+                const long double x = static_cast<const TTPunkt*>(loesungen->getElemN(j))->punkt.v.x;
+                if (std::isfinite(x) &&
+                    std::all_of(f.bedingungen.begin(), f.bedingungen.end(), [x](const TBedingung& b) {
+                        return vorzeichenBei(*b.argument.baum, x) == (b.negativ ? -1 : 1);
+                    }))
+                    stellen.push_back(x);
+            }
         }
         std::string gefunden;
-        for (int j = 0; loesungen != nullptr && j < loesungen->count(); ++j) {
-            const long double x = static_cast<const TTPunkt*>(loesungen->getElemN(j))->punkt.v.x;
-            if (!std::isfinite(x))
-                continue;
-            bool gilt = true;
-            for (std::size_t i = 0; i < argumente.size() && gilt; ++i)
-                gilt = vorzeichenBei(*argumente[i].baum, x) == (((fall >> i) & 1) != 0 ? -1 : 1);
+        for (const long double x : stellen) {
             long double y = 0;
-            if (!gilt || !funktionsWertBei(t, x, y))
+            if (!std::isfinite(x) || !funktionsWertBei(t, x, y))
                 continue;
             gefunden += (gefunden.empty() ? "" : " ; ") + zahlToStr(zahlDarstellung, x);
             bool schonDa = false;
             for (int k = 0; k < ergebnisListe->count() && !schonDa; ++k)
-                schonDa = toleranz::gleich(static_cast<const TTPunkt*>(ergebnisListe->getElemN(k))->punkt.v.x, x);
+                schonDa =
+                    toleranz::gleich(static_cast<const TTPunkt*>(ergebnisListe->getElemN(k))->punkt.v.x, x);
             if (!schonDa)
                 ergebnisListe->insert(new TTPunkt(TVektorR2{x, 0}, TPunktArt::SchnittpunktXAchse, clBlue));
         }
         // (a term that is 0 throughout a case has no single zeros to list)
-        regelZeile("Fallunterscheidung: Für " + bedingung + " gilt " + gleichungen +
-                   (jedeStelle          ? "; in diesem Fall ist jede Stelle Nullstelle."
-                    : gefunden.empty() ? "; in diesem Fall gibt es keine Nullstelle."
-                                       : "; in diesem Fall ist/sind " + gefunden + " Nullstelle/n."));
+        regelZeile("Fallunterscheidung: Für " + bedingung + " gilt " + f.gleichungen +
+                   (jedeStelle              ? "; in diesem Fall ist jede Stelle Nullstelle."
+                        : !gefunden.empty() ? "; in diesem Fall ist/sind " + gefunden + " Nullstelle/n."
+                        : bestimmt          ? "; in diesem Fall gibt es keine Nullstelle."
+                                            : "; in diesem Fall konnten keine Nullstellen bestimmt werden."));
     }
+    if (!einzeln && unmoeglich > 0)
+        regelZeile("Fallunterscheidung: Die übrigen " + std::to_string(unmoeglich) +
+                   " Fälle kommen nicht vor, da sich ihre Bedingungen widersprechen.");
     return ergebnisListe;
 }
 

@@ -18,10 +18,14 @@ namespace test_diffUnit_kurvendiskussionTest {
 
 namespace {
 
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ElementsAreArray;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
 using ::testing::IsSupersetOf;
 using ::testing::Not;
+using ::testing::StartsWith;
 using B = TBerechnungAnalysis;
 using A = TPunktArt;
 
@@ -745,6 +749,39 @@ TEST(Kurvendiskussion, ZerosOfDerivativesWithAbsAndSignByCasesAgainstSymPy)
         {"x^2-2*10^(-9)*abs(x)",
          {{A::Tiefpunkt, -1e-9L, -1e-18L}, {A::Hochpunkt, 0, 0}, {A::Tiefpunkt, 1e-9L, -1e-18L}}},
         {"abs(x-10^12)*(x+2*10^12)", {{A::Hochpunkt, -5e11L, 2.25e24L}, {A::Tiefpunkt, 1e12L, 0}}},
+        // several arguments, a case for each combination of signs
+        {"abs(x^2-1)*x",
+         {{A::Hochpunkt, -1, 0},
+          {A::Tiefpunkt, -0.577350269189625764509L, -0.384900179459750509673L},
+          {A::Hochpunkt, 0.577350269189625764509L, 0.384900179459750509673L},
+          {A::Tiefpunkt, 1, 0},
+          {A::WendepunktLR, 0, 0}}},
+        // f' = 3*x*abs(x) for -1 < x < 1 is 0 only at the border of its
+        // cases; the minimum is the corner's
+        {"abs(x-1)+abs(x+1)+abs(x)*x^2", {{A::Tiefpunkt, 0, 2}}},
+        // the derivative writes abs(x)*abs(x-1) as abs(x^2-x): six arguments,
+        // of whose 64 cases four can occur
+        {"abs(x)*abs(x-1)*abs(x+2)-x",
+         {{A::Tiefpunkt, -2, 2},
+          {A::Hochpunkt, -1.38742588672279311067L, 3.41650197049509580148L},
+          {A::Tiefpunkt, 0, 0},
+          {A::Hochpunkt, 1.0L / 3, 5.0L / 27},
+          {A::Tiefpunkt, 1, -1},
+          {A::WendepunktRL, -1.0L / 3, 29.0L / 27}}},
+        // five arguments, six of 32 cases can occur
+        {"abs(x-1)+abs(x+1)+abs(x-2)+abs(x+2)+abs(x-3)-x^2",
+         {{A::Hochpunkt, -2.5L, 9.25L},
+          {A::Tiefpunkt, -2, 9},
+          {A::Hochpunkt, -1.5L, 9.25L},
+          {A::Tiefpunkt, -1, 9},
+          {A::Hochpunkt, -0.5L, 9.25L}}},
+        // nested: split by x first, then by x-1 or -x-1
+        {"abs(abs(x)-1)*x",
+         {{A::Hochpunkt, -1, 0},
+          {A::Tiefpunkt, -0.5L, -0.25L},
+          {A::Hochpunkt, 0.5L, 0.25L},
+          {A::Tiefpunkt, 1, 0},
+          {A::WendepunktLR, 0, 0}}},
     };
     for (const auto& f : faelle) {
         Untersuchung u(f.term, B::berechneUntersuchung);
@@ -767,12 +804,14 @@ TEST(Kurvendiskussion, ZerosOfDerivativesWithAbsAndSignByCasesAgainstSymPy)
     EXPECT_EQ(extrema[1].y, 0);
 
     // the worked solution names each case and what it gave
+    // (the solver has no method for x*(-x)^(-4/3) = 3/2: that is not a case
+    // without zeros)
     Untersuchung spitze("sqrt3(x^2)-x", B::berechneUntersuchung);
     EXPECT_THAT(spitze.regeln(),
                 IsSupersetOf({"Fallunterscheidung: Für x > 0 gilt abs(x) = x; in diesem Fall ist/sind "
                               "0,296296296296296 Nullstelle/n.",
-                              "Fallunterscheidung: Für x < 0 gilt abs(x) = -x; in diesem Fall gibt es keine "
-                              "Nullstelle."}));
+                              "Fallunterscheidung: Für x < 0 gilt abs(x) = -x; in diesem Fall konnten keine "
+                              "Nullstellen bestimmt werden."}));
     Untersuchung knick("abs(x-1)*(x+2)", B::berechneUntersuchung);
     EXPECT_THAT(knick.regeln(),
                 Contains("Fallunterscheidung: Für -1+x < 0 gilt abs(-1+x) = -(-1+x) und sign(-1+x) = -1; in "
@@ -784,6 +823,70 @@ TEST(Kurvendiskussion, ZerosOfDerivativesWithAbsAndSignByCasesAgainstSymPy)
                               "Nullstelle.",
                               "Fallunterscheidung: Für x < 0 gilt sign(x) = -1; in diesem Fall ist jede Stelle "
                               "Nullstelle."}));
+    // a case whose conditions contradict each other cannot occur
+    Untersuchung drei("abs(x-1)+abs(x+1)+abs(x)*x^2", B::berechneUntersuchung);
+    EXPECT_THAT(drei.regeln(),
+                Contains("Fallunterscheidung: Der Fall x < 0 und -1+x > 0 und 1+x > 0 kommt nicht vor."));
+    EXPECT_THAT(drei.regeln(), Not(Contains(HasSubstr("Für x < 0 und -1+x > 0"))));
+    // beyond 16 cases, those that cannot occur share one line
+    Untersuchung fuenf("abs(x-1)+abs(x+1)+abs(x-2)+abs(x+2)+abs(x-3)-x^2", B::berechneUntersuchung);
+    EXPECT_THAT(fuenf.regeln(), Contains("Fallunterscheidung: Die übrigen 26 Fälle kommen nicht vor, da sich ihre "
+                                         "Bedingungen widersprechen."));
+    EXPECT_THAT(fuenf.regeln(), Not(Contains(HasSubstr("kommt nicht vor"))));
+    // a split too large to make is named, not left out silently
+    Untersuchung zehn("abs(x-1)*abs(x-2)*abs(x-3)*abs(x-4)*abs(x-5)", B::berechneUntersuchung);
+    EXPECT_THAT(zehn.regeln(),
+                Contains(AllOf(StartsWith("Fallunterscheidung: Die Fallunterscheidung nach den Vorzeichen von "),
+                               EndsWith(" wurde nicht vorgenommen, da sie mehr als 16 Fälle ergäbe; Nullstellen, "
+                                        "die sich nur in einzelnen Fällen bestimmen lassen, können fehlen."))));
+}
+
+// Whether a zero of a case lies in it is decided on the typed numbers:
+// f = abs(x-c)*(x-d) has f' = 0 at (c+d)/2 in either case, which lies in
+// the case x < c for d < c, in x > c for d > c and in neither for d = c.
+// A difference of 10^(-20) relative, beyond 80 bits, decides it alike at
+// every scale.
+TEST(Kurvendiskussion, CaseOfAZeroDecidedOnTheTypedNumbers)
+{
+    // the line of f' for the case u < 0 or u > 0 (f' holds abs(u) and
+    // sign(u), f'' only sign(u))
+    auto zeile = [](Untersuchung& u, const std::string& fall) {
+        for (const std::string& z : u.regeln())
+            if (z.starts_with("Fallunterscheidung: Für ") && z.find(fall + " gilt abs(") != std::string::npos)
+                return z;
+        return std::string();
+    };
+    const std::string keine = "; in diesem Fall gibt es keine Nullstelle.";
+    for (const std::string k : {"10^(-9)", "1", "10^12"}) {
+        const std::string c = "3*" + k;
+        const struct {
+            std::string d;
+            bool kleiner, groesser;  // the case with the zero
+        } faelle[] = {
+            {"2,99999999999999999994*" + k, true, false},
+            {"3,00000000000000000006*" + k, false, true},
+            {c, false, false},
+        };
+        for (const auto& f : faelle) {
+            const std::string term = "abs(x-" + c + ")*(x-" + f.d + ")";
+            Untersuchung u(term, B::berechneUntersuchung);
+            const std::string kleiner = zeile(u, " < 0");
+            const std::string groesser = zeile(u, " > 0");
+            ASSERT_FALSE(kleiner.empty() || groesser.empty()) << term;
+            EXPECT_EQ(kleiner.ends_with(keine), !f.kleiner) << kleiner;
+            EXPECT_EQ(groesser.ends_with(keine), !f.groesser) << groesser;
+        }
+    }
+    // 25 digits: the maximum at (c - 2,5)/2 rounded once
+    Untersuchung genau("abs(x-1,234567890123456789012345)*(x+2,5)", B::berechneUntersuchung);
+    const std::vector<Punkt> punkte = besonderePunkte(genau);
+    ASSERT_FALSE(punkte.empty());
+    EXPECT_EQ(punkte[0].art, A::Hochpunkt);
+    EXPECT_EQ(punkte[0].x, -0.6327160549382716054938275L);
+    Untersuchung rand("abs(x-1,234567890123456789012345)*(x-1,234567890123456789012345)",
+                      B::berechneUntersuchung);
+    EXPECT_TRUE(zeile(rand, " < 0").ends_with(keine));
+    EXPECT_TRUE(zeile(rand, " > 0").ends_with(keine));
 }
 
 // The worked solution says why such a point is (or is not) one.
