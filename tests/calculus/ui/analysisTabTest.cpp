@@ -780,6 +780,23 @@ TEST_F(AnalysisTabTest, CurveSketchOfCubeRootsOverNegativeX)
     }
 }
 
+// Two cube roots of squares: the derivatives hold abs(x) and abs(x-1); of
+// their four cases x < 0 with x-1 > 0 cannot occur, and the maximum comes
+// from the case between the two cusps.
+TEST_F(AnalysisTabTest, CurveSketchSplitsByTheSignsOfTwoArguments)
+{
+    menuePunkt("Funktionsuntersuchung");
+    tippen("LabeledEditFunktion", "sqrt3(x^2)*sqrt3((x-1)^2)");
+    klick("BitBtnAnalysisLoesungsweg");
+    const auto memo = zeilen("MemoAnalysisLoesungsweg");
+    EXPECT_THAT(memo, Contains("Fallunterscheidung: Der Fall x < 0 und -1+x > 0 kommt nicht vor."));
+    EXPECT_THAT(memo, Contains("Fallunterscheidung: Für x > 0 und -1+x < 0 gilt abs(x) = x und abs(-1+x) = "
+                               "-(-1+x); in diesem Fall ist/sind 0,5 Nullstelle/n."));
+    EXPECT_THAT(memo, Contains("(0,5;0,39685026299205) Hochpunkt"));
+    EXPECT_THAT(memo, Contains("(0;0) Tiefpunkt"));
+    EXPECT_THAT(memo, Contains("(1;0) Tiefpunkt"));
+}
+
 TEST_F(AnalysisTabTest, CurveSketchingOfRationalFunctions)
 {
     menuePunkt("Funktionsuntersuchung");
