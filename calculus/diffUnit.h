@@ -669,6 +669,9 @@ protected:
     // dichteGradGrenze): its zeros are then searched on rounded
     // coefficients, and the worked solution says what that misses.
     bool polynomUeberGradGrenze = false;
+    // While a sketch of the typed function runs: its derivatives' zeros by
+    // cases may be decided on the typed numbers.
+    bool getippteFunktionSkizziert = false;
     // Sets up the exact polynomials when t is the typed function and a
     // polynomial with exact coefficients (of a degree the reader takes).
     void exaktVorbereiten(TDiffTermTree& t);

@@ -431,10 +431,12 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
             m.exaktePolynome.clear();
             m.exakteStellen.clear();
             m.exakterBaum = nullptr;
+            m.getippteFunktionSkizziert = false;
         }
     } exaktEnde{*this};
     if (!numerisch)
         exaktVorbereiten(t);
+    getippteFunktionSkizziert = &t == funktionsTermtree.get() && !funktionsEingabe.empty();
 
     // (lists and points are made where they are filled)
     std::unique_ptr<TSortListe> nullstellen;
@@ -596,7 +598,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
         if (exakt != nullptr)
             kandidaten = exakteKandidaten(*exakt);
         else if (ableitung != nullptr)
-            kandidaten = nullPunkteFallweise(*ableitung, gemeldet, nr);
+            kandidaten = nullPunkteFallweise(*ableitung, gemeldet, getippteFunktionSkizziert ? nr : 0);
     }
     if (kandidaten == nullptr)
         kandidaten = std::make_unique<TSortListe>();
