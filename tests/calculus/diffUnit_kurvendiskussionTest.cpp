@@ -775,6 +775,19 @@ TEST(Kurvendiskussion, ZerosOfDerivativesWithAbsAndSignByCasesAgainstSymPy)
           {A::Hochpunkt, -1.5L, 9.25L},
           {A::Tiefpunkt, -1, 9},
           {A::Hochpunkt, -0.5L, 9.25L}}},
+        // irrational zeros of a case far from 0 and close to it
+        {"abs(x^2-2*10^(-18))*x",
+         {{A::Hochpunkt, -1.41421356237309504880e-9L, 0},
+          {A::Tiefpunkt, -0.816496580927726032732e-9L, -1.08866210790363471031e-27L},
+          {A::Hochpunkt, 0.816496580927726032732e-9L, 1.08866210790363471031e-27L},
+          {A::Tiefpunkt, 1.41421356237309504880e-9L, 0},
+          {A::WendepunktLR, 0, 0}}},
+        {"abs(x^2-2*10^24)*x",
+         {{A::Hochpunkt, -1.41421356237309504880e12L, 0},
+          {A::Tiefpunkt, -0.816496580927726032732e12L, -1.08866210790363471031e36L},
+          {A::Hochpunkt, 0.816496580927726032732e12L, 1.08866210790363471031e36L},
+          {A::Tiefpunkt, 1.41421356237309504880e12L, 0},
+          {A::WendepunktLR, 0, 0}}},
         // nested: split by x first, then by x-1 or -x-1
         {"abs(abs(x)-1)*x",
          {{A::Hochpunkt, -1, 0},
@@ -786,7 +799,13 @@ TEST(Kurvendiskussion, ZerosOfDerivativesWithAbsAndSignByCasesAgainstSymPy)
     for (const auto& f : faelle) {
         Untersuchung u(f.term, B::berechneUntersuchung);
         ASSERT_TRUE(u.antwort) << f.term;
-        erwartePunkte(besonderePunkte(u), f.punkte, f.term);
+        const std::vector<Punkt> ist = besonderePunkte(u);
+        erwartePunkte(ist, f.punkte, f.term);
+        // (relative to the point's own size, also far below 1)
+        for (std::size_t i = 0; i < ist.size() && ist.size() == f.punkte.size(); ++i) {
+            EXPECT_LE(std::fabs(ist[i].x - f.punkte[i].x), 1e-15L * std::fabs(f.punkte[i].x)) << f.term << " " << i;
+            EXPECT_LE(std::fabs(ist[i].y - f.punkte[i].y), 1e-15L * std::fabs(f.punkte[i].y)) << f.term << " " << i;
+        }
     }
     // Numbers that the printed derivative rounds to 15 digits keep their
     // value in the cases and at the corner: (-5/6; 49/36) and (1/3; 0) to
