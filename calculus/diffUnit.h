@@ -659,8 +659,8 @@ protected:
     const TDiffTermTree* exakterBaum = nullptr;
     std::vector<std::pair<long double, TReelleWurzel>> exakteStellen;
     // Whether the typed text of the last sketch is a polynomial that the
-    // exact reader refused only for its degree (a sum beyond
-    // dichteGradGrenze): its zeros are then searched on rounded
+    // exact reader refused only for its size (a sum beyond degree
+    // sichererGrad with long coefficients): its zeros are then searched on rounded
     // coefficients, and the worked solution says what that misses.
     bool polynomUeberGradGrenze = false;
     // Sets up the exact polynomials when t is the typed function and a

@@ -83,6 +83,10 @@ const char* const hoheSummen[] = {
     "(x-0,7)^150-x",
     "(x-0,7)^200-x",
     "(x-0,7)^300-x",
+    "x^601-0,5*x^600-2*x^301+x^300+x-0,5",
+    "(x-0,7)^600-x",
+    "(x-0,7)^1000-x",
+    "x^3000-3*x^2+0,1",
 };
 
 // (x-c)^n multiplied out, as a pupil would type it.
@@ -381,7 +385,7 @@ BENCHMARK(BM_kurvendiskussionAlle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_kurvendiskussionEinzeln)->DenseRange(0, 29)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_kurvendiskussionGrad20)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_kurvendiskussionHoheExponenten)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_kurvendiskussionHoheSummen)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_kurvendiskussionHoheSummen)->DenseRange(0, 13)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
