@@ -639,9 +639,8 @@ long log2Float(const mpf_class& x)
 // |z[i]| * |x|^i there, which bounds the rounding error. nullopt where it
 // does not stop within twice the bits of steps.
 std::optional<mpf_class> newtonSchaetzung(const std::vector<mpz_class>& z, mpf_class lo, mpf_class hi,
-                                          const mpf_class& start,
-                           int sb, long relativ, long absolut, mp_bitcnt_t stellen, mpf_class& ableitung,
-                           mpf_class& summe)
+                                          const mpf_class& start, int sb, long relativ, long absolut,
+                                          mp_bitcnt_t stellen, mpf_class& ableitung, mpf_class& summe)
 {
     std::vector<mpf_class> k, betraege;
     k.reserve(z.size());
@@ -823,25 +822,17 @@ void wurzelnDesFaktors(const TPolynomQ& h, int vielfachheit, std::vector<TReelle
             z = ohneLinearfaktor(z, r);
     }
     const mpz_class& fuehrend = z.back();
-    // With a small leading coefficient every candidate for a rational zero
-    // is tried; with a large one (a dense polynomial of decimals) the
-    // interval would have to shrink below 1/|lead| first, and the
-    // convergents of the narrow interval's midpoint are tried instead: a
-    // zero p/q lies within 1/(2q^2) of the midpoint, so every rational zero
-    // whose denominator stays below about 2^60 is found.
+    // A rational zero p/q in lowest terms has q dividing the leading
+    // coefficient L. With a small L every candidate j/L in an interval
+    // narrower than 1/L is tried (Newton's method narrows it so far at
+    // once). With a large one (a dense polynomial of decimals) two such
+    // fractions lie at least 1/L^2 apart, so that within 1/(4*L^2) of a
+    // guess at the zero there is at most one of them, and it is a
+    // convergent of the guess: the convergents of a guess on floats are
+    // tried, whatever the denominator. A candidate counts only by its
+    // exact value, so a poor guess could miss a rational zero (it is then
+    // refined like an irrational one) but never invent one.
     const bool wenigeKandidaten = bits(fuehrend) <= 64;
-    // Otherwise two fractions whose denominators divide the leading
-    // coefficient L lie at least 1/L^2 apart, so that an interval narrower
-    // than 1/(2*L^2) holds at most one of them, a convergent of any of
-    // its points: then every rational zero is found, whatever its
-    // denominator.
-    // (With a small one the interval narrows below 1/L at once, for the
-    // test of the candidates j/L.)
-    // The interval itself narrows to that width only with a small
-    // leading coefficient; with a large one a guess on floats within
-    // 1/(4*L^2) gives the convergents (a rational zero then passes the
-    // exact test, so that the float guess can miss nothing that is
-    // not rational).
     const long mindestD = wenigeKandidaten ? static_cast<long>(bits(fuehrend)) + 2
                                            : std::numeric_limits<long>::min() / 4;
     for (auto [a, b] : intervalle) {

@@ -779,6 +779,71 @@ TEST(ExaktesPolynom, HighDegreesAgainstReferences)
     }
 }
 
+// Sums beyond degree 500 on the exact path: a sparse one typed multiplied
+// out has the points of its factored form (worked on factor by factor,
+// never multiplied out), double zeros included; the zeros of a sparse and a
+// dense one against references from mpmath (bisection with 100 digits).
+TEST(ExaktesPolynom, SumsBeyondDegree500AreWorkedOnExactly)
+{
+    const auto punkteVon = [](const std::string& text) {
+        Untersuchung u(text);
+        std::vector<Referenzpunkt> v;
+        for (int i = 0; i < u.m.punktListe.count(); ++i) {
+            const TPunkt& p = static_cast<const TTPunkt*>(u.m.punktListe.getElemN(i))->punkt;
+            v.push_back({kuerzel(p.art), p.v.x, p.v.y});
+        }
+        std::sort(v.begin(), v.end());
+        EXPECT_THAT(u.regeln(), Not(Contains(::testing::HasSubstr("Grad über")))) << text;
+        return v;
+    };
+    const auto ausmultipliziert = punkteVon("x^601-0,5*x^600-2*x^301+x^300+x-0,5");
+    EXPECT_EQ(ausmultipliziert, punkteVon("(x^300-1)^2*(x-0,5)"));
+    EXPECT_EQ(std::count_if(ausmultipliziert.begin(), ausmultipliziert.end(),
+                            [](const Referenzpunkt& p) { return p.art == 'N'; }),
+              3);
+    std::string v;
+    const auto p = polynomProduktAusText("x^601-0,5*x^600-2*x^301+x^300+x-0,5", v);
+    ASSERT_TRUE(p.has_value());
+    const auto w = reelleWurzeln(*p);
+    ASSERT_EQ(w.size(), 3U);
+    const std::pair<mpq_class, int> soll[] = {{-1, 2}, {mpq_class(1, 2), 1}, {1, 2}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(w[i].rational);
+        EXPECT_EQ(w[i].x, soll[i].first);
+        EXPECT_EQ(w[i].vielfachheit, soll[i].second);
+    }
+    const struct {
+        const char* text;
+        std::vector<const char*> nullstellen;  // the positive ones
+        bool gerade;                           // with the negative ones mirrored
+    } faelle[] = {
+        {"x^2000-3*x^2+0,1",
+         {"0,1825741858350553711523232609336007113176", "1,000533048661072552882016906206128123924"},
+         true},
+        {"(x-0,7)^600-x", {"1,145048833231025262923319814956927847862*10^(-93)", "1,700885640415335072871605226091511565951"},
+         false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        const auto pf = polynomProduktAusText(f.text, v);
+        ASSERT_TRUE(pf.has_value());
+        std::vector<long double> soll;
+        for (const char* z : f.nullstellen) {
+            soll.push_back(gerundet(q(z)));
+            if (f.gerade)
+                soll.push_back(-gerundet(q(z)));
+        }
+        std::sort(soll.begin(), soll.end());
+        std::vector<long double> ist;
+        for (const auto& r : reelleWurzeln(*pf)) {
+            EXPECT_FALSE(r.rational);
+            EXPECT_EQ(r.vielfachheit, 1);
+            ist.push_back(r.gerundet);
+        }
+        EXPECT_EQ(ist, soll);
+    }
+}
+
 // A value beyond the 80-bit range is listed with its digits and a line that
 // it is not drawn; the y-axis line names the value at 0, not an undefined
 // function. A sum beyond the exact reader's degree bound says what the
