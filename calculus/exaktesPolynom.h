@@ -43,7 +43,7 @@ struct TPolynomProdukt {
 // derivatives multiply out) have a degree of at most sichererGrad, or up to
 // dichteGradGrenze where their coefficients are short enough for their
 // zeros to be isolated within a few seconds (x^3000-3*x^2+0,1 and
-// (x-0,7)^1000-x, but not (x-0,7)^1500-x). nullopt for every other term (a function, a constant, a
+// (x-0,7)^1000-x, but not (x-0,7)^1500-x or x^3950+1). nullopt for every other term (a function, a constant, a
 // second variable, a variable in a denominator, a degree or a number beyond
 // the bounds) and for a text the term reader refuses. variable names the
 // variable found (empty for a number term).
@@ -54,7 +54,7 @@ std::optional<TPolynomProdukt> polynomProduktAusText(const std::string& text, st
 // The same multiplied out (nullopt beyond dichteGradGrenze).
 std::optional<TPolynomQ> polynomAusText(const std::string& text, std::string& variable);
 constexpr int sichererGrad = 500;
-constexpr int dichteGradGrenze = 3000;
+constexpr int dichteGradGrenze = 4000;
 constexpr int gradGrenzeProdukt = 2147483647;
 
 TPolynomQ ableitungQ(const TPolynomQ& p);

@@ -172,14 +172,14 @@ TEST(ExaktesPolynom, ProductsAndPowersKeepTheirFactors)
     }
     // A power stays a power with any exponent the term reader takes as a
     // whole number; a sum is multiplied out up to degree 500, beyond it
-    // where its coefficients are short enough (up to degree 3000), and so
+    // where its coefficients are short enough (up to degree 4000), and so
     // are the distinct factors together.
     std::string v;
     const auto hoch = polynomProduktAusText("(x-0,7)^2000", v);
     ASSERT_TRUE(hoch.has_value());
     EXPECT_EQ(gradQ(*hoch), 2000);
     EXPECT_EQ(wertQ(*hoch, q("1,7")), 1);
-    EXPECT_FALSE(polynomAusText("(x-0,7)^3001", v).has_value());
+    EXPECT_FALSE(polynomAusText("(x-0,7)^4001", v).has_value());
     EXPECT_TRUE(polynomProduktAusText("(x-0,7)^500+1", v).has_value());
     for (const char* gelesen : {"(x-0,7)^2001", "(x-0,7)^1000*(x+1)^1001", "x^(10^9)", "((x-0,7)^1000)^1000*(x+1)",
                                 "(x-0,7)^2147483647", "0,5^1000*(x-1)^100000", "(x-0,7)^600-x",
@@ -188,13 +188,13 @@ TEST(ExaktesPolynom, ProductsAndPowersKeepTheirFactors)
         EXPECT_TRUE(polynomProduktAusText(gelesen, v).has_value());
     }
     for (const char* zuGross : {"(x-0,7)^1500+1", "(x-0,7)^2147483647*(x+1)", "((x-0,7)^100000)^100000",
-                                "x^(10^10)", "3^(10^9)*x", "(x^3001-1)*(x-1)", "x^5000-3*x^2+0,1"}) {
+                                "x^(10^10)", "3^(10^9)*x", "(x^4001-1)*(x-1)", "x^5000-3*x^2+0,1"}) {
         SCOPED_TRACE(zuGross);
         bool ueber = false;
         EXPECT_FALSE(polynomProduktAusText(zuGross, v, &ueber).has_value());
     }
     // only the size, not the form, is refused there
-    for (const char* text : {"(x-0,7)^1500+1", "(x^3001-1)*(x-1)", "x^5000-3*x^2+0,1"}) {
+    for (const char* text : {"(x-0,7)^1500+1", "(x^4001-1)*(x-1)", "x^5000-3*x^2+0,1"}) {
         bool ueber = false;
         EXPECT_FALSE(polynomProduktAusText(text, v, &ueber).has_value());
         EXPECT_TRUE(ueber) << text;
@@ -796,6 +796,12 @@ TEST(ExaktesPolynom, SumsBeyondDegree500AreWorkedOnExactly)
         EXPECT_THAT(u.regeln(), Not(Contains(::testing::HasSubstr("Grad über")))) << text;
         return v;
     };
+    // touching zeros (even multiplicity), which a search for sign changes
+    // cannot see: two minima on the x-axis
+    const auto beruehrt = punkteVon("x^1200-2*x^600+1");
+    EXPECT_EQ(beruehrt, punkteVon("(x^600-1)^2"));
+    EXPECT_THAT(beruehrt, ::testing::IsSupersetOf({Referenzpunkt{'N', -1, 0}, Referenzpunkt{'N', 1, 0},
+                                                   Referenzpunkt{'T', -1, 0}, Referenzpunkt{'T', 1, 0}}));
     const auto ausmultipliziert = punkteVon("x^601-0,5*x^600-2*x^301+x^300+x-0,5");
     EXPECT_EQ(ausmultipliziert, punkteVon("(x^300-1)^2*(x-0,5)"));
     EXPECT_EQ(std::count_if(ausmultipliziert.begin(), ausmultipliziert.end(),

@@ -200,16 +200,13 @@ faelle = [
     ("(10^25*x-1)^2*(x+3)", R(10)**50, [(L(1,10**25),2),(L(-3),1)]),
     ("(3^50*x-2^90)*(x^2-2)", R(3)**50, [(L(2**90,3**50),1),(P(x**2-2),1)]),
     ("(3^40*x-2^70)^3*(x-1)", R(3)**120, [(L(2**70,3**40),3),(L(1),1)]),
-    ("(x^300-1)^2*(x-0,5)", 1, [(P(x**300-1),2),(L(1,2),1)]),
-    ("x^2000-3*x^2+0,1", 1, [(P(x**2000-3*x**2+R(1,10)),1)]),
-    ("(x-0,7)^600-x", 1, [(P((x-R(7,10))**600-x),1)]),
 ]
 if len(sys.argv) > 1:
     faelle = faelle[int(sys.argv[1]):]
 for t, c, fk in faelle:
     grad = sum(g.degree() * a for g, a in fk)
     a = ''
-    if grad <= 40 or (len(fk) == 2 and grad < 1000 and fk[0][0].degree() == 300):
+    if grad <= 40:
         expr = sp.Rational(c) * sp.prod([g.as_expr() ** m for g, m in fk])
         a = aus(sp.expand(expr))
         if knoten(a) > 95:
