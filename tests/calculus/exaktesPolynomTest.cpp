@@ -291,6 +291,47 @@ TEST(ExaktesPolynom, RealZerosOnceWithTheirMultiplicity)
     EXPECT_EQ(nah[1].vielfachheit, 2);
 }
 
+// Rational zeros whose numerators and denominators have up to 160 bits,
+// so that the leading coefficient has up to 640: each found exactly,
+// whatever its denominator, beside the irrational zeros of x^2 - 2.
+TEST(ExaktesPolynom, RationalZerosUnderLongLeadingCoefficients)
+{
+    gmp_randclass zufall(gmp_randinit_default);
+    zufall.seed(7);
+    for (int fall = 0; fall < 120; ++fall) {
+        TPolynomQ p{-2, 0, 1};
+        std::vector<mpq_class> soll;
+        for (int i = 0; i <= fall % 4; ++i) {
+            const unsigned long stellen = 10 + static_cast<unsigned long>(fall * 7 + i * 13) % 150;
+            const mpz_class zaehler = zufall.get_z_bits(stellen) - zufall.get_z_bits(stellen);
+            const mpz_class nenner = zufall.get_z_bits(stellen) + 1;
+            mpq_class w(zaehler, nenner);
+            w.canonicalize();
+            if (std::find(soll.begin(), soll.end(), w) != soll.end())
+                continue;
+            soll.push_back(w);
+            // times nenner * x - zaehler
+            TPolynomQ n(p.size() + 1, mpq_class(0));
+            for (std::size_t j = 0; j < p.size(); ++j) {
+                n[j + 1] += p[j] * nenner;
+                n[j] -= p[j] * zaehler;
+            }
+            p = n;
+        }
+        std::sort(soll.begin(), soll.end());
+        std::vector<mpq_class> rational;
+        std::vector<long double> irrational;
+        for (const auto& w : reelleWurzeln(p)) {
+            if (w.rational)
+                rational.push_back(w.x);
+            else
+                irrational.push_back(w.gerundet);
+        }
+        EXPECT_EQ(rational, soll) << fall;
+        EXPECT_EQ(irrational, (std::vector<long double>{-std::sqrt(2.0L), std::sqrt(2.0L)})) << fall;
+    }
+}
+
 // The curve sketch as the tab runs it.
 struct Untersuchung : AnalysisAufgabe {
     explicit Untersuchung(const std::string& t) : AnalysisAufgabe(B::berechneUntersuchung)
