@@ -535,14 +535,18 @@ void isolieren(const std::vector<mpz_class>& z, std::vector<std::pair<TDyadisch,
             long k;
         };
         // the zeros of q in (0, 1) stand for the zeros of z in
-        // seite * 2^(m-k) * (c, c + 1)
+        // seite * 2^(m-k) * (c, c + 1); the whole side (k = 0), with two
+        // sign changes or more, is halved without a test
         std::vector<TKnoten> stapel;
         stapel.push_back({std::move(q), mpz_class(0), 0});
         while (!stapel.empty()) {
             TKnoten k = std::move(stapel.back());
             stapel.pop_back();
-            std::vector<mpz_class> t(k.q.rbegin(), k.q.rend());
-            const int v = wechselNachVerschiebung(t);
+            int v = 2;
+            if (k.k > 0) {
+                std::vector<mpz_class> t(k.q.rbegin(), k.q.rend());
+                v = wechselNachVerschiebung(t);
+            }
             if (v == 0)
                 continue;
             if (v == 1 || k.k > 100000) {
