@@ -660,8 +660,9 @@ protected:
     std::vector<std::pair<long double, TReelleWurzel>> exakteStellen;
     // Whether the typed text of the last sketch is a polynomial that the
     // exact reader refused only for its size (a sum beyond degree
-    // sichererGrad with long coefficients): its zeros are then searched on rounded
-    // coefficients, and the worked solution says what that misses.
+    // sichererGrad with long coefficients, or beyond dichteGradGrenze):
+    // its zeros are then searched on rounded coefficients, and the worked
+    // solution says what that misses.
     bool polynomUeberGradGrenze = false;
     // Sets up the exact polynomials when t is the typed function and a
     // polynomial with exact coefficients (of a degree the reader takes).
