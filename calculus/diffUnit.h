@@ -665,9 +665,10 @@ protected:
     const TDiffTermTree* exakterBaum = nullptr;
     std::vector<std::pair<long double, TReelleWurzel>> exakteStellen;
     // Whether the typed text of the last sketch is a polynomial that the
-    // exact reader refused only for its degree (a sum beyond
-    // dichteGradGrenze): its zeros are then searched on rounded
-    // coefficients, and the worked solution says what that misses.
+    // exact reader refused only for its size (a sum beyond degree
+    // sichererGrad with long coefficients, or beyond dichteGradGrenze):
+    // its zeros are then searched on rounded coefficients, and the worked
+    // solution says what that misses.
     bool polynomUeberGradGrenze = false;
     // While a sketch of the typed function runs: its derivatives' zeros by
     // cases may be decided on the typed numbers.

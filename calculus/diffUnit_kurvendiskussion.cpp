@@ -526,11 +526,12 @@ bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long 
         nullstellen = exakteKandidaten(*p);
     } else if (!numerisch) {
         if (polynomUeberGradGrenze)
-            regelZeile("Das Polynom hat einen Grad über " + anzahl(dichteGradGrenze) +
-                       " und wird daher nicht mit seinen exakten Koeffizienten untersucht: Seine Nullstellen "
-                       "und die seiner Ableitungen werden mit gerundeten Koeffizienten gesucht, und es zählt "
-                       "nur eine Nullstelle, an der der Term sein Vorzeichen wechselt. Nullstellen gerader "
-                       "Vielfachheit (Berührstellen) werden so nicht gefunden.");
+            regelZeile("Das Polynom hat einen Grad über " + anzahl(sichererGrad) +
+                       " und ist zu umfangreich, um mit seinen exakten Koeffizienten untersucht zu werden: Seine "
+                       "Nullstellen und die seiner Ableitungen werden mit gerundeten Koeffizienten gesucht, und es "
+                       "zählt nur eine Nullstelle, an der der Term sein Vorzeichen wechselt. Nullstellen gerader "
+                       "Vielfachheit (Berührstellen) und Nullstellen, die die gerundete Rechnung nicht auflöst, "
+                       "werden so nicht gefunden: Es können Nullstellen fehlen.");
         t.exponentenFehler = false;
         ohneNeueRegelZeilen([&] { nullstellen = nullPunkte(t, false, gemeldet); });
         if (t.exponentenFehler) {

@@ -287,22 +287,52 @@ TDyadisch mitte(const TDyadisch& a, const TDyadisch& b)
     return {na + nb, k + 1};
 }
 
-// The sign of the whole polynomial z at n / 2^k (Horner's rule on
-// z(n/2^k) * 2^(k*deg), which has the same sign).
-int vorzeichen(const std::vector<mpz_class>& z, const TDyadisch& x)
+// The sign of the whole polynomial z at u / v, by Horner's rule on
+// z(u/v) * v^deg, which has the same sign: sum of z[i] * u^i * v^(deg-i).
+// The rule runs over the coefficients that are not 0 only, a gap of r of
+// them multiplying by u^r at once, so that a sparse polynomial such as
+// x^2000-3*x^2+0,1 costs a few powers instead of 2000 products of numbers
+// of hundreds of thousands of bits. mitNennerPotenz(t, j) multiplies t by
+// v^j.
+template <class TNennerPotenz>
+int vorzeichenHorner(const std::vector<mpz_class>& z, const mpz_class& u, TNennerPotenz mitNennerPotenz)
 {
     if (z.empty())
         return 0;
+    const std::size_t d = z.size() - 1;
     mpz_class acc = z.back();
     mpz_class t;
-    const std::size_t d = z.size() - 1;
+    // the index of the coefficient added last
+    std::size_t oben = d;
     for (std::size_t i = d; i-- > 0;) {
-        acc *= x.n;
+        if (z[i] == 0)
+            continue;
+        if (oben - i == 1) {
+            acc *= u;
+        } else {
+            mpz_pow_ui(t.get_mpz_t(), u.get_mpz_t(), oben - i);
+            acc *= t;
+        }
         t = z[i];
-        mpz_mul_2exp(t.get_mpz_t(), t.get_mpz_t(), x.k * (d - i));
+        mitNennerPotenz(t, d - i);
         acc += t;
+        oben = i;
     }
-    return sgn(acc);
+    // the rest of the sum times u^oben
+    int s = sgn(acc);
+    if (oben > 0 && u == 0)
+        return 0;
+    if (oben % 2 == 1 && u < 0)
+        s = -s;
+    return s;
+}
+
+// The sign of the whole polynomial z at n / 2^k.
+int vorzeichen(const std::vector<mpz_class>& z, const TDyadisch& x)
+{
+    return vorzeichenHorner(z, x.n, [&x](mpz_class& t, std::size_t j) {
+        mpz_mul_2exp(t.get_mpz_t(), t.get_mpz_t(), x.k * j);
+    });
 }
 
 // The Sturm sequence of a square-free polynomial, each member made whole.
@@ -325,19 +355,21 @@ std::vector<std::vector<mpz_class>> sturmFolge(const TPolynomQ& h)
     return folge;
 }
 
-// The sign of the whole polynomial z at the fraction x = p/q (Horner's rule
-// on q^deg * z(p/q), which has the same sign).
+// The sign of the whole polynomial z at the fraction x = p/q.
 int vorzeichen(const std::vector<mpz_class>& z, const mpq_class& x)
 {
-    if (z.empty())
-        return 0;
-    mpz_class acc = z.back();
+    if (x.get_den() == 1)
+        return vorzeichenHorner(z, x.get_num(), [](mpz_class&, std::size_t) {});
+    // q^j for the growing j of the sum, one power at a time
     mpz_class qPotenz = 1;
-    for (std::size_t i = z.size() - 1; i-- > 0;) {
-        qPotenz *= x.get_den();
-        acc = acc * x.get_num() + z[i] * qPotenz;
-    }
-    return sgn(acc);
+    std::size_t j = 0;
+    mpz_class t;
+    return vorzeichenHorner(z, x.get_num(), [&](mpz_class& summand, std::size_t bis) {
+        mpz_pow_ui(t.get_mpz_t(), x.get_den_mpz_t(), bis - j);
+        qPotenz *= t;
+        j = bis;
+        summand *= qPotenz;
+    });
 }
 
 // The number of sign changes of vz over the elements of folge, zeros
@@ -388,6 +420,28 @@ void taylorVerschiebung(std::vector<mpz_class>& p)
 int vorzeichenWechsel(const std::vector<mpz_class>& p)
 {
     return wechselZaehlen(p, [](const mpz_class& c) { return sgn(c); });
+}
+
+// The sign changes of p(x + 1), or 2 where there are at least two: the
+// shift of taylorVerschiebung finishes the coefficient of x^i in its i-th
+// pass, and stops once two changes are among the finished ones (where the
+// interval holds two zeros or more, often long before the end).
+int wechselNachVerschiebung(std::vector<mpz_class>& p)
+{
+    const std::size_t n = p.size() - 1;
+    int wechsel = 0;
+    int vorher = 0;
+    for (std::size_t i = 0; i <= n; ++i) {
+        for (std::size_t j = n; i < n && j-- > i;)
+            p[j] += p[j + 1];
+        const int v = sgn(p[i]);
+        if (v == 0)
+            continue;
+        if (vorher != 0 && v != vorher && ++wechsel >= 2)
+            return 2;
+        vorher = v;
+    }
+    return wechsel;
 }
 
 // Divides every coefficient by the largest power of two they share.
@@ -461,21 +515,38 @@ void isolieren(const std::vector<mpz_class>& z, std::vector<std::pair<TDyadisch,
             mpz_mul_2exp(q[i].get_mpz_t(), q[i].get_mpz_t(), static_cast<mp_bitcnt_t>(e));
         }
         zweierWeg(q);
+        // Descartes' rule on z(seite * x) itself counts the zeros on this
+        // side exactly where it counts 0 or 1 (binomials such as the
+        // derivatives of x^2000-3*x^2+0,1), without a single shift
+        const int aufDerSeite = vorzeichenWechsel(q);
+        if (aufDerSeite <= 1) {
+            if (aufDerSeite == 1) {
+                TDyadisch a = dyadisch(mpz_class(0), 0);
+                TDyadisch b = dyadisch(mpz_class(seite), m);
+                if (seite < 0)
+                    std::swap(a, b);
+                intervalle.emplace_back(a, b);
+            }
+            continue;
+        }
         struct TKnoten {
             std::vector<mpz_class> q;
             mpz_class c;
             long k;
         };
         // the zeros of q in (0, 1) stand for the zeros of z in
-        // seite * 2^(m-k) * (c, c + 1)
+        // seite * 2^(m-k) * (c, c + 1); the whole side (k = 0), with two
+        // sign changes or more, is halved without a test
         std::vector<TKnoten> stapel;
         stapel.push_back({std::move(q), mpz_class(0), 0});
         while (!stapel.empty()) {
             TKnoten k = std::move(stapel.back());
             stapel.pop_back();
-            std::vector<mpz_class> t(k.q.rbegin(), k.q.rend());
-            taylorVerschiebung(t);
-            const int v = vorzeichenWechsel(t);
+            int v = 2;
+            if (k.k > 0) {
+                std::vector<mpz_class> t(k.q.rbegin(), k.q.rend());
+                v = wechselNachVerschiebung(t);
+            }
             if (v == 0)
                 continue;
             if (v == 1 || k.k > 100000) {
@@ -518,7 +589,9 @@ std::optional<mpq_class> bruchImIntervall(const std::vector<mpz_class>& z, const
     // p(-1)/q(-1) = 1/0, p(-2)/q(-2) = 0/1
     mpz_class p0 = 0, q0 = 1, p1 = 1, q1 = 0;
     mpz_class zaehler = x.get_num(), nenner = x.get_den();
-    for (int i = 0; i < 400 && nenner != 0; ++i) {
+    // the denominators grow at least like the Fibonacci numbers, so the
+    // loop ends after about 1,44 times the bits of the leading coefficient
+    while (nenner != 0) {
         mpz_class t, rest;
         mpz_fdiv_qr(t.get_mpz_t(), rest.get_mpz_t(), zaehler.get_mpz_t(), nenner.get_mpz_t());
         const mpz_class p = t * p1 + p0;
@@ -536,6 +609,183 @@ std::optional<mpq_class> bruchImIntervall(const std::vector<mpz_class>& z, const
         nenner = rest;
     }
     return std::nullopt;
+}
+
+// floor(log2 |x|) for x not 0.
+long log2Ganz(const mpq_class& x)
+{
+    long l = static_cast<long>(bits(x.get_num())) - static_cast<long>(bits(x.get_den()));
+    // 2^(l-1) < |x| < 2^(l+1)
+    mpq_class t = abs(x);
+    if (l >= 0)
+        mpq_div_2exp(t.get_mpq_t(), t.get_mpq_t(), static_cast<mp_bitcnt_t>(l));
+    else
+        mpq_mul_2exp(t.get_mpq_t(), t.get_mpq_t(), static_cast<mp_bitcnt_t>(-l));
+    return t >= 1 ? l : l - 1;
+}
+
+// log2 |x| for a float x not 0, roughly (within 1).
+long log2Float(const mpf_class& x)
+{
+    long e = 0;
+    mpf_get_d_2exp(&e, x.get_mpf_t());
+    return e;
+}
+
+// A guess at the zero of z in (lo, hi) (sign sb at hi) by Newton's method
+// on floats of the given bits, from start, safeguarded by bisection of the
+// float interval wherever a step would leave it or does not halve the step
+// before (far from a zero that lies close to others Newton's method
+// creeps). It stops once a step is below 2^(-relativ) of the guess and
+// below 2^(-absolut), or once the value is below its rounding error (the
+// sign is then not known; the caller sees from the returned sizes whether
+// the bits sufficed). ableitung is z' at the guess, summe the sum of
+// |z[i]| * |x|^i there, which bounds the rounding error. nullopt where it
+// does not stop within twice the bits of steps.
+std::optional<mpf_class> newtonSchaetzung(const std::vector<mpz_class>& z, mpf_class lo, mpf_class hi,
+                                          const mpf_class& start, int sb, long relativ, long absolut,
+                                          mp_bitcnt_t stellen, mpf_class& ableitung, mpf_class& summe)
+{
+    std::vector<mpf_class> k, betraege;
+    k.reserve(z.size());
+    betraege.reserve(z.size());
+    for (const auto& c : z) {
+        k.emplace_back(c, stellen);
+        betraege.emplace_back(abs(c), 64);
+    }
+    // the rounding error of Horner's rule stays below 2n * 2^(-bits) * summe
+    const long rauschen = static_cast<long>(bits(mpz_class(static_cast<unsigned long>(z.size())))) + 2 -
+                          static_cast<long>(stellen);
+    mpf_class x(start, stellen), w(0, stellen), d(0, stellen), schritt(0, stellen), neu(0, stellen);
+    mpf_class betrag(0, 64);
+    mpf_class vorher(hi - lo, stellen);
+    mpf_class letzter(vorher, stellen);
+    for (mp_bitcnt_t i = 0; i < 2 * stellen + 200; ++i) {
+        w = k.back();
+        d = 0;
+        betrag = abs(x);
+        summe = betraege.back();
+        for (std::size_t j = k.size() - 1; j-- > 0;) {
+            d = d * x + w;
+            w = w * x + k[j];
+            summe = summe * betrag + betraege[j];
+        }
+        ableitung = d;
+        const int sw = sgn(w);
+        if (sw == 0 || log2Float(w) < log2Float(summe) + rauschen)
+            return x;
+        if (sw == sb)
+            hi = x;
+        else
+            lo = x;
+        bool newton = d != 0;
+        if (newton) {
+            schritt = w / d;
+            neu = x - schritt;
+            newton = neu > lo && neu < hi && abs(schritt) * 2 <= abs(vorher);
+        }
+        if (!newton) {
+            neu = (lo + hi) / 2;
+            schritt = x - neu;
+        }
+        vorher = letzter;
+        letzter = schritt;
+        x = neu;
+        if (schritt == 0 ||
+            (x != 0 && log2Float(schritt) < log2Float(x) - relativ && log2Float(schritt) < -absolut))
+            return x;
+    }
+    return std::nullopt;
+}
+
+// A guess at the zero of the square-free z in (a, b) (of sign sb at b)
+// within 2^(-dExp-2), dExp the larger of genauigkeit + 2 - log2 |zero| and
+// mindestD: the guess of newtonSchaetzung on floats with as many bits as
+// its rounding error needs for that. nullopt where the floats do not get
+// there (a zero of z' beside the zero, or more than a million bits).
+std::optional<mpf_class> schaetzung(const std::vector<mpz_class>& z, const TDyadisch& a, const TDyadisch& b, int sb,
+                                    long mindestD, long& dExp)
+{
+    const mpq_class qa = alsBruch(a), qb = alsBruch(b);
+    const mpq_class groesser = std::max(abs(qa), abs(qb));
+    const long eAB = groesser == 0 ? 0 : log2Ganz(groesser);
+    const long n = static_cast<long>(bits(mpz_class(static_cast<unsigned long>(z.size()))));
+    mp_bitcnt_t stellen = static_cast<mp_bitcnt_t>(std::max(genauigkeit + 8, mindestD + eAB) + 128);
+    mpf_class ableitung, summe;
+    mpf_class x(mpq_class((qa + qb) / 2), stellen);
+    for (int versuch = 0;; ++versuch) {
+        // a retry with more bits starts from the guess before
+        const mpf_class lo(qa, stellen), hi(qb, stellen);
+        if (!(x > lo && x < hi))
+            x = (lo + hi) / 2;
+        const auto g = newtonSchaetzung(z, lo, hi, mpf_class(x, stellen), sb, genauigkeit + 8, mindestD + 4,
+                                        stellen, ableitung, summe);
+        if (!g)
+            return std::nullopt;
+        x.set_prec(stellen);
+        x = *g;
+        if (x == 0 || ableitung == 0)
+            return std::nullopt;
+        dExp = std::max(genauigkeit + 2 - log2Float(x), mindestD);
+        // the float values' error, about |z| * 2^(-bits) * summe, below
+        // the value |z'| * 2^(-dExp) beside the zero
+        const long noetig = log2Float(summe) - log2Float(ableitung) + dExp + 2 * n + 32;
+        if (noetig <= static_cast<long>(stellen))
+            return x;
+        if (versuch == 2 || noetig > (1L << 20))
+            return std::nullopt;
+        stellen = static_cast<mp_bitcnt_t>(noetig + 64);
+    }
+}
+
+// Narrows (a, b), which holds the one zero of the square-free z there (of
+// sign sb at b, -sb at a), to a width of 2^(1-dExp) around the guess of
+// schaetzung. The new ends are taken only where their exact signs show the
+// zero between them. Where they don't, (a, b) still shrinks to the side
+// the signs show; false then. A zero hit by an end exactly goes to
+// treffer.
+bool newtonEingrenzen(const std::vector<mpz_class>& z, TDyadisch& a, TDyadisch& b, int sb, long mindestD,
+                      std::optional<mpq_class>& treffer)
+{
+    long dExp = 0;
+    const std::optional<mpf_class> x = schaetzung(z, a, b, sb, mindestD, dExp);
+    if (!x)
+        return false;
+    const mpq_class qa = alsBruch(a), qb = alsBruch(b);
+    // x to a whole multiple of 2^(-dExp-2), the new ends 4 such steps aside
+    const long kBits = dExp + 2;
+    mpf_class skaliert(*x, x->get_prec());
+    if (kBits >= 0)
+        mpf_mul_2exp(skaliert.get_mpf_t(), skaliert.get_mpf_t(), static_cast<mp_bitcnt_t>(kBits));
+    else
+        mpf_div_2exp(skaliert.get_mpf_t(), skaliert.get_mpf_t(), static_cast<mp_bitcnt_t>(-kBits));
+    const mpz_class m(skaliert);
+    const TDyadisch l = dyadisch(mpz_class(m - 4), -kBits), r = dyadisch(mpz_class(m + 4), -kBits);
+    const mpq_class ql = alsBruch(l), qr = alsBruch(r);
+    if (!(ql > qa && qr < qb))
+        return false;
+    const int sl = vorzeichen(z, l);
+    if (sl == 0) {
+        treffer = ql;
+        return true;
+    }
+    if (sl == sb) {
+        // the zero lies left of l
+        b = l;
+        return false;
+    }
+    a = l;
+    const int sr = vorzeichen(z, r);
+    if (sr == 0) {
+        treffer = qr;
+        return true;
+    }
+    if (sr != sb) {
+        a = r;
+        return false;
+    }
+    b = r;
+    return true;
 }
 
 // The zeros of the square-free polynomial h (degree at least 1).
@@ -576,13 +826,19 @@ void wurzelnDesFaktors(const TPolynomQ& h, int vielfachheit, std::vector<TReelle
             z = ohneLinearfaktor(z, r);
     }
     const mpz_class& fuehrend = z.back();
-    // With a small leading coefficient every candidate for a rational zero
-    // is tried; with a large one (a dense polynomial of decimals) the
-    // interval would have to shrink below 1/|lead| first, and the
-    // convergents of the narrow interval's midpoint are tried instead: a
-    // zero p/q lies within 1/(2q^2) of the midpoint, so every rational zero
-    // whose denominator stays below about 2^60 is found.
+    // A rational zero p/q in lowest terms has q dividing the leading
+    // coefficient L. With a small L every candidate j/L in an interval
+    // narrower than 1/L is tried (Newton's method narrows it so far at
+    // once). With a large one (a dense polynomial of decimals) two such
+    // fractions lie at least 1/L^2 apart, so that within 1/(4*L^2) of a
+    // guess at the zero there is at most one of them, and it is a
+    // convergent of the guess: the convergents of a guess on floats are
+    // tried, whatever the denominator. A candidate counts only by its
+    // exact value, so a poor guess could miss a rational zero (it is then
+    // refined like an irrational one) but never invent one.
     const bool wenigeKandidaten = bits(fuehrend) <= 64;
+    const long mindestD = wenigeKandidaten ? static_cast<long>(bits(fuehrend)) + 2
+                                           : std::numeric_limits<long>::min() / 4;
     for (auto [a, b] : intervalle) {
         const int sb = vorzeichen(z, b);
         if (sb == 0) {
@@ -591,6 +847,7 @@ void wurzelnDesFaktors(const TPolynomQ& h, int vielfachheit, std::vector<TReelle
         }
         bool rationalGeprueft = !wenigeKandidaten;
         bool gefunden = false;
+        bool newtonFertig = false;
         for (int schritt = 0; schritt < schrittGrenze && !gefunden; ++schritt) {
             // A rational zero p/q in lowest terms has q dividing the leading
             // coefficient: once the interval is narrower than 1/|lead|, it
@@ -620,12 +877,27 @@ void wurzelnDesFaktors(const TPolynomQ& h, int vielfachheit, std::vector<TReelle
             if (rationalGeprueft && schmal(a, b) && gerundet(alsBruch(a)) == gerundet(alsBruch(b))) {
                 if (!wenigeKandidaten) {
                     const mpq_class ql = alsBruch(a), qr = alsBruch(b);
-                    if (const auto r = bruchImIntervall(z, ql, qr, mpq_class(mpq_class(ql + qr) / 2))) {
+                    long dExp = 0;
+                    const auto x = schaetzung(z, a, b, sb, 2 * static_cast<long>(bits(fuehrend)) + 2, dExp);
+                    const mpq_class stelle = x ? mpq_class(*x) : mpq_class(mpq_class(ql + qr) / 2);
+                    if (const auto r = bruchImIntervall(z, ql, qr, stelle)) {
                         fertig(*r, true, *r, *r);
                         gefunden = true;
                     }
                 }
                 break;
+            }
+            // Newton's method first, and again now and then where the
+            // bisection has brought its start closer (each bisection step
+            // costs an exact value, the narrowing by Newton's method two)
+            if (!newtonFertig && schritt % 32 == 0) {
+                std::optional<mpq_class> treffer;
+                newtonFertig = newtonEingrenzen(z, a, b, sb, mindestD, treffer);
+                if (treffer) {
+                    fertig(*treffer, true, *treffer, *treffer);
+                    gefunden = true;
+                }
+                continue;
             }
             const TDyadisch c = mitte(a, b);
             const int sc = vorzeichen(z, c);
@@ -712,6 +984,26 @@ long long gesamtGrad(const TPolynomProdukt& p)
     return g;
 }
 
+// Whether the zeros of p's distinct factors can be isolated within a few
+// seconds: always up to sichererGrad; beyond it by the size of the work
+// of Descartes' rule (each shift costs the degree squared times the bits
+// of the coefficients, and the bisection adds the degree to them at each
+// level), about 6 * n * (bits of all coefficients) + n^3 with n the degree,
+// which is 10^10 for a second. The search on rounded coefficients that
+// runs beyond it may miss zeros, so the bound is generous.
+bool tragbar(const TPolynomProdukt& p)
+{
+    const int n = faktorGrad(p);
+    if (n <= sichererGrad)
+        return true;
+    double koeffizientenBits = 0;
+    for (const auto& [f, a] : p.faktoren)
+        for (const auto& c : ganzzahlig(f))
+            koeffizientenBits += static_cast<double>(bits(c));
+    const double g = n;
+    return 6 * g * koeffizientenBits + g * g * g <= 6e10;
+}
+
 bool zulaessig(const TPolynomProdukt& p)
 {
     if (faktorGrad(p) > dichteGradGrenze || gesamtGrad(p) > gradGrenzeProdukt)
@@ -729,7 +1021,8 @@ public:
     {
     }
     std::string variable;
-    // Set where a sum or the distinct factors went beyond dichteGradGrenze.
+    // Set where a sum or the distinct factors went beyond dichteGradGrenze
+    // (or, in polynomProduktAusText, beyond what tragbar allows).
     bool ueberGradGrenze = false;
 
     std::optional<TPolynomProdukt> lesen(const TBinTreeNode* b, int tiefe)
@@ -1162,6 +1455,10 @@ std::optional<TPolynomProdukt> polynomProduktAusText(const std::string& text, st
     TPolynomLeser leser(baum, getippt);
     auto p = leser.lesen(baum.root, 0);
     variable = leser.variable;
+    if (p && !tragbar(*p)) {
+        p.reset();
+        leser.ueberGradGrenze = true;
+    }
     if (ueberGradGrenze != nullptr)
         *ueberGradGrenze = !p && leser.ueberGradGrenze;
     return p;

@@ -8,7 +8,9 @@
 // modulo a prime shows f square-free); the real zeros of each factor are
 // isolated by Descartes' rule of signs with bisection in whole numbers and
 // refined by bisection with exact signs, so neither cancellation nor a
-// tolerance decides. A dense polynomial of degree 500 takes about a second.
+// tolerance decides; each zero is narrowed by Newton's method on floats
+// and confirmed by exact signs. A dense polynomial of degree 600 with
+// decimals, or a sparse one of degree 2000, takes less than a second.
 
 #include <gmpxx.h>
 
@@ -34,22 +36,25 @@ struct TPolynomProdukt {
 // The text as a polynomial in its one variable, every typed number taken
 // with all its digits: numbers, the variable, + - *, division by a number
 // term, powers of a number term with whole exponents and of a variable term
-// with whole exponents. A sum is multiplied out up to the degree
-// dichteGradGrenze; a product or power keeps its factors with their
-// exponents, up to the degree gradGrenzeProdukt (the largest whole number
-// the term reader takes as an exponent), as long as its distinct factors
-// have a degree of at most dichteGradGrenze together. nullopt for every
-// other term (a function, a constant, a second variable, a variable in a
-// denominator, a degree or a number beyond the bounds) and for a text the
-// term reader refuses. variable names the variable found (empty for a
-// number term).
+// with whole exponents. A sum is multiplied out; a product or power keeps
+// its factors with their exponents, up to the degree gradGrenzeProdukt (the
+// largest whole number the term reader takes as an exponent). The sums
+// multiplied out and the distinct factors together (the polynomial that
+// derivatives multiply out) have a degree of at most sichererGrad, or up to
+// dichteGradGrenze where their coefficients are short enough for their
+// zeros to be isolated within a few seconds (x^3000-3*x^2+0,1 and
+// (x-0,7)^1000-x, but not (x-0,7)^1500-x or x^3950+1). nullopt for every other term (a function, a constant, a
+// second variable, a variable in a denominator, a degree or a number beyond
+// the bounds) and for a text the term reader refuses. variable names the
+// variable found (empty for a number term).
 // ueberGradGrenze, when given, tells whether the text was refused only for
-// a sum or distinct factors beyond dichteGradGrenze.
+// a sum or distinct factors beyond these bounds.
 std::optional<TPolynomProdukt> polynomProduktAusText(const std::string& text, std::string& variable,
                                                      bool* ueberGradGrenze = nullptr);
 // The same multiplied out (nullopt beyond dichteGradGrenze).
 std::optional<TPolynomQ> polynomAusText(const std::string& text, std::string& variable);
-constexpr int dichteGradGrenze = 500;
+constexpr int sichererGrad = 500;
+constexpr int dichteGradGrenze = 4000;
 constexpr int gradGrenzeProdukt = 2147483647;
 
 TPolynomQ ableitungQ(const TPolynomQ& p);

@@ -13,7 +13,8 @@
 // coefficients and multiple zeros, typed multiplied out and factored, the
 // same way (they are worked on with their exact coefficients);
 // BM_kurvendiskussionHoheExponenten products of powers beyond degree 2000;
-// BM_kurvendiskussionHoheSummen sums beyond degree 100, multiplied out.
+// BM_kurvendiskussionHoheSummen sums beyond degree 100, multiplied out, and
+// BM_kurvendiskussionHoheSummenGerundet the same on rounded coefficients.
 //
 //   kurvenBench --punkte   prints the points of every function (one line
 //                          each, "KONSTANT" for a constant function)
@@ -69,10 +70,11 @@ const char* const hoheExponenten[] = {
 };
 
 // Sums beyond degree 100, multiplied out by the reader: sums of powers of
-// one linear term, sparse sums and a power of a year typed multiplied out
-// (ausmultipliziertePotenz builds its text). Those beyond degree 500
-// (x^1000-2*x^500+0,5 and x^2000-3*x^2+0,1) are searched on rounded
-// coefficients, the others exactly.
+// one linear term, sparse sums ((x^300-1)^2*(x-0,5) typed multiplied out)
+// and a power of a year typed multiplied out (ausmultipliziertePotenz
+// builds its text). All of them are worked on exactly (beyond degree 500
+// as far as their size allows, (x-0,7)^1000-x and x^3000-3*x^2+0,1 taking
+// a few seconds).
 const char* const hoheSummen[] = {
     "(x+0,3)^120-(x+0,3)^2",
     "x^150-3*x^2+0,1",
@@ -83,6 +85,10 @@ const char* const hoheSummen[] = {
     "(x-0,7)^150-x",
     "(x-0,7)^200-x",
     "(x-0,7)^300-x",
+    "x^601-0,5*x^600-2*x^301+x^300+x-0,5",
+    "(x-0,7)^600-x",
+    "(x-0,7)^1000-x",
+    "x^3000-3*x^2+0,1",
 };
 
 // (x-c)^n multiplied out, as a pupil would type it.
@@ -189,7 +195,7 @@ struct TSkizze {
 // The sketch itself, on fresh copies of the prepared term and its gaps;
 // mitUnendlich adds the behaviour at infinity that the task writes after
 // the points.
-TSkizze skizzieren(const TVorbereitet& v, bool mitUnendlich = false)
+TSkizze skizzieren(const TVorbereitet& v, bool mitUnendlich = false, bool gerundet = false)
 {
     TSkizze s;
     if (v.baum == nullptr)
@@ -197,7 +203,10 @@ TSkizze skizzieren(const TVorbereitet& v, bool mitUnendlich = false)
     TStilleAnzeige anzeige;
     TBenchMethoden m;
     m.anzeige = &anzeige;
-    m.eingabeSetzen(v.eingabe);
+    // without the typed text the sketch knows no exact polynomial and
+    // searches on the rounded coefficients of the term
+    if (!gerundet)
+        m.eingabeSetzen(v.eingabe);
     m.berechnungAnalysis = v.numerisch ? TBerechnungAnalysis::berechneUntersuchungNumerisch
                                        : TBerechnungAnalysis::berechneUntersuchung;
     m.grlinks = v.links;
@@ -277,14 +286,14 @@ void BM_kurvendiskussionGrad20(benchmark::State& state)
 
 // Times whole sketches of v with the behaviour at infinity; a refused term
 // or a sketch without points is an error.
-void skizzeMessen(benchmark::State& state, const TVorbereitet& v)
+void skizzeMessen(benchmark::State& state, const TVorbereitet& v, bool gerundet = false)
 {
     if (v.baum == nullptr) {
         state.SkipWithError("refused");
         return;
     }
     for (auto _ : state) {
-        TSkizze s = skizzieren(v, true);
+        TSkizze s = skizzieren(v, true, gerundet);
         if (!s.gelungen || s.punkte == nullptr || s.punkte->empty()) {
             state.SkipWithError("no points");
             return;
@@ -304,17 +313,30 @@ void BM_kurvendiskussionHoheExponenten(benchmark::State& state)
     skizzeMessen(state, v);
 }
 
-// One sum beyond degree 100 by its number (0 to 8; 9 is (x-2001)^101
+// One sum beyond degree 100 by its number (0 to 12; 13 is (x-2001)^101
 // multiplied out, which the sketch refuses: its first derivative is a term
-// of more than 100 elements), the behaviour at infinity included.
-void BM_kurvendiskussionHoheSummen(benchmark::State& state)
+// of more than 100 elements), the behaviour at infinity included; gerundet
+// searches on rounded coefficients, as the sketch does beyond the size of
+// the exact path (and did beyond degree 500), for the figures to set
+// beside those of the exact path.
+void hoheSummeMessen(benchmark::State& state, bool gerundet)
 {
     RandomSeed(1);
     const auto i = static_cast<std::size_t>(state.range(0));
     const std::string text = i < std::size(hoheSummen) ? std::string(hoheSummen[i]) : ausmultipliziertePotenz(2001, 101);
     const TVorbereitet v = vorbereiten({text, false, "", ""});
     state.SetLabel(i < std::size(hoheSummen) ? text : "(x-2001)^101 multiplied out");
-    skizzeMessen(state, v);
+    skizzeMessen(state, v, gerundet);
+}
+
+void BM_kurvendiskussionHoheSummen(benchmark::State& state)
+{
+    hoheSummeMessen(state, false);
+}
+
+void BM_kurvendiskussionHoheSummenGerundet(benchmark::State& state)
+{
+    hoheSummeMessen(state, true);
 }
 
 char kuerzel(TPunktArt art)
@@ -381,7 +403,8 @@ BENCHMARK(BM_kurvendiskussionAlle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_kurvendiskussionEinzeln)->DenseRange(0, 29)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_kurvendiskussionGrad20)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_kurvendiskussionHoheExponenten)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_kurvendiskussionHoheSummen)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_kurvendiskussionHoheSummen)->DenseRange(0, 13)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_kurvendiskussionHoheSummenGerundet)->DenseRange(0, 13)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -171,24 +171,33 @@ TEST(ExaktesPolynom, ProductsAndPowersKeepTheirFactors)
         }
     }
     // A power stays a power with any exponent the term reader takes as a
-    // whole number; a sum is multiplied out up to degree 500, and the
-    // distinct factors have a degree of at most 500 together.
+    // whole number; a sum is multiplied out up to degree 500, beyond it
+    // where its coefficients are short enough (up to degree 4000), and so
+    // are the distinct factors together.
     std::string v;
     const auto hoch = polynomProduktAusText("(x-0,7)^2000", v);
     ASSERT_TRUE(hoch.has_value());
     EXPECT_EQ(gradQ(*hoch), 2000);
     EXPECT_EQ(wertQ(*hoch, q("1,7")), 1);
-    EXPECT_FALSE(polynomAusText("(x-0,7)^2000", v).has_value());
+    EXPECT_FALSE(polynomAusText("(x-0,7)^4001", v).has_value());
     EXPECT_TRUE(polynomProduktAusText("(x-0,7)^500+1", v).has_value());
     for (const char* gelesen : {"(x-0,7)^2001", "(x-0,7)^1000*(x+1)^1001", "x^(10^9)", "((x-0,7)^1000)^1000*(x+1)",
-                                "(x-0,7)^2147483647", "0,5^1000*(x-1)^100000"}) {
+                                "(x-0,7)^2147483647", "0,5^1000*(x-1)^100000", "(x-0,7)^600-x",
+                                "x^2000-3*x^2+0,1", "(x^300-1)^2*(x-0,5)+0", "(x^1000-1)*(x-1)^3"}) {
         SCOPED_TRACE(gelesen);
         EXPECT_TRUE(polynomProduktAusText(gelesen, v).has_value());
     }
-    for (const char* zuGross : {"(x-0,7)^501+1", "(x-0,7)^2147483647*(x+1)", "((x-0,7)^100000)^100000",
-                                "x^(10^10)", "3^(10^9)*x", "(x^501-1)*(x-1)"}) {
+    for (const char* zuGross : {"(x-0,7)^1500+1", "(x-0,7)^2147483647*(x+1)", "((x-0,7)^100000)^100000",
+                                "x^(10^10)", "3^(10^9)*x", "(x^4001-1)*(x-1)", "x^5000-3*x^2+0,1"}) {
         SCOPED_TRACE(zuGross);
-        EXPECT_FALSE(polynomProduktAusText(zuGross, v).has_value());
+        bool ueber = false;
+        EXPECT_FALSE(polynomProduktAusText(zuGross, v, &ueber).has_value());
+    }
+    // only the size, not the form, is refused there
+    for (const char* text : {"(x-0,7)^1500+1", "(x^4001-1)*(x-1)", "x^5000-3*x^2+0,1"}) {
+        bool ueber = false;
+        EXPECT_FALSE(polynomProduktAusText(text, v, &ueber).has_value());
+        EXPECT_TRUE(ueber) << text;
     }
     // Values of high powers rounded once; beyond the 80-bit range 0 and
     // infinity (references from mpmath, 50 digits).
@@ -280,6 +289,47 @@ TEST(ExaktesPolynom, RealZerosOnceWithTheirMultiplicity)
     const auto nah = reelleWurzeln(produktAus({{"1000000000000", 1}, {"1000000000000,000000000001", 2}}));
     ASSERT_EQ(nah.size(), 2U);
     EXPECT_EQ(nah[1].vielfachheit, 2);
+}
+
+// Rational zeros whose numerators and denominators have up to 160 bits,
+// so that the leading coefficient has up to 640: each found exactly,
+// whatever its denominator, beside the irrational zeros of x^2 - 2.
+TEST(ExaktesPolynom, RationalZerosUnderLongLeadingCoefficients)
+{
+    gmp_randclass zufall(gmp_randinit_default);
+    zufall.seed(7);
+    for (int fall = 0; fall < 120; ++fall) {
+        TPolynomQ p{-2, 0, 1};
+        std::vector<mpq_class> soll;
+        for (int i = 0; i <= fall % 4; ++i) {
+            const unsigned long stellen = 10 + static_cast<unsigned long>(fall * 7 + i * 13) % 150;
+            const mpz_class zaehler = zufall.get_z_bits(stellen) - zufall.get_z_bits(stellen);
+            const mpz_class nenner = zufall.get_z_bits(stellen) + 1;
+            mpq_class w(zaehler, nenner);
+            w.canonicalize();
+            if (std::find(soll.begin(), soll.end(), w) != soll.end())
+                continue;
+            soll.push_back(w);
+            // times nenner * x - zaehler
+            TPolynomQ n(p.size() + 1, mpq_class(0));
+            for (std::size_t j = 0; j < p.size(); ++j) {
+                n[j + 1] += p[j] * nenner;
+                n[j] -= p[j] * zaehler;
+            }
+            p = n;
+        }
+        std::sort(soll.begin(), soll.end());
+        std::vector<mpq_class> rational;
+        std::vector<long double> irrational;
+        for (const auto& w : reelleWurzeln(p)) {
+            if (w.rational)
+                rational.push_back(w.x);
+            else
+                irrational.push_back(w.gerundet);
+        }
+        EXPECT_EQ(rational, soll) << fall;
+        EXPECT_EQ(irrational, (std::vector<long double>{-std::sqrt(2.0L), std::sqrt(2.0L)})) << fall;
+    }
 }
 
 // The curve sketch as the tab runs it.
@@ -603,6 +653,15 @@ const TabellenFall tabelle[] = {
     {"x^150-3*x^2+0,1",
      "",
      "Y 0 0,1; N -1,007223283414752284951348904768929481024*10^(0) 0 1; N -1,825741858350553711523232609336007113176*10^(-1) 0 1; N 1,825741858350553711523232609336007113176*10^(-1) 0 1; N 1,007223283414752284951348904768929481024*10^(0) 0 1; H 0 0,1; T -9,784856466523465333435356987928061977885*10^(-1) -2,734005115685795833659145362204828174607*10^(0); T 9,784856466523465333435356987928061977885*10^(-1) -2,734005115685795833659145362204828174607*10^(0); W -9,459556345279653965919421636950322552749*10^(-1) -2,584255964113134983215608299972122905120*10^(0); W 9,459556345279653965919421636950322552749*10^(-1) -2,584255964113134983215608299972122905120*10^(0)"},
+    {"(10^25*x-1)^2*(x+3)",
+     "100000000000000000000000000000000000000000000000000*x^3+299999999999999999999999980000000000000000000000000*x^2-59999999999999999999999999*x+3",
+     "Y 0 3; N 0,0000000000000000000000001 0 2; N -3 0 1; T 0,0000000000000000000000001 0; H (-59999999999999999999999999/30000000000000000000000000) (27000000000000000000000002700000000000000000000000090000000000000000000000001/67500000000000000000000000); W (-14999999999999999999999999/15000000000000000000000000) (27000000000000000000000002700000000000000000000000090000000000000000000000001/135000000000000000000000000)"},
+    {"(3^50*x-2^90)*(x^2-2)",
+     "717897987691852588770249*x^3-1237940039285380274899124224*x^2-1435795975383705177540498*x+2475880078570760549798248448",
+     "Y 0 2475880078570760549798248448; N (1237940039285380274899124224/717897987691852588770249) 0 1; N -1,414213562373095048801688724209698078570*10^(0) 0 1; N 1,414213562373095048801688724209698078570*10^(0) 0 1; H -5,799130836445908206118108823197327774803*10^(-4) 2,475880494889266338202230634424645002792*10^(27); T 1,149597561201506176949712508210958722514*10^(3) -5,453419757493937701019298680524238623579*10^(32); W (1237940039285380274899124224/2153693963075557766310747) (-3794252211895519667271781574997480589065697598565138687625243426647479754407542784/13915193059764305937984450503671774362956903094027)"},
+    {"(3^40*x-2^70)^3*(x-1)",
+     "1797010299914431210413179829509605039731475627537851106401*x^4-525302606723792520657969265638409404536662451218167957963873*x^3+51359443023562392315788879634939389338397991197240810746675200*x^2-1696340494748344556381310506106480994521636925855230043988426752*x+1645504557321206042154969182557350504982735865633579863348609024",
+     "Y 0 1,645504557321206042154969182557350504983*10^(63); N (1180591620717411303424/12157665459056928801) 0 3; N 1 0 1; S (1180591620717411303424/12157665459056928801) 0; T (1217064617094582089827/48630661836227715204) (-1863874544895983683391347719089900655639267512091481532658618124730067899225673152641/115272679908095324928); W (1192749286176468232225/24315330918113857602) (-1863874544895983683391347719089900655639267512091481532658618124730067899225673152641/194522647344910860816)"},
 };
 
 struct Referenzpunkt {
@@ -761,6 +820,77 @@ TEST(ExaktesPolynom, HighDegreesAgainstReferences)
     }
 }
 
+// Sums beyond degree 500 on the exact path: a sparse one typed multiplied
+// out has the points of its factored form (worked on factor by factor,
+// never multiplied out), double zeros included; the zeros of a sparse and a
+// dense one against references from mpmath (bisection with 100 digits).
+TEST(ExaktesPolynom, SumsBeyondDegree500AreWorkedOnExactly)
+{
+    const auto punkteVon = [](const std::string& text) {
+        Untersuchung u(text);
+        std::vector<Referenzpunkt> v;
+        for (int i = 0; i < u.m.punktListe.count(); ++i) {
+            const TPunkt& p = static_cast<const TTPunkt*>(u.m.punktListe.getElemN(i))->punkt;
+            v.push_back({kuerzel(p.art), p.v.x, p.v.y});
+        }
+        std::sort(v.begin(), v.end());
+        EXPECT_THAT(u.regeln(), Not(Contains(::testing::HasSubstr("Grad über")))) << text;
+        return v;
+    };
+    // touching zeros (even multiplicity), which a search for sign changes
+    // cannot see: two minima on the x-axis
+    const auto beruehrt = punkteVon("x^1200-2*x^600+1");
+    EXPECT_EQ(beruehrt, punkteVon("(x^600-1)^2"));
+    EXPECT_THAT(beruehrt, ::testing::IsSupersetOf({Referenzpunkt{'N', -1, 0}, Referenzpunkt{'N', 1, 0},
+                                                   Referenzpunkt{'T', -1, 0}, Referenzpunkt{'T', 1, 0}}));
+    const auto ausmultipliziert = punkteVon("x^601-0,5*x^600-2*x^301+x^300+x-0,5");
+    EXPECT_EQ(ausmultipliziert, punkteVon("(x^300-1)^2*(x-0,5)"));
+    EXPECT_EQ(std::count_if(ausmultipliziert.begin(), ausmultipliziert.end(),
+                            [](const Referenzpunkt& p) { return p.art == 'N'; }),
+              3);
+    std::string v;
+    const auto p = polynomProduktAusText("x^601-0,5*x^600-2*x^301+x^300+x-0,5", v);
+    ASSERT_TRUE(p.has_value());
+    const auto w = reelleWurzeln(*p);
+    ASSERT_EQ(w.size(), 3U);
+    const std::pair<mpq_class, int> soll[] = {{-1, 2}, {mpq_class(1, 2), 1}, {1, 2}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(w[i].rational);
+        EXPECT_EQ(w[i].x, soll[i].first);
+        EXPECT_EQ(w[i].vielfachheit, soll[i].second);
+    }
+    const struct {
+        const char* text;
+        std::vector<const char*> nullstellen;  // the positive ones
+        bool gerade;                           // with the negative ones mirrored
+    } faelle[] = {
+        {"x^2000-3*x^2+0,1",
+         {"0,1825741858350553711523232609336007113176", "1,000533048661072552882016906206128123924"},
+         true},
+        {"(x-0,7)^600-x", {"1,145048833231025262923319814956927847862*10^(-93)", "1,700885640415335072871605226091511565951"},
+         false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        const auto pf = polynomProduktAusText(f.text, v);
+        ASSERT_TRUE(pf.has_value());
+        std::vector<long double> soll;
+        for (const char* z : f.nullstellen) {
+            soll.push_back(gerundet(q(z)));
+            if (f.gerade)
+                soll.push_back(-gerundet(q(z)));
+        }
+        std::sort(soll.begin(), soll.end());
+        std::vector<long double> ist;
+        for (const auto& r : reelleWurzeln(*pf)) {
+            EXPECT_FALSE(r.rational);
+            EXPECT_EQ(r.vielfachheit, 1);
+            ist.push_back(r.gerundet);
+        }
+        EXPECT_EQ(ist, soll);
+    }
+}
+
 // A value beyond the 80-bit range is listed with its digits and a line that
 // it is not drawn; the y-axis line names the value at 0, not an undefined
 // function. A sum beyond the exact reader's degree bound says what the
@@ -808,17 +938,22 @@ TEST(ExaktesPolynom, BeyondTheRangeAndTheDegreeBoundTheSketchSaysSo)
                                     "1 weitere Nullstelle/n der 1.Ableitung liegt/liegen außerhalb des darstellbaren")));
     }
     {
-        Untersuchung u("x^600-3*x^2+0,1");
-        EXPECT_THAT(u.regeln(), Contains(::testing::HasSubstr("Das Polynom hat einen Grad über 500 und wird daher "
-                                                              "nicht mit seinen exakten Koeffizienten untersucht")));
-        // its four zeros change the sign and are found
-        EXPECT_EQ(u.punkte(A::SchnittpunktXAchse).size(), 4U);
+        // beyond the size the exact path takes, the rounded search may miss
+        // zeros (it finds none of the four here), and the worked solution
+        // says so
+        Untersuchung u("x^5000-3*x^2+0,1");
+        const auto regeln = u.regeln();
+        EXPECT_THAT(regeln, Contains(::testing::HasSubstr("Das Polynom hat einen Grad über 500 und ist zu "
+                                                          "umfangreich, um mit seinen exakten Koeffizienten")));
+        EXPECT_THAT(regeln, Contains(::testing::HasSubstr("Es können Nullstellen fehlen.")));
     }
-    {
-        // within the bound the exact path runs and says nothing of it
-        Untersuchung u("x^500-3*x^2+0,1");
-        EXPECT_THAT(u.regeln(), Not(Contains(::testing::HasSubstr("Grad über"))));
-        EXPECT_EQ(u.punkte(A::SchnittpunktXAchse).size(), 4U);
+    // within the bounds the exact path runs and says nothing of it; an odd
+    // degree has one zero fewer
+    for (const auto& [text, nullstellen] : std::vector<std::pair<std::string, std::size_t>>{
+             {"x^500-3*x^2+0,1", 4}, {"x^600-3*x^2+0,1", 4}, {"x^1001-3*x^2+0,1", 3}, {"x^2000-3*x^2+0,1", 4}}) {
+        Untersuchung u(text);
+        EXPECT_THAT(u.regeln(), Not(Contains(::testing::HasSubstr("Grad über")))) << text;
+        EXPECT_EQ(u.punkte(A::SchnittpunktXAchse).size(), nullstellen) << text;
     }
 }
 
