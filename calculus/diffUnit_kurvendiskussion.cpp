@@ -419,6 +419,7 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
     senkrechteTangenten.clear();
     fernePunkte.clear();
     polynomUeberGradGrenze = false;
+    numerischesIntervall = numerisch ? std::optional(std::pair(li, re)) : std::nullopt;
     punkte = std::make_unique<TSortListe>();
     erste.clear();
     zweite.clear();
@@ -473,8 +474,8 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
     std::unique_ptr<TSortListe> extrema;
     if (diskussion != TDiskussion::nurWendepunkte) {
         extrema = kandidatenSuchen(1, ersterTermTree.get(), f2, numerisch, li, re);
-        if (!numerisch && exaktesPolynom(t) == nullptr)
-            stellenOhneAbleitungErgaenzen(1, t, *ersterTermTree, *extrema);
+        if (exaktesPolynom(t) == nullptr)
+            stellenOhneAbleitungErgaenzen(1, t, *ersterTermTree, *extrema, numerischesIntervall);
         extremaKlassifizieren(t, *extrema, numerisch, f2 != nullptr, anwendbar);
     } else {
         extrema = std::make_unique<TSortListe>();
@@ -484,8 +485,8 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
     std::unique_ptr<TSortListe> wendestellen;
     if (!nurExtrema && (f2 != nullptr || (!numerisch && exakteAbleitung(2) != nullptr))) {
         wendestellen = kandidatenSuchen(2, f2, f3, numerisch, li, re);
-        if (!numerisch && f2 != nullptr && exaktesPolynom(t) == nullptr)
-            stellenOhneAbleitungErgaenzen(2, t, *f2, *wendestellen);
+        if (f2 != nullptr && exaktesPolynom(t) == nullptr)
+            stellenOhneAbleitungErgaenzen(2, t, *f2, *wendestellen, numerischesIntervall);
         wendepunkteKlassifizieren(t, *wendestellen, *extrema, anwendbar);
     }
 
@@ -685,6 +686,10 @@ std::vector<long double> TDiffMethoden::nachbarStellen(TListe& kandidaten)
     }
     for (int i = 0; i < kandidaten.count(); ++i)
         stellen.push_back(punktN(kandidaten, i)->punkt.v.x);
+    if (numerischesIntervall.has_value()) {
+        stellen.push_back(numerischesIntervall->first);
+        stellen.push_back(numerischesIntervall->second);
+    }
     std::sort(stellen.begin(), stellen.end());
     stellen.erase(std::unique(stellen.begin(), stellen.end(),
                               [](long double a, long double b) { return toleranz::gleich(a, b); }),
