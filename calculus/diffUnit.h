@@ -744,8 +744,13 @@ protected:
     void stellenOhneAbleitungErgaenzen(int nr, TDiffTermTree& t, TDiffTermTree& g, TSortListe& kandidaten,
                                        std::optional<std::pair<long double, long double>> intervall = std::nullopt);
     // The zeros of u in [li; re] by Newton's method, each brought to the
-    // last digit (see the refinement in the curve sketch's gaps).
+    // last digit by the change of sign of u beside it (of u' for a zero of
+    // even multiplicity).
     std::vector<long double> nullstellenMitNewtonGenau(TDiffTermTree& u, long double li, long double re);
+    // A zero x0 of g as the Newton search found it (to its step bound)
+    // brought to the last digit where g changes its sign beside it; x0
+    // itself where it does not.
+    static long double newtonStelleVerfeinern(TDiffTermTree& g, long double x0, long double li, long double re);
     std::array<std::vector<long double>, 3> stellenOhneAbleitung;
     // The interval of the numeric sketch while it runs: the zeros beyond it
     // are not known, so its ends bound the sign-change test as neighbours.

@@ -224,6 +224,15 @@ std::string stelleText(long double x)
 
 }  // namespace
 
+long double TDiffMethoden::newtonStelleVerfeinern(TDiffTermTree& g, long double x0, long double li, long double re)
+{
+    long double beste = x0;
+    for (const long double z : vorzeichenwechselNahe(g, x0, newtonAbstand, li, re))
+        if (newtonNahe(x0, z) && (beste == x0 || std::fabs(z - x0) < std::fabs(beste - x0)))
+            beste = z;
+    return beste;
+}
+
 std::vector<long double> TDiffMethoden::nullstellenMitNewtonGenau(TDiffTermTree& u, long double li, long double re)
 {
     std::unique_ptr<TDiffTermTree> ableitung(u.copy());

@@ -582,6 +582,12 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
         bool abgebrochen = false;
         kandidaten = nullPunkteMitNewton(*ableitung, *naechsteAbleitung, li, re, false, gemeldet,
                                          fehler, abgebrochen);
+        // The search stops some digits before the last; the change of sign
+        // beside each zero brings it there.
+        for (int i = 0; kandidaten != nullptr && i < kandidaten->count(); ++i) {
+            TVektorR2& v = punktN(*kandidaten, i)->punkt.v;
+            v.x = newtonStelleVerfeinern(*ableitung, v.x, li, re);
+        }
         if (abgebrochen)
             melden("Das Newton-Verfahren wurde nach der Bestimmung von " +
                    anzahl(maxNewtonErgebnisse) + " Nullstellen der " + n +

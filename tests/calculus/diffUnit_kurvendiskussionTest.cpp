@@ -899,16 +899,23 @@ TEST(Kurvendiskussion, NumericSketchFindsPointsWhereADerivativeHasNoValue)
         erwartePunkte(besonderePunkte(u), f.punkte, (std::string(f.term) + " in [" + f.links + "; " + f.rechts + "]").c_str());
     }
 
-    // The position Newton's method found is right to the last digits, not
-    // to the search's step bound (SymPy, 30 digits).
+    // The positions Newton's method found are right to the last digits,
+    // not to the search's step bound: those without a derivative value and
+    // the zeros of f' and f'' (SymPy, 30 digits).
     const struct {
         const char* term;
+        const char* links;
+        const char* rechts;
         long double stelle;
-    } genau[] = {{"sqrt3(ln(x+2)+x)", lnNull},
-                 {"abs(x-cos(x))", dottie},
-                 {"sqrt3(x-10^(-9)*e^x)", 1.0000000010000000015000000027e-9L}};
+    } genau[] = {{"sqrt3(ln(x+2)+x)", "-1", "3", lnNull},
+                 {"abs(x-cos(x))", "-1", "3", dottie},
+                 {"sqrt3(x-10^(-9)*e^x)", "-1", "3", 1.0000000010000000015000000027e-9L},
+                 {"sqrt3(x)*e^x", "-5", "5", -1.0L / 3},
+                 {"sqrt3(x)*e^x", "-5", "5", -0.91068360252295909784248211L},
+                 {"sqrt3(x^2-2)+cos(x)", "-5", "5", 1.1163185017582575820502L},
+                 {"sqrt3(x^2-2)+cos(x)", "-5", "5", -4.6697589118950524368381L}};
     for (const auto& g : genau) {
-        Untersuchung u(g.term, B::berechneUntersuchungNumerisch, TDiskussion::vollstaendig, "-1", "3");
+        Untersuchung u(g.term, B::berechneUntersuchungNumerisch, TDiskussion::vollstaendig, g.links, g.rechts);
         const std::vector<Punkt> p = besonderePunkte(u);
         const auto q = std::find_if(p.begin(), p.end(), [&g](const Punkt& r) { return nahe(r.x, g.stelle); });
         ASSERT_NE(q, p.end()) << g.term;
