@@ -513,6 +513,11 @@ bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long 
         bool abgebrochen = false;
         auto l = nullPunkteMitNewton(t, li, re, false, gemeldet, fehler, abgebrochen);
         nullstellen = l != nullptr ? std::move(l) : std::make_unique<TSortListe>();
+        // (to the last digit, as the zeros of the derivatives)
+        for (int i = 0; i < nullstellen->count(); ++i) {
+            TVektorR2& v = punktN(*nullstellen, i)->punkt.v;
+            v.x = newtonStelleVerfeinern(t, v.x, li, re);
+        }
         if (abgebrochen)
             melden("Das Newton-Verfahren wurde nach der Bestimmung von " +
                    anzahl(maxNewtonErgebnisse) + " Nullstellen abgebrochen");

@@ -21,6 +21,7 @@ namespace test_diffUnit_kurvendiskussionTest {
 namespace {
 
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsSupersetOf;
 using ::testing::Not;
@@ -877,6 +878,18 @@ TEST(Kurvendiskussion, NumericSketchFindsPointsWhereADerivativeHasNoValue)
         // the solver has no method for ln(x+2) + x = 0 and x - cos(x) = 0
         {"sqrt3(ln(x+2)+x)", "-1", "3", {{A::WendepunktLR, lnNull, 0}}},
         {"abs(x-cos(x))", "-1", "3", {{A::Tiefpunkt, dottie, 0}, {A::WendepunktLR, pi / 2, pi / 2}}},
+        // corners at -pi and pi: extrema; f'' jumps there without a tangent
+        // (no inflection points); at 0 f' = 2*|x| is continuous: a saddle
+        {"abs(sin(x))*x", "-4", "4",
+         {{A::Hochpunkt, -pi, 0},
+          {A::Tiefpunkt, -2.0287578381104342236L, -1.8197057411596530462L},
+          {A::SattelpunktRL, 0, 0},
+          {A::Hochpunkt, 2.0287578381104342236L, 1.8197057411596530462L},
+          {A::Tiefpunkt, pi, 0},
+          {A::WendepunktLR, -3.6435971674254006414L, -1.7532395686253366984L},
+          {A::WendepunktLR, -1.0768739863118036586L, -0.94816613792156496629L},
+          {A::WendepunktLR, 1.0768739863118036586L, 0.94816613792156496629L},
+          {A::WendepunktLR, 3.6435971674254006414L, 1.7532395686253366984L}}},
         // every zero of sin(x) in the interval, none beyond it
         {"sqrt3(sin(x))", "-4", "4",
          {{A::Tiefpunkt, -pi / 2, -1},
@@ -922,6 +935,21 @@ TEST(Kurvendiskussion, NumericSketchFindsPointsWhereADerivativeHasNoValue)
         EXPECT_LE(std::fabs(q->x - g.stelle), 8 * std::numeric_limits<long double>::epsilon() * std::fabs(g.stelle))
             << g.term;
     }
+
+    // So are the zeros of f where it changes its sign (1,41283672726155 was
+    // shown for 1,41283672726154).
+    Untersuchung nullen("sqrt3(x^2-2)+cos(x)", B::berechneUntersuchungNumerisch, TDiskussion::vollstaendig, "-5", "5");
+    std::vector<long double> nullstellen;
+    for (const Punkt& p : nullen.liste())
+        if (p.art == A::SchnittpunktXAchse)
+            nullstellen.push_back(p.x);
+    const long double null = 1.4128367272615433539577L;
+    EXPECT_THAT(nullstellen, ElementsAre(testing::Truly([null](long double x) {
+                                             return std::fabs(x + null) <= 8 * std::numeric_limits<long double>::epsilon() * null;
+                                         }),
+                                         testing::Truly([null](long double x) {
+                                             return std::fabs(x - null) <= 8 * std::numeric_limits<long double>::epsilon() * null;
+                                         })));
 
     // The same worked lines as the algebraic sketch.
     Untersuchung lnLinien("sqrt3(ln(x+2)+x)", B::berechneUntersuchungNumerisch, TDiskussion::vollstaendig, "-1", "3");
