@@ -118,12 +118,11 @@ bool gleicheNullstelle(long double a, long double b)
 }
 
 // The last position where u is 0 on the way from n (u(n) not 0) to z
-// (u(z) = 0), to neighbouring numbers by bisection.
+// (u(z) = 0), to neighbouring numbers by bisection, or to 10^(-300) apart
+// (below that no number of the program tells them apart).
 long double randDerNull(TDiffTermTree& u, long double n, long double z)
 {
-    // (halving the distance of two numbers of the 80-bit range ends after
-    // some 16400 steps at most)
-    for (int schritt = 0; schritt < 20000; ++schritt) {
+    for (int schritt = 0; schritt < 1100 && std::fabs(z - n) >= kleinsterBetrag; ++schritt) {
         const long double m = n + (z - n) / 2;
         long double um = 0;
         if (m == n || m == z || !funktionsWertBei(u, m, um))
@@ -135,8 +134,8 @@ long double randDerNull(TDiffTermTree& u, long double n, long double z)
 
 // The zeros of u near x0 in [li; re] where u changes its sign or is 0. u is
 // taken at x0 and at the distances r, r/2, r/4, ... from it on either side,
-// down to the neighbours of x0 (or to 10^(-300) around 0), so that zeros
-// close to x0 are told apart at their own scale. Between two neighbouring
+// down to the neighbours of x0 (or to 10^(-300) around 0, more sparsely),
+// so that zeros close to x0 are told apart at their own scale. Between two neighbouring
 // positions of opposite sign, bisection closes in on two neighbouring
 // numbers, and the one with the smaller |u| is the zero; it counts only
 // where |u| there is a tiny part of |u| at the ends of the stretch (beside
@@ -147,7 +146,8 @@ std::vector<long double> vorzeichenwechselNahe(TDiffTermTree& u, long double x0,
                                                long double re)
 {
     std::vector<long double> stellen{x0};
-    for (long double d = r; d >= kleinsterBetrag; d /= 2) {
+    // (below 2^(-64) * r, which only a zero at 0 reaches, in steps of 2^16)
+    for (long double d = r; d >= kleinsterBetrag; d /= d > r * 0x1p-64L ? 2 : 65536) {
         const long double l = x0 - d;
         const long double rr = x0 + d;
         if (l == x0 && rr == x0)
@@ -186,7 +186,7 @@ std::vector<long double> vorzeichenwechselNahe(TDiffTermTree& u, long double x0,
         const long double ende = std::max(std::fabs(ua), std::fabs(ub));
         bool definiert = true;
         std::optional<long double> mitte;
-        for (int schritt = 0; schritt < 20000; ++schritt) {
+        for (int schritt = 0; schritt < 1100 && b - a >= kleinsterBetrag; ++schritt) {
             const long double m = a + (b - a) / 2;
             if (m <= a || m >= b)
                 break;
