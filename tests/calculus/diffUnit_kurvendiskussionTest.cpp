@@ -21,7 +21,6 @@ namespace test_diffUnit_kurvendiskussionTest {
 namespace {
 
 using ::testing::Contains;
-using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsSupersetOf;
 using ::testing::Not;
@@ -909,7 +908,8 @@ TEST(Kurvendiskussion, NumericSketchFindsPointsWhereADerivativeHasNoValue)
         Untersuchung u(f.term, B::berechneUntersuchungNumerisch, TDiskussion::vollstaendig, f.links, f.rechts);
         ASSERT_TRUE(u.antwort) << f.term;
         EXPECT_TRUE(u.anwendbar) << f.term;
-        erwartePunkte(besonderePunkte(u), f.punkte, (std::string(f.term) + " in [" + f.links + "; " + f.rechts + "]").c_str());
+        const std::string was = std::string(f.term) + " in [" + f.links + "; " + f.rechts + "]";
+        erwartePunkte(besonderePunkte(u), f.punkte, was.c_str());
     }
 
     // The positions Newton's method found are right to the last digits,
@@ -944,33 +944,31 @@ TEST(Kurvendiskussion, NumericSketchFindsPointsWhereADerivativeHasNoValue)
         if (p.art == A::SchnittpunktXAchse)
             nullstellen.push_back(p.x);
     const long double null = 1.4128367272615433539577L;
-    EXPECT_THAT(nullstellen, ElementsAre(testing::Truly([null](long double x) {
-                                             return std::fabs(x + null) <= 8 * std::numeric_limits<long double>::epsilon() * null;
-                                         }),
-                                         testing::Truly([null](long double x) {
-                                             return std::fabs(x - null) <= 8 * std::numeric_limits<long double>::epsilon() * null;
-                                         })));
+    const long double schranke = 8 * std::numeric_limits<long double>::epsilon() * null;
+    ASSERT_EQ(nullstellen.size(), 2U);
+    EXPECT_LE(std::fabs(nullstellen[0] + null), schranke);
+    EXPECT_LE(std::fabs(nullstellen[1] - null), schranke);
 
     // The same worked lines as the algebraic sketch.
     Untersuchung lnLinien("sqrt3(ln(x+2)+x)", B::berechneUntersuchungNumerisch, TDiskussion::vollstaendig, "-1", "3");
     EXPECT_THAT(lnLinien.regeln(),
                 IsSupersetOf(std::vector<std::string>{
-                    "Auch die Stellen, an denen die 2.Ableitung nicht definiert ist und die Funktion "
-                              "definiert und stetig ist, sind mögliche Wendestellen: -0,442854401002389",
-                              "f' ist an der Stelle x = -0,442854401002389 nicht definiert; f' wechselt dort nicht das Vorzeichen, also "
-                              "liegt dort kein Extrempunkt vor.",
-                              "f'' ist an der Stelle x = -0,442854401002389 nicht definiert; f'' wechselt dort das "
-                              "Vorzeichen von plus "
-                              "nach minus, also liegt ein Wendepunkt mit einem Übergang von einer Links- in eine "
-                              "Rechtskurve vor.",
-                              "Der Graph hat dort eine senkrechte Tangente (f' ist dort nicht definiert und wächst "
-                              "dem Betrag nach über alle Grenzen)."}));
+                    "Auch die Stellen, an denen die 2.Ableitung nicht definiert ist und die Funktion definiert und "
+                    "stetig ist, sind mögliche Wendestellen: -0,442854401002389",
+                    "f' ist an der Stelle x = -0,442854401002389 nicht definiert; f' wechselt dort nicht das "
+                    "Vorzeichen, also liegt dort kein Extrempunkt vor.",
+                    "f'' ist an der Stelle x = -0,442854401002389 nicht definiert; f'' wechselt dort das Vorzeichen "
+                    "von plus nach minus, also liegt ein Wendepunkt mit einem Übergang von einer Links- in eine "
+                    "Rechtskurve vor.",
+                    "Der Graph hat dort eine senkrechte Tangente (f' ist dort nicht definiert und wächst dem Betrag "
+                    "nach über alle Grenzen)."}));
     ASSERT_EQ(lnLinien.m.senkrechteTangenten.size(), 1U);
     EXPECT_TRUE(nahe(lnLinien.m.senkrechteTangenten[0], lnNull));
     Untersuchung knick("abs(x-cos(x))", B::berechneUntersuchungNumerisch, TDiskussion::vollstaendig, "-1", "3");
     EXPECT_THAT(knick.regeln(),
-                Contains("f'' ist an der Stelle x = 0,739085133215161 nicht stetig; f'' wechselt dort das Vorzeichen von minus nach "
-                         "plus, aber der Graph hat dort keine Tangente (Knick), also liegt dort kein Wendepunkt vor."));
+                Contains("f'' ist an der Stelle x = 0,739085133215161 nicht stetig; f'' wechselt dort das Vorzeichen "
+                         "von minus nach plus, aber der Graph hat dort keine Tangente (Knick), also liegt dort kein "
+                         "Wendepunkt vor."));
 }
 
 TEST(Kurvendiskussion, ASaddleFoundOnlyAmongTheInflectionCandidatesIsKept)
