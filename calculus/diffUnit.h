@@ -29,6 +29,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Utils.h"
@@ -718,8 +719,9 @@ protected:
     std::unique_ptr<TSortListe> kandidatenSuchen(int nr, TDiffTermTree* ableitung,
                                                  TDiffTermTree* naechsteAbleitung, bool numerisch,
                                                  long double li, long double re);
-    // The positions of the gaps and of the candidates as found, ascending,
-    // without repeated values: the neighbours of the sign-change test.
+    // The positions of the gaps and of the candidates as found, and the
+    // ends of numerischesIntervall, ascending, without repeated values: the
+    // neighbours of the sign-change test.
     std::vector<long double> nachbarStellen(TListe& kandidaten);
     // The size of g at the test positions beside x (those of
     // vorzeichenwechsel); 1 where g is undefined or 0 at both.
@@ -745,9 +747,24 @@ protected:
     // where g changes its sign or keeps it (not the edge of the domain) join
     // kandidaten and are noted in stellenOhneAbleitung[nr]; a zero of g that
     // the solver missed (a zero of abs or sign) joins as an ordinary
-    // candidate.
-    void stellenOhneAbleitungErgaenzen(int nr, TDiffTermTree& t, TDiffTermTree& g, TSortListe& kandidaten);
+    // candidate. With an interval [li; re] (the numeric sketch) only the
+    // positions in it count, and those the solver cannot give come from
+    // Newton's method on each term, brought to the last digit; a candidate
+    // of the Newton search at such a position gives way to it.
+    void stellenOhneAbleitungErgaenzen(int nr, TDiffTermTree& t, TDiffTermTree& g, TSortListe& kandidaten,
+                                       std::optional<std::pair<long double, long double>> intervall = std::nullopt);
+    // The zeros of u in [li; re] by Newton's method, each brought to the
+    // last digit by the change of sign of u beside it (of u' for a zero of
+    // even multiplicity).
+    std::vector<long double> nullstellenMitNewtonGenau(TDiffTermTree& u, long double li, long double re);
+    // A zero x0 of g as the Newton search found it (to its step bound)
+    // brought to the last digit where g changes its sign beside it; x0
+    // itself where it does not.
+    static long double newtonStelleVerfeinern(TDiffTermTree& g, long double x0, long double li, long double re);
     std::array<std::vector<long double>, 3> stellenOhneAbleitung;
+    // The interval of the numeric sketch while it runs: the zeros beyond it
+    // are not known, so its ends bound the sign-change test as neighbours.
+    std::optional<std::pair<long double, long double>> numerischesIntervall;
     // How a candidate of the sign-change classification goes on.
     enum class TSonderfall { gewoehnlich, behalten, verworfen };
     // Before the ordinary classification of the candidate p of derivative

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,132 @@ bool istWurzelOderBetrag(const TBinTreeNode* n)
     return false;
 }
 
+// The Newton search keeps one result within 0,01 and returns 0 for what it
+// finds below 10^(-4); the zeros of a term are looked for that far around
+// each result, and a candidate it found counts as the same position as one
+// found here within that rounding or a millionth of the position.
+constexpr long double newtonAbstand = 0.01L;
+constexpr long double newtonNullRundung = 1e-4L;
+// The program's numbers are 0 or at least 10^(-300) in amount.
+constexpr long double kleinsterBetrag = 1e-300L;
+
+bool relativNahe(long double a, long double b)
+{
+    return std::fabs(a - b) <= 1e-6L * std::max(std::fabs(a), std::fabs(b));
+}
+
+bool newtonNahe(long double c, long double x)
+{
+    return relativNahe(c, x) || (c == 0 && std::fabs(x) < newtonNullRundung);
+}
+
+// Two positions of one zero, found by the solver and by the search: within
+// a few units of the last place of either.
+bool gleicheNullstelle(long double a, long double b)
+{
+    return a == b || std::fabs(a - b) <= 1e-15L * std::max(std::fabs(a), std::fabs(b));
+}
+
+// The last position where u is 0 on the way from n (u(n) not 0) to z
+// (u(z) = 0), to neighbouring numbers by bisection, or to 10^(-300) apart
+// (below that no number of the program tells them apart).
+long double randDerNull(TDiffTermTree& u, long double n, long double z)
+{
+    for (int schritt = 0; schritt < 1100 && std::fabs(z - n) >= kleinsterBetrag; ++schritt) {
+        const long double m = n + (z - n) / 2;
+        long double um = 0;
+        if (m == n || m == z || !funktionsWertBei(u, m, um))
+            break;
+        (um == 0 ? z : n) = m;
+    }
+    return z;
+}
+
+// The zeros of u near x0 in [li; re] where u changes its sign or is 0. u is
+// taken at x0 and at the distances r, r/2, r/4, ... from it on either side,
+// down to the neighbours of x0 (or to 10^(-300) around 0, more sparsely),
+// so that zeros close to x0 are told apart at their own scale. Between two neighbouring
+// positions of opposite sign, bisection closes in on two neighbouring
+// numbers, and the one with the smaller |u| is the zero; it counts only
+// where |u| there is a tiny part of |u| at the ends of the stretch (beside
+// a jump or a pole it stays as large). The evaluation gives exactly 0 on a
+// short stretch around a zero where the terms of a sum cancel within their
+// rounding: the zero is the middle of that stretch.
+std::vector<long double> vorzeichenwechselNahe(TDiffTermTree& u, long double x0, long double r, long double li,
+                                               long double re)
+{
+    std::vector<long double> stellen{x0};
+    // (below 2^(-64) * r, which only a zero at 0 reaches, in steps of 2^16)
+    for (long double d = r; d >= kleinsterBetrag; d /= d > r * 0x1p-64L ? 2 : 65536) {
+        const long double l = x0 - d;
+        const long double rr = x0 + d;
+        if (l == x0 && rr == x0)
+            break;
+        if (l != x0 && l >= li)
+            stellen.push_back(l);
+        if (rr != x0 && rr <= re)
+            stellen.push_back(rr);
+    }
+    std::sort(stellen.begin(), stellen.end());
+    stellen.erase(std::unique(stellen.begin(), stellen.end()), stellen.end());
+    std::vector<std::optional<long double>> werte;
+    for (const long double s : stellen) {
+        long double y = 0;
+        werte.push_back(funktionsWertBei(u, s, y) ? std::optional<long double>(y) : std::nullopt);
+    }
+    auto nichtNull = [&](std::size_t i) { return i < werte.size() && werte[i] && *werte[i] != 0; };
+    std::vector<long double> null;
+    for (std::size_t i = 0; i < stellen.size(); ++i) {
+        if (werte[i] && *werte[i] == 0) {
+            std::size_t j = i;
+            while (j + 1 < stellen.size() && werte[j + 1] && *werte[j + 1] == 0)
+                ++j;
+            const long double lo = i > 0 && nichtNull(i - 1) ? randDerNull(u, stellen[i - 1], stellen[i]) : stellen[i];
+            const long double hi = nichtNull(j + 1) ? randDerNull(u, stellen[j + 1], stellen[j]) : stellen[j];
+            null.push_back(lo + (hi - lo) / 2);
+            i = j;
+            continue;
+        }
+        if (!nichtNull(i) || !nichtNull(i + 1) || (*werte[i] < 0) == (*werte[i + 1] < 0))
+            continue;
+        long double a = stellen[i];
+        long double b = stellen[i + 1];
+        long double ua = *werte[i];
+        long double ub = *werte[i + 1];
+        const long double ende = std::max(std::fabs(ua), std::fabs(ub));
+        bool definiert = true;
+        std::optional<long double> mitte;
+        for (int schritt = 0; schritt < 1100 && b - a >= kleinsterBetrag; ++schritt) {
+            const long double m = a + (b - a) / 2;
+            if (m <= a || m >= b)
+                break;
+            long double um = 0;
+            if (!funktionsWertBei(u, m, um)) {
+                definiert = false;
+                break;
+            }
+            if (um == 0) {
+                const long double lo = randDerNull(u, a, m);
+                const long double hi = randDerNull(u, b, m);
+                mitte = lo + (hi - lo) / 2;
+                break;
+            }
+            if ((um < 0) == (ua < 0)) {
+                a = m;
+                ua = um;
+            } else {
+                b = m;
+                ub = um;
+            }
+        }
+        if (mitte)
+            null.push_back(*mitte);
+        else if (definiert && std::min(std::fabs(ua), std::fabs(ub)) <= ende / 256)
+            null.push_back(std::fabs(ua) <= std::fabs(ub) ? a : b);
+    }
+    return null;
+}
+
 std::string stelleText(long double x)
 {
     return "an der Stelle x = " + floatToDezimalStr(x);
@@ -97,8 +224,68 @@ std::string stelleText(long double x)
 
 }  // namespace
 
+long double TDiffMethoden::newtonStelleVerfeinern(TDiffTermTree& g, long double x0, long double li, long double re)
+{
+    long double beste = x0;
+    for (const long double z : vorzeichenwechselNahe(g, x0, newtonAbstand, li, re))
+        if (newtonNahe(x0, z) && (beste == x0 || std::fabs(z - x0) < std::fabs(beste - x0)))
+            beste = z;
+    return beste;
+}
+
+std::vector<long double> TDiffMethoden::nullstellenMitNewtonGenau(TDiffTermTree& u, long double li, long double re)
+{
+    std::unique_ptr<TDiffTermTree> ableitung(u.copy());
+    ableitung->loesungsVariableInit();
+    if (ableitung->loesungsVariable != '\0')
+        ableitung->funktionsVariable = std::string(1, ableitung->loesungsVariable);
+    ableitung->derive(zahlDarstellung);
+    if (!ableitung->noError() || ableitung->root == nullptr)
+        return {};
+    bool gemeldet = false;
+    bool fehler = false;
+    bool abgebrochen = false;
+    std::unique_ptr<TSortListe> gefunden =
+        nullPunkteMitNewton(u, *ableitung, li, re, false, gemeldet, fehler, abgebrochen);
+    std::vector<long double> null;
+    for (int i = 0; gefunden != nullptr && i < gefunden->count(); ++i) {
+        const long double x0 = static_cast<const TTPunkt*>(gefunden->getElemN(i))->punkt.v.x;
+        std::vector<long double> hier = vorzeichenwechselNahe(u, x0, newtonAbstand, li, re);
+        if (hier.empty()) {
+            // A zero of even multiplicity, (x-1)^2 at 1: u keeps its sign,
+            // u' changes it there. It counts where |u| is a tiny part of its
+            // size around.
+            long double groesse = 0;
+            for (const long double s : {x0 - newtonAbstand, x0 + newtonAbstand}) {
+                long double y = 0;
+                if (funktionsWertBei(u, s, y))
+                    groesse = std::max(groesse, std::fabs(y));
+            }
+            long double besteStelle = 0;
+            long double besterWert = groesse * 0x1p-32L;
+            bool da = false;
+            for (const long double z : vorzeichenwechselNahe(*ableitung, x0, newtonAbstand, li, re)) {
+                long double y = 0;
+                if (funktionsWertBei(u, z, y) && std::fabs(y) <= besterWert) {
+                    besteStelle = z;
+                    besterWert = std::fabs(y);
+                    da = true;
+                }
+            }
+            if (da)
+                hier.push_back(besteStelle);
+        }
+        for (const long double z : hier)
+            if (std::none_of(null.begin(), null.end(), [z](long double w) { return gleicheNullstelle(w, z); }))
+                null.push_back(z);
+    }
+    std::sort(null.begin(), null.end());
+    return null;
+}
+
 void TDiffMethoden::stellenOhneAbleitungErgaenzen(int nr, TDiffTermTree& t, TDiffTermTree& g,
-                                                   TSortListe& kandidaten)
+                                                   TSortListe& kandidaten,
+                                                   std::optional<std::pair<long double, long double>> intervall)
 {
     auto& notiert = stellenOhneAbleitung[static_cast<std::size_t>(nr)];
     notiert.clear();
@@ -148,11 +335,34 @@ void TDiffMethoden::stellenOhneAbleitungErgaenzen(int nr, TDiffTermTree& t, TDif
         std::unique_ptr<TSortListe> loesungen;
         bool gemeldet = false;
         ohneNeueRegelZeilen([&] { loesungen = nullPunkte(teil, false, gemeldet); });
+        std::vector<long double> orte;
         for (int i = 0; loesungen != nullptr && i < loesungen->count(); ++i) {
             const long double xl = static_cast<const TTPunkt*>(loesungen->getElemN(i))->punkt.v.x;
-            if (!std::isfinite(xl))
-                continue;
-            const long double x = xl == 0 ? 0 : xl;
+            if (std::isfinite(xl))
+                orte.push_back(xl == 0 ? 0 : xl);
+        }
+        if (intervall.has_value()) {
+            // Only the interval counts; the positions the solver cannot give
+            // (x - cos(x) = 0) come from Newton's method.
+            const auto [li, re] = *intervall;
+            std::erase_if(orte, [li, re](long double x) { return x < li || x > re; });
+            // Where both give a zero, the one with the smaller value stays
+            // (the solver's on a tie): a trial search of the solver may stop
+            // some digits before the last.
+            const std::size_t geloest = orte.size();
+            for (const long double z : nullstellenMitNewtonGenau(teil, li, re)) {
+                const auto w = std::find_if(orte.begin(), orte.begin() + static_cast<std::ptrdiff_t>(geloest),
+                                            [z](long double o) { return relativNahe(o, z); });
+                long double uz = 0;
+                long double uw = 0;
+                if (w == orte.begin() + static_cast<std::ptrdiff_t>(geloest))
+                    orte.push_back(z);
+                else if (funktionsWertBei(teil, z, uz) &&
+                         (!funktionsWertBei(teil, *w, uw) || std::fabs(uz) < std::fabs(uw)))
+                    *w = z;
+            }
+        }
+        for (const long double x : orte) {
             bool schonDa = std::any_of(neu.begin(), neu.end(), [x](long double s2) { return toleranz::gleich(s2, x); });
             for (int j = 0; j < kandidaten.count() && !schonDa; ++j)
                 schonDa = toleranz::gleich(static_cast<const TTPunkt*>(kandidaten.getElemN(j))->punkt.v.x, x);
@@ -164,7 +374,14 @@ void TDiffMethoden::stellenOhneAbleitungErgaenzen(int nr, TDiffTermTree& t, TDif
     if (neu.empty())
         return;
 
+    // A candidate of the Newton search at one of these positions is that
+    // position, found to fewer digits: it is no neighbour of its own, and
+    // gives way where the position is kept.
+    auto verdraengt = [&](long double c, long double x) { return intervall.has_value() && c != x && newtonNahe(c, x); };
     std::vector<long double> stellen = nachbarStellen(kandidaten);
+    std::erase_if(stellen, [&](long double c) {
+        return std::any_of(neu.begin(), neu.end(), [&](long double x) { return verdraengt(c, x); });
+    });
     stellen.insert(stellen.end(), neu.begin(), neu.end());
     std::sort(stellen.begin(), stellen.end());
     std::string liste;
@@ -186,6 +403,9 @@ void TDiffMethoden::stellenOhneAbleitungErgaenzen(int nr, TDiffTermTree& t, TDif
             notiert.push_back(x);
             liste += (liste.empty() ? "" : " ; ") + zahlToStr(zahlDarstellung, x);
         }
+        for (int j = kandidaten.count() - 1; j >= 0; --j)
+            if (verdraengt(static_cast<const TTPunkt*>(kandidaten.getElemN(j))->punkt.v.x, x))
+                kandidaten.deleteN(static_cast<TListe::Word>(j));
         kandidaten.insert(new TTPunkt(TVektorR2{x, 0}, TPunktArt::SchnittpunktXAchse, clBlue));
     }
     if (!liste.empty())

@@ -419,6 +419,7 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
     senkrechteTangenten.clear();
     fernePunkte.clear();
     polynomUeberGradGrenze = false;
+    numerischesIntervall = numerisch ? std::optional(std::pair(li, re)) : std::nullopt;
     punkte = std::make_unique<TSortListe>();
     erste.clear();
     zweite.clear();
@@ -475,8 +476,8 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
     std::unique_ptr<TSortListe> extrema;
     if (diskussion != TDiskussion::nurWendepunkte) {
         extrema = kandidatenSuchen(1, ersterTermTree.get(), f2, numerisch, li, re);
-        if (!numerisch && exaktesPolynom(t) == nullptr)
-            stellenOhneAbleitungErgaenzen(1, t, *ersterTermTree, *extrema);
+        if (exaktesPolynom(t) == nullptr)
+            stellenOhneAbleitungErgaenzen(1, t, *ersterTermTree, *extrema, numerischesIntervall);
         extremaKlassifizieren(t, *extrema, numerisch, f2 != nullptr, anwendbar);
     } else {
         extrema = std::make_unique<TSortListe>();
@@ -486,8 +487,8 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
     std::unique_ptr<TSortListe> wendestellen;
     if (!nurExtrema && (f2 != nullptr || (!numerisch && exakteAbleitung(2) != nullptr))) {
         wendestellen = kandidatenSuchen(2, f2, f3, numerisch, li, re);
-        if (!numerisch && f2 != nullptr && exaktesPolynom(t) == nullptr)
-            stellenOhneAbleitungErgaenzen(2, t, *f2, *wendestellen);
+        if (f2 != nullptr && exaktesPolynom(t) == nullptr)
+            stellenOhneAbleitungErgaenzen(2, t, *f2, *wendestellen, numerischesIntervall);
         wendepunkteKlassifizieren(t, *wendestellen, *extrema, anwendbar);
     }
 
@@ -514,6 +515,11 @@ bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long 
         bool abgebrochen = false;
         auto l = nullPunkteMitNewton(t, li, re, false, gemeldet, fehler, abgebrochen);
         nullstellen = l != nullptr ? std::move(l) : std::make_unique<TSortListe>();
+        // (to the last digit, as the zeros of the derivatives)
+        for (int i = 0; i < nullstellen->count(); ++i) {
+            TVektorR2& v = punktN(*nullstellen, i)->punkt.v;
+            v.x = newtonStelleVerfeinern(t, v.x, li, re);
+        }
         if (abgebrochen)
             melden("Das Newton-Verfahren wurde nach der Bestimmung von " +
                    anzahl(maxNewtonErgebnisse) + " Nullstellen abgebrochen");
@@ -584,6 +590,12 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
         bool abgebrochen = false;
         kandidaten = nullPunkteMitNewton(*ableitung, *naechsteAbleitung, li, re, false, gemeldet,
                                          fehler, abgebrochen);
+        // The search stops some digits before the last; the change of sign
+        // beside each zero brings it there.
+        for (int i = 0; kandidaten != nullptr && i < kandidaten->count(); ++i) {
+            TVektorR2& v = punktN(*kandidaten, i)->punkt.v;
+            v.x = newtonStelleVerfeinern(*ableitung, v.x, li, re);
+        }
         if (abgebrochen)
             melden("Das Newton-Verfahren wurde nach der Bestimmung von " +
                    anzahl(maxNewtonErgebnisse) + " Nullstellen der " + n +
@@ -688,6 +700,10 @@ std::vector<long double> TDiffMethoden::nachbarStellen(TListe& kandidaten)
     }
     for (int i = 0; i < kandidaten.count(); ++i)
         stellen.push_back(punktN(kandidaten, i)->punkt.v.x);
+    if (numerischesIntervall.has_value()) {
+        stellen.push_back(numerischesIntervall->first);
+        stellen.push_back(numerischesIntervall->second);
+    }
     std::sort(stellen.begin(), stellen.end());
     stellen.erase(std::unique(stellen.begin(), stellen.end(),
                               [](long double a, long double b) { return toleranz::gleich(a, b); }),

@@ -7,8 +7,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -943,6 +945,152 @@ TEST(Kurvendiskussion, LinesForPointsWhereADerivativeHasNoValue)
     Untersuchung glatt("x^3-3*x", B::berechneUntersuchung);
     for (const std::string& z : glatt.regeln())
         EXPECT_EQ(z.find("nicht definiert"), std::string::npos) << z;
+}
+
+// The numeric sketch (Newton's method in the typed interval) finds the
+// positions without a derivative value too, inside its interval only: from
+// the solver where it solves their terms (x^2-2 under sqrt3), else from
+// Newton's method on them brought to the last digit (ln(x+2) + x = 0,
+// x - cos(x) = 0, and x - 10^(-9)*e^x = 0 at 10^(-9)). The sign-change test
+// stays inside the interval: beyond it lie zeros that were not looked for
+// (f'' of sqrt3(ln(x+2)+x) at -1,356). Points against SymPy with the real
+// cube root.
+TEST(Kurvendiskussion, NumericSketchFindsPointsWhereADerivativeHasNoValue)
+{
+    const long double e = std::numbers::e_v<long double>;
+    const long double pi = std::numbers::pi_v<long double>;
+    const long double w2 = std::numbers::sqrt2_v<long double>;
+    const long double w3 = std::numbers::sqrt3_v<long double>;
+    // the zeros of x - cos(x) and of ln(x+2) + x
+    const long double dottie = 0.73908513321516064165531L;
+    const long double lnNull = -0.44285440100238858314132800L;
+    const struct {
+        const char* term;
+        const char* links;
+        const char* rechts;
+        std::vector<Punkt> punkte;  // extreme, saddle and inflection points in list order
+    } faelle[] = {
+        {"sqrt3(x^2-2)+cos(x)", "-5", "5",
+         {{A::Tiefpunkt, -2.4294773952474865713L, 0.81739702755162054253L},
+          {A::Hochpunkt, -1.8663706850446539561L, 0.84917099977243957206L},
+          {A::Tiefpunkt, -1.116318501758257582L, -0.47111224664828307097L},
+          {A::Hochpunkt, 0, -0.25992104989487316477L},
+          {A::Tiefpunkt, 1.116318501758257582L, -0.47111224664828307097L},
+          {A::Hochpunkt, 1.8663706850446539561L, 0.84917099977243957206L},
+          {A::Tiefpunkt, 2.4294773952474865713L, 0.81739702755162054253L},
+          {A::WendepunktRL, -4.6697589118950524368L, 2.6630248303738287532L},
+          {A::WendepunktLR, -2.1134962229595595216L, 0.83473636717220095168L},
+          {A::WendepunktRL, -w2, 0.15594369476537447345L},
+          {A::WendepunktLR, -0.71977014050138328134L, -0.38814196341612326349L},
+          {A::WendepunktRL, 0.71977014050138328134L, -0.38814196341612326349L},
+          {A::WendepunktLR, w2, 0.15594369476537447345L},
+          {A::WendepunktRL, 2.1134962229595595216L, 0.83473636717220095168L},
+          {A::WendepunktLR, 4.6697589118950524368L, 2.6630248303738287532L}}},
+        // the edge of the domain at 0 lies outside the interval
+        {"x^(2/3)*(x-5)", "0,1", "10", {{A::Tiefpunkt, 2, -4.7622031559045984243L}}},
+        {"sqrt3(x)*e^x", "-5", "5",
+         {{A::Tiefpunkt, -1.0L / 3, -0.49681506261157293028L},
+          {A::WendepunktRL, (-1 - w3) / 3, -0.38989797141876052196L},
+          {A::WendepunktLR, 0, 0},
+          {A::WendepunktRL, (-1 + w3) / 3, 0.79759397594186696296L}}},
+        // a pole is no point
+        {"1/x", "-5", "5", {}},
+        {"x-3*sqrt3(x)", "-5", "5", {{A::Hochpunkt, -1, 2}, {A::Tiefpunkt, 1, -2}, {A::WendepunktRL, 0, 0}}},
+        // the solver has no method for ln(x+2) + x = 0 and x - cos(x) = 0
+        {"sqrt3(ln(x+2)+x)", "-1", "3", {{A::WendepunktLR, lnNull, 0}}},
+        {"abs(x-cos(x))", "-1", "3", {{A::Tiefpunkt, dottie, 0}, {A::WendepunktLR, pi / 2, pi / 2}}},
+        // corners at -pi and pi: extrema; f'' jumps there without a tangent
+        // (no inflection points); at 0 f' = 2*|x| is continuous: a saddle
+        {"abs(sin(x))*x", "-4", "4",
+         {{A::Hochpunkt, -pi, 0},
+          {A::Tiefpunkt, -2.0287578381104342236L, -1.8197057411596530462L},
+          {A::SattelpunktRL, 0, 0},
+          {A::Hochpunkt, 2.0287578381104342236L, 1.8197057411596530462L},
+          {A::Tiefpunkt, pi, 0},
+          {A::WendepunktLR, -3.6435971674254006414L, -1.7532395686253366984L},
+          {A::WendepunktLR, -1.0768739863118036586L, -0.94816613792156496629L},
+          {A::WendepunktLR, 1.0768739863118036586L, 0.94816613792156496629L},
+          {A::WendepunktLR, 3.6435971674254006414L, 1.7532395686253366984L}}},
+        // every zero of sin(x) in the interval, none beyond it
+        {"sqrt3(sin(x))", "-4", "4",
+         {{A::Tiefpunkt, -pi / 2, -1},
+          {A::Hochpunkt, pi / 2, 1},
+          {A::WendepunktRL, -pi, 0},
+          {A::WendepunktLR, 0, 0},
+          {A::WendepunktRL, pi, 0}}},
+        {"sqrt3(sin(x))", "-1", "4", {{A::Hochpunkt, pi / 2, 1}, {A::WendepunktLR, 0, 0}, {A::WendepunktRL, pi, 0}}},
+        {"e^sqrt3(x)", "-2", "10", {{A::WendepunktLR, 0, 1}, {A::WendepunktRL, 8, e * e}}},
+        // far from 0 and close to it
+        {"sqrt3(x-10^12)+1", "999999999995", "1000000000005", {{A::WendepunktLR, 1e12L, 1}}},
+        {"sqrt3(x^2-10^(-18))", "-1", "1",
+         {{A::Tiefpunkt, 0, -1e-6L}, {A::WendepunktRL, -1e-9L, 0}, {A::WendepunktLR, 1e-9L, 0}}},
+        {"sqrt3(x-10^(-9)*e^x)", "-1", "1", {{A::WendepunktLR, 1.000000001000000001L * 1e-9L, 0}}},
+    };
+    for (const auto& f : faelle) {
+        Untersuchung u(f.term, B::berechneUntersuchungNumerisch, TDiskussion::vollstaendig, f.links, f.rechts);
+        ASSERT_TRUE(u.antwort) << f.term;
+        EXPECT_TRUE(u.anwendbar) << f.term;
+        const std::string was = std::string(f.term) + " in [" + f.links + "; " + f.rechts + "]";
+        erwartePunkte(besonderePunkte(u), f.punkte, was.c_str());
+    }
+
+    // The positions Newton's method found are right to the last digits,
+    // not to the search's step bound: those without a derivative value and
+    // the zeros of f' and f'' (SymPy, 30 digits).
+    const struct {
+        const char* term;
+        const char* links;
+        const char* rechts;
+        long double stelle;
+    } genau[] = {{"sqrt3(ln(x+2)+x)", "-1", "3", lnNull},
+                 {"abs(x-cos(x))", "-1", "3", dottie},
+                 {"sqrt3(x-10^(-9)*e^x)", "-1", "3", 1.0000000010000000015000000027e-9L},
+                 {"sqrt3(x)*e^x", "-5", "5", -1.0L / 3},
+                 {"sqrt3(x)*e^x", "-5", "5", -0.91068360252295909784248211L},
+                 {"sqrt3(x^2-2)+cos(x)", "-5", "5", 1.1163185017582575820502L},
+                 {"sqrt3(x^2-2)+cos(x)", "-5", "5", -4.6697589118950524368381L}};
+    for (const auto& g : genau) {
+        Untersuchung u(g.term, B::berechneUntersuchungNumerisch, TDiskussion::vollstaendig, g.links, g.rechts);
+        const std::vector<Punkt> p = besonderePunkte(u);
+        const auto q = std::find_if(p.begin(), p.end(), [&g](const Punkt& r) { return nahe(r.x, g.stelle); });
+        ASSERT_NE(q, p.end()) << g.term;
+        EXPECT_LE(std::fabs(q->x - g.stelle), 8 * std::numeric_limits<long double>::epsilon() * std::fabs(g.stelle))
+            << g.term;
+    }
+
+    // So are the zeros of f where it changes its sign (1,41283672726155 was
+    // shown for 1,41283672726154).
+    Untersuchung nullen("sqrt3(x^2-2)+cos(x)", B::berechneUntersuchungNumerisch, TDiskussion::vollstaendig, "-5", "5");
+    std::vector<long double> nullstellen;
+    for (const Punkt& p : nullen.liste())
+        if (p.art == A::SchnittpunktXAchse)
+            nullstellen.push_back(p.x);
+    const long double null = 1.4128367272615433539577L;
+    const long double schranke = 8 * std::numeric_limits<long double>::epsilon() * null;
+    ASSERT_EQ(nullstellen.size(), 2U);
+    EXPECT_LE(std::fabs(nullstellen[0] + null), schranke);
+    EXPECT_LE(std::fabs(nullstellen[1] - null), schranke);
+
+    // The same worked lines as the algebraic sketch.
+    Untersuchung lnLinien("sqrt3(ln(x+2)+x)", B::berechneUntersuchungNumerisch, TDiskussion::vollstaendig, "-1", "3");
+    EXPECT_THAT(lnLinien.regeln(),
+                IsSupersetOf(std::vector<std::string>{
+                    "Auch die Stellen, an denen die 2.Ableitung nicht definiert ist und die Funktion definiert und "
+                    "stetig ist, sind mögliche Wendestellen: -0,442854401002389",
+                    "f' ist an der Stelle x = -0,442854401002389 nicht definiert; f' wechselt dort nicht das "
+                    "Vorzeichen, also liegt dort kein Extrempunkt vor.",
+                    "f'' ist an der Stelle x = -0,442854401002389 nicht definiert; f'' wechselt dort das Vorzeichen "
+                    "von plus nach minus, also liegt ein Wendepunkt mit einem Übergang von einer Links- in eine "
+                    "Rechtskurve vor.",
+                    "Der Graph hat dort eine senkrechte Tangente (f' ist dort nicht definiert und wächst dem Betrag "
+                    "nach über alle Grenzen)."}));
+    ASSERT_EQ(lnLinien.m.senkrechteTangenten.size(), 1U);
+    EXPECT_TRUE(nahe(lnLinien.m.senkrechteTangenten[0], lnNull));
+    Untersuchung knick("abs(x-cos(x))", B::berechneUntersuchungNumerisch, TDiskussion::vollstaendig, "-1", "3");
+    EXPECT_THAT(knick.regeln(),
+                Contains("f'' ist an der Stelle x = 0,739085133215161 nicht stetig; f'' wechselt dort das Vorzeichen "
+                         "von minus nach plus, aber der Graph hat dort keine Tangente (Knick), also liegt dort kein "
+                         "Wendepunkt vor."));
 }
 
 TEST(Kurvendiskussion, ASaddleFoundOnlyAmongTheInflectionCandidatesIsKept)

@@ -797,6 +797,50 @@ TEST_F(AnalysisTabTest, CurveSketchSplitsByTheSignsOfTwoArguments)
     EXPECT_THAT(memo, Contains("(1;0) Tiefpunkt"));
 }
 
+// The numeric sketch (Newton's method in the typed interval) names the
+// cusps and vertical tangents inside its interval as the algebraic one
+// does, also where the solver cannot give their position (ln(x+2) + x = 0).
+TEST_F(AnalysisTabTest, NumericCurveSketchOfCubeRoots)
+{
+    const struct {
+        const char* term;
+        const char* links;
+        const char* rechts;
+        std::vector<std::string> punkte;  // the points other than the axis intersections
+    } faelle[] = {
+        {"x-3*sqrt3(x)", "-5", "5",
+         {"(-1;2) Hochpunkt", "(1;-2) Tiefpunkt", "(0;0) Wendepunkt (Rechtskurve in Linkskurve)"}},
+        {"sqrt3(ln(x+2)+x)", "-1", "3", {"(-0,442854401002389;0) Wendepunkt (Linkskurve in Rechtskurve)"}},
+        // the edge of the domain at 0 lies outside the interval
+        {"x^(2/3)*(x-5)", "0,1", "10", {"(2;-4,7622031559046) Tiefpunkt"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        menuePunkt("Funktionsuntersuchungnumerisch");
+        tippen("LabeledEditFunktion", f.term);
+        tippen("LabeledEditLinkeGrenze", f.links);
+        tippen("LabeledEditRechteGrenze", f.rechts);
+        klick("BitBtnAnalysisLoesungsweg");
+        // (the third derivative of sqrt3(ln(x+2)+x) is not built: a notice)
+        EXPECT_THAT(recorder.meldungen, testing::Each(HasSubstr("Die dritte Ableitung wurde nicht berechnet")));
+        recorder.meldungen.clear();
+        std::vector<std::string> punkte;
+        for (const std::string& z : zeilen("MemoAnalysisLoesungsweg"))
+            if (beginntMit(z, "(") && z.find("Schnittpunkt") == std::string::npos &&
+                z.find("ebenfalls") == std::string::npos)
+                punkte.push_back(z);
+        EXPECT_EQ(punkte, f.punkte);
+    }
+    tippen("LabeledEditFunktion", "sqrt3(ln(x+2)+x)");
+    tippen("LabeledEditLinkeGrenze", "-1");
+    tippen("LabeledEditRechteGrenze", "3");
+    klick("BitBtnAnalysisLoesungsweg");
+    EXPECT_THAT(zeilen("MemoAnalysisLoesungsweg"),
+                Contains("f'' ist an der Stelle x = -0,442854401002389 nicht definiert; f'' wechselt dort das "
+                         "Vorzeichen von plus nach minus, also liegt ein Wendepunkt mit einem Übergang von einer "
+                         "Links- in eine Rechtskurve vor."));
+}
+
 TEST_F(AnalysisTabTest, CurveSketchingOfRationalFunctions)
 {
     menuePunkt("Funktionsuntersuchung");
