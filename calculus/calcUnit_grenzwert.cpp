@@ -98,11 +98,15 @@ struct TGrenzwertAusgabe {
         auto ergebnisSchritt = [&](const TGenauerGrenzwert& g, const char* seiteText) {
             switch (g.art) {
             case G::gExistiert:
-                if (g.hochgerechnet)
+                if (g.herkunft == TGenauerGrenzwert::THerkunft::imAbstand)
                     S(std::string(seiteText) + "Die Werte nähern sich einem Wert wie eine Potenz des Abstands, " +
                       "verlieren aber vor einer Übereinstimmung auf 25 Stellen ihre Ziffern in der Auslöschung; " +
                       "aus den letzten drei Werten hochgerechnet, und ebenso aus den drei davor, ist der " +
                       "Grenzwert " + g.text());
+                else if (g.herkunft == TGenauerGrenzwert::THerkunft::langsam)
+                    S(std::string(seiteText) + "Die Werte nähern sich einem Wert nur langsam, wie eine Potenz " +
+                      "des Kehrwerts eines Logarithmus; aus den letzten drei Werten hochgerechnet, und ebenso aus " +
+                      "den drei davor, ist der Grenzwert " + g.text());
                 else
                     S(std::string(seiteText) + "Die Werte stimmen zuletzt auf mehr als 25 Stellen überein; der " +
                       "Grenzwert ist " + g.text());

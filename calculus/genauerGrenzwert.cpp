@@ -372,6 +372,29 @@ bool anpassen(const std::vector<Genau>& v, const std::vector<int>& ks, std::size
     return true;
 }
 
+// The fit v = L + c/(k + b) through the values i-2, i-1 and i (the
+// approach of 1/ln(x) shifted by a constant in the logarithm).
+bool anpassenVerschoben(const std::vector<Genau>& v, const std::vector<int>& ks, std::size_t i, Genau& grenz)
+{
+    const Genau d1 = v[i - 1] - v[i - 2];
+    const Genau d2 = v[i] - v[i - 1];
+    if (d1 == 0 || d2 == 0 || (d1 > 0) != (d2 > 0))
+        return false;
+    const Genau k1(ks[i - 2]);
+    const Genau k2(ks[i - 1]);
+    const Genau k3(ks[i]);
+    // d1/d2 = (k2-k1)*(k3+b) / ((k3-k2)*(k1+b))
+    const Genau r = d1 / d2 * (k3 - k2) / (k2 - k1);
+    if (r <= 1)
+        return false;
+    const Genau b = (k3 - r * k1) / (r - 1);
+    if (k1 + b <= 0)
+        return false;
+    const Genau c = -d2 * (k2 + b) * (k3 + b) / (k3 - k2);
+    grenz = v[i] - c / (k3 + b);
+    return true;
+}
+
 // The fit v = L + c*h^p in the distance h = 10^(-k) (from the point, or
 // 1/|x| towards infinity) through the values i-2, i-1 and i.
 bool anpassenImAbstand(const std::vector<Genau>& v, const std::vector<int>& ks, std::size_t i, TAnpassung& a)
@@ -532,7 +555,7 @@ TGenauerGrenzwert entscheiden(const TTermTree& t, const TBinTreeNode* b,
             const Genau tol = std::max(groesster, abs(a1.grenz)) * Genau("1e-20");
             if (abs(a1.grenz - a2.grenz) <= tol) {
                 e.art = G::gExistiert;
-                e.hochgerechnet = true;
+                e.herkunft = TGenauerGrenzwert::THerkunft::imAbstand;
                 std::int64_t p = 0;
                 std::int64_t q = 1;
                 if (abs(a1.grenz) <= tol) {
@@ -558,30 +581,41 @@ TGenauerGrenzwert entscheiden(const TTermTree& t, const TBinTreeNode* b,
     // small denominator (a value fitted this way is no proof of any digits
     // beyond that).
     if (n >= 5) {
+        // The two fits agree, and their limit is 0 or such a fraction.
+        const auto annehmen = [&](const Genau& l1, const Genau& l2) {
+            const Genau tol = groesster * Genau("1e-10");
+            if (abs(l1 - l2) > tol)
+                return false;
+            std::int64_t p = 0;
+            std::int64_t q = 1;
+            if (abs(l1) <= tol) {
+                e.art = G::gExistiert;
+                e.rational = true;
+                e.wert = 0;
+                return true;
+            }
+            if (!alsBruch(l1, tol, p, q, 1000))
+                return false;
+            e.art = G::gExistiert;
+            e.rational = true;
+            e.zaehler = p;
+            e.nenner = q;
+            e.wert = static_cast<long double>(Genau(p) / Genau(q));
+            return true;
+        };
+        e.herkunft = TGenauerGrenzwert::THerkunft::langsam;
         TAnpassung a1;
         TAnpassung a2;
         if (anpassen(v, ks, n - 1, a1) && anpassen(v, ks, n - 2, a2) &&
-            std::fabs(a1.p - a2.p) <= 0.05L * a1.p) {
-            const Genau tol = groesster * Genau("1e-10");
-            if (abs(a1.grenz - a2.grenz) <= tol) {
-                std::int64_t p = 0;
-                std::int64_t q = 1;
-                if (abs(a1.grenz) <= tol) {
-                    e.art = G::gExistiert;
-                    e.rational = true;
-                    e.wert = 0;
-                    return e;
-                }
-                if (alsBruch(a1.grenz, tol, p, q, 1000)) {
-                    e.art = G::gExistiert;
-                    e.rational = true;
-                    e.zaehler = p;
-                    e.nenner = q;
-                    e.wert = static_cast<long double>(Genau(p) / Genau(q));
-                    return e;
-                }
-            }
-        }
+            std::fabs(a1.p - a2.p) <= 0.05L * a1.p && annehmen(a1.grenz, a2.grenz))
+            return e;
+        // L + c/(k + b): a quotient of logarithms such as ln(x)/ln(2*x),
+        // whose ln(2) shifts the exponent.
+        Genau l1;
+        Genau l2;
+        if (anpassenVerschoben(v, ks, n - 1, l1) && anpassenVerschoben(v, ks, n - 2, l2) && annehmen(l1, l2))
+            return e;
+        e.herkunft = TGenauerGrenzwert::THerkunft::uebereinstimmend;
     }
 
     // Oscillation: the last five values change direction, spread over at

@@ -40,9 +40,11 @@ struct TGenauerGrenzwert {
     long double wert = 0;
     // The limit is the fraction zaehler/nenner (nenner >= 1).
     bool rational = false;
-    // The limit was extrapolated from the last values, which approach it
-    // like a power of the distance, rather than reached by them.
-    bool hochgerechnet = false;
+    // How the limit was found: the last values agree on it, or it was
+    // extrapolated from the last values, which approach it like a power of
+    // the distance or slowly like a power of the logarithm's reciprocal.
+    enum class THerkunft { uebereinstimmend, imAbstand, langsam };
+    THerkunft herkunft = THerkunft::uebereinstimmend;
     std::int64_t zaehler = 0;
     std::int64_t nenner = 1;
     // How many of the values were usable, and the last distance (as the

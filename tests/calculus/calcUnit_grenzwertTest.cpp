@@ -192,10 +192,18 @@ TEST(GrenzwertAufgabe, SidesWithValuesOnlyCloseToThePoint)
         Grenzwert g(f.term, "RadioButtonGrenzwert", "0");
         EXPECT_THAT(g.a.ergebnisse, ElementsAreArray(f.memo));
     }
-    // The extrapolated limit says how it was found.
+    // The extrapolated limits say how they were found.
     Grenzwert hoch("(e^x-1-x-x^2/2)/x^3", "RadioButtonGrenzwert", "0");
-    EXPECT_THAT(hoch.regeln(), Contains(::testing::HasSubstr("aus den letzten drei Werten hochgerechnet, und ebenso "
-                                                             "aus den drei davor, ist der Grenzwert 1/6")));
+    EXPECT_THAT(hoch.regeln(), Contains(::testing::HasSubstr("wie eine Potenz des Abstands, verlieren aber vor einer "
+                                                             "Übereinstimmung auf 25 Stellen ihre Ziffern in der "
+                                                             "Auslöschung; aus den letzten drei Werten hochgerechnet, "
+                                                             "und ebenso aus den drei davor, ist der Grenzwert 1/6")));
+    Grenzwert langsam("ln(x)/ln(2*x)", "RadioButtonUnendlich");
+    EXPECT_THAT(langsam.a.ergebnisse, ElementsAreArray({"Die Funktion strebt für x gegen plus unendlich gegen 1"}));
+    EXPECT_THAT(langsam.regeln(), Contains(::testing::HasSubstr("nähern sich einem Wert nur langsam, wie eine Potenz "
+                                                                "des Kehrwerts eines Logarithmus; aus den letzten "
+                                                                "drei Werten hochgerechnet, und ebenso aus den drei "
+                                                                "davor, ist der Grenzwert 1")));
 }
 
 TEST(GrenzwertAufgabe, UndecidedLimitIsSaidSo)

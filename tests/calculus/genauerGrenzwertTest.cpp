@@ -207,6 +207,13 @@ TEST(GenauerGrenzwert, SlowLogarithmicApproach)
         {"-1/ln(abs(x))", Z::plusUnendlich, "0"},
         {"3/2+1/ln(x)^2", Z::plusUnendlich, "3/2"},
         {"1/sqrt(ln(x))", Z::plusUnendlich, "0"},
+        // quotients of logarithms: a constant inside the logarithm shifts
+        // the approach (ln(2*x) = ln(x) + ln(2))
+        {"ln(x)/ln(2*x)", Z::plusUnendlich, "1"},
+        {"ln(x)/ln(2*x)", Z::rechts, "1"},
+        {"ln(2*x)/ln(3*x)", Z::plusUnendlich, "1"},
+        {"2*(ln(x)+1)/(ln(x)+2)", Z::plusUnendlich, "2"},
+        {"(ln(x))^2/ln(x^2+x)^2", Z::plusUnendlich, "1/4"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.term);
@@ -214,6 +221,16 @@ TEST(GenauerGrenzwert, SlowLogarithmicApproach)
         const TGenauerGrenzwert g = genauerGrenzwert::bestimmen(*t, nullptr, f.ziel, 0);
         EXPECT_EQ(g.art, G::gExistiert);
         EXPECT_EQ(g.text(), f.text);
+    }
+}
+
+// Approaches slower than any power of ln(x), or to a value that is no
+// simple fraction: no fit is proof enough, the limit stays undecided.
+TEST(GenauerGrenzwert, SlowerApproachesStayUndecided)
+{
+    for (const char* term : {"ln(x)/(ln(x)+ln(ln(x)))", "1+1/ln(ln(x))", "1/ln(x)+sqrt(2)"}) {
+        const auto t = baum(term);
+        EXPECT_EQ(genauerGrenzwert::bestimmen(*t, nullptr, Z::plusUnendlich, 0).art, G::gnichtbestimmt) << term;
     }
 }
 
