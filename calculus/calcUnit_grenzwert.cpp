@@ -11,6 +11,7 @@
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -34,10 +35,15 @@ struct TGrenzwertAusgabe {
 
     static std::string F(long double x) { return floatToDezimalStr(x); }
     // Rounded to the decimals the search seeks a limit to, written without
-    // trailing zeros as every other value of the lines (0,5, not 0,50000).
+    // trailing zeros as every other value of the lines (0,5, not 0,50000);
+    // a number below 1 keeps as many significant digits, so that a gap
+    // at 10^(-9) and its value 2*10^(-9) are not written as 0.
     static std::string gerundet(long double x)
     {
-        const long double r = rundeAufStellen(stellen, x);
+        int nachkomma = stellen;
+        if (x != 0 && std::isfinite(x) && std::fabs(x) < 1)
+            nachkomma = std::max(stellen, stellen - 1 - static_cast<int>(std::floor(std::log10(std::fabs(x)))));
+        const long double r = rundeAufStellen(nachkomma, x);
         return F(r == 0 ? 0 : r);
     }
     // The limits were decided on values with many digits: their values are
@@ -92,8 +98,18 @@ struct TGrenzwertAusgabe {
         auto ergebnisSchritt = [&](const TGenauerGrenzwert& g, const char* seiteText) {
             switch (g.art) {
             case G::gExistiert:
-                S(std::string(seiteText) + "Die Werte stimmen zuletzt auf mehr als 25 Stellen überein; der Grenzwert " +
-                  "ist " + g.text());
+                if (g.herkunft == TGenauerGrenzwert::THerkunft::imAbstand)
+                    S(std::string(seiteText) + "Die Werte nähern sich einem Wert wie eine Potenz des Abstands, " +
+                      "verlieren aber vor einer Übereinstimmung auf 25 Stellen ihre Ziffern in der Auslöschung; " +
+                      "aus den letzten drei Werten hochgerechnet, und ebenso aus den drei davor, ist der " +
+                      "Grenzwert " + g.text());
+                else if (g.herkunft == TGenauerGrenzwert::THerkunft::langsam)
+                    S(std::string(seiteText) + "Die Werte nähern sich einem Wert nur langsam, wie eine Potenz " +
+                      "des Kehrwerts eines Logarithmus; aus den letzten drei Werten hochgerechnet, und ebenso aus " +
+                      "den drei davor, ist der Grenzwert " + g.text());
+                else
+                    S(std::string(seiteText) + "Die Werte stimmen zuletzt auf mehr als 25 Stellen überein; der " +
+                      "Grenzwert ist " + g.text());
                 break;
             case G::gPlusUnendlich:
             case G::gMinusUnendlich:

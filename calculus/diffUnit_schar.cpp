@@ -6,6 +6,7 @@
 
 #include "calculus/funktionsWert.h"
 #include "core/Utils.h"
+#include "core/konstanteEingabe.h"
 #include "core/mathscanclss.h"
 #include "plotter/bestimmenUnit.h"
 #include "plotter/plotterGraphen.h"
@@ -76,15 +77,21 @@ bool TDiffMethoden::parameterScharInit(TPlotterGraphen& p, const std::string& sg
         const auto lesen = [&](int spalte, long double& wert) {
             return strToFloatOderTerm(anzeige->zelle(sg, spalte, n), wert);
         };
+        // an unknown function in a cell is named, as in every number field
+        const auto ungueltig = [&](int spalte, const char* feld) {
+            return fehler(spalte, n,
+                          eingabeFehlerText(anzeige->zelle(sg, spalte, n),
+                                            "Ungültige Eingabe bei " + inAnfuehrung(feld) + des));
+        };
         if (!lesen(1, par.von))
-            return fehler(1, n, "Ungültige Eingabe bei " + inAnfuehrung("Von") + des);
+            return ungueltig(1, "Von");
         if (!lesen(2, par.bis))
-            return fehler(2, n, "Ungültige Eingabe bei " + inAnfuehrung("Bis") + des);
+            return ungueltig(2, "Bis");
         if (par.bis <= par.von)
             return fehler(1, n, inAnfuehrung("Von") + des + " muss kleiner als " + inAnfuehrung("Bis") + des +
                                     " sein");
         if (!lesen(3, par.schritt))
-            return fehler(3, n, "Ungültige Eingabe bei " + inAnfuehrung("Schrittweite") + des);
+            return ungueltig(3, "Schrittweite");
         if (par.schritt <= 0)
             return fehler(3, n, "Die Schrittweite" + des + " muss positiv sein");
         const long double schritte = (par.bis - par.von) / par.schritt;

@@ -152,6 +152,14 @@ struct TAuswertung {
         }
     }
 
+    bool mitVariable(const TBinTreeNode* b, int tiefe = 0) const
+    {
+        if (b == nullptr || tiefe > 400)
+            return false;
+        return t.kind(b) == TKindOfToken::variable || mitVariable(b->left, tiefe + 1) ||
+               mitVariable(b->right, tiefe + 1);
+    }
+
     R wert(const TBinTreeNode* b, int tiefe = 0)
     {
         if (fehler || b == nullptr)
@@ -190,6 +198,12 @@ struct TAuswertung {
             const R r = wert(b->right, tiefe + 1);
             if (fehler)
                 return R(0);
+            // A negative base to an exponent that varies with x has no value
+            // near any point: the exponent is whole only at single places.
+            // (At the places 10^(-k) that the sequence takes, 1/x would be
+            // whole every time, and x^(1/x) would seem defined left of 0.)
+            if (l < 0 && mitVariable(b->right))
+                return fehlt();
             v = potenz(l, r);
             break;
         }
@@ -358,6 +372,63 @@ bool anpassen(const std::vector<Genau>& v, const std::vector<int>& ks, std::size
     return true;
 }
 
+// The fit v = L + c/(k + b) through the values i-2, i-1 and i (the
+// approach of 1/ln(x) shifted by a constant in the logarithm).
+bool anpassenVerschoben(const std::vector<Genau>& v, const std::vector<int>& ks, std::size_t i, Genau& grenz)
+{
+    const Genau d1 = v[i - 1] - v[i - 2];
+    const Genau d2 = v[i] - v[i - 1];
+    if (d1 == 0 || d2 == 0 || (d1 > 0) != (d2 > 0))
+        return false;
+    const Genau k1(ks[i - 2]);
+    const Genau k2(ks[i - 1]);
+    const Genau k3(ks[i]);
+    // d1/d2 = (k2-k1)*(k3+b) / ((k3-k2)*(k1+b))
+    const Genau r = d1 / d2 * (k3 - k2) / (k2 - k1);
+    if (r <= 1)
+        return false;
+    const Genau b = (k3 - r * k1) / (r - 1);
+    if (k1 + b <= 0)
+        return false;
+    const Genau c = -d2 * (k2 + b) * (k3 + b) / (k3 - k2);
+    grenz = v[i] - c / (k3 + b);
+    return true;
+}
+
+// The fit v = L + c*h^p in the distance h = 10^(-k) (from the point, or
+// 1/|x| towards infinity) through the values i-2, i-1 and i.
+bool anpassenImAbstand(const std::vector<Genau>& v, const std::vector<int>& ks, std::size_t i, TAnpassung& a)
+{
+    const Genau d1 = v[i - 1] - v[i - 2];
+    const Genau d2 = v[i] - v[i - 1];
+    if (d1 == 0 || d2 == 0 || (d1 > 0) != (d2 > 0))
+        return false;
+    const auto r = static_cast<long double>(boost::multiprecision::log10(d1 / d2));
+    if (!(r > 0) || !std::isfinite(r))
+        return false;
+    const auto schritt1 = static_cast<long double>(ks[i - 1] - ks[i - 2]);
+    const auto schritt2 = static_cast<long double>(ks[i] - ks[i - 1]);
+    // log10(d1/d2) = p*s1 + log10(1 - 10^(-p*s1)) - log10(1 - 10^(-p*s2)),
+    // which grows with p.
+    const long double ln10 = std::log(10.0L);
+    auto verhaeltnis = [&](long double p) {
+        return p * schritt1 + std::log10(-std::expm1(-p * schritt1 * ln10)) -
+               std::log10(-std::expm1(-p * schritt2 * ln10));
+    };
+    long double lo = 0.05L;
+    long double hi = 100;
+    if (verhaeltnis(lo) > r || verhaeltnis(hi) < r)
+        return false;
+    for (int s = 0; s < 200; ++s) {
+        const long double mitte = (lo + hi) / 2;
+        (verhaeltnis(mitte) < r ? lo : hi) = mitte;
+    }
+    a.p = (lo + hi) / 2;
+    // L = v_i - c*h_i^p, and c*h_i^p = -d2 / (10^(p*s2) - 1)
+    a.grenz = v[i] + d2 / Genau(std::expm1(a.p * schritt2 * ln10));
+    return true;
+}
+
 TGenauerGrenzwert entscheiden(const TTermTree& t, const TBinTreeNode* b,
                               genauerGrenzwert::TZiel ziel, long double stelle,
                               const std::optional<mpq_class>& exakt)
@@ -367,6 +438,7 @@ TGenauerGrenzwert entscheiden(const TTermTree& t, const TBinTreeNode* b,
     std::vector<Genau> v;
     std::vector<int> ks;
     int undefiniert = 0;
+    bool unsicher = false;
     std::optional<int> ueberlauf;
     // Away from 0 the offset from the point must keep 35 digits in the
     // control precision, else a + 10^(-k) would be a itself there.
@@ -383,18 +455,20 @@ TGenauerGrenzwert entscheiden(const TTermTree& t, const TBinTreeNode* b,
             e.letzterExponent = k;
             continue;
         }
+        // Places without a value before the first value: the term may be
+        // defined only closer to the point (sqrt(x+10^(-18)) left of 0).
         if (w.art == TFolgenWert::undefiniert && v.empty()) {
             ++undefiniert;
-            if (undefiniert < 3)
-                continue;
+            continue;
         }
         if (w.art == TFolgenWert::ueberlauf)
             ueberlauf = w.v > 0 ? 1 : -1;
+        unsicher = w.art == TFolgenWert::unsicher;
         break;
     }
     e.werte = static_cast<int>(v.size());
     if (v.empty()) {
-        if (undefiniert >= 3)
+        if (undefiniert >= 3 && !unsicher)
             e.art = G::gNichtDefiniert;
         else if (ueberlauf)
             e.art = *ueberlauf > 0 ? G::gPlusUnendlich : G::gMinusUnendlich;
@@ -467,6 +541,39 @@ TGenauerGrenzwert entscheiden(const TTermTree& t, const TBinTreeNode* b,
             return e;
     }
 
+    // Values that approach their limit like c*h^p in the distance h: where
+    // the term cancels so much that the control evaluation loses its digits
+    // before two values agree to 25 (e^x-1-x-x^2/2 over x^3 at 0), the limit
+    // is extrapolated from the last three values and, as a check, from the
+    // three before. Both must agree on p and on L to 20 digits, far beyond
+    // the digits shown.
+    if (n >= 4) {
+        TAnpassung a1;
+        TAnpassung a2;
+        if (anpassenImAbstand(v, ks, n - 1, a1) && anpassenImAbstand(v, ks, n - 2, a2) &&
+            std::fabs(a1.p - a2.p) <= 0.05L * a1.p) {
+            const Genau tol = std::max(groesster, abs(a1.grenz)) * Genau("1e-20");
+            if (abs(a1.grenz - a2.grenz) <= tol) {
+                e.art = G::gExistiert;
+                e.herkunft = TGenauerGrenzwert::THerkunft::imAbstand;
+                std::int64_t p = 0;
+                std::int64_t q = 1;
+                if (abs(a1.grenz) <= tol) {
+                    e.rational = true;
+                    e.wert = 0;
+                } else if (alsBruch(a1.grenz, tol, p, q)) {
+                    e.rational = true;
+                    e.zaehler = p;
+                    e.nenner = q;
+                    e.wert = static_cast<long double>(Genau(p) / Genau(q));
+                } else {
+                    e.wert = static_cast<long double>(a1.grenz);
+                }
+                return e;
+            }
+        }
+    }
+
     // Slow convergence (1/ln(x) at 0, -1/ln(x) far out): the values
     // approach their limit L like c*k^(-p) in the exponent k of the
     // distance. L and p are fitted to the last three values and to the three
@@ -474,30 +581,41 @@ TGenauerGrenzwert entscheiden(const TTermTree& t, const TBinTreeNode* b,
     // small denominator (a value fitted this way is no proof of any digits
     // beyond that).
     if (n >= 5) {
+        // The two fits agree, and their limit is 0 or such a fraction.
+        const auto annehmen = [&](const Genau& l1, const Genau& l2) {
+            const Genau tol = groesster * Genau("1e-10");
+            if (abs(l1 - l2) > tol)
+                return false;
+            std::int64_t p = 0;
+            std::int64_t q = 1;
+            if (abs(l1) <= tol) {
+                e.art = G::gExistiert;
+                e.rational = true;
+                e.wert = 0;
+                return true;
+            }
+            if (!alsBruch(l1, tol, p, q, 1000))
+                return false;
+            e.art = G::gExistiert;
+            e.rational = true;
+            e.zaehler = p;
+            e.nenner = q;
+            e.wert = static_cast<long double>(Genau(p) / Genau(q));
+            return true;
+        };
+        e.herkunft = TGenauerGrenzwert::THerkunft::langsam;
         TAnpassung a1;
         TAnpassung a2;
         if (anpassen(v, ks, n - 1, a1) && anpassen(v, ks, n - 2, a2) &&
-            std::fabs(a1.p - a2.p) <= 0.05L * a1.p) {
-            const Genau tol = groesster * Genau("1e-10");
-            if (abs(a1.grenz - a2.grenz) <= tol) {
-                std::int64_t p = 0;
-                std::int64_t q = 1;
-                if (abs(a1.grenz) <= tol) {
-                    e.art = G::gExistiert;
-                    e.rational = true;
-                    e.wert = 0;
-                    return e;
-                }
-                if (alsBruch(a1.grenz, tol, p, q, 1000)) {
-                    e.art = G::gExistiert;
-                    e.rational = true;
-                    e.zaehler = p;
-                    e.nenner = q;
-                    e.wert = static_cast<long double>(Genau(p) / Genau(q));
-                    return e;
-                }
-            }
-        }
+            std::fabs(a1.p - a2.p) <= 0.05L * a1.p && annehmen(a1.grenz, a2.grenz))
+            return e;
+        // L + c/(k + b): a quotient of logarithms such as ln(x)/ln(2*x),
+        // whose ln(2) shifts the exponent.
+        Genau l1;
+        Genau l2;
+        if (anpassenVerschoben(v, ks, n - 1, l1) && anpassenVerschoben(v, ks, n - 2, l2) && annehmen(l1, l2))
+            return e;
+        e.herkunft = TGenauerGrenzwert::THerkunft::uebereinstimmend;
     }
 
     // Oscillation: the last five values change direction, spread over at

@@ -10,6 +10,10 @@
 // - they agree ever more closely: the limit is their last value, written
 //   exactly when it is a fraction with a small denominator (1/2, not
 //   0,4999999...), and 0 when they shrink to nothing compared to the first;
+// - they approach a value like a power of the distance, but the term
+//   cancels too much for two of them to agree to 25 digits: the limit is
+//   extrapolated from the last three values and checked on the three
+//   before;
 // - they grow in amount without bound, monotonically with steps that do not
 //   shrink (or overflow): plus or minus infinity;
 // - they keep jumping up and down without settling: no limit;
@@ -36,6 +40,11 @@ struct TGenauerGrenzwert {
     long double wert = 0;
     // The limit is the fraction zaehler/nenner (nenner >= 1).
     bool rational = false;
+    // How the limit was found: the last values agree on it, or it was
+    // extrapolated from the last values, which approach it like a power of
+    // the distance or slowly like a power of the logarithm's reciprocal.
+    enum class THerkunft { uebereinstimmend, imAbstand, langsam };
+    THerkunft herkunft = THerkunft::uebereinstimmend;
     std::int64_t zaehler = 0;
     std::int64_t nenner = 1;
     // How many of the values were usable, and the last distance (as the

@@ -582,6 +582,10 @@ TBinTreeNode* TIntTermTree::integriereMitTiefe(TBinTreeNode*& b)
         TBinTreeNode* ergebnis = polynomwegLaeuft ? polynomwegKehrwert(b) : nullptr;
         if (ergebnis != nullptr)
             return ergebnis;
+        ergebnis = quotientMitZahlFaktor(b);
+        if (ergebnis != nullptr)
+            return ergebnis;
+        resetError();
         ergebnis = rationaleFunktion(b);
         if (ergebnis != nullptr)
             return ergebnis;

@@ -177,6 +177,9 @@ private:
     TBinTreeNode* integriereKonstante(const TBinTreeNode* b);
     TBinTreeNode* integriereVariable();
     TBinTreeNode* summenRegel(TBinTreeNode*& b);
+    // A quotient with a number factor far from 1 (10^(-20)/x^2, held as
+    // 1/(10^20*x^2)): the factor rule on factor*(rest), nullptr otherwise.
+    TBinTreeNode* quotientMitZahlFaktor(TBinTreeNode*& b);
     TBinTreeNode* faktorRegel(TBinTreeNode*& b);
     TBinTreeNode* lineareVerkettung(TBinTreeNode*& b);
     TBinTreeNode* logarithmengesetz(const TBinTreeNode* b);

@@ -8,6 +8,7 @@
 
 #include "platform/numbertext.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -110,6 +111,65 @@ TBinTreeNode* TIntTermTree::faktorRegel(TBinTreeNode*& b)
     option.quotientInProduktVerwandeln = true;
     simplify(ergebnis);
     option = gespeichert;
+    return ergebnis;
+}
+
+TBinTreeNode* TIntTermTree::quotientMitZahlFaktor(TBinTreeNode*& b)
+{
+    if (b == nullptr || kind(b) != K::geteilt)
+        return nullptr;
+    // A numerator or denominator without x, or a product with one factor
+    // without x: the part without x and the part with x (nullptr for none).
+    const auto teilen = [this](const TBinTreeNode* n, const TBinTreeNode*& ohne, const TBinTreeNode*& mit) {
+        ohne = nullptr;
+        mit = n;
+        if (!enthaeltX(n)) {
+            ohne = n;
+            mit = nullptr;
+        } else if (kind(n) == K::mal && !enthaeltX(n->left)) {
+            ohne = n->left;
+            mit = n->right;
+        } else if (kind(n) == K::mal && !enthaeltX(n->right)) {
+            ohne = n->right;
+            mit = n->left;
+        }
+    };
+    const TBinTreeNode* zOhne = nullptr;
+    const TBinTreeNode* zMit = nullptr;
+    const TBinTreeNode* nOhne = nullptr;
+    const TBinTreeNode* nMit = nullptr;
+    teilen(b->left, zOhne, zMit);
+    teilen(b->right, nOhne, nMit);
+    if ((zOhne == nullptr && nOhne == nullptr) || (nMit == nullptr && zMit == nullptr))
+        return nullptr;
+    // Only a factor the quotient's own rules could lose: far below or far
+    // above 1 (a letter for a number has no value here and stays with them).
+    const auto wert = [this](const TBinTreeNode* n, long double& w) {
+        if (n == nullptr)
+            return true;
+        if (varCount(n) != 0)
+            return false;
+        w = treeValue(n);
+        const bool ok = noError() && std::isfinite(w) && w != 0;
+        resetError();
+        return ok;
+    };
+    long double z = 1;
+    long double n = 1;
+    if (!wert(zOhne, z) || !wert(nOhne, n))
+        return nullptr;
+    const long double faktor = z / n;
+    if (!std::isfinite(faktor) || faktor == 0 || (std::fabs(faktor) > 1e-10L && std::fabs(faktor) < 1e10L))
+        return nullptr;
+    TBinTreeNode* zahl = zOhne != nullptr ? zOhne->copy() : blattBauen("1");
+    if (nOhne != nullptr)
+        zahl = knotenBauen(zahl, "/", nOhne->copy());
+    TBinTreeNode* rest = zMit != nullptr ? zMit->copy() : blattBauen("1");
+    if (nMit != nullptr)
+        rest = knotenBauen(rest, "/", nMit->copy());
+    TBinTreeNode* produkt = knotenBauen(zahl, "*", rest);
+    TBinTreeNode* ergebnis = faktorRegel(produkt);
+    delete produkt;
     return ergebnis;
 }
 

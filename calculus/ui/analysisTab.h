@@ -58,7 +58,8 @@ public:
     // The same for the value-pair files (.wrt).
     std::function<std::optional<std::string>(bool speichern)> wertepaarDateiWahl;
     // Asks for the value of the parameter letter (drawing a task with a
-    // parameter); nullopt when cancelled or refused.
+    // parameter); nullopt when cancelled or refused (with its message, which
+    // names an unknown function).
     std::optional<std::string> parameterWertErfragen(char parameter);
 
     // Adds the file items and the five submenus with their task items to
@@ -338,9 +339,6 @@ private:
     void integralAufgabeAusfuehren();
     void integralZeichnen();
     void zeichneRotationsAbschnitte();
-    // Asks for a value of the parameter; nullopt when cancelled or invalid
-    // (with its message).
-    std::optional<std::string> parameterWertFragen(char parameter);
     void dreiKnoepfe(bool an);
     // Whether the text shows a value beyond the number range (then it is
     // not shown, and ueberlauf is set).

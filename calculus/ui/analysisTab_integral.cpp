@@ -85,19 +85,6 @@ void TAnalysisTab::integralAufgabeAusfuehren()
     }
 }
 
-std::optional<std::string> TAnalysisTab::parameterWertFragen(char parameter)
-{
-    std::string text;
-    if (!dienste().eingabe("Geben Sie einen Wert für den Parameter ein", std::string(1, parameter) + "=", text))
-        return std::nullopt;
-    long double wert = 0;
-    if (!zahlAusText(text, wert)) {
-        ::meldung("Ungültige Eingabe");
-        return std::nullopt;
-    }
-    return floatToDezimalStr(wert);
-}
-
 void TAnalysisTab::integralZeichnen()
 {
     auto* am = dynamic_cast<TAnalysisMethoden*>(analysis);
@@ -126,7 +113,7 @@ void TAnalysisTab::integralZeichnen()
         char letter = m.funktionsTermtree->parameter;
         if (letter == '\0')
             letter = 'a';
-        if (const std::optional<std::string> wert = parameterWertFragen(letter))
+        if (const std::optional<std::string> wert = parameterWertErfragen(letter))
             c.zeichneBestimmtesIntegralParameter(m, p, *wert);
         break;
     }

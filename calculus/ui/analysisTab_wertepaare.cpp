@@ -7,6 +7,7 @@
 
 #include "calculus/analysisGitter.h"
 #include "core/Utils.h"
+#include "core/konstanteEingabe.h"
 #include "core/ui/wertepaarDatei.h"
 #include "platform/numbertext.h"
 #include "platform/services.h"
@@ -71,7 +72,7 @@ std::optional<std::string> TAnalysisTab::parameterWertErfragen(char parameter)
         return std::nullopt;
     long double wert = 0;
     if (!zahlAusText(text, wert)) {
-        ::meldung("Ungültige Eingabe");
+        ::meldung(eingabeFehlerText(text, "Ungültige Eingabe"));
         return std::nullopt;
     }
     return floatToDezimalStr(wert);

@@ -144,6 +144,20 @@ TEST(GrenzwertAufgabe, IndeterminateFormsComeOutExact)
         {"(e^x-1-x)/x^2", "RadioButtonGrenzwert", "0",
          "Der Grenzwert (linker und rechter Grenzwert) für x gegen 0 beträgt 1/2", "0/0"},
         {"x*ln(x)", "RadioButtonGrenzwert", "0", "Der rechte Grenzwert für x gegen 0 beträgt 0", "0·∞"},
+        {"(sqrt(x+4)-2)/x", "RadioButtonGrenzwert", "0",
+         "Der Grenzwert (linker und rechter Grenzwert) für x gegen 0 beträgt 1/4", "0/0"},
+        {"(1-cos(x))/(x*tan(x))", "RadioButtonGrenzwert", "0",
+         "Der Grenzwert (linker und rechter Grenzwert) für x gegen 0 beträgt 1/2", "0/0"},
+        {"(sin(x)-x)/(x*(1-cos(x)))", "RadioButtonGrenzwert", "0",
+         "Der Grenzwert (linker und rechter Grenzwert) für x gegen 0 beträgt -1/3", "0/0"},
+        {"(e^x-1-x-x^2/2)/x^3", "RadioButtonGrenzwert", "0",
+         "Der Grenzwert (linker und rechter Grenzwert) für x gegen 0 beträgt 1/6", "0/0"},
+        {"1/ln(x)-1/(x-1)", "RadioButtonGrenzwert", "1",
+         "Der Grenzwert (linker und rechter Grenzwert) für x gegen 1 beträgt 1/2", "∞-∞"},
+        {"sqrt(9x^2+2x)-3x", "RadioButtonUnendlich", "",
+         "Die Funktion strebt für x gegen plus unendlich gegen 1/3", "∞-∞"},
+        {"(x-2000)^2/(1-cos(x-2000))", "RadioButtonGrenzwert", "2000",
+         "Der Grenzwert (linker und rechter Grenzwert) für x gegen 2000 beträgt 2", "0/0"},
         // a typed decimal point is its exact value
         {"ln(10*x)/(x-0,1)", "RadioButtonGrenzwert", "0,1",
          "Der Grenzwert (linker und rechter Grenzwert) für x gegen 0,1 beträgt 10", "0/0"},
@@ -156,6 +170,40 @@ TEST(GrenzwertAufgabe, IndeterminateFormsComeOutExact)
         EXPECT_THAT(g.regeln(), Contains(::testing::HasSubstr(std::string("unbestimmter Ausdruck der Form ") +
                                                                 f.form)));
     }
+}
+
+// One side where the term has values only very close to the point, or
+// none at all: the lines name each side as it is.
+TEST(GrenzwertAufgabe, SidesWithValuesOnlyCloseToThePoint)
+{
+    const struct {
+        const char* term;
+        std::vector<std::string> memo;
+    } faelle[] = {
+        // sqrt(x+10^(-18)) has values left of 0 up to -10^(-18)
+        {"(sqrt(x+10^(-18))-10^(-9))/x",
+         {"Der Grenzwert (linker und rechter Grenzwert) für x gegen 0 beträgt 500000000"}},
+        // x^(1/x) has no value left of 0 but at single places
+        {"x^(1/x)",
+         {"Der rechte Grenzwert für x gegen 0 beträgt 0", "Der linke Grenzwert für x gegen 0 existiert nicht"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        Grenzwert g(f.term, "RadioButtonGrenzwert", "0");
+        EXPECT_THAT(g.a.ergebnisse, ElementsAreArray(f.memo));
+    }
+    // The extrapolated limits say how they were found.
+    Grenzwert hoch("(e^x-1-x-x^2/2)/x^3", "RadioButtonGrenzwert", "0");
+    EXPECT_THAT(hoch.regeln(), Contains(::testing::HasSubstr("wie eine Potenz des Abstands, verlieren aber vor einer "
+                                                             "Übereinstimmung auf 25 Stellen ihre Ziffern in der "
+                                                             "Auslöschung; aus den letzten drei Werten hochgerechnet, "
+                                                             "und ebenso aus den drei davor, ist der Grenzwert 1/6")));
+    Grenzwert langsam("ln(x)/ln(2*x)", "RadioButtonUnendlich");
+    EXPECT_THAT(langsam.a.ergebnisse, ElementsAreArray({"Die Funktion strebt für x gegen plus unendlich gegen 1"}));
+    EXPECT_THAT(langsam.regeln(), Contains(::testing::HasSubstr("nähern sich einem Wert nur langsam, wie eine Potenz "
+                                                                "des Kehrwerts eines Logarithmus; aus den letzten "
+                                                                "drei Werten hochgerechnet, und ebenso aus den drei "
+                                                                "davor, ist der Grenzwert 1")));
 }
 
 TEST(GrenzwertAufgabe, UndecidedLimitIsSaidSo)

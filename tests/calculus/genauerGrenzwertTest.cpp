@@ -62,6 +62,17 @@ const Fall klassiker[] = {
     {"(1-cos(x))/x", Z::rechts, 0, G::gExistiert, "0", 0, true},
     {"(sinh(x)-x)/x^3", Z::rechts, 0, G::gExistiert, "1/6", 0, true},
     {"arcsin(x)/x", Z::rechts, 0, G::gExistiert, "1", 0, true},
+    // the numerator cancels to its x^3 (x^4, x^5) part: the control
+    // evaluation loses its digits before two values agree, and the limit
+    // comes from the values' approach like a power of the distance
+    {"(e^x-1-x-x^2/2)/x^3", Z::rechts, 0, G::gExistiert, "1/6", 0, true},
+    {"(e^x-1-x-x^2/2-x^3/6)/x^4", Z::rechts, 0, G::gExistiert, "1/24", 0, true},
+    {"(sin(x)-x+x^3/6)/x^5", Z::rechts, 0, G::gExistiert, "1/120", 0, true},
+    {"(e^(x-2000)-1-(x-2000)-(x-2000)^2/2)/(x-2000)^3", Z::rechts, 2000, G::gExistiert, "1/6", 0, true},
+    {"pi*(e^x-1-x-x^2/2)/x^3", Z::rechts, 0, G::gExistiert, nullptr, 0.52359877559829887308L, true},
+    {"x^3*(e^(1/x)-1-1/x-1/(2*x^2))", Z::plusUnendlich, 0, G::gExistiert, "1/6", 0},
+    // defined left of 0 only closer than 10^(-18)
+    {"(sqrt(x+10^(-18))-10^(-9))/x", Z::rechts, 0, G::gExistiert, "500000000", 0, true},
     {"ln(x)/sqrt(x)", Z::plusUnendlich, 0, G::gExistiert, "0", 0},
     {"ln(x)/x^0,1", Z::plusUnendlich, 0, G::gExistiert, "0", 0},
     {"ln(x)/x", Z::plusUnendlich, 0, G::gExistiert, "0", 0},
@@ -94,6 +105,7 @@ const Fall klassiker[] = {
     {"x^x", Z::rechts, 0, G::gExistiert, "1", 0},
     {"x^sin(x)", Z::rechts, 0, G::gExistiert, "1", 0},
     {"x^(1/x)", Z::plusUnendlich, 0, G::gExistiert, "1", 0},
+    {"x^(1/x)", Z::rechts, 0, G::gExistiert, "0", 0},
     {"x^(1/ln(x))", Z::plusUnendlich, 0, G::gExistiert, nullptr, 2.7182818284590452354L},
     // growth orders and plain limits
     {"arctan(x)", Z::plusUnendlich, 0, G::gExistiert, nullptr, 1.5707963267948966192L},
@@ -149,6 +161,10 @@ TEST(GenauerGrenzwert, VerdictsWithoutAValue)
         {"sin(x)", Z::plusUnendlich, 0, G::gExistiertNicht},
         {"sqrt(x)", Z::links, 0, G::gNichtDefiniert},
         {"sqrt(x)", Z::links, -1, G::gNichtDefiniert},
+        // a negative base to a power that varies with x: no value beside
+        // the places 10^(-k), where 1/x happens to be whole
+        {"x^(1/x)", Z::links, 0, G::gNichtDefiniert},
+        {"(-2)^x", Z::plusUnendlich, 0, G::gNichtDefiniert},
         {"ln(x)", Z::minusUnendlich, 0, G::gNichtDefiniert},
         // A pole at a decimal point: x - 0,1 is the distance to the point,
         // not that distance plus the rounding of 0,1.
@@ -191,6 +207,13 @@ TEST(GenauerGrenzwert, SlowLogarithmicApproach)
         {"-1/ln(abs(x))", Z::plusUnendlich, "0"},
         {"3/2+1/ln(x)^2", Z::plusUnendlich, "3/2"},
         {"1/sqrt(ln(x))", Z::plusUnendlich, "0"},
+        // quotients of logarithms: a constant inside the logarithm shifts
+        // the approach (ln(2*x) = ln(x) + ln(2))
+        {"ln(x)/ln(2*x)", Z::plusUnendlich, "1"},
+        {"ln(x)/ln(2*x)", Z::rechts, "1"},
+        {"ln(2*x)/ln(3*x)", Z::plusUnendlich, "1"},
+        {"2*(ln(x)+1)/(ln(x)+2)", Z::plusUnendlich, "2"},
+        {"(ln(x))^2/ln(x^2+x)^2", Z::plusUnendlich, "1/4"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.term);
@@ -198,6 +221,16 @@ TEST(GenauerGrenzwert, SlowLogarithmicApproach)
         const TGenauerGrenzwert g = genauerGrenzwert::bestimmen(*t, nullptr, f.ziel, 0);
         EXPECT_EQ(g.art, G::gExistiert);
         EXPECT_EQ(g.text(), f.text);
+    }
+}
+
+// Approaches slower than any power of ln(x), or to a value that is no
+// simple fraction: no fit is proof enough, the limit stays undecided.
+TEST(GenauerGrenzwert, SlowerApproachesStayUndecided)
+{
+    for (const char* term : {"ln(x)/(ln(x)+ln(ln(x)))", "1+1/ln(ln(x))", "1/ln(x)+sqrt(2)"}) {
+        const auto t = baum(term);
+        EXPECT_EQ(genauerGrenzwert::bestimmen(*t, nullptr, Z::plusUnendlich, 0).art, G::gnichtbestimmt) << term;
     }
 }
 

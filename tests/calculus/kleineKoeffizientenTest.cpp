@@ -24,6 +24,13 @@ TEST(KleineKoeffizienten, AntiderivativesAreFound)
         {"10^(-20)*x^2", "3,33333333333333*10^(-21)*x^3"},
         {"3*10^(-15)*x^2", "10^(-15)*x^3"},
         {"10^(-20)*x^2+x", "3,33333333333333*10^(-21)*x^3+0,5*x^2"},
+        // quotients whose number factor the partial fractions would lose
+        {"10^(-20)/x^2", "-10^(-20)/x"},
+        {"1/(10^20*x^2)", "-10^(-20)/x"},
+        {"10^(-20)*x^(-2)", "-10^(-20)/x"},
+        {"10^(-16)/x^2", "-10^(-16)/x"},
+        {"10^(-20)/(x^2+1)", "10^(-20)*arctan(x)"},
+        {"10^(-20)/(x-2000)^2", "-10^(-20)/(x-2000)"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.term);

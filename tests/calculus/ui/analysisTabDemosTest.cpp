@@ -111,6 +111,10 @@ TEST_F(AnalysisDemoTest, EachItemComputesOrDraws)
     recorder.eingabeAntworten = {std::string("vier")};
     klick("BitBtnAnalysisZeichne");
     EXPECT_EQ(recorder.meldungen.back(), "Ungültige Eingabe");
+    // an unknown function is named, as in every number field
+    recorder.eingabeAntworten = {std::string("lg(2)")};
+    klick("BitBtnAnalysisZeichne");
+    EXPECT_EQ(recorder.meldungen.back(), "Unbekannte Funktion lg - als Logarithmen sind nur ln, log2 und log10 erlaubt");
 }
 
 TEST_F(AnalysisDemoTest, NewtonStepsOnWeiter)

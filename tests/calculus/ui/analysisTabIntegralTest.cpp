@@ -599,6 +599,22 @@ TEST_F(AnalysisTabIntegralTest, ImproperIntegralsFromTheAntiderivativeLimit)
         {"1/sqrt3(x)", "-8", "0", "-6"},
         {"1/sqrt3(x-1)", "0", "9", "4,5"},
         {"1/sqrt(4-x)", "0", "4", "4"},
+        // more with known values (SymPy), at years and far from 1
+        {"1/(x^2+4)", nullptr, nullptr, "1,5707963267949"},
+        {"1/(x^2+2x+2)", nullptr, nullptr, "3,14159265358979"},
+        {"e^(-2x)", "0", nullptr, "0,5"},
+        {"x*e^(-x^2)", "0", nullptr, "0,5"},
+        {"1/(x*sqrt(x))", "1", nullptr, "2"},
+        {"1/(x^2-1)", "2", nullptr, "0,549306144334055"},
+        {"x*e^x", nullptr, "0", "-1"},
+        {"ln(x)", "0", "2", "-0,613705638880109"},
+        {"arctan(x)/(1+x^2)", "0", nullptr, "1,23370055013617"},
+        {"1/sqrt3(x^2)", "-8", "1", "9"},
+        {"1/sqrt3(x)", "-1", "1", "0"},
+        {"1/sqrt(x)", "0", "10^(-12)", "2*10^(-6)"},
+        {"1/x^2", "10^12", nullptr, "10^(-12)"},
+        {"1/(x-2000)^2", "2001", nullptr, "1"},
+        {"1/sqrt(x-2000)", "2000", "2004", "4"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::string(f.term) + " " + (f.links ? f.links : "-inf") + " " + (f.rechts ? f.rechts : "inf"));
@@ -620,6 +636,75 @@ TEST_F(AnalysisTabIntegralTest, ImproperIntegralsFromTheAntiderivativeLimit)
         klick("BitBtnAnalysisBerechne");
         EXPECT_TRUE(recorder.meldungen.empty()) << (recorder.meldungen.empty() ? "" : recorder.meldungen[0]);
         EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"), Contains(std::string("Wert des uneigentlichen Integrals: ") + f.wert));
+    }
+}
+
+// Improper integrals that diverge or oscillate: the message, and no value.
+TEST_F(AnalysisTabIntegralTest, ImproperIntegralsThatDoNotExist)
+{
+    const struct {
+        const char* term;
+        const char* links;  // nullptr for minus infinity
+        const char* rechts; // nullptr for plus infinity
+    } faelle[] = {
+        {"1/x", "0", "1"}, {"1/x", "1", nullptr}, {"1/(x*ln(x))", "e", nullptr},
+        {"sin(x)", "0", nullptr}, {"cos(x)", nullptr, "0"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.term) + " " + (f.links ? f.links : "-inf") + " " + (f.rechts ? f.rechts : "inf"));
+        recorder.meldungen.clear();
+        menuePunkt("UneigentlicheIntegral");
+        tippen("LabeledEditFunktion", f.term);
+        if (f.links != nullptr) {
+            klick("RadioButtonUneigentlichLinksStelle");
+            eintragen("EditUneigentlichLinksStelle", f.links);
+        } else {
+            klick("RadioButtonUneigentlichLinksUnendlich");
+        }
+        if (f.rechts != nullptr) {
+            klick("RadioButtonUneigentlichRechtsStelle");
+            eintragen("EditUneigentlichRechtsStelle", f.rechts);
+        } else {
+            klick("RadioButtonUneigentlichRechtsUnendlich");
+        }
+        klick("BitBtnAnalysisBerechne");
+        EXPECT_THAT(recorder.meldungen, ElementsAre("Das uneigentliche Integral existiert nicht"));
+        EXPECT_FALSE(memoHat("Wert des uneigentlichen Integrals"));
+    }
+}
+
+// Definite integrals with bounds at years, far below and far above 1: the
+// value from the antiderivative, the same in every unit (SymPy).
+TEST_F(AnalysisTabIntegralTest, DefiniteIntegralsAtEveryScale)
+{
+    const struct {
+        const char* term;
+        const char* links;
+        const char* rechts;
+        const char* wert;
+    } faelle[] = {
+        {"x", "10^12", "2*10^12", "1,5*10^24"},
+        {"1/x", "10^12", "2*10^12", "0,693147180559945"},
+        {"x^2", "0", "10^(-9)", "3,33333333333333*10^(-28)"},
+        {"x^2", "10^(-9)", "2*10^(-9)", "2,33333333333333*10^(-27)"},
+        {"1/x", "10^(-12)", "10^(-11)", "2,30258509299405"},
+        {"(x-2000)^2", "2000", "2003", "9"},
+        {"x^3", "1999,5", "2000,5", "8000000500"},
+        {"10^(-20)*x^2", "0", "3", "9*10^(-20)"},
+        {"10^20*x^3", "0", "1", "2,5*10^19"},
+        {"0,1*x", "0", "0,3", "0,0045"},
+        {"sqrt3(x^2)", "-1", "8", "19,8"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.term) + " " + f.links + " " + f.rechts);
+        recorder.meldungen.clear();
+        menuePunkt("BestimmtesIntegral");
+        tippen("LabeledEditFunktion", f.term);
+        tippen("LabeledEditLinkeGrenze", f.links);
+        tippen("LabeledEditRechteGrenze", f.rechts);
+        klick("BitBtnAnalysisBerechne");
+        EXPECT_TRUE(recorder.meldungen.empty()) << (recorder.meldungen.empty() ? "" : recorder.meldungen[0]);
+        EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"), Contains(std::string("Wert des bestimmten Integrals: ") + f.wert));
     }
 }
 

@@ -1122,6 +1122,11 @@ TEST_F(AnalysisTabTest, RemovableGapHasTheValueOfTheCancelledTerm)
          "0,33333 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert -0,5"},
         {"(x^3-2)/(x-2^(1/3))", "2^(1/3)", "1,25992104989487", "4,7622",
          "1,25992 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 4,7622031559046"},
+        // gaps far from 1: the point and the value keep their digits
+        {"(x^2-10^(-18))/(x-10^(-9))", "10^(-9)", "10^(-9)", "2*10^(-9)",
+         "10^(-9) ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 2*10^(-9)"},
+        {"(x^2-10^24)/(x-10^12)", "10^12", "1000000000000", "2000000000000",
+         "1000000000000 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 2000000000000"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.term);
@@ -1343,6 +1348,21 @@ TEST_F(AnalysisTabTest, NumberFieldsNameAnUnknownFunction)
     gitter("StringGridWertepaare")->setCells(1, 2, QStringLiteral("lg(4)"));
     klick("BitBtnAnalysisZeichne");
     EXPECT_THAT(recorder.meldungen, ElementsAre(lg));
+
+    // the parameter grid of a family: "Von", "Bis" and "Schrittweite"
+    for (int spalte = 1; spalte <= 3; ++spalte) {
+        SCOPED_TRACE(spalte);
+        recorder.meldungen.clear();
+        menuePunkt("PlotterKurvenschar");
+        tippen("LabeledEditFunktionSchar", "a*x^2");
+        TStringGrid* g = gitter("StringGridParameter");
+        g->setCells(1, 1, QStringLiteral("-2"));
+        g->setCells(2, 1, QStringLiteral("2"));
+        g->setCells(3, 1, QStringLiteral("1"));
+        g->setCells(spalte, 1, QStringLiteral("lg(2)"));
+        klick("BitBtnAnalysisZeichne");
+        EXPECT_THAT(recorder.meldungen, ElementsAre(lg));
+    }
 }
 
 // Curve sketches and integral bounds of data at 10^(-5) and 10^(-13): the

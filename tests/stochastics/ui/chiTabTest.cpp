@@ -204,6 +204,35 @@ TEST_F(ChiTabTest, BerechneZeichneHatchesTheDensity)
     EXPECT_THAT(recorder.meldungen, IsEmpty());
 }
 
+// A chi-square drawing after a zoomed one starts from its own view, and
+// "Rück" brings back no step of the drawing before.
+TEST_F(ChiTabTest, EveryDrawingStartsWithoutTheStepsOfTheOneBefore)
+{
+    const auto ansicht = [this] {
+        const TDrawTermtree& t = plotter.ansicht();
+        return std::tuple(t.x0, t.y0, t.xLaenge, t.yLaenge);
+    };
+    plotter.BitBtnSchliessenClick();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        if (i == 1)
+            anpassungstafel();
+        else
+            vierfeldertafel();
+        klick("BitBtnStatistikZeichne");
+        ASSERT_TRUE(letzterGraph(plotter).vorhanden);
+        EXPECT_EQ(plotter.rueckSchritte(), 0);
+        EXPECT_EQ(plotter.vorSchritte(), 0);
+        const auto eigene = ansicht();
+        plotter.SpeedButtonXYHinein->click();
+        ASSERT_EQ(plotter.rueckSchritte(), 1);
+        klick("BitBtnStatistikZeichne");
+        EXPECT_EQ(plotter.rueckSchritte(), 0);
+        EXPECT_EQ(ansicht(), eigene);
+        plotter.SpeedButtonXYHinein->click();
+    }
+}
+
 // The demonstration waits once per step for "Weiter"; afterwards the
 // result is computed as by "Berechne", and the table buttons, captions and
 // menus are back.

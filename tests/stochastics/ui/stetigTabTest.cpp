@@ -190,12 +190,18 @@ TEST_F(StetigTabTest, EveryDrawingStartsWithItsOwnViewAndNoStepsOfTheTaskBefore)
     };
     auto* rueck = plotter.findChild<QPushButton*>(QStringLiteral("BitBtnEinSchrittZurueck"));
     ASSERT_NE(rueck, nullptr);
-    for (const char* aufgabe : {"Normalverteilung", "Exponentialverteilung"}) {
+    for (const char* aufgabe : {"Normalverteilung", "Exponentialverteilung", "LogistischeVerteilung",
+                                "CauchyVerteilung", "ChiQuadratVerteilung", "tVerteilung", "Normalverteilunginvers",
+                                "LogistischeVerteilunginvers", "CauchyVerteilunginvers", "Exponentialverteilunginvers",
+                                "ChiQuadratVerteilunginvers", "tVerteilunginvers"}) {
         SCOPED_TRACE(aufgabe);
         plotter.BitBtnSchliessenClick();
         waehlen(aufgabe);
+        // (its expectation shares the field of the normal distribution's 0)
+        if (std::string(aufgabe) == "Exponentialverteilunginvers")
+            tippen("LabeledEditInversErwartungswert", QStringLiteral("2"));
         klick("BitBtnStochastikZeichne");
-        ASSERT_TRUE(letzterGraph(plotter).vorhanden);
+        ASSERT_TRUE(letzterGraph(plotter).vorhanden) << ::testing::PrintToString(recorder.meldungen);
         const auto eigene = ansicht();
         plotter.SpeedButtonXYHinein->click();
         plotter.SpeedButtonXYHinein->click();
@@ -351,6 +357,36 @@ TEST_F(MittelwertTestsTabTest, EveryTestComputesFromItsDefaults)
 }
 
 // An acceptance region unbounded on one side is open there, on either side.
+// Each mean test drawn after a zoomed drawing of the test before starts
+// from its own view, with no step of "Rück" left from that one.
+TEST_F(MittelwertTestsTabTest, EveryTestDrawingStartsWithoutTheStepsOfTheOneBefore)
+{
+    const auto ansicht = [this] {
+        const TDrawTermtree& t = plotter.ansicht();
+        return std::tuple(t.x0, t.y0, t.xLaenge, t.yLaenge);
+    };
+    plotter.BitBtnSchliessenClick();
+    for (const char* aufgabe : {"LinkseinseitigNormal", "ZweiseitigNormal", "Linkseinseitig_t", "Zweiseitig_t",
+                                "ZweiStichprobentestZweiseitig", "Zweistichprobentestrechtseinseitig",
+                                "ZweiseitigWilcoxon", "RechtseinseitigWilcoxon", "LinkseinseitigNormal"}) {
+        SCOPED_TRACE(aufgabe);
+        waehlen(aufgabe);
+        klick("BitBtnStatistikZeichne");
+        ASSERT_TRUE(letzterGraph(plotter).vorhanden);
+        EXPECT_EQ(plotter.rueckSchritte(), 0);
+        EXPECT_EQ(plotter.vorSchritte(), 0);
+        const auto eigene = ansicht();
+        plotter.SpeedButtonXYHinein->click();
+        plotter.SpeedButtonXYHinein->click();
+        ASSERT_EQ(plotter.rueckSchritte(), 2);
+        klick("BitBtnStatistikZeichne");
+        EXPECT_EQ(plotter.rueckSchritte(), 0);
+        EXPECT_EQ(ansicht(), eigene);
+        plotter.SpeedButtonXYHinein->click();
+    }
+    EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
+}
+
 TEST_F(MittelwertTestsTabTest, OneSidedAcceptanceRegionsAreOpenAtInfinity)
 {
     waehlen("RechtseinseitigNormal");
