@@ -321,11 +321,9 @@ void TCalculator::calcAbleitungen(TDiffMethoden& m)
     const bool panel2 = m.anzeige != nullptr && m.anzeige->sichtbar("PanelAbleitung2");
     const bool panel3 = m.anzeige != nullptr && m.anzeige->sichtbar("PanelAbleitung3");
     if (zweite.empty() && panel2)
-        melde(m, "Die zweite Ableitung wurde nicht berechnet, weil der 1.Ableitungsterm mehr als " +
-                     std::string("100") + " Elemente (ohne Klammern) hat " + "- evtl. Option ändern");
+        melde(m, m.ableitungFehltHinweis(true, true));
     else if (dritte.empty() && panel3)
-        melde(m, "Die dritte Ableitung wurde nicht berechnet, weil der 2.Ableitungsterm mehr als " +
-                     std::string("100") + " Elemente (ohne Klammern) hat " + "- evtl. Option ändern");
+        melde(m, m.ableitungFehltHinweis(false, true));
     m.analysisZeichnenMoeglich = true;
 }
 

@@ -375,11 +375,9 @@ void TCalculator::calcUntersuchung(TDiffMethoden& m, TDiskussion d, bool numeris
     if (punkte == nullptr)
         punkte = std::make_unique<TSortListe>();
     if (zweite.empty())
-        melde(m, "Die zweite Ableitung wurde nicht berechnet, weil der 1.Ableitungsterm mehr als " + std::string("100") +
-                     " Elemente hat " + "- evtl. Option ändern");
+        melde(m, m.ableitungFehltHinweis(true, false));
     else if (dritte.empty() && d != D::nurExtremwerte)
-        melde(m, "Die dritte Ableitung wurde nicht berechnet, weil der 2.Ableitungsterm mehr als " + std::string("100") +
-                     " Elemente hat " + "- evtl. Option ändern");
+        melde(m, m.ableitungFehltHinweis(false, false));
     diskussionsKopfAusgeben(m, *punkte, d, numerisch);
     diskussionsPunkteAusgeben(m, *punkte, d, numerisch);
     if (d == D::nurWendepunkte)

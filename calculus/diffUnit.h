@@ -406,8 +406,16 @@ public:
     std::unique_ptr<TDiffTermTree> ersterTermTree;
     std::unique_ptr<TDiffTermTree> zweiterTermTree;
     std::unique_ptr<TDiffTermTree> dritterTermTree;
+    // The order (2 or 3) of the derivative that ableitungen did not compute
+    // because its simplification needed more work than allowed; 0 if none.
+    int ableitungUeberArbeitsGrenze = 0;
+    // Why the derivatives after the last one computed were not computed:
+    // the notice shown after a task that needs them ("" if all were).
+    std::string ableitungFehltHinweis(bool zweiteFehlt, bool mitKlammern) const;
     // The derivatives of t up to order maxOrd (1 to 3) as texts and trees;
-    // false after an error (shown).
+    // false after an error (shown). A second or third derivative whose
+    // simplification needs more work than allowed ends the chain as one of
+    // a term too large does: it and the ones after it are not computed.
     bool ableitungen(TDiffTermTree& t, int maxOrd, std::string& erste, std::string& zweite,
                      std::string& dritte);
     // The tangent at the x of p (p receives f(x)); the normal is left in

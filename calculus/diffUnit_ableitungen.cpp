@@ -46,6 +46,12 @@ bool zuGrossZumAbleiten(const TDiffTermTree& t)
     return knotenBis(t.root, TDiffTermTree::maxKnoten) > TDiffTermTree::maxKnoten;
 }
 
+// Whether the simplification of a derivative stopped at its work limit.
+bool ueberArbeitsGrenze(const TDiffTermTree& t)
+{
+    return t.simpTermTreeError.number == TSimpTermTree::fehlerArbeitsGrenze;
+}
+
 void ersteVariableSetzen(TDiffTermTree& t)
 {
     t.loesungsVariableInit();
@@ -125,6 +131,7 @@ bool TDiffMethoden::ableitungen(TDiffTermTree& t, int maxOrd, std::string& erste
     // function's must not stand in for them.
     zweiterTermTree.reset();
     dritterTermTree.reset();
+    ableitungUeberArbeitsGrenze = 0;
     ersterTermTree.reset(t.copy());
     ableiten(*ersterTermTree);
     if (!ersterTermTree->noError()) {
@@ -150,6 +157,13 @@ bool TDiffMethoden::ableitungen(TDiffTermTree& t, int maxOrd, std::string& erste
         return true;
     }
     zweiterTermTree = naechsteAbleitung(*ersterTermTree);
+    if (ueberArbeitsGrenze(*zweiterTermTree)) {
+        zweiterTermTree.reset();
+        ableitungUeberArbeitsGrenze = 2;
+        ankreuzen(ableitungsBox[1], false);
+        ankreuzen(ableitungsBox[2], false);
+        return true;
+    }
     if (!zweiterTermTree->noError()) {
         melden("Fehler bei der 2.Ableitung: " + zweiterTermTree->getErrorText());
         return false;
@@ -162,6 +176,12 @@ bool TDiffMethoden::ableitungen(TDiffTermTree& t, int maxOrd, std::string& erste
         return true;
     }
     dritterTermTree = naechsteAbleitung(*zweiterTermTree);
+    if (ueberArbeitsGrenze(*dritterTermTree)) {
+        dritterTermTree.reset();
+        ableitungUeberArbeitsGrenze = 3;
+        ankreuzen(ableitungsBox[2], false);
+        return true;
+    }
     if (!dritterTermTree->noError()) {
         melden("Fehler bei der 3.Ableitung: " + dritterTermTree->getErrorText());
         return false;
@@ -169,6 +189,18 @@ bool TDiffMethoden::ableitungen(TDiffTermTree& t, int maxOrd, std::string& erste
     dritte = dritterTermTree->gettermstring(zahlDarstellung);
     felder.setzen(2, dritte);
     return true;
+}
+
+std::string TDiffMethoden::ableitungFehltHinweis(bool zweiteFehlt, bool mitKlammern) const
+{
+    const std::string welche = zweiteFehlt ? "zweite" : "dritte";
+    const std::string vorige = zweiteFehlt ? "1" : "2";
+    if (ableitungUeberArbeitsGrenze == (zweiteFehlt ? 2 : 3))
+        return "Die " + welche + " Ableitung wurde nicht berechnet, weil ihre Umformung mehr Rechenschritte "
+               "braucht als erlaubt (der " + vorige + ".Ableitungsterm ist zu aufwendig)";
+    return "Die " + welche + " Ableitung wurde nicht berechnet, weil der " + vorige +
+           ".Ableitungsterm mehr als " + std::string("100") + " Elemente " + (mitKlammern ? "(ohne Klammern) " : "") +
+           "hat - evtl. Option ändern";
 }
 
 std::string TDiffMethoden::geradenGleichung(const std::string& variable, long double steigung,

@@ -558,6 +558,32 @@ TEST(Kurvendiskussion, TheSameSketchUnderEverySeed)
     }
 }
 
+// Under some draws of the simplifier's pass limits the third derivative of
+// sqrt3(x-10^(-9)*e^x) needs more work than a simplification may do; the
+// sketch then goes on without it, as after a second derivative too large,
+// instead of ending with no point at all.
+TEST(Kurvendiskussion, ADerivativeBeyondTheWorkLimitEndsOnlyTheChain)
+{
+    int ohneDritte = 0;
+    for (const std::uint64_t saat : {1u, 2u, 3u, 4u, 11u, 29u}) {
+        SCOPED_TRACE(saat);
+        RandomSeed(saat);
+        Untersuchung u("sqrt3(x-10^(-9)*e^x)", B::berechneUntersuchungNumerisch, TDiskussion::vollstaendig, "-1",
+                       "3");
+        ASSERT_TRUE(u.antwort);
+        EXPECT_TRUE(u.a.meldungen.empty());
+        erwartePunkte(besonderePunkte(u), {{A::WendepunktLR, 1.000000001000000001L * 1e-9L, 0}}, "Wendepunkt");
+        if (u.dritte.empty()) {
+            ++ohneDritte;
+            EXPECT_EQ(u.m.ableitungFehltHinweis(false, false),
+                      "Die dritte Ableitung wurde nicht berechnet, weil ihre Umformung mehr Rechenschritte braucht "
+                      "als erlaubt (der 2.Ableitungsterm ist zu aufwendig)");
+        }
+    }
+    // (the draws above reach the limit at least once)
+    EXPECT_GT(ohneDritte, 0);
+}
+
 TEST(Kurvendiskussion, RefusalsAndLimitsAreReported)
 {
     // The solver's degree limit stops the investigation of the function
