@@ -335,6 +335,15 @@ bool alsBruch(const Genau& v, const Genau& tol, std::int64_t& p, std::int64_t& q
     return false;
 }
 
+// The steps d1 = v[i-1] - v[i-2] and d2 = v[i] - v[i-1] of three values
+// that move the same way (a fit through them needs both, not 0).
+bool gleichsinnigeSchritte(const std::vector<Genau>& v, std::size_t i, Genau& d1, Genau& d2)
+{
+    d1 = v[i - 1] - v[i - 2];
+    d2 = v[i] - v[i - 1];
+    return d1 != 0 && d2 != 0 && (d1 > 0) == (d2 > 0);
+}
+
 // The fit v = L + c*k^(-p) through the values i-2, i-1 and i.
 struct TAnpassung {
     Genau grenz;
@@ -343,9 +352,9 @@ struct TAnpassung {
 
 bool anpassen(const std::vector<Genau>& v, const std::vector<int>& ks, std::size_t i, TAnpassung& a)
 {
-    const Genau d1 = v[i - 1] - v[i - 2];
-    const Genau d2 = v[i] - v[i - 1];
-    if (d1 == 0 || d2 == 0 || (d1 > 0) != (d2 > 0))
+    Genau d1;
+    Genau d2;
+    if (!gleichsinnigeSchritte(v, i, d1, d2))
         return false;
     const auto r = static_cast<long double>(d1 / d2);
     if (!(r > 1))
@@ -376,9 +385,9 @@ bool anpassen(const std::vector<Genau>& v, const std::vector<int>& ks, std::size
 // approach of 1/ln(x) shifted by a constant in the logarithm).
 bool anpassenVerschoben(const std::vector<Genau>& v, const std::vector<int>& ks, std::size_t i, Genau& grenz)
 {
-    const Genau d1 = v[i - 1] - v[i - 2];
-    const Genau d2 = v[i] - v[i - 1];
-    if (d1 == 0 || d2 == 0 || (d1 > 0) != (d2 > 0))
+    Genau d1;
+    Genau d2;
+    if (!gleichsinnigeSchritte(v, i, d1, d2))
         return false;
     const Genau k1(ks[i - 2]);
     const Genau k2(ks[i - 1]);
@@ -399,9 +408,9 @@ bool anpassenVerschoben(const std::vector<Genau>& v, const std::vector<int>& ks,
 // 1/|x| towards infinity) through the values i-2, i-1 and i.
 bool anpassenImAbstand(const std::vector<Genau>& v, const std::vector<int>& ks, std::size_t i, TAnpassung& a)
 {
-    const Genau d1 = v[i - 1] - v[i - 2];
-    const Genau d2 = v[i] - v[i - 1];
-    if (d1 == 0 || d2 == 0 || (d1 > 0) != (d2 > 0))
+    Genau d1;
+    Genau d2;
+    if (!gleichsinnigeSchritte(v, i, d1, d2))
         return false;
     const auto r = static_cast<long double>(boost::multiprecision::log10(d1 / d2));
     if (!(r > 0) || !std::isfinite(r))

@@ -64,6 +64,20 @@ protected:
         const auto z = zeilen(memo);
         return std::any_of(z.begin(), z.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
     }
+    // The improper integral of term from links to rechts, computed; a
+    // bound nullptr is minus or plus infinity.
+    void uneigentlichesIntegral(const char* term, const char* links, const char* rechts)
+    {
+        menuePunkt("UneigentlicheIntegral");
+        tippen("LabeledEditFunktion", term);
+        klick(links != nullptr ? "RadioButtonUneigentlichLinksStelle" : "RadioButtonUneigentlichLinksUnendlich");
+        if (links != nullptr)
+            eintragen("EditUneigentlichLinksStelle", links);
+        klick(rechts != nullptr ? "RadioButtonUneigentlichRechtsStelle" : "RadioButtonUneigentlichRechtsUnendlich");
+        if (rechts != nullptr)
+            eintragen("EditUneigentlichRechtsStelle", rechts);
+        klick("BitBtnAnalysisBerechne");
+    }
     bool memoHat(const std::string& zeile) const
     {
         for (const std::string& z : zeilen("MemoAnalysisErgebnisse"))
@@ -619,21 +633,7 @@ TEST_F(AnalysisTabIntegralTest, ImproperIntegralsFromTheAntiderivativeLimit)
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::string(f.term) + " " + (f.links ? f.links : "-inf") + " " + (f.rechts ? f.rechts : "inf"));
         recorder.meldungen.clear();
-        menuePunkt("UneigentlicheIntegral");
-        tippen("LabeledEditFunktion", f.term);
-        if (f.links != nullptr) {
-            klick("RadioButtonUneigentlichLinksStelle");
-            eintragen("EditUneigentlichLinksStelle", f.links);
-        } else {
-            klick("RadioButtonUneigentlichLinksUnendlich");
-        }
-        if (f.rechts != nullptr) {
-            klick("RadioButtonUneigentlichRechtsStelle");
-            eintragen("EditUneigentlichRechtsStelle", f.rechts);
-        } else {
-            klick("RadioButtonUneigentlichRechtsUnendlich");
-        }
-        klick("BitBtnAnalysisBerechne");
+        uneigentlichesIntegral(f.term, f.links, f.rechts);
         EXPECT_TRUE(recorder.meldungen.empty()) << (recorder.meldungen.empty() ? "" : recorder.meldungen[0]);
         EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"), Contains(std::string("Wert des uneigentlichen Integrals: ") + f.wert));
     }
@@ -653,21 +653,7 @@ TEST_F(AnalysisTabIntegralTest, ImproperIntegralsThatDoNotExist)
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::string(f.term) + " " + (f.links ? f.links : "-inf") + " " + (f.rechts ? f.rechts : "inf"));
         recorder.meldungen.clear();
-        menuePunkt("UneigentlicheIntegral");
-        tippen("LabeledEditFunktion", f.term);
-        if (f.links != nullptr) {
-            klick("RadioButtonUneigentlichLinksStelle");
-            eintragen("EditUneigentlichLinksStelle", f.links);
-        } else {
-            klick("RadioButtonUneigentlichLinksUnendlich");
-        }
-        if (f.rechts != nullptr) {
-            klick("RadioButtonUneigentlichRechtsStelle");
-            eintragen("EditUneigentlichRechtsStelle", f.rechts);
-        } else {
-            klick("RadioButtonUneigentlichRechtsUnendlich");
-        }
-        klick("BitBtnAnalysisBerechne");
+        uneigentlichesIntegral(f.term, f.links, f.rechts);
         EXPECT_THAT(recorder.meldungen, ElementsAre("Das uneigentliche Integral existiert nicht"));
         EXPECT_FALSE(memoHat("Wert des uneigentlichen Integrals"));
     }

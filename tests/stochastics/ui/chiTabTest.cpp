@@ -208,10 +208,6 @@ TEST_F(ChiTabTest, BerechneZeichneHatchesTheDensity)
 // "Rück" brings back no step of the drawing before.
 TEST_F(ChiTabTest, EveryDrawingStartsWithoutTheStepsOfTheOneBefore)
 {
-    const auto ansicht = [this] {
-        const TDrawTermtree& t = plotter.ansicht();
-        return std::tuple(t.x0, t.y0, t.xLaenge, t.yLaenge);
-    };
     plotter.BitBtnSchliessenClick();
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
@@ -219,16 +215,7 @@ TEST_F(ChiTabTest, EveryDrawingStartsWithoutTheStepsOfTheOneBefore)
             anpassungstafel();
         else
             vierfeldertafel();
-        klick("BitBtnStatistikZeichne");
-        ASSERT_TRUE(letzterGraph(plotter).vorhanden);
-        EXPECT_EQ(plotter.rueckSchritte(), 0);
-        EXPECT_EQ(plotter.vorSchritte(), 0);
-        const auto eigene = ansicht();
-        plotter.SpeedButtonXYHinein->click();
-        ASSERT_EQ(plotter.rueckSchritte(), 1);
-        klick("BitBtnStatistikZeichne");
-        EXPECT_EQ(plotter.rueckSchritte(), 0);
-        EXPECT_EQ(ansicht(), eigene);
+        zeichnenNachZoomOhneSchritte(plotter, [this] { klick("BitBtnStatistikZeichne"); }, 1);
         plotter.SpeedButtonXYHinein->click();
     }
 }

@@ -19,8 +19,12 @@
 #include <QAction>
 #include <QMenu>
 
+#include <gtest/gtest.h>
+
 #include <cmath>
+#include <functional>
 #include <set>
+#include <tuple>
 
 // The last term graph of the plotter, its kind and the x of its bound
 // markers on the x-axis.
@@ -46,6 +50,32 @@ inline TGezeichnet letzterGraph(TFormPlotter2D& p)
         break;
     }
     return g;
+}
+
+// The plotter's view: origin and lengths of both axes.
+inline auto plotterAnsicht(TFormPlotter2D& p)
+{
+    const TDrawTermtree& t = p.ansicht();
+    return std::tuple(t.x0, t.y0, t.xLaenge, t.yLaenge);
+}
+
+// A drawing zoomed into zooms times and drawn again starts from its own
+// view, with no step back or forward left from the zoomed one.
+inline void zeichnenNachZoomOhneSchritte(TFormPlotter2D& p, const std::function<void()>& zeichnen, int zooms)
+{
+    zeichnen();
+    ASSERT_TRUE(letzterGraph(p).vorhanden);
+    EXPECT_EQ(p.rueckSchritte(), 0);
+    EXPECT_EQ(p.vorSchritte(), 0);
+    const auto eigene = plotterAnsicht(p);
+    for (int i = 0; i < zooms; ++i)
+        p.SpeedButtonXYHinein->click();
+    ASSERT_EQ(p.rueckSchritte(), zooms);
+    ASSERT_NE(plotterAnsicht(p), eigene);
+    zeichnen();
+    EXPECT_EQ(p.rueckSchritte(), 0);
+    EXPECT_EQ(p.vorSchritte(), 0);
+    EXPECT_EQ(plotterAnsicht(p), eigene);
 }
 
 class StatistikTabMitPlotter : public StochastikTabFixture {

@@ -184,10 +184,6 @@ TEST_F(StetigTabTest, InverseItemChecksLeftSideAndTheSideRewritesTheTitle)
 // "Rück" brings back no view of the task before.
 TEST_F(StetigTabTest, EveryDrawingStartsWithItsOwnViewAndNoStepsOfTheTaskBefore)
 {
-    const auto ansicht = [this] {
-        const TDrawTermtree& t = plotter.ansicht();
-        return std::tuple(t.x0, t.y0, t.xLaenge, t.yLaenge);
-    };
     auto* rueck = plotter.findChild<QPushButton*>(QStringLiteral("BitBtnEinSchrittZurueck"));
     ASSERT_NE(rueck, nullptr);
     for (const char* aufgabe : {"Normalverteilung", "Exponentialverteilung", "LogistischeVerteilung",
@@ -200,18 +196,8 @@ TEST_F(StetigTabTest, EveryDrawingStartsWithItsOwnViewAndNoStepsOfTheTaskBefore)
         // (its expectation shares the field of the normal distribution's 0)
         if (std::string(aufgabe) == "Exponentialverteilunginvers")
             tippen("LabeledEditInversErwartungswert", QStringLiteral("2"));
-        klick("BitBtnStochastikZeichne");
-        ASSERT_TRUE(letzterGraph(plotter).vorhanden) << ::testing::PrintToString(recorder.meldungen);
-        const auto eigene = ansicht();
-        plotter.SpeedButtonXYHinein->click();
-        plotter.SpeedButtonXYHinein->click();
-        ASSERT_EQ(plotter.rueckSchritte(), 2);
-        ASSERT_NE(ansicht(), eigene);
-        klick("BitBtnStochastikZeichne");
-        EXPECT_EQ(plotter.rueckSchritte(), 0);
-        EXPECT_EQ(plotter.vorSchritte(), 0);
+        zeichnenNachZoomOhneSchritte(plotter, [this] { klick("BitBtnStochastikZeichne"); }, 2);
         EXPECT_FALSE(rueck->isEnabled());
-        EXPECT_EQ(ansicht(), eigene);
     }
 }
 
@@ -356,37 +342,23 @@ TEST_F(MittelwertTestsTabTest, EveryTestComputesFromItsDefaults)
     EXPECT_TRUE(zeile("EditBereich1").isEmpty());
 }
 
-// An acceptance region unbounded on one side is open there, on either side.
 // Each mean test drawn after a zoomed drawing of the test before starts
 // from its own view, with no step of "Rück" left from that one.
 TEST_F(MittelwertTestsTabTest, EveryTestDrawingStartsWithoutTheStepsOfTheOneBefore)
 {
-    const auto ansicht = [this] {
-        const TDrawTermtree& t = plotter.ansicht();
-        return std::tuple(t.x0, t.y0, t.xLaenge, t.yLaenge);
-    };
     plotter.BitBtnSchliessenClick();
     for (const char* aufgabe : {"LinkseinseitigNormal", "ZweiseitigNormal", "Linkseinseitig_t", "Zweiseitig_t",
                                 "ZweiStichprobentestZweiseitig", "Zweistichprobentestrechtseinseitig",
                                 "ZweiseitigWilcoxon", "RechtseinseitigWilcoxon", "LinkseinseitigNormal"}) {
         SCOPED_TRACE(aufgabe);
         waehlen(aufgabe);
-        klick("BitBtnStatistikZeichne");
-        ASSERT_TRUE(letzterGraph(plotter).vorhanden);
-        EXPECT_EQ(plotter.rueckSchritte(), 0);
-        EXPECT_EQ(plotter.vorSchritte(), 0);
-        const auto eigene = ansicht();
-        plotter.SpeedButtonXYHinein->click();
-        plotter.SpeedButtonXYHinein->click();
-        ASSERT_EQ(plotter.rueckSchritte(), 2);
-        klick("BitBtnStatistikZeichne");
-        EXPECT_EQ(plotter.rueckSchritte(), 0);
-        EXPECT_EQ(ansicht(), eigene);
+        zeichnenNachZoomOhneSchritte(plotter, [this] { klick("BitBtnStatistikZeichne"); }, 2);
         plotter.SpeedButtonXYHinein->click();
     }
     EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
 }
 
+// An acceptance region unbounded on one side is open there, on either side.
 TEST_F(MittelwertTestsTabTest, OneSidedAcceptanceRegionsAreOpenAtInfinity)
 {
     waehlen("RechtseinseitigNormal");
