@@ -142,10 +142,7 @@ TEST_F(AnalysisDemoTest, FamilyBarsSingleAndTogether)
 {
     menuePunkt("PlotterKurvenschar");
     tippen("LabeledEditFunktionSchar", "a*x^2");
-    TStringGrid* g = gitter("StringGridParameter");
-    g->setCells(1, 1, QStringLiteral("-2"));
-    g->setCells(2, 1, QStringLiteral("2"));
-    g->setCells(3, 1, QStringLiteral("1"));
+    parameterZeile("-2", "2", "1");
     klick("BitBtnAnalysisZeichne");
     ASSERT_THAT(recorder.meldungen, IsEmpty());
     EXPECT_EQ(zelle("StringGridParameter", 0, 1), "a");
@@ -177,10 +174,7 @@ TEST_F(AnalysisDemoTest, FittingShowsDeviationAndCorrelation)
 {
     menuePunkt("Anpassungskurve");
     tippen("LabeledEditFunktionSchar", "a*x");
-    TStringGrid* g = gitter("StringGridParameter");
-    g->setCells(1, 1, QStringLiteral("0"));
-    g->setCells(2, 1, QStringLiteral("4"));
-    g->setCells(3, 1, QStringLiteral("1"));
+    parameterZeile("0", "4", "1");
     werte({{"0", "0"}, {"1", "2"}, {"2", "4"}});
     klick("BitBtnAnalysisZeichne");
     ASSERT_THAT(recorder.meldungen, IsEmpty());

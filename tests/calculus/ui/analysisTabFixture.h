@@ -87,6 +87,15 @@ protected:
         return w != nullptr && w->isVisibleTo(&tab);
     }
     TStringGrid* gitter(const char* name) const { return tab.findChild<TStringGrid*>(QLatin1String(name)); }
+    // The first row of the parameter grid of a family or a fit: from, to
+    // and step of its parameter.
+    void parameterZeile(const char* von, const char* bis, const char* schritt)
+    {
+        TStringGrid* g = gitter("StringGridParameter");
+        g->setCells(1, 1, QString::fromUtf8(von));
+        g->setCells(2, 1, QString::fromUtf8(bis));
+        g->setCells(3, 1, QString::fromUtf8(schritt));
+    }
     std::string zelle(const char* name, int spalte, int zeile) const
     {
         return gitter(name)->cells(spalte, zeile).toStdString();

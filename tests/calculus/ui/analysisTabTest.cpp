@@ -1256,9 +1256,7 @@ TEST_F(AnalysisTabTest, UnknownFunctionNamesAreNamed)
         // with a parameter range and value pairs.
         tippen(sichtbar("LabeledEditFunktionSchar") ? "LabeledEditFunktionSchar" : "LabeledEditFunktion", f.term);
         if (sichtbar("StringGridParameter")) {
-            gitter("StringGridParameter")->setCells(1, 1, QStringLiteral("1"));
-            gitter("StringGridParameter")->setCells(2, 1, QStringLiteral("3"));
-            gitter("StringGridParameter")->setCells(3, 1, QStringLiteral("1"));
+            parameterZeile("1", "3", "1");
         }
         if (sichtbar("StringGridWertepaare")) {
             tab.SpinEditWertepaare->setValue(2);
@@ -1355,11 +1353,8 @@ TEST_F(AnalysisTabTest, NumberFieldsNameAnUnknownFunction)
         recorder.meldungen.clear();
         menuePunkt("PlotterKurvenschar");
         tippen("LabeledEditFunktionSchar", "a*x^2");
-        TStringGrid* g = gitter("StringGridParameter");
-        g->setCells(1, 1, QStringLiteral("-2"));
-        g->setCells(2, 1, QStringLiteral("2"));
-        g->setCells(3, 1, QStringLiteral("1"));
-        g->setCells(spalte, 1, QStringLiteral("lg(2)"));
+        parameterZeile("-2", "2", "1");
+        gitter("StringGridParameter")->setCells(spalte, 1, QStringLiteral("lg(2)"));
         klick("BitBtnAnalysisZeichne");
         EXPECT_THAT(recorder.meldungen, ElementsAre(lg));
     }

@@ -152,10 +152,7 @@ TEST_F(PlotterAufgabenfolge, EveryOrderOfTasksStartsClean)
 
     menuePunkt("PlotterKurvenschar");
     tippen("LabeledEditFunktionSchar", "a*x^2");
-    TStringGrid* g = gitter("StringGridParameter");
-    g->setCells(1, 1, QStringLiteral("-2"));
-    g->setCells(2, 1, QStringLiteral("2"));
-    g->setCells(3, 1, QStringLiteral("1"));
+    parameterZeile("-2", "2", "1");
     klick("BitBtnAnalysisZeichne");
     ASSERT_THAT(recorder.meldungen, ::testing::IsEmpty());
     wieFrisch();
