@@ -770,6 +770,12 @@ protected:
     // itself where it does not.
     static long double newtonStelleVerfeinern(TDiffTermTree& g, long double x0, long double li, long double re);
     std::array<std::vector<long double>, 3> stellenOhneAbleitung;
+    // The numeric sketch: a position of stellenOhneAbleitung where f is 0
+    // (f changes its sign there, or has the value 0) is a zero of f, which
+    // Newton's method may miss (it runs away from a zero like that of a cube
+    // root). It joins nullstellen with a worked line; a zero of the Newton
+    // search at it is that zero found to fewer digits and gives way to it.
+    void nullstellenOhneAbleitungErgaenzen(TDiffTermTree& t, TSortListe& nullstellen);
     // The interval of the numeric sketch while it runs: the zeros beyond it
     // are not known, so its ends bound the sign-change test as neighbours.
     std::optional<std::pair<long double, long double>> numerischesIntervall;

@@ -414,6 +414,63 @@ void TDiffMethoden::stellenOhneAbleitungErgaenzen(int nr, TDiffTermTree& t, TDif
                    (nr == 1 ? "Extremstellen: " : "Wendestellen: ") + liste);
 }
 
+void TDiffMethoden::nullstellenOhneAbleitungErgaenzen(TDiffTermTree& t, TSortListe& nullstellen)
+{
+    // each position once, with the lower derivative that has no value there
+    std::vector<std::pair<long double, int>> orte;
+    for (const int nr : {1, 2})
+        for (const long double x : stellenOhneAbleitung[static_cast<std::size_t>(nr)])
+            if (std::none_of(orte.begin(), orte.end(), [x](const auto& o) { return toleranz::gleich(o.first, x); }))
+                orte.emplace_back(x, nr);
+    std::sort(orte.begin(), orte.end());
+    bool ersteZeile = true;
+    for (const auto& [x, nr] : orte) {
+        long double fx = 0;
+        if (!funktionsWertBei(t, x, fx))
+            continue;
+        // The position is a zero of a term inside f, to the last digit: f
+        // changes its sign within some units of the last place of x (the
+        // value at x itself is that of the term's rounding, sqrt3(10^(-27))
+        // = 10^(-9)).
+        bool null = fx == 0;
+        if (!null) {
+            const long double d = std::max(std::fabs(x) * 0x1p-59L, kleinsterBetrag);
+            long double links = 0;
+            long double rechts = 0;
+            null = funktionsWertBei(t, x - d, links) && funktionsWertBei(t, x + d, rechts) &&
+                   ((links <= 0 && rechts >= 0) || (links >= 0 && rechts <= 0));
+        }
+        // the zero of the Newton search nearest to x, if it is this one
+        int naechste = -1;
+        for (int i = 0; i < nullstellen.count(); ++i) {
+            const long double c = static_cast<const TTPunkt*>(nullstellen.getElemN(i))->punkt.v.x;
+            if (newtonNahe(c, x) &&
+                (naechste < 0 ||
+                 std::fabs(c - x) <
+                     std::fabs(static_cast<const TTPunkt*>(nullstellen.getElemN(naechste))->punkt.v.x - x)))
+                naechste = i;
+        }
+        if (naechste >= 0) {
+            // The same zero: it keeps the position with the smaller value
+            // of f (|x - cos(x)| is 0 at x without a change of sign).
+            auto* p = static_cast<TTPunkt*>(nullstellen.getElemN(naechste));
+            long double fc = 0;
+            if (null || !funktionsWertBei(t, p->punkt.v.x, fc) || std::fabs(fx) <= std::fabs(fc))
+                p->punkt.v.x = x;
+            continue;
+        }
+        if (!null)
+            continue;
+        if (ersteZeile)
+            regelZeile("");
+        ersteZeile = false;
+        regelZeile("Die Stelle x = " + floatToDezimalStr(x) + ", an der die " + std::to_string(nr) +
+                   ".Ableitung nicht definiert ist, ist ebenfalls eine Nullstelle der Funktion.");
+        nullstellen.insert(new TTPunkt(TVektorR2{x, 0}, TPunktArt::SchnittpunktXAchse, clBlue));
+        keineNullstellenBerechnung.reset(0);
+    }
+}
+
 bool TDiffMethoden::sonderfallErledigt(TSonderfall fall, TSortListe& kandidaten, int& i)
 {
     if (fall == TSonderfall::gewoehnlich)

@@ -492,6 +492,10 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
         wendepunkteKlassifizieren(t, *wendestellen, *extrema, anwendbar);
     }
 
+    // (the zeros are listed before the extrema, but the positions where f'
+    // or f'' has no value are known only now)
+    if (numerisch && nullstellen != nullptr)
+        nullstellenOhneAbleitungErgaenzen(t, *nullstellen);
     fernAussortieren(yAchsenAbschnitt, {extrema.get(), wendestellen.get()});
     if (yAchsenAbschnitt.has_value())
         punkte->insertLast(

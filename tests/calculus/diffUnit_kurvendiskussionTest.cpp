@@ -1119,6 +1119,68 @@ TEST(Kurvendiskussion, NumericSketchFindsPointsWhereADerivativeHasNoValue)
                          "Wendepunkt vor."));
 }
 
+TEST(Kurvendiskussion, NumericSketchCountsAPlaceWithoutDerivativeWhereFIsZeroAsAZero)
+{
+    // Newton's method runs away from a zero where f behaves like a cube
+    // root; the place where f' has no value is found all the same, and where
+    // f is 0 there it is a zero of f. Where Newton's method found it too, it
+    // is listed once. (mpmath, 40 digits)
+    const long double w27 = 5.1961524227066318805823390245L;
+    const long double lnNull = -0.44285440100238858314132800L;
+    const long double dottie = 0.73908513321516064165531L;
+    const struct {
+        const char* term;
+        const char* links;
+        const char* rechts;
+        std::vector<long double> nullstellen;
+    } faelle[] = {
+        {"sqrt3(x-10^(-9)*e^x)", "-1", "3", {1.0000000010000000015000000027e-9L}},
+        {"sqrt3(ln(x+2)+x)", "-1", "3", {lnNull}},
+        {"x-3*sqrt3(x)", "-6", "6", {-w27, 0, w27}},
+        {"sqrt3(x)*e^x", "-5", "5", {0}},
+        {"sqrt3(x-10^12)", "999999999995", "1000000000005", {1e12L}},
+        // f is 0 without changing its sign; Newton's method finds these
+        {"sqrt3(x^2)", "-1", "1", {0}},
+        {"abs(x-cos(x))", "-1", "3", {dottie}},
+        // f has a value other than 0 at the place: not a zero
+        {"sqrt3(x)+1", "-5", "5", {-1}},
+        {"sqrt3(x^2-2)+cos(x)", "-5", "5", {-1.4128367272615433539577L, 1.4128367272615433539577L}},
+        {"1/x", "-5", "5", {}},
+    };
+    for (const auto& f : faelle) {
+        Untersuchung u(f.term, B::berechneUntersuchungNumerisch, TDiskussion::vollstaendig, f.links, f.rechts);
+        ASSERT_TRUE(u.antwort) << f.term;
+        std::vector<long double> ist;
+        for (const Punkt& p : u.liste()) {
+            if (p.art != A::SchnittpunktXAchse)
+                continue;
+            ist.push_back(p.x);
+            EXPECT_EQ(p.y, 0) << f.term;
+        }
+        SCOPED_TRACE(f.term);
+        EXPECT_EQ(ist.size(), f.nullstellen.size());
+        if (ist.size() != f.nullstellen.size())
+            continue;
+        for (std::size_t i = 0; i < ist.size(); ++i)
+            EXPECT_LE(std::fabs(ist[i] - f.nullstellen[i]),
+                      8 * std::numeric_limits<long double>::epsilon() * std::fabs(f.nullstellen[i]))
+                << "zero " << i << ": " << static_cast<double>(ist[i]);
+    }
+
+    // The zero is listed before the other points, said in the worked
+    // solution, and the results no longer say that none was found.
+    Untersuchung ln("sqrt3(ln(x+2)+x)", B::berechneUntersuchungNumerisch, TDiskussion::vollstaendig, "-1", "3");
+    std::vector<A> arten;
+    for (const Punkt& p : ln.liste())
+        arten.push_back(p.art);
+    EXPECT_THAT(arten, ElementsAreArray({A::SchnittpunktYAchse, A::SchnittpunktXAchse, A::WendepunktLR}));
+    EXPECT_THAT(ln.regeln(), Contains("Die Stelle x = -0,442854401002389, an der die 1.Ableitung nicht definiert ist, "
+                                      "ist ebenfalls eine Nullstelle der Funktion."));
+    EXPECT_FALSE(ln.m.keineNullstellenBerechnung.test(0));
+    Untersuchung betrag("abs(x-cos(x))", B::berechneUntersuchungNumerisch, TDiskussion::vollstaendig, "-1", "3");
+    EXPECT_THAT(betrag.regeln(), Not(Contains(HasSubstr("ist ebenfalls eine Nullstelle"))));
+}
+
 TEST(Kurvendiskussion, ASaddleFoundOnlyAmongTheInflectionCandidatesIsKept)
 {
     // The zero of f' was missed: the saddle point found by the second

@@ -839,6 +839,15 @@ TEST_F(AnalysisTabTest, NumericCurveSketchOfCubeRoots)
                 Contains("f'' ist an der Stelle x = -0,442854401002389 nicht definiert; f'' wechselt dort das "
                          "Vorzeichen von plus nach minus, also liegt ein Wendepunkt mit einem Übergang von einer "
                          "Links- in eine Rechtskurve vor."));
+    // Newton's method runs away from this zero; the place without f' finds
+    // it, and it is listed before the inflection point at it.
+    const std::vector<std::string> memo = zeilen("MemoAnalysisLoesungsweg");
+    const auto null = std::find(memo.begin(), memo.end(), "(-0,442854401002389;0) Schnittpunkt mit der x-Achse");
+    const auto wende =
+        std::find(memo.begin(), memo.end(), "(-0,442854401002389;0) Wendepunkt (Linkskurve in Rechtskurve)");
+    EXPECT_NE(null, memo.end());
+    EXPECT_LT(null, wende);
+    EXPECT_THAT(memo, Not(Contains(HasSubstr("Nullstellen der Funktion konnten"))));
 }
 
 TEST_F(AnalysisTabTest, CurveSketchingOfRationalFunctions)
