@@ -221,6 +221,15 @@ TEST(Integrate, SubstitutionThroughAnInverseHoldsOnEveryPeriod)
         const std::string wert = "10^20*(" + t->gettermstring(dezimal) + ")";
         ableitungPruefen(std::string("10^20*(") + f.term + ")", wert, {-2.1L, -0.7L, 0.6L, 2.4L, 4.0L});
     }
+    // both ways, partial integration first too (it substitutes inside)
+    for (const char* term : {"sin(x)^2*cos(x)", "cos(x)^2*sin(x)", "sin(x)*cos(x)^2"}) {
+        for (const bool erstPartiell : {true, false}) {
+            SCOPED_TRACE(std::string(term) + (erstPartiell ? " partial first" : " substitution first"));
+            auto t = integriert(term, erstPartiell);
+            ASSERT_TRUE(t->noError()) << t->getErrorText();
+            ableitungPruefen(term, t->gettermstring(dezimal), {-2.1L, -0.7L, 0.6L, 2.4L, 4.0L});
+        }
+    }
 }
 
 TEST(Integrate, TheVariableAloneWritesItsHeadingAndOneResultLine)
