@@ -220,7 +220,7 @@ private:
     // puts the solution into H.
     bool variableErsetzen(TIntTermTree& H, const std::string& zText, const std::string& v);
     // Whether F' agrees with f at sample positions on both sides of the
-    // origin and over more than a period (by differences of F, without a
+    // origin, spread over about a period (by differences of F, without a
     // draw from the random generator).
     bool aufGanzerPeriodeRichtig(const std::string& f, const TBinTreeNode* F);
     // Whether b holds a letter other than the variable of integration.
