@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <new>
 #include <optional>
@@ -21,6 +22,71 @@ TOption seitenOption()
     o.quotientInProduktVerwandeln = true;
     o.ausmultiplizieren = true;
     return o;
+}
+
+// The size of what the value of b at x is made of: the value with the
+// roundings of its parts carried up to first order (a sum of the sizes of
+// its summands, a function's slope times the size of its argument). A
+// value far below its size has cancelled, and the evaluation may give it
+// as 0. NaN where the term is not defined at x.
+long double groesse(TTermTree& t, const TBinTreeNode* b, long double x)
+{
+    if (b == nullptr)
+        return 0;
+    const long double wert = t.treeValue(b, x);
+    if (!t.noError() || !std::isfinite(wert)) {
+        t.resetError();
+        return std::numeric_limits<long double>::quiet_NaN();
+    }
+    const long double w = std::fabs(wert);
+    if (b->left == nullptr && b->right == nullptr)
+        return w;
+    const auto teilWert = [&t, x](const TBinTreeNode* n) {
+        if (n == nullptr)
+            return 0.0L;
+        const long double v = t.treeValue(n, x);
+        const bool da = t.noError();
+        t.resetError();
+        return da ? v : std::numeric_limits<long double>::quiet_NaN();
+    };
+    switch (t.kind(b)) {
+    case K::plus:
+    case K::minus: return std::max(w, groesse(t, b->left, x) + groesse(t, b->right, x));
+    case K::mal: return std::max(w, groesse(t, b->left, x) * groesse(t, b->right, x));
+    case K::geteilt: {
+        const long double z = teilWert(b->left);
+        const long double n = std::fabs(teilWert(b->right));
+        return std::max(w, groesse(t, b->left, x) / n + std::fabs(z) * groesse(t, b->right, x) / (n * n));
+    }
+    case K::hoch: {
+        // d(a^c) = a^c * (c/a da + ln(a) dc)
+        const long double a = std::fabs(teilWert(b->left));
+        const long double c = std::fabs(teilWert(b->right));
+        if (a == 0)
+            return w;
+        return w * (1 + c * groesse(t, b->left, x) / a +
+                    std::fabs(std::log(a)) * groesse(t, b->right, x));
+    }
+    case K::klammerauf: {
+        if (b->left == nullptr || b->right == nullptr)
+            return w;
+        // the slope of the function over the size of its argument
+        const long double u = teilWert(b->right);
+        const long double gu = groesse(t, b->right, x);
+        const long double h = std::max(gu, std::fabs(u)) * 0x1p-24L;
+        if (!std::isfinite(u) || !std::isfinite(gu) || h == 0)
+            return w;
+        long double steigung = 0;
+        for (const long double v : {u - h, u + h}) {
+            const long double fv = t.computeFunction(b->left, v);
+            if (t.noError() && std::isfinite(fv))
+                steigung = std::max(steigung, std::fabs(fv - wert) / h);
+            t.resetError();
+        }
+        return w + steigung * gu;
+    }
+    default: return w;
+    }
 }
 
 } // namespace
@@ -166,7 +232,16 @@ bool TIntTermTree::stammfunktionPasst(const TBinTreeNode* f, const TBinTreeNode*
             ableitung.resetError();
             if (!sollDa || !istDa)
                 continue;
-            if (!(std::fabs(ist - soll) <= 1e-7L * std::max(std::fabs(ist), std::fabs(soll))))
+            const long double abstand = std::fabs(ist - soll);
+            if (abstand <= 1e-7L * std::max(std::fabs(ist), std::fabs(soll)))
+                continue;
+            // Where the derivative is far below the size of its parts (the
+            // summands of 10^(-20)*(1-cos(2*x))/2 at x = 10^(-30)), its
+            // value has cancelled; the two agree when they lie within the
+            // rounding of those parts.
+            const long double teile =
+                groesse(integrand, integrand.root, x) + groesse(ableitung, ableitung.root, x);
+            if (!(abstand <= 1e-12L * teile))
                 return false;
         }
     return true;

@@ -219,6 +219,12 @@ private:
     // H still holds the function variable: solves zText = v for it and
     // puts the solution into H.
     bool variableErsetzen(TIntTermTree& H, const std::string& zText, const std::string& v);
+    // Whether F' agrees with f at sample positions on both sides of the
+    // origin, spread over about a period (by differences of F, without a
+    // draw from the random generator).
+    bool aufGanzerPeriodeRichtig(const std::string& f, const TBinTreeNode* F);
+    // Whether b holds a letter other than the variable of integration.
+    bool andererBuchstabe(const TBinTreeNode* b) const;
     // x occurs in z both inside a transcendental part (a call other than
     // abs, sign and the roots, or a power with x in its exponent) and
     // outside of every such part, as in x^2-tan(x): z = v then has no

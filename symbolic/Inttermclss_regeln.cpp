@@ -11,6 +11,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -118,9 +119,33 @@ TBinTreeNode* TIntTermTree::quotientMitZahlFaktor(TBinTreeNode*& b)
 {
     if (b == nullptr || kind(b) != K::geteilt)
         return nullptr;
+    // Only a factor the quotient's own rules could lose is taken out: far
+    // below or far above 1 (a letter for a number has no value here and
+    // stays with them).
+    const auto wert = [this](const TBinTreeNode* n, long double& w) {
+        if (n == nullptr)
+            return true;
+        if (varCount(n) != 0)
+            return false;
+        w = treeValue(n);
+        const bool ok = noError() && std::isfinite(w) && w != 0;
+        resetError();
+        return ok;
+    };
+    const auto fern = [](long double f) {
+        return std::isfinite(f) && f != 0 && (std::fabs(f) <= 1e-10L || std::fabs(f) >= 1e10L);
+    };
     // A numerator or denominator without x, or a product with one factor
     // without x: the part without x and the part with x (nullptr for none).
-    const auto teilen = [this](const TBinTreeNode* n, const TBinTreeNode*& ohne, const TBinTreeNode*& mit) {
+    // A sum whose summands are all numbers or products with a number far
+    // from 1 (10^(-20)*x+10^(-20), the multiplied-out 10^(-20)*(x+1)): the
+    // number of the first summand, and the whole sum with summe set (it is
+    // divided by the number once the factor of the quotient is known to be
+    // far from 1).
+    bool zSumme = false;
+    bool nSumme = false;
+    const auto teilen = [this, &wert, &fern](const TBinTreeNode* n, const TBinTreeNode*& ohne,
+                                             const TBinTreeNode*& mit, bool& summe) {
         ohne = nullptr;
         mit = n;
         if (!enthaeltX(n)) {
@@ -132,41 +157,67 @@ TBinTreeNode* TIntTermTree::quotientMitZahlFaktor(TBinTreeNode*& b)
         } else if (kind(n) == K::mal && !enthaeltX(n->right)) {
             ohne = n->right;
             mit = n->left;
+        } else if (kind(n) == K::plus || kind(n) == K::minus) {
+            // every summand a number or a product with a number, all far
+            // from 1; the number of the first summand is taken out
+            std::vector<const TBinTreeNode*> offen{n};
+            std::vector<const TBinTreeNode*> zahlen;
+            while (!offen.empty()) {
+                const TBinTreeNode* t = offen.back();
+                offen.pop_back();
+                if (t != nullptr && (kind(t) == K::plus || kind(t) == K::minus)) {
+                    offen.push_back(t->right);
+                    offen.push_back(t->left);
+                } else if (t != nullptr && !enthaeltX(t)) {
+                    zahlen.push_back(t);
+                } else if (t != nullptr && kind(t) == K::mal && !enthaeltX(t->left)) {
+                    zahlen.push_back(t->left);
+                } else if (t != nullptr && kind(t) == K::mal && !enthaeltX(t->right)) {
+                    zahlen.push_back(t->right);
+                } else {
+                    return;
+                }
+            }
+            for (const TBinTreeNode* zahl : zahlen) {
+                long double w = 1;
+                if (!wert(zahl, w) || !fern(w))
+                    return;
+            }
+            ohne = zahlen.front();
+            summe = true;
         }
     };
     const TBinTreeNode* zOhne = nullptr;
     const TBinTreeNode* zMit = nullptr;
     const TBinTreeNode* nOhne = nullptr;
     const TBinTreeNode* nMit = nullptr;
-    teilen(b->left, zOhne, zMit);
-    teilen(b->right, nOhne, nMit);
+    teilen(b->left, zOhne, zMit, zSumme);
+    teilen(b->right, nOhne, nMit, nSumme);
     if ((zOhne == nullptr && nOhne == nullptr) || (nMit == nullptr && zMit == nullptr))
         return nullptr;
-    // Only a factor the quotient's own rules could lose: far below or far
-    // above 1 (a letter for a number has no value here and stays with them).
-    const auto wert = [this](const TBinTreeNode* n, long double& w) {
-        if (n == nullptr)
-            return true;
-        if (varCount(n) != 0)
-            return false;
-        w = treeValue(n);
-        const bool ok = noError() && std::isfinite(w) && w != 0;
-        resetError();
-        return ok;
-    };
     long double z = 1;
     long double n = 1;
     if (!wert(zOhne, z) || !wert(nOhne, n))
         return nullptr;
     const long double faktor = z / n;
-    if (!std::isfinite(faktor) || faktor == 0 || (std::fabs(faktor) > 1e-10L && std::fabs(faktor) < 1e10L))
+    if (!fern(faktor))
         return nullptr;
     TBinTreeNode* zahl = zOhne != nullptr ? zOhne->copy() : blattBauen("1");
     if (nOhne != nullptr)
         zahl = knotenBauen(zahl, "/", nOhne->copy());
-    TBinTreeNode* rest = zMit != nullptr ? zMit->copy() : blattBauen("1");
+    const auto mitTeil = [this](const TBinTreeNode* mit, const TBinTreeNode* ohne, bool summe) {
+        if (!summe)
+            return mit->copy();
+        return vereinfacht(knotenBauen(mit->copy(), "/", ohne->copy()));
+    };
+    TBinTreeNode* rest = zMit != nullptr ? mitTeil(zMit, zOhne, zSumme) : blattBauen("1");
     if (nMit != nullptr)
-        rest = knotenBauen(rest, "/", nMit->copy());
+        rest = knotenBauen(rest, "/", mitTeil(nMit, nOhne, nSumme));
+    if (!noError()) {
+        delete zahl;
+        delete rest;
+        return nullptr;
+    }
     TBinTreeNode* produkt = knotenBauen(zahl, "*", rest);
     TBinTreeNode* ergebnis = faktorRegel(produkt);
     delete produkt;

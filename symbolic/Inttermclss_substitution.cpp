@@ -6,6 +6,8 @@
 
 #include "core/baseClss.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -133,7 +135,17 @@ TBinTreeNode* TIntTermTree::substituieren(const TBinTreeNode* a, TBinTreeNode*& 
         H->simplify();
     if (!H->noError() || H->root == nullptr)
         return scheitern(fehlerSubstitution);
-    if (enthaeltToken(H->root, x) &&
+    // x left over is replaced through the inverse of z, which holds on one
+    // branch only for an angle function (sin(arccos(z)) = sqrt(1-z^2) where
+    // sin(x) >= 0)
+    const bool umgekehrt = enthaeltToken(H->root, x);
+    const bool winkelUmkehrung = umgekehrt && istAufruf(z) && [this, z] {
+        using F = TKindOfFunction;
+        const F f = kindOfFunction(z->left);
+        return f == F::sinus || f == F::cosinus || f == F::tangens || f == F::cotangens ||
+               f == F::secans || f == F::cosecans;
+    }();
+    if (umgekehrt &&
         (ohneUmkehrung(z) || umkehrungZweideutig(z) || !variableErsetzen(*H, zText, v)))
         return scheitern(fehlerKeineAufleitung);
 
@@ -179,7 +191,55 @@ TBinTreeNode* TIntTermTree::substituieren(const TBinTreeNode* a, TBinTreeNode*& 
         return scheitern(fehlerSubstitution);
     if (teilOhneVariable(enthaeltX(z), H2.root))
         return scheitern(fehlerKeineAufleitung);
+    // An antiderivative through the inverse of an angle function is kept
+    // only where its derivative gives the integrand back over a period
+    // (-abs(cos(x))^3/3 for sin(x)*cos(x)^2 is wrong where cos(x) < 0).
+    // A letter for a number takes the sample values too, so a term with
+    // one is not checked.
+    if (winkelUmkehrung && !andererBuchstabe(g) && !andererBuchstabe(a) &&
+        !aufGanzerPeriodeRichtig(gText, H2.root))
+        return scheitern(fehlerSubstitution);
     return H2.root->copy();
+}
+
+bool TIntTermTree::aufGanzerPeriodeRichtig(const std::string& f, const TBinTreeNode* F)
+{
+    // The slope of F by central differences (a derivative tree would be
+    // simplified, which draws from the random generator and so would move
+    // every later draw); a wrong branch is off by the size of f itself.
+    TTermTree integrand(f);
+    integrand.build();
+    TTermTree stamm(text(F));
+    stamm.build();
+    if (!integrand.noError() || !stamm.noError())
+        return false;
+    for (const long double x : {-2.1L, -0.7L, 0.6L, 2.4L, 4.0L}) {
+        const long double h = 1e-5L;
+        const long double soll = integrand.treeValue(x);
+        const bool sollDa = integrand.noError() && std::isfinite(soll);
+        const long double links = stamm.treeValue(x - h);
+        bool istDa = stamm.noError() && std::isfinite(links);
+        const long double rechts = stamm.treeValue(x + h);
+        istDa = istDa && stamm.noError() && std::isfinite(rechts);
+        integrand.resetError();
+        stamm.resetError();
+        if (!sollDa || !istDa)
+            continue;
+        const long double ist = (rechts - links) / (2 * h);
+        const long double rundung = 1e-15L * std::max(std::fabs(links), std::fabs(rechts)) / h;
+        if (!(std::fabs(ist - soll) <= 1e-6L * (std::fabs(soll) + std::fabs(ist)) + rundung))
+            return false;
+    }
+    return true;
+}
+
+bool TIntTermTree::andererBuchstabe(const TBinTreeNode* b) const
+{
+    if (b == nullptr)
+        return false;
+    if (b->left == nullptr && b->right == nullptr)
+        return kind(b) == K::variable && !tokenIst(b, funktionsVariable);
+    return andererBuchstabe(b->left) || andererBuchstabe(b->right);
 }
 
 bool TIntTermTree::variableErsetzen(TIntTermTree& H, const std::string& zText,

@@ -31,6 +31,10 @@ TEST(KleineKoeffizienten, AntiderivativesAreFound)
         {"10^(-16)/x^2", "-10^(-16)/x"},
         {"10^(-20)/(x^2+1)", "10^(-20)*arctan(x)"},
         {"10^(-20)/(x-2000)^2", "-10^(-20)/(x-2000)"},
+        // a factor before a function whose antiderivative's derivative
+        // cancels near 0 (1-cos(2*x))
+        {"10^(-20)*sin(x)^2", "5*10^(-21)*x-5*10^(-21)*sin(x)*cos(x)"},
+        {"10^(-20)*(x+1)/(x-1)", "10^(-20)*x+2*10^(-20)*ln(x-1)"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.term);

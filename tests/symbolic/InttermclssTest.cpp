@@ -199,6 +199,39 @@ TEST(Integrate, CubeRootPowersOfALinearTermOnBothSides)
     }
 }
 
+// A substitution whose rest in x is replaced through the inverse of the
+// inner term (sin(arccos(z)) = sqrt(1-z^2)) holds where sin(x) >= 0 only;
+// an antiderivative like abs(sin(x))^3/3 is not kept, the other way gives
+// the one that holds on every period.
+TEST(Integrate, SubstitutionThroughAnInverseHoldsOnEveryPeriod)
+{
+    const struct {
+        const char* term;
+        const char* stammfunktion;
+    } faelle[] = {
+        {"sin(x)^2*cos(x)", "(1/3)*sin(x)^3"},
+        {"10^(-20)*sin(x)^2*cos(x)", "3,33333333333333*10^(-21)*sin(x)^3"},
+        {"10^(-20)*cos(x)^2*sin(x)", "-3,33333333333333*10^(-21)*cos(x)^3"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto t = integriert(f.term, false);
+        ASSERT_TRUE(t->noError()) << t->getErrorText();
+        EXPECT_EQ(t->getterm(bruch), f.stammfunktion);
+        const std::string wert = "10^20*(" + t->gettermstring(dezimal) + ")";
+        ableitungPruefen(std::string("10^20*(") + f.term + ")", wert, {-2.1L, -0.7L, 0.6L, 2.4L, 4.0L});
+    }
+    // both ways, partial integration first too (it substitutes inside)
+    for (const char* term : {"sin(x)^2*cos(x)", "cos(x)^2*sin(x)", "sin(x)*cos(x)^2"}) {
+        for (const bool erstPartiell : {true, false}) {
+            SCOPED_TRACE(std::string(term) + (erstPartiell ? " partial first" : " substitution first"));
+            auto t = integriert(term, erstPartiell);
+            ASSERT_TRUE(t->noError()) << t->getErrorText();
+            ableitungPruefen(term, t->gettermstring(dezimal), {-2.1L, -0.7L, 0.6L, 2.4L, 4.0L});
+        }
+    }
+}
+
 TEST(Integrate, TheVariableAloneWritesItsHeadingAndOneResultLine)
 {
     auto t = integriert("x");

@@ -274,6 +274,51 @@ TEST(KleineZahlen, AntiderivativesKeepEverySummandOrNameTheLimit)
     }
 }
 
+// A number factor far from 1 before a function the rules integrate
+// (c*g with g integrated alone): the antiderivative is kept, though its
+// derivative cancels at some positions far below the size of its parts
+// (10^(-20)*(1-cos(2*x))/2 near x = 0). F(b) - F(a) against the integral
+// from a to b computed to 25 digits.
+TEST(KleineZahlen, AntiderivativesWithAFactorFarFromOne)
+{
+    const struct {
+        const char* term;
+        long double a;
+        long double b;
+        long double integral;
+    } faelle[] = {
+        {"10^(-20)*sin(x)^2", 1, 3, 1.297178231256151892051894e-20L},
+        {"sin(x)^2*10^(-20)", 1, 3, 1.297178231256151892051894e-20L},
+        {"10^(-30)*sin(x)^2", 1, 3, 1.297178231256151892051894e-30L},
+        {"10^20*sin(x)^2", 1, 3, 129717823125615189205.1894L},
+        {"10^(-20)*sin(2*x)^2", 1, 3, 9.724713028365633400365919e-21L},
+        {"10^(-20)*tan(x)^2", 0.1L, 1, 5.570730525694516854488948e-21L},
+        {"10^(-20)*sinh(x)^2", 1, 3, 4.852157424060805233932846e-19L},
+        {"10^(-20)*x*e^x", 1, 3, 4.017107384637533548185706e-19L},
+        {"10^(-20)*ln(x)", 1, 3, 1.295836866004329074185736e-20L},
+        {"3*10^(-15)*x*sin(x)", 1, 3, 8.429786456764340413991692e-15L},
+        {"10^(-20)*(x^2+1)^3", 1, 3, 4.854857142857142857142857e-18L},
+        {"10^(-20)*x/(x^2+1)", 1, 3, 8.047189562170501873003797e-21L},
+        {"10^(-20)/(x^2-1)", 2, 4, 2.938933324510595040948656e-21L},
+        {"10^(-20)/(x*(x+1))", 1, 3, 4.054651081081643819780131e-21L},
+        {"10^(-20)*x^2/(x+1)", 1, 3, 2.693147180559945309417232e-20L},
+        // the factor of a numerator that is multiplied out
+        {"10^(-20)*(x+1)/(x-1)", 2, 4, 4.197224577336219382790490e-20L},
+        {"(10^(-20)*x^2+3*10^(-20))/(x^2+1)", 1, 3, 2.927295218001612232428512e-20L},
+        // the same far out on the x-axis
+        {"10^(-20)*(x-10^12)^2", 1e12L + 1, 1e12L + 3, 8.666666666666666666666667e-20L},
+        {"(x-10^12)^2", 1e12L + 1, 1e12L + 3, 8.666666666666666666666667L},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto t = aufgeleitet(f.term, true);
+        ASSERT_TRUE(t->noError()) << t->getErrorText();
+        const bool klein = std::fabs(f.integral) < 1e-10L;
+        for (const std::string& text : {t->gettermstring(bruch), t->gettermstring(dezimal)})
+            nahe(wertDesTextes(text, f.b, klein) - wertDesTextes(text, f.a, klein), f.integral, text);
+    }
+}
+
 } // namespace
 
 }  // namespace test_kleineZahlenTest
