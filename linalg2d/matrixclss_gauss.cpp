@@ -832,36 +832,43 @@ std::string TMatrizenRechnung::getLoesungsSchrittGauss()
                "/" + z1 + ") ein von 0 verschiedenes Element steht";
     case 2:
     case 7: {
-        const char* operation = "Summe";
-        long double f1 = faktor1;
-        long double f2 = faktor2;
-        if (f1 >= 0 && f2 < 0) {
-            operation = "Differenz";
-            f2 = -f2;
-        } else if (f1 < 0 && f2 >= 0) {
-            operation = "Differenz";
-            f1 = -f1;
-        } else if (f1 < 0 && f2 < 0) {
-            f1 = -f1;
-            f2 = -f2;
-            faktor1 = f1;
-            faktor2 = f2;
-        }
+        // The row that follows is faktor1 times the pivot row plus faktor2
+        // times the replaced row. The text names it as the sum or the
+        // difference of two positive multiples, the subtracted one second,
+        // so that doing what it says gives that row.
         const std::string n = nummer(schritt == 2 ? zeile1 + 1 : zeile1);
+        if (faktor1 < 0 && faktor2 < 0) {
+            // Both negative: the positive multiples give the row negated,
+            // just as good for the elimination; the row operation after
+            // the stop takes them.
+            faktor1 = -faktor1;
+            faktor2 = -faktor2;
+        }
+        struct Vielfaches {
+            long double faktor;
+            const std::string& zeile;
+        };
+        const Vielfaches pivot{std::fabs(faktor1), n};
+        const Vielfaches ersetzt{std::fabs(faktor2), z2};
+        const bool differenz = (faktor1 < 0) != (faktor2 < 0);
+        // In a difference the negative multiple comes second.
+        const bool ersetzteZuerst = differenz && faktor1 < 0;
+        const Vielfaches& erstes = ersetzteZuerst ? ersetzt : pivot;
+        const Vielfaches& zweites = ersetzteZuerst ? pivot : ersetzt;
         // One string grown in place (the text is formed at every stop).
         std::string text;
         text.reserve(200);
-        text.append("Ersetze die ").append(z2).append(". Zeile durch die ").append(operation);
-        if (f1 != 1)
-            text.append(" des ").append(anzeigeZahlText(f1, 15)).append("-fachen der ");
-        else
-            text.append(" der ");
-        text.append(n).append(". Zeile");
-        if (f2 != 1)
-            text.append(" und dem ").append(anzeigeZahlText(f2, 15)).append("-fachen der ");
-        else
-            text.append(" und der ");
-        text.append(z2).append(". Zeile, damit an der Stelle (").append(z2).append("/").append(z1);
+        auto vielfaches = [&text](const Vielfaches& v) {
+            if (v.faktor != 1)
+                text.append("des ").append(anzeigeZahlText(v.faktor, 15)).append("-fachen ");
+            text.append("der ").append(v.zeile).append(". Zeile");
+        };
+        text.append("Ersetze die ").append(z2).append(". Zeile durch die ");
+        text.append(differenz ? "Differenz " : "Summe ");
+        vielfaches(erstes);
+        text.append(" und ");
+        vielfaches(zweites);
+        text.append(", damit an der Stelle (").append(z2).append("/").append(z1);
         text.append(") das Element 0 steht");
         return text;
     }

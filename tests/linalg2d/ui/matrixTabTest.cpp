@@ -11,6 +11,7 @@
 #include "linalg2d/exakteMatrix.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
+#include "tests/linalg2d/zeilenUmformungText.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -1068,6 +1069,78 @@ TEST_F(MatrixTabTest, TinyDiagonalHasANonZeroDeterminantBesideRankTwo)
     eingeben(tab.StringGridMatrix1, {{"1E-101", "0"}, {"0", "1E-101"}});
     tab.BitBtnMatrixBerechne->click();
     EXPECT_EQ(tab.LabeledEditRang->text(), QStringLiteral("2"));
+}
+
+// Stepped through with "Weiter", each demonstration shows a step line and
+// the tableau it applies to; the row operation the line describes, done on
+// the tableau shown, gives the tableau shown with the next step.
+TEST_F(MatrixTabTest, DemonstrationStepsDescribeTheTableauShownNext)
+{
+    struct Fall {
+        const char* name;
+        QAction* aufgabe;
+        std::vector<std::vector<std::string>> a;
+        double relativ;
+    };
+    const std::vector<std::vector<std::string>> ganzAv{
+        {"-1", "2", "1", "3"}, {"-2", "1", "3", "0"}, {"3", "-1", "2", "1"}};
+    const std::vector<std::vector<std::string>> dezimalAv{{"-2,5", "1,2", "0,3", "4", "1"},
+                                                         {"1,5", "-0,7", "2", "-3,1", "0"},
+                                                         {"4,1", "0,1", "-1,5", "2,2", "-2"},
+                                                         {"-0,5", "3,3", "1", "0,9", "6,5"}};
+    const std::vector<Fall> faelle{
+        {"Gauss, whole", tab.GaussverfahrenAV, ganzAv, 0},
+        {"diagonal, whole", tab.Diagonalverfahren, ganzAv, 0},
+        {"inverse, whole", tab.InversevonA, {{"-1", "2", "1"}, {"-2", "1", "3"}, {"3", "-1", "2"}}, 0},
+        {"Gauss, decimals", tab.GaussverfahrenAV, dezimalAv, 1e-12},
+        {"diagonal, decimals", tab.Diagonalverfahren, dezimalAv, 1e-12},
+        {"inverse, fractions", tab.InversevonA,
+         {{"-1/3", "2/5", "1", "0"}, {"1/2", "-1/4", "3/7", "2"}, {"2/3", "1/9", "-5/2", "1/6"},
+          {"0", "3/4", "1/8", "-1/5"}},
+         1e-12},
+    };
+    int umformungen = 0;
+    int umgekehrt = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        f.aufgabe->trigger();
+        const int n = static_cast<int>(f.a.size());
+        tab.SpinEditMatrix1Zeilen->setValue(n);
+        tab.SpinEditMatrix1Spalten->setValue(static_cast<int>(f.a[0].size()));
+        ASSERT_EQ(lesen(tab.StringGridMatrix1).size(), f.a.size());
+        eingeben(tab.StringGridMatrix1, f.a);
+        std::vector<std::string> texte;
+        std::vector<TBruchTableau> tableaus;
+        recorder.beimWarten = [&](int) {
+            tab.BitBtnMatrixDemo->click();
+            const std::vector<std::string> memo = zeilen(tab.MemoMatrix);
+            texte.push_back(memo.empty() ? std::string() : memo[0]);
+            TBruchTableau t;
+            for (const auto& zeile : lesen(tab.StringGridErgebnisMatrix)) {
+                t.emplace_back();
+                for (const std::string& zelle : zeile) {
+                    const std::optional<mpq_class> q = exakterBruch(zelle);
+                    EXPECT_TRUE(q) << zelle;
+                    t.back().push_back(q ? *q : mpq_class(0));
+                }
+            }
+            tableaus.push_back(std::move(t));
+        };
+        tab.BitBtnMatrixDemo->click();
+        ASSERT_EQ(tab.BitBtnMatrixDemo->text(), QStringLiteral("Demonstration"));
+        for (std::size_t i = 0; i + 1 < texte.size(); ++i) {
+            const std::optional<TZeilenUmformung> u = zeilenUmformungLesen(texte[i]);
+            if (!u)
+                continue;
+            SCOPED_TRACE("step " + std::to_string(i + 1));
+            EXPECT_TRUE(beschriebeneUmformung(texte[i], tableaus[i], tableaus[i + 1], f.relativ));
+            ++umformungen;
+            if (u->differenz && u->zeile1 == u->ersetzt)
+                ++umgekehrt;
+        }
+    }
+    EXPECT_GT(umformungen, 30);
+    EXPECT_GT(umgekehrt, 5);
 }
 
 }  // namespace test_matrixTabTest
