@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <optional>
 #include <regex>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
