@@ -13,7 +13,6 @@
 // through the display's message box.
 
 #include "calculus/diffUnit.h"
-#include "calculus/naeherungsGenauigkeit.h"
 #include "core/algorithmenArt.h"
 
 #include <memory>
@@ -101,11 +100,7 @@ public:
     TVektorR2 schwerpunktNumerisch(TTermTree& t, long double lg, long double rg, int n, bool& erfolg);
     TVektorR2 schwerpunktNumerisch(TTermTree& t1, TTermTree& t2, long double lg, long double rg, int n,
                                    bool& erfolg);
-    // genauigkeit, where given, receives each centroid with the errors of
-    // its coordinates.
-    std::unique_ptr<TSortListe> schwerpunktNumerisch(
-        TIntTermTree& t1, TIntTermTree& t2, int n,
-        std::vector<std::pair<TVektorR2, naeherungsGenauigkeit::TKoordinatenFehler>>* genauigkeit = nullptr);
+    std::unique_ptr<TSortListe> schwerpunktNumerisch(TIntTermTree& t1, TIntTermTree& t2, int n);
     bool volumenRotationskoerper(TIntTermTree& t, long double lg, long double rg, long double& wert,
                                  std::string& s1, std::string& rotIntegral);
     bool schwerpunktRotationskoerper(TIntTermTree& t, long double lg, long double rg, long double& x);
@@ -121,10 +116,6 @@ public:
     std::string bogenLaengenIntegral(TIntTermTree& t);
     long double bogenlaengeNumerisch(TTermTree& t, long double a, long double b, int n,
                                      std::string& fehlerText);
-    // The error of the chord sum s for the arc length of t over [a; b],
-    // measured against the arc-length integral; negative where that
-    // integral cannot be formed or evaluated.
-    long double bogenlaengenFehler(TIntTermTree& t, long double a, long double b, long double s);
 
     // --- explanations of the numeric methods -------------------------------------
     void erlaeuterungSehnentrapezeBestimmtesIntegral(bool abschnitte, bool flaeche, int n);

@@ -7,7 +7,6 @@
 
 #include "calculus/analysisUnit.h"
 #include "calculus/funktionsWert.h"
-#include "calculus/naeherungsGenauigkeit.h"
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
 
@@ -61,17 +60,10 @@ void flaecheErlaeutern(TAnalysisMethoden& m, TAlgorithmenArt art, bool intervall
 
 const char* const keinSchwerpunkt = "Es ist keine Schwerpunktberechnung möglich";
 
-// The coordinates of a centroid, "x;y": a numeric one on the digits the
-// errors of its coordinates leave certain (gerundet is set where digits
-// were cut), an exact one (errors unknown, negative) as computed.
-std::string schwerpunktText(const TVektorR2& s, const naeherungsGenauigkeit::TKoordinatenFehler& fehler, bool& gerundet)
+// The coordinates of a centroid, "x;y".
+std::string schwerpunktText(const TVektorR2& s)
 {
-    bool xGerundet = false;
-    bool yGerundet = false;
-    const long double x = naeherungsGenauigkeit::aufGesicherteStellen(s.x, fehler.x, xGerundet);
-    const long double y = naeherungsGenauigkeit::aufGesicherteStellen(s.y, fehler.y, yGerundet);
-    gerundet = gerundet || xGerundet || yGerundet;
-    return F(x) + ";" + F(y);
+    return F(s.x) + ";" + F(s.y);
 }
 
 // The interval's bounds on each graph, marked beside the intersections: the
@@ -167,13 +159,8 @@ void TCalculator::calcZwischenFlaecheImIntervall(TAnalysisMethoden& m, bool nume
         if (!fehler.empty()) {
             melde(m, "Die Differenzfunktion ist nicht im gesamten Intervall definiert: " + fehler);
         } else {
-            long double fehlerSchranke = -1;
-            bool gerundet = false;
-            const std::string text =
-                naeherungsText(m, *d, m.grlinks, m.grrechts, true, m.naeherungsWert, fehlerSchranke, gerundet);
-            ausgabeMitWert(m, f, g, "Flächenmaßzahl (Näherungswert): " + text);
+            ausgabe(m, f, g, "Flächenmaßzahl (Näherungswert)", m.naeherungsWert);
             flaecheErlaeutern(m, m.algorithmenArt, true, n);
-            gerundetErlaeutern(m, gerundet);
         }
     } else {
         long double ergebnis = 0;
@@ -206,13 +193,8 @@ void TCalculator::calcFlaecheImIntervallNumerisch(TAnalysisMethoden& m)
         if (!fehler.empty()) {
             melde(m, "Die Funktion ist nicht im gesamten Intervall definiert: " + fehler);
         } else {
-            long double fehlerSchranke = -1;
-            bool gerundet = false;
-            const std::string text =
-                naeherungsText(m, f, m.grlinks, m.grrechts, true, m.naeherungsWert, fehlerSchranke, gerundet);
-            ausgabe(m, f, "Näherungswert für den Flächeninhalt: " + text);
+            ausgabe(m, f, "Näherungswert für den Flächeninhalt", m.naeherungsWert);
             flaecheErlaeutern(m, m.algorithmenArt, true, n);
-            gerundetErlaeutern(m, gerundet);
         }
     }
     m.analysisZeichnenMoeglich = true;
@@ -227,14 +209,8 @@ void TCalculator::calcZwischenFlaecheNumerisch(TAnalysisMethoden& m)
     TIntTermTree& g = *m.weitererFunktionstermTree;
     const int n = teilintervalle(m);
     if (m.flaecheZwischenNumerisch(f, g, n, m.naeherungsWert) && !luecke(m, {&f, &g}, m.grlinks, m.grrechts)) {
-        std::unique_ptr<TIntTermTree> d = m.differenzTermTree(f, g);
-        long double fehlerSchranke = -1;
-        bool gerundet = false;
-        const std::string text =
-            naeherungsText(m, *d, m.grlinks, m.grrechts, true, m.naeherungsWert, fehlerSchranke, gerundet);
-        ausgabeMitWert(m, f, g, "Näherungswert für den Flächeninhalt: " + text);
+        ausgabe(m, f, g, "Näherungswert für den Flächeninhalt", m.naeherungsWert);
         flaecheErlaeutern(m, m.algorithmenArt, false, n);
-        gerundetErlaeutern(m, gerundet);
     }
     m.analysisZeichnenMoeglich = true;
 }
@@ -349,20 +325,15 @@ void TCalculator::calcSchwerpunkt(TAnalysisMethoden& m, bool numerisch)
     }
     bool erfolg = false;
     TVektorR2 s;
-    naeherungsGenauigkeit::TKoordinatenFehler genauigkeit;
     if (numerisch) {
         const int n = teilintervalle(m);
         m.erlaeuterungSchwerpunktNumerisch(false, n);
         s = m.schwerpunktNumerisch(f, m.grlinks, m.grrechts, n, erfolg);
-        if (erfolg)
-            genauigkeit = naeherungsGenauigkeit::schwerpunktFehler(f, nullptr, m.grlinks, m.grrechts, s.x, s.y);
     } else {
         s = m.schwerpunkt(f, m.grlinks, m.grrechts, erfolg);
     }
     if (erfolg) {
-        bool gerundet = false;
-        ausgabe(m, f, "Schwerpunkt: (" + schwerpunktText(s, genauigkeit, gerundet) + ")");
-        gerundetErlaeutern(m, gerundet);
+        ausgabe(m, f, "Schwerpunkt: (" + schwerpunktText(s) + ")");
         m.punktListe.insert(new TTPunkt(s, TPunktArt::SonstigerPunkt, clYellow));
         zeile(m, "Das Ergebnis ist falsch, falls die Funktion im Intervall positive und negative Funktionswerte oder "
                  "Definitionslücken hat - was Sie selbst herausfinden müssen");
@@ -380,10 +351,7 @@ void TCalculator::calcSchwerpunktZwischen(TAnalysisMethoden& m, bool numerisch)
     m.algorithmenArt = A::normal;
     TIntTermTree& f = *m.funktionsTermtree;
     TIntTermTree& g = *m.weitererFunktionstermTree;
-    std::vector<std::pair<TVektorR2, naeherungsGenauigkeit::TKoordinatenFehler>> genauigkeit;
-    std::unique_ptr<TSortListe> liste =
-        numerisch ? m.schwerpunktNumerisch(f, g, teilintervalle(m), &genauigkeit) : m.schwerpunkt(f, g);
-    bool gerundet = false;
+    std::unique_ptr<TSortListe> liste = numerisch ? m.schwerpunktNumerisch(f, g, teilintervalle(m)) : m.schwerpunkt(f, g);
     bool lueckeGefunden = false;
     if (liste->empty()) {
         zeile(m, std::string(keinSchwerpunkt) + " - evtl. gibt es Definitionslücken");
@@ -395,21 +363,15 @@ void TCalculator::calcSchwerpunktZwischen(TAnalysisMethoden& m, bool numerisch)
             const TPunkt p = static_cast<const TTPunkt*>(liste->getElemN(k))->punkt;
             const std::string name = liste->count() == 1 ? std::string("eingeschlossenen Fläche:")
                                                          : std::to_string(k + 1) + ". eingeschlossenen Fläche:";
-            naeherungsGenauigkeit::TKoordinatenFehler fehler;
-            for (const auto& [punkt, genau] : genauigkeit)
-                if (punkt.x == p.v.x && punkt.y == p.v.y)
-                    fehler = genau;
-            ausgabe(m, f, g, "Schwerpunkt der " + name + " (" + schwerpunktText(p.v, fehler, gerundet) + ")");
+            ausgabe(m, f, g, "Schwerpunkt der " + name + " (" + schwerpunktText(p.v) + ")");
             zeile(m, "Das Ergebnis ist falsch, falls Schnittstellen nicht berechnet werden konnten oder "
                      "Definitionslücken innerhalb der betrachteten Intervalle vorkommen - was Sie selbst herausfinden "
                      "müssen");
             m.punktListe.insert(new TTPunkt(p));
         }
     }
-    if (!lueckeGefunden) {
+    if (!lueckeGefunden)
         m.algorithmenArt = A::zwischenFlaeche;
-        gerundetErlaeutern(m, gerundet);
-    }
     m.analysisZeichnenMoeglich = true;
 }
 
@@ -509,12 +471,7 @@ void TCalculator::calcBogenlaenge(TAnalysisMethoden& m)
             melde(m, fehler);
             m.algorithmenArt = A::normal;
         } else {
-            const long double fehlerSchranke = m.bogenlaengenFehler(f, m.grlinks, m.grrechts, m.naeherungsWert);
-            bool gerundet = false;
-            ausgabe(m, f,
-                    "Näherungswert der Bogenlänge: " + naeherungsGenauigkeit::naeherungsText(
-                                                          m.zahlDarstellung, m.naeherungsWert, fehlerSchranke, gerundet));
-            gerundetErlaeutern(m, gerundet);
+            ausgabe(m, f, "Näherungswert der Bogenlänge", m.naeherungsWert);
             if (m.anzeige != nullptr)
                 m.anzeige->textSetzen("LabeledEditAufleitung", m.bogenLaengenIntegral(f));
             m.algorithmenArt = A::bogenlaengeSehnen;

@@ -8,7 +8,6 @@
 
 #include "calculus/analysisUnit.h"
 #include "calculus/funktionsWert.h"
-#include "calculus/naeherungsGenauigkeit.h"
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
 #include "calculus/unbekannteFunktion.h"
@@ -36,19 +35,13 @@ bool rational(TIntTermTree& t)
     return t.ganzRationalerTerm() || t.rationalerTerm();
 }
 
-// The mean value of an integral; a numeric one (fehler >= 0) on the digits
-// its error leaves certain.
-void mittelwertZeile(TAnalysisMethoden& m, long double wert, long double fehler = -1)
+// The mean value of an integral, from the value shown above it.
+void mittelwertZeile(TAnalysisMethoden& m, long double wert)
 {
     if (m.grrechts == m.grlinks)
         return;
     m.mittelwert = wert / (m.grrechts - m.grlinks);
-    bool gerundet = false;
-    const long double gezeigt =
-        fehler < 0 ? m.mittelwert
-                   : naeherungsGenauigkeit::aufGesicherteStellen(m.mittelwert,
-                                                                 fehler / std::fabs(m.grrechts - m.grlinks), gerundet);
-    zeile(m, "Mittelwert: " + F(gezeigt));
+    zeile(m, "Mittelwert: " + F(m.mittelwert));
 }
 
 } // namespace
@@ -63,19 +56,6 @@ bool integralHilfe::luecke(TDiffMethoden& m, std::initializer_list<TIntTermTree*
         }
     }
     return false;
-}
-
-std::string integralHilfe::naeherungsText(TDiffMethoden& m, TTermTree& t, long double a, long double b, bool betrag,
-                                          long double s, long double& fehler, bool& gerundet)
-{
-    fehler = naeherungsGenauigkeit::fehlerDerNaeherung(t, a, b, betrag, s);
-    return naeherungsGenauigkeit::naeherungsText(m.zahlDarstellung, s, fehler, gerundet);
-}
-
-void integralHilfe::gerundetErlaeutern(TDiffMethoden& m, bool gerundet)
-{
-    if (gerundet)
-        m.regelliste.insertLast(new TString(naeherungsGenauigkeit::gerundetZeile));
 }
 
 // ---- result lines ----
@@ -322,14 +302,9 @@ void TCalculator::calcBestimmtesIntegralNumerisch(TAnalysisMethoden& m)
             melde(m, "Die Funktion ist nicht im gesamten Intervall definiert: " + fehler);
             m.algorithmenArt = A::normal;
         } else {
-            long double fehlerSchranke = -1;
-            bool gerundet = false;
-            const std::string text =
-                naeherungsText(m, f, m.grlinks, m.grrechts, false, m.naeherungsWert, fehlerSchranke, gerundet);
-            ausgabe(m, f, "Näherungswert des bestimmten Integrals: " + text);
+            ausgabe(m, f, "Näherungswert des bestimmten Integrals", m.naeherungsWert);
             regelErlaeutern(m, m.algorithmenArt, n);
-            gerundetErlaeutern(m, gerundet);
-            mittelwertZeile(m, m.naeherungsWert, fehlerSchranke);
+            mittelwertZeile(m, m.naeherungsWert);
         }
     }
     m.analysisZeichnenMoeglich = true;
@@ -348,10 +323,6 @@ void TCalculator::calcAbschnitte(TAnalysisMethoden& m, TAlgorithmenArt algo)
     long double mantelSumme = 0;
     long double oberSumme = 0;
     long double deckelVorher = 0;
-    // The error of the numeric sums (negative once one is unknown) and
-    // whether a shown value was cut to its certain digits.
-    long double fehlerSumme = 0;
-    bool gerundet = false;
     const int anzahl = m.abschnittsListe.count() / 3;
     for (int k = 1; k <= anzahl; ++k) {
         auto* f = dynamic_cast<TIntTermTree*>(m.abschnittsListe.getElemN(3 * k - 3));
@@ -406,15 +377,9 @@ void TCalculator::calcAbschnitte(TAnalysisMethoden& m, TAlgorithmenArt algo)
         case A::abschnittFlaechenTrapeze: {
             const bool flaeche = algo == A::abschnittFlaechenTrapeze;
             wert = m.integrationDurchSehnenTrapeze(*f, a, b, n, flaeche, fehler);
-            if (fehler.empty()) {
-                const long double teilFehler = naeherungsGenauigkeit::fehlerDerNaeherung(*f, a, b, flaeche, wert);
-                bool teilGerundet = false;
-                const std::string text = F(naeherungsGenauigkeit::aufGesicherteStellen(wert, teilFehler, teilGerundet));
-                fehlerSumme = fehlerSumme < 0 || teilFehler < 0 ? -1 : fehlerSumme + teilFehler;
-                gerundet = gerundet || teilGerundet;
-                zeile(m, flaeche ? "Die " + nr + ". Teilfläche hat den Inhalt " + text
-                                 : "Das " + nr + ". Teilintegral hat den Wert " + text);
-            }
+            if (fehler.empty())
+                zeile(m, flaeche ? "Die " + nr + ". Teilfläche hat den Inhalt " + F(wert)
+                                 : "Das " + nr + ". Teilintegral hat den Wert " + F(wert));
             break;
         }
         default: break;
@@ -451,14 +416,11 @@ void TCalculator::calcAbschnitte(TAnalysisMethoden& m, TAlgorithmenArt algo)
         break;
     case A::abschnittIntegralTrapeze:
     case A::abschnittFlaechenTrapeze: {
-        bool summeGerundet = false;
-        const long double gezeigt = naeherungsGenauigkeit::aufGesicherteStellen(summe, fehlerSumme, summeGerundet);
         const bool flaeche = algo == A::abschnittFlaechenTrapeze;
         zeile(m, (flaeche ? "Inhalt der gesamten Fläche (in Intervallen ohne Definitionslücken): "
                           : "Summenwert aller (definierten) Integrale: ") +
-                     F(gezeigt));
+                     F(summe));
         m.erlaeuterungSehnentrapezeBestimmtesIntegral(true, flaeche, nTeile);
-        gerundetErlaeutern(m, gerundet || summeGerundet);
         break;
     }
     default: break;

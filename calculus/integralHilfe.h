@@ -11,7 +11,6 @@
 #include <string>
 
 class TIntTermTree;
-class TTermTree;
 
 namespace integralHilfe {
 
@@ -50,14 +49,5 @@ inline int teilintervalle(TDiffMethoden& m, const char* name = "SpinEditTeilinte
 // The gap test of a task: a gap of one of the terms in [l; r] is reported
 // and the drawing shades nothing.
 bool luecke(TDiffMethoden& m, std::initializer_list<TIntTermTree*> terme, long double l, long double r);
-
-// A numeric rule's value s for the integral of t (of |t| for areas) over
-// [a; b] as the result lines show it: on the digits that its error leaves
-// certain. fehler receives that error (negative when unknown), gerundet
-// whether digits were cut.
-std::string naeherungsText(TDiffMethoden& m, TTermTree& t, long double a, long double b, bool betrag, long double s,
-                           long double& fehler, bool& gerundet);
-// The worked solution's line that the shown value was cut.
-void gerundetErlaeutern(TDiffMethoden& m, bool gerundet);
 
 } // namespace integralHilfe

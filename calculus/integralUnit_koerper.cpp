@@ -2,7 +2,7 @@
 // antiderivatives of auxiliary integrands and by sums over sub-intervals.
 
 #include "calculus/analysisUnit.h"
-#include "calculus/naeherungsGenauigkeit.h"
+#include "calculus/regelSumme.h"
 #include "calculus/integralHilfe.h"
 
 #include "calculus/funktionsWert.h"
@@ -267,9 +267,7 @@ TVektorR2 TAnalysisMethoden::schwerpunktNumerisch(TTermTree& t1, TTermTree& t2, 
     });
 }
 
-std::unique_ptr<TSortListe> TAnalysisMethoden::schwerpunktNumerisch(
-    TIntTermTree& t1, TIntTermTree& t2, int n,
-    std::vector<std::pair<TVektorR2, naeherungsGenauigkeit::TKoordinatenFehler>>* genauigkeit)
+std::unique_ptr<TSortListe> TAnalysisMethoden::schwerpunktNumerisch(TIntTermTree& t1, TIntTermTree& t2, int n)
 {
     auto liste = std::make_unique<TSortListe>();
     std::unique_ptr<TIntTermTree> d = differenzTermTree(t1, t2);
@@ -310,8 +308,6 @@ std::unique_ptr<TSortListe> TAnalysisMethoden::schwerpunktNumerisch(
         if (!erfolg)
             break;
         liste->insert(new TTPunkt(s, TPunktArt::SonstigerPunkt, clYellow));
-        if (genauigkeit != nullptr)
-            genauigkeit->emplace_back(s, naeherungsGenauigkeit::schwerpunktFehler(t1, &t2, a, b, s.x, s.y));
     }
     return liste;
 }
@@ -490,17 +486,6 @@ bool TAnalysisMethoden::schwerpunktRotationskoerperNumerisch(TTermTree& t, long 
     return true;
 }
 
-long double TAnalysisMethoden::bogenlaengenFehler(TIntTermTree& t, long double a, long double b, long double s)
-{
-    const std::string integrand = bogenLaengenIntegral(t);
-    if (integrand.empty())
-        return -1;
-    std::unique_ptr<TIntTermTree> baum = hilfsBaum(integrand, t.funktionsVariable);
-    if (baum == nullptr)
-        return -1;
-    return naeherungsGenauigkeit::fehlerDerNaeherung(*baum, a, b, false, s);
-}
-
 std::string TAnalysisMethoden::bogenLaengenIntegral(TIntTermTree& t)
 {
     funktionsVariableFestlegen(t);
@@ -536,18 +521,19 @@ long double TAnalysisMethoden::bogenlaengeNumerisch(TTermTree& t, long double a,
         fehler(a);
         return 0;
     }
-    long double summe = 0;
+    const long double breite = b - a;
+    TRegelSumme summe;
     long double x0 = a;
     for (int i = 1; i <= n; ++i) {
-        const long double x1 = i == n ? b : a + (b - a) / n * i;
+        const long double x1 = i == n ? b : a + breite * i / n;
         long double y1 = 0;
         if (!funktionsWertBei(t, x1, y1)) {
             fehler(x1);
             break;
         }
-        summe += std::sqrt((y0 - y1) * (y0 - y1) + (x0 - x1) * (x0 - x1));
+        summe.addieren(std::hypot(x1 - x0, y1 - y0));
         y0 = y1;
         x0 = x1;
     }
-    return summe;
+    return summe.wert();
 }

@@ -5,6 +5,8 @@
 
 #include "calculus/analysisUnit.h"
 
+#include "calculus/regelSumme.h"
+
 #include "core/Utils.h"
 #include "core/termclss.h"
 #include "core/toleranz.h"
@@ -64,6 +66,37 @@ constexpr int streifenJeEreignis = 1 << 16;
 
 } // namespace
 
+namespace {
+
+// The node a + (b - a)*k/m: the offset from a is rounded once from the
+// width, not built up from a rounded strip width, so that the nodes of
+// 10000 strips lie where the rule puts them.
+long double stelle(long double a, long double breite, long double k, long double m)
+{
+    return a + breite * k / m;
+}
+
+// The sample points a + (b - a)*i/n for i = 0 to n, the last one b itself.
+std::vector<long double> stuetzStellen(long double a, long double b, int n)
+{
+    std::vector<long double> xs(static_cast<std::size_t>(n) + 1);
+    for (int i = 0; i < n; ++i)
+        xs[static_cast<std::size_t>(i)] = stelle(a, b - a, i, n);
+    xs[static_cast<std::size_t>(n)] = b;
+    return xs;
+}
+
+// The rule's value from its compensated sum: times (b - a)/nenner, the
+// strip width and the rule's own divisor taken once at the end. A signed
+// sum that cancels to no more than its summands' rounding is 0.
+long double regelWert(const TRegelSumme& summe, bool flaechenBerechnung, long double breite, long double nenner)
+{
+    const long double s = flaechenBerechnung ? summe.wert() : summe.wertOhneRundungsRest();
+    return s * (breite / nenner);
+}
+
+} // namespace
+
 long double TAnalysisMethoden::integrationDurchRechtecke(TTermTree& t, TRechteckArt rechteckArt, long double a,
                                                          long double b, int n, bool flaechenBerechnung,
                                                          std::string& fehlertext)
@@ -71,35 +104,29 @@ long double TAnalysisMethoden::integrationDurchRechtecke(TTermTree& t, TRechteck
     fehlertext.clear();
     if (n < 1)
         n = 1;
-    const long double h = (b - a) / n;
+    const long double breite = b - a;
     std::vector<long double> xs(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
-        long double x = a + h * i;
+        long double x = stelle(a, breite, i, n);
         if (rechteckArt == TRechteckArt::reRechts)
-            x = a + h * (i + 1);
+            x = i + 1 == n ? b : stelle(a, breite, i + 1, n);
         else if (rechteckArt == TRechteckArt::reMitte)
-            x = a + h * i + h / 2;
+            x = stelle(a, breite, 2 * i + 1, 2.0L * n);
         xs[static_cast<std::size_t>(i)] = x;
     }
     std::vector<long double> ys;
     const std::size_t definiert = werteAn(t, xs, ys, fehlertext);
-    long double summe = 0;
+    TRegelSumme summe;
     for (std::size_t i = 0; i < definiert; ++i)
-        summe += flaechenBerechnung ? h * std::fabs(ys[i]) : h * ys[i];
-    return summe;
+        summe.addieren(flaechenBerechnung ? std::fabs(ys[i]) : ys[i]);
+    return regelWert(summe, flaechenBerechnung, breite, n);
 }
 
 namespace {
 
-// The sample points a + h*i for i = 0 to n, the last one b itself.
-std::vector<long double> stuetzStellen(long double a, long double b, int n)
+bool verschiedeneVorzeichen(long double y0, long double y1)
 {
-    const long double h = (b - a) / n;
-    std::vector<long double> xs(static_cast<std::size_t>(n) + 1);
-    for (int i = 0; i < n; ++i)
-        xs[static_cast<std::size_t>(i)] = a + h * i;
-    xs[static_cast<std::size_t>(n)] = b;
-    return xs;
+    return (y0 < 0 && y1 > 0) || (y0 > 0 && y1 < 0);
 }
 
 } // namespace
@@ -113,27 +140,31 @@ long double TAnalysisMethoden::integrationDurchSehnenTrapeze(TTermTree& t, long 
     fehlerText.clear();
     if (n < 1)
         n = 1;
-    const long double h = (b - a) / n;
     const std::vector<long double> xs = stuetzStellen(a, b, n);
     std::vector<long double> ys;
     const std::size_t definiert = werteAn(t, xs, ys, fehlerText);
-    long double summe = 0;
+    // Twice each strip's area over its width: y0 + y1, or for an area
+    // |y0| + |y1|; where the chord crosses the axis, the two triangles
+    // (y0^2 + y1^2)/(|y0| + |y1|), which is the same as splitting the
+    // strip at the chord's zero c, without the cancellation in c.
+    TRegelSumme summe;
     for (std::size_t i = 1; i < definiert; ++i) {
-        const long double x0 = xs[i - 1];
-        const long double x1 = xs[i];
         const long double y0 = ys[i - 1];
         const long double y1 = ys[i];
-        if (y0 * y1 < 0) {
-            // The chord crosses the axis at c: two triangles.
-            const long double c = x1 - y1 / ((y1 - y0) / h);
-            const long double links = y0 * (c - x0) / 2;
-            const long double rechts = y1 * (x1 - c) / 2;
-            summe += flaechenBerechnung ? std::fabs(links) + std::fabs(rechts) : links + rechts;
+        if (!flaechenBerechnung) {
+            summe.addieren(y0);
+            summe.addieren(y1);
+        } else if (verschiedeneVorzeichen(y0, y1)) {
+            const long double p = std::fabs(y0);
+            const long double q = std::fabs(y1);
+            const long double s = p + q;
+            summe.addieren(p * (p / s) + q * (q / s));
         } else {
-            summe += flaechenBerechnung ? h * (std::fabs(y0) + std::fabs(y1)) / 2 : h * (y0 + y1) / 2;
+            summe.addieren(std::fabs(y0));
+            summe.addieren(std::fabs(y1));
         }
     }
-    return summe;
+    return regelWert(summe, flaechenBerechnung, b - a, 2.0L * n);
 }
 
 long double TAnalysisMethoden::integrationSimpson(TTermTree& t, long double a, long double b, int n,
@@ -144,19 +175,18 @@ long double TAnalysisMethoden::integrationSimpson(TTermTree& t, long double a, l
     if (n % 2 != 0)
         ++n;
     fehlerText.clear();
-    const long double h = (b - a) / n;
     const std::vector<long double> xs = stuetzStellen(a, b, n);
     std::vector<long double> ys;
     const std::size_t definiert = werteAn(t, xs, ys, fehlerText);
-    long double summe = 0;
+    // The weights 1, 4, 2, 4, ..., 2, 4, 1; the factor h/3 at the end.
+    TRegelSumme summe;
     for (std::size_t i = 0; i < definiert; ++i) {
-        long double term = h * ys[i];
+        long double term = ys[i];
         if (i > 0 && i < static_cast<std::size_t>(n))
             term *= i % 2 != 0 ? 4 : 2;
-        term /= 3;
-        summe += flaechenBerechnung ? std::fabs(term) : term;
+        summe.addieren(flaechenBerechnung ? std::fabs(term) : term);
     }
-    return summe;
+    return regelWert(summe, flaechenBerechnung, b - a, 3.0L * n);
 }
 
 long double TAnalysisMethoden::integralNumerisch(TTermTree& t, long double a, long double b, int n,

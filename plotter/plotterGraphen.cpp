@@ -220,7 +220,24 @@ void TPlotterGraphen::ansichtUebertragen(TDrawTermtree& tree) const
 
 bool TPlotterGraphen::nochNichtsGezeichnet() const
 {
-    return !koordinatenSystemGezeichnet || graphListe.empty();
+    return ansichtWaehlen || !koordinatenSystemGezeichnet || graphListe.empty();
+}
+
+void TPlotterGraphen::neueAnsichtWaehlen()
+{
+    termTree.zurueckSetzen();
+    ansichtWaehlen = true;
+}
+
+// The view a graph has chosen: the coordinate system, and the graphs kept
+// from an earlier task drawn in it.
+void TPlotterGraphen::gewaehlteAnsichtZeichnen()
+{
+    ansichtWaehlen = false;
+    if (graphListe.empty())
+        koordinatenSystemZeichnen();
+    else
+        graphenListeZeichnen(false);
 }
 
 void TPlotterGraphen::koordinatenSystemZeichnen()
@@ -281,7 +298,7 @@ void TPlotterGraphen::koordinatenSystemAnpassen(TDiffTermTree& tree, TListe* pun
         if (!einSichtbarerPunkt)
             termTree.zoomen(abszisse, ordinate, true, true);
     }
-    koordinatenSystemZeichnen();
+    gewaehlteAnsichtZeichnen();
 }
 
 void TPlotterGraphen::koordinatenSystemAnPunkteAnpassen(TListe& punkte)
@@ -299,7 +316,7 @@ void TPlotterGraphen::koordinatenSystemAnPunkteAnpassen(TListe& punkte)
             y = std::fmax(y, std::fabs(p->punkt.v.y));
     termTree.zurueckSetzen();
     termTree.zoomen(x, y, true, false);
-    koordinatenSystemZeichnen();
+    gewaehlteAnsichtZeichnen();
 }
 
 // ---- adding ---------------------------------------------------------------------------------------
@@ -570,6 +587,7 @@ void TPlotterGraphen::allesZuruecksetzen()
     graphListe.clear();
     termTree.zurueckSetzen();
     koordinatenSystemGezeichnet = false;
+    ansichtWaehlen = false;
     farbSet = TFarbset::alle();
     schraffiert = false;
     flaecheGefaerbt = false;

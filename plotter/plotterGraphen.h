@@ -290,6 +290,8 @@ public:
     bool koordinatenSystemGezeichnet = false;
     // When false, adding a graph never chooses a new view.
     bool ausschnittAenderung = true;
+    // Set by neueAnsichtWaehlen until a graph has chosen the view.
+    bool ansichtWaehlen = false;
     bool schraffiert = false;
     bool flaecheGefaerbt = false;
 
@@ -343,6 +345,10 @@ public:
     // The window's reset: an empty white picture, no graphs, the standard
     // view, all colours free, no hatching.
     void allesZuruecksetzen();
+    // A new task begins: the standard view, and its first graph chooses
+    // the view as in a plotter that has drawn nothing yet. The graphs of
+    // the tasks before stay listed and are drawn in the view it chooses.
+    void neueAnsichtWaehlen();
 
     // ---- colours ---------------------------------------------------------------------------
     // The first free palette colour (clBlack when none is free); not taken.
@@ -488,6 +494,7 @@ private:
     void koordinatenSystemZeichnen();
     // Nothing is drawn yet: the next graph chooses the view.
     bool nochNichtsGezeichnet() const;
+    void gewaehlteAnsichtZeichnen();
     void unsichtbarePunkteLoeschen(TListe* punkte);
     // Plots the term graph's curve; the messages of Algorithm 1 step 8.
     void kurveZeichnen(TTermTreeGraph& g, int& errorNumber, std::string& error);

@@ -466,6 +466,9 @@ void TAnalysisTab::BitBtnAnalysisZeichneClick()
     if (!zeichnenMoeglich || p == nullptr)
         return;
     dreiKnoepfe(false);
+    // A task drawn after another one (of this tab or another page) starts
+    // from the view its own first graph chooses.
+    p->aufgabeBeginnen("Analysis " + std::to_string(static_cast<int>(b)));
     zeichnen();
     dreiKnoepfe(true);
 }

@@ -580,8 +580,17 @@ void TFormPlotter2D::modusZurueckSetzen()
 void TFormPlotter2D::eigeneAufgabeBeginnen()
 {
     modusZurueckSetzen();
-    termTree.zurueckSetzen();
-    koordinatenSystemGezeichnet = false;
+    neueAnsichtWaehlen();
+    letzteAufgabe.clear();
+}
+
+void TFormPlotter2D::aufgabeBeginnen(const std::string& aufgabe)
+{
+    // The mode and the history went with modusZurueckSetzen, which the
+    // page calls before it computes.
+    if (aufgabe != letzteAufgabe)
+        neueAnsichtWaehlen();
+    letzteAufgabe = aufgabe;
 }
 
 void TFormPlotter2D::neueAufgabe()
@@ -633,6 +642,7 @@ void TFormPlotter2D::BitBtnSchliessenClick()
     ScrollBarSchar[0]->setValue(0);
     scharLeistenEinrichten = false;
     allesZuruecksetzen();
+    letzteAufgabe.clear();
     mausAnzeigeVerbergen();
     // Both lists go: a step kept from before would bring back graphs of
     // an earlier task.

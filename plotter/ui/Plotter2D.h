@@ -25,6 +25,8 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <string>
+
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -161,6 +163,12 @@ public:
     // kept: the task's first graph fits the view to itself, as in a plotter
     // that has drawn nothing yet.
     void eigeneAufgabeBeginnen();
+    // A page with tasks of several kinds (the analysis tab), after
+    // modusZurueckSetzen, is about to draw for the task named aufgabe. A
+    // task other than the one drawn last starts from its own view, as
+    // after eigeneAufgabeBeginnen; the same task again keeps the view the
+    // pupil zoomed to.
+    void aufgabeBeginnen(const std::string& aufgabe);
     // Shows the window; with nothing drawn yet, the empty coordinate
     // system of the current view.
     void anzeigen();
@@ -321,6 +329,9 @@ private:
     QPoint mausPosAlt;
     QTimer* verschiebeTimer = nullptr;
     TVerschiebeRichtung verschiebeRichtungGehalten = TVerschiebeRichtung::oben;
+    // The task of aufgabeBeginnen that drew last; empty after a drawing of
+    // another page and after "Schließen".
+    std::string letzteAufgabe;
 };
 
 // The plotter while it exists, nullptr before the program first needs it.

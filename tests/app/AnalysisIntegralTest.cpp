@@ -64,15 +64,18 @@ TEST_F(ProgrammMitDienstenTest, NumericResultsBeyondTheNumberRangeGiveTheOverflo
 {
     struct Fall {
         const char* menuepunkt;
+        const char* funktion;
         const char* weitereFunktion;
         const char* rechteGrenze;
         const char* knopf;
     };
     const Fall faelle[] = {
-        {"Bogenlaenge", "", "10^2000", "BitBtnAnalysisBerechne"},
-        {"BestimmtesIntegralNumerisch", "", "10^2000", "BitBtnAnalysisZeichne"},
-        {"FlaechezwischenZweiGraphenImIntervallNumerisch", "1", "10^2000", "BitBtnAnalysisLoesungsweg"},
-        {"FlaechezwischenzweiGraphenNumerisch", "10^4000", "", "BitBtnAnalysisBerechne"},
+        // Chords of about 10^4932 each (x^2 up to 10^2000 has the finite
+        // arc length 10^4000).
+        {"Bogenlaenge", "10^4932*sin(x)", "", "10^4", "BitBtnAnalysisBerechne"},
+        {"BestimmtesIntegralNumerisch", "x^2", "", "10^2000", "BitBtnAnalysisZeichne"},
+        {"FlaechezwischenZweiGraphenImIntervallNumerisch", "x^2", "1", "10^2000", "BitBtnAnalysisLoesungsweg"},
+        {"FlaechezwischenzweiGraphenNumerisch", "x^2", "10^4000", "", "BitBtnAnalysisBerechne"},
     };
     TAnalysisTab* t = form().TabSheetAnalysis;
     for (const Fall& f : faelle) {
@@ -80,7 +83,7 @@ TEST_F(ProgrammMitDienstenTest, NumericResultsBeyondTheNumberRangeGiveTheOverflo
         QAction* a = form().MenueAnalysis->findChild<QAction*>(QLatin1String(f.menuepunkt));
         ASSERT_NE(a, nullptr);
         a->trigger();
-        t->LabeledEditFunktion->setText(QStringLiteral("x^2"));
+        t->LabeledEditFunktion->setText(QString::fromUtf8(f.funktion));
         t->LabeledEditWeitereFunktion->setText(QString::fromUtf8(f.weitereFunktion));
         t->LabeledEditLinkeGrenze->setText(QStringLiteral("0"));
         t->LabeledEditRechteGrenze->setText(QString::fromUtf8(f.rechteGrenze));
@@ -90,14 +93,15 @@ TEST_F(ProgrammMitDienstenTest, NumericResultsBeyondTheNumberRangeGiveTheOverflo
         EXPECT_EQ(t->MemoAnalysisErgebnisse->toPlainText(), QString());
         EXPECT_FALSE(t->methoden().analysisZeichnenMoeglich);
     }
-    // Good data: the arc length of x^2 over [0; 1] is 1,4789428575446.
+    // Good data: the 5000 chords of x^2 over [0; 1] (mpmath: 1,4789428545631735;
+    // the arc length itself is 1,4789428575446).
     form().MenueAnalysis->findChild<QAction*>(QStringLiteral("Bogenlaenge"))->trigger();
     t->LabeledEditRechteGrenze->setText(QStringLiteral("1"));
     recorder.meldungen.clear();
     t->BitBtnAnalysisBerechne->click();
     EXPECT_TRUE(recorder.meldungen.empty());
     EXPECT_THAT(t->MemoAnalysisErgebnisse->toPlainText().toStdString(),
-                ::testing::HasSubstr("Näherungswert der Bogenlänge: 1,47"));
+                ::testing::HasSubstr("Näherungswert der Bogenlänge: 1,47894285456317"));
 }
 
 }  // namespace test_AnalysisIntegralTest

@@ -20,6 +20,10 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <functional>
+#include <tuple>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 namespace test_SeitenUebergreifendTest {
@@ -133,6 +137,117 @@ TEST_F(SeitenUebergreifendTest, AnalysisFunctionVariableStaysOnTheAnalysisTab)
     a.BitBtnAnalysisZeichne->click();
     EXPECT_THAT(recorder.meldungen, ::testing::Contains("Der Funktionsterm darf keine Formvariable enthalten"));
     formPlotter2D()->hide();
+}
+
+namespace {
+
+// The plotter's view: origin pixels and the lengths of both axes' units.
+using TAnsichtWerte = std::tuple<int, int, long double, long double>;
+
+TAnsichtWerte ansichtVon(TFormPlotter2D& p)
+{
+    const TDrawTermtree& t = p.ansicht();
+    return {t.x0, t.y0, t.xLaenge, t.yLaenge};
+}
+
+// A drawing of one tab's task, through its menu item and its
+// "Berechne-Zeichne" button.
+struct TZeichnung {
+    const char* name;
+    std::function<void(TForm1&)> zeichnen;
+};
+
+QAction* menuePunkt(QMenu* menue, const char* name)
+{
+    QAction* a = menue->findChild<QAction*>(QLatin1String(name));
+    EXPECT_NE(a, nullptr) << name;
+    return a;
+}
+
+void analysisZeichnen(TForm1& f, const char* aufgabe, const char* term, const char* stelle = nullptr)
+{
+    menuePunkt(f.MenueAnalysis, aufgabe)->trigger();
+    TAnalysisTab& a = *f.TabSheetAnalysis;
+    a.LabeledEditFunktion->setText(QString::fromUtf8(term));
+    if (stelle != nullptr)
+        a.LabeledEditStelle->setText(QString::fromUtf8(stelle));
+    a.BitBtnAnalysisZeichne->click();
+}
+
+void bestimmenZeichnen(TForm1& f, const char* aufgabe, const char* feld, const char* text)
+{
+    menuePunkt(f.MenueTermeBestimmen, aufgabe)->trigger();
+    TBestimmenTab& t = *f.TabSheetTermeBestimmen;
+    if (feld != nullptr)
+        t.element<TLabeledEdit>(feld)->setText(QString::fromUtf8(text));
+    t.findChild<QPushButton*>(QStringLiteral("BitBtnTermeBestimmenZeichne"))->click();
+}
+
+const std::vector<TZeichnung>& zeichnungen()
+{
+    static const std::vector<TZeichnung> z{
+        {"Plotter f(x) x^3", [](TForm1& f) { analysisZeichnen(f, "Plotterfx", "x^3"); }},
+        {"Newton x^3-3x bei 3", [](TForm1& f) { analysisZeichnen(f, "Newton", "x^3-3x", "3"); }},
+        {"Normalverteilung",
+         [](TForm1& f) {
+             menuePunkt(f.MenueStochastikEins, "Normalverteilung")->trigger();
+             f.TabSheetStochastikEins->BitBtnStochastikZeichne->click();
+         }},
+        {"Zweiseitiger Test (Normalverteilung)",
+         [](TForm1& f) {
+             menuePunkt(f.menueStochastikZwei, "ZweiseitigNormal")->trigger();
+             f.TabSheetStochastikZwei->BitBtnStatistikZeichne->click();
+         }},
+        {"Taylorpolynom von cos(x)",
+         [](TForm1& f) { bestimmenZeichnen(f, "TaylorPolynom", "LabeledEditTaylor", "cos(x)"); }},
+        {"Ortslinie", [](TForm1& f) { bestimmenZeichnen(f, "Ortslinie", nullptr, nullptr); }},
+    };
+    return z;
+}
+
+} // namespace
+
+// Every drawing starts from the view it has in a fresh program, whichever
+// tab or task drew before and however far that drawing was zoomed: every
+// ordered pair of the drawings of the analysis, stochastics and
+// function-determination tabs, with two zoom steps between them.
+TEST_F(SeitenUebergreifendTest, EveryDrawingStartsFromItsOwnView)
+{
+    const auto& z = zeichnungen();
+    std::vector<TAnsichtWerte> eigene;
+    for (const TZeichnung& d : z) {
+        SCOPED_TRACE(d.name);
+        fenster.reset();
+        fenster = std::make_unique<TProgrammFenster>();
+        form().show();
+        d.zeichnen(form());
+        ASSERT_THAT(recorder.meldungen, ::testing::IsEmpty());
+        ASSERT_GE(formPlotter2D()->graphListe.count(), 1);
+        eigene.push_back(ansichtVon(*formPlotter2D()));
+    }
+    // x^3 in a fresh program: (-12|6) to (12|-6), the standard view.
+    EXPECT_EQ(eigene[0], (TAnsichtWerte{480, 240, 1.0L, 1.0L}));
+
+    fenster.reset();
+    fenster = std::make_unique<TProgrammFenster>();
+    form().show();
+    TFormPlotter2D* p = nullptr;
+    auto zeichnen = [&](std::size_t i) {
+        z[i].zeichnen(form());
+        p = formPlotter2D();
+        EXPECT_EQ(ansichtVon(*p), eigene[i]) << z[i].name;
+        p->SpeedButtonXYHinein->click();
+        p->SpeedButtonXYHinein->click();
+        EXPECT_NE(ansichtVon(*p), eigene[i]) << z[i].name;
+    };
+    for (std::size_t i = 0; i < z.size(); ++i)
+        for (std::size_t j = 0; j < z.size(); ++j)
+            if (i != j) {
+                SCOPED_TRACE(std::string(z[i].name) + ", then " + z[j].name);
+                zeichnen(i);
+                zeichnen(j);
+            }
+    EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
 }
 
 // The program ends after every tab and the windows' pictures were built;

@@ -6,10 +6,12 @@
 #include "calculus/analysisUnit.h"
 
 #include "symbolic/Inttermclss.h"
+#include "tests/rationaleReferenz.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -112,6 +114,128 @@ TEST_F(IntegralTest, NumericRulesGiveTheTextbookSums)
     fehler = "unberührt";
     EXPECT_EQ(m.integralNumerisch(*t, 0, 1, 4, A::normal, false, fehler), 0);
     EXPECT_EQ(fehler, "unberührt");
+}
+
+namespace {
+
+using rationaleReferenz::cpp_rational;
+
+cpp_rational betrag(const cpp_rational& q)
+{
+    return q < 0 ? cpp_rational(-q) : q;
+}
+
+// The exact sum of a rule with typed (rational) bounds and nodes: the
+// textbook formula, each strip on its own.
+cpp_rational regelSumme(TAlgorithmenArt art, const std::function<cpp_rational(const cpp_rational&)>& f,
+                        const cpp_rational& a, const cpp_rational& b, int n, bool flaeche)
+{
+    using A = TAlgorithmenArt;
+    auto wert = [&](const cpp_rational& x) { return flaeche ? betrag(f(x)) : f(x); };
+    if (art == A::integralSimpson && n % 2 != 0)
+        ++n;
+    const cpp_rational h = (b - a) / n;
+    cpp_rational s = 0;
+    for (int i = 0; i < n; ++i) {
+        const cpp_rational x0 = a + h * i;
+        const cpp_rational x1 = a + h * (i + 1);
+        switch (art) {
+        case A::integralLinksRechtecke: s += h * wert(x0); break;
+        case A::integralRechtsRechtecke: s += h * wert(x1); break;
+        case A::integralMittenRechtecke: s += h * wert(x0 + h / 2); break;
+        case A::integralTrapeze: {
+            const cpp_rational y0 = f(x0);
+            const cpp_rational y1 = f(x1);
+            // An area's strip whose chord crosses the axis: two triangles.
+            if (flaeche && y0 * y1 < 0)
+                s += h / 2 * (y0 * y0 + y1 * y1) / (betrag(y0) + betrag(y1));
+            else
+                s += h / 2 * (wert(x0) + wert(x1));
+            break;
+        }
+        default: s += h / 3 * wert(x0) * (i == 0 ? 1 : (i % 2 != 0 ? 4 : 2)); break;
+        }
+    }
+    if (art == A::integralSimpson)
+        s += h / 3 * wert(b);
+    return s;
+}
+
+} // namespace
+
+// Every rule gives its own sum, not a value near the integral: against
+// the exact sums over the typed bounds, for integrands of each sign, as
+// integrals and as areas, at widths of 10^(-9), 1 and 10^12. A signed sum
+// that is exactly 0 (an odd function over a symmetric interval) is 0,
+// although the nodes k/7 are not exact in binary.
+TEST_F(IntegralTest, EachRuleGivesItsExactSumAtEveryScale)
+{
+    using A = TAlgorithmenArt;
+    using Q = cpp_rational;
+    const struct {
+        const char* text;
+        long double s;
+        Q q;
+    } skalen[] = {{"10^(-9)", 1e-9L, Q(1, rationaleReferenz::zehnerPotenz(9))},
+                  {"1", 1, Q(1)},
+                  {"10^12", 1e12L, Q(rationaleReferenz::zehnerPotenz(12))}};
+    // The integrands in x and the scale s: (term text with S for s, exact
+    // value, the bounds in units of s).
+    const struct {
+        const char* term;
+        std::function<Q(const Q&, const Q&)> f;
+        int a, b;
+    } integranden[] = {
+        {"x^2", [](const Q& x, const Q&) { return x * x; }, 0, 1},
+        {"x^3", [](const Q& x, const Q&) { return x * x * x; }, 1, 3},
+        {"(S)^2/((S)^2+x^2)", [](const Q& x, const Q& s) { return s * s / (s * s + x * x); }, 0, 1},
+        // changes sign at -s, 0 and s
+        {"x^3-(S)^2*x", [](const Q& x, const Q& s) { return x * x * x - s * s * x; }, -2, 3},
+        {"x^3-(S)^2*x", [](const Q& x, const Q& s) { return x * x * x - s * s * x; }, -2, 2},
+    };
+    const A regeln[] = {A::integralLinksRechtecke, A::integralRechtsRechtecke, A::integralMittenRechtecke,
+                        A::integralTrapeze, A::integralSimpson};
+    auto flaechenArt = [](A art) {
+        switch (art) {
+        case A::integralLinksRechtecke: return A::flaechenLinksRechtecke;
+        case A::integralRechtsRechtecke: return A::flaechenRechtsRechtecke;
+        case A::integralMittenRechtecke: return A::flaechenMittenRechtecke;
+        case A::integralTrapeze: return A::flaechenTrapeze;
+        default: return A::flaechenSimpson;
+        }
+    };
+    for (const auto& skala : skalen)
+        for (const auto& g : integranden) {
+            std::string term = g.term;
+            for (std::size_t p = term.find('S'); p != std::string::npos; p = term.find('S'))
+                term.replace(p, 1, skala.text);
+            auto t = baum(term);
+            const Q a = skala.q * g.a;
+            const Q b = skala.q * g.b;
+            auto f = [&](const Q& x) { return g.f(x, skala.q); };
+            for (const A art : regeln)
+                for (const int n : {4, 7, 1000})
+                    for (const bool flaeche : {false, true}) {
+                        SCOPED_TRACE(term + " on [" + std::to_string(g.a) + "; " + std::to_string(g.b) + "]*" +
+                                     skala.text + ", n=" + std::to_string(n) + ", rule " +
+                                     std::to_string(static_cast<int>(art)) + (flaeche ? ", area" : ""));
+                        std::string fehler = "alt";
+                        const long double ist = m.integralNumerisch(*t, g.a * skala.s, g.b * skala.s, n,
+                                                                    flaeche ? flaechenArt(art) : art, flaeche, fehler);
+                        EXPECT_EQ(fehler, "");
+                        const Q soll = regelSumme(art, f, a, b, n, flaeche);
+                        if (soll == 0) {
+                            EXPECT_EQ(ist, 0);
+                            continue;
+                        }
+                        // Within a few units of the last place of what the
+                        // sum is made of (the rule's sum of |f|).
+                        const Q schranke = regelSumme(art, f, a, b, n, true) * 16 * rationaleReferenz::exakterWert(LDBL_EPSILON);
+                        const Q abweichung = betrag(rationaleReferenz::exakterWert(ist) - soll);
+                        EXPECT_LE(abweichung, schranke)
+                            << static_cast<double>(ist) << " against " << soll.convert_to<double>();
+                    }
+        }
 }
 
 TEST_F(IntegralTest, UndefinedValuesStopTheRulesWithThePlace)
@@ -519,6 +643,18 @@ TEST_F(IntegralTest, SolidsOfRevolutionAndArcLength)
     nahe(m.bogenlaengeNumerisch(*baum("x^2"), 0, 1, 2000, fehler), 1.4789428575445974L, 1e-7L);
     m.bogenlaengeNumerisch(*baum("ln(x)"), 0, 1, 10, fehler);
     EXPECT_THAT(fehler, EndsWith(" - an der Stelle 0"));
+    // Chords whose squares lie beyond the number range have a length within
+    // it: x^2 up to 10^2000 rises by 10^4000 (and the 10 steps in x are
+    // nothing beside that).
+    for (const long double skala : {1e-2000L, 1.0L, 1e2000L}) {
+        SCOPED_TRACE(static_cast<double>(std::log10(skala)));
+        const long double laenge = m.bogenlaengeNumerisch(*baum("x^2"), 0, skala, 10, fehler);
+        EXPECT_EQ(fehler, "");
+        if (skala > 1)
+            nahe(laenge / (skala * skala), 1, 1e-15L);
+        else if (skala < 1)
+            nahe(laenge / skala, 1, 1e-15L);
+    }
 }
 
 // The numeric centroid of a solid: only where the volume is finite.

@@ -188,10 +188,11 @@ TEST_F(AnalysisTabIntegralTest, EveryItemComputesItsResult)
          {{"LabeledEditFunktion", "1"}, {"LabeledEditLinkeGrenze", "0"}, {"LabeledEditRechteGrenze", "2"}},
          {},
          "Schwerpunkt: (1;0,5)"},
+        // the midpoint sums of 5000 rectangles: y = 0,40000000199999998
         {"SchwerpunktZwischenNumerisch",
          {{"LabeledEditFunktion", "x"}, {"LabeledEditWeitereFunktion", "x^2"}},
          {},
-         "Schwerpunkt der eingeschlossenen Fläche: (0,5;0,4)"},
+         "Schwerpunkt der eingeschlossenen Fläche: (0,5;0,400000002)"},
         {"RotationskoerperNumerisch",
          {{"LabeledEditFunktion", "1"}, {"LabeledEditLinkeGrenze", "0"}, {"LabeledEditRechteGrenze", "1"}},
          {},
@@ -734,45 +735,59 @@ TEST_F(AnalysisTabIntegralTest, BoundForAGivenValueIsExactWhereRational)
     }
 }
 
-// A numeric integral shows only the digits its error leaves certain, for
-// integrands without an elementary antiderivative (values from SymPy:
-// erf(1)*sqrt(pi)/2 and Si(2)-Si(1)), and the worked solution says when
-// digits were cut.
-TEST_F(AnalysisTabIntegralTest, NumericIntegralShowsOnlyItsCertainDigits)
+// A numeric rule shows its own value, the sum of the strips the pupil
+// chose, and the mean value from it, to compare with a computation by
+// hand: never a value rounded towards the integral. Exact sums (fractions)
+// at widths of 1, 10^(-9) and 10^12; the arc length by 4 chords from
+// mpmath; the integral's own value is left to the definite integral.
+TEST_F(AnalysisTabIntegralTest, NumericRuleShowsItsOwnValue)
 {
     const std::string integral = "Näherungswert des bestimmten Integrals: ";
     const std::string flaeche = "Näherungswert für den Flächeninhalt: ";
-    const std::string bogen = "Näherungswert der Bogenlänge: ";
     const struct {
         const char* menue;
-        const std::string& titel;
         const char* term;
         const char* links;
         const char* rechts;
         const char* regel;
         int n;
-        long double soll;
-        bool gerundet;
-        int mindestensStellen;
+        std::string zeile;
+        // The mean value line, where the task writes one.
+        const char* mittelwert;
     } faelle[] = {
-        {"BestimmtesIntegralNumerisch", integral, "e^(-x^2)", "0", "1", "RadioButtonSimpson", 5000,
-         0.746824132812427025399L, false, 15},
-        {"BestimmtesIntegralNumerisch", integral, "e^(-x^2)", "0", "1", "RadioButtonSehnenTrapeze", 5000,
-         0.746824132812427025399L, true, 7},
-        {"BestimmtesIntegralNumerisch", integral, "e^(-x^2)", "0", "1", "RadioButtonSimpson", 10,
-         0.746824132812427025399L, true, 5},
-        {"BestimmtesIntegralNumerisch", integral, "sin(x)/x", "1", "2", "RadioButtonMittenrechtecke", 100,
-         0.659329906435511833635L, true, 5},
-        {"BestimmtesIntegralNumerisch", integral, "sin(x)/x", "1", "2", "RadioButtonLinkeRechtecke", 20,
-         0.659329906435511833635L, true, 1},
-        // |sin(x)| over [0; 5] has a kink at pi.
-        {"FlaecheuntereinemGraphenNumerisch", flaeche, "sin(x)", "0", "5", "RadioButtonSehnenTrapeze", 1000,
-         3.283662185463226264467L, true, 4},
-        {"Bogenlaenge", bogen, "x^2", "0", "1", nullptr, 100, 1.478942857544597433828L, true, 3},
+        // 7/32, 15/32, 25/64, 1437/1700
+        {"BestimmtesIntegralNumerisch", "x^2", "0", "1", "RadioButtonLinkeRechtecke", 4, integral + "0,21875",
+         "Mittelwert: 0,21875"},
+        {"BestimmtesIntegralNumerisch", "x^2", "0", "1", "RadioButtonRechteRechtecke", 4, integral + "0,46875",
+         "Mittelwert: 0,46875"},
+        {"BestimmtesIntegralNumerisch", "x^3", "0", "1", "RadioButtonRechteRechtecke", 4, integral + "0,390625",
+         "Mittelwert: 0,390625"},
+        {"BestimmtesIntegralNumerisch", "1/(1+x^2)", "0", "1", "RadioButtonLinkeRechtecke", 4,
+         integral + "0,845294117647059", "Mittelwert: 0,845294117647059"},
+        {"BestimmtesIntegralNumerisch", "x^2", "0", "2", "RadioButtonSehnenTrapeze", 2, integral + "3",
+         "Mittelwert: 1,5"},
+        // 2/3 with Simpson, the integral itself; 5/16 by the midpoints
+        {"BestimmtesIntegralNumerisch", "x^2", "-1", "1", "RadioButtonSimpson", 2, integral + "0,666666666666667",
+         "Mittelwert: 0,333333333333333"},
+        {"BestimmtesIntegralNumerisch", "x^2", "0", "1", "RadioButtonMittenrechtecke", 2, integral + "0,3125",
+         "Mittelwert: 0,3125"},
+        {"BestimmtesIntegralNumerisch", "x^2", "0", "10^(-9)", "RadioButtonLinkeRechtecke", 4,
+         integral + "2,1875*10^(-28)", "Mittelwert: 2,1875*10^(-19)"},
+        {"BestimmtesIntegralNumerisch", "x^2", "0", "10^12", "RadioButtonLinkeRechtecke", 4,
+         integral + "2,1875*10^35", "Mittelwert: 2,1875*10^23"},
+        // an odd function over a symmetric interval: exactly 0
+        {"BestimmtesIntegralNumerisch", "x^3-x", "-1", "1", "RadioButtonSehnenTrapeze", 3, integral + "0",
+         "Mittelwert: 0"},
+        // |x^3-x| on [-1; 2] by 4 trapezoids, split where a chord crosses
+        // the axis: 56313/19136
+        {"FlaecheuntereinemGraphenNumerisch", "x^3-x", "-1", "2", "RadioButtonSehnenTrapeze", 4,
+         flaeche + "2,94277801003344", nullptr},
+        {"Bogenlaenge", "x^2", "0", "1", nullptr, 4, "Näherungswert der Bogenlänge: 1,47428047570932", nullptr},
+        // chords of 10^12 and 2*10^12 in x, each the same in y
+        {"Bogenlaenge", "x", "0", "3*10^12", nullptr, 3, "Näherungswert der Bogenlänge: 4242640687119,29", nullptr},
     };
     for (const auto& f : faelle) {
-        SCOPED_TRACE(std::string(f.menue) + " " + f.term + " n=" + std::to_string(f.n));
-        const std::string& titel = f.titel;
+        SCOPED_TRACE(f.zeile);
         recorder.meldungen.clear();
         menuePunkt(f.menue);
         tippen("LabeledEditFunktion", f.term);
@@ -783,23 +798,14 @@ TEST_F(AnalysisTabIntegralTest, NumericIntegralShowsOnlyItsCertainDigits)
         tab.SpinEditTeilintervalle->setValue(f.n);
         klick("BitBtnAnalysisBerechne");
         EXPECT_TRUE(recorder.meldungen.empty()) << (recorder.meldungen.empty() ? "" : recorder.meldungen[0]);
-        const auto memo = zeilen("MemoAnalysisErgebnisse");
-        const auto zeile = std::find_if(memo.begin(), memo.end(), [&](const std::string& z) { return z.rfind(titel, 0) == 0; });
-        ASSERT_NE(zeile, memo.end()) << ::testing::PrintToString(memo);
-        // Every shown digit is right: the shown decimal is the true value
-        // rounded to its last place, up to one unit.
-        std::string text = zeile->substr(titel.size());
-        const auto komma = text.find(',');
-        ASSERT_NE(komma, std::string::npos) << text;
-        const int stellen = static_cast<int>(text.size() - komma - 1);
-        text[komma] = '.';
-        const long double stelle = std::pow(10.0L, -static_cast<long double>(stellen));
-        EXPECT_LE(std::fabs(std::stold(text) - f.soll), stelle) << *zeile;
-        EXPECT_GE(stellen, f.mindestensStellen) << *zeile;
+        EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"), Contains(f.zeile));
+        if (f.mittelwert != nullptr)
+            EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"), Contains(f.mittelwert));
         klick("BitBtnAnalysisLoesungsweg");
-        EXPECT_EQ(memoEnthaelt("MemoAnalysisLoesungsweg", "Der Näherungswert ist auf die Stellen gerundet"), f.gerundet);
+        EXPECT_FALSE(memoEnthaelt("MemoAnalysisLoesungsweg", "gerundet"));
     }
 }
+
 
 // Where an antiderivative is found, the integral comes from it, exact to
 // the last digit, and never from a numeric rule; where none is found, the
@@ -842,143 +848,42 @@ TEST_F(AnalysisTabIntegralTest, IntegralsWithAnAntiderivativeUseIt)
     EXPECT_FALSE(memoHat("Wert des bestimmten Integrals"));
 }
 
-// The numeric integral of a piecewise function: each part and the sum on
-// the digits the trapezoid rule's error leaves certain.
-TEST_F(AnalysisTabIntegralTest, PiecewiseNumericIntegralShowsOnlyItsCertainDigits)
+// The trapezoids of a piecewise function: each part's own sum and their
+// total (x^2 on [0; 1] by 4 trapezoids is 11/32, x on [1; 2] is 3/2).
+TEST_F(AnalysisTabIntegralTest, PiecewiseTrapezoidsShowTheirOwnSums)
 {
     menuePunkt("BestimmtesIntegralabschnittsweiseNumerisch");
-    stueckeEintragen({{"e^(-x^2)", "0", "1"}, {"sin(x)/x", "1", "2"}});
-    tab.SpinEditTeileAnz->setValue(100);
+    stueckeEintragen({{"x^2", "0", "1"}, {"x", "1", "2"}});
+    tab.SpinEditTeileAnz->setValue(4);
     klick("BitBtnAnalysisBerechne");
     EXPECT_TRUE(recorder.meldungen.empty()) << (recorder.meldungen.empty() ? "" : recorder.meldungen[0]);
-    const struct {
-        const char* titel;
-        long double soll;
-    } zeilenSoll[] = {
-        {"Das 1. Teilintegral hat den Wert ", 0.746824132812427025399L},
-        {"Das 2. Teilintegral hat den Wert ", 0.659329906435511833635L},
-        {"Summenwert aller (definierten) Integrale: ", 1.406154039247938859034L},
-    };
     const auto memo = zeilen("MemoAnalysisErgebnisse");
-    for (const auto& z : zeilenSoll) {
-        SCOPED_TRACE(z.titel);
-        const std::string titel = z.titel;
-        const auto zeile = std::find_if(memo.begin(), memo.end(), [&](const std::string& l) { return l.rfind(titel, 0) == 0; });
-        ASSERT_NE(zeile, memo.end()) << ::testing::PrintToString(memo);
-        std::string text = zeile->substr(titel.size());
-        const auto komma = text.find(',');
-        ASSERT_NE(komma, std::string::npos) << text;
-        const int stellen = static_cast<int>(text.size() - komma - 1);
-        text[komma] = '.';
-        EXPECT_LE(std::fabs(std::stold(text) - z.soll), std::pow(10.0L, -static_cast<long double>(stellen))) << *zeile;
-        EXPECT_GE(stellen, 4) << *zeile;
-        EXPECT_LE(stellen, 6) << *zeile;
-    }
+    EXPECT_THAT(memo, Contains("Das 1. Teilintegral hat den Wert 0,34375"));
+    EXPECT_THAT(memo, Contains("Das 2. Teilintegral hat den Wert 1,5"));
+    EXPECT_THAT(memo, Contains("Summenwert aller (definierten) Integrale: 1,84375"));
     klick("BitBtnAnalysisLoesungsweg");
-    EXPECT_TRUE(memoEnthaelt("MemoAnalysisLoesungsweg", "Der Näherungswert ist auf die Stellen gerundet"));
+    EXPECT_FALSE(memoEnthaelt("MemoAnalysisLoesungsweg", "gerundet"));
 }
 
-// A shown decimal as the result lines write it ("0,42", "1,5*10^(-9)",
-// "1528150000000"): its value and the unit of its last significant digit
-// (the trailing zeros of a whole number are places that were cut).
-struct Dezimal {
-    long double wert = 0;
-    long double stelle = 0;
-};
-
-Dezimal dezimalLesen(std::string text)
+// A numeric centroid is the quotient of the midpoint sums, as computed
+// (x^2 on [0; 1] by 4 and by 10 rectangles: (31/42; 37/128) and
+// (199/266; 0,29825)).
+TEST_F(AnalysisTabIntegralTest, NumericCentroidShowsItsMidpointSums)
 {
-    int exponent = 0;
-    if (const auto p = text.find("*10^"); p != std::string::npos) {
-        std::string e = text.substr(p + 4);
-        e.erase(std::remove_if(e.begin(), e.end(), [](char c) { return c == '(' || c == ')'; }), e.end());
-        exponent = std::stoi(e);
-        text.erase(p);
-    }
-    const auto komma = text.find(',');
-    int stellen = komma == std::string::npos ? 0 : static_cast<int>(text.size() - komma - 1);
-    if (komma == std::string::npos)
-        for (auto i = text.size(); i > 1 && text[i - 1] == '0'; --i)
-            --stellen;
-    if (komma != std::string::npos)
-        text[komma] = '.';
-    const long double zehn = std::pow(10.0L, static_cast<long double>(exponent));
-    return {std::stold(text) * zehn, std::pow(10.0L, static_cast<long double>(exponent - stellen))};
-}
-
-// A numeric centroid shows each coordinate only on the digits its error
-// leaves certain, under one graph and between two (each enclosed area its
-// own centroid), at 10^(-9), 1, a year and 10^12 (values from mpmath: the
-// moments over the area to 30 digits).
-TEST_F(AnalysisTabIntegralTest, NumericCentroidShowsOnlyItsCertainDigits)
-{
-    using Punkte = std::vector<std::pair<long double, long double>>;
-    const struct {
-        const char* menue;
-        const char* term;
-        const char* weiterer;
-        const char* links;
-        const char* rechts;
-        int n;
-        Punkte soll;
-        // The least number of significant digits each coordinate keeps.
-        int mindestensStellen;
-    } faelle[] = {
-        {"Schwerpunktnumerisch", "e^(-x^2)", nullptr, "0", "1", 10,
-         {{0.4232057662947279231190003L, 0.4004584080650848832939599L}}, 2},
-        {"Schwerpunktnumerisch", "e^(-x^2)", nullptr, "0", "1", 2000,
-         {{0.4232057662947279231190003L, 0.4004584080650848832939599L}}, 6},
-        {"Schwerpunktnumerisch", "sqrt(x)", nullptr, "2000", "2001", 100,
-         {{2000.500020828126453553744L, 22.36347474350790211698189L}}, 8},
-        {"Schwerpunktnumerisch", "sqrt(x)", nullptr, "10^12", "2*10^12", 100,
-         {{1528150896406.816294080289L, 615282.9307627805514005428L}}, 4},
-        {"Schwerpunktnumerisch", "sqrt(x)", nullptr, "10^(-9)", "2*10^(-9)", 100,
-         {{1.528150896406816294080289e-9L, 0.00001945695466634068626048577L}}, 4},
-        // The true centroid (1/2; 2/5) is a short decimal: "0,5" and "0,4"
-        // hide how many places were kept.
-        {"SchwerpunktZwischenNumerisch", "x", "x^2", nullptr, nullptr, 10, {{0.5L, 0.4L}}, 1},
-        // (-8/15; -8/21) and (8/15; 8/21).
-        {"SchwerpunktZwischenNumerisch", "x", "x^3", nullptr, nullptr, 1000,
-         {{-8.0L / 15, -8.0L / 21}, {8.0L / 15, 8.0L / 21}}, 5},
-    };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(std::string(f.menue) + " " + f.term + " n=" + std::to_string(f.n));
+    for (const auto& [n, zeile] : {std::pair{4, "Schwerpunkt: (0,738095238095238;0,2890625)"},
+                                   std::pair{10, "Schwerpunkt: (0,74812030075188;0,29825)"}}) {
+        SCOPED_TRACE(n);
         recorder.meldungen.clear();
-        menuePunkt(f.menue);
-        tippen("LabeledEditFunktion", f.term);
-        if (f.weiterer != nullptr)
-            tippen("LabeledEditWeitereFunktion", f.weiterer);
-        if (f.links != nullptr) {
-            tippen("LabeledEditLinkeGrenze", f.links);
-            tippen("LabeledEditRechteGrenze", f.rechts);
-        }
-        tab.SpinEditTeilintervalle->setValue(f.n);
+        menuePunkt("Schwerpunktnumerisch");
+        tippen("LabeledEditFunktion", "x^2");
+        tippen("LabeledEditLinkeGrenze", "0");
+        tippen("LabeledEditRechteGrenze", "1");
+        tab.SpinEditTeilintervalle->setValue(n);
         klick("BitBtnAnalysisBerechne");
         EXPECT_TRUE(recorder.meldungen.empty()) << (recorder.meldungen.empty() ? "" : recorder.meldungen[0]);
-        std::vector<std::string> gezeigt;
-        for (const std::string& z : zeilen("MemoAnalysisErgebnisse"))
-            if (z.rfind("Schwerpunkt", 0) == 0 && z.find(": (") != std::string::npos)
-                gezeigt.push_back(z);
-        ASSERT_EQ(gezeigt.size(), f.soll.size()) << ::testing::PrintToString(zeilen("MemoAnalysisErgebnisse"));
-        for (std::size_t i = 0; i < gezeigt.size(); ++i) {
-            const std::string& zeile = gezeigt[i];
-            const auto auf = zeile.find(": (") + 2;
-            const auto semikolon = zeile.find(';', auf);
-            const auto zu = zeile.rfind(')');
-            ASSERT_TRUE(semikolon != std::string::npos && zu > semikolon) << zeile;
-            const struct {
-                Dezimal gezeigt;
-                long double soll;
-            } koordinaten[] = {{dezimalLesen(zeile.substr(auf + 1, semikolon - auf - 1)), f.soll[i].first},
-                               {dezimalLesen(zeile.substr(semikolon + 1, zu - semikolon - 1)), f.soll[i].second}};
-            for (const auto& k : koordinaten) {
-                // Every shown digit is right: within one unit of the last place.
-                EXPECT_LE(std::fabs(k.gezeigt.wert - k.soll), k.gezeigt.stelle) << zeile;
-                EXPECT_LE(k.gezeigt.stelle, std::fabs(k.soll) * std::pow(10.0L, 1 - f.mindestensStellen)) << zeile;
-            }
-        }
+        EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"), Contains(zeile));
         klick("BitBtnAnalysisLoesungsweg");
-        EXPECT_TRUE(memoEnthaelt("MemoAnalysisLoesungsweg", "Der Näherungswert ist auf die Stellen gerundet"));
+        EXPECT_FALSE(memoEnthaelt("MemoAnalysisLoesungsweg", "gerundet"));
     }
 }
 

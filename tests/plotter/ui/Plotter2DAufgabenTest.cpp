@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <tuple>
 
 namespace test_Plotter2DAufgabenTest {
 
@@ -161,6 +162,36 @@ TEST_F(PlotterAufgabenfolge, EveryOrderOfTasksStartsClean)
     rueck()->click();
     EXPECT_FALSE(rueck()->isEnabled());
     EXPECT_EQ(newtonFeld(), "");
+}
+
+// Drawing the same task again keeps the view the pupil zoomed to; the next
+// task starts from its own view, with the graphs kept from before drawn in
+// it, and the task before that once more from its own.
+TEST_F(PlotterAufgabenfolge, OnlyTheSameTaskKeepsTheZoom)
+{
+    auto ansicht = [this] {
+        const TDrawTermtree& t = plotter.ansicht();
+        return std::tuple(t.x0, t.y0, t.xLaenge, t.yLaenge);
+    };
+    newton();
+    const auto newtonAnsicht = ansicht();
+    plotter.BitBtnSchliessenClick();
+    plotterFx("x^3");
+    const auto eigene = ansicht();
+    imPlotter<QToolButton>("SpeedButtonXYHinein")->click();
+    imPlotter<QToolButton>("SpeedButtonYHinaus")->click();
+    const auto gezoomt = ansicht();
+    ASSERT_NE(gezoomt, eigene);
+    plotterFx("x^2");
+    EXPECT_EQ(ansicht(), gezoomt);
+    EXPECT_EQ(graphenDerArt(plotter, TAlgorithmenArt::normal), 2);
+
+    newton();
+    EXPECT_EQ(ansicht(), newtonAnsicht);
+    EXPECT_EQ(graphenDerArt(plotter, TAlgorithmenArt::normal), 2);
+    imPlotter<QToolButton>("SpeedButtonXYHinaus")->click();
+    plotterFx("x^3");
+    EXPECT_EQ(ansicht(), eigene);
 }
 
 } // namespace test_Plotter2DAufgabenTest
