@@ -2,6 +2,7 @@
 
 #include "core/exakteZahl.h"
 
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -175,7 +176,40 @@ mpf_class TWurzelZahl::wert(mp_bitcnt_t bits) const
 
 long double TWurzelZahl::gerundet() const
 {
-    return ::gerundet(mpq_class(wert(512)));
+    if (istRational())
+        return ::gerundet(c_[0]);
+    // The 512-bit value is the exact one but for its last few bits, so its
+    // nearest 80-bit number is the exact value's nearest one unless the exact
+    // value lies within those bits of the middle between r and a neighbour.
+    // There the side is decided exactly, so that the number is rounded once.
+    const mpf_class w = wert(512);
+    const long double r = ::gerundet(mpq_class(w));
+    if (r == 0 || !std::isfinite(r))
+        return r;
+    const mpq_class rq = binaerwert(r);
+    mpf_class schranke = abs(w);
+    mpf_div_2exp(schranke.get_mpf_t(), schranke.get_mpf_t(), 400);
+    for (const long double nachbar : {std::nextafter(r, HUGE_VALL), std::nextafter(r, -HUGE_VALL)}) {
+        if (!std::isfinite(nachbar))
+            continue;
+        const mpq_class mitte = (rq + binaerwert(nachbar)) / 2;
+        if (abs(w - mpf_class(mitte, 512)) > schranke)
+            continue;
+        // sign of (value - middle), taken towards the neighbour
+        int seite = (*this - mitte).vorzeichen();
+        if (nachbar < r)
+            seite = -seite;
+        if (seite > 0)
+            return nachbar;
+        if (seite == 0) {
+            // a root sum that is rational after all: ties to even
+            int e = 0;
+            const long double m = std::ldexp(std::fabs(std::frexp(nachbar, &e)), 64);
+            if (std::fmod(m, 2.0L) == 0)
+                return nachbar;
+        }
+    }
+    return r;
 }
 
 int vorzeichenMitWurzel(const mpq_class& a, const mpq_class& b, const mpq_class& p)

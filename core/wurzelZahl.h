@@ -58,7 +58,8 @@ public:
     // The value with the given number of bits, formed so that it does not
     // cancel (see above); the roots are taken with that many bits.
     mpf_class wert(mp_bitcnt_t bits) const;
-    // The value rounded once to 80 bits (computed with 512 bits).
+    // The value rounded once to 80 bits: from 512 bits, and where those lie
+    // next to the middle between two 80-bit numbers, by the exact sign.
     long double gerundet() const;
 
 private:

@@ -1,10 +1,12 @@
 // Numbers with square roots of rationals: exact signs, also where the
 // roots cancel exactly or nearly, and values that keep their digits.
 
+#include "core/exakteZahl.h"
 #include "core/wurzelZahl.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -111,6 +113,39 @@ TEST(WurzelZahl, NearCancellationSeeded)
             EXPECT_LT(fehler, mpf_class(1e-60)) << fall;
         }
     }
+}
+
+TEST(WurzelZahl, RoundedOnceNextToTheMiddleOfTwoNumbers)
+{
+    // m + e sqrt(2) with m the middle between two neighbouring 80-bit numbers
+    // and e far below what 512 bits hold: rounding the 512-bit value (which is
+    // m) breaks the tie to even, the exact value is on one side of it.
+    mpq_class zwei64(1);
+    mpq_div_2exp(zwei64.get_mpq_t(), zwei64.get_mpq_t(), 64);  // 2^-64
+    mpq_class e(1);
+    mpq_div_2exp(e.get_mpq_t(), e.get_mpq_t(), 700);
+    const long double eins = 1.0L, naechste = std::nextafter(1.0L, 2.0L), uebernaechste = std::nextafter(naechste, 2.0L);
+    const struct {
+        mpq_class mitte, e;
+        long double soll;
+    } faelle[] = {
+        {1 + zwei64, e, naechste},            // tie to even would give 1
+        {1 + zwei64, -e, eins},
+        {1 + 3 * zwei64, -e, naechste},       // tie to even would give the third
+        {1 + 3 * zwei64, e, uebernaechste},
+        {-(1 + zwei64), -e, -naechste},
+    };
+    for (const auto& f : faelle) {
+        TWurzelZahl x({mpq_class(2)}, f.mitte);
+        x.koeffizient(1) = f.e;
+        EXPECT_EQ(x.gerundet(), ::gerundet(mpq_class(f.mitte + f.e * mpq_class(141421356, 100000000))))
+            << f.mitte.get_str();
+        EXPECT_EQ(x.gerundet(), f.soll) << f.mitte.get_str();
+    }
+    // a sum of roots that is rational after all and lies on the middle: ties to even
+    TWurzelZahl t({mpq_class(4)}, 1);
+    t.koeffizient(1) = zwei64 / 2;  // 1 + 2^-64 sqrt(4) / 2
+    EXPECT_EQ(t.gerundet(), eins);
 }
 
 }  // namespace
