@@ -1103,6 +1103,9 @@ struct TEntwickler {
     // The variable as an expansion (x = a ± t, ±1/t); empty for a constant
     // term.
     std::optional<TReihe> variable;
+    // Decimal leaves without a typed number are read from their text (0,1
+    // is one tenth), else at their 80-bit value.
+    bool zahlenAlsText = false;
 
     K zahl(const TBinTreeNode* b) const
     {
@@ -1113,6 +1116,10 @@ struct TEntwickler {
                     return kZahl(*q);
                 throw Unentschieden{};
             }
+        }
+        if (zahlenAlsText) {
+            if (const std::optional<mpq_class> q = exakterBruch(TTermTree::knotenText(b)))
+                return kZahl(*q);
         }
         std::int64_t z = 0;
         if (t.kind(b) == TKindOfToken::ganzeZahl && t.tryNodeToInt64(b, z))
@@ -1325,7 +1332,7 @@ std::optional<K> konstanteLesen(const std::string& text)
     if (!g || g->baum->varCount() != 0)
         return std::nullopt;
     try {
-        TEntwickler e{*g->baum, &g->getippt, std::nullopt};
+        TEntwickler e{*g->baum, &g->getippt, std::nullopt, false};
         K c;
         if (istKonstant(e.entwickeln(g->baum->root), c))
             return c;
@@ -1365,7 +1372,9 @@ std::string exakteForm(const K& k)
     return s;
 }
 
-TReihenGrenzwert einmal(const TTermTree& baum, const std::unordered_map<const TBinTreeNode*, std::string>* getippt,
+using TGetippt = std::unordered_map<const TBinTreeNode*, std::string>;
+
+TReihenGrenzwert einmal(const TTermTree& baum, const TBinTreeNode* knoten, const TGetippt* getippt, bool alsText,
                         TZiel ziel, const K& stelle, std::size_t n, TRahmen& r)
 {
     r.n = n;
@@ -1387,8 +1396,8 @@ TReihenGrenzwert einmal(const TTermTree& baum, const std::unordered_map<const TB
         break;
     }
     }
-    TEntwickler e{baum, getippt, x};
-    const TReihe f = e.entwickeln(baum.root);
+    TEntwickler e{baum, getippt, x, alsText};
+    const TReihe f = e.entwickeln(knoten);
     TReihenGrenzwert g;
     if (f.terme.empty()) {
         if (f.rest && vergleiche(*f.rest, TMono{}) >= 0)
@@ -1464,29 +1473,22 @@ TReihenGrenzwert einmal(const TTermTree& baum, const std::unordered_map<const TB
     return g;
 }
 
-} // namespace
 
-TReihenGrenzwert bestimmen(const std::string& term, const std::string& v, TZiel ziel, const std::string& stelle)
+// The limit of the subtree knoten with the frame's bounds: the number of
+// terms kept doubles while the leading term is lost in the remainder.
+TReihenGrenzwert grenzwert(const TTermTree& baum, const TBinTreeNode* knoten, const TGetippt* getippt, bool alsText,
+                           TZiel ziel, const K& punkt)
 {
     TReihenGrenzwert g;
-    std::optional<TGebaut> b = bauen(term);
-    if (!b || b->baum->varCount() > 1)
+    if (knoten == nullptr || baum.varCount() > 1)
         return g;
-    (void)v;
-    K punkt;
-    if (ziel == TZiel::links || ziel == TZiel::rechts) {
-        const std::optional<K> p = konstanteLesen(stelle);
-        if (!p)
-            return g;
-        punkt = *p;
-    }
     TRahmen r;
     r.ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(80);
     TRahmen* vorher = rahmen;
     rahmen = &r;
     for (std::size_t n = 4; n <= 32; n *= 2) {
         try {
-            g = einmal(*b->baum, &b->getippt, ziel, punkt, n, r);
+            g = einmal(baum, knoten, getippt, alsText, ziel, punkt, n, r);
             break;
         } catch (const MehrTerme&) {
             continue;
@@ -1495,12 +1497,174 @@ TReihenGrenzwert bestimmen(const std::string& term, const std::string& v, TZiel 
             g.art = TGrenzWertArt::gNichtDefiniert;
             break;
         } catch (...) {
+            // Unentschieden, and whatever the arithmetic refuses
             g = {};
             break;
         }
     }
     rahmen = vorher;
     return g;
+}
+
+// The point as an exact constant: the exact value given, a simple multiple
+// of pi that rounds to stelle, or the value of stelle itself.
+K punktAus(long double stelle, const std::optional<mpq_class>& exakt)
+{
+    if (exakt)
+        return kZahl(*exakt);
+    for (long q = 1; q <= 12; ++q) {
+        const long double pi = 3.14159265358979323846264338327950288L;
+        const long double p = std::round(stelle * static_cast<long double>(q) / pi);
+        if (p != 0 && std::fabs(p) <= 1000 && p * pi / static_cast<long double>(q) == stelle)
+            return mal(bruch(static_cast<long>(p), q), kPi());
+    }
+    return kZahl(binaerwert(stelle));
+}
+
+bool punktZiel(TZiel z) { return z == TZiel::links || z == TZiel::rechts; }
+
+// The indeterminate form of the top operation of the subtree knoten.
+std::string form(const TTermTree& t, const TGetippt* getippt, bool alsText, TZiel ziel, const K& punkt)
+{
+    const TBinTreeNode* w = t.root;
+    if (t.varCount() > 1 || w == nullptr || w->left == nullptr || w->right == nullptr)
+        return {};
+    const TKindOfToken art = t.kind(w);
+    if (art != TKindOfToken::geteilt && art != TKindOfToken::mal && art != TKindOfToken::plus &&
+        art != TKindOfToken::minus && art != TKindOfToken::hoch)
+        return {};
+    enum class Kl { null, eins, plus, minus, sonst };
+    auto klasse = [&](const TBinTreeNode* b) {
+        const TReihenGrenzwert g = grenzwert(t, b, getippt, alsText, ziel, punkt);
+        if (g.art == TGrenzWertArt::gPlusUnendlich)
+            return Kl::plus;
+        if (g.art == TGrenzWertArt::gMinusUnendlich)
+            return Kl::minus;
+        if (g.art == TGrenzWertArt::gExistiert && g.rational && g.bruch == 0)
+            return Kl::null;
+        if (g.art == TGrenzWertArt::gExistiert && g.rational && g.bruch == 1)
+            return Kl::eins;
+        return Kl::sonst;
+    };
+    const Kl l = klasse(w->left);
+    const Kl r = klasse(w->right);
+    const auto unendlich = [](Kl k) { return k == Kl::plus || k == Kl::minus; };
+    switch (art) {
+    case TKindOfToken::geteilt:
+        if (l == Kl::null && r == Kl::null)
+            return "0/0";
+        if (unendlich(l) && unendlich(r))
+            return "∞/∞";
+        return {};
+    case TKindOfToken::mal:
+        if ((l == Kl::null && unendlich(r)) || (unendlich(l) && r == Kl::null))
+            return "0·∞";
+        return {};
+    case TKindOfToken::plus:
+        if (unendlich(l) && unendlich(r) && l != r)
+            return "∞-∞";
+        return {};
+    case TKindOfToken::minus:
+        if (unendlich(l) && unendlich(r) && l == r)
+            return "∞-∞";
+        return {};
+    default:
+        if (l == Kl::eins && unendlich(r))
+            return "1^∞";
+        if (l == Kl::null && r == Kl::null)
+            return "0^0";
+        if (l == Kl::plus && r == Kl::null)
+            return "∞^0";
+        return {};
+    }
+}
+
+// The term text built with its typed numbers, and the point text read.
+struct TAufgabe {
+    std::optional<TGebaut> term;
+    std::optional<K> punkt;
+};
+
+TAufgabe lesen(const std::string& term, TZiel ziel, const std::string& stelle)
+{
+    TAufgabe a;
+    a.term = bauen(term);
+    if (punktZiel(ziel))
+        a.punkt = konstanteLesen(stelle);
+    else
+        a.punkt = K{};
+    return a;
+}
+
+} // namespace
+
+std::string TReihenGrenzwert::text(TZahlDarstellung d) const
+{
+    if (rational)
+        return d == TZahlDarstellung::alsBruch ? bruch.get_str() : floatToDezimalStr(gerundet(bruch));
+    if (d == TZahlDarstellung::alsBruch && !exakt.empty())
+        return exakt + " ≈ " + floatToDezimalStr(wert);
+    return floatToDezimalStr(wert);
+}
+
+TReihenGrenzwert bestimmen(const std::string& term, TZiel ziel, const std::string& stelle)
+{
+    const TAufgabe a = lesen(term, ziel, stelle);
+    if (!a.term || !a.punkt)
+        return {};
+    return grenzwert(*a.term->baum, a.term->baum->root, &a.term->getippt, false, ziel, *a.punkt);
+}
+
+TReihenGrenzwert bestimmen(const TTermTree& t, const TBinTreeNode* b, TZiel ziel, long double stelle,
+                           const std::optional<mpq_class>& exakt)
+{
+    // Decimal leaves are their text where the point is exact or infinite.
+    const bool alsText = exakt.has_value() || !punktZiel(ziel);
+    return grenzwert(t, b != nullptr ? b : t.root, t.getippteZahlen, alsText, ziel, punktAus(stelle, exakt));
+}
+
+std::string unbestimmteForm(const std::string& term, TZiel ziel, const std::string& stelle)
+{
+    const TAufgabe a = lesen(term, ziel, stelle);
+    if (!a.term || !a.punkt)
+        return {};
+    return form(*a.term->baum, &a.term->getippt, false, ziel, *a.punkt);
+}
+
+std::string unbestimmteForm(const TTermTree& t, TZiel ziel, long double stelle, const std::optional<mpq_class>& exakt)
+{
+    return form(t, t.getippteZahlen, exakt.has_value() || !punktZiel(ziel), ziel, punktAus(stelle, exakt));
+}
+
+TFunktionsWert wertAnDerStelle(const std::string& term, const std::string& stelle)
+{
+    TFunktionsWert w;
+    const TAufgabe a = lesen(term, TZiel::rechts, stelle);
+    if (!a.term || !a.punkt || a.term->baum->varCount() > 1)
+        return w;
+    try {
+        TEntwickler e{*a.term->baum, &a.term->getippt, konstante(*a.punkt), false};
+        K c;
+        if (!istKonstant(e.entwickeln(a.term->baum->root), c))
+            return w;
+        w.entschieden = true;
+        w.definiert = true;
+        mpq_class q;
+        if (istRational(c, q)) {
+            w.rational = true;
+            w.bruch = q;
+            w.wert = gerundet(q);
+        } else {
+            vorzeichen(c);
+            w.wert = static_cast<long double>(wert(c));
+        }
+    } catch (const NichtDefiniert&) {
+        w.entschieden = true;
+        w.definiert = false;
+    } catch (...) {
+        w.entschieden = false;
+    }
+    return w;
 }
 
 std::optional<long double> konstanterWert(const std::string& text)

@@ -30,11 +30,15 @@
 // anything.
 
 #include "calculus/diffUnit.h"
+#include "core/Utils.h"
 
 #include <gmpxx.h>
 
 #include <optional>
 #include <string>
+
+class TTermTree;
+class TBinTreeNode;
 
 namespace grenzwertReihe {
 
@@ -70,15 +74,45 @@ struct TReihenGrenzwert {
     // The oscillating subterm ("sin(pi*x)") of grund schwingung and
     // eingeschnuert.
     std::string schwingTerm;
-    // The leading term in t (where the work says it): its exponent of t.
-    std::string fuehrend;
+
+    // The limit as text: with alsBruch a fraction as a fraction ("-1/6")
+    // and a limit with an exact form as that form and its value
+    // ("π/2 ≈ 1,5707963267949"); with alsDezimalZahl the value with up to
+    // 15 significant digits ("-0,166666666666667").
+    std::string text(TZahlDarstellung d) const;
 };
 
-// The limit of the term text in the variable v (every letter of the term
-// is v); the point, for links and rechts, as a text such as "sqrt(2)",
-// "pi/2", "1/3" or "0,1", taken as that exact number.
-TReihenGrenzwert bestimmen(const std::string& term, const std::string& v, TZiel ziel,
-                           const std::string& stelle = "0");
+// The value of a term at a point, both exact.
+struct TFunktionsWert {
+    // Whether it was decided if the term has a value there.
+    bool entschieden = false;
+    bool definiert = false;
+    long double wert = 0;
+    bool rational = false;
+    mpq_class bruch;
+};
+
+// The limit of the term text in its variable; the point, for links and
+// rechts, as a text such as "sqrt(2)", "pi/2", "1/3" or "0,1", taken as
+// that exact number. The term's numbers are the numbers typed.
+TReihenGrenzwert bestimmen(const std::string& term, TZiel ziel, const std::string& stelle = "0");
+
+// The limit of the subtree b of t (the whole term when b is nullptr). The
+// numbers are those t noted as typed (getippteZahlen), else the values of
+// the leaves; the point is exakt where given, else a simple multiple of pi
+// that rounds to stelle, else the value of stelle.
+TReihenGrenzwert bestimmen(const TTermTree& t, const TBinTreeNode* b, TZiel ziel, long double stelle = 0,
+                           const std::optional<mpq_class>& exakt = {});
+
+// The indeterminate form of the term at the target ("0/0", "∞/∞", "0·∞",
+// "∞-∞", "1^∞", "0^0", "∞^0"), decided on the limits of its top
+// operation's operands; empty when the term's top is no such form.
+std::string unbestimmteForm(const std::string& term, TZiel ziel, const std::string& stelle = "0");
+std::string unbestimmteForm(const TTermTree& t, TZiel ziel, long double stelle = 0,
+                            const std::optional<mpq_class>& exakt = {});
+
+// The value of the term text at the point text, exactly.
+TFunktionsWert wertAnDerStelle(const std::string& term, const std::string& stelle);
 
 // The exact value of a constant text ("sqrt(2)", "pi/2", "ln(2)"), as its
 // 80-bit value; nullopt when the text is no constant term.
