@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -1464,11 +1465,18 @@ TReihenGrenzwert einmal(const TTermTree& baum, const TBinTreeNode* knoten, const
             g.wert = static_cast<long double>(wert(fest->c));
             g.exakt = exakteForm(fest->c);
         }
+        // a limit beyond the range of the program's numbers cannot be
+        // written or used
+        if (!std::isfinite(g.wert))
+            throw Unentschieden{};
     }
-    g.grund = r.exponential ? TGrund::exponential
-              : r.logarithmus ? TGrund::logarithmus
-              : !r.schwingText.empty() ? TGrund::eingeschnuert
-                                       : TGrund::taylor;
+    // a bounded part beside a term that grows does not matter: it is not
+    // named as squeezed
+    g.grund = r.exponential                   ? TGrund::exponential
+              : r.logarithmus                 ? TGrund::logarithmus
+              : v > 0                         ? TGrund::potenzen
+              : !r.schwingText.empty()        ? TGrund::eingeschnuert
+                                              : TGrund::taylor;
     g.schwingTerm = r.schwingText;
     return g;
 }
@@ -1658,6 +1666,8 @@ TFunktionsWert wertAnDerStelle(const std::string& term, const std::string& stell
             vorzeichen(c);
             w.wert = static_cast<long double>(wert(c));
         }
+        if (!std::isfinite(w.wert))
+            w.entschieden = false;
     } catch (const NichtDefiniert&) {
         w.entschieden = true;
         w.definiert = false;

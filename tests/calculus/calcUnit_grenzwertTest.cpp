@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace test_calcUnit_grenzwertTest {
 
 namespace {
@@ -217,6 +219,90 @@ TEST(GrenzwertAufgabe, StepsNameWhatDecided)
                 ElementsAreArray({"Ein Grenzwert für x gegen plus unendlich existiert nicht"}));
     EXPECT_THAT(schwingt.regeln(), Contains("sin(pi*x) nimmt für x gegen plus unendlich immer wieder die Werte -1 und "
                                             "1 an; der Term nähert sich keinem Wert"));
+}
+
+// Limits that a reading of values near the point got wrong: constants
+// that the simplified term holds to 15 digits, oscillation sampled where it
+// repeats, points typed as irrational numbers, slow growth. Each through the
+// task with decimals and with fractions (SymPy's limits; e^(-1/2) by hand,
+// where SymPy 1.11 gives 1).
+TEST(GrenzwertAufgabe, LimitsDecidedOnTheTermAsTyped)
+{
+    const std::string plus = "Die Funktion strebt für x gegen plus unendlich gegen ";
+    const std::string keinPlus = "Ein Grenzwert für x gegen plus unendlich existiert nicht";
+    const std::string beide = "Der Grenzwert (linker und rechter Grenzwert) für x gegen ";
+    const struct {
+        const char* term;
+        const char* radio;
+        const char* stelle;
+        std::vector<std::string> dezimal;
+        // where it differs: the lines with fractions
+        std::vector<std::string> bruch;
+    } faelle[] = {
+        {"x*(pi/2-arctan(x))", "RadioButtonUnendlich", "", {plus + "1"}, {}},
+        {"x*(pi-2*arctan(x))", "RadioButtonUnendlich", "", {plus + "2"}, {}},
+        {"x*((1+1/x)^x-e)", "RadioButtonUnendlich", "", {plus + "-1,35914091422952"},
+         {plus + "-e/2 ≈ -1,35914091422952"}},
+        {"x*(sqrt(2+1/x)-sqrt(2))", "RadioButtonUnendlich", "", {plus + "0,353553390593274"},
+         {plus + "√2/4 ≈ 0,353553390593274"}},
+        {"pi/2-arctan(x)", "RadioButtonUnendlich", "", {plus + "0"}, {}},
+        {"cos(pi*x)", "RadioButtonUnendlich", "", {keinPlus}, {}},
+        {"sin(pi*x)", "RadioButtonUnendlich", "", {keinPlus}, {}},
+        {"x*cos(2*pi*x)", "RadioButtonUnendlich", "", {keinPlus}, {}},
+        {"cos(2*pi*x)/x", "RadioButtonUnendlich", "", {plus + "0"}, {}},
+        {"cos(pi/x)", "RadioButtonGrenzwert", "0", {"Der Grenzwert für x gegen 0 existiert nicht"}, {}},
+        {"sin(pi/x)", "RadioButtonGrenzwert", "0", {"Der Grenzwert für x gegen 0 existiert nicht"}, {}},
+        {"x^2*sin(pi/x)", "RadioButtonGrenzwert", "0", {beide + "0 beträgt 0"}, {}},
+        {"abs(x-sqrt(2))/(x-sqrt(2))", "RadioButtonGrenzwert", "sqrt(2)",
+         {"Der linke Grenzwert für x gegen sqrt(2) beträgt -1", "Der rechte Grenzwert für x gegen sqrt(2) beträgt 1"},
+         {}},
+        {"abs(x-e)/(x-e)", "RadioButtonGrenzwert", "e",
+         {"Der linke Grenzwert für x gegen e beträgt -1", "Der rechte Grenzwert für x gegen e beträgt 1"}, {}},
+        {"1/(x^2-2)", "RadioButtonGrenzwert", "sqrt(2)",
+         {"Die Funktionswerte streben für x gegen sqrt(2) von links gegen minus unendlich",
+          "Die Funktionswerte streben für x gegen sqrt(2) von rechts gegen plus unendlich",
+          "Die Funktion ist gebrochen rational. sqrt(2) ist eine Polstelle mit Vorzeichenwechsel"},
+         {}},
+        {"tan(x)", "RadioButtonGrenzwert", "pi/2",
+         {"Die Funktionswerte streben für x gegen pi/2 von links gegen plus unendlich",
+          "Die Funktionswerte streben für x gegen pi/2 von rechts gegen minus unendlich"},
+         {}},
+        {"cos(x)/(x-pi/2)", "RadioButtonGrenzwert", "pi/2", {beide + "pi/2 beträgt -1"}, {}},
+        {"(x-ln(2))/(e^x-2)", "RadioButtonGrenzwert", "ln(2)", {beide + "ln(2) beträgt 0,5"},
+         {beide + "ln(2) beträgt 1/2"}},
+        {"sin(x-1/3)/(x-1/3)", "RadioButtonGrenzwert", "1/3", {beide + "0,333333333333333 beträgt 1"}, {}},
+        {"ln(x)/(ln(x)+100000)", "RadioButtonUnendlich", "", {plus + "1"}, {}},
+        {"arctan(ln(ln(x)))", "RadioButtonUnendlich", "", {plus + "1,5707963267949"},
+         {plus + "π/2 ≈ 1,5707963267949"}},
+        {"ln(ln(x))/ln(x)", "RadioButtonUnendlich", "", {plus + "0"}, {}},
+        {"1/3+10^(-12)+1/ln(x)", "RadioButtonGrenzwert", "0",
+         {"Der rechte Grenzwert für x gegen 0 beträgt 0,333333333334333",
+          "Der linke Grenzwert für x gegen 0 existiert nicht"},
+         {"Der rechte Grenzwert für x gegen 0 beträgt 1000000000003/3000000000000",
+          "Der linke Grenzwert für x gegen 0 existiert nicht"}},
+        {"e^(1/x^2)", "RadioButtonGrenzwert", "0",
+         {"Die Funktionswerte streben für x gegen 0 von beiden Seiten gegen plus unendlich"}, {}},
+        {"(2^x+3^x)^(1/x)", "RadioButtonUnendlich", "", {plus + "3"}, {}},
+        {"x-ln(e^x+1)", "RadioButtonUnendlich", "", {plus + "0"}, {}},
+        {"(1+1/x)^(x^2)/e^x", "RadioButtonUnendlich", "", {plus + "0,606530659712633"},
+         {plus + "e^(-1/2) ≈ 0,606530659712633"}},
+        // other units
+        {"(e^(10^(-9)*x)-1)/x", "RadioButtonGrenzwert", "0", {beide + "0 beträgt 10^(-9)"},
+         {beide + "0 beträgt 1/1000000000"}},
+        {"sin(10^12*x)/x", "RadioButtonGrenzwert", "0", {beide + "0 beträgt 1000000000000"}, {}},
+        {"x*(sqrt(x^2+10^24)-x)", "RadioButtonUnendlich", "", {plus + "5*10^23"},
+         {plus + "500000000000000000000000"}},
+    };
+    for (const auto& f : faelle) {
+        for (const bool bruch : {false, true}) {
+            SCOPED_TRACE(std::string(f.term) + (bruch ? " als Bruch" : " als Dezimalzahl"));
+            const auto start = std::chrono::steady_clock::now();
+            Grenzwert g(f.term, f.radio, f.stelle, bruch);
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+            EXPECT_THAT(g.a.ergebnisse, ElementsAreArray(bruch && !f.bruch.empty() ? f.bruch : f.dezimal));
+            EXPECT_THAT(g.a.meldungen, IsEmpty());
+        }
+    }
 }
 
 TEST(GrenzwertAufgabe, UndecidedLimitIsSaidSo)

@@ -208,6 +208,37 @@ TEST(GrenzwertReihe, LimitsAgreeWithSymPy)
     }
 }
 
+// Constants are equal only where their exact forms are: ln(6) is ln(2) +
+// ln(3), sqrt(8) is 2*sqrt(2). Where two forms differ but their values do
+// not (sin(pi/5) and cos(3*pi/10)), or oscillating parts meet, the limit is
+// left undecided rather than guessed.
+TEST(GrenzwertReihe, ExactConstantsOrUndecided)
+{
+    const struct {
+        const char* term;
+        G art;
+        const char* bruch;
+    } faelle[] = {
+        {"(ln(6)-ln(2)-ln(3))*x", G::gExistiert, "0"},
+        {"(sqrt(8)-2*sqrt(2))*e^x", G::gExistiert, "0"},
+        {"(sqrt(2)+1)*(sqrt(2)-1)*x-x", G::gExistiert, "0"},
+        {"(e^(ln(3)*x))^(1/x)", G::gExistiert, "3"},
+        {"(sin(pi/5)-cos(3*pi/10))*x", G::gnichtbestimmt, nullptr},
+        {"sin(x)+cos(x)", G::gnichtbestimmt, nullptr},
+        {"tan(x)", G::gnichtbestimmt, nullptr},
+        {"sin(x)*cos(x)", G::gnichtbestimmt, nullptr},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        const grenzwertReihe::TReihenGrenzwert g = grenzwertReihe::bestimmen(f.term, Z::plusUnendlich);
+        EXPECT_EQ(g.art, f.art);
+        if (f.bruch != nullptr) {
+            EXPECT_TRUE(g.rational);
+            EXPECT_EQ(g.bruch.get_str(), f.bruch);
+        }
+    }
+}
+
 // The same engine on a built tree, with the point as an 80-bit value (a
 // simple multiple of pi is that multiple) or with its exact value.
 std::unique_ptr<TDiffTermTree> baum(const std::string& text)
