@@ -322,8 +322,13 @@ K inv(const K& k)
 // q^r for a rational q > 0 as exact powers of primes.
 K rationalPotenz(const mpq_class& q, const mpq_class& r)
 {
+    if (q == 1)
+        return kZahl(1);
     if (r.get_den() == 1) {
-        if (abs(r) > 400)
+        // the size of the result, estimated before it is computed
+        const mpz_class bits = mpz_class(abs(r.get_num())) *
+                               (mpz_sizeinbase(q.get_num_mpz_t(), 2) + mpz_sizeinbase(q.get_den_mpz_t(), 2));
+        if (bits > 20000)
             throw Unentschieden{};
         mpz_class z, n;
         const unsigned long e = mpz_class(abs(r.get_num())).get_ui();
@@ -1358,7 +1363,7 @@ std::string exakteForm(const K& k)
     else if (a.art == TAtomArt::e && ex == 1)
         kern = "e";
     else if (a.art == TAtomArt::e)
-        kern = "e^(" + ex.get_str() + ")";
+        kern = ex.get_den() == 1 && ex > 0 ? "e^" + ex.get_str() : "e^(" + ex.get_str() + ")";
     else if (a.art == TAtomArt::primzahl && ex == bruch(1, 2))
         kern = "√" + a.p.get_str();
     else if (a.art == TAtomArt::lnPrimzahl && ex == 1)

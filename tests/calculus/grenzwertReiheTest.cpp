@@ -223,6 +223,7 @@ TEST(GrenzwertReihe, ExactConstantsOrUndecided)
         {"(sqrt(8)-2*sqrt(2))*e^x", G::gExistiert, "0"},
         {"(sqrt(2)+1)*(sqrt(2)-1)*x-x", G::gExistiert, "0"},
         {"(e^(ln(3)*x))^(1/x)", G::gExistiert, "3"},
+        {"x^1000000/e^x", G::gExistiert, "0"},
         {"(sin(pi/5)-cos(3*pi/10))*x", G::gnichtbestimmt, nullptr},
         {"sin(x)+cos(x)", G::gnichtbestimmt, nullptr},
         {"tan(x)", G::gnichtbestimmt, nullptr},
