@@ -1,12 +1,13 @@
 // The limit task: the limit at a point from both sides, or towards plus or
-// minus infinity, with the texts that explain the numeric search and, for a
-// rational function, the cancelling of the linear factor.
+// minus infinity, decided by asymptotic expansion of the term as typed, with
+// the texts that explain it and, for a rational function, the cancelling of
+// the linear factor.
 
 #include "calculus/calcUnit.h"
 
 #include "calculus/calcZeilen.h"
 #include "calculus/funktionsWert.h"
-#include "calculus/genauerGrenzwert.h"
+#include "calculus/grenzwertReihe.h"
 #include "core/eingabeZahl.h"
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
@@ -46,15 +47,19 @@ struct TGrenzwertAusgabe {
         const long double r = rundeAufStellen(nachkomma, x);
         return F(r == 0 ? 0 : r);
     }
-    // The limits were decided on values with many digits: their values are
-    // written as found (a fraction exactly), and the steps explain that
-    // evaluation instead of the search with epsilon and n.
+    // The limits were decided by expansion: their values are written as
+    // found (in the number form chosen), and the steps explain the
+    // expansion instead of the search with epsilon and n.
     bool genau = false;
     std::string textL{}, textR{}, form{};
-    genauerGrenzwert::TZiel genauZiel = genauerGrenzwert::TZiel::rechts;
-    TGenauerGrenzwert genauL{}, genauR{};
+    grenzwertReihe::TZiel genauZiel = grenzwertReihe::TZiel::rechts;
+    grenzwertReihe::TReihenGrenzwert genauL{}, genauR{};
+    // The term as typed, and the point as typed where it is no plain
+    // number ("sqrt(2)", "pi/2"): it is named so in the lines.
+    std::string termText{}, stelleText{}, stelleName{};
 
-    std::string phrase(long double a) const { return "für " + v + " gegen " + F(a); }
+    std::string punkt(long double a) const { return stelleName.empty() ? F(a) : stelleName; }
+    std::string phrase(long double a) const { return "für " + v + " gegen " + punkt(a); }
     void S(const std::string& t) { schritt(m, t); }
     void E(const std::string& t) { ergebnis(m, t); }
 
@@ -63,61 +68,72 @@ struct TGrenzwertAusgabe {
         const char* text = seite == TSeite::links    ? " von links "
                            : seite == TSeite::rechts ? " von rechts "
                                                      : " zuerst von links und dann von rechts ";
-        S("Es wird eine Folge von Zahlen gebildet, die sich dem Wert " + F(a) + text + "annähert");
-        S("Dabei wird in unmittelbarer Nähe von " + F(a) + " gestartet");
+        S("Es wird eine Folge von Zahlen gebildet, die sich dem Wert " + punkt(a) + text + "annähert");
+        S("Dabei wird in unmittelbarer Nähe von " + punkt(a) + " gestartet");
         S("Für jeweils zwei aufeinanderfolgende Zahlen werden die zugehörigen Funktionswerte und die Unterschiede "
           "dieser Funktionswerte bestimmt");
     }
 
-    // The steps of a limit decided on values with many digits, for the
-    // side(s) given: the indeterminate form, the evaluation and, per side,
-    // what the values did.
+    // The steps of a limit decided by expansion, for the side(s) given:
+    // the indeterminate form, the substitution and, per side, what decided.
     void genauErlaeutern(TSeite seite, long double a)
     {
-        using Z = genauerGrenzwert::TZiel;
+        using Z = grenzwertReihe::TZiel;
+        using R = grenzwertReihe::TGrund;
         const bool unendlich = genauZiel == Z::plusUnendlich || genauZiel == Z::minusUnendlich;
         const std::string wohin = unendlich ? (genauZiel == Z::plusUnendlich ? "plus unendlich" : "minus unendlich")
-                                            : F(a);
+                                            : punkt(a);
         if (!form.empty())
             S("Für " + v + " gegen " + wohin + " ist der Term ein unbestimmter Ausdruck der Form " + form +
-              ": Einsetzen entscheidet den Grenzwert nicht, und eine Rechnung mit wenigen Stellen verliert "
-              "ihn in der Auslöschung");
-        if (unendlich)
-            S("Der Funktionsterm wird mit 250 gültigen Stellen an den Stellen " + std::string(genauZiel ==
-              Z::plusUnendlich ? "" : "-") + "10^4, " + (genauZiel == Z::plusUnendlich ? "" : "-") + "10^6, " +
-              (genauZiel == Z::plusUnendlich ? "" : "-") + "10^9, ... ausgewertet");
-        else {
-            const char* wie = seite == TSeite::links    ? "von links "
-                              : seite == TSeite::rechts ? "von rechts "
-                                                        : "von links und von rechts ";
-            S("Der Funktionsterm wird mit 250 gültigen Stellen an Stellen ausgewertet, die sich " + F(a) + " " +
-              wie + "im Abstand 10^(-4), 10^(-6), 10^(-9), ... nähern");
+              ": Einsetzen entscheidet den Grenzwert nicht");
+        if (unendlich) {
+            S("Mit " + v + (genauZiel == Z::plusUnendlich ? "=1/h" : "=-1/h") +
+              " (h>0) wird der Term für h gegen 0 entwickelt: nach Potenzen von h und, wo sie vorkommen, nach "
+              "Potenzen von ln(h) und Exponentialfunktionen von 1/h; π, e und Wurzeln bleiben dabei exakt");
+        } else {
+            const std::string x0 = punkt(a) == "0" ? std::string() : punkt(a);
+            const std::string links = v + "=" + x0 + "-h";
+            const std::string rechts = v + "=" + (x0.empty() ? "h" : x0 + "+h");
+            const std::string ersetzung = seite == TSeite::links    ? links
+                                          : seite == TSeite::rechts ? rechts
+                                                                    : links + " und " + rechts;
+            S("Mit " + ersetzung + " (h>0) wird der Term für h gegen 0 in eine Reihe entwickelt (Taylor-Entwicklung); "
+              "π, e und Wurzeln bleiben dabei exakt");
         }
-        S("Jeder Wert wird mit 120 Stellen wiederholt; es zählen nur Werte, die dabei auf 30 Stellen "
-          "übereinstimmen, so dass keine Auslöschung einen falschen Wert vortäuscht");
-        auto ergebnisSchritt = [&](const TGenauerGrenzwert& g, const char* seiteText) {
+        const TZahlDarstellung d = m.zahlDarstellung;
+        auto ergebnisSchritt = [&](const grenzwertReihe::TReihenGrenzwert& g, const char* seiteText) {
+            std::string grund;
+            switch (g.grund) {
+            case R::logarithmus:
+                grund = "Der Logarithmus wächst langsamer als jede Potenz; ";
+                break;
+            case R::exponential:
+                grund = "Die Exponentialfunktion wächst schneller als jede Potenz; ";
+                break;
+            case R::eingeschnuert:
+                grund = "Der beschränkte Term " + g.schwingTerm +
+                        " wird von einem Faktor, der gegen 0 strebt, eingeschnürt; ";
+                break;
+            default:
+                break;
+            }
+            // "Der führende Term ..." on its own, lower case after a reason
+            const std::string fuehrend = (grund.empty() ? "D" : "d") + std::string("er führende Term der Entwicklung ");
             switch (g.art) {
             case G::gExistiert:
-                if (g.herkunft == TGenauerGrenzwert::THerkunft::imAbstand)
-                    S(std::string(seiteText) + "Die Werte nähern sich einem Wert wie eine Potenz des Abstands, " +
-                      "verlieren aber vor einer Übereinstimmung auf 25 Stellen ihre Ziffern in der Auslöschung; " +
-                      "aus den letzten drei Werten hochgerechnet, und ebenso aus den drei davor, ist der " +
-                      "Grenzwert " + g.text());
-                else if (g.herkunft == TGenauerGrenzwert::THerkunft::langsam)
-                    S(std::string(seiteText) + "Die Werte nähern sich einem Wert nur langsam, wie eine Potenz " +
-                      "des Kehrwerts eines Logarithmus; aus den letzten drei Werten hochgerechnet, und ebenso aus " +
-                      "den drei davor, ist der Grenzwert " + g.text());
-                else
-                    S(std::string(seiteText) + "Die Werte stimmen zuletzt auf mehr als 25 Stellen überein; der " +
-                      "Grenzwert ist " + g.text());
+                S(std::string(seiteText) + grund + fuehrend + "ergibt den Grenzwert " + g.text(d));
                 break;
             case G::gPlusUnendlich:
             case G::gMinusUnendlich:
-                S(std::string(seiteText) + "Die Werte wachsen dem Betrag nach über jede Schranke, mit dem Vorzeichen " +
-                  (g.art == G::gPlusUnendlich ? "plus" : "minus"));
+                S(std::string(seiteText) + grund + fuehrend + "wächst dem Betrag nach über jede Schranke, mit dem " +
+                  "Vorzeichen " + (g.art == G::gPlusUnendlich ? "plus" : "minus"));
                 break;
             case G::gExistiertNicht:
-                S(std::string(seiteText) + "Die Werte springen auf und ab, ohne sich einem Wert zu nähern");
+                S(std::string(seiteText) + g.schwingTerm + " nimmt für " + v + " gegen " + wohin +
+                  " immer wieder die Werte -1 und 1 an; der Term nähert sich keinem Wert");
+                break;
+            case G::gNichtDefiniert:
+                S(std::string(seiteText) + "Der Term hat auf dieser Seite keine Werte");
                 break;
             default:
                 break;
@@ -193,7 +209,7 @@ struct TGrenzwertAusgabe {
     {
         const char* wo = seite == TSeite::beide ? " von beiden Seiten" : seite == TSeite::links ? " von links"
                                                                                                 : " von rechts";
-        E("Die Funktionswerte streben für x gegen " + F(a) + wo +
+        E("Die Funktionswerte streben für x gegen " + punkt(a) + wo +
           (plus ? " gegen plus unendlich" : " gegen minus unendlich"));
         static const char* const schritte[3][2] = {
             {"Da die Funktionswerte links immer kleiner werden, streben sie von links gegen minus unendlich",
@@ -245,7 +261,7 @@ struct TGrenzwertAusgabe {
         } else if (keinL && keinR) {
             if (l == G::gNichtDefiniert && r == G::gNichtDefiniert)
                 E("Ein Grenzwert " + phrase(a) + " existiert nicht, da die Funktion " +
-                  "in keiner punktierten Umgebung um " + F(a) + " (vollständig) definiert ist");
+                  "in keiner punktierten Umgebung um " + punkt(a) + " (vollständig) definiert ist");
             else
                 existiertNichtErlaeutern(true, TSeite::beide, a);
         } else if (unendlich(l) && unendlich(r)) {
@@ -287,22 +303,24 @@ struct TGrenzwertAusgabe {
     // seeks the limit to (its last digits are noise: 5,99999977602899).
     void lueckeErlaeutern(G l, G r, long double wert, bool gekuerzt, long double a)
     {
-        const std::string faktor = a == 0 ? v : a > 0 ? "(" + v + "-" + F(a) + ")" : "(" + v + "+" + F(-a) + ")";
+        std::string faktor = a == 0 ? v : a > 0 ? "(" + v + "-" + F(a) + ")" : "(" + v + "+" + F(-a) + ")";
+        if (!stelleName.empty())
+            faktor = stelleName[0] == '-' ? "(" + v + "+" + stelleName.substr(1) + ")" : "(" + v + "-" + stelleName + ")";
         const std::string kopf = "Die Funktion ist gebrochen rational. ";
         if (l == G::gExistiert && r == G::gExistiert)
             E(kopf + gerundet(a) + " ist eine hebbare Lücke mit dem (gerundeten) Lückenwert " +
               F(gekuerzt ? wert : rundeAufStellen(stellen, wert)));
         else if ((l == G::gPlusUnendlich && r == G::gPlusUnendlich) ||
                  (l == G::gMinusUnendlich && r == G::gMinusUnendlich))
-            E(kopf + F(a) + " ist eine Polstelle ohne Vorzeichenwechsel");
+            E(kopf + punkt(a) + " ist eine Polstelle ohne Vorzeichenwechsel");
         else if ((l == G::gPlusUnendlich && r == G::gMinusUnendlich) ||
                  (l == G::gMinusUnendlich && r == G::gPlusUnendlich))
-            E(kopf + F(a) + " ist eine Polstelle mit Vorzeichenwechsel");
+            E(kopf + punkt(a) + " ist eine Polstelle mit Vorzeichenwechsel");
         S("Bei gebrochen rationalen Funktionen lässt sich eine Grenzwertbestimmung auch wie folgt durchführen:");
-        S("Da " + F(a) + " als Definitionslücke eine Nullstelle des Nenners ist, wird " +
+        S("Da " + punkt(a) + " als Definitionslücke eine Nullstelle des Nenners ist, wird " +
           "der Funktionsterm in Linearfaktoren zerlegt und mit dem Faktor " + faktor + " vollständig gekürzt");
         S("Tritt der Faktor im gekürzten Term nicht mehr im Nenner auf, so erhält man den Grenzwert durch Einsetzen "
-          "von " + F(a) + " in den gekürzten Term");
+          "von " + punkt(a) + " in den gekürzten Term");
         S("Tritt der Faktor im gekürzten Term mit einem geraden Exponenten auf, so handelt es sich um eine "
           "Polstelle ohne Vorzeichenwechsel, d.h. die Funktion strebt sowohl von links als auch von rechts gegen "
           "plus oder minus unendlich");
@@ -311,38 +329,52 @@ struct TGrenzwertAusgabe {
           "und von rechts gegen minus/plus unendlich");
     }
 
+    // The value of the term at the point: exactly at the point as typed
+    // where the expansion decides it, else at its 80-bit value.
+    bool wertAnStelle(TIntTermTree& f, long double a, long double& fa, std::string& faText)
+    {
+        const grenzwertReihe::TFunktionsWert w = grenzwertReihe::wertAnDerStelle(termText, stelleText);
+        if (w.entschieden) {
+            if (!w.definiert)
+                return false;
+            fa = w.wert;
+            faText = w.rational && m.zahlDarstellung == TZahlDarstellung::alsBruch ? w.bruch.get_str() : F(fa);
+            return true;
+        }
+        const bool definiert = funktionsWertBei(f, a, fa);
+        f.resetError();
+        faText = F(fa);
+        return definiert;
+    }
+
     void anStelle(TIntTermTree& f, long double a, const std::optional<mpq_class>& exakt)
     {
         m.analysisZeichnenMoeglich = true;
         long double fa = 0;
-        const bool definiert = funktionsWertBei(f, a, fa);
+        std::string faText;
+        const bool definiert = wertAnStelle(f, a, fa, faText);
         const bool signum = f.istVorhanden(TKindOfFunction::signum);
         if (definiert && !signum) {
-            E("Der Grenzwert " + phrase(a) + " ist " + F(fa));
-            S("Da die Funktion in einer Umgebung von " + F(a) + " stetig ist, ist der Grenzwert " +
-              "gleich dem Funktionswert an dieser Stelle, nämlich " + F(fa));
+            E("Der Grenzwert " + phrase(a) + " ist " + faText);
+            S("Da die Funktion in einer Umgebung von " + punkt(a) + " stetig ist, ist der Grenzwert " +
+              "gleich dem Funktionswert an dieser Stelle, nämlich " + faText);
             return;
         }
-        f.resetError();
         long double vL = 0;
         long double vR = 0;
         G l = G::gnichtbestimmt;
         G r = G::gnichtbestimmt;
-        // At a removable gap of a rational function both sides tend to the
-        // value of the cancelled term. The numeric search is no help there:
-        // near a the numerator cancels to noise, and the search reads
-        // (x^2-400)/(x-20) at 20 as tending to minus infinity from the
-        // right, (x^3-3x+2)/(x^2-2x+1) at 1 as having no limit and
-        // 1/(x-1)-2/(x^2-1) at 1 as tending to 0.
+        // At a removable gap of a rational function at a typed number both
+        // sides tend to the value of the cancelled term.
         const bool rational = f.rationalerTerm() && !f.ganzRationalerTerm();
-        const bool gekuerzt = rational && gekuerzterWert(f, a, vL);
+        const bool gekuerzt = rational && exakt && gekuerzterWert(f, a, vL);
         if (gekuerzt) {
             l = r = G::gExistiert;
             vR = vL;
         } else {
-            using Z = genauerGrenzwert::TZiel;
-            genauL = genauerGrenzwert::bestimmen(f, nullptr, Z::links, a, exakt);
-            genauR = genauerGrenzwert::bestimmen(f, nullptr, Z::rechts, a, exakt);
+            using Z = grenzwertReihe::TZiel;
+            genauL = grenzwertReihe::bestimmen(termText, Z::links, stelleText);
+            genauR = grenzwertReihe::bestimmen(termText, Z::rechts, stelleText);
             if (genauL.art == G::gnichtbestimmt || genauR.art == G::gnichtbestimmt) {
                 unentschieden(phrase(a));
                 return;
@@ -353,25 +385,25 @@ struct TGrenzwertAusgabe {
             r = genauR.art;
             vL = genauL.wert;
             vR = genauR.wert;
-            textL = genauL.text();
-            textR = genauR.text();
-            form = genauerGrenzwert::unbestimmteForm(f, Z::rechts, a, exakt);
+            textL = genauL.text(m.zahlDarstellung);
+            textR = genauR.text(m.zahlDarstellung);
+            form = grenzwertReihe::unbestimmteForm(termText, Z::rechts, stelleText);
             if (form.empty())
-                form = genauerGrenzwert::unbestimmteForm(f, Z::links, a, exakt);
+                form = grenzwertReihe::unbestimmteForm(termText, Z::links, stelleText);
         }
         einseitigeAusgeben(l, r, vL, vR, a);
         if (definiert)
-            E("Der Funktionswert beträgt an dieser Stelle " + F(fa));
+            E("Der Funktionswert beträgt an dieser Stelle " + faText);
         if (rational)
             lueckeErlaeutern(l, r, vL, gekuerzt, a);
     }
 
-    // No method decided: the answer says so rather than guess.
+    // Nothing proved the limit: the answer says so rather than guess.
     void unentschieden(const std::string& p)
     {
         E("Ob ein Grenzwert " + p + " existiert, lässt sich mit den Verfahren des Programms nicht entscheiden");
-        S("Die Funktionswerte nähern sich auch mit 250 gültigen Stellen keinem Wert erkennbar an, wachsen nicht "
-          "erkennbar über jede Schranke und springen nicht erkennbar auf und ab");
+        S("Die Entwicklung des Terms in eine Reihe führt innerhalb der Grenzen an Rechenaufwand zu keinem "
+          "sicheren führenden Term");
     }
 
     void imUnendlichen(TIntTermTree& f, bool plusUnendlich)
@@ -379,8 +411,9 @@ struct TGrenzwertAusgabe {
         m.analysisZeichnenMoeglich = true;
         long double wert = 0;
         bool erledigt = false;
-        const G g = m.grenzWertBestimmungGegenUnendlich(f, plusUnendlich, epsilon, n, maxAusserhalb, wert, erledigt);
-        if (erledigt || g == G::gnichtbestimmt)
+        const G g = m.grenzWertBestimmungGegenUnendlich(f, plusUnendlich, epsilon, n, maxAusserhalb, wert, erledigt,
+                                                        {}, termText);
+        if (erledigt)
             return;
         const TSeite seite = plusUnendlich ? TSeite::rechts : TSeite::links;
         const std::string richtung = plusUnendlich ? " plus unendlich" : " minus unendlich";
@@ -388,18 +421,18 @@ struct TGrenzwertAusgabe {
         const std::string keiner = "Ein Grenzwert für " + v +
                                    (plusUnendlich ? " gegen plus unendlich existiert nicht"
                                                   : " gegen minus unendlich existiert nicht");
-        using Z = genauerGrenzwert::TZiel;
+        using Z = grenzwertReihe::TZiel;
         genauZiel = plusUnendlich ? Z::plusUnendlich : Z::minusUnendlich;
-        genauR = genauerGrenzwert::bestimmen(f, nullptr, genauZiel);
-        if (genauR.art == G::gnichtbestimmt) {
+        genauR = grenzwertReihe::bestimmen(termText, genauZiel);
+        if (genauR.art == G::gnichtbestimmt || genauR.art != g) {
             unentschieden("für " + v + " gegen" + richtung);
             return;
         }
         genau = true;
-        form = genauerGrenzwert::unbestimmteForm(f, genauZiel);
+        form = grenzwertReihe::unbestimmteForm(termText, genauZiel);
         switch (genauR.art) {
         case G::gExistiert:
-            E(t + " gegen " + genauR.text());
+            E(t + " gegen " + genauR.text(m.zahlDarstellung));
             genauErlaeutern(seite, 0);
             break;
         case G::gExistiertNicht:
@@ -431,6 +464,8 @@ void TCalculator::calcGrenzwert(TDiffMethoden& m)
                                                   : std::string("x")};
     if (f.funktionsVariable.empty())
         f.funktionsVariable = g.v;
+    // The term as typed, with its numbers and constants exact.
+    g.termText = !m.getippteFunktion().empty() ? m.getippteFunktion() : f.gettermstring(TZahlDarstellung::alsDezimalZahl);
     if (angekreuzt(m, "RadioButtonGrenzwert")) {
         long double a = 0;
         if (!m.tryEditEingabe("EditGrenzwert", "\"Grenzwert (gegen)\"", a))
@@ -438,10 +473,16 @@ void TCalculator::calcGrenzwert(TDiffMethoden& m)
         // The point as typed: a number or fraction has its exact value.
         TEingabeZahl gelesen;
         std::optional<mpq_class> exakt;
+        g.stelleText = m.anzeige != nullptr ? m.anzeige->text("EditGrenzwert") : floatToDezimalStr(a);
         if (m.anzeige != nullptr &&
             eingabeZahlLesen(m.anzeige->text("EditGrenzwert"), gelesen) == TEingabeLesung::gelesen &&
             gelesen.wert == a)
             exakt = gelesen.exakt;
+        // A point typed as a term (sqrt(2), pi/2) is named as typed.
+        if (!exakt) {
+            g.stelleName = g.stelleText;
+            g.stelleName.erase(std::remove(g.stelleName.begin(), g.stelleName.end(), ' '), g.stelleName.end());
+        }
         g.anStelle(f, a, exakt);
     } else {
         g.imUnendlichen(f, angekreuzt(m, "RadioButtonUnendlich"));

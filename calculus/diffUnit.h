@@ -442,8 +442,10 @@ public:
     void funktionsVariableFestlegen(TDiffTermTree& t);
 
     // --- limits -------------------------------------------------------------
-    // The one-sided limit of t at stelle; grenzwert is written only for
-    // gExistiert. Writes no text.
+    // The one-sided limit of t at stelle, decided by asymptotic expansion
+    // (gnichtbestimmt where that proves nothing); grenzwert is written only
+    // for gExistiert. Writes no text. The epsilon and the counts are no
+    // longer used.
     TGrenzWertArt grenzwertBestimmung(TDiffTermTree& t, long double stelle, long double epsilon,
                                       bool vonRechts, int minInnerhalbEpsUmgebung,
                                       int maxAusserhalbEpsUmgebung, long double& grenzwert);
@@ -454,13 +456,16 @@ public:
     // The limit towards plus or minus infinity; erledigt when the rule for
     // polynomials or rational terms decided (its lines are written then).
     // t is simplified in place. The result line names termText, or t as it
-    // came in when termText is empty.
+    // came in when termText is empty. Other terms are expanded: the typed
+    // text eingabe where given (its numbers and constants exact), else t
+    // as it came in.
     TGrenzWertArt grenzWertBestimmungGegenUnendlich(TDiffTermTree& t, bool plusUnendlich,
                                                     long double epsilon,
                                                     int minInnerhalbEpsUmgebung,
                                                     int maxAusserhalbEpsUmgebung,
                                                     long double& grenzwert, bool& erledigt,
-                                                    const std::string& termText = {});
+                                                    const std::string& termText = {},
+                                                    const std::string& eingabe = {});
 
     // --- curve sketching -----------------------------------------------------
     // Investigates t: zeros and the y-axis point (vollstaendig only), up to
@@ -606,6 +611,9 @@ public:
     // built; its decimal text, empty when it reports an error.
     std::string erzeugen(const std::string& s, const std::string& funktionsvariable,
                          std::unique_ptr<TIntTermTree>& tree, TImage* bild) const;
+
+    // The function field's text as it was last given to aufbauen.
+    const std::string& getippteFunktion() const { return funktionsEingabe; }
 
 protected:
     void loesungsweg(const std::string& text);

@@ -1,10 +1,10 @@
-// Limits of the analysis engine: one-sided limits at a point by following a
-// sequence of arguments, and limits towards infinity by the rules of degree
-// and leading coefficient or, for other terms, through the reciprocal.
+// Limits of the analysis engine: one-sided limits at a point, and limits
+// towards infinity by the rules of degree and leading coefficient, both
+// otherwise by asymptotic expansion of the term (grenzwertReihe).
 
 #include "calculus/diffUnit.h"
 
-#include "calculus/genauerGrenzwert.h"
+#include "calculus/grenzwertReihe.h"
 #include "core/Utils.h"
 #include "core/toleranz.h"
 #include "symbolic/Difftermclss.h"
@@ -15,11 +15,6 @@
 
 namespace {
 
-bool gleich(long double u, long double v)
-{
-    return toleranz::vergleiche(u, v, 0) == 0;
-}
-
 void variableFestlegen(TDiffTermTree& t)
 {
     if (!t.funktionsVariable.empty())
@@ -28,165 +23,28 @@ void variableFestlegen(TDiffTermTree& t)
     t.funktionsVariable = v.empty() ? "x" : v;
 }
 
-// One search of grenzwertBestimmung.
-struct TGrenzwertSuche {
-    TDiffTermTree& t;
-    long double a;
-    long double r;
-    long double epsilon;
-    int minInnen;
-    int maxAussen;
-
-    long double d = 0;
-    long double x = 0;
-    long double yPrev = 0;
-    bool fallend = false;
-    int innen = 0;
-    int wenden = 0;
-    int gerade = 0;
-    bool undefiniert = false;
-    bool gefunden = false;
-    // The trend signs and the list's current element.
-    std::vector<char> trend;
-    std::size_t aktuell = 0;
-
-    bool wert(long double arg, long double& y)
-    {
-        y = t.treeValue(arg);
-        const bool ok = t.noError() && std::isfinite(y);
-        t.resetError();
-        return ok;
-    }
-
-    bool startWerteSuchen(long double h, long double& y1, long double& y2)
-    {
-        d = h;
-        for (int versuch = 0; versuch < 5; ++versuch) {
-            d *= 0.9L;
-            const long double x1 = a + r * d;
-            const bool ok1 = wert(x1, y1);
-            d *= 0.9L;
-            const long double x2 = x1 + r * d;
-            const bool ok2 = wert(x2, y2);
-            if (ok1 && ok2)
-                return true;
-        }
-        return false;
-    }
-
-    void folgeAnnaehern()
-    {
-        undefiniert = false;
-        do {
-            d *= 0.9L;
-            x = a + r * d;
-            long double y = 0;
-            if (!wert(x, y)) {
-                undefiniert = true;
-                break;
-            }
-            const long double diff = gleich(y, yPrev) ? 0 : std::fabs(y - yPrev);
-            if (diff < epsilon) {
-                ++innen;
-            } else {
-                innen = 0;
-                const bool wende = fallend ? y > yPrev : y < yPrev;
-                if (wende)
-                    ++wenden;
-                else
-                    ++gerade;
-            }
-            if (y > yPrev && !gleich(y, yPrev)) {
-                trend.push_back('g');
-                aktuell = trend.size() - 1;
-            } else {
-                trend.insert(trend.begin() + static_cast<std::ptrdiff_t>(aktuell), 'k');
-            }
-            fallend = y < yPrev && !gleich(y, yPrev);
-            yPrev = y;
-        } while (innen <= minInnen && wenden <= maxAussen && gerade <= maxAussen && !gleich(x, a));
-    }
-
-    TGrenzWertArt trendErgebnis() const
-    {
-        const std::size_t n = std::min<std::size_t>(trend.size(), 10);
-        const auto g = std::count(trend.begin(), trend.begin() + static_cast<std::ptrdiff_t>(n), 'g');
-        if (n > 0 && static_cast<std::size_t>(g) == n)
-            return TGrenzWertArt::gPlusUnendlich;
-        if (n > 0 && g == 0)
-            return TGrenzWertArt::gMinusUnendlich;
-        return TGrenzWertArt::gExistiertNicht;
-    }
-
-    TGrenzWertArt artBestimmen(long double& grenzwert) const
-    {
-        auto existiert = [&] {
-            grenzwert = yPrev;
-            return TGrenzWertArt::gExistiert;
-        };
-        if (undefiniert) {
-            if (innen > minInnen / 2)
-                return existiert();
-            if (gerade > maxAussen)
-                return trendErgebnis();
-            if (wenden > maxAussen)
-                return TGrenzWertArt::gExistiertNicht;
-            if (innen > gerade && innen > wenden)
-                return existiert();
-            if (gerade > wenden / 2)
-                return trendErgebnis();
-            return TGrenzWertArt::gExistiertNicht;
-        }
-        if (innen > minInnen)
-            return existiert();
-        if (gerade > maxAussen)
-            return trendErgebnis();
-        if (wenden > maxAussen)
-            return TGrenzWertArt::gExistiertNicht;
-        if (gefunden && gleich(x, a)) {
-            if (innen > gerade && innen > wenden)
-                return existiert();
-            if (gerade > wenden)
-                return trendErgebnis();
-            return TGrenzWertArt::gExistiertNicht;
-        }
-        return TGrenzWertArt::gNichtDefiniert;
-    }
-};
+// The verdict of the expansion: the limit only where it was proven.
+TGrenzWertArt uebernehmen(const grenzwertReihe::TReihenGrenzwert& g, long double& grenzwert)
+{
+    if (g.art == TGrenzWertArt::gExistiert)
+        grenzwert = g.wert;
+    return g.art;
+}
 
 }  // namespace
 
 TGrenzWertArt TDiffMethoden::grenzwertBestimmung(TDiffTermTree& t, long double stelle,
-                                                 long double epsilon, bool vonRechts,
-                                                 int minInnerhalbEpsUmgebung,
-                                                 int maxAusserhalbEpsUmgebung,
+                                                 long double /*epsilon*/, bool vonRechts,
+                                                 int /*minInnerhalbEpsUmgebung*/,
+                                                 int /*maxAusserhalbEpsUmgebung*/,
                                                  long double& grenzwert)
 {
+    // Decided on the term by asymptotic expansion; where that proves
+    // nothing, the answer is gnichtbestimmt, never a value read off a
+    // sequence of function values.
     variableFestlegen(t);
-    // First on values with many digits, which no cancellation can mislead;
-    // the search below only where that leaves the limit undecided.
-    const TGenauerGrenzwert genau = genauerGrenzwert::bestimmen(
-        t, nullptr, vonRechts ? genauerGrenzwert::TZiel::rechts : genauerGrenzwert::TZiel::links, stelle);
-    if (genau.art != TGrenzWertArt::gnichtbestimmt) {
-        if (genau.art == TGrenzWertArt::gExistiert)
-            grenzwert = genau.wert;
-        return genau.art;
-    }
-    TGrenzwertSuche s{t, stelle, vonRechts ? 1.0L : -1.0L, epsilon, minInnerhalbEpsUmgebung,
-                      maxAusserhalbEpsUmgebung, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
-    for (long double h = epsilon / 10; h <= 1; h *= 1000) {
-        long double y1 = 0;
-        long double y2 = 0;
-        if (!s.startWerteSuchen(h, y1, y2))
-            continue;
-        s.gefunden = true;
-        s.fallend = y1 > y2;
-        s.yPrev = y2;
-        s.folgeAnnaehern();
-        if (!s.undefiniert || s.wenden + s.gerade > maxAusserhalbEpsUmgebung / 2)
-            break;
-    }
-    return s.artBestimmen(grenzwert);
+    using Z = grenzwertReihe::TZiel;
+    return uebernehmen(grenzwertReihe::bestimmen(t, nullptr, vonRechts ? Z::rechts : Z::links, stelle), grenzwert);
 }
 
 bool TDiffMethoden::einseitigeGrenzwerteGleich(long double links, long double rechts,
@@ -229,10 +87,14 @@ TGrenzWertArt TDiffMethoden::polynomVerhaltenImUnendlichen(const std::string& pr
 
 TGrenzWertArt TDiffMethoden::grenzWertBestimmungGegenUnendlich(
     TDiffTermTree& t, bool plusUnendlich, long double epsilon, int minInnerhalbEpsUmgebung,
-    int maxAusserhalbEpsUmgebung, long double& grenzwert, bool& erledigt, const std::string& termText)
+    int maxAusserhalbEpsUmgebung, long double& grenzwert, bool& erledigt, const std::string& termText,
+    const std::string& eingabe)
 {
     erledigt = false;
     variableFestlegen(t);
+    // The term before simplifying: its constants stay exact (pi/2, not
+    // 1,5707963267949) for the expansion below.
+    std::unique_ptr<TDiffTermTree> wieGegeben(t.copy());
     const std::string v = t.funktionsVariable;
     const std::string schrittPhrase = "strebt die Funktion für " + v + " gegen" +
                                       (plusUnendlich ? " plus unendlich " : " minus unendlich ");
@@ -294,17 +156,17 @@ TGrenzWertArt TDiffMethoden::grenzWertBestimmungGegenUnendlich(
         return polynomVerhaltenImUnendlichen("Da der ganzrationale Anteil", n - m, kz / kn,
                                              plusUnendlich, schrittPhrase, memoPhrase, grenzwert);
     }
-    const TGenauerGrenzwert genau = genauerGrenzwert::bestimmen(
-        t, nullptr, plusUnendlich ? genauerGrenzwert::TZiel::plusUnendlich : genauerGrenzwert::TZiel::minusUnendlich);
-    if (genau.art != TGrenzWertArt::gnichtbestimmt) {
-        if (genau.art == TGrenzWertArt::gExistiert)
-            grenzwert = genau.wert;
-        return genau.art;
-    }
-    std::unique_ptr<TDiffTermTree> kopie(t.copy());
-    kopie->ersetzen(v, "1/" + v);
-    kopie->option.quotientInProduktVerwandeln = true;
-    kopie->simplify();
-    return grenzwertBestimmung(*kopie, 0, epsilon, plusUnendlich, minInnerhalbEpsUmgebung,
-                               maxAusserhalbEpsUmgebung, grenzwert);
+    // Every other term by asymptotic expansion, of the typed text where
+    // there is one.
+    using Z = grenzwertReihe::TZiel;
+    const Z ziel = plusUnendlich ? Z::plusUnendlich : Z::minusUnendlich;
+    grenzwertReihe::TReihenGrenzwert g;
+    if (!eingabe.empty())
+        g = grenzwertReihe::bestimmen(eingabe, ziel);
+    if (g.art == TGrenzWertArt::gnichtbestimmt)
+        g = grenzwertReihe::bestimmen(*wieGegeben, nullptr, ziel);
+    (void)epsilon;
+    (void)minInnerhalbEpsUmgebung;
+    (void)maxAusserhalbEpsUmgebung;
+    return uebernehmen(g, grenzwert);
 }

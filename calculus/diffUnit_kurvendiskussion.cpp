@@ -999,11 +999,16 @@ void TDiffMethoden::grenzWertBestimmungDiskussion()
     // The result lines name the function as it was typed, not in the form
     // the sketch prepared it (factorised, or as one fraction).
     std::string getippt;
+    // The typed text itself, for the limits of terms that are no
+    // polynomials or rational terms: its constants stay exact.
+    std::string roh;
     if (anzeige != nullptr) {
         TDiffTermTree eingabe(anzeige->text("LabeledEditFunktion"), funktionsTermtree->funktionsVariable, optionen);
         eingabe.build();
-        if (eingabe.noError())
+        if (eingabe.noError()) {
             getippt = eingabe.gettermstring(zahlDarstellung);
+            roh = anzeige->text("LabeledEditFunktion");
+        }
     }
     // A typed polynomial of degree n with leading coefficient c tends to
     // the infinity of the sign of c at plus infinity and of (-1)^n * c at
@@ -1036,7 +1041,7 @@ void TDiffMethoden::grenzWertBestimmungDiskussion()
         } else
             ohneNeueRegelZeilen([&] {
                 art = grenzWertBestimmungGegenUnendlich(*kopie, plus, 1e-6L, 100, 100, grenzwert,
-                                                        erledigt, getippt);
+                                                        erledigt, getippt, roh);
             });
         const std::string v = kopie->funktionsVariable;
         const std::string richtung = plus ? " gegen plus unendlich" : " gegen minus unendlich";

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 int TLuecke::compare(const TBase* tb) const
 {
@@ -194,17 +195,18 @@ bool definiert(TTermTree& t, long double x, long double& y)
     return ok;
 }
 
-// The common value of f just left and right of x, when both agree.
-bool stetigeFortsetzung(TTermTree& t, long double x, long double& y)
+// The common limit of f from the left and from the right of x, when both
+// exist and are one value (decided on the term, not on values beside x).
+bool stetigeFortsetzung(TDiffMethoden& m, TDiffTermTree& t, long double x, long double& y)
 {
-    constexpr long double h = 1e-7L;
     long double links = 0;
     long double rechts = 0;
-    if (!definiert(t, x - h, links) || !definiert(t, x + h, rechts))
+    if (m.grenzwertBestimmung(t, x, 1e-6L, false, 100, 100, links) != TGrenzWertArt::gExistiert ||
+        m.grenzwertBestimmung(t, x, 1e-6L, true, 100, 100, rechts) != TGrenzWertArt::gExistiert)
         return false;
-    if (std::fabs(links - rechts) > 1e-5L * std::max(1.0L, std::fabs(links)))
+    if (std::fabs(links - rechts) > 8 * std::numeric_limits<long double>::epsilon() * std::fabs(links))
         return false;
-    y = (links + rechts) / 2;
+    y = links;
     return true;
 }
 
@@ -327,8 +329,8 @@ void TDiffMethoden::hebbareLueckenMarkieren(TDiffTermTree& t)
                 continue;
             }
             // The factorisation need not cancel the common factor; then the
-            // two neighbouring values give the value that closes the gap.
-            if (!definiert(t, x, y) && !stetigeFortsetzung(t, x, y)) {
+            // limits from both sides give the value that closes the gap.
+            if (!definiert(t, x, y) && !stetigeFortsetzung(*this, t, x, y)) {
                 t.resetError();
                 continue;
             }

@@ -19,6 +19,21 @@ using namespace integralHilfe;
 
 namespace {
 
+// The end of a line on a limit that is not a number: it does not exist, or
+// whether it exists could not be decided.
+std::string grenzwertFehlt(TGrenzWertArt art)
+{
+    return art == TGrenzWertArt::gnichtbestimmt ? " lässt sich mit den Verfahren des Programms nicht bestimmen"
+                                                : " existiert nicht";
+}
+
+const char* const unentschiedenMeldung =
+    "Ob das uneigentliche Integral existiert, lässt sich mit den Verfahren des Programms nicht entscheiden";
+
+} // namespace
+
+namespace {
+
 using B = TBerechnungAnalysis;
 
 constexpr long double grenzEpsilon = 1e-6L;
@@ -316,6 +331,9 @@ bool TAnalysisMethoden::uneigentlichGeteilt(TIntTermTree& t, bool minusUnendlich
     auto text = [&](long double x) {
         return std::isinf(x) ? std::string(x < 0 ? "minus unendlich" : "plus unendlich") : F(x);
     };
+    // Set when a limit could not be decided: the integral is then not said
+    // not to exist.
+    bool unentschieden = false;
     // F at one end of a part: its value at a bound where the function is
     // defined, else its one-sided limit from inside the part.
     auto amEnde = [&](long double x, bool vonRechts, bool istLuecke, long double& w) {
@@ -323,12 +341,14 @@ bool TAnalysisMethoden::uneigentlichGeteilt(TIntTermTree& t, bool minusUnendlich
             std::unique_ptr<TIntTermTree> kopie(stammBaum.copy());
             const int vorher = regelliste.count();
             bool erledigt = false;
-            const bool ok = grenzWertBestimmungGegenUnendlich(*kopie, x > 0, grenzEpsilon, grenzSchritte,
-                                                              grenzSchritte, w, erledigt) == TGrenzWertArt::gExistiert;
+            const TGrenzWertArt art = grenzWertBestimmungGegenUnendlich(*kopie, x > 0, grenzEpsilon, grenzSchritte,
+                                                                        grenzSchritte, w, erledigt);
+            const bool ok = art == TGrenzWertArt::gExistiert;
+            unentschieden = unentschieden || art == TGrenzWertArt::gnichtbestimmt;
             regelnKuerzen(vorher);
             regelZeile(ok ? "Der Grenzwert der Stammfunktion F für " + v + " gegen " + text(x) + " ist " + F(w)
                           : "Der Grenzwert der Stammfunktion F für " + v + " gegen " + text(x) +
-                                " existiert nicht");
+                                grenzwertFehlt(art));
             return ok;
         }
         long double ft = 0;
@@ -337,11 +357,13 @@ bool TAnalysisMethoden::uneigentlichGeteilt(TIntTermTree& t, bool minusUnendlich
             return true;
         }
         const std::string seite = vonRechts ? "rechte" : "linke";
-        const bool ok = grenzwertBestimmung(stammBaum, x, grenzEpsilon, vonRechts, grenzSchritte, grenzSchritte,
-                                            w) == TGrenzWertArt::gExistiert;
+        const TGrenzWertArt art = grenzwertBestimmung(stammBaum, x, grenzEpsilon, vonRechts, grenzSchritte,
+                                                      grenzSchritte, w);
+        const bool ok = art == TGrenzWertArt::gExistiert;
+        unentschieden = unentschieden || art == TGrenzWertArt::gnichtbestimmt;
         regelZeile(ok ? "Der " + seite + " Grenzwert der Stammfunktion F für " + v + " gegen " + F(x) + " ist " + F(w)
                       : "Der " + seite + " Grenzwert der Stammfunktion F für " + v + " gegen " + F(x) +
-                            " existiert nicht");
+                            grenzwertFehlt(art));
         return ok;
     };
     wert = 0;
@@ -351,6 +373,11 @@ bool TAnalysisMethoden::uneigentlichGeteilt(TIntTermTree& t, bool minusUnendlich
         long double oben = 0;
         const bool untenOk = amEnde(ende[k], true, k > 0, unten);
         const bool obenOk = untenOk && amEnde(ende[k + 1], false, k + 2 < ende.size(), oben);
+        if ((!untenOk || !obenOk) && unentschieden) {
+            melden(unentschiedenMeldung);
+            regelZeile(unentschiedenMeldung);
+            return false;
+        }
         if (!untenOk || !obenOk) {
             melden("Das uneigentliche Integral existiert nicht");
             regelZeile("Da das " + std::to_string(k + 1) +
@@ -370,6 +397,7 @@ namespace {
 // infinity; the steps the search writes are removed again.
 struct TUnendlichGrenze {
     bool existiert = false;
+    TGrenzWertArt art = TGrenzWertArt::gnichtbestimmt;
     long double wert = 0;
 };
 
@@ -413,14 +441,19 @@ bool TAnalysisMethoden::uneigentlichesIntegral(TIntTermTree& t, bool minusUnendl
     regelZeile("Zur Information über evtl. Grenzwertberechnungen siehe den Analysis-Menüpunkt \"Grenzwert\"");
     regelZeile("");
     TIntTermTree& stammBaum = *stammTermTree;
+    // Set when a limit could not be decided: the integral is then not said
+    // not to exist.
+    bool unentschieden = false;
 
     auto gegenUnendlich = [&](bool plus) {
         TUnendlichGrenze g;
         std::unique_ptr<TIntTermTree> kopie(stammBaum.copy());
         const int vorher = regelliste.count();
         bool erledigt = false;
-        g.existiert = grenzWertBestimmungGegenUnendlich(*kopie, plus, grenzEpsilon, grenzSchritte, grenzSchritte,
-                                                        g.wert, erledigt) == TGrenzWertArt::gExistiert;
+        g.art = grenzWertBestimmungGegenUnendlich(*kopie, plus, grenzEpsilon, grenzSchritte, grenzSchritte, g.wert,
+                                                  erledigt);
+        g.existiert = g.art == TGrenzWertArt::gExistiert;
+        unentschieden = unentschieden || g.art == TGrenzWertArt::gnichtbestimmt;
         regelnKuerzen(vorher);
         return g;
     };
@@ -442,15 +475,17 @@ bool TAnalysisMethoden::uneigentlichesIntegral(TIntTermTree& t, bool minusUnendl
                    " nicht definiert ist, wird der Term F(" + name + ") " + "mit der Variablen " + name +
                    " betrachtet und der " + (untereGrenze ? "rechte" : "linke") + " Grenzwert für " + name +
                    " gegen " + F(stelle) + " gebildet.");
-        const bool ok = grenzwertBestimmung(stammBaum, stelle, grenzEpsilon, untereGrenze, grenzSchritte,
-                                            grenzSchritte, w) == TGrenzWertArt::gExistiert;
+        const TGrenzWertArt art = grenzwertBestimmung(stammBaum, stelle, grenzEpsilon, untereGrenze, grenzSchritte,
+                                                      grenzSchritte, w);
+        const bool ok = art == TGrenzWertArt::gExistiert;
+        unentschieden = unentschieden || art == TGrenzWertArt::gnichtbestimmt;
         regelZeile(ok ? "Der Grenzwert existiert: F(" + std::string(name) + ")=" + F(w)
-                      : std::string("Der Grenzwert existiert nicht"));
+                      : "Der Grenzwert" + grenzwertFehlt(art));
         return ok;
     };
     auto zeileUnendlich = [&](const TUnendlichGrenze& g, const std::string& name) {
         regelZeile(g.existiert ? "Der Grenzwert " + name + " ist " + name + "=" + F(g.wert)
-                               : std::string("Der Grenzwert existiert nicht"));
+                               : "Der Grenzwert" + grenzwertFehlt(g.art));
     };
 
     bool untenOk = false;
@@ -518,6 +553,11 @@ bool TAnalysisMethoden::uneigentlichesIntegral(TIntTermTree& t, bool minusUnendl
     }
     if (untenOk && obenOk)
         return true;
+    if (unentschieden) {
+        melden(unentschiedenMeldung);
+        regelZeile(unentschiedenMeldung);
+        return false;
+    }
     melden("Das uneigentliche Integral existiert nicht");
     if (untenOk)
         regelZeile("Da an der Stelle b weder der Funktionswert noch der Grenzwert (der Stammfunktion F) existiert, "

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace test_calcUnit_grenzwertTest {
 
 namespace {
@@ -18,11 +20,15 @@ using ::testing::IsSupersetOf;
 
 struct Grenzwert : AnalysisAufgabe {
     // radio is "RadioButtonGrenzwert", "RadioButtonUnendlich" or
-    // "RadioButtonMinusUnendlich".
-    Grenzwert(const std::string& t, const char* radio, const std::string& stelle = "")
+    // "RadioButtonMinusUnendlich"; the numbers are written as decimals or,
+    // with bruch, as fractions.
+    Grenzwert(const std::string& t, const char* radio, const std::string& stelle = "", bool bruch = false)
         : AnalysisAufgabe(B::berechneGrenzwert)
     {
         a.an.insert(radio);
+        a.sichtbare.insert("GroupBoxAnalysisZahlAusgabeWahl");
+        if (!bruch)
+            a.an.insert("RadioButtonAnalysisAusgabeDezimalzahl");
         a.texte["EditGrenzwert"] = stelle;
         EXPECT_TRUE(term(t)) << t;
         c.calcGrenzwert(m);
@@ -81,10 +87,10 @@ TEST(GrenzwertAufgabe, ExplanationSteps)
 
     Grenzwert pol("1/(x+2)", "RadioButtonGrenzwert", "-2");
     EXPECT_THAT(pol.regeln(),
-                IsSupersetOf({"Der Funktionsterm wird mit 250 gültigen Stellen an Stellen ausgewertet, die sich -2 "
-                              "von links und von rechts im Abstand 10^(-4), 10^(-6), 10^(-9), ... nähern",
-                              "Von links: Die Werte wachsen dem Betrag nach über jede Schranke, mit dem Vorzeichen "
-                              "minus",
+                IsSupersetOf({"Mit x=-2-h und x=-2+h (h>0) wird der Term für h gegen 0 in eine Reihe entwickelt "
+                              "(Taylor-Entwicklung); π, e und Wurzeln bleiben dabei exakt",
+                              "Von links: Der führende Term der Entwicklung wächst dem Betrag nach über jede Schranke, "
+                              "mit dem Vorzeichen minus",
                               "Da die Funktionswerte links immer kleiner werden, streben sie von links gegen minus "
                               "unendlich",
                               "Da -2 als Definitionslücke eine Nullstelle des Nenners ist, wird der Funktionsterm in "
@@ -99,7 +105,11 @@ TEST(GrenzwertAufgabe, ExplanationSteps)
     Grenzwert unendlich("e^(-x)", "RadioButtonMinusUnendlich");
     ASSERT_FALSE(unendlich.regeln().empty());
     EXPECT_EQ(unendlich.regeln().front(),
-              "Der Funktionsterm wird mit 250 gültigen Stellen an den Stellen -10^4, -10^6, -10^9, ... ausgewertet");
+              "Mit x=-1/h (h>0) wird der Term für h gegen 0 entwickelt: nach Potenzen von h und, wo sie vorkommen, "
+              "nach Potenzen von ln(h) und Exponentialfunktionen von 1/h; π, e und Wurzeln bleiben dabei exakt");
+    EXPECT_THAT(unendlich.regeln(), Contains("Die Exponentialfunktion wächst schneller als jede Potenz; der führende "
+                                             "Term der Entwicklung wächst dem Betrag nach über jede Schranke, mit "
+                                             "dem Vorzeichen plus"));
 
     // A rational term towards infinity: the rule writes its own lines.
     Grenzwert rational("(x^2-1)/(x-1)", "RadioButtonUnendlich");
@@ -109,66 +119,57 @@ TEST(GrenzwertAufgabe, ExplanationSteps)
 }
 
 // The textbook cases for de l'Hospital's rule and its kin: the limit is
-// exact where it is a fraction, the steps name the indeterminate form.
+// exact, a fraction as a fraction or as a decimal as chosen; the steps name
+// the indeterminate form of the term as typed.
 TEST(GrenzwertAufgabe, IndeterminateFormsComeOutExact)
 {
+    const std::string beide = "Der Grenzwert (linker und rechter Grenzwert) für x gegen ";
+    const std::string plus = "Die Funktion strebt für x gegen plus unendlich gegen ";
     const struct {
         const char* term;
         const char* radio;
         const char* stelle;
-        const char* memo;
+        // the memo line up to the value, and the value as a fraction and
+        // as a decimal
+        std::string memo;
+        const char* bruch;
+        const char* dezimal;
         const char* form;
     } faelle[] = {
-        {"x*(sqrt(x^2+1)-x)", "RadioButtonUnendlich", "",
-         "Die Funktion strebt für x gegen plus unendlich gegen 1/2", "∞-∞"},
-        {"x^2*(1-cos(1/x))", "RadioButtonUnendlich", "",
-         "Die Funktion strebt für x gegen plus unendlich gegen 1/2", "∞-∞"},
-        {"ln(x)/sqrt(x)", "RadioButtonUnendlich", "", "Die Funktion strebt für x gegen plus unendlich gegen 0",
-         "∞/∞"},
-        {"ln(x)/x^0,1", "RadioButtonUnendlich", "", "Die Funktion strebt für x gegen plus unendlich gegen 0",
-         "∞/∞"},
-        {"2^x/x^10", "RadioButtonUnendlich", "",
-         "Die Funktion strebt für x gegen plus unendlich gegen plus unendlich", "∞/∞"},
-        {"(1+1/x)^x", "RadioButtonUnendlich", "",
-         "Die Funktion strebt für x gegen plus unendlich gegen 2,71828182845905", "1^∞"},
-        {"(1-cos(x))/x^2", "RadioButtonGrenzwert", "0",
-         "Der Grenzwert (linker und rechter Grenzwert) für x gegen 0 beträgt 1/2", "0/0"},
-        {"(tan(x)-x)/x^3", "RadioButtonGrenzwert", "0",
-         "Der Grenzwert (linker und rechter Grenzwert) für x gegen 0 beträgt 1/3", "0/0"},
-        {"(x-sin(x))/x^3", "RadioButtonGrenzwert", "0",
-         "Der Grenzwert (linker und rechter Grenzwert) für x gegen 0 beträgt 1/6", "0/0"},
-        {"(1-cos(2*x))/(x*sin(x))", "RadioButtonGrenzwert", "0",
-         "Der Grenzwert (linker und rechter Grenzwert) für x gegen 0 beträgt 2", "0/0"},
-        {"ln(1+x^2)/x^2", "RadioButtonGrenzwert", "0",
-         "Der Grenzwert (linker und rechter Grenzwert) für x gegen 0 beträgt 1", "0/0"},
-        {"(e^x-1-x)/x^2", "RadioButtonGrenzwert", "0",
-         "Der Grenzwert (linker und rechter Grenzwert) für x gegen 0 beträgt 1/2", "0/0"},
-        {"x*ln(x)", "RadioButtonGrenzwert", "0", "Der rechte Grenzwert für x gegen 0 beträgt 0", "0·∞"},
-        {"(sqrt(x+4)-2)/x", "RadioButtonGrenzwert", "0",
-         "Der Grenzwert (linker und rechter Grenzwert) für x gegen 0 beträgt 1/4", "0/0"},
-        {"(1-cos(x))/(x*tan(x))", "RadioButtonGrenzwert", "0",
-         "Der Grenzwert (linker und rechter Grenzwert) für x gegen 0 beträgt 1/2", "0/0"},
-        {"(sin(x)-x)/(x*(1-cos(x)))", "RadioButtonGrenzwert", "0",
-         "Der Grenzwert (linker und rechter Grenzwert) für x gegen 0 beträgt -1/3", "0/0"},
-        {"(e^x-1-x-x^2/2)/x^3", "RadioButtonGrenzwert", "0",
-         "Der Grenzwert (linker und rechter Grenzwert) für x gegen 0 beträgt 1/6", "0/0"},
-        {"1/ln(x)-1/(x-1)", "RadioButtonGrenzwert", "1",
-         "Der Grenzwert (linker und rechter Grenzwert) für x gegen 1 beträgt 1/2", "∞-∞"},
-        {"sqrt(9x^2+2x)-3x", "RadioButtonUnendlich", "",
-         "Die Funktion strebt für x gegen plus unendlich gegen 1/3", "∞-∞"},
-        {"(x-2000)^2/(1-cos(x-2000))", "RadioButtonGrenzwert", "2000",
-         "Der Grenzwert (linker und rechter Grenzwert) für x gegen 2000 beträgt 2", "0/0"},
+        {"x*(sqrt(x^2+1)-x)", "RadioButtonUnendlich", "", plus, "1/2", "0,5", "0·∞"},
+        {"x^2*(1-cos(1/x))", "RadioButtonUnendlich", "", plus, "1/2", "0,5", "0·∞"},
+        {"ln(x)/sqrt(x)", "RadioButtonUnendlich", "", plus, "0", "0", "∞/∞"},
+        {"ln(x)/x^0,1", "RadioButtonUnendlich", "", plus, "0", "0", "∞/∞"},
+        {"2^x/x^10", "RadioButtonUnendlich", "", "Die Funktion strebt für x gegen plus unendlich gegen ", "plus unendlich",
+         "plus unendlich", "∞/∞"},
+        {"(1+1/x)^x", "RadioButtonUnendlich", "", plus, "e ≈ 2,71828182845905", "2,71828182845905", "1^∞"},
+        {"(1-cos(x))/x^2", "RadioButtonGrenzwert", "0", beide + "0 beträgt ", "1/2", "0,5", "0/0"},
+        {"(tan(x)-x)/x^3", "RadioButtonGrenzwert", "0", beide + "0 beträgt ", "1/3", "0,333333333333333", "0/0"},
+        {"(x-sin(x))/x^3", "RadioButtonGrenzwert", "0", beide + "0 beträgt ", "1/6", "0,166666666666667", "0/0"},
+        {"(1-cos(2*x))/(x*sin(x))", "RadioButtonGrenzwert", "0", beide + "0 beträgt ", "2", "2", "0/0"},
+        {"ln(1+x^2)/x^2", "RadioButtonGrenzwert", "0", beide + "0 beträgt ", "1", "1", "0/0"},
+        {"(e^x-1-x)/x^2", "RadioButtonGrenzwert", "0", beide + "0 beträgt ", "1/2", "0,5", "0/0"},
+        {"x*ln(x)", "RadioButtonGrenzwert", "0", "Der rechte Grenzwert für x gegen 0 beträgt ", "0", "0", "0·∞"},
+        {"(sqrt(x+4)-2)/x", "RadioButtonGrenzwert", "0", beide + "0 beträgt ", "1/4", "0,25", "0/0"},
+        {"(1-cos(x))/(x*tan(x))", "RadioButtonGrenzwert", "0", beide + "0 beträgt ", "1/2", "0,5", "0/0"},
+        {"(sin(x)-x)/(x*(1-cos(x)))", "RadioButtonGrenzwert", "0", beide + "0 beträgt ", "-1/3",
+         "-0,333333333333333", "0/0"},
+        {"(e^x-1-x-x^2/2)/x^3", "RadioButtonGrenzwert", "0", beide + "0 beträgt ", "1/6", "0,166666666666667", "0/0"},
+        {"1/ln(x)-1/(x-1)", "RadioButtonGrenzwert", "1", beide + "1 beträgt ", "1/2", "0,5", "∞-∞"},
+        {"sqrt(9x^2+2x)-3x", "RadioButtonUnendlich", "", plus, "1/3", "0,333333333333333", "∞-∞"},
+        {"(x-2000)^2/(1-cos(x-2000))", "RadioButtonGrenzwert", "2000", beide + "2000 beträgt ", "2", "2", "0/0"},
         // a typed decimal point is its exact value
-        {"ln(10*x)/(x-0,1)", "RadioButtonGrenzwert", "0,1",
-         "Der Grenzwert (linker und rechter Grenzwert) für x gegen 0,1 beträgt 10", "0/0"},
+        {"ln(10*x)/(x-0,1)", "RadioButtonGrenzwert", "0,1", beide + "0,1 beträgt ", "10", "10", "0/0"},
     };
     for (const auto& f : faelle) {
-        SCOPED_TRACE(f.term);
-        Grenzwert g(f.term, f.radio, f.stelle);
-        ASSERT_FALSE(g.a.ergebnisse.empty());
-        EXPECT_EQ(g.a.ergebnisse.front(), f.memo);
-        EXPECT_THAT(g.regeln(), Contains(::testing::HasSubstr(std::string("unbestimmter Ausdruck der Form ") +
-                                                                f.form)));
+        for (const bool bruch : {true, false}) {
+            SCOPED_TRACE(std::string(f.term) + (bruch ? " als Bruch" : " als Dezimalzahl"));
+            Grenzwert g(f.term, f.radio, f.stelle, bruch);
+            ASSERT_FALSE(g.a.ergebnisse.empty());
+            EXPECT_EQ(g.a.ergebnisse.front(), f.memo + (bruch ? f.bruch : f.dezimal));
+            EXPECT_THAT(g.regeln(), Contains(::testing::HasSubstr(std::string("unbestimmter Ausdruck der Form ") +
+                                                                    f.form)));
+        }
     }
 }
 
@@ -192,25 +193,123 @@ TEST(GrenzwertAufgabe, SidesWithValuesOnlyCloseToThePoint)
         Grenzwert g(f.term, "RadioButtonGrenzwert", "0");
         EXPECT_THAT(g.a.ergebnisse, ElementsAreArray(f.memo));
     }
-    // The extrapolated limits say how they were found.
-    Grenzwert hoch("(e^x-1-x-x^2/2)/x^3", "RadioButtonGrenzwert", "0");
-    EXPECT_THAT(hoch.regeln(), Contains(::testing::HasSubstr("wie eine Potenz des Abstands, verlieren aber vor einer "
-                                                             "Übereinstimmung auf 25 Stellen ihre Ziffern in der "
-                                                             "Auslöschung; aus den letzten drei Werten hochgerechnet, "
-                                                             "und ebenso aus den drei davor, ist der Grenzwert 1/6")));
+}
+
+// The steps name what decided: the expansion at the point, the order of
+// growth of the logarithm, a squeezed bounded factor.
+TEST(GrenzwertAufgabe, StepsNameWhatDecided)
+{
+    Grenzwert hoch("(e^x-1-x-x^2/2)/x^3", "RadioButtonGrenzwert", "0", true);
+    EXPECT_THAT(hoch.regeln(), IsSupersetOf({"Mit x=-h und x=h (h>0) wird der Term für h gegen 0 in eine Reihe "
+                                             "entwickelt (Taylor-Entwicklung); π, e und Wurzeln bleiben dabei exakt",
+                                             "Von links: Der führende Term der Entwicklung ergibt den Grenzwert 1/6",
+                                             "Von rechts: Der führende Term der Entwicklung ergibt den Grenzwert "
+                                             "1/6"}));
     Grenzwert langsam("ln(x)/ln(2*x)", "RadioButtonUnendlich");
     EXPECT_THAT(langsam.a.ergebnisse, ElementsAreArray({"Die Funktion strebt für x gegen plus unendlich gegen 1"}));
-    EXPECT_THAT(langsam.regeln(), Contains(::testing::HasSubstr("nähern sich einem Wert nur langsam, wie eine Potenz "
-                                                                "des Kehrwerts eines Logarithmus; aus den letzten "
-                                                                "drei Werten hochgerechnet, und ebenso aus den drei "
-                                                                "davor, ist der Grenzwert 1")));
+    EXPECT_THAT(langsam.regeln(), Contains("Der Logarithmus wächst langsamer als jede Potenz; der führende Term der "
+                                           "Entwicklung ergibt den Grenzwert 1"));
+    Grenzwert eingeschnuert("sin(x)/ln(x)", "RadioButtonUnendlich");
+    EXPECT_THAT(eingeschnuert.a.ergebnisse,
+                ElementsAreArray({"Die Funktion strebt für x gegen plus unendlich gegen 0"}));
+    EXPECT_THAT(eingeschnuert.regeln(), Contains(::testing::StartsWith("Der beschränkte Term sin(x) wird von einem "
+                                                                       "Faktor, der gegen 0 strebt, eingeschnürt")));
+    Grenzwert schwingt("sin(pi*x)", "RadioButtonUnendlich");
+    EXPECT_THAT(schwingt.a.ergebnisse,
+                ElementsAreArray({"Ein Grenzwert für x gegen plus unendlich existiert nicht"}));
+    EXPECT_THAT(schwingt.regeln(), Contains("sin(pi*x) nimmt für x gegen plus unendlich immer wieder die Werte -1 und "
+                                            "1 an; der Term nähert sich keinem Wert"));
+}
+
+// Limits that a reading of values near the point got wrong: constants
+// that the simplified term holds to 15 digits, oscillation sampled where it
+// repeats, points typed as irrational numbers, slow growth. Each through the
+// task with decimals and with fractions (SymPy's limits; e^(-1/2) by hand,
+// where SymPy 1.11 gives 1).
+TEST(GrenzwertAufgabe, LimitsDecidedOnTheTermAsTyped)
+{
+    const std::string plus = "Die Funktion strebt für x gegen plus unendlich gegen ";
+    const std::string keinPlus = "Ein Grenzwert für x gegen plus unendlich existiert nicht";
+    const std::string beide = "Der Grenzwert (linker und rechter Grenzwert) für x gegen ";
+    const struct {
+        const char* term;
+        const char* radio;
+        const char* stelle;
+        std::vector<std::string> dezimal;
+        // where it differs: the lines with fractions
+        std::vector<std::string> bruch;
+    } faelle[] = {
+        {"x*(pi/2-arctan(x))", "RadioButtonUnendlich", "", {plus + "1"}, {}},
+        {"x*(pi-2*arctan(x))", "RadioButtonUnendlich", "", {plus + "2"}, {}},
+        {"x*((1+1/x)^x-e)", "RadioButtonUnendlich", "", {plus + "-1,35914091422952"},
+         {plus + "-e/2 ≈ -1,35914091422952"}},
+        {"x*(sqrt(2+1/x)-sqrt(2))", "RadioButtonUnendlich", "", {plus + "0,353553390593274"},
+         {plus + "√2/4 ≈ 0,353553390593274"}},
+        {"pi/2-arctan(x)", "RadioButtonUnendlich", "", {plus + "0"}, {}},
+        {"cos(pi*x)", "RadioButtonUnendlich", "", {keinPlus}, {}},
+        {"sin(pi*x)", "RadioButtonUnendlich", "", {keinPlus}, {}},
+        {"x*cos(2*pi*x)", "RadioButtonUnendlich", "", {keinPlus}, {}},
+        {"cos(2*pi*x)/x", "RadioButtonUnendlich", "", {plus + "0"}, {}},
+        {"cos(pi/x)", "RadioButtonGrenzwert", "0", {"Der Grenzwert für x gegen 0 existiert nicht"}, {}},
+        {"sin(pi/x)", "RadioButtonGrenzwert", "0", {"Der Grenzwert für x gegen 0 existiert nicht"}, {}},
+        {"x^2*sin(pi/x)", "RadioButtonGrenzwert", "0", {beide + "0 beträgt 0"}, {}},
+        {"abs(x-sqrt(2))/(x-sqrt(2))", "RadioButtonGrenzwert", "sqrt(2)",
+         {"Der linke Grenzwert für x gegen sqrt(2) beträgt -1", "Der rechte Grenzwert für x gegen sqrt(2) beträgt 1"},
+         {}},
+        {"abs(x-e)/(x-e)", "RadioButtonGrenzwert", "e",
+         {"Der linke Grenzwert für x gegen e beträgt -1", "Der rechte Grenzwert für x gegen e beträgt 1"}, {}},
+        {"1/(x^2-2)", "RadioButtonGrenzwert", "sqrt(2)",
+         {"Die Funktionswerte streben für x gegen sqrt(2) von links gegen minus unendlich",
+          "Die Funktionswerte streben für x gegen sqrt(2) von rechts gegen plus unendlich",
+          "Die Funktion ist gebrochen rational. sqrt(2) ist eine Polstelle mit Vorzeichenwechsel"},
+         {}},
+        {"tan(x)", "RadioButtonGrenzwert", "pi/2",
+         {"Die Funktionswerte streben für x gegen pi/2 von links gegen plus unendlich",
+          "Die Funktionswerte streben für x gegen pi/2 von rechts gegen minus unendlich"},
+         {}},
+        {"cos(x)/(x-pi/2)", "RadioButtonGrenzwert", "pi/2", {beide + "pi/2 beträgt -1"}, {}},
+        {"(x-ln(2))/(e^x-2)", "RadioButtonGrenzwert", "ln(2)", {beide + "ln(2) beträgt 0,5"},
+         {beide + "ln(2) beträgt 1/2"}},
+        {"sin(x-1/3)/(x-1/3)", "RadioButtonGrenzwert", "1/3", {beide + "0,333333333333333 beträgt 1"}, {}},
+        {"ln(x)/(ln(x)+100000)", "RadioButtonUnendlich", "", {plus + "1"}, {}},
+        {"arctan(ln(ln(x)))", "RadioButtonUnendlich", "", {plus + "1,5707963267949"},
+         {plus + "π/2 ≈ 1,5707963267949"}},
+        {"ln(ln(x))/ln(x)", "RadioButtonUnendlich", "", {plus + "0"}, {}},
+        {"1/3+10^(-12)+1/ln(x)", "RadioButtonGrenzwert", "0",
+         {"Der rechte Grenzwert für x gegen 0 beträgt 0,333333333334333",
+          "Der linke Grenzwert für x gegen 0 existiert nicht"},
+         {"Der rechte Grenzwert für x gegen 0 beträgt 1000000000003/3000000000000",
+          "Der linke Grenzwert für x gegen 0 existiert nicht"}},
+        {"e^(1/x^2)", "RadioButtonGrenzwert", "0",
+         {"Die Funktionswerte streben für x gegen 0 von beiden Seiten gegen plus unendlich"}, {}},
+        {"(2^x+3^x)^(1/x)", "RadioButtonUnendlich", "", {plus + "3"}, {}},
+        {"x-ln(e^x+1)", "RadioButtonUnendlich", "", {plus + "0"}, {}},
+        {"(1+1/x)^(x^2)/e^x", "RadioButtonUnendlich", "", {plus + "0,606530659712633"},
+         {plus + "e^(-1/2) ≈ 0,606530659712633"}},
+        // other units
+        {"(e^(10^(-9)*x)-1)/x", "RadioButtonGrenzwert", "0", {beide + "0 beträgt 10^(-9)"},
+         {beide + "0 beträgt 1/1000000000"}},
+        {"sin(10^12*x)/x", "RadioButtonGrenzwert", "0", {beide + "0 beträgt 1000000000000"}, {}},
+        {"x*(sqrt(x^2+10^24)-x)", "RadioButtonUnendlich", "", {plus + "5*10^23"},
+         {plus + "500000000000000000000000"}},
+    };
+    for (const auto& f : faelle) {
+        for (const bool bruch : {false, true}) {
+            SCOPED_TRACE(std::string(f.term) + (bruch ? " als Bruch" : " als Dezimalzahl"));
+            const auto start = std::chrono::steady_clock::now();
+            Grenzwert g(f.term, f.radio, f.stelle, bruch);
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+            EXPECT_THAT(g.a.ergebnisse, ElementsAreArray(bruch && !f.bruch.empty() ? f.bruch : f.dezimal));
+            EXPECT_THAT(g.a.meldungen, IsEmpty());
+        }
+    }
 }
 
 TEST(GrenzwertAufgabe, UndecidedLimitIsSaidSo)
 {
-    // sin(x)/ln(x) tends to 0 so slowly, and with such jumps, that no
-    // verdict is safe; the task says so instead of guessing.
-    Grenzwert g("sin(x)/ln(x)", "RadioButtonUnendlich");
+    // sin(x)+cos(x) has no limit, but a sum of two oscillating parts is
+    // not decided here; the task says so instead of guessing.
+    Grenzwert g("sin(x)+cos(x)", "RadioButtonUnendlich");
     EXPECT_THAT(g.a.ergebnisse, ElementsAreArray({"Ob ein Grenzwert für x gegen plus unendlich existiert, lässt "
                                                   "sich mit den Verfahren des Programms nicht entscheiden"}));
 }

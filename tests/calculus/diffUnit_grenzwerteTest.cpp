@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -149,6 +151,43 @@ TEST(Grenzwert, OtherTermsTowardsInfinityThroughTheReciprocal)
             EXPECT_NEAR(static_cast<double>(g), static_cast<double>(f.wert), 1e-4) << f.term;
         }
     }
+}
+
+// The limits the curve sketch and the improper integrals take: decided on
+// the term as it came in (pi/2 is pi/2, not its 15 digits), or on the typed
+// text; a point at the 80-bit value of a multiple of pi is that multiple.
+TEST(Grenzwert, DecidedOnTheTermAsGiven)
+{
+    const struct {
+        const char* term;
+        const char* getippt;
+        TGrenzWertArt art;
+        long double wert;
+    } faelle[] = {
+        {"x*(pi/2-arctan(x))", "", G::gExistiert, 1},
+        {"x*(pi/2-arctan(x))", "x*(pi/2-arctan(x))", G::gExistiert, 1},
+        {"x*(sqrt(2+1/x)-sqrt(2))", "", G::gExistiert, 0.35355339059327376220L},
+        {"pi/2-arctan(x)", "", G::gExistiert, 0},
+        {"arctan(ln(ln(x)))", "", G::gExistiert, 1.5707963267948966192L},
+        {"ln(x)/(ln(x)+100000)", "", G::gExistiert, 1},
+        {"cos(pi*x)", "", G::gExistiertNicht, 0},
+        {"e^(x^2)", "", G::gPlusUnendlich, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        TDiffMethoden m;
+        long double g = 123;
+        bool erledigt = true;
+        EXPECT_EQ(m.grenzWertBestimmungGegenUnendlich(*baum(f.term), true, 1e-6L, 100, 100, g, erledigt, {}, f.getippt),
+                  f.art);
+        if (f.art == G::gExistiert)
+            EXPECT_LE(std::fabs(g - f.wert), 4 * LDBL_EPSILON * std::max(1.0L, std::fabs(f.wert)));
+    }
+    TDiffMethoden m;
+    long double links = 0;
+    EXPECT_EQ(m.grenzwertBestimmung(*baum("sin(x)/(x-pi)"), 3.14159265358979323846L, 1e-6L, false, 100, 100, links),
+              G::gExistiert);
+    EXPECT_EQ(links, -1);
 }
 
 }  // namespace

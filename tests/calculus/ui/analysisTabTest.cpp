@@ -1129,8 +1129,6 @@ TEST_F(AnalysisTabTest, RemovableGapHasTheValueOfTheCancelledTerm)
         {"1/(x-1)-2/(x^2-1)", "1", "1", "0,5", "1 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 0,5"},
         {"(3x^2-x)/(3x^2-4x+1)", "1/3", "0,333333333333333", "-0,5",
          "0,33333 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert -0,5"},
-        {"(x^3-2)/(x-2^(1/3))", "2^(1/3)", "1,25992104989487", "4,7622",
-         "1,25992 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 4,7622031559046"},
         // gaps far from 1: the point and the value keep their digits
         {"(x^2-10^(-18))/(x-10^(-9))", "10^(-9)", "10^(-9)", "2*10^(-9)",
          "10^(-9) ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 2*10^(-9)"},
@@ -1149,6 +1147,17 @@ TEST_F(AnalysisTabTest, RemovableGapHasTheValueOfTheCancelledTerm)
                                     " beträgt (näherungsweise): " + f.grenzwert,
                                 std::string("Die Funktion ist gebrochen rational. ") + f.luecke));
     }
+    // At a point typed as a root the limit is decided at that exact point
+    // (3*2^(2/3), with all its digits), not by cancelling at its 80-bit value.
+    menuePunkt("Grenzwert");
+    tippen("LabeledEditFunktion", "(x^3-2)/(x-2^(1/3))");
+    tippen("EditGrenzwert", "2^(1/3)");
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"),
+                ElementsAre("Der Grenzwert (linker und rechter Grenzwert) für x gegen 2^(1/3) beträgt 4,7622031559046",
+                            "Die Funktion ist gebrochen rational. 1,25992 ist eine hebbare Lücke mit dem (gerundeten) "
+                            "Lückenwert 4,7622"));
 }
 
 
