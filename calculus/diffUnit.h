@@ -21,6 +21,7 @@
 #include "linalg2d/farbStreckeR2.h"
 #include "linalg2d/punktRecords.h"
 #include "calculus/exaktesPolynom.h"
+#include "calculus/exponentialProdukt.h"
 
 #include <array>
 #include <bitset>
@@ -672,6 +673,11 @@ protected:
     // rounded value with its exact or closely refined position.
     std::vector<TPolynomProdukt> exaktePolynome;
     const TDiffTermTree* exakterBaum = nullptr;
+    // Set where the typed function is a polynomial times an exponential,
+    // p * E (calculus/exponentialProdukt.h): exaktePolynome then hold the
+    // polynomial factors q_k of f^(k) = q_k * E, which give the zeros and
+    // signs; the values come from the trees.
+    bool exaktMitExponential = false;
     std::vector<std::pair<long double, TReelleWurzel>> exakteStellen;
     // Whether the typed text of the last sketch is a polynomial that the
     // exact reader refused only for its size (a sum beyond degree
@@ -688,6 +694,9 @@ protected:
     // The typed polynomial with its exact coefficients when t is the typed
     // function and still stands for it; nullopt otherwise.
     std::optional<TPolynomProdukt> getipptesPolynom(const TDiffTermTree& t) const;
+    // The typed polynomial times an exponential when t is the typed
+    // function and still stands for it; nullopt otherwise.
+    std::optional<TExponentialProdukt> getippteExponentialFunktion(const TDiffTermTree& t) const;
     // The exact polynomial g stands for during the sketch; nullptr when
     // there is none.
     const TPolynomProdukt* exaktesPolynom(const TDiffTermTree& g) const;
