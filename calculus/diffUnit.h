@@ -770,6 +770,11 @@ protected:
     // of the Newton search at such a position gives way to it.
     void stellenOhneAbleitungErgaenzen(int nr, TDiffTermTree& t, TDiffTermTree& g, TSortListe& kandidaten,
                                        std::optional<std::pair<long double, long double>> intervall = std::nullopt);
+    // The algebraic sketch: a zero of g on a stretch next to a position of
+    // stellenOhneAbleitung[nr] that the solver missed (g changes its sign
+    // from one end of the stretch to the other with no candidate between),
+    // found by bisection, joins kandidaten with a worked line.
+    void zwischenNullstellenErgaenzen(int nr, TDiffTermTree& g, TSortListe& kandidaten);
     // The zeros of u in [li; re] by Newton's method, each brought to the
     // last digit by the change of sign of u beside it (of u' for a zero of
     // even multiplicity).

@@ -1394,6 +1394,62 @@ TEST(Kurvendiskussion, PolynomialTimesExponentialAgainstSymPy)
     }
 }
 
+// Sums whose summands have cusps or corners (sqrt3((x-5)^2), abs(x-1)):
+// each such place is a candidate although f' has further terms there, and
+// is classified by the sign of f' right beside it; a zero of f' between two
+// of them that the solver misses is found by bisection. Against mpmath
+// (sqrt3(u^2) = |u|^(2/3)) and by hand for abs, at 10^(-9), 1 and 10^12.
+TEST(Kurvendiskussion, CuspsAndCornersOfSumsAgainstReferences)
+{
+    const struct {
+        const char* term;
+        std::vector<Punkt> punkte;  // extreme and inflection points in list order
+    } faelle[] = {
+        {"sqrt3((x-5)^2)+sqrt3((x+3)^2)",
+         {{A::Tiefpunkt, -3L, 4.0L}, {A::Hochpunkt, 1.0L, 5.039684199579492659068842L}, {A::Tiefpunkt, 5L, 4.0L}}},
+        {"sqrt3((x-5)^2)+sqrt3((x+2)^2)",
+         {{A::Tiefpunkt, -2L, 3.659305710022971517238073L}, {A::Hochpunkt, 1.5L, 4.610436292058446569674696L}, {A::Tiefpunkt, 5L, 3.659305710022971517238073L}}},
+        {"sqrt3((x-5)^2)+2*sqrt3((x+3)^2)",
+         {{A::Tiefpunkt, -3L, 4.0L}, {A::Hochpunkt, 4.111111111111111111111111L, 8.320335292207616458120227L}, {A::Tiefpunkt, 5L, 8.0L}}},
+        {"sqrt3((x-1)^2)+sqrt3((x+1)^2)+sqrt3((x-4)^2)",
+         {{A::Tiefpunkt, -1L, 4.511418790181065540258493L}, {A::Hochpunkt, -0.6664195837795724458877544L, 4.679043908652257955040745L}, {A::Tiefpunkt, 1L, 3.667484875020103589281762L}, {A::Hochpunkt, 3.576607682183233771991179L, 5.199832380856485615694922L}, {A::Tiefpunkt, 4L, 5.004101561264770180036844L}}},
+        {"sqrt3((x-0,5)^2)+sqrt3((x+0,3)^2)",
+         {{A::Tiefpunkt, -0.3L, 0.8617738760127534887037174L}, {A::Hochpunkt, 0.1L, 1.085767046637962628607236L}, {A::Tiefpunkt, 0.5L, 0.8617738760127534887037174L}}},
+        {"sqrt3((x-5*10^(-9))^2)+sqrt3((x+3*10^(-9))^2)",
+         {{A::Tiefpunkt, -3.0e-9L, 0.000004L}, {A::Hochpunkt, 1.0e-9L, 0.000005039684199579492659068842L}, {A::Tiefpunkt, 5.0e-9L, 0.000004L}}},
+        {"sqrt3((x-5*10^12)^2)+sqrt3((x+3*10^12)^2)",
+         {{A::Tiefpunkt, -3000000000000L, 400000000.0L}, {A::Hochpunkt, 1000000000000.0L, 503968419.9579492659068842L}, {A::Tiefpunkt, 5000000000000L, 400000000.0L}}},
+        {"abs(x-1)+abs(x+2)+abs(x-3)", {{A::Tiefpunkt, 1, 5}}},
+        {"abs(x-0,1)+abs(x+0,2)+3*abs(x-0,4)", {{A::Tiefpunkt, 0.4L, 0.9L}}},
+        {"abs(x-10^(-9))+abs(x+2*10^(-9))+abs(x-3*10^(-9))", {{A::Tiefpunkt, 1e-9L, 5e-9L}}},
+        // corners that are minima, a maximum between them, no inflection
+        // point at a corner (no tangent)
+        {"abs(x^2-1)+x", {{A::Tiefpunkt, -1, -1}, {A::Hochpunkt, 0.5L, 1.25L}, {A::Tiefpunkt, 1, 1}}},
+        {"abs(x^2-4)-abs(x)", {{A::Tiefpunkt, -2, -2}, {A::Hochpunkt, 0, 4}, {A::Tiefpunkt, 2, -2}}},
+    };
+    auto ulps = [](long double ist, long double soll, int n) {
+        return ist == soll || std::fabs(ist - soll) <= n * std::fabs(soll) * std::numeric_limits<long double>::epsilon();
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        Untersuchung u(f.term, B::berechneUntersuchung);
+        ASSERT_TRUE(u.antwort);
+        EXPECT_TRUE(u.anwendbar);
+        const std::vector<Punkt> ist = besonderePunkte(u);
+        ASSERT_EQ(ist.size(), f.punkte.size());
+        for (std::size_t i = 0; i < ist.size(); ++i) {
+            EXPECT_EQ(ist[i].art, f.punkte[i].art) << "point " << i;
+            // (a zero of f' found by bisection lies where the rounding of
+            // f' lets its sign change: within 2^(-53) of the position)
+            EXPECT_TRUE(ulps(ist[i].x, f.punkte[i].x, 1024)) << "point " << i << " x " << static_cast<double>(ist[i].x);
+            EXPECT_TRUE(ulps(ist[i].y, f.punkte[i].y, 64)) << "point " << i << " y " << static_cast<double>(ist[i].y);
+        }
+    }
+    Untersuchung u("sqrt3((x-1)^2)+sqrt3((x+1)^2)+sqrt3((x-4)^2)", B::berechneUntersuchung);
+    EXPECT_THAT(u.regeln(), Contains("Weitere Nullstellen der 1.Ableitung wurden numerisch (durch "
+                                     "Intervallhalbierung) bestimmt: -0,666419583779572 ; 3,57660768218323"));
+}
+
 TEST(Kurvendiskussion, ASaddleFoundOnlyAmongTheInflectionCandidatesIsKept)
 {
     // The zero of f' was missed: the saddle point found by the second
