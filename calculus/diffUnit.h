@@ -820,3 +820,8 @@ protected:
     // ordinate; punkt receives the first of them.
     bool extremaAuslesen(TPunktArt art, bool hoch, TPunkt& punkt);
 };
+
+// Two positions of one place in the analysis: the same within the rounding
+// of the positions themselves, a few units of their last place. No
+// absolute bound: 0 and 10^(-20) are two places, as 1 and 2 are.
+bool gleicheStelle(long double a, long double b);

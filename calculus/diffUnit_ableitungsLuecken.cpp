@@ -9,7 +9,7 @@
 #include "calculus/diffUnit.h"
 
 #include "calculus/funktionsWert.h"
-#include "core/toleranz.h"
+#include "core/nullRegel.h"
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
 
@@ -36,7 +36,7 @@ long double abstandBei(const std::vector<long double>& stellen, long double x)
 {
     long double d = 1;
     for (const long double s : stellen)
-        if (!toleranz::gleich(s, x))
+        if (!gleicheStelle(s, x))
             d = std::min(d, std::fabs(s - x) / 2);
     return std::max(d, std::fabs(x) * naherSchritt);
 }
@@ -267,6 +267,11 @@ std::string stelleText(long double x)
 
 }  // namespace
 
+bool gleicheStelle(long double a, long double b)
+{
+    return nullRegel::istNull(a - b, std::max(std::fabs(a), std::fabs(b)), 2);
+}
+
 long double TDiffMethoden::newtonStelleVerfeinern(TDiffTermTree& g, long double x0, long double li, long double re)
 {
     long double beste = x0;
@@ -406,9 +411,9 @@ void TDiffMethoden::stellenOhneAbleitungErgaenzen(int nr, TDiffTermTree& t, TDif
             }
         }
         for (const long double x : orte) {
-            bool schonDa = std::any_of(neu.begin(), neu.end(), [x](long double s2) { return toleranz::gleich(s2, x); });
+            bool schonDa = std::any_of(neu.begin(), neu.end(), [x](long double s2) { return gleicheStelle(s2, x); });
             for (int j = 0; j < kandidaten.count() && !schonDa; ++j)
-                schonDa = toleranz::gleich(static_cast<const TTPunkt*>(kandidaten.getElemN(j))->punkt.v.x, x);
+                schonDa = gleicheStelle(static_cast<const TTPunkt*>(kandidaten.getElemN(j))->punkt.v.x, x);
             long double y = 0;
             if (!schonDa && funktionsWertBei(t, x, y))
                 neu.push_back(x);
@@ -535,7 +540,7 @@ void TDiffMethoden::nullstellenOhneAbleitungErgaenzen(TDiffTermTree& t, TSortLis
     std::vector<std::pair<long double, int>> orte;
     for (const int nr : {1, 2})
         for (const long double x : stellenOhneAbleitung[static_cast<std::size_t>(nr)])
-            if (std::none_of(orte.begin(), orte.end(), [x](const auto& o) { return toleranz::gleich(o.first, x); }))
+            if (std::none_of(orte.begin(), orte.end(), [x](const auto& o) { return gleicheStelle(o.first, x); }))
                 orte.emplace_back(x, nr);
     std::sort(orte.begin(), orte.end());
     bool ersteZeile = true;
@@ -613,7 +618,7 @@ TDiffMethoden::TSonderfall TDiffMethoden::sonderfallKlassifizieren(int nr, TDiff
         return TSonderfall::verworfen;
     }
     const auto& notiert = stellenOhneAbleitung[static_cast<std::size_t>(nr)];
-    if (std::none_of(notiert.begin(), notiert.end(), [x](long double s) { return toleranz::gleich(s, x); }))
+    if (std::none_of(notiert.begin(), notiert.end(), [x](long double s) { return gleicheStelle(s, x); }))
         return TSonderfall::gewoehnlich;
 
     const std::string name = nr == 1 ? "f'" : "f''";

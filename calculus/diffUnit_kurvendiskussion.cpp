@@ -38,7 +38,7 @@ constexpr long double nullSchranke = 1e-11L;
 std::pair<long double, long double> testStellen(const std::vector<long double>& stellen, long double x)
 {
     const auto k = static_cast<std::size_t>(
-        std::find_if(stellen.begin(), stellen.end(), [x](long double s) { return toleranz::gleich(s, x); }) -
+        std::find_if(stellen.begin(), stellen.end(), [x](long double s) { return gleicheStelle(s, x); }) -
         stellen.begin());
     const bool links = k > 0 && k <= stellen.size();
     const bool rechts = k + 1 < stellen.size();
@@ -764,7 +764,7 @@ std::vector<long double> TDiffMethoden::nachbarStellen(TListe& kandidaten)
     }
     std::sort(stellen.begin(), stellen.end());
     stellen.erase(std::unique(stellen.begin(), stellen.end(),
-                              [](long double a, long double b) { return toleranz::gleich(a, b); }),
+                              [](long double a, long double b) { return gleicheStelle(a, b); }),
                   stellen.end());
     return stellen;
 }

@@ -1450,6 +1450,45 @@ TEST(Kurvendiskussion, CuspsAndCornersOfSumsAgainstReferences)
                                      "Intervallhalbierung) bestimmt: -0,666419583779572 ; 3,57660768218323"));
 }
 
+// Places 10^(-20) apart, next to 0, are two places (no absolute bound
+// makes them one): the corner at 0 of abs(x)+2*abs(x-c) is no extremum,
+// the one at c is the minimum; sqrt3(x^2)+sqrt3((x-c)^2) has minima at 0
+// and c and a maximum halfway. c from 10^(-26) (x at 10^(-9) with a part
+// 10^(-17)) to 10^(-13) (x at 10^12 with a part 10^(-25)).
+TEST(Kurvendiskussion, CornersCloseToZeroAreTwoPlaces)
+{
+    const long double drittel = 2.0L / 3;
+    for (const char* c : {"10^(-26)", "10^(-20)", "10^(-13)"}) {
+        SCOPED_TRACE(c);
+        const long double cw = std::pow(10.0L, c[4] == '-' ? -std::stold(std::string(c + 5)) : 0);
+        Untersuchung betrag("abs(x)+2*abs(x-" + std::string(c) + ")", B::berechneUntersuchung);
+        ASSERT_TRUE(betrag.antwort);
+        const std::vector<Punkt> b = besonderePunkte(betrag);
+        ASSERT_EQ(b.size(), 1u);
+        EXPECT_EQ(b[0].art, A::Tiefpunkt);
+        EXPECT_TRUE(std::fabs(b[0].x - cw) <= 4 * cw * std::numeric_limits<long double>::epsilon());
+        EXPECT_TRUE(std::fabs(b[0].y - cw) <= 4 * cw * std::numeric_limits<long double>::epsilon());
+
+        Untersuchung wurzel("sqrt3(x^2)+sqrt3((x-" + std::string(c) + ")^2)", B::berechneUntersuchung);
+        ASSERT_TRUE(wurzel.antwort);
+        std::vector<Punkt> w = besonderePunkte(wurzel);
+        // (ordered here by x: the point list orders places within 10^(-16)
+        // of each other by when they came)
+        std::sort(w.begin(), w.end(), [](const Punkt& p, const Punkt& q) { return p.x < q.x; });
+        const long double tief = std::pow(cw, drittel);
+        const long double hoch = 2 * std::pow(cw / 2, drittel);
+        const std::vector<Punkt> soll{{A::Tiefpunkt, 0, tief}, {A::Hochpunkt, cw / 2, hoch}, {A::Tiefpunkt, cw, tief}};
+        ASSERT_EQ(w.size(), soll.size());
+        for (std::size_t i = 0; i < w.size(); ++i) {
+            EXPECT_EQ(w[i].art, soll[i].art) << "point " << i;
+            EXPECT_TRUE(std::fabs(w[i].x - soll[i].x) <= 1024 * cw * std::numeric_limits<long double>::epsilon())
+                << "point " << i;
+            EXPECT_TRUE(std::fabs(w[i].y - soll[i].y) <= 64 * soll[i].y * std::numeric_limits<long double>::epsilon())
+                << "point " << i;
+        }
+    }
+}
+
 TEST(Kurvendiskussion, ASaddleFoundOnlyAmongTheInflectionCandidatesIsKept)
 {
     // The zero of f' was missed: the saddle point found by the second
