@@ -21,6 +21,7 @@
 #include "linalg2d/farbStreckeR2.h"
 #include "linalg2d/punktRecords.h"
 #include "calculus/exaktesPolynom.h"
+#include "calculus/exponentialProdukt.h"
 
 #include <array>
 #include <bitset>
@@ -680,6 +681,11 @@ protected:
     // rounded value with its exact or closely refined position.
     std::vector<TPolynomProdukt> exaktePolynome;
     const TDiffTermTree* exakterBaum = nullptr;
+    // Set where the typed function is a polynomial times an exponential,
+    // p * E (calculus/exponentialProdukt.h): exaktePolynome then hold the
+    // polynomial factors q_k of f^(k) = q_k * E, which give the zeros and
+    // signs; the values come from the trees.
+    bool exaktMitExponential = false;
     std::vector<std::pair<long double, TReelleWurzel>> exakteStellen;
     // Whether the typed text of the last sketch is a polynomial that the
     // exact reader refused only for its size (a sum beyond degree
@@ -696,6 +702,9 @@ protected:
     // The typed polynomial with its exact coefficients when t is the typed
     // function and still stands for it; nullopt otherwise.
     std::optional<TPolynomProdukt> getipptesPolynom(const TDiffTermTree& t) const;
+    // The typed polynomial times an exponential when t is the typed
+    // function and still stands for it; nullopt otherwise.
+    std::optional<TExponentialProdukt> getippteExponentialFunktion(const TDiffTermTree& t) const;
     // The exact polynomial g stands for during the sketch; nullptr when
     // there is none.
     const TPolynomProdukt* exaktesPolynom(const TDiffTermTree& g) const;
@@ -769,6 +778,11 @@ protected:
     // of the Newton search at such a position gives way to it.
     void stellenOhneAbleitungErgaenzen(int nr, TDiffTermTree& t, TDiffTermTree& g, TSortListe& kandidaten,
                                        std::optional<std::pair<long double, long double>> intervall = std::nullopt);
+    // The algebraic sketch: a zero of g on a stretch next to a position of
+    // stellenOhneAbleitung[nr] that the solver missed (g changes its sign
+    // from one end of the stretch to the other with no candidate between),
+    // found by bisection, joins kandidaten with a worked line.
+    void zwischenNullstellenErgaenzen(int nr, TDiffTermTree& g, TSortListe& kandidaten);
     // The zeros of u in [li; re] by Newton's method, each brought to the
     // last digit by the change of sign of u beside it (of u' for a zero of
     // even multiplicity).
@@ -814,3 +828,8 @@ protected:
     // ordinate; punkt receives the first of them.
     bool extremaAuslesen(TPunktArt art, bool hoch, TPunkt& punkt);
 };
+
+// Two positions of one place in the analysis: the same within the rounding
+// of the positions themselves, a few units of their last place. No
+// absolute bound: 0 and 10^(-20) are two places, as 1 and 2 are.
+bool gleicheStelle(long double a, long double b);

@@ -9,7 +9,7 @@
 #include "calculus/diffUnit.h"
 
 #include "calculus/funktionsWert.h"
-#include "core/toleranz.h"
+#include "core/nullRegel.h"
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
 
@@ -36,7 +36,7 @@ long double abstandBei(const std::vector<long double>& stellen, long double x)
 {
     long double d = 1;
     for (const long double s : stellen)
-        if (!toleranz::gleich(s, x))
+        if (!gleicheStelle(s, x))
             d = std::min(d, std::fabs(s - x) / 2);
     return std::max(d, std::fabs(x) * naherSchritt);
 }
@@ -217,12 +217,60 @@ std::vector<long double> vorzeichenwechselNahe(TDiffTermTree& u, long double x0,
     return null;
 }
 
+// The sign of g just beside x on the side seite (-1 or 1), d the distance
+// of abstandBei: that at the near probe, where it agrees with that at the
+// far one (a zero of g closer to x than that is not told apart); 0 where g
+// has no value there, is 0 or the two differ.
+int vorzeichenDaneben(TDiffTermTree& g, long double x, long double d, long double seite)
+{
+    long double fern = 0;
+    long double nah = 0;
+    if (!funktionsWertBei(g, x + seite * d * fernerSchritt, fern) ||
+        !funktionsWertBei(g, x + seite * d * naherSchritt, nah) || fern == 0 || nah == 0 || (fern < 0) != (nah < 0))
+        return 0;
+    return nah > 0 ? 1 : -1;
+}
+
+// A zero of g between a and b, where g has the values ga and gb of opposite
+// signs and is continuous: bisection to neighbouring numbers; nullopt where
+// g is undefined on the way or stays large there (a jump, not a zero).
+std::optional<long double> nullstelleZwischen(TDiffTermTree& g, long double a, long double b, long double ga,
+                                              long double gb)
+{
+    const long double ende = std::max(std::fabs(ga), std::fabs(gb));
+    for (int schritt = 0; schritt < 1100 && std::fabs(b - a) >= kleinsterBetrag; ++schritt) {
+        const long double m = a + (b - a) / 2;
+        if (m == a || m == b)
+            break;
+        long double gm = 0;
+        if (!funktionsWertBei(g, m, gm))
+            return std::nullopt;
+        if (gm == 0)
+            return m;
+        if ((gm < 0) == (ga < 0)) {
+            a = m;
+            ga = gm;
+        } else {
+            b = m;
+            gb = gm;
+        }
+    }
+    if (!(std::min(std::fabs(ga), std::fabs(gb)) <= ende / 256))
+        return std::nullopt;
+    return std::fabs(ga) <= std::fabs(gb) ? a : b;
+}
+
 std::string stelleText(long double x)
 {
     return "an der Stelle x = " + floatToDezimalStr(x);
 }
 
 }  // namespace
+
+bool gleicheStelle(long double a, long double b)
+{
+    return nullRegel::istNull(a - b, std::max(std::fabs(a), std::fabs(b)), 2);
+}
 
 long double TDiffMethoden::newtonStelleVerfeinern(TDiffTermTree& g, long double x0, long double li, long double re)
 {
@@ -363,9 +411,9 @@ void TDiffMethoden::stellenOhneAbleitungErgaenzen(int nr, TDiffTermTree& t, TDif
             }
         }
         for (const long double x : orte) {
-            bool schonDa = std::any_of(neu.begin(), neu.end(), [x](long double s2) { return toleranz::gleich(s2, x); });
+            bool schonDa = std::any_of(neu.begin(), neu.end(), [x](long double s2) { return gleicheStelle(s2, x); });
             for (int j = 0; j < kandidaten.count() && !schonDa; ++j)
-                schonDa = toleranz::gleich(static_cast<const TTPunkt*>(kandidaten.getElemN(j))->punkt.v.x, x);
+                schonDa = gleicheStelle(static_cast<const TTPunkt*>(kandidaten.getElemN(j))->punkt.v.x, x);
             long double y = 0;
             if (!schonDa && funktionsWertBei(t, x, y))
                 neu.push_back(x);
@@ -389,9 +437,14 @@ void TDiffMethoden::stellenOhneAbleitungErgaenzen(int nr, TDiffTermTree& t, TDif
         const long double d = abstandBei(stellen, x);
         if (!stetigBei(t, x, d))
             continue;
-        // the sign test must see g on both sides (not the edge of the domain)
-        const int vzw = vorzeichenwechsel(stellen, x, g);
-        if (vzw == 4)
+        // the sign test must see g on both sides (not the edge of the
+        // domain); in the algebraic sketch right beside x, as a zero of g
+        // that the solver missed may lie at the halfway point to the
+        // neighbours (sqrt3((x-5)^2)+sqrt3((x+3)^2): f' is 0 at 1, halfway
+        // between the cusps); Newton's method has looked for those in the
+        // numeric one
+        if (intervall.has_value() ? vorzeichenwechsel(stellen, x, g) == 4
+                                  : vorzeichenDaneben(g, x, d, -1) == 0 || vorzeichenDaneben(g, x, d, 1) == 0)
             continue;
         long double gx = 0;
         if (stetigBei(g, x, d) && funktionsWertBei(g, x, gx)) {
@@ -412,6 +465,73 @@ void TDiffMethoden::stellenOhneAbleitungErgaenzen(int nr, TDiffTermTree& t, TDif
         regelZeile("Auch die Stellen, an denen die " + floatToDezimalStr(nr) +
                    ".Ableitung nicht definiert ist und die Funktion definiert und stetig ist, sind mögliche " +
                    (nr == 1 ? "Extremstellen: " : "Wendestellen: ") + liste);
+    if (!intervall.has_value())
+        zwischenNullstellenErgaenzen(nr, g, kandidaten);
+}
+
+void TDiffMethoden::zwischenNullstellenErgaenzen(int nr, TDiffTermTree& g, TSortListe& kandidaten)
+{
+    const auto& notiert = stellenOhneAbleitung[static_cast<std::size_t>(nr)];
+    if (notiert.empty())
+        return;
+    // g is continuous on each stretch between neighbouring positions (the
+    // candidates, the gaps and those where g has no value); one that ends in
+    // a position without a value of g and holds no candidate has a zero of
+    // g inside where the signs of g at its two ends differ. Beyond the
+    // outermost position the stretch reaches as far as all positions spread,
+    // at least 1.
+    std::vector<long double> gefunden;
+    for (const long double x : notiert) {
+        for (const long double seite : {-1.0L, 1.0L}) {
+            const std::vector<long double> stellen = nachbarStellen(kandidaten);
+            const auto k = std::find(stellen.begin(), stellen.end(), x);
+            if (k == stellen.end())
+                continue;
+            const long double d = abstandBei(stellen, x);
+            const int hier = vorzeichenDaneben(g, x, d, seite);
+            if (hier == 0)
+                continue;
+            const long double a = x + seite * d * naherSchritt;
+            long double b = 0;
+            long double gb = 0;
+            const bool aussen = seite < 0 ? k == stellen.begin() : k + 1 == stellen.end();
+            if (aussen) {
+                b = x + seite * std::max(1.0L, stellen.back() - stellen.front());
+                if (!funktionsWertBei(g, b, gb) || gb == 0)
+                    continue;
+            } else {
+                const long double n = seite < 0 ? *(k - 1) : *(k + 1);
+                // a candidate there is a zero of g: nothing is missing
+                bool nullstelle = std::none_of(notiert.begin(), notiert.end(), [n](long double s) { return s == n; });
+                bool kandidat = false;
+                for (int j = 0; j < kandidaten.count() && !kandidat; ++j)
+                    kandidat = static_cast<const TTPunkt*>(kandidaten.getElemN(j))->punkt.v.x == n;
+                if (nullstelle && kandidat)
+                    continue;
+                const long double dn = abstandBei(stellen, n);
+                if (vorzeichenDaneben(g, n, dn, -seite) == 0)
+                    continue;
+                b = n - seite * dn * naherSchritt;
+                if (!funktionsWertBei(g, b, gb))
+                    continue;
+            }
+            long double ga = 0;
+            if (!funktionsWertBei(g, a, ga) || (gb < 0) == (hier < 0))
+                continue;
+            const std::optional<long double> z = nullstelleZwischen(g, a, b, ga, gb);
+            if (!z)
+                continue;
+            kandidaten.insert(new TTPunkt(TVektorR2{*z, 0}, TPunktArt::SchnittpunktXAchse, clBlue));
+            gefunden.push_back(*z);
+        }
+    }
+    std::sort(gefunden.begin(), gefunden.end());
+    std::string liste;
+    for (const long double z : gefunden)
+        liste += (liste.empty() ? "" : " ; ") + zahlToStr(zahlDarstellung, z);
+    if (!liste.empty())
+        regelZeile("Weitere Nullstellen der " + floatToDezimalStr(nr) +
+                   ".Ableitung wurden numerisch (durch Intervallhalbierung) bestimmt: " + liste);
 }
 
 void TDiffMethoden::nullstellenOhneAbleitungErgaenzen(TDiffTermTree& t, TSortListe& nullstellen)
@@ -420,7 +540,7 @@ void TDiffMethoden::nullstellenOhneAbleitungErgaenzen(TDiffTermTree& t, TSortLis
     std::vector<std::pair<long double, int>> orte;
     for (const int nr : {1, 2})
         for (const long double x : stellenOhneAbleitung[static_cast<std::size_t>(nr)])
-            if (std::none_of(orte.begin(), orte.end(), [x](const auto& o) { return toleranz::gleich(o.first, x); }))
+            if (std::none_of(orte.begin(), orte.end(), [x](const auto& o) { return gleicheStelle(o.first, x); }))
                 orte.emplace_back(x, nr);
     std::sort(orte.begin(), orte.end());
     bool ersteZeile = true;
@@ -498,7 +618,7 @@ TDiffMethoden::TSonderfall TDiffMethoden::sonderfallKlassifizieren(int nr, TDiff
         return TSonderfall::verworfen;
     }
     const auto& notiert = stellenOhneAbleitung[static_cast<std::size_t>(nr)];
-    if (std::none_of(notiert.begin(), notiert.end(), [x](long double s) { return toleranz::gleich(s, x); }))
+    if (std::none_of(notiert.begin(), notiert.end(), [x](long double s) { return gleicheStelle(s, x); }))
         return TSonderfall::gewoehnlich;
 
     const std::string name = nr == 1 ? "f'" : "f''";

@@ -38,7 +38,7 @@ constexpr long double nullSchranke = 1e-11L;
 std::pair<long double, long double> testStellen(const std::vector<long double>& stellen, long double x)
 {
     const auto k = static_cast<std::size_t>(
-        std::find_if(stellen.begin(), stellen.end(), [x](long double s) { return toleranz::gleich(s, x); }) -
+        std::find_if(stellen.begin(), stellen.end(), [x](long double s) { return gleicheStelle(s, x); }) -
         stellen.begin());
     const bool links = k > 0 && k <= stellen.size();
     const bool rechts = k + 1 < stellen.size();
@@ -256,14 +256,59 @@ std::optional<TPolynomProdukt> TDiffMethoden::getipptesPolynom(const TDiffTermTr
     return p;
 }
 
+std::optional<TExponentialProdukt> TDiffMethoden::getippteExponentialFunktion(const TDiffTermTree& t) const
+{
+    if (&t != funktionsTermtree.get() || funktionsEingabe.empty())
+        return std::nullopt;
+    std::string variable;
+    std::optional<TExponentialProdukt> e = exponentialProduktAusText(funktionsEingabe, variable);
+    if (!e)
+        return std::nullopt;
+    // The tree must still stand for p * E: its values divided by those of
+    // p are c * e^(a*x) with one c > 0 (at places where a*x stays small).
+    auto& baum = const_cast<TDiffTermTree&>(t);
+    const long double a = gerundet(e->steigung);
+    std::optional<std::pair<long double, long double>> erster;
+    for (const long double s : {-1.625L, 0.375L, 2.5L}) {
+        const long double x = std::fabs(a) > 1 ? s / std::fabs(a) : s;
+        const mpq_class p = wertQ(e->polynom, binaerwert(x));
+        const long double y = baum.treeValue(x);
+        const bool definiert = baum.noError();
+        baum.resetError();
+        if (!definiert || !std::isfinite(y))
+            return std::nullopt;
+        if (p == 0)
+            continue;
+        const long double verhaeltnis = y / gerundet(p);
+        if (!(verhaeltnis > 0) || !std::isfinite(verhaeltnis))
+            return std::nullopt;
+        const long double logC = std::log(verhaeltnis) - a * x;
+        if (!erster)
+            erster = std::pair(x, logC);
+        else if (!(std::fabs(logC - erster->second) <= 1e-9L * std::max(1.0L, std::fabs(logC))))
+            return std::nullopt;
+    }
+    return e;
+}
+
 void TDiffMethoden::exaktVorbereiten(TDiffTermTree& t)
 {
     exaktePolynome.clear();
     exakteStellen.clear();
     exakterBaum = nullptr;
+    exaktMitExponential = false;
     std::optional<TPolynomProdukt> p = getipptesPolynom(t);
-    if (!p)
+    if (!p) {
+        // f^(k) = q_k * E with E > 0: the zeros and signs are those of q_k
+        if (std::optional<TExponentialProdukt> e = getippteExponentialFunktion(t)) {
+            exaktePolynome.push_back(std::move(e->polynom));
+            for (int i = 1; i <= 3; ++i)
+                exaktePolynome.push_back(exponentialAbleitung(exaktePolynome.back(), e->steigung));
+            exakterBaum = &t;
+            exaktMitExponential = true;
+        }
         return;
+    }
     exaktePolynome.push_back(std::move(*p));
     for (int i = 1; i <= 3; ++i)
         exaktePolynome.push_back(ableitungQ(exaktePolynome.back()));
@@ -310,6 +355,13 @@ bool TDiffMethoden::exaktNull(const TPolynomProdukt& p, long double x) const
 
 bool TDiffMethoden::diskussionsWert(TDiffTermTree& g, long double x, long double& y) const
 {
+    if (const TPolynomProdukt* p = exaktesPolynom(g); p != nullptr && exaktMitExponential) {
+        if (exaktNull(*p, x)) {
+            y = 0;
+            return true;
+        }
+        return funktionsWertBei(g, x, y);
+    }
     if (const TPolynomProdukt* p = exaktesPolynom(g)) {
         // an irrational zero is only known to 2^(-128): its value is 0 by
         // what it is, not by the value at the approximation
@@ -350,7 +402,8 @@ std::unique_ptr<TSortListe> TDiffMethoden::exakteKandidaten(const TPolynomProduk
 void TDiffMethoden::fernAussortieren(std::optional<long double>& yAchse, std::initializer_list<TSortListe*> listen)
 {
     const TPolynomProdukt* f = exakteAbleitung(0);
-    if (f == nullptr)
+    // (with an exponential factor the values come from the tree)
+    if (f == nullptr || exaktMitExponential)
         return;
     // below the range a value that is not 0 rounds to 0
     if (yAchse.has_value() && (!std::isfinite(*yAchse) || (*yAchse == 0 && vorzeichenQ(*f, 0) != 0))) {
@@ -432,6 +485,7 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
             m.exaktePolynome.clear();
             m.exakteStellen.clear();
             m.exakterBaum = nullptr;
+            m.exaktMitExponential = false;
             m.getippteFunktionSkizziert = false;
         }
     } exaktEnde{*this};
@@ -710,7 +764,7 @@ std::vector<long double> TDiffMethoden::nachbarStellen(TListe& kandidaten)
     }
     std::sort(stellen.begin(), stellen.end());
     stellen.erase(std::unique(stellen.begin(), stellen.end(),
-                              [](long double a, long double b) { return toleranz::gleich(a, b); }),
+                              [](long double a, long double b) { return gleicheStelle(a, b); }),
                   stellen.end());
     return stellen;
 }

@@ -763,7 +763,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteFallweise(TDiffTermTree& t,
             bool schonDa = false;
             for (int k = 0; k < ergebnisListe->count() && !schonDa; ++k)
                 schonDa =
-                    toleranz::gleich(static_cast<const TTPunkt*>(ergebnisListe->getElemN(k))->punkt.v.x, x);
+                    gleicheStelle(static_cast<const TTPunkt*>(ergebnisListe->getElemN(k))->punkt.v.x, x);
             if (!schonDa)
                 ergebnisListe->insert(new TTPunkt(TVektorR2{x, 0}, TPunktArt::SchnittpunktXAchse, clBlue));
         }

@@ -1464,6 +1464,19 @@ std::optional<TPolynomProdukt> polynomProduktAusText(const std::string& text, st
     return p;
 }
 
+std::optional<TPolynomProdukt> polynomProduktAusBaum(const TTermTree& baum, const TBinTreeNode* b,
+                                                     const std::unordered_map<const TBinTreeNode*, std::string>& getippt,
+                                                     std::string& variable)
+{
+    TPolynomLeser leser(baum, getippt);
+    leser.variable = variable;
+    auto p = leser.lesen(b, 0);
+    if (!p || !tragbar(*p))
+        return std::nullopt;
+    variable = leser.variable;
+    return p;
+}
+
 std::optional<TPolynomQ> polynomAusText(const std::string& text, std::string& variable)
 {
     const auto p = polynomProduktAusText(text, variable);

@@ -16,8 +16,12 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
+
+class TTermTree;
+class TBinTreeNode;
 
 // k[i] is the coefficient of x^i; no trailing zeros (the zero polynomial
 // is empty).
@@ -51,6 +55,13 @@ struct TPolynomProdukt {
 // a sum or distinct factors beyond these bounds.
 std::optional<TPolynomProdukt> polynomProduktAusText(const std::string& text, std::string& variable,
                                                      bool* ueberGradGrenze = nullptr);
+// The subtree b of baum, built by mitGetipptenZahlenBauen with the typed
+// numbers getippt, read as polynomProduktAusText reads a whole text;
+// variable, when not empty, is the only variable taken, and names the
+// variable found.
+std::optional<TPolynomProdukt> polynomProduktAusBaum(const TTermTree& baum, const TBinTreeNode* b,
+                                                     const std::unordered_map<const TBinTreeNode*, std::string>& getippt,
+                                                     std::string& variable);
 // The same multiplied out (nullopt beyond dichteGradGrenze).
 std::optional<TPolynomQ> polynomAusText(const std::string& text, std::string& variable);
 constexpr int sichererGrad = 500;

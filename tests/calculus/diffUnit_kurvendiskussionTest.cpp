@@ -587,9 +587,10 @@ TEST(Kurvendiskussion, ADerivativeBeyondTheWorkLimitEndsOnlyTheChain)
 TEST(Kurvendiskussion, RefusalsAndLimitsAreReported)
 {
     // The solver's degree limit stops the investigation of the function
-    // (a polynomial by itself is worked on with its exact coefficients and
-    // meets no such limit; as a factor beside e^x it goes to the solver).
-    Untersuchung grad("(x^12-3*x^11+x^2+1)*e^x", B::berechneUntersuchung);
+    // (a polynomial by itself, or times e^x, is worked on with its exact
+    // coefficients and meets no such limit; as a factor beside e^(x^2) it
+    // goes to the solver).
+    Untersuchung grad("(x^12-3*x^11+x^2+1)*e^(x^2)", B::berechneUntersuchung);
     EXPECT_FALSE(grad.antwort);
     EXPECT_FALSE(grad.konstante);
     EXPECT_TRUE(grad.liste().empty());
@@ -1179,6 +1180,313 @@ TEST(Kurvendiskussion, NumericSketchCountsAPlaceWithoutDerivativeWhereFIsZeroAsA
     EXPECT_FALSE(ln.m.keineNullstellenBerechnung.test(0));
     Untersuchung betrag("abs(x-cos(x))", B::berechneUntersuchungNumerisch, TDiskussion::vollstaendig, "-1", "3");
     EXPECT_THAT(betrag.regeln(), Not(Contains(HasSubstr("ist ebenfalls eine Nullstelle"))));
+}
+
+// A polynomial with decimal or fractional shifts times e^(a*x+b), 2^x,
+// 0,5^x or 10^x: f^(k) = q_k * E with E > 0, so the zeros of f' and f'' are
+// those of the polynomials q_k, found on their exact coefficients. Every
+// point once, against SymPy (exponentialReferenzen.py): positions to the
+// last bit or so, values as the tree gives them.
+TEST(Kurvendiskussion, PolynomialTimesExponentialAgainstSymPy)
+{
+    const struct {
+        const char* term;
+        std::vector<Punkt> punkte;  // the whole list in its order
+    } faelle[] = {
+        {"(x-0,3)^3*e^x",
+         {{A::SchnittpunktYAchse, 0L, -0.02700000000000000000000000L},
+          {A::SchnittpunktXAchse, 0.3000000000000000000000000L, 0L},
+          {A::Tiefpunkt, -2.700000000000000000000000L, -1.814548843973243658416896L},
+          {A::SattelpunktRL, 0.3000000000000000000000000L, 0L},
+          {A::WendepunktRL, -4.432050807568877293527446L, -1.259891040789701172592123L},
+          {A::WendepunktLR, -0.9679491924311227064725537L, -0.7743379800469417364937386L}}},
+        {"(x+0,3)^3*e^(-x)",
+         {{A::SchnittpunktYAchse, 0L, 0.02700000000000000000000000L},
+          {A::SchnittpunktXAchse, -0.3000000000000000000000000L, 0L},
+          {A::SattelpunktRL, -0.3000000000000000000000000L, 0L},
+          {A::Hochpunkt, 2.700000000000000000000000L, 1.814548843973243658416896L},
+          {A::WendepunktLR, 0.9679491924311227064725537L, 0.7743379800469417364937386L},
+          {A::WendepunktRL, 4.432050807568877293527446L, 1.259891040789701172592123L}}},
+        {"(x-0,3)^3*e^(2*x)",
+         {{A::SchnittpunktYAchse, 0L, -0.02700000000000000000000000L},
+          {A::SchnittpunktXAchse, 0.3000000000000000000000000L, 0L},
+          {A::Tiefpunkt, -1.200000000000000000000000L, -0.3061730923517671988912062L},
+          {A::SattelpunktRL, 0.3000000000000000000000000L, 0L},
+          {A::WendepunktRL, -2.066025403784438646763723L, -0.2125843772495094391122353L},
+          {A::WendepunktLR, -0.3339745962155613532362768L, -0.1306558678008719570576859L}}},
+        {"(x-0,3)^3*2^x",
+         {{A::SchnittpunktYAchse, 0L, -0.02700000000000000000000000L},
+          {A::SchnittpunktXAchse, 0.3000000000000000000000000L, 0L},
+          {A::Tiefpunkt, -4.028085122666890222079774L, -4.969502735667678097001964L},
+          {A::SattelpunktRL, 0.3000000000000000000000000L, 0L},
+          {A::WendepunktRL, -6.526906233314233739437383L, -3.450462077470503148130137L},
+          {A::WendepunktLR, -1.529264012019546704722165L, -2.120678494246916229621970L}}},
+        {"(2*x-0,6)^3*e^x",
+         {{A::SchnittpunktYAchse, 0L, -0.2160000000000000000000000L},
+          {A::SchnittpunktXAchse, 0.3000000000000000000000000L, 0L},
+          {A::Tiefpunkt, -2.700000000000000000000000L, -14.51639075178594926733517L},
+          {A::SattelpunktRL, 0.3000000000000000000000000L, 0L},
+          {A::WendepunktRL, -4.432050807568877293527446L, -10.07912832631760938073698L},
+          {A::WendepunktLR, -0.9679491924311227064725537L, -6.194703840375533891949909L}}},
+        {"(x-0,3)^4*e^x",
+         {{A::SchnittpunktYAchse, 0L, 0.008100000000000000000000000L},
+          {A::SchnittpunktXAchse, 0.3000000000000000000000000L, 0L},
+          {A::Hochpunkt, -3.700000000000000000000000L, 6.329222776406884147905890L},
+          {A::Tiefpunkt, 0.3000000000000000000000000L, 0L},
+          {A::WendepunktLR, -5.700000000000000000000000L, 4.336371232882769504389237L},
+          {A::WendepunktRL, -1.700000000000000000000000L, 2.922936384843754403582413L}}},
+        {"(x-1/3)^2*e^(-2*x)",
+         {{A::SchnittpunktYAchse, 0L, 0.1111111111111111111111111L},
+          {A::SchnittpunktXAchse, 0.3333333333333333333333333L, 0L},
+          {A::Tiefpunkt, 0.3333333333333333333333333L, 0L},
+          {A::Hochpunkt, 1.333333333333333333333333L, 0.06948345122280153477902745L},
+          {A::WendepunktLR, 0.6262265521467858089324890L, 0.02451800682622237529806817L},
+          {A::WendepunktRL, 2.040440114519880857734178L, 0.04922861417784453947971687L}}},
+        {"(x^2-0,5)*e^x",
+         {{A::SchnittpunktYAchse, 0L, -0.5000000000000000000000000L},
+          {A::SchnittpunktXAchse, -0.7071067811865475244008444L, 0L},
+          {A::SchnittpunktXAchse, 0.7071067811865475244008444L, 0L},
+          {A::Hochpunkt, -2.224744871391589049098642L, 0.4809675636780363310689881L},
+          {A::Tiefpunkt, 0.2247448713915890490986420L, -0.5627626204215602817577007L},
+          {A::WendepunktLR, -3.581138830084189665999447L, 0.3431645565036500556175255L},
+          {A::WendepunktRL, -0.4188611699158103340005532L, -0.2134910327027245514257070L}}},
+        {"(x-0,7)*(x+1,2)*e^(-2*x)",
+         {{A::SchnittpunktYAchse, 0L, -0.8400000000000000000000000L},
+          {A::SchnittpunktXAchse, -1.200000000000000000000000L, 0L},
+          {A::SchnittpunktXAchse, 0.7000000000000000000000000L, 0L},
+          {A::Tiefpunkt, -0.8235455276791944234604849L, -2.977765227303964828944488L},
+          {A::Hochpunkt, 1.323545527679194423460485L, 0.1114967669757584953954163L},
+          {A::WendepunktLR, -0.4342719282327011233292740L, -2.070120169898426693790556L},
+          {A::WendepunktRL, 1.934271928232701123329274L, 0.08080910091525309661726806L}}},
+        {"(x-2/3)^3*2^x",
+         {{A::SchnittpunktYAchse, 0L, -0.2962962962962962962962963L},
+          {A::SchnittpunktXAchse, 0.6666666666666666666666667L, 0L},
+          {A::Tiefpunkt, -3.661418456000223555413107L, -6.407529275079166643612761L},
+          {A::SattelpunktRL, 0.6666666666666666666666667L, 0L},
+          {A::WendepunktRL, -6.160239566647567072770717L, -4.448923353087213804323040L},
+          {A::WendepunktLR, -1.162597345352880038055498L, -2.734339884228328725909946L}}},
+        {"(x-0,25)^2*2^x",
+         {{A::SchnittpunktYAchse, 0L, 0.06250000000000000000000000L},
+          {A::SchnittpunktXAchse, 0.2500000000000000000000000L, 0L},
+          {A::Hochpunkt, -2.635390081777926814719849L, 1.339916096463818665719974L},
+          {A::Tiefpunkt, 0.2500000000000000000000000L, 0L},
+          {A::WendepunktLR, -4.675668974971505778216408L, 0.9493226283765081929371213L},
+          {A::WendepunktRL, -0.5951111885843478512232912L, 0.4728042637710039636810527L}}},
+        {"(0,5*x-1,5)^3*e^(-x)",
+         {{A::SchnittpunktYAchse, 0L, -3.375000000000000000000000L},
+          {A::SchnittpunktXAchse, 3.000000000000000000000000L, 0L},
+          {A::SattelpunktRL, 3.000000000000000000000000L, 0L},
+          {A::Hochpunkt, 6.000000000000000000000000L, 0.008365788596248959677777440L},
+          {A::WendepunktLR, 4.267949192431122706472554L, 0.003570004667901174404642654L},
+          {A::WendepunktRL, 7.732050807568877293527446L, 0.005808596520596131037017264L}}},
+        {"(x-0,3)^5*e^x",
+         {{A::SchnittpunktYAchse, 0L, -0.002430000000000000000000000L},
+          {A::SchnittpunktXAchse, 0.3000000000000000000000000L, 0L},
+          {A::Tiefpunkt, -4.700000000000000000000000L, -28.42274094279942841266898L},
+          {A::SattelpunktRL, 0.3000000000000000000000000L, 0L},
+          {A::WendepunktRL, -6.936067977499789696409174L, -19.28488891916373508829585L},
+          {A::WendepunktLR, -2.463932022500210303590826L, -13.72665463051587856156195L}}},
+        {"(x+1,5)^2*(x-0,1)*e^x",
+         {{A::SchnittpunktYAchse, 0L, -0.2250000000000000000000000L},
+          {A::SchnittpunktXAchse, -1.500000000000000000000000L, 0L},
+          {A::SchnittpunktXAchse, 0.1000000000000000000000000L, 0L},
+          {A::Tiefpunkt, -4.120937271229854605946465L, -0.4705673974225561972438958L},
+          {A::Hochpunkt, -1.500000000000000000000000L, 0L},
+          {A::Tiefpunkt, -0.2790627287701453940535347L, -0.4274667944988220192064917L},
+          {A::WendepunktRL, -5.821193987610802525926372L, -0.3277210886656457548515734L},
+          {A::WendepunktLR, -2.400848688649943176493123L, -0.1839567719315863080166521L},
+          {A::WendepunktRL, -0.6779573237392542975805050L, -0.2668771418894803371226732L}}},
+        {"3*(x-0,3)^3/e^x",
+         {{A::SchnittpunktYAchse, 0L, -0.08100000000000000000000000L},
+          {A::SchnittpunktXAchse, 0.3000000000000000000000000L, 0L},
+          {A::SattelpunktRL, 0.3000000000000000000000000L, 0L},
+          {A::Hochpunkt, 3.300000000000000000000000L, 2.987536559500440441093900L},
+          {A::WendepunktLR, 1.567949192431122706472554L, 1.274897081157917067343051L},
+          {A::WendepunktRL, 5.032050807568877293527446L, 2.074328590188005077642239L}}},
+        {"(x-0,3)^3*exp(x-1)",
+         {{A::SchnittpunktYAchse, 0L, -0.009932744911628942683079142L},
+          {A::SchnittpunktXAchse, 0.3000000000000000000000000L, 0L},
+          {A::Tiefpunkt, -2.700000000000000000000000L, -0.6675352146991635624744493L},
+          {A::SattelpunktRL, 0.3000000000000000000000000L, 0L},
+          {A::WendepunktRL, -4.432050807568877293527446L, -0.4634880120226221109206218L},
+          {A::WendepunktLR, -0.9679491924311227064725537L, -0.2848630233774923807797219L}}},
+        {"(x-0,3)^2*(e^x)^2",
+         {{A::SchnittpunktYAchse, 0L, 0.09000000000000000000000000L},
+          {A::SchnittpunktXAchse, 0.3000000000000000000000000L, 0L},
+          {A::Hochpunkt, -0.7000000000000000000000000L, 0.2465969639416064769398612L},
+          {A::Tiefpunkt, 0.3000000000000000000000000L, 0L},
+          {A::WendepunktLR, -1.407106781186547524400844L, 0.1747124902645232216008099L},
+          {A::WendepunktRL, 0.007106781186547524400844362L, 0.08701447522891547098578216L}}},
+        {"(x-0,3)^3*0,5^x",
+         {{A::SchnittpunktYAchse, 0L, -0.02700000000000000000000000L},
+          {A::SchnittpunktXAchse, 0.3000000000000000000000000L, 0L},
+          {A::SattelpunktRL, 0.3000000000000000000000000L, 0L},
+          {A::Hochpunkt, 4.628085122666890222079774L, 3.278649086160520258334393L},
+          {A::WendepunktLR, 2.129264012019546704722165L, 1.399126024682377846137455L},
+          {A::WendepunktRL, 7.126906233314233739437383L, 2.276456003522102013751131L}}},
+        {"(x^3-0,3*x)*e^(-2*x)",
+         {{A::SchnittpunktYAchse, 0L, 0L},
+          {A::SchnittpunktXAchse, -0.5477225575051661134569698L, 0L},
+          {A::SchnittpunktXAchse, 0L, 0L},
+          {A::SchnittpunktXAchse, 0.5477225575051661134569698L, 0L},
+          {A::Hochpunkt, -0.3740582840374024487730574L, 0.1265261623720113712423734L},
+          {A::Tiefpunkt, 0.2463652678518286251667673L, -0.03601965658520999330821108L},
+          {A::Hochpunkt, 1.627693016185573823606290L, 0.1474790797851149961663194L},
+          {A::WendepunktRL, -0.1718963759361157108465053L, 0.06556372627665238694765792L},
+          {A::WendepunktLR, 0.7084550751455989358061291L, 0.03468253711136675544297228L},
+          {A::WendepunktRL, 2.463441300790516775040376L, 0.1030126190264318103223428L}}},
+        {"(x-0,3)^3*e^(x/3)",
+         {{A::SchnittpunktYAchse, 0L, -0.02700000000000000000000000L},
+          {A::SchnittpunktXAchse, 0.3000000000000000000000000L, 0L},
+          {A::Tiefpunkt, -8.700000000000000000000000L, -40.11192742112086996283102L},
+          {A::SattelpunktRL, 0.3000000000000000000000000L, 0L},
+          {A::WendepunktRL, -13.89615242270663188058234L, -27.85081159679276882062023L},
+          {A::WendepunktLR, -3.503847577293368119417661L, -17.11730657359932925111461L}}},
+        {"(x-1,1)^2*(x+0,4)*10^x",
+         {{A::SchnittpunktYAchse, 0L, 0.4840000000000000000000000L},
+          {A::SchnittpunktXAchse, -0.4000000000000000000000000L, 0L},
+          {A::SchnittpunktXAchse, 1.100000000000000000000000L, 0L},
+          {A::Tiefpunkt, -1.114556386877543409455626L, -0.2691867034586697521485371L},
+          {A::Hochpunkt, 0.5116729411677879265022397L, 1.025060863678651120305430L},
+          {A::Tiefpunkt, 1.100000000000000000000000L, 0L},
+          {A::WendepunktRL, -1.773732038426362278157578L, -0.1910128252782029950090247L},
+          {A::WendepunktLR, 0.05669060568447332044281104L, 0.5664204433986960317122432L},
+          {A::WendepunktRL, 0.9112745413223779918079939L, 0.3807405647870823293975014L}}},
+        {"(x-3*10^(-10))^3*e^(10^9*x)",
+         {{A::SchnittpunktYAchse, 0L, -2.700000000000000000000000e-29L},
+          {A::SchnittpunktXAchse, 3.000000000000000000000000e-10L, 0L},
+          {A::Tiefpunkt, -2.700000000000000000000000e-9L, -1.814548843973243658416896e-27L},
+          {A::SattelpunktRL, 3.000000000000000000000000e-10L, 0L},
+          {A::WendepunktRL, -4.432050807568877293527446e-9L, -1.259891040789701172592123e-27L},
+          {A::WendepunktLR, -9.679491924311227064725537e-10L, -7.743379800469417364937386e-28L}}},
+        {"(x-3*10^(-10))^3*2^(10^9*x)",
+         {{A::SchnittpunktYAchse, 0L, -2.700000000000000000000000e-29L},
+          {A::SchnittpunktXAchse, 3.000000000000000000000000e-10L, 0L},
+          {A::Tiefpunkt, -4.028085122666890222079774e-9L, -4.969502735667678097001964e-27L},
+          {A::SattelpunktRL, 3.000000000000000000000000e-10L, 0L},
+          {A::WendepunktRL, -6.526906233314233739437383e-9L, -3.450462077470503148130137e-27L},
+          {A::WendepunktLR, -1.529264012019546704722165e-9L, -2.120678494246916229621970e-27L}}},
+        {"(x-3*10^11)^3*e^(x/10^12)",
+         {{A::SchnittpunktYAchse, 0L, -2.700000000000000000000000e+34L},
+          {A::SchnittpunktXAchse, 300000000000.0000000000000L, 0L},
+          {A::Tiefpunkt, -2700000000000.000000000000L, -1.814548843973243658416896e+36L},
+          {A::SattelpunktRL, 300000000000.0000000000000L, 0L},
+          {A::WendepunktRL, -4432050807568.877293527446L, -1.259891040789701172592123e+36L},
+          {A::WendepunktLR, -967949192431.1227064725537L, -7.743379800469417364937386e+35L}}},
+    };
+    // within n units in the last place of soll (0 exactly)
+    auto ulps = [](long double ist, long double soll, int n) {
+        return ist == soll || std::fabs(ist - soll) <= n * std::fabs(soll) * std::numeric_limits<long double>::epsilon();
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        Untersuchung u(f.term, B::berechneUntersuchung);
+        ASSERT_TRUE(u.antwort);
+        EXPECT_TRUE(u.anwendbar);
+        const std::vector<Punkt> ist = u.liste();
+        ASSERT_EQ(ist.size(), f.punkte.size());
+        for (std::size_t i = 0; i < ist.size(); ++i) {
+            EXPECT_EQ(ist[i].art, f.punkte[i].art) << "point " << i;
+            EXPECT_TRUE(ulps(ist[i].x, f.punkte[i].x, 2)) << "point " << i << " x " << static_cast<double>(ist[i].x);
+            EXPECT_TRUE(ulps(ist[i].y, f.punkte[i].y, 64)) << "point " << i << " y " << static_cast<double>(ist[i].y);
+        }
+        EXPECT_THAT(u.regeln(), Not(Contains(HasSubstr("konnten keine Nullstellen"))));
+    }
+}
+
+// Sums whose summands have cusps or corners (sqrt3((x-5)^2), abs(x-1)):
+// each such place is a candidate although f' has further terms there, and
+// is classified by the sign of f' right beside it; a zero of f' between two
+// of them that the solver misses is found by bisection. Against mpmath
+// (sqrt3(u^2) = |u|^(2/3)) and by hand for abs, at 10^(-9), 1 and 10^12.
+TEST(Kurvendiskussion, CuspsAndCornersOfSumsAgainstReferences)
+{
+    const struct {
+        const char* term;
+        std::vector<Punkt> punkte;  // extreme and inflection points in list order
+    } faelle[] = {
+        {"sqrt3((x-5)^2)+sqrt3((x+3)^2)",
+         {{A::Tiefpunkt, -3L, 4.0L}, {A::Hochpunkt, 1.0L, 5.039684199579492659068842L}, {A::Tiefpunkt, 5L, 4.0L}}},
+        {"sqrt3((x-5)^2)+sqrt3((x+2)^2)",
+         {{A::Tiefpunkt, -2L, 3.659305710022971517238073L}, {A::Hochpunkt, 1.5L, 4.610436292058446569674696L}, {A::Tiefpunkt, 5L, 3.659305710022971517238073L}}},
+        {"sqrt3((x-5)^2)+2*sqrt3((x+3)^2)",
+         {{A::Tiefpunkt, -3L, 4.0L}, {A::Hochpunkt, 4.111111111111111111111111L, 8.320335292207616458120227L}, {A::Tiefpunkt, 5L, 8.0L}}},
+        {"sqrt3((x-1)^2)+sqrt3((x+1)^2)+sqrt3((x-4)^2)",
+         {{A::Tiefpunkt, -1L, 4.511418790181065540258493L}, {A::Hochpunkt, -0.6664195837795724458877544L, 4.679043908652257955040745L}, {A::Tiefpunkt, 1L, 3.667484875020103589281762L}, {A::Hochpunkt, 3.576607682183233771991179L, 5.199832380856485615694922L}, {A::Tiefpunkt, 4L, 5.004101561264770180036844L}}},
+        {"sqrt3((x-0,5)^2)+sqrt3((x+0,3)^2)",
+         {{A::Tiefpunkt, -0.3L, 0.8617738760127534887037174L}, {A::Hochpunkt, 0.1L, 1.085767046637962628607236L}, {A::Tiefpunkt, 0.5L, 0.8617738760127534887037174L}}},
+        {"sqrt3((x-5*10^(-9))^2)+sqrt3((x+3*10^(-9))^2)",
+         {{A::Tiefpunkt, -3.0e-9L, 0.000004L}, {A::Hochpunkt, 1.0e-9L, 0.000005039684199579492659068842L}, {A::Tiefpunkt, 5.0e-9L, 0.000004L}}},
+        {"sqrt3((x-5*10^12)^2)+sqrt3((x+3*10^12)^2)",
+         {{A::Tiefpunkt, -3000000000000L, 400000000.0L}, {A::Hochpunkt, 1000000000000.0L, 503968419.9579492659068842L}, {A::Tiefpunkt, 5000000000000L, 400000000.0L}}},
+        {"abs(x-1)+abs(x+2)+abs(x-3)", {{A::Tiefpunkt, 1, 5}}},
+        {"abs(x-0,1)+abs(x+0,2)+3*abs(x-0,4)", {{A::Tiefpunkt, 0.4L, 0.9L}}},
+        {"abs(x-10^(-9))+abs(x+2*10^(-9))+abs(x-3*10^(-9))", {{A::Tiefpunkt, 1e-9L, 5e-9L}}},
+        // corners that are minima, a maximum between them, no inflection
+        // point at a corner (no tangent)
+        {"abs(x^2-1)+x", {{A::Tiefpunkt, -1, -1}, {A::Hochpunkt, 0.5L, 1.25L}, {A::Tiefpunkt, 1, 1}}},
+        {"abs(x^2-4)-abs(x)", {{A::Tiefpunkt, -2, -2}, {A::Hochpunkt, 0, 4}, {A::Tiefpunkt, 2, -2}}},
+    };
+    auto ulps = [](long double ist, long double soll, int n) {
+        return ist == soll || std::fabs(ist - soll) <= n * std::fabs(soll) * std::numeric_limits<long double>::epsilon();
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        Untersuchung u(f.term, B::berechneUntersuchung);
+        ASSERT_TRUE(u.antwort);
+        EXPECT_TRUE(u.anwendbar);
+        const std::vector<Punkt> ist = besonderePunkte(u);
+        ASSERT_EQ(ist.size(), f.punkte.size());
+        for (std::size_t i = 0; i < ist.size(); ++i) {
+            EXPECT_EQ(ist[i].art, f.punkte[i].art) << "point " << i;
+            // (a zero of f' found by bisection lies where the rounding of
+            // f' lets its sign change: within 2^(-53) of the position)
+            EXPECT_TRUE(ulps(ist[i].x, f.punkte[i].x, 1024)) << "point " << i << " x " << static_cast<double>(ist[i].x);
+            EXPECT_TRUE(ulps(ist[i].y, f.punkte[i].y, 64)) << "point " << i << " y " << static_cast<double>(ist[i].y);
+        }
+    }
+    Untersuchung u("sqrt3((x-1)^2)+sqrt3((x+1)^2)+sqrt3((x-4)^2)", B::berechneUntersuchung);
+    EXPECT_THAT(u.regeln(), Contains("Weitere Nullstellen der 1.Ableitung wurden numerisch (durch "
+                                     "Intervallhalbierung) bestimmt: -0,666419583779572 ; 3,57660768218323"));
+}
+
+// Places 10^(-20) apart, next to 0, are two places (no absolute bound
+// makes them one): the corner at 0 of abs(x)+2*abs(x-c) is no extremum,
+// the one at c is the minimum; sqrt3(x^2)+sqrt3((x-c)^2) has minima at 0
+// and c and a maximum halfway. c from 10^(-26) (x at 10^(-9) with a part
+// 10^(-17)) to 10^(-13) (x at 10^12 with a part 10^(-25)).
+TEST(Kurvendiskussion, CornersCloseToZeroAreTwoPlaces)
+{
+    const long double drittel = 2.0L / 3;
+    for (const char* c : {"10^(-26)", "10^(-20)", "10^(-13)"}) {
+        SCOPED_TRACE(c);
+        const long double cw = std::pow(10.0L, c[4] == '-' ? -std::stold(std::string(c + 5)) : 0);
+        Untersuchung betrag("abs(x)+2*abs(x-" + std::string(c) + ")", B::berechneUntersuchung);
+        ASSERT_TRUE(betrag.antwort);
+        const std::vector<Punkt> b = besonderePunkte(betrag);
+        ASSERT_EQ(b.size(), 1u);
+        EXPECT_EQ(b[0].art, A::Tiefpunkt);
+        EXPECT_TRUE(std::fabs(b[0].x - cw) <= 4 * cw * std::numeric_limits<long double>::epsilon());
+        EXPECT_TRUE(std::fabs(b[0].y - cw) <= 4 * cw * std::numeric_limits<long double>::epsilon());
+
+        Untersuchung wurzel("sqrt3(x^2)+sqrt3((x-" + std::string(c) + ")^2)", B::berechneUntersuchung);
+        ASSERT_TRUE(wurzel.antwort);
+        std::vector<Punkt> w = besonderePunkte(wurzel);
+        // (ordered here by x: the point list orders places within 10^(-16)
+        // of each other by when they came)
+        std::sort(w.begin(), w.end(), [](const Punkt& p, const Punkt& q) { return p.x < q.x; });
+        const long double tief = std::pow(cw, drittel);
+        const long double hoch = 2 * std::pow(cw / 2, drittel);
+        const std::vector<Punkt> soll{{A::Tiefpunkt, 0, tief}, {A::Hochpunkt, cw / 2, hoch}, {A::Tiefpunkt, cw, tief}};
+        ASSERT_EQ(w.size(), soll.size());
+        for (std::size_t i = 0; i < w.size(); ++i) {
+            EXPECT_EQ(w[i].art, soll[i].art) << "point " << i;
+            EXPECT_TRUE(std::fabs(w[i].x - soll[i].x) <= 1024 * cw * std::numeric_limits<long double>::epsilon())
+                << "point " << i;
+            EXPECT_TRUE(std::fabs(w[i].y - soll[i].y) <= 64 * soll[i].y * std::numeric_limits<long double>::epsilon())
+                << "point " << i;
+        }
+    }
 }
 
 TEST(Kurvendiskussion, ASaddleFoundOnlyAmongTheInflectionCandidatesIsKept)

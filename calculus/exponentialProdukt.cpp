@@ -1,0 +1,314 @@
+#include "calculus/exponentialProdukt.h"
+
+#include "core/exakteZahl.h"
+#include "core/termclss.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <map>
+#include <unordered_map>
+#include <utility>
+
+namespace {
+
+// The bits of ln(b) worked with, and those kept for the slope.
+constexpr mp_bitcnt_t rechenBits = 640;
+constexpr long steigungsBits = 500;
+// A zero of q_k up to 2^12900 (about 10^3883) in size, and down to
+// 2^(-12900), has a place where E has an 80-bit value.
+constexpr long bereichsBits = 12900;
+constexpr int tiefenGrenze = 10 * TTermTree::maxTermTiefe;
+
+long log2Etwa(const mpq_class& q)
+{
+    if (q == 0)
+        return 0;
+    return static_cast<long>(mpz_sizeinbase(q.get_num_mpz_t(), 2)) -
+           static_cast<long>(mpz_sizeinbase(q.get_den_mpz_t(), 2));
+}
+
+// atanh(z) for 0 <= z <= 1/3 by its series, to rechenBits.
+mpf_class atanhReihe(const mpf_class& z)
+{
+    mpf_class summe(0, rechenBits);
+    mpf_class potenz(z, rechenBits);
+    const mpf_class z2(z * z, rechenBits);
+    mpf_class schranke(1, rechenBits);
+    mpf_div_2exp(schranke.get_mpf_t(), schranke.get_mpf_t(), rechenBits);
+    for (unsigned long n = 1; potenz > schranke; n += 2) {
+        summe += potenz / n;
+        potenz *= z2;
+    }
+    return summe;
+}
+
+// ln(y) for a rational y > 0: y = 2^k * m with m in [1; 2), ln(m) =
+// 2 * atanh((m-1)/(m+1)) and ln 2 = 2 * atanh(1/3).
+mpf_class lnNaeherung(const mpq_class& y)
+{
+    long k = static_cast<long>(mpz_sizeinbase(y.get_num_mpz_t(), 2)) -
+             static_cast<long>(mpz_sizeinbase(y.get_den_mpz_t(), 2));
+    mpq_class m = y;
+    if (k >= 0)
+        mpq_div_2exp(m.get_mpq_t(), m.get_mpq_t(), static_cast<mp_bitcnt_t>(k));
+    else
+        mpq_mul_2exp(m.get_mpq_t(), m.get_mpq_t(), static_cast<mp_bitcnt_t>(-k));
+    while (m >= 2) {
+        m /= 2;
+        ++k;
+    }
+    while (m < 1) {
+        m *= 2;
+        --k;
+    }
+    const mpf_class ln2 = 2 * atanhReihe(mpf_class(mpq_class(1, 3), rechenBits));
+    const mpf_class z(mpq_class((m - 1) / (m + 1)), rechenBits);
+    return mpf_class(2 * atanhReihe(z) + ln2 * k, rechenBits);
+}
+
+TPolynomQ produkt(const TPolynomQ& a, const TPolynomQ& b)
+{
+    if (a.empty() || b.empty())
+        return {};
+    TPolynomQ p(a.size() + b.size() - 1);
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (std::size_t j = 0; j < b.size(); ++j)
+            p[i + j] += a[i] * b[j];
+    return p;
+}
+
+void addieren(TPolynomQ& s, const TPolynomQ& a)
+{
+    if (s.size() < a.size())
+        s.resize(a.size());
+    for (std::size_t i = 0; i < a.size(); ++i)
+        s[i] += a[i];
+    while (!s.empty() && s.back() == 0)
+        s.pop_back();
+}
+
+// Whether every zero of every factor lies within 2^(+-bereichsBits) or is 0
+// (Cauchy's bound for the factor and for its reverse).
+bool imBereich(const TPolynomProdukt& q)
+{
+    for (const auto& [g, a] : q.faktoren) {
+        const std::size_t n = g.size() - 1;
+        std::size_t m = 0;
+        while (m < n && g[m] == 0)
+            ++m;
+        for (std::size_t i = m; i < n; ++i)
+            if (log2Etwa(abs(g[i] / g[n])) >= bereichsBits - 1)
+                return false;
+        for (std::size_t i = m + 1; i <= n; ++i)
+            if (log2Etwa(abs(g[i] / g[m])) >= bereichsBits - 1)
+                return false;
+    }
+    return true;
+}
+
+// The walk over the top-level product: polynomial factors are multiplied
+// into polynom, the exponential ones add their slopes, as a rational part
+// and a rational multiple of ln(b) for each base b.
+class TZerleger {
+public:
+    TZerleger(const TTermTree& baum, const std::unordered_map<const TBinTreeNode*, std::string>& getippt)
+        : baum_(baum), getippt_(getippt)
+    {
+    }
+
+    std::string variable;
+    TPolynomProdukt polynom;
+    mpq_class rational = 0;
+    std::map<mpq_class, mpq_class> logarithmen;
+    bool exponentialGefunden = false;
+
+    bool faktor(const TBinTreeNode* b, bool nenner, int tiefe)
+    {
+        if (b == nullptr || tiefe > tiefenGrenze)
+            return false;
+        const TKindOfToken art = baum_.kind(b);
+        if (art == TKindOfToken::mal)
+            return faktor(b->leftTree(), nenner, tiefe + 1) && faktor(b->rightTree(), nenner, tiefe + 1);
+        if (art == TKindOfToken::geteilt)
+            return faktor(b->leftTree(), nenner, tiefe + 1) && faktor(b->rightTree(), !nenner, tiefe + 1);
+        if (art == TKindOfToken::hoch && exponential(b, nenner ? -1 : 1, tiefe))
+            return true;
+        if (art == TKindOfToken::hoch && fehler_)
+            return false;
+        const auto p = polynomProduktAusBaum(baum_, b, getippt_, variable);
+        if (!p)
+            return false;
+        if (nenner) {
+            if (!p->faktoren.empty() || p->faktor == 0)
+                return false;
+            polynom.faktor /= p->faktor;
+            return true;
+        }
+        polynom.faktor *= p->faktor;
+        polynom.faktoren.insert(polynom.faktoren.end(), p->faktoren.begin(), p->faktoren.end());
+        return true;
+    }
+
+private:
+    // The power b, when it is one of e^u, c^u with c > 0 a number and u
+    // linear, or such a power to a number: its slope times m joins the
+    // slope. false, with fehler_ left clear, for a power the polynomial
+    // reader may take (x^2, 2^3).
+    bool exponential(const TBinTreeNode* b, const mpq_class& m, int tiefe)
+    {
+        if (tiefe > tiefenGrenze)
+            return false;
+        const TBinTreeNode* basis = b->leftTree();
+        const TBinTreeNode* exponent = b->rightTree();
+        if (basis == nullptr || exponent == nullptr)
+            return false;
+        // (e^x)^2, (2^x)^(1/2): the inner slope times the number
+        if (baum_.kind(basis) == TKindOfToken::hoch && enthaeltVariable(basis) && !enthaeltVariable(exponent)) {
+            std::string v = variable;
+            const auto k = polynomProduktAusBaum(baum_, exponent, getippt_, v);
+            if (!k || !k->faktoren.empty()) {
+                fehler_ = true;
+                return false;
+            }
+            if (exponential(basis, m * k->faktor, tiefe + 1))
+                return true;
+            fehler_ = true;
+            return false;
+        }
+        const bool basisE = baum_.kind(basis) == TKindOfToken::konstante && TTermTree::knotenText(basis) == "e";
+        if (!basisE && !enthaeltVariable(exponent))
+            return false;
+        std::optional<mpq_class> c;
+        if (!basisE) {
+            std::string v = variable;
+            const auto k = polynomProduktAusBaum(baum_, basis, getippt_, v);
+            if (!k || !k->faktoren.empty() || k->faktor <= 0) {
+                fehler_ = true;
+                return false;
+            }
+            c = k->faktor;
+        }
+        const auto u = polynomProduktAusBaum(baum_, exponent, getippt_, variable);
+        if (!u || gradQ(*u) > 1) {
+            fehler_ = true;
+            return false;
+        }
+        const TPolynomQ dicht = ausmultipliziert(*u);
+        const mpq_class s = dicht.size() > 1 ? mpq_class(dicht[1] * m) : mpq_class(0);
+        exponentialGefunden = true;
+        if (!c)
+            rational += s;
+        else if (*c != 1 && s != 0)
+            logarithmen[*c] += s;
+        return true;
+    }
+
+    bool enthaeltVariable(const TBinTreeNode* b) const
+    {
+        if (b == nullptr)
+            return false;
+        if (b->leftTree() == nullptr && b->rightTree() == nullptr)
+            return baum_.kind(b) == TKindOfToken::variable;
+        return enthaeltVariable(b->leftTree()) || enthaeltVariable(b->rightTree());
+    }
+
+    const TTermTree& baum_;
+    const std::unordered_map<const TBinTreeNode*, std::string>& getippt_;
+    bool fehler_ = false;
+};
+
+}  // namespace
+
+TPolynomProdukt exponentialAbleitung(const TPolynomProdukt& q, const mpq_class& a)
+{
+    if (a == 0)
+        return ableitungQ(q);
+    TPolynomProdukt d;
+    if (q.faktor == 0) {
+        d.faktor = 0;
+        return d;
+    }
+    // q = c * g1^a1 * ... * gk^ak: q' + a*q = g1^(a1-1) * ... * gk^(ak-1) * c * r
+    // with r = sum of ai * gi' * (the other gj) + a * (all gj)
+    TPolynomQ r;
+    TPolynomQ alle{mpq_class(1)};
+    for (std::size_t i = 0; i < q.faktoren.size(); ++i) {
+        TPolynomQ s = ableitungQ(q.faktoren[i].first);
+        for (auto& k : s)
+            k *= q.faktoren[i].second;
+        for (std::size_t j = 0; j < q.faktoren.size(); ++j)
+            if (j != i)
+                s = produkt(s, q.faktoren[j].first);
+        addieren(r, s);
+        alle = produkt(alle, q.faktoren[i].first);
+    }
+    for (auto& k : alle)
+        k *= a;
+    addieren(r, alle);
+    // (r has the degree of all gj together and leading coefficient a, as
+    // the gj are monic)
+    d.faktor = q.faktor * r.back();
+    if (r.size() > 1) {
+        const mpq_class l = r.back();
+        for (auto& k : r)
+            k /= l;
+        d.faktoren.emplace_back(std::move(r), 1);
+    }
+    for (const auto& [g, e] : q.faktoren)
+        if (e > 1)
+            d.faktoren.emplace_back(g, e - 1);
+    return d;
+}
+
+std::optional<TExponentialProdukt> exponentialProduktAusText(const std::string& text, std::string& variable)
+{
+    variable.clear();
+    std::unordered_map<const TBinTreeNode*, std::string> getippt;
+    TTermTree baum(text);
+    if (!mitGetipptenZahlenBauen(baum, getippt))
+        return std::nullopt;
+    TZerleger z(baum, getippt);
+    if (!z.faktor(baum.root, false, 0) || !z.exponentialGefunden || z.polynom.faktor == 0 || z.variable.empty())
+        return std::nullopt;
+    TExponentialProdukt e;
+    e.polynom = std::move(z.polynom);
+    e.steigung = z.rational;
+    if (!z.logarithmen.empty()) {
+        mpf_class summe(z.rational, rechenBits);
+        for (const auto& [b, s] : z.logarithmen)
+            summe += lnNaeherung(b) * mpf_class(s, rechenBits);
+        // The logarithms may cancel (2^x*0,5^x) or nearly so: a slope that
+        // is not known to be far from 0 is left alone.
+        long e2 = 0;
+        mpf_get_d_2exp(&e2, summe.get_mpf_t());
+        if (summe == 0 || e2 < -100)
+            return std::nullopt;
+        // rounded to steigungsBits significant bits
+        mpf_class skaliert(summe, rechenBits);
+        const long verschiebung = steigungsBits - e2;
+        if (verschiebung >= 0)
+            mpf_mul_2exp(skaliert.get_mpf_t(), skaliert.get_mpf_t(), static_cast<mp_bitcnt_t>(verschiebung));
+        else
+            mpf_div_2exp(skaliert.get_mpf_t(), skaliert.get_mpf_t(), static_cast<mp_bitcnt_t>(-verschiebung));
+        mpz_class ganz(skaliert);
+        mpq_class q(ganz);
+        if (verschiebung >= 0)
+            mpq_div_2exp(q.get_mpq_t(), q.get_mpq_t(), static_cast<mp_bitcnt_t>(verschiebung));
+        else
+            mpq_mul_2exp(q.get_mpq_t(), q.get_mpq_t(), static_cast<mp_bitcnt_t>(-verschiebung));
+        e.steigung = q;
+        e.steigungExakt = false;
+    }
+    if (e.steigung == 0)
+        return std::nullopt;
+    // q_0 to q_3
+    TPolynomProdukt q = e.polynom;
+    for (int k = 0; k <= 3; ++k) {
+        if (!imBereich(q))
+            return std::nullopt;
+        if (k < 3)
+            q = exponentialAbleitung(q, e.steigung);
+    }
+    variable = z.variable;
+    return e;
+}
