@@ -80,6 +80,31 @@ public:
     std::size_t stelle;
 };
 
+// The search on rounded coefficients multiplies the polynomial out, which
+// beyond this degree costs seconds ((x-0,7)^3999 of the derivative of
+// (x-0,7)^4000+x): it is left out there.
+constexpr long double gerundeteSucheGrad = 1000;
+
+// An upper bound of the degree of the polynomial b, read from the tree
+// without multiplying out (a sum has the larger degree, a product the sum,
+// a power n times the degree of its base).
+long double gradSchranke(const TTermTree& t, const TBinTreeNode* b)
+{
+    if (b == nullptr)
+        return 0;
+    if (b->left == nullptr || b->right == nullptr)
+        return t.kind(b) == TKindOfToken::variable ? 1 : 0;
+    long double n = 0;
+    switch (t.kind(b)) {
+    case TKindOfToken::plus:
+    case TKindOfToken::minus: return std::max(gradSchranke(t, b->left), gradSchranke(t, b->right));
+    case TKindOfToken::mal: return gradSchranke(t, b->left) + gradSchranke(t, b->right);
+    case TKindOfToken::geteilt: return gradSchranke(t, b->left);
+    case TKindOfToken::hoch: return t.istZahl(b->right, n) ? std::fabs(n) * gradSchranke(t, b->left) : 0;
+    default: return 0;
+    }
+}
+
 // The size of the zeros of the polynomial k (Fujiwara's bound: the largest
 // |k_i/k_n|^(1/(n-i))): two zeros closer than a tiny part of it are one.
 long double wurzelSkala(const std::vector<long double>& k)
@@ -710,6 +735,11 @@ void TDiffMethoden::polynomNullstellenErgaenzen(TDiffTermTree& ableitung, TSortL
             return;
         polynom = bruch.get();
         knoten = bruch->root->left;
+    }
+    if (gradSchranke(*polynom, knoten) > gerundeteSucheGrad) {
+        regelZeile("Weitere Nullstellen des Polynoms werden wegen seines Grades über " + anzahl(1000) +
+                   " nicht mit gerundeten Koeffizienten gesucht; es können Nullstellen fehlen.");
+        return;
     }
     TKoeffizientenLeser leser(polynom->gettermstring(knoten, TZahlDarstellung::alsDezimalZahl) + "=0",
                               ableitung.option);

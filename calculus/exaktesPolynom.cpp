@@ -1045,6 +1045,28 @@ bool tragbar(const TPolynomProdukt& p)
     return 6 * g * koeffizientenBits + g * g * g <= 6e10;
 }
 
+// The same bound before a product of powers is multiplied out, on a
+// low estimate of the bits it will have: each coefficient of the product
+// takes about ai times the bits of gi's whole coefficients from every
+// factor gi^ai, less one bit each. (x-0,7)^2000 and
+// (x-0,7)^1000*(x+0,3)^1000 are refused before the seconds their
+// multiplying out costs; (x-0,7)^1000 is multiplied out.
+bool ausmultipliziertTragbar(const TPolynomProdukt& p)
+{
+    const long long n = gesamtGrad(p);
+    if (n <= sichererGrad)
+        return true;
+    double jeKoeffizient = 0;
+    for (const auto& [f, a] : p.faktoren) {
+        std::size_t b = 0;
+        for (const auto& c : ganzzahlig(f))
+            b = std::max(b, bits(c));
+        jeKoeffizient += static_cast<double>(a) * (static_cast<double>(b) - 1);
+    }
+    const double g = static_cast<double>(n);
+    return 6 * g * (g + 1) * jeKoeffizient + g * g * g <= 6e10;
+}
+
 bool zulaessig(const TPolynomProdukt& p)
 {
     if (faktorGrad(p) > dichteGradGrenze || gesamtGrad(p) > gradGrenzeProdukt)
@@ -1100,7 +1122,8 @@ public:
         case '+':
         case '-':
             // a sum is multiplied out
-            if (gradQ(*l) > dichteGradGrenze || gradQ(*r) > dichteGradGrenze) {
+            if (gradQ(*l) > dichteGradGrenze || gradQ(*r) > dichteGradGrenze || !ausmultipliziertTragbar(*l) ||
+                !ausmultipliziertTragbar(*r)) {
                 ueberGradGrenze = true;
                 return std::nullopt;
             }
