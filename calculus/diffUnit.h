@@ -335,8 +335,11 @@ public:
     // after this many steps.
     static constexpr int maxNewtonErgebnisse = 20;
     static constexpr int maxNewtonSchritte = 100;
-
     // --- zeros and intersections (TTPunkt lists, ascending by x) ----------
+    // Whether the solver would have to multiply out a power of a sum of a
+    // degree that costs seconds, only to refuse the polynomial by its
+    // degree: (x-0,7)^2000+x, but not the power term (x-0,7)^2000-3.
+    static bool ausmultiplizierenZuTeuer(const TTermTree& t);
     std::unique_ptr<TSortListe> nullPunkte(TDiffTermTree& t, bool anzeigen, bool& gemeldet);
     // The zeros of t as nullPunkte finds them, and where t has abs(u) or
     // sign(u) of a term u in x, those found by cases: for u > 0 the

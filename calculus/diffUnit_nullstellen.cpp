@@ -131,7 +131,9 @@ bool nurZahlenUndPotenzenVon(const TTermTree& t, const TBinTreeNode* b, const st
 // not (x-0,7)^2000-3, a power term, nor (x-0,7)^200+(x-0,7)^100, which is
 // quadratic in x-0,7). Multiplied out, its degree lies far beyond the
 // solver's limit, which it would only find after minutes.
-bool ausmultiplizierenZuTeuer(const TTermTree& t)
+}  // namespace
+
+bool TDiffMethoden::ausmultiplizierenZuTeuer(const TTermTree& t)
 {
     if (t.root == nullptr)
         return false;
@@ -147,8 +149,6 @@ bool ausmultiplizierenZuTeuer(const TTermTree& t)
     }
     return false;
 }
-
-}  // namespace
 
 std::unique_ptr<TSortListe> TDiffMethoden::stellenListeToPunktListe(TListe& l, TPunktArt art,
                                                                     TColor f)
