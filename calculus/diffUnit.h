@@ -336,8 +336,11 @@ public:
     // after this many steps.
     static constexpr int maxNewtonErgebnisse = 20;
     static constexpr int maxNewtonSchritte = 100;
-
     // --- zeros and intersections (TTPunkt lists, ascending by x) ----------
+    // Whether the solver would have to multiply out a power of a sum of a
+    // degree that costs seconds, only to refuse the polynomial by its
+    // degree: (x-0,7)^2000+x, but not the power term (x-0,7)^2000-3.
+    static bool ausmultiplizierenZuTeuer(const TTermTree& t);
     std::unique_ptr<TSortListe> nullPunkte(TDiffTermTree& t, bool anzeigen, bool& gemeldet);
     // The zeros of t as nullPunkte finds them, and where t has abs(u) or
     // sign(u) of a term u in x, those found by cases: for u > 0 the
@@ -678,7 +681,9 @@ protected:
     // While the sketch of a typed polynomial runs (not numerisch): the
     // polynomial with its exact coefficients and its derivatives (index 0
     // to 3), the tree it stands for, and the zeros found on them, each
-    // rounded value with its exact or closely refined position.
+    // once with its exact or closely refined position. A point of the
+    // sketch names its zero by the index here, not by its rounded x: two
+    // zeros (or a zero and an extremum) may round to the same 80-bit number.
     std::vector<TPolynomProdukt> exaktePolynome;
     const TDiffTermTree* exakterBaum = nullptr;
     // Set where the typed function is a polynomial times an exponential,
@@ -686,7 +691,11 @@ protected:
     // polynomial factors q_k of f^(k) = q_k * E, which give the zeros and
     // signs; the values come from the trees.
     bool exaktMitExponential = false;
-    std::vector<std::pair<long double, TReelleWurzel>> exakteStellen;
+    std::vector<TReelleWurzel> exakteStellen;
+    // The work the zeros of the exact polynomials may cost in one sketch.
+    TAufwand exakterAufwand;
+    // Where that was spent: the message, the answer false.
+    bool exaktZuAufwendig();
     // Whether the typed text of the last sketch is a polynomial that the
     // exact reader refused only for its size (a sum beyond degree
     // sichererGrad with long coefficients, or beyond dichteGradGrenze):
@@ -712,13 +721,17 @@ protected:
     // tree was not built (a derivative term of more than 100 elements);
     // nullptr when there is none.
     const TPolynomProdukt* exakteAbleitung(int n) const;
-    // The position behind the rounded x (x itself when none was noted).
-    mpq_class exakteStelle(long double x) const;
-    // Whether p vanishes at the position behind x, exactly also where that
+    // The zero a point of the sketch stands for; nullptr for a point that
+    // was not made from an exact zero.
+    const TReelleWurzel* exakteWurzel(const TTPunkt& p) const;
+    // The position of the point: its exact zero, or its x.
+    mpq_class exakteStelle(const TTPunkt& p) const;
+    // Whether g vanishes at the point's position, exactly also where that
     // is an irrational zero.
-    bool exaktNull(const TPolynomProdukt& p, long double x) const;
-    // The value of g at x: from the exact polynomial, rounded once, where
-    // there is one, otherwise from the tree.
+    bool exaktNull(const TPolynomProdukt& g, const TTPunkt& p) const;
+    // The value of g at the point (or at x): from the exact polynomial,
+    // rounded once, where there is one, otherwise from the tree.
+    bool diskussionsWert(TDiffTermTree& g, const TTPunkt& p, long double& y) const;
     bool diskussionsWert(TDiffTermTree& g, long double x, long double& y) const;
     // The real zeros of p, each once, as points; their positions are noted.
     std::unique_ptr<TSortListe> exakteKandidaten(const TPolynomProdukt& p);
@@ -728,9 +741,12 @@ protected:
     // The worked line for the zeros beyond the 80-bit range that were noted
     // in fernePunkte since it held vorher entries; wovon names the function.
     void fernMelden(std::size_t vorher, const std::string& wovon);
+    // The exact positions of the points of a candidate list, ascending,
+    // each once: the neighbours of exakterVorzeichenwechsel.
+    std::vector<mpq_class> exakteNachbarn(TListe& kandidaten) const;
     // vorzeichenwechsel with exact signs of g at exact test positions.
-    int exakterVorzeichenwechsel(const TPolynomProdukt& g, const std::vector<long double>& stellen,
-                                 long double x) const;
+    int exakterVorzeichenwechsel(const TPolynomProdukt& g, const std::vector<mpq_class>& stellen,
+                                 const TTPunkt& p) const;
     bool nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long double li, long double re,
                               std::unique_ptr<TSortListe>& nullstellen,
                               std::optional<long double>& yAchsenAbschnitt);

@@ -372,6 +372,18 @@ void TDiffMethoden::stellenOhneAbleitungErgaenzen(int nr, TDiffTermTree& t, TDif
     if (texte.empty())
         return;
 
+    // A candidate of the Newton search at one of these positions is that
+    // position, found to fewer digits, and so is one of the solver within
+    // its 15 digits (0,0000333333333333333/0,666666666666667 for the cusp
+    // 0,00005 of sqrt3((x-0,00005)^2)), compared relative to the position:
+    // it is no neighbour of its own, and gives way where the position is
+    // kept.
+    auto verdraengt = [&](long double c, long double x) {
+        return c != x && (intervall.has_value()
+                              ? newtonNahe(c, x)
+                              : std::fabs(c - x) <= 1e-14L * std::max(std::fabs(c), std::fabs(x)));
+    };
+
     // The positions where f is defined and continuous, not yet candidates.
     std::vector<long double> neu;
     for (std::size_t k = 0; k < texte.size(); ++k) {
@@ -412,8 +424,10 @@ void TDiffMethoden::stellenOhneAbleitungErgaenzen(int nr, TDiffTermTree& t, TDif
         }
         for (const long double x : orte) {
             bool schonDa = std::any_of(neu.begin(), neu.end(), [x](long double s2) { return gleicheStelle(s2, x); });
-            for (int j = 0; j < kandidaten.count() && !schonDa; ++j)
-                schonDa = gleicheStelle(static_cast<const TTPunkt*>(kandidaten.getElemN(j))->punkt.v.x, x);
+            for (int j = 0; j < kandidaten.count() && !schonDa; ++j) {
+                const long double c = static_cast<const TTPunkt*>(kandidaten.getElemN(j))->punkt.v.x;
+                schonDa = gleicheStelle(c, x) && !verdraengt(c, x);
+            }
             long double y = 0;
             if (!schonDa && funktionsWertBei(t, x, y))
                 neu.push_back(x);
@@ -422,10 +436,6 @@ void TDiffMethoden::stellenOhneAbleitungErgaenzen(int nr, TDiffTermTree& t, TDif
     if (neu.empty())
         return;
 
-    // A candidate of the Newton search at one of these positions is that
-    // position, found to fewer digits: it is no neighbour of its own, and
-    // gives way where the position is kept.
-    auto verdraengt = [&](long double c, long double x) { return intervall.has_value() && c != x && newtonNahe(c, x); };
     std::vector<long double> stellen = nachbarStellen(kandidaten);
     std::erase_if(stellen, [&](long double c) {
         return std::any_of(neu.begin(), neu.end(), [&](long double x) { return verdraengt(c, x); });

@@ -63,6 +63,48 @@ bool wertZwischen(TDiffTermTree& g, long double x, long double s, long double& y
     return false;
 }
 
+// A point of the sketch of a typed polynomial with the index of its zero in
+// exakteStellen.
+class TExakterPunkt : public TTPunkt {
+public:
+    TExakterPunkt(const TVektorR2& v, TPunktArt art, TColor farbe, std::size_t zuStelle)
+        : TTPunkt(v, art, farbe), stelle(zuStelle)
+    {
+    }
+    TExakterPunkt* copy() const override
+    {
+        auto* k = new TExakterPunkt(punkt.v, punkt.art, punkt.farbe, stelle);
+        k->punkt = punkt;
+        return k;
+    }
+    std::size_t stelle;
+};
+
+// The search on rounded coefficients multiplies the polynomial out, which
+// beyond this degree costs seconds ((x-0,7)^3999 of the derivative of
+// (x-0,7)^4000+x): it is left out there.
+constexpr long double gerundeteSucheGrad = 1000;
+
+// An upper bound of the degree of the polynomial b, read from the tree
+// without multiplying out (a sum has the larger degree, a product the sum,
+// a power n times the degree of its base).
+long double gradSchranke(const TTermTree& t, const TBinTreeNode* b)
+{
+    if (b == nullptr)
+        return 0;
+    if (b->left == nullptr || b->right == nullptr)
+        return t.kind(b) == TKindOfToken::variable ? 1 : 0;
+    long double n = 0;
+    switch (t.kind(b)) {
+    case TKindOfToken::plus:
+    case TKindOfToken::minus: return std::max(gradSchranke(t, b->left), gradSchranke(t, b->right));
+    case TKindOfToken::mal: return gradSchranke(t, b->left) + gradSchranke(t, b->right);
+    case TKindOfToken::geteilt: return gradSchranke(t, b->left);
+    case TKindOfToken::hoch: return t.istZahl(b->right, n) ? std::fabs(n) * gradSchranke(t, b->left) : 0;
+    default: return 0;
+    }
+}
+
 // The size of the zeros of the polynomial k (Fujiwara's bound: the largest
 // |k_i/k_n|^(1/(n-i))): two zeros closer than a tiny part of it are one.
 long double wurzelSkala(const std::vector<long double>& k)
@@ -337,40 +379,50 @@ const TPolynomProdukt* TDiffMethoden::exakteAbleitung(int n) const
     return &exaktePolynome[static_cast<std::size_t>(n)];
 }
 
-mpq_class TDiffMethoden::exakteStelle(long double x) const
+const TReelleWurzel* TDiffMethoden::exakteWurzel(const TTPunkt& p) const
 {
-    for (const auto& [gerundeteStelle, w] : exakteStellen)
-        if (gerundeteStelle == x)
-            return w.x;
-    return binaerwert(x);
+    const auto* e = dynamic_cast<const TExakterPunkt*>(&p);
+    return e != nullptr && e->stelle < exakteStellen.size() ? &exakteStellen[e->stelle] : nullptr;
 }
 
-bool TDiffMethoden::exaktNull(const TPolynomProdukt& p, long double x) const
+mpq_class TDiffMethoden::exakteStelle(const TTPunkt& p) const
 {
-    for (const auto& [gerundeteStelle, w] : exakteStellen)
-        if (gerundeteStelle == x)
-            return istWurzelVon(w, p);
-    return vorzeichenQ(p, binaerwert(x)) == 0;
+    const TReelleWurzel* w = exakteWurzel(p);
+    return w != nullptr ? w->x : binaerwert(p.punkt.v.x);
+}
+
+bool TDiffMethoden::exaktNull(const TPolynomProdukt& g, const TTPunkt& p) const
+{
+    const TReelleWurzel* w = exakteWurzel(p);
+    return w != nullptr ? istWurzelVon(*w, g) : vorzeichenQ(g, binaerwert(p.punkt.v.x)) == 0;
+}
+
+bool TDiffMethoden::diskussionsWert(TDiffTermTree& g, const TTPunkt& p, long double& y) const
+{
+    if (const TPolynomProdukt* f = exaktesPolynom(g); f != nullptr && exaktMitExponential) {
+        // p * E: 0 exactly at the zeros of the polynomial factor, any other
+        // value from the tree
+        if (exaktNull(*f, p)) {
+            y = 0;
+            return true;
+        }
+        return funktionsWertBei(g, p.punkt.v.x, y);
+    }
+    if (const TPolynomProdukt* f = exaktesPolynom(g)) {
+        // an irrational zero is only known to 2^(-128): its value is 0 by
+        // what it is, not by the value at the approximation; any other
+        // value is taken at the point's own position
+        // a value beyond the 80-bit range is infinite here; the sketch
+        // lists it with its exact digits at the end
+        y = exaktNull(*f, p) ? 0 : wertGerundet(*f, exakteStelle(p));
+        return !std::isnan(y);
+    }
+    return funktionsWertBei(g, p.punkt.v.x, y);
 }
 
 bool TDiffMethoden::diskussionsWert(TDiffTermTree& g, long double x, long double& y) const
 {
-    if (const TPolynomProdukt* p = exaktesPolynom(g); p != nullptr && exaktMitExponential) {
-        if (exaktNull(*p, x)) {
-            y = 0;
-            return true;
-        }
-        return funktionsWertBei(g, x, y);
-    }
-    if (const TPolynomProdukt* p = exaktesPolynom(g)) {
-        // an irrational zero is only known to 2^(-128): its value is 0 by
-        // what it is, not by the value at the approximation
-        // a value beyond the 80-bit range is infinite here; the sketch
-        // lists it with its exact digits at the end
-        y = exaktNull(*p, x) ? 0 : wertGerundet(*p, exakteStelle(x));
-        return !std::isnan(y);
-    }
-    return funktionsWertBei(g, x, y);
+    return diskussionsWert(g, TTPunkt(TVektorR2{x, 0}, TPunktArt::SonstigerPunkt, clBlack), y);
 }
 
 std::unique_ptr<TSortListe> TDiffMethoden::exakteKandidaten(const TPolynomProdukt& p)
@@ -378,7 +430,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::exakteKandidaten(const TPolynomProduk
     auto l = std::make_unique<TSortListe>();
     if (p.faktor == 0)
         return l;
-    for (TReelleWurzel& w : reelleWurzeln(p)) {
+    for (TReelleWurzel& w : reelleWurzeln(p, &exakterAufwand)) {
         if (!std::isfinite(w.gerundet) || (w.gerundet == 0 && w.x != 0)) {
             // beyond the 80-bit range: listed, not worked on further
             const TPunktArt art = &p == exakteAbleitung(0)   ? TPunktArt::SchnittpunktXAchse
@@ -387,16 +439,29 @@ std::unique_ptr<TSortListe> TDiffMethoden::exakteKandidaten(const TPolynomProduk
             fernePunkte.push_back({art, zahlText(w.x), art == TPunktArt::SchnittpunktXAchse ? "0" : wertText(*exakteAbleitung(0), w.x)});
             continue;
         }
-        // a position that rounds like one noted before is that zero again
-        // (a multiple zero of f is a zero of f' and maybe of f'' as well)
-        const bool schonDa = std::any_of(exakteStellen.begin(), exakteStellen.end(),
-                                         [&w](const auto& s) { return s.first == w.gerundet; });
+        // a zero noted before is that point again (a multiple zero of f is
+        // a zero of f' and maybe of f'' as well); one that only rounds
+        // like it is another
+        const auto gleich = std::find_if(exakteStellen.begin(), exakteStellen.end(),
+                                         [&w](const TReelleWurzel& s) { return gleicheWurzel(s, w); });
+        const auto stelle = static_cast<std::size_t>(gleich - exakteStellen.begin());
         const long double x = w.gerundet;
-        if (!schonDa)
-            exakteStellen.emplace_back(x, std::move(w));
-        l->insert(new TTPunkt(TVektorR2{x, 0}, TPunktArt::SchnittpunktXAchse, clBlue));
+        if (gleich == exakteStellen.end())
+            exakteStellen.push_back(std::move(w));
+        l->insert(new TExakterPunkt(TVektorR2{x, 0}, TPunktArt::SchnittpunktXAchse, clBlue, stelle));
     }
     return l;
+}
+
+bool TDiffMethoden::exaktZuAufwendig()
+{
+    if (!exakterAufwand.erschoepft)
+        return false;
+    const TPolynomProdukt* f = exakteAbleitung(0);
+    melden("Der Term ist für eine exakte Untersuchung zu umfangreich: Die Nullstellen des Polynoms vom Grad " +
+           anzahl(f != nullptr ? gradQ(*f) : 0) +
+           " und seiner Ableitungen lassen sich nicht in kurzer Zeit exakt bestimmen.");
+    return true;
 }
 
 void TDiffMethoden::fernAussortieren(std::optional<long double>& yAchse, std::initializer_list<TSortListe*> listen)
@@ -414,12 +479,13 @@ void TDiffMethoden::fernAussortieren(std::optional<long double>& yAchse, std::in
         if (l == nullptr)
             continue;
         for (int i = 0; i < l->count();) {
-            const TPunkt& q = punktN(*l, i)->punkt;
-            if (std::isfinite(q.v.y) && (q.v.y != 0 || exaktNull(*f, q.v.x))) {
+            const TTPunkt& p = *punktN(*l, i);
+            const TPunkt& q = p.punkt;
+            if (std::isfinite(q.v.y) && (q.v.y != 0 || exaktNull(*f, p))) {
                 ++i;
                 continue;
             }
-            fernePunkte.push_back({q.art, floatToDezimalStr(q.v.x), wertText(*f, exakteStelle(q.v.x))});
+            fernePunkte.push_back({q.art, floatToDezimalStr(q.v.x), wertText(*f, exakteStelle(p))});
             l->deleteN(static_cast<TListe::Word>(i));
         }
     }
@@ -433,16 +499,26 @@ void TDiffMethoden::fernMelden(std::size_t vorher, const std::string& wovon)
                    "berechneten Wert aufgeführt, aber nicht gezeichnet und nicht weiter untersucht.");
 }
 
-int TDiffMethoden::exakterVorzeichenwechsel(const TPolynomProdukt& g, const std::vector<long double>& stellen,
-                                            long double x) const
+std::vector<mpq_class> TDiffMethoden::exakteNachbarn(TListe& kandidaten) const
+{
+    std::vector<mpq_class> stellen;
+    for (int i = 0; i < kandidaten.count(); ++i)
+        stellen.push_back(exakteStelle(*punktN(kandidaten, i)));
+    std::sort(stellen.begin(), stellen.end());
+    stellen.erase(std::unique(stellen.begin(), stellen.end()), stellen.end());
+    return stellen;
+}
+
+int TDiffMethoden::exakterVorzeichenwechsel(const TPolynomProdukt& g, const std::vector<mpq_class>& stellen,
+                                            const TTPunkt& p) const
 {
     // The test positions of testStellen, computed on the exact positions.
-    const auto k = static_cast<std::size_t>(std::find(stellen.begin(), stellen.end(), x) - stellen.begin());
-    const mpq_class xq = exakteStelle(x);
+    const mpq_class xq = exakteStelle(p);
+    const auto k = static_cast<std::size_t>(std::find(stellen.begin(), stellen.end(), xq) - stellen.begin());
     const bool links = k > 0 && k < stellen.size();
     const bool rechts = k + 1 < stellen.size();
-    const mpq_class halbLinks = links ? mpq_class((xq - exakteStelle(stellen[k - 1])) / 2) : mpq_class(0);
-    const mpq_class halbRechts = rechts ? mpq_class((exakteStelle(stellen[k + 1]) - xq) / 2) : mpq_class(0);
+    const mpq_class halbLinks = links ? mpq_class((xq - stellen[k - 1]) / 2) : mpq_class(0);
+    const mpq_class halbRechts = rechts ? mpq_class((stellen[k + 1] - xq) / 2) : mpq_class(0);
     const mpq_class eins(1);
     const mpq_class l = links ? mpq_class(xq - halbLinks) : mpq_class(xq - (rechts ? std::min(eins, halbRechts) : eins));
     const mpq_class r = rechts ? mpq_class(xq + halbRechts) : mpq_class(xq + (links ? std::min(eins, halbLinks) : eins));
@@ -489,6 +565,7 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
             m.getippteFunktionSkizziert = false;
         }
     } exaktEnde{*this};
+    exakterAufwand = TAufwand{};
     if (!numerisch)
         exaktVorbereiten(t);
     getippteFunktionSkizziert = &t == funktionsTermtree.get() && !funktionsEingabe.empty();
@@ -497,7 +574,7 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
     std::unique_ptr<TSortListe> nullstellen;
     std::optional<long double> yAchsenAbschnitt;
     if (diskussion == TDiskussion::vollstaendig &&
-        !nullstellenUndYAchse(t, numerisch, li, re, nullstellen, yAchsenAbschnitt))
+        (!nullstellenUndYAchse(t, numerisch, li, re, nullstellen, yAchsenAbschnitt) || exaktZuAufwendig()))
         return false;
 
     regelZeile("");
@@ -530,6 +607,8 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
     std::unique_ptr<TSortListe> extrema;
     if (diskussion != TDiskussion::nurWendepunkte) {
         extrema = kandidatenSuchen(1, ersterTermTree.get(), f2, numerisch, li, re);
+        if (exaktZuAufwendig())
+            return false;
         if (exaktesPolynom(t) == nullptr)
             stellenOhneAbleitungErgaenzen(1, t, *ersterTermTree, *extrema, numerischesIntervall);
         extremaKlassifizieren(t, *extrema, numerisch, f2 != nullptr, anwendbar);
@@ -541,6 +620,8 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
     std::unique_ptr<TSortListe> wendestellen;
     if (!nurExtrema && (f2 != nullptr || (!numerisch && exakteAbleitung(2) != nullptr))) {
         wendestellen = kandidatenSuchen(2, f2, f3, numerisch, li, re);
+        if (exaktZuAufwendig())
+            return false;
         if (f2 != nullptr && exaktesPolynom(t) == nullptr)
             stellenOhneAbleitungErgaenzen(2, t, *f2, *wendestellen, numerischesIntervall);
         wendepunkteKlassifizieren(t, *wendestellen, *extrema, anwendbar);
@@ -599,8 +680,12 @@ bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long 
         t.exponentenFehler = false;
         ohneNeueRegelZeilen([&] { nullstellen = nullPunkte(t, false, gemeldet); });
         if (t.exponentenFehler) {
-            melden("Der Grad eines im Funktionsterm vorkommenden Polynoms darf nicht größer als " +
-                   anzahl(10) + " sein -" + " außer bei Potenztermen oder multiquadratischen Termen");
+            // (a typed polynomial the exact reader refused for its size)
+            melden(std::string(polynomUeberGradGrenze ? "Der Term ist für eine exakte Untersuchung zu umfangreich, und "
+                                                         "der Grad eines im Funktionsterm vorkommenden Polynoms"
+                                                       : "Der Grad eines im Funktionsterm vorkommenden Polynoms") +
+                   " darf nicht größer als " + anzahl(10) + " sein -" +
+                   " außer bei Potenztermen oder multiquadratischen Termen");
             nullstellen = std::make_unique<TSortListe>();
             return false;
         }
@@ -707,6 +792,11 @@ void TDiffMethoden::polynomNullstellenErgaenzen(TDiffTermTree& ableitung, TSortL
         polynom = bruch.get();
         knoten = bruch->root->left;
     }
+    if (gradSchranke(*polynom, knoten) > gerundeteSucheGrad) {
+        regelZeile("Weitere Nullstellen des Polynoms werden wegen seines Grades über " + anzahl(1000) +
+                   " nicht mit gerundeten Koeffizienten gesucht; es können Nullstellen fehlen.");
+        return;
+    }
     TKoeffizientenLeser leser(polynom->gettermstring(knoten, TZahlDarstellung::alsDezimalZahl) + "=0",
                               ableitung.option);
     leser.build();
@@ -807,6 +897,8 @@ void TDiffMethoden::extremaKlassifizieren(TDiffTermTree& t, TSortListe& kandidat
     // A dropped candidate stays a neighbour: the test positions lie
     // between the zeros of the derivative as they were found.
     const std::vector<long double> stellen = nachbarStellen(kandidaten);
+    const std::vector<mpq_class> exakteStellenListe =
+        exaktesPolynom(*ersterTermTree) != nullptr ? exakteNachbarn(kandidaten) : std::vector<mpq_class>{};
     int nummer = 0;
     int i = 0;
     while (i < kandidaten.count()) {
@@ -818,7 +910,7 @@ void TDiffMethoden::extremaKlassifizieren(TDiffTermTree& t, TSortListe& kandidat
                                    "Da an der Stelle " + floatToDezimalStr(x);
         long double y = 0;
         regelZeile("");
-        if (!diskussionsWert(t, x, y)) {
+        if (!diskussionsWert(t, p, y)) {
             kandidaten.deleteN(static_cast<TListe::Word>(i));
             continue;
         }
@@ -831,7 +923,7 @@ void TDiffMethoden::extremaKlassifizieren(TDiffTermTree& t, TSortListe& kandidat
         const TPolynomProdukt* exakt2 = mitZweiterAbleitung ? exaktesPolynom(*zweiterTermTree) : nullptr;
         const TPolynomProdukt* exakt1 = exaktesPolynom(*ersterTermTree);
         if (exakt2 != nullptr) {
-            const int s = exaktNull(*exakt2, x) ? 0 : vorzeichenQ(*exakt2, exakteStelle(x));
+            const int s = exaktNull(*exakt2, p) ? 0 : vorzeichenQ(*exakt2, exakteStelle(p));
             f2 = s > 0 ? 2 * kruemmungsSchranke : s < 0 ? -2 * kruemmungsSchranke : 0;
         }
         if (!numerisch && f2 > kruemmungsSchranke) {
@@ -848,7 +940,7 @@ void TDiffMethoden::extremaKlassifizieren(TDiffTermTree& t, TSortListe& kandidat
             ++i;
             continue;
         }
-        const int vzw = exakt1 != nullptr ? exakterVorzeichenwechsel(*exakt1, stellen, x)
+        const int vzw = exakt1 != nullptr ? exakterVorzeichenwechsel(*exakt1, exakteStellenListe, p)
                                           : vorzeichenwechsel(stellen, x, *ersterTermTree);
         vzwErsteBenutzt = true;
         const std::string kopf = stelle + " die erste Ableitung ";
@@ -907,12 +999,22 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
     if (!kandidaten.empty())
         regelZeile("Mithilfe des Vorzeichenwechselkriterium wird überprüft, ob tatsächlich "
                    "Wendestellen vorliegen.");
-    // A point found here joins the extreme points unless one with the same
-    // coordinates stands there already.
-    auto zuDenExtrema = [&extrema](const TVektorR2& v, TPunktArt art, TColor farbe) {
-        auto neu = std::make_unique<TTPunkt>(v, art, farbe);
-        if (extrema.findElem(neu.get()) == nullptr)
-            extrema.insert(neu.release());
+    // A point found here joins the extreme points unless it stands there
+    // already: the same exact zero where it is one, else a point with the
+    // same coordinates.
+    auto zuDenExtrema = [this, &extrema](const TTPunkt& p, long double y, TPunktArt art, TColor farbe) {
+        std::unique_ptr<TTPunkt> neu(p.copy());
+        neu->punkt.v.y = y;
+        neu->punkt.art = art;
+        neu->punkt.farbe = farbe;
+        if (const TReelleWurzel* w = exakteWurzel(p)) {
+            for (int j = 0; j < extrema.count(); ++j)
+                if (exakteWurzel(*punktN(extrema, j)) == w)
+                    return;
+        } else if (extrema.findElem(neu.get()) != nullptr) {
+            return;
+        }
+        extrema.insert(neu.release());
     };
     const std::vector<long double> stellen = nachbarStellen(kandidaten);
     // The size of f' is taken beside the extreme points as well: a single
@@ -923,6 +1025,9 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
         groessenStellen.push_back(punktN(extrema, j)->punkt.v.x);
     std::sort(groessenStellen.begin(), groessenStellen.end());
     groessenStellen.erase(std::unique(groessenStellen.begin(), groessenStellen.end()), groessenStellen.end());
+    const TPolynomProdukt* exakt2 = zweiterTermTree != nullptr ? exaktesPolynom(*zweiterTermTree) : exakteAbleitung(2);
+    const std::vector<mpq_class> exakteStellenListe =
+        exakt2 != nullptr ? exakteNachbarn(kandidaten) : std::vector<mpq_class>{};
     int i = 0;
     while (i < kandidaten.count()) {
         TTPunkt& p = *punktN(kandidaten, i);
@@ -930,16 +1035,14 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
         const std::string stelle = "Da an der Stelle " + floatToDezimalStr(x);
         long double y = 0;
         regelZeile("");
-        if (!diskussionsWert(t, x, y)) {
+        if (!diskussionsWert(t, p, y)) {
             kandidaten.deleteN(static_cast<TListe::Word>(i));
             continue;
         }
         if (sonderfallErledigt(sonderfallKlassifizieren(2, t, stellen, p, y, &extrema), kandidaten, i))
             continue;
-        const TPolynomProdukt* exakt2 =
-            zweiterTermTree != nullptr ? exaktesPolynom(*zweiterTermTree) : exakteAbleitung(2);
         const TPolynomProdukt* exakt1 = exaktesPolynom(*ersterTermTree);
-        const int vzw = exakt2 != nullptr            ? exakterVorzeichenwechsel(*exakt2, stellen, x)
+        const int vzw = exakt2 != nullptr            ? exakterVorzeichenwechsel(*exakt2, exakteStellenListe, p)
                         : zweiterTermTree != nullptr ? vorzeichenwechsel(stellen, x, *zweiterTermTree)
                                                      : 4;
         vzwZweiteBenutzt = true;
@@ -948,7 +1051,7 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
         long double f1 = 0;
         const bool waagerecht =
             exakt1 != nullptr && exakt2 != nullptr
-                ? exaktNull(*exakt1, x)
+                ? exaktNull(*exakt1, p)
                 : funktionsWertBei(*ersterTermTree, x, f1) &&
                       std::fabs(f1) <= nullSchrankeBei(ableitungsGroesse(groessenStellen, x, *ersterTermTree));
         bool bleibt = false;
@@ -960,7 +1063,7 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
                            "zusätzlich die 1.Ableitung an dieser Stelle 0 bzw. annähernd 0 ist," +
                            " liegt ein Sattelpunkt mit einem Übergang von einer Links- in eine "
                            "Rechtskurve vor.");
-                zuDenExtrema({x, y}, TPunktArt::SattelpunktLR, clGreen);
+                zuDenExtrema(p, y, TPunktArt::SattelpunktLR, clGreen);
             } else {
                 klassifizieren(p, y, TPunktArt::WendepunktLR, clGreen);
                 regelZeile(stelle + " die 2.Ableitung einen Vorzeichenwechsel von plus nach minus hat, " +
@@ -976,7 +1079,7 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
                            "zusätzlich die 1.Ableitung an dieser Stelle 0 bzw. annähernd 0 ist," +
                            " liegt ein Sattelpunkt mit einem Übergang von einer Rechts- in eine "
                            "Linkskurve vor.");
-                zuDenExtrema({x, y}, TPunktArt::SattelpunktRL, clGreen);
+                zuDenExtrema(p, y, TPunktArt::SattelpunktRL, clGreen);
             } else {
                 klassifizieren(p, y, TPunktArt::WendepunktRL, clGreen);
                 regelZeile(stelle + " die 2.Ableitung einen Vorzeichenwechsel von minus nach plus hat, " +
@@ -990,7 +1093,7 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
                 regelZeile(stelle + " die 2.Ableitung einen Übergang von plus nach plus hat und " +
                            "zusätzlich die 1.Ableitung an dieser Stelle 0 bzw. annähernd 0 ist, "
                            "liegt ein Tiefpunkt vor.");
-                zuDenExtrema({x, y}, TPunktArt::Tiefpunkt, clRed);
+                zuDenExtrema(p, y, TPunktArt::Tiefpunkt, clRed);
             } else {
                 regelZeile("An der Stelle " + floatToDezimalStr(x) +
                            " liegt bei der 2.Ableitung ein Übergang von plus nach plus vor. " +
@@ -1003,7 +1106,7 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
                 regelZeile(stelle + " die 2.Ableitung einen Übergang von minus nach minus hat und " +
                            "zusätzlich die 1.Ableitung an dieser Stelle 0 bzw. annähernd 0 ist, "
                            "liegt ein Hochpunkt vor.");
-                zuDenExtrema({x, y}, TPunktArt::Hochpunkt, clRed);
+                zuDenExtrema(p, y, TPunktArt::Hochpunkt, clRed);
             } else {
                 regelZeile("An der Stelle " + floatToDezimalStr(x) +
                            " liegt bei der 2.Ableitung ein Übergang von minus nach minus vor. " +

@@ -24,11 +24,20 @@ constexpr long double ableitungsSchranke = 1e-11L;
 constexpr long double konvergenzSchranke = 1e-10L;
 constexpr long double nullRundung = 1e-4L;
 constexpr long double punktToleranz = 0.01L;
+// The solver's refusal of a polynomial beyond its degree limit, for a term
+// without a denominator (its own text speaks of one).
+const char* const gradGrenzeText = "Der Grad eines im Funktionsterm vorkommenden Polynoms darf nicht größer als 10 "
+                                   "sein - außer bei Potenztermen oder multiquadratischen Termen";
 
 bool hatVariable(const TTermTree& t)
 {
     TVarSet v;
     return t.varCount(v) > 0;
+}
+
+bool hatVariable(const TTermTree& t, const TBinTreeNode* b)
+{
+    return t.varCount(b) > 0;
 }
 
 bool istNull(const TTermTree& t, const TBinTreeNode* b)
@@ -63,7 +72,83 @@ private:
     std::vector<int> fehler_;
 };
 
+// The exponent beyond which the solver's multiplying out of a power of a
+// sum takes longer than the click may: (x-0,7)^200+x costs it half a
+// second, (x-0,7)^1000-x half a minute, (x-0,7)^2000+x two and a half.
+constexpr long double teureHochzahl = 100;
+
+void summandenSammeln(const TTermTree& t, const TBinTreeNode* b, std::vector<const TBinTreeNode*>& summanden)
+{
+    const TKindOfToken k = b->left != nullptr && b->right != nullptr ? t.kind(b) : TKindOfToken::ganzeZahl;
+    if (k == TKindOfToken::plus || k == TKindOfToken::minus) {
+        summandenSammeln(t, b->left, summanden);
+        summandenSammeln(t, b->right, summanden);
+    } else {
+        summanden.push_back(b);
+    }
+}
+
+// The text of the base u of a power u^n inside b with n > teureHochzahl
+// and u a sum with a variable; empty when there is none.
+std::string teureBasis(const TTermTree& t, const TBinTreeNode* b)
+{
+    if (b == nullptr || b->left == nullptr || b->right == nullptr)
+        return {};
+    if (t.kind(b) == TKindOfToken::hoch) {
+        long double n = 0;
+        const TBinTreeNode* u = b->left;
+        if (t.istZahl(b->right, n) && n > teureHochzahl && u->left != nullptr && u->right != nullptr &&
+            (t.kind(u) == TKindOfToken::plus || t.kind(u) == TKindOfToken::minus) && hatVariable(t, u))
+            return t.gettermstring(u, TZahlDarstellung::alsDezimalZahl);
+    }
+    if (t.kind(b) == TKindOfToken::klammerauf)
+        return {};
+    std::string l = teureBasis(t, b->left);
+    return !l.empty() ? l : teureBasis(t, b->right);
+}
+
+// Whether b is a number, u, a power of u or a product of those.
+bool nurZahlenUndPotenzenVon(const TTermTree& t, const TBinTreeNode* b, const std::string& u)
+{
+    long double z = 0;
+    if (t.istZahl(b, z))
+        return true;
+    if (t.gettermstring(b, TZahlDarstellung::alsDezimalZahl) == u)
+        return true;
+    if (b->left == nullptr || b->right == nullptr)
+        return false;
+    const TKindOfToken k = t.kind(b);
+    if (k == TKindOfToken::hoch)
+        return t.istZahl(b->right, z) && nurZahlenUndPotenzenVon(t, b->left, u);
+    if (k == TKindOfToken::mal || k == TKindOfToken::geteilt)
+        return nurZahlenUndPotenzenVon(t, b->left, u) && nurZahlenUndPotenzenVon(t, b->right, u);
+    return false;
+}
+
+// Whether the solver would have to multiply out a power of a sum beyond
+// teureHochzahl: a sum with such a power in one summand and the variable
+// in another that is not a power of the same base ((x-0,7)^2000+x, but
+// not (x-0,7)^2000-3, a power term, nor (x-0,7)^200+(x-0,7)^100, which is
+// quadratic in x-0,7). Multiplied out, its degree lies far beyond the
+// solver's limit, which it would only find after minutes.
 }  // namespace
+
+bool TDiffMethoden::ausmultiplizierenZuTeuer(const TTermTree& t)
+{
+    if (t.root == nullptr)
+        return false;
+    std::vector<const TBinTreeNode*> summanden;
+    summandenSammeln(t, t.root, summanden);
+    for (const TBinTreeNode* s : summanden) {
+        const std::string u = teureBasis(t, s);
+        if (u.empty())
+            continue;
+        for (const TBinTreeNode* anderer : summanden)
+            if (anderer != s && hatVariable(t, anderer) && !nurZahlenUndPotenzenVon(t, anderer, u))
+                return true;
+    }
+    return false;
+}
 
 std::unique_ptr<TSortListe> TDiffMethoden::stellenListeToPunktListe(TListe& l, TPunktArt art,
                                                                     TColor f)
@@ -134,6 +219,17 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkte(TDiffTermTree& t, bool anz
         }
         return std::make_unique<TSortListe>();
     }
+    // What the solver would refuse by the degree of the multiplied-out
+    // polynomial after minutes, it is not given.
+    if (ausmultiplizierenZuTeuer(t)) {
+        t.solveTermTreeError.number = TSolveTermTree::fehlerGradDifferenz;
+        t.exponentenFehler = true;
+        if (anzeigen) {
+            ergebnis(gradGrenzeText);
+            gemeldet = true;
+        }
+        return std::make_unique<TSortListe>();
+    }
     TSolveTermTree baum(t.gettermstring(TZahlDarstellung::alsDezimalZahl) + "=0", t.option);
     baum.gradDifferenz = 10;
     // Steps that are thrown away are not made.
@@ -161,7 +257,9 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkte(TDiffTermTree& t, bool anz
     auto ergebnisListe =
         stellenListeToPunktListe(baum.loesungsListe, TPunktArt::SchnittpunktXAchse, clBlue);
     if (anzeigen && !baum.noError()) {
-        meldenImMemo(baum, "");
+        const bool ohneNenner = baum.solveTermTreeError.number == TSolveTermTree::fehlerGradDifferenz &&
+                                t.ganzRationalerTerm();
+        meldenImMemo(baum, ohneNenner ? gradGrenzeText : "");
         gemeldet = true;
     }
     return ergebnisListe;

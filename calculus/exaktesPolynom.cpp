@@ -488,8 +488,30 @@ TDyadisch dyadisch(const mpz_class& c, long e)
 // (0, 1) are counted, up to an even number, by the sign changes of
 // (y+1)^n * q(1/(y+1)); a count of 0 or 1 is exact. Zeros found exactly at
 // a point of bisection go to exakt. Every step works in whole numbers.
+// The words of the longest coefficient of p.
+double laengsteWorte(const std::vector<mpz_class>& p)
+{
+    std::size_t w = 0;
+    for (const auto& c : p)
+        w = std::max(w, mpz_size(c.get_mpz_t()));
+    return static_cast<double>(w);
+}
+
+// Charges a shift of q (n^2/2 additions of its longest coefficient) to
+// aufwand; false once the budget is spent.
+bool verschiebungBezahlen(const std::vector<mpz_class>& q, TAufwand* aufwand)
+{
+    if (aufwand == nullptr)
+        return true;
+    const double n = static_cast<double>(q.size());
+    aufwand->rest -= n * n / 2 * (laengsteWorte(q) + 1);
+    if (aufwand->rest < 0)
+        aufwand->erschoepft = true;
+    return !aufwand->erschoepft;
+}
+
 void isolieren(const std::vector<mpz_class>& z, std::vector<std::pair<TDyadisch, TDyadisch>>& intervalle,
-               std::vector<mpq_class>& exakt)
+               std::vector<mpq_class>& exakt, TAufwand* aufwand)
 {
     const std::size_t n = z.size() - 1;
     // Fujiwara's bound 2 * max |z[n-i] / z[n]|^(1/i), raised to 2^m with
@@ -542,6 +564,9 @@ void isolieren(const std::vector<mpz_class>& z, std::vector<std::pair<TDyadisch,
         while (!stapel.empty()) {
             TKnoten k = std::move(stapel.back());
             stapel.pop_back();
+            // (a test and a halving: two shifts)
+            if (!verschiebungBezahlen(k.q, aufwand) || !verschiebungBezahlen(k.q, aufwand))
+                return;
             int v = 2;
             if (k.k > 0) {
                 std::vector<mpz_class> t(k.q.rbegin(), k.q.rend());
@@ -789,7 +814,8 @@ bool newtonEingrenzen(const std::vector<mpz_class>& z, TDyadisch& a, TDyadisch& 
 }
 
 // The zeros of the square-free polynomial h (degree at least 1).
-void wurzelnDesFaktors(const TPolynomQ& h, int vielfachheit, std::vector<TReelleWurzel>& ergebnis)
+void wurzelnDesFaktors(const TPolynomQ& h, int vielfachheit, std::vector<TReelleWurzel>& ergebnis,
+                       TAufwand* aufwand)
 {
     const auto fertig = [&](const mpq_class& x, bool rational, const mpq_class& links, const mpq_class& rechts) {
         TReelleWurzel w;
@@ -818,7 +844,9 @@ void wurzelnDesFaktors(const TPolynomQ& h, int vielfachheit, std::vector<TReelle
     }
     std::vector<std::pair<TDyadisch, TDyadisch>> intervalle;
     if (z.size() >= 2)
-        isolieren(z, intervalle, exakt);
+        isolieren(z, intervalle, exakt, aufwand);
+    if (aufwand != nullptr && aufwand->erschoepft)
+        return;
 
     for (const mpq_class& r : exakt) {
         fertig(r, true, r, r);
@@ -928,6 +956,19 @@ int wurzelnIn(const TPolynomQ& g, const mpq_class& a, const mpq_class& b)
 std::vector<std::pair<TPolynomQ, int>> quadratfreieFaktoren(const TPolynomQ& p)
 {
     std::vector<std::pair<TPolynomQ, int>> faktoren;
+    // x^k goes first: the derivatives of a sparse sum
+    // (7*x^2000+2*x^1050-8*x^863-3*x^41-7) have such a factor, and the gcd
+    // of f and f' would then be taken over the whole degree.
+    std::size_t k = 0;
+    while (k + 1 < p.size() && p[k] == 0)
+        ++k;
+    if (k > 0) {
+        faktoren.emplace_back(TPolynomQ{mpq_class(0), mpq_class(1)}, static_cast<int>(k));
+        if (p.size() - k >= 2)
+            for (auto& f : quadratfreieFaktoren(TPolynomQ(p.begin() + static_cast<std::ptrdiff_t>(k), p.end())))
+                faktoren.push_back(std::move(f));
+        return faktoren;
+    }
     const TPolynomQ f = normiert(p);
     const TPolynomQ f1 = ableitungQ(f);
     // most polynomials are square-free, which a test modulo a prime shows
@@ -1004,6 +1045,28 @@ bool tragbar(const TPolynomProdukt& p)
     return 6 * g * koeffizientenBits + g * g * g <= 6e10;
 }
 
+// The same bound before a product of powers is multiplied out, on a
+// low estimate of the bits it will have: each coefficient of the product
+// takes about ai times the bits of gi's whole coefficients from every
+// factor gi^ai, less one bit each. (x-0,7)^2000 and
+// (x-0,7)^1000*(x+0,3)^1000 are refused before the seconds their
+// multiplying out costs; (x-0,7)^1000 is multiplied out.
+bool ausmultipliziertTragbar(const TPolynomProdukt& p)
+{
+    const long long n = gesamtGrad(p);
+    if (n <= sichererGrad)
+        return true;
+    double jeKoeffizient = 0;
+    for (const auto& [f, a] : p.faktoren) {
+        std::size_t b = 0;
+        for (const auto& c : ganzzahlig(f))
+            b = std::max(b, bits(c));
+        jeKoeffizient += static_cast<double>(a) * (static_cast<double>(b) - 1);
+    }
+    const double g = static_cast<double>(n);
+    return 6 * g * (g + 1) * jeKoeffizient + g * g * g <= 6e10;
+}
+
 bool zulaessig(const TPolynomProdukt& p)
 {
     if (faktorGrad(p) > dichteGradGrenze || gesamtGrad(p) > gradGrenzeProdukt)
@@ -1059,7 +1122,8 @@ public:
         case '+':
         case '-':
             // a sum is multiplied out
-            if (gradQ(*l) > dichteGradGrenze || gradQ(*r) > dichteGradGrenze) {
+            if (gradQ(*l) > dichteGradGrenze || gradQ(*r) > dichteGradGrenze || !ausmultipliziertTragbar(*l) ||
+                !ausmultipliziertTragbar(*r)) {
                 ueberGradGrenze = true;
                 return std::nullopt;
             }
@@ -1485,19 +1549,21 @@ std::optional<TPolynomQ> polynomAusText(const std::string& text, std::string& va
     return ausmultipliziert(*p);
 }
 
-std::vector<TReelleWurzel> reelleWurzeln(const TPolynomQ& p)
+std::vector<TReelleWurzel> reelleWurzeln(const TPolynomQ& p, TAufwand* aufwand)
 {
     std::vector<TReelleWurzel> ergebnis;
     if (gradQ(p) < 1)
         return ergebnis;
     for (const auto& [a, i] : quadratfreieFaktoren(p))
-        wurzelnDesFaktors(a, i, ergebnis);
+        wurzelnDesFaktors(a, i, ergebnis, aufwand);
+    if (aufwand != nullptr && aufwand->erschoepft)
+        ergebnis.clear();
     std::sort(ergebnis.begin(), ergebnis.end(),
               [](const TReelleWurzel& u, const TReelleWurzel& v) { return u.x < v.x; });
     return ergebnis;
 }
 
-std::vector<TReelleWurzel> reelleWurzeln(const TPolynomProdukt& p)
+std::vector<TReelleWurzel> reelleWurzeln(const TPolynomProdukt& p, TAufwand* aufwand)
 {
     std::vector<TReelleWurzel> ergebnis;
     if (gradQ(p) < 1)
@@ -1530,10 +1596,33 @@ std::vector<TReelleWurzel> reelleWurzeln(const TPolynomProdukt& p)
             }
     }
     for (const auto& [s, m] : teile)
-        wurzelnDesFaktors(s, m, ergebnis);
+        wurzelnDesFaktors(s, m, ergebnis, aufwand);
+    if (aufwand != nullptr && aufwand->erschoepft)
+        ergebnis.clear();
     std::sort(ergebnis.begin(), ergebnis.end(),
               [](const TReelleWurzel& u, const TReelleWurzel& v) { return u.x < v.x; });
     return ergebnis;
+}
+
+bool gleicheWurzel(const TReelleWurzel& a, const TReelleWurzel& b)
+{
+    if (a.rational && b.rational)
+        return a.x == b.x;
+    // a rational one lies in the other's interval and is a zero of its
+    // factor: it is the one zero of the factor there
+    if (a.rational || b.rational) {
+        const TReelleWurzel& r = a.rational ? a : b;
+        const TReelleWurzel& w = a.rational ? b : a;
+        return r.x > w.links && r.x <= w.rechts && wertQ(w.faktor, r.x) == 0;
+    }
+    const mpq_class& links = std::max(a.links, b.links);
+    const mpq_class& rechts = std::min(a.rechts, b.rechts);
+    if (!(links < rechts))
+        return false;
+    if (a.faktor != b.faktor && sicherTeilerfremd(a.faktor, b.faktor))
+        return false;
+    const TPolynomQ g = a.faktor == b.faktor ? a.faktor : ggT(a.faktor, b.faktor);
+    return gradQ(g) >= 1 && wurzelnIn(g, links, rechts) > 0;
 }
 
 bool istWurzelVon(const TReelleWurzel& w, const TPolynomQ& p)

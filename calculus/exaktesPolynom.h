@@ -106,9 +106,25 @@ struct TReelleWurzel {
     mpq_class links, rechts;
 };
 
-// The distinct real zeros of p (not the zero polynomial), ascending.
-std::vector<TReelleWurzel> reelleWurzeln(const TPolynomQ& p);
-std::vector<TReelleWurzel> reelleWurzeln(const TPolynomProdukt& p);
+// The work the isolation of zeros may still do, counted in additions of
+// machine words by the shifts of Descartes' rule, which are most of it: a
+// budget of about a second for one click, shared by the calls that are
+// given it (x^2000-3*x^2+0,1 and (x-0,7)^600-x stay within it,
+// 3*x^2000-2*x^1500+x^7-5, which takes fifteen seconds, does not). Once it
+// is spent, those calls stop and erschoepft is set.
+struct TAufwand {
+    double rest = 2e9;
+    bool erschoepft = false;
+};
+
+// The distinct real zeros of p (not the zero polynomial), ascending; with
+// aufwand, empty once the budget is spent.
+std::vector<TReelleWurzel> reelleWurzeln(const TPolynomQ& p, TAufwand* aufwand = nullptr);
+std::vector<TReelleWurzel> reelleWurzeln(const TPolynomProdukt& p, TAufwand* aufwand = nullptr);
+// Whether a and b are the same number, decided exactly: where neither is
+// known to be rational, by a common zero of their factors between the ends
+// of both isolating intervals.
+bool gleicheWurzel(const TReelleWurzel& a, const TReelleWurzel& b);
 // Whether the zero w is a zero of p too; exact also where w is irrational.
 bool istWurzelVon(const TReelleWurzel& w, const TPolynomQ& p);
 bool istWurzelVon(const TReelleWurzel& w, const TPolynomProdukt& p);

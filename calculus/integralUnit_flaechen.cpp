@@ -54,11 +54,23 @@ bool TAnalysisMethoden::flaecheZwischen(TIntTermTree& t1, TIntTermTree& t2, long
         return false;
     TSolveTermTree gleichung(text + "=0", option);
     gleichung.build();
-    if (gleichung.noError())
+    // A polynomial the solver would multiply out for seconds and then
+    // refuse by its degree goes to Newton's method at once, with that
+    // reason (its denominator rule does not apply to a term without one).
+    const bool zuTeuer = gleichung.noError() && ausmultiplizierenZuTeuer(d);
+    if (zuTeuer)
+        gleichung.solveTermTreeError.number = TSolveTermTree::fehlerGradDifferenz;
+    else if (gleichung.noError())
         gleichung.solve(false, zahlDarstellung);
     std::unique_ptr<TSortListe> punkte;
     if (!gleichung.noError() && gleichung.loesungsListe.empty()) {
-        meldenImMemo(gleichung, "");
+        const bool ohneNenner =
+            gleichung.solveTermTreeError.number == TSolveTermTree::fehlerGradDifferenz && d.ganzRationalerTerm();
+        meldenImMemo(gleichung, ohneNenner ? "Der Grad eines im Funktionsterm vorkommenden Polynoms darf nicht "
+                                             "größer als " +
+                                                 floatToDezimalStr(gleichung.gradDifferenz) +
+                                                 " sein - außer bei Potenztermen oder multiquadratischen Termen"
+                                           : "");
         const int nummer = gleichung.solveTermTreeError.number;
         if (nummer == TSolveTermTree::fehlerAllgemeingueltig || nummer == TSolveTermTree::fehlerNichtLoesbar)
             return false;

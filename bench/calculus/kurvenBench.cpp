@@ -72,9 +72,10 @@ const char* const hoheExponenten[] = {
 // Sums beyond degree 100, multiplied out by the reader: sums of powers of
 // one linear term, sparse sums ((x^300-1)^2*(x-0,5) typed multiplied out)
 // and a power of a year typed multiplied out (ausmultipliziertePotenz
-// builds its text). All of them are worked on exactly (beyond degree 500
-// as far as their size allows, (x-0,7)^1000-x and x^3000-3*x^2+0,1 taking
-// a few seconds).
+// builds its text). All of them are worked on exactly, beyond degree 500
+// as far as their size and the work a click may cost allow:
+// (x-0,7)^1000-x and x^3000-3*x^2+0,1, which took a few seconds, are
+// refused within about a second (counter abgelehnt).
 const char* const hoheSummen[] = {
     "(x+0,3)^120-(x+0,3)^2",
     "x^150-3*x^2+0,1",
@@ -285,8 +286,10 @@ void BM_kurvendiskussionGrad20(benchmark::State& state)
 }
 
 // Times whole sketches of v with the behaviour at infinity; a refused term
-// or a sketch without points is an error.
-void skizzeMessen(benchmark::State& state, const TVorbereitet& v, bool gerundet = false)
+// or a sketch without points is an error, except a sketch refused for its
+// work where that may happen (ablehnungMoeglich).
+void skizzeMessen(benchmark::State& state, const TVorbereitet& v, bool gerundet = false,
+                  bool ablehnungMoeglich = false)
 {
     if (v.baum == nullptr) {
         state.SkipWithError("refused");
@@ -294,6 +297,10 @@ void skizzeMessen(benchmark::State& state, const TVorbereitet& v, bool gerundet 
     }
     for (auto _ : state) {
         TSkizze s = skizzieren(v, true, gerundet);
+        if (!s.gelungen && ablehnungMoeglich) {
+            state.counters["abgelehnt"] = 1;
+            continue;
+        }
         if (!s.gelungen || s.punkte == nullptr || s.punkte->empty()) {
             state.SkipWithError("no points");
             return;
@@ -326,7 +333,7 @@ void hoheSummeMessen(benchmark::State& state, bool gerundet)
     const std::string text = i < std::size(hoheSummen) ? std::string(hoheSummen[i]) : ausmultipliziertePotenz(2001, 101);
     const TVorbereitet v = vorbereiten({text, false, "", ""});
     state.SetLabel(i < std::size(hoheSummen) ? text : "(x-2001)^101 multiplied out");
-    skizzeMessen(state, v, gerundet);
+    skizzeMessen(state, v, gerundet, true);
 }
 
 void BM_kurvendiskussionHoheSummen(benchmark::State& state)

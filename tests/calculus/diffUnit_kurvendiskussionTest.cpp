@@ -1489,6 +1489,75 @@ TEST(Kurvendiskussion, CornersCloseToZeroAreTwoPlaces)
     }
 }
 
+// Exact points keep their identity: the two zeros of
+// x^10-200000000*x^2+40000*x-2 around 10^(-4) and its maximum between them
+// round to the same 80-bit number; the maximum keeps its own value, about
+// 10^(-40) (mpmath: 1,0000000000000000000000000000000000000012*10^(-40)),
+// instead of taking the zeros' 0.
+TEST(Kurvendiskussion, PointsThatRoundAlikeKeepTheirOwnValues)
+{
+    Untersuchung u("x^10-200000000*x^2+40000*x-2", B::berechneUntersuchung);
+    ASSERT_TRUE(u.antwort);
+    std::vector<Punkt> nahe;
+    for (const Punkt& p : u.liste())
+        if (p.x == 1e-4L)
+            nahe.push_back(p);
+    ASSERT_EQ(nahe.size(), 3U);
+    EXPECT_EQ(std::count_if(nahe.begin(), nahe.end(),
+                            [](const Punkt& p) { return p.art == A::SchnittpunktXAchse && p.y == 0; }),
+              2);
+    const auto hoch = std::find_if(nahe.begin(), nahe.end(), [](const Punkt& p) { return p.art == A::Hochpunkt; });
+    ASSERT_NE(hoch, nahe.end());
+    EXPECT_LE(std::fabs(hoch->y - 1e-40L), 4 * std::numeric_limits<long double>::epsilon() * 1e-40L);
+}
+
+// A cusp whose place the solver gives to 15 digits only (from
+// 0,0000333333333333333/0,666666666666667): the place without a derivative
+// value takes the solver's candidate over, compared relative to the
+// place, and the sign change of f' makes it a minimum, at 10^(-5) of the
+// unit as at 1.
+TEST(Kurvendiskussion, ACuspNearZeroIsAMinimum)
+{
+    for (const char* term : {"sqrt3((x-0,00005)^2)", "sqrt3((x-0,5)^2)"}) {
+        SCOPED_TRACE(term);
+        Untersuchung u(term, B::berechneUntersuchung);
+        ASSERT_TRUE(u.antwort);
+        const std::vector<Punkt> b = besonderePunkte(u);
+        ASSERT_EQ(b.size(), 1U);
+        EXPECT_EQ(b[0].art, A::Tiefpunkt);
+        EXPECT_EQ(b[0].y, 0);
+    }
+}
+
+// Typed polynomials whose zeros cannot be found exactly within about a
+// second are refused at once, with the reason: the solver would multiply
+// (x-0,7)^2000+x out for minutes before refusing it by its degree, and
+// Descartes' rule on 3*x^2000-2*x^1500+x^7-5 ran for twenty seconds. A
+// sparse sum whose derivatives have a factor x^41 is answered.
+TEST(Kurvendiskussion, PolynomialsTooLargeForAnAnswerAreRefusedAtOnce)
+{
+    const struct {
+        const char* term;
+        const char* meldung;
+    } faelle[] = {
+        {"(x-0,7)^2000+x",
+         "Der Term ist für eine exakte Untersuchung zu umfangreich, und der Grad eines im Funktionsterm vorkommenden "
+         "Polynoms darf nicht größer als 10 sein - außer bei Potenztermen oder multiquadratischen Termen"},
+        {"3*x^2000-2*x^1500+x^7-5",
+         "Der Term ist für eine exakte Untersuchung zu umfangreich: Die Nullstellen des Polynoms vom Grad 2000 und "
+         "seiner Ableitungen lassen sich nicht in kurzer Zeit exakt bestimmen."},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        Untersuchung u(f.term, B::berechneUntersuchung);
+        EXPECT_FALSE(u.antwort);
+        EXPECT_THAT(u.a.meldungen, ElementsAreArray({std::string(f.meldung)}));
+    }
+    Untersuchung u("7*x^2000+2*x^1050-8*x^863-3*x^41-7", B::berechneUntersuchung);
+    ASSERT_TRUE(u.antwort);
+    EXPECT_THAT(u.liste(), Contains(Punkt{A::SattelpunktLR, 0, -7}));
+}
+
 TEST(Kurvendiskussion, ASaddleFoundOnlyAmongTheInflectionCandidatesIsKept)
 {
     // The zero of f' was missed: the saddle point found by the second

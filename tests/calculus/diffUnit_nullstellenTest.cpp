@@ -193,6 +193,37 @@ TEST(Nullstellen, SolverFailureIsExplained)
     EXPECT_EQ(a.ergebnisse[0], "Für diese/n Term sind keine (vollständigen) Lösungsverfahren implementiert.");
 }
 
+// A polynomial beyond the solver's degree limit is refused with that
+// limit, not with a rule on denominators it does not have; a power of a sum
+// beside another term of the variable ((x-0,7)^1000-x, which the solver
+// would multiply out for half a minute) without being handed to it.
+TEST(Nullstellen, APolynomBeyondTheDegreeLimitIsRefusedForItsDegree)
+{
+    for (const char* term : {"(x-0,7)^50+x", "(x-0,7)^1000-x", "(x-0,7)^2000+x"}) {
+        SCOPED_TRACE(term);
+        TDiffMethoden m;
+        Aufzeichnung a;
+        m.anzeige = &a;
+        m.berechnungAnalysis = TBerechnungAnalysis::berechneNullstellen;
+        bool gemeldet = false;
+        auto t = baum(term);
+        EXPECT_TRUE(m.nullPunkte(*t, true, gemeldet)->empty());
+        EXPECT_TRUE(gemeldet);
+        EXPECT_TRUE(t->exponentenFehler);
+        ASSERT_EQ(a.ergebnisse.size(), 1u);
+        EXPECT_EQ(a.ergebnisse[0], "Der Grad eines im Funktionsterm vorkommenden Polynoms darf nicht größer als 10 "
+                                   "sein - außer bei Potenztermen oder multiquadratischen Termen");
+    }
+    // a power term and a sum of powers of one base still go to the solver
+    for (const char* term : {"(x-0,7)^2000-3", "2000*(x-0,7)^1999+1"}) {
+        SCOPED_TRACE(term);
+        TDiffMethoden m;
+        m.berechnungAnalysis = TBerechnungAnalysis::berechneNullstellen;
+        bool gemeldet = false;
+        EXPECT_FALSE(m.nullPunkte(*baum(term), false, gemeldet)->empty());
+    }
+}
+
 }  // namespace
 
 }  // namespace test_diffUnit_nullstellenTest

@@ -243,6 +243,50 @@ TEST(ExaktesPolynom, AnIrrationalZeroIsComparedExactly)
     EXPECT_EQ(wurzel2.gerundet, std::sqrt(2.0L));
 }
 
+// Two zeros are one number only where they are: decided on the factors
+// and isolating intervals, whatever they round to.
+TEST(ExaktesPolynom, TwoZerosAreTheSameNumberOnlyWhereTheyAre)
+{
+    // x^10-200000000*x^2+40000*x-2 has two zeros 1,4*10^(-24) apart around
+    // 10^(-4) and its maximum between them: all three round alike
+    const TPolynomQ f{-2, 40000, -200000000, 0, 0, 0, 0, 0, 0, 0, 1};
+    const auto nullstellen = reelleWurzeln(f);
+    const auto extrema = reelleWurzeln(ableitungQ(f));
+    std::vector<const TReelleWurzel*> nahe;
+    for (const auto* l : {&nullstellen, &extrema})
+        for (const TReelleWurzel& w : *l)
+            if (w.gerundet == 1e-4L)
+                nahe.push_back(&w);
+    ASSERT_EQ(nahe.size(), 3U);
+    for (std::size_t i = 0; i < nahe.size(); ++i)
+        for (std::size_t j = 0; j < nahe.size(); ++j)
+            EXPECT_EQ(gleicheWurzel(*nahe[i], *nahe[j]), i == j) << i << " " << j;
+    // a double zero of g is the same number as the zero of g' there,
+    // rational or not
+    for (const TPolynomQ& g : {TPolynomQ{4, -4, 1}, TPolynomQ{4, 0, -4, 0, 1}}) {
+        const auto wg = reelleWurzeln(g);
+        const auto wd = reelleWurzeln(ableitungQ(g));
+        ASSERT_FALSE(wg.empty());
+        EXPECT_TRUE(std::any_of(wd.begin(), wd.end(), [&](const TReelleWurzel& w) { return gleicheWurzel(w, wg.back()); }));
+        EXPECT_FALSE(gleicheWurzel(wg.front(), wd.back()) && wg.size() > 1);
+    }
+}
+
+// x^k is split off before the square-free parts: the derivatives of a
+// sparse sum have it, and their gcd over the whole degree took a minute.
+TEST(ExaktesPolynom, APowerOfXIsSplitOffFirst)
+{
+    std::string v;
+    const auto p = polynomProduktAusText("14000*x^1999+2100*x^1049-6904*x^862-123*x^40", v);
+    ASSERT_TRUE(p.has_value());
+    const auto w = reelleWurzeln(*p);
+    const auto null = std::find_if(w.begin(), w.end(), [](const TReelleWurzel& r) { return r.x == 0; });
+    ASSERT_NE(null, w.end());
+    EXPECT_TRUE(null->rational);
+    EXPECT_EQ(null->vielfachheit, 40);
+    EXPECT_EQ(std::count_if(w.begin(), w.end(), [](const TReelleWurzel& r) { return r.vielfachheit > 1; }), 1);
+}
+
 TEST(ExaktesPolynom, RealZerosOnceWithTheirMultiplicity)
 {
     const struct {

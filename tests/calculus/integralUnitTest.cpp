@@ -501,6 +501,21 @@ TEST_F(IntegralTest, AreasBetweenGraphsAndInAnInterval)
         EXPECT_THAT(anzeige.ergebnisse,
                     Contains("Die Schnittstellen wurden mit dem Newton-Verfahren im Intervall " + intervall + " bestimmt"));
     }
+    // A power of a sum beside x: the solver would multiply it out for many
+    // seconds and refuse it by its degree; it is refused by the degree at
+    // once, not by a rule on denominators the term does not have, and
+    // Newton's method finds the zeros -0,2975787833427590479 and
+    // -3,5401364944952593*10^(-78) (mpmath, 40 digits, as the area).
+    {
+        anzeige.ergebnisse.clear();
+        auto potenz = baum("(x-0,7)^500+x");
+        ASSERT_TRUE(m.flaecheZwischen(*potenz, *achse, flaeche, teile));
+        nahe(flaeche, 0.04368403464960353842450329L, 1e-15L);
+        nahe(m.grlinks, -0.2975787833427590479106225L, 1e-15L);
+        EXPECT_THAT(anzeige.ergebnisse, Contains("Der Grad eines im Funktionsterm vorkommenden Polynoms darf nicht "
+                                                 "größer als 20 sein - außer bei Potenztermen oder "
+                                                 "multiquadratischen Termen"));
+    }
     // cos(x) = x has one solution only: no area, and no success claimed.
     auto kosinus = baum("cos(x)");
     EXPECT_FALSE(m.flaecheZwischen(*kosinus, *g, flaeche, teile));
