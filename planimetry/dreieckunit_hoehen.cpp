@@ -192,7 +192,7 @@ bool TDreiecksMethoden::loeseDreiHoehen(G ha, G hb, G hc)
     zeile("Der Ähnlichkeitsfaktor der Dreiecke bestimmt sich als Quotient entsprechender Höhen "
           "- z.B. Höhen auf die Seite a1 und a");
     const long double f = gegebenHa / h1;
-    zeile("Ähnlichkeitsfaktor=" + termZahlText(gegebenHa) + "/" + zahl(h1) + "=" +
+    zeile("Ähnlichkeitsfaktor=" + zahl(gegebenHa) + "/" + zahl(h1) + "=" +
           zahl(f));
     zeile("Durch Multiplikation der Seiten des Hilfsdreiecks mit diesem Faktor erhält man die "
           "Seiten des gesuchten Dreiecks");
@@ -201,7 +201,7 @@ bool TDreiecksMethoden::loeseDreiHoehen(G ha, G hb, G hc)
     for (int i = 0; i < 3; ++i) {
         neu[i] = hilf[seiten[i]] * f;
         zeile("");
-        zeile("Seite " + sym(seiten[i]) + " des gesuchten Dreiecks:" + zahl(hilf[seiten[i]]) +
+        zeile("Seite " + sym(seiten[i]) + " des gesuchten Dreiecks: " + zahl(hilf[seiten[i]]) +
               "*" + zahl(f) + "=" + zahl(neu[i]));
     }
     zeile("");

@@ -85,7 +85,7 @@ bool TDreiecksMethoden::loeseSeiteHoeheSeitenhalbierendeGleicherSeite(G seite, G
         return zweiteLoesungEinordnen(ergebnis1, true);
     zeile("");
     zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ".Schritt: " + sym(l) + "=" +
-          zahl(grad(planimetriePi - o)));
+          zahl(grad(planimetriePi - o)) + "°");
     const TDreiecksGroessenArray B1 = ziel;
     ziel = B0;
     ziel[l] = grad(planimetriePi - o);
@@ -111,7 +111,7 @@ bool TDreiecksMethoden::loeseSeiteHoeheSeitenhalbierendeDritterSeite(G seite, G 
     const long double stumpf = grad(planimetriePi - o);
     zeile("");
     zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ".Schritt: " + sym(l) + "=" +
-          zahl(stumpf));
+          zahl(stumpf) + "°");
     const TDreiecksGroessenArray B1 = ziel;
     ziel = B0;
     ziel[l] = stumpf;

@@ -86,7 +86,7 @@ bool TDreiecksMethoden::loeseSeiteGegenwinkelSeitenhalbierende(G seite, G linie,
     if (!zweiLoesungen)
         return ergebnis;
     zeile("");
-    zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ".Schritt:" + ss + "=" + zahl(w2));
+    zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ".Schritt: " + ss + "=" + zahl(w2));
     ziel2[s] = w2;
     dritteSeiteEinsetzen(ziel2, w2);
     const bool zweites = loeseSeiteSeiteSeite(ziel2, seite, s, t);

@@ -142,7 +142,7 @@ bool TDreiecksMethoden::loeseSeiteGegenwinkelHoehe(G h, G s, G w)
     ziel2[t] = w2;
     zeile(st + "=" + zahl(w2));
     ziel2[u] = K / w2;
-    zeile("und folglich wegen Gleichung (*)" + su + "=" + zahl(ziel2[u]));
+    zeile("und folglich wegen Gleichung (*) " + su + "=" + zahl(ziel2[u]));
     const bool zweites = loeseSeiteSeiteSeite(ziel2, G::seiteA, G::seiteB, G::seiteC);
     return zweiteLoesungEinordnen(ergebnis, zweites);
 }

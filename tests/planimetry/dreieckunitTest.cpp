@@ -1,6 +1,9 @@
 #include "planimetry/dreieckunit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -117,7 +120,7 @@ TEST(DreiecksAufgabe, TrianglesWithEverythingTheUserReads)
           "Seitenhalbierende b:\t1,119836", "Seitenhalbierende c:\t3,481807",
           "Radius Umkreis:\t\t3", "Radius Inkreis:\t\t0,298500", "Flächeninhalt:\t\t1,228034",
           "Umfang:\t\t\t8,228034"},
-         {"", "1.Schritt:", "Anwendung des Sinussatzes", "beta=arcsin(b*sin(alpha)/a)=41,810315",
+         {"", "1.Schritt:", "Anwendung des Sinussatzes", "beta=arcsin(b*sin(alpha)/a)=41,810315°",
           "", "2.Schritt:", "Anwendung des Winkelsummensatzes",
           "gamma=180°-alpha-beta=108,189685°", "", "3.Schritt:", "Anwendung des Cosinussatzes",
           "c=sqrt(a^2+b^2-2*a*b*cos(gamma))=5,700170"},
@@ -406,17 +409,17 @@ TEST(DreiecksDispatch, SidesAndAnglesReachTheirSolverWithTheirArguments)
     };
     const Fall faelle[] = {
         {{{"a", "5"}, {"b", "6"}, {"gamma", "70"}},
-         {"c=sqrt(a^2+b^2-2*a*b*cos(gamma))=6,362295", "beta=arcsin(b*sin(gamma)/c)=62,397426"}},
+         {"c=sqrt(a^2+b^2-2*a*b*cos(gamma))=6,362295", "beta=arcsin(b*sin(gamma)/c)=62,397426°"}},
         {{{"b", "5"}, {"c", "6"}, {"alpha", "70"}},
-         {"a=sqrt(b^2+c^2-2*b*c*cos(alpha))=6,362295", "gamma=arcsin(c*sin(alpha)/a)=62,397426"}},
+         {"a=sqrt(b^2+c^2-2*b*c*cos(alpha))=6,362295", "gamma=arcsin(c*sin(alpha)/a)=62,397426°"}},
         {{{"a", "5"}, {"c", "6"}, {"beta", "70"}},
-         {"b=sqrt(a^2+c^2-2*a*c*cos(beta))=6,362295", "gamma=arcsin(c*sin(beta)/b)=62,397426"}},
+         {"b=sqrt(a^2+c^2-2*a*c*cos(beta))=6,362295", "gamma=arcsin(c*sin(beta)/b)=62,397426°"}},
         {{{"a", "5"}, {"b", "6"}, {"beta", "70"}},
-         {"alpha=arcsin(a*sin(beta)/b)=51,543189", "gamma=180°-beta-alpha=58,456811°"}},
+         {"alpha=arcsin(a*sin(beta)/b)=51,543189°", "gamma=180°-beta-alpha=58,456811°"}},
         {{{"b", "6"}, {"c", "5"}, {"beta", "70"}},
-         {"gamma=arcsin(c*sin(beta)/b)=51,543189", "alpha=180°-beta-gamma=58,456811°"}},
+         {"gamma=arcsin(c*sin(beta)/b)=51,543189°", "alpha=180°-beta-gamma=58,456811°"}},
         {{{"a", "6"}, {"b", "5"}, {"alpha", "70"}},
-         {"beta=arcsin(b*sin(alpha)/a)=51,543189", "gamma=180°-alpha-beta=58,456811°"}},
+         {"beta=arcsin(b*sin(alpha)/a)=51,543189°", "gamma=180°-alpha-beta=58,456811°"}},
         {{{"a", "5"}, {"b", "6"}, {"c", "7"}},
          {"alpha=arccos((b^2+c^2-a^2)/(2*b*c))=44,415309°",
           "beta=arccos((a^2+c^2-b^2)/(2*a*c))=57,121650°"}},
@@ -597,18 +600,49 @@ public:
 
 TEST(DreiecksFehlerBehoben, ObtuseAngleFromTwoSidesAndTheEnclosedAngle)
 {
-    // The arcsin gives 86.33° for gamma, which does not contradict the order
-    // of the sides; gamma is 93.67°.
-    TDreiecksMethoden d;
-    const TDreiecksAufgabe a = dreiecksAufgabe(d, {{"b", "4"}, {"c", "9"}, {"alpha", "60"}});
-    ASSERT_TRUE(a.geloest);
-    EXPECT_EQ(a.ausgabe[3], "60");
-    EXPECT_EQ(a.ausgabe[4], "26,329503");
-    EXPECT_EQ(a.ausgabe[5], "93,670497");
-    EXPECT_EQ(a.loesungsweg[12], "");
-    EXPECT_EQ(a.loesungsweg[13],
-              "Da c^2>b^2+a^2, ist gamma stumpf: gamma=180°-86,329503°=93,670497°");
-    EXPECT_EQ(a.loesungsweg[17], "beta=180°-alpha-gamma=26,329503°");
+    // Two sides and the angle between them make one triangle. The arcsin
+    // gives the acute angle for gamma; since c^2 > a^2+b^2, gamma is obtuse,
+    // and the worked solution says so before the angle sum. It never called
+    // the acute values no solution and offered gamma as a second triangle
+    // that the result then denied (b = 2, c = 4 with a = 3).
+    struct Fall {
+        Zellen eingabe;
+        const char* beta;
+        const char* gamma;
+        std::vector<std::string> zeilen;
+    };
+    const Fall faelle[] = {
+        {{{"b", "4"}, {"c", "9"}, {"alpha", "60"}},
+         "26,329503",
+         "93,670497",
+         {"gamma=arcsin(c*sin(alpha)/a)=86,329503°", "",
+          "Da c^2>b^2+a^2, ist gamma stumpf: gamma=180°-86,329503°=93,670497°", "", "3.Schritt:",
+          "Anwendung des Winkelsummensatzes", "beta=180°-alpha-gamma=26,329503°"}},
+        {{{"b", "2"}, {"c", "4"}, {"alpha", "46,5674634422102"}},
+         "28,955024",
+         "104,477512",
+         {"gamma=arcsin(c*sin(alpha)/a)=75,522488°", "",
+          "Da c^2>b^2+a^2, ist gamma stumpf: gamma=180°-75,522488°=104,477512°", "", "3.Schritt:",
+          "Anwendung des Winkelsummensatzes", "beta=180°-alpha-gamma=28,955024°"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::PrintToString(f.eingabe));
+        TDreiecksMethoden d;
+        const TDreiecksAufgabe a = dreiecksAufgabe(d, f.eingabe);
+        ASSERT_TRUE(a.geloest);
+        EXPECT_EQ(a.ausgabe[4], f.beta);
+        EXPECT_EQ(a.ausgabe[5], f.gamma);
+        const auto anfang = std::find(a.loesungsweg.begin(), a.loesungsweg.end(), f.zeilen.front());
+        ASSERT_NE(anfang, a.loesungsweg.end()) << testing::PrintToString(a.loesungsweg);
+        EXPECT_EQ(std::vector<std::string>(anfang, std::min(anfang + static_cast<std::ptrdiff_t>(f.zeilen.size()),
+                                                             a.loesungsweg.end())),
+                  f.zeilen);
+        for (const std::string& z : a.loesungsweg) {
+            EXPECT_EQ(z.find("keine Lösungen"), std::string::npos) << z;
+            EXPECT_EQ(z.find("2. Lösung"), std::string::npos) << z;
+        }
+        EXPECT_THAT(a.memo, ElementsAre(keineZweiteLoesungText));
+    }
 }
 
 // The given cells of a triangle: two equal sides and an angle.
@@ -882,7 +916,7 @@ TEST(DreiecksFehlerBehoben, ArcsineJustAboveOneByRoundingGivesTheRightAngle)
     const TDreiecksAufgabe a = dreiecksAufgabe(d, {{"a", "1"}, {"b", "2"}, {"alpha", "30"}});
     ASSERT_TRUE(a.geloest);
     EXPECT_THAT(a.meldungen, IsEmpty());
-    EXPECT_EQ(a.loesungsweg[3], "beta=arcsin(b*sin(alpha)/a)=90");
+    EXPECT_EQ(a.loesungsweg[3], "beta=arcsin(b*sin(alpha)/a)=90°");
     EXPECT_THAT(a.ausgabe, ElementsAre("1", "2", "1,732051", "30", "90", "60", "1,732051",
                                        "0,866025", "1", "1,793151", "0,896575", "1,154701",
                                        "1,802776", "1", "1,322876", "1", "0,366025", "0,866025",

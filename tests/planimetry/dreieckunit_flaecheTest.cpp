@@ -58,7 +58,7 @@ TEST(DreiecksInkreisFlaeche, BothTrianglesAndTheirSteps)
         {"a beta i", werte({{"i", 1}, {"a", 4}, {"beta", 150}}), {},
          {"Die Daten führen auf eine Winkelsumme größer als 180°"}},
         {"a hb A", werte({{"A", 10}, {"a", 2}, {"hb", 3}}), {},
-         {"Da hb/a=1,500000>1, ist gamma=arsin(hb/a) nicht definiert"}},
+         {"Da hb/a=1,500000>1, ist gamma=arcsin(hb/a) nicht definiert"}},
     };
     pruefe(faelle);
 }

@@ -4,7 +4,9 @@
 
 #include "planimetry/dreieckunit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -54,7 +56,7 @@ TEST(DreiecksSeitenHoehen, BothTrianglesAndTheirSteps)
         {"ha hb hc", werte({{"ha", 3}, {"hb", 3}, {"hc", 2}}),
          {ausSeiten(k / 3, k / 3, k / 2)},
          {"Es wird zunächst ein Hilfsdreieck mit a=hc=2 und b=ha*hc/hb=2 und c=ha=3 betrachtet.",
-          "Ähnlichkeitsfaktor=3/1,984313=1,511858", "Seite c des gesuchten Dreiecks:3*1,511858=4,535574"}},
+          "Ähnlichkeitsfaktor=3/1,984313=1,511858", "Seite c des gesuchten Dreiecks: 3*1,511858=4,535574"}},
         // No triangle.
         {"a b hc", werte({{"a", 2}, {"b", 5}, {"hc", 3}}), {},
          {"hc darf nicht größer als die kürzere der beiden Seiten sein"}},
@@ -62,7 +64,7 @@ TEST(DreiecksSeitenHoehen, BothTrianglesAndTheirSteps)
          {"Von den drei Produkten ab,ac,bc muss jedes kleiner als die Summe der beiden anderen "
           "sein"}},
         {"a b ha", werte({{"a", 3}, {"b", 2}, {"ha", 3}}), {},
-         {"Da ha/b=1,500000>1, ist gamma=arsin(ha/b) nicht definiert"}},
+         {"Da ha/b=1,500000>1, ist gamma=arcsin(ha/b) nicht definiert"}},
     };
     pruefe(faelle);
 }
@@ -115,9 +117,24 @@ TEST(DreiecksWinkelHoehen, BothTrianglesAndTheirSteps)
         {"a beta hb", werte({{"a", 5}, {"beta", 140}, {"hb", 4}}), {},
          {"Dies ist keine Lösung, da gamma+beta nicht kleiner als 180°"}},
         {"a beta hb", werte({{"a", 3}, {"beta", 40}, {"hb", 4}}), {},
-         {"Da hb/a=1,333333>1, ist gamma=arsin(hb/a) nicht definiert"}},
+         {"Da hb/a=1,333333>1, ist gamma=arcsin(hb/a) nicht definiert"}},
     };
     pruefe(faelle);
+}
+
+// Three heights: the factor of the similar triangles is the given height
+// over the auxiliary one, both in the six-decimal form of the worked lines
+// (the given value was written with all its 15 digits).
+TEST(DreiecksSeitenHoehen, SimilarityFactorInOneNumberForm)
+{
+    TDreiecksMethoden d;
+    const TDreiecksAufgabe a =
+        dreiecksAufgabe(d, {{"ha", "3,14159265358979E-9"}, {"hb", "3,14159265358979E-9"}, {"hc", "2,1E-9"}});
+    ASSERT_TRUE(a.geloest);
+    const auto zeile = std::find_if(a.loesungsweg.begin(), a.loesungsweg.end(),
+                                    [](const std::string& z) { return z.starts_with("Ähnlichkeitsfaktor="); });
+    ASSERT_NE(zeile, a.loesungsweg.end());
+    EXPECT_TRUE(zeile->starts_with("Ähnlichkeitsfaktor=3,141593*10^(-9)/")) << *zeile;
 }
 
 }  // namespace

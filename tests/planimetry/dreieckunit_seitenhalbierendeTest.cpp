@@ -40,7 +40,7 @@ TEST(DreiecksSeitenhalbierende, BothTrianglesAndTheirSteps)
         {"a b sc", werte({{"a", 3}, {"b", 4}, {"sc", 2.5L}}), {ausSeiten(3, 4, 5)},
          {"Die Anwendung des Cosinussatzes in einem Teildreieck ergibt:",
           "a^2=sc^2+(c/2)^2-2*sc*c/2*cos(delta)", "c=sqrt(2*(a^2+b^2-2*sc^2))"}},
-        {"a b sa", R, {R}, {"gamma=arccos(((a/2)^2+b^2-sa^2)/(a*b))=" + num(R[G::winkelC])}},
+        {"a b sa", R, {R}, {"gamma=arccos(((a/2)^2+b^2-sa^2)/(a*b))=" + num(R[G::winkelC]) + "°"}},
         {"sa sb sc", ausSeiten(3, 4, 5), {ausSeiten(3, 4, 5)},
          {"Grundlage sind die drei Gleichungen (Beziehung von Stewart): ",
           "4*sa^2=2*(b^2+c^2)-a^2", "a=2*sqrt(2*sb^2+2*sc^2-sa^2)/3", "Es folgt a=3",
@@ -71,7 +71,7 @@ TEST(DreiecksSeitenhalbierende, BothTrianglesAndTheirSteps)
         // Mirror images: the two other sides exchanged.
         {"a alpha sa", R, {ausSeiten(6, 5, 4), ausSeiten(6, 4, 5)},
          {"Umformung und Einsetzen der gegebenen Werte ergibt: b^2+c^2=41",
-          "Es existiert eine 2. Lösung beim 1.Schritt:b=4"}},
+          "Es existiert eine 2. Lösung beim 1.Schritt: b=4"}},
         // The angle sum once before the median, once in the completion.
         {"beta gamma sb", R, {R},
          {"Anwendung des Winkelsummensatzes", "Anwendung des Cosinussatzes im Teildreieck mit alpha:",
@@ -140,7 +140,7 @@ TEST(DreiecksSeitenhalbierende, ASideAHeightAndAMedianTryBothAnglesOfTheSine)
           "delta=arcsin(a*sin(gamma)/sb)"}},
         {"b ha sc",
          {"Grundlage ist die Formel für die Seitenhalbierende: ",
-          "Es existiert eine 2. Lösung beim 1.Schritt: gamma=" + num(180 - R[G::winkelC])}},
+          "Es existiert eine 2. Lösung beim 1.Schritt: gamma=" + num(180 - R[G::winkelC]) + "°"}},
         {"a hb sa",
          {"Grundlage ist die Formel sa=sqrt(2*(c^2+b^2)-a^2)/2",
           "Es existiert eine 2. Lösung beim 1.Schritt: gamma=" + num(180 - R[G::winkelC]) + "°"}},

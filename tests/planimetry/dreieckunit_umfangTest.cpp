@@ -79,7 +79,7 @@ TEST(DreiecksUmfang, WithAHeightTheAreaOrTheInradiusBothTrianglesAndTheirSteps)
         {"gamma ha U", R, {R}, {}},
         // No triangle.
         {"a hb U", werte({{"a", 3}, {"hb", 4}, {"U", 10}}), {},
-         {"Da hb/a=1,333333>1, ist gamma=arsin(hb/a) nicht definiert"}},
+         {"Da hb/a=1,333333>1, ist gamma=arcsin(hb/a) nicht definiert"}},
         // The side from the height is half the perimeter or more.
         {"alpha hb U", werte({{"alpha", 30}, {"hb", 3}, {"U", 10}}), {},
          {"c=hb/sin(alpha)=6", "Der Umfang ist zu klein"}},

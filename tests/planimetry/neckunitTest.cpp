@@ -129,7 +129,16 @@ TEST_F(NEck, WorkedSolutionOfTheHexagonFromItsCircumradius)
                     "AD=2*r=2",
                     "", "8.Schritt:",
                     "Anwendung des Cosinussatzes in einem Teildreieck aus der Diagonalen AE und zwei Umkreisradien:",
-                    "AE=r*sqrt(2*(1-cos(360°/n*2)))=1,732051"}));
+                    "AE=r*sqrt(2*(1-cos(360°/n*4)))=1,732051"}));
+}
+
+// A diagonal from A to the vertex k sides on is named with the centre angle
+// 360°/n*k: AD of the pentagon with 3, not with the 2 of AC.
+TEST_F(NEck, EachDiagonalWithItsOwnCentreAngle)
+{
+    const TNEckErgebnis e = rechnen(5, {"1"});
+    EXPECT_THAT(e.loesungsweg, testing::Contains("AC=r*sqrt(2*(1-cos(360°/n*2)))=1,618034"));
+    EXPECT_THAT(e.loesungsweg, testing::Contains("AD=r*sqrt(2*(1-cos(360°/n*3)))=1,618034"));
 }
 
 TEST_F(NEck, FirstLinesOfEachWayToTheSide)

@@ -63,7 +63,7 @@ TEST_F(PlanimetrieSchreiber, NamesLongerThanTwoCharactersAreBracketedInFormulas)
                             "2.Schritt:",
                             "Anwendung der Sinusdefinition im rechtwinkligen Dreieck mit dem "
                             "Winkel beta, der Hypotenuse (alpha) und der Gegenkathete sa: "
-                            "beta=arcsin(sa/(alpha))=30"));
+                            "beta=arcsin(sa/(alpha))=30°"));
 }
 
 TEST_F(PlanimetrieSchreiber, SineWritersOfTheRightTriangle)

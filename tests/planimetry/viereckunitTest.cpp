@@ -116,12 +116,12 @@ TEST(VierecksLoesungsweg, SquareFromTheCircumradius)
     ASSERT_TRUE(lauf.geloest);
     EXPECT_THAT(lauf.weg,
                 ElementsAre("", "1.Schritt:",
-                            "Die Diagonale ist doppelt so lang wie der Radius des Umkreises:e=2*r=10",
+                            "Die Diagonale ist doppelt so lang wie der Radius des Umkreises: e=2*r=10",
                             "", "2.Schritt:", "Anwendung des Satzes von Pythagoras im Teildreieck aus e, a und a:",
                             "e^2=a^2+a^2", "Umformung ergibt: a=sqrt(e^2/2)=7,071068", "", "3.Schritt:",
-                            "Der Radius des Inkreises ist halb so lang wie die Seitenlänge:i=a/2=3,535534",
+                            "Der Radius des Inkreises ist halb so lang wie die Seitenlänge: i=a/2=3,535534",
                             "", "4.Schritt:",
-                            "Der Flächeninhalt ergibt sich als Quadrat der Seitenlänge:A=a^2=50", "",
+                            "Der Flächeninhalt ergibt sich als Quadrat der Seitenlänge: A=a^2=50", "",
                             "5.Schritt:",
                             "Der Umfang ergibt sich als das Vierfache der Seitenlänge: U=4*a=28,284271",
                             "", "6.Schritt:",
@@ -135,7 +135,7 @@ TEST(VierecksLoesungsweg, RectangleWithEqualSidesIsASquare)
     ASSERT_TRUE(lauf.geloest);
     EXPECT_THAT(lauf.weg,
                 ElementsAre("", "1.Schritt:", "Da a = b, handelt es sich um ein Quadrat",
-                            "Folglich gilt epsilon = 90°", "", "2.Schritt:",
+                            "Folglich gilt epsilon=90°", "", "2.Schritt:",
                             "Anwendung des Satzes von Pythagoras im Teildreieck aus e, a und b:",
                             "e^2=a^2+b^2", "Umformung ergibt e=sqrt(a^2+b^2)=4,242641", "",
                             "3.Schritt:",
@@ -153,7 +153,7 @@ TEST(VierecksLoesungsweg, RectangleDiagonalAngleIsNeverObtuse)
     const TVierecksLauf lauf = rechnen(m, TVierecksArt::rechteck, {{"a", "4"}, {"b", "3"}});
     ASSERT_TRUE(lauf.geloest);
     EXPECT_EQ(lauf.ausgabe.back(), "73,739795");
-    EXPECT_EQ(lauf.weg.back(), "Also epsilon=73,739795");
+    EXPECT_EQ(lauf.weg.back(), "Also epsilon=73,739795°");
     EXPECT_THAT(lauf.weg, testing::Contains("180°-epsilon=arccos(1-a^2/(2*(e/2)^2))=106,260205°"));
 }
 
@@ -465,8 +465,8 @@ TEST(VierecksLoesungsweg, ParallelogramFromASideADiagonalAndTheOtherHeight)
             "", "1.Schritt:", "Anwendung der Sinusdefinition in einem rechtwinkligen Teildreieck",
             "alpha2=arcsin(hb/e)=19,471221°", "", "2.Schritt:",
             "Anwendung des Sinussatzes im Dreieck mit den Seiten a, b und e:",
-            "180°-alpha=arcsin(e/a*sin(alpha2))", "180°-alpha=30 oder 180°-alpha=150",
-            "Es wird 180°-alpha=150 gewählt - bei erneuter Berechnung wird der andere Wert gewählt",
+            "180°-alpha=arcsin(e/a*sin(alpha2))", "180°-alpha=30° oder 180°-alpha=150°",
+            "Es wird 180°-alpha=150° gewählt - bei erneuter Berechnung wird der andere Wert gewählt",
             "Also alpha=30°", "gamma1=180°-(180°-alpha)-alpha2=10,528779°", "", "3.Schritt:",
             "Anwendung des Cosinussatzes im Teildreieck mit den Seiten b, a und e",
             "b^2=a^2+e^2-2*a*e*cos(gamma1)",
@@ -480,7 +480,7 @@ TEST(VierecksLoesungsweg, ParallelogramFromASideADiagonalAndTheOtherHeight)
             "8.Schritt:", "Anwendung des Cosinussatzes im Teildreieck mit den Seiten a, (e/2) und (f/2)",
             "a^2=(e/2)^2+(f/2)^2-2*(e/2)*(f/2)*cos(180°-epsilon)", "Auflösung nach 180°-epsilon ergibt:",
             "180°-epsilon=arccos(((e/2)^2+(f/2)^2-a^2)/(2*(e/2)*(f/2)))=141,914300°",
-            "Also epsilon=38,085700"));
+            "Also epsilon=38,085700°"));
     EXPECT_THAT(lauf.memo, ElementsAre("Bei erneuter Berechnung wird ein anderer Lösungsweg eingeschlagen"));
     EXPECT_THAT(lauf.ausgabe, ElementsAre("4", "2,192753", "6", "2,369879", "1,096376", "2", "30",
                                           "4,385505", "12,385505", "38,085700"));
@@ -537,7 +537,7 @@ TEST(VierecksSchritte, ArcsinRefusesWhenTheDiagonalsContradictTheHeight)
                 30.0, 1e-12);
     EXPECT_FALSE(fehler);
     EXPECT_EQ(zeilenVon(m.regelListe).back(),
-              "Es wird alpha=30 ausgewählt - die 2. Lösung führt zu einem Tauschen der Diagonallängen");
+              "Es wird alpha=30° ausgewählt - die 2. Lösung führt zu einem Tauschen der Diagonallängen");
 }
 
 TEST(VierecksSchritte, EquationsAndArcsinAlternateTheirChoice)

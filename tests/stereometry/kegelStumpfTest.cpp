@@ -132,6 +132,9 @@ TEST_F(KegelStumpf, WorkedCases)
     // s and alpha, then U1, U2, G1, G2, M, O, V.
     EXPECT_EQ(k.schritt, 9);
     EXPECT_EQ(zeilenVon(k.regelListe).back(), "Es gilt V=pi*h/3*(r1^2+r1*r2+r2^2)=163,362818");
+    EXPECT_THAT(zeilenVon(k.regelListe),
+                testing::IsSupersetOf({"Für den Inhalt G1 der Grundfläche gilt G1=pi*r1^2=78,539816",
+                                       "Für den Inhalt G2 der Deckfläche gilt G2=pi*r2^2=12,566371"}));
 
     TKegelStumpfMethoden w;
     ASSERT_TRUE(rechnen(w, {{0, "5"}, {1, "2"}, {4, "53,130102"}}));

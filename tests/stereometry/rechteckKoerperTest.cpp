@@ -457,7 +457,7 @@ TEST_F(RechteckKoerper, FrustumRefusalsAndFailures)
          "Da d nicht größer als (a1-a2)/2=3 ist, existiert keine Lösung"},
         {{{1, "20"}, {3, "12"}, {4, "3"}, {5, "5"}}, siehe, 1,
          "Da d nicht größer als (b1-b2)/2=4 ist, existiert keine Lösung"},
-        {{{0, "15"}, {1, "20"}, {2, "9"}, {5, "2"}}, "s muss größer als d =5 ein", 2, ""},
+        {{{0, "15"}, {1, "20"}, {2, "9"}, {5, "2"}}, "s muss größer als d=5 sein", 2, ""},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.meldung);

@@ -128,7 +128,7 @@ TEST_F(StereometrieSchreiber, TrigonometryRoutinesInDegrees)
                             "Anwendung der Cosinusdefinition im rechtwinkligen Dreieck mit dem Winkel alpha, der "
                             "Ankathete r und der Hypotenuse s: r=s*cos(alpha)=2",
                             "Anwendung der Sinusdefinition im rechtwinkligen Dreieck mit dem Winkel beta, der "
-                            "Hypotenuse s1 und der Gegenkathete hk: beta=arcsin(hk/s1)=30"));
+                            "Hypotenuse s1 und der Gegenkathete hk: beta=arcsin(hk/s1)=30°"));
     // A difference as the factor or dividend stands in parentheses.
     m.tanGegenKathete("h", "alpha", "r1-r2", 45, 1);
     m.tanAnKathete("r1-r2", "alpha", "h", 45, 1);

@@ -320,7 +320,7 @@ const std::vector<std::string> gleichungPA = {
     "3: p(B|A*)-p(A)*p(B|A*)=p(B)-p(A)*p(B|A)",
     "Auflösung der dritten Gleichung nach p(A) ergibt:",
     "p(A)=(p(B)-p(B|A*))/(p(B|A)-p(B|A*))",
-    "Vorausgesetzt, dass p(B|A)<>p(B|A*)",
+    "Vorausgesetzt, dass p(B|A)≠p(B|A*)",
 };
 
 std::vector<std::string> mit(std::vector<std::string> a, std::initializer_list<std::string> b)
