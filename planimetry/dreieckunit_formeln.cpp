@@ -371,7 +371,7 @@ void TDreiecksMethoden::zweiteLoesungAnkuendigen(const std::string& eroeffnung, 
 {
     zeile("");
     const bool winkel = x == G::winkelA || x == G::winkelB || x == G::winkelC;
-    zeile(eroeffnung + ganzeZahl(n) + ".Schritt: " + sym(x) + "=" + zahl(w2) + (winkel ? "°" : ""));
+    zeile(eroeffnung + ganzeZahl(n) + ". Schritt: " + sym(x) + "=" + zahl(w2) + (winkel ? "°" : ""));
 }
 
 bool TDreiecksMethoden::zweiteLoesungEinordnen(bool ergebnis, bool zweites)

@@ -133,7 +133,7 @@ bool TDreiecksMethoden::loeseSeiteWinkelSeite(TDreiecksGroessenArray& gr, G s1, 
     if (!seitenWinkelOrdnungPruefen(gr)) {
         gr[r] = bogenToGrad(planimetriePi - phi);
         zeile("");
-        zeile("Der richtige Wert beim " + ganzeZahl(n) + ".Schritt ist " + groessenName(r) + "=" +
+        zeile("Der richtige Wert beim " + ganzeZahl(n) + ". Schritt ist " + groessenName(r) + "=" +
               zahl(gr[r]) + "°");
         winkelsummensatz(gr, w, r, q);
     }

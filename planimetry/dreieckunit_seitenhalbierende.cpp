@@ -173,7 +173,7 @@ bool TDreiecksMethoden::loeseSeiteAndereSeitenhalbierende(G seite, G linie1, G l
     ziel2[w] = grad(epsilon2Stumpf + epsilon1);
     naechsterSchritt();
     zeile("Es existiert eine 2. Lösung bei der Berechnung von epsilon2 (im +" + ganzeZahl(n) +
-          ".Schritt)");
+          ". Schritt)");
     zeile("epsilon2=" + zahl(grad(epsilon2Stumpf)) + "° und folglich " + sym(w) + "=" +
           zahl(ziel2[w]) + "°");
     const bool zweites = loeseSeiteWinkelSeite(ziel2, y, w, seite);

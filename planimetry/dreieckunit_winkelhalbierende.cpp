@@ -79,7 +79,7 @@ bool TDreiecksMethoden::loeseSeiteAnliegenderWinkelWinkelhalbierende(G winkel, G
     if (vergleiche(delta2 + phi, 180) >= 0 || gleich(delta2, grad(delta)))
         return ergebnis;
     zeile("");
-    zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ".Schritt: " + sym(s) + "=" +
+    zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ". Schritt: " + sym(s) + "=" +
           zahl(delta2) + "°");
     ziel2[s] = delta2;
     const bool zweites = loeseSeiteWinkelWinkel(ziel2, winkel, seite, s, true);
@@ -128,7 +128,7 @@ bool TDreiecksMethoden::loeseSeiteAnliegenderWinkelAndereWinkelhalbierende(G sei
         return ergebnis;
     if (erstesZulaessig) {
         zeile("");
-        zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ".Schritt");
+        zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ". Schritt");
     }
     ziel2[s] = g2;
     winkelZeile(delta2, g2);
@@ -170,7 +170,7 @@ bool TDreiecksMethoden::loeseWinkelWinkelhalbierendeHoehe(G winkel, G hoehe, G w
     if (!(bogen(phi) + delta2 < planimetriePi) || gleich(delta2, delta))
         return ergebnis;
     zeile("");
-    zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ".Schritt");
+    zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ". Schritt");
     zeile(sym(s) + "=" + zahl(grad(delta2)) + "°");
     ziel2[k] = K;
     ziel2[s] = grad(delta2);
@@ -220,7 +220,7 @@ bool TDreiecksMethoden::loeseWinkelHoeheWinkelhalbierendeAndereEcke(G winkel, G 
     if (!(g2 + phi < 180 && g2 > 0) || nurZweiter)
         return ergebnis;
     zeile("");
-    zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ".Schritt: delta=" + zahl(delta2) +
+    zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ". Schritt: delta=" + zahl(delta2) +
           "° und folglich " + sym(t) + "=" + zahl(g2) + "°");
     ziel2[k] = K;
     ziel2[t] = g2;

@@ -77,7 +77,7 @@ void TPlanimetrieMethoden::naechsterSchritt()
 {
     ++schritt;
     zeile("");
-    zeile(ganzeZahl(schritt) + ".Schritt:");
+    zeile(ganzeZahl(schritt) + ". Schritt:");
 }
 
 void TPlanimetrieMethoden::melden(const std::string& s)

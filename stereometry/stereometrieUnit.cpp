@@ -177,7 +177,7 @@ void TStereometrieMethoden::naechsterSchritt()
 {
     ++schritt;
     zeile("");
-    zeile(ganzeZahl(schritt) + ".Schritt:");
+    zeile(ganzeZahl(schritt) + ". Schritt:");
 }
 
 bool TStereometrieMethoden::groesser(long double a, long double b)

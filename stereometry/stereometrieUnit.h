@@ -15,7 +15,7 @@
 // solid is handed back as a record (TStereometrieAnordnung) that the tab
 // applies.
 //
-// Worked solutions: a step is an empty line followed by "<n>.Schritt:"
+// Worked solutions: a step is an empty line followed by "<n>. Schritt:"
 // (naechsterSchritt); numbers are written with 6 decimals, an integral value
 // as an integer (floatToStrGerundet). Angles are in degrees.
 
@@ -178,7 +178,7 @@ public:
 
     // --- worked-solution writers ---
 
-    // schritt + 1; an empty line and "<schritt>.Schritt:".
+    // schritt + 1; an empty line and "<schritt>. Schritt:".
     void naechsterSchritt();
 
     // Pythagoras in a right triangle and in a cuboid.

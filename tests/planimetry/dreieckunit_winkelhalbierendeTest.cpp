@@ -27,7 +27,7 @@ TEST(DreiecksWinkelhalbierende, BothTrianglesAndTheirSteps)
         {"a sa U", R, {R, ausSeiten(3, 5, 4)},
          {"Grundlage ist die Formel sa=sqrt(2*(c^2+b^2)-a^2)/2", "b wird ersetzt durch U-a-c",
           "p=a-U=-9 und q=0,5*U^2-U*a+0,25*a^2-sa^2=20", "b=U-a-c=4",
-          "Es existiert eine 2. Lösung beim 1.Schritt: c=4 und folglich b=5"}},
+          "Es existiert eine 2. Lösung beim 1. Schritt: c=4 und folglich b=5"}},
         {"b sa U", R, {R},
          {"p=2*(U-b)=16 und q=b^2-U^2+2*U*b-4*sa^2=-105",
           "Es kommt nur die positive Lösung in Betracht, also c=5", "a=U-b-c=3"}},
@@ -59,11 +59,11 @@ TEST(DreiecksWinkelhalbierende, BothTrianglesAndTheirSteps)
          {"Es handelt sich um ein gleichschenkliges Dreieck mit der Basis a und der Basishöhe ha=4"}},
         // No triangle.
         {"a b wc", werte({{"a", 2}, {"b", 2}, {"wc", 2}}), {}, {"wc muss kleiner als 2 sein"},
-         {"1.Schritt:"}},
+         {"1. Schritt:"}},
         {"beta ha wa", werte({{"beta", 50}, {"ha", 3}, {"wa", 2}}), {},
-         {"wa muss mindestens so groß wie ha sein"}, {"1.Schritt:"}},
+         {"wa muss mindestens so groß wie ha sein"}, {"1. Schritt:"}},
         {"b ha wa", werte({{"b", 5}, {"ha", 3}, {"wa", 2}}), {},
-         {"wa muss mindestens so groß wie ha sein"}, {"1.Schritt:"}},
+         {"wa muss mindestens so groß wie ha sein"}, {"1. Schritt:"}},
         // The quadratic terms cancel (wb^2 = 2*U*a): a linear equation,
         // whose root leaves no room for c.
         {"a wb U", werte({{"a", 3}, {"wb", std::sqrt(72.0L)}, {"U", 12}}), {},

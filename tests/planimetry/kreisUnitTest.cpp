@@ -354,7 +354,7 @@ TEST_F(KreisTeile, EllipseCases)
     l = rechnen(ellipse, B::berechneEllipsenGroessen, {{0, "3"}, {1, "3"}});
     ASSERT_TRUE(l.geloest);
     EXPECT_THAT(l.loesungsweg,
-                ElementsAre("", "1.Schritt:", "Da die Halbachsen gleiche Länge haben, handelt es sich um einen Kreis",
+                ElementsAre("", "1. Schritt:", "Da die Halbachsen gleiche Länge haben, handelt es sich um einen Kreis",
                             "Es gilt U=2*pi*a=2*pi*b=18,849556", "Es gilt A=pi*a^2=pi*b^2=28,274334"));
     l = rechnen(ellipse, B::berechneEllipsenGroessen, {{1, "4"}, {2, "8*pi"}});
     ASSERT_TRUE(l.geloest);

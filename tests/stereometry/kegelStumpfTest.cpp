@@ -144,7 +144,7 @@ TEST_F(KegelStumpf, WorkedCases)
     TKegelStumpfMethoden u;
     ASSERT_TRUE(rechnen(u, {{5, "10*pi"}, {2, "4"}, {3, "5"}}));
     const std::vector<std::string> z = zeilenVon(u.regelListe);
-    EXPECT_THAT(std::vector<std::string>(z.begin(), z.begin() + 3), ElementsAre("", "1.Schritt:", "Es gilt r1=U1/(2*pi)=5"));
+    EXPECT_THAT(std::vector<std::string>(z.begin(), z.begin() + 3), ElementsAre("", "1. Schritt:", "Es gilt r1=U1/(2*pi)=5"));
     EXPECT_NE(std::find(z.begin(), z.end(), "Also r2=r1-r=2"), z.end());
     EXPECT_NEAR(static_cast<double>(u.wert(K::kstDeckradius)), 2, 1e-15);
     EXPECT_TRUE(recorder.meldungen.empty());

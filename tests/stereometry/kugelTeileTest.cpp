@@ -155,7 +155,7 @@ TEST_F(KugelTeile, SegmentWorkedCases)
     s.regelListe.clear();
     ASSERT_TRUE(s.loesen());
     z = zeilenVon(s.regelListe);
-    EXPECT_EQ(z[1], "1.Schritt:");
+    EXPECT_EQ(z[1], "1. Schritt:");
     EXPECT_EQ(z[2], "Da r=h, handelt es sich um eine Halbkugel, also gilt r=r1=3");
     ASSERT_EQ(lesen({{2, "4"}, {3, "180"}}), "");
     s.schritt = 0;

@@ -331,10 +331,10 @@ TEST_F(PyramidenStumpf, WorkedCases)
                     "Dreiecksbasis wird mit d1=M1D1 bezeichnet, wobei D1 der Mittelpunkt der Basis A1B1 ist. Der "
                     "Winkel an der Dreiecksspitze M1 ist gamma1=2*pi/n=360°/n=90°");
     EXPECT_THAT(std::vector<std::string>(z.begin() + 5, z.begin() + 13),
-                ElementsAre("", "1.Schritt:", "Es gilt U1=n*a1, also a1=U1/n=4", "", "2.Schritt:",
+                ElementsAre("", "1. Schritt:", "Es gilt U1=n*a1, also a1=U1/n=4", "", "2. Schritt:",
                             "Es gilt G2=a2^2, da die Deckfläche ein Quadrat ist",
                             "Auflösung nach a2 ergibt: a2=sqrt(G2)=2", ""));
-    EXPECT_EQ(z[13], "3.Schritt:");
+    EXPECT_EQ(z[13], "3. Schritt:");
     TTestGitter ua(15);
     u.ausgabeGroessenArray(ua);
     EXPECT_THAT(ua.spalte(1), ElementsAreArray(soll));
