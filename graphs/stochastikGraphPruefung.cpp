@@ -62,10 +62,10 @@ bool TStochastikGraph::pruefeSumme()
             summe += wahrscheinlichkeit(*e);
         if (!gleich(summe, 1, 0.001)) {
             meldung(ungerichtet ? "Fehler, da die Summe aller vom angezeigten Knoten ausgehenden "
-                                  "Pfadwahrscheinlichkeiten nicht 1 ist - evtl. sind die Knoten nicht "
+                                  "Zweigwahrscheinlichkeiten nicht 1 ist - evtl. sind die Knoten nicht "
                                   "baummäßig angeordnet"
                                 : "Fehler, da die Summe aller vom angezeigten Knoten ausgehenden "
-                                  "Pfadwahrscheinlichkeiten nicht 1 ist");
+                                  "Zweigwahrscheinlichkeiten nicht 1 ist");
             markiereKnoten(daten(gn->node), clRed);
             return false;
         }

@@ -78,7 +78,8 @@ std::string TR2Methoden::zweiStellenText(long double wert)
     const long double r = rundeAufStellen(2, wert);
     if (r == 0)
         return wert == 0 || !std::isfinite(wert) ? std::string("0") : floatToStrStellenOderPotenz(2, wert);
-    return allgemeinerZahlText(r);
+    // From 10^15 on in the power-of-ten form, never with E.
+    return termZahlText(r);
 }
 
 std::string TR2Methoden::geradenGleichung(const TGeradeInKoordinaten& gerade)

@@ -76,7 +76,8 @@ public:
     // The value-table text of a number: rounded to two decimals, in the
     // general number text ("3" for 2.999, "12,57" for 4*pi); a value that two
     // decimals would show as 0 keeps its significant digits ("0,001",
-    // "3,14*10^(-6)"). The rounding is decimal: a value whose binary form
+    // "3,14*10^(-6)"), and one from 10^15 on is written as a power of ten
+    // ("3,14159265358979*10^16"). The rounding is decimal: a value whose binary form
     // lies a hair below its decimal form (0.29 as 0.28999...) keeps its
     // decimals.
     static std::string zweiStellenText(long double wert);

@@ -230,7 +230,7 @@ protected:
 
     // --- the second triangle of the leaf solvers ---
     // The announcement of the second root w2 of x, found in step n: an
-    // empty line and eroeffnung step(n) ".Schritt: " sym(x) "=" num(w2).
+    // empty line and eroeffnung step(n) ". Schritt: " sym(x) "=" num(w2).
     void zweiteLoesungAnkuendigen(const std::string& eroeffnung, int n, G x, long double w2);
     // zweiteLoesung := zweites; when only the second triangle stands, it
     // becomes the first (ziel := ziel2) and stands alone. Returns whether

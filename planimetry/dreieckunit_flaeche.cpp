@@ -184,7 +184,7 @@ bool TDreiecksMethoden::loeseWinkelWinkelhalbierendeFlaeche(G flaeche, G winkel,
     ziel2[s2] = w2;
     ziel2[s1] = P / w2;
     zeile("Die Lösung für " + sym(s1) + " ergibt sich durch Einsetzen in die Gleichung " +
-          "(*) beim " + ganzeZahl(n) + ".Schritt");
+          "(*) beim " + ganzeZahl(n) + ". Schritt");
     zeile(sym(s1) + "=" + zahl(ziel2[s1]));
     const bool zweites = loeseSeiteWinkelSeite(ziel2, s1, winkel, s2);
     return zweiteLoesungEinordnen(ergebnis, zweites);
@@ -235,7 +235,7 @@ bool TDreiecksMethoden::loeseWinkelSeitenhalbierendeFlaeche(G flaeche, G winkel,
     ziel2[s1] = w2;
     ziel2[s2] = P / w2;
     zeile("Die Lösung für " + sym(s2) + " ergibt sich durch Einsetzen in die Gleichung " +
-          "(*) beim " + ganzeZahl(n) + ".Schritt");
+          "(*) beim " + ganzeZahl(n) + ". Schritt");
     zeile(sym(s2) + "=" + zahl(ziel2[s2]));
     const bool zweites = loeseSeiteWinkelSeite(ziel2, s1, winkel, s2);
     return zweiteLoesungEinordnen(ergebnis, zweites);

@@ -276,15 +276,24 @@ long double TDreiecksMethoden::flaecheBerechnen(TDreiecksGroessenArray& gr, G s,
     // The angle the sine formula is written for.
     static constexpr G winkel[3] = {G::winkelB, G::winkelC, G::winkelA};
     const G w = winkel[ecke(s, G::seiteB, G::seiteC)];
+    // Each of the other formulas shows the value it gives itself; Heron's
+    // in Kahan's order, which is the same formula without its cancellation.
+    static constexpr G seiten[3][2] = {
+        {G::seiteB, G::seiteC}, {G::seiteA, G::seiteC}, {G::seiteA, G::seiteB}};
+    const auto [k1, k2] = seiten[ecke(w, G::winkelB, G::winkelC)];
+    const long double sinus = gr[k1] * gr[k2] * dreieckIntern::sinusGrad(gr[w]) / 2;
+    const long double umfang = gr[G::seiteA] + gr[G::seiteB] + gr[G::seiteC];
+    const long double inkreis = gr[G::radiusInkreis] * umfang / 2;
+    const long double heron = dreieckIntern::heronFlaeche(gr[G::seiteA], gr[G::seiteB], gr[G::seiteC]);
     naechsterSchritt();
     zeile(sym(t) + "=" + sym(s) + "*" + sym(h) + "/2=" + zahl(v));
     zeile("oder");
-    zeile(flaecheSinusText(w) + "=" + zahl(v));
+    zeile(flaecheSinusText(w) + "=" + zahl(sinus));
     zeile("oder analoge Formeln");
     zeile("oder");
-    zeile(sym(t) + "=" + sym(G::radiusInkreis) + "*" + sym(G::umfangDreieck) + "/2=" + zahl(v));
+    zeile(sym(t) + "=" + sym(G::radiusInkreis) + "*" + sym(G::umfangDreieck) + "/2=" + zahl(inkreis));
     zeile("oder");
-    zeile(sym(t) + "=" + flaecheHeronText() + "=" + zahl(v));
+    zeile(sym(t) + "=" + flaecheHeronText() + "=" + zahl(heron));
     return v;
 }
 
@@ -361,7 +370,8 @@ void TDreiecksMethoden::zweiteLoesungAnkuendigen(const std::string& eroeffnung, 
                                                  long double w2)
 {
     zeile("");
-    zeile(eroeffnung + ganzeZahl(n) + ".Schritt: " + sym(x) + "=" + zahl(w2));
+    const bool winkel = x == G::winkelA || x == G::winkelB || x == G::winkelC;
+    zeile(eroeffnung + ganzeZahl(n) + ". Schritt: " + sym(x) + "=" + zahl(w2) + (winkel ? "°" : ""));
 }
 
 bool TDreiecksMethoden::zweiteLoesungEinordnen(bool ergebnis, bool zweites)

@@ -59,7 +59,7 @@ bool TDreiecksMethoden::loeseSeiteSeiteDritteHoehe(G s1, G h, G s2)
         return ergebnis;
     zeile("");
     zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ". und " + ganzeZahl(n + 1) +
-          ".Schritt");
+          ". Schritt");
     zeile(zweiteZeile);
     const bool zweites = loeseSeiteSeiteSeite(ziel2, G::seiteA, G::seiteB, G::seiteC);
     return zweiteLoesungEinordnen(ergebnis, zweites);
@@ -78,7 +78,7 @@ bool TDreiecksMethoden::loeseSeiteSeiteHoehe(G s, G t, G h)
     if (!kleiner(ziel[h], ziel[t]) || planimetrieRegel::gleich(ziel[w], 90))
         return ergebnis;
     zeile("");
-    zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ".Schritt");
+    zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ". Schritt");
     ziel2[w] = bogenToGrad(planimetriePi - phi);
     zeile(sym(w) + "=" + zahl(ziel2[w]) + "°");
     const bool zweites = loeseSeiteWinkelSeite(ziel2, s, w, t);
@@ -118,7 +118,7 @@ bool TDreiecksMethoden::loeseSeiteZweiAndereHoehen(G s, G h1, G h2)
         return ergebnis;
     }
     zeile("");
-    zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(schrittZweite) + ".Schritt");
+    zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(schrittZweite) + ". Schritt");
     zeile(sym(x) + "=" + zahl(ziel2[x]) + "°");
     const bool zweites = loeseSeiteWinkelWinkel(ziel2, w1, s, w2, true);
     return zweiteLoesungEinordnen(ergebnis, zweites);
@@ -143,7 +143,7 @@ bool TDreiecksMethoden::loeseSeiteHoeheAndereHoehe(G hs, G s, G h2)
     ziel2[t] = ziel[t];
     ziel2[w] = bogenToGrad(planimetriePi - phi);
     zeile("");
-    zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ".Schritt");
+    zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ". Schritt");
     zeile(sym(w) + "=" + zahl(ziel2[w]) + "°");
     const bool zweites = loeseSeiteWinkelSeite(ziel2, s, w, t);
     return zweiteLoesungEinordnen(ergebnis, zweites);
@@ -192,7 +192,7 @@ bool TDreiecksMethoden::loeseDreiHoehen(G ha, G hb, G hc)
     zeile("Der Ähnlichkeitsfaktor der Dreiecke bestimmt sich als Quotient entsprechender Höhen "
           "- z.B. Höhen auf die Seite a1 und a");
     const long double f = gegebenHa / h1;
-    zeile("Ähnlichkeitsfaktor=" + termZahlText(gegebenHa) + "/" + zahl(h1) + "=" +
+    zeile("Ähnlichkeitsfaktor=" + zahl(gegebenHa) + "/" + zahl(h1) + "=" +
           zahl(f));
     zeile("Durch Multiplikation der Seiten des Hilfsdreiecks mit diesem Faktor erhält man die "
           "Seiten des gesuchten Dreiecks");
@@ -201,7 +201,7 @@ bool TDreiecksMethoden::loeseDreiHoehen(G ha, G hb, G hc)
     for (int i = 0; i < 3; ++i) {
         neu[i] = hilf[seiten[i]] * f;
         zeile("");
-        zeile("Seite " + sym(seiten[i]) + " des gesuchten Dreiecks:" + zahl(hilf[seiten[i]]) +
+        zeile("Seite " + sym(seiten[i]) + " des gesuchten Dreiecks: " + zahl(hilf[seiten[i]]) +
               "*" + zahl(f) + "=" + zahl(neu[i]));
     }
     zeile("");

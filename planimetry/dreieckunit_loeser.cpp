@@ -117,24 +117,24 @@ bool TDreiecksMethoden::loeseSeiteWinkelSeite(TDreiecksGroessenArray& gr, G s1, 
             ? basiswinkelMitSinussatz(gr, w, m, s2, r, (180 - gr[w]) / 2)
             : winkelMitSinussatz(gr, w, m, s2, r);
     const int n = schritt;
-    winkelsummensatz(gr, w, r, q);
-    if (!seitenWinkelOrdnungPruefen(gr)) {
-        gr[r] = bogenToGrad(planimetriePi - phi);
-        zeile("");
-        zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ".Schritt: " +
-              groessenName(r) + "=" + zahl(gr[r]));
-        winkelsummensatz(gr, w, r, q);
-    } else if (gr[s2] * gr[s2] > gr[s1] * gr[s1] + gr[m] * gr[m] && gr[r] < 90) {
-        // The arcsin gives the acute angle; the side opposite it is longer
-        // than the law of cosines allows for an acute angle, so the angle is
-        // obtuse even though the acute value did not contradict the order
-        // of the sides.
+    // The arcsin gives the acute angle; when the side opposite it is longer
+    // than the law of cosines allows for an acute angle, the angle is the
+    // obtuse one. Two sides and the angle between them fix one triangle, so
+    // this is said before the angle sum and not offered as a second one.
+    if (gr[s2] * gr[s2] > gr[s1] * gr[s1] + gr[m] * gr[m] && gr[r] < 90) {
         const long double spitz = gr[r];
         gr[r] = bogenToGrad(planimetriePi - phi);
         zeile("");
         zeile("Da " + groessenName(s2) + "^2>" + groessenName(s1) + "^2+" + groessenName(m) +
               "^2, ist " + groessenName(r) + " stumpf: " + groessenName(r) + "=180°-" +
               zahl(spitz) + "°=" + zahl(gr[r]) + "°");
+    }
+    winkelsummensatz(gr, w, r, q);
+    if (!seitenWinkelOrdnungPruefen(gr)) {
+        gr[r] = bogenToGrad(planimetriePi - phi);
+        zeile("");
+        zeile("Der richtige Wert beim " + ganzeZahl(n) + ". Schritt ist " + groessenName(r) + "=" +
+              zahl(gr[r]) + "°");
         winkelsummensatz(gr, w, r, q);
     }
     // Two sides and the angle between them fix the triangle: its other

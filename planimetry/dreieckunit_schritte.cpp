@@ -86,7 +86,7 @@ bool TDreiecksMethoden::winkelMitSinusdefinition(TDreiecksGroessenArray& gr, G k
     const int vergleich = planimetrieRegel::vergleiche(q, 1);
     if (vergleich > 0 || std::isnan(q)) {
         zeile("Da " + groessenName(kath) + "/" + groessenName(hyp) + "=" + zahl(q) + ">1, ist " +
-              groessenName(t) + "=arsin(" + groessenName(kath) + "/" + groessenName(hyp) +
+              groessenName(t) + "=arcsin(" + groessenName(kath) + "/" + groessenName(hyp) +
               ") nicht definiert");
         return false;
     }
@@ -153,7 +153,7 @@ long double TDreiecksMethoden::winkelMitSinussatz(TDreiecksGroessenArray& gr, G 
         dreieckIntern::arcusSinusMitSeiten(std::asin(x), gr[gegen], gr[andere1], gr[andere2]);
     gr[t] = bogenToGrad(phi);
     zeile("Anwendung des Sinussatzes");
-    zeile(groessenName(t) + "=arcsin(" + ausdruck + ")=" + zahl(gr[t]));
+    zeile(groessenName(t) + "=arcsin(" + ausdruck + ")=" + zahl(gr[t]) + "°");
     return phi;
 }
 
@@ -177,7 +177,7 @@ long double TDreiecksMethoden::basiswinkelMitSinussatz(TDreiecksGroessenArray& g
     }
     zeile("Anwendung des Sinussatzes");
     zeile(groessenName(t) + "=arcsin(" + groessenName(zaehlerSeite) + "*sin(" +
-          groessenName(winkel) + ")/" + groessenName(nennerSeite) + ")=" + zahl(gr[t]));
+          groessenName(winkel) + ")/" + groessenName(nennerSeite) + ")=" + zahl(gr[t]) + "°");
     return phi;
 }
 
@@ -234,7 +234,7 @@ long double TDreiecksMethoden::winkelAusUmkreisradius(TDreiecksGroessenArray& gr
         return 0;
     const long double phi = std::asin(x);
     gr[t] = bogenToGrad(phi);
-    zeile(groessenName(t) + "=arcsin(" + ausdruck + ")=" + zahl(gr[t]));
+    zeile(groessenName(t) + "=arcsin(" + ausdruck + ")=" + zahl(gr[t]) + "°");
     return phi;
 }
 

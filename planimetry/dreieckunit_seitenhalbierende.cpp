@@ -65,7 +65,7 @@ bool TDreiecksMethoden::loeseSeiteSeiteSeitenhalbierende(G seite, G andereSeite,
     zeile("Die Anwendung des Cosinussatzes in einem Teildreieck ergibt:");
     ziel[w] = grad(arcusCosinus(((x / 2) * (x / 2) + y * y - m * m) / (x * y)));
     zeile(sym(w) + "=arccos(((" + sym(seite) + "/2)^2+" + sym(andereSeite) + "^2-" + sym(linie) +
-          "^2)/(" + sym(seite) + "*" + sym(andereSeite) + "))=" + zahl(ziel[w]));
+          "^2)/(" + sym(seite) + "*" + sym(andereSeite) + "))=" + zahl(ziel[w]) + "°");
     return loeseSeiteWinkelSeite(ziel, seite, w, andereSeite);
 }
 
@@ -140,7 +140,7 @@ bool TDreiecksMethoden::loeseSeiteAndereSeitenhalbierende(G seite, G linie1, G l
     gegebeneNachZiel2Kopieren(seite, linie1, linie2);
     naechsterSchritt();
     zeile("Seitenhalbierende schneiden sich im Verhältnis 2:1. Es wird der Cosinussatz im "
-          "1.Teildreieck aus den oberen Teilen der Seitenhalbierenden und der Seite " +
+          "1. Teildreieck aus den oberen Teilen der Seitenhalbierenden und der Seite " +
           sym(seite) + " angewandt:");
     const long double delta = arcusCosinus((u * u + v * v - x * x) / (2 * u * v));
     zeile("delta=arccos(((2/3*" + sym(my) + ")^2+(2/3*" + sym(mw) + ")^2-" + sym(seite) +
@@ -159,7 +159,7 @@ bool TDreiecksMethoden::loeseSeiteAndereSeitenhalbierende(G seite, G linie1, G l
     const long double epsilon1 = arcusCosinus((x * x + v * v - u * u) / (2 * x * v));
     zeile("epsilon1=arccos((" + sym(seite) + "^2+(2/3*" + sym(mw) + ")^2-(2/3*" + sym(my) +
           ")^2)/(2*" + sym(seite) + "*(2/3*" + sym(mw) + ")))=" + zahl(grad(epsilon1)) + "°");
-    zeile("Im 2.Teildreieck kann mithilfe des Sinussatzes ein weiterer Teilwinkel von " + sym(w) +
+    zeile("Im 2. Teildreieck kann mithilfe des Sinussatzes ein weiterer Teilwinkel von " + sym(w) +
           " berechnet werden:");
     const long double epsilon2 = arcusSinus(std::sin(planimetriePi - delta) / h * (u / 2));
     const long double epsilon2Stumpf = planimetriePi - epsilon2;
@@ -173,9 +173,9 @@ bool TDreiecksMethoden::loeseSeiteAndereSeitenhalbierende(G seite, G linie1, G l
     ziel2[w] = grad(epsilon2Stumpf + epsilon1);
     naechsterSchritt();
     zeile("Es existiert eine 2. Lösung bei der Berechnung von epsilon2 (im +" + ganzeZahl(n) +
-          ".Schritt)");
-    zeile("epsilon2=" + zahl(grad(epsilon2Stumpf)) + " und folglich " + sym(w) + "=" +
-          zahl(ziel2[w]));
+          ". Schritt)");
+    zeile("epsilon2=" + zahl(grad(epsilon2Stumpf)) + "° und folglich " + sym(w) + "=" +
+          zahl(ziel2[w]) + "°");
     const bool zweites = loeseSeiteWinkelSeite(ziel2, y, w, seite);
     return zweiteLoesungEinordnen(ergebnis, zweites);
 }

@@ -70,7 +70,7 @@ bool TDreiecksMethoden::loeseSeiteHoeheSeitenhalbierendeGleicherSeite(G seite, G
         if (delta2 + x < planimetriePi) {
             zeile("");
             zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n2) +
-                  ".Schritt für delta und damit auch für epsilon und " + sym(X));
+                  ". Schritt für delta und damit auch für epsilon und " + sym(X));
             zeile("delta=" + zahl(grad(delta2)) + "°, epsilon=" + zahl(epsilon2) + "° und " +
                   sym(X) + "=" + zahl(2 * h2));
             ziel2[l] = grad(x);
@@ -84,8 +84,8 @@ bool TDreiecksMethoden::loeseSeiteHoeheSeitenhalbierendeGleicherSeite(G seite, G
     if (zweiteLoesung)
         return zweiteLoesungEinordnen(ergebnis1, true);
     zeile("");
-    zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ".Schritt: " + sym(l) + "=" +
-          zahl(grad(planimetriePi - o)));
+    zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ". Schritt: " + sym(l) + "=" +
+          zahl(grad(planimetriePi - o)) + "°");
     const TDreiecksGroessenArray B1 = ziel;
     ziel = B0;
     ziel[l] = grad(planimetriePi - o);
@@ -110,8 +110,8 @@ bool TDreiecksMethoden::loeseSeiteHoeheSeitenhalbierendeDritterSeite(G seite, G 
         return ergebnis1;
     const long double stumpf = grad(planimetriePi - o);
     zeile("");
-    zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ".Schritt: " + sym(l) + "=" +
-          zahl(stumpf));
+    zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ". Schritt: " + sym(l) + "=" +
+          zahl(stumpf) + "°");
     const TDreiecksGroessenArray B1 = ziel;
     ziel = B0;
     ziel[l] = stumpf;
@@ -133,7 +133,7 @@ bool TDreiecksMethoden::loeseSeiteHoeheSeitenhalbierendeDerSeite(G seite, G lini
         return ergebnis1;
     const long double stumpf = grad(planimetriePi - o);
     const std::string ankuendigung = "Es existiert eine 2. Lösung beim " + ganzeZahl(n) +
-                                     ".Schritt: " + sym(l) + "=" + zahl(stumpf) + "°";
+                                     ". Schritt: " + sym(l) + "=" + zahl(stumpf) + "°";
     if (!ergebnis1) {
         ziel = B0;
         zeile(ankuendigung);

@@ -33,7 +33,7 @@ bool TDreiecksMethoden::loeseSeiteAnliegenderWinkelSeitenhalbierende(G seite, G 
     if (!zweiLoesungen)
         return ergebnis;
     zeile("");
-    zeile(zweiteLoesungOhneLuecke + ganzeZahl(n) + ".Schritt");
+    zeile(zweiteLoesungOhneLuecke + ganzeZahl(n) + ". Schritt");
     ziel2[s] = w2;
     zeile(sym(s) + "=" + zahl(w2));
     const bool zweites = loeseSeiteWinkelSeite(ziel2, s, winkel, seite);
@@ -86,7 +86,7 @@ bool TDreiecksMethoden::loeseSeiteGegenwinkelSeitenhalbierende(G seite, G linie,
     if (!zweiLoesungen)
         return ergebnis;
     zeile("");
-    zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ".Schritt:" + ss + "=" + zahl(w2));
+    zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ". Schritt: " + ss + "=" + zahl(w2));
     ziel2[s] = w2;
     dritteSeiteEinsetzen(ziel2, w2);
     const bool zweites = loeseSeiteSeiteSeite(ziel2, seite, s, t);
@@ -126,7 +126,7 @@ bool TDreiecksMethoden::loeseSeiteSeitenhalbierendeAnliegenderWinkel(G seite, G 
         return ergebnis;
     zweiteLoesungAnkuendigen(zweiteLoesungOhneLuecke, n, Z, w2);
     ziel2[Z] = w2;
-    zeile(einsetzen + " beim " + ganzeZahl(n) + ".Schritt");
+    zeile(einsetzen + " beim " + ganzeZahl(n) + ". Schritt");
     ziel2[Y] = wurzel(K - w2 * w2);
     zeile(sym(Y) + "=" + zahl(ziel2[Y]));
     const bool zweites = loeseSeiteSeiteSeite(ziel2, seite, Y, Z);
@@ -187,7 +187,7 @@ bool TDreiecksMethoden::seitenhalbierendenFormelAufloesen(G winkel, G sh, G seit
     if (!zweiLoesungen)
         return ergebnis;
     zeile("");
-    zeile("Es existiert eine weitere Lösung beim " + ganzeZahl(n) + ".Schritt:");
+    zeile("Es existiert eine weitere Lösung beim " + ganzeZahl(n) + ". Schritt:");
     ziel2[seite] = ziel[seite];
     ziel2[k] = x2;
     const bool zweites = loeseSeiteWinkelSeite(ziel2, seite, winkel, k);

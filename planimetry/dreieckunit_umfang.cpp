@@ -157,7 +157,7 @@ bool TDreiecksMethoden::loeseSeiteHoeheUmfang(G umfang, G seite, G hoehe)
     zweiteLoesung = false;
     ziel[w] = bogenToGrad(planimetriePi - phi);
     zeile("");
-    zeile("Der " + ganzeZahl(n) + ".Schritt lässt auch den stumpfen Winkel zu: " + sym(w) +
+    zeile("Der " + ganzeZahl(n) + ". Schritt lässt auch den stumpfen Winkel zu: " + sym(w) +
           "=180°-" + zahl(vorher[w]) + "°=" + zahl(ziel[w]) + "°");
     if (loeseSeiteAnliegenderWinkelUmfang(umfang, seite, w)) {
         dreiecke.push_back(ziel);
@@ -220,7 +220,7 @@ bool TDreiecksMethoden::loeseSeiteFlaecheUmfang(G umfang, G seite, G /*groesse*/
     // The second triangle is built in ziel itself, from the array before
     // the equation; the first one waits in b1.
     zeile("");
-    zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ".Schritt: " + sym(s2) + "=" +
+    zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ". Schritt: " + sym(s2) + "=" +
           zahl(w2));
     const TDreiecksGroessenArray b1 = ziel;
     ziel = b0;

@@ -141,7 +141,7 @@ bool TDreiecksMethoden::dritteSeiteAusUmfang(G s, G x, G y, bool zweiLoesungen, 
     ziel2[x] = x2;
     ziel2[y] = ziel2[U] - ziel2[s] - x2;
     zeile("");
-    zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ".Schritt:" + sym(x) + "=" + zahl(x2) +
+    zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ". Schritt: " + sym(x) + "=" + zahl(x2) +
           " und folglich " + sym(y) + "=" + zahl(ziel2[y]));
     if (!seitenPruefen(ziel2))
         return ergebnis;

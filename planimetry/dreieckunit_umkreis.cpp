@@ -16,7 +16,7 @@ bool TDreiecksMethoden::mitErgaenzungswinkel(bool ergebnis, const TDreiecksGroes
 {
     const long double zweiterWinkel = grad(planimetriePi - phi);
     zeile("");
-    zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ".Schritt");
+    zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ". Schritt");
     zeile(sym(o) + "=" + zahl(zweiterWinkel) + "°");
     const TDreiecksGroessenArray erstes = ziel;
     const TDreiecksGroessenArray zweitesBisher = ziel2;

@@ -72,13 +72,13 @@ bool TDreiecksMethoden::loeseSeiteAnliegenderWinkelHoeheAusScheitel(G h, G w, G 
     if (vergleiche(zweiterWinkel + ziel[w], 180) < 0 && vergleiche(phi2, phi) != 0 &&
         !planimetrieRegel::gleich(ziel[v], 90)) {
         zeile("");
-        zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ".Schritt: " + sym(v) + "=" +
+        zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ". Schritt: " + sym(v) + "=" +
               zahl(zweiterWinkel) + "°");
         ziel2[v] = zweiterWinkel;
         const bool zweites = loeseSeiteWinkelWinkel(ziel2, w, s, v, true);
         return zweiteLoesungEinordnen(ergebnis, zweites);
     }
-    zeile("Die 2. Lösung beim " + ganzeZahl(n) + ".Schritt: " + sym(v) + "=" +
+    zeile("Die 2. Lösung beim " + ganzeZahl(n) + ". Schritt: " + sym(v) + "=" +
           zahl(zweiterWinkel) + "° kommt wegen des Winkelsummensatzes nicht in Betracht");
     return ergebnis;
 }
@@ -137,12 +137,12 @@ bool TDreiecksMethoden::loeseSeiteGegenwinkelHoehe(G h, G s, G w)
     if (!zweiLoesungen)
         return ergebnis;
     zeile("");
-    zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ".Schritt");
+    zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ". Schritt");
     zeile(folgt);
     ziel2[t] = w2;
     zeile(st + "=" + zahl(w2));
     ziel2[u] = K / w2;
-    zeile("und folglich wegen Gleichung (*)" + su + "=" + zahl(ziel2[u]));
+    zeile("und folglich wegen Gleichung (*) " + su + "=" + zahl(ziel2[u]));
     const bool zweites = loeseSeiteSeiteSeite(ziel2, G::seiteA, G::seiteB, G::seiteC);
     return zweiteLoesungEinordnen(ergebnis, zweites);
 }

@@ -19,7 +19,7 @@ bool TDreiecksMethoden::loeseSeiteSeiteWinkelhalbierende(G s1, G s2, G wh)
     const long double x = ziel[s1], y = ziel[s2], w = ziel[wh];
     const long double S = (x + y) * (x + y);
     const long double P = x * y;
-    const std::string A = "sqr(" + sym(s1) + "+" + sym(s2) + ")";
+    const std::string A = "(" + sym(s1) + "+" + sym(s2) + ")^2";
     const std::string B = sym(s1) + "*" + sym(s2);
     if (vergleiche(w, std::sqrt(P)) >= 0) {
         zeile(sym(wh) + " muss kleiner als " + zahl(std::sqrt(P)) + " sein");
@@ -29,7 +29,7 @@ bool TDreiecksMethoden::loeseSeiteSeiteWinkelhalbierende(G s1, G s2, G wh)
     zeile("Grundlage ist die Formel " + sym(wh) + "=" + winkelhalbierendeSeitenText(o, s1, s2));
     zeile("Die Auflösung nach " + sym(o) + " ergibt: ");
     ziel[o] = wurzel(S - w * w * S / P);
-    zeile(sym(o) + "=sqrt(" + A + "-" + A + "*sqr(" + sym(wh) + ")/(" + B + "))=" + zahl(ziel[o]));
+    zeile(sym(o) + "=sqrt(" + A + "-" + A + "*" + sym(wh) + "^2/(" + B + "))=" + zahl(ziel[o]));
     return loeseSeiteSeiteSeite(ziel, o, s1, s2);
 }
 
@@ -72,15 +72,15 @@ bool TDreiecksMethoden::loeseSeiteAnliegenderWinkelWinkelhalbierende(G winkel, G
     // the angle, which then has no second candidate.
     const long double delta =
         arcusSinusMitSeiten(arcusSinus(std::sin(bogen(phi) / 2) * w / p), w, a, p);
-    zeile(sym(s) + "=arcsin(sin(" + sym(winkel) + "/2)*" + sym(wh) + "/p)=" + zahl(grad(delta)));
+    zeile(sym(s) + "=arcsin(sin(" + sym(winkel) + "/2)*" + sym(wh) + "/p)=" + zahl(grad(delta)) + "°");
     ziel[s] = grad(delta);
     const bool ergebnis = loeseSeiteWinkelWinkel(ziel, winkel, seite, s, true);
     const long double delta2 = grad(planimetriePi - delta);
     if (vergleiche(delta2 + phi, 180) >= 0 || gleich(delta2, grad(delta)))
         return ergebnis;
     zeile("");
-    zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ".Schritt: " + sym(s) + "=" +
-          zahl(delta2));
+    zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ". Schritt: " + sym(s) + "=" +
+          zahl(delta2) + "°");
     ziel2[s] = delta2;
     const bool zweites = loeseSeiteWinkelWinkel(ziel2, winkel, seite, s, true);
     return zweiteLoesungEinordnen(ergebnis, zweites);
@@ -128,7 +128,7 @@ bool TDreiecksMethoden::loeseSeiteAnliegenderWinkelAndereWinkelhalbierende(G sei
         return ergebnis;
     if (erstesZulaessig) {
         zeile("");
-        zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ".Schritt");
+        zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ". Schritt");
     }
     ziel2[s] = g2;
     winkelZeile(delta2, g2);
@@ -170,7 +170,7 @@ bool TDreiecksMethoden::loeseWinkelWinkelhalbierendeHoehe(G winkel, G hoehe, G w
     if (!(bogen(phi) + delta2 < planimetriePi) || gleich(delta2, delta))
         return ergebnis;
     zeile("");
-    zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ".Schritt");
+    zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ". Schritt");
     zeile(sym(s) + "=" + zahl(grad(delta2)) + "°");
     ziel2[k] = K;
     ziel2[s] = grad(delta2);
@@ -220,8 +220,8 @@ bool TDreiecksMethoden::loeseWinkelHoeheWinkelhalbierendeAndereEcke(G winkel, G 
     if (!(g2 + phi < 180 && g2 > 0) || nurZweiter)
         return ergebnis;
     zeile("");
-    zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ".Schritt: delta=" + zahl(delta2) +
-          " und folglich " + sym(t) + "=" + zahl(g2));
+    zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ". Schritt: delta=" + zahl(delta2) +
+          "° und folglich " + sym(t) + "=" + zahl(g2) + "°");
     ziel2[k] = K;
     ziel2[t] = g2;
     const bool zweites = loeseSeiteWinkelWinkel(ziel2, t, k, winkel, true);
@@ -364,7 +364,7 @@ bool TDreiecksMethoden::loeseSeiteHoeheWinkelhalbierendeAndereEcke(G seite, G ho
     };
     const long double f1 = winkelBeiV(eBogen, p1);
     const long double f1Spitz = arcusSinus(std::sin(eBogen / 2) * w / p1);
-    zeile(sym(f) + "=arcsin(" + sym(wh) + "*sin(" + sym(e) + "/2)/p)=" + zahl(grad(f1Spitz)));
+    zeile(sym(f) + "=arcsin(" + sym(wh) + "*sin(" + sym(e) + "/2)/p)=" + zahl(grad(f1Spitz)) + "°");
     if (vergleiche(grad(f1), 90) > 0)
         zeile("Da " + sym(wh) + "^2>" + sym(seite) + "^2+p^2, ist " + sym(f) + " stumpf: " +
               sym(f) + "=180°-" + zahl(grad(f1Spitz)) + "°=" + zahl(grad(f1)) + "°");

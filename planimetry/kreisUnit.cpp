@@ -108,7 +108,7 @@ bool TKreisMethoden::loesen()
     if (u == 0) {
         naechsterSchritt();
         u = 2 * pi * r;
-        zeile("Es gilt U=2*pi*r =" + zahl(u));
+        zeile("Es gilt U=2*pi*r=" + zahl(u));
     }
     if (a == 0) {
         naechsterSchritt();
@@ -169,7 +169,7 @@ bool TKreisRingMethoden::ausUmfangInhalt()
     naechsterSchritt();
     zeile("Es gilt U=2*pi*R+2*pi*r (1) und A=pi*R^2-pi*r^2 (2)");
     zeile("Löst man (1) nach r auf und setzt den Term in (2) ein, so erhält man:");
-    zeile("A=pi*R^2-pi((U-2*pi*R)/(2*pi))^2");
+    zeile("A=pi*R^2-pi*((U-2*pi*R)/(2*pi))^2");
     const long double gr = a / u + u / (4 * pi);
     ziel[aeussererRadius] = gr;
     zeile("Umformung ergibt: A=-U^2/(4*pi)+U*R bzw. R=A/U+U/(4*pi)=" + zahl(gr));

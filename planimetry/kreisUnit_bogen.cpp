@@ -43,7 +43,7 @@ bool TKreisBogenMethoden::ausRS()
     const long double r = w(R);
     const long double s = w(S);
     if (kleiner(2 * r, s)) {
-        meldung("Der Radius r darf nicht kleiner als s/2 =" + zahl(s / 2) + " sein");
+        meldung("Der Radius r darf nicht kleiner als s/2=" + zahl(s / 2) + " sein");
         return false;
     }
     bool fehler = false;
@@ -212,7 +212,7 @@ bool TKreisBogenMethoden::bogenLoesen(std::array<long double, 7>& werte)
         const long double halbkreisFlaeche = pi * r * r / 2;
         if (groesser(a, halbkreisFlaeche)) {
             meldung(std::string(istSektor ? "Der Sektorinhalt" : "Der Segmentinhalt") +
-                    " A darf nicht größer als die Halbkreisfläche =" + zahl(halbkreisFlaeche) + " sein");
+                    " A darf nicht größer als die Halbkreisfläche=" + zahl(halbkreisFlaeche) + " sein");
             return false;
         }
         if (gleich(a, halbkreisFlaeche)) {
@@ -225,7 +225,7 @@ bool TKreisBogenMethoden::bogenLoesen(std::array<long double, 7>& werte)
                 return keineElementareLoesung(keineLoesung);
             naechsterSchritt();
             w(ALPHA) = a * 360 / (pi * r * r);
-            zeile("Es gilt alpha=A*360/(pi*r^2)=" + zahl(w(ALPHA)));
+            zeile("Es gilt alpha=A*360/(pi*r^2)=" + zahl(w(ALPHA)) + "°");
         }
         return ausRAlpha();
     }
@@ -234,7 +234,7 @@ bool TKreisBogenMethoden::bogenLoesen(std::array<long double, 7>& werte)
                          s / 2, "s/2");
     if (paar(S, H)) {
         if (groesser(h, s / 2)) {
-            meldung("Die Höhe h darf nicht größer als die halbe Sehne =" + zahl(s / 2) + " sein");
+            meldung("Die Höhe h darf nicht größer als die halbe Sehne=" + zahl(s / 2) + " sein");
             return false;
         }
         naechsterSchritt();

@@ -275,7 +275,7 @@ bool TKreisZonenMethoden::stufeS1S2H()
     zeile("Dann gilt x^2+(s2/2)^2=r^2 (1) und (h+x)^2+(s1/2)^2=r^2 (2)");
     zeile("Nach Einsetzen von r^2 aus (1) in (2) und Umformen erhält man:");
     const long double x = (halbeS2 * halbeS2 - halbeS1 * halbeS1 - h * h) / (2 * h);
-    zeile("h^2+2hx+(s1/2)^2=(s2/2)^2 bzw. x=((s2/2)^2-(s1/2)^2-h^2)/(2*h)=" + zahl(x));
+    zeile("h^2+2*h*x+(s1/2)^2=(s2/2)^2 bzw. x=((s2/2)^2-(s1/2)^2-h^2)/(2*h)=" + zahl(x));
     if (!groesser(x, 0)) {
         zeile("Da x nicht positiv ist, existiert keine Lösung");
         sackgasse();

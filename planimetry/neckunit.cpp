@@ -374,18 +374,20 @@ void TNEcksMethoden::nEckDiagonalenBerechnen()
         return;
     }
     const int m = (ecken - 3) / 2;
-    const auto kosinusDiagonale = [&](int j) {
+    // The diagonal from A to the vertex k sides on: the centre angle between
+    // the two radii is 360°/n*k.
+    const auto kosinusDiagonale = [&](int k) {
         const long double laenge =
-            r * std::sqrt(2 * (1 - std::cos(zweiPi * (j + 1) / static_cast<long double>(ecken))));
+            r * std::sqrt(2 * (1 - std::cos(zweiPi * k / static_cast<long double>(ecken))));
         const std::string name = diagonale(laenge);
         zeile("Anwendung des Cosinussatzes in einem Teildreieck aus der Diagonalen " + name +
               " und zwei Umkreisradien:");
         zeile(name + "=" + n(G::radiusUmkreisNEck) + "*sqrt(2*(1-cos(360°/" + n(G::eckenNeck) + "*" +
-              termZahlText(j + 1) + ")))=" + zahl(laenge));
+              termZahlText(k) + ")))=" + zahl(laenge));
         ++buchstabe;
     };
     for (int j = 1; j <= m; ++j)
-        kosinusDiagonale(j);
+        kosinusDiagonale(j + 1);
     if (ecken % 2 == 0) {
         const std::string name = diagonale(2 * r);
         zeile("Da die Eckenanzahl gerade ist, ist der Durchmesser ebenfalls eine Diagonale:");
@@ -393,7 +395,7 @@ void TNEcksMethoden::nEckDiagonalenBerechnen()
         ++buchstabe;
     }
     for (int j = m; j >= 1; --j)
-        kosinusDiagonale(j);
+        kosinusDiagonale(ecken - j - 1);
     diagonalenZeilen.push_back("");
     diagonalenZeilen.push_back("Von den anderen Eckpunkten gehen Diagonalen der gleichen Länge aus.");
     diagonalenZeilen.push_back("");

@@ -77,7 +77,7 @@ void TPlanimetrieMethoden::naechsterSchritt()
 {
     ++schritt;
     zeile("");
-    zeile(ganzeZahl(schritt) + ".Schritt:");
+    zeile(ganzeZahl(schritt) + ". Schritt:");
 }
 
 void TPlanimetrieMethoden::melden(const std::string& s)
@@ -200,7 +200,7 @@ long double TPlanimetrieMethoden::sinusWinkel(const std::string& ergebnis,
         naechsterSchritt();
         zeile("Anwendung der Sinusdefinition im rechtwinkligen Dreieck mit dem Winkel " +
               ergebnis + ", der Hypotenuse " + h + " und der Gegenkathete " + g + ": " +
-              ergebnis + "=arcsin(" + g + "/" + h + ")=" + zahl(wert));
+              ergebnis + "=arcsin(" + g + "/" + h + ")=" + zahl(wert) + "°");
         return wert;
     }
     return hypotenuseZuKurz(ergebnis, hyp, gegenkath, wertGegenKath, fehler);

@@ -13,7 +13,7 @@
 // and the tab's arrangement for a figure is handed back as a record
 // (TPlanimetrieAnordnung) that the tab's controller applies.
 //
-// Worked solutions: a step is an empty line followed by the line "<n>.Schritt:"
+// Worked solutions: a step is an empty line followed by the line "<n>. Schritt:"
 // (naechsterSchritt); numbers are written with 6 decimals, an integral value
 // as an integer (floatToStrGerundet). Angles are in degrees.
 
@@ -188,7 +188,7 @@ public:
 
     // --- worked-solution writers ---
 
-    // schritt + 1; an empty line and "<schritt>.Schritt:".
+    // schritt + 1; an empty line and "<schritt>. Schritt:".
     void naechsterSchritt();
     // Shows s in the message box and sets gemeldet; while meldungsPuffer
     // is set, s is kept there instead (a trial run that may be discarded).

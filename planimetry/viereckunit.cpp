@@ -669,9 +669,10 @@ bool TVierecksMethoden::loesenTrapez()
                   "folgt: " + T);
             const std::string halb = "(" + n(diagonaleE) + "/2)";
             bool fehler = false;
-            const long double eps = kosinusSatzWinkel(n(seiteA), halb, halb, n(diagonalWinkel),
-                                                      z(seiteA), z(diagonaleE) / 2,
-                                                      z(diagonaleE) / 2, fehler);
+            bool stumpf = false;
+            const long double eps = spitzerDiagonalWinkel(n(seiteA), halb, halb, z(seiteA),
+                                                          z(diagonaleE) / 2, z(diagonaleE) / 2,
+                                                          fehler, stumpf);
             if (!fehler)
                 z(diagonalWinkel) = eps;
         } else {

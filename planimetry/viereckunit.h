@@ -303,6 +303,13 @@ public:
     long double biquadratischeGleichungLoesen(const std::string& variable, long double p,
                                               long double q, bool& fehler);
     long double diagonalWinkelBerechnen(G seite, bool gleicheDiagonalen, bool& fehler, bool& stumpf);
+    // The acute angle between the diagonals from the triangle of a side and
+    // the two diagonal pieces at it: the cosine rule gives the angle facing
+    // the side, and an obtuse one is turned into its supplement.
+    long double spitzerDiagonalWinkel(const std::string& gegenseite, const std::string& seite1,
+                                      const std::string& seite2, long double gegenseiteWert,
+                                      long double seite1Wert, long double seite2Wert, bool& fehler,
+                                      bool& stumpf);
     long double rauteWinkelAusHoehe(G diagonale);
     long double winkelAusFlaeche(bool& fehler);
     bool drachenWinkelsumme(G winkel1, G winkel2);

@@ -32,7 +32,7 @@ bool TVierecksMethoden::drachenAusAB(G x)
         z(winkelA) = 180 - z(winkelB);
         naechsterSchritt();
         zeile("In einer Raute ergänzen sich benachbarte Winkel zu 180°, also " + n(winkelA) +
-              "=180°-" + n(winkelB) + "=" + zahl(z(winkelA)));
+              "=180°-" + n(winkelB) + "=" + zahl(z(winkelA)) + "°");
         rautenWerteAusblenden();
         ergebnis = rauteAusSeite(winkelA);
         break;
@@ -40,7 +40,7 @@ bool TVierecksMethoden::drachenAusAB(G x)
         z(winkelA) = z(winkelC);
         naechsterSchritt();
         zeile("In einer Raute sind gegenüberliegende Winkel gleich groß, also " + n(winkelA) + "=" +
-              n(winkelC) + "=" + zahl(z(winkelA)));
+              n(winkelC) + "=" + zahl(z(winkelA)) + "°");
         rautenWerteAusblenden();
         ergebnis = rauteAusSeite(winkelA);
         break;
@@ -102,8 +102,8 @@ bool TVierecksMethoden::drachenAusZweiSeiten(G x)
         if (fehler)
             return false;
         z(winkelA) = 2 * halb;
-        zeile(mitHalbem ? "Also " + n(winkelA) + "=2*" + zahl(halb) + "=" + zahl(z(winkelA))
-                        : "Also " + n(winkelA) + "=" + zahl(z(winkelA)));
+        zeile(mitHalbem ? "Also " + n(winkelA) + "=2*" + zahl(halb) + "°=" + zahl(z(winkelA)) + "°"
+                        : "Also " + n(winkelA) + "=" + zahl(z(winkelA)) + "°");
         return true;
     };
     auto fAusAlpha = [&] {
@@ -456,7 +456,7 @@ bool TVierecksMethoden::drachenAusSeiteWinkelFlaeche(G s, G w)
     zeile("Es gilt f/2=" + O + "*sin(" + W2 +
           ") - Anwendung der Sinusdefinition in einem rechtwinkligen Teildreieck");
     zeile("Setzt man diesen Term in " + flaechenFormelDiagonalen() +
-          " ein, so erhält man durch Umstellen:e*" + O + "=" + A + "/sin(" + W2 + ") (1)");
+          " ein, so erhält man durch Umstellen: e*" + O + "=" + A + "/sin(" + W2 + ") (1)");
     zeile("Aus (1) folgt e^2=" + A + "^2/(sin(" + W2 + ")*" + O + ")^2 (2)");
     kosinusSatzText(S, n(diagonaleE), O, "(" + W2 + ")", false);
     zeile("");

@@ -59,7 +59,7 @@ bool TVierecksMethoden::parallelogrammAusZweiSeiten(G x)
             if (fehler)
                 return false;
             z(winkelA) = 180 - t;
-            zeile("Es folgt " + n(winkelA) + "=" + zahl(z(winkelA)));
+            zeile("Es folgt " + n(winkelA) + "=" + zahl(z(winkelA)) + "°");
         }
         break;
     case diagonaleF:
@@ -388,7 +388,7 @@ long double TVierecksMethoden::sinusSatzWinkel(G d, G s, long double w0,
     zeile("Anwendung des Sinussatzes im Dreieck mit den Seiten " + n(seiteA) + ", " + n(seiteB) +
           " und " + n(d) + ":");
     zeile(gesucht + "=arcsin(" + n(d) + "/" + n(s) + "*sin(" + bekannt + "))");
-    zeile(gesucht + "=" + zahl(w) + " oder " + gesucht + "=" + zahl(w2));
+    zeile(gesucht + "=" + zahl(w) + "° oder " + gesucht + "=" + zahl(w2) + "°");
     const int art = alphaSpitzOderStumpf();
     const bool istAlpha = gesucht == n(winkelA);
     if (art == 0)
@@ -402,7 +402,7 @@ long double TVierecksMethoden::sinusSatzWinkel(G d, G s, long double w0,
         return w;
     const bool erste = ersteWahl(ersterDurchlaufArcsin);
     const long double wert = istAlpha == erste ? w : w2;
-    zeile("Es wird " + gesucht + "=" + zahl(wert) + " gewählt - " +
+    zeile("Es wird " + gesucht + "=" + zahl(wert) + "° gewählt - " +
           "bei erneuter Berechnung wird der andere Wert gewählt");
     notiz("Bei erneuter Berechnung wird ein anderer Lösungsweg eingeschlagen");
     return wert;

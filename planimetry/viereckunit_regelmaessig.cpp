@@ -16,20 +16,20 @@ bool TVierecksMethoden::loesenQuadrat(G g)
     case radiusUmkreisViereck:
         z(diagonaleE) = 2 * z(radiusUmkreisViereck);
         naechsterSchritt();
-        zeile("Die Diagonale ist doppelt so lang wie der Radius des Umkreises:" + n(diagonaleE) +
+        zeile("Die Diagonale ist doppelt so lang wie der Radius des Umkreises: " + n(diagonaleE) +
               "=2*" + n(radiusUmkreisViereck) + "=" + zahl(z(diagonaleE)));
         z(seiteA) = katheteGleichschenklig(seiteA, diagonaleE);
         break;
     case radiusInkreisViereck:
         z(seiteA) = 2 * z(radiusInkreisViereck);
         naechsterSchritt();
-        zeile("Die Seitenlänge ist doppelt so groß wie der Radius des Inkreises:" + n(seiteA) +
+        zeile("Die Seitenlänge ist doppelt so groß wie der Radius des Inkreises: " + n(seiteA) +
               "=2*" + n(radiusInkreisViereck) + "=" + zahl(z(seiteA)));
         break;
     case flaecheViereck:
         z(seiteA) = std::sqrt(z(flaecheViereck));
         naechsterSchritt();
-        zeile("Die Seitenlänge ist die Wurzel aus dem Flächeninhalt:" + n(seiteA) + "=sqrt(" +
+        zeile("Die Seitenlänge ist die Wurzel aus dem Flächeninhalt: " + n(seiteA) + "=sqrt(" +
               n(flaecheViereck) + ")=" + zahl(z(seiteA)));
         break;
     case umfangViereck:
@@ -50,13 +50,13 @@ bool TVierecksMethoden::loesenQuadrat(G g)
     if (z(radiusInkreisViereck) == 0) {
         z(radiusInkreisViereck) = z(seiteA) / 2;
         naechsterSchritt();
-        zeile("Der Radius des Inkreises ist halb so lang wie die Seitenlänge:" +
+        zeile("Der Radius des Inkreises ist halb so lang wie die Seitenlänge: " +
               n(radiusInkreisViereck) + "=" + n(seiteA) + "/2=" + zahl(z(radiusInkreisViereck)));
     }
     if (z(flaecheViereck) == 0) {
         z(flaecheViereck) = z(seiteA) * z(seiteA);
         naechsterSchritt();
-        zeile("Der Flächeninhalt ergibt sich als Quadrat der Seitenlänge:" + n(flaecheViereck) +
+        zeile("Der Flächeninhalt ergibt sich als Quadrat der Seitenlänge: " + n(flaecheViereck) +
               "=" + n(seiteA) + "^2=" + zahl(z(flaecheViereck)));
     }
     if (z(umfangViereck) == 0)
@@ -77,7 +77,7 @@ bool TVierecksMethoden::rechteckAusSeite(G s, G x)
         naechsterSchritt();
         zeile("Da " + n(seiteA) + " = " + n(seiteB) + ", handelt es sich um ein Quadrat");
         quadratGemeldet = true;
-        zeile("Folglich gilt " + n(diagonalWinkel) + " = 90°");
+        zeile("Folglich gilt " + n(diagonalWinkel) + "=90°");
         z(diagonalWinkel) = 90;
     } else {
         bool fehler = false;
@@ -94,7 +94,7 @@ bool TVierecksMethoden::rechteckAusSeite(G s, G x)
         case radiusUmkreisViereck:
             z(diagonaleE) = 2 * z(radiusUmkreisViereck);
             naechsterSchritt();
-            zeile("Die Diagonale ist doppelt so lang wie der Radius des Umkreises:" +
+            zeile("Die Diagonale ist doppelt so lang wie der Radius des Umkreises: " +
                   n(diagonaleE) + "=2*" + n(radiusUmkreisViereck) + "=" + zahl(z(diagonaleE)));
             z(o) = katheteBerechnen(o, diagonaleE, s, fehler);
             if (fehler)

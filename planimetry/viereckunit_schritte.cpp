@@ -125,7 +125,7 @@ long double TVierecksMethoden::winkelArcsinParallelogramm(G ergebnis, G hypotenu
     else {
         wert = istAlpha ? w : 180 - w;
         zeile("Es wird " + e + "=" + zahl(wert) +
-              " ausgewählt - die 2. Lösung führt zu einem Tauschen der Diagonallängen");
+              "° ausgewählt - die 2. Lösung führt zu einem Tauschen der Diagonallängen");
     }
     return wert;
 }
@@ -149,7 +149,7 @@ long double TVierecksMethoden::winkelArcsin(const std::string& ergebnis, G hypot
         return w;
     zeile("Eine 2. Lösung ist " + ergebnis + "=" + zahl(180 - w) + "°");
     const long double wert = ersteWahl(ersterDurchlaufArcsin) ? w : 180 - w;
-    zeile("Es wird " + ergebnis + "=" + zahl(wert) + " gewählt - " +
+    zeile("Es wird " + ergebnis + "=" + zahl(wert) + "° gewählt - " +
           "bei erneuter Berechnung wird der andere Wert gewählt");
     notiz("Der Lösungsweg erforderte die Berechnung eines arcussinus-Wertes. Im Bereich zwischen 0° "
           "und 180° kommen zwei Werte in Betracht, von denen einer gewählt wurde. Bei erneuter "
@@ -324,14 +324,25 @@ long double TVierecksMethoden::diagonalWinkelBerechnen(G seite, bool gleicheDiag
     const long double f = gleicheDiagonalen ? e : z(G::diagonaleF);
     const std::string halbE = "(" + n(G::diagonaleE) + "/2)";
     const std::string halbF = gleicheDiagonalen ? halbE : "(" + n(G::diagonaleF) + "/2)";
-    stumpf = planimetrieRegel::vergleiche(x * x, (e / 2) * (e / 2) + (f / 2) * (f / 2)) > 0;
+    return spitzerDiagonalWinkel(n(seite), halbE, halbF, x, e / 2, f / 2, fehler, stumpf);
+}
+
+long double TVierecksMethoden::spitzerDiagonalWinkel(const std::string& gegenseite,
+                                                     const std::string& seite1,
+                                                     const std::string& seite2,
+                                                     long double gegenseiteWert, long double seite1Wert,
+                                                     long double seite2Wert, bool& fehler, bool& stumpf)
+{
+    stumpf = planimetrieRegel::vergleiche(gegenseiteWert * gegenseiteWert,
+                                          seite1Wert * seite1Wert + seite2Wert * seite2Wert) > 0;
     const std::string name = stumpf ? "180°-" + n(G::diagonalWinkel) : n(G::diagonalWinkel);
-    long double w = kosinusSatzWinkel(n(seite), halbE, halbF, name, x, e / 2, f / 2, fehler);
+    long double w = kosinusSatzWinkel(gegenseite, seite1, seite2, name, gegenseiteWert, seite1Wert,
+                                      seite2Wert, fehler);
     if (fehler)
         return 0;
     if (stumpf) {
         w = 180 - w;
-        zeile("Also " + n(G::diagonalWinkel) + "=" + zahl(w));
+        zeile("Also " + n(G::diagonalWinkel) + "=" + zahl(w) + "°");
     }
     return w;
 }
@@ -410,7 +421,7 @@ long double TVierecksMethoden::rauteWinkelAusHoehe(G diagonale)
     const long double t =
         2 * bogenToGrad(std::asin(std::fmin(1.0L, z(G::hoeheA) / z(diagonale))));
     const long double wert = mitE ? t : 180 - t;
-    zeile("Auflösung nach " + alpha + " ergibt:" + alpha + "=" + zahl(wert) + "°");
+    zeile("Auflösung nach " + alpha + " ergibt: " + alpha + "=" + zahl(wert) + "°");
     return wert;
 }
 
@@ -479,12 +490,13 @@ long double TVierecksMethoden::trapezDiagonalWinkel(bool& fehler)
     const std::string c = n(G::seiteC);
     const std::string e = n(G::diagonaleE);
     naechsterSchritt();
-    zeile("Nach dem 2.Strahlensatz verhalten sich die Diagonalenabschnitte wie die zugehörigen "
+    zeile("Nach dem 2. Strahlensatz verhalten sich die Diagonalenabschnitte wie die zugehörigen "
           "Parallelenabschnitte: e1/e2=" + a + "/" + c);
     const long double e1 = z(G::seiteA) / (z(G::seiteA) + z(G::seiteC)) * z(G::diagonaleE);
     zeile("Ersetzt man e2 durch " + e + "-e1, so erhält man e1=" + a + "/(" + a + "+" + c + ")*" +
           e + "=" + zahl(e1));
-    return kosinusSatzWinkel(a, "e1", "e1", n(G::diagonalWinkel), z(G::seiteA), e1, e1, fehler);
+    bool stumpf = false;
+    return spitzerDiagonalWinkel(a, "e1", "e1", z(G::seiteA), e1, e1, fehler, stumpf);
 }
 
 // --- perimeter ---

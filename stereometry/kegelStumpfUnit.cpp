@@ -206,8 +206,8 @@ void TKegelStumpfMethoden::restlicheGroessen()
     } flaechen[] = {
         {K::kStGrundUmfang, 2 * pi * r1, "Für den Umfang U1 der Grundfläche gilt U1=2*pi*r1="},
         {K::kStDeckUmfang, 2 * pi * r2, "Für den Umfang U2 der Deckfläche gilt U2=2*pi*r2="},
-        {K::kStGrundflaeche, pi * r1 * r1, "Für den Inhalt G1 des Grundfläche gilt G1=pi*r1^2="},
-        {K::kStDeckFlaeche, pi * r2 * r2, "Für den Inhalt G2 des Deckfläche gilt G2=pi*r2^2="},
+        {K::kStGrundflaeche, pi * r1 * r1, "Für den Inhalt G1 der Grundfläche gilt G1=pi*r1^2="},
+        {K::kStDeckFlaeche, pi * r2 * r2, "Für den Inhalt G2 der Deckfläche gilt G2=pi*r2^2="},
     };
     for (const auto& f : flaechen)
         if (wert(f.groesse) == 0) {

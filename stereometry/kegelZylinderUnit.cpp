@@ -198,7 +198,7 @@ bool TZylinderMethoden::loesen()
     default:
         // O and V lead to a cubic equation.
         zeile("Auflösung der Volumenformel nach h ergibt h=V/(pi*r^2). Setzt man diesen Wert in "
-              "die Oberflächenformel O=2*pi*r*h+2pi*r^2 ein, so erhält man:");
+              "die Oberflächenformel O=2*pi*r*h+2*pi*r^2 ein, so erhält man:");
         zeile("O=2*V/r+2*pi*r^2");
         zeile("Dies ergibt die kubische Gleichung r^3-O/(2*pi)*r+V/pi=0");
         return abbruchMitLoesungsweg(keineElementareLoesung + " - siehe Lösungsweg");
@@ -435,9 +435,9 @@ bool TKegelMethoden::ausHoehe(TKegelGroesse zweite)
         const long double O = wert(K::kOberflaeche);
         naechsterSchritt();
         zeile("Es gilt O=pi*r^2+M = pi*r^2+pi*r*s. In diese Gleichung wird s=sqrt(h^2+r^2) eingesetzt.");
-        zeile("Umformung und Quadrieren führt auf O^2=(pi^2*h^2+2pi*O)*r^2");
+        zeile("Umformung und Quadrieren führt auf O^2=(pi^2*h^2+2*pi*O)*r^2");
         r = std::sqrt(O * O / ((pi * h) * (pi * h) + 2 * pi * O));
-        zeile("Auflösung nach r ergibt r=sqrt(O^2/(pi^2*h^2+2pi*O))=" + zahl(r));
+        zeile("Auflösung nach r ergibt r=sqrt(O^2/(pi^2*h^2+2*pi*O))=" + zahl(r));
         break;
     }
     default:
@@ -482,7 +482,7 @@ bool TKegelMethoden::ausSeite(TKegelGroesse zweite)
     default:
         zeile("Einsetzen von r^2=s^2-h^2 in die Volumenformel V=1/3*pi*r^2*h führt auf eine kubische "
               "Gleichung:");
-        zeile("h^3-s^2*h+3V/pi=0, die nicht elementar gelöst werden kann");
+        zeile("h^3-s^2*h+3*V/pi=0, die nicht elementar gelöst werden kann");
         return abbruchMitLoesungsweg("Keine elementare Lösung - siehe Lösungsweg");
     }
     return hoeheAusSeite();
@@ -521,12 +521,12 @@ bool TKegelMethoden::ausWinkel(TKegelGroesse winkel, TKegelGroesse zweite)
         const long double V = wert(K::kVolumen);
         naechsterSchritt();
         if (basis) {
-            zeile("h=r*tan(alpha) wird in die Volumenformel V=1/3pi*r^2*h eingesetzt und diese nach r "
+            zeile("h=r*tan(alpha) wird in die Volumenformel V=1/3*pi*r^2*h eingesetzt und diese nach r "
                   "aufgelöst");
             r = std::pow(3 * V / (pi * std::tan(gradToBogen(wert(K::kbasiswinkel)))), 1.0L / 3);
             zeile("r=(3*V/(pi*tan(alpha)))^(1/3)=" + zahl(r));
         } else {
-            zeile("h=r/tan(gamma/2) wird in die Volumenformel V=1/3pi*r^2*h eingesetzt und diese nach r "
+            zeile("h=r/tan(gamma/2) wird in die Volumenformel V=1/3*pi*r^2*h eingesetzt und diese nach r "
                   "aufgelöst");
             r = std::pow(3 * V * std::tan(gradToBogen(wert(K::koeffnungswinkel) / 2)) / pi, 1.0L / 3);
             zeile("r=(3*V*tan(gamma/2)/pi)^(1/3)=" + zahl(r));

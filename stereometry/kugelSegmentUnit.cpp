@@ -121,7 +121,7 @@ bool TKugelSegmentMethoden::kugelradiusAusHoehe()
     if (!gleich(r1, h)) {
         zeile("Es gilt nach dem Satz des Pythagoras (r-h)^2+r1^2=r^2");
         wert(S::seKugelradius) = (h * h + r1 * r1) / (2 * h);
-        zeile("Daraus folgt r=(h^2+r1^2)/2*h=" + zahl(wert(S::seKugelradius)));
+        zeile("Daraus folgt r=(h^2+r1^2)/(2*h)=" + zahl(wert(S::seKugelradius)));
     } else {
         wert(S::seKugelradius) = r1;
         zeile("Da r=h, handelt es sich um eine Halbkugel, also gilt r=r1=" + zahl(r1));
@@ -229,7 +229,7 @@ struct TKugelSegmentMethoden::Zugang {
             return abbruch("K muss größer als pi*r1^2=" + zahl(pi * r1 * r1) + " sein");
         m.naechsterSchritt();
         w(m, S::seHoehe) = std::sqrt(K / pi - r1 * r1);
-        m.zeile("Es gilt K=pi(r1^2+h^2) bzw. h=sqrt(K/pi-r1^2)=" + zahl(w(m, S::seHoehe)));
+        m.zeile("Es gilt K=pi*(r1^2+h^2) bzw. h=sqrt(K/pi-r1^2)=" + zahl(w(m, S::seHoehe)));
         return m.kugelradiusAusHoehe();
     }
     // r1 and O (also reached from G or K with O).
@@ -243,15 +243,15 @@ struct TKugelSegmentMethoden::Zugang {
         if (!groesser(O, 2 * pi * r1 * r1))
             return abbruch("O muss größer als 2*pi*r1^2=" + zahl(2 * pi * r1 * r1) + " sein");
         m.naechsterSchritt();
-        m.zeile("Es gilt O=K+G=pi(r1^2+h^2)+pi*r1^2");
+        m.zeile("Es gilt O=K+G=pi*(r1^2+h^2)+pi*r1^2");
         w(m, S::seHoehe) = std::sqrt(O / pi - 2 * r1 * r1);
         m.zeile("Daraus folgt h=sqrt(O/pi-2*r1^2)=" + zahl(w(m, S::seHoehe)));
         return m.kugelradiusAusHoehe();
     }
     static bool radiusUndVolumen(M& m)
     {
-        return nichtElementar(m, "Es gilt V=pi*h/6(3*r1^2+h^2). Daraus folgt die kubische Gleichung "
-                                 "h^3+3*r1^2*h-6V/pi=0, die nicht elementar lösbar ist");
+        return nichtElementar(m, "Es gilt V=pi*h/6*(3*r1^2+h^2). Daraus folgt die kubische Gleichung "
+                                 "h^3+3*r1^2*h-6*V/pi=0, die nicht elementar lösbar ist");
     }
 
     static const std::map<Schluessel, Ableitung>& tabelle()
@@ -299,7 +299,7 @@ struct TKugelSegmentMethoden::Zugang {
              }},
             {{r, V},
              [](M& m) {
-                 return nichtElementar(m, "Es gilt V=pi*h^2(r-h/3). Daraus folgt die kubische Gleichung "
+                 return nichtElementar(m, "Es gilt V=pi*h^2*(r-h/3). Daraus folgt die kubische Gleichung "
                                           "h^3-3*r*h^2+3*V/pi=0, die nicht elementar lösbar ist");
              }},
             {{r1, h},
@@ -388,7 +388,7 @@ struct TKugelSegmentMethoden::Zugang {
             {{ga, V},
              [](M& m) {
                  m.naechsterSchritt();
-                 m.zeile("Es gilt V=pi*h^2(r-h/3) (1) und cos(gamma/2)=(r-h)/r (2)");
+                 m.zeile("Es gilt V=pi*h^2*(r-h/3) (1) und cos(gamma/2)=(r-h)/r (2)");
                  m.zeile("(2) wird nach h aufgelöst und der Term in (1) eingesetzt:");
                  m.zeile("V=pi*r^2*(1-cos(gamma/2))^2*(r-1/3*r*(1-cos(gamma/2)))");
                  m.zeile("Umformung ergibt V=(pi*(1-cos(gamma/2))^2*(2/3+1/3*cos(gamma/2)))*r^3");
@@ -428,7 +428,7 @@ struct TKugelSegmentMethoden::Zugang {
              }},
             {{K, V},
              [](M& m) {
-                 return kubisch(m, {"Es gilt V=pi*h/6*(3*r1^2+h^2)(1) und K=pi*(r1^2+h^2) (2)",
+                 return kubisch(m, {"Es gilt V=pi*h/6*(3*r1^2+h^2) (1) und K=pi*(r1^2+h^2) (2)",
                                     "Löst man (2) nach r1^2 auf und setzt den Term in (1) ein, so erhält man:",
                                     "V=pi*h/6*(3*(K/pi-h^2)+h^2)",
                                     "Dies führt auf die kubische Gleichung h^3-3*K/(2*pi)*h+3*V/pi=0, die mit "
@@ -436,7 +436,7 @@ struct TKugelSegmentMethoden::Zugang {
              }},
             {{O, V},
              [](M& m) {
-                 return kubisch(m, {"Es gilt V=pi*h/6*(3*r1^2+h^2)(1) und O=pi*(2*r1^2+h^2) (2)",
+                 return kubisch(m, {"Es gilt V=pi*h/6*(3*r1^2+h^2) (1) und O=pi*(2*r1^2+h^2) (2)",
                                     "Löst man (2) nach r1^2 auf und setzt den Term in (1) ein, so erhält man:",
                                     "V=pi*h/6*(3*(O/(2*pi)-h^2/2)+h^2)",
                                     "Dies führt auf die kubische Gleichung h^3-3*O/pi*h+12*V/pi=0, die mit "

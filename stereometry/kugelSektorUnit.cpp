@@ -129,7 +129,7 @@ bool TKugelSektorMethoden::kugelradiusAusHoehe()
     naechsterSchritt();
     zeile("Es gilt nach dem Satz des Pythagoras (r-h)^2+r1^2=r^2");
     wert(K::ksKugelradius) = (h * h + r1 * r1) / (2 * h);
-    zeile("Daraus folgt r=(h^2+r1^2)/2*h=" + zahl(wert(K::ksKugelradius)));
+    zeile("Daraus folgt r=(h^2+r1^2)/(2*h)=" + zahl(wert(K::ksKugelradius)));
     return groessenAusRadien();
 }
 
@@ -148,7 +148,7 @@ bool TKugelSektorMethoden::kugelradiusAusKappeUndMantel()
     zeile("Weiterhin gilt (r-h)^2+r1^2=r^2 bzw. r1^2=2*r*h-h^2 (3)");
     zeile("r1^2 wird in die quadrierte Gleichung (2) eingesetzt:");
     zeile("M^2=pi^2*r^2*(2*r*h-h^2) (4)");
-    zeile("(1) wird nach h freigestellt und dieser Term in (4) eingesetzt:");
+    zeile("(1) wird nach h aufgelöst und dieser Term in (4) eingesetzt:");
     zeile("M^2=pi^2*r^2*(K/pi-(K/(2*pi*r))^2)");
     zeile("Es folgt M^2=K*pi*r^2-K^2/4 bzw. ");
     wert(K::ksKugelradius) = std::sqrt(M * M / (Kw * pi) + Kw / (4 * pi));
@@ -257,7 +257,7 @@ struct TKugelSektorMethoden::Zugang {
                      return abbruch("K muss kleiner als 2*pi*r1^2=" + zahl(2 * pi * rr) + " sein");
                  m.naechsterSchritt();
                  w(m, h) = std::sqrt(w(m, Ka) / pi - rr);
-                 m.zeile("Es gilt K=pi(r1^2+h^2) bzw. h=sqrt(K/pi-r1^2)=" + zahl(w(m, h)));
+                 m.zeile("Es gilt K=pi*(r1^2+h^2) bzw. h=sqrt(K/pi-r1^2)=" + zahl(w(m, h)));
                  return m.kugelradiusAusHoehe();
              }},
             {{r1, Ma},
@@ -336,7 +336,7 @@ struct TKugelSektorMethoden::Zugang {
                  m.zeile("(1) wird nach h aufgelöst und der Term in (2) eingesetzt:");
                  m.zeile("cos(gamma/2)=(r-K/(2*pi*r))/r");
                  w(m, r) = std::sqrt(w(m, Ka) / (2 * pi * einsMinusCosHalb(m)));
-                 m.zeile("Auflösung nach r ergibt: r=sqrt(K/(2*pi(1-cos(gamma/2))))=" + zahl(w(m, r)));
+                 m.zeile("Auflösung nach r ergibt: r=sqrt(K/(2*pi*(1-cos(gamma/2))))=" + zahl(w(m, r)));
                  return m.radiusAusWinkel();
              }},
             {{ga, Ma},
@@ -356,8 +356,8 @@ struct TKugelSektorMethoden::Zugang {
                  m.zeile("und cos(gamma/2)=(r-h)/r (3)");
                  m.zeile("(2) wird nach r1 aufgelöst, (3) wird nach h aufgelöst und die erhaltenen Terme werden in "
                          "(1) eingesetzt:");
-                 m.zeile("O=pi*r(2*(r-r*cos(gamma/2))+r*sin(gamma/2))");
-                 m.zeile("Es folgt O=pi*r^2(2-2*cos(gamma/2)+sin(gamma/2))");
+                 m.zeile("O=pi*r*(2*(r-r*cos(gamma/2))+r*sin(gamma/2))");
+                 m.zeile("Es folgt O=pi*r^2*(2-2*cos(gamma/2)+sin(gamma/2))");
                  w(m, r) = std::sqrt(w(m, O) / (pi * (2 * einsMinusCosHalb(m) + sinHalb(m))));
                  m.zeile("Auflösung nach r ergibt r=" + zahl(w(m, r)));
                  return m.radiusAusWinkel();
@@ -367,7 +367,7 @@ struct TKugelSektorMethoden::Zugang {
                  m.naechsterSchritt();
                  m.zeile("Es gilt V=2/3*pi*r^2*h (1) und cos(gamma/2)=(r-h)/r (2)");
                  m.zeile("Löst man (1) nach h auf und setzt den Term in (2) ein, so erhält man:");
-                 m.zeile("cos(gamma/2)=(r-3*V/(2*pi*r^2))/r = 1-3*V/(2*pi*r^3)");
+                 m.zeile("cos(gamma/2)=(r-3*V/(2*pi*r^2))/r=1-3*V/(2*pi*r^3)");
                  const long double tw = 3 * w(m, V) / einsMinusCosHalb(m);
                  m.zeile("Umformung ergibt 2*pi*r^3=3*V/(1-cos(gamma/2))=" + zahl(tw));
                  w(m, r) = std::pow(tw / (2 * pi), 1.0L / 3);

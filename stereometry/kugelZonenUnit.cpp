@@ -76,7 +76,7 @@ void TKugelZonenMethoden::restlicheGroessen(TKugelzonenGroessenArray& zi)
     schritt(Zo::zoDeckflaeche, pi * r2 * r2, "Es gilt G2=pi*r2^2=");
     schritt(Zo::zoMantel, 2 * pi * r * h, "Es gilt M=2*pi*r*h=");
     schritt(Zo::zoOberflaeche, pi * (r1 * r1 + r2 * r2 + 2 * r * h), "Es gilt O=pi*(r1^2+r2^2+2*r*h)=");
-    schritt(Zo::zoVolumen, (3 * r1 * r1 + 3 * r2 * r2 + h * h) * pi * h / 6, "Es gilt V=pi*h/6(3*r1^2+3*r2^2+h^2)=");
+    schritt(Zo::zoVolumen, (3 * r1 * r1 + 3 * r2 * r2 + h * h) * pi * h / 6, "Es gilt V=pi*h/6*(3*r1^2+3*r2^2+h^2)=");
 }
 
 void TKugelZonenMethoden::grundradiusAusFlaeche()
@@ -120,7 +120,7 @@ bool TKugelZonenMethoden::hoeheAusRadien()
     naechsterSchritt();
     if (gleich(r1, r2)) {
         zeile("Da Grundradius und Deckradius gleich sind, liegen die Radien in verschiedenen Halbkugeln");
-        zeile("Folglich gilt h=h1+h2 =" + zahl(h1 + h2));
+        zeile("Folglich gilt h=h1+h2=" + zahl(h1 + h2));
         wert(Zo::zoHoehe) = h1 + h2;
         return true;
     }
@@ -128,11 +128,11 @@ bool TKugelZonenMethoden::hoeheAusRadien()
     zeile(std::string(r1 > r2 ? "Da der Grundradius größer als der Deckradius ist"
                               : "Da der Grundradius kleiner als der Deckradius ist") +
           ", können die Radien in derselben oder in verschiedenen Halbkugeln liegen");
-    zeile("Es existieren also zwei Lösungen, nämlich h=h1+h2 =" + zahl(h1 + h2) + " und ");
+    zeile("Es existieren also zwei Lösungen, nämlich h=h1+h2=" + zahl(h1 + h2) + " und ");
     if (h2 > h1)
-        zeile("h=h2-h1 =" + zahl(h2 - h1));
+        zeile("h=h2-h1=" + zahl(h2 - h1));
     else
-        zeile("h=h1-h2 =" + zahl(h1 - h2));
+        zeile("h=h1-h2=" + zahl(h1 - h2));
     wert(Zo::zoHoehe) = h1 + h2;
     ziel2 = ziel;
     el(ziel2, Zo::zoHoehe) = std::fabs(h2 - h1);
@@ -271,7 +271,7 @@ bool TKugelZonenMethoden::mantelMitHoehe(bool grund)
             return abbruch(std::string(grund ? "M muss größer als 2*pi*h*r1=" : "M muss größer als 2*pi*h*r2=") +
                            zahl(mitRadius) + " sein");
     } else if (!groesser(M, mitHoehe)) {
-        return abbruch("M muss größer als pi*h^2 =" + zahl(mitHoehe) + " sein");
+        return abbruch("M muss größer als pi*h^2=" + zahl(mitHoehe) + " sein");
     }
     wert(Zo::zoKugelradius) = M / (2 * pi * h);
     naechsterSchritt();

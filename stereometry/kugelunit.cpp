@@ -45,12 +45,12 @@ bool TKugelMethoden::loesen()
     if (wert(Ku::kuOberflaeche) == 0) {
         naechsterSchritt();
         wert(Ku::kuOberflaeche) = vierPi * r * r;
-        zeile("Es gilt O=4*pi*r^2 =" + zahl(wert(Ku::kuOberflaeche)));
+        zeile("Es gilt O=4*pi*r^2=" + zahl(wert(Ku::kuOberflaeche)));
     }
     if (wert(Ku::kuVolumen) == 0) {
         naechsterSchritt();
         wert(Ku::kuVolumen) = vierPi / 3 * std::pow(r, 3.0L);
-        zeile("Es gilt V=4/3*pi*r^3 =" + zahl(wert(Ku::kuVolumen)));
+        zeile("Es gilt V=4/3*pi*r^3=" + zahl(wert(Ku::kuVolumen)));
     }
     return imZahlbereich(ziel);
 }

@@ -112,7 +112,7 @@ const Herleitung ausSeiteTabelle[8][5] = {
        "Es folgt V=5/12*a^3*(3+sqrt(5))"},
       [](long double a) { return (s5 * 5 + 15) * a * a * a / 12; }}},
     // i
-    {{{"Da der Mittelpunkt die Körperhöhe im Verhältnis 3:1 teilt, gilt i=1/4*h=3/4*a/3*sqrt(6) bzw.",
+    {{{"Da der Mittelpunkt die Körperhöhe im Verhältnis 3:1 teilt, gilt i=1/4*h=1/4*a/3*sqrt(6) bzw.",
        "i=a/12*sqrt(6)"},
       [](long double a) { return a / 12 * w(6); }},
      {{"i=a/2"}, [](long double a) { return a / 2; }},
@@ -140,7 +140,7 @@ const Herleitung ausSeiteTabelle[8][5] = {
        "r=a/4*sqrt(6)"},
       [](long double a) { return a / 4 * w(6); }},
      {{"Der Radius r der Außenkugel ist gleich der halben Länge der Raumdiagonalen",
-       "Für die Raumdiagonale m gilt m=d^2+a^2, wobei d eine Flächendiagonale ist und d^2=a^2+a^2",
+       "Für die Raumdiagonale m gilt m^2=d^2+a^2, wobei d eine Flächendiagonale ist und d^2=a^2+a^2",
        "Es folgt m^2=3*a^2 und m=a*sqrt(3)", "Also r=a/2*sqrt(3)"},
       [](long double a) { return a / 2 * s3; }},
      {{"Der Außenradius entspricht der halben Körperlänge: r=h/2 bzw.", "r=a/2*sqrt(2)"},
@@ -320,17 +320,17 @@ const Herleitung winkelTabelle[2][5] = {
      {{"alpha=90°"}, [](long double) { return 90.0L; }},
      {{"Es gilt cos(alpha)=(a/2*sqrt(2))/a=sqrt(2)/2", "Also alpha=arccos(sqrt(2)/2)=45°"},
       [](long double) { return 45.0L; }},
-     {{"Koordinaten von Punkten der Musterzeichnung: E19(0;-h;s+h), E15(s;-s;s), K((-2s-h)/2,s/2,(s+h)/2) mit "
+     {{"Koordinaten von Punkten der Musterzeichnung: E19(0;-h;s+h), E15(s;-s;s), K((-2*s-h)/2,s/2,(s+h)/2) mit "
        "h=a/2, s=a/(sqrt(5)-1) und K Mittelpunkt von E14E17",
-       "Vektor v(E19E15)=(s;-s+h;-h), Vektor(E19K)=((-2s-h)/2;s/2+h;-(s+h)/2)",
-       "cos(alpha)=v(E19E15)*v(E19K)/(a*Länge(v(E19K)))=(-1,5s^2-0,5*h*s+1,5*h^2)/(a*sqrt(1,5s^2+2,5h*s+1,5h^2))",
+       "Vektor v(E19E15)=(s;-s+h;-h), Vektor(E19K)=((-2*s-h)/2;s/2+h;-(s+h)/2)",
+       "cos(alpha)=v(E19E15)*v(E19K)/(a*Länge(v(E19K)))=(-1,5*s^2-0,5*h*s+1,5*h^2)/(a*sqrt(1,5*s^2+2,5*h*s+1,5*h^2))",
        "cos(alpha)=(-0,25*a^2*(1+sqrt(5)))/(0,5*a^2*sqrt(5+2*sqrt(5)))=-0,5*sqrt(6+2*sqrt(5))/sqrt(5+2*sqrt(5))",
        "cos(alpha)=-1/2*sqrt(2*(5-sqrt(5))/5)", "Also: alpha=arccos(-sqrt((5-sqrt(5))/10))"},
       [](long double) { return grad(std::acos(-w((5 - s5) / 10))); }},
      {{"Koordinaten von Punkten der Musterzeichnung: E1(0;h;s), E3(0;-h;s), E9(h,s,0) mit h=a/2 und "
        "s=a/(sqrt(5)-1)",
-       "Vektor v(E1E3)=(0;-2h;0), Vektor v(E1E9)=(h;s-h;-s)",
-       "cos(alpha)=v(E1E3)*v(E1E9)/(a*a)=(0-2h(s-h)+0)/a^2=(-2hs+2h^2)/a^2=(-a^2/(sqrt(5)-1)+a^2/2)/a^2=-1/"
+       "Vektor v(E1E3)=(0;-2*h;0), Vektor v(E1E9)=(h;s-h;-s)",
+       "cos(alpha)=v(E1E3)*v(E1E9)/(a*a)=(0-2*h*(s-h)+0)/a^2=(-2*h*s+2*h^2)/a^2=(-a^2/(sqrt(5)-1)+a^2/2)/a^2=-1/"
        "(sqrt(5)-1)+1/2",
        "cos(alpha)=-(sqrt(5)+1)/4+1/2=1/4*(1-sqrt(5))", "Also alpha=arccos(1/4*(1-sqrt(5)))"},
       [](long double) { return 108.0L; }}},

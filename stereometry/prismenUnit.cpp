@@ -92,7 +92,7 @@ bool TPrismenMethoden::hoeheAusOberflaeche()
         zweiG = n * a * a / (2 * std::tan(stereometriePi / n));
     const long double d = wert(P::pOberflaeche) - zweiG;
     if (!groesser(wert(P::pOberflaeche), zweiG))
-        return abbruch("Die Oberfläche muss größer als das Doppelte der Grundfläche =" + zahl(zweiG) + " sein");
+        return abbruch("Die Oberfläche muss größer als das Doppelte der Grundfläche=" + zahl(zweiG) + " sein");
     long double& h = wert(P::pHoehe);
     h = d / (n * a);
     if (n == 3) {
@@ -127,7 +127,7 @@ bool TPrismenMethoden::hoeheAusVolumen()
     } else {
         zeile("Es folgt V=(n*a^2)/(4*tan(pi/n))*h");
         h = 4 * V * std::tan(stereometriePi / n) / (n * a * a);
-        zeile("Als h=(4*V*tan(pi/n))/(n*a^2)=" + zahl(h));
+        zeile("Also h=(4*V*tan(pi/n))/(n*a^2)=" + zahl(h));
     }
     return groessenAusSeiteUndHoehe();
 }
@@ -239,8 +239,8 @@ bool TPrismenMethoden::loesenOhneErklaerung()
         }
         // D6: a from M and V.
         naechsterSchritt();
-        zeile("Es gilt M=n*a*h und V=G*h. Löst man die 1.Gleichung nach h auf und setzt den Term in die "
-              "2.Gleichung ein, so folgt:");
+        zeile("Es gilt M=n*a*h und V=G*h. Löst man die 1. Gleichung nach h auf und setzt den Term in die "
+              "2. Gleichung ein, so folgt:");
         zeile("n*V/M=G/a (*)");
         zeile(siehUnten);
         zeile("Setzt man den Term für G in die Gleichung (*) ein und löst nach a auf, so folgt:");

@@ -453,11 +453,11 @@ void TPyramidenStumpfMethoden::restlicheGroessen()
     }
     if (wert(S::pyStGrundflaeche) == 0) {
         naechsterSchritt();
-        wert(S::pyStGrundflaeche) = FlaechenInhaltNEck(n, a1, "G1");
+        wert(S::pyStGrundflaeche) = FlaechenInhaltNEck(n, a1, "G1", "a1");
     }
     if (wert(S::pyStDeckFlaeche) == 0) {
         naechsterSchritt();
-        wert(S::pyStDeckFlaeche) = FlaechenInhaltNEck(n, a2, "G2");
+        wert(S::pyStDeckFlaeche) = FlaechenInhaltNEck(n, a2, "G2", "a2");
     }
     const long double G1 = wert(S::pyStGrundflaeche);
     const long double G2 = wert(S::pyStDeckFlaeche);
@@ -496,10 +496,10 @@ bool TPyramidenStumpfMethoden::loesen()
     stumpfEinleitung(n);
     for (const S g : {eins, zwei, drei}) {
         switch (g) {
-        case S::pyStGrundUmfang: wert(S::pyStGrundSeite) = seiteAusUmfang(wert(g), n); break;
-        case S::pyStDeckUmfang: wert(S::pyStDeckSeite) = seiteAusUmfang(wert(g), n); break;
-        case S::pyStGrundflaeche: wert(S::pyStGrundSeite) = seiteAusflaeche(wert(g), n); break;
-        case S::pyStDeckFlaeche: wert(S::pyStDeckSeite) = seiteAusflaeche(wert(g), n); break;
+        case S::pyStGrundUmfang: wert(S::pyStGrundSeite) = seiteAusUmfang(wert(g), n, "U1", "a1"); break;
+        case S::pyStDeckUmfang: wert(S::pyStDeckSeite) = seiteAusUmfang(wert(g), n, "U2", "a2"); break;
+        case S::pyStGrundflaeche: wert(S::pyStGrundSeite) = seiteAusflaeche(wert(g), n, "G1", "a1"); break;
+        case S::pyStDeckFlaeche: wert(S::pyStDeckSeite) = seiteAusflaeche(wert(g), n, "G2", "a2"); break;
         default: break;
         }
     }

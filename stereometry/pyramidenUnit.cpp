@@ -191,7 +191,7 @@ bool TPyramidenMethoden::loeseSeiteUndOberflaeche()
     const long double g0 = n == 3 ? std::sqrt(3.0L) * a * a / 4 : n == 4 ? a * a : n * a * a / (4 * std::tan(pi / n));
     if (!groesser(O, g0)) {
         flaecheNEck(n);
-        return abbruchMitLoesungsweg("Die Oberfläche muss größer als die Grundfläche =" + zahl(g0) +
+        return abbruchMitLoesungsweg("Die Oberfläche muss größer als die Grundfläche=" + zahl(g0) +
                                      " sein - siehe Lösungsweg");
     }
     flaechenErklaerung = true;
@@ -240,7 +240,7 @@ bool TPyramidenMethoden::loeseSeiteUndVolumen()
         } else {
             zeile("Es folgt V=(n*a^2)/(12*tan(pi/n))*h");
             h = std::tan(pi / n) * 12 * V / (n * a * a);
-            zeile("Als h=(12*V*tan(pi/n))/(n*a^2)=" + zahl(h));
+            zeile("Also h=(12*V*tan(pi/n))/(n*a^2)=" + zahl(h));
         }
     }
     return groessenAusSeiteUndHoehe();
@@ -449,7 +449,7 @@ bool TPyramidenMethoden::kanteUndMantel()
     zeile("Es gilt M=n*F=n*a*k/2 (F Seitendreieck)");
     zeile("Weiterhin gilt k^2=s^2-(a/2)^2 - Satz des Pythagoras im Dreieck s,k,a/2");
     zeile("Quadriert man die erste Gleichung und setzt k^2 ein, so erhält man:");
-    zeile("M^2=n^2*a^2(s^2-(a/2)^2)/4");
+    zeile("M^2=n^2*a^2*(s^2-(a/2)^2)/4");
     zeile("Nach Umformung erhält man die biquadratische Gleichung a^4-4*s^2*a^2+16*M^2/n^2=0");
     zeile("Die Lösungen für a^2 sind:");
     zeile("a^2=2*s^2+sqrt(4*s^4-16*M^2/n^2)");
@@ -688,7 +688,7 @@ bool TPyramidenMethoden::kanteUndWinkel()
 bool TPyramidenMethoden::seitenHoeheUndMantel()
 {
     naechsterSchritt();
-    zeile("Es gilt M=n*F =n*a*k/2 (F: Seitendreieck)");
+    zeile("Es gilt M=n*F=n*a*k/2 (F: Seitendreieck)");
     wert(P::pySeite) = 2 * wert(P::pyMantel) / (n * wert(P::pyseitenHoehe));
     zeile("Auflösung nach a ergibt a=2*M/(n*k)=" + zahl(wert(P::pySeite)));
     return loeseSeiteUndSeitenHoehe();

@@ -280,7 +280,7 @@ bool TQuaderMethoden::groessenAusSeiten()
     if (wert(Q::qoberflaeche) == 0) {
         wert(Q::qoberflaeche) = 2 * (a * b + a * c + b * c);
         naechsterSchritt();
-        zeile("Für die Oberfläche gilt O=2(a*b+a*c+b*c)=" + zahl(wert(Q::qoberflaeche)));
+        zeile("Für die Oberfläche gilt O=2*(a*b+a*c+b*c)=" + zahl(wert(Q::qoberflaeche)));
     }
     if (wert(Q::qvolumen) == 0) {
         wert(Q::qvolumen) = a * b * c;
@@ -484,9 +484,9 @@ bool TQuaderMethoden::kanteOberflaecheVolumen(TQuaderGroesse s)
         const char* wurzelEnde;
     };
     static const Fall faelle[] = {
-        {Q::qseiteb, Q::qseitec, "b^2-(O/(2a)-V/a^2)*b+V/a=0", "O/(4a)-V/(2a^2)", ")^2-V/a)"},
-        {Q::qseitec, Q::qseitea, "c^2-(O/(2b)-V/b^2)*c+V/b=0", "O/(4b)-V/(2b^2)", ")^2-V/b)"},
-        {Q::qseitea, Q::qseiteb, "a^2-(O/(2c)-V/c^2)*a+V/c=0", "O/(4c)-V/(2c^2)", ")^2-V/c)"},
+        {Q::qseiteb, Q::qseitec, "b^2-(O/(2*a)-V/a^2)*b+V/a=0", "O/(4*a)-V/(2*a^2)", ")^2-V/a)"},
+        {Q::qseitec, Q::qseitea, "c^2-(O/(2*b)-V/b^2)*c+V/b=0", "O/(4*b)-V/(2*b^2)", ")^2-V/b)"},
+        {Q::qseitea, Q::qseiteb, "a^2-(O/(2*c)-V/c^2)*a+V/c=0", "O/(4*c)-V/(2*c^2)", ")^2-V/c)"},
     };
     const Fall& f = faelle[static_cast<std::size_t>(s)];
     const std::string p = name(f.p);

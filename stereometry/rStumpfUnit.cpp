@@ -165,7 +165,7 @@ bool TRStumpfMethoden::hoeheUndWinkelAusKante()
         const long double d = diagonalAbschnitt();
         wert(R::rstHoehe) = pythagorasKathete("h", "s", "d", wert(R::rstSeitenKante), d, fehler);
         if (fehler)
-            return abbruch("s muss größer als d =" + zahl(d) + " ein");
+            return abbruch("s muss größer als d=" + zahl(d) + " sein");
     }
     if (wert(R::rstneigungswinkel) == 0)
         wert(R::rstneigungswinkel) =

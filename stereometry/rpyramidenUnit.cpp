@@ -89,7 +89,7 @@ bool TRPyramidenMethoden::groessenAusSeitenUndHoehe()
     const long double h = wert(P::rpHoehe);
     if (wert(P::rpSeitenKante) == 0) {
         naechsterSchritt();
-        zeile("Es gilt s^2=h^2+(d/2)^2 und d^2=a^2+b^2 (d:Diagonale der Grundfläche)");
+        zeile("Es gilt s^2=h^2+(d/2)^2 und d^2=a^2+b^2 (d: Diagonale der Grundfläche)");
         wert(P::rpSeitenKante) = std::sqrt((a * a + b * b) / 4 + h * h);
         zeile("Daraus folgt s=sqrt(h^2+(a^2+b^2)/4)=" + zahl(wert(P::rpSeitenKante)));
     }
@@ -187,7 +187,7 @@ bool TRPyramidenMethoden::zweiteLoesungVertauscht()
 bool TRPyramidenMethoden::seiteAusUmfangUndGrundflaeche()
 {
     naechsterSchritt();
-    zeile("Es gilt U=2a+2b (1) und G=a*b (2)");
+    zeile("Es gilt U=2*a+2*b (1) und G=a*b (2)");
     zeile("Löst man (2) nach b auf und setzt den Term in (1) ein, so erhält man nach Umformung die "
           "quadratische Gleichung:");
     zeile("a^2-U/2*a+G=0");

@@ -98,7 +98,7 @@ struct TRPyramidenMethoden::Zugang {
             return m.fehlerA(std::string("U muss größer als 2*") + S.nx + "=" + zahl(2 * x) + " sein");
         m.naechsterSchritt();
         w(m, S.y) = (U - 2 * x) / 2;
-        m.zeile(std::string("Es gilt U=2a+2b, also ") + S.ny + "=(U-2" + S.nx + ")/2=" + zahl(w(m, S.y)));
+        m.zeile(std::string("Es gilt U=2*a+2*b, also ") + S.ny + "=(U-2*" + S.nx + ")/2=" + zahl(w(m, S.y)));
         return true;
     }
     // y from G and x.
@@ -248,7 +248,7 @@ const TRPyramidenMethoden::Zugang::Tabelle& TRPyramidenMethoden::Zugang::tabelle
                                       zahl(d2) + " sein");
                  }
                  m.naechsterSchritt();
-                 m.zeile("Es gilt s^2=h^2+(d/2)^2 und d^2=a^2+b^2 (d:Diagonale der Grundfläche)");
+                 m.zeile("Es gilt s^2=h^2+(d/2)^2 und d^2=a^2+b^2 (d: Diagonale der Grundfläche)");
                  w(m, h) = std::sqrt((w(m, s) - d2) * (w(m, s) + d2));
                  m.zeile("Daraus folgt h=sqrt(s^2-(a^2+b^2)/4)=" + zahl(w(m, h)));
                  return m.ableiten({a, b, h});
@@ -256,20 +256,20 @@ const TRPyramidenMethoden::Zugang::Tabelle& TRPyramidenMethoden::Zugang::tabelle
             {{a, b, ka},
              [](M& m) {
                  return kathete(m, h, 1, "h", "ka", "b/2", w(m, ka), w(m, b) / 2, F::A,
-                                "Die Seitenhöhe ka muss größer als b/2 =" + zahl(w(m, b) / 2) + " sein") &&
+                                "Die Seitenhöhe ka muss größer als b/2=" + zahl(w(m, b) / 2) + " sein") &&
                         m.ableiten({a, b, h});
              }},
             {{a, b, kb},
              [](M& m) {
                  return kathete(m, h, 1, "h", "kb", "a/2", w(m, kb), w(m, a) / 2, F::A,
-                                "Die Seitenhöhe kb muss größer als a/2 =" + zahl(w(m, a) / 2) + " sein") &&
+                                "Die Seitenhöhe kb muss größer als a/2=" + zahl(w(m, a) / 2) + " sein") &&
                         m.ableiten({a, b, h});
              }},
             {{a, b, U}, [](M&) { return abhaengig("U=2*a+2*b"); }},
             {{a, b, al},
              [](M& m) {
                  m.naechsterSchritt();
-                 m.zeile("Es gilt tan(alpha)=h/(d/2) und d^2=a^2+b^2 (d:Diagonale der Grundfläche)");
+                 m.zeile("Es gilt tan(alpha)=h/(d/2) und d^2=a^2+b^2 (d: Diagonale der Grundfläche)");
                  w(m, h) = std::tan(gradToBogen(w(m, al))) * std::sqrt(w(m, a) * w(m, a) + w(m, b) * w(m, b)) / 2;
                  m.zeile("Daraus folgt h=tan(alpha)*sqrt(a^2+b^2)/2=" + zahl(w(m, h)));
                  return m.ableiten({a, b, h});
@@ -382,10 +382,10 @@ bool TRPyramidenMethoden::kanteHoeheUmfang()
     const long double d = 2 * halb;
     const long double U = wert(P::rpUmfang);
     naechsterSchritt();
-    zeile("Es gilt d^2=a^2+b^2 (1) und U=2a+2b (2)");
+    zeile("Es gilt d^2=a^2+b^2 (1) und U=2*a+2*b (2)");
     zeile("Löst man (2) nach b auf und setzt den Term in (1) ein, so erhält man:");
-    zeile("d^2=a^2+(U-2a)^2/4");
-    zeile("Dies führt auf die quadratische Gleichung a^2-U/2*a+(U^2-4d^2)/8=0");
+    zeile("d^2=a^2+(U-2*a)^2/4");
+    zeile("Dies führt auf die quadratische Gleichung a^2-U/2*a+(U^2-4*d^2)/8=0");
     const long double p = -U / 2;
     const long double q = (U - 2 * d) * (U + 2 * d) / 8;
     zeile("bzw. a^2+p*a+q=0 mit p=" + zahl(p) + " und q=" + zahl(q));
@@ -421,10 +421,10 @@ bool TRPyramidenMethoden::kanteHoeheFlaeche(bool ausVolumen)
     zeile(ausVolumen ? "Es gilt V=1/3*a*b*h (1), (d/2)^2=s^2-h^2 (2) und d^2=a^2+b^2 (3)"
                      : "Es gilt G=a*b (1), (d/2)^2=s^2-h^2 (2) und d^2=a^2+b^2 (3)");
     zeile("Setzt man d^2 aus (3) in (2) ein, so erhält man:");
-    zeile("a^2+b^2=4(s^2-h^2) (4)");
+    zeile("a^2+b^2=4*(s^2-h^2) (4)");
     zeile("Löst man (1) nach b auf und setzt den Term in (4) ein, so erhält man nach Umformung die biquadratische "
           "Gleichung:");
-    zeile(ausVolumen ? "a^4-4(s^2-h^2)*a^2+(3*V/h)^2=0" : "a^4-4(s^2-h^2)*a^2+G^2=0");
+    zeile(ausVolumen ? "a^4-4*(s^2-h^2)*a^2+(3*V/h)^2=0" : "a^4-4*(s^2-h^2)*a^2+G^2=0");
     const long double p = -4 * (s * s - h * h);
     const long double f = ausVolumen ? 3 * wert(P::rpVolumen) / h : wert(P::rpGrundflaeche);
     const long double q = f * f;
@@ -433,7 +433,7 @@ bool TRPyramidenMethoden::kanteHoeheFlaeche(bool ausVolumen)
     if (!zweiteLoesungVertauscht())
         return false;
     wert(P::rpSeiteB) = f / wert(P::rpSeitea);
-    zeile((ausVolumen ? "Es gilt b=3*V/(a*h)=" : "Es gilt b=G/a =") + zahl(wert(P::rpSeiteB)));
+    zeile((ausVolumen ? "Es gilt b=3*V/(a*h)=" : "Es gilt b=G/a=") + zahl(wert(P::rpSeiteB)));
     const bool ergebnis = aufruf({P::rpSeitea, P::rpSeiteB, P::rpHoehe});
     z2(P::rpSeitea) = 0;
     return ergebnis;
@@ -443,7 +443,7 @@ bool TRPyramidenMethoden::kanteHoeheFlaeche(bool ausVolumen)
 bool TRPyramidenMethoden::hoeheUmfangVolumen()
 {
     naechsterSchritt();
-    zeile("Es gilt U=2a+2b (1) und V=1/3*a*b*h (2)");
+    zeile("Es gilt U=2*a+2*b (1) und V=1/3*a*b*h (2)");
     zeile("Löst man (2) nach b auf und setzt den Term in (1) ein, so erhält man nach Umformung die quadratische "
           "Gleichung:");
     zeile("a^2-U/2*a+3*V/h=0");
@@ -482,9 +482,9 @@ bool TRPyramidenMethoden::seitenhoehenUmfang()
     }
     zeile("Es gilt ka^2=h^2+(b/2)^2 (1) und kb^2=h^2+(a/2)^2 (2)");
     zeile("Subtraktion der beiden Gleichungen ergibt: ka^2-kb^2=(b/2)^2-(a/2)^2 (3)");
-    zeile("Weiterhin gilt U=2a+2b (4)");
+    zeile("Weiterhin gilt U=2*a+2*b (4)");
     zeile("Löst man (4) nach b auf und setzt den Term in (3) ein, so erhält man:");
-    zeile("ka^2-kb^2=((U-2a)/4)^2-(a/2)^2");
+    zeile("ka^2-kb^2=((U-2*a)/4)^2-(a/2)^2");
     zeile("Umformung ergibt folgende Gleichung:");
     const long double a = 4 / U * ((kb - ka) * (kb + ka)) + U / 4;
     wert(P::rpSeitea) = a;
@@ -494,7 +494,7 @@ bool TRPyramidenMethoden::seitenhoehenUmfang()
         return keineLoesungSiehe();
     }
     wert(P::rpSeiteB) = (U - 2 * a) / 2;
-    zeile("Es gilt b=(U-2a)/2=" + zahl(wert(P::rpSeiteB)));
+    zeile("Es gilt b=(U-2*a)/2=" + zahl(wert(P::rpSeiteB)));
     // With kb much larger than ka the side b comes out 0 or negative.
     if (!groesser(U, 2 * a)) {
         zeile("Der errechnete Wert für b ist nicht positiv, also existiert keine Lösung");
@@ -515,7 +515,7 @@ bool TRPyramidenMethoden::seitenhoehenWinkel()
     zeile("kb^2+b^2/4=d^2/(4*cos(alpha)^2)");
     zeile("d^2 wird durch a^2+b^2 ersetzt: kb^2+b^2/4=(a^2+b^2)/(4*cos(alpha)^2) (4)");
     zeile("Analog folgt ka^2+a^2/4=(a^2+b^2)/(4*cos(alpha)^2) (5)");
-    zeile("(5) wird nach b^2 freigestellt: b^2=4*cos(alpha)^2*(ka^2+a^2/4)-a^2");
+    zeile("(5) wird nach b^2 aufgelöst: b^2=4*cos(alpha)^2*(ka^2+a^2/4)-a^2");
     zeile("Dieser Term wird in (4) eingesetzt und auf der rechten Gleichungsseite wird gekürzt:");
     zeile("kb^2+cos(alpha)^2*(ka^2+a^2/4)-a^2/4=ka^2+a^2/4");
     zeile("Umformung ergibt: (0,5-(cos(alpha)/2)^2)*a^2=kb^2+(cos(alpha)*ka)^2-ka^2");
@@ -542,7 +542,7 @@ bool TRPyramidenMethoden::seitenhoehenGrundflaeche()
     zeile("Es gilt ka^2=h^2+(b/2)^2 (1) und kb^2=h^2+(a/2)^2 (2)");
     zeile("Subtraktion der beiden Gleichungen ergibt: ka^2-kb^2=(b/2)^2-(a/2)^2 (3)");
     zeile("Weiterhin gilt G=a*b. Löst man diese Gleichung nach b auf und setzt den Term in (3) ein, so erhält man:");
-    zeile("ka^2-kb^2=(G/(2a))^2-(a/2)^2");
+    zeile("ka^2-kb^2=(G/(2*a))^2-(a/2)^2");
     zeile("Umformung führt auf folgende biquadratische Gleichung:");
     zeile("a^4+4*(ka^2-kb^2)*a^2-G^2=0");
     const long double p = 4 * (ka * ka - kb * kb);
@@ -552,7 +552,7 @@ bool TRPyramidenMethoden::seitenhoehenGrundflaeche()
     if (!zweiteLoesungVertauscht())
         return false;
     wert(P::rpSeiteB) = G / wert(P::rpSeitea);
-    zeile("Es gilt b=G/a =" + zahl(wert(P::rpSeiteB)));
+    zeile("Es gilt b=G/a=" + zahl(wert(P::rpSeiteB)));
     const bool ergebnis = aufruf({P::rpSeitea, P::rpSeiteB, P::rpseitenHoeheA});
     z2(P::rpSeitea) = 0;
     return ergebnis;
@@ -573,9 +573,9 @@ bool TRPyramidenMethoden::seitenhoeheUmfangWinkel(bool ueberA)
     zeile("Es gilt: " + k + "^2=h^2+(" + x + "/2)^2 (1) und tan(alpha)=h/(d/2) (2) sowie d^2=a^2+b^2 (3)");
     zeile("Setzt man h aus (2) und d^2 aus (3) in (1) ein, so erhält man:");
     zeile(k + "^2=(a^2+b^2)/4*tan(alpha)^2+(" + x + "/2)^2 (4)");
-    zeile("Weiterhin gilt U=2a+2b bzw. " + y + "=(U-2" + x + ")/2");
+    zeile("Weiterhin gilt U=2*a+2*b bzw. " + y + "=(U-2*" + x + ")/2");
     zeile("Setzt man " + y + " aus dieser Gleichung in (4) ein, so erhält man:");
-    zeile(k + "^2=(((U-2" + x + ")/2)^2+" + x + "^2)/4*tan(alpha)^2+(" + x + "/2)^2");
+    zeile(k + "^2=(((U-2*" + x + ")/2)^2+" + x + "^2)/4*tan(alpha)^2+(" + x + "/2)^2");
     zeile("Nach Umformung erhält man die quadratische Gleichung:");
     zeile("(tan(alpha)^2/2+1/4)*" + x + "^2-U*tan(alpha)^2/4*" + x + "+(U*tan(alpha)/4)^2-" + k + "^2=0");
     const long double t = std::tan(gradToBogen(wert(P::rpneigungswinkel)));

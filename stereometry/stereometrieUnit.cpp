@@ -177,7 +177,7 @@ void TStereometrieMethoden::naechsterSchritt()
 {
     ++schritt;
     zeile("");
-    zeile(ganzeZahl(schritt) + ".Schritt:");
+    zeile(ganzeZahl(schritt) + ". Schritt:");
 }
 
 bool TStereometrieMethoden::groesser(long double a, long double b)
@@ -397,7 +397,7 @@ long double TStereometrieMethoden::sinusWinkel(const std::string& ergebnis,
         const long double wert = bogenToGrad(std::asin(wertGegenKath / wertHyp));
         naechsterSchritt();
         zeile(sinusText + ergebnis + ", der Hypotenuse " + h + " und der Gegenkathete " + g +
-              ": " + ergebnis + "=arcsin(" + g + "/" + h + ")=" + zahl(wert));
+              ": " + ergebnis + "=arcsin(" + g + "/" + h + ")=" + zahl(wert) + "°");
         return wert;
     }
     zeile("Um " + ergebnis + " zu berechnen, muss " + hyp + " größer als " + gegenkath + "=" +
@@ -458,23 +458,25 @@ void TStereometrieMethoden::flaecheNEck(int n)
 }
 
 long double TStereometrieMethoden::FlaechenInhaltNEck(int n, long double seite,
-                                                      const std::string& name)
+                                                      const std::string& name,
+                                                      const std::string& seitenName)
 {
+    const std::string& a = seitenName;
     long double wert = 0;
     if (n == 3) {
         wert = std::sqrt(3.0L) * seite * seite / 4;
-        zeile("Da die Fläche ein gleichseitiges Dreieck mit der Seitenlänge a ist, gilt für "
-              "deren Flächeninhalt " + name + "=a^2/4*sqrt(3)");
+        zeile("Da die Fläche ein gleichseitiges Dreieck mit der Seitenlänge " + a + " ist, gilt für "
+              "deren Flächeninhalt " + name + "=" + a + "^2/4*sqrt(3)");
         zeile("Zur Erklärung: siehe unten");
         flaechenErklaerung = true;
     } else if (n == 4) {
         wert = seite * seite;
-        zeile("Da die Fläche ein Quadrat mit der Seitenlänge a ist, gilt für deren "
-              "Flächeninhalt " + name + "=a^2");
+        zeile("Da die Fläche ein Quadrat mit der Seitenlänge " + a + " ist, gilt für deren "
+              "Flächeninhalt " + name + "=" + a + "^2");
     } else {
         wert = n * seite * seite / (4 * std::tan(stereometriePi / n));
-        zeile("Da die Fläche ein regelmäßiges n-Eck mit der Seitenlänge a ist, gilt für deren "
-              "Flächeninhalt " + name + "=n*a^2/(4*tan(pi/n))");
+        zeile("Da die Fläche ein regelmäßiges n-Eck mit der Seitenlänge " + a + " ist, gilt für deren "
+              "Flächeninhalt " + name + "=n*" + a + "^2/(4*tan(pi/n))");
         zeile("Zur Erklärung: siehe unten");
         flaechenErklaerung = true;
     }
@@ -482,31 +484,37 @@ long double TStereometrieMethoden::FlaechenInhaltNEck(int n, long double seite,
     return wert;
 }
 
-long double TStereometrieMethoden::seiteAusUmfang(long double u, int n)
+long double TStereometrieMethoden::seiteAusUmfang(long double u, int n, const std::string& umfangName,
+                                                  const std::string& seitenName)
 {
     naechsterSchritt();
     const long double wert = u / n;
-    zeile("Es gilt U=n*a, also a=U/n=" + zahl(wert));
+    zeile("Es gilt " + umfangName + "=n*" + seitenName + ", also " + seitenName + "=" + umfangName +
+          "/n=" + zahl(wert));
     return wert;
 }
 
-long double TStereometrieMethoden::seiteAusflaeche(long double g, int n)
+long double TStereometrieMethoden::seiteAusflaeche(long double g, int n, const std::string& flaechenName,
+                                                   const std::string& seitenName)
 {
+    const std::string& a = seitenName;
+    const std::string& G = flaechenName;
     naechsterSchritt();
     flaechenErklaerung = true;
     long double wert = 0;
     if (n == 3) {
-        zeile("Es gilt G=a^2/4*sqrt(3) - zur Begründung siehe unten");
+        zeile("Es gilt " + G + "=" + a + "^2/4*sqrt(3) - zur Begründung siehe unten");
         wert = std::sqrt(4 * g / std::sqrt(3.0L));
-        zeile("Auflösung nach a ergibt: a=sqrt(4*G/sqrt(3))=" + zahl(wert));
+        zeile("Auflösung nach " + a + " ergibt: " + a + "=sqrt(4*" + G + "/sqrt(3))=" + zahl(wert));
     } else if (n == 4) {
-        zeile("Es gilt G=a^2, da die Grundfläche ein Quadrat ist");
+        zeile("Es gilt " + G + "=" + a + "^2, da die " + (G == "G2" ? "Deckfläche" : "Grundfläche") +
+              " ein Quadrat ist");
         wert = std::sqrt(g);
-        zeile("Auflösung nach a ergibt: a=sqrt(G)=" + zahl(wert));
+        zeile("Auflösung nach " + a + " ergibt: " + a + "=sqrt(" + G + ")=" + zahl(wert));
     } else {
-        zeile("Es gilt G=n*a^2/(4*tan(pi/n)) - zur Begründung siehe unten");
+        zeile("Es gilt " + G + "=n*" + a + "^2/(4*tan(pi/n)) - zur Begründung siehe unten");
         wert = std::sqrt(4 * std::tan(stereometriePi / n) * g / n);
-        zeile("Auflösung nach a ergibt: a=sqrt(4*tan(pi/n)*G/n)=" + zahl(wert));
+        zeile("Auflösung nach " + a + " ergibt: " + a + "=sqrt(4*tan(pi/n)*" + G + "/n)=" + zahl(wert));
     }
     return wert;
 }

@@ -15,7 +15,7 @@
 // solid is handed back as a record (TStereometrieAnordnung) that the tab
 // applies.
 //
-// Worked solutions: a step is an empty line followed by "<n>.Schritt:"
+// Worked solutions: a step is an empty line followed by "<n>. Schritt:"
 // (naechsterSchritt); numbers are written with 6 decimals, an integral value
 // as an integer (floatToStrGerundet). Angles are in degrees.
 
@@ -178,7 +178,7 @@ public:
 
     // --- worked-solution writers ---
 
-    // schritt + 1; an empty line and "<schritt>.Schritt:".
+    // schritt + 1; an empty line and "<schritt>. Schritt:".
     void naechsterSchritt();
 
     // Pythagoras in a right triangle and in a cuboid.
@@ -234,9 +234,14 @@ public:
 
     // The regular n-gon base.
     void flaecheNEck(int n);
-    long double FlaechenInhaltNEck(int n, long double seite, const std::string& name);
-    long double seiteAusUmfang(long double u, int n);
-    long double seiteAusflaeche(long double g, int n);
+    // The names are the ones the worked lines use: the frustum's faces are
+    // G1 and G2 over the sides a1 and a2.
+    long double FlaechenInhaltNEck(int n, long double seite, const std::string& name,
+                                   const std::string& seitenName = "a");
+    long double seiteAusUmfang(long double u, int n, const std::string& umfangName = "U",
+                               const std::string& seitenName = "a");
+    long double seiteAusflaeche(long double g, int n, const std::string& flaechenName = "G",
+                                const std::string& seitenName = "a");
 
     // --- drawing helpers (point slots are numbered from 1) ---
 

@@ -93,7 +93,7 @@ TStereometrieAnordnung TStereometrieMethoden::aktivierenStereometrie(TBerechnung
     case B::berechneKegelGroessen:
         a = {"Eingabe Kegelgrößen", "Ausgabe Kegelgrößen",
              {"Zwei voneinander unabhängige Größen eingeben", "",
-              "In einem Kegelschnittbild ist der Basiswinkel der Winkel zwischen Dreiecksschenkel "
+              "In einem Achsenschnitt ist der Basiswinkel der Winkel zwischen Dreiecksschenkel "
               "und Dreiecksbasis und der Öffnungswinkel der Winkel an der Dreiecksspitze"},
              "GroupBoxStereometrieAuswahlKegel"};
         break;

@@ -123,7 +123,7 @@ void TBaumMethoden::neuerSchritt()
 {
     ++schritt;
     zeile("");
-    zeile(zahl(schritt) + ".Schritt:");
+    zeile(zahl(schritt) + ". Schritt:");
 }
 
 void TBaumMethoden::zeile(const std::string& text)

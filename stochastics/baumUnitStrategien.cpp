@@ -46,7 +46,7 @@ const TBaumGleichung gleichungPA = {
      "Ersetzt man p(A*) durch 1-p(A) und p(A*|B) durch 1-p(A|B), so erhält man:", "1: p(A)*p(B|A)=p(B)*p(A|B)",
      "2: (1-p(A))*p(B|A*)=p(B)*(1-p(A|B))", gleichungSechsteZeile, "3: p(B|A*)-p(A)*p(B|A*)=p(B)-p(A)*p(B|A)",
      "Auflösung der dritten Gleichung nach p(A) ergibt:", "p(A)=(p(B)-p(B|A*))/(p(B|A)-p(B|A*))",
-     "Vorausgesetzt, dass p(B|A)<>p(B|A*)"},
+     "Vorausgesetzt, dass p(B|A)≠p(B|A*)"},
     3, 5, 11, 1, 2, false};
 
 const TBaumGleichung gleichungPB = {
@@ -55,7 +55,7 @@ const TBaumGleichung gleichungPB = {
      "Ersetzt man p(B*) durch 1-p(B) und p(B*|A) durch 1-p(B|A), so erhält man:", "1: p(A)*p(B|A)=p(B)*p(A|B)",
      "2: p(A)*(1-p(B|A))=(1-p(B))*p(A|B*)", gleichungSechsteZeile, "3: p(A|B*)-p(B)*p(A|B*)=p(A)-p(B)*p(A|B)",
      "Auflösung der dritten Gleichung nach p(B) ergibt:", "p(B)=(p(A)-p(A|B*))/(p(A|B)-p(A|B*))",
-     "Vorausgesetzt, dass p(A|B)<>p(A|B*)"},
+     "Vorausgesetzt, dass p(A|B)≠p(A|B*)"},
     13, 15, 1, 11, 12, true};
 
 // Two conditionals of each tree (first value a first stage of the dual

@@ -203,8 +203,8 @@ private:
         const long double y = q * pX;
         if (!gegeben(m[0][s])) {
             if (gegeben(m[1][s]) && !gleichWert(pX, y + m[1][s]))
-                return fehler(TPaar{"Widersprüchliche Angaben bzgl. A, da p(A)*p(B|A)+p(A~B*)<>p(A)",
-                                    "Widersprüchliche Angaben bzgl. A, da p(A*)*p(B|A*)+p(A*~B*)<>p(A*)"}[s]);
+                return fehler(TPaar{"Widersprüchliche Angaben bzgl. A, da p(A)*p(B|A)+p(A~B*)≠p(A)",
+                                    "Widersprüchliche Angaben bzgl. A, da p(A*)*p(B|A*)+p(A*~B*)≠p(A*)"}[s]);
             setzen(0, k, y);
             erklaeren({TPaar{"p(A~B)=p(A)*p(B|A)= ", "p(A*~B)=p(A*)*p(B|A*)= "}[s] + z(pX) + "*" + z(q)});
         } else if (!gleichWert(m[0][s], y))
@@ -280,7 +280,7 @@ bool TBaumTafel::trystringGridsToMatrix(TMatrixGitter& vektorGrid, TMatrixGitter
         return false;
     if (demoLaeuft()) {
         leeren();
-        zeilen({"Die Vierfeldtafel wir nun vervollständigt"});
+        zeilen({"Die Vierfeldtafel wird nun vervollständigt"});
         pausieren();
     }
     return pMatrixVervollstaendigen(matrixGrid, true, m);

@@ -57,6 +57,9 @@ void TStochastikMethoden::konfidenzIntervall(int n, int absolut, long double p, 
     const long double c = std::sqrt(z * z / (4 * nn * nn) + h * (1 - h) / nn);
     const long double m = h + z * z / (2 * nn);
     const long double d = z * z / nn + 1;
-    l = (m - z * c) / d;
-    r = (m + z * c) / d;
+    // With no hit the lower bound is 0 and with n hits the upper bound is
+    // 1; the formula reaches them only as a difference of equal numbers,
+    // which leaves a rounding rest.
+    l = absolut <= 0 ? 0 : (m - z * c) / d;
+    r = absolut >= n ? 1 : (m + z * c) / d;
 }

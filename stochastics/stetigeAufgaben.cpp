@@ -192,13 +192,13 @@ TStetigErgebnis stetigAufgabe(TStochastikMethoden& st, A art, const std::string&
         const std::string L = floatToStrStellen(6, iv.links);
         const std::string R = floatToStrStellen(6, iv.rechts);
         if (iv.minusUnendlich && iv.plusUnendlich)
-            r.bereichsLabel = "p(X beliebig)";
+            r.bereichsLabel = "P(X beliebig)";
         else if (iv.minusUnendlich)
-            r.bereichsLabel = "p(X<=" + R;
+            r.bereichsLabel = "P(X<=" + R;
         else if (iv.plusUnendlich)
-            r.bereichsLabel = "p(X>=" + L;
+            r.bereichsLabel = "P(X>=" + L;
         else
-            r.bereichsLabel = "p(" + L + "<=X<=" + R;
+            r.bereichsLabel = "P(" + L + "<=X<=" + R;
         r.bereichsWr = floatToStrStellen(6, pr);
         r.memo = {"Erwartungswert:\t\t" + d(v.e), "Standardabweichung (sigma):\t" + d(v.s), "Schiefe:\t\t\t0",
                   "Median:\t\t\t" + d(v.e), "Maximalstelle:\t\t" + d(v.e), ""};

@@ -125,10 +125,10 @@ void TFormBaum::obenAufbauen(QWidget* leiste)
     zeile->setContentsMargins(0, 0, 0, 0);
     zeile->setSpacing(4);
 
-    SpeedButtonNeu = symbolKnopf(leiste, "SpeedButtonNeu", QStyle::SP_FileIcon, QStringLiteral("Neuen Graph erstellen"));
+    SpeedButtonNeu = symbolKnopf(leiste, "SpeedButtonNeu", QStyle::SP_FileIcon, QStringLiteral("Neuen Graphen erstellen"));
     SpeedButtonOeffnen = symbolKnopf(leiste, "SpeedButtonOeffnen", QStyle::SP_DialogOpenButton, QStringLiteral("Öffnen"));
     SpeedButtonSpeichern =
-        symbolKnopf(leiste, "SpeedButtonSpeichern", QStyle::SP_DialogSaveButton, QStringLiteral("Speichern Unter"));
+        symbolKnopf(leiste, "SpeedButtonSpeichern", QStyle::SP_DialogSaveButton, QStringLiteral("Speichern unter"));
     SpeedButtonAutor = symbolKnopf(leiste, "SpeedButtonAutor", QStyle::SP_MessageBoxInformation, QStringLiteral("Autor"));
     auto* dateiSpalte = new QGridLayout;
     dateiSpalte->addWidget(SpeedButtonNeu, 0, 0);

@@ -278,11 +278,11 @@ void TStochastikTab::aktivierenStochastik()
         GroupBoxGeoNeg->setTitle(QStringLiteral("Geometrische Verteilung"));
         GroupBoxDiskretErgebnis->setTitle(QStringLiteral("Geometrische Verteilung Ergebnis"));
         zeigen({GroupBoxGeoNeg, PanelGeoNeg, MemoGeoNeg, GroupBoxDiskretErgebnis});
-        memoSetzen(MemoGeoNeg, {"Ein Versuch mit der Trefferwahrscheinlichkeit p wird solange durchgeführt, bis",
+        memoSetzen(MemoGeoNeg, {"Ein Versuch mit der Trefferwahrscheinlichkeit p wird so lange durchgeführt, bis",
                                 "ein Treffer auftritt. Wie groß ist die Wahrscheinlichkeit, dass dafür",
                                 "k Versuche nötig sind?", "",
                                 "Es sei X die Anzahl der Versuche bis zum ersten Treffer.", "",
-                                "p(X = k) = (1-p)^(k-1)*p", "", "Erwartungswert von X: 1/p", "",
+                                "P(X = k) = (1-p)^(k-1)*p", "", "Erwartungswert von X: 1/p", "",
                                 "Standardabweichung von X: sqrt((1-p)/p^2)"});
         break;
     case B::berechneGeometrischInvers:
@@ -295,11 +295,11 @@ void TStochastikTab::aktivierenStochastik()
         GroupBoxDiskretErgebnis->setTitle(QStringLiteral("Negative Binomialverteilung Ergebnis"));
         zeigen({GroupBoxGeoNeg, PanelGeoNeg, SpinEditGeoNegErfolge, LabelGeoNegErfolge, MemoGeoNeg,
                 GroupBoxDiskretErgebnis});
-        memoSetzen(MemoGeoNeg, {"Ein Versuch mit der Trefferwahrscheinlichkeit p wird solange durchgeführt, bis",
+        memoSetzen(MemoGeoNeg, {"Ein Versuch mit der Trefferwahrscheinlichkeit p wird so lange durchgeführt, bis",
                                 "t Treffer auftreten. Wie groß ist die Wahrscheinlichkeit, dass dafür",
                                 "k Versuche nötig sind?", "",
                                 "Es sei X die Anzahl der Versuche bis zum t-ten Treffer.", "",
-                                "p(X = k) = [(k-1) über (t-1)]*p^t*(1-p)^(k-t)", "", "Erwartungswert von X: t/p", "",
+                                "P(X = k) = [(k-1) über (t-1)]*p^t*(1-p)^(k-t)", "", "Erwartungswert von X: t/p", "",
                                 "Standardabweichung von X: sqrt(t*(1-p)/p^2)"});
         break;
     case B::berechneNegativBinomialInvers:

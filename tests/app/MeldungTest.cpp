@@ -85,10 +85,10 @@ TEST_F(MitRecorder, DemonstrationStepsWaitForWeiter)
 TEST_F(ProgrammTest, SolutionListShownLineByLineAndClearedEverywhere)
 {
     euklidGeoR2->naechster("Schnittpunkt");
-    euklidGeoR2->geoListe.insertLast(new TString("1.Schritt: S(1,00|2,00)"));
+    euklidGeoR2->geoListe.insertLast(new TString("1. Schritt: S(1,00|2,00)"));
     QPlainTextEdit memo(QStringLiteral("alter Text"));
     form().loesungsWegAusgabe(&memo, euklidGeoR2->geoListe);
-    EXPECT_EQ(memo.toPlainText(), QStringLiteral("\n&Schnittpunkt\n1.Schritt: S(1,00|2,00)"));
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("\n&Schnittpunkt\n1. Schritt: S(1,00|2,00)"));
     EXPECT_TRUE(euklidGeoR2->geoListe.endpos());
 
     euklidGeoR3Global->geoListe.insertLast(new TString("a"));

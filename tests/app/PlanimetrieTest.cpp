@@ -512,9 +512,9 @@ TEST_F(PlanimetrieTest, LoesungswegShowsTheNumberedSteps)
     const std::vector<std::string> weg = zeilenVon(wegMemo);
     ASSERT_GE(weg.size(), 3u);
     EXPECT_EQ(weg[0], "");
-    EXPECT_EQ(weg[1], "1.Schritt:");
+    EXPECT_EQ(weg[1], "1. Schritt:");
     EXPECT_EQ(weg[2], "Da c^2 = a^2 + b^2, gilt nach der Umkehrung des Satzes von Pythagoras gamma=90°");
-    EXPECT_NE(std::find(weg.begin(), weg.end(), "2.Schritt:"), weg.end());
+    EXPECT_NE(std::find(weg.begin(), weg.end(), "2. Schritt:"), weg.end());
 
     // A new computation empties the outputs of the previous one first.
     neuBerechnen({{z::a, "1"}, {z::b, "2"}, {z::c, "x"}});

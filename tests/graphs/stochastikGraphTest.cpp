@@ -307,7 +307,7 @@ TEST_F(StochastikGraphTest, SumAndPredecessorChecks)
     g.bayesWahrscheinlichkeitEintragen("Start", "A", 0.5);  // Start -> first A
     EXPECT_FALSE(g.pruefeSumme());
     EXPECT_EQ(dienste.meldungen.back(),
-              "Fehler, da die Summe aller vom angezeigten Knoten ausgehenden Pfadwahrscheinlichkeiten nicht 1 ist "
+              "Fehler, da die Summe aller vom angezeigten Knoten ausgehenden Zweigwahrscheinlichkeiten nicht 1 ist "
               "- evtl. sind die Knoten nicht baummäßig angeordnet");
     EXPECT_EQ(bild.canvas.pixel(wurzel.x, wurzel.y), farbeAlsRgb(clRed));
 
@@ -323,7 +323,7 @@ TEST_F(StochastikGraphTest, SumAndPredecessorChecks)
     kante(t, {100, 100, ""}, {100, 100, ""}, 0.5);
     EXPECT_FALSE(t.pruefeSumme());
     EXPECT_EQ(dienste.meldungen.back(),
-              "Fehler, da die Summe aller vom angezeigten Knoten ausgehenden Pfadwahrscheinlichkeiten nicht 1 ist");
+              "Fehler, da die Summe aller vom angezeigten Knoten ausgehenden Zweigwahrscheinlichkeiten nicht 1 ist");
 }
 
 class UrnenPruefung : public StochastikGraphTest {

@@ -1,6 +1,9 @@
 #include "planimetry/dreieckunit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -34,41 +37,41 @@ struct Dreieck {
 };
 
 const std::vector<std::string> probe345 = {
-    "", "4.Schritt:", "Anwendung der Sinusdefinition im rechtwinkligen Dreieck", "ha=b*sin(gamma)=4",
-    "", "5.Schritt:", "Anwendung der Sinusdefinition im rechtwinkligen Dreieck", "hb=c*sin(alpha)=3",
-    "", "6.Schritt:", "Anwendung der Sinusdefinition im rechtwinkligen Dreieck",
+    "", "4. Schritt:", "Anwendung der Sinusdefinition im rechtwinkligen Dreieck", "ha=b*sin(gamma)=4",
+    "", "5. Schritt:", "Anwendung der Sinusdefinition im rechtwinkligen Dreieck", "hb=c*sin(alpha)=3",
+    "", "6. Schritt:", "Anwendung der Sinusdefinition im rechtwinkligen Dreieck",
     "hc=a*sin(beta)=2,400000",
-    "", "7.Schritt:",
+    "", "7. Schritt:",
     "wa=1/(b+c)*sqrt(b*c*(a+b+c)*(-a+b+c))=4,216370", "oder",
     "wa=2*b*c*cos(alpha/2)/(b+c)=4,216370", "oder",
     "wa=c*sin(beta)/sin(180°-beta-alpha/2)=4,216370", "oder",
     "wa=b*sin(gamma)/sin(180°-gamma-alpha/2)=4,216370",
-    "", "8.Schritt:",
+    "", "8. Schritt:",
     "wb=1/(a+c)*sqrt(a*c*(b+a+c)*(-b+a+c))=3,354102", "oder",
     "wb=2*a*c*cos(beta/2)/(a+c)=3,354102", "oder",
     "wb=c*sin(alpha)/sin(180°-alpha-beta/2)=3,354102", "oder",
     "wb=a*sin(gamma)/sin(180°-gamma-beta/2)=3,354102",
-    "", "9.Schritt:",
+    "", "9. Schritt:",
     "wc=1/(a+b)*sqrt(a*b*(c+a+b)*(-c+a+b))=2,424366", "oder",
     "wc=2*a*b*cos(gamma/2)/(a+b)=2,424366", "oder",
     "wc=b*sin(alpha)/sin(180°-alpha-gamma/2)=2,424366", "oder",
     "wc=a*sin(beta)/sin(180°-beta-gamma/2)=2,424366",
-    "", "10.Schritt:",
+    "", "10. Schritt:",
     "sa=sqrt(2*(b^2+c^2)-a^2)/2=4,272002 (Beziehung von Stewart)", "oder",
     "sa=sqrt(b^2+c^2+2*b*c*cos(alpha))/2=4,272002",
-    "", "11.Schritt:",
+    "", "11. Schritt:",
     "sb=sqrt(2*(c^2+a^2)-b^2)/2=3,605551 (Beziehung von Stewart)", "oder",
     "sb=sqrt(c^2+a^2+2*c*a*cos(beta))/2=3,605551",
-    "", "12.Schritt:",
+    "", "12. Schritt:",
     "sc=sqrt(2*(a^2+b^2)-c^2)/2=2,500000 (Beziehung von Stewart)", "oder",
     "sc=sqrt(a^2+b^2+2*a*b*cos(gamma))/2=2,500000",
-    "", "13.Schritt:",
+    "", "13. Schritt:",
     "r=a/(2*sin(alpha))=2,500000", "oder", "r=a*b/(2*hc)=2,500000", "oder",
     "r=U/(8*cos(alpha/2)*cos(beta/2)*cos(gamma/2))=2,500000",
-    "", "14.Schritt:", "i=2*A/(a+b+c)=1", "oder", "i=U/2*tan(alpha/2)*tan(beta/2)*tan(gamma/2)=1",
-    "", "15.Schritt:", "A=a*ha/2=6", "oder", "A=a*c*sin(beta)/2=6", "oder analoge Formeln", "oder",
+    "", "14. Schritt:", "i=2*A/(a+b+c)=1", "oder", "i=U/2*tan(alpha/2)*tan(beta/2)*tan(gamma/2)=1",
+    "", "15. Schritt:", "A=a*ha/2=6", "oder", "A=a*c*sin(beta)/2=6", "oder analoge Formeln", "oder",
     "A=i*U/2=6", "oder", "A=1/4*sqrt(U*(U-2*a)*(U-2*b)*(U-2*c))=6",
-    "", "16.Schritt:", "U=a+b+c=12",
+    "", "16. Schritt:", "U=a+b+c=12",
 };
 
 std::vector<std::string> verbinde(std::vector<std::string> a, const std::vector<std::string>& b)
@@ -78,14 +81,14 @@ std::vector<std::string> verbinde(std::vector<std::string> a, const std::vector<
 }
 
 const std::vector<std::string> gleichseitigAb5 = {
-    "", "5.Schritt:", "r=a/(2*sin(alpha))=1,154701", "oder", "r=a*b/(2*hc)=1,154701", "oder",
+    "", "5. Schritt:", "r=a/(2*sin(alpha))=1,154701", "oder", "r=a*b/(2*hc)=1,154701", "oder",
     "r=U/(8*cos(alpha/2)*cos(beta/2)*cos(gamma/2))=1,154701",
-    "", "6.Schritt:", "i=2*A/(a+b+c)=0,577350", "oder",
+    "", "6. Schritt:", "i=2*A/(a+b+c)=0,577350", "oder",
     "i=U/2*tan(alpha/2)*tan(beta/2)*tan(gamma/2)=0,577350",
-    "", "7.Schritt:", "A=a*ha/2=1,732051", "oder", "A=a*c*sin(beta)/2=1,732051",
+    "", "7. Schritt:", "A=a*ha/2=1,732051", "oder", "A=a*c*sin(beta)/2=1,732051",
     "oder analoge Formeln", "oder", "A=i*U/2=1,732051", "oder",
     "A=1/4*sqrt(U*(U-2*a)*(U-2*b)*(U-2*c))=1,732051",
-    "", "8.Schritt:", "U=a+b+c=6",
+    "", "8. Schritt:", "U=a+b+c=6",
 };
 
 TEST(DreiecksAufgabe, TrianglesWithEverythingTheUserReads)
@@ -97,10 +100,10 @@ TEST(DreiecksAufgabe, TrianglesWithEverythingTheUserReads)
          {"3", "4", "5", "36,869898", "53,130102", "90", "4", "3", "2,400000", "4,216370",
           "3,354102", "2,424366", "4,272002", "3,605551", "2,500000", "2,500000", "1", "6", "12"},
          keineZweite,
-         verbinde({"", "1.Schritt:",
+         verbinde({"", "1. Schritt:",
                    "Da c^2 = a^2 + b^2, gilt nach der Umkehrung des Satzes von Pythagoras gamma=90°",
-                   "", "2.Schritt:", "Anwendung der Sinusdefinition im rechtwinkligen Dreieck",
-                   "alpha=arcsin(a/c)=36,869898°", "", "3.Schritt:",
+                   "", "2. Schritt:", "Anwendung der Sinusdefinition im rechtwinkligen Dreieck",
+                   "alpha=arcsin(a/c)=36,869898°", "", "3. Schritt:",
                    "Anwendung des Winkelsummensatzes", "beta=180°-alpha-gamma=53,130102°"},
                   probe345),
          true},
@@ -117,9 +120,9 @@ TEST(DreiecksAufgabe, TrianglesWithEverythingTheUserReads)
           "Seitenhalbierende b:\t1,119836", "Seitenhalbierende c:\t3,481807",
           "Radius Umkreis:\t\t3", "Radius Inkreis:\t\t0,298500", "Flächeninhalt:\t\t1,228034",
           "Umfang:\t\t\t8,228034"},
-         {"", "1.Schritt:", "Anwendung des Sinussatzes", "beta=arcsin(b*sin(alpha)/a)=41,810315",
-          "", "2.Schritt:", "Anwendung des Winkelsummensatzes",
-          "gamma=180°-alpha-beta=108,189685°", "", "3.Schritt:", "Anwendung des Cosinussatzes",
+         {"", "1. Schritt:", "Anwendung des Sinussatzes", "beta=arcsin(b*sin(alpha)/a)=41,810315°",
+          "", "2. Schritt:", "Anwendung des Winkelsummensatzes",
+          "gamma=180°-alpha-beta=108,189685°", "", "3. Schritt:", "Anwendung des Cosinussatzes",
           "c=sqrt(a^2+b^2-2*a*b*cos(gamma))=5,700170"},
          false},
         {"gleichseitig, die Seiten als Terme",
@@ -127,12 +130,12 @@ TEST(DreiecksAufgabe, TrianglesWithEverythingTheUserReads)
          {"2", "2", "2", "60", "60", "60", h, h, h, h, h, h, h, h, h, "1,154701", "0,577350", h,
           "6"},
          keineZweite,
-         verbinde({"Das Dreieck ist gleichseitig mit den Seitenlängen s=2", "", "1.Schritt:",
-                   "Jeder Winkel beträgt 60°", "", "2.Schritt:",
-                   "Die Höhenlängen betragen h=2*sin(60°)=1,732051", "", "3.Schritt:",
+         verbinde({"Das Dreieck ist gleichseitig mit den Seitenlängen s=2", "", "1. Schritt:",
+                   "Jeder Winkel beträgt 60°", "", "2. Schritt:",
+                   "Die Höhenlängen betragen h=2*sin(60°)=1,732051", "", "3. Schritt:",
                    "Da in einem gleichseitigen Dreieck die Höhen gleichzeitig Winkelhalbierende "
                    "sind, ist jede Winkelhalbierende 1,732051 lang.",
-                   "", "4.Schritt:",
+                   "", "4. Schritt:",
                    "Da in einem gleichseitigen Dreieck die Höhen gleichzeitig Seitenhalbierende "
                    "sind, ist jede Seitenhalbierende 1,732051 lang."},
                   gleichseitigAb5),
@@ -142,8 +145,8 @@ TEST(DreiecksAufgabe, TrianglesWithEverythingTheUserReads)
          {"3,464102", "3,464102", "3,464102", "60", "60", "60", "3", "3", "3", "3", "3", "3", "3",
           "3", "3", "2", "1", "5,196152", "10,392305"},
          keineZweite,
-         {"Das Dreieck ist gleichseitig mit den Höhenlängen h=3", "", "1.Schritt:",
-          "Jeder Winkel beträgt 60°", "", "2.Schritt:",
+         {"Das Dreieck ist gleichseitig mit den Höhenlängen h=3", "", "1. Schritt:",
+          "Jeder Winkel beträgt 60°", "", "2. Schritt:",
           "Die Seitenlängen betragen s=3/sin(60°)=3,464102"},
          false},
         {"entartet 1-2-3",
@@ -197,8 +200,8 @@ TEST(DreiecksAufgabe, SecondTriangleIsSolvedAfterTheFirstWithItsOwnSteps)
     EXPECT_THAT(std::vector<std::string>(a.loesungsweg.begin() + static_cast<long>(i),
                                          a.loesungsweg.begin() + static_cast<long>(i) + 10),
                 ElementsAre("Es existiert eine 2. Lösung", "beta=180°-41,810315°=138,189685°", "",
-                            "17.Schritt:", "Anwendung des Winkelsummensatzes",
-                            "gamma=180°-alpha-beta=11,810315°", "", "18.Schritt:",
+                            "17. Schritt:", "Anwendung des Winkelsummensatzes",
+                            "gamma=180°-alpha-beta=11,810315°", "", "18. Schritt:",
                             "Anwendung des Cosinussatzes",
                             "c=sqrt(a^2+b^2-2*a*b*cos(gamma))=1,228034"));
     EXPECT_EQ(a.loesungsweg.back(), "U=a+b+c=8,228034");
@@ -406,17 +409,17 @@ TEST(DreiecksDispatch, SidesAndAnglesReachTheirSolverWithTheirArguments)
     };
     const Fall faelle[] = {
         {{{"a", "5"}, {"b", "6"}, {"gamma", "70"}},
-         {"c=sqrt(a^2+b^2-2*a*b*cos(gamma))=6,362295", "beta=arcsin(b*sin(gamma)/c)=62,397426"}},
+         {"c=sqrt(a^2+b^2-2*a*b*cos(gamma))=6,362295", "beta=arcsin(b*sin(gamma)/c)=62,397426°"}},
         {{{"b", "5"}, {"c", "6"}, {"alpha", "70"}},
-         {"a=sqrt(b^2+c^2-2*b*c*cos(alpha))=6,362295", "gamma=arcsin(c*sin(alpha)/a)=62,397426"}},
+         {"a=sqrt(b^2+c^2-2*b*c*cos(alpha))=6,362295", "gamma=arcsin(c*sin(alpha)/a)=62,397426°"}},
         {{{"a", "5"}, {"c", "6"}, {"beta", "70"}},
-         {"b=sqrt(a^2+c^2-2*a*c*cos(beta))=6,362295", "gamma=arcsin(c*sin(beta)/b)=62,397426"}},
+         {"b=sqrt(a^2+c^2-2*a*c*cos(beta))=6,362295", "gamma=arcsin(c*sin(beta)/b)=62,397426°"}},
         {{{"a", "5"}, {"b", "6"}, {"beta", "70"}},
-         {"alpha=arcsin(a*sin(beta)/b)=51,543189", "gamma=180°-beta-alpha=58,456811°"}},
+         {"alpha=arcsin(a*sin(beta)/b)=51,543189°", "gamma=180°-beta-alpha=58,456811°"}},
         {{{"b", "6"}, {"c", "5"}, {"beta", "70"}},
-         {"gamma=arcsin(c*sin(beta)/b)=51,543189", "alpha=180°-beta-gamma=58,456811°"}},
+         {"gamma=arcsin(c*sin(beta)/b)=51,543189°", "alpha=180°-beta-gamma=58,456811°"}},
         {{{"a", "6"}, {"b", "5"}, {"alpha", "70"}},
-         {"beta=arcsin(b*sin(alpha)/a)=51,543189", "gamma=180°-alpha-beta=58,456811°"}},
+         {"beta=arcsin(b*sin(alpha)/a)=51,543189°", "gamma=180°-alpha-beta=58,456811°"}},
         {{{"a", "5"}, {"b", "6"}, {"c", "7"}},
          {"alpha=arccos((b^2+c^2-a^2)/(2*b*c))=44,415309°",
           "beta=arccos((a^2+c^2-b^2)/(2*a*c))=57,121650°"}},
@@ -597,18 +600,49 @@ public:
 
 TEST(DreiecksFehlerBehoben, ObtuseAngleFromTwoSidesAndTheEnclosedAngle)
 {
-    // The arcsin gives 86.33° for gamma, which does not contradict the order
-    // of the sides; gamma is 93.67°.
-    TDreiecksMethoden d;
-    const TDreiecksAufgabe a = dreiecksAufgabe(d, {{"b", "4"}, {"c", "9"}, {"alpha", "60"}});
-    ASSERT_TRUE(a.geloest);
-    EXPECT_EQ(a.ausgabe[3], "60");
-    EXPECT_EQ(a.ausgabe[4], "26,329503");
-    EXPECT_EQ(a.ausgabe[5], "93,670497");
-    EXPECT_EQ(a.loesungsweg[12], "");
-    EXPECT_EQ(a.loesungsweg[13],
-              "Da c^2>b^2+a^2, ist gamma stumpf: gamma=180°-86,329503°=93,670497°");
-    EXPECT_EQ(a.loesungsweg[17], "beta=180°-alpha-gamma=26,329503°");
+    // Two sides and the angle between them make one triangle. The arcsin
+    // gives the acute angle for gamma; since c^2 > a^2+b^2, gamma is obtuse,
+    // and the worked solution says so before the angle sum. It never called
+    // the acute values no solution and offered gamma as a second triangle
+    // that the result then denied (b = 2, c = 4 with a = 3).
+    struct Fall {
+        Zellen eingabe;
+        const char* beta;
+        const char* gamma;
+        std::vector<std::string> zeilen;
+    };
+    const Fall faelle[] = {
+        {{{"b", "4"}, {"c", "9"}, {"alpha", "60"}},
+         "26,329503",
+         "93,670497",
+         {"gamma=arcsin(c*sin(alpha)/a)=86,329503°", "",
+          "Da c^2>b^2+a^2, ist gamma stumpf: gamma=180°-86,329503°=93,670497°", "", "3. Schritt:",
+          "Anwendung des Winkelsummensatzes", "beta=180°-alpha-gamma=26,329503°"}},
+        {{{"b", "2"}, {"c", "4"}, {"alpha", "46,5674634422102"}},
+         "28,955024",
+         "104,477512",
+         {"gamma=arcsin(c*sin(alpha)/a)=75,522488°", "",
+          "Da c^2>b^2+a^2, ist gamma stumpf: gamma=180°-75,522488°=104,477512°", "", "3. Schritt:",
+          "Anwendung des Winkelsummensatzes", "beta=180°-alpha-gamma=28,955024°"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::PrintToString(f.eingabe));
+        TDreiecksMethoden d;
+        const TDreiecksAufgabe a = dreiecksAufgabe(d, f.eingabe);
+        ASSERT_TRUE(a.geloest);
+        EXPECT_EQ(a.ausgabe[4], f.beta);
+        EXPECT_EQ(a.ausgabe[5], f.gamma);
+        const auto anfang = std::find(a.loesungsweg.begin(), a.loesungsweg.end(), f.zeilen.front());
+        ASSERT_NE(anfang, a.loesungsweg.end()) << testing::PrintToString(a.loesungsweg);
+        EXPECT_EQ(std::vector<std::string>(anfang, std::min(anfang + static_cast<std::ptrdiff_t>(f.zeilen.size()),
+                                                             a.loesungsweg.end())),
+                  f.zeilen);
+        for (const std::string& z : a.loesungsweg) {
+            EXPECT_EQ(z.find("keine Lösungen"), std::string::npos) << z;
+            EXPECT_EQ(z.find("2. Lösung"), std::string::npos) << z;
+        }
+        EXPECT_THAT(a.memo, ElementsAre(keineZweiteLoesungText));
+    }
 }
 
 // The given cells of a triangle: two equal sides and an angle.
@@ -882,7 +916,7 @@ TEST(DreiecksFehlerBehoben, ArcsineJustAboveOneByRoundingGivesTheRightAngle)
     const TDreiecksAufgabe a = dreiecksAufgabe(d, {{"a", "1"}, {"b", "2"}, {"alpha", "30"}});
     ASSERT_TRUE(a.geloest);
     EXPECT_THAT(a.meldungen, IsEmpty());
-    EXPECT_EQ(a.loesungsweg[3], "beta=arcsin(b*sin(alpha)/a)=90");
+    EXPECT_EQ(a.loesungsweg[3], "beta=arcsin(b*sin(alpha)/a)=90°");
     EXPECT_THAT(a.ausgabe, ElementsAre("1", "2", "1,732051", "30", "90", "60", "1,732051",
                                        "0,866025", "1", "1,793151", "0,896575", "1,154701",
                                        "1,802776", "1", "1,322876", "1", "0,366025", "0,866025",
@@ -924,12 +958,12 @@ TEST(DreiecksFehlerBehoben, AngleWritersOutsideTheirDomainStoreNoNaN)
     d.winkelMitSinussatz(gr, G::winkelB, G::seiteB, G::seiteA, G::winkelA, &definiert);
     EXPECT_FALSE(definiert);
     EXPECT_THAT(zeilenVon(d.regelListe),
-                ElementsAre("", "1.Schritt:",
+                ElementsAre("", "1. Schritt:",
                             "Da a/(2*r)=2,500000>1, ist alpha=arcsin(a/(2*r)) nicht definiert", "",
-                            "2.Schritt:",
+                            "2. Schritt:",
                             "Da (b^2+c^2-a^2)/(2*b*c)=-11,500000<-1, ist "
                             "alpha=arccos((b^2+c^2-a^2)/(2*b*c)) nicht definiert",
-                            "", "3.Schritt:",
+                            "", "3. Schritt:",
                             "Da a*sin(beta)/b=5>1, ist alpha=arcsin(a*sin(beta)/b) nicht definiert"));
 
     // Beyond 1 by rounding only: the right angle.

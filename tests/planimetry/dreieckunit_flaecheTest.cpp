@@ -38,8 +38,8 @@ TEST(DreiecksInkreisFlaeche, BothTrianglesAndTheirSteps)
          {"c=p+q=3,464102", "Das Dreieck ist gleichseitig mit den Seitenlängen s=3,464102"}},
         {"a b A", werte({{"A", 6}, {"a", 3}, {"b", 4}}), {ausSeiten(3, 4, 5)},
          {"ha=2*A/a=4", "gamma=arcsin(ha/b)=90°"}},
-        {"a b A", R, {R, stumpf}, {"Es existiert eine 2. Lösung beim 2.Schritt"}},
-        {"a alpha A", R, {gespiegelt, R}, {"Es existiert eine 2. Lösung beim 2.Schritt"}},
+        {"a b A", R, {R, stumpf}, {"Es existiert eine 2. Lösung beim 2. Schritt"}},
+        {"a alpha A", R, {gespiegelt, R}, {"Es existiert eine 2. Lösung beim 2. Schritt"}},
         {"b alpha A", R, {R}, {"hb=2*A/b=" + num(R[G::hoeheB])}},
         {"alpha beta A", R, {R}, {}},
         {"alpha beta A", werte({{"A", 4}, {"alpha", 45}, {"beta", 45}}),
@@ -58,7 +58,7 @@ TEST(DreiecksInkreisFlaeche, BothTrianglesAndTheirSteps)
         {"a beta i", werte({{"i", 1}, {"a", 4}, {"beta", 150}}), {},
          {"Die Daten führen auf eine Winkelsumme größer als 180°"}},
         {"a hb A", werte({{"A", 10}, {"a", 2}, {"hb", 3}}), {},
-         {"Da hb/a=1,500000>1, ist gamma=arsin(hb/a) nicht definiert"}},
+         {"Da hb/a=1,500000>1, ist gamma=arcsin(hb/a) nicht definiert"}},
     };
     pruefe(faelle);
 }
@@ -79,8 +79,8 @@ TEST(DreiecksLinieFlaeche, BothTrianglesAndTheirSteps)
           "Die Gleichung (*) wird nach b aufgelöst und der Term in (**) eingesetzt",
           "p=-2*q*cos(alpha/2)/wa=-9 und q=2*A/sin(alpha)=20",
           "Der Wert für b ergibt sich aus Gleichung (*): b=4",
-          "", "Es existiert eine 2. Lösung beim 1.Schritt: c=4",
-          "Die Lösung für b ergibt sich durch Einsetzen in die Gleichung (*) beim 1.Schritt",
+          "", "Es existiert eine 2. Lösung beim 1. Schritt: c=4",
+          "Die Lösung für b ergibt sich durch Einsetzen in die Gleichung (*) beim 1. Schritt",
           "b=5"}},
         // The larger root of the biquadratic equation for b comes first.
         {"alpha sa A", R, {R, gespiegelt},
@@ -88,8 +88,8 @@ TEST(DreiecksLinieFlaeche, BothTrianglesAndTheirSteps)
           "die gegebenen Werte sowie der Wert für b*c eingesetzt",
           "c wird ersetzt durch 20/b - siehe (*)", "Die Gleichung wird mit b^2 multipliziert",
           "Der Wert für c ergibt sich aus Gleichung (*): c=4",
-          "Es existiert eine 2. Lösung beim 1.Schritt: b=4",
-          "Die Lösung für c ergibt sich durch Einsetzen in die Gleichung (*) beim 1.Schritt",
+          "Es existiert eine 2. Lösung beim 1. Schritt: b=4",
+          "Die Lösung für c ergibt sich durch Einsetzen in die Gleichung (*) beim 1. Schritt",
           "c=5"}},
         {"gamma wc A", R, {ausSeiten(5, 6, 4), R}, {}},
         // Two equal enclosing sides: one root, one triangle.

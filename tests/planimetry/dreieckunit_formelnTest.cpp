@@ -294,14 +294,14 @@ TEST_F(DreiecksWerkzeug, StepWritersOfTheLaterSolvers)
     w.winkelAusUmkreisradius(gr, G::radiusUmkreis, G::seiteA, G::winkelA);
     EXPECT_TRUE(nahe(w.laengeAusFlaeche(gr, G::flaecheDreieck, G::seiteA, G::hoeheA), 4, 1e-15L));
     EXPECT_THAT(zeilen(),
-                ElementsAre("", "1.Schritt:", "Anwendung des Satzes von Pythagoras",
-                            "b=sqrt(c^2-a^2)=4", "", "2.Schritt:",
+                ElementsAre("", "1. Schritt:", "Anwendung des Satzes von Pythagoras",
+                            "b=sqrt(c^2-a^2)=4", "", "2. Schritt:",
                             "Anwendung der Sinusdefinition im rechtwinkligen Dreieck",
-                            "beta=arcsin(a/c)=36,869898°", "", "3.Schritt:",
-                            "Da c/a=1,666667>1, ist beta=arsin(c/a) nicht definiert", "",
-                            "4.Schritt:", "Anwendung der Sinusdefinition im rechtwinkligen Dreieck",
-                            "b=a/sin(alpha)=6", "", "5.Schritt:", "a=2*sin(alpha)*r=3", "",
-                            "6.Schritt:", "alpha=arcsin(a/(2*r))=30", "", "7.Schritt:",
+                            "beta=arcsin(a/c)=36,869898°", "", "3. Schritt:",
+                            "Da c/a=1,666667>1, ist beta=arcsin(c/a) nicht definiert", "",
+                            "4. Schritt:", "Anwendung der Sinusdefinition im rechtwinkligen Dreieck",
+                            "b=a/sin(alpha)=6", "", "5. Schritt:", "a=2*sin(alpha)*r=3", "",
+                            "6. Schritt:", "alpha=arcsin(a/(2*r))=30°", "", "7. Schritt:",
                             "ha=2*A/a=4"));
 }
 

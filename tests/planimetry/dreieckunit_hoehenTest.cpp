@@ -4,7 +4,9 @@
 
 #include "planimetry/dreieckunit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -27,14 +29,14 @@ TEST(DreiecksSeitenHoehen, BothTrianglesAndTheirSteps)
         {"a b hc", werte({{"a", 5}, {"b", 4}, {"hc", 3}}),
          {ausSeiten(5, 4, 4 + wurzel7), ausSeiten(5, 4, 4 - wurzel7)},
          {"p=sqrt(a^2-hc^2)=4", "q=sqrt(b^2-hc^2)=2,645751", "c=p+q=6,645751",
-          "Es existiert eine 2. Lösung beim 1. und 2.Schritt", "c=p-q=1,354249"}},
+          "Es existiert eine 2. Lösung beim 1. und 2. Schritt", "c=p-q=1,354249"}},
         // p = q: one triangle.
         {"a b hc", werte({{"a", 5}, {"b", 5}, {"hc", 3}}), {ausSeiten(5, 5, 8)}, {"c=p+q=8"}},
         // The height as long as a side: q = 0, no second copy of the triangle.
         {"a b hc", werte({{"a", 5}, {"b", 3}, {"hc", 3}}), {ausSeiten(5, 3, 4)}, {"c=p+q=4"}},
         {"a b ha", werte({{"a", 6}, {"b", 5}, {"ha", 4}}),
          {ausSeiten(6, 5, 5), ausSeiten(6, 5, std::sqrt(97.0L))},
-         {"gamma=arcsin(ha/b)=53,130102°", "Es existiert eine 2. Lösung beim 1.Schritt",
+         {"gamma=arcsin(ha/b)=53,130102°", "Es existiert eine 2. Lösung beim 1. Schritt",
           "gamma=126,869898°"}},
         // ha = b: gamma is a right angle.
         {"a b ha", werte({{"a", 6}, {"b", 4}, {"ha", 4}}), {ausSeiten(6, 4, std::sqrt(52.0L))},
@@ -42,11 +44,11 @@ TEST(DreiecksSeitenHoehen, BothTrianglesAndTheirSteps)
         {"a hb hc", R,
          {R, ausWinkeln(180 - R[G::winkelC] - (180 - R[G::winkelB]), 180 - R[G::winkelB],
                         6 / (2 * std::sin(bogen(R[G::winkelB] - R[G::winkelC]))))},
-         {"Es existiert eine 2. Lösung beim 2.Schritt",
+         {"Es existiert eine 2. Lösung beim 2. Schritt",
           "beta=" + num(180 - R[G::winkelB]) + "°"}},
         {"a ha hb", R, {R, ausSWS(6, 5, 180 - R[G::winkelC])},
          {"b=a*ha/hb=5 (Verwendung der Flächeninhaltsformel)",
-          "Es existiert eine 2. Lösung beim 1.Schritt"}},
+          "Es existiert eine 2. Lösung beim 1. Schritt"}},
         {"ha hb hc", R, {R},
          {"Vorüberlegung", "Berechnung des Hilfsdreiecks:",
           "Nun können die restlichen Größen des gesuchten Dreiecks bestimmt werden"},
@@ -54,7 +56,7 @@ TEST(DreiecksSeitenHoehen, BothTrianglesAndTheirSteps)
         {"ha hb hc", werte({{"ha", 3}, {"hb", 3}, {"hc", 2}}),
          {ausSeiten(k / 3, k / 3, k / 2)},
          {"Es wird zunächst ein Hilfsdreieck mit a=hc=2 und b=ha*hc/hb=2 und c=ha=3 betrachtet.",
-          "Ähnlichkeitsfaktor=3/1,984313=1,511858", "Seite c des gesuchten Dreiecks:3*1,511858=4,535574"}},
+          "Ähnlichkeitsfaktor=3/1,984313=1,511858", "Seite c des gesuchten Dreiecks: 3*1,511858=4,535574"}},
         // No triangle.
         {"a b hc", werte({{"a", 2}, {"b", 5}, {"hc", 3}}), {},
          {"hc darf nicht größer als die kürzere der beiden Seiten sein"}},
@@ -62,7 +64,7 @@ TEST(DreiecksSeitenHoehen, BothTrianglesAndTheirSteps)
          {"Von den drei Produkten ab,ac,bc muss jedes kleiner als die Summe der beiden anderen "
           "sein"}},
         {"a b ha", werte({{"a", 3}, {"b", 2}, {"ha", 3}}), {},
-         {"Da ha/b=1,500000>1, ist gamma=arsin(ha/b) nicht definiert"}},
+         {"Da ha/b=1,500000>1, ist gamma=arcsin(ha/b) nicht definiert"}},
     };
     pruefe(faelle);
 }
@@ -86,15 +88,15 @@ TEST(DreiecksWinkelHoehen, BothTrianglesAndTheirSteps)
           "b^2 kann ersetzt werden durch (13,856406/c)^2 - siehe (*)",
           "Nach Multiplikation der Gleichung mit c^2 und Einsetzen des Wertes für a ergibt "
           "sich eine biquadratische Gleichung",
-          "Es existiert eine 2. Lösung beim 1.Schritt"}},
+          "Es existiert eine 2. Lösung beim 1. Schritt"}},
         {"a beta hb", werte({{"a", 5}, {"beta", 30}, {"hb", 4}}),
          {ausWinkeln(150 - g, 30, 5 / (2 * std::sin(bogen(150 - g)))),
           ausWinkeln(g - 30, 30, 5 / (2 * std::sin(bogen(g - 30))))},
          {"gamma=arcsin(hb/a)=53,130102°",
-          "Es existiert eine 2. Lösung beim 1.Schritt: gamma=126,869898°"}},
+          "Es existiert eine 2. Lösung beim 1. Schritt: gamma=126,869898°"}},
         {"a beta hb", werte({{"a", 5}, {"beta", 70}, {"hb", 4}}),
          {ausWinkeln(110 - g, 70, 5 / (2 * std::sin(bogen(110 - g))))},
-         {"Die 2. Lösung beim 1.Schritt: gamma=126,869898° kommt wegen des "
+         {"Die 2. Lösung beim 1. Schritt: gamma=126,869898° kommt wegen des "
           "Winkelsummensatzes nicht in Betracht"}},
         {"a beta ha", werte({{"a", 5}, {"beta", 60}, {"ha", 3}}),
          {umbenannt(ausSWS(5, 3 / std::sin(bogen(60)), 60), 0, 2, 1)},
@@ -115,9 +117,24 @@ TEST(DreiecksWinkelHoehen, BothTrianglesAndTheirSteps)
         {"a beta hb", werte({{"a", 5}, {"beta", 140}, {"hb", 4}}), {},
          {"Dies ist keine Lösung, da gamma+beta nicht kleiner als 180°"}},
         {"a beta hb", werte({{"a", 3}, {"beta", 40}, {"hb", 4}}), {},
-         {"Da hb/a=1,333333>1, ist gamma=arsin(hb/a) nicht definiert"}},
+         {"Da hb/a=1,333333>1, ist gamma=arcsin(hb/a) nicht definiert"}},
     };
     pruefe(faelle);
+}
+
+// Three heights: the factor of the similar triangles is the given height
+// over the auxiliary one, both in the six-decimal form of the worked lines
+// (the given value was written with all its 15 digits).
+TEST(DreiecksSeitenHoehen, SimilarityFactorInOneNumberForm)
+{
+    TDreiecksMethoden d;
+    const TDreiecksAufgabe a =
+        dreiecksAufgabe(d, {{"ha", "3,14159265358979E-9"}, {"hb", "3,14159265358979E-9"}, {"hc", "2,1E-9"}});
+    ASSERT_TRUE(a.geloest);
+    const auto zeile = std::find_if(a.loesungsweg.begin(), a.loesungsweg.end(),
+                                    [](const std::string& z) { return z.starts_with("Ähnlichkeitsfaktor="); });
+    ASSERT_NE(zeile, a.loesungsweg.end());
+    EXPECT_TRUE(zeile->starts_with("Ähnlichkeitsfaktor=3,141593*10^(-9)/")) << *zeile;
 }
 
 }  // namespace

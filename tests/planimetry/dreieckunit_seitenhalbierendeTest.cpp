@@ -40,7 +40,7 @@ TEST(DreiecksSeitenhalbierende, BothTrianglesAndTheirSteps)
         {"a b sc", werte({{"a", 3}, {"b", 4}, {"sc", 2.5L}}), {ausSeiten(3, 4, 5)},
          {"Die Anwendung des Cosinussatzes in einem Teildreieck ergibt:",
           "a^2=sc^2+(c/2)^2-2*sc*c/2*cos(delta)", "c=sqrt(2*(a^2+b^2-2*sc^2))"}},
-        {"a b sa", R, {R}, {"gamma=arccos(((a/2)^2+b^2-sa^2)/(a*b))=" + num(R[G::winkelC])}},
+        {"a b sa", R, {R}, {"gamma=arccos(((a/2)^2+b^2-sa^2)/(a*b))=" + num(R[G::winkelC]) + "°"}},
         {"sa sb sc", ausSeiten(3, 4, 5), {ausSeiten(3, 4, 5)},
          {"Grundlage sind die drei Gleichungen (Beziehung von Stewart): ",
           "4*sa^2=2*(b^2+c^2)-a^2", "a=2*sqrt(2*sb^2+2*sc^2-sa^2)/3", "Es folgt a=3",
@@ -54,13 +54,13 @@ TEST(DreiecksSeitenhalbierende, BothTrianglesAndTheirSteps)
         {"c sa sc", R, {R}, {"b=sqrt((2/3*sa)^2+(2/3*sc)^2-8/9*sa*sc*cos(180°-delta1))=5"}},
         {"a beta sc", werte({{"a", 6}, {"beta", 30}, {"sc", 4}}),
          {ausAWinkelBC(6, 30, c1), ausAWinkelBC(6, 30, c2)},
-         {"sc^2=a^2+(c/2)^2-a*c*cos(beta)", "Es existiert eine 2. Lösung beim 1.Schritt",
+         {"sc^2=a^2+(c/2)^2-a*c*cos(beta)", "Es existiert eine 2. Lösung beim 1. Schritt",
           "c=" + num(c2)}},
         {"a beta sb", werte({{"a", 6}, {"beta", 120}, {"sb", 2.9L}}),
          {ausAWinkelBC(6, 120, k1), ausAWinkelBC(6, 120, k2)},
          {"Grundlage ist die Formel für die Seitenhalbierende: ",
           "sb=sqrt(a^2+c^2+2*a*c*cos(beta))/2",
-          "Es existiert eine weitere Lösung beim 1.Schritt:"}},
+          "Es existiert eine weitere Lösung beim 1. Schritt:"}},
         // Only one positive root.
         {"a gamma sa", R, {R},
          {"Grundlage ist die Formel sa=sqrt(2*(c^2+b^2)-a^2)/2",
@@ -71,7 +71,7 @@ TEST(DreiecksSeitenhalbierende, BothTrianglesAndTheirSteps)
         // Mirror images: the two other sides exchanged.
         {"a alpha sa", R, {ausSeiten(6, 5, 4), ausSeiten(6, 4, 5)},
          {"Umformung und Einsetzen der gegebenen Werte ergibt: b^2+c^2=41",
-          "Es existiert eine 2. Lösung beim 1.Schritt:b=4"}},
+          "Es existiert eine 2. Lösung beim 1. Schritt: b=4"}},
         // The angle sum once before the median, once in the completion.
         {"beta gamma sb", R, {R},
          {"Anwendung des Winkelsummensatzes", "Anwendung des Cosinussatzes im Teildreieck mit alpha:",
@@ -95,22 +95,22 @@ TEST(DreiecksSeitenhalbierende, BothTrianglesAndTheirSteps)
         {"a b sa", werte({{"a", 10}, {"b", 2}, {"sa", 1}}), {},
          {"a/2, b und sa bilden kein Dreieck - die Summe zweier Seiten muss größer als die "
           "dritte Seite sein"},
-         {"1.Schritt:"}},
+         {"1. Schritt:"}},
         {"a sb sc", werte({{"a", 10}, {"sb", 1}, {"sc", 1}}), {},
          {"a und die oberen Teile der beiden Seitenhalbierenden sb und sc bilden kein Dreieck"},
-         {"1.Schritt:"}},
+         {"1. Schritt:"}},
         {"a sa sb", werte({{"a", 10}, {"sa", 1}, {"sb", 1}}), {},
          {"a/2, der obere Teil der Seitenhalbierende sb und der untere Teil der "
           "Seitenhalbierende sa bilden kein Dreieck"},
-         {"1.Schritt:"}},
+         {"1. Schritt:"}},
         {"a hb sb", werte({{"a", 5}, {"hb", 4}, {"sb", 3}}), {},
-         {"sb muss mindestens so groß wie hb sein"}, {"1.Schritt:"}},
+         {"sb muss mindestens so groß wie hb sein"}, {"1. Schritt:"}},
         {"sa sb sc", werte({{"sa", 1}, {"sb", 1}, {"sc", 3}}), {},
          {"Die Rückeinsetzung ergibt eine nicht positive Wurzel, also gibt es keine Lösung"}},
         {"a alpha sa", werte({{"a", 6}, {"alpha", 90}, {"sa", 4}}), {},
          {"alpha=90°, daher sind sa und a/2 Radien im Thaleskreis und damit gleich groß - die "
           "Größen sind also nicht unabhängig voneinander"},
-         {"1.Schritt:"}},
+         {"1. Schritt:"}},
     };
     pruefe(faelle);
 }
@@ -140,10 +140,10 @@ TEST(DreiecksSeitenhalbierende, ASideAHeightAndAMedianTryBothAnglesOfTheSine)
           "delta=arcsin(a*sin(gamma)/sb)"}},
         {"b ha sc",
          {"Grundlage ist die Formel für die Seitenhalbierende: ",
-          "Es existiert eine 2. Lösung beim 1.Schritt: gamma=" + num(180 - R[G::winkelC])}},
+          "Es existiert eine 2. Lösung beim 1. Schritt: gamma=" + num(180 - R[G::winkelC]) + "°"}},
         {"a hb sa",
          {"Grundlage ist die Formel sa=sqrt(2*(c^2+b^2)-a^2)/2",
-          "Es existiert eine 2. Lösung beim 1.Schritt: gamma=" + num(180 - R[G::winkelC]) + "°"}},
+          "Es existiert eine 2. Lösung beim 1. Schritt: gamma=" + num(180 - R[G::winkelC]) + "°"}},
     };
     for (const Zeile& z : zeilen) {
         SCOPED_TRACE(z.kombination);

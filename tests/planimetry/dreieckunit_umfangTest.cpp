@@ -24,7 +24,7 @@ TEST(DreiecksUmfang, WithTwoSidesOrAnglesBothTrianglesAndTheirSteps)
     const TDreiecksGroessenArray fastRechtwinklig = ausSeiten(S[G::seiteC], S[G::seiteB], S[G::seiteA]);
     const std::vector<Fall> faelle = {
         {"a b U", werte({{"a", 3}, {"b", 4}, {"U", 12}}), {ausSeiten(3, 4, 5)},
-         {"", "1.Schritt:", "c=U-a-b=5"}},
+         {"", "1. Schritt:", "c=U-a-b=5"}},
         {"b c U", R, {R}, {"a=U-b-c=6"}},
         {"alpha beta U", R, {R},
          {"Anwendung des Winkelsummensatzes",
@@ -45,7 +45,7 @@ TEST(DreiecksUmfang, WithTwoSidesOrAnglesBothTrianglesAndTheirSteps)
         // The larger root of the equation for c comes first.
         {"a alpha U", R, {ausSeiten(6, 4, 5), R},
          {"Anwendung des Cosinussatzes: a^2=c^2+b^2-2*c*b*cos(alpha)",
-          "Ersetzen von b durch U-a-c", "Es existiert eine 2. Lösung beim 1.Schritt: c=4"}},
+          "Ersetzen von b durch U-a-c", "Es existiert eine 2. Lösung beim 1. Schritt: c=4"}},
         {"b beta U", R, {R, ausSeiten(4, 5, 6)}, {}},
     };
     pruefe(faelle);
@@ -64,14 +64,14 @@ TEST(DreiecksUmfang, WithAHeightTheAreaOrTheInradiusBothTrianglesAndTheirSteps)
     const std::vector<Fall> faelle = {
         {"a hb U", R, {R, stumpf},
          {"gamma=arcsin(hb/a)=" + num(R[G::winkelC]) + "°", "Es folgt: c=4",
-          "Der 1.Schritt lässt auch den stumpfen Winkel zu: gamma=180°-" + num(R[G::winkelC]) +
+          "Der 1. Schritt lässt auch den stumpfen Winkel zu: gamma=180°-" + num(R[G::winkelC]) +
               "°=" + num(180 - R[G::winkelC]) + "°"}},
         {"a hb U", stumpfGegeben, {spitzDazu, stumpfGegeben}, {}},
         {"a A U", R, {gespiegelt, R},
          {"ha=2*A/a=" + num(R[G::hoeheA]), "Anwendung der Formel A=1/4*sqrt(U*(U-2*a)*(U-2*b)*(U-2*c))",
           "b wird durch U-a-c ersetzt und die Gleichung wird quadriert",
           "p=a-U=-9 und q=(U^2-2*a*U)/4+4*A^2/(U*(U-2*a))=20",
-          "Es existiert eine 2. Lösung beim 2.Schritt: c=4"}},
+          "Es existiert eine 2. Lösung beim 2. Schritt: c=4"}},
         {"a ha U", R, {gespiegelt, R}, {"A=a*ha/2=" + num(R[G::flaecheDreieck])}},
         {"b A U", R, {R, ausSeiten(4, 5, 6)}, {}},
         {"a i U", R, {gespiegelt, R}, {"A=i*U/2=" + num(R[G::flaecheDreieck])}},
@@ -79,7 +79,7 @@ TEST(DreiecksUmfang, WithAHeightTheAreaOrTheInradiusBothTrianglesAndTheirSteps)
         {"gamma ha U", R, {R}, {}},
         // No triangle.
         {"a hb U", werte({{"a", 3}, {"hb", 4}, {"U", 10}}), {},
-         {"Da hb/a=1,333333>1, ist gamma=arsin(hb/a) nicht definiert"}},
+         {"Da hb/a=1,333333>1, ist gamma=arcsin(hb/a) nicht definiert"}},
         // The side from the height is half the perimeter or more.
         {"alpha hb U", werte({{"alpha", 30}, {"hb", 3}, {"U", 10}}), {},
          {"c=hb/sin(alpha)=6", "Der Umfang ist zu klein"}},

@@ -29,27 +29,27 @@ TEST(DreiecksUmkreisradius, BothTrianglesAndTheirSteps)
         // the supplement of alpha leaves no room for beta.
         {"a b r", werte({{"r", 2.5L}, {"a", 3}, {"b", 4}}),
          {ausSeiten(3, 4, 5), ausWinkeln(alpha0, 90 + alpha0, 2.5L)},
-         {"alpha=arcsin(a/(2*r))=36,869898", "beta=arcsin(b*sin(alpha)/a)=53,130102",
+         {"alpha=arcsin(a/(2*r))=36,869898°", "beta=arcsin(b*sin(alpha)/a)=53,130102°",
           "Es existiert eine 2. Lösung", "beta=180°-53,130102°=126,869898°"},
          {"alpha=143,130102°"}},
         // The supplement of alpha gives the second triangle, c = 1,4.
         {"a b r", werte({{"r", 2.5L}, {"a", 4}, {"b", 3}}),
          {ausSeiten(4, 3, 5), ausSeiten(4, 3, 1.4L)},
-         {"alpha=arcsin(a/(2*r))=53,130102", "Es existiert eine 2. Lösung beim 1.Schritt",
+         {"alpha=arcsin(a/(2*r))=53,130102°", "Es existiert eine 2. Lösung beim 1. Schritt",
           "alpha=126,869898°", "c=sqrt(a^2+b^2-2*a*b*cos(gamma))=1,400000"}},
         {"a beta r", werte({{"r", 5}, {"a", 6}, {"beta", 50}}), {ausWinkeln(alpha0, 50, 5)},
-         {"alpha=arcsin(a/(2*r))=36,869898"},
-         {"Es existiert eine 2. Lösung beim 1.Schritt"}},
+         {"alpha=arcsin(a/(2*r))=36,869898°"},
+         {"Es existiert eine 2. Lösung beim 1. Schritt"}},
         {"a beta r", werte({{"r", 5}, {"a", 6}, {"beta", 20}}),
          {ausWinkeln(alpha0, 20, 5), ausWinkeln(180 - alpha0, 20, 5)},
-         {"alpha=arcsin(a/(2*r))=36,869898", "Es existiert eine 2. Lösung beim 1.Schritt",
+         {"alpha=arcsin(a/(2*r))=36,869898°", "Es existiert eine 2. Lösung beim 1. Schritt",
           "alpha=143,130102°"}},
         // The height on the side: the obtuse alpha gives the second triangle,
         // not the mirror image of the first.
         {"a ha r", werte({{"r", 5}, {"a", 6}, {"ha", 1}}),
          {ausSeiten(6, std::sqrt(2.0L), std::sqrt(50.0L)),
           ausSeiten(6, std::sqrt(10.0L), std::sqrt(10.0L))},
-         {"alpha=arcsin(a/(2*r))=36,869898", "Es existiert eine 2. Lösung beim 1.Schritt",
+         {"alpha=arcsin(a/(2*r))=36,869898°", "Es existiert eine 2. Lösung beim 1. Schritt",
           "alpha=143,130102°"}},
         {"alpha hb r", R, {R}, {"a=2*sin(alpha)*r=6"}},
         // The median shorter than half the side: alpha is obtuse, which
@@ -59,7 +59,7 @@ TEST(DreiecksUmkreisradius, BothTrianglesAndTheirSteps)
          {"alpha=arcsin(a/(2*r))=36,869898°", "alpha=arccos((b^2+c^2-a^2)/(2*b*c))=143,130102°"}},
         // No triangle.
         {"a sa r", werte({{"r", 4}, {"a", 10}, {"sa", 3}}), {},
-         {"Der Umkreisradius muss mindestens 5 betragen"}, {"1.Schritt:"}},
+         {"Der Umkreisradius muss mindestens 5 betragen"}, {"1. Schritt:"}},
         {"gamma sc r", werte({{"gamma", 90}, {"sc", 2}, {"r", 3}}), {},
          {"Da gamma=90°, muss gelten: sc=r - die Größen sind also nicht unabhängig voneinander"}},
     };

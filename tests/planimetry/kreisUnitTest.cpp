@@ -336,7 +336,7 @@ TEST_F(KreisTeile, ZoneFromRadiusAndChordsAndFromChordsAndHeight)
     l = rechnen(zone, B::berechneKreisZonenGroessen, {{1, "6"}, {2, "8"}, {5, "1"}});
     ASSERT_TRUE(l.geloest);
     EXPECT_EQ(l.ausgabe, soll);
-    EXPECT_THAT(l.loesungsweg, Contains("h^2+2hx+(s1/2)^2=(s2/2)^2 bzw. x=((s2/2)^2-(s1/2)^2-h^2)/(2*h)=3"));
+    EXPECT_THAT(l.loesungsweg, Contains("h^2+2*h*x+(s1/2)^2=(s2/2)^2 bzw. x=((s2/2)^2-(s1/2)^2-h^2)/(2*h)=3"));
     // The large chord a diameter.
     l = rechnen(zone, B::berechneKreisZonenGroessen, {{0, "5"}, {2, "10"}, {3, "1"}});
     ASSERT_TRUE(l.geloest);
@@ -354,7 +354,7 @@ TEST_F(KreisTeile, EllipseCases)
     l = rechnen(ellipse, B::berechneEllipsenGroessen, {{0, "3"}, {1, "3"}});
     ASSERT_TRUE(l.geloest);
     EXPECT_THAT(l.loesungsweg,
-                ElementsAre("", "1.Schritt:", "Da die Halbachsen gleiche Länge haben, handelt es sich um einen Kreis",
+                ElementsAre("", "1. Schritt:", "Da die Halbachsen gleiche Länge haben, handelt es sich um einen Kreis",
                             "Es gilt U=2*pi*a=2*pi*b=18,849556", "Es gilt A=pi*a^2=pi*b^2=28,274334"));
     l = rechnen(ellipse, B::berechneEllipsenGroessen, {{1, "4"}, {2, "8*pi"}});
     ASSERT_TRUE(l.geloest);
@@ -388,17 +388,17 @@ TEST_F(KreisTeile, RefusalsWithTheirTexts)
         {B::berechneKreisringGroessen, {{2, "10"}}, "Es müssen genau zwei Werte eingegeben werden", false, false},
         {B::berechneKreisSektorGroessen, {{0, "1"}, {4, "200"}}, "Der Mittelpunktswinkel darf nicht größer als 180° sein", false, false},
         {B::berechneKreisSektorGroessen, {{0, "1"}, {1, "1"}, {2, "1"}}, "Es müssen genau zwei Werte eingegeben werden", false, false},
-        {B::berechneKreisSektorGroessen, {{0, "1"}, {1, "3"}}, "Der Radius r darf nicht kleiner als s/2 =1,500000 sein", false, false},
+        {B::berechneKreisSektorGroessen, {{0, "1"}, {1, "3"}}, "Der Radius r darf nicht kleiner als s/2=1,500000 sein", false, false},
         {B::berechneKreisSektorGroessen, {{0, "1"}, {2, "4"}}, "Der Bogen b darf nicht größer als der halbe Kreisumfang pi*r=3,141593 sein", false, false},
         {B::berechneKreisSektorGroessen, {{0, "1"}, {3, "2"}}, "Die Höhe h kann nicht größer als der Radius r sein", false, false},
         {B::berechneKreisSektorGroessen, {{0, "1"}, {5, "2"}}, "Der Umfang U muss größer als 2*r=2 sein", false, false},
-        {B::berechneKreisSektorGroessen, {{0, "1"}, {6, "2"}}, "Der Sektorinhalt A darf nicht größer als die Halbkreisfläche =1,570796 sein", false, false},
+        {B::berechneKreisSektorGroessen, {{0, "1"}, {6, "2"}}, "Der Sektorinhalt A darf nicht größer als die Halbkreisfläche=1,570796 sein", false, false},
         {B::berechneKreisSektorGroessen, {{1, "4"}, {2, "5"}}, "Keine vollständige elementare Lösung vorhanden", false, false},
-        {B::berechneKreisSektorGroessen, {{1, "2"}, {3, "2"}}, "Die Höhe h darf nicht größer als die halbe Sehne =1 sein", false, false},
+        {B::berechneKreisSektorGroessen, {{1, "2"}, {3, "2"}}, "Die Höhe h darf nicht größer als die halbe Sehne=1 sein", false, false},
         {B::berechneKreisSektorGroessen, {{2, "5"}, {5, "4"}}, "Der Umfang U muss größer als der Bogen b sein", false, false},
         {B::berechneKreisSektorGroessen, {{5, "4"}, {6, "4"}}, keine, true, true},
         {B::berechneKreisSegmentGroessen, {{0, "2"}, {6, "1"}}, "Keine elementare Lösung vorhanden", false, false},
-        {B::berechneKreisSegmentGroessen, {{0, "2"}, {6, "7"}}, "Der Segmentinhalt A darf nicht größer als die Halbkreisfläche =6,283185 sein", false, false},
+        {B::berechneKreisSegmentGroessen, {{0, "2"}, {6, "7"}}, "Der Segmentinhalt A darf nicht größer als die Halbkreisfläche=6,283185 sein", false, false},
         {B::berechneKreisSegmentGroessen, {{0, "2"}, {5, "9"}}, "Keine elementare Lösung vorhanden", false, false},
         {B::berechneKreisSegmentGroessen, {{4, "90"}, {5, "5"}}, "Keine vollständige elementare Lösung vorhanden", false, false},
         {B::berechneKreisSegmentGroessen, {{2, "3"}, {5, "5"}}, "Keine vollständige elementare Lösung vorhanden", false, false},

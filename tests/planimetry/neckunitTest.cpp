@@ -102,34 +102,43 @@ TEST_F(NEck, WorkedSolutionOfTheHexagonFromItsCircumradius)
     const TNEckErgebnis e = rechnen(6, {"", "1"});
     EXPECT_THAT(e.loesungsweg,
                 ElementsAreArray(std::vector<std::string>{
-                    "", "1.Schritt:",
+                    "", "1. Schritt:",
                     "Da ein regelmäßiges Sechseck vorliegt, ist der Umkreisradius gleich der Seitenlänge - das "
                     "Sechseck ist in sechs gleichseitige Dreiecke zerlegbar",
-                    "", "2.Schritt:",
+                    "", "2. Schritt:",
                     "Anwendung der Tangensdefinition in einem rechtwinkligen Teildreieck mit dem halben "
                     "Mittelpunktswinkel, a/2 und i:",
                     "i=(a/2)/tan(180°/n)=0,866025",
-                    "", "3.Schritt:",
+                    "", "3. Schritt:",
                     "Anwendung der Flächenformel A=(Grundseite*Höhe)/2 in einem Dreieck aus dem Mittelpunktswinkel "
                     "und zwei Umkreisradien:",
                     "Die Grundseite entspricht der Vielecksseite, die Höhe entspricht dem Inkreisradius",
                     "A=n*a*i/2=2,598076 (n Dreiecke)",
-                    "", "4.Schritt:", "U=n*a=6",
-                    "", "5.Schritt:",
+                    "", "4. Schritt:", "U=n*a=6",
+                    "", "5. Schritt:",
                     "Bei gerader Eckenanzahl ist die Höhe identisch mit einer Diagonalen d. d und zwei "
                     "Umkreisradien, die einen Winkel von 360°/n*3 einschließen, bilden ein Dreieck.",
                     "Anwendung des Cosinussatzes in diesem Dreieck:",
                     "h=r*sqrt(2*(1-cos(360°/n*3)))=2",
                     "", "Berechnung der Diagonalen",
-                    "", "6.Schritt:",
+                    "", "6. Schritt:",
                     "Anwendung des Cosinussatzes in einem Teildreieck aus der Diagonalen AC und zwei Umkreisradien:",
                     "AC=r*sqrt(2*(1-cos(360°/n*2)))=1,732051",
-                    "", "7.Schritt:",
+                    "", "7. Schritt:",
                     "Da die Eckenanzahl gerade ist, ist der Durchmesser ebenfalls eine Diagonale:",
                     "AD=2*r=2",
-                    "", "8.Schritt:",
+                    "", "8. Schritt:",
                     "Anwendung des Cosinussatzes in einem Teildreieck aus der Diagonalen AE und zwei Umkreisradien:",
-                    "AE=r*sqrt(2*(1-cos(360°/n*2)))=1,732051"}));
+                    "AE=r*sqrt(2*(1-cos(360°/n*4)))=1,732051"}));
+}
+
+// A diagonal from A to the vertex k sides on is named with the centre angle
+// 360°/n*k: AD of the pentagon with 3, not with the 2 of AC.
+TEST_F(NEck, EachDiagonalWithItsOwnCentreAngle)
+{
+    const TNEckErgebnis e = rechnen(5, {"1"});
+    EXPECT_THAT(e.loesungsweg, testing::Contains("AC=r*sqrt(2*(1-cos(360°/n*2)))=1,618034"));
+    EXPECT_THAT(e.loesungsweg, testing::Contains("AD=r*sqrt(2*(1-cos(360°/n*3)))=1,618034"));
 }
 
 TEST_F(NEck, FirstLinesOfEachWayToTheSide)

@@ -4,7 +4,9 @@
 // area by s^2 and every angle the same; one it refuses at size 1 it refuses
 // at every size. The input sets are every combination of the input rows of
 // a few reference figures of each kind, typed with 19 significant digits
-// and the exponent shifted, so the decimal values are scaled exactly.
+// and the exponent shifted, so the decimal values are scaled exactly. The
+// worked solutions of the size-1 sets keep the writing rules of every
+// worked line (computed angles in degrees with "°", blanks, "*").
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +24,7 @@
 #include "planimetry/viereckunit.h"
 #include "platform/numbertext.h"
 #include "tests/planimetry/planimetrieTestHilfen.h"
+#include "tests/loesungswegRegeln.h"
 #include "tests/planimetry/viereckTestHilfen.h"
 
 namespace test_planimetrieSkalierungTest {
@@ -35,6 +38,7 @@ struct TErgebnis {
     std::vector<long double> werte;
     bool zweite = false;
     std::vector<long double> werte2;
+    std::vector<std::string> weg;  // the worked solution
 };
 
 // A kind of figure: its input rows, the quantity each row gives, the
@@ -104,6 +108,8 @@ void invariantPruefen(const TFigur& f, const std::vector<long double>& werte, in
         if (eins.geloest)
             ++geloest;
         SCOPED_TRACE(kombinationsName(f, zeilen, werte));
+        for (const std::string& z : eins.weg)
+            EXPECT_EQ(loesungswegRegeln::verletzteRegel(z), "") << z;
         for (const int exponent : {-9, -3, 6, 12}) {
             SCOPED_TRACE("size 10^" + std::to_string(exponent));
             const TErgebnis e = f.lauf(texte(exponent));
@@ -159,6 +165,7 @@ TFigur dreieck()
         const TDreiecksAufgabe a = dreiecksAufgabe(d, zellen);
         TErgebnis e;
         e.geloest = a.geloest;
+        e.weg = a.loesungsweg;
         e.werte.assign(d.ziel.werte.begin(), d.ziel.werte.end());
         e.zweite = a.geloest && d.zweiteLoesung;
         e.werte2.assign(d.ziel2.werte.begin(), d.ziel2.werte.end());
@@ -288,6 +295,7 @@ TFigur viereck(TVierecksArt art)
         const viereckTest::TVierecksLauf l = viereckTest::rechnen(v, art, zellen);
         TErgebnis e;
         e.geloest = l.geloest;
+        e.weg = l.weg;
         e.werte.assign(v.groessen().werte.begin(), v.groessen().werte.end());
         return e;
     };
@@ -346,6 +354,7 @@ TEST(Skalierung, EveryRegularPolygonRowAtEverySize)
             if (m.tryStringGridEingabeToGroessenArray(eingabe, n).empty())
                 e.geloest = m.loesen();
             e.werte.assign(m.groessen().werte.begin(), m.groessen().werte.end());
+            e.weg = zeilenVon(m.regelListe);
             installiereDienste(vorher);
             return e;
         };
@@ -387,6 +396,7 @@ TFigur kreisteil(const std::string& name, TBerechnungPlanimetrie figur, int zeil
             e.geloest = m.loesen();
         }
         ablesen(m, e);
+        e.weg = zeilenVon(m.regelListe);
         installiereDienste(vorher);
         return e;
     };

@@ -29,7 +29,7 @@ TEST_F(PlanimetrieSchreiber, StepHeaderIsAnEmptyLineAndTheNumberWithoutBlank)
     m.naechsterSchritt();
     m.naechsterSchritt();
     EXPECT_EQ(m.schritt, 3);
-    EXPECT_THAT(zeilen(), ElementsAre("", "1.Schritt:", "", "2.Schritt:", "", "3.Schritt:"));
+    EXPECT_THAT(zeilen(), ElementsAre("", "1. Schritt:", "", "2. Schritt:", "", "3. Schritt:"));
 }
 
 TEST_F(PlanimetrieSchreiber, PythagorasLegWithAndWithoutSolution)
@@ -37,7 +37,7 @@ TEST_F(PlanimetrieSchreiber, PythagorasLegWithAndWithoutSolution)
     bool fehler = true;
     EXPECT_EQ(m.pythagorasKathete("b", "c", "a", 5, 3, fehler), 4);
     EXPECT_FALSE(fehler);
-    EXPECT_THAT(zeilen(), ElementsAre("", "1.Schritt:",
+    EXPECT_THAT(zeilen(), ElementsAre("", "1. Schritt:",
                                       "Anwendung des Satzes von Pythagoras im Teildreieck aus c, b und a:",
                                       "c^2=b^2+a^2", "Umformung ergibt: b=sqrt(c^2-a^2)=4"));
 
@@ -57,13 +57,13 @@ TEST_F(PlanimetrieSchreiber, NamesLongerThanTwoCharactersAreBracketedInFormulas)
     m.sinusWinkel("beta", "alpha", "sa", 2, 1, fehler);
     EXPECT_FALSE(fehler);
     EXPECT_THAT(zeilen(),
-                ElementsAre("", "1.Schritt:",
+                ElementsAre("", "1. Schritt:",
                             "Anwendung des Satzes von Pythagoras im Teildreieck aus alpha, sa und hc:",
                             "(alpha)^2=sa^2+hc^2", "Umformung ergibt alpha=sqrt(sa^2+hc^2)=5", "",
-                            "2.Schritt:",
+                            "2. Schritt:",
                             "Anwendung der Sinusdefinition im rechtwinkligen Dreieck mit dem "
                             "Winkel beta, der Hypotenuse (alpha) und der Gegenkathete sa: "
-                            "beta=arcsin(sa/(alpha))=30"));
+                            "beta=arcsin(sa/(alpha))=30°"));
 }
 
 TEST_F(PlanimetrieSchreiber, SineWritersOfTheRightTriangle)
@@ -74,11 +74,11 @@ TEST_F(PlanimetrieSchreiber, SineWritersOfTheRightTriangle)
     EXPECT_EQ(m.sinusWinkel("alpha", "b", "hc", 2, 4, fehler), 0);
     EXPECT_TRUE(fehler);
     EXPECT_THAT(zeilen(),
-                ElementsAre("", "1.Schritt:",
+                ElementsAre("", "1. Schritt:",
                             "Anwendung der Sinusdefinition im rechtwinkligen Dreieck mit dem "
                             "Winkel alpha, der Gegenkathete hc und der Hypotenuse b: "
                             "hc=b*sin(alpha)=2",
-                            "", "2.Schritt:",
+                            "", "2. Schritt:",
                             "Anwendung der Sinusdefinition im rechtwinkligen Dreieck mit dem "
                             "Winkel alpha, der Hypotenuse b und der Gegenkathete hc: "
                             "b=hc/sin(alpha)=4",

@@ -116,7 +116,7 @@ TVierecksGroessenArray vermessen(TVierecksArt art, const TParameter& p)
     const auto innen = [](TPunkt2 vorher, TPunkt2 v, TPunkt2 nachher) {
         return winkelVon(minus(nachher, v), minus(vorher, v));
     };
-    // The angle between the diagonals AC and BD that lies opposite AB.
+    // The acute angle between the diagonals AC and BD (the one opposite AB or its supplement).
     const long double amb = winkelVon(minus(C, A), minus(D, B));
     const long double ambSpitz = std::fmin(amb, 180 - amb);
     g[G::seiteA] = abstand(A, B);
@@ -164,7 +164,7 @@ TVierecksGroessenArray vermessen(TVierecksArt art, const TParameter& p)
         g[G::seiteC] = abstand(C, D);
         g[G::hoeheA] = D.y;
         g[G::winkelA] = innen(D, A, B);
-        g[G::diagonalWinkel] = amb;
+        g[G::diagonalWinkel] = ambSpitz;
         g[G::radiusUmkreisViereck] = abstand(B, D) / (2 * std::sin(bogen(g[G::winkelA])));
         break;
     }

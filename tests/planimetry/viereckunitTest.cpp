@@ -115,16 +115,16 @@ TEST(VierecksLoesungsweg, SquareFromTheCircumradius)
     const TVierecksLauf lauf = rechnen(m, TVierecksArt::quadrat, {{"r", "5"}});
     ASSERT_TRUE(lauf.geloest);
     EXPECT_THAT(lauf.weg,
-                ElementsAre("", "1.Schritt:",
-                            "Die Diagonale ist doppelt so lang wie der Radius des Umkreises:e=2*r=10",
-                            "", "2.Schritt:", "Anwendung des Satzes von Pythagoras im Teildreieck aus e, a und a:",
-                            "e^2=a^2+a^2", "Umformung ergibt: a=sqrt(e^2/2)=7,071068", "", "3.Schritt:",
-                            "Der Radius des Inkreises ist halb so lang wie die Seitenlänge:i=a/2=3,535534",
-                            "", "4.Schritt:",
-                            "Der Flächeninhalt ergibt sich als Quadrat der Seitenlänge:A=a^2=50", "",
-                            "5.Schritt:",
+                ElementsAre("", "1. Schritt:",
+                            "Die Diagonale ist doppelt so lang wie der Radius des Umkreises: e=2*r=10",
+                            "", "2. Schritt:", "Anwendung des Satzes von Pythagoras im Teildreieck aus e, a und a:",
+                            "e^2=a^2+a^2", "Umformung ergibt: a=sqrt(e^2/2)=7,071068", "", "3. Schritt:",
+                            "Der Radius des Inkreises ist halb so lang wie die Seitenlänge: i=a/2=3,535534",
+                            "", "4. Schritt:",
+                            "Der Flächeninhalt ergibt sich als Quadrat der Seitenlänge: A=a^2=50", "",
+                            "5. Schritt:",
                             "Der Umfang ergibt sich als das Vierfache der Seitenlänge: U=4*a=28,284271",
-                            "", "6.Schritt:",
+                            "", "6. Schritt:",
                             "In einem Quadrat stehen die Diagonalen immer senkrecht aufeinander, also epsilon=90°"));
 }
 
@@ -134,13 +134,13 @@ TEST(VierecksLoesungsweg, RectangleWithEqualSidesIsASquare)
     const TVierecksLauf lauf = rechnen(m, TVierecksArt::rechteck, {{"a", "3"}, {"b", "3"}});
     ASSERT_TRUE(lauf.geloest);
     EXPECT_THAT(lauf.weg,
-                ElementsAre("", "1.Schritt:", "Da a = b, handelt es sich um ein Quadrat",
-                            "Folglich gilt epsilon = 90°", "", "2.Schritt:",
+                ElementsAre("", "1. Schritt:", "Da a = b, handelt es sich um ein Quadrat",
+                            "Folglich gilt epsilon=90°", "", "2. Schritt:",
                             "Anwendung des Satzes von Pythagoras im Teildreieck aus e, a und b:",
                             "e^2=a^2+b^2", "Umformung ergibt e=sqrt(a^2+b^2)=4,242641", "",
-                            "3.Schritt:",
+                            "3. Schritt:",
                             "Der Radius des Umkreises ist halb so lang wie die Diagonale: r=e/2=2,121320",
-                            "", "4.Schritt:", "A=a*b=9", "", "5.Schritt:", "U=2*(a+b)=12"));
+                            "", "4. Schritt:", "A=a*b=9", "", "5. Schritt:", "U=2*(a+b)=12"));
     EXPECT_THAT(lauf.memo,
                 ElementsAre("Da das Rechteck ein Quadrat ist, gibt es auch einen Inkreis mit dem "
                             "Radius i=a/2=1,500000"));
@@ -153,7 +153,7 @@ TEST(VierecksLoesungsweg, RectangleDiagonalAngleIsNeverObtuse)
     const TVierecksLauf lauf = rechnen(m, TVierecksArt::rechteck, {{"a", "4"}, {"b", "3"}});
     ASSERT_TRUE(lauf.geloest);
     EXPECT_EQ(lauf.ausgabe.back(), "73,739795");
-    EXPECT_EQ(lauf.weg.back(), "Also epsilon=73,739795");
+    EXPECT_EQ(lauf.weg.back(), "Also epsilon=73,739795°");
     EXPECT_THAT(lauf.weg, testing::Contains("180°-epsilon=arccos(1-a^2/(2*(e/2)^2))=106,260205°"));
 }
 
@@ -462,25 +462,25 @@ TEST(VierecksLoesungsweg, ParallelogramFromASideADiagonalAndTheOtherHeight)
     EXPECT_THAT(
         lauf.weg,
         ElementsAre(
-            "", "1.Schritt:", "Anwendung der Sinusdefinition in einem rechtwinkligen Teildreieck",
-            "alpha2=arcsin(hb/e)=19,471221°", "", "2.Schritt:",
+            "", "1. Schritt:", "Anwendung der Sinusdefinition in einem rechtwinkligen Teildreieck",
+            "alpha2=arcsin(hb/e)=19,471221°", "", "2. Schritt:",
             "Anwendung des Sinussatzes im Dreieck mit den Seiten a, b und e:",
-            "180°-alpha=arcsin(e/a*sin(alpha2))", "180°-alpha=30 oder 180°-alpha=150",
-            "Es wird 180°-alpha=150 gewählt - bei erneuter Berechnung wird der andere Wert gewählt",
-            "Also alpha=30°", "gamma1=180°-(180°-alpha)-alpha2=10,528779°", "", "3.Schritt:",
+            "180°-alpha=arcsin(e/a*sin(alpha2))", "180°-alpha=30° oder 180°-alpha=150°",
+            "Es wird 180°-alpha=150° gewählt - bei erneuter Berechnung wird der andere Wert gewählt",
+            "Also alpha=30°", "gamma1=180°-(180°-alpha)-alpha2=10,528779°", "", "3. Schritt:",
             "Anwendung des Cosinussatzes im Teildreieck mit den Seiten b, a und e",
             "b^2=a^2+e^2-2*a*e*cos(gamma1)",
-            "Auflösung nach b ergibt: b=sqrt(a^2+e^2-2*a*e*cos(gamma1))=2,192753", "", "4.Schritt:",
+            "Auflösung nach b ergibt: b=sqrt(a^2+e^2-2*a*e*cos(gamma1))=2,192753", "", "4. Schritt:",
             "Anwendung des Cosinussatzes im Teildreieck mit den Seiten f, a und b",
             "f^2=a^2+b^2-2*a*b*cos(alpha)",
-            "Auflösung nach f ergibt: f=sqrt(a^2+b^2-2*a*b*cos(alpha))=2,369879", "", "5.Schritt:",
+            "Auflösung nach f ergibt: f=sqrt(a^2+b^2-2*a*b*cos(alpha))=2,369879", "", "5. Schritt:",
             "Anwendung der Sinusdefinition im rechtwinkligen Dreieck mit dem Winkel alpha, der "
             "Gegenkathete ha und der Hypotenuse b: ha=b*sin(alpha)=1,096376",
-            "", "6.Schritt:", "Es gilt A=a*ha=4,385505", "", "7.Schritt:", "U=2*(a+b)=12,385505", "",
-            "8.Schritt:", "Anwendung des Cosinussatzes im Teildreieck mit den Seiten a, (e/2) und (f/2)",
+            "", "6. Schritt:", "Es gilt A=a*ha=4,385505", "", "7. Schritt:", "U=2*(a+b)=12,385505", "",
+            "8. Schritt:", "Anwendung des Cosinussatzes im Teildreieck mit den Seiten a, (e/2) und (f/2)",
             "a^2=(e/2)^2+(f/2)^2-2*(e/2)*(f/2)*cos(180°-epsilon)", "Auflösung nach 180°-epsilon ergibt:",
             "180°-epsilon=arccos(((e/2)^2+(f/2)^2-a^2)/(2*(e/2)*(f/2)))=141,914300°",
-            "Also epsilon=38,085700"));
+            "Also epsilon=38,085700°"));
     EXPECT_THAT(lauf.memo, ElementsAre("Bei erneuter Berechnung wird ein anderer Lösungsweg eingeschlagen"));
     EXPECT_THAT(lauf.ausgabe, ElementsAre("4", "2,192753", "6", "2,369879", "1,096376", "2", "30",
                                           "4,385505", "12,385505", "38,085700"));
@@ -501,7 +501,7 @@ TEST(VierecksVerweigerung, ParallelogramWithEqualDiagonalsStopsWhenTheRectangleR
         rechnen(m, TVierecksArt::parallelogramm, {{"a", "6"}, {"e", "5"}, {"f", "5"}});
     EXPECT_FALSE(lauf.geloest);
     EXPECT_THAT(lauf.meldungen, ElementsAre("Die Diagonale muss länger als die Seite a sein"));
-    EXPECT_THAT(lauf.weg, ElementsAre("", "1.Schritt:", "Da e=f liegt ein Rechteck vor"));
+    EXPECT_THAT(lauf.weg, ElementsAre("", "1. Schritt:", "Da e=f liegt ein Rechteck vor"));
 
     const TVierecksLauf recht =
         rechnen(m, TVierecksArt::parallelogramm, {{"a", "4"}, {"e", "5"}, {"f", "5"}});
@@ -537,7 +537,7 @@ TEST(VierecksSchritte, ArcsinRefusesWhenTheDiagonalsContradictTheHeight)
                 30.0, 1e-12);
     EXPECT_FALSE(fehler);
     EXPECT_EQ(zeilenVon(m.regelListe).back(),
-              "Es wird alpha=30 ausgewählt - die 2. Lösung führt zu einem Tauschen der Diagonallängen");
+              "Es wird alpha=30° ausgewählt - die 2. Lösung führt zu einem Tauschen der Diagonallängen");
 }
 
 TEST(VierecksSchritte, EquationsAndArcsinAlternateTheirChoice)

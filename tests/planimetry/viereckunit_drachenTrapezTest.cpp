@@ -317,7 +317,9 @@ TEST(DrachenTrapezEigenschaften, SpecialFiguresComeBack)
 
 namespace {
 
-// The output grid of a trapezoid: a b c e ha alpha A U r epsilon.
+// The output grid of a trapezoid: a b c e ha alpha A U r epsilon. The
+// diagonals cross at 118,072487° facing a: epsilon is the acute angle, as
+// in every quadrilateral, and the worked solution says how it follows.
 TEST(TrapezLoesungsweg, ObtuseTrapezoidFromBothBasesAndTheDiagonal)
 {
     TVierecksMethoden m;
@@ -325,7 +327,9 @@ TEST(TrapezLoesungsweg, ObtuseTrapezoidFromBothBasesAndTheDiagonal)
         rechnen(m, TVierecksArt::trapez, {{"a", "4"}, {"c", "6"}, {"e", "sqrt(34)"}});
     ASSERT_TRUE(lauf.geloest);
     EXPECT_THAT(lauf.ausgabe, ElementsAre("4", "3,162278", "6", "5,830952", "3", "108,434949", "15",
-                                          "16,324555", "118,072487", "3,073181"));
+                                          "16,324555", "61,927513", "3,073181"));
+    EXPECT_THAT(lauf.weg, testing::Contains("180°-epsilon=arccos(1-a^2/(2*e1^2))=118,072487°"));
+    EXPECT_THAT(lauf.weg, testing::Contains("Also epsilon=61,927513°"));
     EXPECT_THAT(lauf.weg, testing::Contains("Umformung ergibt: ha=sqrt(e^2-((a+c)/2)^2)=3"));
     // the side is named once bracketed in the text, twice only in the square
     EXPECT_THAT(lauf.weg, testing::Contains("Anwendung des Satzes von Pythagoras im Teildreieck aus e, ha und (a+c)/2:"));
@@ -342,7 +346,7 @@ TEST(DrachenLoesungsweg, EqualSidesGoTheRhombusWay)
     ASSERT_TRUE(lauf.geloest);
     EXPECT_EQ(lauf.weg.at(0), "Da a=b liegt eine Raute vor");
     EXPECT_THAT(lauf.weg, testing::Contains("In einer Raute ergänzen sich benachbarte Winkel zu "
-                                            "180°, also alpha=180°-beta=120"));
+                                            "180°, also alpha=180°-beta=120°"));
     EXPECT_THAT(lauf.weg, testing::Contains("In einer Raute sind gegenüberliegende Winkel gleich "
                                             "groß, also gamma=alpha=120°"));
     EXPECT_THAT(lauf.weg, testing::Contains("Es gilt A=e*f/2=21,650635"));

@@ -122,6 +122,11 @@ TEST_F(EckigeKoerper, PrismWorkedCases)
                             "F=(a*d)/2=a^2/(4*tan(gamma/2))=a^2/(4*tan(pi/n))",
                             "Der Inhalt der Grundfläche ist dann G=n*F=n*a^2/(4*tan(pi/n))"));
 
+    // h from a and V.
+    TPrismenMethoden ausVolumen;
+    ASSERT_TRUE(rechnen(ausVolumen, 6, {{0, "2"}, {6, "18*sqrt(3)"}}));
+    EXPECT_THAT(zeilenVon(ausVolumen.regelListe), testing::Contains("Also h=(4*V*tan(pi/n))/(n*a^2)=3"));
+
     TPrismenMethoden quadratisch;
     ASSERT_TRUE(rechnen(quadratisch, 4, {{1, "1"}, {5, "6"}}));
     EXPECT_EQ(quadratisch.ziel[0], 1);
@@ -139,7 +144,7 @@ TEST_F(EckigeKoerper, PrismWorkedCases)
     const std::vector<Fall> faelle = {
         {3, {{0, "2"}, {2, "6"}}, "Die Größen sind nicht unabhängig voneinander, da U nur von a abhängt (bei vorgegebenem n)"},
         {5, {{4, "10"}, {5, "8"}}, "Die Oberfläche muss größer als der Mantel sein"},
-        {4, {{0, "2"}, {5, "8"}}, "Die Oberfläche muss größer als das Doppelte der Grundfläche =8 sein"},
+        {4, {{0, "2"}, {5, "8"}}, "Die Oberfläche muss größer als das Doppelte der Grundfläche=8 sein"},
     };
     for (const Fall& f : faelle) {
         recorder.meldungen.clear();

@@ -4,7 +4,9 @@
 // scaled by s, every area by s^2, every volume by s^3 and every angle the
 // same; a set refused at size 1 is refused at every size. The sets are
 // generated from the input rows of each solid, typed as a teacher would
-// type them (15 significant digits, the scale in the exponent).
+// type them (15 significant digits, the scale in the exponent). The worked
+// solutions at size 1 keep the writing rules of every worked line
+// (computed angles in degrees with "°", blanks, "*").
 
 #include "stereometry/stereometrieKoerper.h"
 
@@ -19,6 +21,7 @@
 
 #include "platform/numbertext.h"
 #include "stereometrieTestHilfe.h"
+#include "tests/loesungswegRegeln.h"
 
 namespace test_groessenUnabhaengigkeitTest {
 
@@ -250,6 +253,8 @@ TEST_F(GroessenUnabhaengigkeit, EverySetSolvedAtSizeOneIsSolvedAtEverySize)
                 satz += zeilen.eingabe[g] + " ";
             SCOPED_TRACE(satz);
             const TErgebnis eins = rechnen(0);
+            for (const std::string& z : eins.weg)
+                EXPECT_EQ(loesungswegRegeln::verletzteRegel(z), "") << z;
             if (eins.geloest)
                 ++geloest;
             else

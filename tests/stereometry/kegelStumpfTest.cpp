@@ -132,6 +132,9 @@ TEST_F(KegelStumpf, WorkedCases)
     // s and alpha, then U1, U2, G1, G2, M, O, V.
     EXPECT_EQ(k.schritt, 9);
     EXPECT_EQ(zeilenVon(k.regelListe).back(), "Es gilt V=pi*h/3*(r1^2+r1*r2+r2^2)=163,362818");
+    EXPECT_THAT(zeilenVon(k.regelListe),
+                testing::IsSupersetOf({"Für den Inhalt G1 der Grundfläche gilt G1=pi*r1^2=78,539816",
+                                       "Für den Inhalt G2 der Deckfläche gilt G2=pi*r2^2=12,566371"}));
 
     TKegelStumpfMethoden w;
     ASSERT_TRUE(rechnen(w, {{0, "5"}, {1, "2"}, {4, "53,130102"}}));
@@ -141,7 +144,7 @@ TEST_F(KegelStumpf, WorkedCases)
     TKegelStumpfMethoden u;
     ASSERT_TRUE(rechnen(u, {{5, "10*pi"}, {2, "4"}, {3, "5"}}));
     const std::vector<std::string> z = zeilenVon(u.regelListe);
-    EXPECT_THAT(std::vector<std::string>(z.begin(), z.begin() + 3), ElementsAre("", "1.Schritt:", "Es gilt r1=U1/(2*pi)=5"));
+    EXPECT_THAT(std::vector<std::string>(z.begin(), z.begin() + 3), ElementsAre("", "1. Schritt:", "Es gilt r1=U1/(2*pi)=5"));
     EXPECT_NE(std::find(z.begin(), z.end(), "Also r2=r1-r=2"), z.end());
     EXPECT_NEAR(static_cast<double>(u.wert(K::kstDeckradius)), 2, 1e-15);
     EXPECT_TRUE(recorder.meldungen.empty());

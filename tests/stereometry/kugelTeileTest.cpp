@@ -125,7 +125,14 @@ TEST_F(KugelTeile, SegmentWorkedCases)
                 ElementsAre("5", "4", "2", "106,260205", "50,265482", "62,831853", "113,097336", "54,454273"));
     auto z = zeilenVon(s.regelListe);
     EXPECT_THAT(z, Contains("Es gilt h=r-h1=2"));
-    EXPECT_THAT(z, Contains(testing::HasSubstr("gamma/2=arcsin(r1/r)=53,130102")));
+    EXPECT_THAT(z, Contains(testing::HasSubstr("gamma/2=arcsin(r1/r)=53,130102°")));
+
+    // r from r1 and h: the formula as it is computed, (h^2+r1^2)/(2*h).
+    ASSERT_EQ(lesen({{1, "4"}, {2, "2"}}), "");
+    s.schritt = 0;
+    s.regelListe.clear();
+    ASSERT_TRUE(s.loesen());
+    EXPECT_THAT(zeilenVon(s.regelListe), Contains("Daraus folgt r=(h^2+r1^2)/(2*h)=5"));
 
     // r and O = 36*pi: h^2-20h+36=0, the smaller root is the height.
     ASSERT_EQ(lesen({{0, "5"}, {6, "36*pi"}}), "");
@@ -148,7 +155,7 @@ TEST_F(KugelTeile, SegmentWorkedCases)
     s.regelListe.clear();
     ASSERT_TRUE(s.loesen());
     z = zeilenVon(s.regelListe);
-    EXPECT_EQ(z[1], "1.Schritt:");
+    EXPECT_EQ(z[1], "1. Schritt:");
     EXPECT_EQ(z[2], "Da r=h, handelt es sich um eine Halbkugel, also gilt r=r1=3");
     ASSERT_EQ(lesen({{2, "4"}, {3, "180"}}), "");
     s.schritt = 0;
@@ -225,6 +232,12 @@ TEST_F(KugelTeile, SectorWorkedCasesAndRefusals)
     EXPECT_THAT(aus.spalte(1), ElementsAre("5", "4", "2", "106,260205", "62,831853", "62,831853", "125,663706",
                                            "104,719755", "54,454273", "50,265482", "3"));
     EXPECT_EQ(zeilenVon(s.regelListe).back(), "Es gilt Kegelhöhe=Kugelradius-Sektorhöhe");
+
+    ASSERT_EQ(lesen({{1, "4"}, {2, "2"}}), "");
+    s.schritt = 0;
+    s.regelListe.clear();
+    ASSERT_TRUE(s.loesen());
+    EXPECT_THAT(zeilenVon(s.regelListe), Contains("Daraus folgt r=(h^2+r1^2)/(2*h)=5"));
 
     ASSERT_EQ(lesen({{0, "5"}, {6, "40*pi"}}), "");
     s.schritt = 0;
@@ -364,14 +377,14 @@ TEST_F(KugelTeile, ZoneWorkedCases)
                                             "39,793507"));
     // h1, h2, the choice, then G1, G2, M, O, V of each zone.
     EXPECT_EQ(m.schritt, 13);
-    EXPECT_THAT(zeilenVon(m.regelListe), Contains("h=h2-h1 =1"));
+    EXPECT_THAT(zeilenVon(m.regelListe), Contains("h=h2-h1=1"));
 
     // A smaller base circle: across the centre or, as well, on one side.
     ASSERT_TRUE(rechnen({{0, "5"}, {1, "3"}, {2, "4"}}));
     EXPECT_EQ(m.wert(TKugelZonenGroesse::zoHoehe), 7);
     ASSERT_TRUE(m.zweiteLoesung());
     EXPECT_EQ(m.ziel2[static_cast<std::size_t>(TKugelZonenGroesse::zoHoehe)], 1);
-    EXPECT_THAT(zeilenVon(m.regelListe), Contains("h=h1-h2 =1"));
+    EXPECT_THAT(zeilenVon(m.regelListe), Contains("h=h1-h2=1"));
 
     EXPECT_FALSE(rechnen({{0, "5"}, {1, "5"}, {2, "5"}}));
     EXPECT_THAT(recorder.meldungen, ElementsAre("r1 und r2 dürfen nicht beide gleich r sein"));

@@ -133,12 +133,12 @@ TEST_F(PlatonKoerper, WorkedSolutions)
     std::vector<std::string> soll = {"Berechnungen für ein Hexaeder"};
     const char* schritte[] = {"h=a", "k=a", "F=a^2", "O=6*a^2", "V=a^3", "i=a/2"};
     for (int s = 0; s < 6; ++s)
-        soll.insert(soll.end(), {"", std::to_string(s + 1) + ".Schritt:", schritte[s]});
-    soll.insert(soll.end(), {"", "7.Schritt:", "Der Radius r der Außenkugel ist gleich der halben Länge der "
+        soll.insert(soll.end(), {"", std::to_string(s + 1) + ". Schritt:", schritte[s]});
+    soll.insert(soll.end(), {"", "7. Schritt:", "Der Radius r der Außenkugel ist gleich der halben Länge der "
                                                "Raumdiagonalen",
-                             "Für die Raumdiagonale m gilt m=d^2+a^2, wobei d eine Flächendiagonale ist und d^2=a^2+a^2",
-                             "Es folgt m^2=3*a^2 und m=a*sqrt(3)", "Also r=a/2*sqrt(3)", "", "8.Schritt:",
-                             "u=a/2*sqrt(2)", "", "9.Schritt:", "alpha=90°", "", "10.Schritt:", "beta=90°", "",
+                             "Für die Raumdiagonale m gilt m^2=d^2+a^2, wobei d eine Flächendiagonale ist und d^2=a^2+a^2",
+                             "Es folgt m^2=3*a^2 und m=a*sqrt(3)", "Also r=a/2*sqrt(3)", "", "8. Schritt:",
+                             "u=a/2*sqrt(2)", "", "9. Schritt:", "alpha=90°", "", "10. Schritt:", "beta=90°", "",
                              "Koordinaten der Eckpunkte E1 bis E8 eines Hexaeders mit dem Mittelpunkt (0/0/0)",
                              "Bezeichnung: h=a/2", "E1(-h,-h,-h)", "E2(-h,-h,h)", "E3(-h,h,-h)", "E4(-h,h,h)",
                              "E5(h,-h,-h)", "E6(h,-h,h)", "E7(h,h,-h)", "E8(h,h,h)"});
@@ -155,7 +155,7 @@ TEST_F(PlatonKoerper, WorkedSolutions)
     EXPECT_EQ(aus.spalte(1)[4], "24");
     const std::vector<std::string> vz = zeilenVon(v.regelListe);
     EXPECT_THAT(std::vector<std::string>(vz.begin(), vz.begin() + 4),
-                ElementsAre("Berechnungen für ein Hexaeder", "", "1.Schritt:", "a=V^(1/3)"));
+                ElementsAre("Berechnungen für ein Hexaeder", "", "1. Schritt:", "a=V^(1/3)"));
     EXPECT_EQ(std::count(vz.begin(), vz.end(), "a=V^(1/3)"), 1);
     EXPECT_EQ(std::count(vz.begin(), vz.end(), "V=a^3"), 0);
     EXPECT_EQ(v.schritt, 10);
@@ -188,6 +188,9 @@ TEST_F(PlatonKoerper, WorkedSolutions)
     const std::vector<std::string> kz = zeilenVon(k.regelListe);
     EXPECT_EQ(std::count(kz.begin(), kz.end(), "k=a/2*sqrt(3)"), 0);
     EXPECT_EQ(kz[4], "Daraus folgt a=2*k/sqrt(3)");
+    // The inner radius is a quarter of the height, not three quarters.
+    EXPECT_THAT(kz, testing::Contains("Da der Mittelpunkt die Körperhöhe im Verhältnis 3:1 teilt, gilt "
+                                      "i=1/4*h=1/4*a/3*sqrt(6) bzw."));
     EXPECT_TRUE(recorder.meldungen.empty());
 }
 

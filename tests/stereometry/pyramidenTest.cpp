@@ -130,7 +130,12 @@ TEST_F(Pyramiden, WorkedCases)
     // r and s, k, U, alpha, G, M, O, V, then beta and delta: 11 steps.
     EXPECT_EQ(p.schritt, 11);
     EXPECT_EQ(z.back(), "Anwendung der Sinusdefinition im rechtwinkligen Dreieck mit dem Winkel delta, der "
-                        "Hypotenuse k und der Gegenkathete h: delta=arcsin(h/k)=71,565051");
+                        "Hypotenuse k und der Gegenkathete h: delta=arcsin(h/k)=71,565051°");
+
+    // h from a and V of the hexagonal pyramid.
+    TPyramidenMethoden sechs;
+    ASSERT_TRUE(rechnen(sechs, 6, {{0, "2"}, {9, "6*sqrt(3)"}}));
+    EXPECT_THAT(zeilenVon(sechs.regelListe), testing::Contains("Also h=(12*V*tan(pi/n))/(n*a^2)=3"));
 
     // (s, M) from the rounded values: l1 fails the condition, l2 is taken.
     TPyramidenMethoden sm;
@@ -192,7 +197,7 @@ TEST_F(Pyramiden, RefusalsWithTheirReasoning)
         {4, {{1, "3"}, {3, "2"}}, "Die Körperhöhe h muss kleiner als die Seitenhöhe k sein", {}},
         {4, {{6, "4"}, {8, "4"}}, "Die Oberfläche muss größer als die Grundfläche sein", {}},
         {4, {{7, "4"}, {8, "4"}}, "Die Oberfläche muss größer als der Mantel sein", {}},
-        {4, {{0, "2"}, {8, "4"}}, "Die Oberfläche muss größer als die Grundfläche =4 sein - siehe Lösungsweg",
+        {4, {{0, "2"}, {8, "4"}}, "Die Oberfläche muss größer als die Grundfläche=4 sein - siehe Lösungsweg",
          {"Da die Grundfläche ein Quadrat ist, gilt für deren Flächeninhalt G=a^2"}},
         // s not below k/cos(pi/n): the base would not hold the edge.
         {4, {{2, "3"}, {3, "2"}}, "s muss kleiner als 2,828427 sein - siehe Lösungsweg",
@@ -310,6 +315,12 @@ TEST_F(PyramidenStumpf, WorkedCases)
     TTestGitter aus(15);
     p.ausgabeGroessenArray(aus);
     EXPECT_THAT(aus.spalte(1), ElementsAreArray(soll));
+    // The faces are named by their own sides.
+    EXPECT_THAT(zeilenVon(p.regelListe),
+                testing::IsSupersetOf({"Da die Fläche ein Quadrat mit der Seitenlänge a1 ist, gilt für deren "
+                                       "Flächeninhalt G1=a1^2",
+                                       "Da die Fläche ein Quadrat mit der Seitenlänge a2 ist, gilt für deren "
+                                       "Flächeninhalt G2=a2^2"}));
 
     // U1 and G2 become sides in steps 1 and 2, right after the five
     // introductory lines; the checks before leave nothing behind.
@@ -320,10 +331,10 @@ TEST_F(PyramidenStumpf, WorkedCases)
                     "Dreiecksbasis wird mit d1=M1D1 bezeichnet, wobei D1 der Mittelpunkt der Basis A1B1 ist. Der "
                     "Winkel an der Dreiecksspitze M1 ist gamma1=2*pi/n=360°/n=90°");
     EXPECT_THAT(std::vector<std::string>(z.begin() + 5, z.begin() + 13),
-                ElementsAre("", "1.Schritt:", "Es gilt U=n*a, also a=U/n=4", "", "2.Schritt:",
-                            "Es gilt G=a^2, da die Grundfläche ein Quadrat ist", "Auflösung nach a ergibt: a=sqrt(G)=2",
-                            ""));
-    EXPECT_EQ(z[13], "3.Schritt:");
+                ElementsAre("", "1. Schritt:", "Es gilt U1=n*a1, also a1=U1/n=4", "", "2. Schritt:",
+                            "Es gilt G2=a2^2, da die Deckfläche ein Quadrat ist",
+                            "Auflösung nach a2 ergibt: a2=sqrt(G2)=2", ""));
+    EXPECT_EQ(z[13], "3. Schritt:");
     TTestGitter ua(15);
     u.ausgabeGroessenArray(ua);
     EXPECT_THAT(ua.spalte(1), ElementsAreArray(soll));

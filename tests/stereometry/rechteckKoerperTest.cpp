@@ -206,9 +206,9 @@ TEST_F(RechteckKoerper, PyramidSecondSolution)
                             "b^2=144"));
     EXPECT_THAT(z, Contains("Somit existieren 2 Lösungen, nämlich b=3 und b=12"));
     // Steps 8 to 10 (ka, kb, alpha of the second pyramid) were cut.
-    EXPECT_THAT(z, Contains("7.Schritt:"));
-    EXPECT_THAT(z, Not(Contains("8.Schritt:")));
-    EXPECT_THAT(z, Contains("11.Schritt:"));
+    EXPECT_THAT(z, Contains("7. Schritt:"));
+    EXPECT_THAT(z, Not(Contains("8. Schritt:")));
+    EXPECT_THAT(z, Contains("11. Schritt:"));
     EXPECT_EQ(p.schritt, 22);
     TTestGitter aus(16);
     TTestGitter aus2(16);
@@ -298,8 +298,8 @@ TEST_F(RechteckKoerper, PyramidEquationsTakeTheLargerRoot)
     // b^2 = 13,633136 or 9: the first pyramid has b = 3,692308, the given
     // one is the second; its silent completion used step 1.
     EXPECT_THAT(z, Contains("Weiterhin folgt als 2. Lösung b=3"));
-    EXPECT_THAT(z, Not(Contains("1.Schritt:")));
-    EXPECT_THAT(z, Contains("2.Schritt:"));
+    EXPECT_THAT(z, Not(Contains("1. Schritt:")));
+    EXPECT_THAT(z, Contains("2. Schritt:"));
     ASSERT_TRUE(k.zweiteLoesung());
     EXPECT_TRUE(alleGleich(k.ziel2, soll));
 }
@@ -457,7 +457,7 @@ TEST_F(RechteckKoerper, FrustumRefusalsAndFailures)
          "Da d nicht größer als (a1-a2)/2=3 ist, existiert keine Lösung"},
         {{{1, "20"}, {3, "12"}, {4, "3"}, {5, "5"}}, siehe, 1,
          "Da d nicht größer als (b1-b2)/2=4 ist, existiert keine Lösung"},
-        {{{0, "15"}, {1, "20"}, {2, "9"}, {5, "2"}}, "s muss größer als d =5 ein", 2, ""},
+        {{{0, "15"}, {1, "20"}, {2, "9"}, {5, "2"}}, "s muss größer als d=5 sein", 2, ""},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.meldung);

@@ -69,8 +69,8 @@ TEST_F(RundeKoerper, SphereWorkedCasesAndReading)
     TKugelMethoden k;
     ASSERT_EQ(k.tryStringGridEingabeToGroessenArray(eingabeGitter(B::berechneKugelGroessen, {{0, "1"}})), "");
     ASSERT_TRUE(k.loesen());
-    EXPECT_THAT(zeilenVon(k.regelListe), ElementsAre("", "1.Schritt:", "Es gilt O=4*pi*r^2 =12,566371", "",
-                                                    "2.Schritt:", "Es gilt V=4/3*pi*r^3 =4,188790"));
+    EXPECT_THAT(zeilenVon(k.regelListe), ElementsAre("", "1. Schritt:", "Es gilt O=4*pi*r^2=12,566371", "",
+                                                    "2. Schritt:", "Es gilt V=4/3*pi*r^3=4,188790"));
     TKugelMethoden o;
     ASSERT_EQ(o.tryStringGridEingabeToGroessenArray(eingabeGitter(B::berechneKugelGroessen, {{1, "4*pi"}})), "");
     ASSERT_TRUE(o.loesen());

@@ -56,10 +56,10 @@ TEST_F(StereometrieSchreiber, PythagorasRoutinesWriteTheirStepsAndNameWhatTheyAr
     m.pythagorasHypotenuse("e", "a", "a/2", 3, 4);
     m.pythagorasRaumDiagonale("r", "a", "b", "c", 1, 2, 2);
     EXPECT_THAT(zeilen(),
-                ElementsAre("", "1.Schritt:", "Anwendung des Satzes von Pythagoras im Teildreieck aus e, a und a:",
-                            "e^2=a^2+a^2", "Umformung ergibt: a=sqrt(e^2/2)=1,414214", "", "2.Schritt:",
+                ElementsAre("", "1. Schritt:", "Anwendung des Satzes von Pythagoras im Teildreieck aus e, a und a:",
+                            "e^2=a^2+a^2", "Umformung ergibt: a=sqrt(e^2/2)=1,414214", "", "2. Schritt:",
                             "Anwendung des Satzes von Pythagoras im Teildreieck aus e, a und a/2:",
-                            "e^2=a^2+(a/2)^2", "Umformung ergibt e=sqrt(a^2+(a/2)^2)=5", "", "3.Schritt:",
+                            "e^2=a^2+(a/2)^2", "Umformung ergibt e=sqrt(a^2+(a/2)^2)=5", "", "3. Schritt:",
                             "Anwendung des Satzes von Pythagoras im Teildreieck aus f, a und b:", "f^2=a^2+b^2",
                             "Anwendung des Satzes von Pythagoras im Teildreieck aus r, f und c:", "r^2=f^2+c^2",
                             "Umformung ergibt r=sqrt(a^2+b^2+c^2)=3"));
@@ -71,7 +71,7 @@ TEST_F(StereometrieSchreiber, PythagorasRoutinesWriteTheirStepsAndNameWhatTheyAr
     bool fehler = true;
     EXPECT_EQ(m.pythagorasRaumKathete("b", "r", "a", "c", 3, 1, 2, fehler), 2);
     EXPECT_FALSE(fehler);
-    EXPECT_THAT(zeilen(), ElementsAre("", "1.Schritt:",
+    EXPECT_THAT(zeilen(), ElementsAre("", "1. Schritt:",
                                       "Anwendung des Satzes von Pythagoras im Teildreieck aus f, a und c:",
                                       "f^2=a^2+c^2",
                                       "Anwendung des Satzes von Pythagoras im Teildreieck aus r, f und b:",
@@ -128,7 +128,7 @@ TEST_F(StereometrieSchreiber, TrigonometryRoutinesInDegrees)
                             "Anwendung der Cosinusdefinition im rechtwinkligen Dreieck mit dem Winkel alpha, der "
                             "Ankathete r und der Hypotenuse s: r=s*cos(alpha)=2",
                             "Anwendung der Sinusdefinition im rechtwinkligen Dreieck mit dem Winkel beta, der "
-                            "Hypotenuse s1 und der Gegenkathete hk: beta=arcsin(hk/s1)=30"));
+                            "Hypotenuse s1 und der Gegenkathete hk: beta=arcsin(hk/s1)=30°"));
     // A difference as the factor or dividend stands in parentheses.
     m.tanGegenKathete("h", "alpha", "r1-r2", 45, 1);
     m.tanAnKathete("r1-r2", "alpha", "h", 45, 1);
@@ -365,12 +365,12 @@ TEST(Wuerfel, WorkedSolutionFromTheSide)
     ASSERT_EQ(w.tryStringGridEingabeToGroessenArray(wuerfelGitter({{0, "2"}})), "");
     w.loesen();
     EXPECT_THAT(zeilenVon(w.regelListe),
-                ElementsAre("", "1.Schritt:", "Anwendung des Satzes von Pythagoras im Teildreieck aus e, a und a:",
-                            "e^2=a^2+a^2", "Umformung ergibt e=sqrt(a^2+a^2)=2,828427", "", "2.Schritt:",
+                ElementsAre("", "1. Schritt:", "Anwendung des Satzes von Pythagoras im Teildreieck aus e, a und a:",
+                            "e^2=a^2+a^2", "Umformung ergibt e=sqrt(a^2+a^2)=2,828427", "", "2. Schritt:",
                             "Anwendung des Satzes von Pythagoras im Teildreieck aus f, a und a:", "f^2=a^2+a^2",
                             "Anwendung des Satzes von Pythagoras im Teildreieck aus r, f und a:", "r^2=f^2+a^2",
-                            "Umformung ergibt r=sqrt(a^2+a^2+a^2)=3,464102", "", "3.Schritt:",
-                            "Die Oberfläche berechnet sich wie folgt: O=6*a^2=24", "", "4.Schritt:",
+                            "Umformung ergibt r=sqrt(a^2+a^2+a^2)=3,464102", "", "3. Schritt:",
+                            "Die Oberfläche berechnet sich wie folgt: O=6*a^2=24", "", "4. Schritt:",
                             "Das Volumen berechnet sich wie folgt: V=a^3=8"));
 }
 

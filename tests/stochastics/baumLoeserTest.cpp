@@ -277,7 +277,7 @@ std::vector<std::string> schritte(std::initializer_list<std::vector<std::string>
     int n = 0;
     for (const auto& schritt : s) {
         z.push_back("");
-        z.push_back(std::to_string(++n) + ".Schritt:");
+        z.push_back(std::to_string(++n) + ". Schritt:");
         z.insert(z.end(), schritt.begin(), schritt.end());
     }
     return z;
@@ -320,7 +320,7 @@ const std::vector<std::string> gleichungPA = {
     "3: p(B|A*)-p(A)*p(B|A*)=p(B)-p(A)*p(B|A)",
     "Auflösung der dritten Gleichung nach p(A) ergibt:",
     "p(A)=(p(B)-p(B|A*))/(p(B|A)-p(B|A*))",
-    "Vorausgesetzt, dass p(B|A)<>p(B|A*)",
+    "Vorausgesetzt, dass p(B|A)≠p(B|A*)",
 };
 
 std::vector<std::string> mit(std::vector<std::string> a, std::initializer_list<std::string> b)
@@ -399,7 +399,7 @@ TEST_F(BaumLoeserTest, TreesOutsideTheUnitIntervalAreNoSolution)
     const std::vector<std::string> z = loesungsweg();
     ASSERT_GE(z.size(), 3u);
     EXPECT_THAT(std::vector<std::string>(z.end() - 3, z.end()),
-                ElementsAreArray(std::vector<std::string>{"", std::to_string(baum.schritt) + ".Schritt:",
+                ElementsAreArray(std::vector<std::string>{"", std::to_string(baum.schritt) + ". Schritt:",
                                                           "Fehler, da p(A)=-3 nicht zwischen 0 und 1 liegt"}));
     EXPECT_THAT(dienste.meldungen, ElementsAreArray({"Die eingegebenen Daten führen zu keiner Lösung - siehe Lösungsweg"}));
 }
@@ -415,9 +415,9 @@ TEST_F(BaumLoeserTest, SystemOfConditionalsNamesTheValueFromPlus)
     ASSERT_NE(ergebnis, z.end());
     EXPECT_EQ(*(ergebnis - 1), "p(B)=p(A*|B*)/(p(A*|B*)+p(A*|B)*p(B*|A*)/p(B|A*))");
     EXPECT_THAT(std::vector<std::string>(ergebnis + 1, ergebnis + 11),
-                ElementsAreArray({"", "5.Schritt:",
+                ElementsAreArray({"", "5. Schritt:",
                                   "Durch Einsetzen von p(B) in die Gleichung (+) des vorhergehenden Schritts, erhält man:",
-                                  "p(A*)=0,7", "", "6.Schritt:", "p(B*)=1-p(B)=1-0,355=0,645", "", "7.Schritt:",
+                                  "p(A*)=0,7", "", "6. Schritt:", "p(B*)=1-p(B)=1-0,355=0,645", "", "7. Schritt:",
                                   "p(A)=1-p(A*)=1-0,7=0,3"}));
 }
 

@@ -399,7 +399,7 @@ TEST_F(BaumTafelTest, KombinationErklaertSchrittweise)
     // Rules: silent completion, evaluation, p(A), two intersections; then
     // the final completion with one pause per cell (p(A~B*), p(A*~B*)).
     EXPECT_EQ(pausen, 5 + 1 + 2);
-    EXPECT_THAT(memo, ElementsAre("Die Vierfeldtafel wir nun vervollständigt"));
+    EXPECT_THAT(memo, ElementsAre("Die Vierfeldtafel wird nun vervollständigt"));
 }
 
 TEST_F(BaumTafelTest, KombinationErklaerungstexte)
@@ -418,7 +418,7 @@ TEST_F(BaumTafelTest, KombinationErklaerungstexte)
                                   "die Ergebnisse ggf. in die Vierfeldertafel übertragen.",
                                   "p(A)=(p(B)-p(B|A*))/(P(B|A)-p(B|A*))=(0,375-0,25)/(0,5-0,25)", "p(A*)=1-p(A)",
                                   "p(A~B)=p(A)*p(B|A)= 0,5*0,5", "p(A*~B)=p(A*)*p(B|A*)= 0,5*0,25",
-                                  "Die Vierfeldtafel wir nun vervollständigt"));
+                                  "Die Vierfeldtafel wird nun vervollständigt"));
 }
 
 // ---- captions ----

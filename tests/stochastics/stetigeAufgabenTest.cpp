@@ -61,7 +61,7 @@ TEST_F(StetigeAufgabenTest, NormalRangeWithMemoSigmaAndPlotterText)
     const TStetigErgebnis e = stetigAufgabe(st, V::normal, "0", "1", "-1,96", "1,96");
     ASSERT_EQ(e.fehler, "");
     zahlenGleich(e.wahrscheinlichkeit, {0.9500042097035591L});
-    EXPECT_EQ(e.bereichsLabel, "p(-1,960000<=X<=1,960000");
+    EXPECT_EQ(e.bereichsLabel, "P(-1,960000<=X<=1,960000");
     EXPECT_EQ(e.verteilungsText, "Numerisches Integral der Dichtefunktion");
     EXPECT_EQ(e.sigma[1], "[-1,96 ; 1,96]");
     EXPECT_EQ(e.memo.size(), 10u);
@@ -70,7 +70,7 @@ TEST_F(StetigeAufgabenTest, NormalRangeWithMemoSigmaAndPlotterText)
     EXPECT_FALSE(st.stochastikIntervall.minusUnendlich);
 
     const TStetigErgebnis offen = stetigAufgabe(st, V::normal, "0", "1", "", "");
-    EXPECT_EQ(offen.bereichsLabel, "p(X beliebig)");
+    EXPECT_EQ(offen.bereichsLabel, "P(X beliebig)");
     EXPECT_EQ(offen.wahrscheinlichkeit, "1");
     EXPECT_EQ(offen.memo.size(), 6u);
 }
@@ -261,6 +261,15 @@ TEST_F(StetigeAufgabenTest, ConfidenceModes)
     }
     EXPECT_EQ(konfidenzUeberlappung(0.2L, 0.4L, 0.3L, 0.5L),
               "Die Konfidenzintervalle sind nicht trennscharf, da sie sich um 33,3% überlappen.");
+
+    // No hit in 1000 and 1000 hits in 1000: the edge of the interval is 0 or 1.
+    e.vertrauen = "0,95";
+    e.umfang1 = 1000;
+    e.absolut1 = 0;
+    EXPECT_EQ(konfidenzAufgabe(st, e).ergebnis1, "Konfidenzbereich: [0 ; 0,00382675848555512]");
+    e.absolut1 = 1000;
+    r = konfidenzAufgabe(st, e);
+    EXPECT_EQ(r.ergebnis1.substr(r.ergebnis1.size() - 5), " ; 1]");
 }
 
 // A relative frequency times the sample size is the count: 0,53*100 = 53

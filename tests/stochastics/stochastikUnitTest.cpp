@@ -324,8 +324,27 @@ TEST_F(StochastikUnitTest, NormalAreasQuantilesAndTheWilsonInterval)
     st.konfidenzIntervall(100, 40, 0.95L, l, r);
     EXPECT_TRUE(relativGleich(l, 0.3094012864324588985774686L));
     EXPECT_TRUE(relativGleich(r, 0.4979974132089382383564852L));
-    st.konfidenzIntervall(100, 0, 0.95L, l, r);
-    EXPECT_EQ(l, 0);
+
+    // No hit and only hits: the bound at the edge is 0 or 1 itself, the other
+    // one z^2/(n+z^2) or n/(n+z^2).
+    struct Rand {
+        int n;
+        long double p, z;
+    };
+    const Rand raender[] = {{100, 0.95L, 1.959963984540054235524594L},
+                            {1000, 0.95L, 1.959963984540054235524594L},
+                            {7, 0.9L, 1.644853626951472714863848L},
+                            {12345, 0.99L, 2.575829303548900751802509L}};
+    for (const Rand& f : raender) {
+        SCOPED_TRACE(f.n);
+        const long double zz = f.z * f.z;
+        st.konfidenzIntervall(f.n, 0, f.p, l, r);
+        EXPECT_EQ(l, 0);
+        EXPECT_TRUE(relativGleich(r, zz / (f.n + zz)));
+        st.konfidenzIntervall(f.n, f.n, f.p, l, r);
+        EXPECT_TRUE(relativGleich(l, f.n / (f.n + zz)));
+        EXPECT_EQ(r, 1);
+    }
 }
 
 // The closed forms against the Simpson sums of the density term that they

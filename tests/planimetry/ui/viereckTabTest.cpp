@@ -237,7 +237,7 @@ TEST_F(ViereckTabTest, TangentialTrapezoidAndTheTwoTrapezoidsOfLegTopAndHeight)
                              "Seite a (AB): 6", "Seitenschenkel b (BC): 4", "Seite c (CD): 2",
                              "Diagonale e: 5,291503", "Höhe auf a und c (ha=hc): 3,464102",
                              "alpha°: 60", "Flächeninhalt (A): 13,856406", "Umfang (U): 16",
-                             "Diagonalschnittwinkel eps°: 98,213211",
+                             "Diagonalschnittwinkel eps°: 81,786789",
                              "Radius Umkreis (r): 3,055050"}));
     EXPECT_EQ(memo("MemoplanimetrieAusgabe"),
               (std::vector<std::string>{"Das Trapez ist ein Tangentenviereck (a+c=2*b).",

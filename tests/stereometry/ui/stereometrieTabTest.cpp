@@ -216,8 +216,8 @@ TEST_F(StereometrieTabTest, CubeFromEachQuantityAndTheWorkedSolution)
                     ElementsAre("2", "2,828427", "3,464102", "24", "8"));
         EXPECT_TRUE(wuerfel.zeichnenMoeglich);
         const QStringList memo = tab.MemoStereometrieLoesungsweg->toPlainText().split(QLatin1Char('\n'));
-        EXPECT_EQ(memo.count(QStringLiteral("4.Schritt:")), 1);
-        EXPECT_EQ(memo.count(QStringLiteral("5.Schritt:")), 0);
+        EXPECT_EQ(memo.count(QStringLiteral("4. Schritt:")), 1);
+        EXPECT_EQ(memo.count(QStringLiteral("5. Schritt:")), 0);
         EXPECT_EQ(memo.first(), QString());
     }
 

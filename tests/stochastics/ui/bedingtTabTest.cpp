@@ -116,7 +116,7 @@ TEST_F(BedingtTabTest, LoesungswegShowsTheStepsWithoutTheClosingMessage)
     klick("BitBtnStochastikLoesungsweg");
     EXPECT_TRUE(recorder.meldungen.empty());
     EXPECT_EQ(memo("MemoLoesungswegBaum").mid(6),
-              QStringList({"", "3.Schritt:", "p(A)=p(A~B)/p(B|A)=0,5/0,4=1,25", "Fehler, da p(A) kleiner als 1 sein muss"}));
+              QStringList({"", "3. Schritt:", "p(A)=p(A~B)/p(B|A)=0,5/0,4=1,25", "Fehler, da p(A) kleiner als 1 sein muss"}));
 
     klick("BitBtnStochastikBerechne");
     EXPECT_THAT(recorder.meldungen, ElementsAre(keineLoesung));
@@ -145,7 +145,7 @@ TEST_F(BedingtTabTest, LoesungswegOfAMixedTriple)
     EXPECT_TRUE(recorder.meldungen.empty());
     const QStringList z = memo("MemoLoesungswegBaum");
     ASSERT_GE(z.size(), 6);
-    EXPECT_EQ(z.mid(0, 6), QStringList({"", "1.Schritt:", "p(A*)=1-p(A)=0,7", "", "2.Schritt:",
+    EXPECT_EQ(z.mid(0, 6), QStringList({"", "1. Schritt:", "p(A*)=1-p(A)=0,7", "", "2. Schritt:",
                                         "p(A|B)=1-p(A*|B)=0,507042253521127"}));
     EXPECT_EQ(spalte("StringGridBedingteAusgabe", 1)[10], QStringLiteral("0,355000"));
 }
