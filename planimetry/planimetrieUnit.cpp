@@ -133,7 +133,7 @@ long double TPlanimetrieMethoden::pythagorasKathete(const std::string& ergebnis,
 {
     fehler = false;
     if (planimetrieRegel::vergleiche(werthyp, wertKath) > 0) {
-        const long double wert = std::sqrt(werthyp * werthyp - wertKath * wertKath);
+        const long double wert = std::sqrt((werthyp - wertKath) * (werthyp + wertKath));
         pythagorasText(hyp, ergebnis, kath, true);
         zeile("Umformung ergibt: " + ergebnis + "=sqrt(" + klammern(hyp) + "^2-" +
               klammern(kath) + "^2)=" + zahl(wert));

@@ -325,6 +325,20 @@ TEST_F(KreisTeile, SegmentCases)
     EXPECT_TRUE(nahe(segment.ziel.werte[0], 1, 1e-15L));
 }
 
+// A thin segment far from unit size: chord, height and area each come from
+// a form that subtracts no nearly equal numbers (60-digit references).
+TEST_F(KreisTeile, ThinSegmentKeepsItsDigits)
+{
+    const TLauf l = rechnen(segment, B::berechneKreisSegmentGroessen, {{0, "1E12"}, {4, "0,001"}});
+    ASSERT_TRUE(l.geloest);
+    const long double soll[] = {1e12L, 17453292.51972177173031243L, 17453292.51994329576923691L,
+                                38.07717747309692967762087L, 0.001L, 34906585.03966506749954933L,
+                                443048077.8439009998785787L};
+    for (std::size_t k = 0; k < 7; ++k)
+        EXPECT_TRUE(nahe(segment.ziel.werte[k], soll[k], std::fabs(soll[k]) * 1e-17L)) << "quantity " << k;
+    EXPECT_EQ(l.ausgabe[1], "17453292,519722");
+}
+
 TEST_F(KreisTeile, ZoneFromRadiusAndChordsAndFromChordsAndHeight)
 {
     const std::vector<std::string> soll = {"5", "6", "8", "1", "2", "1", "6,435011", "9,272952", "1,418971",
