@@ -213,7 +213,7 @@ bool TKreisBogenMethoden::bogenLoesen(std::array<long double, 7>& werte)
             zeile("Da Höhe und Radius übereinstimmen, liegt ein Halbkreis vor");
             zeile("Also gilt: s=2*r=" + zahl(w(S)));
         } else {
-            w(S) = 2 * pythagorasKathete("s/2", "r", "r-h", r, r - h, fehler);
+            w(S) = 2 * pythagorasKathete("s/2", "r", "r-h", r, r - h, fehler, h);
         }
         return ausRS();
     }
@@ -319,7 +319,9 @@ bool TKreisBogenMethoden::bogenLoesen(std::array<long double, 7>& werte)
     }
     if (paar(H, ALPHA)) {
         naechsterSchritt();
-        w(R) = h / (1 - std::cos(gradToBogen(alpha / 2)));
+        // 1 - cos(alpha/2) = 2*sin(alpha/4)^2, which a small angle does not cancel.
+        const long double sinus = std::sin(gradToBogen(alpha / 4));
+        w(R) = h / (2 * sinus * sinus);
         zeile("Es gilt cos(alpha/2)=(r-h)/r");
         zeile("Also r=h/(1-cos(alpha/2))=" + zahl(w(R)));
         return ausRAlpha();
@@ -354,7 +356,7 @@ bool TKreisBogenMethoden::bogenLoesen(std::array<long double, 7>& werte)
             zeile("Es gilt A=pi*r^2*alpha/360");
             zeile("Also r=sqrt(360*A/(pi*alpha))=" + zahl(w(R)));
         } else {
-            w(R) = std::sqrt(a / (alpha * pi / 360 - std::sin(gradToBogen(alpha)) / 2));
+            w(R) = std::sqrt(2 * a / bogenMinusSinus(gradToBogen(alpha)));
             zeile("Es gilt A=pi*r^2*alpha/360-r^2*sin(alpha)/2");
             zeile("Also r=sqrt(A/(pi*alpha/360-sin(alpha)/2))=" + zahl(w(R)));
         }
