@@ -37,6 +37,7 @@ std::string TDreiecksMethoden::tryStringGridEingabeToGroessenArray(
     ziel = {};
     ziel2 = {};
     start = {};
+    seitenText = {};
     const int zeilen = std::min(eingabe.rowCount(), dreiecksGroessenAnzahl);
     for (int r = 0; r < zeilen; ++r) {
         const std::string text = eingabe.cells(1, r);
@@ -51,6 +52,8 @@ std::string TDreiecksMethoden::tryStringGridEingabeToGroessenArray(
             return "Eingegebene Werte müssen positiv sein (" + groessenName(q) + ")";
         ziel[q] = wert;
         start[q] = wert;
+        if (static_cast<int>(q) < 3)
+            seitenText[static_cast<std::size_t>(q)] = text;
         if (istWinkel(q) && wert >= 180)
             return "Winkel müssen kleiner als 180° sein (" + groessenName(q) + ")";
     }

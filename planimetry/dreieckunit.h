@@ -84,6 +84,8 @@ public:
     G drei = G::seiteC;
     // ziel2 holds a valid second triangle.
     bool zweiteLoesung = false;
+    // The texts typed for the sides a, b, c; empty for a side not given.
+    std::array<std::string, 3> seitenText;
 
     // Reads column 1 of the input grid (row r is the quantity with ordinal
     // r; empty cells are skipped; a cell is a number or a constant term).
@@ -168,6 +170,14 @@ protected:
     // --- formula writers: each opens a step, stores gr[t] and returns it ---
     long double winkelhalbierendeBerechnen(TDreiecksGroessenArray& gr, G s0, G s1, G s2, G t);
     long double seitenhalbierendeBerechnen(TDreiecksGroessenArray& gr, G s0, G s1, G s2, G t);
+    // The value of q (a length, the area, the perimeter, or an angle in
+    // degrees) from the three sides of gr, by a form that does not cancel:
+    // from the exact values of the sides while gr holds them as typed,
+    // rounded once; else by Kahan's forms.
+    long double ausSeiten(const TDreiecksGroessenArray& gr, G q) const;
+    // The height t on its side, with the line of the sine definition in the
+    // right triangle of the side hyp and the angle winkel.
+    long double hoeheBerechnen(TDreiecksGroessenArray& gr, G hyp, G winkel, G t);
     long double umkreisradiusBerechnen(TDreiecksGroessenArray& gr, G s, G w, G t);
     long double inkreisradiusBerechnen(TDreiecksGroessenArray& gr, G s0, G s1, G s2, G t);
     long double umfangBerechnen(TDreiecksGroessenArray& gr, G s0, G s1, G s2, G t);

@@ -184,10 +184,7 @@ std::string TDreiecksMethoden::cosinussatzText(G s, G k1, G k2, G w)
 long double TDreiecksMethoden::winkelhalbierendeBerechnen(TDreiecksGroessenArray& gr, G s0, G s1,
                                                           G s2, G t)
 {
-    const long double v =
-        std::sqrt(std::max(0.0L, gr[s1] * gr[s2] * (gr[s0] + gr[s1] + gr[s2]) *
-                                     (-gr[s0] + gr[s1] + gr[s2]))) *
-        (1 / (gr[s1] + gr[s2]));
+    const long double v = ausSeiten(gr, t);
     gr[t] = v;
     // The bisected angle, then the other two.
     static constexpr G winkel[3][3] = {{G::winkelA, G::winkelB, G::winkelC},
@@ -210,8 +207,7 @@ long double TDreiecksMethoden::winkelhalbierendeBerechnen(TDreiecksGroessenArray
 long double TDreiecksMethoden::seitenhalbierendeBerechnen(TDreiecksGroessenArray& gr, G s0, G s1,
                                                           G s2, G t)
 {
-    const long double v =
-        std::sqrt(std::max(0.0L, 2 * (gr[s1] * gr[s1] + gr[s2] * gr[s2]) - gr[s0] * gr[s0])) / 2;
+    const long double v = ausSeiten(gr, t);
     gr[t] = v;
     // The two sides at the median's vertex and the angle between them.
     static constexpr G begleiter[3][3] = {{G::seiteB, G::seiteC, G::winkelA},
@@ -226,9 +222,23 @@ long double TDreiecksMethoden::seitenhalbierendeBerechnen(TDreiecksGroessenArray
     return v;
 }
 
+long double TDreiecksMethoden::hoeheBerechnen(TDreiecksGroessenArray& gr, G hyp, G winkel, G t)
+{
+    // 2*A over the side the height stands on, from the sides; the line
+    // names the sine definition the value also follows from.
+    const long double v = ausSeiten(gr, t);
+    gr[t] = v;
+    naechsterSchritt();
+    zeile("Anwendung der Sinusdefinition im rechtwinkligen Dreieck");
+    zeile(sym(t) + "=" + sym(hyp) + "*sin(" + sym(winkel) + ")=" + zahl(v));
+    return v;
+}
+
 long double TDreiecksMethoden::umkreisradiusBerechnen(TDreiecksGroessenArray& gr, G s, G w, G t)
 {
-    const long double v = gr[s] / (2 * dreieckIntern::sinusGrad(gr[w]));
+    // a*b*c/(4*A) from the three sides: the sine of an angle near 180°
+    // stored in degrees has lost digits to the rounding of the angle.
+    const long double v = ausSeiten(gr, t);
     gr[t] = v;
     // The next side and the height on the third one.
     static constexpr G begleiter[3][2] = {
@@ -243,13 +253,11 @@ long double TDreiecksMethoden::umkreisradiusBerechnen(TDreiecksGroessenArray& gr
     return v;
 }
 
-long double TDreiecksMethoden::inkreisradiusBerechnen(TDreiecksGroessenArray& gr, G s0, G s1,
-                                                      G s2, G t)
+long double TDreiecksMethoden::inkreisradiusBerechnen(TDreiecksGroessenArray& gr, G /*s0*/, G /*s1*/,
+                                                      G /*s2*/, G t)
 {
-    // r = sqrt((S-a)*(S-b)*(S-c)/S) with the factors in Kahan's order.
-    const dreieckIntern::THeronFaktoren f = dreieckIntern::heronFaktoren(gr[s0], gr[s1], gr[s2]);
-    const long double v = std::sqrt(
-        std::max(0.0L, f.ohneGroesste * f.ohneMittlere * f.ohneKleinste / f.summe)) / 2;
+    // r = sqrt((S-a)*(S-b)*(S-c)/S) from the three sides.
+    const long double v = ausSeiten(gr, t);
     gr[t] = v;
     naechsterSchritt();
     zeile(sym(t) + "=2*" + sym(G::flaecheDreieck) + "/(" + sym(G::seiteA) + "+" +
@@ -271,7 +279,8 @@ long double TDreiecksMethoden::umfangBerechnen(TDreiecksGroessenArray& gr, G s0,
 
 long double TDreiecksMethoden::flaecheBerechnen(TDreiecksGroessenArray& gr, G s, G h, G t)
 {
-    const long double v = gr[s] * gr[h] / 2;
+    // Heron's formula on the three sides, whatever the lines below name.
+    const long double v = ausSeiten(gr, t);
     gr[t] = v;
     // The angle the sine formula is written for.
     static constexpr G winkel[3] = {G::winkelB, G::winkelC, G::winkelA};
@@ -612,9 +621,9 @@ bool TDreiecksMethoden::probe(TDreiecksGroessenArray& gr)
     static constexpr G sa = G::seitenhalbierendeA, sb = G::seitenHalbierendeB,
                        sc = G::seitenHalbierendeC;
     static const Schritt schritte[] = {
-        {ha, [](M& m, A& g) { m.katheteMitSinusdefinition(g, G::seiteB, G::winkelC, ha); }},
-        {hb, [](M& m, A& g) { m.katheteMitSinusdefinition(g, G::seiteC, G::winkelA, hb); }},
-        {hc, [](M& m, A& g) { m.katheteMitSinusdefinition(g, G::seiteA, G::winkelB, hc); }},
+        {ha, [](M& m, A& g) { m.hoeheBerechnen(g, G::seiteB, G::winkelC, ha); }},
+        {hb, [](M& m, A& g) { m.hoeheBerechnen(g, G::seiteC, G::winkelA, hb); }},
+        {hc, [](M& m, A& g) { m.hoeheBerechnen(g, G::seiteA, G::winkelB, hc); }},
         {wa, [](M& m, A& g) { m.winkelhalbierendeBerechnen(g, G::seiteA, G::seiteB, G::seiteC, wa); }},
         {wb, [](M& m, A& g) { m.winkelhalbierendeBerechnen(g, G::seiteB, G::seiteA, G::seiteC, wb); }},
         {wc, [](M& m, A& g) { m.winkelhalbierendeBerechnen(g, G::seiteC, G::seiteA, G::seiteB, wc); }},

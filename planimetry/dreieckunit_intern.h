@@ -99,6 +99,43 @@ inline long double heronFlaeche(long double a, long double b, long double c)
     return std::sqrt(std::max(0.0L, p)) / 4;
 }
 
+// b + c - a (twice the half perimeter less a) without subtracting two
+// nearly equal sums: the difference is taken of the lengths themselves, as
+// in Kahan's factors, so that it keeps its digits in a needle triangle.
+inline long double seitenUeberschuss(long double a, long double b, long double c)
+{
+    const long double gross = std::max(b, c), klein = std::min(b, c);
+    if (a >= gross)
+        return klein - (a - gross);
+    if (a >= klein)
+        return klein + (gross - a);
+    return gross + (klein - a);
+}
+
+// The circumradius a*b*c/(4*A) from the three sides, the area by Kahan's
+// form; 0 when the sides form no triangle.
+inline long double umkreisradiusAusSeiten(long double a, long double b, long double c)
+{
+    const long double f = heronFlaeche(a, b, c);
+    return f > 0 ? a * b * c / (4 * f) : 0;
+}
+
+// The median to the side a: sqrt(2*b^2 + 2*c^2 - a^2)/2, written as
+// sqrt((b-c)^2 + (b+c-a)*(b+c+a))/2, whose two terms are never negative,
+// so that the median to the long side of a needle triangle keeps its digits.
+inline long double seitenhalbierendeAusSeiten(long double a, long double b, long double c)
+{
+    const long double d = b - c;
+    return std::sqrt(std::max(0.0L, d * d + seitenUeberschuss(a, b, c) * (a + (b + c)))) / 2;
+}
+
+// The bisector of the angle opposite a: sqrt(b*c*(a+b+c)*(b+c-a))/(b+c).
+inline long double winkelhalbierendeAusSeiten(long double a, long double b, long double c)
+{
+    const long double p = b * c * ((a + (b + c)) * seitenUeberschuss(a, b, c));
+    return std::sqrt(std::max(0.0L, p)) / (b + c);
+}
+
 // The angle (radians) opposite the side gegen between the sides s1 and s2,
 // by Kahan's formula, which keeps its digits near 0 and near 180 degrees
 // where arccos of the cosine rule does not; NaN when the lengths form no

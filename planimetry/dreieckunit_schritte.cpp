@@ -194,11 +194,12 @@ long double TDreiecksMethoden::winkelMitCosinussatz(TDreiecksGroessenArray& gr, 
                     (2 * gr[seite1] * gr[seite2]);
     if (!arcusDefiniert(gr, t, "arccos", ausdruck, x, definiert))
         return 0;
-    // The value by Kahan's formula, which keeps its digits for needle
+    // The value from the sides by a form that keeps its digits for needle
     // triangles; arccos where the rounding left the sides just outside.
-    const long double kahan = dreieckIntern::kahanWinkel(gr[gegenseite], gr[seite1], gr[seite2]);
-    const long double phi = std::isfinite(kahan) ? kahan : std::acos(x);
-    gr[t] = bogenToGrad(phi);
+    const long double stabil =
+        ausSeiten(gr, dreieckIntern::winkelAn(dreieckIntern::ecke(gegenseite)));
+    gr[t] = std::isfinite(stabil) ? stabil : bogenToGrad(std::acos(x));
+    const long double phi = bogen(gr[t]);
     zeile("Anwendung des Cosinussatzes");
     zeile(groessenName(t) + "=arccos(" + ausdruck + ")=" + zahl(gr[t]) + "°");
     return phi;

@@ -15,6 +15,24 @@ constexpr long double pi = planimetriePi;
 const char* const keineVollstaendigeLoesung = "Keine vollständige elementare Lösung vorhanden";
 const char* const keineLoesung = "Keine elementare Lösung vorhanden";
 
+// t - sin(t) for 0 <= t <= pi; below 1 by its series t^3/3! - t^5/5! + ...,
+// which the difference of t and sin(t) of a thin segment would cancel away.
+long double bogenMinusSinus(long double t)
+{
+    if (!(t < 1))
+        return t - std::sin(t);
+    const long double t2 = t * t;
+    long double glied = t * t2 / 6;
+    long double summe = 0;
+    for (int k = 2; glied != 0 && k < 40; ++k) {
+        summe += glied;
+        glied = -glied * t2 / ((2 * k) * (2 * k + 1));
+        if (std::fabs(glied) < std::fabs(summe) * 1e-22L)
+            break;
+    }
+    return summe;
+}
+
 } // namespace
 
 std::string TKreisBogenMethoden::bogenEingabe(const TPlanimetrieGitter& eingabe,
@@ -65,7 +83,8 @@ bool TKreisBogenMethoden::ausRS()
     if (w(H) == 0) {
         if (!gleich(w(ALPHA), 180)) {
             const long double h1 = pythagorasKathete("h1", "r", "s/2", r, s / 2, fehler);
-            w(H) = r - h1;
+            // r - h1 = (s/2)^2/(r + h1), which a thin segment does not cancel.
+            w(H) = (s / 2) * (s / 2) / (r + h1);
             zeile("Es folgt h=r-h1=" + zahl(w(H)));
         } else {
             naechsterSchritt();
@@ -89,7 +108,9 @@ bool TKreisBogenMethoden::ausRS()
             w(A) = w(ALPHA) * pi / 180 * r * r / 2;
             zeile("Es gilt A=pi*r^2*alpha/360=" + zahl(w(A)));
         } else {
-            w(A) = pi * r * r * w(ALPHA) / 360 - (r - w(H)) * s / 2;
+            // r^2/2*(t - sin(t)) with t the angle in radians: the sector
+            // less the triangle without their difference.
+            w(A) = r * r / 2 * bogenMinusSinus(gradToBogen(w(ALPHA)));
             zeile("Es gilt A=Sektorfläche-Dreiecksfläche=pi*r^2*alpha/360-s*(r-h)/2=" + zahl(w(A)));
         }
     }
@@ -192,7 +213,7 @@ bool TKreisBogenMethoden::bogenLoesen(std::array<long double, 7>& werte)
             zeile("Da Höhe und Radius übereinstimmen, liegt ein Halbkreis vor");
             zeile("Also gilt: s=2*r=" + zahl(w(S)));
         } else {
-            w(S) = 2 * pythagorasKathete("s/2", "r", "r-h", r, r - h, fehler);
+            w(S) = 2 * pythagorasKathete("s/2", "r", "r-h", r, r - h, fehler, h);
         }
         return ausRS();
     }
@@ -298,7 +319,9 @@ bool TKreisBogenMethoden::bogenLoesen(std::array<long double, 7>& werte)
     }
     if (paar(H, ALPHA)) {
         naechsterSchritt();
-        w(R) = h / (1 - std::cos(gradToBogen(alpha / 2)));
+        // 1 - cos(alpha/2) = 2*sin(alpha/4)^2, which a small angle does not cancel.
+        const long double sinus = std::sin(gradToBogen(alpha / 4));
+        w(R) = h / (2 * sinus * sinus);
         zeile("Es gilt cos(alpha/2)=(r-h)/r");
         zeile("Also r=h/(1-cos(alpha/2))=" + zahl(w(R)));
         return ausRAlpha();
@@ -333,7 +356,7 @@ bool TKreisBogenMethoden::bogenLoesen(std::array<long double, 7>& werte)
             zeile("Es gilt A=pi*r^2*alpha/360");
             zeile("Also r=sqrt(360*A/(pi*alpha))=" + zahl(w(R)));
         } else {
-            w(R) = std::sqrt(a / (alpha * pi / 360 - std::sin(gradToBogen(alpha)) / 2));
+            w(R) = std::sqrt(2 * a / bogenMinusSinus(gradToBogen(alpha)));
             zeile("Es gilt A=pi*r^2*alpha/360-r^2*sin(alpha)/2");
             zeile("Also r=sqrt(A/(pi*alpha/360-sin(alpha)/2))=" + zahl(w(R)));
         }

@@ -129,11 +129,13 @@ long double TPlanimetrieMethoden::hypotenuseZuKurz(const std::string& ergebnis,
 long double TPlanimetrieMethoden::pythagorasKathete(const std::string& ergebnis,
                                                     const std::string& hyp,
                                                     const std::string& kath, long double werthyp,
-                                                    long double wertKath, bool& fehler)
+                                                    long double wertKath, bool& fehler,
+                                                    std::optional<long double> differenz)
 {
     fehler = false;
     if (planimetrieRegel::vergleiche(werthyp, wertKath) > 0) {
-        const long double wert = std::sqrt(werthyp * werthyp - wertKath * wertKath);
+        const long double d = differenz ? *differenz : werthyp - wertKath;
+        const long double wert = std::sqrt(d * (werthyp + wertKath));
         pythagorasText(hyp, ergebnis, kath, true);
         zeile("Umformung ergibt: " + ergebnis + "=sqrt(" + klammern(hyp) + "^2-" +
               klammern(kath) + "^2)=" + zahl(wert));

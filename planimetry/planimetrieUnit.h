@@ -18,6 +18,7 @@
 // as an integer (floatToStrGerundet). Angles are in degrees.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -205,9 +206,13 @@ public:
     void abhaengigkeitMelden(const std::string& abhaengigkeit, bool passt);
     void pythagorasText(const std::string& hyp, const std::string& kath1,
                         const std::string& kath2, bool schrittAngabe);
+    // sqrt(werthyp^2 - wertKath^2) with its lines; differenz, when given, is
+    // werthyp - wertKath known without the rounding of wertKath (h for r and
+    // r - h), so that a short leg keeps its digits.
     long double pythagorasKathete(const std::string& ergebnis, const std::string& hyp,
                                   const std::string& kath, long double werthyp,
-                                  long double wertKath, bool& fehler);
+                                  long double wertKath, bool& fehler,
+                                  std::optional<long double> differenz = std::nullopt);
     long double pythagorasHypotenuse(const std::string& ergebnis, const std::string& kath1,
                                      const std::string& kath2, long double wertKath1,
                                      long double wertKath2);

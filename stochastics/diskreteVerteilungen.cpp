@@ -150,6 +150,10 @@ long double TStochastikMethoden::groessteBinomialWahrscheinlichkeit(int n, long 
     int a = m;     // factors p still owed
     int b = n - m; // factors 1-p still owed (may become negative)
     long double r = 1;
+    // Factors 1-p by 64 at a time, their power from log1p: a product of
+    // thousands of single factors would carry the rounding of each.
+    constexpr int block = 64;
+    const long double blockFaktor = std::exp(l(block) * std::log1p(-p));
     for (int j = 1; j <= c; ++j) {
         r = r * l(n - c + j) / l(j);
         while (r > 1 && a > 0) {
@@ -157,8 +161,13 @@ long double TStochastikMethoden::groessteBinomialWahrscheinlichkeit(int n, long 
             --a;
         }
         while (r > 1) {
-            r *= 1 - p;
-            --b;
+            if (b >= block) {
+                r *= blockFaktor;
+                b -= block;
+            } else {
+                r *= 1 - p;
+                --b;
+            }
         }
     }
     // The factors still owed; a long run of equal factors as one power.
@@ -170,7 +179,12 @@ long double TStochastikMethoden::groessteBinomialWahrscheinlichkeit(int n, long 
                 r *= f;
     };
     faktoren(p, a);
-    if (b < 0)
+    // A long run of factors 1-p as exp(b*log1p(-p)): the power of the
+    // rounded 1-p would carry its rounding b times (0,999^100000 off in the
+    // 15th digit).
+    if (b > 64 || b < -64)
+        r *= std::exp(l(b) * std::log1p(-p));
+    else if (b < 0)
         faktoren(1 / (1 - p), -b);
     else
         faktoren(1 - p, b);

@@ -868,6 +868,50 @@ TEST(DreiecksFehlerBehoben, ThinButValidTrianglesAreStillSolved)
     }
 }
 
+// A needle triangle from its three sides, at two sizes: every derived
+// quantity against 60-digit values (the area, the radii and the lines from
+// forms that do not cancel), and the circumradius and area as shown.
+TEST(DreiecksFehlerBehoben, NeedleTriangleKeepsTheDigitsOfEveryQuantity)
+{
+    const long double soll[dreiecksGroessenAnzahl] = {
+        1000000.0L, 1000000.0L, 1999999.99L,
+        0.005729577953695556236743985L, 0.005729577953695556236743985L,
+        179.9885408440926088875265L,
+        199.99999875000000109375L, 199.99999875000000109375L, 99.999999874999999921875L,
+        1333333.329444444438773148L, 1333333.329444444438773148L, 99.999999874999999921875L,
+        1499999.993333333335185185L, 1499999.993333333335185185L, 99.999999874999999921875L,
+        5000000006.25000001171875L, 49.9999998124999998046875L, 99999999.375000000546875L,
+        3999999.99L};
+    struct Fall {
+        Zellen eingabe;
+        long double laenge;  // the unit of the lengths against soll
+    };
+    const Fall faelle[] = {
+        {{{"a", "1E6"}, {"b", "1E6"}, {"c", "1,99999999E6"}}, 1},
+        {{{"a", "1"}, {"b", "1"}, {"c", "1,99999999"}}, 1e-6L},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.laenge);
+        TDreiecksMethoden d;
+        const TDreiecksAufgabe a = dreiecksAufgabe(d, f.eingabe);
+        ASSERT_TRUE(a.geloest);
+        for (int i = 0; i < dreiecksGroessenAnzahl; ++i) {
+            const G q = dreiecksGroesse(i);
+            const bool winkel = q == G::winkelA || q == G::winkelB || q == G::winkelC;
+            // The area has the square of the unit.
+            const long double einheit =
+                winkel ? 1 : (q == G::flaecheDreieck ? f.laenge * f.laenge : f.laenge);
+            const long double x = soll[i] * einheit;
+            EXPECT_TRUE(nahe(d.ziel[q], x, std::fabs(x) * 4e-18L)) << TDreiecksMethoden::groessenName(q);
+        }
+    }
+    TDreiecksMethoden d;
+    const TDreiecksAufgabe a =
+        dreiecksAufgabe(d, {{"a", "1E6"}, {"b", "1E6"}, {"c", "1,99999999E6"}});
+    EXPECT_EQ(a.ausgabe[15], "5000000006,25000");
+    EXPECT_EQ(a.ausgabe[17], "99999999,375000");
+}
+
 TEST(DreiecksFehlerBehoben, SolvingTheSecondArrayLeavesTheFirstTriangleAlone)
 {
     TDreieckPruefling d;

@@ -325,6 +325,35 @@ TEST_F(KreisTeile, SegmentCases)
     EXPECT_TRUE(nahe(segment.ziel.werte[0], 1, 1e-15L));
 }
 
+// A thin segment far from unit size, from each pair with a closed form: the
+// chord, height, radius and area each come from a form that subtracts no
+// nearly equal numbers (60-digit references, typed with 25 digits).
+TEST_F(KreisTeile, ThinSegmentKeepsItsDigits)
+{
+    const std::vector<std::string> texte = {
+        "1E12", "17453292,51972177173031243", "17453292,51994329576923691",
+        "38,07717747309692967762087", "0,001", "34906585,03966506749954933",
+        "443048077,8439009998785787"};
+    const long double soll[] = {1e12L, 17453292.51972177173031243L, 17453292.51994329576923691L,
+                                38.07717747309692967762087L, 0.001L, 34906585.03966506749954933L,
+                                443048077.8439009998785787L};
+    const std::pair<int, int> paare[] = {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 3},
+                                         {1, 4}, {2, 4}, {3, 4}, {4, 6}};
+    for (const auto& [i, j] : paare) {
+        SCOPED_TRACE(std::to_string(i) + " " + std::to_string(j));
+        const TLauf l = rechnen(segment, B::berechneKreisSegmentGroessen,
+                                {{i, texte[static_cast<std::size_t>(i)]},
+                                 {j, texte[static_cast<std::size_t>(j)]}});
+        ASSERT_TRUE(l.geloest);
+        for (std::size_t k = 0; k < 7; ++k)
+            EXPECT_TRUE(nahe(segment.ziel.werte[k], soll[k], std::fabs(soll[k]) * 4e-18L))
+                << "quantity " << k;
+        if (i != 1 && j != 1) {
+            EXPECT_EQ(l.ausgabe[1], "17453292,519722");
+        }
+    }
+}
+
 TEST_F(KreisTeile, ZoneFromRadiusAndChordsAndFromChordsAndHeight)
 {
     const std::vector<std::string> soll = {"5", "6", "8", "1", "2", "1", "6,435011", "9,272952", "1,418971",

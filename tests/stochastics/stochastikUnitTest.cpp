@@ -63,6 +63,9 @@ TEST_F(StochastikUnitTest, BinomialRangesAgainstReferenceValues)
     }
     // A sum of 1 is returned as exactly 1.
     EXPECT_EQ(st.binomialBereichsWahrscheinlichkeit(10, 0, 10, 0.3L), 1.0L);
+    // P(X = 0) = 0,999^100000, through a long power of 1-p, to its 16th digit.
+    EXPECT_TRUE(relativGleich(st.binomialBereichsWahrscheinlichkeit(100000, 0, 0, 0.001L),
+                              3.538527688343442341766371310e-44L, 1e-16L));
 }
 
 TEST_F(StochastikUnitTest, BinomialEdgesOfPAndTheModeProbability)
