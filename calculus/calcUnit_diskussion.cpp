@@ -20,10 +20,12 @@ namespace {
 using P = TPunktArt;
 
 // Whether the y-axis point (0; y) of the last sketch is an x-axis point as
-// well: exactly where the sketch knew it, else y within 10^(-100) of 0.
+// well: exactly where the sketch knew it, else where the value at 0 is 0
+// (the evaluation sets a sum to 0 within the rounding of its terms, so
+// e^x-1 is 0 at 0 and 10^(-110)*e^x is not).
 bool aufDerXAchse(const TDiffMethoden& m, long double y)
 {
-    return m.yAchseExaktNull.value_or(std::fabs(y) <= 1e-100L);
+    return m.yAchseExaktNull.value_or(y == 0);
 }
 
 void melde(TDiffMethoden& m, const std::string& text)

@@ -21,11 +21,12 @@ bool wertBei(TTermTree& t, long double x, long double& y)
     return ok;
 }
 
-// The inclination angle of slope m in degrees, 0 <= angle < 180.
+// The inclination angle of slope m in degrees, 0 <= angle < 180. A slope
+// that is 0 within the rounding of its terms comes as 0 from the evaluation
+// of the derivative; a small slope of either sign is a slope (-10^(-12)
+// rises by 179,99999999994 degrees).
 long double steigungsWinkel(long double m)
 {
-    if (std::fabs(m) < 1e-10L)
-        m = 0;
     long double a = std::atan(m) * 180 / std::numbers::pi_v<long double>;
     if (a < 0)
         a += 180;

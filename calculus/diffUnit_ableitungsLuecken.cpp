@@ -92,7 +92,7 @@ bool istWurzelOderBetrag(const TBinTreeNode* n)
 }
 
 // The Newton search keeps one result within 0,01 and returns 0 for what it
-// finds below 10^(-4); the zeros of a term are looked for that far around
+// finds below 10^(-4) where the term is 0 or undefined at 0; the zeros of a term are looked for that far around
 // each result, and a candidate it found counts as the same position as one
 // found here within that rounding or a millionth of the position.
 constexpr long double newtonAbstand = 0.01L;

@@ -20,6 +20,12 @@
 
 namespace {
 
+// The bounds of Newton's search: when a start value is too flat to step
+// from, when the steps have settled, and how near 0 a zero is taken onto 0
+// where f(0) is 0 (a multiple zero at 0, x^3, is approached slowly) or
+// undefined. They
+// stop and steer the search; a found x is a zero only where f is 0 there
+// or the steps have settled.
 constexpr long double ableitungsSchranke = 1e-11L;
 constexpr long double konvergenzSchranke = 1e-10L;
 constexpr long double nullRundung = 1e-4L;
@@ -981,7 +987,12 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
             }
             if (std::fabs(x2 - x1) <= konvergenzSchranke && x2 >= li && x2 <= re) {
                 long double x = x1;
-                if (std::fabs(x) < nullRundung)
+                // Taken onto 0 where 0 is a zero, or where f has no value
+                // at 0, so that steps settled beside a pole there
+                // (x+1/x) are dropped below; a zero beside 0 where f(0)
+                // is not 0 (x-10^(-5)) stays where it is.
+                long double f0 = 0;
+                if (std::fabs(x) < nullRundung && (!funktionsWertBei(t, 0, f0) || f0 == 0))
                     x = 0;
                 long double fx = 0;
                 if (funktionsWertBei(t, x, fx) &&

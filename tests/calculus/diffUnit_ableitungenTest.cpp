@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -275,6 +276,42 @@ TEST(SchnittWinkel, AnglesAtEachIntersection)
         EXPECT_NEAR(w(5), 0, 1e-12);
         EXPECT_NEAR(w(6), a, 1e-7);
         EXPECT_NEAR(w(7), a, 1e-7);
+    }
+}
+
+// A slope far below 1 is an angle of its own size, whatever the scale of
+// the other data; a negative one rises by nearly 180 degrees.
+TEST(SchnittWinkel, SmallSlopesKeepTheirAngle)
+{
+    const long double grad = 180 / std::numbers::pi_v<long double>;
+    const struct {
+        const char* f;
+        long double m;
+    } faelle[] = {
+        {"10^(-12)*x", 1e-12L},
+        {"-10^(-12)*x", -1e-12L},
+        {"10^(-9)*x^3+10^(-26)*x", 1e-26L},
+        {"-x^3-10^(-17)*x", -1e-17L},
+        {"-10^12*x^3-10^(-13)*x", -1e-13L},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.f);
+        TDiffMethoden m;
+        bool gemeldet = false;
+        auto l = m.schnittWinkel(*baum(f.f), *baum("0"), gemeldet);
+        int bei0 = 0;
+        while (bei0 < l->count() && static_cast<const TTPunkt*>(l->getElemN(bei0))->punkt.v.x != 0)
+            bei0 += 4;
+        ASSERT_LE(bei0 + 4, l->count());
+        auto w = [&](int i) { return static_cast<TExtended*>(l->getElemN(bei0 + i))->getValue(); };
+        // atan(m) = m for these m to far below the last place.
+        const long double winkel = f.m * grad;
+        const long double alpha = f.m > 0 ? winkel : 180 + winkel;
+        EXPECT_NEAR(static_cast<double>(w(1)), static_cast<double>(alpha), 16 * 0x1p-64L * 180);
+        if (f.m > 0)
+            EXPECT_LE(std::fabs(w(1) - winkel), 16 * 0x1p-64L * winkel);
+        EXPECT_EQ(w(2), 0);
+        EXPECT_LE(std::fabs(w(3) - std::fabs(winkel)), 16 * 0x1p-64L * std::fabs(winkel) + 16 * 0x1p-64L * 180 * (f.m < 0));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "calculus/diffUnit.h"
 
+#include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
 
 #include <gtest/gtest.h>
@@ -182,6 +183,34 @@ TEST(AnalysisHilfen, ParabolaThroughThreePoints)
 {
     EXPECT_EQ(TDiffMethoden::parabel({0, 0}, {1, 1}, {2, 4}), "1*x^2+(0)*x+(0)");
     EXPECT_EQ(TDiffMethoden::parabel({-1, 2}, {0, 1}, {1, 2}), "1*x^2+(0)*x+(1)");
+}
+
+// A coefficient far smaller than the others is kept at every scale, and the
+// rounding of decimal coordinates at any scale is no coefficient.
+TEST(AnalysisHilfen, ParabolaCoefficientsAtTheirOwnScale)
+{
+    const auto text = [](long double a, long double b, long double c) {
+        return floatToDezimalStr(a) + "*x^2+(" + floatToDezimalStr(b) + ")*x+(" + floatToDezimalStr(c) + ")";
+    };
+    // a*x^2 + b*x + c through x = 0, 1, -1, b = 2^-50 of a: all values binary.
+    const struct {
+        long double a, b, c;
+    } faelle[] = {
+        {std::ldexp(1.0L, -30), std::ldexp(1.0L, -80), 0},
+        {1, std::ldexp(1.0L, -50), 3},
+        {std::ldexp(1.0L, 40), std::ldexp(1.0L, -10), std::ldexp(1.0L, 40)},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(static_cast<double>(f.a));
+        EXPECT_EQ(TDiffMethoden::parabel({0, f.c}, {1, f.a + f.b + f.c}, {-1, f.a - f.b + f.c}),
+                  text(f.a, f.b, f.c));
+    }
+    // y = s*x^2 through x = 0,1, 0,2, 0,3.
+    for (const long double s : {1e-9L, 1.0L, 1e12L}) {
+        SCOPED_TRACE(static_cast<double>(s));
+        const std::string p = TDiffMethoden::parabel({0.1L, s * 0.01L}, {0.2L, s * 0.04L}, {0.3L, s * 0.09L});
+        EXPECT_TRUE(p.ends_with("*x^2+(0)*x+(0)")) << p;
+    }
 }
 
 TEST(AnalysisHilfen, GammaHelpers)

@@ -97,6 +97,21 @@ TEST(Nullstellen, NewtonEdgeCases)
     EXPECT_EQ(a.sperren, (std::vector<bool>{true, false}));
     EXPECT_FALSE(m.sucheLaeuft);
 
+    // A zero near 0 is taken onto 0 only where f(0) is 0, at any scale.
+    for (const auto& [term, stelle] : std::vector<std::pair<std::string, long double>>{
+             {"x-10^(-5)", 1e-5L},
+             {"10^(-9)*x-10^(-14)", 1e-5L},
+             {"10^12*x+10^7", -1e-5L},
+             {"x^3-10^(-15)", 1e-5L},
+         }) {
+        SCOPED_TRACE(term);
+        l = m.nullPunkteMitNewton(*baum(term), -1, 1, false, gemeldet, fehler, abgebrochen);
+        ASSERT_EQ(l->count(), 1);
+        // (the search stops once its steps are below 10^(-10); the sketch
+        // refines its zeros afterwards)
+        EXPECT_NEAR(static_cast<double>(xWerte(*l)[0]), static_cast<double>(stelle), 1e-10);
+    }
+
     // Many zeros: the search stops at 20.
     l = m.nullPunkteMitNewton(*baum("sin(10*x)"), -5, 5, false, gemeldet, fehler, abgebrochen);
     EXPECT_EQ(l->count(), 20);

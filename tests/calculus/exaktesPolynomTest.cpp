@@ -513,6 +513,30 @@ TEST(ExaktesPolynom, NoZeroIsInventedAndNoneClaimed)
     EXPECT_THAT(u.a.loesungsweg, Contains(auchNullstelle));
 }
 
+// Beyond polynomials the y-axis point lies on the x-axis where the value at
+// 0 is 0, however small the function's values are.
+TEST(ExaktesPolynom, YAxisPointOfAFunctionOnTheXAxisOnlyAtZero)
+{
+    const std::string auchNullstelle = "(ist ebenfalls Schnittpunkt mit der x-Achse)";
+    for (const auto& [text, aufDerAchse] : std::vector<std::pair<std::string, bool>>{
+             {"10^(-110)*e^x", false},
+             {"e^x-1+10^(-120)", false},
+             {"10^(-9)*(e^x-1)+10^(-130)", false},
+             {"10^12*(e^x-1)+10^(-101)", false},
+             {"e^x-1", true},
+             {"10^(-9)*(e^x-1)", true},
+             {"10^12*sin(x)", true},
+         }) {
+        SCOPED_TRACE(text);
+        Untersuchung u(text);
+        ASSERT_EQ(u.m.punktListe.empty(), false);
+        if (aufDerAchse)
+            EXPECT_THAT(u.a.loesungsweg, Contains(auchNullstelle));
+        else
+            EXPECT_THAT(u.a.loesungsweg, Not(Contains(auchNullstelle)));
+    }
+}
+
 // Thirty polynomials with multiple zeros at decimals and at years, typed
 // factored and multiplied out: every zero once, exactly where it is; a zero
 // of even multiplicity is an extreme point, one of odd multiplicity from 3
