@@ -23,9 +23,9 @@ namespace {
 // The bounds of Newton's search: when a start value is too flat to step
 // from, when the steps have settled, and how near 0 a zero is taken onto 0
 // where f(0) is 0 (a multiple zero at 0, x^3, is approached slowly) or
-// undefined. They
-// stop and steer the search; a found x is a zero only where f is 0 there
-// or the steps have settled.
+// undefined. The first two are absolute and still take part in whether a
+// found x is kept as a zero (|f(x)| within the first, or steps settled
+// within the second).
 constexpr long double ableitungsSchranke = 1e-11L;
 constexpr long double konvergenzSchranke = 1e-10L;
 constexpr long double nullRundung = 1e-4L;
