@@ -28,6 +28,8 @@ bool zahlInENotation(const std::string& text)
 TEingabeLesung eingabeZahlLesen(const std::string& text, TEingabeZahl& zahl)
 {
     TExakteLesung lesung = exaktLesen(text);
+    if (lesung.ausserhalb)
+        return TEingabeLesung::ausserhalb;
     if (lesung.wert) {
         const mpq_class& q = *lesung.wert;
         // The rounded value decides the range only where the rational is not
@@ -40,15 +42,50 @@ TEingabeLesung eingabeZahlLesen(const std::string& text, TEingabeZahl& zahl)
         return TEingabeLesung::gelesen;
     }
     long double x = 0;
-    if (!strToFloatOderTerm(text, x)) {
-        // A term of typed numbers too large for the exact reader is beyond
-        // the range whatever the term reader makes of it.
-        return lesung.zuGross || zahlInENotation(text) ? TEingabeLesung::ausserhalb
-                                                       : TEingabeLesung::unlesbar;
+    const bool lesbar = strToFloatOderTerm(text, x);
+    if (lesung.zuGross) {
+        // Its amount lies within the range (exaktLesen tells one beyond);
+        // only its digits are too many.
+        zahl.wert = lesbar && std::isfinite(x) && imBereich(x) ? x : 0;
+        zahl.exakt.reset();
+        return TEingabeLesung::zuVieleStellen;
     }
-    if (lesung.zuGross || !std::isfinite(x) || !imBereich(x))
+    if (!lesbar) {
+        if (zahlInENotation(text) || bereichVerlassen(text))
+            return TEingabeLesung::ausserhalb;
+        return TEingabeLesung::unlesbar;
+    }
+    if (!std::isfinite(x) || !imBereich(x) || bereichVerlassen(text))
         return TEingabeLesung::ausserhalb;
     zahl.wert = x;
     zahl.exakt.reset();
     return TEingabeLesung::gelesen;
+}
+
+TEingabeLesung gleitkommaZahlLesen(const std::string& text, long double& x)
+{
+    TEingabeZahl zahl;
+    const TEingabeLesung lesung = eingabeZahlLesen(text, zahl);
+    if (lesung == TEingabeLesung::gelesen) {
+        x = zahl.wert;
+        return lesung;
+    }
+    long double w = 0;
+    if (lesung == TEingabeLesung::zuVieleStellen && strToFloatOderTerm(text, w) && std::isfinite(w) &&
+        imBereich(w)) {
+        x = w;
+        return TEingabeLesung::gelesen;
+    }
+    return lesung;
+}
+
+const char* eingabeLesungMeldung(TEingabeLesung lesung)
+{
+    switch (lesung) {
+    case TEingabeLesung::ausserhalb: return zahlBereichMeldung;
+    case TEingabeLesung::zuVieleStellen: return zahlStellenMeldung;
+    case TEingabeLesung::gelesen:
+    case TEingabeLesung::unlesbar: break;
+    }
+    return nullptr;
 }
