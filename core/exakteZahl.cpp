@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <regex>
 #include <unordered_map>
 
 namespace {
@@ -325,6 +326,24 @@ private:
 
 } // namespace
 
+namespace {
+
+// Whether text holds a number the scanner refuses as beyond the 80-bit
+// range (1E5000, a whole number of 5000 digits): the term is then refused
+// for a number beyond the range, not for its form.
+bool zahlJenseitsDes80BitBereichs(const std::string& text)
+{
+    static const std::regex zahl(R"((\d+(,\d*)?|,\d+)([eE][+-]?\d+)?)");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), zahl); it != std::sregex_iterator(); ++it) {
+        long double x = 0;
+        if (!zahlAusText(it->str(), x))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 TExakteLesung exaktLesen(const std::string& text)
 {
     long double x = 0;
@@ -334,10 +353,8 @@ TExakteLesung exaktLesen(const std::string& text)
     }
     std::unordered_map<const TBinTreeNode*, std::string> getippt;
     TTermTree baum(text);
-    // The scanner refuses a number beyond the 80-bit range (1E5000) with
-    // its error 1.
     if (!mitGetipptenZahlenBauen(baum, getippt))
-        return {std::nullopt, false, baum.mathScan.getErrorNumber() == 1};
+        return {std::nullopt, false, zahlJenseitsDes80BitBereichs(text)};
     const TSchritt s = TBaumLeser(baum, getippt).wert(baum.root, 0);
     if (!literal(s))
         return {};

@@ -97,8 +97,6 @@ public:
     std::string getErrorText() const;
     int getErrorPosition() const { return mathScanError_.pos; }
     bool noError() const { return mathScanError_.number == 0; }
-    // The number of the scanner's error (errorText); 0 for none.
-    int getErrorNumber() const { return mathScanError_.number; }
     bool finished() const { return position_ > static_cast<int>(termString_.size()); }
 
     // The number of the last number token as it was typed (digits, decimal
