@@ -4,7 +4,6 @@
 #include "core/exakteZahl.h"
 
 #include <cmath>
-#include <regex>
 
 namespace {
 
@@ -12,15 +11,6 @@ bool imBereich(long double x)
 {
     const long double betrag = std::fabs(x);
     return betrag == 0 || (betrag >= kleinsterEingabeBetrag && betrag <= groessterEingabeBetrag);
-}
-
-// A number in E notation ("1E5000", "-2,5E-6000"): the term reader gives
-// no value for one beyond the 80-bit range, yet it is a number, too large
-// or too small, not a text to be corrected.
-bool zahlInENotation(const std::string& text)
-{
-    static const std::regex muster(R"(\s*[+-]?(\d+(,\d*)?|,\d+)[eE][+-]?\d+\s*)");
-    return std::regex_match(text, muster);
 }
 
 } // namespace
@@ -51,7 +41,9 @@ TEingabeLesung eingabeZahlLesen(const std::string& text, TEingabeZahl& zahl)
         return TEingabeLesung::zuVieleStellen;
     }
     if (!lesbar) {
-        if (zahlInENotation(text) || bereichVerlassen(text))
+        // A number beyond the 80-bit range (1E5000) is told by exaktLesen;
+        // a step beyond it (e^(20000)) by bereichVerlassen.
+        if (bereichVerlassen(text))
             return TEingabeLesung::ausserhalb;
         return TEingabeLesung::unlesbar;
     }

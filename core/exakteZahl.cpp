@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <regex>
 #include <unordered_map>
 
 namespace {
@@ -333,10 +332,32 @@ namespace {
 // for a number beyond the range, not for its form.
 bool zahlJenseitsDes80BitBereichs(const std::string& text)
 {
-    static const std::regex zahl(R"((\d+(,\d*)?|,\d+)([eE][+-]?\d+)?)");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), zahl); it != std::sregex_iterator(); ++it) {
+    // Each run of digits with at most one comma and an exponent "e" or "E"
+    // with an optional sign and digits, as the scanner reads a number.
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const bool anfang = istZiffer(text[i]) || (text[i] == ',' && i + 1 < n && istZiffer(text[i + 1]));
+        if (!anfang) {
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        bool komma = false;
+        for (; i < n && (istZiffer(text[i]) || (text[i] == ',' && !komma)); ++i)
+            komma = komma || text[i] == ',';
+        if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+            std::size_t j = i + 1;
+            if (j < n && (text[j] == '+' || text[j] == '-'))
+                ++j;
+            if (j < n && istZiffer(text[j])) {
+                while (j < n && istZiffer(text[j]))
+                    ++j;
+                i = j;
+            }
+        }
         long double x = 0;
-        if (!zahlAusText(it->str(), x))
+        if (!zahlAusText(std::string_view(text).substr(start, i - start), x))
             return true;
     }
     return false;

@@ -144,6 +144,11 @@ TEST(EingabeZahl, NumbersWithTooManyDigitsAreToldApartFromTheRange)
     EXPECT_STREQ(eingabeLesungMeldung(TEingabeLesung::zuVieleStellen), zahlStellenMeldung);
     EXPECT_STREQ(eingabeLesungMeldung(TEingabeLesung::ausserhalb), zahlBereichMeldung);
     EXPECT_EQ(eingabeLesungMeldung(TEingabeLesung::unlesbar), nullptr);
+    // A long text the term reader refuses stays unreadable, at once; a
+    // whole number beyond the 80-bit range refused by the scanner is beyond.
+    TEingabeZahl z;
+    EXPECT_EQ(eingabeZahlLesen(sehrLang + "+)", z), TEingabeLesung::unlesbar);
+    EXPECT_EQ(eingabeZahlLesen("1" + std::string(5000, '0') + "*0", z), TEingabeLesung::ausserhalb);
     // Beyond the range the range decides, also for the 80-bit tabs.
     long double x = 0;
     for (const std::string& text : {std::string("1,0001^20000000"), "1E400*" + lang, std::string("1E-5000")})

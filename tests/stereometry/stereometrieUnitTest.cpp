@@ -17,6 +17,7 @@
 #include "platform/services.h"
 #include "view3d/dreiDGeometrie.h"
 #include "stereometrieTestHilfe.h"
+#include "core/eingabeZahl.h"
 
 namespace test_stereometrieUnitTest {
 
@@ -203,6 +204,13 @@ TEST(StereometrieLesen, RefusedInputsWithTheirMessages)
         {{{0, "-2"}}, 1, "Eingegebene Werte müssen positiv sein (Seite a)"},
         // Reading stops at the first bad row.
         {{{1, "x"}, {3, "-1"}}, 1, "Ungültige Eingabe in der 2.Zeile (Flächendiagonale AC=e)"},
+        // Amounts beyond the range, in terms as well, are neither 0 nor
+        // computed.
+        {{{0, "1E-5000"}}, 1, zahlBereichMeldung},
+        {{{0, "10^(-5000)"}}, 1, zahlBereichMeldung},
+        {{{0, "1E400"}}, 1, zahlBereichMeldung},
+        {{{0, "2+(1E-5000)"}}, 1, zahlBereichMeldung},
+        {{{0, "2^100000"}}, 1, zahlBereichMeldung},
     };
     for (const Fall& f : faelle) {
         const TTestGitter g = wuerfelGitter(f.werte);
@@ -216,6 +224,12 @@ TEST(StereometrieLesen, RefusedInputsWithTheirMessages)
     ASSERT_EQ(zeilen.size(), 1u);
     EXPECT_EQ(zeilen[0].caption, "Volumen V");
     EXPECT_NEAR(static_cast<double>(zeilen[0].wert), 8, 1e-12);
+    // Digits beyond what an exact value could hold do not matter here: the
+    // number is taken rounded.
+    EXPECT_EQ(TStereometrieMethoden::eingabeLesen(wuerfelGitter({{0, "0,4729" + std::string(2100, '3')}}), 1, zeilen),
+              "");
+    ASSERT_EQ(zeilen.size(), 1u);
+    EXPECT_EQ(zeilen[0].wert, 0.47293333333333333333L);
 }
 
 TEST(StereometrieAnordnung, EverySolidArrangesItsCaptionsOptionsAndRows)
