@@ -125,7 +125,10 @@ void TCalculator::calcWerteTabelle(TDiffMethoden& m)
         TBase* e = liste->getElemN(r - 1);
         if (auto* v = dynamic_cast<TTVektorR2*>(e)) {
             m.anzeige->zelleSetzen("StringGridWertetabelle", 0, r, floatToDezimalStr(v->vektorR2.x));
-            m.anzeige->zelleSetzen("StringGridWertetabelle", 1, r, floatToDezimalStr(v->vektorR2.y));
+            // an overflow comes as infinity
+            m.anzeige->zelleSetzen("StringGridWertetabelle", 1, r,
+                                   std::isfinite(v->vektorR2.y) ? floatToDezimalStr(v->vektorR2.y)
+                                                                : std::string("zu groß"));
         } else if (auto* x = dynamic_cast<TExtended*>(e)) {
             m.anzeige->zelleSetzen("StringGridWertetabelle", 0, r, floatToDezimalStr(x->getValue()));
             m.anzeige->zelleSetzen("StringGridWertetabelle", 1, r, "nicht definiert");

@@ -238,7 +238,8 @@ public:
     // The tab's simplifier switches for t.
     void optionenAnalysisFestlegen(TSimpTermTree& t) const;
     // The value table: TTVektorR2 (x; f(x)), or TExtended x where f is
-    // undefined. A step <= 0 is refused.
+    // undefined; where the value overflows, TTVektorR2 (x; infinity) (a
+    // value too large, not a gap). A step <= 0 is refused.
     std::unique_ptr<TListe> werteTabelleErstellen(TDiffTermTree& t, long double von,
                                                   long double bis, long double schrittweite);
     static constexpr int maxWertepaare = 65535;
@@ -392,7 +393,8 @@ public:
     std::unique_ptr<TSortListe> definitionsLueckenNumerisch(const TDiffTermTree& t, long double li,
                                                             long double re);
     // Whether f is undefined somewhere in the integration interval [l; r];
-    // the gap found is reported and returned in stelle.
+    // the gap found is reported and returned in stelle. A point where the
+    // value only overflows is reported as a value too large, not as a gap.
     bool lueckeLiegtImIntervall(TDiffTermTree& t, long double l, long double r,
                                 long double& stelle);
     // Whether a gap of listeVonLuecken lies in [grlinks; grrechts].

@@ -3,6 +3,7 @@
 // clearing the tab between tasks.
 
 #include "calculus/diffUnit.h"
+#include "calculus/funktionsWert.h"
 
 #include "core/konstanteEingabe.h"
 #include "core/toleranz.h"
@@ -156,8 +157,12 @@ std::unique_ptr<TListe> TDiffMethoden::werteTabelleErstellen(TDiffTermTree& t, l
             break;
         }
         const long double y = t.treeValue(x);
+        const int fehler = t.termTreeError.number;
         if (t.noError() && std::isfinite(y))
             liste->insertLast(new TTVektorR2(x, y));
+        else if (ueberlaufFehler(fehler))
+            // a value too large, not a gap
+            liste->insertLast(new TTVektorR2(x, HUGE_VALL));
         else
             liste->insertLast(new TExtended(x));
         t.resetError();

@@ -2,6 +2,7 @@
 // the algebraic search for them and the asymptote of a rational term.
 
 #include "calculus/diffUnit.h"
+#include "calculus/funktionsWert.h"
 
 #include "core/toleranz.h"
 #include "core/Utils.h"
@@ -195,6 +196,13 @@ bool definiert(TTermTree& t, long double x, long double& y)
     return ok;
 }
 
+// The message for a value of the integrand too large to compute with.
+std::string zuGrossText(const std::string& term, long double stelle)
+{
+    return "Der Funktionswert des Funktionsterms " + term + " an der Stelle " + floatToDezimalStr(stelle) +
+           " im (berechneten) Integrationsintervall ist zu groß, um damit zu rechnen";
+}
+
 // The common limit of f from the left and from the right of x, when both
 // exist and are one value (decided on the term, not on values beside x).
 bool stetigeFortsetzung(TDiffMethoden& m, TDiffTermTree& t, long double x, long double& y)
@@ -282,8 +290,11 @@ bool TDiffMethoden::lueckeLiegtImIntervall(TDiffTermTree& t, long double l, long
     else
         gefunden = lueckeImIntervallSuchen(t, l, r, stelle);
     if (gefunden) {
-        melden("Die Definitionslücke " + floatToDezimalStr(stelle) + " des Funktionsterms " + term +
-               " liegt im (berechneten) Integrationsintervall");
+        if (wertZuGross(t, stelle))
+            melden(zuGrossText(term, stelle));
+        else
+            melden("Die Definitionslücke " + floatToDezimalStr(stelle) + " des Funktionsterms " + term +
+                   " liegt im (berechneten) Integrationsintervall");
         return true;
     }
     const long double schritt = (r - l) / 100;
@@ -293,9 +304,12 @@ bool TDiffMethoden::lueckeLiegtImIntervall(TDiffTermTree& t, long double l, long
             break;
         if (!definiert(t, x, y)) {
             stelle = x;
-            melden("Im (berechneten) Integrationsintervall liegt eine Definitionslücke des "
-                   "Funktionsterms " +
-                   term + " z.B. " + floatToDezimalStr(stelle));
+            if (wertZuGross(t, stelle))
+                melden(zuGrossText(term, stelle));
+            else
+                melden("Im (berechneten) Integrationsintervall liegt eine Definitionslücke des "
+                       "Funktionsterms " +
+                       term + " z.B. " + floatToDezimalStr(stelle));
             return true;
         }
     }

@@ -27,3 +27,20 @@ inline bool funktionsWertBei(TTermTree& t, long double x, long double& y)
     t.resetError();
     return ok;
 }
+
+// Whether the term reader's error number is an overflow (12, 50): a value
+// too large for the 80-bit range, not a point outside the domain.
+inline bool ueberlaufFehler(int fehler)
+{
+    return fehler == 12 || fehler == 50;
+}
+
+// Whether t has no value at x only because the value overflows. The
+// tree's error is cleared again.
+inline bool wertZuGross(TTermTree& t, long double x)
+{
+    t.treeValue(x);
+    const bool ueberlauf = ueberlaufFehler(t.termTreeError.number);
+    t.resetError();
+    return ueberlauf;
+}

@@ -134,16 +134,20 @@ bool TAnalysisMethoden::wertBestimmtesIntegral(TIntTermTree& t, long double lg, 
     long double unten = 0;
     long double oben = 0;
     const std::string text = t.gettermstring(zahlDarstellung);
-    if (!funktionsWertBei(t, lg, unten)) {
-        melden("An der Stelle " + F(lg) + " (Intervallgrenze/Schnittstelle) ist die Stammfunktion " + text +
-               " nicht definiert");
+    for (const long double stelle : {lg, rg}) {
+        long double y = 0;
+        if (funktionsWertBei(t, stelle, y))
+            continue;
+        if (wertZuGross(t, stelle))
+            melden("An der Stelle " + F(stelle) + " (Intervallgrenze/Schnittstelle) ist der Wert der Stammfunktion " +
+                   text + " zu groß, um damit zu rechnen");
+        else
+            melden("An der Stelle " + F(stelle) + " (Intervallgrenze/Schnittstelle) ist die Stammfunktion " + text +
+                   " nicht definiert");
         return false;
     }
-    if (!funktionsWertBei(t, rg, oben)) {
-        melden("An der Stelle " + F(rg) + " (Intervallgrenze/Schnittstelle) ist die Stammfunktion " + text +
-               " nicht definiert");
-        return false;
-    }
+    funktionsWertBei(t, lg, unten);
+    funktionsWertBei(t, rg, oben);
     wert = oben - unten;
     regelZeile("Einsetzen der oberen Grenze in die Stammfunktion ergibt:");
     regelZeile(F(oben));

@@ -4,7 +4,6 @@
 #include "core/exakteZahl.h"
 
 #include <cmath>
-#include <regex>
 
 namespace {
 
@@ -14,20 +13,13 @@ bool imBereich(long double x)
     return betrag == 0 || (betrag >= kleinsterEingabeBetrag && betrag <= groessterEingabeBetrag);
 }
 
-// A number in E notation ("1E5000", "-2,5E-6000"): the term reader gives
-// no value for one beyond the 80-bit range, yet it is a number, too large
-// or too small, not a text to be corrected.
-bool zahlInENotation(const std::string& text)
-{
-    static const std::regex muster(R"(\s*[+-]?(\d+(,\d*)?|,\d+)[eE][+-]?\d+\s*)");
-    return std::regex_match(text, muster);
-}
-
 } // namespace
 
 TEingabeLesung eingabeZahlLesen(const std::string& text, TEingabeZahl& zahl)
 {
     TExakteLesung lesung = exaktLesen(text);
+    if (lesung.ausserhalb)
+        return TEingabeLesung::ausserhalb;
     if (lesung.wert) {
         const mpq_class& q = *lesung.wert;
         // The rounded value decides the range only where the rational is not
@@ -40,15 +32,52 @@ TEingabeLesung eingabeZahlLesen(const std::string& text, TEingabeZahl& zahl)
         return TEingabeLesung::gelesen;
     }
     long double x = 0;
-    if (!strToFloatOderTerm(text, x)) {
-        // A term of typed numbers too large for the exact reader is beyond
-        // the range whatever the term reader makes of it.
-        return lesung.zuGross || zahlInENotation(text) ? TEingabeLesung::ausserhalb
-                                                       : TEingabeLesung::unlesbar;
+    const bool lesbar = strToFloatOderTerm(text, x);
+    if (lesung.zuGross) {
+        // Its amount lies within the range (exaktLesen tells one beyond);
+        // only its digits are too many.
+        zahl.wert = lesbar && std::isfinite(x) && imBereich(x) ? x : 0;
+        zahl.exakt.reset();
+        return TEingabeLesung::zuVieleStellen;
     }
-    if (lesung.zuGross || !std::isfinite(x) || !imBereich(x))
+    if (!lesbar) {
+        // A number beyond the 80-bit range (1E5000) is told by exaktLesen;
+        // a step beyond it (e^(20000)) by bereichVerlassen.
+        if (bereichVerlassen(text))
+            return TEingabeLesung::ausserhalb;
+        return TEingabeLesung::unlesbar;
+    }
+    if (!std::isfinite(x) || !imBereich(x) || bereichVerlassen(text))
         return TEingabeLesung::ausserhalb;
     zahl.wert = x;
     zahl.exakt.reset();
     return TEingabeLesung::gelesen;
+}
+
+TEingabeLesung gleitkommaZahlLesen(const std::string& text, long double& x)
+{
+    TEingabeZahl zahl;
+    const TEingabeLesung lesung = eingabeZahlLesen(text, zahl);
+    if (lesung == TEingabeLesung::gelesen) {
+        x = zahl.wert;
+        return lesung;
+    }
+    long double w = 0;
+    if (lesung == TEingabeLesung::zuVieleStellen && strToFloatOderTerm(text, w) && std::isfinite(w) &&
+        imBereich(w)) {
+        x = w;
+        return TEingabeLesung::gelesen;
+    }
+    return lesung;
+}
+
+const char* eingabeLesungMeldung(TEingabeLesung lesung)
+{
+    switch (lesung) {
+    case TEingabeLesung::ausserhalb: return zahlBereichMeldung;
+    case TEingabeLesung::zuVieleStellen: return zahlStellenMeldung;
+    case TEingabeLesung::gelesen:
+    case TEingabeLesung::unlesbar: break;
+    }
+    return nullptr;
 }

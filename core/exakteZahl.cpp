@@ -1,5 +1,6 @@
 #include "core/exakteZahl.h"
 
+#include "core/eingabeZahl.h"
 #include "core/termclss.h"
 #include "platform/numbertext.h"
 
@@ -51,11 +52,31 @@ mpq_class zehnerPotenz(long e)
 }
 
 // The result of a step: a value, no value (the text is no literal term or
-// its value is not rational), or a value beyond the bounds.
+// its value is not rational), or a value beyond the bounds. ausserhalb
+// marks a step (its own value or one on the way to it) whose amount is not
+// 0 and lies beyond the amounts the input fields take; it may come with or
+// without a value.
 struct TSchritt {
     std::optional<mpq_class> wert;
     bool zuGross = false;
+    bool ausserhalb = false;
 };
+
+// Whether q is not 0 and its amount lies beyond 10^(-300) .. 10^300.
+bool ausserhalbDesBereichs(const mpq_class& q)
+{
+    if (sgn(q) == 0)
+        return false;
+    static const mpq_class oben = zehnerPotenz(300);
+    static const mpq_class unten = zehnerPotenz(-300);
+    const mpq_class betrag = abs(q);
+    return betrag > oben || betrag < unten;
+}
+
+bool literal(const TSchritt& s)
+{
+    return s.wert || s.zuGross;
+}
 
 TSchritt keinWert()
 {
@@ -158,10 +179,13 @@ TSchritt zahlLesen(std::string_view t)
     const auto wahreStelle = [&](long s) { return s >= 0 ? stellen - 1 - s : s; };
     const long hoechste = wahreStelle(ersteStelle) + exponent;
     const long niedrigste = wahreStelle(letzteStelle) + exponent;
-    if (hoechste > zehnerGrenze || niedrigste < -zehnerGrenze)
-        return zuGross();
-    if (hoechste - niedrigste + 1 > static_cast<long>(zifferGrenze))
-        return zuGross();
+    // The amount lies in [10^hoechste, 10^(hoechste + 1)).
+    const bool ausserhalb = hoechste > 300 || hoechste < -300;
+    if (hoechste > zehnerGrenze || niedrigste < -zehnerGrenze || hoechste - niedrigste + 1 > static_cast<long>(zifferGrenze)) {
+        TSchritt s = zuGross();
+        s.ausserhalb = ausserhalb;
+        return s;
+    }
     std::string ziffern;
     for (std::size_t j = ersteGueltige; j <= letzteGueltige; ++j)
         if (t[j] != ',')
@@ -170,7 +194,32 @@ TSchritt zahlLesen(std::string_view t)
     w *= zehnerPotenz(niedrigste);
     if (minus)
         w = -w;
-    return {w};
+    const bool aussen = ausserhalbDesBereichs(w);
+    return {std::move(w), false, aussen};
+}
+
+// Giving up on b^k for its size: whether the amount lies beyond the range
+// is told by its decimal exponent k * log10|b|, estimated in double (for a
+// base near 1 from |b| - 1, which keeps its digits). An estimate within a
+// decade of the bounds leaves the amount in the range: only its digits are
+// too many.
+TSchritt potenzZuGross(const mpq_class& b, const mpq_class& k)
+{
+    const mpq_class betrag = abs(b);
+    double lnBetrag = 0;
+    if (betrag >= mpq_class(1, 2) && betrag <= 2) {
+        lnBetrag = std::log1p(mpq_class(betrag - 1).get_d());
+    } else {
+        long ez = 0;
+        long en = 0;
+        const double mz = mpz_get_d_2exp(&ez, betrag.get_num_mpz_t());
+        const double mn = mpz_get_d_2exp(&en, betrag.get_den_mpz_t());
+        lnBetrag = std::log(mz) - std::log(mn) + static_cast<double>(ez - en) * std::log(2.0);
+    }
+    const double zehner = k.get_d() * lnBetrag / std::log(10.0);
+    TSchritt s = zuGross();
+    s.ausserhalb = !(std::fabs(zehner) <= 301);
+    return s;
 }
 
 // b^k for a whole k, the size estimated first: the numerator of b^|k| has
@@ -186,12 +235,12 @@ TSchritt potenzWert(const mpq_class& b, const mpq_class& e)
     if (b == -1)
         return {mpq_class(mpz_odd_p(e.get_num_mpz_t()) ? -1 : 1)};
     if (abs(e.get_num()) > potenzGrenze)
-        return zuGross();
+        return potenzZuGross(b, e);
     const long k = e.get_num().get_si();
     const unsigned long n = static_cast<unsigned long>(k < 0 ? -k : k);
     const std::size_t groesser = std::max(bits(b.get_num()), bits(b.get_den()));
     if (n > 0 && (groesser - 1) * n + 1 >= bitGrenze)
-        return zuGross();
+        return potenzZuGross(b, e);
     mpz_class z;
     mpz_class m;
     mpz_pow_ui(z.get_mpz_t(), b.get_num().get_mpz_t(), n);
@@ -199,8 +248,9 @@ TSchritt potenzWert(const mpq_class& b, const mpq_class& e)
     mpq_class w = k < 0 ? mpq_class(m, z) : mpq_class(z, m);
     w.canonicalize();
     if (!handlich(w))
-        return zuGross();
-    return {w};
+        return potenzZuGross(b, e);
+    const bool aussen = ausserhalbDesBereichs(w);
+    return {std::move(w), false, aussen};
 }
 
 // The exact value of the term tree's subtree b: number leaves (as typed,
@@ -232,26 +282,40 @@ public:
         if (op != '+' && op != '-' && op != '*' && op != '/' && op != '^')
             return keinWert();
         const TSchritt l = wert(b->leftTree(), tiefe + 1);
-        if (!l.wert)
-            return l;
+        if (!literal(l))
+            return keinWert();
         const TSchritt r = wert(b->rightTree(), tiefe + 1);
-        if (!r.wert)
-            return r;
-        mpq_class w;
+        if (!literal(r))
+            return keinWert();
+        // An operand beyond the range marks the whole, whatever it comes to
+        // (1E5000*0, 1E5000/1E4999 - 7).
+        const bool aussen = l.ausserhalb || r.ausserhalb;
+        if (!l.wert || !r.wert) {
+            TSchritt s = zuGross();
+            s.ausserhalb = aussen;
+            return s;
+        }
+        TSchritt s;
         switch (op) {
-        case '+': w = *l.wert + *r.wert; break;
-        case '-': w = *l.wert - *r.wert; break;
-        case '*': w = *l.wert * *r.wert; break;
+        case '+': s.wert = *l.wert + *r.wert; break;
+        case '-': s.wert = *l.wert - *r.wert; break;
+        case '*': s.wert = *l.wert * *r.wert; break;
         case '/':
             if (*r.wert == 0)
                 return keinWert();
-            w = *l.wert / *r.wert;
+            s.wert = *l.wert / *r.wert;
             break;
-        default: return potenzWert(*l.wert, *r.wert);
+        default:
+            s = potenzWert(*l.wert, *r.wert);
+            s.ausserhalb = s.ausserhalb || aussen;
+            return s;
         }
-        if (!handlich(w))
-            return zuGross();
-        return {w};
+        s.ausserhalb = aussen || ausserhalbDesBereichs(*s.wert);
+        if (!handlich(*s.wert)) {
+            s.wert.reset();
+            s.zuGross = true;
+        }
+        return s;
     }
 
 private:
@@ -261,26 +325,131 @@ private:
 
 } // namespace
 
+namespace {
+
+// Whether text holds a number the scanner refuses as beyond the 80-bit
+// range (1E5000, a whole number of 5000 digits): the term is then refused
+// for a number beyond the range, not for its form.
+bool zahlJenseitsDes80BitBereichs(const std::string& text)
+{
+    // Each run of digits with at most one comma and an exponent "e" or "E"
+    // with an optional sign and digits, as the scanner reads a number.
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const bool anfang = istZiffer(text[i]) || (text[i] == ',' && i + 1 < n && istZiffer(text[i + 1]));
+        if (!anfang) {
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        bool komma = false;
+        for (; i < n && (istZiffer(text[i]) || (text[i] == ',' && !komma)); ++i)
+            komma = komma || text[i] == ',';
+        if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+            std::size_t j = i + 1;
+            if (j < n && (text[j] == '+' || text[j] == '-'))
+                ++j;
+            if (j < n && istZiffer(text[j])) {
+                while (j < n && istZiffer(text[j]))
+                    ++j;
+                i = j;
+            }
+        }
+        long double x = 0;
+        if (!zahlAusText(std::string_view(text).substr(start, i - start), x))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 TExakteLesung exaktLesen(const std::string& text)
 {
     long double x = 0;
     if (zahlAusText(text, x)) {
         const TSchritt s = zahlLesen(text);
-        return {s.wert, s.zuGross};
+        return {s.wert, s.zuGross, s.ausserhalb};
     }
     std::unordered_map<const TBinTreeNode*, std::string> getippt;
     TTermTree baum(text);
     if (!mitGetipptenZahlenBauen(baum, getippt))
-        return {};
+        return {std::nullopt, false, zahlJenseitsDes80BitBereichs(text)};
     const TSchritt s = TBaumLeser(baum, getippt).wert(baum.root, 0);
-    if (!s.wert && !s.zuGross)
+    if (!literal(s))
         return {};
     // The term reader must read the text as a number as well (it refuses
-    // a value beyond its range, 10^5000, and 0^0).
+    // a value beyond its range, 10^5000, and 0^0). A text beyond the bounds
+    // says so even where it does not.
     baum.treeValue();
     if (!baum.noError())
-        return {};
-    return {s.wert, s.zuGross};
+        return {std::nullopt, s.zuGross, s.ausserhalb};
+    return {s.wert, s.zuGross, s.ausserhalb};
+}
+
+namespace {
+
+// The walk of bereichVerlassen over a term without variables: each subtree
+// of typed numbers is judged on its exact value and its steps, every other
+// node on the value the term reader gives it.
+class TBereichsWeg {
+public:
+    TBereichsWeg(TTermTree& baum, const TBaumLeser& leser) : baum_(baum), leser_(leser) {}
+
+    bool verlassen(const TBinTreeNode* b, int tiefe)
+    {
+        if (b == nullptr || tiefe > tiefenGrenze)
+            return false;
+        const TSchritt s = leser_.wert(b, 0);
+        if (literal(s))
+            return s.ausserhalb;
+        if (verlassen(b->leftTree(), tiefe + 1) || verlassen(b->rightTree(), tiefe + 1))
+            return true;
+        const long double v = baum_.treeValue(b);
+        const std::string& op = TTermTree::knotenText(b);
+        if (!baum_.noError()) {
+            // 12 and 50 are overflows; 6 is a division by 0 or a quotient
+            // that overflows.
+            const int fehler = baum_.termTreeError.number;
+            if (fehler == 12 || fehler == 50)
+                return true;
+            return fehler == 6 && op == "/" && wertOhne0(b->rightTree());
+        }
+        if (v != 0)
+            return !(std::fabs(v) >= kleinsterEingabeBetrag && std::fabs(v) <= groessterEingabeBetrag);
+        // A product, quotient or power is 0 from operands other than 0 only
+        // where it fell below the smallest number (e^(-12000)).
+        if (b->leftTree() == nullptr || b->rightTree() == nullptr)
+            return false;
+        if (op == "*")
+            return wertOhne0(b->leftTree()) && wertOhne0(b->rightTree());
+        if (op == "/" || op == "^")
+            return wertOhne0(b->leftTree());
+        return false;
+    }
+
+private:
+    bool wertOhne0(const TBinTreeNode* b)
+    {
+        const long double v = baum_.treeValue(b);
+        return baum_.noError() && v != 0;
+    }
+
+    TTermTree& baum_;
+    const TBaumLeser& leser_;
+};
+
+} // namespace
+
+bool bereichVerlassen(const std::string& text)
+{
+    std::unordered_map<const TBinTreeNode*, std::string> getippt;
+    TTermTree baum(text);
+    if (!mitGetipptenZahlenBauen(baum, getippt) || baum.varCount() != 0)
+        return false;
+    const TBaumLeser leser(baum, getippt);
+    return TBereichsWeg(baum, leser).verlassen(baum.root, 0);
 }
 
 std::optional<mpq_class> exakterBruch(const std::string& text)

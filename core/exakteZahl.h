@@ -52,11 +52,27 @@ std::optional<mpq_class> exakterBruch(const std::string& text);
 // its base before it is computed) or any other result reaching 40000 bits
 // in numerator or denominator. Such a text has an exact value that is not
 // known here: its 80-bit value tells nothing of whether it is whole.
+//
+// ausserhalb: a typed number of the text, or a step of its exact value,
+// is not 0 and its amount lies beyond 10^(-300) .. 10^300, the amounts the
+// input fields take (core/eingabeZahl.h); whether or not the value itself
+// is given or lies within (1E5000*0, 1+1E-5000). A power given up on for
+// its size is beyond when its estimated decimal exponent is.
 struct TExakteLesung {
     std::optional<mpq_class> wert;
     bool zuGross = false;
+    bool ausserhalb = false;
 };
 TExakteLesung exaktLesen(const std::string& text);
+
+// For a term without variables that exaktLesen does not read (it has
+// functions or constants, "e^(-12000)", "sin(1E-400)"): whether some step
+// of its value leaves the range above. A subtree of typed numbers is
+// judged as exaktLesen judges it; any other step by the term reader's
+// value: an amount beyond the range, an overflow, or a product, quotient
+// or power that is 0 from operands other than 0 (it fell below the
+// smallest 80-bit number). False for a text the term reader refuses.
+bool bereichVerlassen(const std::string& text);
 
 class TTermTree;
 class TBinTreeNode;

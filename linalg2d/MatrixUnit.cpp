@@ -31,8 +31,10 @@ std::string buchstabe(int spalte)
 
 TEingabeLesung TMatrixMethoden::zelleLesen(const std::string& text, long double& x, std::optional<mpq_class>* exakt)
 {
+    // Without exakt the value is all that counts: a number with too many
+    // digits for its exact value is taken rounded.
     if (exakt == nullptr)
-        return strToFloatOderTerm(text, x) ? TEingabeLesung::gelesen : TEingabeLesung::unlesbar;
+        return gleitkommaZahlLesen(text, x);
     exakt->reset();
     TEingabeZahl zahl;
     const TEingabeLesung lesung = eingabeZahlLesen(text, zahl);
@@ -63,8 +65,8 @@ bool TMatrixMethoden::tryStringGridToMatrix(TMatrixGitter& g, int matrixNummer, 
                 exakt ? &q[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] : nullptr);
             if (lesung != TEingabeLesung::gelesen) {
                 g.zelleWaehlen(c, r);
-                if (lesung == TEingabeLesung::ausserhalb)
-                    meldung(zahlBereichMeldung);
+                if (const char* m = eingabeLesungMeldung(lesung))
+                    meldung(m);
                 else
                     meldung("Ungültige Eingabe im Feld(" + ganz(r) + ";" + ganz(c) + ") - " + ganz(r) +
                             ".Zeile und " + ganz(c) + ".Spalte -" + matrixName(matrixNummer));
@@ -123,8 +125,8 @@ bool TMatrixMethoden::tryStringGridToVektorRN(TMatrixGitter& g, int nummer, TVek
         const TEingabeLesung lesung = zelleLesen(g.cells(1, r), x, exakt ? &q[static_cast<std::size_t>(r - 1)] : nullptr);
         if (lesung != TEingabeLesung::gelesen) {
             g.zelleWaehlen(1, r);
-            if (lesung == TEingabeLesung::ausserhalb)
-                meldung(zahlBereichMeldung);
+            if (const char* m = eingabeLesungMeldung(lesung))
+                meldung(m);
             else
                 meldung("Ungültige Eingabe im Feld(" + ganz(r) + ") des " +
                         (nummer != 0 ? ganz(nummer) + ".Eingabevektors" : std::string("Eingabevektors")));

@@ -71,11 +71,13 @@ public:
     // (core/eingabeZahl.h): a number or a term of typed numbers gives its
     // exact value with all its digits in *exakt and x is that value rounded
     // once; a constant term (sqrt(2), pi) leaves *exakt empty; an amount
-    // beyond the range of typed numbers is refused. Without exakt, the term
-    // reader's value.
+    // beyond the range of typed numbers, and a number with too many digits
+    // for its exact value, are refused. Without exakt, the 80-bit value
+    // (gleitkommaZahlLesen): the range holds, the digits do not matter.
     static bool zahlLesen(const std::string& text, long double& x, std::optional<mpq_class>* exakt);
-    // The same, telling an unreadable text from an amount out of range
-    // (which the grid readers report with zahlBereichMeldung).
+    // The same, telling an unreadable text from an amount out of range or
+    // with too many digits (which the grid readers report with
+    // eingabeLesungMeldung).
     static TEingabeLesung zelleLesen(const std::string& text, long double& x, std::optional<mpq_class>* exakt);
 
     // Element (i, j) into cell (j + 1, i + 1); the grid keeps its size.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/eingabeZahl.h"
 #include "core/Utils.h"
 
 TDreiecksMethoden* dreiecksMethoden = nullptr;
@@ -45,7 +46,10 @@ std::string TDreiecksMethoden::tryStringGridEingabeToGroessenArray(
             continue;
         const G q = dreiecksGroesse(r);
         long double wert = 0;
-        if (!strToFloatOderTerm(text, wert))
+        const TEingabeLesung lesung = gleitkommaZahlLesen(text, wert);
+        if (const char* m = eingabeLesungMeldung(lesung))
+            return m;
+        if (lesung != TEingabeLesung::gelesen)
             return "Ungültige Eingabe in der " + ganzeZahl(r + 1) + ".Zeile (" +
                    groessenName(q) + ")";
         if (!(wert > 0))

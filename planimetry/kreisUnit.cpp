@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/eingabeZahl.h"
 #include "core/Utils.h"
 
 TKreisMethoden* kreisMethoden = nullptr;
@@ -35,7 +36,10 @@ std::string TKreisTeilMethoden::lesen(const TPlanimetrieGitter& eingabe,
         if (text.find_first_not_of(" \t") == std::string::npos)
             continue;
         long double wert = 0;
-        if (!strToFloatOderTerm(text, wert))
+        const TEingabeLesung lesung = gleitkommaZahlLesen(text, wert);
+        if (const char* m = eingabeLesungMeldung(lesung))
+            return m;
+        if (lesung != TEingabeLesung::gelesen)
             return "Ungültige Eingabe in der " + ganzeZahl(zeileNr + 1) + ".Zeile (" + label + ")";
         if (!(wert > 0))
             return "Eingegebene Werte müssen positiv sein (" + label + ")";

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/eingabeZahl.h"
 #include "core/Utils.h"
 #include "linalg2d/punktRecords.h"
 #include "platform/numbertext.h"
@@ -56,7 +57,10 @@ std::string TNEcksMethoden::tryStringGridEingabeToGroessenArray(const TPlanimetr
         if (leer(text))
             continue;
         long double wert = 0;
-        if (!strToFloatOderTerm(text, wert))
+        const TEingabeLesung lesung = gleitkommaZahlLesen(text, wert);
+        if (const char* m = eingabeLesungMeldung(lesung))
+            return m;
+        if (lesung != TEingabeLesung::gelesen)
             return "Ungültige Eingabe in der " + ganzeZahl(zeileNr + 1) + ".Zeile (" + n(q) + ")";
         if (!(wert > 0))
             return "Eingegebene Werte müssen positiv sein (" + n(q) + ")";

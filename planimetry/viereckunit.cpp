@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "core/eingabeZahl.h"
 #include "core/Utils.h"
 
 TVierecksMethoden* vierecksMethoden = nullptr;
@@ -137,7 +138,10 @@ std::string TVierecksMethoden::tryStringGridEingabeToGroessenArray(const TPlanim
         if (text.find_first_not_of(" \t") == std::string::npos)
             continue;
         long double wert = 0;
-        if (!strToFloatOderTerm(text, wert))
+        const TEingabeLesung lesung = gleitkommaZahlLesen(text, wert);
+        if (const char* m = eingabeLesungMeldung(lesung))
+            return m;
+        if (lesung != TEingabeLesung::gelesen)
             return "Ungültige Eingabe in der " + ganzeZahl(zeileNr) + ".Zeile (" + n(q) + ")";
         if (!(wert > 0))
             return "Eingegebene Werte müssen positiv sein (" + n(q) + ")";

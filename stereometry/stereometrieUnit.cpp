@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/eingabeZahl.h"
 #include "core/Utils.h"
 #include "core/baseClss.h"
 #include "core/toleranz.h"
@@ -47,7 +48,10 @@ std::string TStereometrieMethoden::eingabeLesen(const TStereometrieGitter& gitte
             continue;
         const std::string caption = gitter.cells(0, r);
         long double wert = 0;
-        if (!strToFloatOderTerm(text, wert))
+        const TEingabeLesung lesung = gleitkommaZahlLesen(text, wert);
+        if (const char* m = eingabeLesungMeldung(lesung))
+            return m;
+        if (lesung != TEingabeLesung::gelesen)
             return "Ungültige Eingabe in der " + ganzeZahl(r + 1) + ".Zeile (" + caption + ")";
         if (!(wert > 0))
             return "Eingegebene Werte müssen positiv sein (" + caption + ")";

@@ -321,8 +321,8 @@ bool zeileGueltig(int zeile, int zeilen)
 bool faktorLesen(const QString& text, const char* fehler, TEingabeZahl& f)
 {
     const TEingabeLesung lesung = eingabeZahlLesen(text.toStdString(), f);
-    if (lesung == TEingabeLesung::ausserhalb) {
-        meldung(zahlBereichMeldung);
+    if (const char* m = eingabeLesungMeldung(lesung)) {
+        meldung(m);
         return false;
     }
     if (lesung != TEingabeLesung::gelesen || (f.exakt ? sgn(*f.exakt) == 0 : f.wert == 0)) {

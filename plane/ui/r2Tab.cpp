@@ -1010,13 +1010,13 @@ bool TR2Tab::zahlLesen(const std::string& text, long double& x)
 bool TR2Tab::zahlLesen(const std::string& text, long double& x, std::optional<mpq_class>& exakt)
 {
     const TEingabeLesung lesung = r2Tab::zahlLesen(text, x, exakt);
-    zahlAusserhalb = lesung == TEingabeLesung::ausserhalb;
+    zahlMeldung = eingabeLesungMeldung(lesung);
     return lesung == TEingabeLesung::gelesen;
 }
 
 std::string TR2Tab::lesefehler(const std::string& sonst) const
 {
-    return zahlAusserhalb ? std::string(zahlBereichMeldung) : sonst;
+    return zahlMeldung != nullptr ? std::string(zahlMeldung) : sonst;
 }
 
 bool TR2Tab::tryEditEingabe(QLineEdit* edit, const std::string& s, long double& wert)
@@ -1031,8 +1031,8 @@ bool TR2Tab::tryEditEingabe(QLineEdit* edit, const std::string& s, long double& 
     const std::string text = edit->text().toStdString();
     bool ok = zahlLesen(text, wert, exakt);
     if (!ok) {
-        if (zahlAusserhalb) {
-            meldung(zahlBereichMeldung);
+        if (zahlMeldung != nullptr) {
+            meldung(zahlMeldung);
             edit->setFocus();
             edit->selectAll();
         } else {

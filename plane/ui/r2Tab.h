@@ -331,12 +331,13 @@ public:
     bool tryStringGridR2MittelpunktToVektorR2(TStringGrid* sGrid);
     // A typed number (r2Tab::zahlLesen); exakt receives its exact value
     // where it has one, for the records handed to the engine. False for a
-    // text that is no number and for an amount beyond the range; the
-    // latter is noted for lesefehler.
+    // text that is no number, for an amount beyond the range and for a
+    // number with too many digits; the latter two are noted for lesefehler.
     bool zahlLesen(const std::string& text, long double& x);
     bool zahlLesen(const std::string& text, long double& x, std::optional<mpq_class>& exakt);
     // The message for a field the last zahlLesen refused: the range message
-    // for an amount beyond the range, sonst otherwise.
+    // for an amount beyond the range, the digits message for a number with
+    // too many digits, sonst otherwise.
     std::string lesefehler(const std::string& sonst) const;
     // Reads one number or constant term from the edit (with its exact value
     // like zahlLesen); on failure shows the message (the term reader's, or
@@ -459,8 +460,9 @@ protected:
     void inhaltErstellen() override;
 
 private:
-    // Whether the last number zahlLesen refused lay beyond the range.
-    bool zahlAusserhalb = false;
+    // The message for the last number zahlLesen refused when it lay beyond
+    // the range or had too many digits; nullptr otherwise.
+    const char* zahlMeldung = nullptr;
     // The lines (slot, line) into their slots with the colour; into the
     // result grids in their order when ausgabe is checked.
     void figurenLinienSetzen(std::initializer_list<std::pair<int, TGeradeR2>> linien, TColor farbe,

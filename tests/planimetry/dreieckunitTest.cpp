@@ -820,6 +820,10 @@ TEST(DreiecksFehlerBehoben, ValuesBeyondTheNumberRangeAreRefused)
         {{{"a", "3e301"}, {"b", "4e301"}, {"c", "5e301"}}, eingabeBereichMeldungText},
         {{{"a", "3e-2500"}, {"b", "4e-2500"}, {"c", "5e-2500"}}, eingabeBereichMeldungText},
         {{{"a", "3e-301"}, {"b", "4e-301"}, {"c", "5e-301"}}, eingabeBereichMeldungText},
+        // a term with a step beyond: not 0, not positive-checked, not 3
+        {{{"a", "1E-5000"}, {"b", "4"}, {"c", "5"}}, eingabeBereichMeldungText},
+        {{{"a", "3+(1E-5000)"}, {"b", "4"}, {"c", "5"}}, eingabeBereichMeldungText},
+        {{{"a", "3*1E5000/1E5000"}, {"b", "4"}, {"c", "5"}}, eingabeBereichMeldungText},
         {{{"a", "3e-18"}, {"b", "4e-18"}, {"c", "5e-18"}}, nullptr},
         {{{"a", "3e-300"}, {"b", "4e-300"}, {"c", "5e-300"}}, nullptr},
         {{{"a", "3e299"}, {"b", "4e299"}, {"c", "5e299"}}, nullptr},

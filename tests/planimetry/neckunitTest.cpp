@@ -11,6 +11,7 @@
 #include "linalg2d/punktRecords.h"
 #include "platform/numbertext.h"
 #include "tests/planimetry/planimetrieTestHilfen.h"
+#include "core/eingabeZahl.h"
 
 namespace test_neckunitTest {
 
@@ -227,6 +228,8 @@ TEST_F(NEck, RefusedInput)
         {{"0"}, "Eingegebene Werte müssen positiv sein (a)"},
         {{"", "", "", "", "-3"}, "Eingegebene Werte müssen positiv sein (U)"},
         {{"", "abc"}, "Ungültige Eingabe in der 2.Zeile (r)"},
+        {{"1E-5000"}, zahlBereichMeldung},
+        {{"", "", "", "", "e^(20000)"}, zahlBereichMeldung},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.meldung);

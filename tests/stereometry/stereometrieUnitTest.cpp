@@ -17,6 +17,7 @@
 #include "platform/services.h"
 #include "view3d/dreiDGeometrie.h"
 #include "stereometrieTestHilfe.h"
+#include "core/eingabeZahl.h"
 
 namespace test_stereometrieUnitTest {
 
@@ -203,6 +204,13 @@ TEST(StereometrieLesen, RefusedInputsWithTheirMessages)
         {{{0, "-2"}}, 1, "Eingegebene Werte müssen positiv sein (Seite a)"},
         // Reading stops at the first bad row.
         {{{1, "x"}, {3, "-1"}}, 1, "Ungültige Eingabe in der 2.Zeile (Flächendiagonale AC=e)"},
+        // Amounts beyond the range, in terms as well, are neither 0 nor
+        // computed.
+        {{{0, "1E-5000"}}, 1, zahlBereichMeldung},
+        {{{0, "10^(-5000)"}}, 1, zahlBereichMeldung},
+        {{{0, "1E400"}}, 1, zahlBereichMeldung},
+        {{{0, "2+(1E-5000)"}}, 1, zahlBereichMeldung},
+        {{{0, "2^100000"}}, 1, zahlBereichMeldung},
     };
     for (const Fall& f : faelle) {
         const TTestGitter g = wuerfelGitter(f.werte);
@@ -216,6 +224,12 @@ TEST(StereometrieLesen, RefusedInputsWithTheirMessages)
     ASSERT_EQ(zeilen.size(), 1u);
     EXPECT_EQ(zeilen[0].caption, "Volumen V");
     EXPECT_NEAR(static_cast<double>(zeilen[0].wert), 8, 1e-12);
+    // Digits beyond what an exact value could hold do not matter here: the
+    // number is taken rounded.
+    EXPECT_EQ(TStereometrieMethoden::eingabeLesen(wuerfelGitter({{0, "0,4729" + std::string(2100, '3')}}), 1, zeilen),
+              "");
+    ASSERT_EQ(zeilen.size(), 1u);
+    EXPECT_EQ(zeilen[0].wert, 0.47293333333333333333L);
 }
 
 TEST(StereometrieAnordnung, EverySolidArrangesItsCaptionsOptionsAndRows)
@@ -330,31 +344,23 @@ TEST(Wuerfel, FromEachQuantity)
     }
 }
 
-// Huge given values: a derived value that leaves the 80-bit range refuses
-// the cube with a closing line, where "INF" used to stand in the grid; a
-// huge cube whose values all fit is still solved.
+// Huge given values: beyond 10^300 they are refused when read, in every
+// form (they once gave "INF" in the grid, later a closing overflow line);
+// a cube of side 10^300 is solved, its volume 10^900 fits the 80-bit range.
 TEST(Wuerfel, ValuesBeyondTheNumberRangeAreRefused)
 {
-    struct Fall {
-        int zeile;
-        std::string eingabe;
-        bool geloest;
+    const std::vector<std::pair<int, std::string>> faelle = {
+        {0, "1e4000"}, {3, "10^4000"}, {1, "2^10000"}, {4, "1e4000"}, {0, "1e1500"},
     };
-    const std::vector<Fall> faelle = {
-        {0, "1e4000", false},   // e = sqrt(a^2+a^2) overflows in a^2
-        {3, "10^4000", false},  // V = a^3
-        {1, "2^10000", false},  // O and V
-        {4, "1e4000", true},    // a = 2,15*10^1333, O = 2,78*10^2667
-        {0, "1e1500", true},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.eingabe);
+    for (const auto& [zeile, eingabe] : faelle) {
+        SCOPED_TRACE(eingabe);
         TWuerfelMethoden w;
-        ASSERT_EQ(w.tryStringGridEingabeToGroessenArray(wuerfelGitter({{f.zeile, f.eingabe}})), "");
-        EXPECT_EQ(w.loesen(), f.geloest);
-        const std::vector<std::string> z = zeilenVon(w.regelListe);
-        EXPECT_EQ(z.back() == TStereometrieMethoden::zahlbereichMeldung, !f.geloest);
+        EXPECT_EQ(w.tryStringGridEingabeToGroessenArray(wuerfelGitter({{zeile, eingabe}})), zahlBereichMeldung);
     }
+    TWuerfelMethoden w;
+    ASSERT_EQ(w.tryStringGridEingabeToGroessenArray(wuerfelGitter({{0, "1e300"}})), "");
+    EXPECT_TRUE(w.loesen());
+    EXPECT_NE(zeilenVon(w.regelListe).back(), TStereometrieMethoden::zahlbereichMeldung);
     EXPECT_EQ(TStereometrieMethoden::zahlbereichMeldung,
               "Zahlbereichsüberschreitung im Algorithmus");
 }

@@ -325,8 +325,8 @@ bool laengeLesen(TR3Tab& tab, long double& laenge)
         tab.eingabeFehlerSetzen(false);
         return true;
     }
-    if (tab.bereichVerletzt) {
-        meldung(zahlBereichMeldung);
+    if (tab.zahlMeldung != nullptr) {
+        meldung(tab.zahlMeldung);
         edit->setFocus();
         edit->selectAll();
         tab.eingabeFehlerSetzen(true);

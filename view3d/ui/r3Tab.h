@@ -92,12 +92,13 @@ public:
     // The input-error flag as this tab last set it (the main window keeps
     // its own copy through TTabUmgebung).
     bool eingabeFehler = false;
-    // A number of this click lies beyond the range of amounts: the message
-    // of the failed input is the range message (eingabeMeldung).
-    bool bereichVerletzt = false;
+    // A number of this click lies beyond the range of amounts or has too
+    // many digits: the message of the failed input (range or digits
+    // message, eingabeMeldung); nullptr otherwise.
+    const char* zahlMeldung = nullptr;
     void eingabeFehlerSetzen(bool fehler);
-    // The message for a failed input: fehler, or the range message where a
-    // number beyond the range was the reason.
+    // The message for a failed input: fehler, or the range or digits
+    // message where a number beyond the range or too long was the reason.
     std::string eingabeMeldung(const std::string& fehler) const;
 
     // Adds the task items, in their submenus, to the main window's menu.
@@ -323,8 +324,8 @@ public:
     bool tryStringGridR3MittelpunktToVektorR3(TStringGrid* sGrid);
     // A number or constant term of an edit, read by the program's one reader
     // of typed numbers (core/eingabeZahl.h); q (where given) receives its
-    // exact value when it has one. A number beyond the range of amounts is
-    // not read and marks the click (bereichVerletzt).
+    // exact value when it has one. A number beyond the range of amounts or
+    // with too many digits is not read and marks the click (zahlMeldung).
     bool zahlLesen(const QString& text, long double& x, std::optional<mpq_class>* q = nullptr);
     bool zelleLesen(TStringGrid* g, int c, int r, long double& x, std::optional<mpq_class>* q = nullptr);
 

@@ -69,13 +69,10 @@ std::string vektorName(int spalten, char buchstabe, int c, bool drachen)
 bool TR3Tab::zahlLesen(const QString& text, long double& x, std::optional<mpq_class>* q)
 {
     TEingabeZahl zahl;
-    switch (eingabeZahlLesen(text.toStdString(), zahl)) {
-    case TEingabeLesung::gelesen:
-        break;
-    case TEingabeLesung::ausserhalb:
-        bereichVerletzt = true;
-        return false;
-    case TEingabeLesung::unlesbar:
+    const TEingabeLesung lesung = eingabeZahlLesen(text.toStdString(), zahl);
+    if (lesung != TEingabeLesung::gelesen) {
+        if (const char* m = eingabeLesungMeldung(lesung))
+            zahlMeldung = m;
         return false;
     }
     x = zahl.wert;
@@ -86,7 +83,7 @@ bool TR3Tab::zahlLesen(const QString& text, long double& x, std::optional<mpq_cl
 
 std::string TR3Tab::eingabeMeldung(const std::string& fehler) const
 {
-    return bereichVerletzt && !fehler.empty() ? std::string(zahlBereichMeldung) : fehler;
+    return zahlMeldung != nullptr && !fehler.empty() ? std::string(zahlMeldung) : fehler;
 }
 
 bool TR3Tab::zelleLesen(TStringGrid* g, int c, int r, long double& x, std::optional<mpq_class>* q)

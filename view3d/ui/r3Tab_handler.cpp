@@ -244,7 +244,7 @@ void TR3Tab::BitBtnR3BerechneClick()
         b->setEnabled(false);
     m.zeichnenMoeglich = false;
     eingabeFehlerSetzen(false);
-    bereichVerletzt = false;
+    zahlMeldung = nullptr;
     const TR3Aufgabe* a = r3Aufgabe(berechnungR3);
     if (a) {
         if (!aufgaben) {

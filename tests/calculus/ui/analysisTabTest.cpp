@@ -310,6 +310,18 @@ TEST_F(AnalysisTabTest, ValueTable)
     EXPECT_EQ(zelle("StringGridWertetabelle", 1, 3), "1");
     EXPECT_TRUE(zeilen("MemoAnalysisErgebnisse").empty());
 
+    // A value beyond the 80-bit range is too large, not undefined.
+    tippen("LabeledEditFunktion", "10^x");
+    tippen("LabeledEditWertetabelleVon", "4930");
+    tippen("LabeledEditWertetabelleBis", "4950");
+    tippen("LabeledEditWertetabelleSchritt", "10");
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_TRUE(recorder.meldungen.empty());
+    ASSERT_EQ(gitter("StringGridWertetabelle")->rowCount(), 4);
+    EXPECT_NE(zelle("StringGridWertetabelle", 1, 1), "zu groß");
+    EXPECT_EQ(zelle("StringGridWertetabelle", 1, 2), "zu groß");
+    EXPECT_EQ(zelle("StringGridWertetabelle", 1, 3), "zu groß");
+
     // The term as typed, not multiplied out (that form gives
     // -41,2000000001281 at 1996), with or without reshaping the term.
     for (const char* umformen : {"RadioButtonFunktionTermUmformen", "RadioButtonFunktionTermNichtUmformen"}) {

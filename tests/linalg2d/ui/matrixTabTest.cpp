@@ -692,6 +692,25 @@ TEST_F(MatrixTabTest, ResultsOutsideTheNumberRangeAreRefused)
     tab.BitBtnMatrixBerechne->click();
     EXPECT_EQ(recorder.meldungen, std::vector<std::string>{zahlBereichMeldung});
     EXPECT_TRUE(tab.LabeledEditDeterminante->text().isEmpty());
+
+    // Terms with a step beyond the range get the range message as well;
+    // numbers whose exact values have too many digits their own.
+    const std::string lang = "0,4729" + std::string(2100, '3');
+    const std::string sehrLang = "0,4729" + std::string(100000, '3');
+    for (const auto& [zelle, meldung] : std::vector<std::pair<std::string, std::string>>{
+             {"1E5000*0", zahlBereichMeldung},
+             {"1E5000/1E4999-7", zahlBereichMeldung},
+             {"10^(10^9)", zahlBereichMeldung},
+             {"1,0001^20000", zahlStellenMeldung},
+             {lang, zahlStellenMeldung},
+             {sehrLang, zahlStellenMeldung}}) {
+        SCOPED_TRACE(zelle.substr(0, 20));
+        recorder.meldungen.clear();
+        eingeben(tab.StringGridMatrix1, {{zelle, "1"}, {"1", "2"}});
+        tab.BitBtnMatrixBerechne->click();
+        EXPECT_EQ(recorder.meldungen, std::vector<std::string>{meldung});
+        EXPECT_TRUE(tab.LabeledEditDeterminante->text().isEmpty());
+    }
 }
 
 TEST_F(MatrixTabTest, EliminationsShowNoRoundingRemainders)

@@ -169,17 +169,27 @@ TEST_F(R2TabTest, PointAndVectorReadersNameTheFaultyEntry)
     EXPECT_EQ(p1.farbe, clRed);
 
     // An amount beyond the range is refused with the range message (these
-    // showed "INF" and "NAN" results); nothing below it is read as 0.
-    for (const auto& [x, fehler] : std::vector<std::pair<const char*, std::string>>{
+    // showed "INF" and "NAN" results); nothing below it is read as 0, in a
+    // term neither (1+(1E-5000) lay on lines through (0; 1)). A number whose
+    // exact value has too many digits has its own message.
+    for (const auto& [x, fehler] : std::vector<std::pair<std::string, std::string>>{
              {"1e4000", zahlBereichMeldung},
              {"-1000!", zahlBereichMeldung},
              {"1,1e300", zahlBereichMeldung},
              {"1e-301", zahlBereichMeldung},
+             {"1+(1E-5000)", zahlBereichMeldung},
+             {"1E5000*0", zahlBereichMeldung},
+             {"1E5000/1E4999-7", zahlBereichMeldung},
+             {"e^(-12000)", zahlBereichMeldung},
+             {"10^(10^9)", zahlBereichMeldung},
+             {"2^100000", zahlBereichMeldung},
+             {"0,4729" + std::string(2100, '3'), zahlStellenMeldung},
+             {"1,0001^20000", zahlStellenMeldung},
              {"1e300", ""},
              {"-1e300", ""},
              {"1e-300", ""}}) {
-        SCOPED_TRACE(x);
-        setzen(tab.StringGridR2Punkte, {{1, 1, x}, {2, 1, "2"}, {1, 2, "3"}, {2, 2, "4"}});
+        SCOPED_TRACE(x.substr(0, 20));
+        setzen(tab.StringGridR2Punkte, {{1, 1, x.c_str()}, {2, 1, "2"}, {1, 2, "3"}, {2, 2, "4"}});
         EXPECT_EQ(tab.tryStringGridR2PunkteToPunktFeldR2(tab.StringGridR2Punkte, 'P'), fehler);
     }
 

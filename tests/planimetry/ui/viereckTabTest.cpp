@@ -187,21 +187,23 @@ TEST_F(ViereckTabTest, SecondRunShowsTheOtherFigureUntilACellIsEdited)
     EXPECT_TRUE(recorder.meldungen.empty());
 }
 
-// A result beyond the number range: the overflow message and an empty
-// grid, never INF; nothing to sketch.
+// A given value beyond the number range: the range message and an empty
+// grid, never INF; nothing to sketch. At the edge of the range the square
+// is solved.
 TEST_F(ViereckTabTest, ResultBeyondTheNumberRangeGivesTheOverflowMessage)
 {
     finde<QRadioButton>("RadioButtonQuadrat")->click();
     eintragen({{0, "1e4000"}});
     berechne();
-    EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Zahlbereichsüberschreitung im Algorithmus"});
+    EXPECT_EQ(recorder.meldungen,
+              std::vector<std::string>{"Der Betrag einer Zahl muss 0 sein oder zwischen 10^(-300) und 10^300 liegen."});
     for (const std::string& z : ausgabe())
         EXPECT_EQ(z.back(), ' ') << z;
     EXPECT_FALSE(viereck.zeichnenMoeglich);
-    eintragen({{0, "1e2000"}});
+    eintragen({{0, "1e300"}});
     berechne();
     EXPECT_EQ(recorder.meldungen.size(), 1u);
-    EXPECT_EQ(ausgabe()[4], "Flächeninhalt (A): 10^4000");
+    EXPECT_NE(ausgabe()[4].find("10^600"), std::string::npos) << ausgabe()[4];
 }
 
 TEST_F(ViereckTabTest, KiteFromTwoSidesAndTheCrossDiagonal)

@@ -241,8 +241,9 @@ TEST_F(StereometrieTabTest, BadInputIsRefusedWithItsMessage)
         {{{4, "-8"}}, "Eingegebene Werte müssen positiv sein (Volumen V)"},
         {{{0, "2"}, {4, "8"}}, "Es darf nur ein Wert eingegeben werden"},
         {{}, "Es wurde kein Wert eingegeben"},
-        // Derived values beyond the number range: no "INF" in the grid.
-        {{{0, "1e4000"}}, "Zahlbereichsüberschreitung im Algorithmus"},
+        // A value beyond the number range: refused when read, no "INF" in
+        // the grid.
+        {{{0, "1e4000"}}, "Der Betrag einer Zahl muss 0 sein oder zwischen 10^(-300) und 10^300 liegen."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.meldung);

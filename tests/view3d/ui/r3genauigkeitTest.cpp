@@ -104,7 +104,8 @@ TEST_F(R3GenauigkeitTest, ZahlenAusserhalbDesBereichs)
     waehle(B::berechnePunktEbeneR3);
     ebenePunkte(1, V{"0", "0", "0"}, V{"1", "1", "1"}, V{"0", "1E-5000", "0"});
     punkte({V{"1", "2", "3"}});
-    for (const char* zahl : {"1E-5000", "1E-301", "-2E300*10", "1E301", "1E5000"}) {
+    for (const char* zahl : {"1E-5000", "1E-301", "-2E300*10", "1E301", "1E5000", "1E5000*0", "1+(1E-5000)",
+                             "e^(-12000)", "2^100000"}) {
         SCOPED_TRACE(zahl);
         setzen("StringGridR3Ebene1Punkte", 2, 3, zahl);
         dienste.meldungen.clear();
@@ -142,6 +143,24 @@ TEST_F(R3GenauigkeitTest, ZahlenAusserhalbDesBereichs)
     berechne();
     ASSERT_EQ(dienste.meldungen.size(), 1u);
     EXPECT_EQ(dienste.meldungen.front(), zahlBereichMeldung);
+
+    // x + 2y + 3z = 6 + 10^(-5000) does not contain (1; 1; 1): the
+    // coordinate is refused, not read as 6. A number with too many digits
+    // for its exact value has its own message.
+    waehle(B::berechnePunktEbeneR3);
+    punkte({V{"1", "1", "1"}});
+    const std::string lang = "6," + std::string(2100, '3');
+    for (const auto& [d, meldung] : {std::pair<const char*, const char*>{"6+(1E-5000)", zahlBereichMeldung},
+                                     {lang.c_str(), zahlStellenMeldung}}) {
+        SCOPED_TRACE(std::string(d).substr(0, 20));
+        ebeneKoordinaten(1, "1", "2", "3", d);
+        dienste.meldungen.clear();
+        berechne();
+        ASSERT_EQ(dienste.meldungen.size(), 1u);
+        EXPECT_EQ(dienste.meldungen.front(), meldung);
+    }
+    ebeneKoordinaten(1, "1", "2", "3", "6");
+    EXPECT_EQ(rechne().at(0), "Der Punkt liegt in der Ebene");
 }
 
 // A field keeps the exact value of every digit typed: 0,1234567890123456789
