@@ -77,7 +77,7 @@ TVektorR3 TEuklidGeoR3::vektorProdukt(const TVektorR3& p1, const TVektorR3& p2) 
     const auto q2 = exakt(p2);
     if (q1 && q2)
         return exakterVektor(exaktR3::kreuz(*q1, *q2));
-    using nullRegelR3::differenzDerProdukte;
+    using nullRegel::differenzDerProdukte;
     // A component within the rounding of the products it is made of is 0:
     // the cross product of parallel root vectors is the null vector at any
     // scale.
