@@ -73,9 +73,19 @@ std::string zahlToStrStellen(TZahlDarstellung darstellung, int stellen, long dou
 
 std::string floatToStrStellen(int stellen, long double x)
 {
+    // Whole within the resolution relative to the value. A rounding residue
+    // near 0 (|x| <= 10^(-16)) is written as the whole 0 only when the
+    // decimals would show no digit of it anyway: the bound chooses between
+    // "0" and "0,00", never a digit, so 5*10^(-17) with 18 decimals keeps
+    // its digits.
     const std::int64_t r = rundeInt64(x);
-    const bool ganz = toleranz::gleich(x, static_cast<long double>(r));
-    const std::string text = ganz ? ganzText(r) : festerZahlText(x, stellen);
+    bool ganz = toleranz::gleicheZahlen(x, static_cast<long double>(r));
+    std::string fest;
+    if (!ganz) {
+        fest = festerZahlText(x, stellen);
+        ganz = r == 0 && toleranz::istNull(x) && fest.find_first_of("123456789") == std::string::npos;
+    }
+    const std::string text = ganz ? ganzText(r) : fest;
     // From 10^15 on the whole text, and beyond 16 digits before the comma
     // the fixed one, is the general text, which a shown number has in the
     // power-of-ten form, not with E.

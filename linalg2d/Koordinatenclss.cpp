@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/nullRegel.h"
 #include "linalg2d/geoToleranz.h"
 
 namespace {
@@ -52,9 +53,27 @@ char gross(char c)
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-long double ohneWinzigen(long double c)
+// sin and cos of an angle that carries the rounding of its own size, with
+// the rounding they carry: their own, and the shift by the rounding of w
+// times the other function (|w| * |cos w| for the sine). The sine of the
+// rounded pi is rounding; the sine of a small angle keeps its value.
+nullRegel::TFehler sinus(long double w)
 {
-    return std::fabs(c) < 1e-10L ? 0.0L : c;
+    const long double s = std::sin(w);
+    return {s, nullRegel::einheit * (std::fabs(s) + std::fabs(w * std::cos(w)))};
+}
+
+nullRegel::TFehler cosinus(long double w)
+{
+    const long double c = std::cos(w);
+    return {c, nullRegel::einheit * (std::fabs(c) + std::fabs(w * std::sin(w)))};
+}
+
+// The value, or 0 when it lies within the rounding it carries: against
+// what it is made of (the radius and the angles), at every size.
+long double ohneRundung(const nullRegel::TFehler& c)
+{
+    return nullRegel::istNull(c) ? 0.0L : c.wert;
 }
 
 }  // namespace
@@ -68,7 +87,7 @@ TPolarkoordinaten TKoordinatenWandlerR2::cartToPolar(const TVektorR2& p) const
 {
     TPolarkoordinaten pol;
     pol.radius = std::sqrt(p.x * p.x + p.y * p.y);
-    if (geoToleranz::istNull(pol.radius)) {
+    if (pol.radius == 0) {
         pol.alpha = 0;
         return pol;
     }
@@ -135,9 +154,10 @@ TKugelKoordinaten TKoordinatenwandlerR3::cartToKugel(const TVektorR3& p) const
 
 TVektorR3 TKoordinatenwandlerR3::kugelToCart(const TKugelKoordinaten& k) const
 {
-    return {ohneWinzigen(k.radius * std::sin(k.teta) * std::cos(k.phi)),
-            ohneWinzigen(k.radius * std::sin(k.teta) * std::sin(k.phi)),
-            ohneWinzigen(k.radius * std::cos(k.teta))};
+    const nullRegel::TFehler r = nullRegel::gerundet(k.radius);
+    const nullRegel::TFehler sinusTeta = sinus(k.teta);
+    return {ohneRundung(r * sinusTeta * cosinus(k.phi)), ohneRundung(r * sinusTeta * sinus(k.phi)),
+            ohneRundung(r * cosinus(k.teta))};
 }
 
 TVektorR3 TKoordinatenwandlerR3::geoToCart(const TGeoKoordinaten& geo) const

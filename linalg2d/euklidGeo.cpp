@@ -32,64 +32,62 @@ void TEuklidGeo::naechster(const std::string& s)
 
 namespace {
 
-// c, or 0 when it is rounding against bezug: at most the resolution and
-// within the rounding that the steps of a construction leave on values of
-// size bezug (the rule of core/nullRegel.h).
-long double ohneRundung(long double c, long double bezug)
+// c, or 0 when it is rounding: within what rundungsSchritte steps leave on
+// the values of size groesse it was computed from (core/nullRegel.h). The
+// other components of its vector are not among them: (10^(-17); 5) is a
+// point beside the y-axis, not on it.
+long double ohneRundung(long double c, long double groesse)
 {
-    return istNull(c) && nullRegel::istNull(c, bezug, TEuklidGeo::rundungsSchritte) ? 0 : c;
+    return nullRegel::istNull(c, groesse, TEuklidGeo::rundungsSchritte) ? 0 : c;
 }
 
-// The larger of |a| + |b|, one coordinate at a time: the size of the
-// coordinates that a difference or sum of a and b is made of.
-long double summenGroesse(const TVektorR2& a, const TVektorR2& b)
+// |a| + |b|, one coordinate at a time: the sizes that the coordinates of a
+// difference or sum of a and b are made of.
+TVektorR2 summenGroessen(const TVektorR2& a, const TVektorR2& b)
 {
-    return std::max(std::fabs(a.x) + std::fabs(b.x), std::fabs(a.y) + std::fabs(b.y));
+    return {std::fabs(a.x) + std::fabs(b.x), std::fabs(a.y) + std::fabs(b.y)};
 }
 
-long double summenGroesse(const TVektorR3& a, const TVektorR3& b)
+TVektorR3 summenGroessen(const TVektorR3& a, const TVektorR3& b)
 {
-    return std::max({std::fabs(a.x) + std::fabs(b.x), std::fabs(a.y) + std::fabs(b.y),
-                     std::fabs(a.z) + std::fabs(b.z)});
+    return {std::fabs(a.x) + std::fabs(b.x), std::fabs(a.y) + std::fabs(b.y), std::fabs(a.z) + std::fabs(b.z)};
 }
 
-// a and b agree within the resolution relative to bezug, the size of the
-// vectors they are components of: a component of a direction carries the
-// rounding of the whole vector, however small it is itself.
+// a and b agree within the rounding of rundungsSchritte steps relative to
+// bezug, the size of the vectors they are components of (core/nullRegel.h):
+// a component of a computed direction carries the rounding of the whole
+// vector, however small it is itself.
 bool gleichBezogen(long double a, long double b, long double bezug)
 {
-    return geoToleranz::betrag(a - b) <= geoToleranz::aufloesung * bezug;
+    return nullRegel::istNull(a - b, bezug, TEuklidGeo::rundungsSchritte);
 }
 
 }  // namespace
 
 TVektorR2 TEuklidGeo::erzeugeVektor(long double x, long double y) const
 {
-    return erzeugeVektor(TVektorR2{x, y}, 0);
+    return erzeugeVektor(TVektorR2{x, y}, TVektorR2{0, 0});
 }
 
-TVektorR2 TEuklidGeo::erzeugeVektor(const TVektorR2& v, long double groesse) const
+TVektorR2 TEuklidGeo::erzeugeVektor(const TVektorR2& v, const TVektorR2& groesse) const
 {
     // Exact components are what they are.
     if (exaktWert(v.exakt, 0, v.x) && exaktWert(v.exakt, 1, v.y))
         return v;
     // A component is rounding only against the values it comes from: the
     // coordinates of a figure of size 1e-18 and the products made of them
-    // lie below 1e-16 themselves and keep their value.
-    const long double bezug = std::max(groesse, groesste(v));
-    return {ohneRundung(v.x, bezug), ohneRundung(v.y, bezug)};
+    // keep their value, and so does a small component beside a large one.
+    return {ohneRundung(v.x, groesse.x), ohneRundung(v.y, groesse.y)};
 }
 
 TVektorR3 TEuklidGeo::erzeugeVektor(long double x, long double y, long double z) const
 {
-    return erzeugeVektor(x, y, z, 0);
+    return erzeugeVektor(TVektorR3{x, y, z}, TVektorR3{0, 0, 0});
 }
 
-TVektorR3 TEuklidGeo::erzeugeVektor(long double x, long double y, long double z,
-                                    long double groesse) const
+TVektorR3 TEuklidGeo::erzeugeVektor(const TVektorR3& v, const TVektorR3& groesse) const
 {
-    const long double bezug = std::max(groesse, groesste(TVektorR3{x, y, z}));
-    return {ohneRundung(x, bezug), ohneRundung(y, bezug), ohneRundung(z, bezug)};
+    return {ohneRundung(v.x, groesse.x), ohneRundung(v.y, groesse.y), ohneRundung(v.z, groesse.z)};
 }
 
 TVektorR2 TEuklidGeo::erzeugeNullVektorR2() const
@@ -104,12 +102,22 @@ TVektorR3 TEuklidGeo::erzeugeNullVektorR3() const
 
 TVektorR2 TEuklidGeo::vektorDifferenz(const TVektorR2& p1, const TVektorR2& p2) const
 {
-    return erzeugeVektor(TVektorR2{p1.x - p2.x, p1.y - p2.y}, std::max(groesste(p1), groesste(p2)));
+    return erzeugeVektor(TVektorR2{p1.x - p2.x, p1.y - p2.y}, summenGroessen(p1, p2));
 }
 
 TVektorR3 TEuklidGeo::vektorDifferenz(const TVektorR3& p1, const TVektorR3& p2) const
 {
-    return erzeugeVektor(p1.x - p2.x, p1.y - p2.y, p1.z - p2.z, std::max(groesste(p1), groesste(p2)));
+    return erzeugeVektor(TVektorR3{p1.x - p2.x, p1.y - p2.y, p1.z - p2.z}, summenGroessen(p1, p2));
+}
+
+TVektorR2 TEuklidGeo::vektorSummeGerundet(const TVektorR2& p1, const TVektorR2& p2) const
+{
+    return erzeugeVektor(TVektorR2{p1.x + p2.x, p1.y + p2.y}, summenGroessen(p1, p2));
+}
+
+TVektorR3 TEuklidGeo::vektorSummeGerundet(const TVektorR3& p1, const TVektorR3& p2) const
+{
+    return erzeugeVektor(TVektorR3{p1.x + p2.x, p1.y + p2.y, p1.z + p2.z}, summenGroessen(p1, p2));
 }
 
 long double TEuklidGeo::groesste(const TVektorR2& p)
@@ -144,15 +152,19 @@ bool TEuklidGeo::istNullVektor(const TVektorR3& p, long double groesse, long dou
 }
 
 // The difference carries the rounding of both points and its own: three
-// steps against the coordinates it is made of.
+// steps against the coordinates it is made of, one coordinate at a time.
 bool TEuklidGeo::sindIdentisch(const TVektorR2& p1, const TVektorR2& p2) const
 {
-    return istNullVektor(vektorDifferenz(p1, p2), summenGroesse(p1, p2), 3);
+    const TVektorR2 d = vektorDifferenz(p1, p2);
+    const TVektorR2 g = summenGroessen(p1, p2);
+    return nullRegel::istNull(d.x, g.x, 3) && nullRegel::istNull(d.y, g.y, 3);
 }
 
 bool TEuklidGeo::sindIdentisch(const TVektorR3& p1, const TVektorR3& p2) const
 {
-    return istNullVektor(vektorDifferenz(p1, p2), summenGroesse(p1, p2), 3);
+    const TVektorR3 d = vektorDifferenz(p1, p2);
+    const TVektorR3 g = summenGroessen(p1, p2);
+    return nullRegel::istNull(d.x, g.x, 3) && nullRegel::istNull(d.y, g.y, 3) && nullRegel::istNull(d.z, g.z, 3);
 }
 
 bool TEuklidGeo::linearUnabhaengig(const TVektorR2& p1, const TVektorR2& p2,

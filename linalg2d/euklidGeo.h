@@ -12,11 +12,11 @@
 // explanation lines are written with 2 decimals, single numbers in the
 // general number format.
 //
-// Zero: a component or a vector computed from inexact data is rounding
-// only against the size of the values it was computed from (the vector
-// itself at least), never by an absolute bound alone; a vector judged
-// against nothing but itself is null when it is 0. Tiny figures
-// (coordinates of 10^(-18)) keep their points apart.
+// Zero: a component computed from inexact data is rounding only against
+// the size of the values it was computed from (core/nullRegel.h), never
+// against the other components of its vector nor by an absolute bound; a
+// vector judged against nothing but itself is null when it is 0. Tiny
+// figures (coordinates of 10^(-18)) keep their points apart.
 
 #include <string>
 
@@ -37,17 +37,17 @@ public:
     // Appends an empty line and the heading line "&" + s.
     void naechster(const std::string& s);
 
-    // The vector (x; y) or (x; y; z); a component that is rounding becomes
-    // exactly 0: at most 1e-16 and within the rounding of rundungsSchritte steps on the vector's
-    // largest component, so that tiny figures keep their coordinates.
+    // The vector (x; y) or (x; y; z) as it is (-0 becomes 0): its components
+    // are judged against nothing but themselves.
     TVektorR2 erzeugeVektor(long double x, long double y) const;
     TVektorR3 erzeugeVektor(long double x, long double y, long double z) const;
-    // The same, where groesse is the size of the values the components were
-    // computed from (a difference of two points: their largest coordinate):
-    // a component at most 1e-16 and small against the larger of groesse and
-    // the vector is rounding.
-    TVektorR2 erzeugeVektor(const TVektorR2& v, long double groesse) const;
-    TVektorR3 erzeugeVektor(long double x, long double y, long double z, long double groesse) const;
+    // v, where groesse holds for each component the size of the values it
+    // was computed from (a difference of two points: |x1| + |x2| for x): a
+    // component within the rounding of rundungsSchritte steps on its size
+    // becomes exactly 0. The other components do not count, so a small
+    // component beside a large one keeps its value.
+    TVektorR2 erzeugeVektor(const TVektorR2& v, const TVektorR2& groesse) const;
+    TVektorR3 erzeugeVektor(const TVektorR3& v, const TVektorR3& groesse) const;
     // The rounding steps a constructed component is allowed before
     // erzeugeVektor keeps it as a value (core/nullRegel.h): an intersection,
     // a foot of a perpendicular or a rotation made of a few dozen operations.
@@ -60,10 +60,13 @@ public:
     TVektorR2 erzeugeNullVektorR2() const;
     TVektorR3 erzeugeNullVektorR3() const;
 
-    // p1 - p2, built by erzeugeVektor: differences that are rounding against
-    // the two points become exactly 0.
+    // p1 - p2 and p1 + p2, built by erzeugeVektor: a coordinate that is
+    // rounding against the same coordinates of the two points becomes
+    // exactly 0.
     TVektorR2 vektorDifferenz(const TVektorR2& p1, const TVektorR2& p2) const;
     TVektorR3 vektorDifferenz(const TVektorR3& p1, const TVektorR3& p2) const;
+    TVektorR2 vektorSummeGerundet(const TVektorR2& p1, const TVektorR2& p2) const;
+    TVektorR3 vektorSummeGerundet(const TVektorR3& p1, const TVektorR3& p2) const;
 
     // Every component 0. Vectors built by erzeugeVektor carry no rounding
     // residue the builder could tell; one judged against nothing but itself
@@ -75,15 +78,16 @@ public:
     bool istNullVektor(const TVektorR2& p, long double groesse, long double schritte) const;
     bool istNullVektor(const TVektorR3& p, long double groesse, long double schritte) const;
 
-    // The points coincide: their difference is null against the sizes of
-    // their coordinates (core/nullRegel.h), so that points of a tiny figure
+    // The points coincide: each coordinate of their difference is null against
+    // the same coordinates (core/nullRegel.h), so that points of a tiny figure
     // stay apart and points far out that differ by rounding coincide.
     bool sindIdentisch(const TVektorR2& p1, const TVektorR2& p2) const;
     bool sindIdentisch(const TVektorR3& p1, const TVektorR3& p2) const;
 
     // Whether p1 and p2 are linearly independent: some component of p1
-    // differs from skalar times that of p2 by more than the resolution
-    // relative to p1's largest component (no absolute bound).
+    // differs from skalar times that of p2 by more than the rounding of
+    // rundungsSchritte steps relative to p1's largest component
+    // (core/nullRegel.h; no absolute bound).
     // When they are dependent, skalar receives the factor with
     // p1 = skalar * p2; when they are independent it has no meaning.
     // In the plane a null vector gives false with skalar 0; in space a null

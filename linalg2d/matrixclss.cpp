@@ -12,7 +12,6 @@
 
 #include "core/Utils.h"
 #include "core/nullRegel.h"
-#include "core/toleranz.h"
 #include "linalg2d/exakteMatrix.h"
 #include "platform/services.h"
 
@@ -100,11 +99,12 @@ TVektorRN TMatrizenRechnung::erzeugeNullVektor(int dimension) const
 bool TMatrizenRechnung::istNullVektor(const TVektorRN& v) const
 {
     // A component with its exact value is zero exactly when that value is
-    // (a typed 1E-20 is no zero). The others are probabilities and school
-    // forms of the size of 1, where 1e-16 is the resolution.
+    // (a typed 1E-20 is no zero). Another is judged against nothing but
+    // itself, so it is zero when it is 0: a probability of sqrt(2)*10^(-17)
+    // is a transition, at every scale of the data.
     const std::vector<std::optional<mpq_class>> q = exakteMatrix::werte(v);
     for (std::size_t i = 0; i < v.size(); ++i)
-        if (q[i] ? sgn(*q[i]) != 0 : !toleranz::istNull(v[i]))
+        if (q[i] ? sgn(*q[i]) != 0 : v[i] != 0)
             return false;
     return true;
 }

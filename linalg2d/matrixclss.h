@@ -258,7 +258,8 @@ public:
     // powers (see potenzGrenzwert), an element within their rounding
     // against the size of its column (core/nullRegel.h) becoming 0.
     TMatrix limes(const TMatrix& m);
-    // Same size and all elements equal (default rule).
+    // Same size and all elements equal: typed elements exactly, others
+    // within the rounding of the two values (core/nullRegel.h).
     bool gleich(const TMatrix& m1, const TMatrix& m2) const;
     // Exact elements: the exact determinant, rounded once (0 exactly when
     // it is 0). Otherwise the Laplace expansion along the first row; every

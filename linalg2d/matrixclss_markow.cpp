@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "core/nullRegel.h"
-#include "core/toleranz.h"
 #include "linalg2d/exakteMatrix.h"
 
 namespace {
@@ -26,13 +25,27 @@ std::size_t idx(int i)
     return static_cast<std::size_t>(i);
 }
 
-bool vektorenGleich(const TVektorRN& a, const TVektorRN& b)
+// The distribution w = m * w: each component within the rounding of the
+// products it is made of and of the powers w comes from, against the size
+// of w (core/nullRegel.h), with no absolute bound.
+bool istFixpunkt(const TMatrix& m, const TVektorRN& w, const TVektorRN& mw)
 {
-    if (a.size() != b.size())
+    const std::size_t n = w.size();
+    if (mw.size() != n)
         return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (!toleranz::gleich(a[i], b[i]))
+    long double groesse = 0;
+    for (long double x : w)
+        groesse += std::fabs(x);
+    if (!std::isfinite(groesse))
+        return false;
+    const long double schritte = static_cast<long double>(n * n) + 2;
+    for (std::size_t i = 0; i < n; ++i) {
+        long double produkte = std::fabs(w[i]);
+        for (std::size_t k = 0; k < n && k < m[i].size(); ++k)
+            produkte += std::fabs(m[i][k] * w[k]);
+        if (!nullRegel::istNull(w[i] - mw[i], std::max(groesse, produkte), schritte))
             return false;
+    }
     return true;
 }
 
@@ -383,6 +396,8 @@ bool TMatrizenRechnung::stochastischerVektor(const TVektorRN& v) const
         if ((x < 0 && !nullRegel::istNull(x, groesse, schritte)) ||
             (x > 1 && !nullRegel::istNull(x - 1, groesse, schritte)))
             return false;
+    // The allowance of 4 typed decimals: a probability has no unit, so the
+    // bound means the same at every scale of other data.
     return std::fabs(summe(v) - 1) <= 1e-4L;
 }
 
@@ -403,7 +418,7 @@ TVektorRN TMatrizenRechnung::grenzVerteilung(const TMatrix& m, const TVektorRN& 
     if (r.empty())
         return {};
     TVektorRN w = multiplikation(r, v);
-    if (!vektorenGleich(w, multiplikation(m, w)))
+    if (!istFixpunkt(m, w, multiplikation(m, w)))
         return {};
     rundungsresteEntfernen(w);
     return w;
@@ -419,8 +434,11 @@ bool TMatrizenRechnung::istStationaer(const TMatrix& m, const TVektorRN& s, long
             return false;
         groesse += std::fabs(x);
     }
-    // Not a zero test: the accuracy (12 digits of its terms) a computed
-    // distribution must reach to be shown; one short of it is computed anew.
+    // Not a zero test: the accuracy (12 digits of its terms, relative) a
+    // computed distribution must reach to be shown; one short of it is
+    // computed anew. Whether a stationary distribution exists and how many
+    // are decided elsewhere (exactly on typed data), so this cannot change
+    // a verdict.
     const long double bezug = std::max(groesse, std::fabs(sollSumme));
     if (!(std::fabs(summe(s) - sollSumme) <= 1e-12L * bezug))
         return false;

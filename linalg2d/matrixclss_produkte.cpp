@@ -17,7 +17,6 @@
 
 #include "core/Utils.h"
 #include "core/nullRegel.h"
-#include "core/toleranz.h"
 #include "linalg2d/arbeitsMatrix.h"
 #include "linalg2d/exakteMatrix.h"
 
@@ -512,10 +511,16 @@ bool TMatrizenRechnung::gleich(const TMatrix& m1, const TMatrix& m2) const
         return true;
     if (m1[0].size() != m2[0].size())
         return false;
+    // Typed elements exactly; others within the rounding of the two values
+    // (core/nullRegel.h), with no absolute bound.
     for (std::size_t i = 0; i < m1.size(); ++i)
-        for (std::size_t j = 0; j < m1[0].size(); ++j)
-            if (!toleranz::gleich(m1[i][j], m2[i][j]))
+        for (std::size_t j = 0; j < m1[0].size(); ++j) {
+            const std::optional<mpq_class> q1 = exakteMatrix::wert(m1[i], j);
+            const std::optional<mpq_class> q2 = q1 ? exakteMatrix::wert(m2[i], j) : std::nullopt;
+            if (q2 ? *q1 != *q2
+                   : !nullRegel::istNull(m1[i][j] - m2[i][j], std::fabs(m1[i][j]) + std::fabs(m2[i][j]), 2))
                 return false;
+        }
     return true;
 }
 

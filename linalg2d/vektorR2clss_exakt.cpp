@@ -310,7 +310,7 @@ TVektorR2 TEuklidGeoR2::vektorSumme(const TVektorR2& p1, const TVektorR2& p2) co
     const auto e2 = e1 ? punktExakt(p2) : std::nullopt;
     if (e2)
         return punktGerundet(e1->x + e2->x, e1->y + e2->y);
-    return erzeugeVektor(TVektorR2{p1.x + p2.x, p1.y + p2.y}, std::max(groesste(p1), groesste(p2)));
+    return vektorSummeGerundet(p1, p2);
 }
 
 bool TEuklidGeoR2::istNullVektorExakt(const TVektorR2& p) const

@@ -3,6 +3,7 @@
 
 #include "linalg2d/vektorR2clss.h"
 
+#include <algorithm>
 #include <cmath>
 
 TVektorR2 TEuklidGeoR2::skalarMultiplikation(long double skalar, const TVektorR2& p) const
@@ -69,5 +70,12 @@ long double TEuklidGeoR2::determinante(const TMatrix2x2& m) const
 
 TVektorR2 TEuklidGeoR2::matrixMalVektor(const TMatrix2x2& m, const TVektorR2& p) const
 {
-    return erzeugeVektor(m[0][0] * p.x + m[1][0] * p.y, m[0][1] * p.x + m[1][1] * p.y);
+    // The entries of a rotation carry the rounding of the angle, of the
+    // size of the largest entry: a component is rounding against that size
+    // times the coordinates it is made of (cos 90° * 1 is 0).
+    const long double eintrag =
+        std::max({std::fabs(m[0][0]), std::fabs(m[0][1]), std::fabs(m[1][0]), std::fabs(m[1][1])});
+    const long double groesse = eintrag * (std::fabs(p.x) + std::fabs(p.y));
+    return erzeugeVektor(TVektorR2{m[0][0] * p.x + m[1][0] * p.y, m[0][1] * p.x + m[1][1] * p.y},
+                         TVektorR2{groesse, groesse});
 }

@@ -1,5 +1,6 @@
 #include "plane/R2Unit.h"
 
+#include "core/exakteZahl.h"
 #include "core/listClss.h"
 #include "linalg2d/geradenGleichung.h"
 #include "linalg2d/vektorR2clss.h"
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -85,7 +87,11 @@ std::string TR2Methoden::zweiStellenText(long double wert)
 std::string TR2Methoden::geradenGleichung(const TGeradeInKoordinaten& gerade)
 {
     const auto zweiStellen = [](long double x) { return hundertstelAbgeschnitten(x) / 100; };
-    if (std::fabs(gerade.b) <= 1e-16L)
+    // A vertical line has b = 0, exactly so on typed coefficients; b is not
+    // judged against a, so a steep line through typed points (b = 10^(-17))
+    // keeps its slope form at every scale.
+    const std::optional<mpq_class> qb = exaktWert(gerade.exakt, 1, gerade.b);
+    if (qb ? sgn(*qb) == 0 : gerade.b == 0)
         return "x=" + allgemeinerZahlText(zweiStellen(gerade.c / gerade.a) + 0.0L);
     const long double m = zweiStellen(-gerade.a / gerade.b) + 0.0L;
     const long double n = zweiStellen(gerade.c / gerade.b) + 0.0L;

@@ -72,13 +72,16 @@ int seitenVergleich(long double x, long double y)
     return x < y ? -1 : 1;
 }
 
-// Angles in degrees: equal within 1e-9°. An angle from arcsin(x) carries
-// the relative error of x times tan of the angle; the tolerance covers that
-// up to a few thousandths of a degree from 90°, and lies far below the six
-// decimals that are shown.
+// Angles in degrees: equal within 10^(-11) of the larger. An angle from
+// arcsin(x) carries the relative error of x times tan of the angle (in
+// radians): for a small angle that is a part of the angle itself, and near
+// 90° the bound (about 10^(-9)°) covers it up to a few thousandths of a
+// degree from 90°, far below the six decimals that are shown. There is no
+// absolute bound: the tiny angles of a thin triangle are compared at their
+// own size.
 int winkelVergleich(long double x, long double y)
 {
-    if (std::fabs(x - y) <= 1e-9L)
+    if (std::fabs(x - y) <= dreieckIntern::winkelSpielraum * std::max(std::fabs(x), std::fabs(y)))
         return 0;
     return x < y ? -1 : 1;
 }
@@ -94,11 +97,13 @@ int winkelVergleichBeiGleichenSeiten(long double x, long double y)
 {
     const long double flach = std::sqrt(2 * seitenSpielraum);
     const auto verschiebung = [flach](long double grad) {
-        const long double c = std::fabs(std::cos(TPlanimetrieMethoden::gradToBogen(grad)));
-        return c * flach > seitenSpielraum ? seitenSpielraum / c : flach;
+        const long double bogen = TPlanimetrieMethoden::gradToBogen(grad);
+        const long double c = std::fabs(std::cos(bogen));
+        return c * flach > seitenSpielraum ? seitenSpielraum * std::fabs(std::sin(bogen)) / c : flach;
     };
     const long double spielraum =
-        std::max(1e-9L, 2 * TPlanimetrieMethoden::bogenToGrad(std::max(verschiebung(x), verschiebung(y))));
+        std::max(dreieckIntern::winkelSpielraum * std::max(std::fabs(x), std::fabs(y)),
+                 2 * TPlanimetrieMethoden::bogenToGrad(std::max(verschiebung(x), verschiebung(y))));
     if (std::fabs(x - y) <= spielraum)
         return 0;
     return x < y ? -1 : 1;

@@ -52,6 +52,11 @@ inline bool positivBei(long double x, long double groesse)
     return x > nullRegel::schranke(groesse, rechenSchritte);
 }
 
+// Two angles (in degrees) are one within this part of the larger: the
+// rounding an arcsin or arccos leaves, relative to the angle (see
+// winkelVergleich). Angles have no unit, and the bound has no absolute floor.
+inline constexpr long double winkelSpielraum = 1e-11L;
+
 // Beyond 1 in magnitude only by rounding: taken as 1 or -1. A bound on a
 // ratio of lengths (a sine or cosine), which has no size of its own: no zero test.
 inline constexpr long double rundungsSpielraum = 1e-12L;

@@ -7,6 +7,9 @@
 
 #include "planimetry/dreieckunit.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "planimetry/dreieckunit_intern.h"
 
 using namespace dreieckIntern;
@@ -316,8 +319,12 @@ bool TDreiecksMethoden::loeseSeiteHoeheWinkelhalbierendeGleicheEcke(G seite, G h
     for (int j = erster + 1; j < 4; ++j) {
         const auto [eGrad, d] = kandidaten[j];
         const long double tv = winkelBeiV(eGrad, d);
-        const bool gleichesDreieck = std::fabs(eGrad - kandidaten[erster].e) <= 1e-9L &&
-                                     std::fabs(tv - tErster) <= 1e-9L;
+        // The same triangle: both angles one (relative, so that the tiny
+        // angles of a thin triangle keep two triangles apart).
+        const auto einWinkel = [](long double x, long double y) {
+            return std::fabs(x - y) <= dreieckIntern::winkelSpielraum * std::max(std::fabs(x), std::fabs(y));
+        };
+        const bool gleichesDreieck = einWinkel(eGrad, kandidaten[erster].e) && einWinkel(tv, tErster);
         if (gleichesDreieck || !hatGegebeneHalbierende(eGrad, tv))
             continue;
         zeile("");

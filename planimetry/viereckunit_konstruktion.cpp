@@ -103,6 +103,9 @@ long double TVierecksMethoden::drachenInkreisradius(bool& vorhanden)
     const long double umfang = z(umfangViereck);
     const long double radius = flaeche > 0 && umfang > 0 ? 2 * flaeche / umfang
                                                          : geo.abstandPunktGerade(m, ab) * massstab;
+    // A note beside the radius, which is computed above either way. An
+    // angle has no unit, so the bound means the same at every size of the
+    // kite; it takes an angle of 180° as typed to 4 decimals.
     if (std::fabs(z(winkelA) - 180) <= 1e-4L)
         zeile("Der Drachen ist zu einem Dreieck entartet");
     zeile("Der Schnittpunkt der Winkelhalbierenden des Winkels " + n(winkelB) + " und der Diagonalen " +

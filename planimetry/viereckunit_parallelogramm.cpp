@@ -440,6 +440,10 @@ bool TVierecksMethoden::parallelogrammPruefen()
     }
     const long double c = bogenToGrad(
         std::acos(std::fmax(-1.0L, std::fmin(1.0L, (a * a + b * b - f * f) / (2 * a * b)))));
+    // The angle from the sides against the given one, within 10^(-4)°: an
+    // angle has no unit (the sides enter as their ratio), so the bound
+    // means the same at every size; it covers an angle typed to 4 decimals
+    // and the arccos near 0° and 180°, which keeps half of the digits.
     if (std::fabs(c - z(winkelA)) > 1e-4L) {
         zeile("Die Werte ergeben keine Lösung, da es einen Widerspruch zwischen dem Winkel " +
               n(winkelA) + " und den Seiten " + n(diagonaleF) + ", " + n(seiteB) + " und " +

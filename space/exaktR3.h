@@ -193,14 +193,4 @@ inline long double schranke(long double groesse)
     return nullRegel::schranke(groesse, 6);
 }
 
-// a*d - b*c without cancellation: the rounding error of b*c is recovered
-// with a fused multiply-add (Kahan's method), so the cross product of
-// nearly parallel vectors keeps its relative accuracy.
-inline long double differenzDerProdukte(long double a, long double d, long double b, long double c)
-{
-    const long double bc = b * c;
-    const long double fehler = std::fma(-b, c, bc);
-    return std::fma(a, d, -bc) + fehler;
-}
-
 }  // namespace nullRegelR3

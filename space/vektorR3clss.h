@@ -463,8 +463,13 @@ public:
     // n*(p - ortsVektor) is zero (exactly, or by core/nullRegel.h against
     // the sizes of n, p and ortsVektor).
     TPunktLage lagePunktEbene(const TVektorR3& p, const TEbeneInHesseForm& ebene);
-    // p - ortsVektor is a multiple of the direction.
+    // p - ortsVektor is a multiple of the direction (aufGerade), with text.
     TPunktLage lagePunktGerade(const TVektorR3& p, const TGeradeR3& gerade);
+    // (p - ortsVektor) x direction is the null vector: exactly on exact
+    // data, otherwise within the rounding each coordinate carries of its own
+    // size (core/nullRegel.h), so that a tiny coordinate beside large ones
+    // counts.
+    bool aufGerade(const TVektorR3& p, const TGeradeR3& gerade) const;
     // liegtAuf at the start point or in the ray's direction, liegtVor on
     // the line behind the start, liegtNichtAuf off the line (lageAufTraeger:
     // a parameter down to -spiel counts as the start).

@@ -6,6 +6,7 @@
 
 #include "space/vektorR3clss.h"
 
+#include <algorithm>
 #include <cmath>
 
 TMatrix3x3 TEuklidGeoR3::drehMatrixXAchse(long double grad) const
@@ -42,12 +43,18 @@ TMatrix3x3 TEuklidGeoR3::drehMatrixAchse(const TVektorR3& achse, long double gra
 
 TVektorR3 TEuklidGeoR3::matrixMalVektor(const TMatrix3x3& m, const TVektorR3& p) const
 {
+    // The entries of a rotation carry the rounding of the angle, of the
+    // size of the largest entry: a component is rounding against that size
+    // times the coordinates it is made of (cos 90° * 1 is 0).
     long double k[3];
+    long double eintrag = 0;
     for (int j = 0; j < 3; ++j) {
         const TVektorR3 spalte = erzeugeVektor(m[0][j], m[1][j], m[2][j]);
         k[j] = skalarProdukt(spalte, p);
+        eintrag = std::max(eintrag, groesste(spalte));
     }
-    return erzeugeVektor(k[0], k[1], k[2]);
+    const long double groesse = eintrag * (std::fabs(p.x) + std::fabs(p.y) + std::fabs(p.z));
+    return erzeugeVektor(TVektorR3{k[0], k[1], k[2]}, TVektorR3{groesse, groesse, groesse});
 }
 
 TVektorR3 TEuklidGeoR3::drehenUmXAchse(const TVektorR3& p, long double grad) const

@@ -52,9 +52,9 @@ int TEuklidGeoR3::vergleicheNeigung(const TKegel& kegel, const TEbeneR3& ebene) 
     }
     using nullRegelR3::laenge;
     const TVektorR3 a{s.x - m.x, s.y - m.y, s.z - m.z};
-    const TVektorR3 n{nullRegelR3::differenzDerProdukte(u.y, v.z, u.z, v.y),
-                      nullRegelR3::differenzDerProdukte(u.z, v.x, u.x, v.z),
-                      nullRegelR3::differenzDerProdukte(u.x, v.y, u.y, v.x)};
+    const TVektorR3 n{nullRegel::differenzDerProdukte(u.y, v.z, u.z, v.y),
+                      nullRegel::differenzDerProdukte(u.z, v.x, u.x, v.z),
+                      nullRegel::differenzDerProdukte(u.x, v.y, u.y, v.x)};
     const long double an = a.x * n.x + a.y * n.y + a.z * n.z;
     const long double aa = a.x * a.x + a.y * a.y + a.z * a.z;
     const long double nn = n.x * n.x + n.y * n.y + n.z * n.z;

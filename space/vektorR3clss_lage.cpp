@@ -7,9 +7,36 @@
 #include <cmath>
 
 #include "core/Utils.h"
+#include "core/nullRegel.h"
 #include "linalg2d/geoToleranz.h"
 
 using namespace std::string_literals;
+
+bool TEuklidGeoR3::aufGerade(const TVektorR3& p, const TGeradeR3& gerade) const
+{
+    const TVektorR3& o = gerade.ortsVektor;
+    const TVektorR3& r = gerade.richtungsVektor;
+    const auto qp = exakt(p);
+    const auto qo = qp ? exakt(o) : std::nullopt;
+    const auto qr = qo ? exakt(r) : std::nullopt;
+    if (qr)
+        return exaktR3::istNull(exaktR3::kreuz(exaktR3::differenz(*qp, *qo), *qr));
+    // (p - o) x r: the differences carry the rounding of both coordinates,
+    // the direction that of its own components (core/nullRegel.h), so that
+    // a coordinate far below the others counts at its own size.
+    using nullRegel::differenz;
+    using nullRegel::gerundet;
+    const nullRegel::TFehler dx = differenz(p.x, o.x), dy = differenz(p.y, o.y), dz = differenz(p.z, o.z);
+    const nullRegel::TFehler rx = gerundet(r.x), ry = gerundet(r.y), rz = gerundet(r.z);
+    const nullRegel::TFehler k[] = {dy * rz - dz * ry, dz * rx - dx * rz, dx * ry - dy * rx};
+    const long double w[] = {nullRegel::differenzDerProdukte(dy.wert, rz.wert, dz.wert, ry.wert),
+                             nullRegel::differenzDerProdukte(dz.wert, rx.wert, dx.wert, rz.wert),
+                             nullRegel::differenzDerProdukte(dx.wert, ry.wert, dy.wert, rx.wert)};
+    for (int i = 0; i < 3; ++i)
+        if (!nullRegel::istNull(nullRegel::TFehler{w[i], k[i].fehler}))
+            return false;
+    return true;
+}
 
 TPunktLage TEuklidGeoR3::lagePunktEbene(const TVektorR3& p, const TEbeneInKoordinaten& ebene)
 {
@@ -149,8 +176,7 @@ TPunktLage TEuklidGeoR3::lagePunktGerade(const TVektorR3& p, const TGeradeR3& ge
                                " und der Richtungsvektor der Geraden g =" +
                                vektorToStr(gerade.richtungsVektor, 2);
     // A null d (p is the ortsVektor) counts as a multiple.
-    long double t = 0;
-    if (linearUnabhaengig(d, gerade.richtungsVektor, t)) {
+    if (!aufGerade(p, gerade)) {
         zeileAnfuegen(anfang + " keine Vielfache voneinander sind, liegt P nicht auf der Geraden.");
         return TPunktLage::liegtNichtAuf;
     }

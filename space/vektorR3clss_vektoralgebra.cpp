@@ -41,7 +41,7 @@ TVektorR3 TEuklidGeoR3::vektorSumme(const TVektorR3& p1, const TVektorR3& p2) co
     const auto q2 = exakt(p2);
     if (q1 && q2)
         return exakterVektor(exaktR3::summe(*q1, *q2));
-    return erzeugeVektor(p1.x + p2.x, p1.y + p2.y, p1.z + p2.z, std::max(groesste(p1), groesste(p2)));
+    return vektorSummeGerundet(p1, p2);
 }
 
 long double TEuklidGeoR3::skalarProdukt(const TVektorR3& p1, const TVektorR3& p2) const
@@ -77,7 +77,7 @@ TVektorR3 TEuklidGeoR3::vektorProdukt(const TVektorR3& p1, const TVektorR3& p2) 
     const auto q2 = exakt(p2);
     if (q1 && q2)
         return exakterVektor(exaktR3::kreuz(*q1, *q2));
-    using nullRegelR3::differenzDerProdukte;
+    using nullRegel::differenzDerProdukte;
     // A component within the rounding of the products it is made of is 0:
     // the cross product of parallel root vectors is the null vector at any
     // scale.

@@ -5,6 +5,7 @@
 #include "core/eingabeZahl.h"
 #include "core/Utils.h"
 #include "core/baseClss.h"
+#include "core/nullRegel.h"
 #include "core/toleranz.h"
 #include "platform/numbertext.h"
 #include "space/vektorR3Element.h"
@@ -198,14 +199,14 @@ bool TStereometrieMethoden::groesser(long double a, long double b)
 int TStereometrieMethoden::vorzeichenDifferenz(long double x, long double y)
 {
     const long double d = x - y;
-    if (std::fabs(d) <= toleranz::aufloesung * std::fmax(std::fabs(x), std::fabs(y)))
+    if (nullRegel::istNull(d, std::fabs(x) + std::fabs(y), rechenSchritte))
         return 0;
     return d < 0 ? -1 : 1;
 }
 
 bool TStereometrieMethoden::positivNeben(long double x, long double groesse)
 {
-    return x > toleranz::aufloesung * std::fabs(groesse);
+    return x > nullRegel::schranke(std::fabs(groesse), rechenSchritte);
 }
 
 void TStereometrieMethoden::wurzelnOhneAusloeschung(long double p, long double q, long double D,

@@ -327,14 +327,19 @@ protected:
     // bound (against 0: positive). A difference of two values is not
     // compared with 0; its terms are compared with each other.
     static bool groesser(long double a, long double b);
-    // The sign of x - y, 0 when the difference vanishes beside x and y (a
-    // discriminant is such a difference; its terms scale with a power of
-    // the lengths, so no fixed bound would do).
+    // The sign of x - y, 0 when the difference lies within the rounding of
+    // x and y after rechenSchritte steps (core/nullRegel.h; a discriminant
+    // is such a difference; its terms scale with a power of the lengths, so
+    // no fixed bound would do).
     static int vorzeichenDifferenz(long double x, long double y);
     // x is positive beside a value of the size groesse: greater than its
-    // rounding (the smaller root of an equation whose constant term is a
-    // difference may come out as a tiny positive value instead of 0).
+    // rounding after rechenSchritte steps (the smaller root of an equation
+    // whose constant term is a difference may come out as a tiny positive
+    // value instead of 0).
     static bool positivNeben(long double x, long double groesse);
+    // The rounding steps of the formulas whose results the two functions
+    // above judge (a few powers, products and quotients of the data).
+    static constexpr long double rechenSchritte = 12;
     // The roots of x^2+p*x+q=0 with the discriminant D=(p/2)^2-q >= 0,
     // groessere >= kleinere: the root of the larger amount by the formula,
     // the other from the product q of the two, so that neither loses its

@@ -120,6 +120,15 @@ TEST(Utils, NumberTexts)
         {"stellen 2 whole 5,159E18", floatToStrStellen(2, 5159236862172540000.0L), "5,15923686217254*10^18"},
         {"stellen 2 1,5E17", floatToStrStellen(2, 1.5E17L + 0.25L), "1,5*10^17"},
         {"stellen 4 pi", floatToStrStellen(4, 3.14159265358979324L), "3,1416"},
+        // a value of 10^(-17) shows the digits its decimals give; a residue
+        // that they would show as zeros is the whole 0
+        {"stellen 18 5E-17", floatToStrStellen(18, 5E-17L), "0,000000000000000050"},
+        {"stellen 18 -1,5E-17", floatToStrStellen(18, -1.5E-17L), "-0,000000000000000015"},
+        {"stellen 2 4E-17", floatToStrStellen(2, 4E-17L), "0"},
+        {"stellen 2 -4E-17", floatToStrStellen(2, -4E-17L), "0"},
+        {"stellen 2 0,001", floatToStrStellen(2, 0.001L), "0,00"},
+        {"stellen 2 -0", floatToStrStellen(2, -0.0L), "0"},
+        {"stellen 2 nearly 5", floatToStrStellen(2, 5.0L - 0x1p-61L), "5"},
         // six decimals would write a value other than 0 as zero
         {"oder Potenz 6 6E-8", floatToStrStellenOderPotenz(6, 6E-8L), "6*10^(-8)"},
         {"oder Potenz 6 -4,9E-7", floatToStrStellenOderPotenz(6, -4.9E-7L), "-4,9*10^(-7)"},

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <ostream>
 #include <string>
 
@@ -188,6 +189,33 @@ TEST(KoordinatenwandlerR3, kugelToCartClearsTinyComponents)
     EXPECT_EQ(p, (TVektorR3{1, 0, 0}));
     const TVektorR3 q = wandler.kugelToCart({pi / 2, pi, 6371});
     EXPECT_EQ(q, (TVektorR3{0, 0, -6371}));
+}
+
+// A component is rounding only against the radius and the angles it is
+// made of: on a sphere of radius 10^(-9) no component vanishes, and the
+// component of an angle of 10^(-17) to 10^(-25) keeps its value at every
+// radius, while those of the rounded pi/2 and pi are 0.
+TEST(KoordinatenwandlerR3, kugelToCartJudgesComponentsAtTheirOwnScale)
+{
+    TKoordinatenwandlerR3 wandler;
+    std::mt19937 zufall(118);
+    std::uniform_real_distribution<long double> winkel(0.1L, 1.4L);
+    for (const long double radius : {1e-9L, 1.0L, 1e12L}) {
+        for (const long double klein : {1e-17L, 1e-19L, 1e-21L, 1e-23L, 1e-25L}) {
+            const long double teta = winkel(zufall);
+            SCOPED_TRACE(std::to_string(double(radius)) + " " + std::to_string(double(klein)));
+            const TVektorR3 p = wandler.kugelToCart({klein, teta, radius});
+            // x = r sin(teta) cos(phi), y = r sin(teta) phi to far below the last place
+            EXPECT_NEAR(double(p.x / (radius * std::sin(teta))), 1.0, 1e-15);
+            EXPECT_NEAR(double(p.y / (radius * std::sin(teta) * klein)), 1.0, 1e-15);
+            EXPECT_NEAR(double(p.z / (radius * std::cos(teta))), 1.0, 1e-15);
+            EXPECT_EQ(wandler.kugelToCart({pi / 2, pi / 2, radius}), (TVektorR3{0, radius, 0}));
+            EXPECT_EQ(wandler.kugelToCart({pi, pi, radius}), (TVektorR3{0, 0, -radius}));
+        }
+    }
+    // the angle of a tiny point is its own
+    TKoordinatenWandlerR2 ebene;
+    EXPECT_NEAR(double(ebene.cartToPolar({1e-17L, 1e-17L}).alpha), double(pi / 4), eps);
 }
 
 TEST(KoordinatenwandlerR3, walkAlongTheParallel)

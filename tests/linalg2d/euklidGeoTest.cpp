@@ -34,22 +34,26 @@ void erwarteAbhaengigkeit(const TFall (&faelle)[n])
 
 }  // namespace
 
-// A component is rounding only when it is tiny against the vector or the
-// size it was computed from; a tiny vector keeps its components.
+// A component is rounding only when it is tiny against the size it was
+// computed from; beside the other components of its vector, and in a tiny
+// vector, it keeps its value.
 TEST(EuklidGeo, erzeugeVektorStoresRoundingAsZero)
 {
     const TEuklidGeo geo;
-    EXPECT_EQ(geo.erzeugeVektor(1e-17L, 2), (TVektorR2{0, 2}));
-    EXPECT_EQ(geo.erzeugeVektor(-1e-16L, 1e3L), (TVektorR2{0, 1e3L}));
-    EXPECT_EQ(geo.erzeugeVektor(1e-17L, 3, -1e-20L), (TVektorR3{0, 3, 0}));
+    EXPECT_EQ(geo.erzeugeVektor(1e-17L, 2), (TVektorR2{1e-17L, 2}));
+    EXPECT_EQ(geo.erzeugeVektor(1e-17L, 3, -1e-20L), (TVektorR3{1e-17L, 3, -1e-20L}));
     EXPECT_EQ(geo.erzeugeVektor(4, 5, 6), (TVektorR3{4, 5, 6}));
-    // tiny vectors are not rounding of anything
+    EXPECT_EQ(geo.erzeugeVektor(-0.0L, 5), (TVektorR2{0, 5}));
     EXPECT_EQ(geo.erzeugeVektor(-1e-16L, 1e-15L), (TVektorR2{-1e-16L, 1e-15L}));
     EXPECT_EQ(geo.erzeugeVektor(3e-19L, -2e-20L), (TVektorR2{3e-19L, -2e-20L}));
     EXPECT_EQ(geo.erzeugeVektor(1e-18L, 0, 5e-19L), (TVektorR3{1e-18L, 0, 5e-19L}));
-    // ... unless the values they come from are large
-    EXPECT_EQ(geo.erzeugeVektor(TVektorR2{3e-19L, -2e-20L}, 1), (TVektorR2{0, 0}));
-    EXPECT_EQ(geo.erzeugeVektor(1e-18L, 0, 5e-19L, 1), (TVektorR3{0, 0, 0}));
+    // ... unless the values they come from are large, one component at a time
+    EXPECT_EQ(geo.erzeugeVektor(TVektorR2{3e-19L, -2e-20L}, TVektorR2{1, 1}), (TVektorR2{0, 0}));
+    EXPECT_EQ(geo.erzeugeVektor(TVektorR2{3e-19L, -2e-20L}, TVektorR2{1, 0}), (TVektorR2{0, -2e-20L}));
+    EXPECT_EQ(geo.erzeugeVektor(TVektorR3{1e-18L, 0, 5e-19L}, TVektorR3{1, 1, 1}), (TVektorR3{0, 0, 0}));
+    // at every scale: 10^(-5) is rounding against 10^12, not against 10^10
+    EXPECT_EQ(geo.erzeugeVektor(TVektorR2{1e-5L, 1}, TVektorR2{1e12L, 1}), (TVektorR2{0, 1}));
+    EXPECT_EQ(geo.erzeugeVektor(TVektorR2{1e-5L, 1}, TVektorR2{1e10L, 1}), (TVektorR2{1e-5L, 1}));
     EXPECT_EQ(geo.erzeugeNullVektorR2(), (TVektorR2{0, 0}));
     EXPECT_EQ(geo.erzeugeNullVektorR3(), (TVektorR3{0, 0, 0}));
 }

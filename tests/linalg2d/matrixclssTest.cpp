@@ -8,7 +8,8 @@ TEST(MatrixKern, istNullVektor)
 {
     TMatrizenRechnung engine;
     EXPECT_TRUE(engine.istNullVektor(TVektorRN{}));
-    EXPECT_TRUE(engine.istNullVektor(TVektorRN{1e-17L, 0}));
+    EXPECT_TRUE(engine.istNullVektor(TVektorRN{0, -0.0L}));
+    EXPECT_FALSE(engine.istNullVektor(TVektorRN{1e-17L, 0}));
     EXPECT_FALSE(engine.istNullVektor(TVektorRN{2e-16L, 0}));
 }
 

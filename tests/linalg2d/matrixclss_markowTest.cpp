@@ -292,4 +292,35 @@ TEST(MatrixMarkow, SlowChainReachesItsLimit)
     EXPECT_EQ(d, 1);
 }
 
+// A transition of probability sqrt(k)*10^(-17) ... 10^(-25), typed as a
+// term without an exact value, is a transition: the state it enters is no
+// start state, and a row holding nothing else is no zero row, at every
+// scale of the other data.
+TEST(MatrixMarkow, TinyInexactTransitionsAreTransitions)
+{
+    std::mt19937 zufall(118);
+    std::uniform_int_distribution<int> zahl(2, 99);
+    TMatrizenRechnung engine;
+    for (const long double klein : {1e-17L, 1e-19L, 1e-21L, 1e-23L, 1e-25L}) {
+        int k = zahl(zufall);
+        while (std::lround(std::sqrt(static_cast<double>(k))) * std::lround(std::sqrt(static_cast<double>(k))) == k)
+            k = zahl(zufall);
+        const long double p = std::sqrt(static_cast<long double>(k)) * klein;
+        SCOPED_TRACE(std::to_string(static_cast<double>(p)));
+        // 2 -> 1 with probability p, else -> 3; 1 -> 2; 3 absorbing
+        const TMatrix m{{0, p, 0}, {1, 0, 0}, {0, 1 - p, 1}};
+        TIndexMenge rand;
+        int startNummer = 0, startAnz = -1, randAnz = 0;
+        EXPECT_EQ(engine.istRegMarkowMatrix(m, rand, startNummer, startAnz, randAnz), 0);
+        EXPECT_EQ(startAnz, 0);
+        EXPECT_EQ(rand, TIndexMenge().set(3));
+        for (const long double skala : {1e-9L, 1.0L, 1e12L}) {
+            EXPECT_FALSE(engine.istNullVektor(TVektorRN{0, p * skala, 0}));
+            EXPECT_TRUE(engine.istNullVektor(TVektorRN{0, 0, 0}));
+            EXPECT_FALSE(engine.gleich({{skala, p * skala}}, {{skala, 0}}));
+            EXPECT_TRUE(engine.gleich({{skala, std::sqrt(2.0L) * skala}}, {{skala, std::sqrt(2.0L) * skala}}));
+        }
+    }
+}
+
 }  // namespace test_matrixclss_markowTest

@@ -466,7 +466,7 @@ TEST_F(R2ExaktTest, TinyComponentsOfTypedDataAreKept)
         const TZahlExakt k = getippt(klein), eins = getippt("1"), null = getippt("0");
         ASSERT_GT(k.x, 0);
         const TVektorR2 v = punkt(eins, k);
-        EXPECT_EQ(geo.erzeugeVektor(v, 1e9L).y, k.x);
+        EXPECT_EQ(geo.erzeugeVektor(v, TVektorR2{1e9L, 1e9L}).y, k.x);
         EXPECT_EQ(geo.vektorDifferenz(v, punkt(null, null)).y, k.x);
         const TGeradeR2 g = geo.erzeugeGerade(punkt(null, null), v);
         EXPECT_EQ(g.richtungsVektor.y, k.x);

@@ -30,11 +30,12 @@ TEST(EuklidGeoR2Vektoralgebra, basicOperations)
 TEST(EuklidGeoR2Vektoralgebra, resultsHaveCleanZeros)
 {
     const TEuklidGeoR2 geo(false);
-    EXPECT_EQ(geo.skalarMultiplikation(3, {1, 1e-17L}), (TVektorR2{3, 0}));
+    EXPECT_EQ(geo.skalarMultiplikation(3, {1, 1e-17L}), (TVektorR2{3, 3e-17L}));
     // a tiny vector is no rounding of anything
     EXPECT_EQ(geo.skalarMultiplikation(1e-20L, {1, 1}), (TVektorR2{1e-20L, 1e-20L}));
     EXPECT_EQ(geo.vektorSumme({1, 0.1L}, {-1, -0.1L + 1e-18L}), (TVektorR2{0, 0}));
-    EXPECT_EQ(geo.orthogonalerVektor({1e-17L, 2}), (TVektorR2{2, 0}));
+    // nor is a tiny component beside a large one
+    EXPECT_EQ(geo.orthogonalerVektor({1e-17L, 2}), (TVektorR2{2, -1e-17L}));
 }
 
 TEST(EuklidGeoR2Vektoralgebra, identities)

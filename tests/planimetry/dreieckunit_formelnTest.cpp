@@ -6,6 +6,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <utility>
+
 #include "planimetrieTestHilfen.h"
 #include "planimetry/dreieckunit.h"
 
@@ -216,6 +220,31 @@ TEST_F(DreiecksWerkzeug, NearlyEqualSidesNearTheRightAngle)
     gr[G::winkelA] = 89.9999L;
     gr[G::winkelB] = 0.0001L;
     EXPECT_FALSE(w.seitenWinkelOrdnungPruefen(gr));
+}
+
+// A flat triangle a = s, b = 2s, c = 3s - d with two tiny angles of
+// 10^(-17)° ... 10^(-25)° (as from c typed that close to a + b): the
+// larger side faces the larger angle also at that size, at every scale s.
+TEST_F(DreiecksWerkzeug, TinyAnglesAreOrderedAtTheirOwnSize)
+{
+    std::mt19937 zufall(118);
+    std::uniform_real_distribution<long double> faktor(1, 3);
+    for (const long double skala : {1e-9L, 1.0L, 1e12L}) {
+        for (const long double klein : {1e-17L, 1e-19L, 1e-21L, 1e-23L, 1e-25L}) {
+            const long double alpha = faktor(zufall) * klein;
+            SCOPED_TRACE(std::to_string(static_cast<double>(skala)) + " " + std::to_string(static_cast<double>(alpha)));
+            TDreiecksGroessenArray gr;
+            gr[G::seiteA] = skala;
+            gr[G::seiteB] = 2 * skala;
+            gr[G::seiteC] = 3 * skala;
+            gr[G::winkelA] = alpha;
+            gr[G::winkelB] = 2 * alpha;
+            gr[G::winkelC] = 180 - 3 * alpha;
+            EXPECT_TRUE(w.seitenWinkelOrdnungPruefen(gr));
+            std::swap(gr[G::winkelA], gr[G::winkelB]);
+            EXPECT_FALSE(w.seitenWinkelOrdnungPruefen(gr));
+        }
+    }
 }
 
 TEST_F(DreiecksWerkzeug, ProbeRefusesDegenerateAndInconsistentSidesAndAngles)

@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -184,6 +185,30 @@ TEST_F(StereometrieSchreiber, RegularPolygonRoutinesByNumberOfSides)
                                       "gilt für den Flächeninhalt F eines Dreiecks:",
                                       "F=(a*d)/2=a^2/(4*tan(gamma/2))=a^2/(4*tan(pi/n))",
                                       "Der Inhalt der Grundfläche ist dann G=n*F=n*a^2/(4*tan(pi/n))"));
+}
+
+// A difference of 5*10^(-17) of its terms, and a value of 3*10^(-17)
+// beside a size, lie beyond the rounding of a few steps: at every scale
+// they count, while one of 10^(-19) ... 10^(-25) is rounding.
+struct TRegel : TStereometrieMethoden {
+    using TStereometrieMethoden::positivNeben;
+    using TStereometrieMethoden::vorzeichenDifferenz;
+};
+
+TEST(StereometrieRegel, DifferencesAreJudgedAgainstTheirTerms)
+{
+    using M = TRegel;
+    for (const long double skala : {1e-9L, 1.0L, 1e12L}) {
+        const long double x = std::sqrt(7.0L) * skala;
+        EXPECT_EQ(M::vorzeichenDifferenz(x, x * (1 + 5e-17L)), -1);
+        EXPECT_EQ(M::vorzeichenDifferenz(x * (1 + 5e-17L), x), 1);
+        EXPECT_TRUE(M::positivNeben(3e-17L * x, x));
+        for (const long double klein : {1e-19L, 1e-21L, 1e-23L, 1e-25L}) {
+            EXPECT_EQ(M::vorzeichenDifferenz(x, x * (1 + klein)), 0);
+            EXPECT_FALSE(M::positivNeben(klein * x, x));
+        }
+        EXPECT_TRUE(M::positivNeben(1e-25L * x, 1e-25L * x));
+    }
 }
 
 TEST(StereometrieLesen, RefusedInputsWithTheirMessages)

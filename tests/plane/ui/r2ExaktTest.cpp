@@ -143,6 +143,13 @@ const std::vector<TFall>& faelle()
              punkte(t, {"1000000000,5", "1000000000,8"});
          },
          {"Der Punkt liegt auf der Geraden"}},
+        // a root far below the other coordinate is a coordinate of its own
+        {"Wurzel mal 10^(-17) neben der y-Achse", B::berechnePunktGeradeR2,
+         [](TR2Tab& t) { parameter(t, 1, "0", "0", "0", "1"); punkte(t, {"sqrt(2)*10^(-17)", "5"}); },
+         {"Die Gerade läuft durch den Ursprung. Der Punkt liegt nicht auf der Geraden."}},
+        {"10^(-17) neben der y-Achse", B::berechnePunktGeradeR2,
+         [](TR2Tab& t) { parameter(t, 1, "0", "0", "0", "1"); punkte(t, {"1E-17", "5"}); },
+         {"Die Gerade läuft durch den Ursprung. Der Punkt liegt nicht auf der Geraden."}},
         {"auf der Halbgeraden", B::berechnePunktHalbGeradeR2,
          [](TR2Tab& t) { zweiPunkte(t, 1, "12345,6", "2345,6", "12345,8", "2346"); punkte(t, {"12345,7", "2345,8"}); },
          {"Der Punkt liegt auf der Halbgeraden", "Der Abstand beträgt 0"}},

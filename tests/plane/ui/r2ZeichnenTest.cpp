@@ -6,6 +6,7 @@
 #include "tests/plane/ui/r2ZeichnenFixture.h"
 
 #include "core/Utils.h"
+#include "core/exakteZahl.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -352,6 +353,25 @@ TEST_F(R2FigurTest, ExplicitEquationsCutTheirNumbers)
     EXPECT_EQ(TR2Methoden::geradenGleichung({-2, 3, -3}), "y=0,66x-1");
     EXPECT_EQ(TR2Methoden::geradenGleichung({2, 0, 5}), "x=2,5");
     EXPECT_EQ(TR2Methoden::geradenGleichung({-1, 1, 0}), "y=x");
+    // a steep line keeps its slope form at every scale; only b = 0 is
+    // vertical (exactly so on typed coefficients)
+    const auto zehnHoch = [](int e) {
+        mpz_class z;
+        mpz_ui_pow_ui(z.get_mpz_t(), 10, static_cast<unsigned long>(e < 0 ? -e : e));
+        return e < 0 ? mpq_class(mpz_class(1), z) : mpq_class(z);
+    };
+    for (const int skala : {-9, 0, 12})
+        for (const int klein : {-17, -21, -25}) {
+            const mpq_class a = zehnHoch(skala);
+            const mpq_class b = zehnHoch(skala + klein);
+            const TGeradeInKoordinaten steil{gerundet(a), std::sqrt(2.0L) * gerundet(b), gerundet(a)};
+            EXPECT_EQ(TR2Methoden::geradenGleichung(steil).substr(0, 2), "y=");
+            TGeradeInKoordinaten getippt{gerundet(a), gerundet(b), gerundet(a)};
+            getippt.exakt = exaktAnteil({getippt.a, getippt.b, getippt.c}, {a, b, a});
+            EXPECT_EQ(TR2Methoden::geradenGleichung(getippt).substr(0, 2), "y=");
+            const TGeradeInKoordinaten senkrecht{gerundet(a), 0, gerundet(a)};
+            EXPECT_EQ(TR2Methoden::geradenGleichung(senkrecht), "x=1");
+        }
 }
 
 TEST_F(R2FigurTest, TriangleDrawingFollowsTheCheckBoxes)
