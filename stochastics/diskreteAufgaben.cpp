@@ -260,11 +260,11 @@ TDiskretErgebnis binomialAufgabe(TStochastikMethoden& st, int n, int k1, int k2,
     e.balken1 = rundeGetippt(p * 100);
     long double w = 0, erwartung = 0, sigma = 0;
     st.binomialBerechnung(n, k1, k2, p, w, erwartung, sigma);
-    const long double q1 = k1 == 0 ? 0 : st.binomialBereichsWahrscheinlichkeit(n, 0, k1 - 1, p);
-    e.bereich = P(w);
-    e.kleiner = P(q1);
+    e.bereich = wahrscheinlichkeitsText(st.binomialBereichsWahrscheinlichkeitDezimal(n, k1, k2, p));
+    e.kleiner =
+        k1 == 0 ? P(0) : wahrscheinlichkeitsText(st.binomialBereichsWahrscheinlichkeitDezimal(n, 0, k1 - 1, p));
     // The upper tail is summed itself: beyond n it is empty, so exactly 0.
-    e.groesser = P(st.binomialBereichsWahrscheinlichkeit(n, k2 + 1, n, p));
+    e.groesser = wahrscheinlichkeitsText(st.binomialBereichsWahrscheinlichkeitDezimal(n, k2 + 1, n, p));
 
     e.memo.push_back("Erwartungswert:\t\t" + floatToDezimalStr(erwartung));
     e.memo.push_back("Standardabweichung (sigma):\t" + floatToDezimalStr(sigma));
@@ -497,12 +497,12 @@ TDiskretErgebnis poissonAufgabe(TStochastikMethoden& st, const std::string& erwa
     if (k1 > k2)
         return fehler(k1GroesserK2);
     TDiskretErgebnis e;
-    const long double a = st.poissonBereichsWahrscheinlichkeit(mue, k1, k2);
-    const long double c = k1 < 1 ? 0 : st.poissonBereichsWahrscheinlichkeit(mue, 0, k1 - 1);
-    e.bereich = P(a);
+    e.bereich = wahrscheinlichkeitsText(st.poissonBereichsWahrscheinlichkeitDezimal(mue, k1, k2));
     // The terms above k2 until they no longer count.
-    e.groesser = P(st.poissonBereichsWahrscheinlichkeit(mue, k2 + 1, std::numeric_limits<int>::max()));
-    e.kleiner = P(c);
+    e.groesser = wahrscheinlichkeitsText(
+        st.poissonBereichsWahrscheinlichkeitDezimal(mue, k2 + 1, std::numeric_limits<int>::max()));
+    e.kleiner =
+        k1 < 1 ? P(0) : wahrscheinlichkeitsText(st.poissonBereichsWahrscheinlichkeitDezimal(mue, 0, k1 - 1));
     const long double sigma = std::sqrt(mue);
     e.memo.push_back("Erwartungswert:\t\t" + floatToDezimalStr(mue));
     e.memo.push_back("Standardabweichung:\t" + floatToDezimalStr(sigma));

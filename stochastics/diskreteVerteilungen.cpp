@@ -8,11 +8,14 @@
 #include "core/baseClss.h"
 #include "core/toleranz.h"
 #include "linalg2d/matrixclss.h"
+#include "platform/dezimalform.h"
+#include "platform/numbertext.h"
 #include "stochastics/stochastikNumerik.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -133,7 +136,85 @@ std::string ganz(int k)
     return floatToDezimalStr(l(k));
 }
 
+// ---- probabilities below the 80-bit range ----
+
+// The digits of a value summed in logarithms: its logarithm, some 10^5 in
+// size, carries an absolute error of some 10^-14, and so does the mantissa.
+constexpr int logStellen = 12;
+
+bool unterNormalbereich(long double w)
+{
+    return w < std::numeric_limits<long double>::min();
+}
+
+// Mantissa and power of ten of a value given by its natural logarithm.
+void dezimalAusLog(TKleineWahrscheinlichkeit& w, long double lnWert)
+{
+    const long double l10 = lnWert / std::log(10.0L);
+    const long double e = std::floor(l10);
+    w.exponent = static_cast<long long>(e);
+    w.mantisse = std::pow(10.0L, l10 - e);
+    if (w.mantisse >= 10) {
+        w.mantisse /= 10;
+        ++w.exponent;
+    }
+}
+
+// The sum of the terms from j up to oben and from j down to unten, each
+// as its ratio to the term at j; the ratio of the term i to the one before
+// (aufwaerts) or after (abwaerts) it. The walks stop where the terms no
+// longer count.
+template <class Auf, class Ab>
+long double verhaeltnisSumme(long long j, long long unten, long long oben, Auf aufwaerts, Ab abwaerts)
+{
+    long double s = 1;
+    long double t = 1;
+    for (long long i = j + 1; i <= oben; ++i) {
+        t *= aufwaerts(i);
+        if (t == 0)
+            break;
+        s += t;
+        if (restVernachlaessigbar(t, aufwaerts(i + 1), s))
+            break;
+    }
+    t = 1;
+    for (long long i = j; i > unten; --i) {
+        t *= abwaerts(i);
+        if (t == 0)
+            break;
+        s += t;
+        if (restVernachlaessigbar(t, abwaerts(i - 1), s))
+            break;
+    }
+    return s;
+}
+
+// ln C(n, k): a short product as a sum of logarithms, which keeps its
+// digits where the difference of the log-gamma values would cancel.
+long double lnBinomialKoeffizient(int n, int k)
+{
+    const int c = std::min(k, n - k);
+    if (c <= 1000) {
+        long double s = 0;
+        for (int j = 1; j <= c; ++j)
+            s += std::log(l(n - c + j) / l(j));
+        return s;
+    }
+    return std::lgamma(l(n) + 1) - std::lgamma(l(k) + 1) - std::lgamma(l(n - k) + 1);
+}
+
 } // namespace
+
+std::string wahrscheinlichkeitsText(const TKleineWahrscheinlichkeit& w)
+{
+    if (!unterNormalbereich(w.wert) || w.mantisse == 0 || w.exponent < INT_MIN + 20)
+        return floatToDezimalStr(w.wert);
+    // The digits of the mantissa, cut off, for the one rounding of the
+    // power-of-ten form.
+    TDezimalform d = dezimalform18(w.mantisse);
+    d.exponent = static_cast<int>(w.exponent) + 1;
+    return potenzZahlText(d, logStellen);
+}
 
 // ---- binomial ----
 
@@ -244,6 +325,32 @@ long double TStochastikMethoden::binomialBereichsWahrscheinlichkeit(int n, int k
     if (gleich(summe, 1) || summe > 1)
         return 1;
     return summe;
+}
+
+TKleineWahrscheinlichkeit TStochastikMethoden::binomialBereichsWahrscheinlichkeitDezimal(int n, int k1, int k2,
+                                                                                       long double p) const
+{
+    TKleineWahrscheinlichkeit w;
+    w.wert = binomialBereichsWahrscheinlichkeit(n, k1, k2, p);
+    const int unten = std::max(k1, 0);
+    const int oben = std::min(k2, n);
+    if (!unterNormalbereich(w.wert) || !(p > 0 && p < 1) || unten > oben) {
+        if (w.wert > 0)
+            dezimalAusLog(w, std::log(w.wert));
+        return w;
+    }
+    // Summed in logarithms from the largest term of the range.
+    const int j = std::clamp(binomialModus(n, p), unten, oben);
+    const long double pq = p / (1 - p);
+    const long double qp = (1 - p) / p;
+    const long double lnGroesster =
+        lnBinomialKoeffizient(n, j) + l(j) * std::log(p) + l(n - j) * std::log1p(-p);
+    const long double s = verhaeltnisSumme(
+        j, unten, oben,
+        [&](long long i) { return i > n ? 0.0L : binomialAufwaerts(n, static_cast<int>(i), pq); },
+        [&](long long i) { return binomialAbwaerts(n, static_cast<int>(i), qp); });
+    dezimalAusLog(w, lnGroesster + std::log(s));
+    return w;
 }
 
 void TStochastikMethoden::binomialBerechnung(int n, int k1, int k2, long double p, long double& w,
@@ -595,6 +702,28 @@ long double TStochastikMethoden::poissonBereichsWahrscheinlichkeit(long double m
             break;
     }
     return summe;
+}
+
+TKleineWahrscheinlichkeit TStochastikMethoden::poissonBereichsWahrscheinlichkeitDezimal(long double mue, int k1,
+                                                                                      int k2) const
+{
+    TKleineWahrscheinlichkeit w;
+    w.wert = poissonBereichsWahrscheinlichkeit(mue, k1, k2);
+    const int unten = std::max(k1, 0);
+    if (!unterNormalbereich(w.wert) || !(mue > 0) || k2 < unten) {
+        if (w.wert > 0)
+            dezimalAusLog(w, std::log(w.wert));
+        return w;
+    }
+    const long double modus = std::floor(mue);
+    const long long j = modus < unten ? unten : modus > k2 ? k2 : static_cast<long long>(modus);
+    const long double lnGroesster = static_cast<long double>(j) * std::log(mue) - mue -
+                                    std::lgamma(static_cast<long double>(j) + 1);
+    const long double s = verhaeltnisSumme(
+        j, unten, k2, [&](long long i) { return mue / static_cast<long double>(i); },
+        [&](long long i) { return static_cast<long double>(i) / mue; });
+    dezimalAusLog(w, lnGroesster + std::log(s));
+    return w;
 }
 
 int TStochastikMethoden::poissonInvers(long double mue, long double p) const

@@ -27,6 +27,21 @@
 
 class TDiffTermTree;
 
+// A range probability with its decimal logarithm split into a mantissa
+// 1 <= mantisse < 10 and a power of ten: the value where the 80-bit number
+// underflows (wert 0 or subnormal) although the probability is not 0.
+// mantisse is 0 for a probability that is exactly 0.
+struct TKleineWahrscheinlichkeit {
+    long double wert = 0;
+    long double mantisse = 0;
+    long long exponent = 0;
+    bool operator==(const TKleineWahrscheinlichkeit&) const = default;
+};
+// The text of a range probability: wert's number text, or the power-of-ten
+// form of mantisse and exponent (12 significant digits, as many as the sum
+// in logarithms carries) where wert lies below the normal range.
+std::string wahrscheinlichkeitsText(const TKleineWahrscheinlichkeit& w);
+
 // The task chosen on tab Stochastik I; keineBerechnungStochastik (the first
 // value) until a menu item has chosen one.
 enum class TBerechnungStochastik {
@@ -102,6 +117,10 @@ public:
     // P(k1 <= X <= k2); k2 is cut to n, a sum of 1 or more (within the
     // default tolerance) gives 1.
     long double binomialBereichsWahrscheinlichkeit(int n, int k1, int k2, long double p) const;
+    // The same with its decimal form, summed in logarithms where the value
+    // lies below the 80-bit range.
+    TKleineWahrscheinlichkeit binomialBereichsWahrscheinlichkeitDezimal(int n, int k1, int k2,
+                                                                        long double p) const;
     void binomialBerechnung(int n, int k1, int k2, long double p, long double& w, long double& e,
                             long double& st) const;
     // The largest k with P(X <= k) <= niveau (-1 when there is none).
@@ -130,6 +149,8 @@ public:
 
     // ---- Poisson distribution ----
     long double poissonBereichsWahrscheinlichkeit(long double mue, int k1, int k2) const;
+    TKleineWahrscheinlichkeit poissonBereichsWahrscheinlichkeitDezimal(long double mue, int k1,
+                                                                       int k2) const;
     // The smallest k with P(X <= k) >= p, plus one when the sum meets p
     // (0 when p <= e^(-mue)).
     int poissonInvers(long double mue, long double p) const;

@@ -85,7 +85,8 @@ void TFormStochastik::zeichneUndBerechneBinomial()
     const int n = st->anzVersucheBinomial;
     const long double p = st->wahrscheinlichkeit;
     zeichner->zeichneBinomialHistogramm(n, st->k1, st->k2, p, true, clGreen);
-    LabeledEditBinomialBereichwR->setText(q(F(st->binomialBereichsWahrscheinlichkeit(n, st->k1, st->k2, p))));
+    LabeledEditBinomialBereichwR->setText(
+        q(wahrscheinlichkeitsText(st->binomialBereichsWahrscheinlichkeitDezimal(n, st->k1, st->k2, p))));
     LabeledEditBinomialBereichwR->editLabel()->setText(bereichsLabel(st->k1, st->k2));
     LabeledEditErwartung->setText(q(F(st->erwartungswert)));
     LabeledEditAbweichung->setText(q(F(st->stAbweichung)));
@@ -248,7 +249,8 @@ void TFormStochastik::zeichneUndBerechnePoisson()
         return;
     zeichner->zeichnePoissonHistogramm(st->erwartungswert, st->k1, st->k2);
     EditPoisson->setText(
-        q(bereichsText(st->k1, st->k2) + F(st->poissonBereichsWahrscheinlichkeit(st->erwartungswert, st->k1, st->k2))));
+        q(bereichsText(st->k1, st->k2) +
+          wahrscheinlichkeitsText(st->poissonBereichsWahrscheinlichkeitDezimal(st->erwartungswert, st->k1, st->k2))));
 }
 
 void TFormStochastik::zeichneUndBerechnePoissonInvers()

@@ -225,12 +225,13 @@ TEST_F(DiskreteAufgabenTest, ForwardTasksOfTheOtherDistributions)
     EXPECT_EQ(e.memo[8].rfind("P(k1<=X<=k2)=", 0), 0u) << e.memo[8];
     EXPECT_EQ(e.memo[4], "Größte Wahrscheinlichkeit:\t0,195366814813165");
     EXPECT_EQ(st.erwartungswert, 4);
-    // Far beyond the mean the rest above k2 is 0, not a rounding error
-    // below it.
+    // Far beyond the mean the rest above k2 is summed, not a rounding
+    // error below it; below the 80-bit range it is shown as a power of ten
+    // (60-digit sums: 1,7833787027872*10^(-6094), 1,9812872946540*10^(-6095)).
     e = poissonAufgabe(st, "1000", 10000, 10000);
-    EXPECT_EQ(e.bereich, "0");
+    EXPECT_EQ(e.bereich, "1,78337870279*10^(-6094)");
     EXPECT_EQ(e.kleiner, "1");
-    EXPECT_EQ(e.groesser, "0");
+    EXPECT_EQ(e.groesser, "1,98128729465*10^(-6095)");
 
     e = vollstaendigAufgabe(st, false, T::serieVollstaendig, 6, 1, 12, 3);
     EXPECT_EQ(e.bereich, "0,437815680621179");

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -239,6 +240,55 @@ TEST_F(StochastikUnitTest, PoissonAgainstReferenceValues)
         SCOPED_TRACE(testing::Message() << static_cast<double>(f.mue) << " " << f.k1 << " " << f.k2);
         EXPECT_TRUE(relativGleich(st.poissonBereichsWahrscheinlichkeit(f.mue, f.k1, f.k2), f.soll));
     }
+}
+
+TEST_F(StochastikUnitTest, TailsBelowThe80BitRangeAreSummedInLogarithms)
+{
+    // References: 60-digit sums of the exact terms (mpmath), as
+    // mantissa * 10^exponent.
+    struct Fall {
+        bool poisson;
+        int n;
+        long double parameter; // p or mue
+        int k1, k2;
+        long double mantisse;
+        long long exponent;
+    };
+    const Fall faelle[] = {
+        {false, 100000, 0.3L, 100000, 100000, 1.3349714142304014695L, -52288},
+        {false, 100000, 0.3L, 99000, 100000, 2.1034514553174727712L, -49490},
+        {false, 100000, 0.3L, 90000, 100000, 5.1576214320926007733L, -34493},
+        {false, 100000, 0.9L, 0, 5000, 2.4273155531807166435L, -86610},
+        {true, 0, 2, 5000, INT_MAX, 4.5223975321247130449L, -14822},
+        {true, 0, 0.5L, 3000, 3005, 1.1883847140252217973L, -10034},
+        {true, 0, 1000, 40000, INT_MAX, 2.4889454165356334098L, -47148},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.poisson << " " << f.n << " " << static_cast<double>(f.parameter) << " "
+                                        << f.k1 << " " << f.k2);
+        const TKleineWahrscheinlichkeit w =
+            f.poisson ? st.poissonBereichsWahrscheinlichkeitDezimal(f.parameter, f.k1, f.k2)
+                      : st.binomialBereichsWahrscheinlichkeitDezimal(f.n, f.k1, f.k2, f.parameter);
+        EXPECT_EQ(w.wert, 0);
+        EXPECT_EQ(w.exponent, f.exponent);
+        EXPECT_TRUE(relativGleich(w.mantisse, f.mantisse, 1e-13L));
+    }
+    // The text: P(X > 99999) = 0,3^100000 in the power-of-ten form, with
+    // the 12 digits the logarithm carries, in place of 0.
+    EXPECT_EQ(wahrscheinlichkeitsText(st.binomialBereichsWahrscheinlichkeitDezimal(100000, 100000, 100000, 0.3L)),
+              "1,33497141423*10^(-52288)");
+    // Exactly 0 stays 0: above n, and for p = 0.
+    for (const TKleineWahrscheinlichkeit& w :
+         {st.binomialBereichsWahrscheinlichkeitDezimal(100000, 100001, 100000, 0.3L),
+          st.binomialBereichsWahrscheinlichkeitDezimal(100, 1, 100, 0),
+          st.poissonBereichsWahrscheinlichkeitDezimal(3, 5, 4)}) {
+        EXPECT_EQ(w.mantisse, 0);
+        EXPECT_EQ(wahrscheinlichkeitsText(w), "0");
+    }
+    // A value within the range keeps its usual text.
+    const TKleineWahrscheinlichkeit normal = st.binomialBereichsWahrscheinlichkeitDezimal(100000, 0, 29500, 0.3L);
+    EXPECT_EQ(wahrscheinlichkeitsText(normal), floatToDezimalStr(normal.wert));
+    EXPECT_EQ(normal.exponent, -4);
 }
 
 TEST_F(StochastikUnitTest, InverseSearchesOfTheOtherDistributions)
