@@ -137,9 +137,10 @@ public:
     std::optional<TVektorR2> differenzZumMittelpunkt(const TVektorR2& p, const TKreisR2& kreis) const;
     std::optional<TGeradeInKoordinaten> polareMitWurzel(const TVektorR2& p, const TKreisR2& kreis) const;
     std::optional<TKreisInKoordinaten> koordinatenFormMitWurzel(const TKreisR2& kreis) const;
-    // The points where the tangents from p outside such a circle touch it
-    // (the polar's common points with it), in the order nearest the given
-    // pair, and the vectors from them to p in the same order.
+    // The points where the tangents from p outside such a circle, or a
+    // circle with a rational centre and square of the radius, touch it (the
+    // polar's common points with it), in the order nearest the given pair,
+    // and the vectors from them to p in the same order.
     struct TBeruehrungMitWurzel {
         TPunktePaarR2 punkte, zuP;
     };

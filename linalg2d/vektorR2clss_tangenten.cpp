@@ -77,9 +77,9 @@ TGeradenPaarR2 TEuklidGeoR2::erzeugeTangenten(const TVektorR2& p, const TKreisR2
                   "Berührpunkte der Tangenten.");
     TLageZweiKreise lageKreise = TLageZweiKreise::kreiseSchneidenSich;
     TPunktePaarR2 b = schnittZweiKreise(thales, kreis, lageKreise);
-    // A circle on a chord: the Thales circle above is rounded; the contact
+    // Typed data: the Thales circle above is rounded; the contact
     // points are those of the polar of p and the directions to p, from the
-    // exact parts of the centre.
+    // exact parts of p and the circle.
     const auto exakt = polarenPunkteMitWurzel(p, kreis, b);
     if (exakt)
         b = exakt->punkte;

@@ -331,12 +331,20 @@ struct TWurzelMitte {
     TWurzelZahl x, y;
 };
 
+std::optional<TWurzelMitte> exakteMitte(const std::optional<TEuklidGeoR2::TWurzelKreis>& k)
+{
+    if (!k)
+        return std::nullopt;
+    const std::vector<mpq_class> p{k->t};
+    return TWurzelMitte{mitWurzel(p, 0, k->ax, k->bx), mitWurzel(p, 0, k->ay, k->by)};
+}
+
+// The same for a centre with a root in it only.
 std::optional<TWurzelMitte> wurzelMitte(const std::optional<TEuklidGeoR2::TWurzelKreis>& k)
 {
     if (!k || sgn(k->t) == 0)
         return std::nullopt;
-    const std::vector<mpq_class> p{k->t};
-    return TWurzelMitte{mitWurzel(p, 0, k->ax, k->bx), mitWurzel(p, 0, k->ay, k->by)};
+    return exakteMitte(k);
 }
 
 }  // namespace
@@ -394,7 +402,7 @@ TEuklidGeoR2::polarenPunkteMitWurzel(const TVektorR2& p, const TKreisR2& kreis, 
 {
     const auto ep = punktExakt(p);
     const auto k = ep ? wurzelKreis(kreis) : std::nullopt;
-    const auto m = wurzelMitte(k);
+    const auto m = exakteMitte(k);
     if (!m)
         return std::nullopt;
     // c + (r^2 (p - c) +- sqrt(r^2 (D - r^2)) (p - c)^perp) / D with

@@ -175,7 +175,7 @@ void TCalculator2Ebene::calcPolareKreisR2(TR2Tab& tab)
             schritt(tab, "Berechnung der Schnittpunkte der Polaren mit dem Kreis:");
             TLageGeradeKreis schnitt = TLageGeradeKreis::passante;
             s = geo.schnittGeradeKreis(polare, k, schnitt);
-            // a circle on a chord: the points from the exact parts of its centre
+            // typed data: the points from the exact parts of p and the circle
             std::optional<TPunktePaarR2> zuP;
             if (const auto exakt = geo.polarenPunkteMitWurzel(p, k, s)) {
                 s = exakt->punkte;

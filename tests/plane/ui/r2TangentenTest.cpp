@@ -6,7 +6,10 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace test_r2TangentenTest {
 
@@ -163,6 +166,44 @@ TEST_F(R2TabTest, TangentsAtTheCurvePointsOfAGivenCoordinate)
     EXPECT_EQ(recorder.meldungen.size(), 1U);
     EXPECT_FALSE(methoden.zeichnenMoeglich);
     EXPECT_TRUE(umgebung.eingabeFehler);
+}
+
+// P lies 10^-20 (relative) outside the circle, closer than a long double
+// can tell apart: the contact points and the tangent directions come from
+// the typed values, each number rounded once. References from mpmath with
+// 60 digits.
+TEST_F(R2TabTest, ContactPointsFromAPointJustOutsideTheCircle)
+{
+    const long double x1 = 3.999999999434314575020762L, y1 = 6.000000000424264068671929L;
+    const long double x2 = 4.000000000565685424919238L, y2 = 5.999999999575735931248071L;
+    // the task and the line slot of its first tangent
+    for (const auto& [aufgabe, linie] : {std::pair{B::berechneTangentenThalesR2, 0U},
+                                         std::pair{B::berechnePolareKreisR2, 1U}}) {
+        SCOPED_TRACE(static_cast<int>(aufgabe));
+        waehlen(aufgabe);
+        kreisEingeben(tab, 1, "1", "2", "5");
+        punkte(tab, {"4,00000000000000000003", "6,00000000000000000004"});
+        berechne();
+        EXPECT_TRUE(recorder.meldungen.empty());
+        TVektorR2 a = tab.blatt().punktFeldR2[1].v, b = tab.blatt().punktFeldR2[2].v;
+        if (a.x > b.x)
+            std::swap(a, b);
+        const long double ulp = 4.4e-19L;  // of numbers in [4; 8)
+        EXPECT_LT(std::fabs(a.x - x1), 4 * ulp);
+        EXPECT_LT(std::fabs(a.y - y1), 8 * ulp);
+        EXPECT_LT(std::fabs(b.x - x2), 4 * ulp);
+        EXPECT_LT(std::fabs(b.y - y2), 4 * ulp);
+        // the slopes of the tangents through them, which differ from -3/4
+        // only from the 10th digit on
+        std::vector<long double> steigung;
+        for (const std::size_t i : {linie, linie + 1}) {
+            const TGeradeInKoordinaten& g = tab.blatt().geradenFeldR2[i].gerade;
+            steigung.push_back(-g.a / g.b);
+        }
+        std::sort(steigung.begin(), steigung.end());
+        EXPECT_LT(std::fabs(steigung[0] - -0.7500000002209708691442336L), 4 * 5.5e-20L);
+        EXPECT_LT(std::fabs(steigung[1] - -0.7499999997790291309026414L), 4 * 5.5e-20L);
+    }
 }
 
 TEST_F(R2TabTest, TangentsByTheThalesCircle)
