@@ -12,6 +12,8 @@
 // and confirmed by exact signs. A dense polynomial of degree 600 with
 // decimals, or a sparse one of degree 2000, takes less than a second.
 
+#include "calculus/polynomQ.h"
+
 #include <gmpxx.h>
 
 #include <optional>
@@ -23,9 +25,6 @@
 class TTermTree;
 class TBinTreeNode;
 
-// k[i] is the coefficient of x^i; no trailing zeros (the zero polynomial
-// is empty).
-using TPolynomQ = std::vector<mpq_class>;
 
 // A polynomial as the product faktor * g1^a1 * ... * gk^ak, the way it was
 // typed: (x-0,7)^40 stays one factor with its exponent, so that the
@@ -67,10 +66,6 @@ std::optional<TPolynomQ> polynomAusText(const std::string& text, std::string& va
 constexpr int sichererGrad = 500;
 constexpr int dichteGradGrenze = 4000;
 constexpr int gradGrenzeProdukt = 2147483647;
-
-TPolynomQ ableitungQ(const TPolynomQ& p);
-mpq_class wertQ(const TPolynomQ& p, const mpq_class& x);
-int gradQ(const TPolynomQ& p);
 
 int gradQ(const TPolynomProdukt& p);
 TPolynomProdukt ableitungQ(const TPolynomProdukt& p);

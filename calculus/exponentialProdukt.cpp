@@ -66,26 +66,7 @@ mpf_class lnNaeherung(const mpq_class& y)
     return mpf_class(2 * atanhReihe(z) + ln2 * k, rechenBits);
 }
 
-TPolynomQ produkt(const TPolynomQ& a, const TPolynomQ& b)
-{
-    if (a.empty() || b.empty())
-        return {};
-    TPolynomQ p(a.size() + b.size() - 1);
-    for (std::size_t i = 0; i < a.size(); ++i)
-        for (std::size_t j = 0; j < b.size(); ++j)
-            p[i + j] += a[i] * b[j];
-    return p;
-}
-
-void addieren(TPolynomQ& s, const TPolynomQ& a)
-{
-    if (s.size() < a.size())
-        s.resize(a.size());
-    for (std::size_t i = 0; i < a.size(); ++i)
-        s[i] += a[i];
-    while (!s.empty() && s.back() == 0)
-        s.pop_back();
-}
+using polynomQ::produkt;
 
 // Whether every zero of every factor lies within 2^(+-bereichsBits) or is 0
 // (Cauchy's bound for the factor and for its reverse).
@@ -239,12 +220,12 @@ TPolynomProdukt exponentialAbleitung(const TPolynomProdukt& q, const mpq_class& 
         for (std::size_t j = 0; j < q.faktoren.size(); ++j)
             if (j != i)
                 s = produkt(s, q.faktoren[j].first);
-        addieren(r, s);
+        r = polynomQ::summe(r, s);
         alle = produkt(alle, q.faktoren[i].first);
     }
     for (auto& k : alle)
         k *= a;
-    addieren(r, alle);
+    r = polynomQ::summe(r, alle);
     // (r has the degree of all gj together and leading coefficient a, as
     // the gj are monic)
     d.faktor = q.faktor * r.back();

@@ -911,30 +911,39 @@ TMono expMono(TReihe phi)
     return m;
 }
 
-TReihe expReihe(const TReihe& a)
+// Splits a into its growing terms (into *unendlich; without it they
+// throw), its constant, which it returns, and the terms that tend to 0
+// (into e). A bounded oscillating part in a term that does not tend to 0
+// cannot be decided; a remainder that does not tend to 0 needs more terms.
+K aufteilen(const TReihe& a, TReihe* unendlich, TReihe& e)
 {
-    TReihe unendlich;
-    K c0;
-    TReihe e;
+    K c;
     for (const TTerm& t : a.terme) {
         const int v = vergleiche(t.m, TMono{});
-        if (v > 0) {
-            if (!t.schwing.empty())
-                throw Unentschieden{};
-            unendlich.terme.push_back(t);
-        } else if (v == 0) {
-            if (!t.schwing.empty())
-                throw Unentschieden{};
-            c0 = plus(c0, t.c);
-        } else {
+        if (v > 0 && unendlich == nullptr)
+            throw Unentschieden{};
+        if (v >= 0 && !t.schwing.empty())
+            throw Unentschieden{};
+        if (v > 0)
+            unendlich->terme.push_back(t);
+        else if (v == 0)
+            c = plus(c, t.c);
+        else
             e.terme.push_back(t);
-        }
     }
     if (a.rest) {
         if (vergleiche(*a.rest, TMono{}) >= 0)
             throw MehrTerme{};
         e.rest = a.rest;
     }
+    return c;
+}
+
+TReihe expReihe(const TReihe& a)
+{
+    TReihe unendlich;
+    TReihe e;
+    const K c0 = aufteilen(a, &unendlich, e);
     if (!unendlich.terme.empty() && rahmen != nullptr)
         rahmen->exponential = true;
     std::vector<K> koeff;
@@ -988,26 +997,8 @@ TReihe lnReihe(const TReihe& a)
 // does not tend to a constant.
 K grenzKonstante(const TReihe& a, TReihe& e)
 {
-    K c;
     e = TReihe{};
-    for (const TTerm& t : a.terme) {
-        const int v = vergleiche(t.m, TMono{});
-        if (v > 0)
-            throw Unentschieden{};
-        if (v == 0) {
-            if (!t.schwing.empty())
-                throw Unentschieden{};
-            c = plus(c, t.c);
-        } else {
-            e.terme.push_back(t);
-        }
-    }
-    if (a.rest) {
-        if (vergleiche(*a.rest, TMono{}) >= 0)
-            throw MehrTerme{};
-        e.rest = a.rest;
-    }
-    return c;
+    return aufteilen(a, nullptr, e);
 }
 
 // > 0: a grows without bound (its leading term); 0: it has a finite part

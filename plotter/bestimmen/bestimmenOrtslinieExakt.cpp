@@ -13,6 +13,7 @@
 
 #include "plotter/bestimmen/bestimmenRechnung.h"
 
+#include "calculus/polynomQ.h"
 #include "core/exakteZahl.h"
 #include "core/simptermclss.h"
 #include "symbolic/Inttermclss.h"
@@ -36,11 +37,12 @@ using P1 = std::vector<Q>;
 // polynomial in x) of the j-th power of the parameter.
 using P2 = std::vector<P1>;
 
-void kuerzen(P1& p)
-{
-    while (!p.empty() && p.back() == 0)
-        p.pop_back();
-}
+// the arithmetic of one variable is the curve sketch's
+using polynomQ::kuerzen;
+using polynomQ::normiert;
+using polynomQ::produkt;
+using polynomQ::summe;
+using polynomQ::teilen;
 
 void kuerzen(P2& p)
 {
@@ -58,82 +60,6 @@ int grad(const P1& p)
 int grad(const P2& p)
 {
     return static_cast<int>(p.size()) - 1;
-}
-
-P1 summe(const P1& a, const P1& b, int vorzeichen = 1)
-{
-    P1 s(std::max(a.size(), b.size()));
-    for (std::size_t i = 0; i < a.size(); ++i)
-        s[i] += a[i];
-    for (std::size_t i = 0; i < b.size(); ++i)
-        s[i] += vorzeichen * b[i];
-    kuerzen(s);
-    return s;
-}
-
-P1 produkt(const P1& a, const P1& b)
-{
-    if (a.empty() || b.empty())
-        return {};
-    P1 p(a.size() + b.size() - 1);
-    for (std::size_t i = 0; i < a.size(); ++i)
-        for (std::size_t j = 0; j < b.size(); ++j)
-            p[i + j] += a[i] * b[j];
-    kuerzen(p);
-    return p;
-}
-
-P1 produkt(const P1& a, const Q& c)
-{
-    P1 p = a;
-    for (Q& q : p)
-        q *= c;
-    kuerzen(p);
-    return p;
-}
-
-P1 ableitung(const P1& a)
-{
-    P1 d;
-    for (std::size_t i = 1; i < a.size(); ++i)
-        d.push_back(a[i] * static_cast<long>(i));
-    kuerzen(d);
-    return d;
-}
-
-Q wert(const P1& p, const Q& x)
-{
-    Q w = 0;
-    for (std::size_t i = p.size(); i-- > 0;)
-        w = w * x + p[i];
-    return w;
-}
-
-// a = quotient * b + rest with deg rest < deg b; b is not zero.
-void teilen(const P1& a, const P1& b, P1& quotient, P1& rest)
-{
-    rest = a;
-    quotient.assign(a.size() >= b.size() ? a.size() - b.size() + 1 : 0, Q(0));
-    while (!rest.empty() && rest.size() >= b.size()) {
-        const std::size_t k = rest.size() - b.size();
-        const Q c = rest.back() / b.back();
-        quotient[k] = c;
-        for (std::size_t i = 0; i < b.size(); ++i)
-            rest[i + k] -= c * b[i];
-        rest.pop_back();
-        kuerzen(rest);
-    }
-    kuerzen(quotient);
-}
-
-P1 normiert(P1 p)
-{
-    if (!p.empty()) {
-        const Q l = p.back();
-        for (Q& q : p)
-            q /= l;
-    }
-    return p;
 }
 
 // The monic greatest common divisor (empty when both are zero).
@@ -181,7 +107,7 @@ P2 ableitungX(const P2& a)
 {
     P2 d;
     for (const P1& c : a)
-        d.push_back(ableitung(c));
+        d.push_back(ableitungQ(c));
     kuerzen(d);
     return d;
 }
@@ -200,7 +126,7 @@ P1 beiX(const P2& p, const Q& x0)
 {
     P1 w;
     for (const P1& c : p)
-        w.push_back(wert(c, x0));
+        w.push_back(wertQ(c, x0));
     kuerzen(w);
     return w;
 }
@@ -416,7 +342,7 @@ std::optional<std::vector<Q>> rationaleNullstellen(P1 p)
                 zaehler *= s;
                 Q k(zaehler, mpz_class(std::to_string(v)));
                 k.canonicalize();
-                if (wert(p, k) == 0 && std::find(z.begin(), z.end(), k) == z.end())
+                if (wertQ(p, k) == 0 && std::find(z.begin(), z.end(), k) == z.end())
                     z.push_back(k);
             }
     return z;
@@ -625,7 +551,7 @@ bool R::ortslinieExakt(const std::string& familie, char parameter, int ordnung, 
         std::vector<std::vector<Q>> werte;
         for (int j = 0; stellen.size() < 3 && j < 40; ++j) {
             const Q s = j % 2 == 0 ? Q(j / 2) : Q(-(j + 1) / 2);
-            if (wert(rest.back(), s) == 0)
+            if (wertQ(rest.back(), s) == 0)
                 continue;
             auto n = rationaleNullstellen(beiX(rest, s));
             if (!n)
@@ -725,7 +651,7 @@ bool R::ortslinieExakt(const std::string& familie, char parameter, int ordnung, 
             // d = c*s^2 with c a rational square: two rational roots.
             std::optional<P1> wurzel;
             if (grad(d) % 2 == 0) {
-                const P1 h = ggt(d, ableitung(d));
+                const P1 h = ggt(d, ableitungQ(d));
                 P1 q, r;
                 teilen(d, produkt(h, h), q, r);
                 if (r.empty() && grad(q) == 0 && grad(h) * 2 == grad(d)) {
@@ -891,8 +817,8 @@ bool R::ortslinieExakt(const std::string& familie, char parameter, int ordnung, 
     for (const auto& [px, py] : festePunkte) {
         bool darauf = false;
         for (const TAst& a : verschieden)
-            if (a.y && wert(a.y->n, px) != 0)
-                darauf = darauf || wert(a.y->z, px) / wert(a.y->n, px) == py;
+            if (a.y && wertQ(a.y->n, px) != 0)
+                darauf = darauf || wertQ(a.y->z, px) / wertQ(a.y->n, px) == py;
         if (!darauf) {
             const std::string text = "Außerdem ist (" + zahlText(px) + ";" + zahlText(py) + ") für jeden Wert von " + k +
                                      " ein (möglicher) " + art + ".";

@@ -799,13 +799,13 @@ TEST_F(AnalysisTabIntegralTest, NumericRuleShowsItsOwnValue)
         klick("BitBtnAnalysisBerechne");
         EXPECT_TRUE(recorder.meldungen.empty()) << (recorder.meldungen.empty() ? "" : recorder.meldungen[0]);
         EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"), Contains(f.zeile));
-        if (f.mittelwert != nullptr)
+        if (f.mittelwert != nullptr) {
             EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"), Contains(f.mittelwert));
+        }
         klick("BitBtnAnalysisLoesungsweg");
         EXPECT_FALSE(memoEnthaelt("MemoAnalysisLoesungsweg", "gerundet"));
     }
 }
-
 
 // Where an antiderivative is found, the integral comes from it, exact to
 // the last digit, and never from a numeric rule; where none is found, the

@@ -1,0 +1,128 @@
+#include "calculus/polynomQ.h"
+
+#include <algorithm>
+
+namespace polynomQ {
+
+void kuerzen(TPolynomQ& p)
+{
+    while (!p.empty() && p.back() == 0)
+        p.pop_back();
+}
+
+TPolynomQ summe(const TPolynomQ& a, const TPolynomQ& b, int vorzeichen)
+{
+    TPolynomQ s(std::max(a.size(), b.size()));
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (i < a.size())
+            s[i] += a[i];
+        if (i < b.size())
+            s[i] += vorzeichen * b[i];
+    }
+    kuerzen(s);
+    return s;
+}
+
+TPolynomQ produkt(const TPolynomQ& a, const TPolynomQ& b)
+{
+    if (a.empty() || b.empty())
+        return {};
+    TPolynomQ p(a.size() + b.size() - 1);
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (std::size_t j = 0; j < b.size(); ++j)
+            p[i + j] += a[i] * b[j];
+    kuerzen(p);
+    return p;
+}
+
+TPolynomQ produkt(const TPolynomQ& a, const mpq_class& c)
+{
+    TPolynomQ p = a;
+    for (mpq_class& q : p)
+        q *= c;
+    kuerzen(p);
+    return p;
+}
+
+void teilen(const TPolynomQ& a, const TPolynomQ& b, TPolynomQ& q, TPolynomQ& r)
+{
+    r = a;
+    q.assign(a.size() >= b.size() ? a.size() - b.size() + 1 : 0, mpq_class(0));
+    while (r.size() >= b.size() && !r.empty()) {
+        const std::size_t k = r.size() - b.size();
+        const mpq_class c = r.back() / b.back();
+        q[k] = c;
+        for (std::size_t i = 0; i < b.size(); ++i)
+            r[k + i] -= c * b[i];
+        r.pop_back();
+        kuerzen(r);
+    }
+    kuerzen(q);
+}
+
+TPolynomQ quotient(const TPolynomQ& a, const TPolynomQ& b)
+{
+    TPolynomQ q, r;
+    teilen(a, b, q, r);
+    return q;
+}
+
+TPolynomQ normiert(TPolynomQ p)
+{
+    if (p.empty())
+        return p;
+    const mpq_class l = p.back();
+    for (auto& c : p)
+        c /= l;
+    return p;
+}
+
+}  // namespace polynomQ
+
+int gradQ(const TPolynomQ& p)
+{
+    return static_cast<int>(p.size()) - 1;
+}
+
+TPolynomQ ableitungQ(const TPolynomQ& p)
+{
+    TPolynomQ d;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        d.push_back(p[i] * static_cast<unsigned long>(i));
+    polynomQ::kuerzen(d);
+    return d;
+}
+
+// Horner's rule in whole numbers: with x = u/v and the coefficients over
+// their common denominator d, p(x) = (sum of d*p[i] * u^i * v^(n-i)) /
+// (d * v^n), so that no fraction is reduced on the way (the values at
+// the many-bit points of a bisection have tens of thousands of bits).
+mpq_class wertQ(const TPolynomQ& p, const mpq_class& x)
+{
+    if (p.size() <= 4 || x.get_den() == 1) {
+        mpq_class y = 0;
+        for (std::size_t i = p.size(); i-- > 0;)
+            y = y * x + p[i];
+        return y;
+    }
+    mpz_class d = 1;
+    for (const auto& c : p)
+        mpz_lcm(d.get_mpz_t(), d.get_mpz_t(), c.get_den().get_mpz_t());
+    const mpz_class& u = x.get_num();
+    const mpz_class& v = x.get_den();
+    const std::size_t n = p.size() - 1;
+    mpz_class acc = p[n].get_num() * (d / p[n].get_den());
+    mpz_class vPotenz = 1;
+    mpz_class t;
+    for (std::size_t i = n; i-- > 0;) {
+        vPotenz *= v;
+        acc *= u;
+        mpz_divexact(t.get_mpz_t(), d.get_mpz_t(), p[i].get_den().get_mpz_t());
+        t *= p[i].get_num();
+        t *= vPotenz;
+        acc += t;
+    }
+    mpq_class y(acc, d * vPotenz);
+    y.canonicalize();
+    return y;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// Polynomials in one variable with rational coefficients: the arithmetic
+// that the exact curve sketch, the exponential products and the loci of a
+// family share.
+
+#include <gmpxx.h>
+
+#include <vector>
+
+// k[i] is the coefficient of x^i; no trailing zeros (the zero polynomial
+// is empty).
+using TPolynomQ = std::vector<mpq_class>;
+
+// The degree (-1 for the zero polynomial).
+int gradQ(const TPolynomQ& p);
+TPolynomQ ableitungQ(const TPolynomQ& p);
+mpq_class wertQ(const TPolynomQ& p, const mpq_class& x);
+
+namespace polynomQ {
+
+// Drops the trailing zeros.
+void kuerzen(TPolynomQ& p);
+// a + vorzeichen * b.
+TPolynomQ summe(const TPolynomQ& a, const TPolynomQ& b, int vorzeichen = 1);
+TPolynomQ produkt(const TPolynomQ& a, const TPolynomQ& b);
+TPolynomQ produkt(const TPolynomQ& a, const mpq_class& c);
+// a = q*b + r with deg r < deg b; b is not zero.
+void teilen(const TPolynomQ& a, const TPolynomQ& b, TPolynomQ& q, TPolynomQ& r);
+TPolynomQ quotient(const TPolynomQ& a, const TPolynomQ& b);
+// Divided by its leading coefficient (the zero polynomial stays).
+TPolynomQ normiert(TPolynomQ p);
+
+}  // namespace polynomQ
