@@ -1396,26 +1396,24 @@ TReihenGrenzwert einmal(const TTermTree& baum, const TBinTreeNode* knoten, const
     TEntwickler e{baum, getippt, x, alsText};
     const TReihe f = e.entwickeln(knoten);
     TReihenGrenzwert g;
+    // the limit 0: every term tends to 0 (an oscillating one squeezed)
+    const auto null = [&] {
+        g.art = TGrenzWertArt::gExistiert;
+        g.rational = true;
+        g.bruch = 0;
+        g.grund = r.schwingText.empty() ? TGrund::taylor : TGrund::eingeschnuert;
+        g.schwingTerm = r.schwingText;
+        return g;
+    };
     if (f.terme.empty()) {
         if (f.rest && vergleiche(*f.rest, TMono{}) >= 0)
             throw MehrTerme{};
-        g.art = TGrenzWertArt::gExistiert;
-        g.rational = true;
-        g.bruch = 0;
-        g.grund = r.schwingText.empty() ? TGrund::taylor : TGrund::eingeschnuert;
-        g.schwingTerm = r.schwingText;
-        return g;
+        return null();
     }
     const TTerm& a = f.terme.front();
     const int v = vergleiche(a.m, TMono{});
-    if (v < 0) {
-        g.art = TGrenzWertArt::gExistiert;
-        g.rational = true;
-        g.bruch = 0;
-        g.grund = r.schwingText.empty() ? TGrund::taylor : TGrund::eingeschnuert;
-        g.schwingTerm = r.schwingText;
-        return g;
-    }
+    if (v < 0)
+        return null();
     // the terms of the leading monomial: at most one without and one with
     // an oscillating part
     const TTerm* fest = nullptr;
