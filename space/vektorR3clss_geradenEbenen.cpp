@@ -251,8 +251,8 @@ TEbeneInKoordinaten TEuklidGeoR3::erzeugeTangentialPolarEbene(const TVektorR3& p
                   "((x;y;z)-(mx;my;mz))*((px;py;pz)-(mx;my;mz))=r^2.");
     zeileAnfuegen("Dabei ist M=(mx;my;mz)="s + vektorToStr(m, 2) +
                   " der Mittelpunkt der Kugel; P=(px;py;pz)=" + vektorToStr(p, 2) +
-                  " ein Punkt auf oder außerhalb der Kugel und r =" + floatToDezimalStr(r) +
-                  "der Kugelradius.");
+                  " ein Punkt auf oder außerhalb der Kugel und r=" + floatToDezimalStr(r) +
+                  " der Kugelradius.");
     zeileAnfuegen("Löst man die Klammer auf, so erhält man: "
                   "(x;y;z)*(dx;dy;dz)=r^2+(mx;my;mz)*(dx;dy;dz), wobei (dx;dy;dz)="s +
                   vektorToStr(dv, 2) +

@@ -146,14 +146,14 @@ std::vector<std::string> TStatistikMethoden::vorzeichenText(TTestSeite seite, in
 {
     std::vector<std::string> z = {
         "Beispielgebundene Erläuterung:",
-        "Eine Anzahl Personen bearbeitet einen 1.Test und danach einen 2.Test.",
+        "Eine Anzahl Personen bearbeitet einen 1. Test und danach einen 2. Test.",
         "Die erzielten Punkte werden für jede Person als Wertepaare (1.Wert;2.Wert) angegeben.",
-        "Im vorliegenden Fall hat/haben " + ganz(positiv) + " Person/en beim 2.Test mehr Punkte erzielt als beim 1.Test.",
+        "Im vorliegenden Fall hat/haben " + ganz(positiv) + " Person/en beim 2. Test mehr Punkte erzielt als beim 1. Test.",
         "Personen, die in beiden Tests dieselbe Punktzahl erzielt haben, werden nicht gezählt, so dass von " +
             ganz(anz) + " Personen ausgegangen wird.",
         "Es wird die Hypothese aufgestellt, dass es zwischen den beiden Tests für eine Person keinen Unterschied "
         "in den erzielten Punkten gibt - bzw. dass die Tests gleich schwer sind.",
-        "Sei X die Anzahl der Personen, die im 2.Test eine höhere Punktzahl erzielen.",
+        "Sei X die Anzahl der Personen, die im 2. Test eine höhere Punktzahl erzielen.",
         "X ist binomialverteilt mit n=" + ganz(anz) + " und p=0,5",
     };
     const bool angenommen = !eingefuegt.empty();
@@ -168,14 +168,14 @@ std::vector<std::string> TStatistikMethoden::vorzeichenText(TTestSeite seite, in
                        " signifikanten Unterschied zwischen den in den beiden Tests erzielten Punkten.";
         break;
     case TTestSeite::links:
-        z.push_back("Die Gegenhypothese lautet dann: Im 1.Test können mehr Punkte erzielt werden.");
-        entscheidung = d + " sind die Punktwerte aus dem 1.Test " + eingefuegt +
-                       "signifikant größer als die Punktwerte aus dem 2.Test.";
+        z.push_back("Die Gegenhypothese lautet dann: Im 1. Test können mehr Punkte erzielt werden.");
+        entscheidung = d + " sind die Punktwerte aus dem 1. Test " + eingefuegt +
+                       "signifikant größer als die Punktwerte aus dem 2. Test.";
         break;
     case TTestSeite::rechts:
-        z.push_back("Die Gegenhypothese lautet dann: Im 2.Test können mehr Punkte erzielt werden.");
-        entscheidung = d + " sind die Punktwerte aus dem 2.Test " + eingefuegt +
-                       "signifikant größer als die Punktwerte aus dem 1.Test.";
+        z.push_back("Die Gegenhypothese lautet dann: Im 2. Test können mehr Punkte erzielt werden.");
+        entscheidung = d + " sind die Punktwerte aus dem 2. Test " + eingefuegt +
+                       "signifikant größer als die Punktwerte aus dem 1. Test.";
         break;
     }
     if (ablehnungVorhanden) {

@@ -131,7 +131,7 @@ TFehlerArt2Tabelle fehlerArt2MittelWert(const TStochastikMethoden& st, long doub
                                         long double grenze, S seite)
 {
     TFehlerArt2Tabelle t;
-    t.push_back({"Tatsächlicher Erwartungswert", "Fehler 2.Art"});
+    t.push_back({"Tatsächlicher Erwartungswert", "Fehler 2. Art"});
     for (int i = 0; i <= 10; ++i) {
         const long double m = erw - 5 * standard + static_cast<long double>(i) * standard;
         long double beta = 0;
@@ -258,8 +258,8 @@ TMittelwertTestErgebnis wilcoxonAufgabe(TStochastikMethoden& st, S seite, const 
     st.erwartungswert = E;
     st.stAbweichung = S0;
     r.dichte = normalDichteTerm(E, S0);
-    const std::string kopf = "Annahmebereich für die 1.Rangsumme: ";
-    const std::string ablehnungsKopf = "Ablehnungsbereich für die 1.Rangsumme: ";
+    const std::string kopf = "Annahmebereich für die 1. Rangsumme: ";
+    const std::string ablehnungsKopf = "Ablehnungsbereich für die 1. Rangsumme: ";
     bool abgelehnt = false;
     std::string behauptung;
     switch (seite) {
@@ -278,7 +278,7 @@ TMittelwertTestErgebnis wilcoxonAufgabe(TStochastikMethoden& st, S seite, const 
         t.bereiche.bereich1 = ablehnungsKopf + "x < " + g(st.von);
         t.bereiche.fehlerArt1 = d(0.5L - st.glockenKurvenInhalt(E, S0, st.von, E));
         abgelehnt = s1 < st.von;
-        behauptung = "Die Behauptung, die 1.Rangsumme sei nicht kleiner, kann ";
+        behauptung = "Die Behauptung, die 1. Rangsumme sei nicht kleiner, kann ";
         break;
     case S::rechts:
         st.bis = st.integralGrenzeGlockenKurve(E, S0, 1 - alpha);
@@ -286,7 +286,7 @@ TMittelwertTestErgebnis wilcoxonAufgabe(TStochastikMethoden& st, S seite, const 
         t.bereiche.bereich1 = ablehnungsKopf + "s1 > " + g(st.bis);
         t.bereiche.fehlerArt1 = d(0.5L - st.glockenKurvenInhalt(E, S0, E, st.bis));
         abgelehnt = s1 > st.bis;
-        behauptung = "Die Behauptung, die 1.Rangsumme sei nicht größer, kann ";
+        behauptung = "Die Behauptung, die 1. Rangsumme sei nicht größer, kann ";
         break;
     }
     t.testergebnis.push_back(behauptung + (abgelehnt ? "" : "nicht ") + "signifikant abgelehnt werden.");

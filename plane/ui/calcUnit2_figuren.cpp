@@ -273,7 +273,7 @@ void TCalculator2Ebene::calcDreieckR2(TR2Tab& tab)
     schritt(tab, "1. Seitenlängen");
     schritt(tab, "Länge der Seite a=BC:");
     const long double sa = geo.abstandZweiPunkte(b, c);
-    schritt(tab, "Gerundete Länge der Seite a:" + gerundet(sa));
+    schritt(tab, "Gerundete Länge der Seite a: " + gerundet(sa));
     schritt(tab, "Die anderen Seiten berechnen sich analog");
     const long double sb = ohneSchritte(tab, [&] { return geo.abstandZweiPunkte(a, c); });
     const long double sc = ohneSchritte(tab, [&] { return geo.abstandZweiPunkte(a, b); });
@@ -657,7 +657,7 @@ void TCalculator2Ebene::viereckBericht(TR2Tab& tab, bool drachen)
     if (!art.drachen)
         schritt(tab, "Länge der Seiten a=AB und c=CD:");
     const long double la = geo.abstandZweiPunkte(a, b);
-    schritt(tab, std::string("Gerundete Länge der Seiten ") + art.seitenAC + ":" + abgeschnitten(la));
+    schritt(tab, std::string("Gerundete Länge der Seiten ") + art.seitenAC + ": " + abgeschnitten(la));
     schritt(tab, art.drachen ? "Die Seitenlängen b und c sowie die Diagonallängen AC und BD berechnen sich analog"
                              : "Die Seitenlängen b und d sowie die Diagonallängen AC und BD berechnen sich analog.");
     const long double lb = ohneSchritte(tab, [&] { return geo.abstandZweiPunkte(b, c); });

@@ -102,7 +102,7 @@ TEST(EuklidGeoR3GeradenEbenen, tangentAndPolarPlanes)
                     "Die Gleichung einer Tangential- bzw. Polarebene lautet: "
                     "((x;y;z)-(mx;my;mz))*((px;py;pz)-(mx;my;mz))=r^2.",
                     "Dabei ist M=(mx;my;mz)=(1; -2; 0) der Mittelpunkt der Kugel; "
-                    "P=(px;py;pz)=(3; 0; 1) ein Punkt auf oder außerhalb der Kugel und r =3der "
+                    "P=(px;py;pz)=(3; 0; 1) ein Punkt auf oder außerhalb der Kugel und r=3 der "
                     "Kugelradius.",
                     "Löst man die Klammer auf, so erhält man: "
                     "(x;y;z)*(dx;dy;dz)=r^2+(mx;my;mz)*(dx;dy;dz), wobei (dx;dy;dz)=(2; 2; 1) "

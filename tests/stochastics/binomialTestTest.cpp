@@ -223,18 +223,18 @@ TEST_F(BinomialTestTest, SignTestDecisionAndExplanation)
     EXPECT_THAT(e.erlaeuterung,
                 ElementsAreArray(std::vector<std::string>{
                     "Beispielgebundene Erläuterung:",
-                    "Eine Anzahl Personen bearbeitet einen 1.Test und danach einen 2.Test.",
+                    "Eine Anzahl Personen bearbeitet einen 1. Test und danach einen 2. Test.",
                     "Die erzielten Punkte werden für jede Person als Wertepaare (1.Wert;2.Wert) angegeben.",
-                    "Im vorliegenden Fall hat/haben 10 Person/en beim 2.Test mehr Punkte erzielt als beim 1.Test.",
+                    "Im vorliegenden Fall hat/haben 10 Person/en beim 2. Test mehr Punkte erzielt als beim 1. Test.",
                     "Personen, die in beiden Tests dieselbe Punktzahl erzielt haben, werden nicht gezählt, so dass von "
                     "10 Personen ausgegangen wird.",
                     "Es wird die Hypothese aufgestellt, dass es zwischen den beiden Tests für eine Person keinen "
                     "Unterschied in den erzielten Punkten gibt - bzw. dass die Tests gleich schwer sind.",
-                    "Sei X die Anzahl der Personen, die im 2.Test eine höhere Punktzahl erzielen.",
+                    "Sei X die Anzahl der Personen, die im 2. Test eine höhere Punktzahl erzielen.",
                     "X ist binomialverteilt mit n=10 und p=0,5",
-                    "Die Gegenhypothese lautet dann: Im 2.Test können mehr Punkte erzielt werden.",
+                    "Die Gegenhypothese lautet dann: Im 2. Test können mehr Punkte erzielt werden.",
                     "Da die Anzahl der positiven Vorzeichen im Ablehnungsbereich liegt, sind die Punktwerte aus dem "
-                    "2.Test signifikant größer als die Punktwerte aus dem 1.Test.",
+                    "2. Test signifikant größer als die Punktwerte aus dem 1. Test.",
                     "Die Hypothese ist also abzulehnen",
                 }));
     EXPECT_TRUE(e.zeichnenMoeglich);
@@ -254,7 +254,7 @@ TEST_F(BinomialTestTest, SignTestDecisionAndExplanation)
     e = vorzeichenTestAufgabe(st, v, S::links, "0,05", "10", "1");
     EXPECT_EQ(st.signifikanzLinks, 1);
     EXPECT_EQ(e.erlaeuterung[9], "Da die Anzahl der positiven Vorzeichen im Ablehnungsbereich liegt, sind die "
-                                 "Punktwerte aus dem 1.Test signifikant größer als die Punktwerte aus dem 2.Test.");
+                                 "Punktwerte aus dem 1. Test signifikant größer als die Punktwerte aus dem 2. Test.");
 
     // Three signs: no rejection region on either side.
     e = vorzeichenTestAufgabe(st, v, S::zweiseitig, "0,05", "3", "0");

@@ -339,7 +339,7 @@ TEST_F(StetigeAufgabenTest, WilcoxonRegionsDecisionsAndChecks)
     EXPECT_EQ(r.test.erlaeuterung.at(0), "");
     r = wilcoxonAufgabe(st, S::links, "80", "10", "130", "10", "0,05", true);
     EXPECT_NEAR(static_cast<double>(st.von), 83.24063179991897, 1e-9);
-    EXPECT_EQ(r.test.testergebnis.at(0), "Die Behauptung, die 1.Rangsumme sei nicht kleiner, kann signifikant abgelehnt werden.");
+    EXPECT_EQ(r.test.testergebnis.at(0), "Die Behauptung, die 1. Rangsumme sei nicht kleiner, kann signifikant abgelehnt werden.");
     r = wilcoxonAufgabe(st, S::rechts, "20", "4", "25", "5", "0,05", false);
     EXPECT_EQ(r.test.erlaeuterung.at(0),
               "Das Testergebnis ist nicht solide, da die Bedingung für die Stichprobenumfänge nicht erfüllt ist");

@@ -225,7 +225,7 @@ struct TViereckArt {
 const TViereckArt parallelogramm{false,
                                  "das Parallelogramm",
                                  "Länge der Seiten a und c:",
-                                 "Gerundete Länge der Seiten a und c:",
+                                 "Gerundete Länge der Seiten a und c: ",
                                  "Die Seitenlängen b und d sowie die Diagonallängen AC und BD berechnen sich analog.",
                                  "Länge der Seite b und d:\t",
                                  "Länge der Diagonale AC:\t",
@@ -239,7 +239,7 @@ const TViereckArt parallelogramm{false,
 const TViereckArt drachen{true,
                           "den Drachen",
                           "Länge der Seiten a und d:",
-                          "Gerundete Länge der Seiten a und d:",
+                          "Gerundete Länge der Seiten a und d: ",
                           "Die Seitenlängen b und c sowie die Diagonallängen AC und BD berechnen sich analog",
                           "Länge der Seite b und c:\t",
                           "Länge der Diagonale AC=e:\t",
@@ -546,7 +546,7 @@ void TCalculator3::calcDreieckR3(TR3Tab& tab)
     b.s({"1. Seitenlängen", "Länge der Seite a=BC:"});
     const long double a = geo.abstandZweiPunkte(B, C);
     b.m("Länge der Seite a:\t\t" + z2(a));
-    b.s({"Gerundete Länge der Seite a:" + z2(a), "Die anderen Seiten berechnen sich analog"});
+    b.s({"Gerundete Länge der Seite a: " + z2(a), "Die anderen Seiten berechnen sich analog"});
     b.m({"Länge der Seite b:\t\t" + z2(b.abstand(A, C)), "Länge der Seite c:\t\t" + z2(b.abstand(A, B))});
 
     // 2. Angles.

@@ -327,8 +327,8 @@ TEST_F(MittelwertTestsTabTest, EveryTestComputesFromItsDefaults)
                           Fall{"Zweiseitig_t", "Ablehnungsbereich: x < 47,868"},
                           Fall{"ZweiStichprobentestZweiseitig", "Ablehnungsbereich: x < -1,879"},
                           Fall{"Zweistichprobentestrechtseinseitig", "Ablehnungsbereich: x > 1,55"},
-                          Fall{"ZweiseitigWilcoxon", "Ablehnungsbereich für die 1.Rangsumme: x < 79,072114"},
-                          Fall{"RechtseinseitigWilcoxon", "Ablehnungsbereich für die 1.Rangsumme: s1 > 126,75"}}) {
+                          Fall{"ZweiseitigWilcoxon", "Ablehnungsbereich für die 1. Rangsumme: x < 79,072114"},
+                          Fall{"RechtseinseitigWilcoxon", "Ablehnungsbereich für die 1. Rangsumme: s1 > 126,75"}}) {
         waehlen(f.menue);
         klick("BitBtnStatistikBerechne");
         EXPECT_TRUE(zeile("EditBereich1").startsWith(QString::fromUtf8(f.bereich1)))

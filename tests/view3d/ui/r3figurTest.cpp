@@ -192,7 +192,7 @@ TEST_F(R3FigurTest, DreieckBericht)
     klick("BitBtnR3Loesungsweg");
     const std::vector<std::string> s = schritte();
     EXPECT_TRUE(inFolge(s, {"", "Erläuterung des Lösungsweges:", "1. Seitenlängen", "Länge der Seite a=BC:",
-                            "Gerundete Länge der Seite a:4,24", "Die anderen Seiten berechnen sich analog", "",
+                            "Gerundete Länge der Seite a: 4,24", "Die anderen Seiten berechnen sich analog", "",
                             "2. Innenwinkel", "Berechnung des Winkel alpha:",
                             "s = AB*AC (Skalarprodukt); alpha = arccos(s/(c*b))=71,57°",
                             "Die anderen Winkel berechnen sich analog", "", "3. Kreise",
@@ -428,7 +428,7 @@ TEST_F(R3FigurTest, QuadratAlsParallelogramm)
     klick("BitBtnR3Loesungsweg");
     EXPECT_TRUE(inFolge(schritte(), {
         "Erläuterung des Lösungsweges:", "1. Seiten- und Diagonallängen", "Länge der Seiten a=AB und c=CD:",
-        "Gerundete Länge der Seiten a und c:2",
+        "Gerundete Länge der Seiten a und c: 2",
         "Die Seitenlängen b und d sowie die Diagonallängen AC und BD berechnen sich analog.", "", "2. Innenwinkel",
         "Berechnung des Winkel alpha:", "s = AB*AD (Skalarprodukt); alpha = arccos(s/(a*d))=90°",
         "Im Parallelogramm gilt beta=180°-alpha (Nebenwinkel) und gamma=alpha.", "", "3. Höhen",
@@ -542,7 +542,7 @@ TEST_F(R3FigurTest, Drachen)
          {"D ergibt sich durch Spiegelung des Punktes B an der Geraden AC.",
           "Dazu wird eine Gerade g bestimmt, die durch B verläuft und senkrecht auf AC steht.",
           "Ist S der Schnittpunkt der Geraden g mit AC, so gilt: D=B+2*BS", "", "1. Seiten- und Diagonallängen",
-          "Gerundete Länge der Seiten a und d:2,24",
+          "Gerundete Länge der Seiten a und d: 2,24",
           "Die Seitenlängen b und c sowie die Diagonallängen AC und BD berechnen sich analog", "", "2. Innenwinkel",
           "Berechnung des Winkels alpha:", "s = AB*AD (Skalarprodukt); alpha = arccos(s/(a*d))=126,87°",
           "Berechnung von beta: s = BA*BC (Skalarprodukt); beta = arccos(s/(a*b))=90°", "Im Drachen gilt beta=delta.",
