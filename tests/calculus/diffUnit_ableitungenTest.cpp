@@ -308,8 +308,9 @@ TEST(SchnittWinkel, SmallSlopesKeepTheirAngle)
         const long double winkel = f.m * grad;
         const long double alpha = f.m > 0 ? winkel : 180 + winkel;
         EXPECT_NEAR(static_cast<double>(w(1)), static_cast<double>(alpha), 16 * 0x1p-64L * 180);
-        if (f.m > 0)
+        if (f.m > 0) {
             EXPECT_LE(std::fabs(w(1) - winkel), 16 * 0x1p-64L * winkel);
+        }
         EXPECT_EQ(w(2), 0);
         EXPECT_LE(std::fabs(w(3) - std::fabs(winkel)), 16 * 0x1p-64L * std::fabs(winkel) + 16 * 0x1p-64L * 180 * (f.m < 0));
     }

@@ -180,8 +180,9 @@ TEST(Grenzwert, DecidedOnTheTermAsGiven)
         bool erledigt = true;
         EXPECT_EQ(m.grenzWertBestimmungGegenUnendlich(*baum(f.term), true, 1e-6L, 100, 100, g, erledigt, {}, f.getippt),
                   f.art);
-        if (f.art == G::gExistiert)
+        if (f.art == G::gExistiert) {
             EXPECT_LE(std::fabs(g - f.wert), 4 * LDBL_EPSILON * std::max(1.0L, std::fabs(f.wert)));
+        }
     }
     TDiffMethoden m;
     long double links = 0;
