@@ -106,7 +106,11 @@ void punktErsetzen(TSortListe& liste, const TPunkt& p)
 std::string TCalculator::lueckenTextNumerisch(TDiffMethoden& m)
 {
     std::string text;
-    m.funktionsTermtree->zerlegen(true);
+    // The factorised form cancels a common factor, so that a removable gap
+    // gets its value; without gaps the factorisation (costly for a power of
+    // a sum, which the solver multiplies out) has nothing to do.
+    if (!m.listeVonLuecken.empty())
+        m.funktionsTermtree->zerlegen(true);
     for (int i = 0; i < m.listeVonLuecken.count(); ++i) {
         const TBase* e = m.listeVonLuecken.getElemN(i);
         long double x = 0;

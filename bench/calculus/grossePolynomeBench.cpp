@@ -9,9 +9,11 @@
 //                                         polynomial once and prints its
 //                                         time and its first result line or
 //                                         message (a table for the notes)
-//   grossePolynomeBench --einmal A TERM   runs task A (its name as in the
-//                                         table) on TERM once and prints
-//                                         every line
+//   grossePolynomeBench --einmal A TERM [LINKS RECHTS]
+//                                         runs task A (its name as in the
+//                                         table) on TERM once, in the
+//                                         interval [LINKS; RECHTS] (default
+//                                         [0; 1]), and prints every line
 
 #include "calculus/analysisUnit.h"
 #include "calculus/calcUnit.h"
@@ -91,6 +93,12 @@ struct TAnzeige : TAnalysisAnzeige {
 };
 
 struct TKlick {
+    TKlick() = default;
+    TKlick(const std::string& links, const std::string& rechts)
+    {
+        anzeige.texte["LabeledEditLinkeGrenze"] = links;
+        anzeige.texte["LabeledEditRechteGrenze"] = rechts;
+    }
     TAnzeige anzeige;
     std::vector<std::string> regeln;
 };
@@ -102,6 +110,7 @@ void klicken(B b, const std::string& term, TKlick& k)
     TCalculator c;
     m.anzeige = &k.anzeige;
     m.berechnungAnalysis = b;
+    k.anzeige.texte["LabeledEditFunktion"] = term;
     if (m.aufbauen(term, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", m.funktionsTermtree).empty() ||
         m.funktionsTermtree == nullptr)
         return;
@@ -158,12 +167,12 @@ int zeitenAusgeben()
     return 0;
 }
 
-int einmal(const char* name, const char* term)
+int einmal(const char* name, const char* term, const char* links, const char* rechts)
 {
     RandomSeed(1);
     for (const TAufgabe& a : aufgaben)
         if (std::strcmp(a.name, name) == 0) {
-            TKlick k;
+            TKlick k(links, rechts);
             const double s = sekunden(a.b, term, k);
             for (const std::string& z : k.anzeige.meldungen)
                 std::printf("Meldung: %s\n", z.c_str());
@@ -173,6 +182,8 @@ int einmal(const char* name, const char* term)
                 std::printf("L: %s\n", z.c_str());
             for (const std::string& z : k.regeln)
                 std::printf("R: %s\n", z.c_str());
+            for (const auto& [n, t] : k.anzeige.texte)
+                std::printf("T: %s = %s\n", n.c_str(), t.c_str());
             std::printf("%.3f s\n", s);
             return 0;
         }
@@ -205,8 +216,10 @@ BENCHMARK(BM_klick)
 int main(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--einmal") == 0 && i + 4 < argc)
+            return einmal(argv[i + 1], argv[i + 2], argv[i + 3], argv[i + 4]);
         if (std::strcmp(argv[i], "--einmal") == 0 && i + 2 < argc)
-            return einmal(argv[i + 1], argv[i + 2]);
+            return einmal(argv[i + 1], argv[i + 2], "0", "1");
     }
     return benchmarksOderAusgabe(argc, argv, "--zeiten", zeitenAusgeben);
 }
