@@ -307,12 +307,11 @@ std::optional<TExponentialProdukt> TDiffMethoden::getippteExponentialFunktion(co
     if (!e)
         return std::nullopt;
     // The tree must still stand for p * E: its values divided by those of
-    // p are c * e^(a*x) with one c > 0 (at places where a*x stays small).
+    // p are c * e^(u(x)) with one c > 0 (at places where u stays small).
     auto& baum = const_cast<TDiffTermTree&>(t);
-    const long double a = gerundet(e->steigung);
     std::optional<std::pair<long double, long double>> erster;
     for (const long double s : {-1.625L, 0.375L, 2.5L}) {
-        const long double x = std::fabs(a) > 1 ? s / std::fabs(a) : s;
+        const long double x = exponentTestStelle(*e, s);
         const mpq_class p = wertQ(e->polynom, binaerwert(x));
         const long double y = baum.treeValue(x);
         const bool definiert = baum.noError();
@@ -324,7 +323,7 @@ std::optional<TExponentialProdukt> TDiffMethoden::getippteExponentialFunktion(co
         const long double verhaeltnis = y / gerundet(p);
         if (!(verhaeltnis > 0) || !std::isfinite(verhaeltnis))
             return std::nullopt;
-        const long double logC = std::log(verhaeltnis) - a * x;
+        const long double logC = std::log(verhaeltnis) - exponentWert(*e, x);
         if (!erster)
             erster = std::pair(x, logC);
         else if (!(std::fabs(logC - erster->second) <= 1e-9L * std::max(1.0L, std::fabs(logC))))

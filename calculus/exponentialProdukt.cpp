@@ -4,6 +4,7 @@
 #include "core/termclss.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <map>
 #include <unordered_map>
@@ -87,9 +88,32 @@ bool imBereich(const TPolynomProdukt& q)
     return true;
 }
 
+// Whether, for a u of degree 2 or more, the exponent stays at most 11000 in
+// size up to every zero of every factor (Cauchy's bound for the factor):
+// there E has an 80-bit value (up to about e^11356).
+bool exponentImBereich(const TPolynomProdukt& q, const TPolynomQ& s)
+{
+    long double schranke = 0;
+    for (const auto& [g, a] : q.faktoren) {
+        const std::size_t n = g.size() - 1;
+        long double r = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            r = std::max(r, std::fabs(gerundet(g[i] / g[n])));
+        schranke = std::max(schranke, 1 + r);
+    }
+    // the integral of |s| from 0 to the bound
+    long double u = 0;
+    long double potenz = schranke;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        u += std::fabs(gerundet(s[i])) * potenz / static_cast<long double>(i + 1);
+        potenz *= schranke;
+    }
+    return u <= 11000;
+}
+
 // The walk over the top-level product: polynomial factors are multiplied
-// into polynom, the exponential ones add their slopes, as a rational part
-// and a rational multiple of ln(b) for each base b.
+// into polynom, the exponential ones add their u' (their slopes), as a
+// rational part and a rational multiple of ln(b) for each base b.
 class TZerleger {
 public:
     TZerleger(const TTermTree& baum, const std::unordered_map<const TBinTreeNode*, std::string>& getippt)
@@ -99,8 +123,8 @@ public:
 
     std::string variable;
     TPolynomProdukt polynom;
-    mpq_class rational = 0;
-    std::map<mpq_class, mpq_class> logarithmen;
+    TPolynomQ rational;
+    std::map<mpq_class, TPolynomQ> logarithmen;
     bool exponentialGefunden = false;
 
     bool faktor(const TBinTreeNode* b, bool nenner, int tiefe)
@@ -131,8 +155,8 @@ public:
     }
 
 private:
-    // The power b, when it is one of e^u, c^u with c > 0 a number and u
-    // linear, or such a power to a number: its slope times m joins the
+    // The power b, when it is one of e^u, c^u with c > 0 a number and u a
+    // polynomial, or such a power to a number: its u' times m joins the
     // slope. false, with fehler_ left clear, for a power the polynomial
     // reader may take (x^2, 2^3).
     bool exponential(const TBinTreeNode* b, const mpq_class& m, int tiefe)
@@ -170,17 +194,18 @@ private:
             c = k->faktor;
         }
         const auto u = polynomProduktAusBaum(baum_, exponent, getippt_, variable);
-        if (!u || gradQ(*u) > 1) {
+        // (the degree of q_3 grows by 3 * (deg u - 1); see
+        // exponentialProduktAusText)
+        if (!u || gradQ(*u) > sichererGrad) {
             fehler_ = true;
             return false;
         }
-        const TPolynomQ dicht = ausmultipliziert(*u);
-        const mpq_class s = dicht.size() > 1 ? mpq_class(dicht[1] * m) : mpq_class(0);
+        const TPolynomQ s = polynomQ::produkt(ableitungQ(ausmultipliziert(*u)), m);
         exponentialGefunden = true;
         if (!c)
-            rational += s;
-        else if (*c != 1 && s != 0)
-            logarithmen[*c] += s;
+            rational = polynomQ::summe(rational, s);
+        else if (*c != 1 && !s.empty())
+            logarithmen[*c] = polynomQ::summe(logarithmen[*c], s);
         return true;
     }
 
@@ -200,9 +225,9 @@ private:
 
 }  // namespace
 
-TPolynomProdukt exponentialAbleitung(const TPolynomProdukt& q, const mpq_class& a)
+TPolynomProdukt exponentialAbleitung(const TPolynomProdukt& q, const TPolynomQ& a)
 {
-    if (a == 0)
+    if (a.empty())
         return ableitungQ(q);
     TPolynomProdukt d;
     if (q.faktor == 0) {
@@ -210,7 +235,8 @@ TPolynomProdukt exponentialAbleitung(const TPolynomProdukt& q, const mpq_class& 
         return d;
     }
     // q = c * g1^a1 * ... * gk^ak: q' + a*q = g1^(a1-1) * ... * gk^(ak-1) * c * r
-    // with r = sum of ai * gi' * (the other gj) + a * (all gj)
+    // with r = sum of ai * gi' * (the other gj) + a * (all gj), where a is
+    // the polynomial s
     TPolynomQ r;
     TPolynomQ alle{mpq_class(1)};
     for (std::size_t i = 0; i < q.faktoren.size(); ++i) {
@@ -223,11 +249,10 @@ TPolynomProdukt exponentialAbleitung(const TPolynomProdukt& q, const mpq_class& 
         r = polynomQ::summe(r, s);
         alle = produkt(alle, q.faktoren[i].first);
     }
-    for (auto& k : alle)
-        k *= a;
+    alle = produkt(alle, a);
     r = polynomQ::summe(r, alle);
-    // (r has the degree of all gj together and leading coefficient a, as
-    // the gj are monic)
+    // (r has the degree of all gj together plus that of a and the leading
+    // coefficient of a, as the gj are monic: it is not 0)
     d.faktor = q.faktor * r.back();
     if (r.size() > 1) {
         const mpq_class l = r.back();
@@ -253,13 +278,25 @@ std::optional<TExponentialProdukt> exponentialProduktAusText(const std::string& 
         return std::nullopt;
     TExponentialProdukt e;
     e.polynom = std::move(z.polynom);
-    e.steigung = z.rational;
-    if (!z.logarithmen.empty()) {
-        mpf_class summe(z.rational, rechenBits);
+    std::size_t laenge = z.rational.size();
+    for (const auto& [b, s] : z.logarithmen)
+        laenge = std::max(laenge, s.size());
+    e.steigung.assign(laenge, mpq_class(0));
+    for (std::size_t i = 0; i < laenge; ++i) {
+        const mpq_class rational = i < z.rational.size() ? z.rational[i] : mpq_class(0);
+        bool mitLogarithmus = false;
+        mpf_class summe(rational, rechenBits);
         for (const auto& [b, s] : z.logarithmen)
-            summe += lnNaeherung(b) * mpf_class(s, rechenBits);
-        // The logarithms may cancel (2^x*0,5^x) or nearly so: a slope that
-        // is not known to be far from 0 is left alone.
+            if (i < s.size() && s[i] != 0) {
+                summe += lnNaeherung(b) * mpf_class(s[i], rechenBits);
+                mitLogarithmus = true;
+            }
+        if (!mitLogarithmus) {
+            e.steigung[i] = rational;
+            continue;
+        }
+        // The logarithms may cancel (2^x*0,5^x) or nearly so: a coefficient
+        // that is not known to be far from 0 is left alone.
         long e2 = 0;
         mpf_get_d_2exp(&e2, summe.get_mpf_t());
         if (summe == 0 || e2 < -100)
@@ -277,19 +314,39 @@ std::optional<TExponentialProdukt> exponentialProduktAusText(const std::string& 
             mpq_div_2exp(q.get_mpq_t(), q.get_mpq_t(), static_cast<mp_bitcnt_t>(verschiebung));
         else
             mpq_mul_2exp(q.get_mpq_t(), q.get_mpq_t(), static_cast<mp_bitcnt_t>(-verschiebung));
-        e.steigung = q;
+        e.steigung[i] = q;
         e.steigungExakt = false;
     }
-    if (e.steigung == 0)
+    polynomQ::kuerzen(e.steigung);
+    if (e.steigung.empty())
+        return std::nullopt;
+    // q_3 has the degree of p plus 3 * deg s
+    if (gradQ(e.polynom) + 3 * static_cast<long long>(gradQ(e.steigung)) > sichererGrad)
         return std::nullopt;
     // q_0 to q_3
     TPolynomProdukt q = e.polynom;
     for (int k = 0; k <= 3; ++k) {
-        if (!imBereich(q))
+        if (gradQ(e.steigung) == 0 ? !imBereich(q) : !exponentImBereich(q, e.steigung))
             return std::nullopt;
         if (k < 3)
             q = exponentialAbleitung(q, e.steigung);
     }
     variable = z.variable;
     return e;
+}
+
+long double exponentWert(const TExponentialProdukt& e, long double x)
+{
+    long double u = 0;
+    for (std::size_t i = e.steigung.size(); i-- > 0;)
+        u = (u + gerundet(e.steigung[i]) / static_cast<long double>(i + 1)) * x;
+    return u;
+}
+
+long double exponentTestStelle(const TExponentialProdukt& e, long double s)
+{
+    long double x = s;
+    for (int i = 0; i < 16400 && !(std::fabs(exponentWert(e, x)) <= 20); ++i)
+        x /= 2;
+    return x;
 }

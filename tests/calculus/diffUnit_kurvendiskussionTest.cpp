@@ -1183,8 +1183,9 @@ TEST(Kurvendiskussion, NumericSketchCountsAPlaceWithoutDerivativeWhereFIsZeroAsA
 }
 
 // A polynomial with decimal or fractional shifts times e^(a*x+b), 2^x,
-// 0,5^x or 10^x: f^(k) = q_k * E with E > 0, so the zeros of f' and f'' are
-// those of the polynomials q_k, found on their exact coefficients. Every
+// 0,5^x, 10^x or e^(u) with a polynomial u (e^(x^2), 2^(-x^2)): f^(k) =
+// q_k * E with E > 0, so the zeros of f' and f'' are those of the
+// polynomials q_k, found on their exact coefficients. Every
 // point once, against SymPy (exponentialReferenzen.py): positions to the
 // last bit or so, values as the tree gives them.
 TEST(Kurvendiskussion, PolynomialTimesExponentialAgainstSymPy)
@@ -1373,6 +1374,54 @@ TEST(Kurvendiskussion, PolynomialTimesExponentialAgainstSymPy)
           {A::SattelpunktRL, 300000000000.0000000000000L, 0L},
           {A::WendepunktRL, -4432050807568.877293527446L, -1.259891040789701172592123e+36L},
           {A::WendepunktLR, -967949192431.1227064725537L, -7.743379800469417364937386e+35L}}},
+        // a polynomial in the exponent: q_(k+1) = q_k' + u' * q_k
+        {"(x-0,3)^3*e^(x^2)",
+         {{A::SchnittpunktYAchse, 0L, -0.02700000000000000000000000L},
+          {A::SchnittpunktXAchse, 0.3000000000000000000000000L, 0L},
+          {A::SattelpunktRL, 0.3000000000000000000000000L, 0L}}},
+        {"x*e^(-x^2)",
+         {{A::SchnittpunktYAchse, 0L, 0L},
+          {A::SchnittpunktXAchse, 0L, 0L},
+          {A::Tiefpunkt, -0.7071067811865475244008444L, -0.4288819424803533982400948L},
+          {A::Hochpunkt, 0.7071067811865475244008444L, 0.4288819424803533982400948L},
+          {A::WendepunktRL, -1.224744871391589049098642L, -0.2732775192945733589271940L},
+          {A::WendepunktLR, 0L, 0L},
+          {A::WendepunktRL, 1.224744871391589049098642L, 0.2732775192945733589271940L}}},
+        {"(x-0,5)^2*e^(-x^2/2)",
+         {{A::SchnittpunktYAchse, 0L, 0.2500000000000000000000000L},
+          {A::SchnittpunktXAchse, 0.5000000000000000000000000L, 0L},
+          {A::Hochpunkt, -1.186140661634507164962653L, 1.406943661864526741560730L},
+          {A::Tiefpunkt, 0.5000000000000000000000000L, 0L},
+          {A::Hochpunkt, 1.686140661634507164962653L, 0.3395529515615237312496020L},
+          {A::WendepunktLR, -1.964479237226439020407545L, 0.8819426110114250090484512L},
+          {A::WendepunktRL, -0.3799703486384047509966178L, 0.7204185859436920912137102L},
+          {A::WendepunktLR, 1.000000000000000000000000L, 0.1516326649281583559009499L},
+          {A::WendepunktRL, 2.344449585864843771404163L, 0.2178692603526342802448294L}}},
+        {"(x-0,3)*e^(x-x^2)",
+         {{A::SchnittpunktYAchse, 0L, -0.3000000000000000000000000L},
+          {A::SchnittpunktXAchse, 0.3000000000000000000000000L, 0L},
+          {A::Tiefpunkt, -0.3141428428542849997999400L, -0.4064248234018512914978485L},
+          {A::Hochpunkt, 1.114142842854284999799940L, 0.7169201028326450504962347L},
+          {A::WendepunktRL, -0.7970385495983927325681675L, -0.2619256281500254832001093L},
+          {A::WendepunktLR, 0.4337249143813306593751036L, 0.1709536428292486829200024L},
+          {A::WendepunktRL, 1.663313635217062073193064L, 0.4523132170334967958626037L}}},
+        {"x^2*2^(-x^2)",
+         {{A::SchnittpunktYAchse, 0L, 0L},
+          {A::SchnittpunktXAchse, 0L, 0L},
+          {A::Hochpunkt, -1.201122408786449794857803L, 0.5307378454230429885333774L},
+          {A::Tiefpunkt, 0L, 0L},
+          {A::Hochpunkt, 1.201122408786449794857803L, 0.5307378454230429885333774L},
+          {A::WendepunktLR, -1.813963839467645153909944L, 0.3363013749779290402999875L},
+          {A::WendepunktRL, -0.5623813575557139677016758L, 0.2540120003269144095450206L},
+          {A::WendepunktLR, 0.5623813575557139677016758L, 0.2540120003269144095450206L},
+          {A::WendepunktRL, 1.813963839467645153909944L, 0.3363013749779290402999875L}}},
+        {"(x+0,2)*e^(-x^3/3)",
+         {{A::SchnittpunktYAchse, 0L, 0.2000000000000000000000000L},
+          {A::SchnittpunktXAchse, -0.2000000000000000000000000L, 0L},
+          {A::Hochpunkt, 0.9375810569817107443785236L, 0.8643086652042064205997266L},
+          {A::WendepunktRL, -0.1000250125062523436509259L, 0.1000083430652092888359693L},
+          {A::WendepunktLR, 0L, 0.2000000000000000000000000L},
+          {A::WendepunktRL, 1.556689642782933048143878L, 0.4995728505371420035193579L}}},
     };
     // within n units in the last place of soll (0 exactly)
     auto ulps = [](long double ist, long double soll, int n) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Reference points for Kurvendiskussion.PolynomialTimesExponentialAgainstSymPy
 (diffUnit_kurvendiskussionTest.cpp): with E' = a*E, f^(k) = q_k*E where
-q_0 = p and q_(k+1) = q_k' + a*q_k; the zeros of q_1 and q_2 are worked out
-exactly (rational a) or to 120 digits (a = ln 2, ln 10). Prints the table's
+q_0 = p and q_(k+1) = q_k' + a*q_k (a a number or a polynomial); the zeros of
+q_1 and q_2 are worked out exactly (rational a) or to 120 digits (with ln 2,
+ln 10). Prints the table's
 rows in the sketch's order: the y-axis point, the zeros, the extreme and
 saddle points, the inflection points, 25 digits.
 
@@ -37,6 +38,13 @@ faelle = [
  ("(x-3*10^(-10))^3*e^(10^9*x)", (x-R(3,10**10))**3, sp.exp(10**9*x)),
  ("(x-3*10^(-10))^3*2^(10^9*x)", (x-R(3,10**10))**3, 2**(10**9*x)),
  ("(x-3*10^11)^3*e^(x/10^12)", (x-3*10**11)**3, sp.exp(x/10**12)),
+ # a polynomial exponent: E' = u'*E, q_(k+1) = q_k' + u'*q_k
+ ("(x-0,3)^3*e^(x^2)", (x-R(3,10))**3, sp.exp(x**2)),
+ ("x*e^(-x^2)", x, sp.exp(-x**2)),
+ ("(x-0,5)^2*e^(-x^2/2)", (x-R(1,2))**2, sp.exp(-x**2/2)),
+ ("(x-0,3)*e^(x-x^2)", (x-R(3,10)), sp.exp(x-x**2)),
+ ("x^2*2^(-x^2)", x**2, 2**(-x**2)),
+ ("(x+0,2)*e^(-x^3/3)", (x+R(2,10)), sp.exp(-x**3/3)),
 ]
 D = 30
 def wurzeln(q):
