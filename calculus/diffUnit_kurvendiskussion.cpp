@@ -5,6 +5,7 @@
 
 #include "calculus/diffUnit.h"
 
+#include "calculus/fuehrenderTerm.h"
 #include "calculus/funktionsWert.h"
 #include "core/exakteZahl.h"
 #include "core/toleranz.h"
@@ -1179,7 +1180,20 @@ void TDiffMethoden::grenzWertBestimmungDiskussion()
             ungerade = ungerade != (gradQ(f) % 2 != 0 && a % 2 != 0);
         }
         vorzeichenMinus = ungerade ? -vorzeichenPlus : vorzeichenPlus;
+    } else if (polynomUeberGradGrenze) {
+        // A polynomial beyond the exact reader's bounds: its leading term,
+        // read from the text without multiplying out, decides alike.
+        std::string variable;
+        if (const std::optional<TFuehrenderTerm> l = fuehrenderTermAusText(funktionsEingabe, variable);
+            l && l->grad > 0) {
+            vorzeichenPlus = sgn(l->koeffizient);
+            vorzeichenMinus = l->grad % 2 != 0 ? -vorzeichenPlus : vorzeichenPlus;
+        }
     }
+    // (taken before the search below simplifies the copy, which multiplies
+    // out its powers)
+    if (getippt.empty())
+        getippt = kopie->gettermstring(zahlDarstellung);
     for (const bool plus : {false, true}) {
         long double grenzwert = 0;
         bool erledigt = false;
@@ -1191,7 +1205,7 @@ void TDiffMethoden::grenzWertBestimmungDiskussion()
                 const std::string einzige = kopie->onlyExistingVar();
                 kopie->funktionsVariable = einzige.empty() ? "x" : einzige;
             }
-            ergebnis((getippt.empty() ? kopie->gettermstring(zahlDarstellung) : getippt) + " strebt für " +
+            ergebnis(getippt + " strebt für " +
                      kopie->funktionsVariable + (plus ? " gegen plus unendlich" : " gegen minus unendlich") +
                      (vz > 0 ? " gegen plus unendlich" : " gegen minus unendlich"));
         } else

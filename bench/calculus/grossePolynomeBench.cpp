@@ -44,6 +44,7 @@ const char* const polynome[] = {
     "(x-0,7)^500+x",
     "(x-0,7)^1000-x",
     "(x-0,7)^2000+x",
+    "(x-0,7)^2000-3",
     "(x-0,7)^4000+x",
     "(x-0,7)^1000*(x+0,3)^1000-x",
     // sparse
@@ -56,6 +57,18 @@ const char* const polynome[] = {
     "9*x^4000+9*x^3893-3*x^3774-4*x^3755+7*x^3600+6*x^2147-4*x^1954-6*x^1927+5*x^1926-7",
     "x^4000-3*x^2+0,1",
     "0,123456789*x^3000-9,87654321*x^2999+1,5*x^100-0,7",
+};
+
+// Other terms the curve sketch must answer within a second: sums of cube
+// roots (an abs/sign case split of f''), polynomials times exponentials.
+// --zeiten sketches them exactly and numerically in [-10; 10].
+const char* const kurven[] = {
+    "sqrt3((x-5)^2)+sqrt3((x+3)^2)",
+    "sqrt3((x-5)^2)+sqrt3((x+3)^2)+sqrt3((x-1)^2)",
+    "(x-0,3)^3*e^x",
+    "(x-0,3)^3*e^(x^2)",
+    "(x-0,5)^2*e^(-x^2/2)",
+    "x^2*2^(-x^2)",
 };
 
 struct TAufgabe {
@@ -162,6 +175,15 @@ int zeitenAusgeben()
             TKlick k;
             const double s = sekunden(a.b, p, k);
             std::printf("%-22s %8.3f s  %s\n    %s\n", a.name, s, p, ersteZeile(k).c_str());
+            std::fflush(stdout);
+        }
+    for (const B b : {B::berechneUntersuchung, B::berechneUntersuchungNumerisch})
+        for (const char* t : kurven) {
+            TKlick k("-10", "10");
+            const double s = sekunden(b, t, k);
+            std::printf("%-22s %8.3f s  %s  [-10; 10]\n    %s\n",
+                        b == B::berechneUntersuchung ? "Untersuchung" : "UntersuchungNumerisch", s, t,
+                        ersteZeile(k).c_str());
             std::fflush(stdout);
         }
     return 0;

@@ -1,4 +1,5 @@
 #include "calculus/diffUnit.h"
+#include "calculus/fuehrenderTerm.h"
 
 #include "symbolic/Difftermclss.h"
 
@@ -8,6 +9,7 @@
 #include <cfloat>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -189,6 +191,74 @@ TEST(Grenzwert, DecidedOnTheTermAsGiven)
     EXPECT_EQ(m.grenzwertBestimmung(*baum("sin(x)/(x-pi)"), 3.14159265358979323846L, 1e-6L, false, 100, 100, links),
               G::gExistiert);
     EXPECT_EQ(links, -1);
+}
+
+// A typed polynomial beyond the exact reader's bounds goes by its leading
+// term, read without multiplying out: the sketch's lines name the term as
+// it stands, not its thousands of coefficients.
+TEST(Grenzwert, AHighPowerGoesByItsLeadingTerm)
+{
+    const struct {
+        const char* term;
+        long long grad;  // 0: no leading term read
+        int vorzeichen;
+    } faelle[] = {
+        {"(x-0,7)^2000-3", 2000, 1},
+        {"3-2*(x+0,1)^1001", 1001, -1},
+        {"(0,5-x)^1999*(x+2)", 2000, -1},
+        {"(2*x-0,6)^3/(-4)", 3, -1},
+        {"-(x-1)^1000+x^999", 1000, -1},
+        {"(0,001*x+1)^4000", 4000, 1},
+        // the leading terms cancel: the next ones decide
+        {"(x+1)^2000-x^2000", 0, 0},
+        {"x^3-x^3", 0, 0},
+        {"e^x*x^2", 0, 0},
+        {"x*y", 0, 0},
+        {"5", 0, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        std::string variable;
+        const std::optional<TFuehrenderTerm> l = fuehrenderTermAusText(f.term, variable);
+        if (f.grad == 0) {
+            EXPECT_FALSE(l.has_value() && l->grad > 0);
+            continue;
+        }
+        ASSERT_TRUE(l.has_value());
+        EXPECT_EQ(l->grad, f.grad);
+        EXPECT_EQ(sgn(l->koeffizient), f.vorzeichen);
+        EXPECT_EQ(variable, "x");
+    }
+    std::string variable;
+    EXPECT_EQ(fuehrenderTermAusText("(2*x-0,6)^3/(-4)", variable)->koeffizient, mpq_class(-2));
+    EXPECT_EQ(fuehrenderTermAusText("(0,001*x+1)^4000", variable)->koeffizient,
+              mpq_class(mpz_class(1), mpz_class("1" + std::string(12000, '0'))));
+
+    // the sketch's lines (without the typed text in the edit: the tree's)
+    const struct {
+        const char* term;
+        const char* minus;
+        const char* plus;
+    } skizzen[] = {
+        {"(x-0,7)^2000-3", "plus", "plus"},
+        {"3-2*(x+0,1)^1001", "plus", "minus"},
+        {"(0,5-x)^1999*(x+2)", "minus", "minus"},
+    };
+    for (const auto& s : skizzen) {
+        SCOPED_TRACE(s.term);
+        TDiffMethoden m;
+        Memo memo;
+        m.anzeige = &memo;
+        m.berechnungAnalysis = TBerechnungAnalysis::berechneUntersuchung;
+        ASSERT_FALSE(m.aufbauen(s.term, "", "x", 0, "LabeledEditFunktion", m.funktionsTermtree).empty());
+        memo.ergebnisse.clear();
+        m.grenzWertBestimmungDiskussion();
+        ASSERT_EQ(memo.ergebnisse.size(), 2u);
+        const std::string name = memo.ergebnisse[0].substr(0, memo.ergebnisse[0].find(" strebt"));
+        EXPECT_LT(name.size(), 30u) << name;
+        EXPECT_EQ(memo.ergebnisse[0], name + " strebt für x gegen minus unendlich gegen " + s.minus + " unendlich");
+        EXPECT_EQ(memo.ergebnisse[1], name + " strebt für x gegen plus unendlich gegen " + s.plus + " unendlich");
+    }
 }
 
 }  // namespace
