@@ -157,7 +157,12 @@ std::string ersteZeile(const TKlick& k)
     for (const std::string& z : k.anzeige.ergebnisse)
         if (!z.empty())
             return z;
-    return "(keine Zeile)";
+    // a sketch whose limits gave no result line: its points
+    std::string punkte;
+    for (const std::string& z : k.anzeige.loesungsweg)
+        if (!z.empty() && z[0] == '(')
+            punkte += (punkte.empty() ? "" : " | ") + z;
+    return punkte.empty() ? "(keine Zeile)" : punkte;
 }
 
 double sekunden(B b, const std::string& term, TKlick& k)
