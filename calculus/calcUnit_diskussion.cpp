@@ -565,7 +565,7 @@ void TCalculator::calcExtremProblem(TDiffMethoden& m)
         }
         if (art == nullptr)
             continue;
-        const std::string zeile = "Für " + v + "=" + floatToStrStellen(6, q.v.x) + art + floatToStrStellen(6, q.v.y);
+        const std::string zeile = "Für " + v + "=" + F(q.v.x) + art + F(q.v.y);
         if (m.anzeige != nullptr)
             m.anzeige->ergebnisZeile(zeile);
         S(m, zeile);

@@ -128,7 +128,7 @@ void TCalculator::calcUntersuchungParameter(TDiffMethoden& m)
              "Folgender Punkt mit einer horizontalen Tangente wurde ermittelt:",
              "Folgende Punkte mit einer horizontalen Tangente wurden ermittelt:"},
             {wendestellen, "Nullstellen der 2. Ableitung existieren nicht oder es konnten keine berechnet werden",
-             "Folgender möglicher Wendepunkt (2.Ableitung=0) wurde ermittelt:",
+             "Folgender möglicher Wendepunkt (2. Ableitung=0) wurde ermittelt:",
              "Folgende mögliche Wendepunkte (2. Ableitung=0) wurden ermittelt:"},
         };
         for (const auto& g : gruppen) {

@@ -136,7 +136,7 @@ bool TDiffMethoden::ableitungen(TDiffTermTree& t, int maxOrd, std::string& erste
     ersterTermTree.reset(t.copy());
     ableiten(*ersterTermTree);
     if (!ersterTermTree->noError()) {
-        melden("Fehler bei der 1.Ableitung: " + ersterTermTree->getErrorText());
+        melden("Fehler bei der 1. Ableitung: " + ersterTermTree->getErrorText());
         ankreuzen(ableitungsBox[0], false);
         ankreuzen(ableitungsBox[1], false);
         ankreuzen(ableitungsBox[2], false);
@@ -166,7 +166,7 @@ bool TDiffMethoden::ableitungen(TDiffTermTree& t, int maxOrd, std::string& erste
         return true;
     }
     if (!zweiterTermTree->noError()) {
-        melden("Fehler bei der 2.Ableitung: " + zweiterTermTree->getErrorText());
+        melden("Fehler bei der 2. Ableitung: " + zweiterTermTree->getErrorText());
         return false;
     }
     zweite = zweiterTermTree->gettermstring(zahlDarstellung);
@@ -184,7 +184,7 @@ bool TDiffMethoden::ableitungen(TDiffTermTree& t, int maxOrd, std::string& erste
         return true;
     }
     if (!dritterTermTree->noError()) {
-        melden("Fehler bei der 3.Ableitung: " + dritterTermTree->getErrorText());
+        melden("Fehler bei der 3. Ableitung: " + dritterTermTree->getErrorText());
         return false;
     }
     dritte = dritterTermTree->gettermstring(zahlDarstellung);
@@ -198,9 +198,9 @@ std::string TDiffMethoden::ableitungFehltHinweis(bool zweiteFehlt, bool mitKlamm
     const std::string vorige = zweiteFehlt ? "1" : "2";
     if (ableitungUeberArbeitsGrenze == (zweiteFehlt ? 2 : 3))
         return "Die " + welche + " Ableitung wurde nicht berechnet, weil ihre Umformung mehr Rechenschritte "
-               "braucht als erlaubt (der " + vorige + ".Ableitungsterm ist zu aufwendig)";
+               "braucht als erlaubt (der " + vorige + ". Ableitungsterm ist zu aufwendig)";
     return "Die " + welche + " Ableitung wurde nicht berechnet, weil der " + vorige +
-           ".Ableitungsterm mehr als " + std::string("100") + " Elemente " + (mitKlammern ? "(ohne Klammern) " : "") +
+           ". Ableitungsterm mehr als " + std::string("100") + " Elemente " + (mitKlammern ? "(ohne Klammern) " : "") +
            "hat - evtl. Option ändern";
 }
 
@@ -234,7 +234,7 @@ std::unique_ptr<TIntTermTree> TDiffMethoden::tangentenTermTree(TDiffTermTree& t,
     ersterTermTree.reset(t.copy());
     ableiten(*ersterTermTree);
     if (!ersterTermTree->noError()) {
-        melden("Fehler bei der 1.Ableitung: " + ersterTermTree->getErrorText());
+        melden("Fehler bei der 1. Ableitung: " + ersterTermTree->getErrorText());
         return nullptr;
     }
     regelZeile("Die 1. Ableitung f' lautet " + ersterTermTree->gettermstring(zahlDarstellung));
@@ -286,7 +286,7 @@ std::unique_ptr<TIntTermTree> TDiffMethoden::kruemmungsTermTree(TDiffTermTree& t
     ersterTermTree.reset(t.copy());
     ableiten(*ersterTermTree);
     if (!ersterTermTree->noError()) {
-        melden("Fehler bei der 1.Ableitung: " + ersterTermTree->getErrorText());
+        melden("Fehler bei der 1. Ableitung: " + ersterTermTree->getErrorText());
         return nullptr;
     }
     const std::string f1 = ersterTermTree->gettermstring(zahlDarstellung);
@@ -295,7 +295,7 @@ std::unique_ptr<TIntTermTree> TDiffMethoden::kruemmungsTermTree(TDiffTermTree& t
     zweiterTermTree.reset(ersterTermTree->copy());
     ableiten(*zweiterTermTree);
     if (!zweiterTermTree->noError()) {
-        melden("Fehler bei der 2.Ableitung: " + zweiterTermTree->getErrorText());
+        melden("Fehler bei der 2. Ableitung: " + zweiterTermTree->getErrorText());
         return nullptr;
     }
     const std::string f2 = zweiterTermTree->gettermstring(zahlDarstellung);
@@ -320,19 +320,19 @@ std::unique_ptr<TListe> TDiffMethoden::winkelListe(TDiffTermTree& t1, TDiffTermT
     std::unique_ptr<TDiffTermTree> a1(t1.copy());
     a1->derive(zahlDarstellung);
     if (!a1->noError()) {
-        melden("Fehler bei der Ableitung der 1.Funktion: " + a1->getErrorText());
+        melden("Fehler bei der Ableitung der 1. Funktion: " + a1->getErrorText());
         return liste;
     }
     std::unique_ptr<TDiffTermTree> a2(t2.copy());
     a2->funktionsVariable = t1.funktionsVariable;
     a2->derive(zahlDarstellung);
     if (!a2->noError()) {
-        melden("Fehler bei der Ableitung der 2.Funktion: " + a2->getErrorText());
+        melden("Fehler bei der Ableitung der 2. Funktion: " + a2->getErrorText());
         return liste;
     }
     regelZeile("");
-    regelZeile("Die Ableitung der 1.Funktion lautet " + a1->gettermstring(zahlDarstellung));
-    regelZeile("Die Ableitung der 2.Funktion lautet " + a2->gettermstring(zahlDarstellung));
+    regelZeile("Die Ableitung der 1. Funktion lautet " + a1->gettermstring(zahlDarstellung));
+    regelZeile("Die Ableitung der 2. Funktion lautet " + a2->gettermstring(zahlDarstellung));
     for (int i = 0; i < punkte.count(); ++i) {
         const auto* p = static_cast<const TTPunkt*>(punkte.getElemN(i));
         const long double x = p->punkt.v.x;

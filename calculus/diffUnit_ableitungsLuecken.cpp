@@ -473,7 +473,7 @@ void TDiffMethoden::stellenOhneAbleitungErgaenzen(int nr, TDiffTermTree& t, TDif
     }
     if (!liste.empty())
         regelZeile("Auch die Stellen, an denen die " + floatToDezimalStr(nr) +
-                   ".Ableitung nicht definiert ist und die Funktion definiert und stetig ist, sind mögliche " +
+                   ". Ableitung nicht definiert ist und die Funktion definiert und stetig ist, sind mögliche " +
                    (nr == 1 ? "Extremstellen: " : "Wendestellen: ") + liste);
     if (!intervall.has_value())
         zwischenNullstellenErgaenzen(nr, g, kandidaten);
@@ -541,7 +541,7 @@ void TDiffMethoden::zwischenNullstellenErgaenzen(int nr, TDiffTermTree& g, TSort
         liste += (liste.empty() ? "" : " ; ") + zahlToStr(zahlDarstellung, z);
     if (!liste.empty())
         regelZeile("Weitere Nullstellen der " + floatToDezimalStr(nr) +
-                   ".Ableitung wurden numerisch (durch Intervallhalbierung) bestimmt: " + liste);
+                   ". Ableitung wurden numerisch (durch Intervallhalbierung) bestimmt: " + liste);
 }
 
 void TDiffMethoden::nullstellenOhneAbleitungErgaenzen(TDiffTermTree& t, TSortListe& nullstellen)
@@ -595,7 +595,7 @@ void TDiffMethoden::nullstellenOhneAbleitungErgaenzen(TDiffTermTree& t, TSortLis
             regelZeile("");
         ersteZeile = false;
         regelZeile("Die Stelle x = " + floatToDezimalStr(x) + ", an der die " + std::to_string(nr) +
-                   ".Ableitung nicht definiert ist, ist ebenfalls eine Nullstelle der Funktion.");
+                   ". Ableitung nicht definiert ist, ist ebenfalls eine Nullstelle der Funktion.");
         nullstellen.insert(new TTPunkt(TVektorR2{x, 0}, TPunktArt::SchnittpunktXAchse, clBlue));
         keineNullstellenBerechnung.reset(0);
     }

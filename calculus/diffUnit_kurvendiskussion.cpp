@@ -728,7 +728,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
     const std::size_t fernVorher = fernePunkte.size();
     if (ableitung != nullptr && numerisch && naechsteAbleitung != nullptr) {
         regelZeile("Mit dem Newtonverfahren werden im angegebenen Intervall die Nullstellen der " +
-                   n + ".Ableitung bestimmt.");
+                   n + ". Ableitung bestimmt.");
         bool fehler = false;
         bool abgebrochen = false;
         kandidaten = nullPunkteMitNewton(*ableitung, *naechsteAbleitung, li, re, false, gemeldet,
@@ -742,13 +742,13 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
         if (abgebrochen)
             melden("Das Newton-Verfahren wurde nach der Bestimmung von " +
                    anzahl(maxNewtonErgebnisse) + " Nullstellen der " + n +
-                   ".Ableitung abgebrochen");
+                   ". Ableitung abgebrochen");
     } else {
         regelZeile("Mit algebraischen Verfahren werden die Nullstellen der " + n +
-                   ".Ableitung bestimmt.");
+                   ". Ableitung bestimmt.");
         if (ableitung == nullptr)
-            regelZeile("Der Term der " + n + ".Ableitung wurde nicht gebildet, weil der " + anzahl(nr - 1) +
-                       ".Ableitungsterm mehr als " + anzahl(TDiffTermTree::maxKnoten) +
+            regelZeile("Der Term der " + n + ". Ableitung wurde nicht gebildet, weil der " + anzahl(nr - 1) +
+                       ". Ableitungsterm mehr als " + anzahl(TDiffTermTree::maxKnoten) +
                        " Elemente hat. Ihre Nullstellen werden aus dem Polynom mit den exakten "
                        "Koeffizienten der Eingabe bestimmt.");
         if (exakt != nullptr)
@@ -760,16 +760,16 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
         kandidaten = std::make_unique<TSortListe>();
     if (!numerisch && exakt == nullptr && ableitung != nullptr)
         polynomNullstellenErgaenzen(*ableitung, *kandidaten);
-    regelZeile(nr == 1 ? "Die Nullstellen der 1.Ableitung sind mögliche Extremstellen."
-                       : "Die Nullstellen der 2.Ableitung sind mögliche Wendestellen.");
+    regelZeile(nr == 1 ? "Die Nullstellen der 1. Ableitung sind mögliche Extremstellen."
+                       : "Die Nullstellen der 2. Ableitung sind mögliche Wendestellen.");
     if (kandidaten->empty() && fernePunkte.size() == fernVorher) {
-        regelZeile("Es konnten keine Nullstellen der " + n + ".Ableitung berechnet werden.");
+        regelZeile("Es konnten keine Nullstellen der " + n + ". Ableitung berechnet werden.");
         keineNullstellenBerechnung.set(static_cast<std::size_t>(nr));
     } else {
         regelZeile("Es konnte/n " + anzahl(kandidaten->count()) + " Nullstelle/n der " + n +
-                   ".Ableitung berechnet werden.");
+                   ". Ableitung berechnet werden.");
     }
-    fernMelden(fernVorher, "der " + n + ".Ableitung");
+    fernMelden(fernVorher, "der " + n + ". Ableitung");
     return kandidaten;
 }
 
@@ -1059,14 +1059,14 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
         case 0:
             if (waagerecht) {
                 regelZeile(stelle +
-                           " die 2.Ableitung einen Vorzeichenwechsel von plus nach minus hat und " +
-                           "zusätzlich die 1.Ableitung an dieser Stelle 0 bzw. annähernd 0 ist," +
+                           " die 2. Ableitung einen Vorzeichenwechsel von plus nach minus hat und " +
+                           "zusätzlich die 1. Ableitung an dieser Stelle 0 bzw. annähernd 0 ist," +
                            " liegt ein Sattelpunkt mit einem Übergang von einer Links- in eine "
                            "Rechtskurve vor.");
                 zuDenExtrema(p, y, TPunktArt::SattelpunktLR, clGreen);
             } else {
                 klassifizieren(p, y, TPunktArt::WendepunktLR, clGreen);
-                regelZeile(stelle + " die 2.Ableitung einen Vorzeichenwechsel von plus nach minus hat, " +
+                regelZeile(stelle + " die 2. Ableitung einen Vorzeichenwechsel von plus nach minus hat, " +
                            "liegt ein Wendepunkt mit einem Übergang von einer Links- in eine "
                            "Rechtskurve vor.");
                 bleibt = true;
@@ -1075,14 +1075,14 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
         case 1:
             if (waagerecht) {
                 regelZeile(stelle +
-                           " die 2.Ableitung einen Vorzeichenwechsel von minus nach plus hat und " +
-                           "zusätzlich die 1.Ableitung an dieser Stelle 0 bzw. annähernd 0 ist," +
+                           " die 2. Ableitung einen Vorzeichenwechsel von minus nach plus hat und " +
+                           "zusätzlich die 1. Ableitung an dieser Stelle 0 bzw. annähernd 0 ist," +
                            " liegt ein Sattelpunkt mit einem Übergang von einer Rechts- in eine "
                            "Linkskurve vor.");
                 zuDenExtrema(p, y, TPunktArt::SattelpunktRL, clGreen);
             } else {
                 klassifizieren(p, y, TPunktArt::WendepunktRL, clGreen);
-                regelZeile(stelle + " die 2.Ableitung einen Vorzeichenwechsel von minus nach plus hat, " +
+                regelZeile(stelle + " die 2. Ableitung einen Vorzeichenwechsel von minus nach plus hat, " +
                            "liegt ein Wendepunkt mit einem Übergang von einer Rechts- in eine "
                            "Linkskurve vor.");
                 bleibt = true;
@@ -1090,26 +1090,26 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
             break;
         case 2:
             if (waagerecht) {
-                regelZeile(stelle + " die 2.Ableitung einen Übergang von plus nach plus hat und " +
-                           "zusätzlich die 1.Ableitung an dieser Stelle 0 bzw. annähernd 0 ist, "
+                regelZeile(stelle + " die 2. Ableitung einen Übergang von plus nach plus hat und " +
+                           "zusätzlich die 1. Ableitung an dieser Stelle 0 bzw. annähernd 0 ist, "
                            "liegt ein Tiefpunkt vor.");
                 zuDenExtrema(p, y, TPunktArt::Tiefpunkt, clRed);
             } else {
                 regelZeile("An der Stelle " + floatToDezimalStr(x) +
-                           " liegt bei der 2.Ableitung ein Übergang von plus nach plus vor. " +
+                           " liegt bei der 2. Ableitung ein Übergang von plus nach plus vor. " +
                            "Wegen Rechenungenauigkeiten kann keine Entscheidung getroffen "
                            "werden.");
             }
             break;
         case 3:
             if (waagerecht) {
-                regelZeile(stelle + " die 2.Ableitung einen Übergang von minus nach minus hat und " +
-                           "zusätzlich die 1.Ableitung an dieser Stelle 0 bzw. annähernd 0 ist, "
+                regelZeile(stelle + " die 2. Ableitung einen Übergang von minus nach minus hat und " +
+                           "zusätzlich die 1. Ableitung an dieser Stelle 0 bzw. annähernd 0 ist, "
                            "liegt ein Hochpunkt vor.");
                 zuDenExtrema(p, y, TPunktArt::Hochpunkt, clRed);
             } else {
                 regelZeile("An der Stelle " + floatToDezimalStr(x) +
-                           " liegt bei der 2.Ableitung ein Übergang von minus nach minus vor. " +
+                           " liegt bei der 2. Ableitung ein Übergang von minus nach minus vor. " +
                            "Wegen Rechenungenauigkeiten kann keine Entscheidung getroffen "
                            "werden.");
             }

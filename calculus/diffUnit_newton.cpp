@@ -49,7 +49,7 @@ bool TDiffMethoden::newtonDemoEingabe(long double& start)
     a->funktionsVariable = t.funktionsVariable;
     a->derive(zahlDarstellung);
     if (!a->noError()) {
-        melden("Fehler bei der 1.Ableitung: " + a->getErrorText());
+        melden("Fehler bei der 1. Ableitung: " + a->getErrorText());
         return false;
     }
     ableitungNewtonDemoTermTree = std::move(a);

@@ -898,7 +898,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
     ableitung->derive(zahlDarstellung);
     if (!ableitung->noError()) {
         if (anzeigen) {
-            melden("Fehler bei der 1.Ableitung: " + ableitung->getErrorText());
+            melden("Fehler bei der 1. Ableitung: " + ableitung->getErrorText());
             gemeldet = true;
         }
         return nullptr;

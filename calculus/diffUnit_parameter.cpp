@@ -222,15 +222,15 @@ void TDiffMethoden::kurvendiskussionParameter(TIntTermTree& t, bool& konstante)
         P art;
     } stufen[] = {
         {ersterTermTree.get(),
-         "Mit algebraischen Verfahren werden die Nullstellen der 1.Ableitung bestimmt -zur Anzeige der verwendeten "
+         "Mit algebraischen Verfahren werden die Nullstellen der 1. Ableitung bestimmt -zur Anzeige der verwendeten "
          "Verfahren wählen Sie den entsprechenden Algebra-Menüpunkt",
-         "Die Nullstellen der 1.Ableitung sind mögliche Extremstellen.", " Nullstelle/n der 1.Ableitung berechnet werden.",
-         "Es konnten keine Nullstellen der 1.Ableitung berechnet werden.", P::PunktErsteNull},
+         "Die Nullstellen der 1. Ableitung sind mögliche Extremstellen.", " Nullstelle/n der 1. Ableitung berechnet werden.",
+         "Es konnten keine Nullstellen der 1. Ableitung berechnet werden.", P::PunktErsteNull},
         {zweiterTermTree.get(),
-         "Mit algebraischen Verfahren werden die Nullstellen der 2.Ableitung bestimmt - zur Anzeige der verwendeten "
+         "Mit algebraischen Verfahren werden die Nullstellen der 2. Ableitung bestimmt - zur Anzeige der verwendeten "
          "Verfahren wählen Sie den entsprechenden Algebra-Menüpunkt",
-         "Die Nullstellen der 2.Ableitung sind mögliche Wendestellen.", " Nullstelle/n der 2.Ableitung berechnet werden.",
-         "Es konnten keine Nullstellen der 2.Ableitung berechnet werden.", P::PunktZweiteNull},
+         "Die Nullstellen der 2. Ableitung sind mögliche Wendestellen.", " Nullstelle/n der 2. Ableitung berechnet werden.",
+         "Es konnten keine Nullstellen der 2. Ableitung berechnet werden.", P::PunktZweiteNull},
     };
     for (const auto& s : stufen) {
         regelZeile("");

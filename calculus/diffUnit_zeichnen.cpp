@@ -191,7 +191,7 @@ bool TDiffMethoden::abschnittsDatenOk(bool rotation, int& merke)
             merke = n;
         std::unique_ptr<TIntTermTree> baum;
         const std::string term = anzeige != nullptr ? anzeige->zelle("StringGridAbschnitt", 0, n) : std::string();
-        if (aufbauen(term, nr(n) + ".Funktionsterm", "", n, "", baum).empty() || baum == nullptr) {
+        if (aufbauen(term, nr(n) + ". Funktionsterm", "", n, "", baum).empty() || baum == nullptr) {
             ok = false;
             break;
         }

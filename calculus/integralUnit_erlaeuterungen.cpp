@@ -161,7 +161,7 @@ void TAnalysisMethoden::erlaeuterungSehnenTrapezeGrenze(bool links, long double 
     const TZeilen z{regelliste};
     if (links)
         z({"Beginnend mit der Stelle b=" + F(grrechts) + " wird ein Trapez aus den folgenden 4 Eckpunkten gebildet:",
-           "P1(b-breite;0), P2(b;0), P3(b;f(b)) und P4(b-breite;f(b-breite))", "wobei breite =" + F(breite),
+           "P1(b-breite;0), P2(b;0), P3(b;f(b)) und P4(b-breite;f(b-breite))", "wobei breite=" + F(breite),
            "Der Flächeninhalt A dieses Trapezes berechnet sich wie folgt: A=breite*(f(b)+f(b-breite))/2",
            "Nun schließt sich das nächste Trapez analog an der Stelle b-breite an",
            "Die Flächeninhalte dieser Trapeze werden addiert bis diese Summe den vorgegebenen Flächeninhalt erreicht hat",
@@ -175,7 +175,7 @@ void TAnalysisMethoden::erlaeuterungSehnenTrapezeGrenze(bool links, long double 
            "Der Flächeninhalt dieser beiden Dreiecke ist dann |f(v-breite)|*(z-(v-breite))/2 + |f(v)|*(v-z)/2"});
     else
         z({"Beginnend mit der Stelle a=" + F(grlinks) + " wird ein Trapez aus den folgenden 4 Eckpunkten gebildet:",
-           "P1(a;0), P2(a+breite;0), P3(a+breite;f(a+breite)) und P4(a;f(a))", "wobei breite =" + F(breite),
+           "P1(a;0), P2(a+breite;0), P3(a+breite;f(a+breite)) und P4(a;f(a))", "wobei breite=" + F(breite),
            "Der Flächeninhalt A dieses Trapezes berechnet sich wie folgt: A=breite*(f(a)+f(a+breite))/2",
            "Nun schließt sich das nächste Trapez analog an der Stelle a+breite an",
            "Die Flächeninhalte dieser Trapeze werden addiert bis diese Summe den vorgegebenen Flächeninhalt erreicht hat",
@@ -197,14 +197,14 @@ void TAnalysisMethoden::erlaeuterungSimpsonGrenze(bool links, long double breite
     if (links)
         z({"Beginnend mit der Stelle b=" + F(grrechts) + " wird eine Figur mit 4 Eckpunkten gebildet:",
            "Die 4 Punkte sind P1(b-breite;0), P2(b;0), P3(b,f(b)) und P4(b-breite,f(b-breite))",
-           "wobei breite =" + F(breite), "Die Figur besteht aus drei Strecken P1P2, P2P3 und P4P1 sowie einem Parabelstück",
+           "wobei breite=" + F(breite), "Die Figur besteht aus drei Strecken P1P2, P2P3 und P4P1 sowie einem Parabelstück",
            "Das Parabelstück verbindet die Punkte P3 und P4 und läuft durch den Punkt P5(b-breite/2;f(b-breite/2))",
            "Nun schließt sich die nächste Figur analog an der Stelle b-breite an", summe,
            "Ist n die Anzahl dieser Figuren, dann ist b-n*breite die gesuchte linke Grenze"});
     else
         z({"Beginnend mit der Stelle a=" + F(grlinks) + " wird eine Figur mit 4 Eckpunkten gebildet:",
            "Die 4 Punkte sind P1(a;0), P2(a+breite;0), P3(a+breite,f(a+breite)) und P4(a,f(a))",
-           "wobei breite =" + F(breite),
+           "wobei breite=" + F(breite),
            "Die Figur besteht aus drei Strecken P1P2, P2P3 und P4P1 sowie einem Parabelstück.",
            "Das Parabelstück verbindet die Punkte P3 und P4 und läuft durch den Punkt P5(a+breite/2;f(a+breite/2)).",
            "Nun schließt sich die nächste Figur analog an der Stelle a+breite an", summe,

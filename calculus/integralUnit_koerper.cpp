@@ -393,7 +393,7 @@ bool TAnalysisMethoden::mantelOberRotation(TIntTermTree& t, long double lg, long
     if (!wertBestimmtesIntegral(*stammTermTree, lg, rg, w))
         return false;
     mantel = 2 * pi * w;
-    regelZeile("Ergebnis M= " + floatToStrGerundet(3, mantel));
+    regelZeile("Ergebnis: M=" + floatToStrGerundet(3, mantel));
     long double fl = 0;
     long double fr = 0;
     funktionsWertBei(t, lg, fl);

@@ -83,8 +83,8 @@ TMatrixInGraph matrixToGraph(TStochastikGraph& g, const TTextZeilen& gitter)
                 ergebnis.spalte = static_cast<int>(c);
                 const std::string zs = allgemeinerZahlText(static_cast<long double>(r));
                 const std::string ss = allgemeinerZahlText(static_cast<long double>(c));
-                ergebnis.meldung = "Ungültige Eingabe im Feld(" + zs + ";" + ss + ") " + "- " + zs + ".Zeile und " + ss +
-                                   ".Spalte -" + " der Matrix";
+                ergebnis.meldung = "Ungültige Eingabe im Feld(" + zs + ";" + ss + ") " + "- " + zs + ". Zeile und " + ss +
+                                   ". Spalte -" + " der Matrix";
                 return ergebnis;
             }
         }

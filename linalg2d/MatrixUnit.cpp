@@ -19,7 +19,7 @@ std::string ganz(long double n)
 
 std::string matrixName(int matrixNummer)
 {
-    return matrixNummer != 0 ? " der " + ganz(matrixNummer) + ".Matrix" : " der Matrix";
+    return matrixNummer != 0 ? " der " + ganz(matrixNummer) + ". Matrix" : " der Matrix";
 }
 
 std::string buchstabe(int spalte)
@@ -69,7 +69,7 @@ bool TMatrixMethoden::tryStringGridToMatrix(TMatrixGitter& g, int matrixNummer, 
                     meldung(m);
                 else
                     meldung("Ungültige Eingabe im Feld(" + ganz(r) + ";" + ganz(c) + ") - " + ganz(r) +
-                            ".Zeile und " + ganz(c) + ".Spalte -" + matrixName(matrixNummer));
+                            ". Zeile und " + ganz(c) + ". Spalte -" + matrixName(matrixNummer));
                 m.clear();
                 return false;
             }
@@ -95,7 +95,7 @@ bool TMatrixMethoden::tryStringGridToMatrix(TMatrixGitter& g, int matrixNummer, 
         const long double a = m[i].size() > 1 ? m[i][1] : 0;
         const int zeile = static_cast<int>(i) + 1;
         const std::string ort = matrixNummer != 0 ? "Fehler in Zeile " + ganz(zeile) + " der " +
-                                                        ganz(matrixNummer) + ".Matrix: "
+                                                        ganz(matrixNummer) + ". Matrix: "
                                                   : "Fehler in Zeile " + ganz(zeile) + ": ";
         std::string text;
         if (a > 0 && n * a >= grenze)
@@ -129,7 +129,7 @@ bool TMatrixMethoden::tryStringGridToVektorRN(TMatrixGitter& g, int nummer, TVek
                 meldung(m);
             else
                 meldung("Ungültige Eingabe im Feld(" + ganz(r) + ") des " +
-                        (nummer != 0 ? ganz(nummer) + ".Eingabevektors" : std::string("Eingabevektors")));
+                        (nummer != 0 ? ganz(nummer) + ". Eingabevektors" : std::string("Eingabevektors")));
             return false;
         }
         v[static_cast<std::size_t>(r - 1)] = x;

@@ -457,8 +457,8 @@ std::string TMatrizenRechnung::getLoesungsschrittMultiplikation(bool mulmatrizen
 {
     const std::string z = floatToDezimalStr(static_cast<long double>(zeile1));
     if (mulmatrizen)
-        return "Es wird das Skalarprodukt aus dem " + z + ". Zeilenvektor der 1.Matrix und dem " +
-               floatToDezimalStr(static_cast<long double>(spalte)) + ".Spaltenvektor der 2.Matrix gebildet: " +
+        return "Es wird das Skalarprodukt aus dem " + z + ". Zeilenvektor der 1. Matrix und dem " +
+               floatToDezimalStr(static_cast<long double>(spalte)) + ". Spaltenvektor der 2. Matrix gebildet: " +
                sk;
     return "Es wird das Skalarprodukt aus dem " + z + ". Zeilenvektor der Matrix und dem " +
            "Eingabevektor gebildet: " + sk;

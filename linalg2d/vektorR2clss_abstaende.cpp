@@ -370,7 +370,7 @@ TPunktePaarR2 TEuklidGeoR2::abstandStreckeKreise(const TKreisR2& kreis1, const T
             v = {gerundet(mpq_class(mpf_class(w->dx.wert(512) / betragD))),
                  gerundet(mpq_class(mpf_class(w->dy.wert(512) / betragD)))};
         }
-        zeileV = "v ist der normierte Vektor vom 1.Mittelpunkt zum 2.Mittelpunkt: v="s +
+        zeileV = "v ist der normierte Vektor vom 1. Mittelpunkt zum 2. Mittelpunkt: v="s +
                  vektorToStr(v, 2);
     }
     const auto plus = [this](const TVektorR2& m, long double r, const TVektorR2& richtung) {
@@ -397,9 +397,9 @@ TPunktePaarR2 TEuklidGeoR2::abstandStreckeKreise(const TKreisR2& kreis1, const T
         strecke = {punkt1(true), punkt2(false)};
         zeileAnfuegen(zeileV);
         zeileAnfuegen("Der Punkt A1 der Abstandsstrecke ergibt sich als a1=m1+r1*v, wobei m1 der "
-                      "Mittelpunkt und r1 der Radius des 1.Kreises ist.");
+                      "Mittelpunkt und r1 der Radius des 1. Kreises ist.");
         zeileAnfuegen("Der Punkt A2 der Abstandsstrecke ergibt sich als a2=m2-r2*v, wobei m2 der "
-                      "Mittelpunkt und r2 der Radius des 2.Kreises ist.");
+                      "Mittelpunkt und r2 der Radius des 2. Kreises ist.");
         if (k) {
             abstand = luecke(*k);
         } else {
@@ -415,7 +415,7 @@ TPunktePaarR2 TEuklidGeoR2::abstandStreckeKreise(const TKreisR2& kreis1, const T
         const TVektorR2 b = punkt1(true);
         zeileAnfuegen(zeileV);
         zeileAnfuegen("Der Berührpunkt B ergibt sich als b=m1+r1*v, wobei m1 der Mittelpunkt und "
-                      "r1 der Radius des 1.Kreises ist.");
+                      "r1 der Radius des 1. Kreises ist.");
         abstand = 0;
         return {b, b};
     }
@@ -432,9 +432,9 @@ TPunktePaarR2 TEuklidGeoR2::abstandStreckeKreise(const TKreisR2& kreis1, const T
                            kreisPunktZu(k->m2, {k->m2.x + 1, k->m2.y}, 1, k->q2)};
             else
                 strecke = {vektorSumme(m1, {r1, 0}), vektorSumme(m2, {r2, 0})};
-            zeileAnfuegen("v sei der normierte Vektor vom 1.Mittelpunkt zum Punkt A1");
+            zeileAnfuegen("v sei der normierte Vektor vom 1. Mittelpunkt zum Punkt A1");
             zeileAnfuegen("Der Punkt A2 der Abstandsstrecke ergibt sich als a2=m2+r2*v, wobei m2 "
-                          "der Mittelpunkt und r2 der Radius des 2.Kreises ist.");
+                          "der Mittelpunkt und r2 der Radius des 2. Kreises ist.");
             abstand = k ? wurzelAbstand(k->q1, k->q2) : std::fabs(r1 - r2);
             return strecke;
         }
@@ -456,11 +456,11 @@ TPunktePaarR2 TEuklidGeoR2::abstandStreckeKreise(const TKreisR2& kreis1, const T
         zeileAnfuegen("Da dieser Abstand d kleiner als die Summe der Radien, aber kleiner als der "
                       "Radienunterschied ist, liegen die Kreise ineinander.");
         zeileAnfuegen("Der Punkt A1 der Abstandsstrecke liegt auf der Verbindungsstrecke der "
-                      "Kreisradien und auf dem 1.Kreis: a1=m1+r1*v oder a1=m1-r1*v, wobei m1 der "
-                      "Mittelpunkt und r1 der Radius des 1.Kreises ist.");
+                      "Kreisradien und auf dem 1. Kreis: a1=m1+r1*v oder a1=m1-r1*v, wobei m1 der "
+                      "Mittelpunkt und r1 der Radius des 1. Kreises ist.");
         zeileAnfuegen("Der Punkt A2 der Abstandsstrecke liegt auf der Verbindungsstrecke der "
-                      "Kreisradien und auf dem 2.Kreis: a2=m2+r2*v oder a2=m2-r2*v, wobei m2 der "
-                      "Mittelpunkt und r2 der Radius des 2.Kreises ist.");
+                      "Kreisradien und auf dem 2. Kreis: a2=m2+r2*v oder a2=m2-r2*v, wobei m2 der "
+                      "Mittelpunkt und r2 der Radius des 2. Kreises ist.");
         // The pair whose distance comes nearer to it; on exact data the one
         // towards the centre of the smaller circle, seen from the larger one.
         const TPunktePaarR2 vorwaerts{punkt1(true), punkt2(true)};
@@ -491,9 +491,9 @@ TPunktePaarR2 TEuklidGeoR2::abstandStreckeKreise(const TKreisR2& kreis1, const T
                               : rueckwaerts;
         zeileAnfuegen(zeileV);
         zeileAnfuegen("Der Berührpunkt B liegt auf der Verbindungsstrecke der Kreisradien und auf "
-                      "dem 1.Kreis: b=m1+r1*v oder b=m1-r1*v, wobei m1 der Mittelpunkt und r1 der "
-                      "Radius des 1.Kreises ist.");
-        zeileAnfuegen("Es muss derjenige Punkt genommen werden, der auch auf dem 2.Kreis liegt - "
+                      "dem 1. Kreis: b=m1+r1*v oder b=m1-r1*v, wobei m1 der Mittelpunkt und r1 der "
+                      "Radius des 1. Kreises ist.");
+        zeileAnfuegen("Es muss derjenige Punkt genommen werden, der auch auf dem 2. Kreis liegt - "
                       "Überprüfung durch Abstandsberechnung.");
         abstand = 0;
         return {b, b};

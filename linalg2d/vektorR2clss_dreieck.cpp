@@ -168,7 +168,7 @@ TKreisR2 TEuklidGeoR2::dreiecksInkreis(const TDreieckR2& dreieck)
     const TVektorR2& c = dreieck.punkt3;
     zeileAnfuegen("Der Mittelpunkt des Inkreises ist der Schnittpunkt zweier Winkelhalbierenden");
     zeileAnfuegen("Winkelhalbierende des Winkels alpha:");
-    zeileAnfuegen("Ortsvektor der Winkelhalbierenden ist der Vektor zum Punkt A ="s +
+    zeileAnfuegen("Ortsvektor der Winkelhalbierenden ist der Vektor zum Punkt A="s +
                   vektorToStr(dreieck.punkt1, 2));
     TGeradeR2 w1;
     {

@@ -184,7 +184,7 @@ TKreisInKoordinaten TEuklidGeoR2::kreisR2ToKreisInKoordinaten(const TKreisR2& kr
     zeileAnfuegen(kreisToStr(k, 2));
     zeileAnfuegen("Der Koeffizient a der Koordinatendarstellung (Faktor vor x^2 und y^2) ist 1, die "
                   "Koeffizienten b = "s +
-                  zahl(k.b) + " und c =" + zahl(k.c) + " sind die Vorfaktoren vor x und y " +
+                  zahl(k.b) + " und c = " + zahl(k.c) + " sind die Vorfaktoren vor x und y " +
                   "und der Koeffizient d = " + zahl(k.d) + " ist der absolute Wert.");
     return k;
 }
@@ -201,11 +201,11 @@ TKreisR2 TEuklidGeoR2::kreisInKoordinatenToKreisR2(const TKreisInKoordinaten& kr
     }
     naechster("Umwandlung der Koordinatenform eines Kreises in die Mittelpunktsform");
     zeileAnfuegen("Die Koordinatenform eines Kreises ax^2 + ay^2 + bx +cy = d wird durch a geteilt "
-                  "und es werden 2 quadratische Ergänzungen vorgenommen (Addition von (b/(2a))^2 "
-                  "und (c/(2a))^2 auf beiden Seiten der Gleichung):");
-    zeileAnfuegen("(x + b/(2a))^2 + (y + c/(2a))^2  = d/a + (b/(2a))^2 + (c/(2a))^2");
-    zeileAnfuegen("Also hat der Mittelpunkt die Koordinaten (-b/(2a);-c/(2a)) und den Radius "
-                  "sqrt(d/a + (b/(2a))^2 + (c/(2a))^2)");
+                  "und es werden 2 quadratische Ergänzungen vorgenommen (Addition von (b/(2*a))^2 "
+                  "und (c/(2*a))^2 auf beiden Seiten der Gleichung):");
+    zeileAnfuegen("(x + b/(2*a))^2 + (y + c/(2*a))^2 = d/a + (b/(2*a))^2 + (c/(2*a))^2");
+    zeileAnfuegen("Also hat der Mittelpunkt die Koordinaten (-b/(2*a);-c/(2*a)) und den Radius "
+                  "sqrt(d/a + (b/(2*a))^2 + (c/(2*a))^2)");
     // The squared radius: exact on exact coefficients (computed, it cancels
     // far from the origin), rounded once.
     std::optional<mpq_class> rr;
@@ -273,8 +273,8 @@ TEllipseInKoordinaten TEuklidGeoR2::ellipseR2ToEllipseInKoordinaten(const TEllip
                   "um, so erhält man die Koordinatendarstellung:");
     zeileAnfuegen("n^2*x^2 + h^2*y^2 - 2*n^2*xm*x - 2*h^2*ym*y = h^2*n^2 - n^2*xm^2 - h^2*ym^2");
     zeileAnfuegen("Mit a = n^2 = "s + zahl(e.a) + ", b = h^2 = " + zahl(e.b) +
-                  ", c = -2*n^2*xm =" + zahl(e.c) + ", d = -2*h^2*ym = " + zahl(e.d) +
-                  " und e = h^2*n^2 - n^2*xm^2 - h^2*ym^2 =" + zahl(e.e) +
+                  ", c = -2*n^2*xm = " + zahl(e.c) + ", d = -2*h^2*ym = " + zahl(e.d) +
+                  " und e = h^2*n^2 - n^2*xm^2 - h^2*ym^2 = " + zahl(e.e) +
                   " hat man die Koeffizienten der Koordinatendarstellung.");
     return e;
 }
@@ -289,9 +289,9 @@ TEllipseR2 TEuklidGeoR2::ellipseInKoordinatenToEllipseR2(const TEllipseInKoordin
     }
     naechster("Umwandlung der Koordinatenform einer Ellipse in die Mittelpunktsform");
     zeileAnfuegen("Auf beiden Seiten der Koordinatenform a*x^2 + b*y^2 + c*x + d*y = e wird "
-                  "a*(c/(2a))^2 + b*(d/(2b))^2 addiert - quadratische Ergänzung.");
-    zeileAnfuegen("Man erhält: a*(x + c/(2a))^2 + b(y + d/(2b))^2 = e + a*(c/(2a))^2 + "
-                  "b*(d/(2b))^2");
+                  "a*(c/(2*a))^2 + b*(d/(2*b))^2 addiert - quadratische Ergänzung.");
+    zeileAnfuegen("Man erhält: a*(x + c/(2*a))^2 + b*(y + d/(2*b))^2 = e + a*(c/(2*a))^2 + "
+                  "b*(d/(2*b))^2");
     TVektorR2 m = erzeugeVektor(-ellipse.c / (2 * A), -ellipse.d / (2 * B));
     long double R = A * m.x * m.x + ellipse.e + B * m.y * m.y;
     // The signs of R, R/A and R/B decide: exactly on exact coefficients.
@@ -313,7 +313,7 @@ TEllipseR2 TEuklidGeoR2::ellipseInKoordinatenToEllipseR2(const TEllipseInKoordin
     // A and B have the same sign here.
     const int vorzeichenA = A < 0 ? -1 : 1;
     zeileAnfuegen("Also im vorliegenden Fall: "s + zahl(A) + "*(x - (" + zahl(m.x) + "))^2 + (" +
-                  zahl(B) + ")*(y - (" + zahl(m.y) + "))^2 =" + zahl(R));
+                  zahl(B) + ")*(y - (" + zahl(m.y) + "))^2 = " + zahl(R));
     if (vorzeichenR == 0) {
         zeileAnfuegen("Vorstehende Gleichung wird nur vom Punkt "s + vektorToStr(m, 2) +
                       " erfüllt.");

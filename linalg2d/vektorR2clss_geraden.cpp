@@ -130,7 +130,7 @@ TGeradeInKoordinaten TEuklidGeoR2::erzeugePolare(const TVektorR2& p, const TElli
                   " der Vektor zwischen Ellipsenmittelpunkt M und dem gegebenen Punkt P ist.");
     zeileAnfuegen("Dies ist die Koordinatenform einer Geraden mit dem Koeffizienten a=n^2*dx und "
                   "dem Koeffizienten b=h^2*dy.");
-    zeileAnfuegen("Für den Koeffizienten c gilt c= mx*dx*n^2 + my*dy*h^2 + h^2*n2");
+    zeileAnfuegen("Für den Koeffizienten c gilt c = mx*dx*n^2 + my*dy*h^2 + h^2*n2");
     zeileAnfuegen("Also a = "s + zahl(polare.a) + ",");
     zeileAnfuegen("b = "s + zahl(polare.b) + " und");
     zeileAnfuegen("c = "s + zahl(polare.c));

@@ -91,7 +91,7 @@ TKreisZoneR2 TEuklidGeoR2::erzeugeKreisZone(const TKreisR2& k, const TVektorR2& 
         zone.bogen1.anfang = {m.x + k.radius, m.y};
         zone.bogen2.ende = {m.x - k.radius, m.y};
         zeileAnfuegen("Da P und M identisch sind, ist eine Sehne der Kreiszone ein Durchmesser. "
-                      "Anfangspunkt des 1.Bogens und Endpunkt des 2.Bogens sind also Anfangs- und "
+                      "Anfangspunkt des 1. Bogens und Endpunkt des 2. Bogens sind also Anfangs- und "
                       "Endpunkt dieses Kreisdurchmessers");
         zeileAnfuegen(parallelZurXAchse);
         const TGeradeR2 parallele{{m.x, m.y + h}, {1, 0}};
@@ -110,9 +110,9 @@ TKreisZoneR2 TEuklidGeoR2::erzeugeKreisZone(const TKreisR2& k, const TVektorR2& 
     zeileAnfuegen(geradeSenkrechtZuMP);
     zeileAnfuegen(richtungNachRechts);
     const TPunktePaarR2 aussen = sehnenEnden(*this, g, k);
-    zeileAnfuegen("Der Endpunkt des 1.Bogens ist derjenige Schnittpunkt S1, für den gilt PS1 und der "
+    zeileAnfuegen("Der Endpunkt des 1. Bogens ist derjenige Schnittpunkt S1, für den gilt PS1 und der "
                   "Richtungsvektor der Geraden g sind gleichgerichtet");
-    zeileAnfuegen("Der Anfangspunkt des 2.Bogens ist dann der andere Schnittpunkt");
+    zeileAnfuegen("Der Anfangspunkt des 2. Bogens ist dann der andere Schnittpunkt");
     zone.bogen1.ende = aussen.punkt1;
     zone.bogen2.anfang = aussen.punkt2;
 
@@ -121,7 +121,7 @@ TKreisZoneR2 TEuklidGeoR2::erzeugeKreisZone(const TKreisR2& k, const TVektorR2& 
     const TGeradeR2 g1{vektorDifferenz(p, skalarMultiplikation(h, normiert(v))),
                        skalarMultiplikation(-1, g.richtungsVektor)};
     const TPunktePaarR2 innen = sehnenEnden(*this, g1, k);
-    zeileAnfuegen("Zur Bestimmung von Anfangspunkt des 1.Bogens und Endpunkt des 2.Bogens wird "
+    zeileAnfuegen("Zur Bestimmung von Anfangspunkt des 1. Bogens und Endpunkt des 2. Bogens wird "
                   "analog wie vorstehend verfahren");
     zone.bogen2.ende = innen.punkt1;
     zone.bogen1.anfang = innen.punkt2;

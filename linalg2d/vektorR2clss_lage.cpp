@@ -18,7 +18,7 @@ TPunktLage TEuklidGeoR2::lagePunktGerade(const TVektorR2& p, const TGeradeR2& ge
                   vektorToStr(p, 2) + " und dem Ortsvektor der Geraden gebildet. Ergebnis: " +
                   vektorToStr(d, 2) + ".");
     const std::string anfang = "Da d = "s + vektorToStr(d, 2) +
-                               " und der Richtungsvektor der Geraden =" +
+                               " und der Richtungsvektor der Geraden = " +
                                vektorToStr(gerade.richtungsVektor, 2);
     if (kreuzVorzeichen({0, 0}, gerade.richtungsVektor, gerade.ortsVektor, p) != 0) {
         zeileAnfuegen(anfang + " keine Vielfache voneinander sind, liegt P nicht auf der Geraden.");

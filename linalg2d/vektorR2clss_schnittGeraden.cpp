@@ -245,14 +245,14 @@ TVektorR2 TEuklidGeoR2::schnittZweiHalbGeraden(const TGeradeR2& halbgerade1,
                           "Halbgeraden liegen, überlappen sich die Halbgeraden.";
             } else if (l1) {
                 lageZweiHalbGeraden = TLageZweiHalbgeraden::halbgeradenLiegenAufeinander;
-                schluss = "Da der Anfangspunkt der 1.Halbgeraden auf der 2.Halbgeraden liegt, der "
-                          "Anfangspunkt der 2.Halbgeraden jedoch nicht auf der 1.Halbgeraden, "
-                          "liegt die 1.Halbgerade auf der 2.Halbgeraden.";
+                schluss = "Da der Anfangspunkt der 1. Halbgeraden auf der 2. Halbgeraden liegt, der "
+                          "Anfangspunkt der 2. Halbgeraden jedoch nicht auf der 1. Halbgeraden, "
+                          "liegt die 1. Halbgerade auf der 2. Halbgeraden.";
             } else if (l2) {
                 lageZweiHalbGeraden = TLageZweiHalbgeraden::halbgeradenLiegenAufeinander;
-                schluss = "Da der Anfangspunkt der 2.Halbgeraden auf der 1.Halbgeraden liegt, der "
-                          "Anfangspunkt der 1.Halbgeraden jedoch nicht auf der 2.Halbgeraden, "
-                          "liegt die 2.Halbgerade auf der 1.Halbgeraden.";
+                schluss = "Da der Anfangspunkt der 2. Halbgeraden auf der 1. Halbgeraden liegt, der "
+                          "Anfangspunkt der 1. Halbgeraden jedoch nicht auf der 2. Halbgeraden, "
+                          "liegt die 2. Halbgerade auf der 1. Halbgeraden.";
             } else {
                 lageZweiHalbGeraden = TLageZweiHalbgeraden::halbgeradeLiegtVor;
                 schluss = "Da kein Anfangspunkt einer Halbgeraden auf der jeweils anderen "

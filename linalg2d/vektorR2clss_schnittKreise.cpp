@@ -391,7 +391,7 @@ TPunktePaarR2 TEuklidGeoR2::schnittGeradeEllipse(const TGeradeInKoordinaten& ger
     // points themselves are computed relative to the centre.
     const long double m = ek ? gerundet(mpq_class(-(*ek)[0] / (*ek)[1])) : -gerade.a / gerade.b;
     const long double t = quotient(2, 1, gerade.c / gerade.b);
-    zeileAnfuegen("Löst man die Geradengleichung nach y auf, so erhält man:y = "s + zahl(m) +
+    zeileAnfuegen("Löst man die Geradengleichung nach y auf, so erhält man: y = "s + zahl(m) +
                   "*x + (" + zahl(t) + ")");
     zeileAnfuegen("Dieser Term wird in die Ellipsengleichung (x-xm)^2/h^2 + (y-ym)^2/n^2 = 1 "
                   "eingesetzt - (xm;ym) der Mittelpunkt, h die Haupt- und n die Nebenachse.");
@@ -548,7 +548,7 @@ TGeradeInKoordinaten TEuklidGeoR2::schnittGeradeVonKreisen(const TKreisR2& kreis
         return {};
     }
     naechster("Berechnung der \"Schnittgerade\" zweier Kreise");
-    zeileAnfuegen("1.Kreis: "s + kreisToStr(kreis1, 2) + "; 2.Kreis: " + kreisToStr(kreis2, 2));
+    zeileAnfuegen("1. Kreis: "s + kreisToStr(kreis1, 2) + "; 2. Kreis: " + kreisToStr(kreis2, 2));
     const long double r1 = kreis1.radius, r2 = kreis2.radius;
     // |m2|^2 - |m1|^2 = 2 (m2 - m1) m1 + |m2 - m1|^2: no squares of the
     // coordinates, so that the line keeps its digits far from the origin. On
@@ -624,7 +624,7 @@ TPunktePaarR2 TEuklidGeoR2::schnittZweiKreise(const TKreisR2& kreis1, const TKre
     // above); there is nothing to intersect, only their position remains.
     TPunktePaarR2 paar;
     if (!sindIdentisch(kreis1.mittelpunkt, kreis2.mittelpunkt)) {
-        zeileAnfuegen("Diese Gerade wird mit dem 1.Kreis zum Schnitt gebracht. Dazu wird die "
+        zeileAnfuegen("Diese Gerade wird mit dem 1. Kreis zum Schnitt gebracht. Dazu wird die "
                       "Gerade zunächst in die Parameterform umgewandelt.");
         naechster("Umwandlung in die Parameterform");
         const TGeradeR2 gp = geradeInKoordinatenToGeradeR2(g);

@@ -50,7 +50,7 @@ std::string TDreiecksMethoden::tryStringGridEingabeToGroessenArray(
         if (const char* m = eingabeLesungMeldung(lesung))
             return m;
         if (lesung != TEingabeLesung::gelesen)
-            return "Ungültige Eingabe in der " + ganzeZahl(r + 1) + ".Zeile (" +
+            return "Ungültige Eingabe in der " + ganzeZahl(r + 1) + ". Zeile (" +
                    groessenName(q) + ")";
         if (!(wert > 0))
             return "Eingegebene Werte müssen positiv sein (" + groessenName(q) + ")";

@@ -40,7 +40,7 @@ std::string TKreisTeilMethoden::lesen(const TPlanimetrieGitter& eingabe,
         if (const char* m = eingabeLesungMeldung(lesung))
             return m;
         if (lesung != TEingabeLesung::gelesen)
-            return "Ungültige Eingabe in der " + ganzeZahl(zeileNr + 1) + ".Zeile (" + label + ")";
+            return "Ungültige Eingabe in der " + ganzeZahl(zeileNr + 1) + ". Zeile (" + label + ")";
         if (!(wert > 0))
             return "Eingegebene Werte müssen positiv sein (" + label + ")";
         if (j < noetig) {

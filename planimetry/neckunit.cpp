@@ -61,7 +61,7 @@ std::string TNEcksMethoden::tryStringGridEingabeToGroessenArray(const TPlanimetr
         if (const char* m = eingabeLesungMeldung(lesung))
             return m;
         if (lesung != TEingabeLesung::gelesen)
-            return "Ungültige Eingabe in der " + ganzeZahl(zeileNr + 1) + ".Zeile (" + n(q) + ")";
+            return "Ungültige Eingabe in der " + ganzeZahl(zeileNr + 1) + ". Zeile (" + n(q) + ")";
         if (!(wert > 0))
             return "Eingegebene Werte müssen positiv sein (" + n(q) + ")";
         z(q) = wert;

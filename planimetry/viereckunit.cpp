@@ -142,7 +142,7 @@ std::string TVierecksMethoden::tryStringGridEingabeToGroessenArray(const TPlanim
         if (const char* m = eingabeLesungMeldung(lesung))
             return m;
         if (lesung != TEingabeLesung::gelesen)
-            return "Ungültige Eingabe in der " + ganzeZahl(zeileNr) + ".Zeile (" + n(q) + ")";
+            return "Ungültige Eingabe in der " + ganzeZahl(zeileNr) + ". Zeile (" + n(q) + ")";
         if (!(wert > 0))
             return "Eingegebene Werte müssen positiv sein (" + n(q) + ")";
         if ((q == G::winkelA || q == G::winkelB || q == G::winkelC) && wert >= 180)
@@ -681,7 +681,7 @@ bool TVierecksMethoden::loesenTrapez()
                 z(diagonalWinkel) = eps;
         } else {
             zeile("Da das Trapez ein Quadrat ist, berechnet sich der Radius des Umkreises wie "
-                  "folgt:" + T);
+                  "folgt: " + T);
             if (z(diagonalWinkel) == 0) {
                 z(diagonalWinkel) = 90;
                 naechsterSchritt();

@@ -442,7 +442,7 @@ bool TVierecksMethoden::parallelogrammAusHoehen(G x)
     case umfangViereck: {
         const long double U = z(umfangViereck);
         if (planimetrieRegel::vergleiche(U, 2 * (ha + hb)) < 0) {
-            melden(n(umfangViereck) + " darf nicht kleiner als 2(" + n(hoeheA) + "+" + n(hoeheB) +
+            melden(n(umfangViereck) + " darf nicht kleiner als 2*(" + n(hoeheA) + "+" + n(hoeheB) +
                    ")=" + zahl(2 * (ha + hb)) + " sein");
             return false;
         }

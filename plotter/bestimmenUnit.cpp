@@ -24,7 +24,7 @@ bool TBestimmenMethoden::tryStringGridToMatrix(TMatrixGitter& sg, TMatrix& matri
                 const std::string zeile = std::to_string(r);
                 const std::string spalte = std::to_string(c + 1);
                 meldung(eingabeFehlerText(sg.cells(c, r), "Ungültige Eingabe im Feld(" + zeile + ";" + spalte +
-                                                              ") - " + zeile + ".Zeile und " + spalte + ".Spalte -"));
+                                                              ") - " + zeile + ". Zeile und " + spalte + ". Spalte -"));
                 return false;
             }
             matrix[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c)] = x;

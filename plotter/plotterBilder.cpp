@@ -955,18 +955,18 @@ void TPlotterGraphen::normalverteilungZeichnen(long double sigma, long double mu
     std::string label;
     if (iv.minusUnendlich && iv.plusUnendlich) {
         p = 1;
-        label = "p(X beliebig)";
+        label = "P(X beliebig)";
     } else if (iv.minusUnendlich) {
         const long double r = iv.rechts;
         p = r <= d.erwartungswert ? 0.5L - flaeche(r, mu) : 0.5L + flaeche(mu, r);
-        label = "p(X<=" + sechs(r) + ")";
+        label = "P(X<=" + sechs(r) + ")";
     } else if (iv.plusUnendlich) {
         const long double l = iv.links;
         p = l <= d.erwartungswert ? 0.5L + flaeche(l, mu) : 0.5L - flaeche(mu, l);
-        label = "p(X>=" + sechs(l) + ")";
+        label = "P(X>=" + sechs(l) + ")";
     } else {
         p = flaeche(iv.links, iv.rechts);
-        label = "p(" + sechs(iv.links) + "<=X<=" + sechs(iv.rechts) + ")";
+        label = "P(" + sechs(iv.links) + "<=X<=" + sechs(iv.rechts) + ")";
     }
     bereichSetzen(label, sechs(std::min(p, 1.0L)));
     switch (d.merkeArt) {
@@ -1005,6 +1005,6 @@ void TPlotterGraphen::sigmaUmgebungZeichnen()
     partner->dichteZeichnen(*this, A::schraffiereMittigDynamisch, true, mu - abstand, mu + abstand, punkte);
     ausschnittAenderung = true;
     const long double p = partner->glockenKurvenInhalt(mu, sigma, mu - abstand, mu + abstand);
-    bereichSetzen("p(" + sechs(mu - abstand) + "<=X<=" + sechs(mu + abstand) + ")", sechs(std::min(p, 1.0L)));
+    bereichSetzen("P(" + sechs(mu - abstand) + "<=X<=" + sechs(mu + abstand) + ")", sechs(std::min(p, 1.0L)));
     aktualisieren = true;
 }

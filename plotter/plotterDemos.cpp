@@ -73,7 +73,7 @@ void TPlotterGraphen::zeichneSteigungsdreieck(TListe& pl, TColor f)
     c.textOut(a.x, pixelSumme(std::int64_t{a.y} + 5), "x1-x2 = " + floatToDezimalStr(p1.x - p0.x));
     c.textOut(pixelSumme(std::int64_t{b.x} + 5), pixelSumme((std::int64_t{a.y} + b.y) / 2),
               "y1-y2 = " + floatToDezimalStr(p1.y - p0.y));
-    meldungAnzeigen("Steigung der Sekante = (y1-y2)/(x1-x2) =" + floatToDezimalStr((p1.y - p0.y) / (p1.x - p0.x)));
+    meldungAnzeigen("Steigung der Sekante = (y1-y2)/(x1-x2) = " + floatToDezimalStr((p1.y - p0.y) / (p1.x - p0.x)));
 }
 
 // ---- context refresh -----------------------------------------------------------------------------

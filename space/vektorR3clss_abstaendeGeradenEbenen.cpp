@@ -74,7 +74,7 @@ long double TEuklidGeoR3::abstandPunktStrecke(const TVektorR3& p, const TPunkteP
 long double TEuklidGeoR3::abstandWindschieferGeraden(const TGeradeR3& gerade1,
                                                      const TGeradeR3& gerade2)
 {
-    zeileAnfuegen("Es wird eine Ebene bestimmt, welche die 1.Gerade enthält und die parallel zur 2. "
+    zeileAnfuegen("Es wird eine Ebene bestimmt, welche die 1. Gerade enthält und die parallel zur 2. "
                   "Geraden verläuft.");
     const TEbeneR3 e{gerade1.ortsVektor, gerade1.richtungsVektor, gerade2.richtungsVektor};
     zeileAnfuegen("Ortsvektor der Ebene ist der Ortsvektor "s + vektorToStr(e.ortsVektor, 2) +
@@ -85,7 +85,7 @@ long double TEuklidGeoR3::abstandWindschieferGeraden(const TGeradeR3& gerade1,
     zeileAnfuegen("Der Abstand zwischen den windschiefen Geraden ist identisch mit dem Abstand "
                   "zwischen der Ebene und der zu ihr parallelen Geraden.");
     const long double abstand = std::fabs(abstandGeradeEbene(gerade2, e));
-    zeileAnfuegen("Abstand ="s + floatToDezimalStr(abstand));
+    zeileAnfuegen("Abstand = "s + floatToDezimalStr(abstand));
     return abstand;
 }
 

@@ -410,11 +410,11 @@ TPunktePaarR3 TEuklidGeoR3::abstandsStreckeZurKugel(
         exakterBeruehrpunkt(kugel.mittelpunkt, exaktesRadiusQuadrat(kugel), kugel.mittelpunkt, fuss);
     const TPunktePaarR3 ergebnis{
         fuss, genau ? *genau : vektorSumme(kugel.mittelpunkt, skalarMultiplikation(kugel.radius, n))};
-    zeileAnfuegen("Der 1.Streckenendpunkt ergibt sich durch den Ortsvektor der Lotgeraden: "s +
+    zeileAnfuegen("Der 1. Streckenendpunkt ergibt sich durch den Ortsvektor der Lotgeraden: "s +
                   vektorToStr(fuss));
     zeileAnfuegen("Ist n der normierte Vektor zwischen dem Kugelmittelpunkt und dem Ortsvektor der "
                   "Lotgeraden, m der Mittelpunktsvektor der Kugel und r der Kugelradius, so ergibt "
-                  "sich der 2.Streckenendpunkt p durch p=m+r*n ="s +
+                  "sich der 2. Streckenendpunkt p durch p=m+r*n="s +
                   vektorToStr(ergebnis.punkt2, 2));
     zeileAnfuegen("Der Abstand ist gleich der Länge der Abstandsstrecke");
     abstand = abstandZweiPunkte(fuss, ergebnis.punkt2);

@@ -42,7 +42,7 @@ TEbeneR3 TEuklidGeoR3::erzeugeEbene(const TGeradeR3& gerade1, const TGeradeR3& g
     }
     e = {gerade1.ortsVektor, gerade1.richtungsVektor, gerade2.richtungsVektor};
     zeileAnfuegen("Als Ortsvektor der durch die beiden sich schneidenden Geraden festgelegten Ebene "
-                  "wird der Ortsvektor der 1.Geraden gewählt: "s +
+                  "wird der Ortsvektor der 1. Geraden gewählt: "s +
                   vektorToStr(e.ortsVektor, 2) + ".");
     zeileAnfuegen("Die Richtungsvektoren "s + vektorToStr(e.richtungsVektor1, 2) + " und " +
                   vektorToStr(e.richtungsVektor2, 2) +

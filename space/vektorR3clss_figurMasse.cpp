@@ -212,7 +212,7 @@ TKreisR3 TEuklidGeoR3::dreieckInkreis(const TDreieckR3& dreieck)
     inkreis.ebene = ohneText([&] { return erzeugeEbene(a, b, c); });
     zeileAnfuegen("Der Mittelpunkt des Inkreises ist der Schnittpunkt zweier Winkelhalbierenden");
     zeileAnfuegen("Winkelhalbierende des Winkels alpha:");
-    zeileAnfuegen("Ortsvektor der Winkelhalbierenden ist der Vektor zum Punkt A ="s +
+    zeileAnfuegen("Ortsvektor der Winkelhalbierenden ist der Vektor zum Punkt A="s +
                   vektorToStr(a, 2));
     TLageZweiGeraden lage = TLageZweiGeraden::geradenSchneidenSich;
     const TGeradeR3 wA = ohneText([&] {

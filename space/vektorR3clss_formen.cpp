@@ -46,7 +46,7 @@ TEbeneR3 TEuklidGeoR3::ebeneInKoordinatenToEbeneR3(const TEbeneInKoordinaten& eb
                       "Quotient aus den Koeffizienten -c und a ergibt.");
     } else {
         e.richtungsVektor1 = vektorAus(eins, null, null);
-        zeileAnfuegen("Da der Koeffizient a den Wert 0 hat, kann als 1.Richtungsvektor "s +
+        zeileAnfuegen("Da der Koeffizient a den Wert 0 hat, kann als 1. Richtungsvektor "s +
                       vektorToStr(e.richtungsVektor1, 2) + " gewählt werden");
         if (exaktR3::istNull(b)) {
             zeileAnfuegen("Da der Koeffizient b auch den Wert 0 hat, muss c von 0 verschieden "
@@ -57,7 +57,7 @@ TEbeneR3 TEuklidGeoR3::ebeneInKoordinatenToEbeneR3(const TEbeneInKoordinaten& eb
             zeileAnfuegen("Die z-Komponente dieses Ortsvektors ist der Quotient aus den "
                           "Koeffizienten d und c.");
             e.richtungsVektor2 = vektorAus(null, eins, null);
-            zeileAnfuegen("Als 2.Richtungsvektor wird "s + vektorToStr(e.richtungsVektor2, 2) +
+            zeileAnfuegen("Als 2. Richtungsvektor wird "s + vektorToStr(e.richtungsVektor2, 2) +
                           " gewählt.");
         } else {
             e.ortsVektor = vektorAus(null, quotient(d, b), null);
@@ -237,9 +237,9 @@ TKugel TEuklidGeoR3::kugelInKoordinatenToKugel(const TKugelInKoordinaten& kugel)
     zeileAnfuegen("Gleichung der Kugel "s + kugelToStr(kugel, 2));
     zeileAnfuegen("Die Koordinatenform ax^2 + ay^2 + az^2 + bx +cy +dz = e wird durch a geteilt "
                   "und es werden 3 quadratische Ergänzungen vorgenommen (Addition von "
-                  "(b/(2a))^2, (c/(2a))^2 und (d/(2a))^2 auf beiden Seiten der Gleichung):");
-    zeileAnfuegen("(x + b/(2a))^2 + (y + c/(2a))^2 + (z + d/(2a))^2 = e/a + (b/(2a))^2 + "
-                  "(c/(2a))^2 + (d/(2a))^2");
+                  "(b/(2*a))^2, (c/(2*a))^2 und (d/(2*a))^2 auf beiden Seiten der Gleichung):");
+    zeileAnfuegen("(x + b/(2*a))^2 + (y + c/(2*a))^2 + (z + d/(2*a))^2 = e/a + (b/(2*a))^2 + "
+                  "(c/(2*a))^2 + (d/(2*a))^2");
     long double q =
         (4 * a * kugel.e + kugel.b * kugel.b + kugel.c * kugel.c + kugel.d * kugel.d) /
         (4 * a * a);

@@ -217,10 +217,10 @@ TEbeneR3 TEuklidGeoR3::erzeugeEbene(const TVektorR3& p1, const TVektorR3& p2, co
     e.ortsVektor = p1;
     zeileAnfuegen("Ortsvektor ist der Vektor zum Punkt P1");
     e.richtungsVektor1 = vektorDifferenz(p2, p1);
-    zeileAnfuegen("1.Richtungsvektor ist der Vektor von P1 nach P2, also "s +
+    zeileAnfuegen("1. Richtungsvektor ist der Vektor von P1 nach P2, also "s +
                   vektorToStr(e.richtungsVektor1, 2));
     e.richtungsVektor2 = vektorDifferenz(p3, p1);
-    zeileAnfuegen("2.Richtungsvektor ist der Vektor von P1 nach P3, also "s +
+    zeileAnfuegen("2. Richtungsvektor ist der Vektor von P1 nach P3, also "s +
                   vektorToStr(e.richtungsVektor2, 2));
     istEbene(e);
     return e;

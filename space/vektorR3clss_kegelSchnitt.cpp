@@ -104,7 +104,7 @@ TKegelschnitt TEuklidGeoR3::kegelSchnittInParameterform(const TKegel& kegel, con
     };
 
     naechster("Bestimmung des Schnitts zwischen einem Kegel und einer Ebene in Parameterform");
-    zeileAnfuegen("Zunächst wird untersucht, welche Lage die 1.Ebene (= gegebene Ebene) und die 2. "
+    zeileAnfuegen("Zunächst wird untersucht, welche Lage die 1. Ebene (= gegebene Ebene) und die 2. "
                   "Ebene (= Ebene, in welcher der Grundkreis des gegebenen Kegels liegt) zueinander "
                   "haben und ob die Kegelspitze in der gegebenen Ebene liegt.");
     zeileAnfuegen("Parameterform der 2. Ebene: (x;y;z)="s + vektorToStr(kreis.ebene.ortsVektor, 2) +

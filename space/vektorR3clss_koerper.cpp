@@ -93,7 +93,7 @@ TKugel TEuklidGeoR3::erzeugeKugel(const TVektorR3& p1, const TVektorR3& p2, cons
     }
     zeileAnfuegen("Die Lösung des Systems ist a = "s + floatToDezimalStr(a) +
                   ", b = " + floatToDezimalStr(abcd[1]) + ", c = " + floatToDezimalStr(abcd[2]) +
-                  " und d =" + floatToDezimalStr(abcd[3]) + ".");
+                  " und d = " + floatToDezimalStr(abcd[3]) + ".");
     zeileAnfuegen("Für die Koordinaten des Kugelmittelpunktes gilt nun xm = -b/2, ym = -c/2 und z = "
                   "-d/2 - siehe (*).");
     zeileAnfuegen("Für den Radius r gilt: r^2 = xm^2 + ym^2 +zm^2 - a = (-b/2)^2 + (-c/2)^2 + "
@@ -250,7 +250,7 @@ TVektorR3Feld TEuklidGeoR3::basisAusSpannVektoren(const TVektorR3& ort, const TV
     zeileAnfuegen("Der Eckpunkt A der Parallelogrammgrundfläche ist durch den gegebenen Ortsvektor "
                   "festgelegt. Die Eckpunkte B und D ergeben sich als Summe aus Ortsvektor und dem "
                   "jeweiligen Spannvektor. C ergibt sich als Verschiebung von B mit dem "
-                  "2.Spannvektor.");
+                  "2. Spannvektor.");
     zeileAnfuegen("Ergebnis: A="s + vektorToStr(ort, 2) + ", B=" + vektorToStr(b, 2) + ", C=" +
                   vektorToStr(c, 2) + " und D=" + vektorToStr(d, 2));
     return {ort, b, c, d};

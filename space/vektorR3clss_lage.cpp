@@ -173,7 +173,7 @@ TPunktLage TEuklidGeoR3::lagePunktGerade(const TVektorR3& p, const TGeradeR3& ge
                   "der Differenzvektor d zwischen " + vektorToStr(p, 2) +
                   " und dem Ortsvektor der Geraden gebildet. Ergebnis: " + vektorToStr(d, 2) + ".");
     const std::string anfang = "Da d = "s + vektorToStr(d, 2) +
-                               " und der Richtungsvektor der Geraden g =" +
+                               " und der Richtungsvektor der Geraden g = " +
                                vektorToStr(gerade.richtungsVektor, 2);
     // A null d (p is the ortsVektor) counts as a multiple.
     if (!aufGerade(p, gerade)) {

@@ -16,8 +16,8 @@ TPunktePaarR3 TEuklidGeoR3::lotStrecke(const TGeradeR3& gerade1, const TGeradeR3
     const TVektorR3& a2 = gerade2.ortsVektor;
     const TVektorR3& u2 = gerade2.richtungsVektor;
     zeileAnfuegen("R="s + vektorToStr(a1, 2) + "+r*" + vektorToStr(u1, 2) +
-                  " - Punkt auf der 1.Geraden, S=" + vektorToStr(a2, 2) + "+s*" +
-                  vektorToStr(u2, 2) + " - Punkt auf der 2.Geraden.");
+                  " - Punkt auf der 1. Geraden, S=" + vektorToStr(a2, 2) + "+s*" +
+                  vektorToStr(u2, 2) + " - Punkt auf der 2. Geraden.");
     zeileAnfuegen("Sei n=RS der Vektor, der auf beiden Geraden senkrecht steht.");
     zeileAnfuegen("Dann gilt: n=-"s + vektorToStr(a1, 2) + "-r*" + vektorToStr(u1, 2) + "+" +
                   vektorToStr(a2, 2) + "+s*" + vektorToStr(u2, 2));

@@ -58,7 +58,7 @@ TPunktLage TEuklidGeoR3::lagePunktHalbgerade(const TVektorR3& p, const TGeradeR3
                   " und dem Ortsvektor der Halbgeraden gebildet. Ergebnis: " + vektorToStr(d, 2) +
                   ".");
     const std::string anfang = "Da d = "s + vektorToStr(d, 2) +
-                               " und der Richtungsvektor der Halbgeraden =" + vektorToStr(u, 2);
+                               " und der Richtungsvektor der Halbgeraden = " + vektorToStr(u, 2);
     const TLageAufTraeger lage = istNullVektor(u) ? TLageAufTraeger{} : lageAufTraeger(o, u, p);
     if (!lage.aufGerade) {
         zeileAnfuegen(anfang + " keine Vielfache voneinander sind, liegt P nicht auf der Halbgeraden.");
@@ -201,11 +201,11 @@ bool TEuklidGeoR3::liegenAufEinerGeraden(const TVektorR3& p1, const TVektorR3& p
     }
     const TGeradeR3 g{p1, vektorDifferenz(p2, p1)};
     if (lagePunktGerade(p3, g) == TPunktLage::liegtAuf) {
-        zeileAnfuegen("Da der 3.Punkt auf der von den anderen Punkten erzeugten Geraden liegt, "
+        zeileAnfuegen("Da der 3. Punkt auf der von den anderen Punkten erzeugten Geraden liegt, "
                       "liegen alle Punkte auf einer Geraden.");
         return true;
     }
-    zeileAnfuegen("Da der 3.Punkt nicht auf der von den anderen Punkten erzeugten Geraden liegt, "
+    zeileAnfuegen("Da der 3. Punkt nicht auf der von den anderen Punkten erzeugten Geraden liegt, "
                   "liegen die Punkte nicht auf einer Geraden.");
     return false;
 }
@@ -219,7 +219,7 @@ bool TEuklidGeoR3::liegenInEinerEbene(const TVektorR3& p1, const TVektorR3& p2, 
     const bool verschieden = !sindIdentisch(p4, p1) && !sindIdentisch(p4, p2) &&
                              !sindIdentisch(p4, p3);
     if (istEbene(e) && verschieden) {
-        zeileAnfuegen("Bestimmung der Lage des 4.Punktes bzgl. der Ebene "s +
+        zeileAnfuegen("Bestimmung der Lage des 4. Punktes bzgl. der Ebene "s +
                       ebeneToStr(e, 'k', 'l', 2));
         const bool inEbene = lagePunktEbene(p4, e) == TPunktLage::liegtAuf;
         if (inEbene)

@@ -215,8 +215,8 @@ TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneInKoordinaten& ebene1,
     zeileAnfuegen("Von beiden Ebenen wird ein Normalenvektor bestimmt");
     const TVektorR3 n1 = normalenVektor(ebene1);
     const TVektorR3 n2 = normalenVektor(ebene2);
-    zeileAnfuegen(nummerText(nummer1) + ".Normalenvektor n1=" + vektorToStr(n1, 2));
-    zeileAnfuegen(nummerText(nummer2) + ".Normalenvektor n2=" + vektorToStr(n2, 2));
+    zeileAnfuegen(nummerText(nummer1) + ". Normalenvektor n1=" + vektorToStr(n1, 2));
+    zeileAnfuegen(nummerText(nummer2) + ". Normalenvektor n2=" + vektorToStr(n2, 2));
 
     long double skalar = 0;
     if (linearUnabhaengig(n1, n2, skalar)) {
@@ -355,7 +355,7 @@ TGeradeR3 TEuklidGeoR3::schnittDreiEbenen(const TEbeneInKoordinaten& ebene1, con
     const std::string text2 = ebeneToStr(ebene2, 2);
     const std::string text3 = ebeneToStr(ebene3, 'r', 's');
     naechster("Bestimmung des Schnitts dreier Ebenen");
-    zeileAnfuegen("Es wird der Schnitt der ersten beiden Ebenen bestimmt. 1. Ebene: "s + text1 + "; 2.Ebene: " +
+    zeileAnfuegen("Es wird der Schnitt der ersten beiden Ebenen bestimmt. 1. Ebene: "s + text1 + "; 2. Ebene: " +
                   text2);
 
     TDreiEbenenInfo& info = dreiEbenenInfo;
@@ -384,8 +384,8 @@ TGeradeR3 TEuklidGeoR3::schnittDreiEbenen(const TEbeneInKoordinaten& ebene1, con
     // "Da 1. und 2.Ebene ... , wird der Schnitt zwischen 1.Ebene ... und
     // 3.Ebene: ... untersucht."
     const auto mitDrei = [&](const char* grund) {
-        zeileAnfuegen("Da 1. und 2.Ebene "s + grund + ", wird der Schnitt zwischen 1.Ebene " + text1 +
-                      " und 3.Ebene: " + text3 + " untersucht.");
+        zeileAnfuegen("Da 1. und 2. Ebene "s + grund + ", wird der Schnitt zwischen 1. Ebene " + text1 +
+                      " und 3. Ebene: " + text3 + " untersucht.");
     };
 
     TGeradeR3 ergebnis;
@@ -425,8 +425,8 @@ TGeradeR3 TEuklidGeoR3::schnittDreiEbenen(const TEbeneInKoordinaten& ebene1, con
             menge({1, 3});
             info.abstand23 = info.abstand12;
         } else if (lage13 == L2::echtParalleleEbenen) {
-            zeileAnfuegen("Da 1. und 3.Ebene echt parallel sind, wird nun noch der Schnitt zwischen 2.Ebene "s +
-                          text2 + "und 3.Ebene: " + text3 + " untersucht.");
+            zeileAnfuegen("Da 1. und 3. Ebene echt parallel sind, wird nun noch der Schnitt zwischen 2. Ebene "s +
+                          text2 + "und 3. Ebene: " + text3 + " untersucht.");
             schnittZweiEbenen(ebene2, ebene3, 2, 3, lage23);
             if (lage23 == L2::echtParalleleEbenen) {
                 lageDreiEbenen = L3::alleEchtParallel;
@@ -458,8 +458,8 @@ TGeradeR3 TEuklidGeoR3::schnittDreiEbenen(const TEbeneInKoordinaten& ebene1, con
             info.abstand13 = abstand(ebene1, ebene3);
             info.g23 = still([&] { return schnittZweiEbenen(ebene2, ebene3, 2, 3, lage23); });
         } else {
-            zeileAnfuegen("Da 1. und 3.Ebene sich schneiden, wird nun noch der Schnitt zwischen 2.Ebene "s + text2 +
-                          " und 3.Ebene: " + text3 + " untersucht.");
+            zeileAnfuegen("Da 1. und 3. Ebene sich schneiden, wird nun noch der Schnitt zwischen 2. Ebene "s + text2 +
+                          " und 3. Ebene: " + text3 + " untersucht.");
             const TGeradeR3 g23 = schnittZweiEbenen(ebene2, ebene3, 2, 3, lage23);
             info.g13 = g13;
             if (lage23 == L2::identischeEbenen) {

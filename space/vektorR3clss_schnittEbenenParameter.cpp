@@ -42,8 +42,8 @@ TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneR3& ebene1, const TEbeneR3
                                           int nummer1, int nummer2, TLageZweiEbenen& lageZweiEbenen)
 {
     naechster("Bestimmung des Schnitts zwischen zwei Ebenen in Parameterform");
-    zeileAnfuegen(nummerText(nummer1) + ".Ebene " + ebeneToStr(ebene1, 'k', 'l', 2));
-    zeileAnfuegen(nummerText(nummer2) + ".Ebene " + ebeneToStr(ebene2, 'r', 's', 2));
+    zeileAnfuegen(nummerText(nummer1) + ". Ebene " + ebeneToStr(ebene1, 'k', 'l', 2));
+    zeileAnfuegen(nummerText(nummer2) + ". Ebene " + ebeneToStr(ebene2, 'r', 's', 2));
     zeileAnfuegen("Die Ebenenterme werden gleichgesetzt. Nach Umformung erhält man eine "
                   "Gleichungssystem mit drei Gleichungen und 4 Variablen.");
     const TVektorR3& o1 = ebene1.ortsVektor;

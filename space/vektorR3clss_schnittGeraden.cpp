@@ -17,7 +17,7 @@ TVektorR3 TEuklidGeoR3::schnittZweiGeraden(const TGeradeR3& g1, const TGeradeR3&
                                            TLageZweiGeraden& lageZweiGeraden)
 {
     naechster("Bestimmung des Schnitts zwischen zwei Geraden");
-    zeileAnfuegen("1.Gerade: "s + geradeToStr(g1, 'r', 3) + "; 2.Gerade: " + geradeToStr(g2, 's', 3));
+    zeileAnfuegen("1. Gerade: "s + geradeToStr(g1, 'r', 3) + "; 2. Gerade: " + geradeToStr(g2, 's', 3));
     long double skalar = 0;
     if (linearUnabhaengig(g1.richtungsVektor, g2.richtungsVektor, skalar)) {
         zeileAnfuegen("Da die Richtungsvektoren keine Vielfache voneinander sind, sind die Geraden "

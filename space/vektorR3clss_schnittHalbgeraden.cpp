@@ -94,14 +94,14 @@ TVektorR3 TEuklidGeoR3::schnittZweiHalbGeraden(const TGeradeR3& halbgerade1,
                           "Halbgeraden liegen, überlappen sich die Halbgeraden.";
             } else if (l1) {
                 lageZweiHalbGeraden = L::halbgeradenLiegenAufeinander;
-                schluss = "Da der Anfangspunkt der 1.Halbgeraden auf der 2.Halbgeraden liegt, der "
-                          "Anfangspunkt der 2.Halbgeraden jedoch nicht auf der 1.Halbgeraden, "
-                          "liegt die 1.Halbgerade auf der 2.Halbgeraden.";
+                schluss = "Da der Anfangspunkt der 1. Halbgeraden auf der 2. Halbgeraden liegt, der "
+                          "Anfangspunkt der 2. Halbgeraden jedoch nicht auf der 1. Halbgeraden, "
+                          "liegt die 1. Halbgerade auf der 2. Halbgeraden.";
             } else if (l2) {
                 lageZweiHalbGeraden = L::halbgeradenLiegenAufeinander;
-                schluss = "Da der Anfangspunkt der 2.Halbgeraden auf der 1.Halbgeraden liegt, der "
-                          "Anfangspunkt der 1.Halbgeraden jedoch nicht auf der 2.Halbgeraden, "
-                          "liegt die 2.Halbgerade auf der 1.Halbgeraden.";
+                schluss = "Da der Anfangspunkt der 2. Halbgeraden auf der 1. Halbgeraden liegt, der "
+                          "Anfangspunkt der 1. Halbgeraden jedoch nicht auf der 2. Halbgeraden, "
+                          "liegt die 2. Halbgerade auf der 1. Halbgeraden.";
             } else {
                 lageZweiHalbGeraden = L::halbgeradeLiegtVor;
                 schluss = "Da kein Anfangspunkt einer Halbgeraden auf der jeweils anderen "

@@ -83,8 +83,8 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisGeradeInSelberEbene(const TKreisR3& krei
                   "Gerade gefällt.");
     const TVektorR3 fuss = lotStrecke(kreis.mittelpunkt, gerade).punkt2;
     const long double h = abstandOhneText(kreis.mittelpunkt, fuss);
-    zeileAnfuegen("Lotfußpunkt ="s + vektorToStr(fuss, 2));
-    zeileAnfuegen("Länge des Lotes ="s + floatToDezimalStr(h));
+    zeileAnfuegen("Lotfußpunkt = "s + vektorToStr(fuss, 2));
+    zeileAnfuegen("Länge des Lotes = "s + floatToDezimalStr(h));
     const long double r = kreis.radius;
     switch (vergleicheAbstand(kreis.mittelpunkt, fuss, kreis)) {
     case -1: {

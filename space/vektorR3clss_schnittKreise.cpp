@@ -17,19 +17,19 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisEbene(const TKreisR3& kreis, const TEben
 {
     using L = TLageKreisEbene;
     naechster("Bestimmung des Schnitts zwischen einem Kreis und einer Ebene in Parameterform");
-    zeileAnfuegen("Dazu werden die Parameterform der Kreisebene (1.Ebene) und die Parameterform der "
+    zeileAnfuegen("Dazu werden die Parameterform der Kreisebene (1. Ebene) und die Parameterform der "
                   "2. Ebene betrachtet.");
     TLageZweiEbenen lageEbenen = TLageZweiEbenen::ebenenSchneidenSich;
     const TGeradeR3 g = schnittZweiEbenen(ebene, kreis.ebene, 1, 2, lageEbenen);
     if (lageEbenen == TLageZweiEbenen::identischeEbenen) {
         lageKreisEbene = L::kreisLiegtInEbene;
-        zeileAnfuegen("Da die beiden Ebenen identisch sind, liegt der Kreis in der 1.Ebene");
+        zeileAnfuegen("Da die beiden Ebenen identisch sind, liegt der Kreis in der 1. Ebene");
         return {};
     }
     if (lageEbenen == TLageZweiEbenen::echtParalleleEbenen) {
         lageKreisEbene = L::kreisEchtParallelZurEbene;
         zeileAnfuegen("Da die beiden Ebenen echt parallel sind, liegt der Kreis echt parallel zur der "
-                      "1.Ebene");
+                      "1. Ebene");
         return {};
     }
     const TVektorR3& m = kreis.mittelpunkt;
@@ -47,7 +47,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisEbene(const TKreisR3& kreis, const TEben
         });
     };
     const auto lotZeile = [&](const TGeradeR3& lot) {
-        zeileAnfuegen("Die Lotgerade hat die Gleichung:(x;y;z)="s + geradeToStr(lot, 's', 2));
+        zeileAnfuegen("Die Lotgerade hat die Gleichung: "s + geradeToStr(lot, 's', 2));
     };
 
     // a against r: for exact data by a^2 = (n1*m - d1)^2 / (|n1|^2 - (n1*n2)^2/|n2|^2)
@@ -89,7 +89,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisEbene(const TKreisR3& kreis, const TEben
             skalarNull(skalarProdukt(l, v), l, v)) {
             lageKreisEbene = L::kreisberuehrtEbene;
             zeileAnfuegen("Da der Richtungsvektor der Lotgeraden senkrecht auf den Richtungsvektoren "
-                          "der 1.Ebene steht (Skalarprodukt ist jeweils 0), berührt der Kreis die "
+                          "der 1. Ebene steht (Skalarprodukt ist jeweils 0), berührt der Kreis die "
                           "1. Ebene.");
         }
         return {p, p};
@@ -132,7 +132,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisEbene(const TKreisR3& kreis, const TEben
     if (mitteAufG) {
         zeileAnfuegen("Dabei ist der Vektor vor dem Gleichheitszeichen ein Geradenrichtungsvektor der "
                       "Länge 1.");
-        zeileAnfuegen("Analog ergibt sich der 2.Schnittpunkt mit dem Skalar "s + floatToDezimalStr(-s) +
+        zeileAnfuegen("Analog ergibt sich der 2. Schnittpunkt mit dem Skalar "s + floatToDezimalStr(-s) +
                       "=" + vektorToStr(schnitt.punkt2, 2));
     } else {
         zeileAnfuegen("Dabei ist der Vektor vor dem Gleichheitszeichen ein Geradenrichtungsvektor der "
@@ -140,7 +140,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisEbene(const TKreisR3& kreis, const TEben
         zeileAnfuegen("Der Skalar s vor diesem Vektor ergibt sich durch Anwendung des Satzes von "
                       "Pythagoras: s=sqrt(r^2-a^2)="s +
                       floatToDezimalStr(s));
-        zeileAnfuegen("Analog ergibt sich der 2.Schnittpunkt mit dem Skalar "s + floatToDezimalStr(-s) +
+        zeileAnfuegen("Analog ergibt sich der 2. Schnittpunkt mit dem Skalar "s + floatToDezimalStr(-s) +
                       ":" + vektorToStr(schnitt.punkt2, 2));
     }
     return schnitt;
@@ -261,7 +261,7 @@ TVektorR3 TEuklidGeoR3::beruehrVektor(const TVektorR3& k, long double t, const T
     zeileAnfuegen("Der Berührvektor s berechnet sich wie folgt:");
     zeileAnfuegen(seiD);
     zeileAnfuegen(formel);
-    zeileAnfuegen("Ergebnis:="s + vektorToStr(s, 2));
+    zeileAnfuegen("Ergebnis: s="s + vektorToStr(s, 2));
     return s;
 }
 
@@ -292,21 +292,21 @@ TPunktePaarR3 TEuklidGeoR3::schnittZweiKreise(const TKreisR3& kreis1, const TKre
                 ersterInnen
                     ? beruehrVektor(m1, r1, m2, m1,
                                     "Die Kreise liegen ineinander und berühren sich. Da der Radius "
-                                    "des 1. Kreises kleiner als der Radius des 2.Kreises Kreises "
-                                    "ist, berührt der 1.Kreis den 2.Kreis von innen.",
-                                    "Sei d der normierte Vektor vom Mittelpunkt des 2.Kreises zum "
-                                    "Mittelpunkt des 1.Kreises.",
-                                    "s=k+t*d, wobei k der Vektor zum Mittelpunkt des 1.Kreises und t "
-                                    "der Radius des 1.Kreises ist:",
+                                    "des 1. Kreises kleiner als der Radius des 2. Kreises Kreises "
+                                    "ist, berührt der 1. Kreis den 2. Kreis von innen.",
+                                    "Sei d der normierte Vektor vom Mittelpunkt des 2. Kreises zum "
+                                    "Mittelpunkt des 1. Kreises.",
+                                    "s=k+t*d, wobei k der Vektor zum Mittelpunkt des 1. Kreises und t "
+                                    "der Radius des 1. Kreises ist:",
                                     exaktesRadiusQuadrat(kreis1))
                     : beruehrVektor(m1, r1, m1, m2,
                                     "Die Kreise liegen ineinander und berühren sich. Da der Radius "
-                                    "des 1.Kreises größer als der Radius des 2.Kreises ist, berührt "
-                                    "der 2.Kreis den 1.Kreis von innen.",
-                                    "Sei d der normierte Vektor vom Mittelpunkt des 1.Kreises zum "
-                                    "Mittelpunkt des 2.Kreises.",
-                                    "s=k+t*d, wobei k der Vektor zum Mittelpunkt des 1.Kreises und t "
-                                    "der Radius des 1.Kreises ist:",
+                                    "des 1. Kreises größer als der Radius des 2. Kreises ist, berührt "
+                                    "der 2. Kreis den 1. Kreis von innen.",
+                                    "Sei d der normierte Vektor vom Mittelpunkt des 1. Kreises zum "
+                                    "Mittelpunkt des 2. Kreises.",
+                                    "s=k+t*d, wobei k der Vektor zum Mittelpunkt des 1. Kreises und t "
+                                    "der Radius des 1. Kreises ist:",
                                     exaktesRadiusQuadrat(kreis1));
             return {s, s};
         }
@@ -336,10 +336,10 @@ TPunktePaarR3 TEuklidGeoR3::schnittZweiKreise(const TKreisR3& kreis1, const TKre
             const auto genau = exakterBeruehrpunkt(m2, exaktesRadiusQuadrat(kreis2), m2, m1);
             const TVektorR3 s = genau ? *genau : vektorSumme(m2, skalarMultiplikation(r2, d));
             zeileAnfuegen("Der Berührvektor s berechnet sich wie folgt:");
-            zeileAnfuegen("Sei d der normierte Vektor vom Mittelpunkt des 2.Kreises zum Mittelpunkt "
-                          "des 1.Kreises.");
-            zeileAnfuegen("s=m+r*d, wobei m der Vektor zum Mittelpunkt des 2.Kreises und r der Radius "
-                          "des 2.Kreises ist: s="s +
+            zeileAnfuegen("Sei d der normierte Vektor vom Mittelpunkt des 2. Kreises zum Mittelpunkt "
+                          "des 1. Kreises.");
+            zeileAnfuegen("s=m+r*d, wobei m der Vektor zum Mittelpunkt des 2. Kreises und r der Radius "
+                          "des 2. Kreises ist: s="s +
                           vektorToStr(s, 2) + ".");
             return {s, s};
         }
@@ -363,7 +363,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittZweiKreise(const TKreisR3& kreis1, const TKre
         zeileAnfuegen(satz);
         return TPunktePaarR3{};
     };
-    const char* zweiterNicht = "Da die Gerade den 2.Kreis nicht schneidet, schneiden sich die Kreise "
+    const char* zweiterNicht = "Da die Gerade den 2. Kreis nicht schneidet, schneiden sich die Kreise "
                                "ebenfalls nicht.";
     // The touching point b of one circle against the other circle (number
     // andere): inside its disk, on it, or outside.
@@ -375,8 +375,8 @@ TPunktePaarR3 TEuklidGeoR3::schnittZweiKreise(const TKreisR3& kreis1, const TKre
             lageZweiKreise = L::beruehrtInneres;
             nummer = 3 - andere;
             zeileAnfuegen("Da dieser Abstand kleiner als der Radius des " + n +
-                          ".Kreises ist, berührt der " + beruehrend + ".Kreis die Kreisebene des " +
-                          n + ".Kreises im Inneren des " + n + ".Kreises.");
+                          ". Kreises ist, berührt der " + beruehrend + ". Kreis die Kreisebene des " +
+                          n + ". Kreises im Inneren des " + n + ". Kreises.");
             break;
         case 0:
             lageZweiKreise = L::kreiseSchneidenSich;
@@ -388,19 +388,19 @@ TPunktePaarR3 TEuklidGeoR3::schnittZweiKreise(const TKreisR3& kreis1, const TKre
             lageZweiKreise = L::beruehrtAuesseres;
             nummer = 3 - andere;
             zeileAnfuegen("Da dieser Abstand größer als der Radius des " + n +
-                          ".Kreises ist, berührt der " + beruehrend + ".Kreis die Kreisebene des " +
-                          n + ".Kreises im Äußeren des " + n + ".Kreises.");
+                          ". Kreises ist, berührt der " + beruehrend + ". Kreis die Kreisebene des " +
+                          n + ". Kreises im Äußeren des " + n + ". Kreises.");
             break;
         }
     };
 
     switch (lage1) {
     case G::geradeLiegtimKreisAeusseren:
-        return auseinander("Da die Gerade den 1.Kreis nicht schneidet, schneiden sich die Kreise "
+        return auseinander("Da die Gerade den 1. Kreis nicht schneidet, schneiden sich die Kreise "
                            "ebenfalls nicht.");
     case G::geradeSchneidetKreis: {
-        zeileAnfuegen("Da die Gerade den 1.Kreis schneidet, muss nun noch der Schnitt der Geraden "
-                      "mit dem 2.Kreis untersucht werden:");
+        zeileAnfuegen("Da die Gerade den 1. Kreis schneidet, muss nun noch der Schnitt der Geraden "
+                      "mit dem 2. Kreis untersucht werden:");
         G lage2 = G::geradeLiegtimKreisAeusseren;
         const TPunktePaarR3 r = schnittKreisGeradeInSelberEbene(kreis2, g, lage2);
         if (lage2 == G::geradeLiegtimKreisAeusseren)
@@ -410,23 +410,23 @@ TPunktePaarR3 TEuklidGeoR3::schnittZweiKreise(const TKreisR3& kreis1, const TKre
                                exakteSehne(m1, exaktesRadiusQuadrat(kreis1), g),
                                exakteSehne(m2, exaktesRadiusQuadrat(kreis2), g));
         const TVektorR3 b = r.punkt1;
-        zeileAnfuegen("Da die Gerade den 2.Kreis im Punkte B="s + vektorToStr(b) +
-                      " berührt, wird der Abstand des Berührpunktes B vom Mittelpunkt des 1.Kreises "
+        zeileAnfuegen("Da die Gerade den 2. Kreis im Punkte B="s + vektorToStr(b) +
+                      " berührt, wird der Abstand des Berührpunktes B vom Mittelpunkt des 1. Kreises "
                       "bestimmt.");
         beruehrpunktGegen(b, 1, kreis1);
         return r;
     }
     case G::geradeLiegtInEbeneUndIstTangente: {
         const TVektorR3 b = q.punkt1;
-        zeileAnfuegen("Da die Gerade den 1.Kreis im Punkte B="s + vektorToStr(b) + " berührt, " +
-                      "muss nun noch der Schnitt der Geraden mit dem 2.Kreis untersucht werden:");
+        zeileAnfuegen("Da die Gerade den 1. Kreis im Punkte B="s + vektorToStr(b) + " berührt, " +
+                      "muss nun noch der Schnitt der Geraden mit dem 2. Kreis untersucht werden:");
         G lage2 = G::geradeLiegtimKreisAeusseren;
         const TPunktePaarR3 r = schnittKreisGerade(kreis2, g, lage2);
         if (lage2 == G::geradeLiegtimKreisAeusseren)
             return auseinander(zweiterNicht);
         if (lage2 == G::geradeSchneidetKreis) {
-            zeileAnfuegen("Da die Gerade den 2.Kreis schneidet, wird der Abstand des Berührpunktes B "
-                          "vom Mittelpunkt des 2.Kreises bestimmt.");
+            zeileAnfuegen("Da die Gerade den 2. Kreis schneidet, wird der Abstand des Berührpunktes B "
+                          "vom Mittelpunkt des 2. Kreises bestimmt.");
             beruehrpunktGegen(b, 2, kreis2);
             return {b, b};
         }
@@ -434,13 +434,13 @@ TPunktePaarR3 TEuklidGeoR3::schnittZweiKreise(const TKreisR3& kreis1, const TKre
             if (sindIdentisch(r.punkt1, b)) {
                 lageZweiKreise = L::kreiseSchneidenSich;
                 zeileAnfuegen("Da die Gerade auch den 2. Kreis berührt und dieser Berührpunkt mit dem "
-                              "Berührpunkt des 1.Kreises übereinstimmt schneiden sich die beiden "
+                              "Berührpunkt des 1. Kreises übereinstimmt schneiden sich die beiden "
                               "Kreise in diesem Berührpunkt: "s +
                               vektorToStr(b, 2));
                 return {b, b};
             }
             return auseinander("Da die Gerade auch den 2. Kreis berührt und dieser Berührpunkt mit "
-                               "dem Berührpunkt des 1.Kreises nicht übereinstimmt schneiden sich "
+                               "dem Berührpunkt des 1. Kreises nicht übereinstimmt schneiden sich "
                                "die beiden Kreise nicht.");
         }
         return {};
@@ -456,7 +456,7 @@ TPunktePaarR3 TEuklidGeoR3::beideSehnen(const TPunktePaarR3& q, const TPunktePaa
                                         const std::optional<TExakteSehne>& sehne2)
 {
     using L = TLageZweiKreise;
-    zeileAnfuegen("Die Gerade schneidet den 2.Kreis ebenfalls. Daher muss nun die Lage der "
+    zeileAnfuegen("Die Gerade schneidet den 2. Kreis ebenfalls. Daher muss nun die Lage der "
                   "Schnittpunkte zueinander untersucht werden:");
     const TVektorR3& p1 = q.punkt1;
     const TVektorR3& p2 = q.punkt2;
@@ -472,7 +472,7 @@ TPunktePaarR3 TEuklidGeoR3::beideSehnen(const TPunktePaarR3& q, const TPunktePaa
     };
     const auto einer = [&](const TVektorR3& x) {
         lageZweiKreise = L::kreiseSchneidenSich;
-        zeileAnfuegen("Ein Schnittpunkt des 1.Kreises stimmt mit einem Schnittpunkt des 2.Kreises "
+        zeileAnfuegen("Ein Schnittpunkt des 1. Kreises stimmt mit einem Schnittpunkt des 2. Kreises "
                       "überein, daher schneiden sich die Kreise in diesem Punkt.");
         return TPunktePaarR3{x, x};
     };
@@ -501,11 +501,11 @@ TPunktePaarR3 TEuklidGeoR3::beideSehnen(const TPunktePaarR3& q, const TPunktePaa
     if (gleich(2, 3))
         return einer(p2);
 
-    zeileAnfuegen("Keiner der Schnittpunkte des 1.Kreises stimmt mit einem der Schnittpunkte des "
-                  "2.Kreises überein, daher schneiden sich die Kreise nicht.");
+    zeileAnfuegen("Keiner der Schnittpunkte des 1. Kreises stimmt mit einem der Schnittpunkte des "
+                  "2. Kreises überein, daher schneiden sich die Kreise nicht.");
     zeileAnfuegen("Um die genauere Lage der Kreise zu bestimmen, wird die Lage der beiden "
-                  "Verbindungsstrecken P1P2 und P3P4 untersucht (P1,P2 Schnittpunkte des 1.Kreises; "
-                  "P3,P4 Schnittpunkte des 2.Kreises)");
+                  "Verbindungsstrecken P1P2 und P3P4 untersucht (P1,P2 Schnittpunkte des 1. Kreises; "
+                  "P3,P4 Schnittpunkte des 2. Kreises)");
     TLageStreckeStrecke lageSehnen = TLageStreckeStrecke::strAufeinander;
     bool ersteLaenger = true;
     if (genau) {
@@ -525,11 +525,11 @@ TPunktePaarR3 TEuklidGeoR3::beideSehnen(const TPunktePaarR3& q, const TPunktePaa
         if (ersteLaenger) {
             nummer = 2;
             zeileAnfuegen("Da eine Verbindungsstrecke P3P4 innerhalb der Strecke P1P2 liegt, "
-                          "durchdringt der 2.Kreis das Innere des 1.Kreises.");
+                          "durchdringt der 2. Kreis das Innere des 1. Kreises.");
         } else {
             nummer = 1;
             zeileAnfuegen("Da eine Verbindungsstrecke P1P2 innerhalb der Strecke P3P4 liegt, "
-                          "durchdringt der 1.Kreis das Innere des 2.Kreises.");
+                          "durchdringt der 1. Kreis das Innere des 2. Kreises.");
         }
     } else if (lageSehnen == TLageStreckeStrecke::strHintereinander) {
         // Chords one behind the other: the circles neither meet nor

@@ -28,7 +28,7 @@ TEbeneInKoordinaten TEuklidGeoR3::schnittEbeneVonKugeln(const TKugel& kugel1, co
         return {};
     }
     naechster("Berechnung der \"Schnittebene\" zweier Kugeln");
-    zeileAnfuegen("1.Kugel: "s + kugelToStr(kugel1, 2) + "; 2.Kugel: " + kugelToStr(kugel2, 2));
+    zeileAnfuegen("1. Kugel: "s + kugelToStr(kugel1, 2) + "; 2. Kugel: " + kugelToStr(kugel2, 2));
     const long double r1 = kugel1.radius;
     const long double r2 = kugel2.radius;
     const long double betrag1 = skalarProdukt(m1, m1);

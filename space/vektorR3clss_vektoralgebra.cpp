@@ -101,7 +101,7 @@ long double TEuklidGeoR3::spatProdukt(const TVektorR3& p1, const TVektorR3& p2,
     zeileAnfuegen("v.y=v1.z*v2.x - v1.x*v2.z");
     zeileAnfuegen("v.z=v1.x*v2.y - v1.y*v2.x");
     zeileAnfuegen("Dann wird das Skalarprodukt s aus v und v3 gebildet: s=v.x*v3.x + v.y*v3.y + "
-                  "v.z*v3.z ="s +
+                  "v.z*v3.z="s +
                   floatToDezimalStr(s));
     zeileAnfuegen("Das Spatprodukt gibt das Volumen eines von den Vektoren v1, v2 und v3 "
                   "aufgespannten Spats (Prisma) an.");

@@ -27,7 +27,7 @@ std::string grad(long double winkel)
 long double TEuklidGeoR3::winkel(const TVektorR3& p1, const TVektorR3& p2)
 {
     naechster("Berechnung des Winkels zwischen zwei Vektoren");
-    zeileAnfuegen("1.Vektor: "s + vektorToStr(p1, 2) + "; 2.Vektor: " + vektorToStr(p2, 2));
+    zeileAnfuegen("1. Vektor: "s + vektorToStr(p1, 2) + "; 2. Vektor: " + vektorToStr(p2, 2));
     const long double betrag1 = betrag(p1);
     const long double betrag2 = betrag(p2);
     const auto q1 = exakt(p1);
@@ -191,14 +191,14 @@ TGeradeR3 TEuklidGeoR3::winkelHalbierende(int nummer, const TGeradeR3& gerade1,
                                           TLageZweiGeraden& lageZweiGeraden)
 {
     const std::string n = std::to_string(nummer);
-    naechster("Berechnung der " + n + ".Winkelhalbierenden zwischen zwei Geraden");
+    naechster("Berechnung der " + n + ". Winkelhalbierenden zwischen zwei Geraden");
     const TVektorR3 s = ohneText([&] { return schnittZweiGeraden(gerade1, gerade2, lageZweiGeraden); });
     if (lageZweiGeraden != TLageZweiGeraden::geradenSchneidenSich) {
         fehlerAnzeigen(70);
         return {};
     }
     zeileAnfuegen("Da die Geraden sich schneiden, berechnet sich die " + n +
-                  ".Winkelhalbierende wie folgt:");
+                  ". Winkelhalbierende wie folgt:");
     zeileAnfuegen("Ortsvektor ist der Ortsvektor zum Schnittpunkt der beiden Geraden.");
     const TVektorR3 e1 = normiert(gerade1.richtungsVektor);
     const TVektorR3 e2 = normiert(gerade2.richtungsVektor);
@@ -237,10 +237,10 @@ TEbeneInKoordinaten TEuklidGeoR3::winkelhalbierendeEbene(bool erste, const TEben
     zeileAnfuegen("Aufstellen der Koordinatenform einer winkelhalbierenden Ebene:");
     const TVektorR3 n1 = normiert(normalenVektor(ebene1));
     zeileAnfuegen("Es wird ein Normalenvektor "s + vektorToStr(n1, 2) +
-                  " der 1.Ebene mit der Länge 1 gebildet.");
+                  " der 1. Ebene mit der Länge 1 gebildet.");
     const TVektorR3 n2 = normiert(normalenVektor(ebene2));
     zeileAnfuegen("Es wird ein Normalenvektor "s + vektorToStr(n2, 2) +
-                  " der 2.Ebene mit der Länge 1 gebildet.");
+                  " der 2. Ebene mit der Länge 1 gebildet.");
     const TVektorR3 n = erste ? vektorSumme(n1, n2) : vektorDifferenz(n1, n2);
     zeileAnfuegen((erste ? "Normalenvektor der winkelhalbierenden Ebene ist die Summe "s
                          : "Normalenvektor der winkelhalbierenden Ebene ist die Differenz "s) +

@@ -53,7 +53,7 @@ std::string TStereometrieMethoden::eingabeLesen(const TStereometrieGitter& gitte
         if (const char* m = eingabeLesungMeldung(lesung))
             return m;
         if (lesung != TEingabeLesung::gelesen)
-            return "Ungültige Eingabe in der " + ganzeZahl(r + 1) + ".Zeile (" + caption + ")";
+            return "Ungültige Eingabe in der " + ganzeZahl(r + 1) + ". Zeile (" + caption + ")";
         if (!(wert > 0))
             return "Eingegebene Werte müssen positiv sein (" + caption + ")";
         if (j < anzahl)

@@ -479,7 +479,7 @@ TMatrix leereTafel(const TMatrixGitter& g)
 
 std::string feld(int r, int c)
 {
-    return "Feld in der " + nr(r) + ".Zeile und " + nr(c) + ".Spalte";
+    return "Feld in der " + nr(r) + ". Zeile und " + nr(c) + ". Spalte";
 }
 
 } // namespace

@@ -147,7 +147,7 @@ std::string TBaumMethoden::tryStringGridEingabeToGroessenArray(const std::array<
             continue;
         long double x = 0;
         if (!strToFloatOderTerm(text, x) || !std::isfinite(x))
-            return "Ungültige Eingabe in der " + zahl(k) + ".Zeile";
+            return "Ungültige Eingabe in der " + zahl(k) + ". Zeile";
         if (x <= 0 || x >= 1)
             return "Eingegebene Werte müssen zwischen 0 und 1 liegen (Zeile " + zahl(k) + ")";
         ziel[static_cast<std::size_t>(k)] = x;

@@ -206,7 +206,7 @@ private:
                 return fehler(TPaar{"Widersprüchliche Angaben bzgl. A, da p(A)*p(B|A)+p(A~B*)≠p(A)",
                                     "Widersprüchliche Angaben bzgl. A, da p(A*)*p(B|A*)+p(A*~B*)≠p(A*)"}[s]);
             setzen(0, k, y);
-            erklaeren({TPaar{"p(A~B)=p(A)*p(B|A)= ", "p(A*~B)=p(A*)*p(B|A*)= "}[s] + z(pX) + "*" + z(q)});
+            erklaeren({TPaar{"p(A~B)=p(A)*p(B|A)=", "p(A*~B)=p(A*)*p(B|A*)="}[s] + z(pX) + "*" + z(q)});
         } else if (!gleichWert(m[0][s], y))
             fehler(TPaar{"Widersprüchliche Angaben: p(A~B) kann nur den Wert p(A)*p(B|A) haben",
                          "Widersprüchliche Angaben: p(A*~B) kann nur den Wert p(A*)*p(B|A*) haben"}[s]);

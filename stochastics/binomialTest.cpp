@@ -147,7 +147,7 @@ std::vector<std::string> TStatistikMethoden::vorzeichenText(TTestSeite seite, in
     std::vector<std::string> z = {
         "Beispielgebundene Erläuterung:",
         "Eine Anzahl Personen bearbeitet einen 1. Test und danach einen 2. Test.",
-        "Die erzielten Punkte werden für jede Person als Wertepaare (1.Wert;2.Wert) angegeben.",
+        "Die erzielten Punkte werden für jede Person als Wertepaare (1. Wert;2. Wert) angegeben.",
         "Im vorliegenden Fall hat/haben " + ganz(positiv) + " Person/en beim 2. Test mehr Punkte erzielt als beim 1. Test.",
         "Personen, die in beiden Tests dieselbe Punktzahl erzielt haben, werden nicht gezählt, so dass von " +
             ganz(anz) + " Personen ausgegangen wird.",

@@ -109,7 +109,7 @@ TChiStatistik chiTestGroesse(const TMatrix& alt, const TChiDemo& demo)
     for (std::size_t i = 0; i < r && !fehler; ++i) {
         for (std::size_t j = 0; j < c; ++j) {
             if (!nichtNegativGanz(alt[i][j])) {
-                meldung("Fehler in der " + nummer(i) + ".Zeile und " + nummer(j) +
+                meldung("Fehler in der " + nummer(i) + ". Zeile und " + nummer(j) +
                         ". Spalte: Die Zelle muss eine nicht negative ganze Zahl enthalten");
                 fehler = true;
                 break;
@@ -119,7 +119,7 @@ TChiStatistik chiTestGroesse(const TMatrix& alt, const TChiDemo& demo)
         if (fehler)
             break;
         if (zeilenSumme[i] == 0) {
-            meldung("Fehler in der " + nummer(i) + ".Zeile: Eine Zeile mit nur Nullen ist nicht erlaubt");
+            meldung("Fehler in der " + nummer(i) + ". Zeile: Eine Zeile mit nur Nullen ist nicht erlaubt");
             fehler = true;
             break;
         }
@@ -140,7 +140,7 @@ TChiStatistik chiTestGroesse(const TMatrix& alt, const TChiDemo& demo)
         for (std::size_t i = 0; i < r; ++i)
             spaltenSumme[j] += alt[i][j];
         if (spaltenSumme[j] == 0) {
-            meldung("Fehler in der " + nummer(j) + ".Spalte: Eine Spalte mit nur Nullen ist nicht erlaubt");
+            meldung("Fehler in der " + nummer(j) + ". Spalte: Eine Spalte mit nur Nullen ist nicht erlaubt");
             fehler = true;
         }
     }
@@ -232,14 +232,14 @@ TChiStatistik chiAnpassungTestGroesse(const TMatrix& tabelle, const TChiDemo& de
     for (std::size_t i = 0; i < k; ++i) {
         if (!nichtNegativGanz(beobachtet[i])) {
             meldung("Fehler in der " + nummer(i) +
-                    ".Zeile und 1. Spalte: Die Zelle muss eine nicht negative ganze Zahl enthalten");
+                    ". Zeile und 1. Spalte: Die Zelle muss eine nicht negative ganze Zahl enthalten");
             fehler = true;
             break;
         }
         n += std::trunc(beobachtet[i]);
     }
     if (!fehler && n == 0) {
-        meldung("Fehler in der 1.Spalte: Eine Spalte mit nur Nullen ist nicht erlaubt");
+        meldung("Fehler in der 1. Spalte: Eine Spalte mit nur Nullen ist nicht erlaubt");
         fehler = true;
     }
     if (demo) {
@@ -262,14 +262,14 @@ TChiStatistik chiAnpassungTestGroesse(const TMatrix& tabelle, const TChiDemo& de
     for (std::size_t i = 0; i < k; ++i) {
         if (!std::isfinite(p[i]) || p[i] <= 0 || p[i] >= 1) {
             meldung("Fehler in der " + nummer(i) +
-                    ".Zeile und 2.Spalte: Die Zelle muss eine Zahl zwischen 0 und 1 enthalten");
+                    ". Zeile und 2. Spalte: Die Zelle muss eine Zahl zwischen 0 und 1 enthalten");
             return e;
         }
         erwartet[i] = n * p[i];
         summe += p[i];
     }
     if (std::fabs(summe - 1) > 0.0001L) {
-        meldung("Fehler in der 2.Spalte: Die Summe der relativen Anteile/Wahrscheinlichkeiten beträgt " +
+        meldung("Fehler in der 2. Spalte: Die Summe der relativen Anteile/Wahrscheinlichkeiten beträgt " +
                 zahl(summe) + " - sie muss 1 betragen.");
         return e;
     }

@@ -146,7 +146,7 @@ TErgebnis vervollstaendigen(TMatrixGitter& g, bool meldungen, TMatrix& m, TVaria
 bool pruefen(TMatrix& m, bool spalte, TVariante v)
 {
     const int linien = anzahlLinien(m, spalte);
-    const std::string art = spalte ? ".Spalte" : ".Zeile";
+    const std::string art = spalte ? ". Spalte" : ". Zeile";
     const std::string dieser = spalte ? " bzw. keine Berechnung in dieser Spalte möglich"
                                       : " bzw. keine Berechnung in dieser Zeile möglich";
     for (int j = 0; j < linien; ++j) {

@@ -370,7 +370,7 @@ TBinTreeNode* TDiffTermTree::quotientenAbleitung(const TBinTreeNode* b, const st
     if (istZahl(v, z)) {
         TBinTreeNode* kehrwert = knotenBauen(extendKnoten(1), "/", kopie(v));
         if (!schritteWeglassen)
-            regel("Umwandlung in ein Produkt:" + gettermstring(kehrwert, zahlDarstellung) + "*(" +
+            regel("Umwandlung in ein Produkt: " + gettermstring(kehrwert, zahlDarstellung) + "*(" +
                   gettermstring(u, zahlDarstellung) + ")" + " und Anwendung der Faktorregel");
         TBinTreeNode* du = ableitenKnoten(u);
         if (du == nullptr) {
@@ -580,7 +580,7 @@ TBinTreeNode* TDiffTermTree::potenzAbleiten(const TBinTreeNode* b, const std::st
     } else if (aussen != nullptr && aussen->right != nullptr) {
         const TBinTreeNode* r = aussen->right;
         const TBinTreeNode* rBasis = kind(r) == K::hoch ? r->left : r;
-        regel("Potenz- und Kettenregel: Ableitung( " + B + " )= " + text(aussen->left) +
+        regel("Potenz- und Kettenregel: Ableitung( " + B + " )=" + text(aussen->left) +
               "*(" + text(r) + ")*Ableitung( " + text(rBasis) + " )");
         variablenAbleitungAusgeben = true;
     }

@@ -429,7 +429,7 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
             polynomweg != TPolynomweg::keiner ? polynomwegAnzeige(root) : text(root);
         if (trigProduktErsetzen && trigProduktUmwandeln(root)) {
             startBaum.reset(root->copy());
-            regelZeile("Es gilt " + ausgangsText + "= " + text(root));
+            regelZeile("Es gilt " + ausgangsText + "=" + text(root));
         }
         gradGemeldet = false;
         loesungGefunden = false;

@@ -322,7 +322,7 @@ TBinTreeNode* TIntTermTree::wurzelIntegral(TBinTreeNode*& b)
         Knoten h(vereinfacht(knotenBauen(faktor->copy(), "/", blattBauen("2"))));
         regelZeile("Also: " + (cText != "1" ? cText + "*" : std::string()) + "Integral(" + g + t +
                    ")^2)*" + (pText != "1" ? "(" + pText + ")^(-1)*" : std::string()) + dt +
-                   "= " + text(h.get()) + "*(" + innen + ")");
+                   "=" + text(h.get()) + "*(" + innen + ")");
         FText = T.gettermstring(TZahlDarstellung::alsBruch);
     }
 

@@ -314,12 +314,12 @@ TBinTreeNode* TIntTermTree::ableitungImZaehler(const TBinTreeNode* b)
     if (eins) {
         ergebnis = L;
         regelZeile("Der Zähler ist Ableitung des Nenners");
-        regelZeile("Logarithmische Integration: Integral(f'(x)/f(x))dx= ln(abs(f(x))):");
+        regelZeile("Logarithmische Integration: Integral(f'(x)/f(x))dx=ln(abs(f(x))):");
     } else {
         ergebnis = knotenBauen(extendKnoten(1 / d), "*", L);
         const std::string e = zahlText(1 / d);
         regelZeile("Der Zähler ist das " + e + "-fache der Ableitung des Nenners");
-        regelZeile("Logarithmische Integration: " + e + "*Integral(f'(x)/f(x))dx= " + e +
+        regelZeile("Logarithmische Integration: " + e + "*Integral(f'(x)/f(x))dx=" + e +
                    "*ln(abs(f(x))):");
     }
     ergebnisZeile(text(b), ergebnis);
@@ -548,7 +548,7 @@ TBinTreeNode* TIntTermTree::logarithmusIntegral(const TBinTreeNode* b)
     const std::string t3 = "(" + stelle + ")/(" + qText + ")";
     const long double r = n - f * B;
     const std::string logarithmisch =
-        "Logarithmische Integration: Integral(f'(x)/f(x))dx= ln(abs(f(x))):";
+        "Logarithmische Integration: Integral(f'(x)/f(x))dx=ln(abs(f(x))):";
     if (isZero(r, 1e-100L)) {
         regelZeile(logarithmisch);
         regelZeile("Integral(" + t3 + ")" + dx() + " = " + text(q.get()));

@@ -361,7 +361,7 @@ TBinTreeNode* TIntTermTree::logarithmengesetz(const TBinTreeNode* b)
     default: return nullptr;
     }
     regelZeile("Anwenden eines Logarithmengesetzes");
-    regelZeile(text(b) + "= " + text(ergebnis));
+    regelZeile(text(b) + "=" + text(ergebnis));
     return ergebnis;
 }
 
@@ -402,7 +402,7 @@ TBinTreeNode* TIntTermTree::tabellenIntegral(const TBinTreeNode* b, TKindOfFunct
     auto aufruf = [&](F g) { return aufrufBauen(g, u->copy()); };
     auto minus = [&](TBinTreeNode* n) { return knotenBauen(blattBauen("-1"), "*", n); };
     const std::string logarithmisch =
-        "Logarithmische Integration: Integral(f'(x)/f(x))dx= ln(abs(f(x))):";
+        "Logarithmische Integration: Integral(f'(x)/f(x))dx=ln(abs(f(x))):";
     switch (f) {
     case F::sinus:
         regelZeile("Es wird benutzt: Aufleitung von sinus ist -cosinus");
@@ -430,7 +430,7 @@ TBinTreeNode* TIntTermTree::tabellenIntegral(const TBinTreeNode* b, TKindOfFunct
         return aufruf(F::sinush);
     case F::tangensh:
         regelZeile("Umformung: tanh als Quotient von sinh und cosh geschrieben");
-        regelZeile("Logarithmische Integration: Integral(f'(x)/f(x))dx= ln(f(x))");
+        regelZeile("Logarithmische Integration: Integral(f'(x)/f(x))dx=ln(f(x))");
         return aufrufBauen(F::ln, aufruf(F::cosinush));
     case F::cotangensh:
         regelZeile("Umformung: coth als Quotient von cosh und sinh geschrieben");

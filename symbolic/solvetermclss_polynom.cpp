@@ -250,20 +250,20 @@ void TSolveTermTree::wurzelSchrittAusgeben(long double w, long double n, long do
             N.erase(0, 1);
             if (N == "1")
                 zeile("Berechnen des Kehrwertes von " + W +
-                      " wegen des negativen Exponenten -1(= " + R + ")");
+                      " wegen des negativen Exponenten -1 (= " + R + ")");
             else
-                zeile("Ziehen der " + N + ".ten Wurzel aus dem Kehrwert von " + W +
-                      " - wegen des negativen Exponenten(= " + R + ")");
+                zeile("Ziehen der " + N + ". Wurzel aus dem Kehrwert von " + W +
+                      " - wegen des negativen Exponenten (= " + R + ")");
         } else {
-            zeile("Ziehen der " + N + ".ten Wurzel aus " + W);
+            zeile("Ziehen der " + N + ". Wurzel aus " + W);
         }
     } else if (n >= 0) {
         zeile("Potenzieren von " + W + " mit dem Kehrwert von " + zahlText(n));
-        zeile("Also: " + W + "^(1/" + zahlText(n) + ")= " + R);
+        zeile("Also: " + W + "^(1/" + zahlText(n) + ")=" + R);
     } else {
         zeile("Potenzieren des Kehrwertes von " + W + " mit dem Kehrwert von " + zahlText(-n) +
               " - wegen des negativen Exponenten");
-        zeile("Also: (1/" + W + ")^(1/" + zahlText(-n) + ")= " + R);
+        zeile("Also: (1/" + W + ")^(1/" + zahlText(-n) + ")=" + R);
     }
 }
 
@@ -312,7 +312,7 @@ bool TSolveTermTree::loesePotenzgleichung(const TBinTreeNode* t, TBinTreeNode*& 
         r = -r;
         if (r != 0) {
             zeile("Da der Exponent " + zahlText(n) + " eine gerade Zahl ist,");
-            zeile("gibt es eine weitere Lösung:" + zahlText(r));
+            zeile("gibt es eine weitere Lösung: " + zahlText(r));
         }
         loesungsListe.insert(new TExtended(r, toleranzBei(r)));
         if (mitFaktoren && R != nullptr)

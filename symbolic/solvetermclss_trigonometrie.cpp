@@ -179,7 +179,7 @@ void TSolveTermTree::loeseFunktionsgleichung(const TBinTreeNode* T, const TBinTr
     if (!istWinkelfunktion(f)) {
         einfuegen(loesungsListe, p, loesungsToleranz);
         if (f == F::cosinush && p != 0) {
-            zeile("Es existiert eine weitere Lösung:" + zahlText(q));
+            zeile("Es existiert eine weitere Lösung: " + zahlText(q));
             einfuegen(loesungsListe, q, loesungsToleranz);
         }
     } else if (intervallLoesung) {
@@ -259,7 +259,7 @@ void TSolveTermTree::loeseFunktionsgleichungMitTerm(const TBinTreeNode* T, const
                 zeile("Möglichkeit untersucht: " + text(X) + "=" + zahlText(r) +
                       " (2. Möglichkeit)");
             } else {
-                zeile("Es gibt eine 2.Möglichkeit: " + text(u) + "=0");
+                zeile("Es gibt eine 2. Möglichkeit: " + text(u) + "=0");
             }
         }
         {

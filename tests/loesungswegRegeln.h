@@ -1,11 +1,11 @@
 #pragma once
 
-// The writing rules every worked line of the figure and solid calculators
-// keeps, checked over whole sweeps of their solutions: a computed angle
-// carries "°", a colon is followed by a blank, "=" has no blank on one side
-// only, a factor before a bracket has its "*", and the forms no school book
-// uses (sqr, <>) do not appear. The result names the first rule a line
-// breaks, or is empty.
+// The writing rules every worked line of the figure, solid and analysis
+// calculators keeps, checked over whole sweeps of their solutions: a
+// computed angle carries "°", an ordinal dot and a colon are followed by a
+// blank, "=" has no blank on one side only, a factor before a bracket has
+// its "*", and the forms no school book uses (sqr, <>) do not appear. The
+// result names the first rule a line breaks, or is empty.
 
 #include <regex>
 #include <string>
@@ -74,6 +74,9 @@ inline std::string verletzteRegel(const std::string& zeile)
         const char* name;
     };
     static const Regel regeln[] = {
+        // "1.Ableitung", "n.Ableitung", "beim 2.Schritt" ("\xC3" leads an
+        // umlaut); a decimal number has a comma, and "1.5" a digit after the dot.
+        {std::regex(R"((^|[^A-Za-z0-9,.])([0-9]+|n)\.([A-Za-z]|\xC3))"), "no blank after an ordinal dot"},
         {std::regex(R"(([A-Za-zäöüÄÖÜß]{3,}|\([a-z]):[^ ])"), "no blank after a colon"},
         {std::regex(R"(\((\*|[0-9])\)[A-Za-z0-9(])"), "no blank after an equation label"},
         {std::regex(R"([^ ] =[^ ]|[^ (]= [^ ])"), "a blank on one side of ="},

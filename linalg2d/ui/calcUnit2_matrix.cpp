@@ -134,11 +134,11 @@ void TCalculator2Matrix::calcPotenzMalPotenz(TMatrixTab& tab)
     if (!matrixLesen(tab, tab.StringGridMatrix1, 1, a) || !matrixLesen(tab, tab.StringGridMatrix2, 2, b))
         return;
     if (a.size() != a.front().size()) {
-        meldung("Die 1.Matrix ist nicht quadratisch");
+        meldung("Die 1. Matrix ist nicht quadratisch");
         return;
     }
     if (b.size() != b.front().size()) {
-        meldung("Die 2.Matrix ist nicht quadratisch");
+        meldung("Die 2. Matrix ist nicht quadratisch");
         return;
     }
     if (a.size() != b.size()) {

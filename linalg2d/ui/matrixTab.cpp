@@ -236,7 +236,7 @@ void TMatrixTab::quadratischeMatrixInit()
     StringGridMatrix1->setRowCount(StringGridMatrix1->colCount());
     SpinEditMatrix1Zeilen->setValue(StringGridMatrix1->rowCount() - 1);
     GroupBoxMatrix1->setTitle(berechnungMatrix == TBerechnungMatrix::berechnePotenzMalPotenz
-                                  ? QStringLiteral("Eingabe 1.Matrix")
+                                  ? QStringLiteral("Eingabe 1. Matrix")
                                   : QStringLiteral("Eingabe Matrix"));
 }
 

@@ -405,11 +405,11 @@ void TCalculator2Ebene::calcZweiKreiseR2(TR2Tab& tab)
     TKreisInKoordinaten kreis;
     int n = schrittZahl(tab);
     std::string fehler = tab.eingabeKreisR2OK(1, false, kreis, blatt.kreisFeldR2[0], TTextAusgabe::nurMittelPunktsForm);
-    kreisRegel(tab, 1, n, "Die Umwandlung in die Koordinatenform (1.Kreis) wird hier nicht benötigt.");
+    kreisRegel(tab, 1, n, "Die Umwandlung in die Koordinatenform (1. Kreis) wird hier nicht benötigt.");
     n = schrittZahl(tab);
     if (fehler.empty())
         fehler = tab.eingabeKreisR2OK(2, false, kreis, blatt.kreisFeldR2[1], TTextAusgabe::nurMittelPunktsForm);
-    kreisRegel(tab, 2, n, "Die Umwandlung in die Koordinatenform (2.Kreis) wird hier nicht benötigt.");
+    kreisRegel(tab, 2, n, "Die Umwandlung in die Koordinatenform (2. Kreis) wird hier nicht benötigt.");
     if (!fehler.empty()) {
         meldung(fehler);
         return;
@@ -461,7 +461,7 @@ void TCalculator2Ebene::calcZweiKreiseR2(TR2Tab& tab)
     };
     if (berechnet(1) || berechnet(2)) {
         tab.punktAusgabeR2(TPunktePaarR2{k1.mittelpunkt, k2.mittelpunkt}, tab.StringGridR2ErgebnisMittelpunkte);
-        tab.ergebnisZeile("Radius des 1.Kreises: " + zahlText(k1.radius));
-        tab.ergebnisZeile("Radius des 2.Kreises: " + zahlText(k2.radius));
+        tab.ergebnisZeile("Radius des 1. Kreises: " + zahlText(k1.radius));
+        tab.ergebnisZeile("Radius des 2. Kreises: " + zahlText(k2.radius));
     }
 }

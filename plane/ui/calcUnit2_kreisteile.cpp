@@ -608,16 +608,16 @@ void TCalculator2Ebene::calcVektorenR2(TR2Tab& tab)
     tab.ergebnisZeile("Länge des 1. Vektors: " + zahlText(l1));
     schritt(tab, "Die Länge l eines Vektors v=(x;y) berechnet sich mithilfe des Satzes von Pythagoras: l=sqrt(x^2 + "
                  "y^2)");
-    schritt(tab, "Länge l1 des 1. Vektors l1=sqrt(" + zahlText(v1.x) + "^2 + " + zahlText(v1.y) + "^2) =" +
+    schritt(tab, "Länge l1 des 1. Vektors l1=sqrt(" + zahlText(v1.x) + "^2 + " + zahlText(v1.y) + "^2)=" +
                      zahlText(l1));
     const long double l2 = geo.betrag(v2);
     tab.ergebnisZeile("Länge des 2. Vektors: " + zahlText(l2));
-    schritt(tab, "Länge l2 des 2. Vektors l2=sqrt(" + zahlText(v2.x) + "^2 + " + zahlText(v2.y) + "^2) =" +
+    schritt(tab, "Länge l2 des 2. Vektors l2=sqrt(" + zahlText(v2.x) + "^2 + " + zahlText(v2.y) + "^2)=" +
                      zahlText(l2));
     const long double s = geo.skalarProdukt(v1, v2);
     tab.ergebnisZeile("Skalarprodukt zwischen v1 und v2: " + zahlText(s));
     schritt(tab, "Das Skalarprodukt s zwischen zwei Vektoren v1=(x1;y1) und v2=(x2;y2) berechnet sich wie folgt: "
-                 "s=x1*x2 + y1*y2 =" +
+                 "s=x1*x2 + y1*y2=" +
                      zahlText(s));
     geo.errorText.clear();
     const long double w = geo.winkel(v1, v2);

@@ -121,7 +121,7 @@ std::string TR2Tab::eingabeGeradeVektorenOk(int nummer, bool eine, TGeradenDaten
     g2 = {feld[0].v, feld[1].v};
     TEuklidGeoR2& geo = this->geo();
     if (!geo.istGerade(g2))
-        return (eine ? std::string() : nr(nummer) + ".Gerade: ") + geo.errorText;
+        return (eine ? std::string() : nr(nummer) + ". Gerade: ") + geo.errorText;
     g.gerade = geo.geradeR2ToGeradeInKoordinaten(g2);
     g.art = TEingabeArt::vektoren;
     g.p1.v = g2.ortsVektor;
@@ -413,7 +413,7 @@ std::string TR2Tab::eingabeKreisDreiPunkteOk(int nummer, bool einer, TKreisInKoo
     TPunktFeldR2& feld = blatt().punktFeldR2;
     k.kr = geo.erzeugeKreis(feld[0].v, feld[1].v, feld[2].v);
     if (!geo.errorText.empty())
-        return (einer ? std::string() : nr(nummer) + ".Kreis: ") + geo.errorText;
+        return (einer ? std::string() : nr(nummer) + ". Kreis: ") + geo.errorText;
     kreisAusPunktenAbschliessen(nummer, 3, TKreisEingabe::krDreiPunkte, kreisK, k, loesungsText);
     return {};
 }
@@ -421,7 +421,7 @@ std::string TR2Tab::eingabeKreisDreiPunkteOk(int nummer, bool einer, TKreisInKoo
 std::string TR2Tab::eingabeKreisMittePunktOk(int nummer, bool einer, TKreisInKoordinaten& kreisK, TKreisDaten& k)
 {
     const TKreisEingabeFelder& e = kreis[nummer - 1];
-    const std::string suffix = einer ? " des Kreises" : " des " + nr(nummer) + ".Kreises";
+    const std::string suffix = einer ? " des Kreises" : " des " + nr(nummer) + ". Kreises";
     if (!tryStringGridR2MittelpunktToVektorR2(e.mittelpunktGrid))
         return lesefehler("Ungültige Eingabe beim Mittelpunkt " + suffix);
     const TVektorR2 m = blatt().punktFeldR2[0].v;
@@ -469,7 +469,7 @@ std::string TR2Tab::eingabeKreisSehneWinkelOk(int nummer, bool einer, TKreisInKo
     TPunktFeldR2& feld = blatt().punktFeldR2;
     k.kr = geo.erzeugeKreis(feld[0].v, feld[1].v, w);
     if (!geo.errorText.empty())
-        return (einer ? std::string() : nr(nummer) + ".Kreis: ") + geo.errorText;
+        return (einer ? std::string() : nr(nummer) + ". Kreis: ") + geo.errorText;
     kreisAusPunktenAbschliessen(nummer, 2, TKreisEingabe::krSehneWinkel, kreisK, k, loesungsText);
     return {};
 }
@@ -506,7 +506,7 @@ std::string TR2Tab::eingabeKreisSehneRadiusOk(int nummer, bool einer, TKreisInKo
         text = geo.errorText;
     }
     if (!text.empty())
-        return (einer ? std::string() : nr(nummer) + ".Kreis: ") + text;
+        return (einer ? std::string() : nr(nummer) + ". Kreis: ") + text;
     kreisAusPunktenAbschliessen(nummer, 2, TKreisEingabe::krSehneRadius, kreisK, k, loesungsText);
     return {};
 }

@@ -228,7 +228,7 @@ void TR2Tab::ZweiGeradenR2Zeichnen()
 {
     TZeichenblatt& b = blatt();
     const bool schnitt = methoden().schnittVorhanden;
-    QString legende = QStringLiteral("1.Gerade (schwarz); 2.Gerade (grün)");
+    QString legende = QStringLiteral("1. Gerade (schwarz); 2. Gerade (grün)");
     geradeEinfuegen(1);
     geradeEinfuegen(2);
     if (schnitt) {
@@ -237,7 +237,7 @@ void TR2Tab::ZweiGeradenR2Zeichnen()
         if (RadioButtonR2WinkelhalbierendeZeichnen->isChecked()) {
             b.geradenFeldR2[2].farbe = clFuchsia;
             b.geradenFeldR2[3].farbe = clMaroon;
-            legende += QStringLiteral(" 1.Halbierende (fuchsia); 2.Halbierende (braun)");
+            legende += QStringLiteral(" 1. Halbierende (fuchsia); 2. Halbierende (braun)");
             geradeEinfuegen(3);
             geradeEinfuegen(4);
         }
@@ -248,7 +248,7 @@ void TR2Tab::ZweiGeradenR2Zeichnen()
 
 void TR2Tab::zweiHalbgeradenR2Zeichnen()
 {
-    halbgeradeMitLinieZeichnen(QStringLiteral("1.Halbgerade (schwarz); 2.Halbgerade (grün)"), true);
+    halbgeradeMitLinieZeichnen(QStringLiteral("1. Halbgerade (schwarz); 2. Halbgerade (grün)"), true);
 }
 
 void TR2Tab::halbgeradeGeradeR2Zeichnen()

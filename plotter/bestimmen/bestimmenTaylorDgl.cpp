@@ -183,7 +183,7 @@ bool anfangswertEinsetzen(std::unique_ptr<TIntTermTree>& f, TVektorR2 bedingung,
         return false;
     }
     const long double k = (bedingung.y - v0) / (v1 - v0);
-    regeln.push_back("Diese Gleichung wird nach k aufgelöst: k =" + floatToDezimalStr(k));
+    regeln.push_back("Diese Gleichung wird nach k aufgelöst: k=" + floatToDezimalStr(k));
     regeln.push_back("Dieser Wert wird in " + text(*f) + " eingesetzt");
     einsetzen(f, {{"k", k}});
     regeln.push_back("Ergebnis: f(x)=" + text(*f));
@@ -309,7 +309,7 @@ std::string R::taylorPolynom(TIntTermTree& t, int n, long double stelle)
         if (TBinTreeNode::count(d->root) > 100) {
             if (i < n)
                 meldung("Die Berechnung wurde nur bis zum Grad " + std::to_string(i) + " durchgeführt, " +
-                        "da der Term der " + std::to_string(i) + ".Ableitung der Funktion zu lang ist");
+                        "da der Term der " + std::to_string(i) + ". Ableitung der Funktion zu lang ist");
             break;
         }
     }

@@ -82,7 +82,7 @@ TEST_F(EbeneTest, DrawingTwoLinesShowsTheSheetWithTheirLegend)
     EXPECT_TRUE(recorder.meldungen.empty());
     ASSERT_NE(form2D(), nullptr);
     EXPECT_TRUE(form2D()->isVisible());
-    EXPECT_TRUE(form2D()->EditHinweis->text().startsWith(QStringLiteral("1.Gerade (schwarz); 2.Gerade (grün)")));
+    EXPECT_TRUE(form2D()->EditHinweis->text().startsWith(QStringLiteral("1. Gerade (schwarz); 2. Gerade (grün)")));
     EXPECT_GE(form2D()->r2Liste.count(), 3);
     form2D()->BitBtnSchliessenClick();
 }

@@ -186,7 +186,7 @@ TEST_F(UebertragenTest, RefusedInputsHandNothingOver)
         std::string meldung;
     };
     for (const TFall& fall : std::vector<TFall>{
-             {"StringGridMatrix1", 2, 2, "Ungültige Eingabe im Feld(2;2) - 2.Zeile und 2.Spalte - der 1.Matrix"},
+             {"StringGridMatrix1", 2, 2, "Ungültige Eingabe im Feld(2;2) - 2. Zeile und 2. Spalte - der 1. Matrix"},
              {"StringGridEingabeVektorRN", 1, 2, "Ungültige Eingabe im Feld(2) des Eingabevektors"}}) {
         SCOPED_TRACE(fall.gitter);
         zweiMalZweiLoesen();

@@ -534,7 +534,7 @@ TEST_F(PlanimetrieTest, BadInputsAreRefusedWithTheirMessage)
     };
     const std::vector<Fall> faelle = {
         {"an angle of 180", {{z::a, "3"}, {z::b, "4"}, {z::beta, "180"}}, "Winkel müssen kleiner als 180° sein (beta)", {}},
-        {"a letter", {{z::a, "3"}, {z::b, "4"}, {z::alpha, "x"}}, "Ungültige Eingabe in der 4.Zeile (alpha)", {}},
+        {"a letter", {{z::a, "3"}, {z::b, "4"}, {z::alpha, "x"}}, "Ungültige Eingabe in der 4. Zeile (alpha)", {}},
         {"a zero side", {{z::a, "3"}, {z::b, "4"}, {z::c, "0"}}, "Eingegebene Werte müssen positiv sein (c)", {}},
         {"a negative side", {{z::a, "3"}, {z::b, "4"}, {z::c, "-2"}}, "Eingegebene Werte müssen positiv sein (c)", {}},
         {"four quantities", {{z::a, "3"}, {z::b, "4"}, {z::c, "5"}, {z::alpha, "30"}},
@@ -634,7 +634,7 @@ TEST_F(PlanimetrieTest, BerechneZeichnePutsTheTriangleOnTheDrawingSheet)
     finde<QCheckBox>("CheckBoxDreieckUmkreis")->setChecked(false);
     eintippen({{z::c, "x"}});
     klick("BitBtnPlanimetrieZeichne");
-    EXPECT_EQ(recorder.meldungen, (std::vector<std::string>{"Ungültige Eingabe in der 3.Zeile (c)"}));
+    EXPECT_EQ(recorder.meldungen, (std::vector<std::string>{"Ungültige Eingabe in der 3. Zeile (c)"}));
     EXPECT_FALSE(form2D()->isVisible());
     EXPECT_TRUE(form2D()->r2Liste.empty());
 }

@@ -268,7 +268,7 @@ TEST(Wertepaare, PointsFitAndBadCell)
     falsch.a.gitter["StringGridWertepaare"] = {{"x", "y"}, {"0", "0"}, {"1", "2"}, {"2", ""}};
     falsch.c.zeichnePlotterWertePaare(falsch.m, falsch.p);
     installiereDienste(nullptr);
-    EXPECT_THAT(dienste.meldungen, ElementsAreArray({"Ungültige Eingabe im Feld(3;2) - 3.Zeile und 2.Spalte -"}));
+    EXPECT_THAT(dienste.meldungen, ElementsAreArray({"Ungültige Eingabe im Feld(3;2) - 3. Zeile und 2. Spalte -"}));
     EXPECT_TRUE(falsch.a.fehler);
     EXPECT_EQ(falsch.a.gewaehlt, (std::pair<int, int>{1, 3}));
     EXPECT_TRUE(falsch.p.graphListe.empty());

@@ -105,7 +105,7 @@ TEST(KurvendiskussionParameter, WorkedLinesAndMissingYAxisPoint)
                                   "Nullstellen existieren nicht oder es konnten keine berechnet werden", "",
                                   "Folgende Punkte mit einer horizontalen Tangente wurden ermittelt:",
                                   "(-1;2+a) - Hochpunkt", "(1;-2+a) - Tiefpunkt", "",
-                                  "Folgender möglicher Wendepunkt (2.Ableitung=0) wurde ermittelt:",
+                                  "Folgender möglicher Wendepunkt (2. Ableitung=0) wurde ermittelt:",
                                   "(0;a) - Wendepunkt", "",
                                   "Es wird nicht untersucht, für welche Werte des Parameters berechnete Terme "
                                   "definiert sind"}));

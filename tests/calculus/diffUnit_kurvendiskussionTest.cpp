@@ -328,23 +328,23 @@ TEST(Kurvendiskussion, CubeHasASaddleWithEveryLine)
             "Für die weiteren Untersuchungen werden die 1. bis 3. Ableitung bestimmt. Die "
             "Vorgehensweise kann beim entsprechenden Analysis-Menüpunkt eingesehen werden.",
             "",
-            "Mit algebraischen Verfahren werden die Nullstellen der 1.Ableitung bestimmt.",
-            "Die Nullstellen der 1.Ableitung sind mögliche Extremstellen.",
-            "Es konnte/n 1 Nullstelle/n der 1.Ableitung berechnet werden.",
+            "Mit algebraischen Verfahren werden die Nullstellen der 1. Ableitung bestimmt.",
+            "Die Nullstellen der 1. Ableitung sind mögliche Extremstellen.",
+            "Es konnte/n 1 Nullstelle/n der 1. Ableitung berechnet werden.",
             "",
             "Da an der Stelle 0 die erste Ableitung keinen Vorzeichenwechsel hat (durchgehendes "
             "Steigen), liegt an dieser Stelle ein Sattelpunkt vor.",
             "Da die positive Steigung zunächst abnimmt, dann 0 ist und dann wieder zunimmt, "
             "handelt es sich um einen Übergang von einer Rechts- in eine Linkskurve.",
             "",
-            "Mit algebraischen Verfahren werden die Nullstellen der 2.Ableitung bestimmt.",
-            "Die Nullstellen der 2.Ableitung sind mögliche Wendestellen.",
-            "Es konnte/n 1 Nullstelle/n der 2.Ableitung berechnet werden.",
+            "Mit algebraischen Verfahren werden die Nullstellen der 2. Ableitung bestimmt.",
+            "Die Nullstellen der 2. Ableitung sind mögliche Wendestellen.",
+            "Es konnte/n 1 Nullstelle/n der 2. Ableitung berechnet werden.",
             "Mithilfe des Vorzeichenwechselkriterium wird überprüft, ob tatsächlich Wendestellen "
             "vorliegen.",
             "",
-            "Da an der Stelle 0 die 2.Ableitung einen Vorzeichenwechsel von minus nach plus hat und "
-            "zusätzlich die 1.Ableitung an dieser Stelle 0 bzw. annähernd 0 ist, liegt ein "
+            "Da an der Stelle 0 die 2. Ableitung einen Vorzeichenwechsel von minus nach plus hat und "
+            "zusätzlich die 1. Ableitung an dieser Stelle 0 bzw. annähernd 0 ist, liegt ein "
             "Sattelpunkt mit einem Übergang von einer Rechts- in eine Linkskurve vor.",
         }));
     EXPECT_TRUE(u.m.vzwErsteBenutzt);
@@ -367,8 +367,8 @@ TEST(Kurvendiskussion, KeyLinesOfTheClassifications)
          {"Da an der Stelle 0 die erste Ableitung einen Vorzeichenwechsel von minus nach plus hat "
           "(Übergang des Funktionsgraphen vom Fallen zum Steigen), liegt an dieser Stelle ein "
           "Tiefpunkt vor.",
-          "Da an der Stelle 0 die 2.Ableitung einen Übergang von plus nach plus hat und "
-          "zusätzlich die 1.Ableitung an dieser Stelle 0 bzw. annähernd 0 ist, liegt ein Tiefpunkt "
+          "Da an der Stelle 0 die 2. Ableitung einen Übergang von plus nach plus hat und "
+          "zusätzlich die 1. Ableitung an dieser Stelle 0 bzw. annähernd 0 ist, liegt ein Tiefpunkt "
           "vor."},
          {{A::SchnittpunktYAchse, 0, 0}, {A::SchnittpunktXAchse, 0, 0}, {A::Tiefpunkt, 0, 0}}},
         {"x^3-3*x",
@@ -377,12 +377,12 @@ TEST(Kurvendiskussion, KeyLinesOfTheClassifications)
           "Hochpunkt vor.",
           "Da an der Stelle 1 die zweite Ableitung positiv ist, liegt an dieser Stelle ein "
           "Tiefpunkt vor.",
-          "Da an der Stelle 0 die 2.Ableitung einen Vorzeichenwechsel von minus nach plus hat, "
+          "Da an der Stelle 0 die 2. Ableitung einen Vorzeichenwechsel von minus nach plus hat, "
           "liegt ein Wendepunkt mit einem Übergang von einer Rechts- in eine Linkskurve vor."},
          {}},
         {"x/(x^2+1)",
          B::berechneUntersuchung,
-         {"Da an der Stelle 0 die 2.Ableitung einen Vorzeichenwechsel von plus nach minus hat, "
+         {"Da an der Stelle 0 die 2. Ableitung einen Vorzeichenwechsel von plus nach minus hat, "
           "liegt ein Wendepunkt mit einem Übergang von einer Links- in eine Rechtskurve vor."},
          {}},
         {"x^4-4*x^3",
@@ -391,8 +391,8 @@ TEST(Kurvendiskussion, KeyLinesOfTheClassifications)
           "Steigen oder Fallen), liegt an dieser Stelle ein Sattelpunkt vor.",
           "Da die negative Steigung zunächst zunimmt, dann 0 ist und dann wieder abnimmt, handelt "
           "es sich um einen Übergang von einer Links- in eine Rechtskurve.",
-          "Da an der Stelle 0 die 2.Ableitung einen Vorzeichenwechsel von plus nach minus hat und "
-          "zusätzlich die 1.Ableitung an dieser Stelle 0 bzw. annähernd 0 ist, liegt ein "
+          "Da an der Stelle 0 die 2. Ableitung einen Vorzeichenwechsel von plus nach minus hat und "
+          "zusätzlich die 1. Ableitung an dieser Stelle 0 bzw. annähernd 0 ist, liegt ein "
           "Sattelpunkt mit einem Übergang von einer Links- in eine Rechtskurve vor."},
          {}},
         // Numeric sketching decides every extreme candidate by the change of
@@ -404,13 +404,13 @@ TEST(Kurvendiskussion, KeyLinesOfTheClassifications)
           "Es wurde/n 0 Nullstelle/n der Funktion ermittelt.",
           "Es konnte kein Schnittpunkt mit der y-Achse berechnet werden, z.B. weil die Funktion an "
           "der Stelle 0 nicht definiert ist.",
-          "Mit dem Newtonverfahren werden im angegebenen Intervall die Nullstellen der 1.Ableitung "
+          "Mit dem Newtonverfahren werden im angegebenen Intervall die Nullstellen der 1. Ableitung "
           "bestimmt.",
-          "Es konnte/n 2 Nullstelle/n der 1.Ableitung berechnet werden.",
+          "Es konnte/n 2 Nullstelle/n der 1. Ableitung berechnet werden.",
           "Da an der Stelle -1 die erste Ableitung einen Vorzeichenwechsel von plus nach minus hat "
           "(Übergang des Funktionsgraphen vom Steigen zum Fallen), liegt an dieser Stelle ein "
           "Hochpunkt vor.",
-          "Es konnten keine Nullstellen der 2.Ableitung berechnet werden."},
+          "Es konnten keine Nullstellen der 2. Ableitung berechnet werden."},
          {}},
         // Without a second derivative the candidates are numbered.
         {"e^(x^8-4*x^6+6*x^4-4*x^2)",
@@ -444,14 +444,14 @@ TEST(Kurvendiskussion, DepthDecidesTheSearches)
     EXPECT_EQ(r[0], "");
     EXPECT_EQ(r[1], "Für die weiteren Untersuchungen werden die 1. und 2. Ableitung bestimmt. Die "
                     "Vorgehensweise kann beim entsprechenden Analysis-Menüpunkt eingesehen werden.");
-    EXPECT_THAT(r, Not(Contains("Die Nullstellen der 2.Ableitung sind mögliche Wendestellen.")));
+    EXPECT_THAT(r, Not(Contains("Die Nullstellen der 2. Ableitung sind mögliche Wendestellen.")));
 
     Untersuchung wende("x^3-3*x", B::berechneWendetangenten, TDiskussion::nurWendepunkte);
     ASSERT_TRUE(wende.antwort);
     erwartePunkte(wende.liste(), {{A::WendepunktRL, 0, 0}}, "inflection only");
     EXPECT_FALSE(wende.dritte.empty());
     EXPECT_THAT(wende.regeln(),
-                Not(Contains("Die Nullstellen der 1.Ableitung sind mögliche Extremstellen.")));
+                Not(Contains("Die Nullstellen der 1. Ableitung sind mögliche Extremstellen.")));
 }
 
 TEST(Kurvendiskussion, EmptySearchesAreRecorded)
@@ -465,7 +465,7 @@ TEST(Kurvendiskussion, EmptySearchesAreRecorded)
     const auto r = u.regeln();
     EXPECT_THAT(r, Contains("Es konnte kein Schnittpunkt mit der y-Achse berechnet werden, z.B. "
                             "weil die Funktion an der Stelle 0 nicht definiert ist."));
-    EXPECT_THAT(r, Contains("Es konnten keine Nullstellen der 1.Ableitung berechnet werden."));
+    EXPECT_THAT(r, Contains("Es konnten keine Nullstellen der 1. Ableitung berechnet werden."));
     EXPECT_THAT(r, Contains("Es wurde/n 0 Nullstelle/n der Funktion ermittelt."));
 }
 
@@ -577,7 +577,7 @@ TEST(Kurvendiskussion, ADerivativeBeyondTheWorkLimitEndsOnlyTheChain)
             ++ohneDritte;
             EXPECT_EQ(u.m.ableitungFehltHinweis(false, false),
                       "Die dritte Ableitung wurde nicht berechnet, weil ihre Umformung mehr Rechenschritte braucht "
-                      "als erlaubt (der 2.Ableitungsterm ist zu aufwendig)");
+                      "als erlaubt (der 2. Ableitungsterm ist zu aufwendig)");
         }
     }
     // (the draws above reach the limit at least once)
@@ -607,7 +607,7 @@ TEST(Kurvendiskussion, RefusalsAndLimitsAreReported)
     EXPECT_FALSE(gross.antwort);
     EXPECT_EQ(gross.regeln().back(), "Ableitungen konnten nicht bestimmt werden.");
     ASSERT_EQ(gross.a.meldungen.size(), 1u);
-    EXPECT_EQ(gross.a.meldungen[0].rfind("Fehler bei der 1.Ableitung: ", 0), 0u);
+    EXPECT_EQ(gross.a.meldungen[0].rfind("Fehler bei der 1. Ableitung: ", 0), 0u);
 
     // Newton's method stops after 20 zeros of f, f' and f''.
     Untersuchung viele("sin(10*x)", B::berechneUntersuchungNumerisch);
@@ -616,9 +616,9 @@ TEST(Kurvendiskussion, RefusalsAndLimitsAreReported)
                 ElementsAreArray({"Das Newton-Verfahren wurde nach der Bestimmung von 20 Nullstellen "
                                   "abgebrochen",
                                   "Das Newton-Verfahren wurde nach der Bestimmung von 20 Nullstellen "
-                                  "der 1.Ableitung abgebrochen",
+                                  "der 1. Ableitung abgebrochen",
                                   "Das Newton-Verfahren wurde nach der Bestimmung von 20 Nullstellen "
-                                  "der 2.Ableitung abgebrochen"}));
+                                  "der 2. Ableitung abgebrochen"}));
 }
 
 // The classification steps by themselves, for a state a full sketch
@@ -942,7 +942,7 @@ TEST(Kurvendiskussion, LinesForPointsWhereADerivativeHasNoValue)
 {
     Untersuchung wurzel("x-3*sqrt3(x)", B::berechneUntersuchung);
     EXPECT_THAT(wurzel.regeln(),
-                IsSupersetOf({"Auch die Stellen, an denen die 1.Ableitung nicht definiert ist und die Funktion "
+                IsSupersetOf({"Auch die Stellen, an denen die 1. Ableitung nicht definiert ist und die Funktion "
                               "definiert und stetig ist, sind mögliche Extremstellen: 0",
                               "f' ist an der Stelle x = 0 nicht definiert; f' wechselt dort nicht das Vorzeichen, "
                               "also liegt dort kein Extrempunkt vor.",
@@ -1102,7 +1102,7 @@ TEST(Kurvendiskussion, NumericSketchFindsPointsWhereADerivativeHasNoValue)
     Untersuchung lnLinien("sqrt3(ln(x+2)+x)", B::berechneUntersuchungNumerisch, TDiskussion::vollstaendig, "-1", "3");
     EXPECT_THAT(lnLinien.regeln(),
                 IsSupersetOf(std::vector<std::string>{
-                    "Auch die Stellen, an denen die 2.Ableitung nicht definiert ist und die Funktion definiert und "
+                    "Auch die Stellen, an denen die 2. Ableitung nicht definiert ist und die Funktion definiert und "
                     "stetig ist, sind mögliche Wendestellen: -0,442854401002389",
                     "f' ist an der Stelle x = -0,442854401002389 nicht definiert; f' wechselt dort nicht das "
                     "Vorzeichen, also liegt dort kein Extrempunkt vor.",
@@ -1175,7 +1175,7 @@ TEST(Kurvendiskussion, NumericSketchCountsAPlaceWithoutDerivativeWhereFIsZeroAsA
     for (const Punkt& p : ln.liste())
         arten.push_back(p.art);
     EXPECT_THAT(arten, ElementsAreArray({A::SchnittpunktYAchse, A::SchnittpunktXAchse, A::WendepunktLR}));
-    EXPECT_THAT(ln.regeln(), Contains("Die Stelle x = -0,442854401002389, an der die 1.Ableitung nicht definiert ist, "
+    EXPECT_THAT(ln.regeln(), Contains("Die Stelle x = -0,442854401002389, an der die 1. Ableitung nicht definiert ist, "
                                       "ist ebenfalls eine Nullstelle der Funktion."));
     EXPECT_FALSE(ln.m.keineNullstellenBerechnung.test(0));
     Untersuchung betrag("abs(x-cos(x))", B::berechneUntersuchungNumerisch, TDiskussion::vollstaendig, "-1", "3");
@@ -1495,7 +1495,7 @@ TEST(Kurvendiskussion, CuspsAndCornersOfSumsAgainstReferences)
         }
     }
     Untersuchung u("sqrt3((x-1)^2)+sqrt3((x+1)^2)+sqrt3((x-4)^2)", B::berechneUntersuchung);
-    EXPECT_THAT(u.regeln(), Contains("Weitere Nullstellen der 1.Ableitung wurden numerisch (durch "
+    EXPECT_THAT(u.regeln(), Contains("Weitere Nullstellen der 1. Ableitung wurden numerisch (durch "
                                      "Intervallhalbierung) bestimmt: -0,666419583779572 ; 3,57660768218323"));
 }
 

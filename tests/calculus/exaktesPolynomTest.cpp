@@ -880,7 +880,7 @@ TEST(ExaktesPolynom, HighDegreesAgainstReferences)
             const bool ohneTerm = u.m.zweiterTermTree == nullptr;
             const std::vector<std::string> regeln = u.regeln();
             EXPECT_EQ(std::count(regeln.begin(), regeln.end(),
-                                 "Der Term der 2.Ableitung wurde nicht gebildet, weil der 1.Ableitungsterm mehr als "
+                                 "Der Term der 2. Ableitung wurde nicht gebildet, weil der 1. Ableitungsterm mehr als "
                                  "100 Elemente hat. Ihre Nullstellen werden aus dem Polynom mit den exakten "
                                  "Koeffizienten der Eingabe bestimmt."),
                       ohneTerm ? 1 : 0);
@@ -1003,7 +1003,7 @@ TEST(ExaktesPolynom, BeyondTheRangeAndTheDegreeBoundTheSketchSaysSo)
         // the search for the zeros of f' found one, beyond the range
         EXPECT_THAT(l, Not(Contains(::testing::HasSubstr("Nullstellen der 1. Ableitung konnten"))));
         EXPECT_THAT(u.regeln(), Contains(::testing::HasSubstr(
-                                    "1 weitere Nullstelle/n der 1.Ableitung liegt/liegen außerhalb des darstellbaren")));
+                                    "1 weitere Nullstelle/n der 1. Ableitung liegt/liegen außerhalb des darstellbaren")));
     }
     {
         // beyond the size the exact path takes, the rounded search may miss

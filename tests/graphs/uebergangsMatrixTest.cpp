@@ -52,7 +52,7 @@ TEST_F(UebergangsMatrixTest, MatrixBuildsGraphOrIsRefused)
         {"Nullspalte", gitter({{"", "A", "B"}, {"A", "0", "0"}, {"B", "0", "1"}}), true, "", 1},
         {"Term", gitter({{"", "A", "B"}, {"A", "1/3", "0"}, {"B", "2/3", "1"}}), true, "", 3},
         {"Text", gitter({{"", "A", "B"}, {"A", "1", "0"}, {"B", "0", "x"}}), false,
-         "Ungültige Eingabe im Feld(2;2) - 2.Zeile und 2.Spalte - der Matrix", 0},
+         "Ungültige Eingabe im Feld(2;2) - 2. Zeile und 2. Spalte - der Matrix", 0},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

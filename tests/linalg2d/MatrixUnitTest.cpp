@@ -72,8 +72,8 @@ TEST_F(MatrixUnitTest, ReadsNumbersAndConstantTermsAndRefusesTheFirstBadCellColu
         std::pair<int, int> zelle;
     };
     const std::vector<Fall> faelle{
-        {{{"1", "2", "x+1"}, {"1", "", "1"}}, 1, "Ungültige Eingabe im Feld(2;2) - 2.Zeile und 2.Spalte - der 1.Matrix", {2, 2}},
-        {{{"1", "2", "x+1"}, {"1", "2", "1"}}, 0, "Ungültige Eingabe im Feld(1;3) - 1.Zeile und 3.Spalte - der Matrix", {3, 1}},
+        {{{"1", "2", "x+1"}, {"1", "", "1"}}, 1, "Ungültige Eingabe im Feld(2;2) - 2. Zeile und 2. Spalte - der 1. Matrix", {2, 2}},
+        {{{"1", "2", "x+1"}, {"1", "2", "1"}}, 0, "Ungültige Eingabe im Feld(1;3) - 1. Zeile und 3. Spalte - der Matrix", {3, 1}},
     };
     for (const Fall& f : faelle) {
         recorder.meldungen.clear();
@@ -94,9 +94,9 @@ TEST_F(MatrixUnitTest, CountsMustBePositiveWholeNumbersBelowTheBound)
     };
     const std::vector<Fall> faelle{
         {"3", ""},
-        {"2,5", "Fehler in Zeile 1 der 1.Matrix: Die Anzahl muss eine positive ganze Zahl sein"},
-        {"0", "Fehler in Zeile 1 der 1.Matrix: Die Anzahl muss eine positive ganze Zahl sein"},
-        {"600000000", "Fehler in Zeile 1 der 1.Matrix: Die Anzahl muss kleiner als 536870911 sein."},
+        {"2,5", "Fehler in Zeile 1 der 1. Matrix: Die Anzahl muss eine positive ganze Zahl sein"},
+        {"0", "Fehler in Zeile 1 der 1. Matrix: Die Anzahl muss eine positive ganze Zahl sein"},
+        {"600000000", "Fehler in Zeile 1 der 1. Matrix: Die Anzahl muss kleiner als 536870911 sein."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.anzahl);

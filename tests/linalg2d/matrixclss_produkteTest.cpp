@@ -34,8 +34,8 @@ TEST_F(MatrixDemo, MatrixTimesMatrixStops)
     engine.demo = true;
     EXPECT_EQ(engine.multiplikation(TMatrix{{1, 2}, {3, 4}}, TMatrix{{5, 6}, {7, 8}}), (TMatrix{{19, 22}, {43, 50}}));
     ASSERT_EQ(texte.size(), 5u);
-    EXPECT_EQ(texte[1], "Es wird das Skalarprodukt aus dem 1. Zeilenvektor der 1.Matrix und dem 2.Spaltenvektor der "
-                        "2.Matrix gebildet: (1; 2)*(6; 8)=1*6+2*8=22");
+    EXPECT_EQ(texte[1], "Es wird das Skalarprodukt aus dem 1. Zeilenvektor der 1. Matrix und dem 2. Spaltenvektor der "
+                        "2. Matrix gebildet: (1; 2)*(6; 8)=1*6+2*8=22");
     EXPECT_EQ(engine.stringMatrix(2, 2), "50");
     EXPECT_EQ(engine.stringMatrix(1, 2), "43");
 }
@@ -49,7 +49,7 @@ TEST(MatrixProdukte, ProductsWithoutDemonstration)
     // the published state is that of the last element
     engine.multiplikation(TMatrix{{1, 2}, {3, 4}}, TMatrix{{5, 6}, {7, 8}});
     EXPECT_EQ(engine.getLoesungsschrittMultiplikation(true),
-              "Es wird das Skalarprodukt aus dem 2. Zeilenvektor der 1.Matrix und dem 2.Spaltenvektor der 2.Matrix "
+              "Es wird das Skalarprodukt aus dem 2. Zeilenvektor der 1. Matrix und dem 2. Spaltenvektor der 2. Matrix "
               "gebildet: (3; 4)*(6; 8)=3*6+4*8=50");
 }
 

@@ -295,12 +295,12 @@ TEST(EuklidGeoR2Abstaende, twoCircles)
                             "bestimmt - d = 5",
                             "Da dieser Abstand d größer als die Summe der Kreisradien ist, liegen "
                             "die Kreise auseinander.",
-                            "v ist der normierte Vektor vom 1.Mittelpunkt zum 2.Mittelpunkt: "
+                            "v ist der normierte Vektor vom 1. Mittelpunkt zum 2. Mittelpunkt: "
                             "v=(1; 0)",
                             "Der Punkt A1 der Abstandsstrecke ergibt sich als a1=m1+r1*v, wobei "
-                            "m1 der Mittelpunkt und r1 der Radius des 1.Kreises ist.",
+                            "m1 der Mittelpunkt und r1 der Radius des 1. Kreises ist.",
                             "Der Punkt A2 der Abstandsstrecke ergibt sich als a2=m2-r2*v, wobei "
-                            "m2 der Mittelpunkt und r2 der Radius des 2.Kreises ist."));
+                            "m2 der Mittelpunkt und r2 der Radius des 2. Kreises ist."));
 
     geo.geoListe.clear();
     geo.abstandStrecke({{0, 0}, 1}, {{0.5L, 0}, 3}, lage, abstand);

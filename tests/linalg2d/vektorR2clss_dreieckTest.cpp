@@ -174,7 +174,7 @@ TEST(EuklidGeoR2Dreieck, incircleAndExcircleTexts)
                 ElementsAre("Der Mittelpunkt des Inkreises ist der Schnittpunkt zweier "
                             "Winkelhalbierenden",
                             "Winkelhalbierende des Winkels alpha:",
-                            "Ortsvektor der Winkelhalbierenden ist der Vektor zum Punkt A =(0; 0)",
+                            "Ortsvektor der Winkelhalbierenden ist der Vektor zum Punkt A=(0; 0)",
                             "Richtungsvektor der Winkelhalbierenden ist die Summe der normierten "
                             "Richtungsvektoren AB und AC:(1; 1)",
                             "Gleichung der Winkelhalbierenden des Winkels alpha: (x;y)=(0; "

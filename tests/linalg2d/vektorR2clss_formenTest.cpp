@@ -152,7 +152,7 @@ TEST(EuklidGeoR2Formen, kreisR2ToKreisInKoordinaten)
                             "b*x + c*y = d:",
                             "x^2 +y^2 -2*x -4*y = 4",
                             "Der Koeffizient a der Koordinatendarstellung (Faktor vor x^2 und y^2) "
-                            "ist 1, die Koeffizienten b = -2 und c =-4 sind die Vorfaktoren vor x "
+                            "ist 1, die Koeffizienten b = -2 und c = -4 sind die Vorfaktoren vor x "
                             "und y und der Koeffizient d = 4 ist der absolute Wert."));
 
     geo.geoListe.clear();
@@ -186,7 +186,7 @@ TEST(EuklidGeoR2Formen, constantsWithoutRoundingResidue)
     TEuklidGeoR2 geo(false);
     const TEllipseInKoordinaten e = geo.ellipseR2ToEllipseInKoordinaten({{1, 1}, w2, w2});
     EXPECT_EQ(e.e, 0);
-    EXPECT_THAT(zeilen(geo.geoListe).back(), HasSubstr("e = h^2*n^2 - n^2*xm^2 - h^2*ym^2 =0 hat"));
+    EXPECT_THAT(zeilen(geo.geoListe).back(), HasSubstr("e = h^2*n^2 - n^2*xm^2 - h^2*ym^2 = 0 hat"));
 
     // The circle through (0;0), (4;0), (0;4), as the three-point form builds
     // it, has the coordinate form x^2 + y^2 - 4x - 4y = 0.
@@ -201,11 +201,11 @@ TEST(EuklidGeoR2Formen, kreisInKoordinatenToKreisR2)
     const std::vector<std::string> anfang = {
         "", "&Umwandlung der Koordinatenform eines Kreises in die Mittelpunktsform",
         "Die Koordinatenform eines Kreises ax^2 + ay^2 + bx +cy = d wird durch a geteilt und es "
-        "werden 2 quadratische Ergänzungen vorgenommen (Addition von (b/(2a))^2 und (c/(2a))^2 auf "
+        "werden 2 quadratische Ergänzungen vorgenommen (Addition von (b/(2*a))^2 und (c/(2*a))^2 auf "
         "beiden Seiten der Gleichung):",
-        "(x + b/(2a))^2 + (y + c/(2a))^2  = d/a + (b/(2a))^2 + (c/(2a))^2",
-        "Also hat der Mittelpunkt die Koordinaten (-b/(2a);-c/(2a)) und den Radius sqrt(d/a + "
-        "(b/(2a))^2 + (c/(2a))^2)"};
+        "(x + b/(2*a))^2 + (y + c/(2*a))^2 = d/a + (b/(2*a))^2 + (c/(2*a))^2",
+        "Also hat der Mittelpunkt die Koordinaten (-b/(2*a);-c/(2*a)) und den Radius sqrt(d/a + "
+        "(b/(2*a))^2 + (c/(2*a))^2)"};
     const auto mit = [&](const std::string& letzte) {
         auto z = anfang;
         z.push_back(letzte);
@@ -271,8 +271,8 @@ TEST(EuklidGeoR2Formen, ellipseR2ToEllipseInKoordinaten)
                             "und formt um, so erhält man die Koordinatendarstellung:",
                             "n^2*x^2 + h^2*y^2 - 2*n^2*xm*x - 2*h^2*ym*y = h^2*n^2 - n^2*xm^2 - "
                             "h^2*ym^2",
-                            "Mit a = n^2 = 4, b = h^2 = 9, c = -2*n^2*xm =-8, d = -2*h^2*ym = 18 "
-                            "und e = h^2*n^2 - n^2*xm^2 - h^2*ym^2 =23 hat man die Koeffizienten "
+                            "Mit a = n^2 = 4, b = h^2 = 9, c = -2*n^2*xm = -8, d = -2*h^2*ym = 18 "
+                            "und e = h^2*n^2 - n^2*xm^2 - h^2*ym^2 = 23 hat man die Koeffizienten "
                             "der Koordinatendarstellung."));
 
     geo.geoListe.clear();
@@ -285,9 +285,9 @@ TEST(EuklidGeoR2Formen, ellipseInKoordinatenToEllipseR2)
 {
     const std::vector<std::string> anfang = {
         "", "&Umwandlung der Koordinatenform einer Ellipse in die Mittelpunktsform",
-        "Auf beiden Seiten der Koordinatenform a*x^2 + b*y^2 + c*x + d*y = e wird a*(c/(2a))^2 + "
-        "b*(d/(2b))^2 addiert - quadratische Ergänzung.",
-        "Man erhält: a*(x + c/(2a))^2 + b(y + d/(2b))^2 = e + a*(c/(2a))^2 + b*(d/(2b))^2"};
+        "Auf beiden Seiten der Koordinatenform a*x^2 + b*y^2 + c*x + d*y = e wird a*(c/(2*a))^2 + "
+        "b*(d/(2*b))^2 addiert - quadratische Ergänzung.",
+        "Man erhält: a*(x + c/(2*a))^2 + b*(y + d/(2*b))^2 = e + a*(c/(2*a))^2 + b*(d/(2*b))^2"};
     const auto mit = [&](std::vector<std::string> rest) {
         auto z = anfang;
         z.insert(z.end(), rest.begin(), rest.end());
@@ -304,7 +304,7 @@ TEST(EuklidGeoR2Formen, ellipseInKoordinatenToEllipseR2)
          {4, 9, -8, 18, 23},
          {{1, -1}, 3, 2},
          0,
-         mit({"Also im vorliegenden Fall: 4*(x - (1))^2 + (9)*(y - (-1))^2 =36",
+         mit({"Also im vorliegenden Fall: 4*(x - (1))^2 + (9)*(y - (-1))^2 = 36",
               "Dividiert man die Gleichung durch 36, so erhält man: (x - (1))^2/9 + (y - "
               "(-1))^2/4 = 1",
               "Also hat der Mittelpunkt die Koordinaten (1; -1), Hauptachse a=3 und Nebenachse "
@@ -313,7 +313,7 @@ TEST(EuklidGeoR2Formen, ellipseInKoordinatenToEllipseR2)
          {-4, -9, 8, -18, -23},
          {{1, -1}, 3, 2},
          0,
-         mit({"Also im vorliegenden Fall: -4*(x - (1))^2 + (-9)*(y - (-1))^2 =-36",
+         mit({"Also im vorliegenden Fall: -4*(x - (1))^2 + (-9)*(y - (-1))^2 = -36",
               "Dividiert man die Gleichung durch -36, so erhält man: (x - (1))^2/9 + (y - "
               "(-1))^2/4 = 1",
               "Also hat der Mittelpunkt die Koordinaten (1; -1), Hauptachse a=3 und Nebenachse "
@@ -322,13 +322,13 @@ TEST(EuklidGeoR2Formen, ellipseInKoordinatenToEllipseR2)
          {4, 9, 0, 0, 0},
          {},
          21,
-         mit({"Also im vorliegenden Fall: 4*(x - (0))^2 + (9)*(y - (0))^2 =0",
+         mit({"Also im vorliegenden Fall: 4*(x - (0))^2 + (9)*(y - (0))^2 = 0",
               "Vorstehende Gleichung wird nur vom Punkt (0; 0) erfüllt."})},
         {"4x^2 + 9y^2 = -36",
          {4, 9, 0, 0, -36},
          {},
          21,
-         mit({"Also im vorliegenden Fall: 4*(x - (0))^2 + (9)*(y - (0))^2 =-36",
+         mit({"Also im vorliegenden Fall: 4*(x - (0))^2 + (9)*(y - (0))^2 = -36",
               "Damit auf der rechten Seite der Gleichung 1 steht, muss diese durch -36 dividiert "
               "werden. Dann sind die Ellipsenbedingungen aber nicht erfüllt, da vor den "
               "quadratischen Termen positive Zahlen stehen müssen - denn daraus ergeben sich "

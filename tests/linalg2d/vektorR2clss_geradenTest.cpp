@@ -142,7 +142,7 @@ TEST(EuklidGeoR2Geraden, erzeugePolareAnEllipse)
                     "Ellipsenmittelpunkt M und dem gegebenen Punkt P ist.",
                     "Dies ist die Koordinatenform einer Geraden mit dem Koeffizienten a=n^2*dx und "
                     "dem Koeffizienten b=h^2*dy.",
-                    "Für den Koeffizienten c gilt c= mx*dx*n^2 + my*dy*h^2 + h^2*n2",
+                    "Für den Koeffizienten c gilt c = mx*dx*n^2 + my*dy*h^2 + h^2*n2",
                     "Also a = 4,", "b = 8 und", "c = 4"));
 
     // a shifted ellipse: the vertex (m1 + a; m2) has the tangent x = m1 + a

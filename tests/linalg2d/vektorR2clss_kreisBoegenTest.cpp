@@ -139,7 +139,7 @@ TEST(EuklidGeoR2KreisBoegen, erzeugeKreisZoneFromTheChordMidpoint)
     EXPECT_EQ(texte[1], "&" + ueberschrift);
     EXPECT_THAT(ueberschriften(geo.geoListe),
                 ElementsAre(ueberschrift, schnittUeberschrift, schnittUeberschrift));
-    EXPECT_EQ(texte.back(), "Zur Bestimmung von Anfangspunkt des 1.Bogens und Endpunkt des 2.Bogens "
+    EXPECT_EQ(texte.back(), "Zur Bestimmung von Anfangspunkt des 1. Bogens und Endpunkt des 2. Bogens "
                             "wird analog wie vorstehend verfahren");
     EXPECT_NE(std::find(texte.begin(), texte.end(),
                         "Nun wird eine Gerade g1 bestimmt, die parallel zu g im Abstand h verläuft. "
@@ -155,7 +155,7 @@ TEST(EuklidGeoR2KreisBoegen, erzeugeKreisZoneFromTheChordMidpoint)
     EXPECT_THAT(std::vector<std::string>(texte2.begin(), texte2.begin() + 5),
                 ElementsAre("", "&" + ueberschrift,
                             "Da P und M identisch sind, ist eine Sehne der Kreiszone ein "
-                            "Durchmesser. Anfangspunkt des 1.Bogens und Endpunkt des 2.Bogens sind "
+                            "Durchmesser. Anfangspunkt des 1. Bogens und Endpunkt des 2. Bogens sind "
                             "also Anfangs- und Endpunkt dieses Kreisdurchmessers",
                             "Als Durchmesser wird eine Parallele zur x-Achse gewählt",
                             "Der Endpunkt des 1. Bogens und der Anfangspunkt des 2. Bogens ergeben "

@@ -29,7 +29,7 @@ TEST(EuklidGeoR2Lage, lagePunktGeradeExplainsItself)
                             "Um zu überprüfen, ob P=(2; 2) auf der Geraden (x;y)=(0; 0)+s*(1; 1) "
                             "liegt, wird der Differenzvektor d zwischen (2; 2) und dem Ortsvektor "
                             "der Geraden gebildet. Ergebnis: (2; 2).",
-                            "Da d = (2; 2) und der Richtungsvektor der Geraden =(1; 1) Vielfache "
+                            "Da d = (2; 2) und der Richtungsvektor der Geraden = (1; 1) Vielfache "
                             "voneinander sind, liegt P auf der Geraden."));
 
     geo.geoListe.clear();
@@ -39,7 +39,7 @@ TEST(EuklidGeoR2Lage, lagePunktGeradeExplainsItself)
                             "Um zu überprüfen, ob P=(0,50; 3) auf der Geraden (x;y)=(1; -1)+s*(0; "
                             "2,5) liegt, wird der Differenzvektor d zwischen (0,50; 3) und dem "
                             "Ortsvektor der Geraden gebildet. Ergebnis: (-0,50; 4).",
-                            "Da d = (-0,50; 4) und der Richtungsvektor der Geraden =(0; 2,50) "
+                            "Da d = (-0,50; 4) und der Richtungsvektor der Geraden = (0; 2,50) "
                             "keine Vielfache voneinander sind, liegt P nicht auf der Geraden."));
     EXPECT_EQ(geo.errorText, "");
 }

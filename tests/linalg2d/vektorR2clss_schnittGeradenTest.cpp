@@ -247,14 +247,14 @@ TEST(EuklidGeoR2SchnittGeraden, twoRays)
          "Halbgeraden identisch."},
         {"second on first", {{0, 0}, {1, 0}}, {{2, 0}, {1, 0}},
          TLageZweiHalbgeraden::halbgeradenLiegenAufeinander,
-         "Da der Anfangspunkt der 2.Halbgeraden auf der 1.Halbgeraden liegt, der Anfangspunkt der "
-         "1.Halbgeraden jedoch nicht auf der 2.Halbgeraden, liegt die 2.Halbgerade auf der "
-         "1.Halbgeraden."},
+         "Da der Anfangspunkt der 2. Halbgeraden auf der 1. Halbgeraden liegt, der Anfangspunkt der "
+         "1. Halbgeraden jedoch nicht auf der 2. Halbgeraden, liegt die 2. Halbgerade auf der "
+         "1. Halbgeraden."},
         {"first on second", {{2, 0}, {1, 0}}, {{0, 0}, {1, 0}},
          TLageZweiHalbgeraden::halbgeradenLiegenAufeinander,
-         "Da der Anfangspunkt der 1.Halbgeraden auf der 2.Halbgeraden liegt, der Anfangspunkt der "
-         "2.Halbgeraden jedoch nicht auf der 1.Halbgeraden, liegt die 1.Halbgerade auf der "
-         "2.Halbgeraden."},
+         "Da der Anfangspunkt der 1. Halbgeraden auf der 2. Halbgeraden liegt, der Anfangspunkt der "
+         "2. Halbgeraden jedoch nicht auf der 1. Halbgeraden, liegt die 1. Halbgerade auf der "
+         "2. Halbgeraden."},
         {"overlapping", {{0, 0}, {1, 0}}, {{2, 0}, {-1, 0}},
          TLageZweiHalbgeraden::halbGeradenUeberlappensich,
          "Da die Anfangspunkte der beiden Halbgeraden jeweils auf der anderen Halbgeraden liegen, "

@@ -240,7 +240,7 @@ TEST(EuklidGeoR2SchnittKreise, coordinateLineAndEllipse)
     geo.schnittGeradeEllipse(TGeradeInKoordinaten{0, 1, 0}, ellipse, lage);
     EXPECT_THAT(zeilen(geo.geoListe),
                 ElementsAre("", "&Schnitt einer Geraden in Koordinatenform und einer Ellipse",
-                            "Löst man die Geradengleichung nach y auf, so erhält man:y = 0*x + (0)",
+                            "Löst man die Geradengleichung nach y auf, so erhält man: y = 0*x + (0)",
                             "Dieser Term wird in die Ellipsengleichung (x-xm)^2/h^2 + "
                             "(y-ym)^2/n^2 = 1 eingesetzt - (xm;ym) der Mittelpunkt, h die Haupt- "
                             "und n die Nebenachse.",
@@ -388,7 +388,7 @@ TEST(EuklidGeoR2SchnittKreise, radicalLine)
               (TGeradeInKoordinaten{4, 0, 4}));
     EXPECT_THAT(zeilen(geo.geoListe),
                 ElementsAre("", "&Berechnung der \"Schnittgerade\" zweier Kreise",
-                            "1.Kreis: ((x;y)-(0; 0))^2=2^2; 2.Kreis: ((x;y)-(2; 0))^2=2^2",
+                            "1. Kreis: ((x;y)-(0; 0))^2=2^2; 2. Kreis: ((x;y)-(2; 0))^2=2^2",
                             "Die Gleichung eines Kreises mit dem Mittelpunkt (xm;ym) und dem "
                             "Radius r lautet: ((x;y) - (xm;ym))^2=r^2.",
                             "Löst man die Klammern auf, so erhält man: x^2 - 2*xm*x + xm^2 + y^2 "
@@ -455,7 +455,7 @@ TEST(EuklidGeoR2SchnittKreise, twoCircles)
         EXPECT_EQ(z[1], "&Berechnung des Schnitts zweier Kreise");
         EXPECT_EQ(z[3], "&Berechnung der \"Schnittgerade\" zweier Kreise");
         const long umwandlung = position(z, "Umwandlung in die Parameterform");
-        EXPECT_EQ(z[umwandlung - 2], "Diese Gerade wird mit dem 1.Kreis zum Schnitt gebracht. Dazu "
+        EXPECT_EQ(z[umwandlung - 2], "Diese Gerade wird mit dem 1. Kreis zum Schnitt gebracht. Dazu "
                                      "wird die Gerade zunächst in die Parameterform umgewandelt.");
         EXPECT_GT(position(z, "Schnitt eines Kreises mit einer Geraden in Parameterform"),
                   umwandlung);

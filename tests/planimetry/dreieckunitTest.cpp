@@ -232,10 +232,10 @@ TEST(DreiecksAufgabe, BadInputsWithTheirMessages)
          {"Winkel müssen kleiner als 180° sein (alpha)"}, {}},
         {"Winkel über 180°", {{"beta", "200"}}, {"Winkel müssen kleiner als 180° sein (beta)"}, {}},
         {"Buchstabe", {{"a", "x"}, {"b", "1"}, {"c", "1"}},
-         {"Ungültige Eingabe in der 1.Zeile (a)"}, {}},
+         {"Ungültige Eingabe in der 1. Zeile (a)"}, {}},
         {"Wort in der vierten Zeile", {{"a", "1"}, {"alpha", "abc"}},
-         {"Ungültige Eingabe in der 4.Zeile (alpha)"}, {}},
-        {"Dezimalpunkt", {{"U", "1.5"}}, {"Ungültige Eingabe in der 19.Zeile (U)"}, {}},
+         {"Ungültige Eingabe in der 4. Zeile (alpha)"}, {}},
+        {"Dezimalpunkt", {{"U", "1.5"}}, {"Ungültige Eingabe in der 19. Zeile (U)"}, {}},
         {"Seite 0", {{"a", "1"}, {"b", "1"}, {"c", "0"}},
          {"Eingegebene Werte müssen positiv sein (c)"}, {}},
         {"negative Seite", {{"a", "1"}, {"b", "1"}, {"c", "-2"}},
@@ -372,7 +372,7 @@ TEST(DreiecksEingabe, EmptyRowsAreSkippedAndReadingStopsAtTheFirstFault)
 
     g.setCells(1, 2, "?");
     g.setCells(1, 18, "12");
-    EXPECT_EQ(d.tryStringGridEingabeToGroessenArray(g), "Ungültige Eingabe in der 3.Zeile (c)");
+    EXPECT_EQ(d.tryStringGridEingabeToGroessenArray(g), "Ungültige Eingabe in der 3. Zeile (c)");
     erwartet[G::winkelC] = 0;
     EXPECT_EQ(d.ziel, erwartet);  // a read, gamma and U below the fault not
 }

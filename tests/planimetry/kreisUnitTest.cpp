@@ -406,7 +406,7 @@ TEST_F(KreisTeile, RefusalsWithTheirTexts)
     const std::vector<TAblehnung> faelle = {
         {B::berechneKreisGroessen, {{0, "1"}, {1, "2"}}, "Es darf nur ein Wert eingegeben werden", false, false},
         {B::berechneKreisGroessen, {{0, "0"}}, "Eingegebene Werte müssen positiv sein (Radius (r))", false, false},
-        {B::berechneKreisGroessen, {{1, "abc"}}, "Ungültige Eingabe in der 2.Zeile (Umfang (U))", false, false},
+        {B::berechneKreisGroessen, {{1, "abc"}}, "Ungültige Eingabe in der 2. Zeile (Umfang (U))", false, false},
         {B::berechneKreisGroessen, {}, "Es wurde kein Wert eingegeben", false, false},
         {B::berechneKreisringGroessen, {{0, "3"}, {1, "3"}}, "Der äußere Radius muss größer als der innere Radius sein", false, false},
         {B::berechneKreisringGroessen, {{0, "2"}, {2, "4*pi"}}, "Der Umfang U des Kreisrings muss größer als 2*pi*R=12,566371 sein", false, false},

@@ -227,7 +227,7 @@ TEST_F(NEck, RefusedInput)
         {{}, genauEine},
         {{"0"}, "Eingegebene Werte müssen positiv sein (a)"},
         {{"", "", "", "", "-3"}, "Eingegebene Werte müssen positiv sein (U)"},
-        {{"", "abc"}, "Ungültige Eingabe in der 2.Zeile (r)"},
+        {{"", "abc"}, "Ungültige Eingabe in der 2. Zeile (r)"},
         {{"1E-5000"}, zahlBereichMeldung},
         {{"", "", "", "", "e^(20000)"}, zahlBereichMeldung},
     };

@@ -72,7 +72,7 @@ TEST(VierecksEingabe, ReaderAndCountMessages)
         std::map<std::string, std::string> zellen;
         std::string meldung;
     } faelle[] = {
-        {TVierecksArt::raute, {{"a", "3"}, {"f", "abc"}}, "Ungültige Eingabe in der 3.Zeile (f)"},
+        {TVierecksArt::raute, {{"a", "3"}, {"f", "abc"}}, "Ungültige Eingabe in der 3. Zeile (f)"},
         {TVierecksArt::raute, {{"ha", "-2"}}, "Eingegebene Werte müssen positiv sein (ha)"},
         {TVierecksArt::rechteck, {{"U", "0"}}, "Eingegebene Werte müssen positiv sein (U)"},
         {TVierecksArt::raute, {{"a", "3"}, {"alpha", "180"}},
@@ -86,7 +86,7 @@ TEST(VierecksEingabe, ReaderAndCountMessages)
          "Es müssen genau drei Größen vorgegeben werden"},
         {TVierecksArt::drachen, {{"a", "2"}, {"b", "3"}, {"e", "4"}, {"f", "1"}},
          "Es müssen genau drei Größen vorgegeben werden"},
-        {TVierecksArt::trapez, {{"a", "x"}}, "Ungültige Eingabe in der 1.Zeile (a)"},
+        {TVierecksArt::trapez, {{"a", "x"}}, "Ungültige Eingabe in der 1. Zeile (a)"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.meldung);

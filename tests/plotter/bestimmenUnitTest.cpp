@@ -43,7 +43,7 @@ TEST(BestimmenMethoden, GridToMatrixReadsColumnByColumn)
     EXPECT_FALSE(TBestimmenMethoden::tryStringGridToMatrix(g, m));
     EXPECT_EQ(g.gewaehlt, (std::pair<int, int>{0, 2}));
     installiereDienste(nullptr);
-    EXPECT_THAT(dienste.meldungen, ::testing::ElementsAre("Ungültige Eingabe im Feld(2;1) - 2.Zeile und 1.Spalte -"));
+    EXPECT_THAT(dienste.meldungen, ::testing::ElementsAre("Ungültige Eingabe im Feld(2;1) - 2. Zeile und 1. Spalte -"));
 }
 
 TEST(BestimmenMethoden, DeviationMatrixKeepsYWhereTheCurveIsUndefined)

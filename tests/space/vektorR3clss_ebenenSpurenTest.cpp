@@ -171,8 +171,8 @@ TEST_F(EuklidGeoR3EbenenSpuren, parameterPlanesStepList)
     EXPECT_EQ(lage, TLageZweiEbenen::ebenenSchneidenSich);
     EXPECT_THAT(zeilen(geo.geoListe),
                 ElementsAre("", "&Bestimmung des Schnitts zwischen zwei Ebenen in Parameterform",
-                            "1.Ebene (x;y;z)=(0; 0; 0)+k*(1; 0; 0)+l*(0; 1; 0)",
-                            "2.Ebene (x;y;z)=(0; 0; 5)+r*(1; 0; 1)+s*(0; 1; 0)",
+                            "1. Ebene (x;y;z)=(0; 0; 0)+k*(1; 0; 0)+l*(0; 1; 0)",
+                            "2. Ebene (x;y;z)=(0; 0; 5)+r*(1; 0; 1)+s*(0; 1; 0)",
                             "Die Ebenenterme werden gleichgesetzt. Nach Umformung erhält man eine "
                             "Gleichungssystem mit drei Gleichungen und 4 Variablen.",
                             "Es wird das Gaußverfahren angewandt.",
@@ -412,7 +412,7 @@ TEST_F(EuklidGeoR3EbenenSpuren, planeFromPointAndLineStepList)
                     "Um zu überprüfen, ob P=(1; 2; 3) auf der Geraden g:(x;y;z)=(0; 0; 0)+s*(1; 0; "
                     "0) liegt, wird der Differenzvektor d zwischen (1; 2; 3) und dem Ortsvektor der "
                     "Geraden gebildet. Ergebnis: (1; 2; 3).",
-                    "Da d = (1; 2; 3) und der Richtungsvektor der Geraden g =(1; 0; 0) keine "
+                    "Da d = (1; 2; 3) und der Richtungsvektor der Geraden g = (1; 0; 0) keine "
                     "Vielfache voneinander sind, liegt P nicht auf der Geraden.",
                     "Da der Punkt nicht auf der Geraden liegt, existiert eine eindeutig bestimmte "
                     "Ebene.",

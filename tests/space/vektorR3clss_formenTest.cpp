@@ -71,14 +71,14 @@ TEST(EuklidGeoR3Formen, coordinateToParameterForm)
     geo.ebeneInKoordinatenToEbeneR3({0, 0, 1, 5});
     EXPECT_THAT(zeilen(geo.geoListe),
                 ElementsAre("", testing::_, "Gleichung der Ebene: z = 5",
-                            "Da der Koeffizient a den Wert 0 hat, kann als 1.Richtungsvektor "
+                            "Da der Koeffizient a den Wert 0 hat, kann als 1. Richtungsvektor "
                             "(1; 0; 0) gewählt werden",
                             "Da der Koeffizient b auch den Wert 0 hat, muss c von 0 verschieden "
                             "sein.",
                             "Als Ortsvektor wird daher (0; 0; 5) gewählt.",
                             "Die z-Komponente dieses Ortsvektors ist der Quotient aus den "
                             "Koeffizienten d und c.",
-                            "Als 2.Richtungsvektor wird (0; 1; 0) gewählt.",
+                            "Als 2. Richtungsvektor wird (0; 1; 0) gewählt.",
                             "Ergebnis: (x;y;z)=(0; 0; 5)+r*(1; 0; 0)+s*(0; 1; 0)"));
 }
 
@@ -221,8 +221,8 @@ TEST(EuklidGeoR3Formen, sphereForms)
                             "Gleichung der Kugel x^2+y^2+z^2 -2*x -4*y -6*z = -10",
                             testing::StartsWith("Die Koordinatenform ax^2 + ay^2 + az^2 + bx +cy "
                                                 "+dz = e wird durch a geteilt"),
-                            "(x + b/(2a))^2 + (y + c/(2a))^2 + (z + d/(2a))^2 = e/a + (b/(2a))^2 "
-                            "+ (c/(2a))^2 + (d/(2a))^2",
+                            "(x + b/(2*a))^2 + (y + c/(2*a))^2 + (z + d/(2*a))^2 = e/a + (b/(2*a))^2 "
+                            "+ (c/(2*a))^2 + (d/(2*a))^2",
                             "Die Daten ergeben somit den Kugelmittelpunkt(1; 2; 3) und den "
                             "Radius 2."));
 

@@ -52,8 +52,8 @@ TEST(EuklidGeoR3GeradenEbenen, planeThroughThreePoints)
                 ElementsAre("", "&Bestimmung einer Ebene durch drei Punkte",
                             "P1=(1; 0; 0),P2=(0; 1; 0) und P3=(0; 0; 1,5)",
                             "Ortsvektor ist der Vektor zum Punkt P1",
-                            "1.Richtungsvektor ist der Vektor von P1 nach P2, also (-1; 1; 0)",
-                            "2.Richtungsvektor ist der Vektor von P1 nach P3, also (-1; 0; 1,50)"));
+                            "1. Richtungsvektor ist der Vektor von P1 nach P2, also (-1; 1; 0)",
+                            "2. Richtungsvektor ist der Vektor von P1 nach P3, also (-1; 0; 1,50)"));
 
     // points on one line: the degenerate plane and error 4
     EXPECT_EQ(geo.erzeugeEbene(TVektorR3{0, 0, 0}, TVektorR3{1, 1, 1}, TVektorR3{3, 3, 3}),

@@ -50,7 +50,7 @@ TEST_F(EuklidGeoR3Koerper, sphereThroughFourPoints)
     geo.erzeugeKugel({1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, 0, 1});
     const auto z = zeilen(geo.geoListe);
     EXPECT_THAT(z, Contains("a + (-1)*b + (0)*c + (0)*d = -1"));
-    EXPECT_THAT(z, Contains("Die Lösung des Systems ist a = -1, b = 0, c = 0 und d =0."));
+    EXPECT_THAT(z, Contains("Die Lösung des Systems ist a = -1, b = 0, c = 0 und d = 0."));
     EXPECT_EQ(z.back(), "Also: Mittelpunkt der Kugel = (0; 0; 0) und Radius r = 1.");
 
     // Four points in one plane determine no sphere.

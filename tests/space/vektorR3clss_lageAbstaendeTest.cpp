@@ -65,7 +65,7 @@ TEST(EuklidGeoR3Lage, pointAndLine)
     EXPECT_EQ(geo.lagePunktGerade({1, 0, 0}, g), TPunktLage::liegtAuf);  // the ortsVektor itself
     EXPECT_EQ(geo.lagePunktGerade({3, 4, 7}, g), TPunktLage::liegtNichtAuf);
     EXPECT_EQ(zeilen(geo.geoListe).back(),
-              "Da d = (2; 4; 7) und der Richtungsvektor der Geraden g =(1; 2; 3) keine Vielfache "
+              "Da d = (2; 4; 7) und der Richtungsvektor der Geraden g = (1; 2; 3) keine Vielfache "
               "voneinander sind, liegt P nicht auf der Geraden.");
 }
 

@@ -76,7 +76,7 @@ TEST_F(EuklidGeoR3PunktLagen, segmentStepLists)
                             "(x;y;z)=(0; 0; 0)+s*(1; 0; 0) liegt, wird der Differenzvektor d "
                             "zwischen (-5; 0; 0) und dem Ortsvektor der Halbgeraden gebildet. "
                             "Ergebnis: (-5; 0; 0).",
-                            "Da d = (-5; 0; 0) und der Richtungsvektor der Halbgeraden =(1; 0; 0) "
+                            "Da d = (-5; 0; 0) und der Richtungsvektor der Halbgeraden = (1; 0; 0) "
                             "entgegengesetzt gerichtet sind, liegt P vor der Halbgeraden."));
 }
 

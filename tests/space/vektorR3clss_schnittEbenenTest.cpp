@@ -79,7 +79,7 @@ TEST(EuklidGeoR3SchnittEbenen, twoPlanesInCoordinateForm)
                 ElementsAre("Bestimmung des Schnitts zwischen zwei Ebenen in Koordinatenform",
                             "Bestimmung eines gemeinsamen Punktes zweier Ebenen in Koordinatenform"));
     const auto text = zeilen(geo.geoListe);
-    EXPECT_THAT(text, Contains("1.Normalenvektor n1=(1; 1; 0)"));
+    EXPECT_THAT(text, Contains("1. Normalenvektor n1=(1; 1; 0)"));
     EXPECT_THAT(text, Contains("Koordinatenform der 2. Ebene : y +z = 1"));
     EXPECT_THAT(text, Contains("(a2, b2, c2, d2)=(0;  1;  1;  1)"));
     EXPECT_THAT(text, Contains("(d1-b1*y)/a1=((1)-(1)*(1))/(1)=0"));
@@ -289,9 +289,9 @@ TEST(EuklidGeoR3SchnittEbenen, threePlanesDetailsAndText)
     EXPECT_FALSE(geo.istNullVektor(info.g23.richtungsVektor));
     const auto text = zeilen(geo.geoListe);
     EXPECT_EQ(text[1], "&Bestimmung des Schnitts dreier Ebenen");
-    EXPECT_EQ(text[2], "Es wird der Schnitt der ersten beiden Ebenen bestimmt. 1. Ebene: x +y +z = 6; 2.Ebene: x -y = 0");
-    EXPECT_THAT(text, Contains("Da 1. und 2.Ebene sich schneiden, wird der Schnitt zwischen 1.Ebene x +y +z = 6 und "
-                               "3.Ebene: (x;y;z)=(0; 0; 3)+r*(1; 0; 0)+s*(0; 1; 0) untersucht."));
+    EXPECT_EQ(text[2], "Es wird der Schnitt der ersten beiden Ebenen bestimmt. 1. Ebene: x +y +z = 6; 2. Ebene: x -y = 0");
+    EXPECT_THAT(text, Contains("Da 1. und 2. Ebene sich schneiden, wird der Schnitt zwischen 1. Ebene x +y +z = 6 und "
+                               "3. Ebene: (x;y;z)=(0; 0; 3)+r*(1; 0; 0)+s*(0; 1; 0) untersucht."));
     // The one point is decided by the determinant of the normals.
     EXPECT_THAT(text, Contains("Da sich die drei Ebenen paarweise schneiden, wird die Determinante der drei "
                                "Normalenvektoren bestimmt."));

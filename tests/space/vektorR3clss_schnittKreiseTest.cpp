@@ -233,10 +233,10 @@ TEST(EuklidGeoR3SchnittKreise, unitCircleAgainstPlanes)
     geo.geoListe.clear();
     (void)geo.schnittKreisEbene(einheitsKreis, TEbeneR3{ex, ey, ez}, lage);
     const auto text = zeilen(geo.geoListe);
-    EXPECT_THAT(text, Contains("Die Lotgerade hat die Gleichung:(x;y;z)=(x;y;z)=(1; 0; 0)+s*(-1; 0; "
+    EXPECT_THAT(text, Contains("Die Lotgerade hat die Gleichung: (x;y;z)=(1; 0; 0)+s*(-1; 0; "
                                "0)"));
     EXPECT_EQ(text.back(), "Da der Richtungsvektor der Lotgeraden senkrecht auf den "
-                           "Richtungsvektoren der 1.Ebene steht (Skalarprodukt ist jeweils 0), "
+                           "Richtungsvektoren der 1. Ebene steht (Skalarprodukt ist jeweils 0), "
                            "berührt der Kreis die 1. Ebene.");
 }
 
@@ -415,7 +415,7 @@ TEST(EuklidGeoR3SchnittKreise, wholeStepListsOfATangentInThePlaneAndOfAPlaneMiss
         "",
         "&Bestimmung der Lage eines Punktes bzgl. einer Geraden",
         "Um zu überprüfen, ob P=(0; 0; 0) auf der Geraden g:(x;y;z)=(0; 1; 0)+s*(1; 0; 0) liegt, wird der Differenzvektor d zwischen (0; 0; 0) und dem Ortsvektor der Geraden gebildet. Ergebnis: (0; -1; 0).",
-        "Da d = (0; -1; 0) und der Richtungsvektor der Geraden g =(1; 0; 0) keine Vielfache voneinander sind, liegt P nicht auf der Geraden.",
+        "Da d = (0; -1; 0) und der Richtungsvektor der Geraden g = (1; 0; 0) keine Vielfache voneinander sind, liegt P nicht auf der Geraden.",
         "Da der gegebene Punkt nicht auf der Geraden liegt, wird nun eine Ebene bestimmt, auf welcher die gegebene Gerade senkrecht steht und welche den gegebenen Punkt enthält.",
         "Normalenvektor der Ebene ist der Richtungsvektor der Geraden, Ortsvektor ist der Vektor zum gegebenen Punkt P.",
         "Eine solche Darstellung der Ebene heißt Hesse-Normalenform:",
@@ -433,8 +433,8 @@ TEST(EuklidGeoR3SchnittKreise, wholeStepListsOfATangentInThePlaneAndOfAPlaneMiss
         "Normalenvektor der Ebene und Richtungsvektor der Geraden stehen nicht senkrecht aufeinander, da ihr Skalarprodukt von 0 verschieden ist, d.h. Gerade und Ebene schneiden sich.",
         "Die Komponenten der Geraden x = 0+r*(1), y = 1+r*(0) und z = 0+r*(0) werden in die Koordinatenform der Ebene eingesetzt und die erhaltene Gleichung nach r aufgelöst.",
         "Einsetzen von r = 0 in die Geradengleichung liefert den Schnittpunkt zwischen Gerade und Ebene: (0; 1; 0).",
-        "Lotfußpunkt =(0; 1; 0)",
-        "Länge des Lotes =1",
+        "Lotfußpunkt = (0; 1; 0)",
+        "Länge des Lotes = 1",
         "Da die Länge des Lotes gleich dem Kreisradius ist, ist die Gerade Tangente an den Kreis.",
         "Der Berührpunkt ist der Lotfußpunkt."};
     EXPECT_EQ(zeilen(geo.geoListe), tangente);

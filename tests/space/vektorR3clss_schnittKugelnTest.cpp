@@ -293,7 +293,7 @@ TEST(EuklidGeoR3SchnittKugeln, twoSpheresAndTheirRadicalPlane)
               (TEbeneInKoordinaten{2, 0, 0, 1}));
     EXPECT_THAT(zeilen(geo.geoListe),
                 ElementsAre("", "&Berechnung der \"Schnittebene\" zweier Kugeln",
-                            "1.Kugel: Kugelmittelpunkt: (0; 0; 0); Kugelradius: 1; 2.Kugel: "
+                            "1. Kugel: Kugelmittelpunkt: (0; 0; 0); Kugelradius: 1; 2. Kugel: "
                             "Kugelmittelpunkt: (1; 0; 0); Kugelradius: 1",
                             "Löst man in der Mittelpunktsform der beiden Kugelgleichungen die "
                             "Klammern auf und subtrahiert die beiden Gleichungen voneinander, so "

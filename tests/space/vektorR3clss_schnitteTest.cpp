@@ -272,9 +272,9 @@ TEST_F(EuklidGeoR3Schnitte, raysAgainstLinesAndRays)
     L lage;
     geo.schnittZweiHalbGeraden({{0, 0, 0}, ex}, {{5, 0, 0}, ex}, lage);
     EXPECT_EQ(zeilen(geo.geoListe).back(),
-              "Da der Anfangspunkt der 2.Halbgeraden auf der 1.Halbgeraden liegt, der Anfangspunkt "
-              "der 1.Halbgeraden jedoch nicht auf der 2.Halbgeraden, liegt die 2.Halbgerade auf "
-              "der 1.Halbgeraden.");
+              "Da der Anfangspunkt der 2. Halbgeraden auf der 1. Halbgeraden liegt, der Anfangspunkt "
+              "der 1. Halbgeraden jedoch nicht auf der 2. Halbgeraden, liegt die 2. Halbgerade auf "
+              "der 1. Halbgeraden.");
 }
 
 TEST_F(EuklidGeoR3Schnitte, segmentAgainstLineAndRay)

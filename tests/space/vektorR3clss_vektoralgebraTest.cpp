@@ -63,7 +63,7 @@ TEST(EuklidGeoR3Vektoralgebra, spatProduktWithItsText)
                             "v berechnet sich wie folgt:", "v.x=v1.y*v2.z - v1.z*v2.y",
                             "v.y=v1.z*v2.x - v1.x*v2.z", "v.z=v1.x*v2.y - v1.y*v2.x",
                             "Dann wird das Skalarprodukt s aus v und v3 gebildet: s=v.x*v3.x + "
-                            "v.y*v3.y + v.z*v3.z =1",
+                            "v.y*v3.y + v.z*v3.z=1",
                             "Das Spatprodukt gibt das Volumen eines von den Vektoren v1, v2 und v3 "
                             "aufgespannten Spats (Prisma) an."));
     EXPECT_EQ(geo.spatProdukt({0, 1, 0}, {1, 0, 0}, {0, 0, 1}), -1);

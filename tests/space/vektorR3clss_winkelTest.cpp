@@ -57,7 +57,7 @@ TEST(EuklidGeoR3Winkel, angleBetweenVectors)
     const std::vector<std::string> soll = {
         "",
         "&Berechnung des Winkels zwischen zwei Vektoren",
-        "1.Vektor: (1; 0; 0); 2.Vektor: (0; 1; 0)",
+        "1. Vektor: (1; 0; 0); 2. Vektor: (0; 1; 0)",
         "Winkelberechnung:",
         "Das Skalarprodukt der beiden Vektoren (=0) wird durch das Produkt ihrer Beträge (=1) "
         "dividiert. Ergebnis: 0",
@@ -177,8 +177,8 @@ TEST(EuklidGeoR3Winkel, bisectingLines)
     erwartePunkt(h2.richtungsVektor, {1, -1, 0});
     EXPECT_THAT(zeilen(geo.geoListe),
                 ::testing::ElementsAre(
-                    "", "&Berechnung der 2.Winkelhalbierenden zwischen zwei Geraden",
-                    "Da die Geraden sich schneiden, berechnet sich die 2.Winkelhalbierende wie "
+                    "", "&Berechnung der 2. Winkelhalbierenden zwischen zwei Geraden",
+                    "Da die Geraden sich schneiden, berechnet sich die 2. Winkelhalbierende wie "
                     "folgt:",
                     "Ortsvektor ist der Ortsvektor zum Schnittpunkt der beiden Geraden.",
                     "Richtungsvektor ist die Differenz aus den normierten Richtungsvektoren der "
@@ -236,7 +236,7 @@ TEST(EuklidGeoR3Winkel, bisectingPlanes)
     EXPECT_EQ(h.b, -1);
     const auto text = zeilen(geo.geoListe);
     EXPECT_EQ(text[1], "&Bestimmung der zweiten winkelhalbierenden Ebene zwischen zwei Ebenen");
-    EXPECT_THAT(text, ::testing::Contains("Es wird ein Normalenvektor (1; 0; 0) der 1.Ebene mit der "
+    EXPECT_THAT(text, ::testing::Contains("Es wird ein Normalenvektor (1; 0; 0) der 1. Ebene mit der "
                                           "Länge 1 gebildet."));
     EXPECT_THAT(text, ::testing::Contains("Normalenvektor der winkelhalbierenden Ebene ist die "
                                           "Differenz (1; -1; 0) dieser beiden Vektoren."));

@@ -354,7 +354,7 @@ TEST_F(RechteckKoerper, PyramidReading)
     EXPECT_EQ(lesen({{0, "4"}, {1, "3"}}), "Es müssen genau drei Werte eingegeben werden");
     EXPECT_EQ(lesen({}), "Es wurde kein Wert eingegeben");
     EXPECT_EQ(lesen({{0, "-2"}, {1, "3"}, {2, "6"}}), "Eingegebene Werte müssen positiv sein (Grundseite a)");
-    EXPECT_EQ(lesen({{0, "x"}, {1, "3"}, {2, "6"}}), "Ungültige Eingabe in der 1.Zeile (Grundseite a)");
+    EXPECT_EQ(lesen({{0, "x"}, {1, "3"}, {2, "6"}}), "Ungültige Eingabe in der 1. Zeile (Grundseite a)");
     EXPECT_EQ(lesen({{0, "4"}, {1, "3"}, {7, "90"}}), "Der Neigungswinkel muss zwischen 0° und 90° liegen");
     EXPECT_EQ(lesen({{0, "2*3"}, {1, "3"}, {7, "89,9"}}), "");
     EXPECT_EQ(p.ziel[0], 6);

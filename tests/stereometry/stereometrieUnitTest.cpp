@@ -224,11 +224,11 @@ TEST(StereometrieLesen, RefusedInputsWithTheirMessages)
         {{{0, "2"}}, 2, "Es müssen genau zwei Werte eingegeben werden"},
         {{{0, "2"}, {1, "2"}}, 3, "Es müssen genau drei Werte eingegeben werden"},
         {{{0, "2"}}, 4, "Es müssen genau vier Werte eingegeben werden"},
-        {{{2, "abc"}}, 1, "Ungültige Eingabe in der 3.Zeile (Raumdiagonale AG=r)"},
+        {{{2, "abc"}}, 1, "Ungültige Eingabe in der 3. Zeile (Raumdiagonale AG=r)"},
         {{{0, "0"}}, 1, "Eingegebene Werte müssen positiv sein (Seite a)"},
         {{{0, "-2"}}, 1, "Eingegebene Werte müssen positiv sein (Seite a)"},
         // Reading stops at the first bad row.
-        {{{1, "x"}, {3, "-1"}}, 1, "Ungültige Eingabe in der 2.Zeile (Flächendiagonale AC=e)"},
+        {{{1, "x"}, {3, "-1"}}, 1, "Ungültige Eingabe in der 2. Zeile (Flächendiagonale AC=e)"},
         // Amounts beyond the range, in terms as well, are neither 0 nor
         // computed.
         {{{0, "1E-5000"}}, 1, zahlBereichMeldung},

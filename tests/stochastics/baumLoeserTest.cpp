@@ -431,8 +431,8 @@ TEST_F(BaumLoeserTest, ReadingTheCells)
         {{{1, "0,3"}, {4, "0"}, {5, "0,2"}}, "Eingegebene Werte müssen zwischen 0 und 1 liegen (Zeile 4)"},
         {{{1, "0,3"}, {16, "1"}}, "Eingegebene Werte müssen zwischen 0 und 1 liegen (Zeile 16)"},
         {{{2, "-0,5"}}, "Eingegebene Werte müssen zwischen 0 und 1 liegen (Zeile 2)"},
-        {{{1, "0,3"}, {7, "abc"}, {9, "2"}}, "Ungültige Eingabe in der 7.Zeile"},
-        {{{3, "1/0"}}, "Ungültige Eingabe in der 3.Zeile"},
+        {{{1, "0,3"}, {7, "abc"}, {9, "2"}}, "Ungültige Eingabe in der 7. Zeile"},
+        {{{3, "1/0"}}, "Ungültige Eingabe in der 3. Zeile"},
         {{{1, "0,3"}, {3, "0,5"}}, "Es müssen genau drei Größen vorgegeben werden"},
     };
     for (const Fall& f : faelle) {

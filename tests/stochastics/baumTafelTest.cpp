@@ -219,16 +219,16 @@ TEST_F(BaumTafelTest, WahrscheinlichkeitstafelVervollstaendigen)
         {"Summe über 1", {{{1, 1}, "0,7"}, {{1, 2}, "0,4"}, {{3, 3}, "1"}}, {},
          "Fehler in der 1. Spalte: Die Summenwahrscheinlichkeit kann nicht größer als 1 sein"},
         {"zu wenig", {{{1, 1}, "0,3"}, {{3, 3}, "1"}}, {},
-         "Fehler in der 1.Spalte bzw. keine Berechnung in dieser Spalte möglich"},
+         "Fehler in der 1. Spalte bzw. keine Berechnung in dieser Spalte möglich"},
         {"Nullspalte", {{{1, 1}, "0"}, {{1, 2}, "0"}, {{3, 3}, "1"}}, {{1, 3, "0"}, {2, 3, "1"}},
-         "Die Summenwahrscheinlichkeit in der 1.Spalte darf nicht 0 sein"},
+         "Die Summenwahrscheinlichkeit in der 1. Spalte darf nicht 0 sein"},
         {"Zeile negativ", {{{1, 1}, "0,3"}, {{3, 1}, "0,2"}, {{3, 3}, "1"}}, {{3, 2, "0,8"}},
          "Fehler in der 1. Zeile: Die Summenwahrscheinlichkeit kann nicht kleiner als eine Einzelwahrscheinlichkeit sein"},
         {"Eins im Feld", {{{2, 1}, "1"}}, {},
-         "Das Feld in der 1.Zeile und 2.Spalte der Vier- bzw. Sechsfeldertafel muss einen Wert größer/gleich 0 und "
+         "Das Feld in der 1. Zeile und 2. Spalte der Vier- bzw. Sechsfeldertafel muss einen Wert größer/gleich 0 und "
          "kleiner als 1 enthalten"},
         {"kein Wert", {{{2, 1}, "a"}}, {},
-         "Ungültige Eingabe im Feld in der 1.Zeile und 2.Spalte der Vier- bzw. Sechsfeldertafel"},
+         "Ungültige Eingabe im Feld in der 1. Zeile und 2. Spalte der Vier- bzw. Sechsfeldertafel"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -249,7 +249,7 @@ TEST_F(BaumTafelTest, GesamtfeldWirdEinsUndEsGehtWeiter)
     TTestGitter g(4, 4, {{{1, 1}, "0,25"}, {{1, 3}, "0,5"}, {{3, 1}, "0,375"}, {{3, 3}, "0,9"}});
     TMatrix m;
     EXPECT_TRUE(baum.tryStringGridToPMatrix(g, m));
-    EXPECT_THAT(dienste.meldungen, ElementsAre("Das Feld in der 3.Zeile und 3.Spalte erhält den Wert 1"));
+    EXPECT_THAT(dienste.meldungen, ElementsAre("Das Feld in der 3. Zeile und 3. Spalte erhält den Wert 1"));
     EXPECT_EQ(g.cells(3, 3), "1");
     erwarteMatrix(m, {{0.25L, 0.125L, 0.375L}, {0.25L, 0.375L, 0.625L}, {0.5L, 0.5L, 1}});
 }
@@ -300,20 +300,20 @@ TEST_F(BaumTafelTest, AnzahltafelVervollstaendigen)
         {"Zeile stimmt nicht",
          {{{1, 1}, "1"}, {{2, 1}, "2"}, {{3, 1}, "4"}, {{1, 2}, "3"}, {{2, 2}, "4"}, {{3, 2}, "6"},
           {{1, 3}, "4"}, {{2, 3}, "6"}, {{3, 3}, "10"}},
-         {}, "Fehler in der 1.Zeile bzw. keine Berechnung in dieser Zeile möglich"},
+         {}, "Fehler in der 1. Zeile bzw. keine Berechnung in dieser Zeile möglich"},
         {"Spalte stimmt nicht",
          {{{1, 1}, "17"}, {{2, 1}, "31"}, {{3, 1}, "48"}, {{1, 2}, "122"}, {{2, 2}, "109"}, {{3, 2}, "230"},
           {{1, 3}, "139"}, {{2, 3}, "140"}, {{3, 3}, "279"}},
-         {}, "Fehler in der 3.Spalte bzw. keine Berechnung in dieser Spalte möglich"},
+         {}, "Fehler in der 3. Spalte bzw. keine Berechnung in dieser Spalte möglich"},
         {"Summe zu klein", {{{1, 1}, "10"}, {{3, 1}, "5"}}, {},
          "Fehler in der 1. Zeile: Die Summe kann nicht kleiner als ein Einzelwert sein"},
         {"Nullspalte", {{{1, 1}, "0"}, {{1, 2}, "0"}, {{2, 1}, "3"}, {{2, 2}, "4"}}, {{1, 3, "0"}, {3, 1, "3"}, {2, 3, "7"}, {3, 2, "4"}, {3, 3, "7"}},
-         "Die Summe in der 1.Spalte darf nicht 0 sein"},
+         "Die Summe in der 1. Spalte darf nicht 0 sein"},
         {"Bruch", {{{1, 1}, "2,5"}}, {},
-         "Das Feld in der 1.Zeile und 1.Spalte der Vierfeldertafel muss eine nicht negative ganze Zahl enthalten."},
+         "Das Feld in der 1. Zeile und 1. Spalte der Vierfeldertafel muss eine nicht negative ganze Zahl enthalten."},
         {"negativ", {{{2, 2}, "-1"}}, {},
-         "Das Feld in der 2.Zeile und 2.Spalte der Vierfeldertafel muss eine nicht negative ganze Zahl enthalten."},
-        {"Text", {{{2, 2}, "zwei"}}, {}, "Ungültige Eingabe im Feld in der 2.Zeile und 2.Spalte der Vierfeldertafel"},
+         "Das Feld in der 2. Zeile und 2. Spalte der Vierfeldertafel muss eine nicht negative ganze Zahl enthalten."},
+        {"Text", {{{2, 2}, "zwei"}}, {}, "Ungültige Eingabe im Feld in der 2. Zeile und 2. Spalte der Vierfeldertafel"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -347,7 +347,7 @@ TEST_F(BaumTafelTest, KombinationBaumUndVierfeldertafel)
         {"p(B) außerhalb", {"", "0,5", "0,25"}, {{{3, 1}, "0,75"}, {{3, 3}, "1"}}, {},
          "Widersprüchliche Angabe bzgl. p(B) - p(B) muss größer als 0,25 und kleiner als 0,5 sein"},
         {"gleiche Bedingte", {"", "0,5", "0,5"}, {{{3, 1}, "0,5"}, {{3, 3}, "1"}}, {},
-         "Fehler in der 1.Spalte bzw. keine Berechnung in dieser Spalte möglich"},
+         "Fehler in der 1. Spalte bzw. keine Berechnung in dieser Spalte möglich"},
         {"drei Baumwerte", {"0,5", "0,5", "0,5"}, {{{3, 3}, "1"}}, {},
          "Es dürfen höchstens zwei Baumwahrscheinlichkeiten angegeben werden"},
         {"kein Baumwert", {"", "", ""}, {{{3, 3}, "1"}}, {},
@@ -417,7 +417,7 @@ TEST_F(BaumTafelTest, KombinationErklaerungstexte)
                                   "Die Baumwahrscheinlichkeiten werden ausgewertet und",
                                   "die Ergebnisse ggf. in die Vierfeldertafel übertragen.",
                                   "p(A)=(p(B)-p(B|A*))/(P(B|A)-p(B|A*))=(0,375-0,25)/(0,5-0,25)", "p(A*)=1-p(A)",
-                                  "p(A~B)=p(A)*p(B|A)= 0,5*0,5", "p(A*~B)=p(A*)*p(B|A*)= 0,5*0,25",
+                                  "p(A~B)=p(A)*p(B|A)=0,5*0,5", "p(A*~B)=p(A*)*p(B|A*)=0,5*0,25",
                                   "Die Vierfeldtafel wird nun vervollständigt"));
 }
 

@@ -224,7 +224,7 @@ TEST_F(BinomialTestTest, SignTestDecisionAndExplanation)
                 ElementsAreArray(std::vector<std::string>{
                     "Beispielgebundene Erläuterung:",
                     "Eine Anzahl Personen bearbeitet einen 1. Test und danach einen 2. Test.",
-                    "Die erzielten Punkte werden für jede Person als Wertepaare (1.Wert;2.Wert) angegeben.",
+                    "Die erzielten Punkte werden für jede Person als Wertepaare (1. Wert;2. Wert) angegeben.",
                     "Im vorliegenden Fall hat/haben 10 Person/en beim 2. Test mehr Punkte erzielt als beim 1. Test.",
                     "Personen, die in beiden Tests dieselbe Punktzahl erzielt haben, werden nicht gezählt, so dass von "
                     "10 Personen ausgegangen wird.",

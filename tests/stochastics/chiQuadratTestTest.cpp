@@ -197,11 +197,11 @@ TEST_F(ChiStatistikTest, IndependenceRefusesCellsRowsAndColumns)
         int schritte; // steps a demonstration shows before the refusal
     };
     const Fall faelle[] = {
-        {{{1, 2.5L}, {3, 4}}, "Fehler in der 1.Zeile und 2. Spalte: Die Zelle muss eine nicht negative ganze Zahl enthalten", 1},
-        {{{1, 2}, {-3, 4}}, "Fehler in der 2.Zeile und 1. Spalte: Die Zelle muss eine nicht negative ganze Zahl enthalten", 1},
-        {{{1, 2}, {0, 0}, {5, 6}}, "Fehler in der 2.Zeile: Eine Zeile mit nur Nullen ist nicht erlaubt", 1},
-        {{{1, 0, 2}, {3, 0, 4}}, "Fehler in der 2.Spalte: Eine Spalte mit nur Nullen ist nicht erlaubt", 2},
-        {{{1, 2}, {3, 4.0000001L}}, "Fehler in der 2.Zeile und 2. Spalte: Die Zelle muss eine nicht negative ganze Zahl enthalten", 1},
+        {{{1, 2.5L}, {3, 4}}, "Fehler in der 1. Zeile und 2. Spalte: Die Zelle muss eine nicht negative ganze Zahl enthalten", 1},
+        {{{1, 2}, {-3, 4}}, "Fehler in der 2. Zeile und 1. Spalte: Die Zelle muss eine nicht negative ganze Zahl enthalten", 1},
+        {{{1, 2}, {0, 0}, {5, 6}}, "Fehler in der 2. Zeile: Eine Zeile mit nur Nullen ist nicht erlaubt", 1},
+        {{{1, 0, 2}, {3, 0, 4}}, "Fehler in der 2. Spalte: Eine Spalte mit nur Nullen ist nicht erlaubt", 2},
+        {{{1, 2}, {3, 4.0000001L}}, "Fehler in der 2. Zeile und 2. Spalte: Die Zelle muss eine nicht negative ganze Zahl enthalten", 1},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.meldung);
@@ -257,11 +257,11 @@ TEST_F(ChiStatistikTest, GoodnessOfFitStatisticAndRefusals)
     };
     const Fall faelle[] = {
         {{{1, 0.3L}, {1, 0.3L}, {1, 0.3L}},
-         "Fehler in der 2.Spalte: Die Summe der relativen Anteile/Wahrscheinlichkeiten beträgt 0,9 - sie muss 1 betragen."},
-        {{{1, 1}, {1, 0}}, "Fehler in der 1.Zeile und 2.Spalte: Die Zelle muss eine Zahl zwischen 0 und 1 enthalten"},
-        {{{1, 0.5L}, {1, 0}, {1, 0.5L}}, "Fehler in der 2.Zeile und 2.Spalte: Die Zelle muss eine Zahl zwischen 0 und 1 enthalten"},
-        {{{1, 0.5L}, {1.5L, 0.5L}}, "Fehler in der 2.Zeile und 1. Spalte: Die Zelle muss eine nicht negative ganze Zahl enthalten"},
-        {{{0, 0.5L}, {0, 0.5L}}, "Fehler in der 1.Spalte: Eine Spalte mit nur Nullen ist nicht erlaubt"},
+         "Fehler in der 2. Spalte: Die Summe der relativen Anteile/Wahrscheinlichkeiten beträgt 0,9 - sie muss 1 betragen."},
+        {{{1, 1}, {1, 0}}, "Fehler in der 1. Zeile und 2. Spalte: Die Zelle muss eine Zahl zwischen 0 und 1 enthalten"},
+        {{{1, 0.5L}, {1, 0}, {1, 0.5L}}, "Fehler in der 2. Zeile und 2. Spalte: Die Zelle muss eine Zahl zwischen 0 und 1 enthalten"},
+        {{{1, 0.5L}, {1.5L, 0.5L}}, "Fehler in der 2. Zeile und 1. Spalte: Die Zelle muss eine nicht negative ganze Zahl enthalten"},
+        {{{0, 0.5L}, {0, 0.5L}}, "Fehler in der 1. Spalte: Eine Spalte mit nur Nullen ist nicht erlaubt"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.meldung);

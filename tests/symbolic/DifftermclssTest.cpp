@@ -112,7 +112,7 @@ TEST(Derive, ANumberDenominatorBecomesAFactor)
     auto t = abgeleitet("x^2/3");
     const Zeilen z = zeilen(t->diffRegelListe);
     ASSERT_GE(z.size(), 2u);
-    EXPECT_EQ(z[1], "Umwandlung in ein Produkt:1/3*(x^2) und Anwendung der Faktorregel");
+    EXPECT_EQ(z[1], "Umwandlung in ein Produkt: 1/3*(x^2) und Anwendung der Faktorregel");
     EXPECT_NEAR(static_cast<double>(t->treeValue(1.5L)), 1.0, 1e-15);
 }
 
@@ -198,7 +198,7 @@ TEST(Derive, PowerAndChainRuleOfABaseTerm)
     auto t = abgeleitet("(1+x^2)^3");
     EXPECT_THAT(zeilen(t->diffRegelListe),
                 testing::Contains(testing::StartsWith("Potenz- und Kettenregel: Ableitung( " +
-                                                      anzeige("(1+x^2)^3") + " )= 3*(")));
+                                                      anzeige("(1+x^2)^3") + " )=3*(")));
     EXPECT_NEAR(static_cast<double>(t->treeValue(1.0L)), 3 * 4 * 2.0, 1e-13);
 }
 

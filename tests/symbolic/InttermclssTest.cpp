@@ -57,7 +57,7 @@ const std::vector<Fall>& faelle()
           "Integral(sin(3*x-2))dx = -cos(3*x-2)/3"}},
         {"tan(x)", true, "-ln(cos(x))",
          {"Umformung: tan als Quotient von sin und cos geschrieben",
-          "Logarithmische Integration: Integral(f'(x)/f(x))dx= ln(abs(f(x))):"}},
+          "Logarithmische Integration: Integral(f'(x)/f(x))dx=ln(abs(f(x))):"}},
         {"sinh(3*x)", true, nullptr, {}},
         {"cosh(x)", true, "sinh(x)",
          {"Bestimmen des Integrals durch Anwenden der Definition:", "cosh(x)=(e^x+e^(-x))/2"}},

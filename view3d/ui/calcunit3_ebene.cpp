@@ -222,8 +222,8 @@ void TCalculator3::calcDreiEbenenR3(TR3Tab& tab)
     const auto ebene = [&](int i) -> TEbeneR3& { return s.ebenenDatenR3Feld[static_cast<std::size_t>(i - 1)].e; };
     const auto abstand = [&](int i, int j) {
         const long double d = i + j == 3 ? info.abstand12 : i + j == 4 ? info.abstand13 : info.abstand23;
-        return "Abstand " + std::to_string(std::min(i, j)) + ".Ebene und " + std::to_string(std::max(i, j)) +
-               ".Ebene: " + floatToStrGerundet(2, d);
+        return "Abstand " + std::to_string(std::min(i, j)) + ". Ebene und " + std::to_string(std::max(i, j)) +
+               ". Ebene: " + floatToStrGerundet(2, d);
     };
     const auto schnittgerade = [&](int i, int j, char r) {
         const TGeradeR3& gij = i + j == 3 ? info.g12 : i + j == 4 ? info.g13 : info.g23;

@@ -136,8 +136,8 @@ void TCalculator3::calcZweiKugelnR3(TR3Tab& tab)
             stumm(geo, [&] { tab.ebenenAusgabeR3Alle(kreis.ebene, true); });
         }
     }
-    tab.ergebnisZeile("1.Kugel: " + geo.kugelToStr(kugel1, 2));
-    tab.ergebnisZeile("2.Kugel: " + geo.kugelToStr(kugel2, 2));
+    tab.ergebnisZeile("1. Kugel: " + geo.kugelToStr(kugel1, 2));
+    tab.ergebnisZeile("2. Kugel: " + geo.kugelToStr(kugel2, 2));
     if (schneiden)
         tab.ergebnisZeile("Mittelpunkt des Schnittkreises: " + geo.vektorToStr(kreis.mittelpunkt, 2) +
                           "; Kreisradius: " + floatToDezimalStr(kreis.radius));
@@ -461,10 +461,10 @@ void TCalculator3::calcZweiKreiseR3(TR3Tab& tab)
     TEuklidGeoR3& geo = tab.geo();
     const TKreisR3& kreis1 = s.kreis1DatenR3.kr;
     const TKreisR3& kreis2 = s.kreis2DatenR3.kr;
-    schrittZeile(geo, "1.Kreis:");
+    schrittZeile(geo, "1. Kreis:");
     std::string fehler = tab.eingabeKreisR3Ok(1, false, s.kreis1DatenR3);
     if (fehler.empty()) {
-        schrittZeile(geo, "2.Kreis:");
+        schrittZeile(geo, "2. Kreis:");
         fehler = tab.eingabeKreisR3Ok(2, false, s.kreis2DatenR3);
     }
     if (!fehler.empty())
@@ -486,8 +486,8 @@ void TCalculator3::calcZweiKreiseR3(TR3Tab& tab)
     static const std::array<TKreiseUrteil, 11> urteile{{
         {TWahl::eine, "Die Kreise liegen in derselben Ebene und sind konzentrisch.", nullptr, false},
         {TWahl::eine, "Die Kreise liegen in derselben Ebene und ineinander.", nullptr, false},
-        {TWahl::nachNummer, "Die Kreise liegen in derselben Ebene. Der 1.Kreis berührt den 2.Kreis von innen.",
-         "Die Kreise liegen in derselben Ebene. Der 2.Kreis berührt den 1.Kreis von innen.", true},
+        {TWahl::nachNummer, "Die Kreise liegen in derselben Ebene. Der 1. Kreis berührt den 2. Kreis von innen.",
+         "Die Kreise liegen in derselben Ebene. Der 2. Kreis berührt den 1. Kreis von innen.", true},
         {TWahl::eine, "Die Kreise sind identisch.", nullptr, false},
         {TWahl::nachEbenen, "Die Kreise liegen in verschiedenen Ebenen und schneiden sich.",
          "Die Kreise liegen in derselben Ebene und schneiden sich.", true},
@@ -496,18 +496,18 @@ void TCalculator3::calcZweiKreiseR3(TR3Tab& tab)
          "Die Kreise liegen in derselben Ebene und schneiden sich nicht.", false},
         {TWahl::eine, "Die Kreise liegen in verschiedenen Ebenen und sind miteinander verkettet", nullptr, false},
         {TWahl::nachNummer,
-         "Die Kreise liegen in verschiedenen Ebenen. Der 1.Kreis durchdringt das Innere des 2.Kreises",
-         "Die Kreise liegen in verschiedenen Ebenen. Der 2.Kreis durchdringt das Innere des 1.Kreises", false},
+         "Die Kreise liegen in verschiedenen Ebenen. Der 1. Kreis durchdringt das Innere des 2. Kreises",
+         "Die Kreise liegen in verschiedenen Ebenen. Der 2. Kreis durchdringt das Innere des 1. Kreises", false},
         {TWahl::nachNummer,
-         "Die Kreise liegen in verschiedenen Ebenen. Der 1.Kreis berührt die Kreisebene des 2.Kreises in dessen "
+         "Die Kreise liegen in verschiedenen Ebenen. Der 1. Kreis berührt die Kreisebene des 2. Kreises in dessen "
          "Inneren",
-         "Die Kreise liegen in verschiedenen Ebenen. Der 2.Kreis berührt die Kreisebene des 1.Kreises in dessen "
+         "Die Kreise liegen in verschiedenen Ebenen. Der 2. Kreis berührt die Kreisebene des 1. Kreises in dessen "
          "Inneren",
          true},
         {TWahl::nachNummer,
-         "Die Kreise liegen in verschiedenen Ebenen. Der 1.Kreis berührt die Kreisebene des 2.Kreises in dessen "
+         "Die Kreise liegen in verschiedenen Ebenen. Der 1. Kreis berührt die Kreisebene des 2. Kreises in dessen "
          "Äußeren",
-         "Die Kreise liegen in verschiedenen Ebenen. Der 2.Kreis berührt die Kreisebene des 1.Kreises in dessen "
+         "Die Kreise liegen in verschiedenen Ebenen. Der 2. Kreis berührt die Kreisebene des 1. Kreises in dessen "
          "Äußeren",
          true},
     }};
@@ -517,8 +517,8 @@ void TCalculator3::calcZweiKreiseR3(TR3Tab& tab)
                              (u->wahl == TWahl::nachEbenen && lageEbenen == TLageZweiEbenen::identischeEbenen);
         tab.ergebnisZeile(zweiter ? u->zweiter : u->text);
     }
-    tab.ergebnisZeile("1.Kreis " + geo.kreisToStr(kreis1, 'r', 's', 2));
-    tab.ergebnisZeile("2.Kreis " + geo.kreisToStr(kreis2, 'k', 'l', 2));
+    tab.ergebnisZeile("1. Kreis " + geo.kreisToStr(kreis1, 'r', 's', 2));
+    tab.ergebnisZeile("2. Kreis " + geo.kreisToStr(kreis2, 'k', 'l', 2));
     if (u != nullptr && u->schnitt) {
         tab.methoden().schnittVorhanden = true;
         slot(s.farbPunkteR3Feld, 1).v = paar.punkt1;

@@ -113,10 +113,10 @@ void TCalculator3::dodekaederInfo(TR3Tab& tab)
              "{P1,P3,P12,P11,P6,P1};{P9,P10,P17,P20,P16,P9};{P6,P8,P14,P18,P11,P6}",
              "{P11,P12,P15,P19,P18,P11},{P13,P16,P20,P19,P15,P13};{P14,P17,P20,P19,P18,P14}", "",
              "Nachweis für das Fünfeck {P1,P2,P4,P7,P3,P1}:",
-             "P1P2=sqrt((0-0)^2+(-h-h)^2+(-(s+h)+(s+h))^2)=sqrt(4h^2)=a",
-             "P2P4=sqrt((0-s)^2+(h-s)^2+(-(s+h)+s)^2)=sqrt(2s^2+2h^2-2hs)=",
-             "sqrt(2a^2/(sqrt(5)-1)^2+a^2/2-a^2/(sqrt(5)-1))", "Nebenrechnung:2a^2/(sqrt(5)-1)^2-a^2/(sqrt(5)-1)=",
-             "a^2(2-sqrt(5)+1)/(sqrt(5)-1)^2=a^2(3-sqrt(5))/(2*(3-sqrt(5)))=a^2/2",
+             "P1P2=sqrt((0-0)^2+(-h-h)^2+(-(s+h)+(s+h))^2)=sqrt(4*h^2)=a",
+             "P2P4=sqrt((0-s)^2+(h-s)^2+(-(s+h)+s)^2)=sqrt(2*s^2+2*h^2-2*h*s)=",
+             "sqrt(2*a^2/(sqrt(5)-1)^2+a^2/2-a^2/(sqrt(5)-1))", "Nebenrechnung: 2*a^2/(sqrt(5)-1)^2-a^2/(sqrt(5)-1)=",
+             "a^2*(2-sqrt(5)+1)/(sqrt(5)-1)^2=a^2*(3-sqrt(5))/(2*(3-sqrt(5)))=a^2/2",
              "Es folgt: P2P4=sqrt(a^2/2+a^2/2)=a",
              "Alle anderen Seiten dieses und der anderen Fünfecke berechnen sich nach einer der beiden vorstehenden "
              "Rechnungsarten",
@@ -142,20 +142,20 @@ void TCalculator3::ikosaederInfo(TR3Tab& tab)
              "{P2,P9,P11};{P3,P5,P10};{P3,P7,P12}", "{P3,P10,P12};{P4,P6,P10};{P4,P8,P12}",
              "{P4,P10,P12};{P5,P6,P9};{P5,P6,P10}", "{P7,P8,P11};{P7,P8,P12}", "",
              "Nachweis für das Dreieck (P1,P3,P5):", "P1P3=sqrt((0-0)^2+(h-(-h))^2+(s-s)^2)=sqrt(4*h^2)=a",
-             "P1P5=sqrt((0-s)^2+(h-0)^2+(s-h)^2)=sqrt(2s^2+2h^2-2*h*s)=",
-             "sqrt(2a^2/(sqrt(5)-1)^2+a^2/2-a^2/(sqrt(5)-1))", "Nebenrechnung:2a^2/(sqrt(5)-1)^2-a^2/(sqrt(5)-1)=",
-             "a^2(2-sqrt(5)+1)/(sqrt(5)-1)^2=a^2(3-sqrt(5))/(2*(3-sqrt(5)))=a^2/2",
+             "P1P5=sqrt((0-s)^2+(h-0)^2+(s-h)^2)=sqrt(2*s^2+2*h^2-2*h*s)=",
+             "sqrt(2*a^2/(sqrt(5)-1)^2+a^2/2-a^2/(sqrt(5)-1))", "Nebenrechnung: 2*a^2/(sqrt(5)-1)^2-a^2/(sqrt(5)-1)=",
+             "a^2*(2-sqrt(5)+1)/(sqrt(5)-1)^2=a^2*(3-sqrt(5))/(2*(3-sqrt(5)))=a^2/2",
              "Es folgt: P1P5=sqrt(a^2/2+a^2/2)=a", "Analog folgt P3P5=a", "Die anderen Dreiecke ergeben sich aus Symmetriegründen",
              "", "Die Maße können nun (vektoriell) wie folgt berechnet werden (bei bel. Mittelpunkt):",
              "a = Abstand der Punkte P1 und P3",
              "Oberfläche O=20*a*k/2, wobei k=a/2*sqrt(3) Höhe in einem gleichseitigen Dreieck mit der Seitenlänge a",
-             "Also O=5a^2*sqrt(3)", "Radius r der Außenkugel: Abstand eines Eckpunktes (z.B. P1) vom Mittelpunkt",
+             "Also O=5*a^2*sqrt(3)", "Radius r der Außenkugel: Abstand eines Eckpunktes (z.B. P1) vom Mittelpunkt",
              "r=sqrt((0-0)^2+(h-0)^2+(s-0)^2)=sqrt(a^2/4+a^2/(sqrt(5)-1)^2)=a/4*sqrt(10+2*sqrt(5))",
              "Radius i der Innenkugel: Abstand des Mittelpunktes von einer Ebene, die durch eines der Dreiecke festgelegt ist",
              "i=a/12*sqrt(3)*(3+sqrt(5))",
              "Volumen V=20*(Volumen einer Pyramide). Die Pyramide hat als Grundfläche ein Dreieck und als Höhe den "
              "Innenkugelradius",
-             "V=20*1/3*a^2/4*sqrt(3)*a/12*sqrt(3)*(3+sqrt(5))=5*a^3/12(3+sqrt(5))", "", herleitung});
+             "V=20*1/3*a^2/4*sqrt(3)*a/12*sqrt(3)*(3+sqrt(5))=5*a^3/12*(3+sqrt(5))", "", herleitung});
 }
 
 void TCalculator3::calcPlatonischAngabeR3(TR3Tab& tab)

@@ -364,7 +364,7 @@ void TCalculator3::calcVektorenR3(TR3Tab& tab)
     const long double l2 = geo.betrag(v2);
     const long double s = geo.skalarProdukt(v1, v2);
     const auto laengenSchritt = [](const string& anfang, const TVektorR3& v, long double l) {
-        return anfang + "=sqrt(" + fds(v.x) + "^2 + " + fds(v.y) + "^2 + " + fds(v.z) + "^2) =" + fds(l);
+        return anfang + "=sqrt(" + fds(v.x) + "^2 + " + fds(v.y) + "^2 + " + fds(v.z) + "^2)=" + fds(l);
     };
     tab.ergebnisZeile("Länge des 1. Vektors: " + fds(l1));
     schritt(tab, "Die Länge l eines Vektors v=(x;y;z) berechnet sich mithilfe des Satzes von Pythagoras: "

@@ -172,7 +172,7 @@ void TR3Tab::streckeGeradeR3Zeichnen()
 void TR3Tab::ZweiGeradenR3Zeichnen()
 {
     T3DGeometrie& s = szene();
-    QString legende = QStringLiteral("1.Gerade (fuchsia); 2.Gerade (hellgrün)");
+    QString legende = QStringLiteral("1. Gerade (fuchsia); 2. Gerade (hellgrün)");
     s.farbGeradenR3Feld[0].name = "g1";
     s.farbGeradenR3Feld[1].name = "g2";
     s.farbGeradenR3Feld[2].farbe = clTeal;
@@ -184,7 +184,7 @@ void TR3Tab::ZweiGeradenR3Zeichnen()
         if (RadioButtonR3WinkelhalbierendeZeichnen->isChecked()) {
             ausgabe(Z::zeichneR3Gerade, 3);
             ausgabe(Z::zeichneR3Gerade, 4);
-            legende += QStringLiteral("; 1.Winkelhalbierende (blaugrün); 2.Winkelhalbierende (braun)");
+            legende += QStringLiteral("; 1. Winkelhalbierende (blaugrün); 2. Winkelhalbierende (braun)");
         }
     } else if (!geo().sindIdentisch(s.strecke1R3.punkt1, s.strecke1R3.punkt2)) {
         // Parallel or skew lines: their shortest connection.
@@ -199,7 +199,7 @@ void TR3Tab::ZweiGeradenR3Zeichnen()
 void TR3Tab::zweiHalbGeradenR3Zeichnen()
 {
     T3DGeometrie& s = szene();
-    fenster().EditMeldung->setText(QStringLiteral("1.Halbgerade (fuchsia); 2.Halbgerade (hellgrün)"));
+    fenster().EditMeldung->setText(QStringLiteral("1. Halbgerade (fuchsia); 2. Halbgerade (hellgrün)"));
     s.farbGeradenR3Feld[0].name = "h1";
     s.farbGeradenR3Feld[1].name = "h2";
     schnittpunktZeichnen();
@@ -211,7 +211,7 @@ void TR3Tab::zweiHalbGeradenR3Zeichnen()
 void TR3Tab::halbgeradeGeradeR3Zeichnen()
 {
     T3DGeometrie& s = szene();
-    fenster().EditMeldung->setText(QStringLiteral("1.Halbgerade (fuchsia); 2.Gerade (hellgrün)"));
+    fenster().EditMeldung->setText(QStringLiteral("1. Halbgerade (fuchsia); 2. Gerade (hellgrün)"));
     s.farbGeradenR3Feld[0].name = "h1";
     s.farbGeradenR3Feld[1].name = "g1";
     schnittpunktZeichnen();

@@ -272,9 +272,9 @@ void TBestimmenTab::aufbauWeitere(QWidget* spalte)
     auto* start = dazu(sp, gitter(sp, "StringGridSpiraleStartpunkt", 2, 2));
     start->setCells(0, 1, QStringLiteral("1"));
     start->setCells(1, 1, QStringLiteral("0"));
-    dazu(sp, edit(sp, "LabeledEditSpiraleStart", QStringLiteral("0<= Startstelle x <= 50"), QStringLiteral("0")));
-    dazu(sp, edit(sp, "LabeledEditSpiraleFaktor", QStringLiteral("0< Faktor v <=10"), QStringLiteral("1,618")));
-    dazu(sp, edit(sp, "LabeledEditSpiraleAnzDrehungen", QStringLiteral("0<Drehungen d<=50"), QStringLiteral("2,5")));
+    dazu(sp, edit(sp, "LabeledEditSpiraleStart", QStringLiteral("0 <= Startstelle x <= 50"), QStringLiteral("0")));
+    dazu(sp, edit(sp, "LabeledEditSpiraleFaktor", QStringLiteral("0 < Faktor v <= 10"), QStringLiteral("1,618")));
+    dazu(sp, edit(sp, "LabeledEditSpiraleAnzDrehungen", QStringLiteral("0 < Drehungen d <= 50"), QStringLiteral("2,5")));
     radioKasten(sp, "GroupBoxSpiraleDrehung", QStringLiteral("Drehsinn"),
                 {radio(nullptr, "RadioButtonSpiraleLinksdrehung", QStringLiteral("Links gedreht"), true),
                  radio(nullptr, "RadioButtonSpiraleRechtsdrehung", QStringLiteral("Rechts gedreht"))});

@@ -197,7 +197,7 @@ TEST_F(AnalysisDemoTest, SecantDraggedOntoTheOtherEndBecomesTheTangent)
     ASSERT_THAT(recorder.meldungen, IsEmpty());
     EXPECT_TRUE(imPlotter<QRadioButton>("RadioButtonZiehen")->isChecked());
     EXPECT_EQ(plotter.mausmodus, TMausModus::sekanteZiehenBereit);
-    EXPECT_EQ(plotter.EditMeldung->text().toStdString(), "Steigung der Sekante = (y1-y2)/(x1-x2) =4");
+    EXPECT_EQ(plotter.EditMeldung->text().toStdString(), "Steigung der Sekante = (y1-y2)/(x1-x2) = 4");
 
     const TDrawTermtree& v = plotter.ansicht();
     const auto px = [&](long double x) { return v.xKoordinateToXPixel(x); };
@@ -212,7 +212,7 @@ TEST_F(AnalysisDemoTest, SecantDraggedOntoTheOtherEndBecomesTheTangent)
         if (x == px(2)) {
             EXPECT_EQ(graphenDerArt(plotter, TAlgorithmenArt::sekanteZiehen), 1);
             EXPECT_EQ(plotter.EditMeldung->text().toStdString(),
-                      "Steigung der Sekante = (y1-y2)/(x1-x2) =" + floatToDezimalStr(xk + 1));
+                      "Steigung der Sekante = (y1-y2)/(x1-x2) = " + floatToDezimalStr(xk + 1));
         }
     }
     EXPECT_THAT(recorder.meldungen, ElementsAre("Die Sekante ist (fast) zu einer Tangente geworden"));
@@ -232,7 +232,7 @@ TEST_F(AnalysisDemoTest, ValuePairGridFilesAndBadCell)
     menuePunkt("PlotterfxWertepaare");
     werte({{"1", "2"}, {"2", ""}, {"3", "4"}});
     klick("BitBtnWertepaareSpeichern");
-    EXPECT_THAT(recorder.meldungen, ElementsAre("Ungültige Eingabe im Feld(2;2) - 2.Zeile und 2.Spalte -"));
+    EXPECT_THAT(recorder.meldungen, ElementsAre("Ungültige Eingabe im Feld(2;2) - 2. Zeile und 2. Spalte -"));
     EXPECT_EQ(dialoge, 0);
     EXPECT_EQ(gitter("StringGridWertepaare")->currentRow(), 2);
     EXPECT_EQ(gitter("StringGridWertepaare")->currentColumn(), 1);

@@ -978,6 +978,26 @@ TEST_F(AnalysisTabTest, ExtremalProblemWithSideCondition)
                 ElementsAre("Die Nebenbedingung muss dieselben Variablen wie die Extremalbedingung haben"));
 }
 
+// A result that is not whole is written as the worked lines before it write
+// the same point, not with six fixed decimals.
+TEST_F(AnalysisTabTest, ExtremalProblemResultInTheFormOfThePoints)
+{
+    menuePunkt("Extremwertproblem");
+    tippen("LabeledEditFunktion", "w*l");
+    tippen("LabeledEditWeitereFunktion", "2w+2l=10");
+    tippen("LabeledEditFunktionsvariable", "w");
+    tippen("LabeledEditLinkeGrenze", "0");
+    tippen("LabeledEditRechteGrenze", "5");
+    klick("BitBtnAnalysisLoesungsweg");
+    EXPECT_TRUE(recorder.meldungen.empty());
+    const std::string ergebnis = "Für w=2,5 erhält man den Maximalwert 6,25";
+    EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"), Contains(ergebnis));
+    const auto weg = zeilen("MemoAnalysisLoesungsweg");
+    EXPECT_THAT(weg, Contains(ergebnis));
+    EXPECT_THAT(weg, Contains("Da an der Stelle 2,5 die zweite Ableitung negativ ist, liegt an dieser Stelle ein "
+                              "Hochpunkt vor."));
+}
+
 // "Plotter f(x;y)" shows the surface plotter without changing the task;
 // "Rotationskörper (nur Zeichnung)" draws the solid of sqrt(x), the draw
 // route the tab's term between its bounds rounded half away from zero.

@@ -135,7 +135,7 @@ TEST_F(MatrixTabTest, DeterminantAndRank)
     tab.StringGridMatrix1->setCells(2, 2, QStringLiteral("x+1"));
     tab.BitBtnMatrixBerechne->click();
     EXPECT_EQ(recorder.meldungen,
-              std::vector<std::string>{"Ungültige Eingabe im Feld(2;2) - 2.Zeile und 2.Spalte - der Matrix"});
+              std::vector<std::string>{"Ungültige Eingabe im Feld(2;2) - 2. Zeile und 2. Spalte - der Matrix"});
     EXPECT_TRUE(umgebung.eingabeFehler.back());
     EXPECT_TRUE(tab.LabeledEditDeterminante->text().isEmpty());
 }

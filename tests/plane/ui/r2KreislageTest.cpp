@@ -264,8 +264,8 @@ TEST_F(R2TabTest, TwoCirclesGivenByThreePointsShowBothCentresAndRadii)
     kreisEingeben(tab, 2, "8", "0", "3");
     berechne();
     EXPECT_EQ(memoZeilen(tab.MemoR2Ergebnis),
-              (std::vector<std::string>{"Die Kreise berühren sich außen", "Radius des 1.Kreises: 5",
-                                        "Radius des 2.Kreises: 3"}));
+              (std::vector<std::string>{"Die Kreise berühren sich außen", "Radius des 1. Kreises: 5",
+                                        "Radius des 2. Kreises: 3"}));
     EXPECT_EQ(zeile(tab.StringGridR2ErgebnisMittelpunkte, 1, 1, 2), (std::vector<std::string>{"0", "0"}));
     EXPECT_EQ(zeile(tab.StringGridR2ErgebnisMittelpunkte, 2, 1, 2), (std::vector<std::string>{"8", "0"}));
 }

@@ -32,7 +32,7 @@ TEST_F(R2ZeichnenTest, TwoLinesWithTheirIntersectionAndBisectors)
     EXPECT_TRUE(recorder.meldungen.empty());
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.EditHinweis->text(),
-              QStringLiteral("1.Gerade (schwarz); 2.Gerade (grün) 1.Halbierende (fuchsia); 2.Halbierende (braun)"));
+              QStringLiteral("1. Gerade (schwarz); 2. Gerade (grün) 1. Halbierende (fuchsia); 2. Halbierende (braun)"));
     // Added: line 1, line 2, S, bisector 1, bisector 2; each in front of the
     // one before.
     EXPECT_EQ(klassen(), (std::vector<std::string>{"TGeradenZeichnung", "TGeradenZeichnung", "TTPunkt",
@@ -51,7 +51,7 @@ TEST_F(R2ZeichnenTest, TwoLinesWithTheirIntersectionAndBisectors)
     tab.RadioButtonR2WinkelhalbierendeNichtZeichnen->setChecked(true);
     form.BitBtnSchliessenClick();
     zeichne();
-    EXPECT_EQ(form.EditHinweis->text(), QStringLiteral("1.Gerade (schwarz); 2.Gerade (grün)"));
+    EXPECT_EQ(form.EditHinweis->text(), QStringLiteral("1. Gerade (schwarz); 2. Gerade (grün)"));
     EXPECT_EQ(klassen().size(), 3u);
 }
 

@@ -250,8 +250,8 @@ TEST_F(R2TabTest, SeededTwoCirclesWithRootRadii)
         EXPECT_EQ(memo[0], saetze[art]);
         const auto gezeigt = [&](int c, int r) { return tab.StringGridR2ErgebnisPunkte->cells(c, r).toStdString(); };
         // a radius the memo names is s*sqrt(n) or t*sqrt(n)
-        for (const auto& [vorne, f] : {std::pair<std::string, mpq_class>{"Radius des 1.Kreises: ", s},
-                                       std::pair<std::string, mpq_class>{"Radius des 2.Kreises: ", t}})
+        for (const auto& [vorne, f] : {std::pair<std::string, mpq_class>{"Radius des 1. Kreises: ", s},
+                                       std::pair<std::string, mpq_class>{"Radius des 2. Kreises: ", t}})
             for (const std::string& z : memo) {
                 if (z.starts_with(vorne)) {
                     EXPECT_TRUE(stelleFuerStelle(z.substr(vorne.size()), mitWurzel(0, f, n)));

@@ -259,7 +259,7 @@ TEST_F(BestimmenSymbolisch, TaylorpolynomOhneWertOderMitZuLangenAbleitungen)
     const std::string p = R::taylorPolynom(*lang, 15, 0);
     ASSERT_EQ(recorder.meldungen.size(), 1U);
     EXPECT_THAT(recorder.meldungen[0], HasSubstr("Die Berechnung wurde nur bis zum Grad "));
-    EXPECT_THAT(recorder.meldungen[0], HasSubstr(".Ableitung der Funktion zu lang ist"));
+    EXPECT_THAT(recorder.meldungen[0], HasSubstr(". Ableitung der Funktion zu lang ist"));
     EXPECT_FALSE(p.empty());
 }
 
@@ -285,7 +285,7 @@ TEST_F(BestimmenSymbolisch, DglErsterOrdnungMitUndOhneAnfangsbedingung)
     // f'+2f gives back b(x).
     ASSERT_EQ(texte.ausgaben.size(), 3U);
     relativGleich(wert(texte.ausgaben[2], 0.7L), std::exp(0.7L), 1e-15L);
-    EXPECT_THAT(regeln, Contains(HasSubstr("Diese Gleichung wird nach k aufgelöst: k =0,666666666666667")));
+    EXPECT_THAT(regeln, Contains(HasSubstr("Diese Gleichung wird nach k aufgelöst: k=0,666666666666667")));
 
     // a(x)=2*x, b(x)=x: c(x) = x*e^(x^2) has the antiderivative
     // 0,5*e^(x^2), so f = 0,5 + k*e^(-x^2); with f(0)=2, k = 1,5 (dsolve).
@@ -294,7 +294,7 @@ TEST_F(BestimmenSymbolisch, DglErsterOrdnungMitUndOhneAnfangsbedingung)
     f = R::dglLoesung1("2*x", "x", 3, TVektorR2{0, 2}, texte, regeln);
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(recorder.meldungen.empty());
-    EXPECT_THAT(regeln, Contains("Diese Gleichung wird nach k aufgelöst: k =1,5"));
+    EXPECT_THAT(regeln, Contains("Diese Gleichung wird nach k aufgelöst: k=1,5"));
     for (long double x : {-1.3L, 0.4L, 2.0L}) {
         relativGleich(wert(f->gettermstring(TZahlDarstellung::alsDezimalZahl), x), 0.5L + 1.5L * std::exp(-x * x), 1e-15L);
         relativGleich(wert(texte.ausgaben[2], x), x, 1e-15L);

@@ -224,7 +224,7 @@ TEST_F(Plotter2DWerkzeugeTest, TheNormalPanelShowsSigmaRangesAndMovesTheMean)
     EXPECT_EQ(form->ScrollBarAbweichungNormalverteilung->value(), 10);
 
     klick("RadioButton95");
-    EXPECT_EQ(form->LabeledEditNormalBereichsWr->editLabel()->text().toStdString(), "p(-1,960000<=X<=1,960000)");
+    EXPECT_EQ(form->LabeledEditNormalBereichsWr->editLabel()->text().toStdString(), "P(-1,960000<=X<=1,960000)");
     EXPECT_EQ(text("LabeledEditNormalBereichsWr"), "0,950004");
     ASSERT_EQ(form->graphListe.count(), 1);
     auto& dichte = dynamic_cast<TTermTreeGraph&>(*form->graphListe.getElemFirst());
@@ -233,7 +233,7 @@ TEST_F(Plotter2DWerkzeugeTest, TheNormalPanelShowsSigmaRangesAndMovesTheMean)
     // back to the interval of the task: p(-1 <= X <= 1)
     klick("RadioButtonKeinSigma");
     EXPECT_EQ(form->sigmaFaktor, 0);
-    EXPECT_EQ(form->LabeledEditNormalBereichsWr->editLabel()->text().toStdString(), "p(-1<=X<=1)");
+    EXPECT_EQ(form->LabeledEditNormalBereichsWr->editLabel()->text().toStdString(), "P(-1<=X<=1)");
     EXPECT_EQ(text("LabeledEditNormalBereichsWr"), "0,682689");
 
     // the mean bar moves in halves around the tab's mean; no history step

@@ -236,7 +236,7 @@ TEST_F(StereometrieTabTest, BadInputIsRefusedWithItsMessage)
         std::string meldung;
     };
     const std::vector<Fall> faelle = {
-        {{{0, "abc"}}, "Ungültige Eingabe in der 1.Zeile (Seite a)"},
+        {{{0, "abc"}}, "Ungültige Eingabe in der 1. Zeile (Seite a)"},
         {{{3, "0"}}, "Eingegebene Werte müssen positiv sein (Oberfläche O)"},
         {{{4, "-8"}}, "Eingegebene Werte müssen positiv sein (Volumen V)"},
         {{{0, "2"}, {4, "8"}}, "Es darf nur ein Wert eingegeben werden"},

@@ -129,7 +129,7 @@ TEST_F(BedingtTabTest, RefusedInputKeepsTheNextClosingMessage)
 {
     eingeben({{3, "abc"}});
     klick("BitBtnStochastikLoesungsweg");
-    EXPECT_THAT(recorder.meldungen, ElementsAre("Ungültige Eingabe in der 3.Zeile"));
+    EXPECT_THAT(recorder.meldungen, ElementsAre("Ungültige Eingabe in der 3. Zeile"));
     recorder.meldungen.clear();
     // Values that only an unchecked equation leads to: p(A) = -3.
     eingeben({{3, "0,5"}, {5, "0,6"}, {11, "0,9"}});

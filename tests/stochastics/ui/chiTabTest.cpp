@@ -171,7 +171,7 @@ TEST_F(ChiTabTest, RefusalsLeaveTheOutputsEmpty)
 
     fuellen("StringGridChi", {{"0", "0"}});
     klick("BitBtnStatistikBerechne");
-    EXPECT_EQ(recorder.meldungen.back(), "Fehler in der 1.Zeile: Eine Zeile mit nur Nullen ist nicht erlaubt");
+    EXPECT_EQ(recorder.meldungen.back(), "Fehler in der 1. Zeile: Eine Zeile mit nur Nullen ist nicht erlaubt");
     EXPECT_TRUE(text("LabeledEditChiQuadratTestGroesse").isEmpty());
 
     fuellen("StringGridChi", {{"10", "20"}});
@@ -292,7 +292,7 @@ TEST_F(ChiTabTest, BeendenRunsTheDemonstrationThrough)
     klick("BitBtnStatistikDemo");
     EXPECT_EQ(recorder.anzahlWarten, 1);
     EXPECT_EQ(recorder.meldungen.back(),
-              "Fehler in der 1.Zeile und 1. Spalte: Die Zelle muss eine nicht negative ganze Zahl enthalten");
+              "Fehler in der 1. Zeile und 1. Spalte: Die Zelle muss eine nicht negative ganze Zahl enthalten");
     EXPECT_TRUE(text("LabeledEditChiQuadratTestGroesse").isEmpty());
     EXPECT_TRUE(aktiv("BitBtnStatistikBerechne") && aktiv("BitBtnChiUnabhaengigLoeschen"));
     EXPECT_FALSE(statistik.demo);

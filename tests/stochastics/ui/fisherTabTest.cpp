@@ -97,9 +97,9 @@ TEST_F(FisherTabTest, AbgelehnteEingaben)
     };
     const Fall faelle[] = {
         {{{{1, 1}, QStringLiteral("2,5")}}, QStringLiteral("0,05"),
-         {"Das Feld in der 1.Zeile und 1.Spalte der Vierfeldertafel muss eine nicht negative ganze Zahl enthalten."}},
+         {"Das Feld in der 1. Zeile und 1. Spalte der Vierfeldertafel muss eine nicht negative ganze Zahl enthalten."}},
         {{{{3, 3}, QStringLiteral("280")}}, QStringLiteral("0,05"),
-         {"Fehler in der 3.Spalte bzw. keine Berechnung in dieser Spalte möglich"}},
+         {"Fehler in der 3. Spalte bzw. keine Berechnung in dieser Spalte möglich"}},
         {{}, QStringLiteral("0,7"), {"Das Signifikanzniveau muss größer 0 und höchstens 0,5 sein"}},
         {{{{1, 1}, QStringLiteral("10000")}, {{2, 1}, QStringLiteral("10000")}, {{3, 1}, QString()},
           {{1, 3}, QString()}, {{2, 3}, QString()}, {{3, 3}, QString()}},

@@ -192,8 +192,8 @@ TEST_F(R3EbeneTest, ZweiEbenenInJederFormenfolge)
         // the normal of z = 0 is the first.
         const std::string s = geoSchritte();
         if (std::string(f.e1.form) != "Vektoren" && std::string(f.e2.form) != "Vektoren") {
-            EXPECT_THAT(s, ::testing::ContainsRegex("1\\.Normalenvektor n[12]=\\(0; 0; 1\\)"));
-            EXPECT_THAT(s, ::testing::ContainsRegex("2\\.Normalenvektor n[12]=\\(1; 0; 0\\)"));
+            EXPECT_THAT(s, ::testing::ContainsRegex("1\\. Normalenvektor n[12]=\\(0; 0; 1\\)"));
+            EXPECT_THAT(s, ::testing::ContainsRegex("2\\. Normalenvektor n[12]=\\(1; 0; 0\\)"));
         }
         EXPECT_THAT(loesung(), ElementsAre(::testing::StartsWith("1. Ebene: "), ::testing::StartsWith("2. Ebene: "),
                                            ::testing::StartsWith("Winkelhalbierende Ebene: ")));
@@ -296,25 +296,25 @@ TEST_F(R3EbeneTest, DreiEbenenInJederLage)
         {"Punkt", x0, y0, z0, {"Die Ebenen schneiden sich in einem Punkt"}, {g12 + "r", g13 + "s", g23 + "t"}, true},
         {"identisch", x0, x0doppelt, x0, {"Die drei Ebenen sind identisch"}, {}, false},
         {"alle parallel", x0, x1, x3, {"Die drei Ebenen sind echt parallel"},
-         {"Abstand 1.Ebene und 2.Ebene: 1", "Abstand 1.Ebene und 3.Ebene: 3", "Abstand 2.Ebene und 3.Ebene: 2"}, false},
+         {"Abstand 1. Ebene und 2. Ebene: 1", "Abstand 1. Ebene und 3. Ebene: 3", "Abstand 2. Ebene und 3. Ebene: 2"}, false},
         {"1, 2 parallel, 3 = 1", x0, x1, x0doppelt,
          {"Die 1. und 2. Ebene verlaufen echt parallel", "Die 1. und 3. Ebene sind identisch"},
-         {"Abstand 1.Ebene und 2.Ebene: 1"}, false},
+         {"Abstand 1. Ebene und 2. Ebene: 1"}, false},
         {"1, 2 parallel, 3 = 2", x0, x1, x1,
          {"Die 1. und 2. Ebene verlaufen echt parallel", "Die 2. und 3. Ebene sind identisch"},
-         {"Abstand 1.Ebene und 2.Ebene: 1"}, false},
+         {"Abstand 1. Ebene und 2. Ebene: 1"}, false},
         {"1, 2 parallel, 3 schneidet", x0, x1, y0,
          {"Die 1. und 2. Ebene verlaufen echt parallel", "Sie werden von der 3. Ebene geschnitten"},
-         {"Abstand 1.Ebene und 2.Ebene: 1", g13 + "r", g23 + "s"}, false},
+         {"Abstand 1. Ebene und 2. Ebene: 1", g13 + "r", g23 + "s"}, false},
         {"1, 3 parallel, 2 schneidet", x0, y0, x3,
          {"Die 1. und 3. Ebene verlaufen echt parallel", "Sie werden von der 2. Ebene geschnitten"},
-         {"Abstand 1.Ebene und 3.Ebene: 3", g12 + "r", g23 + "s"}, false},
+         {"Abstand 1. Ebene und 3. Ebene: 3", g12 + "r", g23 + "s"}, false},
         {"1, 3 parallel, 2 = 1", x0, x0doppelt, x1,
          {"Die 1. und 3. Ebene verlaufen echt parallel", "Die 1. und 2. Ebene sind identisch"},
-         {"Abstand 1.Ebene und 3.Ebene: 1"}, false},
+         {"Abstand 1. Ebene und 3. Ebene: 1"}, false},
         {"2, 3 parallel, 1 schneidet", y0, x0, x1,
          {"Die 2. und 3. Ebene verlaufen echt parallel", "Sie werden von der 1. Ebene geschnitten"},
-         {"Abstand 2.Ebene und 3.Ebene: 1", g12 + "r", g13 + "s"}, false},
+         {"Abstand 2. Ebene und 3. Ebene: 1", g12 + "r", g13 + "s"}, false},
         {"gemeinsame Gerade", x0, y0, xy0, {"Die Ebenen schneiden sich in einer Geraden: "}, {}, true},
         {"gemeinsame Gerade, 1 = 2", x0, x0doppelt, y0,
          {"Die 1. und 2. Ebene sind identisch", "Die Ebenen schneiden sich in einer Geraden: "}, {}, true},

@@ -190,8 +190,8 @@ TEST_F(R3KugelTest, ZweiKugeln)
         const std::vector<std::string> m = memo();
         ASSERT_GE(m.size(), 3u);
         EXPECT_EQ(m[0], f.urteil);
-        EXPECT_EQ(m[1], "1.Kugel: Kugelmittelpunkt: (0; 0; 0); Kugelradius: 5");
-        EXPECT_THAT(m[2], HasSubstr("2.Kugel: Kugelmittelpunkt: "));
+        EXPECT_EQ(m[1], "1. Kugel: Kugelmittelpunkt: (0; 0; 0); Kugelradius: 5");
+        EXPECT_THAT(m[2], HasSubstr("2. Kugel: Kugelmittelpunkt: "));
         EXPECT_EQ(schnitt(), f.titel != nullptr);
         EXPECT_TRUE(tab->methoden().zeichnenMoeglich);
         if (f.titel != nullptr) {
@@ -209,8 +209,8 @@ TEST_F(R3KugelTest, SchneidendeKugelnZeigenDenSchnittkreis)
     kugel(2, {8, 0, 0}, 5);
     rechne();
     EXPECT_THAT(memo(), ElementsAre("Die Kugeln haben einen gemeinsamen Schnittkreis",
-                                    "1.Kugel: Kugelmittelpunkt: (0; 0; 0); Kugelradius: 5",
-                                    "2.Kugel: Kugelmittelpunkt: (8; 0; 0); Kugelradius: 5",
+                                    "1. Kugel: Kugelmittelpunkt: (0; 0; 0); Kugelradius: 5",
+                                    "2. Kugel: Kugelmittelpunkt: (8; 0; 0); Kugelradius: 5",
                                     "Mittelpunkt des Schnittkreises: (4; 0; 0); Kreisradius: 3"));
     EXPECT_EQ(kopf(1, 2), "Kreisradius");
     EXPECT_NEAR(zahlWert(1, 2), 3, 1e-12);
@@ -614,7 +614,7 @@ TEST_F(R3KugelTest, ZweiKreise)
          {{1.5, -y, 0}, {1.5, y, 0}}},
         {{4, 0, 0}, 2, {0, 0, 1}, "Die Kreise liegen in derselben Ebene und berühren sich von außen.", {{2, 0, 0}}},
         {{1, 0, 0}, 1, {0, 0, 1},
-         "Die Kreise liegen in derselben Ebene. Der 2.Kreis berührt den 1.Kreis von innen.", {{2, 0, 0}}},
+         "Die Kreise liegen in derselben Ebene. Der 2. Kreis berührt den 1. Kreis von innen.", {{2, 0, 0}}},
         {{5, 0, 0}, 1, {0, 0, 1}, "Die Kreise liegen in derselben Ebene und schneiden sich nicht.", {}},
         {{0, 0, 0}, 1, {0, 0, 1}, "Die Kreise liegen in derselben Ebene und sind konzentrisch.", {}},
         {{0, 0, 0}, 2, {0, 0, 1}, "Die Kreise sind identisch.", {}},
@@ -631,8 +631,8 @@ TEST_F(R3KugelTest, ZweiKreise)
         const std::vector<std::string> m = memo();
         ASSERT_EQ(m.size(), 3u);
         EXPECT_EQ(m[0], f.urteil);
-        EXPECT_THAT(m[1], ::testing::StartsWith("1.Kreis Kreismittelpunkt: (0; 0; 0); Kreisradius: 2"));
-        EXPECT_THAT(m[2], ::testing::StartsWith("2.Kreis Kreismittelpunkt: "));
+        EXPECT_THAT(m[1], ::testing::StartsWith("1. Kreis Kreismittelpunkt: (0; 0; 0); Kreisradius: 2"));
+        EXPECT_THAT(m[2], ::testing::StartsWith("2. Kreis Kreismittelpunkt: "));
         EXPECT_EQ(schnitt(), !f.punkte.empty());
         if (f.punkte.empty())
             continue;
@@ -643,8 +643,8 @@ TEST_F(R3KugelTest, ZweiKreise)
     }
     // Both readers' steps stay, each under its heading.
     const std::string weg = geoSchritte();
-    EXPECT_THAT(weg, HasSubstr("1.Kreis:"));
-    EXPECT_THAT(weg, HasSubstr("2.Kreis:"));
+    EXPECT_THAT(weg, HasSubstr("1. Kreis:"));
+    EXPECT_THAT(weg, HasSubstr("2. Kreis:"));
     EXPECT_THAT(weg, HasSubstr("Bestimmung einer Parameterform der Ebene, in welcher der Kreis liegt"));
 }
 

@@ -841,9 +841,9 @@ TEST_F(R3LageZeichnungTest, PunkteStreckenUndEbenen)
 
 TEST_F(R3LageZeichnungTest, GeradenUndHalbgeraden)
 {
-    const char* zweiGeraden = "1.Gerade (fuchsia); 2.Gerade (hellgrün)";
-    const char* mitHalbierenden = "1.Gerade (fuchsia); 2.Gerade (hellgrün); 1.Winkelhalbierende (blaugrün); "
-                                  "2.Winkelhalbierende (braun)";
+    const char* zweiGeraden = "1. Gerade (fuchsia); 2. Gerade (hellgrün)";
+    const char* mitHalbierenden = "1. Gerade (fuchsia); 2. Gerade (hellgrün); 1. Winkelhalbierende (blaugrün); "
+                                  "2. Winkelhalbierende (braun)";
     const auto schneidende = [this] {
         gerade(1, V{"1", "2", "3"}, V{"1", "0", "0"});
         gerade(2, V{"1", "2", "3"}, V{"0", "1", "0"});
@@ -888,17 +888,17 @@ TEST_F(R3LageZeichnungTest, GeradenUndHalbgeraden)
          {{Z::zeichneR3Gerade, 1}, {Z::zeichneR3Gerade, 2}}, {}, {}, {}, zweiGeraden},
         {"schneidende Halbgeraden", B::berechneZweiHalbgeradenR3, schneidende,
          {{Z::zeichneR3Punkt, 1}, {Z::zeichneR3HalbGerade1, 0}, {Z::zeichneR3Halbgerade2, 0}}, {}, {{1, clRed, "S"}},
-         {{1, clFuchsia, "h1"}, {2, clLime, "h2"}}, "1.Halbgerade (fuchsia); 2.Halbgerade (hellgrün)"},
+         {{1, clFuchsia, "h1"}, {2, clLime, "h2"}}, "1. Halbgerade (fuchsia); 2. Halbgerade (hellgrün)"},
         {"windschiefe Halbgeraden", B::berechneZweiHalbgeradenR3,
          [this] {
              gerade(1, V{"0", "0", "0"}, V{"1", "0", "0"});
              gerade(2, V{"0", "0", "3"}, V{"0", "1", "0"});
          },
          {{Z::zeichneR3HalbGerade1, 0}, {Z::zeichneR3Halbgerade2, 0}}, {}, {}, {},
-         "1.Halbgerade (fuchsia); 2.Halbgerade (hellgrün)"},
+         "1. Halbgerade (fuchsia); 2. Halbgerade (hellgrün)"},
         {"Halbgerade trifft Gerade", B::berechneHalbGeradeGeradeR3, schneidende,
          {{Z::zeichneR3Punkt, 1}, {Z::zeichneR3Gerade, 2}, {Z::zeichneR3HalbGerade1, 0}}, {}, {{1, clRed, "S"}},
-         {{1, clFuchsia, "h1"}, {2, clLime, "g1"}}, "1.Halbgerade (fuchsia); 2.Gerade (hellgrün)"},
+         {{1, clFuchsia, "h1"}, {2, clLime, "g1"}}, "1. Halbgerade (fuchsia); 2. Gerade (hellgrün)"},
         {"Gerade durch die Ebene", B::berechneGeradeEbeneR3,
          [this] {
              ebeneKoordinaten("0", "0", "1", "2");

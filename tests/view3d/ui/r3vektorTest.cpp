@@ -176,8 +176,8 @@ TEST_F(R3VektorTest, DieWinkelschritteStehenZwischenSkalarproduktUndWinkel)
 {
     aufgabe(B::berechneVektorenR3, {{"3", "4", "0"}, {"0", "0", "1"}});
     const auto z = loesungsweg();
-    const int l1 = zeileVon(z, "Länge l1 des 1. Vektors l1=sqrt(3^2 + 4^2 + 0^2) =5");
-    const int l2 = zeileVon(z, "Länge l2 des 2. Vektors l2=sqrt(0^2 + 0^2 + 1^2) =1");
+    const int l1 = zeileVon(z, "Länge l1 des 1. Vektors l1=sqrt(3^2 + 4^2 + 0^2)=5");
+    const int l2 = zeileVon(z, "Länge l2 des 2. Vektors l2=sqrt(0^2 + 0^2 + 1^2)=1");
     const int s = zeileVon(z, "Das Skalarprodukt s zwischen zwei Vektoren v1=(x1;y1;z1) und v2=(x2;y2;z2) berechnet "
                               "sich wie folgt: s=x1*x2 + y1*y2 +z1*z2=0");
     const int kopf = zeileVon(z, "Berechnung des Winkels zwischen zwei Vektoren");

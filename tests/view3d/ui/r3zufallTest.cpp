@@ -1206,12 +1206,12 @@ TEST_F(R3ZufallTest, ZweiKreiseInVerschiedenenEbenen)
             if (sgn(d) > 0 || (sgn(d) < 0 && art == 2))
                 urteil = "Die Kreise liegen in verschiedenen Ebenen und schneiden sich nicht.";
             else if (sgn(d) < 0)
-                urteil = "Die Kreise liegen in verschiedenen Ebenen. Der 2.Kreis durchdringt das Innere des 1.Kreises";
+                urteil = "Die Kreise liegen in verschiedenen Ebenen. Der 2. Kreis durchdringt das Innere des 1. Kreises";
             else
-                urteil = art == 1 ? "Die Kreise liegen in verschiedenen Ebenen. Der 2.Kreis berührt die Kreisebene "
-                                    "des 1.Kreises in dessen Inneren"
-                                  : "Die Kreise liegen in verschiedenen Ebenen. Der 2.Kreis berührt die Kreisebene "
-                                    "des 1.Kreises in dessen Äußeren";
+                urteil = art == 1 ? "Die Kreise liegen in verschiedenen Ebenen. Der 2. Kreis berührt die Kreisebene "
+                                    "des 1. Kreises in dessen Inneren"
+                                  : "Die Kreise liegen in verschiedenen Ebenen. Der 2. Kreis berührt die Kreisebene "
+                                    "des 1. Kreises in dessen Äußeren";
             if (sgn(d) == 0)
                 soll = {gross(summe(k.m, mal(b, k.e1)))};
         }

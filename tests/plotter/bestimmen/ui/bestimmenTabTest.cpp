@@ -110,7 +110,7 @@ TEST_F(BestimmenTabTest, KubischesPolynomMitLoesungswegUndUebertragen)
     zellen("StringGridFunktionsBedingungen", {{"0", "0"}, {"0", "0"}, {"2", ""}});
     recorder.meldungen.clear();
     klick("BitBtnTermeBestimmenBerechne");
-    EXPECT_THAT(recorder.meldungen, ElementsAre("Ungültige Eingabe im Feld(3;2) - 3.Zeile und 2.Spalte -"));
+    EXPECT_THAT(recorder.meldungen, ElementsAre("Ungültige Eingabe im Feld(3;2) - 3. Zeile und 2. Spalte -"));
     EXPECT_THAT(umgebung.eingabeFehler, Contains(true));
 
     zellen("StringGridFunktionsBedingungen", {{"1", "2"}, {"0", "0"}, {"1", "5"}, {"2", "0"}});
@@ -598,7 +598,7 @@ TEST_F(BestimmenTabTest, DieWeiterenAufgabenUeberIhreSteuerelemente)
          [&] {
              EXPECT_THAT(tabBedienung::zeilen(tab, "MemoOrtDglLoesungsweg"), ::testing::IsEmpty());
              EXPECT_EQ(elemente(), std::vector<std::string>{"TTERMTREEGRAPH"});
-             EXPECT_THAT(tab.regelliste, Contains("Diese Gleichung wird nach k aufgelöst: k =0,666666666666667"));
+             EXPECT_THAT(tab.regelliste, Contains("Diese Gleichung wird nach k aufgelöst: k=0,666666666666667"));
          }},
         {"Differentialgleichungen",
          [&] {

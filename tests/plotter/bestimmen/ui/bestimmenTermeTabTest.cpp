@@ -182,7 +182,7 @@ TEST_F(BestimmenTabTest, TaylorpolynomEndetBeiZuLangerAbleitung)
     ASSERT_EQ(recorder.meldungen.size(), 1U);
     const std::string& m = recorder.meldungen[0];
     EXPECT_THAT(m, HasSubstr("Die Berechnung wurde nur bis zum Grad "));
-    EXPECT_THAT(m, HasSubstr(".Ableitung der Funktion zu lang ist"));
+    EXPECT_THAT(m, HasSubstr(". Ableitung der Funktion zu lang ist"));
     const int grad = std::stoi(m.substr(std::string("Die Berechnung wurde nur bis zum Grad ").size()));
     const std::map<int, long double> k = koeffizienten(feld("LabeledEditTaylorErgebnis"), "(x-1)");
     ASSERT_FALSE(k.empty());
