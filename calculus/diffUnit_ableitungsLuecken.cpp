@@ -459,8 +459,9 @@ void TDiffMethoden::stellenOhneAbleitungErgaenzen(int nr, TDiffTermTree& t, TDif
         long double gx = 0;
         if (stetigBei(g, x, d) && funktionsWertBei(g, x, gx)) {
             // g is continuous at x: a zero the solver missed is an
-            // ordinary candidate, any other value none at all
-            if (!(std::fabs(gx) <= 1e-11L * ableitungsGroesse(stellen, x, g)))
+            // ordinary candidate, any other value none at all (x is a zero
+            // of a term inside g, known to its rounding)
+            if (!ableitungNullBei(g, x, gx, stellenUnschaerfe(stellen, x, nullptr, nullptr)))
                 continue;
         } else {
             notiert.push_back(x);
@@ -660,7 +661,8 @@ TDiffMethoden::TSonderfall TDiffMethoden::sonderfallKlassifizieren(int nr, TDiff
     TDiffTermTree& f1 = *ersterTermTree;
     long double f1x = 0;
     if (stetigBei(f1, x, d) && funktionsWertBei(f1, x, f1x)) {
-        if (std::fabs(f1x) <= nullSchrankeBei(ableitungsGroesse(stellen, x, f1))) {
+        // (x is a zero of a term inside f'', known to its rounding)
+        if (ableitungNullBei(f1, x, f1x, stellenUnschaerfe(stellen, x, nullptr, nullptr))) {
             regelZeile(kopf + wechsel + " und f' ist dort 0, also liegt ein Sattelpunkt mit " + uebergang + " vor.");
             auto neu = std::make_unique<TTPunkt>(TVektorR2{x, y}, vzw == 0 ? TPunktArt::SattelpunktLR
                                                                              : TPunktArt::SattelpunktRL,
