@@ -1620,6 +1620,13 @@ TEST(Kurvendiskussion, TinySlopeAtAnInflectionPointIsASlope)
     const Untersuchung numerisch("sin(x)^3+10^(-17)*x", B::berechneUntersuchungNumerisch, TDiskussion::vollstaendig,
                                  "-1", "1");
     EXPECT_EQ(artBei(numerisch, 0), A::WendepunktRL);
+    // f' = 3*sin(x)^2*cos(x) + 10^(-25) > 0 on [-1; 1]: no extreme or saddle
+    // point, though f' is below 10^(-11) on a stretch around 0
+    const Untersuchung steigend("sin(x)^3+10^(-25)*x", B::berechneUntersuchungNumerisch, TDiskussion::vollstaendig,
+                                "-1", "1");
+    for (const Punkt& p : steigend.liste())
+        EXPECT_TRUE(p.art == A::SchnittpunktXAchse || p.art == A::SchnittpunktYAchse || istWendeArt(p.art))
+            << static_cast<int>(p.art) << " at " << static_cast<double>(p.x);
 }
 
 }  // namespace
