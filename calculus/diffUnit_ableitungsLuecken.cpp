@@ -110,12 +110,6 @@ bool newtonNahe(long double c, long double x)
     return relativNahe(c, x) || (c == 0 && std::fabs(x) < newtonNullRundung);
 }
 
-// Two positions of one zero, found by the solver and by the search: within
-// a few units of the last place of either.
-bool gleicheNullstelle(long double a, long double b)
-{
-    return a == b || std::fabs(a - b) <= 1e-15L * std::max(std::fabs(a), std::fabs(b));
-}
 
 // The last position where u is 0 on the way from n (u(n) not 0) to z
 // (u(z) = 0), to neighbouring numbers by bisection, or to 10^(-300) apart
@@ -324,7 +318,7 @@ std::vector<long double> TDiffMethoden::nullstellenMitNewtonGenau(TDiffTermTree&
                 hier.push_back(besteStelle);
         }
         for (const long double z : hier)
-            if (std::none_of(null.begin(), null.end(), [z](long double w) { return gleicheNullstelle(w, z); }))
+            if (std::none_of(null.begin(), null.end(), [z](long double w) { return gleicheStelle(w, z); }))
                 null.push_back(z);
     }
     std::sort(null.begin(), null.end());
