@@ -91,14 +91,16 @@ bool schrittGesetzt(long double x1, long double x2, long double vorigerSchritt)
 }
 
 // The place between a and b where g changes its sign (ga, gb of opposite
-// signs), by bisection to neighbouring numbers; nullopt where g is
-// undefined on the way or stays large there (a pole or a jump, not a zero:
-// at a zero |g| at the end is a tiny part of its values at a and b).
+// signs), by bisection to neighbouring numbers or to 2^(-128) of the
+// stretch (the work of a search from one start value stays small; a zero
+// at 0 is taken onto 0 afterwards); nullopt where g is undefined on the way
+// or stays large there (a pole or a jump, not a zero: at a zero |g| at the
+// end is a tiny part of its values at a and b).
 std::optional<long double> vorzeichenGrenze(TTermTree& g, long double a, long double b, long double ga,
                                             long double gb)
 {
     const long double ende = std::max(std::fabs(ga), std::fabs(gb));
-    for (int schritt = 0; schritt < 16500; ++schritt) {
+    for (int schritt = 0; schritt < 128; ++schritt) {
         const long double m = a + (b - a) / 2;
         if (m == a || m == b)
             break;
@@ -152,6 +154,9 @@ std::optional<long double> mehrfacheNullstelle(TTermTree& f, TTermTree& a, long 
     long double fw = 0;
     if (w && funktionsWertBei(f, *w, fw) && fw == 0)
         return w;
+    // (an extreme value beside 0 where f(0) is 0: the zero 0, x^2)
+    if (w && std::fabs(*w) < nullRundung && funktionsWertBei(f, 0, fw) && fw == 0)
+        return 0.0L;
     kein = true;
     return std::nullopt;
 }

@@ -145,6 +145,8 @@ TEST(Nullstellen, NewtonKeepsZerosByRoundingNotByFixedBounds)
         {"(x-1)^3", 0, 2, {1}},
         {"(x-1)^4", 0, 2, {1}},
         {"(x-10^(-9))^2*(x+1)", -0.5L, 0.5L, {1e-9L}},
+        {"x^2*e^x", -1, 1, {0}},
+        {"coth(-x^2)", -5, 5, {}},
     };
     TDiffMethoden m;
     for (const auto& f : faelle) {
