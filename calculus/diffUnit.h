@@ -863,3 +863,7 @@ protected:
 // of the positions themselves, a few units of their last place. No
 // absolute bound: 0 and 10^(-20) are two places, as 1 and 2 are.
 bool gleicheStelle(long double a, long double b);
+// Two positions of one place where one of them (or both) comes from the
+// equation solver, which computes on the 15 digits of its text: the same
+// within those digits, relative to the positions, or by gleicheStelle.
+bool gleicherLoeserWert(long double a, long double b);

@@ -266,6 +266,13 @@ bool gleicheStelle(long double a, long double b)
     return nullRegel::istNull(a - b, std::max(std::fabs(a), std::fabs(b)), 2);
 }
 
+bool gleicherLoeserWert(long double a, long double b)
+{
+    // (15 digits: the solver's results are known to 10^(-14) of their size;
+    // this says only how far its digits reach, no size of the data)
+    return gleicheStelle(a, b) || std::fabs(a - b) <= 1e-14L * std::max(std::fabs(a), std::fabs(b));
+}
+
 long double TDiffMethoden::newtonStelleVerfeinern(TDiffTermTree& g, long double x0, long double li, long double re)
 {
     long double beste = x0;
@@ -373,9 +380,7 @@ void TDiffMethoden::stellenOhneAbleitungErgaenzen(int nr, TDiffTermTree& t, TDif
     // it is no neighbour of its own, and gives way where the position is
     // kept.
     auto verdraengt = [&](long double c, long double x) {
-        return c != x && (intervall.has_value()
-                              ? newtonNahe(c, x)
-                              : std::fabs(c - x) <= 1e-14L * std::max(std::fabs(c), std::fabs(x)));
+        return c != x && (intervall.has_value() ? newtonNahe(c, x) : gleicherLoeserWert(c, x));
     };
 
     // The positions where f is defined and continuous, not yet candidates.
