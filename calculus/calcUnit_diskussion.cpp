@@ -260,7 +260,7 @@ std::string TCalculator::hebbarMarke(TDiffMethoden& m, const TPunkt& p, bool num
             if (const auto* l = dynamic_cast<const TTPunkt*>(e); l != nullptr && probe.compare(l) == 0)
                 return " (an hebbarer Lücke)";
         } else if (const auto* l = dynamic_cast<const TLuecke*>(e);
-                   l != nullptr && l->lueckenArt == TLueckenArt::hebbar && std::fabs(l->wert - p.v.x) <= 1e-9L) {
+                   l != nullptr && l->lueckenArt == TLueckenArt::hebbar && gleicherLoeserWert(l->wert, p.v.x)) {
             return " (an hebbarer Lücke)";
         }
     }

@@ -711,11 +711,18 @@ protected:
     // polynomial with exact coefficients (of a degree the reader takes).
     void exaktVorbereiten(TDiffTermTree& t);
     // The typed polynomial with its exact coefficients when t is the typed
-    // function and still stands for it; nullopt otherwise.
-    std::optional<TPolynomProdukt> getipptesPolynom(const TDiffTermTree& t) const;
+    // function and still stands for it (nullopt otherwise), and whether the
+    // exact reader refused the typed text only for its size. t is evaluated
+    // for the comparison (its error is cleared again).
+    struct TGetipptesPolynom {
+        std::optional<TPolynomProdukt> polynom;
+        bool ueberGradGrenze = false;
+    };
+    TGetipptesPolynom getipptesPolynom(TDiffTermTree& t) const;
     // The typed polynomial times an exponential when t is the typed
-    // function and still stands for it; nullopt otherwise.
-    std::optional<TExponentialProdukt> getippteExponentialFunktion(const TDiffTermTree& t) const;
+    // function and still stands for it; nullopt otherwise. t is evaluated
+    // as above.
+    std::optional<TExponentialProdukt> getippteExponentialFunktion(TDiffTermTree& t) const;
     // The exact polynomial g stands for during the sketch; nullptr when
     // there is none.
     const TPolynomProdukt* exaktesPolynom(const TDiffTermTree& g) const;
@@ -766,10 +773,18 @@ protected:
     // ends of numerischesIntervall, ascending, without repeated values: the
     // neighbours of the sign-change test.
     std::vector<long double> nachbarStellen(TListe& kandidaten);
-    // The size of g at the test positions beside x (those of
-    // vorzeichenwechsel); 1 where g is undefined or 0 at both.
-    static long double ableitungsGroesse(const std::vector<long double>& stellen, long double x,
-                                         TDiffTermTree& g);
+    // How far the place x stands for may lie from x: the rounding of x
+    // itself, and where x is a zero of h (h1 its derivative; either may be
+    // nullptr) found to fewer digits, Newton's step from x to that zero (at
+    // most halfway to the neighbours among stellen).
+    static long double stellenUnschaerfe(const std::vector<long double>& stellen, long double x,
+                                         TDiffTermTree* h, TDiffTermTree* h1);
+    // Whether the derivative g, of value gx at x, is 0 at the place x
+    // stands for: gx is 0 within the rounding of its terms, or g reaches 0
+    // or changes by as much as gx within unschaerfe of x. No absolute bound:
+    // a slope of 10^(-17) at an inflection point of ordinary size is a
+    // slope.
+    static bool ableitungNullBei(TDiffTermTree& g, long double x, long double gx, long double unschaerfe);
     // 0 plus to minus, 1 minus to plus, 2 plus on both sides, 3 minus on
     // both sides, 4 undecided: the sign of g halfway between x and its
     // neighbours among stellen (1 beyond x at either end).
@@ -833,9 +848,6 @@ protected:
     // Whether fall settled the candidate i of kandidaten: kept (i moves on)
     // or dropped.
     static bool sonderfallErledigt(TSonderfall fall, TSortListe& kandidaten, int& i);
-    // The bound up to which a derivative value counts as 0 where the
-    // derivative's values around have the size groesse.
-    static long double nullSchrankeBei(long double groesse);
     void konstanteFunktionMelden(TDiffTermTree& t);
     // Adds the boundary extremum at the left or right end with value v.
     void randExtremumEinfuegen(bool links, bool minimum, long double v);
@@ -851,3 +863,7 @@ protected:
 // of the positions themselves, a few units of their last place. No
 // absolute bound: 0 and 10^(-20) are two places, as 1 and 2 are.
 bool gleicheStelle(long double a, long double b);
+// Two positions of one place where one of them (or both) comes from the
+// equation solver, which computes on the 15 digits of its text: the same
+// within those digits, relative to the positions, or by gleicheStelle.
+bool gleicherLoeserWert(long double a, long double b);

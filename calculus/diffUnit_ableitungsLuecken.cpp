@@ -110,12 +110,6 @@ bool newtonNahe(long double c, long double x)
     return relativNahe(c, x) || (c == 0 && std::fabs(x) < newtonNullRundung);
 }
 
-// Two positions of one zero, found by the solver and by the search: within
-// a few units of the last place of either.
-bool gleicheNullstelle(long double a, long double b)
-{
-    return a == b || std::fabs(a - b) <= 1e-15L * std::max(std::fabs(a), std::fabs(b));
-}
 
 // The last position where u is 0 on the way from n (u(n) not 0) to z
 // (u(z) = 0), to neighbouring numbers by bisection, or to 10^(-300) apart
@@ -272,6 +266,13 @@ bool gleicheStelle(long double a, long double b)
     return nullRegel::istNull(a - b, std::max(std::fabs(a), std::fabs(b)), 2);
 }
 
+bool gleicherLoeserWert(long double a, long double b)
+{
+    // (15 digits: the solver's results are known to 10^(-14) of their size;
+    // this says only how far its digits reach, no size of the data)
+    return gleicheStelle(a, b) || std::fabs(a - b) <= 1e-14L * std::max(std::fabs(a), std::fabs(b));
+}
+
 long double TDiffMethoden::newtonStelleVerfeinern(TDiffTermTree& g, long double x0, long double li, long double re)
 {
     long double beste = x0;
@@ -324,7 +325,7 @@ std::vector<long double> TDiffMethoden::nullstellenMitNewtonGenau(TDiffTermTree&
                 hier.push_back(besteStelle);
         }
         for (const long double z : hier)
-            if (std::none_of(null.begin(), null.end(), [z](long double w) { return gleicheNullstelle(w, z); }))
+            if (std::none_of(null.begin(), null.end(), [z](long double w) { return gleicheStelle(w, z); }))
                 null.push_back(z);
     }
     std::sort(null.begin(), null.end());
@@ -379,9 +380,7 @@ void TDiffMethoden::stellenOhneAbleitungErgaenzen(int nr, TDiffTermTree& t, TDif
     // it is no neighbour of its own, and gives way where the position is
     // kept.
     auto verdraengt = [&](long double c, long double x) {
-        return c != x && (intervall.has_value()
-                              ? newtonNahe(c, x)
-                              : std::fabs(c - x) <= 1e-14L * std::max(std::fabs(c), std::fabs(x)));
+        return c != x && (intervall.has_value() ? newtonNahe(c, x) : gleicherLoeserWert(c, x));
     };
 
     // The positions where f is defined and continuous, not yet candidates.
@@ -459,8 +458,9 @@ void TDiffMethoden::stellenOhneAbleitungErgaenzen(int nr, TDiffTermTree& t, TDif
         long double gx = 0;
         if (stetigBei(g, x, d) && funktionsWertBei(g, x, gx)) {
             // g is continuous at x: a zero the solver missed is an
-            // ordinary candidate, any other value none at all
-            if (!(std::fabs(gx) <= 1e-11L * ableitungsGroesse(stellen, x, g)))
+            // ordinary candidate, any other value none at all (x is a zero
+            // of a term inside g, known to its rounding)
+            if (!ableitungNullBei(g, x, gx, stellenUnschaerfe(stellen, x, nullptr, nullptr)))
                 continue;
         } else {
             notiert.push_back(x);
@@ -660,7 +660,8 @@ TDiffMethoden::TSonderfall TDiffMethoden::sonderfallKlassifizieren(int nr, TDiff
     TDiffTermTree& f1 = *ersterTermTree;
     long double f1x = 0;
     if (stetigBei(f1, x, d) && funktionsWertBei(f1, x, f1x)) {
-        if (std::fabs(f1x) <= nullSchrankeBei(ableitungsGroesse(stellen, x, f1))) {
+        // (x is a zero of a term inside f'', known to its rounding)
+        if (ableitungNullBei(f1, x, f1x, stellenUnschaerfe(stellen, x, nullptr, nullptr))) {
             regelZeile(kopf + wechsel + " und f' ist dort 0, also liegt ein Sattelpunkt mit " + uebergang + " vor.");
             auto neu = std::make_unique<TTPunkt>(TVektorR2{x, y}, vzw == 0 ? TPunktArt::SattelpunktLR
                                                                              : TPunktArt::SattelpunktRL,

@@ -8,6 +8,7 @@
 #include "calculus/fuehrenderTerm.h"
 #include "calculus/funktionsWert.h"
 #include "core/exakteZahl.h"
+#include "core/nullRegel.h"
 #include "core/toleranz.h"
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
@@ -26,10 +27,6 @@ namespace {
 // |f''| up to this bound leaves an extreme candidate to the sign-change
 // test.
 constexpr long double kruemmungsSchranke = 0.01L;
-// A derivative value up to this bound counts as 0, for functions of
-// ordinary size; where the values around are smaller than 1 (data scaled to
-// 10^(-5)), the bound shrinks with them.
-constexpr long double nullSchranke = 1e-11L;
 
 
 // The test positions beside x among the sorted stellen: halfway to each
@@ -254,25 +251,59 @@ std::vector<long double> reelleNullstellen(const std::vector<long double>& k)
 
 }  // namespace
 
-long double TDiffMethoden::nullSchrankeBei(long double groesse)
+long double TDiffMethoden::stellenUnschaerfe(const std::vector<long double>& stellen, long double x,
+                                             TDiffTermTree* h, TDiffTermTree* h1)
 {
-    return nullSchranke * std::min(1.0L, groesse);
+    // x itself is rounded: the solver's results and those of the bisection
+    // are known to a few units of their last place.
+    long double d = nullRegel::schranke(std::fabs(x), 2);
+    long double hx = 0;
+    long double h1x = 0;
+    if (h == nullptr || h1 == nullptr || !funktionsWertBei(*h, x, hx) || hx == 0 ||
+        !funktionsWertBei(*h1, x, h1x) || h1x == 0)
+        return d;
+    // Newton's step from x to the zero of h it stands for, which lies
+    // nearer to x than the halfway points to its neighbours.
+    const auto [links, rechts] = testStellen(stellen, x);
+    const long double schritt = std::min({std::fabs(hx / h1x), x - links, rechts - x});
+    return std::isfinite(schritt) ? d + schritt : d;
 }
 
-std::optional<TPolynomProdukt> TDiffMethoden::getipptesPolynom(const TDiffTermTree& t) const
+bool TDiffMethoden::ableitungNullBei(TDiffTermTree& g, long double x, long double gx, long double unschaerfe)
 {
+    // (the evaluation sets a sum within the rounding of its terms to 0)
+    if (gx == 0)
+        return true;
+    // g at the place x stands for: 0 where g reaches 0 within the
+    // uncertainty of x, or where its value changes there by as much as it
+    // is (near a double zero of g, as at a saddle point, g grows with the
+    // square of the distance, so the larger of the two changes beside x
+    // bounds the value at x).
+    long double aenderung = 0;
+    for (const long double seite : {-1.0L, 1.0L}) {
+        long double y = 0;
+        if (!funktionsWertBei(g, x + seite * unschaerfe, y))
+            continue;
+        if (y == 0 || (y < 0) != (gx < 0))
+            return true;
+        aenderung = std::max(aenderung, std::fabs(y - gx));
+    }
+    return std::fabs(gx) <= aenderung;
+}
+
+TDiffMethoden::TGetipptesPolynom TDiffMethoden::getipptesPolynom(TDiffTermTree& t) const
+{
+    TGetipptesPolynom ergebnis;
     if (&t != funktionsTermtree.get() || funktionsEingabe.empty())
-        return std::nullopt;
+        return ergebnis;
     std::string variable;
-    bool ueberGrenze = false;
-    std::optional<TPolynomProdukt> p = polynomProduktAusText(funktionsEingabe, variable, &ueberGrenze);
-    const_cast<TDiffMethoden*>(this)->polynomUeberGradGrenze = ueberGrenze;
+    std::optional<TPolynomProdukt> p = polynomProduktAusText(funktionsEingabe, variable, &ergebnis.ueberGradGrenze);
     if (!p || gradQ(*p) < 1)
-        return std::nullopt;
+        return ergebnis;
     // The tree must still stand for the typed polynomial: its value against
     // the sum of the amounts of the terms multiplied out (beyond the 80-bit
     // range both are the same infinity).
-    auto& baum = const_cast<TDiffTermTree&>(t);
+    TDiffTermTree& baum = t;
     for (const long double x : {-1.625L, 0.375L, 2.5L}) {
         const long double exakt = wertGerundet(*p, binaerwert(x));
         const long double y = baum.treeValue(x);
@@ -282,7 +313,7 @@ std::optional<TPolynomProdukt> TDiffMethoden::getipptesPolynom(const TDiffTermTr
         if (std::isinf(exakt) && (!definiert || y == exakt))
             continue;
         if (!definiert || !std::isfinite(y))
-            return std::nullopt;
+            return ergebnis;
         long double skala = std::fabs(gerundet(p->faktor));
         for (const auto& [f, a] : p->faktoren) {
             long double s = 0;
@@ -294,12 +325,13 @@ std::optional<TPolynomProdukt> TDiffMethoden::getipptesPolynom(const TDiffTermTr
             skala *= std::pow(s, static_cast<long double>(a));
         }
         if (y != exakt && !(std::fabs(y - exakt) <= 1e-9L * skala))
-            return std::nullopt;
+            return ergebnis;
     }
-    return p;
+    ergebnis.polynom = std::move(p);
+    return ergebnis;
 }
 
-std::optional<TExponentialProdukt> TDiffMethoden::getippteExponentialFunktion(const TDiffTermTree& t) const
+std::optional<TExponentialProdukt> TDiffMethoden::getippteExponentialFunktion(TDiffTermTree& t) const
 {
     if (&t != funktionsTermtree.get() || funktionsEingabe.empty())
         return std::nullopt;
@@ -309,7 +341,7 @@ std::optional<TExponentialProdukt> TDiffMethoden::getippteExponentialFunktion(co
         return std::nullopt;
     // The tree must still stand for p * E: its values divided by those of
     // p are c * e^(u(x)) with one c > 0 (at places where u stays small).
-    auto& baum = const_cast<TDiffTermTree&>(t);
+    TDiffTermTree& baum = t;
     std::optional<std::pair<long double, long double>> erster;
     for (const long double s : {-1.625L, 0.375L, 2.5L}) {
         const long double x = exponentTestStelle(*e, s);
@@ -339,7 +371,9 @@ void TDiffMethoden::exaktVorbereiten(TDiffTermTree& t)
     exakteStellen.clear();
     exakterBaum = nullptr;
     exaktMitExponential = false;
-    std::optional<TPolynomProdukt> p = getipptesPolynom(t);
+    TGetipptesPolynom getippt = getipptesPolynom(t);
+    polynomUeberGradGrenze = getippt.ueberGradGrenze;
+    std::optional<TPolynomProdukt>& p = getippt.polynom;
     if (!p) {
         // f^(k) = q_k * E with E > 0: the zeros and signs are those of q_k
         if (std::optional<TExponentialProdukt> e = getippteExponentialFunktion(t)) {
@@ -859,20 +893,6 @@ std::vector<long double> TDiffMethoden::nachbarStellen(TListe& kandidaten)
     return stellen;
 }
 
-long double TDiffMethoden::ableitungsGroesse(const std::vector<long double>& stellen, long double x,
-                                             TDiffTermTree& g)
-{
-    const auto [links, rechts] = testStellen(stellen, x);
-    long double yl = 0, yr = 0;
-    if (!wertZwischen(g, x, links, yl))
-        yl = 0;
-    if (!wertZwischen(g, x, rechts, yr))
-        yr = 0;
-    // Nothing to compare with: the bound for ordinary sizes.
-    const long double g0 = std::max(std::fabs(yl), std::fabs(yr));
-    return g0 > 0 ? g0 : 1;
-}
-
 int TDiffMethoden::vorzeichenwechsel(const std::vector<long double>& stellen, long double x,
                                      TDiffTermTree& g)
 {
@@ -882,8 +902,8 @@ int TDiffMethoden::vorzeichenwechsel(const std::vector<long double>& stellen, lo
     long double yr = 0;
     if (!wertZwischen(g, x, links, yl) || !wertZwischen(g, x, rechts, yr))
         return 4;
-    const long double schranke = nullSchrankeBei(std::max(std::fabs(yl), std::fabs(yr)));
-    if (std::fabs(yl) <= schranke || std::fabs(yr) <= schranke)
+    // (a value within the rounding of its terms is 0 from the evaluation)
+    if (yl == 0 || yr == 0)
         return 4;
     if (yl > 0)
         return yr > 0 ? 2 : 0;
@@ -1046,14 +1066,17 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
                         : zweiterTermTree != nullptr ? vorzeichenwechsel(stellen, x, *zweiterTermTree)
                                                      : 4;
         vzwZweiteBenutzt = true;
-        // f' at the point against its size at the test positions around;
-        // on exact polynomials whether the point is a zero of f' as well.
+        // f' at the point, within the rounding of its terms and the
+        // uncertainty of x as a zero of f''; on exact polynomials whether
+        // the point is a zero of f' as well.
         long double f1 = 0;
         const bool waagerecht =
             exakt1 != nullptr && exakt2 != nullptr
                 ? exaktNull(*exakt1, p)
                 : funktionsWertBei(*ersterTermTree, x, f1) &&
-                      std::fabs(f1) <= nullSchrankeBei(ableitungsGroesse(groessenStellen, x, *ersterTermTree));
+                      ableitungNullBei(*ersterTermTree, x, f1,
+                                       stellenUnschaerfe(groessenStellen, x, zweiterTermTree.get(),
+                                                         dritterTermTree.get()));
         bool bleibt = false;
         switch (vzw) {
         case 0:
@@ -1172,7 +1195,7 @@ void TDiffMethoden::grenzWertBestimmungDiskussion()
     // minus infinity; the search would multiply out its powers first.
     int vorzeichenPlus = 0;
     int vorzeichenMinus = 0;
-    if (const std::optional<TPolynomProdukt> p = getipptesPolynom(*funktionsTermtree)) {
+    if (const std::optional<TPolynomProdukt> p = getipptesPolynom(*funktionsTermtree).polynom) {
         vorzeichenPlus = sgn(p->faktor);
         bool ungerade = false;
         for (const auto& [f, a] : p->faktoren) {

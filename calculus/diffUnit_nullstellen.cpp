@@ -6,6 +6,7 @@
 
 #include "calculus/funktionsWert.h"
 #include "core/exakteZahl.h"
+#include "core/nullRegel.h"
 #include "core/toleranz.h"
 #include "core/Utils.h"
 #include "symbolic/Difftermclss.h"
@@ -20,14 +21,14 @@
 
 namespace {
 
-// The bounds of Newton's search: when a start value is too flat to step
-// from, when the steps have settled, and how near 0 a zero is taken onto 0
-// where f(0) is 0 (a multiple zero at 0, x^3, is approached slowly) or
-// undefined. The first two are absolute and still take part in whether a
-// found x is kept as a zero (|f(x)| within the first, or steps settled
-// within the second).
-constexpr long double ableitungsSchranke = 1e-11L;
-constexpr long double konvergenzSchranke = 1e-10L;
+// Newton's search settles where its step lies within the rounding of x
+// (core/nullRegel.h), or where f is 0 within the rounding of its terms (the
+// evaluation gives 0 there); there is no absolute bound on f or on the step.
+// A zero of higher multiplicity, approached only linearly, is taken where a
+// few more steps of the same kind would cross it (see mehrfacheNullstelle).
+// Near 0 a zero is taken onto 0 where f(0) is 0 (a multiple zero at 0, x^3,
+// is approached slowly) or undefined; that bound only says which of the
+// places f(0) = 0 decides exactly the search has reached.
 constexpr long double nullRundung = 1e-4L;
 constexpr long double punktToleranz = 0.01L;
 // The solver's refusal of a polynomial beyond its degree limit, for a term
@@ -77,6 +78,88 @@ private:
     std::vector<long double> werte_;
     std::vector<int> fehler_;
 };
+
+// Whether Newton's step from x1 to x2 lies within the rounding of x (a few
+// units of its last place), or within the rounding of the step before (the
+// steps have closed in on a zero at or near 0, where x itself shrinks with
+// them): the search has settled.
+bool schrittGesetzt(long double x1, long double x2, long double vorigerSchritt)
+{
+    const long double s = std::fabs(x2 - x1);
+    return s <= nullRegel::schranke(std::max(std::fabs(x1), std::fabs(x2)), 4) ||
+           s <= nullRegel::schranke(std::fabs(vorigerSchritt), 4);
+}
+
+// The place between a and b where g changes its sign (ga, gb of opposite
+// signs), by bisection to neighbouring numbers or to 2^(-128) of the
+// stretch (the work of a search from one start value stays small; a zero
+// at 0 is taken onto 0 afterwards); nullopt where g is undefined on the way
+// or stays large there (a pole or a jump, not a zero: at a zero |g| at the
+// end is a tiny part of its values at a and b).
+std::optional<long double> vorzeichenGrenze(TTermTree& g, long double a, long double b, long double ga,
+                                            long double gb)
+{
+    const long double ende = std::max(std::fabs(ga), std::fabs(gb));
+    for (int schritt = 0; schritt < 128; ++schritt) {
+        const long double m = a + (b - a) / 2;
+        if (m == a || m == b)
+            break;
+        long double gm = 0;
+        if (!funktionsWertBei(g, m, gm))
+            return std::nullopt;
+        if (gm == 0)
+            return m;
+        if ((gm < 0) == (ga < 0)) {
+            a = m;
+            ga = gm;
+        } else {
+            b = m;
+            gb = gm;
+        }
+    }
+    if (!(std::min(std::fabs(ga), std::fabs(gb)) <= ende / 256))
+        return std::nullopt;
+    return std::fabs(ga) <= std::fabs(gb) ? a : b;
+}
+
+// Newton's steps shrink by the same ratio q (0 < q < 1, in the last two
+// steps alike) towards a zero of multiplicity m = 1/(1 - q), which lies
+// some m steps ahead of x1 (f1 = f(x1), a1 = f'(x1)): where f changes its
+// sign within twice that, the zero lies there (odd m); where f' does, f has
+// an extreme value there, a zero (even m) only where f is 0 within the
+// rounding of its terms. The place found, or nullopt to step on; kein is
+// set where the extreme value is no zero (the search from this start value
+// ends: 3x^2 + 10^(-25) has none near 0). The ratio only says where to look:
+// the change of sign or the value 0 decides.
+std::optional<long double> mehrfacheNullstelle(TTermTree& f, TTermTree& a, long double x1, long double f1,
+                                               long double a1, const long double (&schritte)[3], bool& kein)
+{
+    kein = false;
+    const long double q = schritte[0] / schritte[1];
+    const long double vorher = schritte[1] / schritte[2];
+    if (!(q > 0.25L && q < 1 && vorher > 0.25L && vorher < 1))
+        return std::nullopt;
+    const long double z = x1 - 2 * schritte[0] / (1 - q);
+    long double fz = 0;
+    long double az = 0;
+    if (!funktionsWertBei(f, z, fz) || !funktionsWertBei(a, z, az))
+        return std::nullopt;
+    if (fz == 0)
+        return z;
+    if ((fz < 0) != (f1 < 0))
+        return vorzeichenGrenze(f, x1, z, f1, fz);
+    if (az != 0 && (az < 0) == (a1 < 0))
+        return std::nullopt;
+    const std::optional<long double> w = az == 0 ? std::optional(z) : vorzeichenGrenze(a, x1, z, a1, az);
+    long double fw = 0;
+    if (w && funktionsWertBei(f, *w, fw) && fw == 0)
+        return w;
+    // (an extreme value beside 0 where f(0) is 0: the zero 0, x^2)
+    if (w && std::fabs(*w) < nullRundung && funktionsWertBei(f, 0, fw) && fw == 0)
+        return 0.0L;
+    kein = true;
+    return std::nullopt;
+}
 
 // The exponent beyond which the solver's multiplying out of a power of a
 // sum takes longer than the click may: (x-0,7)^200+x costs it half a
@@ -950,10 +1033,13 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
             }
             continue;
         }
-        if (!a.wertBei(k, as) || std::fabs(as) <= ableitungsSchranke)
+        // (f' is 0 within the rounding of its terms: no step from here)
+        if (!a.wertBei(k, as) || as == 0)
             continue;
         long double x0 = s;
         long double x1 = s - fs / as;
+        // Newton's last three steps, the latest first
+        long double schritte[3] = {fs / as, 0, 0};
         bool ersterSchritt = true;
         // A start value that has not settled after this many steps counts
         // as settled without a result.
@@ -972,21 +1058,37 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
             }
             if (!funktionsWertBei(ableitungsBaum, x1, a1))
                 break;
+            // Arrived where f is 0 within the rounding of its terms, or
+            // where the step lies within the rounding of x; flat where f is
+            // not 0 (e^(-x) at 30), the search from here ends.
             long double x2 = x1;
-            if (std::fabs(a1) <= ableitungsSchranke) {
-                // Flat at a multiple zero (x^3 at 0): arrived when the value
-                // is within the bound and Newton's step to the zero is short
-                // (a flat curve far from a zero, e^(-x) at 30, stops).
-                const bool angekommen =
-                    f1 == 0 || (std::fabs(f1) <= ableitungsSchranke &&
-                                std::fabs(f1) <= nullRundung * std::fabs(a1));
-                if (!angekommen)
+            long double x = x1;
+            bool angekommen = f1 == 0;
+            if (!angekommen) {
+                if (a1 == 0)
                     break;
-            } else {
-                x2 = x1 - f1 / a1;
+                const long double newtonSchritt = f1 / a1;
+                x2 = x1 - newtonSchritt;
+                if (!std::isfinite(x2))
+                    break;
+                angekommen = schrittGesetzt(x1, x2, schritte[0]);
+                if (angekommen)
+                    x = x2;
+                schritte[2] = schritte[1];
+                schritte[1] = schritte[0];
+                schritte[0] = newtonSchritt;
+                if (!angekommen && schritt >= 1) {
+                    bool kein = false;
+                    if (const std::optional<long double> m =
+                            mehrfacheNullstelle(t, ableitungsBaum, x1, f1, a1, schritte, kein)) {
+                        angekommen = true;
+                        x = x2 = *m;
+                    } else if (kein) {
+                        break;
+                    }
+                }
             }
-            if (std::fabs(x2 - x1) <= konvergenzSchranke && x2 >= li && x2 <= re) {
-                long double x = x1;
+            if (angekommen && x2 >= li && x2 <= re) {
                 // Taken onto 0 where 0 is a zero, or where f has no value
                 // at 0, so that steps settled beside a pole there
                 // (x+1/x) are dropped below; a zero beside 0 where f(0)
@@ -995,8 +1097,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
                 if (std::fabs(x) < nullRundung && (!funktionsWertBei(t, 0, f0) || f0 == 0))
                     x = 0;
                 long double fx = 0;
-                if (funktionsWertBei(t, x, fx) &&
-                    (std::fabs(fx) <= ableitungsSchranke || std::fabs(x - x0) <= konvergenzSchranke)) {
+                if (funktionsWertBei(t, x, fx)) {
                     auto* p = new TTPunkt(TVektorR2{x, 0}, TPunktArt::SchnittpunktXAchse, clBlue,
                                           punktToleranz);
                     bool schonDa = false;
@@ -1010,12 +1111,19 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
                         ergebnisListe->insert(p);
                     if (ergebnisListe->count() >= maxNewtonErgebnisse)
                         abgebrochen = true;
-                    break;
                 }
-            } else if (!ersterSchritt) {
+                break;
+            }
+            if (!ersterSchritt) {
                 if (x2 < li || x2 > re)
                     break;
-                if ((x2 > x1 && x1 < x0) || (x2 <= x1 && x1 > x0))
+                // A step back the way it came ends the search from here,
+                // unless it is a tiny part of the step before (the last
+                // steps of a fast convergence may close in from both sides,
+                // as at the zeros of sin). This only stops the iteration:
+                // whether a place is a zero is decided above.
+                if (((x2 > x1 && x1 < x0) || (x2 <= x1 && x1 > x0)) &&
+                    !(std::fabs(x2 - x1) <= std::fabs(x1 - x0) * 0x1p-10L))
                     break;
             }
             x0 = x1;

@@ -1627,6 +1627,57 @@ TEST(Kurvendiskussion, ASaddleFoundOnlyAmongTheInflectionCandidatesIsKept)
     EXPECT_TRUE(anwendbar);
 }
 
+// Saddle or inflection point where f is no polynomial: f' at the zero of
+// f'' is 0 only within the rounding of its own terms, not below a fixed
+// bound. sin(x/a)^3 + c*x has f'(0) = c and f'(pi*a) = c exactly, and f''
+// changes its sign at both; with c = 0 they are saddle points, with a slope
+// c that is 10^(-17) ... 10^(-25) of the size of f' around (at a = 10^(-9),
+// 1 and 10^12) inflection points.
+TEST(Kurvendiskussion, TinySlopeAtAnInflectionPointIsASlope)
+{
+    const struct {
+        const char* mitSteigung;
+        const char* ohne;
+        long double a;
+    } faelle[] = {
+        {"sin(x/10^(-9))^3+10^(-12)*x", "sin(x/10^(-9))^3", 1e-9L},
+        {"sin(x)^3+10^(-17)*x", "sin(x)^3", 1},
+        {"sin(x)^3+10^(-25)*x", "sin(x)^3", 1},
+        {"sin(x/10^12)^3+10^(-30)*x", "sin(x/10^12)^3", 1e12L},
+    };
+    // the kind of the point at x (within the rounding of pi*a)
+    auto artBei = [](const Untersuchung& u, long double x) {
+        for (const Punkt& p : u.liste())
+            if (p.art != A::SchnittpunktXAchse && p.art != A::SchnittpunktYAchse &&
+                std::fabs(p.x - x) <= 1e-15L * std::fabs(x))
+                return p.art;
+        return A::SonstigerPunkt;
+    };
+    const long double pi = std::numbers::pi_v<long double>;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.mitSteigung);
+        const Untersuchung mit(f.mitSteigung, B::berechneUntersuchung);
+        ASSERT_TRUE(mit.antwort);
+        EXPECT_EQ(artBei(mit, 0), A::WendepunktRL);
+        EXPECT_EQ(artBei(mit, pi * f.a), A::WendepunktLR);
+        const Untersuchung ohne(f.ohne, B::berechneUntersuchung);
+        ASSERT_TRUE(ohne.antwort);
+        EXPECT_EQ(artBei(ohne, 0), A::SattelpunktRL);
+        EXPECT_EQ(artBei(ohne, pi * f.a), A::SattelpunktLR);
+    }
+    // the same in the numeric sketch of ordinary size
+    const Untersuchung numerisch("sin(x)^3+10^(-17)*x", B::berechneUntersuchungNumerisch, TDiskussion::vollstaendig,
+                                 "-1", "1");
+    EXPECT_EQ(artBei(numerisch, 0), A::WendepunktRL);
+    // f' = 3*sin(x)^2*cos(x) + 10^(-25) > 0 on [-1; 1]: no extreme or saddle
+    // point, though f' is below 10^(-11) on a stretch around 0
+    const Untersuchung steigend("sin(x)^3+10^(-25)*x", B::berechneUntersuchungNumerisch, TDiskussion::vollstaendig,
+                                "-1", "1");
+    for (const Punkt& p : steigend.liste())
+        EXPECT_TRUE(p.art == A::SchnittpunktXAchse || p.art == A::SchnittpunktYAchse || istWendeArt(p.art))
+            << static_cast<int>(p.art) << " at " << static_cast<double>(p.x);
+}
+
 }  // namespace
 
 }  // namespace test_diffUnit_kurvendiskussionTest

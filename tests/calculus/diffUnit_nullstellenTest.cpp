@@ -107,9 +107,8 @@ TEST(Nullstellen, NewtonEdgeCases)
         SCOPED_TRACE(term);
         l = m.nullPunkteMitNewton(*baum(term), -1, 1, false, gemeldet, fehler, abgebrochen);
         ASSERT_EQ(l->count(), 1);
-        // (the search stops once its steps are below 10^(-10); the sketch
-        // refines its zeros afterwards)
-        EXPECT_NEAR(static_cast<double>(xWerte(*l)[0]), static_cast<double>(stelle), 1e-10);
+        // (the search stops once its steps are within the rounding of x)
+        EXPECT_NEAR(static_cast<double>(xWerte(*l)[0]), static_cast<double>(stelle), 1e-20);
     }
 
     // Many zeros: the search stops at 20.
@@ -122,6 +121,45 @@ TEST(Nullstellen, NewtonEdgeCases)
     l = m.nullPunkteMitNewton(*baum("sqrt(x)-1/2"), -1, 1, false, gemeldet, fehler, abgebrochen);
     EXPECT_TRUE(fehler);
     erwarteStellen(*l, {0.25L}, "sqrt");
+}
+
+// Newton's search keeps a place as a zero by the rounding of f's terms and
+// of x, not by fixed bounds on f, f' or the step: at 10^(-9), 1 and 10^12, a
+// slope 10^(-12) ... 10^(-20) is a slope, a positive minimum 10^(-17) ...
+// 10^(-25) of the values around is no zero, and a multiple zero is found to
+// the last digits (references exact: the data are rational).
+TEST(Nullstellen, NewtonKeepsZerosByRoundingNotByFixedBounds)
+{
+    const struct {
+        const char* term;
+        long double li, re;
+        std::vector<long double> stellen;
+    } faelle[] = {
+        {"10^(-12)*(x-0,5)", -1, 1, {0.5L}},
+        {"10^(-20)*(x-5*10^(-9))", -1, 1, {5e-9L}},
+        {"10^(-12)*(x-10^12)", 1e12L - 1, 1e12L + 1, {1e12L}},
+        {"3*x^2+10^(-25)", -1, 1, {}},
+        {"3*x^2+10^(-43)", -1e-6L, 1e-6L, {}},
+        {"3*(x-10^12)^2+10^(-25)", 1e12L - 1, 1e12L + 1, {}},
+        {"(x-0,5)^2", -1, 1, {0.5L}},
+        {"(x-1)^3", 0, 2, {1}},
+        {"(x-1)^4", 0, 2, {1}},
+        {"(x-10^(-9))^2*(x+1)", -0.5L, 0.5L, {1e-9L}},
+        {"x^2*e^x", -1, 1, {0}},
+        {"coth(-x^2)", -5, 5, {}},
+    };
+    TDiffMethoden m;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        bool gemeldet = false, fehler = false, abgebrochen = false;
+        auto l = m.nullPunkteMitNewton(*baum(f.term), f.li, f.re, false, gemeldet, fehler, abgebrochen);
+        ASSERT_NE(l, nullptr);
+        const std::vector<long double> ist = xWerte(*l);
+        ASSERT_EQ(ist.size(), f.stellen.size());
+        for (std::size_t i = 0; i < ist.size(); ++i)
+            EXPECT_LE(std::fabs(ist[i] - f.stellen[i]), 1e-17L * std::fabs(f.stellen[i]))
+                << static_cast<double>(ist[i]);
+    }
 }
 
 // Newton's search takes the values of f and f' at all its start values in

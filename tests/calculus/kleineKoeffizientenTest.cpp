@@ -52,6 +52,39 @@ TEST(KleineKoeffizienten, AntiderivativesAreFound)
     }
 }
 
+// The curve sketch marks a point "(an hebbarer Lücke)" only where it lies
+// at the removable gap itself, at every scale: the zero 1,5*10^(-9) of
+// (x-10^(-9))*(x-1,5*10^(-9))/(x-10^(-9)) is not the gap 10^(-9), the zero
+// 10^12 of (x-10^12)^2/(x-10^12) is.
+TEST(KleineKoeffizienten, RemovableGapMarksOnlyItsOwnPlace)
+{
+    const struct {
+        const char* term;
+        bool markiert;
+    } faelle[] = {
+        {"(x-10^(-9))*(x-1,5*10^(-9))/(x-10^(-9))", false},
+        {"(x-1)*(x-1,5)/(x-1)", false},
+        {"(x-1)^2/(x-1)", true},
+        {"(x-10^12)^2/(x-10^12)", true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        TAnalysisMethoden m;
+        AnalysisAnzeige a;
+        TCalculator c;
+        m.anzeige = &a;
+        m.berechnungAnalysis = B::berechneUntersuchung;
+        a.texte["LabeledEditFunktion"] = f.term;
+        ASSERT_FALSE(m.aufbauen(f.term, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", m.funktionsTermtree)
+                         .empty());
+        c.calcUntersuchung(m, TDiskussion::vollstaendig, false);
+        bool marke = false;
+        for (const std::string& z : a.loesungsweg)
+            marke = marke || z.find("(an hebbarer Lücke)") != std::string::npos;
+        EXPECT_EQ(marke, f.markiert);
+    }
+}
+
 }  // namespace
 
 }  // namespace test_kleineKoeffizientenTest
