@@ -131,13 +131,6 @@ inline TFehler operator/(const TFehler& a, const TFehler& b)
     return {w, (a.fehler + std::fabs(w) * b.fehler) / (betragB - b.fehler) + einheit * std::fabs(w)};
 }
 
-// A value computed elsewhere whose rounding is bounded by that of
-// schritte steps on values of the size groesse.
-inline TFehler mitSchranke(long double x, long double groesse, long double schritte)
-{
-    return {x, schranke(groesse, schritte)};
-}
-
 // The difference of two rounded coordinates.
 inline TFehler differenz(long double a, long double b)
 {
