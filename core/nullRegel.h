@@ -22,7 +22,12 @@
 // There is no absolute bound: figures of size 1e-6 and figures placed at
 // 1e6 are judged at their own scale. Data that are exact rationals are not
 // judged by this rule at all; their verdicts are decided exactly (see
-// core/exakteZahl.h).
+// core/exakteZahl.h), by the one exact sign of core/wurzelZahl.h
+// (exaktesVorzeichen, and TWurzelZahl::vorzeichen for sums of roots).
+//
+// The rule is written once, here; the engines call it. Where a value is
+// followed through several operations, TFehler below carries its bound
+// with it, so that no call site has to choose a size for it.
 
 #include <cmath>
 #include <cstddef>
@@ -107,6 +112,23 @@ inline TFehler operator*(const TFehler& a, const TFehler& b)
     const long double w = a.wert * b.wert;
     return {w, std::fabs(a.wert) * b.fehler + a.fehler * std::fabs(b.wert) + a.fehler * b.fehler +
                    einheit * std::fabs(w)};
+}
+
+inline TFehler operator-(const TFehler& a)
+{
+    return {-a.wert, a.fehler};
+}
+
+// a / b; a divisor that may be 0 within its rounding leaves the quotient
+// without a bound (infinite: it tells nothing, and any value made of it
+// lies within its rounding).
+inline TFehler operator/(const TFehler& a, const TFehler& b)
+{
+    const long double w = a.wert / b.wert;
+    const long double betragB = std::fabs(b.wert);
+    if (!(betragB > b.fehler))
+        return {w, HUGE_VALL};
+    return {w, (a.fehler + std::fabs(w) * b.fehler) / (betragB - b.fehler) + einheit * std::fabs(w)};
 }
 
 // The difference of two rounded coordinates.

@@ -1,8 +1,43 @@
 #pragma once
 
-// The comparison tolerance of the whole program, for 80-bit values. Every
-// engine compares numbers through these functions; none keeps a copy of the
-// rule.
+// The comparison tolerance of the whole program, for 80-bit values: one
+// place for the rule, which no engine copies.
+//
+// What it may still do. Verdicts on typed numbers are decided on their
+// exact values (core/exakteZahl.h, the one exact sign of
+// core/wurzelZahl.h) and verdicts on inexact data by the relative rule of
+// core/nullRegel.h; the plane, space, planimetry and stereometry engines
+// no longer ask this header whether a value is 0. What is left here:
+//   orders      sorted lists of numbers (TExtended in core/baseClss.cpp,
+//               the sample values of linalg2d/stichprobenDaten.cpp with
+//               their own tolerance), the order of the simplifier's
+//               leaves; the points of linalg2d/punktRecords.h compare
+//               relatively (gleicheZahlen), the absolute part only with an
+//               explicit tolerance
+//   draws       pixels and plot segments (core/drawtermclss_*.cpp, the
+//               vertical ray of plane/zeichenblatt_malen.cpp)
+//   writes      core/Utils.cpp chooses between the texts "0" and "0,00"
+//               for a residue the decimals would not show anyway, and
+//               does not take a value below 10^(-16) for a fraction
+//   chooses     linalg2d/vektorR2clss_geraden.cpp tests a coefficient
+//               against the line's own scale (a ratio, so relative) for
+//               the form of an equation whose data have no exact values;
+//               linalg2d/Koordinatenclss.cpp the half of a meridian an
+//               angle lies on
+// Users that still decide a verdict or a shown value with the absolute
+// bound (not moved to exact values or the relative rule yet): the term
+// simplifier's comparisons (core/simptermclss.h) and through them the
+// symbolic engine (symbolic/Inttermclss_*.cpp, solvetermclss*.cpp), the
+// calculus tab (calculus/integralUnit_koerper.cpp, _flaechen.cpp,
+// _numerisch.cpp, diffUnit_luecken.cpp, diffUnit_extremwert.cpp,
+// diffUnit_eingabe.cpp, calcUnit_ungleichung.cpp), the stochastics
+// engines (stochastics/chiNormalTest.cpp, diskreteAufgaben.cpp,
+// fisherTest.cpp, mittelwertTests.cpp, baumUnit*.cpp,
+// statistikAufgaben.cpp, diskreteVerteilungen.cpp,
+// normalVerteilungSimpson.cpp) and the plotter's curve tasks
+// (plotter/graphElemente.cpp, plotter/bestimmen/bestimmen*.cpp); the
+// zero rows of a matrix of typed numbers in linalg2d/matrixclss_gauss.cpp
+// are judged relative to the matrix's scale.
 //
 //   zero     |x| <= 1e-16 (the resolution of 80-bit values)
 //   equal    |a - b| <= max(min(|a|, |b|) * 1e-16, 1e-16)

@@ -48,7 +48,7 @@ std::vector<mpq_class> normAnteil(const TTeil& x, const std::vector<mpq_class>& 
 int vorzeichenVon(const TTeil& x, const std::vector<mpq_class>& p)
 {
     if (x.n == 0)
-        return sgn(*x.c);
+        return exaktesVorzeichen(*x.c);
     const std::size_t halb = std::size_t{1} << (x.n - 1);
     const int su = vorzeichenVon({x.c, x.n - 1}, p);
     const int sv = sgn(p[x.n - 1]) == 0 ? 0 : vorzeichenVon({x.c + halb, x.n - 1}, p);

@@ -23,6 +23,24 @@
 #include <cstddef>
 #include <vector>
 
+// The sign of an exact value, the one function the verdicts of the plane,
+// space, planimetry and stereometry on exact data end in: -1, 0 or 1 for a
+// rational (GMP's cmp may give any negative or positive value, which a
+// switch on -1 and 1 would miss); the sign of a sum of rational multiples of
+// roots is TWurzelZahl::vorzeichen below (vorzeichenMitWurzel for one root).
+inline int exaktesVorzeichen(const mpq_class& q)
+{
+    const int s = sgn(q);
+    return (s > 0) - (s < 0);
+}
+
+// The sign of a - b.
+inline int exaktVergleichen(const mpq_class& a, const mpq_class& b)
+{
+    const int c = cmp(a, b);
+    return (c > 0) - (c < 0);
+}
+
 class TWurzelZahl {
 public:
     // The rational q with the radicands p (every p_i >= 0).

@@ -29,10 +29,11 @@ struct TPunkt {
 };
 
 // One point as a list element. Ordered by x, then by y, each compared with
-// the tolerance of the element on which compare is called (0: the default
-// rule of core/toleranz.h, any other v: |a - b| <= v; a NaN coordinate
-// orders last); so a TSortListe of points keeps ascending x and findElem
-// finds a point within the tolerance.
+// the tolerance of the element on which compare is called (0: the same
+// within the rounding of the coordinates' own size, relative and without
+// an absolute floor; any other v: |a - b| <= v; a NaN coordinate orders
+// last); so a TSortListe of points keeps ascending x and findElem finds a
+// point within the tolerance.
 class TTPunkt : public TBase {
 public:
     explicit TTPunkt(const TPunkt& k) : punkt(k) {}
@@ -53,6 +54,7 @@ public:
     long double precision() const { return prec; }
 
 private:
+    int vergleiche(long double a, long double b) const;
     long double prec = 0;
 };
 

@@ -40,8 +40,7 @@ std::optional<TVierPunkte> vierPunkte(const TEuklidGeoR2& geo, const TVektorR2& 
 
 int vorzeichen(const mpq_class& q)
 {
-    const int s = sgn(q);
-    return s < 0 ? -1 : (s > 0 ? 1 : 0);
+    return exaktesVorzeichen(q);
 }
 
 // The sign of x, which is made of values of size groesse in schritte

@@ -24,6 +24,7 @@
 
 #include "core/eingabeZahl.h"
 #include "core/listClss.h"
+#include "core/nullRegel.h"
 #include "linalg2d/vektorRecords.h"
 #include "platform/numbertext.h"
 
@@ -69,12 +70,14 @@ namespace planimetrieRegel {
 
 inline constexpr long double aufloesung = 1e-16L;
 
+// x - y is 0 by the rule of core/nullRegel.h, carrying the rounding of
+// the larger of the two values: aufloesung of its size (x - y itself is
+// exact wherever the two lie close).
 inline bool gleich(long double x, long double y)
 {
-    const long double d = x > y ? x - y : y - x;
     const long double ax = x < 0 ? -x : x;
     const long double ay = y < 0 ? -y : y;
-    return d <= aufloesung * (ax > ay ? ax : ay);
+    return nullRegel::istNull(nullRegel::TFehler{x - y, aufloesung * (ax > ay ? ax : ay)});
 }
 
 inline int vergleiche(long double x, long double y)

@@ -3,7 +3,9 @@
 // result with parallelogrammPruefen.
 
 #include <cmath>
+#include <limits>
 
+#include "planimetry/dreieckunit_intern.h"
 #include "planimetry/viereckunit.h"
 
 using enum TVierecksGroesse;
@@ -438,13 +440,24 @@ bool TVierecksMethoden::parallelogrammPruefen()
               n(seiteB) + "=" + zahl(b) + " kein Dreieck bilden");
         return false;
     }
-    const long double c = bogenToGrad(
-        std::acos(std::fmax(-1.0L, std::fmin(1.0L, (a * a + b * b - f * f) / (2 * a * b)))));
-    // The angle from the sides against the given one, within 10^(-4)°: an
-    // angle has no unit (the sides enter as their ratio), so the bound
-    // means the same at every size; it covers an angle typed to 4 decimals
-    // and the arccos near 0° and 180°, which keeps half of the digits.
-    if (std::fabs(c - z(winkelA)) > 1e-4L) {
+    // The angle the sides give, by Kahan's form, which keeps every digit of
+    // a tiny angle and of one near 180° (an arccos of the cosine rule keeps
+    // half of them there).
+    const long double c = bogenToGrad(dreieckIntern::kahanWinkel(f, a, b));
+    // The angle from the sides against the one in the figure. They are one
+    // within 10^(-6) of the smaller of the angle and its supplement (beyond
+    // what the solvers' sine rule and arcsin leave, and relative, so that a
+    // needle parallelogram is judged as one of 30°), and within the
+    // rounding an arccos of the cosine rule leaves where a solver took the
+    // angle that way: a cosine (of size 1) carries a few units of the
+    // resolution, which near 0° and 180° moves the angle by the root of
+    // that (about 2*10^(-7)°). The bound is made of the resolution of the
+    // numbers, not of a size of the figure.
+    const long double alpha = z(winkelA);
+    const long double cosinusRundung = 64 * std::numeric_limits<long double>::epsilon();
+    const long double spielraum = 1e-6L * std::fmin(std::fabs(alpha), std::fabs(180 - alpha)) +
+                                  bogenToGrad(std::sqrt(2 * cosinusRundung));
+    if (!(std::fabs(c - alpha) <= spielraum)) {
         zeile("Die Werte ergeben keine Lösung, da es einen Widerspruch zwischen dem Winkel " +
               n(winkelA) + " und den Seiten " + n(diagonaleF) + ", " + n(seiteB) + " und " +
               n(seiteA) + " gibt");

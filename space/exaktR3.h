@@ -18,6 +18,7 @@
 
 #include "core/exakteZahl.h"
 #include "core/nullRegel.h"
+#include "core/wurzelZahl.h"
 #include "linalg2d/vektorRecords.h"
 
 struct TExakterVektorR3 {
@@ -51,12 +52,10 @@ inline TExakterVektorR3 kreuz(const TExakterVektorR3& a, const TExakterVektorR3&
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
-// The sign of a - b as -1, 0 or 1 (GMP's cmp gives any negative or
-// positive value, which a switch on -1 and 1 would miss).
+// The sign of a - b as -1, 0 or 1 (core/wurzelZahl.h).
 inline int vergleiche(const mpq_class& a, const mpq_class& b)
 {
-    const int c = cmp(a, b);
-    return (c > 0) - (c < 0);
+    return exaktVergleichen(a, b);
 }
 
 inline bool istNull(const TExakterVektorR3& a)

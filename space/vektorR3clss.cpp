@@ -402,10 +402,11 @@ bool TEuklidGeoR3::erfuelltGleichung(const TVektorR3& n, const TVektorR3& p, lon
     const auto qp = exakt(p);
     if (qn && qp && qd)
         return exaktR3::skalar(*qn, *qp) == *qd;
-    const long double s = n.x * p.x + n.y * p.y + n.z * p.z;
-    const long double groesse =
-        std::fabs(n.x * p.x) + std::fabs(n.y * p.y) + std::fabs(n.z * p.z) + std::fabs(d);
-    return nullRegelR3::istNull(s - d, groesse);
+    // Each number carries its rounding, and the products and sums theirs
+    // (core/nullRegel.h).
+    using nullRegel::gerundet;
+    return nullRegel::istNull(gerundet(n.x) * gerundet(p.x) + gerundet(n.y) * gerundet(p.y) +
+                              gerundet(n.z) * gerundet(p.z) - gerundet(d));
 }
 
 int TEuklidGeoR3::vergleicheAbstand(const TVektorR3& p, const TVektorR3& q, long double r,
@@ -417,12 +418,13 @@ int TEuklidGeoR3::vergleicheAbstand(const TVektorR3& p, const TVektorR3& q, long
         const TExakterVektorR3 d = exaktR3::differenz(*qp, *qq);
         return exaktR3::vergleiche(exaktR3::skalar(d, d), *rExakt * *rExakt);
     }
-    const long double abstand = nullRegelR3::laenge(
-        {p.x - q.x, p.y - q.y, p.z - q.z});
-    const long double groesse = nullRegelR3::laenge(p) + nullRegelR3::laenge(q) + std::fabs(r);
-    if (nullRegelR3::istNull(abstand - r, groesse))
-        return 0;
-    return abstand < r ? -1 : 1;
+    // |p - q|^2 against r^2 (r >= 0, so the signs agree): each difference
+    // carries the rounding of the two positions it is taken between
+    // (core/nullRegel.h).
+    using nullRegel::differenz;
+    const nullRegel::TFehler dx = differenz(p.x, q.x), dy = differenz(p.y, q.y), dz = differenz(p.z, q.z);
+    const nullRegel::TFehler rf = nullRegel::gerundet(r);
+    return nullRegel::vorzeichen(dx * dx + dy * dy + dz * dz - rf * rf);
 }
 
 int TEuklidGeoR3::vergleicheZahlen(long double a, const std::optional<mpq_class>& qa, long double b,
@@ -430,9 +432,7 @@ int TEuklidGeoR3::vergleicheZahlen(long double a, const std::optional<mpq_class>
 {
     if (qa && qb)
         return exaktR3::vergleiche(*qa, *qb);
-    if (nullRegelR3::istNull(a - b, std::fabs(a) + std::fabs(b)))
-        return 0;
-    return a < b ? -1 : 1;
+    return nullRegel::vorzeichen(nullRegel::differenz(a, b));
 }
 
 int TEuklidGeoR3::vergleicheAbstand(const TVektorR3& p, const TVektorR3& q, long double r) const
@@ -516,16 +516,10 @@ int TEuklidGeoR3::vergleicheStrecken(const TVektorR3& a1, const TVektorR3& b1, c
     }
     // The squares of the lengths: each difference carries the rounding of
     // the positions it is taken between, not only of its own size.
-    using nullRegelR3::laenge;
-    const TVektorR3 d1{a1.x - b1.x, a1.y - b1.y, a1.z - b1.z};
-    const TVektorR3 d2{a2.x - b2.x, a2.y - b2.y, a2.z - b2.z};
-    const long double s1 = d1.x * d1.x + d1.y * d1.y + d1.z * d1.z;
-    const long double s2 = d2.x * d2.x + d2.y * d2.y + d2.z * d2.z;
-    const long double groesse = 2 * laenge(d1) * (laenge(a1) + laenge(b1) + laenge(d1)) +
-                                2 * laenge(d2) * (laenge(a2) + laenge(b2) + laenge(d2));
-    if (nullRegelR3::istNull(s1 - s2, groesse))
-        return 0;
-    return s1 < s2 ? -1 : 1;
+    using nullRegel::differenz;
+    const nullRegel::TFehler x1 = differenz(a1.x, b1.x), y1 = differenz(a1.y, b1.y), z1 = differenz(a1.z, b1.z);
+    const nullRegel::TFehler x2 = differenz(a2.x, b2.x), y2 = differenz(a2.y, b2.y), z2 = differenz(a2.z, b2.z);
+    return nullRegel::vorzeichen(x1 * x1 + y1 * y1 + z1 * z1 - (x2 * x2 + y2 * y2 + z2 * z2));
 }
 
 bool TEuklidGeoR3::rechterWinkel(const TVektorR3& a, const TVektorR3& b, const TVektorR3& c) const
@@ -535,13 +529,10 @@ bool TEuklidGeoR3::rechterWinkel(const TVektorR3& a, const TVektorR3& b, const T
     const auto qc = exakt(c);
     if (qa && qb && qc)
         return sgn(exaktR3::skalar(exaktR3::differenz(*qa, *qb), exaktR3::differenz(*qc, *qb))) == 0;
-    using nullRegelR3::laenge;
-    const TVektorR3 d1{a.x - b.x, a.y - b.y, a.z - b.z};
-    const TVektorR3 d2{c.x - b.x, c.y - b.y, c.z - b.z};
-    const long double s = d1.x * d2.x + d1.y * d2.y + d1.z * d2.z;
-    const long double groesse = (laenge(a) + laenge(b) + laenge(d1)) * laenge(d2) +
-                                laenge(d1) * (laenge(c) + laenge(b) + laenge(d2));
-    return nullRegelR3::istNull(s, groesse);
+    // The differences carry the rounding of the positions (core/nullRegel.h).
+    using nullRegel::differenz;
+    return nullRegel::istNull(differenz(a.x, b.x) * differenz(c.x, b.x) + differenz(a.y, b.y) * differenz(c.y, b.y) +
+                              differenz(a.z, b.z) * differenz(c.z, b.z));
 }
 
 bool TEuklidGeoR3::gestreckterWinkel(const TVektorR3& a, const TVektorR3& b, const TVektorR3& c) const

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "core/Utils.h"
+#include "core/nullRegel.h"
 
 using namespace std::string_literals;
 
@@ -38,38 +39,44 @@ std::string ebenenName(int nummer)
 
 // A coefficient of the eliminated rows and what is computed from them: its
 // exact value where the planes are exact (every step exact, rounded once
-// for w), else the 80-bit value with the size of what it is made of, which
-// decides whether it is 0.
+// for w), else the 80-bit value with the bound of the rounding it carries
+// (core/nullRegel.h), which decides whether it is 0.
 struct Zahl {
     long double w = 0;
     std::optional<mpq_class> q;
-    long double groesse = 0;
+    long double fehler = 0;
 
     static Zahl exakt(const mpq_class& x) { return {::gerundet(x), x, 0}; }
-    static Zahl gerundet(long double x, long double groesse) { return {x, std::nullopt, groesse}; }
-    bool istNull() const
+    // A coefficient without an exact value: it carries its own rounding.
+    static Zahl gerundet(long double x) { return mitFehler(nullRegel::gerundet(x)); }
+    static Zahl mitFehler(const nullRegel::TFehler& f) { return {f.wert, std::nullopt, f.fehler}; }
+    nullRegel::TFehler alsFehler() const { return {w, fehler}; }
+    bool istNull() const { return q ? sgn(*q) == 0 : nullRegel::istNull(alsFehler()); }
+    friend Zahl operator-(const Zahl& a) { return a.q ? exakt(-*a.q) : mitFehler(-a.alsFehler()); }
+    friend Zahl operator+(const Zahl& a, const Zahl& b)
     {
-        return q ? sgn(*q) == 0 : nullRegel::istNull(w, groesse, 4 + 2);
+        if (a.q && b.q)
+            return exakt(*a.q + *b.q);
+        return mitFehler(a.alsFehler() + b.alsFehler());
     }
-    friend Zahl operator-(const Zahl& a) { return a.q ? exakt(-*a.q) : gerundet(-a.w, a.groesse); }
     friend Zahl operator-(const Zahl& a, const Zahl& b)
     {
         if (a.q && b.q)
             return exakt(*a.q - *b.q);
-        return gerundet(a.w - b.w, std::max(std::fabs(a.w), std::fabs(b.w)));
+        return mitFehler(a.alsFehler() - b.alsFehler());
     }
     friend Zahl operator*(const Zahl& a, const Zahl& b)
     {
         if (a.q && b.q)
             return exakt(*a.q * *b.q);
-        return gerundet(a.w * b.w, std::fabs(a.w * b.w));
+        return mitFehler(a.alsFehler() * b.alsFehler());
     }
     // b is not 0 where it is divided by (the cases below test it).
     friend Zahl operator/(const Zahl& a, const Zahl& b)
     {
         if (a.q && b.q && sgn(*b.q) != 0)
             return exakt(*a.q / *b.q);
-        return gerundet(a.w / b.w, std::fabs(a.w / b.w));
+        return mitFehler(a.alsFehler() / b.alsFehler());
     }
 };
 
@@ -81,55 +88,39 @@ TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneInKoordinaten& ebene1,
     naechster("Bestimmung eines gemeinsamen Punktes zweier Ebenen in Koordinatenform");
     zeileAnfuegen("Koordinatenform der "s + ebenenName(nummer1) + ": " + ebeneToStr(ebene1, 2));
     zeileAnfuegen("Koordinatenform der "s + ebenenName(nummer2) + ": " + ebeneToStr(ebene2, 2));
-    // The triangular rows (a1, b1, c1, d1), (0, b2, c2, d2). For exact
-    // planes they are eliminated exactly, as the elimination of the matrix
-    // engine does it (the rows swapped where a1 is 0, then row 2 replaced
-    // by row 1 - (a1/a2) * row 2), so that every case below is decided on
-    // exact values and the point is exact.
+    // The triangular rows (a1, b1, c1, d1), (0, b2, c2, d2), eliminated as
+    // the elimination of the matrix engine does it (the rows swapped where
+    // a1 is 0, then row 2 replaced by row 1 - (a1/a2) * row 2): exactly for
+    // exact planes, so that every case below is decided on exact values and
+    // the point is exact; for others each number carries its rounding.
     std::array<Zahl, 4> z1;
     std::array<Zahl, 4> z2;
     const auto g1 = exakteGleichung(ebene1);
     const auto g2 = exakteGleichung(ebene2);
     if (g1 && g2) {
-        std::array<mpq_class, 4> r1{g1->n.x, g1->n.y, g1->n.z, g1->d};
-        std::array<mpq_class, 4> r2{g2->n.x, g2->n.y, g2->n.z, g2->d};
-        if (sgn(r1[0]) == 0 && sgn(r2[0]) != 0)
-            std::swap(r1, r2);
-        const auto kombinieren = [&](std::size_t spalte) {
-            const mpq_class q = -r1[spalte] / r2[spalte];
-            for (std::size_t i = 0; i < 4; ++i)
-                r2[i] = r1[i] + q * r2[i];
-        };
-        if (sgn(r2[0]) != 0)
-            kombinieren(0);
-        else if (sgn(r1[0]) == 0 && sgn(r1[1]) != 0 && sgn(r2[1]) != 0)
-            kombinieren(1);
-        for (std::size_t i = 0; i < 4; ++i) {
-            z1[i] = Zahl::exakt(r1[i]);
-            z2[i] = Zahl::exakt(r2[i]);
-        }
+        z1 = {Zahl::exakt(g1->n.x), Zahl::exakt(g1->n.y), Zahl::exakt(g1->n.z), Zahl::exakt(g1->d)};
+        z2 = {Zahl::exakt(g2->n.x), Zahl::exakt(g2->n.y), Zahl::exakt(g2->n.z), Zahl::exakt(g2->d)};
     } else {
-        const TMatrix dreieck = matrizenRechnung.gaussVerfahren(
-            {{ebene1.a, ebene1.b, ebene1.c, ebene1.d}, {ebene2.a, ebene2.b, ebene2.c, ebene2.d}});
-        const TVektorRN zeile1 = matrizenRechnung.matrixZeileToVektor(dreieck, 0);
-        const TVektorRN zeile2 = matrizenRechnung.matrixZeileToVektor(dreieck, 1);
-        // A coefficient is 0 within the rounding of the elimination, made of
-        // the coefficients of both planes.
-        // Row 2 is row 1 plus a multiple of the other row (at most the
-        // quotient of the first coefficients).
-        long double groesse = 0;
-        for (const long double k : {ebene1.a, ebene1.b, ebene1.c, ebene2.a, ebene2.b, ebene2.c})
-            groesse = std::max(groesse, std::fabs(k));
-        const long double rechts = std::max(std::fabs(ebene1.d), std::fabs(ebene2.d));
-        long double faktor = 1;
-        if (ebene1.a != 0 && ebene2.a != 0)
-            faktor += std::max(std::fabs(ebene1.a / ebene2.a), std::fabs(ebene2.a / ebene1.a));
-        for (std::size_t i = 0; i < 4; ++i) {
-            const long double g = i < 3 ? groesse : rechts;
-            z1[i] = Zahl::gerundet(zeile1[i], g);
-            z2[i] = Zahl::gerundet(zeile2[i], g * faktor);
-        }
+        // Each coefficient carries its rounding through the elimination
+        // (core/nullRegel.h), so a coefficient is 0 within the rounding of
+        // what it is made of, however far the constants lie from the
+        // coefficients in size.
+        z1 = {Zahl::gerundet(ebene1.a), Zahl::gerundet(ebene1.b), Zahl::gerundet(ebene1.c),
+              Zahl::gerundet(ebene1.d)};
+        z2 = {Zahl::gerundet(ebene2.a), Zahl::gerundet(ebene2.b), Zahl::gerundet(ebene2.c),
+              Zahl::gerundet(ebene2.d)};
     }
+    if (z1[0].istNull() && !z2[0].istNull())
+        std::swap(z1, z2);
+    const auto kombinieren = [&](std::size_t spalte) {
+        const Zahl q = -z1[spalte] / z2[spalte];
+        for (std::size_t i = 0; i < 4; ++i)
+            z2[i] = z1[i] + q * z2[i];
+    };
+    if (!z2[0].istNull())
+        kombinieren(0);
+    else if (z1[0].istNull() && !z1[1].istNull() && !z2[1].istNull())
+        kombinieren(1);
     const Zahl &a1 = z1[0], &b1 = z1[1], &c1 = z1[2], &d1 = z1[3];
     const Zahl &b2 = z2[1], &c2 = z2[2], &d2 = z2[3];
     zeileAnfuegen("Die beiden Ebenengleichungen ergeben ein Gleichungssystem mit zwei Gleichungen "

@@ -42,6 +42,13 @@ TEST(TTPunkt, ComparesByXThenYWithinTheTolerance)
         {{1, 4}, 0, {1, 3}, 1},
         // x equal within the default tolerance: y decides
         {{1, 5}, 0, {1 + 1e-18L, 4}, 1},
+        {{1e12L, 5}, 0, {1e12L * (1 + 1e-18L), 4}, 1},
+        // the default tolerance is relative: tiny coordinates are ordered
+        // by value, and only 0 is the same as 0
+        {{1e-17L, 0}, 0, {3e-17L, -5}, -1},
+        {{0, 1}, 0, {1e-25L, 0}, -1},
+        {{-1e-20L, 1}, 0, {0, 0}, -1},
+        {{2e-25L, 1}, 0, {2e-25L * (1 + 1e-18L), 0}, 1},
         // x closer than the tolerance, y not
         {{1, 2}, 0.01L, {1.005L, 3}, -1},
         {{1, 2}, 0.01L, {1.005L, 2.009L}, 0},

@@ -492,6 +492,47 @@ TEST(VierecksLoesungsweg, ParallelogramFromASideADiagonalAndTheOtherHeight)
     EXPECT_THAT(rechnen(m, TVierecksArt::parallelogramm, eingabe).ausgabe, testing::Contains("30"));
 }
 
+// Needle parallelograms (an angle of 10^(-6)° or 180°-10^(-6)°) at the
+// sizes 10^(-9), 1 and 10^12: the closing check of the angle against the
+// sides is relative to the angle, so each is solved as its copy of 30° is,
+// from the angle or from the diagonal opposite it.
+TEST(VierecksLoesungsweg, NeedleParallelogramsAtEverySize)
+{
+    // The angle typed, as shown, and the angle whose diagonal f is typed
+    // (a diagonal within 10^(-15) of a + b would be read as a + b).
+    const struct {
+        const char* alpha;
+        const char* gezeigt;
+        long double winkelF;
+    } faelle[] = {
+        {"0,000001", "10^(-6)", 1e-6L},
+        {"30", "30", 30},
+        {"179,999999", "179,999999", 179.99L},
+    };
+    for (const char* groesse : {"E-9", "", "E12"}) {
+        for (const auto& fall : faelle) {
+            SCOPED_TRACE(std::string(groesse) + " alpha=" + fall.alpha);
+            TVierecksMethoden m;
+            const TVierecksLauf lauf = rechnen(m, TVierecksArt::parallelogramm,
+                                               {{"a", std::string("3") + groesse},
+                                                {"b", std::string("5") + groesse},
+                                                {"alpha", fall.alpha}});
+            ASSERT_TRUE(lauf.geloest) << testing::PrintToString(lauf.weg);
+            ASSERT_GT(lauf.ausgabe.size(), 6u);
+            EXPECT_EQ(lauf.ausgabe[6], fall.gezeigt);
+            // f of the angle winkelF, typed with all its digits.
+            const long double w = fall.winkelF * planimetriePi / 180;
+            const long double f = std::sqrt(4 + 60 * std::sin(w / 2) * std::sin(w / 2));
+            TVierecksMethoden n;
+            const TVierecksLauf ausF = rechnen(n, TVierecksArt::parallelogramm,
+                                               {{"a", std::string("3") + groesse},
+                                                {"b", std::string("5") + groesse},
+                                                {"f", floatToStrStellen(19, f) + groesse}});
+            EXPECT_TRUE(ausF.geloest) << testing::PrintToString(ausF.weg);
+        }
+    }
+}
+
 // Equal diagonals make a rectangle; when the rectangle refuses the side,
 // the path ends there instead of stating heights of values never found.
 TEST(VierecksVerweigerung, ParallelogramWithEqualDiagonalsStopsWhenTheRectangleRefuses)

@@ -6,6 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 #include "raumTestHilfen.h"
 
 namespace test_vektorR3clss_lageAbstaendeTest {
@@ -55,6 +58,59 @@ TEST(EuklidGeoR3Lage, pointAndPlaneInBothForms)
                             "ergibt, gelöst.",
                             "Es existiert eine eindeutige Lösung mit r=4 und s=7.",
                             "Der Punkt liegt somit in der Ebene."));
+}
+
+// The comparisons of lengths, distances, right angles and a point in a
+// plane on inexact data (whole numbers times sqrt(2)*S) at the sizes
+// S = 1e-9, 1 and 1e12, around points up to sqrt(2)*1e9*S from the origin:
+// what is equal in exact arithmetic is equal whatever the positions'
+// rounding, and a miss of 1e-9 of the figure and its place is a miss at
+// every offset.
+TEST(EuklidGeoR3Lage, comparisonsRelativeAtEverySizeAndOffset)
+{
+    TEuklidGeoR3 geo(false);
+    std::mt19937 zufall(1184);
+    std::uniform_int_distribution<int> wert(-9, 9);
+    const long double wurzel2 = std::sqrt(2.0L);
+    int faelle = 0;
+    for (const long double groesse : {1e-9L, 1.0L, 1e12L}) {
+        for (const long double abstand : {0.0L, 1e9L}) {
+            const long double f = wurzel2 * groesse;
+            for (int i = 0; i < 100; ++i) {
+                const auto punkt = [&](long double x, long double y, long double z) {
+                    return TVektorR3{x * f, y * f, z * f};
+                };
+                const long double ox = abstand + wert(zufall), oy = abstand + wert(zufall), oz = wert(zufall);
+                const TVektorR3 o = punkt(ox, oy, oz);
+                // u = (3; 4; 12) in some order and sign, |u| = 13; v is
+                // perpendicular to u.
+                const int s = wert(zufall) < 0 ? -1 : 1;
+                const long double ux = 3 * s, uy = 4, uz = 12;
+                const TVektorR3 a = punkt(ox + ux, oy + uy, oz + uz);
+                const TVektorR3 c = punkt(ox + 4, oy - 3 * s, oz);
+                // The same length from another corner: (12; 3; 4).
+                const TVektorR3 a2 = punkt(ox - 5, oy + 7, oz - 1);
+                const TVektorR3 b2 = punkt(ox - 5 + 12, oy + 7 + 3 * s, oz - 1 + 4);
+                SCOPED_TRACE(testing::Message() << double(groesse) << " " << double(abstand) << " " << i);
+                EXPECT_EQ(geo.vergleicheStrecken(o, a, a2, b2), 0);
+                EXPECT_EQ(geo.vergleicheAbstand(o, a, 13 * f), 0);
+                EXPECT_TRUE(geo.rechterWinkel(a, o, c));
+                // the plane through o with the normal u holds c
+                const long double d = ux * f * o.x + uy * f * o.y + uz * f * o.z;
+                EXPECT_TRUE(geo.erfuelltGleichung(TEbeneInKoordinaten{ux * f, uy * f, uz * f, d}, c));
+                // 1e-9 off, of the figure and of its place
+                const long double daneben = 1e-9L * (13 + abstand) * f;
+                const TVektorR3 weiter{a.x + daneben, a.y, a.z};
+                EXPECT_EQ(geo.vergleicheStrecken(o, weiter, a2, b2), ux > 0 ? 1 : -1);
+                EXPECT_EQ(geo.vergleicheAbstand(o, a, 13 * f + daneben), -1);
+                EXPECT_FALSE(geo.rechterWinkel(weiter, o, c));
+                EXPECT_FALSE(geo.erfuelltGleichung(TEbeneInKoordinaten{ux * f, uy * f, uz * f, d},
+                                                   TVektorR3{c.x, c.y, c.z + daneben}));
+                ++faelle;
+            }
+        }
+    }
+    EXPECT_EQ(faelle, 600);
 }
 
 TEST(EuklidGeoR3Lage, pointAndLine)

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 
@@ -137,6 +139,86 @@ TEST(EuklidGeoR3SchnittEbenen, commonPointCoversEveryCaseOfTheElimination)
         geo.geoListe.clear();
     }
     EXPECT_GT(geschnitten, 500);
+}
+
+// Planes whose coefficients are whole numbers times sqrt(2)*S (inexact
+// data) at the sizes S = 1e-9, 1 and 1e12, through points up to
+// sqrt(2)*1e9*S away from the origin. Many zeros and multiples make the
+// eliminated coefficients vanish in exact arithmetic while their 80-bit
+// values are rounding noise; each coefficient carries its rounding, so the
+// back substitution never divides by such noise: the verdict is the exact
+// one and the common point lies in both planes to the rounding of the data.
+TEST(EuklidGeoR3SchnittEbenen, inexactPlanesAtEverySizeAndFarOut)
+{
+    TEuklidGeoR3 geo(false);
+    using L = TLageZweiEbenen;
+    std::mt19937 zufall(1185);
+    std::uniform_int_distribution<int> wert(-2, 2);
+    std::uniform_int_distribution<int> weit(-1000, 1000);
+    const long double wurzel2 = std::sqrt(2.0L);
+    int geschnitten = 0, parallel = 0, identisch = 0;
+    for (const long double groesse : {1e-9L, 1.0L, 1e12L}) {
+        for (const long double abstand : {0.0L, 1e9L}) {
+            for (int i = 0; i < 300; ++i) {
+                const long double f = wurzel2 * groesse;
+                const std::array<int, 3> n1{wert(zufall), wert(zufall), wert(zufall)};
+                std::array<int, 3> n2{wert(zufall), wert(zufall), wert(zufall)};
+                const int art = i % 3;  // 0: random, 1: a multiple of n1, 2: parallel and off
+                const int k = wert(zufall);
+                if (art != 0) {
+                    for (std::size_t j = 0; j < 3; ++j)
+                        n2[j] = k * n1[j];
+                }
+                if ((n1[0] == 0 && n1[1] == 0 && n1[2] == 0) || (n2[0] == 0 && n2[1] == 0 && n2[2] == 0))
+                    continue;
+                // A point of both planes, far out by abstand.
+                const std::array<long double, 3> p{(abstand + weit(zufall)) * f, (abstand + weit(zufall)) * f,
+                                                   (abstand + weit(zufall)) * f};
+                const auto ebene = [&](const std::array<int, 3>& n, long double verschoben) {
+                    const long double d = n[0] * p[0] + n[1] * p[1] + n[2] * p[2];
+                    return TEbeneInKoordinaten{n[0] * f, n[1] * f, n[2] * f, d * f + verschoben};
+                };
+                const TEbeneInKoordinaten e1 = ebene(n1, 0);
+                // Off by 1e-9 of the size of the data.
+                const long double daneben =
+                    art == 2 ? 1e-9L * f * (std::fabs(p[0]) + std::fabs(p[1]) + std::fabs(p[2]) + f) : 0;
+                const TEbeneInKoordinaten e2 = ebene(n2, daneben);
+                const std::array<long long, 3> kreuz{
+                    1LL * n1[1] * n2[2] - 1LL * n1[2] * n2[1], 1LL * n1[2] * n2[0] - 1LL * n1[0] * n2[2],
+                    1LL * n1[0] * n2[1] - 1LL * n1[1] * n2[0]};
+                const bool schneiden = kreuz[0] != 0 || kreuz[1] != 0 || kreuz[2] != 0;
+                const L erwartet = schneiden ? L::ebenenSchneidenSich
+                                   : art == 2 ? L::echtParalleleEbenen
+                                              : L::identischeEbenen;
+                L lage = L::identischeEbenen;
+                const TGeradeR3 g = geo.schnittZweiEbenen(e1, e2, 1, 2, lage);
+                SCOPED_TRACE(geo.ebeneToStr(e1) + " / " + geo.ebeneToStr(e2));
+                EXPECT_EQ(lage, erwartet);
+                if (lage == L::ebenenSchneidenSich && erwartet == lage) {
+                    ++geschnitten;
+                    for (const TEbeneInKoordinaten& e : {e1, e2}) {
+                        const TVektorR3& o = g.ortsVektor;
+                        const long double rest = e.a * o.x + e.b * o.y + e.c * o.z - e.d;
+                        // against the size of the system: the point is fixed by
+                        // both planes, so a coordinate that cancels in one
+                        // carries the rounding of the others
+                        const long double umfang =
+                            (std::fabs(e.a) + std::fabs(e.b) + std::fabs(e.c)) *
+                                std::max({std::fabs(o.x), std::fabs(o.y), std::fabs(o.z)}) +
+                            std::fabs(e.d);
+                        EXPECT_LE(std::fabs(rest), 1e-15L * umfang)
+                            << double(o.x) << ";" << double(o.y) << ";" << double(o.z);
+                    }
+                }
+                parallel += erwartet == L::echtParalleleEbenen;
+                identisch += erwartet == L::identischeEbenen;
+                geo.geoListe.clear();
+            }
+        }
+    }
+    EXPECT_GT(geschnitten, 500);
+    EXPECT_GT(parallel, 200);
+    EXPECT_GT(identisch, 200);
 }
 
 TEST(EuklidGeoR3SchnittEbenen, coordinateFormWithParameterForm)
