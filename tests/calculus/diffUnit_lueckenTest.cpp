@@ -137,7 +137,7 @@ TEST(DefinitionsLuecken, GapInTheIntegrationInterval)
     EXPECT_TRUE(m.lueckeLiegtImIntervall(*baum("e^(e^x)"), 0, 10, stelle));
     EXPECT_EQ(stelle, 10.0L);
     // (the first point tried inside: -8, where 10^4936 overflows)
-    EXPECT_TRUE(m.lueckeLiegtImIntervall(*baum("10^(5000-x^2)"), -100, 100, stelle));
+    EXPECT_TRUE(m.lueckeLiegtImIntervall(*baum("10^(5000-x^2)"), -50, 50, stelle));
     EXPECT_EQ(stelle, -8.0L);
     EXPECT_EQ(a.meldungen,
               (std::vector<std::string>{

@@ -1131,21 +1131,22 @@ TEST_F(AnalysisTabTest, RemovableGapHasTheValueOfTheCancelledTerm)
         const char* grenzwert;
         const char* luecke; // the gap with five decimals, then its value
     } faelle[] = {
-        {"(x^2-9)/(x-3)", "3", "3", "6", "3 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 6"},
-        {"(x^2+x-6)/(x-2)", "2", "2", "5", "2 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 5"},
-        {"(x^2-9)/(x+3)", "-3", "-3", "-6", "-3 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert -6"},
-        {"(x^2-400)/(x-20)", "20", "20", "40", "20 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 40"},
+        {"(x^2-9)/(x-3)", "3", "3", "6", "3 ist eine hebbare Lücke mit dem Lückenwert 6"},
+        {"(x^2+x-6)/(x-2)", "2", "2", "5", "2 ist eine hebbare Lücke mit dem Lückenwert 5"},
+        {"(x^2-9)/(x+3)", "-3", "-3", "-6", "-3 ist eine hebbare Lücke mit dem Lückenwert -6"},
+        {"(x^2-400)/(x-20)", "20", "20", "40", "20 ist eine hebbare Lücke mit dem Lückenwert 40"},
         {"(x^2-4000000)/(x-2000)", "2000", "2000", "4000",
-         "2000 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 4000"},
-        {"(x^3-3x+2)/(x^2-2x+1)", "1", "1", "3", "1 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 3"},
-        {"1/(x-1)-2/(x^2-1)", "1", "1", "0,5", "1 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 0,5"},
+         "2000 ist eine hebbare Lücke mit dem Lückenwert 4000"},
+        {"(x^3-3x+2)/(x^2-2x+1)", "1", "1", "3", "1 ist eine hebbare Lücke mit dem Lückenwert 3"},
+        {"1/(x-1)-2/(x^2-1)", "1", "1", "0,5", "1 ist eine hebbare Lücke mit dem Lückenwert 0,5"},
+        {"(x^2-0,01)/(x-0,1)", "0,1", "0,1", "0,2", "0,1 ist eine hebbare Lücke mit dem Lückenwert 0,2"},
         {"(3x^2-x)/(3x^2-4x+1)", "1/3", "0,333333333333333", "-0,5",
-         "0,33333 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert -0,5"},
+         "0,33333 ist eine hebbare Lücke mit dem Lückenwert -0,5"},
         // gaps far from 1: the point and the value keep their digits
         {"(x^2-10^(-18))/(x-10^(-9))", "10^(-9)", "10^(-9)", "2*10^(-9)",
-         "10^(-9) ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 2*10^(-9)"},
+         "10^(-9) ist eine hebbare Lücke mit dem Lückenwert 2*10^(-9)"},
         {"(x^2-10^24)/(x-10^12)", "10^12", "1000000000000", "2000000000000",
-         "1000000000000 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 2000000000000"},
+         "1000000000000 ist eine hebbare Lücke mit dem Lückenwert 2000000000000"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.term);
@@ -1156,7 +1157,7 @@ TEST_F(AnalysisTabTest, RemovableGapHasTheValueOfTheCancelledTerm)
         EXPECT_TRUE(recorder.meldungen.empty());
         EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"),
                     ElementsAre(std::string("Der Grenzwert (linker und rechter Grenzwert) für x gegen ") + f.phrase +
-                                    " beträgt (näherungsweise): " + f.grenzwert,
+                                    " beträgt " + f.grenzwert,
                                 std::string("Die Funktion ist gebrochen rational. ") + f.luecke));
     }
     // At a point typed as a root the limit is decided at that exact point
