@@ -322,6 +322,36 @@ TEST_F(AnalysisTabTest, ValueTable)
     EXPECT_EQ(zelle("StringGridWertetabelle", 1, 2), "zu groß");
     EXPECT_EQ(zelle("StringGridWertetabelle", 1, 3), "zu groß");
 
+    // Below the smallest normal number a value is too small, never 0; a
+    // quotient that overflows is too large; a gap only where the
+    // denominator is 0.
+    const struct {
+        const char* term;
+        const char* von;
+        const char* bis;
+        const char* schritt;
+        std::vector<std::string> werte;
+    } tabellen[] = {
+        {"10^(-x)", "4920", "4960", "10", {"10^(-4920)", "10^(-4930)", "zu klein", "zu klein", "zu klein"}},
+        // (the value of the 80-bit e to the power -11350: 5,7230876611114436*10^(-4930))
+        {"e^(-x)", "11350", "11370", "10", {"5,72308766111144*10^(-4930)", "zu klein", "zu klein"}},
+        {"10^4000/10^(-x)", "900", "1000", "100", {"10^4900", "zu groß"}},
+        {"10^x/(x-1000)", "1000", "4940", "3940", {"nicht definiert", "zu groß"}},
+        {"1/(x-4940)", "4940", "4940", "1", {"nicht definiert"}},
+    };
+    for (const auto& f : tabellen) {
+        SCOPED_TRACE(f.term);
+        tippen("LabeledEditFunktion", f.term);
+        tippen("LabeledEditWertetabelleVon", f.von);
+        tippen("LabeledEditWertetabelleBis", f.bis);
+        tippen("LabeledEditWertetabelleSchritt", f.schritt);
+        klick("BitBtnAnalysisBerechne");
+        EXPECT_TRUE(recorder.meldungen.empty());
+        ASSERT_EQ(gitter("StringGridWertetabelle")->rowCount(), static_cast<int>(f.werte.size()) + 1);
+        for (std::size_t i = 0; i < f.werte.size(); ++i)
+            EXPECT_EQ(zelle("StringGridWertetabelle", 1, static_cast<int>(i) + 1), f.werte[i]) << i;
+    }
+
     // The term as typed, not multiplied out (that form gives
     // -41,2000000001281 at 1996), with or without reshaping the term.
     for (const char* umformen : {"RadioButtonFunktionTermUmformen", "RadioButtonFunktionTermNichtUmformen"}) {
