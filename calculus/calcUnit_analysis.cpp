@@ -125,10 +125,12 @@ void TCalculator::calcWerteTabelle(TDiffMethoden& m)
         TBase* e = liste->getElemN(r - 1);
         if (auto* v = dynamic_cast<TTVektorR2*>(e)) {
             m.anzeige->zelleSetzen("StringGridWertetabelle", 0, r, floatToDezimalStr(v->vektorR2.x));
-            // an overflow comes as infinity
+            // an overflow comes as infinity, a value too small as NaN
+            const long double y = v->vektorR2.y;
             m.anzeige->zelleSetzen("StringGridWertetabelle", 1, r,
-                                   std::isfinite(v->vektorR2.y) ? floatToDezimalStr(v->vektorR2.y)
-                                                                : std::string("zu groß"));
+                                   std::isfinite(y) ? floatToDezimalStr(y)
+                                   : std::isnan(y)  ? std::string("zu klein")
+                                                    : std::string("zu groß"));
         } else if (auto* x = dynamic_cast<TExtended*>(e)) {
             m.anzeige->zelleSetzen("StringGridWertetabelle", 0, r, floatToDezimalStr(x->getValue()));
             m.anzeige->zelleSetzen("StringGridWertetabelle", 1, r, "nicht definiert");

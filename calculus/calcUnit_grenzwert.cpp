@@ -130,7 +130,7 @@ struct TGrenzwertAusgabe {
                 break;
             case G::gExistiertNicht:
                 S(std::string(seiteText) + g.schwingTerm + " nimmt für " + v + " gegen " + wohin +
-                  " immer wieder die Werte -1 und 1 an; der Term nähert sich keinem Wert");
+                  " immer wieder die Werte " + g.schwingWerte(d) + " an; der Term nähert sich keinem Wert");
                 break;
             case G::gNichtDefiniert:
                 S(std::string(seiteText) + "Der Term hat auf dieser Seite keine Werte");
@@ -301,15 +301,18 @@ struct TGrenzwertAusgabe {
     // wert: the gap's value, written as it stands when the factor was
     // cancelled (gekuerzt), otherwise rounded to the decimals the search
     // seeks the limit to (its last digits are noise: 5,99999977602899).
-    void lueckeErlaeutern(G l, G r, long double wert, bool gekuerzt, long double a)
+    void lueckeErlaeutern(G l, G r, long double wert, bool gekuerzt, long double a,
+                          const std::optional<std::string>& exakterText = std::nullopt)
     {
         std::string faktor = a == 0 ? v : a > 0 ? "(" + v + "-" + F(a) + ")" : "(" + v + "+" + F(-a) + ")";
         if (!stelleName.empty())
             faktor = stelleName[0] == '-' ? "(" + v + "+" + stelleName.substr(1) + ")" : "(" + v + "-" + stelleName + ")";
         const std::string kopf = "Die Funktion ist gebrochen rational. ";
-        if (l == G::gExistiert && r == G::gExistiert)
+        if (l == G::gExistiert && r == G::gExistiert && exakterText)
+            E(kopf + gerundet(a) + " ist eine hebbare Lücke mit dem Lückenwert " + *exakterText);
+        else if (l == G::gExistiert && r == G::gExistiert)
             E(kopf + gerundet(a) + " ist eine hebbare Lücke mit dem (gerundeten) Lückenwert " +
-              F(gekuerzt ? wert : rundeAufStellen(stellen, wert)));
+              F(gekuerzt || genauL.rational ? wert : rundeAufStellen(stellen, wert)));
         else if ((l == G::gPlusUnendlich && r == G::gPlusUnendlich) ||
                  (l == G::gMinusUnendlich && r == G::gMinusUnendlich))
             E(kopf + punkt(a) + " ist eine Polstelle ohne Vorzeichenwechsel");
@@ -364,18 +367,21 @@ struct TGrenzwertAusgabe {
         long double vR = 0;
         G l = G::gnichtbestimmt;
         G r = G::gnichtbestimmt;
-        // At a removable gap of a rational function at a typed number both
-        // sides tend to the value of the cancelled term.
+        // Both sides from the exact expansion at the point as typed: at a
+        // removable gap of a rational function the common factor cancels
+        // exactly. Only where it decides nothing do both sides tend to the
+        // cancelled term's value at the point's 80-bit value.
         const bool rational = f.rationalerTerm() && !f.ganzRationalerTerm();
-        const bool gekuerzt = rational && exakt && gekuerzterWert(f, a, vL);
+        using Z = grenzwertReihe::TZiel;
+        genauL = grenzwertReihe::bestimmen(termText, Z::links, stelleText);
+        genauR = grenzwertReihe::bestimmen(termText, Z::rechts, stelleText);
+        const bool entschieden = genauL.art != G::gnichtbestimmt && genauR.art != G::gnichtbestimmt;
+        const bool gekuerzt = !entschieden && rational && exakt && gekuerzterWert(f, a, vL);
         if (gekuerzt) {
             l = r = G::gExistiert;
             vR = vL;
         } else {
-            using Z = grenzwertReihe::TZiel;
-            genauL = grenzwertReihe::bestimmen(termText, Z::links, stelleText);
-            genauR = grenzwertReihe::bestimmen(termText, Z::rechts, stelleText);
-            if (genauL.art == G::gnichtbestimmt || genauR.art == G::gnichtbestimmt) {
+            if (!entschieden) {
                 unentschieden(phrase(a));
                 return;
             }
@@ -395,7 +401,38 @@ struct TGrenzwertAusgabe {
         if (definiert)
             E("Der Funktionswert beträgt an dieser Stelle " + faText);
         if (rational)
-            lueckeErlaeutern(l, r, vL, gekuerzt, a);
+            lueckeErlaeutern(l, r, vL, gekuerzt, a, exakterWert());
+    }
+
+    // The limit as written when it is exact: a fraction, or a decimal that
+    // shows all digits of its value (0,5, not 0,333333333333333).
+    std::optional<std::string> exakterWert() const
+    {
+        if (!genau || !genauL.rational || !genauR.rational || genauL.bruch != genauR.bruch)
+            return std::nullopt;
+        if (m.zahlDarstellung == TZahlDarstellung::alsBruch)
+            return textL;
+        mpz_class n = genauL.bruch.get_den();
+        unsigned long k = 0;
+        for (const unsigned long p : {2UL, 5UL}) {
+            unsigned long e = 0;
+            while (mpz_divisible_ui_p(n.get_mpz_t(), p) != 0) {
+                mpz_divexact_ui(n.get_mpz_t(), n.get_mpz_t(), p);
+                ++e;
+            }
+            k = std::max(k, e);
+        }
+        if (n != 1)
+            return std::nullopt;
+        // the digits of bruch * 10^k without its trailing zeros
+        mpz_class z;
+        mpz_ui_pow_ui(z.get_mpz_t(), 10, k);
+        z = abs(genauL.bruch.get_num()) * z / genauL.bruch.get_den();
+        while (z != 0 && mpz_divisible_ui_p(z.get_mpz_t(), 10) != 0)
+            z /= 10;
+        if (mpz_sizeinbase(z.get_mpz_t(), 10) > 15)
+            return std::nullopt;
+        return textL;
     }
 
     // Nothing proved the limit: the answer says so rather than guess.

@@ -239,7 +239,9 @@ public:
     void optionenAnalysisFestlegen(TSimpTermTree& t) const;
     // The value table: TTVektorR2 (x; f(x)), or TExtended x where f is
     // undefined; where the value overflows, TTVektorR2 (x; infinity) (a
-    // value too large, not a gap). A step <= 0 is refused.
+    // value too large, not a gap), where it lies below the smallest normal
+    // number, TTVektorR2 (x; NaN) (too small, not 0). A step <= 0 is
+    // refused.
     std::unique_ptr<TListe> werteTabelleErstellen(TDiffTermTree& t, long double von,
                                                   long double bis, long double schrittweite);
     static constexpr int maxWertepaare = 65535;

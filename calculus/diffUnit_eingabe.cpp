@@ -12,6 +12,7 @@
 #include "calculus/unbekannteFunktion.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -163,6 +164,9 @@ std::unique_ptr<TListe> TDiffMethoden::werteTabelleErstellen(TDiffTermTree& t, l
         else if (ueberlaufFehler(fehler))
             // a value too large, not a gap
             liste->insertLast(new TTVektorR2(x, HUGE_VALL));
+        else if (unterlaufFehler(fehler))
+            // a value too small to compute with, neither 0 nor a gap
+            liste->insertLast(new TTVektorR2(x, std::numeric_limits<long double>::quiet_NaN()));
         else
             liste->insertLast(new TExtended(x));
         t.resetError();

@@ -308,9 +308,13 @@ TDiffMethoden::TGetipptesPolynom TDiffMethoden::getipptesPolynom(TDiffTermTree& 
         const long double exakt = wertGerundet(*p, binaerwert(x));
         const long double y = baum.treeValue(x);
         const bool definiert = baum.noError();
+        const bool zuKlein = unterlaufFehler(baum.termTreeError.number);
         baum.resetError();
-        // a value beyond the 80-bit range may stop the tree's evaluation
+        // a value beyond the 80-bit range may stop the tree's evaluation,
+        // one below it too (too small)
         if (std::isinf(exakt) && (!definiert || y == exakt))
+            continue;
+        if (zuKlein && std::fabs(exakt) < std::numeric_limits<long double>::min())
             continue;
         if (!definiert || !std::isfinite(y))
             return ergebnis;
@@ -451,7 +455,16 @@ bool TDiffMethoden::diskussionsWert(TDiffTermTree& g, const TTPunkt& p, long dou
         y = exaktNull(*f, p) ? 0 : wertGerundet(*f, exakteStelle(p));
         return !std::isnan(y);
     }
-    return funktionsWertBei(g, p.punkt.v.x, y);
+    if (funktionsWertBei(g, p.punkt.v.x, y))
+        return true;
+    // a value below the 80-bit range (the tree calls it too small): 0
+    // here, as the sketch took it before; fernAussortieren lists a value
+    // of the exact polynomial with its exact digits
+    if (wertZuKlein(g, p.punkt.v.x)) {
+        y = 0;
+        return true;
+    }
+    return false;
 }
 
 bool TDiffMethoden::diskussionsWert(TDiffTermTree& g, long double x, long double& y) const

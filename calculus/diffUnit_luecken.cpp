@@ -196,11 +196,13 @@ bool definiert(TTermTree& t, long double x, long double& y)
     return ok;
 }
 
-// The message for a value of the integrand too large to compute with.
-std::string zuGrossText(const std::string& term, long double stelle)
+// The message for a value of the integrand too large (or, below the
+// smallest normal number, too small) to compute with.
+std::string zuGrossText(const std::string& term, long double stelle, bool klein = false)
 {
     return "Der Funktionswert des Funktionsterms " + term + " an der Stelle " + floatToDezimalStr(stelle) +
-           " im (berechneten) Integrationsintervall ist zu groß, um damit zu rechnen";
+           " im (berechneten) Integrationsintervall ist " + (klein ? "zu klein" : "zu groß") +
+           ", um damit zu rechnen";
 }
 
 // The common limit of f from the left and from the right of x, when both
@@ -290,8 +292,8 @@ bool TDiffMethoden::lueckeLiegtImIntervall(TDiffTermTree& t, long double l, long
     else
         gefunden = lueckeImIntervallSuchen(t, l, r, stelle);
     if (gefunden) {
-        if (wertZuGross(t, stelle))
-            melden(zuGrossText(term, stelle));
+        if (wertZuGross(t, stelle) || wertZuKlein(t, stelle))
+            melden(zuGrossText(term, stelle, wertZuKlein(t, stelle)));
         else
             melden("Die Definitionslücke " + floatToDezimalStr(stelle) + " des Funktionsterms " + term +
                    " liegt im (berechneten) Integrationsintervall");
@@ -304,8 +306,8 @@ bool TDiffMethoden::lueckeLiegtImIntervall(TDiffTermTree& t, long double l, long
             break;
         if (!definiert(t, x, y)) {
             stelle = x;
-            if (wertZuGross(t, stelle))
-                melden(zuGrossText(term, stelle));
+            if (wertZuGross(t, stelle) || wertZuKlein(t, stelle))
+                melden(zuGrossText(term, stelle, wertZuKlein(t, stelle)));
             else
                 melden("Im (berechneten) Integrationsintervall liegt eine Definitionslücke des "
                        "Funktionsterms " +

@@ -35,6 +35,14 @@ inline bool ueberlaufFehler(int fehler)
     return fehler == 12 || fehler == 50;
 }
 
+// Whether the term reader's error number is a value other than 0 below the
+// smallest normal 80-bit number (51): too small to compute with, not a
+// point outside the domain and not 0.
+inline bool unterlaufFehler(int fehler)
+{
+    return fehler == 51;
+}
+
 // Whether t has no value at x only because the value overflows. The
 // tree's error is cleared again.
 inline bool wertZuGross(TTermTree& t, long double x)
@@ -43,4 +51,14 @@ inline bool wertZuGross(TTermTree& t, long double x)
     const bool ueberlauf = ueberlaufFehler(t.termTreeError.number);
     t.resetError();
     return ueberlauf;
+}
+
+// Whether t has no value at x only because the value is too small (see
+// unterlaufFehler). The tree's error is cleared again.
+inline bool wertZuKlein(TTermTree& t, long double x)
+{
+    t.treeValue(x);
+    const bool unterlauf = unterlaufFehler(t.termTreeError.number);
+    t.resetError();
+    return unterlauf;
 }

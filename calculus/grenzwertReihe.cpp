@@ -1127,21 +1127,38 @@ struct TEntwickler {
         return kZahl(binaerwert(w));
     }
 
+    // The subtree b written with the exact values of its numbers: two
+    // subtrees with the same text are the same function of the variable.
+    std::string schluesselText(const TBinTreeNode* b, int tiefe = 0) const
+    {
+        if (b == nullptr)
+            return {};
+        if (tiefe > 300)
+            throw Unentschieden{};
+        const TKindOfToken art = t.kind(b);
+        if (art == TKindOfToken::ganzeZahl || art == TKindOfToken::kommaZahl)
+            return "[" + text(zahl(b)) + "]";
+        return "(" + schluesselText(b->left, tiefe + 1) + TTermTree::knotenText(b) +
+               schluesselText(b->right, tiefe + 1) + ")";
+    }
+
     TReihe funktion(F art, const TReihe& u, const TBinTreeNode* b)
     {
-        const std::string schluessel = std::to_string(reinterpret_cast<std::uintptr_t>(b));
+        // sin and cos of one argument share the key after their letter, so
+        // that sin(x)+cos(x) is known as one oscillation (see einmal)
+        const std::string schluessel = "|" + schluesselText(b->right);
         switch (art) {
         case F::sinus:
         case F::cosinus:
-            return sinCosReihe(u, art == F::cosinus, schluessel + (art == F::cosinus ? "c" : "s"),
+            return sinCosReihe(u, art == F::cosinus, (art == F::cosinus ? "c" : "s") + schluessel,
                                t.gettermstring(b, TZahlDarstellung::alsDezimalZahl));
         case F::tangens:
         case F::cotangens:
         case F::secans:
         case F::cosecans: {
             const std::string text = t.gettermstring(b, TZahlDarstellung::alsDezimalZahl);
-            const TReihe s = sinCosReihe(u, false, schluessel + "s", text);
-            const TReihe c = sinCosReihe(u, true, schluessel + "c", text);
+            const TReihe s = sinCosReihe(u, false, "s" + schluessel, text);
+            const TReihe c = sinCosReihe(u, true, "c" + schluessel, text);
             if (art == F::tangens)
                 return produkt(s, kehrwert(c));
             if (art == F::cotangens)
@@ -1371,6 +1388,64 @@ std::string exakteForm(const K& k)
 
 using TGetippt = std::unordered_map<const TBinTreeNode*, std::string>;
 
+// A coefficient as a factor in front of a term: "", "-", "2*", "-1/2*",
+// "√2*"; empty optional where it has no short exact form.
+std::optional<std::string> faktorText(const K& c)
+{
+    mpq_class q;
+    std::string s;
+    if (istRational(c, q))
+        s = q.get_str();
+    else
+        s = exakteForm(c);
+    if (s.empty())
+        return std::nullopt;
+    if (s == "1")
+        return std::string();
+    if (s == "-1")
+        return std::string("-");
+    if (s.find('/') != std::string::npos && s.front() != '-')
+        return "(" + s + ")*";
+    if (s.find('/') != std::string::npos)
+        return "-(" + s.substr(1) + ")*";
+    return s + "*";
+}
+
+// p*sin(u)+q*cos(u) as a text ("sin(x)+cos(x)", "3*sin(x)-cos(x)").
+std::string schwingSumme(const TTerm& sinTerm, const TTerm& cosTerm)
+{
+    const std::optional<std::string> p = faktorText(sinTerm.c);
+    const std::optional<std::string> q = faktorText(cosTerm.c);
+    if (!p || !q)
+        return sinTerm.schwingText + " und " + cosTerm.schwingText;
+    std::string zweiter = *q + cosTerm.schwingText;
+    if (zweiter.front() != '-')
+        zweiter = "+" + zweiter;
+    return *p + sinTerm.schwingText + zweiter;
+}
+
+// The amplitude R = sqrt(quadrat) > 0 of an oscillation, exact where it has
+// a short form.
+void schwingBetragSetzen(TReihenGrenzwert& g, const K& quadrat)
+{
+    g.schwingBetrag = static_cast<long double>(boost::multiprecision::sqrt(wert(quadrat)));
+    g.schwingBetragBruch.reset();
+    mpq_class q;
+    if (!istRational(quadrat, q))
+        return;
+    if (mpz_perfect_square_p(q.get_num_mpz_t()) != 0 && mpz_perfect_square_p(q.get_den_mpz_t()) != 0) {
+        mpz_class z, n;
+        mpz_sqrt(z.get_mpz_t(), q.get_num_mpz_t());
+        mpz_sqrt(n.get_mpz_t(), q.get_den_mpz_t());
+        g.schwingBetragBruch = mpq_class(z, n);
+        g.schwingBetragBruch->canonicalize();
+        return;
+    }
+    // a root of a small fraction as q*√p (the factoring stays cheap)
+    if (mpz_sizeinbase(q.get_num_mpz_t(), 2) <= 32 && mpz_sizeinbase(q.get_den_mpz_t(), 2) <= 32)
+        g.schwingBetragExakt = exakteForm(rationalPotenz(q, bruch(1, 2)));
+}
+
 TReihenGrenzwert einmal(const TTermTree& baum, const TBinTreeNode* knoten, const TGetippt* getippt, bool alsText,
                         TZiel ziel, const K& stelle, std::size_t n, TRahmen& r)
 {
@@ -1414,35 +1489,59 @@ TReihenGrenzwert einmal(const TTermTree& baum, const TBinTreeNode* knoten, const
     const int v = vergleiche(a.m, TMono{});
     if (v < 0)
         return null();
-    // the terms of the leading monomial: at most one without and one with
-    // an oscillating part
+    // the terms of the leading monomial: at most one without an oscillating
+    // part, and sin(u) and cos(u) of one argument u
     const TTerm* fest = nullptr;
-    const TTerm* schwing = nullptr;
+    const TTerm* sinTerm = nullptr;
+    const TTerm* cosTerm = nullptr;
+    std::size_t fuehrende = 0;
     for (const TTerm& t : f.terme) {
         if (!gleich(t.m, a.m))
             break;
-        if (t.schwing.empty())
+        ++fuehrende;
+        if (t.schwing.empty()) {
             fest = &t;
-        else if (schwing == nullptr)
-            schwing = &t;
-        else
+            continue;
+        }
+        const bool cosinus = t.schwing.front() == 'c';
+        const TTerm*& platz = cosinus ? cosTerm : sinTerm;
+        const TTerm* anderer = cosinus ? sinTerm : cosTerm;
+        if (platz != nullptr || (anderer != nullptr && anderer->schwing.substr(1) != t.schwing.substr(1)))
             throw Unentschieden{};
+        platz = &t;
     }
-    if (schwing != nullptr) {
-        vorzeichen(schwing->c);
+    if (sinTerm != nullptr || cosTerm != nullptr) {
+        // p*sin(u) + q*cos(u) = R*sin(u + phi) with R = sqrt(p^2 + q^2) > 0:
+        // as u grows without bound it keeps taking the values -R and R
+        K quadrat;
+        for (const TTerm* t : {sinTerm, cosTerm})
+            if (t != nullptr)
+                quadrat = plus(quadrat, mal(t->c, t->c));
+        if (vorzeichen(quadrat) <= 0)
+            throw Unentschieden{};
         if (v > 0 && fest != nullptr) {
-            // c + d*s with |c| > |d| keeps the sign of c
+            // c + R*sin(u + phi) with |c| > R keeps the sign of c
             const int sc = vorzeichen(fest->c);
-            const K d = minus(mal(sc, fest->c), mal(vorzeichen(schwing->c), schwing->c));
-            if (vorzeichen(d) > 0) {
+            const int d = vorzeichen(minus(mal(fest->c, fest->c), quadrat));
+            if (d > 0) {
                 g.art = sc > 0 ? TGrenzWertArt::gPlusUnendlich : TGrenzWertArt::gMinusUnendlich;
                 g.grund = TGrund::potenzen;
                 return g;
             }
+            // with |c| = R the leading part keeps coming back to 0, where
+            // the smaller terms decide
+            if (d == 0 && (f.terme.size() > fuehrende || f.rest))
+                throw Unentschieden{};
         }
         g.art = TGrenzWertArt::gExistiertNicht;
         g.grund = TGrund::schwingung;
-        g.schwingTerm = schwing->schwingText;
+        if (sinTerm != nullptr && cosTerm != nullptr) {
+            g.schwingTerm = schwingSumme(*sinTerm, *cosTerm);
+            schwingBetragSetzen(g, quadrat);
+        } else {
+            const TTerm& t = sinTerm != nullptr ? *sinTerm : *cosTerm;
+            g.schwingTerm = t.schwingText;
+        }
         return g;
     }
     const int s = vorzeichen(fest->c);
@@ -1599,6 +1698,19 @@ TAufgabe lesen(const std::string& term, TZiel ziel, const std::string& stelle)
 }
 
 } // namespace
+
+std::string TReihenGrenzwert::schwingWerte(TZahlDarstellung d) const
+{
+    if (schwingBetragBruch) {
+        const std::string r = d == TZahlDarstellung::alsBruch ? schwingBetragBruch->get_str()
+                                                              : floatToDezimalStr(gerundet(*schwingBetragBruch));
+        return "-" + r + " und " + r;
+    }
+    if (!schwingBetragExakt.empty())
+        return "-" + schwingBetragExakt + " und " + schwingBetragExakt;
+    const std::string r = floatToDezimalStr(schwingBetrag);
+    return "-r und r mit r ≈ " + r;
+}
 
 std::string TReihenGrenzwert::text(TZahlDarstellung d) const
 {

@@ -71,15 +71,24 @@ struct TReihenGrenzwert {
     // ("π/2", "√2/4", "e^(-1/2)"); empty otherwise.
     std::string exakt;
     TGrund grund = TGrund::keiner;
-    // The oscillating subterm ("sin(pi*x)") of grund schwingung and
-    // eingeschnuert.
+    // The oscillating subterm ("sin(pi*x)", "sin(x)+cos(x)") of grund
+    // schwingung and eingeschnuert.
     std::string schwingTerm;
+    // The amplitude R of the oscillating part of grund schwingung: it keeps
+    // taking the values -R and R. R as a fraction, else in a short exact
+    // form ("√2"), else its value only.
+    long double schwingBetrag = 1;
+    std::optional<mpq_class> schwingBetragBruch = mpq_class(1);
+    std::string schwingBetragExakt;
 
     // The limit as text: with alsBruch a fraction as a fraction ("-1/6")
     // and a limit with an exact form as that form and its value
     // ("π/2 ≈ 1,5707963267949"); with alsDezimalZahl the value with up to
     // 15 significant digits ("-0,166666666666667").
     std::string text(TZahlDarstellung d) const;
+    // The values the oscillating part keeps taking: "-1 und 1", "-√2 und
+    // √2", "-1/2 und 1/2" (with alsDezimalZahl "-0,5 und 0,5").
+    std::string schwingWerte(TZahlDarstellung d) const;
 };
 
 // The value of a term at a point, both exact.

@@ -138,9 +138,9 @@ bool TAnalysisMethoden::wertBestimmtesIntegral(TIntTermTree& t, long double lg, 
         long double y = 0;
         if (funktionsWertBei(t, stelle, y))
             continue;
-        if (wertZuGross(t, stelle))
+        if (wertZuGross(t, stelle) || wertZuKlein(t, stelle))
             melden("An der Stelle " + F(stelle) + " (Intervallgrenze/Schnittstelle) ist der Wert der Stammfunktion " +
-                   text + " zu groß, um damit zu rechnen");
+                   text + (wertZuKlein(t, stelle) ? " zu klein" : " zu groß") + ", um damit zu rechnen");
         else
             melden("An der Stelle " + F(stelle) + " (Intervallgrenze/Schnittstelle) ist die Stammfunktion " + text +
                    " nicht definiert");

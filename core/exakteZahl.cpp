@@ -381,9 +381,11 @@ TExakteLesung exaktLesen(const std::string& text)
         return {};
     // The term reader must read the text as a number as well (it refuses
     // a value beyond its range, 10^5000, and 0^0). A text beyond the bounds
-    // says so even where it does not.
+    // says so even where it does not. A value below its smallest normal
+    // number ((1/2)^20000) is no error of the text: the exact value is kept
+    // (and is outside the range).
     baum.treeValue();
-    if (!baum.noError())
+    if (!baum.noError() && baum.termTreeError.number != 51)
         return {std::nullopt, s.zuGross, s.ausserhalb};
     return {s.wert, s.zuGross, s.ausserhalb};
 }
@@ -409,10 +411,10 @@ public:
         const long double v = baum_.treeValue(b);
         const std::string& op = TTermTree::knotenText(b);
         if (!baum_.noError()) {
-            // 12 and 50 are overflows; 6 is a division by 0 or a quotient
-            // that overflows.
+            // 12 and 50 are overflows, 51 a value below the smallest
+            // normal number; 6 is a division by 0.
             const int fehler = baum_.termTreeError.number;
-            if (fehler == 12 || fehler == 50)
+            if (fehler == 12 || fehler == 50 || fehler == 51)
                 return true;
             return fehler == 6 && op == "/" && wertOhne0(b->rightTree());
         }

@@ -96,6 +96,8 @@ std::string TTermTree::errorText(int number)
         return "Der arccotangens hyperbolicus ist nicht im gesamten Zeichenbereich definiert bzw. der "
                "arccotangens hyperbolicus ist an der errechneten Stelle nicht definiert";
     case 50: return "Zahlbereichsüberschreitung";
+    case termintern::fehlerZuKlein:
+        return "Zahlbereichsunterschreitung (ein Wert ist zu klein, um damit zu rechnen)";
     case termintern::fehlerZuTief:
         return "Der Term ist zu lang oder zu tief verschachtelt (höchstens 1000 Ebenen)";
     default: return {};

@@ -21,6 +21,9 @@ inline constexpr long double piZahl = 3.1415926535897932385L;
 
 // Error of a term nested or chained deeper than TTermTree::maxTermTiefe.
 inline constexpr int fehlerZuTief = 60;
+// Error of a value whose magnitude lies below the smallest normal 80-bit
+// number (other than 0): too small to compute with, as 12 is too large.
+inline constexpr int fehlerZuKlein = 51;
 // Shown while cancel is set and no other error is known.
 inline constexpr const char* abbruchText = "Der Vorgang wurde abgebrochen";
 

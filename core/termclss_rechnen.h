@@ -17,6 +17,7 @@
 #include "core/termclss_intern.h"
 #include "core/Utils.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 
@@ -75,8 +76,14 @@ inline long double ganzzahligePotenz(long double basis, long double n)
 }
 
 
+// basis^n for a whole n other than 0 and a basis other than 0, 1 and -1:
+// the exact value rounded once (termclss_potenz.cpp); error 12 above the
+// range, fehlerZuKlein below the smallest normal number.
+long double ganzePotenzGenau(long double basis, std::int64_t n, int& fehler);
+
 // basis^exponent by the rules of the program; fehler receives the error
-// number (0: none).
+// number (0: none). A negative whole exponent gives the exact value rounded
+// once (1/10^4940 is not 1/infinity = 0).
 inline long double potenzWert(long double basis, long double exponent, int& fehler)
 {
     if (exponent < int64Min || exponent > int64Max) {
@@ -106,16 +113,29 @@ inline long double potenzWert(long double basis, long double exponent, int& fehl
         if (exponent == static_cast<long double>(n))
             return (n % 2 != 0) ? -1 : 1;
     }
-    long double ergebnis = 0;
-    if (ganzzahlig && std::fabs(exponent) <= int32Max)
-        ergebnis = ganzzahligePotenz(basis, exponent);
-    else
-        ergebnis = powPositivExt(basis, exponent);
-    if (!std::isfinite(ergebnis)) {
-        const long double betrag = std::fabs(basis);
-        if ((betrag < 1 && exponent > 0) || (betrag > 1 && exponent < 0))
+    if (ganzzahlig && exponent < 0 && exponent >= -int32Max)
+        return ganzePotenzGenau(basis, static_cast<std::int64_t>(exponent), fehler);
+    if (ganzzahlig && exponent <= int32Max) {
+        const long double ergebnis = ganzzahligePotenz(basis, exponent);
+        if (!std::isfinite(ergebnis)) {
+            fehler = 12;
             return 0;
+        }
+        // below the smallest normal number the product has lost digits:
+        // decided on the exact value
+        if (std::fabs(ergebnis) < LDBL_MIN)
+            return ganzePotenzGenau(basis, static_cast<std::int64_t>(exponent), fehler);
+        return ergebnis;
+    }
+    const long double ergebnis = powPositivExt(basis, exponent);
+    if (!std::isfinite(ergebnis)) {
         fehler = 12;
+        return 0;
+    }
+    // a value below the smallest normal number has lost its digits (or is
+    // 0 where b^e is not): too small, not 0
+    if (ergebnis < LDBL_MIN) {
+        fehler = fehlerZuKlein;
         return 0;
     }
     return ergebnis;
@@ -269,12 +289,13 @@ inline long double produktWert(long double l, long double r, int& fehler)
 }
 
 // l / r for r other than 0 (a denominator within its rounding of 0 is 0,
-// see nullFaktor); an overflow is error 6.
+// see nullFaktor); a quotient that overflows is too large (12), not a
+// division by 0 (6, only for a denominator 0).
 inline long double quotientWert(long double l, long double r, int& fehler)
 {
     const long double ergebnis = l / r;
     if (!std::isfinite(ergebnis)) {
-        fehler = 6;
+        fehler = r == 0 ? 6 : 12;
         return 0;
     }
     return ergebnis;

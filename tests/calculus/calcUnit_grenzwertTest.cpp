@@ -44,11 +44,18 @@ TEST(GrenzwertAufgabe, ResultLinesAtAPointAndTowardsInfinity)
         std::vector<std::string> memo;
     } faelle[] = {
         {"x^2+1", "RadioButtonGrenzwert", "3", {"Der Grenzwert für x gegen 3 ist 10"}},
-        // One limit where the left and right values agree at the precision
-        // of the search; the removable gap follows.
+        // One limit, exact: the common factor cancels exactly; the
+        // removable gap follows with its exact value.
         {"(x^2-1)/(x-1)", "RadioButtonGrenzwert", "1",
-         {"Der Grenzwert (linker und rechter Grenzwert) für x gegen 1 beträgt (näherungsweise): 2",
-          "Die Funktion ist gebrochen rational. 1 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 2"}},
+         {"Der Grenzwert (linker und rechter Grenzwert) für x gegen 1 beträgt 2",
+          "Die Funktion ist gebrochen rational. 1 ist eine hebbare Lücke mit dem Lückenwert 2"}},
+        {"(x^2-0,01)/(x-0,1)", "RadioButtonGrenzwert", "0,1",
+         {"Der Grenzwert (linker und rechter Grenzwert) für x gegen 0,1 beträgt 0,2",
+          "Die Funktion ist gebrochen rational. 0,1 ist eine hebbare Lücke mit dem Lückenwert 0,2"}},
+        {"(x-1)/(x^2+x-2)", "RadioButtonGrenzwert", "1",
+         {"Der Grenzwert (linker und rechter Grenzwert) für x gegen 1 beträgt 0,333333333333333",
+          "Die Funktion ist gebrochen rational. 1 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert "
+          "0,333333333333333"}},
         {"1/x", "RadioButtonGrenzwert", "0",
          {"Die Funktionswerte streben für x gegen 0 von links gegen minus unendlich",
           "Die Funktionswerte streben für x gegen 0 von rechts gegen plus unendlich",
@@ -96,11 +103,17 @@ TEST(GrenzwertAufgabe, ExplanationSteps)
                               "Da -2 als Definitionslücke eine Nullstelle des Nenners ist, wird der Funktionsterm in "
                               "Linearfaktoren zerlegt und mit dem Faktor (x+2) vollständig gekürzt"}));
 
+    // a removable gap at a typed number: exact steps, nothing approximate
     Grenzwert luecke("(x^2-1)/(x-1)", "RadioButtonGrenzwert", "1");
     EXPECT_THAT(luecke.regeln(),
-                IsSupersetOf({"n und epsilon werden (willkürlich) wie folgt festgelegt: epsilon=10^(-6) und n=100",
+                IsSupersetOf({"Von links: Der führende Term der Entwicklung ergibt den Grenzwert 2",
+                              "Von rechts: Der führende Term der Entwicklung ergibt den Grenzwert 2",
                               "Da 1 als Definitionslücke eine Nullstelle des Nenners ist, wird der Funktionsterm in "
                               "Linearfaktoren zerlegt und mit dem Faktor (x-1) vollständig gekürzt"}));
+    for (const std::string& zeile : luecke.regeln()) {
+        EXPECT_EQ(zeile.find("näherungsweise"), std::string::npos) << zeile;
+        EXPECT_EQ(zeile.find("epsilon"), std::string::npos) << zeile;
+    }
 
     Grenzwert unendlich("e^(-x)", "RadioButtonMinusUnendlich");
     ASSERT_FALSE(unendlich.regeln().empty());
@@ -219,6 +232,29 @@ TEST(GrenzwertAufgabe, StepsNameWhatDecided)
                 ElementsAreArray({"Ein Grenzwert für x gegen plus unendlich existiert nicht"}));
     EXPECT_THAT(schwingt.regeln(), Contains("sin(pi*x) nimmt für x gegen plus unendlich immer wieder die Werte -1 und "
                                             "1 an; der Term nähert sich keinem Wert"));
+    // sin and cos of one argument oscillate together between -R and R,
+    // R = sqrt(p^2+q^2)
+    const struct {
+        const char* term;
+        bool bruch;
+        const char* zeile;
+    } summen[] = {
+        {"sin(x)+cos(x)", true, "sin(x)+cos(x) nimmt für x gegen plus unendlich immer wieder die Werte -√2 und √2 an"},
+        {"3*sin(x)-4*cos(x)+2", false,
+         "3*sin(x)-4*cos(x) nimmt für x gegen plus unendlich immer wieder die Werte -5 und 5 an"},
+        {"sin(x)/2+cos(x)*sqrt(3)/2", true,
+         "(1/2)*sin(x)+(√3/2)*cos(x) nimmt für x gegen plus unendlich immer wieder die Werte -1 und 1 an"},
+        {"sin(x)/2+cos(x)/2", false,
+         "(1/2)*sin(x)+(1/2)*cos(x) nimmt für x gegen plus unendlich immer wieder die Werte -√2/2 und √2/2 an"},
+        {"2*sin(x)+cos(x)*2", true,
+         "2*sin(x)+2*cos(x) nimmt für x gegen plus unendlich immer wieder die Werte -2√2 und 2√2 an"},
+    };
+    for (const auto& f : summen) {
+        SCOPED_TRACE(f.term);
+        Grenzwert g(f.term, "RadioButtonUnendlich", "", f.bruch);
+        EXPECT_THAT(g.a.ergebnisse, ElementsAreArray({"Ein Grenzwert für x gegen plus unendlich existiert nicht"}));
+        EXPECT_THAT(g.regeln(), Contains(std::string(f.zeile) + "; der Term nähert sich keinem Wert"));
+    }
 }
 
 // Limits that a reading of values near the point got wrong: constants
@@ -307,9 +343,9 @@ TEST(GrenzwertAufgabe, LimitsDecidedOnTheTermAsTyped)
 
 TEST(GrenzwertAufgabe, UndecidedLimitIsSaidSo)
 {
-    // sin(x)+cos(x) has no limit, but a sum of two oscillating parts is
-    // not decided here; the task says so instead of guessing.
-    Grenzwert g("sin(x)+cos(x)", "RadioButtonUnendlich");
+    // sin(x)+cos(2*x) has no limit, but oscillating parts of two arguments
+    // are not decided here; the task says so instead of guessing.
+    Grenzwert g("sin(x)+cos(2*x)", "RadioButtonUnendlich");
     EXPECT_THAT(g.a.ergebnisse, ElementsAreArray({"Ob ein Grenzwert für x gegen plus unendlich existiert, lässt "
                                                   "sich mit den Verfahren des Programms nicht entscheiden"}));
 }

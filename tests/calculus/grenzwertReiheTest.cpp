@@ -152,6 +152,17 @@ const Fall faelle[] = {
     {"x+sin(x)", Z::plusUnendlich, "", G::gPlusUnendlich, nullptr, 0},
     {"x*(2+sin(x))", Z::plusUnendlich, "", G::gPlusUnendlich, nullptr, 0},
     {"x*sin(x)", Z::plusUnendlich, "", G::gExistiertNicht, nullptr, 0},
+    // sin and cos of one argument: one oscillation of amplitude
+    // sqrt(p^2+q^2) > 0; beside a term that grows it decides when it is
+    // smaller than that term's factor
+    {"sin(x)+cos(x)", Z::plusUnendlich, "", G::gExistiertNicht, nullptr, 0},
+    {"3*sin(x)-4*cos(x)+2", Z::minusUnendlich, "", G::gExistiertNicht, nullptr, 0},
+    {"sin(x)+cos(x)+sin(x)", Z::plusUnendlich, "", G::gExistiertNicht, nullptr, 0},
+    {"x*(sin(x)+cos(x)+2)", Z::plusUnendlich, "", G::gPlusUnendlich, nullptr, 0},
+    {"x*(sin(x)+cos(x)+1)", Z::plusUnendlich, "", G::gExistiertNicht, nullptr, 0},
+    {"x*(sin(x)+cos(x)-sqrt(2))", Z::plusUnendlich, "", G::gExistiertNicht, nullptr, 0},
+    {"(sin(x)+cos(x))/x", Z::plusUnendlich, "", G::gExistiert, "0", 0},
+    {"sin(1/x)+cos(1/x)", Z::rechts, "0", G::gExistiertNicht, nullptr, 0},
     {"(x-ln(2))/(e^x-2)", Z::rechts, "ln(2)", G::gExistiert, "1/2", 0},
     {"(x-ln(2))/(e^x-2)", Z::links, "ln(2)", G::gExistiert, "1/2", 0},
     {"(x^3-1/27)/(x-1/3)", Z::rechts, "1/3", G::gExistiert, "1/3", 0},
@@ -225,7 +236,12 @@ TEST(GrenzwertReihe, ExactConstantsOrUndecided)
         {"(e^(ln(3)*x))^(1/x)", G::gExistiert, "3"},
         {"x^1000000/e^x", G::gExistiert, "0"},
         {"(sin(pi/5)-cos(3*pi/10))*x", G::gnichtbestimmt, nullptr},
-        {"sin(x)+cos(x)", G::gnichtbestimmt, nullptr},
+        {"sin(x)+cos(2*x)", G::gnichtbestimmt, nullptr},
+        // |c| = R: the bounded part comes back to 0, where the smaller
+        // term sqrt(x) decides (the limit is plus infinity)
+        {"x*(sin(x)+cos(x)+sqrt(2))+sqrt(x)", G::gnichtbestimmt, nullptr},
+        {"x*(1+sin(x))+sqrt(x)", G::gnichtbestimmt, nullptr},
+        {"sin(x)-sin(x)+cos(x)*0", G::gExistiert, "0"},
         {"tan(x)", G::gnichtbestimmt, nullptr},
         {"sin(x)*cos(x)", G::gnichtbestimmt, nullptr},
     };

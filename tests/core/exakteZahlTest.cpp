@@ -283,9 +283,10 @@ TEST(ExakteZahl, TextsBeyondTheBoundsGiveUpAtOnce)
         EXPECT_LT(dauer(text, l), 1000.0);
         EXPECT_FALSE(l.wert);
         EXPECT_TRUE(l.zuGross);
-        // The term reader reads them as always.
+        // The term reader reads them as always; only a value below its
+        // smallest normal number is too small for it, not 0.
         long double x = -1;
-        EXPECT_TRUE(strToFloatOderTerm(text, x));
+        EXPECT_EQ(strToFloatOderTerm(text, x), text != "(10^(-4000))^20000");
     }
     // Just inside the bounds the value is exact.
     TExakteLesung l;

@@ -7,7 +7,9 @@
 #include "platform/services.h"
 
 #include <gtest/gtest.h>
+#include <gmpxx.h>
 
+#include <cfloat>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -49,8 +51,6 @@ TEST_F(TermValueTest, valuesOfValidTerms)
         {"0^3", 0, 0, 0},
         {"1^(10^18)", 0, 1, 0},
         {"2^(-2)", 0, 0.25L, 0},
-        {"0,5^100000", 0, 0, 0},
-        {"2^(-100000)", 0, 0, 0},
         {"x^0,5", 4, 2, 1e-17L},
         {"e^(-x^2)", 1, 1 / e, 1e-17L},
         {"exp(1)", 0, e, 1e-17L},
@@ -116,7 +116,11 @@ TEST_F(TermValueTest, undefinedValuesAreErrors)
         {"arcosh(0,5)", 32}, {"artanh(1)", 33},    {"arcoth(1)", 34},
         {"coth(0)", 31},     {"sinh(20000)", 50},  {"cosh(-20000)", 50},
         {"1754!*1754!", 12}, {"1754!*60+1754!*60", 12}, {"1754!*60-(-1754!*60)", 12},
-        {"1/10^(-4940)", 6}, {"arcsec(0,5)", 23},  {"x^2=4", 10},
+        {"arcsec(0,5)", 23}, {"x^2=4", 10},
+        // below the smallest normal number a value is too small, never 0;
+        // a quotient that overflows is too large, not a division by 0
+        {"0,5^100000", 51},  {"2^(-100000)", 51},  {"1/10^(-4940)", 51},
+        {"10^(-x*4940)", 51}, {"e^(-12000)", 51},  {"10^4000/10^(-1000)", 12},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.term);
@@ -133,6 +137,91 @@ TEST_F(TermValueTest, undefinedValuesAreErrors)
     }
 }
 
+// b^(-n) for a whole n >= 1 rounded once to 80 bits (to nearest, ties to
+// even), by whole-number division; nullopt below the smallest normal
+// number.
+std::optional<long double> genauerKehrwert(long double b, unsigned long n)
+{
+    int exp2 = 0;
+    const long double f = std::frexp(std::fabs(b), &exp2);
+    const mpz_class m(std::to_string(static_cast<unsigned long long>(std::ldexp(f, 64))));
+    // |b| = m * 2^(exp2 - 64), so |b|^(-n) = 2^(-(exp2 - 64) * n) / m^n
+    mpz_class nenner;
+    mpz_pow_ui(nenner.get_mpz_t(), m.get_mpz_t(), n);
+    const long skala = -(static_cast<long>(exp2) - 64) * static_cast<long>(n);
+    // q = floor(2^s / nenner) with exactly 64 bits
+    const long s = static_cast<long>(mpz_sizeinbase(nenner.get_mpz_t(), 2)) + 63;
+    mpz_class zaehler = 1;
+    mpz_mul_2exp(zaehler.get_mpz_t(), zaehler.get_mpz_t(), static_cast<mp_bitcnt_t>(s));
+    mpz_class q, r;
+    mpz_fdiv_qr(q.get_mpz_t(), r.get_mpz_t(), zaehler.get_mpz_t(), nenner.get_mpz_t());
+    long verschiebung = skala - s;
+    if (mpz_sizeinbase(q.get_mpz_t(), 2) > 64) {
+        r += (q % 2) * nenner;
+        q /= 2;
+        ++verschiebung;
+    }
+    const int vergleich = cmp(2 * r, nenner);
+    if (vergleich > 0 || (vergleich == 0 && q % 2 != 0))
+        ++q;
+    const long double v = std::ldexp(static_cast<long double>(std::stold(q.get_str())), static_cast<int>(verschiebung));
+    if (v < LDBL_MIN)
+        return std::nullopt;
+    const bool negativ = b < 0 && n % 2 != 0;
+    return negativ ? -v : v;
+}
+
+// A negative whole exponent gives the exact value rounded once; below the
+// smallest normal number it is too small (51), never 1/infinity = 0.
+TEST_F(TermValueTest, negativeWholeExponentsAreRoundedOnce)
+{
+    struct Fall {
+        const char* term;
+        long double basis;
+        unsigned long bis;
+    };
+    const Fall faelle[] = {
+        {"10^(-x)", 10, 4940}, {"3^(-x)", 3, 300},  {"e^(-x)", e, 11400},
+        {"0,1^(-x)", 0.1L, 40}, {"(-7)^(-x)", -7, 60}, {"0,999^(-x)", 0.999L, 200},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto baum = gebauterTerm(f.term);
+        ASSERT_TRUE(baum->noError());
+        const unsigned long schritt = f.bis > 5000 ? 97 : f.bis > 1000 ? 7 : 1;
+        for (unsigned long n = 1; n <= f.bis; n += schritt) {
+            const long double w = baum->treeValue(static_cast<long double>(n));
+            const std::optional<long double> soll = genauerKehrwert(f.basis, n);
+            if (soll) {
+                EXPECT_TRUE(baum->noError()) << n;
+                EXPECT_EQ(w, *soll) << n;
+            } else {
+                EXPECT_EQ(baum->termTreeError.number, 51) << n;
+            }
+            baum->resetError();
+        }
+    }
+    // the edges: 10^(-4931) is a normal number, 10^(-4932) is below them
+    auto baum = gebauterTerm("10^(-x)");
+    EXPECT_EQ(baum->treeValue(4931), *genauerKehrwert(10, 4931));
+    EXPECT_TRUE(baum->noError());
+    baum->treeValue(4932);
+    EXPECT_EQ(baum->termTreeError.number, 51);
+    baum->resetError();
+    // a power of 2 is exact down to the smallest normal number
+    baum = gebauterTerm("2^(-x)");
+    EXPECT_EQ(baum->treeValue(16382), LDBL_MIN);
+    EXPECT_TRUE(baum->noError());
+    baum->treeValue(16383);
+    EXPECT_EQ(baum->termTreeError.number, 51);
+    baum->resetError();
+    // a value too large from a small basis: 0,5^(-16384)
+    baum = gebauterTerm("0,5^(-x)");
+    EXPECT_EQ(baum->treeValue(16383), std::ldexp(1.0L, 16383));
+    baum->treeValue(16384);
+    EXPECT_EQ(baum->termTreeError.number, 12);
+}
+
 TEST_F(TermValueTest, evaluationErrorTexts)
 {
     EXPECT_EQ(TTermTree::errorText(6), "Division durch 0 oder durch eine Zahl nahe bei 0");
@@ -145,7 +234,8 @@ TEST_F(TermValueTest, evaluationErrorTexts)
     EXPECT_EQ(TTermTree::errorText(34),
               "Der arccotangens hyperbolicus ist nicht im gesamten Zeichenbereich definiert bzw. der "
               "arccotangens hyperbolicus ist an der errechneten Stelle nicht definiert");
-    for (int n : {14, 19, 24, 30, 35, 49, 51})
+    EXPECT_EQ(TTermTree::errorText(51), "Zahlbereichsunterschreitung (ein Wert ist zu klein, um damit zu rechnen)");
+    for (int n : {14, 19, 24, 30, 35, 49, 52})
         EXPECT_EQ(TTermTree::errorText(n), "") << n;
 }
 

@@ -322,6 +322,36 @@ TEST_F(AnalysisTabTest, ValueTable)
     EXPECT_EQ(zelle("StringGridWertetabelle", 1, 2), "zu groß");
     EXPECT_EQ(zelle("StringGridWertetabelle", 1, 3), "zu groß");
 
+    // Below the smallest normal number a value is too small, never 0; a
+    // quotient that overflows is too large; a gap only where the
+    // denominator is 0.
+    const struct {
+        const char* term;
+        const char* von;
+        const char* bis;
+        const char* schritt;
+        std::vector<std::string> werte;
+    } tabellen[] = {
+        {"10^(-x)", "4920", "4960", "10", {"10^(-4920)", "10^(-4930)", "zu klein", "zu klein", "zu klein"}},
+        // (the value of the 80-bit e to the power -11350: 5,7230876611114436*10^(-4930))
+        {"e^(-x)", "11350", "11370", "10", {"5,72308766111144*10^(-4930)", "zu klein", "zu klein"}},
+        {"10^4000/10^(-x)", "900", "1000", "100", {"10^4900", "zu groß"}},
+        {"10^x/(x-1000)", "1000", "4940", "3940", {"nicht definiert", "zu groß"}},
+        {"1/(x-4940)", "4940", "4940", "1", {"nicht definiert"}},
+    };
+    for (const auto& f : tabellen) {
+        SCOPED_TRACE(f.term);
+        tippen("LabeledEditFunktion", f.term);
+        tippen("LabeledEditWertetabelleVon", f.von);
+        tippen("LabeledEditWertetabelleBis", f.bis);
+        tippen("LabeledEditWertetabelleSchritt", f.schritt);
+        klick("BitBtnAnalysisBerechne");
+        EXPECT_TRUE(recorder.meldungen.empty());
+        ASSERT_EQ(gitter("StringGridWertetabelle")->rowCount(), static_cast<int>(f.werte.size()) + 1);
+        for (std::size_t i = 0; i < f.werte.size(); ++i)
+            EXPECT_EQ(zelle("StringGridWertetabelle", 1, static_cast<int>(i) + 1), f.werte[i]) << i;
+    }
+
     // The term as typed, not multiplied out (that form gives
     // -41,2000000001281 at 1996), with or without reshaping the term.
     for (const char* umformen : {"RadioButtonFunktionTermUmformen", "RadioButtonFunktionTermNichtUmformen"}) {
@@ -1151,21 +1181,22 @@ TEST_F(AnalysisTabTest, RemovableGapHasTheValueOfTheCancelledTerm)
         const char* grenzwert;
         const char* luecke; // the gap with five decimals, then its value
     } faelle[] = {
-        {"(x^2-9)/(x-3)", "3", "3", "6", "3 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 6"},
-        {"(x^2+x-6)/(x-2)", "2", "2", "5", "2 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 5"},
-        {"(x^2-9)/(x+3)", "-3", "-3", "-6", "-3 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert -6"},
-        {"(x^2-400)/(x-20)", "20", "20", "40", "20 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 40"},
+        {"(x^2-9)/(x-3)", "3", "3", "6", "3 ist eine hebbare Lücke mit dem Lückenwert 6"},
+        {"(x^2+x-6)/(x-2)", "2", "2", "5", "2 ist eine hebbare Lücke mit dem Lückenwert 5"},
+        {"(x^2-9)/(x+3)", "-3", "-3", "-6", "-3 ist eine hebbare Lücke mit dem Lückenwert -6"},
+        {"(x^2-400)/(x-20)", "20", "20", "40", "20 ist eine hebbare Lücke mit dem Lückenwert 40"},
         {"(x^2-4000000)/(x-2000)", "2000", "2000", "4000",
-         "2000 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 4000"},
-        {"(x^3-3x+2)/(x^2-2x+1)", "1", "1", "3", "1 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 3"},
-        {"1/(x-1)-2/(x^2-1)", "1", "1", "0,5", "1 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 0,5"},
+         "2000 ist eine hebbare Lücke mit dem Lückenwert 4000"},
+        {"(x^3-3x+2)/(x^2-2x+1)", "1", "1", "3", "1 ist eine hebbare Lücke mit dem Lückenwert 3"},
+        {"1/(x-1)-2/(x^2-1)", "1", "1", "0,5", "1 ist eine hebbare Lücke mit dem Lückenwert 0,5"},
+        {"(x^2-0,01)/(x-0,1)", "0,1", "0,1", "0,2", "0,1 ist eine hebbare Lücke mit dem Lückenwert 0,2"},
         {"(3x^2-x)/(3x^2-4x+1)", "1/3", "0,333333333333333", "-0,5",
-         "0,33333 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert -0,5"},
+         "0,33333 ist eine hebbare Lücke mit dem Lückenwert -0,5"},
         // gaps far from 1: the point and the value keep their digits
         {"(x^2-10^(-18))/(x-10^(-9))", "10^(-9)", "10^(-9)", "2*10^(-9)",
-         "10^(-9) ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 2*10^(-9)"},
+         "10^(-9) ist eine hebbare Lücke mit dem Lückenwert 2*10^(-9)"},
         {"(x^2-10^24)/(x-10^12)", "10^12", "1000000000000", "2000000000000",
-         "1000000000000 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 2000000000000"},
+         "1000000000000 ist eine hebbare Lücke mit dem Lückenwert 2000000000000"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.term);
@@ -1176,7 +1207,7 @@ TEST_F(AnalysisTabTest, RemovableGapHasTheValueOfTheCancelledTerm)
         EXPECT_TRUE(recorder.meldungen.empty());
         EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"),
                     ElementsAre(std::string("Der Grenzwert (linker und rechter Grenzwert) für x gegen ") + f.phrase +
-                                    " beträgt (näherungsweise): " + f.grenzwert,
+                                    " beträgt " + f.grenzwert,
                                 std::string("Die Funktion ist gebrochen rational. ") + f.luecke));
     }
     // At a point typed as a root the limit is decided at that exact point
