@@ -161,11 +161,17 @@ TPolynomProdukt ableitungQ(const TPolynomProdukt& p)
     for (const auto& [f, a] : p.faktoren)
         if (a > 1)
             d.faktoren.emplace_back(f, a - 1);
+    // d/dx = d/dy
+    if (p.verschoben && d.faktoren.size() == 1 && d.faktoren[0].second == 1)
+        d.verschoben = std::pair(p.verschoben->first, ableitungQ(p.verschoben->second));
     return d;
 }
 
 mpq_class wertQ(const TPolynomProdukt& p, const mpq_class& x)
 {
+    // the few terms in y = x - s
+    if (p.verschoben)
+        return wertQ(p.verschoben->second, mpq_class(x - p.verschoben->first));
     mpq_class y = p.faktor;
     for (const auto& [f, a] : p.faktoren) {
         if (y == 0)
@@ -181,11 +187,13 @@ mpq_class wertQ(const TPolynomProdukt& p, const mpq_class& x)
 
 int vorzeichenQ(const TPolynomProdukt& p, const mpq_class& x)
 {
+    if (p.verschoben)
+        return vorzeichenQ(p.verschoben->second, mpq_class(x - p.verschoben->first));
     int s = sgn(p.faktor);
     for (const auto& [f, a] : p.faktoren) {
         if (s == 0)
             break;
-        const int v = sgn(wertQ(f, x));
+        const int v = vorzeichenQ(f, x);
         s *= a % 2 == 0 ? v * v : v;
     }
     return s;

@@ -4,6 +4,7 @@
 #include "calculus/exaktesPolynomIntern.h"
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -77,13 +78,41 @@ std::vector<mpz_class> pseudoRest(std::vector<mpz_class> a, const std::vector<mp
 
 // The monic gcd, by the primitive remainder sequence over the whole
 // numbers.
-TPolynomQ ggT(const TPolynomQ& a, const TPolynomQ& b)
+bool bezahlen(TAufwand* aufwand, double worte)
+{
+    if (aufwand == nullptr)
+        return true;
+    aufwand->rest -= worte;
+    if (aufwand->rest < 0)
+        aufwand->erschoepft = true;
+    return !aufwand->erschoepft;
+}
+
+namespace {
+
+double worteVon(const std::vector<mpz_class>& p)
+{
+    std::size_t w = 0;
+    for (const auto& c : p)
+        w = std::max(w, mpz_size(c.get_mpz_t()));
+    return static_cast<double>(w) + 1;
+}
+
+}  // namespace
+
+TPolynomQ ggT(const TPolynomQ& a, const TPolynomQ& b, TAufwand* aufwand)
 {
     std::vector<mpz_class> x = ganzzahlig(a);
     std::vector<mpz_class> y = ganzzahlig(b);
     kuerzenZ(x);
     kuerzenZ(y);
     while (!y.empty()) {
+        // each of the deg x - deg y + 1 steps multiplies x by lead(y) and
+        // subtracts a multiple of y, and the primitive part takes gcds of
+        // the remainder's coefficients
+        const double schritte = static_cast<double>(x.size() - std::min(x.size(), y.size()) + 1);
+        if (!bezahlen(aufwand, 4 * schritte * static_cast<double>(x.size()) * (worteVon(x) + worteVon(y))))
+            return {};
         std::vector<mpz_class> r = pseudoRest(x, y);
         primitiv(r);
         x = std::move(y);
@@ -152,8 +181,11 @@ int ggTGradModulo(std::vector<std::uint64_t> a, std::vector<std::uint64_t> b, st
 // common factor: modulo a prime that divides neither leading coefficient
 // the gcd has at least the degree of the gcd over the rationals, so a
 // constant gcd modulo one such prime decides. False says nothing.
-bool sicherTeilerfremd(const std::vector<mpz_class>& a, const std::vector<mpz_class>& b)
+bool sicherTeilerfremd(const std::vector<mpz_class>& a, const std::vector<mpz_class>& b, TAufwand* aufwand)
 {
+    // Euclid's algorithm modulo a prime: deg a * deg b products
+    if (!bezahlen(aufwand, static_cast<double>(a.size()) * static_cast<double>(b.size())))
+        return false;
     static const std::vector<std::uint64_t> primzahlen = [] {
         std::vector<std::uint64_t> v;
         mpz_class q = mpz_class(1) << 61;
@@ -174,9 +206,9 @@ bool sicherTeilerfremd(const std::vector<mpz_class>& a, const std::vector<mpz_cl
     return false;
 }
 
-bool sicherTeilerfremd(const TPolynomQ& a, const TPolynomQ& b)
+bool sicherTeilerfremd(const TPolynomQ& a, const TPolynomQ& b, TAufwand* aufwand)
 {
-    return sicherTeilerfremd(ganzzahlig(a), ganzzahlig(b));
+    return sicherTeilerfremd(ganzzahlig(a), ganzzahlig(b), aufwand);
 }
 
 // The Sturm sequence of a square-free polynomial, each member made whole.
@@ -202,7 +234,7 @@ std::vector<std::vector<mpz_class>> sturmFolge(const TPolynomQ& h)
 // Yun's square-free factorisation of p (degree at least 1):
 // p = c * a1 * a2^2 * a3^3 * ..., as the monic ai of degree at least 1
 // with their exponents.
-std::vector<std::pair<TPolynomQ, int>> quadratfreieFaktoren(const TPolynomQ& p)
+std::vector<std::pair<TPolynomQ, int>> quadratfreieFaktoren(const TPolynomQ& p, TAufwand* aufwand)
 {
     std::vector<std::pair<TPolynomQ, int>> faktoren;
     // x^k goes first: the derivatives of a sparse sum
@@ -214,7 +246,8 @@ std::vector<std::pair<TPolynomQ, int>> quadratfreieFaktoren(const TPolynomQ& p)
     if (k > 0) {
         faktoren.emplace_back(TPolynomQ{mpq_class(0), mpq_class(1)}, static_cast<int>(k));
         if (p.size() - k >= 2)
-            for (auto& f : quadratfreieFaktoren(TPolynomQ(p.begin() + static_cast<std::ptrdiff_t>(k), p.end())))
+            for (auto& f :
+                 quadratfreieFaktoren(TPolynomQ(p.begin() + static_cast<std::ptrdiff_t>(k), p.end()), aufwand))
                 faktoren.push_back(std::move(f));
         return faktoren;
     }
@@ -222,16 +255,20 @@ std::vector<std::pair<TPolynomQ, int>> quadratfreieFaktoren(const TPolynomQ& p)
     const TPolynomQ f1 = ableitungQ(f);
     // most polynomials are square-free, which a test modulo a prime shows
     // without the remainder sequence
-    if (sicherTeilerfremd(f, f1)) {
+    if (sicherTeilerfremd(f, f1, aufwand)) {
         faktoren.emplace_back(f, 1);
         return faktoren;
     }
-    const TPolynomQ a0 = ggT(f, f1);
+    const TPolynomQ a0 = ggT(f, f1, aufwand);
+    if (aufwand != nullptr && aufwand->erschoepft)
+        return faktoren;
     TPolynomQ b = quotient(f, a0);
     TPolynomQ c = quotient(f1, a0);
     TPolynomQ d = summe(c, ableitungQ(b), -1);
     for (int i = 1; gradQ(b) >= 1 && i <= gradQ(f); ++i) {
-        const TPolynomQ a = ggT(b, d);
+        const TPolynomQ a = ggT(b, d, aufwand);
+        if (aufwand != nullptr && aufwand->erschoepft)
+            return faktoren;
         b = quotient(b, a);
         c = quotient(d, a);
         d = summe(c, ableitungQ(b), -1);

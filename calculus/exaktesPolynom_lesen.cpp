@@ -16,6 +16,7 @@ namespace {
 // The walk stops at the depth the term tree allows for walks.
 constexpr int tiefenGrenze = 10 * TTermTree::maxTermTiefe;
 
+using polynomQ::kuerzen;
 using polynomQ::summe;
 
 bool handlich(const TPolynomQ& p)
@@ -42,7 +43,20 @@ bool tragbar(const TPolynomProdukt& p)
         for (const auto& c : ganzzahlig(f))
             koeffizientenBits += static_cast<double>(bits(c));
     const double g = n;
-    return 6 * g * koeffizientenBits + g * g * g <= 6e10;
+    if (6 * g * koeffizientenBits + g * g * g <= 6e10)
+        return true;
+    // a form in y with few terms needs no shift
+    if (p.verschoben && p.faktoren.size() == 1 && p.faktoren[0].second == 1)
+        return true;
+    // One factor with few terms in x or in a shifted x, such as
+    // (x-0,7)^2000+x: its zeros and those of its derivatives are found
+    // between the zeros of their derivatives, after an exact shift of each
+    // of f, f' and f'', which must stay within the work of one click.
+    if (p.faktoren.size() != 1)
+        return false;
+    const TPolynomQ& f = p.faktoren[0].first;
+    const std::optional<mpq_class> s = duenneVerschiebung(f);
+    return s && 3 * verschiebungsAufwand(f, *s) <= TAufwand{}.rest;
 }
 
 // The same bound before a product of powers is multiplied out, on a
@@ -65,6 +79,96 @@ bool ausmultipliziertTragbar(const TPolynomProdukt& p)
     }
     const double g = static_cast<double>(n);
     return 6 * g * (g + 1) * jeKoeffizient + g * g * g <= 6e10;
+}
+
+// A power of one linear factor, c * (v*x + u)^k: multiplied out by the
+// binomial theorem in k products, however many bits its coefficients get
+// (whether the sum it goes into can be worked on, tragbar decides).
+bool linearePotenz(const TPolynomProdukt& p)
+{
+    return p.faktoren.size() == 1 && gradQ(p.faktoren[0].first) == 1;
+}
+
+// Whether a power of a linear factor is multiplied out quickly: each of
+// its k+1 rational coefficients has about k times the bits of the factor's
+// whole coefficients and is reduced once, at a cost of about the square of
+// its words. (x-0,7)^2000 is, (x-0,7)^4000 (a second) is not.
+bool linearePotenzTragbar(const TPolynomProdukt& p)
+{
+    if (!linearePotenz(p))
+        return false;
+    std::size_t b = 0;
+    for (const auto& c : ganzzahlig(p.faktoren[0].first))
+        b += bits(c);
+    const double k = p.faktoren[0].second;
+    const double worte = k * static_cast<double>(b) / 64;
+    return k * worte * worte <= 2e8;
+}
+
+// p in y = x - s where that is known: kept by the reader, or for a power
+// of a linear factor, c * (x - s)^k = c * y^k.
+std::optional<std::pair<mpq_class, TPolynomQ>> verschobeneForm(const TPolynomProdukt& p)
+{
+    if (p.verschoben)
+        return p.verschoben;
+    if (!linearePotenz(p))
+        return std::nullopt;
+    const TPolynomQ& f = p.faktoren[0].first;
+    const auto k = static_cast<std::size_t>(p.faktoren[0].second);
+    mpq_class fuehrend;
+    mpz_pow_ui(fuehrend.get_num_mpz_t(), f[1].get_num_mpz_t(), k);
+    mpz_pow_ui(fuehrend.get_den_mpz_t(), f[1].get_den_mpz_t(), k);
+    TPolynomQ y(k + 1);
+    y[k] = p.faktor * fuehrend;
+    return std::pair(mpq_class(-f[0] / f[1]), std::move(y));
+}
+
+// q(y + s), for a q of low degree.
+TPolynomQ verschieben(const TPolynomQ& q, const mpq_class& s)
+{
+    TPolynomQ e;
+    for (std::size_t i = q.size(); i-- > 0;) {
+        // e = e * (y + s) + q[i]
+        TPolynomQ t(e.size() + 1);
+        for (std::size_t j = 0; j < e.size(); ++j) {
+            t[j + 1] += e[j];
+            t[j] += s * e[j];
+        }
+        t[0] += q[i];
+        e = std::move(t);
+    }
+    kuerzen(e);
+    return e;
+}
+
+// The sum's form in y: where one summand has one and the other has a low
+// degree, or both have one with the same s, and the sum has few terms.
+std::optional<std::pair<mpq_class, TPolynomQ>> verschobeneSumme(const TPolynomProdukt& l, const TPolynomProdukt& r,
+                                                                int vorzeichen)
+{
+    constexpr int kleinerGrad = 16;
+    auto yl = verschobeneForm(l);
+    auto yr = verschobeneForm(r);
+    // the summand of low degree is written in the other one's y
+    if (yl && gradQ(r) <= kleinerGrad)
+        yr = std::pair(yl->first, verschieben(ausmultipliziert(r), yl->first));
+    else if (yr && gradQ(l) <= kleinerGrad)
+        yl = std::pair(yr->first, verschieben(ausmultipliziert(l), yr->first));
+    if (!yl || !yr || yl->first != yr->first)
+        return std::nullopt;
+    TPolynomQ y = summe(yl->second, yr->second, vorzeichen);
+    if (gradQ(y) < 1 || std::count_if(y.begin(), y.end(), [](const mpq_class& c) { return c != 0; }) >
+                            duennTermGrenze)
+        return std::nullopt;
+    return std::pair(yl->first, std::move(y));
+}
+
+// The form in y times the number c.
+void verschobenMal(TPolynomProdukt& p, const mpq_class& c)
+{
+    if (p.verschoben)
+        for (auto& k : p.verschoben->second)
+            k *= c;
 }
 
 bool zulaessig(const TPolynomProdukt& p)
@@ -122,12 +226,15 @@ public:
         case '+':
         case '-':
             // a sum is multiplied out
-            if (gradQ(*l) > dichteGradGrenze || gradQ(*r) > dichteGradGrenze || !ausmultipliziertTragbar(*l) ||
-                !ausmultipliziertTragbar(*r)) {
+            if (gradQ(*l) > dichteGradGrenze || gradQ(*r) > dichteGradGrenze ||
+                !(ausmultipliziertTragbar(*l) || linearePotenzTragbar(*l)) ||
+                !(ausmultipliziertTragbar(*r) || linearePotenzTragbar(*r))) {
                 ueberGradGrenze = true;
                 return std::nullopt;
             }
             p = ausDicht(summe(ausmultipliziert(*l), ausmultipliziert(*r), text[0] == '+' ? 1 : -1));
+            if (p->faktor != 0)
+                p->verschoben = verschobeneSumme(*l, *r, text[0] == '+' ? 1 : -1);
             break;
         case '*':
             p = *l;
@@ -137,12 +244,22 @@ public:
             }
             p->faktor *= r->faktor;
             p->faktoren.insert(p->faktoren.end(), r->faktoren.begin(), r->faktoren.end());
+            // a number times a polynomial keeps its form in y
+            if (l->faktoren.empty() && r->verschoben) {
+                p->verschoben = r->verschoben;
+                verschobenMal(*p, l->faktor);
+            } else if (r->faktoren.empty()) {
+                verschobenMal(*p, r->faktor);
+            } else {
+                p->verschoben.reset();
+            }
             break;
         case '/':
             if (!r->faktoren.empty() || r->faktor == 0)
                 return std::nullopt;
             p = *l;
             p->faktor /= r->faktor;
+            verschobenMal(*p, 1 / r->faktor);
             break;
         case '^': p = potenz(*l, *r); break;
         default: return std::nullopt;

@@ -16,6 +16,13 @@ long double wertGerundet(const TPolynomProdukt& p, const mpq_class& x)
 {
     if (p.faktor == 0)
         return 0;
+    constexpr std::size_t exaktBits = 1 << 20;
+    if (p.verschoben) {
+        // the few terms in y = x - s, exact unless the value is huge
+        const mpq_class y = wertQ(p.verschoben->second, mpq_class(x - p.verschoben->first));
+        if (bits(y.get_num()) + bits(y.get_den()) <= exaktBits)
+            return gerundet(y);
+    }
     // the factors' values and the size of the exact product in bits
     std::vector<std::pair<mpq_class, int>> werte;
     double groesse = static_cast<double>(bits(p.faktor.get_num()) + bits(p.faktor.get_den()));
@@ -26,9 +33,15 @@ long double wertGerundet(const TPolynomProdukt& p, const mpq_class& x)
         groesse += static_cast<double>(bits(w.get_num()) + bits(w.get_den())) * a;
         werte.emplace_back(std::move(w), a);
     }
-    constexpr double exaktBits = 1 << 20;
-    if (groesse <= exaktBits)
-        return gerundet(wertQ(p, x));
+    if (groesse <= static_cast<double>(exaktBits)) {
+        mpq_class y = p.faktor, potenz;
+        for (const auto& [w, a] : werte) {
+            mpz_pow_ui(potenz.get_num_mpz_t(), w.get_num_mpz_t(), static_cast<unsigned long>(a));
+            mpz_pow_ui(potenz.get_den_mpz_t(), w.get_den_mpz_t(), static_cast<unsigned long>(a));
+            y *= potenz;
+        }
+        return gerundet(y);
+    }
     // log2 of the amount, to see the 80-bit range's ends
     const auto log2Betrag = [](const mpq_class& q) {
         long ez = 0, en = 0;
@@ -96,6 +109,8 @@ TDezimalform dezimalform(const mpf_class& v)
 // p(x) as a float of 320 bits (0 where a factor vanishes).
 mpf_class wertGross(const TPolynomProdukt& p, const mpq_class& x)
 {
+    if (p.verschoben)
+        return mpf_class(wertQ(p.verschoben->second, mpq_class(x - p.verschoben->first)), textStellen);
     mpf_class y(p.faktor, textStellen);
     mpf_class t(0, textStellen);
     for (const auto& [f, a] : p.faktoren) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -550,7 +551,447 @@ bool newtonEingrenzen(const std::vector<mpz_class>& z, TDyadisch& a, TDyadisch& 
     return true;
 }
 
+
+// Zeros of a polynomial with few terms, such as 3*x^2000-2*x^1500+x^7-5,
+// or of one that has few terms in x - s, such as (x-0,7)^1000-x, where
+// Descartes' rule would shift the whole dense polynomial many times. A
+// polynomial z with z(0) != 0 is monotone between two neighbouring
+// positive zeros of z', and z' divided by its power of y has one term
+// fewer: the positive zeros of z are isolated between those of z', found
+// the same way, down to a single term. Each zero c of z' is narrowed
+// until z has one sign on its whole interval, shown exactly by
+// |z(m)| > sup|z'| * w/2 at the midpoint m of an interval of width w (the
+// supremum bounded by the sum of the terms' amounts); then z changes its
+// sign between two such intervals at most once, and exact signs at their
+// ends decide it. A multiple zero never gets such an interval: the path
+// then gives up and the dense one works.
+
+// The narrowing of a zero stops at so many bits below its interval's
+// width; beyond it the exact values grow to degree times as many bits.
+constexpr long duennBitGrenze = 4096;
+
+int termAnzahl(const std::vector<mpz_class>& z)
+{
+    return static_cast<int>(std::count_if(z.begin(), z.end(), [](const mpz_class& c) { return c != 0; }));
+}
+
+// Charges an exact value of z at a point of the given bits: each term
+// multiplies numbers of up to deg(z) * bits bits.
+bool auswertungBezahlen(const std::vector<mpz_class>& z, std::size_t stellenBits, TAufwand* aufwand)
+{
+    if (aufwand == nullptr)
+        return true;
+    const double worte = (static_cast<double>(z.size()) * static_cast<double>(stellenBits + 1)) / 64 +
+                         laengsteWorte(z) + 1;
+    aufwand->rest -= 4 * termAnzahl(z) * worte;
+    if (aufwand->rest < 0)
+        aufwand->erschoepft = true;
+    return !aufwand->erschoepft;
+}
+
+// The sum of c[i] * u^i * 2^(k*(d-i)), d = deg c, over the c[i] that are
+// not 0 (Horner's rule with a gap of r terms taken as u^r at once).
+mpz_class hornerWert(const std::vector<mpz_class>& c, const mpz_class& u, unsigned long k)
+{
+    if (c.empty())
+        return 0;
+    const std::size_t d = c.size() - 1;
+    mpz_class acc = c.back(), t;
+    std::size_t oben = d;
+    for (std::size_t i = d; i-- > 0;) {
+        if (c[i] == 0)
+            continue;
+        mpz_pow_ui(t.get_mpz_t(), u.get_mpz_t(), oben - i);
+        acc *= t;
+        mpz_mul_2exp(t.get_mpz_t(), c[i].get_mpz_t(), k * (d - i));
+        acc += t;
+        oben = i;
+    }
+    mpz_pow_ui(t.get_mpz_t(), u.get_mpz_t(), oben);
+    return acc * t;
+}
+
+// The exponent m of a bound 2^m above the amount of every zero of z
+// (Fujiwara's 2 * max |z[n-i] / z[n]|^(1/i), with the sizes in bits).
+long schrankenExponent(const std::vector<mpz_class>& z)
+{
+    const std::size_t n = z.size() - 1;
+    long m = 0;
+    const long fuehrend = static_cast<long>(bits(z.back()));
+    for (std::size_t i = 1; i <= n; ++i) {
+        if (z[n - i] == 0)
+            continue;
+        const long d = static_cast<long>(bits(z[n - i])) - fuehrend + 1;
+        const long li = static_cast<long>(i);
+        const long e = d >= 0 ? (d + li - 1) / li : -((-d) / li);
+        m = std::max(m, e + 1);
+    }
+    return m;
+}
+
+bool kleiner(const TDyadisch& a, const TDyadisch& b)
+{
+    return alsBruch(a) < alsBruch(b);
+}
+
+// A guess at the one zero of z in (lo, hi) (sign sb at hi) by Newton's
+// method on floats over the terms that are not 0, safeguarded by
+// bisection; only a guess: the caller confirms it by exact signs.
+mpf_class newtonDuenn(const std::vector<mpz_class>& z, mpf_class lo, mpf_class hi, int sb, mp_bitcnt_t stellen)
+{
+    std::vector<std::pair<unsigned long, mpf_class>> terme;
+    for (std::size_t i = 0; i < z.size(); ++i)
+        if (z[i] != 0)
+            terme.emplace_back(static_cast<unsigned long>(i), mpf_class(z[i], stellen));
+    mpf_class x((lo + hi) / 2, stellen), w(0, stellen), d(0, stellen), t(0, stellen), neu(0, stellen);
+    mpf_class vorher(hi - lo, stellen);
+    for (mp_bitcnt_t i = 0; i < stellen + 100; ++i) {
+        w = 0;
+        d = 0;
+        for (const auto& [k, a] : terme) {
+            if (k == 0) {
+                w += a;
+                continue;
+            }
+            mpf_pow_ui(t.get_mpf_t(), x.get_mpf_t(), k - 1);
+            t *= a;
+            d += t * static_cast<double>(k);
+            w += t * x;
+        }
+        const int sw = sgn(w);
+        if (sw == 0)
+            return x;
+        if (sw == sb)
+            hi = x;
+        else
+            lo = x;
+        bool newton = d != 0;
+        if (newton) {
+            neu = x - w / d;
+            newton = neu > lo && neu < hi && abs(neu - x) * 2 <= vorher;
+        }
+        if (!newton)
+            neu = (lo + hi) / 2;
+        vorher = abs(neu - x);
+        x = neu;
+        if (vorher == 0 || (x != 0 && log2Float(vorher) < log2Float(x) - static_cast<long>(stellen) + 8))
+            return x;
+    }
+    return x;
+}
+
+// Narrows (a, b), in which z changes its sign once (sb at b, -sb at a,
+// neither end a zero), until genug(a, b) holds; a zero met exactly at a
+// dyadic point goes to treffer (a and b are then that point). false where
+// the work or duennBitGrenze runs out.
+template <class TGenug>
+bool eingrenzenDuenn(const std::vector<mpz_class>& z, TDyadisch& a, TDyadisch& b, int sb, TGenug genug,
+                     TAufwand* aufwand)
+{
+    const auto treffer = [&](const TDyadisch& c) {
+        a = c;
+        b = c;
+        return true;
+    };
+    const long gradBits = static_cast<long>(bits(mpz_class(static_cast<unsigned long>(z.size()))));
+    for (int runde = 0; runde < 200; ++runde) {
+        if (genug(a, b))
+            return true;
+        const mpq_class qa = alsBruch(a), qb = alsBruch(b);
+        const long lw = log2Ganz(mpq_class(qb - qa));
+        const mpq_class groesser = std::max(abs(qa), abs(qb));
+        const long lx = groesser == 0 ? 0 : log2Ganz(groesser);
+        // Newton's method doubles the bits of the width
+        const long ziel = std::max(-lw + 16, -2 * lw + 32);
+        if (ziel - std::min(lx, 0L) > duennBitGrenze)
+            return false;
+        const auto stellen = static_cast<mp_bitcnt_t>(ziel + std::max(lx, 0L) + gradBits + 64);
+        const mpf_class x = newtonDuenn(z, mpf_class(qa, stellen), mpf_class(qb, stellen), sb, stellen);
+        mpf_class skaliert(x, stellen);
+        mpf_mul_2exp(skaliert.get_mpf_t(), skaliert.get_mpf_t(), static_cast<mp_bitcnt_t>(ziel));
+        const mpz_class m(skaliert);
+        const TDyadisch l = dyadisch(mpz_class(m - 1), -ziel), r = dyadisch(mpz_class(m + 2), -ziel);
+        bool eng = false;
+        if (kleiner(a, l) && kleiner(r, b)) {
+            if (!auswertungBezahlen(z, bits(l.n), aufwand) || !auswertungBezahlen(z, bits(r.n), aufwand))
+                return false;
+            const int sl = vorzeichen(z, l);
+            if (sl == 0)
+                return treffer(l);
+            const int sr = vorzeichen(z, r);
+            if (sr == 0)
+                return treffer(r);
+            if (sl != sb && sr == sb) {
+                a = l;
+                b = r;
+                eng = true;
+            } else if (sl == sb) {
+                b = l;
+            } else {
+                a = r;
+            }
+        }
+        // where the guess missed, a few halvings bring its start closer
+        for (int i = 0; !eng && i < 8; ++i) {
+            const TDyadisch c = mitte(a, b);
+            if (!auswertungBezahlen(z, bits(c.n), aufwand))
+                return false;
+            const int sc = vorzeichen(z, c);
+            if (sc == 0)
+                return treffer(c);
+            (sc == sb ? b : a) = c;
+        }
+    }
+    return false;
+}
+
+// The positive zeros of z (z[0] != 0), ascending, as intervals (a, b)
+// with opposite signs of z at their ends, neither a zero, and one zero
+// between; nullopt where the work runs out or a zero of z or of a
+// polynomial below it is multiple.
+std::optional<std::vector<std::pair<TDyadisch, TDyadisch>>> positiveNullstellen(const std::vector<mpz_class>& z,
+                                                                                 TAufwand* aufwand)
+{
+    std::vector<std::pair<TDyadisch, TDyadisch>> ergebnis;
+    if (termAnzahl(z) <= 1)
+        return ergebnis;
+    // z' divided by its power of y, and the amounts of z' for the bound of
+    // its supremum
+    std::vector<mpz_class> d, betraege;
+    for (std::size_t i = 1; i < z.size(); ++i) {
+        d.push_back(z[i] * static_cast<unsigned long>(i));
+        betraege.push_back(abs(d.back()));
+    }
+    std::size_t j = 0;
+    while (d[j] == 0)
+        ++j;
+    d.erase(d.begin(), d.begin() + static_cast<std::ptrdiff_t>(j));
+    zweierWeg(d);
+    auto kritisch = positiveNullstellen(d, aufwand);
+    if (!kritisch)
+        return std::nullopt;
+    // z has one sign on [a, b] once 2 * |z(m)| > sup|z'| * (b - a), all
+    // taken as whole numbers at the denominator 2^k of the midpoint
+    const auto eineVorzeichen = [&](const TDyadisch& a, const TDyadisch& b) {
+        const unsigned long k = std::max(a.k, b.k) + 1;
+        mpz_class na, nb;
+        mpz_mul_2exp(na.get_mpz_t(), a.n.get_mpz_t(), k - a.k);
+        mpz_mul_2exp(nb.get_mpz_t(), b.n.get_mpz_t(), k - b.k);
+        const mpz_class nm = (na + nb) / 2;
+        if (!auswertungBezahlen(z, bits(nb), aufwand) || !auswertungBezahlen(z, bits(nb), aufwand))
+            return false;
+        const mpz_class wert = abs(hornerWert(z, nm, k));
+        const mpz_class schranke = hornerWert(betraege, std::max(abs(na), abs(nb)), k);
+        return 2 * wert > schranke * (nb - na);
+    };
+    for (auto [a, b] : *kritisch) {
+        const int sb = vorzeichen(d, b);
+        bool erschoepft = false;
+        const auto genug = [&](const TDyadisch& l, const TDyadisch& r) {
+            if (aufwand != nullptr && aufwand->erschoepft) {
+                erschoepft = true;
+                return true;
+            }
+            return eineVorzeichen(l, r);
+        };
+        if (!eingrenzenDuenn(d, a, b, sb, genug, aufwand) || erschoepft)
+            return std::nullopt;
+        // a zero of z' met exactly: z must not vanish there
+        if (alsBruch(a) == alsBruch(b) && vorzeichen(z, a) == 0)
+            return std::nullopt;
+        ergebnis.emplace_back(a, b);
+    }
+    // between 0, the intervals of the zeros of z' and the bound, z is
+    // monotone: a zero where its signs at the ends differ
+    std::vector<std::pair<TDyadisch, TDyadisch>> luecken;
+    TDyadisch links = dyadisch(mpz_class(0), 0);
+    const TDyadisch schranke = dyadisch(mpz_class(1), schrankenExponent(z));
+    for (const auto& [a, b] : ergebnis) {
+        luecken.emplace_back(links, a);
+        links = b;
+    }
+    luecken.emplace_back(links, schranke);
+    ergebnis.clear();
+    for (const auto& [a, b] : luecken) {
+        if (!kleiner(a, b))
+            continue;
+        if (!auswertungBezahlen(z, bits(b.n), aufwand))
+            return std::nullopt;
+        const int sa = vorzeichen(z, a), sb = vorzeichen(z, b);
+        if (sa == 0 || sb == 0)
+            return std::nullopt;
+        if (sa != sb)
+            ergebnis.emplace_back(a, b);
+    }
+    return ergebnis;
+}
+
+// The zeros of the factor h (degree above duennAbGrad) where it has few
+// terms in x - s for s = 0 or the s that takes away the term of degree
+// deg h - 1; false (ergebnis unchanged) where it has not, or where the
+// path gives up.
+bool duenneWurzeln(const TPolynomQ& h, int vielfachheit, std::vector<TReelleWurzel>& ergebnis, TAufwand* aufwand,
+                   const std::optional<std::pair<mpq_class, TPolynomQ>>& verschoben = std::nullopt)
+{
+    std::vector<mpz_class> z = ganzzahlig(verschoben ? verschoben->second : h);
+    const std::size_t n = z.size() - 1;
+    mpq_class s = verschoben ? verschoben->first : mpq_class(0);
+    if (termAnzahl(z) > duennTermGrenze) {
+        if (z[n - 1] == 0)
+            return false;
+        s = mpq_class(-z[n - 1], z[n] * static_cast<unsigned long>(n));
+        s.canonicalize();
+        // z(y + p/q) * q^n = w(q*y + p) with w(t) = q^n * z(t/q): the
+        // shift of w by p (n^2/2 products with p), then y = t/q
+        const mpz_class& p = s.get_num();
+        const mpz_class& q = s.get_den();
+        if (aufwand != nullptr) {
+            aufwand->rest -= verschiebungsAufwand(h, s);
+            if (aufwand->rest < 0) {
+                aufwand->erschoepft = true;
+                return false;
+            }
+        }
+        mpz_class qPotenz = 1;
+        for (std::size_t i = n + 1; i-- > 0;) {
+            z[i] *= qPotenz;
+            qPotenz *= q;
+        }
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t j = n; j-- > i;)
+                mpz_addmul(z[j].get_mpz_t(), p.get_mpz_t(), z[j + 1].get_mpz_t());
+        qPotenz = 1;
+        for (auto& c : z) {
+            c *= qPotenz;
+            qPotenz *= q;
+        }
+        primitiv(z);
+        if (termAnzahl(z) > duennTermGrenze)
+            return false;
+    }
+    std::vector<TReelleWurzel> neu;
+    const auto fertig = [&](const mpq_class& x, bool rational, const mpq_class& links, const mpq_class& rechts) {
+        TReelleWurzel w;
+        w.x = x;
+        w.rational = rational;
+        w.vielfachheit = vielfachheit;
+        w.gerundet = gerundet(x);
+        w.faktor = h;
+        w.links = links;
+        w.rechts = rechts;
+        neu.push_back(std::move(w));
+    };
+    // the zero y = 0 with its multiplicity
+    std::size_t j = 0;
+    while (z[j] == 0)
+        ++j;
+    if (j > 0) {
+        fertig(s, true, s, s);
+        neu.back().vielfachheit = vielfachheit * static_cast<int>(j);
+        z.erase(z.begin(), z.begin() + static_cast<std::ptrdiff_t>(j));
+    }
+    const mpz_class fuehrend = abs(z.back());
+    for (const int seite : {1, -1}) {
+        std::vector<mpz_class> zs = z;
+        if (seite < 0)
+            for (std::size_t i = 1; i < zs.size(); i += 2)
+                zs[i] = -zs[i];
+        const auto intervalle = positiveNullstellen(zs, aufwand);
+        if (!intervalle)
+            return false;
+        // the ends in x, ascending
+        const auto xEnden = [&](const TDyadisch& a, const TDyadisch& b) {
+            mpq_class l = s + seite * alsBruch(a), r = s + seite * alsBruch(b);
+            if (seite < 0)
+                std::swap(l, r);
+            return std::pair(l, r);
+        };
+        // every digit of the rounded zero is right once both ends round
+        // alike; narrower than 1/(4 * lead^2) the interval holds at most
+        // one fraction whose denominator divides the leading coefficient,
+        // a convergent of any point in it
+        const auto genug = [&](const TDyadisch& a, const TDyadisch& b) {
+            const auto [l, r] = xEnden(a, b);
+            mpq_class w = r - l;
+            mpq_mul_2exp(w.get_mpq_t(), w.get_mpq_t(), static_cast<mp_bitcnt_t>(genauigkeit));
+            if (w > std::max(abs(l), abs(r)) || gerundet(l) != gerundet(r))
+                return false;
+            const mpq_class wy = (alsBruch(b) - alsBruch(a)) * 4 * fuehrend * fuehrend;
+            return wy < 1;
+        };
+        for (auto [a, b] : *intervalle) {
+            const int sb = vorzeichen(zs, b);
+            if (!eingrenzenDuenn(zs, a, b, sb, genug, aufwand))
+                return false;
+            if (alsBruch(a) == alsBruch(b)) {
+                const mpq_class x = s + seite * alsBruch(a);
+                fertig(x, true, x, x);
+                continue;
+            }
+            const auto [l, r] = xEnden(a, b);
+            const mpq_class ya = alsBruch(a), yb = alsBruch(b);
+            if (const auto bruch = bruchImIntervall(zs, ya, yb, mpq_class((ya + yb) / 2))) {
+                const mpq_class x = s + seite * *bruch;
+                fertig(x, true, x, x);
+                continue;
+            }
+            fertig(mpq_class((l + r) / 2), false, l, r);
+        }
+    }
+    for (auto& w : neu)
+        ergebnis.push_back(std::move(w));
+    return true;
+}
+
 }  // namespace
+
+std::optional<mpq_class> duenneVerschiebung(const TPolynomQ& p)
+{
+    const std::vector<mpz_class> z = ganzzahlig(p);
+    if (termAnzahl(z) <= duennTermGrenze)
+        return mpq_class(0);
+    const std::size_t n = z.size() - 1;
+    if (z[n - 1] == 0)
+        return std::nullopt;
+    mpq_class s(-z[n - 1], z[n] * static_cast<unsigned long>(n));
+    s.canonicalize();
+    // p(x + s) modulo the prime 2^61 - 1, where s's denominator is not 0
+    constexpr std::uint64_t prim = (std::uint64_t(1) << 61) - 1;
+    const std::uint64_t nenner = mpz_fdiv_ui(s.get_den_mpz_t(), prim);
+    if (nenner == 0)
+        return std::nullopt;
+    std::uint64_t e = prim - 2, inv = 1, b = nenner;
+    const auto mal = [](std::uint64_t x, std::uint64_t y) {
+        return static_cast<std::uint64_t>(static_cast<unsigned __int128>(x) * y % prim);
+    };
+    for (; e > 0; e >>= 1) {
+        if (e & 1)
+            inv = mal(inv, b);
+        b = mal(b, b);
+    }
+    const std::uint64_t sm = mal(mpz_fdiv_ui(s.get_num_mpz_t(), prim), inv);
+    std::vector<std::uint64_t> r;
+    r.reserve(z.size());
+    for (const auto& c : z)
+        r.push_back(mpz_fdiv_ui(c.get_mpz_t(), prim));
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = n; j-- > i;)
+            r[j] = (r[j] + mal(sm, r[j + 1])) % prim;
+    const auto terme = std::count_if(r.begin(), r.end(), [](std::uint64_t c) { return c != 0; });
+    if (terme > duennTermGrenze)
+        return std::nullopt;
+    return s;
+}
+
+double verschiebungsAufwand(const TPolynomQ& p, const mpq_class& s)
+{
+    if (s == 0)
+        return 0;
+    const double n = static_cast<double>(p.size());
+    const std::vector<mpz_class> z = ganzzahlig(p);
+    return n * n / 2 *
+           (laengsteWorte(z) + n * static_cast<double>(bits(s.get_num()) + bits(s.get_den())) / 64 + 1);
+}
 
 // The zeros of the square-free polynomial h (degree at least 1).
 void wurzelnDesFaktors(const TPolynomQ& h, int vielfachheit, std::vector<TReelleWurzel>& ergebnis,
@@ -658,6 +1099,9 @@ void wurzelnDesFaktors(const TPolynomQ& h, int vielfachheit, std::vector<TReelle
             // bisection has brought its start closer (each bisection step
             // costs an exact value, the narrowing by Newton's method two)
             if (!newtonFertig && schritt % 32 == 0) {
+                // (Newton's method on floats and two exact signs)
+                if (!auswertungBezahlen(z, 4 * (bits(a.n) + bits(b.n)) + 64, aufwand))
+                    return;
                 std::optional<mpq_class> treffer;
                 newtonFertig = newtonEingrenzen(z, a, b, sb, mindestD, treffer);
                 if (treffer) {
@@ -667,6 +1111,8 @@ void wurzelnDesFaktors(const TPolynomQ& h, int vielfachheit, std::vector<TReelle
                 continue;
             }
             const TDyadisch c = mitte(a, b);
+            if (!auswertungBezahlen(z, bits(c.n), aufwand))
+                return;
             const int sc = vorzeichen(z, c);
             if (sc == 0) {
                 fertig(alsBruch(c), true, alsBruch(c), alsBruch(c));
@@ -692,6 +1138,7 @@ int wurzelnIn(const TPolynomQ& g, const mpq_class& a, const mpq_class& b)
 }  // namespace exaktesPolynomIntern
 
 using namespace exaktesPolynomIntern;
+using polynomQ::normiert;
 using polynomQ::quotient;
 
 std::vector<TReelleWurzel> reelleWurzeln(const TPolynomQ& p, TAufwand* aufwand)
@@ -699,7 +1146,17 @@ std::vector<TReelleWurzel> reelleWurzeln(const TPolynomQ& p, TAufwand* aufwand)
     std::vector<TReelleWurzel> ergebnis;
     if (gradQ(p) < 1)
         return ergebnis;
-    for (const auto& [a, i] : quadratfreieFaktoren(p))
+    if (gradQ(p) > duennAbGrad && duenneWurzeln(normiert(p), 1, ergebnis, aufwand)) {
+        std::sort(ergebnis.begin(), ergebnis.end(),
+                  [](const TReelleWurzel& u, const TReelleWurzel& v) { return u.x < v.x; });
+        return ergebnis;
+    }
+    if (aufwand != nullptr && aufwand->erschoepft)
+        return ergebnis;
+    const auto faktoren = quadratfreieFaktoren(p, aufwand);
+    if (aufwand != nullptr && aufwand->erschoepft)
+        return ergebnis;
+    for (const auto& [a, i] : faktoren)
         wurzelnDesFaktors(a, i, ergebnis, aufwand);
     if (aufwand != nullptr && aufwand->erschoepft)
         ergebnis.clear();
@@ -713,21 +1170,35 @@ std::vector<TReelleWurzel> reelleWurzeln(const TPolynomProdukt& p, TAufwand* auf
     std::vector<TReelleWurzel> ergebnis;
     if (gradQ(p) < 1)
         return ergebnis;
+    // one factor of high degree with few terms
+    if (p.faktoren.size() == 1 && gradQ(p.faktoren[0].first) > duennAbGrad &&
+        duenneWurzeln(p.faktoren[0].first, p.faktoren[0].second, ergebnis, aufwand,
+                      p.faktoren[0].second == 1 ? p.verschoben : std::nullopt)) {
+        std::sort(ergebnis.begin(), ergebnis.end(),
+                  [](const TReelleWurzel& u, const TReelleWurzel& v) { return u.x < v.x; });
+        return ergebnis;
+    }
+    if (aufwand != nullptr && aufwand->erschoepft)
+        return ergebnis;
     // The square-free parts of every factor with their multiplicities in
     // p, split until no two share a zero: a zero common to two of them is
     // one zero whose multiplicities add up.
     std::vector<std::pair<TPolynomQ, int>> teile;
     for (const auto& [f, a] : p.faktoren)
-        for (const auto& [s, i] : quadratfreieFaktoren(f))
+        for (const auto& [s, i] : quadratfreieFaktoren(f, aufwand))
             teile.emplace_back(s, i * a);
+    if (aufwand != nullptr && aufwand->erschoepft)
+        return {};
     bool geteilt = true;
     while (geteilt) {
         geteilt = false;
         for (std::size_t i = 0; i < teile.size() && !geteilt; ++i)
             for (std::size_t j = i + 1; j < teile.size() && !geteilt; ++j) {
-                if (sicherTeilerfremd(teile[i].first, teile[j].first))
+                if (sicherTeilerfremd(teile[i].first, teile[j].first, aufwand))
                     continue;
-                const TPolynomQ g = ggT(teile[i].first, teile[j].first);
+                const TPolynomQ g = ggT(teile[i].first, teile[j].first, aufwand);
+                if (aufwand != nullptr && aufwand->erschoepft)
+                    return {};
                 if (gradQ(g) < 1)
                     continue;
                 const int m = teile[i].second + teile[j].second;
@@ -749,6 +1220,19 @@ std::vector<TReelleWurzel> reelleWurzeln(const TPolynomProdukt& p, TAufwand* auf
     return ergebnis;
 }
 
+namespace {
+
+// p divided by its power of x.
+TPolynomQ ohneXPotenz(const TPolynomQ& p)
+{
+    std::size_t k = 0;
+    while (k + 1 < p.size() && p[k] == 0)
+        ++k;
+    return TPolynomQ(p.begin() + static_cast<std::ptrdiff_t>(k), p.end());
+}
+
+}  // namespace
+
 bool gleicheWurzel(const TReelleWurzel& a, const TReelleWurzel& b)
 {
     if (a.rational && b.rational)
@@ -758,25 +1242,40 @@ bool gleicheWurzel(const TReelleWurzel& a, const TReelleWurzel& b)
     if (a.rational || b.rational) {
         const TReelleWurzel& r = a.rational ? a : b;
         const TReelleWurzel& w = a.rational ? b : a;
-        return r.x > w.links && r.x <= w.rechts && wertQ(w.faktor, r.x) == 0;
+        return r.x > w.links && r.x <= w.rechts && vorzeichenQ(w.faktor, r.x) == 0;
     }
     const mpq_class& links = std::max(a.links, b.links);
     const mpq_class& rechts = std::min(a.rechts, b.rechts);
     if (!(links < rechts))
         return false;
-    if (a.faktor != b.faktor && sicherTeilerfremd(a.faktor, b.faktor))
+    if (a.faktor == b.faktor) {
+        // the overlap lies in either interval, which holds one simple zero
+        // of the factor: the zero is in it where the factor changes its
+        // sign over it
+        const int sl = vorzeichenQ(a.faktor, links), sr = vorzeichenQ(a.faktor, rechts);
+        return sr == 0 || (sl != 0 && sl != sr);
+    }
+    const TPolynomQ fa = ohneXPotenz(a.faktor), fb = ohneXPotenz(b.faktor);
+    if (gradQ(fa) < 1 || gradQ(fb) < 1 || sicherTeilerfremd(fa, fb))
         return false;
-    const TPolynomQ g = a.faktor == b.faktor ? a.faktor : ggT(a.faktor, b.faktor);
+    const TPolynomQ g = ggT(fa, fb);
     return gradQ(g) >= 1 && wurzelnIn(g, links, rechts) > 0;
 }
 
 bool istWurzelVon(const TReelleWurzel& w, const TPolynomQ& p)
 {
     if (w.rational || gradQ(p) < 1)
-        return wertQ(p, w.x) == 0;
-    if (sicherTeilerfremd(w.faktor, p))
+        return vorzeichenQ(p, w.x) == 0;
+    if (w.faktor == polynomQ::normiert(p))
+        return true;
+    // an irrational zero is not 0: the powers of x go first (the
+    // derivatives of a sparse sum share a high one)
+    const TPolynomQ f = ohneXPotenz(w.faktor), q = ohneXPotenz(p);
+    if (gradQ(f) < 1 || gradQ(q) < 1)
         return false;
-    const TPolynomQ g = ggT(w.faktor, p);
+    if (sicherTeilerfremd(f, q))
+        return false;
+    const TPolynomQ g = ggT(f, q);
     return gradQ(g) >= 1 && wurzelnIn(g, w.links, w.rechts) > 0;
 }
 
