@@ -148,12 +148,61 @@ void TCalculator::nullstellenAusgeben(TDiffMethoden& m, TListe& l)
     }
 }
 
+namespace {
+
+// The zeros of a typed polynomial beyond the solver's degree from its
+// exact coefficients, each once; false where the term is no such
+// polynomial.
+bool exakteNullstellen(TDiffMethoden& m)
+{
+    std::string variable;
+    const std::optional<TPolynomProdukt> p = polynomProduktAusText(m.getippteFunktion(), variable);
+    if (!p || gradQ(*p) <= 10)
+        return false;
+    TAufwand aufwand;
+    const std::vector<TReelleWurzel> w = reelleWurzeln(*p, &aufwand);
+    if (aufwand.erschoepft) {
+        melde(m, "Der Term ist für eine exakte Untersuchung zu umfangreich: Die Nullstellen des Polynoms vom Grad " +
+                     std::to_string(gradQ(*p)) + " lassen sich nicht in kurzer Zeit exakt bestimmen.");
+        return true;
+    }
+    if (w.empty())
+        zeile(m, "Es konnten keine Nullstellen mit algebraischen Verfahren ermittelt werden");
+    else if (w.size() == 1)
+        zeile(m, "Folgende Nullstelle konnte mit algebraischen Verfahren ermittelt werden:");
+    else
+        zeile(m, "Folgende " + std::to_string(w.size()) +
+                     " Nullstellen konnten mit algebraischen Verfahren ermittelt werden:");
+    for (const TReelleWurzel& r : w) {
+        // beyond the 80-bit range: written from the exact value, not drawn
+        if (!std::isfinite(r.gerundet) || (r.gerundet == 0 && r.x != 0)) {
+            zeile(m, zahlText(r.x));
+            continue;
+        }
+        m.punktListe.insert(new TTPunkt(TVektorR2{r.gerundet, 0}, TPunktArt::SchnittpunktXAchse, clBlue));
+        zeile(m, zahlToStr(m.zahlDarstellung, r.gerundet));
+    }
+    return true;
+}
+
+}  // namespace
+
 void TCalculator::calcNullstellen(TDiffMethoden& m)
 {
     if (!termTesten(m))
         return;
     if (variablen(*m.funktionsTermtree) > 0) {
         bool gemeldet = false;
+        // a typed polynomial of a degree above 10 that the solver refuses
+        // or tries in vain
+        m.nullPunkte(*m.funktionsTermtree, false, gemeldet);
+        const int fehler = m.funktionsTermtree->solveTermTreeError.number;
+        if ((fehler == TSolveTermTree::fehlerGradDifferenz ||
+             fehler == TSolveTermTree::fehlerKeineNullstelleGefunden) &&
+            exakteNullstellen(m)) {
+            m.analysisZeichnenMoeglich = true;
+            return;
+        }
         std::unique_ptr<TSortListe> l = m.nullPunkte(*m.funktionsTermtree, true, gemeldet);
         if (!(gemeldet && l->empty())) {
             if (l->empty())

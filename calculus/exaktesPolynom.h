@@ -9,8 +9,10 @@
 // isolated by Descartes' rule of signs with bisection in whole numbers and
 // refined by bisection with exact signs, so neither cancellation nor a
 // tolerance decides; each zero is narrowed by Newton's method on floats
-// and confirmed by exact signs. A dense polynomial of degree 600 with
-// decimals, or a sparse one of degree 2000, takes less than a second.
+// and confirmed by exact signs. A polynomial of high degree with few terms
+// in x or in x - s ((x-0,7)^2000+x) has its zeros isolated between those
+// of its derivatives instead. A dense polynomial of degree 600 with
+// decimals, or one of degree 2000 with few terms, takes less than a second.
 
 #include "calculus/polynomQ.h"
 
@@ -34,6 +36,11 @@ class TBinTreeNode;
 struct TPolynomProdukt {
     mpq_class faktor = 1;
     std::vector<std::pair<TPolynomQ, int>> faktoren;
+    // Where the reader saw a sum of a power of a linear factor and terms
+    // of low degree, such as (x-0,7)^2000+x: the whole polynomial in
+    // y = x - s (first s, then the coefficients in y), which has few
+    // terms; its zeros are found in y. Derivatives keep it.
+    std::optional<std::pair<mpq_class, TPolynomQ>> verschoben;
 };
 
 // The text as a polynomial in its one variable, every typed number taken
@@ -46,7 +53,10 @@ struct TPolynomProdukt {
 // derivatives multiply out) have a degree of at most sichererGrad, or up to
 // dichteGradGrenze where their coefficients are short enough for their
 // zeros to be isolated within a few seconds (x^3000-3*x^2+0,1 and
-// (x-0,7)^1000-x, but not (x-0,7)^1500-x or x^3950+1). nullopt for every other term (a function, a constant, a
+// (x-0,7)^1000-x, but not (x-0,7)^1000*(x+0,3)^1000-x or x^3950+1), or where
+// the one factor has few terms in x or in x - s ((x-0,7)^2000+x, a power of
+// a linear factor up to degree 2000 plus terms of low degree). nullopt
+// for every other term (a function, a constant, a
 // second variable, a variable in a denominator, a degree or a number beyond
 // the bounds) and for a text the term reader refuses. variable names the
 // variable found (empty for a number term).
@@ -101,12 +111,14 @@ struct TReelleWurzel {
     mpq_class links, rechts;
 };
 
-// The work the isolation of zeros may still do, counted in additions of
-// machine words by the shifts of Descartes' rule, which are most of it: a
-// budget of about a second for one click, shared by the calls that are
-// given it (x^2000-3*x^2+0,1 and (x-0,7)^600-x stay within it,
-// 3*x^2000-2*x^1500+x^7-5, which takes fifteen seconds, does not). Once it
-// is spent, those calls stop and erschoepft is set.
+// The work the search of zeros may still do, counted in additions of
+// machine words: the shifts of Descartes' rule, the gcds and square-free
+// parts, the exact values of the refinement and of the path for few
+// terms. A budget of about a second for one click, shared by the calls
+// that are given it (x^2000-3*x^2+0,1 and (x-0,7)^600-x stay within it,
+// Descartes' rule on (x-0,7)^1000*(x+0,2)-x does not). Once it is spent,
+// those calls stop and erschoepft is set; the bound stops work, it never
+// decides a zero.
 struct TAufwand {
     double rest = 2e9;
     bool erschoepft = false;

@@ -93,10 +93,57 @@ TPolynomQ ableitungQ(const TPolynomQ& p)
     return d;
 }
 
+namespace {
+
 // Horner's rule in whole numbers: with x = u/v and the coefficients over
 // their common denominator d, p(x) = (sum of d*p[i] * u^i * v^(n-i)) /
 // (d * v^n), so that no fraction is reduced on the way (the values at
-// the many-bit points of a bisection have tens of thousands of bits).
+// the many-bit points of a bisection have tens of thousands of bits). The
+// rule runs over the coefficients that are not 0, a gap of r of them
+// taken as u^r and v^r at once (x^2000-3*x^2+0,1 costs a few powers).
+// zaehler gets the sum, nenner d * v^n.
+void hornerGanz(const TPolynomQ& p, const mpq_class& x, mpz_class& zaehler, mpz_class& nenner)
+{
+    mpz_class d = 1;
+    for (const auto& c : p)
+        if (c != 0)
+            mpz_lcm(d.get_mpz_t(), d.get_mpz_t(), c.get_den().get_mpz_t());
+    const mpz_class& u = x.get_num();
+    const mpz_class& v = x.get_den();
+    const std::size_t n = p.size() - 1;
+    zaehler = p[n].get_num() * (d / p[n].get_den());
+    mpz_class vPotenz = 1;
+    mpz_class t;
+    // the index of the coefficient added last
+    std::size_t oben = n;
+    const auto weiter = [&](std::size_t bis) {
+        const std::size_t luecke = oben - bis;
+        if (luecke == 1) {
+            zaehler *= u;
+            vPotenz *= v;
+        } else if (luecke > 1) {
+            mpz_pow_ui(t.get_mpz_t(), u.get_mpz_t(), luecke);
+            zaehler *= t;
+            mpz_pow_ui(t.get_mpz_t(), v.get_mpz_t(), luecke);
+            vPotenz *= t;
+        }
+        oben = bis;
+    };
+    for (std::size_t i = n; i-- > 0;) {
+        if (p[i] == 0)
+            continue;
+        weiter(i);
+        mpz_divexact(t.get_mpz_t(), d.get_mpz_t(), p[i].get_den().get_mpz_t());
+        t *= p[i].get_num();
+        t *= vPotenz;
+        zaehler += t;
+    }
+    weiter(0);
+    nenner = d * vPotenz;
+}
+
+}  // namespace
+
 mpq_class wertQ(const TPolynomQ& p, const mpq_class& x)
 {
     if (p.size() <= 4 || x.get_den() == 1) {
@@ -105,24 +152,18 @@ mpq_class wertQ(const TPolynomQ& p, const mpq_class& x)
             y = y * x + p[i];
         return y;
     }
-    mpz_class d = 1;
-    for (const auto& c : p)
-        mpz_lcm(d.get_mpz_t(), d.get_mpz_t(), c.get_den().get_mpz_t());
-    const mpz_class& u = x.get_num();
-    const mpz_class& v = x.get_den();
-    const std::size_t n = p.size() - 1;
-    mpz_class acc = p[n].get_num() * (d / p[n].get_den());
-    mpz_class vPotenz = 1;
-    mpz_class t;
-    for (std::size_t i = n; i-- > 0;) {
-        vPotenz *= v;
-        acc *= u;
-        mpz_divexact(t.get_mpz_t(), d.get_mpz_t(), p[i].get_den().get_mpz_t());
-        t *= p[i].get_num();
-        t *= vPotenz;
-        acc += t;
-    }
-    mpq_class y(acc, d * vPotenz);
+    mpz_class zaehler, nenner;
+    hornerGanz(p, x, zaehler, nenner);
+    mpq_class y(zaehler, nenner);
     y.canonicalize();
     return y;
+}
+
+int vorzeichenQ(const TPolynomQ& p, const mpq_class& x)
+{
+    if (p.size() <= 4 || x.get_den() == 1)
+        return sgn(wertQ(p, x));
+    mpz_class zaehler, nenner;
+    hornerGanz(p, x, zaehler, nenner);
+    return sgn(zaehler);
 }

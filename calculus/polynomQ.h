@@ -16,6 +16,8 @@ using TPolynomQ = std::vector<mpq_class>;
 int gradQ(const TPolynomQ& p);
 TPolynomQ ableitungQ(const TPolynomQ& p);
 mpq_class wertQ(const TPolynomQ& p, const mpq_class& x);
+// The sign of p(x) (-1, 0 or 1), without the value.
+int vorzeichenQ(const TPolynomQ& p, const mpq_class& x);
 
 namespace polynomQ {
 

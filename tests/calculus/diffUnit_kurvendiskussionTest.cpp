@@ -1579,21 +1579,21 @@ TEST(Kurvendiskussion, ACuspNearZeroIsAMinimum)
 }
 
 // Typed polynomials whose zeros cannot be found exactly within about a
-// second are refused at once, with the reason: the solver would multiply
-// (x-0,7)^2000+x out for minutes before refusing it by its degree, and
-// Descartes' rule on 3*x^2000-2*x^1500+x^7-5 ran for twenty seconds. A
-// sparse sum whose derivatives have a factor x^41 is answered.
+// second are refused at once, with the reason: (x-0,7)^4000+x is not even
+// multiplied out, and a dense sum of degree 1001 stops at the work budget.
+// Sparse sums of degree 2000, also those whose derivatives have a factor
+// x^41, are answered.
 TEST(Kurvendiskussion, PolynomialsTooLargeForAnAnswerAreRefusedAtOnce)
 {
     const struct {
         const char* term;
         const char* meldung;
     } faelle[] = {
-        {"(x-0,7)^2000+x",
+        {"(x-0,7)^4000+x",
          "Der Term ist für eine exakte Untersuchung zu umfangreich, und der Grad eines im Funktionsterm vorkommenden "
          "Polynoms darf nicht größer als 10 sein - außer bei Potenztermen oder multiquadratischen Termen"},
-        {"3*x^2000-2*x^1500+x^7-5",
-         "Der Term ist für eine exakte Untersuchung zu umfangreich: Die Nullstellen des Polynoms vom Grad 2000 und "
+        {"(x-0,7)^1000*(x+0,2)-x",
+         "Der Term ist für eine exakte Untersuchung zu umfangreich: Die Nullstellen des Polynoms vom Grad 1001 und "
          "seiner Ableitungen lassen sich nicht in kurzer Zeit exakt bestimmen."},
     };
     for (const auto& f : faelle) {
@@ -1602,9 +1602,13 @@ TEST(Kurvendiskussion, PolynomialsTooLargeForAnAnswerAreRefusedAtOnce)
         EXPECT_FALSE(u.antwort);
         EXPECT_THAT(u.a.meldungen, ElementsAreArray({std::string(f.meldung)}));
     }
-    Untersuchung u("7*x^2000+2*x^1050-8*x^863-3*x^41-7", B::berechneUntersuchung);
-    ASSERT_TRUE(u.antwort);
-    EXPECT_THAT(u.liste(), Contains(Punkt{A::SattelpunktLR, 0, -7}));
+    for (const char* term : {"7*x^2000+2*x^1050-8*x^863-3*x^41-7", "3*x^2000-2*x^1500+x^7-5"}) {
+        Untersuchung u(term, B::berechneUntersuchung);
+        ASSERT_TRUE(u.antwort) << term;
+        EXPECT_THAT(u.liste(), Contains(Punkt{term[0] == '7' ? A::SattelpunktLR : A::SattelpunktRL, 0,
+                                              term[0] == '7' ? -7.0L : -5.0L}))
+            << term;
+    }
 }
 
 TEST(Kurvendiskussion, ASaddleFoundOnlyAmongTheInflectionCandidatesIsKept)

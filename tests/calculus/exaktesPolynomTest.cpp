@@ -32,6 +32,7 @@ namespace {
 using B = TBerechnungAnalysis;
 using A = TPunktArt;
 using ::testing::Contains;
+using ::testing::ElementsAreArray;
 using ::testing::Not;
 
 mpq_class q(const std::string& dezimal)
@@ -172,8 +173,8 @@ TEST(ExaktesPolynom, ProductsAndPowersKeepTheirFactors)
     }
     // A power stays a power with any exponent the term reader takes as a
     // whole number; a sum is multiplied out up to degree 500, beyond it
-    // where its coefficients are short enough (up to degree 4000), and so
-    // are the distinct factors together.
+    // where its coefficients are short enough (up to degree 4000) or where
+    // it has few terms in x - 0,7, and so are the distinct factors together.
     std::string v;
     const auto hoch = polynomProduktAusText("(x-0,7)^2000", v);
     ASSERT_TRUE(hoch.has_value());
@@ -183,18 +184,20 @@ TEST(ExaktesPolynom, ProductsAndPowersKeepTheirFactors)
     EXPECT_TRUE(polynomProduktAusText("(x-0,7)^500+1", v).has_value());
     for (const char* gelesen : {"(x-0,7)^2001", "(x-0,7)^1000*(x+1)^1001", "x^(10^9)", "((x-0,7)^1000)^1000*(x+1)",
                                 "(x-0,7)^2147483647", "0,5^1000*(x-1)^100000", "(x-0,7)^600-x",
-                                "x^2000-3*x^2+0,1", "(x^300-1)^2*(x-0,5)+0", "(x^1000-1)*(x-1)^3"}) {
+                                "x^2000-3*x^2+0,1", "(x^300-1)^2*(x-0,5)+0", "(x^1000-1)*(x-1)^3",
+                                "(x-0,7)^1500+1", "(x-0,7)^2000+x"}) {
         SCOPED_TRACE(gelesen);
         EXPECT_TRUE(polynomProduktAusText(gelesen, v).has_value());
     }
-    for (const char* zuGross : {"(x-0,7)^1500+1", "(x-0,7)^2147483647*(x+1)", "((x-0,7)^100000)^100000",
+    for (const char* zuGross : {"(x-0,7)^1500+x^20+1", "(x-0,7)^4000+x", "(x-0,7)^2147483647*(x+1)",
+                                "((x-0,7)^100000)^100000",
                                 "x^(10^10)", "3^(10^9)*x", "(x^4001-1)*(x-1)", "x^5000-3*x^2+0,1"}) {
         SCOPED_TRACE(zuGross);
         bool ueber = false;
         EXPECT_FALSE(polynomProduktAusText(zuGross, v, &ueber).has_value());
     }
     // only the size, not the form, is refused there
-    for (const char* text : {"(x-0,7)^1500+1", "(x^4001-1)*(x-1)", "x^5000-3*x^2+0,1"}) {
+    for (const char* text : {"(x-0,7)^1500+x^20+1", "(x-0,7)^4000+x", "(x^4001-1)*(x-1)", "x^5000-3*x^2+0,1"}) {
         bool ueber = false;
         EXPECT_FALSE(polynomProduktAusText(text, v, &ueber).has_value());
         EXPECT_TRUE(ueber) << text;
@@ -1023,6 +1026,124 @@ TEST(ExaktesPolynom, BeyondTheRangeAndTheDegreeBoundTheSketchSaysSo)
         EXPECT_THAT(u.regeln(), Not(Contains(::testing::HasSubstr("Grad über")))) << text;
         EXPECT_EQ(u.punkte(A::SchnittpunktXAchse).size(), nullstellen) << text;
     }
+}
+
+
+// Sums of few terms of degree 2000, and powers of a linear factor plus a
+// low term, which have few terms in x - 0,7: their zeros lie between those
+// of their derivatives, so no dense isolation runs. Every point once, with
+// every digit (references from mpmath at 400 digits, the zeros of f, f'
+// and f'' also counted on a grid at 60 digits).
+const struct {
+    const char* term;
+    std::vector<Punkt> punkte;
+    std::vector<std::string> nullstellen;  // the lines of "Nullstellen"
+} wenigeTerme[] = {
+    {"9*x^2000+9*x^1893-3*x^1774-4*x^1755+7*x^1600+6*x^1147-4*x^954-6*x^927+5*x^926-7",
+     {{A::SchnittpunktYAchse, 0, -7},
+      {A::SchnittpunktXAchse, -0.999827693512507449976988L, 0},
+      {A::SchnittpunktXAchse, 0.9994768099774981314650441L, 0},
+      {A::Tiefpunkt, 0, -7},
+      // -7 + 5*0,83^926 rounds to -7
+      {A::Hochpunkt, 0.8288552222581144309607391L, -7},
+      {A::Tiefpunkt, 0.9963894771752693652147983L, -7.040921843184870699494209L},
+      {A::WendepunktLR, 0.8279615103128064327515205L, -7},
+      {A::WendepunktRL, 0.9955595867244803630267857L, -7.030568900058693029618866L}},
+     {"-0,999827693512507", "0,999476809977498"}},
+    {"3*x^2000-2*x^1500+x^7-5",
+     {{A::SchnittpunktYAchse, 0, -5},
+      {A::SchnittpunktXAchse, -1.000670998223967296488067L, 0},
+      {A::SchnittpunktXAchse, 1.000507653708822443113768L, 0},
+      {A::Tiefpunkt, -0.9986494150926607245213211L, -6.052965896569836808857782L},
+      {A::SattelpunktRL, 0, -5},
+      {A::Hochpunkt, 0.9961826342065600823449706L, -4.031437225195624440957691L},
+      {A::Tiefpunkt, 0.9985751064550436542639397L, -4.072291215747560356133171L},
+      {A::WendepunktLR, -0.9980402800716837355266271L, -6.032505551729571716588703L},
+      {A::WendepunktLR, 0.992311445012894386778972L, -4.052612437417859488122431L},
+      {A::WendepunktRL, 0.9980395823319621192839543L, -4.059758032121521294597641L}},
+     {"-1,00067099822397", "1,00050765370882"}},
+    {"(x-0,7)^1000-x",
+     {{A::SchnittpunktYAchse, 0, 1.253256639965718318107555e-155L},
+      {A::SchnittpunktXAchse, 1.253256639965718318107555e-155L, 0},
+      {A::SchnittpunktXAchse, 1.700531081577113426647968L, 0},
+      {A::Tiefpunkt, 1.693109181374979659683521L, -1.692116072193604680023837L}},
+     {"1,25325663996572*10^(-155)", "1,70053108157711"}},
+    {"(x-0,7)^2000+x",
+     {{A::SchnittpunktYAchse, 0, 1.570652205618162109077026e-310L},
+      {A::SchnittpunktXAchse, -0.2993971896664024269635068L, 0},
+      {A::SchnittpunktXAchse, -1.570652205618162109077026e-310L, 0},
+      {A::Tiefpunkt, -0.296204867382310340153872L, -0.295706764948619184983795L}},
+     {"-0,299397189666402", "-1,57065220561816*10^(-310)"}},
+};
+
+TEST(ExaktesPolynom, FewTermsInXOrInAShiftedXAreAnswered)
+{
+    const auto ordnen = [](std::vector<Punkt> v) {
+        std::sort(v.begin(), v.end(), [](const Punkt& a, const Punkt& b) {
+            return std::tie(a.art, a.x, a.y) < std::tie(b.art, b.x, b.y);
+        });
+        return v;
+    };
+    for (const auto& f : wenigeTerme) {
+        SCOPED_TRACE(f.term);
+        Untersuchung u(f.term);
+        EXPECT_THAT(u.a.meldungen, ::testing::IsEmpty());
+        std::vector<Punkt> ist;
+        for (int i = 0; i < u.m.punktListe.count(); ++i) {
+            const TPunkt& p = static_cast<const TTPunkt*>(u.m.punktListe.getElemN(i))->punkt;
+            ist.push_back({p.art, p.v.x, p.v.y});
+        }
+        EXPECT_EQ(ordnen(ist), ordnen(f.punkte));
+
+        AnalysisAufgabe n(B::berechneNullstellen);
+        n.a.texte["LabeledEditFunktion"] = f.term;
+        ASSERT_TRUE(n.term(f.term));
+        n.c.calcNullstellen(n.m);
+        std::vector<std::string> zeilen{"Folgende 2 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:"};
+        zeilen.insert(zeilen.end(), f.nullstellen.begin(), f.nullstellen.end());
+        EXPECT_EQ(n.a.ergebnisse, zeilen);
+    }
+    // the worked lines carry the digits of the points beyond the double range
+    Untersuchung u("(x-0,7)^2000+x");
+    EXPECT_THAT(u.a.loesungsweg,
+                ::testing::IsSupersetOf({"(-1,57065220561816*10^(-310);0) Schnittpunkt mit der x-Achse",
+                                         "(0;1,57065220561816*10^(-310)) Schnittpunkt mit der y-Achse"}));
+}
+
+// The work of one click is bounded before the time runs out: the gcds and
+// square-free parts, the isolation and the refinement are charged, and the
+// sketch refuses what does not fit with the reason.
+TEST(ExaktesPolynom, TheWorkBudgetStopsEveryStep)
+{
+    std::string v;
+    // not square-free: the gcd of f and f' is charged
+    const auto wiederholt = polynomAusText("((x-0,7)^300*(x+0,2)^2-x)^2", v);
+    ASSERT_TRUE(wiederholt.has_value());
+    TAufwand klein;
+    klein.rest = 1e6;
+    EXPECT_TRUE(reelleWurzeln(*wiederholt, &klein).empty());
+    EXPECT_TRUE(klein.erschoepft);
+    // a dense sum without few terms in a shifted x
+    const auto dicht = polynomProduktAusText("(x-0,7)^1000*(x+0,2)-x", v);
+    ASSERT_TRUE(dicht.has_value());
+    TAufwand knapp;
+    knapp.rest = 1e7;
+    EXPECT_TRUE(reelleWurzeln(*dicht, &knapp).empty());
+    EXPECT_TRUE(knapp.erschoepft);
+    // the sparse path is charged too
+    const auto duenn = polynomProduktAusText("3*x^2000-2*x^1500+x^7-5", v);
+    ASSERT_TRUE(duenn.has_value());
+    TAufwand fast;
+    fast.rest = 1e4;
+    EXPECT_TRUE(reelleWurzeln(*duenn, &fast).empty());
+    EXPECT_TRUE(fast.erschoepft);
+    EXPECT_EQ(reelleWurzeln(*duenn).size(), 2U);
+
+    Untersuchung u("(x-0,7)^1000*(x+0,2)-x");
+    EXPECT_THAT(u.a.meldungen,
+                ElementsAreArray({std::string("Der Term ist für eine exakte Untersuchung zu umfangreich: Die "
+                                              "Nullstellen des Polynoms vom Grad 1001 und seiner Ableitungen lassen "
+                                              "sich nicht in kurzer Zeit exakt bestimmen.")}));
 }
 
 }  // namespace
