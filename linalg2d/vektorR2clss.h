@@ -127,7 +127,8 @@ public:
     // other circles (and for a point or line without exact values):
     //   radienZuSchnittpunkten  the vectors from the centre to the common
     //                           points with the line, in the order of
-    //                           schnittGeradeKreis
+    //                           schnittGeradeKreis (also for a circle with
+    //                           an exact centre and square of the radius)
     //   differenzZumMittelpunkt p - m
     //   polareMitWurzel         the polar of p
     //   koordinatenFormMitWurzel the coordinate form (its exact values
@@ -418,7 +419,28 @@ public:
                               const std::optional<TVektorR2>& radius = std::nullopt);
     // The tangent at p of the axis-parallel ellipse, found in coordinate
     // form and returned in parameter form; p at the centre raises error 2.
-    TGeradeR2 erzeugeTangente(const TVektorR2& p, const TEllipseR2& ellipse);
+    // genau, where given, is that tangent built from exact parts (its
+    // coordinate form is shown, its parameter form returned).
+    struct TTangenteMitWurzel {
+        TGeradeInKoordinaten koordinaten;
+        TGeradeR2 gerade;
+    };
+    TGeradeR2 erzeugeTangente(const TVektorR2& p, const TEllipseR2& ellipse,
+                              const std::optional<TTangenteMitWurzel>& genau = std::nullopt);
+    // The tangents of the ellipse at its common points with the exact line
+    // g, in the order of schnittGeradeEllipse (the point further along g's
+    // direction first), each from the exact point: the coordinate form
+    // (x-m1)(p1-m1)/a^2 + (y-m2)(p2-m2)/b^2 = 1 and its parameter form (as
+    // the conversion from the coordinate form chooses them), every number
+    // rounded once. nullopt unless line and ellipse are exact and meet.
+    std::optional<std::pair<TTangenteMitWurzel, TTangenteMitWurzel>>
+    tangentenAnSchnittpunkten(const TGeradeR2& g, const TEllipseR2& ellipse) const;
+    // The points where the tangents from the exact point p outside the
+    // exact ellipse touch it (the polar's common points with it), in the
+    // order nearest the given pair, and the vectors from them to p in the
+    // same order, each number rounded once; nullopt otherwise.
+    std::optional<TBeruehrungMitWurzel> polarenPunkteEllipse(const TVektorR2& p, const TEllipseR2& ellipse,
+                                                             const TPunktePaarR2& naeherung) const;
     // The tangents from p on or outside the circle, each from its touching
     // point towards p; for p on the circle both are the tangent at p. For p
     // inside the circle there is none: the position test's text stays and
@@ -846,6 +868,15 @@ private:
     TPunktePaarR2 abstandStreckeKreise(const TKreisR2& kreis1, const TKreisR2& kreis2,
                                        const std::optional<TZweiWurzelKreise>& w,
                                        TLageZweiKreise& lageZweiKreise, long double& abstand);
+    // The common points o + (s +- sqrt(R)) d of the exact line o + t*d with
+    // a curve whose polynomial along it is f (kurvenPolynom), as numbers
+    // with the one radicand R (0 where R is the square of a rational): the
+    // one with + first. nullopt when they do not meet.
+    struct TWurzelPunkt {
+        TWurzelZahl x, y;
+    };
+    static std::optional<std::pair<TWurzelPunkt, TWurzelPunkt>>
+    wurzelSchnittpunkte(const TPunktExakt& o, const TPunktExakt& d, const TKurvenPolynom& f);
     // The circle through three exact points, with its worked steps.
     TKreisR2 kreisExakt(const TPunktExakt& p1, const TPunktExakt& p2, const TPunktExakt& p3);
     // The last worked lines of the circle through three points: the system's

@@ -309,17 +309,19 @@ TPunktePaarR2 ellipsenPunkteRelativ(const TGeradeInKoordinaten& g, const TEllips
     const auto k = TEuklidGeoR2::zahlenExakt(g.exakt, {g.a, g.b, g.c});
     const auto mx = k ? TEuklidGeoR2::zahlExakt(e.mittelpunkt.exakt, 0, e.mittelpunkt.x) : std::nullopt;
     const auto my = mx ? TEuklidGeoR2::zahlExakt(e.mittelpunkt.exakt, 1, e.mittelpunkt.y) : std::nullopt;
-    const auto h = my ? TEuklidGeoR2::zahlExakt(e.exakt, 0, e.a) : std::nullopt;
-    const auto n = h ? TEuklidGeoR2::zahlExakt(e.exakt, 1, e.b) : std::nullopt;
-    if (n) {
+    // the squares of the semi-axes, exact also where the axes are roots
+    const auto h2q = my ? TEuklidGeoR2::halbachsenQuadrat(e, 0) : std::nullopt;
+    const auto n2q = h2q ? TEuklidGeoR2::halbachsenQuadrat(e, 1) : std::nullopt;
+    if (n2q) {
         const mpq_class &a = (*k)[0], &b = (*k)[1], &c = (*k)[2];
-        const mpq_class h2 = *h * *h, n2 = *n * *n;
+        const mpq_class &h2 = *h2q, &n2 = *n2q;
         const mpq_class nn = a * a * h2 + b * b * n2;
         const mpq_class w = c - a * *mx - b * *my;
         const mpq_class f = w / nn;
-        const mpq_class radikand = beruehrt ? mpq_class(0) : mpq_class(nn - w * w);
-        return umFusspunkt(*mx + f * a * h2, *my + f * b * n2, richtung * -b, richtung * a,
-                           mpq_class(abs(*h * *n) / nn), sgn(radikand) > 0 ? radikand : mpq_class(0));
+        // (h n / N) sqrt(N - w^2) = sqrt(h^2 n^2 (N - w^2)) / N
+        const mpq_class radikand = beruehrt ? mpq_class(0) : mpq_class(h2 * n2 * (nn - w * w));
+        return umFusspunkt(*mx + f * a * h2, *my + f * b * n2, richtung * -b, richtung * a, mpq_class(1 / nn),
+                           sgn(radikand) > 0 ? radikand : mpq_class(0));
     }
     const long double a = g.a, b = g.b;
     const long double h2 = e.a * e.a, n2 = e.b * e.b;

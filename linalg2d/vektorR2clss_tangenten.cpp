@@ -23,15 +23,17 @@ TGeradeR2 TEuklidGeoR2::erzeugeTangente(const TVektorR2& p, const TKreisR2& krei
     TGeradeR2 tangente;
     tangente.ortsVektor = p;
     zeileAnfuegen("Ortsvektor der Tangente ist der Vektor zum Berührpunkt.");
-    tangente.richtungsVektor = radius ? TVektorR2{radius->y, -radius->x}
-                                      : orthogonalerVektor(vektorDifferenz(p, kreis.mittelpunkt));
+    tangente.richtungsVektor = !radius                 ? orthogonalerVektor(vektorDifferenz(p, kreis.mittelpunkt))
+                               : punktExakt(*radius) ? orthogonalerVektor(*radius)
+                                                     : TVektorR2{radius->y, -radius->x};
     zeileAnfuegen("Richtungsvektor der Tangente ist ein Vektor, der auf dem Verbindungsvektor von "
                   "Berührpunkt und Kreismittelpunkt senkrecht steht: "s +
                   vektorToStr(tangente.richtungsVektor, 2) + ".");
     return tangente;
 }
 
-TGeradeR2 TEuklidGeoR2::erzeugeTangente(const TVektorR2& p, const TEllipseR2& ellipse)
+TGeradeR2 TEuklidGeoR2::erzeugeTangente(const TVektorR2& p, const TEllipseR2& ellipse,
+                                        const std::optional<TTangenteMitWurzel>& genau)
 {
     naechster("Erzeugen der Tangente in einem Ellipsenpunkt");
     zeileAnfuegen("Bestimmung der Tangente (Koordinatenform) im Berührpunkt "s + vektorToStr(p, 2) +
@@ -45,8 +47,12 @@ TGeradeR2 TEuklidGeoR2::erzeugeTangente(const TVektorR2& p, const TEllipseR2& el
     koordinaten.a = (p.x - m.x) / (ellipse.a * ellipse.a);
     koordinaten.b = (p.y - m.y) / (ellipse.b * ellipse.b);
     koordinaten.c = m.x * koordinaten.a + m.y * koordinaten.b + 1;
+    if (genau)
+        koordinaten = genau->koordinaten;
     zeileAnfuegen("Nach Einsetzen und Umformen ergibt sich:"s + geradeToStr(koordinaten));
     zeileAnfuegen("Die Gerade wird noch in die Parameterform (Punkt-, Richtungsform) umgewandelt.");
+    if (genau)
+        return genau->gerade;
 
     TOhneText ohneText(geoListe);
     return geradeInKoordinatenToGeradeR2(koordinaten);

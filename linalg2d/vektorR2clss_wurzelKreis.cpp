@@ -351,6 +351,22 @@ std::optional<TWurzelMitte> wurzelMitte(const std::optional<TEuklidGeoR2::TWurze
 
 std::optional<TPunktePaarR2> TEuklidGeoR2::radienZuSchnittpunkten(const TGeradeR2& gerade, const TKreisR2& kreis) const
 {
+    // an exact centre: the points o + (s +- sqrt(R)) d less the centre
+    const auto eo = punktExakt(gerade.ortsVektor);
+    const auto ed = eo ? punktExakt(gerade.richtungsVektor) : std::nullopt;
+    const auto em = ed ? punktExakt(kreis.mittelpunkt) : std::nullopt;
+    if (const auto f = em ? kurvenPolynom(gerade.ortsVektor, gerade.richtungsVektor, kreis) : std::nullopt) {
+        const auto s = wurzelSchnittpunkte(*eo, *ed, *f);
+        if (!s)
+            return std::nullopt;
+        const auto radius = [&](const TWurzelPunkt& q) {
+            const TWurzelZahl x = q.x - em->x, y = q.y - em->y;
+            if (x.istRational() && y.istRational())
+                return punktGerundet(x.koeffizient(0), y.koeffizient(0));
+            return TVektorR2{x.gerundet(), y.gerundet()};
+        };
+        return TPunktePaarR2{radius(s->first), radius(s->second)};
+    }
     const auto g = geradeKreisMitWurzel(gerade, kreis);
     if (!g || g->vorzeichen < 0)
         return std::nullopt;

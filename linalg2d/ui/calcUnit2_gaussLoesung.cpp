@@ -4,6 +4,8 @@
 
 #include "linalg2d/ui/calcUnit2_matrix.h"
 
+#include "core/exakteZahl.h"
+#include "linalg2d/exakteMatrix.h"
 #include "linalg2d/ui/matrixAufgabenHilfen.h"
 #include "linalg2d/ui/matrixTab.h"
 #include "linalg2d/vektorR2clss.h"
@@ -78,11 +80,26 @@ struct TRaumZeilen {
     int anzahl = 0;
 };
 
+// The exact values of equation i (its coefficients, then v[i]) where the
+// tab read them, so that the engines construct the solution set from them
+// and round each number once.
+TExakt zeileExakt(const TMatrix& a, const TVektorRN& v, std::size_t i)
+{
+    std::vector<long double> w(a[i].begin(), a[i].end());
+    std::vector<std::optional<mpq_class>> q;
+    for (std::size_t j = 0; j < a[i].size(); ++j)
+        q.push_back(exakteMatrix::wert(a[i], j));
+    w.push_back(v[i]);
+    q.push_back(exakteMatrix::wert(v, i));
+    return exaktAnteil(std::move(w), std::move(q));
+}
+
 TRaumZeilen raumZeilen(TEuklidGeoR3& geo, const TMatrix& a, const TVektorRN& v)
 {
     TRaumZeilen z;
     for (std::size_t i = 0; i < 3; ++i) {
         z.ebene[i] = geo.erzeugeEbene(a[i][0], a[i][1], a[i][2], v[i]);
+        z.ebene[i].exakt = zeileExakt(a, v, i);
         z.istEbene[i] = geo.istEbene(z.ebene[i]);
         z.anzahl += z.istEbene[i] ? 1 : 0;
     }
@@ -190,8 +207,10 @@ void TCalculator2Matrix::gaussLoesungAusgeben(TMatrixTab& tab, const TMatrix& a,
                 loesungsGeradeR3(tab, a, v);
             } else if (ebene) {
                 TEuklidGeoR2 geo(false);
-                const TGeradeInKoordinaten g1 = geo.erzeugeGerade(a[0][0], a[0][1], v[0]);
-                const TGeradeInKoordinaten g2 = geo.erzeugeGerade(a[1][0], a[1][1], v[1]);
+                TGeradeInKoordinaten g1 = geo.erzeugeGerade(a[0][0], a[0][1], v[0]);
+                TGeradeInKoordinaten g2 = geo.erzeugeGerade(a[1][0], a[1][1], v[1]);
+                g1.exakt = zeileExakt(a, v, 0);
+                g2.exakt = zeileExakt(a, v, 1);
                 const TGeradeR2 g = geo.geradeInKoordinatenToGeradeR2(geo.istGerade(g1) ? g1 : g2);
                 tab.GroupBoxLoesungGaussgeradeR2->setVisible(true);
                 tab.geradeR2Ausgeben(g.ortsVektor, g.richtungsVektor);

@@ -62,8 +62,13 @@ void tangentenDurchP(TR2Tab& tab, const TPunktePaarR2& s, const char* erklaerung
     TGeradeR2 t2 = geo.erzeugeGerade(p, s.punkt2);
     // (the vectors from the contact points to p, where they are known exactly)
     if (zuP) {
-        t1.richtungsVektor = {-zuP->punkt1.x, -zuP->punkt1.y};
-        t2.richtungsVektor = {-zuP->punkt2.x, -zuP->punkt2.y};
+        const auto gegen = [&](const TVektorR2& v) {
+            if (const auto e = geo.punktExakt(v))
+                return TEuklidGeoR2::punktGerundet(-e->x, -e->y);
+            return TVektorR2{-v.x, -v.y};
+        };
+        t1.richtungsVektor = gegen(zuP->punkt1);
+        t2.richtungsVektor = gegen(zuP->punkt2);
     }
     linieSetzen(tab, 2, t1);
     linieSetzen(tab, 3, t2);
@@ -127,14 +132,20 @@ void tangentenAnKoordinate(TR2Tab& tab, const TGeradeR2& g, const TVektorR2& p, 
         blatt.punktFeldR2[1].v = s.punkt2;
         schritt(tab, ellipse ? "Da die Gerade g die Ellipse in 2 Punkten schneidet, gibt es 2 Tangenten"
                              : "Da die Gerade g den Kreis in 2 Punkten schneidet, gibt es 2 Tangenten");
-        // a circle on a chord: the radii to the points from its exact parts
+        // typed data: the radii to the points, or the ellipse's tangents,
+        // from the exact points
+        using TGenau = TEuklidGeoR2::TTangenteMitWurzel;
         const auto radien = ellipse ? std::nullopt : geo.radienZuSchnittpunkten(g, blatt.kreisFeldR2[0].kr);
-        const auto tangente = [&](const TVektorR2& b, const std::optional<TVektorR2>& radius) {
-            return ellipse ? geo.erzeugeTangente(b, blatt.ellipseR2.ellips)
+        const auto genau = ellipse ? geo.tangentenAnSchnittpunkten(g, blatt.ellipseR2.ellips) : std::nullopt;
+        const auto tangente = [&](const TVektorR2& b, const std::optional<TVektorR2>& radius,
+                                  const std::optional<TGenau>& e) {
+            return ellipse ? geo.erzeugeTangente(b, blatt.ellipseR2.ellips, e)
                            : geo.erzeugeTangente(b, blatt.kreisFeldR2[0].kr, radius);
         };
-        const TGeradeR2 t1 = tangente(s.punkt1, radien ? std::optional<TVektorR2>(radien->punkt1) : std::nullopt);
-        const TGeradeR2 t2 = tangente(s.punkt2, radien ? std::optional<TVektorR2>(radien->punkt2) : std::nullopt);
+        const TGeradeR2 t1 = tangente(s.punkt1, radien ? std::optional<TVektorR2>(radien->punkt1) : std::nullopt,
+                                      genau ? std::optional<TGenau>(genau->first) : std::nullopt);
+        const TGeradeR2 t2 = tangente(s.punkt2, radien ? std::optional<TVektorR2>(radien->punkt2) : std::nullopt,
+                                      genau ? std::optional<TGenau>(genau->second) : std::nullopt);
         tab.ergebnisZeile("Die Tangenten sind " + geo.geradeToStr(t1, 'r') + " und " + geo.geradeToStr(t2, 't'));
         linieSetzen(tab, 1, t1);
         linieSetzen(tab, 2, t2);
@@ -243,11 +254,18 @@ void TCalculator2Ebene::calcPolareEllipseR2(TR2Tab& tab)
             schritt(tab, "Berechnung der Schnittpunkte der Polaren mit der Ellipse:");
             TLageGeradeKreis schnitt = TLageGeradeKreis::passante;
             s = geo.schnittGeradeEllipse(polare, e, schnitt);
+            // typed data: the points from the exact parts of p and the ellipse
+            std::optional<TPunktePaarR2> zuP;
+            if (const auto exakt = geo.polarenPunkteEllipse(p, e, s)) {
+                s = exakt->punkte;
+                zuP = exakt->zuP;
+            }
             fehler = geo.errorText;
             if (fehler.empty())
                 tangentenDurchP(tab, s,
                                 "Die Geraden durch den gegebenen Punkt und den Schnittpunkten der Polaren mit der "
-                                "Ellipse sind Tangenten:");
+                                "Ellipse sind Tangenten:",
+                                zuP);
         } else {
             tab.ergebnisZeile("Es liegt eine Tangente vor");
         }

@@ -3,9 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
+
+#include <gmpxx.h>
+
+#include "core/exakteZahl.h"
 
 #include "geoTestHilfen.h"
 
@@ -55,6 +61,49 @@ TEST(EuklidGeoR2Kreise, erzeugeKreisDurchDreiPunkte)
                      "Für den Radius r gilt: r^2 = xm^2 + ym^2 - a = (-b/2)^2 + (-c/2)^2 - a - "
                      "siehe (*).",
                      "Also: Mittelpunkt des Kreises = (1; 1) und Radius r = 1,4142135623731."})));
+}
+
+// Three nearly collinear typed points (10^-9 off a line, relative) at
+// 10^-9, 1, 10^12 and 10^30: centre and radius are the exact ones, rounded
+// once (reference: the circumcentre in rationals, its distance with 1000
+// bits).
+TEST(EuklidGeoR2Kreise, erzeugeKreisThroughNearlyCollinearPointsIsRoundedOnce)
+{
+    std::mt19937 zufall(7);
+    const auto dezimal = [&](long von, long bis, int stellen) {
+        mpz_class zehn = 1;
+        for (int i = 0; i < stellen; ++i)
+            zehn *= 10;
+        return mpq_class(mpz_class(std::uniform_int_distribution<long>(von, bis)(zufall)), zehn);
+    };
+    const mpq_class skalen[] = {mpq_class(1, 1000000000), mpq_class(1), mpq_class(1000000000000),
+                                mpq_class(mpz_class("1000000000000000000000000000000"))};
+    for (int fall = 0; fall < 60; ++fall) {
+        SCOPED_TRACE(fall);
+        const mpq_class& skala = skalen[fall % 4];
+        const mpq_class k = dezimal(-3000, 3000, 3);
+        std::array<mpq_class, 3> x, y;
+        for (std::size_t i = 0; i < 3; ++i) {
+            x[i] = dezimal(-100000, 100000, 3) * skala;
+            y[i] = k * x[i] + dezimal(-1000, 1000, 12) * skala;
+        }
+        const mpq_class bx = x[1] - x[0], by = y[1] - y[0], cx = x[2] - x[0], cy = y[2] - y[0];
+        const mpq_class d = 2 * (bx * cy - by * cx);
+        if (sgn(d) == 0)
+            continue;
+        const mpq_class bb = bx * bx + by * by, cc = cx * cx + cy * cy;
+        const mpq_class ux = (cy * bb - by * cc) / d, uy = (bx * cc - cx * bb) / d;
+        mpf_class r(mpq_class(ux * ux + uy * uy), 1000);
+        r = sqrt(r);
+
+        TEuklidGeoR2 geo(false);
+        const TKreisR2 kreis = geo.erzeugeKreis(TEuklidGeoR2::punktGerundet(x[0], y[0]),
+                                                TEuklidGeoR2::punktGerundet(x[1], y[1]),
+                                                TEuklidGeoR2::punktGerundet(x[2], y[2]));
+        EXPECT_EQ(kreis.mittelpunkt.x, gerundet(mpq_class(x[0] + ux)));
+        EXPECT_EQ(kreis.mittelpunkt.y, gerundet(mpq_class(y[0] + uy)));
+        EXPECT_EQ(kreis.radius, gerundet(mpq_class(r)));
+    }
 }
 
 TEST(EuklidGeoR2Kreise, erzeugeKreisWithoutAUniqueCircle)

@@ -3,11 +3,16 @@
 
 #include "space/vektorR3clss.h"
 
+#include <array>
 #include <cmath>
+#include <random>
+
+#include <gmpxx.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/exakteZahl.h"
 #include "raumTestHilfen.h"
 
 namespace test_vektorR3clss_kreiseTest {
@@ -22,6 +27,61 @@ protected:
 };
 
 }  // namespace
+
+// Three nearly collinear typed points in space (10^-9 off a line,
+// relative) at 10^-9, 1, 10^12 and 10^30: centre and radius are the exact
+// ones, rounded once (reference: the circumcentre
+// p1 + ((|a|^2 b - |b|^2 a) x (a x b)) / (2 |a x b|^2) in rationals, its
+// distance with 1000 bits).
+TEST_F(EuklidGeoR3Kreise, circleThroughNearlyCollinearPointsIsRoundedOnce)
+{
+    std::mt19937 zufall(11);
+    const auto dezimal = [&](long von, long bis, int stellen) {
+        mpz_class zehn = 1;
+        for (int i = 0; i < stellen; ++i)
+            zehn *= 10;
+        return mpq_class(mpz_class(std::uniform_int_distribution<long>(von, bis)(zufall)), zehn);
+    };
+    using V = std::array<mpq_class, 3>;
+    const auto minus = [](const V& u, const V& v) { return V{u[0] - v[0], u[1] - v[1], u[2] - v[2]}; };
+    const auto kreuz = [](const V& u, const V& v) {
+        return V{u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+    };
+    const auto skalar = [](const V& u, const V& v) { return mpq_class(u[0] * v[0] + u[1] * v[1] + u[2] * v[2]); };
+    const mpq_class skalen[] = {mpq_class(1, 1000000000), mpq_class(1), mpq_class(1000000000000),
+                                mpq_class(mpz_class("1000000000000000000000000000000"))};
+    for (int fall = 0; fall < 60; ++fall) {
+        SCOPED_TRACE(fall);
+        const mpq_class& skala = skalen[fall % 4];
+        const mpq_class k = dezimal(-3000, 3000, 3), l = dezimal(-3000, 3000, 3);
+        std::array<V, 3> p;
+        for (V& q : p) {
+            q[0] = dezimal(-100000, 100000, 3) * skala;
+            q[1] = k * q[0] + dezimal(-1000, 1000, 12) * skala;
+            q[2] = l * q[0] + dezimal(-1000, 1000, 12) * skala;
+        }
+        const V a = minus(p[1], p[0]), b = minus(p[2], p[0]), n = kreuz(a, b);
+        const mpq_class nn = skalar(n, n);
+        if (sgn(nn) == 0)
+            continue;
+        const mpq_class aa = skalar(a, a), bb = skalar(b, b);
+        const V w{aa * b[0] - bb * a[0], aa * b[1] - bb * a[1], aa * b[2] - bb * a[2]};
+        const V u = kreuz(w, n);
+        const V c{u[0] / (2 * nn), u[1] / (2 * nn), u[2] / (2 * nn)};
+        mpf_class r(skalar(c, c), 1000);
+        r = sqrt(r);
+
+        geo.errorText.clear();
+        const TKreisR3 kreis = geo.erzeugeKreis(TEuklidGeoR3::exakterVektor({p[0][0], p[0][1], p[0][2]}),
+                                                TEuklidGeoR3::exakterVektor({p[1][0], p[1][1], p[1][2]}),
+                                                TEuklidGeoR3::exakterVektor({p[2][0], p[2][1], p[2][2]}));
+        EXPECT_EQ(geo.errorText, "");
+        EXPECT_EQ(kreis.mittelpunkt.x, gerundet(mpq_class(p[0][0] + c[0])));
+        EXPECT_EQ(kreis.mittelpunkt.y, gerundet(mpq_class(p[0][1] + c[1])));
+        EXPECT_EQ(kreis.mittelpunkt.z, gerundet(mpq_class(p[0][2] + c[2])));
+        EXPECT_EQ(kreis.radius, gerundet(mpq_class(r)));
+    }
+}
 
 TEST_F(EuklidGeoR3Kreise, midpointAndCircumcentre)
 {

@@ -27,7 +27,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
+#include <string>
 #include <utility>
 
 std::vector<std::string> MatrixTabTest::zeilen(const QPlainTextEdit* memo)
@@ -285,6 +287,70 @@ TEST_F(MatrixTabTest, ThreeByThreeSystemsAsPlanesOfSpace)
     memo = loesen({{"1", "0", "0"}, {"1", "0", "0"}, {"0", "1", "0"}}, {"0", "1", "0"});
     EXPECT_EQ(tab.EditMatrixErgebnis->text(), QStringLiteral("Keine Lösung"));
     EXPECT_FALSE(tab.GroupBoxLoesungGaussGeradeR3->isVisibleTo(&tab));
+}
+
+// Coefficients of very different size: the line and the plane of the
+// solution set are constructed from the typed values and rounded once.
+// Each case: the rows, v, the exact point the grid shows and a multiple of
+// the direction (a line), or the plane's point and directions.
+TEST_F(MatrixTabTest, SolutionSetOfMixedMagnitudesIsShownFromTheTypedValues)
+{
+    tab.LoesungvonAxvGauss->trigger();
+    tab.SpinEditMatrix1Zeilen->setValue(3);
+    tab.SpinEditMatrix1Spalten->setValue(3);
+    const std::string e12 = "0,000000000001", e24 = "0,000000000000000000000001";
+    const std::string e12e24 = "0,000000000001000000000001", e20 = "0,00000000000000000001";
+    const struct {
+        const char* name;
+        std::vector<std::vector<std::string>> a;
+        std::vector<std::string> v;
+        std::array<long double, 3> richtung;
+    } faelle[] = {
+        // x + 10^-24 z = 1, y + 10^-12 z = 2 and their sum
+        {"10^-24 und 10^-12", {{"1", "0", e24}, {"0", "1", e12}, {"1", "1", e12e24}}, {"1", "2", "3"},
+         {-1e-24L, -1e-12L, 1}},
+        // normals 10^-20 apart that still differ: x = 1, y = 10^20, z free
+        {"fast parallele Normalen", {{"1", "0", "0"}, {"1", e20, "0"}, {"2", e20, "0"}}, {"1", "2", "3"}, {0, 0, 1}},
+        // 10^12 beside 1: x + 10^12 y = 10^12, y + z = 1 and their sum
+        {"10^12 neben 1", {{"1", "1000000000000", "0"}, {"0", "1", "1"}, {"1", "1000000000001", "1"}},
+         {"1000000000000", "1", "1000000000001"}, {1e12L, -1, 1}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        eingeben(tab.StringGridMatrix1, f.a);
+        eingeben(tab.StringGridEingabeVektorRN, {{f.v[0]}, {f.v[1]}, {f.v[2]}});
+        tab.BitBtnMatrixBerechne->click();
+        const auto memo = zeilen(tab.MemoGeometrischeInterpretation);
+        if (f.richtung[0] != 0 || f.richtung[1] != 0) {
+            EXPECT_TRUE(enthaelt(memo, "Die drei Ebenen schneiden sich in einer Geraden,"));
+        }
+        ASSERT_TRUE(tab.GroupBoxLoesungGaussGeradeR3->isVisibleTo(&tab));
+        const TStringGrid* g = tab.StringGridLoesungGaussGeradeR3;
+        std::array<long double, 3> o{}, r{};
+        for (std::size_t i = 0; i < 3; ++i) {
+            o[i] = wert(g, 1, static_cast<int>(i) + 1);
+            r[i] = wert(g, 2, static_cast<int>(i) + 1);
+        }
+        // the direction is a multiple of the exact one in every shown digit
+        ASSERT_NE(r[2], 0);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_LE(std::fabs(r[i] / r[2] - f.richtung[i]), std::fabs(f.richtung[i]) * 1e-14L) << i;
+        }
+        // the point satisfies each typed equation to the digits shown: the
+        // residue against the size of its terms
+        const auto zahl = [](std::string t) {
+            std::replace(t.begin(), t.end(), ',', '.');
+            return std::strtold(t.c_str(), nullptr);
+        };
+        for (std::size_t z = 0; z < 3; ++z) {
+            long double summe = -zahl(f.v[z]), groesse = std::fabs(zahl(f.v[z]));
+            for (std::size_t s = 0; s < 3; ++s) {
+                summe += zahl(f.a[z][s]) * o[s];
+                groesse += std::fabs(zahl(f.a[z][s]) * o[s]);
+            }
+            EXPECT_LE(std::fabs(summe), groesse * 1e-14L) << z;
+        }
+    }
 }
 
 TEST_F(MatrixTabTest, MarkovAndInputOutputTasks)

@@ -206,6 +206,115 @@ TEST_F(R2TabTest, ContactPointsFromAPointJustOutsideTheCircle)
     }
 }
 
+// The typed coordinate lies 10^-7 ... 10^-25 (relative to the radius)
+// inside the vertex, from 10^-9 to 10^30 away from the origin: the two
+// tangents come from the exact points, their directions are exact mirror
+// images and right in every digit. References from mpmath with 60 digits:
+// sqrt(r^2 - u^2) for the circle (u = w - mx; the tangent's coefficient b),
+// u n / (h sqrt(h^2 - u^2)) for the ellipse with h = r, n = r/2 (its
+// coefficient a over b).
+TEST_F(R2TabTest, TangentsAtATypedCoordinateJustInsideTheVertex)
+{
+    const struct {
+        const char *mx, *my, *r, *n, *w;
+        long double kreis, ellipse;
+    } faelle[] = {
+        {"0,000000001", "-0,000000002", "0,000000003", "0,0000000015", "0,0000000039999997",
+         1.34164075295885373608590249232e-12L, 1118.03390489734394503430465482L},
+        {"1000", "2000", "3", "1,5", "1002,99999999999999999997", 4.24264068711928514639445957091e-10L,
+         3535533905.93273762197770530623L},
+        {"1000000000000", "-5", "7", "3,5", "1000000000006,9999999999999999999999993",
+         3.13049516849970557497284305796e-12L, 1118033988749.89484820458675051L},
+        {"1000000000000", "0", "1000000000000", "500000000000", "1999999999999,9999999999999",
+         0.447213595499957939281834722566L, 1118033988749.89484820458675051L},
+        {"1000000000000000000000000000000", "3", "2", "1", "1000000000000000000000000000001,99999999999999999999",
+         1.9999999999999999999975e-10L, 4999999999.99999999998125L},
+    };
+    // at most one unit in the last place of the reference
+    const auto genau = [](long double ist, long double soll) {
+        EXPECT_LE(std::fabs(ist - soll), std::fabs(soll) * 1.1e-19L) << static_cast<double>(ist);
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.w);
+        for (const bool ellipse : {false, true}) {
+            SCOPED_TRACE(ellipse);
+            waehlen(ellipse ? B::berechneTangenteEllipseR2 : B::berechneTangenteKreisR2);
+            if (ellipse)
+                ellipseEingeben(tab, f.mx, f.my, f.r, f.n);
+            else
+                kreisEingeben(tab, 1, f.mx, f.my, f.r);
+            wahl(tab.RadioButtonXKoordinate);
+            tab.EditPunktkoordinate->setText(QString::fromUtf8(f.w));
+            recorder.meldungen.clear();
+            berechne();
+            EXPECT_TRUE(recorder.meldungen.empty());
+            ASSERT_TRUE(methoden.schnittVorhanden);
+            const TGeradeInKoordinaten& t1 = tab.blatt().geradenFeldR2[0].gerade;
+            const TGeradeInKoordinaten& t2 = tab.blatt().geradenFeldR2[1].gerade;
+            if (ellipse) {
+                // direction (1; -a/b): a x - y = ...
+                EXPECT_EQ(t1.b, 1);
+                EXPECT_EQ(t2.b, 1);
+                EXPECT_EQ(t1.a, -t2.a);
+                genau(std::fabs(t1.a), f.ellipse);
+            } else {
+                // the radius (u; +-sqrt(r^2 - u^2)) is the normal
+                EXPECT_EQ(t1.a, t2.a);
+                EXPECT_EQ(t1.b, -t2.b);
+                genau(std::fabs(t1.b), f.kreis);
+            }
+        }
+    }
+}
+
+// The tangents from P just beyond the vertex of an ellipse on its axis
+// (10^-20 ... 10^-25 relative): contact points and directions from the
+// typed values, the two directions exact mirror images. References from
+// mpmath with 60 digits: n sqrt(1 - h^2/dx^2) and h^2/dx - dx, dx = px - mx.
+TEST_F(R2TabTest, TangentsFromAPointJustBeyondTheVertexOfAnEllipse)
+{
+    const struct {
+        const char *mx, *my, *h, *n, *px;
+        long double hoehe, oben, unten, laengs;
+    } faelle[] = {
+        {"1000", "2000", "3", "1,5", "1003,00000000000000000003", 2.12132034355964257318662318374e-10L,
+         2000.00000000021213203435596426L, 1999.99999999978786796564403574L, -5.99999999999999999997e-20L},
+        {"-1000000000000", "7", "5", "2", "-999999999994,9999999999999999999995",
+         2.82842712474619009760316531639e-11L, 7.00000000002828427124746190098L,
+         6.99999999997171572875253809902L, -9.9999999999999999999995e-22L},
+        {"0,000000001", "0,000000002", "0,000000003", "0,000000001", "0,0000000040000000000000000003",
+         4.47213595499957939248293714084e-19L, 0.00000000200000000044721359549995793925L,
+         0.00000000199999999955278640450004206075L, -5.9999999999999999997e-28L},
+    };
+    const auto genau = [](long double ist, long double soll) {
+        EXPECT_LE(std::fabs(ist - soll), std::fabs(soll) * 1.1e-19L) << static_cast<double>(ist);
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.px);
+        waehlen(B::berechnePolareEllipseR2);
+        ellipseEingeben(tab, f.mx, f.my, f.h, f.n);
+        punkte(tab, {f.px, f.my});
+        recorder.meldungen.clear();
+        berechne();
+        EXPECT_TRUE(recorder.meldungen.empty());
+        ASSERT_TRUE(methoden.schnittVorhanden);
+        // the contact points in point slots 2 and 3
+        TVektorR2 s1 = tab.blatt().punktFeldR2[1].v, s2 = tab.blatt().punktFeldR2[2].v;
+        if (s1.y < s2.y)
+            std::swap(s1, s2);
+        genau(s1.y, f.oben);
+        genau(s2.y, f.unten);
+        EXPECT_EQ(s1.x, s2.x);
+        // the tangents in line slots 2 and 3, direction S - P = (laengs; +-hoehe)
+        const TGeradeInKoordinaten& t1 = tab.blatt().geradenFeldR2[1].gerade;
+        const TGeradeInKoordinaten& t2 = tab.blatt().geradenFeldR2[2].gerade;
+        EXPECT_EQ(t1.b, t2.b);
+        EXPECT_EQ(t1.a, -t2.a);
+        genau(t1.b, f.laengs);
+        genau(std::fabs(t1.a), f.hoehe);
+    }
+}
+
 TEST_F(R2TabTest, TangentsByTheThalesCircle)
 {
     waehlen(B::berechneTangentenThalesR2);
