@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include <gmpxx.h>
+
+#include "core/exakteZahl.h"
 #include "geoTestHilfen.h"
 
 namespace test_vektorR2clss_tangentenTest {
@@ -213,6 +216,61 @@ TEST(EuklidGeoR2Tangenten, erzeugeTangentenOnAndInsideTheCircle)
     EXPECT_EQ(innen.back(), "Da der Abstand kleiner als Kreisradius ist, liegt der Punkt im "
                             "Kreisinneren.");
     EXPECT_EQ(geo.errorText, "");
+}
+
+// 2x^2 + 3y^2 = 6 typed in coordinate form has the semi-axes sqrt(3) and
+// sqrt(2). The tangents from P(2; 1) touch it where its polar 4x + 3y = 6
+// meets it, at ((12 +- 3 sqrt(5))/11; (6 -+ 4 sqrt(5))/11): the polar's
+// common points and the vectors from them to P are those numbers rounded
+// once, although the semi-axes are roots.
+TEST(EuklidGeoR2Tangenten, tangentsFromAPointToAnEllipseWithRootSemiAxes)
+{
+    TEuklidGeoR2 geo(false);
+    const TEllipseInKoordinaten k{2, 3, 0, 0, 6, exaktAnteil({2, 3, 0, 0, 6}, {2, 3, 0, 0, 6})};
+    const TEllipseR2 e = geo.ellipseInKoordinatenToEllipseR2(k);
+    ASSERT_EQ(geo.errorText, "");
+    const TVektorR2 p = TEuklidGeoR2::punktGerundet(2, 1);
+    mpf_class w5(5, 300);
+    w5 = sqrt(w5);
+    const auto wert = [&](int a, int b, int vorzeichen) {
+        // (a + vorzeichen * b sqrt(5)) / 11
+        mpf_class x(b, 300);
+        x *= w5;
+        x = vorzeichen > 0 ? mpf_class(a + x) : mpf_class(a - x);
+        x /= 11;
+        return gerundet(mpq_class(x));
+    };
+    // punkt1 with the larger x
+    const TPunktePaarR2 soll{{wert(12, 3, 1), wert(6, 4, -1)}, {wert(12, 3, -1), wert(6, 4, 1)}};
+    const TPunktePaarR2 zuP{{wert(10, -3, 1), wert(5, 4, 1)}, {wert(10, 3, 1), wert(5, -4, 1)}};
+
+    TLageGeradeKreis lage = TLageGeradeKreis::passante;
+    const TPunktePaarR2 s = geo.schnittGeradeEllipse(geo.erzeugePolare(p, e), e, lage);
+    EXPECT_EQ(lage, TLageGeradeKreis::sekante);
+    EXPECT_EQ(s.punkt1.x, soll.punkt1.x);
+    EXPECT_EQ(s.punkt1.y, soll.punkt1.y);
+    EXPECT_EQ(s.punkt2.x, soll.punkt2.x);
+    EXPECT_EQ(s.punkt2.y, soll.punkt2.y);
+
+    // in the order nearest the given pair
+    for (const bool vertauscht : {false, true}) {
+        SCOPED_TRACE(vertauscht);
+        const auto b = geo.polarenPunkteEllipse(
+            p, e, vertauscht ? TPunktePaarR2{soll.punkt2, soll.punkt1} : soll);
+        ASSERT_TRUE(b.has_value());
+        const TPunktePaarR2 punkte = vertauscht ? TPunktePaarR2{b->punkte.punkt2, b->punkte.punkt1} : b->punkte;
+        const TPunktePaarR2 richtungen = vertauscht ? TPunktePaarR2{b->zuP.punkt2, b->zuP.punkt1} : b->zuP;
+        EXPECT_EQ(punkte.punkt1.x, soll.punkt1.x);
+        EXPECT_EQ(punkte.punkt1.y, soll.punkt1.y);
+        EXPECT_EQ(punkte.punkt2.x, soll.punkt2.x);
+        EXPECT_EQ(punkte.punkt2.y, soll.punkt2.y);
+        EXPECT_EQ(richtungen.punkt1.x, zuP.punkt1.x);
+        EXPECT_EQ(richtungen.punkt1.y, zuP.punkt1.y);
+        EXPECT_EQ(richtungen.punkt2.x, zuP.punkt2.x);
+        EXPECT_EQ(richtungen.punkt2.y, zuP.punkt2.y);
+    }
+    // P inside: no tangent
+    EXPECT_FALSE(geo.polarenPunkteEllipse(TEuklidGeoR2::punktGerundet(1, 0), e, soll).has_value());
 }
 
 }  // namespace test_vektorR2clss_tangentenTest

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace test_kleineZahlenTest {
@@ -182,20 +183,22 @@ TEST(KleineZahlen, EvaluationDividesByATypedTinyNumber)
         EXPECT_EQ(fehler[0], 0);
         EXPECT_EQ(ws[0], w);
     }
-    // computed zeros, exact zeros and an underflow to 0 are still divisions
-    // by 0 (error 6), before the numerator is read
-    for (const char* term : {"1/sin(pi)", "1/(0,1+0,2-0,3)", "1/(0*2)", "ln(-1)/(0*2)",
-                             "1/(10^(-5000))", "1/(x-1)", "1/(10^(-17)*(x-1))", "1/(10^(-17)*sin(pi*x))"}) {
+    // computed zeros and exact zeros are still divisions by 0 (error 6),
+    // before the numerator is read; a power below the smallest normal
+    // number is no 0 but too small (51)
+    for (const auto& [term, nummer] : std::vector<std::pair<const char*, int>>{
+             {"1/sin(pi)", 6}, {"1/(0,1+0,2-0,3)", 6}, {"1/(0*2)", 6}, {"ln(-1)/(0*2)", 6},
+             {"1/(10^(-5000))", 51}, {"1/(x-1)", 6}, {"1/(10^(-17)*(x-1))", 6}, {"1/(10^(-17)*sin(pi*x))", 6}}) {
         SCOPED_TRACE(term);
         TTermTree t(term);
         t.build();
         t.treeValue(1);
-        EXPECT_EQ(t.termTreeError.number, 6);
+        EXPECT_EQ(t.termTreeError.number, nummer);
         const std::vector<long double> xs = {1};
         std::vector<long double> ws(1);
         std::vector<int> fehler(1);
         t.treeValues(xs, ws, fehler);
-        EXPECT_EQ(fehler[0], 6);
+        EXPECT_EQ(fehler[0], nummer);
     }
 }
 
