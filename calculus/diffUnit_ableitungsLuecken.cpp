@@ -231,27 +231,7 @@ int vorzeichenDaneben(TDiffTermTree& g, long double x, long double d, long doubl
 std::optional<long double> nullstelleZwischen(TDiffTermTree& g, long double a, long double b, long double ga,
                                               long double gb)
 {
-    const long double ende = std::max(std::fabs(ga), std::fabs(gb));
-    for (int schritt = 0; schritt < 1100 && std::fabs(b - a) >= kleinsterBetrag; ++schritt) {
-        const long double m = a + (b - a) / 2;
-        if (m == a || m == b)
-            break;
-        long double gm = 0;
-        if (!funktionsWertBei(g, m, gm))
-            return std::nullopt;
-        if (gm == 0)
-            return m;
-        if ((gm < 0) == (ga < 0)) {
-            a = m;
-            ga = gm;
-        } else {
-            b = m;
-            gb = gm;
-        }
-    }
-    if (!(std::min(std::fabs(ga), std::fabs(gb)) <= ende / 256))
-        return std::nullopt;
-    return std::fabs(ga) <= std::fabs(gb) ? a : b;
+    return vorzeichenWechselStelle(g, a, b, ga, gb, 1100, kleinsterBetrag);
 }
 
 std::string stelleText(long double x)

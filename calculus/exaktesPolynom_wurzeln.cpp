@@ -570,6 +570,22 @@ bool newtonEingrenzen(const std::vector<mpz_class>& z, TDyadisch& a, TDyadisch& 
 // width; beyond it the exact values grow to degree times as many bits.
 constexpr long duennBitGrenze = 4096;
 
+// The zero x of the square-free factor h (isolated in [links; rechts],
+// which is [x; x] for a rational x) with its multiplicity.
+TReelleWurzel wurzelDesFaktors(const TPolynomQ& h, int vielfachheit, const mpq_class& x, bool rational,
+                               const mpq_class& links, const mpq_class& rechts)
+{
+    TReelleWurzel w;
+    w.x = x;
+    w.rational = rational;
+    w.vielfachheit = vielfachheit;
+    w.gerundet = gerundet(x);
+    w.faktor = h;
+    w.links = links;
+    w.rechts = rechts;
+    return w;
+}
+
 int termAnzahl(const std::vector<mpz_class>& z)
 {
     return static_cast<int>(std::count_if(z.begin(), z.end(), [](const mpz_class& c) { return c != 0; }));
@@ -871,15 +887,7 @@ bool duenneWurzeln(const TPolynomQ& h, int vielfachheit, std::vector<TReelleWurz
     }
     std::vector<TReelleWurzel> neu;
     const auto fertig = [&](const mpq_class& x, bool rational, const mpq_class& links, const mpq_class& rechts) {
-        TReelleWurzel w;
-        w.x = x;
-        w.rational = rational;
-        w.vielfachheit = vielfachheit;
-        w.gerundet = gerundet(x);
-        w.faktor = h;
-        w.links = links;
-        w.rechts = rechts;
-        neu.push_back(std::move(w));
+        neu.push_back(wurzelDesFaktors(h, vielfachheit, x, rational, links, rechts));
     };
     // the zero y = 0 with its multiplicity
     std::size_t j = 0;
@@ -998,15 +1006,7 @@ void wurzelnDesFaktors(const TPolynomQ& h, int vielfachheit, std::vector<TReelle
                        TAufwand* aufwand)
 {
     const auto fertig = [&](const mpq_class& x, bool rational, const mpq_class& links, const mpq_class& rechts) {
-        TReelleWurzel w;
-        w.x = x;
-        w.rational = rational;
-        w.vielfachheit = vielfachheit;
-        w.gerundet = gerundet(x);
-        w.faktor = h;
-        w.links = links;
-        w.rechts = rechts;
-        ergebnis.push_back(std::move(w));
+        ergebnis.push_back(wurzelDesFaktors(h, vielfachheit, x, rational, links, rechts));
     };
     if (h.size() == 2) {
         const mpq_class x = -h[0] / h[1];

@@ -5,11 +5,11 @@
 
 #include "core/termclss.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
-// The value of t at x in y; false when t is undefined there. The tree's
-// error is cleared again either way.
 // t holds a trigonometric function (sin, cos, tan, cot, sec, csc).
 inline bool hatTrigonometrischeFunktion(const TTermTree& t)
 {
@@ -20,12 +20,47 @@ inline bool hatTrigonometrischeFunktion(const TTermTree& t)
     return false;
 }
 
+// The value of t at x in y; false when t is undefined there. The tree's
+// error is cleared again either way.
 inline bool funktionsWertBei(TTermTree& t, long double x, long double& y)
 {
     y = t.treeValue(x);
     const bool ok = t.noError() && std::isfinite(y);
     t.resetError();
     return ok;
+}
+
+// The place between a and b where g changes its sign (ga, gb of opposite
+// signs and g continuous there), by bisection to neighbouring numbers, in
+// at most schritte steps and not below a stretch of kleinsteBreite;
+// nullopt where g is undefined on the way or stays large at the end (a
+// pole or a jump, not a zero: at a zero |g| at the end is a tiny part of
+// its values at a and b).
+inline std::optional<long double> vorzeichenWechselStelle(TTermTree& g, long double a, long double b,
+                                                          long double ga, long double gb, int schritte,
+                                                          long double kleinsteBreite = 0)
+{
+    const long double ende = std::max(std::fabs(ga), std::fabs(gb));
+    for (int schritt = 0; schritt < schritte && std::fabs(b - a) >= kleinsteBreite; ++schritt) {
+        const long double m = a + (b - a) / 2;
+        if (m == a || m == b)
+            break;
+        long double gm = 0;
+        if (!funktionsWertBei(g, m, gm))
+            return std::nullopt;
+        if (gm == 0)
+            return m;
+        if ((gm < 0) == (ga < 0)) {
+            a = m;
+            ga = gm;
+        } else {
+            b = m;
+            gb = gm;
+        }
+    }
+    if (!(std::min(std::fabs(ga), std::fabs(gb)) <= ende / 256))
+        return std::nullopt;
+    return std::fabs(ga) <= std::fabs(gb) ? a : b;
 }
 
 // Whether the term reader's error number is an overflow (12, 50): a value
