@@ -284,6 +284,11 @@ bool TDiffMethoden::lueckeLiegtImIntervall(TDiffTermTree& t, long double l, long
 {
     const std::string term = t.gettermstring(TZahlDarstellung::alsDezimalZahl);
     long double y = 0;
+    // A value below the smallest normal number is no gap: the numeric sums
+    // take it as 0 and decide themselves whether that can reach the result.
+    auto definiert = [](TTermTree& baum, long double x, long double& wert) {
+        return ::definiert(baum, x, wert) || wertZuKlein(baum, x);
+    };
     bool gefunden = true;
     if (!definiert(t, l, y))
         stelle = l;
@@ -292,8 +297,8 @@ bool TDiffMethoden::lueckeLiegtImIntervall(TDiffTermTree& t, long double l, long
     else
         gefunden = lueckeImIntervallSuchen(t, l, r, stelle);
     if (gefunden) {
-        if (wertZuGross(t, stelle) || wertZuKlein(t, stelle))
-            melden(zuGrossText(term, stelle, wertZuKlein(t, stelle)));
+        if (wertZuGross(t, stelle))
+            melden(zuGrossText(term, stelle));
         else
             melden("Die Definitionslücke " + floatToDezimalStr(stelle) + " des Funktionsterms " + term +
                    " liegt im (berechneten) Integrationsintervall");
@@ -306,8 +311,8 @@ bool TDiffMethoden::lueckeLiegtImIntervall(TDiffTermTree& t, long double l, long
             break;
         if (!definiert(t, x, y)) {
             stelle = x;
-            if (wertZuGross(t, stelle) || wertZuKlein(t, stelle))
-                melden(zuGrossText(term, stelle, wertZuKlein(t, stelle)));
+            if (wertZuGross(t, stelle))
+                melden(zuGrossText(term, stelle));
             else
                 melden("Im (berechneten) Integrationsintervall liegt eine Definitionslücke des "
                        "Funktionsterms " +

@@ -12,6 +12,7 @@
 #include "calculus/unbekannteFunktion.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <limits>
 
@@ -131,24 +132,46 @@ std::string TAnalysisMethoden::stammfunktion(TIntTermTree& t, bool& gemeldet)
 
 bool TAnalysisMethoden::wertBestimmtesIntegral(TIntTermTree& t, long double lg, long double rg, long double& wert)
 {
-    long double unten = 0;
-    long double oben = 0;
     const std::string text = t.gettermstring(zahlDarstellung);
-    for (const long double stelle : {lg, rg}) {
-        long double y = 0;
-        if (funktionsWertBei(t, stelle, y))
+    auto zuKleinText = [&](long double stelle) {
+        return "An der Stelle " + F(stelle) + " (Intervallgrenze/Schnittstelle) ist der Wert der Stammfunktion " +
+               text + " zu klein, um damit zu rechnen";
+    };
+    // A value of the antiderivative below the smallest normal number is
+    // taken as 0; the first such bound is kept for the test below.
+    bool zuKlein = false;
+    long double kleineStelle = 0;
+    long double werte[2] = {0, 0};
+    const long double stellen[2] = {lg, rg};
+    for (int i = 0; i < 2; ++i) {
+        const long double stelle = stellen[i];
+        if (funktionsWertBei(t, stelle, werte[i]))
             continue;
-        if (wertZuGross(t, stelle) || wertZuKlein(t, stelle))
+        if (wertZuKlein(t, stelle)) {
+            werte[i] = 0;
+            if (!zuKlein)
+                kleineStelle = stelle;
+            zuKlein = true;
+            continue;
+        }
+        if (wertZuGross(t, stelle))
             melden("An der Stelle " + F(stelle) + " (Intervallgrenze/Schnittstelle) ist der Wert der Stammfunktion " +
-                   text + (wertZuKlein(t, stelle) ? " zu klein" : " zu groß") + ", um damit zu rechnen");
+                   text + " zu groß, um damit zu rechnen");
         else
             melden("An der Stelle " + F(stelle) + " (Intervallgrenze/Schnittstelle) ist die Stammfunktion " + text +
                    " nicht definiert");
         return false;
     }
-    funktionsWertBei(t, lg, unten);
-    funktionsWertBei(t, rg, oben);
+    const long double unten = werte[0];
+    const long double oben = werte[1];
     wert = oben - unten;
+    // The values taken as 0 are each below LDBL_MIN in magnitude: the
+    // difference is given when they cannot reach its last digit (relative
+    // to LDBL_EPSILON; the bound only says what the ignored values reach).
+    if (zuKlein && !(std::fabs(wert) > 2 * LDBL_MIN / LDBL_EPSILON)) {
+        melden(zuKleinText(kleineStelle));
+        return false;
+    }
     regelZeile("Einsetzen der oberen Grenze in die Stammfunktion ergibt:");
     regelZeile(F(oben));
     regelZeile("Einsetzen der unteren Grenze in die Stammfunktion ergibt:");

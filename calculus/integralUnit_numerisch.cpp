@@ -5,6 +5,7 @@
 
 #include "calculus/analysisUnit.h"
 
+#include "calculus/funktionsWert.h"
 #include "calculus/regelSumme.h"
 
 #include "core/Utils.h"
@@ -12,6 +13,7 @@
 #include "core/toleranz.h"
 #include "plotter/plotterGraphen.h"
 
+#include <cfloat>
 #include <cmath>
 #include <vector>
 
@@ -38,15 +40,24 @@ std::string anDerStelle(const std::string& fehler, long double x)
 // The values of t at all sample points at once (as fast as the tree can
 // evaluate a whole curve); the answer is the index of the first point
 // where t is undefined (xs.size() for none), whose place and error text
-// then stand in fehlertext.
+// then stand in fehlertext. A value below the smallest normal number is
+// taken as 0 (it is no gap); zuKlein receives the index of the first such
+// point (xs.size() for none), for zuKleinPruefen.
 std::size_t werteAn(TTermTree& t, const std::vector<long double>& xs, std::vector<long double>& ys,
-                    std::string& fehlertext)
+                    std::string& fehlertext, std::size_t& zuKlein)
 {
     ys.assign(xs.size(), 0);
+    zuKlein = xs.size();
     std::vector<int> fehler(xs.size(), 0);
     t.treeValues(xs, ys, fehler);
     t.resetError();
     for (std::size_t i = 0; i < xs.size(); ++i) {
+        if (unterlaufFehler(fehler[i])) {
+            ys[i] = 0;
+            if (zuKlein == xs.size())
+                zuKlein = i;
+            continue;
+        }
         if (fehler[i] != 0 || !std::isfinite(ys[i])) {
             long double y = 0;
             std::string text;
@@ -57,6 +68,26 @@ std::size_t werteAn(TTermTree& t, const std::vector<long double>& xs, std::vecto
         }
     }
     return xs.size();
+}
+
+// Whether a rule's value may be given although the values at some sample
+// points were taken as 0 (zuKlein < xs.size()): each of them is below
+// LDBL_MIN in magnitude, so together, with the rule's largest weight, they
+// change the value by less than |b - a|*LDBL_MIN*gewicht. The value is
+// given only when that is below its last digit (a relative test against
+// LDBL_EPSILON, the bound only says what the ignored values can reach);
+// otherwise fehlertext says that a value is too small to compute with.
+void zuKleinPruefen(TTermTree& t, const std::vector<long double>& xs, std::size_t zuKlein, long double wert,
+                    long double a, long double b, long double gewicht, std::string& fehlertext)
+{
+    if (zuKlein >= xs.size() || !fehlertext.empty())
+        return;
+    const long double schranke = std::fabs(b - a) * LDBL_MIN * gewicht / LDBL_EPSILON;
+    if (std::fabs(wert) > schranke)
+        return;
+    t.treeValue(xs[zuKlein]);
+    fehlertext = anDerStelle(t.getErrorText(), xs[zuKlein]);
+    t.resetError();
 }
 
 const char* const nichtDefiniert = "Die Funktion ist nicht im gesamten Intervall definiert: ";
@@ -115,11 +146,14 @@ long double TAnalysisMethoden::integrationDurchRechtecke(TTermTree& t, TRechteck
         xs[static_cast<std::size_t>(i)] = x;
     }
     std::vector<long double> ys;
-    const std::size_t definiert = werteAn(t, xs, ys, fehlertext);
+    std::size_t zuKlein = 0;
+    const std::size_t definiert = werteAn(t, xs, ys, fehlertext, zuKlein);
     TRegelSumme summe;
     for (std::size_t i = 0; i < definiert; ++i)
         summe.addieren(flaechenBerechnung ? std::fabs(ys[i]) : ys[i]);
-    return regelWert(summe, flaechenBerechnung, breite, n);
+    const long double wert = regelWert(summe, flaechenBerechnung, breite, n);
+    zuKleinPruefen(t, xs, zuKlein, wert, a, b, 1, fehlertext);
+    return wert;
 }
 
 namespace {
@@ -142,7 +176,8 @@ long double TAnalysisMethoden::integrationDurchSehnenTrapeze(TTermTree& t, long 
         n = 1;
     const std::vector<long double> xs = stuetzStellen(a, b, n);
     std::vector<long double> ys;
-    const std::size_t definiert = werteAn(t, xs, ys, fehlerText);
+    std::size_t zuKlein = 0;
+    const std::size_t definiert = werteAn(t, xs, ys, fehlerText, zuKlein);
     // Twice each strip's area over its width: y0 + y1, or for an area
     // |y0| + |y1|; where the chord crosses the axis, the two triangles
     // (y0^2 + y1^2)/(|y0| + |y1|), which is the same as splitting the
@@ -164,7 +199,9 @@ long double TAnalysisMethoden::integrationDurchSehnenTrapeze(TTermTree& t, long 
             summe.addieren(std::fabs(y1));
         }
     }
-    return regelWert(summe, flaechenBerechnung, b - a, 2.0L * n);
+    const long double wert = regelWert(summe, flaechenBerechnung, b - a, 2.0L * n);
+    zuKleinPruefen(t, xs, zuKlein, wert, a, b, 2, fehlerText);
+    return wert;
 }
 
 long double TAnalysisMethoden::integrationSimpson(TTermTree& t, long double a, long double b, int n,
@@ -177,7 +214,8 @@ long double TAnalysisMethoden::integrationSimpson(TTermTree& t, long double a, l
     fehlerText.clear();
     const std::vector<long double> xs = stuetzStellen(a, b, n);
     std::vector<long double> ys;
-    const std::size_t definiert = werteAn(t, xs, ys, fehlerText);
+    std::size_t zuKlein = 0;
+    const std::size_t definiert = werteAn(t, xs, ys, fehlerText, zuKlein);
     // The weights 1, 4, 2, 4, ..., 2, 4, 1; the factor h/3 at the end.
     TRegelSumme summe;
     for (std::size_t i = 0; i < definiert; ++i) {
@@ -186,7 +224,9 @@ long double TAnalysisMethoden::integrationSimpson(TTermTree& t, long double a, l
             term *= i % 2 != 0 ? 4 : 2;
         summe.addieren(flaechenBerechnung ? std::fabs(term) : term);
     }
-    return regelWert(summe, flaechenBerechnung, b - a, 3.0L * n);
+    const long double wert = regelWert(summe, flaechenBerechnung, b - a, 3.0L * n);
+    zuKleinPruefen(t, xs, zuKlein, wert, a, b, 4, fehlerText);
+    return wert;
 }
 
 long double TAnalysisMethoden::integralNumerisch(TTermTree& t, long double a, long double b, int n,

@@ -154,8 +154,19 @@ struct TAbtastung {
     TFeld<int> fehler;
     TFeld<int> zeilen;  // the pixel row of each valid value
 
-    // the values and errors of every x
-    void auswerten(TTermTree& baum) { baum.treeValues(xs.span(), werte.span(), fehler.span()); }
+    // The values and errors of every x. A value below the smallest normal
+    // number (error 51) is drawn at y = 0: it differs from 0 by far less
+    // than a pixel at any scale the plotter can show, so the curve is
+    // neither broken there nor reported.
+    void auswerten(TTermTree& baum)
+    {
+        baum.treeValues(xs.span(), werte.span(), fehler.span());
+        for (std::size_t i = 0; i < fehler.size(); ++i)
+            if (fehler[i] == 51) {
+                fehler[i] = 0;
+                werte[i] = 0;
+            }
+    }
 
     // The pixel rows of the valid values (in a loop of their own, which the
     // processor can overlap).

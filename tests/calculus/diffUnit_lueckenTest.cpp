@@ -146,17 +146,17 @@ TEST(DefinitionsLuecken, GapInTheIntegrationInterval)
                   "Der Funktionswert des Funktionsterms 10^(5000-x^2) an der Stelle -8 im (berechneten) "
                   "Integrationsintervall ist zu groß, um damit zu rechnen"}));
 
-    // A value below the smallest normal number is too small, and a quotient
-    // that overflows (its denominator is not 0) too large: neither is a gap.
+    // A value below the smallest normal number is no gap and not reported
+    // here (the integration takes it as 0 and decides whether that
+    // matters); a quotient that overflows (its denominator is not 0) is too
+    // large, not a gap.
     a.meldungen.clear();
-    EXPECT_TRUE(m.lueckeLiegtImIntervall(*baum("10^(-x)"), 0, 5000, stelle));
-    EXPECT_EQ(stelle, 5000.0L);
+    EXPECT_FALSE(m.lueckeLiegtImIntervall(*baum("10^(-x)"), 0, 5000, stelle));
+    EXPECT_FALSE(m.lueckeLiegtImIntervall(*baum("e^(-x^2)"), -200, 200, stelle));
     EXPECT_TRUE(m.lueckeLiegtImIntervall(*baum("10^4000/10^(-x)"), 0, 1000, stelle));
     EXPECT_EQ(stelle, 1000.0L);
     EXPECT_EQ(a.meldungen,
               (std::vector<std::string>{
-                  "Der Funktionswert des Funktionsterms 10^(-x) an der Stelle 5000 im (berechneten) "
-                  "Integrationsintervall ist zu klein, um damit zu rechnen",
                   "Der Funktionswert des Funktionsterms 10^4000/10^(-x) an der Stelle 1000 im (berechneten) "
                   "Integrationsintervall ist zu groß, um damit zu rechnen"}));
 }

@@ -256,6 +256,77 @@ TEST_F(IntegralTest, UndefinedValuesStopTheRulesWithThePlace)
     EXPECT_THAT(fehler, EndsWith(" - an der Stelle 0"));
 }
 
+// Values below the smallest normal number count as 0 in every rule and in
+// the antiderivative: the result is given when they cannot reach its last
+// digit, and refused as too small when they could.
+TEST_F(IntegralTest, ValuesTooSmallToComputeWithCountAsZeroUnlessTheyMatter)
+{
+    const long double wurzelPi = std::sqrt(pi);
+    using A = TAlgorithmenArt;
+    const A arten[] = {A::integralTrapeze, A::integralSimpson, A::integralLinksRechtecke, A::integralRechtsRechtecke,
+                       A::integralMittenRechtecke};
+    struct Fall {
+        const char* term;
+        long double a, b;
+        bool gegeben;
+        long double soll;
+    };
+    // numeric rules with 10000 strips
+    const Fall numerisch[] = {
+        {"e^(-x^2)", -200, 200, true, wurzelPi},
+        {"e^(-x^2)", -1000, 1000, true, wurzelPi},
+        {"10^(-x)", 5000, 6000, false, 0},
+    };
+    for (const Fall& f : numerisch) {
+        auto t = baum(f.term);
+        long double stelle = 0;
+        EXPECT_FALSE(m.lueckeLiegtImIntervall(*t, f.a, f.b, stelle)) << f.term;
+        for (const A art : arten) {
+            for (const bool flaeche : {false, true}) {
+                SCOPED_TRACE(std::string(f.term) + " " + std::to_string(static_cast<int>(art)) +
+                             (flaeche ? " Fläche" : ""));
+                std::string fehler;
+                const long double wert = m.integralNumerisch(*t, f.a, f.b, 10000, art, flaeche, fehler);
+                if (f.gegeben) {
+                    EXPECT_EQ(fehler, "");
+                    nahe(wert, f.soll, 1e-15L);
+                } else {
+                    EXPECT_THAT(fehler, HasSubstr("zu klein, um damit zu rechnen"));
+                    // the first sample point of the rule (5000 up to half a strip)
+                    EXPECT_THAT(fehler, HasSubstr(" - an der Stelle 5000"));
+                }
+            }
+        }
+    }
+
+    // from the antiderivative, where F(b) (or both) underflow
+    m.berechnungAnalysis = TBerechnungAnalysis::berechneBestimmtesIntegral;
+    const Fall stamm[] = {
+        {"e^(-x)", 0, 20000, true, 1},
+        {"10^(-x)", 0, 5000, true, 1 / std::log(10.0L)},
+        {"10^(-x)", 5000, 6000, false, 0},
+    };
+    for (const Fall& f : stamm) {
+        SCOPED_TRACE(f.term);
+        auto t = baum(f.term);
+        long double stelle = 0;
+        EXPECT_FALSE(m.lueckeLiegtImIntervall(*t, f.a, f.b, stelle));
+        bool gemeldet = false;
+        ASSERT_FALSE(m.stammfunktion(*t, gemeldet).empty());
+        anzeige.meldungen.clear();
+        long double wert = 42;
+        EXPECT_EQ(m.wertBestimmtesIntegral(*m.stammTermTree, f.a, f.b, wert), f.gegeben);
+        if (f.gegeben) {
+            EXPECT_TRUE(anzeige.meldungen.empty());
+            nahe(wert, f.soll, 1e-17L);
+        } else {
+            ASSERT_EQ(anzeige.meldungen.size(), 1u);
+            EXPECT_THAT(anzeige.meldungen[0], StartsWith("An der Stelle 5000 (Intervallgrenze/Schnittstelle)"));
+            EXPECT_THAT(anzeige.meldungen[0], EndsWith("zu klein, um damit zu rechnen"));
+        }
+    }
+}
+
 TEST_F(IntegralTest, RuleKindsFollowTheRadioButtons)
 {
     using A = TAlgorithmenArt;

@@ -814,6 +814,25 @@ TEST(DrawTermtreePlot, StraightLineAndParabolaCrossTheExpectedPixels)
     EXPECT_EQ(parabel.rot(200, 0, 148), 0);
 }
 
+// e^(-1000x^2) is below the smallest normal number for |x| > 3,37: there
+// the curve lies on the x axis, unbroken and without a message.
+TEST(DrawTermtreePlot, ValuesTooSmallToComputeWithAreDrawnOnTheAxis)
+{
+    for (const TKurvenArt art : {TKurvenArt::polynomKurve, TKurvenArt::sonstigeKurve}) {
+        SCOPED_TRACE(static_cast<int>(art));
+        Kurve k("e^(-1000*x^2)");
+        k.plot(art);
+        EXPECT_EQ(k.errorNumber, 0);
+        EXPECT_EQ(k.error, "");
+        EXPECT_TRUE(k.t.noError());
+        for (const int p : {0, 30, 60, 340, 370, 399}) {
+            SCOPED_TRACE(p);
+            EXPECT_EQ(k.bild.canvas.pixel(p, 150), clRed);
+        }
+        EXPECT_TRUE(k.rotBei(200, 110));
+    }
+}
+
 TEST(DrawTermtreePlot, OnlyWithinTheInterval)
 {
     Kurve k("x^2");
