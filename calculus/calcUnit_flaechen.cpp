@@ -157,7 +157,7 @@ void TCalculator::calcZwischenFlaecheImIntervall(TAnalysisMethoden& m, bool nume
         std::string fehler;
         m.naeherungsWert = m.integralNumerisch(*d, m.grlinks, m.grrechts, n, m.algorithmenArt, true, fehler);
         if (!fehler.empty()) {
-            melde(m, "Die Differenzfunktion ist nicht im gesamten Intervall definiert: " + fehler);
+            melde(m, ohneWertMeldung("Die Differenzfunktion ist nicht im gesamten Intervall definiert: ", fehler));
         } else {
             ausgabe(m, f, g, "Flächenmaßzahl (Näherungswert)", m.naeherungsWert);
             flaecheErlaeutern(m, m.algorithmenArt, true, n);
@@ -191,7 +191,7 @@ void TCalculator::calcFlaecheImIntervallNumerisch(TAnalysisMethoden& m)
         std::string fehler;
         m.naeherungsWert = m.integralNumerisch(f, m.grlinks, m.grrechts, n, m.algorithmenArt, true, fehler);
         if (!fehler.empty()) {
-            melde(m, "Die Funktion ist nicht im gesamten Intervall definiert: " + fehler);
+            melde(m, ohneWertMeldung("Die Funktion ist nicht im gesamten Intervall definiert: ", fehler));
         } else {
             ausgabe(m, f, "Näherungswert für den Flächeninhalt", m.naeherungsWert);
             flaecheErlaeutern(m, m.algorithmenArt, true, n);

@@ -299,7 +299,7 @@ void TCalculator::calcBestimmtesIntegralNumerisch(TAnalysisMethoden& m)
         std::string fehler;
         m.naeherungsWert = m.integralNumerisch(f, m.grlinks, m.grrechts, n, m.algorithmenArt, false, fehler);
         if (!fehler.empty()) {
-            melde(m, "Die Funktion ist nicht im gesamten Intervall definiert: " + fehler);
+            melde(m, ohneWertMeldung("Die Funktion ist nicht im gesamten Intervall definiert: ", fehler));
             m.algorithmenArt = A::normal;
         } else {
             ausgabe(m, f, "Näherungswert des bestimmten Integrals", m.naeherungsWert);
@@ -385,7 +385,7 @@ void TCalculator::calcAbschnitte(TAnalysisMethoden& m, TAlgorithmenArt algo)
         default: break;
         }
         if (!fehler.empty()) {
-            melde(m, "Der " + nr + ". Funktionsterm ist nicht im gesamten Intervall definiert: " + fehler);
+            melde(m, ohneWertMeldung("Der " + nr + ". Funktionsterm ist nicht im gesamten Intervall definiert: ", fehler));
         } else {
             summe += wert;
             mantelSumme += mantel;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <string>
 
 // t holds a trigonometric function (sin, cos, tan, cot, sec, csc).
 inline bool hatTrigonometrischeFunktion(const TTermTree& t)
@@ -68,6 +69,15 @@ inline std::optional<long double> vorzeichenWechselStelle(TTermTree& g, long dou
 inline bool ueberlaufFehler(int fehler)
 {
     return fehler == 12 || fehler == 50;
+}
+
+// The message for a sample point without a value: praefix says that the
+// function is undefined there; a value too small to compute with (51) is
+// no gap in the domain and its text stands alone.
+inline std::string ohneWertMeldung(const std::string& praefix, const std::string& fehler)
+{
+    const std::string zuKlein = TTermTree::errorText(51);
+    return fehler.compare(0, zuKlein.size(), zuKlein) == 0 ? fehler : praefix + fehler;
 }
 
 // Whether the term reader's error number is a value other than 0 below the

@@ -317,7 +317,7 @@ long double TAnalysisMethoden::grenzeSuchen(TTermTree& t, long double s, long do
     std::string fehler;
     long double y0 = 0;
     if (!wertBei(t, s, y0, fehler)) {
-        fehlerText = simpson && vorwaerts ? fehler : nichtDefiniert + fehler;
+        fehlerText = simpson && vorwaerts ? fehler : ohneWertMeldung(nichtDefiniert, fehler);
         if (!simpson)
             return vorwaerts ? 0 : s;
         anzNumerischeIntervalle = 0;
@@ -348,13 +348,13 @@ long double TAnalysisMethoden::grenzeSuchen(TTermTree& t, long double s, long do
         long double y1 = 0;
         long double streifen = 0;
         if (!wertBei(t, x1, y1, fehler)) {
-            fehlerText = simpson && !vorwaerts ? fehler : nichtDefiniert + fehler;
+            fehlerText = simpson && !vorwaerts ? fehler : ohneWertMeldung(nichtDefiniert, fehler);
             break;
         }
         if (simpson) {
             long double ym = 0;
             if (!wertBei(t, (x0 + x1) / 2, ym, fehler)) {
-                fehlerText = nichtDefiniert + fehler;
+                fehlerText = ohneWertMeldung(nichtDefiniert, fehler);
                 break;
             }
             streifen = breite / 6 * (std::fabs(y0) + 4 * std::fabs(ym) + std::fabs(y1));

@@ -627,6 +627,13 @@ TEST_F(IntegralTest, NumericBoundForAGivenArea)
     auto pol = baum("1/x");
     EXPECT_EQ(m.rechteGrenzeBestimmenDurchSehnentrapeze(*pol, 0, 1, 0.1L, fehler), 0);
     EXPECT_THAT(fehler, StartsWith("Die Funktion ist nicht im gesamten Intervall definiert: "));
+    // a value too small to compute with is no gap: its own text, no word of
+    // an undefined function
+    auto klein = baum("10^(-x)");
+    m.rechteGrenzeBestimmenDurchSehnentrapeze(*klein, 5000, 1, 0.1L, fehler);
+    EXPECT_THAT(fehler, StartsWith("Zahlbereichsunterschreitung (ein Wert ist zu klein"));
+    m.rechteGrenzeBestimmenSimpson(*klein, 5000, 1, 0.1L, fehler);
+    EXPECT_THAT(fehler, StartsWith("Zahlbereichsunterschreitung (ein Wert ist zu klein"));
 }
 
 // ---- centroids, solids, arc length ----
