@@ -742,6 +742,10 @@ bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long 
             nullstellen = std::make_unique<TSortListe>();
         polynomNullstellenErgaenzen(t, *nullstellen);
     }
+    // an exact search stopped by its work budget found nothing to count:
+    // the caller refuses the sketch with its reason
+    if (exakterAufwand.erschoepft)
+        return true;
     if (nullstellen->empty() && fernePunkte.size() == fernVorher)
         keineNullstellenBerechnung.set(0);
     regelZeile("Es wurde/n " + anzahl(nullstellen->count()) + " Nullstelle/n der Funktion ermittelt.");

@@ -1601,6 +1601,8 @@ TEST(Kurvendiskussion, PolynomialsTooLargeForAnAnswerAreRefusedAtOnce)
         Untersuchung u(f.term, B::berechneUntersuchung);
         EXPECT_FALSE(u.antwort);
         EXPECT_THAT(u.a.meldungen, ElementsAreArray({std::string(f.meldung)}));
+        // a refused search counts no zeros
+        EXPECT_THAT(u.regeln(), Not(Contains(HasSubstr("Nullstelle/n der Funktion ermittelt"))));
     }
     for (const char* term : {"7*x^2000+2*x^1050-8*x^863-3*x^41-7", "3*x^2000-2*x^1500+x^7-5"}) {
         Untersuchung u(term, B::berechneUntersuchung);
