@@ -248,13 +248,13 @@ bool verschiebungBezahlen(const std::vector<mpz_class>& q, TAufwand* aufwand)
     return !aufwand->erschoepft;
 }
 
-void isolieren(const std::vector<mpz_class>& z, std::vector<std::pair<TDyadisch, TDyadisch>>& intervalle,
-               std::vector<mpq_class>& exakt, TAufwand* aufwand)
+// The exponent m of a bound 2^m above the amount of every zero of z, not
+// below mindestens: Fujiwara's 2 * max |z[n-i] / z[n]|^(1/i) with the sizes
+// in bits (|c| < 2^bits(c), |z[n]| >= 2^(bits(z[n])-1)).
+long schrankenExponent(const std::vector<mpz_class>& z, long mindestens = 0)
 {
     const std::size_t n = z.size() - 1;
-    // Fujiwara's bound 2 * max |z[n-i] / z[n]|^(1/i), raised to 2^m with
-    // the sizes in bits (|c| < 2^bits(c), |z[n]| >= 2^(bits(z[n])-1)).
-    long m = std::numeric_limits<long>::min();
+    long m = mindestens;
     const long fuehrend = static_cast<long>(bits(z.back()));
     for (std::size_t i = 1; i <= n; ++i) {
         if (z[n - i] == 0)
@@ -265,6 +265,14 @@ void isolieren(const std::vector<mpz_class>& z, std::vector<std::pair<TDyadisch,
         const long e = d >= 0 ? (d + li - 1) / li : -((-d) / li);
         m = std::max(m, e + 1);
     }
+    return m;
+}
+
+void isolieren(const std::vector<mpz_class>& z, std::vector<std::pair<TDyadisch, TDyadisch>>& intervalle,
+               std::vector<mpq_class>& exakt, TAufwand* aufwand)
+{
+    const std::size_t n = z.size() - 1;
+    const long m = schrankenExponent(z, std::numeric_limits<long>::min());
     for (const int seite : {1, -1}) {
         // q(y) = z(seite * 2^m * y), made whole
         std::vector<mpz_class> q(z.begin(), z.end());
@@ -627,23 +635,6 @@ mpz_class hornerWert(const std::vector<mpz_class>& c, const mpz_class& u, unsign
     return acc * t;
 }
 
-// The exponent m of a bound 2^m above the amount of every zero of z
-// (Fujiwara's 2 * max |z[n-i] / z[n]|^(1/i), with the sizes in bits).
-long schrankenExponent(const std::vector<mpz_class>& z)
-{
-    const std::size_t n = z.size() - 1;
-    long m = 0;
-    const long fuehrend = static_cast<long>(bits(z.back()));
-    for (std::size_t i = 1; i <= n; ++i) {
-        if (z[n - i] == 0)
-            continue;
-        const long d = static_cast<long>(bits(z[n - i])) - fuehrend + 1;
-        const long li = static_cast<long>(i);
-        const long e = d >= 0 ? (d + li - 1) / li : -((-d) / li);
-        m = std::max(m, e + 1);
-    }
-    return m;
-}
 
 bool kleiner(const TDyadisch& a, const TDyadisch& b)
 {
