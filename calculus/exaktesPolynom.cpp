@@ -137,12 +137,8 @@ TPolynomQ ausmultipliziert(const TPolynomProdukt& p)
 }
 
 // (c * g1^a1 * ... * gk^ak)' = g1^(a1-1) * ... * gk^(ak-1) * r with
-// r = c * sum of ai * gi' * (the other gj): the factors stay, r is
-// multiplied out.
-TPolynomProdukt ableitungQ(const TPolynomProdukt& p)
+TPolynomQ ableitungDerFaktoren(const TPolynomProdukt& p)
 {
-    if (p.faktor == 0 || p.faktoren.empty())
-        return ausDicht({});
     TPolynomQ r;
     for (std::size_t i = 0; i < p.faktoren.size(); ++i) {
         TPolynomQ s = ableitungQ(p.faktoren[i].first);
@@ -153,6 +149,16 @@ TPolynomProdukt ableitungQ(const TPolynomProdukt& p)
                 s = produkt(s, p.faktoren[j].first);
         r = summe(r, s, 1);
     }
+    return r;
+}
+
+// r = c * sum of ai * gi' * (the other gj): the factors stay, r is
+// multiplied out.
+TPolynomProdukt ableitungQ(const TPolynomProdukt& p)
+{
+    if (p.faktor == 0 || p.faktoren.empty())
+        return ausDicht({});
+    TPolynomQ r = ableitungDerFaktoren(p);
     for (auto& k : r)
         k *= p.faktor;
     TPolynomProdukt d = ausDicht(std::move(r));

@@ -79,6 +79,10 @@ constexpr int gradGrenzeProdukt = 2147483647;
 
 int gradQ(const TPolynomProdukt& p);
 TPolynomProdukt ableitungQ(const TPolynomProdukt& p);
+// The sum of ai * gi' * (the other gj) over the factors gi^ai of p,
+// multiplied out (without p's constant factor): the derivative of p is
+// that sum times the gi^(ai-1).
+TPolynomQ ableitungDerFaktoren(const TPolynomProdukt& p);
 mpq_class wertQ(const TPolynomProdukt& p, const mpq_class& x);
 // p(x) rounded to the nearest 80-bit number (0 and infinity beyond the
 // range). Exact where the powers stay small; for high powers from floats of

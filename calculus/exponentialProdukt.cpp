@@ -237,18 +237,10 @@ TPolynomProdukt exponentialAbleitung(const TPolynomProdukt& q, const TPolynomQ& 
     // q = c * g1^a1 * ... * gk^ak: q' + a*q = g1^(a1-1) * ... * gk^(ak-1) * c * r
     // with r = sum of ai * gi' * (the other gj) + a * (all gj), where a is
     // the polynomial s
-    TPolynomQ r;
+    TPolynomQ r = ableitungDerFaktoren(q);
     TPolynomQ alle{mpq_class(1)};
-    for (std::size_t i = 0; i < q.faktoren.size(); ++i) {
-        TPolynomQ s = ableitungQ(q.faktoren[i].first);
-        for (auto& k : s)
-            k *= q.faktoren[i].second;
-        for (std::size_t j = 0; j < q.faktoren.size(); ++j)
-            if (j != i)
-                s = produkt(s, q.faktoren[j].first);
-        r = polynomQ::summe(r, s);
-        alle = produkt(alle, q.faktoren[i].first);
-    }
+    for (const auto& faktor : q.faktoren)
+        alle = produkt(alle, faktor.first);
     alle = produkt(alle, a);
     r = polynomQ::summe(r, alle);
     // (r has the degree of all gj together plus that of a and the leading
