@@ -166,6 +166,73 @@ inline TZahlR3 quotient(const TZahlR3& a, const TZahlR3& b)
 
 }  // namespace exaktR3
 
+// ---- vectors of rounded coordinates ------------------------------------------
+// The space form of nullRegel::TFehler: every coordinate carries the bound of
+// the rounding it holds, and the vector operations add their own, so that a
+// verdict on a value made of them needs no size chosen at the call.
+namespace fehlerR3 {
+
+using nullRegel::TFehler;
+
+struct TVektorF {
+    TFehler x, y, z;
+};
+
+// A vector of rounded coordinates (a typed point, a direction).
+inline TVektorF gerundet(const TVektorR3& v)
+{
+    return {nullRegel::gerundet(v.x), nullRegel::gerundet(v.y), nullRegel::gerundet(v.z)};
+}
+
+// a - b for two rounded points, each coordinate carrying the rounding of both.
+inline TVektorF differenz(const TVektorR3& a, const TVektorR3& b)
+{
+    return {nullRegel::differenz(a.x, b.x), nullRegel::differenz(a.y, b.y), nullRegel::differenz(a.z, b.z)};
+}
+
+inline TVektorF differenz(const TVektorF& a, const TVektorF& b)
+{
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+
+inline TVektorF summe(const TVektorF& a, const TVektorF& b)
+{
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+
+inline TVektorF mal(const TFehler& k, const TVektorF& a)
+{
+    return {k * a.x, k * a.y, k * a.z};
+}
+
+inline TFehler skalar(const TVektorF& a, const TVektorF& b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+inline TVektorF kreuz(const TVektorF& a, const TVektorF& b)
+{
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+inline TFehler laengeQuadrat(const TVektorF& a)
+{
+    return skalar(a, a);
+}
+
+// All three coordinates are 0 within their rounding.
+inline bool istNull(const TVektorF& a)
+{
+    return nullRegel::istNull(a.x) && nullRegel::istNull(a.y) && nullRegel::istNull(a.z);
+}
+
+inline TVektorR3 werte(const TVektorF& a)
+{
+    return {a.x.wert, a.y.wert, a.z.wert};
+}
+
+}  // namespace fehlerR3
+
 namespace nullRegelR3 {
 
 inline long double laenge(const TVektorR3& v)
