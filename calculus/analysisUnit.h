@@ -41,8 +41,11 @@ public:
     // The antiderivative of t as text (also left in stammTermTree); empty on
     // failure, gemeldet when that was already reported.
     std::string stammfunktion(TIntTermTree& t, bool& gemeldet);
-    // t is an antiderivative: wert := t(rg) - t(lg) with six step lines.
-    bool wertBestimmtesIntegral(TIntTermTree& t, long double lg, long double rg, long double& wert);
+    // t is an antiderivative: wert := t(rg) - t(lg) with six step lines;
+    // groesse, when given, receives |t(rg)| + |t(lg)| (the size whose
+    // rounding the difference carries, see integralNull).
+    bool wertBestimmtesIntegral(TIntTermTree& t, long double lg, long double rg, long double& wert,
+                                long double* groesse = nullptr);
     // The other bound b with the integral of t from g to b (rechts) or from
     // b to g equal to wert; fehlerText is empty on success ("gemeldet" when
     // the failure was shown already).
@@ -149,7 +152,7 @@ private:
     // bound is undefined. stamm receives the antiderivative's text.
     bool hilfsIntegral(const std::string& s, const std::string& variable, long double lg,
                        long double rg, long double& wert, bool& keineStammfunktion,
-                       std::string* stamm = nullptr);
+                       std::string* stamm = nullptr, long double* groesse = nullptr);
     // The shared bound search (vorwaerts: going right from s).
     long double grenzeSuchen(TTermTree& t, long double s, long double inhalt, long double breite,
                              bool vorwaerts, bool simpson, std::string& fehlerText);

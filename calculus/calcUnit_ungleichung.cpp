@@ -5,8 +5,8 @@
 #include "calculus/calcUnit.h"
 
 #include "calculus/AlgebraUnit.h"
+#include "calculus/diffUnit.h"
 #include "core/baseClss.h"
-#include "core/toleranz.h"
 #include "symbolic/Difftermclss.h"
 
 #include <algorithm>
@@ -233,7 +233,7 @@ void TCalculator::calcUngleichungloesen(TAlgebraMethoden& m)
     for (int i = 0; i < static_cast<int>(l.count()); ++i)
         if (const auto* e = dynamic_cast<const TExtended*>(l.getElemN(i))) {
             const long double x = e->getValue();
-            if (std::none_of(luecken.begin(), luecken.end(), [x](long double g) { return toleranz::gleich(g, x); }))
+            if (std::none_of(luecken.begin(), luecken.end(), [x](long double g) { return gleicherLoeserWert(g, x); }))
                 p.push_back({x, false});
         }
     std::sort(p.begin(), p.end(), [](const TStelle& a, const TStelle& b) { return a.x < b.x; });

@@ -41,8 +41,9 @@
 // sign, or undecided (a term that is not fractional rational).
 enum class TLueckenArt { hebbar, polMit, polOhne, unbekannt };
 
-// One definition gap at wert. Gaps compare by position (equal within the
-// default tolerance); an object of another class is not comparable (2).
+// One definition gap at wert. Gaps compare by position (the same place by
+// gleicherLoeserWert: the positions come from the equation solver); an
+// object of another class is not comparable (2).
 class TLuecke : public TBase {
 public:
     TLuecke(long double w, TLueckenArt art) : wert(w), lueckenArt(art) {}
@@ -54,9 +55,6 @@ public:
     using TBase::compare;
     int compare(const TBase* tb) const override;
     TLuecke* copy() const override;
-
-private:
-    long double prec = 0;
 };
 
 // The task chosen on the analysis tab; keineBerechnungAnalysis until a menu

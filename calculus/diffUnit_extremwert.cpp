@@ -6,7 +6,6 @@
 #include "calculus/diffUnit.h"
 
 #include "calculus/funktionsWert.h"
-#include "core/toleranz.h"
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
 
@@ -146,7 +145,7 @@ void TDiffMethoden::randWertePruefen()
     }
     // The lower end (both when they are equal) is the candidate for a
     // boundary minimum, the higher end for a boundary maximum.
-    const int c = toleranz::vergleiche(yl, yr);
+    const int c = gleicheFunktionswerte(yl, yr) ? 0 : (yl < yr ? -1 : 1);
     const bool linksTiefer = c <= 0;
     const bool rechtsTiefer = c >= 0;
 

@@ -4,7 +4,6 @@
 #include "calculus/diffUnit.h"
 #include "calculus/funktionsWert.h"
 
-#include "core/toleranz.h"
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
 
@@ -19,7 +18,9 @@ int TLuecke::compare(const TBase* tb) const
     const auto* andere = dynamic_cast<const TLuecke*>(tb);
     if (andere == nullptr)
         return 2;
-    return toleranz::vergleiche(wert, andere->wert, andere->prec);
+    if (gleicherLoeserWert(wert, andere->wert))
+        return 0;
+    return wert < andere->wert ? -1 : 1;
 }
 
 TLuecke* TLuecke::copy() const

@@ -3,6 +3,7 @@
 // The value of a term tree at one position, for the analysis engine's
 // searches that step over positions where the function is undefined.
 
+#include "core/nullRegel.h"
 #include "core/termclss.h"
 
 #include <algorithm>
@@ -29,6 +30,18 @@ inline bool funktionsWertBei(TTermTree& t, long double x, long double& y)
     const bool ok = t.noError() && std::isfinite(y);
     t.resetError();
     return ok;
+}
+
+// Two values of functions (or one function at two places) are the same:
+// their difference lies within the rounding their evaluations carry,
+// relative to their size (the evaluator itself sets a sum within the
+// rounding of its terms to 0). No absolute bound: 10^(-17) and 2*10^(-17)
+// are two values, as 1 and 2 are.
+inline constexpr long double auswertungsSchritte = 16;
+
+inline bool gleicheFunktionswerte(long double a, long double b)
+{
+    return nullRegel::istNull(a - b, std::fabs(a) + std::fabs(b), auswertungsSchritte);
 }
 
 // The place between a and b where g changes its sign (ga, gb of opposite

@@ -130,7 +130,8 @@ std::string TAnalysisMethoden::stammfunktion(TIntTermTree& t, bool& gemeldet)
     return {};
 }
 
-bool TAnalysisMethoden::wertBestimmtesIntegral(TIntTermTree& t, long double lg, long double rg, long double& wert)
+bool TAnalysisMethoden::wertBestimmtesIntegral(TIntTermTree& t, long double lg, long double rg, long double& wert,
+                                               long double* groesse)
 {
     const std::string text = t.gettermstring(zahlDarstellung);
     auto zuKleinText = [&](long double stelle) {
@@ -165,6 +166,8 @@ bool TAnalysisMethoden::wertBestimmtesIntegral(TIntTermTree& t, long double lg, 
     const long double unten = werte[0];
     const long double oben = werte[1];
     wert = oben - unten;
+    if (groesse != nullptr)
+        *groesse = std::fabs(oben) + std::fabs(unten);
     // The values taken as 0 are each below LDBL_MIN in magnitude: the
     // difference is given when they cannot reach its last digit (relative
     // to LDBL_EPSILON; the bound only says what the ignored values reach).

@@ -3,11 +3,11 @@
 // graph and the x axis in an interval, split at the zeros.
 
 #include "calculus/analysisUnit.h"
+#include "calculus/diffUnit.h"
 #include "calculus/integralHilfe.h"
 
 #include "calculus/funktionsWert.h"
 #include "core/Utils.h"
-#include "core/toleranz.h"
 #include "symbolic/Inttermclss.h"
 
 #include <algorithm>
@@ -287,10 +287,10 @@ bool TAnalysisMethoden::flaecheImIntervall(TIntTermTree& t, long double lg, long
         std::vector<long double> stellen{lg};
         for (int i = 0; i < nullstellen->count(); ++i) {
             const long double z = stelleVon(*nullstellen, i);
-            if (z > lg && z < rg && !toleranz::gleich(z, stellen.back()))
+            if (z > lg && z < rg && !gleicherLoeserWert(z, stellen.back()))
                 stellen.push_back(z);
         }
-        if (!toleranz::gleich(rg, stellen.back()))
+        if (!gleicherLoeserWert(rg, stellen.back()))
             stellen.push_back(rg);
         for (std::size_t k = 1; k < stellen.size(); ++k) {
             const int vorher = regelliste.count();

@@ -7,7 +7,7 @@
 
 #include "calculus/funktionsWert.h"
 #include "core/Utils.h"
-#include "core/toleranz.h"
+#include "core/nullRegel.h"
 #include "symbolic/Inttermclss.h"
 
 #include <cmath>
@@ -23,6 +23,15 @@ constexpr long double pi = std::numbers::pi_v<long double>;
 std::string dezimal(const TTermTree& t)
 {
     return t.gettermstring(TZahlDarstellung::alsDezimalZahl);
+}
+
+// A definite integral F(b) - F(a) is 0 within the rounding of the two
+// values of the antiderivative it is made of (groesse = |F(a)| + |F(b)|;
+// each value carries the rounding of its evaluation): a centroid needs an
+// area other than 0 at any scale, 10^(-17)*x^2 on [0; 1] as much as x^2.
+bool integralNull(long double wert, long double groesse)
+{
+    return nullRegel::istNull(wert, groesse, auswertungsSchritte);
 }
 
 
@@ -45,7 +54,7 @@ std::unique_ptr<TIntTermTree> TAnalysisMethoden::hilfsBaum(const std::string& s,
 
 bool TAnalysisMethoden::hilfsIntegral(const std::string& s, const std::string& variable, long double lg,
                                       long double rg, long double& wert, bool& keineStammfunktion,
-                                      std::string* stamm)
+                                      std::string* stamm, long double* groesse)
 {
     keineStammfunktion = true;
     std::unique_ptr<TIntTermTree> b = hilfsBaum(s, variable);
@@ -58,7 +67,7 @@ bool TAnalysisMethoden::hilfsIntegral(const std::string& s, const std::string& v
     keineStammfunktion = false;
     if (stamm != nullptr)
         *stamm = text;
-    return wertBestimmtesIntegral(*stammTermTree, lg, rg, wert);
+    return wertBestimmtesIntegral(*stammTermTree, lg, rg, wert, groesse);
 }
 
 TVektorR2 TAnalysisMethoden::schwerpunkt(TIntTermTree& t, long double lg, long double rg, bool& erfolg)
@@ -69,12 +78,13 @@ TVektorR2 TAnalysisMethoden::schwerpunkt(TIntTermTree& t, long double lg, long d
     const std::string v = t.funktionsVariable;
     bool keine = false;
     long double flaeche = 0;
-    if (!hilfsIntegral(s, v, lg, rg, flaeche, keine)) {
+    long double flaecheGroesse = 0;
+    if (!hilfsIntegral(s, v, lg, rg, flaeche, keine, nullptr, &flaecheGroesse)) {
         if (keine)
             ergebnis(s + " konnte nicht integriert werden");
         return {};
     }
-    if (toleranz::istNull(flaeche)) {
+    if (integralNull(flaeche, flaecheGroesse)) {
         melden("Der Graph ist entweder die x-Achse oder er liegt z.T. oberhalb und unterhalb der x-Achse. Daher ist "
                "keine Schwerpunktberechnung möglich");
         return {};
@@ -182,8 +192,10 @@ std::unique_ptr<TSortListe> TAnalysisMethoden::schwerpunkt(TIntTermTree& t1, TIn
         long double a1 = 0;
         long double a2 = 0;
         long double flaeche = 0;
-        if (!wertBestimmtesIntegral(*stamm[2], a, b, flaeche) || !wertBestimmtesIntegral(*stamm[0], a, b, a1) ||
-            !wertBestimmtesIntegral(*stamm[1], a, b, a2) || toleranz::istNull(flaeche))
+        long double flaecheGroesse = 0;
+        if (!wertBestimmtesIntegral(*stamm[2], a, b, flaeche, &flaecheGroesse) ||
+            !wertBestimmtesIntegral(*stamm[0], a, b, a1) || !wertBestimmtesIntegral(*stamm[1], a, b, a2) ||
+            integralNull(flaeche, flaecheGroesse))
             continue;
         for (const long double x : {a, b}) {
             long double y = 0;
@@ -218,6 +230,7 @@ TVektorR2 rechteckSchwerpunkt(long double lg, long double rg, int n, bool& erfol
         return {};
     const long double h = (rg - lg) / n;
     long double summeA = 0;
+    long double summeBetraege = 0;
     long double summeX = 0;
     long double summeY = 0;
     for (int i = 1; i <= n; ++i) {
@@ -227,12 +240,13 @@ TVektorR2 rechteckSchwerpunkt(long double lg, long double rg, int n, bool& erfol
         if (!rechteck(x, h, flaeche, mitte))
             return {};
         summeA += flaeche;
+        summeBetraege += std::fabs(flaeche);
         summeX += x * flaeche;
         summeY += mitte * flaeche;
     }
     // An area sum of 0 (a graph as much above the axis as below it) has no
-    // centroid.
-    if (toleranz::istNull(summeA) || !std::isfinite(summeA))
+    // centroid: 0 within the rounding of the n rectangles it adds up.
+    if (!std::isfinite(summeA) || nullRegel::istNull(summeA, summeBetraege, static_cast<long double>(n) + 2))
         return {};
     const TVektorR2 p{summeX / summeA, summeY / summeA};
     erfolg = std::isfinite(p.x) && std::isfinite(p.y);
@@ -343,11 +357,12 @@ bool TAnalysisMethoden::schwerpunktRotationskoerper(TIntTermTree& t, long double
     const std::string zTerm = v + "*(" + quadrat + ")";
     long double z = 0;
     long double m = 0;
+    long double mGroesse = 0;
     bool keine = false;
     std::string zStamm;
     std::string mStamm;
-    if (!hilfsIntegral(zTerm, v, lg, rg, z, keine, &zStamm) || !hilfsIntegral(quadrat, v, lg, rg, m, keine, &mStamm) ||
-        toleranz::istNull(m))
+    if (!hilfsIntegral(zTerm, v, lg, rg, z, keine, &zStamm) ||
+        !hilfsIntegral(quadrat, v, lg, rg, m, keine, &mStamm, &mGroesse) || integralNull(m, mGroesse))
         return false;
     x = z / m;
     regelliste.clear();

@@ -77,6 +77,13 @@ TEST_F(AlgebraFixture, EquationsAndInequalitiesGiveTheirResultLines)
           "Die Ungleichung ist für Werte größer als 1,0005 erfüllt"}},
         {B::berechneUngleichungLoesen, "(x-1)*(x-1,0005)<0",
          {"Die Ungleichung ist für Werte größer als 1 und kleiner als 1,0005 erfüllt"}},
+        // A zero and a gap 10^(-17) apart are two places, as 1 and 2 are.
+        {B::berechneUngleichungLoesen, "x/(x-2*10^(-17))<=0",
+         {"Die Ungleichung ist (wegen des Gleichheitszeichens) für 0 erfüllt",
+          "Die Ungleichung ist für Werte größer oder gleich 0 und kleiner als 2*10^(-17) erfüllt"}},
+        {B::berechneUngleichungLoesen, "(x-10^(-17))/(x-2*10^(-17))>0",
+         {"Die Ungleichung ist für Werte kleiner als 10^(-17) erfüllt",
+          "Die Ungleichung ist für Werte größer als 2*10^(-17) erfüllt"}},
         {B::berechneUngleichungLoesen, "x/(x-0,0002)<=0",
          {"Die Ungleichung ist (wegen des Gleichheitszeichens) für 0 erfüllt",
           "Die Ungleichung ist für Werte größer oder gleich 0 und kleiner als 0,0002 erfüllt"}},

@@ -179,6 +179,31 @@ TEST(Extremwertproblem, BoundaryCheckNeedsBothEnds)
                                   "am rechten Rand des angegebenen Intervalls nicht definiert ist"}));
 }
 
+TEST(Extremwertproblem, EndValuesAreComparedAtTheirOwnScale)
+{
+    // 10^(-17) and 2*10^(-17) are two values: the lower end is the boundary
+    // minimum, the higher the boundary maximum, at every scale.
+    const struct {
+        const char* ziel;
+        long double links, rechts;
+    } faelle[] = {{"10^(-17)*x", 1, 2}, {"x", 1e-17L, 2e-17L}, {"x", 1e12L, 1e12L + 1}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.ziel);
+        Problem p(f.ziel, f.links, f.rechts, {});
+        p.m.randWertePruefen();
+        const std::vector<Punkt> punkte = p.punkte();
+        ASSERT_EQ(punkte.size(), 2u);
+        EXPECT_EQ(punkte[0].art, A::Randminimum);
+        EXPECT_EQ(punkte[0].x, f.links);
+        EXPECT_EQ(punkte[1].art, A::Randmaximum);
+        EXPECT_EQ(punkte[1].x, f.rechts);
+    }
+    // A constant target has equal ends: both are boundary minima and maxima.
+    Problem konstant("2", 1, 3, {});
+    konstant.m.randWertePruefen();
+    EXPECT_EQ(konstant.punkte().size(), 4u);
+}
+
 TEST(Extremwertproblem, EveryEqualLowestMinimumGivesWayToALowerEnd)
 {
     // Two minima of the same height, both above the left end.

@@ -671,6 +671,32 @@ TEST_F(IntegralTest, CentroidsOfAreas)
     m.schwerpunktNumerisch(*t, -1, 1, 10, erfolg);
     EXPECT_FALSE(erfolg);
 
+    // A centroid does not depend on the unit: the area 10^(-17)/3 is no 0,
+    // and the centroid of x^2 on [0; 10^(-9)] lies at 3/4 of the way.
+    const Fall skaliert[] = {{"10^(-17)*x^2", 0, 1, 0.75L, 0.3e-17L},
+                             {"x^2", 0, 1e-9L, 0.75e-9L, 0.3e-18L},
+                             {"10^12*x^2", 0, 1, 0.75L, 0.3e12L}};
+    for (const Fall& f : skaliert) {
+        SCOPED_TRACE(f.term);
+        auto t = baum(f.term);
+        bool erfolg = false;
+        const TVektorR2 s = m.schwerpunkt(*t, f.a, f.b, erfolg);
+        ASSERT_TRUE(erfolg);
+        EXPECT_NEAR(static_cast<double>(s.x / f.x), 1, 1e-12);
+        EXPECT_NEAR(static_cast<double>(s.y / f.y), 1, 1e-12);
+        const TVektorR2 n = m.schwerpunktNumerisch(*t, f.a, f.b, 2000, erfolg);
+        ASSERT_TRUE(erfolg);
+        EXPECT_NEAR(static_cast<double>(n.x / f.x), 1, 1e-6);
+        EXPECT_NEAR(static_cast<double>(n.y / f.y), 1, 1e-6);
+    }
+    // The solid of 10^(-9)*x on [0; 2] has its centroid at 3/2 (the
+    // integral of the square, 8/3*10^(-18), is no 0).
+    {
+        long double sx = 0;
+        ASSERT_TRUE(m.schwerpunktRotationskoerper(*baum("10^(-9)*x"), 0, 2, sx));
+        nahe(sx, 1.5L);
+    }
+
     // Between x and x^2: (1/2; 2/5), algebraic and numeric.
     m.berechnungAnalysis = TBerechnungAnalysis::berechneSchwerpunktZwischen;
     auto f = baum("x");
