@@ -6,6 +6,7 @@
 
 #include "calculus/diffUnit.h"
 #include "core/Utils.h"
+#include "core/exakteZahl.h"
 #include "linalg2d/vektorR2Element.h"
 #include "symbolic/Inttermclss.h"
 
@@ -101,7 +102,13 @@ void TCalculator::calcWerteTabelle(TDiffMethoden& m)
         !m.trylabeledEditEingabe("LabeledEditWertetabelleBis", "\"Bis\"", bis) ||
         !m.trylabeledEditEingabe("LabeledEditWertetabelleSchritt", "\"Schrittweite\"", schritt))
         return;
-    if (von > bis) {
+    // The rows from the typed numbers' exact values (0,1 is no 80-bit number).
+    const auto exakt = [&m](const char* feld) -> std::optional<mpq_class> {
+        return m.anzeige != nullptr ? exakterBruch(m.anzeige->text(feld)) : std::nullopt;
+    };
+    const std::optional<mpq_class> vonExakt = exakt("LabeledEditWertetabelleVon");
+    const std::optional<mpq_class> bisExakt = exakt("LabeledEditWertetabelleBis");
+    if (vonExakt && bisExakt ? *vonExakt > *bisExakt : von > bis) {
         melde(m, "\"Von\" darf nicht größer als \"Bis\" sein");
         return;
     }
@@ -117,7 +124,8 @@ void TCalculator::calcWerteTabelle(TDiffMethoden& m)
         if (getippt->noError())
             t = getippt.get();
     }
-    std::unique_ptr<TListe> liste = m.werteTabelleErstellen(*t, von, bis, schritt);
+    std::unique_ptr<TListe> liste =
+        m.werteTabelleErstellen(*t, von, bis, schritt, vonExakt, bisExakt, exakt("LabeledEditWertetabelleSchritt"));
     if (liste->empty() || m.anzeige == nullptr)
         return;
     m.anzeige->gridZeilenSetzen("StringGridWertetabelle", liste->count() + 1);

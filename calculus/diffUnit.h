@@ -240,8 +240,15 @@ public:
     // value too large, not a gap), where it lies below the smallest normal
     // number, TTVektorR2 (x; NaN) (too small, not 0). A step <= 0 is
     // refused.
+    // The rows lie at von + i*schrittweite, each computed exactly from the
+    // exact values given (the typed numbers; else those of the 80-bit
+    // values) and rounded once, up to the last one not beyond bis: a step
+    // of 0,1 from 0 reaches 0,7 and 1 as typed, not by adding rounded steps.
     std::unique_ptr<TListe> werteTabelleErstellen(TDiffTermTree& t, long double von,
-                                                  long double bis, long double schrittweite);
+                                                  long double bis, long double schrittweite,
+                                                  const std::optional<mpq_class>& vonExakt = std::nullopt,
+                                                  const std::optional<mpq_class>& bisExakt = std::nullopt,
+                                                  const std::optional<mpq_class>& schrittExakt = std::nullopt);
     static constexpr int maxWertepaare = 65535;
 
     // The chosen task; it decides the solver's degree limit for gaps.

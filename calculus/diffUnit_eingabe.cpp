@@ -6,7 +6,8 @@
 #include "calculus/funktionsWert.h"
 
 #include "core/konstanteEingabe.h"
-#include "core/toleranz.h"
+#include "core/exakteZahl.h"
+#include "core/nullRegel.h"
 #include "linalg2d/vektorR2Element.h"
 #include "symbolic/Inttermclss.h"
 #include "calculus/unbekannteFunktion.h"
@@ -138,7 +139,10 @@ void TDiffMethoden::funktionsVariableFestlegen(TDiffTermTree& t)
 
 std::unique_ptr<TListe> TDiffMethoden::werteTabelleErstellen(TDiffTermTree& t, long double von,
                                                              long double bis,
-                                                             long double schrittweite)
+                                                             long double schrittweite,
+                                                             const std::optional<mpq_class>& vonExakt,
+                                                             const std::optional<mpq_class>& bisExakt,
+                                                             const std::optional<mpq_class>& schrittExakt)
 {
     auto liste = std::make_unique<TListe>();
     TVarSet variablen;
@@ -151,12 +155,35 @@ std::unique_ptr<TListe> TDiffMethoden::werteTabelleErstellen(TDiffTermTree& t, l
         melden("Die Schrittweite muss größer als 0 sein");
         return liste;
     }
-    for (long double x = von; x < bis || toleranz::vergleiche(x, bis, 0) == 0;
-         x += schrittweite) {
-        if (liste->count() >= maxWertepaare) {
-            melden("Maximal 65535 Wertepaare");
-            break;
-        }
+    if (!std::isfinite(von) || !std::isfinite(bis) || !std::isfinite(schrittweite))
+        return liste;
+    const mpq_class a = vonExakt ? *vonExakt : binaerwert(von);
+    const mpq_class b = bisExakt ? *bisExakt : binaerwert(bis);
+    const mpq_class h = schrittExakt ? *schrittExakt : binaerwert(schrittweite);
+    if (sgn(h) <= 0) {
+        melden("Die Schrittweite muss größer als 0 sein");
+        return liste;
+    }
+    // The number of steps to the last row not beyond b, exactly; a table
+    // that would have more rows than allowed stops at the limit.
+    if (b < a)
+        return liste;
+    const mpq_class q = (b - a) / h;
+    mpz_class schritte;
+    mpz_fdiv_q(schritte.get_mpz_t(), q.get_num_mpz_t(), q.get_den_mpz_t());
+    // Where a number is not given exactly (pi/3, a rounded step), its
+    // 80-bit value is off by its rounding: the row after the last one still
+    // counts when it reaches b within the rounding of the data.
+    if (!vonExakt || !bisExakt || !schrittExakt) {
+        const mpq_class naechste = a + h * mpq_class(schritte + 1);
+        const long double groesse = std::fabs(von) + std::fabs(bis) + std::fabs(gerundet(naechste - a));
+        if (nullRegel::istNull(gerundet(mpq_class(naechste - b)), groesse, 4))
+            schritte += 1;
+    }
+    const bool zuViele = schritte >= maxWertepaare;
+    const long anzahl = zuViele ? maxWertepaare : schritte.get_si() + 1;
+    for (long i = 0; i < anzahl; ++i) {
+        const long double x = gerundet(mpq_class(a + h * i));
         const long double y = t.treeValue(x);
         const int fehler = t.termTreeError.number;
         if (t.noError() && std::isfinite(y))
@@ -171,5 +198,7 @@ std::unique_ptr<TListe> TDiffMethoden::werteTabelleErstellen(TDiffTermTree& t, l
             liste->insertLast(new TExtended(x));
         t.resetError();
     }
+    if (zuViele)
+        melden("Maximal 65535 Wertepaare");
     return liste;
 }

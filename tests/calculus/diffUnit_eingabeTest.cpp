@@ -1,4 +1,5 @@
 #include "calculus/diffUnit.h"
+#include "core/exakteZahl.h"
 
 #include "linalg2d/vektorR2Element.h"
 #include "symbolic/Inttermclss.h"
@@ -145,6 +146,51 @@ TEST(WerteTabelle, RowsAndUndefinedValues)
         EXPECT_TRUE(m.werteTabelleErstellen(*baum("x"), 0, 1, schritt)->empty());
         EXPECT_EQ(tab.meldungen.back(), "Die Schrittweite muss größer als 0 sein");
     }
+}
+
+// The rows lie at the typed start plus whole steps, each computed exactly
+// and rounded once: a step of 0,1 reaches 0,7 as the term reads it (1/(x-0,7)
+// is undefined there, not 10^19), and the table ends at the typed end at
+// every scale, without rows beyond it.
+TEST(WerteTabelle, RowsAreTheTypedStartPlusWholeSteps)
+{
+    TDiffMethoden m;
+    Tab tab;
+    m.anzeige = &tab;
+    auto l = m.werteTabelleErstellen(*baum("1/(x-0,7)"), 0, 1, 0.1L, mpq_class(0), mpq_class(1), mpq_class(1, 10));
+    ASSERT_EQ(l->count(), 11);
+    EXPECT_EQ(std::string(l->getElemN(7)->className()), "TExtended");
+    EXPECT_EQ(static_cast<const TExtended*>(l->getElemN(7))->getValue(), 0.7L);
+    EXPECT_EQ(static_cast<const TTVektorR2*>(l->getElemN(10))->vektorR2.x, 1.0L);
+
+    const struct {
+        mpq_class von, bis, schritt;
+        long anzahl;
+    } faelle[] = {
+        {0, mpq_class("1/100000000000000000000"), mpq_class("1/1000000000000000000000"), 11},
+        {mpq_class("1000000000000"), mpq_class("1000000000001"), mpq_class(1, 10), 11},
+        {mpq_class(1, 1000000000), mpq_class(2, 1000000000), mpq_class(1, 3000000000), 4},
+        {0, 1, mpq_class(3, 10), 4},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.bis.get_str());
+        auto zeilen = m.werteTabelleErstellen(*baum("x"), gerundet(f.von), gerundet(f.bis), gerundet(f.schritt),
+                                              f.von, f.bis, f.schritt);
+        ASSERT_EQ(zeilen->count(), f.anzahl);
+        for (long i = 0; i < f.anzahl; ++i) {
+            const auto* p = static_cast<const TTVektorR2*>(zeilen->getElemN(static_cast<int>(i)));
+            EXPECT_EQ(p->vektorR2.x, gerundet(mpq_class(f.von + f.schritt * i)));
+        }
+    }
+    // Without exact values (a step of pi/3 from 0 to pi) the last row is
+    // still the end, within the rounding of the 80-bit values.
+    const long double pi = std::acos(-1.0L);
+    EXPECT_EQ(m.werteTabelleErstellen(*baum("sin(x)"), 0, pi, pi / 3)->count(), 4);
+    // more rows than the table takes: the first 65535 and the message
+    EXPECT_EQ(m.werteTabelleErstellen(*baum("x"), 0, 1, 1e-6L, mpq_class(0), mpq_class(1),
+                                      mpq_class(1, 1000000))->count(),
+              TDiffMethoden::maxWertepaare);
+    EXPECT_EQ(tab.meldungen.back(), "Maximal 65535 Wertepaare");
 }
 
 TEST(Controller, ClearingHidesAndEmptiesButNotDuringASearch)
