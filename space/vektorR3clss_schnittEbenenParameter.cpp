@@ -2,11 +2,11 @@
 // plane in Hesse form (converted to the coordinate form first), with the
 // worked text.
 //
-// The last row of the eliminated system of two parameter forms is judged
-// zero by core/nullRegel.h against the size of the entries of the rows and
-// of the position vectors (for exact data the position is decided exactly
-// and the row only shows it): its components carry the rounding of the
-// elimination, so an exact test would call a plane and a
+// The zeros of the last row of the eliminated system of two parameter forms
+// are decided on that row written from the data, (n1*u2, n1*w2, n1*(o1 - o2))
+// with n1 = u1 x w1: exactly for exact data, else with the rounding each of
+// its numbers carries (core/nullRegel.h). The eliminated row itself carries
+// the rounding of the elimination, so a test on it would call a plane and a
 // re-parametrisation of it echt parallel or cutting.
 
 #include "space/vektorR3clss.h"
