@@ -504,7 +504,8 @@ TGeradeR3 TEuklidGeoR3::dreiSchneidendeEbenen(const TEbeneInKoordinaten& ebene1,
     using fehlerR3::gerundet;
     const fehlerR3::TVektorF n1f = gerundet(n1);
     const fehlerR3::TVektorF n2f = gerundet(n2);
-    const fehlerR3::TVektorF n3f = fehlerR3::kreuz(gerundet(ebene3.richtungsVektor1), gerundet(ebene3.richtungsVektor2));
+    const fehlerR3::TVektorF n3f =
+        fehlerR3::kreuz(gerundet(ebene3.richtungsVektor1), gerundet(ebene3.richtungsVektor2));
     const fehlerR3::TVektorF n12f = fehlerR3::kreuz(n1f, n2f);
     const bool null = exakt(n1) && exakt(n2) && exakt(n3) ? spatNull(det, n1, n2, n3)
                                                           : nullRegel::istNull(fehlerR3::skalar(n12f, n3f));

@@ -417,9 +417,8 @@ TEST_F(MatrixTabTest, SolutionPlaneOfMixedMagnitudesIsShownFromTheTypedValues)
         const auto& v = spalte[2];
         const std::array<long double, 3> k{u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2],
                                            u[0] * v[1] - u[1] * v[0]};
-        const std::size_t groesste = static_cast<std::size_t>(
-            std::max_element(n.begin(), n.end(), [](long double a, long double b) { return std::fabs(a) < std::fabs(b); }) -
-            n.begin());
+        const auto kleinerImBetrag = [](long double a, long double b) { return std::fabs(a) < std::fabs(b); };
+        const auto groesste = static_cast<std::size_t>(std::max_element(n.begin(), n.end(), kleinerImBetrag) - n.begin());
         ASSERT_NE(k[groesste], 0);
         for (std::size_t i = 0; i < 3; ++i) {
             EXPECT_LE(std::fabs(k[i] / k[groesste] - n[i] / n[groesste]), std::fabs(n[i] / n[groesste]) * 1e-14L) << i;
