@@ -1197,15 +1197,14 @@ private:
     TVektorR3 punktAufGerade(const TGeradeR3& g, long double r) const;
     // The two lines of substituting the line into a plane equation.
     void einsetzZeilen(const TGeradeR3& g, long double r, const TVektorR3& s, const char* worte);
-    // n*u = 0: exactly for exact vectors, else by core/nullRegel.h against
-    // groesse*|u|, groesse the size n is made of (|n|, or |u1|*|u2| for
-    // n = u1 x u2).
-    bool senkrechtZurNormalen(const TVektorR3& n, const TVektorR3& u, long double groesse) const;
+    // n*u = 0: exactly for exact vectors, else with the rounding carried by
+    // nFehler (n with the bound of the rounding it holds: a typed normal, or
+    // u1 x u2 carried from the directions of a parameter form) and by u.
+    bool senkrechtZurNormalen(const TVektorR3& n, const fehlerR3::TVektorF& nFehler, const TVektorR3& u) const;
     // The line against a plane with normal n (Hesse and parameter form);
-    // groesse is the size n is made of (|n|, or |u|*|v| for n = u x v), the
-    // scale of the zero test of n*richtungsVektor.
+    // nFehler as for senkrechtZurNormalen.
     TVektorR3 schnittGeradeEbeneMitNormale(const TGeradeR3& gerade, const TVektorR3& n,
-                                           long double groesse, TLageGeradeEbene& lageGeradeEbene,
+                                           const fehlerR3::TVektorF& nFehler, TLageGeradeEbene& lageGeradeEbene,
                                            const std::function<TVektorR3()>& schnitt,
                                            const std::function<TPunktLage()>& ortsLage);
     TVektorR3 schnittHalbGeradeEbeneMit(const char* form, const TGeradeR3& halbGerade,
@@ -1233,14 +1232,14 @@ private:
     // (the last free one 1) and of rank 1 (two of them 1).
     TVektorR3 nullKombinationRang2(const TVektorR3& p1, const TVektorR3& p2, const TVektorR3& p3) const;
     TVektorR3 nullKombinationRang1(const TVektorR3& p1, const TVektorR3& p2, const TVektorR3& p3) const;
-    // Three planes that cut each other in pairs, with the lines g12 and g13
-    // of the pairs 1-2 and 1-3: one point, one line or no common point.
+    // Three planes that cut each other in pairs, with the line g13 of the
+    // pair 1-3: one point, one line or no common point.
     TGeradeR3 dreiSchneidendeEbenen(const TEbeneInKoordinaten& ebene1, const TEbeneInKoordinaten& ebene2,
-                                    const TEbeneR3& ebene3, const TGeradeR3& g12, const TGeradeR3& g13,
+                                    const TEbeneR3& ebene3, const TGeradeR3& g13,
                                     TLageDreiEbenen& lageDreiEbenen, TDreiEbenenInfo& info);
-    // groesse as for schnittGeradeEbeneMitNormale.
+    // nFehler as for senkrechtZurNormalen.
     long double abstandGeradeEbeneMit(const char* form, const TGeradeR3& gerade, const TVektorR3& n,
-                                      long double groesse, TLageGeradeEbene& lageGeradeEbene,
+                                      const fehlerR3::TVektorF& nFehler, TLageGeradeEbene& lageGeradeEbene,
                                       const std::function<long double()>& ortsAbstand);
     // A plane's normal with the sentence that explains where it comes from.
     struct TEbenenNormale {

@@ -131,7 +131,7 @@ long double TEuklidGeoR3::abstandGeradeGerade(const TGeradeR3& gerade1, const TG
 // ---- a line and a plane ----------------------------------------------------------------
 
 long double TEuklidGeoR3::abstandGeradeEbeneMit(const char* form, const TGeradeR3& gerade,
-                                                const TVektorR3& n, long double groesse,
+                                                const TVektorR3& n, const fehlerR3::TVektorF& nFehler,
                                                 TLageGeradeEbene& lageGeradeEbene,
                                                 const std::function<long double()>& ortsAbstand)
 {
@@ -139,7 +139,7 @@ long double TEuklidGeoR3::abstandGeradeEbeneMit(const char* form, const TGeradeR
     zeileAnfuegen("Zunächst wird ein Normalenvektor n der Ebene bestimmt: n="s + vektorToStr(n));
     zeileAnfuegen("und das Skalarprodukt von n mit dem Richtungsvektor der Geraden gebildet.");
     const TVektorR3& u = gerade.richtungsVektor;
-    if (!senkrechtZurNormalen(n, u, groesse)) {
+    if (!senkrechtZurNormalen(n, nFehler, u)) {
         lageGeradeEbene = TLageGeradeEbene::geradeSchneidetEbene;
         zeileAnfuegen("Da das Skalarprodukt von 0 verschieden ist, schneiden sich Gerade und Ebene. "
                       "Der Abstand ist 0.");
@@ -164,7 +164,7 @@ long double TEuklidGeoR3::abstandGeradeEbene(const TGeradeR3& gerade, const TEbe
                                              TLageGeradeEbene& lageGeradeEbene)
 {
     const TVektorR3 n = normalenVektor(ebene);
-    return abstandGeradeEbeneMit("Koordinatenform", gerade, n, nullRegelR3::laenge(n), lageGeradeEbene,
+    return abstandGeradeEbeneMit("Koordinatenform", gerade, n, fehlerR3::gerundet(n), lageGeradeEbene,
                                  [&] { return abstandPunktEbene(gerade.ortsVektor, ebene); });
 }
 
@@ -172,8 +172,8 @@ long double TEuklidGeoR3::abstandGeradeEbene(const TGeradeR3& gerade, const TEbe
                                              TLageGeradeEbene& lageGeradeEbene)
 {
     return abstandGeradeEbeneMit("Parameterform", gerade, normalenVektor(ebene),
-                                 nullRegelR3::laenge(ebene.richtungsVektor1) *
-                                     nullRegelR3::laenge(ebene.richtungsVektor2),
+                                 fehlerR3::kreuz(fehlerR3::gerundet(ebene.richtungsVektor1),
+                                                 fehlerR3::gerundet(ebene.richtungsVektor2)),
                                  lageGeradeEbene,
                                  [&] { return abstandPunktEbene(gerade.ortsVektor, ebene); });
 }

@@ -229,9 +229,19 @@ TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneInKoordinaten& ebene1,
     }
     zeileAnfuegen("Die Normalenvektoren sind Vielfache voneinander.");
     const auto exakt = exakteLage(exakteGleichung(ebene1), exakteGleichung(ebene2));
-    const bool identisch = exakt ? *exakt == TLageZweiEbenen::identischeEbenen
-                                 : nullRegelR3::istNull(ebene1.d - skalar * ebene2.d,
-                                                        std::fabs(ebene1.d) + std::fabs(skalar * ebene2.d));
+    // n1 = k*n2: the planes are one when d1*n2.i = d2*n1.i for the largest
+    // component n2.i (the one k is taken from), each number carrying its
+    // rounding (core/nullRegel.h).
+    const auto identischGerundet = [&] {
+        using nullRegel::gerundet;
+        const long double bx = std::fabs(n2.x), by = std::fabs(n2.y), bz = std::fabs(n2.z);
+        const bool xGroesste = bx >= by && bx >= bz;
+        const bool yGroesste = !xGroesste && by >= bz;
+        const long double k1 = xGroesste ? n1.x : yGroesste ? n1.y : n1.z;
+        const long double k2 = xGroesste ? n2.x : yGroesste ? n2.y : n2.z;
+        return nullRegel::istNull(gerundet(ebene1.d) * gerundet(k2) - gerundet(ebene2.d) * gerundet(k1));
+    };
+    const bool identisch = exakt ? *exakt == TLageZweiEbenen::identischeEbenen : identischGerundet();
     if (identisch) {
         lageZweiEbenen = TLageZweiEbenen::identischeEbenen;
         zeileAnfuegen("Da die absoluten Glieder dasselbe Vielfache voneinander sind, sind die Ebenen "
@@ -462,7 +472,7 @@ TGeradeR3 TEuklidGeoR3::schnittDreiEbenen(const TEbeneInKoordinaten& ebene1, con
                 info.abstand23 = abstand(ebene2, ebene3);
             } else {
                 info.g23 = g23;
-                ergebnis = dreiSchneidendeEbenen(ebene1, ebene2, ebene3, g12, g13, lageDreiEbenen, info);
+                ergebnis = dreiSchneidendeEbenen(ebene1, ebene2, ebene3, g13, lageDreiEbenen, info);
             }
         }
         break;
@@ -472,7 +482,7 @@ TGeradeR3 TEuklidGeoR3::schnittDreiEbenen(const TEbeneInKoordinaten& ebene1, con
 }
 
 TGeradeR3 TEuklidGeoR3::dreiSchneidendeEbenen(const TEbeneInKoordinaten& ebene1, const TEbeneInKoordinaten& ebene2,
-                                              const TEbeneR3& ebene3, const TGeradeR3& g12, const TGeradeR3& g13,
+                                              const TEbeneR3& ebene3, const TGeradeR3& g13,
                                               TLageDreiEbenen& lageDreiEbenen, TDreiEbenenInfo& info)
 {
     // Whether the three lines of the pairs meet in one point is the question
@@ -489,11 +499,16 @@ TGeradeR3 TEuklidGeoR3::dreiSchneidendeEbenen(const TEbeneInKoordinaten& ebene1,
                   "Normalenvektoren bestimmt.");
     zeileAnfuegen("n1="s + vektorToStr(n1, 2) + ", n2=" + vektorToStr(n2, 2) + " und n3=" + vektorToStr(n3, 2) +
                   " (Vektorprodukt der Richtungsvektoren der 3. Ebene)");
-    using nullRegelR3::laenge;
-    const bool null = exakt(n1) && exakt(n2) && exakt(n3)
-                          ? spatNull(det, n1, n2, n3)
-                          : nullRegelR3::istNull(det, laenge(n1) * laenge(n2) * laenge(ebene3.richtungsVektor1) *
-                                                          laenge(ebene3.richtungsVektor2));
+    // Other data: the same triple product of the typed normals and of
+    // n3 = u3 x v3, each number carrying its rounding (core/nullRegel.h).
+    using fehlerR3::gerundet;
+    const fehlerR3::TVektorF n1f = gerundet(n1);
+    const fehlerR3::TVektorF n2f = gerundet(n2);
+    const fehlerR3::TVektorF n3f =
+        fehlerR3::kreuz(gerundet(ebene3.richtungsVektor1), gerundet(ebene3.richtungsVektor2));
+    const fehlerR3::TVektorF n12f = fehlerR3::kreuz(n1f, n2f);
+    const bool null = exakt(n1) && exakt(n2) && exakt(n3) ? spatNull(det, n1, n2, n3)
+                                                          : nullRegel::istNull(fehlerR3::skalar(n12f, n3f));
     zeileAnfuegen("det(n1, n2, n3) = "s + zahl(null ? 0 : det));
     if (!null) {
         // The solution of n1*x = d1, n2*x = d2, n3*x = d3.
@@ -528,12 +543,13 @@ TGeradeR3 TEuklidGeoR3::dreiSchneidendeEbenen(const TEbeneInKoordinaten& ebene1,
     }
     zeileAnfuegen("Da die Determinante 0 ist, sind die Normalenvektoren linear abhängig, und die drei "
                   "Schnittgeraden sind parallel.");
-    const TVektorR3 w = vektorDifferenz(g12.ortsVektor, ebene3.ortsVektor);
-    const long double n3w = skalarProdukt(n3, w);
-    // For exact planes: n3 = a*n1 + b*n2 (n1, n2 independent), and the
-    // third plane holds the line of the first two when d3 = a*d1 + b*d2.
-    // Otherwise the point of that line, computed by elimination, against
-    // the sizes of the points it is compared with.
+    // n3 = a*n1 + b*n2 (n1, n2 independent), and the third plane holds the
+    // line of the first two when d3 = a*d1 + b*d2, with
+    // a = ((n3 x n2)*n12) / |n12|^2 and b = ((n1 x n3)*n12) / |n12|^2:
+    // exactly for exact planes, else each number carrying its rounding
+    // (multiplied by |n12|^2, so nothing is divided). The point of the line
+    // computed by elimination is not used: its error grows with the
+    // condition of the two planes, which no bound on the third covers.
     bool inDrei = false;
     const auto e1 = exakteGleichung(ebene1);
     const auto e2 = exakteGleichung(ebene2);
@@ -546,8 +562,11 @@ TGeradeR3 TEuklidGeoR3::dreiSchneidendeEbenen(const TEbeneInKoordinaten& ebene1,
         const mpq_class b = exaktR3::skalar(exaktR3::kreuz(e1->n, e3->n), *n12q) / nn;
         inDrei = e3->d == a * e1->d + b * e2->d;
     } else {
-        inDrei = nullRegelR3::istNull(n3w, laenge(ebene3.richtungsVektor1) * laenge(ebene3.richtungsVektor2) *
-                                               (laenge(g12.ortsVektor) + laenge(ebene3.ortsVektor)));
+        const nullRegel::TFehler nn = fehlerR3::laengeQuadrat(n12f);
+        const nullRegel::TFehler a = fehlerR3::skalar(fehlerR3::kreuz(n3f, n2f), n12f);
+        const nullRegel::TFehler b = fehlerR3::skalar(fehlerR3::kreuz(n1f, n3f), n12f);
+        const nullRegel::TFehler d3 = fehlerR3::skalar(n3f, gerundet(ebene3.ortsVektor));
+        inDrei = nullRegel::istNull(d3 * nn - (a * nullRegel::gerundet(ebene1.d) + b * nullRegel::gerundet(ebene2.d)));
     }
     if (inDrei) {
         zeileAnfuegen("Da der Ortsvektor der Schnittgeraden der 1. und 2. Ebene in der 3. Ebene liegt, schneiden "

@@ -2,11 +2,11 @@
 // plane in Hesse form (converted to the coordinate form first), with the
 // worked text.
 //
-// The last row of the eliminated system of two parameter forms is judged
-// zero by core/nullRegel.h against the size of the entries of the rows and
-// of the position vectors (for exact data the position is decided exactly
-// and the row only shows it): its components carry the rounding of the
-// elimination, so an exact test would call a plane and a
+// The zeros of the last row of the eliminated system of two parameter forms
+// are decided on that row written from the data, (n1*u2, n1*w2, n1*(o1 - o2))
+// with n1 = u1 x w1: exactly for exact data, else with the rounding each of
+// its numbers carries (core/nullRegel.h). The eliminated row itself carries
+// the rounding of the elimination, so a test on it would call a plane and a
 // re-parametrisation of it echt parallel or cutting.
 
 #include "space/vektorR3clss.h"
@@ -25,15 +25,6 @@ namespace {
 std::string nummerText(int nummer)
 {
     return floatToDezimalStr(static_cast<long double>(nummer));
-}
-
-long double groessterBetrag(const TMatrix& m)
-{
-    long double groesse = 0;
-    for (const TVektorRN& zeile : m)
-        for (long double x : zeile)
-            groesse = std::max(groesse, std::fabs(x));
-    return groesse;
 }
 
 }  // namespace
@@ -56,48 +47,54 @@ TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneR3& ebene1, const TEbeneR3
     const TMatrix system{{u1.x, w1.x, -u2.x, -w2.x, o2.x - o1.x},
                          {u1.y, w1.y, -u2.y, -w2.y, o2.y - o1.y},
                          {u1.z, w1.z, -u2.z, -w2.z, o2.z - o1.z}};
-    const TMatrix dreieck = matrizenRechnung.gaussVerfahren(system);
+    std::vector<long double> zeilenGroessen;
+    const TMatrix dreieck = matrizenRechnung.gaussVerfahren(system, zeilenGroessen);
     TVektorRN e = matrizenRechnung.matrixZeileToVektor(dreieck, 2);
     zeileAnfuegen("Es wird das Gaußverfahren angewandt.");
 
-    // The entries carry the rounding of the elimination of a 3 x 5 system
-    // and that of o2 - o1, which is made of the position vectors.
-    const long double groesse = std::max(groessterBetrag(system), groessterBetrag(dreieck)) +
-                                nullRegelR3::laenge(o1) + nullRegelR3::laenge(o2);
-    const auto null = [groesse](long double x) { return nullRegel::istNull(x, groesse, 3 * 3 + 2); };
-    bool alleNull = std::all_of(e.begin(), e.end(), null);
-    bool null2 = null(e[2]);
-    bool null3 = null(e[3]);
-    bool null4 = null(e[4]);
-    // For exact data the position is decided exactly, and so is the last
-    // row: up to a factor it is (n1*u2) r + (n1*w2) s = n1*(o1 - o2) with
-    // n1 = u1 x w1, which decides its zeros and gives the quotients below
-    // exactly. The row shown is the elimination's where it has the same
-    // zeros, else the exact row rounded once.
+    // Up to a factor the last row is (n1*u2) r + (n1*w2) s = n1*(o1 - o2)
+    // with n1 = u1 x w1 (u1, w1 are independent: the plane was checked).
+    // That row decides its zeros: exactly for exact data (which also give
+    // the quotients below exactly), else with the rounding its numbers carry
+    // (core/nullRegel.h, the differences o1 - o2 carrying the rounding of
+    // both positions).
+    bool null2 = false, null3 = false, null4 = false;
+    std::array<long double, 3> zeileWert{};
     std::optional<std::array<mpq_class, 3>> exakteZeile;
-    if (const auto lage = exakteLage(exakteGleichung(ebene1), exakteGleichung(ebene2))) {
-        alleNull = *lage == TLageZweiEbenen::identischeEbenen;
-        if (*lage == TLageZweiEbenen::echtParalleleEbenen) {
-            null2 = null3 = true;
-            null4 = false;
-        } else if (*lage == TLageZweiEbenen::ebenenSchneidenSich && null2 && null3) {
-            (std::fabs(e[2]) >= std::fabs(e[3]) ? null2 : null3) = false;
-        }
-        const auto q1 = exakt(o1), qu1 = exakt(u1), qw1 = exakt(w1);
-        const auto q2 = exakt(o2), qu2 = exakt(u2), qw2 = exakt(w2);
-        if (!alleNull && q1 && qu1 && qw1 && q2 && qu2 && qw2) {
-            const TExakterVektorR3 n1 = exaktR3::kreuz(*qu1, *qw1);
-            exakteZeile = std::array<mpq_class, 3>{exaktR3::skalar(n1, *qu2), exaktR3::skalar(n1, *qw2),
-                                                   exaktR3::skalar(n1, exaktR3::differenz(*q1, *q2))};
-            const bool n2 = sgn((*exakteZeile)[0]) == 0;
-            const bool n3 = sgn((*exakteZeile)[1]) == 0;
-            const bool n4 = sgn((*exakteZeile)[2]) == 0;
-            if (n2 != null2 || n3 != null3 || n4 != null4)
-                for (std::size_t i = 0; i < 3; ++i)
-                    e[i + 2] = gerundet((*exakteZeile)[i]);
-            null2 = n2;
-            null3 = n3;
-            null4 = n4;
+    const auto q1 = exakt(o1), qu1 = exakt(u1), qw1 = exakt(w1);
+    const auto q2 = exakt(o2), qu2 = exakt(u2), qw2 = exakt(w2);
+    if (q1 && qu1 && qw1 && q2 && qu2 && qw2) {
+        const TExakterVektorR3 n1 = exaktR3::kreuz(*qu1, *qw1);
+        exakteZeile = std::array<mpq_class, 3>{exaktR3::skalar(n1, *qu2), exaktR3::skalar(n1, *qw2),
+                                               exaktR3::skalar(n1, exaktR3::differenz(*q1, *q2))};
+        null2 = sgn((*exakteZeile)[0]) == 0;
+        null3 = sgn((*exakteZeile)[1]) == 0;
+        null4 = sgn((*exakteZeile)[2]) == 0;
+        for (std::size_t i = 0; i < 3; ++i)
+            zeileWert[i] = gerundet((*exakteZeile)[i]);
+    } else {
+        using fehlerR3::gerundet;
+        const fehlerR3::TVektorF n1 = fehlerR3::kreuz(gerundet(u1), gerundet(w1));
+        const nullRegel::TFehler f[] = {fehlerR3::skalar(n1, gerundet(u2)), fehlerR3::skalar(n1, gerundet(w2)),
+                                        fehlerR3::skalar(n1, fehlerR3::differenz(o1, o2))};
+        null2 = nullRegel::istNull(f[0]);
+        null3 = nullRegel::istNull(f[1]);
+        null4 = nullRegel::istNull(f[2]);
+        for (std::size_t i = 0; i < 3; ++i)
+            zeileWert[i] = f[i].wert;
+    }
+    const bool alleNull = null2 && null3 && null4;
+    // The row shown is the elimination's where the elimination, judged by
+    // the size of the row it carries, finds the same zeros; else the row
+    // above (rounded once), its zeros written as 0. This only chooses which
+    // of two forms of the same row is shown: the zeros are decided above.
+    {
+        const long double groesse = zeilenGroessen.size() > 2 ? zeilenGroessen[2] : 0;
+        const auto eliminiertNull = [groesse](long double x) { return nullRegel::istNull(x, groesse, 3 * 3 + 2); };
+        if (eliminiertNull(e[2]) != null2 || eliminiertNull(e[3]) != null3 || eliminiertNull(e[4]) != null4) {
+            const bool nullen[] = {null2, null3, null4};
+            for (std::size_t i = 0; i < 3; ++i)
+                e[i + 2] = nullen[i] ? 0 : zeileWert[i];
         }
     }
     // The quotient a / b of two entries of the last row (indices 2 to 4),

@@ -88,13 +88,12 @@ std::optional<TVektorR3> TEuklidGeoR3::exakterSchnitt(const TGeradeR3& g,
     return exakterVektor(exaktR3::summe(*o, exaktR3::mal(rq, *u)));
 }
 
-bool TEuklidGeoR3::senkrechtZurNormalen(const TVektorR3& n, const TVektorR3& u,
-                                        long double groesse) const
+bool TEuklidGeoR3::senkrechtZurNormalen(const TVektorR3& n, const fehlerR3::TVektorF& nFehler,
+                                        const TVektorR3& u) const
 {
-    const long double nu = skalarProdukt(n, u);
     if (exakt(n) && exakt(u))
-        return skalarNull(nu, n, u);
-    return nullRegelR3::istNull(nu, groesse * nullRegelR3::laenge(u));
+        return skalarNull(skalarProdukt(n, u), n, u);
+    return nullRegel::istNull(fehlerR3::skalar(nFehler, fehlerR3::gerundet(u)));
 }
 
 std::string TEuklidGeoR3::geradenText(const TGeradeR3& g) const
@@ -223,7 +222,7 @@ TVektorR3 TEuklidGeoR3::schnittGeradeEbene(const TGeradeR3& gerade, const TEbene
 }
 
 TVektorR3 TEuklidGeoR3::schnittGeradeEbeneMitNormale(const TGeradeR3& gerade, const TVektorR3& n,
-                                                     long double groesse,
+                                                     const fehlerR3::TVektorF& nFehler,
                                                      TLageGeradeEbene& lageGeradeEbene,
                                                      const std::function<TVektorR3()>& schnitt,
                                                      const std::function<TPunktLage()>& ortsLage)
@@ -232,7 +231,7 @@ TVektorR3 TEuklidGeoR3::schnittGeradeEbeneMitNormale(const TGeradeR3& gerade, co
     if (mitSchritten)
         zeileAnfuegen("Normalenvektor der Ebene: "s + vektorToStr(n, 2));
     const TVektorR3& u = gerade.richtungsVektor;
-    if (!senkrechtZurNormalen(n, u, groesse)) {
+    if (!senkrechtZurNormalen(n, nFehler, u)) {
         zeileAnfuegen("Da der Normalenvektor der Ebene und der Richtungsvektor der Geraden nicht "
                       "senkrecht aufeinander stehen (ihr Skalarprodukt ist von 0 verschieden), "
                       "schneidet die Gerade die Ebene.");
@@ -260,7 +259,7 @@ TVektorR3 TEuklidGeoR3::schnittGeradeEbene(const TGeradeR3& gerade, const TEbene
               "Schnittpunktberechnung");
     zeileAnfuegen("Gerade: "s + geradenText(gerade) + "; Ebene: " + ebeneToStr(ebene, 3));
     return schnittGeradeEbeneMitNormale(
-        gerade, ebene.normalenVektor, nullRegelR3::laenge(ebene.normalenVektor), lageGeradeEbene,
+        gerade, ebene.normalenVektor, fehlerR3::gerundet(ebene.normalenVektor), lageGeradeEbene,
         [&] { return schnittGeradeEbene(gerade, ebene); },
         [&] { return lagePunktEbene(gerade.ortsVektor, ebene); });
 }
@@ -274,7 +273,7 @@ TVektorR3 TEuklidGeoR3::schnittGeradeEbene(const TGeradeR3& gerade, const TEbene
         zeileAnfuegen("Gerade: "s + geradenText(gerade) + "; Ebene: " + ebeneToStr(ebene, 'r', 's'));
     return schnittGeradeEbeneMitNormale(
         gerade, normalenVektor(ebene),
-        nullRegelR3::laenge(ebene.richtungsVektor1) * nullRegelR3::laenge(ebene.richtungsVektor2),
+        fehlerR3::kreuz(fehlerR3::gerundet(ebene.richtungsVektor1), fehlerR3::gerundet(ebene.richtungsVektor2)),
         lageGeradeEbene,
         [&] { return schnittGeradeEbene(gerade, ebene); },
         [&] { return lagePunktEbene(gerade.ortsVektor, ebene); });

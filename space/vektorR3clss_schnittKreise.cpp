@@ -50,15 +50,22 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisEbene(const TKreisR3& kreis, const TEben
         zeileAnfuegen("Die Lotgerade hat die Gleichung: "s + geradeToStr(lot, 's', 2));
     };
 
-    // a against r: for exact data by a^2 = (n1*m - d1)^2 / (|n1|^2 - (n1*n2)^2/|n2|^2)
-    // (m lies in the circle's plane 2), else by core/nullRegel.h against the
-    // sizes of m, r and the point of g.
+    // a against r by a^2 = (n1*m - d1)^2 * |n2|^2 / |n1 x n2|^2 (m lies in
+    // the circle's plane 2; |n1 x n2|^2 = |n1|^2*|n2|^2 - (n1*n2)^2): exactly
+    // for exact data, else with the rounding each number carries
+    // (core/nullRegel.h; n1*m - d1 = n1*(m - o1), the difference carrying
+    // the rounding of both positions). The computed line g and distance a
+    // are not used: they carry the error of the elimination and the root.
     int vergleich = 0;
     bool mitteAufG = false;
     const auto e1 = exakteGleichung(ebene);
     const auto e2 = exakteGleichung(kreis.ebene);
     const auto qm = exakt(m);
     const auto qr2 = exaktesRadiusQuadrat(kreis);
+    using fehlerR3::gerundet;
+    const fehlerR3::TVektorF n1 = fehlerR3::kreuz(gerundet(ebene.richtungsVektor1), gerundet(ebene.richtungsVektor2));
+    const fehlerR3::TVektorF n2 =
+        fehlerR3::kreuz(gerundet(kreis.ebene.richtungsVektor1), gerundet(kreis.ebene.richtungsVektor2));
     if (e1 && e2 && qm && qr2) {
         const mpq_class h = exaktR3::skalar(e1->n, *qm) - e1->d;
         const mpq_class n11 = exaktR3::skalar(e1->n, e1->n), n22 = exaktR3::skalar(e2->n, e2->n);
@@ -66,9 +73,11 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisEbene(const TKreisR3& kreis, const TEben
         vergleich = exaktR3::vergleiche(h * h * n22, *qr2 * (n11 * n22 - n12 * n12));
         mitteAufG = sgn(h) == 0;
     } else {
-        const long double groesse = nullRegelR3::laenge(m) + nullRegelR3::laenge(g.ortsVektor) + r;
-        vergleich = nullRegelR3::istNull(a - r, groesse) ? 0 : a < r ? -1 : 1;
-        mitteAufG = nullRegelR3::istNull(a, groesse);
+        const nullRegel::TFehler h = fehlerR3::skalar(n1, fehlerR3::differenz(m, ebene.ortsVektor));
+        const nullRegel::TFehler rf = nullRegel::gerundet(r);
+        vergleich = nullRegel::vorzeichen(h * h * fehlerR3::laengeQuadrat(n2) -
+                                          rf * rf * fehlerR3::laengeQuadrat(fehlerR3::kreuz(n1, n2)));
+        mitteAufG = nullRegel::istNull(h);
     }
     if (vergleich == 0) {
         zeileAnfuegen("Da dieser Abstand a gleich dem Kreisradius r ist, schneidet/berührt der Kreis "
@@ -82,11 +91,14 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisEbene(const TKreisR3& kreis, const TEben
         zeileAnfuegen("Der Schnittpunkt ergibt sich als Schnittpunkt von Lotgerade und Schnittgerade "
                       "der Ebenen. Ergebnis: "s +
                       vektorToStr(p, 2));
-        const TVektorR3& l = lot.richtungsVektor;
-        const TVektorR3& u = ebene.richtungsVektor1;
-        const TVektorR3& v = ebene.richtungsVektor2;
-        if (skalarNull(skalarProdukt(l, u), l, u) &&
-            skalarNull(skalarProdukt(l, v), l, v)) {
+        // The perpendicular l lies in the circle's plane and is
+        // perpendicular to g, so it is perpendicular to both directions of
+        // the 1st plane exactly when the planes are perpendicular: n1*n2 = 0,
+        // exactly for exact planes, else with the rounding n1 and n2 carry
+        // (l itself is computed from the foot and carries its error).
+        const bool senkrecht = e1 && e2 ? sgn(exaktR3::skalar(e1->n, e2->n)) == 0
+                                        : nullRegel::istNull(fehlerR3::skalar(n1, n2));
+        if (senkrecht) {
             lageKreisEbene = L::kreisberuehrtEbene;
             zeileAnfuegen("Da der Richtungsvektor der Lotgeraden senkrecht auf den Richtungsvektoren "
                           "der 1. Ebene steht (Skalarprodukt ist jeweils 0), berührt der Kreis die "

@@ -117,12 +117,25 @@ TPunktePaarR3 TEuklidGeoR3::schnittGeradeKugel(const TGeradeR3& gerade, const TK
         diskriminante = gerundet((wu * wu - quu * (exaktR3::skalar(qw, qw) - *qr2)) / (quu * quu));
         qt = -wu / quu;
     } else {
-        const long double wu = skalarProdukt(w, u);
-        const long double groesse =
-            (wu * wu + uu * (skalarProdukt(w, w) + r * r)) / (uu * uu) +
-            (nullRegelR3::laenge(o) + nullRegelR3::laenge(m)) * (nullRegelR3::laenge(w) + r) / uu;
-        if (nullRegelR3::istNull(diskriminante, groesse))
+        // (w*u)^2 - |u|^2*(|w|^2 - r^2), the discriminant times |u|^4 > 0,
+        // with the rounding each number carries (core/nullRegel.h; w = o - m
+        // carrying the rounding of both positions). Its sign decides; where
+        // the rounded discriminant has the other sign, its value is taken
+        // from this form.
+        using fehlerR3::gerundet;
+        const fehlerR3::TVektorF wf = fehlerR3::differenz(o, m);
+        const fehlerR3::TVektorF uf = gerundet(u);
+        const nullRegel::TFehler wu = fehlerR3::skalar(wf, uf);
+        const nullRegel::TFehler uuf = fehlerR3::laengeQuadrat(uf);
+        const nullRegel::TFehler rf = nullRegel::gerundet(r);
+        const nullRegel::TFehler d = wu * wu - uuf * (fehlerR3::laengeQuadrat(wf) - rf * rf);
+        const int vorzeichen = nullRegel::vorzeichen(d);
+        if (nullRegel::istNull(uuf)) {
+            // A null direction: no quadratic equation (the NaN stays).
+        } else if (vorzeichen == 0)
             diskriminante = 0;
+        else if ((vorzeichen > 0) != (diskriminante > 0))
+            diskriminante = d.wert / (uuf.wert * uuf.wert);
     }
     // A null direction (a segment whose ends coincide) leaves no number:
     // no solution rather than points made of NaN.

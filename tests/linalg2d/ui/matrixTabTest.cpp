@@ -353,6 +353,79 @@ TEST_F(MatrixTabTest, SolutionSetOfMixedMagnitudesIsShownFromTheTypedValues)
     }
 }
 
+// Two free unknowns with coefficients of very different size: the plane
+// shown is the typed equation's, its point satisfies that equation and its
+// directions lie in the plane, each in every shown digit against the size of
+// its terms, and they span a plane.
+TEST_F(MatrixTabTest, SolutionPlaneOfMixedMagnitudesIsShownFromTheTypedValues)
+{
+    tab.LoesungvonAxvGauss->trigger();
+    tab.SpinEditMatrix1Zeilen->setValue(3);
+    tab.SpinEditMatrix1Spalten->setValue(3);
+    const std::string e12 = "0,000000000001", e24 = "0,000000000000000000000001";
+    const std::string e12x2 = "0,000000000002", e24x2 = "0,000000000000000000000002";
+    const std::string e12x3 = "0,000000000003", e24x3 = "0,000000000000000000000003";
+    const struct {
+        const char* name;
+        std::vector<std::vector<std::string>> a;
+        std::vector<std::string> v;
+        const char* deutung;
+    } faelle[] = {
+        {"10^-24 x + 10^-12 y + z = 5, dreimal", {{e24, e12, "1"}, {e24x2, e12x2, "2"}, {e24x3, e12x3, "3"}},
+         {"5", "10", "15"}, "Die drei Ebenen sind identisch."},
+        {"x + 10^-12 y + 10^-24 z = 7 und zwei Nullzeilen", {{"0", "0", "0"}, {"1", e12, e24}, {"0", "0", "0"}},
+         {"0", "7", "0"}, "Da die Matrix zwei Nullzeilen enthält, liegt nur eine Ebene vor."},
+        {"10^-12 x + y + 10^-24 z = 10^12, zweimal, und eine Nullzeile",
+         {{e12, "1", e24}, {"0", "0", "0"}, {e12x2, "2", e24x2}},
+         {"1000000000000", "0", "2000000000000"}, "Diese beiden Ebenen sind identisch."},
+    };
+    const auto zahl = [](std::string t) {
+        std::replace(t.begin(), t.end(), ',', '.');
+        return std::strtold(t.c_str(), nullptr);
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        eingeben(tab.StringGridMatrix1, f.a);
+        eingeben(tab.StringGridEingabeVektorRN, {{f.v[0]}, {f.v[1]}, {f.v[2]}});
+        tab.BitBtnMatrixBerechne->click();
+        EXPECT_EQ(tab.EditMatrixErgebnis->text(), QStringLiteral("2 Variablen frei wählbar"));
+        EXPECT_TRUE(enthaelt(zeilen(tab.MemoGeometrischeInterpretation), f.deutung));
+        ASSERT_TRUE(tab.GroupBoxLoesungGaussEbene->isVisibleTo(&tab));
+        const TStringGrid* g = tab.StringGridLoesungGaussEbene;
+        std::array<std::array<long double, 3>, 3> spalte{};
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 3; ++r)
+                spalte[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] = wert(g, c + 1, r + 1);
+        // the first non-zero row is the plane
+        std::size_t z = 0;
+        while (zahl(f.a[z][0]) == 0 && zahl(f.a[z][1]) == 0 && zahl(f.a[z][2]) == 0)
+            ++z;
+        const std::array<long double, 3> n{zahl(f.a[z][0]), zahl(f.a[z][1]), zahl(f.a[z][2])};
+        const long double d = zahl(f.v[z]);
+        // n*o = d, n*u = 0, n*v = 0, each against its terms
+        for (std::size_t c = 0; c < 3; ++c) {
+            long double summe = c == 0 ? -d : 0, groesse = c == 0 ? std::fabs(d) : 0;
+            for (std::size_t i = 0; i < 3; ++i) {
+                summe += n[i] * spalte[c][i];
+                groesse += std::fabs(n[i] * spalte[c][i]);
+            }
+            EXPECT_GT(groesse, 0) << c;
+            EXPECT_LE(std::fabs(summe), groesse * 1e-14L) << c;
+        }
+        // u x v is a multiple of the normal, not 0
+        const auto& u = spalte[1];
+        const auto& v = spalte[2];
+        const std::array<long double, 3> k{u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2],
+                                           u[0] * v[1] - u[1] * v[0]};
+        const auto kleinerImBetrag = [](long double a, long double b) { return std::fabs(a) < std::fabs(b); };
+        const auto groesste = static_cast<std::size_t>(std::max_element(n.begin(), n.end(), kleinerImBetrag) - n.begin());
+        ASSERT_NE(k[groesste], 0);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_LE(std::fabs(k[i] / k[groesste] - n[i] / n[groesste]), std::fabs(n[i] / n[groesste]) * 1e-14L) << i;
+        }
+    }
+}
+
 TEST_F(MatrixTabTest, MarkovAndInputOutputTasks)
 {
     tab.StationaereVerteilung->trigger();
