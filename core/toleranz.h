@@ -21,9 +21,7 @@
 //               does not take a value below 10^(-16) for a fraction
 //   chooses     linalg2d/vektorR2clss_geraden.cpp tests a coefficient
 //               against the line's own scale (a ratio, so relative) for
-//               the form of an equation whose data have no exact values;
-//               linalg2d/Koordinatenclss.cpp the half of a meridian an
-//               angle lies on
+//               the form of an equation whose data have no exact values
 // Users that still decide a verdict or a shown value with the absolute
 // bound (not moved to exact values or the relative rule yet): the term
 // simplifier's comparisons (core/simptermclss.h) and through them the

@@ -1,12 +1,10 @@
 #include "linalg2d/Koordinatenclss.h"
 
-#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <numbers>
 
 #include "core/nullRegel.h"
-#include "linalg2d/geoToleranz.h"
 
 namespace {
 
@@ -14,10 +12,19 @@ constexpr long double pi = std::numbers::pi_v<long double>;
 constexpr long double zweiPi = 2 * pi;
 constexpr long double halbPi = pi / 2;
 
-// arccos of a quotient that rounding may push just past +-1.
-long double arcCos(long double q)
+// The angle of the point (x; y) from the positive x-axis in [0, 2*pi), for
+// (x; y) other than (0; 0). atan2 keeps the digits of an angle near an axis
+// (the arccosine of x / r does not: for (1; 10^(-10)) the quotient rounds to
+// 1 and the angle to 0); an angle a hair below 2*pi that rounds to it is the
+// largest value below.
+long double vollWinkel(long double y, long double x)
 {
-    return std::acos(std::clamp(q, -1.0L, 1.0L));
+    long double w = std::atan2(y, x);
+    if (w < 0)
+        w += zweiPi;
+    if (w >= zweiPi)
+        w = std::nextafter(zweiPi, 0.0L);
+    return w + 0.0L;
 }
 
 long double gradMinutenToBogen(const TWinkel& w)
@@ -25,23 +32,28 @@ long double gradMinutenToBogen(const TWinkel& w)
     return (w.minuten / 60 + static_cast<long double>(w.grad)) * pi / 180;
 }
 
-// An angle in radians as whole degrees and minutes. Minutes within 1e-6 of a
-// whole degree are rounded to it, on either side, so that 13 degrees do not
-// come back as 12 degrees 59.9999999 minutes.
-TWinkel bogenToGradMinuten(long double winkel)
+// An angle in radians as whole degrees and minutes. The angle carries the
+// rounding of what it was made of (core/nullRegel.h), and so do its degrees
+// and minutes: minutes within that rounding of 0 or of 60 are the whole
+// degree, on either side, so that 13 degrees do not come back as 12 degrees
+// 59,9999999999999 minutes; minutes beyond it keep their value, however
+// small (an angle of 10^(-12) has its 2*10^(-10) minutes).
+TWinkel bogenToGradMinuten(const nullRegel::TFehler& winkel)
 {
-    constexpr long double schwelle = 1e-6L;
-    const long double d = std::fabs(winkel) * 180 / pi;
+    const nullRegel::TFehler betrag{std::fabs(winkel.wert), winkel.fehler};
+    const nullRegel::TFehler d = betrag * nullRegel::TFehler{180, 0} / nullRegel::gerundet(pi);
     TWinkel w;
-    if (!std::isfinite(d) || d >= static_cast<long double>(INT_MAX)) {
+    if (!std::isfinite(d.wert) || d.wert >= static_cast<long double>(INT_MAX)) {
         w.grad = INT_MAX;
         return w;
     }
-    w.grad = static_cast<int>(std::trunc(d));
-    w.minuten = (d - static_cast<long double>(w.grad)) * 60;
-    if (w.minuten < schwelle) {
+    w.grad = static_cast<int>(std::trunc(d.wert));
+    const nullRegel::TFehler minuten = (d - nullRegel::TFehler{static_cast<long double>(w.grad), 0}) *
+                                       nullRegel::TFehler{60, 0};
+    w.minuten = minuten.wert;
+    if (nullRegel::istNull(minuten)) {
         w.minuten = 0;
-    } else if (60 - w.minuten < schwelle && w.grad < INT_MAX) {
+    } else if (nullRegel::istNull(nullRegel::TFehler{60, 0} - minuten) && w.grad < INT_MAX) {
         w.grad += 1;
         w.minuten = 0;
     }
@@ -91,9 +103,7 @@ TPolarkoordinaten TKoordinatenWandlerR2::cartToPolar(const TVektorR2& p) const
         pol.alpha = 0;
         return pol;
     }
-    pol.alpha = arcCos(p.x / pol.radius);
-    if (p.y < 0)
-        pol.alpha = zweiPi - pol.alpha;
+    pol.alpha = vollWinkel(p.y, p.x);
     return pol;
 }
 
@@ -113,22 +123,24 @@ TGeoKoordinaten TKoordinatenwandlerR3::kugelToGeo(const TKugelKoordinaten& k) co
     TGeoKoordinaten geo;
     geo.hoehe = (k.radius - erdRadiusKm) * 1000;
 
-    long double laenge = 0;
+    // The angles carry the rounding of phi and teta and of the rounded pi
+    // they are taken from.
+    nullRegel::TFehler laenge;
     if (k.phi < pi) {
         geo.laengsRichtung = 'O';
-        laenge = k.phi;
+        laenge = nullRegel::gerundet(k.phi);
     } else {
         geo.laengsRichtung = 'W';
-        laenge = zweiPi - k.phi;
+        laenge = nullRegel::gerundet(zweiPi) - nullRegel::gerundet(k.phi);
     }
 
-    long double breite = 0;
+    nullRegel::TFehler breite;
     if (k.teta < halbPi) {
         geo.breitenRichtung = 'N';
-        breite = halbPi - k.teta;
+        breite = nullRegel::gerundet(halbPi) - nullRegel::gerundet(k.teta);
     } else {
         geo.breitenRichtung = 'S';
-        breite = k.teta - halbPi;
+        breite = nullRegel::gerundet(k.teta) - nullRegel::gerundet(halbPi);
     }
 
     geo.laengenWinkel = bogenToGradMinuten(laenge);
@@ -142,9 +154,8 @@ TKugelKoordinaten TKoordinatenwandlerR3::cartToKugel(const TVektorR3& p) const
     k.radius = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
     const long double c = std::sqrt(p.x * p.x + p.y * p.y);
     if (c != 0) {
-        const long double winkel = arcCos(p.x / c);
-        k.phi = p.y >= 0 ? winkel : zweiPi - winkel;
-        k.teta = halbPi - std::atan(p.z / c);
+        k.phi = vollWinkel(p.y, p.x);
+        k.teta = std::atan2(c, p.z);
     } else {
         k.phi = 0;
         k.teta = p.z > 0 ? 0 : pi;
@@ -198,13 +209,16 @@ TVektorR3 TKoordinatenwandlerR3::neuePositionAufBreitenKreis(const TVektorR3& p,
 TKugelKoordinaten TKoordinatenwandlerR3::neuePositionAufLaengenKreis(const TKugelKoordinaten& k,
                                                                      long double grad)
 {
-    using geoToleranz::vergleiche;
+    // The half of the meridian is that of the branches below (phi > pi the
+    // opposite half), and the angle wraps back into [0, 2*pi] by plain
+    // comparison: a phi a hair above pi whose half were chosen otherwise
+    // here would send the point to the other side of the sphere.
     const long double s = aufGleicherHalbkugel ? grad : -grad;
-    const bool ferneHaelfte = vergleiche(k.phi, pi) > 0;
+    const bool ferneHaelfte = k.phi > pi;
     long double f = ferneHaelfte ? zweiPi - k.teta - s : k.teta + s;
-    if (vergleiche(f, zweiPi) > 0)
+    if (f > zweiPi)
         f -= zweiPi;
-    else if (vergleiche(f, 0) < 0)
+    else if (f < 0)
         f += zweiPi;
 
     TKugelKoordinaten neu = k;

@@ -481,6 +481,9 @@ private:
     // its positive part scaled to the sum 1, exactly, each component
     // rounded once.
     TVektorRN exakteTeilVerteilung(const TMatrix& m) const;
+    // State j keeps itself with the probability 1: a typed element exactly
+    // (0,99999999999999999999999 leaves the state), another within its
+    // rounding against its column (core/nullRegel.h).
     bool istAbsorbierend(const TMatrix& m, int j) const;
     TVektorRN rechteSeiteMarkow(const TMatrix& m, const TIndexMenge& rand, int k) const;
     // lim m^n * v; empty when the distributions do not converge.

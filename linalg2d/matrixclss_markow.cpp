@@ -726,7 +726,13 @@ bool TMatrizenRechnung::istAbsorbierend(const TMatrix& m, int j) const
     // A typed 0,99999999999999999999999 rounds to 1 but leaves the state.
     if (const std::optional<mpq_class> q = exakteMatrix::wert(m[idx(j)], idx(j)))
         return *q == 1;
-    return m[idx(j)][idx(j)] == 1;
+    // Another is 1 within the rounding it carries against its column, the
+    // rule by which elementNull judges the column's other elements: a
+    // computed sqrt(2)*sqrt(2)/2 keeps its state as 1 does.
+    long double spalte = 0;
+    for (const TVektorRN& zeile : m)
+        spalte += std::fabs(zeile[idx(j)]);
+    return nullRegel::istNull(m[idx(j)][idx(j)] - 1, spalte, static_cast<long double>(m.size()) + 2);
 }
 
 int TMatrizenRechnung::istRegMarkowMatrix(const TMatrix& eingabe, TIndexMenge& rand, int& startNummer,

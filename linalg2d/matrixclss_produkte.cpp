@@ -264,10 +264,10 @@ long double laplaceUeberSpaltenMengen(const TMatrix& m, long double* minoren)
 // to its sign, the determinant of the minor whose first row has the other
 // elements set to 0). When the
 // product over all rows stays below 2^60, each of these numbers is exact in
-// the 80-bit arithmetic (64-bit mantissa) as well as in the integers, and
-// the zero rule changes none of them (a whole number within 1e-16 of 0 is
-// 0), so the value is the one of the expansion in long double, to the last
-// bit. False when the matrix is not of that kind.
+// the 80-bit arithmetic (64-bit mantissa) as well as in the integers; the
+// integers take no zero rule (nullBereinigtSchnell keeps every integer: an
+// exact value is 0 only when it is), so the value is the exact determinant.
+// False when the matrix is not of that kind.
 // The elements of the n x n matrix m as integers in a (row after row), when
 // they are whole numbers and the product of the row lengths stays below
 // 2^60 (see below).

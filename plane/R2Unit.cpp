@@ -2,6 +2,7 @@
 
 #include "core/exakteZahl.h"
 #include "core/listClss.h"
+#include "core/nullRegel.h"
 #include "linalg2d/geradenGleichung.h"
 #include "linalg2d/vektorR2clss.h"
 #include "platform/numbertext.h"
@@ -24,18 +25,36 @@ TVektorR2 betragsMaximum(std::initializer_list<TVektorR2> punkte)
     return m;
 }
 
-// The hundredfold value cut towards zero. A value within a relative 1e-12
-// of a whole number of hundredths counts as that number, so that a decimal
-// value stored a hair below itself is not cut one hundredth too low.
-long double hundertstelAbgeschnitten(long double wert)
+// The hundredfold value cut towards zero. An exact value is cut exactly
+// (a typed 0,129999999999999 gives 12, not 13). Another is a rounded value
+// computed from what it is made of: within the rounding of the steps a
+// constructed value is allowed (core/nullRegel.h, relative to its own size)
+// of a whole number of hundredths it counts as that number, so that a
+// decimal value stored a hair below itself (0,29 as 0,28999...) is not cut
+// one hundredth too low; a value farther from it is cut.
+long double hundertstelAbgeschnitten(long double wert, const std::optional<mpq_class>& exakt)
 {
+    if (exakt) {
+        mpz_class h;
+        const mpz_class zaehler = exakt->get_num() * 100;
+        mpz_tdiv_q(h.get_mpz_t(), zaehler.get_mpz_t(), exakt->get_den().get_mpz_t());
+        return gerundet(mpq_class(h));
+    }
     const long double h = wert * 100;
     if (!std::isfinite(h))
         return h;
     const long double naechste = std::nearbyint(h);
-    if (std::fabs(h - naechste) <= 1e-12L * std::max(1.0L, std::fabs(h)))
+    if (nullRegel::istNull(h - naechste, std::fabs(h), TEuklidGeo::rundungsSchritte))
         return naechste;
     return std::trunc(h);
+}
+
+// The exact quotient a / b, when both have exact values and b is not 0.
+std::optional<mpq_class> exakterQuotient(const std::optional<mpq_class>& a, const std::optional<mpq_class>& b)
+{
+    if (!a || !b || sgn(*b) == 0)
+        return std::nullopt;
+    return mpq_class(*a / *b);
 }
 
 } // namespace
@@ -67,9 +86,9 @@ TVektorR2 TR2Methoden::maximum(const TPunktePaarR2& s1, const TPunktePaarR2& s2,
     return betragsMaximum({s1.punkt1, s1.punkt2, s2.punkt1, s2.punkt2, s3.punkt1, s3.punkt2});
 }
 
-std::string TR2Methoden::zweiStellenAbgeschnitten(long double wert)
+std::string TR2Methoden::zweiStellenAbgeschnitten(long double wert, const std::optional<mpq_class>& exakt)
 {
-    const long double h = hundertstelAbgeschnitten(wert);
+    const long double h = hundertstelAbgeschnitten(wert, exakt);
     return allgemeinerZahlText(h == 0 ? 0.0L : h / 100);
 }
 
@@ -86,15 +105,20 @@ std::string TR2Methoden::zweiStellenText(long double wert)
 
 std::string TR2Methoden::geradenGleichung(const TGeradeInKoordinaten& gerade)
 {
-    const auto zweiStellen = [](long double x) { return hundertstelAbgeschnitten(x) / 100; };
+    const auto zweiStellen = [](long double x, const std::optional<mpq_class>& q) {
+        return hundertstelAbgeschnitten(x, q) / 100;
+    };
+    const std::optional<mpq_class> qa = exaktWert(gerade.exakt, 0, gerade.a);
+    const std::optional<mpq_class> qb = exaktWert(gerade.exakt, 1, gerade.b);
+    const std::optional<mpq_class> qc = exaktWert(gerade.exakt, 2, gerade.c);
     // A vertical line has b = 0, exactly so on typed coefficients; b is not
     // judged against a, so a steep line through typed points (b = 10^(-17))
     // keeps its slope form at every scale.
-    const std::optional<mpq_class> qb = exaktWert(gerade.exakt, 1, gerade.b);
     if (qb ? sgn(*qb) == 0 : gerade.b == 0)
-        return "x=" + allgemeinerZahlText(zweiStellen(gerade.c / gerade.a) + 0.0L);
-    const long double m = zweiStellen(-gerade.a / gerade.b) + 0.0L;
-    const long double n = zweiStellen(gerade.c / gerade.b) + 0.0L;
+        return "x=" + allgemeinerZahlText(zweiStellen(gerade.c / gerade.a, exakterQuotient(qc, qa)) + 0.0L);
+    const std::optional<mpq_class> qm = exakterQuotient(qa, qb);
+    const long double m = zweiStellen(-gerade.a / gerade.b, qm ? std::optional<mpq_class>(-*qm) : std::nullopt) + 0.0L;
+    const long double n = zweiStellen(gerade.c / gerade.b, exakterQuotient(qc, qb)) + 0.0L;
     return ::geradenGleichung("x", m, n);
 }
 

@@ -9,6 +9,9 @@
 #include "linalg2d/figurRecordsR2.h"
 #include "linalg2d/vektorRecords.h"
 
+#include <gmpxx.h>
+
+#include <optional>
 #include <string>
 
 class TEuklidGeoR2;
@@ -82,8 +85,11 @@ public:
     // decimals.
     static std::string zweiStellenText(long double wert);
     // wert cut (not rounded) to two decimals ("2,99" for 2.999), as the
-    // quadrilateral reports write their numbers.
-    static std::string zweiStellenAbgeschnitten(long double wert);
+    // quadrilateral reports write their numbers. With its exact value the
+    // cut is exact; without, a value within its rounding of a whole number
+    // of hundredths counts as that number (0,29 stored as 0,28999... gives
+    // "0,29").
+    static std::string zweiStellenAbgeschnitten(long double wert, const std::optional<mpq_class>& exakt = std::nullopt);
     // An angle in radians as degrees rounded to two decimals, followed by "°".
     static std::string winkelText(long double bogen);
 

@@ -7,6 +7,7 @@
 #include "plane/ui/calcUnit2_ebene.h"
 
 #include "core/Utils.h"
+#include "core/exakteZahl.h"
 #include "linalg2d/vektorR2Element.h"
 #include "linalg2d/vektorR2clss.h"
 #include "plane/ui/calcUnit2_protokoll.h"
@@ -135,7 +136,8 @@ std::string abgeschnitten(long double x)
 
 std::string viereckPunkt(const TVektorR2& p)
 {
-    return "(" + abgeschnitten(p.x) + ";" + abgeschnitten(p.y) + ")";
+    return "(" + TR2Methoden::zweiStellenAbgeschnitten(p.x, exaktWert(p.exakt, 0, p.x)) + ";" +
+           TR2Methoden::zweiStellenAbgeschnitten(p.y, exaktWert(p.exakt, 1, p.y)) + ")";
 }
 
 // What the two quadrilateral reports do differently.

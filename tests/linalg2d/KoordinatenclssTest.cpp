@@ -218,6 +218,76 @@ TEST(KoordinatenwandlerR3, kugelToCartJudgesComponentsAtTheirOwnScale)
     EXPECT_NEAR(double(ebene.cartToPolar({1e-17L, 1e-17L}).alpha), double(pi / 4), eps);
 }
 
+// An angle keeps its digits near an axis, and the minutes of a tiny angle
+// are minutes: a point (r; r*sqrt(k)*10^(-17) ... 10^(-25)) at the scales
+// 10^(-9), 1 and 10^12 has the angle sqrt(k)*10^(-17) ..., and in
+// geographic coordinates that many minutes times 60*180/pi, against the
+// exact reference within a few units of the last place.
+TEST(KoordinatenwandlerR3, tinyAnglesKeepTheirMinutes)
+{
+    TKoordinatenWandlerR2 ebene;
+    TKoordinatenwandlerR3 wandler;
+    std::mt19937 zufall(118);
+    std::uniform_int_distribution<int> zahl(2, 99);
+    for (const long double r : {1e-9L, 1.0L, 1e12L}) {
+        for (const long double klein : {1e-17L, 1e-19L, 1e-21L, 1e-23L, 1e-25L}) {
+            int k = zahl(zufall);
+            while (std::lround(std::sqrt(double(k))) * std::lround(std::sqrt(double(k))) == k)
+                k = zahl(zufall);
+            const long double w = std::sqrt(static_cast<long double>(k)) * klein;
+            SCOPED_TRACE(std::to_string(double(r)) + " " + std::to_string(double(w)));
+            EXPECT_NEAR(double(ebene.cartToPolar({r, r * w}).alpha / w), 1.0, 1e-15);
+            EXPECT_NEAR(double(ebene.cartToPolar({-r, r * w}).alpha / (pi - w)), 1.0, 1e-18);
+            const TKugelKoordinaten kugel = wandler.cartToKugel({r, r * w, r});
+            EXPECT_NEAR(double(kugel.phi / w), 1.0, 1e-15);
+            EXPECT_NEAR(double(kugel.teta / (pi / 4)), 1.0, 1e-18);
+            // east of the zero meridian by w
+            const TGeoKoordinaten g = wandler.kugelToGeo({w, pi / 4, erdRadiusKm});
+            const long double minuten = w * 180 * 60 / pi;
+            EXPECT_EQ(g.laengsRichtung, 'O');
+            EXPECT_EQ(g.laengenWinkel.grad, 0);
+            EXPECT_NEAR(double(g.laengenWinkel.minuten / minuten), 1.0, 1e-15);
+            EXPECT_EQ(g.breitenWinkel, (TWinkel{45, 0}));
+            // west of it by 10^(-15)*sqrt(k), beyond the rounding of 2*pi
+            const long double westlich = w * (1e-15L / klein);
+            const TGeoKoordinaten west = wandler.kugelToGeo({2 * pi - westlich, pi / 4, erdRadiusKm});
+            EXPECT_EQ(west.laengsRichtung, 'W');
+            EXPECT_EQ(west.laengenWinkel.grad, 0);
+            EXPECT_NEAR(double(west.laengenWinkel.minuten / (westlich * 180 * 60 / pi)), 1.0, 1e-3);
+        }
+    }
+    // a unit in the last place of 2*pi below it is the zero meridian
+    EXPECT_EQ(wandler.kugelToGeo({std::nextafter(2 * pi, 0.0L), pi / 4, erdRadiusKm}).laengenWinkel, (TWinkel{0, 0}));
+    // a point just below the x-axis lies a hair below 2*pi, never at it
+    const TPolarkoordinaten unten = ebene.cartToPolar({1, -1e-30L});
+    EXPECT_LT(unten.alpha, 2 * pi);
+    EXPECT_GT(unten.alpha, 6.28L);
+    // minutes a clear step away from a whole degree keep their value
+    const TGeoKoordinaten fast = wandler.kugelToGeo({grad(13) - grad(1e-9L), pi / 2, erdRadiusKm});
+    EXPECT_EQ(fast.laengenWinkel.grad, 12);
+    EXPECT_NEAR(double(fast.laengenWinkel.minuten), 60 - 6e-8, 1e-12);
+}
+
+TEST(KoordinatenwandlerR3, wholeDegreesComeBackInEveryDirection)
+{
+    TKoordinatenwandlerR3 wandler;
+    for (const char laengs : {'O', 'W'})
+        for (const char breiten : {'N', 'S'})
+            for (int l = 1; l < 180; l += 11)
+                for (int b = 1; b < 90; b += 5)
+                    for (const long double m : {0.0L, 30.0L}) {
+                        SCOPED_TRACE(std::to_string(l) + laengs + " " + std::to_string(b) + breiten);
+                        const TGeoKoordinaten hin = geo(laengs, l, m, breiten, b, m);
+                        const TGeoKoordinaten zurueck = wandler.kugelToGeo(wandler.geoToKugel(hin));
+                        EXPECT_EQ(zurueck.laengenWinkel.grad, l);
+                        EXPECT_EQ(zurueck.breitenWinkel.grad, b);
+                        if (m == 0) {
+                            EXPECT_EQ(zurueck.laengenWinkel, (TWinkel{l, 0}));
+                            EXPECT_EQ(zurueck.breitenWinkel, (TWinkel{b, 0}));
+                        }
+                    }
+}
+
 TEST(KoordinatenwandlerR3, walkAlongTheParallel)
 {
     TKoordinatenwandlerR3 wandler;
@@ -258,6 +328,21 @@ TEST(KoordinatenwandlerR3, walkAlongTheMeridianOnOneHalf)
     EXPECT_TRUE(wandler.aufGleicherHalbkugel);
     // the origin has no meridian
     EXPECT_EQ(wandler.neuePositionAufLaengenKreis(TVektorR3{0, 0, 0}, 1), (TVektorR3{0, 0, 0}));
+}
+
+// A point a hair past the meridian of longitude pi lies on the far half
+// of its meridian, and a step keeps it there: it is not sent to the other
+// side of the sphere.
+TEST(KoordinatenwandlerR3, meridianWalkAHairPastPi)
+{
+    for (const long double ueber : {1e-17L, 1e-18L, 0x1p-62L}) {
+        SCOPED_TRACE(std::to_string(double(ueber)));
+        TKoordinatenwandlerR3 wandler;
+        const TKugelKoordinaten k = wandler.neuePositionAufLaengenKreis(TKugelKoordinaten{pi + ueber, 1, 5}, 0.1L);
+        EXPECT_EQ(k.phi, pi + ueber);
+        EXPECT_NEAR(double(k.teta), 1.1, eps);
+        EXPECT_TRUE(wandler.aufGleicherHalbkugel);
+    }
 }
 
 TEST(KoordinatenwandlerR3, meridianWalkCarriesOnOverThePoles)

@@ -191,6 +191,51 @@ TEST(MatrixMarkow, AbsorbingChains)
               1);
 }
 
+// A state keeps itself with the probability 1: typed, exactly (a typed
+// 1 - 10^(-17) ... 10^(-25) leaves the state, whatever it rounds to);
+// computed without an exact value, within its rounding against its column
+// (one unit in the last place above or below 1 keeps it, 10^(-17) below
+// with that much going elsewhere leaves it).
+TEST(MatrixMarkow, AbsorbingStatesJudgedByTheirValues)
+{
+    TMatrizenRechnung engine;
+    const auto randBei = [&](const TMatrix& m) {
+        TIndexMenge rand;
+        int startNummer = 0, startAnz = -1, randAnz = 0;
+        EXPECT_EQ(engine.istRegMarkowMatrix(m, rand, startNummer, startAnz, randAnz), 0);
+        return rand;
+    };
+    // 1 -> 2 or 3; 2 -> 3; 3 keeps itself with the probability eins
+    for (const long double eins : {1.0L, 1 + 0x1p-63L, 1 - 0x1p-64L, 1 - 0x1p-63L}) {
+        SCOPED_TRACE(std::to_string(static_cast<double>(eins - 1)));
+        TMatrix m{{0, 0, 0}, {0.5L, 0, 0}, {0.5L, 1, eins}};
+        EXPECT_EQ(randBei(m), TIndexMenge().set(3));
+    }
+    // 3 -> 1 with 10^(-17), else itself
+    EXPECT_EQ(randBei(TMatrix{{0, 0, 1e-17L}, {0.5L, 0, 0}, {0.5L, 1, 1 - 1e-17L}}), TIndexMenge());
+    for (int k = 17; k <= 25; k += 2) {
+        SCOPED_TRACE(k);
+        mpz_class z;
+        mpz_ui_pow_ui(z.get_mpz_t(), 10, static_cast<unsigned long>(k));
+        const mpq_class eps(mpz_class(1), z);
+        // the typed column (1 - eps; eps) leaves state 3
+        TMatrix m{{0, 0, 0}, {0.5L, 0, 0}, {0.5L, 1, 1}};
+        m[0][2] = gerundet(eps);
+        m[2][2] = gerundet(1 - eps);
+        const std::vector<std::vector<mpq_class>> q{
+            {0, 0, eps}, {mpq_class(1, 2), 0, 0}, {mpq_class(1, 2), 1, 1 - eps}};
+        for (std::size_t i = 0; i < 3; ++i)
+            exakteMatrix::anhaengen(m[i], {q[i][0], q[i][1], q[i][2]});
+        EXPECT_EQ(randBei(m), TIndexMenge());
+        // typed exactly 1, it keeps it
+        m[0][2] = 0;
+        m[2][2] = 1;
+        exakteMatrix::anhaengen(m[0], {mpq_class(0), mpq_class(0), mpq_class(0)});
+        exakteMatrix::anhaengen(m[2], {mpq_class(1, 2), mpq_class(1), mpq_class(1)});
+        EXPECT_EQ(randBei(m), TIndexMenge().set(3));
+    }
+}
+
 namespace {
 
 // A column of probabilities in hundredths summing to 1, the first at least

@@ -13,7 +13,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <set>
+#include <string>
 
 namespace test_r2ZeichnenTest {
 
@@ -372,6 +374,58 @@ TEST_F(R2FigurTest, ExplicitEquationsCutTheirNumbers)
             const TGeradeInKoordinaten senkrecht{gerundet(a), 0, gerundet(a)};
             EXPECT_EQ(TR2Methoden::geradenGleichung(senkrecht), "x=1");
         }
+}
+
+// The two decimals are cut from the exact value where the coefficients
+// have one: a slope or intercept 10^(-17) ... 10^(-25) below a whole number
+// of hundredths is cut to the hundredth below, one as far above to that
+// number, at every scale of the coefficients. A value without an exact one
+// counts as a whole number of hundredths only within its rounding.
+TEST_F(R2FigurTest, ExplicitEquationsCutTheExactValue)
+{
+    const auto zehnHoch = [](int e) {
+        mpz_class z;
+        mpz_ui_pow_ui(z.get_mpz_t(), 10, static_cast<unsigned long>(e < 0 ? -e : e));
+        return e < 0 ? mpq_class(mpz_class(1), z) : mpq_class(z);
+    };
+    const auto getippt = [](const mpq_class& a, const mpq_class& b, const mpq_class& c) {
+        TGeradeInKoordinaten g{gerundet(a), gerundet(b), gerundet(c)};
+        g.exakt = exaktAnteil({g.a, g.b, g.c}, {a, b, c});
+        return g;
+    };
+    std::mt19937 zufall(118);
+    std::uniform_int_distribution<int> kleinWahl(17, 25);
+    for (const int skala : {-9, 0, 12})
+        for (int wiederholung = 0; wiederholung < 4; ++wiederholung) {
+            const int klein = -kleinWahl(zufall);
+            const mpq_class s = zehnHoch(skala);
+            const mpq_class eps = zehnHoch(klein);
+            SCOPED_TRACE(std::to_string(skala) + " " + std::to_string(klein));
+            // m = 0,13 -+ eps, n = 0,07 -+ eps
+            EXPECT_EQ(TR2Methoden::geradenGleichung(getippt(-(mpq_class(13, 100) - eps) * s, s,
+                                                            (mpq_class(7, 100) - eps) * s)),
+                      "y=0,12x+0,06");
+            EXPECT_EQ(TR2Methoden::geradenGleichung(getippt(-(mpq_class(13, 100) + eps) * s, s,
+                                                            (mpq_class(7, 100) + eps) * s)),
+                      "y=0,13x+0,07");
+            // cut towards 0 on either side
+            EXPECT_EQ(TR2Methoden::geradenGleichung(getippt((mpq_class(13, 100) - eps) * s, s,
+                                                            -(mpq_class(7, 100) - eps) * s)),
+                      "y=-0,12x-0,06");
+            EXPECT_EQ(TR2Methoden::geradenGleichung(getippt(s, 0, (mpq_class(5, 2) - eps) * s)), "x=2,49");
+            EXPECT_EQ(TR2Methoden::zweiStellenAbgeschnitten(gerundet(mpq_class(29, 100) - eps), mpq_class(29, 100) - eps),
+                      "0,28");
+            EXPECT_EQ(TR2Methoden::zweiStellenAbgeschnitten(gerundet(mpq_class(29, 100)), mpq_class(29, 100)), "0,29");
+            // without exact values: 0,29 stored a hair below itself is 0,29
+            // at every scale, 0,13 - 10^(-14) is cut
+            const long double w = gerundet(s);
+            EXPECT_EQ(TR2Methoden::geradenGleichung({-0.29L * w, w, 0}), "y=0,29x");
+            EXPECT_EQ(TR2Methoden::geradenGleichung({-(0.13L - 1e-14L) * w, w, 0}), "y=0,12x");
+        }
+    EXPECT_EQ(TR2Methoden::zweiStellenAbgeschnitten(0.29L), "0,29");
+    EXPECT_EQ(TR2Methoden::zweiStellenAbgeschnitten(-0.29L), "-0,29");
+    EXPECT_EQ(TR2Methoden::zweiStellenAbgeschnitten(0.13L - 1e-14L), "0,12");
+    EXPECT_EQ(TR2Methoden::zweiStellenAbgeschnitten(2.999L), "2,99");
 }
 
 TEST_F(R2FigurTest, TriangleDrawingFollowsTheCheckBoxes)

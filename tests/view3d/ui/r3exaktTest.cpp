@@ -291,6 +291,29 @@ TEST_F(R3ExaktTest, WinzigeZahlenSindNichtNull)
     EXPECT_NEAR(static_cast<double>(tab->geo().abstandZweiPunkte(tab->szene().strecke1R3.punkt1, tab->szene().strecke1R3.punkt2) * 1e250L), 1, 1e-15);
 }
 
+// A coordinate far below the others is a coordinate of its own: the point
+// (sqrt(2)*10^(-17) ... 10^(-25); 5; 0), scaled by 10^(-9), 1 and 10^12,
+// lies beside the line through the origin along the y-axis, typed as a
+// root or as a decimal; the point on the axis lies on it.
+TEST_F(R3ExaktTest, WinzigeKoordinateNebenDerGeraden)
+{
+    for (const char* skala : {"10^(-9)", "1", "10^12"})
+        for (const char* klein : {"10^(-17)", "10^(-21)", "10^(-25)"})
+            for (const char* wurzel : {"sqrt(2)", "1"}) {
+                const std::string x = std::string(wurzel) + "*" + klein + "*" + skala;
+                const std::string y = std::string("5*") + skala;
+                SCOPED_TRACE(x);
+                waehle(B::berechnePunktGeradeR3);
+                geradeDurchPunkte(V{"0", "0", "0"}, V{"0", skala, "0"});
+                punkte({V{x.c_str(), y.c_str(), "0"}});
+                ASSERT_FALSE(rechne().empty());
+                EXPECT_EQ(memo()[0], "Der Punkt liegt nicht auf der Geraden");
+                punkte({V{"0", y.c_str(), "0"}});
+                ASSERT_FALSE(rechne().empty());
+                EXPECT_EQ(memo()[0], "Der Punkt liegt auf der Geraden");
+            }
+}
+
 // Distances on exact data are the square root of their exact square,
 // rounded once: a point near 10^9 from a plane, and parallel planes
 // 5*10^(-13) apart.
