@@ -1,7 +1,8 @@
 #include "stochastics/fisherTest.h"
 
 #include "core/Utils.h"
-#include "core/toleranz.h"
+#include "core/nullRegel.h"
+#include "stochastics/getippteZahl.h"
 #include "stochastics/stochastikUnit.h"
 
 #include <algorithm>
@@ -14,10 +15,14 @@ std::string z(long long n)
     return floatToDezimalStr(static_cast<long double>(n));
 }
 
-// The sum passes alpha (beyond the default tolerance).
-bool ueber(long double s, long double alpha)
+// The sum passes alpha beyond its rounding: the sum of k + 1 terms, each
+// reached from the mode by up to n ratios of a few operations, is good to
+// about 3 (n + 1) roundings of its size. A sum within that is taken as equal
+// to the level (a sum that is alpha exactly does not pass it).
+bool ueber(long double s, long double alpha, int n)
 {
-    return s > alpha && !toleranz::gleich(s, alpha);
+    const long double schritte = 3 * (static_cast<long double>(n) + 1) + 2;
+    return s > alpha && !nullRegel::istNull(s - alpha, std::max(s, alpha), schritte);
 }
 
 // P(X = k) for every k from 0 to n, from the probability at the mode by
@@ -109,7 +114,7 @@ long double fisherTestWahrscheinlichkeit(const TStochastikMethoden& v, int fall,
         erste = hk(0);
         for (int k = 0; k <= n; ++k) {
             s += hk(k);
-            if (!gefunden && ueber(s, alpha)) {
+            if (!gefunden && ueber(s, alpha, n)) {
                 r = k - 1;
                 gefunden = true;
             }
@@ -126,7 +131,7 @@ long double fisherTestWahrscheinlichkeit(const TStochastikMethoden& v, int fall,
     erste = hk(max);
     for (int k = max; k >= 0; --k) {
         s += hk(k);
-        if (!gefunden && ueber(s, alpha)) {
+        if (!gefunden && ueber(s, alpha, n)) {
             l = k + 1;
             gefunden = true;
         }
@@ -150,7 +155,7 @@ std::vector<std::string> fisherErgebnisse(int fall, int a1, int a2, int b1, int 
         "beträgt die Wahrscheinlichkeit, dass von " + z(f.zeilenSumme) + " mit der Methode " + methode,
         std::string(f.links ? "behandelten Personen höchstens " : "behandelten Personen mindestens ") + z(f.x) +
             " das Merkmal " + merkmal + " aufweisen, " + floatToDezimalStr(p) + "."};
-    const bool abgelehnt = niveau >= p;
+    const bool abgelehnt = !ueber(p, niveau, f.zeilenSumme);
     z1.push_back(abgelehnt ? "Da diese Wahrscheinlichkeit nicht größer als das Signifikanzniveau ist, kann die "
                              "Hypothese signifikant abgelehnt werden."
                            : "Da diese Wahrscheinlichkeit größer als das Signifikanzniveau ist, kann die Hypothese "
@@ -247,7 +252,7 @@ std::vector<std::string> fisherLoesungsweg(int fall, int a1, int a2, int b1, int
         "Die Wahrscheinlichkeit, dass von " + z(n) + " für " + M + " ausgewählten Personen " +
             (f.links ? "höchstens " : "mindestens ") + z(x) + " Person/en " + G + ", beträgt dann " + summe + " =" +
             floatToDezimalStr(p),
-        niveau >= p ? "Diese Wahrscheinlichkeit ist nicht größer als das Signifikanzniveau, so dass " + M + F + H +
+        !ueber(p, niveau, n) ? "Diese Wahrscheinlichkeit ist nicht größer als das Signifikanzniveau, so dass " + M + F + H +
                           " liefert."
                     : "Diese Wahrscheinlichkeit ist größer als das Signifikanzniveau, so dass " + M + F + keineH +
                           " liefert."};
@@ -258,9 +263,10 @@ TFisherEingabe fisherEingabePruefen(const TMatrix& m, const std::string& alphaTe
     TFisherEingabe e;
     if (!fisherMatrixOk(m))
         return e;
-    long double alpha = 0;
-    if (!strToFloatOderTerm(alphaText, alpha) || !std::isfinite(alpha) || alpha <= 0 || toleranz::gleich(alpha, 0) ||
-        (alpha > 0.5L && !toleranz::gleich(alpha, 0.5L))) {
+    // Decided on the typed value: 0,5+10^(-20) is above 0,5, 10^(-20) above 0.
+    TGetippteZahl alpha;
+    if (!getipptLesen(alphaText, alpha) || !getipptZwischen(alpha, 0, false, mpq_class(1, 2), true) ||
+        !(alpha.wert > 0)) {
         e.fehler = "Das Signifikanzniveau muss größer 0 und höchstens 0,5 sein";
         return e;
     }
@@ -275,7 +281,7 @@ TFisherEingabe fisherEingabePruefen(const TMatrix& m, const std::string& alphaTe
     e.a2 = static_cast<int>(zahl(0, 1));
     e.b1 = static_cast<int>(zahl(1, 0));
     e.b2 = static_cast<int>(zahl(1, 1));
-    e.alpha = alpha;
+    e.alpha = alpha.wert;
     e.ok = true;
     return e;
 }

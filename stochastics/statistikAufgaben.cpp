@@ -1,15 +1,13 @@
 #include "stochastics/statistikAufgaben.h"
 
 #include "core/Utils.h"
-#include "core/toleranz.h"
 #include "stochastics/diskreteAufgaben.h"
+#include "stochastics/getippteZahl.h"
 #include "stochastics/stochastikUnit.h"
 
 #include <cmath>
 
 namespace {
-
-using toleranz::gleich;
 
 std::string ganz(int n)
 {
@@ -27,14 +25,11 @@ const char* const niveauFehler = "Das Signifikanzniveau muss größer als 0 und 
 
 bool signifikanzNiveauLesen(const std::string& text, long double& niveau)
 {
-    long double x = 0;
-    if (!strToFloatOderTerm(text, x) || !std::isfinite(x))
+    // Decided on the typed value: 0,5+10^(-20) is above 0,5, 10^(-20) above 0.
+    TGetippteZahl x;
+    if (!getipptLesen(text, x) || !getipptZwischen(x, 0, false, mpq_class(1, 2), true) || !(x.wert > 0))
         return false;
-    if (x <= 0 || gleich(x, 0))
-        return false;
-    if (x > 0.5L && !gleich(x, 0.5L))
-        return false;
-    niveau = x;
+    niveau = x.wert;
     return true;
 }
 
@@ -55,11 +50,13 @@ TTestErgebnis binomialTestAufgabe(TStatistikMethoden& st, const TStochastikMetho
         e.fehler = anzahlFehler("n Versuche", 1, maxVersuche);
         return e;
     }
-    long double p = 0;
-    if (!strToFloatOderTerm(pText, p) || !std::isfinite(p) || p <= 0 || gleich(p, 0) || p >= 1 || gleich(p, 1)) {
+    // p in (0; 1) on the typed value.
+    TGetippteZahl pZahl;
+    if (!getipptLesen(pText, pZahl) || !getipptZwischen(pZahl, 0, false, 1, false) || !(pZahl.wert > 0 && pZahl.wert < 1)) {
         e.fehler = "Die Erfolgswahrscheinlichkeit muss eine Zahl zwischen 0 bis 1 sein";
         return e;
     }
+    const long double p = pZahl.wert;
     long double niveau = 0;
     if (!signifikanzNiveauLesen(niveauText, niveau)) {
         e.fehler = niveauFehler;

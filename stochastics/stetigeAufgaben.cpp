@@ -1,7 +1,6 @@
 #include "stochastics/stetigeAufgaben.h"
 
 #include "core/Utils.h"
-#include "core/toleranz.h"
 #include "plotter/dichteTerme.h"
 #include "stochastics/diskreteAufgaben.h"
 #include "stochastics/stetigeVerteilungen.h"
