@@ -25,6 +25,57 @@ bool ueber(long double s, long double alpha, int n)
     return s > alpha && !nullRegel::istNull(s - alpha, std::max(s, alpha), schritte);
 }
 
+// The sign of P(von <= X <= bis) - alpha for the hypergeometric X of N
+// persons, K with the feature, n drawn, exactly: the sum of
+// C(K,k) C(N-K,n-k) against alpha C(N,n). Each term comes from the one
+// before by whole-number factors, so the sum costs n steps on numbers of
+// some thousand digits.
+int summeGegenNiveau(int N, int K, int n, int von, int bis, const mpq_class& alpha)
+{
+    const int unten = std::max({von, 0, n - (N - K)});
+    const int oben = std::min({bis, n, K});
+    mpz_class summe = 0;
+    if (unten <= oben) {
+        mpz_class a, b;
+        mpz_bin_uiui(a.get_mpz_t(), static_cast<unsigned long>(K), static_cast<unsigned long>(unten));
+        mpz_bin_uiui(b.get_mpz_t(), static_cast<unsigned long>(N - K), static_cast<unsigned long>(n - unten));
+        mpz_class t = a * b;
+        for (int k = unten;; ++k) {
+            summe += t;
+            if (k == oben)
+                break;
+            t *= static_cast<unsigned long>(K - k);
+            t *= static_cast<unsigned long>(n - k);
+            mpz_divexact_ui(t.get_mpz_t(), t.get_mpz_t(),
+                            static_cast<unsigned long>(k + 1) * static_cast<unsigned long>(N - K - n + k + 1));
+        }
+    }
+    mpz_class gesamt;
+    mpz_bin_uiui(gesamt.get_mpz_t(), static_cast<unsigned long>(N), static_cast<unsigned long>(n));
+    return cmp(mpz_class(summe * alpha.get_den()), mpz_class(alpha.get_num() * gesamt));
+}
+
+// The sum s = P(von <= X <= bis) passes the level: exactly when the level
+// has an exact value and s meets it within a hair (far beyond the sum's
+// rounding), else within the sum's rounding.
+bool summeUeber(const TFisherFall& f, int von, int bis, long double s, long double alpha,
+                const std::optional<mpq_class>& alphaExakt)
+{
+    if (alphaExakt && std::fabs(s - alpha) <= 1e-9L * std::max(s, alpha))
+        return summeGegenNiveau(f.gesamt, f.spaltenSumme, f.zeilenSumme, von, bis, *alphaExakt) > 0;
+    return ueber(s, alpha, f.zeilenSumme);
+}
+
+// The range of the p-value of the case: P(X <= x) or P(X >= x).
+int pVon(const TFisherFall& f)
+{
+    return f.links ? 0 : f.x;
+}
+int pBis(const TFisherFall& f)
+{
+    return f.links ? f.x : std::min(f.zeilenSumme, f.spaltenSumme);
+}
+
 // P(X = k) for every k from 0 to n, from the probability at the mode by
 // the ratios of neighbours (0 outside the support).
 std::vector<long double> hypergeometrischeWerte(const TStochastikMethoden& v, int N, int K, int n)
@@ -99,7 +150,8 @@ bool fisherMatrixOk(const TMatrix& m)
 }
 
 long double fisherTestWahrscheinlichkeit(const TStochastikMethoden& v, int fall, int a1, int a2, int b1, int b2,
-                                         long double alpha, int& l, int& r, long double& erste)
+                                         long double alpha, int& l, int& r, long double& erste,
+                                         const std::optional<mpq_class>& alphaExakt)
 {
     const TFisherFall f = fisherFall(fall, a1, a2, b1, b2);
     const int n = f.zeilenSumme;
@@ -114,7 +166,7 @@ long double fisherTestWahrscheinlichkeit(const TStochastikMethoden& v, int fall,
         erste = hk(0);
         for (int k = 0; k <= n; ++k) {
             s += hk(k);
-            if (!gefunden && ueber(s, alpha, n)) {
+            if (!gefunden && summeUeber(f, 0, k, s, alpha, alphaExakt)) {
                 r = k - 1;
                 gefunden = true;
             }
@@ -131,7 +183,7 @@ long double fisherTestWahrscheinlichkeit(const TStochastikMethoden& v, int fall,
     erste = hk(max);
     for (int k = max; k >= 0; --k) {
         s += hk(k);
-        if (!gefunden && ueber(s, alpha, n)) {
+        if (!gefunden && summeUeber(f, k, max, s, alpha, alphaExakt)) {
             l = k + 1;
             gefunden = true;
         }
@@ -144,7 +196,7 @@ long double fisherTestWahrscheinlichkeit(const TStochastikMethoden& v, int fall,
 }
 
 std::vector<std::string> fisherErgebnisse(int fall, int a1, int a2, int b1, int b2, long double p,
-                                          long double niveau)
+                                          long double niveau, const std::optional<mpq_class>& niveauExakt)
 {
     const TFisherFall f = fisherFall(fall, a1, a2, b1, b2);
     const std::string methode = methodeA(fall) ? "A" : "B";
@@ -155,7 +207,7 @@ std::vector<std::string> fisherErgebnisse(int fall, int a1, int a2, int b1, int 
         "beträgt die Wahrscheinlichkeit, dass von " + z(f.zeilenSumme) + " mit der Methode " + methode,
         std::string(f.links ? "behandelten Personen höchstens " : "behandelten Personen mindestens ") + z(f.x) +
             " das Merkmal " + merkmal + " aufweisen, " + floatToDezimalStr(p) + "."};
-    const bool abgelehnt = !ueber(p, niveau, f.zeilenSumme);
+    const bool abgelehnt = !summeUeber(f, pVon(f), pBis(f), p, niveau, niveauExakt);
     z1.push_back(abgelehnt ? "Da diese Wahrscheinlichkeit nicht größer als das Signifikanzniveau ist, kann die "
                              "Hypothese signifikant abgelehnt werden."
                            : "Da diese Wahrscheinlichkeit größer als das Signifikanzniveau ist, kann die Hypothese "
@@ -194,7 +246,8 @@ std::string rechterAblehnungsBereichFisher(int fall, int l, int r, int a1, int a
 }
 
 std::vector<std::string> fisherLoesungsweg(int fall, int a1, int a2, int b1, int b2, int obereGrenze,
-                                           long double p, long double niveau)
+                                           long double p, long double niveau,
+                                           const std::optional<mpq_class>& niveauExakt)
 {
     const TFisherFall f = fisherFall(fall, a1, a2, b1, b2);
     const int n = f.zeilenSumme;
@@ -252,7 +305,7 @@ std::vector<std::string> fisherLoesungsweg(int fall, int a1, int a2, int b1, int
         "Die Wahrscheinlichkeit, dass von " + z(n) + " für " + M + " ausgewählten Personen " +
             (f.links ? "höchstens " : "mindestens ") + z(x) + " Person/en " + G + ", beträgt dann " + summe + " =" +
             floatToDezimalStr(p),
-        !ueber(p, niveau, n) ? "Diese Wahrscheinlichkeit ist nicht größer als das Signifikanzniveau, so dass " + M + F + H +
+        !summeUeber(f, pVon(f), pBis(f), p, niveau, niveauExakt) ? "Diese Wahrscheinlichkeit ist nicht größer als das Signifikanzniveau, so dass " + M + F + H +
                           " liefert."
                     : "Diese Wahrscheinlichkeit ist größer als das Signifikanzniveau, so dass " + M + F + keineH +
                           " liefert."};
@@ -282,6 +335,7 @@ TFisherEingabe fisherEingabePruefen(const TMatrix& m, const std::string& alphaTe
     e.b1 = static_cast<int>(zahl(1, 0));
     e.b2 = static_cast<int>(zahl(1, 1));
     e.alpha = alpha.wert;
+    e.alphaExakt = alpha.exakt;
     e.ok = true;
     return e;
 }
@@ -290,11 +344,11 @@ TFisherErgebnis fisherBerechnen(const TStochastikMethoden& v, int fall, const TF
 {
     TFisherErgebnis r;
     long double erste = 0;
-    r.p = fisherTestWahrscheinlichkeit(v, fall, e.a1, e.a2, e.b1, e.b2, e.alpha, r.l, r.r, erste);
-    r.ergebnisse = fisherErgebnisse(fall, e.a1, e.a2, e.b1, e.b2, r.p, e.alpha);
+    r.p = fisherTestWahrscheinlichkeit(v, fall, e.a1, e.a2, e.b1, e.b2, e.alpha, r.l, r.r, erste, e.alphaExakt);
+    r.ergebnisse = fisherErgebnisse(fall, e.a1, e.a2, e.b1, e.b2, r.p, e.alpha, e.alphaExakt);
     r.ergebnisse.push_back(fall % 2 == 1 ? linkerAblehnungsBereichFisher(r.r, erste)
                                          : rechterAblehnungsBereichFisher(fall, r.l, r.r, e.a1, e.a2, e.b1, e.b2,
                                                                           erste));
-    r.loesungsweg = fisherLoesungsweg(fall, e.a1, e.a2, e.b1, e.b2, r.r, r.p, e.alpha);
+    r.loesungsweg = fisherLoesungsweg(fall, e.a1, e.a2, e.b1, e.b2, r.r, r.p, e.alpha, e.alphaExakt);
     return r;
 }

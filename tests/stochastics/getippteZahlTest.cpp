@@ -65,6 +65,41 @@ TEST(GetippteZahl, SignifikanzniveauAufDemGetipptenWert)
     EXPECT_THAT(r.ergebnisse, Contains(HasSubstr("nicht signifikant abgelehnt")));
 }
 
+// Fisher's test at a level the p-value meets exactly: for the table
+// 0 3 / 3 0, P(X = 0) = 1/20. The tail is a quotient of whole numbers and
+// is compared with the typed level exactly, so a level 10^(-20) below it
+// rejects nothing and one at or above it rejects {0}.
+TEST(GetippteZahl, FisherTestBeiEinemNiveauGleichDerWahrscheinlichkeit)
+{
+    TStochastikMethoden v;
+    struct Fall {
+        const char* niveau;
+        bool abgelehnt;
+        const char* bereich;
+    };
+    const Fall faelle[] = {
+        {"0,05", true, "Ablehnungsbereich = {0}"},
+        {"1/20", true, "Ablehnungsbereich = {0}"},
+        {"0,05+10^(-20)", true, "Ablehnungsbereich = {0}"},
+        {"0,05-10^(-20)", false, "Es existiert kein Ablehnungsbereich, da P(X=0)=0,05"},
+        {"0,05-10^(-30)", false, "Es existiert kein Ablehnungsbereich, da P(X=0)=0,05"},
+        {"0,04", false, "Es existiert kein Ablehnungsbereich, da P(X=0)=0,05"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.niveau);
+        const TFisherEingabe e = fisherEingabePruefen(tafel(0, 3, 3, 0), f.niveau);
+        ASSERT_TRUE(e.ok);
+        const TFisherErgebnis r = fisherBerechnen(v, 1, e);
+        ASSERT_GE(r.ergebnisse.size(), 4u);
+        EXPECT_EQ(r.ergebnisse[3], f.abgelehnt ? "Da diese Wahrscheinlichkeit nicht größer als das Signifikanzniveau "
+                                                 "ist, kann die Hypothese signifikant abgelehnt werden."
+                                               : "Da diese Wahrscheinlichkeit größer als das Signifikanzniveau ist, "
+                                                 "kann die Hypothese nicht signifikant abgelehnt werden.");
+        EXPECT_EQ(r.ergebnisse.back(), f.bereich);
+        EXPECT_THAT(r.loesungsweg.back(), HasSubstr(f.abgelehnt ? "nicht größer" : "ist größer"));
+    }
+}
+
 // p of the binomial test lies in (0; 1) on its typed value.
 TEST(GetippteZahl, ErfolgswahrscheinlichkeitDesBinomialtests)
 {
