@@ -232,8 +232,11 @@ bool TBaumMethoden::loesungsFallWaehlen()
 void TBaumMethoden::bereichPruefen()
 {
     for (int k = 1; k <= 16; ++k) {
+        // On the exact value where the steps kept one: 1 - 10^(-21) lies
+        // inside, though its 80-bit value is 1.
         const long double x = ziel[static_cast<std::size_t>(k)];
-        if (x > 0 && x < 1)
+        const std::optional<mpq_class>& q = exakt[static_cast<std::size_t>(k)];
+        if (q ? sgn(*q) > 0 && *q < 1 : x > 0 && x < 1)
             continue;
         fehler = true;
         neuerSchritt();
