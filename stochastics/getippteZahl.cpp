@@ -71,3 +71,12 @@ bool getipptGanz(const TGetippteZahl& z)
         return z.exakt->get_den() == 1;
     return z.wert == std::trunc(z.wert);
 }
+
+bool ganzeZahlLesen(const std::string& text, long double& x)
+{
+    TGetippteZahl z;
+    if (!getipptLesen(text, z) || !getipptGanz(z))
+        return false;
+    x = z.wert;
+    return true;
+}

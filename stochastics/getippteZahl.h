@@ -35,6 +35,10 @@ bool getipptZwischen(const TGetippteZahl& z, const mpq_class& a, bool aDabei, co
 // its 80-bit value.
 bool getipptGanz(const TGetippteZahl& z);
 
+// Reads a whole number (getipptGanz): 4 - 10^(-20) is none, though its
+// 80-bit value is 4. x is its 80-bit value.
+bool ganzeZahlLesen(const std::string& text, long double& x);
+
 // The sign of a - b for two typed numbers: exactly where both have exact
 // values; otherwise 0 within the rounding of the term reader.
 int getipptVergleich(const TGetippteZahl& a, const TGetippteZahl& b);

@@ -66,7 +66,7 @@ std::string mittelwertAbweichungNiveauLesen(const std::string& mittel, const std
 // The sample size of a t-test: a whole number from 2 to 1000.
 bool umfangLesen(const std::string& text, long double& n)
 {
-    return strToFloatOderTerm(text, n) && n >= 2 && n == std::round(n) && n <= 1000;
+    return ganzeZahlLesen(text, n) && n >= 2 && n <= 1000;
 }
 
 // The decision and aim lines of the one-sample mean tests.

@@ -14,11 +14,6 @@ std::string ganz(int n)
     return floatToDezimalStr(static_cast<long double>(n));
 }
 
-bool ganzeZahl(long double x)
-{
-    return std::isfinite(x) && x == std::trunc(x);
-}
-
 const char* const niveauFehler = "Das Signifikanzniveau muss größer als 0 und höchstens 0,5 sein";
 
 } // namespace
@@ -36,7 +31,7 @@ bool signifikanzNiveauLesen(const std::string& text, long double& niveau)
 bool vorzeichenAnzahlLesen(const std::string& text, int& n)
 {
     long double x = 0;
-    if (!strToFloatOderTerm(text, x) || !ganzeZahl(x) || x <= 0 || x > vorzeichenTestGrenze)
+    if (!ganzeZahlLesen(text, x) || x <= 0 || x > vorzeichenTestGrenze)
         return false;
     n = static_cast<int>(x);
     return true;
@@ -86,7 +81,7 @@ TTestErgebnis vorzeichenTestAufgabe(TStatistikMethoden& st, const TStochastikMet
         return e;
     }
     long double x = 0;
-    if (!strToFloatOderTerm(nText, x) || !ganzeZahl(x) || x <= 0) {
+    if (!ganzeZahlLesen(nText, x) || x <= 0) {
         e.fehler = "n muss eine natürliche Zahl sein";
         return e;
     }
@@ -97,7 +92,7 @@ TTestErgebnis vorzeichenTestAufgabe(TStatistikMethoden& st, const TStochastikMet
     }
     const int n = static_cast<int>(x);
     long double y = 0;
-    if (!strToFloatOderTerm(kText, y) || !ganzeZahl(y) || y < 0 || y > x) {
+    if (!ganzeZahlLesen(kText, y) || y < 0 || y > x) {
         e.fehler = "Die Anzahl der positiven Vorzeichen muss eine nicht negative ganze Zahl <= n sein";
         return e;
     }

@@ -3,6 +3,7 @@
 // a bound (10^(-20)), and the whole-number verdict of the inverse geometric
 // distribution at 10^(-9), 10^(-3) and 1.
 
+#include "stochastics/chiNormalTest.h"
 #include "stochastics/diskreteAufgaben.h"
 #include "stochastics/fisherTest.h"
 #include "stochastics/getippteZahl.h"
@@ -258,6 +259,61 @@ TEST(GetippteZahl, WilcoxonUmfaengeUndRangsummen)
         EXPECT_EQ(wilcoxonAufgabe(st, TTestSeite::links, f.s1, f.n1, "25", "5", "0,05", true).test.fehler, f.meldung);
     }
     EXPECT_EQ(wilcoxonAufgabe(st, TTestSeite::links, "19,5", "4", "25,5", "5", "0,05", true).test.fehler, "");
+}
+
+// The counts of the sign test are whole on their typed values, at 1 and at
+// 10^12 (where 10^(-20) is far below the 80-bit resolution).
+TEST(GetippteZahl, VorzeichentestZaehltGanzeZahlen)
+{
+    TStochastikMethoden v;
+    TStatistikMethoden st;
+    const std::string nFehler = "n muss eine natürliche Zahl sein";
+    const std::string kFehler = "Die Anzahl der positiven Vorzeichen muss eine nicht negative ganze Zahl <= n sein";
+    const std::string grenze = "n darf höchstens ";
+    struct Fall {
+        const char* n;
+        const char* k;
+        std::string meldung;
+    };
+    const Fall faelle[] = {
+        {"10", "3", ""},
+        {"10-10^(-20)", "3", nFehler},
+        {"10", "3+10^(-20)", kFehler},
+        {"10", "10+10^(-20)", kFehler},
+        {"10^12+10^(-20)", "3", nFehler},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.n) + "; " + f.k);
+        EXPECT_EQ(vorzeichenTestAufgabe(st, v, TTestSeite::links, "0,05", f.n, f.k).fehler, f.meldung);
+    }
+    EXPECT_THAT(vorzeichenTestAufgabe(st, v, TTestSeite::links, "0,05", "10^12", "3").fehler, HasSubstr(grenze));
+}
+
+// The line of the graphical normality test is horizontal when its slope
+// lies within the rounding of the fit through the points, at the points'
+// own scale: a slope of 10^(-17) over class bounds near 10^17 is a slope,
+// one of 10^(-38) over heights a rounding apart is none.
+TEST(GetippteZahl, WaagerechteAusgleichsgeradeRelativZuDenPunkten)
+{
+    using P = std::vector<std::pair<long double, long double>>;
+    struct Fall {
+        P punkte;
+        long double steigung;
+        bool kennwerte;
+    };
+    const Fall faelle[] = {
+        {{{1e17L, -1}, {2e17L, 0}, {3e17L, 1}}, 1e-17L, true},
+        {{{1e-9L, -1}, {2e-9L, 0}, {3e-9L, 1}}, 1e9L, true},
+        {{{1, -1}, {2, 0}, {3, 1}}, 1, true},
+        // Heights a rounding apart: the fit's slope is rounding, not a slope.
+        {{{1, 0.1L}, {2, 0.1L + 1e-19L}, {3, 0.1L}}, 1e-38L, false},
+        {{{1e12L, 0.5L}, {2e12L, 0.5L}, {3e12L, 0.5L}}, 0, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(static_cast<double>(f.steigung));
+        const auto [kennwerte, korrelation] = normalGraphischEntscheidung(f.punkte, f.steigung, 0, 1);
+        EXPECT_EQ(!kennwerte.empty(), f.kennwerte) << kennwerte;
+    }
 }
 
 } // namespace
