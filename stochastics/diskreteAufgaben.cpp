@@ -40,9 +40,11 @@ bool inGeschlossen(const TGetippteZahl& x, int a, int b)
 {
     return getipptZwischen(x, a, true, b, true);
 }
+// Open at an end: the 80-bit value the task computes with lies inside as
+// well (1 - 10^(-20) is computed as 1, where the distributions end).
 bool inOffen(const TGetippteZahl& x, int a, int b)
 {
-    return getipptZwischen(x, a, false, b, false);
+    return getipptZwischen(x, a, false, b, false) && x.wert > a && x.wert < b;
 }
 
 bool lesen(const std::string& text, long double& x)

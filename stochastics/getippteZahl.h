@@ -45,8 +45,9 @@ int getipptVergleich(const TGetippteZahl& a, const TGetippteZahl& b);
 
 // Two values worked out from typed numbers along a long path of roundings
 // (sums of many terms, logarithms, quotients) are the same: the relative
-// rule of core/nullRegel.h with room for rechenSchritte steps, and no
-// absolute bound, so that values of 10^(-20) are judged at their own
-// scale. NaN is the same as nothing.
+// rule of core/nullRegel.h with room for rechenSchritte steps (16 * 128 *
+// 2^(-64), about 1,1*10^(-16) of their size), and no absolute bound, so
+// that values of 10^(-20) are judged at their own scale. NaN and the
+// infinities are the same as nothing.
 inline constexpr long double rechenSchritte = 128;
 bool gleichGerechnet(long double a, long double b);
