@@ -4,6 +4,7 @@
 // distribution at 10^(-9), 10^(-3) and 1.
 
 #include "stochastics/chiNormalTest.h"
+#include "stochastics/deskriptivUnit.h"
 #include "stochastics/diskreteAufgaben.h"
 #include "stochastics/fisherTest.h"
 #include "stochastics/getippteZahl.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -313,6 +315,39 @@ TEST(GetippteZahl, WaagerechteAusgleichsgeradeRelativZuDenPunkten)
         SCOPED_TRACE(static_cast<double>(f.steigung));
         const auto [kennwerte, korrelation] = normalGraphischEntscheidung(f.punkte, f.steigung, 0, 1);
         EXPECT_EQ(!kennwerte.empty(), f.kennwerte) << kennwerte;
+    }
+}
+
+// Self-defined probabilities of a random device sum to 1 on their typed
+// values; the one empty cell receives the exact rest, rounded once.
+TEST(GetippteZahl, SelbstDefinierteWahrscheinlichkeitenSummierenGenau)
+{
+    const std::string nichtEins = "Die Summenwahrscheinlichkeit beträgt nicht 1";
+    const std::string zuGross = "Die eingegebene Wahrscheinlichkeitssumme muss kleiner als 1 sein";
+    struct Fall {
+        std::vector<std::string> zellen;
+        std::string meldung;
+        long double rest; // the filled cell's value, 0 for none
+    };
+    const Fall faelle[] = {
+        {{"0,5", "0,5"}, "", 0},
+        {{"0,3", "0,3", "0,4"}, "", 0},
+        {{"0,5", "0,5-10^(-20)"}, nichtEins, 0},
+        {{"10^(-9)", "1-10^(-9)"}, "", 0},
+        {{"10^(-9)", "1-10^(-9)-10^(-25)"}, nichtEins, 0},
+        {{"0,5", "0,5", ""}, zuGross, 0},
+        {{"0,5", "0,5-10^(-20)", ""}, "", 1e-20L},
+        {{"0,5", "0,3", ""}, "", 0.2L},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zellen[1]);
+        const TWahrscheinlichkeitsEingabe e = TDeskriptivMethoden::selbstDefinierteWahrscheinlichkeiten(f.zellen);
+        EXPECT_EQ(e.meldung, f.meldung);
+        EXPECT_EQ(e.ok, f.meldung.empty());
+        if (f.rest != 0) {
+            ASSERT_EQ(e.ergaenzteZeile, 2);
+            EXPECT_LE(std::fabs(e.p[2] - f.rest), 1e-18L * f.rest);
+        }
     }
 }
 
