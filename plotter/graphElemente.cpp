@@ -177,8 +177,11 @@ int TTKlothoide::compare(const TBase* tb) const
     const auto* other = dynamic_cast<const TTKlothoide*>(tb);
     if (other == nullptr || !gleicheKlasse(*this, *tb))
         return 2;
-    const int l = toleranz::vergleiche(klothoide.laenge, other->klothoide.laenge, 0.0L);
-    return l != 0 ? l : toleranz::vergleiche(klothoide.a, other->klothoide.a, 0.0L);
+    // Only orders the elements of a list and finds a stored one again (a
+    // copy holds the same values): the values as stored, without tolerance,
+    // so that two clothoids 10^(-20) apart are two elements.
+    const int l = toleranz::ordnung(klothoide.laenge, other->klothoide.laenge);
+    return l != 0 ? l : toleranz::ordnung(klothoide.a, other->klothoide.a);
 }
 
 int TTSpirale::compare(const TBase* tb) const
@@ -186,7 +189,8 @@ int TTSpirale::compare(const TBase* tb) const
     const auto* other = dynamic_cast<const TTSpirale*>(tb);
     if (other == nullptr || !gleicheKlasse(*this, *tb))
         return 2;
-    return toleranz::vergleiche(spirale.faktor, other->spirale.faktor, 0.0L);
+    // As for clothoids: an order of the stored values, no tolerance.
+    return toleranz::ordnung(spirale.faktor, other->spirale.faktor);
 }
 
 // ---- line lists ----------------------------------------------------------------------------------------

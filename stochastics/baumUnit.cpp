@@ -5,6 +5,8 @@
 #include "stochastics/baumUnit.h"
 
 #include "core/Utils.h"
+#include "core/exakteZahl.h"
+#include "stochastics/getippteZahl.h"
 
 #include <cmath>
 #include <map>
@@ -141,6 +143,7 @@ std::string TBaumMethoden::v(int k) const
 std::string TBaumMethoden::tryStringGridEingabeToGroessenArray(const std::array<std::string, 16>& zellen)
 {
     ziel.fill(0);
+    exakt.fill(std::nullopt);
     for (int k = 1; k <= 16; ++k) {
         const std::string& text = zellen[static_cast<std::size_t>(k - 1)];
         if (text.empty())
@@ -148,9 +151,12 @@ std::string TBaumMethoden::tryStringGridEingabeToGroessenArray(const std::array<
         long double x = 0;
         if (!strToFloatOderTerm(text, x) || !std::isfinite(x))
             return "Ungültige Eingabe in der " + zahl(k) + ". Zeile";
-        if (x <= 0 || x >= 1)
+        // On the typed value, and the 80-bit value the steps compute with.
+        std::optional<mpq_class> q = exakterBruch(text);
+        if (x <= 0 || x >= 1 || (q && (sgn(*q) <= 0 || *q >= 1)))
             return "Eingegebene Werte müssen zwischen 0 und 1 liegen (Zeile " + zahl(k) + ")";
         ziel[static_cast<std::size_t>(k)] = x;
+        exakt[static_cast<std::size_t>(k)] = std::move(q);
     }
     return {};
 }
@@ -192,6 +198,12 @@ void TBaumMethoden::gegenereignisseBerechnen()
         if (inMenge(vorgabeMenge, k)) {
             const int j = partner[static_cast<std::size_t>(k)];
             ziel[static_cast<std::size_t>(j)] = 1 - ziel[static_cast<std::size_t>(k)];
+            if (const auto& q = exakt[static_cast<std::size_t>(k)]) {
+                exakt[static_cast<std::size_t>(j)] = 1 - *q;
+                ziel[static_cast<std::size_t>(j)] = gerundet(*exakt[static_cast<std::size_t>(j)]);
+            } else {
+                exakt[static_cast<std::size_t>(j)].reset();
+            }
             neuerSchritt();
             zeile(namen[static_cast<std::size_t>(j)] + "=1-" + namen[static_cast<std::size_t>(k)] + "=" + v(j));
         }
@@ -220,8 +232,11 @@ bool TBaumMethoden::loesungsFallWaehlen()
 void TBaumMethoden::bereichPruefen()
 {
     for (int k = 1; k <= 16; ++k) {
+        // On the exact value where the steps kept one: 1 - 10^(-21) lies
+        // inside, though its 80-bit value is 1.
         const long double x = ziel[static_cast<std::size_t>(k)];
-        if (x > 0 && x < 1)
+        const std::optional<mpq_class>& q = exakt[static_cast<std::size_t>(k)];
+        if (q ? sgn(*q) > 0 && *q < 1 : x > 0 && x < 1)
             continue;
         fehler = true;
         neuerSchritt();

@@ -19,9 +19,12 @@
 #include "core/baseClss.h"
 #include "core/listClss.h"
 
+#include <gmpxx.h>
+
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 // The number of a quantity, 1..16.
@@ -69,6 +72,11 @@ public:
     TBaumMenge u2 = 0;
     // 0 means not known yet.
     TBaumGroessenArray ziel{};
+    // The exact values of ziel where they follow from typed numbers by the
+    // steps of a branch or an equation (no value for a term with roots or
+    // functions, nor after an equation system); the checks of the steps
+    // decide on them, and otherwise on ziel by the relative rule.
+    std::array<std::optional<mpq_class>, 17> exakt{};
     TBaumGroesse eins = 0;
     TBaumGroesse zwei = 0;
     TBaumGroesse drei = 0;

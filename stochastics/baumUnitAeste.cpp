@@ -5,7 +5,8 @@
 #include "stochastics/baumUnit.h"
 
 #include "core/Utils.h"
-#include "core/toleranz.h"
+#include "core/exakteZahl.h"
+#include "stochastics/getippteZahl.h"
 
 #include <utility>
 #include <vector>
@@ -120,19 +121,32 @@ const char* zeichen(A art)
 bool TBaumMethoden::rechenSchritt(TBaumSchrittArt art, int zielGroesse, int a, int b, bool pruefen)
 {
     long double& t = ziel[static_cast<std::size_t>(zielGroesse)];
+    std::optional<mpq_class>& tq = exakt[static_cast<std::size_t>(zielGroesse)];
     const long double x = ziel[static_cast<std::size_t>(a)];
+    const std::optional<mpq_class> xq = exakt[static_cast<std::size_t>(a)];
     const std::string& name = baumGroessenName(zielGroesse);
     neuerSchritt();
+    // A value with an exact one is computed exactly and rounded once.
+    const auto setzen = [&t, &tq](long double wert, std::optional<mpq_class> q) {
+        tq = std::move(q);
+        t = tq ? gerundet(*tq) : wert;
+    };
     if (art == A::komplement) {
-        t = 1 - x;
+        setzen(1 - x, xq ? std::optional<mpq_class>(1 - *xq) : std::nullopt);
         zeile(name + "=1-" + baumGroessenName(a) + "=1-" + v(a) + "=" + v(zielGroesse));
         return true;
     }
     const long double y = ziel[static_cast<std::size_t>(b)];
-    t = art == A::produkt ? x * y : art == A::quotient ? x / y : x + y;
+    const std::optional<mpq_class> yq = exakt[static_cast<std::size_t>(b)];
+    std::optional<mpq_class> q;
+    if (xq && yq && (art != A::quotient || sgn(*yq) != 0))
+        q = art == A::produkt ? mpq_class(*xq * *yq) : art == A::quotient ? mpq_class(*xq / *yq) : mpq_class(*xq + *yq);
+    setzen(art == A::produkt ? x * y : art == A::quotient ? x / y : x + y, std::move(q));
     const std::string op = zeichen(art);
     zeile(name + "=" + baumGroessenName(a) + op + baumGroessenName(b) + "=" + v(a) + op + v(b) + "=" + v(zielGroesse));
-    if (!pruefen || art == A::produkt || (t < 1 && !toleranz::gleich(t, 1.0L)))
+    // Below 1: on the exact value, else within the rounding of the steps.
+    const bool unterEins = tq ? *tq < 1 : t < 1 && !gleichGerechnet(t, 1.0L);
+    if (!pruefen || art == A::produkt || unterEins)
         return true;
     fehler = true;
     zeile("Fehler, da " + name + " kleiner als 1 sein muss");

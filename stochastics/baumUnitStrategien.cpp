@@ -5,7 +5,8 @@
 #include "stochastics/baumUnit.h"
 
 #include "core/Utils.h"
-#include "core/toleranz.h"
+#include "core/exakteZahl.h"
+#include "stochastics/getippteZahl.h"
 
 #include <vector>
 
@@ -271,10 +272,20 @@ void TBaumMethoden::gleichungLoesen(const TBaumGleichung& gl)
     neuerSchritt();
     for (const char* t : gl.zeilen)
         zeile(t);
-    if (toleranz::gleich(z[static_cast<std::size_t>(gl.a)], z[static_cast<std::size_t>(gl.b)])) {
+    // Equal on the exact values where both have one, else within the
+    // rounding of the steps that led to them.
+    const auto gleich = [this](int i, int j) {
+        const auto& qi = exakt[static_cast<std::size_t>(i)];
+        const auto& qj = exakt[static_cast<std::size_t>(j)];
+        if (qi && qj)
+            return *qi == *qj;
+        return gleichGerechnet(ziel[static_cast<std::size_t>(i)], ziel[static_cast<std::size_t>(j)]);
+    };
+    auto& q = exakt;
+    if (gleich(gl.a, gl.b)) {
         zeile("Da die Voraussetzung nicht erfüllt ist, folgt aus der dritten Gleichung: " + baumGroessenName(gl.b) +
               "=" + baumGroessenName(gl.c));
-        if (!toleranz::gleich(z[static_cast<std::size_t>(gl.b)], z[static_cast<std::size_t>(gl.c)])) {
+        if (!gleich(gl.b, gl.c)) {
             zeile("Da diese Gleichung nicht erfüllt ist, gibt es keine Lösung für " + stufe);
             fehler = true;
             return;
@@ -282,10 +293,20 @@ void TBaumMethoden::gleichungLoesen(const TBaumGleichung& gl)
         zeile("Da diese Gleichung erfüllt ist, gibt es unendlich viele Lösungen " + stufe + " mit 0<" + stufe + "<1");
         zeile("Für die Lösung " + stufe + "=0,5 wird die Rechnung fortgesetzt");
         z[static_cast<std::size_t>(gl.stufe)] = 0.5L;
+        q[static_cast<std::size_t>(gl.stufe)] = mpq_class(1, 2);
     } else {
         z[static_cast<std::size_t>(gl.stufe)] =
             (z[static_cast<std::size_t>(gl.c)] - z[static_cast<std::size_t>(gl.b)]) /
             (z[static_cast<std::size_t>(gl.a)] - z[static_cast<std::size_t>(gl.b)]);
+        const auto& qa = q[static_cast<std::size_t>(gl.a)];
+        const auto& qb = q[static_cast<std::size_t>(gl.b)];
+        const auto& qc = q[static_cast<std::size_t>(gl.c)];
+        std::optional<mpq_class> wert;
+        if (qa && qb && qc)
+            wert = mpq_class((*qc - *qb) / (*qa - *qb));
+        q[static_cast<std::size_t>(gl.stufe)] = std::move(wert);
+        if (const auto& s = q[static_cast<std::size_t>(gl.stufe)])
+            z[static_cast<std::size_t>(gl.stufe)] = gerundet(*s);
         zeile("Also " + stufe + "=(" + v(gl.c) + "-" + v(gl.b) + ")/(" + v(gl.a) + "-" + v(gl.b) + ")=" + v(gl.stufe));
     }
     komplementSchritt(gl.partner, gl.stufe);
@@ -308,6 +329,9 @@ void TBaumMethoden::systemLoesen(const TBaumSystem& sys)
         zeile(t);
     ziel[static_cast<std::size_t>(sys.erstes)] = sys.f1(ziel);
     ziel[static_cast<std::size_t>(sys.zweites)] = sys.f2(ziel);
+    // The systems are solved with the 80-bit values only.
+    exakt[static_cast<std::size_t>(sys.erstes)].reset();
+    exakt[static_cast<std::size_t>(sys.zweites)].reset();
     // The first value is a first stage of the dual tree in the systems of
     // two conditionals of each tree, else one of the tree.
     const bool bZuerst = sys.erstes >= 11;

@@ -1,11 +1,12 @@
 #include "stochastics/chiNormalTest.h"
 
 #include "core/Utils.h"
-#include "core/toleranz.h"
+#include "core/nullRegel.h"
 #include "linalg2d/matrixclss.h"
 #include "stochastics/stochastikNumerik.h"
 #include "stochastics/stochastikUnit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -129,10 +130,16 @@ TChiNormalErgebnis chiNormalTestGroesse(const TMatrix& m, int gesamtAnz, const T
         return d * d / e.erwartet[i];
     };
 
+    // A class probability is a difference of areas no larger than 1, and
+    // an expected count n times it: they are 0 within the rounding of those
+    // sizes (core/nullRegel.h), with room for the steps of the area.
+    constexpr long double flaechenSchritte = 128;
+    const auto wahrscheinlichkeitNull = [](long double p) { return nullRegel::istNull(p, 1, flaechenSchritte); };
+    const auto erwartungNull = [n](long double w) { return nullRegel::istNull(w, n, flaechenSchritte); };
     long double T = 0;
     e.p[0] = 0.5L - flaeche(e.minimum, E);
     e.erwartet[0] = n * e.p[0];
-    if (!toleranz::istNull(e.p[0]))
+    if (!wahrscheinlichkeitNull(e.p[0]))
         T = beitrag(0);
     std::string hinweis;
     long double a = e.minimum;
@@ -140,9 +147,10 @@ TChiNormalErgebnis chiNormalTestGroesse(const TMatrix& m, int gesamtAnz, const T
         const long double b = a + e.laenge;
         e.p[i] = flaeche(a, b);
         e.erwartet[i] = n * e.p[i];
-        if (toleranz::istNull(e.intervalle[i]))
+        // A class count is a whole number.
+        if (e.intervalle[i] == 0)
             T += e.erwartet[i];
-        else if (toleranz::istNull(e.erwartet[i]))
+        else if (erwartungNull(e.erwartet[i]))
             hinweis = "Die erwartete Häufigkeit ist im " + std::to_string(i) +
                       ". Intervall für ein sinnvolles Testergebnis zu klein. Ändern Sie die Klasseneinteilung ab - "
                       "ggf. sind die Daten unbrauchbar.";
@@ -157,7 +165,7 @@ TChiNormalErgebnis chiNormalTestGroesse(const TMatrix& m, int gesamtAnz, const T
     const std::size_t o = anz - 1;
     e.p[o] = u >= E ? 0.5L - flaeche(E, u) : 0.5L + flaeche(u, E);
     e.erwartet[o] = n * e.p[o];
-    if (!toleranz::istNull(e.p[o]))
+    if (!wahrscheinlichkeitNull(e.p[o]))
         T += beitrag(o);
     e.test = T;
     if (!hinweis.empty())
@@ -279,11 +287,11 @@ TNormalGraphischErgebnis normalVerteilungGraphischTesten(const TMatrix& m, int g
         schrittZeigen(demo, s);
     }
 
-    // The quantiles; an empty class repeats the previous one.
-    const auto gleich = [](long double a, long double b) { return toleranz::gleich(a, b); };
-    e.z[0] = gleich(e.h[0], 0.5L) ? 0 : stochastikNumerik::normalQuantil(e.h[0]);
+    // The quantiles, decided on the counts: a first class of half the data
+    // has the quantile 0, an empty class repeats the previous one.
+    e.z[0] = 2 * e.klassen[0] == n ? 0 : stochastikNumerik::normalQuantil(e.h[0]);
     for (std::size_t i = 1; i + 1 < kk; ++i)
-        e.z[i] = gleich(e.h[i], e.h[i - 1]) ? e.z[i - 1] : stochastikNumerik::normalQuantil(e.h[i]);
+        e.z[i] = e.klassen[i] == 0 ? e.z[i - 1] : stochastikNumerik::normalQuantil(e.h[i]);
     {
         TChiDemoSchritt s;
         for (std::size_t i = 0; i + 1 < kk; ++i)
@@ -319,8 +327,10 @@ TNormalGraphischErgebnis normalVerteilungGraphischTesten(const TMatrix& m, int g
     return e;
 }
 
-std::pair<std::string, std::string> normalGraphischEntscheidung(std::size_t anzPunkte, long double steigung,
-                                                                long double abschnitt, long double korrelation)
+namespace {
+
+std::pair<std::string, std::string> entscheidung(std::size_t anzPunkte, bool waagerecht, long double steigung,
+                                                 long double abschnitt, long double korrelation)
 {
     if (anzPunkte <= 2)
         return {"Der Test ist sinnlos, da zu wenig Klassen vorhanden sind.", ""};
@@ -329,10 +339,42 @@ std::pair<std::string, std::string> normalGraphischEntscheidung(std::size_t anzP
     // can be read; that speaks against a normal distribution.
     const bool dafuer = korrelation >= 0.99L;
     const std::string kennwerte =
-        toleranz::istNull(steigung)
+        waagerecht
             ? ""
             : "Mittelwert: " + zahl(-abschnitt / steigung) + "; Standardabweichung: " + zahl(1 / steigung);
     return {kennwerte, "Korrelation: " + zahl(korrelation) +
                 (dafuer ? ", deshalb Entscheidung für Normalverteilung (ab 0,99)"
                         : ", deshalb Entscheidung gegen Normalverteilung (unter 0,99)")};
+}
+
+} // namespace
+
+std::pair<std::string, std::string> normalGraphischEntscheidung(
+    const std::vector<std::pair<long double, long double>>& punkte, long double steigung, long double abschnitt,
+    long double korrelation)
+{
+    long double mx = 0, mz = 0;
+    for (const auto& [x, z] : punkte) {
+        mx += x;
+        mz += z;
+    }
+    const auto anzahl = static_cast<long double>(std::max<std::size_t>(punkte.size(), 1));
+    mx /= anzahl;
+    mz /= anzahl;
+    long double produkte = 0, quadrate = 0;
+    for (const auto& [x, z] : punkte) {
+        produkte += std::fabs(x - mx) * std::fabs(z - mz);
+        quadrate += (x - mx) * (x - mx);
+    }
+    // The slope's numerator rounds in about 2 n steps of the products'
+    // sizes; divided by the sum of squares.
+    const long double groesse = quadrate > 0 ? produkte / quadrate : 0;
+    const bool waagerecht = steigung == 0 || nullRegel::istNull(steigung, groesse, 2 * anzahl + 4);
+    return entscheidung(punkte.size(), waagerecht, steigung, abschnitt, korrelation);
+}
+
+std::pair<std::string, std::string> normalGraphischEntscheidung(std::size_t anzPunkte, long double steigung,
+                                                                long double abschnitt, long double korrelation)
+{
+    return entscheidung(anzPunkte, steigung == 0, steigung, abschnitt, korrelation);
 }

@@ -98,6 +98,13 @@ inline constexpr const char* normalGraphischAusserhalbMeldung =
     "Nicht alle Punkte liegen im z-Zeichenbereich von -3,5 bis 3,5";
 
 // The texts of EditBereich1 and EditBereich2 after the paper has fitted
-// its line z = steigung x + abschnitt to the points.
+// its line z = steigung x + abschnitt to the points. A slope within the
+// rounding of the fit through the points (core/nullRegel.h, relative to
+// the sum of |x - mean x| |z - mean z| against that of (x - mean x)^2) is
+// horizontal: no mean and deviation are read from it.
+std::pair<std::string, std::string> normalGraphischEntscheidung(
+    const std::vector<std::pair<long double, long double>>& punkte, long double steigung, long double abschnitt,
+    long double korrelation);
+// The same without the points: a horizontal line has the slope 0.
 std::pair<std::string, std::string> normalGraphischEntscheidung(std::size_t anzPunkte, long double steigung,
                                                                 long double abschnitt, long double korrelation);

@@ -2,7 +2,7 @@
 
 #include "core/Utils.h"
 #include "core/exakteZahl.h"
-#include "core/toleranz.h"
+#include "stochastics/getippteZahl.h"
 #include "stochastics/stochastikUnit.h"
 
 #include <algorithm>
@@ -13,8 +13,6 @@
 #include <optional>
 
 namespace {
-
-using toleranz::gleich;
 
 const std::string k1GroesserK2 = "k1 darf nicht größer als k2 sein";
 
@@ -37,20 +35,30 @@ std::string ganz(long double k)
     return floatToDezimalStr(k);
 }
 
-// A number in [0; 1] (ends compared within the default tolerance).
-bool inGeschlossen(long double x, long double a, long double b)
+// A typed number in [a; b] or in (a; b), decided on its typed value.
+bool inGeschlossen(const TGetippteZahl& x, int a, int b)
 {
-    return (x >= a || gleich(x, a)) && (x <= b || gleich(x, b));
+    return getipptZwischen(x, a, true, b, true);
 }
-// A number in (a; b): neither end nor a value equal to it.
-bool inOffen(long double x, long double a, long double b)
+// Open at an end: the 80-bit value the task computes with lies inside as
+// well (1 - 10^(-20) is computed as 1, where the distributions end).
+bool inOffen(const TGetippteZahl& x, int a, int b)
 {
-    return x > a && !gleich(x, a) && x < b && !gleich(x, b);
+    return getipptZwischen(x, a, false, b, false) && x.wert > a && x.wert < b;
 }
 
 bool lesen(const std::string& text, long double& x)
 {
     return strToFloatOderTerm(text, x);
+}
+
+// Reads a typed number with its exact value; x is its 80-bit value.
+bool lesen(const std::string& text, TGetippteZahl& z, long double& x)
+{
+    if (!getipptLesen(text, z))
+        return false;
+    x = z.wert;
+    return true;
 }
 
 TDiskretErgebnis fehler(const std::string& text)
@@ -163,7 +171,7 @@ int binomialGegenHalb(TStochastikMethoden& st, int n, int k, long double p,
         return f > 0.5L ? 1 : -1;
     if (exakt && sgn(*exakt) > 0 && *exakt < 1 && n <= 20000)
         return binomialVerteilungGegenHalb(n, k, exakt->get_num(), exakt->get_den());
-    return gleich(f, 0.5L) ? 0 : (f > 0.5L ? 1 : -1);
+    return gleichGerechnet(f, 0.5L) ? 0 : (f > 0.5L ? 1 : -1);
 }
 
 // The median of B(n; p): the smallest k with P(X <= k) >= 1/2; when
@@ -201,8 +209,9 @@ void binomialSigmaIntervalleAusgeben(TDiskretErgebnis& e, long double erwartung,
 }
 
 void binomialAnnaeherungAusgeben(const TStochastikMethoden& st, TDiskretErgebnis& e, int n, int k1,
-                                 int k2, long double p, long double erwartung, long double sigma)
+                                 int k2, const TGetippteZahl& pZahl, long double erwartung, long double sigma)
 {
+    const long double p = pZahl.wert;
     const std::string L = k1 == k2 ? "P(X=" + ganz(l(k1)) + ")="
                                    : "P(" + ganz(l(k1)) + "<=X<=" + ganz(l(k2)) + ")=";
     e.memo.emplace_back();
@@ -216,7 +225,10 @@ void binomialAnnaeherungAusgeben(const TStochastikMethoden& st, TDiskretErgebnis
     e.memo.push_back("Mit Stetigkeitskorrektur:\t" + L +
                      P(st.glockenKurvenInhalt(erwartung, sigma, l(k1) - 0.5L, l(k2) + 0.5L)));
     e.memo.emplace_back();
-    if (l(n) * p < 1000 && !gleich(l(n) * p, 1000)) {
+    // n*p below 1000, on the typed p.
+    mpq_class grenze(1000, static_cast<unsigned long>(n));
+    grenze.canonicalize();
+    if (getipptVergleich(pZahl, grenze) < 0) {
         e.memo.push_back("Annäherung durch die Poisson-Verteilung - (hinreichend genau, falls n groß und 0 < p < 0,1):");
         e.memo.push_back(L + P(st.poissonBereichsWahrscheinlichkeit(l(n) * p, k1, k2)));
     }
@@ -251,15 +263,22 @@ TDiskretErgebnis binomialAufgabe(TStochastikMethoden& st, int n, int k1, int k2,
         return fehler(f);
     if (k1 > k2)
         return fehler(k1GroesserK2);
+    TGetippteZahl pZahl;
     long double p = 0;
-    if (!lesen(pText, p) || !inGeschlossen(p, 0, 1))
+    if (!lesen(pText, pZahl, p) || !inGeschlossen(pZahl, 0, 1))
         return fehler("Die Wahrscheinlichkeit muss eine Zahl von 0 bis 1 sein");
-    // Accepted within the tolerance, computed on [0; 1].
+    // A term within the rounding of an end is computed on [0; 1].
     p = std::clamp(p, 0.0L, 1.0L);
+    // p = 0 and p = 1 on the typed value; 1 - p from the typed value as
+    // well, so that p = 1 - 10^(-20) has its deviation 10^(-10)*sqrt(n).
+    const bool pNull = getipptVergleich(pZahl, 0) == 0;
+    const bool pEins = getipptVergleich(pZahl, 1) == 0;
+    const long double q = pEins ? 0 : pZahl.exakt ? gerundet(mpq_class(1 - *pZahl.exakt)) : 1 - p;
     TDiskretErgebnis e;
     e.balken1 = rundeGetippt(p * 100);
     long double w = 0, erwartung = 0, sigma = 0;
     st.binomialBerechnung(n, k1, k2, p, w, erwartung, sigma);
+    sigma = std::sqrt(l(n) * p * q);
     e.bereich = wahrscheinlichkeitsText(st.binomialBereichsWahrscheinlichkeitDezimal(n, k1, k2, p));
     e.kleiner =
         k1 == 0 ? P(0) : wahrscheinlichkeitsText(st.binomialBereichsWahrscheinlichkeitDezimal(n, 0, k1 - 1, p));
@@ -269,15 +288,16 @@ TDiskretErgebnis binomialAufgabe(TStochastikMethoden& st, int n, int k1, int k2,
     e.memo.push_back("Erwartungswert:\t\t" + floatToDezimalStr(erwartung));
     e.memo.push_back("Standardabweichung (sigma):\t" + floatToDezimalStr(sigma));
     e.memo.push_back("Median:\t\t\t" + binomialMedianText(st, n, p, pText));
-    if (toleranz::istNull(p) || toleranz::istNull(sigma))
+    // sigma is 0 exactly when p is 0 or 1.
+    if (pNull || pEins)
         e.memo.push_back("Schiefe:\t\t\texistiert nicht");
     else
-        e.memo.push_back("Schiefe:\t\t\t" + P((1 - 2 * p) / sigma));
+        e.memo.push_back("Schiefe:\t\t\t" + P((q - p) / sigma));
     e.memo.push_back("Größte Wahrscheinlichkeit:\t" + P(st.groessteBinomialWahrscheinlichkeit(n, p)));
     std::string modus;
-    if (gleich(p, 1)) {
+    if (pEins) {
         modus = ganz(l(n));
-    } else if (toleranz::istNull(p)) {
+    } else if (pNull) {
         modus = "0";
     } else {
         bool ganzesR = false;
@@ -285,8 +305,8 @@ TDiskretErgebnis binomialAufgabe(TStochastikMethoden& st, int n, int k1, int k2,
         modus = ganzesR ? ganz(t - 1) + " und " + ganz(t) : ganz(t);
     }
     e.memo.push_back("Maximalstelle:\t\t" + modus);
-    if (!toleranz::istNull(p) && !gleich(p, 1) && p > 0 && p < 1)
-        binomialAnnaeherungAusgeben(st, e, n, k1, k2, p, erwartung, sigma);
+    if (!pNull && !pEins && p > 0 && p < 1)
+        binomialAnnaeherungAusgeben(st, e, n, k1, k2, pZahl, erwartung, sigma);
     e.zeichnenMoeglich = n <= 500;
     binomialSigmaIntervalleAusgeben(e, erwartung, sigma);
     return e;
@@ -297,12 +317,13 @@ TDiskretErgebnis binomialInversAufgabe(TStochastikMethoden& st, int n, const std
 {
     if (const std::string f = anzahlenPruefen({{"n Versuche", n, 1, maxVersuche}}); !f.empty())
         return fehler(f);
+    TGetippteZahl pZahl, wZahl;
     long double p = 0;
-    if (!lesen(pText, p) || !inGeschlossen(p, 0, 1))
+    if (!lesen(pText, pZahl, p) || !inGeschlossen(pZahl, 0, 1))
         return fehler("Die Erfolgswahrscheinlichkeit p muss eine Zahl von 0 bis 1 sein");
     p = std::clamp(p, 0.0L, 1.0L);
     long double w = 0;
-    if (!lesen(wText, w) || !inOffen(w, 0, 1))
+    if (!lesen(wText, wZahl, w) || !inOffen(wZahl, 0, 1))
         return fehler("Die Bereichswahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein");
     TDiskretErgebnis e;
     e.balken1 = rundeGetippt(p * 100);
@@ -357,8 +378,9 @@ TDiskretErgebnis hyperGeometrischInversAufgabe(TStochastikMethoden& st, int m, i
 {
     if (const std::string f = hyperAnzahlenPruefen(m, s, n); !f.empty())
         return fehler(f);
+    TGetippteZahl wZahl;
     long double w = 0;
-    if (!lesen(wText, w) || !inOffen(w, 0, 1))
+    if (!lesen(wText, wZahl, w) || !inOffen(wZahl, 0, 1))
         return fehler(zwischenText);
     TDiskretErgebnis e;
     e.balken1 = rundeGetippt(w * 100);
@@ -372,8 +394,9 @@ TDiskretErgebnis geometrischAufgabe(TStochastikMethoden& st, const std::string& 
     if (const std::string f = anzahlenPruefen({{"k1", k1, 1, maxVersucheSerie}, {"k2", k2, 1, maxVersucheSerie}});
         !f.empty())
         return fehler(f);
+    TGetippteZahl pZahl;
     long double p = 0;
-    if (!lesen(pText, p) || !inOffen(p, 0, 1))
+    if (!lesen(pText, pZahl, p) || !inOffen(pZahl, 0, 1) || !(p < 1))
         return fehler(trefferText);
     if (k1 > k2)
         return fehler(k1GroesserK2);
@@ -398,14 +421,16 @@ namespace {
 
 // The checks and scroll bars of the inverse geometric and negative
 // binomial tasks; false with the message in e.fehler.
-bool geoInversLesen(const std::string& pText, const std::string& wText, long double& p,
-                    long double& w, TDiskretErgebnis& e)
+bool geoInversLesen(const std::string& pText, const std::string& wText, TGetippteZahl& pZahl,
+                    TGetippteZahl& wZahl, long double& p, long double& w, TDiskretErgebnis& e)
 {
-    if (!lesen(pText, p) || !inOffen(p, 0, 1)) {
+    if (!lesen(pText, pZahl, p) || !inOffen(pZahl, 0, 1) || !(p < 1)) {
         e.fehler = trefferText;
         return false;
     }
-    if (!lesen(wText, w) || (w < p && !gleich(w, p)) || w >= 1 || gleich(w, 1)) {
+    // p <= w < 1 on the typed values.
+    if (!lesen(wText, wZahl, w) || getipptVergleich(wZahl, pZahl) < 0 || getipptVergleich(wZahl, 1) >= 0 ||
+        !(w < 1)) {
         e.fehler = inversGeoText;
         return false;
     }
@@ -420,10 +445,11 @@ TDiskretErgebnis geometrischInversAufgabe(TStochastikMethoden&, const std::strin
                                           const std::string& wText)
 {
     TDiskretErgebnis e;
+    TGetippteZahl pZahl, wZahl;
     long double p = 0, w = 0;
-    if (!geoInversLesen(pText, wText, p, w, e))
+    if (!geoInversLesen(pText, wText, pZahl, wZahl, p, w, e))
         return fehler(e.fehler);
-    inversTexte(e, ganzerTeilGetippt(std::log(1 - w) / std::log(1 - p)), w);
+    inversTexte(e, geometrischeInversGrenze(pZahl, wZahl), w);
     e.zeichnenMoeglich = true;
     return e;
 }
@@ -436,8 +462,9 @@ TDiskretErgebnis negativBinomialAufgabe(TStochastikMethoden& st, const std::stri
                                                {"Erfolge", erfolge, 1, maxErfolge}});
         !f.empty())
         return fehler(f);
+    TGetippteZahl pZahl;
     long double p = 0;
-    if (!lesen(pText, p) || !inOffen(p, 0, 1))
+    if (!lesen(pText, pZahl, p) || !inOffen(pZahl, 0, 1) || !(p < 1))
         return fehler(trefferText);
     if (k1 > k2)
         return fehler(k1GroesserK2);
@@ -465,8 +492,9 @@ TDiskretErgebnis negativBinomialInversAufgabe(TStochastikMethoden& st, const std
     if (const std::string f = anzahlenPruefen({{"Erfolge", erfolge, 1, maxErfolge}}); !f.empty())
         return fehler(f);
     TDiskretErgebnis e;
+    TGetippteZahl pZahl, wZahl;
     long double p = 0, w = 0;
-    if (!geoInversLesen(pText, wText, p, w, e))
+    if (!geoInversLesen(pText, wText, pZahl, wZahl, p, w, e))
         return fehler(e.fehler);
     // Beyond the walk's limit the answer would not be found (a tiny p
     // with a level near 1 would need hundreds of millions of trials).
@@ -484,11 +512,12 @@ TDiskretErgebnis poissonAufgabe(TStochastikMethoden& st, const std::string& erwa
 {
     // A readable mean is kept even when it is out of range (the draw
     // button's rule reads it); an unreadable text stores nothing.
+    TGetippteZahl mueZahl;
     long double mue = 0;
-    const bool gelesen = lesen(erwartung, mue);
+    const bool gelesen = lesen(erwartung, mueZahl, mue);
     if (gelesen)
         st.erwartungswert = mue;
-    if (!gelesen || mue <= 0 || mue > 1000)
+    if (!gelesen || !getipptZwischen(mueZahl, 0, false, 1000, true) || !(mue > 0))
         return fehler("Der Erwartungswert muss eine positive reelle Zahl und nicht größer als 1000 sein");
     if (const std::string f = anzahlenPruefen({{"k1", k1, 0, maxPoissonK}, {"k2", k2, 0, maxPoissonK}}); !f.empty())
         return fehler(f);
@@ -532,14 +561,16 @@ TDiskretErgebnis poissonAufgabe(TStochastikMethoden& st, const std::string& erwa
 TDiskretErgebnis poissonInversAufgabe(TStochastikMethoden& st, const std::string& erwartung,
                                       const std::string& wText)
 {
+    TGetippteZahl mueZahl;
     long double mue = 0;
-    const bool gelesen = lesen(erwartung, mue);
+    const bool gelesen = lesen(erwartung, mueZahl, mue);
     if (gelesen)
         st.erwartungswert = mue;
-    if (!gelesen || mue <= 0 || mue > 50)
+    if (!gelesen || !getipptZwischen(mueZahl, 0, false, 50, true) || !(mue > 0))
         return fehler("Der Erwartungswert muss eine positive reelle Zahl und nicht größer als 50 sein");
+    TGetippteZahl wZahl;
     long double w = 0;
-    if (!lesen(wText, w) || !inOffen(w, 0, 1))
+    if (!lesen(wText, wZahl, w) || !inOffen(wZahl, 0, 1))
         return fehler(zwischenText);
     TDiskretErgebnis e;
     e.balken1 = rundeGetippt(w * 100);
@@ -590,8 +621,9 @@ TDiskretErgebnis vollstaendigInversAufgabe(TStochastikMethoden& st, int n, const
 {
     if (const std::string f = anzahlenPruefen({{"Anzahl Ausfälle n", n, 2, maxAusfaelle}}); !f.empty())
         return fehler(f);
+    TGetippteZahl wZahl;
     long double w = 0;
-    if (!lesen(wText, w) || (w < 0 && !gleich(w, 0)) || w >= 1 || gleich(w, 1))
+    if (!lesen(wText, wZahl, w) || !getipptZwischen(wZahl, 0, true, 1, false) || !(w < 1))
         return fehler(zwischenText);
     w = std::max(w, 0.0L);
     TDiskretErgebnis e;
@@ -604,7 +636,30 @@ TDiskretErgebnis vollstaendigInversAufgabe(TStochastikMethoden& st, int n, const
 
 bool istGanzGetippt(long double x)
 {
-    return gleich(x, std::round(x));
+    return gleichGerechnet(x, std::round(x));
+}
+
+long double geometrischeInversGrenze(const TGetippteZahl& p, const TGetippteZahl& w)
+{
+    const long double x = std::log1p(-w.wert) / std::log1p(-p.wert);
+    const long double k0 = std::round(x);
+    // Near a whole number k0 the typed values decide: the largest k with
+    // (1-p)^k >= 1-w is k0 when the power reaches 1-w, else k0 - 1. The
+    // power is computed while its size stays small.
+    if (p.exakt && w.exakt && std::isfinite(x) && k0 >= 1 && k0 <= 100000 &&
+        std::fabs(x - k0) <= 1e-6L * k0) {
+        const mpq_class basis = 1 - *p.exakt;
+        const auto k = static_cast<unsigned long>(k0);
+        const std::size_t bits = mpz_sizeinbase(basis.get_num_mpz_t(), 2) + mpz_sizeinbase(basis.get_den_mpz_t(), 2);
+        if (bits * k <= 2000000) {
+            mpq_class potenz;
+            mpz_pow_ui(potenz.get_num_mpz_t(), basis.get_num_mpz_t(), k);
+            mpz_pow_ui(potenz.get_den_mpz_t(), basis.get_den_mpz_t(), k);
+            potenz.canonicalize();
+            return potenz >= 1 - *w.exakt ? k0 : k0 - 1;
+        }
+    }
+    return ganzerTeilGetippt(x);
 }
 
 long double ganzerTeilGetippt(long double x)

@@ -9,6 +9,7 @@
 // object that the drawings read (k1, k2, erwartungswert, ...).
 
 #include "core/drawtermclss.h"
+#include "stochastics/getippteZahl.h"
 
 #include <array>
 #include <string>
@@ -66,6 +67,11 @@ TDiskretErgebnis vollstaendigInversAufgabe(TStochastikMethoden& st, int n, const
 bool istGanzGetippt(long double x);
 long double ganzerTeilGetippt(long double x);
 int rundeGetippt(long double x);
+
+// The limit of the inverse geometric distribution: the largest k with
+// P(X > k) = (1-p)^k >= 1-w, the whole part of ln(1-w)/ln(1-p). Where the
+// quotient is near a whole number it is decided on the typed p and w.
+long double geometrischeInversGrenze(const TGetippteZahl& p, const TGetippteZahl& w);
 
 // The whole numbers k of the sigma interval [e - c*sigma; e + c*sigma] of
 // a binomial distribution: from its lower end rounded up to its upper end

@@ -6,10 +6,10 @@
 
 #include "core/Utils.h"
 #include "core/baseClss.h"
-#include "core/toleranz.h"
 #include "linalg2d/matrixclss.h"
 #include "platform/dezimalform.h"
 #include "platform/numbertext.h"
+#include "stochastics/getippteZahl.h"
 #include "stochastics/stochastikNumerik.h"
 
 #include <algorithm>
@@ -20,7 +20,15 @@
 
 namespace {
 
-using toleranz::gleich;
+// A sum or value worked out along a walk of many terms against a level or
+// against 1: the same within the rounding of the walk, relative to their
+// size (stochastics/getippteZahl.h). The levels themselves are typed
+// numbers, checked on their typed values by the tasks; this decides only
+// where the walk's rounding cannot tell the sum from the level.
+bool gleich(long double a, long double b)
+{
+    return gleichGerechnet(a, b);
+}
 
 // A walk away from the mode may stop when the terms still to come add
 // less than this share of the sum: the ratio of neighbouring terms falls
@@ -368,13 +376,14 @@ void TStochastikMethoden::binomialBerechnung(int n, int k1, int k2, long double 
 
 int TStochastikMethoden::grenzeLinkerBereichBinomial(int n, long double p, long double niveau) const
 {
-    if (gleich(niveau, 1))
+    // The level as typed: a level of 1 - 10^(-17) is not 1.
+    if (niveau >= 1)
         return n;
     if (p <= 0)
         return -1; // P(X <= 0) = 1
     if (p >= 1)
         return n - 1; // P(X <= n - 1) = 0
-    if (gleich(niveau, 0))
+    if (niveau <= 0)
         return -1;
     const auto erfuellt = [niveau](long double s) { return s <= niveau || gleich(s, niveau); };
     const long double pq = p / (1 - p);
@@ -421,13 +430,13 @@ int TStochastikMethoden::grenzeLinkerBereichBinomial(int n, long double p, long 
 
 int TStochastikMethoden::grenzeRechterBereichBinomial(int n, long double p, long double niveau) const
 {
-    if (gleich(niveau, 1))
+    if (niveau >= 1)
         return 0;
     if (p <= 0)
         return 1; // P(X >= 1) = 0
     if (p >= 1)
         return n + 1; // P(X >= n) = 1
-    if (gleich(niveau, 0))
+    if (niveau <= 0)
         return n + 1;
     const auto erfuellt = [niveau](long double s) { return s <= niveau || gleich(s, niveau); };
     const long double pq = p / (1 - p);
@@ -475,13 +484,15 @@ int TStochastikMethoden::grenzeRechterBereichBinomial(int n, long double p, long
 
 namespace {
 
+// The degenerate distributions: the tasks decided p = 0 and p = 1 on the
+// typed p; a p whose 80-bit value is 0 or 1 is computed as that.
 bool istNullWr(long double p)
 {
-    return std::fabs(p) <= 1e-16L;
+    return !(p > 0);
 }
 bool istEinsWr(long double p)
 {
-    return std::fabs(p - 1) <= 1e-16L;
+    return !(p < 1);
 }
 
 TInversTexte entartet(long double p, long double w, int n)

@@ -1,7 +1,8 @@
 #include "stochastics/fisherTest.h"
 
 #include "core/Utils.h"
-#include "core/toleranz.h"
+#include "core/nullRegel.h"
+#include "stochastics/getippteZahl.h"
 #include "stochastics/stochastikUnit.h"
 
 #include <algorithm>
@@ -14,10 +15,65 @@ std::string z(long long n)
     return floatToDezimalStr(static_cast<long double>(n));
 }
 
-// The sum passes alpha (beyond the default tolerance).
-bool ueber(long double s, long double alpha)
+// The sum passes alpha beyond its rounding: the sum of k + 1 terms, each
+// reached from the mode by up to n ratios of a few operations, is good to
+// about 3 (n + 1) roundings of its size. A sum within that is taken as equal
+// to the level (a sum that is alpha exactly does not pass it).
+bool ueber(long double s, long double alpha, int n)
 {
-    return s > alpha && !toleranz::gleich(s, alpha);
+    const long double schritte = 3 * (static_cast<long double>(n) + 1) + 2;
+    return s > alpha && !nullRegel::istNull(s - alpha, std::max(s, alpha), schritte);
+}
+
+// The sign of P(von <= X <= bis) - alpha for the hypergeometric X of N
+// persons, K with the feature, n drawn, exactly: the sum of
+// C(K,k) C(N-K,n-k) against alpha C(N,n). Each term comes from the one
+// before by whole-number factors, so the sum costs n steps on numbers of
+// some thousand digits.
+int summeGegenNiveau(int N, int K, int n, int von, int bis, const mpq_class& alpha)
+{
+    const int unten = std::max({von, 0, n - (N - K)});
+    const int oben = std::min({bis, n, K});
+    mpz_class summe = 0;
+    if (unten <= oben) {
+        mpz_class a, b;
+        mpz_bin_uiui(a.get_mpz_t(), static_cast<unsigned long>(K), static_cast<unsigned long>(unten));
+        mpz_bin_uiui(b.get_mpz_t(), static_cast<unsigned long>(N - K), static_cast<unsigned long>(n - unten));
+        mpz_class t = a * b;
+        for (int k = unten;; ++k) {
+            summe += t;
+            if (k == oben)
+                break;
+            t *= static_cast<unsigned long>(K - k);
+            t *= static_cast<unsigned long>(n - k);
+            mpz_divexact_ui(t.get_mpz_t(), t.get_mpz_t(),
+                            static_cast<unsigned long>(k + 1) * static_cast<unsigned long>(N - K - n + k + 1));
+        }
+    }
+    mpz_class gesamt;
+    mpz_bin_uiui(gesamt.get_mpz_t(), static_cast<unsigned long>(N), static_cast<unsigned long>(n));
+    return cmp(mpz_class(summe * alpha.get_den()), mpz_class(alpha.get_num() * gesamt));
+}
+
+// The sum s = P(von <= X <= bis) passes the level: exactly when the level
+// has an exact value and s meets it within a hair (far beyond the sum's
+// rounding), else within the sum's rounding.
+bool summeUeber(const TFisherFall& f, int von, int bis, long double s, long double alpha,
+                const std::optional<mpq_class>& alphaExakt)
+{
+    if (alphaExakt && std::fabs(s - alpha) <= 1e-9L * std::max(s, alpha))
+        return summeGegenNiveau(f.gesamt, f.spaltenSumme, f.zeilenSumme, von, bis, *alphaExakt) > 0;
+    return ueber(s, alpha, f.zeilenSumme);
+}
+
+// The range of the p-value of the case: P(X <= x) or P(X >= x).
+int pVon(const TFisherFall& f)
+{
+    return f.links ? 0 : f.x;
+}
+int pBis(const TFisherFall& f)
+{
+    return f.links ? f.x : std::min(f.zeilenSumme, f.spaltenSumme);
 }
 
 // P(X = k) for every k from 0 to n, from the probability at the mode by
@@ -94,7 +150,8 @@ bool fisherMatrixOk(const TMatrix& m)
 }
 
 long double fisherTestWahrscheinlichkeit(const TStochastikMethoden& v, int fall, int a1, int a2, int b1, int b2,
-                                         long double alpha, int& l, int& r, long double& erste)
+                                         long double alpha, int& l, int& r, long double& erste,
+                                         const std::optional<mpq_class>& alphaExakt)
 {
     const TFisherFall f = fisherFall(fall, a1, a2, b1, b2);
     const int n = f.zeilenSumme;
@@ -109,7 +166,7 @@ long double fisherTestWahrscheinlichkeit(const TStochastikMethoden& v, int fall,
         erste = hk(0);
         for (int k = 0; k <= n; ++k) {
             s += hk(k);
-            if (!gefunden && ueber(s, alpha)) {
+            if (!gefunden && summeUeber(f, 0, k, s, alpha, alphaExakt)) {
                 r = k - 1;
                 gefunden = true;
             }
@@ -126,7 +183,7 @@ long double fisherTestWahrscheinlichkeit(const TStochastikMethoden& v, int fall,
     erste = hk(max);
     for (int k = max; k >= 0; --k) {
         s += hk(k);
-        if (!gefunden && ueber(s, alpha)) {
+        if (!gefunden && summeUeber(f, k, max, s, alpha, alphaExakt)) {
             l = k + 1;
             gefunden = true;
         }
@@ -139,7 +196,7 @@ long double fisherTestWahrscheinlichkeit(const TStochastikMethoden& v, int fall,
 }
 
 std::vector<std::string> fisherErgebnisse(int fall, int a1, int a2, int b1, int b2, long double p,
-                                          long double niveau)
+                                          long double niveau, const std::optional<mpq_class>& niveauExakt)
 {
     const TFisherFall f = fisherFall(fall, a1, a2, b1, b2);
     const std::string methode = methodeA(fall) ? "A" : "B";
@@ -150,7 +207,7 @@ std::vector<std::string> fisherErgebnisse(int fall, int a1, int a2, int b1, int 
         "beträgt die Wahrscheinlichkeit, dass von " + z(f.zeilenSumme) + " mit der Methode " + methode,
         std::string(f.links ? "behandelten Personen höchstens " : "behandelten Personen mindestens ") + z(f.x) +
             " das Merkmal " + merkmal + " aufweisen, " + floatToDezimalStr(p) + "."};
-    const bool abgelehnt = niveau >= p;
+    const bool abgelehnt = !summeUeber(f, pVon(f), pBis(f), p, niveau, niveauExakt);
     z1.push_back(abgelehnt ? "Da diese Wahrscheinlichkeit nicht größer als das Signifikanzniveau ist, kann die "
                              "Hypothese signifikant abgelehnt werden."
                            : "Da diese Wahrscheinlichkeit größer als das Signifikanzniveau ist, kann die Hypothese "
@@ -189,7 +246,8 @@ std::string rechterAblehnungsBereichFisher(int fall, int l, int r, int a1, int a
 }
 
 std::vector<std::string> fisherLoesungsweg(int fall, int a1, int a2, int b1, int b2, int obereGrenze,
-                                           long double p, long double niveau)
+                                           long double p, long double niveau,
+                                           const std::optional<mpq_class>& niveauExakt)
 {
     const TFisherFall f = fisherFall(fall, a1, a2, b1, b2);
     const int n = f.zeilenSumme;
@@ -247,7 +305,7 @@ std::vector<std::string> fisherLoesungsweg(int fall, int a1, int a2, int b1, int
         "Die Wahrscheinlichkeit, dass von " + z(n) + " für " + M + " ausgewählten Personen " +
             (f.links ? "höchstens " : "mindestens ") + z(x) + " Person/en " + G + ", beträgt dann " + summe + " =" +
             floatToDezimalStr(p),
-        niveau >= p ? "Diese Wahrscheinlichkeit ist nicht größer als das Signifikanzniveau, so dass " + M + F + H +
+        !summeUeber(f, pVon(f), pBis(f), p, niveau, niveauExakt) ? "Diese Wahrscheinlichkeit ist nicht größer als das Signifikanzniveau, so dass " + M + F + H +
                           " liefert."
                     : "Diese Wahrscheinlichkeit ist größer als das Signifikanzniveau, so dass " + M + F + keineH +
                           " liefert."};
@@ -258,9 +316,10 @@ TFisherEingabe fisherEingabePruefen(const TMatrix& m, const std::string& alphaTe
     TFisherEingabe e;
     if (!fisherMatrixOk(m))
         return e;
-    long double alpha = 0;
-    if (!strToFloatOderTerm(alphaText, alpha) || !std::isfinite(alpha) || alpha <= 0 || toleranz::gleich(alpha, 0) ||
-        (alpha > 0.5L && !toleranz::gleich(alpha, 0.5L))) {
+    // Decided on the typed value: 0,5+10^(-20) is above 0,5, 10^(-20) above 0.
+    TGetippteZahl alpha;
+    if (!getipptLesen(alphaText, alpha) || !getipptZwischen(alpha, 0, false, mpq_class(1, 2), true) ||
+        !(alpha.wert > 0)) {
         e.fehler = "Das Signifikanzniveau muss größer 0 und höchstens 0,5 sein";
         return e;
     }
@@ -275,7 +334,8 @@ TFisherEingabe fisherEingabePruefen(const TMatrix& m, const std::string& alphaTe
     e.a2 = static_cast<int>(zahl(0, 1));
     e.b1 = static_cast<int>(zahl(1, 0));
     e.b2 = static_cast<int>(zahl(1, 1));
-    e.alpha = alpha;
+    e.alpha = alpha.wert;
+    e.alphaExakt = alpha.exakt;
     e.ok = true;
     return e;
 }
@@ -284,11 +344,11 @@ TFisherErgebnis fisherBerechnen(const TStochastikMethoden& v, int fall, const TF
 {
     TFisherErgebnis r;
     long double erste = 0;
-    r.p = fisherTestWahrscheinlichkeit(v, fall, e.a1, e.a2, e.b1, e.b2, e.alpha, r.l, r.r, erste);
-    r.ergebnisse = fisherErgebnisse(fall, e.a1, e.a2, e.b1, e.b2, r.p, e.alpha);
+    r.p = fisherTestWahrscheinlichkeit(v, fall, e.a1, e.a2, e.b1, e.b2, e.alpha, r.l, r.r, erste, e.alphaExakt);
+    r.ergebnisse = fisherErgebnisse(fall, e.a1, e.a2, e.b1, e.b2, r.p, e.alpha, e.alphaExakt);
     r.ergebnisse.push_back(fall % 2 == 1 ? linkerAblehnungsBereichFisher(r.r, erste)
                                          : rechterAblehnungsBereichFisher(fall, r.l, r.r, e.a1, e.a2, e.b1, e.b2,
                                                                           erste));
-    r.loesungsweg = fisherLoesungsweg(fall, e.a1, e.a2, e.b1, e.b2, r.r, r.p, e.alpha);
+    r.loesungsweg = fisherLoesungsweg(fall, e.a1, e.a2, e.b1, e.b2, r.r, r.p, e.alpha, e.alphaExakt);
     return r;
 }

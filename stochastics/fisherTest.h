@@ -13,6 +13,9 @@
 
 #include "linalg2d/matrixclss.h"
 
+#include <gmpxx.h>
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,19 +42,25 @@ bool fisherMatrixOk(const TMatrix& m);
 // P(X <= x) (left) or P(X >= x) (right); [l; r] becomes the largest
 // rejection region, erste the probability of the extreme value (0 on the
 // left, min(n, K) on the right). r = -1 on the left and l = max + 1 on the
-// right when there is none.
+// right when there is none. A sum that meets the level within a hair is
+// compared with it exactly (the probabilities are quotients of whole
+// numbers) when the level has an exact value alphaExakt; else within the
+// rounding of the sum.
 long double fisherTestWahrscheinlichkeit(const TStochastikMethoden& v, int fall, int a1, int a2, int b1, int b2,
-                                         long double alpha, int& l, int& r, long double& erste);
+                                         long double alpha, int& l, int& r, long double& erste,
+                                         const std::optional<mpq_class>& alphaExakt = std::nullopt);
 
 // The result sentences (MemoFisherErgebnisse, before the region text).
 std::vector<std::string> fisherErgebnisse(int fall, int a1, int a2, int b1, int b2, long double p,
-                                          long double niveau);
+                                          long double niveau,
+                                          const std::optional<mpq_class>& niveauExakt = std::nullopt);
 std::string linkerAblehnungsBereichFisher(int r, long double erste);
 std::string rechterAblehnungsBereichFisher(int fall, int l, int r, int a1, int a2, int b1, int b2,
                                            long double erste);
 // The worked solution (MemoFisherLoesungsweg); obereGrenze is r.
 std::vector<std::string> fisherLoesungsweg(int fall, int a1, int a2, int b1, int b2, int obereGrenze,
-                                           long double p, long double niveau);
+                                           long double p, long double niveau,
+                                           const std::optional<mpq_class>& niveauExakt = std::nullopt);
 
 // The checks of the task after the table is read: the counts, the level
 // (greater than 0, at most 0,5) and the total. The message of the first
@@ -62,6 +71,8 @@ struct TFisherEingabe {
     std::string fehler;
     int a1 = 0, a2 = 0, b1 = 0, b2 = 0;
     long double alpha = 0;
+    // The typed level's exact value, where it has one.
+    std::optional<mpq_class> alphaExakt;
 };
 TFisherEingabe fisherEingabePruefen(const TMatrix& m, const std::string& alphaText);
 

@@ -1,8 +1,8 @@
 #include "stochastics/mittelwertTests.h"
 
 #include "core/Utils.h"
-#include "core/toleranz.h"
 #include "plotter/dichteTerme.h"
+#include "stochastics/getippteZahl.h"
 #include "stochastics/stetigeVerteilungen.h"
 #include "stochastics/stochastikUnit.h"
 
@@ -66,7 +66,7 @@ std::string mittelwertAbweichungNiveauLesen(const std::string& mittel, const std
 // The sample size of a t-test: a whole number from 2 to 1000.
 bool umfangLesen(const std::string& text, long double& n)
 {
-    return strToFloatOderTerm(text, n) && n >= 2 && n == std::round(n) && n <= 1000;
+    return ganzeZahlLesen(text, n) && n >= 2 && n <= 1000;
 }
 
 // The decision and aim lines of the one-sample mean tests.
@@ -213,19 +213,31 @@ TMittelwertTestErgebnis normalTestAufgabe(TStochastikMethoden& st, S seite, cons
 
 namespace {
 
-// A size of the Wilcoxon test: a whole number greater than 3.
+// A size of the Wilcoxon test: a whole number greater than 3, on the
+// typed value (4 - 10^(-20) is not whole, though its 80-bit value is).
 bool wilcoxonUmfang(const std::string& text, long double& n)
 {
-    return strToFloatOderTerm(text, n) && n > 3 && !toleranz::gleich(n, 3) && n == std::trunc(n);
+    TGetippteZahl z;
+    if (!getipptLesen(text, z) || getipptVergleich(z, 3) <= 0 || !getipptGanz(z))
+        return false;
+    n = z.exakt ? std::round(z.wert) : z.wert;
+    return true;
 }
 
-// A rank sum: greater than 1, whole or a whole number plus one half.
+// A rank sum: greater than 1, whole or a whole number plus one half, on
+// the typed value.
 bool rangsummeOk(const std::string& text, long double& x)
 {
-    if (!strToFloatOderTerm(text, x) || !(x > 1 && !toleranz::gleich(x, 1)))
+    TGetippteZahl z;
+    if (!getipptLesen(text, z) || getipptVergleich(z, 1) <= 0)
         return false;
-    const long double z = 10 * x;
-    return z == std::trunc(z) && std::fmod(z, 5.0L) == 0;
+    x = z.wert;
+    if (z.exakt) {
+        const mpq_class doppelt = 2 * *z.exakt;
+        return doppelt.get_den() == 1;
+    }
+    const long double d = 10 * x;
+    return d == std::trunc(d) && std::fmod(d, 5.0L) == 0;
 }
 
 } // namespace

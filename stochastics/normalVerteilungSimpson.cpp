@@ -161,6 +161,8 @@ void TStochastikMethoden::numerischeIntegrationZeichnen(TDiffTermTree& t, const 
     for (int i = 1; i <= anzahl; ++i) {
         const long double x2 = x + dx;
         std::string streifenFehler;
+        // The drawn integral stops growing once it is 1 within 10^(-16):
+        // this only draws (a pixel is far coarser), it decides nothing.
         if (integral < 1 && !toleranz::gleich(integral, 1))
             integral += simpson(t, x, x2, 1, streifenFehler, true);
         else

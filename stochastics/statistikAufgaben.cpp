@@ -1,24 +1,17 @@
 #include "stochastics/statistikAufgaben.h"
 
 #include "core/Utils.h"
-#include "core/toleranz.h"
 #include "stochastics/diskreteAufgaben.h"
+#include "stochastics/getippteZahl.h"
 #include "stochastics/stochastikUnit.h"
 
 #include <cmath>
 
 namespace {
 
-using toleranz::gleich;
-
 std::string ganz(int n)
 {
     return floatToDezimalStr(static_cast<long double>(n));
-}
-
-bool ganzeZahl(long double x)
-{
-    return std::isfinite(x) && x == std::trunc(x);
 }
 
 const char* const niveauFehler = "Das Signifikanzniveau muss größer als 0 und höchstens 0,5 sein";
@@ -27,21 +20,18 @@ const char* const niveauFehler = "Das Signifikanzniveau muss größer als 0 und 
 
 bool signifikanzNiveauLesen(const std::string& text, long double& niveau)
 {
-    long double x = 0;
-    if (!strToFloatOderTerm(text, x) || !std::isfinite(x))
+    // Decided on the typed value: 0,5+10^(-20) is above 0,5, 10^(-20) above 0.
+    TGetippteZahl x;
+    if (!getipptLesen(text, x) || !getipptZwischen(x, 0, false, mpq_class(1, 2), true) || !(x.wert > 0))
         return false;
-    if (x <= 0 || gleich(x, 0))
-        return false;
-    if (x > 0.5L && !gleich(x, 0.5L))
-        return false;
-    niveau = x;
+    niveau = x.wert;
     return true;
 }
 
 bool vorzeichenAnzahlLesen(const std::string& text, int& n)
 {
     long double x = 0;
-    if (!strToFloatOderTerm(text, x) || !ganzeZahl(x) || x <= 0 || x > vorzeichenTestGrenze)
+    if (!ganzeZahlLesen(text, x) || x <= 0 || x > vorzeichenTestGrenze)
         return false;
     n = static_cast<int>(x);
     return true;
@@ -55,11 +45,13 @@ TTestErgebnis binomialTestAufgabe(TStatistikMethoden& st, const TStochastikMetho
         e.fehler = anzahlFehler("n Versuche", 1, maxVersuche);
         return e;
     }
-    long double p = 0;
-    if (!strToFloatOderTerm(pText, p) || !std::isfinite(p) || p <= 0 || gleich(p, 0) || p >= 1 || gleich(p, 1)) {
+    // p in (0; 1) on the typed value.
+    TGetippteZahl pZahl;
+    if (!getipptLesen(pText, pZahl) || !getipptZwischen(pZahl, 0, false, 1, false) || !(pZahl.wert > 0 && pZahl.wert < 1)) {
         e.fehler = "Die Erfolgswahrscheinlichkeit muss eine Zahl zwischen 0 bis 1 sein";
         return e;
     }
+    const long double p = pZahl.wert;
     long double niveau = 0;
     if (!signifikanzNiveauLesen(niveauText, niveau)) {
         e.fehler = niveauFehler;
@@ -89,7 +81,7 @@ TTestErgebnis vorzeichenTestAufgabe(TStatistikMethoden& st, const TStochastikMet
         return e;
     }
     long double x = 0;
-    if (!strToFloatOderTerm(nText, x) || !ganzeZahl(x) || x <= 0) {
+    if (!ganzeZahlLesen(nText, x) || x <= 0) {
         e.fehler = "n muss eine natürliche Zahl sein";
         return e;
     }
@@ -100,7 +92,7 @@ TTestErgebnis vorzeichenTestAufgabe(TStatistikMethoden& st, const TStochastikMet
     }
     const int n = static_cast<int>(x);
     long double y = 0;
-    if (!strToFloatOderTerm(kText, y) || !ganzeZahl(y) || y < 0 || y > x) {
+    if (!ganzeZahlLesen(kText, y) || y < 0 || y > x) {
         e.fehler = "Die Anzahl der positiven Vorzeichen muss eine nicht negative ganze Zahl <= n sein";
         return e;
     }

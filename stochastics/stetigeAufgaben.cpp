@@ -1,9 +1,9 @@
 #include "stochastics/stetigeAufgaben.h"
 
 #include "core/Utils.h"
-#include "core/toleranz.h"
 #include "plotter/dichteTerme.h"
 #include "stochastics/diskreteAufgaben.h"
+#include "stochastics/getippteZahl.h"
 #include "stochastics/stetigeVerteilungen.h"
 #include "stochastics/stochastikNumerik.h"
 #include "stochastics/stochastikUnit.h"
@@ -39,7 +39,7 @@ TStetigErgebnis fehler(const std::string& text)
 bool freiheitsgradLesen(const std::string& text, int grenze, int& n)
 {
     long double x = 0;
-    if (!strToFloatOderTerm(text, x) || x < 1 || x != std::round(x) || x > grenze)
+    if (!ganzeZahlLesen(text, x) || x < 1 || x > grenze)
         return false;
     n = static_cast<int>(x);
     return true;

@@ -3,6 +3,8 @@
 #include "stochastics/deskriptivUnit.h"
 
 #include "core/Utils.h"
+#include "core/exakteZahl.h"
+#include "stochastics/getippteZahl.h"
 #include "platform/random.h"
 
 #include <algorithm>
@@ -156,11 +158,18 @@ TWahrscheinlichkeitsEingabe TDeskriptivMethoden::selbstDefinierteWahrscheinlichk
     TWahrscheinlichkeitsEingabe e;
     e.p.assign(zellen.size(), 0);
     long double s = 0;
+    // The sum of the typed probabilities, exact while every cell has an
+    // exact value.
+    std::optional<mpq_class> summe = mpq_class(0);
     for (std::size_t i = 0; i < zellen.size(); ++i) {
-        long double x = 0;
-        if (strToFloatOderTerm(zellen[i], x) && x > 0 && x < 1) {
-            e.p[i] = x;
-            s += x;
+        TGetippteZahl x;
+        if (getipptLesen(zellen[i], x) && getipptZwischen(x, 0, false, 1, false) && x.wert > 0 && x.wert < 1) {
+            e.p[i] = x.wert;
+            s += x.wert;
+            if (summe && x.exakt)
+                *summe += *x.exakt;
+            else
+                summe.reset();
         } else if (!zellen[i].empty()) {
             e.meldung = "Der Ausfall " + ganz(static_cast<long long>(i) + 1) +
                         " muss eine Wahrscheinlichkeit zwischen 0 und 1 haben";
@@ -173,15 +182,19 @@ TWahrscheinlichkeitsEingabe TDeskriptivMethoden::selbstDefinierteWahrscheinlichk
             e.ergaenzteZeile = static_cast<int>(i);
         }
     }
-    const bool gleichEins = std::abs(s - 1) <= 1e-16L;
+    // The sum against 1: exactly, else within the rounding of the sum.
+    const int gegenEins = summe ? cmp(*summe, 1) : gleichGerechnet(s, 1) ? 0 : s < 1 ? -1 : 1;
+    const bool gleichEins = gegenEins == 0;
     if (e.ergaenzteZeile >= 0) {
-        if (gleichEins || s > 1) {
+        if (gegenEins >= 0) {
             e.meldung = "Die eingegebene Wahrscheinlichkeitssumme muss kleiner als 1 sein";
             e.ergaenzteZeile = -1;
             return e;
         }
-        e.p[static_cast<std::size_t>(e.ergaenzteZeile)] = 1 - s;
-        e.ergaenzterText = floatToDezimalStr(1 - s);
+        // The rest 1 - s from the exact sum, rounded once.
+        const long double rest = summe ? gerundet(mpq_class(1 - *summe)) : 1 - s;
+        e.p[static_cast<std::size_t>(e.ergaenzteZeile)] = rest;
+        e.ergaenzterText = floatToDezimalStr(rest);
     } else if (!gleichEins) {
         e.meldung = "Die Summenwahrscheinlichkeit beträgt nicht 1";
         return e;

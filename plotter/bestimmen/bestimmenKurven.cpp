@@ -1,7 +1,8 @@
 #include "plotter/bestimmen/bestimmenKurven.h"
 
 #include "core/Utils.h"
-#include "core/toleranz.h"
+#include "core/exakteZahl.h"
+#include "core/nullRegel.h"
 #include "linalg2d/Koordinatenclss.h"
 #include "linalg2d/punktRecords.h"
 #include "platform/numbertext.h"
@@ -61,11 +62,20 @@ std::string faktorUndDrehungen(const TSpirale& sp)
     return {};
 }
 
+// The number of turns is whole: on its typed value, else within the
+// rounding of the term's value.
+bool ganzeDrehungen(long double d, const TSpiralExakt& exakt)
+{
+    if (exakt.drehungen)
+        return exakt.drehungen->get_den() == 1;
+    return nullRegel::istNull(d - std::round(d), std::fabs(d), 8);
+}
+
 } // namespace
 
 // ---- spirals --------------------------------------------------------------------------------
 
-std::string logSpiraleBerechnen(const TSpirale& sp, TSpiralErgebnis& e)
+std::string logSpiraleBerechnen(const TSpirale& sp, TSpiralErgebnis& e, const TSpiralExakt& exakt)
 {
     e = {};
     const TPolarkoordinaten polar = TKoordinatenWandlerR2().cartToPolar(sp.start);
@@ -76,17 +86,23 @@ std::string logSpiraleBerechnen(const TSpirale& sp, TSpiralErgebnis& e)
     if (std::string f = faktorUndDrehungen(sp); !f.empty())
         return f;
     const long double v = sp.faktor, d = sp.drehungen;
-    if (v == 1) {
-        const bool ganz = toleranz::gleich(d, std::round(d));
-        meldung(d < 1    ? "Die Spirale ist ein Kreissegment"
-                : d == 1 ? "Die Spirale ist ein Kreis"
-                : d < 2  ? "Die Spirale ist ein Kreis mit einem überlappenden Kreissegment"
-                : ganz   ? "Die Spirale besteht aus sich überlappenden Kreisen"
-                         : "Die Spirale besteht aus sich überlappenden Kreisen und einem Kreissegment");
+    // v - 1 from the typed factor, rounded once: ln(v) = log1p(v - 1) keeps
+    // a factor near 1 (1 + 10^(-20)) apart from 1.
+    const long double vMinusEins = exakt.faktor ? gerundet(mpq_class(*exakt.faktor - 1)) : v - 1;
+    const bool kreis = exakt.faktor ? *exakt.faktor == 1 : v == 1;
+    if (kreis) {
+        const int gegenEins = exakt.drehungen ? cmp(*exakt.drehungen, 1) : (d < 1 ? -1 : d == 1 ? 0 : 1);
+        const bool unterZwei = exakt.drehungen ? *exakt.drehungen < 2 : d < 2;
+        meldung(gegenEins < 0    ? "Die Spirale ist ein Kreissegment"
+                : gegenEins == 0 ? "Die Spirale ist ein Kreis"
+                : unterZwei      ? "Die Spirale ist ein Kreis mit einem überlappenden Kreissegment"
+                : ganzeDrehungen(d, exakt) ? "Die Spirale besteht aus sich überlappenden Kreisen"
+                                           : "Die Spirale besteht aus sich überlappenden Kreisen und einem Kreissegment");
     }
-    const long double k = std::log(v) / (2 * pi);
+    const long double lnV = std::log1p(vMinusEins);
+    const long double k = lnV / (2 * pi);
     e.k = z4(k);
-    if (toleranz::istNull(k)) {
+    if (kreis || k == 0) {
         e.gleichung1 = e.gleichung2 = "r(w)=" + z4(a);
         e.winkel = "90";
         e.bogen = z4(2 * pi * a * d);
@@ -110,15 +126,16 @@ std::string logSpiraleBerechnen(const TSpirale& sp, TSpiralErgebnis& e)
     e.gleichung2 = "r(w)=" + z4(a) + "*e^(" + z4(k) + exponent2;
     e.winkel = z4(std::atan(1 / std::fabs(k)) * 180 / pi);
     const long double wurzel = std::sqrt(1 + k * k);
-    e.bogen = z4(wurzel * std::fabs(a - a * std::pow(v, d)) / std::fabs(k));
-    const long double r1 = v >= 1 ? a * std::pow(v, d - 1) : a;
-    const long double r2 = v >= 1 ? a * std::pow(v, d) : a * v;
-    e.inhalt = z4(std::fabs((r1 * r1 - r2 * r2) / (4 * k)));
-    e.aussen = z4(wurzel * std::fabs(r1 - r2) / std::fabs(k));
+    // a - a*v^d, r1^2 - r2^2 and r1 - r2 (r2 = r1*v) by expm1 of the
+    // logarithm, which does not cancel for a factor near 1.
+    e.bogen = z4(wurzel * std::fabs(a * std::expm1(d * lnV)) / std::fabs(k));
+    const long double r1 = v >= 1 ? a * std::exp((d - 1) * lnV) : a;
+    e.inhalt = z4(std::fabs(r1 * r1 * std::expm1(2 * lnV) / (4 * k)));
+    e.aussen = z4(wurzel * std::fabs(r1 * vMinusEins) / std::fabs(k));
     return {};
 }
 
-std::string archimedesSpiraleBerechnen(const TSpirale& sp, TSpiralErgebnis& e)
+std::string archimedesSpiraleBerechnen(const TSpirale& sp, TSpiralErgebnis& e, const TSpiralExakt& exakt)
 {
     e = {};
     const long double s = sp.start.x;
@@ -142,7 +159,7 @@ std::string archimedesSpiraleBerechnen(const TSpirale& sp, TSpiralErgebnis& e)
     const long double rLetzte = d > 1 ? s + v * (d - 1) : s;
     e.bogen = z4(bogen(rEnde) - bogen(s));
     e.aussen = z4(bogen(rEnde) - bogen(rLetzte));
-    if (!toleranz::gleich(d, std::round(d)))
+    if (!ganzeDrehungen(d, exakt))
         e.inhalt = "Nur für ganze Drehungen";
     else
         e.inhalt = z4((rEnde * rEnde * rEnde - rLetzte * rLetzte * rLetzte) / (6 * c));

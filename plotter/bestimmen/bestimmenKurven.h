@@ -9,7 +9,10 @@
 #include "linalg2d/matrixclss.h"
 #include "plotter/graphElemente.h"
 
+#include <gmpxx.h>
+
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,11 +30,19 @@ struct TSpiralErgebnis {
 // over sp.drehungen turns; sp.links chooses the sense. The answer is the
 // error text of a value out of range, empty on success; a factor of 1
 // shows what circle the spiral is.
-std::string logSpiraleBerechnen(const TSpirale& sp, TSpiralErgebnis& e);
+// The exact values of the typed factor and number of turns, where the texts
+// have one: a factor of 1 and a whole number of turns are decided on them
+// (1 + 10^(-20) is no circle, 2 + 10^(-20) turns are not whole); without
+// them on the 80-bit values.
+struct TSpiralExakt {
+    std::optional<mpq_class> faktor;
+    std::optional<mpq_class> drehungen;
+};
+std::string logSpiraleBerechnen(const TSpirale& sp, TSpiralErgebnis& e, const TSpiralExakt& exakt = {});
 // The Archimedean spiral r = s + v/(2*pi)*w with s = sp.start.x. Arc,
 // outer arc (the last turn) and area (inside the last whole turn) are those
 // of this spiral.
-std::string archimedesSpiraleBerechnen(const TSpirale& sp, TSpiralErgebnis& e);
+std::string archimedesSpiraleBerechnen(const TSpirale& sp, TSpiralErgebnis& e, const TSpiralExakt& exakt = {});
 // Draws the spiral degree by degree on the view's picture; nachJedemGrad
 // (may be empty) runs after every degree (the demonstration's pause).
 void logSpiraleZeichnen(TDrawTermtree& t, const TSpirale& sp, const std::function<void()>& nachJedemGrad);

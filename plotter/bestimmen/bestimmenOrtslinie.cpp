@@ -6,7 +6,6 @@
 
 #include "core/Utils.h"
 #include "core/nullRegel.h"
-#include "core/toleranz.h"
 #include "platform/numbertext.h"
 #include "symbolic/Inttermclss.h"
 
@@ -101,7 +100,9 @@ bool gleichNachGroesse(long double v, long double y, long double g)
     // Not a zero test of rounding: the candidate terms carry 15-digit
     // decimals, so a true locus misses the points in the 15th digit, while
     // a wrong one misses them by far more than 10^(-9) of the size of y.
-    return toleranz::gleich(v, y, 1e-9L * g);
+    // Relative to g alone: all values 0 (g = 0) agree, and nothing else
+    // does, however small.
+    return std::fabs(v - y) <= 1e-9L * g;
 }
 
 // Whether the curve t runs through every point; the size of y is at least

@@ -11,6 +11,8 @@
 #include "linalg2d/matrixclss.h"
 #include "linalg2d/vektorRecords.h"
 
+#include <gmpxx.h>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -154,9 +156,14 @@ public:
                                                      std::vector<std::string>& regeln);
     // f''(x)+a*f'(x)+b*f(x)=0 by the characteristic equation; with the
     // conditions f(x0)=y0 and f'(x1)=y1 the constants k and l are fixed.
+    // The case is decided by the sign of a^2/4-b: exactly on the typed
+    // values aExakt, bExakt where both have one, else within the rounding
+    // of a^2/4 and b (core/nullRegel.h).
     static std::unique_ptr<TIntTermTree> dglLoesung2(long double a, long double b,
                                                      const std::optional<std::pair<TVektorR2, TVektorR2>>& anfangsWerte,
-                                                     TDglTexte& texte, std::vector<std::string>& regeln);
+                                                     TDglTexte& texte, std::vector<std::string>& regeln,
+                                                     const std::optional<mpq_class>& aExakt = std::nullopt,
+                                                     const std::optional<mpq_class>& bExakt = std::nullopt);
 
     // ---- Loci ----
     // One branch of a locus that no single term describes: its term, the

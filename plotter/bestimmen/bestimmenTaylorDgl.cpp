@@ -6,7 +6,8 @@
 #include "plotter/bestimmen/bestimmenRechnung.h"
 
 #include "core/Utils.h"
-#include "core/toleranz.h"
+#include "core/exakteZahl.h"
+#include "core/nullRegel.h"
 #include "platform/numbertext.h"
 #include "symbolic/Inttermclss.h"
 
@@ -368,7 +369,9 @@ std::unique_ptr<TIntTermTree> R::dglLoesung1(const std::string& a, const std::st
 
 std::unique_ptr<TIntTermTree> R::dglLoesung2(long double a, long double b,
                                              const std::optional<std::pair<TVektorR2, TVektorR2>>& anfangsWerte,
-                                             TDglTexte& texte, std::vector<std::string>& regeln)
+                                             TDglTexte& texte, std::vector<std::string>& regeln,
+                                             const std::optional<mpq_class>& aExakt,
+                                             const std::optional<mpq_class>& bExakt)
 {
     texte = {};
     for (const char* z :
@@ -379,25 +382,35 @@ std::unique_ptr<TIntTermTree> R::dglLoesung2(long double a, long double b,
           "2. Fall: a^2/4-b=0 (Die Gleichung hat eine Lösung (c1=c2))",
           "3. Fall: a^2/4-b<0 (Die Gleichung hat keine reelle Lösung)"})
         regeln.push_back(z);
-    const long double d = (a / 2) * (a / 2) - b;
+    // d = a^2/4 - b and its sign: exactly from typed a and b (rounded once),
+    // else zero within the rounding of a^2/4 and b.
+    long double d = (a / 2) * (a / 2) - b;
+    int vorzeichen = 0;
+    if (aExakt && bExakt) {
+        const mpq_class dExakt = *aExakt * *aExakt / 4 - *bExakt;
+        vorzeichen = sgn(dExakt);
+        d = gerundet(dExakt);
+    } else if (!nullRegel::istNull(d, (a / 2) * (a / 2) + std::fabs(b), 4)) {
+        vorzeichen = d > 0 ? 1 : -1;
+    }
     const long double m = -a / 2;
     const std::string mText = termZahlText(m);
     std::string fText;
-    if (!toleranz::istNull(d) && d > 0) {
+    if (vorzeichen > 0) {
         const long double c1 = m + std::sqrt(d), c2 = m - std::sqrt(d);
         fText = "k*e^(" + termZahlText(c1) + "*x)+l*e^(" + termZahlText(c2) + "*x)";
         regeln.push_back("Es liegt der erste Fall vor mit den beiden Lösungen:");
         regeln.push_back("c1=" + floatToStrStellen(5, c1) + " und c2=" + floatToStrStellen(5, c2));
         regeln.push_back("Somit lösen alle Funktionen f(x)=k*e^(c1*x)+l*e^(c2*x)die Differentialgleichung, wobei k und "
                          "l Konstante sind");
-    } else if (toleranz::istNull(d)) {
+    } else if (vorzeichen == 0) {
         fText = "k*e^(" + mText + "*x)+l*x*e^(" + mText + "*x)";
         regeln.push_back("Es liegt der 2. Fall vor mit der Lösung:");
         regeln.push_back("c1=" + floatToStrStellen(5, m));
         regeln.push_back("Somit lösen alle Funktionen f(x)=k*e^(c1*x)+l*x*e^(c1*x) die Differentialgleichung, wobei "
                          "k und l Konstante sind");
     } else {
-        const long double r = std::sqrt(b - (a / 2) * (a / 2));
+        const long double r = std::sqrt(-d);
         const std::string rText = termZahlText(r);
         fText = "e^(" + mText + "*x)*(k*cos(" + rText + "*x)+l*sin(" + rText + "*x))";
         regeln.push_back("Es liegt der 3. Fall vor");

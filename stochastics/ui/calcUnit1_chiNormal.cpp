@@ -134,7 +134,7 @@ bool TCalculator1Statistik::normalVerteilungGraphischTesten(TStatistikTab& tab)
     st.korrelation = g.korrelation;
     if (e.ausserhalb)
         meldung(normalGraphischAusserhalbMeldung);
-    const auto [bereich1, bereich2] = normalGraphischEntscheidung(e.punkte.size(), st.steigung, st.abschnitt,
+    const auto [bereich1, bereich2] = normalGraphischEntscheidung(e.punkte, st.steigung, st.abschnitt,
                                                                   st.korrelation);
     tab.EditBereich1->setText(q(bereich1));
     if (!bereich2.empty())

@@ -64,10 +64,11 @@ std::string bereichsText(int k1, int k2)
 }
 
 // The limit of the inverse geometric distribution, held to a whole number
-// that the histogram can take.
+// that the histogram can take. The window holds the 80-bit values only;
+// the tab decided the task on the typed ones.
 int geometrischeGrenze(long double p, long double w)
 {
-    const long double k = ganzerTeilGetippt(std::log(1 - w) / std::log(1 - p));
+    const long double k = geometrischeInversGrenze({p, std::nullopt}, {w, std::nullopt});
     if (!std::isfinite(k) || k < 0)
         return 0;
     return static_cast<int>(std::min(k, 1000000.0L));

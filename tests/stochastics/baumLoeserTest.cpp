@@ -390,6 +390,43 @@ TEST_F(BaumLoeserTest, QuotientOrSumNotBelowOneEndsTheSolution)
     EXPECT_TRUE(dienste.meldungen.empty());
 }
 
+// The checks of the steps decide on the exact values of the typed cells:
+// a quotient a hair below 1 is a probability, one at or a hair above 1 is
+// not, at 1 and at 10^(-9) (where 10^(-30) is below the 80-bit resolution),
+// and an equation whose coefficients differ by 10^(-20) has one solution.
+TEST_F(BaumLoeserTest, StepsAreCheckedOnTheExactValues)
+{
+    struct Fall {
+        const char* bA;  // p(B|A)
+        const char* aB;  // p(A~B)
+        bool fehler;
+    };
+    const Fall faelle[] = {
+        {"0,4", "0,4", true},
+        {"0,4", "0,4-10^(-20)", false},
+        {"0,4", "0,4+10^(-20)", true},
+        {"10^(-9)+10^(-30)", "10^(-9)", false},
+        {"10^(-9)", "10^(-9)", true},
+        {"10^(-9)-10^(-30)", "10^(-9)", true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.bA) + "; " + f.aB);
+        ASSERT_TRUE(rechnen({{3, f.bA}, {7, f.aB}, {5, "0,3"}}));
+        EXPECT_EQ(baum.fehler, f.fehler);
+        const std::vector<std::string> weg = loesungsweg();
+        EXPECT_EQ(std::count(weg.begin(), weg.end(), "Fehler, da p(A) kleiner als 1 sein muss"), f.fehler ? 1 : 0);
+    }
+    // p(B|A) and p(B|A*) 10^(-20) apart: the equation has the one solution
+    // p(A) = (p(B) - p(B|A*)) / (p(B|A) - p(B|A*)) = 1/2, not infinitely many.
+    ASSERT_TRUE(rechnen({{3, "0,4"}, {5, "0,4+10^(-20)"}, {11, "0,4+10^(-20)/2"}}));
+    EXPECT_FALSE(baum.fehler);
+    const std::vector<std::string> weg = loesungsweg();
+    EXPECT_TRUE(std::any_of(weg.begin(), weg.end(), [](const std::string& z) { return z.rfind("Also p(A)=", 0) == 0; }));
+    EXPECT_TRUE(std::none_of(weg.begin(), weg.end(),
+                             [](const std::string& z) { return z.find("unendlich viele") != std::string::npos; }));
+    EXPECT_EQ(baum.ausgabeGroessenArray()[0], "0,500000");
+}
+
 // Data that no pair of trees satisfies: the equation gives p(A) = -3,
 // which no step checks; the finished trees are refused.
 TEST_F(BaumLoeserTest, TreesOutsideTheUnitIntervalAreNoSolution)

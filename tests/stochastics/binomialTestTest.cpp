@@ -324,14 +324,14 @@ TEST_F(BinomialTestTest, RefusedInputsAndTheirMessages)
 TEST(SignifikanzNiveau, AcceptedFromJustAboveZeroToHalf)
 {
     const std::vector<std::pair<std::string, long double>> gut = {
-        {"0,05", 0.05L}, {"1/20", 0.05L}, {"0,5", 0.5L}, {"1E-10", 1e-10L}};
+        {"0,05", 0.05L}, {"1/20", 0.05L}, {"0,5", 0.5L}, {"1E-10", 1e-10L}, {"1E-17", 1e-17L}};
     for (const auto& [text, erwartet] : gut) {
         SCOPED_TRACE(text);
         long double x = 0;
         EXPECT_TRUE(signifikanzNiveauLesen(text, x));
         EXPECT_LE(std::fabs(x - (erwartet)), 1e-18L);
     }
-    for (const char* text : {"0", "1E-17", "0,500001", "1", "abc", "1/0"}) {
+    for (const char* text : {"0", "0,500001", "1", "abc", "1/0"}) {
         SCOPED_TRACE(text);
         long double x = 0;
         EXPECT_FALSE(signifikanzNiveauLesen(text, x));

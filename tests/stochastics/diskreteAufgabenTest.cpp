@@ -399,19 +399,15 @@ TEST_F(DiskreteAufgabenTest, CountsOutsideTheirLimitsAreMessages)
     EXPECT_EQ(st.hypergeometrischInvers(0, 6, 6, 0.5L), 0);
 }
 
-// A probability a hair below 0 passes the check within its tolerance and
-// is computed as 0, not as a negative one (whose deviation is no number).
-TEST_F(DiskreteAufgabenTest, ProbabilityWithinTheToleranceIsComputedOnItsRange)
+// A probability a hair below 0 is below 0: the check decides on the typed
+// value, and nothing is computed from it.
+TEST_F(DiskreteAufgabenTest, ProbabilityJustBelowZeroIsRefused)
 {
     TDiskretErgebnis e = binomialAufgabe(st, 10, 0, 2, "-10^(-300)");
-    EXPECT_EQ(e.fehler, "");
-    EXPECT_EQ(e.bereich, "1");
-    EXPECT_EQ(e.sigma[0], "Angabe nur für sigma>=3");
-    for (const std::string& z : e.memo)
-        EXPECT_EQ(z.find("NAN"), std::string::npos) << z;
+    EXPECT_EQ(e.fehler, "Die Wahrscheinlichkeit muss eine Zahl von 0 bis 1 sein");
+    EXPECT_TRUE(e.memo.empty());
     e = binomialInversAufgabe(st, 20, "-10^(-300)", "0,5", true);
-    EXPECT_EQ(e.fehler, "");
-    EXPECT_EQ(e.inversBereich1.find("NAN"), std::string::npos) << e.inversBereich1;
+    EXPECT_EQ(e.fehler, "Die Erfolgswahrscheinlichkeit p muss eine Zahl von 0 bis 1 sein");
 }
 
 TEST_F(DiskreteAufgabenTest, PoissonKeepsOnlyAReadableMean)

@@ -7,6 +7,7 @@
 #include "calculus/analysisUnit.h"
 #include "calculus/diffUnit.h"
 #include "core/Utils.h"
+#include "core/exakteZahl.h"
 #include "core/konstanteEingabe.h"
 #include "core/mathscanclss.h"
 #include "linalg2d/punktRecords.h"
@@ -225,7 +226,9 @@ void TCalculatorBestimmen::calcDgl(TBestimmenTab& tab)
             else
                 tab.meldung(bedingungsFehler);
         }
-        tab.bestimmenTermTree = R::dglLoesung2(a, b, bedingungen, texte, tab.regelliste);
+        tab.bestimmenTermTree = R::dglLoesung2(a, b, bedingungen, texte, tab.regelliste,
+                                               exakterBruch(text(tab, "LabeledEditdglAvonX")),
+                                               exakterBruch(text(tab, "LabeledEditdglBvonX")));
     }
     if (tab.bestimmenTermTree == nullptr)
         return;
@@ -484,8 +487,10 @@ void TCalculatorBestimmen::calcSpirale(TBestimmenTab& tab)
     sp.links = an(tab, "RadioButtonSpiraleLinksdrehung");
     sp.farbe = tab.plotterFenster() != nullptr ? tab.plotterFenster()->neueFarbe() : clBlack;
     bestimmenKurven::TSpiralErgebnis e;
-    const std::string fehler =
-        log ? bestimmenKurven::logSpiraleBerechnen(sp, e) : bestimmenKurven::archimedesSpiraleBerechnen(sp, e);
+    const bestimmenKurven::TSpiralExakt exakt{exakterBruch(text(tab, "LabeledEditSpiraleFaktor")),
+                                              exakterBruch(text(tab, "LabeledEditSpiraleAnzDrehungen"))};
+    const std::string fehler = log ? bestimmenKurven::logSpiraleBerechnen(sp, e, exakt)
+                                   : bestimmenKurven::archimedesSpiraleBerechnen(sp, e, exakt);
     if (!fehler.empty()) {
         tab.meldung(fehler);
         return;

@@ -6,6 +6,8 @@
 #include "plotter/bestimmen/bestimmenPlotterPartner.h"
 #include "plotter/bestimmen/bestimmenRechnung.h"
 
+#include "core/Utils.h"
+#include "core/exakteZahl.h"
 #include "linalg2d/punktRecords.h"
 #include "platform/services.h"
 
@@ -122,6 +124,59 @@ TEST_F(BestimmenKurven, SpiralenMasseUndGleichungen)
     EXPECT_EQ(archimedesSpiraleBerechnen(spirale(1, 0, 2, 51), e),
               "Die Drehungszahl muss positiv sein und darf höchstens 50 betragen");
     EXPECT_EQ(archimedesSpiraleBerechnen(spirale(-1, 0, 2, 1), e), "Der Startwert muss positiv und nicht größer als 50 sein");
+}
+
+// A factor of 1 and a whole number of turns are decided on the typed
+// values: 1 + 10^(-20) is no circle, 2 + 10^(-20) turns are not whole,
+// though their 80-bit values are 1 and 2.
+TEST_F(BestimmenKurven, SpiraleEntscheidetKreisUndGanzeDrehungenAufDenGetipptenWerten)
+{
+    const auto exakt = [](const char* v, const char* d) { return TSpiralExakt{exakterBruch(v), exakterBruch(d)}; };
+    struct Fall {
+        const char* faktor;
+        const char* drehungen;
+        std::vector<std::string> meldungen;
+        const char* bogen; // 2*pi*d for the radius 1
+    };
+    const std::string kreise = "Die Spirale besteht aus sich überlappenden Kreisen";
+    const std::string mitSegment = "Die Spirale besteht aus sich überlappenden Kreisen und einem Kreissegment";
+    const Fall faelle[] = {
+        {"1", "3", {kreise}, "18,8496"},
+        {"1", "3-10^(-20)", {mitSegment}, "18,8496"},
+        {"1", "1", {"Die Spirale ist ein Kreis"}, "6,2832"},
+        {"1", "1+10^(-20)", {"Die Spirale ist ein Kreis mit einem überlappenden Kreissegment"}, "6,2832"},
+        {"1", "1-10^(-20)", {"Die Spirale ist ein Kreissegment"}, "6,2832"},
+        {"1+10^(-20)", "3", {}, "18,8496"},
+        {"1-10^(-20)", "3", {}, "18,8496"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.faktor) + "; " + f.drehungen);
+        long double v = 0, d = 0;
+        ASSERT_TRUE(strToFloatOderTerm(f.faktor, v));
+        ASSERT_TRUE(strToFloatOderTerm(f.drehungen, d));
+        recorder.meldungen.clear();
+        TSpiralErgebnis e;
+        EXPECT_EQ(logSpiraleBerechnen(spirale(1, 0, v, d), e, exakt(f.faktor, f.drehungen)), "");
+        EXPECT_EQ(recorder.meldungen, f.meldungen);
+        // A factor a hair from 1 is a spiral whose arc is that of the
+        // circle to many digits.
+        EXPECT_EQ(e.bogen, f.bogen);
+        if (f.meldungen.empty()) {
+            EXPECT_NE(e.gleichung1.find("^("), std::string::npos) << e.gleichung1;
+        }
+    }
+    // The Archimedean spiral's area needs whole turns, at every scale of
+    // the typed number.
+    const std::pair<const char*, bool> drehungen[] = {
+        {"2", true}, {"2+10^(-20)", false}, {"2-10^(-20)", false}, {"50", true}, {"10^(-9)", false}};
+    for (const auto& [text, ganz] : drehungen) {
+        SCOPED_TRACE(text);
+        long double d = 0;
+        ASSERT_TRUE(strToFloatOderTerm(text, d));
+        TSpiralErgebnis e;
+        EXPECT_EQ(archimedesSpiraleBerechnen(spirale(1, 0, 2, d), e, exakt("2", text)), "");
+        EXPECT_EQ(e.inhalt == "Nur für ganze Drehungen", !ganz) << e.inhalt;
+    }
 }
 
 TEST_F(BestimmenKurven, SpiraleWaechstGradUmGradUndPausiertNurInDerDemonstration)

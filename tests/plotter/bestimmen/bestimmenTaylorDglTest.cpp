@@ -4,6 +4,8 @@
 #include "plotter/bestimmen/bestimmenRechnung.h"
 #include "tests/plotter/bestimmen/taylorSummanden.h"
 
+#include "core/Utils.h"
+#include "core/exakteZahl.h"
 #include "platform/services.h"
 #include "symbolic/Inttermclss.h"
 
@@ -336,6 +338,58 @@ TEST_F(BestimmenSymbolisch, DglZweiterOrdnungInAllenDreiFaellen)
         // f''+a*f'+b*f simplifies to 0.
         ASSERT_EQ(texte.ausgaben.size(), 4U);
         EXPECT_LE(std::fabs(wert(texte.ausgaben[3], 0.3L)), 1e-14L);
+    }
+}
+
+// The case of f''+a*f'+b*f=0 is the sign of a^2/4-b, decided on the typed
+// a and b at every scale; where the data have no exact value, within the
+// rounding of a^2/4 and b, not below a fixed 10^(-16).
+TEST_F(BestimmenSymbolisch, DglZweiterOrdnungEntscheidetDenFallAufDenGetipptenWerten)
+{
+    const char* const fall1 = "Es liegt der erste Fall vor mit den beiden Lösungen:";
+    const char* const fall2 = "Es liegt der 2. Fall vor mit der Lösung:";
+    const char* const fall3 = "Es liegt der 3. Fall vor";
+    struct Fall {
+        const char* a;
+        const char* b;
+        const char* zeile;
+    };
+    const Fall faelle[] = {
+        // 10^(-9): a^2/4 - b is 10^(-30) from 0, far below 10^(-16).
+        {"2*10^(-9)", "10^(-18)", fall2},
+        {"2*10^(-9)", "10^(-18)+10^(-30)", fall3},
+        {"2*10^(-9)", "10^(-18)-10^(-30)", fall1},
+        // 1: a difference below the 80-bit resolution of b.
+        {"2", "1", fall2},
+        {"2", "1+10^(-20)", fall3},
+        {"2", "1-10^(-20)", fall1},
+        // 10^12: (10^12+1)^2 has more digits than 80 bits hold.
+        {"2*10^12+2", "10^24+2*10^12+1", fall2},
+        {"2*10^12+2", "10^24+2*10^12+2", fall3},
+        {"2*10^12+2", "10^24+2*10^12", fall1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.a) + "; " + f.b);
+        long double a = 0, b = 0;
+        ASSERT_TRUE(strToFloatOderTerm(f.a, a));
+        ASSERT_TRUE(strToFloatOderTerm(f.b, b));
+        R::TDglTexte texte;
+        std::vector<std::string> regeln;
+        auto loesung = R::dglLoesung2(a, b, std::nullopt, texte, regeln, exakterBruch(f.a), exakterBruch(f.b));
+        ASSERT_NE(loesung, nullptr);
+        EXPECT_THAT(regeln, Contains(f.zeile));
+    }
+    // Without exact values (a term with a root): a^2/4 - b within the
+    // rounding of its parts is 0, a difference of 10^(-30) at 10^(-18) is not.
+    const std::pair<long double, long double> ohneExakt[] = {{2 * std::sqrt(2.0L) * 1e-9L, 2e-18L}};
+    for (const auto& [a, b] : ohneExakt) {
+        R::TDglTexte texte;
+        std::vector<std::string> regeln;
+        ASSERT_NE(R::dglLoesung2(a, b, std::nullopt, texte, regeln), nullptr);
+        EXPECT_THAT(regeln, Contains(fall2));
+        regeln.clear();
+        ASSERT_NE(R::dglLoesung2(2e-9L, 1e-18L + 1e-30L, std::nullopt, texte, regeln), nullptr);
+        EXPECT_THAT(regeln, Contains(fall3));
     }
 }
 

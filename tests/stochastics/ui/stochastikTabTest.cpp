@@ -213,16 +213,23 @@ TEST_F(StochastikTabTest, CountsTypedWithoutLeavingTheEditAreChecked)
     EXPECT_FALSE(text("LabeledEditDiskretK").isEmpty());
 }
 
-// p a hair below 0 is accepted within the tolerance and computed as 0.
-TEST_F(StochastikTabTest, BinomialWithAProbabilityAHairBelowZero)
+// p a hair below 0 is below 0 (the check decides on the typed value); a
+// hair above 0 is a probability and is computed.
+TEST_F(StochastikTabTest, BinomialWithAProbabilityAHairBesideZero)
 {
     eintrag("Binomialverteilung")->trigger();
     tippen("LabeledEditBinomialWahrscheinlichkeit", QStringLiteral("-10^(-300)"));
     berechne();
+    ASSERT_EQ(recorder.meldungen.size(), 1u);
+    EXPECT_EQ(recorder.meldungen[0], "Die Wahrscheinlichkeit muss eine Zahl von 0 bis 1 sein");
+    recorder.meldungen.clear();
+    tippen("LabeledEditBinomialWahrscheinlichkeit", QStringLiteral("10^(-20)"));
+    berechne();
     EXPECT_TRUE(recorder.meldungen.empty());
-    EXPECT_EQ(text("LabeledEditBinomialK"), QStringLiteral("1"));
     EXPECT_EQ(text("LabeledEdit90"), QStringLiteral("Angabe nur für sigma>=3"));
-    EXPECT_FALSE(memo("MemoDiskretParameter").join(QLatin1Char(' ')).contains(QStringLiteral("NAN")));
+    const QString memoText = memo("MemoDiskretParameter").join(QLatin1Char(' '));
+    EXPECT_FALSE(memoText.contains(QStringLiteral("NAN")));
+    EXPECT_FALSE(memoText.contains(QStringLiteral("existiert nicht"))) << memoText.toStdString();
 }
 
 TEST_F(StochastikTabTest, InverseTasksWriteTheirBoundTexts)

@@ -1,0 +1,82 @@
+#include "stochastics/getippteZahl.h"
+
+#include "core/Utils.h"
+#include "core/exakteZahl.h"
+#include "core/nullRegel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The rounding steps of a constant term's value: the term reader's
+// operations on roots, pi and function values, each correct to a few units
+// of its last place.
+constexpr long double termSchritte = 8;
+
+} // namespace
+
+bool getipptLesen(const std::string& text, TGetippteZahl& z)
+{
+    long double x = 0;
+    if (!strToFloatOderTerm(text, x) || !std::isfinite(x))
+        return false;
+    z.wert = x;
+    z.exakt = exakterBruch(text);
+    return true;
+}
+
+int getipptVergleich(const TGetippteZahl& z, const mpq_class& c)
+{
+    if (z.exakt)
+        return cmp(*z.exakt, c);
+    const long double cWert = gerundet(c);
+    const long double d = z.wert - cWert;
+    if (nullRegel::istNull(d, std::max(std::fabs(z.wert), std::fabs(cWert)), termSchritte))
+        return 0;
+    return d < 0 ? -1 : 1;
+}
+
+int getipptVergleich(const TGetippteZahl& a, const TGetippteZahl& b)
+{
+    if (a.exakt && b.exakt)
+        return cmp(*a.exakt, *b.exakt);
+    if (a.exakt)
+        return -getipptVergleich(b, *a.exakt);
+    if (b.exakt)
+        return getipptVergleich(a, *b.exakt);
+    const long double d = a.wert - b.wert;
+    if (nullRegel::istNull(d, std::fabs(a.wert) + std::fabs(b.wert), 2 * termSchritte))
+        return 0;
+    return d < 0 ? -1 : 1;
+}
+
+bool gleichGerechnet(long double a, long double b)
+{
+    if (!std::isfinite(a) || !std::isfinite(b))
+        return false;
+    return nullRegel::istNull(a - b, std::max(std::fabs(a), std::fabs(b)), rechenSchritte);
+}
+
+bool getipptZwischen(const TGetippteZahl& z, const mpq_class& a, bool aDabei, const mpq_class& b, bool bDabei)
+{
+    const int unten = getipptVergleich(z, a);
+    const int oben = getipptVergleich(z, b);
+    return (unten > 0 || (aDabei && unten == 0)) && (oben < 0 || (bDabei && oben == 0));
+}
+
+bool getipptGanz(const TGetippteZahl& z)
+{
+    if (z.exakt)
+        return z.exakt->get_den() == 1;
+    return z.wert == std::trunc(z.wert);
+}
+
+bool ganzeZahlLesen(const std::string& text, long double& x)
+{
+    TGetippteZahl z;
+    if (!getipptLesen(text, z) || !getipptGanz(z))
+        return false;
+    x = z.wert;
+    return true;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+// A number typed into a field of the stochastics tab.
+//
+// The engines compute with the 80-bit value the field has always been read
+// as (strToFloatOderTerm); a check of a typed parameter (a probability in
+// (0; 1), a level greater than 0 and at most 0,5, a whole size) is decided
+// on the text's exact rational, so that 0,5+10^(-20) is not taken for 0,5
+// nor 10^(-20) for 0. A term with roots, pi or functions has no exact
+// value; it is compared with the relative rule of core/nullRegel.h, within
+// the rounding of the term reader's value.
+
+#include <gmpxx.h>
+
+#include <optional>
+#include <string>
+
+struct TGetippteZahl {
+    long double wert = 0;
+    std::optional<mpq_class> exakt;
+};
+
+// Reads text as the stochastics fields do; false for a text that is no
+// number or constant term, or whose value is not finite.
+bool getipptLesen(const std::string& text, TGetippteZahl& z);
+
+// The sign of z - c: exactly where z has an exact value; otherwise 0 when
+// the value lies within the rounding of the term reader.
+int getipptVergleich(const TGetippteZahl& z, const mpq_class& c);
+
+// z in the interval from a to b, each end included or not.
+bool getipptZwischen(const TGetippteZahl& z, const mpq_class& a, bool aDabei, const mpq_class& b, bool bDabei);
+
+// z is a whole number: on its exact value, or for a term without one, on
+// its 80-bit value.
+bool getipptGanz(const TGetippteZahl& z);
+
+// Reads a whole number (getipptGanz): 4 - 10^(-20) is none, though its
+// 80-bit value is 4. x is its 80-bit value.
+bool ganzeZahlLesen(const std::string& text, long double& x);
+
+// The sign of a - b for two typed numbers: exactly where both have exact
+// values; otherwise 0 within the rounding of the term reader.
+int getipptVergleich(const TGetippteZahl& a, const TGetippteZahl& b);
+
+// Two values worked out from typed numbers along a long path of roundings
+// (sums of many terms, logarithms, quotients) are the same: the relative
+// rule of core/nullRegel.h with room for rechenSchritte steps (16 * 128 *
+// 2^(-64), about 1,1*10^(-16) of their size), and no absolute bound, so
+// that values of 10^(-20) are judged at their own scale. NaN and the
+// infinities are the same as nothing.
+inline constexpr long double rechenSchritte = 128;
+bool gleichGerechnet(long double a, long double b);
