@@ -15,27 +15,23 @@
 //               relatively (gleicheZahlen), the absolute part only with an
 //               explicit tolerance
 //   draws       pixels and plot segments (core/drawtermclss_*.cpp, the
-//               vertical ray of plane/zeichenblatt_malen.cpp)
+//               vertical ray of plane/zeichenblatt_malen.cpp), the end of
+//               the plotted normal integral (it stops growing at 1,
+//               stochastics/normalVerteilungSimpson.cpp)
 //   writes      core/Utils.cpp chooses between the texts "0" and "0,00"
 //               for a residue the decimals would not show anyway, and
 //               does not take a value below 10^(-16) for a fraction
 //   chooses     linalg2d/vektorR2clss_geraden.cpp tests a coefficient
 //               against the line's own scale (a ratio, so relative) for
-//               the form of an equation whose data have no exact values
+//               the form of an equation whose data have no exact values;
+//               linalg2d/matrixclss_gauss.cpp shapes the steps of an
+//               elimination whose verdicts are decided on exact values
 // Users that still decide a verdict or a shown value with the absolute
 // bound (not moved to exact values or the relative rule yet): the term
 // simplifier's comparisons (core/simptermclss.h) and through them the
-// symbolic engine (symbolic/Inttermclss_*.cpp, solvetermclss*.cpp), the
-// calculus tab (calculus/integralUnit_koerper.cpp, _flaechen.cpp,
-// _numerisch.cpp, diffUnit_luecken.cpp, diffUnit_extremwert.cpp,
-// diffUnit_eingabe.cpp, calcUnit_ungleichung.cpp), the stochastics
-// engines (stochastics/chiNormalTest.cpp, diskreteAufgaben.cpp,
-// fisherTest.cpp, mittelwertTests.cpp, baumUnit*.cpp,
-// statistikAufgaben.cpp, diskreteVerteilungen.cpp,
-// normalVerteilungSimpson.cpp) and the plotter's curve tasks
-// (plotter/graphElemente.cpp, plotter/bestimmen/bestimmen*.cpp); the
-// zero rows of a matrix of typed numbers in linalg2d/matrixclss_gauss.cpp
-// are judged relative to the matrix's scale.
+// symbolic engine (symbolic/Inttermclss_*.cpp, solvetermclss*.cpp; the
+// solver computes on the 15 digits of its text), and the stereometry
+// solids' comparisons of computed sizes (stereometry/*Unit*.cpp).
 //
 //   zero     |x| <= 1e-16 (the resolution of 80-bit values)
 //   equal    |a - b| <= max(min(|a|, |b|) * 1e-16, 1e-16)
