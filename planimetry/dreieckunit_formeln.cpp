@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 
 #include "planimetry/dreieckunit_intern.h"
@@ -581,6 +583,35 @@ void TDreiecksMethoden::keinVerfahrenMelden()
 
 // --- final check ---
 
+bool TDreiecksMethoden::exaktEinDreieck(const TDreiecksGroessenArray& gr) const
+{
+    std::vector<mpq_class> seiten, winkel;
+    std::vector<G> seitenNamen, winkelNamen;
+    for (G q : {eins, zwei, drei}) {
+        const std::optional<mpq_class> w = getippt(gr, q);
+        if (!w || *w <= 0)
+            return false;
+        if (static_cast<int>(q) < 3) {
+            seiten.push_back(*w);
+            seitenNamen.push_back(q);
+        } else if (static_cast<int>(q) < 6) {
+            winkel.push_back(*w);
+            winkelNamen.push_back(q);
+        } else {
+            return false;
+        }
+    }
+    if (seiten.size() == 3)
+        return seiten[0] < seiten[1] + seiten[2] && seiten[1] < seiten[0] + seiten[2] &&
+               seiten[2] < seiten[0] + seiten[1];
+    if (seiten.size() == 1)
+        return winkel[0] + winkel[1] < 180;
+    // Two sides and an angle below 180°: a triangle when the angle lies
+    // between them, i.e. is opposite neither.
+    return winkel[0] < 180 && winkelNamen[0] != gegenwinkel(seitenNamen[0]) &&
+           winkelNamen[0] != gegenwinkel(seitenNamen[1]);
+}
+
 bool TDreiecksMethoden::probe(TDreiecksGroessenArray& gr)
 {
     bool ok = true;
@@ -593,13 +624,21 @@ bool TDreiecksMethoden::probe(TDreiecksGroessenArray& gr)
     const std::string keinDreieck =
         "Die errechneten/gegebenen Seiten erfüllen nicht die Dreiecksungleichung, d.h. sie "
         "bilden kein Dreieck";
-    if (!istDreieck(gr[G::seiteA], gr[G::seiteB], gr[G::seiteC])) {
+    // Typed givens that make a triangle by their exact values make one,
+    // whatever the 80-bit values of the sides say: 1; 1; 2-2E-20 is one,
+    // though 2-2E-20 is 2 in 80 bits, and so is c = 1 with alpha = 90 and
+    // beta = 89,9999999999999999999, whose sides a and b differ by less
+    // than the rounding of either. Three typed sides give every angle from
+    // their exact values as well, so the law of sines below, which checks
+    // the digits of computed angles, has nothing to check then.
+    const bool getippt = getippteSeiten(gr).has_value();
+    if (!exaktEinDreieck(gr) && !istDreieck(gr[G::seiteA], gr[G::seiteB], gr[G::seiteC])) {
         ok = false;
         grund = keinDreieck;
     }
     // Degenerate (an angle of 0° or 180°, a side as long as the two others
     // together) or too thin to be computed: no triangle either.
-    if (ok && !sinussatzErfuellt(gr)) {
+    if (ok && !getippt && !sinussatzErfuellt(gr)) {
         ok = false;
         grund = keinDreieck;
     }
