@@ -27,7 +27,10 @@ bool endlichPositiv(long double x)
 // the law of sines up to rounding; a degenerate one (a side as long as the
 // two others together), or one too thin for the arithmetic to resolve its
 // smallest angle, comes out with an angle of 0° or 180°, or misses the law
-// of sines by far more.
+// of sines by far more. The bound judges computed angles, not typed
+// givens: typed sides decide a triangle on their exact values and skip
+// this check (probe), and a computed triangle whose angles meet the law of
+// sines only to 10^(-6) could not show the seven digits of its values.
 bool sinussatzErfuellt(const TDreiecksGroessenArray& gr)
 {
     long double kleinstes = 0;
@@ -64,7 +67,12 @@ int vorzeichenVon(long double d)
 }
 
 // Sides: equal within a few thousand units of the last place, relative to
-// the longer one.
+// the longer one. This and the angle bounds below serve only
+// seitenWinkelOrdnungPruefen, which refuses a computed triangle on a clear
+// contradiction alone (the longer side opposite the clearly smaller
+// angle): calling two values equal only widens what passes, so the bounds
+// cannot refuse a true triangle; they let through the rounding of the
+// solvers' arcsin and arccos.
 constexpr long double seitenSpielraum = 1e-15L;
 
 int seitenVergleich(long double x, long double y)
@@ -650,6 +658,11 @@ bool TDreiecksMethoden::probe(TDreiecksGroessenArray& gr)
     // Each computation is compared with the value given for it, if any,
     // relative to its size (the checked values are lengths and the area):
     // a wrong branch of a transformation misses by far more than rounding.
+    // The bound tells a true solution of the solver's squared or inverted
+    // equations from a spurious root, not a verdict on the givens: the true
+    // one meets the given value to the solver's rounding, far below
+    // 10^(-5) of it, and a spurious root that came as close would be a
+    // triangle whose values agree with a true one to about five digits.
     auto erfuellt = [&](G q) {
         return start[q] == 0 || std::fabs(gr[q] - start[q]) <= 1e-5L * start[q];
     };
