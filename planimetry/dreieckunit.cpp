@@ -1,8 +1,10 @@
 #include "planimetry/dreieckunit.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/eingabeZahl.h"
+#include "core/exakteZahl.h"
 #include "core/Utils.h"
 
 TDreiecksMethoden* dreiecksMethoden = nullptr;
@@ -38,7 +40,7 @@ std::string TDreiecksMethoden::tryStringGridEingabeToGroessenArray(
     ziel = {};
     ziel2 = {};
     start = {};
-    seitenText = {};
+    eingabeText = {};
     const int zeilen = std::min(eingabe.rowCount(), dreiecksGroessenAnzahl);
     for (int r = 0; r < zeilen; ++r) {
         const std::string text = eingabe.cells(1, r);
@@ -56,9 +58,10 @@ std::string TDreiecksMethoden::tryStringGridEingabeToGroessenArray(
             return "Eingegebene Werte müssen positiv sein (" + groessenName(q) + ")";
         ziel[q] = wert;
         start[q] = wert;
-        if (static_cast<int>(q) < 3)
-            seitenText[static_cast<std::size_t>(q)] = text;
-        if (istWinkel(q) && wert >= 180)
+        eingabeText[static_cast<std::size_t>(r)] = text;
+        // A typed angle by its exact value where it has one.
+        const std::optional<mpq_class> exakt = istWinkel(q) ? exakterBruch(text) : std::nullopt;
+        if (istWinkel(q) && (exakt ? *exakt >= 180 : wert >= 180))
             return "Winkel müssen kleiner als 180° sein (" + groessenName(q) + ")";
     }
     return "";

@@ -31,6 +31,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,8 +85,9 @@ public:
     G drei = G::seiteC;
     // ziel2 holds a valid second triangle.
     bool zweiteLoesung = false;
-    // The texts typed for the sides a, b, c; empty for a side not given.
-    std::array<std::string, 3> seitenText;
+    // The texts typed for the quantities, by ordinal; empty for a quantity
+    // not given.
+    std::array<std::string, dreiecksGroessenAnzahl> eingabeText;
 
     // Reads column 1 of the input grid (row r is the quantity with ordinal
     // r; empty cells are skipped; a cell is a number or a constant term).
@@ -175,6 +177,14 @@ protected:
     // from the exact values of the sides while gr holds them as typed,
     // rounded once; else by Kahan's forms.
     long double ausSeiten(const TDreiecksGroessenArray& gr, G q) const;
+    // The exact values of the three sides while gr holds all three as they
+    // were typed; nullopt when a side is computed or a constant term.
+    // Verdicts on such sides (a triangle, equal sides, a right angle) are
+    // decided on these values, not on their 80-bit roundings.
+    std::optional<std::array<mpq_class, 3>> getippteSeiten(const TDreiecksGroessenArray& gr) const;
+    // The exact value of the given quantity q while gr holds it as typed;
+    // nullopt for a value computed, not given or typed as a constant term.
+    std::optional<mpq_class> getippt(const TDreiecksGroessenArray& gr, G q) const;
     // The height t on its side, with the line of the sine definition in the
     // right triangle of the side hyp and the angle winkel.
     long double hoeheBerechnen(TDreiecksGroessenArray& gr, G hyp, G winkel, G t);
@@ -226,6 +236,11 @@ protected:
 
     // --- the final check of a completed set of sides and angles ---
     bool probe(TDreiecksGroessenArray& gr);
+    // The givens eins, zwei, drei are typed numbers that make a triangle by
+    // their exact values alone: three sides that meet the triangle
+    // inequality, a side and two angles whose sum is below 180°, or two
+    // sides and the angle between them.
+    bool exaktEinDreieck(const TDreiecksGroessenArray& gr) const;
 
     // --- the basic solvers: true when gr holds a complete triangle ---
     bool loeseSeiteSeiteSeite(TDreiecksGroessenArray& gr, G x, G y, G z);

@@ -93,30 +93,38 @@ long double kahanAusSeiten(const std::array<long double, 3>& s, G q)
 
 }  // namespace
 
-long double TDreiecksMethoden::ausSeiten(const TDreiecksGroessenArray& gr, G q) const
+std::optional<mpq_class> TDreiecksMethoden::getippt(const TDreiecksGroessenArray& gr, G q) const
+{
+    const std::string& text = eingabeText[static_cast<std::size_t>(q)];
+    // The typed value while the array still holds what was typed.
+    if (text.empty() || gr[q] != start[q])
+        return std::nullopt;
+    return exakterBruch(text);
+}
+
+std::optional<std::array<mpq_class, 3>> TDreiecksMethoden::getippteSeiten(
+    const TDreiecksGroessenArray& gr) const
 {
     static constexpr G seiten[3] = {G::seiteA, G::seiteB, G::seiteC};
-    std::array<long double, 3> s{};
     std::array<mpq_class, 3> exakt;
-    bool getippt = true;
     for (std::size_t k = 0; k < 3; ++k) {
-        s[k] = gr[seiten[k]];
-        // The typed value while the array still holds what was typed.
-        std::optional<mpq_class> w;
-        if (getippt && !seitenText[k].empty() && s[k] == start[seiten[k]])
-            w = exakterBruch(seitenText[k]);
-        if (w && *w > 0)
-            exakt[k] = *w;
-        else
-            getippt = false;
+        const std::optional<mpq_class> w = getippt(gr, seiten[k]);
+        if (!w || *w <= 0)
+            return std::nullopt;
+        exakt[k] = *w;
     }
-    if (getippt) {
+    return exakt;
+}
+
+long double TDreiecksMethoden::ausSeiten(const TDreiecksGroessenArray& gr, G q) const
+{
+    if (const auto exakt = getippteSeiten(gr)) {
         // Only sides that form a triangle have the forms above.
-        const mpq_class& a = exakt[0];
-        const mpq_class& b = exakt[1];
-        const mpq_class& c = exakt[2];
+        const mpq_class& a = (*exakt)[0];
+        const mpq_class& b = (*exakt)[1];
+        const mpq_class& c = (*exakt)[2];
         if (a < b + c && b < a + c && c < a + b)
-            return exaktAusSeiten(exakt, q);
+            return exaktAusSeiten(*exakt, q);
     }
-    return kahanAusSeiten(s, q);
+    return kahanAusSeiten({gr[G::seiteA], gr[G::seiteB], gr[G::seiteC]}, q);
 }

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 
 #include "planimetry/dreieckunit_intern.h"
@@ -25,7 +27,10 @@ bool endlichPositiv(long double x)
 // the law of sines up to rounding; a degenerate one (a side as long as the
 // two others together), or one too thin for the arithmetic to resolve its
 // smallest angle, comes out with an angle of 0° or 180°, or misses the law
-// of sines by far more.
+// of sines by far more. The bound judges computed angles, not typed
+// givens: typed sides decide a triangle on their exact values and skip
+// this check (probe), and a computed triangle whose angles meet the law of
+// sines only to 10^(-6) could not show the seven digits of its values.
 bool sinussatzErfuellt(const TDreiecksGroessenArray& gr)
 {
     long double kleinstes = 0;
@@ -62,7 +67,12 @@ int vorzeichenVon(long double d)
 }
 
 // Sides: equal within a few thousand units of the last place, relative to
-// the longer one.
+// the longer one. This and the angle bounds below serve only
+// seitenWinkelOrdnungPruefen, which refuses a computed triangle on a clear
+// contradiction alone (the longer side opposite the clearly smaller
+// angle): calling two values equal only widens what passes, so the bounds
+// cannot refuse a true triangle; they let through the rounding of the
+// solvers' arcsin and arccos.
 constexpr long double seitenSpielraum = 1e-15L;
 
 int seitenVergleich(long double x, long double y)
@@ -581,6 +591,35 @@ void TDreiecksMethoden::keinVerfahrenMelden()
 
 // --- final check ---
 
+bool TDreiecksMethoden::exaktEinDreieck(const TDreiecksGroessenArray& gr) const
+{
+    std::vector<mpq_class> seiten, winkel;
+    std::vector<G> seitenNamen, winkelNamen;
+    for (G q : {eins, zwei, drei}) {
+        const std::optional<mpq_class> w = getippt(gr, q);
+        if (!w || *w <= 0)
+            return false;
+        if (static_cast<int>(q) < 3) {
+            seiten.push_back(*w);
+            seitenNamen.push_back(q);
+        } else if (static_cast<int>(q) < 6) {
+            winkel.push_back(*w);
+            winkelNamen.push_back(q);
+        } else {
+            return false;
+        }
+    }
+    if (seiten.size() == 3)
+        return seiten[0] < seiten[1] + seiten[2] && seiten[1] < seiten[0] + seiten[2] &&
+               seiten[2] < seiten[0] + seiten[1];
+    if (seiten.size() == 1)
+        return winkel[0] + winkel[1] < 180;
+    // Two sides and an angle below 180°: a triangle when the angle lies
+    // between them, i.e. is opposite neither.
+    return winkel[0] < 180 && winkelNamen[0] != gegenwinkel(seitenNamen[0]) &&
+           winkelNamen[0] != gegenwinkel(seitenNamen[1]);
+}
+
 bool TDreiecksMethoden::probe(TDreiecksGroessenArray& gr)
 {
     bool ok = true;
@@ -593,13 +632,21 @@ bool TDreiecksMethoden::probe(TDreiecksGroessenArray& gr)
     const std::string keinDreieck =
         "Die errechneten/gegebenen Seiten erfüllen nicht die Dreiecksungleichung, d.h. sie "
         "bilden kein Dreieck";
-    if (!istDreieck(gr[G::seiteA], gr[G::seiteB], gr[G::seiteC])) {
+    // Typed givens that make a triangle by their exact values make one,
+    // whatever the 80-bit values of the sides say: 1; 1; 2-2E-20 is one,
+    // though 2-2E-20 is 2 in 80 bits, and so is c = 1 with alpha = 90 and
+    // beta = 89,9999999999999999999, whose sides a and b differ by less
+    // than the rounding of either. Three typed sides give every angle from
+    // their exact values as well, so the law of sines below, which checks
+    // the digits of computed angles, has nothing to check then.
+    const bool getippt = getippteSeiten(gr).has_value();
+    if (!exaktEinDreieck(gr) && !istDreieck(gr[G::seiteA], gr[G::seiteB], gr[G::seiteC])) {
         ok = false;
         grund = keinDreieck;
     }
     // Degenerate (an angle of 0° or 180°, a side as long as the two others
     // together) or too thin to be computed: no triangle either.
-    if (ok && !sinussatzErfuellt(gr)) {
+    if (ok && !getippt && !sinussatzErfuellt(gr)) {
         ok = false;
         grund = keinDreieck;
     }
@@ -611,6 +658,11 @@ bool TDreiecksMethoden::probe(TDreiecksGroessenArray& gr)
     // Each computation is compared with the value given for it, if any,
     // relative to its size (the checked values are lengths and the area):
     // a wrong branch of a transformation misses by far more than rounding.
+    // The bound tells a true solution of the solver's squared or inverted
+    // equations from a spurious root, not a verdict on the givens: the true
+    // one meets the given value to the solver's rounding, far below
+    // 10^(-5) of it, and a spurious root that came as close would be a
+    // triangle whose values agree with a true one to about five digits.
     auto erfuellt = [&](G q) {
         return start[q] == 0 || std::fabs(gr[q] - start[q]) <= 1e-5L * start[q];
     };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 
@@ -99,6 +100,12 @@ bool TDreiecksMethoden::gleichseitigPruefen()
     if (eckeDerLinie(eins) == eckeDerLinie(zwei) && eckeDerLinie(eins) == eckeDerLinie(drei))
         return false;
     gleichseitigHinweis = true;
+    // Typed lines by their exact values: 1; 1; 1+1E-20 are not equal.
+    const auto x = getippt(ziel, eins);
+    const auto y = getippt(ziel, zwei);
+    const auto z = getippt(ziel, drei);
+    if (x && y && z)
+        return *x == *y && *x == *z;
     return gleichAbsolut(ziel[zwei], ziel[eins]) && gleichAbsolut(ziel[drei], ziel[eins]);
 }
 
@@ -108,7 +115,13 @@ bool TDreiecksMethoden::winkelsummePruefen()
     for (const auto& p : paare) {
         if (!istWinkel(p[0]) || !istWinkel(p[1]))
             continue;
-        if (ziel[p[0]] + ziel[p[1]] >= 180) {
+        // Typed angles by their exact sum: 90 and 89,9999999999999999999
+        // leave an angle of 10^(-19)°, though their 80-bit sum is 180.
+        const auto w1 = getippt(ziel, p[0]);
+        const auto w2 = getippt(ziel, p[1]);
+        const bool zuGross =
+            w1 && w2 ? *w1 + *w2 >= 180 : ziel[p[0]] + ziel[p[1]] >= 180;
+        if (zuGross) {
             zeile("Die Summe der Winkel " + groessenName(p[0]) + " und " + groessenName(p[1]) +
                   " muss kleiner als 180° sein");
             return false;
@@ -124,13 +137,26 @@ bool TDreiecksMethoden::umfangPruefen()
         return true;
     const long double U = ziel[G::umfangDreieck];
     std::vector<long double> seiten;
+    // The exact values of the perimeter and the given sides, when all of
+    // them are typed numbers: the checks below are decided on them.
+    std::optional<mpq_class> exaktU = getippt(ziel, G::umfangDreieck);
+    std::vector<mpq_class> exakteSeiten;
+    bool exakt = exaktU.has_value();
     for (G q : {eins, zwei})
-        if (istSeite(q))
+        if (istSeite(q)) {
             seiten.push_back(ziel[q]);
+            const auto w = getippt(ziel, q);
+            exakt = exakt && w.has_value();
+            if (w)
+                exakteSeiten.push_back(*w);
+        }
     long double S = 0;
     for (long double s : seiten)
         S += s;
-    if (!(U > S)) {
+    mpq_class exaktS = 0;
+    for (const mpq_class& s : exakteSeiten)
+        exaktS += s;
+    if (exakt ? !(*exaktU > exaktS) : !(U > S)) {
         zeile(seiten.size() == 2 ? "Der Umfang muss größer als die Summe der beiden gegebenen "
                                    "Seiten sein"
                                  : "Der Umfang muss größer als die gegebene Seite sein");
@@ -141,12 +167,15 @@ bool TDreiecksMethoden::umfangPruefen()
         const long double d2 = 2 * seiten[1];
         const long double unten = std::max(d1, d2);
         const long double oben = d1 + d2;
-        if (!(planimetrieRegel::vergleiche(U, unten) > 0 && planimetrieRegel::vergleiche(oben, U) > 0)) {
+        const bool dazwischen =
+            exakt ? *exaktU > 2 * std::max(exakteSeiten[0], exakteSeiten[1]) && *exaktU < 2 * exaktS
+                  : planimetrieRegel::vergleiche(U, unten) > 0 && planimetrieRegel::vergleiche(oben, U) > 0;
+        if (!dazwischen) {
             zeile("Der Umfang muss wegen der Dreiecksungleichung zwischen " + zahl(unten) +
                   " und " + zahl(oben) + " liegen");
             return false;
         }
-    } else if (seiten.size() == 1 && seiten[0] >= U / 2) {
+    } else if (seiten.size() == 1 && (exakt ? 2 * exakteSeiten[0] >= *exaktU : seiten[0] >= U / 2)) {
         zeile("Mit diesen Daten für Umfang und Seite kann die Dreiecksungleichung nicht erfüllt "
               "werden");
         return false;

@@ -9,6 +9,7 @@
 
 #include "planimetry/dreieckunit.h"
 
+#include <array>
 #include <cmath>
 
 
@@ -38,6 +39,12 @@ bool seitensummeGleichDritter(long double a, long double b, long double c)
            planimetrieRegel::gleich(b + c, a);
 }
 
+// Each side shorter than the two others together, exactly.
+bool exaktesDreieck(const std::array<mpq_class, 3>& s)
+{
+    return s[0] < s[1] + s[2] && s[1] < s[0] + s[2] && s[2] < s[0] + s[1];
+}
+
 long double sinus(long double grad)
 {
     return std::sin(TPlanimetrieMethoden::gradToBogen(grad));
@@ -50,9 +57,19 @@ bool TDreiecksMethoden::loeseSeiteSeiteSeite(TDreiecksGroessenArray& gr, G x, G 
     const G d = gegenwinkel(x);
     const G e = gegenwinkel(y);
     const G f = dritterWinkel(d, e);
-    if (planimetrieRegel::gleich(gr[y], gr[x]) && planimetrieRegel::gleich(gr[z], gr[x]))
+    // Typed sides are decided on their exact values: 1; 1; 2-2E-20 is a
+    // (thin) triangle and 1; 1; 1+1E-20 no equilateral one, though their
+    // 80-bit values say otherwise.
+    const auto exakt = getippteSeiten(gr);
+    const bool gleichseitig =
+        exakt ? (*exakt)[0] == (*exakt)[1] && (*exakt)[1] == (*exakt)[2]
+              : planimetrieRegel::gleich(gr[y], gr[x]) && planimetrieRegel::gleich(gr[z], gr[x]);
+    if (gleichseitig)
         return loeseGleichseitigesDreieck(gr, x, false);
-    if (!istDreieck(gr[x], gr[y], gr[z]) || seitensummeGleichDritter(gr[x], gr[y], gr[z])) {
+    const bool dreieck =
+        exakt ? exaktesDreieck(*exakt)
+              : istDreieck(gr[x], gr[y], gr[z]) && !seitensummeGleichDritter(gr[x], gr[y], gr[z]);
+    if (!dreieck) {
         zeile("Die Summe zweier Seiten muss größer als die dritte Seite sein - sonst entsteht "
               "kein Dreieck");
         return false;
@@ -82,14 +99,26 @@ bool TDreiecksMethoden::pythagorasUmkehrung(TDreiecksGroessenArray& gr)
         {G::seiteC, G::seiteA, G::seiteB, G::winkelC, G::seiteA, G::winkelA, G::winkelA,
          G::winkelC, G::winkelB},
     };
+    const auto exakt = getippteSeiten(gr);
+    const auto index = [](G s) { return static_cast<std::size_t>(s); };
     for (const Fall& f : faelle) {
         // The squares are compared exactly: only a true right angle counts.
-        // hyp^2 - L^2 = (hyp - L)*(hyp + L) for the longer leg L, so that a
-        // short leg is not lost beside the squares of two long sides.
-        const long double lang = std::max(gr[f.k1], gr[f.k2]);
-        const long double kurz = std::min(gr[f.k1], gr[f.k2]);
-        if ((gr[f.hyp] - lang) * (gr[f.hyp] + lang) != kurz * kurz)
-            continue;
+        // Typed sides by their exact values (3; 4; 5+1E-20 has no right
+        // angle, though 5+1E-20 is 5 in 80 bits); computed ones as
+        // hyp^2 - L^2 = (hyp - L)*(hyp + L) for the longer leg L, so that
+        // a short leg is not lost beside the squares of two long sides.
+        if (exakt) {
+            const mpq_class& h = (*exakt)[index(f.hyp)];
+            const mpq_class& k1 = (*exakt)[index(f.k1)];
+            const mpq_class& k2 = (*exakt)[index(f.k2)];
+            if (h * h != k1 * k1 + k2 * k2)
+                continue;
+        } else {
+            const long double lang = std::max(gr[f.k1], gr[f.k2]);
+            const long double kurz = std::min(gr[f.k1], gr[f.k2]);
+            if ((gr[f.hyp] - lang) * (gr[f.hyp] + lang) != kurz * kurz)
+                continue;
+        }
         gr[f.rechter] = 90;
         naechsterSchritt();
         zeile("Da " + groessenName(f.hyp) + "^2 = " + groessenName(f.k1) + "^2 + " +

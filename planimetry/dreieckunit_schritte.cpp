@@ -8,6 +8,7 @@
 #include <cmath>
 
 
+#include "core/exakteZahl.h"
 #include "planimetry/dreieckunit_intern.h"
 
 namespace {
@@ -59,7 +60,11 @@ bool TDreiecksMethoden::arcusDefiniert(TDreiecksGroessenArray& gr, G t, const ch
 long double TDreiecksMethoden::winkelsummensatz(TDreiecksGroessenArray& gr, G w1, G w2, G t)
 {
     naechsterSchritt();
-    gr[t] = 180 - gr[w1] - gr[w2];
+    // Two typed angles give the third from their exact values, rounded
+    // once: 90 and 89,9999999999999999999 leave 10^(-19)°, not 0.
+    const auto e1 = getippt(gr, w1);
+    const auto e2 = getippt(gr, w2);
+    gr[t] = e1 && e2 ? gerundet(mpq_class(180 - *e1 - *e2)) : 180 - gr[w1] - gr[w2];
     zeile("Anwendung des Winkelsummensatzes");
     zeile(groessenName(t) + "=180°-" + groessenName(w1) + "-" + groessenName(w2) + "=" +
           zahl(gr[t]) + "°");

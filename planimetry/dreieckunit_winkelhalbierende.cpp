@@ -306,7 +306,12 @@ bool TDreiecksMethoden::loeseSeiteHoeheWinkelhalbierendeGleicheEcke(G seite, G h
     }
     // The data may fit a second triangle as well (the bisector from V may
     // meet the opposite side at two points): a later candidate whose
-    // triangle has the given bisector is completed in ziel2.
+    // triangle has the given bisector is completed in ziel2. Its bisector
+    // comes from sines and cosines of computed angles, so it meets the
+    // given one to their rounding only; 10^(-9) of it lies above that
+    // rounding and far below the miss of a candidate that is no solution
+    // (a spurious root of the angle sum), except where the two candidates
+    // merge into one triangle, which gleichesDreieck tells first.
     auto hatGegebeneHalbierende = [&](long double eGrad, long double tv) {
         const long double u = 180 - eGrad - tv;
         if (!zulaessig(eGrad, tv) || vergleiche(u, 0) <= 0)

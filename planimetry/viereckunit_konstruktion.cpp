@@ -103,10 +103,11 @@ long double TVierecksMethoden::drachenInkreisradius(bool& vorhanden)
     const long double umfang = z(umfangViereck);
     const long double radius = flaeche > 0 && umfang > 0 ? 2 * flaeche / umfang
                                                          : geo.abstandPunktGerade(m, ab) * massstab;
-    // A note beside the radius, which is computed above either way. An
-    // angle has no unit, so the bound means the same at every size of the
-    // kite; it takes an angle of 180° as typed to 4 decimals.
-    if (std::fabs(z(winkelA) - 180) <= 1e-4L)
+    // A note beside the radius, which is computed above either way, by the
+    // rule of the note under "Sonderfälle" (loesen): alpha is 180° within
+    // its rounding, so that a typed 179,99999° is no triangle (the
+    // figure's size does not enter an angle).
+    if (planimetrieRegel::gleich(z(winkelA), 180))
         zeile("Der Drachen ist zu einem Dreieck entartet");
     zeile("Der Schnittpunkt der Winkelhalbierenden des Winkels " + n(winkelB) + " und der Diagonalen " +
           n(diagonaleE) + " ist der Mittelpunkt des Inkreises");
@@ -145,10 +146,11 @@ bool TVierecksMethoden::trapezInkreisMittelpunkt(TVektorR2& mittelpunkt, long do
     const TGeradeR2 dc = geo.erzeugeGerade(e.D, e.C);
     const TVektorR2 s = geo.schnittZweiGeraden(geo.winkelhalbierende1(ab, ad, lage),
                                                geo.winkelhalbierende1(da, dc, lage), lage);
-    // The bisectors of a tangential trapezoid meet on its axis; computed,
-    // the point lies off it by rounding, so the comparison allows for the
-    // figure's size.
-    if (std::fabs(s.x - (e.A.x + e.B.x) / 2) > 1e-9L * z(seiteA))
+    // The isosceles trapezoid is tangential when a + c = 2*b (then the
+    // bisectors meet on its axis): decided on the sides by the relative
+    // rule, not on the constructed point, whose distance from the axis
+    // carries the rounding of the construction.
+    if (!planimetrieRegel::gleich(z(seiteA) + z(seiteC), 2 * z(seiteB)))
         return false;
     mittelpunkt = s;
     radius = geo.abstandPunktGerade(s, ab);

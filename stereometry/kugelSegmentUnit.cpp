@@ -7,7 +7,6 @@
 #include <cmath>
 #include <map>
 
-#include "core/toleranz.h"
 
 namespace {
 
@@ -17,11 +16,6 @@ constexpr long double pi = stereometriePi;
 
 constexpr const char* segmentZeilen[] = {"Kugelradius r",  "Radius r1", "Höhe h",         "Mittelpunktswinkel gamma°",
                                          "Grundfläche G", "Kappe K",   "Oberfläche O", "Volumen V"};
-
-bool gleich(long double a, long double b)
-{
-    return toleranz::gleicheZahlen(a, b);
-}
 
 }  // namespace
 

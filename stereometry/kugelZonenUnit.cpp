@@ -8,7 +8,6 @@
 #include <cmath>
 #include <map>
 
-#include "core/toleranz.h"
 
 namespace {
 
@@ -20,11 +19,6 @@ constexpr const char* zonenZeilen[] = {"Kugelradius r", "Grundradius r1", "Deckr
                                        "Grundfläche G1", "Deckfläche G2",  "Mantel M"};
 
 const std::string keineElementare = "Keine elementare Lösung vorhanden";
-
-bool gleich(long double a, long double b)
-{
-    return toleranz::gleicheZahlen(a, b);
-}
 
 long double& el(TKugelzonenGroessenArray& z, Zo g)
 {

@@ -6,7 +6,6 @@
 
 #include <cmath>
 
-#include "core/toleranz.h"
 #include "space/vektorR3clss.h"
 #include "view3d/dreiDGeometrie.h"
 
@@ -224,7 +223,7 @@ bool TRPyramidenMethoden::seitenhoeheUmfangGrundflaeche(bool ueberA)
     // The side under the lateral height when a = erste, b = zweite.
     const auto unterK = [ueberA](long double erste, long double zweite) { return ueberA ? zweite : erste; };
     const bool ersteGeht = groesser(kw, unterK(x1, x2) / 2);
-    const bool zweiteGeht = !toleranz::gleicheZahlen(x1, x2) && groesser(kw, unterK(x2, x1) / 2);
+    const bool zweiteGeht = !gleich(x1, x2) && groesser(kw, unterK(x2, x1) / 2);
     z2(P::rpSeitea) = 0;
     const auto paar = [this](long double a, long double b) { return "a=" + zahl(a) + ", b=" + zahl(b); };
     if (ersteGeht && zweiteGeht) {

@@ -9,7 +9,6 @@
 #include <functional>
 #include <map>
 
-#include "core/toleranz.h"
 
 namespace {
 
@@ -468,7 +467,7 @@ bool TRPyramidenMethoden::seitenhoehenUmfang()
     const long double kb = wert(P::rpSeitenHoeheB);
     const long double U = wert(P::rpUmfang);
     naechsterSchritt();
-    if (toleranz::gleicheZahlen(ka, kb)) {
+    if (gleich(ka, kb)) {
         zeile("Da die Seitenhöhen gleich groß sind, ist die Grundfläche ein Quadrat und a,b sind jeweils U/4 lang");
         // Equal heights of U/8 would give a pyramid of height 0.
         if (!groesser(ka, U / 8)) {

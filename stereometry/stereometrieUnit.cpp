@@ -6,7 +6,6 @@
 #include "core/Utils.h"
 #include "core/baseClss.h"
 #include "core/nullRegel.h"
-#include "core/toleranz.h"
 #include "platform/numbertext.h"
 #include "space/vektorR3Element.h"
 #include "view3d/dreiDGeometrie.h"
@@ -163,7 +162,9 @@ std::string TStereometrieMethoden::zahl(long double v)
     // Six decimals, but never more digits than the 15 significant ones a
     // value holds: a value of 10 digits before the comma keeps 5 decimals,
     // one of 15 digits none, and from 16 digits on the power-of-ten form
-    // shows its 15 digits.
+    // shows its 15 digits. The bounds 10^9 and 10^15 choose only the form
+    // of the text (how many decimals); they decide no verdict, and each
+    // form writes the value rounded once to the digits it shows.
     const long double betrag = std::fabs(v);
     if (!std::isfinite(betrag) || betrag < 1e9L)
         return floatToStrStellenOderPotenz(6, v);
@@ -193,7 +194,12 @@ bool TStereometrieMethoden::groesser(long double a, long double b)
     // never compared with 0 but its two terms with each other.
     if (b == 0)
         return a > 0;
-    return a > b && !toleranz::gleicheZahlen(a, b);
+    return vorzeichenDifferenz(a, b) > 0;
+}
+
+bool TStereometrieMethoden::gleich(long double a, long double b)
+{
+    return vorzeichenDifferenz(a, b) == 0;
 }
 
 int TStereometrieMethoden::vorzeichenDifferenz(long double x, long double y)

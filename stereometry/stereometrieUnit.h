@@ -322,11 +322,14 @@ protected:
     // Starts the drawing, puts the centre back and ends the sample mode.
     void zeichnungAbschliessen(TStereometrieZeichnung& zeichnung, const TVektorR3& gemerkt);
 
-    // The one comparison rule of the solids: a greater than b by more than
-    // 1e-16 of the larger, relative to their size and never by a fixed
-    // bound (against 0: positive). A difference of two values is not
-    // compared with 0; its terms are compared with each other.
+    // The one comparison rule of the solids, the rule of core/nullRegel.h:
+    // a greater than b beyond the rounding of the two after rechenSchritte
+    // steps, relative to their size and never by a fixed bound (against 0:
+    // positive). A difference of two values is not compared with 0; its
+    // terms are compared with each other.
     static bool groesser(long double a, long double b);
+    // a and b are one within that rounding (vorzeichenDifferenz is 0).
+    static bool gleich(long double a, long double b);
     // The sign of x - y, 0 when the difference lies within the rounding of
     // x and y after rechenSchritte steps (core/nullRegel.h; a discriminant
     // is such a difference; its terms scale with a power of the lengths, so

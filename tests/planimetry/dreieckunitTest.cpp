@@ -916,6 +916,60 @@ TEST(DreiecksFehlerBehoben, NeedleTriangleKeepsTheDigitsOfEveryQuantity)
     EXPECT_EQ(a.ausgabe[17], "99999999,375000");
 }
 
+// Typed givens are decided on their exact values, not on their 80-bit
+// roundings, at every size: 2s-2E-20*s is below 2s (a needle triangle),
+// 2s+2E-20*s above; s+1E-20*s is not s; 5+1E-20 leaves no right angle; 90
+// and 89,9999999999999999999 leave 10^(-19)° for gamma.
+TEST(DreiecksFehlerBehoben, TypedGivensAreDecidedOnTheirExactValues)
+{
+    for (const std::string s : {"1E-9", "1", "1E12"}) {
+        SCOPED_TRACE(s);
+        {
+            TDreiecksMethoden d;
+            const TDreiecksAufgabe a = dreiecksAufgabe(d, {{"a", s}, {"b", s}, {"c", "2*" + s + "-2E-20*" + s}});
+            ASSERT_TRUE(a.geloest) << testing::PrintToString(a.loesungsweg);
+            // alpha = arccos(1 - 10^(-20)) in degrees, 8,10284684541*10^(-9).
+            EXPECT_EQ(a.ausgabe[3], "8,102847*10^(-9)");
+            EXPECT_EQ(a.ausgabe[4], "8,102847*10^(-9)");
+        }
+        {
+            TDreiecksMethoden d;
+            const TDreiecksAufgabe a = dreiecksAufgabe(d, {{"a", s}, {"b", s}, {"c", "2*" + s + "+2E-20*" + s}});
+            EXPECT_FALSE(a.geloest);
+            EXPECT_THAT(a.meldungen, ElementsAre(keineLoesungMeldungText));
+        }
+        {
+            TDreiecksMethoden d;
+            const TDreiecksAufgabe a = dreiecksAufgabe(d, {{"a", s}, {"b", s + "+1E-20*" + s}, {"c", s}});
+            ASSERT_TRUE(a.geloest);
+            for (const std::string& z : a.loesungsweg)
+                EXPECT_EQ(z.find("gleichseitig"), std::string::npos) << z;
+        }
+    }
+    {
+        TDreiecksMethoden d;
+        const TDreiecksAufgabe a = dreiecksAufgabe(d, {{"a", "3"}, {"b", "4"}, {"c", "5+1E-20"}});
+        ASSERT_TRUE(a.geloest);
+        for (const std::string& z : a.loesungsweg)
+            EXPECT_EQ(z.find("Pythagoras"), std::string::npos) << z;
+        const TDreiecksAufgabe b = dreiecksAufgabe(d, {{"a", "3"}, {"b", "4"}, {"c", "5"}});
+        ASSERT_TRUE(b.geloest);
+        EXPECT_THAT(b.loesungsweg, testing::Contains(testing::HasSubstr("Umkehrung des Satzes von Pythagoras")));
+    }
+    {
+        // a = b = 1/sin(10^(-19)°) = 5,72957795130823208768*10^20.
+        TDreiecksMethoden d;
+        const TDreiecksAufgabe a =
+            dreiecksAufgabe(d, {{"c", "1"}, {"alpha", "90"}, {"beta", "89,9999999999999999999"}});
+        ASSERT_TRUE(a.geloest) << testing::PrintToString(a.loesungsweg);
+        EXPECT_EQ(a.ausgabe[5], "10^(-19)");
+        EXPECT_EQ(a.ausgabe[0], "5,72957795130823*10^20");
+        EXPECT_EQ(a.ausgabe[6], "1");
+        const TDreiecksAufgabe b = dreiecksAufgabe(d, {{"c", "1"}, {"alpha", "90"}, {"beta", "90"}});
+        EXPECT_FALSE(b.geloest);
+    }
+}
+
 TEST(DreiecksFehlerBehoben, SolvingTheSecondArrayLeavesTheFirstTriangleAlone)
 {
     TDreieckPruefling d;

@@ -2,6 +2,7 @@
 // every supported triple of their quantities, the worked examples, and
 // each refusal with its kind (message box or last line of the path).
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <random>
@@ -586,6 +587,39 @@ TEST(DrachenLoesungsweg, EqualAnglesAtAAndCWithThePerimeterMakeARhombus)
         EXPECT_EQ(lauf.ausgabe[1], "5");
         EXPECT_TRUE(lauf.meldungen.empty());
     }
+}
+
+// A degenerate kite and a tangential trapezoid are told by their values,
+// relative to them, at every size: alpha = 180° within rounding (a = 3,
+// b = 5, e = 4), not 179,99999°; a + c = 2*b, not 6 + 2 = 2*(4 + 10^(-12)).
+TEST(DrachenTrapezSonderfaelle, DegenerateKiteAndTangentialTrapezoidByTheirValues)
+{
+    const auto hat = [](const std::vector<std::string>& zeilen, const std::string& teil) {
+        return std::any_of(zeilen.begin(), zeilen.end(),
+                           [&](const std::string& z) { return z.find(teil) != std::string::npos; });
+    };
+    for (const std::string e : {"E-9", "", "E12"}) {
+        SCOPED_TRACE(e);
+        TVierecksMethoden m;
+        TVierecksLauf lauf =
+            rechnen(m, TVierecksArt::drachen, {{"a", "3" + e}, {"b", "5" + e}, {"e", "4" + e}});
+        ASSERT_TRUE(lauf.geloest);
+        EXPECT_TRUE(hat(lauf.weg, "Der Drachen ist zu einem Dreieck entartet"));
+        lauf = rechnen(m, TVierecksArt::trapez, {{"a", "6" + e}, {"b", "4" + e}, {"c", "2" + e}});
+        ASSERT_TRUE(lauf.geloest);
+        EXPECT_TRUE(hat(lauf.memo, "Tangentenviereck"));
+        lauf = rechnen(m, TVierecksArt::trapez,
+                       {{"a", "6" + e}, {"b", "(4+1E-12)*1" + e}, {"c", "2" + e}});
+        ASSERT_TRUE(lauf.geloest);
+        EXPECT_FALSE(hat(lauf.memo, "Tangentenviereck"));
+        EXPECT_FALSE(hat(lauf.weg, "Tangentenviereck"));
+    }
+    TVierecksMethoden m;
+    const TVierecksLauf lauf =
+        rechnen(m, TVierecksArt::drachen, {{"a", "3"}, {"b", "5"}, {"alpha", "179,99999"}});
+    ASSERT_TRUE(lauf.geloest);
+    EXPECT_FALSE(hat(lauf.weg, "entartet"));
+    EXPECT_FALSE(hat(lauf.memo, "entartet"));
 }
 
 // The notes under "Sonderfälle" after a solved kite or trapezoid.

@@ -278,6 +278,26 @@ TEST_F(RechteckKoerper, PyramidRefusalsAndFailures)
     EXPECT_TRUE(alleGleich(q.ziel, pyramide(8, 8, 3)));
 }
 
+// An edge s just above half the base's diagonal (2,5 for a = 4, b = 3) is
+// greater beyond the rounding of the two, and gives a flat pyramid: at
+// 2,5 + 10^(-16), of height sqrt(5*10^(-16)) = 2,236*10^(-8) (the solids
+// compute with the 80-bit value of s, whose rounding leaves the height its
+// first three digits); at 2,5 it is refused.
+TEST_F(RechteckKoerper, PyramidEdgeJustAboveHalfTheDiagonal)
+{
+    TRPyramidenMethoden p;
+    ASSERT_EQ(p.tryStringGridEingabeToGroessenArray(
+                  eingabeGitter(B::berechneRPyramidenGroessen, {{0, "4"}, {1, "3"}, {3, "2,5+1E-16"}})),
+              "");
+    ASSERT_TRUE(p.loesen()) << testing::PrintToString(recorder.meldungen);
+    EXPECT_NEAR(static_cast<double>(p.ziel[2]), 2.236e-8, 1e-11);
+    TRPyramidenMethoden q;
+    ASSERT_EQ(q.tryStringGridEingabeToGroessenArray(
+                  eingabeGitter(B::berechneRPyramidenGroessen, {{0, "4"}, {1, "3"}, {3, "2,5"}})),
+              "");
+    EXPECT_FALSE(q.loesen());
+}
+
 // U = 14, G = 12, h = 6: a is the larger root; the smaller only exchanges
 // a and b and gives no second pyramid. ka, alpha, G opens without a step.
 TEST_F(RechteckKoerper, PyramidEquationsTakeTheLargerRoot)
