@@ -442,21 +442,20 @@ struct TBedingung {
     std::optional<TExakteBedingung> exakt;
 };
 
-// The sign of u at a zero x of one case: 1 or -1, 0 where u(x) is 0 within
-// the rounding of the zero (measured against x*u'(x), the change of u over
-// the zero's own size) or u has no value at x.
-int vorzeichenBei(TDiffTermTree& u, long double x)
+// The sign of u at a zero x of one case: 1 or -1, 0 where u has no value
+// at x or is 0 within the uncertainty of x (the solver's results are known
+// to 10^(-14) of their size, gleicherLoeserWert): where u changes its sign
+// there or changes by as much as it is (ableitungNullBei). No size of the
+// data enters: a zero 10^(-12) of its size beside the argument's zero has
+// the argument's sign there.
+using TNullBei = bool (*)(TDiffTermTree&, long double, long double, long double);
+
+int vorzeichenBei(TDiffTermTree& u, long double x, TNullBei ableitungNullBei)
 {
     long double ux = 0;
     if (!funktionsWertBei(u, x, ux) || !std::isfinite(ux) || ux == 0)
         return 0;
-    const long double h = x == 0 ? 1e-6L : std::fabs(x) * 1e-6L;
-    long double links = 0;
-    long double rechts = 0;
-    long double groesse = 0;
-    if (funktionsWertBei(u, x - h, links) && funktionsWertBei(u, x + h, rechts))
-        groesse = std::fabs(x * (rechts - links) / (2 * h));
-    if (std::fabs(ux) <= 1e-9L * groesse)
+    if (ableitungNullBei(u, x, ux, 1e-14L * std::fabs(x)))
         return 0;
     return ux > 0 ? 1 : -1;
 }
@@ -980,7 +979,8 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteFallweise(TDiffTermTree& t,
                 const long double x = static_cast<const TTPunkt*>(loesungen->getElemN(j))->punkt.v.x;
                 if (std::isfinite(x) &&
                     std::all_of(f.bedingungen.begin(), f.bedingungen.end(), [x](const TBedingung& b) {
-                        return vorzeichenBei(*b.argument.baum, x) == (b.negativ ? -1 : 1);
+                        return vorzeichenBei(*b.argument.baum, x, &TDiffMethoden::ableitungNullBei) ==
+                               (b.negativ ? -1 : 1);
                     }))
                     stellen.push_back(x);
             }

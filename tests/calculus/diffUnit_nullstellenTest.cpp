@@ -204,6 +204,37 @@ TEST(Nullstellen, NewtonFindsZerosAtTheScaleOfTheData)
     }
 }
 
+// A zero of one case of abs counts where the argument has that case's sign
+// beyond the solver's digits: a zero a tiny part of the data off the
+// argument's own zero, at 10^(-9), 1 and 10^12, is kept; one on it is
+// counted once.
+TEST(Nullstellen, ACaseZeroBesideTheArgumentsZeroKeepsItsSign)
+{
+    const struct {
+        const char* term;
+        std::vector<long double> stellen;
+    } faelle[] = {
+        {"abs(x-10^(-9))+x-10^(-9)-2*10^(-21)", {1e-9L + 1e-21L}},
+        {"abs(x-1)+x-1-2*10^(-12)", {1 + 1e-12L}},
+        {"abs(x-10^12)+x-10^12-2", {1e12L + 1}},
+        {"abs(x-1)*e^x+(x-1-2*10^(-12))*e^x", {1 + 1e-12L}},
+        {"abs(x-1)+x-1", {}},
+        {"abs(x-1)-(x-1)^2", {0, 1, 2}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        TDiffMethoden m;
+        bool gemeldet = false;
+        auto l = m.nullPunkteFallweise(*baum(f.term), gemeldet, 0);
+        ASSERT_NE(l, nullptr);
+        const std::vector<long double> ist = xWerte(*l);
+        ASSERT_EQ(ist.size(), f.stellen.size());
+        for (std::size_t i = 0; i < ist.size(); ++i)
+            EXPECT_LE(std::fabs(ist[i] - f.stellen[i]), 1e-14L * std::max(1.0L, std::fabs(f.stellen[i])))
+                << static_cast<double>(ist[i]);
+    }
+}
+
 // Newton's search takes the values of f and f' at all its start values in
 // one pass of treeValues: they must be exactly those that funktionsWertBei
 // gives one by one (value and whether it exists), or the search would find
