@@ -728,7 +728,15 @@ std::optional<TExakteBedingung> exaktZuordnen(const std::string& text, bool nega
 }
 
 // Whether the polynomial d stands for the case term: their values at a few
-// positions agree within the rounding of the term's numbers.
+// positions agree within the digits the printed case term carries. The
+// case term is the text of the derivative with its numbers printed to 15
+// digits (exaktZuordnen matches its arguments to the typed ones to 10^(-12)
+// of each coefficient alike); against the sum of the amounts of d's terms
+// the values agree to 10^(-12) where d is the polynomial the text stands
+// for. This says only how far the printed digits reach, no size of the
+// data: the case itself is chosen by its exact conditions, and this check
+// only confirms that the printed term is that case's polynomial, else the
+// case is solved on the printed term.
 bool stimmtUeberein(TDiffTermTree& fallTerm, const TPolynomQ& d)
 {
     int verglichen = 0;
@@ -742,7 +750,7 @@ bool stimmtUeberein(TDiffTermTree& fallTerm, const TPolynomQ& d)
             skala += std::fabs(gerundet(k)) * potenz;
             potenz *= std::fabs(x);
         }
-        if (!(std::fabs(y - gerundet(wertQ(d, binaerwert(x)))) <= 1e-9L * skala))
+        if (!(std::fabs(y - gerundet(wertQ(d, binaerwert(x)))) <= 1e-12L * skala))
             return false;
         ++verglichen;
     }
