@@ -256,6 +256,28 @@ std::vector<long double> reelleNullstellen(const std::vector<long double>& k)
     return null;
 }
 
+// Brings each zero of g that Newton's search found to the last digit with
+// verfeinern, except 0 where g(0) is 0 (nothing left to refine: 0 for
+// x^3-3*10^(-18)*x stays 0 beside the zeros at 1,7*10^(-9)); a place that
+// the refinement brings onto one listed before is listed once.
+template <typename F>
+void newtonStellenVerfeinern(TDiffTermTree& g, TSortListe& l, F verfeinern)
+{
+    std::vector<long double> gesehen;
+    for (int i = 0; i < l.count();) {
+        TVektorR2& v = punktN(l, i)->punkt.v;
+        long double y = 0;
+        if (v.x != 0 || !funktionsWertBei(g, v.x, y) || y != 0)
+            v.x = verfeinern(v.x);
+        if (std::any_of(gesehen.begin(), gesehen.end(), [&v](long double x) { return gleicheStelle(x, v.x); })) {
+            l.deleteN(static_cast<TListe::Word>(i));
+            continue;
+        }
+        gesehen.push_back(v.x);
+        ++i;
+    }
+}
+
 }  // namespace
 
 long double TDiffMethoden::stellenUnschaerfe(const std::vector<long double>& stellen, long double x,
@@ -721,10 +743,8 @@ bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long 
         auto l = nullPunkteMitNewton(t, li, re, false, gemeldet, fehler, abgebrochen);
         nullstellen = l != nullptr ? std::move(l) : std::make_unique<TSortListe>();
         // (to the last digit, as the zeros of the derivatives)
-        for (int i = 0; i < nullstellen->count(); ++i) {
-            TVektorR2& v = punktN(*nullstellen, i)->punkt.v;
-            v.x = newtonStelleVerfeinern(t, v.x, li, re);
-        }
+        newtonStellenVerfeinern(t, *nullstellen,
+                                [&](long double x) { return newtonStelleVerfeinern(t, x, li, re); });
         if (abgebrochen)
             melden("Das Newton-Verfahren wurde nach der Bestimmung von " +
                    anzahl(maxNewtonErgebnisse) + " Nullstellen abgebrochen");
@@ -805,10 +825,9 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
                                          fehler, abgebrochen);
         // The search stops some digits before the last; the change of sign
         // beside each zero brings it there.
-        for (int i = 0; kandidaten != nullptr && i < kandidaten->count(); ++i) {
-            TVektorR2& v = punktN(*kandidaten, i)->punkt.v;
-            v.x = newtonStelleVerfeinern(*ableitung, v.x, li, re);
-        }
+        if (kandidaten != nullptr)
+            newtonStellenVerfeinern(*ableitung, *kandidaten,
+                                    [&](long double x) { return newtonStelleVerfeinern(*ableitung, x, li, re); });
         if (abgebrochen)
             melden("Das Newton-Verfahren wurde nach der Bestimmung von " +
                    anzahl(maxNewtonErgebnisse) + " Nullstellen der " + n +

@@ -1159,18 +1159,33 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
         return std::nullopt;
     };
     // Keeps a place unless it is one found before: its neighbour among them
-    // within the distance either search last moved, or within the rounding
-    // of their size, or with f 0 within the rounding of its terms all the
-    // way between them, at a quarter, half and three quarters (x^2-2
-    // evaluates to 0 on a few units of the last place around sqrt(2), and
-    // Newton's search settles anywhere there; between two zeros the
-    // evaluation can tell apart f has a value, and a third zero halfway
-    // between two, as the zeros of sin(10*x), is no such stretch). Returns
-    // whether it is new.
+    // within the distances both searches last moved (each lies that near
+    // the zero it stands for), or within the rounding of their size, or
+    // where f is no more than its rounding between them: at a quarter,
+    // half and three quarters of the way Newton's step |f/f'| reaches no
+    // further than a quarter of their distance. f's evaluation sets a sum
+    // within the rounding of its terms to 0 on a stretch around a zero
+    // (x^2-2 a few units of the last place around sqrt(2); more where the
+    // terms cancel, as 3*x^2-3*10^(-18) beside x^4 at 10^(-9)), and the
+    // search settles anywhere there; between two zeros f rises at least as
+    // far as that step ((x-a)*(x-b) has |f/f'| = 3/8 of the distance at a
+    // quarter), and a third zero halfway between two (sin(10*x)) leaves
+    // f large at the quarters. A pole between two zeros makes that step
+    // small as well (sqrt3(x)*e^x: f'' at -0,91 and 0,24 with its pole at
+    // 0): the test is made only on places within 2^(-40) of their size,
+    // far above their rounding; it says where to look, the step decides.
+    // Returns whether it is new.
     auto nullDazwischen = [&](long double l, long double r) {
+        const long double viertel = std::fabs(r - l) / 4;
+        if (!(std::fabs(r - l) <= 0x1p-40L * std::max(std::fabs(l), std::fabs(r))))
+            return false;
         for (const long double anteil : {0.25L, 0.5L, 0.75L}) {
             long double y = 0;
-            if (!funktionsWertBei(t, l + (r - l) * anteil, y) || y != 0)
+            long double ay = 0;
+            const long double p = l + (r - l) * anteil;
+            if (!funktionsWertBei(t, p, y))
+                return false;
+            if (y != 0 && !(funktionsWertBei(ableitungsBaum, p, ay) && std::fabs(y) <= std::fabs(ay) * viertel))
                 return false;
         }
         return true;
@@ -1179,7 +1194,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
         const auto oben = std::lower_bound(gefunden.begin(), gefunden.end(), g.x,
                                            [](const TGefunden& a, long double x) { return a.x < x; });
         for (auto i = oben == gefunden.begin() ? oben : oben - 1; i != gefunden.end() && i <= oben; ++i)
-            if (gleicheStelle(i->x, g.x) || std::fabs(i->x - g.x) <= std::max(i->unschaerfe, g.unschaerfe) ||
+            if (gleicheStelle(i->x, g.x) || std::fabs(i->x - g.x) <= i->unschaerfe + g.unschaerfe ||
                 nullDazwischen(i->x, g.x))
                 return false;
         gefunden.insert(std::upper_bound(gefunden.begin(), gefunden.end(), g,

@@ -181,6 +181,9 @@ TEST(Nullstellen, NewtonFindsZerosAtTheScaleOfTheData)
         {"(x-10^(-9))*(x-3*10^(-9))*e^x", -1, 1, {1e-9L, 3e-9L}},
         {"(x-10^(-9))*(x-2*10^(-9))*(x-3*10^(-9))", -1, 1, {1e-9L, 2e-9L, 3e-9L}},
         {"x^3*(x-10^(-9))", -1, 1, {0, 1e-9L}},
+        // (3x^2 - 3*10^(-18) cancels: the evaluation is 0 on a stretch
+        // around 10^(-9), and each zero is listed once)
+        {"(3*x^2-3*10^(-18))*e^(x^2)+(x^3-3*10^(-18)*x)*2*x*e^(x^2)", -1, 1, {-1e-9L, 1e-9L}},
         {"sin(10^9*x)", -1e-8L, 1e-8L, {-3 * pi * 1e-9L, -2 * pi * 1e-9L, -pi * 1e-9L, 0, pi * 1e-9L,
                                           2 * pi * 1e-9L, 3 * pi * 1e-9L}},
         {"(x-1)*(x-1-10^(-9))*e^x", 0, 2, {1, 1 + 1e-9L}},
