@@ -1205,11 +1205,13 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
         return true;
     };
     auto weiter = [&]() {
+        if (abgebrochen || sucheAbbrechen)
+            return false;
         if (anzeige != nullptr)
             anzeige->ereignisseVerarbeiten();
         // The window was closed meanwhile: the search ends with what it
         // found so far.
-        return !abgebrochen && !sucheAbbrechen;
+        return !sucheAbbrechen;
     };
 
     // The values of f and f' at the start values, all at once: the same
