@@ -24,8 +24,8 @@
 
 namespace {
 
-// |f''| up to this bound leaves an extreme candidate to the sign-change
-// test.
+// The value standing for a sign of f'' known exactly (a typed polynomial)
+// or beyond the rounding of f'' at the candidate: only its sign is used.
 constexpr long double kruemmungsSchranke = 0.01L;
 
 
@@ -1004,9 +1004,16 @@ void TDiffMethoden::extremaKlassifizieren(TDiffTermTree& t, TSortListe& kandidat
         }
         if (sonderfallErledigt(sonderfallKlassifizieren(1, t, stellen, p, y, nullptr), kandidaten, i))
             continue;
+        // f'' decides where it is not 0 within its rounding and the
+        // uncertainty of x as a zero of f' (at any size: 10^(-9)*x^2+cos(x)
+        // as x^2+cos(x)); else the change of sign of f' does.
         long double f2 = 0;
-        if (!mitZweiterAbleitung || !funktionsWertBei(*zweiterTermTree, x, f2))
+        if (!mitZweiterAbleitung || !funktionsWertBei(*zweiterTermTree, x, f2) ||
+            ableitungNullBei(*zweiterTermTree, x, f2,
+                             stellenUnschaerfe(stellen, x, ersterTermTree.get(), zweiterTermTree.get())))
             f2 = 0;
+        else
+            f2 = f2 > 0 ? 2 * kruemmungsSchranke : -2 * kruemmungsSchranke;
         // On exact polynomials the sign of f'' decides whatever its size.
         const TPolynomProdukt* exakt2 = mitZweiterAbleitung ? exaktesPolynom(*zweiterTermTree) : nullptr;
         const TPolynomProdukt* exakt1 = exaktesPolynom(*ersterTermTree);
