@@ -189,14 +189,12 @@ std::optional<TGefunden> mehrfacheNullstelle(TTermTree& f, TTermTree& a, long do
         const long double u = az == 0 ? nullRegel::schranke(std::fabs(z), 4) : bisektionsUnschaerfe(x1, z, *w);
         if (funktionsWertBei(f, *w, fw) && fw == 0)
             return TGefunden{*w, u};
-        // f changes its sign before its extreme value: the zero lies
-        // between (x^3*(x-10^(-9)) from 2*10^(-9), where the steps shrink
-        // as towards a multiple zero and the guess passes 10^(-9))
-        if (funktionsWertBei(f, *w, fw) && (fw < 0) != (f1 < 0)) {
-            const std::optional<long double> v = vorzeichenGrenze(f, x1, *w, f1, fw);
-            if (v)
-                return TGefunden{*v, bisektionsUnschaerfe(x1, *w, *v)};
-        }
+        // f changes its sign before its extreme value: a zero lies
+        // between, and Newton's steps go on towards it (x^3*(x-10^(-9))
+        // from 2*10^(-9), where the steps shrink as towards a multiple zero
+        // and the guess passes 10^(-9))
+        if (funktionsWertBei(f, *w, fw) && (fw < 0) != (f1 < 0))
+            return std::nullopt;
         // (an extreme value beside 0 where f(0) is 0: the zero 0, x^2)
         if (std::fabs(*w) <= u && funktionsWertBei(f, 0, fw) && fw == 0)
             return TGefunden{0.0L, u};
