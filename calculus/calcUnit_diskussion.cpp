@@ -138,13 +138,28 @@ namespace {
 // -1 when f is defined only left of x near x, 1 only right, 0 on both
 // sides, 2 on neither: a zero of a denominator where the function is
 // defined on one side only (0 for ln(x)/x) ends the domain and is no gap.
+// f is tried right beside x, at 10^(-14) of its size and a few times that
+// (the solver's results are known to those digits, gleicherLoeserWert),
+// at 0 from 10^(-300) up (below the smallest amount a number of the
+// program may have, so no typed datum is finer): a domain that begins 10^(-10)
+// beside x (sqrt(x^2-10^(-20))/x at 0) or reaches x at 10^12
+// (sqrt(x^2-10^24)/(x-10^12-1)) is judged at its own scale. A value too
+// large or too small for the 80-bit range is a value (1/x^2 beside 0).
 int definierteSeite(TTermTree& f, long double x)
 {
+    const long double nah = x != 0 ? 1e-14L * std::fabs(x) : 1e-300L;
     auto seite = [&](long double r) {
         long double y = 0;
-        for (const long double h : {1e-9L, 1e-6L, 1e-3L, 0.1L})
-            if (funktionsWertBei(f, x + r * h * (1 + std::fabs(x)), y))
+        for (long double h = nah; h <= 64 * nah; h *= 4) {
+            const long double s = x + r * h;
+            if (funktionsWertBei(f, s, y))
                 return true;
+            f.treeValue(s);
+            const int fehler = f.termTreeError.number;
+            f.resetError();
+            if (ueberlaufFehler(fehler) || unterlaufFehler(fehler))
+                return true;
+        }
         return false;
     };
     const bool links = seite(-1);

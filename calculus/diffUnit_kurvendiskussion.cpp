@@ -24,8 +24,8 @@
 
 namespace {
 
-// |f''| up to this bound leaves an extreme candidate to the sign-change
-// test.
+// The value standing for a sign of f'' known exactly (a typed polynomial)
+// or beyond the rounding of f'' at the candidate: only its sign is used.
 constexpr long double kruemmungsSchranke = 0.01L;
 
 
@@ -201,28 +201,35 @@ std::vector<long double> reelleNullstellen(const std::vector<long double>& k)
             stellen.push_back(c);
     stellen.push_back(schranke);
     std::vector<long double> null;
-    const long double skala = wurzelSkala(k);
+    // (each stretch holds at most one zero; the only place found twice is
+    // an end shared by two stretches, taken once)
     auto dazu = [&](long double x) {
-        if (null.empty() || std::fabs(x - null.back()) > 1e-12L * std::max(skala, std::fabs(x)))
+        if (null.empty() || x != null.back())
             null.push_back(x);
+    };
+    // The polynomial's value at x is 0 within the rounding of its terms
+    // (Horner's scheme: two steps per degree, by core/nullRegel.h).
+    auto istNull = [&](long double x, long double y) {
+        long double s = 0;
+        long double p = 1;
+        for (std::size_t j = 0; j <= n; ++j, p *= std::fabs(x))
+            s += std::fabs(k[j]) * p;
+        return nullRegel::istNull(y, s, 2 * static_cast<long double>(n) + 2);
     };
     for (std::size_t i = 0; i + 1 < stellen.size(); ++i) {
         long double a = stellen[i];
         long double b = stellen[i + 1];
         long double fa = polynomWert(k, a);
         const long double fb = polynomWert(k, b);
-        // The polynomial's scale at a: values within its rounding are 0.
-        auto istNull = [&](long double x, long double y) {
-            long double s = 0;
-            long double p = 1;
-            for (std::size_t j = 0; j <= n; ++j, p *= std::fabs(x))
-                s += std::fabs(k[j]) * p;
-            return std::fabs(y) <= 64 * std::numeric_limits<long double>::epsilon() * s;
-        };
         if (i > 0 && istNull(a, fa)) {
             dazu(a);
             continue;
         }
+        // a zero of the derivative where the polynomial is 0 within its
+        // rounding is the zero of this stretch, taken as the next one's
+        // start (a multiple zero, whose sign the rounding may flip)
+        if (i + 2 < stellen.size() && istNull(b, fb))
+            continue;
         if ((fa < 0) == (fb < 0) || fb == 0)
             continue;
         for (int schritt = 0; schritt < 200 && b - a > 0; ++schritt) {
@@ -247,6 +254,28 @@ std::vector<long double> reelleNullstellen(const std::vector<long double>& k)
         dazu(stellen[stellen.size() - 2]);
     std::sort(null.begin(), null.end());
     return null;
+}
+
+// Brings each zero of g that Newton's search found to the last digit with
+// verfeinern, except 0 where g(0) is 0 (nothing left to refine: 0 for
+// x^3-3*10^(-18)*x stays 0 beside the zeros at 1,7*10^(-9)); a place that
+// the refinement brings onto one listed before is listed once.
+template <typename F>
+void newtonStellenVerfeinern(TDiffTermTree& g, TSortListe& l, F verfeinern)
+{
+    std::vector<long double> gesehen;
+    for (int i = 0; i < l.count();) {
+        TVektorR2& v = punktN(l, i)->punkt.v;
+        long double y = 0;
+        if (v.x != 0 || !funktionsWertBei(g, v.x, y) || y != 0)
+            v.x = verfeinern(v.x);
+        if (std::any_of(gesehen.begin(), gesehen.end(), [&v](long double x) { return gleicheStelle(x, v.x); })) {
+            l.deleteN(static_cast<TListe::Word>(i));
+            continue;
+        }
+        gesehen.push_back(v.x);
+        ++i;
+    }
 }
 
 }  // namespace
@@ -328,6 +357,13 @@ TDiffMethoden::TGetipptesPolynom TDiffMethoden::getipptesPolynom(TDiffTermTree& 
             }
             skala *= std::pow(s, static_cast<long double>(a));
         }
+        // (10^(-9) of the amounts only tells the typed polynomial from a
+        // tree that stands for another function; it cannot change a
+        // verdict: where it holds, the sketch decides on the typed
+        // polynomial, which is the function typed, exactly; where not, on
+        // the tree. The tree may be multiplied out, and its rounding then
+        // exceeds that of the factors' terms by far, so the rounding rule
+        // of core/nullRegel.h would refuse typed polynomials.)
         if (y != exakt && !(std::fabs(y - exakt) <= 1e-9L * skala))
             return ergebnis;
     }
@@ -363,6 +399,11 @@ std::optional<TExponentialProdukt> TDiffMethoden::getippteExponentialFunktion(TD
         const long double logC = std::log(verhaeltnis) - exponentWert(*e, x);
         if (!erster)
             erster = std::pair(x, logC);
+        // (a difference of logarithms is the relative difference of the
+        // factors c, scale-free; 10^(-9) only tells p * E from a tree that
+        // stands for another function and cannot change a verdict: where
+        // it holds, the zeros and signs are those of the typed polynomial
+        // factor, exactly)
         else if (!(std::fabs(logC - erster->second) <= 1e-9L * std::max(1.0L, std::fabs(logC))))
             return std::nullopt;
     }
@@ -702,10 +743,8 @@ bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long 
         auto l = nullPunkteMitNewton(t, li, re, false, gemeldet, fehler, abgebrochen);
         nullstellen = l != nullptr ? std::move(l) : std::make_unique<TSortListe>();
         // (to the last digit, as the zeros of the derivatives)
-        for (int i = 0; i < nullstellen->count(); ++i) {
-            TVektorR2& v = punktN(*nullstellen, i)->punkt.v;
-            v.x = newtonStelleVerfeinern(t, v.x, li, re);
-        }
+        newtonStellenVerfeinern(t, *nullstellen,
+                                [&](long double x) { return newtonStelleVerfeinern(t, x, li, re); });
         if (abgebrochen)
             melden("Das Newton-Verfahren wurde nach der Bestimmung von " +
                    anzahl(maxNewtonErgebnisse) + " Nullstellen abgebrochen");
@@ -786,10 +825,9 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
                                          fehler, abgebrochen);
         // The search stops some digits before the last; the change of sign
         // beside each zero brings it there.
-        for (int i = 0; kandidaten != nullptr && i < kandidaten->count(); ++i) {
-            TVektorR2& v = punktN(*kandidaten, i)->punkt.v;
-            v.x = newtonStelleVerfeinern(*ableitung, v.x, li, re);
-        }
+        if (kandidaten != nullptr)
+            newtonStellenVerfeinern(*ableitung, *kandidaten,
+                                    [&](long double x) { return newtonStelleVerfeinern(*ableitung, x, li, re); });
         if (abgebrochen)
             melden("Das Newton-Verfahren wurde nach der Bestimmung von " +
                    anzahl(maxNewtonErgebnisse) + " Nullstellen der " + n +
@@ -859,26 +897,39 @@ void TDiffMethoden::polynomNullstellenErgaenzen(TDiffTermTree& ableitung, TSortL
     if (!leser.noError() || !leser.lesen(k))
         return;
     std::string ergaenzt;
-    // A zero already found is the same within a tiny part of the size of
-    // the zeros (10^(-13) and 2*10^(-13) are two).
     const long double skala = wurzelSkala(k);
-    for (const long double x : reelleNullstellen(k)) {
+    const std::vector<long double> null = reelleNullstellen(k);
+    for (std::size_t j = 0; j < null.size(); ++j) {
+        const long double x = null[j];
         long double y = 0;
         if (!funktionsWertBei(ableitung, x, y))
             continue;
         // Coefficients rounded to 80 bits are a different polynomial where
         // a high power was multiplied out ((x-0,7)^150+1 has no real zero,
         // its 80-bit coefficients have many): a zero found on them counts
-        // only where the term itself changes its sign right beside it.
-        const long double d = 1e-9L * std::max(skala, std::fabs(x));
+        // only where the term itself changes its sign right beside it, at
+        // 10^(-9) of the size of the zeros, and never beyond halfway to a
+        // neighbouring zero (zeros 10^(-12) apart at 10^12 are tested each
+        // on its own side). The 10^(-9) only places the test beside x, far
+        // above the rounding of the term there; the neighbours bound it, so
+        // it cannot merge two zeros or cross one.
+        long double d = 1e-9L * std::max(skala, std::fabs(x));
+        if (j > 0)
+            d = std::min(d, (x - null[j - 1]) / 2);
+        if (j + 1 < null.size())
+            d = std::min(d, (null[j + 1] - x) / 2);
         long double yl = 0;
         long double yr = 0;
         if (!funktionsWertBei(ableitung, x - d, yl) || !funktionsWertBei(ableitung, x + d, yr) || yl == 0 ||
             yr == 0 || (yl < 0) == (yr < 0))
             continue;
+        // A zero found before is the same where it lies within that test
+        // stretch or within the solver's digits.
         bool schonDa = false;
-        for (int i = 0; i < kandidaten.count() && !schonDa; ++i)
-            schonDa = std::fabs(punktN(kandidaten, i)->punkt.v.x - x) <= 1e-9L * std::max(skala, std::fabs(x));
+        for (int i = 0; i < kandidaten.count() && !schonDa; ++i) {
+            const long double c = punktN(kandidaten, i)->punkt.v.x;
+            schonDa = gleicherLoeserWert(c, x) || std::fabs(c - x) < d;
+        }
         if (schonDa)
             continue;
         kandidaten.insert(new TTPunkt(TVektorR2{x, 0}, TPunktArt::SchnittpunktXAchse, clBlue));
@@ -953,9 +1004,16 @@ void TDiffMethoden::extremaKlassifizieren(TDiffTermTree& t, TSortListe& kandidat
         }
         if (sonderfallErledigt(sonderfallKlassifizieren(1, t, stellen, p, y, nullptr), kandidaten, i))
             continue;
+        // f'' decides where it is not 0 within its rounding and the
+        // uncertainty of x as a zero of f' (at any size: 10^(-9)*x^2+cos(x)
+        // as x^2+cos(x)); else the change of sign of f' does.
         long double f2 = 0;
-        if (!mitZweiterAbleitung || !funktionsWertBei(*zweiterTermTree, x, f2))
+        if (!mitZweiterAbleitung || !funktionsWertBei(*zweiterTermTree, x, f2) ||
+            ableitungNullBei(*zweiterTermTree, x, f2,
+                             stellenUnschaerfe(stellen, x, ersterTermTree.get(), zweiterTermTree.get())))
             f2 = 0;
+        else
+            f2 = f2 > 0 ? 2 * kruemmungsSchranke : -2 * kruemmungsSchranke;
         // On exact polynomials the sign of f'' decides whatever its size.
         const TPolynomProdukt* exakt2 = mitZweiterAbleitung ? exaktesPolynom(*zweiterTermTree) : nullptr;
         const TPolynomProdukt* exakt1 = exaktesPolynom(*ersterTermTree);
@@ -1249,6 +1307,9 @@ void TDiffMethoden::grenzWertBestimmungDiskussion()
                      kopie->funktionsVariable + (plus ? " gegen plus unendlich" : " gegen minus unendlich") +
                      (vz > 0 ? " gegen plus unendlich" : " gegen minus unendlich"));
         } else
+            // (the limit at infinity is decided symbolically: the search
+            // takes no tolerance from its epsilon, which is kept for the
+            // interface alone and cannot change a verdict)
             ohneNeueRegelZeilen([&] {
                 art = grenzWertBestimmungGegenUnendlich(*kopie, plus, 1e-6L, 100, 100, grenzwert,
                                                         erledigt, getippt, roh);

@@ -26,11 +26,45 @@ namespace {
 // evaluation gives 0 there); there is no absolute bound on f or on the step.
 // A zero of higher multiplicity, approached only linearly, is taken where a
 // few more steps of the same kind would cross it (see mehrfacheNullstelle).
-// Near 0 a zero is taken onto 0 where f(0) is 0 (a multiple zero at 0, x^3,
-// is approached slowly) or undefined; that bound only says which of the
-// places f(0) = 0 decides exactly the search has reached.
-constexpr long double nullRundung = 1e-4L;
-constexpr long double punktToleranz = 0.01L;
+// Each place found carries the distance its search last moved (the last
+// step, or the stretch a bisection ended on): near 0 a place is taken onto
+// 0 where f(0) is 0 (a multiple zero at 0, x^3, is approached slowly) or
+// undefined, and 0 lies within that distance; two places are one zero where
+// each lies within that distance of the other.
+
+// The start values: li, li + h, ... up to re with h = 0,01, and a hundred
+// of them at least, so that an interval of 10^(-8) is searched at its own
+// scale (the tab allows 1000 in length: at most 100001 start values).
+// Where the position is too large for a step h to change it (10^18), the
+// next representable number is the next start value.
+constexpr long double rasterSchritt = 0.01L;
+constexpr long double mindestStartwerte = 100;
+
+long double startSchritt(long double li, long double re)
+{
+    return std::min(rasterSchritt, (re - li) / mindestStartwerte);
+}
+
+std::vector<long double> startWerte(long double li, long double re)
+{
+    const long double h = startSchritt(li, re);
+    std::vector<long double> s;
+    for (long double x = li; x <= re;) {
+        s.push_back(x);
+        const long double naechste = x + h;
+        x = naechste > x ? naechste : std::nextafter(x, re + 1);
+    }
+    return s;
+}
+
+// Where two zeros were found with no start value between them, start
+// values between them are tried as well: zeros at 10^(-9), 2*10^(-9) and
+// 3*10^(-9) in [-1; 1] lie between two start values, and the search from
+// either side finds only the outer ones. Seven start values split each
+// such stretch; the stretches between new zeros are split again. Each new
+// zero adds at most two stretches, and the search ends after
+// maxNewtonErgebnisse zeros, so the work stays a few hundred start values.
+constexpr int zwischenStartwerte = 7;
 // The solver's refusal of a polynomial beyond its degree limit, for a term
 // without a denominator (its own text speaks of one).
 const char* const gradGrenzeText = "Der Grad eines im Funktionsterm vorkommenden Polynoms darf nicht größer als 10 "
@@ -53,15 +87,14 @@ bool istNull(const TTermTree& t, const TBinTreeNode* b)
     return t.istZahl(b, z) && z == 0;
 }
 
-// The values of a tree at the start values of the Newton search (li,
-// li + 0,01, ... up to re, added up as the search adds them), computed in
-// one pass; wertBei gives what funktionsWertBei gives at the k-th of them.
+// The values of a tree at the start values of the Newton search,
+// computed in one pass; wertBei gives what funktionsWertBei gives at the
+// k-th of them.
 class TRasterWerte {
 public:
-    TRasterWerte(TTermTree& t, long double li, long double re)
+    TRasterWerte(TTermTree& t, const std::vector<long double>& stellen)
+        : stellen_(stellen)
     {
-        for (long double s = li; s <= re; s += 0.01L)
-            stellen_.push_back(s);
         werte_.resize(stellen_.size());
         fehler_.resize(stellen_.size());
         t.treeValues(stellen_, werte_, fehler_);
@@ -102,17 +135,32 @@ std::optional<long double> vorzeichenGrenze(TTermTree& g, long double a, long do
     return vorzeichenWechselStelle(g, a, b, ga, gb, 128);
 }
 
+// A place the search settled on and the distance it last moved there
+// (how far the place is known).
+struct TGefunden {
+    long double x = 0;
+    long double unschaerfe = 0;
+};
+
+// The distance a bisection of the stretch from a to b ends on: 2^(-128) of
+// it, or neighbouring numbers at x.
+long double bisektionsUnschaerfe(long double a, long double b, long double x)
+{
+    return std::max(std::fabs(b - a) * 0x1p-127L, nullRegel::schranke(std::fabs(x), 4));
+}
+
 // Newton's steps shrink by the same ratio q (0 < q < 1, in the last two
 // steps alike) towards a zero of multiplicity m = 1/(1 - q), which lies
 // some m steps ahead of x1 (f1 = f(x1), a1 = f'(x1)): where f changes its
 // sign within twice that, the zero lies there (odd m); where f' does, f has
 // an extreme value there, a zero (even m) only where f is 0 within the
-// rounding of its terms. The place found, or nullopt to step on; kein is
-// set where the extreme value is no zero (the search from this start value
-// ends: 3x^2 + 10^(-25) has none near 0). The ratio only says where to look:
-// the change of sign or the value 0 decides.
-std::optional<long double> mehrfacheNullstelle(TTermTree& f, TTermTree& a, long double x1, long double f1,
-                                               long double a1, const long double (&schritte)[3], bool& kein)
+// rounding of its terms, or where f(0) is 0 and 0 lies within the stretch
+// the bisection ended on (x^2). The place found, or nullopt to step on;
+// kein is set where the extreme value is no zero (the search from this
+// start value ends: 3x^2 + 10^(-25) has none near 0). The ratio only says
+// where to look: the change of sign or the value 0 decides.
+std::optional<TGefunden> mehrfacheNullstelle(TTermTree& f, TTermTree& a, long double x1, long double f1,
+                                             long double a1, const long double (&schritte)[3], bool& kein)
 {
     kein = false;
     const long double q = schritte[0] / schritte[1];
@@ -124,19 +172,33 @@ std::optional<long double> mehrfacheNullstelle(TTermTree& f, TTermTree& a, long 
     long double az = 0;
     if (!funktionsWertBei(f, z, fz) || !funktionsWertBei(a, z, az))
         return std::nullopt;
+    // (a place where f is 0 is known to the rounding of x)
     if (fz == 0)
-        return z;
-    if ((fz < 0) != (f1 < 0))
-        return vorzeichenGrenze(f, x1, z, f1, fz);
+        return TGefunden{z, nullRegel::schranke(std::fabs(z), 4)};
+    if ((fz < 0) != (f1 < 0)) {
+        const std::optional<long double> v = vorzeichenGrenze(f, x1, z, f1, fz);
+        if (!v)
+            return std::nullopt;
+        return TGefunden{*v, bisektionsUnschaerfe(x1, z, *v)};
+    }
     if (az != 0 && (az < 0) == (a1 < 0))
         return std::nullopt;
     const std::optional<long double> w = az == 0 ? std::optional(z) : vorzeichenGrenze(a, x1, z, a1, az);
     long double fw = 0;
-    if (w && funktionsWertBei(f, *w, fw) && fw == 0)
-        return w;
-    // (an extreme value beside 0 where f(0) is 0: the zero 0, x^2)
-    if (w && std::fabs(*w) < nullRundung && funktionsWertBei(f, 0, fw) && fw == 0)
-        return 0.0L;
+    if (w) {
+        const long double u = az == 0 ? nullRegel::schranke(std::fabs(z), 4) : bisektionsUnschaerfe(x1, z, *w);
+        if (funktionsWertBei(f, *w, fw) && fw == 0)
+            return TGefunden{*w, u};
+        // f changes its sign before its extreme value: a zero lies
+        // between, and Newton's steps go on towards it (x^3*(x-10^(-9))
+        // from 2*10^(-9), where the steps shrink as towards a multiple zero
+        // and the guess passes 10^(-9))
+        if (funktionsWertBei(f, *w, fw) && (fw < 0) != (f1 < 0))
+            return std::nullopt;
+        // (an extreme value beside 0 where f(0) is 0: the zero 0, x^2)
+        if (std::fabs(*w) <= u && funktionsWertBei(f, 0, fw) && fw == 0)
+            return TGefunden{0.0L, u};
+    }
     kein = true;
     return std::nullopt;
 }
@@ -378,21 +440,20 @@ struct TBedingung {
     std::optional<TExakteBedingung> exakt;
 };
 
-// The sign of u at a zero x of one case: 1 or -1, 0 where u(x) is 0 within
-// the rounding of the zero (measured against x*u'(x), the change of u over
-// the zero's own size) or u has no value at x.
-int vorzeichenBei(TDiffTermTree& u, long double x)
+// The sign of u at a zero x of one case: 1 or -1, 0 where u has no value
+// at x or is 0 within the uncertainty of x (the solver's results are known
+// to 10^(-14) of their size, gleicherLoeserWert): where u changes its sign
+// there or changes by as much as it is (ableitungNullBei). No size of the
+// data enters: a zero 10^(-12) of its size beside the argument's zero has
+// the argument's sign there.
+using TNullBei = bool (*)(TDiffTermTree&, long double, long double, long double);
+
+int vorzeichenBei(TDiffTermTree& u, long double x, TNullBei ableitungNullBei)
 {
     long double ux = 0;
     if (!funktionsWertBei(u, x, ux) || !std::isfinite(ux) || ux == 0)
         return 0;
-    const long double h = x == 0 ? 1e-6L : std::fabs(x) * 1e-6L;
-    long double links = 0;
-    long double rechts = 0;
-    long double groesse = 0;
-    if (funktionsWertBei(u, x - h, links) && funktionsWertBei(u, x + h, rechts))
-        groesse = std::fabs(x * (rechts - links) / (2 * h));
-    if (std::fabs(ux) <= 1e-9L * groesse)
+    if (ableitungNullBei(u, x, ux, 1e-14L * std::fabs(x)))
         return 0;
     return ux > 0 ? 1 : -1;
 }
@@ -665,7 +726,15 @@ std::optional<TExakteBedingung> exaktZuordnen(const std::string& text, bool nega
 }
 
 // Whether the polynomial d stands for the case term: their values at a few
-// positions agree within the rounding of the term's numbers.
+// positions agree within the digits the printed case term carries. The
+// case term is the text of the derivative with its numbers printed to 15
+// digits (exaktZuordnen matches its arguments to the typed ones to 10^(-12)
+// of each coefficient alike); against the sum of the amounts of d's terms
+// the values agree to 10^(-12) where d is the polynomial the text stands
+// for. This says only how far the printed digits reach, no size of the
+// data: the case itself is chosen by its exact conditions, and this check
+// only confirms that the printed term is that case's polynomial, else the
+// case is solved on the printed term.
 bool stimmtUeberein(TDiffTermTree& fallTerm, const TPolynomQ& d)
 {
     int verglichen = 0;
@@ -679,7 +748,7 @@ bool stimmtUeberein(TDiffTermTree& fallTerm, const TPolynomQ& d)
             skala += std::fabs(gerundet(k)) * potenz;
             potenz *= std::fabs(x);
         }
-        if (!(std::fabs(y - gerundet(wertQ(d, binaerwert(x)))) <= 1e-9L * skala))
+        if (!(std::fabs(y - gerundet(wertQ(d, binaerwert(x)))) <= 1e-12L * skala))
             return false;
         ++verglichen;
     }
@@ -916,7 +985,8 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteFallweise(TDiffTermTree& t,
                 const long double x = static_cast<const TTPunkt*>(loesungen->getElemN(j))->punkt.v.x;
                 if (std::isfinite(x) &&
                     std::all_of(f.bedingungen.begin(), f.bedingungen.end(), [x](const TBedingung& b) {
-                        return vorzeichenBei(*b.argument.baum, x) == (b.negativ ? -1 : 1);
+                        return vorzeichenBei(*b.argument.baum, x, &TDiffMethoden::ableitungNullBei) ==
+                               (b.negativ ? -1 : 1);
                     }))
                     stellen.push_back(x);
             }
@@ -989,33 +1059,20 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
     if (anzeige != nullptr)
         anzeige->bedienungSperren(true);
 
-    // The values of f and f' at the start values, all at once: the same
-    // values as one by one, at a fraction of the cost.
-    const TRasterWerte f(t, li, re);
-    const TRasterWerte a(ableitungsBaum, li, re);
-    std::size_t k = 0;
-    for (long double s = li; s <= re && !abgebrochen; s += 0.01L, ++k) {
-        if (anzeige != nullptr)
-            anzeige->ereignisseVerarbeiten();
-        // The window was closed meanwhile: the search ends with what it
-        // found so far.
-        if (sucheAbbrechen)
-            break;
-        long double fs = 0;
-        long double as = 0;
-        if (!f.wertBei(k, fs)) {
-            fehler = true;
-            if (anzeigen) {
-                t.treeValue(s);
-                melden(t.getErrorText());
-                t.resetError();
-                gemeldet = true;
-            }
-            continue;
+    // the places found, ascending, with the distance each search last moved
+    std::vector<TGefunden> gefunden;
+    auto fehlerMelden = [&](long double x) {
+        fehler = true;
+        if (anzeigen) {
+            t.treeValue(x);
+            melden(t.getErrorText());
+            t.resetError();
+            gemeldet = true;
         }
-        // (f' is 0 within the rounding of its terms: no step from here)
-        if (!a.wertBei(k, as) || as == 0)
-            continue;
+    };
+    // Newton's search from the start value s (fs = f(s), as = f'(s)):
+    // the place it settles on in [li; re], if any.
+    auto suchen = [&](long double s, long double fs, long double as) -> std::optional<TGefunden> {
         long double x0 = s;
         long double x1 = s - fs / as;
         // Newton's last three steps, the latest first
@@ -1027,76 +1084,63 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
             long double f1 = 0;
             long double a1 = 0;
             if (!funktionsWertBei(t, x1, f1)) {
-                fehler = true;
-                if (anzeigen) {
-                    t.treeValue(x1);
-                    melden(t.getErrorText());
-                    t.resetError();
-                    gemeldet = true;
-                }
-                break;
+                fehlerMelden(x1);
+                return std::nullopt;
             }
             if (!funktionsWertBei(ableitungsBaum, x1, a1))
-                break;
+                return std::nullopt;
             // Arrived where f is 0 within the rounding of its terms, or
             // where the step lies within the rounding of x; flat where f is
             // not 0 (e^(-x) at 30), the search from here ends.
+            // (a place where f is 0 is known to the rounding of x)
             long double x2 = x1;
-            long double x = x1;
+            TGefunden g{x1, nullRegel::schranke(std::fabs(x1), 4)};
             bool angekommen = f1 == 0;
             if (!angekommen) {
                 if (a1 == 0)
-                    break;
+                    return std::nullopt;
                 const long double newtonSchritt = f1 / a1;
                 x2 = x1 - newtonSchritt;
                 if (!std::isfinite(x2))
-                    break;
+                    return std::nullopt;
                 angekommen = schrittGesetzt(x1, x2, schritte[0]);
                 if (angekommen)
-                    x = x2;
+                    g = {x2, std::fabs(newtonSchritt)};
                 schritte[2] = schritte[1];
                 schritte[1] = schritte[0];
                 schritte[0] = newtonSchritt;
                 if (!angekommen && schritt >= 1) {
                     bool kein = false;
-                    if (const std::optional<long double> m =
+                    if (const std::optional<TGefunden> m =
                             mehrfacheNullstelle(t, ableitungsBaum, x1, f1, a1, schritte, kein)) {
                         angekommen = true;
-                        x = x2 = *m;
+                        g = *m;
+                        x2 = m->x;
                     } else if (kein) {
-                        break;
+                        return std::nullopt;
                     }
                 }
             }
-            if (angekommen && x2 >= li && x2 <= re) {
+            if (angekommen) {
+                if (x2 < li || x2 > re)
+                    return std::nullopt;
                 // Taken onto 0 where 0 is a zero, or where f has no value
                 // at 0, so that steps settled beside a pole there
-                // (x+1/x) are dropped below; a zero beside 0 where f(0)
-                // is not 0 (x-10^(-5)) stays where it is.
+                // (x+1/x) are dropped below, when 0 lies within the
+                // distance the search last moved; a zero beside 0 where
+                // f(0) is not 0 (x-10^(-5)), or that the search tells from
+                // 0 (10^(-9) for x*(x-10^(-9))), stays where it is.
                 long double f0 = 0;
-                if (std::fabs(x) < nullRundung && (!funktionsWertBei(t, 0, f0) || f0 == 0))
-                    x = 0;
+                if (std::fabs(g.x) <= g.unschaerfe && (!funktionsWertBei(t, 0, f0) || f0 == 0))
+                    g.x = 0;
                 long double fx = 0;
-                if (funktionsWertBei(t, x, fx)) {
-                    auto* p = new TTPunkt(TVektorR2{x, 0}, TPunktArt::SchnittpunktXAchse, clBlue,
-                                          punktToleranz);
-                    bool schonDa = false;
-                    for (int i = 0; i < ergebnisListe->count() && !schonDa; ++i)
-                        schonDa = std::fabs(static_cast<const TTPunkt*>(ergebnisListe->getElemN(i))
-                                                ->punkt.v.x -
-                                            x) <= punktToleranz;
-                    if (schonDa)
-                        delete p;
-                    else
-                        ergebnisListe->insert(p);
-                    if (ergebnisListe->count() >= maxNewtonErgebnisse)
-                        abgebrochen = true;
-                }
-                break;
+                if (!funktionsWertBei(t, g.x, fx))
+                    return std::nullopt;
+                return g;
             }
             if (!ersterSchritt) {
                 if (x2 < li || x2 > re)
-                    break;
+                    return std::nullopt;
                 // A step back the way it came ends the search from here,
                 // unless it is a tiny part of the step before (the last
                 // steps of a fast convergence may close in from both sides,
@@ -1104,13 +1148,159 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
                 // whether a place is a zero is decided above.
                 if (((x2 > x1 && x1 < x0) || (x2 <= x1 && x1 > x0)) &&
                     !(std::fabs(x2 - x1) <= std::fabs(x1 - x0) * 0x1p-10L))
-                    break;
+                    return std::nullopt;
             }
             x0 = x1;
             x1 = x2;
             ersterSchritt = false;
         }
+        return std::nullopt;
+    };
+    // Keeps a place unless it is one found before: its neighbour among them
+    // within the distances both searches last moved (each lies that near
+    // the zero it stands for), or within the rounding of their size, or
+    // where f is no more than its rounding between them: at a quarter,
+    // half and three quarters of the way Newton's step |f/f'| reaches no
+    // further than a quarter of their distance. f's evaluation sets a sum
+    // within the rounding of its terms to 0 on a stretch around a zero
+    // (x^2-2 a few units of the last place around sqrt(2); more where the
+    // terms cancel, as 3*x^2-3*10^(-18) beside x^4 at 10^(-9)), and the
+    // search settles anywhere there; between two zeros f rises at least as
+    // far as that step ((x-a)*(x-b) has |f/f'| = 3/8 of the distance at a
+    // quarter), and a third zero halfway between two (sin(10*x)) leaves
+    // f large at the quarters. A pole between two zeros makes that step
+    // small as well (sqrt3(x)*e^x: f'' at -0,91 and 0,24 with its pole at
+    // 0): the test is made only on places within 2^(-40) of their size,
+    // far above their rounding; it says where to look, the step decides.
+    // Returns whether it is new.
+    auto nullDazwischen = [&](long double l, long double r) {
+        const long double viertel = std::fabs(r - l) / 4;
+        if (!(std::fabs(r - l) <= 0x1p-40L * std::max(std::fabs(l), std::fabs(r))))
+            return false;
+        for (const long double anteil : {0.25L, 0.5L, 0.75L}) {
+            long double y = 0;
+            long double ay = 0;
+            const long double p = l + (r - l) * anteil;
+            if (!funktionsWertBei(t, p, y))
+                return false;
+            if (y != 0 && !(funktionsWertBei(ableitungsBaum, p, ay) && std::fabs(y) <= std::fabs(ay) * viertel))
+                return false;
+        }
+        return true;
+    };
+    auto aufnehmen = [&](const TGefunden& g) {
+        const auto oben = std::lower_bound(gefunden.begin(), gefunden.end(), g.x,
+                                           [](const TGefunden& a, long double x) { return a.x < x; });
+        for (auto i = oben == gefunden.begin() ? oben : oben - 1; i != gefunden.end() && i <= oben; ++i)
+            if (gleicheStelle(i->x, g.x) || std::fabs(i->x - g.x) <= i->unschaerfe + g.unschaerfe ||
+                nullDazwischen(i->x, g.x))
+                return false;
+        gefunden.insert(std::upper_bound(gefunden.begin(), gefunden.end(), g,
+                                         [](const TGefunden& a, const TGefunden& b) { return a.x < b.x; }),
+                        g);
+        if (static_cast<int>(gefunden.size()) >= maxNewtonErgebnisse)
+            abgebrochen = true;
+        return true;
+    };
+    auto weiter = [&]() {
+        if (abgebrochen || sucheAbbrechen)
+            return false;
+        if (anzeige != nullptr)
+            anzeige->ereignisseVerarbeiten();
+        // The window was closed meanwhile: the search ends with what it
+        // found so far.
+        return !sucheAbbrechen;
+    };
+
+    // The values of f and f' at the start values, all at once: the same
+    // values as one by one, at a fraction of the cost.
+    const std::vector<long double> starts = startWerte(li, re);
+    const TRasterWerte f(t, starts);
+    const TRasterWerte a(ableitungsBaum, starts);
+    for (std::size_t k = 0; k < starts.size() && weiter(); ++k) {
+        long double fs = 0;
+        long double as = 0;
+        if (!f.wertBei(k, fs)) {
+            fehlerMelden(starts[k]);
+            continue;
+        }
+        // (f' is 0 within the rounding of its terms: no step from here)
+        if (!a.wertBei(k, as) || as == 0)
+            continue;
+        if (const std::optional<TGefunden> g = suchen(starts[k], fs, as))
+            aufnehmen(*g);
     }
+
+    // Newton's search from a start value s between the grid's: the place
+    // found, where it is a new one.
+    auto versuchen = [&](long double s) -> std::optional<TGefunden> {
+        long double fs = 0;
+        long double as = 0;
+        if (!funktionsWertBei(t, s, fs)) {
+            fehlerMelden(s);
+            return std::nullopt;
+        }
+        if (!funktionsWertBei(ableitungsBaum, s, as) || as == 0)
+            return std::nullopt;
+        const std::optional<TGefunden> g = suchen(s, fs, as);
+        return g && aufnehmen(*g) ? g : std::nullopt;
+    };
+
+    // Around each zero found, start values at h/4, h/16, ... on either
+    // side, down to the rounding of its position: a zero 10^(-9) beside a
+    // multiple one at 0 (x^3*(x-10^(-9))), which the search from the grid
+    // passes by, is found from there. At most 64 start values per zero.
+    const long double h = startSchritt(li, re);
+    std::vector<long double> umgebung;
+    for (const TGefunden& g : gefunden)
+        umgebung.push_back(g.x);
+    while (!umgebung.empty() && weiter()) {
+        const long double z = umgebung.back();
+        umgebung.pop_back();
+        long double d = h;
+        for (int k = 0; k < 32 && weiter(); ++k) {
+            d /= 4;
+            if (d <= nullRegel::schranke(std::fabs(z), 4))
+                break;
+            for (const long double s : {z - d, z + d})
+                if (s >= li && s <= re && s != z)
+                    if (const std::optional<TGefunden> g = versuchen(s))
+                        umgebung.push_back(g->x);
+        }
+    }
+
+    // Stretches between two zeros without a start value between them.
+    std::vector<std::pair<long double, long double>> offen;
+    auto ohneStartwert = [&](long double l, long double r) {
+        const auto i = std::upper_bound(starts.begin(), starts.end(), l);
+        return i == starts.end() || *i >= r;
+    };
+    for (std::size_t i = 0; i + 1 < gefunden.size(); ++i)
+        if (ohneStartwert(gefunden[i].x, gefunden[i + 1].x))
+            offen.emplace_back(gefunden[i].x, gefunden[i + 1].x);
+    while (!offen.empty() && weiter()) {
+        const auto [l, r] = offen.back();
+        offen.pop_back();
+        std::vector<long double> neu;
+        for (int j = 1; j <= zwischenStartwerte && weiter(); ++j) {
+            const long double s = l + (r - l) * j / (zwischenStartwerte + 1);
+            if (s > l && s < r)
+                if (const std::optional<TGefunden> g = versuchen(s); g && g->x > l && g->x < r)
+                    neu.push_back(g->x);
+        }
+        // the stretches on either side of each new zero
+        std::sort(neu.begin(), neu.end());
+        long double links = l;
+        for (const long double x : neu) {
+            offen.emplace_back(links, x);
+            links = x;
+        }
+        if (!neu.empty())
+            offen.emplace_back(links, r);
+    }
+
+    for (const TGefunden& g : gefunden)
+        ergebnisListe->insert(new TTPunkt(TVektorR2{g.x, 0}, TPunktArt::SchnittpunktXAchse, clBlue));
     if (anzeige != nullptr)
         anzeige->bedienungSperren(false);
     sucheLaeuft = false;

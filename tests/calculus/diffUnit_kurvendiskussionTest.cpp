@@ -1639,6 +1639,33 @@ TEST(Kurvendiskussion, ASaddleFoundOnlyAmongTheInflectionCandidatesIsKept)
 // changes its sign at both; with c = 0 they are saddle points, with a slope
 // c that is 10^(-17) ... 10^(-25) of the size of f' around (at a = 10^(-9),
 // 1 and 10^12) inflection points.
+// An extremum is classified by f'' wherever f'' is not 0 within its
+// rounding and the uncertainty of the place, at every scale of x and of
+// the function: x*ln(x) scaled by 10^(-9) and 10^12, or with x scaled by
+// 10^9, has its minimum by the same worked step.
+TEST(Kurvendiskussion, SecondDerivativeDecidesAtEveryScale)
+{
+    const struct {
+        const char* term;
+        long double x, y;
+    } faelle[] = {
+        {"x*ln(x)", 0.36787944117144232160L, -0.36787944117144232160L},
+        {"10^(-9)*x*ln(x)", 0.36787944117144232160L, -0.36787944117144232160e-9L},
+        {"10^12*x*ln(x)", 0.36787944117144232160L, -0.36787944117144232160e12L},
+        {"x*ln(10^(-9)*x)", 0.36787944117144232160e9L, -0.36787944117144232160e9L},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        Untersuchung u(f.term, B::berechneExtremwerte, TDiskussion::nurExtremwerte);
+        erwartePunkte(besonderePunkte(u), {{A::Tiefpunkt, f.x, f.y}}, f.term);
+        const std::vector<std::string> r = u.regeln();
+        EXPECT_TRUE(std::any_of(r.begin(), r.end(), [](const std::string& z) {
+            return z.find("die zweite Ableitung positiv ist, liegt an dieser Stelle ein Tiefpunkt vor") !=
+                   std::string::npos;
+        }));
+    }
+}
+
 TEST(Kurvendiskussion, TinySlopeAtAnInflectionPointIsASlope)
 {
     const struct {

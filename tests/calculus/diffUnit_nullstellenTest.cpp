@@ -162,6 +162,82 @@ TEST(Nullstellen, NewtonKeepsZerosByRoundingNotByFixedBounds)
     }
 }
 
+// Newton's search at the scale of its data: zeros 10^(-9) apart near 0, at
+// 1 and at 10^12 are each found once, neither taken onto 0 nor merged with
+// a neighbour, whether the interval is [-1; 1] (the zeros lie between two
+// start values) or as small as the zeros; in an interval at 10^18, where a
+// step of 0,01 does not change the position, the search still ends. The
+// references are exact: the data are rational or multiples of pi.
+TEST(Nullstellen, NewtonFindsZerosAtTheScaleOfTheData)
+{
+    const long double pi = 3.14159265358979323846264338327950288L;
+    const struct {
+        const char* term;
+        long double li, re;
+        std::vector<long double> stellen;
+    } faelle[] = {
+        {"(x-10^(-9))*(x-3*10^(-9))*x", -1, 1, {0, 1e-9L, 3e-9L}},
+        {"(x-10^(-9))*(x-3*10^(-9))*x", -1e-8L, 1e-8L, {0, 1e-9L, 3e-9L}},
+        {"(x-10^(-9))*(x-3*10^(-9))*e^x", -1, 1, {1e-9L, 3e-9L}},
+        {"(x-10^(-9))*(x-2*10^(-9))*(x-3*10^(-9))", -1, 1, {1e-9L, 2e-9L, 3e-9L}},
+        {"x^3*(x-10^(-9))", -1, 1, {0, 1e-9L}},
+        // (3x^2 - 3*10^(-18) cancels: the evaluation is 0 on a stretch
+        // around 10^(-9), and each zero is listed once)
+        {"(3*x^2-3*10^(-18))*e^(x^2)+(x^3-3*10^(-18)*x)*2*x*e^(x^2)", -1, 1, {-1e-9L, 1e-9L}},
+        {"sin(10^9*x)", -1e-8L, 1e-8L, {-3 * pi * 1e-9L, -2 * pi * 1e-9L, -pi * 1e-9L, 0, pi * 1e-9L,
+                                          2 * pi * 1e-9L, 3 * pi * 1e-9L}},
+        {"(x-1)*(x-1-10^(-9))*e^x", 0, 2, {1, 1 + 1e-9L}},
+        {"(x-1)*(x-1-3*10^(-9))*(x-1-10^(-9))", 0, 2, {1, 1 + 1e-9L, 1 + 3e-9L}},
+        {"(x-10^12)*(x-10^12-10^(-3))", 1e12L - 1, 1e12L + 1, {1e12L, 1e12L + 1e-3L}},
+        {"sin(x-10^12)", 1e12L - 5, 1e12L + 5, {1e12L - pi, 1e12L, 1e12L + pi}},
+        {"x-10^18-1/2", 1e18L, 1e18L + 1, {1e18L + 0.5L}},
+    };
+    TDiffMethoden m;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.term) + " in [" + std::to_string(static_cast<double>(f.li)) + "; " +
+                     std::to_string(static_cast<double>(f.re)) + "]");
+        bool gemeldet = false, fehler = false, abgebrochen = false;
+        auto l = m.nullPunkteMitNewton(*baum(f.term), f.li, f.re, false, gemeldet, fehler, abgebrochen);
+        ASSERT_NE(l, nullptr);
+        const std::vector<long double> ist = xWerte(*l);
+        ASSERT_EQ(ist.size(), f.stellen.size());
+        for (std::size_t i = 0; i < ist.size(); ++i)
+            EXPECT_LE(std::fabs(ist[i] - f.stellen[i]), 1e-15L * std::max(1e-9L, std::fabs(f.stellen[i])))
+                << static_cast<double>(ist[i]);
+    }
+}
+
+// A zero of one case of abs counts where the argument has that case's sign
+// beyond the solver's digits: a zero a tiny part of the data off the
+// argument's own zero, at 10^(-9), 1 and 10^12, is kept; one on it is
+// counted once.
+TEST(Nullstellen, ACaseZeroBesideTheArgumentsZeroKeepsItsSign)
+{
+    const struct {
+        const char* term;
+        std::vector<long double> stellen;
+    } faelle[] = {
+        {"abs(x-10^(-9))+x-10^(-9)-2*10^(-21)", {1e-9L + 1e-21L}},
+        {"abs(x-1)+x-1-2*10^(-12)", {1 + 1e-12L}},
+        {"abs(x-10^12)+x-10^12-2", {1e12L + 1}},
+        {"abs(x-1)*e^x+(x-1-2*10^(-12))*e^x", {1 + 1e-12L}},
+        {"abs(x-1)+x-1", {}},
+        {"abs(x-1)-(x-1)^2", {0, 1, 2}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        TDiffMethoden m;
+        bool gemeldet = false;
+        auto l = m.nullPunkteFallweise(*baum(f.term), gemeldet, 0);
+        ASSERT_NE(l, nullptr);
+        const std::vector<long double> ist = xWerte(*l);
+        ASSERT_EQ(ist.size(), f.stellen.size());
+        for (std::size_t i = 0; i < ist.size(); ++i)
+            EXPECT_LE(std::fabs(ist[i] - f.stellen[i]), 1e-14L * std::max(1.0L, std::fabs(f.stellen[i])))
+                << static_cast<double>(ist[i]);
+    }
+}
+
 // Newton's search takes the values of f and f' at all its start values in
 // one pass of treeValues: they must be exactly those that funktionsWertBei
 // gives one by one (value and whether it exists), or the search would find

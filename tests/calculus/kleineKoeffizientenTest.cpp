@@ -85,6 +85,59 @@ TEST(KleineKoeffizienten, RemovableGapMarksOnlyItsOwnPlace)
     }
 }
 
+// A zero of a denominator is a gap where the function is defined on both
+// sides right beside it, the edge of the domain where on one side only,
+// and neither where on no side, at every scale: 0 lies in no domain of
+// sqrt(x^2-10^(-20))/x (it begins 10^(-10) beside it), 10^12+1 inside that
+// of sqrt(x^2-10^24)/(x-10^12-1).
+TEST(KleineKoeffizienten, GapOrEdgeOfTheDomainAtItsOwnScale)
+{
+    const struct {
+        const char* term;
+        const char* luecke;  // the gap line's place, or nullptr
+        const char* rand;    // the edge line's place, or nullptr
+    } faelle[] = {
+        {"sqrt(x^2-10^(-20))/x", nullptr, nullptr},
+        {"sqrt(x^2-1)/x", nullptr, nullptr},
+        {"sqrt(x^2-10^24)/(x-10^12-1)", "1000000000001", nullptr},
+        {"ln(x-10^(-9))/(x-10^(-9))", nullptr, "10^(-9)"},
+        {"ln(x)/x", nullptr, "0"},
+        {"1/x^2", "0", nullptr},
+        {"sin(x)/x", "0", nullptr},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        TAnalysisMethoden m;
+        AnalysisAnzeige a;
+        TCalculator c;
+        m.anzeige = &a;
+        m.berechnungAnalysis = B::berechneUntersuchung;
+        a.texte["LabeledEditFunktion"] = f.term;
+        ASSERT_FALSE(m.aufbauen(f.term, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", m.funktionsTermtree)
+                         .empty());
+        c.calcUntersuchung(m, TDiskussion::vollstaendig, false);
+        std::string luecke, rand;
+        const std::string lueckenZeile = "Definitionslücke/n liegt/liegen bei: ";
+        const std::string randZeile = "Die Funktion ist nur ";
+        for (const std::string& z : a.loesungsweg) {
+            if (z.compare(0, lueckenZeile.size(), lueckenZeile) == 0)
+                luecke = z.substr(lueckenZeile.size());
+            if (z.compare(0, randZeile.size(), randZeile) == 0)
+                rand = z;
+        }
+        if (f.luecke == nullptr) {
+            EXPECT_EQ(luecke, "");
+        } else {
+            EXPECT_EQ(luecke.substr(0, std::string(f.luecke).size()), f.luecke) << luecke;
+        }
+        if (f.rand == nullptr) {
+            EXPECT_EQ(rand, "");
+        } else {
+            EXPECT_NE(rand.find(std::string(" ") + f.rand + " ist keine Definitionslücke"), std::string::npos) << rand;
+        }
+    }
+}
+
 }  // namespace
 
 }  // namespace test_kleineKoeffizientenTest
