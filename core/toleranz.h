@@ -30,8 +30,7 @@
 // bound (not moved to exact values or the relative rule yet): the term
 // simplifier's comparisons (core/simptermclss.h) and through them the
 // symbolic engine (symbolic/Inttermclss_*.cpp, solvetermclss*.cpp; the
-// solver computes on the 15 digits of its text), and the stereometry
-// solids' comparisons of computed sizes (stereometry/*Unit*.cpp).
+// solver computes on the 15 digits of its text).
 //
 //   zero     |x| <= 1e-16 (the resolution of 80-bit values)
 //   equal    |a - b| <= max(min(|a|, |b|) * 1e-16, 1e-16)
