@@ -320,13 +320,6 @@ TVektorR3 TEuklidGeoR3::vektorAus(const exaktR3::TZahlR3& x, const exaktR3::TZah
     return erzeugeVektor(x.wert, y.wert, z.wert);
 }
 
-bool TEuklidGeoR3::istNullZahl(const nullRegel::TFehler& x, const std::optional<mpq_class>& q)
-{
-    if (q)
-        return sgn(*q) == 0;
-    return nullRegel::istNull(x);
-}
-
 bool TEuklidGeoR3::istNullVektor(const TVektorR3& p) const
 {
     if (const auto q = exakt(p))

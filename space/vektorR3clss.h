@@ -182,11 +182,8 @@ public:
     // ---- helpers of the engine's operations -----------------------------------
     // Exact for exact vectors, else as in TEuklidGeo.
 
-    // x = 0: exactly for an exact x (q its exact value), else within the
-    // rounding x carries (core/nullRegel.h).
-    static bool istNullZahl(const nullRegel::TFehler& x, const std::optional<mpq_class>& q);
-    // A number as it was given: exactly on q where it has one, else only 0
-    // is 0.
+    // x = 0 for a number as it was given: exactly on q where it has one
+    // (its exact value), else only 0 is 0.
     static bool istNullZahl(long double x, const std::optional<mpq_class>& q) { return q ? sgn(*q) == 0 : x == 0; }
     bool istNullZahl(long double x) const { return x == 0; }
     using TEuklidGeo::istNullVektor;
