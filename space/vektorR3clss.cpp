@@ -320,13 +320,6 @@ TVektorR3 TEuklidGeoR3::vektorAus(const exaktR3::TZahlR3& x, const exaktR3::TZah
     return erzeugeVektor(x.wert, y.wert, z.wert);
 }
 
-bool TEuklidGeoR3::istNullZahl(long double x, const std::optional<mpq_class>& q, long double groesse)
-{
-    if (q)
-        return sgn(*q) == 0;
-    return nullRegelR3::istNull(x, groesse);
-}
-
 bool TEuklidGeoR3::istNullVektor(const TVektorR3& p) const
 {
     if (const auto q = exakt(p))
@@ -382,7 +375,10 @@ bool TEuklidGeoR3::skalarNull(long double s, const TVektorR3& u, const TVektorR3
     const auto qv = exakt(v);
     if (qu && qv)
         return sgn(exaktR3::skalar(*qu, *qv)) == 0;
-    return nullRegelR3::skalarNull(s, u, v);
+    // The components carry the rounding of their own size and the products
+    // and sums theirs (core/nullRegel.h); s is that same sum.
+    const nullRegel::TFehler f = fehlerR3::skalar(fehlerR3::gerundet(u), fehlerR3::gerundet(v));
+    return nullRegel::istNull(nullRegel::TFehler{s, f.fehler});
 }
 
 bool TEuklidGeoR3::erfuelltGleichung(const TEbeneInKoordinaten& ebene, const TVektorR3& p) const
@@ -540,7 +536,7 @@ bool TEuklidGeoR3::gestreckterWinkel(const TVektorR3& a, const TVektorR3& b, con
     const TVektorR3 u = vektorDifferenz(c, b);
     if (istNullVektor(u) || sindIdentisch(a, b))
         return false;
-    const TLageAufTraeger lage = lageAufTraeger(b, u, a);
+    const TLageAufTraeger lage = lageAufStrecke(b, c, a);
     return lage.aufGerade && !lage.abAnfang();
 }
 
@@ -579,6 +575,29 @@ bool TEuklidGeoR3::habenGemeinsamenEckpunkt(const TPunktePaarR3& strecke1,
 TEuklidGeoR3::TLageAufTraeger TEuklidGeoR3::lageAufTraeger(const TVektorR3& a, const TVektorR3& u,
                                                            const TVektorR3& p) const
 {
+    return lageAufTraeger(a, u, fehlerR3::gerundet(u), p);
+}
+
+TEuklidGeoR3::TLageAufTraeger TEuklidGeoR3::lageAufStrecke(const TVektorR3& a, const TVektorR3& b,
+                                                           const TVektorR3& p, const fehlerR3::TVektorF* pf) const
+{
+    return lageAufTraeger(a, vektorDifferenz(b, a), fehlerR3::differenz(b, a), p, pf);
+}
+
+fehlerR3::TVektorF TEuklidGeoR3::schnittPunktF(const TVektorR3& a, const fehlerR3::TVektorF& uf, const TVektorR3& b,
+                                               const fehlerR3::TVektorF& vf)
+{
+    // a + r*u = b + t*v gives r*(u x v) = (b - a) x v.
+    const fehlerR3::TVektorF n = fehlerR3::kreuz(uf, vf);
+    const nullRegel::TFehler r =
+        fehlerR3::skalar(fehlerR3::kreuz(fehlerR3::differenz(b, a), vf), n) / fehlerR3::laengeQuadrat(n);
+    return fehlerR3::summe(fehlerR3::gerundet(a), fehlerR3::mal(r, uf));
+}
+
+TEuklidGeoR3::TLageAufTraeger TEuklidGeoR3::lageAufTraeger(const TVektorR3& a, const TVektorR3& u,
+                                                           const fehlerR3::TVektorF& uf,
+                                                           const TVektorR3& p, const fehlerR3::TVektorF* pf) const
+{
     TLageAufTraeger lage;
     const TVektorR3 d = vektorDifferenz(p, a);
     const auto qa = exakt(a);
@@ -594,20 +613,23 @@ TEuklidGeoR3::TLageAufTraeger TEuklidGeoR3::lageAufTraeger(const TVektorR3& a, c
         }
         return lage;
     }
-    // The distance |d x u| / |u| against the rounding of d = p - a and of
-    // the products, not against the position of the figure.
-    const long double laengeU = nullRegelR3::laenge(u);
-    const long double groesse =
-        (nullRegelR3::laenge(a) + nullRegelR3::laenge(p) + nullRegelR3::laenge(d)) * laengeU;
-    lage.spiel = nullRegelR3::schranke(groesse) / (laengeU * laengeU);
-    if (istNullVektor(d)) {
+    // d = p - a carries the rounding of both positions (of p's construction
+    // where pf is given), u the rounding uf (core/nullRegel.h). On the line:
+    // d x u is 0 within the rounding each of its components carries. The
+    // parameter t = d*u / u*u carries the rounding of d, u and the division;
+    // spiel is that bound.
+    const fehlerR3::TVektorF df =
+        pf ? fehlerR3::differenz(*pf, fehlerR3::gerundet(a)) : fehlerR3::differenz(p, a);
+    const nullRegel::TFehler tf = fehlerR3::skalar(df, uf) / fehlerR3::laengeQuadrat(uf);
+    lage.spiel = tf.fehler;
+    if (!pf && istNullVektor(d)) {
         lage.aufGerade = true;
         return lage;
     }
-    if (!nullRegelR3::istNull(nullRegelR3::laenge(vektorProdukt(d, u)), groesse))
+    if (!fehlerR3::istNull(fehlerR3::kreuz(df, uf)))
         return lage;
     lage.aufGerade = true;
-    lage.t = skalarProdukt(d, u) / (laengeU * laengeU);
+    lage.t = pf ? tf.wert : skalarProdukt(d, u) / skalarProdukt(u, u);
     return lage;
 }
 
@@ -633,7 +655,7 @@ TPunktLage TEuklidGeoR3::lagePunktStrecke(const TVektorR3& p, const std::string&
     if (istNullVektor(d2))
         lage.aufGerade = true;
     else if (!istNullVektor(d1))
-        lage = lageAufTraeger(strecke.punkt1, d1, p);
+        lage = lageAufStrecke(strecke.punkt1, strecke.punkt2, p);
     const long double t = lage.t;
     if (!lage.aufGerade) {
         zeileAnfuegen("Da d1 und d2 keine Vielfache voneinander sind, liegt der Punkt "s + pName +

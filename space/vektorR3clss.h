@@ -182,11 +182,10 @@ public:
     // ---- helpers of the engine's operations -----------------------------------
     // Exact for exact vectors, else as in TEuklidGeo.
 
-    // x = 0: exactly for an exact x (q its exact value), else by
-    // core/nullRegel.h against the size groesse that x is made of (x itself
-    // for a number as it was given: then only 0 is 0).
-    static bool istNullZahl(long double x, const std::optional<mpq_class>& q, long double groesse);
-    bool istNullZahl(long double x) const { return istNullZahl(x, std::nullopt, std::fabs(x)); }
+    // x = 0 for a number as it was given: exactly on q where it has one
+    // (its exact value), else only 0 is 0.
+    static bool istNullZahl(long double x, const std::optional<mpq_class>& q) { return q ? sgn(*q) == 0 : x == 0; }
+    bool istNullZahl(long double x) const { return x == 0; }
     using TEuklidGeo::istNullVektor;
     using TEuklidGeo::sindIdentisch;
     using TEuklidGeo::vektorDifferenz;
@@ -195,8 +194,8 @@ public:
     TVektorR3 vektorDifferenz(const TVektorR3& p1, const TVektorR3& p2) const;
     // p1 = skalar*p2 (the null vector counts as dependent, skalar 0).
     bool linearUnabhaengig(const TVektorR3& p1, const TVektorR3& p2, long double& skalar) const;
-    // The scalar product s = u*v is zero: exactly for exact vectors, else by
-    // core/nullRegel.h against its terms.
+    // The scalar product s = u*v is zero: exactly for exact vectors, else
+    // within the rounding its terms carry (core/nullRegel.h).
     bool skalarNull(long double s, const TVektorR3& u, const TVektorR3& v) const;
     // n*p = d: exactly for exact data, else by core/nullRegel.h against the
     // terms of n*p and d.
@@ -265,10 +264,10 @@ public:
                                   TVektorR3& p) const;
     // Where p lies with respect to the line a + t*u (u not the null vector):
     // on it or not, and its parameter t. Exact data are decided exactly
-    // (t too); otherwise p lies on the line when its distance is zero by
-    // core/nullRegel.h against the sizes of a, u and p, and spiel is that
-    // bound in units of the parameter: a parameter within spiel of the end
-    // of its range is at that end.
+    // (t too); otherwise p lies on the line when (p - a) x u is zero within
+    // the rounding it carries (core/nullRegel.h), and spiel is the rounding
+    // t carries: a parameter within spiel of the end of its range is at
+    // that end.
     struct TLageAufTraeger {
         bool aufGerade = false;
         long double t = 0;
@@ -279,6 +278,30 @@ public:
         bool bisEnde() const { return tExakt ? *tExakt <= 1 : t <= 1 + spiel; }
     };
     TLageAufTraeger lageAufTraeger(const TVektorR3& a, const TVektorR3& u, const TVektorR3& p) const;
+    // The same for a direction u that carries the rounding uf, more than
+    // that of its own size: the difference of two positions carries theirs.
+    // pf, where given, is p as a constructed point with the rounding of its
+    // construction (schnittPunktF); the verdict and t are then taken from it.
+    TLageAufTraeger lageAufTraeger(const TVektorR3& a, const TVektorR3& u, const fehlerR3::TVektorF& uf,
+                                   const TVektorR3& p, const fehlerR3::TVektorF* pf = nullptr) const;
+    // On the segment from a to b (lageAufTraeger along b - a, which carries
+    // the rounding of a and b).
+    TLageAufTraeger lageAufStrecke(const TVektorR3& a, const TVektorR3& b, const TVektorR3& p,
+                                   const fehlerR3::TVektorF* pf = nullptr) const;
+    // The point where the lines a + r*u and b + t*v meet (they meet: decided
+    // before), built from the data as a + r*u with r = ((b - a) x v)*n / n*n,
+    // n = u x v, carrying the rounding of a, b, u (uf) and v (vf) through
+    // every step: a point found by solving two of the three equations may
+    // lie off the other line by more than the rounding of its coordinates.
+    static fehlerR3::TVektorF schnittPunktF(const TVektorR3& a, const fehlerR3::TVektorF& uf, const TVektorR3& b,
+                                            const fehlerR3::TVektorF& vf);
+    // The direction of a line with the rounding it carries: a segment's is
+    // the difference of its ends.
+    static fehlerR3::TVektorF richtungF(const TPunktePaarR3& strecke)
+    {
+        return fehlerR3::differenz(strecke.punkt2, strecke.punkt1);
+    }
+    static fehlerR3::TVektorF richtungF(const TGeradeR3& gerade) { return fehlerR3::gerundet(gerade.richtungsVektor); }
     // liegtAuf or liegtNichtAuf, with worked text (no heading) that calls the
     // points by the names given. A segment whose ends coincide holds only
     // that point. On the segment: on its line (lageAufTraeger) with t from
@@ -349,8 +372,10 @@ public:
     using TEuklidGeo::linearUnabhaengig;
     // The triple product is not zero. No text.
     bool linearUnabhaengig(const TVektorR3& p1, const TVektorR3& p2, const TVektorR3& p3);
-    // The triple product s of p1, p2, p3 is zero: exactly for exact
-    // vectors, else by core/nullRegel.h against the product of the lengths.
+    // The triple product of p1, p2, p3 is zero: exactly for exact vectors,
+    // else within the rounding the formula (p1 x p2)*p3 carries on them
+    // (core/nullRegel.h). s is the caller's value of it; the verdict is the
+    // formula's, whatever way s was computed (an elimination rounds more).
     bool spatNull(long double s, const TVektorR3& p1, const TVektorR3& p2, const TVektorR3& p3) const;
     // 2 vectors: not multiples of each other; 3: triple product not zero;
     // 4 or more: false. Fewer than 2 raise error 200 (false). No text.
@@ -473,11 +498,15 @@ public:
     // liegtAuf at the start point or in the ray's direction, liegtVor on
     // the line behind the start, liegtNichtAuf off the line (lageAufTraeger:
     // a parameter down to -spiel counts as the start).
-    TPunktLage lagePunktHalbgerade(const TVektorR3& p, const TGeradeR3& halbGerade);
+    // pf: see lageAufTraeger (a point constructed as the meeting point of
+    // two lines).
+    TPunktLage lagePunktHalbgerade(const TVektorR3& p, const TGeradeR3& halbGerade,
+                                   const fehlerR3::TVektorF* pf = nullptr);
     // With its own heading; an end point, or p - punkt1 = t*(punkt2 -
     // punkt1) with t from 0 to 1, lies on the segment (lageAufTraeger: on
     // the line and t from -spiel to 1 + spiel).
-    TPunktLage lagePunktStrecke(const TVektorR3& p, const TPunktePaarR3& strecke);
+    TPunktLage lagePunktStrecke(const TVektorR3& p, const TPunktePaarR3& strecke,
+                                const fehlerR3::TVektorF* pf = nullptr);
     // By the distance from the centre (with its text) against the radius
     // (vergleicheAbstand): on the sphere, inside or outside.
     TPunktLage lagePunktKugel(const TVektorR3& p, const TKugel& kugel);

@@ -48,7 +48,7 @@ TPunktePaarR3 TEuklidGeoR3::abstandStrecke(const TVektorR3& p, const TPunktePaar
     zeileAnfuegen("d1 = "s + vektorToStr(d1, 2) + " ist der Streckenvektor");
     const TVektorR3 d2 = vektorDifferenz(p, p2);
     zeileAnfuegen("d2 = "s + vektorToStr(d2, 2) + " ist der Vektor vom Streckenendpunkt P2 nach P1");
-    const TLageAufTraeger lage = lageAufTraeger(p2, d1, p);
+    const TLageAufTraeger lage = lageAufStrecke(p2, p3, p);
     const long double t = lage.t;
     if (!lage.aufGerade) {
         punktLage = TPunktLage::liegtNichtAuf;
@@ -73,16 +73,15 @@ TPunktePaarR3 TEuklidGeoR3::abstandStrecke(const TVektorR3& p, const TPunktePaar
             fuss = exakterVektor(exaktR3::summe(*q2, exaktR3::mal(tFuss, *qd)));
             fussAufStrecke = sgn(tFuss) >= 0 && tFuss <= 1;
         } else {
-            const long double tFuss =
-                skalarProdukt(vektorDifferenz(fuss, p2), d1) / skalarProdukt(d1, d1);
-            // A parameter within the rounding of the foot (made of p, P2
-            // and P3) is at the end of its range.
-            using nullRegelR3::laenge;
-            const long double laengeD = laenge(d1);
-            const long double spiel =
-                nullRegelR3::schranke((laenge(p) + laenge(p2) + laenge(p3) + laenge(fuss)) * laengeD) /
-                (laengeD * laengeD);
-            fussAufStrecke = tFuss >= -spiel && tFuss <= 1 + spiel;
+            // The foot's parameter (p - P2)*d1 / d1*d1, taken from the data
+            // (not from the rounded foot): it carries the rounding of p, P2
+            // and P3 (core/nullRegel.h), and a parameter within it is at the
+            // end of its range.
+            const fehlerR3::TVektorF df = fehlerR3::differenz(p3, p2);
+            const nullRegel::TFehler tFuss =
+                fehlerR3::skalar(fehlerR3::differenz(p, p2), df) / fehlerR3::laengeQuadrat(df);
+            fussAufStrecke = nullRegel::vorzeichen(tFuss) >= 0 &&
+                             nullRegel::vorzeichen(tFuss - nullRegel::TFehler{1, 0}) <= 0;
         }
         if (fussAufStrecke)
             return bisEndpunkt(fuss, "Da der Lotfußpunkt auf der Strecke liegt, ist der Abstand des "

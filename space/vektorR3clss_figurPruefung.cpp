@@ -26,8 +26,7 @@ bool TEuklidGeoR3::istStrecke(const TPunktePaarR3& strecke)
     const bool verschieden =
         exakt(p1) && exakt(p2)
             ? !sindIdentisch(p1, p2)
-            : !nullRegelR3::istNull(nullRegelR3::laenge({p1.x - p2.x, p1.y - p2.y, p1.z - p2.z}),
-                                    nullRegelR3::laenge(p1) + nullRegelR3::laenge(p2));
+            : !fehlerR3::istNull(fehlerR3::differenz(p1, p2));
     if (verschieden)
         return true;
     fehlerAnzeigen(8);

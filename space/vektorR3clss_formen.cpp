@@ -251,12 +251,16 @@ TKugel TEuklidGeoR3::kugelInKoordinatenToKugel(const TKugelInKoordinaten& kugel)
         quadrat = (4 * *qa * *qe + exaktR3::skalar(k, k)) / (4 * *qa * *qa);
         q = gerundet(*quadrat);
     }
-    // Inexact data: r^2 against the rounding of the terms it is made of.
-    const bool positiv =
-        quadrat ? sgn(*quadrat) > 0
-                : q > nullRegelR3::schranke((std::fabs(4 * a * kugel.e) + kugel.b * kugel.b + kugel.c * kugel.c +
-                                             kugel.d * kugel.d) /
-                                            (4 * a * a));
+    // Inexact data: r^2 has the sign of its numerator 4ae + b^2 + c^2 + d^2
+    // (the denominator 4a^2 is positive), decided within the rounding the
+    // coefficients and the operations carry (core/nullRegel.h).
+    const auto positiverZaehler = [&] {
+        using nullRegel::gerundet;
+        const nullRegel::TFehler b = gerundet(kugel.b), c = gerundet(kugel.c), d = gerundet(kugel.d);
+        return nullRegel::vorzeichen(nullRegel::TFehler{4, 0} * gerundet(a) * gerundet(kugel.e) + b * b + c * c +
+                                     d * d) > 0;
+    };
+    const bool positiv = quadrat ? sgn(*quadrat) > 0 : positiverZaehler();
     // An overflow of the coefficients gives no sphere either.
     if (!std::isfinite(q) || !positiv) {
         fehlerAnzeigen(60);

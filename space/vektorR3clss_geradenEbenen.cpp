@@ -18,7 +18,7 @@ namespace {
 // erzeugeVektor), exact ones are exact.
 bool null(long double x)
 {
-    return TEuklidGeoR3::istNullZahl(x, std::nullopt, std::fabs(x));
+    return TEuklidGeoR3::istNullZahl(x, std::nullopt);
 }
 
 // The sentence and its two reasons.

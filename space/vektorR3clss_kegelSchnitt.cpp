@@ -50,24 +50,20 @@ int TEuklidGeoR3::vergleicheNeigung(const TKegel& kegel, const TEbeneR3& ebene) 
         const mpq_class rr = *qr * *qr;
         return exaktR3::vergleiche(an * an * (rr + aa), rr * aa * exaktR3::skalar(n, n));
     }
-    using nullRegelR3::laenge;
-    const TVektorR3 a{s.x - m.x, s.y - m.y, s.z - m.z};
-    const TVektorR3 n{nullRegel::differenzDerProdukte(u.y, v.z, u.z, v.y),
-                      nullRegel::differenzDerProdukte(u.z, v.x, u.x, v.z),
-                      nullRegel::differenzDerProdukte(u.x, v.y, u.y, v.x)};
-    const long double an = a.x * n.x + a.y * n.y + a.z * n.z;
-    const long double aa = a.x * a.x + a.y * a.y + a.z * a.z;
-    const long double nn = n.x * n.x + n.y * n.y + n.z * n.z;
-    const long double links = an * an * (r * r + aa);
-    const long double rechts = r * r * aa * nn;
-    if (aa == 0)
-        return links < rechts ? -1 : (links > rechts ? 1 : 0);
-    // Each term holds a up to four times; a is the difference of two
-    // positions and carries their rounding.
-    const long double anteil = 4 * (laenge(s) + laenge(m) + laenge(a)) / laenge(a);
-    if (nullRegelR3::istNull(links - rechts, (links + rechts) * anteil))
-        return 0;
-    return links < rechts ? -1 : 1;
+    // a = S - M carries the rounding of both positions, n = u x v and r
+    // that of their own data, and each product and sum its own
+    // (core/nullRegel.h): the order is decided within that rounding.
+    const fehlerR3::TVektorF a = fehlerR3::differenz(s, m);
+    const fehlerR3::TVektorF n = fehlerR3::kreuz(fehlerR3::gerundet(u), fehlerR3::gerundet(v));
+    const nullRegel::TFehler rf = nullRegel::gerundet(r);
+    const nullRegel::TFehler an = fehlerR3::skalar(a, n);
+    const nullRegel::TFehler aa = fehlerR3::laengeQuadrat(a);
+    const nullRegel::TFehler rr = rf * rf;
+    const nullRegel::TFehler links = an * an * (rr + aa);
+    const nullRegel::TFehler rechts = rr * aa * fehlerR3::laengeQuadrat(n);
+    if (aa.wert == 0)
+        return links.wert < rechts.wert ? -1 : (links.wert > rechts.wert ? 1 : 0);
+    return nullRegel::vorzeichen(links - rechts);
 }
 
 TKegelschnitt TEuklidGeoR3::kegelSchnittInParameterform(const TKegel& kegel, const TEbeneR3& ebene,

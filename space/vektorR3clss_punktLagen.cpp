@@ -21,17 +21,14 @@ TPunktLage TEuklidGeoR3::lagePunktEbene(const TVektorR3& p, const TEbeneInHesseF
                   "Ortsvektor der Ebene gebildet.");
     zeileAnfuegen("Dann wird das Skalarprodukt des gegebenen Normalenvektors der Ebene mit dem "
                   "Differenzvektor gebildet.");
-    // Inexact data: against the sizes of p and the position vector that w
-    // is the difference of.
+    // Inexact data: n*w within the rounding it carries, w = p - o that of
+    // both positions (core/nullRegel.h).
     const TVektorR3& n = ebene.normalenVektor;
     const TVektorR3& o = ebene.ortsVektor;
-    const long double nw = skalarProdukt(n, w);
     const bool inEbene =
         exakt(n) && exakt(w)
-            ? skalarNull(nw, n, w)
-            : nullRegelR3::istNull(nw, std::fabs(n.x) * (std::fabs(p.x) + std::fabs(o.x)) +
-                                           std::fabs(n.y) * (std::fabs(p.y) + std::fabs(o.y)) +
-                                           std::fabs(n.z) * (std::fabs(p.z) + std::fabs(o.z)));
+            ? skalarNull(skalarProdukt(n, w), n, w)
+            : nullRegel::istNull(fehlerR3::skalar(fehlerR3::gerundet(n), fehlerR3::differenz(p, o)));
     if (inEbene) {
         zeileAnfuegen("Da das Skalarprodukt den Wert 0 hat, liegt der Punkt in der Ebene.");
         return TPunktLage::liegtAuf;
@@ -40,7 +37,8 @@ TPunktLage TEuklidGeoR3::lagePunktEbene(const TVektorR3& p, const TEbeneInHesseF
     return TPunktLage::liegtNichtAuf;
 }
 
-TPunktLage TEuklidGeoR3::lagePunktHalbgerade(const TVektorR3& p, const TGeradeR3& halbGerade)
+TPunktLage TEuklidGeoR3::lagePunktHalbgerade(const TVektorR3& p, const TGeradeR3& halbGerade,
+                                             const fehlerR3::TVektorF* pf)
 {
     naechster("Bestimmung der Lage eines Punktes bzgl. einer Halbgeraden");
     const TVektorR3& o = halbGerade.ortsVektor;
@@ -59,7 +57,7 @@ TPunktLage TEuklidGeoR3::lagePunktHalbgerade(const TVektorR3& p, const TGeradeR3
                   ".");
     const std::string anfang = "Da d = "s + vektorToStr(d, 2) +
                                " und der Richtungsvektor der Halbgeraden = " + vektorToStr(u, 2);
-    const TLageAufTraeger lage = istNullVektor(u) ? TLageAufTraeger{} : lageAufTraeger(o, u, p);
+    const TLageAufTraeger lage = istNullVektor(u) ? TLageAufTraeger{} : lageAufTraeger(o, u, fehlerR3::gerundet(u), p, pf);
     if (!lage.aufGerade) {
         zeileAnfuegen(anfang + " keine Vielfache voneinander sind, liegt P nicht auf der Halbgeraden.");
         return TPunktLage::liegtNichtAuf;
@@ -72,7 +70,8 @@ TPunktLage TEuklidGeoR3::lagePunktHalbgerade(const TVektorR3& p, const TGeradeR3
     return TPunktLage::liegtVor;
 }
 
-TPunktLage TEuklidGeoR3::lagePunktStrecke(const TVektorR3& p, const TPunktePaarR3& strecke)
+TPunktLage TEuklidGeoR3::lagePunktStrecke(const TVektorR3& p, const TPunktePaarR3& strecke,
+                                          const fehlerR3::TVektorF* pf)
 {
     naechster("Bestimmung der Lage eines Punktes bzgl. einer Strecke");
     if (sindIdentisch(p, strecke.punkt1)) {
@@ -91,7 +90,7 @@ TPunktLage TEuklidGeoR3::lagePunktStrecke(const TVektorR3& p, const TPunktePaarR
     }
     // A segment whose ends coincide holds no other point.
     const TLageAufTraeger lage =
-        istNullVektor(d1) ? TLageAufTraeger{} : lageAufTraeger(strecke.punkt1, d1, p);
+        istNullVektor(d1) ? TLageAufTraeger{} : lageAufStrecke(strecke.punkt1, strecke.punkt2, p, pf);
     const long double t = lage.t;
     if (!lage.aufGerade) {
         zeileAnfuegen("Da die Vektoren d1 und d2 keine Vielfache voneinander sind, liegt der Punkt P "

@@ -35,7 +35,10 @@ TVektorR3 TEuklidGeoR3::schnittHalbGeradeGerade(const TGeradeR3& halbgerade, con
     case TLageZweiGeraden::geradenSchneidenSich:
         zeileAnfuegen("Nun muss noch die Lage des Schnittpunktes bzgl. der Halbgeraden untersucht "
                       "werden.");
-        if (lagePunktHalbgerade(punkt, halbgerade) == TPunktLage::liegtAuf) {
+        // The meeting point with the rounding of its construction.
+        const fehlerR3::TVektorF pf =
+            schnittPunktF(halbgerade.ortsVektor, richtungF(halbgerade), gerade.ortsVektor, richtungF(gerade));
+        if (lagePunktHalbgerade(punkt, halbgerade, &pf) == TPunktLage::liegtAuf) {
             lageHalbGeradegerade = L::halbGeradenschneidenSich;
             zeileAnfuegen("Da die beiden Geraden sich im Punkte "s + vektorToStr(punkt, 2) +
                           " schneiden und dieser Punkt auf der " +
@@ -122,8 +125,11 @@ TVektorR3 TEuklidGeoR3::schnittZweiHalbGeraden(const TGeradeR3& halbgerade1,
     case TLageZweiGeraden::geradenSchneidenSich:
         zeileAnfuegen("Nun muss noch die Lage des Schnittpunktes bzgl. der beiden Halbgeraden "
                       "untersucht werden.");
-        if (lagePunktHalbgerade(punkt, halbgerade1) == TPunktLage::liegtAuf &&
-            lagePunktHalbgerade(punkt, halbgerade2) == TPunktLage::liegtAuf) {
+        // The meeting point with the rounding of its construction.
+        const fehlerR3::TVektorF pf = schnittPunktF(halbgerade1.ortsVektor, richtungF(halbgerade1),
+                                                    halbgerade2.ortsVektor, richtungF(halbgerade2));
+        if (lagePunktHalbgerade(punkt, halbgerade1, &pf) == TPunktLage::liegtAuf &&
+            lagePunktHalbgerade(punkt, halbgerade2, &pf) == TPunktLage::liegtAuf) {
             lageZweiHalbGeraden = L::halbGeradenschneidenSich;
             schluss = "Da die Geraden sich im Punkte "s + vektorToStr(punkt, 2) +
                       " schneiden und dieser Punkt auf beiden " +

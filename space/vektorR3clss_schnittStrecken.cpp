@@ -38,7 +38,10 @@ TVektorR3 TEuklidGeoR3::schnittStreckeGerade(const TPunktePaarR3& strecke, const
     case TLageZweiGeraden::geradenSchneidenSich:
         zeileAnfuegen("Da die beiden Geraden sich im Punkte "s + vektorToStr(p, 2) + " schneiden, " +
                       "wird nun die Lage des Schnittpunkts bzgl. der Strecke untersucht.");
-        if (lagePunktStrecke(p, strecke) == TPunktLage::liegtAuf) {
+        // The meeting point with the rounding of its construction.
+        const fehlerR3::TVektorF pf =
+            schnittPunktF(strecke.punkt1, richtungF(strecke), gerade.ortsVektor, richtungF(gerade));
+        if (lagePunktStrecke(p, strecke, &pf) == TPunktLage::liegtAuf) {
             lageStreckeGerade = L::schneidenSich;
             zeileAnfuegen("Da der Schnittpunkt auf der Strecke liegt, schneiden sich Gerade und "
                           "Strecke in diesem Punkt.");
@@ -66,11 +69,14 @@ TVektorR3 TEuklidGeoR3::schnittStreckeHalbGerade(const TPunktePaarR3& strecke,
         zeileAnfuegen("Da die Gerade und die Strecke echt parallel sind, sind auch die Halbgerade "
                       "und die Strecke echt parallel");
         break;
-    case L::schneidenSich:
+    case L::schneidenSich: {
         zeileAnfuegen("Da die Gerade und die Strecke sich schneiden, liegen Strecke und Halbgerade "
                       "in derselben Ebene. Nun muss noch die Lage des Schnittpunktes bzgl. der "
                       "Halbgeraden untersucht werden.");
-        if (lagePunktHalbgerade(ergebnis, halbGerade) == TPunktLage::liegtAuf) {
+        // The meeting point with the rounding of its construction.
+        const fehlerR3::TVektorF pf =
+            schnittPunktF(strecke.punkt1, richtungF(strecke), halbGerade.ortsVektor, richtungF(halbGerade));
+        if (lagePunktHalbgerade(ergebnis, halbGerade, &pf) == TPunktLage::liegtAuf) {
             zeileAnfuegen("Da der Schnittpunkt auf der Halbgeraden liegt, schneiden sich Strecke "
                           "und Halbgerade in diesem Punkt.");
         } else {
@@ -79,6 +85,7 @@ TVektorR3 TEuklidGeoR3::schnittStreckeHalbGerade(const TPunktePaarR3& strecke,
                           "Strecke und Halbgerade nicht.");
         }
         break;
+    }
     case L::liegenWindSchief:
         zeileAnfuegen("Da Strecke und Gerade windschief sind (in verschiedenen Ebenen liegen), "
                       "liegen auch Strecke und Halbgerade in verschiedenen Ebenen.");
@@ -272,9 +279,12 @@ TVektorR3 TEuklidGeoR3::schnittZweiStrecken(const TPunktePaarR3& strecke1,
                       "liegen in verschiedenen Ebenen.");
         break;
     case TLageZweiGeraden::geradenSchneidenSich: {
+        // The meeting point with the rounding of its construction.
+        const fehlerR3::TVektorF pf =
+            schnittPunktF(strecke1.punkt1, richtungF(strecke1), strecke2.punkt1, richtungF(strecke2));
         const bool aufBeiden = ohneText([&] {
-            return lagePunktStrecke(p, strecke1) == TPunktLage::liegtAuf &&
-                   lagePunktStrecke(p, strecke2) == TPunktLage::liegtAuf;
+            return lagePunktStrecke(p, strecke1, &pf) == TPunktLage::liegtAuf &&
+                   lagePunktStrecke(p, strecke2, &pf) == TPunktLage::liegtAuf;
         });
         if (aufBeiden) {
             lageStreckeStrecke = L::strSchneidenSich;

@@ -30,7 +30,7 @@ TVektorR3Feld TEuklidGeoR3::spurPunkte(const TEbeneInKoordinaten& ebene)
                   "Koordinatenachsen.");
     // Coefficients as given: only 0 is 0 (exactly for exact ones).
     const auto k = koeffizienten(ebene);
-    const auto null = [&k](const exaktR3::TZahlR3& x) { return istNullZahl(x.wert, x.q, std::fabs(x.wert)); };
+    const auto null = [&k](const exaktR3::TZahlR3& x) { return istNullZahl(x.wert, x.q); };
     const auto& [ka, kb, kc, kd] = k;
     if (null(kd)) {
         zeileAnfuegen("Da der Koeffizient d der Koordinatenform den Wert 0 hat, verläuft die Ebene "

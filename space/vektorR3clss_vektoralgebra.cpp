@@ -78,14 +78,18 @@ TVektorR3 TEuklidGeoR3::vektorProdukt(const TVektorR3& p1, const TVektorR3& p2) 
     if (q1 && q2)
         return exakterVektor(exaktR3::kreuz(*q1, *q2));
     using nullRegel::differenzDerProdukte;
-    // A component within the rounding of the products it is made of is 0:
-    // the cross product of parallel root vectors is the null vector at any
-    // scale.
-    const long double groesse = groesste(p1) * groesste(p2);
-    const auto komponente = [groesse](long double c) { return nullRegelR3::istNull(c, groesse) ? 0 : c; };
-    return erzeugeVektor(komponente(differenzDerProdukte(p1.y, p2.z, p1.z, p2.y)),
-                         komponente(differenzDerProdukte(p1.z, p2.x, p1.x, p2.z)),
-                         komponente(differenzDerProdukte(p1.x, p2.y, p1.y, p2.x)));
+    // A component within the rounding of its own two products is 0 (each
+    // factor carries the rounding of its own size, core/nullRegel.h): the
+    // cross product of parallel root vectors is the null vector at any
+    // scale, and a component made of small coordinates is not measured
+    // against the large ones.
+    const fehlerR3::TVektorF k = fehlerR3::kreuz(fehlerR3::gerundet(p1), fehlerR3::gerundet(p2));
+    const auto komponente = [](long double c, const nullRegel::TFehler& f) {
+        return nullRegel::istNull(nullRegel::TFehler{c, f.fehler}) ? 0 : c;
+    };
+    return erzeugeVektor(komponente(differenzDerProdukte(p1.y, p2.z, p1.z, p2.y), k.x),
+                         komponente(differenzDerProdukte(p1.z, p2.x, p1.x, p2.z), k.y),
+                         komponente(differenzDerProdukte(p1.x, p2.y, p1.y, p2.x), k.z));
 }
 
 long double TEuklidGeoR3::spatProdukt(const TVektorR3& p1, const TVektorR3& p2,
@@ -199,7 +203,7 @@ bool TEuklidGeoR3::linearUnabhaengig(const TVektorR3& p1, const TVektorR3& p2,
     return !spatNull(s, p1, p2, p3);
 }
 
-bool TEuklidGeoR3::spatNull(long double s, const TVektorR3& p1, const TVektorR3& p2,
+bool TEuklidGeoR3::spatNull(long double /*s*/, const TVektorR3& p1, const TVektorR3& p2,
                             const TVektorR3& p3) const
 {
     const auto q1 = exakt(p1);
@@ -207,8 +211,10 @@ bool TEuklidGeoR3::spatNull(long double s, const TVektorR3& p1, const TVektorR3&
     const auto q3 = exakt(p3);
     if (q1 && q2 && q3)
         return sgn(exaktR3::skalar(exaktR3::kreuz(*q1, *q2), *q3)) == 0;
-    using nullRegelR3::laenge;
-    return nullRegelR3::istNull(s, laenge(p1) * laenge(p2) * laenge(p3));
+    // (p1 x p2)*p3 with the rounding every coordinate and operation carries
+    // (core/nullRegel.h).
+    using fehlerR3::gerundet;
+    return nullRegel::istNull(fehlerR3::skalar(fehlerR3::kreuz(gerundet(p1), gerundet(p2)), gerundet(p3)));
 }
 
 bool TEuklidGeoR3::linearUnabhaengig(const TVektorR3Feld& feld)
@@ -246,7 +252,7 @@ namespace {
 
 long double laenge(const TVektorR3& v)
 {
-    return nullRegelR3::laenge(v);
+    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
 }
 
 }  // namespace
@@ -301,10 +307,8 @@ TVektorR3 TEuklidGeoR3::nullKombinationRang2(const TVektorR3& p1, const TVektorR
         const mpq_class& frei = sgn(q->z) != 0 ? q->z : sgn(q->y) != 0 ? q->y : q->x;
         return exakterVektor(exaktR3::mal(1 / frei, *q));
     }
-    const long double groesse = laenge(k);
-    const long double frei = !istNullZahl(k.z, std::nullopt, groesse)   ? k.z
-                             : !istNullZahl(k.y, std::nullopt, groesse) ? k.y
-                                                                        : k.x;
+    // vektorProdukt has set the components within their rounding to 0.
+    const long double frei = k.z != 0 ? k.z : k.y != 0 ? k.y : k.x;
     return skalarMultiplikation(1 / frei, k);
 }
 

@@ -415,9 +415,12 @@ std::string kugelpunktBestimmen(TR3Tab& tab, const std::string& art, bool& zwei)
             return;
         }
         d = r2 - (m1 - p1) * (m1 - p1) - (m2 - p2) * (m2 - p2);
-        const long double a = std::fabs(m1) + std::fabs(p1);
-        const long double b = std::fabs(m2) + std::fabs(p2);
-        vorzeichen = nullRegelR3::istNull(d, r2 + a * a + b * b) ? 0 : (d < 0 ? -1 : 1);
+        // The differences carry the rounding of both coordinates, r that of
+        // its own size (core/nullRegel.h).
+        const nullRegel::TFehler rf = nullRegel::gerundet(k.radius);
+        const nullRegel::TFehler a = nullRegel::differenz(m1, p1);
+        const nullRegel::TFehler b = nullRegel::differenz(m2, p2);
+        vorzeichen = nullRegel::vorzeichen(rf * rf - a * a - b * b);
     };
     std::string formel;
     std::string loesung;

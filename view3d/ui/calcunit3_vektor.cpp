@@ -47,17 +47,16 @@ long double komponente(const TVektorR3& v, int i)
 }
 
 // The first coordinate of u (x, y, z in this order) that is not zero:
-// exactly so where u carries its exact value, else beyond the rounding of
-// u's length. When all are zero, the largest is taken, so that a quotient
-// by it stays finite.
+// exactly so where u carries its exact value, else as it was given (a
+// coordinate far below the others is a value of its own, not the rounding
+// of the others). When all are zero, the largest is taken, so that a
+// quotient by it stays finite.
 int ersteKoordinate(const TEuklidGeoR3& geo, const TVektorR3& u)
 {
     const auto q = geo.exakt(u);
-    const long double laenge = nullRegelR3::laenge(u);
     int groesste = 0;
     for (int i = 0; i < 3; ++i) {
-        const bool null = q ? sgn(i == 0 ? q->x : i == 1 ? q->y : q->z) == 0
-                            : nullRegelR3::istNull(komponente(u, i), laenge);
+        const bool null = q ? sgn(i == 0 ? q->x : i == 1 ? q->y : q->z) == 0 : komponente(u, i) == 0;
         if (!null)
             return i;
         if (std::fabs(komponente(u, i)) > std::fabs(komponente(u, groesste)))
@@ -177,10 +176,18 @@ void abhaengigkeitErlaeutern(TKombination& k, bool aufGerade)
     const long double b = k.loesung.y;
     const long double c = k.loesung.z;
     // A coefficient of the solution is zero exactly where it carries its
-    // exact value, else within the rounding of the solution's size.
-    const long double groesse = std::fabs(a) + std::fabs(b) + std::fabs(c);
+    // exact value. Else the vectors span a plane (one coefficient free),
+    // the solutions are one line, and a coefficient is 0 exactly when the
+    // other two vectors are parallel: their cross product is decided within
+    // the rounding their coordinates carry (core/nullRegel.h), not the
+    // coefficient against the rounding of an elimination.
     const auto null = [&](std::size_t i, long double x) {
-        return TEuklidGeoR3::istNullZahl(x, exaktWert(k.loesung.exakt, i, x), groesse);
+        if (const auto q = exaktWert(k.loesung.exakt, i, x))
+            return sgn(*q) == 0;
+        if (x == 0)
+            return true;
+        using fehlerR3::gerundet;
+        return fehlerR3::istNull(fehlerR3::kreuz(gerundet(v[(i + 1) % 3]), gerundet(v[(i + 2) % 3])));
     };
     if (!null(0, a))
         k.schritt("z.B. kann v1 als Linearkombination von v2 und v3 dargestellt werden: v1=" + fds(-b / a) +

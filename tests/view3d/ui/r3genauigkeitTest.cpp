@@ -424,6 +424,32 @@ TEST_F(R3GenauigkeitTest, KleineWerteInJederGroesse)
     }
 }
 
+// Two coordinates of a point of a sphere far out (centre sqrt(2)*10^9 and
+// sqrt(3)*10^9 from the axes, radius sqrt(5)): the sign of
+// d = r^2 - (xm-x)^2 - (ym-y)^2 is decided within the rounding of the data,
+// not against the squares of their positions. y one off the centre gives
+// d = 4 (two points), y sqrt(5) off exactly d = 0 (one point), 10^(-6) more
+// d < 0 (no point).
+TEST_F(R3GenauigkeitTest, KugelpunktAusZweiKoordinatenFernVomUrsprung)
+{
+    struct TFall {
+        const char* y;
+        const char* zeile;
+    };
+    for (const auto& [y, zeile] :
+         {TFall{"sqrt(3)*10^9+1", "d=r^2-(xm-x)^2-(ym-y)^2 positiv ist"},
+          TFall{"sqrt(3)*10^9+sqrt(5)", "d=r^2-(xm-x)^2-(ym-y)^2 den Wert 0 hat"},
+          TFall{"sqrt(3)*10^9+sqrt(5)+10^(-6)", "d=r^2-(xm-x)^2-(ym-y)^2 negativ ist"}}) {
+        SCOPED_TRACE(y);
+        waehle(B::tangentialEbeneR3);
+        kugel1("sqrt(2)*10^9", "sqrt(3)*10^9", "pi", "sqrt(5)");
+        punkt("StringGridR3Punkte", 1, "sqrt(2)*10^9", y, "");
+        dienste.meldungen.clear();
+        berechne();
+        EXPECT_THAT(geoSchritte(), HasSubstr(zeile));
+    }
+}
+
 TEST_F(R3GenauigkeitTest, ErgebnisMemosNurLesbar)
 {
     EXPECT_TRUE(tab->MemoR3Ergebnis->isReadOnly());
