@@ -8,8 +8,9 @@
 // (core/exakteZahl.h). The arithmetic is GMP's; nothing here rounds.
 //
 // For data without exact values (roots, pi, function values) the engine
-// uses core/nullRegel.h; nullRegelR3 below gives the sizes of the space
-// operations that rule needs.
+// uses core/nullRegel.h; fehlerR3 below carries the bound of the rounding
+// through the vector operations, so that no verdict needs a size chosen
+// by hand.
 
 #include <gmpxx.h>
 
@@ -232,31 +233,3 @@ inline TVektorR3 werte(const TVektorF& a)
 }
 
 }  // namespace fehlerR3
-
-namespace nullRegelR3 {
-
-inline long double laenge(const TVektorR3& v)
-{
-    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-}
-
-// The scalar product s = u*v of inexact vectors is zero.
-inline bool skalarNull(long double s, const TVektorR3& u, const TVektorR3& v)
-{
-    return nullRegel::summeDerProdukteNull(s, {u.x, u.y, u.z}, {v.x, v.y, v.z});
-}
-
-// A value made of the sizes groesse (lengths, products of lengths) in a
-// few steps of a space operation is zero: the difference of two points,
-// a cross or scalar product and the rounding of the data themselves.
-inline bool istNull(long double x, long double groesse)
-{
-    return nullRegel::istNull(x, groesse, 6);
-}
-
-inline long double schranke(long double groesse)
-{
-    return nullRegel::schranke(groesse, 6);
-}
-
-}  // namespace nullRegelR3
