@@ -46,12 +46,15 @@ long double abstandBei(const std::vector<long double>& stellen, long double x)
 
 // Whether g has a value at x and its values beside x tend to it: on each
 // side where g is defined, the value at the near probe must lie much closer
-// to g(x) than that at the far probe, or within the rounding of the values.
+// to g(x) than that at the far probe, or within the rounding of the values
+// (the rule of core/nullRegel.h, one step for each element of g: where g is
+// flat at x, both differences are its rounding).
 bool stetigBei(TDiffTermTree& g, long double x, long double d)
 {
     long double gx = 0;
     if (!funktionsWertBei(g, x, gx))
         return false;
+    const long double schritte = static_cast<long double>(g.count());
     for (const long double seite : {-1.0L, 1.0L}) {
         long double fern = 0;
         long double nah = 0;
@@ -59,7 +62,8 @@ bool stetigBei(TDiffTermTree& g, long double x, long double d)
             !funktionsWertBei(g, x + seite * d * naherSchritt, nah))
             continue;
         const long double abstandNah = std::fabs(nah - gx);
-        if (abstandNah > std::fabs(fern - gx) / 2 && abstandNah > 1e-12L * std::max(std::fabs(gx), std::fabs(nah)))
+        if (abstandNah > std::fabs(fern - gx) / 2 &&
+            !nullRegel::istNull(abstandNah, std::max({std::fabs(gx), std::fabs(nah), std::fabs(fern)}), schritte))
             return false;
     }
     return true;

@@ -153,4 +153,21 @@ TEST(AbleitungsLuecken, ZeroOfTheSlopeAtZeroBesideACorner)
     }
 }
 
+// A corner whose slopes differ by 2*10^(-13) of their size is a corner: f'
+// jumps there, which the worked solution names, though it keeps its sign.
+TEST(AbleitungsLuecken, ASmallJumpOfTheSlopeIsAJump)
+{
+    for (const bool numerisch : {false, true}) {
+        Skizze s("x+10^(-13)*abs(x-1)", numerisch, "0", "2");
+        ASSERT_TRUE(s.antwort);
+        EXPECT_TRUE(s.besondere().empty());
+        const std::vector<std::string> zeilen = textZeilen(s.m.regelliste);
+        EXPECT_NE(std::find(zeilen.begin(), zeilen.end(),
+                            "f' ist an der Stelle x = 1 nicht stetig; f' wechselt dort nicht das Vorzeichen, also "
+                            "liegt dort kein Extrempunkt vor."),
+                  zeilen.end())
+            << numerisch;
+    }
+}
+
 }  // namespace test_diffUnit_ableitungsLueckenTest
