@@ -106,12 +106,29 @@ constexpr long double newtonAbstand = 0.01L;
 // an iteration and decides nothing.
 constexpr long double kleinsterBetrag = 1e-300L;
 
+// The rounding of g at x, where g has the value gx: the largest change of
+// g within 64 units of the last place beside x (1, 2, 4, ... units away).
+long double rundungBei(TDiffTermTree& g, long double x, long double gx)
+{
+    long double rundung = 0;
+    for (const long double richtung : {-1.0L, 1.0L}) {
+        long double p = x;
+        for (int schritt = 1; schritt <= 64; ++schritt) {
+            p = std::nextafter(p, richtung * std::numeric_limits<long double>::infinity());
+            long double gp = 0;
+            if ((schritt & (schritt - 1)) == 0 && funktionsWertBei(g, p, gp))
+                rundung = std::max(rundung, std::fabs(gp - gx));
+        }
+    }
+    return rundung;
+}
+
 // Whether c is an approximation of the place x: |g| does not grow beyond
 // |g(c)| anywhere on the way from c to x (taken at c + (x - c)/2^k and
 // x + (c - x)/2^k down to the neighbours of c and x), so that x is the
-// place the slope at c leads to. Where x is a zero of g (nullBeiX), the
-// largest |g| within 64 units of the last place beside x is the rounding
-// of g there, and counts as the room of every value on the way (c may be
+// place the slope at c leads to. Where x is a zero of g (nullBeiX), |g(x)|
+// and the rounding of g there (rundungBei) count as the room of every
+// value on the way (c may be
 // a value 0 of the evaluation within that rounding, which sets a sum
 // within the rounding of its terms to 0); elsewhere a c where g is 0 is a
 // place of its own. Relative to the data alone: a zero of g between them,
@@ -122,18 +139,8 @@ bool fuehrtZu(TDiffTermTree& g, long double c, long double x, bool nullBeiX)
     long double gc = 0;
     if (c == x || !funktionsWertBei(g, c, gc) || (gc == 0 && !nullBeiX))
         return false;
-    long double rauschen = 0;
-    if (nullBeiX) {
-        for (const long double richtung : {-1.0L, 1.0L}) {
-            long double p = x;
-            for (int schritt = 1; schritt <= 64; ++schritt) {
-                p = std::nextafter(p, richtung * std::numeric_limits<long double>::infinity());
-                long double gp = 0;
-                if ((schritt & (schritt - 1)) == 0 && funktionsWertBei(g, p, gp))
-                    rauschen = std::max(rauschen, std::fabs(gp));
-            }
-        }
-    }
+    long double gx = 0;
+    const long double rauschen = nullBeiX && funktionsWertBei(g, x, gx) ? std::fabs(gx) + rundungBei(g, x, gx) : 0;
     const long double grenze = std::fabs(gc) + rauschen;
     for (int k = 1; k <= 64; ++k) {
         const long double h = std::ldexp(x - c, -k);
@@ -381,24 +388,21 @@ std::vector<long double> TDiffMethoden::nullstellenMitNewtonGenau(TDiffTermTree&
         std::vector<long double> hier = vorzeichenwechselNahe(u, x0, newtonAbstand, li, re);
         if (hier.empty()) {
             // A zero of even multiplicity, (x-1)^2 at 1: u keeps its sign,
-            // u' changes it there. It counts where |u| is a tiny part of its
-            // size around.
-            long double groesse = 0;
-            for (const long double s : {x0 - newtonAbstand, x0 + newtonAbstand}) {
-                long double y = 0;
-                if (funktionsWertBei(u, s, y))
-                    groesse = std::max(groesse, std::fabs(y));
-            }
+            // u' changes it there. It counts where |u| is no larger than
+            // the rounding of u there, the spread of its values within 64
+            // units of the last place (u grows with the square of the
+            // distance, far less): (x-1)^2+10^(-30) has none.
             long double besteStelle = 0;
-            long double besterWert = groesse * 0x1p-32L;
+            long double besterWert = 0;
             bool da = false;
             for (const long double z : vorzeichenwechselNahe(*ableitung, x0, newtonAbstand, li, re)) {
                 long double y = 0;
-                if (funktionsWertBei(u, z, y) && std::fabs(y) <= besterWert) {
-                    besteStelle = z;
-                    besterWert = std::fabs(y);
-                    da = true;
-                }
+                if (!funktionsWertBei(u, z, y) || (da && std::fabs(y) >= besterWert) ||
+                    std::fabs(y) > rundungBei(u, z, y))
+                    continue;
+                besteStelle = z;
+                besterWert = std::fabs(y);
+                da = true;
             }
             if (da)
                 hier.push_back(besteStelle);
