@@ -9,15 +9,18 @@
 #include "calculus/diffUnit.h"
 
 #include "calculus/funktionsWert.h"
+#include "core/exakteZahl.h"
 #include "core/nullRegel.h"
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -43,12 +46,15 @@ long double abstandBei(const std::vector<long double>& stellen, long double x)
 
 // Whether g has a value at x and its values beside x tend to it: on each
 // side where g is defined, the value at the near probe must lie much closer
-// to g(x) than that at the far probe, or within the rounding of the values.
+// to g(x) than that at the far probe, or within the rounding of the values
+// (the rule of core/nullRegel.h, one step for each element of g: where g is
+// flat at x, both differences are its rounding).
 bool stetigBei(TDiffTermTree& g, long double x, long double d)
 {
     long double gx = 0;
     if (!funktionsWertBei(g, x, gx))
         return false;
+    const long double schritte = static_cast<long double>(g.count());
     for (const long double seite : {-1.0L, 1.0L}) {
         long double fern = 0;
         long double nah = 0;
@@ -56,7 +62,8 @@ bool stetigBei(TDiffTermTree& g, long double x, long double d)
             !funktionsWertBei(g, x + seite * d * naherSchritt, nah))
             continue;
         const long double abstandNah = std::fabs(nah - gx);
-        if (abstandNah > std::fabs(fern - gx) / 2 && abstandNah > 1e-12L * std::max(std::fabs(gx), std::fabs(nah)))
+        if (abstandNah > std::fabs(fern - gx) / 2 &&
+            !nullRegel::istNull(abstandNah, std::max({std::fabs(gx), std::fabs(nah), std::fabs(fern)}), schritte))
             return false;
     }
     return true;
@@ -91,25 +98,71 @@ bool istWurzelOderBetrag(const TBinTreeNode* n)
     return false;
 }
 
-// The Newton search keeps one result within 0,01 and returns 0 for what it
-// finds below 10^(-4) where the term is 0 or undefined at 0; the zeros of a term are looked for that far around
-// each result, and a candidate it found counts as the same position as one
-// found here within that rounding or a millionth of the position.
+// The zeros of a term are looked for within 0,01 around each result of the
+// Newton search (the search keeps one result within that distance).
 constexpr long double newtonAbstand = 0.01L;
-constexpr long double newtonNullRundung = 1e-4L;
-// The program's numbers are 0 or at least 10^(-300) in amount.
+// The program's numbers are 0 or at least 10^(-300) in amount: the
+// bisections stop there (no number of the program lies between), which ends
+// an iteration and decides nothing.
 constexpr long double kleinsterBetrag = 1e-300L;
 
-bool relativNahe(long double a, long double b)
+// The rounding of g at x, where g has the value gx: the largest change of
+// g within 64 units of the last place beside x (1, 2, 4, ... units away).
+long double rundungBei(TDiffTermTree& g, long double x, long double gx)
 {
-    return std::fabs(a - b) <= 1e-6L * std::max(std::fabs(a), std::fabs(b));
+    long double rundung = 0;
+    for (const long double richtung : {-1.0L, 1.0L}) {
+        long double p = x;
+        for (int schritt = 1; schritt <= 64; ++schritt) {
+            p = std::nextafter(p, richtung * std::numeric_limits<long double>::infinity());
+            long double gp = 0;
+            if ((schritt & (schritt - 1)) == 0 && funktionsWertBei(g, p, gp))
+                rundung = std::max(rundung, std::fabs(gp - gx));
+        }
+    }
+    return rundung;
 }
 
-bool newtonNahe(long double c, long double x)
+// Whether c is an approximation of the place x: |g| does not grow beyond
+// |g(c)| anywhere on the way from c to x (taken at c + (x - c)/2^k and
+// x + (c - x)/2^k down to the neighbours of c and x), so that x is the
+// place the slope at c leads to. Where x is a zero of g (nullBeiX), |g(x)|
+// and the rounding of g there (rundungBei) count as the room of every
+// value on the way (c may be
+// a value 0 of the evaluation within that rounding, which sets a sum
+// within the rounding of its terms to 0); elsewhere a c where g is 0 is a
+// place of its own. Relative to the data alone: a zero of g between them,
+// a place where g has no value or a hump of |g| makes two places, however
+// close (0 and 10^(-9) as 1 and 2).
+bool fuehrtZu(TDiffTermTree& g, long double c, long double x, bool nullBeiX)
 {
-    return relativNahe(c, x) || (c == 0 && std::fabs(x) < newtonNullRundung);
+    long double gc = 0;
+    if (c == x || !funktionsWertBei(g, c, gc) || (gc == 0 && !nullBeiX))
+        return false;
+    long double gx = 0;
+    const long double rauschen = nullBeiX && funktionsWertBei(g, x, gx) ? std::fabs(gx) + rundungBei(g, x, gx) : 0;
+    const long double grenze = std::fabs(gc) + rauschen;
+    for (int k = 1; k <= 64; ++k) {
+        const long double h = std::ldexp(x - c, -k);
+        for (const long double p : {c + h, x - h}) {
+            if (p == c || p == x)
+                continue;
+            long double gp = 0;
+            if (!funktionsWertBei(g, p, gp) || std::fabs(gp) > grenze)
+                return false;
+        }
+        if (c + h == c && x - h == x)
+            break;
+    }
+    return true;
 }
 
+// A result c of the Newton search on g stands for the place x: the same
+// within their rounding, or c an approximation of x by fuehrtZu.
+bool newtonNahe(TDiffTermTree& g, long double c, long double x, bool nullBeiX)
+{
+    return gleicheStelle(c, x) || fuehrtZu(g, c, x, nullBeiX);
+}
 
 // The last position where u is 0 on the way from n (u(n) not 0) to z
 // (u(z) = 0), to neighbouring numbers by bisection, or to 10^(-300) apart
@@ -234,6 +287,59 @@ std::optional<long double> nullstelleZwischen(TDiffTermTree& g, long double a, l
     return vorzeichenWechselStelle(g, a, b, ga, gb, 1100, kleinsterBetrag);
 }
 
+// The terms whose zeros may leave a derivative of the term in baum without
+// a value: denominators, the arguments of sqrt3, sqrt, abs and sign and the
+// bases of powers with other than natural exponents.
+template <class Baum, class Merken>
+void innereTerme(const Baum& baum, const TBinTreeNode* b, Merken&& merken)
+{
+    if (b == nullptr)
+        return;
+    const TKindOfToken k = baum.kind(b);
+    if (k == TKindOfToken::geteilt) {
+        merken(b->right);
+    } else if (k == TKindOfToken::klammerauf && istWurzelOderBetrag(b)) {
+        merken(b->right);
+    } else if (k == TKindOfToken::hoch) {
+        long double n = 0;
+        if (!baum.istZahl(b->right, n) || n < 0 || n != std::floor(n))
+            merken(b->left);
+    }
+    innereTerme(baum, b->left, merken);
+    innereTerme(baum, b->right, merken);
+}
+
+// The real zeros, each rounded once, of the polynomials among those terms
+// of the typed text, from their exact coefficients; ascending, each once.
+// The work is bounded (a quarter of a second for each call, about): the
+// bound stops the search, it never makes a position a zero.
+std::vector<long double> getippteInnereNullstellen(const std::string& text, const std::string& variable)
+{
+    std::vector<long double> null;
+    if (text.empty())
+        return null;
+    std::unordered_map<const TBinTreeNode*, std::string> getippt;
+    TTermTree baum(text);
+    if (!mitGetipptenZahlenBauen(baum, getippt) || baum.root == nullptr)
+        return null;
+    TAufwand aufwand;
+    aufwand.rest /= 8;
+    innereTerme(baum, baum.root, [&](const TBinTreeNode* b) {
+        if (b == nullptr || baum.varCount(b) == 0 || aufwand.erschoepft)
+            return;
+        std::string v = variable;
+        const std::optional<TPolynomProdukt> p = polynomProduktAusBaum(baum, b, getippt, v);
+        if (!p || gradQ(*p) < 1)
+            return;
+        for (const TReelleWurzel& w : reelleWurzeln(*p, &aufwand))
+            if (std::isfinite(w.gerundet))
+                null.push_back(w.gerundet);
+    });
+    std::sort(null.begin(), null.end());
+    null.erase(std::unique(null.begin(), null.end()), null.end());
+    return null;
+}
+
 std::string stelleText(long double x)
 {
     return "an der Stelle x = " + floatToDezimalStr(x);
@@ -257,7 +363,7 @@ long double TDiffMethoden::newtonStelleVerfeinern(TDiffTermTree& g, long double 
 {
     long double beste = x0;
     for (const long double z : vorzeichenwechselNahe(g, x0, newtonAbstand, li, re))
-        if (newtonNahe(x0, z) && (beste == x0 || std::fabs(z - x0) < std::fabs(beste - x0)))
+        if (newtonNahe(g, x0, z, true) && (beste == x0 || std::fabs(z - x0) < std::fabs(beste - x0)))
             beste = z;
     return beste;
 }
@@ -282,24 +388,21 @@ std::vector<long double> TDiffMethoden::nullstellenMitNewtonGenau(TDiffTermTree&
         std::vector<long double> hier = vorzeichenwechselNahe(u, x0, newtonAbstand, li, re);
         if (hier.empty()) {
             // A zero of even multiplicity, (x-1)^2 at 1: u keeps its sign,
-            // u' changes it there. It counts where |u| is a tiny part of its
-            // size around.
-            long double groesse = 0;
-            for (const long double s : {x0 - newtonAbstand, x0 + newtonAbstand}) {
-                long double y = 0;
-                if (funktionsWertBei(u, s, y))
-                    groesse = std::max(groesse, std::fabs(y));
-            }
+            // u' changes it there. It counts where |u| is no larger than
+            // the rounding of u there, the spread of its values within 64
+            // units of the last place (u grows with the square of the
+            // distance, far less): (x-1)^2+10^(-30) has none.
             long double besteStelle = 0;
-            long double besterWert = groesse * 0x1p-32L;
+            long double besterWert = 0;
             bool da = false;
             for (const long double z : vorzeichenwechselNahe(*ableitung, x0, newtonAbstand, li, re)) {
                 long double y = 0;
-                if (funktionsWertBei(u, z, y) && std::fabs(y) <= besterWert) {
-                    besteStelle = z;
-                    besterWert = std::fabs(y);
-                    da = true;
-                }
+                if (!funktionsWertBei(u, z, y) || (da && std::fabs(y) >= besterWert) ||
+                    std::fabs(y) > rundungBei(u, z, y))
+                    continue;
+                besteStelle = z;
+                besterWert = std::fabs(y);
+                da = true;
             }
             if (da)
                 hier.push_back(besteStelle);
@@ -333,38 +436,48 @@ void TDiffMethoden::stellenOhneAbleitungErgaenzen(int nr, TDiffTermTree& t, TDif
             knoten.push_back(b);
         }
     };
-    auto besuchen = [&](auto& selbst, const TBinTreeNode* b) -> void {
-        if (b == nullptr)
-            return;
-        const TKindOfToken k = g.kind(b);
-        if (k == TKindOfToken::geteilt) {
-            merken(b->right);
-        } else if (k == TKindOfToken::klammerauf && istWurzelOderBetrag(b)) {
-            merken(b->right);
-        } else if (k == TKindOfToken::hoch) {
-            long double n = 0;
-            if (!g.istZahl(b->right, n) || n < 0 || n != std::floor(n))
-                merken(b->left);
-        }
-        selbst(selbst, b->left);
-        selbst(selbst, b->right);
-    };
-    besuchen(besuchen, g.root);
+    innereTerme(g, g.root, merken);
     if (texte.empty())
         return;
 
     // A candidate of the Newton search at one of these positions is that
     // position, found to fewer digits, and so is one of the solver within
     // its 15 digits (0,0000333333333333333/0,666666666666667 for the cusp
-    // 0,00005 of sqrt3((x-0,00005)^2)), compared relative to the position:
-    // it is no neighbour of its own, and gives way where the position is
-    // kept.
+    // 0,00005 of sqrt3((x-0,00005)^2)); in the numeric sketch one that
+    // leads to it (newtonNahe): it is no neighbour of its own, and gives way
+    // where the position is kept.
     auto verdraengt = [&](long double c, long double x) {
-        return c != x && (intervall.has_value() ? newtonNahe(c, x) : gleicherLoeserWert(c, x));
+        return c != x && (intervall.has_value() ? newtonNahe(g, c, x, false) : gleicherLoeserWert(c, x));
     };
 
     // The positions where f is defined and continuous, not yet candidates.
     std::vector<long double> neu;
+    auto aufnehmen = [&](long double x) {
+        bool schonDa = std::any_of(neu.begin(), neu.end(), [x](long double s2) { return gleicheStelle(s2, x); });
+        for (int j = 0; j < kandidaten.count() && !schonDa; ++j) {
+            const long double c = static_cast<const TTPunkt*>(kandidaten.getElemN(j))->punkt.v.x;
+            schonDa = gleicheStelle(c, x) && !verdraengt(c, x);
+        }
+        long double y = 0;
+        if (!schonDa && funktionsWertBei(t, x, y))
+            neu.push_back(x);
+    };
+    // Where f is the typed function, the polynomials typed inside it give
+    // their zeros exactly, rounded once: the solver sees them only in the 15
+    // digits of the derivative's multiplied-out terms (one double zero for
+    // the two of (x-1)*(x-1-10^(-9))). A position of the solver or of
+    // Newton's method within the solver's digits of one of them is that
+    // zero.
+    std::vector<long double> exakt;
+    if (&t == funktionsTermtree.get())
+        exakt = getippteInnereNullstellen(funktionsEingabe, t.funktionsVariable);
+    if (intervall.has_value())
+        std::erase_if(exakt, [&](long double x) { return x < intervall->first || x > intervall->second; });
+    for (const long double x : exakt)
+        aufnehmen(x);
+    auto exaktBekannt = [&](long double x) {
+        return std::any_of(exakt.begin(), exakt.end(), [x](long double e) { return gleicherLoeserWert(e, x); });
+    };
     for (std::size_t k = 0; k < texte.size(); ++k) {
         TDiffTermTree teil(texte[k], g.funktionsVariable, g.option);
         teil.build();
@@ -387,30 +500,36 @@ void TDiffMethoden::stellenOhneAbleitungErgaenzen(int nr, TDiffTermTree& t, TDif
             std::erase_if(orte, [li, re](long double x) { return x < li || x > re; });
             // Where both give a zero, the one with the smaller value stays
             // (the solver's on a tie): a trial search of the solver may stop
-            // some digits before the last.
+            // some digits before the last. A zero found by Newton's method
+            // takes the nearest position of the solver that stands for it
+            // (the same within the solver's digits, or leading to it by
+            // fuehrtZu), each position once: two zeros close together are
+            // two places, whatever the solver made of them.
             const std::size_t geloest = orte.size();
+            std::vector<bool> vergeben(geloest, false);
             for (const long double z : nullstellenMitNewtonGenau(teil, li, re)) {
-                const auto w = std::find_if(orte.begin(), orte.begin() + static_cast<std::ptrdiff_t>(geloest),
-                                            [z](long double o) { return relativNahe(o, z); });
+                if (exaktBekannt(z))
+                    continue;
+                std::size_t w = geloest;
+                for (std::size_t i = 0; i < geloest; ++i)
+                    if (!vergeben[i] && (gleicherLoeserWert(orte[i], z) || fuehrtZu(teil, orte[i], z, true)) &&
+                        (w == geloest || std::fabs(orte[i] - z) < std::fabs(orte[w] - z)))
+                        w = i;
                 long double uz = 0;
                 long double uw = 0;
-                if (w == orte.begin() + static_cast<std::ptrdiff_t>(geloest))
+                if (w == geloest) {
                     orte.push_back(z);
-                else if (funktionsWertBei(teil, z, uz) &&
-                         (!funktionsWertBei(teil, *w, uw) || std::fabs(uz) < std::fabs(uw)))
-                    *w = z;
+                    continue;
+                }
+                vergeben[w] = true;
+                if (funktionsWertBei(teil, z, uz) &&
+                    (!funktionsWertBei(teil, orte[w], uw) || std::fabs(uz) < std::fabs(uw)))
+                    orte[w] = z;
             }
         }
-        for (const long double x : orte) {
-            bool schonDa = std::any_of(neu.begin(), neu.end(), [x](long double s2) { return gleicheStelle(s2, x); });
-            for (int j = 0; j < kandidaten.count() && !schonDa; ++j) {
-                const long double c = static_cast<const TTPunkt*>(kandidaten.getElemN(j))->punkt.v.x;
-                schonDa = gleicheStelle(c, x) && !verdraengt(c, x);
-            }
-            long double y = 0;
-            if (!schonDa && funktionsWertBei(t, x, y))
-                neu.push_back(x);
-        }
+        for (const long double x : orte)
+            if (!exaktBekannt(x))
+                aufnehmen(x);
     }
     if (neu.empty())
         return;
@@ -427,13 +546,11 @@ void TDiffMethoden::stellenOhneAbleitungErgaenzen(int nr, TDiffTermTree& t, TDif
         if (!stetigBei(t, x, d))
             continue;
         // the sign test must see g on both sides (not the edge of the
-        // domain); in the algebraic sketch right beside x, as a zero of g
-        // that the solver missed may lie at the halfway point to the
-        // neighbours (sqrt3((x-5)^2)+sqrt3((x+3)^2): f' is 0 at 1, halfway
-        // between the cusps); Newton's method has looked for those in the
-        // numeric one
-        if (intervall.has_value() ? vorzeichenwechsel(stellen, x, g) == 4
-                                  : vorzeichenDaneben(g, x, d, -1) == 0 || vorzeichenDaneben(g, x, d, 1) == 0)
+        // domain), right beside x: a zero of g that the solver or Newton's
+        // method missed may lie at the halfway point to the neighbours
+        // (sqrt3((x-5)^2)+sqrt3((x+3)^2): f' is 0 at 1, halfway between
+        // the cusps); zwischenNullstellenErgaenzen looks for those
+        if (vorzeichenDaneben(g, x, d, -1) == 0 || vorzeichenDaneben(g, x, d, 1) == 0)
             continue;
         long double gx = 0;
         if (stetigBei(g, x, d) && funktionsWertBei(g, x, gx)) {
@@ -455,8 +572,7 @@ void TDiffMethoden::stellenOhneAbleitungErgaenzen(int nr, TDiffTermTree& t, TDif
         regelZeile("Auch die Stellen, an denen die " + floatToDezimalStr(nr) +
                    ". Ableitung nicht definiert ist und die Funktion definiert und stetig ist, sind mögliche " +
                    (nr == 1 ? "Extremstellen: " : "Wendestellen: ") + liste);
-    if (!intervall.has_value())
-        zwischenNullstellenErgaenzen(nr, g, kandidaten);
+    zwischenNullstellenErgaenzen(nr, g, kandidaten);
 }
 
 void TDiffMethoden::zwischenNullstellenErgaenzen(int nr, TDiffTermTree& g, TSortListe& kandidaten)
@@ -491,12 +607,17 @@ void TDiffMethoden::zwischenNullstellenErgaenzen(int nr, TDiffTermTree& g, TSort
                     continue;
             } else {
                 const long double n = seite < 0 ? *(k - 1) : *(k + 1);
-                // a candidate there is a zero of g: nothing is missing
+                // a candidate of the solver there is a zero of g: nothing is
+                // missing (its 15 digits may put it on either side of the
+                // zero, beyond the probe beside it); the numeric sketch's
+                // candidates are zeros to the last digit, and Newton's method
+                // may have missed one between them and x (x^2*abs(x-10^(-9))
+                // at 2/3*10^(-9))
                 bool nullstelle = std::none_of(notiert.begin(), notiert.end(), [n](long double s) { return s == n; });
                 bool kandidat = false;
                 for (int j = 0; j < kandidaten.count() && !kandidat; ++j)
                     kandidat = static_cast<const TTPunkt*>(kandidaten.getElemN(j))->punkt.v.x == n;
-                if (nullstelle && kandidat)
+                if (nullstelle && kandidat && !numerischesIntervall.has_value())
                     continue;
                 const long double dn = abstandBei(stellen, n);
                 if (vorzeichenDaneben(g, n, dn, -seite) == 0)
@@ -509,7 +630,13 @@ void TDiffMethoden::zwischenNullstellenErgaenzen(int nr, TDiffTermTree& g, TSort
             if (!funktionsWertBei(g, a, ga) || (gb < 0) == (hier < 0))
                 continue;
             const std::optional<long double> z = nullstelleZwischen(g, a, b, ga, gb);
-            if (!z)
+            // (a zero found again is no new one)
+            if (!z || std::any_of(gefunden.begin(), gefunden.end(), [&](long double w) { return gleicheStelle(w, *z); }))
+                continue;
+            bool bekannt = false;
+            for (int j = 0; j < kandidaten.count() && !bekannt; ++j)
+                bekannt = newtonNahe(g, static_cast<const TTPunkt*>(kandidaten.getElemN(j))->punkt.v.x, *z, true);
+            if (bekannt)
                 continue;
             kandidaten.insert(new TTPunkt(TVektorR2{*z, 0}, TPunktArt::SchnittpunktXAchse, clBlue));
             gefunden.push_back(*z);
@@ -554,7 +681,7 @@ void TDiffMethoden::nullstellenOhneAbleitungErgaenzen(TDiffTermTree& t, TSortLis
         int naechste = -1;
         for (int i = 0; i < nullstellen.count(); ++i) {
             const long double c = static_cast<const TTPunkt*>(nullstellen.getElemN(i))->punkt.v.x;
-            if (newtonNahe(c, x) &&
+            if (newtonNahe(t, c, x, null) &&
                 (naechste < 0 ||
                  std::fabs(c - x) <
                      std::fabs(static_cast<const TTPunkt*>(nullstellen.getElemN(naechste))->punkt.v.x - x)))
