@@ -271,8 +271,11 @@ std::string TCalculator::hebbarMarke(TDiffMethoden& m, const TPunkt& p, bool num
     for (int i = 0; i < m.listeVonLuecken.count(); ++i) {
         const TBase* e = m.listeVonLuecken.getElemN(i);
         if (numerisch) {
-            TTPunkt probe(p);
-            if (const auto* l = dynamic_cast<const TTPunkt*>(e); l != nullptr && probe.compare(l) == 0)
+            // A numeric gap is a zero of a denominator found by Newton's
+            // method; a point of the sketch at its place (to the digits of
+            // both searches) is where the function was continued.
+            if (const auto* l = dynamic_cast<const TTPunkt*>(e);
+                l != nullptr && gleicherLoeserWert(l->punkt.v.x, p.v.x))
                 return " (an hebbarer Lücke)";
         } else if (const auto* l = dynamic_cast<const TLuecke*>(e);
                    l != nullptr && l->lueckenArt == TLueckenArt::hebbar && gleicherLoeserWert(l->wert, p.v.x)) {

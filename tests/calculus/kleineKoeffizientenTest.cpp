@@ -85,6 +85,42 @@ TEST(KleineKoeffizienten, RemovableGapMarksOnlyItsOwnPlace)
     }
 }
 
+// The numeric sketch marks by the place alone: its gaps are the zeros of
+// the denominator found by Newton's method, to the digits of that search.
+TEST(KleineKoeffizienten, RemovableGapMarksOnlyItsOwnPlaceInTheNumericSketch)
+{
+    const struct {
+        const char* term;
+        const char* links;
+        const char* rechts;
+        bool markiert;
+    } faelle[] = {
+        {"(x-10^(-9))*(x-1,5*10^(-9))/(x-10^(-9))", "-1E-8", "1E-8", false},
+        {"(x-1)*(x-1,5)/(x-1)", "0", "2", false},
+        {"(x-1)^2/(x-1)", "0", "2", true},
+        {"(x-10^(-9))^2/(x-10^(-9))", "-1E-8", "1E-8", true},
+        {"(x-3)^2*(x+1)/(x-3)", "2", "4", true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        TAnalysisMethoden m;
+        AnalysisAnzeige a;
+        TCalculator c;
+        m.anzeige = &a;
+        m.berechnungAnalysis = B::berechneUntersuchungNumerisch;
+        a.texte["LabeledEditFunktion"] = f.term;
+        a.texte["LabeledEditLinkeGrenze"] = f.links;
+        a.texte["LabeledEditRechteGrenze"] = f.rechts;
+        ASSERT_FALSE(m.aufbauen(f.term, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", m.funktionsTermtree)
+                         .empty());
+        c.calcUntersuchung(m, TDiskussion::vollstaendig, true);
+        bool marke = false;
+        for (const std::string& z : a.loesungsweg)
+            marke = marke || z.find("(an hebbarer Lücke)") != std::string::npos;
+        EXPECT_EQ(marke, f.markiert);
+    }
+}
+
 // A zero of a denominator is a gap where the function is defined on both
 // sides right beside it, the edge of the domain where on one side only,
 // and neither where on no side, at every scale: 0 lies in no domain of
