@@ -275,7 +275,10 @@ TEST_F(IntegralTest, ValuesTooSmallToComputeWithCountAsZeroUnlessTheyMatter)
     const Fall numerisch[] = {
         {"e^(-x^2)", -200, 200, true, wurzelPi},
         {"e^(-x^2)", -1000, 1000, true, wurzelPi},
+        // products below the range are too small as well, not 0
+        {"e^(-x^2/2)*e^(-x^2/2)", -200, 200, true, wurzelPi},
         {"10^(-x)", 5000, 6000, false, 0},
+        {"10^(-x/2)*10^(-x/2)", 5000, 6000, false, 0},
     };
     for (const Fall& f : numerisch) {
         auto t = baum(f.term);
