@@ -15,6 +15,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -315,8 +316,28 @@ long double TAnalysisMethoden::grenzeSuchen(TTermTree& t, long double s, long do
 {
     fehlerText.clear();
     std::string fehler;
+    // A value below the smallest normal number counts as 0: a strip of
+    // width breite adds less than breite*LDBL_MIN by it, and all strips of
+    // the search together stay far below any area that can be typed. Only
+    // where a strip with such a value adds nothing, so that the search
+    // would stop as if the area were never reached (the function may grow
+    // again beyond), the too small value is named instead. kleinBei
+    // receives x when the value there is too small.
+    const long double keine = std::numeric_limits<long double>::quiet_NaN();
+    auto wertOderNull = [&](long double x, long double& y, long double& kleinBei) {
+        y = t.treeValue(x);
+        if (unterlaufFehler(t.termTreeError.number)) {
+            t.resetError();
+            y = 0;
+            kleinBei = x;
+            return true;
+        }
+        return wertBei(t, x, y, fehler);
+    };
     long double y0 = 0;
-    if (!wertBei(t, s, y0, fehler)) {
+    // the place of y0 when it is too small (NaN: it is not)
+    long double y0Klein = keine;
+    if (!wertOderNull(s, y0, y0Klein)) {
         fehlerText = simpson && vorwaerts ? fehler : ohneWertMeldung(nichtDefiniert, fehler);
         if (!simpson)
             return vorwaerts ? 0 : s;
@@ -347,13 +368,18 @@ long double TAnalysisMethoden::grenzeSuchen(TTermTree& t, long double s, long do
         const long double x1 = s + (k + 1) * schritt;
         long double y1 = 0;
         long double streifen = 0;
-        if (!wertBei(t, x1, y1, fehler)) {
+        long double y1Klein = keine;
+        // the place of a value of the strip that is too small
+        long double zuKlein = y0Klein;
+        if (!wertOderNull(x1, y1, y1Klein)) {
             fehlerText = simpson && !vorwaerts ? fehler : ohneWertMeldung(nichtDefiniert, fehler);
             break;
         }
+        if (!std::isnan(y1Klein))
+            zuKlein = y1Klein;
         if (simpson) {
             long double ym = 0;
-            if (!wertBei(t, (x0 + x1) / 2, ym, fehler)) {
+            if (!wertOderNull((x0 + x1) / 2, ym, zuKlein)) {
                 fehlerText = ohneWertMeldung(nichtDefiniert, fehler);
                 break;
             }
@@ -362,6 +388,10 @@ long double TAnalysisMethoden::grenzeSuchen(TTermTree& t, long double s, long do
             streifen = std::fabs(breite * (y0 + y1) / 2);
         }
         const long double neu = flaeche + streifen;
+        if (toleranz::gleich(neu, flaeche) && !std::isnan(zuKlein)) {
+            fehlerText = anDerStelle(TTermTree::errorText(51), zuKlein);
+            break;
+        }
         if (toleranz::gleich(neu, flaeche)) {
             fehlerText = vorwaerts ? "Das Verfahren ist nicht erfolgreich, da der vorgegebene Flächeninhalt nicht "
                                      "erreicht wird."
@@ -375,6 +405,7 @@ long double TAnalysisMethoden::grenzeSuchen(TTermTree& t, long double s, long do
         ++k;
         y0 = y1;
         x0 = x1;
+        y0Klein = y1Klein;
     }
     if (anzeige != nullptr)
         anzeige->bedienungSperren(false);

@@ -423,6 +423,11 @@ private:
     long double programmWert(long double x, int& fehler);
     template <bool geprueft>
     void blockWerte(const long double* x, long double* aus, int* fehler, std::size_t anzahl);
+    // The value of the subtree b by the walk that carries values outside
+    // the range (termintern::bereichsWert), with the variables bound as in
+    // the last compute: for a point where the compiled run met such a value
+    // (error 12 or 51), whose error fehler becomes that of the walk.
+    long double bereichEntscheiden(const TBinTreeNode* b, int& fehler);
     long double funktionswert(TKindOfFunction art, long double wert);
     long double potenzBerechnen(long double basis, long double exponent);
     long double variablenWert(char letter);

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <type_traits>
 #include <typeinfo>
@@ -746,7 +747,32 @@ bool punkteWerte(termintern::TAuswertungsProgramm& p, const long double* xs, lon
     return nullenUndPruefen(xs, werte, fehler, anzahl);
 }
 
+// Whether the run's error is a value outside the range, which the walk
+// decides (see TTermTree::bereichEntscheiden).
+inline bool bereichsFehler(int fehler)
+{
+    return fehler == 12 || fehler == termintern::fehlerZuKlein;
+}
+
+// Whether an unchecked run's value lies below the smallest normal number
+// without a flag: exact there (2^(-8200) * 2^(-8200)), which the unit does
+// not report as an underflow.
+inline bool unterNormal(long double v)
+{
+    return v != 0 && std::fabs(v) < std::numeric_limits<long double>::min();
+}
+
 } // namespace
+
+long double TTermTree::bereichEntscheiden(const TBinTreeNode* b, int& fehler)
+{
+    const std::function<bool(char, long double&)> variable = [this](char buchstabe,
+                                                                     long double& wert) {
+        wert = variablenWert(buchstabe);
+        return !cancel;
+    };
+    return termintern::bereichsWert(*this, b, variable, fehler);
+}
 
 long double TTermTree::compute(const TBinTreeNode* b, TKindOfCompute kindOfCompute, long double x,
                                long double y)
@@ -768,7 +794,7 @@ long double TTermTree::compute(const TBinTreeNode* b, TKindOfCompute kindOfCompu
         // unchecked first; a flag raised (by it, or left by other code) sends
         // the point through the checked run
         v = programmWert<false>(x, fehler);
-        if (termintern::ausnahmeAufgetreten(v)) {
+        if (termintern::ausnahmeAufgetreten(v) || unterNormal(v)) {
             termintern::ausnahmenLoeschen();
             fehler = 0;
             v = programmWert<true>(x, fehler);
@@ -777,6 +803,8 @@ long double TTermTree::compute(const TBinTreeNode* b, TKindOfCompute kindOfCompu
     } else {
         v = programmWert<true>(x, fehler);
     }
+    if (bereichsFehler(fehler) && !cancel)
+        v = bereichEntscheiden(b, fehler);
     if (fehler != 0) {
         setzeFehler(fehler, 0);
         v = 0;
@@ -836,13 +864,18 @@ long double TTermTree::treeValue(long double x)
         return true;
     };
     long double v = programmLauf<false>(*programm_, x, true, variable, fehler);
-    if (termintern::ausnahmeAufgetreten(v)) {
+    if (termintern::ausnahmeAufgetreten(v) || unterNormal(v)) {
         termintern::ausnahmenLoeschen();
         computeArt_ = TKindOfCompute::one;
         computeX_ = x;
         fehler = 0;
         v = programmWert<true>(x, fehler);
         termintern::ausnahmenLoeschen();
+    }
+    if (fehler != 0 && bereichsFehler(fehler)) {
+        computeArt_ = TKindOfCompute::one;
+        computeX_ = x;
+        v = bereichEntscheiden(root, fehler);
     }
     if (fehler != 0) {
         setzeFehler(fehler, 0);
@@ -1233,17 +1266,33 @@ void TTermTree::treeValues(const TBinTreeNode* b, std::span<const long double> x
             blockWerte<geprueft()>(x, w, f, m);
             return nullenUndPruefen(x, w, f, m);
         };
+        // the points where a run met a value outside the range, decided by
+        // the walk that carries such values
+        auto bereichsPunkte = [&] {
+            for (std::size_t i = 0; i < m; ++i) {
+                if (!bereichsFehler(f[i]))
+                    continue;
+                computeArt_ = TKindOfCompute::one;
+                computeX_ = x[i];
+                w[i] = bereichEntscheiden(b, f[i]);
+            }
+        };
         if (termintern::ausnahmenLesbar) {
             // an infinite or undefined x needs the checked run too (see
-            // endlich), told by the loop that ends the unchecked one
+            // endlich), told by the loop that ends the unchecked one; so does
+            // a value below the smallest normal number (see unterNormal)
             const bool unendlich = lauf(std::false_type{});
-            if (!unendlich && !termintern::ausnahmeAufgetreten(0))
+            if (!unendlich && !termintern::ausnahmeAufgetreten(0) &&
+                std::none_of(w, w + m, [](long double v) { return unterNormal(v); })) {
+                bereichsPunkte();
                 continue;
+            }
             termintern::ausnahmenLoeschen();
         }
         lauf(std::true_type{});
         if (termintern::ausnahmenLesbar)
             termintern::ausnahmenLoeschen();
+        bereichsPunkte();
     }
 }
 

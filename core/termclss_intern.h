@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -237,6 +238,14 @@ inline constexpr std::size_t blockGroesse = 256;
 // the value is 0 then. The compiled evaluation is checked against it.
 long double baumWert(TTermTree& baum, const TBinTreeNode* b, long double x, int& fehler);
 
+// The same walk with variable(letter, wert) giving the value of each
+// variable (false: the user cancelled its prompt; the walk stops, with
+// fehler 0 and the value 0). It carries a value outside the 80-bit range on
+// as too large or too small (see termclss_baumwert.cpp): the compiled
+// evaluation leaves the points where it met one (errors 12 and 51) to it.
+long double bereichsWert(TTermTree& baum, const TBinTreeNode* b,
+                         const std::function<bool(char, long double&)>& variable, int& fehler);
+
 // The steps of rounding along the longest path of the subtree b, its depth
 // (a leaf is one step: the rounding of the datum itself); at most
 // maxWalkTiefe + 1. The evaluation of b takes its zero bound from it (see
@@ -284,9 +293,12 @@ inline long double atanExt(long double x)
     return r;
 }
 
-// The exception flags of the unit that a non-finite result from finite
-// operands raises: invalid operation, division by zero, overflow.
-inline constexpr std::uint16_t x87Ausnahmen = 0x0D;
+// The exception flags of the unit that a result outside the range raises:
+// invalid operation, division by zero and overflow (a non-finite result
+// from finite operands), underflow (a result below the smallest normal
+// number that has lost digits) and a denormal operand (such a result, exact
+// or not, used further on).
+inline constexpr std::uint16_t x87Ausnahmen = 0x1F;
 inline constexpr bool ausnahmenLesbar = true;
 
 // Whether one of x87Ausnahmen is set, by the computation of `ergebnis` or

@@ -87,7 +87,20 @@ long double ganzePotenzGenau(long double basis, std::int64_t n, int& fehler);
 inline long double potenzWert(long double basis, long double exponent, int& fehler)
 {
     if (exponent < int64Min || exponent > int64Max) {
-        fehler = 50;
+        // a whole exponent beyond 2^63: the value is 0 or 1, or lies far
+        // outside the range on the side its logarithm tells
+        if (basis < 0) {
+            fehler = 13;
+            return 0;
+        }
+        if (basis == 0) {
+            if (exponent < 0)
+                fehler = 6;
+            return 0;
+        }
+        if (basis == 1)
+            return 1;
+        fehler = (basis > 1) == (exponent > 0) ? 12 : fehlerZuKlein;
         return 0;
     }
     const bool ganzzahlig = istGanzzahlExt(exponent);
@@ -248,8 +261,17 @@ inline long double funktionsWert(TKindOfFunction art, long double wert, long dou
 }
 
 
+// Whether the product or quotient v of operands other than 0 lies below
+// the smallest normal number: its digits are lost (or it is 0 where the
+// exact value is not), so it is too small to compute with.
+inline bool unterlauf(long double v)
+{
+    return std::fabs(v) < LDBL_MIN;
+}
+
 // potenzWert for a whole exponent n >= 1: the product (the bases 0, 1 and
-// -1 come out exact; a product below the smallest number is 0).
+// -1 come out exact; a product that leaves the range is error 12 above it
+// and fehlerZuKlein below it).
 inline long double ganzePotenzWert(long double basis, std::int32_t n, int& fehler)
 {
     long double ergebnis = basis;
@@ -259,11 +281,16 @@ inline long double ganzePotenzWert(long double basis, std::int32_t n, int& fehle
         fehler = 12;
         return 0;
     }
+    if (basis != 0 && unterlauf(ergebnis)) {
+        fehler = fehlerZuKlein;
+        return 0;
+    }
     return ergebnis;
 }
 
 // l + r, l - r (0 within the rounding of the operands, see nullFaktor) and
-// l * r; an overflow is error 12.
+// l * r; an overflow is error 12, a product below the smallest normal
+// number fehlerZuKlein.
 inline long double endlichOder12(long double ergebnis, int& fehler)
 {
     if (!std::isfinite(ergebnis)) {
@@ -285,17 +312,27 @@ inline long double differenzWert(long double l, long double r, long double fakto
 
 inline long double produktWert(long double l, long double r, int& fehler)
 {
-    return endlichOder12(l * r, fehler);
+    const long double ergebnis = endlichOder12(l * r, fehler);
+    if (fehler == 0 && l != 0 && r != 0 && unterlauf(ergebnis)) {
+        fehler = fehlerZuKlein;
+        return 0;
+    }
+    return ergebnis;
 }
 
 // l / r for r other than 0 (a denominator within its rounding of 0 is 0,
 // see nullFaktor); a quotient that overflows is too large (12), not a
-// division by 0 (6, only for a denominator 0).
+// division by 0 (6, only for a denominator 0), and one below the smallest
+// normal number too small (fehlerZuKlein).
 inline long double quotientWert(long double l, long double r, int& fehler)
 {
     const long double ergebnis = l / r;
     if (!std::isfinite(ergebnis)) {
         fehler = r == 0 ? 6 : 12;
+        return 0;
+    }
+    if (l != 0 && unterlauf(ergebnis)) {
+        fehler = fehlerZuKlein;
         return 0;
     }
     return ergebnis;

@@ -275,7 +275,10 @@ TEST_F(IntegralTest, ValuesTooSmallToComputeWithCountAsZeroUnlessTheyMatter)
     const Fall numerisch[] = {
         {"e^(-x^2)", -200, 200, true, wurzelPi},
         {"e^(-x^2)", -1000, 1000, true, wurzelPi},
+        // products below the range are too small as well, not 0
+        {"e^(-x^2/2)*e^(-x^2/2)", -200, 200, true, wurzelPi},
         {"10^(-x)", 5000, 6000, false, 0},
+        {"10^(-x/2)*10^(-x/2)", 5000, 6000, false, 0},
     };
     for (const Fall& f : numerisch) {
         auto t = baum(f.term);
@@ -634,6 +637,17 @@ TEST_F(IntegralTest, NumericBoundForAGivenArea)
     EXPECT_THAT(fehler, StartsWith("Zahlbereichsunterschreitung (ein Wert ist zu klein"));
     m.rechteGrenzeBestimmenSimpson(*klein, 5000, 1, 0.1L, fehler);
     EXPECT_THAT(fehler, StartsWith("Zahlbereichsunterschreitung (ein Wert ist zu klein"));
+    EXPECT_THAT(fehler, EndsWith(" - an der Stelle 5000,05"));
+    // beside values that carry the area, one too small counts as 0: 1 at 0,
+    // 10^(-4940) at 1 (Simpson: 1/6 of 1 + 4*10^(-2470) + 0 per strip)
+    auto steil = baum("10^(-4940*x)");
+    nahe(m.rechteGrenzeBestimmenDurchSehnentrapeze(*steil, 0, 0.3L, 1, fehler), 0.6L);
+    EXPECT_EQ(fehler, "");
+    nahe(m.rechteGrenzeBestimmenSimpson(*steil, 0, 0.1L, 1, fehler), 0.6L);
+    EXPECT_EQ(fehler, "");
+    auto steilLinks = baum("10^(4940*(x-1))");
+    nahe(m.linkeGrenzeBestimmenDurchSehnenTrapeze(*steilLinks, 1, 0.3L, 1, fehler), 0.4L);
+    EXPECT_EQ(fehler, "");
 }
 
 // ---- centroids, solids, arc length ----

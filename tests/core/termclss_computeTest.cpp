@@ -1,4 +1,5 @@
 #include "core/termclss.h"
+#include "core/termclss_intern.h"
 
 #include "termclssTestHilfe.h"
 
@@ -109,7 +110,7 @@ TEST_F(TermValueTest, undefinedValuesAreErrors)
         {"1/(x-x)", 6},      {"1/0", 6},           {"0^(-1)", 6},
         {"0^0", 8},          {"(-8)^(1/3)", 13},   {"(x-9)^(1/3)", 13},
         {"(-2)^(2^40)", 13}, {"10^5000", 12},      {"0,5^(-100000)", 12},
-        {"2^(10^19)", 50},   {"2^(-10^19)", 50},   {"tan(pi/2)", 20},
+        {"2^(10^19)", 12},   {"2^(-10^19)", 51},   {"tan(pi/2)", 20},
         {"tan(-pi/2)", 20},  {"cot(0)", 21},       {"cot(pi)", 21},
         {"sqrt(-1)", 7},     {"ln(0)", 9},         {"ln(-1)", 9},
         {"log10(-2)", 9},    {"arcsin(2)", 22},    {"arccos(-1,5)", 23},
@@ -119,7 +120,7 @@ TEST_F(TermValueTest, undefinedValuesAreErrors)
         {"arcsec(0,5)", 23}, {"x^2=4", 10},
         // below the smallest normal number a value is too small, never 0;
         // a quotient that overflows is too large, not a division by 0
-        {"0,5^100000", 51},  {"2^(-100000)", 51},  {"1/10^(-4940)", 51},
+        {"0,5^100000", 51},  {"2^(-100000)", 51},  {"1/10^(-4940)", 12},
         {"10^(-x*4940)", 51}, {"e^(-12000)", 51},  {"10^4000/10^(-1000)", 12},
     };
     for (const Fall& f : faelle) {
@@ -220,6 +221,82 @@ TEST_F(TermValueTest, negativeWholeExponentsAreRoundedOnce)
     EXPECT_EQ(baum->treeValue(16383), std::ldexp(1.0L, 16383));
     baum->treeValue(16384);
     EXPECT_EQ(baum->termTreeError.number, 12);
+}
+
+// A value outside the range is decided by what the result would be, not
+// by where the first intermediate left the range: the same at a single
+// point, over a whole curve and by the walk of the rules.
+TEST_F(TermValueTest, valuesOutsideTheRangeAreDecidedByTheResult)
+{
+    struct Fall {
+        const char* term;
+        long double x;
+        int nummer;       // 0: the value below
+        long double wert; // relative tolerance 1e-18
+    };
+    const Fall faelle[] = {
+        // a quotient by a value too small is too large, of either sign
+        {"1/10^(-x)", 4940, 12, 0},
+        {"1/(10^(-x))", 4933, 12, 0},
+        // 10^4932 lies in the range, but 10^(-4932) does not: it is named
+        {"1/(10^(-x))", 4932, 51, 0},
+        {"-3/(-10)^(-x)", 4941, 12, 0},
+        {"10^(-x)/10^(-x-1)", 4940, 51, 0},
+        {"1/(e^(-x^2))", 200, 12, 0},
+        // products and powers below the range: too small, never 0
+        {"10^(-4000)*10^(-1000)", 0, 51, 0},
+        {"x*10^(-4000)*10^(-1000)", 3, 51, 0},
+        {"(10^(-3000))^2", 0, 51, 0},
+        {"x^3", 1e-2000L, 51, 0},
+        {"2^(-8200)*2^(-8200)", 0, 51, 0},
+        {"10^(-4000)/10^1000", 0, 51, 0},
+        {"1/x", 1.1e4932L, 51, 0},
+        {"e^(-e^x)", 12000, 51, 0},
+        {"10^(-5000)*0", 0, 51, 0},
+        // beside a number whose last digit lies far above it, a value too
+        // small drops out of a sum
+        {"1+10^(-5000)", 0, 0, 1},
+        {"e^(-x^2)+2", 200, 0, 2},
+        {"x-10^(-x)", 5000, 0, 5000},
+        {"cos(10^(-5000))", 0, 0, 1},
+        {"2^(10^(-5000))", 0, 0, 1},
+        {"ln(10^(-5000))", 0, 0, -11512.925464970228420089957273421821L},
+        // where it could matter, or the result comes back into the range,
+        // the first value outside the range is named
+        {"10^(-5000)+10^(-4920)", 0, 51, 0},
+        {"sqrt(10^(-5000))", 0, 51, 0},
+        {"10^(-3000)*10^(-3000)*10^4000", 0, 51, 0},
+        {"10^5000/10^4999-7", 0, 12, 0},
+        {"10^5000-10^5000", 0, 12, 0},
+        {"sin(10^5000)", 0, 12, 0},
+        // far outside in one step
+        {"10^(10^9)", 0, 12, 0},
+        {"2^100000", 0, 12, 0},
+        {"e^(-12000)", 0, 51, 0},
+        {"e^(e^x)", 10, 12, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto baum = gebauterTerm(f.term);
+        ASSERT_TRUE(baum->noError()) << baum->getErrorText();
+        const long double w = baum->treeValue(f.x);
+        const int punkt = baum->termTreeError.number;
+        std::vector<long double> xs(300, f.x);
+        std::vector<long double> werte(xs.size());
+        std::vector<int> fehler(xs.size());
+        baum->treeValues(xs, werte, fehler);
+        int walk = 0;
+        const long double soll = termintern::baumWert(*baum, baum->root, f.x, walk);
+        EXPECT_EQ(punkt, f.nummer);
+        EXPECT_EQ(walk, f.nummer);
+        EXPECT_EQ(fehler.front(), f.nummer);
+        EXPECT_EQ(fehler.back(), f.nummer);
+        if (f.nummer == 0) {
+            EXPECT_LE(std::fabs(w - f.wert), 1e-18L * std::fabs(f.wert)) << static_cast<double>(w);
+            EXPECT_EQ(w, soll);
+            EXPECT_EQ(werte.back(), w);
+        }
+    }
 }
 
 TEST_F(TermValueTest, evaluationErrorTexts)

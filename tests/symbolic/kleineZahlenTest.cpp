@@ -185,10 +185,10 @@ TEST(KleineZahlen, EvaluationDividesByATypedTinyNumber)
     }
     // computed zeros and exact zeros are still divisions by 0 (error 6),
     // before the numerator is read; a power below the smallest normal
-    // number is no 0 but too small (51)
+    // number is no 0, and 1 divided by it is too large (12)
     for (const auto& [term, nummer] : std::vector<std::pair<const char*, int>>{
              {"1/sin(pi)", 6}, {"1/(0,1+0,2-0,3)", 6}, {"1/(0*2)", 6}, {"ln(-1)/(0*2)", 6},
-             {"1/(10^(-5000))", 51}, {"1/(x-1)", 6}, {"1/(10^(-17)*(x-1))", 6}, {"1/(10^(-17)*sin(pi*x))", 6}}) {
+             {"1/(10^(-5000))", 12}, {"1/(x-1)", 6}, {"1/(10^(-17)*(x-1))", 6}, {"1/(10^(-17)*sin(pi*x))", 6}}) {
         SCOPED_TRACE(term);
         TTermTree t(term);
         t.build();

@@ -336,6 +336,10 @@ TEST_F(AnalysisTabTest, ValueTable)
         // (the value of the 80-bit e to the power -11350: 5,7230876611114436*10^(-4930))
         {"e^(-x)", "11350", "11370", "10", {"5,72308766111144*10^(-4930)", "zu klein", "zu klein"}},
         {"10^4000/10^(-x)", "900", "1000", "100", {"10^4900", "zu groß"}},
+        // a quotient by a value too small is too large; a product below the
+        // range too small, not 0
+        {"1/(10^(-x))", "4930", "4950", "10", {"10^4930", "zu groß", "zu groß"}},
+        {"10^(-x)*10^(-x)", "2000", "3000", "500", {"10^(-4000)", "zu klein", "zu klein"}},
         {"10^x/(x-1000)", "1000", "4940", "3940", {"nicht definiert", "zu groß"}},
         {"1/(x-4940)", "4940", "4940", "1", {"nicht definiert"}},
     };
