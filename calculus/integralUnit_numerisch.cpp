@@ -348,9 +348,12 @@ long double TAnalysisMethoden::grenzeSuchen(TTermTree& t, long double s, long do
     const long double schritt = richtung * breite;
     const int grenze = simpson ? maxGrenzStreifen + 1 : maxGrenzStreifen;
     // The backward trapezoid search compares exactly, the others within the
-    // default tolerance.
+    // rounding of the sum relative to the area (no absolute floor: a typed
+    // area of 10^(-20) is reached at 10^(-20), not at once).
     const bool genau = !simpson && !vorwaerts;
-    auto unterInhalt = [&](long double a) { return genau ? a < inhalt : a < inhalt && !toleranz::gleich(a, inhalt); };
+    auto unterInhalt = [&](long double a) {
+        return genau ? a < inhalt : a < inhalt && !toleranz::gleicheZahlen(a, inhalt);
+    };
     long double flaeche = 0;
     long double vorher = 0;
     int k = 0;
@@ -387,12 +390,14 @@ long double TAnalysisMethoden::grenzeSuchen(TTermTree& t, long double s, long do
         } else {
             streifen = std::fabs(breite * (y0 + y1) / 2);
         }
+        // A strip adds nothing where the sum does not change by it.
         const long double neu = flaeche + streifen;
-        if (toleranz::gleich(neu, flaeche) && !std::isnan(zuKlein)) {
+        const bool nichtsHinzu = neu == flaeche;
+        if (nichtsHinzu && !std::isnan(zuKlein)) {
             fehlerText = anDerStelle(TTermTree::errorText(51), zuKlein);
             break;
         }
-        if (toleranz::gleich(neu, flaeche)) {
+        if (nichtsHinzu) {
             fehlerText = vorwaerts ? "Das Verfahren ist nicht erfolgreich, da der vorgegebene Flächeninhalt nicht "
                                      "erreicht wird."
                                    : "Das Verfahren ist nicht erfolgreich, da es sich entweder um die Nullfunktion "

@@ -622,6 +622,13 @@ TEST_F(IntegralTest, NumericBoundForAGivenArea)
     // x^2 from 0: area 9 at 3 (Simpson is exact on parabolas).
     auto quadrat = baum("x^2");
     nahe(m.rechteGrenzeBestimmenSimpson(*quadrat, 0, 9, 0.001L, fehler), 3, 1e-9L);
+    // An area of 10^(-20)/2 under 10^(-20)*x is reached at 1, as 1/2 under x
+    // is: neither reached at once nor taken for a function that adds nothing.
+    auto winzig = baum("10^(-20)*x");
+    nahe(m.rechteGrenzeBestimmenDurchSehnentrapeze(*winzig, 0, 0.5e-20L, 0.1L, fehler), 1);
+    EXPECT_EQ(fehler, "");
+    nahe(m.rechteGrenzeBestimmenSimpson(*winzig, 0, 0.5e-20L, 0.001L, fehler), 1, 1e-6L);
+    EXPECT_EQ(fehler, "");
     auto null = baum("0");
     m.rechteGrenzeBestimmenDurchSehnentrapeze(*null, 0, 1, 0.1L, fehler);
     EXPECT_THAT(fehler, StartsWith("Das Verfahren ist nicht erfolgreich, da der vorgegebene"));
