@@ -106,11 +106,56 @@ public:
         return fehler_[k] == 0 && std::isfinite(y);
     }
 
+    std::size_t size() const { return werte_.size(); }
+
 private:
     std::vector<long double> stellen_;
     std::vector<long double> werte_;
     std::vector<int> fehler_;
 };
+
+// The start values from which Newton's search is run: those where the
+// values of f and f' on the grid hint at a zero nearby. A zero lies where f
+// changes its sign between two start values, or f is 0 at one; a zero of
+// even multiplicity, or two zeros between two start values, where |f| has
+// a least value on the grid or f' changes its sign (f has an extreme value
+// between); a zero among steep values (two zeros beside a fast rise) where
+// Newton's step reaches no further than two start values; a zero at the
+// edge of f's domain or beside a pole where f or f' has no value at a
+// neighbouring start value. From any other start value the search would
+// run through a stretch where f keeps its sign, its slope and its growth
+// away from 0, towards a zero that one of those hints at as well; the
+// zeros around and between those found are searched afterwards. This only
+// chooses the start values, at a thousandth of the work on a long
+// interval: whether a place is a zero is decided by the search.
+std::vector<char> startHinweise(const TRasterWerte& f, const TRasterWerte& a, long double h)
+{
+    const std::size_t n = f.size();
+    std::vector<char> hinweis(n, 0);
+    auto vorzeichen = [](long double y) { return y > 0 ? 1 : y < 0 ? -1 : 0; };
+    for (std::size_t k = 0; k < n; ++k) {
+        long double fk = 0;
+        long double ak = 0;
+        if (!f.wertBei(k, fk) || !a.wertBei(k, ak) || ak == 0)
+            continue;
+        bool ja = fk == 0 || std::fabs(fk) <= 2 * h * std::fabs(ak);
+        bool kleinster = true;
+        for (const std::size_t j : {k - 1, k + 1}) {
+            if (ja || j >= n)
+                continue;
+            long double fj = 0;
+            long double aj = 0;
+            if (!f.wertBei(j, fj) || !a.wertBei(j, aj)) {
+                ja = true;
+                continue;
+            }
+            ja = vorzeichen(fj) != vorzeichen(fk) || vorzeichen(aj) != vorzeichen(ak);
+            kleinster = kleinster && std::fabs(fk) <= std::fabs(fj);
+        }
+        hinweis[k] = ja || kleinster ? 1 : 0;
+    }
+    return hinweis;
+}
 
 // Whether Newton's step from x1 to x2 lies within the rounding of x (a few
 // units of its last place), or within the rounding of the step before (the
@@ -1217,6 +1262,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
     const std::vector<long double> starts = startWerte(li, re);
     const TRasterWerte f(t, starts);
     const TRasterWerte a(ableitungsBaum, starts);
+    const std::vector<char> hinweis = startHinweise(f, a, startSchritt(li, re));
     for (std::size_t k = 0; k < starts.size() && weiter(); ++k) {
         long double fs = 0;
         long double as = 0;
@@ -1225,7 +1271,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
             continue;
         }
         // (f' is 0 within the rounding of its terms: no step from here)
-        if (!a.wertBei(k, as) || as == 0)
+        if (!a.wertBei(k, as) || as == 0 || hinweis[k] == 0)
             continue;
         if (const std::optional<TGefunden> g = suchen(starts[k], fs, as))
             aufnehmen(*g);
