@@ -106,11 +106,68 @@ public:
         return fehler_[k] == 0 && std::isfinite(y);
     }
 
+    std::size_t size() const { return werte_.size(); }
+
 private:
     std::vector<long double> stellen_;
     std::vector<long double> werte_;
     std::vector<int> fehler_;
 };
+
+// The start values from which Newton's search is run: those where the
+// values of f and f' on the grid hint at a zero nearby, and their
+// neighbours. A zero lies where f changes its sign between two start
+// values, or f is 0 at one; a zero of even multiplicity, or two zeros
+// between two start values, where |f| has a least value on the grid or f'
+// changes its sign (f has an extreme value between); a zero at the edge of
+// f's domain or beside a pole where f or f' has no value at a neighbouring
+// start value. From any other start value the search would run through a
+// stretch where f keeps its sign and its slope and |f| grows away from it,
+// towards a zero one of those hints at as well (or away from the interval,
+// as towards the zero at infinity of e^(-x^2)); the zeros around and
+// between those found are searched afterwards. On [-500; 500] this is a
+// few hundred of the 100001 start values instead of all of them. It only
+// chooses where to start: whether a place is a zero is decided by the
+// search.
+std::vector<char> startHinweise(const TRasterWerte& f, const TRasterWerte& a)
+{
+    const std::size_t n = f.size();
+    std::vector<char> hinweis(n, 0);
+    auto vorzeichen = [](long double y) { return y > 0 ? 1 : y < 0 ? -1 : 0; };
+    for (std::size_t k = 0; k < n; ++k) {
+        long double fk = 0;
+        long double ak = 0;
+        if (!f.wertBei(k, fk) || !a.wertBei(k, ak) || ak == 0)
+            continue;
+        bool ja = fk == 0;
+        bool kleinster = true;
+        for (const std::size_t j : {k - 1, k + 1}) {
+            if (ja || j >= n)
+                continue;
+            long double fj = 0;
+            long double aj = 0;
+            if (!f.wertBei(j, fj) || !a.wertBei(j, aj)) {
+                ja = true;
+                continue;
+            }
+            ja = vorzeichen(fj) != vorzeichen(fk) || vorzeichen(aj) != vorzeichen(ak);
+            kleinster = kleinster && std::fabs(fk) <= std::fabs(fj);
+        }
+        hinweis[k] = ja || kleinster ? 1 : 0;
+    }
+    // and their neighbours: a search from a little further off settles
+    // closer to a zero than one from a start value where f is already 0
+    // within its rounding (3x^2-12x+9 at a start value beside 1)
+    std::vector<char> mitNachbarn(hinweis);
+    for (std::size_t k = 0; k < n; ++k)
+        if (hinweis[k] != 0) {
+            if (k > 0)
+                mitNachbarn[k - 1] = 1;
+            if (k + 1 < n)
+                mitNachbarn[k + 1] = 1;
+        }
+    return mitNachbarn;
+}
 
 // Whether Newton's step from x1 to x2 lies within the rounding of x (a few
 // units of its last place), or within the rounding of the step before (the
@@ -1070,6 +1127,21 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
             gemeldet = true;
         }
     };
+    // A place a search settled on: taken onto 0 where 0 is a zero, or
+    // where f has no value at 0, so that steps settled beside a pole there
+    // (x+1/x) are dropped below, when 0 lies within the distance the search
+    // last moved; a zero beside 0 where f(0) is not 0 (x-10^(-5)), or that
+    // the search tells from 0 (10^(-9) for x*(x-10^(-9))), stays where it
+    // is.
+    auto abschliessen = [&](TGefunden g) -> std::optional<TGefunden> {
+        long double f0 = 0;
+        if (std::fabs(g.x) <= g.unschaerfe && (!funktionsWertBei(t, 0, f0) || f0 == 0))
+            g.x = 0;
+        long double fx = 0;
+        if (!funktionsWertBei(t, g.x, fx))
+            return std::nullopt;
+        return g;
+    };
     // Newton's search from the start value s (fs = f(s), as = f'(s)):
     // the place it settles on in [li; re], if any.
     auto suchen = [&](long double s, long double fs, long double as) -> std::optional<TGefunden> {
@@ -1124,19 +1196,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
             if (angekommen) {
                 if (x2 < li || x2 > re)
                     return std::nullopt;
-                // Taken onto 0 where 0 is a zero, or where f has no value
-                // at 0, so that steps settled beside a pole there
-                // (x+1/x) are dropped below, when 0 lies within the
-                // distance the search last moved; a zero beside 0 where
-                // f(0) is not 0 (x-10^(-5)), or that the search tells from
-                // 0 (10^(-9) for x*(x-10^(-9))), stays where it is.
-                long double f0 = 0;
-                if (std::fabs(g.x) <= g.unschaerfe && (!funktionsWertBei(t, 0, f0) || f0 == 0))
-                    g.x = 0;
-                long double fx = 0;
-                if (!funktionsWertBei(t, g.x, fx))
-                    return std::nullopt;
-                return g;
+                return abschliessen(g);
             }
             if (!ersterSchritt) {
                 if (x2 < li || x2 > re)
@@ -1217,6 +1277,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
     const std::vector<long double> starts = startWerte(li, re);
     const TRasterWerte f(t, starts);
     const TRasterWerte a(ableitungsBaum, starts);
+    const std::vector<char> hinweis = startHinweise(f, a);
     for (std::size_t k = 0; k < starts.size() && weiter(); ++k) {
         long double fs = 0;
         long double as = 0;
@@ -1225,10 +1286,24 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
             continue;
         }
         // (f' is 0 within the rounding of its terms: no step from here)
-        if (!a.wertBei(k, as) || as == 0)
+        if (a.wertBei(k, as) && as != 0 && hinweis[k] != 0)
+            if (const std::optional<TGefunden> g = suchen(starts[k], fs, as))
+                aufnehmen(*g);
+        // Where f changes its sign since the start value before and no
+        // zero was found between them, Newton's steps there lead away (a
+        // zero like sqrt3(x)'s, where each step doubles the distance): the
+        // bisection finds it, or finds a pole or a jump and drops it.
+        long double fv = 0;
+        if (k == 0 || !f.wertBei(k - 1, fv) || fv == 0 || fs == 0 || (fv < 0) == (fs < 0) || abgebrochen)
             continue;
-        if (const std::optional<TGefunden> g = suchen(starts[k], fs, as))
-            aufnehmen(*g);
+        const long double l = starts[k - 1];
+        const long double r = starts[k];
+        if (std::any_of(gefunden.begin(), gefunden.end(),
+                        [l, r](const TGefunden& g) { return g.x >= l && g.x <= r; }))
+            continue;
+        if (const std::optional<long double> v = vorzeichenGrenze(t, l, r, fv, fs))
+            if (const std::optional<TGefunden> g = abschliessen({*v, bisektionsUnschaerfe(l, r, *v)}))
+                aufnehmen(*g);
     }
 
     // Newton's search from a start value s between the grid's: the place

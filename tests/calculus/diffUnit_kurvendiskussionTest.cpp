@@ -1169,15 +1169,21 @@ TEST(Kurvendiskussion, NumericSketchCountsAPlaceWithoutDerivativeWhereFIsZeroAsA
     }
 
     // The zero is listed before the other points, said in the worked
-    // solution, and the results no longer say that none was found.
+    // solution, and the results no longer say that none was found. (The
+    // search finds this one by the change of sign where Newton's steps run
+    // away; the one at 10^12, where the bisection ends on neighbouring
+    // numbers with f still large, is added as a place without f'.)
     Untersuchung ln("sqrt3(ln(x+2)+x)", B::berechneUntersuchungNumerisch, TDiskussion::vollstaendig, "-1", "3");
     std::vector<A> arten;
     for (const Punkt& p : ln.liste())
         arten.push_back(p.art);
     EXPECT_THAT(arten, ElementsAreArray({A::SchnittpunktYAchse, A::SchnittpunktXAchse, A::WendepunktLR}));
-    EXPECT_THAT(ln.regeln(), Contains("Die Stelle x = -0,442854401002389, an der die 1. Ableitung nicht definiert ist, "
-                                      "ist ebenfalls eine Nullstelle der Funktion."));
+    EXPECT_THAT(ln.regeln(), Contains("Es wurde/n 1 Nullstelle/n der Funktion ermittelt."));
     EXPECT_FALSE(ln.m.keineNullstellenBerechnung.test(0));
+    Untersuchung weit("sqrt3(x-10^12)", B::berechneUntersuchungNumerisch, TDiskussion::vollstaendig, "999999999995",
+                      "1000000000005");
+    EXPECT_THAT(weit.regeln(), Contains("Die Stelle x = 1000000000000, an der die 1. Ableitung nicht definiert ist, "
+                                        "ist ebenfalls eine Nullstelle der Funktion."));
     Untersuchung betrag("abs(x-cos(x))", B::berechneUntersuchungNumerisch, TDiskussion::vollstaendig, "-1", "3");
     EXPECT_THAT(betrag.regeln(), Not(Contains(HasSubstr("ist ebenfalls eine Nullstelle"))));
 }

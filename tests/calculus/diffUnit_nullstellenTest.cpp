@@ -207,6 +207,47 @@ TEST(Nullstellen, NewtonFindsZerosAtTheScaleOfTheData)
     }
 }
 
+// On the longest interval the tab allows, [-500; 500], the search starts
+// only where the grid's values hint at a zero, and still finds every zero:
+// three 10^(-9) apart, zeros of a cubic, of a bell curve that tends to a
+// constant, of a function whose Newton steps run away from its zero (a
+// cube root: the change of sign finds it), and the first 20 zeros of tan,
+// not its poles. References exact or to 40 digits.
+TEST(Nullstellen, NewtonOnTheLongestIntervalFindsEveryZero)
+{
+    const long double pi = 3.14159265358979323846264338327950288L;
+    const long double wurzelLn2 = 0.8325546111576977563531646448952010476L;
+    std::vector<long double> tan20;
+    for (int k = -159; k <= -140; ++k)
+        tan20.push_back(k * pi);
+    const struct {
+        const char* term;
+        std::vector<long double> stellen;
+        bool abgebrochen;
+    } faelle[] = {
+        {"(x-10^(-9))*(x-2*10^(-9))*(x-3*10^(-9))", {1e-9L, 2e-9L, 3e-9L}, false},
+        {"x^3-x", {-1, 0, 1}, false},
+        {"e^(-x^2)-1/2", {-wurzelLn2, wurzelLn2}, false},
+        {"sqrt3(x)*e^x", {0}, false},
+        {"sqrt3(x-1/2)", {0.5L}, false},
+        {"tan(x)", tan20, true},
+        {"1/x", {}, false},
+    };
+    TDiffMethoden m;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        bool gemeldet = false, fehler = false, abgebrochen = false;
+        auto l = m.nullPunkteMitNewton(*baum(f.term), -500, 500, false, gemeldet, fehler, abgebrochen);
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(abgebrochen, f.abgebrochen);
+        const std::vector<long double> ist = xWerte(*l);
+        ASSERT_EQ(ist.size(), f.stellen.size());
+        for (std::size_t i = 0; i < ist.size(); ++i)
+            EXPECT_LE(std::fabs(ist[i] - f.stellen[i]), 1e-15L * std::max(1e-9L, std::fabs(f.stellen[i])))
+                << static_cast<double>(ist[i]);
+    }
+}
+
 // A zero of one case of abs counts where the argument has that case's sign
 // beyond the solver's digits: a zero a tiny part of the data off the
 // argument's own zero, at 10^(-9), 1 and 10^12, is kept; one on it is
