@@ -666,20 +666,30 @@ TEST_F(IntegralTest, CentroidsOfAreas)
         const char* term;
         long double a, b, x, y; // SymPy
     };
-    const Fall faelle[] = {{"x", 0, 2, 4.0L / 3, 2.0L / 3}, {"1", 0, 2, 1, 0.5L}, {"x^2", 0, 1, 0.75L, 0.3L}};
+    // A centroid does not depend on the unit: the area 10^(-17)/3 is no 0,
+    // and the centroid of x^2 on [0; 10^(-9)] lies at 3/4 of the way.
+    const Fall faelle[] = {{"x", 0, 2, 4.0L / 3, 2.0L / 3},
+                           {"1", 0, 2, 1, 0.5L},
+                           {"x^2", 0, 1, 0.75L, 0.3L},
+                           {"10^(-17)*x^2", 0, 1, 0.75L, 0.3e-17L},
+                           {"x^2", 0, 1e-9L, 0.75e-9L, 0.3e-18L},
+                           {"10^12*x^2", 0, 1, 0.75L, 0.3e12L}};
+    const auto relativ = [](long double ist, long double soll, double schranke) {
+        EXPECT_NEAR(static_cast<double>(ist / soll), 1, schranke) << static_cast<double>(soll);
+    };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.term);
         auto t = baum(f.term);
         bool erfolg = false;
         const TVektorR2 s = m.schwerpunkt(*t, f.a, f.b, erfolg);
         ASSERT_TRUE(erfolg);
-        nahe(s.x, f.x);
-        nahe(s.y, f.y);
+        relativ(s.x, f.x, 1e-12);
+        relativ(s.y, f.y, 1e-12);
         EXPECT_THAT(regeln().back(), StartsWith("y-Koordinate des Schwerpunktes=Y/(2*A)="));
         const TVektorR2 n = m.schwerpunktNumerisch(*t, f.a, f.b, 2000, erfolg);
         ASSERT_TRUE(erfolg);
-        nahe(n.x, f.x, 1e-6L);
-        nahe(n.y, f.y, 1e-6L);
+        relativ(n.x, f.x, 1e-6);
+        relativ(n.y, f.y, 1e-6);
     }
     // x on [-1; 1]: the signed area is 0, so there is no centroid; the
     // numeric one says so too instead of dividing by 0.
@@ -691,25 +701,6 @@ TEST_F(IntegralTest, CentroidsOfAreas)
     erfolg = true;
     m.schwerpunktNumerisch(*t, -1, 1, 10, erfolg);
     EXPECT_FALSE(erfolg);
-
-    // A centroid does not depend on the unit: the area 10^(-17)/3 is no 0,
-    // and the centroid of x^2 on [0; 10^(-9)] lies at 3/4 of the way.
-    const Fall skaliert[] = {{"10^(-17)*x^2", 0, 1, 0.75L, 0.3e-17L},
-                             {"x^2", 0, 1e-9L, 0.75e-9L, 0.3e-18L},
-                             {"10^12*x^2", 0, 1, 0.75L, 0.3e12L}};
-    for (const Fall& f : skaliert) {
-        SCOPED_TRACE(f.term);
-        auto t = baum(f.term);
-        bool erfolg = false;
-        const TVektorR2 s = m.schwerpunkt(*t, f.a, f.b, erfolg);
-        ASSERT_TRUE(erfolg);
-        EXPECT_NEAR(static_cast<double>(s.x / f.x), 1, 1e-12);
-        EXPECT_NEAR(static_cast<double>(s.y / f.y), 1, 1e-12);
-        const TVektorR2 n = m.schwerpunktNumerisch(*t, f.a, f.b, 2000, erfolg);
-        ASSERT_TRUE(erfolg);
-        EXPECT_NEAR(static_cast<double>(n.x / f.x), 1, 1e-6);
-        EXPECT_NEAR(static_cast<double>(n.y / f.y), 1, 1e-6);
-    }
     // The solid of 10^(-9)*x on [0; 2] has its centroid at 3/2 (the
     // integral of the square, 8/3*10^(-18), is no 0).
     {

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 namespace test_kleineKoeffizientenTest {
@@ -52,72 +54,53 @@ TEST(KleineKoeffizienten, AntiderivativesAreFound)
     }
 }
 
+// Whether the curve sketch of term (numeric: on [links; rechts]) marks a
+// point "(an hebbarer Lücke)".
+bool lueckeMarkiert(const char* term, bool numerisch, const char* links, const char* rechts)
+{
+    TAnalysisMethoden m;
+    AnalysisAnzeige a;
+    TCalculator c;
+    m.anzeige = &a;
+    m.berechnungAnalysis = numerisch ? B::berechneUntersuchungNumerisch : B::berechneUntersuchung;
+    a.texte["LabeledEditFunktion"] = term;
+    a.texte["LabeledEditLinkeGrenze"] = links;
+    a.texte["LabeledEditRechteGrenze"] = rechts;
+    EXPECT_FALSE(
+        m.aufbauen(term, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", m.funktionsTermtree).empty());
+    c.calcUntersuchung(m, TDiskussion::vollstaendig, numerisch);
+    return std::any_of(a.loesungsweg.begin(), a.loesungsweg.end(),
+                       [](const std::string& z) { return z.find("(an hebbarer Lücke)") != std::string::npos; });
+}
+
 // The curve sketch marks a point "(an hebbarer Lücke)" only where it lies
 // at the removable gap itself, at every scale: the zero 1,5*10^(-9) of
 // (x-10^(-9))*(x-1,5*10^(-9))/(x-10^(-9)) is not the gap 10^(-9), the zero
-// 10^12 of (x-10^12)^2/(x-10^12) is.
+// 10^12 of (x-10^12)^2/(x-10^12) is. The numeric sketch marks by the place
+// alone: its gaps are the zeros of the denominator found by Newton's
+// method, to the digits of that search.
 TEST(KleineKoeffizienten, RemovableGapMarksOnlyItsOwnPlace)
 {
     const struct {
         const char* term;
-        bool markiert;
-    } faelle[] = {
-        {"(x-10^(-9))*(x-1,5*10^(-9))/(x-10^(-9))", false},
-        {"(x-1)*(x-1,5)/(x-1)", false},
-        {"(x-1)^2/(x-1)", true},
-        {"(x-10^12)^2/(x-10^12)", true},
-    };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.term);
-        TAnalysisMethoden m;
-        AnalysisAnzeige a;
-        TCalculator c;
-        m.anzeige = &a;
-        m.berechnungAnalysis = B::berechneUntersuchung;
-        a.texte["LabeledEditFunktion"] = f.term;
-        ASSERT_FALSE(m.aufbauen(f.term, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", m.funktionsTermtree)
-                         .empty());
-        c.calcUntersuchung(m, TDiskussion::vollstaendig, false);
-        bool marke = false;
-        for (const std::string& z : a.loesungsweg)
-            marke = marke || z.find("(an hebbarer Lücke)") != std::string::npos;
-        EXPECT_EQ(marke, f.markiert);
-    }
-}
-
-// The numeric sketch marks by the place alone: its gaps are the zeros of
-// the denominator found by Newton's method, to the digits of that search.
-TEST(KleineKoeffizienten, RemovableGapMarksOnlyItsOwnPlaceInTheNumericSketch)
-{
-    const struct {
-        const char* term;
+        bool numerisch;
         const char* links;
         const char* rechts;
         bool markiert;
     } faelle[] = {
-        {"(x-10^(-9))*(x-1,5*10^(-9))/(x-10^(-9))", "-1E-8", "1E-8", false},
-        {"(x-1)*(x-1,5)/(x-1)", "0", "2", false},
-        {"(x-1)^2/(x-1)", "0", "2", true},
-        {"(x-10^(-9))^2/(x-10^(-9))", "-1E-8", "1E-8", true},
-        {"(x-3)^2*(x+1)/(x-3)", "2", "4", true},
+        {"(x-10^(-9))*(x-1,5*10^(-9))/(x-10^(-9))", false, "0", "1", false},
+        {"(x-1)*(x-1,5)/(x-1)", false, "0", "1", false},
+        {"(x-1)^2/(x-1)", false, "0", "1", true},
+        {"(x-10^12)^2/(x-10^12)", false, "0", "1", true},
+        {"(x-10^(-9))*(x-1,5*10^(-9))/(x-10^(-9))", true, "-1E-8", "1E-8", false},
+        {"(x-1)*(x-1,5)/(x-1)", true, "0", "2", false},
+        {"(x-1)^2/(x-1)", true, "0", "2", true},
+        {"(x-10^(-9))^2/(x-10^(-9))", true, "-1E-8", "1E-8", true},
+        {"(x-3)^2*(x+1)/(x-3)", true, "2", "4", true},
     };
     for (const auto& f : faelle) {
-        SCOPED_TRACE(f.term);
-        TAnalysisMethoden m;
-        AnalysisAnzeige a;
-        TCalculator c;
-        m.anzeige = &a;
-        m.berechnungAnalysis = B::berechneUntersuchungNumerisch;
-        a.texte["LabeledEditFunktion"] = f.term;
-        a.texte["LabeledEditLinkeGrenze"] = f.links;
-        a.texte["LabeledEditRechteGrenze"] = f.rechts;
-        ASSERT_FALSE(m.aufbauen(f.term, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", m.funktionsTermtree)
-                         .empty());
-        c.calcUntersuchung(m, TDiskussion::vollstaendig, true);
-        bool marke = false;
-        for (const std::string& z : a.loesungsweg)
-            marke = marke || z.find("(an hebbarer Lücke)") != std::string::npos;
-        EXPECT_EQ(marke, f.markiert);
+        SCOPED_TRACE(std::string(f.term) + (f.numerisch ? " numerisch" : ""));
+        EXPECT_EQ(lueckeMarkiert(f.term, f.numerisch, f.links, f.rechts), f.markiert);
     }
 }
 
