@@ -235,16 +235,23 @@ void binomialAnnaeherungAusgeben(const TStochastikMethoden& st, TDiskretErgebnis
 }
 
 // The smallest k with P(X <= k) >= 1/2 for X on {1, 2, ...}.
+// P(X <= k) = 1 - (1-p)^k as -expm1(k*ln(1-p)), which neither cancels nor
+// stays 0 for a p far below the rounding of 1 - p (10^(-4000)).
+long double geometrischBis(long double p, long double k)
+{
+    return -std::expm1(k * std::log1p(-p));
+}
+
 long double geometrischerMedian(long double p)
 {
-    const long double q = 1 - p;
-    const auto bis = [q](long double k) { return 1 - std::pow(q, k); };
-    long double k = std::ceil(std::log(0.5L) / std::log(q));
+    long double k = std::ceil(std::log(0.5L) / std::log1p(-p));
     if (!(k >= 1))
         k = 1;
-    while (k > 1 && bis(k - 1) >= 0.5L)
+    // The quotient is the median up to its rounding: a step or two at
+    // most, and none where k is too large for a step of 1 to change it.
+    for (int i = 0; i < 64 && k > 1 && k - 1 != k && geometrischBis(p, k - 1) >= 0.5L; ++i)
         k -= 1;
-    while (bis(k) < 0.5L)
+    for (int i = 0; i < 64 && k + 1 != k && geometrischBis(p, k) < 0.5L; ++i)
         k += 1;
     return k;
 }
@@ -405,10 +412,10 @@ TDiskretErgebnis geometrischAufgabe(TStochastikMethoden& st, const std::string& 
     st.k1 = k1;
     st.k2 = k2;
     e.bereich = P(st.geometrischeBereichsWahrscheinlichkeit(k1, k2, p));
-    e.groesser = P(std::pow(1 - p, l(k2)));
-    e.kleiner = P(1 - std::pow(1 - p, l(k1 - 1)));
+    e.groesser = P(std::exp(l(k2) * std::log1p(-p)));
+    e.kleiner = P(geometrischBis(p, l(k1 - 1)));
     e.memo.push_back("Erwartungswert:\t\t" + floatToDezimalStr(1 / p));
-    e.memo.push_back("Standardabweichung:\t" + floatToDezimalStr(std::sqrt((1 - p) / (p * p))));
+    e.memo.push_back("Standardabweichung:\t" + floatToDezimalStr(std::sqrt(1 - p) / p));
     e.memo.push_back("Schiefe:\t\t\t" + floatToDezimalStr((2 - p) / std::sqrt(1 - p)));
     e.memo.push_back("Median:\t\t\t" + ganz(geometrischerMedian(p)));
     e.memo.push_back("Maximalstelle:\t\t1");
@@ -480,7 +487,7 @@ TDiskretErgebnis negativBinomialAufgabe(TStochastikMethoden& st, const std::stri
     e.kleiner = P(g);
     const long double t = l(erfolge);
     e.memo.push_back("Erwartungswert:\t\t" + floatToDezimalStr(t / p));
-    e.memo.push_back("Standardabweichung:\t" + floatToDezimalStr(std::sqrt((1 - p) * t / (p * p))));
+    e.memo.push_back("Standardabweichung:\t" + floatToDezimalStr(std::sqrt((1 - p) * t) / p));
     e.memo.push_back("Schiefe:\t\t\t" + floatToDezimalStr((2 - p) / std::sqrt((1 - p) * t)));
     e.zeichnenMoeglich = true;
     return e;

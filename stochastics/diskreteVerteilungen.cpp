@@ -761,7 +761,10 @@ int TStochastikMethoden::poissonInvers(long double mue, long double p) const
 long double TStochastikMethoden::geometrischeBereichsWahrscheinlichkeit(int k1, int k2,
                                                                         long double p) const
 {
-    return std::pow(1 - p, l(k1 - 1)) - std::pow(1 - p, l(k2));
+    // (1-p)^(k1-1) * (1 - (1-p)^(k2-k1+1)), without the difference of two
+    // powers that cancels (and stays 0 for a p below the rounding of 1 - p)
+    const long double lnQ = std::log1p(-p);
+    return std::exp(l(k1 - 1) * lnQ) * -std::expm1(l(k2 - k1 + 1) * lnQ);
 }
 
 long double TStochastikMethoden::negativeBinomialWahrscheinlichkeit(long double p, int k,

@@ -99,7 +99,8 @@ std::string logSpiraleBerechnen(const TSpirale& sp, TSpiralErgebnis& e, const TS
                 : ganzeDrehungen(d, exakt) ? "Die Spirale besteht aus sich überlappenden Kreisen"
                                            : "Die Spirale besteht aus sich überlappenden Kreisen und einem Kreissegment");
     }
-    const long double lnV = std::log1p(vMinusEins);
+    // (far from 1 the factor itself: 1 - 10^(-4000) rounds to 1 - 1 = 0)
+    const long double lnV = std::fabs(vMinusEins) < 0.5L ? std::log1p(vMinusEins) : std::log(v);
     const long double k = lnV / (2 * pi);
     e.k = z4(k);
     if (kreis || k == 0) {

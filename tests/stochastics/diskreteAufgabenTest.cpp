@@ -214,6 +214,13 @@ TEST_F(DiskreteAufgabenTest, ForwardTasksOfTheOtherDistributions)
                             "Größte Wahrscheinlichkeit:\t0,5"}));
     EXPECT_EQ(geometrischAufgabe(st, "0,3", 1, 1).memo[3], "Median:\t\t\t2");
     EXPECT_EQ(st.k2, 1);
+    // A p far below the rounding of 1 - p: P(X < 3) = 1 - (1-p)^2 is
+    // 2*10^(-4000), not 0, the median ln(2)/p, and the answer comes at once.
+    e = geometrischAufgabe(st, "1E-4000", 3, 5);
+    EXPECT_EQ(e.fehler, "");
+    EXPECT_EQ(e.kleiner, "2*10^(-4000)");
+    EXPECT_EQ(e.bereich, "3*10^(-4000)");
+    EXPECT_EQ(e.memo[3].rfind("Median:\t\t\t6,9314718055994", 0), 0u) << e.memo[3];
 
     e = negativBinomialAufgabe(st, "0,5", 2, 4, 2);
     EXPECT_EQ(e.bereich, "0,6875");

@@ -165,6 +165,16 @@ TEST_F(BestimmenKurven, SpiraleEntscheidetKreisUndGanzeDrehungenAufDenGetipptenW
             EXPECT_NE(e.gleichung1.find("^("), std::string::npos) << e.gleichung1;
         }
     }
+    // A factor far below 1 keeps its logarithm (1E-4000 - 1 rounds to -1):
+    // the arc is that of the first turn inwards, 1,0000 for the radius 1.
+    {
+        long double v = 0;
+        ASSERT_TRUE(strToFloatOderTerm("1E-4000", v));
+        TSpiralErgebnis e;
+        EXPECT_EQ(logSpiraleBerechnen(spirale(1, 0, v, 3), e, exakt("1E-4000", "3")), "");
+        for (const std::string* feld : {&e.bogen, &e.inhalt, &e.aussen, &e.k})
+            EXPECT_EQ(feld->find_first_of("nNiI"), std::string::npos) << *feld;
+    }
     // The Archimedean spiral's area needs whole turns, at every scale of
     // the typed number.
     const std::pair<const char*, bool> drehungen[] = {
