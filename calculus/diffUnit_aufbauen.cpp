@@ -211,7 +211,10 @@ std::string TDiffMethoden::vereinfachtenTextBilden(TIntTermTree& tree)
 
 bool TDiffMethoden::faktorisierteForm(TIntTermTree& tree)
 {
-    if (tree.ganzRationalerTerm())
+    // A term whose zeros the solver could only find by multiplying out a
+    // large power is not factored: that would take it seconds or minutes,
+    // and the search for its zeros refuses it at once.
+    if (tree.ganzRationalerTerm() || ausmultiplizierenZuTeuer(tree))
         return false;
     std::unique_ptr<TIntTermTree> kopie(tree.copy());
     kopie->zerlegen(true);

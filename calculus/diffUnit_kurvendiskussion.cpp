@@ -419,6 +419,10 @@ void TDiffMethoden::exaktVorbereiten(TDiffTermTree& t)
     TGetipptesPolynom getippt = getipptesPolynom(t);
     polynomUeberGradGrenze = getippt.ueberGradGrenze;
     std::optional<TPolynomProdukt>& p = getippt.polynom;
+    if (p && !ableitungenTragbar(*p)) {
+        polynomUeberGradGrenze = true;
+        return;
+    }
     if (!p) {
         // f^(k) = q_k * E with E > 0: the zeros and signs are those of q_k
         if (std::optional<TExponentialProdukt> e = getippteExponentialFunktion(t)) {

@@ -313,6 +313,35 @@ bool nurZahlenUndPotenzenVon(const TTermTree& t, const TBinTreeNode* b, const st
     return false;
 }
 
+// The term whose zeros are those of b, with the calls, powers and number
+// factors that keep them taken off: sqrt(u), sqrt3(u), abs(u), u^n with a
+// number n > 0 and c*u, u*c, u/c with a number c != 0 are 0 just where u
+// is, and the solver reaches u by setting them free (to it,
+// sqrt3((x-0,7)^1000*(x+0,2)-x) costs as much as the polynomial alone).
+const TBinTreeNode* nullstellenKern(const TTermTree& t, const TBinTreeNode* b)
+{
+    using F = TKindOfFunction;
+    while (b != nullptr && b->left != nullptr && b->right != nullptr) {
+        const TKindOfToken k = t.kind(b);
+        long double n = 0;
+        if (k == TKindOfToken::klammerauf) {
+            const F f = t.kindOfFunction(b->left);
+            if (f != F::sqrt && f != F::sqrt3 && f != F::abs)
+                break;
+            b = b->right;
+        } else if (k == TKindOfToken::hoch && t.istZahl(b->right, n) && n > 0) {
+            b = b->left;
+        } else if ((k == TKindOfToken::mal || k == TKindOfToken::geteilt) && t.istZahl(b->right, n) && n != 0) {
+            b = b->left;
+        } else if (k == TKindOfToken::mal && t.istZahl(b->left, n) && n != 0) {
+            b = b->right;
+        } else {
+            break;
+        }
+    }
+    return b;
+}
+
 // Whether the solver would have to multiply out a power of a sum beyond
 // teureHochzahl: a sum with such a power in one summand and the variable
 // in another that is not a power of the same base ((x-0,7)^2000+x, but
@@ -326,7 +355,7 @@ bool TDiffMethoden::ausmultiplizierenZuTeuer(const TTermTree& t)
     if (t.root == nullptr)
         return false;
     std::vector<const TBinTreeNode*> summanden;
-    summandenSammeln(t, t.root, summanden);
+    summandenSammeln(t, nullstellenKern(t, t.root), summanden);
     for (const TBinTreeNode* s : summanden) {
         const std::string u = teureBasis(t, s);
         if (u.empty())

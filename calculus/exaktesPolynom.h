@@ -71,6 +71,13 @@ std::optional<TPolynomProdukt> polynomProduktAusText(const std::string& text, st
 std::optional<TPolynomProdukt> polynomProduktAusBaum(const TTermTree& baum, const TBinTreeNode* b,
                                                      const std::unordered_map<const TBinTreeNode*, std::string>& getippt,
                                                      std::string& variable);
+// Whether the first three derivatives of p can be multiplied out within
+// the work of one click. A factor g^a gives the third derivative a part
+// multiplied out of g^min(a,3) and the other factors, whose products the
+// work budget of the zero search does not cover
+// (((x-0,7)^1000*(x+0,2)-x)^3 would take minutes before that budget
+// refuses it).
+bool ableitungenTragbar(const TPolynomProdukt& p);
 // The same multiplied out (nullopt beyond dichteGradGrenze).
 std::optional<TPolynomQ> polynomAusText(const std::string& text, std::string& variable);
 constexpr int sichererGrad = 500;

@@ -329,6 +329,32 @@ private:
 
 }  // namespace
 
+// The products that make the derivatives (one factor to the first power
+// is only differentiated) are weighed as one product of two polynomials of
+// the degree n of the part multiplied out, each coefficient of the bits of
+// g^min(a,3) from every factor: n^2 times the product of the words. 10^10
+// word products are about a second; the bound only sends a term to the
+// search with rounded coefficients, it decides no result by itself.
+bool ableitungenTragbar(const TPolynomProdukt& p)
+{
+    if (p.faktoren.size() == 1 && p.faktoren[0].second == 1)
+        return true;
+    double n = 0;
+    double bitsJeKoeffizient = 0;
+    for (const auto& [f, a] : p.faktoren) {
+        const double m = static_cast<double>(std::min(a, 3));
+        n += m * gradQ(f);
+        std::size_t b = 0;
+        for (const auto& c : ganzzahlig(f))
+            b = std::max(b, bits(c));
+        bitsJeKoeffizient += m * static_cast<double>(b);
+    }
+    if (n <= sichererGrad)
+        return true;
+    const double worte = bitsJeKoeffizient / 64 + 1;
+    return n * n * worte * worte <= 1e10;
+}
+
 std::optional<TPolynomProdukt> polynomProduktAusText(const std::string& text, std::string& variable,
                                                      bool* ueberGradGrenze)
 {

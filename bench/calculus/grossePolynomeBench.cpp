@@ -60,7 +60,8 @@ const char* const polynome[] = {
 };
 
 // Other terms the curve sketch must answer within a second: sums of cube
-// roots (an abs/sign case split of f''), polynomials times exponentials.
+// roots (an abs/sign case split of f''), polynomials times exponentials, a
+// dense polynomial under a root and to a power.
 // --zeiten sketches them exactly and numerically in [-10; 10].
 const char* const kurven[] = {
     "sqrt3((x-5)^2)+sqrt3((x+3)^2)",
@@ -69,6 +70,8 @@ const char* const kurven[] = {
     "(x-0,3)^3*e^(x^2)",
     "(x-0,5)^2*e^(-x^2/2)",
     "x^2*2^(-x^2)",
+    "sqrt3((x-0,7)^1000*(x+0,2)-x)",
+    "((x-0,7)^1000*(x+0,2)-x)^3",
 };
 
 struct TAufgabe {

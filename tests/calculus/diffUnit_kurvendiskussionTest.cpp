@@ -1587,10 +1587,14 @@ TEST(Kurvendiskussion, ACuspNearZeroIsAMinimum)
 // Typed polynomials whose zeros cannot be found exactly within about a
 // second are refused at once, with the reason: (x-0,7)^4000+x is not even
 // multiplied out, and a dense sum of degree 1001 stops at the work budget.
-// Sparse sums of degree 2000, also those whose derivatives have a factor
-// x^41, are answered.
+// Under a root, in a power or times a number such a polynomial is refused
+// the same way, not after the solver has multiplied it out for seconds or
+// minutes. Sparse sums of degree 2000, also those whose derivatives have a
+// factor x^41, are answered.
 TEST(Kurvendiskussion, PolynomialsTooLargeForAnAnswerAreRefusedAtOnce)
 {
+    const char* const gradGrenze = "Der Grad eines im Funktionsterm vorkommenden Polynoms darf nicht größer als 10 "
+                                   "sein - außer bei Potenztermen oder multiquadratischen Termen";
     const struct {
         const char* term;
         const char* meldung;
@@ -1601,6 +1605,13 @@ TEST(Kurvendiskussion, PolynomialsTooLargeForAnAnswerAreRefusedAtOnce)
         {"(x-0,7)^1000*(x+0,2)-x",
          "Der Term ist für eine exakte Untersuchung zu umfangreich: Die Nullstellen des Polynoms vom Grad 1001 und "
          "seiner Ableitungen lassen sich nicht in kurzer Zeit exakt bestimmen."},
+        {"sqrt3((x-0,7)^1000*(x+0,2)-x)", gradGrenze},
+        {"sqrt((x-0,7)^1000*(x+0,2)-x)", gradGrenze},
+        {"2*sqrt3((x-0,7)^1000*(x+0,2)-x)", gradGrenze},
+        {"sqrt3((x-0,7)^1000*(x+0,2)-x)^3/5", gradGrenze},
+        {"((x-0,7)^1000*(x+0,2)-x)^3",
+         "Der Term ist für eine exakte Untersuchung zu umfangreich, und der Grad eines im Funktionsterm vorkommenden "
+         "Polynoms darf nicht größer als 10 sein - außer bei Potenztermen oder multiquadratischen Termen"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.term);
