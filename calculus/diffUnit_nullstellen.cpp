@@ -342,20 +342,19 @@ const TBinTreeNode* nullstellenKern(const TTermTree& t, const TBinTreeNode* b)
     return b;
 }
 
-// Whether the solver would have to multiply out a power of a sum beyond
-// teureHochzahl: a sum with such a power in one summand and the variable
-// in another that is not a power of the same base ((x-0,7)^2000+x, but
-// not (x-0,7)^2000-3, a power term, nor (x-0,7)^200+(x-0,7)^100, which is
-// quadratic in x-0,7). Multiplied out, its degree lies far beyond the
-// solver's limit, which it would only find after minutes.
-}  // namespace
-
-bool TDiffMethoden::ausmultiplizierenZuTeuer(const TTermTree& t)
+// The check for the term b and, through products and quotients, for each
+// factor (the solver sets every factor to 0 and solves each denominator
+// for the gaps: x*sqrt3(P) costs what P costs).
+bool zuTeuerAb(const TTermTree& t, const TBinTreeNode* b)
 {
-    if (t.root == nullptr)
+    b = nullstellenKern(t, b);
+    if (b == nullptr)
         return false;
+    const TKindOfToken k = t.kind(b);
+    if ((k == TKindOfToken::mal || k == TKindOfToken::geteilt) && b->left != nullptr && b->right != nullptr)
+        return zuTeuerAb(t, b->left) || zuTeuerAb(t, b->right);
     std::vector<const TBinTreeNode*> summanden;
-    summandenSammeln(t, nullstellenKern(t, t.root), summanden);
+    summandenSammeln(t, b, summanden);
     for (const TBinTreeNode* s : summanden) {
         const std::string u = teureBasis(t, s);
         if (u.empty())
@@ -365,6 +364,19 @@ bool TDiffMethoden::ausmultiplizierenZuTeuer(const TTermTree& t)
                 return true;
     }
     return false;
+}
+
+}  // namespace
+
+// Whether the solver would have to multiply out a power of a sum beyond
+// teureHochzahl: a sum with such a power in one summand and the variable
+// in another that is not a power of the same base ((x-0,7)^2000+x, but
+// not (x-0,7)^2000-3, a power term, nor (x-0,7)^200+(x-0,7)^100, which is
+// quadratic in x-0,7). Multiplied out, its degree lies far beyond the
+// solver's limit, which it would only find after minutes.
+bool TDiffMethoden::ausmultiplizierenZuTeuer(const TTermTree& t)
+{
+    return t.root != nullptr && zuTeuerAb(t, t.root);
 }
 
 std::unique_ptr<TSortListe> TDiffMethoden::stellenListeToPunktListe(TListe& l, TPunktArt art,

@@ -1609,6 +1609,8 @@ TEST(Kurvendiskussion, PolynomialsTooLargeForAnAnswerAreRefusedAtOnce)
         {"sqrt((x-0,7)^1000*(x+0,2)-x)", gradGrenze},
         {"2*sqrt3((x-0,7)^1000*(x+0,2)-x)", gradGrenze},
         {"sqrt3((x-0,7)^1000*(x+0,2)-x)^3/5", gradGrenze},
+        {"x*sqrt3((x-0,7)^1000*(x+0,2)-x)", gradGrenze},
+        {"sqrt3((x-0,7)^1000*(x+0,2)-x)/(x-1)", gradGrenze},
         {"((x-0,7)^1000*(x+0,2)-x)^3",
          "Der Term ist für eine exakte Untersuchung zu umfangreich, und der Grad eines im Funktionsterm vorkommenden "
          "Polynoms darf nicht größer als 10 sein - außer bei Potenztermen oder multiquadratischen Termen"},
