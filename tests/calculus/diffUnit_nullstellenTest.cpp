@@ -54,6 +54,17 @@ void erwarteStellen(TSortListe& l, const std::vector<long double>& erwartet, con
         EXPECT_NEAR(static_cast<double>(ist[i]), static_cast<double>(erwartet[i]), 1e-9) << was;
 }
 
+// The places of l against references to 10^(-15) of their size (of 10^(-9)
+// for a place 0).
+void erwarteGenaueStellen(TSortListe& l, const std::vector<long double>& erwartet)
+{
+    const std::vector<long double> ist = xWerte(l);
+    ASSERT_EQ(ist.size(), erwartet.size());
+    for (std::size_t i = 0; i < ist.size(); ++i)
+        EXPECT_LE(std::fabs(ist[i] - erwartet[i]), 1e-15L * std::max(1e-9L, std::fabs(erwartet[i])))
+            << static_cast<double>(ist[i]);
+}
+
 TEST(Nullstellen, AlgebraicAndNewtonAgree)
 {
     const struct {
@@ -199,11 +210,7 @@ TEST(Nullstellen, NewtonFindsZerosAtTheScaleOfTheData)
         bool gemeldet = false, fehler = false, abgebrochen = false;
         auto l = m.nullPunkteMitNewton(*baum(f.term), f.li, f.re, false, gemeldet, fehler, abgebrochen);
         ASSERT_NE(l, nullptr);
-        const std::vector<long double> ist = xWerte(*l);
-        ASSERT_EQ(ist.size(), f.stellen.size());
-        for (std::size_t i = 0; i < ist.size(); ++i)
-            EXPECT_LE(std::fabs(ist[i] - f.stellen[i]), 1e-15L * std::max(1e-9L, std::fabs(f.stellen[i])))
-                << static_cast<double>(ist[i]);
+        erwarteGenaueStellen(*l, f.stellen);
     }
 }
 
@@ -240,11 +247,7 @@ TEST(Nullstellen, NewtonOnTheLongestIntervalFindsEveryZero)
         auto l = m.nullPunkteMitNewton(*baum(f.term), -500, 500, false, gemeldet, fehler, abgebrochen);
         ASSERT_NE(l, nullptr);
         EXPECT_EQ(abgebrochen, f.abgebrochen);
-        const std::vector<long double> ist = xWerte(*l);
-        ASSERT_EQ(ist.size(), f.stellen.size());
-        for (std::size_t i = 0; i < ist.size(); ++i)
-            EXPECT_LE(std::fabs(ist[i] - f.stellen[i]), 1e-15L * std::max(1e-9L, std::fabs(f.stellen[i])))
-                << static_cast<double>(ist[i]);
+        erwarteGenaueStellen(*l, f.stellen);
     }
 }
 
