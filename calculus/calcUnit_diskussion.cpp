@@ -101,6 +101,27 @@ void punktErsetzen(TSortListe& liste, const TPunkt& p)
     liste.insert(new TTPunkt(p));
 }
 
+// Whether f grows towards the place x of a numeric gap as at a pole: the
+// place is a Newton result, known to a few units of its last digit, so f
+// may have a value there even at a pole. Beside a pole |f| grows at least
+// like 1/h as the distance h shrinks (by 1024 and more from h to h/1024);
+// beside a removable gap it stays as it is. The distances are relative to
+// the place (to the interval at 0) and far above its rounding, so no size
+// of the values decides: 10^12*(x-1)/(x-1) is removable, 10^(-9)/(x-1) a pole.
+bool waechstZurLuecke(TTermTree& f, long double x, long double breite)
+{
+    const long double fern = (x != 0 ? std::fabs(x) : breite) * 0x1p-30L;
+    const long double nah = fern / 1024;
+    for (const long double seite : {-1.0L, 1.0L}) {
+        long double yFern = 0;
+        long double yNah = 0;
+        if (funktionsWertBei(f, x + seite * fern, yFern) && funktionsWertBei(f, x + seite * nah, yNah) &&
+            std::fabs(yNah) > 32 * std::fabs(yFern))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::string TCalculator::lueckenTextNumerisch(TDiffMethoden& m)
@@ -121,7 +142,7 @@ std::string TCalculator::lueckenTextNumerisch(TDiffMethoden& m)
         long double y = 0;
         std::string eintrag = F(x);
         if (funktionsWertBei(*m.funktionsTermtree, x, y)) {
-            if (std::fabs(y) > 100000) {
+            if (waechstZurLuecke(*m.funktionsTermtree, x, m.grrechts - m.grlinks)) {
                 eintrag += " (vermutlich Polstelle)";
             } else {
                 eintrag += " (vermutlich hebbar)";

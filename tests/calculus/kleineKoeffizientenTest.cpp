@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include <string>
+#include <vector>
 
 namespace test_kleineKoeffizientenTest {
 
@@ -54,9 +55,8 @@ TEST(KleineKoeffizienten, AntiderivativesAreFound)
     }
 }
 
-// Whether the curve sketch of term (numeric: on [links; rechts]) marks a
-// point "(an hebbarer Lücke)".
-bool lueckeMarkiert(const char* term, bool numerisch, const char* links, const char* rechts)
+// The worked lines of the curve sketch of term (numeric: on [links; rechts]).
+std::vector<std::string> skizzenZeilen(const char* term, bool numerisch, const char* links, const char* rechts)
 {
     TAnalysisMethoden m;
     AnalysisAnzeige a;
@@ -69,7 +69,14 @@ bool lueckeMarkiert(const char* term, bool numerisch, const char* links, const c
     EXPECT_FALSE(
         m.aufbauen(term, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", m.funktionsTermtree).empty());
     c.calcUntersuchung(m, TDiskussion::vollstaendig, numerisch);
-    return std::any_of(a.loesungsweg.begin(), a.loesungsweg.end(),
+    return a.loesungsweg;
+}
+
+// Whether that sketch marks a point "(an hebbarer Lücke)".
+bool lueckeMarkiert(const char* term, bool numerisch, const char* links, const char* rechts)
+{
+    const std::vector<std::string> zeilen = skizzenZeilen(term, numerisch, links, rechts);
+    return std::any_of(zeilen.begin(), zeilen.end(),
                        [](const std::string& z) { return z.find("(an hebbarer Lücke)") != std::string::npos; });
 }
 

@@ -914,6 +914,15 @@ TEST_F(AnalysisTabTest, CurveSketchingOfRationalFunctions)
     klick("BitBtnAnalysisBerechne");
     memo = zeilen("MemoAnalysisLoesungsweg");
     EXPECT_THAT(memo, Contains("Definitionslücke/n liegt/liegen bei: 1 (vermutlich hebbar)"));
+    // A pole by the growth towards the gap, not by the size of the values:
+    // 10^12*x*(x-1)/(x-1) is removable though its value there is 10^12.
+    tippen("LabeledEditFunktion", "10^12*x*(x-1)/(x-1)");
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_THAT(zeilen("MemoAnalysisLoesungsweg"),
+                Contains("Definitionslücke/n liegt/liegen bei: 1 (vermutlich hebbar)"));
+    tippen("LabeledEditFunktion", "(x^2-1)/(x-1)");
+    klick("BitBtnAnalysisBerechne");
+    memo = zeilen("MemoAnalysisLoesungsweg");
     bool weiss = false;
     for (int i = 0; i < methoden.punktListe.count(); ++i) {
         const TPunkt& p = static_cast<const TTPunkt*>(methoden.punktListe.getElemN(i))->punkt;
