@@ -384,25 +384,30 @@ bool TBaumTafel::tryStringGridToVektorRN(TMatrixGitter& g, TBaumArt art, TVektor
     return baumVektorEinlesen(g, art, v);
 }
 
-bool TBaumTafel::baumVektorEinlesen(TMatrixGitter& g, TBaumArt art, TVektorRN& v) const
+bool TBaumTafel::baumVektorEinlesen(TMatrixGitter& g, TBaumArt art, TVektorRN& v,
+                                    std::vector<TGerechneteZahl>* werte) const
 {
     const S& namen = eingabeNamen(art);
     const int anz = std::min(g.colCount(), static_cast<int>(std::min(namen.size(), v.size())));
+    if (werte)
+        werte->assign(v.size(), gerechnet(mpq_class(-1)));
     for (int c = 0; c < anz; ++c) {
         const std::string text = g.cells(c, 1);
         if (text.empty())
             continue;
         const std::string& name = namen[static_cast<std::size_t>(c)];
-        long double x = 0;
-        if (!strToFloatOderTerm(text, x) || !std::isfinite(x)) {
+        TGetippteZahl x;
+        if (!getipptLesen(text, x)) {
             meldung("Ungültige Eingabe im Feld " + name);
             return false;
         }
-        if (x < 0 || x > 1) {
+        if (!getipptZwischen(x, 0, true, 1, true)) {
             meldung("Im Feld " + name + " steht keine Wahrscheinlichkeit, d.h. ein Wert von 0 bis 1");
             return false;
         }
-        v[static_cast<std::size_t>(c)] = x;
+        v[static_cast<std::size_t>(c)] = x.wert;
+        if (werte)
+            (*werte)[static_cast<std::size_t>(c)] = gerechnet(x);
     }
     switch (art) {
     case TBaumArt::zweiMalZwei:
@@ -484,7 +489,7 @@ std::string feld(int r, int c)
 
 } // namespace
 
-bool TBaumTafel::pMatrixEinlesen(TMatrixGitter& g, TMatrix& m) const
+bool TBaumTafel::pMatrixEinlesen(TMatrixGitter& g, TMatrix& m, TTafelWerte& w) const
 {
     const int zeilenAnz = g.rowCount() - 1;
     const int spaltenAnz = g.colCount() - 1;
@@ -493,59 +498,84 @@ bool TBaumTafel::pMatrixEinlesen(TMatrixGitter& g, TMatrix& m) const
             const std::string text = g.cells(c, r);
             if (text.empty())
                 continue;
-            long double x = 0;
-            if (!strToFloatOderTerm(text, x) || !std::isfinite(x)) {
+            TGetippteZahl x;
+            if (!getipptLesen(text, x)) {
                 meldung("Ungültige Eingabe im " + feld(r, c) + " der Vier- bzw. Sechsfeldertafel");
                 return false;
             }
+            TGerechneteZahl wert = gerechnet(x);
             if (r == zeilenAnz && c == spaltenAnz) {
-                if (std::fabs(x - 1) > 1e-50L) {
+                if (getipptVergleich(x, 1) != 0) {
                     meldung("Das " + feld(r, c) + " erhält den Wert 1");
                     g.setCells(c, r, "1");
                 }
-                x = 1;
-            } else if (x < 0 || x >= 1) {
+                wert = gerechnet(mpq_class(1));
+            } else if (!getipptZwischen(x, 0, true, 1, false) || x.wert >= 1) {
+                // A cell below 1 whose 80-bit value is 1 (1-10^(-25)) is
+                // refused with the cells of 1: the tree drawn from the
+                // table divides by 1 - p(A).
                 meldung("Das " + feld(r, c) +
                         " der Vier- bzw. Sechsfeldertafel muss einen Wert größer/gleich 0 und kleiner als 1 enthalten");
                 return false;
             }
-            if (static_cast<std::size_t>(r - 1) < m.size() && static_cast<std::size_t>(c - 1) < m[0].size())
-                m[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] = x;
+            const auto i = static_cast<std::size_t>(r - 1);
+            const auto j = static_cast<std::size_t>(c - 1);
+            if (i < m.size() && j < m[0].size() && i < w.size() && j < w[i].size()) {
+                m[i][j] = wert.wert();
+                w[i][j] = wert;
+            }
         }
     return true;
 }
 
-bool TBaumTafel::zMatrixEinlesen(TMatrixGitter& g, TMatrix& m) const
+bool TBaumTafel::zMatrixEinlesen(TMatrixGitter& g, TMatrix& m, TTafelWerte& w) const
 {
     for (int c = 1; c < g.colCount(); ++c)
         for (int r = 1; r < g.rowCount(); ++r) {
             const std::string text = g.cells(c, r);
             if (text.empty())
                 continue;
-            long double x = 0;
-            if (!strToFloatOderTerm(text, x) || !std::isfinite(x)) {
+            TGetippteZahl x;
+            if (!getipptLesen(text, x)) {
                 meldung("Ungültige Eingabe im " + feld(r, c) + " der Vierfeldertafel");
                 return false;
             }
-            if (x < 0 || x != std::trunc(x)) {
+            if (getipptVergleich(x, 0) < 0 || !getipptGanz(x)) {
                 meldung("Das " + feld(r, c) + " der Vierfeldertafel muss eine nicht negative ganze Zahl enthalten.");
                 return false;
             }
-            m[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] = std::trunc(x);
+            const TGerechneteZahl wert = gerechnet(x);
+            m[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] = std::trunc(wert.wert());
+            w[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] = wert;
         }
     return true;
 }
 
+namespace {
+
+// The values beside a table m of -1.
+TTafelWerte leereWerte(const TMatrix& m)
+{
+    TTafelWerte w(m.size());
+    for (std::size_t i = 0; i < m.size(); ++i)
+        w[i].assign(m[i].size(), gerechnet(mpq_class(-1)));
+    return w;
+}
+
+} // namespace
+
 bool TBaumTafel::tryStringGridToPMatrix(TMatrixGitter& g, TMatrix& m) const
 {
     m = leereTafel(g);
-    return pMatrixEinlesen(g, m) && pMatrixVervollstaendigen(g, true, m);
+    TTafelWerte w = leereWerte(m);
+    return pMatrixEinlesen(g, m, w) && pMatrixVervollstaendigen(g, true, m, w);
 }
 
 bool TBaumTafel::tryStringGridToZMatrix(TMatrixGitter& g, TMatrix& m) const
 {
     m = leereTafel(g);
-    return zMatrixEinlesen(g, m) && zMatrixVervollstaendigen(g, true, m);
+    TTafelWerte w = leereWerte(m);
+    return zMatrixEinlesen(g, m, w) && zMatrixVervollstaendigen(g, true, m, w);
 }
 
 int TBaumTafel::anzEintragungen(const TMatrix& m)

@@ -16,11 +16,17 @@
 
 #include "linalg2d/MatrixUnit.h"
 #include "linalg2d/matrixclss.h"
+#include "stochastics/getippteZahl.h"
 
 #include <array>
 #include <functional>
 #include <string>
 #include <vector>
+
+// The values of a table's entries that its verdicts are decided on, beside
+// the 80-bit table: exact where the typed cells have exact values, else
+// with the bound of their rounding; an entry not given is exactly -1.
+using TTafelWerte = std::vector<std::vector<TGerechneteZahl>>;
 
 // zweiMalZwei: A, A* then B, B*; its dual zweiMalzweiDual: B, B* then A, A*;
 // zweiMalDrei: D, D* then A, B, C; dreiMalZwei: A, B, C then D, D*.
@@ -96,20 +102,25 @@ public:
     // A complete tree vector from row 1 of the tree input grid.
     bool tryStringGridToVektorRN(TMatrixGitter& g, TBaumArt art, TVektorRN& v) const;
     // The non-empty cells of row 1 into v (the rest keeps its value), then
-    // the plausibility check of the kind.
-    bool baumVektorEinlesen(TMatrixGitter& g, TBaumArt art, TVektorRN& v) const;
+    // the plausibility check of the kind. werte, if given, receives the
+    // values of the cells read (TTafelWerte), -1 for the others.
+    bool baumVektorEinlesen(TMatrixGitter& g, TBaumArt art, TVektorRN& v,
+                            std::vector<TGerechneteZahl>* werte = nullptr) const;
     static bool baumZweiMalZweiPruefen(const TVektorRN& v);
     static bool baumDreiMalZweiPruefen(const TVektorRN& v);
     static bool baumZweiMalDreiPruefen(const TVektorRN& v);
     // A table of probabilities / of counts, completed and checked.
     bool tryStringGridToPMatrix(TMatrixGitter& g, TMatrix& m) const;
     bool tryStringGridToZMatrix(TMatrixGitter& g, TMatrix& m) const;
-    bool pMatrixEinlesen(TMatrixGitter& g, TMatrix& m) const;
-    bool zMatrixEinlesen(TMatrixGitter& g, TMatrix& m) const;
+    // The non-empty cells into m and w (both of the size of m, w's entries
+    // not given -1).
+    bool pMatrixEinlesen(TMatrixGitter& g, TMatrix& m, TTafelWerte& w) const;
+    bool zMatrixEinlesen(TMatrixGitter& g, TMatrix& m, TTafelWerte& w) const;
 
     // ---- completion of a table ----
-    bool pMatrixVervollstaendigen(TMatrixGitter& g, bool meldungen, TMatrix& m) const;
-    bool zMatrixVervollstaendigen(TMatrixGitter& g, bool meldungen, TMatrix& m) const;
+    // m and w are completed alike; the verdicts are decided on w.
+    bool pMatrixVervollstaendigen(TMatrixGitter& g, bool meldungen, TMatrix& m, TTafelWerte& w) const;
+    bool zMatrixVervollstaendigen(TMatrixGitter& g, bool meldungen, TMatrix& m, TTafelWerte& w) const;
 
     // ---- tree entries with a four-field table ----
     bool trystringGridsToMatrix(TMatrixGitter& vektorGrid, TMatrixGitter& matrixGrid, TMatrix& m) const;

@@ -4,39 +4,51 @@
 
 #include "stochastics/baumTafel.h"
 
-#include "stochastics/baumTafelIntern.h"
-
 #include "core/Utils.h"
-
-#include <cmath>
 
 namespace {
 
-using namespace baumTafelIntern;
+// The values of the tree entries and table cells: exact where the typed
+// cells have exact values, else with the bound of their rounding
+// (TTafelWerte). Two values are equal, a value is 0, 1, positive or less
+// than another on these values, exactly or within that bound; no fixed
+// bound decides, so entries of 10^(-9) or with 25 decimals are judged at
+// their own scale.
+using W = TGerechneteZahl;
 
-bool gegeben(long double x)
+bool gegeben(const W& x)
 {
-    return x >= 0;
+    return x.wert() >= 0;
 }
 
-bool gleichWert(long double a, long double b)
+bool gleichWert(const W& a, const W& b)
 {
-    return std::fabs(a - b) <= 1e-10L;
+    return vergleich(a, b) == 0;
 }
 
-bool positiv(long double x)
+bool positiv(const W& x)
 {
-    return x > klein;
+    return vorzeichen(x) > 0;
 }
 
-bool kleiner(long double a, long double b)
+bool kleiner(const W& a, const W& b)
 {
-    return a < b - klein;
+    return vergleich(a, b) < 0;
 }
 
-std::string z(long double x)
+bool istNull(const W& x)
 {
-    return floatToDezimalStr(x);
+    return vorzeichen(x) == 0;
+}
+
+W zahl(long n)
+{
+    return gerechnet(mpq_class(n));
+}
+
+std::string z(const W& x)
+{
+    return floatToDezimalStr(x.wert());
 }
 
 // The texts of a rule for the event X = A (column 0) and X = A* (column 1).
@@ -47,15 +59,16 @@ using TPaar = std::array<const char*, 2>;
 // The rules of one run; ok is cleared by the first contradiction.
 class TBaumVierfeldRegeln {
 public:
-    TBaumVierfeldRegeln(const TBaumTafel& b, TMatrixGitter& g, const TVektorRN& t, TMatrix& m)
-        : b(b), g(g), t(t), m(m)
+    TBaumVierfeldRegeln(const TBaumTafel& b, TMatrixGitter& g, const std::vector<W>& t, TMatrix& m,
+                        TTafelWerte& w)
+        : b(b), g(g), t(t), tafel(m), m(w)
     {
     }
 
     bool ausfuehren()
     {
         b.leeren();
-        if (b.pMatrixVervollstaendigen(g, false, m))
+        if (b.pMatrixVervollstaendigen(g, false, tafel, m))
             erklaeren({"Zunächst werden in der Matrix Wahrscheinlichkeiten ergänzt."});
         erklaeren({"Die Baumwahrscheinlichkeiten werden ausgewertet und",
                    "die Ergebnisse ggf. in die Vierfeldertafel übertragen."});
@@ -81,8 +94,10 @@ public:
 private:
     const TBaumTafel& b;
     TMatrixGitter& g;
-    const TVektorRN& t;
-    TMatrix& m;
+    const std::vector<W>& t;
+    // The 80-bit table and the values the rules decide on.
+    TMatrix& tafel;
+    TTafelWerte& m;
     bool ok = true;
 
     void erklaeren(std::initializer_list<std::string> zeilen)
@@ -97,21 +112,22 @@ private:
         meldung(text);
         ok = false;
     }
-    void setzen(int i, int j, long double x)
+    void setzen(int i, int j, const W& x)
     {
         m[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = x;
+        tafel[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = x.wert();
         g.setCells(j + 1, i + 1, z(x));
     }
     // p(X) and p(X') into the sum row.
-    void summenSetzen(int k, long double pX)
+    void summenSetzen(int k, const W& pX)
     {
         setzen(2, k, pX);
-        setzen(2, 1 - k, 1 - pX);
+        setzen(2, 1 - k, zahl(1) - pX);
     }
 
     void pAAuswerten()
     {
-        const long double pA = t[0];
+        const W& pA = t[0];
         if (gegeben(m[2][0])) {
             if (gleichWert(m[2][0], pA))
                 erklaeren({"p(A) steht bereits in der Vierfeldtafel"});
@@ -119,8 +135,8 @@ private:
                 fehler("Widersprüchliche Angaben bzgl. der Wahrscheinlichkeit von A");
             return;
         }
-        const long double sb = m[0][0];
-        const long double sc = m[1][0];
+        const W& sb = m[0][0];
+        const W& sc = m[1][0];
         if (gegeben(sb) && gegeben(sc)) {
             if (!gleichWert(pA, sb + sc))
                 return fehler("Widersprüchliche Angaben bzgl. A: p(A~B)+p(A~B*) muss gleich p(A) sein");
@@ -137,15 +153,16 @@ private:
 
     void pAAusPBBerechnen()
     {
-        const long double qA = t[1];
-        const long double qS = t[2];
-        const long double pB = m[0][2];
+        const W& qA = t[1];
+        const W& qS = t[2];
+        const W& pB = m[0][2];
         if (gleichWert(qA, qS))
             return;
-        const long double x = (pB - qS) / (qA - qS);
-        if (x <= 0 || x >= 1) {
-            const long double lo = qS >= qA ? qA : qS;
-            const long double hi = qS >= qA ? qS : qA;
+        const W x = (pB - qS) / (qA - qS);
+        if (!positiv(x) || !kleiner(x, zahl(1))) {
+            const bool aKleiner = kleiner(qA, qS);
+            const W& lo = aKleiner ? qA : qS;
+            const W& hi = aKleiner ? qS : qA;
             return fehler("Widersprüchliche Angabe bzgl. p(B) - p(B) muss größer als " + z(lo) +
                           " und kleiner als " + z(hi) + " sein");
         }
@@ -157,7 +174,7 @@ private:
     // X = A for k = 0, X = A* for k = 1.
     void bedingteAuswerten(int k)
     {
-        const long double q = t[static_cast<std::size_t>(k) + 1];
+        const W& q = t[static_cast<std::size_t>(k) + 1];
         const std::size_t s = static_cast<std::size_t>(k);
         if (istNull(q))
             return bedingteNullAuswerten(k);
@@ -171,7 +188,7 @@ private:
         if (positiv(m[1][s]))
             return summeAusGegenschnittBerechnen(k, q);
         if (gegeben(m[1][s])) {
-            if (kleiner(q, 1))
+            if (kleiner(q, zahl(1)))
                 fehler(TPaar{"Widersprüchliche Angaben: Wenn p(B*|A)>0 ist, dann muss auch p(A~B*)>0 sein",
                              "Widersprüchliche Angaben: Wenn p(B*|A*)>0 ist, dann muss auch p(A*~B*)>0 sein"}[s]);
             return;
@@ -185,7 +202,7 @@ private:
         if (gegeben(m[0][s]) && !istNull(m[0][s]))
             return fehler(TPaar{"Widersprüchliche Angabe bzgl. p(A~B) - p(A~B) muss den Wert 0 haben",
                                 "Widersprüchliche Angabe bzgl. p(A*~B) - p(A*~B) muss den Wert 0 haben"}[s]);
-        setzen(0, k, 0);
+        setzen(0, k, zahl(0));
         erklaeren({TPaar{"p(A~B)=p(A)*p(B|A)=p(A)*0=0", "p(A*~B)=p(A*)*p(B|A*)=p(A*)*0=0"}[s]});
         if (positiv(m[1][s])) {
             summenSetzen(k, m[1][s]);
@@ -196,11 +213,11 @@ private:
         }
     }
 
-    void schnittAusSummeBerechnen(int k, long double q)
+    void schnittAusSummeBerechnen(int k, const W& q)
     {
         const std::size_t s = static_cast<std::size_t>(k);
-        const long double pX = m[2][s];
-        const long double y = q * pX;
+        const W pX = m[2][s];
+        const W y = q * pX;
         if (!gegeben(m[0][s])) {
             if (gegeben(m[1][s]) && !gleichWert(pX, y + m[1][s]))
                 return fehler(TPaar{"Widersprüchliche Angaben bzgl. A, da p(A)*p(B|A)+p(A~B*)≠p(A)",
@@ -212,10 +229,10 @@ private:
                          "Widersprüchliche Angaben: p(A*~B) kann nur den Wert p(A*)*p(B|A*) haben"}[s]);
     }
 
-    void summeAusSchnittBerechnen(int k, long double q)
+    void summeAusSchnittBerechnen(int k, const W& q)
     {
         const std::size_t s = static_cast<std::size_t>(k);
-        const long double sb = m[0][s];
+        const W sb = m[0][s];
         if (!kleiner(sb, q))
             return fehler(TPaar{"Widersprüchliche Angaben, da p(A~B) kleiner als p(B|A) sein muss",
                                 "Widersprüchliche Angaben, da p(A*~B) kleiner als p(B|A*) sein muss"}[s]);
@@ -226,19 +243,20 @@ private:
                    TPaar{"p(A*)=1-p(A)", "p(A)=1-p(A*)"}[s]});
     }
 
-    void summeAusGegenschnittBerechnen(int k, long double q)
+    void summeAusGegenschnittBerechnen(int k, const W& q)
     {
         const std::size_t s = static_cast<std::size_t>(k);
-        const long double sc = m[1][s];
-        if (kleiner(sc, 1 - q)) {
-            summenSetzen(k, sc / (1 - q));
+        const W sc = m[1][s];
+        const W gegen = zahl(1) - q;
+        if (kleiner(sc, gegen)) {
+            summenSetzen(k, sc / gegen);
             erklaeren({TPaar{"p(A)=p(A~B*)/(1-p(B|A))=", "p(A*)=p(A*~B*)/(1-p(B|A*))="}[s] + z(sc) + "/(1-" +
                            z(q) + ")",
                        TPaar{"p(A*)=1-p(A)", "p(A)=1-p(A*)"}[s]});
-        } else if (!istEins(q))
+        } else if (!gleichWert(q, zahl(1)))
             fehler(TPaar{"Widersprüchliche Angaben, da p(A~B*) kleiner als p(B*|A)=",
                          "Widersprüchliche Angaben, da p(A*~B*) kleiner als p(B*|A*)="}[s] +
-                   z(1 - q) + " sein muss");
+                   z(gegen) + " sein muss");
         else
             fehler(TPaar{"Widersprüchliche Angaben, da p(A~B*)=0 sein muss",
                          "Widersprüchliche Angaben, da p(A*~B*)=0 sein muss"}[s]);
@@ -248,11 +266,12 @@ private:
 bool TBaumTafel::trystringGridsToMatrix(TMatrixGitter& vektorGrid, TMatrixGitter& matrixGrid, TMatrix& m) const
 {
     TVektorRN t(3, -1);
-    if (!baumVektorEinlesen(vektorGrid, TBaumArt::zweiMalZwei, t))
+    std::vector<W> baumWerte;
+    if (!baumVektorEinlesen(vektorGrid, TBaumArt::zweiMalZwei, t, &baumWerte))
         return false;
     int j = 0;
     for (long double x : t)
-        if (gegeben(x))
+        if (x >= 0)
             ++j;
     if (j == 3) {
         meldung("Es dürfen höchstens zwei Baumwahrscheinlichkeiten angegeben werden");
@@ -263,7 +282,8 @@ bool TBaumTafel::trystringGridsToMatrix(TMatrixGitter& vektorGrid, TMatrixGitter
         return false;
     }
     m.assign(3, TVektorRN(3, -1));
-    if (!pMatrixEinlesen(matrixGrid, m))
+    TTafelWerte w(3, std::vector<W>(3, zahl(-1)));
+    if (!pMatrixEinlesen(matrixGrid, m, w))
         return false;
     const int l = anzEintragungen(m);
     if (j == 1 && l != 3) {
@@ -276,12 +296,12 @@ bool TBaumTafel::trystringGridsToMatrix(TMatrixGitter& vektorGrid, TMatrixGitter
                 "Summenwahrscheinlichkeit 1 eingegeben werden");
         return false;
     }
-    if (!TBaumVierfeldRegeln(*this, matrixGrid, t, m).ausfuehren())
+    if (!TBaumVierfeldRegeln(*this, matrixGrid, baumWerte, m, w).ausfuehren())
         return false;
     if (demoLaeuft()) {
         leeren();
         zeilen({"Die Vierfeldtafel wird nun vervollständigt"});
         pausieren();
     }
-    return pMatrixVervollstaendigen(matrixGrid, true, m);
+    return pMatrixVervollstaendigen(matrixGrid, true, m, w);
 }

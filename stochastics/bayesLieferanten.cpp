@@ -6,8 +6,10 @@
 
 #include "core/Utils.h"
 #include "core/baseClss.h"
+#include "stochastics/getippteZahl.h"
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -17,19 +19,22 @@ std::string ganz(int n)
     return floatToDezimalStr(static_cast<long double>(n));
 }
 
-// Shares whose decimal values add up to 1 may miss 1 by a few units of the
-// last place in binary; a realistic tolerance accepts them.
-constexpr long double summenToleranz = 1e-10L;
-constexpr long double nennerToleranz = 1e-50L;
+// The terms a_j*p_j^k*(1-p_j)^(n-k) keep their digits down to the smallest
+// normal 80-bit number; a sum of terms below it has lost them (every term
+// fell out of the range of the numbers), and the quotient would tell
+// nothing. This is the range of the numbers, not a bound on the data: a
+// sum of 10^(-3000) is divided.
+constexpr long double kleinsteNormaleZahl = std::numeric_limits<long double>::min();
 
 std::string feldFehler(int spalte, int zeile)
 {
     return "Im Feld(" + ganz(spalte) + ";" + ganz(zeile) + ") der Matrix muss eine Zahl zwischen 0 und 1 stehen";
 }
 
-bool zwischenNullUndEins(const std::string& text, long double& x)
+// A share or rate strictly between 0 and 1, on its typed value.
+bool zwischenNullUndEins(const std::string& text, TGetippteZahl& x)
 {
-    return strToFloatOderTerm(text, x) && std::isfinite(x) && x > 0 && x < 1;
+    return getipptLesen(text, x) && getipptZwischen(x, 0, false, 1, false);
 }
 
 void regel(TListe& l, const std::string& zeile)
@@ -47,19 +52,23 @@ std::string TStatistikMethoden::bayesDatenOk(int n, int k, int i, const TBayesZe
     bayesAnzMerkmal = k;
     bayesNummer = i;
     bayesMatrix.assign(zeilen.size(), {0.0L, 0.0L});
-    long double summe = 0;
+    // The sum of the shares on their typed values: shares of 0,3 and 0,7
+    // add up to 1, whatever the rounding of their 80-bit values; shares
+    // short of 1 by 10^(-20) do not. A share given as a term with roots or
+    // functions is summed within the rounding of the term reader.
+    TGerechneteZahl summe = gerechnet(mpq_class(0));
     for (std::size_t j = 0; j < zeilen.size(); ++j) {
         const int zeile = static_cast<int>(j) + 1;
         for (int spalte = 1; spalte <= 2; ++spalte) {
-            long double x = 0;
+            TGetippteZahl x;
             if (!zwischenNullUndEins(zeilen[j][static_cast<std::size_t>(spalte - 1)], x))
                 return feldFehler(spalte, zeile);
-            bayesMatrix[j][static_cast<std::size_t>(spalte - 1)] = x;
+            bayesMatrix[j][static_cast<std::size_t>(spalte - 1)] = x.wert;
             if (spalte == 1)
-                summe += x;
+                summe = summe + gerechnet(x);
         }
     }
-    if (std::fabs(summe - 1) > summenToleranz)
+    if (vergleich(summe, gerechnet(mpq_class(1))) != 0)
         return "Die Summe der Anteile muss 1 betragen";
     if (i < 1 || i > static_cast<int>(zeilen.size()) || k < 0 || k > n)
         return "Die Angaben zu Hersteller, Stichprobenumfang und Anzahl passen nicht zueinander";
@@ -110,7 +119,7 @@ bool TStatistikMethoden::bayesWahrscheinlichkeit(long double& wert, std::string&
     for (int j = 1; j <= m; ++j)
         if (j != i)
             s += term(j);
-    if (!(std::fabs(s + r) > nennerToleranz)) {
+    if (!(s + r >= kleinsteNormaleZahl)) {
         fehler = "Der Nenner des Wahrscheinlichkeitsbruches ist fast 0 - Stichprobenumfang verringern";
         return false;
     }

@@ -38,9 +38,20 @@ bool nichtNegativGanz(long double x)
     return std::isfinite(x) && x == std::round(x) && x >= 0;
 }
 
-bool null(long double x)
+// A class without data: its count is a whole number, 0 exactly.
+bool leer(long double anzahl)
 {
-    return std::fabs(x) <= 1e-16L;
+    return anzahl == 0;
+}
+
+// An expected count n*p is 0 exactly when n or p is; both are refused
+// before (n > 0, 0 < p < 1), so an expected count of 10^(-19) is a count
+// and its class adds its term (1 observed against 1,1*10^(-19) expected
+// rejects the distribution). Only a product that fell below the range of
+// the 80-bit numbers is 0 here; its term cannot be divided by.
+bool erwartungLeer(long double erwartet)
+{
+    return erwartet == 0;
 }
 
 // The heads of a demonstration grid: the given head row, numbered rows
@@ -287,9 +298,9 @@ TChiStatistik chiAnpassungTestGroesse(const TMatrix& tabelle, const TChiDemo& de
     long double t = 0;
     std::string zuKlein;
     for (std::size_t i = 0; i < k; ++i) {
-        if (null(beobachtet[i])) {
+        if (leer(beobachtet[i])) {
             t += erwartet[i];
-        } else if (null(erwartet[i])) {
+        } else if (erwartungLeer(erwartet[i])) {
             zuKlein = "Die erwartete Häufigkeit ist im " + nummer(i) +
                       ". Intervall für ein sinnvolles Testergebnis zu klein. "
                       "Ändern Sie die Klasseneinteilung ab - ggf. sind die Daten unbrauchbar.";

@@ -8,19 +8,19 @@
 
 #include "core/Utils.h"
 
-#include <cmath>
 #include <functional>
 
 namespace {
 
-using namespace baumTafelIntern;
+using baumTafelIntern::nr;
 
-constexpr long double genau = 1e-10L;
-
-// A column (spalte) or a row of m seen as one line of entries whose last
-// entry is the sum.
+// A column (spalte) or a row of the table seen as one line of entries
+// whose last entry is the sum. m holds the 80-bit values (-1 for an entry
+// not given), w the values the verdicts are decided on: exact where the
+// typed cells are, else with the bound of their rounding.
 struct TLinie {
     TMatrix& m;
+    TTafelWerte& w;
     bool spalte;
     int index;
 
@@ -28,10 +28,14 @@ struct TLinie {
     {
         return spalte ? static_cast<int>(m.size()) : static_cast<int>(m[0].size());
     }
-    long double& operator[](int k) const
+    std::size_t zeile(int k) const { return static_cast<std::size_t>(spalte ? k : index); }
+    std::size_t spalteVon(int k) const { return static_cast<std::size_t>(spalte ? index : k); }
+    bool gegeben(int k) const { return m[zeile(k)][spalteVon(k)] >= 0; }
+    const TGerechneteZahl& operator[](int k) const { return w[zeile(k)][spalteVon(k)]; }
+    void setzen(int k, const TGerechneteZahl& x) const
     {
-        return spalte ? m[static_cast<std::size_t>(k)][static_cast<std::size_t>(index)]
-                      : m[static_cast<std::size_t>(index)][static_cast<std::size_t>(k)];
+        w[zeile(k)][spalteVon(k)] = x;
+        m[zeile(k)][spalteVon(k)] = x.wert();
     }
     // Grid cell of entry k.
     int gitterSpalte(int k) const { return (spalte ? index : k) + 1; }
@@ -51,45 +55,54 @@ struct TVariante {
 // One pass over the columns or the rows. fehler: 0 none, 1 a sum would
 // exceed 1, 2 a part would be negative; position: the 1-based number of
 // the line reached.
-bool durchgang(TMatrixGitter& g, TMatrix& m, bool spalte, TVariante v, const std::function<void()>& pause,
-               int& fehler, int& position)
+bool durchgang(TMatrixGitter& g, TMatrix& m, TTafelWerte& w, bool spalte, TVariante v,
+               const std::function<void()>& pause, int& fehler, int& position)
 {
     position = 0;
     bool ergaenzt = false;
+    const TGerechneteZahl eins = gerechnet(mpq_class(1));
     for (int j = 0; j < anzahlLinien(m, spalte) && fehler == 0 && !ergaenzt; ++j) {
-        const TLinie l{m, spalte, j};
+        const TLinie l{m, w, spalte, j};
         const int n = l.laenge();
-        long double s = 0;
+        // The given parts and, if given, the sum.
+        TGerechneteZahl teile = gerechnet(mpq_class(0));
         int k = 0;
         int fehlt = -1;
-        for (int i = 0; i < n; ++i) {
-            if (l[i] >= 0)
-                s += l[i];
+        for (int i = 0; i < n - 1; ++i) {
+            if (l.gegeben(i))
+                teile = teile + l[i];
             else {
                 ++k;
                 fehlt = i;
             }
         }
+        if (!l.gegeben(n - 1)) {
+            ++k;
+            fehlt = n - 1;
+        }
         if (k == 1) {
             if (fehlt == n - 1) {
-                if (!v.wahrscheinlichkeiten || s <= 1 + klein) {
-                    l[fehlt] = s;
+                if (!v.wahrscheinlichkeiten || vergleich(teile, eins) <= 0) {
+                    l.setzen(fehlt, teile);
                     ergaenzt = true;
                 } else
                     fehler = 1;
             } else {
-                long double d = 2 * l[n - 1] - s;
-                if (d < -klein)
+                TGerechneteZahl d = l[n - 1] - teile;
+                const int vz = vorzeichen(d);
+                if (vz < 0)
                     fehler = 2;
                 else {
-                    if (v.wahrscheinlichkeiten && std::fabs(d) <= klein)
-                        d = 0;
-                    l[fehlt] = d;
+                    // A part that is 0 within the rounding of terms is
+                    // written as 0.
+                    if (vz == 0)
+                        d = gerechnet(mpq_class(0));
+                    l.setzen(fehlt, d);
                     ergaenzt = true;
                 }
             }
             if (ergaenzt) {
-                g.setCells(l.gitterSpalte(fehlt), l.gitterZeile(fehlt), floatToDezimalStr(l[fehlt]));
+                g.setCells(l.gitterSpalte(fehlt), l.gitterZeile(fehlt), floatToDezimalStr(l[fehlt].wert()));
                 if (pause)
                     pause();
             }
@@ -115,7 +128,7 @@ struct TErgebnis {
 
 // Completes until a repetition finds nothing; an error ends it (reported
 // with meldungen).
-TErgebnis vervollstaendigen(TMatrixGitter& g, bool meldungen, TMatrix& m, TVariante v,
+TErgebnis vervollstaendigen(TMatrixGitter& g, bool meldungen, TMatrix& m, TTafelWerte& w, TVariante v,
                             const std::function<void()>& pause)
 {
     TErgebnis e;
@@ -127,7 +140,7 @@ TErgebnis vervollstaendigen(TMatrixGitter& g, bool meldungen, TMatrix& m, TVaria
     while (gefunden) {
         gefunden = false;
         for (bool spalte : {true, false}) {
-            if (durchgang(g, m, spalte, v, pause, fehler, position)) {
+            if (durchgang(g, m, w, spalte, v, pause, fehler, position)) {
                 gefunden = true;
                 e.ergaenzt = true;
             } else if (fehler != 0) {
@@ -142,36 +155,45 @@ TErgebnis vervollstaendigen(TMatrixGitter& g, bool meldungen, TMatrix& m, TVaria
 }
 
 // The checks of every column or row: the sum of the parts against the sum
-// entry.
-bool pruefen(TMatrix& m, bool spalte, TVariante v)
+// entry. A part not given counts as -1 (its exact value in w), so that a
+// line left incomplete fails.
+bool pruefen(TMatrix& m, TTafelWerte& w, bool spalte, TVariante v)
 {
     const int linien = anzahlLinien(m, spalte);
     const std::string art = spalte ? ". Spalte" : ". Zeile";
     const std::string dieser = spalte ? " bzw. keine Berechnung in dieser Spalte möglich"
                                       : " bzw. keine Berechnung in dieser Zeile möglich";
+    const TGerechneteZahl eins = gerechnet(mpq_class(1));
     for (int j = 0; j < linien; ++j) {
-        const TLinie l{m, spalte, j};
+        const TLinie l{m, w, spalte, j};
         const int n = l.laenge();
-        long double s = 0;
+        TGerechneteZahl s = gerechnet(mpq_class(0));
         for (int i = 0; i < n - 1; ++i)
-            s += l[i];
-        const long double summe = l[n - 1];
+            s = s + l[i];
+        const TGerechneteZahl& summe = l[n - 1];
         const std::string wo = nr(j + 1) + art;
         std::string text;
         if (!v.wahrscheinlichkeiten) {
-            if (std::fabs(s) <= klein)
+            if (vorzeichen(s) == 0)
                 text = "Die Summe in der " + wo + " darf nicht 0 sein";
-            else if (std::fabs(summe - s) > genau)
+            else if (vergleich(summe, s) != 0)
                 text = "Fehler in der " + wo + dieser;
-        } else if (std::fabs(s) <= klein)
-            text = "Die Summenwahrscheinlichkeit in der " + wo + " darf nicht 0 sein";
-        else if (s < 1 && std::fabs(summe - s) > genau)
-            text = "Fehler in der " + wo + dieser;
-        else if (s >= 1 && j != linien - 1)
-            text = "Die Summenwahrscheinlichkeit in der " + wo + " muss kleiner als 1 sein";
-        // The total of the sums may pass 1 by the rounding of its parts.
-        else if (s > 1 + genau && j == linien - 1)
-            text = "Die Summenwahrscheinlichkeit in der " + wo + " muss 1 betragen";
+        } else {
+            // Typed cells are decided on their exact values: a column of
+            // 0,3 and 0,7 adds up to 1, one short of 1 by 10^(-20) does not.
+            const int gegenEins = vergleich(s, eins);
+            if (vorzeichen(s) == 0)
+                text = "Die Summenwahrscheinlichkeit in der " + wo + " darf nicht 0 sein";
+            else if (gegenEins < 0 && vergleich(summe, s) != 0)
+                text = "Fehler in der " + wo + dieser;
+            // A sum below 1 whose 80-bit value is 1 (1-10^(-25)) is refused
+            // with the sums of 1: the trees drawn from the table divide by
+            // 1 - p(A) and 1 - p(B).
+            else if ((gegenEins >= 0 || s.wert() >= 1) && j != linien - 1)
+                text = "Die Summenwahrscheinlichkeit in der " + wo + " muss kleiner als 1 sein";
+            else if (gegenEins > 0 && j == linien - 1)
+                text = "Die Summenwahrscheinlichkeit in der " + wo + " muss 1 betragen";
+        }
         if (!text.empty()) {
             meldung(text);
             return false;
@@ -180,28 +202,28 @@ bool pruefen(TMatrix& m, bool spalte, TVariante v)
     return true;
 }
 
-bool tafelVervollstaendigen(TMatrixGitter& g, bool meldungen, TMatrix& m, TVariante v,
+bool tafelVervollstaendigen(TMatrixGitter& g, bool meldungen, TMatrix& m, TTafelWerte& w, TVariante v,
                             const std::function<void()>& pause)
 {
-    const TErgebnis e = vervollstaendigen(g, meldungen, m, v, pause);
+    const TErgebnis e = vervollstaendigen(g, meldungen, m, w, v, pause);
     if (!meldungen)
         return e.ergaenzt;
     if (e.fehler || m.empty() || m[0].empty())
         return false;
-    return pruefen(m, true, v) && pruefen(m, false, v);
+    return pruefen(m, w, true, v) && pruefen(m, w, false, v);
 }
 
 } // namespace
 
-bool TBaumTafel::pMatrixVervollstaendigen(TMatrixGitter& g, bool meldungen, TMatrix& m) const
+bool TBaumTafel::pMatrixVervollstaendigen(TMatrixGitter& g, bool meldungen, TMatrix& m, TTafelWerte& w) const
 {
     std::function<void()> pause;
     if (meldungen)
         pause = [this] { pausieren(); };
-    return tafelVervollstaendigen(g, meldungen, m, TVariante{true}, pause);
+    return tafelVervollstaendigen(g, meldungen, m, w, TVariante{true}, pause);
 }
 
-bool TBaumTafel::zMatrixVervollstaendigen(TMatrixGitter& g, bool meldungen, TMatrix& m) const
+bool TBaumTafel::zMatrixVervollstaendigen(TMatrixGitter& g, bool meldungen, TMatrix& m, TTafelWerte& w) const
 {
-    return tafelVervollstaendigen(g, meldungen, m, TVariante{false}, {});
+    return tafelVervollstaendigen(g, meldungen, m, w, TVariante{false}, {});
 }

@@ -80,3 +80,68 @@ bool ganzeZahlLesen(const std::string& text, long double& x)
     x = z.wert;
     return true;
 }
+
+TGerechneteZahl gerechnet(const TGetippteZahl& z)
+{
+    if (z.exakt)
+        return gerechnet(*z.exakt);
+    return {{z.wert, termSchritte * nullRegel::einheit * std::fabs(z.wert)}, std::nullopt};
+}
+
+TGerechneteZahl gerechnet(const mpq_class& q)
+{
+    return {{gerundet(q), 0}, q};
+}
+
+namespace {
+
+// The bound of an operand: an exact value carries the rounding of its
+// 80-bit value.
+nullRegel::TFehler mitFehler(const TGerechneteZahl& z)
+{
+    return z.exakt ? nullRegel::gerundet(z.f.wert) : z.f;
+}
+
+} // namespace
+
+TGerechneteZahl operator+(const TGerechneteZahl& a, const TGerechneteZahl& b)
+{
+    if (a.exakt && b.exakt)
+        return gerechnet(mpq_class(*a.exakt + *b.exakt));
+    return {mitFehler(a) + mitFehler(b), std::nullopt};
+}
+
+TGerechneteZahl operator-(const TGerechneteZahl& a, const TGerechneteZahl& b)
+{
+    if (a.exakt && b.exakt)
+        return gerechnet(mpq_class(*a.exakt - *b.exakt));
+    return {mitFehler(a) - mitFehler(b), std::nullopt};
+}
+
+TGerechneteZahl operator*(const TGerechneteZahl& a, const TGerechneteZahl& b)
+{
+    if (a.exakt && b.exakt)
+        return gerechnet(mpq_class(*a.exakt * *b.exakt));
+    return {mitFehler(a) * mitFehler(b), std::nullopt};
+}
+
+TGerechneteZahl operator/(const TGerechneteZahl& a, const TGerechneteZahl& b)
+{
+    if (a.exakt && b.exakt && sgn(*b.exakt) != 0)
+        return gerechnet(mpq_class(*a.exakt / *b.exakt));
+    return {mitFehler(a) / mitFehler(b), std::nullopt};
+}
+
+int vorzeichen(const TGerechneteZahl& z)
+{
+    if (z.exakt)
+        return sgn(*z.exakt);
+    return nullRegel::vorzeichen(z.f);
+}
+
+int vergleich(const TGerechneteZahl& a, const TGerechneteZahl& b)
+{
+    if (a.exakt && b.exakt)
+        return cmp(*a.exakt, *b.exakt);
+    return vorzeichen(a - b);
+}

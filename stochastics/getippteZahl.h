@@ -10,6 +10,8 @@
 // value; it is compared with the relative rule of core/nullRegel.h, within
 // the rounding of the term reader's value.
 
+#include "core/nullRegel.h"
+
 #include <gmpxx.h>
 
 #include <optional>
@@ -51,3 +53,31 @@ int getipptVergleich(const TGetippteZahl& a, const TGetippteZahl& b);
 // infinities are the same as nothing.
 inline constexpr long double rechenSchritte = 128;
 bool gleichGerechnet(long double a, long double b);
+
+// A value worked out from typed numbers by + - * / (the cells of a table
+// completed from typed cells, a sum of typed shares): exact while every
+// number it is made of has an exact value, its 80-bit value then that
+// value rounded once; otherwise the 80-bit value with the bound of the
+// rounding it carries (nullRegel::TFehler), a typed term starting with the
+// rounding of the term reader. Its sign is exact, or 0 within that bound:
+// no absolute bound decides, so values of 10^(-20) are judged at their own
+// scale.
+struct TGerechneteZahl {
+    nullRegel::TFehler f;
+    std::optional<mpq_class> exakt;
+
+    long double wert() const { return f.wert; }
+};
+
+TGerechneteZahl gerechnet(const TGetippteZahl& z);
+TGerechneteZahl gerechnet(const mpq_class& q);
+TGerechneteZahl operator+(const TGerechneteZahl& a, const TGerechneteZahl& b);
+TGerechneteZahl operator-(const TGerechneteZahl& a, const TGerechneteZahl& b);
+TGerechneteZahl operator*(const TGerechneteZahl& a, const TGerechneteZahl& b);
+// b must not be exactly 0; a divisor 0 within its rounding leaves the
+// quotient without a bound (every sign of it is 0).
+TGerechneteZahl operator/(const TGerechneteZahl& a, const TGerechneteZahl& b);
+// The sign: exact, or 0 within the rounding the value carries.
+int vorzeichen(const TGerechneteZahl& z);
+// The sign of a - b.
+int vergleich(const TGerechneteZahl& a, const TGerechneteZahl& b);

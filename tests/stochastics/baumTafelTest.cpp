@@ -329,6 +329,120 @@ TEST_F(BaumTafelTest, AnzahltafelVervollstaendigen)
     }
 }
 
+// 0,5 - 10^(-stellen) as typed with all its digits: 0,4999…9.
+std::string knappUnter(const char* vorne, int stellen)
+{
+    return std::string(vorne) + std::string(static_cast<std::size_t>(stellen - 1), '9');
+}
+
+// Tables whose parts miss their sums by 10^(-12) … 10^(-25) of 1, or by a
+// tenth at the scale 10^(-9), are refused: the typed cells are added
+// exactly, so no difference is too small to count. Consistent tables with
+// 25 decimals, with 0,3 + 0,7 and with roots keep being completed.
+TEST_F(BaumTafelTest, TafelnAufDenGetipptenWertenGeprueft)
+{
+    const std::string spalteDrei = "Fehler in der 3. Spalte bzw. keine Berechnung in dieser Spalte möglich";
+    struct Fall {
+        std::string name;
+        Zellen eingabe;
+        std::string meldung;  // "" accepted
+    };
+    std::vector<Fall> faelle;
+    for (int stellen : {12, 16, 20, 25}) {
+        // p(B) short of p(A~B) + p(A*~B) = 0,5: the last column adds up
+        // to 1 - 10^(-stellen).
+        faelle.push_back({"p(B) knapp " + std::to_string(stellen),
+                          {{{1, 1}, "0,3"}, {{2, 1}, "0,2"}, {{1, 2}, "0,1"}, {{2, 2}, "0,4"},
+                           {{3, 1}, knappUnter("0,4", stellen)}, {{3, 3}, "1"}},
+                          spalteDrei});
+        // The parts pass 1 by 10^(-stellen).
+        faelle.push_back({"über 1 " + std::to_string(stellen),
+                          {{{1, 1}, "0,3"}, {{2, 1}, "0,2"}, {{1, 2}, "0,1"},
+                           {{2, 2}, "0,4" + std::string(static_cast<std::size_t>(stellen - 2), '0') + "1"}, {{3, 3}, "1"}},
+                          "Die Summenwahrscheinlichkeit in der 3. Spalte muss 1 betragen"});
+    }
+    // At the scale 10^(-9): p(B) a tenth short of its parts.
+    faelle.push_back({"Maßstab 10^(-9)",
+                      {{{1, 1}, "3*10^(-10)"}, {{2, 1}, "2*10^(-10)"}, {{1, 2}, "1E-10"}, {{2, 2}, "0,9999999994"},
+                       {{3, 1}, "4,5*10^(-10)"}, {{3, 3}, "1"}},
+                      spalteDrei});
+    faelle.push_back({"Maßstab 10^(-9) stimmig",
+                      {{{1, 1}, "3*10^(-10)"}, {{2, 1}, "2*10^(-10)"}, {{1, 2}, "1E-10"}, {{2, 2}, "0,9999999994"},
+                       {{3, 1}, "5*10^(-10)"}, {{3, 3}, "1"}},
+                      ""});
+    faelle.push_back({"25 Stellen stimmig",
+                      {{{1, 1}, "0,1234567890123456789012345"}, {{2, 1}, "0,2"}, {{1, 2}, "0,3"},
+                       {{2, 2}, "0,3765432109876543210987655"}, {{3, 1}, "0,3234567890123456789012345"}, {{3, 3}, "1"}},
+                      ""});
+    faelle.push_back({"0,3 und 0,7",
+                      {{{1, 1}, "0,1"}, {{1, 2}, "0,2"}, {{2, 1}, "0,3"}, {{1, 3}, "0,3"}, {{2, 3}, "0,7"}, {{3, 3}, "1"}},
+                      ""});
+    faelle.push_back({"Wurzeln",
+                      {{{1, 1}, "sqrt(2)/4"}, {{1, 2}, "sqrt(2)/4"}, {{2, 1}, "1/2-sqrt(2)/4"}, {{2, 2}, "1/2-sqrt(2)/4"},
+                       {{3, 3}, "1"}},
+                      ""});
+    faelle.push_back({"Wurzeln, Zeile stimmt nicht",
+                      {{{1, 1}, "sqrt(2)/4"}, {{1, 2}, "sqrt(2)/4"}, {{2, 1}, "1/2-sqrt(2)/4"}, {{2, 2}, "1/2-sqrt(2)/4"},
+                       {{3, 1}, "0,5-10^(-15)"}, {{3, 3}, "1"}},
+                      spalteDrei});
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        dienste.meldungen.clear();
+        TTestGitter g(4, 4, f.eingabe);
+        TMatrix m;
+        EXPECT_EQ(baum.tryStringGridToPMatrix(g, m), f.meldung.empty());
+        if (f.meldung.empty()) {
+            EXPECT_TRUE(dienste.meldungen.empty());
+        } else {
+            EXPECT_THAT(dienste.meldungen, ElementsAre(f.meldung));
+        }
+    }
+
+    // The parts that are found are written as the exact values rounded once.
+    TTestGitter g(4, 4, {{{1, 1}, "0,1234567890123456789012345"}, {{2, 1}, "0,2"}, {{1, 2}, "0,3"},
+                         {{3, 1}, "0,3234567890123456789012345"}, {{3, 3}, "1"}});
+    TMatrix m;
+    ASSERT_TRUE(baum.tryStringGridToPMatrix(g, m));
+    EXPECT_EQ(m[2][0], 0.4234567890123456789012345L);
+    EXPECT_EQ(m[1][1], 0.3765432109876543210987655L);
+    EXPECT_EQ(m[2][2], 1);
+}
+
+// Counts beyond the 64 bits of an 80-bit number: a sum off by 1 at 10^20
+// is no sum of its parts, and 10^20 + 0,5 is no whole number.
+TEST_F(BaumTafelTest, GrosseAnzahlenAufDenGetipptenWerten)
+{
+    struct Fall {
+        const char* name;
+        Zellen eingabe;
+        std::string meldung;
+    };
+    const Fall faelle[] = {
+        {"Zeilensumme um 1 daneben",
+         {{{1, 1}, "100000000000000000000"}, {{2, 1}, "1"}, {{3, 1}, "100000000000000000000"}, {{1, 2}, "1"},
+          {{2, 2}, "1"}},
+         "Fehler in der 3. Spalte bzw. keine Berechnung in dieser Spalte möglich"},
+        {"stimmig",
+         {{{1, 1}, "100000000000000000000"}, {{2, 1}, "1"}, {{3, 1}, "100000000000000000001"}, {{1, 2}, "1"},
+          {{2, 2}, "1"}},
+         ""},
+        {"kein Ganzes", {{{1, 1}, "100000000000000000000,5"}},
+         "Das Feld in der 1. Zeile und 1. Spalte der Vierfeldertafel muss eine nicht negative ganze Zahl enthalten."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        dienste.meldungen.clear();
+        TTestGitter g(4, 4, f.eingabe);
+        TMatrix m;
+        EXPECT_EQ(baum.tryStringGridToZMatrix(g, m), f.meldung.empty());
+        if (f.meldung.empty()) {
+            EXPECT_TRUE(dienste.meldungen.empty());
+        } else {
+            EXPECT_THAT(dienste.meldungen, ElementsAre(f.meldung));
+        }
+    }
+}
+
 // ---- tree entries with a four-field table ----
 
 TEST_F(BaumTafelTest, KombinationBaumUndVierfeldertafel)
@@ -382,6 +496,43 @@ TEST_F(BaumTafelTest, KombinationBaumUndVierfeldertafel)
             EXPECT_EQ(tg.cells(2, 2), "0,375");
         }
     }
+}
+
+// The rules of the combination compare tree entries and cells on their
+// typed values: conditionals 10^(-12) … 10^(-25) apart determine p(A) by
+// the rule of total probability, and a p(A) of the table 10^(-12) …
+// 10^(-25) off the tree's, or a tenth off at the scale 10^(-9), is a
+// contradiction.
+TEST_F(BaumTafelTest, KombinationAufDenGetipptenWerten)
+{
+    for (int stellen : {12, 16, 20, 25}) {
+        SCOPED_TRACE(stellen);
+        dienste.meldungen.clear();
+        // p(B|A) = 0,5, p(B|A*) = 0,5 - 10^(-stellen), p(B) midway: p(A) = 0,5.
+        TTestGitter bg = baumGitter({"", "0,5", knappUnter("0,4", stellen)});
+        TTestGitter tg(4, 4, {{{3, 1}, knappUnter("0,4", stellen) + "5"}, {{3, 3}, "1"}});
+        TMatrix m;
+        EXPECT_TRUE(baum.trystringGridsToMatrix(bg, tg, m));
+        EXPECT_TRUE(dienste.meldungen.empty());
+        if (m.size() == 3) {
+            EXPECT_EQ(m[2][0], 0.5L);
+            EXPECT_EQ(m[0][0], 0.25L);
+            EXPECT_EQ(tg.cells(1, 3), "0,5");
+        }
+
+        dienste.meldungen.clear();
+        TTestGitter bg2 = baumGitter({"0,5", "", ""});
+        TTestGitter tg2(4, 4, {{{1, 1}, "0,2"}, {{1, 2}, "0,3" + std::string(static_cast<std::size_t>(stellen - 2), '0') + "1"},
+                               {{3, 3}, "1"}});
+        EXPECT_FALSE(baum.trystringGridsToMatrix(bg2, tg2, m));
+        EXPECT_THAT(dienste.meldungen, ElementsAre("Widersprüchliche Angaben bzgl. der Wahrscheinlichkeit von A"));
+    }
+    dienste.meldungen.clear();
+    TTestGitter bg = baumGitter({"5*10^(-10)", "", ""});
+    TTestGitter tg(4, 4, {{{1, 1}, "2*10^(-10)"}, {{1, 2}, "2,5*10^(-10)"}, {{3, 3}, "1"}});
+    TMatrix m;
+    EXPECT_FALSE(baum.trystringGridsToMatrix(bg, tg, m));
+    EXPECT_THAT(dienste.meldungen, ElementsAre("Widersprüchliche Angaben bzgl. der Wahrscheinlichkeit von A"));
 }
 
 TEST_F(BaumTafelTest, KombinationErklaertSchrittweise)

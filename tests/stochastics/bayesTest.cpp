@@ -123,8 +123,9 @@ TEST(BayesTest, RefusedGridsAndAVanishingDenominator)
         {{{"0,5", "0,1"}, {"0,5", "0"}}, 10, 1, "Im Feld(2;2) der Matrix muss eine Zahl zwischen 0 und 1 stehen"},
         {{{"0,5", ""}, {"0,5", "0,1"}}, 10, 1, "Im Feld(2;1) der Matrix muss eine Zahl zwischen 0 und 1 stehen"},
         {{{"0,5", "0,1"}, {"0,5", "1"}}, 10, 1, "Im Feld(2;2) der Matrix muss eine Zahl zwischen 0 und 1 stehen"},
-        // Every term far below 1E-50: no division.
-        {{{"0,5", "0,001"}, {"0,5", "0,002"}}, 1000, 1000,
+        // Every term below the range of the 80-bit numbers (10^(-10000)):
+        // no division.
+        {{{"0,5", "1E-10"}, {"0,5", "2E-10"}}, 1000, 1000,
          "Der Nenner des Wahrscheinlichkeitsbruches ist fast 0 - Stichprobenumfang verringern"},
     };
     for (const Fall& f : faelle) {
@@ -134,6 +135,53 @@ TEST(BayesTest, RefusedGridsAndAVanishingDenominator)
         EXPECT_EQ(e.fehler, f.meldung);
         EXPECT_EQ(e.ergebnis, "");
     }
+}
+
+// The shares add up to 1 on their typed values: 0,3 + 0,7, thirds with 25
+// digits, 1/3 + 2/3 and 10^(-9) + 0,999999999 are 1; shares short of 1 by
+// 10^(-12) … 10^(-25), or by a tenth of a share of 10^(-9), are not.
+TEST(BayesTest, SharesAddUpOnTheirTypedValues)
+{
+    struct Fall {
+        std::string a1, a2;
+        bool eins;
+    };
+    std::vector<Fall> faelle{
+        {"0,3", "0,7", true},
+        {"0,3333333333333333333333333", "0,6666666666666666666666667", true},
+        {"1/3", "2/3", true},
+        {"10^(-9)", "0,999999999", true},
+        {"10^(-9)", "0,9999999989", false},
+        {"0,3333333333333333333333333", "0,6666666666666666666666666", false},
+    };
+    for (int stellen : {12, 16, 20, 25})
+        faelle.push_back({"0,5", "0,4" + std::string(static_cast<std::size_t>(stellen - 1), '9'), false});
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.a1 + " + " + f.a2);
+        TStatistikMethoden st;
+        const TBayesErgebnis e = bayesAufgabe(st, 10, 3, 2, {{f.a1, "1/6"}, {f.a2, "0,25"}});
+        EXPECT_EQ(e.fehler, f.eins ? "" : "Die Summe der Anteile muss 1 betragen");
+        EXPECT_EQ(e.ergebnis.empty(), !f.eins);
+    }
+}
+
+// Terms far below 10^(-50) are divided as long as they lie in the range of
+// the 80-bit numbers: 200 pieces with rates 0,5 and 0,4 (terms near
+// 10^(-61)), and 1000 defective pieces at rates 0,001 and 0,002 (terms
+// near 10^(-3000)), where supplier 1 has the probability 1/(1 + 2^1000).
+TEST(BayesTest, SmallTermsAreDivided)
+{
+    TStatistikMethoden st;
+    TBayesErgebnis e = bayesAufgabe(st, 200, 100, 1, {{"0,5", "0,5"}, {"0,5", "0,4"}});
+    ASSERT_EQ(e.fehler, "");
+    const long double soll = 1 / (1 + std::pow(0.96L, 100));
+    EXPECT_LE(std::fabs(wert(e.ergebnis) - soll), 1e-14L);
+
+    TStatistikMethoden st2;
+    e = bayesAufgabe(st2, 1000, 1000, 1, {{"0,5", "0,001"}, {"0,5", "0,002"}});
+    ASSERT_EQ(e.fehler, "");
+    EXPECT_EQ(e.ergebnis.substr(0, 8), "9,332636");
+    EXPECT_TRUE(e.ergebnis.ends_with("*10^(-302)")) << e.ergebnis;
 }
 
 } // namespace

@@ -271,16 +271,25 @@ TEST_F(ChiStatistikTest, GoodnessOfFitStatisticAndRefusals)
     }
 }
 
-// A class whose expected frequency is zero but that holds data leaves its
-// term out; the message follows the computation, the result stands.
-TEST_F(ChiStatistikTest, GoodnessOfFitLeavesOutAnEmptyExpectation)
+// An expected frequency is 0 only when it is: a class of probability
+// 10^(-20) among n = 11 data expects 1,1*10^(-19), and the one datum it
+// holds adds its term (1 - 1,1*10^(-19))^2/(1,1*10^(-19)), about
+// 9,09*10^18, so the distribution is rejected; nothing is left out and no
+// class is called too small. The same at 10^(-9) and 10^(-25).
+TEST_F(ChiStatistikTest, GoodnessOfFitCountsEveryExpectation)
 {
-    const TChiStatistik e = chiAnpassungTestGroesse({{1, 1e-20L}, {5, 0.5L}, {5, 0.5L}}, {});
-    ASSERT_TRUE(e.ok);
-    relativGleich(e.test, 2 * (5 - 5.5L) * (5 - 5.5L) / 5.5L, 1e-15L);
-    EXPECT_THAT(recorder.meldungen,
-                testing::ElementsAre("Die erwartete Häufigkeit ist im 1. Intervall für ein sinnvolles Testergebnis zu "
-                                     "klein. Ändern Sie die Klasseneinteilung ab - ggf. sind die Daten unbrauchbar."));
+    for (const long double p : {1e-9L, 1e-20L, 1e-25L}) {
+        SCOPED_TRACE(static_cast<double>(p));
+        recorder.meldungen.clear();
+        const long double rest = (1 - p) / 2;
+        const TChiStatistik e = chiAnpassungTestGroesse({{1, p}, {5, rest}, {5, rest}}, {});
+        ASSERT_TRUE(e.ok);
+        const long double erwartet = 11 * p;
+        const long double soll =
+            (1 - erwartet) * (1 - erwartet) / erwartet + 2 * (5 - 11 * rest) * (5 - 11 * rest) / (11 * rest);
+        relativGleich(e.test, soll, 1e-15L);
+        EXPECT_TRUE(recorder.meldungen.empty());
+    }
 }
 
 TEST_F(ChiStatistikTest, GoodnessOfFitDemonstrationSteps)
