@@ -6,6 +6,7 @@
 #include "stochastics/baumTafelIntern.h"
 
 #include "core/Utils.h"
+#include "core/exakteZahl.h"
 #include "platform/numbertext.h"
 
 #include <cmath>
@@ -13,7 +14,7 @@
 namespace {
 
 using S = std::vector<std::string>;
-using namespace baumTafelIntern;
+using baumTafelIntern::nr;
 
 } // namespace
 
@@ -381,7 +382,19 @@ bool TBaumTafel::tryStringGridToVektorRN(TMatrixGitter& g, TBaumArt art, TVektor
             return false;
         }
     v.assign(static_cast<std::size_t>(g.colCount()), 0);
-    return baumVektorEinlesen(g, art, v);
+    if (!baumVektorEinlesen(g, art, v))
+        return false;
+    // The checks keep p(B) of the dual tree and its complement above 0 on
+    // the typed values; computed on 80-bit values they can still vanish
+    // (p(A) = 1 - 10^(-10), p(B|A) = 1, p(B|A*) = 1 - 10^(-10): p(B*) =
+    // 10^(-20) is lost beside 1), and the dual tree would divide 0 by 0.
+    for (long double x : baumToDualBaum(v, art))
+        if (!std::isfinite(x)) {
+            meldung("Die Baumwahrscheinlichkeiten liegen zu nahe bei 0 oder 1 - das duale Baumdiagramm kann nicht "
+                    "berechnet werden");
+            return false;
+        }
+    return true;
 }
 
 bool TBaumTafel::baumVektorEinlesen(TMatrixGitter& g, TBaumArt art, TVektorRN& v,
@@ -389,8 +402,13 @@ bool TBaumTafel::baumVektorEinlesen(TMatrixGitter& g, TBaumArt art, TVektorRN& v
 {
     const S& namen = eingabeNamen(art);
     const int anz = std::min(g.colCount(), static_cast<int>(std::min(namen.size(), v.size())));
-    if (werte)
-        werte->assign(v.size(), gerechnet(mpq_class(-1)));
+    // The values the checks are decided on; a cell left empty keeps its
+    // entry of v (-1 in the combination with a table, where it is not given).
+    std::vector<TGerechneteZahl> eigene;
+    std::vector<TGerechneteZahl>& w = werte ? *werte : eigene;
+    w.clear();
+    for (long double x : v)
+        w.push_back(gerechnet(binaerwert(x)));
     for (int c = 0; c < anz; ++c) {
         const std::string text = g.cells(c, 1);
         if (text.empty())
@@ -406,14 +424,13 @@ bool TBaumTafel::baumVektorEinlesen(TMatrixGitter& g, TBaumArt art, TVektorRN& v
             return false;
         }
         v[static_cast<std::size_t>(c)] = x.wert;
-        if (werte)
-            (*werte)[static_cast<std::size_t>(c)] = gerechnet(x);
+        w[static_cast<std::size_t>(c)] = gerechnet(x);
     }
     switch (art) {
     case TBaumArt::zweiMalZwei:
-    case TBaumArt::zweiMalzweiDual: return baumZweiMalZweiPruefen(v);
-    case TBaumArt::dreiMalZwei: return baumDreiMalZweiPruefen(v);
-    case TBaumArt::zweiMalDrei: return baumZweiMalDreiPruefen(v);
+    case TBaumArt::zweiMalzweiDual: return baumZweiMalZweiPruefen(w);
+    case TBaumArt::dreiMalZwei: return baumDreiMalZweiPruefen(w);
+    case TBaumArt::zweiMalDrei: return baumZweiMalDreiPruefen(w);
     }
     return false;
 }
@@ -431,44 +448,67 @@ bool regeln(std::initializer_list<std::pair<bool, const char*>> r)
     return true;
 }
 
+// The rules are decided on the typed values (TGerechneteZahl): a p(A) of
+// 1E-60 is no 0 and one of 1 - 10^(-60) no 1, except where the 80-bit
+// value the tree is computed with is 0 or 1 (wahrscheinlichkeitNull,
+// wahrscheinlichkeitEins, mindestensEins).
+using W = TGerechneteZahl;
+
+bool null(const W& x)
+{
+    return wahrscheinlichkeitNull(x);
+}
+
+bool eins(const W& x)
+{
+    return wahrscheinlichkeitEins(x);
+}
+
+bool ueberEins(const W& x)
+{
+    return vergleich(x, gerechnet(mpq_class(1))) > 0;
+}
+
 } // namespace
 
-bool TBaumTafel::baumZweiMalZweiPruefen(const TVektorRN& v)
+bool TBaumTafel::baumZweiMalZweiPruefen(const std::vector<TGerechneteZahl>& v)
 {
-    return regeln({{istNull(v[0]) || istEins(v[0]), "p(A) muss größer als 0 und kleiner als 1 sein"},
-                   {(istNull(v[1]) && istNull(v[2])) || (istEins(v[1]) && istEins(v[2])),
+    return regeln({{null(v[0]) || eins(v[0]), "p(A) muss größer als 0 und kleiner als 1 sein"},
+                   {(null(v[1]) && null(v[2])) || (eins(v[1]) && eins(v[2])),
                     "p(B|A) und p(B|A*) dürfen nicht beide 0 und nicht beide 1 sein"}});
 }
 
-bool TBaumTafel::baumDreiMalZweiPruefen(const TVektorRN& v)
+bool TBaumTafel::baumDreiMalZweiPruefen(const std::vector<TGerechneteZahl>& v)
 {
     // All three conditionals 1 make p(D) = 1, and the dual tree would
     // divide 0 by 0; refused like the case of all three 0.
-    return regeln({{istNull(v[0]) || istEins(v[0]), "p(A) größer als 0 und kleiner als 1 sein"},
-                   {istNull(v[1]) || istEins(v[1]), "p(B) größer als 0 und kleiner als 1 sein"},
-                   {v[0] + v[1] >= 1, "p(A)+p(B) muss kleiner als 1 sein"},
-                   {istNull(v[2]) && istNull(v[3]) && istNull(v[4]),
+    return regeln({{null(v[0]) || eins(v[0]), "p(A) größer als 0 und kleiner als 1 sein"},
+                   {null(v[1]) || eins(v[1]), "p(B) größer als 0 und kleiner als 1 sein"},
+                   {mindestensEins(v[0] + v[1]), "p(A)+p(B) muss kleiner als 1 sein"},
+                   {null(v[2]) && null(v[3]) && null(v[4]),
                     "p(D|A) und p(D|B) und p(D|C) dürfen nicht alle 0 sein"},
-                   {istEins(v[2]) && istEins(v[3]) && istEins(v[4]),
+                   {eins(v[2]) && eins(v[3]) && eins(v[4]),
                     "p(D|A) und p(D|B) und p(D|C) dürfen nicht alle 1 sein"}});
 }
 
-bool TBaumTafel::baumZweiMalDreiPruefen(const TVektorRN& v)
+bool TBaumTafel::baumZweiMalDreiPruefen(const std::vector<TGerechneteZahl>& v)
 {
-    const long double s1 = v[1] + v[2];
-    const long double s2 = v[3] + v[4];
-    return regeln({{istNull(v[0]) || istEins(v[0]), "p(D) größer als 0 und kleiner als 1 sein"},
-                   {(istNull(v[1]) && istNull(v[3])) || (istEins(v[1]) && istEins(v[3])),
+    const W s1 = v[1] + v[2];
+    const W s2 = v[3] + v[4];
+    return regeln({{null(v[0]) || eins(v[0]), "p(D) größer als 0 und kleiner als 1 sein"},
+                   {(null(v[1]) && null(v[3])) || (eins(v[1]) && eins(v[3])),
                     "p(A|D) und p(A|D*) dürfen nicht beide 0 oder 1 sein"},
-                   {(istNull(v[2]) && istNull(v[4])) || (istEins(v[2]) && istEins(v[4])),
+                   {(null(v[2]) && null(v[4])) || (eins(v[2]) && eins(v[4])),
                     "p(B|D) und p(B|D*) dürfen nicht beide 0 oder 1 sein"},
-                   {s1 > 1, "p(A|D)+p(B|D) darf nicht größer als 1 sein"},
-                   {istEins(s1) && s2 >= 1, "Da p(A|D)+p(B|D) den Wert 1 hat, muss p(A|D*)+p(B|D*) kleiner als 1 sein"},
-                   {(istNull(v[1]) || istNull(v[2])) && s2 >= 1,
+                   {ueberEins(s1), "p(A|D)+p(B|D) darf nicht größer als 1 sein"},
+                   {eins(s1) && mindestensEins(s2),
+                    "Da p(A|D)+p(B|D) den Wert 1 hat, muss p(A|D*)+p(B|D*) kleiner als 1 sein"},
+                   {(null(v[1]) || null(v[2])) && mindestensEins(s2),
                     "Wenn p(A|D)=0 oder p(B|D)=0, dann muss p(A|D*)+p(B|D*) kleiner als 1 sein"},
-                   {s2 > 1, "p(A|D*)+p(B|D*) darf nicht größer als 1 sein"},
-                   {istEins(s2) && s1 >= 1, "Da p(A|D*)+p(B|D*) den Wert 1 hat, muss p(A|D)+p(B|D) kleiner als 1 sein"},
-                   {(istNull(v[3]) || istNull(v[4])) && s1 >= 1,
+                   {ueberEins(s2), "p(A|D*)+p(B|D*) darf nicht größer als 1 sein"},
+                   {eins(s2) && mindestensEins(s1),
+                    "Da p(A|D*)+p(B|D*) den Wert 1 hat, muss p(A|D)+p(B|D) kleiner als 1 sein"},
+                   {(null(v[3]) || null(v[4])) && mindestensEins(s1),
                     "Wenn p(A|D*)=0 oder p(B|D*)=0, dann muss p(A|D)+p(B|D) kleiner als 1 sein"}});
 }
 
@@ -510,10 +550,9 @@ bool TBaumTafel::pMatrixEinlesen(TMatrixGitter& g, TMatrix& m, TTafelWerte& w) c
                     g.setCells(c, r, "1");
                 }
                 wert = gerechnet(mpq_class(1));
-            } else if (!getipptZwischen(x, 0, true, 1, false) || x.wert >= 1) {
-                // A cell below 1 whose 80-bit value is 1 (1-10^(-25)) is
-                // refused with the cells of 1: the tree drawn from the
-                // table divides by 1 - p(A).
+            } else if (getipptVergleich(x, 0) < 0 || mindestensEins(wert)) {
+                // A cell below 1 whose 80-bit value is 1 is refused with
+                // the cells of 1 (mindestensEins).
                 meldung("Das " + feld(r, c) +
                         " der Vier- bzw. Sechsfeldertafel muss einen Wert größer/gleich 0 und kleiner als 1 enthalten");
                 return false;

@@ -99,16 +99,18 @@ public:
     static void vektorRnToStringGrid(const TVektorRN& v, TMatrixGitter& g);
 
     // ---- readers ----
-    // A complete tree vector from row 1 of the tree input grid.
+    // A complete tree vector from row 1 of the tree input grid; refused
+    // also when the dual tree cannot be computed from its 80-bit values.
     bool tryStringGridToVektorRN(TMatrixGitter& g, TBaumArt art, TVektorRN& v) const;
     // The non-empty cells of row 1 into v (the rest keeps its value), then
-    // the plausibility check of the kind. werte, if given, receives the
-    // values of the cells read (TTafelWerte), -1 for the others.
+    // the plausibility check of the kind, decided on the typed values.
+    // werte, if given, receives these values: those of the cells read
+    // (TTafelWerte), the entries of v for the others (-1 where not given).
     bool baumVektorEinlesen(TMatrixGitter& g, TBaumArt art, TVektorRN& v,
                             std::vector<TGerechneteZahl>* werte = nullptr) const;
-    static bool baumZweiMalZweiPruefen(const TVektorRN& v);
-    static bool baumDreiMalZweiPruefen(const TVektorRN& v);
-    static bool baumZweiMalDreiPruefen(const TVektorRN& v);
+    static bool baumZweiMalZweiPruefen(const std::vector<TGerechneteZahl>& v);
+    static bool baumDreiMalZweiPruefen(const std::vector<TGerechneteZahl>& v);
+    static bool baumZweiMalDreiPruefen(const std::vector<TGerechneteZahl>& v);
     // A table of probabilities / of counts, completed and checked.
     bool tryStringGridToPMatrix(TMatrixGitter& g, TMatrix& m) const;
     bool tryStringGridToZMatrix(TMatrixGitter& g, TMatrix& m) const;

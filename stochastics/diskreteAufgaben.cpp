@@ -167,6 +167,9 @@ int binomialGegenHalb(TStochastikMethoden& st, int n, int k, long double p,
     if (k >= n)
         return 1;
     const long double f = st.binomialBereichsWahrscheinlichkeit(n, 0, k, p);
+    // Only a path choice: a sum in [0; 1] whose rounding is far below
+    // 10^(-9) has its sign against 1/2 beyond that distance; nearer, the
+    // exact sum or the rounding of f decides.
     if (std::fabs(f - 0.5L) > 1e-9L)
         return f > 0.5L ? 1 : -1;
     if (exakt && sgn(*exakt) > 0 && *exakt < 1 && n <= 20000)

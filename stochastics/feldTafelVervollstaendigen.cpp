@@ -182,14 +182,15 @@ bool pruefen(TMatrix& m, TTafelWerte& w, bool spalte, TVariante v)
             // Typed cells are decided on their exact values: a column of
             // 0,3 and 0,7 adds up to 1, one short of 1 by 10^(-20) does not.
             const int gegenEins = vergleich(s, eins);
-            if (vorzeichen(s) == 0)
+            if (wahrscheinlichkeitNull(s))
                 text = "Die Summenwahrscheinlichkeit in der " + wo + " darf nicht 0 sein";
             else if (gegenEins < 0 && vergleich(summe, s) != 0)
                 text = "Fehler in der " + wo + dieser;
-            // A sum below 1 whose 80-bit value is 1 (1-10^(-25)) is refused
-            // with the sums of 1: the trees drawn from the table divide by
-            // 1 - p(A) and 1 - p(B).
-            else if ((gegenEins >= 0 || s.wert() >= 1) && j != linien - 1)
+            // A sum whose 80-bit value is 0 or 1 is refused with the sums
+            // of 0 and 1 (wahrscheinlichkeitNull, mindestensEins): the
+            // trees drawn from the table divide by p(A), 1 - p(A), p(B)
+            // and 1 - p(B).
+            else if (mindestensEins(s) && j != linien - 1)
                 text = "Die Summenwahrscheinlichkeit in der " + wo + " muss kleiner als 1 sein";
             else if (gegenEins > 0 && j == linien - 1)
                 text = "Die Summenwahrscheinlichkeit in der " + wo + " muss 1 betragen";

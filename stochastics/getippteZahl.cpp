@@ -145,3 +145,18 @@ int vergleich(const TGerechneteZahl& a, const TGerechneteZahl& b)
         return cmp(*a.exakt, *b.exakt);
     return vorzeichen(a - b);
 }
+
+bool wahrscheinlichkeitNull(const TGerechneteZahl& z)
+{
+    return vorzeichen(z) == 0 || z.wert() == 0;
+}
+
+bool wahrscheinlichkeitEins(const TGerechneteZahl& z)
+{
+    return vergleich(z, gerechnet(mpq_class(1))) == 0 || z.wert() == 1;
+}
+
+bool mindestensEins(const TGerechneteZahl& z)
+{
+    return vergleich(z, gerechnet(mpq_class(1))) >= 0 || z.wert() >= 1;
+}

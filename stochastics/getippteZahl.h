@@ -81,3 +81,15 @@ TGerechneteZahl operator/(const TGerechneteZahl& a, const TGerechneteZahl& b);
 int vorzeichen(const TGerechneteZahl& z);
 // The sign of a - b.
 int vergleich(const TGerechneteZahl& a, const TGerechneteZahl& b);
+
+// The trees and four-/six-field tables are computed on 80-bit values and
+// divide by p and by 1 - p. A probability above 0 whose 80-bit value is 0
+// (1E-4960) or below 1 whose 80-bit value is 1 (1 - 10^(-25)) would give
+// 0/0 there, so it is refused with the values 0 and 1: wahrscheinlichkeitNull
+// is z = 0 (exactly, or within its rounding) or an 80-bit value of 0;
+// wahrscheinlichkeitEins is z = 1 in the same way or an 80-bit value of 1;
+// mindestensEins z >= 1 or an 80-bit value of at least 1. Otherwise the
+// value decides, so that 1E-60 is not 0 and 1 - 10^(-18) is not 1.
+bool wahrscheinlichkeitNull(const TGerechneteZahl& z);
+bool wahrscheinlichkeitEins(const TGerechneteZahl& z);
+bool mindestensEins(const TGerechneteZahl& z);

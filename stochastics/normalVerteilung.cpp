@@ -35,12 +35,13 @@ long double TStochastikMethoden::glockenKurvenInhalt(long double erwartung, long
 long double TStochastikMethoden::integralGrenzeGlockenKurve(long double erwartung, long double standard,
                                                             long double inhalt) const
 {
-    const long double grenze = 1e-50L;
-    if (std::fabs(inhalt) <= grenze)
+    // Only the areas 0 and 1 themselves have no bound; an area of 1E-60
+    // has one, 16,4 standard deviations below the mean.
+    if (inhalt == 0)
         return -2147483648.0L;
-    if (std::fabs(inhalt - 1) <= grenze)
+    if (inhalt == 1)
         return 2147483647.0L;
-    if (std::fabs(inhalt - 0.5L) <= grenze)
+    if (inhalt == 0.5L)
         return erwartung;
     // An area outside (0; 1) is never reached: the bound stays at the mean.
     if (inhalt < 0 || inhalt > 1)

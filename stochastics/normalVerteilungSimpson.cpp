@@ -104,6 +104,8 @@ long double TStochastikMethoden::integralGrenzeGlockenKurveSimpson(long double e
                                                                    long double standard,
                                                                    long double inhalt) const
 {
+    // The check routine of integralGrenzeGlockenKurve, not reached from the
+    // input fields: its bound 10^(-50) keeps the strip walk short.
     const long double grenze = 1e-50L;
     if (std::fabs(inhalt) <= grenze)
         return -2147483648.0L;

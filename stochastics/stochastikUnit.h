@@ -192,7 +192,7 @@ public:
     long double glockenKurvenInhalt(long double erwartung, long double standard, long double von,
                                     long double bis) const;
     // The x with P(X <= x) = inhalt; -2147483648 for inhalt 0, 2147483647
-    // for 1 and erwartung for 0,5 (each within 1e-50).
+    // for 1 and erwartung for 0,5.
     long double integralGrenzeGlockenKurve(long double erwartung, long double standard,
                                            long double inhalt) const;
     // The Wilson interval [l; r] of absolut successes in n trials at the

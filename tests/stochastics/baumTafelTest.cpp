@@ -196,6 +196,76 @@ TEST_F(BaumTafelTest, BaumEingabenUndMeldungen)
     erwarteVektor(v, {1.0L / 3, 0, 1}, 1e-18L);
 }
 
+// The checks of a tree decide on the typed values: 1E-60 is no 0 and
+// 1 - 10^(-18) no 1, a sum past 1 by 10^(-25) is past 1. A value whose
+// 80-bit value is 0 or 1 counts as that (the tree is computed on 80-bit
+// values and divides by p and 1 - p), and a tree whose dual would lose
+// p(B*) beside 1 is refused with a message instead of showing 0/0.
+TEST_F(BaumTafelTest, BaumAufDenGetipptenWertenGeprueft)
+{
+    const std::string pA = "p(A) muss größer als 0 und kleiner als 1 sein";
+    const std::string beide = "p(B|A) und p(B|A*) dürfen nicht beide 0 und nicht beide 1 sein";
+    const std::string dual =
+        "Die Baumwahrscheinlichkeiten liegen zu nahe bei 0 oder 1 - das duale Baumdiagramm kann nicht berechnet werden";
+    struct Fall {
+        A art;
+        std::vector<std::string> werte;
+        std::string meldung;  // "" accepted
+    };
+    const Fall faelle[] = {
+        {A::zweiMalZwei, {"1E-60", "0,5", "0,2"}, ""},
+        {A::zweiMalZwei, {"10^(-60)", "0,5", "0"}, ""},
+        {A::zweiMalZwei, {"0,5", "1E-60", "0"}, ""},
+        {A::zweiMalZwei, {"0,5", "1", "1-10^(-18)"}, ""},
+        {A::zweiMalZwei, {"1-10^(-18)", "0,5", "0,2"}, ""},
+        // Below 1, but 1 as an 80-bit value.
+        {A::zweiMalZwei, {"1-10^(-60)", "0,5", "0,2"}, pA},
+        {A::zweiMalZwei, {"0,9999999999999999999999999", "0,5", "0,2"}, pA},
+        {A::zweiMalZwei, {"0,5", "1", "1-10^(-60)"}, beide},
+        {A::zweiMalZwei, {"0", "0,5", "0,2"}, pA},
+        {A::zweiMalZwei, {"0,5", "0", "0"}, beide},
+        // Above 0, but 0 as an 80-bit value.
+        {A::zweiMalZwei, {"1E-4960", "0,5", "0"}, pA},
+        {A::zweiMalZwei, {"0,5", "1E-4960", "0"}, beide},
+        // p(B*) = 10^(-20) is lost beside 1 in the dual tree.
+        {A::zweiMalZwei, {"1-10^(-10)", "1", "1-10^(-10)"}, dual},
+        {A::zweiMalZwei, {"1-10^(-9)", "1", "1-10^(-9)"}, ""},
+        {A::dreiMalZwei, {"1E-60", "0,5", "1", "0", "0"}, ""},
+        {A::dreiMalZwei, {"0,3", "0,3", "1E-60", "0", "0"}, ""},
+        {A::dreiMalZwei, {"0,3", "0,7000000000000000000000001", "0,2", "0,1", "0,1"}, "p(A)+p(B) muss kleiner als 1 sein"},
+        {A::dreiMalZwei, {"0,3", "0,6999999999999999999999999", "0,2", "0,1", "0,1"}, "p(A)+p(B) muss kleiner als 1 sein"},
+        {A::dreiMalZwei, {"0,3", "0,3", "1", "1", "1-10^(-60)"}, "p(D|A) und p(D|B) und p(D|C) dürfen nicht alle 1 sein"},
+        {A::zweiMalDrei, {"0,4", "1E-60", "0,5", "0", "0,5"}, ""},
+        {A::zweiMalDrei, {"0,4", "0,5", "0,5000000000000000000000001", "0,25", "0,25"},
+         "p(A|D)+p(B|D) darf nicht größer als 1 sein"},
+        {A::zweiMalDrei, {"0,4", "0,5", "0,4999999999999999999999999", "0,25", "0,75"},
+         "Da p(A|D)+p(B|D) den Wert 1 hat, muss p(A|D*)+p(B|D*) kleiner als 1 sein"},
+        {A::zweiMalDrei, {"0,4", "0,5", "0,4999999999", "0,25", "0,75"}, ""},
+        {A::zweiMalDrei, {"0,4", "2*10^(-10)", "0,3", "0,5", "0,2"}, ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.werte[0] + " " + f.werte[1] + " " + f.werte[2]);
+        dienste.meldungen.clear();
+        TTestGitter g = baumGitter(f.werte);
+        TVektorRN v;
+        EXPECT_EQ(baum.tryStringGridToVektorRN(g, f.art, v), f.meldung.empty());
+        if (f.meldung.empty()) {
+            EXPECT_TRUE(dienste.meldungen.empty());
+            for (long double x : baumToDualBaum(v, f.art))
+                EXPECT_TRUE(std::isfinite(x));
+        } else {
+            EXPECT_THAT(dienste.meldungen, ElementsAre(f.meldung));
+        }
+    }
+    // p(A) = 1E-60: p(A|B) and p(A|B*) at the scale of p(A).
+    TTestGitter g = baumGitter({"1E-60", "0,5", "0,2"});
+    TVektorRN v;
+    ASSERT_TRUE(baum.tryStringGridToVektorRN(g, A::zweiMalZwei, v));
+    const TVektorRN d = baumToDualBaum(v, A::zweiMalZwei);
+    EXPECT_NEAR(static_cast<double>(d[1] / 2.5e-60L), 1.0, 1e-15);
+    EXPECT_NEAR(static_cast<double>(d[2] / 6.25e-61L), 1.0, 1e-15);
+}
+
 // ---- table readers and completion ----
 
 using Zellen = std::map<std::pair<int, int>, std::string>;
@@ -374,6 +444,10 @@ TEST_F(BaumTafelTest, TafelnAufDenGetipptenWertenGeprueft)
                       {{{1, 1}, "0,1234567890123456789012345"}, {{2, 1}, "0,2"}, {{1, 2}, "0,3"},
                        {{2, 2}, "0,3765432109876543210987655"}, {{3, 1}, "0,3234567890123456789012345"}, {{3, 3}, "1"}},
                       ""});
+    // A column above 0 whose 80-bit sum is 0: the tree would divide by it.
+    faelle.push_back({"Spalte 1E-4960",
+                      {{{1, 1}, "1E-4960"}, {{1, 2}, "0"}, {{2, 1}, "0,4"}, {{2, 2}, "0,5"}, {{3, 3}, "1"}},
+                      "Die Summenwahrscheinlichkeit in der 1. Spalte darf nicht 0 sein"});
     faelle.push_back({"0,3 und 0,7",
                       {{{1, 1}, "0,1"}, {{1, 2}, "0,2"}, {{2, 1}, "0,3"}, {{1, 3}, "0,3"}, {{2, 3}, "0,7"}, {{3, 3}, "1"}},
                       ""});

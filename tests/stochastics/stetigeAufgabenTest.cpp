@@ -169,6 +169,10 @@ TEST_F(StetigeAufgabenTest, InverseBoundsAndWhatTheDrawingReads)
     EXPECT_EQ(e.inversBereich1.rfind("P(X >= 1,959964) = 0,025", 0), 0u);
     EXPECT_NEAR(static_cast<double>(st.von), 1.959963984540054, 1e-12);
 
+    // A probability of 1E-60 has its bound, 16,4 standard deviations out.
+    e = stetigInversAufgabe(st, V::normal, "1E-60", "0", "1", false);
+    EXPECT_NEAR(static_cast<double>(st.bis), -16.39727821271871, 1e-12);
+
     e = stetigInversAufgabe(st, V::student, "0,975", "9", "", false);
     zahlenGleich(e.inversBereich1, {2.262157L, 0.975L});
     EXPECT_EQ(e.freiheitsgrad, 9);

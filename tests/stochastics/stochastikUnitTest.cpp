@@ -371,6 +371,9 @@ TEST_F(StochastikUnitTest, NormalAreasQuantilesAndTheWilsonInterval)
     EXPECT_TRUE(relativGleich(st.integralGrenzeGlockenKurve(0, 1, 0.975L), 1.959963984540054235524594L));
     EXPECT_TRUE(relativGleich(st.integralGrenzeGlockenKurve(0, 1, 0.025L), -1.959963984540054235524594L));
     EXPECT_TRUE(relativGleich(st.integralGrenzeGlockenKurve(0, 1, 1e-10L), -6.361340902404056204695376L));
+    // Areas far below 10^(-50) have their bounds; only 0 itself has none.
+    EXPECT_TRUE(relativGleich(st.integralGrenzeGlockenKurve(0, 1, 1e-60L), -16.39727821271871047854052L));
+    EXPECT_TRUE(relativGleich(st.integralGrenzeGlockenKurve(5, 2, 1e-300L), 5 - 2 * 37.04709629936119923722296L));
     EXPECT_TRUE(relativGleich(st.integralGrenzeGlockenKurve(10, 3, 0.975L), 10 + 3 * 1.959963984540054235524594L));
 
     long double l = -1, r = -1;
