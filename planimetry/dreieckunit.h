@@ -178,13 +178,32 @@ protected:
     // rounded once; else by Kahan's forms.
     long double ausSeiten(const TDreiecksGroessenArray& gr, G q) const;
     // The exact values of the three sides while gr holds all three as they
-    // were typed; nullopt when a side is computed or a constant term.
+    // were typed, or one of them as the typed perimeter less the two other
+    // typed sides gives it (rounded once); nullopt when a side is computed
+    // otherwise or a constant term.
     // Verdicts on such sides (a triangle, equal sides, a right angle) are
     // decided on these values, not on their 80-bit roundings.
     std::optional<std::array<mpq_class, 3>> getippteSeiten(const TDreiecksGroessenArray& gr) const;
     // The exact value of the given quantity q while gr holds it as typed;
     // nullopt for a value computed, not given or typed as a constant term.
     std::optional<mpq_class> getippt(const TDreiecksGroessenArray& gr, G q) const;
+    // The exact value of the angle w while gr holds it as typed or as the
+    // angle sum gives it from two typed angles (rounded once); nullopt
+    // otherwise.
+    std::optional<mpq_class> exakterWinkel(const TDreiecksGroessenArray& gr, G w) const;
+    // sin(w), cos(w), sin(w/2) and cos(w/2) of the angle w of gr. An exact
+    // angle goes in by its exact distance from 0°, 90° or 180°, so that an
+    // angle typed as 180° - 10^(-25)°, whose 80-bit value is 180, keeps its
+    // sine; a computed one by its 80-bit value (an obtuse one through its
+    // supplement).
+    long double sinusVon(const TDreiecksGroessenArray& gr, G w) const;
+    long double cosinusVon(const TDreiecksGroessenArray& gr, G w) const;
+    long double halbSinusVon(const TDreiecksGroessenArray& gr, G w) const;
+    long double halbCosinusVon(const TDreiecksGroessenArray& gr, G w) const;
+    // The angle w is grad, the sides s1 and s2 are equal: by their exact
+    // values where they are known exactly, else relative to their size.
+    bool winkelGleich(const TDreiecksGroessenArray& gr, G w, int grad) const;
+    bool gleicheLaengen(const TDreiecksGroessenArray& gr, G s1, G s2) const;
     // The height t on its side, with the line of the sine definition in the
     // right triangle of the side hyp and the angle winkel.
     long double hoeheBerechnen(TDreiecksGroessenArray& gr, G hyp, G winkel, G t);
@@ -239,7 +258,8 @@ protected:
     // The givens eins, zwei, drei are typed numbers that make a triangle by
     // their exact values alone: three sides that meet the triangle
     // inequality, a side and two angles whose sum is below 180°, or two
-    // sides and the angle between them.
+    // sides and the angle between them or opposite the longer of them (an
+    // acute one opposite one of two equal sides).
     bool exaktEinDreieck(const TDreiecksGroessenArray& gr) const;
 
     // --- the basic solvers: true when gr holds a complete triangle ---

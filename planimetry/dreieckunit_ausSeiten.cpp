@@ -106,14 +106,109 @@ std::optional<std::array<mpq_class, 3>> TDreiecksMethoden::getippteSeiten(
     const TDreiecksGroessenArray& gr) const
 {
     static constexpr G seiten[3] = {G::seiteA, G::seiteB, G::seiteC};
+    std::array<std::optional<mpq_class>, 3> w;
+    int fehlend = -1;
+    for (std::size_t k = 0; k < 3; ++k) {
+        w[k] = getippt(gr, seiten[k]);
+        if (!w[k]) {
+            if (fehlend >= 0)
+                return std::nullopt;
+            fehlend = static_cast<int>(k);
+        }
+    }
+    if (fehlend >= 0) {
+        // The side the typed perimeter leaves beside the two typed sides,
+        // while gr holds it as that difference rounded once.
+        const auto U = getippt(gr, G::umfangDreieck);
+        if (!U)
+            return std::nullopt;
+        const auto f = static_cast<std::size_t>(fehlend);
+        mpq_class rest = *U - *w[(f + 1) % 3] - *w[(f + 2) % 3];
+        if (rest <= 0 || gerundet(rest) != gr[seiten[f]])
+            return std::nullopt;
+        w[f] = rest;
+    }
     std::array<mpq_class, 3> exakt;
     for (std::size_t k = 0; k < 3; ++k) {
-        const std::optional<mpq_class> w = getippt(gr, seiten[k]);
-        if (!w || *w <= 0)
+        if (*w[k] <= 0)
             return std::nullopt;
-        exakt[k] = *w;
+        exakt[k] = *w[k];
     }
     return exakt;
+}
+
+std::optional<mpq_class> TDreiecksMethoden::exakterWinkel(const TDreiecksGroessenArray& gr,
+                                                         G w) const
+{
+    if (auto e = getippt(gr, w))
+        return e;
+    const G w1 = w == G::winkelA ? G::winkelB : G::winkelA;
+    const G w2 = w == G::winkelC ? G::winkelB : G::winkelC;
+    const auto e1 = getippt(gr, w1);
+    const auto e2 = getippt(gr, w2);
+    if (!e1 || !e2)
+        return std::nullopt;
+    mpq_class rest = 180 - *e1 - *e2;
+    if (rest <= 0 || gerundet(rest) != gr[w])
+        return std::nullopt;
+    return rest;
+}
+
+bool TDreiecksMethoden::winkelGleich(const TDreiecksGroessenArray& gr, G w, int grad) const
+{
+    if (const auto e = exakterWinkel(gr, w))
+        return *e == grad;
+    return planimetrieRegel::gleich(gr[w], grad);
+}
+
+bool TDreiecksMethoden::gleicheLaengen(const TDreiecksGroessenArray& gr, G s1, G s2) const
+{
+    const auto e1 = getippt(gr, s1);
+    const auto e2 = getippt(gr, s2);
+    if (e1 && e2)
+        return *e1 == *e2;
+    return planimetrieRegel::gleich(gr[s1], gr[s2]);
+}
+
+namespace {
+
+// sin of the angle d (degrees, -90 <= d <= 90) given exactly: rounded once,
+// then in radians.
+long double sinusExakt(const mpq_class& d)
+{
+    return std::sin(TPlanimetrieMethoden::gradToBogen(gerundet(d)));
+}
+
+}  // namespace
+
+long double TDreiecksMethoden::sinusVon(const TDreiecksGroessenArray& gr, G w) const
+{
+    if (const auto e = exakterWinkel(gr, w))
+        return sinusExakt(*e > 90 ? mpq_class(180 - *e) : *e);
+    return dreieckIntern::sinusGrad(gr[w]);
+}
+
+long double TDreiecksMethoden::cosinusVon(const TDreiecksGroessenArray& gr, G w) const
+{
+    // cos(w) = sin(90° - w), which keeps the digits of a small cosine.
+    if (const auto e = exakterWinkel(gr, w))
+        return sinusExakt(90 - *e);
+    return std::cos(gradToBogen(gr[w]));
+}
+
+long double TDreiecksMethoden::halbSinusVon(const TDreiecksGroessenArray& gr, G w) const
+{
+    if (const auto e = exakterWinkel(gr, w))
+        return sinusExakt(*e / 2);
+    return std::sin(gradToBogen(gr[w]) / 2);
+}
+
+long double TDreiecksMethoden::halbCosinusVon(const TDreiecksGroessenArray& gr, G w) const
+{
+    // cos(w/2) = sin((180° - w)/2), small for an angle near 180°.
+    if (const auto e = exakterWinkel(gr, w))
+        return sinusExakt((180 - *e) / 2);
+    return std::cos(gradToBogen(gr[w]) / 2);
 }
 
 long double TDreiecksMethoden::ausSeiten(const TDreiecksGroessenArray& gr, G q) const
@@ -125,6 +220,59 @@ long double TDreiecksMethoden::ausSeiten(const TDreiecksGroessenArray& gr, G q) 
         const mpq_class& c = (*exakt)[2];
         if (a < b + c && b < a + c && c < a + b)
             return exaktAusSeiten(*exakt, q);
+    }
+    // An obtuse angle known exactly (typed, or left by two typed angles):
+    // its sides are the longest, and their 80-bit values may have lost the
+    // little by which the longest is shorter than the two others together
+    // (180° - 10^(-25)° between the sides 1 and 1 leaves the third side 2
+    // in 80 bits). The quantities come from the angle's sine and cosine
+    // then, which keep their digits.
+    for (int e = 0; e < 3; ++e) {
+        const G w = dreieckIntern::winkelAn(e);
+        const auto exakt = exakterWinkel(gr, w);
+        if (!exakt || *exakt <= 90)
+            continue;
+        const long double x = gr[dreieckIntern::seiteAn(e)];
+        const long double y = gr[dreieckIntern::seiteAn((e + 1) % 3)];
+        const long double z = gr[dreieckIntern::seiteAn((e + 2) % 3)];
+        if (!(x > 0 && y > 0 && z > 0 && std::isfinite(x + y + z)))
+            break;
+        const long double sinW = sinusVon(gr, w);
+        const long double cosW = cosinusVon(gr, w);
+        const long double cosHalb = halbCosinusVon(gr, w);
+        const long double flaeche = y * z * sinW / 2;
+        const auto [erstes, k] = familie(q);
+        const long double seiteK = gr[dreieckIntern::seiteAn(k)];
+        switch (q) {
+        case G::radiusUmkreis: return x / (2 * sinW);
+        case G::radiusInkreis: return 2 * flaeche / (x + (y + z));
+        case G::flaecheDreieck: return flaeche;
+        case G::umfangDreieck: return x + y + z;
+        default: break;
+        }
+        switch (erstes) {
+        case G::winkelA:
+            if (k == e)
+                return gerundet(*exakt);
+            // The angle opposite an arm s of w, the other arm t:
+            // tan = s*sin(w)/(t - s*cos(w)).
+            return dreieckIntern::grad(
+                std::atan2(seiteK * sinW, (k == (e + 1) % 3 ? z : y) - seiteK * cosW));
+        case G::hoeheA: return 2 * flaeche / seiteK;
+        case G::winkelHalbierendeA:
+            if (k == e)
+                return 2 * y * z * cosHalb / (y + z);
+            break;
+        case G::seitenhalbierendeA:
+            if (k == e) {
+                // sqrt(2y^2 + 2z^2 - x^2)/2 = sqrt((y-z)^2 + 4yz*cos(w/2)^2)/2.
+                const long double d = y - z;
+                return std::sqrt(d * d + 4 * y * z * cosHalb * cosHalb) / 2;
+            }
+            break;
+        default: return seiteK;
+        }
+        break;
     }
     return kahanAusSeiten({gr[G::seiteA], gr[G::seiteB], gr[G::seiteC]}, q);
 }

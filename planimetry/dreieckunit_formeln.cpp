@@ -31,16 +31,18 @@ bool endlichPositiv(long double x)
 // givens: typed sides decide a triangle on their exact values and skip
 // this check (probe), and a computed triangle whose angles meet the law of
 // sines only to 10^(-6) could not show the seven digits of its values.
-bool sinussatzErfuellt(const TDreiecksGroessenArray& gr)
+bool sinussatzErfuellt(const TDreiecksGroessenArray& gr, const std::array<long double, 3>& sinusse)
 {
     long double kleinstes = 0;
     long double groesstes = 0;
     for (int i = 0; i < 3; ++i) {
         const long double seite = gr[dreiecksGroesse(i)];
         const long double winkel = gr[dreiecksGroesse(i + 3)];
-        if (!endlichPositiv(seite) || !endlichPositiv(winkel) || !(winkel < 180))
+        // An angle known exactly below 180° may be 180 in 80 bits; its
+        // sine tells.
+        if (!endlichPositiv(seite) || !endlichPositiv(winkel) || !(winkel <= 180))
             return false;
-        const long double sinus = dreieckIntern::sinusGrad(winkel);
+        const long double sinus = sinusse[static_cast<std::size_t>(i)];
         if (!(sinus > 0))
             return false;
         const long double verhaeltnis = seite / sinus;
@@ -305,7 +307,7 @@ long double TDreiecksMethoden::flaecheBerechnen(TDreiecksGroessenArray& gr, G s,
     static constexpr G seiten[3][2] = {
         {G::seiteB, G::seiteC}, {G::seiteA, G::seiteC}, {G::seiteA, G::seiteB}};
     const auto [k1, k2] = seiten[ecke(w, G::winkelB, G::winkelC)];
-    const long double sinus = gr[k1] * gr[k2] * dreieckIntern::sinusGrad(gr[w]) / 2;
+    const long double sinus = gr[k1] * gr[k2] * sinusVon(gr, w) / 2;
     const long double umfang = gr[G::seiteA] + gr[G::seiteB] + gr[G::seiteC];
     const long double inkreis = gr[G::radiusInkreis] * umfang / 2;
     const long double heron = dreieckIntern::heronFlaeche(gr[G::seiteA], gr[G::seiteB], gr[G::seiteC]);
@@ -614,10 +616,20 @@ bool TDreiecksMethoden::exaktEinDreieck(const TDreiecksGroessenArray& gr) const
                seiten[2] < seiten[0] + seiten[1];
     if (seiten.size() == 1)
         return winkel[0] + winkel[1] < 180;
+    if (!(winkel[0] < 180))
+        return false;
     // Two sides and an angle below 180°: a triangle when the angle lies
-    // between them, i.e. is opposite neither.
-    return winkel[0] < 180 && winkelNamen[0] != gegenwinkel(seitenNamen[0]) &&
-           winkelNamen[0] != gegenwinkel(seitenNamen[1]);
+    // between them; one opposite a side makes one triangle when that side
+    // is the longer (the other angle stays below the first's supplement),
+    // or, for two equal sides, when the angle is acute. Opposite the
+    // shorter side the sine rule decides.
+    for (std::size_t i = 0; i < 2; ++i)
+        if (winkelNamen[0] == gegenwinkel(seitenNamen[i])) {
+            if (seiten[i] == seiten[1 - i])
+                return winkel[0] < 90;
+            return seiten[i] > seiten[1 - i];
+        }
+    return true;
 }
 
 bool TDreiecksMethoden::probe(TDreiecksGroessenArray& gr)
@@ -639,14 +651,30 @@ bool TDreiecksMethoden::probe(TDreiecksGroessenArray& gr)
     // than the rounding of either. Three typed sides give every angle from
     // their exact values as well, so the law of sines below, which checks
     // the digits of computed angles, has nothing to check then.
-    const bool getippt = getippteSeiten(gr).has_value();
-    if (!exaktEinDreieck(gr) && !istDreieck(gr[G::seiteA], gr[G::seiteB], gr[G::seiteC])) {
+    const auto exakteSeiten = getippteSeiten(gr);
+    const bool getippt = exakteSeiten.has_value();
+    const bool dreieck =
+        exakteSeiten ? (*exakteSeiten)[0] < (*exakteSeiten)[1] + (*exakteSeiten)[2] &&
+                           (*exakteSeiten)[1] < (*exakteSeiten)[0] + (*exakteSeiten)[2] &&
+                           (*exakteSeiten)[2] < (*exakteSeiten)[0] + (*exakteSeiten)[1]
+                     : istDreieck(gr[G::seiteA], gr[G::seiteB], gr[G::seiteC]);
+    // An obtuse angle known exactly below 180° (typed, or left by two typed
+    // angles) makes a triangle whose sides may add up in 80 bits (180° -
+    // 10^(-20)° between 1 and 2 leaves 3): the law of sines below, on the
+    // angle's exact sine, judges such a triangle instead.
+    bool stumpferWinkelExakt = false;
+    for (G w : {G::winkelA, G::winkelB, G::winkelC})
+        if (const auto e = exakterWinkel(gr, w); e && *e > 90)
+            stumpferWinkelExakt = true;
+    if (!exaktEinDreieck(gr) && !dreieck && !(stumpferWinkelExakt && !getippt)) {
         ok = false;
         grund = keinDreieck;
     }
     // Degenerate (an angle of 0° or 180°, a side as long as the two others
     // together) or too thin to be computed: no triangle either.
-    if (ok && !getippt && !sinussatzErfuellt(gr)) {
+    if (ok && !getippt &&
+        !sinussatzErfuellt(gr, {sinusVon(gr, G::winkelA), sinusVon(gr, G::winkelB),
+                                sinusVon(gr, G::winkelC)})) {
         ok = false;
         grund = keinDreieck;
     }

@@ -137,12 +137,13 @@ bool TDreiecksMethoden::loeseSeiteWinkelSeite(TDreiecksGroessenArray& gr, G s1, 
     const G m = gegenseite(w);
     const G r = gegenwinkel(s2);
     const G q = dritterWinkel(w, r);
-    if (gleichRelativ(gr[s2], gr[s1]) && gleichRelativ(gr[w], 60))
+    const bool gleicheSeiten = gleicheLaengen(gr, s1, s2);
+    if (gleicheSeiten && winkelGleich(gr, w, 60))
         return loeseGleichseitigesDreieck(gr, s1, false);
     seiteMitCosinussatz(gr, s1, s2, w, m);
     // Two equal sides: the angle opposite s2 is a base angle.
     const long double phi =
-        planimetrieRegel::gleich(gr[s1], gr[s2])
+        gleicheSeiten
             ? basiswinkelMitSinussatz(gr, w, m, s2, r, (180 - gr[w]) / 2)
             : winkelMitSinussatz(gr, w, m, s2, r);
     const int n = schritt;
@@ -170,8 +171,8 @@ bool TDreiecksMethoden::loeseSeiteWinkelSeite(TDreiecksGroessenArray& gr, G s1, 
     // angles follow from tan(r) = s2*sin(w)/(s1 - s2*cos(w)) without the
     // arcsin's loss near 90° and the angle sum's loss beside a right or
     // obtuse angle (a leg of 10^(-9) beside a leg of 1).
-    const long double sw = dreieckIntern::sinusGrad(gr[w]);
-    const long double cw = std::cos(gradToBogen(gr[w]));
+    const long double sw = sinusVon(gr, w);
+    const long double cw = cosinusVon(gr, w);
     const long double rb = std::atan2(gr[s2] * sw, gr[s1] - gr[s2] * cw);
     const long double qb = std::atan2(gr[s1] * sw, gr[s2] - gr[s1] * cw);
     if (std::fabs(bogenToGrad(rb) - gr[r]) <= 1e-6L && std::fabs(bogenToGrad(qb) - gr[q]) <= 1e-6L) {
@@ -192,7 +193,7 @@ bool TDreiecksMethoden::loeseSeiteWinkelWinkel(TDreiecksGroessenArray& gr, G w1,
         t1 = G::seiteA;
         t2 = G::seiteB;
     }
-    if (planimetrieRegel::gleich(gr[w1], 60) && planimetrieRegel::gleich(gr[w2], 60))
+    if (winkelGleich(gr, w1, 60) && winkelGleich(gr, w2, 60))
         return loeseGleichseitigesDreieck(gr, s, false);
     if (winkelsummeSchreiben)
         winkelsummensatz(gr, w1, w2, dritterWinkel(w1, w2));
@@ -206,16 +207,19 @@ bool TDreiecksMethoden::loeseSeiteSeiteGegenwinkel(TDreiecksGroessenArray& gr, G
     const G u = gegenwinkel(t);
     const G v = dritterWinkel(w, u);
     const G m = gegenseite(v);
-    if (planimetrieRegel::gleich(gr[t], gr[s])) {
-        if (planimetrieRegel::gleich(gr[w], 60))
+    // Two equal sides: w and u are the base angles.
+    const bool gleichschenklig = gleicheLaengen(gr, t, s);
+    if (gleichschenklig) {
+        if (winkelGleich(gr, w, 60))
             return loeseGleichseitigesDreieck(gr, s, false);
-        if (vergleicheRelativ(gr[w], 90) >= 0) {
+        const auto exakt = exakterWinkel(gr, w);
+        if (exakt ? *exakt >= 90 : vergleicheRelativ(gr[w], 90) >= 0) {
             zeile("In einem gleichschenkligen Dreieck muss jeder Basiswinkel - hier " +
                   groessenName(w) + " - kleiner als 90° sein");
             return false;
         }
     }
-    long double x = sinus(gr[w]) * gr[t] / gr[s];
+    long double x = sinusVon(gr, w) * gr[t] / gr[s];
     // A sine within rounding of 1 (a right angle typed to a dozen decimals)
     // is 1.
     if (!dreieckIntern::arcusArgument(x)) {
@@ -225,8 +229,6 @@ bool TDreiecksMethoden::loeseSeiteSeiteGegenwinkel(TDreiecksGroessenArray& gr, G
         zeile("und aus einem Wert>1 kann kein arcsin bestimmt werden");
         return false;
     }
-    // Two equal sides: w and u are the base angles.
-    const bool gleichschenklig = planimetrieRegel::gleich(gr[t], gr[s]);
     const long double phi = gleichschenklig ? basiswinkelMitSinussatz(gr, w, s, t, u, gr[w])
                                             : winkelMitSinussatz(gr, w, s, t, u);
     const long double phi2 = planimetriePi - phi;

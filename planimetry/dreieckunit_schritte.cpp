@@ -64,7 +64,21 @@ long double TDreiecksMethoden::winkelsummensatz(TDreiecksGroessenArray& gr, G w1
     // once: 90 and 89,9999999999999999999 leave 10^(-19)°, not 0.
     const auto e1 = getippt(gr, w1);
     const auto e2 = getippt(gr, w2);
-    gr[t] = e1 && e2 ? gerundet(mpq_class(180 - *e1 - *e2)) : 180 - gr[w1] - gr[w2];
+    // One typed angle goes in by its exact supplement: 180° - 10^(-25)°
+    // is 180 in 80 bits, its supplement is not.
+    // Sides known exactly give the angle from their exact values: 1; 1;
+    // 2*10^(-25) leaves 1,15*10^(-23)° beside two angles that are 90 in
+    // 80 bits.
+    if (e1 && e2)
+        gr[t] = gerundet(mpq_class(180 - *e1 - *e2));
+    else if (getippteSeiten(gr))
+        gr[t] = ausSeiten(gr, t);
+    else if (e1)
+        gr[t] = gerundet(mpq_class(180 - *e1)) - gr[w2];
+    else if (e2)
+        gr[t] = gerundet(mpq_class(180 - *e2)) - gr[w1];
+    else
+        gr[t] = 180 - gr[w1] - gr[w2];
     zeile("Anwendung des Winkelsummensatzes");
     zeile(groessenName(t) + "=180°-" + groessenName(w1) + "-" + groessenName(w2) + "=" +
           zahl(gr[t]) + "°");
@@ -109,7 +123,7 @@ long double TDreiecksMethoden::katheteMitSinusdefinition(TDreiecksGroessenArray&
                                                          G winkel, G t)
 {
     naechsterSchritt();
-    gr[t] = gr[hyp] * dreieckIntern::sinusGrad(gr[winkel]);
+    gr[t] = gr[hyp] * sinusVon(gr, winkel);
     zeile("Anwendung der Sinusdefinition im rechtwinkligen Dreieck");
     zeile(groessenName(t) + "=" + groessenName(hyp) + "*sin(" + groessenName(winkel) + ")=" +
           zahl(gr[t]));
@@ -120,7 +134,7 @@ long double TDreiecksMethoden::hypotenuseMitSinusdefinition(TDreiecksGroessenArr
                                                             G winkel, G t)
 {
     naechsterSchritt();
-    gr[t] = gr[kath] / dreieckIntern::sinusGrad(gr[winkel]);
+    gr[t] = gr[kath] / sinusVon(gr, winkel);
     zeile("Anwendung der Sinusdefinition im rechtwinkligen Dreieck");
     zeile(groessenName(t) + "=" + groessenName(kath) + "/sin(" + groessenName(winkel) + ")=" +
           zahl(gr[t]));
@@ -131,7 +145,7 @@ long double TDreiecksMethoden::seiteMitSinussatz(TDreiecksGroessenArray& gr, G n
                                                  G zaehlerWinkel, G seite, G t)
 {
     naechsterSchritt();
-    gr[t] = gr[seite] * dreieckIntern::sinusGrad(gr[zaehlerWinkel]) / dreieckIntern::sinusGrad(gr[nennerWinkel]);
+    gr[t] = gr[seite] * sinusVon(gr, zaehlerWinkel) / sinusVon(gr, nennerWinkel);
     zeile("Anwendung des Sinussatzes");
     zeile(groessenName(t) + "=" + groessenName(seite) + "*sin(" + groessenName(zaehlerWinkel) +
           ")/sin(" + groessenName(nennerWinkel) + ")=" + zahl(gr[t]));
@@ -145,7 +159,7 @@ long double TDreiecksMethoden::winkelMitSinussatz(TDreiecksGroessenArray& gr, G 
     naechsterSchritt();
     const std::string ausdruck = groessenName(zaehlerSeite) + "*sin(" + groessenName(winkel) +
                                  ")/" + groessenName(nennerSeite);
-    long double x = gr[zaehlerSeite] * dreieckIntern::sinusGrad(gr[winkel]) / gr[nennerSeite];
+    long double x = gr[zaehlerSeite] * sinusVon(gr, winkel) / gr[nennerSeite];
     if (!arcusDefiniert(gr, t, "arcsin", ausdruck, x, definiert))
         return 0;
     dreieckIntern::sinusRundetAufEins(x);
@@ -167,7 +181,7 @@ long double TDreiecksMethoden::basiswinkelMitSinussatz(TDreiecksGroessenArray& g
                                                        long double grad)
 {
     naechsterSchritt();
-    const long double x = gr[zaehlerSeite] * dreieckIntern::sinusGrad(gr[winkel]) / gr[nennerSeite];
+    const long double x = gr[zaehlerSeite] * sinusVon(gr, winkel) / gr[nennerSeite];
     // The arcsin stands where it is accurate; near 90° its rounding can
     // spoil it by far more than the order check of sides and angles allows,
     // and then the known base angle takes its place.
@@ -217,7 +231,7 @@ long double TDreiecksMethoden::seiteMitCosinussatz(TDreiecksGroessenArray& gr, G
     // s1^2 + s2^2 - 2*s1*s2*cos(w) as (s1 - s2)^2 + 4*s1*s2*sin(w/2)^2: a sum of
     // two terms that are never negative, so a small angle between two
     // long sides does not cancel the third side away.
-    const long double halbSinus = std::sin(bogen(gr[winkel]) / 2);
+    const long double halbSinus = halbSinusVon(gr, winkel);
     const long double differenz = gr[seite1] - gr[seite2];
     const long double quadrat =
         differenz * differenz + 4 * gr[seite1] * gr[seite2] * halbSinus * halbSinus;
@@ -248,7 +262,7 @@ long double TDreiecksMethoden::seiteAusUmkreisradius(TDreiecksGroessenArray& gr,
                                                      G winkel, G t)
 {
     naechsterSchritt();
-    gr[t] = 2 * dreieckIntern::sinusGrad(gr[winkel]) * gr[radius];
+    gr[t] = 2 * sinusVon(gr, winkel) * gr[radius];
     zeile(groessenName(t) + "=2*sin(" + groessenName(winkel) + ")*" + groessenName(radius) +
           "=" + zahl(gr[t]));
     return gr[t];
@@ -271,7 +285,7 @@ void TDreiecksMethoden::abhaengigkeitSinus(G x, G y, G w, std::string& text)
     text = std::string(kopf) + "sin(" + groessenName(w) + ")=" + groessenName(x) + "/" +
            groessenName(y);
     zeile(text);
-    unendlichVieleLoesungenMelden(erfuellt(ziel[x], ziel[y] * std::sin(bogen(ziel[w]))), text);
+    unendlichVieleLoesungenMelden(erfuellt(ziel[x], ziel[y] * sinusVon(ziel, w)), text);
 }
 
 void TDreiecksMethoden::abhaengigkeitSinusDoppelt(G x, G y, G w, std::string& text)
@@ -279,7 +293,7 @@ void TDreiecksMethoden::abhaengigkeitSinusDoppelt(G x, G y, G w, std::string& te
     text = std::string(kopf) + "sin(" + groessenName(w) + ")=" + groessenName(x) + "/(2*" +
            groessenName(y) + ")";
     zeile(text);
-    unendlichVieleLoesungenMelden(erfuellt(ziel[x], 2 * ziel[y] * std::sin(bogen(ziel[w]))), text);
+    unendlichVieleLoesungenMelden(erfuellt(ziel[x], 2 * ziel[y] * sinusVon(ziel, w)), text);
 }
 
 void TDreiecksMethoden::abhaengigkeitProdukt(G x, G y, G z, std::string& text)

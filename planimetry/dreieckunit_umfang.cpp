@@ -6,6 +6,8 @@
 
 #include "planimetry/dreieckunit.h"
 
+#include "core/exakteZahl.h"
+
 #include <cmath>
 #include <vector>
 
@@ -38,7 +40,14 @@ bool TDreiecksMethoden::loeseSeiteSeiteUmfang(TDreiecksGroessenArray& gr, G umfa
 {
     const G z = dritteSeite(seite1, seite2);
     naechsterSchritt();
-    gr[z] = gr[umfang] - gr[seite1] - gr[seite2];
+    // Typed values give the third side exactly, rounded once: 1; 1 and
+    // U = 2,0000000000000000000000002 leave c = 2*10^(-25), though U is 2
+    // in 80 bits.
+    const auto U = getippt(gr, umfang);
+    const auto s1 = getippt(gr, seite1);
+    const auto s2 = getippt(gr, seite2);
+    gr[z] = U && s1 && s2 ? gerundet(mpq_class(*U - *s1 - *s2))
+                          : gr[umfang] - gr[seite1] - gr[seite2];
     zeile(sym(z) + "=" + sym(umfang) + "-" + sym(seite1) + "-" + sym(seite2) + "=" + zahl(gr[z]));
     return loeseSeiteSeiteSeite(gr, seite1, seite2, z);
 }

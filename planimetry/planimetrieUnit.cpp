@@ -133,7 +133,8 @@ long double TPlanimetrieMethoden::pythagorasKathete(const std::string& ergebnis,
                                                     std::optional<long double> differenz)
 {
     fehler = false;
-    if (planimetrieRegel::vergleiche(werthyp, wertKath) > 0) {
+    // A difference known without the rounding of the two decides.
+    if (differenz ? *differenz > 0 : planimetrieRegel::vergleiche(werthyp, wertKath) > 0) {
         const long double d = differenz ? *differenz : werthyp - wertKath;
         const long double wert = std::sqrt(d * (werthyp + wertKath));
         pythagorasText(hyp, ergebnis, kath, true);
@@ -157,12 +158,20 @@ long double TPlanimetrieMethoden::pythagorasHypotenuse(const std::string& ergebn
     return wert;
 }
 
+bool TPlanimetrieMethoden::bekannterSinus(long double, long double&) const
+{
+    return false;
+}
+
 long double TPlanimetrieMethoden::sinusKathete(const std::string& ergebnis,
                                                const std::string& hyp,
                                                const std::string& winkel, long double werthyp,
                                                long double wertWinkel)
 {
-    const long double wert = werthyp * std::sin(gradToBogen(wertWinkel));
+    long double s = 0;
+    if (!bekannterSinus(wertWinkel, s))
+        s = std::sin(gradToBogen(wertWinkel));
+    const long double wert = werthyp * s;
     naechsterSchritt();
     zeile("Anwendung der Sinusdefinition im rechtwinkligen Dreieck mit dem Winkel " + winkel +
           ", der Gegenkathete " + ergebnis + " und der Hypotenuse " + hyp + ": " + ergebnis +
@@ -177,13 +186,18 @@ long double TPlanimetrieMethoden::sinusHypotenuse(const std::string& ergebnis,
                                                   long double wertwinkel)
 {
     const long double bogen = gradToBogen(wertwinkel);
-    const long double s = std::sin(bogen);
+    long double s = 0;
+    const bool bekannt = bekannterSinus(wertwinkel, s);
+    if (!bekannt)
+        s = std::sin(bogen);
     naechsterSchritt();
     const std::string g = klammern(gegenkath);
     // No hypotenuse exists for an angle without a sine (a multiple of 180°);
     // 0 tells the caller. The sine is 0 within the rounding of the angle it
-    // is taken of, so a tiny angle keeps its sine.
-    const long double wert = nullRegel::istNull(s, std::fabs(bogen), 3) ? 0 : wertgegenKath / s;
+    // is taken of, so a tiny angle keeps its sine; a sine known from an
+    // exact angle is the sine.
+    const long double wert =
+        !bekannt && nullRegel::istNull(s, std::fabs(bogen), 3) ? 0 : wertgegenKath / s;
     zeile("Anwendung der Sinusdefinition im rechtwinkligen Dreieck mit dem Winkel " + winkel +
           ", der Hypotenuse " + ergebnis + " und der Gegenkathete " + g + ": " + ergebnis + "=" +
           g + "/sin(" + winkel + ")=" + zahl(wert));

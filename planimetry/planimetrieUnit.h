@@ -211,7 +211,8 @@ public:
                         const std::string& kath2, bool schrittAngabe);
     // sqrt(werthyp^2 - wertKath^2) with its lines; differenz, when given, is
     // werthyp - wertKath known without the rounding of wertKath (h for r and
-    // r - h), so that a short leg keeps its digits.
+    // r - h), so that a short leg keeps its digits; its sign then decides
+    // whether the hypotenuse is the longer.
     long double pythagorasKathete(const std::string& ergebnis, const std::string& hyp,
                                   const std::string& kath, long double werthyp,
                                   long double wertKath, bool& fehler,
@@ -252,6 +253,12 @@ public:
                               const std::vector<std::string>& zeilen = {});
 
 protected:
+    // The sine of the angle w (degrees) where the calculator knows it from
+    // an exact value (a typed angle just below 180°, which is 180 in 80
+    // bits); false leaves s alone, and sinusKathete and sinusHypotenuse take
+    // the sine of the 80-bit angle.
+    virtual bool bekannterSinus(long double w, long double& s) const;
+
     // Appends one line to regelListe.
     void zeile(const std::string& text);
     // A name longer than two characters in parentheses, for formula lines.

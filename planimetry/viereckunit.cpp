@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "core/eingabeZahl.h"
+#include "core/exakteZahl.h"
 #include "core/Utils.h"
 
 TVierecksMethoden* vierecksMethoden = nullptr;
@@ -125,6 +126,7 @@ TVierecksGroessenMenge TVierecksMethoden::erlaubteGroessen() const
 std::string TVierecksMethoden::tryStringGridEingabeToGroessenArray(const TPlanimetrieGitter& eingabe)
 {
     ziel = {};
+    getippteWinkel.clear();
     const TVierecksGroessenMenge erlaubt = erlaubteGroessen();
     int zeileNr = 0;
     for (int i = 0; i < vierecksGroessenAnzahl - 1; ++i) {
@@ -145,8 +147,15 @@ std::string TVierecksMethoden::tryStringGridEingabeToGroessenArray(const TPlanim
             return "Ungültige Eingabe in der " + ganzeZahl(zeileNr) + ". Zeile (" + n(q) + ")";
         if (!(wert > 0))
             return "Eingegebene Werte müssen positiv sein (" + n(q) + ")";
-        if ((q == G::winkelA || q == G::winkelB || q == G::winkelC) && wert >= 180)
-            return "Der Winkel muss kleiner als 180° sein (" + n(q) + ")";
+        if (q == G::winkelA || q == G::winkelB || q == G::winkelC) {
+            // By the exact value where the text has one: 179,99999999999999999999
+            // is an angle, though it is 180 in 80 bits.
+            const std::optional<mpq_class> exakt = exakterBruch(text);
+            if (exakt ? *exakt >= 180 : wert >= 180)
+                return "Der Winkel muss kleiner als 180° sein (" + n(q) + ")";
+            if (exakt)
+                getippteWinkel.push_back({wert, *exakt});
+        }
         z(q) = wert;
     }
     z(G::diagonalWinkel) = 0;
@@ -476,6 +485,20 @@ bool TVierecksMethoden::loesenParallelogramm()
         return false;
     if (!parallelogrammPruefen())
         return false;
+    if (z(diagonalWinkel) == 0 && getippterWinkel(z(winkelA)) &&
+        !istDreieck(z(seiteA), z(diagonaleE) / 2, z(diagonaleF) / 2)) {
+        // A typed angle so near 180° (or 0°) that the half diagonals and a
+        // side form no triangle in 80 bits: the angle of the diagonals
+        // follows from the area, A = e*f/2*sin(epsilon), whose small sine
+        // keeps its digits.
+        const long double w = bogenToGrad(std::asin(
+            std::fmin(1.0L, 2 * z(flaecheViereck) / (z(diagonaleE) * z(diagonaleF)))));
+        naechsterSchritt();
+        zeile("Aus " + n(flaecheViereck) + "=" + n(diagonaleE) + "*" + n(diagonaleF) + "/2*sin(" +
+              n(diagonalWinkel) + ") folgt " + n(diagonalWinkel) + "=arcsin(2*" +
+              n(flaecheViereck) + "/(" + n(diagonaleE) + "*" + n(diagonaleF) + "))=" + zahl(w) + "°");
+        z(diagonalWinkel) = w;
+    }
     if (z(diagonalWinkel) == 0) {
         bool fehler = false;
         bool stumpf = false;
@@ -487,7 +510,7 @@ bool TVierecksMethoden::loesenParallelogramm()
     if (!recht && planimetrieRegel::gleich(z(seiteA), z(seiteB)))
         notiz("Da das Parallelogramm eine Raute ist, gibt es einen Inkreis mit dem Radius " +
               n(radiusInkreisViereck) + "=0,5*" + n(seiteA) + "*sin(" + n(winkelA) + ")=" +
-              zahl(0.5L * z(seiteA) * std::sin(gradToBogen(z(winkelA)))));
+              zahl(0.5L * z(seiteA) * sinusGrad(z(winkelA))));
     const bool senkrecht = planimetrieRegel::gleich(z(diagonalWinkel), 90);
     if (recht && !senkrecht)
         notiz("Da das Parallelogramm ein Rechteck ist, gibt es einen Umkreis mit dem Radius " +
@@ -543,7 +566,7 @@ bool TVierecksMethoden::loesenDrachen()
         const long double i = drachenInkreisradius(vorhanden);
         if (vorhanden) {
             z(radiusInkreisViereck) = i;
-            if (planimetrieRegel::gleich(z(winkelA), 180)) {
+            if (winkelGestreckt(z(winkelA))) {
                 notiz("Die Daten ergeben einen zu einem Dreieck entarteten Drachen");
                 drachenWinkelPruefen(true);
             }
@@ -553,7 +576,7 @@ bool TVierecksMethoden::loesenDrachen()
             drachenWinkelPruefen(false);
         }
     } else {
-        z(radiusInkreisViereck) = 0.5L * z(seiteA) * std::sin(gradToBogen(z(winkelA)));
+        z(radiusInkreisViereck) = 0.5L * z(seiteA) * sinusGrad(z(winkelA));
         naechsterSchritt();
         zeile("Da der Drachen eine Raute ist, berechnet sich der Radius der Inkreises wie folgt: " +
               n(radiusInkreisViereck) + "=0,5*" + n(seiteA) + "*sin(" + n(winkelA) + ")=" +
@@ -741,23 +764,25 @@ bool TVierecksMethoden::figurStimmig() const
     // the kite by b and beta (the angle between a and b).
     const long double a = z(seiteA);
     long double b = z(seiteB);
-    long double w = 0;
+    long double w = 0;  // degrees
     switch (vierecksArt) {
-    case TVierecksArt::quadrat: b = a; w = planimetriePi / 2; break;
-    case TVierecksArt::rechteck: w = planimetriePi / 2; break;
-    case TVierecksArt::raute: b = a; w = gradToBogen(z(winkelA)); break;
+    case TVierecksArt::quadrat: b = a; w = 90; break;
+    case TVierecksArt::rechteck: w = 90; break;
+    case TVierecksArt::raute: b = a; w = z(winkelA); break;
     case TVierecksArt::parallelogramm:
-    case TVierecksArt::trapez: w = gradToBogen(z(winkelA)); break;
-    case TVierecksArt::drachen: w = gradToBogen(z(winkelB)); break;
+    case TVierecksArt::trapez: w = z(winkelA); break;
+    case TVierecksArt::drachen: w = z(winkelB); break;
     }
-    if (!(a > 0 && b > 0 && w > 0 && w < planimetriePi))
+    // A typed angle below 180° by less than its rounding is 180 in 80 bits.
+    const std::optional<mpq_class> exakt = getippterWinkel(w);
+    if (!(a > 0 && b > 0 && w > 0 && (exakt ? *exakt < 180 : w < 180)))
         return false;
-    const long double s = std::sin(w);
-    const long double c = std::cos(w);
+    const long double s = sinusGrad(w);
+    const long double c = cosinusGrad(w);
     TVierecksGroessenArray soll;
     soll[seiteA] = a;
     soll[seiteB] = b;
-    soll[winkelA] = bogenToGrad(w);
+    soll[winkelA] = w;
     soll[flaecheViereck] = a * b * s;
     soll[umfangViereck] = 2 * (a + b);
     switch (vierecksArt) {
@@ -776,7 +801,7 @@ bool TVierecksMethoden::figurStimmig() const
         soll[diagonaleE] = std::hypot(a - b * c, b * s);
         soll[diagonaleF] = 2 * a * b * s / soll[diagonaleE];
         soll[winkelA] = 2 * bogenToGrad(std::atan2(b * s, a - b * c));
-        soll[winkelB] = bogenToGrad(w);
+        soll[winkelB] = w;
         soll[winkelC] = 2 * bogenToGrad(std::atan2(a * s, b - a * c));
         break;
     case TVierecksArt::trapez:
@@ -798,4 +823,88 @@ bool TVierecksMethoden::figurStimmig() const
             return false;
     }
     return true;
+}
+
+// --- the angles by their typed values ---
+
+std::optional<mpq_class> TVierecksMethoden::getippterWinkel(long double w) const
+{
+    std::optional<mpq_class> gefunden;
+    for (const TGetippterWinkel& g : getippteWinkel) {
+        std::optional<mpq_class> kandidat;
+        if (w == g.wert)
+            kandidat = g.exakt;
+        else if (const mpq_class e = 180 - g.exakt; w == gerundet(e))
+            kandidat = e;
+        if (!kandidat)
+            continue;
+        // Two typed angles of one 80-bit value but different exact values
+        // leave the value without an exact one.
+        if (gefunden && *gefunden != *kandidat)
+            return std::nullopt;
+        gefunden = kandidat;
+    }
+    return gefunden;
+}
+
+namespace {
+
+// sin of the angle d (degrees, -90 <= d <= 90) given exactly: rounded once,
+// then in radians.
+long double sinusExakt(const mpq_class& d)
+{
+    return std::sin(TPlanimetrieMethoden::gradToBogen(gerundet(d)));
+}
+
+}  // namespace
+
+long double TVierecksMethoden::sinusGrad(long double w) const
+{
+    if (const auto e = getippterWinkel(w))
+        return sinusExakt(*e > 90 ? mpq_class(180 - *e) : *e);
+    return std::sin(gradToBogen(w));
+}
+
+long double TVierecksMethoden::cosinusGrad(long double w) const
+{
+    // cos(w) = sin(90° - w), which keeps the digits of a small cosine.
+    if (const auto e = getippterWinkel(w))
+        return sinusExakt(90 - *e);
+    return std::cos(gradToBogen(w));
+}
+
+long double TVierecksMethoden::halbSinusGrad(long double w) const
+{
+    if (const auto e = getippterWinkel(w))
+        return sinusExakt(*e / 2);
+    return std::sin(gradToBogen(w) / 2);
+}
+
+long double TVierecksMethoden::halbCosinusGrad(long double w) const
+{
+    // cos(w/2) = sin((180° - w)/2), small for an angle near 180°.
+    if (const auto e = getippterWinkel(w))
+        return sinusExakt((180 - *e) / 2);
+    return std::cos(gradToBogen(w) / 2);
+}
+
+bool TVierecksMethoden::bekannterSinus(long double w, long double& s) const
+{
+    if (!getippterWinkel(w))
+        return false;
+    s = sinusGrad(w);
+    return true;
+}
+
+bool TVierecksMethoden::winkelGestreckt(long double w) const
+{
+    const auto e = getippterWinkel(w);
+    return e ? *e == 180 : planimetrieRegel::gleich(w, 180);
+}
+
+long double TVierecksMethoden::ergaenzung(long double w) const
+{
+    if (const auto e = getippterWinkel(w))
+        return gerundet(mpq_class(180 - *e));
+    return 180 - w;
 }

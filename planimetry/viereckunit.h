@@ -27,6 +27,7 @@
 #include <array>
 #include <bitset>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,22 @@ private:
     // is the one its sides and angle give.
     bool figurStimmig() const;
 
+    // The angles typed in this run: their values as read and their exact
+    // values. A typed angle of 180° - 10^(-25)° is 180 in 80 bits; its sine,
+    // cosine and supplement come from the exact value (getippterWinkel).
+    struct TGetippterWinkel {
+        long double wert;
+        mpq_class exakt;
+    };
+    std::vector<TGetippterWinkel> getippteWinkel;
+    // The exact angle (degrees) behind the value w: a typed angle or the
+    // supplement of one, when w is its 80-bit value and no other typed
+    // angle of another exact value shares it; nullopt otherwise.
+    std::optional<mpq_class> getippterWinkel(long double w) const;
+    // w is 180° within its rounding and not a typed angle below 180°: a
+    // kite with such an alpha is a triangle.
+    bool winkelGestreckt(long double w) const;
+
     static std::string n(G q);
     long double& z(G q) { return ziel[q]; }
     long double z(G q) const { return ziel[q]; }
@@ -264,6 +281,21 @@ public:
     // A kite found degenerate (entartet: alpha = 180) or not convex: the
     // angles, computed for a convex kite, are checked and recomputed.
     void drachenWinkelPruefen(bool entartet);
+
+    // sin(w), cos(w), sin(w/2), cos(w/2) and 180° - w of an angle w in
+    // degrees. A typed angle (or its supplement) goes in by its exact
+    // distance from 0°, 90° or 180°, rounded once, so that its sine keeps
+    // its digits near 180° and near 0°; any other value by its 80-bit value.
+    long double sinusGrad(long double w) const;
+    long double cosinusGrad(long double w) const;
+    long double halbSinusGrad(long double w) const;
+    long double halbCosinusGrad(long double w) const;
+    long double ergaenzung(long double w) const;
+
+protected:
+    bool bekannterSinus(long double w, long double& s) const override;
+
+public:
 
     // --- derivation steps (public for their tests) ---
     long double katheteBerechnen(G ergebnis, G hypotenuse, G kathete, bool& fehler);

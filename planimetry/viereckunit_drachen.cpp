@@ -6,6 +6,8 @@
 
 #include "planimetry/viereckunit.h"
 
+#include "core/exakteZahl.h"
+
 using enum TVierecksGroesse;
 
 namespace {
@@ -29,7 +31,7 @@ bool TVierecksMethoden::drachenAusAB(G x)
     bool ergebnis = false;
     switch (x) {
     case winkelB:
-        z(winkelA) = 180 - z(winkelB);
+        z(winkelA) = ergaenzung(z(winkelB));
         naechsterSchritt();
         zeile("In einer Raute ergänzen sich benachbarte Winkel zu 180°, also " + n(winkelA) +
               "=180°-" + n(winkelB) + "=" + zahl(z(winkelA)) + "°");
@@ -68,7 +70,7 @@ bool TVierecksMethoden::drachenAusAB(G x)
     if (!ergebnis)
         return false;
     if (z(winkelB) == 0) {
-        z(winkelB) = 180 - z(winkelA);
+        z(winkelB) = ergaenzung(z(winkelA));
         naechsterSchritt();
         zeile("In einer Raute ergänzen sich benachbarte Winkel zu 180°, also " + n(winkelB) +
               "=180°-" + n(winkelA) + "=" + zahl(z(winkelB)) + "°");
@@ -223,12 +225,21 @@ long double TVierecksMethoden::drachenDiagonaleEAusTeilen(bool& fehler)
 {
     fehler = false;
     const long double h = z(diagonaleF) / 2;
-    if (planimetrieRegel::vergleiche(z(seiteA), h) <= 0 || planimetrieRegel::vergleiche(z(seiteB), h) <= 0) {
+    // A typed alpha gives a - f/2 = a*(1 - sin(alpha/2)) = 2a*sin((180°-alpha)/4)^2
+    // without the rounding of f: alpha = 180° - 10^(-20)° leaves f/2 = a in
+    // 80 bits, e1 = a*cos(alpha/2) a length of 10^(-22)*a.
+    std::optional<long double> aMinusH;
+    if (const auto alpha = getippterWinkel(z(winkelA))) {
+        const long double s = std::sin(gradToBogen(gerundet(mpq_class((180 - *alpha) / 4))));
+        aMinusH = 2 * z(seiteA) * s * s;
+    }
+    if ((aMinusH ? !(*aMinusH > 0) : planimetrieRegel::vergleiche(z(seiteA), h) <= 0) ||
+        planimetrieRegel::vergleiche(z(seiteB), h) <= 0) {
         zeile(n(seiteA) + " und " + n(seiteB) + " müssen beide größer als f/2 sein");
         fehler = true;
         return 0;
     }
-    const long double e1 = pythagorasKathete("e1", n(seiteA), "f/2", z(seiteA), h, fehler);
+    const long double e1 = pythagorasKathete("e1", n(seiteA), "f/2", z(seiteA), h, fehler, aMinusH);
     if (fehler)
         return 0;
     const long double e2 = pythagorasKathete("e2", n(seiteB), halbF, z(seiteB), h, fehler);
@@ -315,7 +326,7 @@ bool TVierecksMethoden::drachenAusSeiteF(G s, G x)
             abhaengigkeitMelden(
                 "Die drei Größen sind nicht unabhängig voneinander, da sin(alpha/2)=f/(2*a)",
                 planimetrieRegel::erfuellt(z(diagonaleF),
-                                           2 * z(seiteA) * std::sin(gradToBogen(z(winkelA)) / 2)));
+                                           2 * z(seiteA) * halbSinusGrad(z(winkelA))));
             return false;
         }
         z(seiteA) = sinusHypotenuse(n(seiteA), halbF, "alpha/2", h, z(winkelA) / 2);
@@ -344,7 +355,7 @@ bool TVierecksMethoden::drachenAusSeiteF(G s, G x)
             abhaengigkeitMelden(
                 "Die drei Größen sind nicht unabhängig voneinander, da sin(gamma/2)=f/(2*b)",
                 planimetrieRegel::erfuellt(z(diagonaleF),
-                                           2 * z(seiteB) * std::sin(gradToBogen(z(winkelC)) / 2)));
+                                           2 * z(seiteB) * halbSinusGrad(z(winkelC))));
             return false;
         }
         z(seiteB) = sinusHypotenuse(n(seiteB), halbF, "gamma/2", h, z(winkelC) / 2);
@@ -407,7 +418,7 @@ bool TVierecksMethoden::drachenAusAWinkel(G w, G x)
         naechsterSchritt();
         zeile("Auflösung der Flächeninhaltsformel " + flaechenFormelSinusBeta() + " nach " +
               n(seiteB) + ":");
-        z(seiteB) = z(flaecheViereck) / (z(seiteA) * std::sin(gradToBogen(z(winkelB))));
+        z(seiteB) = z(flaecheViereck) / (z(seiteA) * sinusGrad(z(winkelB)));
         zeile(n(seiteB) + "=" + n(flaecheViereck) + "/(" + n(seiteA) + "*sin(" + n(winkelB) +
               "))=" + zahl(z(seiteB)));
         return drachenAusAB(winkelB);
@@ -428,7 +439,7 @@ bool TVierecksMethoden::drachenAusBWinkel(G w, G x)
         naechsterSchritt();
         zeile("Auflösung der Flächeninhaltsformel " + flaechenFormelSinusBeta() + " nach " +
               n(seiteA) + ":");
-        z(seiteA) = z(flaecheViereck) / (z(seiteB) * std::sin(gradToBogen(z(winkelB))));
+        z(seiteA) = z(flaecheViereck) / (z(seiteB) * sinusGrad(z(winkelB)));
         zeile(n(seiteA) + "=" + n(flaecheViereck) + "/(" + n(seiteB) + "*sin(" + n(winkelB) +
               "))=" + zahl(z(seiteA)));
         return drachenAusAB(winkelB);

@@ -87,7 +87,7 @@ bool TVierecksMethoden::drachenAusEWinkel(G w, G x)
         zeile("Man erhält: a^2+p*a+q=0 mit p=-U/2 und q=(U^2/4-e^2)/(2+2*cos(beta))");
         int anzahl = 0;
         z(seiteA) = quadratischeGleichungLoesen(
-            n(seiteA), -U / 2, (U * U / 4 - e * e) / (2 + 2 * std::cos(gradToBogen(z(winkelB)))),
+            n(seiteA), -U / 2, (U * U / 4 - e * e) / (2 + 2 * cosinusGrad(z(winkelB))),
             anzahl);
         if (anzahl == 0)
             return false;
@@ -110,7 +110,7 @@ bool TVierecksMethoden::drachenAusEWinkelUmfang(G w)
     const std::string W = n(w);
     const long double e = z(diagonaleE);
     const long double umfang = z(umfangViereck);
-    const long double k0 = 2 * e * std::cos(gradToBogen(z(w) / 2));
+    const long double k0 = 2 * e * halbCosinusGrad(z(w));
     const long double k = k0 - umfang;
     const long double m = e * e - umfang * umfang / 4;
     kosinusSatzText(O, U, n(diagonaleE), "(" + W + "/2)", true);
@@ -209,8 +209,10 @@ bool TVierecksMethoden::drachenDiagonalenAusAlphaGammaFlaeche()
     zeile("Ersetzt man e durch 2*A/f (Flächeninhaltsformel), so erhält man nach Multiplikation "
           "mit dem Hauptnenner:");
     zeile("f^2*(tan(alpha/2)+tan(gamma/2))=4*A*tan(alpha/2)*tan(gamma/2)");
-    const long double ta = std::tan(gradToBogen(z(winkelA) / 2));
-    const long double tc = std::tan(gradToBogen(z(winkelC) / 2));
+    // tan(w/2) as sin(w/2)/cos(w/2), each from the typed angle where there is
+    // one: an alpha of 180° - 10^(-25)° keeps its large tangent.
+    const long double ta = halbSinusGrad(z(winkelA)) / halbCosinusGrad(z(winkelA));
+    const long double tc = halbSinusGrad(z(winkelC)) / halbCosinusGrad(z(winkelC));
     const long double s = ta + tc;
     const long double m = 4 * z(flaecheViereck) * ta * tc;
     z(diagonaleF) = std::sqrt(m / s);
@@ -238,8 +240,8 @@ long double TVierecksMethoden::drachenSeiteAusAlphaGammaUmfang(bool& fehler)
           "Umformung:");
     zeile("a^2+p*a+q=0 mit p=U*(1-cos(gamma))/(cos(gamma)-cos(alpha)) und "
           "q=-U^2/4*(1-cos(gamma))/(cos(gamma)-cos(alpha))");
-    const long double ca = std::cos(gradToBogen(z(winkelA)));
-    const long double cg = std::cos(gradToBogen(z(winkelC)));
+    const long double ca = cosinusGrad(z(winkelA));
+    const long double cg = cosinusGrad(z(winkelC));
     const long double p = U * (1 - cg) / (cg - ca);
     int anzahl = 0;
     const long double a = quadratischeGleichungLoesen(n(seiteA), p, -p * U / 4, anzahl);
@@ -283,7 +285,7 @@ bool TVierecksMethoden::drachenAusWinkelFlaecheUmfang(G w)
     int anzahl = 0;
     z(seiteA) = quadratischeGleichungLoesen(
         n(seiteA), -z(umfangViereck) / 2,
-        z(flaecheViereck) / std::sin(gradToBogen(z(winkelB))), anzahl);
+        z(flaecheViereck) / sinusGrad(z(winkelB)), anzahl);
     if (anzahl == 0)
         return false;
     return drachenAusAWinkel(winkelB, flaecheViereck);

@@ -106,8 +106,9 @@ long double TVierecksMethoden::drachenInkreisradius(bool& vorhanden)
     // A note beside the radius, which is computed above either way, by the
     // rule of the note under "Sonderfälle" (loesen): alpha is 180° within
     // its rounding, so that a typed 179,99999° is no triangle (the
-    // figure's size does not enter an angle).
-    if (planimetrieRegel::gleich(z(winkelA), 180))
+    // figure's size does not enter an angle), and a typed angle below 180°
+    // by any amount is none either.
+    if (winkelGestreckt(z(winkelA)))
         zeile("Der Drachen ist zu einem Dreieck entartet");
     zeile("Der Schnittpunkt der Winkelhalbierenden des Winkels " + n(winkelB) + " und der Diagonalen " +
           n(diagonaleE) + " ist der Mittelpunkt des Inkreises");

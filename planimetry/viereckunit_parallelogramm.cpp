@@ -97,7 +97,7 @@ bool TVierecksMethoden::parallelogrammAusZweiSeiten(G x)
                                                  z(winkelA), a, b);
             if (z(diagonaleE) == 0)
                 z(diagonaleE) = kosinusSatzSeite(n(diagonaleE), n(seiteA), n(seiteB),
-                                                 "180°-" + n(winkelA), 180 - z(winkelA), a, b);
+                                                 "180°-" + n(winkelA), ergaenzung(z(winkelA)), a, b);
         } else {
             naechsterSchritt();
             zeile("Da " + n(winkelA) + "=90° liegt ein Rechteck vor, also " + n(diagonaleE) + "=" +
@@ -127,7 +127,7 @@ bool TVierecksMethoden::parallelogrammAusZweiSeiten(G x)
             naechsterSchritt();
             zeile(n(winkelA) + "=arcsin(" + n(flaecheViereck) + "/(" + n(seiteA) + "*" + n(seiteB) +
                   "))=" + zahl(z(winkelA)) + "°");
-            zeile("Die 2. Lösung " + n(winkelA) + "=" + zahl(180 - z(winkelA)) +
+            zeile("Die 2. Lösung " + n(winkelA) + "=" + zahl(ergaenzung(z(winkelA))) +
                   "° bleibt unberücksichtigt, " + "da sie nur zu einem Tauschen der Diagonallängen führt");
         }
         break;
@@ -142,7 +142,7 @@ bool TVierecksMethoden::parallelogrammAusZweiSeiten(G x)
     }
     if (z(diagonaleE) == 0)
         z(diagonaleE) = kosinusSatzSeite(n(diagonaleE), n(seiteA), n(seiteB), "180°-" + n(winkelA),
-                                         180 - z(winkelA), a, b);
+                                         ergaenzung(z(winkelA)), a, b);
     if (z(diagonaleF) == 0) {
         if (!planimetrieRegel::gleich(z(winkelA), 90)) {
             z(diagonaleF) = kosinusSatzSeite(n(diagonaleF), n(seiteA), n(seiteB), n(winkelA),
@@ -215,7 +215,7 @@ bool TVierecksMethoden::parallelogrammAusSeiteDiagonale(G s, G d, G x)
         const bool mitE = d == diagonaleE;
         const long double wert = kosinusSatzNebenseite(
             n(d), n(o), n(s), mitE ? "180°-" + n(winkelA) : n(winkelA),
-            mitE ? 180 - z(winkelA) : z(winkelA), z(s), z(d), fehler);
+            mitE ? ergaenzung(z(winkelA)) : z(winkelA), z(s), z(d), fehler);
         if (fehler)
             return false;
         z(o) = wert;
@@ -325,7 +325,7 @@ bool TVierecksMethoden::parallelogrammAusSeiteHoehe(G s, G h, G x)
                                     " sind nicht unabhängig voneinander, da sin(" + n(winkelA) +
                                     ")=" + n(h) + "/" + n(s),
                                 planimetrieRegel::erfuellt(
-                                    z(h), z(s) * std::sin(gradToBogen(z(winkelA)))));
+                                    z(h), z(s) * sinusGrad(z(winkelA))));
             return false;
         }
         z(o) = sinusHypotenuseBerechnen(o, h, winkelA);
@@ -383,7 +383,7 @@ long double TVierecksMethoden::sinusSatzWinkel(G d, G s, long double w0,
                                                const std::string& gesucht,
                                                const std::string& bekannt, bool zweiWerte)
 {
-    const long double sinus = std::sin(gradToBogen(w0)) * z(d) / z(s);
+    const long double sinus = sinusGrad(w0) * z(d) / z(s);
     const long double w = bogenToGrad(std::asin(std::fmax(-1.0L, std::fmin(1.0L, sinus))));
     const long double w2 = 180 - w;
     naechsterSchritt();
@@ -413,7 +413,7 @@ long double TVierecksMethoden::sinusSatzWinkel(G d, G s, long double w0,
 long double TVierecksMethoden::sinusSatzSeite(G x, G y, long double wx, long double wy,
                                               const std::string& nx, const std::string& ny)
 {
-    const long double wert = z(y) * std::sin(gradToBogen(wx)) / std::sin(gradToBogen(wy));
+    const long double wert = z(y) * sinusGrad(wx) / sinusGrad(wy);
     naechsterSchritt();
     zeile("Anwendung des Sinussatzes im Dreieck mit den Seiten " + n(seiteA) + ", " + n(seiteB) +
           " und " + n(y) + ":");
@@ -430,12 +430,16 @@ bool TVierecksMethoden::parallelogrammPruefen()
     const long double e = z(diagonaleE);
     const long double f = z(diagonaleF);
     const std::string kopf = "Die errechneten Werte ergeben keine Lösung, da ";
-    if (!istDreieck(a, b, e)) {
+    // A typed angle makes the triangles of a, b and either diagonal, however
+    // flat: 180° - 10^(-25)° leaves e = |a-b| and f = a+b in 80 bits. The
+    // angle check below still compares the sides with it.
+    const bool winkelGetippt = getippterWinkel(z(winkelA)).has_value();
+    if (!winkelGetippt && !istDreieck(a, b, e)) {
         zeile(kopf + n(seiteA) + "=" + zahl(a) + ", " + n(seiteB) + "=" + zahl(b) + " und " +
               n(diagonaleE) + "=" + zahl(e) + " kein Dreieck bilden");
         return false;
     }
-    if (!istDreieck(a, b, f)) {
+    if (!winkelGetippt && !istDreieck(a, b, f)) {
         zeile(kopf + n(seiteA) + "=" + zahl(a) + ", " + n(diagonaleF) + "=" + zahl(f) + " und " +
               n(seiteB) + "=" + zahl(b) + " kein Dreieck bilden");
         return false;
@@ -443,7 +447,11 @@ bool TVierecksMethoden::parallelogrammPruefen()
     // The angle the sides give, by Kahan's form, which keeps every digit of
     // a tiny angle and of one near 180° (an arccos of the cosine rule keeps
     // half of them there).
-    const long double c = bogenToGrad(dreieckIntern::kahanWinkel(f, a, b));
+    long double c = bogenToGrad(dreieckIntern::kahanWinkel(f, a, b));
+    // Sides that are flat in 80 bits beside a typed angle: f = a+b is 180°,
+    // f = |a-b| is 0°.
+    if (winkelGetippt && !std::isfinite(c))
+        c = f >= a + b ? 180 : 0;
     // The angle from the sides against the one in the figure. They are one
     // within 10^(-6) of the smaller of the angle and its supplement (beyond
     // what the solvers' sine rule and arcsin leave, and relative, so that a

@@ -256,7 +256,7 @@ bool TVierecksMethoden::parallelogrammAusDiagonaleHoehe(G d, G h, G x)
     case winkelA:
         if (mitE && h == hoeheA) {
             naechsterSchritt();
-            z(winkelB) = 180 - z(winkelA);
+            z(winkelB) = ergaenzung(z(winkelA));
             zeile(n(winkelB) + "=180°-" + n(winkelA) + "=" + zahl(z(winkelB)) + "°");
             z(seiteB) = sinusHypotenuseBerechnen(seiteB, hoeheA, winkelB);
             return parallelogrammAusSeiteDiagonale(seiteB, diagonaleE, winkelA);
@@ -265,7 +265,7 @@ bool TVierecksMethoden::parallelogrammAusDiagonaleHoehe(G d, G h, G x)
             const long double t = winkelArcsin("alpha2", diagonaleE, hoeheB, false, fehler);
             if (fehler)
                 return false;
-            z(seiteA) = sinusSatzSeite(seiteA, diagonaleE, t, 180 - z(winkelA), "alpha2",
+            z(seiteA) = sinusSatzSeite(seiteA, diagonaleE, t, ergaenzung(z(winkelA)), "alpha2",
                                        "180°-" + n(winkelA));
             return parallelogrammAusSeiteDiagonale(seiteA, diagonaleE, winkelA);
         }
@@ -310,7 +310,7 @@ bool TVierecksMethoden::parallelogrammAusDiagonaleHoeheUmfang(G d, G h)
           n(s1) + ":" + "k*" + n(s1) + "=l mit");
     const long double U = z(umfangViereck);
     const long double dw = z(d);
-    const long double k0 = 2 * dw * std::cos(gradToBogen(t));
+    const long double k0 = 2 * dw * cosinusGrad(t);
     const long double k = k0 - U;
     const long double l = dw * dw - U * U / 4;
     zeile("k=" + ("2*" + n(d) + "*cos(" + theta + ")-" + n(umfangViereck) + "=" + zahl(k)) +
@@ -331,7 +331,7 @@ bool TVierecksMethoden::parallelogrammAusDiagonaleHoeheUmfang(G d, G h)
 bool TVierecksMethoden::parallelogrammAusDiagonaleWinkel(G d, G x)
 {
     const bool mitE = d == diagonaleE;
-    const long double w = mitE ? 180 - z(winkelA) : z(winkelA);
+    const long double w = mitE ? ergaenzung(z(winkelA)) : z(winkelA);
     const std::string wName = mitE ? "180°-" + n(winkelA) : n(winkelA);
     const long double dw = z(d);
     if (x == flaecheViereck) {
@@ -341,11 +341,11 @@ bool TVierecksMethoden::parallelogrammAusDiagonaleWinkel(G d, G x)
         zeile(n(seiteB) + "=" + n(flaecheViereck) + "/(" + n(seiteA) + "*sin(" + n(winkelA) +
               ")) (*)");
         kosinusSatzText(n(d), n(seiteA), n(seiteB), wName, false);
-        const long double P = z(flaecheViereck) / std::sin(gradToBogen(w));
+        const long double P = z(flaecheViereck) / sinusGrad(w);
         zeile("Der Term (*) sowie die gegebenen Werte werden in den Cosinussatz eingesetzt");
         bool fehler = false;
         const long double a = biquadratischeGleichungLoesen(
-            n(seiteA), -dw * dw - 2 * P * std::cos(gradToBogen(w)), P * P, fehler);
+            n(seiteA), -dw * dw - 2 * P * cosinusGrad(w), P * P, fehler);
         if (fehler)
             return false;
         z(seiteA) = a;
@@ -362,7 +362,7 @@ bool TVierecksMethoden::parallelogrammAusDiagonaleWinkel(G d, G x)
         const long double U = z(umfangViereck);
         int anzahl = 0;
         const long double a = quadratischeGleichungLoesen(
-            n(seiteA), -U / 2, (U * U / 4 - dw * dw) / (2 + 2 * std::cos(gradToBogen(w))), anzahl);
+            n(seiteA), -U / 2, (U * U / 4 - dw * dw) / (2 + 2 * cosinusGrad(w)), anzahl);
         if (anzahl == 0)
             return false;
         z(seiteA) = a;
@@ -502,7 +502,7 @@ bool TVierecksMethoden::parallelogrammAusHoeheFlaecheUmfang(G h)
 bool TVierecksMethoden::parallelogrammAusWinkelFlaecheUmfang()
 {
     const long double U = z(umfangViereck);
-    const long double q = z(flaecheViereck) / std::sin(gradToBogen(z(winkelA)));
+    const long double q = z(flaecheViereck) / sinusGrad(z(winkelA));
     naechsterSchritt();
     zeile(umfangFormelParallelogramm());
     zeile(flaechenFormelSinusAlpha());

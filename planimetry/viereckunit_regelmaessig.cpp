@@ -330,7 +330,7 @@ bool TVierecksMethoden::rauteAusSeite(G x)
     if (z(diagonaleE) == 0) {
         if (z(winkelA) != 90)
             z(diagonaleE) = kosinusSatzSeite(n(diagonaleE), n(seiteA), n(seiteA),
-                                             "180°-" + n(winkelA), 180 - z(winkelA), a, a);
+                                             "180°-" + n(winkelA), ergaenzung(z(winkelA)), a, a);
         else
             z(diagonaleE) = hypotenuseBerechnen(diagonaleE, seiteA, seiteA);
     }
@@ -397,7 +397,7 @@ bool TVierecksMethoden::rauteAusDiagonale(G d, G x)
             bool fehler = false;
             z(seiteA) = kosinusSatzNebenseite(
                 n(d), n(seiteA), n(seiteA), mitE ? "180°-" + n(winkelA) : n(winkelA),
-                mitE ? 180 - z(winkelA) : z(winkelA), 0, dw, fehler);
+                mitE ? ergaenzung(z(winkelA)) : z(winkelA), 0, dw, fehler);
             if (fehler)
                 return false;
         }
@@ -481,7 +481,7 @@ bool TVierecksMethoden::rauteAusWinkel(G x)
         return rauteAusSeite(radiusInkreisViereck);
     case flaecheViereck:
         if (z(winkelA) != 90) {
-            z(seiteA) = std::sqrt(z(flaecheViereck) / std::sin(gradToBogen(z(winkelA))));
+            z(seiteA) = std::sqrt(z(flaecheViereck) / sinusGrad(z(winkelA)));
             naechsterSchritt();
             zeile("Setzt man " + n(hoeheA) + "=" + n(seiteA) + "*sin(" + n(winkelA) +
                   ") in die Gleichung " + n(flaecheViereck) + "=" + n(seiteA) + "*" + n(hoeheA) +

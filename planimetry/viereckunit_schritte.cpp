@@ -6,6 +6,8 @@
 
 #include "planimetry/viereckunit.h"
 
+#include "core/exakteZahl.h"
+
 namespace {
 
 using G = TVierecksGroesse;
@@ -173,7 +175,7 @@ long double TVierecksMethoden::cosinusHypotenuse(const std::string& ergebnis,
         fehler = true;
         return 0;
     }
-    const long double wert = ankatheteWert / std::cos(gradToBogen(winkelWert));
+    const long double wert = ankatheteWert / cosinusGrad(winkelWert);
     naechsterSchritt();
     zeile(cosinusKopf);
     zeile(ergebnis + "=" + ankathete + "/cos(" + winkel + ")=" + zahl(wert));
@@ -190,7 +192,7 @@ long double TVierecksMethoden::cosinusKathete(const std::string& ergebnis,
         fehler = true;
         return 0;
     }
-    const long double wert = std::cos(gradToBogen(winkelWert)) * hypotenuseWert;
+    const long double wert = cosinusGrad(winkelWert) * hypotenuseWert;
     naechsterSchritt();
     zeile(cosinusKopf);
     zeile(ergebnis + "=cos(" + winkel + ")*" + hypotenuse + "=" + zahl(wert));
@@ -239,8 +241,12 @@ long double TVierecksMethoden::kosinusSatzSeite(const std::string& ergebnis,
                                                 long double seite1Wert, long double seite2Wert)
 {
     kosinusSatzText(ergebnis, seite1, seite2, winkel, true);
-    const long double q = seite1Wert * seite1Wert + seite2Wert * seite2Wert -
-                          2 * seite1Wert * seite2Wert * std::cos(gradToBogen(winkelWert));
+    // s1^2 + s2^2 - 2*s1*s2*cos(w) as (s1 - s2)^2 + 4*s1*s2*sin(w/2)^2: two
+    // terms that are never negative, so that a small angle between two long
+    // sides (a flat parallelogram's short diagonal) keeps its digits.
+    const long double d = seite1Wert - seite2Wert;
+    const long double h = halbSinusGrad(winkelWert);
+    const long double q = d * d + 4 * seite1Wert * seite2Wert * h * h;
     const long double wert = std::sqrt(std::fmax(0.0L, q));
     if (seite1 != seite2)
         zeile("Auflösung nach " + ergebnis + " ergibt: " + ergebnis + "=sqrt(" + seite1 + "^2+" +
@@ -260,7 +266,7 @@ long double TVierecksMethoden::kosinusSatzNebenseite(const std::string& gegensei
 {
     fehler = false;
     kosinusSatzText(gegenseite, ergebnis, seite2, winkel, true);
-    const long double c = std::cos(gradToBogen(winkelWert));
+    const long double c = cosinusGrad(winkelWert);
     if (ergebnis != seite2) {
         int anzahl = 0;
         const long double wert = quadratischeGleichungLoesen(
@@ -274,7 +280,9 @@ long double TVierecksMethoden::kosinusSatzNebenseite(const std::string& gegensei
     }
     zeile("Umformung: " + gegenseite + "^2=2*" + ergebnis + "^2-2*" + ergebnis + "^2*cos(" +
           winkel + ")=" + "2*" + ergebnis + "^2*(1-cos(" + winkel + "))");
-    const long double wert = std::sqrt(gegenseiteWert * gegenseiteWert / ((1 - c) * 2));
+    // 2*(1 - cos(w)) = 4*sin(w/2)^2 without the cancellation of 1 - cos(w).
+    const long double h = halbSinusGrad(winkelWert);
+    const long double wert = std::sqrt(gegenseiteWert * gegenseiteWert / (4 * h * h));
     zeile("Auflösung nach " + ergebnis + ": " + ergebnis + "=sqrt(" + gegenseite + "^2/(2*(1-cos(" +
           winkel + "))))=" + zahl(wert));
     return wert;
@@ -474,7 +482,28 @@ bool TVierecksMethoden::drachenWinkelsumme(G winkel1, G winkel2)
         formel = "360°-2*" + beta + "-" + gamma;
         summe = "2*" + beta + "+" + gamma;
     }
-    if (wert > 0) {
+    // Two typed angles are decided on their exact values: 179,99999999999999999999
+    // and 90 leave 10^(-20)°, though their 80-bit sum is 360.
+    const auto e1 = getippterWinkel(z(winkel1));
+    const auto e2 = getippterWinkel(z(winkel2));
+    const bool getippt = vorgabeMenge.test(static_cast<std::size_t>(winkel1)) &&
+                         vorgabeMenge.test(static_cast<std::size_t>(winkel2)) && e1 && e2;
+    bool positiv = wert > 0;
+    if (getippt) {
+        const mpq_class& a = winkel1 == G::winkelA ? *e1 : *e2;
+        const mpq_class& w = winkel1 == G::winkelA ? *e2 : *e1;
+        mpq_class exakt;
+        if (mitAlpha && mitBeta)
+            exakt = 360 - 2 * w - a;
+        else if (mitAlpha)
+            exakt = (360 - w - a) / 2;
+        else
+            exakt = 360 - 2 * (winkel1 == G::winkelB ? *e1 : *e2) - (winkel1 == G::winkelC ? *e1 : *e2);
+        positiv = exakt > 0;
+        if (positiv)
+            wert = gerundet(exakt);
+    }
+    if (positiv) {
         z(berechnet) = wert;
         naechsterSchritt();
         zeile(n(berechnet) + "=" + formel + "=" + zahl(wert) + "°");
@@ -638,7 +667,7 @@ long double TVierecksMethoden::seiteAusFlaecheUndWinkel(G g)
     naechsterSchritt();
     const G ergebnis = g != G::seiteA ? G::seiteA : G::seiteB;
     const long double wert =
-        z(G::flaecheViereck) / (z(g) * std::sin(gradToBogen(z(G::winkelA))));
+        z(G::flaecheViereck) / (z(g) * sinusGrad(z(G::winkelA)));
     zeile(n(ergebnis) + "=" + n(G::flaecheViereck) + "/(" + n(g) + "*sin(" + n(G::winkelA) +
           "))=" + zahl(wert));
     return wert;

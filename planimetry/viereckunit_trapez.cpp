@@ -40,7 +40,7 @@ bool TVierecksMethoden::trapezAusAB(G x)
                 return false;
         }
         z(seiteC) = kosinusSatzNebenseite(n(diagonaleE), n(seiteC), n(seiteB),
-                                          "180°-" + n(winkelA), 180 - z(winkelA), b, z(diagonaleE),
+                                          "180°-" + n(winkelA), ergaenzung(z(winkelA)), b, z(diagonaleE),
                                           fehler);
         if (fehler)
             return false;
@@ -112,7 +112,7 @@ bool TVierecksMethoden::trapezAusAB(G x)
         }
         if (z(seiteC) == 0) {
             const bool spitz = z(winkelA) < 90;
-            const long double w = spitz ? z(winkelA) : 180 - z(winkelA);
+            const long double w = spitz ? z(winkelA) : ergaenzung(z(winkelA));
             const long double a1 =
                 cosinusKathete("a1", n(seiteB), spitz ? n(winkelA) : "180°-" + n(winkelA), w, b,
                                fehler);
@@ -329,7 +329,7 @@ bool TVierecksMethoden::trapezAusBC(G x)
     }
     case winkelA:
         z(diagonaleE) = kosinusSatzSeite(n(diagonaleE), n(seiteB), n(seiteC), "180°-" + n(winkelA),
-                                         180 - z(winkelA), b, c);
+                                         ergaenzung(z(winkelA)), b, c);
         z(seiteA) = kosinusSatzNebenseite(n(diagonaleE), n(seiteA), n(seiteB), n(winkelA),
                                           z(winkelA), b, z(diagonaleE), fehler);
         if (fehler)

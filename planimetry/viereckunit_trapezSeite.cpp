@@ -208,7 +208,7 @@ bool TVierecksMethoden::trapezAusSeiteHoeheAlpha(G s)
             abhaengigkeitMelden(
                 "Die drei Größen sind nicht unabhängig voneinander, da sin(alpha)=ha/b",
                 planimetrieRegel::erfuellt(z(hoeheA),
-                                           z(seiteB) * std::sin(gradToBogen(z(winkelA)))));
+                                           z(seiteB) * sinusGrad(z(winkelA))));
             return false;
         }
         z(seiteB) = sinusHypotenuseBerechnen(seiteB, hoeheA, winkelA);

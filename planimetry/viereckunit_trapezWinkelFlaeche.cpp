@@ -84,7 +84,8 @@ bool TVierecksMethoden::trapezAusBasisAlphaFlaeche(G s)
     const bool stumpf = z(winkelA) > 90;
     const bool mitA = s == seiteA;
     const std::string w = stumpf ? "180°-alpha" : "alpha";
-    const long double t = std::tan(gradToBogen(stumpf ? 180 - z(winkelA) : z(winkelA)));
+    const long double winkel = stumpf ? ergaenzung(z(winkelA)) : z(winkelA);
+    const long double t = sinusGrad(winkel) / cosinusGrad(winkel);
     // (2) takes 2*a1 from s (acute with a, obtuse with c) or adds it.
     const bool abzug = stumpf != mitA;
     naechsterSchritt();
@@ -133,7 +134,7 @@ bool TVierecksMethoden::trapezAusBasisAlphaUmfang(G s)
     const bool stumpf = z(winkelA) > 90;
     const bool mitA = s == seiteA;
     const std::string w = stumpf ? "180°-alpha" : "alpha";
-    const long double c = std::cos(gradToBogen(stumpf ? 180 - z(winkelA) : z(winkelA)));
+    const long double c = cosinusGrad(stumpf ? ergaenzung(z(winkelA)) : z(winkelA));
     // The leg's projection a1 = b*cos(w) is added to the perimeter with a
     // (obtuse) or c (acute), and taken off otherwise.
     const bool plus = stumpf == mitA;
@@ -273,7 +274,7 @@ bool TVierecksMethoden::trapezAusEAlpha(G x)
         zeile(text);
     const long double U = z(umfangViereck);
     const long double e = z(diagonaleE);
-    const long double s = std::sin(gradToBogen(z(winkelA)));
+    const long double s = sinusGrad(z(winkelA));
     const long double m = 1 + s * s;
     int anzahl = 0;
     z(seiteB) = quadratischeGleichungLoesen(n(seiteB), -U / m, (U * U / 4 - e * e) / m, anzahl);
@@ -358,7 +359,7 @@ bool TVierecksMethoden::trapezAusAlphaFlaecheUmfang()
           "Setzt man diesen Term in die Gleichung (*) ein, so erhält man nach Umformung:",
           "ha^2-U*sin(alpha)/2*ha+A*sin(alpha)=0"})
         zeile(text);
-    const long double s = std::sin(gradToBogen(z(winkelA)));
+    const long double s = sinusGrad(z(winkelA));
     int anzahl = 0;
     z(hoeheA) = quadratischeGleichungLoesen(n(hoeheA), -z(umfangViereck) * s / 2,
                                             z(flaecheViereck) * s, anzahl);

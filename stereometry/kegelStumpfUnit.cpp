@@ -148,8 +148,11 @@ bool TKegelStumpfMethoden::ausRadienUndHoehe()
 bool TKegelStumpfMethoden::ausRadienUndKante()
 {
     bool fehler = false;
-    wert(K::kstHoehe) = pythagorasKathete("h", "s", "r1-r2", wert(K::kstSeitenkante),
-                                          wert(K::kstGrundradius) - wert(K::kstDeckradius), fehler);
+    wert(K::kstHoehe) = pythagorasKathete(
+        "h", "s", "r1-r2", wert(K::kstSeitenkante), wert(K::kstGrundradius) - wert(K::kstDeckradius),
+        fehler, getippt(K::kstSeitenkante, wert(K::kstSeitenkante)),
+        differenzQuadrat(getippt(K::kstGrundradius, wert(K::kstGrundradius)),
+                         getippt(K::kstDeckradius, wert(K::kstDeckradius))));
     if (fehler)
         return abbruch("s muss länger als r1-r2 sein");
     return ausRadienUndHoehe();

@@ -310,7 +310,9 @@ bool TKegelMethoden::groessenAusRadiusUndHoehe()
 bool TKegelMethoden::hoeheAusSeite()
 {
     bool fehler = false;
-    wert(K::khoehe) = pythagorasKathete("h", "s", "r", wert(K::kseite), wert(K::kradius), fehler);
+    wert(K::khoehe) = pythagorasKathete("h", "s", "r", wert(K::kseite), wert(K::kradius), fehler,
+                                        getippt(K::kseite, wert(K::kseite)),
+                                        quadrat(getippt(K::kradius, wert(K::kradius))));
     if (fehler)
         return abbruch("Die Seite s muss länger als der Radius r sein");
     return groessenAusRadiusUndHoehe();

@@ -43,9 +43,14 @@ bool TKugelSegmentMethoden::groessenAusRadien()
     const long double r = wert(S::seKugelradius);
     const long double r1 = wert(S::seRadius);
     bool fehler = false;
+    // Typed radii by their exact values: r = 1+1E-20 over r1 = 1 is no
+    // hemisphere, though both are 1 in 80 bits.
+    const auto er = getippt(S::seKugelradius, r);
+    const auto er1 = getippt(S::seRadius, r1);
+    const bool halbkugel = er && er1 ? *er == *er1 : gleich(r, r1);
     if (wert(S::seHoehe) == 0) {
-        if (!gleich(r, r1)) {
-            const long double h1 = pythagorasKathete("h1", "r", "r1", r, r1, fehler);
+        if (!halbkugel) {
+            const long double h1 = pythagorasKathete("h1", "r", "r1", r, r1, fehler, er, quadrat(er1));
             wert(S::seHoehe) = r - h1;
             zeile("Es gilt h=r-h1=" + zahl(wert(S::seHoehe)));
         } else {
@@ -55,7 +60,7 @@ bool TKugelSegmentMethoden::groessenAusRadien()
         }
     }
     if (wert(S::seMittelpunktswinkel) == 0) {
-        if (!gleich(r, r1)) {
+        if (!halbkugel) {
             wert(S::seMittelpunktswinkel) = 2 * sinusWinkel("gamma/2", "r", "r1", r, r1, fehler);
         } else {
             naechsterSchritt();
@@ -84,7 +89,9 @@ bool TKugelSegmentMethoden::radiusAusHoehe()
     const long double h = wert(S::seHoehe);
     if (!gleich(r, h)) {
         bool fehler = false;
-        wert(S::seRadius) = pythagorasKathete("r1", "r", "r-h", r, r - h, fehler);
+        const auto er = getippt(S::seKugelradius, r);
+        wert(S::seRadius) = pythagorasKathete("r1", "r", "r-h", r, r - h, fehler, er,
+                                              differenzQuadrat(er, getippt(S::seHoehe, h)));
     } else {
         naechsterSchritt();
         wert(S::seRadius) = r;

@@ -89,10 +89,13 @@ bool TKugelSektorMethoden::radiusAusHoehe()
 {
     const long double r = wert(K::ksKugelradius);
     const long double h = wert(K::ksHoehe);
-    if (!groesser(r, h))
+    const auto er = getippt(K::ksKugelradius, r);
+    const auto eh = getippt(K::ksHoehe, h);
+    if (er && eh ? !(*er > *eh) : !groesser(r, h))
         return abbruch("r muss größer als h sein");
     bool fehler = false;
-    wert(K::ksRadius) = pythagorasKathete("r1", "r", "r-h", r, r - h, fehler);
+    wert(K::ksRadius) =
+        pythagorasKathete("r1", "r", "r-h", r, r - h, fehler, er, differenzQuadrat(er, eh));
     return groessenAusRadien();
 }
 

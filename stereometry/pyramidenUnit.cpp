@@ -78,7 +78,9 @@ bool TPyramidenMethoden::groessenAusSeiteUndHoehe()
     }
     const long double s = wert(P::pySeitenKante);
     if (wert(P::pyseitenHoehe) == 0)
-        wert(P::pyseitenHoehe) = pythagorasKathete("k", "s", "a/2", s, a / 2, fehler);
+        wert(P::pyseitenHoehe) =
+            pythagorasKathete("k", "s", "a/2", s, a / 2, fehler, getippt(P::pySeitenKante, s),
+                              quadratMal(getippt(P::pySeite, a), mpq_class(1, 4)));
     const long double k = wert(P::pyseitenHoehe);
     if (wert(P::pyUmfang) == 0) {
         wert(P::pyUmfang) = n * a;
@@ -120,10 +122,19 @@ bool TPyramidenMethoden::loeseSeiteUndKante()
     const long double a = wert(P::pySeite);
     const long double s = wert(P::pySeitenKante);
     const long double r0 = a / (2 * std::sin(pi / n));
-    if (groesser(s, r0)) {
+    // The base's circumradius squared, a^2/(4*sin(pi/n)^2), is a rational
+    // multiple of a^2 for the triangle, the square and the hexagon: there
+    // typed a and s are decided and the height computed exactly.
+    const auto ea = getippt(P::pySeite, a);
+    const std::optional<mpq_class> r2 = n == 3   ? quadratMal(ea, mpq_class(1, 3))
+                                        : n == 4 ? quadratMal(ea, mpq_class(1, 2))
+                                        : n == 6 ? quadratMal(ea, mpq_class(1))
+                                                 : std::nullopt;
+    const auto es = getippt(P::pySeitenKante, s);
+    if (r2 && es ? *es * *es > *r2 : groesser(s, r0)) {
         radius = sinusHypotenuse("r", "gamma/2", "a/2", 180.0L / n, a / 2);
         bool fehler = false;
-        wert(P::pyHoehe) = pythagorasKathete("h", "s", "r", s, radius, fehler);
+        wert(P::pyHoehe) = pythagorasKathete("h", "s", "r", s, radius, fehler, es, r2);
         return groessenAusSeiteUndHoehe();
     }
     zeile(sGroesserR);

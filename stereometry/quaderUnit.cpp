@@ -5,6 +5,8 @@
 
 #include "stereometry/quaderUnit.h"
 
+#include "core/exakteZahl.h"
+
 #include <array>
 #include <cmath>
 #include <map>
@@ -216,7 +218,8 @@ bool TQuaderMethoden::schrittAusfuehren(const Schritt& s)
     case A::kathete: {
         const long double wert1 = wert(s.p);
         const long double wert2 = wert(s.q);
-        wert(s.x) = pythagorasKathete(x, p, q, wert1, wert2, fehler);
+        wert(s.x) = pythagorasKathete(x, p, q, wert1, wert2, fehler, getippt(s.p, wert1),
+                                      quadrat(getippt(s.q, wert2)));
         if (!fehler)
             return true;
         std::string text = s.text;
@@ -227,7 +230,9 @@ bool TQuaderMethoden::schrittAusfuehren(const Schritt& s)
     case A::raumKathete: {
         const long double k1 = wert(s.p);
         const long double k2 = wert(s.q);
-        wert(s.x) = pythagorasRaumKathete(x, "r", p, q, wert(Q::qraumdiagonale), k1, k2, fehler);
+        wert(s.x) = pythagorasRaumKathete(x, "r", p, q, wert(Q::qraumdiagonale), k1, k2, fehler,
+                                          getippt(Q::qraumdiagonale, wert(Q::qraumdiagonale)),
+                                          getippt(s.p, k1), getippt(s.q, k2));
         if (!fehler)
             return true;
         return abbruch("Die Diagonallänge r muss größer als sqrt(" + p + "^2+" + q + "^2)=" +
@@ -380,15 +385,32 @@ bool TQuaderMethoden::flaechenDiagonalen()
     zeile("Löst man das System e^2=a^2+b^2, f^2=a^2+c^2, g^2=b^2+c^2 nach a auf, so erhält man "
           "a=sqrt((f^2+e^2-g^2)/2)");
     zeile("Analog: b=sqrt((e^2+g^2-f^2)/2) und c=sqrt((g^2+f^2-e^2)/2)");
-    if (!groesser(e2 + f2, g2) || !groesser(e2 + g2, f2) || !groesser(f2 + g2, e2)) {
+    // Three typed diagonals are decided on their exact squares, and the
+    // edges computed from them rounded once.
+    const auto e = getippt(Q::qdiagonaleE, wert(Q::qdiagonaleE));
+    const auto f = getippt(Q::qdiagonaleF, wert(Q::qdiagonaleF));
+    const auto g = getippt(Q::qdiagonaleG, wert(Q::qdiagonaleG));
+    const bool exakt = e && f && g;
+    const mpq_class ee = exakt ? mpq_class(*e * *e) : mpq_class(0);
+    const mpq_class ff = exakt ? mpq_class(*f * *f) : mpq_class(0);
+    const mpq_class gg = exakt ? mpq_class(*g * *g) : mpq_class(0);
+    const bool positiv = exakt ? ee + ff > gg && ee + gg > ff && ff + gg > ee
+                               : groesser(e2 + f2, g2) && groesser(e2 + g2, f2) && groesser(f2 + g2, e2);
+    if (!positiv) {
         zeile("Die Summe der Quadrate zweier Flächen-Diagonalen muss größer als das Quadrat der dritten "
               "Flächen-Diagonale sein, damit der Ausdruck unter der Wurzel positiv ist.");
         return abbruchMitLoesungsweg("Die Summe der Quadrate zweier Flächen-Diagonalen muss größer als das Quadrat "
                                      "der dritten Flächen-Diagonale sein siehe Lösungsweg");
     }
-    wert(Q::qseitea) = std::sqrt((e2 + f2 - g2) / 2);
-    wert(Q::qseiteb) = std::sqrt((e2 + g2 - f2) / 2);
-    wert(Q::qseitec) = std::sqrt((f2 + g2 - e2) / 2);
+    if (exakt) {
+        wert(Q::qseitea) = wurzelGerundet((ee + ff - gg) / 2);
+        wert(Q::qseiteb) = wurzelGerundet((ee + gg - ff) / 2);
+        wert(Q::qseitec) = wurzelGerundet((ff + gg - ee) / 2);
+    } else {
+        wert(Q::qseitea) = std::sqrt((e2 + f2 - g2) / 2);
+        wert(Q::qseiteb) = std::sqrt((e2 + g2 - f2) / 2);
+        wert(Q::qseitec) = std::sqrt((f2 + g2 - e2) / 2);
+    }
     return groessenAusSeiten();
 }
 
@@ -397,13 +419,20 @@ bool TQuaderMethoden::flaechenDiagonalen()
 bool TQuaderMethoden::zweiDiagonalen(TQuaderGroesse x, TQuaderGroesse p, TQuaderGroesse q)
 {
     const std::string rLaenger = "Die Raumdiagonale r muss länger als die Flächendiagonale ";
-    if (!groesser(wert(Q::qraumdiagonale), wert(p)))
+    // Typed diagonals are decided on their exact values.
+    const auto ep = getippt(p, wert(p));
+    const auto eq = getippt(q, wert(q));
+    const auto er = getippt(Q::qraumdiagonale, wert(Q::qraumdiagonale));
+    if (er && ep ? !(*er > *ep) : !groesser(wert(Q::qraumdiagonale), wert(p)))
         return abbruch(rLaenger + name(p) + " sein");
     bool fehler = false;
-    wert(x) = pythagorasKathete(name(x), "r", name(q), wert(Q::qraumdiagonale), wert(q), fehler);
+    wert(x) = pythagorasKathete(name(x), "r", name(q), wert(Q::qraumdiagonale), wert(q), fehler, er,
+                                quadrat(eq));
     if (fehler)
         return abbruch(rLaenger + name(q) + " sein");
-    if (!groesser(wert(p), wert(x))) {
+    // p > x exactly when p^2 + q^2 > r^2.
+    const bool kleiner = ep && eq && er ? *ep * *ep + *eq * *eq > *er * *er : groesser(wert(p), wert(x));
+    if (!kleiner) {
         zeile("Es existiert keine Lösung, da der errechnete Wert von " + name(x) +
               " nicht kleiner als der Wert der Diagonalen " + name(p) + " ist.");
         return abbruchMitLoesungsweg("Die Diagonale " + name(p) + " muss größer als " + zahl(wert(x)) +

@@ -188,8 +188,16 @@ void TRStumpfMethoden::restlicheGroessen()
     const long double a2 = wert(R::rstSeiteA2), b2 = wert(R::rstSeiteB2);
     const long double h = wert(R::rstHoehe), s = wert(R::rstSeitenKante);
     bool fehler = false;
-    const long double ka = pythagorasKathete("ka", "s", "(a1-a2)/2", s, (a1 - a2) / 2, fehler);
-    const long double kb = pythagorasKathete("kb", "s", "(b1-b2)/2", s, (b1 - b2) / 2, fehler);
+    // ((x1 - x2)/2)^2 of typed edges, exactly.
+    const auto halbeDifferenzQuadrat = [this](R g1, long double x1, R g2, long double x2) {
+        const auto d = differenzQuadrat(getippt(g1, x1), getippt(g2, x2));
+        return d ? std::optional<mpq_class>(*d / 4) : std::nullopt;
+    };
+    const auto es = getippt(R::rstSeitenKante, s);
+    const long double ka = pythagorasKathete("ka", "s", "(a1-a2)/2", s, (a1 - a2) / 2, fehler, es,
+                                             halbeDifferenzQuadrat(R::rstSeiteA1, a1, R::rstSeiteA2, a2));
+    const long double kb = pythagorasKathete("kb", "s", "(b1-b2)/2", s, (b1 - b2) / 2, fehler, es,
+                                             halbeDifferenzQuadrat(R::rstSeiteB1, b1, R::rstSeiteB2, b2));
     wert(R::rStseitenHoeheA) = ka;
     wert(R::rstSeitenHoeheB) = kb;
     const auto schritt = [this](R g, long double v, const char* text) {

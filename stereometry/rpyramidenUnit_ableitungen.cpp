@@ -4,10 +4,13 @@
 
 #include "stereometry/rpyramidenUnit.h"
 
+#include "core/exakteZahl.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 
 
 namespace {
@@ -238,7 +241,15 @@ const TRPyramidenMethoden::Zugang::Tabelle& TRPyramidenMethoden::Zugang::tabelle
             {{a, b, s},
              [](M& m) {
                  const long double d2 = std::sqrt(w(m, a) * w(m, a) + w(m, b) * w(m, b)) / 2;
-                 if (!groesser(w(m, s), d2)) {
+                 // Typed edges give h^2 = s^2 - (a^2+b^2)/4 exactly: s = 2,5+1E-20
+                 // over a = 4, b = 3 leaves h = 2,236*10^(-10), s = 2,5 none.
+                 const auto ea = m.getippt(a, w(m, a));
+                 const auto eb = m.getippt(b, w(m, b));
+                 const auto es = m.getippt(s, w(m, s));
+                 const std::optional<mpq_class> hh =
+                     ea && eb && es ? std::optional<mpq_class>(*es * *es - (*ea * *ea + *eb * *eb) / 4)
+                                    : std::nullopt;
+                 if (hh ? *hh <= 0 : !groesser(w(m, s), d2)) {
                      if (!m.aufgerufen)
                          return abbruch(
                              "s muss größer als die halbe Diagonale der Grundfläche = sqrt(a^2+b^2)/2=" +
@@ -248,7 +259,7 @@ const TRPyramidenMethoden::Zugang::Tabelle& TRPyramidenMethoden::Zugang::tabelle
                  }
                  m.naechsterSchritt();
                  m.zeile("Es gilt s^2=h^2+(d/2)^2 und d^2=a^2+b^2 (d: Diagonale der Grundfläche)");
-                 w(m, h) = std::sqrt((w(m, s) - d2) * (w(m, s) + d2));
+                 w(m, h) = hh ? wurzelGerundet(*hh) : std::sqrt((w(m, s) - d2) * (w(m, s) + d2));
                  m.zeile("Daraus folgt h=sqrt(s^2-(a^2+b^2)/4)=" + zahl(w(m, h)));
                  return m.ableiten({a, b, h});
              }},

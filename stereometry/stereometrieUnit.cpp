@@ -1,8 +1,11 @@
 #include "stereometry/stereometrieUnit.h"
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "core/eingabeZahl.h"
+#include "core/exakteZahl.h"
 #include "core/Utils.h"
 #include "core/baseClss.h"
 #include "core/nullRegel.h"
@@ -56,7 +59,7 @@ std::string TStereometrieMethoden::eingabeLesen(const TStereometrieGitter& gitte
         if (!(wert > 0))
             return "Eingegebene Werte müssen positiv sein (" + caption + ")";
         if (j < anzahl)
-            zeilen.push_back({caption, wert});
+            zeilen.push_back({caption, wert, exakterBruch(text)});
         ++j;
     }
     if (j == 0)
@@ -80,6 +83,8 @@ std::string TStereometrieMethoden::groessenLesen(const TStereometrieGitter& gitt
     for (long double& w : ziel)
         w = 0;
     gegeben.clear();
+    exakteEingaben.assign(captions.size(), std::nullopt);
+    geleseneWerte.assign(captions.size(), 0);
     std::vector<TStereometrieEingabe> zeilen;
     const std::string fehler = eingabeLesen(gitter, anzahl, zeilen);
     if (!fehler.empty())
@@ -94,6 +99,8 @@ std::string TStereometrieMethoden::groessenLesen(const TStereometrieGitter& gitt
         gegeben.push_back(g);
         if (g < ziel.size())
             ziel[g] = z.wert;
+        exakteEingaben[g] = z.exakt;
+        geleseneWerte[g] = z.wert;
     }
     return "";
 }
@@ -186,6 +193,37 @@ void TStereometrieMethoden::naechsterSchritt()
     zeile(ganzeZahl(schritt) + ". Schritt:");
 }
 
+std::optional<mpq_class> TStereometrieMethoden::getipptNach(std::size_t g, long double wert) const
+{
+    if (g >= exakteEingaben.size() || !exakteEingaben[g] || geleseneWerte[g] != wert)
+        return std::nullopt;
+    return exakteEingaben[g];
+}
+
+std::optional<mpq_class> TStereometrieMethoden::quadrat(const std::optional<mpq_class>& x)
+{
+    if (!x)
+        return std::nullopt;
+    return mpq_class(*x * *x);
+}
+
+std::optional<mpq_class> TStereometrieMethoden::differenzQuadrat(const std::optional<mpq_class>& x,
+                                                                 const std::optional<mpq_class>& y)
+{
+    if (!x || !y)
+        return std::nullopt;
+    const mpq_class d = *x - *y;
+    return mpq_class(d * d);
+}
+
+std::optional<mpq_class> TStereometrieMethoden::quadratMal(const std::optional<mpq_class>& x,
+                                                           const mpq_class& faktor)
+{
+    if (!x)
+        return std::nullopt;
+    return mpq_class(*x * *x * faktor);
+}
+
 bool TStereometrieMethoden::groesser(long double a, long double b)
 {
     // Relative only: a fixed floor would make every two lengths of a
@@ -254,11 +292,16 @@ long double TStereometrieMethoden::pythagorasKathete(const std::string& ergebnis
 long double TStereometrieMethoden::pythagorasKathete(const std::string& ergebnis,
                                                      const std::string& hyp,
                                                      const std::string& kath, long double werthyp,
-                                                     long double wertKath, bool& fehler)
+                                                     long double wertKath, bool& fehler,
+                                                     const std::optional<mpq_class>& h,
+                                                     const std::optional<mpq_class>& k2)
 {
     fehler = false;
-    if (groesser(werthyp, wertKath)) {
-        const long double wert = std::sqrt((werthyp - wertKath) * (werthyp + wertKath));
+    // Typed lengths give the leg from their exact squares, rounded once:
+    // s = 1+1E-20 over r = 1 leaves 1,41421356237*10^(-10), not 0.
+    if (h && k2 ? *h * *h > *k2 : groesser(werthyp, wertKath)) {
+        const long double wert = h && k2 ? wurzelGerundet(*h * *h - *k2)
+                                        : std::sqrt((werthyp - wertKath) * (werthyp + wertKath));
         pythagorasText(hyp, ergebnis, kath, true);
         zeile("Umformung ergibt: " + ergebnis + "=sqrt(" + klammern(hyp) + "^2-" +
               klammern(kath) + "^2)=" + zahl(wert));
@@ -302,13 +345,17 @@ long double TStereometrieMethoden::pythagorasRaumDiagonale(
 long double TStereometrieMethoden::pythagorasRaumKathete(
     const std::string& ergebnis, const std::string& hyp, const std::string& kath1,
     const std::string& kath2, long double werthyp, long double wertKath1, long double wertKath2,
-    bool& fehler)
+    bool& fehler, const std::optional<mpq_class>& h, const std::optional<mpq_class>& k1,
+    const std::optional<mpq_class>& k2)
 {
     fehler = false;
     const long double summe = wertKath1 * wertKath1 + wertKath2 * wertKath2;
     const long double d = werthyp * werthyp - summe;
-    if (groesser(werthyp * werthyp, summe)) {
-        const long double wert = std::sqrt(d);
+    // Three typed lengths are decided and computed on their exact squares.
+    const std::optional<mpq_class> exakt =
+        h && k1 && k2 ? std::optional<mpq_class>(*h * *h - *k1 * *k1 - *k2 * *k2) : std::nullopt;
+    if (exakt ? *exakt > 0 : groesser(werthyp * werthyp, summe)) {
+        const long double wert = exakt ? wurzelGerundet(*exakt) : std::sqrt(d);
         pythagorasText("f", kath1, kath2, true);
         pythagorasText(hyp, "f", ergebnis, false);
         zeile("Umformung ergibt: " + ergebnis + "=sqrt(" + hyp + "^2-" + kath1 + "^2-" + kath2 +

@@ -20,9 +20,12 @@
 // as an integer (floatToStrGerundet). Angles are in degrees.
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include <gmpxx.h>
 
 #include "core/listClss.h"
 #include "linalg2d/vektorRecords.h"
@@ -108,6 +111,8 @@ struct TStereometrieZeilen {
 struct TStereometrieEingabe {
     std::string caption;
     long double wert = 0;
+    // The exact value of a typed number; nullopt for a constant term.
+    std::optional<mpq_class> exakt;
 };
 
 class TStereometrieMethoden;
@@ -188,9 +193,15 @@ public:
     // diagonal).
     long double pythagorasKathete(const std::string& ergebnis, const std::string& hyp,
                                   long double hypwert);
+    // hypExakt and kathQuadrat, when both are given, are the exact value of
+    // the hypotenuse and the exact square of the leg (made of typed lengths:
+    // a length, a difference, a half, a base's circumradius); the leg asked
+    // for is then decided and computed on them, rounded once.
     long double pythagorasKathete(const std::string& ergebnis, const std::string& hyp,
                                   const std::string& kath, long double werthyp,
-                                  long double wertKath, bool& fehler);
+                                  long double wertKath, bool& fehler,
+                                  const std::optional<mpq_class>& hypExakt = std::nullopt,
+                                  const std::optional<mpq_class>& kathQuadrat = std::nullopt);
     long double pythagorasHypotenuse(const std::string& ergebnis, const std::string& kath1,
                                      const std::string& kath2, long double wertKath1,
                                      long double wertKath2);
@@ -200,10 +211,14 @@ public:
                                         long double wertKath1, long double wertKath2,
                                         long double wertkath3);
     // An edge ergebnis from the space diagonal hyp and the two other edges.
+    // The exact values of the three lengths, when all are given, decide.
     long double pythagorasRaumKathete(const std::string& ergebnis, const std::string& hyp,
                                       const std::string& kath1, const std::string& kath2,
                                       long double werthyp, long double wertKath1,
-                                      long double wertKath2, bool& fehler);
+                                      long double wertKath2, bool& fehler,
+                                      const std::optional<mpq_class>& hypExakt = std::nullopt,
+                                      const std::optional<mpq_class>& kath1Exakt = std::nullopt,
+                                      const std::optional<mpq_class>& kath2Exakt = std::nullopt);
 
     // Right-triangle trigonometry; angles in degrees.
     long double tanWinkel(const std::string& ergebnis, const std::string& ankath,
@@ -267,9 +282,10 @@ protected:
     // given, in the order of its enumeration (a caption equal to none is the
     // last quantity): ziel is emptied, each of the anzahl rows read stores
     // its value, and gegeben receives their quantities in row order.
-    static std::string groessenLesen(const TStereometrieGitter& gitter, int anzahl,
-                                     std::span<const char* const> captions,
-                                     std::span<long double> ziel, std::vector<std::size_t>& gegeben);
+    // It keeps the exact values of the typed numbers (getippt).
+    std::string groessenLesen(const TStereometrieGitter& gitter, int anzahl,
+                              std::span<const char* const> captions, std::span<long double> ziel,
+                              std::vector<std::size_t>& gegeben);
     // Column 1 of the output grid, one row per quantity.
     static void groessenAusgeben(TStereometrieGitter& ausgabe, std::span<const long double> ziel);
     // A refusal: the message in the box; false for loesen to return.
@@ -335,6 +351,26 @@ protected:
     // is such a difference; its terms scale with a power of the lengths, so
     // no fixed bound would do).
     static int vorzeichenDifferenz(long double x, long double y);
+    // The exact value of the quantity g (its ordinal) while wert is still
+    // the value typed for it in the last reading (groessenLesen); nullopt
+    // for a value computed, not given or typed as a constant term. Verdicts
+    // on typed lengths (a hypotenuse longer than a leg, two equal lengths)
+    // are decided on these values: 1+1E-20 and 1 are one number in 80 bits.
+    template <class E>
+    std::optional<mpq_class> getippt(E g, long double wert) const
+    {
+        return getipptNach(static_cast<std::size_t>(g), wert);
+    }
+    std::optional<mpq_class> getipptNach(std::size_t g, long double wert) const;
+    // x*x, (x - y)^2 and x^2*faktor of exact values; nullopt when one is
+    // missing.
+    static std::optional<mpq_class> quadrat(const std::optional<mpq_class>& x);
+    static std::optional<mpq_class> differenzQuadrat(const std::optional<mpq_class>& x,
+                                                     const std::optional<mpq_class>& y);
+    static std::optional<mpq_class> quadratMal(const std::optional<mpq_class>& x, const mpq_class& faktor);
+    // The exact values by quantity and the values read, of the last reading.
+    std::vector<std::optional<mpq_class>> exakteEingaben;
+    std::vector<long double> geleseneWerte;
     // x is positive beside a value of the size groesse: greater than its
     // rounding after rechenSchritte steps (the smaller root of an equation
     // whose constant term is a difference may come out as a tiny positive

@@ -751,10 +751,14 @@ TEST(DreiecksFehlerBehoben, NeedleTrianglesAreSolved)
         {{"a", "0,00000001"}, {"c", "1"}, {"beta", "90"}},
         {{"a", "5"}, {"b", "5"}, {"alpha", "89,99999999"}},
     };
-    // (1; 1; 179,99999999999999°) is beyond 80 bits: its third side
-    // 2 - 7,6*10^(-33) rounds to 2, the sum of the others.
+    // (1; 1; 179,99999999999999°) is a triangle, though its third side
+    // 2 - 7,6*10^(-33) rounds to 2, the sum of the others: its angles and
+    // area come from the typed angle's distance to 180°.
     TDreiecksMethoden flach;
-    EXPECT_FALSE(dreiecksAufgabe(flach, {{"a", "1"}, {"b", "1"}, {"gamma", "179,99999999999999"}}).geloest);
+    ASSERT_TRUE(dreiecksAufgabe(flach, {{"a", "1"}, {"b", "1"}, {"gamma", "179,99999999999999"}}).geloest);
+    EXPECT_TRUE(nahe(flach.ziel[G::winkelA] / 5e-15L, 1, 1e-15L));
+    EXPECT_TRUE(nahe(flach.ziel[G::flaecheDreieck] / (0.5L * std::sin(1e-14L * 3.1415926535897932385L / 180)), 1,
+                     1e-15L));
     for (const Zellen& f : faelle) {
         SCOPED_TRACE(testing::PrintToString(f));
         TDreiecksMethoden d;

@@ -279,10 +279,9 @@ TEST_F(RechteckKoerper, PyramidRefusalsAndFailures)
 }
 
 // An edge s just above half the base's diagonal (2,5 for a = 4, b = 3) is
-// greater beyond the rounding of the two, and gives a flat pyramid: at
-// 2,5 + 10^(-16), of height sqrt(5*10^(-16)) = 2,236*10^(-8) (the solids
-// compute with the 80-bit value of s, whose rounding leaves the height its
-// first three digits); at 2,5 it is refused.
+// greater, and gives a flat pyramid: at 2,5 + 10^(-16), of height
+// sqrt(5*10^(-16) + 10^(-32)) = 2,236*10^(-8) (from the exact values of the
+// typed edges, rounded once); at 2,5 it is refused.
 TEST_F(RechteckKoerper, PyramidEdgeJustAboveHalfTheDiagonal)
 {
     TRPyramidenMethoden p;

@@ -1,0 +1,283 @@
+#include "planimetry/dreieckunit.h"
+#include "planimetry/viereckunit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "viereckTestHilfen.h"
+
+namespace test_getippteWerteTest {
+
+namespace {
+
+using G = TDreiecksGroesse;
+using Zellen = std::map<std::string, std::string>;
+
+// pi/180 to 37 digits.
+constexpr long double gradInBogen = 0.01745329251994329576923690768488612713L;
+
+// 180° - 10^(-k)° as typed: "179," and k nines. Its 80-bit value is 180.
+std::string knappUnter180(int k)
+{
+    return "179," + std::string(static_cast<std::size_t>(k), '9');
+}
+
+// |ist/soll - 1| <= toleranz; soll is never 0 here.
+testing::AssertionResult relativNahe(long double ist, long double soll, long double toleranz = 1e-15L)
+{
+    return nahe(ist / soll, 1, toleranz);
+}
+
+bool enthaelt(const std::vector<std::string>& zeilen, const std::string& teil)
+{
+    return std::any_of(zeilen.begin(), zeilen.end(),
+                       [&](const std::string& z) { return z.find(teil) != std::string::npos; });
+}
+
+struct Groesse {
+    const char* text;
+    long double wert;
+};
+
+const Groesse groessen[] = {{"1E-9", 1e-9L}, {"1", 1}, {"1E12", 1e12L}};
+
+}  // namespace
+
+// An angle below 180° by 10^(-20)° ... 10^(-25)° is an angle, though its
+// 80-bit value is 180: its sine comes from its exact distance to 180°, and
+// the triangle it makes is computed at every size against the closed forms
+// of the thin triangle (60-digit references agree with them to far beyond
+// the 15 digits compared).
+TEST(GetippteWinkel, AnAngleJustBelow180MakesAThinTriangle)
+{
+    for (const Groesse& g : groessen)
+        for (int k : {20, 22, 25}) {
+            const std::string s = g.text;
+            const long double L = g.wert;
+            const long double eps = std::pow(10.0L, -k);
+            const long double bogen = eps * gradInBogen;
+            SCOPED_TRACE(s + ", 10^(-" + std::to_string(k) + ")");
+            {
+                // a = s, b = 2s and gamma between them: c = 3s, alpha and
+                // beta a third and two thirds of the missing 10^(-k)°.
+                TDreiecksMethoden d;
+                const TDreiecksAufgabe a =
+                    dreiecksAufgabe(d, {{"a", s}, {"b", "2*" + s}, {"gamma", knappUnter180(k)}});
+                ASSERT_TRUE(a.geloest) << testing::PrintToString(a.loesungsweg);
+                const auto& z = d.ziel;
+                EXPECT_TRUE(relativNahe(z[G::seiteC], 3 * L));
+                EXPECT_TRUE(relativNahe(z[G::winkelA], eps / 3));
+                EXPECT_TRUE(relativNahe(z[G::winkelB], 2 * eps / 3));
+                EXPECT_TRUE(relativNahe(z[G::flaecheDreieck], L * L * bogen));
+                EXPECT_TRUE(relativNahe(z[G::hoeheC], 2 * L * bogen / 3));
+                EXPECT_TRUE(relativNahe(z[G::radiusUmkreis], 3 * L / (2 * bogen)));
+                EXPECT_TRUE(relativNahe(z[G::radiusInkreis], L * bogen / 3));
+                EXPECT_TRUE(relativNahe(z[G::winkelhalbierendeC], 2 * L * bogen / 3));
+                EXPECT_TRUE(relativNahe(z[G::seitenHalbierendeC], L / 2));
+            }
+            {
+                // Two equal sides: the median to c is the height, s*sin(eps/2).
+                TDreiecksMethoden d;
+                const TDreiecksAufgabe a =
+                    dreiecksAufgabe(d, {{"a", s}, {"b", s}, {"gamma", knappUnter180(k)}});
+                ASSERT_TRUE(a.geloest) << testing::PrintToString(a.loesungsweg);
+                EXPECT_TRUE(relativNahe(d.ziel[G::winkelA], eps / 2));
+                EXPECT_TRUE(relativNahe(d.ziel[G::winkelB], eps / 2));
+                EXPECT_TRUE(relativNahe(d.ziel[G::seitenHalbierendeC], L * bogen / 2));
+                EXPECT_TRUE(relativNahe(d.ziel[G::hoeheC], L * bogen / 2));
+            }
+            {
+                // c with alpha and beta = eps/10: gamma = 0,9*eps exactly,
+                // a = 10s/9, b = s/9.
+                TDreiecksMethoden d;
+                const TDreiecksAufgabe a = dreiecksAufgabe(
+                    d, {{"c", s}, {"alpha", knappUnter180(k)}, {"beta", "1E-" + std::to_string(k + 1)}});
+                ASSERT_TRUE(a.geloest) << testing::PrintToString(a.loesungsweg);
+                EXPECT_TRUE(relativNahe(d.ziel[G::winkelC], 0.9L * eps));
+                EXPECT_TRUE(relativNahe(d.ziel[G::seiteA], 10 * L / 9));
+                EXPECT_TRUE(relativNahe(d.ziel[G::seiteB], L / 9));
+                EXPECT_TRUE(relativNahe(d.ziel[G::flaecheDreieck], L * L * bogen / 18));
+            }
+            {
+                // alpha opposite the longer of a = 2s and b = s: one
+                // triangle, beta = gamma = eps/2, c = s.
+                TDreiecksMethoden d;
+                const TDreiecksAufgabe a =
+                    dreiecksAufgabe(d, {{"a", "2*" + s}, {"b", s}, {"alpha", knappUnter180(k)}});
+                ASSERT_TRUE(a.geloest) << testing::PrintToString(a.loesungsweg);
+                EXPECT_FALSE(d.zweiteLoesung);
+                EXPECT_TRUE(relativNahe(d.ziel[G::winkelB], eps / 2));
+                EXPECT_TRUE(relativNahe(d.ziel[G::winkelC], eps / 2));
+                EXPECT_TRUE(relativNahe(d.ziel[G::seiteC], L));
+                EXPECT_TRUE(relativNahe(d.ziel[G::flaecheDreieck], L * L * bogen / 2));
+            }
+            {
+                // Opposite the shorter side there is none.
+                TDreiecksMethoden d;
+                const TDreiecksAufgabe a =
+                    dreiecksAufgabe(d, {{"a", s}, {"b", "2*" + s}, {"alpha", knappUnter180(k)}});
+                EXPECT_FALSE(a.geloest);
+            }
+        }
+}
+
+// Two typed angles are decided on their exact sum: 180° - 10^(-25)° and
+// 10^(-25)° leave nothing, 5*10^(-26)° less leaves 5*10^(-26)°.
+TEST(GetippteWinkel, AnAngleSumOf180IsDecidedExactly)
+{
+    for (const Groesse& g : groessen) {
+        SCOPED_TRACE(g.text);
+        {
+            TDreiecksMethoden d;
+            const TDreiecksAufgabe a =
+                dreiecksAufgabe(d, {{"c", g.text}, {"alpha", knappUnter180(25)}, {"beta", "1E-25"}});
+            EXPECT_FALSE(a.geloest);
+            EXPECT_TRUE(enthaelt(a.loesungsweg, "Die Summe der Winkel alpha und beta muss kleiner als 180° sein"));
+        }
+        {
+            TDreiecksMethoden d;
+            const TDreiecksAufgabe a =
+                dreiecksAufgabe(d, {{"c", g.text}, {"alpha", knappUnter180(25)}, {"beta", "5E-26"}});
+            ASSERT_TRUE(a.geloest) << testing::PrintToString(a.loesungsweg);
+            EXPECT_TRUE(relativNahe(d.ziel[G::winkelC], 5e-26L));
+            // a and b stand opposite 180° - 10^(-25)° and 5*10^(-26)°.
+            EXPECT_TRUE(relativNahe(d.ziel[G::seiteA], 2 * g.wert));
+            EXPECT_TRUE(relativNahe(d.ziel[G::seiteB], g.wert));
+        }
+    }
+}
+
+// Two sides and the perimeter: the third side is the exact difference,
+// rounded once, and the verdicts on the three sides are taken on it.
+TEST(GetippteWerte, TheThirdSideFromThePerimeterIsExact)
+{
+    for (const Groesse& g : groessen) {
+        const std::string s = g.text;
+        SCOPED_TRACE(s);
+        {
+            // U = 2s + 2*10^(-25)*s leaves c = 2*10^(-25)*s, a needle, not
+            // nothing; gamma = 2*10^(-25) rad in degrees.
+            TDreiecksMethoden d;
+            const TDreiecksAufgabe a = dreiecksAufgabe(
+                d, {{"a", s}, {"b", s}, {"U", "2*" + s + "+2E-25*" + s}});
+            ASSERT_TRUE(a.geloest) << testing::PrintToString(a.loesungsweg);
+            EXPECT_TRUE(relativNahe(d.ziel[G::seiteC], 2e-25L * g.wert));
+            EXPECT_TRUE(relativNahe(d.ziel[G::winkelC], 1.145915590261646417535963e-23L));
+            EXPECT_TRUE(relativNahe(d.ziel[G::hoeheC], g.wert));
+        }
+        {
+            // 0,3; 0,4 and 1,2 leave 0,5: a right angle.
+            TDreiecksMethoden d;
+            const TDreiecksAufgabe a =
+                dreiecksAufgabe(d, {{"a", "0,3*" + s}, {"b", "0,4*" + s}, {"U", "1,2*" + s}});
+            ASSERT_TRUE(a.geloest) << testing::PrintToString(a.loesungsweg);
+            EXPECT_TRUE(enthaelt(a.loesungsweg, "Umkehrung des Satzes von Pythagoras gamma=90°"));
+            EXPECT_EQ(d.ziel[G::winkelC], 90);
+        }
+        {
+            // 0,1; 0,1 and 0,3 leave 0,1: equilateral.
+            TDreiecksMethoden d;
+            const TDreiecksAufgabe a =
+                dreiecksAufgabe(d, {{"a", "0,1*" + s}, {"b", "0,1*" + s}, {"U", "0,3*" + s}});
+            ASSERT_TRUE(a.geloest) << testing::PrintToString(a.loesungsweg);
+            EXPECT_TRUE(enthaelt(a.loesungsweg, "gleichseitig"));
+        }
+    }
+    {
+        // 25 digits: 12,000000000000000000000001 - 3,000000000000000000000001
+        // - 4 = 5, but 3,000000000000000000000001^2 + 4^2 is not 5^2.
+        TDreiecksMethoden d;
+        const TDreiecksAufgabe a = dreiecksAufgabe(
+            d, {{"a", "3,000000000000000000000001"}, {"b", "4"}, {"U", "12,000000000000000000000001"}});
+        ASSERT_TRUE(a.geloest) << testing::PrintToString(a.loesungsweg);
+        EXPECT_FALSE(enthaelt(a.loesungsweg, "Pythagoras"));
+        EXPECT_TRUE(relativNahe(d.ziel[G::seiteC], 5));
+    }
+    {
+        // 1 - 2*0,3333333333333333333333333 = 0,3333333333333333333333334:
+        // not equilateral.
+        TDreiecksMethoden d;
+        const TDreiecksAufgabe a = dreiecksAufgabe(
+            d, {{"a", "0,3333333333333333333333333"}, {"b", "0,3333333333333333333333333"}, {"U", "1"}});
+        ASSERT_TRUE(a.geloest) << testing::PrintToString(a.loesungsweg);
+        EXPECT_FALSE(enthaelt(a.loesungsweg, "gleichseitig"));
+    }
+}
+
+// The quadrilaterals read a typed angle by its exact value too: 180° less
+// 10^(-20)° or 10^(-25)° makes a flat parallelogram and rhombus and a kite
+// that is nearly, but not, a triangle.
+TEST(GetippteWinkel, QuadrilateralsWithAnAngleJustBelow180)
+{
+    using V = TVierecksGroesse;
+    for (const Groesse& g : groessen)
+        for (int k : {20, 25}) {
+            const std::string s = g.text;
+            const long double L = g.wert;
+            const long double eps = std::pow(10.0L, -k);
+            const long double bogen = eps * gradInBogen;
+            SCOPED_TRACE(s + ", 10^(-" + std::to_string(k) + ")");
+            {
+                TVierecksMethoden m;
+                const viereckTest::TVierecksLauf lauf = viereckTest::rechnen(
+                    m, TVierecksArt::parallelogramm, {{"a", s}, {"b", "2*" + s}, {"alpha", knappUnter180(k)}});
+                ASSERT_TRUE(lauf.geloest) << testing::PrintToString(lauf.meldungen) << testing::PrintToString(lauf.weg);
+                const TVierecksGroessenArray& z = m.groessen();
+                EXPECT_TRUE(relativNahe(z[V::flaecheViereck], 2 * L * L * bogen));
+                EXPECT_TRUE(relativNahe(z[V::hoeheA], 2 * L * bogen));
+                EXPECT_TRUE(relativNahe(z[V::hoeheB], L * bogen));
+                EXPECT_TRUE(relativNahe(z[V::diagonaleE], L));
+                EXPECT_TRUE(relativNahe(z[V::diagonaleF], 3 * L));
+                // tan of the diagonals' angle: 2ab*sin(alpha)/(b^2 - a^2).
+                EXPECT_TRUE(relativNahe(z[V::diagonalWinkel], 4 * eps / 3, 1e-12L));
+            }
+            {
+                TVierecksMethoden m;
+                const viereckTest::TVierecksLauf lauf =
+                    viereckTest::rechnen(m, TVierecksArt::raute, {{"a", s}, {"alpha", knappUnter180(k)}});
+                ASSERT_TRUE(lauf.geloest) << testing::PrintToString(lauf.meldungen) << testing::PrintToString(lauf.weg);
+                const TVierecksGroessenArray& z = m.groessen();
+                EXPECT_TRUE(relativNahe(z[V::flaecheViereck], L * L * bogen));
+                EXPECT_TRUE(relativNahe(z[V::diagonaleE], L * bogen));
+                EXPECT_TRUE(relativNahe(z[V::diagonaleF], 2 * L));
+                EXPECT_TRUE(relativNahe(z[V::radiusInkreisViereck], L * bogen / 2));
+            }
+            {
+                // a = s, b = 2s: nearly the equilateral triangle BCD of side 2s.
+                TVierecksMethoden m;
+                const viereckTest::TVierecksLauf lauf = viereckTest::rechnen(
+                    m, TVierecksArt::drachen, {{"a", s}, {"b", "2*" + s}, {"alpha", knappUnter180(k)}});
+                ASSERT_TRUE(lauf.geloest) << testing::PrintToString(lauf.meldungen) << testing::PrintToString(lauf.weg);
+                const TVierecksGroessenArray& z = m.groessen();
+                EXPECT_FALSE(enthaelt(lauf.memo, "entartet"));
+                EXPECT_FALSE(enthaelt(lauf.weg, "entartet"));
+                EXPECT_TRUE(relativNahe(z[V::flaecheViereck], std::sqrt(3.0L) * L * L, 1e-12L));
+                EXPECT_TRUE(relativNahe(z[V::diagonaleF], 2 * L));
+                EXPECT_TRUE(relativNahe(z[V::winkelB], 60, 1e-12L));
+            }
+        }
+    {
+        TVierecksMethoden m;
+        const viereckTest::TVierecksLauf lauf =
+            viereckTest::rechnen(m, TVierecksArt::parallelogramm, {{"a", "1"}, {"b", "2"}, {"alpha", "180"}});
+        EXPECT_THAT(lauf.meldungen, testing::ElementsAre("Der Winkel muss kleiner als 180° sein (alpha)"));
+    }
+    {
+        // The kite's angle sum on the typed values: alpha + 2*beta is 360°
+        // exactly, though neither is 180 or 90 (both are in 80 bits).
+        TVierecksMethoden m;
+        const viereckTest::TVierecksLauf lauf = viereckTest::rechnen(
+            m, TVierecksArt::drachen,
+            {{"alpha", knappUnter180(25)}, {"beta", "90,00000000000000000000000005"}, {"A", "1"}});
+        EXPECT_FALSE(lauf.geloest);
+        EXPECT_THAT(lauf.meldungen, testing::ElementsAre("Die Winkelsumme 2*beta+alpha übersteigt 360°"));
+    }
+}
+
+}  // namespace test_getippteWerteTest

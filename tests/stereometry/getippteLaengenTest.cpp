@@ -1,0 +1,180 @@
+// Typed lengths that differ by less than their rounding: the verdicts on
+// them (a hypotenuse longer than a leg, two equal lengths) and the leg they
+// leave are decided and computed on their exact values.
+
+#include "stereometry/kegelZylinderUnit.h"
+#include "stereometry/kugelunit.h"
+#include "stereometry/pyramidenUnit.h"
+#include "stereometry/quaderUnit.h"
+#include "stereometry/rpyramidenUnit.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "stereometrieTestHilfe.h"
+
+namespace test_getippteLaengenTest {
+
+namespace {
+
+using B = TBerechnungStereometrie;
+
+// The input grid of a solid with the texts given by row caption.
+TTestGitter gitterMit(B koerper, const std::map<std::string, std::string>& werte)
+{
+    TTestGitter g;
+    TTestGitter aus;
+    TStereometrieMethoden::alleStringGridStereometrieInit(koerper, g, aus, nullptr);
+    for (const auto& [caption, text] : werte) {
+        bool gefunden = false;
+        for (int r = 0; r < g.rowCount(); ++r)
+            if (g.cells(0, r) == caption) {
+                g.setCells(1, r, text);
+                gefunden = true;
+            }
+        EXPECT_TRUE(gefunden) << caption;
+    }
+    return g;
+}
+
+bool enthaelt(const std::vector<std::string>& zeilen, const std::string& teil)
+{
+    for (const std::string& z : zeilen)
+        if (z.find(teil) != std::string::npos)
+            return true;
+    return false;
+}
+
+struct Groesse {
+    const char* text;
+    long double wert;
+};
+
+const Groesse groessen[] = {{"1E-9", 1e-9L}, {"1", 1}, {"1E12", 1e12L}};
+
+// sqrt(2*10^(-20) + 10^(-40)), sqrt(10^(-19) + 10^(-40)), sqrt((10^(-19) - 10^(-40))/2)
+// and sqrt(5*10^(-20) + 10^(-40)) to 25 digits.
+constexpr long double wurzelZweiE20 = 1.414213562373095048805224e-10L;
+constexpr long double wurzelE19 = 3.162277660168379332000475e-10L;
+constexpr long double wurzelFuenfE20 = 2.236067977499789696408056e-10L;
+constexpr long double wurzelFuenfE20Plus = 2.236067977499789696411410e-10L;
+
+class GetippteLaengen : public KoerperTest {};
+
+}  // namespace
+
+TEST_F(GetippteLaengen, AHypotenuseLongerByLessThanItsRoundingLeavesALeg)
+{
+    for (const Groesse& g : groessen) {
+        const std::string s = g.text;
+        const long double L = g.wert;
+        const std::string knapp = s + "*(1+1E-20)";
+        SCOPED_TRACE(s);
+        {
+            // The cone with s = r*(1+10^(-20)): h = r*sqrt(2*10^(-20)+10^(-40)).
+            TKegelMethoden k;
+            ASSERT_EQ(k.tryStringGridEingabeToGroessenArray(
+                          gitterMit(B::berechneKegelGroessen, {{"Radius r", s}, {"Seitenkante s", knapp}})),
+                      "");
+            ASSERT_TRUE(k.loesen()) << testing::PrintToString(recorder.meldungen);
+            EXPECT_TRUE(relativGleich(k.ziel[1], L * wurzelZweiE20, 1e-15L));
+        }
+        {
+            // s = r is no cone.
+            TKegelMethoden k;
+            ASSERT_EQ(k.tryStringGridEingabeToGroessenArray(
+                          gitterMit(B::berechneKegelGroessen, {{"Radius r", s}, {"Seitenkante s", s}})),
+                      "");
+            EXPECT_FALSE(k.loesen());
+        }
+        {
+            // The frustum with r1 = 2L, r2 = L and s = L*(1+10^(-20)).
+            TKegelStumpfMethoden k;
+            ASSERT_EQ(k.tryStringGridEingabeToGroessenArray(
+                          gitterMit(B::berechneKegelstumpfGroessen, {{"Grundkreisradius r1", "2*" + s},
+                                                                     {"Deckkreisradius r2", s},
+                                                                     {"Seitenkante s", knapp}})),
+                      "");
+            ASSERT_TRUE(k.loesen()) << testing::PrintToString(recorder.meldungen);
+            EXPECT_TRUE(relativGleich(k.ziel[2], L * wurzelZweiE20, 1e-15L));
+        }
+        {
+            // The cuboid with a = 3L, b = 4L and r = 5L + 10^(-20)*L:
+            // c = L*sqrt(10^(-19) + 10^(-40)).
+            TQuaderMethoden q;
+            ASSERT_EQ(q.tryStringGridEingabeToGroessenArray(
+                          gitterMit(B::berechneQuaderGroessen, {{"Seite a", "3*" + s},
+                                                                {"Seite b", "4*" + s},
+                                                                {"Raumdiagonale AG=r", s + "*(5+1E-20)"}})),
+                      "");
+            ASSERT_TRUE(q.loesen()) << testing::PrintToString(recorder.meldungen);
+            EXPECT_TRUE(relativGleich(q.ziel[2], L * wurzelE19, 1e-15L));
+        }
+        {
+            // Face diagonals 3L, 4L and 5L - 10^(-20)*L: a = L*sqrt((10^(-19) - 10^(-40))/2).
+            TQuaderMethoden q;
+            ASSERT_EQ(q.tryStringGridEingabeToGroessenArray(
+                          gitterMit(B::berechneQuaderGroessen, {{"Flächendiagonale AC=e", "3*" + s},
+                                                                {"Flächendiagonale AF=f", "4*" + s},
+                                                                {"Flächendiagonale BG=g", s + "*(5-1E-20)"}})),
+                      "");
+            ASSERT_TRUE(q.loesen()) << testing::PrintToString(recorder.meldungen);
+            EXPECT_TRUE(relativGleich(q.ziel[0], L * wurzelFuenfE20, 1e-15L));
+        }
+        {
+            // The rectangular pyramid with a = 4L, b = 3L and s = (2,5 + 10^(-20))*L:
+            // h^2 = s^2 - (a^2+b^2)/4 = (5*10^(-20) + 10^(-40))*L^2; at s = 2,5*L none.
+            TRPyramidenMethoden p;
+            ASSERT_EQ(p.tryStringGridEingabeToGroessenArray(eingabeGitter(
+                          B::berechneRPyramidenGroessen, {{0, "4*" + s}, {1, "3*" + s}, {3, s + "*(2,5+1E-20)"}})),
+                      "");
+            ASSERT_TRUE(p.loesen()) << testing::PrintToString(recorder.meldungen);
+            EXPECT_TRUE(relativGleich(p.ziel[2], L * wurzelFuenfE20Plus, 1e-15L));
+            TRPyramidenMethoden q;
+            ASSERT_EQ(q.tryStringGridEingabeToGroessenArray(eingabeGitter(
+                          B::berechneRPyramidenGroessen, {{0, "4*" + s}, {1, "3*" + s}, {3, s + "*2,5"}})),
+                      "");
+            EXPECT_FALSE(q.loesen());
+        }
+        {
+            // The square pyramid with a = 2L and s just above the circumradius
+            // sqrt(2)*L of its base: h = L*sqrt(s'^2 - 2) = 7,372*10^(-17)*L;
+            // just below it none.
+            TPyramidenMethoden p;
+            ASSERT_EQ(p.tryStringGridEingabeToGroessenArray(
+                          gitterMit(B::berechnePyramidenGroessen,
+                                    {{"Grundseite a", "2*" + s},
+                                     {"Seitenkante s", s + "*1,4142135623730950488016887242097"}}),
+                          4),
+                      "");
+            ASSERT_TRUE(p.loesen()) << testing::PrintToString(recorder.meldungen);
+            EXPECT_TRUE(relativGleich(p.ziel[1], L * 7.371991358091554475223010e-17L, 1e-15L));
+            TPyramidenMethoden q;
+            ASSERT_EQ(q.tryStringGridEingabeToGroessenArray(
+                          gitterMit(B::berechnePyramidenGroessen,
+                                    {{"Grundseite a", "2*" + s},
+                                     {"Seitenkante s", s + "*1,4142135623730950488016887242096"}}),
+                          4),
+                      "");
+            EXPECT_FALSE(q.loesen());
+        }
+        {
+            // The sphere segment with r = L*(1+10^(-20)) and r1 = L is no
+            // hemisphere: h = r - L*sqrt(2*10^(-20)+10^(-40)).
+            TKugelSegmentMethoden k;
+            ASSERT_EQ(k.tryStringGridEingabeToGroessenArray(gitterMit(
+                          B::berechneKugelsegmentGroessen, {{"Kugelradius r", knapp}, {"Radius r1", s}})),
+                      "");
+            ASSERT_TRUE(k.loesen()) << testing::PrintToString(recorder.meldungen);
+            EXPECT_FALSE(enthaelt(zeilenVon(k.regelListe), "Halbkugel"));
+            EXPECT_TRUE(relativGleich(k.ziel[2], L * (1 - wurzelZweiE20), 1e-15L));
+        }
+    }
+}
+
+}  // namespace test_getippteLaengenTest
