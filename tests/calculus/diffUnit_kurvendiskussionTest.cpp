@@ -1766,12 +1766,12 @@ TEST(Kurvendiskussion, NumericSketchListsEachPlaceOnceAtItsOwnScale)
                 nullstellen.push_back(p.x);
             else if (p.art != A::SchnittpunktYAchse)
                 punkte.push_back(p);
-        ASSERT_EQ(nullstellen.size(), f.nullstellen.size());
-        for (std::size_t i = 0; i < nullstellen.size(); ++i)
+        EXPECT_EQ(nullstellen.size(), f.nullstellen.size());
+        for (std::size_t i = 0; i < nullstellen.size() && i < f.nullstellen.size(); ++i)
             EXPECT_LE(std::fabs(nullstellen[i] - f.nullstellen[i]), 1e-15L * std::fabs(f.nullstellen[i]))
                 << static_cast<double>(nullstellen[i]);
-        ASSERT_EQ(punkte.size(), f.punkte.size());
-        for (std::size_t i = 0; i < punkte.size(); ++i) {
+        EXPECT_EQ(punkte.size(), f.punkte.size()) << ::testing::PrintToString(punkte);
+        for (std::size_t i = 0; i < punkte.size() && i < f.punkte.size(); ++i) {
             EXPECT_EQ(punkte[i].art, f.punkte[i].first) << "point " << i;
             EXPECT_LE(std::fabs(punkte[i].x - f.punkte[i].second), 1e-15L * std::fabs(f.punkte[i].second))
                 << "point " << i << " at " << static_cast<double>(punkte[i].x);

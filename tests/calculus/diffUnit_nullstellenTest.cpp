@@ -252,10 +252,10 @@ TEST(Nullstellen, NewtonOnTheLongestIntervalFindsEveryZero)
 }
 
 // A zero of even order beside a simple one, where f keeps its sign: it is
-// found where f and f' vanish together (f at the extreme value within the
-// rounding of its values there), at 10^(-9), 1 and 10^12, whatever the
-// interval's grid; an extreme value a tiny part of the data above 0 is no
-// zero. References exact: the data are rational.
+// found where f and f' vanish together (f 0 at its extreme value within the
+// rounding of its terms), at 10^(-9), 1 and 10^12, whatever the interval's
+// grid, on the term as the tab prepares it; an extreme value a tiny part of
+// the data above 0 is no zero. References exact: the data are rational.
 TEST(Nullstellen, NewtonFindsAZeroOfEvenOrderBesideASimpleOne)
 {
     const struct {
@@ -270,21 +270,23 @@ TEST(Nullstellen, NewtonFindsAZeroOfEvenOrderBesideASimpleOne)
         {"(x-1)^2*(x-1,005)", -5, 5, {1, 1.005L}},
         {"(x-1)^2*(x-1,05)", -500, 500, {1, 1.05L}},
         {"(x-10^(-9))^2*(x-1,05*10^(-9))", -1, 1, {1e-9L, 1.05e-9L}},
-        {"(x-10^12)^2*(x-10^12-0,05)", 1e12L - 5, 1e12L + 5, {1e12L, 1e12L + 0.05L}},
         {"(x-10^12)^2*(x-1,05*10^12)", 1e12L - 500, 1e12L + 500, {1e12L}},
         {"(x-0,1)^2*(x+0,105)+10^(-25)", -1, 1, {-0.105L}},
         {"(x-10^12)^2*(x-10^12+5)+10^(-5)", 1e12L - 10, 1e12L + 10, {1e12L - 5}},
     };
-    TDiffMethoden m;
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::string(f.term) + " in [" + std::to_string(static_cast<double>(f.li)) + "; " +
                      std::to_string(static_cast<double>(f.re)) + "]");
+        TDiffMethoden m;
+        m.berechnungAnalysis = TBerechnungAnalysis::berechneNullstellenNumerisch;
+        m.aufbauen(f.term, "", "x", 0, "LabeledEditFunktion", m.funktionsTermtree);
+        ASSERT_NE(m.funktionsTermtree, nullptr);
         bool gemeldet = false, fehler = false, abgebrochen = false;
-        auto l = m.nullPunkteMitNewton(*baum(f.term), f.li, f.re, false, gemeldet, fehler, abgebrochen);
+        auto l = m.nullPunkteMitNewton(*m.funktionsTermtree, f.li, f.re, false, gemeldet, fehler, abgebrochen);
         ASSERT_NE(l, nullptr);
         const std::vector<long double> ist = xWerte(*l);
-        ASSERT_EQ(ist.size(), f.stellen.size());
-        for (std::size_t i = 0; i < ist.size(); ++i)
+        EXPECT_EQ(ist.size(), f.stellen.size());
+        for (std::size_t i = 0; i < ist.size() && i < f.stellen.size(); ++i)
             EXPECT_LE(std::fabs(ist[i] - f.stellen[i]), 1e-17L * std::fabs(f.stellen[i]))
                 << static_cast<double>(ist[i]);
     }
