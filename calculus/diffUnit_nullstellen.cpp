@@ -212,7 +212,7 @@ long double bisektionsUnschaerfe(long double a, long double b, long double x)
 // the step count only ends the iteration: whether f is 0 there is decided
 // by its value), with the stretch it ended on; nullopt where f has no
 // value on the way. wechsel is set where f changes its sign on the way.
-std::optional<TGefunden> kleinsterBetrag(TTermTree& f, long double x1, long double z, long double f1, bool& wechsel)
+std::optional<TGefunden> betragsMinimum(TTermTree& f, long double x1, long double z, long double f1, bool& wechsel)
 {
     wechsel = false;
     long double a = std::min(x1, z);
@@ -300,7 +300,7 @@ std::optional<TGefunden> mehrfacheNullstelle(TTermTree& f, TTermTree& a, long do
         // of f. An extreme value beyond that rounding is no zero
         // (3*(x-10^12)^2+10^(-25)).
         bool wechsel = false;
-        if (const std::optional<TGefunden> m = kleinsterBetrag(f, x1, z, f1, wechsel)) {
+        if (const std::optional<TGefunden> m = betragsMinimum(f, x1, z, f1, wechsel)) {
             long double fm = 0;
             if (funktionsWertBei(f, m->x, fm) && fm == 0)
                 return m;

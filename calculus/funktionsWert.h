@@ -33,10 +33,8 @@ inline bool funktionsWertBei(TTermTree& t, long double x, long double& y)
 }
 
 // The rounding of g at x, where g has the value gx: the largest change of
-// g within 64 units of the last place beside x (1, 2, 4, ... units away).
-// Relative to the place and to g's own values: where |g(x)| is no larger,
-// g is 0 at x to the digits x carries (a zero lies within those units, or
-// the evaluation's rounding covers the value).
+// g within 64 units of the last place beside x (1, 2, 4, ... units away),
+// relative to the place and to g's own values.
 inline long double rundungBei(TTermTree& g, long double x, long double gx)
 {
     long double rundung = 0;
@@ -57,10 +55,9 @@ inline long double rundungBei(TTermTree& g, long double x, long double gx)
 // x + (c - x)/2^k down to the neighbours of c and x), so that x is the
 // place the slope at c leads to. Where x is a zero of g (nullBeiX), |g(x)|
 // and the rounding of g there (rundungBei) count as the room of every
-// value on the way (c may be
-// a value 0 of the evaluation within that rounding, which sets a sum
-// within the rounding of its terms to 0); elsewhere a c where g is 0 is a
-// place of its own. Relative to the data alone: a zero of g between them,
+// value on the way (c may be a value 0 of the evaluation within that
+// rounding, which sets a sum within the rounding of its terms to 0);
+// elsewhere a c where g is 0 is a place of its own. Relative to the data alone: a zero of g between them,
 // a place where g has no value or a hump of |g| makes two places, however
 // close (0 and 10^(-9) as 1 and 2).
 inline bool fuehrtZu(TTermTree& g, long double c, long double x, bool nullBeiX)
