@@ -31,17 +31,32 @@ namespace {
 constexpr long double fernerSchritt = 1.0L / 16;
 constexpr long double naherSchritt = 1.0L / 16777216.0L;
 
-// The distance to the nearer neighbour of x among stellen, halved, at most
-// 1: the probes beside x stay clear of the other candidates and gaps. Far
-// from 0 it is at least |x|/2^24, so that the near probe lies some 2^15
-// units of the last place away from x (at x = 10^12 as at x = 1).
-long double abstandBei(const std::vector<long double>& stellen, long double x)
+// The two probes on each side of x, as distances from x.
+struct TProben {
+    long double fern = 0;
+    long double nah = 0;
+};
+
+// The probes beside x for the term g, from the data alone: d is the
+// distance to the nearer neighbour of x among stellen, halved, so that the
+// probes stay clear of the other candidates and gaps whatever their
+// distance (at 10^12 as at 10^(-9)); the far probe lies at d/2^4, the near
+// one at d/2^24 but beyond the rounding of x in g's terms (the evaluation
+// sets a sum within the rounding of its operands, 2|x| at x, to 0: closer
+// to x, g takes its value at x). Where the neighbour is so close that the
+// near probe must move out, the far probe keeps a ratio of 2^4 to it as
+// long as it stays within d. Far from any neighbour d is at most 1: the
+// probes only come closer to x, within the same stretch between known
+// places, so this cannot change a verdict.
+TProben probenBei(const std::vector<long double>& stellen, long double x, const TTermTree& g)
 {
     long double d = 1;
     for (const long double s : stellen)
         if (!gleicheStelle(s, x))
             d = std::min(d, std::fabs(s - x) / 2);
-    return std::max(d, std::fabs(x) * naherSchritt);
+    const long double rundung = nullRegel::schranke(2 * std::fabs(x), static_cast<long double>(g.count()));
+    const long double nah = std::max(d * naherSchritt, rundung);
+    return {std::max(d * fernerSchritt, std::min(d, 16 * nah)), nah};
 }
 
 // Whether g has a value at x and its values beside x tend to it: on each
@@ -49,7 +64,7 @@ long double abstandBei(const std::vector<long double>& stellen, long double x)
 // to g(x) than that at the far probe, or within the rounding of the values
 // (the rule of core/nullRegel.h, one step for each element of g: where g is
 // flat at x, both differences are its rounding).
-bool stetigBei(TDiffTermTree& g, long double x, long double d)
+bool stetigBei(TDiffTermTree& g, long double x, const TProben& d)
 {
     long double gx = 0;
     if (!funktionsWertBei(g, x, gx))
@@ -58,8 +73,7 @@ bool stetigBei(TDiffTermTree& g, long double x, long double d)
     for (const long double seite : {-1.0L, 1.0L}) {
         long double fern = 0;
         long double nah = 0;
-        if (!funktionsWertBei(g, x + seite * d * fernerSchritt, fern) ||
-            !funktionsWertBei(g, x + seite * d * naherSchritt, nah))
+        if (!funktionsWertBei(g, x + seite * d.fern, fern) || !funktionsWertBei(g, x + seite * d.nah, nah))
             continue;
         const long double abstandNah = std::fabs(nah - gx);
         if (abstandNah > std::fabs(fern - gx) / 2 &&
@@ -71,14 +85,14 @@ bool stetigBei(TDiffTermTree& g, long double x, long double d)
 
 // Whether the slope g = f' grows beyond every bound towards x from both
 // sides with one sign: the graph has a vertical tangent at x.
-bool senkrechteTangente(TDiffTermTree& g, long double x, long double d)
+bool senkrechteTangente(TDiffTermTree& g, long double x, const TProben& d)
 {
     int vorzeichen = 0;
     for (const long double seite : {-1.0L, 1.0L}) {
         long double fern = 0;
         long double nah = 0;
-        if (!funktionsWertBei(g, x + seite * d * fernerSchritt, fern) ||
-            !funktionsWertBei(g, x + seite * d * naherSchritt, nah) || fern == 0 || (fern < 0) != (nah < 0))
+        if (!funktionsWertBei(g, x + seite * d.fern, fern) || !funktionsWertBei(g, x + seite * d.nah, nah) ||
+            fern == 0 || (fern < 0) != (nah < 0))
             return false;
         const int s = nah > 0 ? 1 : -1;
         if ((vorzeichen != 0 && s != vorzeichen) || !(std::fabs(nah) > 2 * std::fabs(fern)))
@@ -105,57 +119,6 @@ constexpr long double newtonAbstand = 0.01L;
 // bisections stop there (no number of the program lies between), which ends
 // an iteration and decides nothing.
 constexpr long double kleinsterBetrag = 1e-300L;
-
-// The rounding of g at x, where g has the value gx: the largest change of
-// g within 64 units of the last place beside x (1, 2, 4, ... units away).
-long double rundungBei(TDiffTermTree& g, long double x, long double gx)
-{
-    long double rundung = 0;
-    for (const long double richtung : {-1.0L, 1.0L}) {
-        long double p = x;
-        for (int schritt = 1; schritt <= 64; ++schritt) {
-            p = std::nextafter(p, richtung * std::numeric_limits<long double>::infinity());
-            long double gp = 0;
-            if ((schritt & (schritt - 1)) == 0 && funktionsWertBei(g, p, gp))
-                rundung = std::max(rundung, std::fabs(gp - gx));
-        }
-    }
-    return rundung;
-}
-
-// Whether c is an approximation of the place x: |g| does not grow beyond
-// |g(c)| anywhere on the way from c to x (taken at c + (x - c)/2^k and
-// x + (c - x)/2^k down to the neighbours of c and x), so that x is the
-// place the slope at c leads to. Where x is a zero of g (nullBeiX), |g(x)|
-// and the rounding of g there (rundungBei) count as the room of every
-// value on the way (c may be
-// a value 0 of the evaluation within that rounding, which sets a sum
-// within the rounding of its terms to 0); elsewhere a c where g is 0 is a
-// place of its own. Relative to the data alone: a zero of g between them,
-// a place where g has no value or a hump of |g| makes two places, however
-// close (0 and 10^(-9) as 1 and 2).
-bool fuehrtZu(TDiffTermTree& g, long double c, long double x, bool nullBeiX)
-{
-    long double gc = 0;
-    if (c == x || !funktionsWertBei(g, c, gc) || (gc == 0 && !nullBeiX))
-        return false;
-    long double gx = 0;
-    const long double rauschen = nullBeiX && funktionsWertBei(g, x, gx) ? std::fabs(gx) + rundungBei(g, x, gx) : 0;
-    const long double grenze = std::fabs(gc) + rauschen;
-    for (int k = 1; k <= 64; ++k) {
-        const long double h = std::ldexp(x - c, -k);
-        for (const long double p : {c + h, x - h}) {
-            if (p == c || p == x)
-                continue;
-            long double gp = 0;
-            if (!funktionsWertBei(g, p, gp) || std::fabs(gp) > grenze)
-                return false;
-        }
-        if (c + h == c && x - h == x)
-            break;
-    }
-    return true;
-}
 
 // A result c of the Newton search on g stands for the place x: the same
 // within their rounding, or c an approximation of x by fuehrtZu.
@@ -264,16 +227,16 @@ std::vector<long double> vorzeichenwechselNahe(TDiffTermTree& u, long double x0,
     return null;
 }
 
-// The sign of g just beside x on the side seite (-1 or 1), d the distance
-// of abstandBei: that at the near probe, where it agrees with that at the
+// The sign of g just beside x on the side seite (-1 or 1), d the probes
+// of probenBei: that at the near probe, where it agrees with that at the
 // far one (a zero of g closer to x than that is not told apart); 0 where g
 // has no value there, is 0 or the two differ.
-int vorzeichenDaneben(TDiffTermTree& g, long double x, long double d, long double seite)
+int vorzeichenDaneben(TDiffTermTree& g, long double x, const TProben& d, long double seite)
 {
     long double fern = 0;
     long double nah = 0;
-    if (!funktionsWertBei(g, x + seite * d * fernerSchritt, fern) ||
-        !funktionsWertBei(g, x + seite * d * naherSchritt, nah) || fern == 0 || nah == 0 || (fern < 0) != (nah < 0))
+    if (!funktionsWertBei(g, x + seite * d.fern, fern) || !funktionsWertBei(g, x + seite * d.nah, nah) ||
+        fern == 0 || nah == 0 || (fern < 0) != (nah < 0))
         return 0;
     return nah > 0 ? 1 : -1;
 }
@@ -542,9 +505,9 @@ void TDiffMethoden::stellenOhneAbleitungErgaenzen(int nr, TDiffTermTree& t, TDif
     std::sort(stellen.begin(), stellen.end());
     std::string liste;
     for (const long double x : neu) {
-        const long double d = abstandBei(stellen, x);
-        if (!stetigBei(t, x, d))
+        if (!stetigBei(t, x, probenBei(stellen, x, t)))
             continue;
+        const TProben d = probenBei(stellen, x, g);
         // the sign test must see g on both sides (not the edge of the
         // domain), right beside x: a zero of g that the solver or Newton's
         // method missed may lie at the halfway point to the neighbours
@@ -593,11 +556,11 @@ void TDiffMethoden::zwischenNullstellenErgaenzen(int nr, TDiffTermTree& g, TSort
             const auto k = std::find(stellen.begin(), stellen.end(), x);
             if (k == stellen.end())
                 continue;
-            const long double d = abstandBei(stellen, x);
+            const TProben d = probenBei(stellen, x, g);
             const int hier = vorzeichenDaneben(g, x, d, seite);
             if (hier == 0)
                 continue;
-            const long double a = x + seite * d * naherSchritt;
+            const long double a = x + seite * d.nah;
             long double b = 0;
             long double gb = 0;
             const bool aussen = seite < 0 ? k == stellen.begin() : k + 1 == stellen.end();
@@ -619,10 +582,10 @@ void TDiffMethoden::zwischenNullstellenErgaenzen(int nr, TDiffTermTree& g, TSort
                     kandidat = static_cast<const TTPunkt*>(kandidaten.getElemN(j))->punkt.v.x == n;
                 if (nullstelle && kandidat && !numerischesIntervall.has_value())
                     continue;
-                const long double dn = abstandBei(stellen, n);
+                const TProben dn = probenBei(stellen, n, g);
                 if (vorzeichenDaneben(g, n, dn, -seite) == 0)
                     continue;
-                b = n - seite * dn * naherSchritt;
+                b = n - seite * dn.nah;
                 if (!funktionsWertBei(g, b, gb))
                     continue;
             }
@@ -727,9 +690,8 @@ TDiffMethoden::TSonderfall TDiffMethoden::sonderfallKlassifizieren(int nr, TDiff
     if (g == nullptr || exaktesPolynom(t) != nullptr)
         return TSonderfall::gewoehnlich;
     const long double x = p.punkt.v.x;
-    const long double d = abstandBei(stellen, x);
     const std::string an = stelleText(x);
-    if (!stetigBei(t, x, d)) {
+    if (!stetigBei(t, x, probenBei(stellen, x, t))) {
         regelZeile("Die Funktion ist " + an + " nicht stetig (Sprungstelle), also liegt dort kein " +
                    (nr == 1 ? "Extrempunkt" : "Wendepunkt") + " vor.");
         return TSonderfall::verworfen;
@@ -766,6 +728,7 @@ TDiffMethoden::TSonderfall TDiffMethoden::sonderfallKlassifizieren(int nr, TDiff
                                            : "einem Übergang von einer Rechts- in eine Linkskurve";
     TDiffTermTree& f1 = *ersterTermTree;
     long double f1x = 0;
+    const TProben d = probenBei(stellen, x, f1);
     if (stetigBei(f1, x, d) && funktionsWertBei(f1, x, f1x)) {
         // (x is a zero of a term inside f'', known to its rounding)
         if (ableitungNullBei(f1, x, f1x, stellenUnschaerfe(stellen, x, nullptr, nullptr))) {

@@ -31,8 +31,14 @@ constexpr long double kruemmungsSchranke = 0.01L;
 
 // The test positions beside x among the sorted stellen: halfway to each
 // neighbour; beyond the outermost one as far as halfway to the neighbour on
-// the other side, at most 1 (so that zeros 10^(-5) apart are tested at
-// their own scale). Only x: 1 on either side.
+// the other side (so that zeros 10^(-5) apart are tested at their own
+// scale), at most 1. Only x: 1 on either side. The 1 cannot change a
+// verdict: beyond the outermost known place g keeps its sign (the exact
+// sketch lists every zero and gap of g; the numeric one has the ends of its
+// interval among stellen, so only a place at an end has no neighbour on the
+// outer side), and the bound only brings the test position closer to x
+// within that stretch; at 10^12 a step of 1 is still 2^24 units of the last
+// place of x, at 10^(-9) the position is 1 beyond x as at 1.
 std::pair<long double, long double> testStellen(const std::vector<long double>& stellen, long double x)
 {
     const auto k = static_cast<std::size_t>(
@@ -604,7 +610,8 @@ std::vector<mpq_class> TDiffMethoden::exakteNachbarn(TListe& kandidaten) const
 int TDiffMethoden::exakterVorzeichenwechsel(const TPolynomProdukt& g, const std::vector<mpq_class>& stellen,
                                             const TTPunkt& p) const
 {
-    // The test positions of testStellen, computed on the exact positions.
+    // The test positions of testStellen, computed on the exact positions
+    // (the bound 1 on the outer side as there: it cannot change a verdict).
     const mpq_class xq = exakteStelle(p);
     const auto k = static_cast<std::size_t>(std::find(stellen.begin(), stellen.end(), xq) - stellen.begin());
     const bool links = k > 0 && k < stellen.size();

@@ -206,6 +206,46 @@ long double bisektionsUnschaerfe(long double a, long double b, long double x)
     return std::max(std::fabs(b - a) * 0x1p-127L, nullRegel::schranke(std::fabs(x), 4));
 }
 
+// The place between x1 and z (f keeps the sign of f1 = f(x1) there, with one
+// extreme value between) where |f| is least, by thirds down to
+// neighbouring numbers or 200 steps (the work of one search stays small;
+// the step count only ends the iteration: whether f is 0 there is decided
+// by its value), with the stretch it ended on; nullopt where f has no
+// value on the way. wechsel is set where f changes its sign on the way.
+std::optional<TGefunden> betragsMinimum(TTermTree& f, long double x1, long double z, long double f1, bool& wechsel)
+{
+    wechsel = false;
+    long double a = std::min(x1, z);
+    long double b = std::max(x1, z);
+    long double beste = x1;
+    long double besterWert = std::fabs(f1);
+    auto wert = [&](long double x, long double& y) {
+        if (!funktionsWertBei(f, x, y))
+            return false;
+        wechsel = wechsel || (y != 0 && (y < 0) != (f1 < 0));
+        if (std::fabs(y) < besterWert) {
+            beste = x;
+            besterWert = std::fabs(y);
+        }
+        return true;
+    };
+    for (int schritt = 0; schritt < 200 && besterWert != 0 && !wechsel; ++schritt) {
+        const long double m1 = a + (b - a) / 3;
+        const long double m2 = b - (b - a) / 3;
+        if (!(m1 > a && m2 < b && m1 < m2))
+            break;
+        long double y1 = 0;
+        long double y2 = 0;
+        if (!wert(m1, y1) || !wert(m2, y2))
+            return std::nullopt;
+        if (std::fabs(y1) < std::fabs(y2))
+            b = m2;
+        else
+            a = m1;
+    }
+    return TGefunden{beste, std::max(b - a, nullRegel::schranke(std::fabs(beste), 4))};
+}
+
 // Newton's steps shrink by the same ratio q (0 < q < 1, in the last two
 // steps alike) towards a zero of multiplicity m = 1/(1 - q), which lies
 // some m steps ahead of x1 (f1 = f(x1), a1 = f'(x1)): where f changes its
@@ -251,6 +291,22 @@ std::optional<TGefunden> mehrfacheNullstelle(TTermTree& f, TTermTree& a, long do
         // from 2*10^(-9), where the steps shrink as towards a multiple zero
         // and the guess passes 10^(-9))
         if (funktionsWertBei(f, *w, fw) && (fw < 0) != (f1 < 0))
+            return std::nullopt;
+        // f and f' vanish together: f is 0 at its extreme value within the
+        // rounding of its terms (the evaluation gives 0 there). The zero of
+        // f' places the extreme value only to the digits of f' (that of
+        // (x-0,1)^2*(x-0,105) lies 10^(-17) beside 0,1, where f is
+        // -6*10^(-37)); |f| itself, least there, places it to the digits
+        // of f. An extreme value beyond that rounding is no zero
+        // (3*(x-10^12)^2+10^(-25)).
+        bool wechsel = false;
+        if (const std::optional<TGefunden> m = betragsMinimum(f, x1, z, f1, wechsel)) {
+            long double fm = 0;
+            if (funktionsWertBei(f, m->x, fm) && fm == 0)
+                return m;
+        }
+        // (f changes its sign on the way: Newton's steps go on towards it)
+        if (wechsel)
             return std::nullopt;
         // (an extreme value beside 0 where f(0) is 0: the zero 0, x^2)
         if (std::fabs(*w) <= u && funktionsWertBei(f, 0, fw) && fw == 0)
@@ -1289,13 +1345,41 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
         }
         return true;
     };
+    // Two places are one as well where the one leads to the other: |f|
+    // falls from the place with the larger value to the other without a
+    // hump between (fuehrtZu). A search may settle some of its last step
+    // beside a multiple zero (after a long step, at -6*10^(-28) beside the
+    // double zero 0 of 4x^3-3*10^(-9)*x^2, where it halves its distance
+    // to 0 with each step); the place with the smaller |f| stays. Relative
+    // to the data alone: a zero of f or a hump of |f| between makes two
+    // places however close (the double zeros 0 and 10^(-28) of the slope
+    // of x^3*(x-10^(-28))^3).
+    auto eineStelle = [&](long double a, long double b, bool& bBesser) {
+        long double fa = 0;
+        long double fb = 0;
+        if (!funktionsWertBei(t, a, fa) || !funktionsWertBei(t, b, fb))
+            return false;
+        bBesser = std::fabs(fb) < std::fabs(fa);
+        return bBesser ? fuehrtZu(t, a, b, fb == 0) : fuehrtZu(t, b, a, fa == 0);
+    };
     auto aufnehmen = [&](const TGefunden& g) {
         const auto oben = std::lower_bound(gefunden.begin(), gefunden.end(), g.x,
                                            [](const TGefunden& a, long double x) { return a.x < x; });
-        for (auto i = oben == gefunden.begin() ? oben : oben - 1; i != gefunden.end() && i <= oben; ++i)
+        for (auto i = oben == gefunden.begin() ? oben : oben - 1; i != gefunden.end() && i <= oben; ++i) {
             if (gleicheStelle(i->x, g.x) || std::fabs(i->x - g.x) <= i->unschaerfe + g.unschaerfe ||
                 nullDazwischen(i->x, g.x))
                 return false;
+            bool besser = false;
+            if (eineStelle(i->x, g.x, besser)) {
+                if (besser) {
+                    gefunden.erase(i);
+                    gefunden.insert(std::upper_bound(gefunden.begin(), gefunden.end(), g,
+                                                     [](const TGefunden& a, const TGefunden& b) { return a.x < b.x; }),
+                                    g);
+                }
+                return false;
+            }
+        }
         gefunden.insert(std::upper_bound(gefunden.begin(), gefunden.end(), g,
                                          [](const TGefunden& a, const TGefunden& b) { return a.x < b.x; }),
                         g);

@@ -32,6 +32,57 @@ inline bool funktionsWertBei(TTermTree& t, long double x, long double& y)
     return ok;
 }
 
+// The rounding of g at x, where g has the value gx: the largest change of
+// g within 64 units of the last place beside x (1, 2, 4, ... units away),
+// relative to the place and to g's own values.
+inline long double rundungBei(TTermTree& g, long double x, long double gx)
+{
+    long double rundung = 0;
+    for (const long double richtung : {-1.0L, 1.0L}) {
+        long double p = x;
+        for (int schritt = 1; schritt <= 64; ++schritt) {
+            p = std::nextafter(p, richtung * HUGE_VALL);
+            long double gp = 0;
+            if ((schritt & (schritt - 1)) == 0 && funktionsWertBei(g, p, gp))
+                rundung = std::max(rundung, std::fabs(gp - gx));
+        }
+    }
+    return rundung;
+}
+
+// Whether c is an approximation of the place x: |g| does not grow beyond
+// |g(c)| anywhere on the way from c to x (taken at c + (x - c)/2^k and
+// x + (c - x)/2^k down to the neighbours of c and x), so that x is the
+// place the slope at c leads to. Where x is a zero of g (nullBeiX), |g(x)|
+// and the rounding of g there (rundungBei) count as the room of every
+// value on the way (c may be a value 0 of the evaluation within that
+// rounding, which sets a sum within the rounding of its terms to 0);
+// elsewhere a c where g is 0 is a place of its own. Relative to the data alone: a zero of g between them,
+// a place where g has no value or a hump of |g| makes two places, however
+// close (0 and 10^(-9) as 1 and 2).
+inline bool fuehrtZu(TTermTree& g, long double c, long double x, bool nullBeiX)
+{
+    long double gc = 0;
+    if (c == x || !funktionsWertBei(g, c, gc) || (gc == 0 && !nullBeiX))
+        return false;
+    long double gx = 0;
+    const long double rauschen = nullBeiX && funktionsWertBei(g, x, gx) ? std::fabs(gx) + rundungBei(g, x, gx) : 0;
+    const long double grenze = std::fabs(gc) + rauschen;
+    for (int k = 1; k <= 64; ++k) {
+        const long double h = std::ldexp(x - c, -k);
+        for (const long double p : {c + h, x - h}) {
+            if (p == c || p == x)
+                continue;
+            long double gp = 0;
+            if (!funktionsWertBei(g, p, gp) || std::fabs(gp) > grenze)
+                return false;
+        }
+        if (c + h == c && x - h == x)
+            break;
+    }
+    return true;
+}
+
 // Two values of functions (or one function at two places) are the same:
 // their difference lies within the rounding their evaluations carry,
 // relative to their size (the evaluator itself sets a sum within the

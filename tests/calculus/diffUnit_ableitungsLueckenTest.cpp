@@ -153,6 +153,34 @@ TEST(AbleitungsLuecken, ZeroOfTheSlopeAtZeroBesideACorner)
     }
 }
 
+// Two corners 2d apart, at c = 10^(-9), 1 and 10^12 with d a tiny part of
+// c: f = 2|x-c| - 2|x-c-2d| - x falls, rises between the corners and falls
+// beyond them, so c is a low point and c+2d a high point. The probes beside
+// a corner stay within half the distance to the other at every scale (a
+// probe beyond it sees f' fall again and drops the corner).
+TEST(AbleitungsLuecken, CornersCloseTogetherAtEveryScale)
+{
+    const struct {
+        const char* c;
+        const char* d;
+        long double cw, dw;
+        const char* links;
+        const char* rechts;
+    } skalen[] = {{"10^(-9)", "10^(-9)", 1e-9L, 1e-9L, "-1", "1"},
+                  {"1", "10^(-9)", 1, 1e-9L, "0", "2"},
+                  {"10^12", "10^(-2)", 1e12L, 1e-2L, "999999999999", "1000000000001"}};
+    for (const auto& k : skalen) {
+        const std::string c = k.c;
+        const std::string d = k.d;
+        const long double cw = k.cw;
+        const long double dw = k.dw;
+        const Fall f{"2*abs(x-" + c + ")-2*abs(x-" + c + "-2*" + d + ")-x", k.links, k.rechts, dw, dw,
+                     {{A::Tiefpunkt, cw, -4 * dw - cw}, {A::Hochpunkt, cw + 2 * dw, 2 * dw - cw}}};
+        for (const bool numerisch : {false, true})
+            pruefen(f, numerisch);
+    }
+}
+
 // A corner whose slopes differ by 2*10^(-13) of their size is a corner: f'
 // jumps there, which the worked solution names, though it keeps its sign.
 TEST(AbleitungsLuecken, ASmallJumpOfTheSlopeIsAJump)

@@ -1730,6 +1730,55 @@ TEST(Kurvendiskussion, TinySlopeAtAnInflectionPointIsASlope)
             << static_cast<int>(p.art) << " at " << static_cast<double>(p.x);
 }
 
+// The numeric sketch lists each place once, at the digits its searches
+// reach relative to the place: a saddle point that Newton's method finds
+// from both sides (once on 0, once 10^(-28) beside it) is one, while true
+// saddle points 10^(-28) beside 0 or beside each other stay apart; a zero
+// of even order beside a simple one is a zero. At 10^(-9), 1 and 10^12;
+// references exact (the data are rational).
+TEST(Kurvendiskussion, NumericSketchListsEachPlaceOnceAtItsOwnScale)
+{
+    const struct {
+        const char* term;
+        const char* links;
+        const char* rechts;
+        std::vector<long double> nullstellen;
+        std::vector<std::pair<A, long double>> punkte;
+    } faelle[] = {
+        {"x^3*(x-10^(-9))", "-1", "1", {0, 1e-9L},
+         {{A::SattelpunktLR, 0}, {A::Tiefpunkt, 7.5e-10L}, {A::WendepunktRL, 5e-10L}}},
+        {"x^3*(x-1)", "-5", "5", {0, 1}, {{A::SattelpunktLR, 0}, {A::Tiefpunkt, 0.75L}, {A::WendepunktRL, 0.5L}}},
+        {"(x-10^(-28))^3*(x+1)", "-5", "5", {-1, 1e-28L},
+         {{A::Tiefpunkt, -0.75L + 0.25e-28L}, {A::SattelpunktRL, 1e-28L}, {A::WendepunktLR, -0.5L + 0.5e-28L}}},
+        {"(x-0,1)^2*(x-0,105)", "-5", "5", {0.1L, 0.105L},
+         {{A::Hochpunkt, 0.1L}, {A::Tiefpunkt, 0.31L / 3}, {A::WendepunktRL, 0.305L / 3}}},
+        {"(x-10^12)^2*(x-1,05*10^12)", "999999999500", "1000000000500", {1e12L}, {{A::Hochpunkt, 1e12L}}},
+    };
+    for (const auto& f : faelle) {
+        const std::string was = std::string(f.term) + " in [" + f.links + "; " + f.rechts + "]";
+        SCOPED_TRACE(was);
+        Untersuchung u(f.term, B::berechneUntersuchungNumerisch, TDiskussion::vollstaendig, f.links, f.rechts);
+        ASSERT_TRUE(u.antwort);
+        std::vector<long double> nullstellen;
+        std::vector<Punkt> punkte;
+        for (const Punkt& p : u.liste())
+            if (p.art == A::SchnittpunktXAchse)
+                nullstellen.push_back(p.x);
+            else if (p.art != A::SchnittpunktYAchse)
+                punkte.push_back(p);
+        EXPECT_EQ(nullstellen.size(), f.nullstellen.size());
+        for (std::size_t i = 0; i < nullstellen.size() && i < f.nullstellen.size(); ++i)
+            EXPECT_LE(std::fabs(nullstellen[i] - f.nullstellen[i]), 1e-15L * std::fabs(f.nullstellen[i]))
+                << static_cast<double>(nullstellen[i]);
+        EXPECT_EQ(punkte.size(), f.punkte.size()) << ::testing::PrintToString(punkte);
+        for (std::size_t i = 0; i < punkte.size() && i < f.punkte.size(); ++i) {
+            EXPECT_EQ(punkte[i].art, f.punkte[i].first) << "point " << i;
+            EXPECT_LE(std::fabs(punkte[i].x - f.punkte[i].second), 1e-15L * std::fabs(f.punkte[i].second))
+                << "point " << i << " at " << static_cast<double>(punkte[i].x);
+        }
+    }
+}
+
 }  // namespace
 
 }  // namespace test_diffUnit_kurvendiskussionTest

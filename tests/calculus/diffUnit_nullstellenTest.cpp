@@ -251,6 +251,47 @@ TEST(Nullstellen, NewtonOnTheLongestIntervalFindsEveryZero)
     }
 }
 
+// A zero of even order beside a simple one, where f keeps its sign: it is
+// found where f and f' vanish together (f 0 at its extreme value within the
+// rounding of its terms), at 10^(-9), 1 and 10^12, whatever the interval's
+// grid, on the term as the tab prepares it; an extreme value a tiny part of
+// the data above 0 is no zero. References exact: the data are rational.
+TEST(Nullstellen, NewtonFindsAZeroOfEvenOrderBesideASimpleOne)
+{
+    const struct {
+        const char* term;
+        long double li, re;
+        std::vector<long double> stellen;
+    } faelle[] = {
+        {"(x-0,1)^2*(x-0,105)", -5, 5, {0.1L, 0.105L}},
+        {"(x-0,1)^2*(x-0,105)", -1, 1, {0.1L, 0.105L}},
+        {"(x-0,1)^2*(x-0,105)", 0, 1, {0.1L, 0.105L}},
+        {"(x-1)^2*(x-1,05)", -5, 5, {1, 1.05L}},
+        {"(x-1)^2*(x-1,005)", -5, 5, {1, 1.005L}},
+        {"(x-1)^2*(x-1,05)", -500, 500, {1, 1.05L}},
+        {"(x-10^(-9))^2*(x-1,05*10^(-9))", -1, 1, {1e-9L, 1.05e-9L}},
+        {"(x-10^12)^2*(x-1,05*10^12)", 1e12L - 500, 1e12L + 500, {1e12L}},
+        {"(x-0,1)^2*(x+0,105)+10^(-25)", -1, 1, {-0.105L}},
+        {"(x-10^12)^2*(x-10^12+5)+10^(-5)", 1e12L - 10, 1e12L + 10, {1e12L - 5}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.term) + " in [" + std::to_string(static_cast<double>(f.li)) + "; " +
+                     std::to_string(static_cast<double>(f.re)) + "]");
+        TDiffMethoden m;
+        m.berechnungAnalysis = TBerechnungAnalysis::berechneNullstellenNumerisch;
+        m.aufbauen(f.term, "", "x", 0, "LabeledEditFunktion", m.funktionsTermtree);
+        ASSERT_NE(m.funktionsTermtree, nullptr);
+        bool gemeldet = false, fehler = false, abgebrochen = false;
+        auto l = m.nullPunkteMitNewton(*m.funktionsTermtree, f.li, f.re, false, gemeldet, fehler, abgebrochen);
+        ASSERT_NE(l, nullptr);
+        const std::vector<long double> ist = xWerte(*l);
+        EXPECT_EQ(ist.size(), f.stellen.size());
+        for (std::size_t i = 0; i < ist.size() && i < f.stellen.size(); ++i)
+            EXPECT_LE(std::fabs(ist[i] - f.stellen[i]), 1e-17L * std::fabs(f.stellen[i]))
+                << static_cast<double>(ist[i]);
+    }
+}
+
 // A zero of one case of abs counts where the argument has that case's sign
 // beyond the solver's digits: a zero a tiny part of the data off the
 // argument's own zero, at 10^(-9), 1 and 10^12, is kept; one on it is
