@@ -458,8 +458,7 @@ private:
     // The limit of the number model: at or below it a coefficient is not
     // trusted (the simplifier's value checks take 1e-16 for 0, the decimal
     // texts keep four digits of it); a part that needs one is refused with
-    // error 6, whose text then names this limit. The bound only refuses, or
-    // sends a remaining integral of partial integration on as it stands: it
+    // error 6, whose text then names this limit. The bound only refuses: it
     // never chooses the antiderivative given, and the integrator's own
     // verdicts on numbers (zahlVergleich) do not use it.
     static constexpr long double kleinsterKoeffizient = 1e-15L;

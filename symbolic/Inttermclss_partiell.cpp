@@ -275,23 +275,24 @@ bool TIntTermTree::ausgangsintegralPruefen(const TBinTreeNode* q, int n, const s
     if (c == nullptr || !noError() || !istZahlOderKonstante(c, k))
         return false;
     // A remaining integral other than 0 is no 0-fold of the starting one:
-    // the quotient lost a factor below the number model (1/(10^20*x*ln(x))),
-    // and the remaining integral is integrated as it stands (which finds
-    // the antiderivative another way or refuses; this bound chooses none).
-    if (std::fabs(k) <= kleinsterKoeffizient && !istBlattNull(q))
+    // the quotient lost a factor below the number model (5*10^19*x over
+    // 10^20*x*ln(x) became 0), and the remaining integral is integrated as
+    // it stands. A k that is not 0, however small, closes the chain
+    // (e^(10^10*x)*sin(x) has k = -10^(-20)).
+    const std::optional<int> null = zahlVergleich(c, 0);
+    if (!null || (*null == 0 && !istBlattNull(q)))
         return false;
     const bool ungerade = n % 2 == 1;
     // k is decided on its exact value where the quotient is an exact
     // number (a factor 1 - 10^(-20) is no 1), else by the relative rule.
     const std::optional<int> gegenEins = zahlVergleich(c, 1);
     const std::optional<int> gegenMinusEins = zahlVergleich(c, -1);
-    const std::optional<int> gegenNull = zahlVergleich(c, 0);
-    if (!gegenEins || !gegenMinusEins || !gegenNull)
+    if (!gegenEins || !gegenMinusEins)
         return false;
     const bool eins = *gegenEins == 0;
     const bool minusEins = *gegenMinusEins == 0;
-    const bool positiv = *gegenNull > 0;
-    const bool negativ = *gegenNull < 0;
+    const bool positiv = *null > 0;
+    const bool negativ = *null < 0;
     if ((ungerade && minusEins) || (!ungerade && eins)) {
         intFehler(fehlerUngluecklicheWahl);
         return false;

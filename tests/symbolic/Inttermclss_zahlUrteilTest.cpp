@@ -159,4 +159,32 @@ TEST(ZahlUrteil, ArcusFormenNurBeiExaktemExponenten)
     }
 }
 
+// The remaining integral of partial integration is k times the starting
+// one; a k of 10^(-20) or 10^(-24) is no 0 and closes the chain, as
+// e^(a*x)*sin(x) = e^(a*x)*(a*sin(x) - cos(x))/(a^2 + 1) at every scale.
+TEST(ZahlUrteil, PartielleIntegrationMitWinzigemVielfachen)
+{
+    struct TFall {
+        const char* term;
+        const char* soll;
+    };
+    const TFall faelle[] = {
+        {"e^(10000000000*x)*sin(x)",
+         "10^(-10)*e^(10000000000*x)*sin(x)-10^(-20)*e^(10000000000*x)*cos(x)"},
+        {"e^(1000000000000*x)*sin(x)",
+         "10^(-12)*e^(1000000000000*x)*sin(x)-10^(-24)*e^(1000000000000*x)*cos(x)"},
+        {"e^x*sin(1000000000000*x)",
+         "10^(-24)*e^x*sin(1000000000000*x)-10^(-12)*e^x*cos(1000000000000*x)"},
+        {"e^(10^(-9)*x)*cos(x)", "e^(10^(-9)*x)*sin(x)+10^(-9)*e^(10^(-9)*x)*cos(x)"},
+        {"e^x*sin(x)", "0,5*e^x*sin(x)-0,5*e^x*cos(x)"},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        const std::unique_ptr<TIntTermTree> t = integriert(f.term);
+        ASSERT_TRUE(t->noError()) << t->getErrorText();
+        t->simplify();
+        EXPECT_EQ(t->getterm(TZahlDarstellung::alsDezimalZahl), f.soll);
+    }
+}
+
 }  // namespace test_Inttermclss_zahlUrteilTest
