@@ -33,6 +33,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +45,7 @@ class TIntTermTree : public TDiffTermTree {
     friend struct TPolynomwegPruefer;  // test access to the direct route of polynomials
     friend struct TSubstwegPruefer;    // test access to the refusal of two-branch inverses
     friend struct TDivisionswegPruefer; // test access to the direct division by a linear term
+    friend struct TZahlUrteilPruefer;   // test access to the verdicts on numbers
 public:
     // Error numbers of this level (texts: intErrorText).
     static constexpr int fehlerKeineVariable = 1;
@@ -173,6 +175,26 @@ private:
         bool frei_ = false;
     };
 
+    // ===== verdicts on numbers (Inttermclss_exakt.cpp) ======================
+    // The sign of value(n) - zaehler/nenner for a subtree n without a
+    // letter: -1, 0 or 1; nullopt when n has no value here (a letter, a
+    // domain violation, a zero divisor). A number leaf whose text holds its
+    // value (a typed number, a number the simplifier wrote with its value)
+    // is an exact rational, and a subtree of them with + - * /, whole
+    // powers, abs, sign and roots of squares is decided exactly; anything
+    // else (pi, e, roots, function values, a leaf keeping a computed value
+    // that its text rounds) by the relative rule of core/nullRegel.h, each
+    // value carrying the bound of its rounding. No fixed bound decides.
+    std::optional<int> zahlVergleich(const TBinTreeNode* n, long long zaehler, long long nenner = 1);
+    // The same for a number or constant leaf b (nullopt for any other node).
+    std::optional<int> blattVergleich(const TBinTreeNode* b, long long zaehler,
+                                      long long nenner = 1) const;
+    // faktor*value(n) + summand, or its reciprocal, computed exactly where
+    // n is exact and rounded once; nullopt where n has no value or the
+    // reciprocal's divisor is 0.
+    std::optional<long double> zahlGerundet(const TBinTreeNode* n, int faktor, long long summand,
+                                            bool kehrwert);
+
     // ===== elementary rules and table integrals (Inttermclss_regeln.cpp) ===
     TBinTreeNode* integriereKonstante(const TBinTreeNode* b);
     TBinTreeNode* integriereVariable();
@@ -257,8 +279,8 @@ private:
                                    std::unique_ptr<TBinTreeNode>& q);
     bool quadratErkennen(const TBinTreeNode* n, std::unique_ptr<TBinTreeNode>& p,
                          std::unique_ptr<TBinTreeNode>& q);
-    // n has no variable and the value a/b (within 1e-11).
-    bool istZahlwert(const TBinTreeNode* n, long double a, long double b);
+    // n has no variable and the value a/b (decided as zahlVergleich does).
+    bool istZahlwert(const TBinTreeNode* n, long long a, long long b);
     // N = 1 + q^2 (aus 1) or N = -1 - q^2 (aus -1).
     bool arctanNennerErkennen(const TBinTreeNode* N, std::unique_ptr<TBinTreeNode>& p,
                               int& aus, std::unique_ptr<TBinTreeNode>& q);
@@ -434,9 +456,11 @@ private:
     // fail; cleared at the start of every integrate.
     int merkeFehlerNummer = 0;
     // The limit of the number model: at or below it a coefficient is not
-    // trusted (the value checks take 1e-16 for 0, the decimal texts keep four
-    // digits of it); a part that needs one is refused with error 6, whose
-    // text then names this limit.
+    // trusted (the simplifier's value checks take 1e-16 for 0, the decimal
+    // texts keep four digits of it); a part that needs one is refused with
+    // error 6, whose text then names this limit. The bound only refuses: it
+    // never chooses the antiderivative given, and the integrator's own
+    // verdicts on numbers (zahlVergleich) do not use it.
     static constexpr long double kleinsterKoeffizient = 1e-15L;
     // An antiderivative held a coefficient at or below kleinsterKoeffizient
     // and its derivative did not give the integrand back (a rule lost a
@@ -463,7 +487,10 @@ private:
     bool gradMelden = false;
     int substZaehler = 0;
     int partiellZaehler = 0;
-    long double partiellFaktor = 0;
+    // 1/(k+1) of a chain of partial integrations that closed as an equation
+    // (the remaining integral k times the starting one, k counted with the
+    // sign of the chain), rounded once from k's exact value.
+    long double partiellKehrwert = 0;
     // u*v' of the outermost partial integration of the current chain; owned.
     std::unique_ptr<TBinTreeNode> partiellesAusgangsIntegral;
 };

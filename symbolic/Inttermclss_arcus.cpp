@@ -74,17 +74,12 @@ bool TIntTermTree::quadratErkennen(const TBinTreeNode* n, Knoten& p, Knoten& q)
     return linearesQuadrat(n, p, q) || vielfachesLinearesQuadrat(n, p, q);
 }
 
-bool TIntTermTree::istZahlwert(const TBinTreeNode* n, long double a, long double b)
+bool TIntTermTree::istZahlwert(const TBinTreeNode* n, long long a, long long b)
 {
-    if (n == nullptr || varCount(n) != 0)
-        return false;
-    long double wert = 0;
-    if (!istZahl(n, wert)) {
-        wert = treeValue(n);
-        if (!std::isfinite(wert))
-            return false;
-    }
-    return sameValue(wert, a / b, 1e-11L);
+    // an exponent -0,49999999999999 is no square root: decided on the exact
+    // value, not within a fixed distance of a/b
+    const std::optional<int> v = zahlVergleich(n, a, b);
+    return v.has_value() && *v == 0;
 }
 
 bool TIntTermTree::arctanNennerErkennen(const TBinTreeNode* N, Knoten& p, int& aus, Knoten& q)

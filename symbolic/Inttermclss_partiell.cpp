@@ -7,12 +7,12 @@
 #include "symbolic/Inttermclss.h"
 
 #include "core/Utils.h"
-#include "core/toleranz.h"
 #include "platform/numbertext.h"
 #include "platform/random.h"
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -209,9 +209,8 @@ TBinTreeNode* TIntTermTree::partiellSchritt(const TBinTreeNode* u, TBinTreeNode*
             weiter = false;
     }
     if (weiter) {
-        const long double k = partiellFaktor;
         auto geteiltDurchKPlusEins = [&](const TBinTreeNode* t) {
-            return knotenBauen(extendKnoten(1 / (k + 1)), "*", t->copy());
+            return knotenBauen(extendKnoten(partiellKehrwert), "*", t->copy());
         };
         if (gleichung) {
             partiellGeloest = true;
@@ -257,7 +256,7 @@ TBinTreeNode* TIntTermTree::partiellSchritt(const TBinTreeNode* u, TBinTreeNode*
 
     if (n == 1) {
         if (partiellGeloest && ergebnis != nullptr)
-            ergebnis = knotenBauen(extendKnoten(1 / (partiellFaktor + 1)), "*", ergebnis);
+            ergebnis = knotenBauen(extendKnoten(partiellKehrwert), "*", ergebnis);
         partiellGeloest = false;
     }
     partiellZaehler = n - 1;
@@ -276,23 +275,42 @@ bool TIntTermTree::ausgangsintegralPruefen(const TBinTreeNode* q, int n, const s
     if (c == nullptr || !noError() || !istZahlOderKonstante(c, k))
         return false;
     // A remaining integral other than 0 is no 0-fold of the starting one:
-    // the quotient lost a factor below the number model (1/(10^20*x*ln(x))),
-    // and the remaining integral is integrated as it stands.
-    if (std::fabs(k) <= kleinsterKoeffizient && !istBlattNull(q))
+    // the quotient lost a factor below the number model (5*10^19*x over
+    // 10^20*x*ln(x) became 0), and the remaining integral is integrated as
+    // it stands. A k that is not 0, however small, closes the chain
+    // (e^(10^10*x)*sin(x) has k = -10^(-20)).
+    const std::optional<int> null = zahlVergleich(c, 0);
+    if (!null || (*null == 0 && !istBlattNull(q)))
         return false;
-    partiellFaktor = k;
     const bool ungerade = n % 2 == 1;
-    if ((ungerade && toleranz::gleich(k, -1)) || (!ungerade && toleranz::gleich(k, 1))) {
+    // k is decided on its exact value where the quotient is an exact
+    // number (a factor 1 - 10^(-20) is no 1), else by the relative rule.
+    const std::optional<int> gegenEins = zahlVergleich(c, 1);
+    const std::optional<int> gegenMinusEins = zahlVergleich(c, -1);
+    if (!gegenEins || !gegenMinusEins)
+        return false;
+    const bool eins = *gegenEins == 0;
+    const bool minusEins = *gegenMinusEins == 0;
+    const bool positiv = *null > 0;
+    const bool negativ = *null < 0;
+    if ((ungerade && minusEins) || (!ungerade && eins)) {
         intFehler(fehlerUngluecklicheWahl);
         return false;
     }
+    // the factor of the closed chain, 1/(k+1) (odd n) or 1/(1-k) (even n),
+    // and its divisor, each rounded once
+    const int vorzeichen = ungerade ? 1 : -1;
+    const std::optional<long double> kehrwert = zahlGerundet(c, vorzeichen, 1, true);
+    const std::optional<long double> teiler = zahlGerundet(c, vorzeichen, 1, false);
+    if (!kehrwert || !teiler)
+        return false;
     regelZeile("Integral(" + uName + "' * " + vName + ")" + dx() + " = Integral(" + text(q) +
                ")" + dx());
     if (ungerade) {
-        if (toleranz::vergleiche(k, 0) > 0 && k == 1)
+        if (eins)
             regelZeile("Da man durch das Verfahren wieder das Ausgangsintegral erhält, wird das "
                        "Ausgangsintegral auf beiden Seiten addiert.");
-        else if (toleranz::vergleiche(k, 0) > 0)
+        else if (positiv)
             regelZeile("Da man durch das Verfahren das " + zahl(k) +
                        "-fache des Ausgangsintegrals erhält, wird das " + zahl(k) +
                        "-fache des Ausgangsintegrals auf beiden Seiten addiert.");
@@ -301,10 +319,10 @@ bool TIntTermTree::ausgangsintegralPruefen(const TBinTreeNode* q, int n, const s
                        "-fache des Ausgangsintegrals erhält, wird das " + zahl(-k) +
                        "-fache des Ausgangsintegrals auf beiden Seiten subtrahiert.");
     } else {
-        if (toleranz::vergleiche(k, 0) < 0 && k == -1)
+        if (minusEins)
             regelZeile("Da man durch das Verfahren das negative Ausgangsintegral erhält, wird das "
                        "Ausgangsintegral auf beiden Seiten addiert.");
-        else if (toleranz::vergleiche(k, 0) < 0)
+        else if (negativ)
             regelZeile("Da man durch das Verfahren das " + zahl(k) +
                        "-fache des Ausgangsintegrals erhält, wird das " + zahl(-k) +
                        "-fache des Ausgangsintegrals auf beiden Seiten addiert.");
@@ -312,18 +330,17 @@ bool TIntTermTree::ausgangsintegralPruefen(const TBinTreeNode* q, int n, const s
             regelZeile("Da man durch das Verfahren das " + zahl(k) +
                        "-fache des Ausgangsintegrals erhält, wird das " + zahl(k) +
                        "-fache des Ausgangsintegrals auf beiden Seiten subtrahiert.");
-        k = -k;
-        partiellFaktor = k;
     }
-    if (k == 1)
+    partiellKehrwert = *kehrwert;
+    if ((ungerade && eins) || (!ungerade && minusEins))
         regelZeile("Das bisherige Teilergebnis stellt also das doppelte Ausgangsintegral dar. "
                    "Daher muss das bisherige Teilergebnis (Summe/Differenz der Terme ui*vi) nur "
                    "noch durch 2 dividiert werden.");
     else
-        regelZeile("Das bisherige Teilergebnis stellt also das " + zahl(k + 1) +
+        regelZeile("Das bisherige Teilergebnis stellt also das " + zahl(*teiler) +
                    "-fache des Ausgangsintegrals dar. " +
                    "Daher muss das bisherige Teilergebnis (Summe/Differenz der Terme ui*vi) nur "
                    "noch durch " +
-                   zahl(k + 1) + " dividiert werden.");
+                   zahl(*teiler) + " dividiert werden.");
     return true;
 }

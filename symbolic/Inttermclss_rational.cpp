@@ -7,6 +7,8 @@
 
 #include "symbolic/Inttermclss.h"
 
+#include "core/nullRegel.h"
+
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -25,6 +27,10 @@ constexpr int polynomGradGrenze = 64;
 constexpr int polynomTiefeGrenze = 200;
 
 // What is left of a difference of terms of the size groesse after rounding.
+// It serves only bruchZerlegungDarstellbar, which asks whether a part is
+// too small for the simplifier to keep (and refuses then with error 6): a
+// remainder taken for 0 here refuses nothing, so the bound decides no
+// antiderivative.
 bool rundungsRest(long double v, long double groesse)
 {
     return std::fabs(v) <= 1e-12L * groesse;
@@ -182,7 +188,8 @@ bool TIntTermTree::bruchZerlegungDarstellbar(const TBinTreeNode* c) const
         return !verloren(p / A) && !verloren((q - p * B / (2 * A)) / A);
     if (D > 0) {
         // The factorisation takes the zeros the solver finds: where their
-        // product no longer gives c, a zero has lost its digits.
+        // product no longer gives c, a zero has lost its digits (a relative
+        // check of the solver's digits; it refuses only).
         const long double mitte = -B / (2 * A);
         const auto [n1, n2] = nullstellenPq(mitte, std::sqrt(mitte * mitte - C / A), C / A);
         if (C != 0 && !(std::fabs(A * n1 * n2 - C) <= 1e-9L * std::fabs(C)))
@@ -300,7 +307,12 @@ TBinTreeNode* TIntTermTree::ableitungImZaehler(const TBinTreeNode* b)
         koeffZaehler == 0 || zaehlerGrad + 1 != nennerGrad)
         return nullptr;
     const long double d = static_cast<long double>(nennerGrad) * koeffNenner / koeffZaehler;
-    const bool eins = sameValue(d, 1);
+    // d is 1 within the rounding of the two coefficients it is made of (no
+    // fixed distance: a numerator 10^(-20) off the derivative is no 1-fold)
+    const nullRegel::TFehler dFehler = nullRegel::TFehler{static_cast<long double>(nennerGrad), 0} *
+                                       nullRegel::gerundet(koeffNenner) /
+                                       nullRegel::gerundet(koeffZaehler);
+    const bool eins = nullRegel::istNull(dFehler - nullRegel::TFehler{1, 0});
     Knoten N(eins ? b->left->copy() : knotenBauen(extendKnoten(d), "*", b->left->copy()));
     Knoten D(ableitenKnoten(b->right));
     if (D == nullptr || !noError())
@@ -534,22 +546,27 @@ TBinTreeNode* TIntTermTree::logarithmusIntegral(const TBinTreeNode* b)
     const std::string& x = funktionsVariable;
     Knoten q(aufrufBauen(F::ln, Q->copy()));
     const long double f = m / (2 * A);
-    const bool faktor = !sameValue(f, 1, 1e-100L);
+    // f and the rest r = n - f*B with the rounding of the coefficients they
+    // are made of: 1 and 0 within it, relative to their sizes
+    const nullRegel::TFehler fFehler =
+        nullRegel::gerundet(m) / (nullRegel::TFehler{2, 0} * nullRegel::gerundet(A));
+    const bool faktor = !nullRegel::istNull(fFehler - nullRegel::TFehler{1, 0});
     if (faktor)
         q.reset(knotenBauen(extendKnoten(f), "*", q.release()));
     const std::string qText = text(Q.get());
     const std::string t2 = "(" + text(L.get()) + ")/(" + qText + ")";
     std::string bText;
-    if (!isZero(B, 1e-100L))
+    if (B != 0)
         bText = B > 0 ? "+" + zahlText(B) : zahlText(B);
     std::string stelle = zahlText(2 * A) + "*" + x + bText;
     if (faktor)
         stelle = zahlText(f) + "*(" + stelle + ")";
     const std::string t3 = "(" + stelle + ")/(" + qText + ")";
     const long double r = n - f * B;
+    const bool ohneRest = nullRegel::istNull(nullRegel::gerundet(n) - fFehler * nullRegel::gerundet(B));
     const std::string logarithmisch =
         "Logarithmische Integration: Integral(f'(x)/f(x))dx=ln(abs(f(x))):";
-    if (isZero(r, 1e-100L)) {
+    if (ohneRest) {
         regelZeile(logarithmisch);
         regelZeile("Integral(" + t3 + ")" + dx() + " = " + text(q.get()));
         return q.release();

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,8 @@ TBinTreeNode* TIntTermTree::quotientMitZahlFaktor(TBinTreeNode*& b)
         resetError();
         return ok;
     };
+    // This chooses a way only (the factor taken out or left inside), and
+    // both ways give the same antiderivative: the bounds decide no verdict.
     const auto fern = [](long double f) {
         return std::isfinite(f) && f != 0 && (std::fabs(f) <= 1e-10L || std::fabs(f) >= 1e10L);
     };
@@ -368,7 +371,10 @@ TBinTreeNode* TIntTermTree::logarithmengesetz(const TBinTreeNode* b)
 TBinTreeNode* TIntTermTree::potenzRegel(TBinTreeNode*& b)
 {
     vereinfachen(b->right);
-    if (!tokenIst(b->right, "-1")) {
+    // ln only for an exponent that is exactly -1 (x^(-0,99999999999999999999)
+    // has the power x^(10^(-20))/10^(-20))
+    const std::optional<int> gegenMinusEins = zahlVergleich(b->right, -1);
+    if (!gegenMinusEins || *gegenMinusEins != 0) {
         TBinTreeNode* exponent = knotenBauen(b->right->copy(), "+", blattBauen("1"));
         TBinTreeNode* potenz = knotenBauen(b->left->copy(), "^", exponent);
         TBinTreeNode* ergebnis = knotenBauen(potenz, "/", exponent->copy());
@@ -541,7 +547,14 @@ TBinTreeNode* TIntTermTree::betragPotenzIntegral(const TBinTreeNode* b)
     long double z = 1;
     if (potenz && !zahlWert(zahlWert, b->right, z))
         return nullptr;
-    if (art == F::abs && toleranz::gleich(z, -1))
+    // z = -1 and z = -3 decided on the exponent's exact value
+    const auto exponentIst = [&](long long soll) {
+        if (!potenz)
+            return soll == 1;
+        const std::optional<int> v = zahlVergleich(b->right, soll);
+        return v.has_value() && *v == 0;
+    };
+    if (art == F::abs && exponentIst(-1))
         return nullptr;
     const TBinTreeNode* v = aufruf->right;
     std::unique_ptr<TBinTreeNode> a;
@@ -564,7 +577,7 @@ TBinTreeNode* TIntTermTree::betragPotenzIntegral(const TBinTreeNode* b)
         TBinTreeNode* nenner = knotenBauen(exponentPlus(1), "*", a.release());
         TBinTreeNode* hoch = knotenBauen(aufrufBauen(F::abs, v->copy()), "^", exponentPlus(1));
         ergebnis = knotenBauen(knotenBauen(aufrufBauen(F::signum, v->copy()), "*", hoch), "/", nenner);
-    } else if (toleranz::gleich(z, -3)) {
+    } else if (exponentIst(-3)) {
         // sqrt3(v)^(-3) = 1/v
         regelZeile("Es wird folgende Regel angewandt: integral(sqrt3(f(x))^(-3))dx=ln(abs(f(x)))/a "
                    "für f(x)=a*x+c");

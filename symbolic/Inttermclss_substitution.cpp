@@ -214,6 +214,9 @@ bool TIntTermTree::aufGanzerPeriodeRichtig(const std::string& f, const TBinTreeN
     if (!integrand.noError() || !stamm.noError())
         return false;
     for (const long double x : {-2.1L, -0.7L, 0.6L, 2.4L, 4.0L}) {
+        // a step of fixed size at fixed sample places of size 1: the slope
+        // of a wrong branch is off by the size of f, far beyond both the
+        // difference quotient's error and the bound below
         const long double h = 1e-5L;
         const long double soll = integrand.treeValue(x);
         const bool sollDa = integrand.noError() && std::isfinite(soll);

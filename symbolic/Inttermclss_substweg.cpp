@@ -11,6 +11,7 @@
 #include "symbolic/Inttermclss.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -46,6 +47,10 @@ bool TIntTermTree::umkehrungZweideutig(const TBinTreeNode* z) const
         return true;
     if (kind(exponent) != K::mal || !geradePotenzVonX(exponent->right))
         return false;
+    // c other than 0 on its exact value: 10^(-20)*x^2 is no constant
     long double c = 0;
-    return istZahl(exponent->left, c) && !toleranz::istNull(c);
+    if (!istZahl(exponent->left, c))
+        return false;
+    const std::optional<int> v = blattVergleich(exponent->left, 0);
+    return v.has_value() && *v != 0;
 }
