@@ -11,7 +11,7 @@
 #include <boost/multiprecision/cpp_bin_float.hpp>
 
 #include <algorithm>
-#include <chrono>
+#include <cstdint>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -31,6 +31,34 @@ using F = TKindOfFunction;
 struct Unentschieden {};
 struct NichtDefiniert {};
 struct MehrTerme {};
+
+// ---------------------------------------------------------------------------
+// Work
+
+// The work of one limit, counted in steps of the exact arithmetic: a pair
+// of terms multiplied or compared, a limb of a coefficient added or
+// multiplied, a part of a constant evaluated. The count depends on the term
+// alone, never on the speed of the computer, so a term gets the same answer
+// everywhere; a limit that needs more than arbeitsBudget is left undecided.
+// The budget stops nothing a school limit needs (the costliest of the tests
+// stays far below it) and stops the costly expansions (nested functions
+// that need many terms, huge coefficients) within a few tenths of a second.
+constexpr std::uint64_t arbeitsBudget = 1000000;
+// The work counter of the limit in progress; none outside of one.
+thread_local std::uint64_t* arbeit = nullptr;
+// The work of the last limit decided or given up on this thread.
+thread_local std::uint64_t letzteArbeit = 0;
+
+void laden(std::uint64_t einheiten)
+{
+    if (arbeit == nullptr)
+        return;
+    *arbeit += einheiten;
+    if (*arbeit > arbeitsBudget)
+        throw Unentschieden{};
+}
+
+std::uint64_t limbs(const mpq_class& q) { return mpz_size(q.get_num_mpz_t()) + mpz_size(q.get_den_mpz_t()); }
 
 // ---------------------------------------------------------------------------
 // Exact constants
@@ -148,6 +176,7 @@ K plus(const K& a, const K& b)
 {
     K r = a;
     for (const auto& [p, q] : b.t) {
+        laden(1 + limbs(q) + p.size());
         auto& z = r.t[p];
         z += q;
         if (z == 0)
@@ -161,8 +190,10 @@ K mal(const mpq_class& f, const K& a)
     if (f == 0)
         return {};
     K r = a;
-    for (auto& [p, q] : r.t)
+    for (auto& [p, q] : r.t) {
+        laden(1 + limbs(q) + limbs(f));
         q *= f;
+    }
     return r;
 }
 
@@ -173,6 +204,7 @@ K mal(const K& a, const K& b)
     K r;
     for (const auto& [p1, q1] : a.t)
         for (const auto& [p2, q2] : b.t) {
+            laden(1 + limbs(q1) + limbs(q2) + p1.size() + p2.size());
             TPotenzen p;
             std::size_t i = 0, j = 0;
             while (i < p1.size() || j < p2.size()) {
@@ -212,6 +244,8 @@ Hp atomPotenz(int id, const mpq_class& ex)
 
 Hp termWert(const TPotenzen& p, const mpq_class& q)
 {
+    // a value of 80 digits: the fraction converted, a product per atom
+    laden(16 + 8 * limbs(q) + 8 * p.size());
     Hp v = hpQ(q);
     for (const auto& [id, ex] : p)
         v *= atomPotenz(id, ex);
@@ -278,7 +312,8 @@ K sonstAtom(const std::string& name, const Hp& w) { return atomK(atomHolen(name,
 std::vector<std::pair<mpz_class, int>> faktoren(mpz_class n)
 {
     std::vector<std::pair<mpz_class, int>> f;
-    for (unsigned long p = 2; p <= 100000 && p * p <= n; ++p) {
+    unsigned long p = 2;
+    for (; p <= 100000 && p * p <= n; ++p) {
         int k = 0;
         while (mpz_divisible_ui_p(n.get_mpz_t(), p) != 0) {
             n /= p;
@@ -287,6 +322,8 @@ std::vector<std::pair<mpz_class, int>> faktoren(mpz_class n)
         if (k > 0)
             f.emplace_back(mpz_class(p), k);
     }
+    // a trial division is a small step
+    laden(1 + p / 8);
     if (n > 1)
         f.emplace_back(n, 1);
     return f;
@@ -521,15 +558,9 @@ struct TReihe {
 // Bounds of one computation.
 struct TRahmen {
     std::size_t n = 4;
-    std::chrono::steady_clock::time_point ende;
     bool logarithmus = false;
     bool exponential = false;
     std::string schwingText;
-    void pruefen() const
-    {
-        if (std::chrono::steady_clock::now() > ende)
-            throw Unentschieden{};
-    }
 };
 
 thread_local TRahmen* rahmen = nullptr;
@@ -624,8 +655,17 @@ const TMono* groesser(const std::optional<TMono>& a, const std::optional<TMono>&
 // the frame's number of terms.
 void ordnen(TReihe& r)
 {
-    if (rahmen != nullptr)
-        rahmen->pruefen();
+    {
+        // the sort's comparisons and one pass over the terms
+        const std::uint64_t n = r.terme.size();
+        std::uint64_t log = 1;
+        while ((std::uint64_t{1} << log) < n)
+            ++log;
+        std::uint64_t monome = 0;
+        for (const TTerm& t : r.terme)
+            monome += t.m.e.size() + (t.m.phi ? t.m.phi->terme.size() : 0);
+        laden(n * log + monome);
+    }
     std::stable_sort(r.terme.begin(), r.terme.end(),
                      [](const TTerm& a, const TTerm& b) { return vergleiche(a.m, b.m) > 0; });
     // combine equal monomials
@@ -737,6 +777,8 @@ TReihe produkt(const TReihe& a, const TReihe& b)
             rest = m;
     }
     r.rest = rest;
+    // each pair: a monomial multiplied and compared with the remainder
+    laden(a.terme.size() * b.terme.size());
     for (const TTerm& x : a.terme)
         for (const TTerm& y : b.terme) {
             const TMono m = monoMal(x.m, y.m);
@@ -1584,9 +1626,11 @@ TReihenGrenzwert grenzwert(const TTermTree& baum, const TBinTreeNode* knoten, co
     if (knoten == nullptr || baum.varCount() > 1)
         return g;
     TRahmen r;
-    r.ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(80);
     TRahmen* vorher = rahmen;
     rahmen = &r;
+    std::uint64_t getan = 0;
+    std::uint64_t* arbeitVorher = arbeit;
+    arbeit = &getan;
     for (std::size_t n = 4; n <= 32; n *= 2) {
         try {
             g = einmal(baum, knoten, getippt, alsText, ziel, punkt, n, r);
@@ -1604,6 +1648,8 @@ TReihenGrenzwert grenzwert(const TTermTree& baum, const TBinTreeNode* knoten, co
         }
     }
     rahmen = vorher;
+    arbeit = arbeitVorher;
+    letzteArbeit = getan;
     return g;
 }
 
@@ -1698,6 +1744,10 @@ TAufgabe lesen(const std::string& term, TZiel ziel, const std::string& stelle)
 }
 
 } // namespace
+
+std::uint64_t arbeitDesLetztenGrenzwerts() { return letzteArbeit; }
+
+std::uint64_t arbeitsgrenze() { return arbeitsBudget; }
 
 std::string TReihenGrenzwert::schwingWerte(TZahlDarstellung d) const
 {

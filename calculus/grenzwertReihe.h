@@ -26,7 +26,8 @@
 //
 // The work grows with the number of terms kept; it starts with few and
 // doubles them while the leading term is lost in the remainder, within a
-// bound on terms and time. No value of the term near the point decides
+// bound on terms and on the work of the exact arithmetic, counted in steps
+// that do not depend on the speed of the computer. No value of the term near the point decides
 // anything.
 
 #include "calculus/diffUnit.h"
@@ -34,6 +35,7 @@
 
 #include <gmpxx.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -126,5 +128,11 @@ TFunktionsWert wertAnDerStelle(const std::string& term, const std::string& stell
 // The exact value of a constant text ("sqrt(2)", "pi/2", "ln(2)"), as its
 // 80-bit value; nullopt when the text is no constant term.
 std::optional<long double> konstanterWert(const std::string& text);
+
+// The work the last limit on this thread took (bestimmen and each limit of
+// unbestimmteForm), in the steps of the exact arithmetic, and the work
+// beyond which a limit is left undecided.
+std::uint64_t arbeitDesLetztenGrenzwerts();
+std::uint64_t arbeitsgrenze();
 
 } // namespace grenzwertReihe

@@ -11,6 +11,7 @@
 #include <cfloat>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -511,6 +512,65 @@ TEST(GrenzwertReiheBaum, IndeterminateForms)
     for (const auto& f : faelle) {
         const auto t = baum(f.term);
         EXPECT_EQ(grenzwertReihe::unbestimmteForm(*t, f.ziel, 0), f.form) << f.term;
+    }
+}
+
+// The answer depends on the term alone, not on the speed of the computer:
+// the work of a limit is counted in steps of the exact arithmetic, the same
+// on every run, and every limit of the tables stays far below the work at
+// which a limit is given up.
+TEST(GrenzwertReiheArbeit, TablesStayFarBelowTheWorkBound)
+{
+    std::uint64_t groesste = 0;
+    std::string welche;
+    const auto messen = [&](const std::string& name, const auto& rechnen) {
+        SCOPED_TRACE(name);
+        const grenzwertReihe::TReihenGrenzwert a = rechnen();
+        const std::uint64_t arbeitA = grenzwertReihe::arbeitDesLetztenGrenzwerts();
+        const grenzwertReihe::TReihenGrenzwert b = rechnen();
+        EXPECT_EQ(grenzwertReihe::arbeitDesLetztenGrenzwerts(), arbeitA);
+        EXPECT_EQ(a.art, b.art);
+        EXPECT_NE(a.art, G::gnichtbestimmt);
+        EXPECT_LT(arbeitA * 10, grenzwertReihe::arbeitsgrenze());
+        if (arbeitA > groesste) {
+            groesste = arbeitA;
+            welche = name;
+        }
+    };
+    for (const Fall& f : faelle)
+        messen(f.term, [&] { return grenzwertReihe::bestimmen(f.term, f.ziel, f.stelle); });
+    for (const BaumFall& f : klassiker) {
+        const auto t = baum(f.term);
+        messen(f.term, [&] { return grenzwertReihe::bestimmen(*t, nullptr, f.ziel, f.stelle); });
+        if (f.beide) {
+            messen(f.term, [&] { return grenzwertReihe::bestimmen(*t, nullptr, Z::links, f.stelle); });
+        }
+    }
+    RecordProperty("groessteArbeit", welche + ": " + std::to_string(groesste));
+}
+
+// Nested expansions whose leading terms cancel exactly need ever more terms
+// with growing coefficients: they use up the work and are left undecided,
+// at the same count on every run, within a small part of a second.
+TEST(GrenzwertReiheArbeit, CostlyExpansionsStopAtTheWorkBound)
+{
+    const char* const faelle[] = {
+        "(sin(sin(sin(sin(sin(x)))))^2+cos(sin(sin(sin(sin(x)))))^2-1)/x^100",
+        "(sin(sin(sin(sin(sin(sin(sin(x)))))))^2+cos(sin(sin(sin(sin(sin(sin(x)))))))^2-1)/x^100",
+    };
+    for (const char* term : faelle) {
+        for (const Z ziel : {Z::rechts, Z::links}) {
+            SCOPED_TRACE(std::string(term) + (ziel == Z::links ? " von links" : ""));
+            const auto start = std::chrono::steady_clock::now();
+            const grenzwertReihe::TReihenGrenzwert g = grenzwertReihe::bestimmen(term, ziel, "0");
+            const auto dauer = std::chrono::steady_clock::now() - start;
+            const std::uint64_t arbeit = grenzwertReihe::arbeitDesLetztenGrenzwerts();
+            EXPECT_EQ(g.art, G::gnichtbestimmt);
+            EXPECT_GT(arbeit, grenzwertReihe::arbeitsgrenze());
+            EXPECT_LT(dauer, std::chrono::milliseconds(500));
+            EXPECT_EQ(grenzwertReihe::bestimmen(term, ziel, "0").art, G::gnichtbestimmt);
+            EXPECT_EQ(grenzwertReihe::arbeitDesLetztenGrenzwerts(), arbeit);
+        }
     }
 }
 
