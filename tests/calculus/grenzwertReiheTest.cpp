@@ -5,6 +5,7 @@
 #include "calculus/grenzwertReihe.h"
 
 #include "symbolic/Difftermclss.h"
+#include "tests/rechenUhr.h"
 
 #include <gtest/gtest.h>
 
@@ -203,9 +204,9 @@ TEST(GrenzwertReihe, LimitsAgreeWithSymPy)
 {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.term) + " at " + f.stelle + " " + std::to_string(static_cast<int>(f.ziel)));
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = RechenUhr::now();
         const grenzwertReihe::TReihenGrenzwert g = grenzwertReihe::bestimmen(f.term, f.ziel, f.stelle);
-        const auto dauer = std::chrono::steady_clock::now() - start;
+        const auto dauer = RechenUhr::now() - start;
         EXPECT_LT(dauer, std::chrono::milliseconds(100));
         ASSERT_EQ(g.art, f.art);
         if (f.art != G::gExistiert)
@@ -561,9 +562,9 @@ TEST(GrenzwertReiheArbeit, CostlyExpansionsStopAtTheWorkBound)
     for (const char* term : faelle) {
         for (const Z ziel : {Z::rechts, Z::links}) {
             SCOPED_TRACE(std::string(term) + (ziel == Z::links ? " von links" : ""));
-            const auto start = std::chrono::steady_clock::now();
+            const auto start = RechenUhr::now();
             const grenzwertReihe::TReihenGrenzwert g = grenzwertReihe::bestimmen(term, ziel, "0");
-            const auto dauer = std::chrono::steady_clock::now() - start;
+            const auto dauer = RechenUhr::now() - start;
             const std::uint64_t arbeit = grenzwertReihe::arbeitDesLetztenGrenzwerts();
             EXPECT_EQ(g.art, G::gnichtbestimmt);
             EXPECT_GT(arbeit, grenzwertReihe::arbeitsgrenze());
