@@ -9,6 +9,7 @@
 #include "core/exakteZahl.h"
 #include "platform/numbertext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -384,17 +385,27 @@ bool TBaumTafel::tryStringGridToVektorRN(TMatrixGitter& g, TBaumArt art, TVektor
     v.assign(static_cast<std::size_t>(g.colCount()), 0);
     if (!baumVektorEinlesen(g, art, v))
         return false;
-    // The checks keep p(B) of the dual tree and its complement above 0 on
-    // the typed values; computed on 80-bit values they can still vanish
-    // (p(A) = 1 - 10^(-10), p(B|A) = 1, p(B|A*) = 1 - 10^(-10): p(B*) =
-    // 10^(-20) is lost beside 1), and the dual tree would divide 0 by 0.
-    for (long double x : baumToDualBaum(v, art))
-        if (!std::isfinite(x)) {
-            meldung("Die Baumwahrscheinlichkeiten liegen zu nahe bei 0 oder 1 - das duale Baumdiagramm kann nicht "
-                    "berechnet werden");
-            return false;
-        }
-    return true;
+    TVektorRN d;
+    return baeumeBerechnen(v, art, d);
+}
+
+bool TBaumTafel::baeumeBerechnen(const TVektorRN& t, TBaumArt art, TVektorRN& d)
+{
+    // The checks are decided on the typed values, but the trees are computed
+    // on 80-bit values, where a probability can still vanish beside 1 or be
+    // lost to 1: p(A) = 1 - 10^(-10), p(B|A) = 1, p(B|A*) = 1 - 10^(-10)
+    // give p(B*) = 10^(-20), 0 beside 1, and a quotient of a table cell by
+    // its sum can round to 1. The dual tree then divides 0 by 0; such a
+    // tree is refused instead of shown.
+    d = baumToDualBaum(t, art);
+    const auto endlich = [](const TVektorRN& u) {
+        return std::all_of(u.begin(), u.end(), [](long double x) { return std::isfinite(x); });
+    };
+    if (endlich(t) && endlich(d))
+        return true;
+    meldung("Die Baumwahrscheinlichkeiten liegen zu nahe bei 0 oder 1 - das duale Baumdiagramm kann nicht berechnet "
+            "werden");
+    return false;
 }
 
 bool TBaumTafel::baumVektorEinlesen(TMatrixGitter& g, TBaumArt art, TVektorRN& v,

@@ -102,6 +102,10 @@ public:
     // A complete tree vector from row 1 of the tree input grid; refused
     // also when the dual tree cannot be computed from its 80-bit values.
     bool tryStringGridToVektorRN(TMatrixGitter& g, TBaumArt art, TVektorRN& v) const;
+    // The dual tree d of the tree t; false, with a message, where t or d
+    // has an entry that is not finite (the 80-bit values divide 0 by 0).
+    // Every tree that is shown passes here: typed, or drawn from a table.
+    static bool baeumeBerechnen(const TVektorRN& t, TBaumArt art, TVektorRN& d);
     // The non-empty cells of row 1 into v (the rest keeps its value), then
     // the plausibility check of the kind, decided on the typed values.
     // werte, if given, receives these values: those of the cells read

@@ -266,9 +266,18 @@ TStetigErgebnis stetigAufgabe(TStochastikMethoden& st, A art, const std::string&
 TStetigErgebnis stetigInversAufgabe(TStochastikMethoden& st, A art, const std::string& wText,
                                     const std::string& p1, const std::string& p2, bool rechtsseitig)
 {
-    long double w = 0;
-    if (!strToFloatOderTerm(wText, w) || w <= 0 || w >= 1)
+    // Decided on the typed value: 1 - 10^(-60) lies below 1, though its
+    // 80-bit value is 1.
+    TGetippteZahl wz;
+    if (!getipptLesen(wText, wz) || !getipptZwischen(wz, 0, false, 1, false))
         return fehler("Die Wahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein");
+    const long double w = wz.wert;
+    // The areas below and above the bound, each rounded once from the typed
+    // value: with w = 10^(-60) the other one, 1 - w, is 1 as an 80-bit value,
+    // and the bound is found from the small one.
+    const long double gegen = (gerechnet(mpq_class(1)) - gerechnet(wz)).wert();
+    const long double unten = rechtsseitig ? gegen : w;
+    const long double oben = rechtsseitig ? w : gegen;
     TVerteilung v;
     v.art = art;
     TStetigErgebnis r;
@@ -311,15 +320,22 @@ TStetigErgebnis stetigInversAufgabe(TStochastikMethoden& st, A art, const std::s
         r.freiheitsgrad = v.n;
         break;
     }
-    const long double w1 = rechtsseitig ? 1 - w : w;
-    // The normal bound of the stochastics object, so that the task and
-    // the tests share one quantile.
-    long double x = art == A::normal ? st.integralGrenzeGlockenKurve(v.e, v.s, w1) : v.quantil(w1);
-    if (art == A::student && w1 == 0.5L)
+    // An area whose 80-bit value is 0 (10^(-5000)) has no bound in 80-bit
+    // numbers; nor, for the distributions other than the normal one, an
+    // area below the bound whose 80-bit value is 1.
+    if (unten == 0 || oben == 0 || (art != A::normal && unten == 1))
+        return fehler("Die Wahrscheinlichkeit liegt zu nahe bei 0 oder 1 - die Grenze kann nicht berechnet werden");
+    // The normal bound of the stochastics object, so that the task and the
+    // tests share one quantile; above the mean from the area above it
+    // (the quantile of 1 - p is minus that of p), so that an area of
+    // 10^(-60) above the bound gives 16,4 standard deviations.
+    long double x = art != A::normal ? v.quantil(unten)
+                    : unten <= 0.5L  ? st.integralGrenzeGlockenKurve(v.e, v.s, unten)
+                                     : v.e - v.s * st.integralGrenzeGlockenKurve(0, 1, oben);
+    if (art == A::student && unten == 0.5L)
         x = 0;
     const auto zahl = [art](long double z) { return art == A::chiQuadrat ? d(z) : P6(z); };
-    r.inversBereich1 = rechtsseitig ? "P(X >= " + zahl(x) + ") = " + zahl(1 - w1)
-                                    : "P(X <= " + zahl(x) + ") = " + zahl(w1);
+    r.inversBereich1 = rechtsseitig ? "P(X >= " + zahl(x) + ") = " + zahl(w) : "P(X <= " + zahl(x) + ") = " + zahl(w);
     r.inversBereich2 = "Dichte: " + r.dichte;
     if (art == A::exponential || art == A::chiQuadrat) {
         TIntervall& iv = st.stochastikIntervall;

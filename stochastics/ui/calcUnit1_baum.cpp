@@ -144,7 +144,9 @@ void TCalculator1Stochastik::feldTafelAuswerten(TStochastikTab& tab, const TMatr
     const TBaumArt art = b.art();
     const TBaumArt dualArt = dualeBaumArt(art);
     const TVektorRN t = feldTafelToBaum(m, art);
-    const TVektorRN d = baumToDualBaum(t, art);
+    TVektorRN d;
+    if (!TBaumTafel::baeumeBerechnen(t, art, d))
+        return;
     matrixAusgeben(tab, m);
     if (demo(tab)) {
         erklaeren(tab, schnittmengen(art, true));

@@ -191,6 +191,52 @@ TEST_F(StetigeAufgabenTest, InverseBoundsAndWhatTheDrawingReads)
     EXPECT_EQ(e.inversBereich2, "Dichte: 0,5*e^(-0,5*x)");
 }
 
+// The probability of an inverse task is decided on its typed value and
+// its bound found from the smaller of the areas below and above it, each
+// rounded once: 1 - 10^(-60) lies between 0 and 1, and an area 10^(-60)
+// above the bound is 16,4 standard deviations above the mean (its 80-bit
+// complement is 1). References from mpmath.
+TEST_F(StetigeAufgabenTest, InverseBoundsAtTheEdgesOfTheTypedProbability)
+{
+    const std::string zwischen = "Die Wahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein";
+    const std::string nahe = "Die Wahrscheinlichkeit liegt zu nahe bei 0 oder 1 - die Grenze kann nicht berechnet werden";
+    struct Fall {
+        V art;
+        const char* w;
+        bool rechts;
+        long double grenze;
+        std::string meldung;  // "" computed
+    };
+    const long double z60 = 16.39727821271871047854L;
+    const long double z25 = 10.42045220080309762105L;
+    const Fall faelle[] = {
+        {V::normal, "1E-60", true, z60, ""},
+        {V::normal, "10^(-60)", true, z60, ""},
+        {V::normal, "1-10^(-60)", false, z60, ""},
+        {V::normal, "1-10^(-60)", true, -z60, ""},
+        {V::normal, "0,9999999999999999999999999", false, z25, ""},
+        {V::normal, "1E-25", true, z25, ""},
+        {V::normal, "0,975", true, -1.959963984540054L, ""},
+        {V::normal, "0,025", true, 1.959963984540054L, ""},
+        // 1 - w of 1 - 10^(-60) computed exactly.
+        {V::exponential, "1-10^(-60)", true, 1e-60L, ""},
+        {V::exponential, "1-10^(-60)", false, 0, nahe},
+        {V::normal, "1", true, 0, zwischen},
+        {V::normal, "1+10^(-60)", false, 0, zwischen},
+        {V::normal, "-10^(-60)", true, 0, zwischen},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.w) + (f.rechts ? " rechts" : " links"));
+        const TStetigErgebnis e = stetigInversAufgabe(st, f.art, f.w, f.art == V::normal ? "0" : "1", "1", f.rechts);
+        EXPECT_EQ(e.fehler, f.meldung);
+        if (f.meldung.empty()) {
+            long double x = f.art != V::normal ? st.stochastikIntervall.links : f.rechts ? st.von : st.bis;
+            EXPECT_NEAR(static_cast<double>(x / f.grenze), 1.0, 1e-15);
+            EXPECT_THAT(e.inversBereich1, ::testing::Not(HasSubstr("∞")));
+        }
+    }
+}
+
 TEST_F(StetigeAufgabenTest, ConfidenceModes)
 {
     TKonfidenzEingabe e;

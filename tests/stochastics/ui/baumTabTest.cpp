@@ -19,9 +19,11 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace test_baumTabTest {
@@ -215,6 +217,41 @@ TEST_F(BaumTabTest, KombinationMitVierfeldertafel)
     EXPECT_EQ(tafel("StringGridAusgabefeldTafel"),
               QStringList({"0,25", "0,125", "0,375", "0,25", "0,375", "0,625", "0,5", "0,5", "1"}));
     EXPECT_EQ(memo("MemoBaumVierfeld").front(), QStringLiteral("Ein oder zwei Wahrscheinlichkeiten beim Baum eingeben."));
+}
+
+// The sums of a table are decided on the typed values and p(B) = 1 - 3*10^(-20)
+// keeps an 80-bit value below 1, but the trees drawn from the table are
+// computed on 80-bit values: p(B|A*) = 0,89999999999999999997/0,9 rounds to
+// 1, p(B) of the dual tree to 1, and p(A|B*) would be 0/0. Refused with a
+// message, from the table alone and with a tree entry, nothing "nan" shown.
+TEST_F(BaumTabTest, TafelMitWertenAmRandDes80BitBereichs)
+{
+    struct Fall {
+        const char* aufgabe;
+        std::vector<const char*> baum;
+        std::vector<std::tuple<int, int, const char*>> zellen;
+    };
+    const Fall faelle[] = {
+        {"Feldertafel", {}, {{1, 1, "0,1"}, {1, 2, "0"}, {2, 1, "0,89999999999999999997"}, {2, 2, "3E-20"}}},
+        {"KombinationBaumFeldertafel", {"", "1"}, {{2, 1, "0,89999999999999999997"}, {2, 2, "3E-20"}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.aufgabe);
+        waehle(f.aufgabe);
+        klick("BitBtnEingabeVierfeldLoeschen");
+        recorder.meldungen.clear();
+        baumEingeben(f.baum);
+        for (const auto& [c, r, text] : f.zellen)
+            grid("StringGridEingabefeldTafel")->setCells(c, r, QString::fromUtf8(text));
+        klick("BitBtnStochastikZeichne");
+        EXPECT_THAT(recorder.meldungen, ::testing::ElementsAre("Die Baumwahrscheinlichkeiten liegen zu nahe bei 0 oder 1 - das "
+                                                    "duale Baumdiagramm kann nicht berechnet werden"));
+        for (const char* name : {"StringGridAusgabeBaumdiagramm", "StringGridAusgabeDualesBaumdiagramm"}) {
+            const QString z = zeile1(name).join(QLatin1Char(';'));
+            EXPECT_FALSE(z.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << name;
+            EXPECT_FALSE(z.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << name;
+        }
+    }
 }
 
 } // namespace
