@@ -530,16 +530,15 @@ protected:
     // Folds the operator node b with two number (or e, pi) operands into the
     // leaf of its value; errors 1, 4, 9, 12 leave b unchanged.
     void zahlenVerknuepfen(TBinTreeNode*& b);
+    // (Exact data are folded exactly; only values made of inexact data,
+    // which may have passed through the 15 digits of a text, are rounded
+    // so.)
     // x, or the integer within 1e-13 of it; below 1 the tolerance is
     // 1e-13*groesse (the size of the value, or of the operands it came
     // from), so that no small value becomes 0 and no value becomes 0
     // unless it is a rounding error of the operands.
     long double ganzzahlRunden(long double x) const;
     long double ganzzahlRunden(long double x, long double groesse) const;
-    // x, or the integer it is within the rounding of a value made of
-    // operands of the size groesse (the relative rule of core/nullRegel.h,
-    // blattSchritte steps): for values computed from inexact data.
-    static long double ganzzahlNachRegel(long double x, long double groesse);
     // A new leaf of the value w computed from inexact data: its 80-bit
     // value is kept and it is marked inexact.
     TBinTreeNode* ungenauesBlatt(long double w);

@@ -58,7 +58,18 @@ bool exakterText(const std::string& t, long double z, bool ungenau)
     if (!(c >= '0' && c <= '9') && c != '-')
         return false;
     long double w = 0;
-    return zahlAusText(t, w) && w == z && std::isfinite(z);
+    if (!zahlAusText(t, w) || w != z || !std::isfinite(z))
+        return false;
+    // A text of exactly 15 significant digits is what the general number
+    // text makes of a value it rounds (0,333333333333333, and the values
+    // the symbolic engine passes on through its texts): it is taken as
+    // rounded, not as exact.
+    if (t.size() < 15)
+        return true;
+    bool negativ = false;
+    std::string ziffern;
+    std::int64_t exponent = 0;
+    return TTermTree::dezimalZerlegen(t, negativ, ziffern, exponent) && ziffern.size() != 15;
 }
 
 // One value compared: a number or constant leaf by its text, value and
@@ -124,6 +135,10 @@ TBlattText blattText(const mpq_class& q)
         t.exakt = true;
         return t;
     }
+    // A whole number keeps the general number text (its 80-bit value kept
+    // with it), as whole numbers are shown.
+    if (q.get_den() == 1)
+        return t;
     // a terminating decimal: the denominator has no prime factors but 2
     // and 5
     mpz_class nenner = q.get_den();
@@ -262,17 +277,6 @@ bool TSimpTermTree::gleicheZahlWerte(const std::string& text1, long double wert1
                                      const std::string& text2, long double wert2, bool ungenau2)
 {
     return vergleich({&text1, wert1, ungenau1}, {&text2, wert2, ungenau2}, false) == 0;
-}
-
-long double TSimpTermTree::ganzzahlNachRegel(long double x, long double groesse)
-{
-    constexpr long double grenze = 9223372036854775808.0L; // 2^63
-    if (!(x > -grenze && x < grenze))
-        return x;
-    const long double k = std::nearbyint(x);
-    if (k != x && nullRegel::istNull(x - k, std::fmax(groesse, std::fabs(x)), blattSchritte))
-        return k == 0 ? 0 : k;
-    return x;
 }
 
 TBinTreeNode* TSimpTermTree::ungenauesBlatt(long double w)

@@ -38,11 +38,13 @@ std::optional<mpq_class> textWert(std::string_view text);
 
 // The leaf text for the exact value q: the general number text of its
 // 80-bit value when that text is q, else the exact decimal text of q when
-// q is a terminating decimal of at most maxLeafZiffern digits. Otherwise
+// q is a terminating decimal of at most maxBlattZiffern digits. Otherwise
 // (1/3, or too many digits) the general number text, and the leaf is
 // inexact (exakt false); its 80-bit value is wert. wert is not finite
-// when q lies beyond the 80-bit range.
-inline constexpr std::size_t maxBlattZiffern = 100;
+// when q lies beyond the 80-bit range. (Every exact leaf is read back
+// exactly; a value of more digits than that is judged by the relative rule
+// from then on, as a value that no decimal holds.)
+inline constexpr std::size_t maxBlattZiffern = maxZiffern;
 struct TBlattText {
     std::string text;
     long double wert = 0;

@@ -150,7 +150,7 @@ void TSimpTermTree::zahlenVerknuepfen(TBinTreeNode*& b)
     long double groesse = std::fabs(r);
     if (art == TKindOfToken::plus || art == TKindOfToken::minus)
         groesse = std::fmax(std::fabs(a), std::fabs(c));
-    const long double w = ganzzahlNachRegel(r, groesse);
+    const long double w = ganzzahlRunden(r, groesse);
     delete b;
     // (an integer, or one reached within the rounding, is taken as that
     // integer)

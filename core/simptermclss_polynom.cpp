@@ -324,7 +324,7 @@ bool TSimpTermTree::summeSammeln(TBinTreeNode*& b)
         // An exact coefficient is written with its exact value; one made of
         // inexact leaves is an integer within its rounding or its value.
         const long double koeff =
-            m.exakt ? (m.q ? gerundet(*m.q) : m.koeff) : ganzzahlNachRegel(m.koeff, groesse[i]);
+            m.exakt ? (m.q ? gerundet(*m.q) : m.koeff) : ganzzahlRunden(m.koeff, groesse[i]);
         const int vorzeichen = m.exakt && m.q ? sgn(*m.q) : (koeff < 0 ? -1 : (koeff > 0 ? 1 : 0));
         if (vorzeichen == 0)
             continue;
@@ -488,9 +488,11 @@ public:
             if (baum_.istZahl(b, z)) {
                 p.clear();
                 if constexpr (std::is_same_v<T, long double>) {
+                    // (a leaf of more digits than 80 bits hold is no
+                    // whole number, whatever its 80-bit value)
                     if (!baum_.exakteZahl(b))
                         ungenaueBlaetter = true;
-                    else if (z != std::trunc(z))
+                    else if (z != std::trunc(z) || TTermTree::langeZahl(knotenText(b)))
                         nurGanze = false;
                     p.emplace(TExponenten(variablen.size(), 0), z);
                 } else {
@@ -705,7 +707,7 @@ bool TSimpTermTree::polynomErsetzen(TBinTreeNode*& b, std::size_t abMonomen, int
         for (auto& [e, k] : p) {
             // integer coefficients of exact data are exact; those of
             // inexact data are integers within their rounding
-            const long double koeff = leser.ungenaueBlaetter ? ganzzahlNachRegel(k, std::fabs(k)) : k;
+            const long double koeff = leser.ungenaueBlaetter ? ganzzahlRunden(k, std::fabs(k)) : k;
             if (koeff != 0)
                 monome.emplace_back(e, koeff);
             if (!std::isfinite(koeff)) {
@@ -898,7 +900,7 @@ private:
             if (baum_.istZahl(b, z)) {
                 if (!baum_.exakteZahl(b))
                     ungenaueBlaetter = true;
-                else if (z != std::trunc(z))
+                else if (z != std::trunc(z) || TTermTree::langeZahl(TTermTree::knotenText(b)))
                     nurGanze = false;
                 m.koeff *= z;
                 return std::isfinite(m.koeff);
@@ -1031,7 +1033,7 @@ bool TSimpTermTree::summeDirektSammeln(TBinTreeNode*& b)
     std::vector<std::pair<TExponenten, long double>> monome;
     monome.reserve(leser.monome.size());
     for (std::size_t i = 0; i < leser.monome.size(); ++i) {
-        const long double koeff = ungenau ? ganzzahlNachRegel(leser.monome[i].second, leser.groesse[i])
+        const long double koeff = ungenau ? ganzzahlRunden(leser.monome[i].second, leser.groesse[i])
                                           : leser.monome[i].second;
         if (!std::isfinite(koeff)) {
             simpFehlerSetzen(9);
@@ -1085,7 +1087,7 @@ bool TSimpTermTree::summeDirektSammeln(TBinTreeNode*& b)
         gemeinsam[i] += static_cast<std::int32_t>(n);
     }
     if (ungenau)
-        faktorKoeff = ganzzahlNachRegel(faktorKoeff, std::fabs(faktorKoeff));
+        faktorKoeff = ganzzahlRunden(faktorKoeff, std::fabs(faktorKoeff));
     if (!std::isfinite(faktorKoeff)) {
         simpFehlerSetzen(9);
         return true;

@@ -298,7 +298,7 @@ bool TTermTree::langeZahl(std::string_view text)
     bool negativ = false;
     std::string ziffern;
     std::int64_t exponent = 0;
-    return dezimalZerlegen(text, negativ, ziffern, exponent) && ziffern.size() > 15;
+    return dezimalZerlegen(text, negativ, ziffern, exponent) && ziffern.size() > 15 && exponent < 0;
 }
 
 std::string TTermTree::getMyString(const TBinTreeNode* b, TZahlDarstellung zahlDarstellung) const

@@ -186,12 +186,25 @@ TEST(SimpExakt, TypedDigitsBeyondFifteenAreKept)
         ASSERT_NE(c, nullptr) << t->getterm(TZahlDarstellung::alsDezimalZahl);
         EXPECT_EQ(exakt(TTermTree::knotenText(c)), exakt(s) * exakt("1E-24"));
     }
+    // also with multiplying out, where polynomials are read at once
+    TOption ausmultiplizieren;
+    ausmultiplizieren.ausmultiplizieren = true;
+    ausmultiplizieren.binomAufloesen = true;
     for (const std::string& term : {"x*" + eins, "x^" + eins, "x^(-" + fast + ")"}) {
-        SCOPED_TRACE(term);
-        auto t = vereinfacht(term);
-        const std::string text = t->getterm(TZahlDarstellung::alsDezimalZahl);
-        EXPECT_NE(text, "x");
-        EXPECT_NE(text, "1/x");
+        for (const TOption& option : {TOption{}, ausmultiplizieren}) {
+            SCOPED_TRACE(term);
+            auto t = vereinfacht(term, option);
+            const std::string text = t->getterm(TZahlDarstellung::alsDezimalZahl);
+            EXPECT_NE(text, "x");
+            EXPECT_NE(text, "1/x");
+        }
+    }
+    {
+        auto t = vereinfacht("(x+" + eins + ")^2-x^2-2*x-1", ausmultiplizieren);
+        const TBinTreeNode* c = koeffizient(*t);
+        // 2*10^(-24)*x + 2*10^(-24) + 10^(-48): not a product, not 0
+        EXPECT_EQ(c, nullptr);
+        EXPECT_NE(t->getterm(TZahlDarstellung::alsDezimalZahl), "0");
     }
     // 25 digits that are 1 exactly are 1
     auto t = vereinfacht("x*1,000000000000000000000000");
