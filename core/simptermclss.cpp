@@ -19,6 +19,8 @@ TSimpTermTree::TSimpTermTree(const std::string& s, const TOption& pOption, TImag
                              TImage* pImageGraph2D)
     : TDrawTermtree(s, pImageTree, pImageGraph2D), option(pOption)
 {
+    // the verdicts on numbers are decided on what was typed
+    ziffernBehalten = true;
 }
 
 TSimpTermTree::~TSimpTermTree() = default;

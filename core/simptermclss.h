@@ -41,6 +41,8 @@
 #include <vector>
 
 class TImage;
+// The exact coefficients of a polynomial (core/simptermclss_exakt.h).
+struct TExakteKoeffizienten;
 
 // The six switches of the simplifier, in this order.
 struct TOption {
@@ -222,6 +224,45 @@ public:
             return false;
         return gleicheTeilbaeume(b1, b2);
     }
+    // --- exact decisions on number leaves (core/simptermclss_exakt.cpp) ---------
+    // A number leaf (not e or pi) is exact when its text, read with all its
+    // digits, is its value: typed numbers and values folded from them. A
+    // leaf that keeps a value computed from inexact data (1/3 with its
+    // 80-bit value, a function value, a root) is not. Verdicts on exact
+    // leaves are decided on their rational values; on any other number or
+    // constant leaf by the relative rule of core/nullRegel.h, with
+    // blattSchritte rounding steps on the size of the values compared: no
+    // leaf is 0 but 0 itself.
+    static constexpr long double blattSchritte = 4;
+    bool exakteZahl(const TBinTreeNode* b) const;
+    // b is a number or constant leaf of the value w (w taken as the exact
+    // value of the 80-bit number: 0, 1, -1, 2 ...).
+    bool zahlIst(const TBinTreeNode* b, long double w) const;
+    // a and b are number or constant leaves of the same value (gegenzahl:
+    // a is -b).
+    bool gleicheZahlen(const TBinTreeNode* a, const TBinTreeNode* b,
+                       bool gegenzahl = false) const;
+    // The order of the values of two number or constant leaves: -1, 0
+    // (the same value, as gleicheZahlen) or 1; 2 when one is not such a
+    // leaf.
+    int zahlenVergleichen(const TBinTreeNode* a, const TBinTreeNode* b) const;
+    // An order of number or constant leaves for sorting (it decides no
+    // verdict): by 80-bit value, of one value the exact leaves first, by
+    // their exact values; -1, 0 or 1 (0 also when one is no such leaf).
+    int zahlenOrdnung(const TBinTreeNode* a, const TBinTreeNode* b) const;
+    // The same as gleicheZahlen for leaves given by their texts, values
+    // and marks (TTermTree::ungenauMarkiert).
+    static bool gleicheZahlWerte(const std::string& text1, long double wert1, bool ungenau1,
+                                 const std::string& text2, long double wert2, bool ungenau2);
+    // The leaf of a op c for two number or constant leaves a and c (op one
+    // of + - * / ^), folded as zahlenVerknuepfen folds it, exactly for
+    // exact leaves; nullptr where the fold is not defined or overflows
+    // (no error is set).
+    TBinTreeNode* zahlVerknuepft(const TBinTreeNode* a, const char* op, const TBinTreeNode* c);
+    // A new leaf of -a for the number leaf a (its digits and its exactness
+    // kept).
+    TBinTreeNode* gegenzahlBlatt(const TBinTreeNode* a);
+
     // Replaces every subtree of b equal to the term alt by the term neu. When
     // alt or neu does not parse, nothing is replaced, simpTermTreeError is
     // 24 and the result is false.
@@ -439,6 +480,9 @@ protected:
     // Tolerance tests on values, the rules of core/toleranz.h: epsilon 0
     // means the default tolerance, any other value |a - b| <= epsilon
     // (isZero: |a| <= epsilon). compareValue: -1, 0 (within epsilon) or 1.
+    // The simplifier itself decides with the exact tests on leaves above
+    // (exakteZahl, zahlIst, gleicheZahlen, zahlenVergleichen); these stay
+    // for the callers that still compare 80-bit values.
     static bool sameValue(long double a, long double b, long double epsilon = 0)
     {
         return toleranz::gleich(a, b, epsilon);
@@ -486,12 +530,21 @@ protected:
     // Folds the operator node b with two number (or e, pi) operands into the
     // leaf of its value; errors 1, 4, 9, 12 leave b unchanged.
     void zahlenVerknuepfen(TBinTreeNode*& b);
+    // (Exact data are folded exactly; only values made of inexact data,
+    // which may have passed through the 15 digits of a text, are rounded
+    // so.)
     // x, or the integer within 1e-13 of it; below 1 the tolerance is
     // 1e-13*groesse (the size of the value, or of the operands it came
     // from), so that no small value becomes 0 and no value becomes 0
     // unless it is a rounding error of the operands.
     long double ganzzahlRunden(long double x) const;
     long double ganzzahlRunden(long double x, long double groesse) const;
+    // A new leaf of the value w computed from inexact data: its 80-bit
+    // value is kept and it is marked inexact.
+    TBinTreeNode* ungenauesBlatt(long double w);
+    // zahlenVerknuepfen for two exact leaves; false (b unchanged, no error)
+    // when an operand is inexact or the power has no exact value here.
+    bool zahlenExaktVerknuepfen(TBinTreeNode*& b);
     void durchBlattErsetzen(TBinTreeNode*& b, const std::string& str);
     void linkenTeilbaumHochziehen(TBinTreeNode*& b);
     void rechtenTeilbaumHochziehen(TBinTreeNode*& b);
@@ -652,10 +705,19 @@ protected:
     // coefficients; none of them 0), the lexicographic order of the
     // variables' names, the highest powers first, or the lowest first
     // (aufsteigend); the leaf 0 for none.
+    // exakt: the exact coefficients, one for each monomial as given (their
+    // 80-bit values in monome); ungenau: the coefficients are made of
+    // inexact data. nullptr when an exact coefficient overflows.
     TBinTreeNode* polynomBauen(std::vector<std::pair<std::vector<std::int32_t>, long double>>& monome,
-                               const std::vector<std::string>& variablen, bool aufsteigend);
+                               const std::vector<std::string>& variablen, bool aufsteigend,
+                               const TExakteKoeffizienten* exakt = nullptr, bool ungenau = false);
     // koeff times the powers of the variables, in the order given.
     TBinTreeNode* monomBauen(const std::vector<std::int32_t>& e, long double koeff,
+                             const std::vector<std::string>& variablen,
+                             const std::vector<std::size_t>& reihenfolge);
+    // The leaf koeffBlatt (taken over; nullptr for the coefficient 1) times
+    // the powers.
+    TBinTreeNode* monomBauen(const std::vector<std::int32_t>& e, TBinTreeNode* koeffBlatt,
                              const std::vector<std::string>& variablen,
                              const std::vector<std::size_t>& reihenfolge);
     // With switches that do not multiply out at once: a long sum of
@@ -700,6 +762,8 @@ protected:
             bool vertauschbar = false;
             // the value when the node is a number or constant
             long double zahl = 0;
+            // a constant, or a number leaf marked inexact
+            bool ungenau = false;
         };
         static constexpr std::size_t kurzerText = 8;
         // The bytes of a text of at most eight, the first one lowest, the
@@ -710,6 +774,14 @@ protected:
             for (std::size_t i = text.size(); i-- > 0;)
                 w = w << 8 | static_cast<unsigned char>(text[i]);
             return w;
+        }
+        // The text of kurzesWort back.
+        static std::string kurzerTextVon(std::uint64_t w, std::uint32_t laenge)
+        {
+            std::string text(laenge, '\0');
+            for (std::uint32_t i = 0; i < laenge; ++i, w >>= 8)
+                text[i] = static_cast<char>(w & 0xffu);
+            return text;
         }
         // b is not nullptr
         void eintragen(const TSimpTermTree& baum, const TBinTreeNode* b);
@@ -1076,6 +1148,14 @@ private:
     // b becomes the leaf of the value w of a call; 0, 1, -1 and (arkus)
     // the multiples of pi of the arc functions are written exactly.
     void funktionswertEinsetzen(TBinTreeNode*& b, long double w, bool arkus);
+    // The same for a value made of an argument of the size groesse (the
+    // special values are taken within the rounding of that size).
+    void funktionswertEinsetzen(TBinTreeNode*& b, long double w, bool arkus, long double groesse);
+    // The rounding steps of a function value computed from an argument
+    // that was itself computed (the relative rule of core/nullRegel.h).
+    static constexpr long double funktionSchritte = 8;
+    // The value w of a function at v is 0 within the rounding v carries.
+    static bool funktionswertNull(long double w, long double v);
     // The value of a subtree without variables; false (and no error) when
     // it cannot be evaluated or the tree is not sound.
     bool konstanterWert(const TBinTreeNode* u, long double& v);

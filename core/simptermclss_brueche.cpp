@@ -101,7 +101,7 @@ bool TSimpTermTree::quotientenKnotenUmwandeln(TBinTreeNode*& b, TExponentenTyp t
         std::int64_t n = 0;
         if (!istNegativeZahl(R, e))
             return false;
-        if (e == -1) {
+        if (zahlIst(R, -1)) {
             // x^(-1) becomes 1/x.
             TBinTreeNode* neu = knotenBauen(blattBauen("1"), "/", L);
             b->left = nullptr;
@@ -112,8 +112,9 @@ bool TSimpTermTree::quotientenKnotenUmwandeln(TBinTreeNode*& b, TExponentenTyp t
         if (typ != TExponentenTyp::minusEins &&
             (istNegativeGanzeZahl(R, n) || typ == TExponentenTyp::negativbeliebig)) {
             // x^(-n) becomes 1/x^n.
+            TBinTreeNode* gegenzahl = gegenzahlBlatt(R);
             delete b->right;
-            b->right = extendKnoten(-e);
+            b->right = gegenzahl;
             b = knotenBauen(blattBauen("1"), "/", b);
             return true;
         }
@@ -188,10 +189,10 @@ void TSimpTermTree::nennerSammeln(const TBinTreeNode* b, TBinTreeNode*& N)
         D = b->right;
     } else if (kind(b) == K::hoch && istNegativeZahl(b->right, e) && varCount(b->left) > 0) {
         // c^(-1) has the denominator c, c^(-e) the denominator c^e.
-        if (e == -1) {
+        if (zahlIst(b->right, -1)) {
             D = b->left;
         } else {
-            potenz.reset(knotenBauen(teilbaumKopie(b->left), "^", extendKnoten(-e)));
+            potenz.reset(knotenBauen(teilbaumKopie(b->left), "^", gegenzahlBlatt(b->right)));
             D = potenz.get();
         }
     }
@@ -213,12 +214,19 @@ TBinTreeNode* TSimpTermTree::potenzRest(const TBinTreeNode* basis, const TBinTre
 {
     long double kWert = 0;
     if (istZahl(k, kWert)) {
-        const long double rest = kWert - static_cast<long double>(m);
-        if (rest <= 0)
+        // k - m folded as numbers are (exactly for an exact k)
+        const std::unique_ptr<TBinTreeNode> mBlatt(extendKnoten(static_cast<long double>(m)));
+        TBinTreeNode* rest = zahlVerknuepft(k, "-", mBlatt.get());
+        const long double restWert = rest != nullptr ? nodeToFloat(rest) : 0;
+        if (rest == nullptr || restWert <= 0) {
+            delete rest;
             return nullptr;
-        if (rest == 1)
+        }
+        if (zahlIst(rest, 1)) {
+            delete rest;
             return teilbaumKopie(basis);
-        return knotenBauen(teilbaumKopie(basis), "^", extendKnoten(rest));
+        }
+        return knotenBauen(teilbaumKopie(basis), "^", rest);
     }
     TBinTreeNode* exponent =
         knotenBauen(teilbaumKopie(k), "-", extendKnoten(static_cast<long double>(m)));

@@ -8,6 +8,7 @@
 #include "core/simptermclss.h"
 
 #include "core/simptermclss_intern.h"
+#include "core/nullRegel.h"
 
 #include <cmath>
 #include <cstdint>
@@ -161,9 +162,19 @@ void TSimpTermTree::funktionVereinfachen(TBinTreeNode*& b)
     long double z = 0;
     if (istZahl(argument, z)) {
         const long double wert = computeFunction(b->left, z);
+        const F f = kindOfFunction(b->left);
         if (termTreeError.number == 0 && std::isfinite(wert)) {
+            // abs and signum of an exact number are exact; any other value
+            // is computed
+            TBinTreeNode* neu = nullptr;
+            if (exakteZahl(argument) && f == F::abs)
+                neu = z < 0 ? gegenzahlBlatt(argument) : teilbaumKopie(argument);
+            else if (exakteZahl(argument) && f == F::signum)
+                neu = blattBauen(z < 0 ? "-1" : (z > 0 ? "1" : "0"));
+            else
+                neu = ungenauesBlatt(wert);
             delete b;
-            b = extendKnoten(wert);
+            b = neu;
         } else {
             termTreeError = TError{};
         }
@@ -306,7 +317,8 @@ void TSimpTermTree::umkehrfunktionAufheben(TBinTreeNode*& b, TKindOfFunction inn
                 fehler = 5;
             break;
         case F::cotangensh:
-            if (sameValue(v, 0, 1e-100L))
+            // (a value computed as 0 is 0; any other is a value)
+            if (v == 0)
                 fehler = 20;
             break;
         case F::arcosinush:
@@ -347,13 +359,13 @@ void TSimpTermTree::funktionswertBerechnen(TBinTreeNode*& b)
     case F::sinus: w = std::sin(v); break;
     case F::cosinus: w = std::cos(v); break;
     case F::tangens:
-        if (sameValue(std::cos(v), 0, 1e-13L))
+        if (funktionswertNull(std::cos(v), v))
             fehler = 7;
         else
             w = std::tan(v);
         break;
     case F::cotangens:
-        if (sameValue(std::sin(v), 0, 1e-13L))
+        if (funktionswertNull(std::sin(v), v))
             fehler = 8;
         else
             w = 1 / std::tan(v);
@@ -366,12 +378,12 @@ void TSimpTermTree::funktionswertBerechnen(TBinTreeNode*& b)
             w = f == F::arccosinus ? std::acos(v) : std::asin(v);
         break;
     case F::arctangens: w = std::atan(v); break;
-    case F::arccotangens: w = isZero(v) ? piWert / 2 : std::atan(1 / v); break;
+    case F::arccotangens: w = v == 0 ? piWert / 2 : std::atan(1 / v); break;
     case F::sinush: w = std::sinh(v); break;
     case F::cosinush: w = std::cosh(v); break;
     case F::tangensh: w = std::tanh(v); break;
     case F::cotangensh:
-        if (sameValue(v, 0))
+        if (v == 0)
             fehler = 20;
         else
             w = 1 / std::tanh(v);
@@ -405,38 +417,49 @@ void TSimpTermTree::funktionswertBerechnen(TBinTreeNode*& b)
     // the call as it is, as for a call of a number.
     if (!std::isfinite(w))
         return;
-    funktionswertEinsetzen(b, w, istArkusFunktion(f));
+    funktionswertEinsetzen(b, w, istArkusFunktion(f), std::fabs(v) + std::fabs(w));
 }
 
 // b becomes the leaf of w; 0, 1 and -1 are written exactly, and for the
 // arc functions also pi, ±pi/2 and ±pi/4 (as pi*2^(-1), -1*(pi*4^(-1)), ...).
 void TSimpTermTree::funktionswertEinsetzen(TBinTreeNode*& b, long double w, bool arkus)
 {
-    constexpr long double toleranz = 1e-13L;
+    funktionswertEinsetzen(b, w, arkus, std::fabs(w));
+}
+
+// The value w of a function at an argument of the size groesse is the value
+// wert when it lies within the rounding that argument and the function
+// carry (the relative rule of core/nullRegel.h).
+void TSimpTermTree::funktionswertEinsetzen(TBinTreeNode*& b, long double w, bool arkus,
+                                           long double groesse)
+{
+    const auto gleich = [groesse](long double x, long double wert) {
+        return nullRegel::istNull(x - wert, std::fmax(groesse, std::fabs(wert)), funktionSchritte);
+    };
     auto piTeil = [this](const char* nenner) {
         return knotenBauen(blattBauen("pi"), "*",
                            knotenBauen(blattBauen(nenner), "^", blattBauen("-1")));
     };
     auto negativ = [this](TBinTreeNode* t) { return knotenBauen(blattBauen("-1"), "*", t); };
     TBinTreeNode* neu = nullptr;
-    if (sameValue(w, 0, toleranz))
+    if (gleich(w, 0))
         neu = blattBauen("0");
-    else if (sameValue(w, 1, toleranz))
+    else if (gleich(w, 1))
         neu = blattBauen("1");
-    else if (sameValue(w, -1, toleranz))
+    else if (gleich(w, -1))
         neu = blattBauen("-1");
-    else if (arkus && sameValue(w, piWert / 2, toleranz))
+    else if (arkus && gleich(w, piWert / 2))
         neu = piTeil("2");
-    else if (arkus && sameValue(w, -piWert / 2, toleranz))
+    else if (arkus && gleich(w, -piWert / 2))
         neu = negativ(piTeil("2"));
-    else if (arkus && sameValue(w, piWert, toleranz))
+    else if (arkus && gleich(w, piWert))
         neu = blattBauen("pi");
-    else if (arkus && sameValue(w, piWert / 4, toleranz))
+    else if (arkus && gleich(w, piWert / 4))
         neu = piTeil("4");
-    else if (arkus && sameValue(w, -piWert / 4, toleranz))
+    else if (arkus && gleich(w, -piWert / 4))
         neu = negativ(piTeil("4"));
     else
-        neu = extendKnoten(w);
+        neu = ungenauesBlatt(w);
     delete b;
     b = neu;
 }
@@ -524,4 +547,9 @@ bool TSimpTermTree::konstanterWert(const TBinTreeNode* u, long double& v)
     }
     v = wert;
     return true;
+}
+
+bool TSimpTermTree::funktionswertNull(long double w, long double v)
+{
+    return nullRegel::istNull(w, std::fabs(v) + std::fabs(w), funktionSchritte);
 }

@@ -6,7 +6,7 @@
 #include "core/simptermclss.h"
 
 #include "core/simptermclss_intern.h"
-#include "core/toleranz.h"
+#include "core/nullRegel.h"
 
 #include "platform/random.h"
 
@@ -169,10 +169,7 @@ bool gleich(const TSimpTermTree& t, const TBinTreeNode* b1, const TBinTreeNode* 
     // Different texts: equal only as numbers of the same value; the same
     // text: two leaves are equal (numbers of one value, or one token).
     if (!TTermTree::gleicherText(TTermTree::knotenText(b1), TTermTree::knotenText(b2))) {
-        long double z1 = 0;
-        long double z2 = 0;
-        return t.istZahlOderKonstante(b1, z1) && t.istZahlOderKonstante(b2, z2) &&
-               toleranz::gleicheZahlen(z1, z2);
+        return t.gleicheZahlen(b1, b2);
     }
     if (b1->left == nullptr && b1->right == nullptr && b2->left == nullptr &&
         b2->right == nullptr)
@@ -627,8 +624,10 @@ void TSimpTermTree::TAbbild::eintragen(const TSimpTermTree& baum, const TBinTree
             texte_.append(text);
         }
         const K k = baum.kind(b);
-        if (k == K::ganzeZahl || k == K::kommaZahl || k == K::konstante)
+        if (k == K::ganzeZahl || k == K::kommaZahl || k == K::konstante) {
             e.zahlOderKonstante = baum.istZahlOderKonstante(b, e.zahl);
+            e.ungenau = k == K::konstante || TTermTree::ungenauMarkiert(b);
+        }
         e.vertauschbar = k == K::plus || k == K::mal;
         mischen(schluessel_, e.wort);
         mischen(schluessel_, e.textLaenge << 2 | (b->left != nullptr ? 1u : 0u) |
@@ -661,9 +660,21 @@ bool TSimpTermTree::TAbbild::gleichAb(const TSimpTermTree& baum, std::int32_t i,
         return false;
     const TEintrag& e = eintraege_[static_cast<std::size_t>(i)];
     long double z2 = 0;
-    if (e.zahlOderKonstante && baum.istZahlOderKonstante(b, z2)) {
-        if (toleranz::gleicheZahlen(e.zahl, z2))
-            return true;
+    // Numbers of two texts: as gleicheZahlen compares them (values far
+    // apart are not the same without their texts).
+    if (e.zahlOderKonstante && baum.istZahlOderKonstante(b, z2) &&
+        !gleicherText(e, TTermTree::knotenText(b))) {
+        const long double groesse = std::fmax(std::fabs(e.zahl), std::fabs(z2));
+        if (!(std::fabs(e.zahl - z2) <=
+              nullRegel::schranke(groesse, TSimpTermTree::blattSchritte)))
+            return false;
+        const std::string text = e.textLaenge <= kurzerText
+                                     ? kurzerTextVon(e.wort, e.textLaenge)
+                                     : texte_.substr(e.textAnfang, e.textLaenge);
+        return TSimpTermTree::gleicheZahlWerte(text, e.zahl, e.ungenau, TTermTree::knotenText(b),
+                                               z2,
+                                               TTermTree::ungenauMarkiert(b) ||
+                                                   baum.kind(b) == K::konstante);
     }
     if (!gleicherText(e, TTermTree::knotenText(b)))
         return false;

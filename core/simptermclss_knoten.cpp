@@ -92,43 +92,51 @@ void TSimpTermTree::zahlenVerknuepfen(TBinTreeNode*& b)
 {
     if (b == nullptr || b->left == nullptr || b->right == nullptr)
         return;
-    constexpr long double nahNull = 1e-100L;
+    const TKindOfToken art = kind(b);
+    if (art != TKindOfToken::plus && art != TKindOfToken::minus && art != TKindOfToken::mal &&
+        art != TKindOfToken::geteilt && art != TKindOfToken::hoch)
+        return;
+    // Two exact leaves fold into the leaf of their exact value.
+    if (zahlenExaktVerknuepfen(b))
+        return;
+    // Otherwise an operand is inexact (e, pi, a value kept from inexact
+    // data) or the power has a broken exponent: the value is computed. A
+    // leaf holds its value, so the tests for 0 are tests of the value.
     const long double a = nodeToFloat(b->left);
     const long double c = nodeToFloat(b->right);
     long double r = 0;
-    switch (kind(b)) {
+    switch (art) {
     case TKindOfToken::plus: r = a + c; break;
     case TKindOfToken::minus: r = a - c; break;
     case TKindOfToken::mal: r = a * c; break;
     case TKindOfToken::geteilt:
-        if (isZero(c, nahNull)) {
+        if (c == 0) {
             simpFehlerSetzen(1);
             return;
         }
         r = a / c;
         break;
-    case TKindOfToken::hoch:
-        if (isZero(a, nahNull)) {
-            if (isZero(c, nahNull)) {
+    default:
+        if (a == 0) {
+            if (c == 0) {
                 simpFehlerSetzen(4);
-            } else if (compareValue(c, 0, nahNull) < 0) {
+            } else if (c < 0) {
                 simpFehlerSetzen(1);
             } else {
                 durchBlattErsetzen(b, "0");
             }
             return;
         }
-        if (sameValue(a, 1, nahNull)) {
+        if (zahlIst(b->left, 1)) {
             durchBlattErsetzen(b, "1");
             return;
         }
-        if (compareValue(a, 0, nahNull) < 0 && kind(b->right) != TKindOfToken::ganzeZahl) {
+        if (a < 0 && kind(b->right) != TKindOfToken::ganzeZahl) {
             simpFehlerSetzen(12);
             return;
         }
         r = std::pow(a, c);
         break;
-    default: return;
     }
     // An overflowing result has no number text: it is reported, not written.
     if (!std::isfinite(r)) {
@@ -138,12 +146,15 @@ void TSimpTermTree::zahlenVerknuepfen(TBinTreeNode*& b)
     if (simpTermTreeError.number != 0)
         return;
     // A sum or difference is as exact as its larger operand: what is left
-    // of 0,1+0,2-0,3 is a rounding error, 0,5^45 is a value.
+    // of e-e+1 beside 1 is a rounding error, 0,5^45 is a value.
     long double groesse = std::fabs(r);
-    if (kind(b) == TKindOfToken::plus || kind(b) == TKindOfToken::minus)
+    if (art == TKindOfToken::plus || art == TKindOfToken::minus)
         groesse = std::fmax(std::fabs(a), std::fabs(c));
+    const long double w = ganzzahlRunden(r, groesse);
     delete b;
-    b = extendKnoten(ganzzahlRunden(r, groesse));
+    // (an integer, or one reached within the rounding, is taken as that
+    // integer)
+    b = w == std::trunc(w) ? extendKnoten(w) : ungenauesBlatt(w);
 }
 
 // ---------------------------------------------------------------------------
@@ -246,10 +257,13 @@ void TSimpTermTree::betragText(const TBinTreeNode* b, std::string& s) const
 void TSimpTermTree::vorzeichenEntfernen(TBinTreeNode* b)
 {
     const long double w = nodeToFloat(b);
+    const bool ungenau = ungenauMarkiert(b);
     std::string betrag;
     betragText(b, betrag);
     tokenSetzen(b, betrag);
     zahlWertMerken(b, -w);
+    if (ungenau)
+        ungenauMarkieren(b);
 }
 
 TBinTreeNode* TSimpTermTree::negativerFaktor(TBinTreeNode* b) const

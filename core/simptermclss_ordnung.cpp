@@ -122,11 +122,10 @@ bool TSimpTermTree::kommtVor(const TBinTreeNode* x, const TBinTreeNode* y, int t
     if (gx == TGruppe::zahl) {
         if (gy != TGruppe::zahl)
             return true;
-        long double wx = 0;
-        long double wy = 0;
-        istZahl(x, wx);
-        istZahl(y, wy);
-        return wy > wx || (sameValue(wx, wy, 1e-100L) && tiefeX < tiefeY);
+        // (by value, exactly for exact leaves; leaves of one value by
+        // their depth: an order, which decides no verdict)
+        const int v = zahlenOrdnung(x, y);
+        return v < 0 || (v == 0 && tiefeX < tiefeY);
     }
     if (gx == TGruppe::quotient) {
         const std::shared_ptr<const TBinTreeNode> px = produktformKopie(x);

@@ -12,14 +12,18 @@
 #include "core/simptermclss.h"
 
 #include "core/Utils.h"
+#include "core/simptermclss_exakt.h"
 #include "core/simptermclss_intern.h"
+#include "core/exakteZahl.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -123,6 +127,18 @@ struct TSimpTermTree::TMonom {
     std::vector<std::pair<std::string, std::int64_t>> potenzen;
     // reading it merged factors: it was not in normal form
     bool umgeformt = false;
+    // The coefficient is made of exact leaves only: its exact value is q,
+    // or koeff itself while q is empty (an integer below ganzGrenze, which
+    // the 80-bit arithmetic keeps exactly).
+    bool exakt = true;
+    std::optional<mpq_class> q;
+    static constexpr long double ganzGrenze = 4611686018427387904.0L; // 2^62
+    mpq_class exakterWert() const { return q ? *q : binaerwert(koeff); }
+    // koeff is still the exact value after it became neu
+    bool bleibtGanz(long double neu) const
+    {
+        return !q && neu == std::trunc(neu) && std::fabs(neu) < ganzGrenze;
+    }
 };
 
 // The key of a subtree: its token texts and its shape.
@@ -149,9 +165,28 @@ bool TSimpTermTree::monomLesen(const TBinTreeNode* b, std::int64_t exponent, TMo
         return false;
     long double z = 0;
     if (istZahl(b, z)) {
+        const long double vorher = m.koeff;
         m.koeff *= exponent == 1 ? z : std::pow(z, static_cast<long double>(exponent));
         if (++zahlen > 1 || exponent != 1)
             m.umgeformt = true;
+        if (m.exakt && !(kind(b) == K::ganzeZahl && exponent == 1 && m.bleibtGanz(m.koeff))) {
+            // the exact value of the factor, a power of bounded size
+            const std::optional<mpq_class> w = simpexakt::blattWert(*this, b);
+            const std::size_t bits = w ? mpz_sizeinbase(w->get_num().get_mpz_t(), 2) +
+                                             mpz_sizeinbase(w->get_den().get_mpz_t(), 2)
+                                       : 0;
+            if (!w || (exponent > 1 && bits * static_cast<std::size_t>(exponent) > 40000)) {
+                m.exakt = false;
+            } else {
+                mpq_class p = *w;
+                if (exponent > 1) {
+                    const auto n = static_cast<unsigned long>(exponent);
+                    mpz_pow_ui(mpq_numref(p.get_mpq_t()), mpq_numref(w->get_mpq_t()), n);
+                    mpz_pow_ui(mpq_denref(p.get_mpq_t()), mpq_denref(w->get_mpq_t()), n);
+                }
+                m.q = (m.q ? *m.q : binaerwert(vorher)) * p;
+            }
+        }
         return std::isfinite(m.koeff);
     }
     if (kind(b) == K::mal && b->left != nullptr && b->right != nullptr) {
@@ -196,6 +231,8 @@ bool TSimpTermTree::summandenLesen(const TBinTreeNode* b, long double vorzeichen
         if (!monomLesen(s, 1, m, basen, zahlen, t))
             return false;
         m.koeff *= v;
+        if (m.q && v < 0)
+            *m.q = -*m.q;
         std::sort(m.potenzen.begin(), m.potenzen.end());
         // equal bases become one power
         std::size_t ziel = 0;
@@ -266,7 +303,11 @@ bool TSimpTermTree::summeSammeln(TBinTreeNode*& b)
         if (const std::size_t* i = stelle.finden(schluessel)) {
             aendern = true;
             TMonom& ziel = gesammelt[*i];
-            ziel.koeff += m.koeff;
+            const long double summe = ziel.koeff + m.koeff;
+            if (ziel.exakt && m.exakt && !(m.bleibtGanz(m.koeff) && ziel.bleibtGanz(summe)))
+                ziel.q = ziel.exakterWert() + m.exakterWert();
+            ziel.exakt = ziel.exakt && m.exakt;
+            ziel.koeff = summe;
             groesse[*i] = std::max(groesse[*i], std::fabs(m.koeff));
         } else {
             stelle.aufnehmen(schluessel, gesammelt.size());
@@ -280,8 +321,12 @@ bool TSimpTermTree::summeSammeln(TBinTreeNode*& b)
     TBinTreeNode* neu = nullptr;
     for (std::size_t i = 0; i < gesammelt.size(); ++i) {
         const TMonom& m = gesammelt[i];
-        const long double koeff = ganzzahlRunden(m.koeff, groesse[i]);
-        if (koeff == 0)
+        // An exact coefficient is written with its exact value; one made of
+        // inexact leaves is an integer within its rounding or its value.
+        const long double koeff =
+            m.exakt ? (m.q ? gerundet(*m.q) : m.koeff) : ganzzahlRunden(m.koeff, groesse[i]);
+        const int vorzeichen = m.exakt && m.q ? sgn(*m.q) : (koeff < 0 ? -1 : (koeff > 0 ? 1 : 0));
+        if (vorzeichen == 0)
             continue;
         if (!std::isfinite(koeff)) {
             delete neu;
@@ -289,10 +334,23 @@ bool TSimpTermTree::summeSammeln(TBinTreeNode*& b)
             return true;
         }
         // the coefficient, then the powers, as a left-nested product
-        const bool abziehen = neu != nullptr && koeff < 0;
-        const long double betrag = abziehen ? -koeff : koeff;
-        TBinTreeNode* produkt =
-            betrag != 1 || m.potenzen.empty() ? extendKnoten(betrag) : nullptr;
+        const bool abziehen = neu != nullptr && vorzeichen < 0;
+        TBinTreeNode* produkt = nullptr;
+        if (m.exakt) {
+            const mpq_class betrag = abziehen ? mpq_class(-m.exakterWert()) : m.exakterWert();
+            if (betrag != 1 || m.potenzen.empty()) {
+                produkt = simpexakt::exaktesBlatt(*this, betrag);
+                if (produkt == nullptr) {
+                    delete neu;
+                    simpFehlerSetzen(9);
+                    return true;
+                }
+            }
+        } else {
+            const long double betrag = abziehen ? -koeff : koeff;
+            if (betrag != 1 || m.potenzen.empty())
+                produkt = betrag == std::trunc(betrag) ? extendKnoten(betrag) : ungenauesBlatt(betrag);
+        }
         for (const auto& [basis, exponent] : m.potenzen) {
             TBinTreeNode* faktor = teilbaumKopie(*basen.finden(basis));
             if (exponent != 1)
@@ -334,7 +392,28 @@ struct TExponentenHash {
     }
 };
 
-using TPolynom = std::unordered_map<TExponenten, long double, TExponentenHash>;
+template <class T>
+using TPolynomVon = std::unordered_map<TExponenten, T, TExponentenHash>;
+using TPolynom = TPolynomVon<long double>;
+// with exact coefficients, for exact data whose 80-bit coefficients would
+// not be exact
+using TExaktesPolynom = TPolynomVon<mpq_class>;
+
+// The coefficients of a polynomial with integer coefficients stay exact in
+// 80 bits, and exact in the number text of a leaf, while the sum of their
+// amounts stays below this.
+constexpr long double ganzeKoeffizientenGrenze = 1e15L;
+
+template <class T>
+long double betragSumme(const TPolynomVon<T>& p)
+{
+    long double s = 0;
+    (void)p;
+    if constexpr (std::is_same_v<T, long double>)
+        for (const auto& [e, k] : p)
+            s += std::fabs(k);
+    return s;
+}
 
 // No polynomial grows beyond this many monomials on the direct way.
 constexpr std::size_t groessteMonomzahl = 200000;
@@ -349,11 +428,12 @@ constexpr int direktAbKnoten = 20;
 // with work that grows with the square of its length.
 constexpr std::size_t direktTeilAbMonomen = 20;
 
-void angleichen(TPolynom& p, std::size_t variablen)
+template <class T>
+void angleichen(TPolynomVon<T>& p, std::size_t variablen)
 {
     if (p.empty() || p.begin()->first.size() == variablen)
         return;
-    TPolynom neu;
+    TPolynomVon<T> neu;
     neu.reserve(p.size());
     for (auto& [e, k] : p) {
         TExponenten f = e;
@@ -363,7 +443,8 @@ void angleichen(TPolynom& p, std::size_t variablen)
     p = std::move(neu);
 }
 
-bool polynomProdukt(const TPolynom& a, const TPolynom& c, TPolynom& ergebnis)
+template <class T>
+bool polynomProdukt(const TPolynomVon<T>& a, const TPolynomVon<T>& c, TPolynomVon<T>& ergebnis)
 {
     ergebnis.clear();
     if (a.size() * c.size() > groessteMonomzahl * 8)
@@ -392,7 +473,11 @@ class TSimpTermTree::TPolynomLeser {
 public:
     explicit TPolynomLeser(TSimpTermTree& baum) : baum_(baum) {}
 
-    bool lesen(const TBinTreeNode* b, TPolynom& p, int tiefe)
+    // T long double: the 80-bit coefficients (nurGanze, zuGross and
+    // ungenaueBlaetter tell whether they are exact); T mpq_class: the exact
+    // ones, for a term without inexact leaves.
+    template <class T>
+    bool lesen(const TBinTreeNode* b, TPolynomVon<T>& p, int tiefe)
     {
         if (b == nullptr || tiefe > maxRekursionsTiefe)
             return false;
@@ -402,7 +487,20 @@ public:
         if (b->left == nullptr && b->right == nullptr) {
             if (baum_.istZahl(b, z)) {
                 p.clear();
-                p.emplace(TExponenten(variablen.size(), 0), z);
+                if constexpr (std::is_same_v<T, long double>) {
+                    // (a leaf of more digits than 80 bits hold is no
+                    // whole number, whatever its 80-bit value)
+                    if (!baum_.exakteZahl(b))
+                        ungenaueBlaetter = true;
+                    else if (z != std::trunc(z) || TTermTree::langeZahl(knotenText(b)))
+                        nurGanze = false;
+                    p.emplace(TExponenten(variablen.size(), 0), z);
+                } else {
+                    const std::optional<mpq_class> q = simpexakt::blattWert(baum_, b);
+                    if (!q)
+                        return false;
+                    p.emplace(TExponenten(variablen.size(), 0), *q);
+                }
                 return std::isfinite(z);
             }
             if (k != K::variable)
@@ -416,13 +514,13 @@ public:
             TExponenten e(variablen.size(), 0);
             e[i] = 1;
             p.clear();
-            p.emplace(std::move(e), 1);
+            p.emplace(std::move(e), T(1));
             return true;
         }
         if (b->left == nullptr || b->right == nullptr)
             return false;
-        TPolynom links;
-        TPolynom rechts;
+        TPolynomVon<T> links;
+        TPolynomVon<T> rechts;
         switch (k) {
         case K::plus:
         case K::minus: {
@@ -430,9 +528,14 @@ public:
                 return false;
             angleichen(links, variablen.size());
             angleichen(rechts, variablen.size());
-            const long double vorzeichen = k == K::minus ? -1 : 1;
-            for (auto& [e, kr] : rechts)
-                links[e] += vorzeichen * kr;
+            if (betragSumme(links) + betragSumme(rechts) >= ganzeKoeffizientenGrenze)
+                zuGross = true;
+            for (auto& [e, kr] : rechts) {
+                if (k == K::minus)
+                    links[e] -= kr;
+                else
+                    links[e] += kr;
+            }
             p = std::move(links);
             return p.size() <= groessteMonomzahl;
         }
@@ -441,13 +544,15 @@ public:
                 return false;
             angleichen(links, variablen.size());
             angleichen(rechts, variablen.size());
+            if (betragSumme(links) * betragSumme(rechts) >= ganzeKoeffizientenGrenze)
+                zuGross = true;
             return polynomProdukt(links, rechts, p);
         case K::hoch: {
             std::int64_t n = 0;
             if (baum_.kind(b->left) == K::variable && tokenIst(b->right, "0")) {
                 // x^0 is 1 (0^0 and the like keep the passes)
                 p.clear();
-                p.emplace(TExponenten(variablen.size(), 0), 1);
+                p.emplace(TExponenten(variablen.size(), 0), T(1));
                 return true;
             }
             if (!baum_.istPositiveGanzeZahl(b->right, n) || n > groessterPolynomExponent)
@@ -459,9 +564,11 @@ public:
                 return false;
             angleichen(links, variablen.size());
             // by squaring
-            TPolynom ergebnis;
-            ergebnis.emplace(TExponenten(variablen.size(), 0), 1);
-            TPolynom hilfe;
+            if (std::pow(betragSumme(links), static_cast<long double>(n)) >= ganzeKoeffizientenGrenze)
+                zuGross = true;
+            TPolynomVon<T> ergebnis;
+            ergebnis.emplace(TExponenten(variablen.size(), 0), T(1));
+            TPolynomVon<T> hilfe;
             while (true) {
                 if (n & 1) {
                     if (!polynomProdukt(ergebnis, links, hilfe))
@@ -485,6 +592,12 @@ public:
     std::vector<std::string> variablen;
     // the nodes read
     int knoten = 0;
+    // what the 80-bit reading met: a leaf that is not exact, an exact leaf
+    // that is not an integer, coefficients that may have grown beyond
+    // ganzeKoeffizientenGrenze
+    bool ungenaueBlaetter = false;
+    bool nurGanze = true;
+    bool zuGross = false;
 
 private:
     bool enthaeltSumme(const TBinTreeNode* b, int tiefe) const
@@ -569,20 +682,50 @@ bool TSimpTermTree::polynomErsetzen(TBinTreeNode*& b, std::size_t abMonomen, int
     angleichen(p, leser.variablen.size());
     std::vector<std::pair<TExponenten, long double>> monome;
     monome.reserve(p.size());
-    for (auto& [e, k] : p) {
-        const long double koeff = ganzzahlRunden(k, std::fabs(k));
-        if (koeff != 0)
+    TExakteKoeffizienten exakt;
+    // Exact data whose 80-bit coefficients are not exact (decimals, or
+    // integers that may grow too large) are read again exactly.
+    const bool exaktLesen = !leser.ungenaueBlaetter && (!leser.nurGanze || leser.zuGross);
+    if (exaktLesen) {
+        TPolynomLeser exakterLeser(*this);
+        TExaktesPolynom pq;
+        if (!exakterLeser.lesen(b, pq, 0))
+            return false;
+        angleichen(pq, exakterLeser.variablen.size());
+        for (auto& [e, q] : pq) {
+            if (q == 0)
+                continue;
+            const long double koeff = gerundet(q);
+            if (!std::isfinite(koeff)) {
+                simpFehlerSetzen(9);
+                return true;
+            }
             monome.emplace_back(e, koeff);
-        if (!std::isfinite(koeff)) {
-            simpFehlerSetzen(9);
-            return true;
+            exakt.q.push_back(q);
+        }
+    } else {
+        for (auto& [e, k] : p) {
+            // integer coefficients of exact data are exact; those of
+            // inexact data are integers within their rounding
+            const long double koeff = leser.ungenaueBlaetter ? ganzzahlRunden(k, std::fabs(k)) : k;
+            if (koeff != 0)
+                monome.emplace_back(e, koeff);
+            if (!std::isfinite(koeff)) {
+                simpFehlerSetzen(9);
+                return true;
+            }
         }
     }
     // A polynomial in one variable is built as the passes leave its normal
     // form: the lowest power leftmost, the leading one rightmost (the
     // display turns it round), so that whoever reads the leading summand
     // finds it there. Several variables keep the lexicographic order.
-    TBinTreeNode* neu = polynomBauen(monome, leser.variablen, leser.variablen.size() == 1);
+    TBinTreeNode* neu = polynomBauen(monome, leser.variablen, leser.variablen.size() == 1,
+                                     exaktLesen ? &exakt : nullptr, leser.ungenaueBlaetter);
+    if (neu == nullptr) {
+        simpFehlerSetzen(9);
+        return true;
+    }
     delete b;
     b = neu;
     return true;
@@ -590,7 +733,8 @@ bool TSimpTermTree::polynomErsetzen(TBinTreeNode*& b, std::size_t abMonomen, int
 
 TBinTreeNode* TSimpTermTree::polynomBauen(std::vector<std::pair<TExponenten, long double>>& monome,
                                           const std::vector<std::string>& variablen,
-                                          bool aufsteigend)
+                                          bool aufsteigend, const TExakteKoeffizienten* exakt,
+                                          bool ungenau)
 {
     // the monomials by their exponents, the variables in the order of
     // their names (the highest power of the first variable first)
@@ -599,18 +743,46 @@ TBinTreeNode* TSimpTermTree::polynomBauen(std::vector<std::pair<TExponenten, lon
         reihenfolge[i] = i;
     std::sort(reihenfolge.begin(), reihenfolge.end(),
               [&](std::size_t i, std::size_t j) { return variablen[i] < variablen[j]; });
-    std::sort(monome.begin(), monome.end(), [&](const auto& m, const auto& n) {
+    std::vector<std::size_t> ordnung(monome.size());
+    for (std::size_t i = 0; i < ordnung.size(); ++i)
+        ordnung[i] = i;
+    std::sort(ordnung.begin(), ordnung.end(), [&](std::size_t a, std::size_t c) {
+        const TExponenten& m = monome[a].first;
+        const TExponenten& n = monome[c].first;
         for (const std::size_t i : reihenfolge)
-            if (m.first[i] != n.first[i])
-                return m.first[i] > n.first[i];
+            if (m[i] != n[i])
+                return m[i] > n[i];
         return false;
     });
     if (aufsteigend)
-        std::reverse(monome.begin(), monome.end());
+        std::reverse(ordnung.begin(), ordnung.end());
     TBinTreeNode* neu = nullptr;
-    for (const auto& [e, koeff] : monome) {
-        const bool abziehen = neu != nullptr && koeff < 0;
-        TBinTreeNode* produkt = monomBauen(e, abziehen ? -koeff : koeff, variablen, reihenfolge);
+    for (const std::size_t i : ordnung) {
+        const auto& [e, koeff] = monome[i];
+        bool ohneVariable = true;
+        for (const std::int32_t x : e)
+            ohneVariable = ohneVariable && x == 0;
+        TBinTreeNode* koeffBlatt = nullptr;
+        bool abziehen = false;
+        if (exakt != nullptr) {
+            const mpq_class& q = exakt->q[i];
+            abziehen = neu != nullptr && q < 0;
+            const mpq_class betrag = abziehen ? mpq_class(-q) : q;
+            if (betrag != 1 || ohneVariable) {
+                koeffBlatt = simpexakt::exaktesBlatt(*this, betrag);
+                if (koeffBlatt == nullptr) {
+                    delete neu;
+                    return nullptr;
+                }
+            }
+        } else {
+            abziehen = neu != nullptr && koeff < 0;
+            const long double betrag = abziehen ? -koeff : koeff;
+            if (betrag != 1 || ohneVariable)
+                koeffBlatt = ungenau && betrag != std::trunc(betrag) ? ungenauesBlatt(betrag)
+                                                                     : extendKnoten(betrag);
+        }
+        TBinTreeNode* produkt = monomBauen(e, koeffBlatt, variablen, reihenfolge);
         neu = neu == nullptr ? produkt : knotenBauen(neu, abziehen ? "-" : "+", produkt);
     }
     return neu == nullptr ? blattBauen("0") : neu;
@@ -623,7 +795,15 @@ TBinTreeNode* TSimpTermTree::monomBauen(const TExponenten& e, long double koeff,
     bool ohneVariable = true;
     for (const std::int32_t x : e)
         ohneVariable = ohneVariable && x == 0;
-    TBinTreeNode* produkt = koeff != 1 || ohneVariable ? extendKnoten(koeff) : nullptr;
+    return monomBauen(e, koeff != 1 || ohneVariable ? extendKnoten(koeff) : nullptr, variablen,
+                      reihenfolge);
+}
+
+TBinTreeNode* TSimpTermTree::monomBauen(const TExponenten& e, TBinTreeNode* koeffBlatt,
+                                        const std::vector<std::string>& variablen,
+                                        const std::vector<std::size_t>& reihenfolge)
+{
+    TBinTreeNode* produkt = koeffBlatt;
     for (const std::size_t i : reihenfolge) {
         if (e[i] == 0)
             continue;
@@ -686,6 +866,7 @@ public:
             if (!monomLesen(s, m, t))
                 return false;
             ++summanden;
+            betraege += std::fabs(m.koeff);
             return aufnehmen(m);
         });
     }
@@ -698,6 +879,12 @@ public:
     std::vector<std::pair<TExponenten, long double>> monome;
     std::vector<long double> groesse;
     std::size_t summanden = 0;
+    // A leaf that is not exact, an exact leaf that is not an integer, and
+    // the sum of the amounts of the summands' coefficients: integer
+    // coefficients stay exact while it stays below ganzeKoeffizientenGrenze.
+    bool ungenaueBlaetter = false;
+    bool nurGanze = true;
+    long double betraege = 0;
 
 private:
     // One factor of a monomial into m; a product puts its two factors on
@@ -711,6 +898,10 @@ private:
         const K k = baum_.kind(b);
         if (b->left == nullptr && b->right == nullptr) {
             if (baum_.istZahl(b, z)) {
+                if (!baum_.exakteZahl(b))
+                    ungenaueBlaetter = true;
+                else if (z != std::trunc(z) || TTermTree::langeZahl(TTermTree::knotenText(b)))
+                    nurGanze = false;
                 m.koeff *= z;
                 return std::isfinite(m.koeff);
             }
@@ -826,6 +1017,13 @@ bool TSimpTermTree::summeDirektSammeln(TBinTreeNode*& b)
     TSummenLeser::TMonom eins;
     if (!leser.summandenLesen(summe, 1, eins, 0) || leser.summanden < sammelnAbSummanden)
         return false;
+    // Exact data are collected here only where the 80-bit arithmetic is
+    // exact (integers of bounded size); other exact data take the passes,
+    // which collect them exactly.
+    const bool ungenau = leser.ungenaueBlaetter;
+    if (!ungenau && (!leser.nurGanze ||
+                     std::fabs(aussen.koeff) * std::max(1.0L, leser.betraege) >= ganzeKoeffizientenGrenze))
+        return false;
 
     // The coefficients summed; the factor all monomials share: the lowest
     // power of every variable, and a number: with ergebnisTeilFaktorisieren
@@ -835,7 +1033,8 @@ bool TSimpTermTree::summeDirektSammeln(TBinTreeNode*& b)
     std::vector<std::pair<TExponenten, long double>> monome;
     monome.reserve(leser.monome.size());
     for (std::size_t i = 0; i < leser.monome.size(); ++i) {
-        const long double koeff = ganzzahlRunden(leser.monome[i].second, leser.groesse[i]);
+        const long double koeff = ungenau ? ganzzahlRunden(leser.monome[i].second, leser.groesse[i])
+                                          : leser.monome[i].second;
         if (!std::isfinite(koeff)) {
             simpFehlerSetzen(9);
             return true;
@@ -887,7 +1086,8 @@ bool TSimpTermTree::summeDirektSammeln(TBinTreeNode*& b)
             return false;
         gemeinsam[i] += static_cast<std::int32_t>(n);
     }
-    faktorKoeff = ganzzahlRunden(faktorKoeff, std::fabs(faktorKoeff));
+    if (ungenau)
+        faktorKoeff = ganzzahlRunden(faktorKoeff, std::fabs(faktorKoeff));
     if (!std::isfinite(faktorKoeff)) {
         simpFehlerSetzen(9);
         return true;
@@ -901,7 +1101,7 @@ bool TSimpTermTree::summeDirektSammeln(TBinTreeNode*& b)
             kommtVor = kommtVor || m.first[i] != 0;
         inDerSumme += kommtVor ? 1 : 0;
     }
-    TBinTreeNode* neu = polynomBauen(monome, leser.variablen, inDerSumme == 1);
+    TBinTreeNode* neu = polynomBauen(monome, leser.variablen, inDerSumme == 1, nullptr, ungenau);
     bool ohneFaktor = faktorKoeff == 1;
     for (const std::int32_t x : gemeinsam)
         ohneFaktor = ohneFaktor && x == 0;
@@ -914,7 +1114,14 @@ bool TSimpTermTree::summeDirektSammeln(TBinTreeNode*& b)
         std::sort(reihenfolge.begin(), reihenfolge.end(), [&](std::size_t i, std::size_t j) {
             return leser.variablen[i] < leser.variablen[j];
         });
-        TBinTreeNode* faktor = monomBauen(gemeinsam, faktorKoeff, leser.variablen, reihenfolge);
+        bool ohneVariable = true;
+        for (const std::int32_t x : gemeinsam)
+            ohneVariable = ohneVariable && x == 0;
+        TBinTreeNode* koeffBlatt = nullptr;
+        if (faktorKoeff != 1 || ohneVariable)
+            koeffBlatt = ungenau && faktorKoeff != std::trunc(faktorKoeff) ? ungenauesBlatt(faktorKoeff)
+                                                                           : extendKnoten(faktorKoeff);
+        TBinTreeNode* faktor = monomBauen(gemeinsam, koeffBlatt, leser.variablen, reihenfolge);
         const bool eins = monome.size() == 1 && monome.front().second == 1 &&
                           std::all_of(monome.front().first.begin(), monome.front().first.end(),
                                       [](std::int32_t x) { return x == 0; });

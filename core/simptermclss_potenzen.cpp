@@ -10,6 +10,7 @@
 #include "core/simptermclss.h"
 
 #include "core/simptermclss_intern.h"
+#include "core/nullRegel.h"
 #include "core/Utils.h"
 #include "platform/numbertext.h"
 
@@ -168,8 +169,11 @@ void TSimpTermTree::potenzMitLnExponent(TBinTreeNode*& b)
         // g^(k*ln D) with k = 1/ln g becomes D. ln g exists for g > 0 only.
         long double g = 0;
         long double k = 0;
-        if (istPositiveZahlOderKonstante(B, g) && !sameValue(g, 1, 1e-100L) &&
-            istZahlOderKonstante(X->left, k) && sameValue(k, 1 / std::log(g), 1e-10L))
+        // (1/ln g is irrational for a rational g: an exact k is never it;
+        // an inexact k is it within its rounding)
+        if (istPositiveZahlOderKonstante(B, g) && !zahlIst(B, 1) &&
+            istZahlOderKonstante(X->left, k) && !exakteZahl(X->left) &&
+            nullRegel::istNull(k - 1 / std::log(g), std::fabs(k), blattSchritte))
             ersatz = X->right->right;
     } else if (kind(X) == TKindOfToken::geteilt) {
         // B^(ln C/ln B) becomes C.
@@ -244,5 +248,5 @@ void TSimpTermTree::zahlWertEinsetzen(TBinTreeNode*& b, long double wert)
         return;
     }
     delete b;
-    b = extendKnoten(wert);
+    b = ungenauesBlatt(wert);
 }

@@ -37,7 +37,7 @@ void TSimpTermTree::produktVereinfachen(TBinTreeNode*& b)
         durchBlattErsetzen(b, "0");
         return;
     }
-    if (lZahl && sameValue(l, 1)) {
+    if (lZahl && zahlIst(L, 1)) {
         rechtenTeilbaumHochziehen(b);
         return;
     }
@@ -47,7 +47,7 @@ void TSimpTermTree::produktVereinfachen(TBinTreeNode*& b)
         zahlfaktorenZusammenfassen(b, l, rl);
         return;
     }
-    if (rZahl && sameValue(r, 1)) {
+    if (rZahl && zahlIst(R, 1)) {
         linkenTeilbaumHochziehen(b);
         return;
     }
@@ -172,14 +172,16 @@ void TSimpTermTree::zahlfaktorenZusammenfassen(TBinTreeNode*& b, long double l, 
 {
     if (b == nullptr || b->right == nullptr || b->right->left == nullptr)
         return;
-    const long double wert = l * r;
-    // An overflowing product has no number text: it is reported.
-    if (!std::isfinite(wert)) {
+    (void)l;
+    (void)r;
+    TBinTreeNode* R = b->right;
+    // folded as two numbers are (exactly for exact ones); an overflowing
+    // product has no number text: it is reported.
+    TBinTreeNode* neu = zahlVerknuepft(b->left, "*", R->left);
+    if (neu == nullptr) {
         simpFehlerSetzen(9);
         return;
     }
-    TBinTreeNode* R = b->right;
-    TBinTreeNode* neu = extendKnoten(ganzzahlRunden(wert));
     delete R->left;
     R->left = neu;
     rechtenTeilbaumHochziehen(b);
@@ -199,15 +201,16 @@ void TSimpTermTree::kehrwertKoeffizientKuerzen(TBinTreeNode*& b)
         return;
     // A zero coefficient m cannot be divided out (the walk folds 0*X to 0
     // before; this guards a tree built otherwise).
-    if (isZero(m, 1e-100L))
+    if (m == 0)
         return;
-    const long double wert = l / m;
-    if (!std::isfinite(wert)) {
+    (void)l;
+    TBinTreeNode* quotient = zahlVerknuepft(b->left, "/", basis->left);
+    if (quotient == nullptr) {
         simpFehlerSetzen(9);
         return;
     }
     delete b->left;
-    b->left = extendKnoten(wert);
+    b->left = quotient;
     rechtenTeilbaumHochziehen(R->left);
 }
 

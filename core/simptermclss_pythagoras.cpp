@@ -151,7 +151,7 @@ void TSimpTermTree::pythagorasNegativ(TBinTreeNode*& b, bool summe)
         return;
     bool trig = false;
     // -sin^2(u) - cos^2(u) is -1, -sinh^2(u) + cosh^2(u) is 1.
-    if (istPythagorasPaar(L->right, R, trig) && sameValue(c, -1, 1e-100L)) {
+    if (istPythagorasPaar(L->right, R, trig) && zahlIst(L->left, -1)) {
         if (!summe && trig)
             durchBlattErsetzen(b, "-1");
         else if (summe && !trig)
@@ -161,7 +161,7 @@ void TSimpTermTree::pythagorasNegativ(TBinTreeNode*& b, bool summe)
     // -3*sin^2(u) - 3*cos^2(u) is -3, -3*sinh^2(u) + 3*cosh^2(u) is 3.
     long double d = 0;
     if (kind(R) == K::mal && istPythagorasPaar(L->right, R->right, trig) && istZahl(R->left, d) &&
-        sameValue(d, std::fabs(c))) {
+        gleicheZahlen(R->left, L->left, true)) {
         TBinTreeNode* neu = nullptr;
         if (!summe && trig)
             neu = teilbaumKopie(L->left);

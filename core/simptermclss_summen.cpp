@@ -138,23 +138,20 @@ void TSimpTermTree::gleicheBasisZusammenfassen(TBinTreeNode*& b)
     long double d = 0;
     if (!istZahlOderKonstante(differenz.get(), d))
         return;
-    long double k = 0;
-    if (g > 0) {
-        k = std::pow(g, d);
-    } else {
-        const long double ganz = std::trunc(d);
-        if (d != ganz)
-            return;
-        k = std::pow(std::fabs(g), d);
-        if (std::fmod(ganz, 2.0L) != 0)
-            k = -k;
-    }
-    k = kind(b) == TKindOfToken::plus ? 1 + k : 1 - k;
-    // A factor that overflows (or 0 to a negative power) has no number
-    // text: the sum stays as it is.
-    if (!std::isfinite(k))
+    if (!(g > 0) && d != std::trunc(d))
         return;
-    TBinTreeNode* neu = knotenBauen(extendKnoten(k), "*", teilbaumKopie(L));
+    // 1 ± c^d folded as numbers are (exactly for exact ones). A factor
+    // that overflows (or 0 to a negative power) has no number text: the
+    // sum stays as it is.
+    const std::unique_ptr<TBinTreeNode> potenz(zahlVerknuepft(L->left, "^", differenz.get()));
+    if (potenz == nullptr)
+        return;
+    const std::unique_ptr<TBinTreeNode> eins(blattBauen("1"));
+    TBinTreeNode* k =
+        zahlVerknuepft(eins.get(), kind(b) == TKindOfToken::plus ? "+" : "-", potenz.get());
+    if (k == nullptr)
+        return;
+    TBinTreeNode* neu = knotenBauen(k, "*", teilbaumKopie(L));
     delete b;
     b = neu;
 }
@@ -182,7 +179,7 @@ void TSimpTermTree::bruchZusammenfassen(TBinTreeNode*& b)
     long double z = 0;
     if (!istZahl(zaehler.get(), z))
         return;
-    TBinTreeNode* neu = knotenBauen(extendKnoten(z), "/", teilbaumKopie(v));
+    TBinTreeNode* neu = knotenBauen(teilbaumKopie(zaehler.get()), "/", teilbaumKopie(v));
     delete b;
     b = neu;
 }

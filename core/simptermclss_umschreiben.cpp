@@ -85,7 +85,7 @@ void TSimpTermTree::wurzelEinsetzen(TBinTreeNode*& b)
     wurzelEinsetzen(b->left);
     wurzelEinsetzen(b->right);
     long double e = 0;
-    if (kind(b) != K::hoch || !istZahl(b->right, e) || e != 0.5L)
+    if (kind(b) != K::hoch || !istZahl(b->right, e) || !zahlIst(b->right, 0.5L))
         return;
     TBinTreeNode* neu = aufrufBauen(F::sqrt, teilbaumKopie(b->left));
     delete b;
@@ -152,7 +152,7 @@ bool TSimpTermTree::gleicheGegenexponenten(const TBinTreeNode* d, const TBinTree
 {
     long double dWert = 0;
     long double eWert = 0;
-    return istZahl(d, dWert) && istNegativeZahl(e, eWert) && sameValue(dWert, -eWert);
+    return istZahl(d, dWert) && istNegativeZahl(e, eWert) && gleicheZahlen(d, e, true);
 }
 
 bool TSimpTermTree::tangensPaarMoeglich(const TBinTreeNode* b, const std::string& str) const
@@ -338,6 +338,7 @@ void TSimpTermTree::potenzenZusammenfassen(TBinTreeNode*& b)
         return;
     long double n = 0;
     long double m = 0;
-    if (istZahl(b->left->right, n) && istZahl(b->right->right, m) && sameValue(n, m))
+    if (istZahl(b->left->right, n) && istZahl(b->right->right, m) &&
+        gleicheZahlen(b->left->right, b->right->right))
         potenzenZusammenfassenKnoten(b);
 }

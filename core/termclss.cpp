@@ -321,8 +321,12 @@ int TTermTree::potenz(TBinTreeNode*& ziel, int verschachtelung)
                     getippteZahlen->erase(it);
                 }
             }
+            // a leaf that keeps all its digits keeps them with the sign
+            std::string text = ziffernBehalten && langeZahl(knotenText(ziel))
+                                   ? zahlTextNormal(knotenText(ziel), true)
+                                   : allgemeinerZahlText(zahl);
             delete ziel;
-            ziel = neuerKnoten(nullptr, allgemeinerZahlText(zahl), nullptr);
+            ziel = neuerKnoten(nullptr, std::move(text), nullptr);
             if (!getippt.empty())
                 (*getippteZahlen)[ziel] = std::move(getippt);
         } else {
@@ -346,6 +350,8 @@ int TTermTree::faktor(TBinTreeNode*& ziel, int verschachtelung)
         const bool zahl = mathScan.kindOfToken == TKindOfToken::ganzeZahl ||
                           mathScan.kindOfToken == TKindOfToken::kommaZahl;
         ziel = knotenAusValue(nullptr, nullptr);
+        if (zahl && ziffernBehalten && langeZahl(mathScan.zahlText()))
+            ziel->update(zahlTextNormal(mathScan.zahlText()));
         if (zahl && getippteZahlen != nullptr)
             (*getippteZahlen)[ziel] = mathScan.zahlText();
         if (!schritt())

@@ -155,6 +155,32 @@ public:
     // with its sign ("-0,1000000000000000000001", "1E-20", "5!"). The
     // leaf's own text is the number rounded to 15 significant digits.
     std::unordered_map<const TBinTreeNode*, std::string>* getippteZahlen = nullptr;
+    // Set before build by trees that decide on exact values (the
+    // simplifier's): a typed number with more significant digits than the
+    // 15 of a leaf's text keeps all of them in its leaf, as its exact
+    // decimal text (zahlTextNormal), and getMyString writes such a leaf as
+    // it stands (langeZahl).
+    bool ziffernBehalten = false;
+
+    // A number text in the program's format (a sign, digits with an
+    // optional comma, an optional exponent "E-17") taken apart: its value
+    // is (-1 if negativ) * ziffern * 10^exponent, ziffern without leading
+    // and trailing zeros (empty for 0). False for any other text, and for
+    // an exponent beyond 10^±100000.
+    static bool dezimalZerlegen(std::string_view text, bool& negativ, std::string& ziffern,
+                                std::int64_t& exponent);
+    // The decimal text of (-1 if negativ) * ziffern * 10^exponent: plain
+    // ("-0,99999999999999999", "100000000000000001") while its leading
+    // digit stands within 10^(-30) .. 10^29, else with an exponent
+    // ("1,00000000000000001E-40"); "0" for no digits.
+    static std::string dezimalText(bool negativ, const std::string& ziffern, std::int64_t exponent);
+    // The number text in that form, its sign turned when negieren; empty
+    // for a text that is no number text.
+    static std::string zahlTextNormal(std::string_view text, bool negieren = false);
+    // text is a number text with more than 15 significant digits that is
+    // not a whole number: a leaf that holds more digits than the 15 of the
+    // general number text. (Whole numbers keep the general number text.)
+    static bool langeZahl(std::string_view text);
 
     // Parses the scanner's text into the tree; test noError afterwards.
     void build();
@@ -248,6 +274,21 @@ public:
     // take the values kept with those of von, which the text has rounded to
     // 15 digits. Where they differ, nach stays as parsed.
     static void zahlWerteUebernehmen(const TBinTreeNode* von, const TBinTreeNode* nach);
+    // The number leaf b holds a value computed from inexact data (a
+    // function value, a root, a value rounded to its text): its text is not
+    // its exact value. The mark stays with copies of the leaf and goes with
+    // a new text.
+    static void ungenauMarkieren(const TBinTreeNode* b)
+    {
+        if (b != nullptr) {
+            gelesen(b);
+            b->lesart.stand |= lesartUngenau;
+        }
+    }
+    static bool ungenauMarkiert(const TBinTreeNode* b)
+    {
+        return b != nullptr && (gelesen(b).stand & lesartUngenau) != 0;
+    }
     bool tryNodeToInt64(const TBinTreeNode* b, std::int64_t& z) const
     {
         if (b == nullptr)
@@ -365,7 +406,10 @@ private:
         lesartArt = 1,
         lesartGanzGelesen = 2,
         lesartGanz = 4,
-        lesartWertGelesen = 8
+        lesartWertGelesen = 8,
+        // the leaf's value was computed from inexact data (see
+        // ungenauMarkieren)
+        lesartUngenau = 16
     };
     static const TBinTreeNode::TLesart& gelesen(const TBinTreeNode* b)
     {

@@ -181,6 +181,126 @@ std::string blattZahlText(std::string text, long double z)
 
 } // namespace
 
+bool TTermTree::dezimalZerlegen(std::string_view t, bool& negativ, std::string& ziffern,
+                                std::int64_t& exponent)
+{
+    std::size_t i = 0;
+    negativ = false;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) {
+        negativ = t[i] == '-';
+        ++i;
+    }
+    ziffern.clear();
+    std::int64_t nachKomma = 0;
+    bool komma = false;
+    bool ziffer = false;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c >= '0' && c <= '9') {
+            ziffer = true;
+            if (!ziffern.empty() || c != '0')
+                ziffern += c;
+            if (komma)
+                ++nachKomma;
+        } else if (c == ',' && !komma) {
+            komma = true;
+        } else {
+            break;
+        }
+    }
+    if (!ziffer)
+        return false;
+    std::int64_t e = 0;
+    if (i < t.size()) {
+        if (t[i] != 'E' && t[i] != 'e')
+            return false;
+        ++i;
+        bool eNegativ = false;
+        if (i < t.size() && (t[i] == '-' || t[i] == '+')) {
+            eNegativ = t[i] == '-';
+            ++i;
+        }
+        if (i >= t.size())
+            return false;
+        for (; i < t.size(); ++i) {
+            if (t[i] < '0' || t[i] > '9')
+                return false;
+            e = e * 10 + (t[i] - '0');
+            if (e > 100000)
+                return false;
+        }
+        if (eNegativ)
+            e = -e;
+    }
+    // ziffern holds the digits from the first one that is not 0; the
+    // digits after the comma count below the ones
+    exponent = e - nachKomma;
+    std::size_t ende = ziffern.size();
+    while (ende > 0 && ziffern[ende - 1] == '0') {
+        --ende;
+        ++exponent;
+    }
+    ziffern.resize(ende);
+    if (ziffern.empty())
+        exponent = 0;
+    return true;
+}
+
+std::string TTermTree::dezimalText(bool negativ, const std::string& ziffern, std::int64_t exponent)
+{
+    if (ziffern.empty())
+        return "0";
+    const auto n = static_cast<std::int64_t>(ziffern.size());
+    // the power of ten of the leading digit
+    const std::int64_t erste = n - 1 + exponent;
+    std::string s = negativ ? "-" : "";
+    if (erste >= -30 && erste < 30) {
+        if (exponent >= 0) {
+            s += ziffern;
+            s.append(static_cast<std::size_t>(exponent), '0');
+        } else if (erste >= 0) {
+            s.append(ziffern, 0, static_cast<std::size_t>(erste + 1));
+            s += ',';
+            s.append(ziffern, static_cast<std::size_t>(erste + 1), std::string::npos);
+        } else {
+            s += "0,";
+            s.append(static_cast<std::size_t>(-erste - 1), '0');
+            s += ziffern;
+        }
+        return s;
+    }
+    s += ziffern[0];
+    if (n > 1) {
+        s += ',';
+        s.append(ziffern, 1, std::string::npos);
+    }
+    s += 'E';
+    s += std::to_string(erste);
+    return s;
+}
+
+std::string TTermTree::zahlTextNormal(std::string_view text, bool negieren)
+{
+    bool negativ = false;
+    std::string ziffern;
+    std::int64_t exponent = 0;
+    if (!dezimalZerlegen(text, negativ, ziffern, exponent))
+        return {};
+    return dezimalText(negativ != negieren && !ziffern.empty(), ziffern, exponent);
+}
+
+bool TTermTree::langeZahl(std::string_view text)
+{
+    // (the general number text has at most 15 digits and a few more
+    // characters: shorter texts are not long)
+    if (text.size() <= 16)
+        return false;
+    bool negativ = false;
+    std::string ziffern;
+    std::int64_t exponent = 0;
+    return dezimalZerlegen(text, negativ, ziffern, exponent) && ziffern.size() > 15 && exponent < 0;
+}
+
 std::string TTermTree::getMyString(const TBinTreeNode* b, TZahlDarstellung zahlDarstellung) const
 {
     if (kind(b) == TKindOfToken::ganzeZahl) {
@@ -195,6 +315,10 @@ std::string TTermTree::getMyString(const TBinTreeNode* b, TZahlDarstellung zahlD
     }
     long double z = 0;
     if (!istZahl(b, z))
+        return knotenText(b);
+    // A leaf with more digits than the 15 of the number text holds an exact
+    // value that the text keeps.
+    if (langeZahl(knotenText(b)))
         return knotenText(b);
     if (zahlDarstellung == TZahlDarstellung::alsDezimalZahl)
         return blattZahlText(zahlToStr(TZahlDarstellung::alsDezimalZahl, z), z);
@@ -384,6 +508,8 @@ void TTermTree::zahlWerteUebernehmen(const TBinTreeNode* von, const TBinTreeNode
         if (a->left == nullptr && a->right == nullptr) {
             if ((a->lesart.stand & lesartWertGelesen) != 0)
                 zahlWertMerken(b, a->lesart.wert);
+            if ((a->lesart.stand & lesartUngenau) != 0)
+                ungenauMarkieren(b);
             continue;
         }
         offen.emplace_back(a->left, b->left);

@@ -27,10 +27,12 @@
 //               linalg2d/matrixclss_gauss.cpp shapes the steps of an
 //               elimination whose verdicts are decided on exact values
 // Users that still decide a verdict or a shown value with the absolute
-// bound (not moved to exact values or the relative rule yet): the term
-// simplifier's comparisons (core/simptermclss.h) and through them the
+// bound (not moved to exact values or the relative rule yet): the
 // symbolic engine (symbolic/Inttermclss_*.cpp, solvetermclss*.cpp; the
-// solver computes on the 15 digits of its text).
+// solver computes on the 15 digits of its text) through sameValue, isZero
+// and compareValue of core/simptermclss.h, which the simplifier itself no
+// longer asks (it decides on the exact values of its number leaves, and on
+// inexact ones by the relative rule).
 //
 //   zero     |x| <= 1e-16 (the resolution of 80-bit values)
 //   equal    |a - b| <= max(min(|a|, |b|) * 1e-16, 1e-16)

@@ -265,13 +265,18 @@ TEST(SimpKlassifikation, EqualComparesStructureNumbersByValueAndSwapsPlusAndTime
         EXPECT_EQ(TSimpTermTreePruefer::bildGleich(*t, a->root, b->root), f.erwartet);
         EXPECT_EQ(TSimpTermTreePruefer::bildGleich(*t, b->root, a->root), f.erwartet);
     }
-    // A leaf that holds the value of a constant to the default tolerance.
-    const TBinTreeNode piBlatt(new TString("3,1415926535897932"));
-    const TBinTreeNode eBlatt(new TString("2,718281828459045"));
+    // A leaf that holds the value of a constant (computed) is the
+    // constant; a typed number of 16 or 17 digits is not.
     const TBinTreeNode piKonstante(new TString("pi"));
     const TBinTreeNode eKonstante(new TString("e"));
-    EXPECT_TRUE(t->equal(&piBlatt, &piKonstante));
-    EXPECT_TRUE(t->equal(&eKonstante, &eBlatt));
+    const std::unique_ptr<TBinTreeNode> piBlatt(TSimpTermTree::zahlBlatt(t->nodeToFloat(&piKonstante)));
+    const std::unique_ptr<TBinTreeNode> eBlatt(TSimpTermTree::zahlBlatt(t->nodeToFloat(&eKonstante)));
+    EXPECT_TRUE(t->equal(piBlatt.get(), &piKonstante));
+    EXPECT_TRUE(t->equal(&eKonstante, eBlatt.get()));
+    const TBinTreeNode piGetippt(new TString("3,1415926535897932"));
+    const TBinTreeNode eGetippt(new TString("2,718281828459045"));
+    EXPECT_FALSE(t->equal(&piGetippt, &piKonstante));
+    EXPECT_FALSE(t->equal(&eKonstante, &eGetippt));
     EXPECT_FALSE(t->equal(&eKonstante, &piKonstante));
     // Numbers of two kinds (an integer and a decimal text) by value too,
     // and neither equals a variable.

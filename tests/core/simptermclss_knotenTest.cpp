@@ -80,7 +80,8 @@ TEST(SimpKnoten, ZahlenVerknuepfenOnExtremeValues)
         int fehler;
     };
     const std::vector<Fall> faelle{
-        {7, "/", 1e-101L, 1},   // a divisor next to zero
+        {7, "/", 0, 1},
+        {7, "/", 1e-101L, 0}, // a tiny divisor is a value
         {7, "/", 1e-99L, 0},
         {1e4000L, "*", 1e4000L, 9}, // an overflow is reported, never written as a leaf
         {1e4932L, "+", 1e4932L, 9},

@@ -250,8 +250,10 @@ TEST(SimpRegelnPotenzen, OneWalk)
         {"2^pi", "2^pi"},
         // ln(pi) is not evaluated, so the rule sees the quotient
         {"pi^(ln(x)/ln(pi))", "x"},
-        // 1,44269504088896 is 1/ln(2) to 15 digits
-        {"2^(1,44269504088896*ln(y))", "y"},
+        // 1/ln(2) computed is 1/ln(2) within its rounding; the typed
+        // 1,44269504088896 is not it
+        {"2^(1/ln(2)*ln(y))", "y"},
+        {"2^(1,44269504088896*ln(y))", "2^(1,44269504088896*ln(y))"},
         {"2^(1,5*ln(y))", "2^(1,5*ln(y))"},
         {"(-2)^(0,5*ln(y))", "(-2)^(0,5*ln(y))"},
         {"abs(x)^2", "x^2"},

@@ -1,0 +1,386 @@
+// Exact values of the simplifier's number leaves: reading a leaf's text as
+// a rational, the verdicts on leaves (exactly for exact leaves, by the
+// relative rule for the others), folding two exact leaves into the leaf of
+// their exact value, and the text that keeps such a value.
+
+#include "core/simptermclss_exakt.h"
+
+#include "core/exakteZahl.h"
+#include "core/nullRegel.h"
+#include "platform/numbertext.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+using K = TKindOfToken;
+
+namespace simpexakt {
+
+std::optional<mpq_class> textWert(std::string_view text)
+{
+    bool negativ = false;
+    std::string ziffern;
+    std::int64_t exponent = 0;
+    if (!TTermTree::dezimalZerlegen(text, negativ, ziffern, exponent))
+        return std::nullopt;
+    if (ziffern.empty())
+        return mpq_class(0);
+    if (ziffern.size() > maxZiffern ||
+        std::llabs(exponent + static_cast<std::int64_t>(ziffern.size())) > maxExponent)
+        return std::nullopt;
+    mpz_class z(ziffern, 10);
+    if (negativ)
+        z = -z;
+    mpz_class p;
+    mpz_ui_pow_ui(p.get_mpz_t(), 10, static_cast<unsigned long>(std::llabs(exponent)));
+    mpq_class q;
+    if (exponent >= 0) {
+        q = mpq_class(z * p);
+    } else {
+        q = mpq_class(z, p);
+        q.canonicalize();
+    }
+    return q;
+}
+
+namespace {
+
+// The leaf text with value t and its 80-bit value z is exact: a number
+// text that is not marked inexact, whose value rounds to z (no other value
+// was kept with it).
+bool exakterText(const std::string& t, long double z, bool ungenau)
+{
+    if (ungenau || t.empty())
+        return false;
+    const char c = t[0];
+    if (!(c >= '0' && c <= '9') && c != '-')
+        return false;
+    long double w = 0;
+    if (!zahlAusText(t, w) || w != z || !std::isfinite(z))
+        return false;
+    // A text of exactly 15 significant digits is what the general number
+    // text makes of a value it rounds (0,333333333333333, and the values
+    // the symbolic engine passes on through its texts): it is taken as
+    // rounded, not as exact.
+    if (t.size() < 15)
+        return true;
+    bool negativ = false;
+    std::string ziffern;
+    std::int64_t exponent = 0;
+    return TTermTree::dezimalZerlegen(t, negativ, ziffern, exponent) && ziffern.size() != 15;
+}
+
+// One value compared: a number or constant leaf by its text, value and
+// mark, with its sign turned when negiert.
+struct TWert {
+    const std::string* text = nullptr;
+    long double z = 0;
+    bool ungenau = false;
+};
+
+// -1, 0 (the same value) or 1.
+int vergleich(const TWert& a, const TWert& b, bool bNegiert)
+{
+    const long double zb = bNegiert ? -b.z : b.z;
+    if (a.z == zb && !bNegiert && *a.text == *b.text)
+        return std::isfinite(a.z) ? 0 : toleranz::ordnung(a.z, zb);
+    const long double groesse = std::fmax(std::fabs(a.z), std::fabs(zb));
+    const bool nah = !(std::fabs(a.z - zb) > nullRegel::schranke(groesse, TSimpTermTree::blattSchritte));
+    if (!nah || !std::isfinite(groesse))
+        return a.z < zb ? -1 : (a.z > zb ? 1 : toleranz::ordnung(a.z, zb));
+    if (exakterText(*a.text, a.z, a.ungenau) && exakterText(*b.text, b.z, b.ungenau)) {
+        // Rounding keeps the order: exact values of different 80-bit
+        // values differ in the same direction.
+        if (a.z != zb)
+            return a.z < zb ? -1 : 1;
+        const std::optional<mpq_class> qa = textWert(*a.text);
+        std::optional<mpq_class> qb = textWert(*b.text);
+        if (qa && qb) {
+            if (bNegiert)
+                *qb = -*qb;
+            const int v = cmp(*qa, *qb);
+            return v < 0 ? -1 : (v > 0 ? 1 : 0);
+        }
+    }
+    // inexact data: the same value within the rounding they carry
+    return 0;
+}
+
+TWert wertVon(const TSimpTermTree& baum, const TBinTreeNode* b, bool& gelesen)
+{
+    TWert w;
+    gelesen = baum.istZahlOderKonstante(b, w.z);
+    if (gelesen) {
+        w.text = &TTermTree::knotenText(b);
+        w.ungenau = TTermTree::ungenauMarkiert(b) || baum.kind(b) == K::konstante;
+    }
+    return w;
+}
+
+} // namespace
+
+TBlattText blattText(const mpq_class& q)
+{
+    TBlattText t;
+    t.wert = gerundet(q);
+    if (!std::isfinite(t.wert))
+        return t;
+    long double w = t.wert;
+    if (w == 0)
+        w = 0; // no leaf "-0"
+    t.text = allgemeinerZahlText(w);
+    if (q == 0 || (w != 0 && textWert(t.text) == q)) {
+        t.exakt = true;
+        return t;
+    }
+    // A whole number keeps the general number text (its 80-bit value kept
+    // with it), as whole numbers are shown.
+    if (q.get_den() == 1)
+        return t;
+    // a terminating decimal: the denominator has no prime factors but 2
+    // and 5
+    mpz_class nenner = q.get_den();
+    const mp_bitcnt_t zweien = mpz_scan1(nenner.get_mpz_t(), 0);
+    mpz_fdiv_q_2exp(nenner.get_mpz_t(), nenner.get_mpz_t(), zweien);
+    unsigned long fuenfen = 0;
+    while (mpz_divisible_ui_p(nenner.get_mpz_t(), 5) != 0) {
+        mpz_divexact_ui(nenner.get_mpz_t(), nenner.get_mpz_t(), 5);
+        ++fuenfen;
+        if (fuenfen > maxBlattZiffern * 4)
+            return t;
+    }
+    if (nenner != 1 || zweien > maxBlattZiffern * 4)
+        return t;
+    const unsigned long k = std::max<unsigned long>(zweien, fuenfen);
+    mpz_class p;
+    mpz_ui_pow_ui(p.get_mpz_t(), 10, k);
+    mpz_class zaehler = q.get_num() * p;
+    mpz_divexact(zaehler.get_mpz_t(), zaehler.get_mpz_t(), q.get_den().get_mpz_t());
+    const bool negativ = zaehler < 0;
+    if (negativ)
+        zaehler = -zaehler;
+    std::string ziffern = zaehler.get_str(10);
+    auto exponent = -static_cast<std::int64_t>(k);
+    std::size_t ende = ziffern.size();
+    while (ende > 1 && ziffern[ende - 1] == '0') {
+        --ende;
+        ++exponent;
+    }
+    ziffern.resize(ende);
+    if (ziffern.size() > maxBlattZiffern)
+        return t;
+    t.text = TTermTree::dezimalText(negativ, ziffern, exponent);
+    t.exakt = true;
+    return t;
+}
+
+std::optional<mpq_class> blattWert(const TSimpTermTree& baum, const TBinTreeNode* b)
+{
+    long double z = 0;
+    if (!baum.istZahl(b, z) || !exakterText(TTermTree::knotenText(b), z, TTermTree::ungenauMarkiert(b)))
+        return std::nullopt;
+    return textWert(TTermTree::knotenText(b));
+}
+
+TBinTreeNode* exaktesBlatt(TSimpTermTree& baum, const mpq_class& q)
+{
+    const TBlattText t = blattText(q);
+    if (!std::isfinite(t.wert))
+        return nullptr;
+    TBinTreeNode* b = TBinTreeNode::neu(baum.knotenVorrat(), nullptr, t.text, nullptr);
+    if (!t.exakt) {
+        TTermTree::zahlWertMerken(b, t.wert);
+        TTermTree::ungenauMarkieren(b);
+    }
+    return b;
+}
+
+} // namespace simpexakt
+
+using namespace simpexakt;
+
+bool TSimpTermTree::exakteZahl(const TBinTreeNode* b) const
+{
+    long double z = 0;
+    return istZahl(b, z) && exakterText(knotenText(b), z, ungenauMarkiert(b));
+}
+
+bool TSimpTermTree::zahlIst(const TBinTreeNode* b, long double w) const
+{
+    long double z = 0;
+    if (!istZahlOderKonstante(b, z))
+        return false;
+    const std::string& t = knotenText(b);
+    const bool ungenau = ungenauMarkiert(b) || kind(b) == K::konstante;
+    if (exakterText(t, z, ungenau)) {
+        // the rounding of the exact value is w when the value is w
+        if (z != w)
+            return false;
+        // A text of at most 15 digits that rounds to an integer below
+        // 10^15 is that integer: such texts lie far further apart than
+        // the rounding.
+        if (w == std::trunc(w) && std::fabs(w) < 1e15L && !langeZahl(t))
+            return true;
+        const std::optional<mpq_class> q = textWert(t);
+        return q && *q == binaerwert(w);
+    }
+    return nullRegel::istNull(z - w, std::fmax(std::fabs(z), std::fabs(w)), blattSchritte);
+}
+
+bool TSimpTermTree::gleicheZahlen(const TBinTreeNode* a, const TBinTreeNode* b, bool gegenzahl) const
+{
+    bool la = false;
+    bool lb = false;
+    const TWert wa = wertVon(*this, a, la);
+    const TWert wb = wertVon(*this, b, lb);
+    return la && lb && vergleich(wa, wb, gegenzahl) == 0;
+}
+
+int TSimpTermTree::zahlenVergleichen(const TBinTreeNode* a, const TBinTreeNode* b) const
+{
+    bool la = false;
+    bool lb = false;
+    const TWert wa = wertVon(*this, a, la);
+    const TWert wb = wertVon(*this, b, lb);
+    if (!la || !lb)
+        return 2;
+    return vergleich(wa, wb, false);
+}
+
+int TSimpTermTree::zahlenOrdnung(const TBinTreeNode* a, const TBinTreeNode* b) const
+{
+    bool la = false;
+    bool lb = false;
+    const TWert wa = wertVon(*this, a, la);
+    const TWert wb = wertVon(*this, b, lb);
+    if (!la || !lb)
+        return 0;
+    if (const int v = toleranz::ordnung(wa.z, wb.z); v != 0)
+        return v;
+    const bool ea = exakterText(*wa.text, wa.z, wa.ungenau);
+    const bool eb = exakterText(*wb.text, wb.z, wb.ungenau);
+    if (ea != eb)
+        return ea ? -1 : 1;
+    if (!ea || *wa.text == *wb.text)
+        return 0;
+    const std::optional<mpq_class> qa = textWert(*wa.text);
+    const std::optional<mpq_class> qb = textWert(*wb.text);
+    if (!qa || !qb)
+        return 0;
+    const int v = cmp(*qa, *qb);
+    return v < 0 ? -1 : (v > 0 ? 1 : 0);
+}
+
+bool TSimpTermTree::gleicheZahlWerte(const std::string& text1, long double wert1, bool ungenau1,
+                                     const std::string& text2, long double wert2, bool ungenau2)
+{
+    return vergleich({&text1, wert1, ungenau1}, {&text2, wert2, ungenau2}, false) == 0;
+}
+
+TBinTreeNode* TSimpTermTree::ungenauesBlatt(long double w)
+{
+    TBinTreeNode* b = extendKnoten(w);
+    ungenauMarkieren(b);
+    return b;
+}
+
+TBinTreeNode* TSimpTermTree::gegenzahlBlatt(const TBinTreeNode* a)
+{
+    const std::string& t = knotenText(a);
+    if (langeZahl(t))
+        return blattBauen(zahlTextNormal(t, true));
+    TBinTreeNode* b = extendKnoten(-nodeToFloat(a));
+    if (ungenauMarkiert(a))
+        ungenauMarkieren(b);
+    return b;
+}
+
+TBinTreeNode* TSimpTermTree::zahlVerknuepft(const TBinTreeNode* a, const char* op,
+                                            const TBinTreeNode* c)
+{
+    const TError vorher = simpTermTreeError;
+    TBinTreeNode* b = knotenBauen(teilbaumKopie(a), op, teilbaumKopie(c));
+    zahlenVerknuepfen(b);
+    const bool fehler = simpTermTreeError.number != vorher.number;
+    simpTermTreeError = vorher;
+    if (fehler || b->left != nullptr || b->right != nullptr) {
+        delete b;
+        return nullptr;
+    }
+    return b;
+}
+
+bool TSimpTermTree::zahlenExaktVerknuepfen(TBinTreeNode*& b)
+{
+    const std::optional<mpq_class> qa = blattWert(*this, b->left);
+    if (!qa)
+        return false;
+    const std::optional<mpq_class> qc = blattWert(*this, b->right);
+    if (!qc)
+        return false;
+    mpq_class q;
+    switch (kind(b)) {
+    case K::plus: q = *qa + *qc; break;
+    case K::minus: q = *qa - *qc; break;
+    case K::mal: q = *qa * *qc; break;
+    case K::geteilt:
+        if (*qc == 0) {
+            simpFehlerSetzen(1);
+            return true;
+        }
+        q = *qa / *qc;
+        break;
+    case K::hoch: {
+        if (*qa == 0) {
+            if (*qc == 0)
+                simpFehlerSetzen(4);
+            else if (*qc < 0)
+                simpFehlerSetzen(1);
+            else
+                durchBlattErsetzen(b, "0");
+            return true;
+        }
+        if (*qa == 1) {
+            durchBlattErsetzen(b, "1");
+            return true;
+        }
+        if (*qa < 0 && kind(b->right) != K::ganzeZahl) {
+            simpFehlerSetzen(12);
+            return true;
+        }
+        // A whole exponent of a size whose power has an exact value of
+        // bounded size; any other power is computed (inexact).
+        if (qc->get_den() != 1 || !qc->get_num().fits_slong_p())
+            return false;
+        const long n = qc->get_num().get_si();
+        const unsigned long betrag = n < 0 ? static_cast<unsigned long>(-(n + 1)) + 1 : static_cast<unsigned long>(n);
+        const std::size_t bits = mpz_sizeinbase(qa->get_num().get_mpz_t(), 2) +
+                                 mpz_sizeinbase(qa->get_den().get_mpz_t(), 2);
+        if (betrag > 100000 || bits * betrag > 40000)
+            return false;
+        mpz_class zaehler;
+        mpz_class nenner;
+        mpz_pow_ui(zaehler.get_mpz_t(), qa->get_num().get_mpz_t(), betrag);
+        mpz_pow_ui(nenner.get_mpz_t(), qa->get_den().get_mpz_t(), betrag);
+        q = n < 0 ? mpq_class(nenner, zaehler) : mpq_class(zaehler, nenner);
+        q.canonicalize();
+        break;
+    }
+    default: return false;
+    }
+    // An overflowing result has no number text: it is reported, not written.
+    if (!std::isfinite(gerundet(q))) {
+        simpFehlerSetzen(9);
+        return true;
+    }
+    if (simpTermTreeError.number != 0)
+        return true;
+    TBinTreeNode* neu = exaktesBlatt(*this, q);
+    if (neu == nullptr)
+        return true;
+    delete b;
+    b = neu;
+    return true;
+}

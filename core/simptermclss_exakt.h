@@ -1,0 +1,63 @@
+#pragma once
+
+// The exact values of the simplifier's number leaves, for its own files
+// (not for use outside core/simptermclss*.cpp).
+//
+// A number leaf whose text is its value (a typed number, a value folded
+// from typed numbers) is exact: its text read with all its digits is the
+// rational it stands for, and verdicts on it are decided on that rational.
+// A folded value whose fifteen-digit number text would not hold it keeps
+// all its digits in the leaf's text (a terminating decimal, as
+// -0,99999999999999999 for -1+1E-17); a value that no decimal text holds
+// (1/3) keeps the number text and its 80-bit value, and is inexact from
+// then on, as are function values, roots and the constants e and pi:
+// verdicts on those follow the relative rule of core/nullRegel.h.
+
+#include "core/simptermclss.h"
+
+#include <gmpxx.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The exact coefficients of a polynomial being built (polynomBauen).
+struct TExakteKoeffizienten {
+    std::vector<mpq_class> q;
+};
+
+namespace simpexakt {
+
+// The exact value of a number text in the program's format; nullopt for
+// any other text and for one beyond the bounds of exact reading (more
+// than maxZiffern digits, a decimal exponent beyond ±maxExponent).
+inline constexpr std::size_t maxZiffern = 2000;
+inline constexpr std::int64_t maxExponent = 5000;
+std::optional<mpq_class> textWert(std::string_view text);
+
+// The leaf text for the exact value q: the general number text of its
+// 80-bit value when that text is q, else the exact decimal text of q when
+// q is a terminating decimal of at most maxBlattZiffern digits. Otherwise
+// (1/3, or too many digits) the general number text, and the leaf is
+// inexact (exakt false); its 80-bit value is wert. wert is not finite
+// when q lies beyond the 80-bit range. (Every exact leaf is read back
+// exactly; a value of more digits than that is judged by the relative rule
+// from then on, as a value that no decimal holds.)
+inline constexpr std::size_t maxBlattZiffern = maxZiffern;
+struct TBlattText {
+    std::string text;
+    long double wert = 0;
+    bool exakt = false;
+};
+TBlattText blattText(const mpq_class& q);
+
+// The exact value of the leaf b when it is an exact number leaf.
+std::optional<mpq_class> blattWert(const TSimpTermTree& baum, const TBinTreeNode* b);
+
+// A new leaf of the exact value q in baum's node store (its 80-bit value
+// kept, and marked inexact, when no text holds q); nullptr when q lies
+// beyond the 80-bit range.
+TBinTreeNode* exaktesBlatt(TSimpTermTree& baum, const mpq_class& q);
+
+} // namespace simpexakt
