@@ -45,9 +45,14 @@ void meldung(const std::string& text)
 
 bool strToFloatOderTerm(const std::string& text, long double& x)
 {
-    if (zahlAusText(text, x))
-        return true;
-    return konstantenTermWert(text, x);
+    switch (zahlAusTextPruefen(text, x)) {
+    case TZahlLesung::gelesen: return true;
+    case TZahlLesung::unlesbar: return konstantenTermWert(text, x);
+    // A number beyond the range is refused alone as in a term (2*1E-5000).
+    case TZahlLesung::zuGross:
+    case TZahlLesung::zuKlein: break;
+    }
+    return false;
 }
 
 std::string floatToDezimalStr(long double x)

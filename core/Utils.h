@@ -29,7 +29,9 @@ void meldung(const std::string& text);
 // A typed text to a number: a number in the program's format ("3,5",
 // "-2", "1,5E-3"), else a term without variables ("2/3", "sqrt(2)", "2*pi")
 // evaluated by the term engine. x is meaningful only when the result is
-// true. Never shows a message.
+// true. A number beyond the 80-bit range, above or below (1E5000,
+// 1E-5000), alone or in the term, is refused, never read as 0. Never shows
+// a message.
 bool strToFloatOderTerm(const std::string& text, long double& x);
 
 // Numbers to text, always with a decimal comma.

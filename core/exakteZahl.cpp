@@ -570,6 +570,9 @@ std::optional<mpq_class> exaktWert(const TExakt& e, std::size_t i, long double w
 bool mitGetipptenZahlenBauen(TTermTree& baum, std::unordered_map<const TBinTreeNode*, std::string>& getippt)
 {
     baum.getippteZahlen = &getippt;
+    // The typed text of each number gives its exact value, so a number too
+    // small for the 80-bit type is read as well (its leaf holds 0).
+    baum.mathScan.winzigeZahlenLesen = true;
     baum.build();
     baum.getippteZahlen = nullptr;
     return baum.noError() && baum.root != nullptr;

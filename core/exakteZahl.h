@@ -79,6 +79,9 @@ class TBinTreeNode;
 
 // Builds baum from its text, noting for each number leaf the number as it
 // was typed, with all its digits; false when the reader refuses the text.
+// A number too small for the 80-bit type (1E-5000), which the term reader
+// refuses on its own, is read here: its leaf holds 0 and its typed text
+// its value, so that its exact value is known and never taken for 0.
 bool mitGetipptenZahlenBauen(TTermTree& baum, std::unordered_map<const TBinTreeNode*, std::string>& getippt);
 
 // The exact value of x; x must be finite.

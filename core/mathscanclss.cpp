@@ -389,7 +389,10 @@ bool TMathScan::leseZahl()
     }
     zahlText_ = fakultaet ? bezeichnerString_ + "!" : bezeichnerString_;
     long double wert = 0;
-    if (!zahlAusText(bezeichnerString_, wert)) {
+    const TZahlLesung lesung = zahlAusTextPruefen(bezeichnerString_, wert);
+    if (lesung == TZahlLesung::zuKlein && winzigeZahlenLesen) {
+        wert = 0;
+    } else if (lesung != TZahlLesung::gelesen) {
         fehler(1);
         return false;
     }

@@ -86,6 +86,13 @@ public:
     TKindOfToken kindOfToken = TKindOfToken::anfang;
     // Number of leading blank and control characters removed from the input.
     int anzLeer = 0;
+    // A number whose value is not 0 but lies below the range of long double
+    // (1E-5000) has no 80-bit value: the scanner refuses it with error 1, as
+    // one beyond the range above, so that it is never taken for 0. A reader
+    // of exact values, which takes every number as it was typed (see
+    // zahlText), sets this before the first token: such a number is read
+    // then, with the token 0, and only a number above the range is refused.
+    bool winzigeZahlenLesen = false;
 
     // The text of the next token; sets kindOfToken and the negativ flag. On a
     // lexical error it sets the scanner's error and returns the empty text.

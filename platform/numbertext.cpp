@@ -221,7 +221,11 @@ std::string termZahlText(long double x, bool geklammert)
     return potenzZahlText(x, 15, geklammert);
 }
 
-bool zahlAusText(std::string_view text, long double& x)
+namespace {
+
+// The reading of zahlAusTextPruefen; for zuKlein, negativ tells the sign
+// of the number.
+TZahlLesung zahlLesen(std::string_view text, long double& x, bool& negativ)
 {
     std::string_view t = ohneRand(text);
 
@@ -259,7 +263,7 @@ bool zahlAusText(std::string_view text, long double& x)
             if (nachKomma > 0)
                 w /= zehnHoch(nachKomma);
             x = minus ? -w : w;
-            return true;
+            return TZahlLesung::gelesen;
         }
     }
 
@@ -267,7 +271,7 @@ bool zahlAusText(std::string_view text, long double& x)
     // conversion, which does not depend on any locale.
     std::string normal;
     std::size_t i = 0;
-    bool negativ = false;
+    negativ = false;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
         negativ = t[i] == '-';
         ++i;
@@ -297,7 +301,7 @@ bool zahlAusText(std::string_view text, long double& x)
         }
     }
     if (anzahlZiffern == 0)
-        return false;
+        return TZahlLesung::unlesbar;
     long long exponent = 0;
     if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
         normal += 'e';
@@ -310,7 +314,7 @@ bool zahlAusText(std::string_view text, long double& x)
             ++i;
         }
         if (i >= t.size() || !istZiffer(t[i]))
-            return false;
+            return TZahlLesung::unlesbar;
         for (; i < t.size() && istZiffer(t[i]); ++i) {
             normal += t[i];
             if (exponent < 100000000)
@@ -320,28 +324,50 @@ bool zahlAusText(std::string_view text, long double& x)
             exponent = -exponent;
     }
     if (i != t.size())
-        return false;
+        return TZahlLesung::unlesbar;
     if (!ersteGueltige) {
         x = negativ ? -0.0L : 0.0L;
-        return true;
+        return TZahlLesung::gelesen;
     }
     long double wert = 0;
     auto [ende, fehler] = std::from_chars(normal.data(), normal.data() + normal.size(), wert);
     if (ende != normal.data() + normal.size())
-        return false;
+        return TZahlLesung::unlesbar;
     if (fehler == std::errc::result_out_of_range) {
-        // Too large is refused; too small is zero.
+        // The number's size tells which way it left the range.
         const long long groesse =
             (ziffernVorKomma > 0 ? ziffernVorKomma : -nullenNachKomma) + exponent;
-        if (groesse > 0)
-            return false;
+        return groesse > 0 ? TZahlLesung::zuGross : TZahlLesung::zuKlein;
+    }
+    if (fehler != std::errc{})
+        return TZahlLesung::unlesbar;
+    if (!std::isfinite(wert))
+        return TZahlLesung::zuGross;
+    // A digit other than 0 was read: a value 0 fell below the range.
+    if (wert == 0)
+        return TZahlLesung::zuKlein;
+    x = wert;
+    return TZahlLesung::gelesen;
+}
+
+}  // namespace
+
+TZahlLesung zahlAusTextPruefen(std::string_view text, long double& x)
+{
+    bool negativ = false;
+    return zahlLesen(text, x, negativ);
+}
+
+bool zahlAusText(std::string_view text, long double& x)
+{
+    bool negativ = false;
+    const TZahlLesung lesung = zahlLesen(text, x, negativ);
+    if (lesung == TZahlLesung::zuKlein) {
+        // Too small is zero here.
         x = negativ ? -0.0L : 0.0L;
         return true;
     }
-    if (fehler != std::errc{} || !std::isfinite(wert))
-        return false;
-    x = wert;
-    return true;
+    return lesung == TZahlLesung::gelesen;
 }
 
 bool ganzzahlAusText(std::string_view text, std::int64_t& x)

@@ -76,6 +76,19 @@ bool zeigtNichtEndlicheZahl(std::string_view text);
 // refused; one too small for it becomes 0. x is changed only on success.
 bool zahlAusText(std::string_view text, long double& x);
 
+// What zahlAusTextPruefen found in a text.
+enum class TZahlLesung {
+    gelesen,
+    unlesbar, // not a number in the program's format
+    zuGross,  // beyond the range of long double
+    zuKlein   // not 0, but below the range of long double: it would read as 0
+};
+// Reads as zahlAusText, but a number in the program's format whose value
+// lies beyond the range of long double, above or below, is not read, and
+// the result tells which: a text that is not 0 never reads as 0. x is
+// changed only when gelesen.
+TZahlLesung zahlAusTextPruefen(std::string_view text, long double& x);
+
 // Reads a whole number: optional blanks, an optional sign, digits; the
 // value must fit into 64 bits. x is changed only on success.
 bool ganzzahlAusText(std::string_view text, std::int64_t& x);

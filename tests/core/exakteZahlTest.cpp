@@ -1,5 +1,6 @@
 #include "core/exakteZahl.h"
 #include "core/Utils.h"
+#include "core/termclss.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace test_exakteZahlTest {
@@ -149,6 +151,58 @@ TEST(ExakteZahl, BothReadersTakeATextAlikeOrRefuseItAlike)
     }
 }
 
+// 10^k exactly.
+mpq_class zehnHoch(long k)
+{
+    mpz_class p;
+    mpz_ui_pow_ui(p.get_mpz_t(), 10, static_cast<unsigned long>(k < 0 ? -k : k));
+    return k < 0 ? mpq_class(mpz_class(1), p) : mpq_class(p);
+}
+
+// A number that is not 0 but too small for the 80-bit type is refused by
+// the term reader, alone or in a term, as one too large is: it is never
+// read as 0. The exact reader reads it as typed and tells that it lies
+// beyond the range, beside numbers at 10^(-9), 1 and 10^12.
+TEST(ExakteZahl, ATinyNumberIsExactOrRefusedNeverZero)
+{
+    const struct {
+        const char* text;
+        mpq_class wert;
+    } faelle[] = {
+        {"1E-5000", zehnHoch(-5000)},
+        {"-2,5E-4990", mpq_class(-25) * zehnHoch(-4991)},
+        {"2*1E-5000", 2 * zehnHoch(-5000)},
+        {"1E-9+1E-5000", zehnHoch(-9) + zehnHoch(-5000)},
+        {"1+(1E-5000)", 1 + zehnHoch(-5000)},
+        {"1E12-1E-5000", zehnHoch(12) - zehnHoch(-5000)},
+        {"1E-5000*1E4900", zehnHoch(-100)},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        long double x = 17;
+        EXPECT_FALSE(strToFloatOderTerm(f.text, x));
+        const TExakteLesung l = exaktLesen(f.text);
+        ASSERT_TRUE(l.wert);
+        EXPECT_EQ(*l.wert, f.wert);
+        EXPECT_TRUE(l.ausserhalb);
+    }
+    // In a term with a variable: the term reader refuses the number, the
+    // reader of typed numbers keeps it as typed.
+    for (const char* text : {"1E-9*x+1E-5000", "x-1E-5000", "1E12*x^2+(-1E-5000)"}) {
+        SCOPED_TRACE(text);
+        TTermTree baum(text);
+        baum.build();
+        EXPECT_EQ(baum.getErrorText(), "Zahlbereichsüber- oder unterschreitung");
+        TTermTree exakt(text);
+        std::unordered_map<const TBinTreeNode*, std::string> getippt;
+        ASSERT_TRUE(mitGetipptenZahlenBauen(exakt, getippt));
+        bool winzig = false;
+        for (const auto& [knoten, zahl] : getippt)
+            winzig = winzig || ((zahl == "1E-5000" || zahl == "-1E-5000") && TTermTree::knotenText(knoten) == "0");
+        EXPECT_TRUE(winzig);
+    }
+}
+
 // A random term of typed numbers with 1 to 40 significant digits (decimal
 // comma or E notation), + - * /, small whole powers and brackets, written
 // beside its exact value.
@@ -284,9 +338,12 @@ TEST(ExakteZahl, TextsBeyondTheBoundsGiveUpAtOnce)
         EXPECT_FALSE(l.wert);
         EXPECT_TRUE(l.zuGross);
         // The term reader reads them as always; only a value below its
-        // smallest normal number is too small for it, not 0.
+        // smallest normal number is too small for it, not 0, a typed
+        // number as a step.
         long double x = -1;
-        EXPECT_EQ(strToFloatOderTerm(text, x), text != "(10^(-4000))^20000");
+        const bool unterDemBereich = text == null || text == "0," + std::string(5000, '0') + "1" ||
+                                     text == "(10^(-4000))^20000";
+        EXPECT_EQ(strToFloatOderTerm(text, x), !unterDemBereich);
     }
     // Just inside the bounds the value is exact.
     TExakteLesung l;

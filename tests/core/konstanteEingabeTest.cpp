@@ -68,4 +68,29 @@ TEST(KonstanteLesen, AnUnknownFunctionIsNamed)
     EXPECT_TRUE(konstanteLesen("log10(100)", "\"Stelle\"").ok);
 }
 
+// A number field of the analysis tab (an interval bound, a place) refuses
+// a number too small for the 80-bit type with the scanner's range message,
+// alone or in a term, instead of taking it for 0; beside it the numbers at
+// 10^(-9), 1 and 10^12 are read.
+TEST(KonstanteLesen, ANumberBelowTheRangeIsRefusedNotZero)
+{
+    const std::string meldung = "Zahlbereichsüber- oder unterschreitung bei \"Stelle\"";
+    for (const char* text : {"1E-5000", "-1E-5000", "1E-9+1E-5000", "1+1E-5000*2", "1E12*(1-1E-6000)", "1E5000"}) {
+        SCOPED_TRACE(text);
+        const TKonstantenEingabe e = konstanteLesen(text, "\"Stelle\"");
+        EXPECT_FALSE(e.ok);
+        EXPECT_EQ(e.meldung, meldung);
+    }
+    const struct {
+        const char* text;
+        long double wert;
+    } gelesen[] = {{"1E-9", 1E-9L}, {"1", 1}, {"1E12", 1E12L}, {"1E-4000", 1E-4000L}, {"0E-5000", 0}};
+    for (const auto& f : gelesen) {
+        SCOPED_TRACE(f.text);
+        const TKonstantenEingabe e = konstanteLesen(f.text, "\"Stelle\"");
+        ASSERT_TRUE(e.ok) << e.meldung;
+        EXPECT_EQ(e.wert, f.wert);
+    }
+}
+
 }  // namespace test_konstanteEingabeTest

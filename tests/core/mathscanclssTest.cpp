@@ -108,6 +108,14 @@ TEST(TMathScan, tokensAndErrors)
         {"2exp(1)", {"2", "*", "exp", "(", "1", ")"}, 0, 0},
         {"1e5!", {"100000"}, 2, 4},
         {"1e99999", {}, 1, 8},
+        // A number that is not 0 but too small for the 80-bit type is
+        // refused like one too large, never read as 0; 0 stays 0.
+        {"1e-5000", {}, 1, 8},
+        {"x+1e-5000", {"x", "+"}, 1, 10},
+        {"1e-9*x-2,5e-6000", {"1E-9", "*", "x", "-"}, 1, 17},
+        {"1e12x^2+(-1e-5000)", {"1000000000000", "*", "x", "^", "2", "+", "("}, 1, 18},
+        {"0e-5000+x", {"0", "+", "x"}, 0, 0},
+        {"1e-4000x", {"1E-4000", "*", "x"}, 0, 0},
         {"SIN(X)+PI", {"sin", "(", "x", ")", "+", "pi"}, 0, 0},
         {"x=<3", {"x", "="}, 13, 3},
         {"x==3", {"x", "="}, 13, 3},
@@ -141,6 +149,42 @@ TEST(TMathScan, tokensAndErrors)
         if (f.fehler != 0) {
             EXPECT_EQ(e.fehlerText, TMathScan::errorText(f.fehler));
         }
+    }
+}
+
+// A reader of exact values reads a number too small for the 80-bit type:
+// its token is 0 and the number as typed gives its value. A number too
+// large is refused there as well.
+TEST(TMathScan, tinyNumbersForAnExactReader)
+{
+    const struct {
+        const char* eingabe;
+        std::vector<std::string> tokens;
+        std::vector<std::string> getippt;
+        int fehler;
+    } faelle[] = {
+        {"x+1e-5000", {"x", "+", "0"}, {"1E-5000"}, 0},
+        {"1e-9*x-2,5e-6000", {"1E-9", "*", "x", "-", "0"}, {"1E-9", "2,5E-6000"}, 0},
+        {"1e12x^2+(-1e-5000)", {"1000000000000", "*", "x", "^", "2", "+", "(", "~0", ")"}, {"1E12", "2", "1E-5000"}, 0},
+        {"x+1e5000", {"x", "+"}, {}, 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.eingabe);
+        TMathScan scan(f.eingabe);
+        scan.winzigeZahlenLesen = true;
+        std::vector<std::string> tokens;
+        std::vector<std::string> getippt;
+        while (scan.noError() && !scan.finished()) {
+            const std::string t = scan.readNextToken();
+            if (!scan.noError())
+                break;
+            tokens.push_back(scan.getNegativ() ? "~" + t : t);
+            if (scan.kindOfToken == TKindOfToken::ganzeZahl || scan.kindOfToken == TKindOfToken::kommaZahl)
+                getippt.push_back(scan.zahlText());
+        }
+        EXPECT_EQ(tokens, f.tokens);
+        EXPECT_EQ(getippt, f.getippt);
+        EXPECT_EQ(scan.getErrorText(), TMathScan::errorText(f.fehler));
     }
 }
 

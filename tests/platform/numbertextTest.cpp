@@ -197,6 +197,45 @@ TEST(NumberText, RefusesEverythingElse)
     }
 }
 
+// A number beyond the range of long double is told apart from a text that
+// is no number, above as below: one that is not 0 never reads as 0. The
+// lenient reader keeps taking a number below the range for 0.
+TEST(NumberText, TellsNumbersBeyondTheRange)
+{
+    const std::string nullen(5000, '0');
+    const struct {
+        std::string text;
+        TZahlLesung lesung;
+        long double wert;
+    } faelle[] = {
+        {"1E-5000", TZahlLesung::zuKlein, 0},
+        {"-2,5E-6000", TZahlLesung::zuKlein, 0},
+        {"1E-9*", TZahlLesung::unlesbar, 0},
+        {"0," + nullen + "1", TZahlLesung::zuKlein, 0},
+        {"1E-99999999999", TZahlLesung::zuKlein, 0},
+        {"1E5000", TZahlLesung::zuGross, 0},
+        {"-1" + nullen, TZahlLesung::zuGross, 0},
+        {"1E-9", TZahlLesung::gelesen, 1E-9L},
+        {"1", TZahlLesung::gelesen, 1},
+        {"1E12", TZahlLesung::gelesen, 1E12L},
+        {"1E-4000", TZahlLesung::gelesen, 1E-4000L},
+        {"-1,5E4000", TZahlLesung::gelesen, -1.5E4000L},
+        {"0E-5000", TZahlLesung::gelesen, 0},
+        {"0," + nullen, TZahlLesung::gelesen, 0},
+        {"1.5", TZahlLesung::unlesbar, 0},
+        {"", TZahlLesung::unlesbar, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text.substr(0, 20));
+        long double x = 17;
+        EXPECT_EQ(zahlAusTextPruefen(f.text, x), f.lesung);
+        EXPECT_EQ(x, f.lesung == TZahlLesung::gelesen ? f.wert : 17);
+        long double y = 17;
+        EXPECT_EQ(zahlAusText(f.text, y), f.lesung == TZahlLesung::gelesen || f.lesung == TZahlLesung::zuKlein);
+        EXPECT_EQ(y, f.lesung == TZahlLesung::gelesen ? f.wert : f.lesung == TZahlLesung::zuKlein ? 0 : 17);
+    }
+}
+
 TEST(NumberText, GeneralTextReadsBack)
 {
     // What the program writes it can read again, to 15 digits.
