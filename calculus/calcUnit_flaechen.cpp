@@ -389,8 +389,8 @@ void TCalculator::calcRotationsVolumen(TAnalysisMethoden& m)
     TListe l;
     auto schritt = [&](const std::string& z) { l.insertLast(new TString(z)); };
     schritt("Das Volumen des Rotationskörpers berechnet sich als bestimmtes Integral von:");
-    schritt(integrand + " im Intervall [" + zahlToStr(m.zahlDarstellung, m.grlinks) + ";" +
-            zahlToStr(m.zahlDarstellung, m.grrechts) + "]");
+    schritt(integrand + " im Intervall [" + zahlToStrGenau(m.zahlDarstellung, m.grlinks) + ";" +
+            zahlToStrGenau(m.zahlDarstellung, m.grrechts) + "]");
     long double wert = 0;
     std::string s1;
     std::string stamm;

@@ -243,7 +243,7 @@ std::unique_ptr<TIntTermTree> TDiffMethoden::tangentenTermTree(TDiffTermTree& t,
         melden("Fehler bei der Steigungsberechnung: " + ersterTermTree->getErrorText());
         return nullptr;
     }
-    const std::string x1Text = zahlToStr(zahlDarstellung, x1);
+    const std::string x1Text = zahlToStrGenau(zahlDarstellung, x1);
     const std::string y1Text = zahlToStr(zahlDarstellung, y1);
     regelZeile("Für die Tangentensteigung m gilt m=f'(" + x1Text + ") = " +
                zahlToStr(zahlDarstellung, m));

@@ -115,7 +115,7 @@ TGrenzWertArt TDiffMethoden::grenzWertBestimmungGegenUnendlich(
     if (t.ganzRationalerTerm(grad, koeff)) {
         regelZeile("Da es sich um ein Polynom handelt, sind der Grad n=" +
                    floatToDezimalStr(static_cast<long double>(grad)) + " des Polynoms " +
-                   "und der Koeffizient " + zahlToStr(zahlDarstellung, koeff) +
+                   "und der Koeffizient " + zahlToStrGenau(zahlDarstellung, koeff) +
                    " vor x^n für das Verhalten im Unendlichen maßgeblich.");
         erledigt = true;
         return polynomVerhaltenImUnendlichen("Da das Polynom", grad, koeff, plusUnendlich,
@@ -139,8 +139,8 @@ TGrenzWertArt TDiffMethoden::grenzWertBestimmungGegenUnendlich(
         regelZeile("Da es sich um eine gebrochen rationale Funktion handelt, sind der Grad n=" +
                    floatToDezimalStr(static_cast<long double>(n)) + " des Zählers," +
                    " der Grad m=" + floatToDezimalStr(static_cast<long double>(m)) +
-                   " des Nenners sowie die Koeffizienten kz=" + zahlToStr(zahlDarstellung, kz) +
-                   " vor x^n und kn=" + zahlToStr(zahlDarstellung, kn) +
+                   " des Nenners sowie die Koeffizienten kz=" + zahlToStrGenau(zahlDarstellung, kz) +
+                   " vor x^n und kn=" + zahlToStrGenau(zahlDarstellung, kn) +
                    " vor x^m für das Verhalten im Unendlichen maßgeblich");
         if (n < m) {
             regelZeile("Da der Zählergrad n kleiner als der Nennergrad m ist, " + schrittPhrase +

@@ -68,6 +68,14 @@ std::string zahlToStr(TZahlDarstellung darstellung, long double x)
     return floatToDezimalStr(x);
 }
 
+std::string zahlToStrGenau(TZahlDarstellung darstellung, long double x)
+{
+    TBruch b;
+    if (darstellung == TZahlDarstellung::alsBruch && dezimalZahlToBruch(b, x) && (b.zaehler != 0 || x == 0))
+        return bruchToStr(b);
+    return floatToDezimalStr(x);
+}
+
 std::string zahlToStrStellen(TZahlDarstellung darstellung, int stellen, long double x)
 {
     TBruch b;

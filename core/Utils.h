@@ -39,6 +39,12 @@ bool strToFloatOderTerm(const std::string& text, long double& x);
 std::string floatToDezimalStr(long double x);
 std::string zahlToStr(TZahlDarstellung darstellung, long double x);
 std::string zahlToStrStellen(TZahlDarstellung darstellung, int stellen, long double x);
+// As zahlToStr, for a value known exactly (typed, or computed exactly and
+// rounded once): the fraction form never writes a value that is not 0 as
+// "0"; such a value keeps its decimal form. zahlToStr itself takes a value
+// below 10^(-16) for the fraction 0, since a computed value that small is
+// usually what rounding leaves of 0.
+std::string zahlToStrGenau(TZahlDarstellung darstellung, long double x);
 // An integral x as an integer, any other with exactly `stellen` decimals.
 std::string floatToStrStellen(int stellen, long double x);
 std::string floatToStrGerundet(int stellen, long double x);

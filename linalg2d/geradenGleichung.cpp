@@ -5,20 +5,21 @@
 std::string geradenGleichung(const std::string& variable, long double steigung, long double abschnitt,
                              TZahlDarstellung darstellung)
 {
-    const long double eps = 1e-50L;
-    if (std::fabs(steigung) <= eps)
-        return "y=" + zahlToStr(darstellung, abschnitt);
+    // Decided on the values themselves: a slope or intercept that is not 0
+    // is written, however small, and only 1 itself is left out as a factor.
+    if (steigung == 0)
+        return "y=" + zahlToStrGenau(darstellung, abschnitt);
     std::string g = "y=";
-    if (std::fabs(steigung - 1) <= eps)
+    if (steigung == 1)
         g += variable;
-    else if (std::fabs(steigung + 1) <= eps)
+    else if (steigung == -1)
         g += "-" + variable;
     else
-        g += zahlToStr(darstellung, steigung) + variable;
-    if (std::fabs(abschnitt) > eps) {
+        g += zahlToStrGenau(darstellung, steigung) + variable;
+    if (abschnitt != 0) {
         if (abschnitt > 0)
             g += "+";
-        g += zahlToStr(darstellung, abschnitt);
+        g += zahlToStrGenau(darstellung, abschnitt);
     }
     return g;
 }
