@@ -225,6 +225,12 @@ TEST(Tangente, LineTexts)
     EXPECT_EQ(m.geradenGleichung("x", -1, 4), "y=-x+4");
     EXPECT_EQ(m.geradenGleichung("t", 0, 3), "y=3");
     EXPECT_EQ(m.geradenGleichung("x", -1, punktBei(2, 2)), "y=-x+4");
+    // a slope or intercept that is not 0 is written however small, in
+    // either form
+    EXPECT_EQ(m.geradenGleichung("x", 2E-60L, -1E-60L), "y=2*10^(-60)x-10^(-60)");
+    m.zahlDarstellung = TZahlDarstellung::alsBruch;
+    EXPECT_EQ(m.geradenGleichung("x", 2E-60L, 0.5L), "y=2*10^(-60)x+1/2");
+    EXPECT_EQ(m.geradenGleichung("x", 0, 1E-20L), "y=10^(-20)");
 }
 
 TEST(Tangente, UndefinedValueIsReported)

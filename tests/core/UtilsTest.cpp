@@ -267,6 +267,26 @@ TEST(Utils, Fractions)
     EXPECT_FALSE(ausserhalbIntegerBereich(5, 4, 5));
 }
 
+// A value known exactly keeps its digits in the fraction form where the
+// fraction search would take it for 0; a computed residue that small is
+// still written as the fraction 0.
+TEST(Utils, ExactValuesAreNeverWrittenAsTheFraction0)
+{
+    using enum TZahlDarstellung;
+    const struct {
+        long double x;
+        const char* genau;
+    } faelle[] = {
+        {1E-17L, "10^(-17)"}, {-2.5E-25L, "-2,5*10^(-25)"}, {0, "0"}, {0.75L, "3/4"}, {-13.0L / 3, "-13/3"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.genau);
+        EXPECT_EQ(zahlToStrGenau(alsBruch, f.x), f.genau);
+        EXPECT_EQ(zahlToStrGenau(alsDezimalZahl, f.x), floatToDezimalStr(f.x));
+    }
+    EXPECT_EQ(zahlToStr(alsBruch, 1E-17L), "0");
+}
+
 TEST(Utils, DivisorsAndMultiples)
 {
     struct Fall {
