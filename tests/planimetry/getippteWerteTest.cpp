@@ -280,4 +280,65 @@ TEST(GetippteWinkel, QuadrilateralsWithAnAngleJustBelow180)
     }
 }
 
+// A typed angle just below 90° is no right angle, though its 80-bit value
+// is 90: no rectangle or square is taken, the figure is solved with the
+// angle's exact cosine, and a right angle that the other givens demand
+// contradicts it.
+TEST(GetippteWinkel, AnAngleJustBelow90IsNoRightAngle)
+{
+    using V = TVierecksGroesse;
+    const std::string knappUnter90[] = {"89,99999999999999999999", "90-1E-25"};
+    for (const std::string& w : knappUnter90) {
+        SCOPED_TRACE(w);
+        const bool mit25 = w == knappUnter90[1];
+        // cos(alpha) = sin(90° - alpha).
+        const long double cosinus = std::sin((mit25 ? 1e-25L : 1e-20L) * gradInBogen);
+        {
+            TVierecksMethoden m;
+            const viereckTest::TVierecksLauf lauf = viereckTest::rechnen(
+                m, TVierecksArt::parallelogramm, {{"a", "1"}, {"b", "2"}, {"alpha", w}});
+            ASSERT_TRUE(lauf.geloest) << testing::PrintToString(lauf.meldungen) << testing::PrintToString(lauf.weg);
+            EXPECT_FALSE(enthaelt(lauf.weg, "Rechteck")) << testing::PrintToString(lauf.weg);
+            EXPECT_FALSE(enthaelt(lauf.memo, "Rechteck")) << testing::PrintToString(lauf.memo);
+            EXPECT_FALSE(enthaelt(lauf.memo, "Umkreis")) << testing::PrintToString(lauf.memo);
+        }
+        {
+            TVierecksMethoden m;
+            const viereckTest::TVierecksLauf lauf =
+                viereckTest::rechnen(m, TVierecksArt::raute, {{"a", "1"}, {"alpha", w}});
+            ASSERT_TRUE(lauf.geloest) << testing::PrintToString(lauf.meldungen) << testing::PrintToString(lauf.weg);
+            EXPECT_FALSE(enthaelt(lauf.weg, "Quadrat")) << testing::PrintToString(lauf.weg);
+            EXPECT_FALSE(enthaelt(lauf.memo, "Quadrat")) << testing::PrintToString(lauf.memo);
+        }
+        {
+            // The kite with a right beta has a circumcircle; this one none.
+            TVierecksMethoden m;
+            const viereckTest::TVierecksLauf lauf = viereckTest::rechnen(
+                m, TVierecksArt::drachen, {{"a", "1"}, {"b", "2"}, {"beta", w}});
+            ASSERT_TRUE(lauf.geloest) << testing::PrintToString(lauf.meldungen) << testing::PrintToString(lauf.weg);
+            EXPECT_FALSE(enthaelt(lauf.memo, "Umkreis")) << testing::PrintToString(lauf.memo);
+        }
+        {
+            // An isosceles trapezoid with a - c = 2 and legs that meet a at
+            // just below 90°: b = 1/cos(alpha), ha = b*sin(alpha).
+            TVierecksMethoden m;
+            const viereckTest::TVierecksLauf lauf = viereckTest::rechnen(
+                m, TVierecksArt::trapez, {{"a", "6"}, {"c", "4"}, {"alpha", w}});
+            ASSERT_TRUE(lauf.geloest) << testing::PrintToString(lauf.meldungen) << testing::PrintToString(lauf.weg);
+            const TVierecksGroessenArray& z = m.groessen();
+            EXPECT_FALSE(enthaelt(lauf.weg, "Rechteck")) << testing::PrintToString(lauf.weg);
+            EXPECT_TRUE(relativNahe(z[V::seiteB], 1 / cosinus, 1e-12L));
+            EXPECT_TRUE(relativNahe(z[V::hoeheA], 1 / cosinus, 1e-12L));
+            EXPECT_TRUE(relativNahe(z[V::flaecheViereck], 5 / cosinus, 1e-12L));
+        }
+        {
+            // Equal diagonals make a rectangle, which this alpha is not.
+            TVierecksMethoden m;
+            const viereckTest::TVierecksLauf lauf = viereckTest::rechnen(
+                m, TVierecksArt::parallelogramm, {{"e", "5"}, {"f", "5"}, {"alpha", w}});
+            EXPECT_FALSE(lauf.geloest);
+        }
+    }
+}
+
 }  // namespace test_getippteWerteTest
