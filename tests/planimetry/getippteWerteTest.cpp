@@ -341,4 +341,56 @@ TEST(GetippteWinkel, AnAngleJustBelow90IsNoRightAngle)
     }
 }
 
+// gamma = 180° - 10^(-20)° with a side or height and a height, the
+// inradius, the area or a median: the two other angles share the missing
+// 10^(-20)°, which the angle sum gives from gamma's exact value.
+TEST(GetippteWinkel, PairsBesideAnAngleJustBelow180)
+{
+    const long double eps = 1e-20L;
+    const long double sinGamma = std::sin(eps * gradInBogen);
+    struct Fall {
+        Zellen zellen;
+        long double alpha;  // 0: only the sum of alpha and beta is checked
+        long double c = 0;  // 0: not checked
+    };
+    // alpha from sin(alpha) = hc/b with b = 1 or b = ha/sin(gamma).
+    const long double ausHc = std::asin(1e-23L) / gradInBogen;
+    const long double ausHaHc = std::asin(1.2e-22L * sinGamma / 3.5e-22L) / gradInBogen;
+    // alpha = beta: the median sc is the height, a*sin(alpha), and c = 2a.
+    const long double ausSc = 2e-22L / std::sin(5e-21L * gradInBogen);
+    // A = c^2*sin(alpha)*sin(beta)/(2*sin(gamma)).
+    const long double ausA =
+        std::sqrt(2e-22L * sinGamma / (std::sin(4e-21L * gradInBogen) * std::sin(6e-21L * gradInBogen)));
+    const Fall faelle[] = {
+        {{{"a", "1"}, {"hc", "1E-23"}}, eps - ausHc},
+        {{{"b", "1"}, {"hc", "1E-23"}}, ausHc},
+        {{{"ha", "3,5E-22"}, {"hc", "1,2E-22"}}, ausHaHc},
+        {{{"hb", "3,5E-22"}, {"hc", "1,2E-22"}}, eps - ausHaHc},
+        {{{"a", "1"}, {"i", "1E-23"}}, 0},
+        {{{"b", "1"}, {"i", "1E-23"}}, 0},
+        {{{"alpha", "5E-21"}, {"sc", "1E-22"}}, 5e-21L, ausSc},
+        {{{"beta", "5E-21"}, {"sc", "1E-22"}}, 5e-21L, ausSc},
+        {{{"alpha", "4E-21"}, {"A", "1E-22"}}, 4e-21L, ausA},
+        {{{"beta", "4E-21"}, {"A", "1E-22"}}, 6e-21L, ausA},
+    };
+    for (const Fall& f : faelle) {
+        Zellen zellen = f.zellen;
+        zellen["gamma"] = knappUnter180(20);
+        SCOPED_TRACE(testing::PrintToString(zellen));
+        TDreiecksMethoden d;
+        const TDreiecksAufgabe a = dreiecksAufgabe(d, zellen);
+        EXPECT_TRUE(a.geloest) << testing::PrintToString(a.loesungsweg);
+        if (!a.geloest)
+            continue;
+        const auto& z = d.ziel;
+        EXPECT_TRUE(relativNahe(z[G::winkelA] + z[G::winkelB], eps, 1e-12L));
+        if (f.alpha > 0) {
+            EXPECT_TRUE(relativNahe(z[G::winkelA], f.alpha, 1e-12L));
+        }
+        if (f.c > 0) {
+            EXPECT_TRUE(relativNahe(z[G::seiteC], f.c, 1e-12L));
+        }
+    }
+}
+
 }  // namespace test_getippteWerteTest
