@@ -204,6 +204,11 @@ protected:
     // values where they are known exactly, else relative to their size.
     bool winkelGleich(const TDreiecksGroessenArray& gr, G w, int grad) const;
     bool gleicheLaengen(const TDreiecksGroessenArray& gr, G s1, G s2) const;
+    // The computed angle v and the angle w add up to less than 180°: by
+    // their 80-bit sum, or, with w known exactly, by v against w's exact
+    // supplement, rounded once (180° - 10^(-20)° is 180 in 80 bits and
+    // leaves room for an angle of 10^(-21)°).
+    bool winkelsummeUnter180(const TDreiecksGroessenArray& gr, G v, G w) const;
     // The height t on its side, with the line of the sine definition in the
     // right triangle of the side hyp and the angle winkel.
     long double hoeheBerechnen(TDreiecksGroessenArray& gr, G hyp, G winkel, G t);

@@ -170,6 +170,14 @@ bool TDreiecksMethoden::gleicheLaengen(const TDreiecksGroessenArray& gr, G s1, G
     return planimetrieRegel::gleich(gr[s1], gr[s2]);
 }
 
+bool TDreiecksMethoden::winkelsummeUnter180(const TDreiecksGroessenArray& gr, G v, G w) const
+{
+    if (planimetrieRegel::vergleiche(gr[v] + gr[w], 180) < 0)
+        return true;
+    const auto e = exakterWinkel(gr, w);
+    return e && *e < 180 && planimetrieRegel::vergleiche(gr[v], gerundet(mpq_class(180 - *e))) < 0;
+}
+
 namespace {
 
 // sin of the angle d (degrees, -90 <= d <= 90) given exactly: rounded once,

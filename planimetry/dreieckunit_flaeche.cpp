@@ -10,6 +10,8 @@
 
 #include "planimetry/dreieckunit.h"
 
+#include "core/exakteZahl.h"
+
 #include <cmath>
 
 #include "planimetry/dreieckunit_intern.h"
@@ -55,7 +57,9 @@ bool TDreiecksMethoden::loeseSeiteAnliegenderWinkelInkreisradius(G i, G s, G w)
 {
     const G v = dritterWinkel(w, gegenwinkel(s));
     naechsterSchritt();
-    const long double p = ziel[i] / std::tan(bogen(ziel[w]) / 2);
+    // tan(w/2) from the half angle's sine and cosine, which keep their
+    // digits for a typed angle near 180°.
+    const long double p = ziel[i] * halbCosinusVon(ziel, w) / halbSinusVon(ziel, w);
     zeile("p=" + sym(i) + "/tan(" + sym(w) + "/2)=" + zahl(p) +
           " (Anwendung des Tangens in einem rechtwinkligen Teildreieck)");
     const long double q = ziel[s] - p;
@@ -69,7 +73,7 @@ bool TDreiecksMethoden::loeseSeiteAnliegenderWinkelInkreisradius(G i, G s, G w)
           "° (Anwendung des Tangens in einem rechtwinkligen Teildreieck)");
     zeile("Also " + sym(v) + "=" + zahl(bogenToGrad(2 * t)) + "°");
     ziel[v] = bogenToGrad(2 * t);
-    if (vergleiche(ziel[v] + ziel[w], 180) < 0)
+    if (winkelsummeUnter180(ziel, v, w))
         return loeseSeiteWinkelWinkel(ziel, w, s, v, true);
     zeile("Die Daten führen auf eine Winkelsumme größer als 180°");
     return false;
@@ -117,8 +121,21 @@ bool TDreiecksMethoden::loeseWinkelWinkelFlaeche(G A, G w1, G w2)
           "/tan(" + sym(w2) + ") - Anwendung des Tangens in zwei rechtwinkligen Dreiecken");
     zeile("Auch gilt: " + sym(x) + "=2*" + sym(A) + "/" + sym(hx) + " - (Flächeninhaltsformel)");
     zeile("Gleichsetzen und Auflösen nach " + sym(hx) + " liefert:");
-    ziel[hx] = std::sqrt(2 * ziel[A] /
-                         (1 / std::tan(bogen(ziel[w1])) + 1 / std::tan(bogen(ziel[w2]))));
+    long double kotangenten = 1 / std::tan(bogen(ziel[w1])) + 1 / std::tan(bogen(ziel[w2]));
+    // Beside a typed obtuse angle the two cotangents nearly cancel (180° -
+    // 10^(-20)° has one of -10^22): their sum is sin(w1+w2)/(sin(w1)*sin(w2)),
+    // the sine of the third angle from its exact value.
+    const auto e1 = getippt(ziel, w1);
+    const auto e2 = getippt(ziel, w2);
+    if (e1 && e2 && (*e1 > 90 || *e2 > 90)) {
+        const mpq_class rest = 180 - *e1 - *e2;
+        if (rest > 0) {
+            const mpq_class spitz = rest > 90 ? mpq_class(180 - rest) : rest;
+            kotangenten = std::sin(bogen(gerundet(spitz))) /
+                          (sinusVon(ziel, w1) * sinusVon(ziel, w2));
+        }
+    }
+    ziel[hx] = std::sqrt(2 * ziel[A] / kotangenten);
     zeile(sym(hx) + "=sqrt(2*" + sym(A) + "/(1/tan(" + sym(w1) + ")+1/tan(" + sym(w2) + ")))=" +
           zahl(ziel[hx]));
     return loeseWinkelWinkelHoehe(hx, w1, w2);

@@ -7,6 +7,8 @@
 
 #include "planimetry/dreieckunit.h"
 
+#include "core/exakteZahl.h"
+
 #include "planimetry/dreieckunit_intern.h"
 
 using namespace dreieckIntern;
@@ -156,7 +158,37 @@ bool TDreiecksMethoden::loeseWinkelWinkelSeitenhalbierende(G winkel1, G linie, G
     zeile("Anwendung des Sinussatzes:");
     zeile(sym(sT) + "/sin(" + sym(wO) + ")=" + sym(X) + "/sin(" + sym(wX) + ")");
     const long double k = std::sin(bogen(ziel[wT])) / std::sin(bogen(ziel[wX]));
-    const long double Q = k * k + 0.25L - k * std::cos(bogen(ziel[wO]));
+    long double Q = k * k + 0.25L - k * std::cos(bogen(ziel[wO]));
+    // Beside a typed obtuse angle the terms of Q cancel (180° - 10^(-20)°
+    // leaves a median of 10^(-22) of the side it bisects). With the two
+    // angles typed, all three are known exactly, and Q is
+    // (m/X)^2 = ((u - v)^2 + 4uv*cos(wX/2)^2)/4 in the ratios u and v of the
+    // two other sides to X, with u - v = 2*sin(wX/2)*sin((wT-wO)/2)/sin(wX):
+    // sums of terms that are never negative, from exact angles.
+    const auto e1 = getippt(ziel, winkel1);
+    const auto e2 = getippt(ziel, winkel2);
+    if (e1 && e2 && (*e1 > 90 || *e2 > 90) && 180 - *e1 - *e2 > 0) {
+        std::array<mpq_class, 3> e;
+        for (int i = 0; i < 3; ++i) {
+            const G w = dreieckIntern::winkelAn(i);
+            e[static_cast<std::size_t>(i)] = w == winkel1 ? *e1
+                                             : w == winkel2 ? *e2
+                                                            : mpq_class(180 - *e1 - *e2);
+        }
+        const auto exakt = [&](G w) { return e[static_cast<std::size_t>(ecke(w))]; };
+        // sin of an exact angle d of -90° ... 90°.
+        const auto sinus = [](const mpq_class& d) { return std::sin(bogen(gerundet(d))); };
+        const auto sinusWinkel = [&](const mpq_class& w) {
+            return sinus(w > 90 ? mpq_class(180 - w) : w);
+        };
+        const long double sX = sinusWinkel(exakt(wX));
+        const long double u = sinusWinkel(exakt(wT)) / sX;
+        const long double v = sinusWinkel(exakt(wO)) / sX;
+        const long double halbCosX = sinus(mpq_class((180 - exakt(wX)) / 2));
+        const long double differenz =
+            2 * sinus(mpq_class(exakt(wX) / 2)) * sinus(mpq_class((exakt(wT) - exakt(wO)) / 2)) / sX;
+        Q = (differenz * differenz + 4 * u * v * halbCosX * halbCosX) / 4;
+    }
     const long double x = std::sqrt(m * m / Q);
     zeile("Auflösen der 2. Gleichung nach " + sym(sT) + " und Einsetzen in die 1. Gleichung ergibt "
           "die quadratische Gleichung " +

@@ -63,7 +63,7 @@ bool TDreiecksMethoden::loeseSeiteAnliegenderWinkelHoeheAusScheitel(G h, G w, G 
         return false;
     const long double phi2 = planimetriePi - phi;
     const int n = schritt;
-    if (vergleiche(ziel[v] + ziel[w], 180) >= 0) {
+    if (!winkelsummeUnter180(ziel, v, w)) {
         zeile("Dies ist keine Lösung, da " + sym(v) + "+" + sym(w) + " nicht kleiner als 180°");
         return false;
     }

@@ -431,7 +431,7 @@ bool TVierecksMethoden::loesenRaute()
     naechsterSchritt();
     zeile("In einer Raute stehen die Diagonalen immer senkrecht aufeinander, also " +
           n(diagonalWinkel) + "=90°");
-    if (planimetrieRegel::gleich(z(winkelA), 90))
+    if (rechterWinkel(z(winkelA)))
         notiz("Da die Raute ein Quadrat ist, gibt es auch einen Umkreis mit dem Radius " +
               n(radiusUmkreisViereck) + "=" + n(diagonaleE) + "/2=" + zahl(z(diagonaleE) / 2));
     return true;
@@ -506,7 +506,7 @@ bool TVierecksMethoden::loesenParallelogramm()
         if (!fehler)
             z(diagonalWinkel) = w;
     }
-    const bool recht = planimetrieRegel::gleich(z(winkelA), 90);
+    const bool recht = rechterWinkel(z(winkelA));
     if (!recht && planimetrieRegel::gleich(z(seiteA), z(seiteB)))
         notiz("Da das Parallelogramm eine Raute ist, gibt es einen Inkreis mit dem Radius " +
               n(radiusInkreisViereck) + "=0,5*" + n(seiteA) + "*sin(" + n(winkelA) + ")=" +
@@ -582,7 +582,7 @@ bool TVierecksMethoden::loesenDrachen()
               n(radiusInkreisViereck) + "=0,5*" + n(seiteA) + "*sin(" + n(winkelA) + ")=" +
               zahl(z(radiusInkreisViereck)));
     }
-    if (planimetrieRegel::gleich(z(winkelB), 90))
+    if (rechterWinkel(z(winkelB)))
         notiz("Da " + n(winkelB) + "=90°, existiert ein Umkreis mit dem Radius " +
               n(radiusUmkreisViereck) + "=" + n(diagonaleE) + "/2=" + zahl(z(diagonaleE) / 2));
     return true;
@@ -683,7 +683,7 @@ bool TVierecksMethoden::loesenTrapez()
     };
     if (!ausTabelle(tabelle, *this, eins, zwei, drei))
         return false;
-    const bool recht = planimetrieRegel::gleich(z(winkelA), 90);
+    const bool recht = rechterWinkel(z(winkelA));
     if (!recht)
         z(radiusUmkreisViereck) = trapezUmkreisradius();
     else {
@@ -829,22 +829,59 @@ bool TVierecksMethoden::figurStimmig() const
 
 std::optional<mpq_class> TVierecksMethoden::getippterWinkel(long double w) const
 {
-    std::optional<mpq_class> gefunden;
-    for (const TGetippterWinkel& g : getippteWinkel) {
-        std::optional<mpq_class> kandidat;
-        if (w == g.wert)
-            kandidat = g.exakt;
-        else if (const mpq_class e = 180 - g.exakt; w == gerundet(e))
-            kandidat = e;
-        if (!kandidat)
-            continue;
-        // Two typed angles of one 80-bit value but different exact values
-        // leave the value without an exact one.
-        if (gefunden && *gefunden != *kandidat)
-            return std::nullopt;
-        gefunden = kandidat;
+    // A typed angle itself goes before the supplements: 90° - 10^(-25)°
+    // and its supplement 90° + 10^(-25)° are both 90 in 80 bits, and the
+    // value stands for the angle as typed.
+    for (const bool ergaenzt : {false, true}) {
+        std::optional<mpq_class> gefunden;
+        for (const TGetippterWinkel& g : getippteWinkel) {
+            std::optional<mpq_class> kandidat;
+            if (!ergaenzt && w == g.wert)
+                kandidat = g.exakt;
+            else if (const mpq_class e = 180 - g.exakt; ergaenzt && w == gerundet(e))
+                kandidat = e;
+            if (!kandidat)
+                continue;
+            // Two typed angles of one 80-bit value but different exact
+            // values leave the value without an exact one.
+            if (gefunden && *gefunden != *kandidat)
+                return std::nullopt;
+            gefunden = kandidat;
+        }
+        if (gefunden)
+            return gefunden;
     }
-    return gefunden;
+    return std::nullopt;
+}
+
+int TVierecksMethoden::gegen90(long double w, bool streng) const
+{
+    if (const auto e = getippterWinkel(w))
+        return *e < 90 ? -1 : *e > 90 ? 1 : 0;
+    if (streng)
+        return w < 90 ? -1 : w > 90 ? 1 : 0;
+    return planimetrieRegel::vergleiche(w, 90);
+}
+
+bool TVierecksMethoden::rechterWinkel(long double w) const
+{
+    if (const auto e = getippterWinkel(w))
+        return *e == 90;
+    return planimetrieRegel::gleich(w, 90);
+}
+
+bool TVierecksMethoden::rechterWinkelErfuellt(long double w) const
+{
+    if (const auto e = getippterWinkel(w))
+        return *e == 90;
+    return planimetrieRegel::erfuellt(w, 90);
+}
+
+bool TVierecksMethoden::genau90(long double w) const
+{
+    if (const auto e = getippterWinkel(w))
+        return *e == 90;
+    return w == 90;
 }
 
 namespace {

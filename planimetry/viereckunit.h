@@ -171,6 +171,16 @@ private:
     // w is 180° within its rounding and not a typed angle below 180°: a
     // kite with such an alpha is a triangle.
     bool winkelGestreckt(long double w) const;
+    // The angle w against 90° (-1, 0, 1) and whether it is a right angle:
+    // a typed angle (or its supplement) by its exact value, so that
+    // 90° - 10^(-25)° is acute and no right angle though it is 90 in 80
+    // bits; any other value within its rounding (rechterWinkel, gegen90),
+    // as the dependency checks allow (rechterWinkelErfuellt) or exactly
+    // (genau90, gegen90 with streng).
+    int gegen90(long double w, bool streng = false) const;
+    bool rechterWinkel(long double w) const;
+    bool rechterWinkelErfuellt(long double w) const;
+    bool genau90(long double w) const;
 
     static std::string n(G q);
     long double& z(G q) { return ziel[q]; }

@@ -91,7 +91,7 @@ bool TVierecksMethoden::parallelogrammAusZweiSeiten(G x)
         }
         break;
     case winkelA:
-        if (z(winkelA) != 90) {
+        if (!genau90(z(winkelA))) {
             if (z(diagonaleF) == 0)
                 z(diagonaleF) = kosinusSatzSeite(n(diagonaleF), n(seiteA), n(seiteB), n(winkelA),
                                                  z(winkelA), a, b);
@@ -144,7 +144,7 @@ bool TVierecksMethoden::parallelogrammAusZweiSeiten(G x)
         z(diagonaleE) = kosinusSatzSeite(n(diagonaleE), n(seiteA), n(seiteB), "180°-" + n(winkelA),
                                          ergaenzung(z(winkelA)), a, b);
     if (z(diagonaleF) == 0) {
-        if (!planimetrieRegel::gleich(z(winkelA), 90)) {
+        if (!rechterWinkel(z(winkelA))) {
             z(diagonaleF) = kosinusSatzSeite(n(diagonaleF), n(seiteA), n(seiteB), n(winkelA),
                                              z(winkelA), a, b);
         } else {

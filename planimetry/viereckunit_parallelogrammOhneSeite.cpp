@@ -58,19 +58,19 @@ bool TVierecksMethoden::parallelogrammAusEF(G x)
     case winkelA: {
         const long double alpha = z(winkelA);
         const std::string an = n(winkelA);
-        if (planimetrieRegel::gleich(alpha, 90)) {
+        if (rechterWinkel(alpha)) {
             abhaengigkeitMelden("Da " + an + " ein rechter Winkel ist, sind " + n(diagonaleF) +
                                     " und " + n(diagonaleE) + " nicht unabhängig voneinander",
                                 planimetrieRegel::erfuellt(f, e));
             return false;
         }
-        if (alpha > 90 && !(planimetrieRegel::vergleiche(f, e) > 0)) {
+        if (gegen90(alpha, true) > 0 && !(planimetrieRegel::vergleiche(f, e) > 0)) {
             meldenOderZeile("Da " + an + " ein stumpfer Winkel ist, muss " + n(diagonaleF) +
                                 " größer als " + n(diagonaleE) + " sein",
                             false);
             return false;
         }
-        if (alpha < 90 && !(planimetrieRegel::vergleiche(f, e) < 0)) {
+        if (gegen90(alpha, true) < 0 && !(planimetrieRegel::vergleiche(f, e) < 0)) {
             meldenOderZeile("Da " + an + " ein spitzer Winkel ist, muss " + n(diagonaleF) +
                                 " kleiner als " + n(diagonaleE) + " sein",
                             false);
@@ -183,7 +183,7 @@ bool TVierecksMethoden::parallelogrammAlsRechteck(G x)
         abhaengigkeitMelden("Da die Diagonalen gleich lang sind, liegt ein Rechteck vor, daher "
                             "sind " + n(diagonaleE) + ", " + n(diagonaleF) + " und " +
                                 n(winkelA) + " nicht unabhängig voneinander",
-                            planimetrieRegel::erfuellt(z(winkelA), 90));
+                            rechterWinkelErfuellt(z(winkelA)));
         return false;
     }
     naechsterSchritt();
@@ -352,7 +352,7 @@ bool TVierecksMethoden::parallelogrammAusDiagonaleWinkel(G d, G x)
         z(seiteB) = P / a;
         return parallelogrammAusAB(winkelA);
     }
-    if (z(winkelA) != 90) {
+    if (!genau90(z(winkelA))) {
         kosinusSatzText(n(d), n(seiteA), n(seiteB), wName, true);
         zeile("Ersetzt man im Cosinussatz " + n(seiteB) + " durch " + n(umfangViereck) + "/2-" +
               n(seiteA) + " und formt um, so erhält man:");

@@ -267,7 +267,7 @@ bool TVierecksMethoden::rauteAusSeite(G x)
         }
         break;
     case winkelA:
-        if (z(winkelA) != 90) {
+        if (!genau90(z(winkelA))) {
             if (z(hoeheA) == 0)
                 z(hoeheA) = sinusKatheteBerechnen(hoeheA, seiteA, winkelA);
         } else {
@@ -328,14 +328,14 @@ bool TVierecksMethoden::rauteAusSeite(G x)
     if (z(hoeheA) == 0)
         z(hoeheA) = sinusKatheteBerechnen(hoeheA, seiteA, winkelA);
     if (z(diagonaleE) == 0) {
-        if (z(winkelA) != 90)
+        if (!genau90(z(winkelA)))
             z(diagonaleE) = kosinusSatzSeite(n(diagonaleE), n(seiteA), n(seiteA),
                                              "180°-" + n(winkelA), ergaenzung(z(winkelA)), a, a);
         else
             z(diagonaleE) = hypotenuseBerechnen(diagonaleE, seiteA, seiteA);
     }
     if (z(diagonaleF) == 0) {
-        if (z(winkelA) != 90) {
+        if (!genau90(z(winkelA))) {
             z(diagonaleF) =
                 kosinusSatzSeite(n(diagonaleF), n(seiteA), n(seiteA), n(winkelA), z(winkelA), a, a);
         } else {
@@ -387,7 +387,7 @@ bool TVierecksMethoden::rauteAusDiagonale(G d, G x)
         }
         break;
     case winkelA:
-        if (planimetrieRegel::gleich(z(winkelA), 90)) {
+        if (rechterWinkel(z(winkelA))) {
             naechsterSchritt();
             zeile("Da " + n(winkelA) + "=90°, handelt es sich um ein Quadrat");
             quadratGemeldet = true;
@@ -438,7 +438,7 @@ bool TVierecksMethoden::rauteAusHoehe(G x)
 {
     switch (x) {
     case winkelA:
-        if (z(winkelA) != 90) {
+        if (!genau90(z(winkelA))) {
             z(seiteA) = sinusHypotenuseBerechnen(seiteA, hoeheA, winkelA);
         } else {
             naechsterSchritt();
@@ -469,7 +469,7 @@ bool TVierecksMethoden::rauteAusWinkel(G x)
     switch (x) {
     case radiusInkreisViereck:
         z(hoeheA) = hoeheAusInkreisradius();
-        if (z(winkelA) != 90) {
+        if (!genau90(z(winkelA))) {
             z(seiteA) = sinusHypotenuseBerechnen(seiteA, hoeheA, winkelA);
         } else {
             naechsterSchritt();
@@ -480,7 +480,7 @@ bool TVierecksMethoden::rauteAusWinkel(G x)
         }
         return rauteAusSeite(radiusInkreisViereck);
     case flaecheViereck:
-        if (z(winkelA) != 90) {
+        if (!genau90(z(winkelA))) {
             z(seiteA) = std::sqrt(z(flaecheViereck) / sinusGrad(z(winkelA)));
             naechsterSchritt();
             zeile("Setzt man " + n(hoeheA) + "=" + n(seiteA) + "*sin(" + n(winkelA) +

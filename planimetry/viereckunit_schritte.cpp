@@ -171,7 +171,7 @@ long double TVierecksMethoden::cosinusHypotenuse(const std::string& ergebnis,
                                                  long double ankatheteWert, bool& fehler)
 {
     fehler = false;
-    if (!(planimetrieRegel::vergleiche(winkelWert, 90) < 0)) {
+    if (!(gegen90(winkelWert) < 0)) {
         fehler = true;
         return 0;
     }
@@ -188,7 +188,7 @@ long double TVierecksMethoden::cosinusKathete(const std::string& ergebnis,
                                               long double hypotenuseWert, bool& fehler)
 {
     fehler = false;
-    if (!(planimetrieRegel::vergleiche(winkelWert, 90) < 0)) {
+    if (!(gegen90(winkelWert) < 0)) {
         fehler = true;
         return 0;
     }

@@ -66,7 +66,7 @@ bool TVierecksMethoden::trapezAusAB(G x)
             const long double alpha = z(winkelA);
             // A known alpha decides which side of a the leg's foot lies
             // on; without it c = a-2*a1 is taken whenever it is positive.
-            const bool schmal = alpha > 0 ? planimetrieRegel::vergleiche(alpha, 90) < 0
+            const bool schmal = alpha > 0 ? gegen90(alpha) < 0
                                           : planimetrieRegel::vergleiche(a, 2 * a1) > 0;
             z(seiteC) = schmal ? a - 2 * a1 : a + 2 * a1;
             naechsterSchritt();
@@ -97,7 +97,7 @@ bool TVierecksMethoden::trapezAusAB(G x)
         break;
     }
     case winkelA:
-        if (planimetrieRegel::gleich(z(winkelA), 90)) {
+        if (rechterWinkel(z(winkelA))) {
             zeile("Da " + n(winkelA) + "=90° liegt ein Rechteck vor");
             if (z(seiteC) == 0) {
                 z(seiteC) = a;
@@ -111,7 +111,7 @@ bool TVierecksMethoden::trapezAusAB(G x)
             return rechteckAusSeite(seiteA, seiteB);
         }
         if (z(seiteC) == 0) {
-            const bool spitz = z(winkelA) < 90;
+            const bool spitz = gegen90(z(winkelA), true) < 0;
             const long double w = spitz ? z(winkelA) : ergaenzung(z(winkelA));
             const long double a1 =
                 cosinusKathete("a1", n(seiteB), spitz ? n(winkelA) : "180°-" + n(winkelA), w, b,
@@ -180,7 +180,7 @@ bool TVierecksMethoden::trapezAusAC(G x)
     if (x == winkelA) {
         abhaengigkeitMelden("Wegen a=c liegt ein Rechteck vor und daher ist alpha nicht "
                             "unabhängig von den beiden anderen Größen",
-                            planimetrieRegel::erfuellt(z(winkelA), 90));
+                            rechterWinkelErfuellt(z(winkelA)));
         return false;
     }
     zeile("Da " + n(seiteA) + "=" + n(seiteC) + " liegt ein Rechteck vor");
@@ -241,15 +241,15 @@ bool TVierecksMethoden::trapezAusACVerschieden(G x)
         return bAusHoehe();
     case winkelA: {
         const long double alpha = z(winkelA);
-        if (planimetrieRegel::gleich(alpha, 90)) {
+        if (rechterWinkel(alpha)) {
             meldenOderZeile("Da a und c verschieden sind, kann alpha nicht 90° sein", false);
             return false;
         }
-        if (alpha > 90 && breit) {
+        if (gegen90(alpha, true) > 0 && breit) {
             meldenOderZeile("Da a größer als c ist, kann alpha nicht stumpfwinklig sein", false);
             return false;
         }
-        if (alpha < 90 && !breit) {
+        if (gegen90(alpha, true) < 0 && !breit) {
             meldenOderZeile("Da a kleiner als c ist, kann alpha nicht spitzwinklig sein", false);
             return false;
         }
@@ -292,7 +292,7 @@ bool TVierecksMethoden::trapezAusBC(G x)
             z(winkelA) = 180 - t;
             zeile("Also " + n(winkelA) + "=" + zahl(z(winkelA)) + "°");
         }
-        if (planimetrieRegel::gleich(z(winkelA), 90)) {
+        if (rechterWinkel(z(winkelA))) {
             z(seiteA) = c;
             z(hoeheA) = b;
             zeile("Da alpha=90°, liegt ein Rechteck vor und es gilt a=c=" + zahl(z(seiteA)));
@@ -313,7 +313,7 @@ bool TVierecksMethoden::trapezAusBC(G x)
         const long double alpha = z(winkelA);
         const bool zweiTrapeze = !(alpha > 0) && c - 2 * a1 > c * 1e-12L;
         const bool breit =
-            alpha > 0 ? planimetrieRegel::vergleiche(alpha, 90) < 0
+            alpha > 0 ? gegen90(alpha) < 0
                       : !zweiTrapeze || ersteWahl(ersterDurchlaufAC);
         z(seiteA) = breit ? c + 2 * a1 : c - 2 * a1;
         naechsterSchritt();

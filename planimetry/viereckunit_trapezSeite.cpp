@@ -61,7 +61,7 @@ bool TVierecksMethoden::trapezAusSeiteEAlpha(G s)
     const long double alpha = z(winkelA);
     const long double e = z(diagonaleE);
     bool fehler = false;
-    if (!planimetrieRegel::gleich(alpha, 90)) {
+    if (!rechterWinkel(alpha)) {
         if (s == seiteA)
             z(seiteB) = kosinusSatzNebenseite(n(diagonaleE), n(seiteB), n(seiteA), n(winkelA),
                                               alpha, z(seiteA), e, fehler);
@@ -145,7 +145,7 @@ bool TVierecksMethoden::trapezAusBEHoehe()
     if (fehler)
         return false;
     const long double alpha = z(winkelA);
-    if (alpha > 0 && alpha > 90) {
+    if (alpha > 0 && gegen90(alpha, true) > 0) {
         z(seiteA) = a1 - a2;
         zeile("a=a1-a2=" + zahl(z(seiteA)) + ", weil alpha ein stumpfer Winkel ist");
         if (!seitePositiv(seiteA))
@@ -203,7 +203,7 @@ bool TVierecksMethoden::trapezAusSeiteHoehe(G s, G x)
 
 bool TVierecksMethoden::trapezAusSeiteHoeheAlpha(G s)
 {
-    if (!planimetrieRegel::gleich(z(winkelA), 90)) {
+    if (!rechterWinkel(z(winkelA))) {
         if (s == seiteB) {
             abhaengigkeitMelden(
                 "Die drei Größen sind nicht unabhängig voneinander, da sin(alpha)=ha/b",
@@ -282,7 +282,7 @@ bool TVierecksMethoden::trapezAusBHoeheFlaecheOderUmfang(G x)
         return false;
     naechsterSchritt();
     const long double alpha = z(winkelA);
-    const bool breit = !(alpha > 90);
+    const bool breit = !(gegen90(alpha, true) > 0);
     if (alpha == 0)
         zeile("a=c+2*a1 - der Ansatz a=c-2*a1 wird nicht betrachtet, da er nur zu einem Tauschen "
               "der Längen von a und c führt");

@@ -18,7 +18,7 @@ const std::string stumpfText = "Da alpha ein stumpfer Winkel ist, gilt ";
 
 bool TVierecksMethoden::trapezAusSeiteAlpha(G s, G x)
 {
-    if (!planimetrieRegel::gleich(z(winkelA), 90)) {
+    if (!rechterWinkel(z(winkelA))) {
         if (s == seiteB)
             return trapezAusBAlpha(x);
         return x == flaecheViereck ? trapezAusBasisAlphaFlaeche(s) : trapezAusBasisAlphaUmfang(s);
@@ -42,7 +42,7 @@ bool TVierecksMethoden::trapezAusBAlpha(G x)
 {
     const long double b = z(seiteB);
     const long double alpha = z(winkelA);
-    const bool stumpf = alpha > 90;
+    const bool stumpf = gegen90(alpha, true) > 0;
     const bool mitFlaeche = x == flaecheViereck;
     bool fehler = false;
     long double a1 = 0;
@@ -81,7 +81,7 @@ bool TVierecksMethoden::trapezAusBAlpha(G x)
 
 bool TVierecksMethoden::trapezAusBasisAlphaFlaeche(G s)
 {
-    const bool stumpf = z(winkelA) > 90;
+    const bool stumpf = gegen90(z(winkelA), true) > 0;
     const bool mitA = s == seiteA;
     const std::string w = stumpf ? "180°-alpha" : "alpha";
     const long double winkel = stumpf ? ergaenzung(z(winkelA)) : z(winkelA);
@@ -131,7 +131,7 @@ bool TVierecksMethoden::trapezAusBasisAlphaUmfang(G s)
         melden("Der Umfang muss größer als " + S + " sein");
         return false;
     }
-    const bool stumpf = z(winkelA) > 90;
+    const bool stumpf = gegen90(z(winkelA), true) > 0;
     const bool mitA = s == seiteA;
     const std::string w = stumpf ? "180°-alpha" : "alpha";
     const long double c = cosinusGrad(stumpf ? ergaenzung(z(winkelA)) : z(winkelA));
@@ -201,7 +201,7 @@ bool TVierecksMethoden::trapezAusEHoehe(G x)
         return false;
     }
     if (x == winkelA) {
-        if (!planimetrieRegel::gleich(z(winkelA), 90)) {
+        if (!rechterWinkel(z(winkelA))) {
             z(seiteB) = sinusHypotenuseBerechnen(seiteB, hoeheA, winkelA);
             return trapezAusSeiteEAlpha(seiteB);
         }
@@ -239,7 +239,7 @@ bool TVierecksMethoden::trapezAusEHoehe(G x)
 bool TVierecksMethoden::trapezAusEAlpha(G x)
 {
     bool fehler = false;
-    if (planimetrieRegel::gleich(z(winkelA), 90)) {
+    if (rechterWinkel(z(winkelA))) {
         zeile("Da alpha=90°, liegt ein Rechteck vor");
         if (x == umfangViereck && !(z(diagonaleE) < z(umfangViereck) / 2)) {
             melden("e muss kleiner als der halbe Umfang sein");
@@ -301,7 +301,7 @@ bool TVierecksMethoden::trapezAusEFlaecheUmfang()
 
 bool TVierecksMethoden::trapezAusHoeheAlpha(G x)
 {
-    if (!planimetrieRegel::gleich(z(winkelA), 90)) {
+    if (!rechterWinkel(z(winkelA))) {
         z(seiteB) = sinusHypotenuseBerechnen(seiteB, hoeheA, winkelA);
         return trapezAusBHoeheFlaecheOderUmfang(x);
     }
@@ -338,7 +338,7 @@ bool TVierecksMethoden::trapezAusHoeheFlaecheUmfang()
 
 bool TVierecksMethoden::trapezAusAlphaFlaecheUmfang()
 {
-    if (planimetrieRegel::gleich(z(winkelA), 90)) {
+    if (rechterWinkel(z(winkelA))) {
         zeile("Da alpha=90°, liegt ein Rechteck vor.");
         if (!rechteckAusFlaecheUmfang())
             return false;

@@ -280,4 +280,117 @@ TEST(GetippteWinkel, QuadrilateralsWithAnAngleJustBelow180)
     }
 }
 
+// A typed angle just below 90° is no right angle, though its 80-bit value
+// is 90: no rectangle or square is taken, the figure is solved with the
+// angle's exact cosine, and a right angle that the other givens demand
+// contradicts it.
+TEST(GetippteWinkel, AnAngleJustBelow90IsNoRightAngle)
+{
+    using V = TVierecksGroesse;
+    const std::string knappUnter90[] = {"89,99999999999999999999", "90-1E-25"};
+    for (const std::string& w : knappUnter90) {
+        SCOPED_TRACE(w);
+        const bool mit25 = w == knappUnter90[1];
+        // cos(alpha) = sin(90° - alpha).
+        const long double cosinus = std::sin((mit25 ? 1e-25L : 1e-20L) * gradInBogen);
+        {
+            TVierecksMethoden m;
+            const viereckTest::TVierecksLauf lauf = viereckTest::rechnen(
+                m, TVierecksArt::parallelogramm, {{"a", "1"}, {"b", "2"}, {"alpha", w}});
+            ASSERT_TRUE(lauf.geloest) << testing::PrintToString(lauf.meldungen) << testing::PrintToString(lauf.weg);
+            EXPECT_FALSE(enthaelt(lauf.weg, "Rechteck")) << testing::PrintToString(lauf.weg);
+            EXPECT_FALSE(enthaelt(lauf.memo, "Rechteck")) << testing::PrintToString(lauf.memo);
+            EXPECT_FALSE(enthaelt(lauf.memo, "Umkreis")) << testing::PrintToString(lauf.memo);
+        }
+        {
+            TVierecksMethoden m;
+            const viereckTest::TVierecksLauf lauf =
+                viereckTest::rechnen(m, TVierecksArt::raute, {{"a", "1"}, {"alpha", w}});
+            ASSERT_TRUE(lauf.geloest) << testing::PrintToString(lauf.meldungen) << testing::PrintToString(lauf.weg);
+            EXPECT_FALSE(enthaelt(lauf.weg, "Quadrat")) << testing::PrintToString(lauf.weg);
+            EXPECT_FALSE(enthaelt(lauf.memo, "Quadrat")) << testing::PrintToString(lauf.memo);
+        }
+        {
+            // The kite with a right beta has a circumcircle; this one none.
+            TVierecksMethoden m;
+            const viereckTest::TVierecksLauf lauf = viereckTest::rechnen(
+                m, TVierecksArt::drachen, {{"a", "1"}, {"b", "2"}, {"beta", w}});
+            ASSERT_TRUE(lauf.geloest) << testing::PrintToString(lauf.meldungen) << testing::PrintToString(lauf.weg);
+            EXPECT_FALSE(enthaelt(lauf.memo, "Umkreis")) << testing::PrintToString(lauf.memo);
+        }
+        {
+            // An isosceles trapezoid with a - c = 2 and legs that meet a at
+            // just below 90°: b = 1/cos(alpha), ha = b*sin(alpha).
+            TVierecksMethoden m;
+            const viereckTest::TVierecksLauf lauf = viereckTest::rechnen(
+                m, TVierecksArt::trapez, {{"a", "6"}, {"c", "4"}, {"alpha", w}});
+            ASSERT_TRUE(lauf.geloest) << testing::PrintToString(lauf.meldungen) << testing::PrintToString(lauf.weg);
+            const TVierecksGroessenArray& z = m.groessen();
+            EXPECT_FALSE(enthaelt(lauf.weg, "Rechteck")) << testing::PrintToString(lauf.weg);
+            EXPECT_TRUE(relativNahe(z[V::seiteB], 1 / cosinus, 1e-12L));
+            EXPECT_TRUE(relativNahe(z[V::hoeheA], 1 / cosinus, 1e-12L));
+            EXPECT_TRUE(relativNahe(z[V::flaecheViereck], 5 / cosinus, 1e-12L));
+        }
+        {
+            // Equal diagonals make a rectangle, which this alpha is not.
+            TVierecksMethoden m;
+            const viereckTest::TVierecksLauf lauf = viereckTest::rechnen(
+                m, TVierecksArt::parallelogramm, {{"e", "5"}, {"f", "5"}, {"alpha", w}});
+            EXPECT_FALSE(lauf.geloest);
+        }
+    }
+}
+
+// gamma = 180° - 10^(-20)° with a side or height and a height, the
+// inradius, the area or a median: the two other angles share the missing
+// 10^(-20)°, which the angle sum gives from gamma's exact value.
+TEST(GetippteWinkel, PairsBesideAnAngleJustBelow180)
+{
+    const long double eps = 1e-20L;
+    const long double sinGamma = std::sin(eps * gradInBogen);
+    struct Fall {
+        Zellen zellen;
+        long double alpha;  // 0: only the sum of alpha and beta is checked
+        long double c = 0;  // 0: not checked
+    };
+    // alpha from sin(alpha) = hc/b with b = 1 or b = ha/sin(gamma).
+    const long double ausHc = std::asin(1e-23L) / gradInBogen;
+    const long double ausHaHc = std::asin(1.2e-22L * sinGamma / 3.5e-22L) / gradInBogen;
+    // alpha = beta: the median sc is the height, a*sin(alpha), and c = 2a.
+    const long double ausSc = 2e-22L / std::sin(5e-21L * gradInBogen);
+    // A = c^2*sin(alpha)*sin(beta)/(2*sin(gamma)).
+    const long double ausA =
+        std::sqrt(2e-22L * sinGamma / (std::sin(4e-21L * gradInBogen) * std::sin(6e-21L * gradInBogen)));
+    const Fall faelle[] = {
+        {{{"a", "1"}, {"hc", "1E-23"}}, eps - ausHc},
+        {{{"b", "1"}, {"hc", "1E-23"}}, ausHc},
+        {{{"ha", "3,5E-22"}, {"hc", "1,2E-22"}}, ausHaHc},
+        {{{"hb", "3,5E-22"}, {"hc", "1,2E-22"}}, eps - ausHaHc},
+        {{{"a", "1"}, {"i", "1E-23"}}, 0},
+        {{{"b", "1"}, {"i", "1E-23"}}, 0},
+        {{{"alpha", "5E-21"}, {"sc", "1E-22"}}, 5e-21L, ausSc},
+        {{{"beta", "5E-21"}, {"sc", "1E-22"}}, 5e-21L, ausSc},
+        {{{"alpha", "4E-21"}, {"A", "1E-22"}}, 4e-21L, ausA},
+        {{{"beta", "4E-21"}, {"A", "1E-22"}}, 6e-21L, ausA},
+    };
+    for (const Fall& f : faelle) {
+        Zellen zellen = f.zellen;
+        zellen["gamma"] = knappUnter180(20);
+        SCOPED_TRACE(testing::PrintToString(zellen));
+        TDreiecksMethoden d;
+        const TDreiecksAufgabe a = dreiecksAufgabe(d, zellen);
+        EXPECT_TRUE(a.geloest) << testing::PrintToString(a.loesungsweg);
+        if (!a.geloest)
+            continue;
+        const auto& z = d.ziel;
+        EXPECT_TRUE(relativNahe(z[G::winkelA] + z[G::winkelB], eps, 1e-12L));
+        if (f.alpha > 0) {
+            EXPECT_TRUE(relativNahe(z[G::winkelA], f.alpha, 1e-12L));
+        }
+        if (f.c > 0) {
+            EXPECT_TRUE(relativNahe(z[G::seiteC], f.c, 1e-12L));
+        }
+    }
+}
+
 }  // namespace test_getippteWerteTest
