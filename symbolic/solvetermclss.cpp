@@ -1,10 +1,13 @@
 #include "symbolic/solvetermclss.h"
+#include "symbolic/solvetermclss_regel.h"
 
 #include "core/baseClss.h"
 #include "core/toleranz.h"
 #include "platform/numbertext.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 // ---------------------------------------------------------------------------
@@ -21,7 +24,20 @@ int TLoesungMitOrdnung::compare(const TBase* tb) const
     if (tb == nullptr || !gleicheKlasse(*this, *tb))
         return 2;
     const auto* anderes = static_cast<const TLoesungMitOrdnung*>(tb);
-    return toleranz::vergleiche(wert, anderes->wert, anderes->prec);
+    // prec is relative: two values within prec of their size are one
+    // solution (0: only equal values).
+    const long double abstand = std::fabs(wert - anderes->wert);
+    if (abstand <= anderes->prec * std::max(std::fabs(wert), std::fabs(anderes->wert)))
+        return 0;
+    return toleranz::ordnung(wert, anderes->wert);
+}
+
+static_assert(TSolveTermTree::loesungsToleranz == loeserRegel::loesungsAbstand);
+
+long double TSolveTermTree::loesungsToleranzBei(long double x)
+{
+    const long double t = loeserRegel::loesungsToleranz(x);
+    return t > 0 ? t : std::numeric_limits<long double>::denorm_min();
 }
 
 // ---------------------------------------------------------------------------
@@ -490,7 +506,7 @@ void TSolveTermTree::ordnungenBestimmen()
         const long double erster = listenWert(loesungsListe, i);
         int laenge = 1;
         while (i + laenge < anzahl &&
-               sameValue(erster, listenWert(loesungsListe, i + laenge), loesungsToleranz))
+               loeserRegel::gleicheLoesung(erster, listenWert(loesungsListe, i + laenge)))
             ++laenge;
         sortiertEinfuegen(ordnungsliste, new TLoesungMitOrdnung(erster, loesungsToleranz, laenge));
         i += laenge;
@@ -505,7 +521,7 @@ void TSolveTermTree::ordnungenBestimmen()
         while (i + laenge < hilfAnzahl) {
             const auto* naechster =
                 static_cast<const TLoesungMitOrdnung*>(hilfOrdnungsliste.getElemN(i + laenge));
-            if (!sameValue(wert, naechster->wert, loesungsToleranz))
+            if (!loeserRegel::gleicheLoesung(wert, naechster->wert))
                 break;
             summe += naechster->ordnung;
             ++laenge;
@@ -520,7 +536,8 @@ void TSolveTermTree::ordnungenBestimmen()
 void TSolveTermTree::ordnungenBereinigen()
 {
     for (int i = ordnungsliste.count() - 1; i >= 0; --i) {
-        const TExtended muster(listenWert(ordnungsliste, i), loesungsToleranz);
+        const long double w = listenWert(ordnungsliste, i);
+        const TExtended muster(w, loesungsToleranzBei(w));
         if (loesungsListe.findElem(&muster) == nullptr) {
             ordnungsliste.gotoN(i);
             ordnungsliste.deleteElem();

@@ -139,8 +139,13 @@ public:
     // A shape was recognised but this program has no method for it.
     static constexpr int fehlerKeinVerfahren = 260;
     static constexpr int fehlerNegativeBasis = 180;
-    // Two solutions closer than this are the same solution.
-    static constexpr long double loesungsToleranz = 1e-11L;
+    // Two solutions closer than this fraction of their size are the same
+    // solution (see loeserRegel::loesungsAbstand).
+    static constexpr long double loesungsToleranz = 1e-14L;
+    // The tolerance of TExtended and TLoesungMitOrdnung for the solution x:
+    // loesungsToleranz times |x| (the smallest positive value for 0, so
+    // that 0 is only the same as 0).
+    static long double loesungsToleranzBei(long double x);
     // The check by substitution accepts a solution when the two sides differ
     // by at most this fraction of max(1, |left|, |right|).
     static constexpr long double probeToleranz = 1e-7L;
@@ -624,9 +629,17 @@ protected:
                           long double& r, bool& negativ);
     // The line of taking the n-th root of w (r the result).
     void wurzelSchrittAusgeben(long double w, long double n, long double r);
-    // (b/(2a))^2 - c/a, exactly 0 when it is 0 up to the rounding of its
-    // two terms.
+    // (b/(2a))^2 - c/a. Its sign is decided exactly for typed coefficients
+    // and by the relative rule for inexact ones (symbolic/
+    // solvetermclss_regel.h); it is exactly 0 where it was decided to be 0.
     long double diskriminante(long double c, long double b, long double a);
+    // The two zeros of a*x^2 + b*x + c (the greater first) with D =
+    // diskriminante(c, b, a) >= 0: for typed coefficients computed from
+    // the exact discriminant and rounded once, otherwise by nullstellenPq.
+    static std::pair<long double, long double> quadratischeNullstellen(long double c,
+                                                                       long double b,
+                                                                       long double a,
+                                                                       long double D);
     static long double pHalbeQuadrat(long double b, long double a);
     // The zeros m + s and m - s of x^2 + p*x + q (m = -p/2, s the root of the
     // discriminant); the one nearer 0 from the other by x1*x2 = q where q is

@@ -3,6 +3,7 @@
 // equal" and "arguments opposite".
 
 #include "symbolic/solvetermclss.h"
+#include "symbolic/solvetermclss_regel.h"
 
 #include "core/baseClss.h"
 
@@ -19,13 +20,13 @@ void TSolveTermTree::loeseBetragsgleichung(const TBinTreeNode* X, long double c,
     const long double s = -c / a;
     zeile("Die evtl. umgeformte Betragsgleichung lautet: abs(" + text(X) + ")=" + zahlText(s));
     if (s >= 0) {
-        auto* x = new TExtended(s, loesungsToleranz);
+        auto* x = new TExtended(s, loesungsToleranzBei(s));
         if (!loesungsListe.insert(x))
             delete x;
         zeile("Eine Lösung ist: " + zahlText(s));
         if (s > 0) {
             zeile("Es existieren 2 Lösungen, die sich durch das Vorzeichen unterscheiden");
-            auto* y = new TExtended(-s, 0);
+            auto* y = new TExtended(-s, loesungsToleranzBei(s));
             if (!loesungsListe.insert(y))
                 delete y;
             zeile("Also ist die weitere Lösung: " + zahlText(-s));
@@ -81,13 +82,13 @@ void TSolveTermTree::loeseBetragsGleichheit(TBinTreeNode*& e)
     F sorteL = F::keine;
     std::unique_ptr<TBinTreeNode> K;
     bool betragsVariante = false;
-    if (funktionTermErkennen(e->left, c1, a1, aufrufL, W, sorteL) < 2 && sameValue(c1, c2, 1e-100L)) {
+    if (funktionTermErkennen(e->left, c1, a1, aufrufL, W, sorteL) < 2 && loeserRegel::gleich(c1, c2)) {
         if (sorteL != F::abs)
             K = std::move(aufrufL);
         else
             betragsVariante = true;
-    } else if (potenzTermErkennen(e->left, c1, a1, ex, V) < 2 && sameValue(c1, c2, 1e-100L)) {
-        K.reset(sameValue(ex, 1, 1e-100L)
+    } else if (potenzTermErkennen(e->left, c1, a1, ex, V) < 2 && loeserRegel::gleich(c1, c2)) {
+        K.reset(loeserRegel::gleich(ex, 1)
                     ? V.release()
                     : knotenBauen(V.release(), "^", extendKnoten(ex)));
     } else {
@@ -108,7 +109,7 @@ void TSolveTermTree::loeseBetragsGleichheit(TBinTreeNode*& e)
             a1 = -a1;
             a2 = -a2;
         }
-        if (sameValue(a1, 1, 1e-100L)) {
+        if (loeserRegel::gleich(a1, 1)) {
             K.reset(teilbaumKopie(W.get()));
         } else {
             zeile("Der Vorfaktor " + zahlText(a1) + " wird in die Klammer gezogen");
@@ -123,7 +124,7 @@ void TSolveTermTree::loeseBetragsGleichheit(TBinTreeNode*& e)
 
     const std::string P = text(e->left) + " und " + text(e->right);
     std::unique_ptr<TBinTreeNode> M;
-    if (!sameValue(a2, 1, 1e-100L) && a2 > 0) {
+    if (!loeserRegel::gleich(a2, 1) && a2 > 0) {
         zeile("Der Vorfaktor " + zahlText(a2) + " wird in die Klammer gezogen");
         TBinTreeNode* m = knotenBauen(extendKnoten(a2), "*", teilbaumKopie(Z.get()));
         simplify(m);

@@ -2,11 +2,13 @@
 // method written as step lines.
 
 #include "symbolic/solvetermclss.h"
+#include "symbolic/solvetermclss_regel.h"
 
 #include "core/baseClss.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -17,25 +19,69 @@ long double kubikwurzel(long double v)
     return v < 0 ? -std::pow(-v, 1.0L / 3) : std::pow(v, 1.0L / 3);
 }
 
-// v is 0 when it lies within 10^(-12) of the size of the parts it was
-// formed from: the coefficients of a cubic with zeros near 10^(-5) make p
-// and q tiny without their vanishing, and those of (x-2000,1)^3 leave p and
-// q with the rounding of their parts near 10^7.
-long double nullWennKlein(long double v, long double groesse)
+// p, q and r = (q/2)^2 + (p/3)^3 of the reduced cubic z^3 + p*z + q = 0,
+// each exactly 0 where it vanishes: on typed coefficients computed exactly
+// (and rounded once), so that (x-2000,1)^3 multiplied out has its triple
+// root and a cubic with zeros near 10^(-5) keeps its tiny p and q; on
+// inexact ones followed with the rounding they carry (core/nullRegel.h)
+// and 0 within it. There is no bound of a fixed size.
+struct TReduziert {
+    long double p = 0;
+    long double q = 0;
+    long double r = 0;
+};
+
+TReduziert reduziert(long double a, long double b, long double c, long double d)
 {
-    return std::fabs(v) <= 1e-12L * groesse ? 0 : v;
+    const auto qa = loeserRegel::getippterWert(a);
+    const auto qb = loeserRegel::getippterWert(b);
+    const auto qc = loeserRegel::getippterWert(c);
+    const auto qd = loeserRegel::getippterWert(d);
+    if (qa && qb && qc && qd && *qa != 0) {
+        const mpq_class& A = *qa;
+        const mpq_class& B = *qb;
+        const mpq_class p = (3 * A * *qc - B * B) / (3 * A * A);
+        const mpq_class q = (2 * B * B * B - 9 * A * B * *qc + 27 * A * A * *qd) / (27 * A * A * A);
+        const mpq_class r = q * q / 4 + p * p * p / 27;
+        // r keeps its sign where its value lies below the 80-bit range
+        long double rWert = gerundet(r);
+        if (rWert == 0 && r != 0)
+            rWert = exaktesVorzeichen(r) * std::numeric_limits<long double>::denorm_min();
+        return {gerundet(p), gerundet(q), rWert};
+    }
+    using nullRegel::TFehler;
+    const TFehler A = nullRegel::gerundet(a);
+    const TFehler B = nullRegel::gerundet(b);
+    const TFehler C = nullRegel::gerundet(c);
+    const TFehler D = nullRegel::gerundet(d);
+    const TFehler drei{3, 0};
+    const TFehler P = C / A - B * B / (drei * A * A);
+    const TFehler Q = (TFehler{2, 0} * B * B * B - TFehler{9, 0} * A * B * C +
+                       TFehler{27, 0} * A * A * D) /
+                      (TFehler{27, 0} * A * A * A);
+    const TFehler R = Q * Q / TFehler{4, 0} + P * P * P / TFehler{27, 0};
+    return {nullRegel::istNull(P) ? 0 : P.wert, nullRegel::istNull(Q) ? 0 : Q.wert,
+            nullRegel::istNull(R) ? 0 : R.wert};
 }
 
 // A few Newton steps on a*x^3+b*x^2+c*x+d from the root x that Cardano's
 // formulas gave: u-v loses digits where it nearly cancels (x^3+x-6*10^(-15)).
-// A step is taken only while it makes the value smaller.
+// A step is taken only while the value is not 0 within the rounding of the
+// cubic's terms (core/nullRegel.h) and the step makes it smaller: beside a
+// double root the slope is tiny, and a step from the rounding of the value
+// would carry the root away from where the formulas put it. (The eight
+// steps are a cap on work; the rounding decides when they stop.)
 long double nachbessern(long double a, long double b, long double c, long double d, long double x)
 {
     const auto f = [&](long double t) { return ((a * t + b) * t + c) * t + d; };
+    const auto groesse = [&](long double t) {
+        const long double u = std::fabs(t);
+        return ((std::fabs(a) * u + std::fabs(b)) * u + std::fabs(c)) * u + std::fabs(d);
+    };
     for (int i = 0; i < 8; ++i) {
         const long double y = f(x);
         const long double ys = (3 * a * x + 2 * b) * x + c;
-        if (y == 0 || ys == 0 || !std::isfinite(ys))
+        if (y == 0 || ys == 0 || !std::isfinite(ys) || nullRegel::istNull(y, groesse(x), 8))
             break;
         const long double neu = x - y / ys;
         if (!std::isfinite(neu) || std::fabs(f(neu)) >= std::fabs(y))
@@ -69,13 +115,9 @@ void TSolveTermTree::cardano(const TBinTreeNode* /*t*/, long double a, long doub
     zeile("Dadurch ergibt sich die reduzierte kubische Gleichung z^3+pz+q=0");
     loesungsliste = new TListe();
 
-    const long double p = nullWennKlein(c / a - std::pow(b, 2.0L) / (3 * std::pow(a, 2.0L)),
-                                        std::max(std::fabs(c / a), std::pow(b, 2.0L) / (3 * std::pow(a, 2.0L))));
-    const long double q = nullWennKlein(
-        (2 * std::pow(b, 3.0L) - 9 * a * b * c + 27 * std::pow(a, 2.0L) * d) /
-            (27 * std::pow(a, 3.0L)),
-        std::max({std::fabs(2 * std::pow(b, 3.0L)), std::fabs(9 * a * b * c), std::fabs(27 * std::pow(a, 2.0L) * d)}) /
-            std::fabs(27 * std::pow(a, 3.0L)));
+    const TReduziert reduziertWerte = reduziert(a, b, c, d);
+    const long double p = reduziertWerte.p;
+    const long double q = reduziertWerte.q;
     zeile("mit p=" + floatToDezimalStr(p) + " und q=" + floatToDezimalStr(q) + ".");
     zeile("Mit r=(q/2)^2+(p/3)^3,");
     zeile("u=(-q/2+sqrt(r))^(1/3) und v=(q/2+sqrt(r))^(1/3)");
@@ -86,15 +128,15 @@ void TSolveTermTree::cardano(const TBinTreeNode* /*t*/, long double a, long doub
     zeile("Der Fall r<0 führt auf drei verschiedene Lösungen,");
     zeile("was hier nicht erläutert wird, da dazu komplexe Zahlen benötigt werden.");
 
-    const long double r = nullWennKlein(std::pow(p / 3, 3.0L) + std::pow(q / 2, 2.0L),
-                                        std::max(std::fabs(std::pow(p / 3, 3.0L)), std::pow(q / 2, 2.0L)));
+    const long double r = reduziertWerte.r;
     const long double s = b / (3 * a);
     auto speichern = [&](long double z) {
-        auto* x = new TExtended(nachbessern(a, b, c, d, z - s), 0);
+        const long double w = nachbessern(a, b, c, d, z - s);
+        auto* x = new TExtended(w, loesungsToleranzBei(w));
         if (!loesungsliste->insert(x))
             delete x;
     };
-    // (r, p and q are 0 already where they vanish within their rounding;
+    // (r, p and q are 0 already where they vanish, see reduziert;
     // the sign alone decides, at every scale)
     switch (r < 0 ? -1 : r > 0 ? 1 : 0) {
     case -1: {

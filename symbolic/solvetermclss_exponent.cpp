@@ -4,6 +4,7 @@
 // exponents combined.
 
 #include "symbolic/solvetermclss.h"
+#include "symbolic/solvetermclss_regel.h"
 
 #include "core/baseClss.h"
 
@@ -171,7 +172,7 @@ void TSolveTermTree::potenzenZusammenfassenWalk(TBinTreeNode*& b, bool& geaender
     const TBinTreeNode* e2 = b->right->right;
     long double z1 = 0;
     long double z2 = 0;
-    const bool gleich = (istZahl(e1, z1) && istZahl(e2, z2)) ? sameValue(z1, z2) : equal(e1, e2);
+    const bool gleich = (istZahl(e1, z1) && istZahl(e2, z2)) ? loeserRegel::gleich(z1, z2) : equal(e1, e2);
     if (!gleich)
         return;
     if (art == K::mal) {

@@ -4,18 +4,13 @@
 // compared.
 
 #include "symbolic/solvetermclss.h"
+#include "symbolic/solvetermclss_regel.h"
 
 #include "platform/numbertext.h"
 
 #include <cmath>
 #include <memory>
 #include <numbers>
-
-namespace {
-
-constexpr long double exakt = 1e-100L;
-
-} // namespace
 
 long double TSolveTermTree::basisWert(const std::string& k)
 {
@@ -73,7 +68,7 @@ void TSolveTermTree::loeseExponentialgleichung(TBinTreeNode*& e, const TBinTreeN
                                                const std::string& k, long double a,
                                                long double c, bool mitTerm)
 {
-    if (sameValue(a, 1, exakt))
+    if (loeserRegel::gleich(a, 1))
         zeile("Durch " + verschiebungText(c, zahlText(std::fabs(c))) + " erhält man:");
     else
         zeile("Durch " + verschiebungText(c, zahlText(std::fabs(c))) + " und Division durch " +
@@ -83,7 +78,7 @@ void TSolveTermTree::loeseExponentialgleichung(TBinTreeNode*& e, const TBinTreeN
     const bool geloest = exponentLogarithmieren(u, k, a, c, v);
     if (!mitTerm) {
         if (geloest) {
-            auto* x = new TExtended(v, loesungsToleranz);
+            auto* x = new TExtended(v, loesungsToleranzBei(v));
             if (!loesungsListe.insert(x))
                 delete x;
         }
@@ -141,17 +136,17 @@ void TSolveTermTree::exponentialgleichungBeidseitig(TBinTreeNode*& e)
         exponentialTermErkennen(e->left, c1, a1, k1, U1) >= 2)
         return;
     if (k1 != k2) {
-        if (isZero(c1, exakt) && isZero(c2, exakt) && a1 > 0 && a2 > 0)
+        if (loeserRegel::koeffizientNull(c1) && loeserRegel::koeffizientNull(c2) && a1 > 0 && a2 > 0)
             verschiedeneBasenLogarithmieren(e, k1, a1, U1.get(), k2, a2, U2.get());
         return;
     }
     // exponentenVergleichen
-    if (!sameValue(c1, c2, exakt)) {
+    if (!loeserRegel::gleich(c1, c2)) {
         delete e;
         e = kopie.release();
         return;
     }
-    if (!isZero(c1, exakt)) {
+    if (!loeserRegel::koeffizientNull(c1)) {
         zeile("Nach Subtraktion von " + zahlText(c1) + " auf beiden Seiten ergibt sich:");
         zeile(text(e->left->right) + "=" + text(e->right->right));
     }
@@ -176,7 +171,7 @@ void TSolveTermTree::beidseitigLogarithmieren(TBinTreeNode*& e, const std::strin
         return text(s);
     };
     zeile("Umformung zu: " + seite(e->left) + "=" + seite(e->right));
-    if (sameValue(a1, a2, exakt))
+    if (loeserRegel::gleich(a1, a2))
         zeile("Beide Seiten werden durch " + zahlText(a1) + " dividiert");
     else if (a1 < 0)
         zeile("Beide Seiten werden mit -1 multipliziert");
@@ -184,7 +179,7 @@ void TSolveTermTree::beidseitigLogarithmieren(TBinTreeNode*& e, const std::strin
     a2 = std::fabs(a2);
     const long double K = basisWert(k);
     auto logSeite = [&](long double faktor, const TBinTreeNode* U) -> TBinTreeNode* {
-        if (sameValue(faktor, 1, exakt))
+        if (loeserRegel::gleich(faktor, 1))
             return teilbaumKopie(U);
         TBinTreeNode* lnA = aufrufBauen(TKindOfFunction::ln, extendKnoten(faktor));
         if (!basisE)
@@ -220,14 +215,14 @@ void TSolveTermTree::verschiedeneBasenLogarithmieren(TBinTreeNode*& e, const std
     zeile("Beide Seiten werden mit ln(x) logarithmiert");
     zeile("Nach Anwenden der Logarithmengesetze erhält man:");
     auto seite = [&](long double a, const TBinTreeNode* U, const std::string& k) {
-        std::string s = sameValue(a, 1, exakt) ? "" : "ln(" + zahlText(a) + ")+";
+        std::string s = loeserRegel::gleich(a, 1) ? "" : "ln(" + zahlText(a) + ")+";
         return s + "(" + text(U) + ")*ln(" + k + ")";
     };
     zeile(seite(a1, U1, k1) + "=" + seite(a2, U2, k2));
     const long double d = std::log(a1) - std::log(a2);
     TBinTreeNode* links =
         knotenBauen(teilbaumKopie(U1), "*", extendKnoten(std::log(basisWert(k1))));
-    if (!isZero(d, exakt))
+    if (!loeserRegel::gleich(a1, a2))
         links = knotenBauen(extendKnoten(d), "+", links);
     delete e->left;
     delete e->right;
@@ -249,7 +244,7 @@ void TSolveTermTree::loeseLogarithmusgleichung(TBinTreeNode*& e, const TBinTreeN
         zeile("Die evtl. umgeformte Logarithmusgleichung lautet: " + text(e->left) + "=0");
     const long double v = logarithmusAufloesen(U, a, c);
     if (!mitTerm) {
-        auto* x = new TExtended(v, loesungsToleranz);
+        auto* x = new TExtended(v, loesungsToleranzBei(v));
         if (!loesungsListe.insert(x))
             delete x;
         erledigt = true;
@@ -263,13 +258,13 @@ void TSolveTermTree::loeseLogarithmusgleichung(TBinTreeNode*& e, const TBinTreeN
 long double TSolveTermTree::logarithmusAufloesen(const TBinTreeNode* U, long double a,
                                                  long double c)
 {
-    if (!sameValue(a, 1, exakt)) {
-        if (isZero(c, exakt))
+    if (!loeserRegel::gleich(a, 1)) {
+        if (loeserRegel::koeffizientNull(c))
             zeile("Durch Division durch " + zahlText(a) + " erhält man:");
         else
             zeile("Durch " + verschiebungText(c, zahlText(std::fabs(c))) +
                   " und Division durch " + zahlText(a) + " erhält man:");
-    } else if (!isZero(c, exakt)) {
+    } else if (!loeserRegel::koeffizientNull(c)) {
         zeile("Durch evtl. " + verschiebungText(c, zahlText(std::fabs(c))) + " erhält man:");
     }
     const std::string t = zahlText(-c / a);
@@ -300,13 +295,13 @@ void TSolveTermTree::logarithmusgleichungBeidseitig(TBinTreeNode*& e)
         e = kopie.release();
         return;
     }
-    if (!sameValue(c1, c2, exakt)) {
+    if (!loeserRegel::gleich(c1, c2)) {
         // Different summands: by the first law the two logarithms become
         // one, ln(U1^a1/U2^a2) = c2 - c1, which the e-function solves.
-        TBinTreeNode* z = sameValue(a1, 1, exakt)
+        TBinTreeNode* z = loeserRegel::gleich(a1, 1)
                               ? teilbaumKopie(U1.get())
                               : knotenBauen(teilbaumKopie(U1.get()), "^", extendKnoten(a1));
-        TBinTreeNode* n = sameValue(a2, 1, exakt)
+        TBinTreeNode* n = loeserRegel::gleich(a2, 1)
                               ? teilbaumKopie(U2.get())
                               : knotenBauen(teilbaumKopie(U2.get()), "^", extendKnoten(a2));
         TBinTreeNode* arg = knotenBauen(z, "/", n);
@@ -325,7 +320,7 @@ void TSolveTermTree::logarithmusgleichungBeidseitig(TBinTreeNode*& e)
         zeile("bzw. " + text(e));
         return;
     }
-    if (!isZero(c1, exakt))
+    if (!loeserRegel::koeffizientNull(c1))
         zeile("Nach Subtraktion von " + zahlText(c1) + " auf beiden Seiten ergibt sich: " +
               text(e));
     if (a1 < 0 && a2 < 0) {
@@ -341,18 +336,18 @@ void TSolveTermTree::logarithmenVergleichen(TBinTreeNode*& e, long double a1,
                                             const TBinTreeNode* U2)
 {
     auto hineinziehen = [&](long double a, const TBinTreeNode* U) -> TBinTreeNode* {
-        if (sameValue(a, 1, exakt))
+        if (loeserRegel::gleich(a, 1))
             return teilbaumKopie(U);
         if (a > 0)
             return knotenBauen(teilbaumKopie(U), "^", extendKnoten(a));
-        if (sameValue(a, -1, exakt))
+        if (loeserRegel::gleich(a, -1))
             return knotenBauen(blattBauen("1"), "/", teilbaumKopie(U));
         return knotenBauen(blattBauen("1"), "/",
                            knotenBauen(teilbaumKopie(U), "^", extendKnoten(-a)));
     };
     TBinTreeNode* L = nullptr;
     TBinTreeNode* R = nullptr;
-    if (!sameValue(a1, a2, exakt)) {
+    if (!loeserRegel::gleich(a1, a2)) {
         L = hineinziehen(a1, U1);
         R = hineinziehen(a2, U2);
         zeile("Durch evtl. Umformung und Anwenden des 3. Logarithmengesetzes erhält man:");
@@ -360,7 +355,7 @@ void TSolveTermTree::logarithmenVergleichen(TBinTreeNode*& e, long double a1,
     } else {
         L = teilbaumKopie(U1);
         R = teilbaumKopie(U2);
-        if (!sameValue(a1, 1, exakt)) {
+        if (!loeserRegel::gleich(a1, 1)) {
             zeile("Da der Faktor " + zahlText(a1) + " auf beiden Seiten vorkommt, folgt:");
             zeile("ln(" + text(L) + ")=ln(" + text(R) + ")");
         }

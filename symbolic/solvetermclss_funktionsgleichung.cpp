@@ -3,6 +3,7 @@
 // takes it; and the periodic solutions of f(U) = c inside the interval.
 
 #include "symbolic/solvetermclss.h"
+#include "symbolic/solvetermclss_regel.h"
 
 #include "core/baseClss.h"
 
@@ -192,7 +193,7 @@ int TSolveTermTree::sinQuadratKosinusErkennen(const TBinTreeNode* T, long double
     } else {
         antwort = vielfachesPotenzErkennen(T->right, aR, eR, basisR);
         if (antwort >= 2 || basisR == nullptr || kind(basisR.get()) != K::klammerauf ||
-            kindOfFunction(basisR->left) != F::cosinus || !sameValue(eR, 2, 1e-100L) ||
+            kindOfFunction(basisR->left) != F::cosinus || !loeserRegel::gleich(eR, 2) ||
             varCount(basisR->right) == 0)
             return 2;
         kosinusQuadriert = true;
@@ -223,7 +224,7 @@ int TSolveTermTree::sinQuadratKosinusErkennen(const TBinTreeNode* T, long double
         std::unique_ptr<TBinTreeNode> basisL;
         if (vielfachesPotenzErkennen(L, aL, eL, basisL) >= 2 || basisL == nullptr ||
             kind(basisL.get()) != K::klammerauf || kindOfFunction(basisL->left) != F::sinus ||
-            !sameValue(eL, 2, 1e-100L))
+            !loeserRegel::gleich(eL, 2))
             return 2;
         argL.reset(teilbaumKopie(basisL->right));
     }
@@ -274,11 +275,11 @@ void eintragen(TListe& ergebnis, long double x, long double L, long double R)
 {
     if (!(x >= L && x <= R))
         return;
-    const TExtended muster(x, TSolveTermTree::loesungsToleranz);
+    const TExtended muster(x, TSolveTermTree::loesungsToleranzBei(x));
     for (int i = 0; i < ergebnis.count(); ++i)
         if (ergebnis.getElemN(i)->compare(&muster) == 0)
             return;
-    auto* neu = new TExtended(x, TSolveTermTree::loesungsToleranz);
+    auto* neu = new TExtended(x, TSolveTermTree::loesungsToleranzBei(x));
     if (!ergebnis.insertLast(neu))
         delete neu;
 }

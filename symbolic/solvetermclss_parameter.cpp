@@ -4,6 +4,7 @@
 // that is left when the solution variable drops out.
 
 #include "symbolic/solvetermclss.h"
+#include "symbolic/solvetermclss_regel.h"
 
 #include "core/Utils.h"
 #include "core/baseClss.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -474,8 +476,8 @@ void TSolveTermTree::parameterTermVersuchen(TBinTreeNode*& t, bool& geloest)
         zeile("(Versuchsweise) Durchführung einer Umformung: " + text(t) + "=0");
     long double v = 0;
     if (istZahlOderKonstante(t, v)) {
-        sonderFall = std::fabs(v) <= 1e-16L ? TSonderfall::allgemeingueltig
-                                            : TSonderfall::nichtloesbar;
+        sonderFall = loeserRegel::koeffizientNull(v) ? TSonderfall::allgemeingueltig
+                                                     : TSonderfall::nichtloesbar;
         geloest = true;
         return;
     }
@@ -690,9 +692,18 @@ void TSolveTermTree::parameterGleichungUntersuchen(const TBinTreeNode* t,
     zeile("Da in der Gleichung " + text(links) + "=" + text(rechts) + " weder die Lösungsvariable " +
           x + " noch der Parameter " + p + " vorkommen, " +
           "ist die Ausgangsgleichung entweder allgemeingültig oder nicht lösbar");
-    const long double l = neu->treeValue(neu->root->left);
-    const long double r = neu->treeValue(neu->root->right);
-    if (sameValue(l, r, 1e-10L)) {
+    // The two sides are the same number: exactly where they are built from
+    // typed numbers, within the rounding they carry otherwise. The texts
+    // have rounded the numbers to 15 digits; the sides take their values.
+    TTermTree::zahlWerteUebernehmen(links, neu->root->left);
+    TTermTree::zahlWerteUebernehmen(rechts, neu->root->right);
+    const std::optional<int> unterschied =
+        loeserRegel::vorzeichenDerDifferenz(*neu, neu->root->left, neu->root->right);
+    // where the rounding is not followed, the 80-bit values within theirs
+    const bool gleich = unterschied ? *unterschied == 0
+                                    : loeserRegel::gleich(neu->treeValue(neu->root->left),
+                                                          neu->treeValue(neu->root->right));
+    if (gleich) {
         zeile("Die Ausgangsgleichung ist allgemeingültig, da auf beiden Seiten derselbe "
               "(gerundete) Wert steht");
         sonderFall = TSonderfall::allgemeingueltig;

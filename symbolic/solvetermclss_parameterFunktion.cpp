@@ -218,14 +218,17 @@ void TSolveTermTree::loeseFunktionsgleichungMitParameter(TBinTreeNode*& u, TBinT
         }
         // The inverse gives a value outside the range of an arc function or
         // of sqrt when the function never takes the value w: arctan(x) = 2
-        // has no solution, though tan(2) exists.
+        // has no solution, though tan(2) exists. The round trip through the
+        // two library functions is compared relative to w (10^(-9) of it:
+        // far above their rounding, far below the distance of a value the
+        // function does not take), with no absolute part.
         long double w = 0;
         long double zurueck = 0;
         const std::unique_ptr<TBinTreeNode> probe(
             aufrufBauen(art, blattBauen(zahlToStr(TZahlDarstellung::alsDezimalZahl, x))));
         if (auswerten(wert.get(), 0, w) == 0 &&
             (auswerten(probe.get(), 0, zurueck) != 0 ||
-             std::fabs(zurueck - w) > 1e-9L * std::max<long double>(1, std::fabs(w)))) {
+             std::fabs(zurueck - w) > 1e-9L * std::fabs(w))) {
             zeile("Die Gleichung hat keine Lösung, da " + n + " den Wert " + text(wert.get()) +
                   " nicht annimmt");
             delete V;

@@ -2,12 +2,14 @@
 // recognisers and solvers.
 
 #include "symbolic/solvetermclss.h"
+#include "symbolic/solvetermclss_regel.h"
 
 #include "core/Utils.h"
 #include "core/baseClss.h"
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -430,7 +432,10 @@ void TSolveTermTree::loeseQuadratischMitParameter(const TBinTreeNode* T, TBinTre
         simplify(W);
     } else {
         const long double d = treeValue(D);
-        if (std::fabs(d) <= 1e-15L * std::max<long double>(1, std::fabs(d)) || d == 0) {
+        // 0 exactly where D is made of typed numbers, within its rounding
+        // otherwise
+        const std::optional<int> vorzeichenD = loeserRegel::genauesVorzeichen(*this, D, 0);
+        if (d == 0 || (vorzeichenD && *vorzeichenD == 0)) {
             zeile("Die Diskriminante hat den Wert 0");
             paramLoesungsListe.insertLast(new TString(text(h)));
             zeile("1. Lösung: " + text(h));

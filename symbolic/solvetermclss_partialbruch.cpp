@@ -3,9 +3,12 @@
 // split over the linear factors of the denominator.
 
 #include "symbolic/solvetermclss.h"
+#include "symbolic/solvetermclss_regel.h"
 
 #include "platform/numbertext.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -126,7 +129,7 @@ void TSolveTermTree::partialBruchZerlegung(TBinTreeNode*& b, TBinTreeNode*& ganz
         long double k1 = 0;
         long double k2 = 0;
         zerlegt = linearErkennen(F1, k1, z1) && linearErkennen(F2, k2, z2) &&
-                  sameValue(k1, 1, 1e-100L) && sameValue(k2, 1, 1e-100L) && s != 0;
+                  loeserRegel::gleich(k1, 1) && loeserRegel::gleich(k2, 1) && s != 0;
     }
     if (!zerlegt) {
         resetError();
@@ -143,7 +146,7 @@ void TSolveTermTree::partialBruchZerlegung(TBinTreeNode*& b, TBinTreeNode*& ganz
         return knotenBauen(extendKnoten(zaehler), "/", nenner);
     };
 
-    if (sameValue(z1, z2, 1e-100L)) {
+    if (loeserRegel::gleich(z1, z2)) {
         if (m == 0) {
             summand1 = knotenBauen(extendKnoten(n / s), "*",
                                    knotenBauen(teilbaumKopie(F1), "^", blattBauen("-2")));
@@ -168,7 +171,9 @@ void TSolveTermTree::partialBruchZerlegung(TBinTreeNode*& b, TBinTreeNode*& ganz
         v /= s;
         w /= s;
         summand1 = bruchKnoten(v, teilbaumKopie(F1));
-        summand2 = isZero(w) ? blattBauen("0")
+        // w = n - m*z1: 0 exactly for typed values, within the rounding of
+        // its two terms otherwise
+        summand2 = loeserRegel::istNull(w, std::max(std::fabs(n), std::fabs(m * z1))) ? blattBauen("0")
                              : bruchKnoten(w, knotenBauen(teilbaumKopie(F2), "^", blattBauen("2")));
         zerlegungsArt = TZerlegungsArt::zaehlerLinearNennerEine;
         return;

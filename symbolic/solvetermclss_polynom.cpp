@@ -4,6 +4,7 @@
 // search for roots with division by the linear factors found.
 
 #include "symbolic/solvetermclss.h"
+#include "symbolic/solvetermclss_regel.h"
 
 #include "core/baseClss.h"
 #include "platform/numbertext.h"
@@ -17,16 +18,12 @@
 
 namespace {
 
-// The tolerance within which two solutions of a size are one: the solver's
-// own for solutions of size 1 and more, shrinking with smaller ones, so that
-// 10^(-13) and -10^(-13) stay two (0: the solver's own).
+// The tolerance within which two solutions of a size are one (see
+// loeserRegel::loesungsAbstand): relative at every size.
 long double toleranzBei(long double groesse)
 {
-    groesse = std::fabs(groesse);
-    return groesse > 0 ? TSolveTermTree::loesungsToleranz * std::min(1.0L, groesse)
-                       : TSolveTermTree::loesungsToleranz;
+    return TSolveTermTree::loesungsToleranzBei(groesse);
 }
-
 
 using K = TKindOfToken;
 
@@ -168,6 +165,8 @@ bool quotientKoeffizienten(const std::vector<long double>& a, long double x0,
     const std::size_t n = a.size() - 1;
     b.assign(n, 0);
     if (n == 1) {
+        // (The bounds only choose the direct way over the long division,
+        // which gives the same quotient; they decide nothing.)
         const long double k = a[1];
         auto gemaessigt = [](long double v) {
             return v == 0 || (std::fabs(v) >= 1e-12L && std::fabs(v) <= 1e12L);
@@ -211,7 +210,7 @@ bool TSolveTermTree::loeseLineareGleichung(const TBinTreeNode* t, TBinTreeNode*&
         return false;
     const long double x0 = -c / b;
     zeile("Die Lösung der linearen Gleichung ist " + zahlText(x0));
-    loesungsListe.insert(new TExtended(x0, loesungsToleranz));
+    loesungsListe.insert(new TExtended(x0, loesungsToleranzBei(x0)));
     setzen(F, nullptr);
     setzen(R, teilbaumKopie(t));
     linearfaktorAbspalten(F, R, false, x0);
@@ -403,17 +402,72 @@ std::pair<long double, long double> TSolveTermTree::nullstellenPq(long double m,
 
 long double TSolveTermTree::diskriminante(long double c, long double b, long double a)
 {
-    const long double quadrat = pHalbeQuadrat(b, a);
-    const long double q = c / a;
-    const long double D = quadrat - q;
-    // A value that is 0 up to the rounding of its two terms is 0: a double
-    // root must not turn into "no solution" by the last digit. The bound is
-    // relative only: x^2-3*10^(-60)*x+2*10^(-120) has the two roots 10^(-60)
-    // and 2*10^(-60), whose discriminant is 2,5*10^(-121).
-    const long double groesse = std::fmax(std::fabs(quadrat), std::fabs(q));
-    if (std::fabs(D) <= groesse * toleranz::aufloesung)
+    // Whether it is 0, negative or positive is decided on the coefficients
+    // (loeserRegel::diskriminantenVorzeichen): exactly on typed ones, so
+    // that x^2-2,000000001*x+1,000000001 has its two roots 1 and
+    // 1,000000001 (the discriminant 2,5*10^(-19) is no rounding), and within
+    // the rounding of b^2 and 4*a*c on inexact ones, so that a double root
+    // does not turn into "no solution" by the last digit. Neither rule has
+    // an absolute bound: x^2-3*10^(-60)*x+2*10^(-120) has the two roots
+    // 10^(-60) and 2*10^(-60), whose discriminant is 2,5*10^(-121).
+    const int vorzeichen = loeserRegel::diskriminantenVorzeichen(a, b, c);
+    if (vorzeichen == 0)
         return 0;
+    const auto qa = loeserRegel::getippterWert(a);
+    const auto qb = loeserRegel::getippterWert(b);
+    const auto qc = loeserRegel::getippterWert(c);
+    if (qa && qb && qc) {
+        // computed exactly and rounded once
+        const mpq_class d = (*qb * *qb - 4 * *qa * *qc) / (4 * *qa * *qa);
+        const long double D = gerundet(d);
+        if (D != 0 && std::isfinite(D))
+            return D;
+    }
+    const long double D = nullRegel::differenzDerProdukte(b, b, 4 * a, c) / (4 * a * a);
+    // a value the rounding left on the wrong side keeps the decided sign
+    if ((D > 0) != (vorzeichen > 0) || D == 0)
+        return vorzeichen > 0 ? std::numeric_limits<long double>::denorm_min()
+                              : -std::numeric_limits<long double>::denorm_min();
     return D;
+}
+
+std::pair<long double, long double> TSolveTermTree::quadratischeNullstellen(long double c,
+                                                                           long double b,
+                                                                           long double a,
+                                                                           long double D)
+{
+    const auto qa = loeserRegel::getippterWert(a);
+    const auto qb = loeserRegel::getippterWert(b);
+    const auto qc = loeserRegel::getippterWert(c);
+    if (qa && qb && qc && *qa != 0) {
+        // Typed coefficients: the roots (-b -+ sqrt(d))/(2a) computed with
+        // 256 bits from the exact discriminant d and rounded once; the one
+        // that would cancel comes from the other by x1*x2 = c/a.
+        const mpq_class d = *qb * *qb - 4 * *qa * *qc;
+        if (d < 0)
+            return {0, 0};
+        constexpr unsigned long bits = 256;
+        mpf_class wurzel(d, bits);
+        wurzel = sqrt(wurzel);
+        const mpf_class zweiA(mpq_class(2 * *qa), bits);
+        const mpf_class minusB(mpq_class(-*qb), bits);
+        mpq_class r1;
+        mpq_class r2;
+        if (d == 0) {
+            r1 = -*qb / (2 * *qa);
+            r2 = r1;
+        } else {
+            const mpf_class erste = *qb >= 0 ? mpf_class((minusB - wurzel) / zweiA, bits)
+                                             : mpf_class((minusB + wurzel) / zweiA, bits);
+            mpq_set_f(r1.get_mpq_t(), erste.get_mpf_t());
+            const mpf_class zweite(mpf_class(mpq_class(*qc / *qa), bits) / erste, bits);
+            mpq_set_f(r2.get_mpq_t(), zweite.get_mpf_t());
+        }
+        const long double x1 = gerundet(r1);
+        const long double x2 = gerundet(r2);
+        return {std::max(x1, x2), std::min(x1, x2)};
+    }
+    return nullstellenPq(-b / (2 * a), std::sqrt(D), c / a);
 }
 
 bool TSolveTermTree::loeseQuadratischeGleichung(const TBinTreeNode* t, TBinTreeNode*& F,
@@ -440,10 +494,8 @@ bool TSolveTermTree::loeseQuadratischeGleichung(const TBinTreeNode* t, TBinTreeN
             zeile("Daher existiert keine Zerlegung in Linearfaktoren");
         return false;
     }
-    const long double s = std::sqrt(D);
-    const long double m = -b / (2 * a);
-    const auto [x1, x2] = nullstellenPq(m, s, c / a);
-    if (s == 0) {
+    const auto [x1, x2] = quadratischeNullstellen(c, b, a, D);
+    if (D == 0) {
         zeile("Die Diskriminante hat den Wert 0, so dass es nur die Lösung " + zahlText(x1) +
               " gibt");
     } else {
@@ -460,7 +512,7 @@ bool TSolveTermTree::loeseQuadratischeGleichung(const TBinTreeNode* t, TBinTreeN
     vereinfachen(f1);
     vereinfachen(f2);
     TBinTreeNode* produkt = knotenBauen(f1, "*", f2);
-    if (!sameValue(a, 1, 1e-100L))
+    if (!loeserRegel::gleich(a, 1))
         produkt = knotenBauen(extendKnoten(a), "*", produkt);
     setzen(F, produkt);
     setzen(R, extendKnoten(1));
@@ -526,7 +578,8 @@ void TSolveTermTree::loeseQuadratischMitSubstitution(const TBinTreeNode* t,
               zahlText(b / a) + " und q=" + zahlText(c / a));
     const long double D = diskriminante(c, b, a);
     const std::string Xt = text(X);
-    switch (compareValue(D, 0)) {
+    // D is 0 exactly where it was decided to be (diskriminante)
+    switch (D < 0 ? -1 : D > 0 ? 1 : 0) {
     case -1:
         zeile("Die die Diskriminante negativ ist, existieren keine Lösungen");
         erledigt = true;
@@ -549,7 +602,7 @@ void TSolveTermTree::loeseQuadratischMitSubstitution(const TBinTreeNode* t,
         break;
     }
     default: {
-        const auto [r1, r2] = nullstellenPq(m, std::sqrt(D), c / a);
+        const auto [r1, r2] = quadratischeNullstellen(c, b, a, D);
         zeile("Da die Diskriminante positiv ist, hat die quadratische Gleichung zwei Lösungen: " +
               z + "=" + zahlText(r1) + " und " + z + "=" + zahlText(r2));
         zeile("Rücksubstitution mit der 1. Lösung: " + Xt + "=" + zahlText(r1));
@@ -730,19 +783,19 @@ bool TSolveTermTree::nullstelleDurchProbieren(const TBinTreeNode* t, TBinTreeNod
     bool gefunden = false;
     bool geteilt = true;
     bool geschlossen = false;
-    // A value at a grid point is 0 within 10^(-14) of the size of the
-    // polynomial's terms there (sum of |a_i|*|x|^i):
+    // Whether the polynomial is 0 at a grid point (a multiple of 0,5, an
+    // exact number) is decided on its coefficients, read (from the
+    // polynomial as it stands, in its collected form) at the first value
+    // that is not 0, and again after each division: exactly where they are typed, so that
     // x^3-6*10^(-5)*x^2+1,1*10^(-9)*x-6*10^(-15) has no zero at 0, though
-    // its value there is tiny, and 1000,1*x^3 ... keeps the rounding of its
-    // terms at a zero. The coefficients are read (from the polynomial as it
-    // stands, in its collected form) once, at the first value that is not
-    // 0; any other form keeps the plain bound.
-    constexpr long double nullSchranke = 1e-14L;
+    // its value there is tiny; within the rounding of the terms (the sum of
+    // |a_i|*|x|^i, core/nullRegel.h) where they are not. Any other form is
+    // evaluated with the rounding it carries (loeserRegel::genauerWert).
     std::vector<long double> koeffizienten;
+    std::vector<mpq_class> exakteKoeffizienten;
     bool gelesen = false;
     const auto istNullstelle = [&](long double s, long double y) {
-        const long double betrag = std::fabs(y);
-        if (betrag == 0)
+        if (y == 0)
             return true;
         if (!gelesen && W != nullptr) {
             gelesen = true;
@@ -752,17 +805,32 @@ bool TSolveTermTree::nullstelleDurchProbieren(const TBinTreeNode* t, TBinTreeNod
                 koeffizienten.assign(static_cast<std::size_t>(grad) + 1, 0.0L);
                 if (!koeffizientenSammeln(W, koeffizienten, 0) || koeffizienten.back() == 0)
                     koeffizienten.clear();
+                for (const long double k : koeffizienten) {
+                    const auto q = loeserRegel::getippterWert(k);
+                    if (!q) {
+                        exakteKoeffizienten.clear();
+                        break;
+                    }
+                    exakteKoeffizienten.push_back(*q);
+                }
             }
         }
         if (koeffizienten.empty())
-            return betrag <= nullSchranke;
+            return W != nullptr && loeserRegel::genauesVorzeichen(*this, W, s) == 0;
+        if (!exakteKoeffizienten.empty()) {
+            const mpq_class stelle = binaerwert(s);
+            mpq_class wert = 0;
+            for (auto it = exakteKoeffizienten.rbegin(); it != exakteKoeffizienten.rend(); ++it)
+                wert = wert * stelle + *it;
+            return wert == 0;
+        }
         long double summe = 0;
         long double potenz = 1;
         for (const long double k : koeffizienten) {
             summe += std::fabs(k) * potenz;
             potenz *= std::fabs(s);
         }
-        return betrag <= nullSchranke * summe;
+        return nullRegel::istNull(y, summe, 2 * static_cast<long double>(koeffizienten.size()));
     };
     while (!fertig) {
         bool treffer = false;
@@ -784,7 +852,7 @@ bool TSolveTermTree::nullstelleDurchProbieren(const TBinTreeNode* t, TBinTreeNod
                 x = stellen[i];
                 if (fehler[i] == 0 && istNullstelle(x, werte[i])) {
                     treffer = true;
-                    loesungsListe.insert(new TExtended(x, 0));
+                    loesungsListe.insert(new TExtended(x, loesungsToleranzBei(x)));
                 }
             }
             if (!treffer)
@@ -797,6 +865,10 @@ bool TSolveTermTree::nullstelleDurchProbieren(const TBinTreeNode* t, TBinTreeNod
             geteilt = true;
             TBinTreeNode* K = teilbaumKopie(W);
             linearfaktorAbspalten(F, W, true, x);
+            // the rest is another polynomial: its coefficients are read anew
+            gelesen = false;
+            koeffizienten.clear();
+            exakteKoeffizienten.clear();
             if (W != nullptr) {
                 delete K;
                 TBinTreeNode* node = nullptr;

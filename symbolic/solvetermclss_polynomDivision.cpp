@@ -2,6 +2,7 @@
 // numbered steps.
 
 #include "symbolic/solvetermclss.h"
+#include "symbolic/solvetermclss_regel.h"
 
 #include "core/baseClss.h"
 #include "platform/numbertext.h"
@@ -163,9 +164,9 @@ bool TSolveTermTree::polynomDividieren(const TBinTreeNode* dividend, const TBinT
     };
     auto summandText = [this, &x](long double koeff, std::int64_t grad) {
         std::string potenz = grad == 1 ? x : x + "^" + ganzText(grad);
-        if (sameValue(koeff, 1, 1e-100L))
+        if (loeserRegel::gleich(koeff, 1))
             return potenz;
-        if (sameValue(koeff, -1, 1e-100L))
+        if (loeserRegel::gleich(koeff, -1))
             return "-" + potenz;
         std::string k = zahlText(koeff);
         if (zahlDarstellung == TZahlDarstellung::alsBruch &&
@@ -238,7 +239,10 @@ bool TSolveTermTree::polynomDividieren(const TBinTreeNode* dividend, const TBinT
         // The leading summands cancel by construction; what the rounding of
         // the coefficients leaves of them is dropped. A summand of that
         // degree that is no rounding residue (two summands of the same power
-        // the simplifier left apart) stays: the next step divides it.
+        // the simplifier left apart) stays: the next step divides it. The
+        // residue is measured relative to the divisor's leading coefficient
+        // (the simplifier writes every number it computes with 15 digits, so
+        // a residue is 10^(-15) of it and more); there is no absolute part.
         {
             long double kNeu = 0;
             std::int64_t degNeu = 0;

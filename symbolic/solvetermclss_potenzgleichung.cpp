@@ -4,15 +4,10 @@
 // signs of the factors.
 
 #include "symbolic/solvetermclss.h"
+#include "symbolic/solvetermclss_regel.h"
 
 #include <cmath>
 #include <memory>
-
-namespace {
-
-constexpr long double exakt = 1e-100L;
-
-} // namespace
 
 void TSolveTermTree::potenzgleichungLoesen(TBinTreeNode*& e)
 {
@@ -48,18 +43,18 @@ void TSolveTermTree::potenzgleichungUmgeformtLoesen(TBinTreeNode*& e)
     std::unique_ptr<TBinTreeNode> Ub;
     std::unique_ptr<TBinTreeNode> Vb;
     if (potenzTermErkennen(e->left, sL, c1, eL, Ub) >= 2 ||
-        potenzTermErkennen(e->right, sR, c2, eR, Vb) >= 2 || !sameValue(sL, sR, exakt)) {
+        potenzTermErkennen(e->right, sR, c2, eR, Vb) >= 2 || !loeserRegel::gleich(sL, sR)) {
         solveRegelliste.deleteAllN(static_cast<TListe::Word>(p));
         return;
     }
-    if (!isZero(sL, exakt))
+    if (!loeserRegel::koeffizientNull(sL))
         zeile("Von beiden Gleichungsseiten wird zunächst " + zahlText(sL) + " subtrahiert");
-    if (!sameValue(eL, eR, exakt))
+    if (!loeserRegel::gleich(eL, eR))
         return;
     zeile("Es handelt sich um eine Potenzgleichung");
     TBinTreeNode* u = Ub.release();
     TBinTreeNode* v = Vb.release();
-    if (sameValue(c1, c2, exakt))
+    if (loeserRegel::gleich(c1, c2))
         potenzenGleicherVorfaktoren(e, u, v, eL, c1);
     else
         potenzenVerschiedenerVorfaktoren(e, u, v, eL, c2, c1);
@@ -71,7 +66,7 @@ void TSolveTermTree::potenzenGleicherVorfaktoren(TBinTreeNode*& e, const TBinTre
                                                  const TBinTreeNode* V, long double a,
                                                  long double b)
 {
-    if (!sameValue(b, 1, exakt)) {
+    if (!loeserRegel::gleich(b, 1)) {
         zeile("Nach Division der Gleichung durch " + zahlText(b) + " erhält man:");
         const TBinTreeNode* l = e->left->right != nullptr && kind(e->left) == TKindOfToken::mal
                                     ? e->left->right

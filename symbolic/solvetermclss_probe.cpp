@@ -4,12 +4,15 @@
 // explanation.
 
 #include "symbolic/solvetermclss.h"
+#include "symbolic/solvetermclss_regel.h"
 
 #include "core/baseClss.h"
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -44,6 +47,252 @@ void loesungEntfernen(TListe& liste, int i)
 
 } // namespace
 
+// ---------------------------------------------------------------------------
+// Values with what they carry
+// ---------------------------------------------------------------------------
+
+namespace loeserRegel {
+
+namespace {
+
+using nullRegel::TFehler;
+using K = TKindOfToken;
+
+// Deeper terms are not followed: the value is then not known, and the
+// check falls back on its other tests (a cap on work, not a verdict).
+constexpr int maxTiefe = 500;
+// Whole powers up to this exponent are taken exactly.
+constexpr long maxExakterExponent = 64;
+
+TGenauerWert unbekannt()
+{
+    TGenauerWert w;
+    w.bekannt = false;
+    return w;
+}
+
+TGenauerWert undefiniert()
+{
+    TGenauerWert w;
+    w.definiert = false;
+    return w;
+}
+
+TGenauerWert gerundetWert(const TFehler& f)
+{
+    if (!std::isfinite(f.wert) || !(f.fehler >= 0))
+        return unbekannt();
+    TGenauerWert w;
+    w.f = f;
+    return w;
+}
+
+TGenauerWert exakterWert(const mpq_class& q)
+{
+    const long double g = gerundet(q);
+    if (!std::isfinite(g))
+        return unbekannt();
+    TGenauerWert w;
+    w.exakt = true;
+    w.q = q;
+    // the 80-bit value of q, rounded once
+    w.f = TFehler{g, nullRegel::aufloesung * std::fabs(g)};
+    return w;
+}
+
+// A number the term holds: exact when typed.
+TGenauerWert zahlWert(long double z)
+{
+    if (const auto q = getippterWert(z))
+        return exakterWert(*q);
+    return gerundetWert(nullRegel::gerundet(z));
+}
+
+// The value of a function (or a power) at the rounded argument a, with the
+// change it makes over a's rounding: the values at both ends of that
+// stretch (and at 0 where it lies inside) are taken, so that a root of a
+// value 0 within its rounding has the rounding's root as its own. f gives
+// nullopt where it has no value.
+template <class Funktion>
+TGenauerWert ueberRundung(const TFehler& a, Funktion f)
+{
+    const std::optional<long double> mitte = f(a.wert);
+    const long double links = a.wert - a.fehler;
+    const long double rechts = a.wert + a.fehler;
+    if (!mitte) {
+        // no value at the rounded argument: surely none where it has none
+        // at the ends of its rounding either
+        if (a.fehler > 0 && (f(links) || f(rechts)))
+            return unbekannt();
+        return undefiniert();
+    }
+    long double abweichung = 0;
+    const auto ende = [&](long double t) {
+        if (const auto w = f(t))
+            abweichung = std::max(abweichung, std::fabs(*w - *mitte));
+    };
+    if (a.fehler > 0) {
+        ende(links);
+        ende(rechts);
+        if (links < 0 && rechts > 0)
+            ende(0);
+    }
+    // the function's own rounding (library functions are a few units off)
+    return gerundetWert(TFehler{*mitte, abweichung + nullRegel::einheit * std::fabs(*mitte)});
+}
+
+TGenauerWert wertBei(TTermTree& baum, const TBinTreeNode* b, long double x, const mpq_class& xq,
+                     int tiefe)
+{
+    if (b == nullptr || tiefe > maxTiefe)
+        return unbekannt();
+    const K art = baum.kind(b);
+    if (b->left == nullptr && b->right == nullptr) {
+        long double z = 0;
+        if (art == K::variable)
+            return exakterWert(xq);
+        if (art == K::ganzeZahl || art == K::kommaZahl) {
+            if (!baum.istZahl(b, z))
+                return unbekannt();
+            return zahlWert(z);
+        }
+        if (art == K::konstante)
+            return gerundetWert(nullRegel::gerundet(baum.nodeToFloat(b)));
+        return unbekannt();
+    }
+    if (art == K::klammerauf) {
+        // a call: the name on the left, the argument on the right
+        const TGenauerWert a = wertBei(baum, b->right, x, xq, tiefe + 1);
+        if (!a.bekannt || !a.definiert)
+            return a;
+        const TKindOfFunction f = baum.kindOfFunction(b->left);
+        if (a.exakt && f == TKindOfFunction::abs)
+            return exakterWert(abs(a.q));
+        if (a.exakt && f == TKindOfFunction::signum)
+            return exakterWert(mpq_class(exaktesVorzeichen(a.q)));
+        if (f == TKindOfFunction::keine)
+            return unbekannt();
+        const TBinTreeNode* name = b->left;
+        return ueberRundung(a.f, [&](long double t) -> std::optional<long double> {
+            const TError vorher = baum.termTreeError;
+            baum.termTreeError = TError{};
+            const long double w = baum.computeFunction(name, t);
+            const bool gut = baum.termTreeError.number == 0 && std::isfinite(w);
+            baum.termTreeError = vorher;
+            if (!gut)
+                return std::nullopt;
+            return w;
+        });
+    }
+    if (art != K::plus && art != K::minus && art != K::mal && art != K::geteilt && art != K::hoch)
+        return unbekannt();
+    // a sign before a term: 0 - r, 0 + r
+    const TGenauerWert l = b->left != nullptr ? wertBei(baum, b->left, x, xq, tiefe + 1)
+                                              : exakterWert(mpq_class(0));
+    if (!l.bekannt || !l.definiert)
+        return l;
+    const TGenauerWert r = wertBei(baum, b->right, x, xq, tiefe + 1);
+    if (!r.bekannt || !r.definiert)
+        return r;
+    const bool exakt = l.exakt && r.exakt;
+    switch (art) {
+    case K::plus:
+        return exakt ? exakterWert(l.q + r.q) : gerundetWert(l.f + r.f);
+    case K::minus:
+        return exakt ? exakterWert(l.q - r.q) : gerundetWert(l.f - r.f);
+    case K::mal:
+        return exakt ? exakterWert(l.q * r.q) : gerundetWert(l.f * r.f);
+    case K::geteilt:
+        if (r.exakt && r.q == 0)
+            return undefiniert();
+        if (exakt)
+            return exakterWert(l.q / r.q);
+        if (!(std::fabs(r.f.wert) > r.f.fehler))
+            return unbekannt();
+        return gerundetWert(l.f / r.f);
+    default:
+        break;
+    }
+    // a power
+    if (r.exakt && r.q.get_den() == 1 && abs(r.q.get_num()) <= maxExakterExponent) {
+        const long n = r.q.get_num().get_si();
+        if (l.exakt) {
+            if (l.q == 0 && n <= 0)
+                return undefiniert();
+            mpz_class z;
+            mpz_class nn;
+            mpz_pow_ui(z.get_mpz_t(), l.q.get_num_mpz_t(), static_cast<unsigned long>(n < 0 ? -n : n));
+            mpz_pow_ui(nn.get_mpz_t(), l.q.get_den_mpz_t(), static_cast<unsigned long>(n < 0 ? -n : n));
+            mpq_class p = n < 0 ? mpq_class(nn, z) : mpq_class(z, nn);
+            p.canonicalize();
+            return exakterWert(p);
+        }
+    }
+    if (!r.exakt && r.f.fehler > 0) {
+        // an exponent with a rounding of its own: not followed
+        return unbekannt();
+    }
+    const long double e = r.f.wert;
+    const bool ganz = e == std::floor(e);
+    return ueberRundung(l.f, [e, ganz](long double t) -> std::optional<long double> {
+        if ((t < 0 && !ganz) || (t == 0 && e <= 0))
+            return std::nullopt;
+        const long double w = std::pow(t, e);
+        if (!std::isfinite(w))
+            return std::nullopt;
+        return w;
+    });
+}
+
+} // namespace
+
+TGenauerWert genauerWert(TTermTree& baum, const TBinTreeNode* b, long double x)
+{
+    if (!std::isfinite(x))
+        return unbekannt();
+    return wertBei(baum, b, x, binaerwert(x), 0);
+}
+
+std::optional<int> genauesVorzeichen(TTermTree& baum, const TBinTreeNode* b, long double x)
+{
+    const TGenauerWert w = genauerWert(baum, b, x);
+    if (!w.bekannt || !w.definiert)
+        return std::nullopt;
+    if (w.exakt)
+        return exaktesVorzeichen(w.q);
+    return nullRegel::vorzeichen(w.f);
+}
+
+std::optional<int> vorzeichenDerDifferenz(TTermTree& baum, const TBinTreeNode* a,
+                                          const TBinTreeNode* b)
+{
+    const TGenauerWert l = genauerWert(baum, a, 0);
+    const TGenauerWert r = genauerWert(baum, b, 0);
+    if (!l.bekannt || !l.definiert || !r.bekannt || !r.definiert)
+        return std::nullopt;
+    if (l.exakt && r.exakt)
+        return exaktesVorzeichen(l.q - r.q);
+    return nullRegel::vorzeichen(l.f - r.f);
+}
+
+bool nullstelleInnerhalbRundung(TTermTree& baum, const TBinTreeNode* b, long double x)
+{
+    const std::optional<int> mitte = genauesVorzeichen(baum, b, x);
+    if (mitte && *mitte == 0)
+        return true;
+    // the solution itself is rounded
+    const long double d = nullRegel::einheit * std::fabs(x);
+    if (!(d > 0))
+        return false;
+    const std::optional<int> links = genauesVorzeichen(baum, b, x - d);
+    const std::optional<int> rechts = genauesVorzeichen(baum, b, x + d);
+    if ((links && *links == 0) || (rechts && *rechts == 0))
+        return true;
+    return links && rechts && *links == -*rechts;
+}
+
+} // namespace loeserRegel
+
 void TSolveTermTree::probeDurchfuehren()
 {
     // Without solutions there is nothing to check (and nothing to write).
@@ -64,7 +313,15 @@ void TSolveTermTree::probeDurchfuehren()
         const long double v = loesungsWert(loesungsListe, i);
         long double wert = 0;
         const int fehler = auswerten(alteGleichung->left, v, wert);
-        if (fehler == 0) {
+        // A value the 80-bit evaluation cannot give (a denominator 0
+        // within the rounding of its 80-bit terms) is taken where the
+        // exact value has one: 1/(x^2-2,000000001*x+1,000000001) at
+        // 1,0000000005.
+        const auto genau = [&] {
+            const loeserRegel::TGenauerWert w = loeserRegel::genauerWert(*this, alteGleichung->left, v);
+            return w.bekannt && w.definiert;
+        };
+        if (fehler == 0 || genau()) {
             ++i;
             continue;
         }
@@ -118,8 +375,10 @@ void TSolveTermTree::probeDurchfuehren()
             long double rechts = 0;
             const bool auswertbar = auswerten(eingegeben->left, v, links) == 0 &&
                                     auswerten(eingegeben->right, v, rechts) == 0;
-            const long double groesse =
-                std::max({1.0L, std::fabs(links), std::fabs(rechts)});
+            // Both sides agree to probeToleranz of their size, or of that
+            // of their terms; there is no absolute bound (sqrt(x) and
+            // -10^(-9) differ at 10^(-18) by all they are).
+            const long double groesse = std::max(std::fabs(links), std::fabs(rechts));
             const auto stimmt = [&] {
                 const long double abstand = std::fabs(links - rechts);
                 if (abstand <= probeToleranz * groesse)
@@ -128,7 +387,15 @@ void TSolveTermTree::probeDurchfuehren()
                 const long double r = termGroesse(termGroesse, eingegeben->right, v);
                 return l >= 0 && r >= 0 && abstand <= probeToleranz * (l + r);
             };
-            if (auswertbar && stimmt()) {
+            // Or the difference of the sides is 0 within its rounding and
+            // that of v (the equation at its exact values where they are
+            // typed): sqrt3(x^2-2,000000001*x+1,000000001) at 1,000000001,
+            // whose 80-bit terms leave 10^(-19), whose cube root is no
+            // rounding any more.
+            const auto stimmtGenau = [&] {
+                return loeserRegel::nullstelleInnerhalbRundung(*this, alteGleichung->left, v);
+            };
+            if ((auswertbar && stimmt()) || stimmtGenau()) {
                 if (quadriert)
                     zeile(zahlText(v) + " erfüllt die Gleichung " + gleichung);
                 ++i;

@@ -8,11 +8,15 @@
 // power of a sum stands rightmost.
 
 #include "symbolic/solvetermclss.h"
+#include "symbolic/solvetermclss_regel.h"
 
 #include "core/baseClss.h"
 #include "platform/numbertext.h"
 
+#include <cmath>
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -82,14 +86,23 @@ int termForm(const TTermTree& baum, const TBinTreeNode* n, long double& c, long 
 
 namespace {
 
+// x is the whole number z: exactly for a typed x, within its rounding for
+// an inexact one (symbolic/solvetermclss_regel.h); not by its 15-digit
+// text, which shows 2,00000000000000001 as 2.
 bool alsGanzzahl(long double x, std::int64_t& z)
 {
-    return ganzzahlAusText(allgemeinerZahlText(x), z);
+    if (!std::isfinite(x))
+        return false;
+    const long double r = std::round(x);
+    if (!(std::fabs(r) < 9.2e18L) || !loeserRegel::gleich(x, r))
+        return false;
+    z = static_cast<std::int64_t>(r);
+    return true;
 }
 
 char letzteZiffer(std::int64_t z)
 {
-    const std::string s = allgemeinerZahlText(static_cast<long double>(z));
+    const std::string s = std::to_string(z);
     return s.empty() ? '\0' : s.back();
 }
 
@@ -359,7 +372,7 @@ int TSolveTermTree::quadratischErkennen(const TBinTreeNode* n, std::unique_ptr<T
     int antwort = 2;
     long double e = 0;
     const int rechts = vielfachesPotenzErkennen(n->right, a, e, X);
-    if (rechts < 2 && sameValue(e, 2, 1e-100L)) {
+    if (rechts < 2 && loeserRegel::gleich(e, 2)) {
         long double w = 0;
         if (istZahl(n->left, w)) {
             c = w;
@@ -414,7 +427,7 @@ TBinTreeNode* TSolveTermTree::innererExponent(const TBinTreeNode* U, const TBinT
     // 1. linear exponents
     {
         long double bU = 0, cU = 0, bV = 0, cV = 0;
-        if (linearErkennen(U, bU, cU) && linearErkennen(V, bV, cV) && sameValue(bU, 2 * bV))
+        if (linearErkennen(U, bU, cU) && linearErkennen(V, bV, cV) && loeserRegel::gleich(bU, 2 * bV))
             return malKoeffizient(bV, blattBauen(v));
     }
     // 2. powers with equal exponents
@@ -423,8 +436,8 @@ TBinTreeNode* TSolveTermTree::innererExponent(const TBinTreeNode* U, const TBinT
         std::unique_ptr<TBinTreeNode> basisU;
         std::unique_ptr<TBinTreeNode> basisV;
         if (potenzTermErkennen(U, cU, aU, eU, basisU) < 2 &&
-            potenzTermErkennen(V, cV, aV, eV, basisV) < 2 && sameValue(eU, eV) &&
-            sameValue(aU, 2 * aV))
+            potenzTermErkennen(V, cV, aV, eV, basisV) < 2 && loeserRegel::gleich(eU, eV) &&
+            loeserRegel::gleich(aU, 2 * aV))
             return malKoeffizient(aV, knotenBauen(basisV.release(), "^", extendKnoten(eV)));
     }
     // 3. quadratic exponents
@@ -434,7 +447,7 @@ TBinTreeNode* TSolveTermTree::innererExponent(const TBinTreeNode* U, const TBinT
         std::unique_ptr<TBinTreeNode> xV;
         if (quadratischErkennen(U, xU, cU, bU, aU) < 2 &&
             quadratischErkennen(V, xV, cV, bV, aV) < 2 && xV != nullptr &&
-            sameValue(aU, 2 * aV) && sameValue(bU, 2 * bV)) {
+            loeserRegel::gleich(aU, 2 * aV) && loeserRegel::gleich(bU, 2 * bV)) {
             TBinTreeNode* quadrat =
                 malKoeffizient(aV, knotenBauen(teilbaumKopie(xV.get()), "^", blattBauen("2")));
             TBinTreeNode* w =
@@ -450,7 +463,7 @@ TBinTreeNode* TSolveTermTree::innererExponent(const TBinTreeNode* U, const TBinT
         std::unique_ptr<TBinTreeNode> xV;
         if (biquadratischErkennen(U, xU, nU, cU, bU, aU) < 2 &&
             biquadratischErkennen(V, xV, nV, cV, bV, aV) < 2 && xV != nullptr &&
-            sameValue(nU, nV) && sameValue(aU, 2 * aV) && sameValue(bU, 2 * bV)) {
+            loeserRegel::gleich(nU, nV) && loeserRegel::gleich(aU, 2 * aV) && loeserRegel::gleich(bU, 2 * bV)) {
             TBinTreeNode* hoch = malKoeffizient(
                 aV, knotenBauen(teilbaumKopie(xV.get()), "^", extendKnoten(2 * nV)));
             TBinTreeNode* w = knotenBauen(
@@ -475,7 +488,7 @@ int TSolveTermTree::biquadratischErkennen(const TBinTreeNode* n, std::unique_ptr
     const int rechts = vielfachesPotenzErkennen(n->right, a, eR, X);
     const int links = potenzTermErkennen(n->left, c, b, eL, Y);
     int antwort = 2;
-    const bool doppelt = sameValue(eR, 2 * eL, 1e-10L) && eL > 0;
+    const bool doppelt = loeserRegel::gleich(eR, 2 * eL) && eL > 0;
     if (rechts == 0 && links == 0 && doppelt)
         antwort = istNatuerlicherWert(eR) && istNatuerlicherWert(eL) ? 0 : 1;
     else if (rechts == 1 && links == 1 && doppelt && equal(X.get(), Y.get()))

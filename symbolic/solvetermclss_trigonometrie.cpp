@@ -5,6 +5,7 @@
 // turned into equations of one function first.
 
 #include "symbolic/solvetermclss.h"
+#include "symbolic/solvetermclss_regel.h"
 
 #include "core/baseClss.h"
 #include "platform/numbertext.h"
@@ -177,10 +178,10 @@ void TSolveTermTree::loeseFunktionsgleichung(const TBinTreeNode* T, const TBinTr
     if (!umkehrfunktionAnwenden(X, f, q, p, -c / a))
         return;
     if (!istWinkelfunktion(f)) {
-        einfuegen(loesungsListe, p, loesungsToleranz);
+        einfuegen(loesungsListe, p, loesungsToleranzBei(p));
         if (f == F::cosinush && p != 0) {
             zeile("Es existiert eine weitere Lösung: " + zahlText(q));
-            einfuegen(loesungsListe, q, loesungsToleranz);
+            einfuegen(loesungsListe, q, loesungsToleranzBei(q));
         }
     } else if (intervallLoesung) {
         const std::unique_ptr<TBinTreeNode> x(teilbaumKopie(X));
@@ -188,11 +189,11 @@ void TSolveTermTree::loeseFunktionsgleichung(const TBinTreeNode* T, const TBinTr
         if (noError())
             periodischeLoesungenErgaenzen(x.get(), f, q);
     } else {
-        einfuegen(loesungsListe, p, loesungsToleranz);
+        einfuegen(loesungsListe, p, loesungsToleranzBei(p));
         zeile("Wegen der Periodizität der trigonometrischen Funktion wird noch eine weitere "
               "(benachbarte) Lösung angegeben: " +
               zahlText(q));
-        einfuegen(loesungsListe, q, loesungsToleranz);
+        einfuegen(loesungsListe, q, loesungsToleranzBei(q));
     }
     erledigt = true;
 }
@@ -245,7 +246,7 @@ void TSolveTermTree::loeseFunktionsgleichungMitTerm(const TBinTreeNode* T, const
     const int vorherAnzahl = loesungsListe.count();
     bool nichtLoesbar = false;
     for (int i = 1; i <= moeglichkeiten && noError(); ++i) {
-        if (i == 2 && f == F::cosinush && sameValue(q, p, 1e-100L))
+        if (i == 2 && f == F::cosinush && loeserRegel::gleich(q, p))
             break;
         const std::unique_ptr<TBinTreeNode> N(teilbaumKopie(X));
         TBinTreeNode* u = teilbaumKopie(X);
@@ -371,7 +372,7 @@ void TSolveTermTree::loeseZweiFunktionen(const TBinTreeNode* Yn, F f, F g, long 
     const std::string S = "sqrt(1-sin(" + Y + ")^2)";
     const bool ohneKonstante = c0 == 0;
     auto methodeAB = [&](bool mitKonstante) {
-        if (!sameValue(-a2, 1, 1e-100L))
+        if (!loeserRegel::gleich(-a2, 1))
             zeile("Die Gleichung wird durch " + zahlText(-a2) + " dividiert");
         zeile("cos(" + Y + ") wird durch " + S + " ersetzt und die Gleichung wird umgeformt");
         const long double k = a1 / (-a2);
@@ -410,7 +411,7 @@ void TSolveTermTree::loeseZweiFunktionen(const TBinTreeNode* Yn, F f, F g, long 
         quadriert = true;
     };
     auto methodeC = [&](const std::string& Q, const std::string& F1, const std::string& F2) {
-        if (!sameValue(a1, 1, 1e-100L))
+        if (!loeserRegel::gleich(a1, 1))
             zeile("Die Gleichung wird durch " + zahlText(a1) + " dividiert");
         zeile(Q + "(" + Y + ") wird durch " + F1 + "(" + Y + ")/" + F2 + "(" + Y +
               ") ersetzt und die Gleichung wird umgeformt");
@@ -431,7 +432,7 @@ void TSolveTermTree::loeseZweiFunktionen(const TBinTreeNode* Yn, F f, F g, long 
         gleichungstextLoesen(F1 + "(" + Y + ")", false);
     };
     auto methodeD = [&](const std::string& Q, const std::string& F1, const std::string& F2) {
-        if (!sameValue(a1, 1, 1e-100L))
+        if (!loeserRegel::gleich(a1, 1))
             zeile("Die Gleichung wird durch " + zahlText(a1) + " dividiert");
         zeile(Q + "(" + Y + ") wird durch " + F2 + "(" + Y + ")/" + F1 + "(" + Y + ") ersetzt");
         zeile("Nach Multiplikation mit " + F1 + "(" + Y + ") und Ersetzen von " + F1 + "(" + Y +
@@ -458,13 +459,13 @@ void TSolveTermTree::loeseZweiFunktionen(const TBinTreeNode* Yn, F f, F g, long 
         option.trigPythagorasAnwenden = pythagoras;
     };
     auto tanCotKopf = [&]() {
-        if (!sameValue(a1, 1, 1e-100L))
+        if (!loeserRegel::gleich(a1, 1))
             zeile("Die Gleichung wird durch " + zahlText(a1) + " dividiert");
         zeile("und cot(" + Y + ") durch 1/tan(" + Y + ") ersetzt");
     };
 
     if (f == F::sinus && g == F::cosinus) {
-        methodeAB(!isZero(c0));
+        methodeAB(!loeserRegel::koeffizientNull(c0));
     } else if (f == F::sinus && g == F::tangens && ohneKonstante) {
         methodeC("tan", "sin", "cos");
     } else if (f == F::cosinus && g == F::cotangens && ohneKonstante) {
@@ -473,7 +474,7 @@ void TSolveTermTree::loeseZweiFunktionen(const TBinTreeNode* Yn, F f, F g, long 
         methodeD("cot", "sin", "cos");
     } else if (f == F::cosinus && g == F::tangens && ohneKonstante) {
         methodeD("tan", "cos", "sin");
-    } else if (f == F::tangens && g == F::cotangens && isZero(c0)) {
+    } else if (f == F::tangens && g == F::cotangens && loeserRegel::koeffizientNull(c0)) {
         tanCotKopf();
         const long double k = -a2 / a1;
         zeile("Nach Umformung folgt: tan(" + Y + ")^2=" + zahlText(k));

@@ -3,6 +3,7 @@
 // the rest and hands it to the closed solver of its term kind.
 
 #include "symbolic/solvetermclss.h"
+#include "symbolic/solvetermclss_regel.h"
 
 #include "core/baseClss.h"
 #include "platform/random.h"
@@ -126,7 +127,7 @@ void TSolveTermTree::potenzUntersuchen(TBinTreeNode*& t, bool loesen)
             const long double erster = extendedWert(loesungsListe, i);
             int laenge = 1;
             while (i + laenge < anzahl &&
-                   sameValue(erster, extendedWert(loesungsListe, i + laenge), loesungsToleranz))
+                   loeserRegel::gleicheLoesung(erster, extendedWert(loesungsListe, i + laenge)))
                 ++laenge;
             auto* extra = new TLoesungMitOrdnung(erster, loesungsToleranz,
                                                  static_cast<std::int64_t>(laenge) * n - laenge);

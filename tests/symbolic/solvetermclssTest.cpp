@@ -357,10 +357,15 @@ TEST(Ordnungen, RunsOfEqualSolutionsAndExtraMultiplicities)
     const Fall faelle[] = {
         {{-2, 2}, {}, {{-2, 1}, {2, 1}}},
         {{1, 1}, {}, {{1, 2}}},
-        {{1, 1 + 5e-12L, 3}, {}, {{1, 2}, {3, 1}}},
+        // one solution reached on two ways agrees to its last digits; twins
+        // 10^(-12) of their size apart are two (the tolerance is relative)
+        {{1, 1 + 5e-15L, 3}, {}, {{1, 2}, {3, 1}}},
+        {{1, 1 + 1e-12L}, {}, {{1, 1}, {1 + 1e-12L, 1}}},
+        {{1e12L, 1e12L + 1}, {}, {{1e12L, 1}, {1e12L + 1, 1}}},
+        {{1e-9L, 1e-9L + 5e-24L}, {}, {{1e-9L, 2}}},
         {{1, 1 + 1e-9L}, {}, {{1, 1}, {1 + 1e-9L, 1}}},
         {{1}, {{1, 1}}, {{1, 2}}},
-        {{1, 4}, {{1, 2}, {1 + 1e-12L, 3}, {9, 5}}, {{1, 6}, {4, 1}}},
+        {{1, 4}, {{1, 2}, {1 + 1e-15L, 3}, {9, 5}}, {{1, 6}, {4, 1}}},
     };
     for (const Fall& f : faelle) {
         TSolveTermTree t("x=0", TOption{});
@@ -375,7 +380,7 @@ TEST(Ordnungen, RunsOfEqualSolutionsAndExtraMultiplicities)
         for (std::size_t i = 0; i < o.size(); ++i) {
             // the run's first value within the tolerance of equal solutions
             EXPECT_NEAR(static_cast<double>(o[i].first), static_cast<double>(f.erwartet[i].first),
-                        1e-11);
+                        1e-14 * std::fabs(static_cast<double>(f.erwartet[i].first)));
             EXPECT_EQ(o[i].second, f.erwartet[i].second);
         }
     }

@@ -175,7 +175,7 @@ struct TSolveTermTreePruefer {
 
 inline void einfuegen(TSortListe& liste, long double w)
 {
-    liste.insert(new TExtended(w, TSolveTermTree::loesungsToleranz));
+    liste.insert(new TExtended(w, TSolveTermTree::loesungsToleranzBei(w)));
 }
 
 // The partial fractions of the built term of t: the whole part, the two
