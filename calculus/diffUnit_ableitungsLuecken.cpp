@@ -241,6 +241,38 @@ int vorzeichenDaneben(TDiffTermTree& g, long double x, const TProben& d, long do
     return nah > 0 ? 1 : -1;
 }
 
+// Whether g tells its sign at the probes beside x on both sides: where g
+// is a multiplied-out term whose summands cancel there
+// (1,000000001-2,000000001*x+x^2 beside 1), its values are only their
+// rounding, 0 (no value where it divides by it) or of changing signs, and
+// tell nothing.
+bool probenDeutlich(TDiffTermTree& g, long double x, const TProben& d)
+{
+    for (const long double seite : {-1.0L, 1.0L}) {
+        long double fern = 0;
+        long double nah = 0;
+        if (!funktionsWertBei(g, x + seite * d.fern, fern) || !funktionsWertBei(g, x + seite * d.nah, nah) ||
+            fern == 0 || nah == 0 || (fern < 0) != (nah < 0))
+            return false;
+    }
+    return true;
+}
+
+// The term whose values beside x decide the signs and gaps of the nr-th
+// derivative g of t: g itself, or where its values at the probes are only
+// its rounding and those of the derivative by the rules stand out of
+// theirs, that one (kept in roh).
+TDiffTermTree& probenTerm(TDiffTermTree& g, TDiffTermTree& t, int nr, long double x, const TProben& d,
+                          std::unique_ptr<TDiffTermTree>& roh)
+{
+    if (probenDeutlich(g, x, d))
+        return g;
+    roh = roheAbleitung(t, nr);
+    if (roh != nullptr && probenDeutlich(*roh, x, d))
+        return *roh;
+    return g;
+}
+
 // A zero of g between a and b, where g has the values ga and gb of opposite
 // signs and is continuous: bisection to neighbouring numbers; nullopt where
 // g is undefined on the way or stays large there (a jump, not a zero).
@@ -303,12 +335,43 @@ std::vector<long double> getippteInnereNullstellen(const std::string& text, cons
     return null;
 }
 
+// Whether x, where t has the value fx, is a zero of a term inside t to
+// the last digit: t is 0 there or changes its sign within some units of the
+// last place of x (the value at x itself is that of the term's rounding,
+// sqrt3(10^(-27)) = 10^(-9)).
+bool nullDurchgangBei(TDiffTermTree& t, long double x, long double fx)
+{
+    if (fx == 0)
+        return true;
+    const long double d = std::max(std::fabs(x) * 0x1p-59L, kleinsterBetrag);
+    long double links = 0;
+    long double rechts = 0;
+    return funktionsWertBei(t, x - d, links) && funktionsWertBei(t, x + d, rechts) &&
+           ((links <= 0 && rechts >= 0) || (links >= 0 && rechts <= 0));
+}
+
 std::string stelleText(long double x)
 {
     return "an der Stelle x = " + floatToDezimalStr(x);
 }
 
 }  // namespace
+
+std::unique_ptr<TDiffTermTree> roheAbleitung(const TDiffTermTree& t, int nr)
+{
+    std::unique_ptr<TDiffTermTree> a(t.copy());
+    for (int i = 0; i < nr; ++i) {
+        if (a->root == nullptr)
+            return nullptr;
+        TBinTreeNode* neu = a->ableitenKnoten(a->root);
+        if (neu == nullptr)
+            return nullptr;
+        delete a->root;
+        a->root = neu;
+    }
+    a->resetError();
+    return a->root != nullptr ? std::move(a) : nullptr;
+}
 
 bool gleicheStelle(long double a, long double b)
 {
@@ -508,19 +571,21 @@ void TDiffMethoden::stellenOhneAbleitungErgaenzen(int nr, TDiffTermTree& t, TDif
         if (!stetigBei(t, x, probenBei(stellen, x, t)))
             continue;
         const TProben d = probenBei(stellen, x, g);
+        std::unique_ptr<TDiffTermTree> roh;
+        TDiffTermTree& h = probenTerm(g, t, nr, x, d, roh);
         // the sign test must see g on both sides (not the edge of the
         // domain), right beside x: a zero of g that the solver or Newton's
         // method missed may lie at the halfway point to the neighbours
         // (sqrt3((x-5)^2)+sqrt3((x+3)^2): f' is 0 at 1, halfway between
         // the cusps); zwischenNullstellenErgaenzen looks for those
-        if (vorzeichenDaneben(g, x, d, -1) == 0 || vorzeichenDaneben(g, x, d, 1) == 0)
+        if (vorzeichenDaneben(h, x, d, -1) == 0 || vorzeichenDaneben(h, x, d, 1) == 0)
             continue;
         long double gx = 0;
-        if (stetigBei(g, x, d) && funktionsWertBei(g, x, gx)) {
+        if (stetigBei(h, x, d) && funktionsWertBei(h, x, gx)) {
             // g is continuous at x: a zero the solver missed is an
             // ordinary candidate, any other value none at all (x is a zero
             // of a term inside g, known to its rounding)
-            if (!ableitungNullBei(g, x, gx, stellenUnschaerfe(stellen, x, nullptr, nullptr)))
+            if (!ableitungNullBei(h, x, gx, stellenUnschaerfe(stellen, x, nullptr, nullptr)))
                 continue;
         } else {
             notiert.push_back(x);
@@ -628,18 +693,7 @@ void TDiffMethoden::nullstellenOhneAbleitungErgaenzen(TDiffTermTree& t, TSortLis
         long double fx = 0;
         if (!funktionsWertBei(t, x, fx))
             continue;
-        // The position is a zero of a term inside f, to the last digit: f
-        // changes its sign within some units of the last place of x (the
-        // value at x itself is that of the term's rounding, sqrt3(10^(-27))
-        // = 10^(-9)).
-        bool null = fx == 0;
-        if (!null) {
-            const long double d = std::max(std::fabs(x) * 0x1p-59L, kleinsterBetrag);
-            long double links = 0;
-            long double rechts = 0;
-            null = funktionsWertBei(t, x - d, links) && funktionsWertBei(t, x + d, rechts) &&
-                   ((links <= 0 && rechts >= 0) || (links >= 0 && rechts <= 0));
-        }
+        const bool null = nullDurchgangBei(t, x, fx);
         // the zero of the Newton search nearest to x, if it is this one
         int naechste = -1;
         for (int i = 0; i < nullstellen.count(); ++i) {
@@ -701,9 +755,21 @@ TDiffMethoden::TSonderfall TDiffMethoden::sonderfallKlassifizieren(int nr, TDiff
         return TSonderfall::gewoehnlich;
 
     const std::string name = nr == 1 ? "f'" : "f''";
+    // Where g's values beside x are only its rounding, the derivative by
+    // the rules decides, from the probes beside x on both sides.
+    std::unique_ptr<TDiffTermTree> roh;
+    TDiffTermTree& h = probenTerm(*g, t, nr, x, probenBei(stellen, x, *g), roh);
     long double gx = 0;
-    const std::string kopf = name + " ist " + an + (funktionsWertBei(*g, x, gx) ? " nicht stetig; " : " nicht definiert; ") + name;
-    const int vzw = vorzeichenwechsel(stellen, x, *g);
+    const std::string kopf = name + " ist " + an + (funktionsWertBei(h, x, gx) ? " nicht stetig; " : " nicht definiert; ") + name;
+    int vzw = 0;
+    if (&h == g) {
+        vzw = vorzeichenwechsel(stellen, x, *g);
+    } else {
+        const TProben dh = probenBei(stellen, x, h);
+        const int links = vorzeichenDaneben(h, x, dh, -1);
+        const int rechts = vorzeichenDaneben(h, x, dh, 1);
+        vzw = links == 0 || rechts == 0 ? 4 : links > 0 ? (rechts > 0 ? 2 : 0) : (rechts > 0 ? 1 : 3);
+    }
     (nr == 1 ? vzwErsteBenutzt : vzwZweiteBenutzt) = true;
     if (vzw != 0 && vzw != 1) {
         regelZeile(kopf + " wechselt dort nicht das Vorzeichen, also liegt dort kein " +
@@ -712,7 +778,9 @@ TDiffMethoden::TSonderfall TDiffMethoden::sonderfallKlassifizieren(int nr, TDiff
     }
     const std::string wechsel = vzw == 0 ? " wechselt dort das Vorzeichen von plus nach minus"
                                          : " wechselt dort das Vorzeichen von minus nach plus";
-    p.punkt.v.y = y;
+    // (a zero of a term inside f is a zero of f: its value at the rounded
+    // place is only that rounding, sqrt3 of it)
+    p.punkt.v.y = nullDurchgangBei(t, x, y) ? 0 : y;
     if (nr == 1) {
         p.punkt.art = vzw == 0 ? TPunktArt::Hochpunkt : TPunktArt::Tiefpunkt;
         p.punkt.farbe = clRed;
@@ -726,7 +794,8 @@ TDiffMethoden::TSonderfall TDiffMethoden::sonderfallKlassifizieren(int nr, TDiff
     // there is none.
     const std::string uebergang = vzw == 0 ? "einem Übergang von einer Links- in eine Rechtskurve"
                                            : "einem Übergang von einer Rechts- in eine Linkskurve";
-    TDiffTermTree& f1 = *ersterTermTree;
+    std::unique_ptr<TDiffTermTree> roh1;
+    TDiffTermTree& f1 = probenTerm(*ersterTermTree, t, 1, x, probenBei(stellen, x, *ersterTermTree), roh1);
     long double f1x = 0;
     const TProben d = probenBei(stellen, x, f1);
     if (stetigBei(f1, x, d) && funktionsWertBei(f1, x, f1x)) {

@@ -67,6 +67,21 @@ bool wertZwischen(TDiffTermTree& g, long double x, long double s, long double& y
     return false;
 }
 
+// TDiffMethoden::vorzeichenwechsel of the nr-th derivative g of t; where g
+// decides nothing there (its values only the rounding of its multiplied-out
+// summands, or without a value), the derivative of t by the rules at the
+// same test positions.
+template <class Vorzeichenwechsel>
+int vorzeichenwechselMitRegeln(Vorzeichenwechsel vorzeichenwechsel, const std::vector<long double>& stellen,
+                               long double x, TDiffTermTree& g, TDiffTermTree& t, int nr)
+{
+    const int vzw = vorzeichenwechsel(stellen, x, g);
+    if (vzw != 4)
+        return vzw;
+    const std::unique_ptr<TDiffTermTree> roh = roheAbleitung(t, nr);
+    return roh != nullptr ? vorzeichenwechsel(stellen, x, *roh) : vzw;
+}
+
 // A point of the sketch of a typed polynomial with the index of its zero in
 // exakteStellen.
 class TExakterPunkt : public TTPunkt {
@@ -1047,7 +1062,7 @@ void TDiffMethoden::extremaKlassifizieren(TDiffTermTree& t, TSortListe& kandidat
             continue;
         }
         const int vzw = exakt1 != nullptr ? exakterVorzeichenwechsel(*exakt1, exakteStellenListe, p)
-                                          : vorzeichenwechsel(stellen, x, *ersterTermTree);
+                                          : vorzeichenwechselMitRegeln(&TDiffMethoden::vorzeichenwechsel, stellen, x, *ersterTermTree, t, 1);
         vzwErsteBenutzt = true;
         const std::string kopf = stelle + " die erste Ableitung ";
         switch (vzw) {
@@ -1149,7 +1164,7 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
             continue;
         const TPolynomProdukt* exakt1 = exaktesPolynom(*ersterTermTree);
         const int vzw = exakt2 != nullptr            ? exakterVorzeichenwechsel(*exakt2, exakteStellenListe, p)
-                        : zweiterTermTree != nullptr ? vorzeichenwechsel(stellen, x, *zweiterTermTree)
+                        : zweiterTermTree != nullptr ? vorzeichenwechselMitRegeln(&TDiffMethoden::vorzeichenwechsel, stellen, x, *zweiterTermTree, t, 2)
                                                      : 4;
         vzwZweiteBenutzt = true;
         // f' at the point, within the rounding of its terms and the

@@ -9,8 +9,18 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
+
+class TDiffTermTree;
+
+// The nr-th derivative of t by the rules alone, without multiplying out or
+// collecting terms: the factors stay as typed, so its value beside a zero
+// of one of them keeps its digits (the multiplied-out
+// 1,000000001-2,000000001*x+x^2 is only the rounding of its summands
+// between 1 and 1,000000001). nullptr where a rule is missing.
+std::unique_ptr<TDiffTermTree> roheAbleitung(const TDiffTermTree& t, int nr);
 
 // t holds a trigonometric function (sin, cos, tan, cot, sec, csc).
 inline bool hatTrigonometrischeFunktion(const TTermTree& t)

@@ -131,6 +131,22 @@ TEST(AbleitungsLuecken, CubeRootAndAmountOfTwoZerosAtEveryScale)
     }
 }
 
+// The cube root of (x-1)*(x-1-10^(-9)): its derivatives multiplied out
+// hold 1,000000001-2,000000001*x+x^2, which between the two zeros is only
+// the rounding of its summands; the signs beside the zeros and between
+// them come from the derivatives as the rules give them. The inflection
+// points with vertical tangents at both zeros lie on the x-axis, the low
+// point between them is -sqrt3(10^(-18)/4).
+TEST(AbleitungsLuecken, CubeRootOfTwoZerosCloseTogetherBesideOne)
+{
+    const long double s = 1e-9L;
+    pruefen({"sqrt3((x-1)*(x-1-10^(-9)))", "-3", "3", 1, std::cbrt(s * s),
+             {{A::Tiefpunkt, 1 + s / 2, -std::cbrt(0.25L) * std::cbrt(s * s)},
+              {A::WendepunktRL, 1, 0},
+              {A::WendepunktLR, 1 + s, 0}}},
+            false);
+}
+
 // A zero of f' at 0 beside a corner at s: two places, not one, however
 // small s. f = x^2*|x-s| has the low points (0; 0) and (s; 0), the high
 // point (2s/3; 4s^3/27) between them and the inflection point
