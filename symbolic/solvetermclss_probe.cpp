@@ -291,6 +291,21 @@ bool nullstelleInnerhalbRundung(TTermTree& baum, const TBinTreeNode* b, long dou
     return links && rechts && *links == -*rechts;
 }
 
+bool nullstelleUnbestimmt(TTermTree& baum, const TBinTreeNode* b, long double x)
+{
+    if (x == 0 || !std::isfinite(x))
+        return false;
+    const TGenauerWert w = genauerWert(baum, b, x);
+    if (w.bekannt && w.definiert && w.exakt)
+        return false;
+    for (const long double faktor : {0.6180339887498948482L, 1.4142135623730950488L}) {
+        const std::optional<int> s = genauesVorzeichen(baum, b, x * faktor);
+        if (!s || *s != 0)
+            return false;
+    }
+    return true;
+}
+
 } // namespace loeserRegel
 
 void TSolveTermTree::probeDurchfuehren()
@@ -395,7 +410,11 @@ void TSolveTermTree::probeDurchfuehren()
             const auto stimmtGenau = [&] {
                 return loeserRegel::nullstelleInnerhalbRundung(*this, alteGleichung->left, v);
             };
-            if ((auswertbar && stimmt()) || stimmtGenau()) {
+            // Neither holds where the equation is 0 within its rounding
+            // over a stretch as wide as v: v is then no place it marks.
+            const bool unbestimmt =
+                loeserRegel::nullstelleUnbestimmt(*this, alteGleichung->left, v);
+            if (!unbestimmt && ((auswertbar && stimmt()) || stimmtGenau())) {
                 if (quadriert)
                     zeile(zahlText(v) + " erfüllt die Gleichung " + gleichung);
                 ++i;

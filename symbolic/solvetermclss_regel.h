@@ -220,4 +220,15 @@ std::optional<int> vorzeichenDerDifferenz(TTermTree& baum, const TBinTreeNode* a
 // sign across that stretch.
 bool nullstelleInnerhalbRundung(TTermTree& baum, const TBinTreeNode* b, long double x);
 
+// b = 0 marks no place at x: b is not exactly 0 there, and it is 0 within
+// its rounding also far on both sides, at 0,618... and 1,414... times x.
+// There the equation is below what its rounding can tell over a stretch as
+// wide as x itself (the terms of 2*x^4/(x*sqrt3(x^3))^2 - 2 cancel for
+// every large x), and x is no more a solution than any point beside it: a
+// root from a coefficient that is only the rounding residue of its parts.
+// The two factors only place the test points (irrational, so that they
+// fall on no solution of a typed equation); the verdicts there are those
+// of the rounding each value carries.
+bool nullstelleUnbestimmt(TTermTree& baum, const TBinTreeNode* b, long double x);
+
 } // namespace loeserRegel

@@ -203,6 +203,46 @@ TEST(LoeserRegel, CheckBySubstitutionRejectsATinyFalseSolution)
     }
 }
 
+// The second derivative of sqrt3((x-1)^2*(x-3)) as a curve sketch writes
+// it is -8/(9*(x-1)^(4/3)*(x-3)^(5/3)) and has no zero. Multiplied out, its
+// x^3 coefficient is the rounding residue 2^(-60) of 40/3-28/3-4, and the
+// quadratic left after dividing by x-1 gives the root 1,02481911520609*10^18,
+// where the terms of the equation cancel to 0 in 80 bits, as they do for
+// every large x: within its rounding at the root, but so far on both sides,
+// so the check by substitution rejects it. True roots, also those whose
+// equation is only its rounding there, keep their place.
+TEST(LoeserRegel, CheckBySubstitutionRejectsARootOfARoundingResidue)
+{
+    const std::string w = "sqrt3(-3*(-1+x)^2+x*(-1+x)^2)";
+    const std::string n = "(-" + w + "+x*" + w + ")^2";
+    const std::string zweite = "(-3,33333333333333*" + w + "/(-1+x)^2+2*x*" + w +
+                               "/(-1+x)^2-10,8888888888889/" + n + "+31,1111111111111*x/" + n +
+                               "-31,5555555555556*x^2/" + n + "+13,3333333333333*x^3/" + n +
+                               "-2*x^4/" + n + ")/(-3+x)";
+    const std::string erste = "-(3,33333333333333*x/" + w + "^2+(-x^2/" + w + "^2))+2,33333333333333/" + w + "^2";
+    struct TFall {
+        std::string term;
+        long double stelle;
+        bool loesung;
+    };
+    const TFall faelle[] = {
+        {zweite, 1.02481911520609e18L, false},
+        {zweite, 1e12L, false},
+        {erste, 2.33333333333333L, true},
+        {"sqrt3(x^2-2,000000001*x+1,000000001)", 1.000000001L, true},
+        {"x^2-2*x+1", 1, true},
+        {"sin(x)", 6.28318530717958647692L, true},
+    };
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.term + " bei " + std::to_string(static_cast<double>(fall.stelle)));
+        auto t = gebaut(fall.term + "=0");
+        ASSERT_TRUE(t->noError()) << t->getErrorText();
+        const TBinTreeNode* links = t->root->left;
+        EXPECT_TRUE(loeserRegel::nullstelleInnerhalbRundung(*t, links, fall.stelle));
+        EXPECT_EQ(!loeserRegel::nullstelleUnbestimmt(*t, links, fall.stelle), fall.loesung);
+    }
+}
+
 // The rule itself: a typed value is the decimal it shows, exactly; a value
 // of an operation that needs more digits is not typed.
 TEST(LoeserRegel, TypedValuesAreTheirDecimals)
