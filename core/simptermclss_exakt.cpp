@@ -60,16 +60,20 @@ bool exakterText(const std::string& t, long double z, bool ungenau)
     long double w = 0;
     if (!zahlAusText(t, w) || w != z || !std::isfinite(z))
         return false;
-    // A text of exactly 15 significant digits is what the general number
-    // text makes of a value it rounds (0,333333333333333, and the values
-    // the symbolic engine passes on through its texts): it is taken as
-    // rounded, not as exact.
-    if (t.size() < 15)
+    // A text of 15 significant digits is what the general number text
+    // makes of a value it rounds (0,333333333333333, and the values the
+    // symbolic engine and the plotter pass on through their texts); with
+    // trailing zeros dropped such a text has 13 or 14 (3,4142135623731 for
+    // 2 + sqrt(2) rounded). Such texts are taken as rounded, not as exact:
+    // folded exactly, their products would show digits that are not the
+    // value's (the square of 3,4142135623731 to 26 decimals). Typed numbers
+    // with more digits than 15 keep theirs and are exact.
+    if (t.size() < 13)
         return true;
     bool negativ = false;
     std::string ziffern;
     std::int64_t exponent = 0;
-    return TTermTree::dezimalZerlegen(t, negativ, ziffern, exponent) && ziffern.size() != 15;
+    return TTermTree::dezimalZerlegen(t, negativ, ziffern, exponent) && (ziffern.size() < 13 || ziffern.size() > 15);
 }
 
 // One value compared: a number or constant leaf by its text, value and

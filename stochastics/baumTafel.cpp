@@ -427,7 +427,7 @@ bool TBaumTafel::baumVektorEinlesen(TMatrixGitter& g, TBaumArt art, TVektorRN& v
         const std::string& name = namen[static_cast<std::size_t>(c)];
         TGetippteZahl x;
         if (!getipptLesen(text, x)) {
-            meldung("Ungültige Eingabe im Feld " + name);
+            meldung(unlesbarMeldung(text, "Ungültige Eingabe im Feld " + name));
             return false;
         }
         if (!getipptZwischen(x, 0, true, 1, true)) {
@@ -551,7 +551,7 @@ bool TBaumTafel::pMatrixEinlesen(TMatrixGitter& g, TMatrix& m, TTafelWerte& w) c
                 continue;
             TGetippteZahl x;
             if (!getipptLesen(text, x)) {
-                meldung("Ungültige Eingabe im " + feld(r, c) + " der Vier- bzw. Sechsfeldertafel");
+                meldung(unlesbarMeldung(text, "Ungültige Eingabe im " + feld(r, c) + " der Vier- bzw. Sechsfeldertafel"));
                 return false;
             }
             TGerechneteZahl wert = gerechnet(x);
@@ -587,7 +587,7 @@ bool TBaumTafel::zMatrixEinlesen(TMatrixGitter& g, TMatrix& m, TTafelWerte& w) c
                 continue;
             TGetippteZahl x;
             if (!getipptLesen(text, x)) {
-                meldung("Ungültige Eingabe im " + feld(r, c) + " der Vierfeldertafel");
+                meldung(unlesbarMeldung(text, "Ungültige Eingabe im " + feld(r, c) + " der Vierfeldertafel"));
                 return false;
             }
             if (getipptVergleich(x, 0) < 0 || !getipptGanz(x)) {

@@ -1,6 +1,7 @@
 #include "stochastics/getippteZahl.h"
 
 #include "core/Utils.h"
+#include "core/eingabeZahl.h"
 #include "core/exakteZahl.h"
 #include "core/nullRegel.h"
 
@@ -24,6 +25,13 @@ bool getipptLesen(const std::string& text, TGetippteZahl& z)
     z.wert = x;
     z.exakt = exakterBruch(text);
     return true;
+}
+
+std::string unlesbarMeldung(const std::string& text, const std::string& sonst)
+{
+    TEingabeZahl zahl;
+    const char* m = eingabeLesungMeldung(eingabeZahlLesen(text, zahl));
+    return m != nullptr ? std::string(m) : sonst;
 }
 
 int getipptVergleich(const TGetippteZahl& z, const mpq_class& c)

@@ -25,6 +25,10 @@ struct TGetippteZahl {
 // Reads text as the stochastics fields do; false for a text that is no
 // number or constant term, or whose value is not finite.
 bool getipptLesen(const std::string& text, TGetippteZahl& z);
+// The message for a field whose text getipptLesen refused: the range or
+// digits message where the text is a number beyond the range or too long,
+// sonst where it is no number at all.
+std::string unlesbarMeldung(const std::string& text, const std::string& sonst);
 
 // The sign of z - c: exactly where z has an exact value; otherwise 0 when
 // the value lies within the rounding of the term reader.

@@ -6,6 +6,7 @@
 #include "stochastics/baumTafel.h"
 
 #include "core/Utils.h"
+#include "core/eingabeZahl.h"
 #include "platform/services.h"
 
 #include <gmock/gmock.h>
@@ -224,9 +225,10 @@ TEST_F(BaumTafelTest, BaumAufDenGetipptenWertenGeprueft)
         {A::zweiMalZwei, {"0,5", "1", "1-10^(-60)"}, beide},
         {A::zweiMalZwei, {"0", "0,5", "0,2"}, pA},
         {A::zweiMalZwei, {"0,5", "0", "0"}, beide},
-        // Above 0, but 0 as an 80-bit value.
-        {A::zweiMalZwei, {"1E-4960", "0,5", "0"}, pA},
-        {A::zweiMalZwei, {"0,5", "1E-4960", "0"}, beide},
+        // Above 0, but below the range of 80-bit values: the range message,
+        // never 0.
+        {A::zweiMalZwei, {"1E-4960", "0,5", "0"}, zahlBereichMeldung},
+        {A::zweiMalZwei, {"0,5", "1E-4960", "0"}, zahlBereichMeldung},
         // p(B*) = 10^(-20) is lost beside 1 in the dual tree.
         {A::zweiMalZwei, {"1-10^(-10)", "1", "1-10^(-10)"}, dual},
         {A::zweiMalZwei, {"1-10^(-9)", "1", "1-10^(-9)"}, ""},
@@ -444,10 +446,11 @@ TEST_F(BaumTafelTest, TafelnAufDenGetipptenWertenGeprueft)
                       {{{1, 1}, "0,1234567890123456789012345"}, {{2, 1}, "0,2"}, {{1, 2}, "0,3"},
                        {{2, 2}, "0,3765432109876543210987655"}, {{3, 1}, "0,3234567890123456789012345"}, {{3, 3}, "1"}},
                       ""});
-    // A column above 0 whose 80-bit sum is 0: the tree would divide by it.
+    // A cell above 0 but below the range of 80-bit values: the range
+    // message, never 0.
     faelle.push_back({"Spalte 1E-4960",
                       {{{1, 1}, "1E-4960"}, {{1, 2}, "0"}, {{2, 1}, "0,4"}, {{2, 2}, "0,5"}, {{3, 3}, "1"}},
-                      "Die Summenwahrscheinlichkeit in der 1. Spalte darf nicht 0 sein"});
+                      zahlBereichMeldung});
     faelle.push_back({"0,3 und 0,7",
                       {{{1, 1}, "0,1"}, {{1, 2}, "0,2"}, {{2, 1}, "0,3"}, {{1, 3}, "0,3"}, {{2, 3}, "0,7"}, {{3, 3}, "1"}},
                       ""});
