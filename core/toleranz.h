@@ -26,13 +26,14 @@
 //               the form of an equation whose data have no exact values;
 //               linalg2d/matrixclss_gauss.cpp shapes the steps of an
 //               elimination whose verdicts are decided on exact values
-// Users that still decide a verdict or a shown value with the absolute
-// bound (not moved to exact values or the relative rule yet): the
-// symbolic engine (symbolic/Inttermclss_*.cpp, solvetermclss*.cpp; the
-// solver computes on the 15 digits of its text) through sameValue, isZero
-// and compareValue of core/simptermclss.h, which the simplifier itself no
-// longer asks (it decides on the exact values of its number leaves, and on
-// inexact ones by the relative rule).
+// No verdict and no shown value is decided with the absolute bound any
+// more. The simplifier and the symbolic engine decide on the exact values
+// of their number leaves, and on inexact ones by the relative rule of
+// core/nullRegel.h. One relative tolerance is left there on purpose: a
+// fold of inexact values snaps to a whole number within 10^(-13) of its
+// size (ganzzahlRunden in core/simptermclss_knoten.cpp), because the
+// symbolic engine hands its values on as 15-digit texts; exact data never
+// take that path.
 //
 //   zero     |x| <= 1e-16 (the resolution of 80-bit values)
 //   equal    |a - b| <= max(min(|a|, |b|) * 1e-16, 1e-16)
