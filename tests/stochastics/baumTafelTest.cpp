@@ -68,6 +68,32 @@ protected:
     void SetUp() override { installiereDienste(&dienste); }
     void TearDown() override { installiereDienste(nullptr); }
 
+    struct BaumFall {
+        TBaumArt art;
+        std::vector<std::string> werte;
+        std::string meldung;  // "" accepted
+    };
+
+    // Each tree is accepted without a message and has a finite dual tree,
+    // or is refused with exactly its message.
+    void baumFaellePruefen(const std::vector<BaumFall>& faelle)
+    {
+        for (const BaumFall& f : faelle) {
+            SCOPED_TRACE(f.werte[0] + " " + f.werte[1] + " " + f.werte[2]);
+            dienste.meldungen.clear();
+            TTestGitter g = baumGitter(f.werte);
+            TVektorRN v;
+            EXPECT_EQ(baum.tryStringGridToVektorRN(g, f.art, v), f.meldung.empty());
+            if (f.meldung.empty()) {
+                EXPECT_TRUE(dienste.meldungen.empty());
+                for (long double x : baumToDualBaum(v, f.art))
+                    EXPECT_TRUE(std::isfinite(x));
+            } else {
+                EXPECT_THAT(dienste.meldungen, ElementsAre(f.meldung));
+            }
+        }
+    }
+
     TDiensteRecorder dienste;
     TBaumTafel baum;
 };
@@ -150,12 +176,7 @@ TEST(BaumKonversion, NamenUndRunden)
 
 TEST_F(BaumTafelTest, BaumEingabenUndMeldungen)
 {
-    struct Fall {
-        A art;
-        std::vector<std::string> werte;
-        std::string meldung;  // "" accepted
-    };
-    const Fall faelle[] = {
+    baumFaellePruefen({
         {A::zweiMalZwei, {"0,5", "0,4", "0,2"}, ""},
         {A::zweiMalZwei, {"1/3", "0", "1"}, ""},
         {A::zweiMalZwei, {"1", "0,4", "0,2"}, "p(A) muss größer als 0 und kleiner als 1 sein"},
@@ -179,18 +200,7 @@ TEST_F(BaumTafelTest, BaumEingabenUndMeldungen)
         {A::zweiMalDrei, {"0,4", "0,5", "0,5", "0", "0,5"},
          "Wenn p(A|D*)=0 oder p(B|D*)=0, dann muss p(A|D)+p(B|D) kleiner als 1 sein"},
         {A::zweiMalDrei, {"0,4", "0,2", "0,2", "0,5", "0,2"}, ""},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.werte[0] + " " + f.werte[1] + " " + f.werte[2]);
-        dienste.meldungen.clear();
-        TTestGitter g = baumGitter(f.werte);
-        TVektorRN v;
-        EXPECT_EQ(baum.tryStringGridToVektorRN(g, f.art, v), f.meldung.empty());
-        if (f.meldung.empty())
-            EXPECT_TRUE(dienste.meldungen.empty());
-        else
-            EXPECT_THAT(dienste.meldungen, ElementsAre(f.meldung));
-    }
+    });
     TTestGitter g = baumGitter({"1/3", "0", "1"});
     TVektorRN v;
     ASSERT_TRUE(baum.tryStringGridToVektorRN(g, A::zweiMalZwei, v));
@@ -208,12 +218,7 @@ TEST_F(BaumTafelTest, BaumAufDenGetipptenWertenGeprueft)
     const std::string beide = "p(B|A) und p(B|A*) dürfen nicht beide 0 und nicht beide 1 sein";
     const std::string dual =
         "Die Baumwahrscheinlichkeiten liegen zu nahe bei 0 oder 1 - das duale Baumdiagramm kann nicht berechnet werden";
-    struct Fall {
-        A art;
-        std::vector<std::string> werte;
-        std::string meldung;  // "" accepted
-    };
-    const Fall faelle[] = {
+    baumFaellePruefen({
         {A::zweiMalZwei, {"1E-60", "0,5", "0,2"}, ""},
         {A::zweiMalZwei, {"10^(-60)", "0,5", "0"}, ""},
         {A::zweiMalZwei, {"0,5", "1E-60", "0"}, ""},
@@ -244,21 +249,7 @@ TEST_F(BaumTafelTest, BaumAufDenGetipptenWertenGeprueft)
          "Da p(A|D)+p(B|D) den Wert 1 hat, muss p(A|D*)+p(B|D*) kleiner als 1 sein"},
         {A::zweiMalDrei, {"0,4", "0,5", "0,4999999999", "0,25", "0,75"}, ""},
         {A::zweiMalDrei, {"0,4", "2*10^(-10)", "0,3", "0,5", "0,2"}, ""},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.werte[0] + " " + f.werte[1] + " " + f.werte[2]);
-        dienste.meldungen.clear();
-        TTestGitter g = baumGitter(f.werte);
-        TVektorRN v;
-        EXPECT_EQ(baum.tryStringGridToVektorRN(g, f.art, v), f.meldung.empty());
-        if (f.meldung.empty()) {
-            EXPECT_TRUE(dienste.meldungen.empty());
-            for (long double x : baumToDualBaum(v, f.art))
-                EXPECT_TRUE(std::isfinite(x));
-        } else {
-            EXPECT_THAT(dienste.meldungen, ElementsAre(f.meldung));
-        }
-    }
+    });
     // p(A) = 1E-60: p(A|B) and p(A|B*) at the scale of p(A).
     TTestGitter g = baumGitter({"1E-60", "0,5", "0,2"});
     TVektorRN v;
