@@ -74,6 +74,16 @@ protected:
         std::string meldung;  // "" accepted
     };
 
+    // No message where none is expected, else exactly the expected one.
+    void meldungPruefen(const std::string& meldung)
+    {
+        if (meldung.empty()) {
+            EXPECT_TRUE(dienste.meldungen.empty());
+        } else {
+            EXPECT_THAT(dienste.meldungen, ElementsAre(meldung));
+        }
+    }
+
     // Each tree is accepted without a message and has a finite dual tree,
     // or is refused with exactly its message.
     void baumFaellePruefen(const std::vector<BaumFall>& faelle)
@@ -300,10 +310,7 @@ TEST_F(BaumTafelTest, WahrscheinlichkeitstafelVervollstaendigen)
         TMatrix m;
         EXPECT_EQ(baum.tryStringGridToPMatrix(g, m), f.meldung.empty());
         EXPECT_THAT(g.geschrieben, ElementsAreArray(f.schritte));
-        if (f.meldung.empty())
-            EXPECT_TRUE(dienste.meldungen.empty());
-        else
-            EXPECT_THAT(dienste.meldungen, ElementsAre(f.meldung));
+        meldungPruefen(f.meldung);
     }
 }
 
@@ -385,10 +392,7 @@ TEST_F(BaumTafelTest, AnzahltafelVervollstaendigen)
         TMatrix m;
         EXPECT_EQ(baum.tryStringGridToZMatrix(g, m), f.meldung.empty());
         EXPECT_THAT(g.geschrieben, ElementsAreArray(f.schritte));
-        if (f.meldung.empty())
-            EXPECT_TRUE(dienste.meldungen.empty());
-        else
-            EXPECT_THAT(dienste.meldungen, ElementsAre(f.meldung));
+        meldungPruefen(f.meldung);
     }
 }
 
@@ -459,11 +463,7 @@ TEST_F(BaumTafelTest, TafelnAufDenGetipptenWertenGeprueft)
         TTestGitter g(4, 4, f.eingabe);
         TMatrix m;
         EXPECT_EQ(baum.tryStringGridToPMatrix(g, m), f.meldung.empty());
-        if (f.meldung.empty()) {
-            EXPECT_TRUE(dienste.meldungen.empty());
-        } else {
-            EXPECT_THAT(dienste.meldungen, ElementsAre(f.meldung));
-        }
+        meldungPruefen(f.meldung);
     }
 
     // The parts that are found are written as the exact values rounded once.
@@ -503,11 +503,7 @@ TEST_F(BaumTafelTest, GrosseAnzahlenAufDenGetipptenWerten)
         TTestGitter g(4, 4, f.eingabe);
         TMatrix m;
         EXPECT_EQ(baum.tryStringGridToZMatrix(g, m), f.meldung.empty());
-        if (f.meldung.empty()) {
-            EXPECT_TRUE(dienste.meldungen.empty());
-        } else {
-            EXPECT_THAT(dienste.meldungen, ElementsAre(f.meldung));
-        }
+        meldungPruefen(f.meldung);
     }
 }
 
