@@ -205,8 +205,9 @@ void TCalculator::calcGleichungloesen(TAlgebraMethoden& m)
     const std::vector<long double> l = werte(v.loesungsListe);
     if (!l.empty()) {
         m.ergebnis(loesungenKopf(l.size()));
+        // the exact solver's solutions, each rounded once
         for (long double x : l)
-            m.ergebnis(zahlToStr(v.zahlDarstellung, x));
+            m.ergebnis(zahlToStrGenau(v.zahlDarstellung, x));
         return;
     }
     if (!v.noError())
@@ -269,7 +270,7 @@ void TCalculator::calcParameterGleichungLoesen(TAlgebraMethoden& m)
         loesungen.push_back(s);
     };
     for (long double x : werte(v.loesungsListe))
-        dazu(zahlToStr(TZahlDarstellung::alsBruch, x));
+        dazu(zahlToStrGenau(TZahlDarstellung::alsBruch, x));
     for (int i = 0; i < static_cast<int>(v.paramLoesungsListe.count()); ++i)
         if (const auto* s = dynamic_cast<const TString*>(v.paramLoesungsListe.getElemN(i)))
             dazu(s->getValue());

@@ -149,8 +149,11 @@ public:
     void zeichneBestimmtesIntegralParameter(TAnalysisMethoden& m, TPlotterGraphen& p, const std::string& paramWert);
 
 private:
-    void nullstellenAusgeben(TDiffMethoden& m, TListe& l);
-    void schnittpunkteAusgeben(TDiffMethoden& m, TListe& l, bool winkel);
+    // The zeros or intersections of l as result lines. algebraisch: they come
+    // from the exact solver, each rounded once, and a fraction form never
+    // writes one that is not 0 as "0"; else they are Newton's approximations.
+    void nullstellenAusgeben(TDiffMethoden& m, TListe& l, bool algebraisch);
+    void schnittpunkteAusgeben(TDiffMethoden& m, TListe& l, bool winkel, bool algebraisch);
     std::string lueckenTextNumerisch(TDiffMethoden& m);
     std::string lueckenTextAlgebraisch(TDiffMethoden& m);
     void diskussionsKopfAusgeben(TDiffMethoden& m, TSortListe& punkte, TDiskussion d, bool numerisch);

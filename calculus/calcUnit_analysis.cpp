@@ -147,12 +147,15 @@ void TCalculator::calcWerteTabelle(TDiffMethoden& m)
     m.analysisZeichnenMoeglich = true;
 }
 
-void TCalculator::nullstellenAusgeben(TDiffMethoden& m, TListe& l)
+void TCalculator::nullstellenAusgeben(TDiffMethoden& m, TListe& l, bool algebraisch)
 {
     for (int i = 0; i < l.count(); ++i) {
         const auto* p = static_cast<const TTPunkt*>(l.getElemN(i));
         m.punktListe.insert(new TTPunkt(p->punkt));
-        zeile(m, zahlToStr(m.zahlDarstellung, p->punkt.v.x));
+        // Newton stops near a zero: what is left of a zero at 0 is below
+        // 10^(-16) and written as the fraction 0.
+        const long double x = p->punkt.v.x;
+        zeile(m, algebraisch ? zahlToStrGenau(m.zahlDarstellung, x) : zahlToStr(m.zahlDarstellung, x));
     }
 }
 
@@ -188,7 +191,7 @@ bool exakteNullstellen(TDiffMethoden& m)
             continue;
         }
         m.punktListe.insert(new TTPunkt(TVektorR2{r.gerundet, 0}, TPunktArt::SchnittpunktXAchse, clBlue));
-        zeile(m, zahlToStr(m.zahlDarstellung, r.gerundet));
+        zeile(m, zahlToStrGenau(m.zahlDarstellung, r.gerundet));
     }
     return true;
 }
@@ -220,7 +223,7 @@ void TCalculator::calcNullstellen(TDiffMethoden& m)
             else
                 zeile(m, "Folgende " + std::to_string(l->count()) +
                              " Nullstellen konnten mit algebraischen Verfahren ermittelt werden:");
-            nullstellenAusgeben(m, *l);
+            nullstellenAusgeben(m, *l, true);
         }
     } else {
         konstanteNullstellen(m);
@@ -258,7 +261,7 @@ void TCalculator::calcNullstellenNumerisch(TDiffMethoden& m)
                     zeile(m, "Das Newton-Verfahren wurde nach der Bestimmung von " +
                                  std::to_string(TDiffMethoden::maxNewtonErgebnisse) + " Nullstellen abgebrochen");
                 zeile(m, "Folgende Nullstelle/n konnte/n mit dem Newton-Verfahren ermittelt werden:");
-                nullstellenAusgeben(m, *l);
+                nullstellenAusgeben(m, *l, false);
             }
         }
     } else {
@@ -267,7 +270,7 @@ void TCalculator::calcNullstellenNumerisch(TDiffMethoden& m)
     m.analysisZeichnenMoeglich = true;
 }
 
-void TCalculator::schnittpunkteAusgeben(TDiffMethoden& m, TListe& l, bool winkel)
+void TCalculator::schnittpunkteAusgeben(TDiffMethoden& m, TListe& l, bool winkel, bool algebraisch)
 {
     const TZahlDarstellung z = m.zahlDarstellung;
     if (winkel) {
@@ -281,12 +284,26 @@ void TCalculator::schnittpunkteAusgeben(TDiffMethoden& m, TListe& l, bool winkel
             continue;
         TPunkt punkt = p->punkt;
         long double y = m.funktionsTermtree->treeValue(punkt.v.x);
-        if (!m.funktionsTermtree->noError() || !std::isfinite(y))
+        const bool fDefiniert = m.funktionsTermtree->noError() && std::isfinite(y);
+        if (!fDefiniert)
             y = punkt.v.y;
         m.funktionsTermtree->resetError();
         punkt.v.y = y;
         m.punktListe.insert(new TTPunkt(punkt));
-        const std::string s = "S" + std::to_string(k) + "(" + zahlToStr(z, punkt.v.x) + ";" + zahlToStr(z, y) + ")";
+        // y is a function value at the rounded x, not exact: at an
+        // intersection on the x-axis (x^2-2 and 0 at sqrt(2)) what is left
+        // of 0 is written as the fraction 0. y is known beyond its rounding
+        // when the other graph gives the same value closer than y's own size
+        // (x and 10^(-17)).
+        bool yGenau = false;
+        if (algebraisch && fDefiniert && m.weitererFunktionstermTree != nullptr) {
+            const long double g = m.weitererFunktionstermTree->treeValue(punkt.v.x);
+            yGenau = m.weitererFunktionstermTree->noError() && std::isfinite(g) && std::fabs(y - g) < std::fabs(y);
+            m.weitererFunktionstermTree->resetError();
+        }
+        const std::string xText = algebraisch ? zahlToStrGenau(z, punkt.v.x) : zahlToStr(z, punkt.v.x);
+        const std::string yText = yGenau ? zahlToStrGenau(z, y) : zahlToStr(z, y);
+        const std::string s = "S" + std::to_string(k) + "(" + xText + ";" + yText + ")";
         zeile(m, s);
         ++k;
         if (!winkel)
@@ -330,7 +347,7 @@ void TCalculator::calcSchnittpunkteWinkel(TDiffMethoden& m, bool winkel)
         } else {
             zeile(m, winkel ? "Folgende/r Schnittpunkt/e und -winkel wurde/n mit algebraischen Verfahren berechnet:"
                             : "Folgende/r Schnittpunkt/e wurde/n mit algebraischen Verfahren berechnet:");
-            schnittpunkteAusgeben(m, *l, winkel);
+            schnittpunkteAusgeben(m, *l, winkel, true);
         }
     }
     m.analysisZeichnenMoeglich = true;
@@ -366,7 +383,7 @@ void TCalculator::calcSchnittpunkteWinkelNumerisch(TDiffMethoden& m, bool winkel
                 zeile(m, fehlerZeile);
             zeile(m, winkel ? "Folgende/r Schnittpunkt/e und -winkel wurde/n mit dem Newton-Verfahren berechnet:"
                             : "Folgende/r Schnittpunkt/e wurde/n mit dem Newton-Verfahren berechnet:");
-            schnittpunkteAusgeben(m, *l, winkel);
+            schnittpunkteAusgeben(m, *l, winkel, false);
         }
     }
     m.analysisZeichnenMoeglich = true;

@@ -403,6 +403,7 @@ void TCalculator::calcRotationsVolumen(TAnalysisMethoden& m)
         if ("pi*(" + s1 + ")" != integrand)
             schritt("Der Integrand wurde umgeformt zu: pi*(" + s1 + ")");
         schritt("Die Stammfunktion ist " + stamm);
+        // computed as a difference of antiderivative values, see ausgabe
         schritt("Somit ergibt sich das Rotationsvolumen: " + zahlToStr(m.zahlDarstellung, wert));
         schritt("");
         m.regelliste.clear();

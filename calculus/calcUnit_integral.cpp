@@ -68,6 +68,9 @@ void TCalculator::ausgabe(TDiffMethoden& m, TIntTermTree& t, const std::string& 
                  "was Sie selbst herausfinden müssen");
 }
 
+// The values of the two below are integrals: differences of antiderivative
+// values or numerical sums. What they leave of 0 (sin on [0; 2*pi]) is
+// below 10^(-16) and written as the fraction 0.
 void TCalculator::ausgabe(TDiffMethoden& m, TIntTermTree& t, const std::string& s, long double wert)
 {
     ausgabe(m, t, s + ": " + zahlToStr(m.zahlDarstellung, wert));

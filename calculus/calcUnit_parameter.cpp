@@ -155,6 +155,8 @@ void TCalculator::zeichneNullstellenParameter(TDiffMethoden& m, TPlotterGraphen&
     m.parameterPunktListeToPunktListe(parameter, paramWert);
     if (!m.punktListe.empty()) {
         ergebnis(m, "Mit dem Parameterwert " + paramWert + " ergibt/ergeben sich folgende Nullstelle/n:");
+        // the solution terms evaluated at the parameter value, where sums
+        // may cancel: what is left of 0 is written as the fraction 0
         for (int i = 0; i < m.punktListe.count(); ++i)
             ergebnis(m, zahlToStr(m.zahlDarstellung,
                                   static_cast<const TTPunkt*>(m.punktListe.getElemN(i))->punkt.v.x));

@@ -74,7 +74,8 @@ struct TCalculator::TPruefung {
     K k;
     bool gefunden = false;
 
-    std::string text(long double x) const { return zahlToStr(m.zahlDarstellung, x); }
+    // The zeros and gaps come from the exact solver, each rounded once.
+    std::string text(long double x) const { return zahlToStrGenau(m.zahlDarstellung, x); }
     std::string text(const TStelle& s) const { return text(s.x); }
     // The value of the left side R at t; false where R is undefined.
     bool wert(long double t, long double& v) const
@@ -249,7 +250,7 @@ void TCalculator::calcUngleichungloesen(TAlgebraMethoden& m)
     m.regelZeile("");
     m.regelZeile("Damit ergibt sich folgende Liste von Lücken bzw. Nullstellen:");
     for (const TStelle& s : p)
-        m.regelZeile(zahlToStr(m.vereinfachterTermTree->zahlDarstellung, s.x));
+        m.regelZeile(zahlToStrGenau(m.vereinfachterTermTree->zahlDarstellung, s.x));
     m.regelZeile("Nun wird überprüft, ob die Ungleichung für Werte vor und nach bzw. zwischen den Lösungen der "
                  "Gleichung und den Definitionslücken erfüllt ist");
     m.regelZeile("Für den ersten Wert x1 wird die Überprüfung an der Stelle x1-0.001 vorgenommen; für den letzten "
@@ -270,7 +271,7 @@ void TCalculator::definitionsLueckenMelden(TAlgebraMethoden& m, const std::vecto
     } else {
         m.regelZeile("Folgende Definitionslücke/n konnte/n bestimmt werden:");
         for (long double x : luecken)
-            m.regelZeile(zahlToStr(m.zahlDarstellung, x));
+            m.regelZeile(zahlToStrGenau(m.zahlDarstellung, x));
     }
     m.regelZeile("Nun werden die Lösungen der ggf. vereinfachten zugehörigen Gleichung bestimmt");
 }
@@ -412,7 +413,7 @@ void TCalculator::gleichungsLoesungenAusgeben(TAlgebraMethoden& m, const std::ve
         bool loesung = false;
         for (const TStelle& s : p)
             if (!s.luecke) {
-                m.ergebnis(zahlToStr(m.zahlDarstellung, s.x));
+                m.ergebnis(zahlToStrGenau(m.zahlDarstellung, s.x));
                 loesung = true;
             }
         if (loesung) {

@@ -113,6 +113,8 @@ bool TAnalysisMethoden::flaecheZwischen(TIntTermTree& t1, TIntTermTree& t2, long
         if (!wertBestimmtesIntegral(*stammTermTree, a, b, wert))
             return true;
         regelnKuerzen(vorher);
+        // The areas are differences of antiderivative values: what they
+        // leave of 0 is written as the fraction 0.
         ergebnis += std::fabs(wert);
         regelZeile(std::to_string(j + 1) + ". Teilfläche im Intervall [" + F(a) + ";" + F(b) + "] mit dem Inhalt " +
                    zahlToStr(zahlDarstellung, std::fabs(wert)));

@@ -1,5 +1,6 @@
 #include "plotter/bestimmen/bestimmenRechnung.h"
 
+#include "core/nullRegel.h"
 #include "platform/numbertext.h"
 
 #include <cmath>
@@ -41,6 +42,35 @@ std::string allgemeineZeile(const std::string& kopf, const std::vector<int>& pot
         s += (s.empty() ? "" : "+") + t;
     }
     return kopf + (s.empty() ? "0" : s);
+}
+
+// Gauss in 80 bits leaves of a coefficient that is 0 what rounding makes of
+// it (2*10^(-19)*x for a line through points at the same height). A
+// coefficient whose share in every equation lies within the rounding of
+// that equation (core/nullRegel.h: the sizes of its terms and of its right
+// side; the rounding of an elimination grows with n^2 + 2 steps) is not told
+// apart from 0 by the conditions and is 0; 10^(-17) as the only term of an
+// equation stays.
+void rundungsResteWeg(const TMatrix& m, const TVektorRN& v, TVektorRN& x)
+{
+    const std::size_t n = x.size();
+    if (m.size() != v.size())
+        return;
+    const long double schritte = static_cast<long double>(n * n) + 2;
+    std::vector<bool> rest(n, true);
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        if (m[i].size() != n)
+            return;
+        long double groesse = std::fabs(v[i]);
+        for (std::size_t j = 0; j < n; ++j)
+            groesse += std::fabs(m[i][j] * x[j]);
+        for (std::size_t j = 0; j < n; ++j)
+            if (!nullRegel::istNull(m[i][j] * x[j], groesse, schritte))
+                rest[j] = false;
+    }
+    for (std::size_t j = 0; j < n; ++j)
+        if (rest[j] && std::isfinite(x[j]))
+            x[j] = 0;
 }
 
 std::vector<int> potenzenDerUnbekannten(int grad, bool symmetrisch)
@@ -148,8 +178,11 @@ void TBestimmenRechnung::bedingungenLoesungsweg(int grad, bool symmetrisch, cons
 
 std::string TBestimmenRechnung::koeffizientText(TZahlDarstellung d, long double x, long double* wert)
 {
+    // A coefficient that is not 0 is never written as the fraction 0: it
+    // keeps its digits as in the decimal form (10^(-17) through typed
+    // points); coefficients that are 0 are left out before.
     TBruch b;
-    if (d == TZahlDarstellung::alsBruch && dezimalZahlToBruch(b, x)) {
+    if (d == TZahlDarstellung::alsBruch && dezimalZahlToBruch(b, x) && (b.zaehler != 0 || x == 0)) {
         if (wert != nullptr)
             *wert = static_cast<long double>(b.zaehler) / static_cast<long double>(b.nenner);
         return bruchToStr(b);
@@ -222,5 +255,8 @@ TBestimmenRechnung::TLgsLoesung TBestimmenRechnung::loesen(const TMatrix& m, con
         l.x = r.xVektorCramer(m, v, l.cramerLoesung);
         l.ueberlauf = !r.errortext.empty();
     }
+    if (l.cramer ? !l.ueberlauf && l.cramerLoesung == TLoesung::eineLoesung
+                 : l.loesungsdim == 0 && !l.nichtErmittelt)
+        rundungsResteWeg(m, v, l.x);
     return l;
 }
