@@ -152,8 +152,9 @@ void TCalculator::nullstellenAusgeben(TDiffMethoden& m, TListe& l, bool algebrai
     for (int i = 0; i < l.count(); ++i) {
         const auto* p = static_cast<const TTPunkt*>(l.getElemN(i));
         m.punktListe.insert(new TTPunkt(p->punkt));
-        // Newton stops near a zero: what is left of a zero at 0 is below
-        // 10^(-16) and written as the fraction 0.
+        // The exact solver's zeros are rounded once; Newton stops near a
+        // zero, and what it leaves of a zero at 0 is below 10^(-16) and
+        // written as the fraction 0.
         const long double x = p->punkt.v.x;
         zeile(m, algebraisch ? zahlToStrGenau(m.zahlDarstellung, x) : zahlToStr(m.zahlDarstellung, x));
     }
