@@ -317,6 +317,13 @@ TIntTermTree::TExakteZerlegung TIntTermTree::exaktZerlegen(TBinTreeNode* c, TBin
     const mpq_class D = B * B - 4 * A * C;
     const int vorzeichen = sgn(D);
     const std::optional<mpq_class> w = rationaleWurzel(D);
+    if (!w && vorzeichen < 0 && sgn(m) == 0 && rationaleWurzel(-D / (4 * A * A))) {
+        // no real zero, and A*((x-h)^2 + s^2) with a rational s: the arctan
+        // form from the exact values (arctanIntegral)
+        s1 = teilbaumKopie(c);
+        art = TZerlegungsArt::zaehlerKonstantNennerKeine;
+        return TExakteZerlegung::zerlegt;
+    }
     if (!w) {
         // Zeros that are no rationals (or none): the solver's way, where
         // its verdict on the discriminant is the exact one. Otherwise the
@@ -721,6 +728,66 @@ TBinTreeNode* TIntTermTree::partialbruchIntegral(const TBinTreeNode* b)
 
 TBinTreeNode* TIntTermTree::arctanIntegral(const TBinTreeNode* b)
 {
+    if (b != nullptr && kind(b) == K::geteilt && genauerAlsLoeser(b)) {
+        // k/(A*x^2 + B*x + C) with coefficients of more digits than the
+        // solver holds, A*((x-h)^2 + s^2) with a rational s: exactly
+        // k/(A*s^2) / (1 + (f*x + d)^2) with f = 1/s, d = -h/s, whose
+        // antiderivative is v*arctan(f*x + d) with v = k/(A*s)
+        PolynomQ z;
+        PolynomQ n;
+        if (!polynomExaktLesen(b->left, z, 0) || !polynomExaktLesen(b->right, n, 0) ||
+            z.size() != 1 || n.size() != 3)
+            return nullptr;
+        const mpq_class& A = n[2];
+        const mpq_class& B = n[1];
+        const mpq_class& C = n[0];
+        const mpq_class D = B * B - 4 * A * C;
+        const std::optional<mpq_class> s = sgn(D) < 0 ? rationaleWurzel(-D / (4 * A * A)) : std::nullopt;
+        if (!s)
+            return nullptr;
+        const mpq_class f = 1 / *s;
+        const mpq_class d = B / (2 * A * *s);
+        const mpq_class v = z[0] / (A * *s);
+        const mpq_class vorfaktor = A * *s * *s;
+        TBinTreeNode* fKnoten = exakterKnoten(f);
+        TBinTreeNode* dKnoten = sgn(d) != 0 ? exakterKnoten(abs(d)) : nullptr;
+        TBinTreeNode* vKnoten = exakterKnoten(v);
+        TBinTreeNode* aKnoten = exakterKnoten(vorfaktor);
+        TBinTreeNode* kKnoten = exakterKnoten(z[0]);
+        if (fKnoten == nullptr || (sgn(d) != 0 && dKnoten == nullptr) || vKnoten == nullptr ||
+            aKnoten == nullptr || kKnoten == nullptr) {
+            for (TBinTreeNode* k : {fKnoten, dKnoten, vKnoten, aKnoten, kKnoten})
+                delete k;
+            return nullptr;
+        }
+        const Knoten F(fKnoten);
+        const Knoten V(vKnoten);
+        const Knoten Af(aKnoten);
+        const Knoten Kz(kKnoten);
+        // f*x + d
+        Knoten P(knotenBauen(F->copy(), "*", blattBauen(funktionsVariable)));
+        if (dKnoten != nullptr)
+            P.reset(knotenBauen(P.release(), sgn(d) > 0 ? "+" : "-", dKnoten));
+        auto einsPlusQuadrat = [&]() {
+            return knotenBauen(blattBauen("1"), "+",
+                               knotenBauen(P->copy(), "^", blattBauen("2")));
+        };
+        const Knoten Q2(knotenBauen(Af->copy(), "*", einsPlusQuadrat()));
+        const Knoten fn(knotenBauen(Kz->copy(), "/", Q2->copy()));
+        regelZeile("Umformung, um die Ableitung von arctan anwenden zu können:");
+        regelZeile(text(b->right) + "=" + text(Q2.get()));
+        regelZeile("Also gilt: " + text(b) + "=" + text(fn.get()));
+        const Knoten K3(knotenBauen(V->copy(), "*", knotenBauen(F->copy(), "/", einsPlusQuadrat())));
+        regelZeile("Damit man die Ableitung von arctan erhält, muss im Zähler der Vorfaktor von " +
+                   funktionsVariable + " auftreten");
+        regelZeile("Umformung: " + text(fn.get()) + "=" + text(K3.get()));
+        regelZeile("Der Bruch hinter " + text(V.get()) + " ist die Ableitung von arctan(" +
+                   text(P.get()) + ")");
+        TBinTreeNode* ergebnis = knotenBauen(V->copy(), "*", aufrufBauen(F::arctangens, P.release()));
+        vereinfachen(ergebnis);
+        regelZeile("Ergebnis: Integral(" + text(b) + ")" + dx() + "=" + text(ergebnis));
+        return ergebnis;
+    }
     long double z = 0;
     if (b == nullptr || kind(b) != K::geteilt || !istZahl(b->left, z))
         return nullptr;

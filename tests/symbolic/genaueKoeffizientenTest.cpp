@@ -75,14 +75,44 @@ TEST(GenaueKoeffizienten, QuotientSplitsOverTheExactZerosOfItsDenominator)
     }
 }
 
-// Irrational zeros closer than the solver's values tell apart, or a
-// denominator without real zeros that the solver takes for a square: no
-// antiderivative is given rather than that of (x-1)^(-2).
+// No real zero, though the solver's values take the denominator for
+// (x-1)^2: 1/((x-1)^2 + 10^(-22)) has the antiderivative
+// 10^11*arctan(10^11*(x-1)).
+TEST(GenaueKoeffizienten, DenominatorWithoutRealZerosGivesTheExactArctan)
+{
+    struct Fall {
+        const char* integrand;
+        const char* stammfunktion;
+        const char* zeile;
+    };
+    const std::vector<Fall> faelle = {
+        {"1/(x^2-2*x+1,0000000000000000000001)", "100000000000*arctan(-100000000000+100000000000*x)",
+         "Ergebnis: Integral(1/(x^2-2*x+1,0000000000000000000001))dx=100000000000*arctan("
+         "100000000000*x-100000000000)"},
+        // 2*((x+1)^2 + 4*10^(-26)): s = 2*10^(-13), v = 3/(2*s)
+        {"3/(2*x^2+4*x+2,00000000000000000000000008)",
+         "7500000000000*arctan(5000000000000+5000000000000*x)",
+         "2*x^2+4*x+2,00000000000000000000000008=8*10^(-26)*(1+(5000000000000*x+5000000000000)^2)"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.integrand);
+        auto t = integriert(f.integrand);
+        ASSERT_TRUE(t->noError()) << t->getErrorText();
+        EXPECT_EQ(ergebnis(*t), f.stammfunktion);
+        EXPECT_THAT(zeilen(t->intRegelliste), Contains(f.zeile));
+        EXPECT_THAT(zeilen(t->intRegelliste), Not(Contains(HasSubstr("(x-1)^2"))));
+    }
+}
+
+// Irrational zeros closer than the solver's values tell apart, or no real
+// zeros and no rational s (or a linear numerator) where the solver takes the
+// denominator for a square: no antiderivative is given rather than that of
+// (x-1)^(-2).
 TEST(GenaueKoeffizienten, ZerosTooCloseForTheSolverAreRefused)
 {
     for (const char* f : {"1/(x^2-2,0000000000000000000002*x+1,0000000000000000000001)",
-                          "1/(x^2-2*x+1,0000000000000000000001)",
-                          "1/(x^2-2*x+0,9999999999999999999998)"}) {
+                          "1/(x^2-2*x+0,9999999999999999999998)",
+                          "1/(x^2-2*x+1,0000000000000000000002)", "x/(x^2-2*x+1,0000000000000000000001)"}) {
         SCOPED_TRACE(f);
         auto t = integriert(f);
         EXPECT_FALSE(t->noError()) << ergebnis(*t);
