@@ -3,6 +3,7 @@
 // preparing the term the way the task needs it.
 
 #include "calculus/diffUnit.h"
+#include "calculus/genaueLuecke.h"
 
 #include "calculus/funktionsWert.h"
 
@@ -116,6 +117,12 @@ std::string TDiffMethoden::aufbauen(const std::string& s, const std::string& ein
     else
         zahlDarstellung = TZahlDarstellung::alsDezimalZahl;
 
+    // The gaps that the derivative and the antiderivative list: those of
+    // the term as typed (before a simplification cancels a removable one).
+    std::unique_ptr<TSortListe> luecken;
+    if (b == B::berechneAbleitung || b == B::berechneStammfunktion)
+        luecken = definitionsLueckenAlgebraisch(*tree);
+
     if (istPlotterAufgabe(b)) {
         antwort = plotterTermVorbereiten(*tree);
     } else if (b == B::berechneAbleitung) {
@@ -149,6 +156,12 @@ std::string TDiffMethoden::aufbauen(const std::string& s, const std::string& ein
         (enthaeltAufruf(*tree, tree->root, "abs") || enthaeltAufruf(*tree, tree->root, "sign"))) {
         melden("abs und sign sind im Funktionsterm bei diesem Menüpunkt nicht erlaubt");
         antwort.clear();
+    }
+    if (luecken != nullptr && !antwort.empty()) {
+        listeVonLuecken.clear();
+        TSortListe* roh = luecken.release();
+        listeVonLuecken.merge(roh);
+        delete roh;
     }
     if (b == B::berechnePlotter || b == B::berechneAbleitung || b == B::berechneStammfunktion)
         lueckenAuflisten();
@@ -279,7 +292,7 @@ void TDiffMethoden::lueckenAuflisten()
     for (int i = 0; i < listeVonLuecken.count(); ++i) {
         const TBase* e = listeVonLuecken.getElemN(i);
         const auto* l = dynamic_cast<const TLuecke*>(e);
-        ergebnis(floatToDezimalStr(l != nullptr ? l->wert
-                                                : static_cast<const TTPunkt*>(e)->punkt.v.x));
+        ergebnis(l != nullptr ? lueckenText(*l)
+                              : floatToDezimalStr(static_cast<const TTPunkt*>(e)->punkt.v.x));
     }
 }

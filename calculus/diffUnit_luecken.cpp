@@ -2,7 +2,9 @@
 // the algebraic search for them and the asymptote of a rational term.
 
 #include "calculus/diffUnit.h"
+#include "calculus/exaktesPolynom.h"
 #include "calculus/funktionsWert.h"
+#include "calculus/genaueLuecke.h"
 
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
@@ -10,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 int TLuecke::compare(const TBase* tb) const
 {
@@ -28,6 +32,27 @@ TLuecke* TLuecke::copy() const
     return new TLuecke(wert, lueckenArt);
 }
 
+int TGenaueLuecke::compare(const TBase* tb) const
+{
+    const auto* andere = dynamic_cast<const TGenaueLuecke*>(tb);
+    if (andere == nullptr || !gleicheKlasse(*this, *tb))
+        return TLuecke::compare(tb);
+    const int v = cmp(exakt, andere->exakt);
+    return v < 0 ? -1 : (v > 0 ? 1 : 0);
+}
+
+TGenaueLuecke* TGenaueLuecke::copy() const
+{
+    return new TGenaueLuecke(wert, lueckenArt, exakt, text);
+}
+
+std::string lueckenText(const TLuecke& l)
+{
+    if (const auto* g = dynamic_cast<const TGenaueLuecke*>(&l); g != nullptr && !g->text.empty())
+        return g->text;
+    return floatToDezimalStr(l.wert);
+}
+
 namespace {
 
 bool istDivision(const TTermTree& t, const TBinTreeNode* b)
@@ -40,6 +65,59 @@ void ersetzeTrigQuotienten(TSimpTermTree& t)
     t.tangensErsetzen(t.root);
     t.cotangensErsetzen(t.root);
     t.cotangensHypErsetzen(t.root);
+}
+
+bool koeffizientenGehalten(const TPolynomProdukt& p)
+{
+    for (const auto& [faktor, exponent] : p.faktoren)
+        for (const mpq_class& k : faktor)
+            if (!vomLoeserGehalten(k))
+                return false;
+    return true;
+}
+
+// The gaps of zaehler/nenner from the exact zeros of both, where the two
+// read as polynomials with exact coefficients and one of these is typed
+// with more digits than the solver's values hold (its roots 1 and
+// 1+10^(-18) would be one); nullopt otherwise, and where the search of
+// zeros runs out of its work budget.
+std::optional<std::unique_ptr<TSortListe>> exakteLuecken(const std::string& zaehler,
+                                                         const std::string& nenner)
+{
+    std::string vz;
+    std::string vn;
+    const std::optional<TPolynomProdukt> Z = polynomProduktAusText(zaehler, vz);
+    const std::optional<TPolynomProdukt> N = polynomProduktAusText(nenner, vn);
+    if (!Z || !N || sgn(Z->faktor) == 0 || N->faktoren.empty() ||
+        (!vz.empty() && !vn.empty() && vz != vn))
+        return std::nullopt;
+    if (koeffizientenGehalten(*Z) && koeffizientenGehalten(*N))
+        return std::nullopt;
+    TAufwand aufwand;
+    const std::vector<TReelleWurzel> wn = reelleWurzeln(*N, &aufwand);
+    std::vector<TReelleWurzel> wz;
+    if (!Z->faktoren.empty() && !aufwand.erschoepft)
+        wz = reelleWurzeln(*Z, &aufwand);
+    if (aufwand.erschoepft)
+        return std::nullopt;
+    auto ergebnis = std::make_unique<TSortListe>();
+    for (const TReelleWurzel& w : wn) {
+        int k = 0;
+        for (const TReelleWurzel& z : wz)
+            if (gleicheWurzel(z, w))
+                k = z.vielfachheit;
+        const int d = w.vielfachheit;
+        TLueckenArt art = TLueckenArt::hebbar;
+        if (k < d)
+            art = (d - k) % 2 == 1 ? TLueckenArt::polMit : TLueckenArt::polOhne;
+        std::string text;
+        if (w.rational && !vomLoeserGehalten(w.x))
+            text = exakterDezimalText(w.x);
+        if (text.empty())
+            text = floatToDezimalStr(w.gerundet);
+        ergebnis->insert(new TGenaueLuecke(w.gerundet, art, w.x, text));
+    }
+    return ergebnis;
 }
 
 }  // namespace
@@ -103,10 +181,12 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraischGebroche
     auto ergebnis = std::make_unique<TSortListe>();
     if (!istDivision(t, t.root))
         return ergebnis;
-    auto zaehler = nullstellenAlgebraisch(
-        t.gettermstring(t.root->leftTree(), TZahlDarstellung::alsDezimalZahl), true);
-    auto nenner = nullstellenAlgebraisch(
-        t.gettermstring(t.root->rightTree(), TZahlDarstellung::alsDezimalZahl), true);
+    const std::string zaehlerText = t.gettermstring(t.root->leftTree(), TZahlDarstellung::alsDezimalZahl);
+    const std::string nennerText = t.gettermstring(t.root->rightTree(), TZahlDarstellung::alsDezimalZahl);
+    if (std::optional<std::unique_ptr<TSortListe>> exakt = exakteLuecken(zaehlerText, nennerText))
+        return std::move(*exakt);
+    auto zaehler = nullstellenAlgebraisch(zaehlerText, true);
+    auto nenner = nullstellenAlgebraisch(nennerText, true);
     for (int i = 0; i < nenner->count(); ++i) {
         const auto* n = static_cast<const TLoesungMitOrdnung*>(nenner->getElemN(i));
         std::int64_t k = 0;

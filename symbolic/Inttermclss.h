@@ -31,12 +31,25 @@
 
 #include "symbolic/Difftermclss.h"
 
+#include <gmpxx.h>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+// The decimal text of q ("1,000000000000000001", "-2,5E-40") when q is a
+// terminating decimal of at most maxZiffern significant digits; empty
+// otherwise (1/3).
+std::string exakterDezimalText(const mpq_class& q, std::size_t maxZiffern = 2000);
+// The rational square root of q >= 0 when q is the square of a rational.
+std::optional<mpq_class> rationaleWurzel(const mpq_class& q);
+// q is the value of a decimal of at most 15 significant digits, so that
+// the solver's 80-bit value for it stands for q itself
+// (symbolic/solvetermclss_regel.h); a typed number of more digits is not.
+bool vomLoeserGehalten(const mpq_class& q);
 
 class TImage;
 
@@ -194,6 +207,17 @@ private:
     // reciprocal's divisor is 0.
     std::optional<long double> zahlGerundet(const TBinTreeNode* n, int faktor, long long summand,
                                             bool kehrwert);
+    // The exact value of a subtree n without a letter where zahlVergleich
+    // decides it exactly (typed numbers with all their digits, + - * /,
+    // whole powers); nullopt for inexact data and where n has no value.
+    std::optional<mpq_class> zahlExakt(const TBinTreeNode* n);
+    // The exact value of the number leaf b where it holds more digits than
+    // a decimal of 15 digits (its 80-bit value rounds it); nullopt for
+    // every other node.
+    std::optional<mpq_class> langerZahlWert(const TBinTreeNode* b) const;
+    // A number node of -value(b) for a number leaf b: with all the digits
+    // of a long one.
+    TBinTreeNode* negierteZahl(const TBinTreeNode* b);
 
     // ===== elementary rules and table integrals (Inttermclss_regeln.cpp) ===
     TBinTreeNode* integriereKonstante(const TBinTreeNode* b);
@@ -312,6 +336,28 @@ private:
     // lowest power first, read from the tree as it stands; false for any
     // other term.
     bool polynomLesen(const TBinTreeNode* b, std::vector<long double>& p, int tiefe) const;
+    // The same with the exact values of the number leaves (zahlExakt);
+    // false where a coefficient is not known exactly.
+    bool polynomExaktLesen(const TBinTreeNode* b, std::vector<mpq_class>& p, int tiefe);
+    // The way of the partial fractions for the quotient c (a numerator of
+    // degree below 2 over a denominator of degree 2) whose coefficients are
+    // known exactly but not all held by the solver's 80-bit values (a
+    // typed number of more than 15 digits): its verdict on the
+    // discriminant may then differ from the exact one.
+    enum class TExakteZerlegung {
+        solver,     // the solver decides as exactly (or c is no such quotient)
+        zerlegt,    // split here from the exact zeros of the denominator
+        unmoeglich  // no decomposition: the zeros need more digits than the
+                    // solver and the term hold, nor does the solver decide
+    };
+    // c is a quotient of polynomials whose coefficients are known exactly,
+    // and one of them is not held by the solver's 80-bit values.
+    bool genauerAlsLoeser(const TBinTreeNode* c);
+    TExakteZerlegung exaktZerlegen(TBinTreeNode* c, TBinTreeNode*& s1, TBinTreeNode*& s2,
+                                   TZerlegungsArt& art);
+    // A number node of the exact value q: a leaf whose text is q where a
+    // decimal text holds it, else the quotient of two whole numbers.
+    TBinTreeNode* exakterKnoten(const mpq_class& q);
     // The quotient c of polynomials (a denominator of degree 1 or 2)
     // divides into a polynomial and partial fractions whose coefficients
     // the number model holds: false when one of them (or of the integrals
@@ -352,6 +398,9 @@ private:
     struct TPolynomwegMonom {
         std::int64_t exponent = 0;
         long double koeff = 0;
+        // koeff's exact value where its leaf holds one with more digits
+        // than 15 (1,0000000000000000000000001), which koeff rounds
+        std::optional<mpq_class> lang;
     };
     // b is such a sum; monome receives its summands in the order read.
     bool polynomwegForm(const TBinTreeNode* b, std::vector<TPolynomwegMonom>& monome,

@@ -82,10 +82,10 @@ bool TIntTermTree::divisionswegTeilen(TBinTreeNode*& c, TBinTreeNode*& G, TBinTr
         if (!ganzUndKlein(q) || !ganzUndKlein(p[static_cast<std::size_t>(k - 1)]))
             return false;
         if (q != 0)
-            quotient.push_back({k - 1, q});
+            quotient.push_back({k - 1, q, std::nullopt});
     }
     const long double rest = p[0];
-    std::vector<TPolynomwegMonom> linear = {{0, b}, {1, a}};
+    std::vector<TPolynomwegMonom> linear = {{0, b, std::nullopt}, {1, a, std::nullopt}};
     G = polynomwegBauen(quotient);
     if (rest != 0)
         R = knotenBauen(extendKnoten(rest), "/", polynomwegBauen(linear));

@@ -12,6 +12,7 @@
 
 #include "core/exakteZahl.h"
 #include "core/nullRegel.h"
+#include "symbolic/solvetermclss_regel.h"
 
 #include <gmpxx.h>
 
@@ -85,20 +86,6 @@ std::optional<TWert> inexakt(const TFehler& f)
 int vorzeichen(const mpq_class& q)
 {
     return sgn(q);
-}
-
-// The exact square root of q >= 0 when q is the square of a rational.
-std::optional<mpq_class> wurzel(const mpq_class& q)
-{
-    if (sgn(q) < 0)
-        return std::nullopt;
-    if (mpz_perfect_square_p(q.get_num_mpz_t()) == 0 || mpz_perfect_square_p(q.get_den_mpz_t()) == 0)
-        return std::nullopt;
-    mpz_class z;
-    mpz_class n;
-    mpz_sqrt(z.get_mpz_t(), q.get_num_mpz_t());
-    mpz_sqrt(n.get_mpz_t(), q.get_den_mpz_t());
-    return mpq_class(z, n);
 }
 
 // The value of a number leaf when its text holds it: an integer, or a
@@ -185,7 +172,7 @@ std::optional<TWert> wertVon(TTermTree& t, const TBinTreeNode* n, int tiefe)
             if (f == F::signum)
                 return exakt(mpq_class(vorzeichen(*a->q)));
             if (f == F::sqrt) {
-                if (const std::optional<mpq_class> r = wurzel(*a->q))
+                if (const std::optional<mpq_class> r = rationaleWurzel(*a->q))
                     return exakt(*r);
             }
         }
@@ -239,7 +226,7 @@ std::optional<TWert> wertVon(TTermTree& t, const TBinTreeNode* n, int tiefe)
             return exakt(p);
         }
         if (b == mpq_class(1, 2)) {
-            if (const std::optional<mpq_class> w = wurzel(a))
+            if (const std::optional<mpq_class> w = rationaleWurzel(a))
                 return exakt(*w);
         }
     }
@@ -330,4 +317,52 @@ std::optional<long double> TIntTermTree::zahlGerundet(const TBinTreeNode* n, int
     if (!std::isfinite(s))
         return std::nullopt;
     return s;
+}
+
+std::optional<mpq_class> TIntTermTree::zahlExakt(const TBinTreeNode* n)
+{
+    if (n == nullptr || varCount(n) != 0)
+        return std::nullopt;
+    const std::optional<TWert> w = wertVon(*this, n, 0);
+    if (!w || !w->q)
+        return std::nullopt;
+    return w->q;
+}
+
+std::optional<mpq_class> TIntTermTree::langerZahlWert(const TBinTreeNode* b) const
+{
+    if (b == nullptr || b->left != nullptr || b->right != nullptr)
+        return std::nullopt;
+    const std::optional<mpq_class> q = blattExakt(*this, b);
+    if (!q)
+        return std::nullopt;
+    if (vomLoeserGehalten(*q))
+        return std::nullopt;
+    return q;
+}
+
+TBinTreeNode* TIntTermTree::negierteZahl(const TBinTreeNode* b)
+{
+    if (const std::optional<mpq_class> q = langerZahlWert(b))
+        if (TBinTreeNode* k = exakterKnoten(-*q))
+            return k;
+    return extendKnoten(-nodeToFloat(b));
+}
+
+std::optional<mpq_class> rationaleWurzel(const mpq_class& q)
+{
+    if (sgn(q) < 0 || mpz_perfect_square_p(q.get_num_mpz_t()) == 0 ||
+        mpz_perfect_square_p(q.get_den_mpz_t()) == 0)
+        return std::nullopt;
+    mpz_class z;
+    mpz_class n;
+    mpz_sqrt(z.get_mpz_t(), q.get_num_mpz_t());
+    mpz_sqrt(n.get_mpz_t(), q.get_den_mpz_t());
+    return mpq_class(z, n);
+}
+
+bool vomLoeserGehalten(const mpq_class& q)
+{
+    const std::optional<mpq_class> g = loeserRegel::getippterWert(gerundet(q));
+    return g && *g == q;
 }

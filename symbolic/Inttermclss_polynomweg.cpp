@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,13 +80,19 @@ bool TIntTermTree::polynomwegForm(const TBinTreeNode* b, std::vector<TPolynomweg
         TPolynomwegMonom m;
         long double z = 1;
         bool zahlVorn = false;
-        if (!zahl(n, z) && !potenz(n, m.exponent)) {
+        const TBinTreeNode* zahlKnoten = nullptr;
+        if (zahl(n, z)) {
+            zahlKnoten = n;
+        } else if (!potenz(n, m.exponent)) {
             if (n == nullptr || kind(n) != K::mal)
                 return false;
             zahlVorn = zahl(n->left, z) && potenz(n->right, m.exponent);
             if (!zahlVorn && !(potenz(n->left, m.exponent) && zahl(n->right, z)))
                 return false;
+            zahlKnoten = zahlVorn ? n->left : n->right;
         }
+        if (const std::optional<mpq_class> q = langerZahlWert(zahlKnoten))
+            m.lang = vorzeichen < 0 ? mpq_class(-*q) : *q;
         // written as its form writes it: a number first (not 1), no power 1,
         // a negative number only leftmost
         const bool produkt = n != nullptr && kind(n) == K::mal;
@@ -122,6 +129,24 @@ TBinTreeNode* TIntTermTree::polynomwegBauen(std::vector<TPolynomwegMonom>& monom
               });
     TBinTreeNode* neu = nullptr;
     for (const TPolynomwegMonom& m : monome) {
+        // a coefficient of more digits than 15 keeps all of them
+        TBinTreeNode* lang = nullptr;
+        if (m.lang && sgn(*m.lang) != 0) {
+            lang = exakterKnoten(neu != nullptr ? mpq_class(abs(*m.lang)) : *m.lang);
+            if (lang != nullptr) {
+                TBinTreeNode* produkt = lang;
+                if (m.exponent != 0) {
+                    TBinTreeNode* faktor = blattBauen(funktionsVariable);
+                    if (m.exponent != 1)
+                        faktor = knotenBauen(faktor, "^",
+                                             extendKnoten(static_cast<long double>(m.exponent)));
+                    produkt = knotenBauen(produkt, "*", faktor);
+                }
+                neu = neu == nullptr ? produkt
+                                     : knotenBauen(neu, sgn(*m.lang) < 0 ? "-" : "+", produkt);
+                continue;
+            }
+        }
         const long double koeff = ganzzahlRunden(m.koeff, std::fabs(m.koeff));
         if (koeff == 0)
             continue;
@@ -212,9 +237,9 @@ std::string TIntTermTree::polynomwegAnzeige(const TBinTreeNode* b)
         long double c = 0;
         if (kind(s) == K::mal && s->left != nullptr && s->left->left == nullptr &&
             istZahl(s->left, c))
-            return knotenBauen(extendKnoten(-c), "*", s->right->copy());
+            return knotenBauen(negierteZahl(s->left), "*", s->right->copy());
         if (s->left == nullptr && istZahl(s, c))
-            return extendKnoten(-c);
+            return negierteZahl(s);
         return knotenBauen(extendKnoten(-1), "*", s->copy());
     };
     std::unique_ptr<TBinTreeNode> d(summanden.front().second ? negiert(summanden.front().first)
@@ -224,12 +249,13 @@ std::string TIntTermTree::polynomwegAnzeige(const TBinTreeNode* b)
                             summanden[i].first->copy()));
     long double c = 0;
     if (n->left == nullptr && istZahl(n, c) && c < 0)
-        d.reset(knotenBauen(d.release(), "-", extendKnoten(-c)));
+        d.reset(knotenBauen(d.release(), "-", negierteZahl(n)));
     else if (kind(n) == K::mal && n->left != nullptr && n->left->left == nullptr &&
              istZahl(n->left, c) && c < 0)
         d.reset(knotenBauen(d.release(), "-",
-                            c == -1 ? n->right->copy()
-                                    : knotenBauen(extendKnoten(-c), "*", n->right->copy())));
+                            c == -1 && !langerZahlWert(n->left)
+                                ? n->right->copy()
+                                : knotenBauen(negierteZahl(n->left), "*", n->right->copy())));
     else
         d.reset(knotenBauen(d.release(), "+", n->copy()));
     return gettermstring(d.get(), zahlDarstellung);
@@ -333,6 +359,28 @@ bool TIntTermTree::polynomwegFaktor(TBinTreeNode*& e)
         p->right == nullptr || kind(p->right) != K::ganzeZahl ||
         (quadrat && !tokenIst(p->right, "2")))
         return false;
+    if (const std::optional<mpq_class> lang = langerZahlWert(e->left)) {
+        // c of more digits than 15: c/(m) exactly, the product v*x^m
+        // being x^m/m; where that is no decimal the long way takes it
+        std::int64_t m = 0;
+        if (!istPositiveGanzeZahl(p->right, m) || m == 0)
+            return false;
+        const mpq_class r = *lang / mpq_class(mpz_class(static_cast<long>(m)));
+        TBinTreeNode* neu = nullptr;
+        if (!exakterDezimalText(r).empty()) {
+            TBinTreeNode* zahl = exakterKnoten(r);
+            if (zahl == nullptr)
+                return false;
+            neu = knotenBauen(zahl, "*", p->copy());
+        } else {
+            // c*x^m/m: no decimal holds c/m
+            neu = knotenBauen(knotenBauen(e->left->copy(), "*", p->copy()), "/",
+                              extendKnoten(static_cast<long double>(m)));
+        }
+        delete e;
+        e = neu;
+        return true;
+    }
     const long double r = c * v;
     if (!std::isfinite(r))
         return false;
@@ -436,7 +484,10 @@ TBinTreeNode* TIntTermTree::polynomwegLinearePotenz(const TBinTreeNode* b)
     long double v = 0;
     long double kehrwert = 0;
     const std::unique_ptr<TBinTreeNode> k(extendKnoten(ganzzahlRunden(1 / a)));
-    const long double w = istZahl(s->left, v) && istZahl(k.get(), kehrwert)
+    // (an a of more digits than 15 takes the long way: its reciprocal
+    // would be rounded here)
+    const bool langesA = kind(basis->right) == K::mal && langerZahlWert(basis->right->left);
+    const long double w = !langesA && istZahl(s->left, v) && istZahl(k.get(), kehrwert)
                               ? ganzzahlRunden(v * kehrwert)
                               : 0;
     if (w == 0 || w == 1 || w == -1 || !std::isfinite(w)) {

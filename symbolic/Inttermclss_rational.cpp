@@ -7,11 +7,18 @@
 
 #include "symbolic/Inttermclss.h"
 
+#include "core/exakteZahl.h"
 #include "core/nullRegel.h"
+#include "symbolic/solvetermclss_regel.h"
 
+#include <gmpxx.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -42,6 +49,24 @@ void kuerzen(Polynom& p)
         p.pop_back();
 }
 
+using PolynomQ = std::vector<mpq_class>;
+
+void kuerzen(PolynomQ& p)
+{
+    while (p.size() > 1 && sgn(p.back()) == 0)
+        p.pop_back();
+}
+
+PolynomQ polynomProdukt(const PolynomQ& a, const PolynomQ& b)
+{
+    PolynomQ p(a.size() + b.size() - 1, mpq_class(0));
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (std::size_t j = 0; j < b.size(); ++j)
+            p[i + j] += a[i] * b[j];
+    kuerzen(p);
+    return p;
+}
+
 Polynom polynomProdukt(const Polynom& a, const Polynom& b)
 {
     Polynom p(a.size() + b.size() - 1, 0.0L);
@@ -53,6 +78,42 @@ Polynom polynomProdukt(const Polynom& a, const Polynom& b)
 }
 
 } // namespace
+
+std::string exakterDezimalText(const mpq_class& q, std::size_t maxZiffern)
+{
+    mpz_class nenner = q.get_den();
+    const mp_bitcnt_t zweien = mpz_scan1(nenner.get_mpz_t(), 0);
+    if (zweien > 4 * maxZiffern)
+        return {};
+    mpz_fdiv_q_2exp(nenner.get_mpz_t(), nenner.get_mpz_t(), zweien);
+    unsigned long fuenfen = 0;
+    while (mpz_divisible_ui_p(nenner.get_mpz_t(), 5) != 0) {
+        mpz_divexact_ui(nenner.get_mpz_t(), nenner.get_mpz_t(), 5);
+        if (++fuenfen > 4 * maxZiffern)
+            return {};
+    }
+    if (nenner != 1)
+        return {};
+    const unsigned long k = std::max<unsigned long>(zweien, fuenfen);
+    mpz_class p;
+    mpz_ui_pow_ui(p.get_mpz_t(), 10, k);
+    mpz_class zaehler = q.get_num() * p;
+    mpz_divexact(zaehler.get_mpz_t(), zaehler.get_mpz_t(), q.get_den().get_mpz_t());
+    const bool negativ = zaehler < 0;
+    if (negativ)
+        zaehler = -zaehler;
+    std::string ziffern = zaehler.get_str(10);
+    auto exponent = -static_cast<std::int64_t>(k);
+    std::size_t ende = ziffern.size();
+    while (ende > 1 && ziffern[ende - 1] == '0') {
+        --ende;
+        ++exponent;
+    }
+    ziffern.resize(ende);
+    if (ziffern.size() > maxZiffern)
+        return {};
+    return TTermTree::dezimalText(negativ, ziffern, exponent);
+}
 
 bool TIntTermTree::winzigeZahl(const TBinTreeNode* b) const
 {
@@ -138,6 +199,206 @@ bool TIntTermTree::polynomLesen(const TBinTreeNode* b, Polynom& p, int tiefe) co
         if (!std::isfinite(k))
             return false;
     return true;
+}
+
+bool TIntTermTree::polynomExaktLesen(const TBinTreeNode* b, std::vector<mpq_class>& p, int tiefe)
+{
+    p.clear();
+    if (b == nullptr || tiefe > polynomTiefeGrenze)
+        return false;
+    if (varCount(b) == 0) {
+        const std::optional<mpq_class> q = zahlExakt(b);
+        if (!q)
+            return false;
+        p = {*q};
+        return true;
+    }
+    if (b->left == nullptr && b->right == nullptr) {
+        if (kind(b) != K::variable || knotenText(b) != funktionsVariable)
+            return false;
+        p = {mpq_class(0), mpq_class(1)};
+        return true;
+    }
+    PolynomQ links;
+    PolynomQ rechts;
+    switch (kind(b)) {
+    case K::plus:
+    case K::minus: {
+        if (!polynomExaktLesen(b->right, rechts, tiefe + 1))
+            return false;
+        if (b->left != nullptr && !polynomExaktLesen(b->left, links, tiefe + 1))
+            return false;
+        p = links;
+        if (p.size() < rechts.size())
+            p.resize(rechts.size(), mpq_class(0));
+        for (std::size_t i = 0; i < rechts.size(); ++i)
+            p[i] += kind(b) == K::minus ? -rechts[i] : rechts[i];
+        break;
+    }
+    case K::mal:
+        if (!polynomExaktLesen(b->left, links, tiefe + 1) ||
+            !polynomExaktLesen(b->right, rechts, tiefe + 1) ||
+            links.size() + rechts.size() > polynomGradGrenze + 2)
+            return false;
+        p = polynomProdukt(links, rechts);
+        break;
+    case K::geteilt: {
+        if (varCount(b->right) != 0 || !polynomExaktLesen(b->left, links, tiefe + 1))
+            return false;
+        const std::optional<mpq_class> d = zahlExakt(b->right);
+        if (!d || sgn(*d) == 0)
+            return false;
+        p = links;
+        for (mpq_class& k : p)
+            k /= *d;
+        break;
+    }
+    case K::hoch: {
+        if (varCount(b->right) != 0 || !polynomExaktLesen(b->left, links, tiefe + 1))
+            return false;
+        const std::optional<mpq_class> e = zahlExakt(b->right);
+        if (!e || e->get_den() != 1 || sgn(*e) < 0 || *e > polynomGradGrenze)
+            return false;
+        const long n = e->get_num().get_si();
+        if ((links.size() - 1) * static_cast<std::size_t>(n) > polynomGradGrenze)
+            return false;
+        p = {mpq_class(1)};
+        for (long i = 0; i < n; ++i)
+            p = polynomProdukt(p, links);
+        break;
+    }
+    default: return false;
+    }
+    kuerzen(p);
+    return true;
+}
+
+TBinTreeNode* TIntTermTree::exakterKnoten(const mpq_class& q)
+{
+    if (vomLoeserGehalten(q))
+        return extendKnoten(gerundet(q));
+    if (const std::string t = exakterDezimalText(q); !t.empty())
+        return blattBauen(t);
+    const std::string z = exakterDezimalText(mpq_class(q.get_num()));
+    const std::string n = exakterDezimalText(mpq_class(q.get_den()));
+    if (z.empty() || n.empty())
+        return nullptr;
+    return knotenBauen(blattBauen(z), "/", blattBauen(n));
+}
+
+bool TIntTermTree::genauerAlsLoeser(const TBinTreeNode* c)
+{
+    PolynomQ z;
+    PolynomQ n;
+    if (c == nullptr || kind(c) != K::geteilt || !polynomExaktLesen(c->left, z, 0) ||
+        !polynomExaktLesen(c->right, n, 0))
+        return false;
+    return !std::all_of(z.begin(), z.end(), vomLoeserGehalten) ||
+           !std::all_of(n.begin(), n.end(), vomLoeserGehalten);
+}
+
+TIntTermTree::TExakteZerlegung TIntTermTree::exaktZerlegen(TBinTreeNode* c, TBinTreeNode*& s1,
+                                                          TBinTreeNode*& s2, TZerlegungsArt& art)
+{
+    s1 = nullptr;
+    s2 = nullptr;
+    PolynomQ z;
+    PolynomQ n;
+    if (c == nullptr || kind(c) != K::geteilt || !polynomExaktLesen(c->left, z, 0) ||
+        !polynomExaktLesen(c->right, n, 0) || n.size() != 3 || z.size() > 2)
+        return TExakteZerlegung::solver;
+    if (!genauerAlsLoeser(c))
+        return TExakteZerlegung::solver;
+    const mpq_class& A = n[2];
+    const mpq_class& B = n[1];
+    const mpq_class& C = n[0];
+    const mpq_class m = z.size() > 1 ? z[1] : mpq_class(0);
+    const mpq_class& k = z[0];
+    const mpq_class D = B * B - 4 * A * C;
+    const int vorzeichen = sgn(D);
+    const std::optional<mpq_class> w = rationaleWurzel(D);
+    if (!w && vorzeichen < 0 && sgn(m) == 0 && rationaleWurzel(-D / (4 * A * A))) {
+        // no real zero, and A*((x-h)^2 + s^2) with a rational s: the arctan
+        // form from the exact values (arctanIntegral)
+        s1 = teilbaumKopie(c);
+        art = TZerlegungsArt::zaehlerKonstantNennerKeine;
+        return TExakteZerlegung::zerlegt;
+    }
+    if (!w) {
+        // Zeros that are no rationals (or none): the solver's way, where
+        // its verdict on the discriminant is the exact one. Otherwise the
+        // zeros lie closer than the solver's values tell apart.
+        const int loeser = loeserRegel::diskriminantenVorzeichen(gerundet(A), gerundet(B), gerundet(C));
+        return loeser == vorzeichen ? TExakteZerlegung::solver : TExakteZerlegung::unmoeglich;
+    }
+    const std::string& x = funktionsVariable;
+    // x - r as the solver writes a linear factor
+    auto linearfaktor = [&](const mpq_class& r) -> TBinTreeNode* {
+        if (sgn(r) == 0)
+            return blattBauen(x);
+        TBinTreeNode* zahl = exakterKnoten(abs(r));
+        if (zahl == nullptr)
+            return nullptr;
+        return knotenBauen(blattBauen(x), sgn(r) > 0 ? "-" : "+", zahl);
+    };
+    // wert/(faktor^exponent), nullptr where a number has no node
+    auto bruch = [&](const mpq_class& wert, TBinTreeNode* faktor, bool quadrat) -> TBinTreeNode* {
+        TBinTreeNode* zahl = exakterKnoten(wert);
+        if (zahl == nullptr || faktor == nullptr) {
+            delete zahl;
+            delete faktor;
+            return nullptr;
+        }
+        if (quadrat)
+            faktor = knotenBauen(faktor, "^", blattBauen("2"));
+        return knotenBauen(zahl, "/", faktor);
+    };
+    if (vorzeichen == 0) {
+        // A*(x - r)^2
+        const mpq_class r = -B / (2 * A);
+        if (sgn(m) == 0) {
+            TBinTreeNode* zahl = exakterKnoten(k / A);
+            TBinTreeNode* f = linearfaktor(r);
+            if (zahl == nullptr || f == nullptr) {
+                delete zahl;
+                delete f;
+                return TExakteZerlegung::unmoeglich;
+            }
+            s1 = knotenBauen(zahl, "*", knotenBauen(f, "^", blattBauen("-2")));
+            art = TZerlegungsArt::zaehlerKonstantNennerEine;
+            return TExakteZerlegung::zerlegt;
+        }
+        // (m*x + k)/(A*(x - r)^2) = (m/A)/(x - r) + ((k + m*r)/A)/(x - r)^2
+        const mpq_class rest = (k + m * r) / A;
+        s1 = bruch(m / A, linearfaktor(r), false);
+        s2 = sgn(rest) == 0 ? blattBauen("0") : bruch(rest, linearfaktor(r), true);
+        art = TZerlegungsArt::zaehlerLinearNennerEine;
+    } else {
+        // A*(x - r1)*(x - r2), r1 < r2 where A > 0
+        const mpq_class r1 = (-B - *w) / (2 * A);
+        const mpq_class r2 = (-B + *w) / (2 * A);
+        const mpq_class v1 = (m * r1 + k) / (A * (r1 - r2));
+        const mpq_class v2 = (m * r2 + k) / (A * (r2 - r1));
+        // a part 0 (the numerator shares a zero with the denominator) is
+        // written as 0 and left out, the other one first
+        if (sgn(v1) == 0) {
+            s1 = bruch(v2, linearfaktor(r2), false);
+            s2 = blattBauen("0");
+        } else {
+            s1 = bruch(v1, linearfaktor(r1), false);
+            s2 = sgn(v2) == 0 ? blattBauen("0") : bruch(v2, linearfaktor(r2), false);
+        }
+        art = sgn(m) == 0 ? TZerlegungsArt::zaehlerKonstantNennerZwei
+                          : TZerlegungsArt::zaehlerLinearNennerZwei;
+    }
+    if (s1 == nullptr || s2 == nullptr) {
+        delete s1;
+        delete s2;
+        s1 = nullptr;
+        s2 = nullptr;
+        return TExakteZerlegung::unmoeglich;
+    }
+    return TExakteZerlegung::zerlegt;
 }
 
 bool TIntTermTree::bruchZerlegungDarstellbar(const TBinTreeNode* c) const
@@ -239,7 +500,10 @@ TBinTreeNode* TIntTermTree::rationaleFunktion(TBinTreeNode*& b)
     }
     if (ergebnis == nullptr && noError() && c != nullptr &&
         gebrochenRationalerTerm(c, zaehlerGrad, nennerGrad)) {
-        if (nennerGrad <= 2 && !bruchZerlegungDarstellbar(c)) {
+        // (a quotient of exact coefficients that the solver's values do not
+        // hold is split from its exact values, below)
+        const bool exakt = nennerGrad == 2 && zaehlerGrad < 2 && genauerAlsLoeser(c);
+        if (nennerGrad <= 2 && !exakt && !bruchZerlegungDarstellbar(c)) {
             // A coefficient the number model cannot hold would vanish on
             // the way and leave a wrong antiderivative or, the quotient
             // lost, the same quotient to integrate again.
@@ -366,11 +630,18 @@ TBinTreeNode* TIntTermTree::partialbruchIntegral(const TBinTreeNode* b)
     TBinTreeNode* s1 = nullptr;
     TBinTreeNode* s2 = nullptr;
     TZerlegungsArt art = TZerlegungsArt::zaehlerKonstantNennerKeine;
+    TExakteZerlegung weg = TExakteZerlegung::solver;
     {
         TBinTreeNode* n = c.release();
         inQuotientenUmwandeln(n, TExponentenTyp::minusEins);
-        partialBruchZerlegung(n, G, s1, s2, art);
+        weg = exaktZerlegen(n, s1, s2, art);
+        if (weg == TExakteZerlegung::solver)
+            partialBruchZerlegung(n, G, s1, s2, art);
         c.reset(n);
+    }
+    if (weg == TExakteZerlegung::unmoeglich) {
+        intFehler(fehlerKeineAufleitung);
+        return nullptr;
     }
     Knoten g(G);
     Knoten S1(s1);
@@ -379,7 +650,8 @@ TBinTreeNode* TIntTermTree::partialbruchIntegral(const TBinTreeNode* b)
         return nullptr;
 
     const std::string bText = text(b);
-    const std::string rText = text(gebrochenRationalerAnteil);
+    const std::string rText =
+        text(weg == TExakteZerlegung::zerlegt ? c.get() : gebrochenRationalerAnteil);
     const std::string s1Text = text(S1.get());
     std::string s2Text = text(S2.get());
     if (!s2Text.empty() && s2Text[0] == '-')
@@ -456,6 +728,66 @@ TBinTreeNode* TIntTermTree::partialbruchIntegral(const TBinTreeNode* b)
 
 TBinTreeNode* TIntTermTree::arctanIntegral(const TBinTreeNode* b)
 {
+    if (b != nullptr && kind(b) == K::geteilt && genauerAlsLoeser(b)) {
+        // k/(A*x^2 + B*x + C) with coefficients of more digits than the
+        // solver holds, A*((x-h)^2 + s^2) with a rational s: exactly
+        // k/(A*s^2) / (1 + (f*x + d)^2) with f = 1/s, d = -h/s, whose
+        // antiderivative is v*arctan(f*x + d) with v = k/(A*s)
+        PolynomQ z;
+        PolynomQ n;
+        if (!polynomExaktLesen(b->left, z, 0) || !polynomExaktLesen(b->right, n, 0) ||
+            z.size() != 1 || n.size() != 3)
+            return nullptr;
+        const mpq_class& A = n[2];
+        const mpq_class& B = n[1];
+        const mpq_class& C = n[0];
+        const mpq_class D = B * B - 4 * A * C;
+        const std::optional<mpq_class> s = sgn(D) < 0 ? rationaleWurzel(-D / (4 * A * A)) : std::nullopt;
+        if (!s)
+            return nullptr;
+        const mpq_class f = 1 / *s;
+        const mpq_class d = B / (2 * A * *s);
+        const mpq_class v = z[0] / (A * *s);
+        const mpq_class vorfaktor = A * *s * *s;
+        TBinTreeNode* fKnoten = exakterKnoten(f);
+        TBinTreeNode* dKnoten = sgn(d) != 0 ? exakterKnoten(abs(d)) : nullptr;
+        TBinTreeNode* vKnoten = exakterKnoten(v);
+        TBinTreeNode* aKnoten = exakterKnoten(vorfaktor);
+        TBinTreeNode* kKnoten = exakterKnoten(z[0]);
+        if (fKnoten == nullptr || (sgn(d) != 0 && dKnoten == nullptr) || vKnoten == nullptr ||
+            aKnoten == nullptr || kKnoten == nullptr) {
+            for (TBinTreeNode* k : {fKnoten, dKnoten, vKnoten, aKnoten, kKnoten})
+                delete k;
+            return nullptr;
+        }
+        const Knoten F(fKnoten);
+        const Knoten V(vKnoten);
+        const Knoten Af(aKnoten);
+        const Knoten Kz(kKnoten);
+        // f*x + d
+        Knoten P(knotenBauen(F->copy(), "*", blattBauen(funktionsVariable)));
+        if (dKnoten != nullptr)
+            P.reset(knotenBauen(P.release(), sgn(d) > 0 ? "+" : "-", dKnoten));
+        auto einsPlusQuadrat = [&]() {
+            return knotenBauen(blattBauen("1"), "+",
+                               knotenBauen(P->copy(), "^", blattBauen("2")));
+        };
+        const Knoten Q2(knotenBauen(Af->copy(), "*", einsPlusQuadrat()));
+        const Knoten fn(knotenBauen(Kz->copy(), "/", Q2->copy()));
+        regelZeile("Umformung, um die Ableitung von arctan anwenden zu können:");
+        regelZeile(text(b->right) + "=" + text(Q2.get()));
+        regelZeile("Also gilt: " + text(b) + "=" + text(fn.get()));
+        const Knoten K3(knotenBauen(V->copy(), "*", knotenBauen(F->copy(), "/", einsPlusQuadrat())));
+        regelZeile("Damit man die Ableitung von arctan erhält, muss im Zähler der Vorfaktor von " +
+                   funktionsVariable + " auftreten");
+        regelZeile("Umformung: " + text(fn.get()) + "=" + text(K3.get()));
+        regelZeile("Der Bruch hinter " + text(V.get()) + " ist die Ableitung von arctan(" +
+                   text(P.get()) + ")");
+        TBinTreeNode* ergebnis = knotenBauen(V->copy(), "*", aufrufBauen(F::arctangens, P.release()));
+        vereinfachen(ergebnis);
+        regelZeile("Ergebnis: Integral(" + text(b) + ")" + dx() + "=" + text(ergebnis));
+        return ergebnis;
+    }
     long double z = 0;
     if (b == nullptr || kind(b) != K::geteilt || !istZahl(b->left, z))
         return nullptr;

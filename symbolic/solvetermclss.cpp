@@ -183,6 +183,11 @@ std::string TSolveTermTree::summenGleichungsText(const TBinTreeNode* e, TZahlDar
 
 std::string TSolveTermTree::zahlText(long double x) const
 {
+    // A typed value (a decimal of at most 15 digits, as a solution of
+    // x-10^(-17)=0 is) is known exactly and never written as "0"; a
+    // computed one that small is what rounding leaves of 0 and is.
+    if (loeserRegel::istGetippt(x))
+        return zahlToStrGenau(zahlDarstellung, x);
     return zahlToStr(zahlDarstellung, x);
 }
 

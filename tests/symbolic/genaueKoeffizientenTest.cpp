@@ -1,0 +1,188 @@
+// Numbers typed with more digits than the 80-bit values hold: the
+// integrator splits a quotient over the exact zeros of its denominator and
+// keeps the digits of a polynomial's coefficients, and the solver never
+// shows a typed solution that is not 0 as 0.
+
+#include "symbolic/Inttermclss.h"
+#include "symbolic/solvetermclss.h"
+
+#include "InttermclssTestHilfe.h"
+#include "solvetermclssTestHilfe.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace test_genaueKoeffizientenTest {
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+std::string ergebnis(TIntTermTree& t)
+{
+    return t.gettermstring(TZahlDarstellung::alsDezimalZahl);
+}
+
+} // namespace
+
+// 1/((x-1)*(x-1-10^(-18))) = 10^18/(x-1-10^(-18)) - 10^18/(x-1): two
+// distinct zeros whose discriminant 10^(-36) is far below the rounding of
+// b^2 and 4*a*c in 80 bits. The references are the exact decompositions.
+TEST(GenaueKoeffizienten, QuotientSplitsOverTheExactZerosOfItsDenominator)
+{
+    struct Fall {
+        const char* integrand;
+        const char* stammfunktion;
+        const char* zerlegung; // the line of the partial fractions ("" for none)
+    };
+    const std::vector<Fall> faelle = {
+        // zeros 1 and 1+10^(-18)
+        {"1/(x^2-2,000000000000000001*x+1,000000000000000001)",
+         "10^18*ln(-1,000000000000000001+x)-10^18*ln(-1+x)",
+         "Partialbruchzerlegung: 1/(x^2-2,000000000000000001*x+1,000000000000000001)="
+         "-10^18/(x-1)+10^18/(x-1,000000000000000001)"},
+        // a numerator sharing the zero 1+10^(-18): only 1/(x-1) is left
+        {"(x-1,000000000000000001)/(x^2-2,000000000000000001*x+1,000000000000000001)",
+         "ln(-1+x)",
+         "Partialbruchzerlegung: (x-1,000000000000000001)/"
+         "(x^2-2,000000000000000001*x+1,000000000000000001)=1/(x-1)"},
+        // zeros -2 and -2-2*10^(-20), a factor 2 in front
+        {"3/(2*x^2+8,00000000000000000004*x+8,00000000000000000008)",
+         "7,5*10^19*ln(2+x)-7,5*10^19*ln(2,00000000000000000002+x)",
+         "Partialbruchzerlegung: 3/(2*x^2+8,00000000000000000004*x+8,00000000000000000008)="
+         "-7,5*10^19/(x+2,00000000000000000002)+7,5*10^19/(x+2)"},
+        // the double zero 1+10^(-20): its square has 41 digits
+        {"1/(x^2-2,00000000000000000002*x+1,0000000000000000000200000000000000000001)",
+         "(-1)/(-1,00000000000000000001+x)", ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.integrand);
+        auto t = integriert(f.integrand);
+        ASSERT_TRUE(t->noError()) << t->getErrorText();
+        EXPECT_EQ(ergebnis(*t), f.stammfunktion);
+        const std::vector<std::string> z = zeilen(t->intRegelliste);
+        if (*f.zerlegung != '\0') {
+            EXPECT_THAT(z, Contains(f.zerlegung));
+        }
+        // no step takes the denominator for the square of x-1 or x+2
+        EXPECT_THAT(z, Not(Contains(HasSubstr("(x-1)^2"))));
+        EXPECT_THAT(z, Not(Contains(HasSubstr("(x+2)^2"))));
+    }
+}
+
+// No real zero, though the solver's values take the denominator for
+// (x-1)^2: 1/((x-1)^2 + 10^(-22)) has the antiderivative
+// 10^11*arctan(10^11*(x-1)).
+TEST(GenaueKoeffizienten, DenominatorWithoutRealZerosGivesTheExactArctan)
+{
+    struct Fall {
+        const char* integrand;
+        const char* stammfunktion;
+        const char* zeile;
+    };
+    const std::vector<Fall> faelle = {
+        {"1/(x^2-2*x+1,0000000000000000000001)", "100000000000*arctan(-100000000000+100000000000*x)",
+         "Ergebnis: Integral(1/(x^2-2*x+1,0000000000000000000001))dx=100000000000*arctan("
+         "100000000000*x-100000000000)"},
+        // 2*((x+1)^2 + 4*10^(-26)): s = 2*10^(-13), v = 3/(2*s)
+        {"3/(2*x^2+4*x+2,00000000000000000000000008)",
+         "7500000000000*arctan(5000000000000+5000000000000*x)",
+         "2*x^2+4*x+2,00000000000000000000000008=8*10^(-26)*(1+(5000000000000*x+5000000000000)^2)"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.integrand);
+        auto t = integriert(f.integrand);
+        ASSERT_TRUE(t->noError()) << t->getErrorText();
+        EXPECT_EQ(ergebnis(*t), f.stammfunktion);
+        EXPECT_THAT(zeilen(t->intRegelliste), Contains(f.zeile));
+        EXPECT_THAT(zeilen(t->intRegelliste), Not(Contains(HasSubstr("(x-1)^2"))));
+    }
+}
+
+// Irrational zeros closer than the solver's values tell apart, or no real
+// zeros and no rational s (or a linear numerator) where the solver takes the
+// denominator for a square: no antiderivative is given rather than that of
+// (x-1)^(-2).
+TEST(GenaueKoeffizienten, ZerosTooCloseForTheSolverAreRefused)
+{
+    for (const char* f : {"1/(x^2-2,0000000000000000000002*x+1,0000000000000000000001)",
+                          "1/(x^2-2*x+0,9999999999999999999998)",
+                          "1/(x^2-2*x+1,0000000000000000000002)", "x/(x^2-2*x+1,0000000000000000000001)"}) {
+        SCOPED_TRACE(f);
+        auto t = integriert(f);
+        EXPECT_FALSE(t->noError()) << ergebnis(*t);
+        EXPECT_THAT(zeilen(t->intRegelliste), Not(Contains(HasSubstr("(x-1)^2"))));
+    }
+}
+
+// Ordinary coefficients keep the solver's decomposition and its lines.
+TEST(GenaueKoeffizienten, ShortCoefficientsKeepTheSolversWay)
+{
+    auto t = integriert("1/(x^2+1,5*x+0,5)");
+    ASSERT_TRUE(t->noError()) << t->getErrorText();
+    EXPECT_EQ(ergebnis(*t), "2*ln(0,5+x)-2*ln(1+x)");
+    EXPECT_THAT(zeilen(t->intRegelliste),
+                Contains("Partialbruchzerlegung: 1/(x^2+(3/2)*x+(1/2))=2/(x+(1/2))+(-2)/(x+1)"));
+    auto d = integriert("1/(x^2-2*x+1)");
+    ASSERT_TRUE(d->noError()) << d->getErrorText();
+    EXPECT_EQ(ergebnis(*d), "(-1)/(-1+x)");
+}
+
+// The direct route of polynomials writes a coefficient of more than 15
+// digits with all of them: c*x^3 gives c/4*x^4 exactly.
+TEST(GenaueKoeffizienten, PolynomialRouteKeepsLongCoefficients)
+{
+    struct Fall {
+        const char* integrand;
+        const char* stammfunktion;
+        const char* zeile;
+    };
+    const std::vector<Fall> faelle = {
+        {"1,0000000000000000000000001*x^3+x", "0,5*x^2+0,250000000000000000000000025*x^4",
+         "Integral(1,0000000000000000000000001*x^3)dx = (1,0000000000000000000000001)*Integral(x^3)dx"},
+        {"x^2-1,0000000000000000000000001*x^3+2",
+         "2*x+0,333333333333333*x^3-0,250000000000000000000000025*x^4",
+         "Integral(-1,0000000000000000000000001*x^3+x^2+2)dx = Integral(x^2+2)dx-Integral("
+         "1,0000000000000000000000001*x^3)dx"},
+        {"2,00000000000000000002*x+3", "3*x+1,00000000000000000001*x^2",
+         "Integral(2,00000000000000000002*x)dx = (2,00000000000000000002)*Integral(x)dx"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.integrand);
+        auto t = integriert(f.integrand);
+        ASSERT_TRUE(t->noError()) << t->getErrorText();
+        EXPECT_EQ(ergebnis(*t), f.stammfunktion);
+        EXPECT_THAT(zeilen(t->intRegelliste), Contains(f.zeile));
+    }
+}
+
+// A typed solution is shown with its value in the fraction form too; a
+// fraction stays a fraction.
+TEST(GenaueKoeffizienten, TypedSolutionIsNeverShownAsZero)
+{
+    struct Fall {
+        const char* gleichung;
+        const char* zeile;
+    };
+    const std::vector<Fall> faelle = {
+        {"x-10^(-17)=0", "Die Lösung der linearen Gleichung ist 10^(-17)"},
+        {"x-1E-16=0", "Die Lösung der linearen Gleichung ist 10^(-16)"},
+        {"x+2,5E-20=0", "Die Lösung der linearen Gleichung ist -2,5*10^(-20)"},
+        {"3*x-1=0", "Die Lösung der linearen Gleichung ist 1/3"},
+        {"x-0,5=0", "Die Lösung der linearen Gleichung ist 1/2"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.gleichung);
+        auto t = gebaut(f.gleichung);
+        t->solve(false, TZahlDarstellung::alsBruch);
+        ASSERT_TRUE(t->noError()) << t->getErrorText();
+        EXPECT_THAT(zeilen(t->solveRegelliste), Contains(f.zeile));
+    }
+}
+
+} // namespace test_genaueKoeffizientenTest
