@@ -374,6 +374,35 @@ std::unique_ptr<TSortListe> wurzelKandidaten(const TPolynomWurzel& w, int nr)
     return l;
 }
 
+// The change of sign of the k-th derivative of the typed root w beside x,
+// coded as vorzeichenwechsel codes it, at the test positions of
+// testStellen, each sign exact: that of c * q_k * P^(1/n - k), and
+// P^(1/3 - k) = sqrt3(P) / P^k has the sign of P^(k+1). nullopt where P is
+// 0 at a test position, negative under sqrt or q_k is 0 there: the tree
+// decides then.
+std::optional<int> wurzelVorzeichenwechsel(const TPolynomWurzel& w, int k, const std::vector<long double>& stellen,
+                                           long double x)
+{
+    const TPolynomQ q = wurzelAbleitungsFaktor(w, k);
+    auto vorzeichen = [&](long double s) -> std::optional<int> {
+        const mpq_class t = binaerwert(s);
+        const int p = vorzeichenQ(w.radikand, t);
+        const int v = vorzeichenQ(q, t);
+        if (p == 0 || v == 0 || (w.wurzelGrad == 2 && p < 0))
+            return std::nullopt;
+        const int potenz = w.wurzelGrad == 2 || (k + 1) % 2 == 0 ? 1 : p;
+        return sgn(w.faktor) * v * potenz;
+    };
+    const auto [links, rechts] = testStellen(stellen, x);
+    const std::optional<int> sl = vorzeichen(links);
+    const std::optional<int> sr = vorzeichen(rechts);
+    if (!sl || !sr)
+        return std::nullopt;
+    if (*sl > 0)
+        return *sr > 0 ? 2 : 0;
+    return *sr > 0 ? 1 : 3;
+}
+
 }  // namespace
 
 long double TDiffMethoden::stellenUnschaerfe(const std::vector<long double>& stellen, long double x,
@@ -1239,6 +1268,10 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
     const TPolynomProdukt* exakt2 = zweiterTermTree != nullptr ? exaktesPolynom(*zweiterTermTree) : exakteAbleitung(2);
     const std::vector<mpq_class> exakteStellenListe =
         exakt2 != nullptr ? exakteNachbarn(kandidaten) : std::vector<mpq_class>{};
+    const std::optional<TPolynomWurzel> wurzel =
+        exakt2 == nullptr && !numerischesIntervall && getippteFunktionSkizziert && &t == funktionsTermtree.get()
+            ? getippteWurzel(t, funktionsEingabe)
+            : std::nullopt;
     int i = 0;
     while (i < kandidaten.count()) {
         TTPunkt& p = *punktN(kandidaten, i);
@@ -1253,9 +1286,14 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
         if (sonderfallErledigt(sonderfallKlassifizieren(2, t, stellen, p, y, &extrema), kandidaten, i))
             continue;
         const TPolynomProdukt* exakt1 = exaktesPolynom(*ersterTermTree);
-        const int vzw = exakt2 != nullptr            ? exakterVorzeichenwechsel(*exakt2, exakteStellenListe, p)
-                        : zweiterTermTree != nullptr ? vorzeichenwechselMitRegeln(&TDiffMethoden::vorzeichenwechsel, stellen, x, *zweiterTermTree, t, 2)
-                                                     : 4;
+        int vzw = exakt2 != nullptr            ? exakterVorzeichenwechsel(*exakt2, exakteStellenListe, p)
+                  : zweiterTermTree != nullptr ? vorzeichenwechselMitRegeln(&TDiffMethoden::vorzeichenwechsel, stellen, x, *zweiterTermTree, t, 2)
+                                               : 4;
+        // a typed root of a polynomial: the signs of f'' from its exact
+        // polynomials, not from the rounded term
+        if (wurzel)
+            if (const std::optional<int> v = wurzelVorzeichenwechsel(*wurzel, 2, stellen, x))
+                vzw = *v;
         vzwZweiteBenutzt = true;
         // f' at the point, within the rounding of its terms and the
         // uncertainty of x as a zero of f''; on exact polynomials whether

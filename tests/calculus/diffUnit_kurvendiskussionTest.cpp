@@ -1793,6 +1793,8 @@ TEST(Kurvendiskussion, RootsOfPolynomialsFromTheirExactRadicand)
     const long double w3 = std::sqrt(3.0L);
     const long double s = 1e-9L;
     const long double x0 = std::sqrt(1 + 2 / w3);
+    // the zero of P' = 3x^2 - 2(a+1)x - a^2 at a = 10^12 below 0
+    const long double hoch = (1e12L + 1 - std::sqrt(4e24L + 2e12L + 1)) / 3;
     const struct {
         const char* term;
         std::vector<Punkt> punkte;  // extreme and inflection points in list order
@@ -1807,6 +1809,15 @@ TEST(Kurvendiskussion, RootsOfPolynomialsFromTheirExactRadicand)
          {{A::Tiefpunkt, 1.5e12L, -std::cbrt(0.25L) * std::cbrt(1e24L)},
           {A::WendepunktRL, 1e12L, 0},
           {A::WendepunktLR, 2e12L, 0}},
+         true},
+        // a third zero far out: f'' has no zero; the rounded term shows two
+        // near 10^12 +- 2*10^7
+        {"sqrt3((x-10^12)*(x-10^12-1)*(x+10^12))",
+         {{A::Hochpunkt, hoch, std::cbrt((hoch - 1e12L) * (hoch - 1e12L - 1) * (hoch + 1e12L))},
+          {A::Tiefpunkt, 1e12L + 0.5L, -std::cbrt(0.25L * (2e12L + 0.5L))},
+          {A::WendepunktLR, -1e12L, 0},
+          {A::WendepunktRL, 1e12L, 0},
+          {A::WendepunktLR, 1e12L + 1, 0}},
          true},
         {"sqrt3(x^2+1)",
          {{A::Tiefpunkt, 0, 1}, {A::WendepunktRL, -w3, std::cbrt(4.0L)}, {A::WendepunktLR, w3, std::cbrt(4.0L)}},
