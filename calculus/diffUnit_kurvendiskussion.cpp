@@ -299,6 +299,110 @@ void newtonStellenVerfeinern(TDiffTermTree& g, TSortListe& l, F verfeinern)
     }
 }
 
+// The typed root c * sqrt(P) or c * sqrt3(P) (calculus/exaktesPolynom.h)
+// where the tree t still stands for it: its values against the root of
+// the exact P at three places.
+std::optional<TPolynomWurzel> getippteWurzel(TDiffTermTree& t, const std::string& eingabe)
+{
+    std::string variable;
+    std::optional<TPolynomWurzel> w = polynomWurzelAusText(eingabe, variable);
+    if (!w)
+        return std::nullopt;
+    int verglichen = 0;
+    for (const long double x : {-1.625L, 0.375L, 2.5L}) {
+        const mpq_class p = wertQ(w->radikand, binaerwert(x));
+        const long double y = t.treeValue(x);
+        const bool definiert = t.noError();
+        t.resetError();
+        if (w->wurzelGrad == 2 && p < 0) {
+            if (definiert)
+                return std::nullopt;
+            continue;
+        }
+        if (!definiert || !std::isfinite(y))
+            return std::nullopt;
+        const long double r = gerundet(p);
+        const long double exakt = gerundet(w->faktor) * (w->wurzelGrad == 2 ? std::sqrt(r) : std::cbrt(r));
+        // (10^(-9) only tells the typed root from a tree that stands for
+        // another function and cannot change a verdict: where it holds, the
+        // zeros of the derivatives are those of the typed root, exactly;
+        // where not, the sketch searches the derivative terms as before)
+        if (y != exakt && !(std::fabs(y - exakt) <= 1e-9L * std::fabs(exakt)))
+            return std::nullopt;
+        ++verglichen;
+    }
+    if (verglichen == 0)
+        return std::nullopt;
+    return w;
+}
+
+// The zeros of the nr-th derivative (1 or 2) of the typed root w: those of
+// its polynomial q_nr where P is not 0 and, for sqrt, where P is positive
+// (the places where P is 0 are the edges and gaps the sketch adds on its
+// own). nullptr where the exact search does not answer within its budget,
+// where a zero lies beyond the 80-bit range or where q_nr is 0 (f'' of
+// sqrt3((x-1)^3)): the derivative terms are searched then, as before.
+std::unique_ptr<TSortListe> wurzelKandidaten(const TPolynomWurzel& w, int nr)
+{
+    const TPolynomQ q = wurzelAbleitungsFaktor(w, nr);
+    if (q.empty())
+        return nullptr;
+    auto l = std::make_unique<TSortListe>();
+    TAufwand aufwand;
+    const std::vector<TReelleWurzel> null = reelleWurzeln(q, &aufwand);
+    if (aufwand.erschoepft)
+        return nullptr;
+    std::optional<long double> vorige;
+    for (const TReelleWurzel& z : null) {
+        if (!std::isfinite(z.gerundet) || (z.gerundet == 0 && z.x != 0))
+            return nullptr;
+        if (istWurzelVon(z, w.radikand))
+            continue;
+        if (w.wurzelGrad == 2) {
+            const std::optional<int> s = vorzeichenBei(z, w.radikand);
+            if (!s)
+                return nullptr;
+            if (*s < 0)
+                continue;
+        }
+        // (two zeros that round alike are one place of the sketch)
+        if (vorige == z.gerundet)
+            continue;
+        vorige = z.gerundet;
+        l->insert(new TTPunkt(TVektorR2{z.gerundet, 0}, TPunktArt::SchnittpunktXAchse, clBlue));
+    }
+    return l;
+}
+
+// The change of sign of the k-th derivative of the typed root w beside x,
+// coded as vorzeichenwechsel codes it, at the test positions of
+// testStellen, each sign exact: that of c * q_k * P^(1/n - k), and
+// P^(1/3 - k) = sqrt3(P) / P^k has the sign of P^(k+1). nullopt where P is
+// 0 at a test position, negative under sqrt or q_k is 0 there: the tree
+// decides then.
+std::optional<int> wurzelVorzeichenwechsel(const TPolynomWurzel& w, int k, const std::vector<long double>& stellen,
+                                           long double x)
+{
+    const TPolynomQ q = wurzelAbleitungsFaktor(w, k);
+    auto vorzeichen = [&](long double s) -> std::optional<int> {
+        const mpq_class t = binaerwert(s);
+        const int p = vorzeichenQ(w.radikand, t);
+        const int v = vorzeichenQ(q, t);
+        if (p == 0 || v == 0 || (w.wurzelGrad == 2 && p < 0))
+            return std::nullopt;
+        const int potenz = w.wurzelGrad == 2 || (k + 1) % 2 == 0 ? 1 : p;
+        return sgn(w.faktor) * v * potenz;
+    };
+    const auto [links, rechts] = testStellen(stellen, x);
+    const std::optional<int> sl = vorzeichen(links);
+    const std::optional<int> sr = vorzeichen(rechts);
+    if (!sl || !sr)
+        return std::nullopt;
+    if (*sl > 0)
+        return *sr > 0 ? 2 : 0;
+    return *sr > 0 ? 1 : 3;
+}
+
 }  // namespace
 
 long double TDiffMethoden::stellenUnschaerfe(const std::vector<long double>& stellen, long double x,
@@ -683,6 +787,11 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
     if (!numerisch)
         exaktVorbereiten(t);
     getippteFunktionSkizziert = &t == funktionsTermtree.get() && !funktionsEingabe.empty();
+    // A number the exact reader gives up on for its length is taken with
+    // its rounded value: the sketch says so before its first step.
+    if (!numerisch && getippteFunktionSkizziert && zahlZuLangFuerExakt(funktionsEingabe))
+        regelZeile("Eine Zahl im Funktionsterm hat zu viele Stellen, um exakt verarbeitet zu werden: Die "
+                   "Untersuchung rechnet mit ihrem gerundeten Wert, ihre Ergebnisse sind gerundet.");
 
     // (lists and points are made where they are filled)
     std::unique_ptr<TSortListe> nullstellen;
@@ -842,6 +951,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
     bool gemeldet = false;
     const TPolynomProdukt* exakt = ableitung != nullptr ? exaktesPolynom(*ableitung) : exakteAbleitung(nr);
     const std::size_t fernVorher = fernePunkte.size();
+    bool ausWurzel = false;
     if (ableitung != nullptr && numerisch && naechsteAbleitung != nullptr) {
         regelZeile("Mit dem Newtonverfahren werden im angegebenen Intervall die Nullstellen der " +
                    n + ". Ableitung bestimmt.");
@@ -866,14 +976,23 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
                        ". Ableitungsterm mehr als " + anzahl(TDiffTermTree::maxKnoten) +
                        " Elemente hat. Ihre Nullstellen werden aus dem Polynom mit den exakten "
                        "Koeffizienten der Eingabe bestimmt.");
-        if (exakt != nullptr)
+        if (exakt != nullptr) {
             kandidaten = exakteKandidaten(*exakt);
-        else if (ableitung != nullptr)
-            kandidaten = nullPunkteFallweise(*ableitung, gemeldet, getippteFunktionSkizziert ? nr : 0);
+        } else if (ableitung != nullptr) {
+            // a typed root of a polynomial: the zeros from its exact
+            // polynomial, not from the derivative term, whose numbers the
+            // simplifier may have rounded to 15 digits
+            if (getippteFunktionSkizziert && (nr == 1 || nr == 2))
+                if (const std::optional<TPolynomWurzel> w = getippteWurzel(*funktionsTermtree, funktionsEingabe))
+                    kandidaten = wurzelKandidaten(*w, nr);
+            ausWurzel = kandidaten != nullptr;
+            if (kandidaten == nullptr)
+                kandidaten = nullPunkteFallweise(*ableitung, gemeldet, getippteFunktionSkizziert ? nr : 0);
+        }
     }
     if (kandidaten == nullptr)
         kandidaten = std::make_unique<TSortListe>();
-    if (!numerisch && exakt == nullptr && ableitung != nullptr)
+    if (!numerisch && exakt == nullptr && ableitung != nullptr && !ausWurzel)
         polynomNullstellenErgaenzen(*ableitung, *kandidaten);
     regelZeile(nr == 1 ? "Die Nullstellen der 1. Ableitung sind mögliche Extremstellen."
                        : "Die Nullstellen der 2. Ableitung sind mögliche Wendestellen.");
@@ -1149,6 +1268,10 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
     const TPolynomProdukt* exakt2 = zweiterTermTree != nullptr ? exaktesPolynom(*zweiterTermTree) : exakteAbleitung(2);
     const std::vector<mpq_class> exakteStellenListe =
         exakt2 != nullptr ? exakteNachbarn(kandidaten) : std::vector<mpq_class>{};
+    const std::optional<TPolynomWurzel> wurzel =
+        exakt2 == nullptr && !numerischesIntervall && getippteFunktionSkizziert && &t == funktionsTermtree.get()
+            ? getippteWurzel(t, funktionsEingabe)
+            : std::nullopt;
     int i = 0;
     while (i < kandidaten.count()) {
         TTPunkt& p = *punktN(kandidaten, i);
@@ -1163,9 +1286,14 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
         if (sonderfallErledigt(sonderfallKlassifizieren(2, t, stellen, p, y, &extrema), kandidaten, i))
             continue;
         const TPolynomProdukt* exakt1 = exaktesPolynom(*ersterTermTree);
-        const int vzw = exakt2 != nullptr            ? exakterVorzeichenwechsel(*exakt2, exakteStellenListe, p)
-                        : zweiterTermTree != nullptr ? vorzeichenwechselMitRegeln(&TDiffMethoden::vorzeichenwechsel, stellen, x, *zweiterTermTree, t, 2)
-                                                     : 4;
+        int vzw = exakt2 != nullptr            ? exakterVorzeichenwechsel(*exakt2, exakteStellenListe, p)
+                  : zweiterTermTree != nullptr ? vorzeichenwechselMitRegeln(&TDiffMethoden::vorzeichenwechsel, stellen, x, *zweiterTermTree, t, 2)
+                                               : 4;
+        // a typed root of a polynomial: the signs of f'' from its exact
+        // polynomials, not from the rounded term
+        if (wurzel)
+            if (const std::optional<int> v = wurzelVorzeichenwechsel(*wurzel, 2, stellen, x))
+                vzw = *v;
         vzwZweiteBenutzt = true;
         // f' at the point, within the rounding of its terms and the
         // uncertainty of x as a zero of f''; on exact polynomials whether
@@ -1260,7 +1388,9 @@ void TDiffMethoden::konstanteFunktionMelden(TDiffTermTree& t)
         const TBase* e = listeVonLuecken.getElemN(i);
         const auto* l = dynamic_cast<const TLuecke*>(e);
         const long double x = l != nullptr ? l->wert : static_cast<const TTPunkt*>(e)->punkt.v.x;
-        stellen += (i == 0 ? "" : " ; ") + zahlToStr(zahlDarstellung, x);
+        // (a gap is a place of the term, not a computed value that may be
+        // what rounding leaves of 0: 10^(-17) is not written as 0)
+        stellen += (i == 0 ? "" : " ; ") + zahlToStrGenau(zahlDarstellung, x);
         long double y = 0;
         if (funktionsWertBei(t, x, y))
             punktListe.insert(new TTPunkt(TVektorR2{x, y}, TPunktArt::SonstigerPunkt, clWhite));

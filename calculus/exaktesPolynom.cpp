@@ -205,3 +205,15 @@ int vorzeichenQ(const TPolynomProdukt& p, const mpq_class& x)
     return s;
 }
 
+TPolynomQ wurzelAbleitungsFaktor(const TPolynomWurzel& w, int k)
+{
+    const TPolynomQ& p = w.radikand;
+    const TPolynomQ p1 = ableitungQ(p);
+    TPolynomQ q{mpq_class(1)};
+    for (int i = 0; i < k; ++i) {
+        mpq_class exponent(mpz_class(1), mpz_class(w.wurzelGrad));
+        exponent -= i;
+        q = summe(produkt(produkt(p1, q), exponent), produkt(p, ableitungQ(q)));
+    }
+    return q;
+}

@@ -80,6 +80,37 @@ std::optional<TPolynomProdukt> polynomProduktAusBaum(const TTermTree& baum, cons
 bool ableitungenTragbar(const TPolynomProdukt& p);
 // The same multiplied out (nullopt beyond dichteGradGrenze).
 std::optional<TPolynomQ> polynomAusText(const std::string& text, std::string& variable);
+// Whether the text holds a typed number that is too long to be computed
+// exactly (more digits, or a decimal exponent further out, than the exact
+// reader takes, core/exakteZahl.h): the term's exact reading then gives up
+// on it, and whatever works with the term works with its rounded value.
+// The digits are counted before any is converted, so a literal of 100,000
+// digits is told at once.
+bool zahlZuLangFuerExakt(const std::string& text);
+
+// A typed root of a polynomial, c * sqrt(P) or c * sqrt3(P) (the real cube
+// root), with c a number term other than 0 and P of a degree from 1 to
+// wurzelGradGrenze: its derivatives are
+//     f^(k) = c * P^(1/n - k) * q_k  with  q_0 = 1,
+//     q_(k+1) = (1/n - k) * P' * q_k + P * q_k',
+// so where P is not 0 the zeros of f^(k) are those of the polynomial q_k,
+// found on exact coefficients however the rounded derivative terms read.
+struct TPolynomWurzel {
+    mpq_class faktor = 1;
+    TPolynomQ radikand;
+    // n: 2 for sqrt, 3 for sqrt3
+    int wurzelGrad = 2;
+};
+// The text as such a root: factors and divisors of the root that are
+// number terms, and the one call of sqrt or sqrt3 of a polynomial.
+// nullopt for every other term and for a text the term reader refuses.
+std::optional<TPolynomWurzel> polynomWurzelAusText(const std::string& text, std::string& variable);
+// q_k of the derivatives above (k >= 0).
+TPolynomQ wurzelAbleitungsFaktor(const TPolynomWurzel& w, int k);
+// The degree of P up to which the root is read: q_2 has twice its degree,
+// and its products and zeros stay within a small part of a click's work
+// (a bound on the work only: beyond it the derivative terms are searched).
+constexpr int wurzelGradGrenze = 100;
 constexpr int sichererGrad = 500;
 constexpr int dichteGradGrenze = 4000;
 constexpr int gradGrenzeProdukt = 2147483647;
@@ -146,3 +177,8 @@ bool gleicheWurzel(const TReelleWurzel& a, const TReelleWurzel& b);
 // Whether the zero w is a zero of p too; exact also where w is irrational.
 bool istWurzelVon(const TReelleWurzel& w, const TPolynomQ& p);
 bool istWurzelVon(const TReelleWurzel& w, const TPolynomProdukt& p);
+// The sign of p at the zero w (-1, 0 or 1), exact also where w is
+// irrational: w's interval is halved on the signs of its factor until p
+// has no zero left in it. nullopt where that takes more than a few hundred
+// halvings (a zero of p within 2^(-500) of w that is not w).
+std::optional<int> vorzeichenBei(const TReelleWurzel& w, const TPolynomQ& p);

@@ -397,3 +397,87 @@ std::optional<TPolynomQ> polynomAusText(const std::string& text, std::string& va
         return std::nullopt;
     return ausmultipliziert(*p);
 }
+
+bool zahlZuLangFuerExakt(const std::string& text)
+{
+    std::unordered_map<const TBinTreeNode*, std::string> getippt;
+    TTermTree baum(text);
+    if (!mitGetipptenZahlenBauen(baum, getippt))
+        return false;
+    return std::any_of(getippt.begin(), getippt.end(),
+                       [](const auto& z) { return exaktLesen(z.second).zuGross; });
+}
+
+namespace {
+
+// The root c * sqrt(P) or c * sqrt3(P) in the subtree b: a product or
+// quotient of number terms and the one root.
+class TWurzelLeser {
+public:
+    TWurzelLeser(const TTermTree& baum, const std::unordered_map<const TBinTreeNode*, std::string>& getippt)
+        : baum_(baum), getippt_(getippt)
+    {
+    }
+    std::string variable;
+    std::optional<TPolynomWurzel> wurzel;
+
+    bool lesen(const TBinTreeNode* b, bool nenner, int tiefe)
+    {
+        if (b == nullptr || tiefe > tiefenGrenze)
+            return false;
+        const TKindOfToken art = baum_.kind(b);
+        if (art == TKindOfToken::mal)
+            return lesen(b->leftTree(), nenner, tiefe + 1) && lesen(b->rightTree(), nenner, tiefe + 1);
+        if (art == TKindOfToken::geteilt)
+            return lesen(b->leftTree(), nenner, tiefe + 1) && lesen(b->rightTree(), !nenner, tiefe + 1);
+        // a call is a bracket node with the function on its left and the
+        // argument on its right
+        if (art == TKindOfToken::klammerauf && b->leftTree() != nullptr) {
+            const TKindOfFunction f = baum_.kindOfFunction(b->leftTree());
+            if (nenner || wurzel || (f != TKindOfFunction::sqrt && f != TKindOfFunction::sqrt3))
+                return false;
+            const auto p = polynomProduktAusBaum(baum_, b->rightTree(), getippt_, variable);
+            if (!p || gradQ(*p) < 1 || gradQ(*p) > wurzelGradGrenze)
+                return false;
+            wurzel = TPolynomWurzel{mpq_class(1), ausmultipliziert(*p), f == TKindOfFunction::sqrt ? 2 : 3};
+            return true;
+        }
+        // a number term
+        std::string v = variable;
+        const auto c = polynomProduktAusBaum(baum_, b, getippt_, v);
+        if (!c || !c->faktoren.empty() || c->faktor == 0)
+            return false;
+        faktor_ = nenner ? mpq_class(faktor_ / c->faktor) : mpq_class(faktor_ * c->faktor);
+        return true;
+    }
+
+    std::optional<TPolynomWurzel> ergebnis() const
+    {
+        if (!wurzel)
+            return std::nullopt;
+        TPolynomWurzel w = *wurzel;
+        w.faktor = faktor_;
+        return w;
+    }
+
+private:
+    const TTermTree& baum_;
+    const std::unordered_map<const TBinTreeNode*, std::string>& getippt_;
+    mpq_class faktor_ = 1;
+};
+
+}  // namespace
+
+std::optional<TPolynomWurzel> polynomWurzelAusText(const std::string& text, std::string& variable)
+{
+    variable.clear();
+    std::unordered_map<const TBinTreeNode*, std::string> getippt;
+    TTermTree baum(text);
+    if (!mitGetipptenZahlenBauen(baum, getippt))
+        return std::nullopt;
+    TWurzelLeser leser(baum, getippt);
+    if (!leser.lesen(baum.root, false, 0))
+        return std::nullopt;
+    variable = leser.variable;
+    return leser.ergebnis();
+}

@@ -1277,3 +1277,35 @@ bool istWurzelVon(const TReelleWurzel& w, const TPolynomProdukt& p)
     return std::any_of(p.faktoren.begin(), p.faktoren.end(),
                        [&w](const auto& f) { return istWurzelVon(w, f.first); });
 }
+
+std::optional<int> vorzeichenBei(const TReelleWurzel& w, const TPolynomQ& p)
+{
+    if (w.rational || gradQ(p) < 1)
+        return vorzeichenQ(p, w.x);
+    if (istWurzelVon(w, p))
+        return 0;
+    // p's square-free part has the zeros of p, each once, as Sturm's count
+    // needs; w's factor has w as its one zero in (links, rechts], where it
+    // changes its sign (it is square-free)
+    const TPolynomQ frei = quotient(p, ggT(p, ableitungQ(p)));
+    mpq_class links = w.links;
+    mpq_class rechts = w.rechts;
+    const int sRechts = vorzeichenQ(w.faktor, rechts);
+    if (sRechts == 0)
+        return vorzeichenQ(p, rechts);
+    // (a bound on the halvings, not on a sign: it only stops the work,
+    // and then no sign is given)
+    for (int i = 0; i < 512; ++i) {
+        if (wurzelnIn(frei, links, rechts) == 0)
+            return vorzeichenQ(p, rechts);
+        const mpq_class mitte = (links + rechts) / 2;
+        const int s = vorzeichenQ(w.faktor, mitte);
+        if (s == 0)
+            return vorzeichenQ(p, mitte);
+        if (s == sRechts)
+            rechts = mitte;
+        else
+            links = mitte;
+    }
+    return std::nullopt;
+}

@@ -1781,4 +1781,103 @@ TEST(Kurvendiskussion, NumericSketchListsEachPlaceOnceAtItsOwnScale)
 
 }  // namespace
 
+// A typed root of a polynomial, sqrt(P) or sqrt3(P): the zeros of f' and
+// f'' come from the exact polynomial P, not from the derivative terms,
+// whose numbers the simplifier rounds to 15 digits. f'' of
+// sqrt3((x-a)*(x-b)) has no zero (its numerator's discriminant is
+// -3(a-b)^2): between zeros 10^(-9) apart no candidate is left undecided.
+// sqrt3(x^2+1) has its inflection points at -sqrt(3) and sqrt(3), sqrt(x^3-x)
+// at sqrt(1+2/sqrt(3)) (the zero at minus that lies outside the domain).
+TEST(Kurvendiskussion, RootsOfPolynomialsFromTheirExactRadicand)
+{
+    const long double w3 = std::sqrt(3.0L);
+    const long double s = 1e-9L;
+    const long double x0 = std::sqrt(1 + 2 / w3);
+    // the zero of P' = 3x^2 - 2(a+1)x - a^2 at a = 10^12 below 0
+    const long double hoch = (1e12L + 1 - std::sqrt(4e24L + 2e12L + 1)) / 3;
+    const struct {
+        const char* term;
+        std::vector<Punkt> punkte;  // extreme and inflection points in list order
+        bool zweiteOhneNull;        // f'' has no zero
+    } faelle[] = {
+        {"sqrt3((x-1)*(x-1-10^(-9)))",
+         {{A::Tiefpunkt, 1 + s / 2, -std::cbrt(0.25L) * std::cbrt(s * s)},
+          {A::WendepunktRL, 1, 0},
+          {A::WendepunktLR, 1 + s, 0}},
+         true},
+        {"sqrt3((x-10^12)*(x-2*10^12))",
+         {{A::Tiefpunkt, 1.5e12L, -std::cbrt(0.25L) * std::cbrt(1e24L)},
+          {A::WendepunktRL, 1e12L, 0},
+          {A::WendepunktLR, 2e12L, 0}},
+         true},
+        // a third zero far out: f'' has no zero; the rounded term shows two
+        // near 10^12 +- 2*10^7
+        {"sqrt3((x-10^12)*(x-10^12-1)*(x+10^12))",
+         {{A::Hochpunkt, hoch, std::cbrt((hoch - 1e12L) * (hoch - 1e12L - 1) * (hoch + 1e12L))},
+          {A::Tiefpunkt, 1e12L + 0.5L, -std::cbrt(0.25L * (2e12L + 0.5L))},
+          {A::WendepunktLR, -1e12L, 0},
+          {A::WendepunktRL, 1e12L, 0},
+          {A::WendepunktLR, 1e12L + 1, 0}},
+         true},
+        {"sqrt3(x^2+1)",
+         {{A::Tiefpunkt, 0, 1}, {A::WendepunktRL, -w3, std::cbrt(4.0L)}, {A::WendepunktLR, w3, std::cbrt(4.0L)}},
+         false},
+        {"sqrt(x^3-x)",
+         {{A::Hochpunkt, -1 / w3, std::sqrt(2 / (3 * w3))}, {A::WendepunktRL, x0, std::sqrt(x0 * x0 * x0 - x0)}},
+         false},
+        // ordinary roots as before
+        {"2*sqrt(4-x^2)", {{A::Hochpunkt, 0, 4}}, true},
+        {"sqrt(x^2+1)/3", {{A::Tiefpunkt, 0, 1.0L / 3}}, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        Untersuchung u(f.term, B::berechneUntersuchung);
+        ASSERT_TRUE(u.antwort);
+        erwartePunkte(besonderePunkte(u), f.punkte, f.term);
+        EXPECT_THAT(u.regeln(), Not(Contains(HasSubstr("keine Entscheidung"))));
+        EXPECT_EQ(u.m.keineNullstellenBerechnung.test(2), f.zweiteOhneNull);
+    }
+}
+
+// A number with more digits than the exact reader computes: the sketch
+// says before its first step that it works with the rounded value, also
+// for 100,000 digits; a number it reads exactly gets no such line.
+TEST(Kurvendiskussion, ANumberTooLongForExactWorkIsNamed)
+{
+    const std::string zeile = "Eine Zahl im Funktionsterm hat zu viele Stellen, um exakt verarbeitet zu werden: "
+                              "Die Untersuchung rechnet mit ihrem gerundeten Wert, ihre Ergebnisse sind gerundet.";
+    for (const std::size_t stellen : {2100U, 100000U}) {
+        SCOPED_TRACE(stellen);
+        Untersuchung u("x^2-0," + std::string(stellen, '4'), B::berechneUntersuchung);
+        ASSERT_TRUE(u.antwort);
+        ASSERT_FALSE(u.regeln().empty());
+        EXPECT_EQ(u.regeln()[0], zeile);
+        // the zeros of the rounded value, +-sqrt(4/9)
+        erwartePunkte(besonderePunkte(u), {{A::Tiefpunkt, 0, -4.0L / 9}}, "points");
+    }
+    Untersuchung genau("x^2-0," + std::string(1999, '4'), B::berechneUntersuchung);
+    EXPECT_THAT(genau.regeln(), Not(Contains(zeile)));
+}
+
+// The places of a constant function's gaps are places of the term: in the
+// fraction form 10^(-17) is not written as 0.
+TEST(Kurvendiskussion, AGapOfAConstantFunctionKeepsItsSmallPlace)
+{
+    TDiffMethoden m;
+    Aufzeichnung a;
+    m.anzeige = &a;
+    m.berechnungAnalysis = B::berechneUntersuchung;
+    m.zahlDarstellung = TZahlDarstellung::alsBruch;
+    ASSERT_FALSE(m.aufbauen("(x-10^(-17))/(x-10^(-17))", "", "x", 0, "LabeledEditFunktion", m.funktionsTermtree)
+                     .empty());
+    std::string erste, zweite, dritte;
+    std::unique_ptr<TSortListe> punkte;
+    bool anwendbar = false, konstante = false;
+    m.kurvendiskussion(*m.funktionsTermtree, TDiskussion::vollstaendig, false, m.grlinks, m.grrechts, erste, zweite,
+                       dritte, punkte, anwendbar, konstante);
+    EXPECT_TRUE(konstante);
+    EXPECT_THAT(a.loesungsweg,
+                Contains("Die Funktion ist bis auf die Stelle 10^(-17) konstant und wird daher nicht weiter untersucht"));
+}
+
 }  // namespace test_diffUnit_kurvendiskussionTest

@@ -139,6 +139,80 @@ TEST(ExaktesPolynom, ReadsTypedPolynomialsWithAllTheirDigits)
     }
 }
 
+// A root of a polynomial is read with the radicand's exact coefficients,
+// and the polynomials q_k of its derivatives f^(k) = c * P^(1/n - k) * q_k
+// are those of the closed forms: for P = (x-a)*(x-b) and the cube root,
+// q_1 = (2x-a-b)/3 and q_2 = (2/9) * (3P - (2x-a-b)^2) / 1, which has no
+// real zero where a != b (its discriminant is -3(a-b)^2 times 4/81).
+TEST(ExaktesPolynom, RootsOfPolynomialsAndTheirDerivatives)
+{
+    std::string v;
+    const auto w = polynomWurzelAusText("sqrt3((x-1)*(x-1-10^(-9)))", v);
+    ASSERT_TRUE(w.has_value());
+    EXPECT_EQ(v, "x");
+    EXPECT_EQ(w->wurzelGrad, 3);
+    EXPECT_EQ(w->faktor, 1);
+    const mpq_class a = 1;
+    const mpq_class b = q("1,000000001");
+    EXPECT_EQ(w->radikand, (TPolynomQ{a * b, -(a + b), 1}));
+    EXPECT_EQ(wurzelAbleitungsFaktor(*w, 0), TPolynomQ{1});
+    EXPECT_EQ(wurzelAbleitungsFaktor(*w, 1), (TPolynomQ{-(a + b) / 3, mpq_class(2, 3)}));
+    // q_2 = (1/3)(-2/3)(2x-a-b)^2 + (1/3) * 2 * P
+    const TPolynomQ q2{mpq_class(-2 * (a + b) * (a + b) / 9 + 2 * a * b / 3), mpq_class(2 * (a + b) / 9),
+                       mpq_class(-2, 9)};
+    EXPECT_EQ(wurzelAbleitungsFaktor(*w, 2), q2);
+    EXPECT_TRUE(reelleWurzeln(q2).empty());
+    // number factors and divisors, sqrt
+    const auto s = polynomWurzelAusText("-3*sqrt(t^2+0,5)/4", v);
+    ASSERT_TRUE(s.has_value());
+    EXPECT_EQ(v, "t");
+    EXPECT_EQ(s->wurzelGrad, 2);
+    EXPECT_EQ(s->faktor, mpq_class(-3, 4));
+    EXPECT_EQ(s->radikand, (TPolynomQ{mpq_class(1, 2), 0, 1}));
+    for (const char* kein : {"sqrt3(x)+1", "x*sqrt(x)", "sqrt(2)", "sqrt(x)*sqrt3(x)", "1/sqrt(x)", "sqrt(sin(x))",
+                             "sqrt3(x)^2", "ln(x)", "x^2"}) {
+        SCOPED_TRACE(kein);
+        EXPECT_FALSE(polynomWurzelAusText(kein, v).has_value());
+    }
+}
+
+// The sign of a polynomial at an irrational zero, decided exactly even
+// where another polynomial's zero lies 10^(-30) beside it.
+TEST(ExaktesPolynom, SignAtAZeroIsExact)
+{
+    const auto w = reelleWurzeln(TPolynomQ{-2, 0, 1});
+    ASSERT_EQ(w.size(), 2U);
+    const TReelleWurzel& wurzel2 = w[1];
+    ASSERT_FALSE(wurzel2.rational);
+    EXPECT_EQ(vorzeichenBei(wurzel2, TPolynomQ{-4, 0, 0, 0, 1}), 0);
+    EXPECT_EQ(vorzeichenBei(wurzel2, TPolynomQ{-1, 1}), 1);
+    EXPECT_EQ(vorzeichenBei(w[0], TPolynomQ{-1, 1}), -1);
+    // x - r and x^2 - r with r less than 10^(-30) below and above sqrt(2)
+    // and 2, by bisection on x^2 - 2
+    const mpq_class abstand(mpz_class(1), mpz_class("1000000000000000000000000000000"));
+    mpq_class unten = 1, oben = 2;
+    while (oben - unten >= abstand) {
+        const mpq_class m = (unten + oben) / 2;
+        (m * m < 2 ? unten : oben) = m;
+    }
+    EXPECT_EQ(vorzeichenBei(wurzel2, TPolynomQ{-unten, 1}), 1);
+    EXPECT_EQ(vorzeichenBei(wurzel2, TPolynomQ{-oben, 1}), -1);
+    EXPECT_EQ(vorzeichenBei(wurzel2, TPolynomQ{-unten, 0, 1}), 1);
+}
+
+// A number too long to be computed exactly is told from the text, at once
+// also for 100,000 digits.
+TEST(ExaktesPolynom, NumbersTooLongForExactWorkAreTold)
+{
+    const std::string ziffern2100(2100, '7');
+    const std::string ziffern100000(100000, '3');
+    EXPECT_TRUE(zahlZuLangFuerExakt("x^2-0," + ziffern2100));
+    EXPECT_TRUE(zahlZuLangFuerExakt("sin(x)+0," + ziffern100000 + "*x"));
+    EXPECT_FALSE(zahlZuLangFuerExakt("x^2-0," + std::string(1999, '7')));
+    EXPECT_FALSE(zahlZuLangFuerExakt("x^2-10^(-17)"));
+    EXPECT_FALSE(zahlZuLangFuerExakt("x^2-"));
+}
+
 TEST(ExaktesPolynom, ProductsAndPowersKeepTheirFactors)
 {
     const struct {
