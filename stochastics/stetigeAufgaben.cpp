@@ -9,6 +9,7 @@
 #include "stochastics/stochastikUnit.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace sv = stetigeVerteilungen;
@@ -84,13 +85,24 @@ struct TVerteilung {
     }
     long double quantil(long double p) const
     {
+        if (art == A::normal)
+            return e + s * stochastikNumerik::normalQuantil(p);
+        return quantil(sv::flaechen(p));
+    }
+    // The bound from the areas on both sides of it, found from the smaller
+    // one (the inverse task takes the normal bound from the stochastics
+    // object).
+    long double quantil(const sv::TFlaechen& a) const
+    {
         switch (art) {
-        case A::normal: return e + s * stochastikNumerik::normalQuantil(p);
-        case A::logistisch: return sv::logistischQuantil(p, e, s);
-        case A::cauchy: return sv::cauchyQuantil(p, e, s);
-        case A::exponential: return sv::exponentialQuantil(p, e);
-        case A::chiQuadrat: return sv::chiQuadratQuantil(p, n);
-        case A::student: return sv::tQuantil(p, n);
+        case A::normal:
+            return a.unten <= 0.5L ? e + s * stochastikNumerik::normalQuantil(a.unten)
+                                   : e - s * stochastikNumerik::normalQuantil(a.oben);
+        case A::logistisch: return sv::logistischQuantil(a, e, s);
+        case A::cauchy: return sv::cauchyQuantil(a, e, s);
+        case A::exponential: return sv::exponentialQuantil(a, e);
+        case A::chiQuadrat: return sv::chiQuadratQuantil(a, n);
+        case A::student: return sv::tQuantil(a, n);
         }
         return 0;
     }
@@ -272,12 +284,20 @@ TStetigErgebnis stetigInversAufgabe(TStochastikMethoden& st, A art, const std::s
     if (!getipptLesen(wText, wz) || !getipptZwischen(wz, 0, false, 1, false))
         return fehler("Die Wahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein");
     const long double w = wz.wert;
-    // The areas below and above the bound, each rounded once from the typed
-    // value: with w = 10^(-60) the other one, 1 - w, is 1 as an 80-bit value,
-    // and the bound is found from the small one.
-    const long double gegen = (gerechnet(mpq_class(1)) - gerechnet(wz)).wert();
-    const long double unten = rechtsseitig ? gegen : w;
-    const long double oben = rechtsseitig ? w : gegen;
+    // The areas below and above the bound and the lower one's distance
+    // from 1/2, each rounded once from the typed value: with w = 10^(-60)
+    // the other area, 1 - w, is 1 as an 80-bit value, and the bound is
+    // found from the small one; with w = 1/2 + 10^(-25) the bound lies a
+    // little right of the median, though the 80-bit value of w is 1/2.
+    const TGerechneteZahl wg = gerechnet(wz);
+    const long double gegen = (gerechnet(mpq_class(1)) - wg).wert();
+    const long double mitte = (wg - gerechnet(mpq_class(1, 2))).wert();
+    sv::TFlaechen flaechen;
+    flaechen.unten = rechtsseitig ? gegen : w;
+    flaechen.oben = rechtsseitig ? w : gegen;
+    flaechen.mitte = rechtsseitig ? -mitte : mitte;
+    const long double unten = flaechen.unten;
+    const long double oben = flaechen.oben;
     TVerteilung v;
     v.art = art;
     TStetigErgebnis r;
@@ -320,20 +340,29 @@ TStetigErgebnis stetigInversAufgabe(TStochastikMethoden& st, A art, const std::s
         r.freiheitsgrad = v.n;
         break;
     }
-    // An area whose 80-bit value is 0 (10^(-5000)) has no bound in 80-bit
-    // numbers; nor, for the distributions other than the normal one, an
-    // area below the bound whose 80-bit value is 1.
-    if (unten == 0 || oben == 0 || (art != A::normal && unten == 1))
-        return fehler("Die Wahrscheinlichkeit liegt zu nahe bei 0 oder 1 - die Grenze kann nicht berechnet werden");
+    const std::string nahe = "Die Wahrscheinlichkeit liegt zu nahe bei 0 oder 1 - die Grenze kann nicht berechnet werden";
+    // An area whose 80-bit value is 0 is no argument of the 80-bit
+    // quantiles (a typed number is at least 10^(-4932); a term may come
+    // closer to 0 or 1).
+    if (unten == 0 || oben == 0)
+        return fehler(nahe);
     // The normal bound of the stochastics object, so that the task and the
     // tests share one quantile; above the mean from the area above it
     // (the quantile of 1 - p is minus that of p), so that an area of
-    // 10^(-60) above the bound gives 16,4 standard deviations.
-    long double x = art != A::normal ? v.quantil(unten)
-                    : unten <= 0.5L  ? st.integralGrenzeGlockenKurve(v.e, v.s, unten)
-                                     : v.e - v.s * st.integralGrenzeGlockenKurve(0, 1, oben);
-    if (art == A::student && unten == 0.5L)
-        x = 0;
+    // 10^(-60) above the bound gives 16,4 standard deviations. The others
+    // from the areas on both sides.
+    const long double x = art != A::normal ? v.quantil(flaechen)
+                          : unten <= 0.5L  ? st.integralGrenzeGlockenKurve(v.e, v.s, unten)
+                                           : v.e - v.s * st.integralGrenzeGlockenKurve(0, 1, oben);
+    // A bound beyond the 80-bit range (a Cauchy bound 10^4932 out), or one
+    // so close to 0 that it has lost its digits (the chi-square bound with
+    // one degree of freedom of an area 10^(-2500) below it, about
+    // 10^(-5000)), is not shown; nor a bound 0 of the exponential and
+    // chi-square distributions, whose area below 0 is 0.
+    const bool abGrenze0 = art == A::exponential || art == A::chiQuadrat;
+    if (!std::isfinite(x) || (x != 0 && std::fabs(x) < std::numeric_limits<long double>::min()) ||
+        (abGrenze0 && x <= 0))
+        return fehler(nahe);
     const auto zahl = [art](long double z) { return art == A::chiQuadrat ? d(z) : P6(z); };
     r.inversBereich1 = rechtsseitig ? "P(X >= " + zahl(x) + ") = " + zahl(w) : "P(X <= " + zahl(x) + ") = " + zahl(w);
     r.inversBereich2 = "Dichte: " + r.dichte;
