@@ -283,6 +283,102 @@ TEST_F(StetigeAufgabenTest, InverseBoundsAtTheEdgesOfTheTypedProbability)
     }
 }
 
+// A normal bound near the mean comes from the typed w's exact distance
+// from 1/2: 1/2 + 10^(-25) is 1/2 as an 80-bit number, yet its bound lies
+// 2,5*10^(-25) standard deviations right of the mean. The bound is
+// mu + sigma sqrt(2) erfinv(2 (w - 1/2)) (mpmath, 40 digits) to a few
+// units in the last place of 80 bits; the right-sided task mirrors it.
+// Within a quarter of the median the distance decides, beyond it the
+// tail area (0,2499 and 0,7501).
+TEST_F(StetigeAufgabenTest, NormalBoundNearTheMeanKeepsItsDigits)
+{
+    struct Fall {
+        const char* e;
+        const char* s;
+        const char* w;
+        long double grenze; // the left-sided bound
+    };
+    const Fall faelle[] = {
+        {"0", "1", "0,5+10^(-25)", 2.506628274631000502415765284811e-25L},
+        {"0", "1", "0,5-10^(-25)", -2.506628274631000502415765284811e-25L},
+        {"0", "1", "0,5+10^(-19)", 2.506628274631000502415765284811e-19L},
+        {"0", "2", "0,5+10^(-18)", 5.013256549262001004831530569622e-18L},
+        {"0", "0,02", "0,5+10^(-4000)", 5.013256549262001004831530569622e-4002L},
+        {"0", "4999", "0,5+1E-300", 1.253063474488037151157641065877e-296L},
+        {"0", "0,3", "0,4999999", -7.519884823893080255297024468264e-8L},
+        {"0", "1", "0,499", -0.00250663089957176400535865706702L},
+        {"0", "1", "0,25", -0.6744897501960817432022270145413L},
+        {"0", "1", "0,75", 0.6744897501960817432022270145413L},
+        {"0", "1", "0,2499", -0.6748044701106100219826725489255L},
+        {"0", "1", "0,7501", 0.6748044701106100219826725489255L},
+        {"3", "2", "0,5+10^(-25)", 3},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.w);
+        for (const bool rechts : {false, true}) {
+            const TStetigErgebnis e = stetigInversAufgabe(st, V::normal, f.w, f.e, f.s, rechts);
+            ASSERT_EQ(e.fehler, "");
+            const long double x = rechts ? st.von : st.bis;
+            const long double soll = rechts ? 2 * std::stold(f.e) - f.grenze : f.grenze;
+            EXPECT_LE(std::fabs(x / soll - 1), 8 * std::numeric_limits<long double>::epsilon())
+                << static_cast<double>(x) << (rechts ? " rechts" : " links");
+        }
+    }
+}
+
+// The round trip of the normal inverse task: the distribution function
+// at the bound gives w back, in the tail it belongs to and relative to
+// its own size, for w = 0,001 ... 0,999; near the mean the distance from
+// 1/2, erf(z/sqrt(2))/2, gives back w - 1/2 (down to 10^(-4000)).
+TEST_F(StetigeAufgabenTest, NormalInverseRoundTrip)
+{
+    const long double eps = std::numeric_limits<long double>::epsilon();
+    for (int k = 1; k <= 999; ++k) {
+        const std::string w = "0," + std::string(k < 10 ? "00" : k < 100 ? "0" : "") + std::to_string(k);
+        SCOPED_TRACE(w);
+        ASSERT_EQ(stetigInversAufgabe(st, V::normal, w, "0", "1", false).fehler, "");
+        const long double z = st.bis;
+        const long double p = static_cast<long double>(k) / 1000;
+        if (k < 250) {
+            EXPECT_LE(std::fabs(0.5L * std::erfc(-z / std::sqrt(2.0L)) / p - 1), 64 * eps);
+        } else if (k > 750) {
+            EXPECT_LE(std::fabs(0.5L * std::erfc(z / std::sqrt(2.0L)) / (static_cast<long double>(1000 - k) / 1000) - 1),
+                      64 * eps);
+        } else if (k != 500) {
+            const long double mitte = static_cast<long double>(k - 500) / 1000;
+            EXPECT_LE(std::fabs(0.5L * std::erf(z / std::sqrt(2.0L)) / mitte - 1), 16 * eps);
+        } else {
+            EXPECT_EQ(z, 0);
+        }
+    }
+    for (const int n : {10, 25, 300, 4000}) {
+        const std::string w = "0,5+10^(-" + std::to_string(n) + ")";
+        SCOPED_TRACE(w);
+        ASSERT_EQ(stetigInversAufgabe(st, V::normal, w, "0", "1", false).fehler, "");
+        const long double mitte = std::pow(10.0L, static_cast<long double>(-n));
+        EXPECT_LE(std::fabs(0.5L * std::erf(st.bis / std::sqrt(2.0L)) / mitte - 1), 16 * eps);
+    }
+}
+
+// A w within 10^(-4931) of 1/2 leaves a bound below the 80-bit range
+// beside a mean 0: it is shown as the mean, not refused as a probability
+// near 0 or 1; the exponential and chi-square bounds that small stay
+// refused, their probability is that close to 0.
+TEST_F(StetigeAufgabenTest, BoundBelowTheRangeBesideTheMedian)
+{
+    for (const V art : {V::normal, V::logistisch, V::cauchy, V::student}) {
+        for (const char* w : {"0,5+10^(-4940)", "0,5-10^(-4940)", "0,5+10^(-4960)"}) {
+            SCOPED_TRACE(w);
+            const TStetigErgebnis e = stetigInversAufgabe(st, art, w, art == V::student ? "3" : "0", "1", false);
+            EXPECT_EQ(e.fehler, "");
+            EXPECT_EQ(e.inversBereich1, "P(X <= 0) = 0,500000");
+            EXPECT_LT(std::fabs(st.bis), std::numeric_limits<long double>::min());
+        }
+    }
+    EXPECT_EQ(stetigInversAufgabe(st, V::chiQuadrat, "10^(-2500)", "1", "", false).fehler,
+              "Die Wahrscheinlichkeit liegt zu nahe bei 0 oder 1 - die Grenze kann nicht berechnet werden");
+}
+
 TEST_F(StetigeAufgabenTest, ConfidenceModes)
 {
     TKonfidenzEingabe e;
