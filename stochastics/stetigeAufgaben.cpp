@@ -89,9 +89,8 @@ struct TVerteilung {
             return e + s * stochastikNumerik::normalQuantil(p);
         return quantil(sv::flaechen(p));
     }
-    // The bound from the areas on both sides of it, found from the smaller
-    // one (the inverse task takes the normal bound from the stochastics
-    // object).
+    // The bound of the inverse task from the areas on both sides of it and
+    // the lower one's distance from 1/2, found from the smallest of them.
     long double quantil(const sv::TFlaechen& a) const
     {
         switch (art) {

@@ -199,8 +199,8 @@ TEST_F(StetigeAufgabenTest, InverseBoundsAndWhatTheDrawingReads)
 // deviations above the mean (its 80-bit complement is 1); every
 // distribution finds a bound far right from the small area above it.
 // References from mpmath at 50 digits, compared within a few units in
-// the last place of 80 bits (the normal bound, an iteration of the
-// stochastics object, to 15 digits).
+// the last place of 80 bits (a normal bound in a tail, an iteration, to
+// 15 digits).
 TEST_F(StetigeAufgabenTest, InverseBoundsAtTheEdgesOfTheTypedProbability)
 {
     const std::string zwischen = "Die Wahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein";
