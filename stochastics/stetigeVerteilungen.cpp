@@ -76,6 +76,14 @@ long double tQuantil(const TFlaechen& a, int d)
     if (d == 1)
         return cauchyQuantil(a, 0, 1);
     const long double dd = l(d);
+    // Within 10^(-1000) of 1/2 the beta inverse's v below (about mitte^2)
+    // would underflow from 10^(-2466) on; there the bound is mitte / f(0),
+    // f(0) = Gamma((d+1)/2) / (sqrt(d pi) Gamma(d/2)) the density at 0, to
+    // far below its last place (the next term is mitte^2 times smaller).
+    // Both ways agree to the last place where they meet, so the switch
+    // decides no digit.
+    if (std::fabs(a.mitte) < 1e-1000L)
+        return a.mitte * (boost::math::tgamma_delta_ratio(dd / 2, 0.5L, Politik()) * std::sqrt(dd * pi));
     // By symmetry the bound's distance from 0 has the one-sided tail
     // schwanz beyond it: x^2 = d (1 - y) / y with I_y(d/2, 1/2) = 2 schwanz,
     // or x^2 = d v / (1 - v) with I_v(1/2, d/2) = 2 |mitte|, the central

@@ -259,6 +259,10 @@ TEST_F(StetigeAufgabenTest, InverseBoundsAtTheEdgesOfTheTypedProbability)
         {V::student, "1000", "", "1E-30", false, -11.85433310408448241145517050565L, ""},
         {V::student, "30", "", "0,5+10^(-25)", false, 2.527600226123358823195375480893e-25L, ""},
         {V::student, "2", "", "0,5-10^(-25)", false, -2.828427124746190097603377448419e-25L, ""},
+        // Far within 10^(-1000) of 1/2: w - 1/2 divided by the density at 0.
+        {V::student, "3", "", "0,5+10^(-3000)", false, 2.720699046351326775891117386463e-3000L, ""},
+        {V::student, "1000", "", "0,5+10^(-4000)", true, -2.507255009933851087171865114241e-4000L, ""},
+        {V::student, "2", "", "0,5-10^(-2470)", false, -2.828427124746190097603377448419e-2470L, ""},
         // Bounds beyond the 80-bit range: a Cauchy bound 1,6*10^4932, a
         // chi-square bound 1,6*10^(-5000).
         {V::cauchy, "3", "50", "10^(-4931)", true, 0, nahe},
