@@ -150,7 +150,7 @@ std::string TBaumMethoden::tryStringGridEingabeToGroessenArray(const std::array<
             continue;
         long double x = 0;
         if (!strToFloatOderTerm(text, x) || !std::isfinite(x))
-            return "Ungültige Eingabe in der " + zahl(k) + ". Zeile";
+            return unlesbarMeldung(text, "Ungültige Eingabe in der " + zahl(k) + ". Zeile");
         // On the typed value, and the 80-bit value the steps compute with.
         std::optional<mpq_class> q = exakterBruch(text);
         if (x <= 0 || x >= 1 || (q && (sgn(*q) <= 0 || *q >= 1)))

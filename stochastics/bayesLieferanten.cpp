@@ -61,8 +61,9 @@ std::string TStatistikMethoden::bayesDatenOk(int n, int k, int i, const TBayesZe
         const int zeile = static_cast<int>(j) + 1;
         for (int spalte = 1; spalte <= 2; ++spalte) {
             TGetippteZahl x;
-            if (!zwischenNullUndEins(zeilen[j][static_cast<std::size_t>(spalte - 1)], x))
-                return feldFehler(spalte, zeile);
+            const std::string& text = zeilen[j][static_cast<std::size_t>(spalte - 1)];
+            if (!zwischenNullUndEins(text, x))
+                return feldMeldung(text, feldFehler(spalte, zeile));
             bayesMatrix[j][static_cast<std::size_t>(spalte - 1)] = x.wert;
             if (spalte == 1)
                 summe = summe + gerechnet(x);

@@ -1,6 +1,7 @@
 #include "stochastics/chiQuadratTest.h"
 
 #include "core/Utils.h"
+#include "stochastics/getippteZahl.h"
 #include "stochastics/statistikAufgaben.h"
 #include "stochastics/stetigeVerteilungen.h"
 
@@ -341,7 +342,7 @@ TChiEntscheidung chiQuadratEntscheidung(TChiQuadratTestArt art, long double test
     TChiEntscheidung e;
     long double niveau = 0;
     if (!signifikanzNiveauLesen(niveauText, niveau)) {
-        e.fehler = "Das Signifikanzniveau muss größer 0 und höchstens 0,5 sein";
+        e.fehler = feldMeldung(niveauText, "Das Signifikanzniveau muss größer 0 und höchstens 0,5 sein");
         return e;
     }
     e.balkenNiveau = rundeInteger(niveau * 100);

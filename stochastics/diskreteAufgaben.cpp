@@ -276,7 +276,7 @@ TDiskretErgebnis binomialAufgabe(TStochastikMethoden& st, int n, int k1, int k2,
     TGetippteZahl pZahl;
     long double p = 0;
     if (!lesen(pText, pZahl, p) || !inGeschlossen(pZahl, 0, 1))
-        return fehler("Die Wahrscheinlichkeit muss eine Zahl von 0 bis 1 sein");
+        return fehler(feldMeldung(pText, "Die Wahrscheinlichkeit muss eine Zahl von 0 bis 1 sein"));
     // A term within the rounding of an end is computed on [0; 1].
     p = std::clamp(p, 0.0L, 1.0L);
     // p = 0 and p = 1 on the typed value; 1 - p from the typed value as
@@ -330,11 +330,11 @@ TDiskretErgebnis binomialInversAufgabe(TStochastikMethoden& st, int n, const std
     TGetippteZahl pZahl, wZahl;
     long double p = 0;
     if (!lesen(pText, pZahl, p) || !inGeschlossen(pZahl, 0, 1))
-        return fehler("Die Erfolgswahrscheinlichkeit p muss eine Zahl von 0 bis 1 sein");
+        return fehler(feldMeldung(pText, "Die Erfolgswahrscheinlichkeit p muss eine Zahl von 0 bis 1 sein"));
     p = std::clamp(p, 0.0L, 1.0L);
     long double w = 0;
     if (!lesen(wText, wZahl, w) || !inOffen(wZahl, 0, 1))
-        return fehler("Die Bereichswahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein");
+        return fehler(feldMeldung(wText, "Die Bereichswahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein"));
     TDiskretErgebnis e;
     e.balken1 = rundeGetippt(p * 100);
     e.balken2 = rundeGetippt(w * 100);
@@ -391,7 +391,7 @@ TDiskretErgebnis hyperGeometrischInversAufgabe(TStochastikMethoden& st, int m, i
     TGetippteZahl wZahl;
     long double w = 0;
     if (!lesen(wText, wZahl, w) || !inOffen(wZahl, 0, 1))
-        return fehler(zwischenText);
+        return fehler(feldMeldung(wText, zwischenText));
     TDiskretErgebnis e;
     e.balken1 = rundeGetippt(w * 100);
     inversTexte(e, l(st.hypergeometrischInvers(m, s, n, w)), w);
@@ -407,7 +407,7 @@ TDiskretErgebnis geometrischAufgabe(TStochastikMethoden& st, const std::string& 
     TGetippteZahl pZahl;
     long double p = 0;
     if (!lesen(pText, pZahl, p) || !inOffen(pZahl, 0, 1) || !(p < 1))
-        return fehler(trefferText);
+        return fehler(feldMeldung(pText, trefferText));
     if (k1 > k2)
         return fehler(k1GroesserK2);
     TDiskretErgebnis e;
@@ -435,13 +435,13 @@ bool geoInversLesen(const std::string& pText, const std::string& wText, TGetippt
                     TGetippteZahl& wZahl, long double& p, long double& w, TDiskretErgebnis& e)
 {
     if (!lesen(pText, pZahl, p) || !inOffen(pZahl, 0, 1) || !(p < 1)) {
-        e.fehler = trefferText;
+        e.fehler = feldMeldung(pText, trefferText);
         return false;
     }
     // p <= w < 1 on the typed values.
     if (!lesen(wText, wZahl, w) || getipptVergleich(wZahl, pZahl) < 0 || getipptVergleich(wZahl, 1) >= 0 ||
         !(w < 1)) {
-        e.fehler = inversGeoText;
+        e.fehler = feldMeldung(wText, inversGeoText);
         return false;
     }
     e.balken1 = rundeGetippt(p * 100);
@@ -475,7 +475,7 @@ TDiskretErgebnis negativBinomialAufgabe(TStochastikMethoden& st, const std::stri
     TGetippteZahl pZahl;
     long double p = 0;
     if (!lesen(pText, pZahl, p) || !inOffen(pZahl, 0, 1) || !(p < 1))
-        return fehler(trefferText);
+        return fehler(feldMeldung(pText, trefferText));
     if (k1 > k2)
         return fehler(k1GroesserK2);
     TDiskretErgebnis e;
@@ -581,7 +581,7 @@ TDiskretErgebnis poissonInversAufgabe(TStochastikMethoden& st, const std::string
     TGetippteZahl wZahl;
     long double w = 0;
     if (!lesen(wText, wZahl, w) || !inOffen(wZahl, 0, 1))
-        return fehler(zwischenText);
+        return fehler(feldMeldung(wText, zwischenText));
     TDiskretErgebnis e;
     e.balken1 = rundeGetippt(w * 100);
     inversTexte(e, l(st.poissonInvers(mue, w) - 1), w);
@@ -634,7 +634,7 @@ TDiskretErgebnis vollstaendigInversAufgabe(TStochastikMethoden& st, int n, const
     TGetippteZahl wZahl;
     long double w = 0;
     if (!lesen(wText, wZahl, w) || !getipptZwischen(wZahl, 0, true, 1, false) || !(w < 1))
-        return fehler(zwischenText);
+        return fehler(feldMeldung(wText, zwischenText));
     w = std::max(w, 0.0L);
     TDiskretErgebnis e;
     e.balken1 = rundeGetippt(w * 100);

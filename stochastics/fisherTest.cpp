@@ -320,7 +320,7 @@ TFisherEingabe fisherEingabePruefen(const TMatrix& m, const std::string& alphaTe
     TGetippteZahl alpha;
     if (!getipptLesen(alphaText, alpha) || !getipptZwischen(alpha, 0, false, mpq_class(1, 2), true) ||
         !(alpha.wert > 0)) {
-        e.fehler = "Das Signifikanzniveau muss größer 0 und höchstens 0,5 sein";
+        e.fehler = feldMeldung(alphaText, "Das Signifikanzniveau muss größer 0 und höchstens 0,5 sein");
         return e;
     }
     const auto zahl = [&m](int i, int j) {

@@ -34,6 +34,12 @@ std::string unlesbarMeldung(const std::string& text, const std::string& sonst)
     return m != nullptr ? std::string(m) : sonst;
 }
 
+std::string feldMeldung(const std::string& text, const std::string& sonst)
+{
+    TGetippteZahl z;
+    return getipptLesen(text, z) ? sonst : unlesbarMeldung(text, sonst);
+}
+
 int getipptVergleich(const TGetippteZahl& z, const mpq_class& c)
 {
     if (z.exakt)

@@ -29,6 +29,11 @@ bool getipptLesen(const std::string& text, TGetippteZahl& z);
 // digits message where the text is a number beyond the range or too long,
 // sonst where it is no number at all.
 std::string unlesbarMeldung(const std::string& text, const std::string& sonst);
+// The message for a field whose check failed: unlesbarMeldung where
+// getipptLesen refuses the text (1E-4940, below the 80-bit range, gets the
+// range message, though it lies between 0 and 1), sonst where it reads it
+// and the value is outside the field's interval.
+std::string feldMeldung(const std::string& text, const std::string& sonst);
 
 // The sign of z - c: exactly where z has an exact value; otherwise 0 when
 // the value lies within the rounding of the term reader.

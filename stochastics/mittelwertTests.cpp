@@ -59,7 +59,7 @@ std::string mittelwertAbweichungNiveauLesen(const std::string& mittel, const std
     if (!strToFloatOderTerm(abweichung, s) || !(s > 0 && s <= grenze))
         return abweichungsText("", grenze);
     if (!signifikanzNiveauLesen(niveauText, niveau))
-        return "Das Signifikanzniveau muss größer als 0 und höchstens 0,5 sein";
+        return feldMeldung(niveauText, "Das Signifikanzniveau muss größer als 0 und höchstens 0,5 sein");
     return {};
 }
 
@@ -257,7 +257,7 @@ TMittelwertTestErgebnis wilcoxonAufgabe(TStochastikMethoden& st, S seite, const 
     if (!rangsummeOk(rangsumme2, s2))
         return fehler("Rangsumme s2" + form);
     if (!signifikanzNiveauLesen(niveauText, alpha))
-        return fehler("Das Signifikanzniveau muss größer 0 und höchstens 0,5 sein");
+        return fehler(feldMeldung(niveauText, "Das Signifikanzniveau muss größer 0 und höchstens 0,5 sein"));
     const long double N = n1 + n2;
     if (s1 + s2 != (N + 1) * N / 2)
         return fehler("Die Angaben widersprechen sich. Es muss gelten: (n1+n2+1)*(n1+n2)/2=s1+s2");
@@ -399,7 +399,7 @@ TMittelwertTestErgebnis studentTestZweiAufgabe(TStochastikMethoden& st, S seite,
     }
     long double alpha = 0;
     if (!signifikanzNiveauLesen(niveauText, alpha))
-        return fehler("Das Signifikanzniveau muss größer als 0 und höchstens 0,5 sein");
+        return fehler(feldMeldung(niveauText, "Das Signifikanzniveau muss größer als 0 und höchstens 0,5 sein"));
     TMittelwertTestErgebnis r;
     TTestErgebnis& t = r.test;
     t.balkenNiveau = rundeInteger(alpha * 100);

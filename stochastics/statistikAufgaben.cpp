@@ -48,13 +48,13 @@ TTestErgebnis binomialTestAufgabe(TStatistikMethoden& st, const TStochastikMetho
     // p in (0; 1) on the typed value.
     TGetippteZahl pZahl;
     if (!getipptLesen(pText, pZahl) || !getipptZwischen(pZahl, 0, false, 1, false) || !(pZahl.wert > 0 && pZahl.wert < 1)) {
-        e.fehler = "Die Erfolgswahrscheinlichkeit muss eine Zahl zwischen 0 bis 1 sein";
+        e.fehler = feldMeldung(pText, "Die Erfolgswahrscheinlichkeit muss eine Zahl zwischen 0 bis 1 sein");
         return e;
     }
     const long double p = pZahl.wert;
     long double niveau = 0;
     if (!signifikanzNiveauLesen(niveauText, niveau)) {
-        e.fehler = niveauFehler;
+        e.fehler = feldMeldung(niveauText, niveauFehler);
         return e;
     }
     e.balkenErfolg = rundeInteger(p * 100);
@@ -77,7 +77,7 @@ TTestErgebnis vorzeichenTestAufgabe(TStatistikMethoden& st, const TStochastikMet
     TTestErgebnis e;
     long double niveau = 0;
     if (!signifikanzNiveauLesen(niveauText, niveau)) {
-        e.fehler = niveauFehler;
+        e.fehler = feldMeldung(niveauText, niveauFehler);
         return e;
     }
     long double x = 0;

@@ -9,6 +9,7 @@
 #include "stochastics/stochastikUnit.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace sv = stetigeVerteilungen;
@@ -84,13 +85,28 @@ struct TVerteilung {
     }
     long double quantil(long double p) const
     {
+        if (art == A::normal)
+            return e + s * stochastikNumerik::normalQuantil(p);
+        return quantil(sv::flaechen(p));
+    }
+    // The bound of the inverse task from the areas on both sides of it and
+    // the lower one's distance from 1/2, found from the smallest of them.
+    long double quantil(const sv::TFlaechen& a) const
+    {
         switch (art) {
-        case A::normal: return e + s * stochastikNumerik::normalQuantil(p);
-        case A::logistisch: return sv::logistischQuantil(p, e, s);
-        case A::cauchy: return sv::cauchyQuantil(p, e, s);
-        case A::exponential: return sv::exponentialQuantil(p, e);
-        case A::chiQuadrat: return sv::chiQuadratQuantil(p, n);
-        case A::student: return sv::tQuantil(p, n);
+        case A::normal:
+            // Within a quarter of the median the distance from 1/2 is the
+            // smallest of the three (unten, oben >= 1/4); beyond it the
+            // tail area on the bound's side.
+            if (std::fabs(a.mitte) <= 0.25L)
+                return e + s * stochastikNumerik::normalQuantilMitte(a.mitte);
+            return a.unten <= 0.5L ? e + s * stochastikNumerik::normalQuantil(a.unten)
+                                   : e - s * stochastikNumerik::normalQuantil(a.oben);
+        case A::logistisch: return sv::logistischQuantil(a, e, s);
+        case A::cauchy: return sv::cauchyQuantil(a, e, s);
+        case A::exponential: return sv::exponentialQuantil(a, e);
+        case A::chiQuadrat: return sv::chiQuadratQuantil(a, n);
+        case A::student: return sv::tQuantil(a, n);
         }
         return 0;
     }
@@ -267,17 +283,29 @@ TStetigErgebnis stetigInversAufgabe(TStochastikMethoden& st, A art, const std::s
                                     const std::string& p1, const std::string& p2, bool rechtsseitig)
 {
     // Decided on the typed value: 1 - 10^(-60) lies below 1, though its
-    // 80-bit value is 1.
+    // 80-bit value is 1. A number beyond the 80-bit range (10^(-4940))
+    // gets the range message: it does lie between 0 and 1.
+    const std::string zwischen = "Die Wahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein";
     TGetippteZahl wz;
-    if (!getipptLesen(wText, wz) || !getipptZwischen(wz, 0, false, 1, false))
-        return fehler("Die Wahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein");
+    if (!getipptLesen(wText, wz))
+        return fehler(unlesbarMeldung(wText, zwischen));
+    if (!getipptZwischen(wz, 0, false, 1, false))
+        return fehler(zwischen);
     const long double w = wz.wert;
-    // The areas below and above the bound, each rounded once from the typed
-    // value: with w = 10^(-60) the other one, 1 - w, is 1 as an 80-bit value,
-    // and the bound is found from the small one.
-    const long double gegen = (gerechnet(mpq_class(1)) - gerechnet(wz)).wert();
-    const long double unten = rechtsseitig ? gegen : w;
-    const long double oben = rechtsseitig ? w : gegen;
+    // The areas below and above the bound and the lower one's distance
+    // from 1/2, each rounded once from the typed value: with w = 10^(-60)
+    // the other area, 1 - w, is 1 as an 80-bit value, and the bound is
+    // found from the small one; with w = 1/2 + 10^(-25) the bound lies a
+    // little right of the median, though the 80-bit value of w is 1/2.
+    const TGerechneteZahl wg = gerechnet(wz);
+    const long double gegen = (gerechnet(mpq_class(1)) - wg).wert();
+    const long double mitte = (wg - gerechnet(mpq_class(1, 2))).wert();
+    sv::TFlaechen flaechen;
+    flaechen.unten = rechtsseitig ? gegen : w;
+    flaechen.oben = rechtsseitig ? w : gegen;
+    flaechen.mitte = rechtsseitig ? -mitte : mitte;
+    const long double unten = flaechen.unten;
+    const long double oben = flaechen.oben;
     TVerteilung v;
     v.art = art;
     TStetigErgebnis r;
@@ -320,20 +348,32 @@ TStetigErgebnis stetigInversAufgabe(TStochastikMethoden& st, A art, const std::s
         r.freiheitsgrad = v.n;
         break;
     }
-    // An area whose 80-bit value is 0 (10^(-5000)) has no bound in 80-bit
-    // numbers; nor, for the distributions other than the normal one, an
-    // area below the bound whose 80-bit value is 1.
-    if (unten == 0 || oben == 0 || (art != A::normal && unten == 1))
-        return fehler("Die Wahrscheinlichkeit liegt zu nahe bei 0 oder 1 - die Grenze kann nicht berechnet werden");
-    // The normal bound of the stochastics object, so that the task and the
-    // tests share one quantile; above the mean from the area above it
-    // (the quantile of 1 - p is minus that of p), so that an area of
-    // 10^(-60) above the bound gives 16,4 standard deviations.
-    long double x = art != A::normal ? v.quantil(unten)
-                    : unten <= 0.5L  ? st.integralGrenzeGlockenKurve(v.e, v.s, unten)
-                                     : v.e - v.s * st.integralGrenzeGlockenKurve(0, 1, oben);
-    if (art == A::student && unten == 0.5L)
-        x = 0;
+    const std::string nahe = "Die Wahrscheinlichkeit liegt zu nahe bei 0 oder 1 - die Grenze kann nicht berechnet werden";
+    // An area whose 80-bit value is 0 is no argument of the 80-bit
+    // quantiles (a typed number is at least 10^(-4932); a term may come
+    // closer to 0 or 1).
+    if (unten == 0 || oben == 0)
+        return fehler(nahe);
+    // Every bound from the areas on both sides of it and the lower one's
+    // distance from 1/2: a normal bound above the mean from the area
+    // above it (the quantile of 1 - p is minus that of p), so that an
+    // area of 10^(-60) above the bound gives 16,4 standard deviations, and
+    // one near the mean from the distance, so that 1/2 + 10^(-25) gives
+    // 2,5*10^(-25) standard deviations (its 80-bit value is 1/2).
+    const long double x = v.quantil(flaechen);
+    // A bound beyond the 80-bit range (a Cauchy bound 10^4932 out), or one
+    // of the exponential and chi-square distributions so close to 0 that
+    // it has lost its digits (the chi-square bound with one degree of
+    // freedom of an area 10^(-2500) below it, about 10^(-5000)), is not
+    // shown; nor a bound 0 of those two, whose area below 0 is 0. There
+    // the probability is that close to 0. A bound of the others that
+    // small lies beside a mean 0, with w within 10^(-4931) of 1/2 and not
+    // near 0 or 1: it is shown rounded as it is, like the bound 0 of
+    // 1/2 + 10^(-4960), whose distance from 1/2 rounds to 0.
+    const bool abGrenze0 = art == A::exponential || art == A::chiQuadrat;
+    if (!std::isfinite(x) ||
+        (abGrenze0 && (x <= 0 || std::fabs(x) < std::numeric_limits<long double>::min())))
+        return fehler(nahe);
     const auto zahl = [art](long double z) { return art == A::chiQuadrat ? d(z) : P6(z); };
     r.inversBereich1 = rechtsseitig ? "P(X >= " + zahl(x) + ") = " + zahl(w) : "P(X <= " + zahl(x) + ") = " + zahl(w);
     r.inversBereich2 = "Dichte: " + r.dichte;
@@ -405,18 +445,19 @@ TKonfidenzErgebnis konfidenzAufgabe(const TStochastikMethoden& st, const TKonfid
     long double gamma = 0, h1 = 0, h2 = 0, laenge = 0;
     if (in({1, 2, 3, 5, 6, 7})) {
         if (!offenLesen(e.vertrauen, gamma))
-            return konfidenzFehler("Die Vertrauenswahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein");
+            return konfidenzFehler(
+                feldMeldung(e.vertrauen, "Die Vertrauenswahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein"));
         r.balken = rundeGetippt(gamma * 100);
     }
     const bool h1Leer = fall == 3 && e.relativ1.empty();
     if (in({2, 3, 4, 6, 7, 8}) && !h1Leer && !offenLesen(e.relativ1, h1))
-        return konfidenzFehler("Die relative Häufigkeit des Merkmals aus der Stichprobe/1. Stichprobe muss eine Zahl "
-                               "zwischen 0 und 1 sein");
+        return konfidenzFehler(feldMeldung(e.relativ1, "Die relative Häufigkeit des Merkmals aus der Stichprobe/1. "
+                                                       "Stichprobe muss eine Zahl zwischen 0 und 1 sein"));
     if (in({6, 7, 8}) && !offenLesen(e.relativ2, h2))
-        return konfidenzFehler("Die relative Häufigkeit des Merkmals aus der 2. Stichprobe muss eine Zahl zwischen 0 "
-                               "und 1 sein");
+        return konfidenzFehler(feldMeldung(e.relativ2, "Die relative Häufigkeit des Merkmals aus der 2. Stichprobe "
+                                                       "muss eine Zahl zwischen 0 und 1 sein"));
     if (in({3, 4}) && !offenLesen(e.laenge, laenge))
-        return konfidenzFehler("Die Intervalllänge muss eine Zahl zwischen 0 und 1 sein");
+        return konfidenzFehler(feldMeldung(e.laenge, "Die Intervalllänge muss eine Zahl zwischen 0 und 1 sein"));
     // Two equal frequencies leave no difference to separate: no sample
     // size and no confidence level exist.
     if (in({7, 8}) && h1 == h2)

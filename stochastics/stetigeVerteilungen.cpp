@@ -46,6 +46,11 @@ long double tSchwanz(long double x, int d)
 
 } // namespace
 
+TFlaechen flaechen(long double p)
+{
+    return {p, 1 - p, p - 0.5L};
+}
+
 long double tVerteilung(long double x, int d)
 {
     return x >= 0 ? 1 - tSchwanz(x, d) : tSchwanz(-x, d);
@@ -58,22 +63,45 @@ long double tOben(long double x, int d)
 
 long double tQuantil(long double p, int d)
 {
-    if (p == 0.5L)
+    return tQuantil(flaechen(p), d);
+}
+
+long double tQuantil(const TFlaechen& a, int d)
+{
+    if (a.mitte == 0)
         return 0;
+    // One degree of freedom is the standard Cauchy distribution, whose
+    // closed form reaches bounds beyond 10^2466, where the beta inverse's y
+    // below (about (pi schwanz)^2) underflows.
+    if (d == 1)
+        return cauchyQuantil(a, 0, 1);
     const long double dd = l(d);
-    // q: the two-sided tail 2 min(p, 1 - p); x^2 = d (1 - y) / y with
-    // I_y(d/2, 1/2) = q, or from w = 1 - y with I_w(1/2, d/2) = 1 - q.
-    const long double q = p < 0.5L ? 2 * p : 2 * (1 - p);
-    long double xx = 0;
-    if (q < 0.5L) {
-        const long double y = boost::math::ibeta_inv(dd / 2, 0.5L, q, Politik());
-        xx = dd * (1 - y) / y;
+    // Within 10^(-1000) of 1/2 the beta inverse's v below (about mitte^2)
+    // would underflow from 10^(-2466) on; there the bound is mitte / f(0),
+    // f(0) = Gamma((d+1)/2) / (sqrt(d pi) Gamma(d/2)) the density at 0, to
+    // far below its last place (the next term is mitte^2 times smaller).
+    // Both ways agree to the last place where they meet, so the switch
+    // decides no digit.
+    if (std::fabs(a.mitte) < 1e-1000L)
+        return a.mitte * (boost::math::tgamma_delta_ratio(dd / 2, 0.5L, Politik()) * std::sqrt(dd * pi));
+    // By symmetry the bound's distance from 0 has the one-sided tail
+    // schwanz beyond it: x^2 = d (1 - y) / y with I_y(d/2, 1/2) = 2 schwanz,
+    // or x^2 = d v / (1 - v) with I_v(1/2, d/2) = 2 |mitte|, the central
+    // area. Boost returns 1 - y and 1 - v beside y and v with their own
+    // accuracy, so no difference near 1 is formed.
+    const bool links = a.mitte < 0;
+    const long double schwanz = links ? a.unten : a.oben;
+    long double x = 0;
+    if (schwanz < 0.25L) {
+        long double py = 0;
+        const long double y = boost::math::ibeta_inv(dd / 2, 0.5L, 2 * schwanz, &py, Politik());
+        x = std::sqrt(dd * py) / std::sqrt(y);
     } else {
-        const long double w = boost::math::ibeta_inv(0.5L, dd / 2, 1 - q, Politik());
-        xx = dd * w / (1 - w);
+        long double pv = 0;
+        const long double v = boost::math::ibeta_inv(0.5L, dd / 2, 2 * std::fabs(a.mitte), &pv, Politik());
+        x = std::sqrt(dd * v) / std::sqrt(pv);
     }
-    const long double x = std::sqrt(xx);
-    return p < 0.5L ? -x : x;
+    return links ? -x : x;
 }
 
 long double chiQuadratVerteilung(long double x, int d)
@@ -92,9 +120,16 @@ long double chiQuadratOben(long double x, int d)
 
 long double chiQuadratQuantil(long double p, int d)
 {
-    if (p > 0.5L)
-        return 2 * boost::math::gamma_q_inv(l(d) / 2, 1 - p, Politik());
-    return 2 * boost::math::gamma_p_inv(l(d) / 2, p, Politik());
+    return chiQuadratQuantil(flaechen(p), d);
+}
+
+long double chiQuadratQuantil(const TFlaechen& a, int d)
+{
+    // The regularised gamma function's inverse of the smaller tail: P far
+    // left, its complement Q far right.
+    if (a.unten > 0.5L)
+        return 2 * boost::math::gamma_q_inv(l(d) / 2, a.oben, Politik());
+    return 2 * boost::math::gamma_p_inv(l(d) / 2, a.unten, Politik());
 }
 
 namespace {
@@ -118,7 +153,17 @@ long double logistischOben(long double x, long double e, long double s)
 
 long double logistischQuantil(long double p, long double e, long double s)
 {
-    return e - logistischSkala(s) * std::log((1 - p) / p);
+    return logistischQuantil(flaechen(p), e, s);
+}
+
+long double logistischQuantil(const TFlaechen& a, long double e, long double s)
+{
+    // ln(p / (1 - p)): near the median 2 artanh(2 (p - 1/2)), which keeps
+    // the digits of a bound close to the mean; elsewhere the difference of
+    // the two logarithms, at least ln 3 in size, each from its own area.
+    const long double quotient = std::fabs(a.mitte) < 0.25L ? 2 * std::atanh(2 * a.mitte)
+                                                             : std::log(a.unten) - std::log(a.oben);
+    return e + logistischSkala(s) * quotient;
 }
 
 long double cauchyVerteilung(long double x, long double c, long double w)
@@ -137,14 +182,20 @@ long double cauchyOben(long double x, long double c, long double w)
 
 long double cauchyQuantil(long double p, long double c, long double w)
 {
-    if (p == 0.5L)
+    return cauchyQuantil(flaechen(p), c, w);
+}
+
+long double cauchyQuantil(const TFlaechen& a, long double c, long double w)
+{
+    if (a.mitte == 0)
         return c;
-    // tan((p - 1/2) pi) = -1 / tan(p pi) keeps the digits of a small p.
-    if (p < 0.25L)
-        return c - w / std::tan(p * pi);
-    if (p > 0.75L)
-        return c + w / std::tan((1 - p) * pi);
-    return c + w * std::tan((p - 0.5L) * pi);
+    // tan((p - 1/2) pi) = -1 / tan(p pi) = 1 / tan((1 - p) pi) keeps the
+    // digits of a small area on either side.
+    if (a.unten < 0.25L)
+        return c - w / std::tan(a.unten * pi);
+    if (a.oben < 0.25L)
+        return c + w / std::tan(a.oben * pi);
+    return c + w * std::tan(a.mitte * pi);
 }
 
 long double exponentialVerteilung(long double x, long double e)
@@ -163,7 +214,14 @@ long double exponentialOben(long double x, long double e)
 
 long double exponentialQuantil(long double p, long double e)
 {
-    return -std::log1p(-p) * e;
+    return exponentialQuantil(flaechen(p), e);
+}
+
+long double exponentialQuantil(const TFlaechen& a, long double e)
+{
+    if (a.unten > 0.5L)
+        return -std::log(a.oben) * e;
+    return -std::log1p(-a.unten) * e;
 }
 
 // ---- the Simpson search of the chi-square and t quantiles -------------------------

@@ -6,7 +6,9 @@
 // inverses (Boost.Math, in 80-bit numbers), the logistic, Cauchy and
 // exponential distributions in closed form. Each distribution function
 // has its upper tail beside it, so that small right-tail probabilities
-// keep their relative accuracy.
+// keep their relative accuracy, and each quantile takes the areas on both
+// sides of its bound (TFlaechen), so that a bound far right is found from
+// the small area above it.
 //
 // Also the Simpson sums of a density term that the program used before
 // (kept to compare the closed forms with), and the strip rules of the
@@ -16,31 +18,52 @@
 
 namespace stetigeVerteilungen {
 
+// The areas below and above a bound and the lower one's distance from 1/2
+// (unten - 1/2), each rounded once from its exact value: a probability
+// typed as 1 - 10^(-23) leaves the area 10^(-23) above its bound, though
+// its 80-bit value is 1, and an area 1/2 + 10^(-25) below the bound puts
+// it just right of the median, though its 80-bit value is 1/2. Each
+// quantile works from the smallest of them, which keeps its relative
+// accuracy. unten and oben lie in (0; 1), mitte in (-1/2; 1/2).
+struct TFlaechen {
+    long double unten = 0.5L;
+    long double oben = 0.5L;
+    long double mitte = 0;
+};
+// The areas of an 80-bit probability p, 0 < p < 1: 1 - p and p - 1/2
+// rounded once.
+TFlaechen flaechen(long double p);
+
 // Student's t with d >= 1 degrees of freedom: P(T <= x), P(T > x) and the
 // x with P(T <= x) = p, 0 < p < 1.
 long double tVerteilung(long double x, int d);
 long double tOben(long double x, int d);
 long double tQuantil(long double p, int d);
+long double tQuantil(const TFlaechen& a, int d);
 
 // Chi-square with d >= 1 degrees of freedom; 0 below x = 0.
 long double chiQuadratVerteilung(long double x, int d);
 long double chiQuadratOben(long double x, int d);
 long double chiQuadratQuantil(long double p, int d);
+long double chiQuadratQuantil(const TFlaechen& a, int d);
 
 // Logistic with mean e and standard deviation s (scale s*sqrt(3)/pi).
 long double logistischVerteilung(long double x, long double e, long double s);
 long double logistischOben(long double x, long double e, long double s);
 long double logistischQuantil(long double p, long double e, long double s);
+long double logistischQuantil(const TFlaechen& a, long double e, long double s);
 
 // Cauchy with centre c and width w.
 long double cauchyVerteilung(long double x, long double c, long double w);
 long double cauchyOben(long double x, long double c, long double w);
 long double cauchyQuantil(long double p, long double c, long double w);
+long double cauchyQuantil(const TFlaechen& a, long double c, long double w);
 
 // Exponential with mean e; 0 below x = 0.
 long double exponentialVerteilung(long double x, long double e);
 long double exponentialOben(long double x, long double e);
 long double exponentialQuantil(long double p, long double e);
+long double exponentialQuantil(const TFlaechen& a, long double e);
 
 // ---- Simpson sums of a density term (the earlier way) -------------------------
 

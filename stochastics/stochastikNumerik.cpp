@@ -1,5 +1,7 @@
 #include "stochastics/stochastikNumerik.h"
 
+#include <boost/math/special_functions/erf.hpp>
+
 #include <cmath>
 
 namespace stochastikNumerik {
@@ -126,6 +128,16 @@ long double normalQuantil(long double p)
         z = z - u / (1 + z * u / 2);
     }
     return z;
+}
+
+long double normalQuantilMitte(long double mitte)
+{
+    if (mitte == 0)
+        return 0;
+    // Boost.Math's inverse error function is a rational approximation in
+    // the argument itself for |2 mitte| <= 1/2, relative to it, so a
+    // distance of 10^(-25) from the median gives its bound to every digit.
+    return wurzelZwei * boost::math::erf_inv(2 * mitte);
 }
 
 } // namespace stochastikNumerik

@@ -23,5 +23,10 @@ long double normalVerteilung(long double z);
 long double normalOben(long double z);
 // The z with P(Z <= z) = p, 0 < p < 1.
 long double normalQuantil(long double p);
+// The z with P(Z <= z) - 1/2 = mitte, |mitte| < 1/2: sqrt(2) erfinv(2 mitte),
+// with full relative accuracy near the median, where p = 1/2 + mitte as an
+// 80-bit number would have lost the digits of mitte (1/2 + 10^(-25) is
+// 1/2). For |mitte| > 1/4 the tail area p or 1 - p is the better argument.
+long double normalQuantilMitte(long double mitte);
 
 } // namespace stochastikNumerik

@@ -171,8 +171,8 @@ TWahrscheinlichkeitsEingabe TDeskriptivMethoden::selbstDefinierteWahrscheinlichk
             else
                 summe.reset();
         } else if (!zellen[i].empty()) {
-            e.meldung = "Der Ausfall " + ganz(static_cast<long long>(i) + 1) +
-                        " muss eine Wahrscheinlichkeit zwischen 0 und 1 haben";
+            e.meldung = feldMeldung(zellen[i], "Der Ausfall " + ganz(static_cast<long long>(i) + 1) +
+                                                   " muss eine Wahrscheinlichkeit zwischen 0 und 1 haben");
             return e;
         } else if (e.ergaenzteZeile >= 0) {
             e.meldung = "Es darf höchstens ein Wahrscheinlichkeitseingabefeld leer bleiben";

@@ -3,13 +3,16 @@
 // a bound (10^(-20)), and the whole-number verdict of the inverse geometric
 // distribution at 10^(-9), 10^(-3) and 1.
 
+#include "stochastics/baumUnit.h"
 #include "stochastics/chiNormalTest.h"
+#include "stochastics/chiQuadratTest.h"
 #include "stochastics/deskriptivUnit.h"
 #include "stochastics/diskreteAufgaben.h"
 #include "stochastics/fisherTest.h"
 #include "stochastics/getippteZahl.h"
 #include "stochastics/mittelwertTests.h"
 #include "stochastics/statistikAufgaben.h"
+#include "stochastics/stetigeAufgaben.h"
 #include "stochastics/stochastikUnit.h"
 
 #include <gmock/gmock.h>
@@ -17,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -347,6 +351,114 @@ TEST(GetippteZahl, SelbstDefinierteWahrscheinlichkeitenSummierenGenau)
         if (f.rest != 0) {
             ASSERT_EQ(e.ergaenzteZeile, 2);
             EXPECT_LE(std::fabs(e.p[2] - f.rest), 1e-18L * f.rest);
+        }
+    }
+}
+
+
+// A probability or level typed below the 80-bit range (1E-4940) lies
+// between 0 and 1, so the field's own message would mislead: every such
+// field of the tab gives the range message for a number beyond the range
+// and keeps its own message for a number outside its interval or a text
+// that is no number.
+TEST(GetippteZahl, WahrscheinlichkeitJenseitsDesZahlbereichs)
+{
+    const std::string bereich = "Der Betrag einer Zahl muss 0 sein oder zwischen 10^(-300) und 10^300 liegen.";
+    TStochastikMethoden st;
+    TStatistikMethoden stat;
+    const auto konfidenz = [&st](int fall, std::string TKonfidenzEingabe::*feld, const std::string& text) {
+        TKonfidenzEingabe e;
+        e.fall = fall;
+        e.vertrauen = e.relativ1 = e.relativ2 = "0,5";
+        e.laenge = "0,1";
+        e.*feld = text;
+        return konfidenzAufgabe(st, e).fehler;
+    };
+    struct Feld {
+        const char* name;
+        std::function<std::string(const std::string&)> meldung;
+        const char* daneben; // a number outside the field's interval
+        std::string eigene;  // the field's own message
+    };
+    const std::string niveau = "Das Signifikanzniveau muss größer 0 und höchstens 0,5 sein";
+    const std::string niveauAls = "Das Signifikanzniveau muss größer als 0 und höchstens 0,5 sein";
+    const std::string zwischen = "Die Wahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein";
+    const std::string treffer = "Die Trefferwahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein";
+    const Feld felder[] = {
+        {"stetig invers", [&](const std::string& t) { return stetigInversAufgabe(st, TStetigeVerteilung::normal, t, "0", "1", false).fehler; },
+         "1", zwischen},
+        {"binomial p", [&](const std::string& t) { return binomialAufgabe(st, 10, 2, 5, t).fehler; }, "2",
+         "Die Wahrscheinlichkeit muss eine Zahl von 0 bis 1 sein"},
+        {"binomial invers p", [&](const std::string& t) { return binomialInversAufgabe(st, 10, t, "0,5", true).fehler; },
+         "2", "Die Erfolgswahrscheinlichkeit p muss eine Zahl von 0 bis 1 sein"},
+        {"binomial invers w", [&](const std::string& t) { return binomialInversAufgabe(st, 10, "0,5", t, true).fehler; },
+         "1", "Die Bereichswahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein"},
+        {"hypergeometrisch invers", [&](const std::string& t) { return hyperGeometrischInversAufgabe(st, 20, 5, 4, t).fehler; },
+         "1", zwischen},
+        {"geometrisch p", [&](const std::string& t) { return geometrischAufgabe(st, t, 1, 3).fehler; }, "1", treffer},
+        {"geometrisch invers p", [&](const std::string& t) { return geometrischInversAufgabe(st, t, "0,9").fehler; }, "1",
+         treffer},
+        {"geometrisch invers w", [&](const std::string& t) { return geometrischInversAufgabe(st, "0,5", t).fehler; }, "1",
+         "Die Bereichswahrscheinlichkeit muss mindestens so groß wie p und kleiner als 1 sein"},
+        {"negativ binomial p", [&](const std::string& t) { return negativBinomialAufgabe(st, t, 3, 5, 2).fehler; }, "1",
+         treffer},
+        {"poisson invers", [&](const std::string& t) { return poissonInversAufgabe(st, "2", t).fehler; }, "1", zwischen},
+        {"vollständig invers", [&](const std::string& t) { return vollstaendigInversAufgabe(st, 6, t).fehler; }, "1",
+         zwischen},
+        {"binomialtest p",
+         [&](const std::string& t) { return binomialTestAufgabe(stat, st, TTestSeite::links, 100, t, "0,05").fehler; }, "1",
+         "Die Erfolgswahrscheinlichkeit muss eine Zahl zwischen 0 bis 1 sein"},
+        {"binomialtest niveau",
+         [&](const std::string& t) { return binomialTestAufgabe(stat, st, TTestSeite::links, 100, "0,5", t).fehler; },
+         "0,6", niveauAls},
+        {"vorzeichentest niveau",
+         [&](const std::string& t) { return vorzeichenTestAufgabe(stat, st, TTestSeite::links, t, "20", "5").fehler; },
+         "0,6", niveauAls},
+        {"fisher niveau", [&](const std::string& t) { return fisherEingabePruefen(tafel(17, 31, 122, 109), t).fehler; },
+         "0,6", niveau},
+        {"chi-quadrat niveau",
+         [&](const std::string& t) { return chiQuadratEntscheidung(TChiQuadratTestArt::anpassung, 3, 2, t).fehler; },
+         "0,6", niveau},
+        {"normaltest niveau",
+         [&](const std::string& t) {
+             return normalTestAufgabe(st, TTestSeite::links, "10", "2", t, "9", true).test.fehler;
+         },
+         "0,6", niveauAls},
+        {"t-test niveau",
+         [&](const std::string& t) {
+             return studentTestAufgabe(st, TTestSeite::links, "20", "9", "2", t, "10", true).test.fehler;
+         },
+         "0,6", niveauAls},
+        {"bayes anteil",
+         [&](const std::string& t) { return bayesAufgabe(stat, 10, 1, 1, {{t, "0,02"}, {"0,7", "0,05"}}).fehler; }, "1",
+         "Im Feld(1;1) der Matrix muss eine Zahl zwischen 0 und 1 stehen"},
+        {"zufallsgerät",
+         [](const std::string& t) { return TDeskriptivMethoden::selbstDefinierteWahrscheinlichkeiten({"0,5", t}).meldung; },
+         "1", "Der Ausfall 2 muss eine Wahrscheinlichkeit zwischen 0 und 1 haben"},
+        {"konfidenz vertrauen", [&](const std::string& t) { return konfidenz(1, &TKonfidenzEingabe::vertrauen, t); }, "1",
+         "Die Vertrauenswahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein"},
+        {"konfidenz relativ 1", [&](const std::string& t) { return konfidenz(2, &TKonfidenzEingabe::relativ1, t); }, "1",
+         "Die relative Häufigkeit des Merkmals aus der Stichprobe/1. Stichprobe muss eine Zahl zwischen 0 und 1 sein"},
+        {"konfidenz relativ 2", [&](const std::string& t) { return konfidenz(6, &TKonfidenzEingabe::relativ2, t); }, "1",
+         "Die relative Häufigkeit des Merkmals aus der 2. Stichprobe muss eine Zahl zwischen 0 und 1 sein"},
+        {"konfidenz länge", [&](const std::string& t) { return konfidenz(3, &TKonfidenzEingabe::laenge, t); }, "1",
+         "Die Intervalllänge muss eine Zahl zwischen 0 und 1 sein"},
+        {"baum",
+         [](const std::string& t) {
+             TBaumMethoden b;
+             std::array<std::string, 16> zellen{};
+             zellen[0] = t;
+             return b.tryStringGridEingabeToGroessenArray(zellen);
+         },
+         "1", "Eingegebene Werte müssen zwischen 0 und 1 liegen (Zeile 1)"},
+    };
+    for (const Feld& f : felder) {
+        SCOPED_TRACE(f.name);
+        for (const char* jenseits : {"1E-4940", "10^(-4940)", "1E-4932", "-1E-4940", "1E5000"})
+            EXPECT_EQ(f.meldung(jenseits), bereich) << jenseits;
+        EXPECT_EQ(f.meldung(f.daneben), f.eigene);
+        if (std::string(f.name) != "baum") {
+            EXPECT_EQ(f.meldung("x"), f.eigene);
         }
     }
 }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <regex>
 #include <string>
 #include <vector>
@@ -192,49 +193,194 @@ TEST_F(StetigeAufgabenTest, InverseBoundsAndWhatTheDrawingReads)
 }
 
 // The probability of an inverse task is decided on its typed value and
-// its bound found from the smaller of the areas below and above it, each
-// rounded once: 1 - 10^(-60) lies between 0 and 1, and an area 10^(-60)
-// above the bound is 16,4 standard deviations above the mean (its 80-bit
-// complement is 1). References from mpmath.
+// its bound found from the smallest of the areas below and above it and
+// the lower one's distance from 1/2, each rounded once: 1 - 10^(-60) lies
+// between 0 and 1, and an area 10^(-60) above the bound is 16,4 standard
+// deviations above the mean (its 80-bit complement is 1); every
+// distribution finds a bound far right from the small area above it.
+// References from mpmath at 50 digits, compared within a few units in
+// the last place of 80 bits (a normal bound in a tail, an iteration, to
+// 15 digits).
 TEST_F(StetigeAufgabenTest, InverseBoundsAtTheEdgesOfTheTypedProbability)
 {
     const std::string zwischen = "Die Wahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein";
     const std::string nahe = "Die Wahrscheinlichkeit liegt zu nahe bei 0 oder 1 - die Grenze kann nicht berechnet werden";
     struct Fall {
         V art;
+        const char* p1;
+        const char* p2;
         const char* w;
         bool rechts;
         long double grenze;
-        std::string meldung;  // "" computed
+        std::string meldung; // "" computed
     };
     const long double z60 = 16.39727821271871047854L;
     const long double z25 = 10.42045220080309762105L;
+    const char* fast1 = "0,99999999999999999999999"; // 1 - 10^(-23)
     const Fall faelle[] = {
-        {V::normal, "1E-60", true, z60, ""},
-        {V::normal, "10^(-60)", true, z60, ""},
-        {V::normal, "1-10^(-60)", false, z60, ""},
-        {V::normal, "1-10^(-60)", true, -z60, ""},
-        {V::normal, "0,9999999999999999999999999", false, z25, ""},
-        {V::normal, "1E-25", true, z25, ""},
-        {V::normal, "0,975", true, -1.959963984540054L, ""},
-        {V::normal, "0,025", true, 1.959963984540054L, ""},
-        // 1 - w of 1 - 10^(-60) computed exactly.
-        {V::exponential, "1-10^(-60)", true, 1e-60L, ""},
-        {V::exponential, "1-10^(-60)", false, 0, nahe},
-        {V::normal, "1", true, 0, zwischen},
-        {V::normal, "1+10^(-60)", false, 0, zwischen},
-        {V::normal, "-10^(-60)", true, 0, zwischen},
+        {V::normal, "0", "1", "1E-60", true, z60, ""},
+        {V::normal, "0", "1", "10^(-60)", true, z60, ""},
+        {V::normal, "0", "1", "1-10^(-60)", false, z60, ""},
+        {V::normal, "0", "1", "1-10^(-60)", true, -z60, ""},
+        {V::normal, "0", "1", "0,9999999999999999999999999", false, z25, ""},
+        {V::normal, "0", "1", "1E-25", true, z25, ""},
+        {V::normal, "0", "1", "0,975", true, -1.959963984540054235524594430521L, ""},
+        {V::normal, "0", "1", "0,025", true, 1.959963984540054235524594430521L, ""},
+        // Exponential with mean 2: -2 ln(1 - w), and 2 w for a small w.
+        {V::exponential, "1", "", "1-10^(-60)", true, 1e-60L, ""},
+        {V::exponential, "1", "", "1-10^(-60)", false, 138.1551055796427410410794872811L, ""},
+        {V::exponential, "2", "", fast1, false, 105.9189142777261014648276069155L, ""},
+        {V::exponential, "2", "", "1E-30", true, 138.1551055796427410410794872811L, ""},
+        {V::exponential, "2", "", "1E-30", false, 2.000000000000000000000000000001e-30L, ""},
+        // Logistic, mean 1 and standard deviation 2; at the median with mean 0.
+        {V::logistisch, "1", "2", fast1, false, 59.39615801301421056847786980000L, ""},
+        {V::logistisch, "1", "2", "1E-40", true, 102.5585356748073227277876188288L, ""},
+        {V::logistisch, "0", "2", "0,5+10^(-25)", false, 4.410631163374336396090611962876e-25L, ""},
+        {V::logistisch, "0", "2", "0,5+10^(-25)", true, -4.410631163374336396090611962876e-25L, ""},
+        // Cauchy, centre 3 and width 1,5, far out on both sides.
+        {V::cauchy, "3", "1,5", fast1, false, 47746482927568600730668.12900985L, ""},
+        {V::cauchy, "3", "1,5", "1E-30", true, 477464829275686007306935314933.4025917792L, ""},
+        {V::cauchy, "3", "1,5", "1E-30", false, -477464829275686007306529103401.3665752351L, ""},
+        {V::cauchy, "3", "1,5", "10^(-4000)", false, -4.774648292756860073066512901175e3999L, ""},
+        {V::cauchy, "0", "1", "0,5+10^(-25)", false, 3.141592653589793238462643365014e-25L, ""},
+        // Chi-square: two degrees of freedom are the exponential with mean 2.
+        {V::chiQuadrat, "2", "", fast1, false, 105.9189142777261014648276069155L, ""},
+        {V::chiQuadrat, "5", "", fast1, false, 117.6233599131757893305890501169L, ""},
+        {V::chiQuadrat, "100", "", "1E-30", true, 358.0294606001975875800083407887L, ""},
+        {V::chiQuadrat, "1", "", "1E-300", true, 1373.872631222394137143390946548L, ""},
+        {V::chiQuadrat, "1", "", "1E-30", false, 1.570796326794896619231321691640e-60L, ""},
+        // Student: one degree of freedom is Cauchy, two have a closed form.
+        {V::student, "1", "", fast1, false, 31830988618379067153776.75267450L, ""},
+        {V::student, "1", "", "10^(-4931)", true, 3.183098861837906715377675267450e4930L, ""},
+        {V::student, "2", "", fast1, false, 223606797749.9789696409140127712L, ""},
+        {V::student, "9", "", fast1, false, 858.9737797435022003680365559886L, ""},
+        {V::student, "9", "", "1E-30", true, 5149.440280163215393103696623155L, ""},
+        {V::student, "1000", "", "1E-30", true, 11.85433310408448241145517050565L, ""},
+        {V::student, "1000", "", "1E-30", false, -11.85433310408448241145517050565L, ""},
+        {V::student, "30", "", "0,5+10^(-25)", false, 2.527600226123358823195375480893e-25L, ""},
+        {V::student, "2", "", "0,5-10^(-25)", false, -2.828427124746190097603377448419e-25L, ""},
+        // Far within 10^(-1000) of 1/2: w - 1/2 divided by the density at 0.
+        {V::student, "3", "", "0,5+10^(-3000)", false, 2.720699046351326775891117386463e-3000L, ""},
+        {V::student, "1000", "", "0,5+10^(-4000)", true, -2.507255009933851087171865114241e-4000L, ""},
+        {V::student, "2", "", "0,5-10^(-2470)", false, -2.828427124746190097603377448419e-2470L, ""},
+        // Bounds beyond the 80-bit range: a Cauchy bound 1,6*10^4932, a
+        // chi-square bound 1,6*10^(-5000).
+        {V::cauchy, "3", "50", "10^(-4931)", true, 0, nahe},
+        {V::chiQuadrat, "1", "", "10^(-2500)", false, 0, nahe},
+        {V::normal, "0", "1", "1", true, 0, zwischen},
+        {V::normal, "0", "1", "1+10^(-60)", false, 0, zwischen},
+        {V::normal, "0", "1", "-10^(-60)", true, 0, zwischen},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(std::string(f.w) + (f.rechts ? " rechts" : " links"));
-        const TStetigErgebnis e = stetigInversAufgabe(st, f.art, f.w, f.art == V::normal ? "0" : "1", "1", f.rechts);
+        SCOPED_TRACE(std::string(f.w) + (f.rechts ? " rechts, " : " links, ") + f.p1);
+        const TStetigErgebnis e = stetigInversAufgabe(st, f.art, f.w, f.p1, f.p2, f.rechts);
         EXPECT_EQ(e.fehler, f.meldung);
         if (f.meldung.empty()) {
-            long double x = f.art != V::normal ? st.stochastikIntervall.links : f.rechts ? st.von : st.bis;
-            EXPECT_NEAR(static_cast<double>(x / f.grenze), 1.0, 1e-15);
+            const TIntervall& iv = st.stochastikIntervall;
+            const bool abNull = f.art == V::exponential || f.art == V::chiQuadrat;
+            const long double x = abNull ? (f.rechts ? iv.links : iv.rechts) : f.rechts ? st.von : st.bis;
+            const long double toleranz =
+                f.art == V::normal ? 1e-15L : 8 * std::numeric_limits<long double>::epsilon();
+            EXPECT_LE(std::fabs(x / f.grenze - 1), toleranz) << static_cast<double>(x);
             EXPECT_THAT(e.inversBereich1, ::testing::Not(HasSubstr("∞")));
         }
     }
+}
+
+// A normal bound near the mean comes from the typed w's exact distance
+// from 1/2: 1/2 + 10^(-25) is 1/2 as an 80-bit number, yet its bound lies
+// 2,5*10^(-25) standard deviations right of the mean. The bound is
+// mu + sigma sqrt(2) erfinv(2 (w - 1/2)) (mpmath, 40 digits) to a few
+// units in the last place of 80 bits; the right-sided task mirrors it.
+// Within a quarter of the median the distance decides, beyond it the
+// tail area (0,2499 and 0,7501).
+TEST_F(StetigeAufgabenTest, NormalBoundNearTheMeanKeepsItsDigits)
+{
+    struct Fall {
+        const char* e;
+        const char* s;
+        const char* w;
+        long double grenze; // the left-sided bound
+    };
+    const Fall faelle[] = {
+        {"0", "1", "0,5+10^(-25)", 2.506628274631000502415765284811e-25L},
+        {"0", "1", "0,5-10^(-25)", -2.506628274631000502415765284811e-25L},
+        {"0", "1", "0,5+10^(-19)", 2.506628274631000502415765284811e-19L},
+        {"0", "2", "0,5+10^(-18)", 5.013256549262001004831530569622e-18L},
+        {"0", "0,02", "0,5+10^(-4000)", 5.013256549262001004831530569622e-4002L},
+        {"0", "4999", "0,5+1E-300", 1.253063474488037151157641065877e-296L},
+        {"0", "0,3", "0,4999999", -7.519884823893080255297024468264e-8L},
+        {"0", "1", "0,499", -0.00250663089957176400535865706702L},
+        {"0", "1", "0,25", -0.6744897501960817432022270145413L},
+        {"0", "1", "0,75", 0.6744897501960817432022270145413L},
+        {"0", "1", "0,2499", -0.6748044701106100219826725489255L},
+        {"0", "1", "0,7501", 0.6748044701106100219826725489255L},
+        {"3", "2", "0,5+10^(-25)", 3},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.w);
+        for (const bool rechts : {false, true}) {
+            const TStetigErgebnis e = stetigInversAufgabe(st, V::normal, f.w, f.e, f.s, rechts);
+            ASSERT_EQ(e.fehler, "");
+            const long double x = rechts ? st.von : st.bis;
+            const long double soll = rechts ? 2 * std::stold(f.e) - f.grenze : f.grenze;
+            EXPECT_LE(std::fabs(x / soll - 1), 8 * std::numeric_limits<long double>::epsilon())
+                << static_cast<double>(x) << (rechts ? " rechts" : " links");
+        }
+    }
+}
+
+// The round trip of the normal inverse task: the distribution function
+// at the bound gives w back, in the tail it belongs to and relative to
+// its own size, for w = 0,001 ... 0,999; near the mean the distance from
+// 1/2, erf(z/sqrt(2))/2, gives back w - 1/2 (down to 10^(-4000)).
+TEST_F(StetigeAufgabenTest, NormalInverseRoundTrip)
+{
+    const long double eps = std::numeric_limits<long double>::epsilon();
+    for (int k = 1; k <= 999; ++k) {
+        const std::string w = "0," + std::string(k < 10 ? "00" : k < 100 ? "0" : "") + std::to_string(k);
+        SCOPED_TRACE(w);
+        ASSERT_EQ(stetigInversAufgabe(st, V::normal, w, "0", "1", false).fehler, "");
+        const long double z = st.bis;
+        const long double p = static_cast<long double>(k) / 1000;
+        if (k < 250) {
+            EXPECT_LE(std::fabs(0.5L * std::erfc(-z / std::sqrt(2.0L)) / p - 1), 64 * eps);
+        } else if (k > 750) {
+            EXPECT_LE(std::fabs(0.5L * std::erfc(z / std::sqrt(2.0L)) / (static_cast<long double>(1000 - k) / 1000) - 1),
+                      64 * eps);
+        } else if (k != 500) {
+            const long double mitte = static_cast<long double>(k - 500) / 1000;
+            EXPECT_LE(std::fabs(0.5L * std::erf(z / std::sqrt(2.0L)) / mitte - 1), 16 * eps);
+        } else {
+            EXPECT_EQ(z, 0);
+        }
+    }
+    for (const int n : {10, 25, 300, 4000}) {
+        const std::string w = "0,5+10^(-" + std::to_string(n) + ")";
+        SCOPED_TRACE(w);
+        ASSERT_EQ(stetigInversAufgabe(st, V::normal, w, "0", "1", false).fehler, "");
+        const long double mitte = std::pow(10.0L, static_cast<long double>(-n));
+        EXPECT_LE(std::fabs(0.5L * std::erf(st.bis / std::sqrt(2.0L)) / mitte - 1), 16 * eps);
+    }
+}
+
+// A w within 10^(-4931) of 1/2 leaves a bound below the 80-bit range
+// beside a mean 0: it is shown as the mean, not refused as a probability
+// near 0 or 1; the exponential and chi-square bounds that small stay
+// refused, their probability is that close to 0.
+TEST_F(StetigeAufgabenTest, BoundBelowTheRangeBesideTheMedian)
+{
+    for (const V art : {V::normal, V::logistisch, V::cauchy, V::student}) {
+        for (const char* w : {"0,5+10^(-4940)", "0,5-10^(-4940)", "0,5+10^(-4960)"}) {
+            SCOPED_TRACE(w);
+            const TStetigErgebnis e = stetigInversAufgabe(st, art, w, art == V::student ? "3" : "0", "1", false);
+            EXPECT_EQ(e.fehler, "");
+            EXPECT_EQ(e.inversBereich1, "P(X <= 0) = 0,500000");
+            EXPECT_LT(std::fabs(st.bis), std::numeric_limits<long double>::min());
+        }
+    }
+    EXPECT_EQ(stetigInversAufgabe(st, V::chiQuadrat, "10^(-2500)", "1", "", false).fehler,
+              "Die Wahrscheinlichkeit liegt zu nahe bei 0 oder 1 - die Grenze kann nicht berechnet werden");
 }
 
 TEST_F(StetigeAufgabenTest, ConfidenceModes)

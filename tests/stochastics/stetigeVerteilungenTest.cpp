@@ -109,6 +109,37 @@ TEST(StetigeVerteilungen, QuantilesAgreeWithScipy)
     relativGleich(sv::exponentialQuantil(0.9L, 2), 4.605170185988092L);
 }
 
+// Each quantile finds a bound far out from the small area beyond it:
+// the tail at the bound gives the area back to its relative accuracy on
+// both sides, also where the other area's 80-bit value is 1 (10^(-23),
+// 10^(-300)). The room allows for the slope: with 1000 degrees of
+// freedom a relative change of the bound changes the tail 1000-fold.
+TEST(StetigeVerteilungen, QuantilesOfASmallAreaOnEitherSide)
+{
+    for (const long double q : {1e-300L, 1e-60L, 1e-23L, 1e-8L, 0.01L, 0.2L, 0.3L, 0.45L}) {
+        SCOPED_TRACE(static_cast<double>(q));
+        const sv::TFlaechen rechts{1 - q, q, 0.5L - q};
+        const sv::TFlaechen links{q, 1 - q, q - 0.5L};
+        for (const int d : {1, 2, 3, 9, 30, 1000}) {
+            SCOPED_TRACE(d);
+            const long double x = sv::tQuantil(rechts, d);
+            relativGleich(sv::tOben(x, d), q, 1e-13L);
+            EXPECT_EQ(sv::tQuantil(links, d), -x);
+        }
+        for (const int d : {1, 2, 5, 100}) {
+            SCOPED_TRACE(d);
+            relativGleich(sv::chiQuadratOben(sv::chiQuadratQuantil(rechts, d), d), q, 1e-13L);
+            relativGleich(sv::chiQuadratVerteilung(sv::chiQuadratQuantil(links, d), d), q, 1e-13L);
+        }
+        relativGleich(sv::logistischOben(sv::logistischQuantil(rechts, 1, 2), 1, 2), q, 1e-13L);
+        relativGleich(sv::logistischVerteilung(sv::logistischQuantil(links, 1, 2), 1, 2), q, 1e-13L);
+        relativGleich(sv::cauchyOben(sv::cauchyQuantil(rechts, 3, 1.5L), 3, 1.5L), q, 1e-13L);
+        relativGleich(sv::cauchyVerteilung(sv::cauchyQuantil(links, 3, 1.5L), 3, 1.5L), q, 1e-13L);
+        relativGleich(sv::exponentialOben(sv::exponentialQuantil(rechts, 2), 2), q, 1e-13L);
+        relativGleich(sv::exponentialVerteilung(sv::exponentialQuantil(links, 2), 2), q, 1e-13L);
+    }
+}
+
 // The Simpson sums and searches of the density terms agree with the
 // closed forms to about eight digits; the one point where they differ
 // by design is the chi-square start 0,000982 for one degree of freedom,
