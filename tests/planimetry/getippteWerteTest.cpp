@@ -153,6 +153,72 @@ TEST(GetippteWinkel, AnAngleSumOf180IsDecidedExactly)
     }
 }
 
+// The bisector solvers beside an angle typed 10^(-k)° below 180°, at
+// every size: the bisected angle, the angle at the bisector's foot and the
+// third angle come from its exact supplement and sine, not from 180 - alpha
+// and sin(alpha) in 80 bits (which are 0 and leave no triangle).
+TEST(GetippteWinkel, BisectorsBesideAnAngleJustBelow180)
+{
+    for (const Groesse& g : groessen)
+        for (int k : {20, 22, 25}) {
+            const std::string s = g.text;
+            const long double L = g.wert;
+            const long double eps = std::pow(10.0L, -k);
+            const std::string kurz = "1E-" + std::to_string(k + 2) + "*" + s;
+            // The angle (degrees) whose sine is 10^(-k-2).
+            const long double klein = std::pow(10.0L, -k - 2) / gradInBogen;
+            SCOPED_TRACE(s + ", 10^(-" + std::to_string(k) + ")");
+            {
+                // beta = 180° - eps and alpha = eps/2: a = c = 3s, b = 6s
+                // and wa = 4s.
+                TDreiecksMethoden d;
+                const TDreiecksAufgabe a = dreiecksAufgabe(
+                    d, {{"alpha", "5E-" + std::to_string(k + 1)}, {"beta", knappUnter180(k)}, {"wa", "4*" + s}});
+                EXPECT_TRUE(a.geloest) << testing::PrintToString(a.loesungsweg);
+                EXPECT_TRUE(relativNahe(d.ziel[G::seiteA], 3 * L));
+                EXPECT_TRUE(relativNahe(d.ziel[G::seiteB], 6 * L));
+                EXPECT_TRUE(relativNahe(d.ziel[G::seiteC], 3 * L));
+                EXPECT_TRUE(relativNahe(d.ziel[G::winkelC], eps / 2));
+            }
+            {
+                // alpha = 180° - eps, beta = gamma = eps/2: b = c = 3s,
+                // a = 6s and wb = 4s.
+                TDreiecksMethoden d;
+                const TDreiecksAufgabe a =
+                    dreiecksAufgabe(d, {{"c", "3*" + s}, {"alpha", knappUnter180(k)}, {"wb", "4*" + s}});
+                EXPECT_TRUE(a.geloest) << testing::PrintToString(a.loesungsweg);
+                EXPECT_FALSE(d.zweiteLoesung);
+                EXPECT_TRUE(relativNahe(d.ziel[G::winkelB], eps / 2, 1e-12L));
+                EXPECT_TRUE(relativNahe(d.ziel[G::winkelC], eps / 2, 1e-12L));
+                EXPECT_TRUE(relativNahe(d.ziel[G::seiteB], 3 * L, 1e-12L));
+                EXPECT_TRUE(relativNahe(d.ziel[G::seiteA], 6 * L, 1e-12L));
+            }
+            {
+                // alpha = 180° - eps, hb = 10^(-k-2)*wb: the angle at the
+                // foot of wb is klein, beta = 2*(eps - klein), and
+                // c = hb/sin(alpha).
+                TDreiecksMethoden d;
+                const TDreiecksAufgabe a =
+                    dreiecksAufgabe(d, {{"alpha", knappUnter180(k)}, {"hb", kurz}, {"wb", s}});
+                EXPECT_TRUE(a.geloest) << testing::PrintToString(a.loesungsweg);
+                EXPECT_FALSE(d.zweiteLoesung);
+                EXPECT_TRUE(relativNahe(d.ziel[G::winkelB], 2 * (eps - klein), 1e-12L));
+                EXPECT_TRUE(relativNahe(d.ziel[G::seiteC],
+                                        std::pow(10.0L, -k - 2) * L / std::sin(eps * gradInBogen), 1e-12L));
+            }
+            {
+                // beta = 180° - eps, wb = 10^(-k-2)*a: gamma is klein to
+                // far beyond the digits compared, alpha the rest of eps.
+                TDreiecksMethoden d;
+                const TDreiecksAufgabe a =
+                    dreiecksAufgabe(d, {{"a", s}, {"beta", knappUnter180(k)}, {"wb", kurz}});
+                EXPECT_TRUE(a.geloest) << testing::PrintToString(a.loesungsweg);
+                EXPECT_TRUE(relativNahe(d.ziel[G::winkelC], klein, 1e-12L));
+                EXPECT_TRUE(relativNahe(d.ziel[G::winkelA], eps - klein, 1e-12L));
+            }
+        }
+}
+
 // Two sides and the perimeter: the third side is the exact difference,
 // rounded once, and the verdicts on the three sides are taken on it.
 TEST(GetippteWerte, TheThirdSideFromThePerimeterIsExact)
