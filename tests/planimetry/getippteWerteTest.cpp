@@ -346,6 +346,37 @@ TEST(GetippteWinkel, QuadrilateralsWithAnAngleJustBelow180)
     }
 }
 
+// The kite of a, b and A: beta is 90° only where A = a*b exactly. A typed
+// 10^(-k) of itself below a*b leaves the ratio 1 in 80 bits, yet beta is
+// 90° less sqrt(2*10^(-k)) rad or its supplement: two kites.
+TEST(GetippteWerte, AKiteAreaJustBelowTheProductOfItsSidesLeavesTwoKites)
+{
+    using V = TVierecksGroesse;
+    for (const Groesse& g : groessen)
+        for (int k : {20, 25}) {
+            const std::string s = g.text;
+            SCOPED_TRACE(s + ", 10^(-" + std::to_string(k) + ")");
+            const long double abstand = std::sqrt(2 * std::pow(10.0L, -k)) / gradInBogen;
+            TVierecksMethoden m;
+            const viereckTest::TVierecksLauf lauf = viereckTest::rechnen(
+                m, TVierecksArt::drachen,
+                {{"a", s}, {"b", "2*" + s}, {"A", "2*" + s + "*" + s + "-2E-" + std::to_string(k) + "*" + s + "*" + s}});
+            ASSERT_TRUE(lauf.geloest) << testing::PrintToString(lauf.meldungen) << testing::PrintToString(lauf.weg);
+            EXPECT_TRUE(enthaelt(lauf.weg, "Eine 2. Lösung ist beta=")) << testing::PrintToString(lauf.weg);
+            const long double beta = m.groessen()[V::winkelB];
+            EXPECT_TRUE(relativNahe(std::fabs(90 - beta), abstand, 1e-6L)) << static_cast<double>(beta);
+        }
+    {
+        // A = a*b exactly: one kite with a right beta.
+        TVierecksMethoden m;
+        const viereckTest::TVierecksLauf lauf =
+            viereckTest::rechnen(m, TVierecksArt::drachen, {{"a", "3"}, {"b", "4"}, {"A", "12"}});
+        ASSERT_TRUE(lauf.geloest) << testing::PrintToString(lauf.meldungen) << testing::PrintToString(lauf.weg);
+        EXPECT_FALSE(enthaelt(lauf.weg, "Eine 2. Lösung ist beta="));
+        EXPECT_EQ(m.groessen()[V::winkelB], 90);
+    }
+}
+
 // A typed angle just below 90° is no right angle, though its 80-bit value
 // is 90: no rectangle or square is taken, the figure is solved with the
 // angle's exact cosine, and a right angle that the other givens demand
