@@ -89,6 +89,10 @@ private:
     bool ausWinkel(TKegelGroesse winkel, TKegelGroesse zweite);
     bool hoeheUndMantel();
     static bool abhaengig(const std::string& grund);
+    // The exact alpha and gamma/2 where alpha or gamma was typed
+    // (gamma/2 = 90° - alpha), for their tangents, sines and cosines.
+    std::optional<mpq_class> basiswinkelExakt() const;
+    std::optional<mpq_class> halberOeffnungswinkelExakt() const;
 };
 
 // The conical frustum's quantities, in the order of the output grid's

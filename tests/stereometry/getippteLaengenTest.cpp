@@ -177,4 +177,70 @@ TEST_F(GetippteLaengen, AHypotenuseLongerByLessThanItsRoundingLeavesALeg)
     }
 }
 
+// A cone's angle typed 10^(-k)° below its bound (alpha below 90°, gamma
+// below 180°) is an angle, though its 80-bit value is the bound: it is
+// accepted, and its tangent, sine and cosine come from its exact
+// complement (tan(90° - d) = 1/tan(d)), at every size.
+TEST_F(GetippteLaengen, AConeAngleJustBelowItsBoundIsAnAngle)
+{
+    // pi/180 to 37 digits.
+    constexpr long double gradInBogen = 0.01745329251994329576923690768488612713L;
+    for (const Groesse& g : groessen)
+        for (int k : {20, 25}) {
+            const std::string s = g.text;
+            const long double L = g.wert;
+            const std::string e = std::to_string(k);
+            // tan, sin of 10^(-k)° (the cubic terms lie far below the digits).
+            const long double klein = std::pow(10.0L, -k) * gradInBogen;
+            SCOPED_TRACE(s + ", 10^(-" + e + ")");
+            {
+                TKegelMethoden m;
+                ASSERT_EQ(m.tryStringGridEingabeToGroessenArray(gitterMit(
+                              B::berechneKegelGroessen, {{"Radius r", s}, {"Basiswinkel alpha°", "90-1E-" + e}})),
+                          "");
+                ASSERT_TRUE(m.loesen()) << testing::PrintToString(recorder.meldungen);
+                EXPECT_TRUE(relativGleich(m.ziel[1], L / klein, 1e-15L));
+                EXPECT_TRUE(relativGleich(m.ziel[5], 2 * std::pow(10.0L, -k), 1e-15L));
+            }
+            {
+                TKegelMethoden m;
+                ASSERT_EQ(m.tryStringGridEingabeToGroessenArray(gitterMit(
+                              B::berechneKegelGroessen, {{"Radius r", s}, {"Öffnungswinkel gamma°", "180-2E-" + e}})),
+                          "");
+                ASSERT_TRUE(m.loesen()) << testing::PrintToString(recorder.meldungen);
+                EXPECT_TRUE(relativGleich(m.ziel[1], L * klein, 1e-15L));
+                EXPECT_TRUE(relativGleich(m.ziel[4], std::pow(10.0L, -k), 1e-15L));
+            }
+            {
+                // r = s*cos(alpha), and V from the volume with alpha.
+                TKegelMethoden m;
+                ASSERT_EQ(m.tryStringGridEingabeToGroessenArray(gitterMit(
+                              B::berechneKegelGroessen, {{"Seitenkante s", s}, {"Basiswinkel alpha°", "90-1E-" + e}})),
+                          "");
+                ASSERT_TRUE(m.loesen()) << testing::PrintToString(recorder.meldungen);
+                EXPECT_TRUE(relativGleich(m.ziel[0], L * klein, 1e-15L));
+                TKegelMethoden v;
+                ASSERT_EQ(v.tryStringGridEingabeToGroessenArray(gitterMit(
+                              B::berechneKegelGroessen, {{"Volumen V", s}, {"Basiswinkel alpha°", "90-1E-" + e}})),
+                          "");
+                ASSERT_TRUE(v.loesen()) << testing::PrintToString(recorder.meldungen);
+                // V = pi/3*r^3*tan(alpha).
+                EXPECT_TRUE(relativGleich(v.ziel[0], std::cbrt(3 * L * klein / 3.14159265358979323846L), 1e-15L));
+            }
+        }
+    // The bound itself and beyond by 10^(-25)° stay refused.
+    for (const char* w : {"90", "90+1E-25"}) {
+        TKegelMethoden m;
+        EXPECT_EQ(m.tryStringGridEingabeToGroessenArray(
+                      gitterMit(B::berechneKegelGroessen, {{"Radius r", "1"}, {"Basiswinkel alpha°", w}})),
+                  "Der Basiswinkel muss zwischen 0° und 90° liegen");
+    }
+    {
+        TKegelMethoden m;
+        EXPECT_EQ(m.tryStringGridEingabeToGroessenArray(gitterMit(
+                      B::berechneKegelGroessen, {{"Radius r", "1"}, {"Öffnungswinkel gamma°", "180+1E-25"}})),
+                  "Der Öffnungswinkel muss zwischen 0° und 180° liegen");
+    }
+}
+
 }  // namespace test_getippteLaengenTest
