@@ -243,4 +243,59 @@ TEST_F(GetippteLaengen, AConeAngleJustBelowItsBoundIsAnAngle)
     }
 }
 
+// The other solids' angles typed 10^(-k)° below 90° (180° for the
+// sector's gamma): accepted, and the height from the exact complement.
+TEST_F(GetippteLaengen, ASolidsAngleJustBelowItsBoundIsAnAngle)
+{
+    constexpr long double gradInBogen = 0.01745329251994329576923690768488612713L;
+    for (const Groesse& g : groessen)
+        for (int k : {20, 25}) {
+            const std::string s = g.text;
+            const long double L = g.wert;
+            const std::string e = std::to_string(k);
+            const std::string alpha = "90-1E-" + e;
+            const long double klein = std::pow(10.0L, -k) * gradInBogen;
+            SCOPED_TRACE(s + ", 10^(-" + e + ")");
+            {
+                // The square pyramid: h = r*tan(alpha), r = a/sqrt(2).
+                TPyramidenMethoden m;
+                ASSERT_EQ(m.tryStringGridEingabeToGroessenArray(
+                              gitterMit(B::berechnePyramidenGroessen, {{"Grundseite a", s}, {"Neigungswinkel alpha°", alpha}}),
+                              4),
+                          "");
+                ASSERT_TRUE(m.loesen()) << testing::PrintToString(recorder.meldungen);
+                EXPECT_TRUE(relativGleich(m.ziel[1], L / (std::sqrt(2.0L) * klein), 1e-15L));
+            }
+            {
+                // The rectangular pyramid 3 by 4: h = 2,5*tan(alpha).
+                TRPyramidenMethoden m;
+                ASSERT_EQ(m.tryStringGridEingabeToGroessenArray(eingabeGitter(
+                              B::berechneRPyramidenGroessen, {{0, "3*" + s}, {1, "4*" + s}, {7, alpha}})),
+                          "");
+                ASSERT_TRUE(m.loesen()) << testing::PrintToString(recorder.meldungen);
+                EXPECT_TRUE(relativGleich(m.ziel[2], 2.5L * L / klein, 1e-15L));
+            }
+            {
+                // The frustum with r1 - r2 = s: h = s*tan(alpha).
+                TKegelStumpfMethoden m;
+                ASSERT_EQ(m.tryStringGridEingabeToGroessenArray(gitterMit(
+                              B::berechneKegelstumpfGroessen,
+                              {{"Grundkreisradius r1", "2*" + s}, {"Deckkreisradius r2", s}, {"Basiswinkel alpha°", alpha}})),
+                          "");
+                ASSERT_TRUE(m.loesen()) << testing::PrintToString(recorder.meldungen);
+                EXPECT_TRUE(relativGleich(m.ziel[2], L / klein, 1e-15L));
+            }
+            {
+                // The sector with gamma = 180° - 2*10^(-k)°: r1 = r*cos(10^(-k)°).
+                TKugelSektorMethoden m;
+                ASSERT_EQ(m.tryStringGridEingabeToGroessenArray(gitterMit(
+                              B::berechneKugelSektorGroessen,
+                              {{"Kugelradius r", s}, {"Mittelpunktswinkel gamma°", "180-2E-" + e}})),
+                          "");
+                ASSERT_TRUE(m.loesen()) << testing::PrintToString(recorder.meldungen);
+                EXPECT_TRUE(relativGleich(m.ziel[1], L, 1e-15L));
+            }
+        }
+}
+
 }  // namespace test_getippteLaengenTest
