@@ -298,4 +298,33 @@ TEST_F(GetippteLaengen, ASolidsAngleJustBelowItsBoundIsAnAngle)
         }
 }
 
+// The segment's gamma: 180° is a hemisphere, 180° - 10^(-20)° is none
+// (r1 = r*cos(5*10^(-21)°), h = r*(1 - sin(5*10^(-21)°))), and
+// 180° + 10^(-25)° is refused, though all three are 180 in 80 bits.
+TEST_F(GetippteLaengen, ASegmentsAngleNear180IsDecidedExactly)
+{
+    const auto rechnen = [&](const std::string& gamma, TKugelSegmentMethoden& m) {
+        return m.tryStringGridEingabeToGroessenArray(
+            gitterMit(B::berechneKugelsegmentGroessen, {{"Kugelradius r", "2"}, {"Mittelpunktswinkel gamma°", gamma}}));
+    };
+    {
+        TKugelSegmentMethoden m;
+        ASSERT_EQ(rechnen("180", m), "");
+        ASSERT_TRUE(m.loesen());
+        EXPECT_TRUE(enthaelt(zeilenVon(m.regelListe), "Halbkugel"));
+    }
+    {
+        TKugelSegmentMethoden m;
+        ASSERT_EQ(rechnen("179,99999999999999999999", m), "");
+        ASSERT_TRUE(m.loesen());
+        EXPECT_FALSE(enthaelt(zeilenVon(m.regelListe), "Halbkugel"));
+        EXPECT_TRUE(relativGleich(m.ziel[1], 2, 1e-15L));
+        EXPECT_TRUE(relativGleich(m.ziel[2], 2, 1e-15L));
+    }
+    {
+        TKugelSegmentMethoden m;
+        EXPECT_EQ(rechnen("180+1E-25", m), "Der Mittelpunktswinkel muss mehr als 0° und höchstens 180° betragen");
+    }
+}
+
 }  // namespace test_getippteLaengenTest
