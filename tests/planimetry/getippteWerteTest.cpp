@@ -438,56 +438,86 @@ TEST(GetippteWinkel, AnAngleJustBelow90IsNoRightAngle)
     }
 }
 
-// gamma = 180° - 10^(-20)° with a side or height and a height, the
-// inradius, the area or a median: the two other angles share the missing
-// 10^(-20)°, which the angle sum gives from gamma's exact value.
+// Two equal sides and a base angle typed 10^(-k)° below 90°, at every
+// size: a thin isosceles triangle with gamma = 2*10^(-k)° and
+// c = 2a*cos(alpha); at 90° exactly none.
+TEST(GetippteWinkel, ABaseAngleJustBelow90)
+{
+    for (const Groesse& g : groessen)
+        for (int k : {20, 25}) {
+            const std::string s = g.text;
+            const std::string e = "1E-" + std::to_string(k);
+            const long double eps = std::pow(10.0L, -k);
+            SCOPED_TRACE(s + ", " + e);
+            TDreiecksMethoden d;
+            const TDreiecksAufgabe a = dreiecksAufgabe(d, {{"a", s}, {"b", s}, {"alpha", "90-" + e}});
+            ASSERT_TRUE(a.geloest) << testing::PrintToString(a.loesungsweg);
+            EXPECT_TRUE(relativNahe(d.ziel[G::winkelC], 2 * eps, 1e-12L));
+            EXPECT_TRUE(relativNahe(d.ziel[G::seiteC], 2 * g.wert * std::sin(eps * gradInBogen), 1e-12L));
+            TDreiecksMethoden r;
+            EXPECT_FALSE(dreiecksAufgabe(r, {{"a", s}, {"b", s}, {"alpha", "90"}}).geloest);
+        }
+}
+
+// gamma = 180° - 10^(-k)° with a side or height and a height, the
+// inradius, the area or a median, at every size: the two other angles
+// share the missing 10^(-k)°, which the angle sum gives from gamma's exact
+// value.
 TEST(GetippteWinkel, PairsBesideAnAngleJustBelow180)
 {
-    const long double eps = 1e-20L;
-    const long double sinGamma = std::sin(eps * gradInBogen);
     struct Fall {
         Zellen zellen;
         long double alpha;  // 0: only the sum of alpha and beta is checked
         long double c = 0;  // 0: not checked
     };
-    // alpha from sin(alpha) = hc/b with b = 1 or b = ha/sin(gamma).
-    const long double ausHc = std::asin(1e-23L) / gradInBogen;
-    const long double ausHaHc = std::asin(1.2e-22L * sinGamma / 3.5e-22L) / gradInBogen;
-    // alpha = beta: the median sc is the height, a*sin(alpha), and c = 2a.
-    const long double ausSc = 2e-22L / std::sin(5e-21L * gradInBogen);
-    // A = c^2*sin(alpha)*sin(beta)/(2*sin(gamma)).
-    const long double ausA =
-        std::sqrt(2e-22L * sinGamma / (std::sin(4e-21L * gradInBogen) * std::sin(6e-21L * gradInBogen)));
-    const Fall faelle[] = {
-        {{{"a", "1"}, {"hc", "1E-23"}}, eps - ausHc},
-        {{{"b", "1"}, {"hc", "1E-23"}}, ausHc},
-        {{{"ha", "3,5E-22"}, {"hc", "1,2E-22"}}, ausHaHc},
-        {{{"hb", "3,5E-22"}, {"hc", "1,2E-22"}}, eps - ausHaHc},
-        {{{"a", "1"}, {"i", "1E-23"}}, 0},
-        {{{"b", "1"}, {"i", "1E-23"}}, 0},
-        {{{"alpha", "5E-21"}, {"sc", "1E-22"}}, 5e-21L, ausSc},
-        {{{"beta", "5E-21"}, {"sc", "1E-22"}}, 5e-21L, ausSc},
-        {{{"alpha", "4E-21"}, {"A", "1E-22"}}, 4e-21L, ausA},
-        {{{"beta", "4E-21"}, {"A", "1E-22"}}, 6e-21L, ausA},
-    };
-    for (const Fall& f : faelle) {
-        Zellen zellen = f.zellen;
-        zellen["gamma"] = knappUnter180(20);
-        SCOPED_TRACE(testing::PrintToString(zellen));
-        TDreiecksMethoden d;
-        const TDreiecksAufgabe a = dreiecksAufgabe(d, zellen);
-        EXPECT_TRUE(a.geloest) << testing::PrintToString(a.loesungsweg);
-        if (!a.geloest)
-            continue;
-        const auto& z = d.ziel;
-        EXPECT_TRUE(relativNahe(z[G::winkelA] + z[G::winkelB], eps, 1e-12L));
-        if (f.alpha > 0) {
-            EXPECT_TRUE(relativNahe(z[G::winkelA], f.alpha, 1e-12L));
+    for (const Groesse& g : groessen)
+        for (int k : {20, 25}) {
+            const std::string s = g.text;
+            const long double L = g.wert;
+            const long double eps = std::pow(10.0L, -k);
+            const long double sinGamma = std::sin(eps * gradInBogen);
+            // 10^(-k-n) as text and value.
+            const auto p = [&](int n) { return "E-" + std::to_string(k + n); };
+            const auto z = [&](int n) { return std::pow(10.0L, -k - n); };
+            // alpha from sin(alpha) = hc/b with b = 1 or b = ha/sin(gamma).
+            const long double ausHc = std::asin(z(3)) / gradInBogen;
+            const long double ausHaHc = std::asin(1.2L * sinGamma / 3.5L) / gradInBogen;
+            // alpha = beta: the median sc is the height, a*sin(alpha), and c = 2a.
+            const long double ausSc = 2 * z(2) * L / std::sin(5 * z(1) * gradInBogen);
+            // A = c^2*sin(alpha)*sin(beta)/(2*sin(gamma)).
+            const long double ausA = L * std::sqrt(2 * z(2) * sinGamma /
+                                                   (std::sin(4 * z(1) * gradInBogen) * std::sin(6 * z(1) * gradInBogen)));
+            const Fall faelle[] = {
+                {{{"a", s}, {"hc", "1" + p(3) + "*" + s}}, eps - ausHc},
+                {{{"b", s}, {"hc", "1" + p(3) + "*" + s}}, ausHc},
+                {{{"ha", "3,5" + p(2) + "*" + s}, {"hc", "1,2" + p(2) + "*" + s}}, ausHaHc},
+                {{{"hb", "3,5" + p(2) + "*" + s}, {"hc", "1,2" + p(2) + "*" + s}}, eps - ausHaHc},
+                {{{"a", s}, {"i", "1" + p(3) + "*" + s}}, 0},
+                {{{"b", s}, {"i", "1" + p(3) + "*" + s}}, 0},
+                {{{"alpha", "5" + p(1)}, {"sc", "1" + p(2) + "*" + s}}, 5 * z(1), ausSc},
+                {{{"beta", "5" + p(1)}, {"sc", "1" + p(2) + "*" + s}}, 5 * z(1), ausSc},
+                {{{"alpha", "4" + p(1)}, {"A", "1" + p(2) + "*" + s + "*" + s}}, 4 * z(1), ausA},
+                {{{"beta", "4" + p(1)}, {"A", "1" + p(2) + "*" + s + "*" + s}}, 6 * z(1), ausA},
+            };
+            for (const Fall& f : faelle) {
+                Zellen zellen = f.zellen;
+                zellen["gamma"] = knappUnter180(k);
+                SCOPED_TRACE(testing::PrintToString(zellen));
+                TDreiecksMethoden d;
+                const TDreiecksAufgabe a = dreiecksAufgabe(d, zellen);
+                EXPECT_TRUE(a.geloest) << testing::PrintToString(a.loesungsweg);
+                if (!a.geloest)
+                    continue;
+                const auto& w = d.ziel;
+                EXPECT_TRUE(relativNahe(w[G::winkelA] + w[G::winkelB], eps, 1e-12L));
+                if (f.alpha > 0) {
+                    EXPECT_TRUE(relativNahe(w[G::winkelA], f.alpha, 1e-12L));
+                }
+                if (f.c > 0) {
+                    EXPECT_TRUE(relativNahe(w[G::seiteC], f.c, 1e-12L));
+                }
+            }
         }
-        if (f.c > 0) {
-            EXPECT_TRUE(relativNahe(z[G::seiteC], f.c, 1e-12L));
-        }
-    }
 }
 
 }  // namespace test_getippteWerteTest
