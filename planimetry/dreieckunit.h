@@ -209,6 +209,9 @@ protected:
     // supplement, rounded once (180° - 10^(-20)° is 180 in 80 bits and
     // leaves room for an angle of 10^(-21)°).
     bool winkelsummeUnter180(const TDreiecksGroessenArray& gr, G v, G w) const;
+    // 180° - w: from w's exact value, rounded once, while it is known
+    // exactly (180° - 10^(-25)° leaves 10^(-25)°, not 0), else in 80 bits.
+    long double ergaenzung(const TDreiecksGroessenArray& gr, G w) const;
     // The height t on its side, with the line of the sine definition in the
     // right triangle of the side hyp and the angle winkel.
     long double hoeheBerechnen(TDreiecksGroessenArray& gr, G hyp, G winkel, G t);

@@ -178,6 +178,13 @@ bool TDreiecksMethoden::winkelsummeUnter180(const TDreiecksGroessenArray& gr, G 
     return e && *e < 180 && planimetrieRegel::vergleiche(gr[v], gerundet(mpq_class(180 - *e))) < 0;
 }
 
+long double TDreiecksMethoden::ergaenzung(const TDreiecksGroessenArray& gr, G w) const
+{
+    if (const auto e = exakterWinkel(gr, w))
+        return gerundet(mpq_class(180 - *e));
+    return 180 - gr[w];
+}
+
 namespace {
 
 // sin of the angle d (degrees, -90 <= d <= 90) given exactly: rounded once,

@@ -13,6 +13,7 @@
 #include <cmath>
 
 
+#include "core/exakteZahl.h"
 #include "planimetry/dreieckunit_intern.h"
 
 namespace {
@@ -232,7 +233,18 @@ bool TDreiecksMethoden::loeseSeiteSeiteGegenwinkel(TDreiecksGroessenArray& gr, G
     const long double phi = gleichschenklig ? basiswinkelMitSinussatz(gr, w, s, t, u, gr[w])
                                             : winkelMitSinussatz(gr, w, s, t, u);
     const long double phi2 = planimetriePi - phi;
-    winkelsummensatz(gr, w, u, v);
+    // Two base angles of one exact value leave the angle at the apex
+    // 180° - 2*w exactly: a base angle of 90° - 10^(-20)° leaves
+    // 2*10^(-20)°, which 180° - w less the 80-bit base angle (90) loses.
+    const auto basis = gleichschenklig ? exakterWinkel(gr, w) : std::nullopt;
+    if (basis) {
+        naechsterSchritt();
+        gr[v] = gerundet(mpq_class(180 - 2 * *basis));
+        zeile("Anwendung des Winkelsummensatzes");
+        zeile(groessenName(v) + "=180°-" + groessenName(w) + "-" + groessenName(u) + "=" + zahl(gr[v]) + "°");
+    } else {
+        winkelsummensatz(gr, w, u, v);
+    }
     seiteMitCosinussatz(gr, s, t, v, m);
     bool ergebnis = probe(gr);
 

@@ -10,9 +10,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/exakteZahl.h"
 #include "planimetry/dreieckunit_intern.h"
 
 using namespace dreieckIntern;
+
+namespace {
+
+// sin of an angle 0° < w < 180° known exactly: from the nearer of w and
+// 180° - w, rounded once, so that an angle near 180° keeps its sine.
+long double sinusExakt(const mpq_class& w)
+{
+    return std::sin(bogen(gerundet(w > 90 ? mpq_class(180 - w) : w)));
+}
+
+}  // namespace
 
 // --- two sides or two angles ---
 
@@ -47,8 +59,14 @@ bool TDreiecksMethoden::loeseWinkelWinkelWinkelhalbierende(G w1, G w2, G wh)
     winkelsummensatz(ziel, w1, w2, dritterWinkel(w1, w2));
     zeile("Anwendung des Sinussatzes in dem Teildreieck aus " + sym(wh) + ", " + sym(u) + " und " +
           sym(k) + ":");
-    const long double phi = 180 - ziel[u] - ziel[v] / 2;
-    ziel[k] = std::sin(bogen(phi)) * ziel[wh] / std::sin(bogen(ziel[u]));
+    // The angle at the bisector's foot, 180° - u - v/2, and its sine from
+    // the exact angles where they are known: with u = 180° - 10^(-20)° it
+    // is 10^(-20)° - v/2, which 180 - u - v/2 in 80 bits makes negative.
+    const auto eu = exakterWinkel(ziel, u);
+    const auto ev = exakterWinkel(ziel, v);
+    const long double sinPhi = eu && ev ? sinusExakt(180 - *eu - *ev / 2)
+                                        : sinusGrad(ergaenzung(ziel, u) - ziel[v] / 2);
+    ziel[k] = sinPhi * ziel[wh] / sinusVon(ziel, u);
     zeile(sym(k) + "=sin(180°-" + sym(u) + "-" + sym(v) + "/2)*" + sym(wh) + "/sin(" + sym(u) +
           ")=" + zahl(ziel[k]));
     return loeseSeiteWinkelWinkel(ziel, u, k, v, false);
@@ -66,7 +84,7 @@ bool TDreiecksMethoden::loeseSeiteAnliegenderWinkelWinkelhalbierende(G winkel, G
     naechsterSchritt();
     zeile("Anwendung des Cosinussatzes im Teildreieck aus " + sym(wh) + ", " + sym(seite) +
           " und einem Teilstück von " + sym(o));
-    const long double p = wurzel(a * a + w * w - 2 * a * w * std::cos(bogen(phi) / 2));
+    const long double p = wurzel(a * a + w * w - 2 * a * w * halbCosinusVon(ziel, winkel));
     zeile("p=sqrt(" + sym(seite) + "^2+" + sym(wh) + "^2-2*" + sym(seite) + "*" + sym(wh) +
           "*cos(" + sym(winkel) + "/2))=" + zahl(p));
     const int n = schritt;
@@ -74,12 +92,15 @@ bool TDreiecksMethoden::loeseSeiteAnliegenderWinkelWinkelhalbierende(G winkel, G
     // The partial triangle's three sides are known: near 90° they decide
     // the angle, which then has no second candidate.
     const long double delta =
-        arcusSinusMitSeiten(arcusSinus(std::sin(bogen(phi) / 2) * w / p), w, a, p);
+        arcusSinusMitSeiten(arcusSinus(halbSinusVon(ziel, winkel) * w / p), w, a, p);
     zeile(sym(s) + "=arcsin(sin(" + sym(winkel) + "/2)*" + sym(wh) + "/p)=" + zahl(grad(delta)) + "°");
     ziel[s] = grad(delta);
     const bool ergebnis = loeseSeiteWinkelWinkel(ziel, winkel, seite, s, true);
     const long double delta2 = grad(planimetriePi - delta);
-    if (vergleiche(delta2 + phi, 180) >= 0 || gleich(delta2, grad(delta)))
+    // The supplement leaves room beside phi when phi + delta2 < 180°, that
+    // is phi < delta: decided on the two angles, not on their sum in 80
+    // bits, which is 180 for a sum 10^(-20)° below it.
+    if (vergleiche(phi, grad(delta)) >= 0 || gleich(delta2, grad(delta)))
         return ergebnis;
     zeile("");
     zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ". Schritt: " + sym(s) + "=" +
@@ -103,7 +124,7 @@ bool TDreiecksMethoden::loeseSeiteAnliegenderWinkelAndereWinkelhalbierende(G sei
           " und einem Teilstück von " + sym(o));
     // A bisector too short for the angle at the foot: no triangle.
     const std::string ausdruck = "sin(" + sym(winkel) + ")*" + sym(seite) + "/" + sym(wh);
-    long double x = std::sin(bogen(phi)) * a / w;
+    long double x = sinusVon(ziel, winkel) * a / w;
     if (!arcusDefiniert("delta", "arcsin", ausdruck, x))
         return false;
     // The bisector touching the circle about its vertex: one angle of 90°.
@@ -112,9 +133,14 @@ bool TDreiecksMethoden::loeseSeiteAnliegenderWinkelAndereWinkelhalbierende(G sei
     const long double delta2 = 180 - delta;
     zeile("delta=arcsin(" + ausdruck + ")");
     zeile("Lösungen sind " + zahl(delta) + "° und " + zahl(delta2));
-    const long double g1 = 2 * (180 - delta - phi);
-    const long double g2 = 2 * (180 - delta2 - phi);
-    const bool erstesZulaessig = vergleiche(g1 + phi, 180) < 0;
+    // The bisected angle 2*(180° - d - phi) for the angle d at the foot,
+    // with 180° - phi exact (phi = 180° - 10^(-20)° leaves 10^(-20)°, not
+    // 0); the first one leaves room for a third angle when
+    // g1 + phi < 180°, that is 180° - phi < 2*delta.
+    const long double rest = ergaenzung(ziel, winkel);
+    const long double g1 = 2 * (rest - delta);
+    const long double g2 = 2 * (delta - phi);
+    const bool erstesZulaessig = vergleiche(rest, 2 * delta) < 0;
     const bool zweitesZulaessig = !beruehrt && vergleiche(g2 + phi, 180) < 0;
     auto winkelZeile = [&](long double d, long double g) {
         zeile(sym(s) + "=2*(180°-" + zahl(d) + "°-" + sym(winkel) + ")=" + zahl(g) + "°");
@@ -159,18 +185,19 @@ bool TDreiecksMethoden::loeseWinkelWinkelhalbierendeHoehe(G winkel, G hoehe, G w
     zeile("Anwendung des Cosinussatzes im Teildreieck aus " + sym(wh) + ", " + sym(s) + " und " +
           sym(k) + ":");
     const long double K = ziel[k];
-    const long double p = wurzel(K * K + w * w - 2 * K * w * std::cos(bogen(phi) / 2));
+    const long double p = wurzel(K * K + w * w - 2 * K * w * halbCosinusVon(ziel, winkel));
     zeile("p=sqrt(" + sym(k) + "^2+" + sym(wh) + "^2-2*" + sym(k) + "*" + sym(wh) + "*cos(" +
           sym(winkel) + "/2))=" + zahl(p));
     // The partial triangle's three sides are known: near 90° they decide
     // the angle, which then has no second candidate.
-    const long double delta = arcusSinusMitSeiten(arcusSinus(w * std::sin(bogen(phi) / 2) / p), w, K, p);
+    const long double delta = arcusSinusMitSeiten(arcusSinus(w * halbSinusVon(ziel, winkel) / p), w, K, p);
     const long double delta2 = planimetriePi - delta;
     zeile(sym(s) + "=arcsin(" + sym(wh) + "*sin(" + sym(winkel) + "/2)/p)=" + zahl(grad(delta)) +
           "°");
     ziel[s] = grad(delta);
     const bool ergebnis = loeseSeiteWinkelWinkel(ziel, winkel, k, s, true);
-    if (!(bogen(phi) + delta2 < planimetriePi) || gleich(delta2, delta))
+    // phi + delta2 < 180° is phi < delta.
+    if (!(bogen(phi) < delta) || gleich(delta2, delta))
         return ergebnis;
     zeile("");
     zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ". Schritt");
@@ -199,16 +226,18 @@ bool TDreiecksMethoden::loeseWinkelHoeheWinkelhalbierendeAndereEcke(G winkel, G 
     const int n = schritt;
     zeile("Anwendung des Sinussatzes im Teildreieck aus " + sym(k) + ", " + sym(winkel) + " und " +
           sym(wh) + ":");
-    const long double delta = grad(arcusSinus(K * std::sin(bogen(phi)) / w));
+    const long double delta = grad(arcusSinus(K * sinusVon(ziel, winkel) / w));
     const long double delta2 = 180 - delta;
     zeile("delta=arcsin(" + sym(k) + "*sin(" + sym(winkel) + ")/" + sym(wh) + ")");
     zeile("Ergebnis: delta=" + zahl(delta) + "° oder delta=" + zahl(delta2) + "°");
-    const long double g1 = 2 * (180 - delta - phi);
-    const long double g2 = 2 * (180 - delta2 - phi);
+    // As above: 180° - phi exact, g1 + phi < 180° is 180° - phi < 2*delta.
+    const long double rest = ergaenzung(ziel, winkel);
+    const long double g1 = 2 * (rest - delta);
+    const long double g2 = 2 * (delta - phi);
     zeile(sym(t) + "=2*(180°-" + zahl(delta) + "°-" + zahl(phi) + "°)=" + zahl(g1) + "° oder " +
           sym(t) + "=2*(180°-" + zahl(delta2) + "°-" + zahl(phi) + "°)=" + zahl(g2) + "°");
     bool nurZweiter = false;
-    if (g1 + phi < 180) {
+    if (rest < 2 * delta) {
         ziel[t] = g1;
     } else if (g2 > 0) {
         zeile("Wegen des Winkelsummensatzes kommt nur der zweite Wert in Betracht");

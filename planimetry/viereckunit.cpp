@@ -127,6 +127,7 @@ std::string TVierecksMethoden::tryStringGridEingabeToGroessenArray(const TPlanim
 {
     ziel = {};
     getippteWinkel.clear();
+    getippteExakt = {};
     const TVierecksGroessenMenge erlaubt = erlaubteGroessen();
     int zeileNr = 0;
     for (int i = 0; i < vierecksGroessenAnzahl - 1; ++i) {
@@ -156,6 +157,8 @@ std::string TVierecksMethoden::tryStringGridEingabeToGroessenArray(const TPlanim
             if (exakt)
                 getippteWinkel.push_back({wert, *exakt});
         }
+        getippteExakt[static_cast<std::size_t>(i)] = exakterBruch(text);
+        getippteWerte[static_cast<std::size_t>(i)] = wert;
         z(q) = wert;
     }
     z(G::diagonalWinkel) = 0;
@@ -826,6 +829,14 @@ bool TVierecksMethoden::figurStimmig() const
 }
 
 // --- the angles by their typed values ---
+
+std::optional<mpq_class> TVierecksMethoden::getippt(G q) const
+{
+    const auto i = static_cast<std::size_t>(q);
+    if (!getippteExakt[i] || z(q) != getippteWerte[i])
+        return std::nullopt;
+    return getippteExakt[i];
+}
 
 std::optional<mpq_class> TVierecksMethoden::getippterWinkel(long double w) const
 {

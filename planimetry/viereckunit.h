@@ -164,6 +164,13 @@ private:
         mpq_class exakt;
     };
     std::vector<TGetippterWinkel> getippteWinkel;
+    // Every quantity typed in this run: its value as read and its exact
+    // value (nullopt where none was typed or the text has none).
+    std::array<std::optional<mpq_class>, vierecksGroessenAnzahl> getippteExakt;
+    std::array<long double, vierecksGroessenAnzahl> getippteWerte{};
+    // The exact value of q while ziel still holds it as typed; nullopt for
+    // a value computed.
+    std::optional<mpq_class> getippt(G q) const;
     // The exact angle (degrees) behind the value w: a typed angle or the
     // supplement of one, when w is its 80-bit value and no other typed
     // angle of another exact value shares it; nullopt otherwise.

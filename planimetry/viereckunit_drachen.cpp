@@ -161,7 +161,17 @@ bool TVierecksMethoden::drachenAusZweiSeiten(G x)
         break;
     case flaecheViereck: {
         const long double ab = a * b;
-        if (planimetrieRegel::vergleiche(z(flaecheViereck), ab) > 0) {
+        // With a, b and A as typed, A against a*b and the angle are decided
+        // on their exact values: A = a*b*(1 - 10^(-20)) is 1 in 80 bits as
+        // a ratio, yet beta is 90° - 8,1*10^(-9)° or its supplement, two
+        // kites, not one with a right beta.
+        const auto eA = getippt(flaecheViereck);
+        const auto ea = getippt(seiteA);
+        const auto eb = getippt(seiteB);
+        std::optional<mpq_class> exaktAB;
+        if (eA && ea && eb)
+            exaktAB = *ea * *eb;
+        if (exaktAB ? *eA > *exaktAB : planimetrieRegel::vergleiche(z(flaecheViereck), ab) > 0) {
             meldenOderZeile(n(flaecheViereck) + " muss kleiner als " + n(seiteA) + "*" + n(seiteB) +
                                 "=" + zahl(ab) + " sein",
                             false);
@@ -170,13 +180,25 @@ bool TVierecksMethoden::drachenAusZweiSeiten(G x)
         naechsterSchritt();
         zeile("Auflösung der Flächeninhaltsformel " + flaechenFormelSinusBeta() + " nach " +
               n(winkelB) + ":");
-        const long double w = bogenToGrad(std::asin(std::fmin(1.0L, z(flaecheViereck) / ab)));
+        // sin(beta) = A/(a*b); near 90° beta comes from its exact cosine
+        // sqrt((ab - A)*(ab + A))/(ab), which keeps its digits.
+        long double w = 0;
+        bool rechter = false;
+        if (exaktAB) {
+            const mpq_class differenz = (*exaktAB - *eA) * (*exaktAB + *eA);
+            rechter = differenz == 0;
+            w = bogenToGrad(std::atan2(gerundet(mpq_class(*eA / *exaktAB)),
+                                       std::sqrt(gerundet(mpq_class(differenz / (*exaktAB * *exaktAB))))));
+        } else {
+            w = bogenToGrad(std::asin(std::fmin(1.0L, z(flaecheViereck) / ab)));
+            rechter = planimetrieRegel::gleich(w, 90);
+        }
         zeile(n(winkelB) + "=arcsin(" + n(flaecheViereck) + "/(" + n(seiteA) + "*" + n(seiteB) +
               "))=" + zahl(w) + "°");
         z(winkelB) = w;
         // The obtuse beta is another kite with the same sides and area
         // (the acute one may have no diagonals that meet).
-        if (!planimetrieRegel::gleich(w, 90)) {
+        if (!rechter) {
             z(winkelB) = ersteWahl(ersterDurchlaufArcsin) ? w : 180 - w;
             zeile("Eine 2. Lösung ist " + n(winkelB) + "=" + zahl(180 - w) + "°");
             zeile("Es wird " + n(winkelB) + "=" + zahl(z(winkelB)) + "° gewählt");

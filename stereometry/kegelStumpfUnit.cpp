@@ -116,8 +116,10 @@ bool TKegelStumpfMethoden::eingabenPruefen()
                        wert(K::kStDeckUmfang), wert(K::kStGrundflaeche), wert(K::kStDeckFlaeche)))
         return false;
     bool ok = true;
+    // A typed alpha by its exact value: 90° - 10^(-20)° is 90 in 80 bits.
     const long double alpha = wert(K::kstBasiswinkel);
-    if (alpha != 0 && !groesser(90, alpha)) {
+    const auto alphaExakt = basiswinkelExakt();
+    if (alpha != 0 && (alphaExakt ? *alphaExakt >= 90 : !groesser(90, alpha))) {
         meldung("Der Basiswinkel muss zwischen 0° und 90° liegen");
         ok = false;
     }
@@ -162,7 +164,7 @@ bool TKegelStumpfMethoden::ausRadienUndKante()
 bool TKegelStumpfMethoden::ausRadienUndWinkel()
 {
     wert(K::kstHoehe) = tanGegenKathete("h", "alpha", "r1-r2", wert(K::kstBasiswinkel),
-                                        wert(K::kstGrundradius) - wert(K::kstDeckradius));
+                                        wert(K::kstGrundradius) - wert(K::kstDeckradius), basiswinkelExakt());
     return ausRadienUndHoehe();
 }
 
@@ -178,9 +180,9 @@ bool TKegelStumpfMethoden::ausEinemRadius(bool grund)
         bool fehler = false;
         r = pythagorasKathete("r", "s", "h", s, h, fehler);
     } else if (h != 0) {
-        r = tanAnKathete("r", "alpha", "h", alpha, h);
+        r = tanAnKathete("r", "alpha", "h", alpha, h, basiswinkelExakt());
     } else {
-        r = cosinusKathete("r", "alpha", "s", alpha, s);
+        r = cosinusKathete("r", "alpha", "s", alpha, s, basiswinkelExakt());
     }
     zeile("wobei r=r1-r2");
     if (grund) {

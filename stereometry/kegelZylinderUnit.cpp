@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "core/exakteZahl.h"
 #include "view3d/dreiDGeometrie.h"
 
 TKegelMethoden* kegelMethoden = nullptr;
@@ -252,12 +253,31 @@ std::string TKegelMethoden::tryStringGridEingabeToGroessenArray(const TStereomet
         return fehler;
     eins = static_cast<K>(gegeben[0]);
     zwei = static_cast<K>(gegeben[1]);
-    // 0 stands for an angle that was not given.
-    if (!(wert(K::kbasiswinkel) < 90))
+    // 0 stands for an angle that was not given. A typed angle is decided
+    // on its exact value: 90° - 10^(-20)° is 90 in 80 bits.
+    const auto alpha = getippt(K::kbasiswinkel, wert(K::kbasiswinkel));
+    if (alpha ? *alpha >= 90 : !(wert(K::kbasiswinkel) < 90))
         return "Der Basiswinkel muss zwischen 0° und 90° liegen";
-    if (!(wert(K::koeffnungswinkel) < 180))
+    const auto gamma = getippt(K::koeffnungswinkel, wert(K::koeffnungswinkel));
+    if (gamma ? *gamma >= 180 : !(wert(K::koeffnungswinkel) < 180))
         return "Der Öffnungswinkel muss zwischen 0° und 180° liegen";
     return "";
+}
+
+std::optional<mpq_class> TKegelMethoden::basiswinkelExakt() const
+{
+    if (const auto alpha = getippt(K::kbasiswinkel, ziel[static_cast<std::size_t>(K::kbasiswinkel)]))
+        return alpha;
+    if (const auto gamma = getippt(K::koeffnungswinkel, ziel[static_cast<std::size_t>(K::koeffnungswinkel)]))
+        return mpq_class(90 - *gamma / 2);
+    return std::nullopt;
+}
+
+std::optional<mpq_class> TKegelMethoden::halberOeffnungswinkelExakt() const
+{
+    if (const auto alpha = basiswinkelExakt())
+        return mpq_class(90 - *alpha);
+    return std::nullopt;
 }
 
 bool TKegelMethoden::abhaengig(const std::string& grund)
@@ -280,7 +300,8 @@ bool TKegelMethoden::groessenAusRadiusUndHoehe()
         wert(K::kbasiswinkel) = tanWinkel("alpha", "r", "h", r, h);
     if (wert(K::koeffnungswinkel) == 0) {
         naechsterSchritt();
-        wert(K::koeffnungswinkel) = 2 * (90 - wert(K::kbasiswinkel));
+        const auto halb = halberOeffnungswinkelExakt();
+        wert(K::koeffnungswinkel) = halb ? gerundet(mpq_class(2 * *halb)) : 2 * (90 - wert(K::kbasiswinkel));
         zeile("Anwendung des Winkelsummensatzes im rechtwinkligen Dreieck: gamma/2=90°-alpha");
         zeile("Also: gamma=" + zahl(wert(K::koeffnungswinkel)) + "°");
     }
@@ -320,13 +341,15 @@ bool TKegelMethoden::hoeheAusSeite()
 
 bool TKegelMethoden::hoeheAusBasiswinkel()
 {
-    wert(K::khoehe) = tanGegenKathete("h", "alpha", "r", wert(K::kbasiswinkel), wert(K::kradius));
+    wert(K::khoehe) = tanGegenKathete("h", "alpha", "r", wert(K::kbasiswinkel), wert(K::kradius),
+                                      basiswinkelExakt());
     return groessenAusRadiusUndHoehe();
 }
 
 bool TKegelMethoden::hoeheAusOeffnungswinkel()
 {
-    wert(K::khoehe) = tanAnKathete("h", "gamma/2", "r", wert(K::koeffnungswinkel) / 2, wert(K::kradius));
+    wert(K::khoehe) = tanAnKathete("h", "gamma/2", "r", wert(K::koeffnungswinkel) / 2, wert(K::kradius),
+                                   halberOeffnungswinkelExakt());
     return groessenAusRadiusUndHoehe();
 }
 
@@ -427,9 +450,12 @@ bool TKegelMethoden::ausHoehe(TKegelGroesse zweite)
         break;
     }
     case K::kumfang: radiusAusUmfang(); break;
-    case K::kbasiswinkel: r = tanAnKathete("r", "alpha", "h", wert(K::kbasiswinkel), h); break;
+    case K::kbasiswinkel:
+        r = tanAnKathete("r", "alpha", "h", wert(K::kbasiswinkel), h, basiswinkelExakt());
+        break;
     case K::koeffnungswinkel:
-        r = tanGegenKathete("r", "gamma/2", "h", wert(K::koeffnungswinkel) / 2, h);
+        r = tanGegenKathete("r", "gamma/2", "h", wert(K::koeffnungswinkel) / 2, h,
+                            halberOeffnungswinkelExakt());
         break;
     case K::kGrundflaeche: radiusAusGrundflaeche(); break;
     case K::kMantel: return hoeheUndMantel();
@@ -457,9 +483,12 @@ bool TKegelMethoden::ausSeite(TKegelGroesse zweite)
     const long double s = wert(K::kseite);
     switch (zweite) {
     case K::kumfang: radiusAusUmfang(); break;
-    case K::kbasiswinkel: r = cosinusKathete("r", "alpha", "s", wert(K::kbasiswinkel), s); break;
+    case K::kbasiswinkel:
+        r = cosinusKathete("r", "alpha", "s", wert(K::kbasiswinkel), s, basiswinkelExakt());
+        break;
     case K::koeffnungswinkel:
-        r = sinusKathete("r", "gamma/2", "s", wert(K::koeffnungswinkel) / 2, s);
+        r = sinusKathete("r", "gamma/2", "s", wert(K::koeffnungswinkel) / 2, s,
+                         halberOeffnungswinkelExakt());
         break;
     case K::kGrundflaeche: radiusAusGrundflaeche(); break;
     case K::kMantel: {
@@ -495,8 +524,8 @@ bool TKegelMethoden::ausWinkel(TKegelGroesse winkel, TKegelGroesse zweite)
 {
     const bool basis = winkel == K::kbasiswinkel;
     const std::string w = basis ? "cos(alpha)" : "sin(gamma/2)";
-    const long double f = basis ? std::cos(gradToBogen(wert(K::kbasiswinkel)))
-                                : std::sin(gradToBogen(wert(K::koeffnungswinkel) / 2));
+    const long double f = basis ? cosGrad(wert(K::kbasiswinkel), basiswinkelExakt())
+                                : sinGrad(wert(K::koeffnungswinkel) / 2, halberOeffnungswinkelExakt());
     long double& r = wert(K::kradius);
     const auto weiter = [&](bool ueberMantel) {
         if (ueberMantel)
@@ -525,12 +554,13 @@ bool TKegelMethoden::ausWinkel(TKegelGroesse winkel, TKegelGroesse zweite)
         if (basis) {
             zeile("h=r*tan(alpha) wird in die Volumenformel V=1/3*pi*r^2*h eingesetzt und diese nach r "
                   "aufgelöst");
-            r = std::pow(3 * V / (pi * std::tan(gradToBogen(wert(K::kbasiswinkel)))), 1.0L / 3);
+            r = std::pow(3 * V / (pi * tanGrad(wert(K::kbasiswinkel), basiswinkelExakt())), 1.0L / 3);
             zeile("r=(3*V/(pi*tan(alpha)))^(1/3)=" + zahl(r));
         } else {
             zeile("h=r/tan(gamma/2) wird in die Volumenformel V=1/3*pi*r^2*h eingesetzt und diese nach r "
                   "aufgelöst");
-            r = std::pow(3 * V * std::tan(gradToBogen(wert(K::koeffnungswinkel) / 2)) / pi, 1.0L / 3);
+            r = std::pow(3 * V * tanGrad(wert(K::koeffnungswinkel) / 2, halberOeffnungswinkelExakt()) / pi,
+                         1.0L / 3);
             zeile("r=(3*V*tan(gamma/2)/pi)^(1/3)=" + zahl(r));
         }
         return hoeheAusVolumen();

@@ -89,6 +89,10 @@ private:
     bool ausWinkel(TKegelGroesse winkel, TKegelGroesse zweite);
     bool hoeheUndMantel();
     static bool abhaengig(const std::string& grund);
+    // The exact alpha and gamma/2 where alpha or gamma was typed
+    // (gamma/2 = 90° - alpha), for their tangents, sines and cosines.
+    std::optional<mpq_class> basiswinkelExakt() const;
+    std::optional<mpq_class> halberOeffnungswinkelExakt() const;
 };
 
 // The conical frustum's quantities, in the order of the output grid's
@@ -127,6 +131,13 @@ public:
     long double& wert(TKegelStumpfGroesse g) { return ziel[static_cast<std::size_t>(g)]; }
 
 private:
+    // The exact alpha while it holds the typed value, for its tangent,
+    // sine and cosine near 90°.
+    std::optional<mpq_class> basiswinkelExakt() const
+    {
+        return getippt(TKegelStumpfGroesse::kstBasiswinkel,
+                       ziel[static_cast<std::size_t>(TKegelStumpfGroesse::kstBasiswinkel)]);
+    }
     bool eingabenPruefen();
     bool radienPruefen(long double r1, long double r2, long double U1, long double U2, long double G1,
                        long double G2);

@@ -27,7 +27,9 @@ std::string TKugelSegmentMethoden::tryStringGridEingabeToGroessenArray(const TSt
         return fehler;
     eins = static_cast<S>(gegeben[0]);
     zwei = static_cast<S>(gegeben[1]);
-    if (wert(S::seMittelpunktswinkel) > 180)
+    // A typed gamma by its exact value: 180° + 10^(-20)° is 180 in 80 bits.
+    const auto halb = halberWinkelExakt();
+    if (halb ? *halb > 90 : wert(S::seMittelpunktswinkel) > 180)
         return "Der Mittelpunktswinkel muss mehr als 0° und höchstens 180° betragen";
     return "";
 }
@@ -47,9 +49,17 @@ bool TKugelSegmentMethoden::groessenAusRadien()
     // hemisphere, though both are 1 in 80 bits.
     const auto er = getippt(S::seKugelradius, r);
     const auto er1 = getippt(S::seRadius, r1);
-    const bool halbkugel = er && er1 ? *er == *er1 : gleich(r, r1);
+    // A typed gamma decides it too: with 180° - 10^(-20)° the radii are one
+    // in 80 bits, and h1 comes from gamma's exact complement then.
+    const bool winkelGetippt = halberWinkelExakt().has_value();
+    const bool halbkugel = er && er1 ? *er == *er1 : winkelGetippt ? halbkugelWinkel() : gleich(r, r1);
     if (wert(S::seHoehe) == 0) {
-        if (!halbkugel) {
+        if (!halbkugel && winkelGetippt && gleich(r, r1)) {
+            const long double h1 = cosinusKathete("h1", "gamma/2", "r", wert(S::seMittelpunktswinkel) / 2, r,
+                                                  halberWinkelExakt());
+            wert(S::seHoehe) = r - h1;
+            zeile("Es gilt h=r-h1=" + zahl(wert(S::seHoehe)));
+        } else if (!halbkugel) {
             const long double h1 = pythagorasKathete("h1", "r", "r1", r, r1, fehler, er, quadrat(er1));
             wert(S::seHoehe) = r - h1;
             zeile("Es gilt h=r-h1=" + zahl(wert(S::seHoehe)));
@@ -104,8 +114,8 @@ bool TKugelSegmentMethoden::radiusAusWinkel()
 {
     const long double r = wert(S::seKugelradius);
     const long double gamma = wert(S::seMittelpunktswinkel);
-    if (!gleich(gamma, 180)) {
-        wert(S::seRadius) = sinusKathete("r1", "gamma/2", "r", gamma / 2, r);
+    if (!halbkugelWinkel()) {
+        wert(S::seRadius) = sinusKathete("r1", "gamma/2", "r", gamma / 2, r, halberWinkelExakt());
     } else {
         naechsterSchritt();
         wert(S::seRadius) = r;
@@ -134,8 +144,8 @@ bool TKugelSegmentMethoden::kugelradiusAusWinkel()
 {
     const long double r1 = wert(S::seRadius);
     const long double gamma = wert(S::seMittelpunktswinkel);
-    if (!gleich(gamma, 180)) {
-        wert(S::seKugelradius) = sinusHypotenuse("r", "gamma/2", "r1", gamma / 2, r1);
+    if (!halbkugelWinkel()) {
+        wert(S::seKugelradius) = sinusHypotenuse("r", "gamma/2", "r1", gamma / 2, r1, halberWinkelExakt());
     } else {
         naechsterSchritt();
         wert(S::seKugelradius) = r1;
@@ -177,7 +187,7 @@ bool TKugelSegmentMethoden::hoeheUndWinkel()
     const long double h = wert(S::seHoehe);
     const long double gamma = wert(S::seMittelpunktswinkel);
     naechsterSchritt();
-    if (gleich(gamma, 180)) {
+    if (halbkugelWinkel()) {
         wert(S::seKugelradius) = h;
         zeile("Da der Mittelpunktswinkel 180° beträgt, handelt es sich um eine Halbkugel, also gilt r=h=" + zahl(h));
         return radiusAusHoehe();
@@ -187,7 +197,7 @@ bool TKugelSegmentMethoden::hoeheUndWinkel()
     zeile("Quadriert man Gleichung (1) und setzt r1^2 aus Gleichung (2) ein, so erhält man:");
     zeile("tan(gamma/2)^2=(2*r*h-h^2)/(r-h)^2");
     zeile("Nach Umformung ergibt sich eine quadratische Gleichung mit der Variablen r: r^2+p*r+q=0 mit");
-    const long double t = std::tan(gradToBogen(gamma / 2));
+    const long double t = tanGrad(gamma / 2, halberWinkelExakt());
     const long double c = 1 + 1 / (t * t);
     const long double p = -2 * h * c;
     zeile("p=-2*h*(1+1/tan(gamma/2)^2)=" + zahl(p));
@@ -382,7 +392,7 @@ struct TKugelSegmentMethoden::Zugang {
                  m.zeile("(2) wird nach h und (3) wird nach r1 aufgelöst und die Terme werden in (1) eingesetzt:");
                  m.zeile("O=2*pi*r*(r-r*cos(gamma/2))+pi*(r*sin(gamma/2))^2");
                  m.zeile("Auflösung nach r ergibt r=sqrt(O/(2*pi*(1-cos(gamma/2))+pi*sin(gamma/2)^2))");
-                 const long double sn = std::sin(gradToBogen(w(m, ga) / 2));
+                 const long double sn = sinGrad(w(m, ga) / 2, m.halberWinkelExakt());
                  w(m, r) = std::sqrt(w(m, O) / (2 * pi * einsMinusCosinus(w(m, ga) / 2) + pi * sn * sn));
                  return m.radiusAusWinkel();
              }},
@@ -395,7 +405,7 @@ struct TKugelSegmentMethoden::Zugang {
                  m.zeile("Umformung ergibt V=(pi*(1-cos(gamma/2))^2*(2/3+1/3*cos(gamma/2)))*r^3");
                  m.zeile("Also r=(V/(a*b))^(1/3)");
                  m.zeile("mit a=pi*(1-cos(gamma/2))^2 und b=(2/3+1/3*cos(gamma/2))");
-                 const long double c = std::cos(gradToBogen(w(m, ga) / 2));
+                 const long double c = cosGrad(w(m, ga) / 2, m.halberWinkelExakt());
                  const long double e = einsMinusCosinus(w(m, ga) / 2);
                  const long double a = pi * e * e;
                  const long double b = (c + 2) / 3;

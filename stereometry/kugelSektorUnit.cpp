@@ -29,7 +29,9 @@ std::string TKugelSektorMethoden::tryStringGridEingabeToGroessenArray(const TSte
         return fehler;
     eins = static_cast<K>(gegeben[0]);
     zwei = static_cast<K>(gegeben[1]);
-    if (wert(K::ksMittelpunktswinkel) >= 180)
+    // A typed gamma by its exact value: 180° - 10^(-20)° is 180 in 80 bits.
+    const auto halb = halberWinkelExakt();
+    if (halb ? *halb >= 90 : wert(K::ksMittelpunktswinkel) >= 180)
         return "Der Mittelpunktswinkel muss zwischen 0° und 180° liegen";
     return "";
 }
@@ -101,7 +103,8 @@ bool TKugelSektorMethoden::radiusAusHoehe()
 
 bool TKugelSektorMethoden::radiusAusWinkel()
 {
-    wert(K::ksRadius) = sinusKathete("r1", "gamma/2", "r", wert(K::ksMittelpunktswinkel) / 2, wert(K::ksKugelradius));
+    wert(K::ksRadius) = sinusKathete("r1", "gamma/2", "r", wert(K::ksMittelpunktswinkel) / 2, wert(K::ksKugelradius),
+                                     halberWinkelExakt());
     return groessenAusRadien();
 }
 
@@ -138,7 +141,8 @@ bool TKugelSektorMethoden::kugelradiusAusHoehe()
 
 bool TKugelSektorMethoden::kugelradiusAusWinkel()
 {
-    wert(K::ksKugelradius) = sinusHypotenuse("r", "gamma/2", "r1", wert(K::ksMittelpunktswinkel) / 2, wert(K::ksRadius));
+    wert(K::ksKugelradius) = sinusHypotenuse("r", "gamma/2", "r1", wert(K::ksMittelpunktswinkel) / 2, wert(K::ksRadius),
+                                             halberWinkelExakt());
     return groessenAusRadien();
 }
 
@@ -200,8 +204,8 @@ struct TKugelSektorMethoden::Zugang {
             m.zeile(z);
         return m.abbruchMitLoesungsweg(text);
     }
-    static long double cosHalb(M& m) { return std::cos(gradToBogen(w(m, K::ksMittelpunktswinkel) / 2)); }
-    static long double sinHalb(M& m) { return std::sin(gradToBogen(w(m, K::ksMittelpunktswinkel) / 2)); }
+    static long double cosHalb(M& m) { return cosGrad(w(m, K::ksMittelpunktswinkel) / 2, m.halberWinkelExakt()); }
+    static long double sinHalb(M& m) { return sinGrad(w(m, K::ksMittelpunktswinkel) / 2, m.halberWinkelExakt()); }
     // 1-cos(gamma/2) without cancellation for small angles.
     static long double einsMinusCosHalb(M& m) { return einsMinusCosinus(w(m, K::ksMittelpunktswinkel) / 2); }
 

@@ -66,6 +66,24 @@ public:
 
 private:
     struct Zugang;
+
+    // The exact gamma/2 while gamma holds the typed value (180° - 10^(-20)°
+    // is 180 in 80 bits), and whether gamma is 180°: by that exact value,
+    // else within its rounding.
+    std::optional<mpq_class> halberWinkelExakt() const
+    {
+        const auto g = getippt(TKugelSegmentGroesse::seMittelpunktswinkel,
+                               ziel[static_cast<std::size_t>(TKugelSegmentGroesse::seMittelpunktswinkel)]);
+        if (!g)
+            return std::nullopt;
+        return mpq_class(*g / 2);
+    }
+    bool halbkugelWinkel() const
+    {
+        if (const auto halb = halberWinkelExakt())
+            return *halb == 90;
+        return gleich(ziel[static_cast<std::size_t>(TKugelSegmentGroesse::seMittelpunktswinkel)], 180);
+    }
     bool ableiten(const Schluessel& k);
     bool groessenAusRadien();
     bool radiusAusHoehe();        // r1 from r and h
@@ -114,6 +132,17 @@ public:
 
 private:
     struct Zugang;
+
+    // The exact gamma/2 while gamma holds the typed value: 180° - 10^(-20)°
+    // is 180 in 80 bits, and cos(gamma/2) comes from the exact complement.
+    std::optional<mpq_class> halberWinkelExakt() const
+    {
+        const auto g = getippt(TKugelSektorGroesse::ksMittelpunktswinkel,
+                               ziel[static_cast<std::size_t>(TKugelSektorGroesse::ksMittelpunktswinkel)]);
+        if (!g)
+            return std::nullopt;
+        return mpq_class(*g / 2);
+    }
     bool ableiten(const Schluessel& k);
     bool groessenAusRadien();
     void volumenTeile();

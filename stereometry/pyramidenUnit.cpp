@@ -49,8 +49,10 @@ std::string TPyramidenMethoden::tryStringGridEingabeToGroessenArray(const TStere
         return fehler;
     eins = static_cast<P>(gegeben[0]);
     zwei = static_cast<P>(gegeben[1]);
+    // A typed alpha by its exact value: 90° - 10^(-20)° is 90 in 80 bits.
     const long double alpha = wert(P::pyneigungswinkel);
-    if (alpha != 0 && !groesser(90, alpha))
+    const auto alphaExakt = neigungExakt();
+    if (alpha != 0 && (alphaExakt ? *alphaExakt >= 90 : !groesser(90, alpha)))
         return "Der Neigungswinkel muss zwischen 0° und 90° liegen";
     n = anzahlSeiten;
     return "";
@@ -176,7 +178,7 @@ bool TPyramidenMethoden::loeseSeiteUndWinkel()
 {
     if (radius == 0)
         radius = sinusHypotenuse("r", "gamma/2", "a/2", 180.0L / n, wert(P::pySeite) / 2);
-    wert(P::pyHoehe) = tanGegenKathete("h", "alpha", "r", wert(P::pyneigungswinkel), radius);
+    wert(P::pyHoehe) = tanGegenKathete("h", "alpha", "r", wert(P::pyneigungswinkel), radius, neigungExakt());
     return groessenAusSeiteUndHoehe();
 }
 
@@ -537,7 +539,7 @@ bool TPyramidenMethoden::kanteUndOberflaeche()
 bool TPyramidenMethoden::seitenHoeheUndWinkel()
 {
     const long double k = wert(P::pyseitenHoehe);
-    const long double T = std::tan(gradToBogen(wert(P::pyneigungswinkel)));
+    const long double T = tanGrad(wert(P::pyneigungswinkel), neigungExakt());
     const long double c = std::cos(pi / n);
     naechsterSchritt();
     zeile("Es gilt k^2=h^2+d^2 (1) - Satz des Pythagoras im Dreieck aus k,h,d");
@@ -588,7 +590,7 @@ bool TPyramidenMethoden::seitenHoeheUndOberflaeche()
 // (alpha, M) and (alpha, O)
 bool TPyramidenMethoden::winkelUndFlaeche(bool oberflaeche)
 {
-    const long double T = std::tan(gradToBogen(wert(P::pyneigungswinkel)));
+    const long double T = tanGrad(wert(P::pyneigungswinkel), neigungExakt());
     const long double t = std::tan(pi / n);
     const long double wurzel3 = std::sqrt(3.0L);
     naechsterSchritt();
@@ -647,7 +649,7 @@ bool TPyramidenMethoden::winkelUndFlaeche(bool oberflaeche)
 // (alpha, V)
 bool TPyramidenMethoden::winkelUndVolumen()
 {
-    const long double T = std::tan(gradToBogen(wert(P::pyneigungswinkel)));
+    const long double T = tanGrad(wert(P::pyneigungswinkel), neigungExakt());
     const long double t = std::tan(pi / n);
     naechsterSchritt();
     zeile("Es gilt V=1/3*G*h (1) sowie tan(alpha)=h/r (2) - Tangensdefinition im Dreieck aus s, h und r");
@@ -684,14 +686,16 @@ bool TPyramidenMethoden::hoeheUndSeitenHoehe()
 // (h, alpha)
 bool TPyramidenMethoden::hoeheUndWinkel()
 {
-    wert(P::pySeitenKante) = sinusHypotenuse("s", "alpha", "h", wert(P::pyneigungswinkel), wert(P::pyHoehe));
+    wert(P::pySeitenKante) =
+        sinusHypotenuse("s", "alpha", "h", wert(P::pyneigungswinkel), wert(P::pyHoehe), neigungExakt());
     return loeseHoeheUndKante();
 }
 
 // (s, alpha)
 bool TPyramidenMethoden::kanteUndWinkel()
 {
-    wert(P::pyHoehe) = sinusKathete("h", "alpha", "s", wert(P::pyneigungswinkel), wert(P::pySeitenKante));
+    wert(P::pyHoehe) =
+        sinusKathete("h", "alpha", "s", wert(P::pyneigungswinkel), wert(P::pySeitenKante), neigungExakt());
     return loeseHoeheUndKante();
 }
 

@@ -39,6 +39,13 @@ public:
     long double& wert(TPyramidenGroesse g) { return ziel[static_cast<std::size_t>(g)]; }
 
 private:
+    // The exact alpha while it holds the typed value, for its tangent and
+    // sine near 90°.
+    std::optional<mpq_class> neigungExakt() const
+    {
+        return getippt(TPyramidenGroesse::pyneigungswinkel,
+                       ziel[static_cast<std::size_t>(TPyramidenGroesse::pyneigungswinkel)]);
+    }
     // k was computed from M or O (selects the failure text of (a, k)).
     bool seitenHoeheErrechnet = false;
     // The circumradius r once computed, 0 before.

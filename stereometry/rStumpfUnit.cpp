@@ -33,7 +33,9 @@ std::string TRStumpfMethoden::tryStringGridEingabeToGroessenArray(const TStereom
     zwei = static_cast<R>(gegeben[1]);
     drei = static_cast<R>(gegeben[2]);
     vier = static_cast<R>(gegeben[3]);
-    if (wert(R::rstneigungswinkel) >= 90)
+    // A typed alpha by its exact value: 90° - 10^(-20)° is 90 in 80 bits.
+    const auto alpha = neigungExakt();
+    if (alpha ? *alpha >= 90 : wert(R::rstneigungswinkel) >= 90)
         return "Der Neigungswinkel muss zwischen 0° und 90° liegen";
     return "";
 }
@@ -148,7 +150,7 @@ bool TRStumpfMethoden::kanteUndWinkelAusHoehe()
         return true;
     const long double h = wert(R::rstHoehe);
     if (wert(R::rstneigungswinkel) != 0) {
-        wert(R::rstSeitenKante) = sinusHypotenuse("s", "alpha", "h", wert(R::rstneigungswinkel), h);
+        wert(R::rstSeitenKante) = sinusHypotenuse("s", "alpha", "h", wert(R::rstneigungswinkel), h, neigungExakt());
         return true;
     }
     const long double d = diagonalAbschnitt();
@@ -177,7 +179,7 @@ bool TRStumpfMethoden::hoeheAusWinkel()
 {
     if (wert(R::rstHoehe) == 0) {
         const long double d = diagonalAbschnitt();
-        wert(R::rstHoehe) = tanGegenKathete("h", "alpha", "d", wert(R::rstneigungswinkel), d);
+        wert(R::rstHoehe) = tanGegenKathete("h", "alpha", "d", wert(R::rstneigungswinkel), d, neigungExakt());
     }
     return kanteUndWinkelAusHoehe();
 }
@@ -232,12 +234,13 @@ struct TRStumpfMethoden::Zugang {
     }
     static long double abschnittAusWinkel(TRStumpfMethoden& m)
     {
-        return m.tanAnKathete("d", "alpha", "h", w(m, R::rstneigungswinkel), w(m, R::rstHoehe));
+        return m.tanAnKathete("d", "alpha", "h", w(m, R::rstneigungswinkel), w(m, R::rstHoehe), m.neigungExakt());
     }
     static void hoeheAusKante(TRStumpfMethoden& m)
     {
         w(m, R::rstHoehe) =
-            m.sinusKathete("h", "alpha", "s", w(m, R::rstneigungswinkel), w(m, R::rstSeitenKante));
+            m.sinusKathete("h", "alpha", "s", w(m, R::rstneigungswinkel), w(m, R::rstSeitenKante),
+                           m.neigungExakt());
     }
     static bool kleiner(TRStumpfMethoden&m, R oben, R unten, const char* text)
     {

@@ -48,6 +48,14 @@ public:
 
 private:
     struct Zugang;
+
+    // The exact alpha while it holds the typed value, for its tangent and
+    // sine near 90°.
+    std::optional<mpq_class> neigungExakt() const
+    {
+        return getippt(TRStumpfGroesse::rstneigungswinkel,
+                       ziel[static_cast<std::size_t>(TRStumpfGroesse::rstneigungswinkel)]);
+    }
     bool ableiten(const Schluessel& k);
 
     long double diagonalAbschnitt();

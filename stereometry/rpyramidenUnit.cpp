@@ -44,7 +44,9 @@ std::string TRPyramidenMethoden::tryStringGridEingabeToGroessenArray(const TSter
     eins = static_cast<P>(gegeben[0]);
     zwei = static_cast<P>(gegeben[1]);
     drei = static_cast<P>(gegeben[2]);
-    if (wert(P::rpneigungswinkel) >= 90)
+    // A typed alpha by its exact value: 90° - 10^(-20)° is 90 in 80 bits.
+    const auto alpha = neigungExakt();
+    if (alpha ? *alpha >= 90 : wert(P::rpneigungswinkel) >= 90)
         return "Der Neigungswinkel muss zwischen 0° und 90° liegen";
     return "";
 }
@@ -407,7 +409,7 @@ bool TRPyramidenMethoden::seiteAusWinkelUndVolumen(const std::string& k, long do
     zeile("V^2=1/9*a^2*b^2*(a^2+b^2)/4*(tan(alpha))^2");
     zeile("Umformung ergibt die folgende biquadratische Gleichung mit der Variablen " + u + ":");
     zeile(u + "^4+" + k + "^2*" + u + "^2-(6*V/(" + k + "*tan(alpha)))^2=0");
-    const long double t = std::tan(gradToBogen(wert(P::rpneigungswinkel)));
+    const long double t = tanGrad(wert(P::rpneigungswinkel), neigungExakt());
     const long double p = x * x;
     const long double q = -(6 * V / (x * t)) * (6 * V / (x * t));
     zeile("bzw. " + u + "^4+p*" + u + "^2+q=0 mit p=" + zahl(p) + " und q=" + zahl(q));

@@ -57,6 +57,14 @@ private:
     // The table of derivations and its building blocks.
     struct Zugang;
 
+    // The exact alpha while it holds the typed value, for its tangent,
+    // sine and cosine near 90°.
+    std::optional<mpq_class> neigungExakt() const
+    {
+        return getippt(TRPyramidenGroesse::rpneigungswinkel,
+                       ziel[static_cast<std::size_t>(TRPyramidenGroesse::rpneigungswinkel)]);
+    }
+
     // The derivation of a combination (the table is in the implementation).
     bool ableiten(const Schluessel& k);
     // The same after setting aufgerufen.

@@ -74,11 +74,12 @@ struct TRPyramidenMethoden::Zugang {
     static void kanteAusHoehe(TRPyramidenMethoden& m)
     {
         w(m, P::rpSeitenKante) =
-            m.sinusHypotenuse("s", "alpha", "h", w(m, P::rpneigungswinkel), w(m, P::rpHoehe));
+            m.sinusHypotenuse("s", "alpha", "h", w(m, P::rpneigungswinkel), w(m, P::rpHoehe), m.neigungExakt());
     }
     static void hoeheAusKante(TRPyramidenMethoden& m)
     {
-        w(m, P::rpHoehe) = m.sinusKathete("h", "alpha", "s", w(m, P::rpneigungswinkel), w(m, P::rpSeitenKante));
+        w(m, P::rpHoehe) = m.sinusKathete("h", "alpha", "s", w(m, P::rpneigungswinkel), w(m, P::rpSeitenKante),
+                                          m.neigungExakt());
     }
     // s from the lateral height over x and half of x.
     static void kanteAusSeitenhoehe(TRPyramidenMethoden& m, const Seite& S)
@@ -128,7 +129,7 @@ struct TRPyramidenMethoden::Zugang {
     // x, h, alpha: the side must leave room for the diagonal.
     static bool kanteAusHoeheUndWinkel(TRPyramidenMethoden& m, const Seite& S)
     {
-        const long double x = 2 * w(m, P::rpHoehe) / std::tan(gradToBogen(w(m, P::rpneigungswinkel)));
+        const long double x = 2 * w(m, P::rpHoehe) / tanGrad(w(m, P::rpneigungswinkel), m.neigungExakt());
         if (!groesser(x, w(m, S.x)))
             return m.fehlerA(std::string(S.nx) + " muss kleiner als 2*h/tan(alpha)=" + zahl(x) + " sein");
         kanteAusHoehe(m);
@@ -280,7 +281,7 @@ const TRPyramidenMethoden::Zugang::Tabelle& TRPyramidenMethoden::Zugang::tabelle
              [](M& m) {
                  m.naechsterSchritt();
                  m.zeile("Es gilt tan(alpha)=h/(d/2) und d^2=a^2+b^2 (d: Diagonale der Grundfläche)");
-                 w(m, h) = std::tan(gradToBogen(w(m, al))) * std::sqrt(w(m, a) * w(m, a) + w(m, b) * w(m, b)) / 2;
+                 w(m, h) = tanGrad(w(m, al), m.neigungExakt()) * std::sqrt(w(m, a) * w(m, a) + w(m, b) * w(m, b)) / 2;
                  m.zeile("Daraus folgt h=tan(alpha)*sqrt(a^2+b^2)/2=" + zahl(w(m, h)));
                  return m.ableiten({a, b, h});
              }},
@@ -518,7 +519,7 @@ bool TRPyramidenMethoden::seitenhoehenWinkel()
 {
     const long double ka = wert(P::rpseitenHoeheA);
     const long double kb = wert(P::rpSeitenHoeheB);
-    const long double c = std::cos(gradToBogen(wert(P::rpneigungswinkel)));
+    const long double c = cosGrad(wert(P::rpneigungswinkel), neigungExakt());
     naechsterSchritt();
     zeile("Es gilt ka^2+(a/2)^2=s^2 (1) und kb^2+(b/2)^2=s^2 (2) sowie cos(alpha)=(d/2)/s (3)");
     zeile("Löst man (3) nach s auf und setzt den Term in (2) ein, so erhält man:");
@@ -588,7 +589,7 @@ bool TRPyramidenMethoden::seitenhoeheUmfangWinkel(bool ueberA)
     zeile(k + "^2=(((U-2*" + x + ")/2)^2+" + x + "^2)/4*tan(alpha)^2+(" + x + "/2)^2");
     zeile("Nach Umformung erhält man die quadratische Gleichung:");
     zeile("(tan(alpha)^2/2+1/4)*" + x + "^2-U*tan(alpha)^2/4*" + x + "+(U*tan(alpha)/4)^2-" + k + "^2=0");
-    const long double t = std::tan(gradToBogen(wert(P::rpneigungswinkel)));
+    const long double t = tanGrad(wert(P::rpneigungswinkel), neigungExakt());
     const long double e = t * t / 2 + 0.25L;
     const long double p = -U * t * t / (4 * e);
     const long double q = ((U * t / 4) * (U * t / 4) - kw * kw) / e;
@@ -625,7 +626,7 @@ bool TRPyramidenMethoden::seitenhoeheWinkelGrundflaeche(bool ueberA)
     zeile(k + "^2=(G^2/" + x + "^2+" + x + "^2)/4*tan(alpha)^2+" + x + "^2/4");
     zeile("Umformung ergibt die biquadratische Gleichung (tan(alpha)^2+1)*" + x + "^4-4*" + k + "^2*" + x +
           "^2+(G*tan(alpha))^2=0");
-    const long double t = std::tan(gradToBogen(wert(P::rpneigungswinkel)));
+    const long double t = tanGrad(wert(P::rpneigungswinkel), neigungExakt());
     const long double c = t * t + 1;
     const long double p = -4 * kw * kw / c;
     const long double q = (G * t) * (G * t) / c;

@@ -394,9 +394,10 @@ long double TStereometrieMethoden::tanWinkel(const std::string& ergebnis,
 long double TStereometrieMethoden::tanGegenKathete(const std::string& ergebnis,
                                                    const std::string& winkel,
                                                    const std::string& Ankath,
-                                                   long double wertWinkel, long double wertAnKath)
+                                                   long double wertWinkel, long double wertAnKath,
+                                                   const std::optional<mpq_class>& winkelExakt)
 {
-    const long double wert = wertAnKath * std::tan(gradToBogen(wertWinkel));
+    const long double wert = wertAnKath * tanGrad(wertWinkel, winkelExakt);
     naechsterSchritt();
     zeile(tangensText + winkel + ", der Ankathete " + Ankath + " und der Gegenkathete " +
           ergebnis + ": " + ergebnis + "=" + faktor(Ankath) + "*tan(" + winkel + ")=" + zahl(wert));
@@ -406,9 +407,10 @@ long double TStereometrieMethoden::tanGegenKathete(const std::string& ergebnis,
 long double TStereometrieMethoden::tanAnKathete(const std::string& ergebnis,
                                                 const std::string& winkel,
                                                 const std::string& gegenkath,
-                                                long double wertWinkel, long double wertgegenKath)
+                                                long double wertWinkel, long double wertgegenKath,
+                                                const std::optional<mpq_class>& winkelExakt)
 {
-    const long double wert = wertgegenKath / std::tan(gradToBogen(wertWinkel));
+    const long double wert = wertgegenKath / tanGrad(wertWinkel, winkelExakt);
     naechsterSchritt();
     zeile(tangensText + winkel + ", der Ankathete " + ergebnis + " und der Gegenkathete " +
           gegenkath + ": " + ergebnis + "=" + faktor(gegenkath) + "/tan(" + winkel + ")=" + zahl(wert));
@@ -418,9 +420,10 @@ long double TStereometrieMethoden::tanAnKathete(const std::string& ergebnis,
 long double TStereometrieMethoden::sinusKathete(const std::string& ergebnis,
                                                 const std::string& winkel,
                                                 const std::string& hyp, long double wertWinkel,
-                                                long double wertHyp)
+                                                long double wertHyp,
+                                                const std::optional<mpq_class>& winkelExakt)
 {
-    const long double wert = wertHyp * std::sin(gradToBogen(wertWinkel));
+    const long double wert = wertHyp * sinGrad(wertWinkel, winkelExakt);
     naechsterSchritt();
     zeile(sinusText + winkel + ", der Gegenkathete " + ergebnis + " und der Hypotenuse " + hyp +
           ": " + ergebnis + "=" + faktor(hyp) + "*sin(" + winkel + ")=" + zahl(wert));
@@ -431,9 +434,10 @@ long double TStereometrieMethoden::sinusHypotenuse(const std::string& ergebnis,
                                                    const std::string& winkel,
                                                    const std::string& gegenkath,
                                                    long double wertWinkel,
-                                                   long double wertGegenKath)
+                                                   long double wertGegenKath,
+                                                   const std::optional<mpq_class>& winkelExakt)
 {
-    const long double wert = wertGegenKath / std::sin(gradToBogen(wertWinkel));
+    const long double wert = wertGegenKath / sinGrad(wertWinkel, winkelExakt);
     const std::string g = klammern(gegenkath);
     naechsterSchritt();
     zeile(sinusText + winkel + ", der Hypotenuse " + ergebnis + " und der Gegenkathete " + g +
@@ -467,13 +471,52 @@ long double TStereometrieMethoden::sinusWinkel(const std::string& ergebnis,
 long double TStereometrieMethoden::cosinusKathete(const std::string& ergebnis,
                                                   const std::string& winkel,
                                                   const std::string& hyp, long double wertWinkel,
-                                                  long double wertHyp)
+                                                  long double wertHyp,
+                                                  const std::optional<mpq_class>& winkelExakt)
 {
-    const long double wert = wertHyp * std::cos(gradToBogen(wertWinkel));
+    const long double wert = wertHyp * cosGrad(wertWinkel, winkelExakt);
     naechsterSchritt();
     zeile(cosinusText + winkel + ", der Ankathete " + ergebnis + " und der Hypotenuse " + hyp +
           ": " + ergebnis + "=" + faktor(hyp) + "*cos(" + winkel + ")=" + zahl(wert));
     return wert;
+}
+
+namespace {
+
+// The exact complement 90° - w, rounded once, where 90 - w in 80 bits has
+// lost it (89,99999999999999999999 is 90 in 80 bits); nullopt where the
+// 80-bit value serves, so that ordinary angles are computed as they were.
+std::optional<long double> komplement(long double w, const std::optional<mpq_class>& exakt)
+{
+    if (!exakt)
+        return std::nullopt;
+    const long double k = gerundet(mpq_class(90 - *exakt));
+    if (k == 90 - w)
+        return std::nullopt;
+    return k;
+}
+
+}  // namespace
+
+long double TStereometrieMethoden::tanGrad(long double w, const std::optional<mpq_class>& exakt)
+{
+    if (const auto k = komplement(w, exakt))
+        return 1 / std::tan(gradToBogen(*k));
+    return std::tan(gradToBogen(w));
+}
+
+long double TStereometrieMethoden::sinGrad(long double w, const std::optional<mpq_class>& exakt)
+{
+    if (const auto k = komplement(w, exakt))
+        return std::cos(gradToBogen(*k));
+    return std::sin(gradToBogen(w));
+}
+
+long double TStereometrieMethoden::cosGrad(long double w, const std::optional<mpq_class>& exakt)
+{
+    if (const auto k = komplement(w, exakt))
+        return std::sin(gradToBogen(*k));
+    return std::cos(gradToBogen(w));
 }
 
 long double TStereometrieMethoden::einsMinusCosinus(long double w)

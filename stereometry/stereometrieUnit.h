@@ -220,27 +220,42 @@ public:
                                       const std::optional<mpq_class>& kath1Exakt = std::nullopt,
                                       const std::optional<mpq_class>& kath2Exakt = std::nullopt);
 
-    // Right-triangle trigonometry; angles in degrees.
+    // Right-triangle trigonometry; angles in degrees. winkelExakt is the
+    // exact value of the angle where it is known (typed, or simply derived
+    // from a typed one): an angle typed as 90° - 10^(-20)° is 90 in 80
+    // bits, and its tangent, sine and cosine come from its exact
+    // complement then (tan(90° - d) = 1/tan(d)).
     long double tanWinkel(const std::string& ergebnis, const std::string& ankath,
                           const std::string& gegenkath, long double wertAnKath,
                           long double wertGegenkath);
     long double tanGegenKathete(const std::string& ergebnis, const std::string& winkel,
                                 const std::string& Ankath, long double wertWinkel,
-                                long double wertAnKath);
+                                long double wertAnKath,
+                                const std::optional<mpq_class>& winkelExakt = std::nullopt);
     long double tanAnKathete(const std::string& ergebnis, const std::string& winkel,
                              const std::string& gegenkath, long double wertWinkel,
-                             long double wertgegenKath);
+                             long double wertgegenKath,
+                             const std::optional<mpq_class>& winkelExakt = std::nullopt);
     long double sinusKathete(const std::string& ergebnis, const std::string& winkel,
-                             const std::string& hyp, long double wertWinkel, long double wertHyp);
+                             const std::string& hyp, long double wertWinkel, long double wertHyp,
+                             const std::optional<mpq_class>& winkelExakt = std::nullopt);
     long double sinusHypotenuse(const std::string& ergebnis, const std::string& winkel,
                                 const std::string& gegenkath, long double wertWinkel,
-                                long double wertGegenKath);
+                                long double wertGegenKath,
+                                const std::optional<mpq_class>& winkelExakt = std::nullopt);
     long double sinusWinkel(const std::string& ergebnis, const std::string& hyp,
                             const std::string& gegenkath, long double wertHyp,
                             long double wertGegenKath, bool& fehler);
     long double cosinusKathete(const std::string& ergebnis, const std::string& winkel,
                                const std::string& hyp, long double wertWinkel,
-                               long double wertHyp);
+                               long double wertHyp,
+                               const std::optional<mpq_class>& winkelExakt = std::nullopt);
+    // tan, sin and cos of the angle w (degrees) with its exact value where
+    // known: by the exact complement 90° - w, rounded once, where 90 - w in
+    // 80 bits has lost it; else of w itself, as before.
+    static long double tanGrad(long double w, const std::optional<mpq_class>& exakt = std::nullopt);
+    static long double sinGrad(long double w, const std::optional<mpq_class>& exakt = std::nullopt);
+    static long double cosGrad(long double w, const std::optional<mpq_class>& exakt = std::nullopt);
     static long double bogenToGrad(long double w);
     // 1-cos(w) for w in degrees, as 2*sin(w/2)^2: it keeps its digits for
     // small angles, where 1 and cos(w) nearly cancel.

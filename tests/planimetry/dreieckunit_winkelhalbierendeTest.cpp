@@ -95,6 +95,24 @@ TEST(DreiecksWinkelhalbierende, SideHeightAndBisectorOfOneVertexGiveBothTriangle
               l.zeilen.end());
 }
 
+// The partial triangle of a side, the bisector from its end and half of
+// that end's angle has two sides and the angle between them: its angle at
+// the side's other end is fixed, obtuse where the bisector is longer than
+// the two others allow, and there is no second triangle.
+TEST(DreiecksWinkelhalbierende, ASideTheAngleAtItsEndAndItsBisectorGiveOneTriangle)
+{
+    // gamma acute (a = 5, b = 4, c = 6: beta < gamma) and obtuse (7, 4, 5).
+    const TDreiecksGroessenArray spitz = ausSeiten(5, 4, 6);
+    const TDreiecksGroessenArray stumpf = ausSeiten(4, 4.5L, 7);
+    const std::vector<Fall> faelle = {
+        {"a beta wb", spitz, {spitz}, {}},
+        {"a beta wb", stumpf, {stumpf}, {}},
+        {"alpha hb wa", umbenannt(spitz, 1, 0, 2), {umbenannt(spitz, 1, 0, 2)}, {}},
+        {"alpha hb wa", umbenannt(stumpf, 1, 2, 0), {umbenannt(stumpf, 1, 2, 0)}, {}},
+    };
+    pruefe(faelle);
+}
+
 // A bisector too short for the angle at its foot: the arcsin line, no
 // triangle and no value that is not a number.
 TEST(DreiecksWinkelhalbierende, ABisectorTooShortEndsWithTheArcsinLine)

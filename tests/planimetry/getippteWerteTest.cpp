@@ -153,6 +153,72 @@ TEST(GetippteWinkel, AnAngleSumOf180IsDecidedExactly)
     }
 }
 
+// The bisector solvers beside an angle typed 10^(-k)° below 180°, at
+// every size: the bisected angle, the angle at the bisector's foot and the
+// third angle come from its exact supplement and sine, not from 180 - alpha
+// and sin(alpha) in 80 bits (which are 0 and leave no triangle).
+TEST(GetippteWinkel, BisectorsBesideAnAngleJustBelow180)
+{
+    for (const Groesse& g : groessen)
+        for (int k : {20, 22, 25}) {
+            const std::string s = g.text;
+            const long double L = g.wert;
+            const long double eps = std::pow(10.0L, -k);
+            const std::string kurz = "1E-" + std::to_string(k + 2) + "*" + s;
+            // The angle (degrees) whose sine is 10^(-k-2).
+            const long double klein = std::pow(10.0L, -k - 2) / gradInBogen;
+            SCOPED_TRACE(s + ", 10^(-" + std::to_string(k) + ")");
+            {
+                // beta = 180° - eps and alpha = eps/2: a = c = 3s, b = 6s
+                // and wa = 4s.
+                TDreiecksMethoden d;
+                const TDreiecksAufgabe a = dreiecksAufgabe(
+                    d, {{"alpha", "5E-" + std::to_string(k + 1)}, {"beta", knappUnter180(k)}, {"wa", "4*" + s}});
+                EXPECT_TRUE(a.geloest) << testing::PrintToString(a.loesungsweg);
+                EXPECT_TRUE(relativNahe(d.ziel[G::seiteA], 3 * L));
+                EXPECT_TRUE(relativNahe(d.ziel[G::seiteB], 6 * L));
+                EXPECT_TRUE(relativNahe(d.ziel[G::seiteC], 3 * L));
+                EXPECT_TRUE(relativNahe(d.ziel[G::winkelC], eps / 2));
+            }
+            {
+                // alpha = 180° - eps, beta = gamma = eps/2: b = c = 3s,
+                // a = 6s and wb = 4s.
+                TDreiecksMethoden d;
+                const TDreiecksAufgabe a =
+                    dreiecksAufgabe(d, {{"c", "3*" + s}, {"alpha", knappUnter180(k)}, {"wb", "4*" + s}});
+                EXPECT_TRUE(a.geloest) << testing::PrintToString(a.loesungsweg);
+                EXPECT_FALSE(d.zweiteLoesung);
+                EXPECT_TRUE(relativNahe(d.ziel[G::winkelB], eps / 2, 1e-12L));
+                EXPECT_TRUE(relativNahe(d.ziel[G::winkelC], eps / 2, 1e-12L));
+                EXPECT_TRUE(relativNahe(d.ziel[G::seiteB], 3 * L, 1e-12L));
+                EXPECT_TRUE(relativNahe(d.ziel[G::seiteA], 6 * L, 1e-12L));
+            }
+            {
+                // alpha = 180° - eps, hb = 10^(-k-2)*wb: the angle at the
+                // foot of wb is klein, beta = 2*(eps - klein), and
+                // c = hb/sin(alpha).
+                TDreiecksMethoden d;
+                const TDreiecksAufgabe a =
+                    dreiecksAufgabe(d, {{"alpha", knappUnter180(k)}, {"hb", kurz}, {"wb", s}});
+                EXPECT_TRUE(a.geloest) << testing::PrintToString(a.loesungsweg);
+                EXPECT_FALSE(d.zweiteLoesung);
+                EXPECT_TRUE(relativNahe(d.ziel[G::winkelB], 2 * (eps - klein), 1e-12L));
+                EXPECT_TRUE(relativNahe(d.ziel[G::seiteC],
+                                        std::pow(10.0L, -k - 2) * L / std::sin(eps * gradInBogen), 1e-12L));
+            }
+            {
+                // beta = 180° - eps, wb = 10^(-k-2)*a: gamma is klein to
+                // far beyond the digits compared, alpha the rest of eps.
+                TDreiecksMethoden d;
+                const TDreiecksAufgabe a =
+                    dreiecksAufgabe(d, {{"a", s}, {"beta", knappUnter180(k)}, {"wb", kurz}});
+                EXPECT_TRUE(a.geloest) << testing::PrintToString(a.loesungsweg);
+                EXPECT_TRUE(relativNahe(d.ziel[G::winkelC], klein, 1e-12L));
+                EXPECT_TRUE(relativNahe(d.ziel[G::winkelA], eps - klein, 1e-12L));
+            }
+        }
+}
+
 // Two sides and the perimeter: the third side is the exact difference,
 // rounded once, and the verdicts on the three sides are taken on it.
 TEST(GetippteWerte, TheThirdSideFromThePerimeterIsExact)
@@ -280,6 +346,37 @@ TEST(GetippteWinkel, QuadrilateralsWithAnAngleJustBelow180)
     }
 }
 
+// The kite of a, b and A: beta is 90° only where A = a*b exactly. A typed
+// 10^(-k) of itself below a*b leaves the ratio 1 in 80 bits, yet beta is
+// 90° less sqrt(2*10^(-k)) rad or its supplement: two kites.
+TEST(GetippteWerte, AKiteAreaJustBelowTheProductOfItsSidesLeavesTwoKites)
+{
+    using V = TVierecksGroesse;
+    for (const Groesse& g : groessen)
+        for (int k : {20, 25}) {
+            const std::string s = g.text;
+            SCOPED_TRACE(s + ", 10^(-" + std::to_string(k) + ")");
+            const long double abstand = std::sqrt(2 * std::pow(10.0L, -k)) / gradInBogen;
+            TVierecksMethoden m;
+            const viereckTest::TVierecksLauf lauf = viereckTest::rechnen(
+                m, TVierecksArt::drachen,
+                {{"a", s}, {"b", "2*" + s}, {"A", "2*" + s + "*" + s + "-2E-" + std::to_string(k) + "*" + s + "*" + s}});
+            ASSERT_TRUE(lauf.geloest) << testing::PrintToString(lauf.meldungen) << testing::PrintToString(lauf.weg);
+            EXPECT_TRUE(enthaelt(lauf.weg, "Eine 2. Lösung ist beta=")) << testing::PrintToString(lauf.weg);
+            const long double beta = m.groessen()[V::winkelB];
+            EXPECT_TRUE(relativNahe(std::fabs(90 - beta), abstand, 1e-6L)) << static_cast<double>(beta);
+        }
+    {
+        // A = a*b exactly: one kite with a right beta.
+        TVierecksMethoden m;
+        const viereckTest::TVierecksLauf lauf =
+            viereckTest::rechnen(m, TVierecksArt::drachen, {{"a", "3"}, {"b", "4"}, {"A", "12"}});
+        ASSERT_TRUE(lauf.geloest) << testing::PrintToString(lauf.meldungen) << testing::PrintToString(lauf.weg);
+        EXPECT_FALSE(enthaelt(lauf.weg, "Eine 2. Lösung ist beta="));
+        EXPECT_EQ(m.groessen()[V::winkelB], 90);
+    }
+}
+
 // A typed angle just below 90° is no right angle, though its 80-bit value
 // is 90: no rectangle or square is taken, the figure is solved with the
 // angle's exact cosine, and a right angle that the other givens demand
@@ -341,56 +438,86 @@ TEST(GetippteWinkel, AnAngleJustBelow90IsNoRightAngle)
     }
 }
 
-// gamma = 180° - 10^(-20)° with a side or height and a height, the
-// inradius, the area or a median: the two other angles share the missing
-// 10^(-20)°, which the angle sum gives from gamma's exact value.
+// Two equal sides and a base angle typed 10^(-k)° below 90°, at every
+// size: a thin isosceles triangle with gamma = 2*10^(-k)° and
+// c = 2a*cos(alpha); at 90° exactly none.
+TEST(GetippteWinkel, ABaseAngleJustBelow90)
+{
+    for (const Groesse& g : groessen)
+        for (int k : {20, 25}) {
+            const std::string s = g.text;
+            const std::string e = "1E-" + std::to_string(k);
+            const long double eps = std::pow(10.0L, -k);
+            SCOPED_TRACE(s + ", " + e);
+            TDreiecksMethoden d;
+            const TDreiecksAufgabe a = dreiecksAufgabe(d, {{"a", s}, {"b", s}, {"alpha", "90-" + e}});
+            ASSERT_TRUE(a.geloest) << testing::PrintToString(a.loesungsweg);
+            EXPECT_TRUE(relativNahe(d.ziel[G::winkelC], 2 * eps, 1e-12L));
+            EXPECT_TRUE(relativNahe(d.ziel[G::seiteC], 2 * g.wert * std::sin(eps * gradInBogen), 1e-12L));
+            TDreiecksMethoden r;
+            EXPECT_FALSE(dreiecksAufgabe(r, {{"a", s}, {"b", s}, {"alpha", "90"}}).geloest);
+        }
+}
+
+// gamma = 180° - 10^(-k)° with a side or height and a height, the
+// inradius, the area or a median, at every size: the two other angles
+// share the missing 10^(-k)°, which the angle sum gives from gamma's exact
+// value.
 TEST(GetippteWinkel, PairsBesideAnAngleJustBelow180)
 {
-    const long double eps = 1e-20L;
-    const long double sinGamma = std::sin(eps * gradInBogen);
     struct Fall {
         Zellen zellen;
         long double alpha;  // 0: only the sum of alpha and beta is checked
         long double c = 0;  // 0: not checked
     };
-    // alpha from sin(alpha) = hc/b with b = 1 or b = ha/sin(gamma).
-    const long double ausHc = std::asin(1e-23L) / gradInBogen;
-    const long double ausHaHc = std::asin(1.2e-22L * sinGamma / 3.5e-22L) / gradInBogen;
-    // alpha = beta: the median sc is the height, a*sin(alpha), and c = 2a.
-    const long double ausSc = 2e-22L / std::sin(5e-21L * gradInBogen);
-    // A = c^2*sin(alpha)*sin(beta)/(2*sin(gamma)).
-    const long double ausA =
-        std::sqrt(2e-22L * sinGamma / (std::sin(4e-21L * gradInBogen) * std::sin(6e-21L * gradInBogen)));
-    const Fall faelle[] = {
-        {{{"a", "1"}, {"hc", "1E-23"}}, eps - ausHc},
-        {{{"b", "1"}, {"hc", "1E-23"}}, ausHc},
-        {{{"ha", "3,5E-22"}, {"hc", "1,2E-22"}}, ausHaHc},
-        {{{"hb", "3,5E-22"}, {"hc", "1,2E-22"}}, eps - ausHaHc},
-        {{{"a", "1"}, {"i", "1E-23"}}, 0},
-        {{{"b", "1"}, {"i", "1E-23"}}, 0},
-        {{{"alpha", "5E-21"}, {"sc", "1E-22"}}, 5e-21L, ausSc},
-        {{{"beta", "5E-21"}, {"sc", "1E-22"}}, 5e-21L, ausSc},
-        {{{"alpha", "4E-21"}, {"A", "1E-22"}}, 4e-21L, ausA},
-        {{{"beta", "4E-21"}, {"A", "1E-22"}}, 6e-21L, ausA},
-    };
-    for (const Fall& f : faelle) {
-        Zellen zellen = f.zellen;
-        zellen["gamma"] = knappUnter180(20);
-        SCOPED_TRACE(testing::PrintToString(zellen));
-        TDreiecksMethoden d;
-        const TDreiecksAufgabe a = dreiecksAufgabe(d, zellen);
-        EXPECT_TRUE(a.geloest) << testing::PrintToString(a.loesungsweg);
-        if (!a.geloest)
-            continue;
-        const auto& z = d.ziel;
-        EXPECT_TRUE(relativNahe(z[G::winkelA] + z[G::winkelB], eps, 1e-12L));
-        if (f.alpha > 0) {
-            EXPECT_TRUE(relativNahe(z[G::winkelA], f.alpha, 1e-12L));
+    for (const Groesse& g : groessen)
+        for (int k : {20, 25}) {
+            const std::string s = g.text;
+            const long double L = g.wert;
+            const long double eps = std::pow(10.0L, -k);
+            const long double sinGamma = std::sin(eps * gradInBogen);
+            // 10^(-k-n) as text and value.
+            const auto p = [&](int n) { return "E-" + std::to_string(k + n); };
+            const auto z = [&](int n) { return std::pow(10.0L, -k - n); };
+            // alpha from sin(alpha) = hc/b with b = 1 or b = ha/sin(gamma).
+            const long double ausHc = std::asin(z(3)) / gradInBogen;
+            const long double ausHaHc = std::asin(1.2L * sinGamma / 3.5L) / gradInBogen;
+            // alpha = beta: the median sc is the height, a*sin(alpha), and c = 2a.
+            const long double ausSc = 2 * z(2) * L / std::sin(5 * z(1) * gradInBogen);
+            // A = c^2*sin(alpha)*sin(beta)/(2*sin(gamma)).
+            const long double ausA = L * std::sqrt(2 * z(2) * sinGamma /
+                                                   (std::sin(4 * z(1) * gradInBogen) * std::sin(6 * z(1) * gradInBogen)));
+            const Fall faelle[] = {
+                {{{"a", s}, {"hc", "1" + p(3) + "*" + s}}, eps - ausHc},
+                {{{"b", s}, {"hc", "1" + p(3) + "*" + s}}, ausHc},
+                {{{"ha", "3,5" + p(2) + "*" + s}, {"hc", "1,2" + p(2) + "*" + s}}, ausHaHc},
+                {{{"hb", "3,5" + p(2) + "*" + s}, {"hc", "1,2" + p(2) + "*" + s}}, eps - ausHaHc},
+                {{{"a", s}, {"i", "1" + p(3) + "*" + s}}, 0},
+                {{{"b", s}, {"i", "1" + p(3) + "*" + s}}, 0},
+                {{{"alpha", "5" + p(1)}, {"sc", "1" + p(2) + "*" + s}}, 5 * z(1), ausSc},
+                {{{"beta", "5" + p(1)}, {"sc", "1" + p(2) + "*" + s}}, 5 * z(1), ausSc},
+                {{{"alpha", "4" + p(1)}, {"A", "1" + p(2) + "*" + s + "*" + s}}, 4 * z(1), ausA},
+                {{{"beta", "4" + p(1)}, {"A", "1" + p(2) + "*" + s + "*" + s}}, 6 * z(1), ausA},
+            };
+            for (const Fall& f : faelle) {
+                Zellen zellen = f.zellen;
+                zellen["gamma"] = knappUnter180(k);
+                SCOPED_TRACE(testing::PrintToString(zellen));
+                TDreiecksMethoden d;
+                const TDreiecksAufgabe a = dreiecksAufgabe(d, zellen);
+                EXPECT_TRUE(a.geloest) << testing::PrintToString(a.loesungsweg);
+                if (!a.geloest)
+                    continue;
+                const auto& w = d.ziel;
+                EXPECT_TRUE(relativNahe(w[G::winkelA] + w[G::winkelB], eps, 1e-12L));
+                if (f.alpha > 0) {
+                    EXPECT_TRUE(relativNahe(w[G::winkelA], f.alpha, 1e-12L));
+                }
+                if (f.c > 0) {
+                    EXPECT_TRUE(relativNahe(w[G::seiteC], f.c, 1e-12L));
+                }
+            }
         }
-        if (f.c > 0) {
-            EXPECT_TRUE(relativNahe(z[G::seiteC], f.c, 1e-12L));
-        }
-    }
 }
 
 }  // namespace test_getippteWerteTest

@@ -177,4 +177,154 @@ TEST_F(GetippteLaengen, AHypotenuseLongerByLessThanItsRoundingLeavesALeg)
     }
 }
 
+// A cone's angle typed 10^(-k)° below its bound (alpha below 90°, gamma
+// below 180°) is an angle, though its 80-bit value is the bound: it is
+// accepted, and its tangent, sine and cosine come from its exact
+// complement (tan(90° - d) = 1/tan(d)), at every size.
+TEST_F(GetippteLaengen, AConeAngleJustBelowItsBoundIsAnAngle)
+{
+    // pi/180 to 37 digits.
+    constexpr long double gradInBogen = 0.01745329251994329576923690768488612713L;
+    for (const Groesse& g : groessen)
+        for (int k : {20, 25}) {
+            const std::string s = g.text;
+            const long double L = g.wert;
+            const std::string e = std::to_string(k);
+            // tan, sin of 10^(-k)° (the cubic terms lie far below the digits).
+            const long double klein = std::pow(10.0L, -k) * gradInBogen;
+            SCOPED_TRACE(s + ", 10^(-" + e + ")");
+            {
+                TKegelMethoden m;
+                ASSERT_EQ(m.tryStringGridEingabeToGroessenArray(gitterMit(
+                              B::berechneKegelGroessen, {{"Radius r", s}, {"Basiswinkel alpha°", "90-1E-" + e}})),
+                          "");
+                ASSERT_TRUE(m.loesen()) << testing::PrintToString(recorder.meldungen);
+                EXPECT_TRUE(relativGleich(m.ziel[1], L / klein, 1e-15L));
+                EXPECT_TRUE(relativGleich(m.ziel[5], 2 * std::pow(10.0L, -k), 1e-15L));
+            }
+            {
+                TKegelMethoden m;
+                ASSERT_EQ(m.tryStringGridEingabeToGroessenArray(gitterMit(
+                              B::berechneKegelGroessen, {{"Radius r", s}, {"Öffnungswinkel gamma°", "180-2E-" + e}})),
+                          "");
+                ASSERT_TRUE(m.loesen()) << testing::PrintToString(recorder.meldungen);
+                EXPECT_TRUE(relativGleich(m.ziel[1], L * klein, 1e-15L));
+                EXPECT_TRUE(relativGleich(m.ziel[4], std::pow(10.0L, -k), 1e-15L));
+            }
+            {
+                // r = s*cos(alpha), and V from the volume with alpha.
+                TKegelMethoden m;
+                ASSERT_EQ(m.tryStringGridEingabeToGroessenArray(gitterMit(
+                              B::berechneKegelGroessen, {{"Seitenkante s", s}, {"Basiswinkel alpha°", "90-1E-" + e}})),
+                          "");
+                ASSERT_TRUE(m.loesen()) << testing::PrintToString(recorder.meldungen);
+                EXPECT_TRUE(relativGleich(m.ziel[0], L * klein, 1e-15L));
+                TKegelMethoden v;
+                ASSERT_EQ(v.tryStringGridEingabeToGroessenArray(gitterMit(
+                              B::berechneKegelGroessen, {{"Volumen V", s}, {"Basiswinkel alpha°", "90-1E-" + e}})),
+                          "");
+                ASSERT_TRUE(v.loesen()) << testing::PrintToString(recorder.meldungen);
+                // V = pi/3*r^3*tan(alpha).
+                EXPECT_TRUE(relativGleich(v.ziel[0], std::cbrt(3 * L * klein / 3.14159265358979323846L), 1e-15L));
+            }
+        }
+    // The bound itself and beyond by 10^(-25)° stay refused.
+    for (const char* w : {"90", "90+1E-25"}) {
+        TKegelMethoden m;
+        EXPECT_EQ(m.tryStringGridEingabeToGroessenArray(
+                      gitterMit(B::berechneKegelGroessen, {{"Radius r", "1"}, {"Basiswinkel alpha°", w}})),
+                  "Der Basiswinkel muss zwischen 0° und 90° liegen");
+    }
+    {
+        TKegelMethoden m;
+        EXPECT_EQ(m.tryStringGridEingabeToGroessenArray(gitterMit(
+                      B::berechneKegelGroessen, {{"Radius r", "1"}, {"Öffnungswinkel gamma°", "180+1E-25"}})),
+                  "Der Öffnungswinkel muss zwischen 0° und 180° liegen");
+    }
+}
+
+// The other solids' angles typed 10^(-k)° below 90° (180° for the
+// sector's gamma): accepted, and the height from the exact complement.
+TEST_F(GetippteLaengen, ASolidsAngleJustBelowItsBoundIsAnAngle)
+{
+    constexpr long double gradInBogen = 0.01745329251994329576923690768488612713L;
+    for (const Groesse& g : groessen)
+        for (int k : {20, 25}) {
+            const std::string s = g.text;
+            const long double L = g.wert;
+            const std::string e = std::to_string(k);
+            const std::string alpha = "90-1E-" + e;
+            const long double klein = std::pow(10.0L, -k) * gradInBogen;
+            SCOPED_TRACE(s + ", 10^(-" + e + ")");
+            {
+                // The square pyramid: h = r*tan(alpha), r = a/sqrt(2).
+                TPyramidenMethoden m;
+                ASSERT_EQ(m.tryStringGridEingabeToGroessenArray(
+                              gitterMit(B::berechnePyramidenGroessen, {{"Grundseite a", s}, {"Neigungswinkel alpha°", alpha}}),
+                              4),
+                          "");
+                ASSERT_TRUE(m.loesen()) << testing::PrintToString(recorder.meldungen);
+                EXPECT_TRUE(relativGleich(m.ziel[1], L / (std::sqrt(2.0L) * klein), 1e-15L));
+            }
+            {
+                // The rectangular pyramid 3 by 4: h = 2,5*tan(alpha).
+                TRPyramidenMethoden m;
+                ASSERT_EQ(m.tryStringGridEingabeToGroessenArray(eingabeGitter(
+                              B::berechneRPyramidenGroessen, {{0, "3*" + s}, {1, "4*" + s}, {7, alpha}})),
+                          "");
+                ASSERT_TRUE(m.loesen()) << testing::PrintToString(recorder.meldungen);
+                EXPECT_TRUE(relativGleich(m.ziel[2], 2.5L * L / klein, 1e-15L));
+            }
+            {
+                // The frustum with r1 - r2 = s: h = s*tan(alpha).
+                TKegelStumpfMethoden m;
+                ASSERT_EQ(m.tryStringGridEingabeToGroessenArray(gitterMit(
+                              B::berechneKegelstumpfGroessen,
+                              {{"Grundkreisradius r1", "2*" + s}, {"Deckkreisradius r2", s}, {"Basiswinkel alpha°", alpha}})),
+                          "");
+                ASSERT_TRUE(m.loesen()) << testing::PrintToString(recorder.meldungen);
+                EXPECT_TRUE(relativGleich(m.ziel[2], L / klein, 1e-15L));
+            }
+            {
+                // The sector with gamma = 180° - 2*10^(-k)°: r1 = r*cos(10^(-k)°).
+                TKugelSektorMethoden m;
+                ASSERT_EQ(m.tryStringGridEingabeToGroessenArray(gitterMit(
+                              B::berechneKugelSektorGroessen,
+                              {{"Kugelradius r", s}, {"Mittelpunktswinkel gamma°", "180-2E-" + e}})),
+                          "");
+                ASSERT_TRUE(m.loesen()) << testing::PrintToString(recorder.meldungen);
+                EXPECT_TRUE(relativGleich(m.ziel[1], L, 1e-15L));
+            }
+        }
+}
+
+// The segment's gamma: 180° is a hemisphere, 180° - 10^(-20)° is none
+// (r1 = r*cos(5*10^(-21)°), h = r*(1 - sin(5*10^(-21)°))), and
+// 180° + 10^(-25)° is refused, though all three are 180 in 80 bits.
+TEST_F(GetippteLaengen, ASegmentsAngleNear180IsDecidedExactly)
+{
+    const auto rechnen = [&](const std::string& gamma, TKugelSegmentMethoden& m) {
+        return m.tryStringGridEingabeToGroessenArray(
+            gitterMit(B::berechneKugelsegmentGroessen, {{"Kugelradius r", "2"}, {"Mittelpunktswinkel gamma°", gamma}}));
+    };
+    {
+        TKugelSegmentMethoden m;
+        ASSERT_EQ(rechnen("180", m), "");
+        ASSERT_TRUE(m.loesen());
+        EXPECT_TRUE(enthaelt(zeilenVon(m.regelListe), "Halbkugel"));
+    }
+    {
+        TKugelSegmentMethoden m;
+        ASSERT_EQ(rechnen("179,99999999999999999999", m), "");
+        ASSERT_TRUE(m.loesen());
+        EXPECT_FALSE(enthaelt(zeilenVon(m.regelListe), "Halbkugel"));
+        EXPECT_TRUE(relativGleich(m.ziel[1], 2, 1e-15L));
+        EXPECT_TRUE(relativGleich(m.ziel[2], 2, 1e-15L));
+    }
+    {
+        TKugelSegmentMethoden m;
+        EXPECT_EQ(rechnen("180+1E-25", m), "Der Mittelpunktswinkel muss mehr als 0° und höchstens 180° betragen");
+    }
+}
+
 }  // namespace test_getippteLaengenTest
