@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace test_diffUnit_nullstellenSkalaTest {
@@ -102,6 +104,34 @@ std::string zahlText(long double x)
     return t;
 }
 
+// The points of the numeric curve sketch of term on [li; re].
+std::vector<Punkt> numerischeSkizze(const char* term, long double li, long double re)
+{
+    TDiffMethoden m;
+    Anzeige a;
+    a.links = zahlText(li);
+    a.rechts = zahlText(re);
+    m.anzeige = &a;
+    m.berechnungAnalysis = TBerechnungAnalysis::berechneUntersuchungNumerisch;
+    EXPECT_FALSE(m.aufbauen(term, "", "x", 0, "LabeledEditFunktion", m.funktionsTermtree).empty())
+        << (a.meldungen.empty() ? "" : a.meldungen[0]);
+    if (m.funktionsTermtree == nullptr)
+        return {};
+    std::string erste, zweite, dritte;
+    std::unique_ptr<TSortListe> punkte;
+    bool anwendbar = false, konstante = false;
+    EXPECT_TRUE(m.kurvendiskussion(*m.funktionsTermtree, TDiskussion::vollstaendig, true, m.grlinks, m.grrechts,
+                                   erste, zweite, dritte, punkte, anwendbar, konstante));
+    return punkte != nullptr ? punkteAus(*punkte) : std::vector<Punkt>{};
+}
+
+// (x-c)^2*(x-c-e) on [li; re]: f'(x) = d*(3*d-2*e) and f''(x) = 6*d-2*e
+// with d = x-c.
+struct Form {
+    const char* term;
+    long double li, re, c, e;
+};
+
 }  // namespace
 
 TEST(NullstellenSkala, ZerosOfEveryMultiplicityAtEveryScale)
@@ -125,22 +155,62 @@ TEST(NullstellenSkala, TheNumericSketchListsTheSameZeros)
 {
     for (const Fall& f : skalenFaelle()) {
         SCOPED_TRACE(f.term);
-        TDiffMethoden m;
-        Anzeige a;
-        a.links = zahlText(f.li);
-        a.rechts = zahlText(f.re);
-        m.anzeige = &a;
-        m.berechnungAnalysis = TBerechnungAnalysis::berechneUntersuchungNumerisch;
-        ASSERT_FALSE(m.aufbauen(f.term, "", "x", 0, "LabeledEditFunktion", m.funktionsTermtree).empty())
-            << (a.meldungen.empty() ? "" : a.meldungen[0]);
-        ASSERT_NE(m.funktionsTermtree, nullptr);
-        std::string erste, zweite, dritte;
-        std::unique_ptr<TSortListe> punkte;
-        bool anwendbar = false, konstante = false;
-        ASSERT_TRUE(m.kurvendiskussion(*m.funktionsTermtree, TDiskussion::vollstaendig, true, m.grlinks,
-                                       m.grrechts, erste, zweite, dritte, punkte, anwendbar, konstante));
-        ASSERT_NE(punkte, nullptr);
-        erwarteStellen(xAchse(*punkte), f.stellen);
+        std::vector<long double> x;
+        for (const Punkt& p : numerischeSkizze(f.term, f.li, f.re))
+            if (p.art == TPunktArt::SchnittpunktXAchse)
+                x.push_back(p.x);
+        erwarteStellen(x, f.stellen);
+    }
+}
+
+// The extrema and the inflection point of a double zero beside a simple
+// one, at 10^(-9), 1 and 10^12, against their exact places: at 10^12 the
+// multiplied-out f' is only the rounding of its summands throughout the
+// interval, and gave a maximum at the interval's edge and a saddle point
+// instead. The values are those of f at the places found: they may differ
+// from the exact ones by f' times the distance of the place (at 10^12 one
+// unit of the last place is 6*10^(-8)).
+TEST(NullstellenSkala, ExtremaAndInflectionPointAtEveryScale)
+{
+    const long double n = 1e-9L;
+    const long double g = 1e12L;
+    for (const Form& f : std::vector<Form>{
+             {"(x-10^(-9))^2*(x-1,05*10^(-9))", -4 * n, 6 * n, n, 0.05L * n},
+             {"(x-1)^2*(x-1,05)", -4, 6, 1, 0.05L},
+             {"(x-10^12)^2*(x-10^12-0,05)", g - 5, g + 5, g, 0.05L},
+             {"(x-10^(-9))^2*(x-0,95*10^(-9))", -4 * n, 6 * n, n, -0.05L * n},
+             {"(x-1)^2*(x-0,95)", -4, 6, 1, -0.05L},
+             {"(x-10^12)^2*(x-10^12+0,05)", g - 5, g + 5, g, -0.05L},
+             {"(x+10^12)^2*(x+10^12-0,05)", -g - 5, -g + 5, -g, 0.05L},
+         }) {
+        SCOPED_TRACE(f.term);
+        // the points by their d = x-c, ascending
+        const long double e = f.e;
+        std::vector<std::pair<long double, TPunktArt>> soll = {
+            {0, e > 0 ? TPunktArt::Hochpunkt : TPunktArt::Tiefpunkt},
+            {2 * e / 3, e > 0 ? TPunktArt::Tiefpunkt : TPunktArt::Hochpunkt},
+            {e / 3, TPunktArt::WendepunktRL},
+        };
+        std::sort(soll.begin(), soll.end());
+        std::vector<Punkt> ist;
+        for (const Punkt& p : numerischeSkizze(f.term, f.li, f.re))
+            if (p.art != TPunktArt::SchnittpunktXAchse && p.art != TPunktArt::SchnittpunktYAchse)
+                ist.push_back(p);
+        std::sort(ist.begin(), ist.end(), [](const Punkt& a, const Punkt& b) { return a.x < b.x; });
+        ASSERT_EQ(ist.size(), soll.size());
+        for (std::size_t i = 0; i < ist.size(); ++i) {
+            const long double d = soll[i].first;
+            const long double x = f.c + d;
+            // (x-c is exact: both lie within a factor 2 of each other)
+            const long double dx = std::fabs((ist[i].x - f.c) - d);
+            const long double steigung = std::fabs(d * (3 * d - 2 * e));
+            const long double kruemmung = std::fabs(6 * d - 2 * e);
+            EXPECT_EQ(ist[i].art, soll[i].second) << i;
+            EXPECT_LE(dx, 1e-17L * std::fabs(x)) << i;
+            EXPECT_LE(std::fabs(ist[i].y - d * d * (d - e)),
+                      steigung * dx + kruemmung * dx * dx + 1e-15L * std::fabs(e * e * e))
+                << i << ": " << static_cast<double>(ist[i].y);
+        }
     }
 }
 
