@@ -67,6 +67,58 @@ bool wertZwischen(TDiffTermTree& g, long double x, long double s, long double& y
     return false;
 }
 
+// Whether the value of g at s is only its rounding: 0 (the evaluation sets
+// a sum within the rounding of its terms to 0) or no larger than its change
+// within 64 units of the last place beside s (rundungBei). Relative to g's
+// own values alone: beside a zero of g at any scale its value stands far
+// out of that change. False where g has no value at s.
+bool nurRundungBei(TTermTree& g, long double s)
+{
+    long double y = 0;
+    return funktionsWertBei(g, s, y) && std::fabs(y) <= rundungBei(g, s, y);
+}
+
+// The nr-th derivative of t by the rules, where the multiplied-out one g
+// is only its rounding at both positions a and b and the rules' one is not
+// at one of them (3,0000000000001*10^24-6000000000000,1*x+3*x^2 of
+// (x-10^12)^2*(x-10^12-0,05) between 10^12-5 and 10^12+5, as its 10^(-9)
+// and 1 counterparts are not); else nullptr. It is built only there: its
+// simplification uses up draws of the simplifier that the later steps of
+// the sketch would draw otherwise.
+std::unique_ptr<TDiffTermTree> regelAbleitungBei(TDiffTermTree& g, const TDiffTermTree* t, int nr, long double a,
+                                                 long double b)
+{
+    if (t == nullptr || !nurRundungBei(g, a) || !nurRundungBei(g, b))
+        return nullptr;
+    std::unique_ptr<TDiffTermTree> roh = roheAbleitung(*t, nr);
+    if (roh == nullptr || (nurRundungBei(*roh, a) && nurRundungBei(*roh, b)))
+        return nullptr;
+    return roh;
+}
+
+// The nr-th derivative of t by the rules where the multiplied-out one g is
+// only its rounding on [li; re]: at two neighbouring ones of 65 positions
+// evenly spread over it (a zero of g makes one position so; a stretch where
+// g is 0, as beside x+abs(x), two, and there the rules' derivative is 0 as
+// well). The 65 only chooses which of two terms of the same derivative the
+// search uses: where g is more than its rounding both have the same zeros.
+std::unique_ptr<TDiffTermTree> regelAbleitungImIntervall(TDiffTermTree& g, const TDiffTermTree* t, int nr,
+                                                         long double li, long double re)
+{
+    constexpr int teile = 64;
+    long double vorige = li;
+    bool vorigeRundung = false;
+    for (int k = 0; k <= teile; ++k) {
+        const long double s = k == teile ? re : li + (re - li) * k / teile;
+        const bool rundung = nurRundungBei(g, s);
+        if (rundung && vorigeRundung)
+            return regelAbleitungBei(g, t, nr, vorige, s);
+        vorige = s;
+        vorigeRundung = rundung;
+    }
+    return nullptr;
+}
+
 // TDiffMethoden::vorzeichenwechsel of the nr-th derivative g of t; where g
 // decides nothing there (its values only the rounding of its multiplied-out
 // summands, or without a value), the derivative of t by the rules at the
@@ -76,8 +128,12 @@ int vorzeichenwechselMitRegeln(Vorzeichenwechsel vorzeichenwechsel, const std::v
                                long double x, TDiffTermTree& g, TDiffTermTree& t, int nr)
 {
     const int vzw = vorzeichenwechsel(stellen, x, g);
-    if (vzw != 4)
-        return vzw;
+    if (vzw != 4) {
+        // (a sign of g's rounding decides nothing either)
+        const auto [links, rechts] = testStellen(stellen, x);
+        const std::unique_ptr<TDiffTermTree> roh = regelAbleitungBei(g, &t, nr, links, rechts);
+        return roh != nullptr ? vorzeichenwechsel(stellen, x, *roh) : vzw;
+    }
     const std::unique_ptr<TDiffTermTree> roh = roheAbleitung(t, nr);
     return roh != nullptr ? vorzeichenwechsel(stellen, x, *roh) : vzw;
 }
@@ -957,13 +1013,18 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
                    n + ". Ableitung bestimmt.");
         bool fehler = false;
         bool abgebrochen = false;
-        kandidaten = nullPunkteMitNewton(*ableitung, *naechsteAbleitung, li, re, false, gemeldet,
+        // (where the multiplied-out derivative is only its rounding, the
+        // zeros of the one by the rules)
+        const std::unique_ptr<TDiffTermTree> roh =
+            regelAbleitungImIntervall(*ableitung, funktionsTermtree.get(), nr, li, re);
+        TDiffTermTree& gesucht = roh != nullptr ? *roh : *ableitung;
+        kandidaten = nullPunkteMitNewton(gesucht, *naechsteAbleitung, li, re, false, gemeldet,
                                          fehler, abgebrochen);
         // The search stops some digits before the last; the change of sign
         // beside each zero brings it there.
         if (kandidaten != nullptr)
-            newtonStellenVerfeinern(*ableitung, *kandidaten,
-                                    [&](long double x) { return newtonStelleVerfeinern(*ableitung, x, li, re); });
+            newtonStellenVerfeinern(gesucht, *kandidaten,
+                                    [&](long double x) { return newtonStelleVerfeinern(gesucht, x, li, re); });
         if (abgebrochen)
             melden("Das Newton-Verfahren wurde nach der Bestimmung von " +
                    anzahl(maxNewtonErgebnisse) + " Nullstellen der " + n +
@@ -1298,12 +1359,20 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
         // f' at the point, within the rounding of its terms and the
         // uncertainty of x as a zero of f''; on exact polynomials whether
         // the point is a zero of f' as well.
+        // (where f' is only its rounding at x and beside it, f' by the
+        // rules)
         long double f1 = 0;
+        std::unique_ptr<TDiffTermTree> roh1;
+        if ((exakt1 == nullptr || exakt2 == nullptr) && nurRundungBei(*ersterTermTree, x)) {
+            const auto [links, rechts] = testStellen(groessenStellen, x);
+            roh1 = regelAbleitungBei(*ersterTermTree, &t, 1, links, rechts);
+        }
+        TDiffTermTree& g1 = roh1 != nullptr ? *roh1 : *ersterTermTree;
         const bool waagerecht =
             exakt1 != nullptr && exakt2 != nullptr
                 ? exaktNull(*exakt1, p)
-                : funktionsWertBei(*ersterTermTree, x, f1) &&
-                      ableitungNullBei(*ersterTermTree, x, f1,
+                : funktionsWertBei(g1, x, f1) &&
+                      ableitungNullBei(g1, x, f1,
                                        stellenUnschaerfe(groessenStellen, x, zweiterTermTree.get(),
                                                          dritterTermTree.get()));
         bool bleibt = false;

@@ -105,6 +105,34 @@ public:
         y = werte_[k];
         return fehler_[k] == 0 && std::isfinite(y);
     }
+    // Where this tree is 0 at a start value, the value of ersatz there,
+    // where it has one (see TSteigung).
+    void nullenErsetzen(TTermTree& ersatz)
+    {
+        std::vector<std::size_t> k;
+        std::vector<long double> x;
+        long double y = 0;
+        for (std::size_t i = 0; i < werte_.size(); ++i)
+            if (wertBei(i, y) && y == 0) {
+                k.push_back(i);
+                x.push_back(stellen_[i]);
+            }
+        std::vector<long double> w(x.size());
+        std::vector<int> f(x.size());
+        ersatz.treeValues(x, w, f);
+        ersatz.resetError();
+        for (std::size_t j = 0; j < k.size(); ++j)
+            if (f[j] == 0 && std::isfinite(w[j]))
+                werte_[k[j]] = w[j];
+    }
+    bool hatNullen() const
+    {
+        long double y = 0;
+        for (std::size_t i = 0; i < werte_.size(); ++i)
+            if (wertBei(i, y) && y == 0)
+                return true;
+        return false;
+    }
 
     std::size_t size() const { return werte_.size(); }
 
@@ -112,6 +140,63 @@ private:
     std::vector<long double> stellen_;
     std::vector<long double> werte_;
     std::vector<int> fehler_;
+};
+
+// The slope f' for Newton's search: the value of the derivative the
+// caller gives, and where that is 0, the value of the derivative of f by
+// the rules (roheAbleitung), where it has one. The evaluation sets a sum
+// within the rounding of its summands to 0: a multiplied-out derivative
+// whose summands cancel is 0 where it only tells its rounding
+// (3,0000000000001*10^24-6000000000000,1*x+3*x^2 of
+// (x-10^12)^2*(x-10^12-0,05) throughout [10^12-5; 10^12+5], as its
+// 10^(-9) and 1 counterparts are not), while the factors as typed keep
+// their digits there. At a true zero of f' both are 0 (or the rules' value
+// its rounding): the slope only guides the steps; whether a place is a
+// zero is decided by f alone. The rules' derivative is built only when
+// first needed.
+class TSteigung {
+public:
+    TSteigung(const TDiffTermTree& f, TTermTree& ableitung)
+        : f_(f)
+        , ableitung_(ableitung)
+    {
+    }
+    bool wertBei(long double x, long double& y)
+    {
+        if (!funktionsWertBei(ableitung_, x, y))
+            return false;
+        long double r = 0;
+        if (y == 0 && regeln() != nullptr && funktionsWertBei(*regeln_, x, r))
+            y = r;
+        return true;
+    }
+    // The value of the derivative by the rules at x, where they give one,
+    // or else wertBei's.
+    bool regelWertBei(long double x, long double& y)
+    {
+        if (regeln() != nullptr && funktionsWertBei(*regeln_, x, y))
+            return true;
+        return wertBei(x, y);
+    }
+    // the derivative by the rules (nullptr where a rule is missing)
+    TTermTree* regeln()
+    {
+        if (!versucht_) {
+            versucht_ = true;
+            std::unique_ptr<TDiffTermTree> kopie(f_.copy());
+            kopie->loesungsVariableInit();
+            if (kopie->loesungsVariable != '\0')
+                kopie->funktionsVariable = std::string(1, kopie->loesungsVariable);
+            regeln_ = roheAbleitung(*kopie, 1);
+        }
+        return regeln_.get();
+    }
+
+private:
+    const TDiffTermTree& f_;
+    TTermTree& ableitung_;
+    std::unique_ptr<TDiffTermTree> regeln_;
+    bool versucht_ = false;
 };
 
 // The start values from which Newton's search is run: those where the
@@ -192,6 +277,13 @@ std::optional<long double> vorzeichenGrenze(TTermTree& g, long double a, long do
     return vorzeichenWechselStelle(g, a, b, ga, gb, 128);
 }
 
+std::optional<long double> vorzeichenGrenze(TSteigung& g, long double a, long double b, long double ga,
+                                            long double gb)
+{
+    return vorzeichenWechselStelleMit([&g](long double x, long double& y) { return g.wertBei(x, y); }, a, b, ga,
+                                      gb, 128);
+}
+
 // A place the search settled on and the distance it last moved there
 // (how far the place is known).
 struct TGefunden {
@@ -246,6 +338,31 @@ std::optional<TGefunden> betragsMinimum(TTermTree& f, long double x1, long doubl
     return TGefunden{beste, std::max(b - a, nullRegel::schranke(std::fabs(beste), 4))};
 }
 
+// Whether f, not 0 at x (fx), is 0 there within the rounding of x: |f| is
+// least at x among its neighbours, and Newton's step f/f' from x lies
+// within the rounding of x, as where the search settles (schrittGesetzt);
+// f' is taken by the rules where they give a value (see TSteigung). A
+// double zero between two neighbouring numbers is found so: that of
+// (x-10^12-1/3)^2*(x-10^12-0,05) lies up to half a unit of the last place
+// (3*10^(-8)) beside the nearest number, where the typed factors, exact
+// there, give f = 10^(-16) and the evaluation no 0 (beside 1 the sum
+// x-1-1/3 is 0 within the rounding of its terms). An extreme value at a
+// number where f' is 0 and f is not is no zero ((x-10^12)^2+10^(-20) at
+// 10^12, (x-1)^2+10^(-40) at 1), nor one where Newton's step leads beyond
+// the rounding of x ((x-10^12-1/3)^2+1).
+bool nullImRundungsraum(TTermTree& f, TSteigung& a, long double x, long double fx)
+{
+    long double ax = 0;
+    if (!a.regelWertBei(x, ax) || ax == 0 || !schrittGesetzt(x, x - fx / ax, 0))
+        return false;
+    for (const long double richtung : {-HUGE_VALL, HUGE_VALL}) {
+        long double fn = 0;
+        if (!funktionsWertBei(f, std::nextafter(x, richtung), fn) || !(std::fabs(fn) > std::fabs(fx)))
+            return false;
+    }
+    return true;
+}
+
 // Newton's steps shrink by the same ratio q (0 < q < 1, in the last two
 // steps alike) towards a zero of multiplicity m = 1/(1 - q), which lies
 // some m steps ahead of x1 (f1 = f(x1), a1 = f'(x1)): where f changes its
@@ -256,7 +373,7 @@ std::optional<TGefunden> betragsMinimum(TTermTree& f, long double x1, long doubl
 // kein is set where the extreme value is no zero (the search from this
 // start value ends: 3x^2 + 10^(-25) has none near 0). The ratio only says
 // where to look: the change of sign or the value 0 decides.
-std::optional<TGefunden> mehrfacheNullstelle(TTermTree& f, TTermTree& a, long double x1, long double f1,
+std::optional<TGefunden> mehrfacheNullstelle(TTermTree& f, TSteigung& a, long double x1, long double f1,
                                              long double a1, const long double (&schritte)[3], bool& kein)
 {
     kein = false;
@@ -267,7 +384,7 @@ std::optional<TGefunden> mehrfacheNullstelle(TTermTree& f, TTermTree& a, long do
     const long double z = x1 - 2 * schritte[0] / (1 - q);
     long double fz = 0;
     long double az = 0;
-    if (!funktionsWertBei(f, z, fz) || !funktionsWertBei(a, z, az))
+    if (!funktionsWertBei(f, z, fz) || !a.wertBei(z, az))
         return std::nullopt;
     // (a place where f is 0 is known to the rounding of x)
     if (fz == 0)
@@ -297,12 +414,13 @@ std::optional<TGefunden> mehrfacheNullstelle(TTermTree& f, TTermTree& a, long do
         // f' places the extreme value only to the digits of f' (that of
         // (x-0,1)^2*(x-0,105) lies 10^(-17) beside 0,1, where f is
         // -6*10^(-37)); |f| itself, least there, places it to the digits
-        // of f. An extreme value beyond that rounding is no zero
-        // (3*(x-10^12)^2+10^(-25)).
+        // of f. Where the zero lies between two neighbouring numbers, f is
+        // 0 there within the rounding of x (nullImRundungsraum). An extreme
+        // value beyond those roundings is no zero (3*(x-10^12)^2+10^(-25)).
         bool wechsel = false;
         if (const std::optional<TGefunden> m = betragsMinimum(f, x1, z, f1, wechsel)) {
             long double fm = 0;
-            if (funktionsWertBei(f, m->x, fm) && fm == 0)
+            if (funktionsWertBei(f, m->x, fm) && (fm == 0 || nullImRundungsraum(f, a, m->x, fm)))
                 return m;
         }
         // (f changes its sign on the way: Newton's steps go on towards it)
@@ -1213,6 +1331,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
     if (anzeige != nullptr)
         anzeige->bedienungSperren(true);
 
+    TSteigung steigung(t, ableitungsBaum);
     // the places found, ascending, with the distance each search last moved
     std::vector<TGefunden> gefunden;
     auto fehlerMelden = [&](long double x) {
@@ -1256,7 +1375,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
                 fehlerMelden(x1);
                 return std::nullopt;
             }
-            if (!funktionsWertBei(ableitungsBaum, x1, a1))
+            if (!steigung.wertBei(x1, a1))
                 return std::nullopt;
             // Arrived where f is 0 within the rounding of its terms, or
             // where the step lies within the rounding of x; flat where f is
@@ -1281,7 +1400,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
                 if (!angekommen && schritt >= 1) {
                     bool kein = false;
                     if (const std::optional<TGefunden> m =
-                            mehrfacheNullstelle(t, ableitungsBaum, x1, f1, a1, schritte, kein)) {
+                            mehrfacheNullstelle(t, steigung, x1, f1, a1, schritte, kein)) {
                         angekommen = true;
                         g = *m;
                         x2 = m->x;
@@ -1340,7 +1459,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
             const long double p = l + (r - l) * anteil;
             if (!funktionsWertBei(t, p, y))
                 return false;
-            if (y != 0 && !(funktionsWertBei(ableitungsBaum, p, ay) && std::fabs(y) <= std::fabs(ay) * viertel))
+            if (y != 0 && !(steigung.wertBei(p, ay) && std::fabs(y) <= std::fabs(ay) * viertel))
                 return false;
         }
         return true;
@@ -1401,7 +1520,10 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
     // values as one by one, at a fraction of the cost.
     const std::vector<long double> starts = startWerte(li, re);
     const TRasterWerte f(t, starts);
-    const TRasterWerte a(ableitungsBaum, starts);
+    TRasterWerte a(ableitungsBaum, starts);
+    if (a.hatNullen())
+        if (TTermTree* r = steigung.regeln())
+            a.nullenErsetzen(*r);
     const std::vector<char> hinweis = startHinweise(f, a);
     for (std::size_t k = 0; k < starts.size() && weiter(); ++k) {
         long double fs = 0;
@@ -1440,7 +1562,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
             fehlerMelden(s);
             return std::nullopt;
         }
-        if (!funktionsWertBei(ableitungsBaum, s, as) || as == 0)
+        if (!steigung.wertBei(s, as) || as == 0)
             return std::nullopt;
         const std::optional<TGefunden> g = suchen(s, fs, as);
         return g && aufnehmen(*g) ? g : std::nullopt;

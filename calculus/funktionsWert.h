@@ -111,9 +111,10 @@ inline bool gleicheFunktionswerte(long double a, long double b)
 // nullopt where g is undefined on the way or stays large at the end (a
 // pole or a jump, not a zero: at a zero |g| at the end is a tiny part of
 // its values at a and b).
-inline std::optional<long double> vorzeichenWechselStelle(TTermTree& g, long double a, long double b,
-                                                          long double ga, long double gb, int schritte,
-                                                          long double kleinsteBreite = 0)
+// wert(x, y) gives g's value at x in y, false where it has none.
+template <class Wert>
+std::optional<long double> vorzeichenWechselStelleMit(Wert&& wert, long double a, long double b, long double ga,
+                                                      long double gb, int schritte, long double kleinsteBreite = 0)
 {
     const long double ende = std::max(std::fabs(ga), std::fabs(gb));
     for (int schritt = 0; schritt < schritte && std::fabs(b - a) >= kleinsteBreite; ++schritt) {
@@ -121,7 +122,7 @@ inline std::optional<long double> vorzeichenWechselStelle(TTermTree& g, long dou
         if (m == a || m == b)
             break;
         long double gm = 0;
-        if (!funktionsWertBei(g, m, gm))
+        if (!wert(m, gm))
             return std::nullopt;
         if (gm == 0)
             return m;
@@ -136,6 +137,14 @@ inline std::optional<long double> vorzeichenWechselStelle(TTermTree& g, long dou
     if (!(std::min(std::fabs(ga), std::fabs(gb)) <= ende / 256))
         return std::nullopt;
     return std::fabs(ga) <= std::fabs(gb) ? a : b;
+}
+
+inline std::optional<long double> vorzeichenWechselStelle(TTermTree& g, long double a, long double b,
+                                                          long double ga, long double gb, int schritte,
+                                                          long double kleinsteBreite = 0)
+{
+    return vorzeichenWechselStelleMit([&g](long double x, long double& y) { return funktionsWertBei(g, x, y); },
+                                      a, b, ga, gb, schritte, kleinsteBreite);
 }
 
 // Whether the term reader's error number is an overflow (12, 50): a value

@@ -1,0 +1,217 @@
+#include "calculus/diffUnit.h"
+
+#include "symbolic/Difftermclss.h"
+#include "tests/calculus/punktListen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace test_diffUnit_nullstellenSkalaTest {
+
+namespace {
+
+// One numeric zero search: the term, its interval and the exact zeros.
+struct Fall {
+    const char* term;
+    long double li, re;
+    std::vector<long double> stellen;
+};
+
+// The same shapes at 10^(-9), 1 and 10^12: a double zero beside a simple
+// one, the same left of 0, a triple zero, a double zero between two
+// neighbouring numbers (1/3 beside the scale), and a parabola above the
+// axis. At 10^12 the multiplied-out derivative of the typed product is 0
+// throughout the interval (its summands cancel to their rounding there),
+// so that no start value gave a step; the zeros may not depend on the unit.
+const std::vector<Fall>& skalenFaelle()
+{
+    static const long double n = 1e-9L;
+    static const long double g = 1e12L;
+    static const std::vector<Fall> faelle = {
+        {"(x-10^(-9))^2*(x-1,05*10^(-9))", -4 * n, 6 * n, {n, 1.05L * n}},
+        {"(x-1)^2*(x-1,05)", -4, 6, {1, 1.05L}},
+        {"(x-10^12)^2*(x-10^12-0,05)", g - 5, g + 5, {g, g + 0.05L}},
+        {"(x+10^(-9))^2*(x+0,95*10^(-9))", -6 * n, 4 * n, {-n, -0.95L * n}},
+        {"(x+1)^2*(x+0,95)", -6, 4, {-1, -0.95L}},
+        {"(x+10^12)^2*(x+10^12-0,05)", -g - 5, -g + 5, {-g, -g + 0.05L}},
+        {"(x-10^(-9))^3*(x-1,05*10^(-9))", -4 * n, 6 * n, {n, 1.05L * n}},
+        {"(x-1)^3*(x-1,05)", -4, 6, {1, 1.05L}},
+        {"(x-10^12)^3*(x-10^12-0,05)", g - 5, g + 5, {g, g + 0.05L}},
+        {"(x-10^12)^2*(x-10^12+0,05)", g - 5, g + 5, {g - 0.05L, g}},
+        {"(x-10^(-9)-10^(-9)/3)^2*(x-1,05*10^(-9))", -4 * n, 6 * n, {1.05L * n, 4 * n / 3}},
+        {"(x-1-1/3)^2*(x-1,05)", -4, 6, {1.05L, 4.0L / 3}},
+        {"(x-10^12-1/3)^2*(x-10^12-0,05)", g - 5, g + 5, {g + 0.05L, g + 1.0L / 3}},
+        {"(x+10^12+1/3)^2*(x+10^12-0,05)", -g - 5, -g + 5, {-g - 1.0L / 3, -g + 0.05L}},
+        {"(x-10^(-9))^2+10^(-42)", -4 * n, 6 * n, {}},
+        {"(x-1)^2+10^(-24)", -4, 6, {}},
+        {"(x-10^12)^2+1", g - 5, g + 5, {}},
+        // no zero, though f is far below its change over one unit of the
+        // last place beside its least value
+        {"(x-10^12)^2+10^(-20)", g - 5, g + 5, {}},
+        {"(x-1)^2+10^(-40)", -4, 6, {}},
+        {"(x-10^12-1/3)^2+1", g - 5, g + 5, {}},
+    };
+    return faelle;
+}
+
+std::vector<long double> xAchse(TSortListe& l)
+{
+    std::vector<long double> v;
+    for (const Punkt& p : punkteAus(l))
+        if (p.art == TPunktArt::SchnittpunktXAchse)
+            v.push_back(p.x);
+    return v;
+}
+
+// The places against the exact zeros, to 10^(-17) of their size.
+void erwarteStellen(const std::vector<long double>& ist, const std::vector<long double>& soll)
+{
+    ASSERT_EQ(ist.size(), soll.size());
+    for (std::size_t i = 0; i < ist.size(); ++i)
+        EXPECT_LE(std::fabs(ist[i] - soll[i]), 1e-17L * std::fabs(soll[i]))
+            << static_cast<double>(ist[i]) << " for " << static_cast<double>(soll[i]);
+}
+
+// The task's display: the interval's texts.
+struct Anzeige : TAnalysisAnzeige {
+    std::string links, rechts;
+    std::vector<std::string> meldungen;
+    void loesungswegZeile(const std::string&) override {}
+    void ergebnisZeile(const std::string&) override {}
+    void meldung(const std::string& t) override { meldungen.push_back(t); }
+    std::string text(const std::string& n) const override
+    {
+        return n == "LabeledEditLinkeGrenze" ? links : n == "LabeledEditRechteGrenze" ? rechts : "";
+    }
+};
+
+// x as the tab reads it (decimal comma, 1E-9), to all its digits.
+std::string zahlText(long double x)
+{
+    char s[64];
+    std::snprintf(s, sizeof s, "%.21LG", x);
+    std::string t = s;
+    for (char& c : t)
+        if (c == '.')
+            c = ',';
+    return t;
+}
+
+// The points of the numeric curve sketch of term on [li; re].
+std::vector<Punkt> numerischeSkizze(const char* term, long double li, long double re)
+{
+    TDiffMethoden m;
+    Anzeige a;
+    a.links = zahlText(li);
+    a.rechts = zahlText(re);
+    m.anzeige = &a;
+    m.berechnungAnalysis = TBerechnungAnalysis::berechneUntersuchungNumerisch;
+    EXPECT_FALSE(m.aufbauen(term, "", "x", 0, "LabeledEditFunktion", m.funktionsTermtree).empty())
+        << (a.meldungen.empty() ? "" : a.meldungen[0]);
+    if (m.funktionsTermtree == nullptr)
+        return {};
+    std::string erste, zweite, dritte;
+    std::unique_ptr<TSortListe> punkte;
+    bool anwendbar = false, konstante = false;
+    EXPECT_TRUE(m.kurvendiskussion(*m.funktionsTermtree, TDiskussion::vollstaendig, true, m.grlinks, m.grrechts,
+                                   erste, zweite, dritte, punkte, anwendbar, konstante));
+    return punkte != nullptr ? punkteAus(*punkte) : std::vector<Punkt>{};
+}
+
+// (x-c)^2*(x-c-e) on [li; re]: f'(x) = d*(3*d-2*e) and f''(x) = 6*d-2*e
+// with d = x-c.
+struct Form {
+    const char* term;
+    long double li, re, c, e;
+};
+
+}  // namespace
+
+TEST(NullstellenSkala, ZerosOfEveryMultiplicityAtEveryScale)
+{
+    for (const Fall& f : skalenFaelle()) {
+        SCOPED_TRACE(f.term);
+        TDiffMethoden m;
+        m.berechnungAnalysis = TBerechnungAnalysis::berechneNullstellenNumerisch;
+        m.aufbauen(f.term, "", "x", 0, "LabeledEditFunktion", m.funktionsTermtree);
+        ASSERT_NE(m.funktionsTermtree, nullptr);
+        bool gemeldet = false, fehler = false, abgebrochen = false;
+        auto l = m.nullPunkteMitNewton(*m.funktionsTermtree, f.li, f.re, false, gemeldet, fehler, abgebrochen);
+        ASSERT_NE(l, nullptr);
+        erwarteStellen(xAchse(*l), f.stellen);
+        EXPECT_FALSE(fehler);
+    }
+}
+
+// The numeric curve sketch lists the same zeros as the zero search.
+TEST(NullstellenSkala, TheNumericSketchListsTheSameZeros)
+{
+    for (const Fall& f : skalenFaelle()) {
+        SCOPED_TRACE(f.term);
+        std::vector<long double> x;
+        for (const Punkt& p : numerischeSkizze(f.term, f.li, f.re))
+            if (p.art == TPunktArt::SchnittpunktXAchse)
+                x.push_back(p.x);
+        erwarteStellen(x, f.stellen);
+    }
+}
+
+// The extrema and the inflection point of a double zero beside a simple
+// one, at 10^(-9), 1 and 10^12, against their exact places: at 10^12 the
+// multiplied-out f' is only the rounding of its summands throughout the
+// interval, and gave a maximum at the interval's edge and a saddle point
+// instead. The values are those of f at the places found: they may differ
+// from the exact ones by f' times the distance of the place (at 10^12 one
+// unit of the last place is 6*10^(-8)).
+TEST(NullstellenSkala, ExtremaAndInflectionPointAtEveryScale)
+{
+    const long double n = 1e-9L;
+    const long double g = 1e12L;
+    for (const Form& f : std::vector<Form>{
+             {"(x-10^(-9))^2*(x-1,05*10^(-9))", -4 * n, 6 * n, n, 0.05L * n},
+             {"(x-1)^2*(x-1,05)", -4, 6, 1, 0.05L},
+             {"(x-10^12)^2*(x-10^12-0,05)", g - 5, g + 5, g, 0.05L},
+             {"(x-10^(-9))^2*(x-0,95*10^(-9))", -4 * n, 6 * n, n, -0.05L * n},
+             {"(x-1)^2*(x-0,95)", -4, 6, 1, -0.05L},
+             {"(x-10^12)^2*(x-10^12+0,05)", g - 5, g + 5, g, -0.05L},
+             {"(x+10^12)^2*(x+10^12-0,05)", -g - 5, -g + 5, -g, 0.05L},
+         }) {
+        SCOPED_TRACE(f.term);
+        // the points by their d = x-c, ascending
+        const long double e = f.e;
+        std::vector<std::pair<long double, TPunktArt>> soll = {
+            {0, e > 0 ? TPunktArt::Hochpunkt : TPunktArt::Tiefpunkt},
+            {2 * e / 3, e > 0 ? TPunktArt::Tiefpunkt : TPunktArt::Hochpunkt},
+            {e / 3, TPunktArt::WendepunktRL},
+        };
+        std::sort(soll.begin(), soll.end());
+        std::vector<Punkt> ist;
+        for (const Punkt& p : numerischeSkizze(f.term, f.li, f.re))
+            if (p.art != TPunktArt::SchnittpunktXAchse && p.art != TPunktArt::SchnittpunktYAchse)
+                ist.push_back(p);
+        std::sort(ist.begin(), ist.end(), [](const Punkt& a, const Punkt& b) { return a.x < b.x; });
+        ASSERT_EQ(ist.size(), soll.size());
+        for (std::size_t i = 0; i < ist.size(); ++i) {
+            const long double d = soll[i].first;
+            const long double x = f.c + d;
+            // (x-c is exact: both lie within a factor 2 of each other)
+            const long double dx = std::fabs((ist[i].x - f.c) - d);
+            const long double steigung = std::fabs(d * (3 * d - 2 * e));
+            const long double kruemmung = std::fabs(6 * d - 2 * e);
+            EXPECT_EQ(ist[i].art, soll[i].second) << i;
+            EXPECT_LE(dx, 1e-17L * std::fabs(x)) << i;
+            EXPECT_LE(std::fabs(ist[i].y - d * d * (d - e)),
+                      steigung * dx + kruemmung * dx * dx + 1e-15L * std::fabs(e * e * e))
+                << i << ": " << static_cast<double>(ist[i].y);
+        }
+    }
+}
+
+}  // namespace test_diffUnit_nullstellenSkalaTest
