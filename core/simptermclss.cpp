@@ -62,6 +62,7 @@ std::string TSimpTermTree::simpErrorText(int number)
     case 12:
         return "Bei einem gebrochenen Exponenten muss die Basis positiv sein - bzw. kein negativer "
                "Wurzelradikand erlaubt";
+    case fehlerBereich: return TMathScan::errorText(1);
     case 20: return "cotangens hyperbolicus ist für diesen Wert nicht definiert";
     case 21: return "arcuscosinus hyperbolicus ist für diesen Wert nicht definiert";
     case 22: return "arcustangens hyperbolicus ist für diesen Wert nicht definiert";

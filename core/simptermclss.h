@@ -85,6 +85,11 @@ public:
     static constexpr int fehlerArbeitsGrenze = 61;
     // Error of ersetzen when a text it is given does not parse.
     static constexpr int fehlerErsetzungsTerm = 24;
+    // Error of a fold of numbers other than 0 whose value lies below the
+    // 80-bit range (10^(-5000), pi^(-20000)): its value is not 0, and no
+    // leaf holds it. The scanner's text for a typed number beyond the range.
+    // (A value beyond the range above is error 9.)
+    static constexpr int fehlerBereich = 13;
     // No loop of passes runs more than this many passes.
     static constexpr int maxDurchlaeufe = 6;
     // The work one simplification (or one derivative, with every
@@ -698,8 +703,8 @@ protected:
     // multiplied out where they are long.
     std::int64_t polynomTeileWalk(TBinTreeNode*& b);
     // b becomes its polynomial when it is one with at least abMonomen
-    // monomials or abKnoten nodes; true when it did so (or set an
-    // overflow error).
+    // monomials or abKnoten nodes; true when it did so (or set a range
+    // error).
     bool polynomErsetzen(TBinTreeNode*& b, std::size_t abMonomen, int abKnoten);
     // The sum of the monomials (an exponent for every variable, by their
     // coefficients; none of them 0), the lexicographic order of the
@@ -707,7 +712,8 @@ protected:
     // (aufsteigend); the leaf 0 for none.
     // exakt: the exact coefficients, one for each monomial as given (their
     // 80-bit values in monome); ungenau: the coefficients are made of
-    // inexact data. nullptr when an exact coefficient overflows.
+    // inexact data. nullptr (and the error of bereichsFehler set) when an
+    // exact coefficient lies beyond the 80-bit range or below it.
     TBinTreeNode* polynomBauen(std::vector<std::pair<std::vector<std::int32_t>, long double>>& monome,
                                const std::vector<std::string>& variablen, bool aufsteigend,
                                const TExakteKoeffizienten* exakt = nullptr, bool ungenau = false);
@@ -1161,7 +1167,9 @@ private:
     bool konstanterWert(const TBinTreeNode* u, long double& v);
     // (a^m)^n becomes a^(m*n) where that keeps the value.
     void potenzDerPotenzVereinfachen(TBinTreeNode*& b);
-    // b becomes the leaf of wert; an overflow sets error 9 instead.
+    // b becomes the leaf of wert, a power of e or pi; an overflow sets
+    // error 9 instead, and 0 (such a power below the 80-bit range)
+    // fehlerBereich.
     void zahlWertEinsetzen(TBinTreeNode*& b, long double wert);
 
     // ---- helpers of the operand order, the normal form and factoring out ----

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 
 using K = TKindOfToken;
@@ -188,15 +189,27 @@ std::optional<mpq_class> blattWert(const TSimpTermTree& baum, const TBinTreeNode
     return textWert(TTermTree::knotenText(b));
 }
 
+int bereichsFehler(const mpq_class& q)
+{
+    const long double w = gerundet(q);
+    if (!std::isfinite(w))
+        return 9;
+    // (as for a typed number: the range ends at the smallest normal value,
+    // below which the 80-bit type loses digits)
+    return q != 0 && std::fabs(w) < std::numeric_limits<long double>::min() ? TSimpTermTree::fehlerBereich : 0;
+}
+
 TBinTreeNode* exaktesBlatt(TSimpTermTree& baum, const mpq_class& q)
 {
-    const TBlattText t = blattText(q);
-    if (!std::isfinite(t.wert))
+    if (bereichsFehler(q) != 0)
         return nullptr;
+    const TBlattText t = blattText(q);
     TBinTreeNode* b = TBinTreeNode::neu(baum.knotenVorrat(), nullptr, t.text, nullptr);
     if (!t.exakt) {
         TTermTree::zahlWertMerken(b, t.wert);
         TTermTree::ungenauMarkieren(b);
+    } else if (TTermTree::langeZahl(t.text)) {
+        TTermTree::gerechnetMarkieren(b);
     }
     return b;
 }
@@ -293,8 +306,12 @@ TBinTreeNode* TSimpTermTree::ungenauesBlatt(long double w)
 TBinTreeNode* TSimpTermTree::gegenzahlBlatt(const TBinTreeNode* a)
 {
     const std::string& t = knotenText(a);
-    if (langeZahl(t))
-        return blattBauen(zahlTextNormal(t, true));
+    if (langeZahl(t)) {
+        TBinTreeNode* b = blattBauen(zahlTextNormal(t, true));
+        if (gerechnetMarkiert(a))
+            gerechnetMarkieren(b);
+        return b;
+    }
     TBinTreeNode* b = extendKnoten(-nodeToFloat(a));
     if (ungenauMarkiert(a))
         ungenauMarkieren(b);
@@ -374,9 +391,10 @@ bool TSimpTermTree::zahlenExaktVerknuepfen(TBinTreeNode*& b)
     }
     default: return false;
     }
-    // An overflowing result has no number text: it is reported, not written.
-    if (!std::isfinite(gerundet(q))) {
-        simpFehlerSetzen(9);
+    // A result beyond the 80-bit range has no number text: it is reported,
+    // not written (one below the range is no 0).
+    if (const int fehler = bereichsFehler(q); fehler != 0) {
+        simpFehlerSetzen(fehler);
         return true;
     }
     if (simpTermTreeError.number != 0)

@@ -11,6 +11,7 @@
 #include "platform/numbertext.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -143,6 +144,18 @@ void TSimpTermTree::zahlenVerknuepfen(TBinTreeNode*& b)
         simpFehlerSetzen(9);
         return;
     }
+    // A product, quotient or power of numbers other than 0 is not 0: a
+    // result 0 fell below the 80-bit range (pi^(-20000)) and is reported,
+    // not written as 0, as is any result below the smallest normal number,
+    // where the range of a typed number ends. (A sum is 0 only from
+    // opposite operands.)
+    const bool produkt = art == TKindOfToken::mal || art == TKindOfToken::geteilt || art == TKindOfToken::hoch;
+    const bool unterlauf = r == 0 ? produkt && a != 0 && (art == TKindOfToken::hoch || c != 0)
+                                  : std::fabs(r) < std::numeric_limits<long double>::min();
+    if (unterlauf) {
+        simpFehlerSetzen(fehlerBereich);
+        return;
+    }
     if (simpTermTreeError.number != 0)
         return;
     // A sum or difference is as exact as its larger operand: what is left
@@ -258,12 +271,15 @@ void TSimpTermTree::vorzeichenEntfernen(TBinTreeNode* b)
 {
     const long double w = nodeToFloat(b);
     const bool ungenau = ungenauMarkiert(b);
+    const bool gerechnet = gerechnetMarkiert(b);
     std::string betrag;
     betragText(b, betrag);
     tokenSetzen(b, betrag);
     zahlWertMerken(b, -w);
     if (ungenau)
         ungenauMarkieren(b);
+    if (gerechnet)
+        gerechnetMarkieren(b);
 }
 
 TBinTreeNode* TSimpTermTree::negativerFaktor(TBinTreeNode* b) const

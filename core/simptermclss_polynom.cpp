@@ -187,6 +187,14 @@ bool TSimpTermTree::monomLesen(const TBinTreeNode* b, std::int64_t exponent, TMo
                 m.q = (m.q ? *m.q : binaerwert(vorher)) * p;
             }
         }
+        // (an inexact product of factors other than 0 that is 0 or below
+        // the smallest normal number fell below the 80-bit range; an exact
+        // one is judged on m.q when written)
+        if (!m.exakt && std::fabs(m.koeff) < std::numeric_limits<long double>::min() && vorher != 0 &&
+            z != 0) {
+            simpFehlerSetzen(fehlerBereich);
+            return false;
+        }
         return std::isfinite(m.koeff);
     }
     if (kind(b) == K::mal && b->left != nullptr && b->right != nullptr) {
@@ -342,7 +350,7 @@ bool TSimpTermTree::summeSammeln(TBinTreeNode*& b)
                 produkt = simpexakt::exaktesBlatt(*this, betrag);
                 if (produkt == nullptr) {
                     delete neu;
-                    simpFehlerSetzen(9);
+                    simpFehlerSetzen(simpexakt::bereichsFehler(betrag));
                     return true;
                 }
             }
@@ -696,8 +704,8 @@ bool TSimpTermTree::polynomErsetzen(TBinTreeNode*& b, std::size_t abMonomen, int
             if (q == 0)
                 continue;
             const long double koeff = gerundet(q);
-            if (!std::isfinite(koeff)) {
-                simpFehlerSetzen(9);
+            if (const int fehler = simpexakt::bereichsFehler(q); fehler != 0) {
+                simpFehlerSetzen(fehler);
                 return true;
             }
             monome.emplace_back(e, koeff);
@@ -772,6 +780,7 @@ TBinTreeNode* TSimpTermTree::polynomBauen(std::vector<std::pair<TExponenten, lon
                 koeffBlatt = simpexakt::exaktesBlatt(*this, betrag);
                 if (koeffBlatt == nullptr) {
                     delete neu;
+                    simpFehlerSetzen(simpexakt::bereichsFehler(betrag));
                     return nullptr;
                 }
             }

@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 using simpintern::istProduktOderQuotient;
 using simpintern::istSummeOderDifferenz;
@@ -245,6 +246,12 @@ void TSimpTermTree::zahlWertEinsetzen(TBinTreeNode*& b, long double wert)
 {
     if (!std::isfinite(wert)) {
         simpFehlerSetzen(9);
+        return;
+    }
+    // (a power of e or pi is never 0: 0 fell below the 80-bit range, as
+    // did a value below the smallest normal number)
+    if (std::fabs(wert) < std::numeric_limits<long double>::min()) {
+        simpFehlerSetzen(fehlerBereich);
         return;
     }
     delete b;

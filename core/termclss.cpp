@@ -3,6 +3,7 @@
 #include "core/knotenvorrat.h"
 
 #include "core/baseClss.h"
+#include "core/eingabeZahl.h"
 #include "core/termclss_intern.h"
 #include "platform/numbertext.h"
 
@@ -98,6 +99,7 @@ std::string TTermTree::errorText(int number)
     case 50: return "Zahlbereichsüberschreitung";
     case termintern::fehlerZuKlein:
         return "Zahlbereichsunterschreitung (ein Wert ist zu klein, um damit zu rechnen)";
+    case termintern::fehlerZuVieleZiffern: return zahlStellenMeldung;
     case termintern::fehlerZuTief:
         return "Der Term ist zu lang oder zu tief verschachtelt (höchstens 1000 Ebenen)";
     default: return {};
@@ -350,8 +352,13 @@ int TTermTree::faktor(TBinTreeNode*& ziel, int verschachtelung)
         const bool zahl = mathScan.kindOfToken == TKindOfToken::ganzeZahl ||
                           mathScan.kindOfToken == TKindOfToken::kommaZahl;
         ziel = knotenAusValue(nullptr, nullptr);
-        if (zahl && ziffernBehalten && langeZahl(mathScan.zahlText()))
+        if (zahl && ziffernBehalten && langeZahl(mathScan.zahlText())) {
+            if (zuVieleZiffern(mathScan.zahlText())) {
+                setzeFehler(termintern::fehlerZuVieleZiffern, mathScan.getPosition());
+                return 1;
+            }
             ziel->update(zahlTextNormal(mathScan.zahlText()));
+        }
         if (zahl && getippteZahlen != nullptr)
             (*getippteZahlen)[ziel] = mathScan.zahlText();
         if (!schritt())

@@ -159,8 +159,12 @@ public:
     // simplifier's): a typed number with more significant digits than the
     // 15 of a leaf's text keeps all of them in its leaf, as its exact
     // decimal text (zahlTextNormal), and getMyString writes such a leaf as
-    // it stands (langeZahl).
+    // it stands (langeZahl), or rounded once when the simplifier computed
+    // it (gerechnetMarkieren). A number of more than maxBehalteneZiffern
+    // significant digits ends the build with an error: its exact value
+    // would cost too much to compute with (a 100,000-digit decimal).
     bool ziffernBehalten = false;
+    static constexpr std::size_t maxBehalteneZiffern = 2000;
 
     // A number text in the program's format (a sign, digits with an
     // optional comma, an optional exponent "E-17") taken apart: its value
@@ -181,6 +185,9 @@ public:
     // not a whole number: a leaf that holds more digits than the 15 of the
     // general number text. (Whole numbers keep the general number text.)
     static bool langeZahl(std::string_view text);
+    // text is a number text with more significant digits than
+    // maxBehalteneZiffern.
+    static bool zuVieleZiffern(std::string_view text);
 
     // Parses the scanner's text into the tree; test noError afterwards.
     void build();
@@ -288,6 +295,22 @@ public:
     static bool ungenauMarkiert(const TBinTreeNode* b)
     {
         return b != nullptr && (gelesen(b).stand & lesartUngenau) != 0;
+    }
+    // The number leaf b holds the exact value of a computation (0,5^45) in
+    // more digits than the 15 of a number text: its text is its value, and
+    // it is shown rounded once, as any computed value (getMyString), while
+    // a number typed with that many digits is shown with all of them. The
+    // mark stays with copies of the leaf and goes with a new text.
+    static void gerechnetMarkieren(const TBinTreeNode* b)
+    {
+        if (b != nullptr) {
+            gelesen(b);
+            b->lesart.stand |= lesartGerechnet;
+        }
+    }
+    static bool gerechnetMarkiert(const TBinTreeNode* b)
+    {
+        return b != nullptr && (gelesen(b).stand & lesartGerechnet) != 0;
     }
     bool tryNodeToInt64(const TBinTreeNode* b, std::int64_t& z) const
     {
@@ -409,7 +432,10 @@ private:
         lesartWertGelesen = 8,
         // the leaf's value was computed from inexact data (see
         // ungenauMarkieren)
-        lesartUngenau = 16
+        lesartUngenau = 16,
+        // the leaf holds a computed value in all its digits (see
+        // gerechnetMarkieren)
+        lesartGerechnet = 32
     };
     static const TBinTreeNode::TLesart& gelesen(const TBinTreeNode* b)
     {

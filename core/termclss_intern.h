@@ -25,6 +25,11 @@ inline constexpr int fehlerZuTief = 60;
 // Error of a value whose magnitude lies below the smallest normal 80-bit
 // number (other than 0): too small to compute with, as 12 is too large.
 inline constexpr int fehlerZuKlein = 51;
+// Error of a tree that keeps the digits of typed numbers (ziffernBehalten)
+// met a number with more significant digits than
+// TTermTree::maxBehalteneZiffern: it is not computed with exactly, and not
+// read with 15 of them either.
+inline constexpr int fehlerZuVieleZiffern = 52;
 // Shown while cancel is set and no other error is known.
 inline constexpr const char* abbruchText = "Der Vorgang wurde abgebrochen";
 

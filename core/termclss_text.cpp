@@ -301,6 +301,16 @@ bool TTermTree::langeZahl(std::string_view text)
     return dezimalZerlegen(text, negativ, ziffern, exponent) && ziffern.size() > 15 && exponent < 0;
 }
 
+bool TTermTree::zuVieleZiffern(std::string_view text)
+{
+    if (text.size() <= maxBehalteneZiffern)
+        return false;
+    bool negativ = false;
+    std::string ziffern;
+    std::int64_t exponent = 0;
+    return dezimalZerlegen(text, negativ, ziffern, exponent) && ziffern.size() > maxBehalteneZiffern;
+}
+
 std::string TTermTree::getMyString(const TBinTreeNode* b, TZahlDarstellung zahlDarstellung) const
 {
     if (kind(b) == TKindOfToken::ganzeZahl) {
@@ -317,9 +327,18 @@ std::string TTermTree::getMyString(const TBinTreeNode* b, TZahlDarstellung zahlD
     if (!istZahl(b, z))
         return knotenText(b);
     // A leaf with more digits than the 15 of the number text holds an exact
-    // value that the text keeps.
-    if (langeZahl(knotenText(b)))
-        return knotenText(b);
+    // value that the text keeps. A typed number is shown so; a computed one
+    // is shown rounded once, as every computed value is, except where the
+    // rounding is a whole number that the value is not: a factor or
+    // exponent 1,00000000000000001 shown as 1 would read as one the term
+    // has not (x^1).
+    if (langeZahl(knotenText(b))) {
+        long double gerundet = 0;
+        const bool ganz = zahlAusText(allgemeinerZahlText(z), gerundet) &&
+                          gerundet == std::trunc(gerundet);
+        if (!gerechnetMarkiert(b) || ganz)
+            return knotenText(b);
+    }
     if (zahlDarstellung == TZahlDarstellung::alsDezimalZahl)
         return blattZahlText(zahlToStr(TZahlDarstellung::alsDezimalZahl, z), z);
     std::int64_t ganz = 0;
@@ -510,6 +529,8 @@ void TTermTree::zahlWerteUebernehmen(const TBinTreeNode* von, const TBinTreeNode
                 zahlWertMerken(b, a->lesart.wert);
             if ((a->lesart.stand & lesartUngenau) != 0)
                 ungenauMarkieren(b);
+            if ((a->lesart.stand & lesartGerechnet) != 0)
+                gerechnetMarkieren(b);
             continue;
         }
         offen.emplace_back(a->left, b->left);

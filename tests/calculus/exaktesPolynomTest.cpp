@@ -1067,20 +1067,13 @@ TEST(ExaktesPolynom, BeyondTheRangeAndTheDegreeBoundTheSketchSaysSo)
         }
     }
     {
-        // zeros of f and f' beyond the range: listed, f' not classified there
+        // A coefficient below the 80-bit range, (10^(-300))^20 = 10^(-6000),
+        // is no 0: the derivatives are not those of -x (-1, 0, 0, with no
+        // zero of f' at all); the sketch gives the range message.
         Untersuchung u("(10^(-300))^20*x^2-x");
-        const auto l = u.a.loesungsweg;
-        for (const std::string zeile : {"(10^6000;0) Schnittpunkt mit der x-Achse",
-                                        "(5*10^5999;-2,5*10^5999) Nullstelle der 1. Ableitung (nicht weiter untersucht)"}) {
-            const auto i = std::find(l.begin(), l.end(), zeile);
-            ASSERT_NE(i, l.end()) << zeile;
-            EXPECT_EQ(*(i + 1), nichtGezeichnet);
-        }
-        EXPECT_THAT(l, Contains("(0;0) Schnittpunkt mit der x-Achse"));
-        // the search for the zeros of f' found one, beyond the range
-        EXPECT_THAT(l, Not(Contains(::testing::HasSubstr("Nullstellen der 1. Ableitung konnten"))));
-        EXPECT_THAT(u.regeln(), Contains(::testing::HasSubstr(
-                                    "1 weitere Nullstelle/n der 1. Ableitung liegt/liegen außerhalb des darstellbaren")));
+        EXPECT_THAT(u.a.meldungen, Contains(::testing::HasSubstr("Zahlbereichsüber- oder unterschreitung")));
+        EXPECT_NE(u.a.text("LabeledEditAbleitung1"), "-1");
+        EXPECT_NE(u.a.text("LabeledEditVereinfachteFunktion"), "-x");
     }
     {
         // beyond the size the exact path takes, the rounded search may miss

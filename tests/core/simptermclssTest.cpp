@@ -102,7 +102,7 @@ TEST(SimpFrame, ErrorTextsAndTheErrorChain)
         {11, "Von einem Bruch mit dem Zähler 0 kann kein Kehrbruch gebildet werden"},
         {12, "Bei einem gebrochenen Exponenten muss die Basis positiv sein - bzw. kein negativer "
              "Wurzelradikand erlaubt"},
-        {13, ""},
+        {13, "Zahlbereichsüber- oder unterschreitung"},
         {20, "cotangens hyperbolicus ist für diesen Wert nicht definiert"},
         {21, "arcuscosinus hyperbolicus ist für diesen Wert nicht definiert"},
         {22, "arcustangens hyperbolicus ist für diesen Wert nicht definiert"},

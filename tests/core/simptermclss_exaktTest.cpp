@@ -1,5 +1,6 @@
 #include "core/simptermclss.h"
 
+#include "core/eingabeZahl.h"
 #include "core/exakteZahl.h"
 #include "simptermclssTestHilfe.h"
 
@@ -8,6 +9,7 @@
 #include <gmpxx.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -284,6 +286,122 @@ TEST(SimpExakt, FunctionValuesOfTinyArgumentsAreNotZero)
         long double z = 0;
         ASSERT_TRUE(t->istZahl(c, z));
         EXPECT_NEAR(static_cast<double>(z / std::stold(d)), 1.0, 1e-12) << d;
+    }
+}
+
+// A fold of numbers other than 0 whose value lies beyond the 80-bit range,
+// or below it (below the smallest normal number, where the range of a
+// typed number ends), is reported: never a 0 that drops a summand or a
+// factor. Values within the range, and 0 itself, fold as before.
+TEST(SimpExakt, FoldsBeyondTheRangeAreReportedNotZero)
+{
+    const std::string bereich = "Zahlbereichsüber- oder unterschreitung";
+    struct Fall {
+        const char* term;
+        int fehler;
+    };
+    const std::vector<Fall> faelle{
+        {"x+10^(-5000)", TSimpTermTree::fehlerBereich},
+        {"x^2-10^(-5000)", TSimpTermTree::fehlerBereich},
+        {"x+2^(-20000)", TSimpTermTree::fehlerBereich},
+        {"x+pi^(-20000)", TSimpTermTree::fehlerBereich},
+        {"x+e^(-12000)", TSimpTermTree::fehlerBereich},
+        {"x+e^(-11360)", TSimpTermTree::fehlerBereich},
+        {"1+10^(-5000)", TSimpTermTree::fehlerBereich},
+        {"1E-3000*1E-3000*x", TSimpTermTree::fehlerBereich},
+        {"(1E-3000*x)^2+x", TSimpTermTree::fehlerBereich},
+        {"1E-4900*1E-40*x", TSimpTermTree::fehlerBereich}, // below the smallest normal number
+        {"10^5000*x", 9},
+        {"x/1E-3000/1E-3000", TSimpTermTree::fehlerBereich},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        RandomSeed(7);
+        auto t = gebaut(f.term);
+        ASSERT_TRUE(t->noError());
+        t->simplify();
+        EXPECT_EQ(t->simpTermTreeError.number, f.fehler) << t->getterm(TZahlDarstellung::alsDezimalZahl);
+        if (f.fehler == TSimpTermTree::fehlerBereich) {
+            EXPECT_EQ(t->getErrorText(), bereich);
+        }
+    }
+    // within the range, and 0 times anything, as before
+    const std::vector<std::pair<const char*, const char*>> gewoehnlich{
+        {"0*x", "0"},
+        {"x-x", "0"},
+        {"0*10^(-300)*x", "0"},
+        {"x+10^(-300)", "x+10^(-300)"},
+        {"10^(-300)*10^(-300)*x", "10^(-600)*x"},
+        {"1E-4900*1E-30*x", "10^(-4930)*x"},
+    };
+    for (const auto& [term, text] : gewoehnlich) {
+        SCOPED_TRACE(term);
+        auto t = vereinfacht(term);
+        EXPECT_EQ(t->getterm(TZahlDarstellung::alsDezimalZahl), text);
+    }
+}
+
+// A value folded exactly keeps all its digits in its leaf, for the folds
+// after it, and is shown rounded once as any computed value is; a number
+// typed with more digits than 15 is shown with all of them, and so is a
+// computed one whose rounding would be a whole number it is not.
+TEST(SimpExakt, ComputedValuesAreShownRoundedOnceAndKeptExact)
+{
+    struct Fall {
+        const char* term;
+        const char* text;
+        const char* wert; // the exact coefficient of x
+    };
+    const std::vector<Fall> faelle{
+        {"0,5^45*x", "2,8421709430404*10^(-14)*x", "0,000000000000028421709430404007434844970703125"},
+        {"2*0,1000000000000000000000001*x", "0,2*x", "0,2000000000000000000000002"},
+        {"-(0,5^45)*x", "-2,8421709430404*10^(-14)*x", "-0,000000000000028421709430404007434844970703125"},
+        {"x*1,0000000000000000000000001", "1,0000000000000000000000001*x", "1,0000000000000000000000001"},
+        {"(1+1E-17)*x", "1,00000000000000001*x", "1,00000000000000001"},
+        {"(-1+1E-17)*x", "-0,99999999999999999*x", "-0,99999999999999999"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto t = vereinfacht(f.term);
+        EXPECT_EQ(t->getterm(TZahlDarstellung::alsDezimalZahl), f.text);
+        const TBinTreeNode* c = koeffizient(*t);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(exakt(TTermTree::knotenText(c)), exakt(f.wert));
+    }
+    // the later folds go on from the exact value
+    for (const char* term : {"0,5^45*x*2^45", "(0,5^45*x+0,5^45*x)*2^44"}) {
+        SCOPED_TRACE(term);
+        auto t = vereinfacht(term);
+        EXPECT_EQ(t->getterm(TZahlDarstellung::alsDezimalZahl), "x");
+    }
+}
+
+// A typed number of up to 2000 significant digits is computed with
+// exactly; one of more gets a message of its own (not the range sentence),
+// at once however long it is, instead of being read with 15 of them.
+TEST(SimpExakt, NumbersOfTooManyDigitsGetTheirOwnMessage)
+{
+    auto dezimal = [](std::size_t ziffern) { return "0," + std::string(ziffern - 1, '3') + "7"; };
+    {
+        const std::string d = dezimal(2000);
+        auto t = vereinfacht("2*x*" + d);
+        const TBinTreeNode* c = koeffizient(*t);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(exakt(TTermTree::knotenText(c)), 2 * exakt(d));
+    }
+    for (const std::size_t ziffern : {std::size_t{2001}, std::size_t{100000}}) {
+        SCOPED_TRACE(ziffern);
+        const auto anfang = std::chrono::steady_clock::now();
+        auto t = gebaut("2*x*" + dezimal(ziffern));
+        const std::chrono::duration<double> dauer = std::chrono::steady_clock::now() - anfang;
+        EXPECT_FALSE(t->noError());
+        EXPECT_EQ(t->getErrorText(), zahlStellenMeldung);
+        EXPECT_LT(dauer.count(), 1.0);
+    }
+    // a whole number, and a short decimal with many zeros, are no such numbers
+    for (const std::string& term : {"x*" + std::string(2500, '0') + "1,5", "x*0," + std::string(2500, '0') + "5"}) {
+        auto t = gebaut(term);
+        EXPECT_TRUE(t->noError()) << t->getErrorText();
     }
 }
 

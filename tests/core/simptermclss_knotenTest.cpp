@@ -85,7 +85,8 @@ TEST(SimpKnoten, ZahlenVerknuepfenOnExtremeValues)
         {7, "/", 1e-99L, 0},
         {1e4000L, "*", 1e4000L, 9}, // an overflow is reported, never written as a leaf
         {1e4932L, "+", 1e4932L, 9},
-        {1e-4000L, "*", 1e-4000L, 0}, // an underflow gives 0
+        // an underflow of numbers other than 0 is reported, never written as 0
+        {1e-4000L, "*", 1e-4000L, TSimpTermTree::fehlerBereich},
     };
     TSimpTermTree t("", TOption{});
     for (const auto& f : faelle) {

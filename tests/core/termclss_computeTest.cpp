@@ -5,6 +5,7 @@
 
 #include "core/Utils.h"
 #include "core/baseClss.h"
+#include "core/eingabeZahl.h"
 #include "platform/services.h"
 
 #include <gtest/gtest.h>
@@ -312,7 +313,8 @@ TEST_F(TermValueTest, evaluationErrorTexts)
               "Der arccotangens hyperbolicus ist nicht im gesamten Zeichenbereich definiert bzw. der "
               "arccotangens hyperbolicus ist an der errechneten Stelle nicht definiert");
     EXPECT_EQ(TTermTree::errorText(51), "Zahlbereichsunterschreitung (ein Wert ist zu klein, um damit zu rechnen)");
-    for (int n : {14, 19, 24, 30, 35, 49, 52})
+    EXPECT_EQ(TTermTree::errorText(52), zahlStellenMeldung);
+    for (int n : {14, 19, 24, 30, 35, 49, 53})
         EXPECT_EQ(TTermTree::errorText(n), "") << n;
 }
 
