@@ -355,6 +355,20 @@ void TCalculator::diskussionsPunkteAusgeben(TDiffMethoden& m, TSortListe& punkte
         }
 }
 
+namespace {
+
+// f'(x) in s; where the multiplied-out f' is only the rounding of its
+// summands at x and f' by the rules is not (at 10^12 as at 1), f' by the
+// rules. False where f' has no value at x.
+bool steigungBei(TDiffMethoden& m, long double x, long double& s)
+{
+    const std::unique_ptr<TDiffTermTree> roh =
+        regelAbleitungBei(*m.ersterTermTree, m.funktionsTermtree.get(), 1, x, x);
+    return funktionsWertBei(roh != nullptr ? *roh : *m.ersterTermTree, x, s);
+}
+
+}  // namespace
+
 void TCalculator::wendetangentenAusgeben(TDiffMethoden& m, bool numerisch)
 {
     const bool fernerWendepunkt = std::any_of(m.fernePunkte.begin(), m.fernePunkte.end(),
@@ -376,7 +390,7 @@ void TCalculator::wendetangentenAusgeben(TDiffMethoden& m, bool numerisch)
         if (std::find(m.senkrechteTangenten.begin(), m.senkrechteTangenten.end(), p.v.x) !=
             m.senkrechteTangenten.end())
             L(m, "Wendetangente: " + variable + "=" + F(p.v.x) + " (senkrechte Tangente)");
-        else if (m.ersterTermTree != nullptr && funktionsWertBei(*m.ersterTermTree, p.v.x, s))
+        else if (m.ersterTermTree != nullptr && steigungBei(m, p.v.x, s))
             L(m, "Wendetangente: " + m.geradenGleichung(variable, s, p.v.y - s * p.v.x));
         L(m, "");
     }

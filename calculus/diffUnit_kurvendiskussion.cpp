@@ -67,24 +67,9 @@ bool wertZwischen(TDiffTermTree& g, long double x, long double s, long double& y
     return false;
 }
 
-// Whether the value of g at s is only its rounding: 0 (the evaluation sets
-// a sum within the rounding of its terms to 0) or no larger than its change
-// within 64 units of the last place beside s (rundungBei). Relative to g's
-// own values alone: beside a zero of g at any scale its value stands far
-// out of that change. False where g has no value at s.
-bool nurRundungBei(TTermTree& g, long double s)
-{
-    long double y = 0;
-    return funktionsWertBei(g, s, y) && std::fabs(y) <= rundungBei(g, s, y);
-}
+}  // namespace
 
-// The nr-th derivative of t by the rules, where the multiplied-out one g
-// is only its rounding at both positions a and b and the rules' one is not
-// at one of them (3,0000000000001*10^24-6000000000000,1*x+3*x^2 of
-// (x-10^12)^2*(x-10^12-0,05) between 10^12-5 and 10^12+5, as its 10^(-9)
-// and 1 counterparts are not); else nullptr. It is built only there: its
-// simplification uses up draws of the simplifier that the later steps of
-// the sketch would draw otherwise.
+// (see funktionsWert.h)
 std::unique_ptr<TDiffTermTree> regelAbleitungBei(TDiffTermTree& g, const TDiffTermTree* t, int nr, long double a,
                                                  long double b)
 {
@@ -95,6 +80,8 @@ std::unique_ptr<TDiffTermTree> regelAbleitungBei(TDiffTermTree& g, const TDiffTe
         return nullptr;
     return roh;
 }
+
+namespace {
 
 // The nr-th derivative of t by the rules where the multiplied-out one g is
 // only its rounding on [li; re]: at two neighbouring ones of 65 positions

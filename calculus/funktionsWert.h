@@ -60,6 +60,27 @@ inline long double rundungBei(TTermTree& g, long double x, long double gx)
     return rundung;
 }
 
+// Whether the value of g at s is only its rounding: 0 (the evaluation sets
+// a sum within the rounding of its terms to 0) or no larger than its change
+// within 64 units of the last place beside s (rundungBei). Relative to g's
+// own values alone: beside a zero of g at any scale its value stands far
+// out of that change. False where g has no value at s.
+inline bool nurRundungBei(TTermTree& g, long double s)
+{
+    long double y = 0;
+    return funktionsWertBei(g, s, y) && std::fabs(y) <= rundungBei(g, s, y);
+}
+
+// The nr-th derivative of t by the rules, where the multiplied-out one g
+// is only its rounding at both positions a and b (nurRundungBei) and the
+// rules' one is not at one of them (3,0000000000001*10^24-6000000000000,1*x+3*x^2
+// of (x-10^12)^2*(x-10^12-0,05) between 10^12-5 and 10^12+5, as its 10^(-9)
+// and 1 counterparts are not); else nullptr. Build it only there: its
+// simplification uses up draws of the simplifier that later steps would
+// draw otherwise.
+std::unique_ptr<TDiffTermTree> regelAbleitungBei(TDiffTermTree& g, const TDiffTermTree* t, int nr, long double a,
+                                                 long double b);
+
 // Whether c is an approximation of the place x: |g| does not grow beyond
 // |g(c)| anywhere on the way from c to x (taken at c + (x - c)/2^k and
 // x + (c - x)/2^k down to the neighbours of c and x), so that x is the

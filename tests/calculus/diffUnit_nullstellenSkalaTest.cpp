@@ -1,6 +1,8 @@
+#include "calculus/calcUnit.h"
 #include "calculus/diffUnit.h"
 
 #include "symbolic/Difftermclss.h"
+#include "tests/calculus/analysisAufgabe.h"
 #include "tests/calculus/punktListen.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
@@ -132,6 +135,25 @@ struct Form {
     long double li, re, c, e;
 };
 
+// The slope of the line "y=<m>x..." or "y=<m>x" as the tab writes it
+// (decimal comma, *10^(k)); NaN where the line has no x.
+long double steigungAus(const std::string& zeile)
+{
+    const std::size_t anfang = zeile.find("y=");
+    const std::size_t ende = zeile.find('x', anfang);
+    if (anfang == std::string::npos || ende == std::string::npos)
+        return NAN;
+    std::string zahl = zeile.substr(anfang + 2, ende - anfang - 2);
+    if (zahl.empty() || zahl == "-")
+        zahl += "1";
+    for (char& c : zahl)
+        if (c == ',')
+            c = '.';
+    if (const std::size_t hoch = zahl.find("*10^("); hoch != std::string::npos)
+        zahl = zahl.substr(0, hoch) + "e" + zahl.substr(hoch + 5, zahl.find(')', hoch) - hoch - 5);
+    return std::strtold(zahl.c_str(), nullptr);
+}
+
 }  // namespace
 
 TEST(NullstellenSkala, ZerosOfEveryMultiplicityAtEveryScale)
@@ -212,6 +234,42 @@ TEST(NullstellenSkala, ExtremaAndInflectionPointAtEveryScale)
                 << i << ": " << static_cast<double>(ist[i].y);
         }
     }
+}
+
+// The inflection tangent of a double zero beside a simple one, exact and
+// numeric, at 10^(-9), 1 and 10^12: its slope is f' at the inflection
+// point, -e^2/3 there. At 10^12 the multiplied-out f' is only the rounding
+// of its summands, and the tangent was written with slope 0. The place
+// found may lie dx beside the exact one, where f' differs by 3*dx^2; the
+// line shows 15 digits.
+TEST(NullstellenSkala, InflectionTangentSlopeAtEveryScale)
+{
+    const long double n = 1e-9L;
+    const long double g = 1e12L;
+    for (const bool numerisch : {false, true})
+        for (const Form& f : std::vector<Form>{
+                 {"(x-10^(-9))^2*(x-10^(-9)-0,05)", n - 5, n + 5, n, 0.05L},
+                 {"(x-1)^2*(x-1,05)", -4, 6, 1, 0.05L},
+                 {"(x-10^12)^2*(x-10^12-0,05)", g - 5, g + 5, g, 0.05L},
+             }) {
+            SCOPED_TRACE(std::string(f.term) + (numerisch ? " numerisch" : ""));
+            AnalysisAufgabe u(numerisch ? TBerechnungAnalysis::berechneWendetangentenNumerisch
+                                        : TBerechnungAnalysis::berechneWendetangenten);
+            u.a.texte["LabeledEditFunktion"] = f.term;
+            u.a.texte["LabeledEditLinkeGrenze"] = zahlText(f.li);
+            u.a.texte["LabeledEditRechteGrenze"] = zahlText(f.re);
+            ASSERT_TRUE(u.term(f.term));
+            u.c.calcUntersuchung(u.m, TDiskussion::nurWendepunkte, numerisch);
+            ASSERT_EQ(u.m.wendePunktliste.count(), 1);
+            const long double x = static_cast<const TTPunkt*>(u.m.wendePunktliste.getElemN(0))->punkt.v.x;
+            // (x-c is exact: both lie within a factor 2 of each other)
+            const long double dx = std::fabs((x - f.c) - f.e / 3);
+            const auto zeile = std::find_if(u.a.loesungsweg.begin(), u.a.loesungsweg.end(),
+                                            [](const std::string& z) { return z.rfind("Wendetangente: ", 0) == 0; });
+            ASSERT_NE(zeile, u.a.loesungsweg.end());
+            const long double soll = -f.e * f.e / 3;
+            EXPECT_LE(std::fabs(steigungAus(*zeile) - soll), 3 * dx * dx + 1e-14L * std::fabs(soll)) << *zeile;
+        }
 }
 
 }  // namespace test_diffUnit_nullstellenSkalaTest
