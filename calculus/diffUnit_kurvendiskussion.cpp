@@ -830,11 +830,6 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
     if (!numerisch)
         exaktVorbereiten(t);
     getippteFunktionSkizziert = &t == funktionsTermtree.get() && !funktionsEingabe.empty();
-    // A number the exact reader gives up on for its length is taken with
-    // its rounded value: the sketch says so before its first step.
-    if (!numerisch && getippteFunktionSkizziert && zahlZuLangFuerExakt(funktionsEingabe))
-        regelZeile("Eine Zahl im Funktionsterm hat zu viele Stellen, um exakt verarbeitet zu werden: Die "
-                   "Untersuchung rechnet mit ihrem gerundeten Wert, ihre Ergebnisse sind gerundet.");
 
     // (lists and points are made where they are filled)
     std::unique_ptr<TSortListe> nullstellen;

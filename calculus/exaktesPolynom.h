@@ -80,13 +80,6 @@ std::optional<TPolynomProdukt> polynomProduktAusBaum(const TTermTree& baum, cons
 bool ableitungenTragbar(const TPolynomProdukt& p);
 // The same multiplied out (nullopt beyond dichteGradGrenze).
 std::optional<TPolynomQ> polynomAusText(const std::string& text, std::string& variable);
-// Whether the text holds a typed number that is too long to be computed
-// exactly (more digits, or a decimal exponent further out, than the exact
-// reader takes, core/exakteZahl.h): the term's exact reading then gives up
-// on it, and whatever works with the term works with its rounded value.
-// The digits are counted before any is converted, so a literal of 100,000
-// digits is told at once.
-bool zahlZuLangFuerExakt(const std::string& text);
 
 // A typed root of a polynomial, c * sqrt(P) or c * sqrt3(P) (the real cube
 // root), with c a number term other than 0 and P of a degree from 1 to

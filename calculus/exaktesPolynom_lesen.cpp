@@ -398,16 +398,6 @@ std::optional<TPolynomQ> polynomAusText(const std::string& text, std::string& va
     return ausmultipliziert(*p);
 }
 
-bool zahlZuLangFuerExakt(const std::string& text)
-{
-    std::unordered_map<const TBinTreeNode*, std::string> getippt;
-    TTermTree baum(text);
-    if (!mitGetipptenZahlenBauen(baum, getippt))
-        return false;
-    return std::any_of(getippt.begin(), getippt.end(),
-                       [](const auto& z) { return exaktLesen(z.second).zuGross; });
-}
-
 namespace {
 
 // The root c * sqrt(P) or c * sqrt3(P) in the subtree b: a product or

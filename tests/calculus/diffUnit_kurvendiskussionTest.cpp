@@ -1842,21 +1842,26 @@ TEST(Kurvendiskussion, RootsOfPolynomialsFromTheirExactRadicand)
 // A number with more digits than the exact reader computes: the sketch
 // says before its first step that it works with the rounded value, also
 // for 100,000 digits; a number it reads exactly gets no such line.
-TEST(Kurvendiskussion, ANumberTooLongForExactWorkIsNamed)
+// A decimal too long to compute with exactly is refused with its own
+// message when the term is read, quickly even for 100,000 digits; one of
+// 1999 digits is taken exactly.
+TEST(Kurvendiskussion, ANumberTooLongForExactWorkIsRefusedWithItsMessage)
 {
-    const std::string zeile = "Eine Zahl im Funktionsterm hat zu viele Stellen, um exakt verarbeitet zu werden: "
-                              "Die Untersuchung rechnet mit ihrem gerundeten Wert, ihre Ergebnisse sind gerundet.";
     for (const std::size_t stellen : {2100U, 100000U}) {
         SCOPED_TRACE(stellen);
-        Untersuchung u("x^2-0," + std::string(stellen, '4'), B::berechneUntersuchung);
-        ASSERT_TRUE(u.antwort);
-        ASSERT_FALSE(u.regeln().empty());
-        EXPECT_EQ(u.regeln()[0], zeile);
-        // the zeros of the rounded value, +-sqrt(4/9)
-        erwartePunkte(besonderePunkte(u), {{A::Tiefpunkt, 0, -4.0L / 9}}, "points");
+        TDiffMethoden m;
+        Aufzeichnung a;
+        m.anzeige = &a;
+        m.berechnungAnalysis = B::berechneUntersuchung;
+        EXPECT_TRUE(m.aufbauen("x^2-0," + std::string(stellen, '4'), "", "x", 0, "LabeledEditFunktion",
+                               m.funktionsTermtree)
+                        .empty());
+        ASSERT_EQ(a.meldungen.size(), 1U);
+        EXPECT_THAT(a.meldungen[0], HasSubstr("Die Zahl hat zu viele Stellen, um exakt damit zu rechnen."));
     }
     Untersuchung genau("x^2-0," + std::string(1999, '4'), B::berechneUntersuchung);
-    EXPECT_THAT(genau.regeln(), Not(Contains(zeile)));
+    ASSERT_TRUE(genau.antwort);
+    erwartePunkte(besonderePunkte(genau), {{A::Tiefpunkt, 0, -4.0L / 9}}, "points");
 }
 
 // The places of a constant function's gaps are places of the term: in the

@@ -202,17 +202,6 @@ TEST(ExaktesPolynom, SignAtAZeroIsExact)
 
 // A number too long to be computed exactly is told from the text, at once
 // also for 100,000 digits.
-TEST(ExaktesPolynom, NumbersTooLongForExactWorkAreTold)
-{
-    const std::string ziffern2100(2100, '7');
-    const std::string ziffern100000(100000, '3');
-    EXPECT_TRUE(zahlZuLangFuerExakt("x^2-0," + ziffern2100));
-    EXPECT_TRUE(zahlZuLangFuerExakt("sin(x)+0," + ziffern100000 + "*x"));
-    EXPECT_FALSE(zahlZuLangFuerExakt("x^2-0," + std::string(1999, '7')));
-    EXPECT_FALSE(zahlZuLangFuerExakt("x^2-10^(-17)"));
-    EXPECT_FALSE(zahlZuLangFuerExakt("x^2-"));
-}
-
 TEST(ExaktesPolynom, ProductsAndPowersKeepTheirFactors)
 {
     const struct {
