@@ -140,12 +140,11 @@ TBlattText blattText(const mpq_class& q)
         t.exakt = true;
         return t;
     }
-    // A whole number keeps the general number text (its 80-bit value kept
-    // with it), as whole numbers are shown.
-    if (q.get_den() == 1)
-        return t;
-    // a terminating decimal: the denominator has no prime factors but 2
-    // and 5
+    // A whole number that the number text does not hold (10^15+1, whose
+    // 15 digits read 10^15) keeps its digits as well: held only in its
+    // 80-bit value, it would be inexact, and equal to 10^15 by the relative
+    // rule. A terminating decimal: the denominator has no prime factors
+    // but 2 and 5.
     mpz_class nenner = q.get_den();
     const mp_bitcnt_t zweien = mpz_scan1(nenner.get_mpz_t(), 0);
     mpz_fdiv_q_2exp(nenner.get_mpz_t(), nenner.get_mpz_t(), zweien);

@@ -405,4 +405,29 @@ TEST(SimpExakt, NumbersOfTooManyDigitsGetTheirOwnMessage)
     }
 }
 
+// A folded whole number of more than 15 digits (-10^15-1) keeps its value:
+// the derivative of (x-a)^2*(x-a-1), 3d^2-2d at d = x-a, does not depend on
+// the scale a, and two factors that differ by 1 are never merged as equal.
+TEST(ExakteZahlen, FoldedWholeNumbersKeepTheirDigitsAtEveryScale)
+{
+    const std::vector<std::pair<std::string, long double>> skalenTabelle{
+        {"1", 1.0L}, {"10^12", 1e12L}, {"10^15", 1e15L}, {"3*10^15", 3e15L}};
+    for (const auto& [a, wert] : skalenTabelle) {
+        for (const std::string& ableitung :
+             {"2*(x-" + a + ")*(x-" + a + "-1)+(x-" + a + ")^2", "(x-" + a + ")*(x-" + a + "+2*(x-" + a + "-1))"}) {
+            SCOPED_TRACE(ableitung);
+            auto t = vereinfacht(ableitung);
+            for (const long double d : {2.0L, 3.0L, -5.0L}) {
+                const long double y = t->compute(t->root, TKindOfCompute::one, wert + d, 0);
+                ASSERT_TRUE(t->noError()) << t->getErrorText();
+                EXPECT_EQ(y, 3 * d * d - 2 * d) << "d = " << static_cast<double>(d) << ": "
+                                                << t->gettermstring(TZahlDarstellung::alsBruch);
+            }
+        }
+        auto summe = vereinfacht("x-" + a + "-1");
+        const long double y = summe->compute(summe->root, TKindOfCompute::one, wert, 0);
+        EXPECT_EQ(y, -1.0L) << a;
+    }
+}
+
 } // namespace test_simptermclss_exaktTest
