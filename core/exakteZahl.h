@@ -84,6 +84,11 @@ class TBinTreeNode;
 // its value, so that its exact value is known and never taken for 0.
 bool mitGetipptenZahlenBauen(TTermTree& baum, std::unordered_map<const TBinTreeNode*, std::string>& getippt);
 
+// The decimal text of q ("1,000000000000000001", "-2,5E-40") when q is a
+// terminating decimal of at most maxZiffern significant digits; empty
+// otherwise (1/3).
+std::string exakterDezimalText(const mpq_class& q, std::size_t maxZiffern = 2000);
+
 // The exact value of x; x must be finite.
 mpq_class binaerwert(long double x);
 

@@ -145,37 +145,10 @@ TBlattText blattText(const mpq_class& q)
     // 80-bit value, it would be inexact, and equal to 10^15 by the relative
     // rule. A terminating decimal: the denominator has no prime factors
     // but 2 and 5.
-    mpz_class nenner = q.get_den();
-    const mp_bitcnt_t zweien = mpz_scan1(nenner.get_mpz_t(), 0);
-    mpz_fdiv_q_2exp(nenner.get_mpz_t(), nenner.get_mpz_t(), zweien);
-    unsigned long fuenfen = 0;
-    while (mpz_divisible_ui_p(nenner.get_mpz_t(), 5) != 0) {
-        mpz_divexact_ui(nenner.get_mpz_t(), nenner.get_mpz_t(), 5);
-        ++fuenfen;
-        if (fuenfen > maxBlattZiffern * 4)
-            return t;
-    }
-    if (nenner != 1 || zweien > maxBlattZiffern * 4)
+    const std::string dezimal = exakterDezimalText(q, maxBlattZiffern);
+    if (dezimal.empty())
         return t;
-    const unsigned long k = std::max<unsigned long>(zweien, fuenfen);
-    mpz_class p;
-    mpz_ui_pow_ui(p.get_mpz_t(), 10, k);
-    mpz_class zaehler = q.get_num() * p;
-    mpz_divexact(zaehler.get_mpz_t(), zaehler.get_mpz_t(), q.get_den().get_mpz_t());
-    const bool negativ = zaehler < 0;
-    if (negativ)
-        zaehler = -zaehler;
-    std::string ziffern = zaehler.get_str(10);
-    auto exponent = -static_cast<std::int64_t>(k);
-    std::size_t ende = ziffern.size();
-    while (ende > 1 && ziffern[ende - 1] == '0') {
-        --ende;
-        ++exponent;
-    }
-    ziffern.resize(ende);
-    if (ziffern.size() > maxBlattZiffern)
-        return t;
-    t.text = TTermTree::dezimalText(negativ, ziffern, exponent);
+    t.text = dezimal;
     t.exakt = true;
     return t;
 }

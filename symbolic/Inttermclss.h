@@ -30,6 +30,7 @@
 // integration reports through the platform's message service (meldung).
 
 #include "symbolic/Difftermclss.h"
+#include "core/exakteZahl.h"
 
 #include <gmpxx.h>
 
@@ -40,10 +41,6 @@
 #include <utility>
 #include <vector>
 
-// The decimal text of q ("1,000000000000000001", "-2,5E-40") when q is a
-// terminating decimal of at most maxZiffern significant digits; empty
-// otherwise (1/3).
-std::string exakterDezimalText(const mpq_class& q, std::size_t maxZiffern = 2000);
 // The rational square root of q >= 0 when q is the square of a rational.
 std::optional<mpq_class> rationaleWurzel(const mpq_class& q);
 // q is the value of a decimal of at most 15 significant digits, so that

@@ -79,42 +79,6 @@ Polynom polynomProdukt(const Polynom& a, const Polynom& b)
 
 } // namespace
 
-std::string exakterDezimalText(const mpq_class& q, std::size_t maxZiffern)
-{
-    mpz_class nenner = q.get_den();
-    const mp_bitcnt_t zweien = mpz_scan1(nenner.get_mpz_t(), 0);
-    if (zweien > 4 * maxZiffern)
-        return {};
-    mpz_fdiv_q_2exp(nenner.get_mpz_t(), nenner.get_mpz_t(), zweien);
-    unsigned long fuenfen = 0;
-    while (mpz_divisible_ui_p(nenner.get_mpz_t(), 5) != 0) {
-        mpz_divexact_ui(nenner.get_mpz_t(), nenner.get_mpz_t(), 5);
-        if (++fuenfen > 4 * maxZiffern)
-            return {};
-    }
-    if (nenner != 1)
-        return {};
-    const unsigned long k = std::max<unsigned long>(zweien, fuenfen);
-    mpz_class p;
-    mpz_ui_pow_ui(p.get_mpz_t(), 10, k);
-    mpz_class zaehler = q.get_num() * p;
-    mpz_divexact(zaehler.get_mpz_t(), zaehler.get_mpz_t(), q.get_den().get_mpz_t());
-    const bool negativ = zaehler < 0;
-    if (negativ)
-        zaehler = -zaehler;
-    std::string ziffern = zaehler.get_str(10);
-    auto exponent = -static_cast<std::int64_t>(k);
-    std::size_t ende = ziffern.size();
-    while (ende > 1 && ziffern[ende - 1] == '0') {
-        --ende;
-        ++exponent;
-    }
-    ziffern.resize(ende);
-    if (ziffern.size() > maxZiffern)
-        return {};
-    return TTermTree::dezimalText(negativ, ziffern, exponent);
-}
-
 bool TIntTermTree::winzigeZahl(const TBinTreeNode* b) const
 {
     while (b != nullptr) {
