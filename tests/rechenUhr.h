@@ -16,6 +16,20 @@ struct RechenUhr {
     using time_point = std::chrono::time_point<RechenUhr>;
     static constexpr bool is_steady = true;
 
+    // Builds with the address sanitizer run this many times slower; a time
+    // limit of a test is multiplied by it.
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr int langsamkeit = 10;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    static constexpr int langsamkeit = 10;
+#else
+    static constexpr int langsamkeit = 1;
+#endif
+#else
+    static constexpr int langsamkeit = 1;
+#endif
+
     static time_point now() noexcept
     {
         timespec t{};

@@ -6,6 +6,7 @@
 // step does not return.
 
 #include "programmMitDiensten.h"
+#include "tests/rechenUhr.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,17 +30,7 @@
 namespace menueAufgaben {
 
 // Builds with the address sanitizer run this many times slower.
-#if defined(__SANITIZE_ADDRESS__)
-inline constexpr int langsamkeit = 10;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-inline constexpr int langsamkeit = 10;
-#else
-inline constexpr int langsamkeit = 1;
-#endif
-#else
-inline constexpr int langsamkeit = 1;
-#endif
+inline constexpr int langsamkeit = RechenUhr::langsamkeit;
 
 // The processor time of the calling thread, in ms: a bound on a click's work
 // that a loaded machine does not stretch as it does the wall clock.

@@ -207,7 +207,7 @@ TEST(GrenzwertReihe, LimitsAgreeWithSymPy)
         const auto start = RechenUhr::now();
         const grenzwertReihe::TReihenGrenzwert g = grenzwertReihe::bestimmen(f.term, f.ziel, f.stelle);
         const auto dauer = RechenUhr::now() - start;
-        EXPECT_LT(dauer, std::chrono::milliseconds(100));
+        EXPECT_LT(dauer, std::chrono::milliseconds(100) * RechenUhr::langsamkeit);
         ASSERT_EQ(g.art, f.art);
         if (f.art != G::gExistiert)
             continue;
@@ -568,7 +568,7 @@ TEST(GrenzwertReiheArbeit, CostlyExpansionsStopAtTheWorkBound)
             const std::uint64_t arbeit = grenzwertReihe::arbeitDesLetztenGrenzwerts();
             EXPECT_EQ(g.art, G::gnichtbestimmt);
             EXPECT_GT(arbeit, grenzwertReihe::arbeitsgrenze());
-            EXPECT_LT(dauer, std::chrono::milliseconds(500));
+            EXPECT_LT(dauer, std::chrono::milliseconds(500) * RechenUhr::langsamkeit);
             EXPECT_EQ(grenzwertReihe::bestimmen(term, ziel, "0").art, G::gnichtbestimmt);
             EXPECT_EQ(grenzwertReihe::arbeitDesLetztenGrenzwerts(), arbeit);
         }

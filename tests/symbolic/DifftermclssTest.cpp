@@ -420,7 +420,7 @@ TEST(Derive, TheSlowestRandomInputsEndSoonWithAResultOrTheWorkLimit)
         const std::chrono::duration<double> dauer = RechenUhr::now() - start;
         EXPECT_EQ(t.simpTermTreeError.number, f.fehler) << t.getErrorText();
         EXPECT_LT(t.arbeitsSchritte(), TSimpTermTree::maxArbeitsSchritte / 8);
-        EXPECT_LT(dauer.count(), 1.0);
+        EXPECT_LT(dauer.count(), 1.0 * RechenUhr::langsamkeit);
         // The level's own text: the message for the user names the unknown
         // function taj instead.
         if (f.fehler != 0) {
