@@ -1,12 +1,18 @@
 #include "stochastics/chiQuadratTest.h"
 
 #include "core/Utils.h"
+#include "core/eingabeZahl.h"
+#include "linalg2d/MatrixUnit.h"
+#include "linalg2d/exakteMatrix.h"
 #include "stochastics/getippteZahl.h"
 #include "stochastics/statistikAufgaben.h"
 #include "stochastics/stetigeVerteilungen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -37,6 +43,15 @@ std::string nummer(std::size_t i)
 bool nichtNegativGanz(long double x)
 {
     return std::isfinite(x) && x == std::round(x) && x >= 0;
+}
+
+// Element j of a table row is a count: on its exact value where the row
+// carries one, so that 5 + 10^(-30), whose 80-bit value is 5, is none.
+bool nichtNegativGanz(const TVektorRN& zeile, std::size_t j)
+{
+    if (const std::optional<mpq_class> q = exakteMatrix::wert(zeile, j))
+        return sgn(*q) >= 0 && q->get_den() == 1;
+    return nichtNegativGanz(zeile[j]);
 }
 
 // A class without data: its count is a whole number, 0 exactly.
@@ -101,6 +116,49 @@ std::vector<TDemoZelle> chiAnpassungDemoKopf(TBerechnungStatistik aufgabe, int s
     return demoKopf(spalten, zeilen, kopf);
 }
 
+// ---- reading the table ---------------------------------------------------------------
+
+bool chiTafelLesen(TMatrixGitter& g, TChiQuadratTestArt art, TMatrix& m)
+{
+    const int zeilen = std::max(g.rowCount() - 1, 0);
+    const int spalten = std::max(g.colCount() - 1, 0);
+    const int anzahlSpalten = art == TChiQuadratTestArt::anpassung ? 1 : spalten;
+    m.assign(static_cast<std::size_t>(zeilen), TVektorRN(static_cast<std::size_t>(spalten), 0));
+    std::vector<std::vector<std::optional<mpq_class>>> exakt(
+        static_cast<std::size_t>(zeilen), std::vector<std::optional<mpq_class>>(static_cast<std::size_t>(spalten)));
+    for (int c = 1; c <= spalten; ++c)
+        for (int r = 1; r <= zeilen; ++r) {
+            const std::string text = g.cells(c, r);
+            const std::size_t i = static_cast<std::size_t>(r - 1);
+            const std::size_t j = static_cast<std::size_t>(c - 1);
+            long double x = 0;
+            TEingabeLesung lesung = TEingabeLesung::gelesen;
+            if (c <= anzahlSpalten) {
+                TEingabeZahl zahl;
+                lesung = eingabeZahlLesen(text, zahl);
+                x = zahl.wert;
+                exakt[i][j] = std::move(zahl.exakt);
+            } else {
+                lesung = gleitkommaZahlLesen(text, x);
+            }
+            if (lesung == TEingabeLesung::gelesen) {
+                m[i][j] = x;
+                continue;
+            }
+            g.zelleWaehlen(c, r);
+            if (const char* grund = eingabeLesungMeldung(lesung))
+                meldung("Fehler in der " + nummer(i) + ". Zeile und " + nummer(j) + ". Spalte: " + grund);
+            else
+                meldung("Ungültige Eingabe im Feld(" + nummer(i) + ";" + nummer(j) + ") - " + nummer(i) + ". Zeile und " +
+                        nummer(j) + ". Spalte - der Matrix");
+            m.clear();
+            return false;
+        }
+    for (std::size_t i = 0; i < m.size(); ++i)
+        exakteMatrix::anhaengen(m[i], std::move(exakt[i]));
+    return true;
+}
+
 // ---- independence ------------------------------------------------------------------
 
 TChiStatistik chiTestGroesse(const TMatrix& alt, const TChiDemo& demo)
@@ -120,7 +178,7 @@ TChiStatistik chiTestGroesse(const TMatrix& alt, const TChiDemo& demo)
     long double n = 0;
     for (std::size_t i = 0; i < r && !fehler; ++i) {
         for (std::size_t j = 0; j < c; ++j) {
-            if (!nichtNegativGanz(alt[i][j])) {
+            if (!nichtNegativGanz(alt[i], j)) {
                 meldung("Fehler in der " + nummer(i) + ". Zeile und " + nummer(j) +
                         ". Spalte: Die Zelle muss eine nicht negative ganze Zahl enthalten");
                 fehler = true;
@@ -242,7 +300,7 @@ TChiStatistik chiAnpassungTestGroesse(const TMatrix& tabelle, const TChiDemo& de
     bool fehler = false;
     long double n = 0;
     for (std::size_t i = 0; i < k; ++i) {
-        if (!nichtNegativGanz(beobachtet[i])) {
+        if (!nichtNegativGanz(tabelle[i], 0)) {
             meldung("Fehler in der " + nummer(i) +
                     ". Zeile und 1. Spalte: Die Zelle muss eine nicht negative ganze Zahl enthalten");
             fehler = true;

@@ -22,6 +22,19 @@
 // Which chi-square test runs.
 enum class TChiQuadratTestArt { unabhaengig, anpassung, normalverteilt };
 
+class TMatrixGitter;
+
+// Reads the table of the independence test (every cell a count) or of the
+// goodness-of-fit test (column 1 counts, column 2 probabilities) from its
+// grid, data cells from (1, 1), column by column. A count is read with its
+// exact value, which goes with its row for the statistic's whole-number
+// check; one with too many digits for its exact value is refused. A
+// probability is computed with its 80-bit value: one with many digits is
+// taken rounded. At the first cell that is no number, or a number beyond
+// the range (1E-4940, 10^(-4940), 1E5000), the message names the cell, the
+// cell is selected and m is emptied: false.
+bool chiTafelLesen(TMatrixGitter& g, TChiQuadratTestArt art, TMatrix& m);
+
 // One cell of the demonstration grid.
 struct TDemoZelle {
     int spalte = 0;

@@ -528,7 +528,8 @@ TDiskretErgebnis poissonAufgabe(TStochastikMethoden& st, const std::string& erwa
     if (gelesen)
         st.erwartungswert = mue;
     if (!gelesen || !getipptZwischen(mueZahl, 0, false, 1000, true) || !(mue > 0))
-        return fehler("Der Erwartungswert muss eine positive reelle Zahl und nicht größer als 1000 sein");
+        return fehler(
+            feldMeldung(erwartung, "Der Erwartungswert muss eine positive reelle Zahl und nicht größer als 1000 sein"));
     if (const std::string f = anzahlenPruefen({{"k1", k1, 0, maxPoissonK}, {"k2", k2, 0, maxPoissonK}}); !f.empty())
         return fehler(f);
     st.k1 = k1;
@@ -577,7 +578,8 @@ TDiskretErgebnis poissonInversAufgabe(TStochastikMethoden& st, const std::string
     if (gelesen)
         st.erwartungswert = mue;
     if (!gelesen || !getipptZwischen(mueZahl, 0, false, 50, true) || !(mue > 0))
-        return fehler("Der Erwartungswert muss eine positive reelle Zahl und nicht größer als 50 sein");
+        return fehler(
+            feldMeldung(erwartung, "Der Erwartungswert muss eine positive reelle Zahl und nicht größer als 50 sein"));
     TGetippteZahl wZahl;
     long double w = 0;
     if (!lesen(wText, wZahl, w) || !inOffen(wZahl, 0, 1))
@@ -716,7 +718,7 @@ std::string vonBisPruefen(const std::string& von, const std::string& bis, const 
     const std::string bisFehler = "Ungültige Eingabe bei \"Bis\"";
     if (!von.empty()) {
         if (!lesen(von, intervall.links))
-            return vonFehler;
+            return feldMeldung(von, vonFehler);
     } else if (bereich.minusUnendlich) {
         intervall.minusUnendlich = true;
     } else {
@@ -724,7 +726,7 @@ std::string vonBisPruefen(const std::string& von, const std::string& bis, const 
     }
     if (!bis.empty()) {
         if (!lesen(bis, intervall.rechts))
-            return bisFehler;
+            return feldMeldung(bis, bisFehler);
     } else if (bereich.plusUnendlich) {
         intervall.plusUnendlich = true;
     } else {

@@ -55,9 +55,9 @@ std::string mittelwertAbweichungNiveauLesen(const std::string& mittel, const std
                                             long double& s, long double& niveau)
 {
     if (!strToFloatOderTerm(mittel, m))
-        return "Ungültige Eingabe beim Mittelwert";
+        return feldMeldung(mittel, "Ungültige Eingabe beim Mittelwert");
     if (!strToFloatOderTerm(abweichung, s) || !(s > 0 && s <= grenze))
-        return abweichungsText("", grenze);
+        return feldMeldung(abweichung, abweichungsText("", grenze));
     if (!signifikanzNiveauLesen(niveauText, niveau))
         return feldMeldung(niveauText, "Das Signifikanzniveau muss größer als 0 und höchstens 0,5 sein");
     return {};
@@ -163,7 +163,7 @@ TMittelwertTestErgebnis normalTestAufgabe(TStochastikMethoden& st, S seite, cons
     if (!f.empty())
         return fehler(f);
     if (!strToFloatOderTerm(mittelwertText, M))
-        return fehler("Ungültige Eingabe beim Stichprobenmittelwert");
+        return fehler(feldMeldung(mittelwertText, "Ungültige Eingabe beim Stichprobenmittelwert"));
     st.erwartungswert = E;
     st.stAbweichung = S0;
     TMittelwertTestErgebnis r;
@@ -248,14 +248,14 @@ TMittelwertTestErgebnis wilcoxonAufgabe(TStochastikMethoden& st, S seite, const 
 {
     long double n1 = 0, n2 = 0, s1 = 0, s2 = 0, alpha = 0;
     if (!wilcoxonUmfang(umfang1, n1))
-        return fehler("Umfang n1 muss eine natürliche Zahl größer als 3 sein");
+        return fehler(feldMeldung(umfang1, "Umfang n1 muss eine natürliche Zahl größer als 3 sein"));
     if (!wilcoxonUmfang(umfang2, n2))
-        return fehler("Umfang n2 muss eine natürliche Zahl größer als 3 sein");
+        return fehler(feldMeldung(umfang2, "Umfang n2 muss eine natürliche Zahl größer als 3 sein"));
     const std::string form = " muss eine natürliche Zahl oder von der Form 1,5 oder 2,5 oder 3,5 oder ... sein";
     if (!rangsummeOk(rangsumme1, s1))
-        return fehler("Rangsumme s1" + form);
+        return fehler(feldMeldung(rangsumme1, "Rangsumme s1" + form));
     if (!rangsummeOk(rangsumme2, s2))
-        return fehler("Rangsumme s2" + form);
+        return fehler(feldMeldung(rangsumme2, "Rangsumme s2" + form));
     if (!signifikanzNiveauLesen(niveauText, alpha))
         return fehler(feldMeldung(niveauText, "Das Signifikanzniveau muss größer 0 und höchstens 0,5 sein"));
     const long double N = n1 + n2;
@@ -334,12 +334,12 @@ TMittelwertTestErgebnis studentTestAufgabe(TStochastikMethoden& st, S seite, con
 {
     long double n = 0, M = 0, S0 = 0, alpha = 0, E = 0;
     if (!umfangLesen(umfang, n))
-        return fehler("Der Stichprobenumfang muss eine natürliche Zahl von 2 bis 1000 sein");
+        return fehler(feldMeldung(umfang, "Der Stichprobenumfang muss eine natürliche Zahl von 2 bis 1000 sein"));
     const std::string f = mittelwertAbweichungNiveauLesen(mittelwert, abweichung, 1000, niveauText, M, S0, alpha);
     if (!f.empty())
         return fehler(f);
     if (!strToFloatOderTerm(erwartung, E))
-        return fehler("Ungültige Eingabe beim Erwartungswert der Grundgesamtheit");
+        return fehler(feldMeldung(erwartung, "Ungültige Eingabe beim Erwartungswert der Grundgesamtheit"));
     st.erwartungswert = E;
     TMittelwertTestErgebnis r;
     TTestErgebnis& t = r.test;
@@ -391,11 +391,12 @@ TMittelwertTestErgebnis studentTestZweiAufgabe(TStochastikMethoden& st, S seite,
     for (int i = 0; i < 2; ++i) {
         const std::string nr = i == 0 ? "1. " : "2. ";
         if (!umfangLesen(proben[i]->umfang, n[i]))
-            return fehler("Der " + nr + "Stichprobenumfang muss eine natürliche Zahl von 2 bis 1000 sein");
+            return fehler(feldMeldung(proben[i]->umfang,
+                                      "Der " + nr + "Stichprobenumfang muss eine natürliche Zahl von 2 bis 1000 sein"));
         if (!strToFloatOderTerm(proben[i]->mittelwert, m[i]))
-            return fehler("Ungültige Eingabe beim " + nr + "Mittelwert");
+            return fehler(feldMeldung(proben[i]->mittelwert, "Ungültige Eingabe beim " + nr + "Mittelwert"));
         if (!strToFloatOderTerm(proben[i]->abweichung, s[i]) || !(s[i] > 0 && s[i] <= 1000))
-            return fehler(abweichungsText(nr, 1000));
+            return fehler(feldMeldung(proben[i]->abweichung, abweichungsText(nr, 1000)));
     }
     long double alpha = 0;
     if (!signifikanzNiveauLesen(niveauText, alpha))

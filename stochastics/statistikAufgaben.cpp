@@ -82,7 +82,7 @@ TTestErgebnis vorzeichenTestAufgabe(TStatistikMethoden& st, const TStochastikMet
     }
     long double x = 0;
     if (!ganzeZahlLesen(nText, x) || x <= 0) {
-        e.fehler = "n muss eine natürliche Zahl sein";
+        e.fehler = feldMeldung(nText, "n muss eine natürliche Zahl sein");
         return e;
     }
     // Larger n would overflow the counts and make the walks long.
@@ -93,7 +93,8 @@ TTestErgebnis vorzeichenTestAufgabe(TStatistikMethoden& st, const TStochastikMet
     const int n = static_cast<int>(x);
     long double y = 0;
     if (!ganzeZahlLesen(kText, y) || y < 0 || y > x) {
-        e.fehler = "Die Anzahl der positiven Vorzeichen muss eine nicht negative ganze Zahl <= n sein";
+        e.fehler =
+            feldMeldung(kText, "Die Anzahl der positiven Vorzeichen muss eine nicht negative ganze Zahl <= n sein");
         return e;
     }
     const int k = static_cast<int>(y);

@@ -159,13 +159,15 @@ TStetigErgebnis stetigAufgabe(TStochastikMethoden& st, A art, const std::string&
     case A::cauchy: {
         const bool normal = art == A::normal;
         if (!strToFloatOderTerm(p1, v.e))
-            return fehler(art == A::cauchy ? "Ungültige Eingabe beim Zentrum" : "Ungültige Eingabe beim Erwartungswert");
+            return fehler(feldMeldung(
+                p1, art == A::cauchy ? "Ungültige Eingabe beim Zentrum" : "Ungültige Eingabe beim Erwartungswert"));
         const bool gelesen = strToFloatOderTerm(p2, v.s);
         if (normal && (!gelesen || v.s <= 0.01L || v.s > 5000))
-            return fehler("Die Standardabweichung muss größer als 0,01 und kleiner oder gleich 5000 sein");
+            return fehler(feldMeldung(p2, "Die Standardabweichung muss größer als 0,01 und kleiner oder gleich 5000 sein"));
         if (!normal && (!gelesen || v.s <= 0 || v.s > 50))
-            return fehler(art == A::cauchy ? "Der Breitenparameter muss eine positive Zahl kleiner oder gleich 50 sein"
-                                           : "Die Standardabweichung muss eine positive Zahl kleiner oder gleich 50 sein");
+            return fehler(feldMeldung(p2, art == A::cauchy
+                                              ? "Der Breitenparameter muss eine positive Zahl kleiner oder gleich 50 sein"
+                                              : "Die Standardabweichung muss eine positive Zahl kleiner oder gleich 50 sein"));
         st.erwartungswert = v.e;
         st.stAbweichung = v.s;
         // The normal limits E -+ 100 S hold on both sides, also where one
@@ -177,20 +179,20 @@ TStetigErgebnis stetigAufgabe(TStochastikMethoden& st, A art, const std::string&
     }
     case A::exponential:
         if (!strToFloatOderTerm(p1, v.e) || v.e <= 0)
-            return fehler("Der Erwartungswert muss eine positive reelle Zahl sein");
+            return fehler(feldMeldung(p1, "Der Erwartungswert muss eine positive reelle Zahl sein"));
         st.erwartungswert = v.e;
         bereich.minusUnendlich = false;
         bereich.rechtsBegrenzt = false;
         break;
     case A::chiQuadrat:
         if (!freiheitsgradLesen(p1, 100, v.n))
-            return fehler(freiheitsgradText(100));
+            return fehler(feldMeldung(p1, freiheitsgradText(100)));
         bereich.minusUnendlich = false;
         bereich.rechts = 200;
         break;
     case A::student:
         if (!freiheitsgradLesen(p1, 1000, v.n))
-            return fehler(freiheitsgradText(1000));
+            return fehler(feldMeldung(p1, freiheitsgradText(1000)));
         bereich.links = -200;
         bereich.rechts = 200;
         break;
@@ -315,13 +317,15 @@ TStetigErgebnis stetigInversAufgabe(TStochastikMethoden& st, A art, const std::s
     case A::logistisch:
     case A::cauchy: {
         if (!strToFloatOderTerm(p1, v.e))
-            return fehler(art == A::cauchy ? "Ungültige Eingabe beim Zentrum" : "Ungültige Eingabe beim Erwartungswert");
+            return fehler(feldMeldung(
+                p1, art == A::cauchy ? "Ungültige Eingabe beim Zentrum" : "Ungültige Eingabe beim Erwartungswert"));
         const bool gelesen = strToFloatOderTerm(p2, v.s);
         if (art == A::normal && (!gelesen || v.s <= 0.01L || v.s > 5000))
-            return fehler("Die Standardabweichung muss größer als 0,01 und kleiner oder gleich 5000 sein");
+            return fehler(feldMeldung(p2, "Die Standardabweichung muss größer als 0,01 und kleiner oder gleich 5000 sein"));
         if (art != A::normal && (!gelesen || v.s <= 0 || v.s > 50))
-            return fehler(art == A::cauchy ? "Der Breitenparameter muss positiv und kleiner oder gleich 50 sein"
-                                           : "Die Standardabweichung muss positiv und kleiner oder gleich 50 sein");
+            return fehler(feldMeldung(p2, art == A::cauchy
+                                              ? "Der Breitenparameter muss positiv und kleiner oder gleich 50 sein"
+                                              : "Die Standardabweichung muss positiv und kleiner oder gleich 50 sein"));
         st.erwartungswert = v.e;
         st.stAbweichung = v.s;
         r.dichte = art == A::normal       ? normalDichteTerm(v.e, v.s)
@@ -331,19 +335,19 @@ TStetigErgebnis stetigInversAufgabe(TStochastikMethoden& st, A art, const std::s
     }
     case A::exponential:
         if (!strToFloatOderTerm(p1, v.e) || v.e <= 0)
-            return fehler("Der Erwartungswert muss größer als 0 sein");
+            return fehler(feldMeldung(p1, "Der Erwartungswert muss größer als 0 sein"));
         r.dichte = exponentialVerteilungsTexte(v.e).dichte;
         r.verteilung = exponentialVerteilungsTexte(v.e).verteilung;
         break;
     case A::chiQuadrat:
         if (!freiheitsgradLesen(p1, 100, v.n))
-            return fehler(freiheitsgradText(100));
+            return fehler(feldMeldung(p1, freiheitsgradText(100)));
         r.dichte = chiQuadratDichteTerm(v.n);
         r.freiheitsgrad = v.n;
         break;
     case A::student:
         if (!freiheitsgradLesen(p1, 1000, v.n))
-            return fehler(freiheitsgradText(1000));
+            return fehler(feldMeldung(p1, freiheitsgradText(1000)));
         r.dichte = tDichteTerm(v.n);
         r.freiheitsgrad = v.n;
         break;

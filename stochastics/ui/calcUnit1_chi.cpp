@@ -7,7 +7,6 @@
 
 #include "calculus/analysisUnit.h"
 #include "core/Utils.h"
-#include "linalg2d/MatrixUnit.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/memoZeilen.h"
 #include "plotter/dichteTerme.h"
@@ -32,13 +31,13 @@ QString q(const std::string& s)
 
 // Reads the grid and runs the statistic on it; a demonstration shows its
 // steps in the tab. The hints go under the explanation.
-bool statistikAusGitter(TStatistikTab& tab, TStringGrid* grid,
+bool statistikAusGitter(TStatistikTab& tab, TStringGrid* grid, TChiQuadratTestArt art,
                         TChiStatistik (*statistik)(const TMatrix&, const TChiDemo&), long double& test, int& grad)
 {
     tab.eingabeFehlerSetzen(false);
     TStochastikGitter g(grid);
     TMatrix m;
-    if (!TMatrixMethoden().tryStringGridToMatrix(g, 0, m)) {
+    if (!chiTafelLesen(g, art, m)) {
         tab.eingabeFehlerSetzen(true);
         return false;
     }
@@ -61,12 +60,13 @@ bool statistikAusGitter(TStatistikTab& tab, TStringGrid* grid,
 
 bool TCalculator1Statistik::chiTestGroesse(TStatistikTab& tab, long double& test, int& grad)
 {
-    return statistikAusGitter(tab, tab.StringGridChi, &::chiTestGroesse, test, grad);
+    return statistikAusGitter(tab, tab.StringGridChi, TChiQuadratTestArt::unabhaengig, &::chiTestGroesse, test, grad);
 }
 
 bool TCalculator1Statistik::chiAnpassungTestGroesse(TStatistikTab& tab, long double& test, int& grad)
 {
-    return statistikAusGitter(tab, tab.StringGridChiAnpassung, &::chiAnpassungTestGroesse, test, grad);
+    return statistikAusGitter(tab, tab.StringGridChiAnpassung, TChiQuadratTestArt::anpassung,
+                              &::chiAnpassungTestGroesse, test, grad);
 }
 
 void TCalculator1Statistik::calcChiQuadratTest(TStatistikTab& tab, TChiQuadratTestArt art)

@@ -8,6 +8,7 @@
 #include "platform/numbertext.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
+#include "stochastics/getippteZahl.h"
 #include "stochastics/ui/calcUnit1_stochastik.h"
 #include "stochastics/ui/stochastikFormular.h"
 #include "stochastics/ui/stochastikTab_bedingt.h"
@@ -266,7 +267,7 @@ void TStochastikTab::LabeledEditPoissonErwartungExit()
     long double mue = 0;
     const std::string text = LabeledEditPoissonErwartung->text().toStdString();
     if (!text.empty() && !strToFloatOderTerm(text, mue))
-        meldung("Ungültige Eingabe beim Erwartungswert");
+        meldung(unlesbarMeldung(text, "Ungültige Eingabe beim Erwartungswert"));
 }
 
 void TStochastikTab::wahrscheinlichkeitsBalkenBewegt(QScrollBar*, TLabeledEdit* edit, int position)

@@ -5,6 +5,7 @@
 
 #include "stochastics/chiQuadratTest.h"
 
+#include "linalg2d/MatrixUnit.h"
 #include "platform/services.h"
 #include "stochastics/stetigeVerteilungen.h"
 
@@ -12,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace test_chiQuadratTestTest {
 
@@ -341,6 +345,106 @@ TEST(ChiQuadratTest, DemonstrationHeadsByTask)
     const std::vector<TDemoZelle> z = chiDemoKopf(5, 3);
     EXPECT_THAT(z, testing::IsSupersetOf({TDemoZelle{1, 0, "Abs.H. A"}, TDemoZelle{3, 0, "Abs.H. C"},
                                           TDemoZelle{4, 0, "Summe"}, TDemoZelle{0, 1, "1"}, TDemoZelle{0, 2, "Summe"}}));
+}
+
+// A grid of plain cells, as the tab's grids give them.
+struct TTafelGitter : TMatrixGitter {
+    std::vector<std::vector<std::string>> zeilen;
+    std::pair<int, int> gewaehlt{0, 0};
+
+    explicit TTafelGitter(std::vector<std::vector<std::string>> z) : zeilen(std::move(z)) {}
+    int rowCount() const override { return static_cast<int>(zeilen.size()) + 1; }
+    int colCount() const override { return static_cast<int>(zeilen[0].size()) + 1; }
+    std::string cells(int col, int row) const override
+    {
+        return zeilen[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)];
+    }
+    void setCells(int col, int row, const std::string& text) override
+    {
+        zeilen[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)] = text;
+    }
+    void zelleWaehlen(int col, int row) override { gewaehlt = {col, row}; }
+};
+
+// Every cell of the two tables gets a message that names it: a number
+// beyond the range (also below the 80-bit range, where it would be 0), a
+// count with too many digits for its exact value, a text or an empty
+// cell, a negative count or one that is whole only in its 80-bit value.
+// A probability with many digits is computed rounded; a count of 10^300
+// is computed.
+TEST_F(ChiStatistikTest, EveryCellOfTheTablesIsReadOrNamed)
+{
+    const std::string bereich = "Der Betrag einer Zahl muss 0 sein oder zwischen 10^(-300) und 10^300 liegen.";
+    const std::string stellen = "Die Zahl hat zu viele Stellen, um exakt damit zu rechnen.";
+    const std::string lang = "0,4" + std::string(2999, '7');
+    const std::string langesP = "0,25" + std::string(2997, '0') + "1";
+    const std::string anzahl = ": Die Zelle muss eine nicht negative ganze Zahl enthalten";
+    struct Fall {
+        TChiQuadratTestArt art;
+        int spalte;
+        std::string text;
+        std::string meldung; // empty: the statistic is computed
+        bool gelesen;        // the reader takes the table (the statistic may refuse it)
+    };
+    using A = TChiQuadratTestArt;
+    const std::string a21 = "Fehler in der 2. Zeile und 1. Spalte: ";
+    const std::string a22 = "Fehler in der 2. Zeile und 2. Spalte: ";
+    const Fall faelle[] = {
+        {A::anpassung, 1, "1E-4940", a21 + bereich, false},
+        {A::anpassung, 1, "10^(-4940)", a21 + bereich, false},
+        {A::anpassung, 1, "1E5000", a21 + bereich, false},
+        {A::anpassung, 1, "-1E-4940", a21 + bereich, false},
+        {A::anpassung, 1, lang, a21 + stellen, false},
+        {A::anpassung, 1, "", "Ungültige Eingabe im Feld(2;1) - 2. Zeile und 1. Spalte - der Matrix", false},
+        {A::anpassung, 1, "x", "Ungültige Eingabe im Feld(2;1) - 2. Zeile und 1. Spalte - der Matrix", false},
+        {A::anpassung, 1, "-3", "Fehler in der 2. Zeile und 1. Spalte" + anzahl, true},
+        {A::anpassung, 1, "1,5", "Fehler in der 2. Zeile und 1. Spalte" + anzahl, true},
+        {A::anpassung, 1, "3+10^(-30)", "Fehler in der 2. Zeile und 1. Spalte" + anzahl, true},
+        {A::anpassung, 1, "1E300", "", true},
+        {A::anpassung, 2, "1E-4940", a22 + bereich, false},
+        {A::anpassung, 2, "10^(-4940)", a22 + bereich, false},
+        {A::anpassung, 2, "1E5000", a22 + bereich, false},
+        {A::anpassung, 2, "", "Ungültige Eingabe im Feld(2;2) - 2. Zeile und 2. Spalte - der Matrix", false},
+        {A::anpassung, 2, "-0,25", a22 + "Die Zelle muss eine Zahl zwischen 0 und 1 enthalten", true},
+        {A::anpassung, 2, langesP, "", true},
+        {A::unabhaengig, 2, "1E5000", a22 + bereich, false},
+        {A::unabhaengig, 2, "10^(-4940)", a22 + bereich, false},
+        {A::unabhaengig, 2, lang, a22 + stellen, false},
+        {A::unabhaengig, 2, "x", "Ungültige Eingabe im Feld(2;2) - 2. Zeile und 2. Spalte - der Matrix", false},
+        {A::unabhaengig, 2, "-4", "Fehler in der 2. Zeile und 2. Spalte" + anzahl, true},
+        {A::unabhaengig, 2, "4+10^(-30)", "Fehler in der 2. Zeile und 2. Spalte" + anzahl, true},
+        {A::unabhaengig, 2, "1E300", "", true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text.substr(0, 20));
+        recorder.meldungen.clear();
+        const bool anpassung = f.art == A::anpassung;
+        TTafelGitter g(anpassung ? std::vector<std::vector<std::string>>{{"5", "0,5"}, {"3", "0,25"}, {"2", "0,25"}}
+                                 : std::vector<std::vector<std::string>>{{"10", "20"}, {"30", "40"}});
+        g.setCells(f.spalte, 2, f.text);
+        TMatrix m;
+        EXPECT_EQ(chiTafelLesen(g, f.art, m), f.gelesen);
+        if (!f.gelesen) {
+            EXPECT_EQ(g.gewaehlt, std::make_pair(f.spalte, 2));
+            EXPECT_TRUE(m.empty());
+        } else {
+            const TChiStatistik e = anpassung ? chiAnpassungTestGroesse(m, {}) : chiTestGroesse(m, {});
+            EXPECT_EQ(e.ok, f.meldung.empty());
+            if (e.ok) {
+                EXPECT_TRUE(std::isfinite(e.test) && e.test >= 0);
+            }
+        }
+        if (f.meldung.empty()) {
+            EXPECT_TRUE(recorder.meldungen.empty());
+        } else {
+            EXPECT_THAT(recorder.meldungen, testing::ElementsAre(f.meldung));
+        }
+    }
+    // The rounded probability gives the statistic of 0,25.
+    TTafelGitter g({{"5", "0,5"}, {"3", langesP}, {"2", "0,25"}});
+    TMatrix m;
+    ASSERT_TRUE(chiTafelLesen(g, TChiQuadratTestArt::anpassung, m));
+    EXPECT_EQ(chiAnpassungTestGroesse(m, {}).test, chiAnpassungTestGroesse({{5, 0.5L}, {3, 0.25L}, {2, 0.25L}}, {}).test);
 }
 
 } // namespace

@@ -463,6 +463,125 @@ TEST(GetippteZahl, WahrscheinlichkeitJenseitsDesZahlbereichs)
     }
 }
 
+// A mean, deviation, rate, degree of freedom, size, rank sum or bound
+// typed beyond the range (1E-4940, 10^(-4940), 1E5000) gets the range
+// message, not the field's own one ("Ungültige Eingabe", "muss positiv
+// sein"), which would call a number no number or a positive one negative;
+// a value inside the range outside the field's interval, and a text that
+// is no number, keep the field's own message.
+TEST(GetippteZahl, ParameterJenseitsDesZahlbereichs)
+{
+    const std::string bereich = "Der Betrag einer Zahl muss 0 sein oder zwischen 10^(-300) und 10^300 liegen.";
+    using V = TStetigeVerteilung;
+    using S = TTestSeite;
+    TStochastikMethoden st;
+    TStatistikMethoden stat;
+    const auto stetig = [&st](V art, const std::string& p1, const std::string& p2, const std::string& von = "",
+                              const std::string& bis = "") { return stetigAufgabe(st, art, p1, p2, von, bis).fehler; };
+    const auto invers = [&st](V art, const std::string& p1, const std::string& p2) {
+        return stetigInversAufgabe(st, art, "0,3", p1, p2, false).fehler;
+    };
+    const auto normalTest = [&st](const std::string& e, const std::string& s, const std::string& m) {
+        return normalTestAufgabe(st, S::links, e, s, "0,05", m, true).test.fehler;
+    };
+    const auto tTest = [&st](const std::string& n, const std::string& m, const std::string& s, const std::string& e) {
+        return studentTestAufgabe(st, S::links, n, m, s, "0,05", e, true).test.fehler;
+    };
+    const auto zweiTest = [&st](const std::string& n, const std::string& m, const std::string& s) {
+        return studentTestZweiAufgabe(st, S::links, {"20", "9", "2"}, {n, m, s}, "0,05", true).test.fehler;
+    };
+    const auto wilcoxon = [&st](const std::string& s1, const std::string& n1, const std::string& s2,
+                                const std::string& n2) {
+        return wilcoxonAufgabe(st, S::links, s1, n1, s2, n2, "0,05", true).test.fehler;
+    };
+    const auto vorzeichen = [&st, &stat](const std::string& n, const std::string& k) {
+        return vorzeichenTestAufgabe(stat, st, S::links, "0,05", n, k).fehler;
+    };
+    struct Feld {
+        const char* name;
+        std::function<std::string(const std::string&)> meldung;
+        const char* daneben; // a number in the range outside the field's interval, or a text
+        std::string eigene;  // the field's own message
+    };
+    const std::string erwartung = "Ungültige Eingabe beim Erwartungswert";
+    const std::string normalSigma = "Die Standardabweichung muss größer als 0,01 und kleiner oder gleich 5000 sein";
+    const std::string wilcoxonForm = " muss eine natürliche Zahl oder von der Form 1,5 oder 2,5 oder 3,5 oder ... sein";
+    const Feld felder[] = {
+        {"normal µ", [&](const std::string& t) { return stetig(V::normal, t, "1"); }, "x", erwartung},
+        {"logistisch µ", [&](const std::string& t) { return stetig(V::logistisch, t, "1"); }, "x", erwartung},
+        {"cauchy Zentrum", [&](const std::string& t) { return stetig(V::cauchy, t, "1"); }, "x",
+         "Ungültige Eingabe beim Zentrum"},
+        {"normal σ", [&](const std::string& t) { return stetig(V::normal, "0", t); }, "0", normalSigma},
+        {"logistisch σ", [&](const std::string& t) { return stetig(V::logistisch, "0", t); }, "-1",
+         "Die Standardabweichung muss eine positive Zahl kleiner oder gleich 50 sein"},
+        {"cauchy Breite", [&](const std::string& t) { return stetig(V::cauchy, "0", t); }, "0",
+         "Der Breitenparameter muss eine positive Zahl kleiner oder gleich 50 sein"},
+        {"exponential µ", [&](const std::string& t) { return stetig(V::exponential, t, ""); }, "-1",
+         "Der Erwartungswert muss eine positive reelle Zahl sein"},
+        {"chi-quadrat Freiheitsgrad", [&](const std::string& t) { return stetig(V::chiQuadrat, t, ""); }, "0",
+         "Der Freiheitsgrad muss eine natürliche Zahl von 1 bis 100 sein"},
+        {"t Freiheitsgrad", [&](const std::string& t) { return stetig(V::student, t, ""); }, "1,5",
+         "Der Freiheitsgrad muss eine natürliche Zahl von 1 bis 1000 sein"},
+        {"von", [&](const std::string& t) { return stetig(V::normal, "0", "1", t, "1"); }, "x",
+         "Ungültige Eingabe bei \"Von\""},
+        {"bis", [&](const std::string& t) { return stetig(V::logistisch, "0", "1", "", t); }, "x",
+         "Ungültige Eingabe bei \"Bis\""},
+        {"invers normal µ", [&](const std::string& t) { return invers(V::normal, t, "1"); }, "x", erwartung},
+        {"invers normal σ", [&](const std::string& t) { return invers(V::normal, "0", t); }, "0,01", normalSigma},
+        {"invers logistisch σ", [&](const std::string& t) { return invers(V::logistisch, "0", t); }, "0",
+         "Die Standardabweichung muss positiv und kleiner oder gleich 50 sein"},
+        {"invers cauchy Breite", [&](const std::string& t) { return invers(V::cauchy, "0", t); }, "51",
+         "Der Breitenparameter muss positiv und kleiner oder gleich 50 sein"},
+        {"invers exponential µ", [&](const std::string& t) { return invers(V::exponential, t, ""); }, "0",
+         "Der Erwartungswert muss größer als 0 sein"},
+        {"invers t Freiheitsgrad", [&](const std::string& t) { return invers(V::student, t, ""); }, "1001",
+         "Der Freiheitsgrad muss eine natürliche Zahl von 1 bis 1000 sein"},
+        {"poisson λ", [&](const std::string& t) { return poissonAufgabe(st, t, 0, 3).fehler; }, "0",
+         "Der Erwartungswert muss eine positive reelle Zahl und nicht größer als 1000 sein"},
+        {"poisson invers λ", [&](const std::string& t) { return poissonInversAufgabe(st, t, "0,5").fehler; }, "51",
+         "Der Erwartungswert muss eine positive reelle Zahl und nicht größer als 50 sein"},
+        {"normaltest E", [&](const std::string& t) { return normalTest(t, "2", "9"); }, "x",
+         "Ungültige Eingabe beim Mittelwert"},
+        {"normaltest σ", [&](const std::string& t) { return normalTest("10", t, "9"); }, "0",
+         "Die Standardabweichung muss eine positive Zahl kleiner oder gleich 50 sein"},
+        {"normaltest M", [&](const std::string& t) { return normalTest("10", "2", t); }, "x",
+         "Ungültige Eingabe beim Stichprobenmittelwert"},
+        {"t-test n", [&](const std::string& t) { return tTest(t, "9", "2", "10"); }, "1",
+         "Der Stichprobenumfang muss eine natürliche Zahl von 2 bis 1000 sein"},
+        {"t-test M", [&](const std::string& t) { return tTest("20", t, "2", "10"); }, "x",
+         "Ungültige Eingabe beim Mittelwert"},
+        {"t-test s", [&](const std::string& t) { return tTest("20", "9", t, "10"); }, "-2",
+         "Die Standardabweichung muss eine positive Zahl kleiner oder gleich 1000 sein"},
+        {"t-test E", [&](const std::string& t) { return tTest("20", "9", "2", t); }, "x",
+         "Ungültige Eingabe beim Erwartungswert der Grundgesamtheit"},
+        {"zwei Stichproben n", [&](const std::string& t) { return zweiTest(t, "9", "2"); }, "2,5",
+         "Der 2. Stichprobenumfang muss eine natürliche Zahl von 2 bis 1000 sein"},
+        {"zwei Stichproben M", [&](const std::string& t) { return zweiTest("20", t, "2"); }, "x",
+         "Ungültige Eingabe beim 2. Mittelwert"},
+        {"zwei Stichproben s", [&](const std::string& t) { return zweiTest("20", "9", t); }, "0",
+         "Die 2. Standardabweichung muss eine positive Zahl kleiner oder gleich 1000 sein"},
+        {"wilcoxon n1", [&](const std::string& t) { return wilcoxon("19,5", t, "25,5", "5"); }, "3",
+         "Umfang n1 muss eine natürliche Zahl größer als 3 sein"},
+        {"wilcoxon n2", [&](const std::string& t) { return wilcoxon("19,5", "4", "25,5", t); }, "4,5",
+         "Umfang n2 muss eine natürliche Zahl größer als 3 sein"},
+        {"wilcoxon s1", [&](const std::string& t) { return wilcoxon(t, "4", "25,5", "5"); }, "19,25",
+         "Rangsumme s1" + wilcoxonForm},
+        {"wilcoxon s2", [&](const std::string& t) { return wilcoxon("19,5", "4", t, "5"); }, "1",
+         "Rangsumme s2" + wilcoxonForm},
+        {"vorzeichentest n", [&](const std::string& t) { return vorzeichen(t, "5"); }, "0",
+         "n muss eine natürliche Zahl sein"},
+        {"vorzeichentest k", [&](const std::string& t) { return vorzeichen("20", t); }, "21",
+         "Die Anzahl der positiven Vorzeichen muss eine nicht negative ganze Zahl <= n sein"},
+    };
+    for (const Feld& f : felder) {
+        SCOPED_TRACE(f.name);
+        for (const char* jenseits : {"1E-4940", "10^(-4940)", "-1E-4940", "1E5000", "-1E5000", "2*10^5000", "1+1E-5000"})
+            EXPECT_EQ(f.meldung(jenseits), bereich) << jenseits;
+        EXPECT_EQ(f.meldung(f.daneben), f.eigene);
+        EXPECT_EQ(f.meldung("x"), f.eigene);
+    }
+}
+
 } // namespace
 
 } // namespace test_getippteZahlTest

@@ -182,6 +182,17 @@ TEST_F(ChiTabTest, RefusalsLeaveTheOutputsEmpty)
     EXPECT_TRUE(zeile("EditBereich1").isEmpty());
     EXPECT_THAT(memo("MemoTestergebnis"), IsEmpty());
     EXPECT_FALSE(statistik.zeichnenMoeglich);
+
+    // A count below the 80-bit range is no 0: the message names its cell,
+    // which is selected.
+    anpassungstafel();
+    fuellen("StringGridChiAnpassung", {{"18", "0,2"}, {"1E-4940", "0,2"}});
+    klick("BitBtnStatistikBerechne");
+    EXPECT_EQ(recorder.meldungen.back(), "Fehler in der 2. Zeile und 1. Spalte: Der Betrag einer Zahl muss 0 sein "
+                                         "oder zwischen 10^(-300) und 10^300 liegen.");
+    auto* g = finde<TStringGrid>("StringGridChiAnpassung");
+    EXPECT_EQ(std::make_pair(g->currentColumn(), g->currentRow()), std::make_pair(1, 2));
+    EXPECT_FALSE(statistik.zeichnenMoeglich);
 }
 
 // The chi-square density is hatched right of c (the rejection region) or,
