@@ -396,6 +396,10 @@ TEST_F(StochastikTabTest, ParameterControlsKeepEachOtherConsistent)
     EXPECT_TRUE(recorder.meldungen.empty());
     emit mue->editingFinished();
     EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Ungültige Eingabe beim Erwartungswert"});
+    // A number beyond the range is a number: the range message.
+    mue->setText(QStringLiteral("1E-4940"));
+    emit mue->editingFinished();
+    EXPECT_EQ(recorder.meldungen.back(), "Der Betrag einer Zahl muss 0 sein oder zwischen 10^(-300) und 10^300 liegen.");
     mue->setText(QStringLiteral("60"));
     berechne();
     EXPECT_FALSE(finde<QPushButton>("BitBtnStochastikZeichne")->isEnabled());
