@@ -337,6 +337,36 @@ TEST_F(R2TabTest, TinyComponentsBesideTheOthersAtEveryScale)
             }
 }
 
+// Roots far out are judged relative to their size: at sqrt(2)*10^9 a miss
+// of sqrt(2) (10^(-9) of the coordinates) lies beside the line, as a miss
+// of 10^(-9) does at 1, and a point built from the line's own roots lies on
+// it.
+TEST_F(R2TabTest, RootsFarOutAreJudgedAtTheirOwnSize)
+{
+    const struct {
+        const char *ort, *x, *y;
+        const char* satz;
+    } faelle[] = {
+        {"sqrt(2)*10^9", "sqrt(2)*10^9+5*sqrt(3)", "sqrt(2)*10^9+5*sqrt(3)", "Der Punkt liegt auf der Geraden"},
+        {"sqrt(2)*10^9", "sqrt(2)*10^9+5*sqrt(3)", "sqrt(2)*10^9+5*sqrt(3)+sqrt(2)",
+         "Der Punkt liegt nicht auf der Geraden"},
+        {"sqrt(2)*10^9", "sqrt(2)*10^9", "sqrt(2)*10^9-sqrt(2)", "Der Punkt liegt nicht auf der Geraden"},
+        {"sqrt(2)", "sqrt(2)+5*sqrt(3)", "sqrt(2)+5*sqrt(3)+sqrt(2)*10^(-9)", "Der Punkt liegt nicht auf der Geraden"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.y);
+        rechnen(B::berechnePunktGeradeR2, [&](TR2Tab& t) {
+            parameter(t, 1, f.ort, f.ort, "sqrt(3)", "sqrt(3)");
+            punkte(t, {f.x, f.y});
+        });
+        EXPECT_TRUE(recorder.meldungen.empty());
+        const std::vector<std::string> memo = memoZeilen(tab.MemoR2Ergebnis);
+        EXPECT_TRUE(std::any_of(memo.begin(), memo.end(),
+                                [&](const std::string& z) { return z.find(f.satz) != std::string::npos; }))
+            << ::testing::PrintToString(memo);
+    }
+}
+
 }  // namespace
 
 }  // namespace test_r2ExaktTest
