@@ -18,12 +18,14 @@ std::size_t namensPosition(const std::vector<std::string>& namen, const std::str
     return namen.size();
 }
 
-// Entries from 0 to 1 summing to 1 within 0.0001, or zeros only.
+// Entries from 0 to 1 summing to 1 within 0.0001, or zeros only. A typed
+// entry is 0 only when it is 0: a column of 10^(-17) or -10^(-17) is no
+// column of zeros (it became a transition of that weight).
 bool spalteZulaessig(const std::vector<long double>& spalte)
 {
     bool nullen = true;
     for (long double x : spalte)
-        if (std::fabs(x) > 1e-16L)
+        if (x != 0)
             nullen = false;
     if (nullen)
         return true;

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "core/Utils.h"
-#include "linalg2d/geoToleranz.h"
 
 using namespace std::string_literals;
 
@@ -16,15 +15,6 @@ namespace {
 std::string zahl(long double x)
 {
     return floatToDezimalStr(x);
-}
-
-// The size of a line's equation, max(|a|, |b|), against which its
-// coefficients count as zero; 1 for the invalid a = b = 0, whose callers
-// have refused it before.
-long double koeffizientenSkala(const TGeradeInKoordinaten& g)
-{
-    const long double s = std::max(std::fabs(g.a), std::fabs(g.b));
-    return s > 0 ? s : 1;
 }
 
 }  // namespace
@@ -142,20 +132,19 @@ std::string TEuklidGeoR2::geradenArt(const TGeradeInKoordinaten& gerade, TPunkte
     paar = achsenSchnittpunkte(gerade);
     naechster("Bestimmen einer Geradenart");
 
-    // a counts as zero with the default resolution, b and c far below it,
-    // each measured against the larger of a and b: the kind of a line does
-    // not change with the scale of its equation (1e-20*x = 1 is parallel to
-    // the y-axis, as x = 10^20 is).
-    // Typed coefficients are 0 exactly or not at all.
-    const long double skala = koeffizientenSkala(gerade);
-    const auto null = [&gerade](std::size_t i, long double x, bool naheNull) {
+    // Typed coefficients are 0 exactly or not at all. The others count as
+    // zero only when they are 0: a typed term is read to its value (sin(pi)
+    // is read as 0), and a computed coefficient had the rule of
+    // core/nullRegel.h applied where it was made (erzeugeVektor), so a tiny
+    // one (sqrt(2)*10^(-17)*x + y = 1) is a coefficient of its own, at
+    // every scale of the equation.
+    const auto null = [&gerade](std::size_t i, long double x) {
         const auto e = zahlExakt(gerade.exakt, i, x);
-        return e ? sgn(*e) == 0 : naheNull;
+        return e ? sgn(*e) == 0 : x == 0;
     };
-    const auto fastNull = [skala](long double x) { return std::fabs(x / skala) <= 1e-50L; };
-    const bool aNull = null(0, gerade.a, geoToleranz::istNull(gerade.a / skala));
-    const bool bNull = null(1, gerade.b, fastNull(gerade.b));
-    const bool cNull = null(2, gerade.c, fastNull(gerade.c));
+    const bool aNull = null(0, gerade.a);
+    const bool bNull = null(1, gerade.b);
+    const bool cNull = null(2, gerade.c);
 
     const char* art = nullptr;
     const char* grund = nullptr;
@@ -187,10 +176,10 @@ std::string TEuklidGeoR2::geradenArt(const TGeradeInKoordinaten& gerade, TPunkte
 
 TPunktePaarR2 TEuklidGeoR2::achsenSchnittpunkte(const TGeradeInKoordinaten& gerade) const
 {
-    // Zero relative to the larger of a and b, as in geradenArt: a line with
-    // a = 0 and b = 1e-20 meets the y-axis, it is not cut at c/0.
-    // Typed coefficients are 0 exactly or not at all; the points are then
-    // exact.
+    // Zero as in geradenArt: a line with a = 0 and b = 1e-20 meets the
+    // y-axis, it is not cut at c/0, and one with b = 1e-20 beside a = 1
+    // meets both axes. Typed coefficients are 0 exactly or not at all; the
+    // points are then exact.
     if (const auto k = zahlenExakt(gerade.exakt, {gerade.a, gerade.b, gerade.c})) {
         const mpq_class &a = (*k)[0], &b = (*k)[1], &c = (*k)[2];
         const mpq_class null(0);
@@ -205,13 +194,12 @@ TPunktePaarR2 TEuklidGeoR2::achsenSchnittpunkte(const TGeradeInKoordinaten& gera
             return {y, punktGerundet(c / a, null)};
         }
     }
-    const long double skala = koeffizientenSkala(gerade);
-    if (geoToleranz::istNull(gerade.b / skala)) {
+    if (gerade.b == 0) {
         const TVektorR2 x = erzeugeVektor(gerade.c / gerade.a, 0);
         return {x, x};
     }
     const TVektorR2 y = erzeugeVektor(0, gerade.c / gerade.b);
-    if (geoToleranz::istNull(gerade.a / skala))
+    if (gerade.a == 0)
         return {y, y};
     return {y, erzeugeVektor(gerade.c / gerade.a, 0)};
 }

@@ -351,7 +351,11 @@ void TCalculator2Ebene::calcTangentenThalesR2(TR2Tab& tab)
         if (lage == TPunktLage::liegtAussen) {
             const TKreisR2 thales = geo.erzeugeThalesKreisZumKreis(p, k);
             blatt.kreisFeldR2[1].kr = thales;
-            tab.ergebnisZeile("Mittelpunkt des Thaleskreises: " + geo.vektorToStr(thales.mittelpunkt, 2) +
+            // The centre with two decimals, as the value grid shows numbers:
+            // a coordinate that they would show as 0 keeps its digits.
+            const TVektorR2& mitte = thales.mittelpunkt;
+            tab.ergebnisZeile("Mittelpunkt des Thaleskreises: (" + TR2Methoden::zweiStellenText(mitte.x) + "; " +
+                              TR2Methoden::zweiStellenText(mitte.y) + ")" +
                               "; Radius des Thaleskreises " + zahlText(thales.radius));
         }
         linieSetzen(tab, 1, t.gerade1);

@@ -50,6 +50,9 @@ TEST_F(UebergangsMatrixTest, MatrixBuildsGraphOrIsRefused)
         {"Spaltensumme 0,9", gitter({{"", "A", "B"}, {"A", "0,5", "0"}, {"B", "0,4", "1"}}), false, spalte, 0},
         {"negativ", gitter({{"", "A", "B"}, {"A", "-0,5", "0"}, {"B", "1,5", "1"}}), false, spalte, 0},
         {"Nullspalte", gitter({{"", "A", "B"}, {"A", "0", "0"}, {"B", "0", "1"}}), true, "", 1},
+        // a tiny entry is no zero: the column neither sums to 1 nor is zero
+        {"10^(-17)", gitter({{"", "A", "B"}, {"A", "1E-17", "0"}, {"B", "0", "1"}}), false, spalte, 0},
+        {"-10^(-17)", gitter({{"", "A", "B"}, {"A", "0", "0"}, {"B", "-1E-17", "1"}}), false, spalte, 0},
         {"Term", gitter({{"", "A", "B"}, {"A", "1/3", "0"}, {"B", "2/3", "1"}}), true, "", 3},
         {"Text", gitter({{"", "A", "B"}, {"A", "1", "0"}, {"B", "0", "x"}}), false,
          "Ungültige Eingabe im Feld(2;2) - 2. Zeile und 2. Spalte - der Matrix", 0},
@@ -70,7 +73,7 @@ TEST_F(UebergangsMatrixTest, MatrixBuildsGraphOrIsRefused)
         EXPECT_EQ(g.edgeCount(), f.kanten);
     }
     // The unreadable cell is named by row and column.
-    const TMatrixInGraph e = matrixToGraph(g, faelle[4].zellen);
+    const TMatrixInGraph e = matrixToGraph(g, faelle[6].zellen);
     EXPECT_EQ(e.zeile, 2);
     EXPECT_EQ(e.spalte, 2);
 }

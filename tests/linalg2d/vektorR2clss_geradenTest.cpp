@@ -164,21 +164,36 @@ TEST(EuklidGeoR2Geraden, geradenArt)
          "Die Gerade ist die x-Achse",
          ", weil die Koeffizienten a und c der Koordinatendarstellung 0 sind.",
          {{0, 0}, {0, 0}}},
-        {{1e-60L, 3, 6},
+        {{0, 3, 6},
          "Die Gerade ist echt parallel zur x-Achse",
          ", weil der Koeffizient a der Koordinatendarstellung 0 und der Koeffizient c von 0 "
          "verschieden ist.",
          {{0, 2}, {0, 2}}},
-        // the kind counts c as 0; the intercept is c/a as the equation has it
-        {{4, 0, 1e-60L},
+        {{4, 0, 0},
          "Die Gerade ist die y-Achse",
          ", weil die Koeffizienten b und c der Koordinatendarstellung 0 sind.",
-         {{1e-60L / 4, 0}, {1e-60L / 4, 0}}},
-        {{2, 1e-60L, 4},
+         {{0, 0}, {0, 0}}},
+        {{2, 0, 4},
          "Die Gerade ist echt parallel zur y-Achse",
          ", weil der Koeffizient b der Koordinatendarstellung 0 und der Koeffizient c von 0 "
          "verschieden ist.",
          {{2, 0}, {2, 0}}},
+        // A coefficient far below the other one is a coefficient of its own
+        // (sqrt(2)*10^(-17)*x + 3y = 6 is no parallel of the x-axis): only 0
+        // is 0, whatever the scale of the equation.
+        {{1e-60L, 3, 6},
+         "Die Gerade verläuft nicht durch den Ursprung",
+         " weil der Koeffizient c der Koordinatendarstellung von 0 verschieden ist.",
+         {{0, 2}, {6e60L, 0}}},
+        {{4, 0, 1e-60L},
+         "Die Gerade ist echt parallel zur y-Achse",
+         ", weil der Koeffizient b der Koordinatendarstellung 0 und der Koeffizient c von 0 "
+         "verschieden ist.",
+         {{1e-60L / 4, 0}, {1e-60L / 4, 0}}},
+        {{2, 1e-60L, 4},
+         "Die Gerade verläuft nicht durch den Ursprung",
+         " weil der Koeffizient c der Koordinatendarstellung von 0 verschieden ist.",
+         {{0, 4e60L}, {2, 0}}},
         {{1, -1, 0},
          "Die Gerade verläuft durch den Ursprung",
          ", weil der Koeffizient c der Koordinatendarstellung 0 ist.",
@@ -187,14 +202,12 @@ TEST(EuklidGeoR2Geraden, geradenArt)
          "Die Gerade verläuft nicht durch den Ursprung",
          " weil der Koeffizient c der Koordinatendarstellung von 0 verschieden ist.",
          {{0, 2}, {4, 0}}},
-        // b and c count as zero only below 1e-50 here, while the intercepts
-        // treat a b of 1e-40 as zero
+        // the kind and the intercepts take b alike
         {{2, 1e-40L, 1e-40L},
          "Die Gerade verläuft nicht durch den Ursprung",
          " weil der Koeffizient c der Koordinatendarstellung von 0 verschieden ist.",
-         {{1e-40L / 2, 0}, {1e-40L / 2, 0}}},
-        // Zero is measured against the larger of a and b: a line's kind does
-        // not change with the scale of its equation.
+         {{0, 1}, {1e-40L / 2, 0}}},
+        // A line's kind does not change with the scale of its equation.
         {{1e-20L, 0, 1},
          "Die Gerade ist echt parallel zur y-Achse",
          ", weil der Koeffizient b der Koordinatendarstellung 0 und der Koeffizient c von 0 "
@@ -236,6 +249,8 @@ TEST(EuklidGeoR2Geraden, achsenSchnittpunkte)
         // the line through (1;2) in the direction (1e-20;0): y = 2, not cut
         // at c/0
         {{0, 1e-20L, 2e-20L}, {{0, 2}, {0, 2}}},
+        // b = 10^(-20) beside a = 1: steep, but not parallel to the y-axis
+        {{1, 1e-20L, 1}, {{0, 1e20L}, {1, 0}}},
     };
     TEuklidGeoR2 geo(false);
     for (const auto& f : faelle) {

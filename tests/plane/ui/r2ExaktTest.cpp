@@ -271,6 +271,102 @@ TEST_F(R2TabTest, VerdictsOnTypedDecimalsAreExact)
     }
 }
 
+// A component far below the others is a component of its own, typed as a
+// root or as a decimal, at 10^(-9), 1 and 10^12: the point
+// (sqrt(2)*10^(-17) ... 10^(-25); 5) lies beside the line along the y-axis
+// (its distance is that component), and the line
+// sqrt(2)*10^(-17) ... 10^(-25)*x + y = 1 is no parallel of the x-axis but
+// meets it at the reciprocal of its coefficient (and alike for the
+// coefficient of y).
+TEST_F(R2TabTest, TinyComponentsBesideTheOthersAtEveryScale)
+{
+    const auto memoHat = [this](const std::string& satz) {
+        const std::vector<std::string> memo = memoZeilen(tab.MemoR2Ergebnis);
+        return std::any_of(memo.begin(), memo.end(),
+                           [&](const std::string& z) { return z.find(satz) != std::string::npos; });
+    };
+    // The number after vorne in the memo line that holds it, up to ende.
+    const auto zahlNach = [this](const std::string& vorne, char ende) {
+        for (const std::string& z : memoZeilen(tab.MemoR2Ergebnis))
+            if (const auto i = z.find(vorne); i != std::string::npos) {
+                const std::string rest = z.substr(i + vorne.size());
+                // "m*10^e" or "10^e" (a positive power of ten has no brackets)
+                std::string t = rest.substr(0, rest.find(ende));
+                if (const auto p = t.find("10^"); p != std::string::npos && t.find("10^(") == std::string::npos)
+                    t = t.substr(0, p) + "10^(" + t.substr(p + 3) + ")";
+                return zahlGelesen(t);
+            }
+        return std::nanl("");
+    };
+    for (const char* skala : {"10^(-9)", "1", "10^12"})
+        for (const auto& [klein, exponent] : {std::pair{"10^(-17)", -17}, {"10^(-21)", -21}, {"10^(-25)", -25}})
+            for (const auto& [wurzel, faktor] : {std::pair{"sqrt(2)", std::sqrt(2.0L)}, {"1", 1.0L}}) {
+                const std::string winzig = std::string(wurzel) + "*" + klein;
+                const std::string x = winzig + "*" + skala;
+                const std::string y = std::string("5*") + skala;
+                const long double wert = faktor * std::pow(10.0L, exponent);
+                const long double s = std::string(skala) == "1" ? 1 : std::string(skala) == "10^12" ? 1e12L : 1e-9L;
+                SCOPED_TRACE(x);
+
+                rechnen(B::berechnePunktGeradeR2, [&](TR2Tab& t) {
+                    parameter(t, 1, "0", "0", "0", skala);
+                    punkte(t, {x.c_str(), y.c_str()});
+                });
+                EXPECT_TRUE(recorder.meldungen.empty());
+                EXPECT_TRUE(memoHat("Die Gerade läuft durch den Ursprung. Der Punkt liegt nicht auf der Geraden."))
+                    << ::testing::PrintToString(memoZeilen(tab.MemoR2Ergebnis));
+                EXPECT_NEAR(static_cast<double>(zahlGelesen(wertZelle(0)) / (wert * s)), 1, 0.005);
+                rechnen(B::berechnePunktGeradeR2, [&](TR2Tab& t) {
+                    parameter(t, 1, "0", "0", "0", skala);
+                    punkte(t, {"0", y.c_str()});
+                });
+                EXPECT_TRUE(memoHat("Der Punkt liegt auf der Geraden"));
+
+                rechnen(B::geradeAngebenR2, [&](TR2Tab& t) { koordinaten(t, 1, x.c_str(), skala, skala); });
+                EXPECT_TRUE(recorder.meldungen.empty());
+                EXPECT_TRUE(memoHat("Die Gerade verläuft nicht durch den Ursprung"));
+                EXPECT_NEAR(static_cast<double>(zahlNach("und hat die Achsenschnittpunkte (0;1) und (", ';') * wert),
+                            1, 1e-14);
+                rechnen(B::geradeAngebenR2, [&](TR2Tab& t) { koordinaten(t, 1, skala, x.c_str(), skala); });
+                EXPECT_TRUE(memoHat("Die Gerade verläuft nicht durch den Ursprung"));
+                EXPECT_NEAR(static_cast<double>(zahlNach("und hat die Achsenschnittpunkte (0;", ')') * wert), 1,
+                            1e-14);
+                EXPECT_TRUE(memoHat(") und (1;0)"));
+                rechnen(B::geradeAngebenR2, [&](TR2Tab& t) { koordinaten(t, 1, x.c_str(), skala, "0"); });
+                EXPECT_TRUE(memoHat("Die Gerade verläuft durch den Ursprung"));
+            }
+}
+
+// Roots far out are judged relative to their size: at sqrt(2)*10^9 a miss
+// of sqrt(2) (10^(-9) of the coordinates) lies beside the line, as a miss
+// of 10^(-9) does at 1, and a point built from the line's own roots lies on
+// it.
+TEST_F(R2TabTest, RootsFarOutAreJudgedAtTheirOwnSize)
+{
+    const struct {
+        const char *ort, *x, *y;
+        const char* satz;
+    } faelle[] = {
+        {"sqrt(2)*10^9", "sqrt(2)*10^9+5*sqrt(3)", "sqrt(2)*10^9+5*sqrt(3)", "Der Punkt liegt auf der Geraden"},
+        {"sqrt(2)*10^9", "sqrt(2)*10^9+5*sqrt(3)", "sqrt(2)*10^9+5*sqrt(3)+sqrt(2)",
+         "Der Punkt liegt nicht auf der Geraden"},
+        {"sqrt(2)*10^9", "sqrt(2)*10^9", "sqrt(2)*10^9-sqrt(2)", "Der Punkt liegt nicht auf der Geraden"},
+        {"sqrt(2)", "sqrt(2)+5*sqrt(3)", "sqrt(2)+5*sqrt(3)+sqrt(2)*10^(-9)", "Der Punkt liegt nicht auf der Geraden"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.y);
+        rechnen(B::berechnePunktGeradeR2, [&](TR2Tab& t) {
+            parameter(t, 1, f.ort, f.ort, "sqrt(3)", "sqrt(3)");
+            punkte(t, {f.x, f.y});
+        });
+        EXPECT_TRUE(recorder.meldungen.empty());
+        const std::vector<std::string> memo = memoZeilen(tab.MemoR2Ergebnis);
+        EXPECT_TRUE(std::any_of(memo.begin(), memo.end(),
+                                [&](const std::string& z) { return z.find(f.satz) != std::string::npos; }))
+            << ::testing::PrintToString(memo);
+    }
+}
+
 }  // namespace
 
 }  // namespace test_r2ExaktTest

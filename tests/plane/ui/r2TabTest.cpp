@@ -493,6 +493,18 @@ TEST_F(R2TabTest, InvalidCirclesAreRefusedWithTheirMessage)
              setzen(t.kreis[0].mittelpunktGrid, {{0, 1, "1"}, {1, 1, "2"}});
              t.kreis[0].radius->setText(QStringLiteral("0"));
          }, "Ungültige Eingabe beim Radius des Kreises"},
+        // a radius 10^(-5000) above 5 is refused, not read as 5 (which
+        // put (3; 4) on the circle)
+        {"Radius 5+(1E-5000)", [](TR2Tab& t) {
+             wahl(t.kreis[0].mittelpunktsform);
+             setzen(t.kreis[0].mittelpunktGrid, {{0, 1, "0"}, {1, 1, "0"}});
+             t.kreis[0].radius->setText(QStringLiteral("5+(1E-5000)"));
+         }, zahlBereichMeldung},
+        {"Radius 2^100000", [](TR2Tab& t) {
+             wahl(t.kreis[0].mittelpunktsform);
+             setzen(t.kreis[0].mittelpunktGrid, {{0, 1, "0"}, {1, 1, "0"}});
+             t.kreis[0].radius->setText(QStringLiteral("2^100000"));
+         }, zahlBereichMeldung},
         {"Koeffizienten", [](TR2Tab& t) {
              wahl(t.kreis[0].koordinatenform);
              setzen(t.kreis[0].koordinatenGrid, {{0, 1, "1"}, {1, 1, ""}, {2, 1, "0"}, {3, 1, "4"}});

@@ -206,6 +206,79 @@ TEST_F(R2TabTest, ContactPointsFromAPointJustOutsideTheCircle)
     }
 }
 
+// P lies 10^-7 ... 10^-25 (relative) outside the circle M(s; 2s), r = 5s,
+// at s = 10^-9, 1 and 10^12, in the direction (3; 4): the contact points
+// and the slopes of the tangents through them are right in every digit of
+// an 80-bit number, and the points shown in every digit of the grid.
+// References from mpmath with 60 digits.
+TEST_F(R2TabTest, ContactPointsFromAPointJustOutsideTheCircleAtEveryScale)
+{
+    const struct {
+        const char *mx, *my, *r, *px, *py;
+        long double punkte[4];  // x1, y1, x2, y2 with x1 < x2
+        long double steigung[2];
+    } faelle[] = {
+        {"0,000000001", "0,000000002", "0,000000005", "0,0000000040000003", "0,0000000060000004", {3.99821084575219423403247044429e-9L, 6.00134124068591682446939716741e-9L, 4.00178855424786576596152955631e-9L, 5.99865795931416317552260283339e-9L}, {-7.50699005714087830652767055986e-1L, -7.4930146303598834123343900039e-1L}},
+        {"0,000000001", "0,000000002", "0,000000005", "0,000000004000000000003", "0,000000006000000000004", {3.99999434314275051186244848036e-9L, 6.00000424263668711610316988973e-9L, 4.00000565685124948813755751964e-9L, 5.99999575735531288389683811027e-9L}, {-7.50002209711034960999367011648e-1L, -7.4999779029365253900064060554e-1L}},
+        {"0,000000001", "0,000000002", "0,000000005", "0,00000000400000000000000000003", "0,00000000600000000000000000004", {3.99999999943431457502076198048e-9L, 6.00000000042426406867192851464e-9L, 4.00000000056568542491923801952e-9L, 5.99999999957573593124807148536e-9L}, {-7.50000000220970869144233601378e-1L, -7.49999999779029130902641398622e-1L}},
+        {"0,000000001", "0,000000002", "0,000000005", "0,0000000040000000000000000000000003", "0,0000000060000000000000000000000004", {3.99999999999821114561799986824e-9L, 6.00000000000134164078649947382e-9L, 4.00000000000178885438199953176e-9L, 5.99999999999865835921349972618e-9L}, {-7.50000000000698771242968918655e-1L, -7.49999999999301228757031550095e-1L}},
+        {"1", "2", "5", "4,0000003", "6,0000004", {3.99821084575219423403247044429L, 6.00134124068591682446939716741L, 4.00178855424786576596152955631L, 5.99865795931416317552260283339L}, {-7.50699005714087830652767055986e-1L, -7.4930146303598834123343900039e-1L}},
+        {"1", "2", "5", "4,000000000003", "6,000000000004", {3.99999434314275051186244848036L, 6.00000424263668711610316988973L, 4.00000565685124948813755751964L, 5.99999575735531288389683811027L}, {-7.50002209711034960999367011648e-1L, -7.4999779029365253900064060554e-1L}},
+        {"1", "2", "5", "4,00000000000000000003", "6,00000000000000000004", {3.99999999943431457502076198048L, 6.00000000042426406867192851464L, 4.00000000056568542491923801952L, 5.99999999957573593124807148536L}, {-7.50000000220970869144233601378e-1L, -7.49999999779029130902641398622e-1L}},
+        {"1", "2", "5", "4,0000000000000000000000003", "6,0000000000000000000000004", {3.99999999999821114561799986824L, 6.00000000000134164078649947382L, 4.00000000000178885438199953176L, 5.99999999999865835921349972618L}, {-7.50000000000698771242968918655e-1L, -7.49999999999301228757031550095e-1L}},
+        {"1000000000000", "2000000000000", "5000000000000", "4000000300000", "6000000400000", {3.99821084575219423403247044429e+12L, 6.00134124068591682446939716741e+12L, 4.00178855424786576596152955631e+12L, 5.99865795931416317552260283339e+12L}, {-7.50699005714087830652767055986e-1L, -7.4930146303598834123343900039e-1L}},
+        {"1000000000000", "2000000000000", "5000000000000", "4000000000003", "6000000000004", {3.99999434314275051186244848036e+12L, 6.00000424263668711610316988973e+12L, 4.00000565685124948813755751964e+12L, 5.99999575735531288389683811027e+12L}, {-7.50002209711034960999367011648e-1L, -7.4999779029365253900064060554e-1L}},
+        {"1000000000000", "2000000000000", "5000000000000", "4000000000000,00000003", "6000000000000,00000004", {3.99999999943431457502076198048e+12L, 6.00000000042426406867192851464e+12L, 4.00000000056568542491923801952e+12L, 5.99999999957573593124807148536e+12L}, {-7.50000000220970869144233601378e-1L, -7.49999999779029130902641398622e-1L}},
+        {"1000000000000", "2000000000000", "5000000000000", "4000000000000,0000000000003", "6000000000000,0000000000004", {3.99999999999821114561799986824e+12L, 6.00000000000134164078649947382e+12L, 4.00000000000178885438199953176e+12L, 5.99999999999865835921349972618e+12L}, {-7.50000000000698771242968918655e-1L, -7.49999999999301228757031550095e-1L}},
+    };
+    const auto genau = [](long double ist, long double soll, long double ulps) {
+        EXPECT_LE(std::fabs(ist - soll), std::fabs(soll) * ulps * 1.1e-19L) << static_cast<double>(soll);
+    };
+    for (const auto& f : faelle) {
+        for (const auto& [aufgabe, linie] : {std::pair{B::berechneTangentenThalesR2, 0U},
+                                             std::pair{B::berechnePolareKreisR2, 1U}}) {
+            SCOPED_TRACE(std::string(f.px) + (linie == 0 ? " Thales" : " Polare"));
+            rechnen(aufgabe, [&](TR2Tab& t) {
+                kreisEingeben(t, 1, f.mx, f.my, f.r);
+                punkte(t, {f.px, f.py});
+            });
+            EXPECT_TRUE(recorder.meldungen.empty());
+            TVektorR2 a = tab.blatt().punktFeldR2[1].v, b = tab.blatt().punktFeldR2[2].v;
+            if (a.x > b.x)
+                std::swap(a, b);
+            genau(a.x, f.punkte[0], 1);
+            genau(a.y, f.punkte[1], 1);
+            genau(b.x, f.punkte[2], 1);
+            genau(b.y, f.punkte[3], 1);
+            std::vector<long double> steigung;
+            for (const std::size_t i : {linie, linie + 1}) {
+                const TGeradeInKoordinaten& g = tab.blatt().geradenFeldR2[i].gerade;
+                steigung.push_back(-g.a / g.b);
+            }
+            std::sort(steigung.begin(), steigung.end());
+            genau(steigung[0], f.steigung[0], 2);
+            genau(steigung[1], f.steigung[1], 2);
+            // the grid: 15 digits, rounded once
+            std::vector<std::pair<long double, long double>> gezeigt;
+            for (const int z : {1, 2})
+                gezeigt.emplace_back(zahlGelesen(tab.StringGridR2ErgebnisPunkte->cells(1, z).toStdString()),
+                                     zahlGelesen(tab.StringGridR2ErgebnisPunkte->cells(2, z).toStdString()));
+            std::sort(gezeigt.begin(), gezeigt.end());
+            for (std::size_t i = 0; i < 2; ++i) {
+                EXPECT_LE(std::fabs(gezeigt[i].first / f.punkte[2 * i] - 1), 5e-15L);
+                EXPECT_LE(std::fabs(gezeigt[i].second / f.punkte[2 * i + 1] - 1), 5e-15L);
+            }
+            // the Thales circle's centre with two decimals, or with its
+            // digits where two decimals would show 0 (it was "(0,00; 0,00)")
+            if (linie == 0 && std::string(f.mx) == "0,000000001") {
+                const std::vector<std::string> memo = memoZeilen(tab.MemoR2Ergebnis);
+                ASSERT_FALSE(memo.empty());
+                EXPECT_TRUE(beginntMit(memo[0], "Mittelpunkt des Thaleskreises: (2,5*10^(-9); 4*10^(-9));")) << memo[0];
+            }
+        }
+    }
+}
+
 // The typed coordinate lies 10^-7 ... 10^-25 (relative to the radius)
 // inside the vertex, from 10^-9 to 10^30 away from the origin: the two
 // tangents come from the exact points, their directions are exact mirror
