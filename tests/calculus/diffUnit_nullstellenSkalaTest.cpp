@@ -236,6 +236,56 @@ TEST(NullstellenSkala, ExtremaAndInflectionPointAtEveryScale)
     }
 }
 
+// The saddle point of a triple zero beside a simple one, with the minimum
+// and the inflection point, at 10^(-9), 1 and 10^12 and on both sides:
+// (x-c)^3*(x-c-e) has f' = d^2*(4*d-3*e), f'' = 6*d*(2*d-e) with d = x-c.
+// At 10^12 the multiplied-out f'' (and the rules' f'', whose sum rule
+// multiplies out as well) is only the rounding of its summands throughout
+// the interval: the saddle point at 10^12 was missing, and the sketch said
+// that rounding errors left the inflection points undecided.
+TEST(NullstellenSkala, SaddlePointOfATripleZeroAtEveryScale)
+{
+    const long double n = 1e-9L;
+    const long double g = 1e12L;
+    for (const Form& f : std::vector<Form>{
+             {"(x-10^(-9))^3*(x-1,05*10^(-9))", -4 * n, 6 * n, n, 0.05L * n},
+             {"(x-1)^3*(x-1,05)", -4, 6, 1, 0.05L},
+             {"(x-10^12)^3*(x-10^12-0,05)", g - 5, g + 5, g, 0.05L},
+             {"(x-10^12)^3*(x-10^12+0,05)", g - 5, g + 5, g, -0.05L},
+             {"(x+10^12)^3*(x+10^12-0,05)", -g - 5, -g + 5, -g, 0.05L},
+         }) {
+        SCOPED_TRACE(f.term);
+        const long double e = f.e;
+        std::vector<std::pair<long double, TPunktArt>> soll = {
+            {0, e > 0 ? TPunktArt::SattelpunktLR : TPunktArt::SattelpunktRL},
+            {3 * e / 4, TPunktArt::Tiefpunkt},
+            {e / 2, e > 0 ? TPunktArt::WendepunktRL : TPunktArt::WendepunktLR},
+        };
+        std::sort(soll.begin(), soll.end());
+        std::vector<Punkt> ist;
+        for (const Punkt& p : numerischeSkizze(f.term, f.li, f.re))
+            if (p.art != TPunktArt::SchnittpunktXAchse && p.art != TPunktArt::SchnittpunktYAchse)
+                ist.push_back(p);
+        std::sort(ist.begin(), ist.end(), [](const Punkt& a, const Punkt& b) { return a.x < b.x; });
+        ASSERT_EQ(ist.size(), soll.size());
+        for (std::size_t i = 0; i < ist.size(); ++i) {
+            const long double d = soll[i].first;
+            const long double x = f.c + d;
+            // (x-c is exact: both lie within a factor 2 of each other)
+            const long double dx = std::fabs((ist[i].x - f.c) - d);
+            const long double steigung = std::fabs(d * d * (4 * d - 3 * e));
+            const long double kruemmung = std::fabs(6 * d * (2 * d - e));
+            const long double dritte = std::fabs(24 * d - 6 * e);
+            EXPECT_EQ(ist[i].art, soll[i].second) << i;
+            EXPECT_LE(dx, 1e-17L * std::fabs(x)) << i;
+            EXPECT_LE(std::fabs(ist[i].y - d * d * d * (d - e)),
+                      steigung * dx + kruemmung * dx * dx + dritte * dx * dx * dx + 4 * dx * dx * dx * dx +
+                          1e-15L * e * e * e * e)
+                << i << ": " << static_cast<double>(ist[i].y);
+        }
+    }
+}
+
 // The inflection tangent of a double zero beside a simple one, exact and
 // numeric, at 10^(-9), 1 and 10^12: its slope is f' at the inflection
 // point, -e^2/3 there. At 10^12 the multiplied-out f' is only the rounding
