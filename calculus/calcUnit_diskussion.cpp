@@ -7,13 +7,17 @@
 #include "calculus/calcUnit.h"
 
 #include "calculus/diffUnit.h"
+#include "calculus/exaktesPolynom.h"
 #include "calculus/funktionsWert.h"
+#include "core/exakteZahl.h"
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
 #include "calculus/unbekannteFunktion.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -367,6 +371,166 @@ bool steigungBei(TDiffMethoden& m, long double x, long double& s)
     return funktionsWertBei(roh != nullptr ? *roh : *m.ersterTermTree, x, s);
 }
 
+// The inflection tangents y = s*x + a of a typed polynomial f, from its
+// exact coefficients: s = f'(x1) and a = f(x1) - x1*f'(x1), the values of
+// the polynomials f' and A = f - x*f' at the inflection point x1, each
+// rounded once. Taken as y1 - s*x1 from rounded values, a loses the
+// digits of s times x1 (at 10^12, y=-0,000833333333332575x+833333333,33258
+// for (x-10^12)^2*(x-10^12-0,05) instead of
+// y=-0,000833333333333333x+833333333,333338). The exact sketch's place is
+// the zero of f'' that rounds to the listed one, irrational ones included
+// (found again: the sketch keeps its exact zeros only while it runs); the
+// numeric one's is the number found by Newton's method, beside the zero of
+// f'': s and a are taken exactly there and shown to the digits that place
+// determines.
+class TExakteWendetangenten {
+public:
+    TExakteWendetangenten(const TDiffMethoden& m, bool numerisch)
+        : numerisch_(numerisch)
+    {
+        std::string variable;
+        std::optional<TPolynomProdukt> f = polynomProduktAusText(m.getippteFunktion(), variable);
+        const std::string& v = m.funktionsTermtree->funktionsVariable;
+        if (!f || gradQ(*f) < 3 || (!v.empty() && variable != v) || !ableitungenTragbar(*f))
+            return;
+        f1_ = ableitungQ(*f);
+        f2_ = ableitungQ(f1_);
+        a_ = achsenAbschnittsPolynom(*f);
+        if (!numerisch) {
+            TAufwand aufwand;
+            wendestellen_ = reelleWurzeln(f2_, &aufwand);
+            if (aufwand.erschoepft)
+                return;
+        }
+        bereit_ = true;
+    }
+
+    // (s, a) at the inflection point p; nullopt where there is no such
+    // polynomial or exact place, or a value lies beyond the 80-bit range.
+    std::optional<std::pair<long double, long double>> bei(const TPunkt& p) const
+    {
+        if (!bereit_)
+            return std::nullopt;
+        long double s = 0;
+        long double a = 0;
+        if (numerisch_) {
+            // The place found lies beside the zero of f'' (to which it
+            // leads, rounded): between it and a neighbouring number where
+            // the exact f'' has the other sign. s and a are shown to the
+            // digits that stay the same over that stretch (both are
+            // stationary at the zero, so their values at its ends bound
+            // their change on it): at 10^12 a unit of the last place of x
+            // leaves s and a some ten digits, at 1 all fifteen.
+            const mpq_class x = binaerwert(p.v.x);
+            const int vorzeichen = vorzeichenQ(f2_, x);
+            mpq_class ende = x;
+            if (vorzeichen != 0) {
+                const mpq_class links = binaerwert(std::nextafter(p.v.x, -HUGE_VALL));
+                const mpq_class rechts = binaerwert(std::nextafter(p.v.x, HUGE_VALL));
+                if (vorzeichenQ(f2_, links) != vorzeichen)
+                    ende = links;
+                else if (vorzeichenQ(f2_, rechts) != vorzeichen)
+                    ende = rechts;
+                else
+                    return std::nullopt;
+            }
+            const mpq_class sx = wertQ(f1_, x);
+            const mpq_class ax = wertQ(a_, x);
+            s = aufBestimmteStellen(sx, abs(mpq_class(wertQ(f1_, ende) - sx)));
+            a = aufBestimmteStellen(ax, abs(mpq_class(wertQ(a_, ende) - ax)));
+        } else {
+            const TReelleWurzel* w = nullptr;
+            for (const TReelleWurzel& z : wendestellen_)
+                if (z.gerundet == p.v.x) {
+                    // (two zeros that round alike: neither is the place)
+                    if (w != nullptr)
+                        return std::nullopt;
+                    w = &z;
+                }
+            if (w == nullptr)
+                return std::nullopt;
+            // an irrational zero is known to 2^(-128): a value 0 is decided
+            // by what it is, any other taken at the approximation
+            s = istWurzelVon(*w, f1_) ? 0 : wertGerundet(f1_, w->x);
+            a = istWurzelVon(*w, a_) ? 0 : wertGerundet(a_, w->x);
+        }
+        if (!std::isfinite(s) || !std::isfinite(a))
+            return std::nullopt;
+        return std::pair(s, a);
+    }
+
+private:
+    // v rounded once to the significant digits (at most 15, those the tab
+    // writes) whose half unit is no smaller than the uncertainty u of v; 0
+    // where |v| is no larger than u.
+    static long double aufBestimmteStellen(const mpq_class& v, const mpq_class& u)
+    {
+        if (abs(v) <= u)
+            return 0;
+        // (v beyond the 80-bit range rounds to 0 or infinity, as in
+        // wertGerundet; an uncertainty below it leaves all the digits)
+        const long double g = gerundet(v);
+        const long double gu = gerundet(u);
+        if (g == 0 || !std::isfinite(g) || gu == 0)
+            return g;
+        // the power of ten of the first digit of v, exactly
+        const auto zehnHoch = [](long k) {
+            mpz_class z;
+            mpz_ui_pow_ui(z.get_mpz_t(), 10, static_cast<unsigned long>(k < 0 ? -k : k));
+            return k < 0 ? mpq_class(mpz_class(1), z) : mpq_class(z);
+        };
+        long e = std::lround(std::floor(std::log10(std::fabs(g))));
+        while (abs(v) < zehnHoch(e))
+            --e;
+        while (abs(v) >= zehnHoch(e + 1))
+            ++e;
+        // (the count of digits only chooses how many are shown; the value is
+        // rounded once from the exact one)
+        const long double l = std::log10(2 * std::fabs(gu));
+        const long stellen = std::clamp(static_cast<long>(std::floor(static_cast<long double>(e) + 1 - l)), 1L, 15L);
+        const mpq_class skala = zehnHoch(stellen - 1 - e);
+        const mpq_class w = abs(v) * skala;
+        mpz_class r = w.get_num() / w.get_den();
+        if (2 * (w - r) >= 1)
+            ++r;
+        return (v < 0 ? -1.0L : 1.0L) * gerundet(mpq_class(r) / skala);
+    }
+
+    // f - x*f' as a product: with f = c*g1^a1*...*gk^ak and
+    // f' = c*g1^(a1-1)*...*gk^(ak-1)*S, where S is the sum of
+    // ai*gi'*(the other gj) (ableitungDerFaktoren), it is
+    // c*g1^(a1-1)*...*gk^(ak-1)*(g1*...*gk - x*S).
+    static TPolynomProdukt achsenAbschnittsPolynom(const TPolynomProdukt& f)
+    {
+        TPolynomQ g{mpq_class(1)};
+        for (const auto& [faktor, hoch] : f.faktoren)
+            g = polynomQ::produkt(g, faktor);
+        TPolynomQ rest = polynomQ::summe(g, polynomQ::produkt(TPolynomQ{0, 1}, ableitungDerFaktoren(f)), -1);
+        polynomQ::kuerzen(rest);
+        TPolynomProdukt a;
+        a.faktor = f.faktor;
+        if (rest.empty()) {
+            a.faktor = 0;
+            return a;
+        }
+        if (gradQ(rest) < 1)
+            a.faktor *= rest[0];
+        else
+            a.faktoren.emplace_back(std::move(rest), 1);
+        for (const auto& [faktor, hoch] : f.faktoren)
+            if (hoch > 1)
+                a.faktoren.emplace_back(faktor, hoch - 1);
+        return a;
+    }
+
+    bool numerisch_;
+    bool bereit_ = false;
+    TPolynomProdukt f1_;
+    TPolynomProdukt f2_;
+    TPolynomProdukt a_;
+    std::vector<TReelleWurzel> wendestellen_;
+};
+
 }  // namespace
 
 void TCalculator::wendetangentenAusgeben(TDiffMethoden& m, bool numerisch)
@@ -383,6 +547,7 @@ void TCalculator::wendetangentenAusgeben(TDiffMethoden& m, bool numerisch)
     const std::string variable = m.funktionsTermtree->funktionsVariable.empty()
                                      ? std::string("x")
                                      : m.funktionsTermtree->funktionsVariable;
+    const TExakteWendetangenten exakt(m, numerisch);
     for (int i = 0; i < m.wendePunktliste.count(); ++i) {
         const TPunkt p = static_cast<const TTPunkt*>(m.wendePunktliste.getElemN(i))->punkt;
         L(m, "Wendepunkt (" + F(p.v.x) + ";" + F(p.v.y) + ")" + hebbarMarke(m, p, numerisch));
@@ -390,6 +555,8 @@ void TCalculator::wendetangentenAusgeben(TDiffMethoden& m, bool numerisch)
         if (std::find(m.senkrechteTangenten.begin(), m.senkrechteTangenten.end(), p.v.x) !=
             m.senkrechteTangenten.end())
             L(m, "Wendetangente: " + variable + "=" + F(p.v.x) + " (senkrechte Tangente)");
+        else if (const std::optional<std::pair<long double, long double>> t = exakt.bei(p))
+            L(m, "Wendetangente: " + m.geradenGleichung(variable, t->first, t->second));
         else if (m.ersterTermTree != nullptr && steigungBei(m, p.v.x, s))
             L(m, "Wendetangente: " + m.geradenGleichung(variable, s, p.v.y - s * p.v.x));
         L(m, "");

@@ -67,7 +67,42 @@ bool wertZwischen(TDiffTermTree& g, long double x, long double s, long double& y
     return false;
 }
 
+// The derivative of the node b of the tree t, a sum (or difference) as the
+// sum of the derivatives of its summands (see summandenAbleitung).
+TBinTreeNode* summandenAbleitungVon(TDiffTermTree& t, const TBinTreeNode* b)
+{
+    if (b == nullptr)
+        return nullptr;
+    const TKindOfToken k = b->left != nullptr && b->right != nullptr ? t.kind(b) : TKindOfToken::ganzeZahl;
+    if (k != TKindOfToken::plus && k != TKindOfToken::minus)
+        return t.ableitenKnoten(b);
+    TBinTreeNode* links = summandenAbleitungVon(t, b->left);
+    TBinTreeNode* rechts = links != nullptr ? summandenAbleitungVon(t, b->right) : nullptr;
+    if (rechts == nullptr) {
+        delete links;
+        return nullptr;
+    }
+    return TBinTreeNode::neu(t.knotenVorrat(), links, k == TKindOfToken::plus ? "+" : "-", rechts);
+}
+
 }  // namespace
+
+// (see funktionsWert.h)
+std::unique_ptr<TDiffTermTree> summandenAbleitung(const TDiffTermTree& t, int nr)
+{
+    std::unique_ptr<TDiffTermTree> a(t.copy());
+    for (int i = 0; i < nr; ++i) {
+        if (a->root == nullptr)
+            return nullptr;
+        TBinTreeNode* neu = summandenAbleitungVon(*a, a->root);
+        if (neu == nullptr)
+            return nullptr;
+        delete a->root;
+        a->root = neu;
+    }
+    a->resetError();
+    return a->root != nullptr ? std::move(a) : nullptr;
+}
 
 // (see funktionsWert.h)
 std::unique_ptr<TDiffTermTree> regelAbleitungBei(TDiffTermTree& g, const TDiffTermTree* t, int nr, long double a,
@@ -75,7 +110,7 @@ std::unique_ptr<TDiffTermTree> regelAbleitungBei(TDiffTermTree& g, const TDiffTe
 {
     if (t == nullptr || !nurRundungBei(g, a) || !nurRundungBei(g, b))
         return nullptr;
-    std::unique_ptr<TDiffTermTree> roh = roheAbleitung(*t, nr);
+    std::unique_ptr<TDiffTermTree> roh = summandenAbleitung(*t, nr);
     if (roh == nullptr || (nurRundungBei(*roh, a) && nurRundungBei(*roh, b)))
         return nullptr;
     return roh;
@@ -121,7 +156,7 @@ int vorzeichenwechselMitRegeln(Vorzeichenwechsel vorzeichenwechsel, const std::v
         const std::unique_ptr<TDiffTermTree> roh = regelAbleitungBei(g, &t, nr, links, rechts);
         return roh != nullptr ? vorzeichenwechsel(stellen, x, *roh) : vzw;
     }
-    const std::unique_ptr<TDiffTermTree> roh = roheAbleitung(t, nr);
+    const std::unique_ptr<TDiffTermTree> roh = summandenAbleitung(t, nr);
     return roh != nullptr ? vorzeichenwechsel(stellen, x, *roh) : vzw;
 }
 

@@ -144,7 +144,8 @@ private:
 
 // The slope f' for Newton's search: the value of the derivative the
 // caller gives, and where that is 0, the value of the derivative of f by
-// the rules (roheAbleitung), where it has one. The evaluation sets a sum
+// the rules (summandenAbleitung: a sum's summands derived one by one),
+// where it has one. The evaluation sets a sum
 // within the rounding of its summands to 0: a multiplied-out derivative
 // whose summands cancel is 0 where it only tells its rounding
 // (3,0000000000001*10^24-6000000000000,1*x+3*x^2 of
@@ -187,7 +188,7 @@ public:
             kopie->loesungsVariableInit();
             if (kopie->loesungsVariable != '\0')
                 kopie->funktionsVariable = std::string(1, kopie->loesungsVariable);
-            regeln_ = roheAbleitung(*kopie, 1);
+            regeln_ = summandenAbleitung(*kopie, 1);
         }
         return regeln_.get();
     }

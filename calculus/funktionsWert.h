@@ -22,6 +22,17 @@ class TDiffTermTree;
 // between 1 and 1,000000001). nullptr where a rule is missing.
 std::unique_ptr<TDiffTermTree> roheAbleitung(const TDiffTermTree& t, int nr);
 
+// The nr-th derivative of t by the rules as roheAbleitung, but a sum is
+// derived summand by summand and their derivatives are only added: the
+// sum rule of the rules multiplies out what it adds, so from the second
+// derivative on (the first one of a product is a sum) roheAbleitung's
+// value beside a multiple zero of a typed factor is only the rounding of
+// its summands again (1,20000000000003*10^25-24000000000000,3*x+12*x^2 of
+// (x-10^12)^3*(x-10^12-0,05) between 10^12-5 and 10^12+5), while each
+// summand's derivative keeps the typed factors. nullptr where a rule is
+// missing.
+std::unique_ptr<TDiffTermTree> summandenAbleitung(const TDiffTermTree& t, int nr);
+
 // t holds a trigonometric function (sin, cos, tan, cot, sec, csc).
 inline bool hatTrigonometrischeFunktion(const TTermTree& t)
 {
@@ -71,9 +82,9 @@ inline bool nurRundungBei(TTermTree& g, long double s)
     return funktionsWertBei(g, s, y) && std::fabs(y) <= rundungBei(g, s, y);
 }
 
-// The nr-th derivative of t by the rules, where the multiplied-out one g
-// is only its rounding at both positions a and b (nurRundungBei) and the
-// rules' one is not at one of them (3,0000000000001*10^24-6000000000000,1*x+3*x^2
+// The nr-th derivative of t by the rules (summandenAbleitung), where the
+// multiplied-out one g is only its rounding at both positions a and b
+// (nurRundungBei) and the rules' one is not at one of them (3,0000000000001*10^24-6000000000000,1*x+3*x^2
 // of (x-10^12)^2*(x-10^12-0,05) between 10^12-5 and 10^12+5, as its 10^(-9)
 // and 1 counterparts are not); else nullptr. Build it only there: its
 // simplification uses up draws of the simplifier that later steps would

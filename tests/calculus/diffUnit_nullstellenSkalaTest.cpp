@@ -154,6 +154,46 @@ long double steigungAus(const std::string& zeile)
     return std::strtold(zahl.c_str(), nullptr);
 }
 
+// The intercept of the line "y=<m>x<+b>" as the tab writes it; 0 where
+// the line has none, NaN where it has no "y=".
+long double abschnittAus(const std::string& zeile)
+{
+    const std::size_t anfang = zeile.find("y=");
+    if (anfang == std::string::npos)
+        return NAN;
+    const std::size_t x = zeile.find('x', anfang);
+    std::string zahl = x == std::string::npos ? zeile.substr(anfang + 2) : zeile.substr(x + 1);
+    if (zahl.empty())
+        return 0;
+    for (char& c : zahl)
+        if (c == ',')
+            c = '.';
+    if (const std::size_t hoch = zahl.find("*10^("); hoch != std::string::npos)
+        zahl = zahl.substr(0, hoch) + "e" + zahl.substr(hoch + 5, zahl.find(')', hoch) - hoch - 5);
+    return std::strtold(zahl.c_str(), nullptr);
+}
+
+// The lines "Wendetangente: ..." of the inflection tangents of term, exact
+// or numeric on [li; re], each with the place of its inflection point.
+std::vector<std::pair<long double, std::string>> wendetangenten(const char* term, long double li, long double re,
+                                                                bool numerisch)
+{
+    AnalysisAufgabe u(numerisch ? TBerechnungAnalysis::berechneWendetangentenNumerisch
+                                : TBerechnungAnalysis::berechneWendetangenten);
+    u.a.texte["LabeledEditFunktion"] = term;
+    u.a.texte["LabeledEditLinkeGrenze"] = zahlText(li);
+    u.a.texte["LabeledEditRechteGrenze"] = zahlText(re);
+    EXPECT_TRUE(u.term(term));
+    u.c.calcUntersuchung(u.m, TDiskussion::nurWendepunkte, numerisch);
+    std::vector<std::pair<long double, std::string>> ergebnis;
+    int k = 0;
+    for (const std::string& z : u.a.loesungsweg)
+        if (z.rfind("Wendetangente: ", 0) == 0 && k < u.m.wendePunktliste.count())
+            ergebnis.emplace_back(static_cast<const TTPunkt*>(u.m.wendePunktliste.getElemN(k++))->punkt.v.x,
+                                  z.substr(15));
+    return ergebnis;
+}
+
 }  // namespace
 
 TEST(NullstellenSkala, ZerosOfEveryMultiplicityAtEveryScale)
@@ -236,12 +276,63 @@ TEST(NullstellenSkala, ExtremaAndInflectionPointAtEveryScale)
     }
 }
 
+// The saddle point of a triple zero beside a simple one, with the minimum
+// and the inflection point, at 10^(-9), 1 and 10^12 and on both sides:
+// (x-c)^3*(x-c-e) has f' = d^2*(4*d-3*e), f'' = 6*d*(2*d-e) with d = x-c.
+// At 10^12 the multiplied-out f'' (and the rules' f'', whose sum rule
+// multiplies out as well) is only the rounding of its summands throughout
+// the interval: the saddle point at 10^12 was missing, and the sketch said
+// that rounding errors left the inflection points undecided.
+TEST(NullstellenSkala, SaddlePointOfATripleZeroAtEveryScale)
+{
+    const long double n = 1e-9L;
+    const long double g = 1e12L;
+    for (const Form& f : std::vector<Form>{
+             {"(x-10^(-9))^3*(x-1,05*10^(-9))", -4 * n, 6 * n, n, 0.05L * n},
+             {"(x-1)^3*(x-1,05)", -4, 6, 1, 0.05L},
+             {"(x-10^12)^3*(x-10^12-0,05)", g - 5, g + 5, g, 0.05L},
+             {"(x-10^12)^3*(x-10^12+0,05)", g - 5, g + 5, g, -0.05L},
+             {"(x+10^12)^3*(x+10^12-0,05)", -g - 5, -g + 5, -g, 0.05L},
+         }) {
+        SCOPED_TRACE(f.term);
+        const long double e = f.e;
+        std::vector<std::pair<long double, TPunktArt>> soll = {
+            {0, e > 0 ? TPunktArt::SattelpunktLR : TPunktArt::SattelpunktRL},
+            {3 * e / 4, TPunktArt::Tiefpunkt},
+            {e / 2, e > 0 ? TPunktArt::WendepunktRL : TPunktArt::WendepunktLR},
+        };
+        std::sort(soll.begin(), soll.end());
+        std::vector<Punkt> ist;
+        for (const Punkt& p : numerischeSkizze(f.term, f.li, f.re))
+            if (p.art != TPunktArt::SchnittpunktXAchse && p.art != TPunktArt::SchnittpunktYAchse)
+                ist.push_back(p);
+        std::sort(ist.begin(), ist.end(), [](const Punkt& a, const Punkt& b) { return a.x < b.x; });
+        ASSERT_EQ(ist.size(), soll.size());
+        for (std::size_t i = 0; i < ist.size(); ++i) {
+            const long double d = soll[i].first;
+            const long double x = f.c + d;
+            // (x-c is exact: both lie within a factor 2 of each other)
+            const long double dx = std::fabs((ist[i].x - f.c) - d);
+            const long double steigung = std::fabs(d * d * (4 * d - 3 * e));
+            const long double kruemmung = std::fabs(6 * d * (2 * d - e));
+            const long double dritte = std::fabs(24 * d - 6 * e);
+            EXPECT_EQ(ist[i].art, soll[i].second) << i;
+            EXPECT_LE(dx, 1e-17L * std::fabs(x)) << i;
+            EXPECT_LE(std::fabs(ist[i].y - d * d * d * (d - e)),
+                      steigung * dx + kruemmung * dx * dx + dritte * dx * dx * dx + 4 * dx * dx * dx * dx +
+                          1e-15L * e * e * e * e)
+                << i << ": " << static_cast<double>(ist[i].y);
+        }
+    }
+}
+
 // The inflection tangent of a double zero beside a simple one, exact and
 // numeric, at 10^(-9), 1 and 10^12: its slope is f' at the inflection
 // point, -e^2/3 there. At 10^12 the multiplied-out f' is only the rounding
 // of its summands, and the tangent was written with slope 0. The place
 // found may lie dx beside the exact one, where f' differs by 3*dx^2; the
-// line shows 15 digits.
+// numeric line shows the digits that stay the same over a unit w of the
+// last place of x (f' changes by up to 9*w^2 there), rounded.
 TEST(NullstellenSkala, InflectionTangentSlopeAtEveryScale)
 {
     const long double n = 1e-9L;
@@ -268,8 +359,76 @@ TEST(NullstellenSkala, InflectionTangentSlopeAtEveryScale)
                                             [](const std::string& z) { return z.rfind("Wendetangente: ", 0) == 0; });
             ASSERT_NE(zeile, u.a.loesungsweg.end());
             const long double soll = -f.e * f.e / 3;
-            EXPECT_LE(std::fabs(steigungAus(*zeile) - soll), 3 * dx * dx + 1e-14L * std::fabs(soll)) << *zeile;
+            const long double w = std::nextafter(x, HUGE_VALL) - x;
+            EXPECT_LE(std::fabs(steigungAus(*zeile) - soll),
+                      (numerisch ? 120 * w * w : 3 * dx * dx) + 1e-14L * std::fabs(soll))
+                << *zeile;
         }
+}
+
+// The whole inflection tangent y = m*x + b, exact and numeric, at 10^(-9),
+// 1 and 10^12 and on both sides of 0: of (x-c)^2*(x-c-e) at d = x-c = e/3
+// m = -e^2/3, b = c*e^2/3 + e^3/27; of (x-c)^3*(x-c-e) at d = 0 the line
+// y=0 and at d = e/2 m = -e^3/4, b = c*e^3/4 + e^4/16. Taken as y1 - m*x1
+// from rounded values, b at 10^12 lost the digits of m times x1
+// (y=-0,000833333333332575x+833333333,33258, and
+// y=-3,12500633299351*10^(-5)x+31250063,3299355 from the slope of the
+// multiplied-out f'). The exact tab writes the exact values rounded once;
+// the numeric one those at the place found, to the digits that stay the
+// same over a unit w of its last place, next to which the exact place
+// lies: m and b, both stationary at the inflection point, change there by
+// up to about 1,5*f'''*w^2 and 1,5*x*f'''*w^2, and the rounding to those
+// digits adds up to ten times that (at 10^12 some eleven digits remain).
+TEST(NullstellenSkala, InflectionTangentLineAtEveryScale)
+{
+    struct Tangente {
+        const char* term;
+        long double c, e;
+        bool dreifach;  // (x-c)^3*(x-c-e), else (x-c)^2*(x-c-e)
+        std::vector<std::string> zeilen;
+    };
+    const long double n = 1e-9L;
+    const long double g = 1e12L;
+    const std::vector<Tangente> faelle = {
+        {"(x-10^(-9))^2*(x-10^(-9)-0,05)", n, 0.05L, false,
+         {"y=-0,000833333333333333x+4,62963046296296*10^(-6)"}},
+        {"(x-1)^2*(x-1,05)", 1, 0.05L, false, {"y=-0,000833333333333333x+0,000837962962962963"}},
+        {"(x-10^12)^2*(x-10^12-0,05)", g, 0.05L, false, {"y=-0,000833333333333333x+833333333,333338"}},
+        {"(x-10^(-9))^3*(x-10^(-9)-0,05)", n, 0.05L, true, {"y=0", "y=-3,125*10^(-5)x+3,9062503125*10^(-7)"}},
+        {"(x-1)^3*(x-1,05)", 1, 0.05L, true, {"y=0", "y=-3,125*10^(-5)x+3,1640625*10^(-5)"}},
+        {"(x-10^12)^3*(x-10^12-0,05)", g, 0.05L, true, {"y=0", "y=-3,125*10^(-5)x+31250000,0000004"}},
+        {"(x+10^12)^3*(x+10^12-0,05)", -g, 0.05L, true, {"y=0", "y=-3,125*10^(-5)x-31249999,9999996"}},
+    };
+    for (const Tangente& f : faelle) {
+        SCOPED_TRACE(f.term);
+        const long double li = f.c - 5;
+        const long double re = f.c + 5;
+        std::vector<std::string> exakt;
+        for (const auto& t : wendetangenten(f.term, li, re, false))
+            exakt.push_back(t.second);
+        EXPECT_EQ(exakt, f.zeilen);
+        const std::vector<std::pair<long double, std::string>> numerisch = wendetangenten(f.term, li, re, true);
+        ASSERT_EQ(numerisch.size(), f.zeilen.size());
+        const long double e = f.e;
+        for (std::size_t i = 0; i < numerisch.size(); ++i) {
+            SCOPED_TRACE(numerisch[i].second);
+            const bool sattel = f.dreifach && i == 0;
+            const long double d = sattel ? 0 : f.dreifach ? e / 2 : e / 3;
+            const long double m = sattel ? 0 : f.dreifach ? -e * e * e / 4 : -e * e / 3;
+            const long double b = sattel ? 0 : f.dreifach ? f.c * e * e * e / 4 + e * e * e * e / 16
+                                                          : f.c * e * e / 3 + e * e * e / 27;
+            const long double dritte = f.dreifach ? std::fabs(24 * d - 6 * e) : 6;
+            const long double x = numerisch[i].first;
+            const long double w = std::nextafter(x, HUGE_VALL) - x;
+            const long double mIst = sattel ? 0 : steigungAus(numerisch[i].second);
+            EXPECT_LE(std::fabs(mIst - m), 20 * dritte * w * w + 1e-14L * std::fabs(m));
+            EXPECT_LE(std::fabs(abschnittAus(numerisch[i].second) - b),
+                      20 * std::fabs(x) * dritte * w * w + 1e-14L * std::fabs(b));
+            if (sattel) {
+                EXPECT_EQ(numerisch[i].second, "y=0");
+            }
+        }
+    }
 }
 
 }  // namespace test_diffUnit_nullstellenSkalaTest
