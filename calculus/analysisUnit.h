@@ -16,6 +16,7 @@
 #include "core/algorithmenArt.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,25 @@ public:
     // rounding the difference carries, see integralNull).
     bool wertBestimmtesIntegral(TIntTermTree& t, long double lg, long double rg, long double& wert,
                                 long double* groesse = nullptr);
+    // The definite integral computed exactly, where the integrand is the
+    // typed function, a polynomial with exact coefficients (each typed
+    // number with all its digits), and both bounds are typed numbers or
+    // number terms: F(b) - F(a) of its exact antiderivative, with the six
+    // step lines of wertBestimmtesIntegral, every value rounded once.
+    // nullopt (and no lines) for every other integrand or bound, where the
+    // work would exceed a small part of a click (the antiderivative's term
+    // gives the value then) and where a value leaves the 80-bit range
+    // (wertBestimmtesIntegral names that).
+    struct TExaktesIntegral {
+        // the value and the mean value over [a; b], each rounded once
+        long double wert = 0;
+        long double mittelwert = 0;
+        // the value as the result line writes it in zahlDarstellung: a
+        // fraction where it is one with a denominator up to 1000 (as the
+        // fraction form writes numbers), else its decimal, rounded once
+        std::string text;
+    };
+    std::optional<TExaktesIntegral> bestimmtesIntegralExakt();
     // The other bound b with the integral of t from g to b (rechts) or from
     // b to g equal to wert; fehlerText is empty on success ("gemeldet" when
     // the failure was shown already).

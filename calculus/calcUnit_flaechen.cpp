@@ -403,8 +403,8 @@ void TCalculator::calcRotationsVolumen(TAnalysisMethoden& m)
         if ("pi*(" + s1 + ")" != integrand)
             schritt("Der Integrand wurde umgeformt zu: pi*(" + s1 + ")");
         schritt("Die Stammfunktion ist " + stamm);
-        // computed as a difference of antiderivative values, see ausgabe
-        schritt("Somit ergibt sich das Rotationsvolumen: " + zahlToStr(m.zahlDarstellung, wert));
+        // written as ausgabe writes it
+        schritt("Somit ergibt sich das Rotationsvolumen: " + zahlToStrGenau(m.zahlDarstellung, wert));
         schritt("");
         m.regelliste.clear();
         long double x = 0;

@@ -68,18 +68,19 @@ void TCalculator::ausgabe(TDiffMethoden& m, TIntTermTree& t, const std::string& 
                  "was Sie selbst herausfinden müssen");
 }
 
-// The values of the two below are integrals: differences of antiderivative
-// values or numerical sums. What they leave of 0 (sin on [0; 2*pi]) is
-// below 10^(-16) and written as the fraction 0.
+// The values of the two below are integrals, areas and bounds: differences
+// of antiderivative values, numerical sums or solutions. A value that is
+// not 0 is never written as 0, however small: the fraction form writes it
+// as its decimal (10^(-17)), as the decimal form does.
 void TCalculator::ausgabe(TDiffMethoden& m, TIntTermTree& t, const std::string& s, long double wert)
 {
-    ausgabe(m, t, s + ": " + zahlToStr(m.zahlDarstellung, wert));
+    ausgabe(m, t, s + ": " + zahlToStrGenau(m.zahlDarstellung, wert));
 }
 
 void TCalculator::ausgabe(TDiffMethoden& m, TIntTermTree& t1, TIntTermTree& t2, const std::string& s,
                           long double wert)
 {
-    ausgabeMitWert(m, t1, t2, s + ": " + zahlToStr(m.zahlDarstellung, wert));
+    ausgabeMitWert(m, t1, t2, s + ": " + zahlToStrGenau(m.zahlDarstellung, wert));
 }
 
 void TCalculator::ausgabeMitWert(TDiffMethoden& m, TIntTermTree& t1, TIntTermTree& t2, const std::string& s)
@@ -119,7 +120,13 @@ void TCalculator::calcBestimmtesIntegral(TAnalysisMethoden& m)
         const std::string stamm = m.stammfunktion(f, gemeldet);
         if (!stamm.empty()) {
             long double wert = 0;
-            if (m.wertBestimmtesIntegral(*m.stammTermTree, m.grlinks, m.grrechts, wert)) {
+            if (const auto exakt = m.bestimmtesIntegralExakt()) {
+                ausgabe(m, f, "Wert des bestimmten Integrals: " + exakt->text);
+                if (m.grrechts != m.grlinks) {
+                    m.mittelwert = exakt->mittelwert;
+                    zeile(m, "Mittelwert: " + F(m.mittelwert));
+                }
+            } else if (m.wertBestimmtesIntegral(*m.stammTermTree, m.grlinks, m.grrechts, wert)) {
                 ausgabe(m, f, "Wert des bestimmten Integrals", wert);
                 mittelwertZeile(m, wert);
             }

@@ -257,7 +257,9 @@ public:
     TOption optionen{};
     // How numbers are written in results.
     TZahlDarstellung zahlDarstellung = TZahlDarstellung::alsDezimalZahl;
-    // Whether the note on the degree limit was written during this task.
+    // Whether the note that not all gaps may be found (the solver's degree
+    // limit, or the work bound of the exact search) was written during this
+    // task.
     bool angezeigt = false;
     // The function term of the task.
     std::unique_ptr<TIntTermTree> funktionsTermtree;

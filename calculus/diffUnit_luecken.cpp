@@ -7,6 +7,7 @@
 #include "calculus/genaueLuecke.h"
 
 #include "core/Utils.h"
+#include "core/exakteZahl.h"
 #include "symbolic/Inttermclss.h"
 
 #include <algorithm>
@@ -76,14 +77,57 @@ bool koeffizientenGehalten(const TPolynomProdukt& p)
     return true;
 }
 
-// The gaps of zaehler/nenner from the exact zeros of both, where the two
-// read as polynomials with exact coefficients and one of these is typed
-// with more digits than the solver's values hold (its roots 1 and
-// 1+10^(-18) would be one); nullopt otherwise, and where the search of
-// zeros runs out of its work budget.
-std::optional<std::unique_ptr<TSortListe>> exakteLuecken(const std::string& zaehler,
-                                                         const std::string& nenner)
+// The degree up to which the solver looks for the zeros of a polynomial
+// (nullstellenAlgebraisch); beyond it, and for coefficients it does not
+// hold, the zeros come from the exact coefficients.
+constexpr int loeserGrad = 10;
+
+// Whether the polynomials' zeros are looked for on their exact
+// coefficients rather than by the solver.
+bool exaktSuchen(const TPolynomProdukt& p, const TPolynomProdukt& q)
 {
+    return std::max(gradQ(p), gradQ(q)) > loeserGrad || !koeffizientenGehalten(p) || !koeffizientenGehalten(q);
+}
+
+// The work the exact search of the gaps may do in one click: a quarter of
+// a click's budget (TAufwand), so that the task's other steps keep the
+// rest. Once it is spent the search stops without a gap rather than with
+// the solver's, which may merge zeros; the bound never decides a gap.
+TAufwand lueckenAufwand()
+{
+    TAufwand aufwand;
+    aufwand.rest /= 4;
+    return aufwand;
+}
+
+// The note of a task whose exact search of gaps ran out of its work: said
+// once, as the note on the solver's degree limit.
+const char* const aufwandZeilen[] = {
+    "Die Nullstellen eines Nenners konnten nicht in der für eine Berechnung vorgesehenen Zeit exakt bestimmt "
+    "werden",
+    "Daher können evtl. nicht alle Definitionslücken bestimmt werden"};
+
+// The position of an exact zero as the gap lists show it: a rational one
+// typed with more digits than the solver holds with all the digits of its
+// decimal, any other rounded once.
+std::string wurzelText(const TReelleWurzel& w)
+{
+    std::string text;
+    if (w.rational && !vomLoeserGehalten(w.x))
+        text = exakterDezimalText(w.x);
+    return text.empty() ? floatToDezimalStr(w.gerundet) : text;
+}
+
+// The gaps of zaehler/nenner from the exact zeros of both, where the two
+// read as polynomials with exact coefficients and one of them is beyond
+// the solver (exaktSuchen: a degree above 10, or a coefficient typed with
+// more digits than its values hold, whose roots 1 and 1+10^(-18) would be
+// one); nullopt otherwise. Where the search of zeros runs out of its work
+// budget, erschoepft is set and the list is empty.
+std::optional<std::unique_ptr<TSortListe>> exakteLuecken(const std::string& zaehler,
+                                                         const std::string& nenner, bool& erschoepft)
+{
+    erschoepft = false;
     std::string vz;
     std::string vn;
     const std::optional<TPolynomProdukt> Z = polynomProduktAusText(zaehler, vz);
@@ -91,16 +135,18 @@ std::optional<std::unique_ptr<TSortListe>> exakteLuecken(const std::string& zaeh
     if (!Z || !N || sgn(Z->faktor) == 0 || N->faktoren.empty() ||
         (!vz.empty() && !vn.empty() && vz != vn))
         return std::nullopt;
-    if (koeffizientenGehalten(*Z) && koeffizientenGehalten(*N))
+    if (!exaktSuchen(*Z, *N))
         return std::nullopt;
-    TAufwand aufwand;
+    TAufwand aufwand = lueckenAufwand();
     const std::vector<TReelleWurzel> wn = reelleWurzeln(*N, &aufwand);
     std::vector<TReelleWurzel> wz;
-    if (!Z->faktoren.empty() && !aufwand.erschoepft)
+    if (!Z->faktoren.empty() && !wn.empty() && !aufwand.erschoepft)
         wz = reelleWurzeln(*Z, &aufwand);
-    if (aufwand.erschoepft)
-        return std::nullopt;
     auto ergebnis = std::make_unique<TSortListe>();
+    if (aufwand.erschoepft) {
+        erschoepft = true;
+        return ergebnis;
+    }
     for (const TReelleWurzel& w : wn) {
         int k = 0;
         for (const TReelleWurzel& z : wz)
@@ -110,14 +156,28 @@ std::optional<std::unique_ptr<TSortListe>> exakteLuecken(const std::string& zaeh
         TLueckenArt art = TLueckenArt::hebbar;
         if (k < d)
             art = (d - k) % 2 == 1 ? TLueckenArt::polMit : TLueckenArt::polOhne;
-        std::string text;
-        if (w.rational && !vomLoeserGehalten(w.x))
-            text = exakterDezimalText(w.x);
-        if (text.empty())
-            text = floatToDezimalStr(w.gerundet);
-        ergebnis->insert(new TGenaueLuecke(w.gerundet, art, w.x, text));
+        ergebnis->insert(new TGenaueLuecke(w.gerundet, art, w.x, wurzelText(w)));
     }
     return ergebnis;
+}
+
+// The zeros of a denominator nenner as gaps of unknown kind, from its exact
+// coefficients where it reads as a polynomial beyond the solver (as in
+// exakteLuecken); nullopt otherwise. erschoepft as there.
+std::optional<std::vector<TReelleWurzel>> exakteNennerNullstellen(const std::string& nenner, bool& erschoepft)
+{
+    erschoepft = false;
+    std::string v;
+    const std::optional<TPolynomProdukt> N = polynomProduktAusText(nenner, v);
+    if (!N || N->faktoren.empty() || !exaktSuchen(*N, *N))
+        return std::nullopt;
+    TAufwand aufwand = lueckenAufwand();
+    std::vector<TReelleWurzel> w = reelleWurzeln(*N, &aufwand);
+    if (aufwand.erschoepft) {
+        erschoepft = true;
+        w.clear();
+    }
+    return w;
 }
 
 }  // namespace
@@ -183,8 +243,15 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraischGebroche
         return ergebnis;
     const std::string zaehlerText = t.gettermstring(t.root->leftTree(), TZahlDarstellung::alsDezimalZahl);
     const std::string nennerText = t.gettermstring(t.root->rightTree(), TZahlDarstellung::alsDezimalZahl);
-    if (std::optional<std::unique_ptr<TSortListe>> exakt = exakteLuecken(zaehlerText, nennerText))
+    bool erschoepft = false;
+    if (std::optional<std::unique_ptr<TSortListe>> exakt = exakteLuecken(zaehlerText, nennerText, erschoepft)) {
+        if (erschoepft && !angezeigt) {
+            for (const char* z : aufwandZeilen)
+                loesungsweg(z);
+            angezeigt = true;
+        }
         return std::move(*exakt);
+    }
     auto zaehler = nullstellenAlgebraisch(zaehlerText, true);
     auto nenner = nullstellenAlgebraisch(nennerText, true);
     for (int i = 0; i < nenner->count(); ++i) {
@@ -210,6 +277,8 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraischSonstig(
     std::unique_ptr<TDiffTermTree> kopie(t.copy());
     ersetzeTrigQuotienten(*kopie);
     auto ergebnis = std::make_unique<TSortListe>();
+    // the gaps from exact zeros, kept apart: a list holds one class
+    auto exakte = std::make_unique<TSortListe>();
     // Bottom-up: left subtree, right subtree, node.
     auto besuchen = [&](auto& selbst, const TBinTreeNode* b) -> void {
         if (b == nullptr)
@@ -218,15 +287,48 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraischSonstig(
         selbst(selbst, b->rightTree());
         if (!istDivision(*kopie, b))
             return;
-        auto loesungen = nullstellenAlgebraisch(
-            kopie->gettermstring(b->rightTree(), TZahlDarstellung::alsDezimalZahl), false);
+        const std::string nenner = kopie->gettermstring(b->rightTree(), TZahlDarstellung::alsDezimalZahl);
+        bool erschoepft = false;
+        if (const std::optional<std::vector<TReelleWurzel>> exakt = exakteNennerNullstellen(nenner, erschoepft)) {
+            if (erschoepft && !angezeigt) {
+                for (const char* z : aufwandZeilen)
+                    loesungsweg(z);
+                angezeigt = true;
+            }
+            for (const TReelleWurzel& w : *exakt) {
+                auto l = std::make_unique<TGenaueLuecke>(w.gerundet, TLueckenArt::unbekannt, w.x, wurzelText(w));
+                bool da = false;
+                for (int j = 0; j < exakte->count() && !da; ++j)
+                    da = exakte->getElemN(j)->compare(l.get()) == 0;
+                if (!da && exakte->insert(l.get()))
+                    l.release();
+            }
+            return;
+        }
+        auto loesungen = nullstellenAlgebraisch(nenner, false);
         for (int i = 0; i < loesungen->count(); ++i)
             ergebnis->insert(new TLuecke(
                 static_cast<const TExtended*>(loesungen->getElemN(i))->getValue(),
                 TLueckenArt::unbekannt));
     };
     besuchen(besuchen, kopie->root);
-    return ergebnis;
+    if (exakte->empty())
+        return ergebnis;
+    // Both kinds: the solver's gaps join the exact ones at their 80-bit
+    // values, each once (one within the solver's digits of an exact gap is
+    // that gap).
+    for (int i = 0; i < ergebnis->count(); ++i) {
+        const long double x = static_cast<const TLuecke*>(ergebnis->getElemN(i))->wert;
+        bool da = false;
+        for (int j = 0; j < exakte->count() && !da; ++j)
+            da = gleicherLoeserWert(static_cast<const TLuecke*>(exakte->getElemN(j))->wert, x);
+        if (da)
+            continue;
+        auto l = std::make_unique<TGenaueLuecke>(x, TLueckenArt::unbekannt, binaerwert(x), floatToDezimalStr(x));
+        if (exakte->insert(l.get()))
+            l.release();
+    }
+    return exakte;
 }
 
 std::string TDiffMethoden::asymptote(const TDiffTermTree& t, std::string& fehlerText)

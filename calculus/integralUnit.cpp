@@ -5,15 +5,19 @@
 #include "calculus/analysisUnit.h"
 #include "calculus/integralHilfe.h"
 
+#include "calculus/exaktesPolynom.h"
 #include "calculus/funktionsWert.h"
 #include "core/Utils.h"
 #include "core/bruchSuche.h"
+#include "core/exakteZahl.h"
 #include "symbolic/Inttermclss.h"
 #include "calculus/unbekannteFunktion.h"
 
 #include <algorithm>
 #include <cfloat>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 using namespace integralHilfe;
@@ -182,6 +186,102 @@ bool TAnalysisMethoden::wertBestimmtesIntegral(TIntTermTree& t, long double lg, 
     regelZeile("Die Differenz ist der Wert des bestimmten Integrals:");
     regelZeile(F(wert));
     return true;
+}
+
+namespace {
+
+// The work bound of the exact integral, in bits: the size of the
+// multiplied-out integrand's coefficients summed over them, and of the
+// powers of a bound up to its degree. Within it the exact values take a
+// few milliseconds; beyond it the antiderivative's term gives the value,
+// so the bound decides only the way the value is computed, never a shown
+// digit as 0.
+constexpr double exakteIntegralBits = 1 << 20;
+
+std::size_t bitsVon(const mpz_class& z)
+{
+    return mpz_sizeinbase(z.get_mpz_t(), 2);
+}
+
+std::size_t bitsVon(const mpq_class& q)
+{
+    return bitsVon(q.get_num()) + bitsVon(q.get_den());
+}
+
+// A value for the step lines and the result: finite and, unless it is 0,
+// not below the smallest normal number once rounded.
+bool darstellbar(const mpq_class& q, long double& x)
+{
+    x = gerundet(q);
+    return std::isfinite(x) && (q == 0 || std::fabs(x) >= LDBL_MIN);
+}
+
+// q as the fraction form writes a number: a fraction with a denominator
+// up to 1000 and a numerator within 32 bits (what dezimalZahlToBruch
+// finds for such a value), else the decimal of q rounded once.
+std::string exakterText(TZahlDarstellung darstellung, const mpq_class& q, long double gerundeterWert)
+{
+    if (darstellung == TZahlDarstellung::alsBruch && q.get_den() <= 1000 && abs(q.get_num()) <= INT32_MAX) {
+        TBruch b;
+        b.zaehler = static_cast<std::int32_t>(q.get_num().get_si());
+        b.nenner = static_cast<std::int32_t>(q.get_den().get_si());
+        return bruchToStr(b);
+    }
+    return floatToDezimalStr(gerundeterWert);
+}
+
+} // namespace
+
+std::optional<TAnalysisMethoden::TExaktesIntegral> TAnalysisMethoden::bestimmtesIntegralExakt()
+{
+    if (anzeige == nullptr)
+        return std::nullopt;
+    const std::optional<mpq_class> a = exakterBruch(anzeige->text("LabeledEditLinkeGrenze"));
+    const std::optional<mpq_class> b = exakterBruch(anzeige->text("LabeledEditRechteGrenze"));
+    if (!a || !b)
+        return std::nullopt;
+    std::string variable;
+    const std::optional<TPolynomProdukt> p = polynomProduktAusText(getippteFunktion(), variable);
+    // (a polynomial in another letter than the integration variable is a
+    // constant to the antiderivative)
+    if (!p || funktionsTermtree == nullptr || (!variable.empty() && variable != funktionsTermtree->funktionsVariable))
+        return std::nullopt;
+    // the size of the multiplied-out coefficients, estimated from the
+    // factors before any product is formed
+    const int grad = gradQ(*p);
+    double groesse = static_cast<double>(bitsVon(p->faktor));
+    for (const auto& [g, exponent] : p->faktoren) {
+        double faktorBits = std::log2(static_cast<double>(g.size()) + 1);
+        for (const mpq_class& k : g)
+            faktorBits += static_cast<double>(bitsVon(k));
+        groesse += faktorBits * exponent;
+    }
+    const double grenzenBits = static_cast<double>(std::max(bitsVon(*a), bitsVon(*b)));
+    if ((grad + 1) * groesse > exakteIntegralBits || (grad + 1) * grenzenBits > exakteIntegralBits)
+        return std::nullopt;
+    const TPolynomQ integrand = ausmultipliziert(*p);
+    TPolynomQ stamm(integrand.size() + 1);
+    for (std::size_t i = 0; i < integrand.size(); ++i)
+        stamm[i + 1] = integrand[i] / static_cast<unsigned long>(i + 1);
+    polynomQ::kuerzen(stamm);
+    const mpq_class unten = wertQ(stamm, *a);
+    const mpq_class oben = wertQ(stamm, *b);
+    const mpq_class differenz = oben - unten;
+    long double u = 0;
+    long double o = 0;
+    TExaktesIntegral ergebnis;
+    if (!darstellbar(unten, u) || !darstellbar(oben, o) || !darstellbar(differenz, ergebnis.wert))
+        return std::nullopt;
+    if (*b != *a && !darstellbar(mpq_class(differenz / (*b - *a)), ergebnis.mittelwert))
+        return std::nullopt;
+    ergebnis.text = exakterText(zahlDarstellung, differenz, ergebnis.wert);
+    regelZeile("Einsetzen der oberen Grenze in die Stammfunktion ergibt:");
+    regelZeile(F(o));
+    regelZeile("Einsetzen der unteren Grenze in die Stammfunktion ergibt:");
+    regelZeile(F(u));
+    regelZeile("Die Differenz ist der Wert des bestimmten Integrals:");
+    regelZeile(F(ergebnis.wert));
+    return ergebnis;
 }
 
 long double TAnalysisMethoden::grenzeBestimmen(TIntTermTree& t, bool rechts, long double g, long double wert,

@@ -113,18 +113,19 @@ bool TAnalysisMethoden::flaecheZwischen(TIntTermTree& t1, TIntTermTree& t2, long
         if (!wertBestimmtesIntegral(*stammTermTree, a, b, wert))
             return true;
         regelnKuerzen(vorher);
-        // The areas are differences of antiderivative values: what they
-        // leave of 0 is written as the fraction 0.
+        // The areas are differences of antiderivative values: one that is
+        // not 0 is never written as 0, in the fraction form neither
+        // (a tiny one keeps its decimal).
         ergebnis += std::fabs(wert);
         regelZeile(std::to_string(j + 1) + ". Teilfläche im Intervall [" + F(a) + ";" + F(b) + "] mit dem Inhalt " +
-                   zahlToStr(zahlDarstellung, std::fabs(wert)));
+                   zahlToStrGenau(zahlDarstellung, std::fabs(wert)));
     }
     if (anzTeilFlaechen == 1) {
         regelliste.deleteLast();
         regelZeile("Fläche im Intervall [" + F(grlinks) + ";" + F(grrechts) + "] mit dem Inhalt " +
-                   zahlToStr(zahlDarstellung, ergebnis));
+                   zahlToStrGenau(zahlDarstellung, ergebnis));
     } else {
-        regelZeile("Gesamtflächeninhalt: " + zahlToStr(zahlDarstellung, ergebnis));
+        regelZeile("Gesamtflächeninhalt: " + zahlToStrGenau(zahlDarstellung, ergebnis));
     }
     regelZeile("Das Ergebnis ist falsch, falls ein weiterer Schnittpunkt im angegebenen/berechneten Intervall "
                "existiert");

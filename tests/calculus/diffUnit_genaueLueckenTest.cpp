@@ -7,9 +7,11 @@
 #include "calculus/genaueLuecke.h"
 
 #include "symbolic/Inttermclss.h"
+#include "tests/rechenUhr.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -84,6 +86,90 @@ TEST(GenaueLuecken, DerivativeAndAntiderivativeListTheGapsOfTheirTerm)
             EXPECT_EQ(l->lueckenArt, f.arten[static_cast<std::size_t>(i)]) << i;
         }
     }
+}
+
+// A denominator of a degree above the solver's 10 has its gaps from its
+// exact zeros as well, whole, irrational or 10^(-18) apart, with their kind
+// from the numerator's zeros; each click within a second. Values: the
+// zeros of x^11-x-1 and of x^9+2 to 40 digits (mpmath).
+TEST(GenaueLuecken, DenominatorsBeyondTheSolversDegree)
+{
+    const std::string produkt = "(x-1)*(x-2)*(x-3)*(x-4)*(x-5)*(x-6)*(x-7)*(x-8)*(x-9)*(x-10)*(x-11)*(x-12)";
+    const std::string ausmultipliziert =
+        "x^12-78*x^11+2717*x^10-55770*x^9+749463*x^8-6926634*x^7+44990231*x^6-206070150*x^5+657206836*x^4-"
+        "1414014888*x^3+1931559552*x^2-1486442880*x+479001600";
+    std::vector<std::string> eins12{kopf};
+    for (int k = 1; k <= 12; ++k)
+        eins12.push_back(std::to_string(k));
+    const std::vector<TLueckenArt> zwoelfPole(12, TLueckenArt::polMit);
+    std::vector<TLueckenArt> zweiHebbar = zwoelfPole;
+    zweiHebbar[1] = TLueckenArt::hebbar;
+    const TLueckenArt mit = TLueckenArt::polMit;
+    struct Fall {
+        B aufgabe;
+        std::string term;
+        std::vector<std::string> ergebnisse;
+        std::vector<TLueckenArt> arten;
+    };
+    const std::vector<Fall> faelle = {
+        {B::berechneStammfunktion, "1/(" + produkt + ")", eins12, zwoelfPole},
+        {B::berechneAbleitung, "1/(" + ausmultipliziert + ")", eins12, zwoelfPole},
+        {B::berechneAbleitung, "(x-2)/(" + produkt + ")", eins12, zweiHebbar},
+        {B::berechneAbleitung, "1/(x-1)^12", {kopf, "1"}, {TLueckenArt::polOhne}},
+        // no zero the solver finds
+        {B::berechneStammfunktion, "1/(x^11-x-1)", {kopf, "1,06829718892084"}, {mit}},
+        // (4x^2-10^(-36))*(x^9+2) multiplied out: ±5*10^(-19), 10^(-18) apart
+        {B::berechneAbleitung, "1/(4*x^11+8*x^2-10^(-36)*x^9-2*10^(-36))",
+         {kopf, "-1,08005973889231", "-5*10^(-19)", "5*10^(-19)"}, {mit, mit, mit}},
+        {B::berechneAbleitung, "1/((x-1)*(x-1-10^(-18))*(x^9+2))",
+         {kopf, "-1,08005973889231", "1", "1,000000000000000001"}, {mit, mit, mit}},
+        // a term that is not rational: the denominator's zeros, kind unknown
+        {B::berechneAbleitung, "sin(x)/(x^11-x-1)", {kopf, "1,06829718892084"}, {TLueckenArt::unbekannt}},
+        {B::berechneAbleitung, "sin(x)/(x^11-x-1)+1/(x-3)", {kopf, "1,06829718892084", "3"},
+         {TLueckenArt::unbekannt, TLueckenArt::unbekannt}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        TDiffMethoden m;
+        Tab tab;
+        m.anzeige = &tab;
+        m.berechnungAnalysis = f.aufgabe;
+        std::unique_ptr<TIntTermTree> baum;
+        const auto start = RechenUhr::now();
+        EXPECT_NE(m.aufbauen(f.term, "", "x", 0, "LabeledEditFunktion", baum), "");
+        const double sekunden = std::chrono::duration<double>(RechenUhr::now() - start).count();
+        EXPECT_LT(sekunden, 1.0 * RechenUhr::langsamkeit);
+        EXPECT_EQ(tab.ergebnisse, f.ergebnisse);
+        ASSERT_EQ(m.listeVonLuecken.count(), static_cast<int>(f.arten.size()));
+        for (int i = 0; i < m.listeVonLuecken.count(); ++i) {
+            const auto* l = dynamic_cast<const TLuecke*>(m.listeVonLuecken.getElemN(i));
+            ASSERT_NE(l, nullptr);
+            EXPECT_EQ(l->lueckenArt, f.arten[static_cast<std::size_t>(i)]) << i;
+        }
+    }
+}
+
+// A denominator whose zeros would take the exact search longer than its
+// share of a click (degree 450, coefficients of some hundred digits) is
+// given up with a note, without a gap: the solver's 80-bit values might
+// merge or miss zeros.
+TEST(GenaueLuecken, TheExactSearchStopsAtItsWorkBoundWithoutAGap)
+{
+    TDiffMethoden m;
+    Tab tab;
+    m.anzeige = &tab;
+    m.berechnungAnalysis = B::berechneAbleitung;
+    std::unique_ptr<TIntTermTree> baum;
+    const auto start = RechenUhr::now();
+    EXPECT_NE(m.aufbauen("1/((x^2-2)^150*(x-3)^150-x)", "", "x", 0, "LabeledEditFunktion", baum), "");
+    const double sekunden = std::chrono::duration<double>(RechenUhr::now() - start).count();
+    EXPECT_LT(sekunden, 1.0 * RechenUhr::langsamkeit);
+    EXPECT_EQ(tab.ergebnisse, std::vector<std::string>{keine});
+    EXPECT_EQ(m.listeVonLuecken.count(), 0);
+    EXPECT_EQ(tab.loesungsweg,
+              (std::vector<std::string>{"Die Nullstellen eines Nenners konnten nicht in der für eine Berechnung "
+                                        "vorgesehenen Zeit exakt bestimmt werden",
+                                        "Daher können evtl. nicht alle Definitionslücken bestimmt werden"}));
 }
 
 // Two exact gaps are one place only when their exact values are; a copy
