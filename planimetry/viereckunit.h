@@ -156,9 +156,11 @@ private:
     // is the one its sides and angle give.
     bool figurStimmig() const;
 
-    // The angles typed in this run: their values as read and their exact
-    // values. A typed angle of 180° - 10^(-25)° is 180 in 80 bits; its sine,
-    // cosine and supplement come from the exact value (getippterWinkel).
+    // The angles typed in this run, and those the kite's angle sum leaves
+    // exactly from two typed ones: their values as read (or rounded once)
+    // and their exact values. A typed angle of 180° - 10^(-25)° is 180 in
+    // 80 bits; its sine, cosine and supplement come from the exact value
+    // (getippterWinkel).
     struct TGetippterWinkel {
         long double wert;
         mpq_class exakt;
@@ -242,6 +244,11 @@ private:
     // --- kite (a = |AB| = |AD|, b = |BC| = |CD|, e the symmetry diagonal) ---
     bool drachenAusAB(G x);
     bool drachenAusZweiSeiten(G x);
+    // seite - f/2 = seite*(1 - sin(w/2)) = 2*seite*sin((180°-w)/4)^2 for the
+    // angle w between the two sides of that length, while w is known
+    // exactly: w = 180° - 10^(-20)° leaves f/2 = seite in 80 bits. nullopt
+    // otherwise.
+    std::optional<long double> seiteUeberHalbF(G seite, G winkel) const;
     long double drachenDiagonaleEAusTeilen(bool& fehler);
     bool drachenAusSeiteEF(G s);
     bool drachenAusSeiteE(G s, G x);

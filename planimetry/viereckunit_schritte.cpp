@@ -500,8 +500,14 @@ bool TVierecksMethoden::drachenWinkelsumme(G winkel1, G winkel2)
         else
             exakt = 360 - 2 * (winkel1 == G::winkelB ? *e1 : *e2) - (winkel1 == G::winkelC ? *e1 : *e2);
         positiv = exakt > 0;
-        if (positiv)
+        if (positiv) {
             wert = gerundet(exakt);
+            // The angle is known exactly from now on, as a typed one: its
+            // sine and cosine come from that value (10^(-20)° and
+            // 2*10^(-20)° leave a beta of 180° - 1,5*10^(-20)°, which is
+            // 180 in 80 bits).
+            getippteWinkel.push_back({wert, exakt});
+        }
     }
     if (positiv) {
         z(berechnet) = wert;

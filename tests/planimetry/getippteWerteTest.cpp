@@ -659,4 +659,82 @@ TEST(GetippteWinkel, TwoTypedAnglesAndAnyLength)
                 }
 }
 
+// The kite from two typed angles and a length, the third angle as the
+// angle sum leaves it exactly: 10^(-20)° and 2*10^(-20)° leave a beta of
+// 180° - 1,5*10^(-20)° (180 in 80 bits, where e = a + b and
+// cos(gamma) - cos(alpha) is 0/0), 100° and 130° - 10^(-20)° a gamma of
+// 2*10^(-20)°, 90° and 90° - 10^(-20)° a beta just above 90°; two angles
+// of 180° - 2*10^(-20)° make a flat rhombus. The references are the
+// 40-digit values of the kite with a = 1 (mpmath at 100 digits), typed
+// times 10^(-9), 1 and 10^12; every value is met within a few units of
+// the last place, for each pair of the three angles typed.
+namespace {
+
+struct DrachenFall {
+    const char* winkel[3];  // alpha, beta, gamma
+    // a, b, e, f, A, U at a = 1.
+    const char* werte[6];
+};
+
+const DrachenFall drachenFaelle[] = {
+    {{"179,99999999999999999998", "2E-20", "179,99999999999999999998"},
+     {"1,0", "1,0",
+      "3,490658503988659153847381536977225426886E-22", "2,0",
+      "3,490658503988659153847381536977225426886E-22", "4,0"}},
+    {{"1E-20", "179,999999999999999999985", "2E-20"},
+     {"1,0", "0,5",
+      "1,5", "1,745329251994329576923690768488612713443E-22",
+      "1,308996938995747182692768076366459535082E-22", "3,0"}},
+    {{"90", "90,000000000000000000005", "89,99999999999999999999"},
+     {"1,0", "1,000000000000000000000087266462599716479",
+      "1,414213562373095048801812137624646922077", "1,41421356237309504880168872420969807857",
+      "1,000000000000000000000087266462599716479", "4,000000000000000000000174532925199432958"}},
+    {{"60", "100", "100"},
+     {"1,0", "0,6527036446661393022965667464613704079992",
+      "1,285575219373078652645286819814526865815", "1,0",
+      "0,6427876096865393263226434099072634329076", "3,305407289332278604593133492922740815998"}},
+    {{"100", "129,99999999999999999999", "2E-20"},
+     {"1,0", "4,389111351016689698107015014045135718024E+21",
+      "4,38911135101668969810765780165482225735E+21", "1,532088886237956070404785301110833347872",
+      "3,362254360676765388319203747103998788433E+21", "8,778222702033379396216030028090271436048E+21"}},
+};
+
+}  // namespace
+
+TEST(GetippteWinkel, AKiteFromTwoTypedAnglesAndALength)
+{
+    using V = TVierecksGroesse;
+    static constexpr V laengen[] = {V::seiteA, V::seiteB, V::diagonaleE, V::diagonaleF,
+                                    V::flaecheViereck, V::umfangViereck};
+    static constexpr V winkel[] = {V::winkelA, V::winkelB, V::winkelC};
+    const int paare[3][2] = {{0, 2}, {0, 1}, {1, 2}};
+    for (const DrachenFall& f : drachenFaelle)
+        for (const auto& paar : paare)
+            for (const Groesse& g : groessen)
+                for (std::size_t x = 0; x < 6; ++x) {
+                    const bool flaeche = laengen[x] == V::flaecheViereck;
+                    const std::string faktor = flaeche ? std::string(g.text) + "*" + g.text : g.text;
+                    const std::string w1 = viereckTest::symbol(winkel[paar[0]]);
+                    const std::string w2 = viereckTest::symbol(winkel[paar[1]]);
+                    const std::string laenge = viereckTest::symbol(laengen[x]);
+                    SCOPED_TRACE(w1 + " = " + f.winkel[paar[0]] + ", " + w2 + " = " + f.winkel[paar[1]] +
+                                 ", " + laenge + " at " + g.text);
+                    TVierecksMethoden m;
+                    const auto lauf = viereckTest::rechnen(
+                        m, TVierecksArt::drachen,
+                        {{w1, f.winkel[paar[0]]}, {w2, f.winkel[paar[1]]}, {laenge, std::string(f.werte[x]) + "*" + faktor}});
+                    ASSERT_TRUE(lauf.geloest) << testing::PrintToString(lauf.weg);
+                    const TVierecksGroessenArray& z = m.groessen();
+                    for (std::size_t q = 0; q < 6; ++q) {
+                        SCOPED_TRACE(viereckTest::symbol(laengen[q]));
+                        const long double faktorWert = laengen[q] == V::flaecheViereck ? g.wert * g.wert : g.wert;
+                        EXPECT_TRUE(relativNahe(z[laengen[q]], alsZahl(f.werte[q]) * faktorWert, 1e-18L));
+                    }
+                    for (std::size_t k = 0; k < 3; ++k) {
+                        SCOPED_TRACE(viereckTest::symbol(winkel[k]));
+                        EXPECT_TRUE(relativNahe(z[winkel[k]], alsZahl(f.winkel[k]), 1e-18L));
+                    }
+                }
+}
+
 }  // namespace test_getippteWerteTest
