@@ -331,9 +331,12 @@ public:
     long double winkelArcsin(const std::string& ergebnis, G hypotenuse, G gegenkathete,
                              bool zweiLoesungen, bool& fehler);
     int alphaSpitzOderStumpf();
+    // exakt: the angle's exact value where it is known (its 80-bit value
+    // may be 90 and may stand for another angle too).
     long double cosinusHypotenuse(const std::string& ergebnis, const std::string& ankathete,
                                   const std::string& winkel, long double winkelWert,
-                                  long double ankatheteWert, bool& fehler);
+                                  long double ankatheteWert, bool& fehler,
+                                  const std::optional<mpq_class>& exakt = std::nullopt);
     long double cosinusKathete(const std::string& ergebnis, const std::string& hypotenuse,
                                const std::string& winkel, long double winkelWert,
                                long double hypotenuseWert, bool& fehler);
@@ -376,7 +379,9 @@ public:
                                 const std::string& bekannt, bool zweiWerte = true);
     long double sinusSatzSeite(G x, G y, long double wx, long double wy, const std::string& nx,
                                const std::string& ny);
-    long double seiteAusUmfang(G gegeben, bool& fehler);
+    // genau: the side's value from a form that keeps its digits, shown in
+    // place of U/2 - gegeben (the two agree but for rounding).
+    long double seiteAusUmfang(G gegeben, bool& fehler, std::optional<long double> genau = std::nullopt);
     long double trapezHoeheAusFlaecheUndDiagonale(bool& fehler);
     long double trapezSeiteAusUmfang(G ergebnis, bool& fehler);
 

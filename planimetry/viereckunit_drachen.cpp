@@ -298,12 +298,23 @@ bool TVierecksMethoden::drachenAusSeiteEF(G s)
                                             seiteUeberHalbF(s, mitA ? winkelA : winkelC));
     if (fehler)
         return false;
-    if (!(planimetrieRegel::vergleiche(z(diagonaleE), t) > 0)) {
+    // The other part of e is positive where the angle at the other side
+    // is known exactly below 180°, though e and the part at s may be equal
+    // in 80 bits (a gamma of 180° - 10^(-20)° beside alpha = 10^(-20)°).
+    const bool andererTeilPositiv = getippterWinkel(z(mitA ? winkelC : winkelA)).has_value();
+    if (!andererTeilPositiv && !(planimetrieRegel::vergleiche(z(diagonaleE), t) > 0)) {
         zeile(n(diagonaleE) + " muss größer als " + teil + " sein");
         return false;
     }
-    z(o) = pythagorasHypotenuse(n(o), "(" + n(diagonaleE) + "-" + teil + ")", halbF,
-                                z(diagonaleE) - t, z(diagonaleF) / 2);
+    // e - e1 is the part of e at the other side: where that side's angle
+    // w is known exactly it is (f/2)/tan(w/2), which keeps the digits that
+    // the difference loses when the part is tiny beside e.
+    const long double rest = andererTeilPositiv
+                                 ? z(diagonaleF) / 2 * halbCosinusGrad(z(mitA ? winkelC : winkelA)) /
+                                       halbSinusGrad(z(mitA ? winkelC : winkelA))
+                                 : z(diagonaleE) - t;
+    z(o) = pythagorasHypotenuse(n(o), "(" + n(diagonaleE) + "-" + teil + ")", halbF, rest,
+                                z(diagonaleF) / 2);
     return drachenAusAB(diagonaleE);
 }
 
@@ -390,13 +401,11 @@ bool TVierecksMethoden::drachenAusSeiteF(G s, G x)
         }
         naechsterSchritt();
         zeile(teilO + "=" + n(winkelB) + "-" + teilS + "=" + zahl(to) + "°");
-        if (toExakt && *toExakt > 0 && *toExakt < 90)
-            getippteWinkel.push_back({to, *toExakt});
         if (toExakt ? !(*toExakt < 90) : !(planimetrieRegel::vergleiche(to, 90) < 0)) {
             zeile("Da " + teilO + " nicht kleiner als 90° ist, existiert keine Lösung");
             return false;
         }
-        z(o) = cosinusHypotenuse(n(o), halbF, teilO, to, h, fehler);
+        z(o) = cosinusHypotenuse(n(o), halbF, teilO, to, h, fehler, toExakt);
         if (fehler)
             return false;
         return drachenAusAB(winkelB);
@@ -415,7 +424,19 @@ bool TVierecksMethoden::drachenAusSeiteF(G s, G x)
         z(diagonaleE) = diagonaleAusFlaeche(diagonaleF);
         return drachenAusSeiteEF(s);
     case umfangViereck: {
-        z(o) = seiteAusUmfang(s, fehler);
+        // With the angles at both sides known exactly, the other side is
+        // (f/2)/sin(w/2) for its angle w: U/2 - s loses a side that is
+        // tiny beside s (alpha = 10^(-20)°, gamma = 180° - 10^(-20)°).
+        const G wo = mitA ? winkelC : winkelA;
+        std::optional<long double> genau;
+        // Only where it meets U/2 = a + b within rounding: the other root
+        // of the perimeter's equation has a side s that does not.
+        if (getippterWinkel(z(mitA ? winkelA : winkelC)) && getippterWinkel(z(wo))) {
+            const long double andere = h / halbSinusGrad(z(wo));
+            if (planimetrieRegel::gleich(z(umfangViereck) / 2, z(s) + andere))
+                genau = andere;
+        }
+        z(o) = seiteAusUmfang(s, fehler, genau);
         if (fehler)
             return false;
         // f came from s and the angle between the two sides s: where that

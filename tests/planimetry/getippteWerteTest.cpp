@@ -663,8 +663,9 @@ TEST(GetippteWinkel, TwoTypedAnglesAndAnyLength)
 // angle sum leaves it exactly: 10^(-20)° and 2*10^(-20)° leave a beta of
 // 180° - 1,5*10^(-20)° (180 in 80 bits, where e = a + b and
 // cos(gamma) - cos(alpha) is 0/0), 100° and 130° - 10^(-20)° a gamma of
-// 2*10^(-20)°, 90° and 90° - 10^(-20)° a beta just above 90°; two angles
-// of 180° - 2*10^(-20)° make a flat rhombus. The references are the
+// 2*10^(-20)°, 90° and 90° - 10^(-20)° a beta just above 90°, 10^(-20)°
+// and 90° a gamma of 180° - 10^(-20)°; two angles of 180° - 2*10^(-20)°
+// make a flat rhombus. The references are the
 // 40-digit values of the kite with a = 1 (mpmath at 100 digits), typed
 // times 10^(-9), 1 and 10^12; every value is met within a few units of
 // the last place, for each pair of the three angles typed.
@@ -697,6 +698,10 @@ const DrachenFall drachenFaelle[] = {
      {"1,0", "4,389111351016689698107015014045135718024E+21",
       "4,38911135101668969810765780165482225735E+21", "1,532088886237956070404785301110833347872",
       "3,362254360676765388319203747103998788433E+21", "8,778222702033379396216030028090271436048E+21"}},
+    {{"1E-20", "90", "179,99999999999999999999"},
+     {"1,0", "8,726646259971647884618453842443063567214E-23",
+      "1,0", "1,745329251994329576923690768488612713443E-22",
+      "8,726646259971647884618453842443063567214E-23", "2,000000000000000000000174532925199432958"}},
 };
 
 }  // namespace
