@@ -191,6 +191,14 @@ protected:
     // angle sum gives it from two typed angles (rounded once); nullopt
     // otherwise.
     std::optional<mpq_class> exakterWinkel(const TDreiecksGroessenArray& gr, G w) const;
+    // The three angles of gr while each is known exactly (two typed, the
+    // third as exakterWinkel gives it), and the vertex (0, 1, 2) of the
+    // largest; nullopt otherwise.
+    struct TExakteWinkel {
+        std::array<mpq_class, 3> winkel;
+        int groesster = 0;
+    };
+    std::optional<TExakteWinkel> dreiExakteWinkel(const TDreiecksGroessenArray& gr) const;
     // sin(w), cos(w), sin(w/2) and cos(w/2) of the angle w of gr. An exact
     // angle goes in by its exact distance from 0°, 90° or 180°, so that an
     // angle typed as 180° - 10^(-25)°, whose 80-bit value is 180, keeps its

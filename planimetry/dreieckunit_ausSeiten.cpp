@@ -154,6 +154,21 @@ std::optional<mpq_class> TDreiecksMethoden::exakterWinkel(const TDreiecksGroesse
     return rest;
 }
 
+std::optional<TDreiecksMethoden::TExakteWinkel> TDreiecksMethoden::dreiExakteWinkel(
+    const TDreiecksGroessenArray& gr) const
+{
+    TExakteWinkel w;
+    for (int k = 0; k < 3; ++k) {
+        const auto e = exakterWinkel(gr, dreieckIntern::winkelAn(k));
+        if (!e)
+            return std::nullopt;
+        w.winkel[static_cast<std::size_t>(k)] = *e;
+        if (k > 0 && *e > w.winkel[static_cast<std::size_t>(w.groesster)])
+            w.groesster = k;
+    }
+    return w;
+}
+
 bool TDreiecksMethoden::winkelGleich(const TDreiecksGroessenArray& gr, G w, int grad) const
 {
     if (const auto e = exakterWinkel(gr, w))
@@ -235,6 +250,42 @@ long double TDreiecksMethoden::ausSeiten(const TDreiecksGroessenArray& gr, G q) 
         const mpq_class& c = (*exakt)[2];
         if (a < b + c && b < a + c && c < a + b)
             return exaktAusSeiten(*exakt, q);
+    }
+    // Two typed angles and the third as their exact rest: the sides come
+    // from the angles' sines, and their 80-bit values may have lost what
+    // Kahan's forms would need (100° and 80° - 10^(-20)° stand opposite
+    // sides that are equal in 80 bits, whose difference is a sixth of the
+    // third side). Every quantity comes from the exact angles' sines and
+    // cosines then, beside the sides.
+    if (const auto rest = dreiExakteWinkel(gr)) {
+        const auto [erstes, k] = familie(q);
+        const auto seite = [&](int i) { return gr[dreieckIntern::seiteAn(i % 3)]; };
+        const long double x = seite(k), y = seite(k + 1), z = seite(k + 2);
+        if (x > 0 && y > 0 && z > 0 && std::isfinite(x + y + z)) {
+            // The area beside the largest angle.
+            const int g = rest->groesster;
+            const long double flaeche =
+                seite(g + 1) * seite(g + 2) * sinusVon(gr, dreieckIntern::winkelAn(g)) / 2;
+            switch (q) {
+            case G::radiusUmkreis: return seite(g) / (2 * sinusVon(gr, dreieckIntern::winkelAn(g)));
+            case G::radiusInkreis: return 2 * flaeche / (x + (y + z));
+            case G::flaecheDreieck: return flaeche;
+            case G::umfangDreieck: return x + y + z;
+            default: break;
+            }
+            const long double cosHalb = halbCosinusVon(gr, dreieckIntern::winkelAn(k));
+            switch (erstes) {
+            case G::winkelA: return gerundet(rest->winkel[static_cast<std::size_t>(k)]);
+            case G::hoeheA: return 2 * flaeche / x;
+            case G::winkelHalbierendeA: return 2 * y * z * cosHalb / (y + z);
+            case G::seitenhalbierendeA: {
+                // sqrt(2y^2 + 2z^2 - x^2)/2 = sqrt((y-z)^2 + 4yz*cos(w/2)^2)/2.
+                const long double d = y - z;
+                return std::sqrt(d * d + 4 * y * z * cosHalb * cosHalb) / 2;
+            }
+            default: return x;
+            }
+        }
     }
     // An obtuse angle known exactly (typed, or left by two typed angles):
     // its sides are the longest, and their 80-bit values may have lost the

@@ -123,11 +123,12 @@ bool TDreiecksMethoden::loeseWinkelWinkelFlaeche(G A, G w1, G w2)
     zeile("Gleichsetzen und Auflösen nach " + sym(hx) + " liefert:");
     long double kotangenten = 1 / std::tan(bogen(ziel[w1])) + 1 / std::tan(bogen(ziel[w2]));
     // Beside a typed obtuse angle the two cotangents nearly cancel (180° -
-    // 10^(-20)° has one of -10^22): their sum is sin(w1+w2)/(sin(w1)*sin(w2)),
-    // the sine of the third angle from its exact value.
+    // 10^(-20)° has one of -10^22), and one of 90° - 10^(-20)° is lost in
+    // its 80-bit value 90: their sum is sin(w1+w2)/(sin(w1)*sin(w2)), the
+    // sine of the third angle from its exact value.
     const auto e1 = getippt(ziel, w1);
     const auto e2 = getippt(ziel, w2);
-    if (e1 && e2 && (*e1 > 90 || *e2 > 90)) {
+    if (e1 && e2) {
         const mpq_class rest = 180 - *e1 - *e2;
         if (rest > 0) {
             const mpq_class spitz = rest > 90 ? mpq_class(180 - rest) : rest;

@@ -431,6 +431,12 @@ bool TDreiecksMethoden::seitenWinkelOrdnungPruefen(TDreiecksGroessenArray& gr)
     // arccos, whose rounding (near 90° many orders of magnitude above the
     // last digit) must not turn equal base angles into a wrong order.
     for (const Paar& p : paare) {
+        // Two angles known exactly (typed, or one of them left by two typed
+        // angles) are no computed angles: the sides opposite them come from
+        // their sines, and 100° and 80° - 10^(-20)° stand opposite sides
+        // that are equal in 80 bits.
+        if (exakterWinkel(gr, p.w1) && exakterWinkel(gr, p.w2))
+            continue;
         const int seiten = seitenVergleich(gr[p.s1], gr[p.s2]);
         const int winkel = seiten == 0 ? winkelVergleichBeiGleichenSeiten(gr[p.w1], gr[p.w2])
                                        : winkelVergleich(gr[p.w1], gr[p.w2]);
@@ -660,13 +666,20 @@ bool TDreiecksMethoden::probe(TDreiecksGroessenArray& gr)
                      : istDreieck(gr[G::seiteA], gr[G::seiteB], gr[G::seiteC]);
     // An obtuse angle known exactly below 180° (typed, or left by two typed
     // angles) makes a triangle whose sides may add up in 80 bits (180° -
-    // 10^(-20)° between 1 and 2 leaves 3): the law of sines below, on the
-    // angle's exact sine, judges such a triangle instead.
+    // 10^(-20)° between 1 and 2 leaves 3), and so do three angles known
+    // exactly (90°, 90° - 10^(-20)° and 10^(-20)° opposite 1 leave two sides
+    // that are equal in 80 bits): the law of sines below, on the angles'
+    // exact sines, judges such a triangle instead.
     bool stumpferWinkelExakt = false;
+    int exakteWinkel = 0;
     for (G w : {G::winkelA, G::winkelB, G::winkelC})
-        if (const auto e = exakterWinkel(gr, w); e && *e > 90)
-            stumpferWinkelExakt = true;
-    if (!exaktEinDreieck(gr) && !dreieck && !(stumpferWinkelExakt && !getippt)) {
+        if (const auto e = exakterWinkel(gr, w)) {
+            ++exakteWinkel;
+            if (*e > 90)
+                stumpferWinkelExakt = true;
+        }
+    const bool winkelExakt = stumpferWinkelExakt || exakteWinkel == 3;
+    if (!exaktEinDreieck(gr) && !dreieck && !(winkelExakt && !getippt)) {
         ok = false;
         grund = keinDreieck;
     }

@@ -61,9 +61,12 @@ long double TDreiecksMethoden::winkelsummensatz(TDreiecksGroessenArray& gr, G w1
 {
     naechsterSchritt();
     // Two typed angles give the third from their exact values, rounded
-    // once: 90 and 89,9999999999999999999 leave 10^(-19)°, not 0.
-    const auto e1 = getippt(gr, w1);
-    const auto e2 = getippt(gr, w2);
+    // once: 90 and 89,9999999999999999999 leave 10^(-19)°, not 0. So do a
+    // typed angle and the exact rest of two typed angles: 10^(-20)° and
+    // 2*10^(-20)° leave 180° - 3*10^(-20)°, which is 180 in 80 bits, and
+    // beside 10^(-20)° it leaves 2*10^(-20)° again, not 0.
+    const auto e1 = exakterWinkel(gr, w1);
+    const auto e2 = exakterWinkel(gr, w2);
     // One typed angle goes in by its exact supplement: 180° - 10^(-25)°
     // is 180 in 80 bits, its supplement is not.
     // Sides known exactly give the angle from their exact values: 1; 1;

@@ -159,15 +159,17 @@ bool TDreiecksMethoden::loeseWinkelWinkelSeitenhalbierende(G winkel1, G linie, G
     zeile(sym(sT) + "/sin(" + sym(wO) + ")=" + sym(X) + "/sin(" + sym(wX) + ")");
     const long double k = std::sin(bogen(ziel[wT])) / std::sin(bogen(ziel[wX]));
     long double Q = k * k + 0.25L - k * std::cos(bogen(ziel[wO]));
-    // Beside a typed obtuse angle the terms of Q cancel (180° - 10^(-20)°
-    // leaves a median of 10^(-22) of the side it bisects). With the two
+    // Beside an obtuse angle the terms of Q cancel (180° - 10^(-20)°
+    // leaves a median of 10^(-22) of the side it bisects), typed or left by
+    // two typed angles (10^(-20)° and 2*10^(-20)° leave one whose 80-bit
+    // value is 180, without a sine). With the two
     // angles typed, all three are known exactly, and Q is
     // (m/X)^2 = ((u - v)^2 + 4uv*cos(wX/2)^2)/4 in the ratios u and v of the
     // two other sides to X, with u - v = 2*sin(wX/2)*sin((wT-wO)/2)/sin(wX):
     // sums of terms that are never negative, from exact angles.
     const auto e1 = getippt(ziel, winkel1);
     const auto e2 = getippt(ziel, winkel2);
-    if (e1 && e2 && (*e1 > 90 || *e2 > 90) && 180 - *e1 - *e2 > 0) {
+    if (e1 && e2 && (*e1 > 90 || *e2 > 90 || 180 - *e1 - *e2 > 90) && 180 - *e1 - *e2 > 0) {
         std::array<mpq_class, 3> e;
         for (int i = 0; i < 3; ++i) {
             const G w = dreieckIntern::winkelAn(i);

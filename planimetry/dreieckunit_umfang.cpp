@@ -57,14 +57,17 @@ bool TDreiecksMethoden::loeseWinkelWinkelUmfang(G umfang, G winkel1, G winkel2)
     const G k = gegenseite(winkel1);
     const G w3 = dritterWinkel(winkel1, winkel2);
     winkelsummensatz(ziel, winkel1, winkel2, w3);
-    const long double r = ziel[umfang] / (8 * std::cos(bogen(ziel[winkel1]) / 2) *
-                                          std::cos(bogen(ziel[winkel2]) / 2) *
-                                          std::cos(bogen(ziel[w3]) / 2));
+    // The cosines of the half angles and the sine from the angles' exact
+    // values where they are known (an angle left as 180° - 3*10^(-20)° is
+    // 180 in 80 bits, its half cosine is not 0).
+    const long double r = ziel[umfang] / (8 * halbCosinusVon(ziel, winkel1) *
+                                          halbCosinusVon(ziel, winkel2) *
+                                          halbCosinusVon(ziel, w3));
     ziel[G::radiusUmkreis] = r;
     naechsterSchritt();
     zeile("Anwendung der Formel " + sym(G::radiusUmkreis) + "=" + umkreisradiusUmfangText() + "=" +
           zahl(r));
-    ziel[k] = 2 * r * std::sin(bogen(ziel[winkel1]));
+    ziel[k] = 2 * r * sinusVon(ziel, winkel1);
     naechsterSchritt();
     zeile(sym(k) + "=2*" + sym(G::radiusUmkreis) + "*sin(" + sym(winkel1) + ")=" + zahl(ziel[k]));
     return loeseSeiteWinkelWinkel(ziel, winkel1, k, winkel2, false);

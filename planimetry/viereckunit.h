@@ -156,9 +156,11 @@ private:
     // is the one its sides and angle give.
     bool figurStimmig() const;
 
-    // The angles typed in this run: their values as read and their exact
-    // values. A typed angle of 180° - 10^(-25)° is 180 in 80 bits; its sine,
-    // cosine and supplement come from the exact value (getippterWinkel).
+    // The angles typed in this run, and those the kite's angle sum leaves
+    // exactly from two typed ones: their values as read (or rounded once)
+    // and their exact values. A typed angle of 180° - 10^(-25)° is 180 in
+    // 80 bits; its sine, cosine and supplement come from the exact value
+    // (getippterWinkel).
     struct TGetippterWinkel {
         long double wert;
         mpq_class exakt;
@@ -242,6 +244,11 @@ private:
     // --- kite (a = |AB| = |AD|, b = |BC| = |CD|, e the symmetry diagonal) ---
     bool drachenAusAB(G x);
     bool drachenAusZweiSeiten(G x);
+    // seite - f/2 = seite*(1 - sin(w/2)) = 2*seite*sin((180°-w)/4)^2 for the
+    // angle w between the two sides of that length, while w is known
+    // exactly: w = 180° - 10^(-20)° leaves f/2 = seite in 80 bits. nullopt
+    // otherwise.
+    std::optional<long double> seiteUeberHalbF(G seite, G winkel) const;
     long double drachenDiagonaleEAusTeilen(bool& fehler);
     bool drachenAusSeiteEF(G s);
     bool drachenAusSeiteE(G s, G x);
@@ -324,9 +331,12 @@ public:
     long double winkelArcsin(const std::string& ergebnis, G hypotenuse, G gegenkathete,
                              bool zweiLoesungen, bool& fehler);
     int alphaSpitzOderStumpf();
+    // exakt: the angle's exact value where it is known (its 80-bit value
+    // may be 90 and may stand for another angle too).
     long double cosinusHypotenuse(const std::string& ergebnis, const std::string& ankathete,
                                   const std::string& winkel, long double winkelWert,
-                                  long double ankatheteWert, bool& fehler);
+                                  long double ankatheteWert, bool& fehler,
+                                  const std::optional<mpq_class>& exakt = std::nullopt);
     long double cosinusKathete(const std::string& ergebnis, const std::string& hypotenuse,
                                const std::string& winkel, long double winkelWert,
                                long double hypotenuseWert, bool& fehler);
@@ -369,7 +379,9 @@ public:
                                 const std::string& bekannt, bool zweiWerte = true);
     long double sinusSatzSeite(G x, G y, long double wx, long double wy, const std::string& nx,
                                const std::string& ny);
-    long double seiteAusUmfang(G gegeben, bool& fehler);
+    // genau: the side's value from a form that keeps its digits, shown in
+    // place of U/2 - gegeben (the two agree but for rounding).
+    long double seiteAusUmfang(G gegeben, bool& fehler, std::optional<long double> genau = std::nullopt);
     long double trapezHoeheAusFlaecheUndDiagonale(bool& fehler);
     long double trapezSeiteAusUmfang(G ergebnis, bool& fehler);
 

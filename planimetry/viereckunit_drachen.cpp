@@ -99,6 +99,12 @@ bool TVierecksMethoden::drachenAusZweiSeiten(G x)
     bool fehler = false;
     // alpha/2 in the triangle ABC, opposite b.
     auto alphaAusDreieck = [&](bool mitHalbem) {
+        // With beta and gamma known exactly the angle sum gives alpha
+        // exactly, where a, b and e may fail the triangle inequality in 80
+        // bits (a beta of 180° - 1,5*10^(-20)° leaves e = a + b).
+        if (getippterWinkel(z(winkelB)) && getippterWinkel(z(winkelC)) &&
+            !istDreieck(b, z(diagonaleE), a))
+            return drachenWinkelsumme(winkelB, winkelC);
         const long double halb = kosinusSatzWinkel(n(seiteB), n(diagonaleE), n(seiteA), "alpha/2",
                                                    b, z(diagonaleE), a, fehler);
         if (fehler)
@@ -118,7 +124,10 @@ bool TVierecksMethoden::drachenAusZweiSeiten(G x)
     };
     switch (x) {
     case diagonaleE:
-        if (!istDreieck(a, b, z(diagonaleE))) {
+        // With alpha and gamma known exactly, a and b came from e and the
+        // angles, and they make a triangle with e, though a + b may be e
+        // in 80 bits (a beta of 180° - 1,5*10^(-20)°).
+        if (!(getippterWinkel(z(winkelA)) && getippterWinkel(z(winkelC))) && !istDreieck(a, b, z(diagonaleE))) {
             meldenOderZeile(n(seiteA) + ", " + n(seiteB) + " und " + n(diagonaleE) +
                                 " bilden kein Dreieck, da die Summe zweier Seitenlängen nicht "
                                 "immer größer als die dritte Seitenlänge ist",
@@ -243,6 +252,15 @@ bool TVierecksMethoden::drachenAusZweiSeiten(G x)
     return true;
 }
 
+std::optional<long double> TVierecksMethoden::seiteUeberHalbF(G seite, G winkel) const
+{
+    if (const auto w = getippterWinkel(z(winkel))) {
+        const long double s = std::sin(gradToBogen(gerundet(mpq_class((180 - *w) / 4))));
+        return 2 * z(seite) * s * s;
+    }
+    return std::nullopt;
+}
+
 long double TVierecksMethoden::drachenDiagonaleEAusTeilen(bool& fehler)
 {
     fehler = false;
@@ -250,13 +268,11 @@ long double TVierecksMethoden::drachenDiagonaleEAusTeilen(bool& fehler)
     // A typed alpha gives a - f/2 = a*(1 - sin(alpha/2)) = 2a*sin((180°-alpha)/4)^2
     // without the rounding of f: alpha = 180° - 10^(-20)° leaves f/2 = a in
     // 80 bits, e1 = a*cos(alpha/2) a length of 10^(-22)*a.
-    std::optional<long double> aMinusH;
-    if (const auto alpha = getippterWinkel(z(winkelA))) {
-        const long double s = std::sin(gradToBogen(gerundet(mpq_class((180 - *alpha) / 4))));
-        aMinusH = 2 * z(seiteA) * s * s;
-    }
+    // So does an exact gamma for b - f/2.
+    const std::optional<long double> aMinusH = seiteUeberHalbF(seiteA, winkelA);
+    const std::optional<long double> bMinusH = seiteUeberHalbF(seiteB, winkelC);
     if ((aMinusH ? !(*aMinusH > 0) : planimetrieRegel::vergleiche(z(seiteA), h) <= 0) ||
-        planimetrieRegel::vergleiche(z(seiteB), h) <= 0) {
+        (bMinusH ? !(*bMinusH > 0) : planimetrieRegel::vergleiche(z(seiteB), h) <= 0)) {
         zeile(n(seiteA) + " und " + n(seiteB) + " müssen beide größer als f/2 sein");
         fehler = true;
         return 0;
@@ -264,7 +280,7 @@ long double TVierecksMethoden::drachenDiagonaleEAusTeilen(bool& fehler)
     const long double e1 = pythagorasKathete("e1", n(seiteA), "f/2", z(seiteA), h, fehler, aMinusH);
     if (fehler)
         return 0;
-    const long double e2 = pythagorasKathete("e2", n(seiteB), halbF, z(seiteB), h, fehler);
+    const long double e2 = pythagorasKathete("e2", n(seiteB), halbF, z(seiteB), h, fehler, bMinusH);
     if (fehler)
         return 0;
     const long double e = e1 + e2;
@@ -278,16 +294,27 @@ bool TVierecksMethoden::drachenAusSeiteEF(G s)
     const G o = mitA ? seiteB : seiteA;
     const std::string teil = mitA ? "e1" : "e2";
     bool fehler = false;
-    const long double t =
-        pythagorasKathete(teil, n(s), halbF, z(s), z(diagonaleF) / 2, fehler);
+    const long double t = pythagorasKathete(teil, n(s), halbF, z(s), z(diagonaleF) / 2, fehler,
+                                            seiteUeberHalbF(s, mitA ? winkelA : winkelC));
     if (fehler)
         return false;
-    if (!(planimetrieRegel::vergleiche(z(diagonaleE), t) > 0)) {
+    // The other part of e is positive where the angle at the other side
+    // is known exactly below 180°, though e and the part at s may be equal
+    // in 80 bits (a gamma of 180° - 10^(-20)° beside alpha = 10^(-20)°).
+    const bool andererTeilPositiv = getippterWinkel(z(mitA ? winkelC : winkelA)).has_value();
+    if (!andererTeilPositiv && !(planimetrieRegel::vergleiche(z(diagonaleE), t) > 0)) {
         zeile(n(diagonaleE) + " muss größer als " + teil + " sein");
         return false;
     }
-    z(o) = pythagorasHypotenuse(n(o), "(" + n(diagonaleE) + "-" + teil + ")", halbF,
-                                z(diagonaleE) - t, z(diagonaleF) / 2);
+    // e - e1 is the part of e at the other side: where that side's angle
+    // w is known exactly it is (f/2)/tan(w/2), which keeps the digits that
+    // the difference loses when the part is tiny beside e.
+    const long double rest = andererTeilPositiv
+                                 ? z(diagonaleF) / 2 * halbCosinusGrad(z(mitA ? winkelC : winkelA)) /
+                                       halbSinusGrad(z(mitA ? winkelC : winkelA))
+                                 : z(diagonaleE) - t;
+    z(o) = pythagorasHypotenuse(n(o), "(" + n(diagonaleE) + "-" + teil + ")", halbF, rest,
+                                z(diagonaleF) / 2);
     return drachenAusAB(diagonaleE);
 }
 
@@ -360,14 +387,25 @@ bool TVierecksMethoden::drachenAusSeiteF(G s, G x)
         const long double ts = cosinusWinkel(teilS, n(s), halbF, h, z(s), fehler);
         if (fehler)
             return false;
-        const long double to = z(winkelB) - ts;
+        long double to = z(winkelB) - ts;
+        // With beta and the angle at s known exactly, the part at s is
+        // 90° less half that angle, and the other part beta less it,
+        // exactly: 10^(-20)° at A and 180° - 1,5*10^(-20)° at B leave
+        // 90° - 10^(-20)° beside b, which is 90 in 80 bits.
+        const auto wS = getippterWinkel(z(mitA ? winkelA : winkelC));
+        const auto wB = getippterWinkel(z(winkelB));
+        std::optional<mpq_class> toExakt;
+        if (wS && wB) {
+            toExakt = *wB - (90 - *wS / 2);
+            to = gerundet(*toExakt);
+        }
         naechsterSchritt();
         zeile(teilO + "=" + n(winkelB) + "-" + teilS + "=" + zahl(to) + "°");
-        if (!(planimetrieRegel::vergleiche(to, 90) < 0)) {
+        if (toExakt ? !(*toExakt < 90) : !(planimetrieRegel::vergleiche(to, 90) < 0)) {
             zeile("Da " + teilO + " nicht kleiner als 90° ist, existiert keine Lösung");
             return false;
         }
-        z(o) = cosinusHypotenuse(n(o), halbF, teilO, to, h, fehler);
+        z(o) = cosinusHypotenuse(n(o), halbF, teilO, to, h, fehler, toExakt);
         if (fehler)
             return false;
         return drachenAusAB(winkelB);
@@ -385,11 +423,30 @@ bool TVierecksMethoden::drachenAusSeiteF(G s, G x)
     case flaecheViereck:
         z(diagonaleE) = diagonaleAusFlaeche(diagonaleF);
         return drachenAusSeiteEF(s);
-    case umfangViereck:
-        z(o) = seiteAusUmfang(s, fehler);
+    case umfangViereck: {
+        // With the angles at both sides known exactly, the other side is
+        // (f/2)/sin(w/2) for its angle w: U/2 - s loses a side that is
+        // tiny beside s (alpha = 10^(-20)°, gamma = 180° - 10^(-20)°).
+        const G wo = mitA ? winkelC : winkelA;
+        std::optional<long double> genau;
+        // Only where it meets U/2 = a + b within rounding: the other root
+        // of the perimeter's equation has a side s that does not.
+        if (getippterWinkel(z(mitA ? winkelA : winkelC)) && getippterWinkel(z(wo))) {
+            const long double andere = h / halbSinusGrad(z(wo));
+            if (planimetrieRegel::gleich(z(umfangViereck) / 2, z(s) + andere))
+                genau = andere;
+        }
+        z(o) = seiteAusUmfang(s, fehler, genau);
         if (fehler)
             return false;
+        // f came from s and the angle between the two sides s: where that
+        // angle is known exactly and f is 2*s in 80 bits (180° - 10^(-20)°),
+        // the figure goes on from the angle.
+        const G w = mitA ? winkelA : winkelC;
+        if (getippterWinkel(z(w)) && planimetrieRegel::vergleiche(z(diagonaleF), 2 * z(s)) >= 0)
+            return drachenAusAB(w);
         return drachenAusAB(diagonaleF);
+    }
     default:
         return false;
     }

@@ -6,6 +6,8 @@
 
 #include "planimetry/viereckunit.h"
 
+#include "core/exakteZahl.h"
+
 using enum TVierecksGroesse;
 
 namespace {
@@ -228,7 +230,9 @@ long double TVierecksMethoden::drachenSeiteAusAlphaGammaUmfang(bool& fehler)
     const long double U = z(umfangViereck);
     // Equal angles at A and C make a rhombus; the general equation below
     // would divide by cos(gamma)-cos(alpha) = 0.
-    if (planimetrieRegel::gleich(z(winkelA), z(winkelC))) {
+    const auto alpha = getippterWinkel(z(winkelA));
+    const auto gamma = getippterWinkel(z(winkelC));
+    if (alpha && gamma ? *alpha == *gamma : planimetrieRegel::gleich(z(winkelA), z(winkelC))) {
         const long double a = U / 4;
         naechsterSchritt();
         zeile("Da alpha=gamma, ist der Drachen eine Raute, also a=U/4=" + zahl(a));
@@ -242,7 +246,19 @@ long double TVierecksMethoden::drachenSeiteAusAlphaGammaUmfang(bool& fehler)
           "q=-U^2/4*(1-cos(gamma))/(cos(gamma)-cos(alpha))");
     const long double ca = cosinusGrad(z(winkelA));
     const long double cg = cosinusGrad(z(winkelC));
-    const long double p = U * (1 - cg) / (cg - ca);
+    long double p = U * (1 - cg) / (cg - ca);
+    if (alpha && gamma) {
+        // From the exact angles without cancellation: 1 - cos(gamma) =
+        // 2*sin(gamma/2)^2 and cos(gamma) - cos(alpha) =
+        // 2*sin((alpha+gamma)/2)*sin((alpha-gamma)/2) (10^(-20)° and
+        // 2*10^(-20)° leave 0/0 in 80 bits).
+        const auto sinus = [](const mpq_class& w) {
+            // w in degrees, -90° < w < 180°.
+            return std::sin(gradToBogen(gerundet(w > 90 ? mpq_class(180 - w) : w)));
+        };
+        const long double sg = sinus(*gamma / 2);
+        p = U * sg * sg / (sinus((*alpha + *gamma) / 2) * sinus((*alpha - *gamma) / 2));
+    }
     int anzahl = 0;
     const long double a = quadratischeGleichungLoesen(n(seiteA), p, -p * U / 4, anzahl);
     fehler = anzahl == 0;

@@ -168,14 +168,18 @@ constexpr const char* cosinusKopf = "Anwendung der Cosinusdefinition in einem re
 long double TVierecksMethoden::cosinusHypotenuse(const std::string& ergebnis,
                                                  const std::string& ankathete,
                                                  const std::string& winkel, long double winkelWert,
-                                                 long double ankatheteWert, bool& fehler)
+                                                 long double ankatheteWert, bool& fehler,
+                                                 const std::optional<mpq_class>& exakt)
 {
     fehler = false;
-    if (!(gegen90(winkelWert) < 0)) {
+    if (exakt ? !(*exakt < 90) : !(gegen90(winkelWert) < 0)) {
         fehler = true;
         return 0;
     }
-    const long double wert = ankatheteWert / cosinusGrad(winkelWert);
+    // cos(w) = sin(90° - w) from the exact value.
+    const long double cosinus =
+        exakt ? std::sin(gradToBogen(gerundet(mpq_class(90 - *exakt)))) : cosinusGrad(winkelWert);
+    const long double wert = ankatheteWert / cosinus;
     naechsterSchritt();
     zeile(cosinusKopf);
     zeile(ergebnis + "=" + ankathete + "/cos(" + winkel + ")=" + zahl(wert));
@@ -500,8 +504,14 @@ bool TVierecksMethoden::drachenWinkelsumme(G winkel1, G winkel2)
         else
             exakt = 360 - 2 * (winkel1 == G::winkelB ? *e1 : *e2) - (winkel1 == G::winkelC ? *e1 : *e2);
         positiv = exakt > 0;
-        if (positiv)
+        if (positiv) {
             wert = gerundet(exakt);
+            // The angle is known exactly from now on, as a typed one: its
+            // sine and cosine come from that value (10^(-20)° and
+            // 2*10^(-20)° leave a beta of 180° - 1,5*10^(-20)°, which is
+            // 180 in 80 bits).
+            getippteWinkel.push_back({wert, exakt});
+        }
     }
     if (positiv) {
         z(berechnet) = wert;
@@ -541,14 +551,14 @@ void TVierecksMethoden::meldenOderZeile(const std::string& s, bool neuerSchritt)
     zeile(s);
 }
 
-long double TVierecksMethoden::seiteAusUmfang(G gegeben, bool& fehler)
+long double TVierecksMethoden::seiteAusUmfang(G gegeben, bool& fehler, std::optional<long double> genau)
 {
     fehler = false;
     const long double halb = z(G::umfangViereck) / 2;
-    if (halb > z(gegeben)) {
+    if (genau ? *genau > 0 : halb > z(gegeben)) {
         const G andere = gegeben == G::seiteA ? G::seiteB : G::seiteA;
         naechsterSchritt();
-        const long double wert = halb - z(gegeben);
+        const long double wert = genau ? *genau : halb - z(gegeben);
         zeile(n(andere) + "=" + n(G::umfangViereck) + "/2-" + n(gegeben) + "=" + zahl(wert));
         return wert;
     }

@@ -300,8 +300,14 @@ bool TKegelMethoden::groessenAusRadiusUndHoehe()
         wert(K::kbasiswinkel) = tanWinkel("alpha", "r", "h", r, h);
     if (wert(K::koeffnungswinkel) == 0) {
         naechsterSchritt();
+        // A typed angle gives gamma/2 = 90° - alpha exactly. Otherwise, for
+        // r < h, alpha lies above 45° and 90 - alpha would keep only the
+        // digits of alpha's rounding (r = 10^(-20)*h leaves an alpha of 90
+        // in 80 bits): gamma/2 = arctan(r/h) keeps its own.
         const auto halb = halberOeffnungswinkelExakt();
-        wert(K::koeffnungswinkel) = halb ? gerundet(mpq_class(2 * *halb)) : 2 * (90 - wert(K::kbasiswinkel));
+        wert(K::koeffnungswinkel) = halb     ? gerundet(mpq_class(2 * *halb))
+                                    : r < h ? 2 * bogenToGrad(std::atan2(r, h))
+                                             : 2 * (90 - wert(K::kbasiswinkel));
         zeile("Anwendung des Winkelsummensatzes im rechtwinkligen Dreieck: gamma/2=90°-alpha");
         zeile("Also: gamma=" + zahl(wert(K::koeffnungswinkel)) + "°");
     }

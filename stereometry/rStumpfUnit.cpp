@@ -44,6 +44,7 @@ bool TRStumpfMethoden::loesen()
 {
     loesungswegInsMemo = false;
     aufgerufen = false;
+    deckeKleiner = false;
     if (!ableiten({eins, zwei, drei, vier}))
         return false;
     restlicheGroessen();
@@ -84,6 +85,7 @@ bool TRStumpfMethoden::deckseiteAusAbschnitt(long double d)
     zeile("Löst man (2) nach b2 auf und setzt den Term in (1) ein, so erhält man: d2^2=a2^2+(a2/a1*b1)^2");
     wert(R::rstSeiteA2) = a1 * d2 / d1;
     zeile("Daraus folgt d2^2=a2^2*(1+(b1/a1)^2) bzw. a2=a1*d2/sqrt(a1^2+b1^2)=" + zahl(wert(R::rstSeiteA2)));
+    deckeKleiner = d > 0;
     return true;
 }
 
@@ -97,6 +99,7 @@ void TRStumpfMethoden::grundseiteAusAbschnitt(long double d)
     zeile("Löst man (2) nach b1 auf und setzt den Term in (1) ein, so erhält man: d1^2=a1^2+(a1/a2*b2)^2");
     wert(R::rstSeiteA1) = a2 * d1 / d2;
     zeile("Daraus folgt d1^2=a1^2*(1+(b2/a2)^2) bzw. a1=a2*d1/sqrt(a2^2+b2^2)=" + zahl(wert(R::rstSeiteA1)));
+    deckeKleiner = d > 0;
 }
 
 // The base side b1 (with a1, a2 known) or a1 (with b1, b2 known) from the
@@ -130,7 +133,7 @@ bool TRStumpfMethoden::vierteSeite(TRStumpfGroesse x)
         return abbruch("a1,b1,a2 und b2 sind nicht unabhängig voneinander, da nach den Strahlensätzen gilt "
                        "a1:a2=b1:b2");
     const long double a1 = wert(R::rstSeiteA1), a2 = wert(R::rstSeiteA2);
-    if (!groesser(a1, a2))
+    if (!deckeKleiner && !groesser(a1, a2))
         return abbruch("a2 muss kleiner als a1 sein");
     if (!aufgerufen) {
         naechsterSchritt();
@@ -236,6 +239,11 @@ struct TRStumpfMethoden::Zugang {
     {
         return m.tanAnKathete("d", "alpha", "h", w(m, R::rstneigungswinkel), w(m, R::rstHoehe), m.neigungExakt());
     }
+    static long double abschnittAusKanteUndWinkel(TRStumpfMethoden& m)
+    {
+        return m.cosinusKathete("d", "alpha", "s", w(m, R::rstneigungswinkel), w(m, R::rstSeitenKante),
+                                m.neigungExakt());
+    }
     static void hoeheAusKante(TRStumpfMethoden& m)
     {
         w(m, R::rstHoehe) =
@@ -244,7 +252,7 @@ struct TRStumpfMethoden::Zugang {
     }
     static bool kleiner(TRStumpfMethoden&m, R oben, R unten, const char* text)
     {
-        return groesser(w(m, unten), w(m, oben)) || abbruch(text);
+        return m.deckeKleiner || groesser(w(m, unten), w(m, oben)) || abbruch(text);
     }
     // One missing side from a proportion with the three others.
     static bool strahlensatz(TRStumpfMethoden& m, R x, R g1, R g2, R g3, const char* text, const char* pruefung,
@@ -302,6 +310,11 @@ struct TRStumpfMethoden::Zugang {
             {{a1, b1, s, al},
              [](M& m) {
                  hoeheAusKante(m);
+                 // A typed alpha below 90° leaves h < s, though the two
+                 // may be equal in 80 bits (90° - 10^(-20)°): d from the
+                 // exact complement then, not from s and h.
+                 if (m.neigungExakt() && !groesser(w(m, s), w(m, h)))
+                     return m.deckseiteAusAbschnitt(abschnittAusKanteUndWinkel(m)) && m.vierteSeite(s);
                  return m.ableiten({a1, b1, h, s});
              }},
             {{a1, a2, b2, h}, [](M& m) { return b1AusA2(m) && m.vierteSeite(h); }},
@@ -368,6 +381,12 @@ struct TRStumpfMethoden::Zugang {
             {{a2, b2, s, al},
              [](M& m) {
                  hoeheAusKante(m);
+                 // As with a1 and b1: d from the exact complement where h
+                 // and s are equal in 80 bits.
+                 if (m.neigungExakt() && !groesser(w(m, s), w(m, h))) {
+                     m.grundseiteAusAbschnitt(abschnittAusKanteUndWinkel(m));
+                     return m.ableiten({a1, a2, b2, s});
+                 }
                  return m.ableiten({a2, b2, h, s});
              }},
             {{a2, h, s, al}, [](M&) { return sinus(); }},

@@ -32,6 +32,12 @@ public:
     // Set by the derivations that found a2 or b1 from a given b2 before
     // they go on: the top side b2 is known then.
     bool aufgerufen = false;
+    // Set when deckseiteAusAbschnitt or grundseiteAusAbschnitt found a side
+    // from a positive diagonal section: the top is smaller than the base
+    // then, though a2 and a1 may be equal in 80 bits (a slant angle
+    // 10^(-20)° below 90° at the height 1 leaves a2 less than a1 by
+    // 10^(-22) of it).
+    bool deckeKleiner = false;
 
     std::string tryStringGridEingabeToGroessenArray(const TStereometrieGitter& eingabe);
     bool loesen();

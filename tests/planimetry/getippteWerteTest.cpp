@@ -2,6 +2,7 @@
 #include "planimetry/viereckunit.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <map>
 #include <string>
@@ -518,6 +519,227 @@ TEST(GetippteWinkel, PairsBesideAnAngleJustBelow180)
                 }
             }
         }
+}
+
+// Two typed angles leave the third as their exact rest, and the triangle
+// they make with any one length is computed from the three exact angles:
+// the rest of 90° and 90° - 10^(-20)°, or of 100° and 80° - 10^(-20)°, is
+// 10^(-20)° (0 in 80 bits, where the two long sides are equal and the law
+// of sines, Kahan's forms and the cotangents of the area lose the little
+// that makes the triangle); 10^(-20)° and 2*10^(-20)° leave an angle whose
+// 80-bit value is 180. The references are the 40-digit values of the
+// triangle with c = 1 (mpmath at 100 digits), typed times 10^(-9), 1 and
+// 10^12; every quantity is met within a few units of the last place, for
+// the two angles at each pair of vertices.
+namespace {
+
+struct ZweiWinkelFall {
+    const char* alpha;
+    const char* beta;
+    // a, b, c, alpha, beta, gamma, ha, hb, hc, wa, wb, wc, sa, sb, sc, r,
+    // i, A, U at c = 1.
+    const char* werte[dreiecksGroessenAnzahl];
+};
+
+const ZweiWinkelFall zweiWinkelFaelle[] = {
+    {"90", "89,99999999999999999999",
+     {"5,729577951308232087679815481410517033241E+21", "5,729577951308232087679815481410517033241E+21",
+      "1,0", "90,0",
+      "89,99999999999999999999", "1,0E-20",
+      "1,0", "1,0",
+      "5,729577951308232087679815481410517033241E+21", "1,414213562373095048801441897379800391556",
+      "1,414213562373095048801565310794749235063", "5,729577951308232087679815481410517033241E+21",
+      "2,86478897565411604383990774070525851662E+21", "2,86478897565411604383990774070525851662E+21",
+      "5,729577951308232087679815481410517033241E+21", "2,86478897565411604383990774070525851662E+21",
+      "0,4999999999999999999999563667687001417606", "2,86478897565411604383990774070525851662E+21",
+      "1,145915590261646417536063096282103406648E+22"}},
+    {"100", "79,99999999999999999999",
+     {"5,642532787936150480446410839698816763426E+21", "5,642532787936150480446237191521149833077E+21",
+      "1,0", "100,0",
+      "79,99999999999999999999", "1,0E-20",
+      "0,9848077530122080593667127172651192534714", "0,9848077530122080593667430245895230136706",
+      "5,556810036185110237372047840178397709048E+21", "1,285575219373078652645058983261743040697",
+      "1,532088886237956070404625963682329487015", "5,642532787936150480446324015609983298251E+21",
+      "2,821266393968075240223031771671741451364E+21", "2,821266393968075240223292243938241846887E+21",
+      "5,642532787936150480446324015609983298251E+21", "2,86478897565411604383990774070525851662E+21",
+      "0,4924038765061040296833203022323607085461", "2,778405018092555118686023920089198854524E+21",
+      "1,12850655758723009608936480312199665965E+22"}},
+    {"179,99999999999999999997", "1E-20",
+     {"1,5", "0,5",
+      "1,0", "179,99999999999999999997",
+      "1,0E-20", "2,0E-20",
+      "1,745329251994329576923690768488612713443E-22", "5,235987755982988730771072305465838140329E-22",
+      "2,617993877991494365385536152732919070164E-22", "1,745329251994329576923690768488612713443E-22",
+      "1,2", "0,75",
+      "0,25", "1,25",
+      "1,0", "1,43239448782705802191995387035262925831E+21",
+      "8,726646259971647884618453842443063567214E-23", "1,308996938995747182692768076366459535082E-22",
+      "3,0"}},
+    {"1E-20", "2E-20",
+     {"0,3333333333333333333333333333333333333333", "0,6666666666666666666666666666666666666667",
+      "1,0", "1,0E-20",
+      "2,0E-20", "179,99999999999999999997",
+      "3,490658503988659153847381536977225426886E-22", "1,745329251994329576923690768488612713443E-22",
+      "1,163552834662886384615793845659075142295E-22", "0,8",
+      "0,5", "1,163552834662886384615793845659075142295E-22",
+      "0,8333333333333333333333333333333333333333", "0,6666666666666666666666666666666666666667",
+      "0,1666666666666666666666666666666666666667", "9,549296585513720146133025802350861722068E+20",
+      "5,817764173314431923078969228295375711476E-23", "5,817764173314431923078969228295375711476E-23",
+      "2,0"}},
+    {"45", "45,00000000000000000001",
+     {"0,7071067811865475244008443621048490392848", "0,7071067811865475244009677755197978827917",
+      "1,0", "45,0",
+      "45,00000000000000000001", "89,99999999999999999999",
+      "0,7071067811865475244009677755197978827917", "0,7071067811865475244008443621048490392848",
+      "0,5000000000000000000000872664625997164788", "0,7653668647301795434569982184193718053683",
+      "0,765366864730179543456892302381208730971", "0,5000000000000000000000872664625997164788",
+      "0,7905694150420948329997785782652118339923", "0,7905694150420948329996957900296635331487",
+      "0,5000000000000000000000872664625997164788", "0,5",
+      "0,2071067811865475244008699218599743340103", "0,2500000000000000000000436332312998582394",
+      "2,414213562373095048801812137624646922077"}},
+    {"35", "65",
+     {"0,5824247774214423958222116593404189360247", "0,9202890455162927824150938431493734668911",
+      "1,0", "35,0",
+      "65,0", "80,0",
+      "0,9063077870366499632425526567543169832677", "0,5735764363510460961080319128261578646204",
+      "0,527856111140140870789654470759040962997", "0,9141282812044746627686038148714778142801",
+      "0,6208346609778790469023095321077920133245", "0,5464768585472853290714363218883197712729",
+      "0,9157845315957462847505735425945963036932", "0,6766655960316632322486751129414259309585",
+      "0,5857262793539768796774979576888549338559", "0,5077133059428724926171088424959001754045",
+      "0,2109134917073870182392653318570500551048", "0,2639280555700704353948272353795204814985",
+      "2,502713822937735178237305502489792402916"}},
+};
+
+// The decimal text with a comma as a long double, rounded once.
+long double alsZahl(std::string text)
+{
+    std::replace(text.begin(), text.end(), ',', '.');
+    return std::strtold(text.c_str(), nullptr);
+}
+
+// The quantity q with its vertex moved on by r (A -> B -> C -> A); r, i, A
+// and U stay.
+G gedreht(int q, int r)
+{
+    return dreiecksGroesse(q >= 15 ? q : q - q % 3 + (q % 3 + r) % 3);
+}
+
+}  // namespace
+
+TEST(GetippteWinkel, TwoTypedAnglesAndAnyLength)
+{
+    using Q = TDreiecksGroesse;
+    static constexpr Q laengen[] = {Q::seiteA, Q::seiteB, Q::seiteC, Q::hoeheA, Q::hoeheB, Q::hoeheC,
+                                    Q::winkelHalbierendeA, Q::winkelhalbierendeB, Q::winkelhalbierendeC,
+                                    Q::seitenhalbierendeA, Q::seitenHalbierendeB, Q::seitenHalbierendeC,
+                                    Q::radiusUmkreis, Q::radiusInkreis, Q::flaecheDreieck, Q::umfangDreieck};
+    for (const ZweiWinkelFall& f : zweiWinkelFaelle)
+        for (int r = 0; r < 3; ++r)
+            for (const Groesse& g : groessen)
+                for (Q gegeben : laengen) {
+                    const int x = static_cast<int>(gegeben);
+                    const bool flaeche = gegeben == Q::flaecheDreieck;
+                    const std::string name = TDreiecksMethoden::groessenName(gedreht(x, r));
+                    const std::string faktor = flaeche ? std::string(g.text) + "*" + g.text : g.text;
+                    SCOPED_TRACE(std::string(f.alpha) + ", " + f.beta + ", " + name + " at " + g.text);
+                    TDreiecksMethoden d;
+                    const TDreiecksAufgabe a = dreiecksAufgabe(
+                        d, {{TDreiecksMethoden::groessenName(gedreht(3, r)), f.alpha},
+                            {TDreiecksMethoden::groessenName(gedreht(4, r)), f.beta},
+                            {name, std::string(f.werte[x]) + "*" + faktor}});
+                    ASSERT_TRUE(a.geloest) << testing::PrintToString(a.loesungsweg);
+                    EXPECT_FALSE(d.zweiteLoesung);
+                    for (int q = 0; q < dreiecksGroessenAnzahl; ++q) {
+                        const bool winkel = q >= 3 && q < 6;
+                        const long double soll = alsZahl(f.werte[q]) *
+                                                 (winkel ? 1 : q == 17 ? g.wert * g.wert : g.wert);
+                        SCOPED_TRACE(TDreiecksMethoden::groessenName(gedreht(q, r)));
+                        EXPECT_TRUE(relativNahe(d.ziel[gedreht(q, r)], soll, 1e-18L));
+                    }
+                }
+}
+
+// The kite from two typed angles and a length, the third angle as the
+// angle sum leaves it exactly: 10^(-20)° and 2*10^(-20)° leave a beta of
+// 180° - 1,5*10^(-20)° (180 in 80 bits, where e = a + b and
+// cos(gamma) - cos(alpha) is 0/0), 100° and 130° - 10^(-20)° a gamma of
+// 2*10^(-20)°, 90° and 90° - 10^(-20)° a beta just above 90°, 10^(-20)°
+// and 90° a gamma of 180° - 10^(-20)°; two angles of 180° - 2*10^(-20)°
+// make a flat rhombus. The references are the
+// 40-digit values of the kite with a = 1 (mpmath at 100 digits), typed
+// times 10^(-9), 1 and 10^12; every value is met within a few units of
+// the last place, for each pair of the three angles typed.
+namespace {
+
+struct DrachenFall {
+    const char* winkel[3];  // alpha, beta, gamma
+    // a, b, e, f, A, U at a = 1.
+    const char* werte[6];
+};
+
+const DrachenFall drachenFaelle[] = {
+    {{"179,99999999999999999998", "2E-20", "179,99999999999999999998"},
+     {"1,0", "1,0",
+      "3,490658503988659153847381536977225426886E-22", "2,0",
+      "3,490658503988659153847381536977225426886E-22", "4,0"}},
+    {{"1E-20", "179,999999999999999999985", "2E-20"},
+     {"1,0", "0,5",
+      "1,5", "1,745329251994329576923690768488612713443E-22",
+      "1,308996938995747182692768076366459535082E-22", "3,0"}},
+    {{"90", "90,000000000000000000005", "89,99999999999999999999"},
+     {"1,0", "1,000000000000000000000087266462599716479",
+      "1,414213562373095048801812137624646922077", "1,41421356237309504880168872420969807857",
+      "1,000000000000000000000087266462599716479", "4,000000000000000000000174532925199432958"}},
+    {{"60", "100", "100"},
+     {"1,0", "0,6527036446661393022965667464613704079992",
+      "1,285575219373078652645286819814526865815", "1,0",
+      "0,6427876096865393263226434099072634329076", "3,305407289332278604593133492922740815998"}},
+    {{"100", "129,99999999999999999999", "2E-20"},
+     {"1,0", "4,389111351016689698107015014045135718024E+21",
+      "4,38911135101668969810765780165482225735E+21", "1,532088886237956070404785301110833347872",
+      "3,362254360676765388319203747103998788433E+21", "8,778222702033379396216030028090271436048E+21"}},
+    {{"1E-20", "90", "179,99999999999999999999"},
+     {"1,0", "8,726646259971647884618453842443063567214E-23",
+      "1,0", "1,745329251994329576923690768488612713443E-22",
+      "8,726646259971647884618453842443063567214E-23", "2,000000000000000000000174532925199432958"}},
+};
+
+}  // namespace
+
+TEST(GetippteWinkel, AKiteFromTwoTypedAnglesAndALength)
+{
+    using V = TVierecksGroesse;
+    static constexpr V laengen[] = {V::seiteA, V::seiteB, V::diagonaleE, V::diagonaleF,
+                                    V::flaecheViereck, V::umfangViereck};
+    static constexpr V winkel[] = {V::winkelA, V::winkelB, V::winkelC};
+    const int paare[3][2] = {{0, 2}, {0, 1}, {1, 2}};
+    for (const DrachenFall& f : drachenFaelle)
+        for (const auto& paar : paare)
+            for (const Groesse& g : groessen)
+                for (std::size_t x = 0; x < 6; ++x) {
+                    const bool flaeche = laengen[x] == V::flaecheViereck;
+                    const std::string faktor = flaeche ? std::string(g.text) + "*" + g.text : g.text;
+                    const std::string w1 = viereckTest::symbol(winkel[paar[0]]);
+                    const std::string w2 = viereckTest::symbol(winkel[paar[1]]);
+                    const std::string laenge = viereckTest::symbol(laengen[x]);
+                    SCOPED_TRACE(w1 + " = " + f.winkel[paar[0]] + ", " + w2 + " = " + f.winkel[paar[1]] +
+                                 ", " + laenge + " at " + g.text);
+                    TVierecksMethoden m;
+                    const auto lauf = viereckTest::rechnen(
+                        m, TVierecksArt::drachen,
+                        {{w1, f.winkel[paar[0]]}, {w2, f.winkel[paar[1]]}, {laenge, std::string(f.werte[x]) + "*" + faktor}});
+                    ASSERT_TRUE(lauf.geloest) << testing::PrintToString(lauf.weg);
+                    const TVierecksGroessenArray& z = m.groessen();
+                    for (std::size_t q = 0; q < 6; ++q) {
+                        SCOPED_TRACE(viereckTest::symbol(laengen[q]));
+                        const long double faktorWert = laengen[q] == V::flaecheViereck ? g.wert * g.wert : g.wert;
+                        EXPECT_TRUE(relativNahe(z[laengen[q]], alsZahl(f.werte[q]) * faktorWert, 1e-18L));
+                    }
+                    for (std::size_t k = 0; k < 3; ++k) {
+                        SCOPED_TRACE(viereckTest::symbol(winkel[k]));
+                        EXPECT_TRUE(relativNahe(z[winkel[k]], alsZahl(f.winkel[k]), 1e-18L));
+                    }
+                }
 }
 
 }  // namespace test_getippteWerteTest

@@ -6,6 +6,7 @@
 #include "stereometry/kugelunit.h"
 #include "stereometry/pyramidenUnit.h"
 #include "stereometry/quaderUnit.h"
+#include "stereometry/rStumpfUnit.h"
 #include "stereometry/rpyramidenUnit.h"
 
 #include <gmock/gmock.h>
@@ -325,6 +326,116 @@ TEST_F(GetippteLaengen, ASegmentsAngleNear180IsDecidedExactly)
         TKugelSegmentMethoden m;
         EXPECT_EQ(rechnen("180+1E-25", m), "Der Mittelpunktswinkel muss mehr als 0° und höchstens 180° betragen");
     }
+}
+
+// The rectangular frustum's slant angle alpha between the lateral edge and
+// the base, typed 10^(-k)° below 90° or as 60°, with the base 3 by 4 and
+// the top, the height or the edge: the diagonal section d, h = d*tan(alpha),
+// s = h/sin(alpha) and d = s*cos(alpha) come from the exact complement
+// (tan and sin of 10^(-k)°: their cubic terms lie far below the digits).
+TEST_F(GetippteLaengen, TheRectangularFrustumsSlantAngle)
+{
+    constexpr long double gradInBogen = 0.01745329251994329576923690768488612713L;
+    const long double wurzel3 = std::sqrt(3.0L);
+    for (const Groesse& g : groessen) {
+        const std::string s = g.text;
+        const long double L = g.wert;
+        // The base 3 by 4 unless the top 1,5 by 2 is given.
+        const auto loesen = [&](const std::map<int, std::string>& werte) {
+            std::map<int, std::string> alle = werte;
+            if (!werte.contains(3)) {
+                alle[0] = "3*" + s;
+                alle[1] = "4*" + s;
+            }
+            TRStumpfMethoden m;
+            EXPECT_EQ(m.tryStringGridEingabeToGroessenArray(eingabeGitter(B::berechneRStumpfGroessen, alle)), "");
+            EXPECT_TRUE(m.loesen()) << testing::PrintToString(recorder.meldungen);
+            return m.ziel;
+        };
+        SCOPED_TRACE(s);
+        for (int k : {20, 25}) {
+            const std::string alpha = "90-1E-" + std::to_string(k);
+            const long double klein = std::pow(10.0L, -k) * gradInBogen;
+            SCOPED_TRACE(k);
+            {
+                // a2 = 1,5: d = (5 - 2,5)/2 = 1,25; h and s are d/klein.
+                const auto z = loesen({{2, "1,5*" + s}, {6, alpha}});
+                EXPECT_TRUE(relativGleich(z[4], 1.25L * L / klein, 1e-15L));
+                EXPECT_TRUE(relativGleich(z[5], 1.25L * L / klein, 1e-15L));
+                EXPECT_TRUE(relativGleich(z[3], 2 * L, 1e-15L));
+            }
+            {
+                // h = 1: d = klein, s = 1/cos(10^(-k)°) = 1.
+                const auto z = loesen({{4, s}, {6, alpha}});
+                EXPECT_TRUE(relativGleich(z[5], L, 1e-15L));
+                EXPECT_TRUE(relativGleich(z[2], 3 * L, 1e-15L));
+            }
+            {
+                // s = 1: h = sin(alpha) = 1, d = klein.
+                const auto z = loesen({{5, s}, {6, alpha}});
+                EXPECT_TRUE(relativGleich(z[4], L, 1e-15L));
+                EXPECT_TRUE(relativGleich(z[2], 3 * L, 1e-15L));
+            }
+            // From the top 1,5 by 2 and h or s = 1: the base as large.
+            for (int gegeben : {4, 5}) {
+                const auto z = loesen({{2, "1,5*" + s}, {3, "2*" + s}, {gegeben, s}, {6, alpha}});
+                EXPECT_TRUE(relativGleich(z[0], 1.5L * L, 1e-15L));
+                EXPECT_TRUE(relativGleich(z[1], 2 * L, 1e-15L));
+                EXPECT_TRUE(relativGleich(z[9 - gegeben], L, 1e-15L));
+            }
+        }
+        {
+            // 60°: d = 1,25, h = 1,25*sqrt(3), s = 2,5; from the top side
+            // and from the edge.
+            const auto z = loesen({{2, "1,5*" + s}, {6, "60"}});
+            EXPECT_TRUE(relativGleich(z[4], 1.25L * wurzel3 * L, 1e-15L));
+            EXPECT_TRUE(relativGleich(z[5], 2.5L * L, 1e-15L));
+            const auto w = loesen({{5, "2,5*" + s}, {6, "60"}});
+            EXPECT_TRUE(relativGleich(w[4], 1.25L * wurzel3 * L, 1e-15L));
+            EXPECT_TRUE(relativGleich(w[2], 1.5L * L, 1e-15L));
+            EXPECT_TRUE(relativGleich(w[3], 2 * L, 1e-15L));
+            const auto t = loesen({{2, "1,5*" + s}, {3, "2*" + s}, {5, "2,5*" + s}, {6, "60"}});
+            EXPECT_TRUE(relativGleich(t[4], 1.25L * wurzel3 * L, 1e-15L));
+            EXPECT_TRUE(relativGleich(t[0], 3 * L, 1e-15L));
+        }
+    }
+    // The bound itself stays refused.
+    TRStumpfMethoden m;
+    EXPECT_EQ(m.tryStringGridEingabeToGroessenArray(
+                  eingabeGitter(B::berechneRStumpfGroessen, {{0, "3"}, {1, "4"}, {2, "1,5"}, {6, "90"}})),
+              "Der Neigungswinkel muss zwischen 0° und 90° liegen");
+}
+
+// The cone's angles from r and h: alpha = arctan(h/r) and gamma/2 =
+// arctan(r/h), each in its own digits. r = 10^(-20)*h leaves gamma =
+// 2*10^(-20) rad (alpha is 90 in 80 bits, 90 - alpha would be 0); h =
+// 10^(-20)*r an alpha of 10^(-20) rad and gamma 180 rounded once. The
+// references are 40-digit values (mpmath).
+TEST_F(GetippteLaengen, TheConesAnglesFromRadiusAndHeight)
+{
+    struct Fall {
+        const char* r;
+        const char* h;
+        long double alpha, gamma;
+    };
+    const Fall faelle[] = {
+        {"1E-20*", "", 90, 1.145915590261646417535963096282103406648e-18L},
+        {"", "1E-20*", 5.72957795130823208767981548141051703324e-19L, 180},
+        {"3*", "4*", 53.13010235415597870314438744090658934241L, 73.73979529168804259371122511818682131518L},
+        {"4*", "3*", 36.86989764584402129685561255909341065759L, 106.2602047083119574062887748818131786848L},
+    };
+    for (const Groesse& g : groessen)
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(f.r) + g.text + ", " + f.h + g.text);
+            TKegelMethoden m;
+            ASSERT_EQ(m.tryStringGridEingabeToGroessenArray(gitterMit(
+                          B::berechneKegelGroessen,
+                          {{"Radius r", std::string(f.r) + g.text}, {"Körperhöhe h", std::string(f.h) + g.text}})),
+                      "");
+            ASSERT_TRUE(m.loesen()) << testing::PrintToString(recorder.meldungen);
+            EXPECT_TRUE(relativGleich(m.ziel[4], f.alpha, 1e-18L));
+            EXPECT_TRUE(relativGleich(m.ziel[5], f.gamma, 1e-18L));
+        }
 }
 
 }  // namespace test_getippteLaengenTest
