@@ -291,9 +291,8 @@ std::string TTermTree::zahlTextNormal(std::string_view text, bool negieren)
 
 bool TTermTree::langeZahl(std::string_view text)
 {
-    // (the general number text has at most 15 digits and a few more
-    // characters: shorter texts are not long)
-    if (text.size() <= 16)
+    // (a text of 15 characters has at most 15 digits)
+    if (text.size() <= 15)
         return false;
     bool negativ = false;
     std::string ziffern;
