@@ -171,7 +171,7 @@ int bereichsFehler(const mpq_class& q)
     return q != 0 && std::fabs(w) < std::numeric_limits<long double>::min() ? TSimpTermTree::fehlerBereich : 0;
 }
 
-TBinTreeNode* exaktesBlatt(TSimpTermTree& baum, const mpq_class& q)
+TBinTreeNode* exaktesBlatt(TSimpTermTree& baum, const mpq_class& q, bool gerechnet)
 {
     if (bereichsFehler(q) != 0)
         return nullptr;
@@ -180,7 +180,7 @@ TBinTreeNode* exaktesBlatt(TSimpTermTree& baum, const mpq_class& q)
     if (!t.exakt) {
         TTermTree::zahlWertMerken(b, t.wert);
         TTermTree::ungenauMarkieren(b);
-    } else if (TTermTree::langeZahl(t.text)) {
+    } else if (gerechnet && TTermTree::langeZahl(t.text)) {
         TTermTree::gerechnetMarkieren(b);
     }
     return b;
@@ -371,7 +371,33 @@ bool TSimpTermTree::zahlenExaktVerknuepfen(TBinTreeNode*& b)
     }
     if (simpTermTreeError.number != 0)
         return true;
-    TBinTreeNode* neu = exaktesBlatt(*this, q);
+    // Times or divided by 1 or -1, plus or minus 0, the value is the other
+    // operand's, with its sign turned or not: a typed one stays typed.
+    const auto einheit = [](const TBinTreeNode* n, bool null) {
+        const std::string& t = knotenText(n);
+        return null ? t == "0" : t == "1" || t == "-1";
+    };
+    bool gerechnet = true;
+    switch (kind(b)) {
+    case K::plus: case K::minus:
+        if (einheit(b->right, true))
+            gerechnet = gerechnetMarkiert(b->left);
+        else if (einheit(b->left, true))
+            gerechnet = gerechnetMarkiert(b->right);
+        break;
+    case K::mal:
+        if (einheit(b->right, false))
+            gerechnet = gerechnetMarkiert(b->left);
+        else if (einheit(b->left, false))
+            gerechnet = gerechnetMarkiert(b->right);
+        break;
+    case K::geteilt:
+        if (einheit(b->right, false))
+            gerechnet = gerechnetMarkiert(b->left);
+        break;
+    default: break;
+    }
+    TBinTreeNode* neu = exaktesBlatt(*this, q, gerechnet);
     if (neu == nullptr)
         return true;
     delete b;

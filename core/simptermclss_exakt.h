@@ -69,7 +69,9 @@ int bereichsFehler(const mpq_class& q);
 // kept, and marked inexact, when no text holds q; marked as computed when
 // it keeps more digits than the 15 of a number text, see
 // TTermTree::gerechnetMarkieren); nullptr when q lies beyond the 80-bit
-// range or below it (bereichsFehler).
-TBinTreeNode* exaktesBlatt(TSimpTermTree& baum, const mpq_class& q);
+// range or below it (bereichsFehler). gerechnet false: q is the value of a
+// typed number, with its sign turned or not (x-c written as x+(-c)), which
+// keeps the digits typed.
+TBinTreeNode* exaktesBlatt(TSimpTermTree& baum, const mpq_class& q, bool gerechnet = true);
 
 } // namespace simpexakt

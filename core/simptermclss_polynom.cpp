@@ -132,6 +132,11 @@ struct TSimpTermTree::TMonom {
     // the 80-bit arithmetic keeps exactly).
     bool exakt = true;
     std::optional<mpq_class> q;
+    // The coefficient is the value of one number leaf not marked as
+    // computed, with its sign turned or not (factors 1 and -1 aside): a
+    // typed number, which keeps its digits when written anew.
+    bool getippt = false;
+    bool hatZahl = false;
     static constexpr long double ganzGrenze = 4611686018427387904.0L; // 2^62
     mpq_class exakterWert() const { return q ? *q : binaerwert(koeff); }
     // koeff is still the exact value after it became neu
@@ -169,6 +174,11 @@ bool TSimpTermTree::monomLesen(const TBinTreeNode* b, std::int64_t exponent, TMo
         m.koeff *= exponent == 1 ? z : std::pow(z, static_cast<long double>(exponent));
         if (++zahlen > 1 || exponent != 1)
             m.umgeformt = true;
+        const std::string& text = knotenText(b);
+        if (exponent != 1 || !(text == "1" || text == "-1")) {
+            m.getippt = !m.hatZahl && exponent == 1 && !gerechnetMarkiert(b);
+            m.hatZahl = true;
+        }
         if (m.exakt && !(kind(b) == K::ganzeZahl && exponent == 1 && m.bleibtGanz(m.koeff))) {
             // the exact value of the factor, a power of bounded size
             const std::optional<mpq_class> w = simpexakt::blattWert(*this, b);
@@ -315,6 +325,7 @@ bool TSimpTermTree::summeSammeln(TBinTreeNode*& b)
             if (ziel.exakt && m.exakt && !(m.bleibtGanz(m.koeff) && ziel.bleibtGanz(summe)))
                 ziel.q = ziel.exakterWert() + m.exakterWert();
             ziel.exakt = ziel.exakt && m.exakt;
+            ziel.getippt = false;
             ziel.koeff = summe;
             groesse[*i] = std::max(groesse[*i], std::fabs(m.koeff));
         } else {
@@ -347,7 +358,7 @@ bool TSimpTermTree::summeSammeln(TBinTreeNode*& b)
         if (m.exakt) {
             const mpq_class betrag = abziehen ? mpq_class(-m.exakterWert()) : m.exakterWert();
             if (betrag != 1 || m.potenzen.empty()) {
-                produkt = simpexakt::exaktesBlatt(*this, betrag);
+                produkt = simpexakt::exaktesBlatt(*this, betrag, !m.getippt);
                 if (produkt == nullptr) {
                     delete neu;
                     simpFehlerSetzen(simpexakt::bereichsFehler(betrag));

@@ -181,9 +181,9 @@ public:
     // The number text in that form, its sign turned when negieren; empty
     // for a text that is no number text.
     static std::string zahlTextNormal(std::string_view text, bool negieren = false);
-    // text is a number text with more than 15 significant digits that is
-    // not a whole number: a leaf that holds more digits than the 15 of the
-    // general number text. (Whole numbers keep the general number text.)
+    // text is a number text with more than 15 significant digits (a whole
+    // number such as 99999999999999999999 as well): a leaf that holds more
+    // digits than the 15 of the general number text.
     static bool langeZahl(std::string_view text);
     // text is a number text with more significant digits than
     // maxBehalteneZiffern.

@@ -291,14 +291,13 @@ std::string TTermTree::zahlTextNormal(std::string_view text, bool negieren)
 
 bool TTermTree::langeZahl(std::string_view text)
 {
-    // (the general number text has at most 15 digits and a few more
-    // characters: shorter texts are not long)
-    if (text.size() <= 16)
+    // (a text of 15 characters has at most 15 digits)
+    if (text.size() <= 15)
         return false;
     bool negativ = false;
     std::string ziffern;
     std::int64_t exponent = 0;
-    return dezimalZerlegen(text, negativ, ziffern, exponent) && ziffern.size() > 15 && exponent < 0;
+    return dezimalZerlegen(text, negativ, ziffern, exponent) && ziffern.size() > 15;
 }
 
 bool TTermTree::zuVieleZiffern(std::string_view text)
@@ -328,16 +327,23 @@ std::string TTermTree::getMyString(const TBinTreeNode* b, TZahlDarstellung zahlD
         return knotenText(b);
     // A leaf with more digits than the 15 of the number text holds an exact
     // value that the text keeps. A typed number is shown so; a computed one
-    // is shown rounded once, as every computed value is, except where the
-    // rounding is a whole number that the value is not: a factor or
-    // exponent 1,00000000000000001 shown as 1 would read as one the term
-    // has not (x^1).
-    if (langeZahl(knotenText(b))) {
-        long double gerundet = 0;
-        const bool ganz = zahlAusText(allgemeinerZahlText(z), gerundet) &&
-                          gerundet == std::trunc(gerundet);
-        if (!gerechnetMarkiert(b) || ganz)
-            return knotenText(b);
+    // is shown rounded once, as every computed value is (a whole number as
+    // well: 41152263004115226 as 4,11522630041152*10^16), except where the
+    // rounding reads as a whole number written out, which the value is not:
+    // a factor or exponent 1,00000000000000001 shown as 1 would read as one
+    // the term has not (x^1). (A rounding in the power form, 5*10^19 for
+    // 49999999999999999999,5, reads as rounded.)
+    if (const std::string& text = knotenText(b); langeZahl(text)) {
+        if (!gerechnetMarkiert(b))
+            return text;
+        bool negativ = false;
+        std::string ziffern;
+        std::int64_t exponent = 0;
+        const bool wertGanz = dezimalZerlegen(text, negativ, ziffern, exponent) && exponent >= 0;
+        const std::string rundung = allgemeinerZahlText(z);
+        const bool rundungAusgeschrieben = rundung.find_first_of(",E") == std::string::npos;
+        if (rundungAusgeschrieben && !wertGanz)
+            return text;
     }
     if (zahlDarstellung == TZahlDarstellung::alsDezimalZahl)
         return blattZahlText(zahlToStr(TZahlDarstellung::alsDezimalZahl, z), z);

@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -47,6 +48,67 @@ bool teilbaum(const TBinTreeNode* baum, const TBinTreeNode* b, int tiefe)
         ++tiefe;
     }
     return false;
+}
+
+// The number leaf b, made from an exact value the route computed, is
+// marked as computed when it keeps more digits than 15, so that it is
+// shown rounded once as the long way's leaves are (a typed number keeps
+// the digits typed).
+TBinTreeNode* gerechnet(TBinTreeNode* b, bool ja = true)
+{
+    if (ja && b != nullptr && b->left == nullptr && b->right == nullptr &&
+        TTermTree::langeZahl(TTermTree::knotenText(b)))
+        TTermTree::gerechnetMarkieren(b);
+    return b;
+}
+
+// The amounts of the exact values of the computed number leaves of b (a
+// polynomial of the route: its leaves lie within a few levels of each
+// summand).
+std::vector<mpq_class> gerechneteWerte(const TBinTreeNode* b)
+{
+    std::vector<mpq_class> werte;
+    std::vector<std::pair<const TBinTreeNode*, int>> offen{{b, 0}};
+    while (!offen.empty()) {
+        const auto [n, tiefe] = offen.back();
+        offen.pop_back();
+        if (n == nullptr || tiefe > 4 * static_cast<int>(maxSummanden))
+            continue;
+        if (n->left == nullptr && n->right == nullptr) {
+            if (TTermTree::gerechnetMarkiert(n))
+                if (const std::optional<mpq_class> q = exakterBruch(TTermTree::knotenText(n)))
+                    werte.push_back(abs(*q));
+            continue;
+        }
+        offen.emplace_back(n->left, tiefe + 1);
+        offen.emplace_back(n->right, tiefe + 1);
+    }
+    return werte;
+}
+
+// The long number leaves of b whose amount is one of werte are marked as
+// computed (the polynomial b was written anew from one whose leaves of
+// those values were computed).
+void gerechnetWieVorher(TBinTreeNode* b, const std::vector<mpq_class>& werte)
+{
+    if (werte.empty())
+        return;
+    std::vector<std::pair<TBinTreeNode*, int>> offen{{b, 0}};
+    while (!offen.empty()) {
+        const auto [n, tiefe] = offen.back();
+        offen.pop_back();
+        if (n == nullptr || tiefe > 4 * static_cast<int>(maxSummanden))
+            continue;
+        if (n->left == nullptr && n->right == nullptr) {
+            if (TTermTree::langeZahl(TTermTree::knotenText(n)))
+                if (const std::optional<mpq_class> q = exakterBruch(TTermTree::knotenText(n)))
+                    if (std::find(werte.begin(), werte.end(), abs(*q)) != werte.end())
+                        TTermTree::gerechnetMarkieren(n);
+            continue;
+        }
+        offen.emplace_back(n->left, tiefe + 1);
+        offen.emplace_back(n->right, tiefe + 1);
+    }
 }
 
 } // namespace
@@ -173,7 +235,10 @@ TIntTermTree::TPolynomweg TIntTermTree::polynomwegVereinfachen(TBinTreeNode*& b,
     std::vector<TPolynomwegMonom> monome;
     bool wieForm = false;
     if (polynomwegForm(b, monome, &wieForm) && (wieForm || !nurWieForm)) {
+        // the coefficients written anew stay computed where they were
+        const std::vector<mpq_class> gerechnete = gerechneteWerte(b);
         TBinTreeNode* neu = polynomwegBauen(monome);
+        gerechnetWieVorher(neu, gerechnete);
         delete b;
         b = neu;
         return TPolynomweg::polynom;
@@ -186,7 +251,9 @@ TIntTermTree::TPolynomweg TIntTermTree::polynomwegVereinfachen(TBinTreeNode*& b,
         // (a*x+c)^n: the linear base in its form (both coefficients not 0)
         if (n >= 2 && n <= maxPolynomwegExponent && polynomwegForm(b->left, monome) &&
             monome.size() == 2) {
+            const std::vector<mpq_class> gerechnete = gerechneteWerte(b->left);
             TBinTreeNode* basis = polynomwegBauen(monome);
+            gerechnetWieVorher(basis, gerechnete);
             if (ganzzahlRunden(monome[0].koeff, std::fabs(monome[0].koeff)) == 0 ||
                 ganzzahlRunden(monome[1].koeff, std::fabs(monome[1].koeff)) == 0 ||
                 monome[0].exponent != 0 || monome[1].exponent != 1) {
@@ -233,13 +300,17 @@ std::string TIntTermTree::polynomwegAnzeige(const TBinTreeNode* b)
     const TBinTreeNode* n = b;
     for (; kind(n) == K::plus || kind(n) == K::minus; n = n->left)
         summanden.emplace_back(n->right, kind(n) == K::minus);
+    // (a computed leaf stays computed with its sign turned)
+    auto gegenzahl = [&](const TBinTreeNode* z) {
+        return gerechnet(negierteZahl(z), gerechnetMarkiert(z));
+    };
     auto negiert = [&](const TBinTreeNode* s) {
         long double c = 0;
         if (kind(s) == K::mal && s->left != nullptr && s->left->left == nullptr &&
             istZahl(s->left, c))
-            return knotenBauen(negierteZahl(s->left), "*", s->right->copy());
+            return knotenBauen(gegenzahl(s->left), "*", s->right->copy());
         if (s->left == nullptr && istZahl(s, c))
-            return negierteZahl(s);
+            return gegenzahl(s);
         return knotenBauen(extendKnoten(-1), "*", s->copy());
     };
     std::unique_ptr<TBinTreeNode> d(summanden.front().second ? negiert(summanden.front().first)
@@ -249,13 +320,13 @@ std::string TIntTermTree::polynomwegAnzeige(const TBinTreeNode* b)
                             summanden[i].first->copy()));
     long double c = 0;
     if (n->left == nullptr && istZahl(n, c) && c < 0)
-        d.reset(knotenBauen(d.release(), "-", negierteZahl(n)));
+        d.reset(knotenBauen(d.release(), "-", gegenzahl(n)));
     else if (kind(n) == K::mal && n->left != nullptr && n->left->left == nullptr &&
              istZahl(n->left, c) && c < 0)
         d.reset(knotenBauen(d.release(), "-",
                             c == -1 && !langerZahlWert(n->left)
                                 ? n->right->copy()
-                                : knotenBauen(negierteZahl(n->left), "*", n->right->copy())));
+                                : knotenBauen(gegenzahl(n->left), "*", n->right->copy())));
     else
         d.reset(knotenBauen(d.release(), "+", n->copy()));
     return gettermstring(d.get(), zahlDarstellung);
@@ -368,7 +439,7 @@ bool TIntTermTree::polynomwegFaktor(TBinTreeNode*& e)
         const mpq_class r = *lang / mpq_class(mpz_class(static_cast<long>(m)));
         TBinTreeNode* neu = nullptr;
         if (!exakterDezimalText(r).empty()) {
-            TBinTreeNode* zahl = exakterKnoten(r);
+            TBinTreeNode* zahl = gerechnet(exakterKnoten(r));
             if (zahl == nullptr)
                 return false;
             neu = knotenBauen(zahl, "*", p->copy());

@@ -430,4 +430,56 @@ TEST(ExakteZahlen, FoldedWholeNumbersKeepTheirDigitsAtEveryScale)
     }
 }
 
+// A typed whole number of more than 15 digits is its value, not its
+// rounding to 15 digits: it is shown as typed, and computed with exactly.
+// A whole number the simplifier computes is shown rounded once, as every
+// computed value.
+TEST(ExakteZahlen, TypedWholeNumbersBeyondFifteenDigitsAreExact)
+{
+    struct Fall {
+        const char* term;
+        const char* text;
+        const char* wert; // the exact coefficient of x
+    };
+    const std::vector<Fall> faelle{
+        // typed: all digits stay
+        {"99999999999999999999*x", "99999999999999999999*x", "99999999999999999999"},
+        {"-99999999999999999999*x", "-99999999999999999999*x", "-99999999999999999999"},
+        {"x*1234567890123456789", "1234567890123456789*x", "1234567890123456789"},
+        // differences of 1 at 10^20 and 10^16 are not lost
+        {"99999999999999999999*x-100000000000000000000*x", "-x", "-1"},
+        {"x*12345678901234567-x*12345678901234566", "x", "1"},
+        {"1000000000000001*x-x*1000000000000000", "x", "1"},
+        {"x*1000000000000001", "1000000000000001*x", "1000000000000001"},
+        // computed: exact, shown rounded once
+        {"3*33333333333333333333*x", "10^20*x", "99999999999999999999"},
+        {"2*20576131502057613*x", "4,11522630041152*10^16*x", "41152263004115226"},
+        {"0,5*99999999999999999999*x", "5*10^19*x", "49999999999999999999,5"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto t = vereinfacht(f.term);
+        EXPECT_EQ(t->getterm(TZahlDarstellung::alsDezimalZahl), f.text);
+        const TBinTreeNode* c = koeffizient(*t);
+        if (c != nullptr) {
+            EXPECT_EQ(exakt(TTermTree::knotenText(c)), exakt(f.wert));
+        } else {
+            EXPECT_EQ(exakt(f.wert) * exakt(f.wert), 1) << "no coefficient leaf";
+        }
+    }
+    // factors that differ by 1 at 10^20 do not cancel
+    auto q = vereinfacht("(x-99999999999999999999)/(x-100000000000000000000)");
+    EXPECT_NE(q->getterm(TZahlDarstellung::alsDezimalZahl), "1");
+    auto d = vereinfacht("100000000000000000000-99999999999999999999");
+    EXPECT_EQ(d->getterm(TZahlDarstellung::alsDezimalZahl), "1");
+    // the derivative of (x-a)^2*(x-a-1) typed with a = 10^15: 3d^2-2d at
+    // d = x-a, not 3d^2 (a+1 read as a)
+    auto t = vereinfacht("2*(x-1000000000000000)*(x-1000000000000001)+(x-1000000000000000)^2");
+    for (const long double dx : {2.0L, 3.0L, -5.0L}) {
+        const long double y = t->compute(t->root, TKindOfCompute::one, 1e15L + dx, 0);
+        ASSERT_TRUE(t->noError()) << t->getErrorText();
+        EXPECT_EQ(y, 3 * dx * dx - 2 * dx) << t->gettermstring(TZahlDarstellung::alsBruch);
+    }
+}
+
 } // namespace test_simptermclss_exaktTest

@@ -28,6 +28,16 @@ std::string ergebnis(TIntTermTree& t)
     return t.gettermstring(TZahlDarstellung::alsDezimalZahl);
 }
 
+// Some leaf of b has the text text.
+bool hatBlatt(const TBinTreeNode* b, const std::string& text)
+{
+    if (b == nullptr)
+        return false;
+    if (b->left == nullptr && b->right == nullptr)
+        return TTermTree::knotenText(b) == text;
+    return hatBlatt(b->left, text) || hatBlatt(b->right, text);
+}
+
 } // namespace
 
 // 1/((x-1)*(x-1-10^(-18))) = 10^18/(x-1-10^(-18)) - 10^18/(x-1): two
@@ -133,24 +143,35 @@ TEST(GenaueKoeffizienten, ShortCoefficientsKeepTheSolversWay)
     EXPECT_EQ(ergebnis(*d), "(-1)/(-1+x)");
 }
 
-// The direct route of polynomials writes a coefficient of more than 15
-// digits with all of them: c*x^3 gives c/4*x^4 exactly.
+// The direct route of polynomials keeps a coefficient of more than 15
+// digits with all of them: c*x^3 gives c/4*x^4 exactly. The typed c is
+// shown as typed, the computed c/4 rounded once (as the long way shows
+// it), except where its rounding would read as a whole number it is not.
 TEST(GenaueKoeffizienten, PolynomialRouteKeepsLongCoefficients)
 {
     struct Fall {
         const char* integrand;
         const char* stammfunktion;
         const char* zeile;
+        const char* koeffizient; // the exact coefficient kept in the result
     };
     const std::vector<Fall> faelle = {
-        {"1,0000000000000000000000001*x^3+x", "0,5*x^2+0,250000000000000000000000025*x^4",
-         "Integral(1,0000000000000000000000001*x^3)dx = (1,0000000000000000000000001)*Integral(x^3)dx"},
-        {"x^2-1,0000000000000000000000001*x^3+2",
-         "2*x+0,333333333333333*x^3-0,250000000000000000000000025*x^4",
+        {"1,0000000000000000000000001*x^3+x", "0,5*x^2+0,25*x^4",
+         "Integral(1,0000000000000000000000001*x^3)dx = (1,0000000000000000000000001)*Integral(x^3)dx",
+         "0,250000000000000000000000025"},
+        {"x^2-1,0000000000000000000000001*x^3+2", "2*x+0,333333333333333*x^3-0,25*x^4",
          "Integral(-1,0000000000000000000000001*x^3+x^2+2)dx = Integral(x^2+2)dx-Integral("
-         "1,0000000000000000000000001*x^3)dx"},
+         "1,0000000000000000000000001*x^3)dx",
+         "0,250000000000000000000000025"},
         {"2,00000000000000000002*x+3", "3*x+1,00000000000000000001*x^2",
-         "Integral(2,00000000000000000002*x)dx = (2,00000000000000000002)*Integral(x)dx"},
+         "Integral(2,00000000000000000002*x)dx = (2,00000000000000000002)*Integral(x)dx",
+         "1,00000000000000000001"},
+        {"99999999999999999999*x", "5*10^19*x^2",
+         "Integral(99999999999999999999*x)dx = (99999999999999999999)*Integral(x)dx",
+         "49999999999999999999,5"},
+        {"123456789012345678*x^2+1", "x+4,11522630041152*10^16*x^3",
+         "Integral(123456789012345678*x^2)dx = (123456789012345678)*Integral(x^2)dx",
+         "41152263004115226"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.integrand);
@@ -158,6 +179,7 @@ TEST(GenaueKoeffizienten, PolynomialRouteKeepsLongCoefficients)
         ASSERT_TRUE(t->noError()) << t->getErrorText();
         EXPECT_EQ(ergebnis(*t), f.stammfunktion);
         EXPECT_THAT(zeilen(t->intRegelliste), Contains(f.zeile));
+        EXPECT_TRUE(hatBlatt(t->root, f.koeffizient));
     }
 }
 
