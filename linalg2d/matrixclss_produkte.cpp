@@ -127,6 +127,9 @@ struct NullGrenzen {
     std::array<long double, 64> grenze{};
     // The same rounded to double (see nullBereinigtSchnell).
     std::array<std::uint64_t, 64> grenzeDouble{};
+    // A minor that was not 0 has been set to 0 by the rule (see
+    // verfeinert).
+    mutable bool genullt = false;
 };
 
 NullGrenzen nullGrenzen(const TMatrix& m)
@@ -149,7 +152,12 @@ NullGrenzen nullGrenzen(const TMatrix& m)
 long double nullBereinigtSchnell(long double x, const NullGrenzen& g, int s)
 {
     const auto betrag = std::bit_cast<std::uint64_t>(static_cast<double>(x)) & ~(std::uint64_t{1} << 63);
-    return betrag <= g.grenzeDouble[idx(s)] ? nullBereinigt(x, g.grenze[idx(s)]) : x;
+    if (betrag > g.grenzeDouble[idx(s)])
+        return x;
+    const long double y = nullBereinigt(x, g.grenze[idx(s)]);
+    if (y == 0 && x != 0)
+        g.genullt = true;
+    return y;
 }
 
 std::int64_t nullBereinigtSchnell(std::int64_t x, const NullGrenzen&, int)
@@ -248,13 +256,94 @@ Zahl ueberSpaltenMengen(int n, const Zahl* const* zeilen, Zahl* minoren, const N
 // its n! terms could not be computed either.
 constexpr int groessteLaplaceOrdnung = 20;
 
-long double laplaceUeberSpaltenMengen(const TMatrix& m, long double* minoren)
+long double laplaceUeberSpaltenMengen(const TMatrix& m, long double* minoren, bool& genullt)
 {
     const int n = static_cast<int>(m.size());
     std::array<const long double*, groessteLaplaceOrdnung> zeilen;
     for (int i = 0; i < n; ++i)
         zeilen[idx(i)] = m[idx(i)].data();
-    return ueberSpaltenMengen(n, zeilen.data(), minoren, nullGrenzen(m));
+    const NullGrenzen grenzen = nullGrenzen(m);
+    const long double det = ueberSpaltenMengen(n, zeilen.data(), minoren, grenzen);
+    genullt = grenzen.genullt;
+    return det;
+}
+
+// ---- the determinant of inexact data where the expansion loses digits ----
+// The expansion's zero rule measures every minor against the product of its
+// rows' lengths, and its sums cancel where the terms are far larger than
+// the determinant: with elements of mixed size (sqrt(2)*10^9 beside 1 and
+// 1 + 10^(-9)) that bound lies far above the sum of the terms the
+// determinant is made of, and the digits of a small determinant are lost.
+// Where that can have happened, the determinant is computed exactly from
+// the values the data stand for (typed elements their exact values, the
+// others their 80-bit values) and rounded once; it is zero when it lies
+// within the rounding of the terms that hold an inexact element
+// (core/nullRegel.h), at every scale.
+
+// Up to this size the sums of the terms are formed over the 2^n column
+// sets; beyond it the expansion's value stands.
+constexpr int groessteVerfeinerteOrdnung = 12;
+
+// The sum of the moduli of the determinant's n! terms (the permanent of
+// |m|), and the same over the terms with an element that has no exact
+// value, over the column sets as in the expansion: sums of non-negative
+// numbers, without cancellation.
+struct TermSummen {
+    long double alle = 0;
+    long double ungenau = 0;
+};
+
+TermSummen termSummen(const TMatrix& m)
+{
+    const std::size_t n = m.size();
+    std::vector<long double> betrag(n * n);
+    std::vector<long double> exakt(n * n);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < n; ++j) {
+            betrag[i * n + j] = std::fabs(m[i][j]);
+            exakt[i * n + j] = exakteMatrix::wert(m[i], j) ? betrag[i * n + j] : 0.0L;
+        }
+    const std::uint32_t alle = (std::uint32_t{1} << n) - 1;
+    std::vector<long double> p(std::size_t{alle} + 1, 0.0L);
+    std::vector<long double> q(std::size_t{alle} + 1, 0.0L);
+    p[0] = 1;
+    q[0] = 1;
+    for (std::uint32_t menge = 1; menge <= alle; ++menge) {
+        const std::size_t zeile = n - static_cast<std::size_t>(std::popcount(menge));
+        long double sp = 0;
+        long double sq = 0;
+        for (std::uint32_t rest = menge; rest != 0; rest &= rest - 1) {
+            const std::uint32_t bit = rest & (~rest + 1);
+            const std::size_t j = static_cast<std::size_t>(std::countr_zero(bit));
+            sp += betrag[zeile * n + j] * p[menge ^ bit];
+            sq += exakt[zeile * n + j] * q[menge ^ bit];
+        }
+        p[menge] = sp;
+        q[menge] = sq;
+    }
+    return {p[alle], std::max(0.0L, p[alle] - q[alle])};
+}
+
+// det, the value of the expansion (or of the 2 x 2 formula) of the inexact
+// m, where the expansion set a non-zero minor to 0 (genullt), where det is
+// 0, or where the terms are more than 2^10 times det (so that their
+// rounding may reach the shown digits): the exact value described above.
+long double verfeinert(const TMatrix& m, long double det, bool genullt)
+{
+    const std::size_t n = m.size();
+    if (n < 2 || n > static_cast<std::size_t>(groessteVerfeinerteOrdnung) || !std::isfinite(det))
+        return det;
+    const TermSummen summen = termSummen(m);
+    if (!std::isfinite(summen.alle) || !(summen.alle > 0))
+        return det;
+    if (!genullt && det != 0 && std::fabs(det) * 1024 >= summen.alle)
+        return det;
+    const std::optional<exakteMatrix::TBruchMatrix> q = exakteMatrix::datenWerte(m);
+    if (!q)
+        return det;
+    const long double genau = ::gerundet(exakteMatrix::determinante(*q));
+    const long double schritte = static_cast<long double>(n * n) + 2;
+    return nullRegel::istNull(genau, summen.ungenau, schritte) ? 0.0L : genau;
 }
 
 // The same expansion for a matrix of whole numbers, in 64-bit integers.
@@ -624,16 +713,22 @@ long double TMatrizenRechnung::determinante(const TMatrix& m) const
         return det;
     if (n == 1)
         return nullBereinigt(m[0][0], nullGrenze(m, 0));
-    if (n == 2)
-        return nullBereinigt(m[0][0] * m[1][1] - m[1][0] * m[0][1], nullGrenze(m, 0));
+    if (n == 2) {
+        const long double d = m[0][0] * m[1][1] - m[1][0] * m[0][1];
+        const long double bereinigt = nullBereinigt(d, nullGrenze(m, 0));
+        return verfeinert(m, bereinigt, bereinigt == 0 && d != 0);
+    }
     if (n > groessteLaplaceOrdnung)
         return nullBereinigt(determinanteDurchElimination(m), nullGrenze(m, 0));
+    bool genullt = false;
     if (n <= 10) {
         std::array<long double, 1024> minoren;
-        return laplaceUeberSpaltenMengen(m, minoren.data());
+        const long double d = laplaceUeberSpaltenMengen(m, minoren.data(), genullt);
+        return verfeinert(m, d, genullt);
     }
     std::vector<long double> minoren(std::size_t{1} << n);
-    return laplaceUeberSpaltenMengen(m, minoren.data());
+    const long double d = laplaceUeberSpaltenMengen(m, minoren.data(), genullt);
+    return verfeinert(m, d, genullt);
 }
 
 bool TMatrizenRechnung::regulaer(const TMatrix& m) const
