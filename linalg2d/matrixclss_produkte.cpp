@@ -296,54 +296,112 @@ struct TermSummen {
 TermSummen termSummen(const TMatrix& m)
 {
     const std::size_t n = m.size();
-    std::vector<long double> betrag(n * n);
-    std::vector<long double> exakt(n * n);
+    std::array<long double, groessteVerfeinerteOrdnung * groessteVerfeinerteOrdnung> betrag;
+    std::array<long double, groessteVerfeinerteOrdnung * groessteVerfeinerteOrdnung> exakt;
+    bool irgendeinExakt = false;
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t j = 0; j < n; ++j) {
             betrag[i * n + j] = std::fabs(m[i][j]);
-            exakt[i * n + j] = exakteMatrix::wert(m[i], j) ? betrag[i * n + j] : 0.0L;
+            const bool e = m[i].exakt && exakteMatrix::wert(m[i], j);
+            exakt[i * n + j] = e ? betrag[i * n + j] : 0.0L;
+            irgendeinExakt = irgendeinExakt || e;
         }
     const std::uint32_t alle = (std::uint32_t{1} << n) - 1;
-    std::vector<long double> p(std::size_t{alle} + 1, 0.0L);
-    std::vector<long double> q(std::size_t{alle} + 1, 0.0L);
+    std::vector<long double> p(std::size_t{alle} + 1);
+    std::vector<long double> q(irgendeinExakt ? std::size_t{alle} + 1 : 0);
     p[0] = 1;
-    q[0] = 1;
+    if (irgendeinExakt)
+        q[0] = 1;
     for (std::uint32_t menge = 1; menge <= alle; ++menge) {
         const std::size_t zeile = n - static_cast<std::size_t>(std::popcount(menge));
+        const long double* b = betrag.data() + zeile * n;
         long double sp = 0;
-        long double sq = 0;
         for (std::uint32_t rest = menge; rest != 0; rest &= rest - 1) {
             const std::uint32_t bit = rest & (~rest + 1);
-            const std::size_t j = static_cast<std::size_t>(std::countr_zero(bit));
-            sp += betrag[zeile * n + j] * p[menge ^ bit];
-            sq += exakt[zeile * n + j] * q[menge ^ bit];
+            sp += b[std::countr_zero(bit)] * p[menge ^ bit];
         }
         p[menge] = sp;
-        q[menge] = sq;
+        if (irgendeinExakt) {
+            const long double* e = exakt.data() + zeile * n;
+            long double sq = 0;
+            for (std::uint32_t rest = menge; rest != 0; rest &= rest - 1) {
+                const std::uint32_t bit = rest & (~rest + 1);
+                sq += e[std::countr_zero(bit)] * q[menge ^ bit];
+            }
+            q[menge] = sq;
+        }
     }
-    return {p[alle], std::max(0.0L, p[alle] - q[alle])};
+    return {p[alle], irgendeinExakt ? std::max(0.0L, p[alle] - q[alle]) : p[alle]};
 }
 
-// det, the value of the expansion (or of the 2 x 2 formula) of the inexact
-// m, where the expansion set a non-zero minor to 0 (genullt), where det is
-// 0, or where the terms are more than 2^10 times det (so that their
-// rounding may reach the shown digits): the exact value described above.
-long double verfeinert(const TMatrix& m, long double det, bool genullt)
+// The expansion's value det of the inexact m (or the 2 x 2 formula's) may
+// have lost digits: the expansion set a non-zero minor to 0 (genullt), det
+// is 0, or the terms are more than 2^20 times det (their rounding may then
+// reach the shown digits). summen holds the sums of the terms then.
+bool verfeinerungNoetig(const TMatrix& m, long double det, bool genullt, TermSummen& summen)
 {
     const std::size_t n = m.size();
     if (n < 2 || n > static_cast<std::size_t>(groessteVerfeinerteOrdnung) || !std::isfinite(det))
-        return det;
-    const TermSummen summen = termSummen(m);
+        return false;
+    if (!genullt && det != 0) {
+        // The sum of the terms is at most the product of the rows' (and of
+        // the columns') sums of moduli; where det is far above even these,
+        // the sums over the column sets are not needed.
+        long double zeilen = 1;
+        long double spalten = 1;
+        for (std::size_t i = 0; i < n; ++i) {
+            long double z = 0;
+            long double s = 0;
+            for (std::size_t j = 0; j < n; ++j) {
+                z += std::fabs(m[i][j]);
+                s += std::fabs(m[j][i]);
+            }
+            zeilen *= z;
+            spalten *= s;
+        }
+        if (std::fabs(det) * 0x1p20L >= std::min(zeilen, spalten))
+            return false;
+    }
+    summen = termSummen(m);
     if (!std::isfinite(summen.alle) || !(summen.alle > 0))
-        return det;
-    if (!genullt && det != 0 && std::fabs(det) * 1024 >= summen.alle)
+        return false;
+    return genullt || det == 0 || std::fabs(det) * 0x1p20L < summen.alle;
+}
+
+// det where it may have lost digits: the exact value described above.
+// noetig tells whether it may have.
+long double verfeinert(const TMatrix& m, long double det, bool genullt, bool& noetig)
+{
+    TermSummen summen;
+    noetig = verfeinerungNoetig(m, det, genullt, summen);
+    if (!noetig)
         return det;
     const std::optional<exakteMatrix::TBruchMatrix> q = exakteMatrix::datenWerte(m);
     if (!q)
         return det;
     const long double genau = ::gerundet(exakteMatrix::determinante(*q));
-    const long double schritte = static_cast<long double>(n * n) + 2;
+    const long double schritte = static_cast<long double>(m.size() * m.size()) + 2;
     return nullRegel::istNull(genau, summen.ungenau, schritte) ? 0.0L : genau;
+}
+
+// The expansion's value of the inexact square m (2 ... 20 rows) before the
+// refinement, and whether its zero rule set a non-zero minor to 0.
+long double entwicklung(const TMatrix& m, bool& genullt)
+{
+    const std::size_t n = m.size();
+    genullt = false;
+    if (n == 2) {
+        const long double d = m[0][0] * m[1][1] - m[1][0] * m[0][1];
+        const long double bereinigt = nullBereinigt(d, nullGrenze(m, 0));
+        genullt = bereinigt == 0 && d != 0;
+        return bereinigt;
+    }
+    if (n <= 10) {
+        std::array<long double, 1024> minoren;
+        return laplaceUeberSpaltenMengen(m, minoren.data(), genullt);
+    }
+    std::vector<long double> minoren(std::size_t{1} << n);
+    return laplaceUeberSpaltenMengen(m, minoren.data(), genullt);
 }
 
 // The same expansion for a matrix of whole numbers, in 64-bit integers.
@@ -706,34 +764,88 @@ long double TMatrizenRechnung::determinante(const TMatrix& m) const
     // the exact value, and cheaper than the rationals.
     if (n >= 2 && n <= 10 && exakteMatrix::wieGerundet(m)) {
         std::array<std::int64_t, 1024> ganz;
-        if (ganzzahligUeberSpaltenMengen(m, ganz.data(), det))
+        if (ganzzahligUeberSpaltenMengen(m, ganz.data(), det)) {
+            // The exact value, for the solvers' question whether the
+            // terms cancel (ausgeloescht).
+            ausloeschungMerken(m, det, false, nullptr);
             return det;
+        }
     }
     if (exakteMatrix::determinante(m, det))
         return det;
     if (n == 1)
         return nullBereinigt(m[0][0], nullGrenze(m, 0));
-    if (n == 2) {
-        const long double d = m[0][0] * m[1][1] - m[1][0] * m[0][1];
-        const long double bereinigt = nullBereinigt(d, nullGrenze(m, 0));
-        return verfeinert(m, bereinigt, bereinigt == 0 && d != 0);
-    }
     if (n > groessteLaplaceOrdnung)
         return nullBereinigt(determinanteDurchElimination(m), nullGrenze(m, 0));
     bool genullt = false;
-    if (n <= 10) {
-        std::array<long double, 1024> minoren;
-        const long double d = laplaceUeberSpaltenMengen(m, minoren.data(), genullt);
-        return verfeinert(m, d, genullt);
-    }
-    std::vector<long double> minoren(std::size_t{1} << n);
-    const long double d = laplaceUeberSpaltenMengen(m, minoren.data(), genullt);
-    return verfeinert(m, d, genullt);
+    bool noetig = false;
+    const long double entwickelt = entwicklung(m, genullt);
+    const long double d = verfeinert(m, entwickelt, genullt, noetig);
+    ausloeschungMerken(m, entwickelt, genullt, &noetig);
+    return d;
 }
 
 bool TMatrizenRechnung::regulaer(const TMatrix& m) const
 {
     return !m.empty() && determinante(m) != 0;
+}
+
+bool TMatrizenRechnung::ausgeloescht(const TMatrix& m) const
+{
+    const std::size_t n = m.size();
+    if (n < 2 || n > static_cast<std::size_t>(groessteVerfeinerteOrdnung) || m[0].size() != n ||
+        exakteMatrix::alleExakt(m))
+        return false;
+    for (const TVektorRN& zeile : m)
+        if (zeile.size() != n)
+            return false;
+    TermSummen summen;
+    if (!ausloeschungGemerkt(m)) {
+        bool genullt = false;
+        const long double d = entwicklung(m, genullt);
+        ausloeschungMerken(m, d, genullt, nullptr);
+    }
+    TAusloeschungsMerker& a = ausloeschungsMerker;
+    if (!a.bekannt) {
+        // Asked of regular matrices only: whether the data cancel.
+        a.ausgeloescht = verfeinerungNoetig(m, a.det, a.genullt, summen);
+        a.bekannt = true;
+    }
+    return a.ausgeloescht;
+}
+
+void TMatrizenRechnung::ausloeschungMerken(const TMatrix& m, long double det, bool genullt,
+                                          const bool* ausgeloescht) const
+{
+    TAusloeschungsMerker& a = ausloeschungsMerker;
+    a.werte.clear();
+    a.exakt.clear();
+    for (const TVektorRN& zeile : m) {
+        a.werte.insert(a.werte.end(), zeile.begin(), zeile.end());
+        a.exakt.push_back(zeile.exakt.werte.get());
+    }
+    a.det = det;
+    a.genullt = genullt;
+    a.bekannt = ausgeloescht != nullptr;
+    a.ausgeloescht = ausgeloescht != nullptr && *ausgeloescht;
+}
+
+bool TMatrizenRechnung::ausloeschungGemerkt(const TMatrix& m) const
+{
+    const TAusloeschungsMerker& a = ausloeschungsMerker;
+    if (a.exakt.size() != m.size())
+        return false;
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        if (a.exakt[i] != m[i].exakt.werte.get() || k + m[i].size() > a.werte.size())
+            return false;
+        for (long double x : m[i]) {
+            const long double y = a.werte[k++];
+            if (!(x == y) || std::signbit(x) != std::signbit(y))
+                return false;
+        }
+    }
+    return k == a.werte.size();
 }
 
 TMatrix TMatrizenRechnung::kofaktorMatrix(const TMatrix& m) const

@@ -182,7 +182,7 @@ TVektorRN TMatrizenRechnung::loesungGesichert(const TMatrix& m, const TVektorRN&
     TVektorRN neu;
     if (exaktLoesen(m, v, neu))
         return neu;
-    if (datenLoesen(m, v, neu))
+    if (ausgeloescht(m) && datenLoesen(m, v, neu))
         return neu;
     if (systemGilt(m, x, v))
         return x;
@@ -207,8 +207,9 @@ TMatrix TMatrizenRechnung::inverseGesichert(const TMatrix& m, const TMatrix& inv
             e[i] = exakteMatrix::gerundet(exakteMatrix::TBruchVektor((*q)[i].begin() + static_cast<std::ptrdiff_t>(n), (*q)[i].end()));
         return e;
     }
-    if (TMatrix daten = datenInverse(m); !daten.empty())
-        return daten;
+    if (ausgeloescht(m))
+        if (TMatrix daten = datenInverse(m); !daten.empty())
+            return daten;
     if (inverse.size() == n) {
         bool gilt = true;
         for (std::size_t j = 0; j < n && gilt; ++j) {

@@ -179,7 +179,7 @@ long double termSumme(const TMatrix& m, std::uint32_t spalten, bool nurExakt,
 
 // The expansion's value of an inexact m (up to 12 rows) where its zero
 // rule set a minor to 0, where it is 0, or where the terms are more than
-// 2^10 times it: the exact determinant of the data (exact values where an
+// 2^20 times it: the exact determinant of the data (exact values where an
 // element has one, else the 80-bit value) rounded once, 0 within 16 *
 // (n^2 + 2) * 2^-64 times the sum of the terms holding an inexact element.
 long double verfeinert(const TMatrix& m, long double det, bool zuNull)
@@ -192,7 +192,7 @@ long double verfeinert(const TMatrix& m, long double det, bool zuNull)
     const long double summe = termSumme(m, alle, false, merker);
     if (!std::isfinite(summe) || !(summe > 0))
         return det;
-    if (!zuNull && det != 0 && std::fabs(det) * 1024 >= summe)
+    if (!zuNull && det != 0 && std::fabs(det) * 0x1p20L >= summe)
         return det;
     merker.clear();
     const long double ungenau = std::max(0.0L, summe - termSumme(m, alle, true, merker));
