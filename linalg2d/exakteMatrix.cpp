@@ -101,6 +101,36 @@ std::optional<TBruchMatrix> alsBrueche(const TMatrix& m)
     return q;
 }
 
+std::optional<TBruchVektor> datenWerte(const TVektorRN& v)
+{
+    TBruchVektor q;
+    q.reserve(v.size());
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (!std::isfinite(v[i]))
+            return std::nullopt;
+        std::optional<mpq_class> w = wert(v, i);
+        q.push_back(w ? std::move(*w) : binaerwert(v[i]));
+    }
+    return q;
+}
+
+std::optional<TBruchMatrix> datenWerte(const TMatrix& m)
+{
+    const std::size_t spalten = m.empty() ? 0 : m[0].size();
+    TBruchMatrix q;
+    q.reserve(m.size());
+    for (const TVektorRN& zeile : m) {
+        if (zeile.size() < spalten)
+            return std::nullopt;
+        std::optional<TBruchVektor> z = datenWerte(zeile);
+        if (!z)
+            return std::nullopt;
+        z->resize(spalten);
+        q.push_back(std::move(*z));
+    }
+    return q;
+}
+
 TVektorRN gerundet(const TBruchVektor& v)
 {
     TVektorRN x;

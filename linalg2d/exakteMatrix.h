@@ -46,6 +46,12 @@ bool alleExakt(const TMatrix& m);
 // column count is that of row 0.
 std::optional<TBruchMatrix> alsBrueche(const TMatrix& m);
 std::optional<TBruchVektor> alsBrueche(const TVektorRN& v);
+// The values the data stand for: each element's exact value where it has
+// one, else the exact value of its 80-bit number (an inexact element taken
+// as it stands, for a computation rounded once at its end; its verdicts
+// follow the rule for inexact data). nullopt when an element is not finite.
+std::optional<TBruchMatrix> datenWerte(const TMatrix& m);
+std::optional<TBruchVektor> datenWerte(const TVektorRN& v);
 
 // Each element rounded once from its exact value, which it carries.
 TVektorRN gerundet(const TBruchVektor& v);

@@ -276,6 +276,13 @@ public:
     // The square m is regular: exact elements by the exact determinant,
     // others by the determinant's zero rule.
     bool regulaer(const TMatrix& m) const;
+    // The square inexact m (2 ... 12 rows; asked of regular ones): the terms of its
+    // determinant are more than 2^20 times the determinant (or the
+    // expansion's zero rule set a minor to 0): an elimination in 80 bits
+    // may lose shown digits there, and the determinant, solutions and
+    // inverse are computed exactly on the data's values
+    // (exakteMatrix::datenWerte) and rounded once.
+    bool ausgeloescht(const TMatrix& m) const;
 
     // --- checks of elimination results (matrixclss_pruefung.cpp) ---
     // The school elimination does not pivot and does not normalise its
@@ -284,7 +291,8 @@ public:
     // each element rounded once. Inexact data: a result whose residual lies
     // within the rounding of an elimination (core/nullRegel.h) stands, else
     // it is computed anew by elimination with partial pivoting and
-    // refinement.
+    // refinement; where the data cancel (ausgeloescht), exactly on the
+    // data's values.
     // m*x = v holds in every row within the rounding of its terms.
     bool loestSystem(const TMatrix& m, const TVektorRN& x, const TVektorRN& v) const;
     // x for m*x = v with exactly one solution (m regular, or more rows than
@@ -395,6 +403,22 @@ public:
     bool nichtnegativ(const TVektorRN& v) const;
 
 private:
+    // The matrix the last determinant of inexact data was computed for (its
+    // values and the exact values its rows carried), the expansion's value
+    // (or the exact one), whether its zero rule set a minor to 0, and,
+    // where known, whether it may have lost digits (see ausgeloescht): the
+    // solvers ask right after the regularity check, on the same matrix.
+    struct TAusloeschungsMerker {
+        std::vector<long double> werte;
+        std::vector<const void*> exakt;
+        long double det = 0;
+        bool genullt = false;
+        bool bekannt = false;
+        bool ausgeloescht = false;
+    };
+    mutable TAusloeschungsMerker ausloeschungsMerker;
+    void ausloeschungMerken(const TMatrix& m, long double det, bool genullt, const bool* ausgeloescht) const;
+    bool ausloeschungGemerkt(const TMatrix& m) const;
     // The demonstration stop.
     void warteAufWeiter();
 

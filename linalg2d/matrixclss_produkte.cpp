@@ -127,6 +127,9 @@ struct NullGrenzen {
     std::array<long double, 64> grenze{};
     // The same rounded to double (see nullBereinigtSchnell).
     std::array<std::uint64_t, 64> grenzeDouble{};
+    // A minor that was not 0 has been set to 0 by the rule (see
+    // verfeinert).
+    mutable bool genullt = false;
 };
 
 NullGrenzen nullGrenzen(const TMatrix& m)
@@ -149,7 +152,12 @@ NullGrenzen nullGrenzen(const TMatrix& m)
 long double nullBereinigtSchnell(long double x, const NullGrenzen& g, int s)
 {
     const auto betrag = std::bit_cast<std::uint64_t>(static_cast<double>(x)) & ~(std::uint64_t{1} << 63);
-    return betrag <= g.grenzeDouble[idx(s)] ? nullBereinigt(x, g.grenze[idx(s)]) : x;
+    if (betrag > g.grenzeDouble[idx(s)])
+        return x;
+    const long double y = nullBereinigt(x, g.grenze[idx(s)]);
+    if (y == 0 && x != 0)
+        g.genullt = true;
+    return y;
 }
 
 std::int64_t nullBereinigtSchnell(std::int64_t x, const NullGrenzen&, int)
@@ -248,13 +256,152 @@ Zahl ueberSpaltenMengen(int n, const Zahl* const* zeilen, Zahl* minoren, const N
 // its n! terms could not be computed either.
 constexpr int groessteLaplaceOrdnung = 20;
 
-long double laplaceUeberSpaltenMengen(const TMatrix& m, long double* minoren)
+long double laplaceUeberSpaltenMengen(const TMatrix& m, long double* minoren, bool& genullt)
 {
     const int n = static_cast<int>(m.size());
     std::array<const long double*, groessteLaplaceOrdnung> zeilen;
     for (int i = 0; i < n; ++i)
         zeilen[idx(i)] = m[idx(i)].data();
-    return ueberSpaltenMengen(n, zeilen.data(), minoren, nullGrenzen(m));
+    const NullGrenzen grenzen = nullGrenzen(m);
+    const long double det = ueberSpaltenMengen(n, zeilen.data(), minoren, grenzen);
+    genullt = grenzen.genullt;
+    return det;
+}
+
+// ---- the determinant of inexact data where the expansion loses digits ----
+// The expansion's zero rule measures every minor against the product of its
+// rows' lengths, and its sums cancel where the terms are far larger than
+// the determinant: with elements of mixed size (sqrt(2)*10^9 beside 1 and
+// 1 + 10^(-9)) that bound lies far above the sum of the terms the
+// determinant is made of, and the digits of a small determinant are lost.
+// Where that can have happened, the determinant is computed exactly from
+// the values the data stand for (typed elements their exact values, the
+// others their 80-bit values) and rounded once; it is zero when it lies
+// within the rounding of the terms that hold an inexact element
+// (core/nullRegel.h), at every scale.
+
+// Up to this size the sums of the terms are formed over the 2^n column
+// sets; beyond it the expansion's value stands.
+constexpr int groessteVerfeinerteOrdnung = 12;
+
+// The sum of the moduli of the determinant's n! terms (the permanent of
+// |m|), and the same over the terms with an element that has no exact
+// value, over the column sets as in the expansion: sums of non-negative
+// numbers, without cancellation.
+struct TermSummen {
+    long double alle = 0;
+    long double ungenau = 0;
+};
+
+TermSummen termSummen(const TMatrix& m)
+{
+    const std::size_t n = m.size();
+    std::array<long double, groessteVerfeinerteOrdnung * groessteVerfeinerteOrdnung> betrag;
+    std::array<long double, groessteVerfeinerteOrdnung * groessteVerfeinerteOrdnung> exakt;
+    bool irgendeinExakt = false;
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < n; ++j) {
+            betrag[i * n + j] = std::fabs(m[i][j]);
+            const bool e = m[i].exakt && exakteMatrix::wert(m[i], j);
+            exakt[i * n + j] = e ? betrag[i * n + j] : 0.0L;
+            irgendeinExakt = irgendeinExakt || e;
+        }
+    const std::uint32_t alle = (std::uint32_t{1} << n) - 1;
+    std::vector<long double> p(std::size_t{alle} + 1);
+    std::vector<long double> q(irgendeinExakt ? std::size_t{alle} + 1 : 0);
+    p[0] = 1;
+    if (irgendeinExakt)
+        q[0] = 1;
+    for (std::uint32_t menge = 1; menge <= alle; ++menge) {
+        const std::size_t zeile = n - static_cast<std::size_t>(std::popcount(menge));
+        const long double* b = betrag.data() + zeile * n;
+        long double sp = 0;
+        for (std::uint32_t rest = menge; rest != 0; rest &= rest - 1) {
+            const std::uint32_t bit = rest & (~rest + 1);
+            sp += b[std::countr_zero(bit)] * p[menge ^ bit];
+        }
+        p[menge] = sp;
+        if (irgendeinExakt) {
+            const long double* e = exakt.data() + zeile * n;
+            long double sq = 0;
+            for (std::uint32_t rest = menge; rest != 0; rest &= rest - 1) {
+                const std::uint32_t bit = rest & (~rest + 1);
+                sq += e[std::countr_zero(bit)] * q[menge ^ bit];
+            }
+            q[menge] = sq;
+        }
+    }
+    return {p[alle], irgendeinExakt ? std::max(0.0L, p[alle] - q[alle]) : p[alle]};
+}
+
+// The expansion's value det of the inexact m (or the 2 x 2 formula's) may
+// have lost digits: the expansion set a non-zero minor to 0 (genullt), det
+// is 0, or the terms are more than 2^20 times det (their rounding may then
+// reach the shown digits). summen holds the sums of the terms then.
+bool verfeinerungNoetig(const TMatrix& m, long double det, bool genullt, TermSummen& summen)
+{
+    const std::size_t n = m.size();
+    if (n < 2 || n > static_cast<std::size_t>(groessteVerfeinerteOrdnung) || !std::isfinite(det))
+        return false;
+    if (!genullt && det != 0) {
+        // The sum of the terms is at most the product of the rows' (and of
+        // the columns') sums of moduli; where det is far above even these,
+        // the sums over the column sets are not needed.
+        long double zeilen = 1;
+        long double spalten = 1;
+        for (std::size_t i = 0; i < n; ++i) {
+            long double z = 0;
+            long double s = 0;
+            for (std::size_t j = 0; j < n; ++j) {
+                z += std::fabs(m[i][j]);
+                s += std::fabs(m[j][i]);
+            }
+            zeilen *= z;
+            spalten *= s;
+        }
+        if (std::fabs(det) * 0x1p20L >= std::min(zeilen, spalten))
+            return false;
+    }
+    summen = termSummen(m);
+    if (!std::isfinite(summen.alle) || !(summen.alle > 0))
+        return false;
+    return genullt || det == 0 || std::fabs(det) * 0x1p20L < summen.alle;
+}
+
+// det where it may have lost digits: the exact value described above.
+// noetig tells whether it may have.
+long double verfeinert(const TMatrix& m, long double det, bool genullt, bool& noetig)
+{
+    TermSummen summen;
+    noetig = verfeinerungNoetig(m, det, genullt, summen);
+    if (!noetig)
+        return det;
+    const std::optional<exakteMatrix::TBruchMatrix> q = exakteMatrix::datenWerte(m);
+    if (!q)
+        return det;
+    const long double genau = ::gerundet(exakteMatrix::determinante(*q));
+    const long double schritte = static_cast<long double>(m.size() * m.size()) + 2;
+    return nullRegel::istNull(genau, summen.ungenau, schritte) ? 0.0L : genau;
+}
+
+// The expansion's value of the inexact square m (2 ... 20 rows) before the
+// refinement, and whether its zero rule set a non-zero minor to 0.
+long double entwicklung(const TMatrix& m, bool& genullt)
+{
+    const std::size_t n = m.size();
+    genullt = false;
+    if (n == 2) {
+        const long double d = m[0][0] * m[1][1] - m[1][0] * m[0][1];
+        const long double bereinigt = nullBereinigt(d, nullGrenze(m, 0));
+        genullt = bereinigt == 0 && d != 0;
+        return bereinigt;
+    }
+    if (n <= 10) {
+        std::array<long double, 1024> minoren;
+        return laplaceUeberSpaltenMengen(m, minoren.data(), genullt);
+    }
+    std::vector<long double> minoren(std::size_t{1} << n);
+    return laplaceUeberSpaltenMengen(m, minoren.data(), genullt);
 }
 
 // The same expansion for a matrix of whole numbers, in 64-bit integers.
@@ -617,28 +764,88 @@ long double TMatrizenRechnung::determinante(const TMatrix& m) const
     // the exact value, and cheaper than the rationals.
     if (n >= 2 && n <= 10 && exakteMatrix::wieGerundet(m)) {
         std::array<std::int64_t, 1024> ganz;
-        if (ganzzahligUeberSpaltenMengen(m, ganz.data(), det))
+        if (ganzzahligUeberSpaltenMengen(m, ganz.data(), det)) {
+            // The exact value, for the solvers' question whether the
+            // terms cancel (ausgeloescht).
+            ausloeschungMerken(m, det, false, nullptr);
             return det;
+        }
     }
     if (exakteMatrix::determinante(m, det))
         return det;
     if (n == 1)
         return nullBereinigt(m[0][0], nullGrenze(m, 0));
-    if (n == 2)
-        return nullBereinigt(m[0][0] * m[1][1] - m[1][0] * m[0][1], nullGrenze(m, 0));
     if (n > groessteLaplaceOrdnung)
         return nullBereinigt(determinanteDurchElimination(m), nullGrenze(m, 0));
-    if (n <= 10) {
-        std::array<long double, 1024> minoren;
-        return laplaceUeberSpaltenMengen(m, minoren.data());
-    }
-    std::vector<long double> minoren(std::size_t{1} << n);
-    return laplaceUeberSpaltenMengen(m, minoren.data());
+    bool genullt = false;
+    bool noetig = false;
+    const long double entwickelt = entwicklung(m, genullt);
+    const long double d = verfeinert(m, entwickelt, genullt, noetig);
+    ausloeschungMerken(m, entwickelt, genullt, &noetig);
+    return d;
 }
 
 bool TMatrizenRechnung::regulaer(const TMatrix& m) const
 {
     return !m.empty() && determinante(m) != 0;
+}
+
+bool TMatrizenRechnung::ausgeloescht(const TMatrix& m) const
+{
+    const std::size_t n = m.size();
+    if (n < 2 || n > static_cast<std::size_t>(groessteVerfeinerteOrdnung) || m[0].size() != n ||
+        exakteMatrix::alleExakt(m))
+        return false;
+    for (const TVektorRN& zeile : m)
+        if (zeile.size() != n)
+            return false;
+    TermSummen summen;
+    if (!ausloeschungGemerkt(m)) {
+        bool genullt = false;
+        const long double d = entwicklung(m, genullt);
+        ausloeschungMerken(m, d, genullt, nullptr);
+    }
+    TAusloeschungsMerker& a = ausloeschungsMerker;
+    if (!a.bekannt) {
+        // Asked of regular matrices only: whether the data cancel.
+        a.ausgeloescht = verfeinerungNoetig(m, a.det, a.genullt, summen);
+        a.bekannt = true;
+    }
+    return a.ausgeloescht;
+}
+
+void TMatrizenRechnung::ausloeschungMerken(const TMatrix& m, long double det, bool genullt,
+                                          const bool* ausgeloescht) const
+{
+    TAusloeschungsMerker& a = ausloeschungsMerker;
+    a.werte.clear();
+    a.exakt.clear();
+    for (const TVektorRN& zeile : m) {
+        a.werte.insert(a.werte.end(), zeile.begin(), zeile.end());
+        a.exakt.push_back(zeile.exakt.werte.get());
+    }
+    a.det = det;
+    a.genullt = genullt;
+    a.bekannt = ausgeloescht != nullptr;
+    a.ausgeloescht = ausgeloescht != nullptr && *ausgeloescht;
+}
+
+bool TMatrizenRechnung::ausloeschungGemerkt(const TMatrix& m) const
+{
+    const TAusloeschungsMerker& a = ausloeschungsMerker;
+    if (a.exakt.size() != m.size())
+        return false;
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        if (a.exakt[i] != m[i].exakt.werte.get() || k + m[i].size() > a.werte.size())
+            return false;
+        for (long double x : m[i]) {
+            const long double y = a.werte[k++];
+            if (!(x == y) || std::signbit(x) != std::signbit(y))
+                return false;
+        }
+    }
+    return k == a.werte.size();
 }
 
 TMatrix TMatrizenRechnung::kofaktorMatrix(const TMatrix& m) const

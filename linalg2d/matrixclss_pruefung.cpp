@@ -117,6 +117,59 @@ bool exaktLoesen(const TMatrix& m, const TVektorRN& v, TVektorRN& x)
            exakteMatrix::spezielleLoesung(m, v, x);
 }
 
+// The regular square system m*x = v solved exactly on the values the data
+// stand for (exakteMatrix::datenWerte), each component rounded once: no
+// digit is lost to the cancellation of an elimination in 80 bits where
+// elements of very different size meet. False when m is singular on these
+// values or an element is not finite.
+bool datenLoesen(const TMatrix& m, const TVektorRN& v, TVektorRN& x)
+{
+    const std::size_t n = m.size();
+    if (n == 0 || m[0].size() != n || v.size() < n)
+        return false;
+    std::optional<exakteMatrix::TBruchMatrix> a = exakteMatrix::datenWerte(m);
+    std::optional<exakteMatrix::TBruchVektor> b = exakteMatrix::datenWerte(v);
+    if (!a || !b)
+        return false;
+    for (std::size_t i = 0; i < n; ++i)
+        (*a)[i].push_back((*b)[i]);
+    const std::vector<std::size_t> pivot = exakteMatrix::stufenForm(*a);
+    if (pivot.size() != n || pivot.back() != n - 1)
+        return false;
+    exakteMatrix::TBruchVektor y;
+    for (const exakteMatrix::TBruchVektor& zeile : *a)
+        y.push_back(zeile.back());
+    x = exakteMatrix::gerundet(y);
+    for (long double xi : x)
+        if (!std::isfinite(xi))
+            return false;
+    return true;
+}
+
+// The inverse of the regular m in the same way; empty when m is singular on
+// these values.
+TMatrix datenInverse(const TMatrix& m)
+{
+    const std::size_t n = m.size();
+    std::optional<exakteMatrix::TBruchMatrix> q = exakteMatrix::datenWerte(m);
+    if (n == 0 || !q || (*q)[0].size() != n)
+        return {};
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < n; ++j)
+            (*q)[i].push_back(mpq_class(i == j ? 1 : 0));
+    if (exakteMatrix::stufenForm(*q).size() != n || (*q)[n - 1][n - 1] != 1)
+        return {};
+    TMatrix e(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        e[i] = exakteMatrix::gerundet(
+            exakteMatrix::TBruchVektor((*q)[i].begin() + static_cast<std::ptrdiff_t>(n), (*q)[i].end()));
+        for (long double x : e[i])
+            if (!std::isfinite(x))
+                return {};
+    }
+    return e;
+}
+
 }  // namespace
 
 bool TMatrizenRechnung::loestSystem(const TMatrix& m, const TVektorRN& x, const TVektorRN& v) const
@@ -128,6 +181,8 @@ TVektorRN TMatrizenRechnung::loesungGesichert(const TMatrix& m, const TVektorRN&
 {
     TVektorRN neu;
     if (exaktLoesen(m, v, neu))
+        return neu;
+    if (ausgeloescht(m) && datenLoesen(m, v, neu))
         return neu;
     if (systemGilt(m, x, v))
         return x;
@@ -152,6 +207,9 @@ TMatrix TMatrizenRechnung::inverseGesichert(const TMatrix& m, const TMatrix& inv
             e[i] = exakteMatrix::gerundet(exakteMatrix::TBruchVektor((*q)[i].begin() + static_cast<std::ptrdiff_t>(n), (*q)[i].end()));
         return e;
     }
+    if (ausgeloescht(m))
+        if (TMatrix daten = datenInverse(m); !daten.empty())
+            return daten;
     if (inverse.size() == n) {
         bool gilt = true;
         for (std::size_t j = 0; j < n && gilt; ++j) {

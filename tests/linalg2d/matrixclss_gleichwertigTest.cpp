@@ -76,9 +76,16 @@ long double nullGrenze(const TMatrix& m, std::size_t ersteZeile)
     return 16 * (s * s + 2) * 0x1p-64L * produkt;
 }
 
+// A minor that was not 0 has been set to 0 (see verfeinert).
+bool genullt = false;
+
 long double bereinigt(long double x, long double grenze)
 {
-    return std::fabs(x) <= grenze ? 0.0L : x;
+    if (std::fabs(x) <= grenze) {
+        genullt = genullt || x != 0;
+        return 0.0L;
+    }
+    return x;
 }
 
 // The minor of the rows from `zeile` on and the columns `spalten` of m.
@@ -145,6 +152,66 @@ long double laplaceGemerkt(const TMatrix& m)
 {
     std::map<std::uint32_t, long double> merker;
     return laplaceGemerkt(m, (std::uint32_t{1} << m.size()) - 1, merker);
+}
+
+// The sum of the moduli of the terms of m's determinant over the columns
+// `spalten` of the rows from m.size() - |spalten| on; only the terms whose
+// elements are all exact when nurExakt.
+long double termSumme(const TMatrix& m, std::uint32_t spalten, bool nurExakt,
+                      std::map<std::uint32_t, long double>& merker)
+{
+    if (spalten == 0)
+        return 1;
+    const auto gemerkt = merker.find(spalten);
+    if (gemerkt != merker.end())
+        return gemerkt->second;
+    const std::size_t zeile = m.size() - static_cast<std::size_t>(__builtin_popcount(spalten));
+    long double summe = 0;
+    for (std::size_t c = 0; c < m.size(); ++c)
+        if (spalten >> c & 1) {
+            const bool exakt = exakteMatrix::wert(m[zeile], c).has_value();
+            const long double a = !nurExakt || exakt ? std::fabs(m[zeile][c]) : 0.0L;
+            summe += a * termSumme(m, spalten ^ (std::uint32_t{1} << c), nurExakt, merker);
+        }
+    merker[spalten] = summe;
+    return summe;
+}
+
+// The expansion's value of an inexact m (up to 12 rows) where its zero
+// rule set a minor to 0, where it is 0, or where the terms are more than
+// 2^20 times it: the exact determinant of the data (exact values where an
+// element has one, else the 80-bit value) rounded once, 0 within 16 *
+// (n^2 + 2) * 2^-64 times the sum of the terms holding an inexact element.
+long double verfeinert(const TMatrix& m, long double det, bool zuNull)
+{
+    const std::size_t n = m.size();
+    if (n < 2 || n > 12 || !std::isfinite(det))
+        return det;
+    std::map<std::uint32_t, long double> merker;
+    const std::uint32_t alle = (std::uint32_t{1} << n) - 1;
+    const long double summe = termSumme(m, alle, false, merker);
+    if (!std::isfinite(summe) || !(summe > 0))
+        return det;
+    if (!zuNull && det != 0 && std::fabs(det) * 0x1p20L >= summe)
+        return det;
+    merker.clear();
+    const long double ungenau = std::max(0.0L, summe - termSumme(m, alle, true, merker));
+    const long double genau = gerundet(exakteMatrix::determinante(*exakteMatrix::datenWerte(m)));
+    return std::fabs(genau) <= 16 * (static_cast<long double>(n * n) + 2) * 0x1p-64L * ungenau ? 0.0L : genau;
+}
+
+long double laplaceVerfeinert(const TMatrix& m)
+{
+    genullt = false;
+    const long double det = laplace(m);
+    return verfeinert(m, det, genullt);
+}
+
+long double laplaceGemerktVerfeinert(const TMatrix& m)
+{
+    genullt = false;
+    const long double det = laplaceGemerkt(m);
+    return verfeinert(m, det, genullt);
 }
 
 // The expansion's value det of m, unless every element is exact (whole
@@ -719,9 +786,9 @@ TEST(MatrixGleichwertig, DeterminantIsThePlainExpansion)
         for (Art art : alleArten)
             for (int versuch = 0; versuch < (n <= 6 ? 6 : 1); ++versuch) {
                 const TMatrix m = zufallsMatrix(zufall, n, n, art);
-                EXPECT_TRUE(gleicheBits(engine.determinante(m), exaktGeprueft(m, laplace(m))))
+                EXPECT_TRUE(gleicheBits(engine.determinante(m), exaktGeprueft(m, laplaceVerfeinert(m))))
                     << "n " << n << ", kind " << int(art) << ": " << double(engine.determinante(m)) << " and "
-                    << double(laplace(m));
+                    << double(laplaceVerfeinert(m));
             }
     // Larger than the tab's sizes: the largest size with the prepared lists
     // of column sets and the sizes whose lists are made on the way, in
@@ -733,15 +800,15 @@ TEST(MatrixGleichwertig, DeterminantIsThePlainExpansion)
             if (n <= 7)
                 EXPECT_TRUE(gleicheBits(laplaceGemerkt(m), laplace(m))) << "n " << n << ", kind " << int(art);
             else
-                EXPECT_TRUE(gleicheBits(engine.determinante(m), exaktGeprueft(m, laplaceGemerkt(m))))
+                EXPECT_TRUE(gleicheBits(engine.determinante(m), exaktGeprueft(m, laplaceGemerktVerfeinert(m))))
                     << "n " << n << ", kind " << int(art) << ": " << double(engine.determinante(m)) << " and "
-                    << double(laplaceGemerkt(m));
+                    << double(laplaceGemerktVerfeinert(m));
         }
     // Whole numbers at the edge of the exact integer expansion: rows of
     // length just below and above 2^(60/n).
     for (long double a : {1048575.0L, 1048577.0L, 2147483647.0L, 2147483648.0L, 4294967296.0L}) {
         const TMatrix m = {{a, 1, 2}, {3, a, -5}, {-7, 11, a}};
-        EXPECT_TRUE(gleicheBits(engine.determinante(m), exaktGeprueft(m, laplace(m)))) << double(a);
+        EXPECT_TRUE(gleicheBits(engine.determinante(m), exaktGeprueft(m, laplaceVerfeinert(m)))) << double(a);
     }
 }
 

@@ -396,4 +396,118 @@ TEST(MatrixSkala, FractionSystems)
     EXPECT_GT(familien, 30);
 }
 
+
+// Elements of very different size, one of them a root (inexact), the others
+// typed exactly: A = (sqrt(2)*t 1; sqrt(2)*t 1+10^(-9)) and its transpose
+// (1 sqrt(2)*t; 1+10^(-9) sqrt(2)*t), v = (1; 2). The determinant is
+// +-sqrt(2)*t*10^(-9), far below the terms it is made of; it is neither 0
+// nor lost to cancellation, and the system has the one solution below.
+// References from 60-digit arithmetic (mpmath).
+TEST(MatrixSkala, MixedSizesWithARootKeepDeterminantAndSolutionAtEveryScale)
+{
+    struct Fall {
+        bool transponiert;
+        long double t;
+        long double det;
+        long double x1;
+        long double x2;
+    };
+    const Fall faelle[] = {
+        {false, 1e-9L, 1.414213562373095048801689e-18L, -707106780479440743.2142968L, 1e9L},
+        {false, 1.0L, 1.414213562373095048801689e-9L, -707106780.4794407432142968L, 1e9L},
+        {false, 1e6L, 0.001414213562373095048801689L, -707.1067804794407432142968L, 1e9L},
+        {false, 1e9L, 1.414213562373095048801689L, -0.7071067804794407432142968L, 1e9L},
+        {true, 1e-9L, -1.414213562373095048801689e-18L, 1e9L, -707106780479440743.2142968L},
+        {true, 1.0L, -1.414213562373095048801689e-9L, 1e9L, -707106780.4794407432142968L},
+        {true, 1e6L, -0.001414213562373095048801689L, 1e9L, -707.1067804794407432142968L},
+        {true, 1e12L, -1414.213562373095048801689L, 1e9L, -0.0007071067804794407432142968L},
+    };
+    const mpq_class einsPlus(1000000001, 1000000000);
+    auto nah = [](long double ist, long double soll) { return std::fabs(ist - soll) <= 1e-17L * std::fabs(soll); };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << (f.transponiert ? "transposed, " : "") << "t = " << double(f.t));
+        const long double w = std::sqrt(2.0L) * f.t;
+        TVektorRN z1{w, 1};
+        TVektorRN z2{w, gerundet(einsPlus)};
+        exakteMatrix::anhaengen(z1, {std::nullopt, mpq_class(1)});
+        exakteMatrix::anhaengen(z2, {std::nullopt, einsPlus});
+        TMatrix m{z1, z2};
+        if (f.transponiert) {
+            TVektorRN s1{1, w};
+            TVektorRN s2{gerundet(einsPlus), w};
+            exakteMatrix::anhaengen(s1, {mpq_class(1), std::nullopt});
+            exakteMatrix::anhaengen(s2, {einsPlus, std::nullopt});
+            m = {s1, s2};
+        }
+        const TVektorRN v = alsGetippt(TVektorRN{1, 2});
+
+        TMatrizenRechnung engine;
+        const long double d = engine.determinante(m);
+        EXPECT_TRUE(nah(d, f.det)) << double(d);
+        EXPECT_TRUE(engine.regulaer(m));
+
+        int dim = 99;
+        bool offen = true;
+        const TVektorRN gauss = engine.xVektorGauss(m, v, dim, offen);
+        EXPECT_EQ(dim, 0);
+        EXPECT_FALSE(offen);
+        TLoesung loesung = TLoesung::keineLoesung;
+        const TVektorRN cramer = engine.xVektorCramer(m, v, loesung);
+        EXPECT_EQ(loesung, TLoesung::eineLoesung);
+        const TVektorRN invers = engine.xVektorInvers(m, v, loesung);
+        EXPECT_EQ(loesung, TLoesung::eineLoesung);
+        for (const TVektorRN* x : {&gauss, &cramer, &invers}) {
+            const char* name = x == &gauss ? "Gauss" : x == &cramer ? "Cramer" : "inverse";
+            ASSERT_EQ(x->size(), 2u) << name;
+            EXPECT_TRUE(nah((*x)[0], f.x1)) << name << ": " << double((*x)[0]);
+            EXPECT_TRUE(nah((*x)[1], f.x2)) << name << ": " << double((*x)[1]);
+        }
+
+        const TMatrix inverse = engine.inverseMatrix(m);
+        EXPECT_EQ(engine.errortext, "");
+        ASSERT_EQ(inverse.size(), 2u);
+        // A^-1 = (d -b; -c a) / det.
+        const long double a = m[0][0];
+        const long double b = m[0][1];
+        const long double c = m[1][0];
+        const long double e = m[1][1];
+        EXPECT_TRUE(nah(inverse[0][0], e / f.det)) << double(inverse[0][0]);
+        EXPECT_TRUE(nah(inverse[0][1], -b / f.det)) << double(inverse[0][1]);
+        EXPECT_TRUE(nah(inverse[1][0], -c / f.det)) << double(inverse[1][0]);
+        EXPECT_TRUE(nah(inverse[1][1], a / f.det)) << double(inverse[1][1]);
+    }
+}
+
+// The same mixed sizes where the determinant is 0 in truth and only the
+// rounding of the root leaves a remainder: (sqrt(2)*t 2*t; t sqrt(2)*t) and a
+// root row beside twice itself are singular at every scale; a miss of
+// 10^(-9) of the root's size is not.
+TEST(MatrixSkala, MixedSizesWithARootAreSingularOnlyWhenTheyAre)
+{
+    for (const long double t : {1e-9L, 1.0L, 1e6L, 1e12L}) {
+        SCOPED_TRACE(testing::Message() << "t = " << double(t));
+        const long double w = std::sqrt(2.0L) * t;
+        TVektorRN z1{w, 2 * t};
+        TVektorRN z2{t, w};
+        exakteMatrix::anhaengen(z1, {std::nullopt, getipptWert(2 * t)});
+        exakteMatrix::anhaengen(z2, {getipptWert(t), std::nullopt});
+        TMatrizenRechnung engine;
+        EXPECT_EQ(engine.determinante({z1, z2}), 0.0L);
+        EXPECT_FALSE(engine.regulaer({z1, z2}));
+        EXPECT_TRUE(engine.inverseMatrix({z1, z2}).empty());
+
+        const long double wurzel3 = std::sqrt(3.0L) * t;
+        TVektorRN r1{w, 1, wurzel3};
+        TVektorRN r2{2 * w, 2, 2 * wurzel3};
+        exakteMatrix::anhaengen(r1, {std::nullopt, mpq_class(1), std::nullopt});
+        exakteMatrix::anhaengen(r2, {std::nullopt, mpq_class(2), std::nullopt});
+        TVektorRN r3 = alsGetippt(TVektorRN{1, 5, 7});
+        EXPECT_EQ(engine.determinante({r1, r2, r3}), 0.0L);
+        // The last element missed by 10^(-9) of its size.
+        TVektorRN r2daneben{2 * w, 2, 2 * wurzel3 * (1 + 1e-9L)};
+        exakteMatrix::anhaengen(r2daneben, {std::nullopt, mpq_class(2), std::nullopt});
+        EXPECT_NE(engine.determinante({r1, r2daneben, r3}), 0.0L);
+    }
+}
+
 }  // namespace test_matrixclss_skalaTest
