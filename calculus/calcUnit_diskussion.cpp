@@ -371,6 +371,88 @@ bool steigungBei(TDiffMethoden& m, long double x, long double& s)
     return funktionsWertBei(roh != nullptr ? *roh : *m.ersterTermTree, x, s);
 }
 
+// v rounded once to the significant digits (at most 15, those the tab
+// writes) whose half unit is no smaller than the uncertainty u of v; 0
+// where |v| is no larger than u.
+long double aufBestimmteStellen(const mpq_class& v, const mpq_class& u)
+{
+    if (abs(v) <= u)
+        return 0;
+    // (v beyond the 80-bit range rounds to 0 or infinity, as in
+    // wertGerundet; an uncertainty below it leaves all the digits)
+    const long double g = gerundet(v);
+    const long double gu = gerundet(u);
+    if (g == 0 || !std::isfinite(g) || gu == 0)
+        return g;
+    // the power of ten of the first digit of v, exactly
+    const auto zehnHoch = [](long k) {
+        mpz_class z;
+        mpz_ui_pow_ui(z.get_mpz_t(), 10, static_cast<unsigned long>(k < 0 ? -k : k));
+        return k < 0 ? mpq_class(mpz_class(1), z) : mpq_class(z);
+    };
+    long e = std::lround(std::floor(std::log10(std::fabs(g))));
+    while (abs(v) < zehnHoch(e))
+        --e;
+    while (abs(v) >= zehnHoch(e + 1))
+        ++e;
+    // (the count of digits only chooses how many are shown; the value is
+    // rounded once from the exact one)
+    const long double l = std::log10(2 * std::fabs(gu));
+    const long stellen = std::clamp(static_cast<long>(std::floor(static_cast<long double>(e) + 1 - l)), 1L, 15L);
+    const mpq_class skala = zehnHoch(stellen - 1 - e);
+    const mpq_class w = abs(v) * skala;
+    mpz_class r = w.get_num() / w.get_den();
+    if (2 * (w - r) >= 1)
+        ++r;
+    return (v < 0 ? -1.0L : 1.0L) * gerundet(mpq_class(r) / skala);
+}
+
+// The inflection tangent y = s*x + a of the function as typed at the place
+// x found by the numeric sketch, where there are no exact polynomials:
+// s = f'(x) by the rules (summandenAbleitung: the typed factors stay) and
+// a = f(x) - x*s from those values, rounded once. The multiplied-out f'
+// loses the digits its rounded coefficients cancel (at 10^12
+// y=-0,000833333753844627x+833333753,844631 for
+// (x-10^12)^2*(x-10^12-0,05)*e^(0,000001*(x-10^12)) instead of
+// y=-0,000833333356481482x+833333356,481487). The zero of f'' lies between
+// x and one of its neighbouring numbers: s and a are shown to the digits
+// that stay the same at both neighbours, whose change holds the stretch to
+// the zero as well as the rounding of the evaluation. nullopt where f' has
+// no rule or a value is missing.
+std::optional<std::pair<long double, long double>> regelWendetangente(TDiffMethoden& m, long double x)
+{
+    if (m.funktionsTermtree == nullptr)
+        return std::nullopt;
+    TDiffTermTree& f = m.getippterBaum(*m.funktionsTermtree);
+    const std::unique_ptr<TDiffTermTree> f1 = summandenAbleitung(f, 1);
+    if (f1 == nullptr)
+        return std::nullopt;
+    // s and a at p, exactly from the values of f' and f there
+    const auto werte = [&](long double p) -> std::optional<std::pair<mpq_class, mpq_class>> {
+        long double sp = 0;
+        long double fp = 0;
+        if (!funktionsWertBei(*f1, p, sp) || !funktionsWertBei(f, p, fp))
+            return std::nullopt;
+        const mpq_class s = binaerwert(sp);
+        return std::pair(s, mpq_class(binaerwert(fp) - binaerwert(p) * s));
+    };
+    const auto hier = werte(x);
+    const auto links = werte(std::nextafter(x, -HUGE_VALL));
+    const auto rechts = werte(std::nextafter(x, HUGE_VALL));
+    if (!hier || !links || !rechts)
+        return std::nullopt;
+    const auto abweichung = [](const mpq_class& v, const mpq_class& l, const mpq_class& r) {
+        const mpq_class dl = abs(mpq_class(l - v));
+        const mpq_class dr = abs(mpq_class(r - v));
+        return dl > dr ? dl : dr;
+    };
+    const long double s = aufBestimmteStellen(hier->first, abweichung(hier->first, links->first, rechts->first));
+    const long double a = aufBestimmteStellen(hier->second, abweichung(hier->second, links->second, rechts->second));
+    if (!std::isfinite(s) || !std::isfinite(a))
+        return std::nullopt;
+    return std::pair(s, a);
+}
+
 // The inflection tangents y = s*x + a of a typed polynomial f, from its
 // exact coefficients: s = f'(x1) and a = f(x1) - x1*f'(x1), the values of
 // the polynomials f' and A = f - x*f' at the inflection point x1, each
@@ -404,6 +486,9 @@ public:
         }
         bereit_ = true;
     }
+
+    // Whether f is a typed polynomial with exact coefficients.
+    bool bereit() const { return bereit_; }
 
     // (s, a) at the inflection point p; nullopt where there is no such
     // polynomial or exact place, or a value lies beyond the 80-bit range.
@@ -460,42 +545,6 @@ public:
     }
 
 private:
-    // v rounded once to the significant digits (at most 15, those the tab
-    // writes) whose half unit is no smaller than the uncertainty u of v; 0
-    // where |v| is no larger than u.
-    static long double aufBestimmteStellen(const mpq_class& v, const mpq_class& u)
-    {
-        if (abs(v) <= u)
-            return 0;
-        // (v beyond the 80-bit range rounds to 0 or infinity, as in
-        // wertGerundet; an uncertainty below it leaves all the digits)
-        const long double g = gerundet(v);
-        const long double gu = gerundet(u);
-        if (g == 0 || !std::isfinite(g) || gu == 0)
-            return g;
-        // the power of ten of the first digit of v, exactly
-        const auto zehnHoch = [](long k) {
-            mpz_class z;
-            mpz_ui_pow_ui(z.get_mpz_t(), 10, static_cast<unsigned long>(k < 0 ? -k : k));
-            return k < 0 ? mpq_class(mpz_class(1), z) : mpq_class(z);
-        };
-        long e = std::lround(std::floor(std::log10(std::fabs(g))));
-        while (abs(v) < zehnHoch(e))
-            --e;
-        while (abs(v) >= zehnHoch(e + 1))
-            ++e;
-        // (the count of digits only chooses how many are shown; the value is
-        // rounded once from the exact one)
-        const long double l = std::log10(2 * std::fabs(gu));
-        const long stellen = std::clamp(static_cast<long>(std::floor(static_cast<long double>(e) + 1 - l)), 1L, 15L);
-        const mpq_class skala = zehnHoch(stellen - 1 - e);
-        const mpq_class w = abs(v) * skala;
-        mpz_class r = w.get_num() / w.get_den();
-        if (2 * (w - r) >= 1)
-            ++r;
-        return (v < 0 ? -1.0L : 1.0L) * gerundet(mpq_class(r) / skala);
-    }
-
     // f - x*f' as a product: with f = c*g1^a1*...*gk^ak and
     // f' = c*g1^(a1-1)*...*gk^(ak-1)*S, where S is the sum of
     // ai*gi'*(the other gj) (ableitungDerFaktoren), it is
@@ -557,6 +606,9 @@ void TCalculator::wendetangentenAusgeben(TDiffMethoden& m, bool numerisch)
             L(m, "Wendetangente: " + variable + "=" + F(p.v.x) + " (senkrechte Tangente)");
         else if (const std::optional<std::pair<long double, long double>> t = exakt.bei(p))
             L(m, "Wendetangente: " + m.geradenGleichung(variable, t->first, t->second));
+        else if (const std::optional<std::pair<long double, long double>> r =
+                     numerisch && !exakt.bereit() ? regelWendetangente(m, p.v.x) : std::nullopt)
+            L(m, "Wendetangente: " + m.geradenGleichung(variable, r->first, r->second));
         else if (m.ersterTermTree != nullptr && steigungBei(m, p.v.x, s))
             L(m, "Wendetangente: " + m.geradenGleichung(variable, s, p.v.y - s * p.v.x));
         L(m, "");

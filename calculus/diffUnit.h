@@ -629,6 +629,15 @@ public:
 
     // The function field's text as it was last given to aufbauen.
     const std::string& getippteFunktion() const { return funktionsEingabe; }
+    // The tree of the function as typed, for a curve sketch: built by
+    // aufbauen before the sketch's term is prepared (which multiplies out
+    // a sum: the summand 10^(-6)*(x-10^12) of
+    // (x-10^12)^3*(x-10^12-0,05)+10^(-6)*(x-10^12) is lost in the rounding
+    // of the coefficients there, and 1000000000000,05 in x-1000000000000,05
+    // of the factored form is not an 80-bit number). Its values and its
+    // derivatives by the rules keep the typed factors. t itself where t is
+    // not the function's tree of that sketch.
+    TDiffTermTree& getippterBaum(TDiffTermTree& t) const;
 
 protected:
     void loesungsweg(const std::string& text);
@@ -689,6 +698,9 @@ protected:
     // Curve sketching, step by step.
     // The function field's text as it was last given to aufbauen.
     std::string funktionsEingabe;
+    // (see getippterBaum) and the function's tree it belongs to
+    std::unique_ptr<TIntTermTree> getippterTermtree;
+    const TIntTermTree* getippterTermtreeFuer = nullptr;
     // While the sketch of a typed polynomial runs (not numerisch): the
     // polynomial with its exact coefficients and its derivatives (index 0
     // to 3), the tree it stands for, and the zeros found on them, each

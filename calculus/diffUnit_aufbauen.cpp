@@ -64,6 +64,10 @@ std::string TDiffMethoden::aufbauen(const std::string& s, const std::string& ein
     if ((b == B::berechneStammfunktion || b == B::berechneBestimmtesIntegral) && anzeige != nullptr)
         partiell = anzeige->spinWert("SpinEditPartiell");
 
+    if (labEdit == "LabeledEditFunktion") {
+        getippterTermtree.reset();
+        getippterTermtreeFuer = nullptr;
+    }
     tree.reset();
     tree = std::make_unique<TIntTermTree>(s, funktionsVar, optionen, partiell);
     optionenAnalysisFestlegen(*tree);
@@ -110,6 +114,17 @@ std::string TDiffMethoden::aufbauen(const std::string& s, const std::string& ein
         }
     }
 
+    // (the curve sketches keep the function as typed: see getippterBaum)
+    const auto getipptBehalten = [this, &labEdit, &tree] {
+        if (labEdit != "LabeledEditFunktion")
+            return;
+        getippterTermtree.reset(tree->copy());
+        getippterTermtree->loesungsVariableInit();
+        if (getippterTermtree->loesungsVariable != '\0')
+            getippterTermtree->funktionsVariable = std::string(1, getippterTermtree->loesungsVariable);
+        getippterTermtreeFuer = tree.get();
+    };
+
     if (anzeige != nullptr && anzeige->sichtbar("GroupBoxAnalysisZahlAusgabeWahl"))
         zahlDarstellung = anzeige->angekreuzt("RadioButtonAnalysisAusgabeDezimalzahl")
                               ? TZahlDarstellung::alsDezimalZahl
@@ -138,6 +153,7 @@ std::string TDiffMethoden::aufbauen(const std::string& s, const std::string& ein
         antwort = tree->gettermstring(zahlDarstellung);
     } else if (b == B::berechneUntersuchung || b == B::berechneExtremwerte ||
                b == B::berechneWendetangenten) {
+        getipptBehalten();
         antwort = diskussionsTermVorbereiten(*tree, false);
     } else if (b == B::berechneUntersuchungNumerisch || b == B::berechneExtremwerteNumerisch ||
                b == B::berechneWendetangentenNumerisch) {
@@ -147,6 +163,7 @@ std::string TDiffMethoden::aufbauen(const std::string& s, const std::string& ein
             melden("Aus Laufzeitgründen darf die Intervalllänge nicht größer als 1000 sein");
             return antwort;
         }
+        getipptBehalten();
         antwort = diskussionsTermVorbereiten(*tree, true);
     } else {
         antwort = vereinfachtenTextBilden(*tree);

@@ -67,22 +67,68 @@ bool wertZwischen(TDiffTermTree& g, long double x, long double s, long double& y
     return false;
 }
 
-// The derivative of the node b of the tree t, a sum (or difference) as the
-// sum of the derivatives of its summands (see summandenAbleitung).
-TBinTreeNode* summandenAbleitungVon(TDiffTermTree& t, const TBinTreeNode* b)
+// The derivative of the node b of the tree t by the rules, where a sum
+// (or difference) is the sum of the derivatives of its summands, a product
+// u*v is u'*v+u*v' and a power u^n with a whole number n >= 2 is
+// n*u^(n-1)*u', each part derived the same way (see summandenAbleitung):
+// the rules' own sum rule multiplies out what it adds, and the second
+// derivative of a typed product then holds a sum such as
+// -6000000000000,1+6*x with a rounded number (the inflection point of
+// (x-10^12)^2*(x-10^12-0,05)*e^(0,000001*(x-10^12)) 1,5*10^(-5) beside
+// the place). Anything else is derived by the rules. The copies the product
+// and power rules take cost up to the square of the term's size per
+// derivative: kopien counts down the nodes they may copy (nullptr where
+// that runs out; the callers then keep the derivative they have, so the
+// count decides no verdict).
+TBinTreeNode* summandenAbleitungVon(TDiffTermTree& t, const TBinTreeNode* b, long& kopien)
 {
     if (b == nullptr)
         return nullptr;
+    const auto kopie = [&kopien](const TBinTreeNode* k) -> TBinTreeNode* {
+        kopien -= static_cast<long>(TBinTreeNode::count(k));
+        return kopien >= 0 ? k->copy() : nullptr;
+    };
     const TKindOfToken k = b->left != nullptr && b->right != nullptr ? t.kind(b) : TKindOfToken::ganzeZahl;
-    if (k != TKindOfToken::plus && k != TKindOfToken::minus)
-        return t.ableitenKnoten(b);
-    TBinTreeNode* links = summandenAbleitungVon(t, b->left);
-    TBinTreeNode* rechts = links != nullptr ? summandenAbleitungVon(t, b->right) : nullptr;
-    if (rechts == nullptr) {
-        delete links;
-        return nullptr;
+    TKnotenVorrat* vorrat = t.knotenVorrat();
+    if (k == TKindOfToken::plus || k == TKindOfToken::minus || k == TKindOfToken::mal) {
+        TBinTreeNode* links = summandenAbleitungVon(t, b->left, kopien);
+        TBinTreeNode* rechts = links != nullptr ? summandenAbleitungVon(t, b->right, kopien) : nullptr;
+        if (rechts == nullptr) {
+            delete links;
+            return nullptr;
+        }
+        if (k != TKindOfToken::mal)
+            return TBinTreeNode::neu(vorrat, links, k == TKindOfToken::plus ? "+" : "-", rechts);
+        TBinTreeNode* v = kopie(b->right);
+        TBinTreeNode* u = v != nullptr ? kopie(b->left) : nullptr;
+        if (u == nullptr) {
+            delete links;
+            delete rechts;
+            delete v;
+            return nullptr;
+        }
+        return TBinTreeNode::neu(vorrat, TBinTreeNode::neu(vorrat, links, "*", v), "+",
+                                 TBinTreeNode::neu(vorrat, u, "*", rechts));
     }
-    return TBinTreeNode::neu(t.knotenVorrat(), links, k == TKindOfToken::plus ? "+" : "-", rechts);
+    if (k == TKindOfToken::hoch && t.kind(b->right) == TKindOfToken::ganzeZahl) {
+        const std::string n = t.nodeToStr(b->right);
+        if (n.size() <= 4 && std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+            std::stoi(n) >= 2) {
+            TBinTreeNode* du = summandenAbleitungVon(t, b->left, kopien);
+            TBinTreeNode* basis = du != nullptr ? kopie(b->left) : nullptr;
+            if (basis == nullptr) {
+                delete du;
+                return nullptr;
+            }
+            const int m = std::stoi(n) - 1;
+            TBinTreeNode* potenz = m == 1 ? basis
+                                          : TBinTreeNode::neu(vorrat, basis, "^",
+                                                              TBinTreeNode::neu(vorrat, nullptr, std::to_string(m), nullptr));
+            return TBinTreeNode::neu(
+                vorrat, TBinTreeNode::neu(vorrat, TBinTreeNode::neu(vorrat, nullptr, n, nullptr), "*", potenz), "*", du);
+        }
+    }
+    return t.ableitenKnoten(b);
 }
 
 }  // namespace
@@ -94,7 +140,9 @@ std::unique_ptr<TDiffTermTree> summandenAbleitung(const TDiffTermTree& t, int nr
     for (int i = 0; i < nr; ++i) {
         if (a->root == nullptr)
             return nullptr;
-        TBinTreeNode* neu = summandenAbleitungVon(*a, a->root);
+        // (a term of the typed size and its derivatives stay far below)
+        long kopien = 20000;
+        TBinTreeNode* neu = summandenAbleitungVon(*a, a->root, kopien);
         if (neu == nullptr)
             return nullptr;
         delete a->root;
@@ -158,6 +206,20 @@ int vorzeichenwechselMitRegeln(Vorzeichenwechsel vorzeichenwechsel, const std::v
     }
     const std::unique_ptr<TDiffTermTree> roh = summandenAbleitung(t, nr);
     return roh != nullptr ? vorzeichenwechsel(stellen, x, *roh) : vzw;
+}
+
+// Whether g has a zero at x within its neighbouring numbers: 0 at x or at
+// one of them, or other signs on either side. True where a value is
+// missing (nothing to move the place to).
+bool nullstelleBei(TDiffTermTree& g, long double x)
+{
+    long double l = 0;
+    long double m = 0;
+    long double r = 0;
+    if (!funktionsWertBei(g, std::nextafter(x, -HUGE_VALL), l) || !funktionsWertBei(g, x, m) ||
+        !funktionsWertBei(g, std::nextafter(x, HUGE_VALL), r))
+        return true;
+    return l == 0 || m == 0 || r == 0 || (l < 0) != (r < 0);
 }
 
 // A point of the sketch of a typed polynomial with the index of its zero in
@@ -683,6 +745,14 @@ bool TDiffMethoden::exaktNull(const TPolynomProdukt& g, const TTPunkt& p) const
     return w != nullptr ? istWurzelVon(*w, g) : vorzeichenQ(g, binaerwert(p.punkt.v.x)) == 0;
 }
 
+TDiffTermTree& TDiffMethoden::getippterBaum(TDiffTermTree& t) const
+{
+    if (getippterTermtree != nullptr && funktionsTermtree != nullptr && &t == funktionsTermtree.get() &&
+        getippterTermtreeFuer == funktionsTermtree.get())
+        return *getippterTermtree;
+    return t;
+}
+
 bool TDiffMethoden::diskussionsWert(TDiffTermTree& g, const TTPunkt& p, long double& y) const
 {
     if (const TPolynomProdukt* f = exaktesPolynom(g); f != nullptr && exaktMitExponential) {
@@ -703,8 +773,15 @@ bool TDiffMethoden::diskussionsWert(TDiffTermTree& g, const TTPunkt& p, long dou
         y = exaktNull(*f, p) ? 0 : wertGerundet(*f, exakteStelle(p));
         return !std::isnan(y);
     }
-    if (funktionsWertBei(g, p.punkt.v.x, y))
+    if (funktionsWertBei(g, p.punkt.v.x, y)) {
+        // where the function's tree, multiplied out, is only its rounding
+        // there, the value of the function as typed
+        TDiffTermTree& getippt = getippterBaum(g);
+        long double wert = 0;
+        if (&getippt != &g && nurRundungBei(g, p.punkt.v.x) && funktionsWertBei(getippt, p.punkt.v.x, wert))
+            y = wert;
         return true;
+    }
     // a value below the 80-bit range (the tree calls it too small): 0
     // here, as the sketch took it before; fernAussortieren lists a value
     // of the exact polynomial with its exact digits
@@ -948,11 +1025,15 @@ bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long 
                    "Verfahrens.");
         bool fehler = false;
         bool abgebrochen = false;
-        auto l = nullPunkteMitNewton(t, li, re, false, gemeldet, fehler, abgebrochen);
+        // (where the function's tree is only its rounding, multiplied out,
+        // the zeros of the function as typed)
+        const std::unique_ptr<TDiffTermTree> getippt = regelAbleitungImIntervall(t, &getippterBaum(t), 0, li, re);
+        TDiffTermTree& gesucht = getippt != nullptr ? *getippt : t;
+        auto l = nullPunkteMitNewton(gesucht, li, re, false, gemeldet, fehler, abgebrochen);
         nullstellen = l != nullptr ? std::move(l) : std::make_unique<TSortListe>();
         // (to the last digit, as the zeros of the derivatives)
-        newtonStellenVerfeinern(t, *nullstellen,
-                                [&](long double x) { return newtonStelleVerfeinern(t, x, li, re); });
+        newtonStellenVerfeinern(gesucht, *nullstellen,
+                                [&](long double x) { return newtonStelleVerfeinern(gesucht, x, li, re); });
         if (abgebrochen)
             melden("Das Newton-Verfahren wurde nach der Bestimmung von " +
                    anzahl(maxNewtonErgebnisse) + " Nullstellen abgebrochen");
@@ -1033,7 +1114,8 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
         // (where the multiplied-out derivative is only its rounding, the
         // zeros of the one by the rules)
         const std::unique_ptr<TDiffTermTree> roh =
-            regelAbleitungImIntervall(*ableitung, funktionsTermtree.get(), nr, li, re);
+            regelAbleitungImIntervall(*ableitung, funktionsTermtree != nullptr ? &getippterBaum(*funktionsTermtree) : nullptr,
+                                      nr, li, re);
         TDiffTermTree& gesucht = roh != nullptr ? *roh : *ableitung;
         kandidaten = nullPunkteMitNewton(gesucht, *naechsteAbleitung, li, re, false, gemeldet,
                                          fehler, abgebrochen);
@@ -1042,6 +1124,18 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
         if (kandidaten != nullptr)
             newtonStellenVerfeinern(gesucht, *kandidaten,
                                     [&](long double x) { return newtonStelleVerfeinern(gesucht, x, li, re); });
+        // A zero of the multiplied-out derivative whose rounded coefficients
+        // moved it (at 10^12 the inflection point of
+        // (x-10^12)^2*(x-10^12-0,05)*e^(0,000001*(x-10^12)) lay 1,5*10^(-5)
+        // beside the place): where the derivative by the rules of the
+        // function as typed does not change its sign at the place's
+        // neighbouring numbers, the place moves to its zero nearby.
+        if (kandidaten != nullptr && roh == nullptr && funktionsTermtree != nullptr)
+            if (const std::unique_ptr<TDiffTermTree> regeln =
+                    summandenAbleitung(getippterBaum(*funktionsTermtree), nr))
+                newtonStellenVerfeinern(*regeln, *kandidaten, [&](long double x) {
+                    return nullstelleBei(*regeln, x) ? x : newtonStelleVerfeinern(*regeln, x, li, re);
+                });
         if (abgebrochen)
             melden("Das Newton-Verfahren wurde nach der Bestimmung von " +
                    anzahl(maxNewtonErgebnisse) + " Nullstellen der " + n +
@@ -1259,7 +1353,7 @@ void TDiffMethoden::extremaKlassifizieren(TDiffTermTree& t, TSortListe& kandidat
             continue;
         }
         const int vzw = exakt1 != nullptr ? exakterVorzeichenwechsel(*exakt1, exakteStellenListe, p)
-                                          : vorzeichenwechselMitRegeln(&TDiffMethoden::vorzeichenwechsel, stellen, x, *ersterTermTree, t, 1);
+                                          : vorzeichenwechselMitRegeln(&TDiffMethoden::vorzeichenwechsel, stellen, x, *ersterTermTree, getippterBaum(t), 1);
         vzwErsteBenutzt = true;
         const std::string kopf = stelle + " die erste Ableitung ";
         switch (vzw) {
@@ -1365,7 +1459,7 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
             continue;
         const TPolynomProdukt* exakt1 = exaktesPolynom(*ersterTermTree);
         int vzw = exakt2 != nullptr            ? exakterVorzeichenwechsel(*exakt2, exakteStellenListe, p)
-                  : zweiterTermTree != nullptr ? vorzeichenwechselMitRegeln(&TDiffMethoden::vorzeichenwechsel, stellen, x, *zweiterTermTree, t, 2)
+                  : zweiterTermTree != nullptr ? vorzeichenwechselMitRegeln(&TDiffMethoden::vorzeichenwechsel, stellen, x, *zweiterTermTree, getippterBaum(t), 2)
                                                : 4;
         // a typed root of a polynomial: the signs of f'' from its exact
         // polynomials, not from the rounded term
@@ -1382,7 +1476,7 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
         std::unique_ptr<TDiffTermTree> roh1;
         if ((exakt1 == nullptr || exakt2 == nullptr) && nurRundungBei(*ersterTermTree, x)) {
             const auto [links, rechts] = testStellen(groessenStellen, x);
-            roh1 = regelAbleitungBei(*ersterTermTree, &t, 1, links, rechts);
+            roh1 = regelAbleitungBei(*ersterTermTree, &getippterBaum(t), 1, links, rechts);
         }
         TDiffTermTree& g1 = roh1 != nullptr ? *roh1 : *ersterTermTree;
         const bool waagerecht =
@@ -1579,3 +1673,4 @@ void TDiffMethoden::grenzWertBestimmungDiskussion()
         loesungsweg("");
     }
 }
+

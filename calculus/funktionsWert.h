@@ -29,8 +29,10 @@ std::unique_ptr<TDiffTermTree> roheAbleitung(const TDiffTermTree& t, int nr);
 // value beside a multiple zero of a typed factor is only the rounding of
 // its summands again (1,20000000000003*10^25-24000000000000,3*x+12*x^2 of
 // (x-10^12)^3*(x-10^12-0,05) between 10^12-5 and 10^12+5), while each
-// summand's derivative keeps the typed factors. nullptr where a rule is
-// missing.
+// summand's derivative keeps the typed factors. Products and whole powers
+// are derived by the product and power rules the same way, so that a sum
+// inside them is not multiplied out either. nullptr where a rule is
+// missing or the term grows too large.
 std::unique_ptr<TDiffTermTree> summandenAbleitung(const TDiffTermTree& t, int nr);
 
 // t holds a trigonometric function (sin, cos, tan, cot, sec, csc).

@@ -431,4 +431,82 @@ TEST(NullstellenSkala, InflectionTangentLineAtEveryScale)
     }
 }
 
+// A typed sum at 10^(-9), 1 and 10^12: (x-c)^3*(x-c-0,05)+10^(-6)*(x-c).
+// The sketch's tree of it is multiplied out when the term is read, and at
+// 10^12 the summand 10^(-6)*(x-c) is lost in the rounding of its
+// coefficients: the sketch found no zero, no extremum, and only "rounding
+// errors" for its inflection points. With d = x-c the zeros are 0 and those
+// of d^2*(d-0,05)+10^(-6), the extrema those of 4*d^3-0,15*d^2+10^(-6)
+// (d = -0,0025 exactly), the inflection points d = 0 and 0,025; every place
+// to a few units of its last place (at 1 the multiplied-out tree still
+// decides: 10^(-12) there).
+TEST(NullstellenSkala, TypedSumKeepsItsSmallSummandAtEveryScale)
+{
+    const std::vector<std::pair<long double, TPunktArt>> soll = {
+        {-0.004291737298371331033L, TPunktArt::SchnittpunktXAchse},
+        {0, TPunktArt::SchnittpunktXAchse},
+        {0.004698322886629728905L, TPunktArt::SchnittpunktXAchse},
+        {0.04959341441174160213L, TPunktArt::SchnittpunktXAchse},
+        {-0.0025L, TPunktArt::Tiefpunkt},
+        {0.002679491924311227065L, TPunktArt::Hochpunkt},
+        {0.03732050807568877294L, TPunktArt::Tiefpunkt},
+        {0, TPunktArt::WendepunktLR},
+        {0.025L, TPunktArt::WendepunktRL},
+    };
+    for (const auto& [term, c] : std::vector<std::pair<const char*, long double>>{
+             {"(x-10^(-9))^3*(x-10^(-9)-0,05)+10^(-6)*(x-10^(-9))", 1e-9L},
+             {"(x-1)^3*(x-1-0,05)+10^(-6)*(x-1)", 1},
+             {"(x-10^12)^3*(x-10^12-0,05)+10^(-6)*(x-10^12)", 1e12L},
+         }) {
+        SCOPED_TRACE(term);
+        std::vector<Punkt> ist;
+        for (const Punkt& p : numerischeSkizze(term, c - 5, c + 5))
+            if (p.art != TPunktArt::SchnittpunktYAchse)
+                ist.push_back(p);
+        EXPECT_EQ(ist.size(), soll.size());
+        for (const auto& [d, art] : soll) {
+            const long double x = c + d;
+            const long double w = std::nextafter(std::fabs(x), HUGE_VALL) - std::fabs(x);
+            const bool da = std::any_of(ist.begin(), ist.end(), [&](const Punkt& p) {
+                return p.art == art && std::fabs((p.x - c) - d) <= 4 * w + 1e-12L;
+            });
+            EXPECT_TRUE(da) << static_cast<double>(d) << " " << static_cast<int>(art);
+        }
+    }
+}
+
+// The numeric inflection tangent of a function that is no polynomial, at
+// 10^(-9), 1 and 10^12: (x-c)^2*(x-c-0,05)*e^(0,000001*(x-c)) has its
+// inflection point at d = x-c = 0,01666666694444444599, the slope
+// m = -0,0008333333564814819830 there and the intercept
+// f - x*m = -9,259259645061737397*10^(-6) - (c+d)*m. At 10^12 the slope of
+// the multiplied-out f' with its rounded coefficients was wrong from the
+// 7th digit (y=-0,000833333753844627x+833333753,844631), and the place
+// the multiplied-out f'' led to lay 1,5*10^(-5) beside the inflection
+// point. The line shows the digits that stay the same over a unit w of the
+// last place of x (the place found lies within a few of them; m and the
+// intercept change by up to about 6*w^2 and 6*x*w^2 there).
+TEST(NullstellenSkala, InflectionTangentOfAnExponentialProductAtEveryScale)
+{
+    const long double d = 0.01666666694444444599L;
+    const long double m = -0.0008333333564814819830L;
+    const long double f = -9.259259645061737397e-6L;
+    for (const auto& [term, c] : std::vector<std::pair<const char*, long double>>{
+             {"(x-10^(-9))^2*(x-10^(-9)-0,05)*e^(0,000001*(x-10^(-9)))", 1e-9L},
+             {"(x-1)^2*(x-1-0,05)*e^(0,000001*(x-1))", 1},
+             {"(x-10^12)^2*(x-10^12-0,05)*e^(0,000001*(x-10^12))", 1e12L},
+         }) {
+        SCOPED_TRACE(term);
+        const std::vector<std::pair<long double, std::string>> t = wendetangenten(term, c - 5, c + 5, true);
+        ASSERT_EQ(t.size(), 1U);
+        SCOPED_TRACE(t[0].second);
+        const long double x = t[0].first;
+        const long double w = std::nextafter(x, HUGE_VALL) - x;
+        EXPECT_LE(std::fabs((x - c) - d), 4 * w);
+        const long double b = f - (c + d) * m;
+        EXPECT_LE(std::fabs(steigungAus(t[0].second) - m), 20 * 6 * w * w + 1e-14L * std::fabs(m));
+        EXPECT_LE(std::fabs(abschnittAus(t[0].second) - b), 20 * std::fabs(x) * 6 * w * w + 1e-14L * std::fabs(b));
+    }
+}
+
 }  // namespace test_diffUnit_nullstellenSkalaTest
