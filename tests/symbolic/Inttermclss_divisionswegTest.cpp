@@ -197,20 +197,31 @@ TEST(Divisionsweg, SameAsTheLongWayOnTheTable)
     vergleichen(tabelle);
 }
 
+// 150 random quotients of one seed on both ways.
+void zufallsQuotientenVergleichen(std::uint32_t saat)
+{
+    std::mt19937 zufall(saat);
+    std::vector<std::string> terme;
+    for (int i = 0; i < 150; ++i)
+        terme.push_back(zufallsQuotient(zufall));
+    // most of them take the route (so that the comparison compares it)
+    int genommen = 0;
+    for (const std::string& term : terme)
+        genommen += teilungVergleichen(term) ? 1 : 0;
+    EXPECT_GT(genommen, 60) << "of " << terme.size();
+    vergleichen(terme);
+}
+
+// (one test per seed: each integrates its quotients 64 times, and the two
+// halves may run side by side)
 TEST(Divisionsweg, SameAsTheLongWayOnRandomQuotients)
 {
-    for (const std::uint32_t saat : {5u, 17u}) {
-        std::mt19937 zufall(saat);
-        std::vector<std::string> terme;
-        for (int i = 0; i < 150; ++i)
-            terme.push_back(zufallsQuotient(zufall));
-        // most of them take the route (so that the comparison compares it)
-        int genommen = 0;
-        for (const std::string& term : terme)
-            genommen += teilungVergleichen(term) ? 1 : 0;
-        EXPECT_GT(genommen, 60) << "of " << terme.size();
-        vergleichen(terme);
-    }
+    zufallsQuotientenVergleichen(5u);
+}
+
+TEST(Divisionsweg, SameAsTheLongWayOnMoreRandomQuotients)
+{
+    zufallsQuotientenVergleichen(17u);
 }
 
 // The division alone is quick: many more random quotients, with bigger
