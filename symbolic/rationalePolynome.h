@@ -1,0 +1,90 @@
+#pragma once
+
+// Polynomials with exact rational coefficients, read from the typed numbers
+// of a term: the integrator and the partial fractions of the algebra menu
+// decide on them where a coefficient holds more digits than the solver's
+// 80-bit values (two zeros 10^(-18) apart, a discriminant 10^(-36) beside
+// squares of size 1).
+//
+// A number subtree is exact where it is built from number leaves whose text
+// holds their value (typed numbers, numbers the simplifier wrote with their
+// value) with + - * /, whole powers, abs, sign and square roots of squares;
+// pi, e, roots and function values are not.
+
+#include <gmpxx.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TTermTree;
+class TBinTreeNode;
+
+// The rational square root of q >= 0 when q is the square of a rational.
+std::optional<mpq_class> rationaleWurzel(const mpq_class& q);
+// q is the value of a decimal of at most 15 significant digits, so that
+// the solver's 80-bit value for it stands for q itself
+// (symbolic/solvetermclss_regel.h); a typed number of more digits is not.
+bool vomLoeserGehalten(const mpq_class& q);
+
+namespace rationalesPolynom {
+
+// Coefficients, lowest power first.
+using PolynomQ = std::vector<mpq_class>;
+
+// Leading zeros dropped (the polynomial 0 keeps one coefficient).
+inline void kuerzen(PolynomQ& p)
+{
+    while (p.size() > 1 && sgn(p.back()) == 0)
+        p.pop_back();
+}
+
+inline PolynomQ produkt(const PolynomQ& a, const PolynomQ& b)
+{
+    PolynomQ p(a.size() + b.size() - 1, mpq_class(0));
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (std::size_t j = 0; j < b.size(); ++j)
+            p[i + j] += a[i] * b[j];
+    kuerzen(p);
+    return p;
+}
+
+// a = quotient*b + rest with deg rest < deg b; false where b is 0.
+inline bool teilen(const PolynomQ& a, const PolynomQ& b, PolynomQ& quotient, PolynomQ& rest)
+{
+    if (b.empty() || sgn(b.back()) == 0)
+        return false;
+    rest = a;
+    kuerzen(rest);
+    const std::size_t m = b.size() - 1;
+    quotient.assign(rest.size() > m ? rest.size() - m : 1, mpq_class(0));
+    for (std::size_t k = rest.size(); k-- > m;) {
+        const mpq_class q = rest[k] / b[m];
+        quotient[k - m] = q;
+        for (std::size_t j = 0; j <= m; ++j)
+            rest[k - m + j] -= q * b[j];
+    }
+    rest.resize(m == 0 ? 1 : std::min(rest.size(), m), mpq_class(0));
+    kuerzen(rest);
+    kuerzen(quotient);
+    return true;
+}
+
+inline bool istNull(const PolynomQ& p)
+{
+    return p.empty() || (p.size() == 1 && sgn(p[0]) == 0);
+}
+
+// The exact value of the subtree n without a letter; nullopt for inexact
+// data and where n has no value (the errors of t are as before).
+std::optional<mpq_class> zahlWert(TTermTree& t, const TBinTreeNode* n);
+
+// The coefficients of b as a polynomial in the letter variable, from the
+// exact values of its numbers; false where b is no polynomial in it (of
+// degree at most 64) or a coefficient is not known exactly.
+bool lesen(TTermTree& t, const TBinTreeNode* b, const std::string& variable, PolynomQ& p,
+           int tiefe = 0);
+
+} // namespace rationalesPolynom
