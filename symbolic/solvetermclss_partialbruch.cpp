@@ -63,6 +63,17 @@ bool TSolveTermTree::partialBruchExakt(TBinTreeNode*& b, TBinTreeNode*& ganzRati
     if (std::all_of(z.begin(), z.end(), vomLoeserGehalten) &&
         std::all_of(n.begin(), n.end(), vomLoeserGehalten))
         return false;
+    // A quotient of two such numbers (1/3) is inexact in 80 bits, and the
+    // solver judges it by the relative rule: its way stands where its sign
+    // of the discriminant is the exact one.
+    auto kurz = [](const mpq_class& q) {
+        return vomLoeserGehalten(q) ||
+               (vomLoeserGehalten(mpq_class(q.get_num())) && vomLoeserGehalten(mpq_class(q.get_den())));
+    };
+    if (std::all_of(z.begin(), z.end(), kurz) && std::all_of(n.begin(), n.end(), kurz) &&
+        loeserRegel::diskriminantenVorzeichen(gerundet(n[2]), gerundet(n[1]), gerundet(n[0])) ==
+            sgn(n[1] * n[1] - 4 * n[2] * n[0]))
+        return false;
 
     const bool vorV = x < "v";
     const std::string V = vorV ? "v" : "a";

@@ -158,4 +158,24 @@ TEST(PartialbruchExakt, ShortCoefficientsKeepTheSolversWay)
     }
 }
 
+// School quotients, also with fractions (inexact in 80 bits, yet decided
+// alike): the menu's decomposition takes the solver's way, line by line.
+TEST(PartialbruchExakt, SchoolQuotientsGiveTheSolversLines)
+{
+    for (const char* term : {"1/(x^2-1)", "(2*x+3)/(x^2-5*x+6)", "(x+1)/(x-1)^2", "1/(x^2-(1/3)*x)",
+                             "(x+1)/(x^2-(1/3)*x-2/9)", "(3*x^3-x)/(x^2+(1/3)*x+1/36)", "(x^3+1)/(x^2-1)",
+                             "1/(x^2+x+1)", "1/(0,1*x^2-0,3*x+0,2)"}) {
+        SCOPED_TRACE(term);
+        auto menue = zerlegt(term);
+        auto loeser = gebaut(term);
+        loeser->zahlDarstellung = bruch;
+        loeser->option.binomAufloesen = true;
+        const PartialBrueche p = partialBrueche(*loeser);
+        ASSERT_TRUE(menue->noError()) << menue->getErrorText();
+        EXPECT_EQ(zeilen(menue->solveRegelliste), zeilen(loeser->solveRegelliste));
+        EXPECT_EQ(menue->getterm(menue->ganzRationalerAnteil, bruch),
+                  loeser->getterm(p.ganz.get(), bruch));
+    }
+}
+
 } // namespace test_partialbruchExaktTest
