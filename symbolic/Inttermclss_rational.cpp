@@ -149,8 +149,8 @@ bool TIntTermTree::polynomLesen(const TBinTreeNode* b, Polynom& p, int tiefe) co
     return true;
 }
 
-bool rationalesPolynom::lesen(TTermTree& t, const TBinTreeNode* b, const std::string& variable, PolynomQ& p,
-                           int tiefe)
+bool rationalesPolynom::lesen(TTermTree& t, const TBinTreeNode* b, const std::string& variable,
+                              PolynomQ& p, int tiefe)
 {
     p.clear();
     if (b == nullptr || tiefe > polynomTiefeGrenze)
