@@ -116,13 +116,14 @@ bool TSolveTermTree::partialBruchExakt(TBinTreeNode*& b, TBinTreeNode*& ganzRati
                 potenz = blattBauen(x);
             else if (k > 1)
                 potenz = knotenBauen(blattBauen(x), "^", blattBauen(std::to_string(k)));
-            const mpq_class betrag = abs(p[k]);
-            TBinTreeNode* glied = potenz == nullptr ? zahl(betrag)
-                                  : betrag == 1    ? potenz
-                                                   : knotenBauen(zahl(betrag), "*", potenz);
-            const char* zeichen = sgn(p[k]) < 0 ? "-" : "+";
-            summe = summe == nullptr ? (sgn(p[k]) < 0 ? knotenBauen(nullptr, "-", glied) : glied)
-                                     : knotenBauen(summe, zeichen, glied);
+            // the first term with its sign (-x^2 as -1*x^2), the others
+            // with their size after + or -
+            const mpq_class faktor = summe == nullptr ? p[k] : mpq_class(abs(p[k]));
+            TBinTreeNode* glied = potenz == nullptr ? zahl(faktor)
+                                  : faktor == 1    ? potenz
+                                  : faktor == -1   ? knotenBauen(blattBauen("-1"), "*", potenz)
+                                                   : knotenBauen(zahl(faktor), "*", potenz);
+            summe = summe == nullptr ? glied : knotenBauen(summe, sgn(p[k]) < 0 ? "-" : "+", glied);
         }
         return summe != nullptr ? summe : blattBauen("0");
     };
