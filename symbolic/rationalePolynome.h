@@ -11,10 +11,10 @@
 // value) with + - * /, whole powers, abs, sign and square roots of squares;
 // pi, e, roots and function values are not.
 
+#include "core/polynomQ.h"
+
 #include <gmpxx.h>
 
-#include <algorithm>
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,22 +31,23 @@ bool vomLoeserGehalten(const mpq_class& q);
 
 namespace rationalesPolynom {
 
-// Coefficients, lowest power first.
-using PolynomQ = std::vector<mpq_class>;
+// Coefficients, lowest power first. The arithmetic is core/polynomQ.h's,
+// where the polynomial 0 is empty; here it keeps one coefficient 0, so
+// that p[0] is always the constant term. The functions below convert at
+// their edges.
+using PolynomQ = TPolynomQ;
 
 // Leading zeros dropped (the polynomial 0 keeps one coefficient).
 inline void kuerzen(PolynomQ& p)
 {
-    while (p.size() > 1 && sgn(p.back()) == 0)
-        p.pop_back();
+    polynomQ::kuerzen(p);
+    if (p.empty())
+        p.push_back(mpq_class(0));
 }
 
 inline PolynomQ produkt(const PolynomQ& a, const PolynomQ& b)
 {
-    PolynomQ p(a.size() + b.size() - 1, mpq_class(0));
-    for (std::size_t i = 0; i < a.size(); ++i)
-        for (std::size_t j = 0; j < b.size(); ++j)
-            p[i + j] += a[i] * b[j];
+    PolynomQ p = polynomQ::produkt(a, b);
     kuerzen(p);
     return p;
 }
@@ -54,21 +55,15 @@ inline PolynomQ produkt(const PolynomQ& a, const PolynomQ& b)
 // a = quotient*b + rest with deg rest < deg b; false where b is 0.
 inline bool teilen(const PolynomQ& a, const PolynomQ& b, PolynomQ& quotient, PolynomQ& rest)
 {
-    if (b.empty() || sgn(b.back()) == 0)
+    PolynomQ teiler = b;
+    polynomQ::kuerzen(teiler);
+    if (teiler.empty())
         return false;
-    rest = a;
-    kuerzen(rest);
-    const std::size_t m = b.size() - 1;
-    quotient.assign(rest.size() > m ? rest.size() - m : 1, mpq_class(0));
-    for (std::size_t k = rest.size(); k-- > m;) {
-        const mpq_class q = rest[k] / b[m];
-        quotient[k - m] = q;
-        for (std::size_t j = 0; j <= m; ++j)
-            rest[k - m + j] -= q * b[j];
-    }
-    rest.resize(m == 0 ? 1 : std::min(rest.size(), m), mpq_class(0));
-    kuerzen(rest);
+    PolynomQ dividend = a;
+    polynomQ::kuerzen(dividend);
+    polynomQ::teilen(dividend, teiler, quotient, rest);
     kuerzen(quotient);
+    kuerzen(rest);
     return true;
 }
 
