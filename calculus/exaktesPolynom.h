@@ -14,7 +14,7 @@
 // of its derivatives instead. A dense polynomial of degree 600 with
 // decimals, or one of degree 2000 with few terms, takes less than a second.
 
-#include "calculus/polynomQ.h"
+#include "core/polynomQ.h"
 
 #include <gmpxx.h>
 

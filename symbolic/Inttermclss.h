@@ -31,6 +31,7 @@
 
 #include "symbolic/Difftermclss.h"
 #include "core/exakteZahl.h"
+#include "symbolic/rationalePolynome.h"
 
 #include <gmpxx.h>
 
@@ -40,13 +41,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-// The rational square root of q >= 0 when q is the square of a rational.
-std::optional<mpq_class> rationaleWurzel(const mpq_class& q);
-// q is the value of a decimal of at most 15 significant digits, so that
-// the solver's 80-bit value for it stands for q itself
-// (symbolic/solvetermclss_regel.h); a typed number of more digits is not.
-bool vomLoeserGehalten(const mpq_class& q);
 
 class TImage;
 

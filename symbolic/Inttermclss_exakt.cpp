@@ -12,6 +12,7 @@
 
 #include "core/exakteZahl.h"
 #include "core/nullRegel.h"
+#include "symbolic/rationalePolynome.h"
 #include "symbolic/solvetermclss_regel.h"
 
 #include <gmpxx.h>
@@ -319,14 +320,19 @@ std::optional<long double> TIntTermTree::zahlGerundet(const TBinTreeNode* n, int
     return s;
 }
 
-std::optional<mpq_class> TIntTermTree::zahlExakt(const TBinTreeNode* n)
+std::optional<mpq_class> rationalesPolynom::zahlWert(TTermTree& t, const TBinTreeNode* n)
 {
-    if (n == nullptr || varCount(n) != 0)
+    if (n == nullptr || t.varCount(n) != 0)
         return std::nullopt;
-    const std::optional<TWert> w = wertVon(*this, n, 0);
+    const std::optional<TWert> w = wertVon(t, n, 0);
     if (!w || !w->q)
         return std::nullopt;
     return w->q;
+}
+
+std::optional<mpq_class> TIntTermTree::zahlExakt(const TBinTreeNode* n)
+{
+    return rationalesPolynom::zahlWert(*this, n);
 }
 
 std::optional<mpq_class> TIntTermTree::langerZahlWert(const TBinTreeNode* b) const

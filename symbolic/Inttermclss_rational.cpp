@@ -49,23 +49,7 @@ void kuerzen(Polynom& p)
         p.pop_back();
 }
 
-using PolynomQ = std::vector<mpq_class>;
-
-void kuerzen(PolynomQ& p)
-{
-    while (p.size() > 1 && sgn(p.back()) == 0)
-        p.pop_back();
-}
-
-PolynomQ polynomProdukt(const PolynomQ& a, const PolynomQ& b)
-{
-    PolynomQ p(a.size() + b.size() - 1, mpq_class(0));
-    for (std::size_t i = 0; i < a.size(); ++i)
-        for (std::size_t j = 0; j < b.size(); ++j)
-            p[i + j] += a[i] * b[j];
-    kuerzen(p);
-    return p;
-}
+using PolynomQ = rationalesPolynom::PolynomQ;
 
 Polynom polynomProdukt(const Polynom& a, const Polynom& b)
 {
@@ -165,51 +149,52 @@ bool TIntTermTree::polynomLesen(const TBinTreeNode* b, Polynom& p, int tiefe) co
     return true;
 }
 
-bool TIntTermTree::polynomExaktLesen(const TBinTreeNode* b, std::vector<mpq_class>& p, int tiefe)
+bool rationalesPolynom::lesen(TTermTree& t, const TBinTreeNode* b, const std::string& variable,
+                              PolynomQ& p, int tiefe)
 {
     p.clear();
     if (b == nullptr || tiefe > polynomTiefeGrenze)
         return false;
-    if (varCount(b) == 0) {
-        const std::optional<mpq_class> q = zahlExakt(b);
+    if (t.varCount(b) == 0) {
+        const std::optional<mpq_class> q = zahlWert(t, b);
         if (!q)
             return false;
         p = {*q};
         return true;
     }
     if (b->left == nullptr && b->right == nullptr) {
-        if (kind(b) != K::variable || knotenText(b) != funktionsVariable)
+        if (t.kind(b) != K::variable || TTermTree::knotenText(b) != variable)
             return false;
         p = {mpq_class(0), mpq_class(1)};
         return true;
     }
     PolynomQ links;
     PolynomQ rechts;
-    switch (kind(b)) {
+    switch (t.kind(b)) {
     case K::plus:
     case K::minus: {
-        if (!polynomExaktLesen(b->right, rechts, tiefe + 1))
+        if (!lesen(t, b->right, variable, rechts, tiefe + 1))
             return false;
-        if (b->left != nullptr && !polynomExaktLesen(b->left, links, tiefe + 1))
+        if (b->left != nullptr && !lesen(t, b->left, variable, links, tiefe + 1))
             return false;
         p = links;
         if (p.size() < rechts.size())
             p.resize(rechts.size(), mpq_class(0));
         for (std::size_t i = 0; i < rechts.size(); ++i)
-            p[i] += kind(b) == K::minus ? -rechts[i] : rechts[i];
+            p[i] += t.kind(b) == K::minus ? -rechts[i] : rechts[i];
         break;
     }
     case K::mal:
-        if (!polynomExaktLesen(b->left, links, tiefe + 1) ||
-            !polynomExaktLesen(b->right, rechts, tiefe + 1) ||
+        if (!lesen(t, b->left, variable, links, tiefe + 1) ||
+            !lesen(t, b->right, variable, rechts, tiefe + 1) ||
             links.size() + rechts.size() > polynomGradGrenze + 2)
             return false;
-        p = polynomProdukt(links, rechts);
+        p = produkt(links, rechts);
         break;
     case K::geteilt: {
-        if (varCount(b->right) != 0 || !polynomExaktLesen(b->left, links, tiefe + 1))
+        if (t.varCount(b->right) != 0 || !lesen(t, b->left, variable, links, tiefe + 1))
             return false;
-        const std::optional<mpq_class> d = zahlExakt(b->right);
+        const std::optional<mpq_class> d = zahlWert(t, b->right);
         if (!d || sgn(*d) == 0)
             return false;
         p = links;
@@ -218,9 +203,9 @@ bool TIntTermTree::polynomExaktLesen(const TBinTreeNode* b, std::vector<mpq_clas
         break;
     }
     case K::hoch: {
-        if (varCount(b->right) != 0 || !polynomExaktLesen(b->left, links, tiefe + 1))
+        if (t.varCount(b->right) != 0 || !lesen(t, b->left, variable, links, tiefe + 1))
             return false;
-        const std::optional<mpq_class> e = zahlExakt(b->right);
+        const std::optional<mpq_class> e = zahlWert(t, b->right);
         if (!e || e->get_den() != 1 || sgn(*e) < 0 || *e > polynomGradGrenze)
             return false;
         const long n = e->get_num().get_si();
@@ -228,13 +213,18 @@ bool TIntTermTree::polynomExaktLesen(const TBinTreeNode* b, std::vector<mpq_clas
             return false;
         p = {mpq_class(1)};
         for (long i = 0; i < n; ++i)
-            p = polynomProdukt(p, links);
+            p = produkt(p, links);
         break;
     }
     default: return false;
     }
     kuerzen(p);
     return true;
+}
+
+bool TIntTermTree::polynomExaktLesen(const TBinTreeNode* b, std::vector<mpq_class>& p, int tiefe)
+{
+    return rationalesPolynom::lesen(*this, b, funktionsVariable, p, tiefe);
 }
 
 TBinTreeNode* TIntTermTree::exakterKnoten(const mpq_class& q)

@@ -83,6 +83,9 @@ std::string TSolveTermTree::solveErrorText(int number) const
     case 8:
         return "Es handelt sich nicht um einen gebrochen rationalen Term - evtl. unzulässige "
                "Exponenten";
+    case 9:
+        return "Die Nullstellen des Nenners sind verschieden, liegen aber zu dicht beieinander, um "
+               "sie getrennt anzugeben - keine Partialbruchzerlegung möglich";
     case 15: return "Im Zähler und im Nenner muss genau eine Variable vorkommen";
     case 30: return "Die Gleichung ist allgemeingültig";
     case 40: return "Die Gleichung ist nicht lösbar";

@@ -114,6 +114,9 @@ public:
     static constexpr int fehlerZuVieleVariablen = 2;
     static constexpr int fehlerKeineGleichung = 3;
     static constexpr int fehlerKeineZerlegung = 7;
+    // The zeros of a denominator are distinct, yet closer than its
+    // partial fractions can be written apart.
+    static constexpr int fehlerNullstellenZuDicht = 9;
     static constexpr int fehlerAllgemeingueltig = 30;
     static constexpr int fehlerNichtLoesbar = 40;
     static constexpr int fehlerUnzulaessigerTermtyp = 60;
@@ -285,6 +288,14 @@ public:
     void partialBruchZerlegung(TBinTreeNode*& b, TBinTreeNode*& ganzRational,
                                TBinTreeNode*& summand1, TBinTreeNode*& summand2,
                                TZerlegungsArt& zerlegungsArt);
+    // The same from the exact values of the typed numbers of b, where one
+    // of its coefficients holds more digits than the solver's 80-bit values
+    // (the zeros of (x-1)*(x-1-10^(-18)) are distinct): true when it
+    // decided (a decomposition, or error fehlerNullstellenZuDicht), false
+    // where the solver's way decides as exactly or b is no such quotient.
+    bool partialBruchExakt(TBinTreeNode*& b, TBinTreeNode*& ganzRational,
+                           TBinTreeNode*& summand1, TBinTreeNode*& summand2,
+                           TZerlegungsArt& zerlegungsArt);
 
     // --- exponential functions ---------------------------------------------------------
     // A new copy of the base of the first power (preorder) whose exponent

@@ -1,22 +1,335 @@
 // Partial fractions of a fractional rational term whose denominator has
 // degree 2: a polynomial part by division, then the remainder fraction
 // split over the linear factors of the denominator.
+//
+// Typed numbers of at most 15 digits are decided exactly by the solver's
+// own way (symbolic/solvetermclss_regel.h). Where a coefficient holds more
+// digits (or the expanded denominator does, as for (x-1)*(x-1-10^(-18))),
+// the 80-bit values no longer tell which zeros are equal: the division, the
+// discriminant and the partial fractions are then computed from the exact
+// rationals (symbolic/rationalePolynome.h) and each number shown is rounded
+// once.
 
 #include "symbolic/solvetermclss.h"
+#include "symbolic/rationalePolynome.h"
 #include "symbolic/solvetermclss_regel.h"
 
+#include "core/exakteZahl.h"
 #include "platform/numbertext.h"
+
+#include <gmpxx.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace {
 
 using K = TKindOfToken;
+using rationalesPolynom::PolynomQ;
+
+// The precision of the irrational zeros (and of the fractions over them)
+// before they are rounded once to 80 bits: far beyond any difference of
+// two zeros whose factors are written apart.
+constexpr unsigned long wurzelBits = 256;
+
+long double einmalGerundet(const mpf_class& f)
+{
+    mpq_class q;
+    mpq_set_f(q.get_mpq_t(), f.get_mpf_t());
+    return gerundet(q);
+}
 
 } // namespace
+
+bool TSolveTermTree::partialBruchExakt(TBinTreeNode*& b, TBinTreeNode*& ganzRational,
+                                       TBinTreeNode*& summand1, TBinTreeNode*& summand2,
+                                       TZerlegungsArt& zerlegungsArt)
+{
+    ganzRational = nullptr;
+    summand1 = nullptr;
+    summand2 = nullptr;
+    if (b == nullptr || kind(b) != K::geteilt || b->left == nullptr || b->right == nullptr)
+        return false;
+    const std::string x = onlyExistingVar(b);
+    PolynomQ z;
+    PolynomQ n;
+    if (!rationalesPolynom::lesen(*this, b->left, x, z) || !rationalesPolynom::lesen(*this, b->right, x, n) ||
+        n.size() != 3 || rationalesPolynom::istNull(z))
+        return false;
+    if (std::all_of(z.begin(), z.end(), vomLoeserGehalten) &&
+        std::all_of(n.begin(), n.end(), vomLoeserGehalten))
+        return false;
+    // A quotient of two such numbers (1/3) is inexact in 80 bits, and the
+    // solver judges it by the relative rule: its way stands where its sign
+    // of the discriminant is the exact one.
+    auto kurz = [](const mpq_class& q) {
+        return vomLoeserGehalten(q) ||
+               (vomLoeserGehalten(mpq_class(q.get_num())) && vomLoeserGehalten(mpq_class(q.get_den())));
+    };
+    if (std::all_of(z.begin(), z.end(), kurz) && std::all_of(n.begin(), n.end(), kurz) &&
+        loeserRegel::diskriminantenVorzeichen(gerundet(n[2]), gerundet(n[1]), gerundet(n[0])) ==
+            sgn(n[1] * n[1] - 4 * n[2] * n[0]))
+        return false;
+
+    const bool vorV = x < "v";
+    const std::string V = vorV ? "v" : "a";
+    const std::string W = vorV ? "w" : "b";
+
+    // A number node of the exact value q: the solver's own leaf where its
+    // 80-bit value stands for q; all the digits of a terminating decimal
+    // with decimal places (a leaf shows them all); in fractions the
+    // quotient of two whole numbers of at most 15 digits. Any other value
+    // (a whole number of more digits than a leaf shows, a quotient of such)
+    // is rounded once.
+    auto zahl = [this](const mpq_class& q) -> TBinTreeNode* {
+        if (vomLoeserGehalten(q))
+            return extendKnoten(gerundet(q));
+        if (q.get_den() != 1) {
+            if (const std::string t = exakterDezimalText(q); !t.empty())
+                return blattBauen(t);
+            const mpq_class zq(q.get_num());
+            const mpq_class nq(q.get_den());
+            if (zahlDarstellung == TZahlDarstellung::alsBruch && vomLoeserGehalten(zq) &&
+                vomLoeserGehalten(nq))
+                return knotenBauen(extendKnoten(gerundet(zq)), "/", extendKnoten(gerundet(nq)));
+        }
+        return extendKnoten(gerundet(q));
+    };
+    auto zahlZeile = [&](const mpq_class& q) {
+        if (vomLoeserGehalten(q))
+            return zahlText(gerundet(q));
+        std::unique_ptr<TBinTreeNode> k(zahl(q));
+        return text(k.get());
+    };
+    // The polynomial p in x, highest power first.
+    auto polynom = [&](const PolynomQ& p) -> TBinTreeNode* {
+        TBinTreeNode* summe = nullptr;
+        for (std::size_t k = p.size(); k-- > 0;) {
+            if (sgn(p[k]) == 0)
+                continue;
+            TBinTreeNode* potenz = nullptr;
+            if (k == 1)
+                potenz = blattBauen(x);
+            else if (k > 1)
+                potenz = knotenBauen(blattBauen(x), "^", blattBauen(std::to_string(k)));
+            // the first term with its sign (-x^2 as -1*x^2), the others
+            // with their size after + or -
+            const mpq_class faktor = summe == nullptr ? p[k] : mpq_class(abs(p[k]));
+            TBinTreeNode* glied = potenz == nullptr ? zahl(faktor)
+                                  : faktor == 1    ? potenz
+                                  : faktor == -1   ? knotenBauen(blattBauen("-1"), "*", potenz)
+                                                   : knotenBauen(zahl(faktor), "*", potenz);
+            summe = summe == nullptr ? glied : knotenBauen(summe, sgn(p[k]) < 0 ? "-" : "+", glied);
+        }
+        return summe != nullptr ? summe : blattBauen("0");
+    };
+    // x - r as the solver writes a linear factor; r given by its node.
+    auto linearfaktor = [&](TBinTreeNode* r, int vorzeichen) -> TBinTreeNode* {
+        if (vorzeichen == 0) {
+            delete r;
+            return blattBauen(x);
+        }
+        return knotenBauen(blattBauen(x), vorzeichen > 0 ? "-" : "+", r);
+    };
+    // two factors whose texts are the same
+    auto gleichGezeigt = [&](const TBinTreeNode* f1, const TBinTreeNode* f2) {
+        return gettermstring(f1, zahlDarstellung) == gettermstring(f2, zahlDarstellung);
+    };
+    auto exakterFaktor = [&](const mpq_class& r) { return linearfaktor(zahl(abs(r)), sgn(r)); };
+    auto gerundeterFaktor = [&](long double r) {
+        return linearfaktor(extendKnoten(std::fabs(r)), r > 0 ? 1 : r < 0 ? -1 : 0);
+    };
+
+    // the polynomial part
+    PolynomQ rest = z;
+    if (z.size() >= n.size()) {
+        PolynomQ quotient;
+        rationalesPolynom::teilen(z, n, quotient, rest);
+        zeile("Da der Zähler nicht linear ist, wird eine Polynomdivision durchgeführt.");
+        zeile("Die Lösungsschritte einer Polynomdivision werden nur bei Wahl des entsprechenden "
+              "Menüpunktes angezeigt.");
+        ganzRational = polynom(quotient);
+        TBinTreeNode* neu = nullptr;
+        if (rationalesPolynom::istNull(rest)) {
+            zeile("Ergebnis: " + text(ganzRational));
+            neu = teilbaumKopie(ganzRational);
+        } else {
+            TBinTreeNode* bruch = knotenBauen(polynom(rest), "/", polynom(n));
+            zeile("Ergebnis: " + text(ganzRational) + "+(" + text(bruch) + ")");
+            neu = knotenBauen(teilbaumKopie(ganzRational), "+", bruch);
+        }
+        delete b;
+        b = neu;
+        if (rationalesPolynom::istNull(rest))
+            return true;
+    }
+    std::unique_ptr<TBinTreeNode> bruch(z.size() >= n.size()
+                                            ? knotenBauen(polynom(rest), "/", polynom(n))
+                                            : teilbaumKopie(b));
+    const std::string B = text(bruch.get());
+    const mpq_class m = rest.size() > 1 ? rest[1] : mpq_class(0);
+    const mpq_class& k = rest[0];
+    const bool zaehlerKonstant = sgn(m) == 0;
+
+    zeile("Der Nenner wird ggf. in Linearfaktoren zerlegt.");
+    const mpq_class& A = n[2];
+    const mpq_class p = n[1] / A;
+    const mpq_class q = n[0] / A;
+    {
+        std::unique_ptr<TBinTreeNode> N(polynom(n));
+        zeile("Lösen der quadratischen Gleichung " + text(N.get()) + "=0:");
+    }
+    const std::string S = zahlZeile(A);
+    if (S != "1")
+        zeile("Division durch " + S + " und Anwenden der p,q-Formel mit p=" + zahlZeile(p) +
+              " und q=" + zahlZeile(q));
+    else
+        zeile("Anwenden der p,q-Formel mit p=" + zahlZeile(p) + " und q=" + zahlZeile(q));
+    // (p/2)^2 - q, exactly: its sign tells the zeros apart
+    const mpq_class D = p * p / 4 - q;
+    if (sgn(D) < 0) {
+        zeile("Da die Diskriminante (" + zahlZeile(D) + ") negativ ist,");
+        zeile("hat die quadratische Gleichung keine Lösung");
+        zeile("Daher existiert keine Zerlegung in Linearfaktoren");
+        summand1 = bruch.release();
+        zerlegungsArt = zaehlerKonstant ? TZerlegungsArt::zaehlerKonstantNennerKeine
+                                        : TZerlegungsArt::zaehlerLinearNennerkeine;
+        return true;
+    }
+    auto zerlegungZeile = [&](const TBinTreeNode* f1, const TBinTreeNode* f2) {
+        TBinTreeNode* produkt = teilbaumKopie(f1);
+        if (A != 1)
+            produkt = knotenBauen(zahl(A), "*", produkt);
+        produkt = knotenBauen(produkt, "*", teilbaumKopie(f2));
+        zeile("Zerlegung des quadratischen Terms in Linearfaktoren: " + text(produkt));
+        delete produkt;
+    };
+    const std::string zt = [&] {
+        std::unique_ptr<TBinTreeNode> Z(polynom(rest));
+        return text(Z.get());
+    }();
+    auto bruchKnoten = [&](TBinTreeNode* zaehler, TBinTreeNode* nenner) {
+        return knotenBauen(zaehler, "/", nenner);
+    };
+
+    if (sgn(D) == 0) {
+        const mpq_class r = -p / 2;
+        std::unique_ptr<TBinTreeNode> F(exakterFaktor(r));
+        zeile("Die Diskriminante hat den Wert 0, so dass es nur die Lösung " + zahlZeile(r) + " gibt");
+        zerlegungZeile(F.get(), F.get());
+        const std::string f = text(F.get());
+        if (zaehlerKonstant) {
+            summand1 = knotenBauen(zahl(k / A), "*",
+                                   knotenBauen(teilbaumKopie(F.get()), "^", blattBauen("-2")));
+            zeile("Da der Zähler konstant ist, lautet die Partialbruchzerlegung: " + text(summand1));
+            zerlegungsArt = TZerlegungsArt::zaehlerKonstantNennerEine;
+            return true;
+        }
+        zeile("Es wird folgender Ansatz gemacht:");
+        if (S != "1")
+            zeile(B + "=" + V + "/(" + S + "*(" + f + "))+" + W + "/(" + S + "*(" + f + ")^2)");
+        else
+            zeile(B + "=" + V + "/(" + f + ")+" + W + "/(" + f + ")^2");
+        zeile("Multiplikation mit dem Hauptnenner ergibt:");
+        zeile(zt + "=" + V + "*(" + f + ")+" + W);
+        const mpq_class w = k + m * r;
+        zeile("Setzt man in diese Gleichung " + zahlZeile(r) + " ein, so folgt: " + W + "=" + zahlZeile(w));
+        zeile("Setzt man in diese Gleichung " + zahlZeile(-r) + " und den Wert für " + W +
+              " ein, so folgt: " + V + "=" + zahlZeile(m));
+        summand1 = bruchKnoten(zahl(m / A), teilbaumKopie(F.get()));
+        summand2 = sgn(w) == 0 ? blattBauen("0")
+                               : bruchKnoten(zahl(w / A), knotenBauen(teilbaumKopie(F.get()), "^",
+                                                                      blattBauen("2")));
+        zerlegungsArt = TZerlegungsArt::zaehlerLinearNennerEine;
+        return true;
+    }
+
+    // two zeros x1 > x2: exact where D is the square of a rational, else
+    // computed with wurzelBits bits from the exact D and rounded once
+    std::unique_ptr<TBinTreeNode> F1;
+    std::unique_ptr<TBinTreeNode> F2;
+    std::string x1Text;
+    std::string x2Text;
+    std::unique_ptr<TBinTreeNode> v;
+    std::unique_ptr<TBinTreeNode> w;
+    std::string vText;
+    std::string wText;
+    if (const std::optional<mpq_class> wurzel = rationaleWurzel(D)) {
+        const mpq_class x1 = -p / 2 + *wurzel;
+        const mpq_class x2 = -p / 2 - *wurzel;
+        F1.reset(exakterFaktor(x1));
+        F2.reset(exakterFaktor(x2));
+        x1Text = zahlZeile(x1);
+        x2Text = zahlZeile(x2);
+        // zeros of more digits than the factors show (rounded once there)
+        if (gleichGezeigt(F1.get(), F2.get())) {
+            solveFehlerSetzen(fehlerNullstellenZuDicht);
+            return true;
+        }
+        const mpq_class vq = (k + m * x1) / (x1 - x2);
+        const mpq_class wq = (k + m * x2) / (x2 - x1);
+        vText = zahlZeile(vq);
+        wText = zahlZeile(wq);
+        v.reset(zahl(vq / A));
+        w.reset(zahl(wq / A));
+    } else {
+        // the zero of larger size from the sum, the other by x1*x2 = q: no
+        // cancellation
+        mpf_class wf(D, wurzelBits);
+        wf = sqrt(wf);
+        const mpf_class halbP(mpq_class(p / 2), wurzelBits);
+        const mpf_class gross(sgn(p) > 0 ? mpf_class(-halbP - wf, wurzelBits)
+                                         : mpf_class(-halbP + wf, wurzelBits));
+        const mpf_class klein(mpf_class(q, wurzelBits) / gross, wurzelBits);
+        const bool grossOben = gross > klein;
+        const mpf_class& x1 = grossOben ? gross : klein;
+        const mpf_class& x2 = grossOben ? klein : gross;
+        const long double x1g = einmalGerundet(x1);
+        const long double x2g = einmalGerundet(x2);
+        F1.reset(gerundeterFaktor(x1g));
+        F2.reset(gerundeterFaktor(x2g));
+        x1Text = zahlText(x1g);
+        x2Text = zahlText(x2g);
+        // the zeros differ, but not in the digits their factors show
+        if (x1g == x2g || gleichGezeigt(F1.get(), F2.get())) {
+            solveFehlerSetzen(fehlerNullstellenZuDicht);
+            return true;
+        }
+        const mpf_class mf(m, wurzelBits);
+        const mpf_class kf(k, wurzelBits);
+        const mpf_class af(A, wurzelBits);
+        const mpf_class abstand(x1 - x2, wurzelBits);
+        const mpf_class vf((kf + mf * x1) / abstand, wurzelBits);
+        const mpf_class wf2((kf + mf * x2) / -abstand, wurzelBits);
+        vText = zahlText(einmalGerundet(vf));
+        wText = zahlText(einmalGerundet(wf2));
+        v.reset(extendKnoten(einmalGerundet(mpf_class(vf / af, wurzelBits))));
+        w.reset(extendKnoten(einmalGerundet(mpf_class(wf2 / af, wurzelBits))));
+    }
+    zeile("Die Diskriminante hat den Wert " + zahlZeile(D) + ", also gibt es 2 Lösungen,");
+    zeile("nämlich: " + x1Text + " und " + x2Text);
+    zerlegungZeile(F1.get(), F2.get());
+    const std::string f1 = text(F1.get());
+    const std::string f2 = text(F2.get());
+    zeile("Es wird folgender Ansatz gemacht:");
+    if (S != "1")
+        zeile(B + "=" + V + "/(" + S + "*(" + f1 + "))+" + W + "/(" + S + "*(" + f2 + "))");
+    else
+        zeile(B + "=" + V + "/(" + f1 + ")+" + W + "/(" + f2 + ")");
+    zeile("Multiplikation mit dem Hauptnenner ergibt:");
+    zeile(zt + "=" + V + "*(" + f2 + ")+" + W + "*(" + f1 + ")");
+    zeile("Setzt man in diese Gleichung " + x1Text + " ein, so folgt: " + V + "=" + vText);
+    zeile("Setzt man in diese Gleichung " + x2Text + " ein, so folgt: " + W + "=" + wText);
+    summand1 = bruchKnoten(v.release(), F1.release());
+    summand2 = bruchKnoten(w.release(), F2.release());
+    zerlegungsArt = zaehlerKonstant ? TZerlegungsArt::zaehlerKonstantNennerZwei
+                                    : TZerlegungsArt::zaehlerLinearNennerZwei;
+    return true;
+}
 
 void TSolveTermTree::partialBruchZerlegung()
 {
@@ -33,7 +346,8 @@ void TSolveTermTree::partialBruchZerlegung()
     TBinTreeNode* summand1 = nullptr;
     TBinTreeNode* summand2 = nullptr;
     TZerlegungsArt art = TZerlegungsArt::zaehlerKonstantNennerKeine;
-    partialBruchZerlegung(root, ganzRationalerAnteil, summand1, summand2, art);
+    if (!partialBruchExakt(root, ganzRationalerAnteil, summand1, summand2, art))
+        partialBruchZerlegung(root, ganzRationalerAnteil, summand1, summand2, art);
     delete gebrochenRationalerAnteil;
     gebrochenRationalerAnteil = summand1;
     if (summand1 != nullptr && summand2 != nullptr) {

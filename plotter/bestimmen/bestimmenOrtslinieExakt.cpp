@@ -13,8 +13,8 @@
 
 #include "plotter/bestimmen/bestimmenRechnung.h"
 
-#include "calculus/polynomQ.h"
 #include "core/exakteZahl.h"
+#include "core/polynomQ.h"
 #include "core/simptermclss.h"
 #include "symbolic/Inttermclss.h"
 

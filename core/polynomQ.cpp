@@ -1,4 +1,4 @@
-#include "calculus/polynomQ.h"
+#include "core/polynomQ.h"
 
 #include <algorithm>
 

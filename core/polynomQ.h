@@ -1,8 +1,9 @@
 #pragma once
 
 // Polynomials in one variable with rational coefficients: the arithmetic
-// that the exact curve sketch, the exponential products and the loci of a
-// family share.
+// that the exact curve sketch, the exponential products, the loci of a
+// family, the integrator and the partial fractions of the algebra menu
+// (symbolic/rationalePolynome.h) share.
 
 #include <gmpxx.h>
 

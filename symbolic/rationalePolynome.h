@@ -1,0 +1,85 @@
+#pragma once
+
+// Polynomials with exact rational coefficients, read from the typed numbers
+// of a term: the integrator and the partial fractions of the algebra menu
+// decide on them where a coefficient holds more digits than the solver's
+// 80-bit values (two zeros 10^(-18) apart, a discriminant 10^(-36) beside
+// squares of size 1).
+//
+// A number subtree is exact where it is built from number leaves whose text
+// holds their value (typed numbers, numbers the simplifier wrote with their
+// value) with + - * /, whole powers, abs, sign and square roots of squares;
+// pi, e, roots and function values are not.
+
+#include "core/polynomQ.h"
+
+#include <gmpxx.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class TTermTree;
+class TBinTreeNode;
+
+// The rational square root of q >= 0 when q is the square of a rational.
+std::optional<mpq_class> rationaleWurzel(const mpq_class& q);
+// q is the value of a decimal of at most 15 significant digits, so that
+// the solver's 80-bit value for it stands for q itself
+// (symbolic/solvetermclss_regel.h); a typed number of more digits is not.
+bool vomLoeserGehalten(const mpq_class& q);
+
+namespace rationalesPolynom {
+
+// Coefficients, lowest power first. The arithmetic is core/polynomQ.h's,
+// where the polynomial 0 is empty; here it keeps one coefficient 0, so
+// that p[0] is always the constant term. The functions below convert at
+// their edges.
+using PolynomQ = TPolynomQ;
+
+// Leading zeros dropped (the polynomial 0 keeps one coefficient).
+inline void kuerzen(PolynomQ& p)
+{
+    polynomQ::kuerzen(p);
+    if (p.empty())
+        p.push_back(mpq_class(0));
+}
+
+inline PolynomQ produkt(const PolynomQ& a, const PolynomQ& b)
+{
+    PolynomQ p = polynomQ::produkt(a, b);
+    kuerzen(p);
+    return p;
+}
+
+// a = quotient*b + rest with deg rest < deg b; false where b is 0.
+inline bool teilen(const PolynomQ& a, const PolynomQ& b, PolynomQ& quotient, PolynomQ& rest)
+{
+    PolynomQ teiler = b;
+    polynomQ::kuerzen(teiler);
+    if (teiler.empty())
+        return false;
+    PolynomQ dividend = a;
+    polynomQ::kuerzen(dividend);
+    polynomQ::teilen(dividend, teiler, quotient, rest);
+    kuerzen(quotient);
+    kuerzen(rest);
+    return true;
+}
+
+inline bool istNull(const PolynomQ& p)
+{
+    return p.empty() || (p.size() == 1 && sgn(p[0]) == 0);
+}
+
+// The exact value of the subtree n without a letter; nullopt for inexact
+// data and where n has no value (the errors of t are as before).
+std::optional<mpq_class> zahlWert(TTermTree& t, const TBinTreeNode* n);
+
+// The coefficients of b as a polynomial in the letter variable, from the
+// exact values of its numbers; false where b is no polynomial in it (of
+// degree at most 64) or a coefficient is not known exactly.
+bool lesen(TTermTree& t, const TBinTreeNode* b, const std::string& variable, PolynomQ& p,
+           int tiefe = 0);
+
+} // namespace rationalesPolynom
