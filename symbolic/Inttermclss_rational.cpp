@@ -57,12 +57,36 @@ void kuerzen(PolynomQ& p)
         p.pop_back();
 }
 
+// in integers over the common denominators of a and b, each coefficient
+// reduced once at the end (a rational has one reduced form: the same
+// coefficients as with a reduction after every step)
 PolynomQ polynomProdukt(const PolynomQ& a, const PolynomQ& b)
 {
-    PolynomQ p(a.size() + b.size() - 1, mpq_class(0));
-    for (std::size_t i = 0; i < a.size(); ++i)
-        for (std::size_t j = 0; j < b.size(); ++j)
-            p[i + j] += a[i] * b[j];
+    const auto ganz = [](const PolynomQ& q, mpz_class& nenner) {
+        nenner = 1;
+        for (const mpq_class& k : q)
+            mpz_lcm(nenner.get_mpz_t(), nenner.get_mpz_t(), k.get_den_mpz_t());
+        std::vector<mpz_class> z;
+        z.reserve(q.size());
+        for (const mpq_class& k : q)
+            z.push_back(k.get_num() * (nenner / k.get_den()));
+        return z;
+    };
+    mpz_class na, nb;
+    const std::vector<mpz_class> za = ganz(a, na);
+    const std::vector<mpz_class> zb = ganz(b, nb);
+    std::vector<mpz_class> z(a.size() + b.size() - 1);
+    for (std::size_t i = 0; i < za.size(); ++i)
+        for (std::size_t j = 0; j < zb.size(); ++j)
+            mpz_addmul(z[i + j].get_mpz_t(), za[i].get_mpz_t(), zb[j].get_mpz_t());
+    const mpz_class nenner = na * nb;
+    PolynomQ p;
+    p.reserve(z.size());
+    for (const mpz_class& k : z) {
+        mpq_class q(k, nenner);
+        q.canonicalize();
+        p.push_back(std::move(q));
+    }
     kuerzen(p);
     return p;
 }
@@ -226,9 +250,14 @@ bool TIntTermTree::polynomExaktLesen(const TBinTreeNode* b, std::vector<mpq_clas
         const long n = e->get_num().get_si();
         if ((links.size() - 1) * static_cast<std::size_t>(n) > polynomGradGrenze)
             return false;
+        // by squaring
         p = {mpq_class(1)};
-        for (long i = 0; i < n; ++i)
-            p = polynomProdukt(p, links);
+        for (long m = n; m > 0; m >>= 1) {
+            if (m & 1)
+                p = polynomProdukt(p, links);
+            if (m > 1)
+                links = polynomProdukt(links, links);
+        }
         break;
     }
     default: return false;
