@@ -23,14 +23,40 @@ TPolynomQ summe(const TPolynomQ& a, const TPolynomQ& b, int vorzeichen)
     return s;
 }
 
+// In integers over the common denominators of a and b, each coefficient
+// reduced once at the end: a product of rationals would reduce every partial
+// product and partial sum with a gcd. The coefficients are the same, as a
+// rational has one reduced form.
 TPolynomQ produkt(const TPolynomQ& a, const TPolynomQ& b)
 {
     if (a.empty() || b.empty())
         return {};
-    TPolynomQ p(a.size() + b.size() - 1);
-    for (std::size_t i = 0; i < a.size(); ++i)
-        for (std::size_t j = 0; j < b.size(); ++j)
-            p[i + j] += a[i] * b[j];
+    const auto ganz = [](const TPolynomQ& q, mpz_class& nenner) {
+        nenner = 1;
+        for (const mpq_class& k : q)
+            mpz_lcm(nenner.get_mpz_t(), nenner.get_mpz_t(), k.get_den_mpz_t());
+        std::vector<mpz_class> z;
+        z.reserve(q.size());
+        for (const mpq_class& k : q)
+            z.push_back(k.get_num() * (nenner / k.get_den()));
+        return z;
+    };
+    mpz_class na;
+    mpz_class nb;
+    const std::vector<mpz_class> za = ganz(a, na);
+    const std::vector<mpz_class> zb = ganz(b, nb);
+    std::vector<mpz_class> z(a.size() + b.size() - 1);
+    for (std::size_t i = 0; i < za.size(); ++i)
+        for (std::size_t j = 0; j < zb.size(); ++j)
+            mpz_addmul(z[i + j].get_mpz_t(), za[i].get_mpz_t(), zb[j].get_mpz_t());
+    const mpz_class nenner = na * nb;
+    TPolynomQ p;
+    p.reserve(z.size());
+    for (const mpz_class& k : z) {
+        mpq_class q(k, nenner);
+        q.canonicalize();
+        p.push_back(std::move(q));
+    }
     kuerzen(p);
     return p;
 }

@@ -17,6 +17,7 @@
 #include "core/exakteZahl.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -483,6 +484,218 @@ bool polynomProdukt(const TPolynomVon<T>& a, const TPolynomVon<T>& c, TPolynomVo
     return ergebnis.size() <= groessteMonomzahl;
 }
 
+// Exact products are taken with integer coefficients over one common
+// denominator: a product of rationals would reduce every partial product
+// and every partial sum with a gcd, the integers reduce each coefficient of
+// the result once. The coefficients come out the same, as a rational has
+// one reduced form.
+struct TGanzesPolynom {
+    TPolynomVon<mpz_class> zaehler;
+    mpz_class nenner = 1;
+};
+
+TGanzesPolynom ganzesPolynom(const TExaktesPolynom& p)
+{
+    TGanzesPolynom g;
+    for (const auto& [e, q] : p)
+        mpz_lcm(g.nenner.get_mpz_t(), g.nenner.get_mpz_t(), q.get_den_mpz_t());
+    g.zaehler.reserve(p.size());
+    for (const auto& [e, q] : p)
+        g.zaehler.emplace(e, q.get_num() * (g.nenner / q.get_den()));
+    return g;
+}
+
+TExaktesPolynom rationalesPolynom(const TGanzesPolynom& g)
+{
+    TExaktesPolynom p;
+    p.reserve(g.zaehler.size());
+    for (const auto& [e, z] : g.zaehler) {
+        mpq_class q(z, g.nenner);
+        q.canonicalize();
+        p.emplace(e, std::move(q));
+    }
+    return p;
+}
+
+std::size_t groessteLimbzahl(const TGanzesPolynom& g)
+{
+    std::size_t n = 0;
+    for (const auto& [e, z] : g.zaehler)
+        n = std::max(n, mpz_size(z.get_mpz_t()));
+    return n;
+}
+
+// The work of one exact product is counted in products of machine words
+// (plus a share for the bookkeeping of every pair of monomials) and bounded
+// before it is done: a product beyond this takes some tenths of a second,
+// and a power is built in products that grow fourfold and more from one to
+// the next, so a reading never does much more than this. A polynomial
+// beyond it is not multiplied out exactly; the term keeps its form (its
+// value, and every verdict on it, stay those of the term itself).
+constexpr long double exakteProduktArbeitGrenze = 5e8L;
+
+bool polynomProdukt(const TGanzesPolynom& a, const TGanzesPolynom& c, TGanzesPolynom& ergebnis)
+{
+    ergebnis.zaehler.clear();
+    if (a.zaehler.size() * c.zaehler.size() > groessteMonomzahl * 8)
+        return false;
+    const long double paare = static_cast<long double>(a.zaehler.size()) *
+                              static_cast<long double>(c.zaehler.size());
+    const long double worte = static_cast<long double>(groessteLimbzahl(a)) *
+                              static_cast<long double>(groessteLimbzahl(c));
+    if (paare * (worte + 64) > exakteProduktArbeitGrenze)
+        return false;
+    ergebnis.zaehler.reserve(a.zaehler.size() * c.zaehler.size());
+    for (const auto& [ea, ka] : a.zaehler) {
+        for (const auto& [ec, kc] : c.zaehler) {
+            TExponenten e(ea.size());
+            for (std::size_t i = 0; i < e.size(); ++i) {
+                e[i] = ea[i] + ec[i];
+                if (e[i] > groessterPolynomExponent)
+                    return false;
+            }
+            mpz_class& k = ergebnis.zaehler[std::move(e)];
+            mpz_addmul(k.get_mpz_t(), ka.get_mpz_t(), kc.get_mpz_t());
+        }
+    }
+    ergebnis.nenner = a.nenner * c.nenner;
+    return ergebnis.zaehler.size() <= groessteMonomzahl;
+}
+
+bool polynomProdukt(const TExaktesPolynom& a, const TExaktesPolynom& c, TExaktesPolynom& ergebnis)
+{
+    ergebnis.clear();
+    TGanzesPolynom g;
+    if (!polynomProdukt(ganzesPolynom(a), ganzesPolynom(c), g))
+        return false;
+    ergebnis = rationalesPolynom(g);
+    return true;
+}
+
+// p^n by squaring
+bool polynomPotenzRechnen(const TPolynom& p, std::int64_t n, std::size_t variablen,
+                          TPolynom& ergebnis)
+{
+    TPolynom basis = p;
+    TPolynom g;
+    g.emplace(TExponenten(variablen, 0), 1.0L);
+    TPolynom hilfe;
+    while (true) {
+        if (n & 1) {
+            if (!polynomProdukt(g, basis, hilfe))
+                return false;
+            g.swap(hilfe);
+        }
+        n >>= 1;
+        if (n == 0)
+            break;
+        if (!polynomProdukt(basis, basis, hilfe))
+            return false;
+        basis.swap(hilfe);
+    }
+    ergebnis = std::move(g);
+    return true;
+}
+
+// The work of the last product of p^n by squaring, the square of p^(n/2),
+// told before any of it is done: the coefficients of a power p^k are at
+// most the k-th power of the sum of the amounts of those of p, and it has
+// at most as many monomials as there are exponent vectors of its degree
+// and as there are ways to pick k of the monomials of p.
+long double potenzArbeit(const TGanzesPolynom& basis, std::int64_t n)
+{
+    const auto k = static_cast<long double>(n / 2);
+    if (k < 1 || basis.zaehler.empty())
+        return 0;
+    mpz_class summe = 0;
+    TExponenten grad;
+    for (const auto& [e, z] : basis.zaehler) {
+        summe += abs(z);
+        grad.resize(std::max(grad.size(), e.size()), 0);
+        for (std::size_t i = 0; i < e.size(); ++i)
+            grad[i] = std::max(grad[i], e[i]);
+    }
+    long exponent = 0;
+    const double mantisse = mpz_get_d_2exp(&exponent, summe.get_mpz_t());
+    const long double bits = k * (std::log2(static_cast<long double>(mantisse)) + exponent);
+    const long double worte = bits / 64 + 1;
+    long double gitter = 1;
+    for (const std::int32_t g : grad)
+        gitter *= k * g + 1;
+    // C(k+m-1, m-1), as far as it stays below the grid
+    const auto m = static_cast<long double>(basis.zaehler.size());
+    long double auswahl = 1;
+    for (long double i = 1; i < m && auswahl < gitter; ++i)
+        auswahl = auswahl * (k + i) / i;
+    const long double monome = std::min(gitter, auswahl);
+    return monome * monome * (worte * worte + 64);
+}
+
+// exactly: in integers until the end
+bool polynomPotenzRechnen(const TExaktesPolynom& p, std::int64_t n, std::size_t variablen,
+                          TExaktesPolynom& ergebnis)
+{
+    TGanzesPolynom basis = ganzesPolynom(p);
+    if (potenzArbeit(basis, n) > exakteProduktArbeitGrenze)
+        return false;
+    TGanzesPolynom g;
+    g.zaehler.emplace(TExponenten(variablen, 0), mpz_class(1));
+    TGanzesPolynom hilfe;
+    while (true) {
+        if (n & 1) {
+            if (!polynomProdukt(g, basis, hilfe))
+                return false;
+            std::swap(g, hilfe);
+        }
+        n >>= 1;
+        if (n == 0)
+            break;
+        if (!polynomProdukt(basis, basis, hilfe))
+            return false;
+        std::swap(basis, hilfe);
+    }
+    ergebnis = rationalesPolynom(g);
+    return true;
+}
+
+// The same large powers are read again by every run of the simplifier over
+// a term and its derivatives (p^n and p^(n-1) in turn): the last few large
+// ones are kept, with their answers.
+template <class T>
+bool polynomPotenz(const TPolynomVon<T>& p, std::int64_t n, std::size_t variablen,
+                   TPolynomVon<T>& ergebnis)
+{
+    struct TLetzte {
+        TPolynomVon<T> basis;
+        std::int64_t n = 0;
+        std::size_t variablen = 0;
+        bool gelungen = false;
+        TPolynomVon<T> ergebnis;
+    };
+    constexpr std::size_t behalten = 4;
+    thread_local std::array<TLetzte, behalten> letzte;
+    thread_local std::size_t naechste = 0;
+    for (const TLetzte& l : letzte) {
+        if (l.n == n && l.variablen == variablen && l.basis == p) {
+            if (l.gelungen)
+                ergebnis = l.ergebnis;
+            return l.gelungen;
+        }
+    }
+    const bool gelungen = polynomPotenzRechnen(p, n, variablen, ergebnis);
+    // (small powers cost less than looking them up)
+    if (n * static_cast<std::int64_t>(p.size()) >= 256) {
+        TLetzte& l = letzte[naechste];
+        naechste = (naechste + 1) % behalten;
+        l.basis = p;
+        l.n = n;
+        l.variablen = variablen;
+        l.gelungen = gelungen;
+        l.ergebnis = gelungen ? ergebnis : TPolynomVon<T>();
+    }
+    return gelungen;
+}
+
 } // namespace
 
 // The polynomial of b: numbers, variables, sums, differences, products and
@@ -585,24 +798,7 @@ public:
             // by squaring
             if (std::pow(betragSumme(links), static_cast<long double>(n)) >= ganzeKoeffizientenGrenze)
                 zuGross = true;
-            TPolynomVon<T> ergebnis;
-            ergebnis.emplace(TExponenten(variablen.size(), 0), T(1));
-            TPolynomVon<T> hilfe;
-            while (true) {
-                if (n & 1) {
-                    if (!polynomProdukt(ergebnis, links, hilfe))
-                        return false;
-                    ergebnis.swap(hilfe);
-                }
-                n >>= 1;
-                if (n == 0)
-                    break;
-                if (!polynomProdukt(links, links, hilfe))
-                    return false;
-                links.swap(hilfe);
-            }
-            p = std::move(ergebnis);
-            return true;
+            return polynomPotenz(links, n, variablen.size(), p);
         }
         default: return false;
         }

@@ -211,9 +211,14 @@ bool rationalesPolynom::lesen(TTermTree& t, const TBinTreeNode* b, const std::st
         const long n = e->get_num().get_si();
         if ((links.size() - 1) * static_cast<std::size_t>(n) > polynomGradGrenze)
             return false;
+        // by squaring
         p = {mpq_class(1)};
-        for (long i = 0; i < n; ++i)
-            p = produkt(p, links);
+        for (long m = n; m > 0; m >>= 1) {
+            if (m & 1)
+                p = produkt(p, links);
+            if (m > 1)
+                links = produkt(links, links);
+        }
         break;
     }
     default: return false;

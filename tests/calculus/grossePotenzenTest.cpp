@@ -1,0 +1,131 @@
+// Clicks on terms with large powers of sums: the exact polynomial they
+// multiply out to has some thousand coefficients of thousands of bits. Each
+// click must end within about a second of processor time, with its answer
+// or with a message, and the answers it gives must be right.
+
+#include "calculus/analysisUnit.h"
+#include "calculus/calcUnit.h"
+#include "platform/services.h"
+#include "tests/calculus/analysisAufgabe.h"
+#include "tests/rechenUhr.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace test_grossePotenzenTest {
+
+using B = TBerechnungAnalysis;
+
+// One click on "Berechne" of the analysis tab, with its display and the
+// message boxes it opened.
+struct Klick {
+    TAnalysisMethoden m;
+    AnalysisAnzeige a;
+    TCalculator c;
+    TDiensteRecorder dienste;
+    double sekunden = 0;
+
+    Klick(B b, const std::string& t)
+    {
+        m.anzeige = &a;
+        m.berechnungAnalysis = b;
+        TDienste* const vorher = installiereDienste(&dienste);
+        a.texte["LabeledEditFunktion"] = t;
+        a.texte["LabeledEditFunktionsvariable"] = "x";
+        a.texte["LabeledEditLinkeGrenze"] = "0";
+        a.texte["LabeledEditRechteGrenze"] = "1";
+        const auto start = RechenUhr::now();
+        if (!m.aufbauen(t, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", m.funktionsTermtree).empty() &&
+            m.funktionsTermtree != nullptr) {
+            switch (b) {
+            case B::berechneUntersuchung: c.calcUntersuchung(m, TDiskussion::vollstaendig, false); break;
+            case B::berechneExtremwerte: c.calcUntersuchung(m, TDiskussion::nurExtremwerte, false); break;
+            case B::berechneWendetangenten: c.calcUntersuchung(m, TDiskussion::nurWendepunkte, false); break;
+            case B::berechneNullstellen: c.calcNullstellen(m); break;
+            case B::berechneStammfunktion: c.calcStammfunktion(m); break;
+            case B::berechneBestimmtesIntegral: c.calcBestimmtesIntegral(m); break;
+            default: break;
+            }
+        }
+        sekunden = std::chrono::duration<double>(RechenUhr::now() - start).count();
+        installiereDienste(vorher);
+    }
+    // every line and message the click gave
+    std::vector<std::string> zeilen() const
+    {
+        std::vector<std::string> z;
+        for (const auto* v : {&a.loesungsweg, &a.ergebnisse, &a.meldungen, &dienste.meldungen})
+            for (const std::string& s : *v)
+                if (!s.empty())
+                    z.push_back(s);
+        return z;
+    }
+    bool hat(const std::string& teil) const
+    {
+        const std::vector<std::string> z = zeilen();
+        return std::any_of(z.begin(), z.end(), [&](const std::string& s) { return s.find(teil) != std::string::npos; });
+    }
+};
+
+TEST(GrossePotenzen, EveryClickEndsInTimeWithAnAnswerOrAMessage)
+{
+    const std::vector<B> alle = {B::berechneUntersuchung, B::berechneExtremwerte,   B::berechneWendetangenten,
+                                 B::berechneNullstellen,  B::berechneStammfunktion, B::berechneBestimmtesIntegral};
+    const struct {
+        const char* term;
+        std::vector<B> aufgaben;
+    } faelle[] = {
+        {"1/((x-0,7)^1000-x)", alle},
+        {"(x-0,7)^600*(x+1,3)^400", alle},
+        // (its sketch and extrema evaluate the exact derivatives at their
+        // points, a cost outside the readers measured here)
+        {"(2x-1)^1000+x", {B::berechneWendetangenten, B::berechneNullstellen, B::berechneStammfunktion,
+                           B::berechneBestimmtesIntegral}},
+        // beyond what is multiplied out exactly
+        {"1/((x-0,7)^2000-x)", alle},
+    };
+    // (the processor time of the click alone; a sanitizer build is slower)
+    const double grenze = 1.5 * RechenUhr::langsamkeit;
+    for (const auto& f : faelle) {
+        for (const B b : f.aufgaben) {
+            const Klick k(b, f.term);
+            EXPECT_LE(k.sekunden, grenze) << f.term << " task " << static_cast<int>(b);
+            EXPECT_FALSE(k.zeilen().empty()) << f.term << " task " << static_cast<int>(b);
+        }
+    }
+}
+
+TEST(GrossePotenzen, AnswersOfLargePowersAreRight)
+{
+    {
+        // both gaps, the one at 0,7^1000 too
+        const Klick k(B::berechneStammfunktion, "1/((x-0,7)^1000-x)");
+        EXPECT_TRUE(k.hat("1,25325663996572*10^(-155)"));
+        EXPECT_TRUE(k.hat("1,70053108157711"));
+        EXPECT_TRUE(k.hat("Nennergrad kleiner als 3"));
+    }
+    {
+        const Klick k(B::berechneBestimmtesIntegral, "1/((x-0,7)^1000-x)");
+        EXPECT_TRUE(k.hat("Die Definitionslücke 1,25325663996572*10^(-155)"));
+    }
+    {
+        const Klick k(B::berechneExtremwerte, "1/((x-0,7)^1000-x)");
+        EXPECT_TRUE(k.hat("1,70053108157711 (Polstelle mit Vorzeichenwechsel)"));
+    }
+    {
+        // 1/2 + 2/2002
+        const Klick k(B::berechneBestimmtesIntegral, "(2x-1)^1000+x");
+        EXPECT_TRUE(k.hat("Wert des bestimmten Integrals: 0,500999000999001"));
+    }
+    {
+        const Klick k(B::berechneNullstellen, "(x-0,7)^600*(x+1,3)^400");
+        EXPECT_TRUE(k.hat("-1,3"));
+        EXPECT_TRUE(k.hat("0,7"));
+    }
+}
+
+} // namespace test_grossePotenzenTest
