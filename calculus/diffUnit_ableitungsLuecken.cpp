@@ -357,13 +357,14 @@ std::string stelleText(long double x)
 
 }  // namespace
 
-std::unique_ptr<TDiffTermTree> roheAbleitung(const TDiffTermTree& t, int nr)
+std::unique_ptr<TDiffTermTree> wiederholtAbgeleitet(const TDiffTermTree& t, int nr,
+                                                    const std::function<TBinTreeNode*(TDiffTermTree&)>& schritt)
 {
     std::unique_ptr<TDiffTermTree> a(t.copy());
     for (int i = 0; i < nr; ++i) {
         if (a->root == nullptr)
             return nullptr;
-        TBinTreeNode* neu = a->ableitenKnoten(a->root);
+        TBinTreeNode* neu = schritt(*a);
         if (neu == nullptr)
             return nullptr;
         delete a->root;
@@ -371,6 +372,11 @@ std::unique_ptr<TDiffTermTree> roheAbleitung(const TDiffTermTree& t, int nr)
     }
     a->resetError();
     return a->root != nullptr ? std::move(a) : nullptr;
+}
+
+std::unique_ptr<TDiffTermTree> roheAbleitung(const TDiffTermTree& t, int nr)
+{
+    return wiederholtAbgeleitet(t, nr, [](TDiffTermTree& a) { return a.ableitenKnoten(a.root); });
 }
 
 bool gleicheStelle(long double a, long double b)

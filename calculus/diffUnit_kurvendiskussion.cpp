@@ -136,20 +136,11 @@ TBinTreeNode* summandenAbleitungVon(TDiffTermTree& t, const TBinTreeNode* b, lon
 // (see funktionsWert.h)
 std::unique_ptr<TDiffTermTree> summandenAbleitung(const TDiffTermTree& t, int nr)
 {
-    std::unique_ptr<TDiffTermTree> a(t.copy());
-    for (int i = 0; i < nr; ++i) {
-        if (a->root == nullptr)
-            return nullptr;
+    return wiederholtAbgeleitet(t, nr, [](TDiffTermTree& a) {
         // (a term of the typed size and its derivatives stay far below)
         long kopien = 20000;
-        TBinTreeNode* neu = summandenAbleitungVon(*a, a->root, kopien);
-        if (neu == nullptr)
-            return nullptr;
-        delete a->root;
-        a->root = neu;
-    }
-    a->resetError();
-    return a->root != nullptr ? std::move(a) : nullptr;
+        return summandenAbleitungVon(a, a.root, kopien);
+    });
 }
 
 // (see funktionsWert.h)

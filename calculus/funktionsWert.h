@@ -7,6 +7,7 @@
 #include "core/termclss.h"
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <initializer_list>
 #include <memory>
@@ -14,6 +15,11 @@
 #include <string>
 
 class TDiffTermTree;
+
+// The nr-th derivative of t, each step's new root made by schritt from the
+// tree before it; nullptr where a step makes none.
+std::unique_ptr<TDiffTermTree> wiederholtAbgeleitet(const TDiffTermTree& t, int nr,
+                                                    const std::function<TBinTreeNode*(TDiffTermTree&)>& schritt);
 
 // The nr-th derivative of t by the rules alone, without multiplying out or
 // collecting terms: the factors stay as typed, so its value beside a zero

@@ -67,12 +67,27 @@ bool alleExakt(const TMatrix& m)
     return true;
 }
 
-std::optional<TBruchVektor> alsBrueche(const TVektorRN& v)
+namespace {
+
+// Element i of v: its exact value, else (ungenauErlaubt) the exact value of
+// its 80-bit number; nullopt where it is not finite or has none.
+std::optional<mpq_class> element(const TVektorRN& v, std::size_t i, bool ungenauErlaubt)
+{
+    if (!std::isfinite(v[i]))
+        return std::nullopt;
+    std::optional<mpq_class> w = wert(v, i);
+    if (!w && ungenauErlaubt)
+        w = binaerwert(v[i]);
+    return w;
+}
+
+// The first n elements of v (nullopt where one of them has no value).
+std::optional<TBruchVektor> anfang(const TVektorRN& v, std::size_t n, bool ungenauErlaubt)
 {
     TBruchVektor q;
-    q.reserve(v.size());
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        std::optional<mpq_class> w = wert(v, i);
+    q.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        std::optional<mpq_class> w = element(v, i, ungenauErlaubt);
         if (!w)
             return std::nullopt;
         q.push_back(std::move(*w));
@@ -80,7 +95,8 @@ std::optional<TBruchVektor> alsBrueche(const TVektorRN& v)
     return q;
 }
 
-std::optional<TBruchMatrix> alsBrueche(const TMatrix& m)
+// Every row of m to the column count of row 0.
+std::optional<TBruchMatrix> zeilenweise(const TMatrix& m, bool ungenauErlaubt)
 {
     const std::size_t spalten = m.empty() ? 0 : m[0].size();
     TBruchMatrix q;
@@ -88,47 +104,34 @@ std::optional<TBruchMatrix> alsBrueche(const TMatrix& m)
     for (const TVektorRN& zeile : m) {
         if (zeile.size() < spalten)
             return std::nullopt;
-        TBruchVektor z;
-        z.reserve(spalten);
-        for (std::size_t j = 0; j < spalten; ++j) {
-            std::optional<mpq_class> w = wert(zeile, j);
-            if (!w)
-                return std::nullopt;
-            z.push_back(std::move(*w));
-        }
-        q.push_back(std::move(z));
+        std::optional<TBruchVektor> z = anfang(zeile, spalten, ungenauErlaubt);
+        if (!z)
+            return std::nullopt;
+        q.push_back(std::move(*z));
     }
     return q;
+}
+
+}  // namespace
+
+std::optional<TBruchVektor> alsBrueche(const TVektorRN& v)
+{
+    return anfang(v, v.size(), false);
+}
+
+std::optional<TBruchMatrix> alsBrueche(const TMatrix& m)
+{
+    return zeilenweise(m, false);
 }
 
 std::optional<TBruchVektor> datenWerte(const TVektorRN& v)
 {
-    TBruchVektor q;
-    q.reserve(v.size());
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        if (!std::isfinite(v[i]))
-            return std::nullopt;
-        std::optional<mpq_class> w = wert(v, i);
-        q.push_back(w ? std::move(*w) : binaerwert(v[i]));
-    }
-    return q;
+    return anfang(v, v.size(), true);
 }
 
 std::optional<TBruchMatrix> datenWerte(const TMatrix& m)
 {
-    const std::size_t spalten = m.empty() ? 0 : m[0].size();
-    TBruchMatrix q;
-    q.reserve(m.size());
-    for (const TVektorRN& zeile : m) {
-        if (zeile.size() < spalten)
-            return std::nullopt;
-        std::optional<TBruchVektor> z = datenWerte(zeile);
-        if (!z)
-            return std::nullopt;
-        z->resize(spalten);
-        q.push_back(std::move(*z));
-    }
-    return q;
+    return zeilenweise(m, true);
 }
 
 TVektorRN gerundet(const TBruchVektor& v)

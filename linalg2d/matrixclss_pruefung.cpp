@@ -146,27 +146,37 @@ bool datenLoesen(const TMatrix& m, const TVektorRN& v, TVektorRN& x)
     return true;
 }
 
+// The inverse of the regular n x n matrix q, each element rounded once
+// ((q | E) reduced is (E | inverse)); empty when q is singular.
+TMatrix bruchInverse(exakteMatrix::TBruchMatrix q)
+{
+    const std::size_t n = q.size();
+    if (n == 0 || q[0].size() != n)
+        return {};
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < n; ++j)
+            q[i].push_back(mpq_class(i == j ? 1 : 0));
+    if (exakteMatrix::stufenForm(q).size() != n || q[n - 1][n - 1] != 1)
+        return {};
+    TMatrix e(n);
+    for (std::size_t i = 0; i < n; ++i)
+        e[i] = exakteMatrix::gerundet(
+            exakteMatrix::TBruchVektor(q[i].begin() + static_cast<std::ptrdiff_t>(n), q[i].end()));
+    return e;
+}
+
 // The inverse of the regular m in the same way; empty when m is singular on
 // these values.
 TMatrix datenInverse(const TMatrix& m)
 {
-    const std::size_t n = m.size();
     std::optional<exakteMatrix::TBruchMatrix> q = exakteMatrix::datenWerte(m);
-    if (n == 0 || !q || (*q)[0].size() != n)
+    if (!q || q->size() != m.size())
         return {};
-    for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t j = 0; j < n; ++j)
-            (*q)[i].push_back(mpq_class(i == j ? 1 : 0));
-    if (exakteMatrix::stufenForm(*q).size() != n || (*q)[n - 1][n - 1] != 1)
-        return {};
-    TMatrix e(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        e[i] = exakteMatrix::gerundet(
-            exakteMatrix::TBruchVektor((*q)[i].begin() + static_cast<std::ptrdiff_t>(n), (*q)[i].end()));
-        for (long double x : e[i])
+    TMatrix e = bruchInverse(std::move(*q));
+    for (const TVektorRN& zeile : e)
+        for (long double x : zeile)
             if (!std::isfinite(x))
                 return {};
-    }
     return e;
 }
 
@@ -195,18 +205,8 @@ TVektorRN TMatrizenRechnung::loesungGesichert(const TMatrix& m, const TVektorRN&
 TMatrix TMatrizenRechnung::inverseGesichert(const TMatrix& m, const TMatrix& inverse) const
 {
     const std::size_t n = m.size();
-    if (std::optional<exakteMatrix::TBruchMatrix> q = exakteMatrix::alsBrueche(m)) {
-        // (m | E) reduced is (E | inverse).
-        for (std::size_t i = 0; i < n; ++i)
-            for (std::size_t j = 0; j < n; ++j)
-                (*q)[i].push_back(mpq_class(i == j ? 1 : 0));
-        if (exakteMatrix::stufenForm(*q).size() != n || (*q)[n - 1][n - 1] != 1)
-            return {};
-        TMatrix e(n);
-        for (std::size_t i = 0; i < n; ++i)
-            e[i] = exakteMatrix::gerundet(exakteMatrix::TBruchVektor((*q)[i].begin() + static_cast<std::ptrdiff_t>(n), (*q)[i].end()));
-        return e;
-    }
+    if (std::optional<exakteMatrix::TBruchMatrix> q = exakteMatrix::alsBrueche(m))
+        return bruchInverse(std::move(*q));
     if (ausgeloescht(m))
         if (TMatrix daten = datenInverse(m); !daten.empty())
             return daten;

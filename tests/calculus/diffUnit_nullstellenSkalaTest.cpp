@@ -128,6 +128,18 @@ std::vector<Punkt> numerischeSkizze(const char* term, long double li, long doubl
     return punkte != nullptr ? punkteAus(*punkte) : std::vector<Punkt>{};
 }
 
+// The sketch's extrema and inflection points (not its axis points), from
+// left to right.
+std::vector<Punkt> extremaUndWendepunkte(const char* term, long double li, long double re)
+{
+    std::vector<Punkt> ist;
+    for (const Punkt& p : numerischeSkizze(term, li, re))
+        if (p.art != TPunktArt::SchnittpunktXAchse && p.art != TPunktArt::SchnittpunktYAchse)
+            ist.push_back(p);
+    std::sort(ist.begin(), ist.end(), [](const Punkt& a, const Punkt& b) { return a.x < b.x; });
+    return ist;
+}
+
 // (x-c)^2*(x-c-e) on [li; re]: f'(x) = d*(3*d-2*e) and f''(x) = 6*d-2*e
 // with d = x-c.
 struct Form {
@@ -254,11 +266,7 @@ TEST(NullstellenSkala, ExtremaAndInflectionPointAtEveryScale)
             {e / 3, TPunktArt::WendepunktRL},
         };
         std::sort(soll.begin(), soll.end());
-        std::vector<Punkt> ist;
-        for (const Punkt& p : numerischeSkizze(f.term, f.li, f.re))
-            if (p.art != TPunktArt::SchnittpunktXAchse && p.art != TPunktArt::SchnittpunktYAchse)
-                ist.push_back(p);
-        std::sort(ist.begin(), ist.end(), [](const Punkt& a, const Punkt& b) { return a.x < b.x; });
+        const std::vector<Punkt> ist = extremaUndWendepunkte(f.term, f.li, f.re);
         ASSERT_EQ(ist.size(), soll.size());
         for (std::size_t i = 0; i < ist.size(); ++i) {
             const long double d = soll[i].first;
@@ -302,11 +310,7 @@ TEST(NullstellenSkala, SaddlePointOfATripleZeroAtEveryScale)
             {e / 2, e > 0 ? TPunktArt::WendepunktRL : TPunktArt::WendepunktLR},
         };
         std::sort(soll.begin(), soll.end());
-        std::vector<Punkt> ist;
-        for (const Punkt& p : numerischeSkizze(f.term, f.li, f.re))
-            if (p.art != TPunktArt::SchnittpunktXAchse && p.art != TPunktArt::SchnittpunktYAchse)
-                ist.push_back(p);
-        std::sort(ist.begin(), ist.end(), [](const Punkt& a, const Punkt& b) { return a.x < b.x; });
+        const std::vector<Punkt> ist = extremaUndWendepunkte(f.term, f.li, f.re);
         ASSERT_EQ(ist.size(), soll.size());
         for (std::size_t i = 0; i < ist.size(); ++i) {
             const long double d = soll[i].first;
