@@ -62,27 +62,35 @@ TBinTreeNode* gerechnet(TBinTreeNode* b, bool ja = true)
     return b;
 }
 
-// The amounts of the exact values of the computed number leaves of b (a
-// polynomial of the route: its leaves lie within a few levels of each
-// summand).
-std::vector<mpq_class> gerechneteWerte(const TBinTreeNode* b)
+// f for each leaf of b (a polynomial of the route: its leaves lie within a
+// few levels of each summand).
+template <class Knoten, class F>
+void jedesBlatt(Knoten* b, F f)
 {
-    std::vector<mpq_class> werte;
-    std::vector<std::pair<const TBinTreeNode*, int>> offen{{b, 0}};
+    std::vector<std::pair<Knoten*, int>> offen{{b, 0}};
     while (!offen.empty()) {
         const auto [n, tiefe] = offen.back();
         offen.pop_back();
         if (n == nullptr || tiefe > 4 * static_cast<int>(maxSummanden))
             continue;
         if (n->left == nullptr && n->right == nullptr) {
-            if (TTermTree::gerechnetMarkiert(n))
-                if (const std::optional<mpq_class> q = exakterBruch(TTermTree::knotenText(n)))
-                    werte.push_back(abs(*q));
+            f(n);
             continue;
         }
         offen.emplace_back(n->left, tiefe + 1);
         offen.emplace_back(n->right, tiefe + 1);
     }
+}
+
+// The amounts of the exact values of the computed number leaves of b.
+std::vector<mpq_class> gerechneteWerte(const TBinTreeNode* b)
+{
+    std::vector<mpq_class> werte;
+    jedesBlatt(b, [&](const TBinTreeNode* n) {
+        if (TTermTree::gerechnetMarkiert(n))
+            if (const std::optional<mpq_class> q = exakterBruch(TTermTree::knotenText(n)))
+                werte.push_back(abs(*q));
+    });
     return werte;
 }
 
@@ -93,22 +101,12 @@ void gerechnetWieVorher(TBinTreeNode* b, const std::vector<mpq_class>& werte)
 {
     if (werte.empty())
         return;
-    std::vector<std::pair<TBinTreeNode*, int>> offen{{b, 0}};
-    while (!offen.empty()) {
-        const auto [n, tiefe] = offen.back();
-        offen.pop_back();
-        if (n == nullptr || tiefe > 4 * static_cast<int>(maxSummanden))
-            continue;
-        if (n->left == nullptr && n->right == nullptr) {
-            if (TTermTree::langeZahl(TTermTree::knotenText(n)))
-                if (const std::optional<mpq_class> q = exakterBruch(TTermTree::knotenText(n)))
-                    if (std::find(werte.begin(), werte.end(), abs(*q)) != werte.end())
-                        TTermTree::gerechnetMarkieren(n);
-            continue;
-        }
-        offen.emplace_back(n->left, tiefe + 1);
-        offen.emplace_back(n->right, tiefe + 1);
-    }
+    jedesBlatt(b, [&](TBinTreeNode* n) {
+        if (TTermTree::langeZahl(TTermTree::knotenText(n)))
+            if (const std::optional<mpq_class> q = exakterBruch(TTermTree::knotenText(n)))
+                if (std::find(werte.begin(), werte.end(), abs(*q)) != werte.end())
+                    TTermTree::gerechnetMarkieren(n);
+    });
 }
 
 } // namespace
