@@ -123,15 +123,19 @@ std::string wurzelText(const TReelleWurzel& w)
 // the solver (exaktSuchen: a degree above 10, or a coefficient typed with
 // more digits than its values hold, whose roots 1 and 1+10^(-18) would be
 // one); nullopt otherwise. Where the search of zeros runs out of its work
-// budget, erschoepft is set and the list is empty.
+// budget, erschoepft is set and the list is empty. zuGross tells whether
+// the denominator was refused only for its degree or the work of its zeros
+// (see polynomProduktAusText); then nullopt, and the solver may still know
+// its zeros where it is a power term (x^5000-1).
 std::optional<std::unique_ptr<TSortListe>> exakteLuecken(const std::string& zaehler,
-                                                         const std::string& nenner, bool& erschoepft)
+                                                         const std::string& nenner, bool& erschoepft,
+                                                         bool& zuGross)
 {
     erschoepft = false;
     std::string vz;
     std::string vn;
     const std::optional<TPolynomProdukt> Z = polynomProduktAusText(zaehler, vz);
-    const std::optional<TPolynomProdukt> N = polynomProduktAusText(nenner, vn);
+    const std::optional<TPolynomProdukt> N = polynomProduktAusText(nenner, vn, &zuGross);
     if (!Z || !N || sgn(Z->faktor) == 0 || N->faktoren.empty() ||
         (!vz.empty() && !vn.empty() && vz != vn))
         return std::nullopt;
@@ -163,12 +167,13 @@ std::optional<std::unique_ptr<TSortListe>> exakteLuecken(const std::string& zaeh
 
 // The zeros of a denominator nenner as gaps of unknown kind, from its exact
 // coefficients where it reads as a polynomial beyond the solver (as in
-// exakteLuecken); nullopt otherwise. erschoepft as there.
-std::optional<std::vector<TReelleWurzel>> exakteNennerNullstellen(const std::string& nenner, bool& erschoepft)
+// exakteLuecken); nullopt otherwise. erschoepft and zuGross as there.
+std::optional<std::vector<TReelleWurzel>> exakteNennerNullstellen(const std::string& nenner, bool& erschoepft,
+                                                                  bool& zuGross)
 {
     erschoepft = false;
     std::string v;
-    const std::optional<TPolynomProdukt> N = polynomProduktAusText(nenner, v);
+    const std::optional<TPolynomProdukt> N = polynomProduktAusText(nenner, v, &zuGross);
     if (!N || N->faktoren.empty() || !exaktSuchen(*N, *N))
         return std::nullopt;
     TAufwand aufwand = lueckenAufwand();
@@ -243,13 +248,19 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraischGebroche
         return ergebnis;
     const std::string zaehlerText = t.gettermstring(t.root->leftTree(), TZahlDarstellung::alsDezimalZahl);
     const std::string nennerText = t.gettermstring(t.root->rightTree(), TZahlDarstellung::alsDezimalZahl);
+    const auto lueckenAufwandMelden = [this] {
+        if (angezeigt)
+            return;
+        for (const char* z : aufwandZeilen)
+            loesungsweg(z);
+        angezeigt = true;
+    };
     bool erschoepft = false;
-    if (std::optional<std::unique_ptr<TSortListe>> exakt = exakteLuecken(zaehlerText, nennerText, erschoepft)) {
-        if (erschoepft && !angezeigt) {
-            for (const char* z : aufwandZeilen)
-                loesungsweg(z);
-            angezeigt = true;
-        }
+    bool zuGross = false;
+    if (std::optional<std::unique_ptr<TSortListe>> exakt =
+            exakteLuecken(zaehlerText, nennerText, erschoepft, zuGross)) {
+        if (erschoepft)
+            lueckenAufwandMelden();
         return std::move(*exakt);
     }
     auto zaehler = nullstellenAlgebraisch(zaehlerText, true);
@@ -268,6 +279,11 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraischGebroche
             art = (d - k) % 2 == 1 ? TLueckenArt::polMit : TLueckenArt::polOhne;
         ergebnis->insert(new TLuecke(n->wert, art));
     }
+    // A denominator beyond the exact search's bounds of which the solver
+    // finds no zero (x^4000-3x^2+0,1, a polynomial in x^2 of degree 2000)
+    // is not one without gaps.
+    if (zuGross && ergebnis->empty())
+        lueckenAufwandMelden();
     return ergebnis;
 }
 
@@ -279,6 +295,13 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraischSonstig(
     auto ergebnis = std::make_unique<TSortListe>();
     // the gaps from exact zeros, kept apart: a list holds one class
     auto exakte = std::make_unique<TSortListe>();
+    const auto lueckenAufwandMelden = [this] {
+        if (angezeigt)
+            return;
+        for (const char* z : aufwandZeilen)
+            loesungsweg(z);
+        angezeigt = true;
+    };
     // Bottom-up: left subtree, right subtree, node.
     auto besuchen = [&](auto& selbst, const TBinTreeNode* b) -> void {
         if (b == nullptr)
@@ -289,12 +312,11 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraischSonstig(
             return;
         const std::string nenner = kopie->gettermstring(b->rightTree(), TZahlDarstellung::alsDezimalZahl);
         bool erschoepft = false;
-        if (const std::optional<std::vector<TReelleWurzel>> exakt = exakteNennerNullstellen(nenner, erschoepft)) {
-            if (erschoepft && !angezeigt) {
-                for (const char* z : aufwandZeilen)
-                    loesungsweg(z);
-                angezeigt = true;
-            }
+        bool zuGross = false;
+        if (const std::optional<std::vector<TReelleWurzel>> exakt =
+                exakteNennerNullstellen(nenner, erschoepft, zuGross)) {
+            if (erschoepft)
+                lueckenAufwandMelden();
             for (const TReelleWurzel& w : *exakt) {
                 auto l = std::make_unique<TGenaueLuecke>(w.gerundet, TLueckenArt::unbekannt, w.x, wurzelText(w));
                 bool da = false;
@@ -306,6 +328,9 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraischSonstig(
             return;
         }
         auto loesungen = nullstellenAlgebraisch(nenner, false);
+        // as in definitionsLueckenAlgebraischGebrochenRational
+        if (zuGross && loesungen->empty())
+            lueckenAufwandMelden();
         for (int i = 0; i < loesungen->count(); ++i)
             ergebnis->insert(new TLuecke(
                 static_cast<const TExtended*>(loesungen->getElemN(i))->getValue(),

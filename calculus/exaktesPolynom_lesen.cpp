@@ -81,6 +81,12 @@ bool ausmultipliziertTragbar(const TPolynomProdukt& p)
     return 6 * g * (g + 1) * jeKoeffizient + g * g * g <= 6e10;
 }
 
+// One factor to the power 1: nothing to multiply out.
+bool ausmultipliziertDa(const TPolynomProdukt& p)
+{
+    return p.faktoren.empty() || (p.faktoren.size() == 1 && p.faktoren[0].second == 1);
+}
+
 // A power of one linear factor, c * (v*x + u)^k: multiplied out by the
 // binomial theorem in k products, however many bits its coefficients get
 // (whether the sum it goes into can be worked on, tragbar decides).
@@ -225,10 +231,11 @@ public:
         switch (text[0]) {
         case '+':
         case '-':
-            // a sum is multiplied out
+            // a sum is multiplied out (a side that is one factor is so
+            // already, whatever its degree: tragbar decides on the sum)
             if (gradQ(*l) > dichteGradGrenze || gradQ(*r) > dichteGradGrenze ||
-                !(ausmultipliziertTragbar(*l) || linearePotenzTragbar(*l)) ||
-                !(ausmultipliziertTragbar(*r) || linearePotenzTragbar(*r))) {
+                !(ausmultipliziertTragbar(*l) || linearePotenzTragbar(*l) || ausmultipliziertDa(*l)) ||
+                !(ausmultipliziertTragbar(*r) || linearePotenzTragbar(*r) || ausmultipliziertDa(*r))) {
                 ueberGradGrenze = true;
                 return std::nullopt;
             }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -170,6 +171,55 @@ TEST(GenaueLuecken, TheExactSearchStopsAtItsWorkBoundWithoutAGap)
               (std::vector<std::string>{"Die Nullstellen eines Nenners konnten nicht in der für eine Berechnung "
                                         "vorgesehenen Zeit exakt bestimmt werden",
                                         "Daher können evtl. nicht alle Definitionslücken bestimmt werden"}));
+}
+
+// A denominator beyond the bounds of the exact search (degree and work) of
+// which the solver finds no zero is not taken as one without gaps: the
+// note says that not all gaps may be found. A power term the solver solves
+// keeps its gaps; a sum of few terms up to degree 4000 and the other
+// degrees the exact search takes give the true ones, and none for x^300+1.
+// Each click within a second.
+TEST(GenaueLuecken, DenominatorsBeyondTheExactBoundsAreNotTakenAsGapless)
+{
+    const std::vector<std::string> notiz = {
+        "Die Nullstellen eines Nenners konnten nicht in der für eine Berechnung vorgesehenen Zeit exakt bestimmt "
+        "werden",
+        "Daher können evtl. nicht alle Definitionslücken bestimmt werden"};
+    const std::vector<std::string> vier = {kopf, "-1,00026635089745", "-0,182574185835055", "0,182574185835055",
+                                           "1,00026635089745"};
+    struct Fall {
+        B aufgabe;
+        const char* term;
+        std::vector<std::string> ergebnisse;
+        bool mitNotiz;
+    };
+    const std::vector<Fall> faelle = {
+        // few terms: read up to degree 4000, zeros ±sqrt(1/30) and ±(1+2,66*10^(-4))
+        {B::berechneStammfunktion, "1/(x^4000-3x^2+0,1)", vier, false},
+        {B::berechneAbleitung, "sin(x)/(x^4000-3x^2+0,1)", vier, false},
+        // beyond: the solver finds nothing
+        {B::berechneStammfunktion, "1/(x^5000-3x^2+0,1)", {keine}, true},
+        {B::berechneAbleitung, "sin(x)/(x^5000-3x^2+0,1)", {keine}, true},
+        {B::berechneStammfunktion, "1/(x^300+1)", {keine}, false},
+        {B::berechneAbleitung, "1/((x-1)^70*(x+2)^70)", {kopf, "-2", "1"}, false},
+        {B::berechneStammfunktion, "1/(x^5000-1)", {kopf, "-1", "1"}, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        TDiffMethoden m;
+        Tab tab;
+        m.anzeige = &tab;
+        m.berechnungAnalysis = f.aufgabe;
+        std::unique_ptr<TIntTermTree> baum;
+        const auto start = RechenUhr::now();
+        EXPECT_NE(m.aufbauen(f.term, "", "x", 0, "LabeledEditFunktion", baum), "");
+        const double sekunden = std::chrono::duration<double>(RechenUhr::now() - start).count();
+        EXPECT_LT(sekunden, 1.0 * RechenUhr::langsamkeit);
+        EXPECT_EQ(tab.ergebnisse, f.ergebnisse);
+        const bool notiert = std::search(tab.loesungsweg.begin(), tab.loesungsweg.end(), notiz.begin(),
+                                         notiz.end()) != tab.loesungsweg.end();
+        EXPECT_EQ(notiert, f.mitNotiz);
+    }
 }
 
 // Two exact gaps are one place only when their exact values are; a copy
