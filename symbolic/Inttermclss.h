@@ -347,8 +347,10 @@ private:
     TExakteZerlegung exaktZerlegen(TBinTreeNode* c, TBinTreeNode*& s1, TBinTreeNode*& s2,
                                    TZerlegungsArt& art);
     // A number node of the exact value q: a leaf whose text is q where a
-    // decimal text holds it, else the quotient of two whole numbers.
-    TBinTreeNode* exakterKnoten(const mpq_class& q);
+    // decimal text holds it, else the quotient of two whole numbers. A
+    // leaf of more digits than 15 is marked as computed (shown rounded
+    // once) unless gerechnet is false: a value typed keeps its digits.
+    TBinTreeNode* exakterKnoten(const mpq_class& q, bool gerechnet = true);
     // The quotient c of polynomials (a denominator of degree 1 or 2)
     // divides into a polynomial and partial fractions whose coefficients
     // the number model holds: false when one of them (or of the integrals

@@ -350,7 +350,7 @@ std::optional<mpq_class> TIntTermTree::langerZahlWert(const TBinTreeNode* b) con
 TBinTreeNode* TIntTermTree::negierteZahl(const TBinTreeNode* b)
 {
     if (const std::optional<mpq_class> q = langerZahlWert(b))
-        if (TBinTreeNode* k = exakterKnoten(-*q))
+        if (TBinTreeNode* k = exakterKnoten(-*q, gerechnetMarkiert(b)))
             return k;
     return extendKnoten(-nodeToFloat(b));
 }

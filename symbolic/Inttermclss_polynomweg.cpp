@@ -192,7 +192,7 @@ TBinTreeNode* TIntTermTree::polynomwegBauen(std::vector<TPolynomwegMonom>& monom
         // a coefficient of more digits than 15 keeps all of them
         TBinTreeNode* lang = nullptr;
         if (m.lang && sgn(*m.lang) != 0) {
-            lang = exakterKnoten(neu != nullptr ? mpq_class(abs(*m.lang)) : *m.lang);
+            lang = exakterKnoten(neu != nullptr ? mpq_class(abs(*m.lang)) : *m.lang, false);
             if (lang != nullptr) {
                 TBinTreeNode* produkt = lang;
                 if (m.exponent != 0) {

@@ -232,17 +232,25 @@ bool TIntTermTree::polynomExaktLesen(const TBinTreeNode* b, std::vector<mpq_clas
     return rationalesPolynom::lesen(*this, b, funktionsVariable, p, tiefe);
 }
 
-TBinTreeNode* TIntTermTree::exakterKnoten(const mpq_class& q)
+TBinTreeNode* TIntTermTree::exakterKnoten(const mpq_class& q, bool gerechnet)
 {
     if (vomLoeserGehalten(q))
         return extendKnoten(gerundet(q));
+    // a leaf of more digits than 15 that holds a computed value is shown
+    // rounded once; its text keeps the exact value
+    auto blatt = [&](const std::string& text) {
+        TBinTreeNode* b = blattBauen(text);
+        if (gerechnet && langeZahl(text))
+            gerechnetMarkieren(b);
+        return b;
+    };
     if (const std::string t = exakterDezimalText(q); !t.empty())
-        return blattBauen(t);
+        return blatt(t);
     const std::string z = exakterDezimalText(mpq_class(q.get_num()));
     const std::string n = exakterDezimalText(mpq_class(q.get_den()));
     if (z.empty() || n.empty())
         return nullptr;
-    return knotenBauen(blattBauen(z), "/", blattBauen(n));
+    return knotenBauen(blatt(z), "/", blatt(n));
 }
 
 bool TIntTermTree::genauerAlsLoeser(const TBinTreeNode* c)

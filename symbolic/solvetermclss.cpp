@@ -1,6 +1,8 @@
 #include "symbolic/solvetermclss.h"
 #include "symbolic/solvetermclss_regel.h"
 
+#include "symbolic/rationalePolynome.h"
+
 #include "core/baseClss.h"
 #include "core/toleranz.h"
 #include "platform/numbertext.h"
@@ -266,6 +268,34 @@ bool TSolveTermTree::istBlattNull(const TBinTreeNode* b)
 
 namespace {
 
+// The left side b of an equation is a polynomial in the letter v read
+// from the exact values of its numbers, one of which holds more digits than
+// the solver's 80-bit values, and it has no multiple zero (its gcd with its
+// derivative is a constant). Its distinct zeros may then share an 80-bit
+// value ((x-99999999999999999999)*(x-10^20)) without being one double zero.
+bool exaktOhneMehrfacheNullstelle(TTermTree& t, const TBinTreeNode* b, char v)
+{
+    rationalesPolynom::PolynomQ p;
+    if (b == nullptr || v == '\0' || !rationalesPolynom::lesen(t, b, std::string(1, v), p))
+        return false;
+    polynomQ::kuerzen(p);
+    // (the solver's own degree limit bounds the work of the division chain)
+    if (gradQ(p) < 2 || gradQ(p) > 10 || std::all_of(p.begin(), p.end(), vomLoeserGehalten))
+        return false;
+    TPolynomQ a = p;
+    TPolynomQ r = ableitungQ(p);
+    while (gradQ(r) > 0) {
+        TPolynomQ q;
+        TPolynomQ rest;
+        polynomQ::teilen(a, r, q, rest);
+        polynomQ::kuerzen(rest);
+        a = std::move(r);
+        r = std::move(rest);
+    }
+    // a nonzero constant remainder: gcd 1; remainder 0: gcd a of degree >= 1
+    return gradQ(r) == 0;
+}
+
 bool istGleichung(const TBinTreeNode* b)
 {
     return b != nullptr && TTermTree::knotenText(b) == "=";
@@ -338,12 +368,17 @@ void TSolveTermTree::solve(bool mitParameter, TZahlDarstellung darstellung)
                     if (noError())
                         parameterBedingungenPruefen(alteGleichung);
                 } else {
+                    const std::unique_ptr<TBinTreeNode> links(root->left != nullptr ? root->left->copy()
+                                                                                      : nullptr);
                     untersucheGleichung(root->left, true);
                     if (periodenSucheAbgebrochen)
                         periodenSucheAbgebrochenMelden();
                     ordnungenBestimmen();
                     bool doppelte = false;
-                    loesungsListe.clearDoubles(doppelte);
+                    // equal values of distinct exact zeros stay, each listed
+                    if (loesungsListe.count() < 2 ||
+                        !exaktOhneMehrfacheNullstelle(*this, links.get(), loesungsVariable))
+                        loesungsListe.clearDoubles(doppelte);
                     if (doppelte)
                         zeile("Es liegen mehrfache Nullstellen/Lösungen vor");
                     inQuotientenUmwandeln(root->left, TExponentenTyp::minusEins);

@@ -1,0 +1,68 @@
+// The zeros tab on a polynomial typed with more digits than the solver's
+// 80-bit values: two distinct zeros that share their rounded value are
+// both listed, each rounded once, and not called a multiple zero; a true
+// multiple zero still is one.
+
+#include "tests/calculus/analysisAufgabe.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace test_nullstellenExaktTest {
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAreArray;
+using ::testing::Not;
+
+const std::string mehrfach = "Es liegen mehrfache Nullstellen/Lösungen vor";
+
+struct Ergebnis {
+    std::vector<std::string> ergebnisse;
+    std::vector<std::string> regeln;
+};
+
+Ergebnis nullstellen(const std::string& term)
+{
+    AnalysisAufgabe n(TBerechnungAnalysis::berechneNullstellen);
+    n.a.texte["LabeledEditFunktion"] = term;
+    EXPECT_TRUE(n.term(term)) << term;
+    n.c.calcNullstellen(n.m);
+    EXPECT_THAT(n.a.meldungen, ::testing::IsEmpty());
+    return {n.a.ergebnisse, n.regeln()};
+}
+
+} // namespace
+
+TEST(NullstellenExakt, DistinctZerosEqualInEightyBitsAreBothListed)
+{
+    const std::vector<std::string> zwei = {
+        "Folgende 2 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:", "10^20", "10^20"};
+    // the product, and the same polynomial multiplied out
+    for (const char* term : {"(x-99999999999999999999)*(x-100000000000000000000)",
+                             "x^2-199999999999999999999*x+9999999999999999999900000000000000000000"}) {
+        SCOPED_TRACE(term);
+        const Ergebnis e = nullstellen(term);
+        EXPECT_THAT(e.ergebnisse, ElementsAreArray(zwei));
+        EXPECT_THAT(e.regeln, Not(Contains(mehrfach)));
+    }
+}
+
+TEST(NullstellenExakt, TrueMultipleZeroStaysOne)
+{
+    // the double zero 99999999999999999999 beside the simple zero 10^20
+    const Ergebnis e = nullstellen("(x-99999999999999999999)^2*(x-100000000000000000000)");
+    EXPECT_THAT(e.regeln, Contains(mehrfach));
+    // with short numbers the solver merges as before ((x-2)^2*(x-3))
+    const Ergebnis k = nullstellen("x^3-7*x^2+16*x-12");
+    EXPECT_THAT(k.ergebnisse, ElementsAreArray(std::vector<std::string>{
+                                  "Folgende 2 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:",
+                                  "2", "3"}));
+    EXPECT_THAT(k.regeln, Contains(mehrfach));
+}
+
+} // namespace test_nullstellenExaktTest
