@@ -17,12 +17,11 @@ long double wertGerundet(const TPolynomProdukt& p, const mpq_class& x)
     if (p.faktor == 0)
         return 0;
     constexpr std::size_t exaktBits = 1 << 20;
-    if (p.verschoben) {
-        // the few terms in y = x - s, exact unless the value is huge
-        const mpq_class y = wertQ(p.verschoben->second, mpq_class(x - p.verschoben->first));
-        if (bits(y.get_num()) + bits(y.get_den()) <= exaktBits)
-            return gerundet(y);
-    }
+    // the few terms in y = x - s: the exact value at any size, rounded
+    // once (a value of millions of bits costs a division, not the
+    // factors' values again)
+    if (p.verschoben)
+        return gerundet(wertQ(p.verschoben->second, mpq_class(x - p.verschoben->first)));
     // the factors' values and the size of the exact product in bits
     std::vector<std::pair<mpq_class, int>> werte;
     double groesse = static_cast<double>(bits(p.faktor.get_num()) + bits(p.faktor.get_den()));

@@ -1,6 +1,8 @@
 #include "core/polynomQ.h"
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 namespace polynomQ {
 
@@ -121,51 +123,76 @@ TPolynomQ ableitungQ(const TPolynomQ& p)
 
 namespace {
 
-// Horner's rule in whole numbers: with x = u/v and the coefficients over
+// Powers of one whole number, each computed once: the halving below asks
+// for the same few exponents again and again.
+class TPotenzen {
+public:
+    explicit TPotenzen(const mpz_class& basis) : basis(basis) {}
+    const mpz_class& hoch(std::size_t k)
+    {
+        auto it = werte.find(k);
+        if (it == werte.end()) {
+            mpz_class w;
+            mpz_pow_ui(w.get_mpz_t(), basis.get_mpz_t(), k);
+            it = werte.emplace(k, std::move(w)).first;
+        }
+        return it->second;
+    }
+
+private:
+    const mpz_class& basis;
+    std::map<std::size_t, mpz_class> werte;
+};
+
+// The value in whole numbers: with x = u/v and the coefficients over
 // their common denominator d, p(x) = (sum of d*p[i] * u^i * v^(n-i)) /
 // (d * v^n), so that no fraction is reduced on the way (the values at
-// the many-bit points of a bisection have tens of thousands of bits). The
-// rule runs over the coefficients that are not 0, a gap of r of them
-// taken as u^r and v^r at once (x^2000-3*x^2+0,1 costs a few powers).
+// the many-bit points of a bisection have tens of thousands of bits).
+// The sum runs over the coefficients that are not 0 (x^2000-3*x^2+0,1
+// costs a few powers) and is taken by halves: the sum of the upper half
+// times a power of u plus the sum of the lower half times a power of v.
+// Step by step, as Horner's rule, each of the n steps would multiply a
+// number of up to n times the bits of x; by halves the big
+// multiplications are few and balanced.
 // zaehler gets the sum, nenner d * v^n.
 void hornerGanz(const TPolynomQ& p, const mpq_class& x, mpz_class& zaehler, mpz_class& nenner)
 {
     mpz_class d = 1;
-    for (const auto& c : p)
-        if (c != 0)
-            mpz_lcm(d.get_mpz_t(), d.get_mpz_t(), c.get_den().get_mpz_t());
-    const mpz_class& u = x.get_num();
-    const mpz_class& v = x.get_den();
-    const std::size_t n = p.size() - 1;
-    zaehler = p[n].get_num() * (d / p[n].get_den());
-    mpz_class vPotenz = 1;
-    mpz_class t;
-    // the index of the coefficient added last
-    std::size_t oben = n;
-    const auto weiter = [&](std::size_t bis) {
-        const std::size_t luecke = oben - bis;
-        if (luecke == 1) {
-            zaehler *= u;
-            vPotenz *= v;
-        } else if (luecke > 1) {
-            mpz_pow_ui(t.get_mpz_t(), u.get_mpz_t(), luecke);
-            zaehler *= t;
-            mpz_pow_ui(t.get_mpz_t(), v.get_mpz_t(), luecke);
-            vPotenz *= t;
+    std::vector<std::size_t> stellen;
+    for (std::size_t i = 0; i < p.size(); ++i)
+        if (p[i] != 0) {
+            mpz_lcm(d.get_mpz_t(), d.get_mpz_t(), p[i].get_den().get_mpz_t());
+            stellen.push_back(i);
         }
-        oben = bis;
-    };
-    for (std::size_t i = n; i-- > 0;) {
-        if (p[i] == 0)
-            continue;
-        weiter(i);
-        mpz_divexact(t.get_mpz_t(), d.get_mpz_t(), p[i].get_den().get_mpz_t());
-        t *= p[i].get_num();
-        t *= vPotenz;
-        zaehler += t;
+    TPotenzen uHoch(x.get_num()), vHoch(x.get_den());
+    const std::size_t n = p.size() - 1;
+    nenner = d * vHoch.hoch(n);
+    if (stellen.empty()) {
+        zaehler = 0;
+        return;
     }
-    weiter(0);
-    nenner = d * vPotenz;
+    // the sum over stellen[a..b] of d*p[i] * u^(i - stellen[a]) * v^(stellen[b] - i)
+    const auto teilsumme = [&](const auto& selbst, std::size_t a, std::size_t b) -> mpz_class {
+        if (a == b) {
+            const mpq_class& c = p[stellen[a]];
+            mpz_class t;
+            mpz_divexact(t.get_mpz_t(), d.get_mpz_t(), c.get_den().get_mpz_t());
+            t *= c.get_num();
+            return t;
+        }
+        const std::size_t k = a + (b - a) / 2;
+        mpz_class unten = selbst(selbst, a, k);
+        unten *= vHoch.hoch(stellen[b] - stellen[k]);
+        mpz_class oben = selbst(selbst, k + 1, b);
+        oben *= uHoch.hoch(stellen[k + 1] - stellen[a]);
+        unten += oben;
+        return unten;
+    };
+    zaehler = teilsumme(teilsumme, 0, stellen.size() - 1);
+    if (stellen.front() > 0)
+        zaehler *= uHoch.hoch(stellen.front());
+    if (stellen.back() < n)
+        zaehler *= vHoch.hoch(n - stellen.back());
 }
 
 }  // namespace

@@ -81,10 +81,8 @@ TEST(GrossePotenzen, EveryClickEndsInTimeWithAnAnswerOrAMessage)
     } faelle[] = {
         {"1/((x-0,7)^1000-x)", alle},
         {"(x-0,7)^600*(x+1,3)^400", alle},
-        // (its sketch and extrema evaluate the exact derivatives at their
-        // points, a cost outside the readers measured here)
-        {"(2x-1)^1000+x", {B::berechneWendetangenten, B::berechneNullstellen, B::berechneStammfunktion,
-                           B::berechneBestimmtesIntegral}},
+        // the sketch's values at points of thousands of bits
+        {"(2x-1)^1000+x", alle},
         // beyond what is multiplied out exactly
         {"1/((x-0,7)^2000-x)", alle},
     };
@@ -115,6 +113,11 @@ TEST(GrossePotenzen, AnswersOfLargePowersAreRight)
     {
         const Klick k(B::berechneExtremwerte, "1/((x-0,7)^1000-x)");
         EXPECT_TRUE(k.hat("1,70053108157711 (Polstelle mit Vorzeichenwechsel)"));
+    }
+    {
+        // x = (1 - 2000^(-1/999))/2, f(x) = 2000^(-1000/999) + x
+        const Klick k(B::berechneExtremwerte, "(2x-1)^1000+x");
+        EXPECT_TRUE(k.hat("(0,00378981976011833;0,00428602994035821) Tiefpunkt"));
     }
     {
         // 1/2 + 2/2002
