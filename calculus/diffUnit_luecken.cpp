@@ -107,6 +107,18 @@ const char* const aufwandZeilen[] = {
     "werden",
     "Daher können evtl. nicht alle Definitionslücken bestimmt werden"};
 
+// The note that the exact search ran out of its work, once per click
+// (angezeigt), in lines written by zeile.
+template <class F>
+void aufwandMelden(bool& angezeigt, F zeile)
+{
+    if (angezeigt)
+        return;
+    for (const char* z : aufwandZeilen)
+        zeile(z);
+    angezeigt = true;
+}
+
 // The position of an exact zero as the gap lists show it: a rational one
 // typed with more digits than the solver holds with all the digits of its
 // decimal, any other rounded once.
@@ -249,11 +261,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraischGebroche
     const std::string zaehlerText = t.gettermstring(t.root->leftTree(), TZahlDarstellung::alsDezimalZahl);
     const std::string nennerText = t.gettermstring(t.root->rightTree(), TZahlDarstellung::alsDezimalZahl);
     const auto lueckenAufwandMelden = [this] {
-        if (angezeigt)
-            return;
-        for (const char* z : aufwandZeilen)
-            loesungsweg(z);
-        angezeigt = true;
+        aufwandMelden(angezeigt, [this](const char* z) { loesungsweg(z); });
     };
     bool erschoepft = false;
     bool zuGross = false;
@@ -296,11 +304,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraischSonstig(
     // the gaps from exact zeros, kept apart: a list holds one class
     auto exakte = std::make_unique<TSortListe>();
     const auto lueckenAufwandMelden = [this] {
-        if (angezeigt)
-            return;
-        for (const char* z : aufwandZeilen)
-            loesungsweg(z);
-        angezeigt = true;
+        aufwandMelden(angezeigt, [this](const char* z) { loesungsweg(z); });
     };
     // Bottom-up: left subtree, right subtree, node.
     auto besuchen = [&](auto& selbst, const TBinTreeNode* b) -> void {
