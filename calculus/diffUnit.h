@@ -638,6 +638,13 @@ public:
     // derivatives by the rules keep the typed factors. t itself where t is
     // not the function's tree of that sketch.
     TDiffTermTree& getippterBaum(TDiffTermTree& t) const;
+    // The value of the point p of the last sketch as its line shows it: in
+    // the numeric sketch rounded once to the digits its place determines
+    // (aufBestimmteStellen: those that stay the same at the neighbouring
+    // numbers of the place found, between which the place lies; at 10^12 a
+    // unit of its last place is 6*10^(-8)); p's own value elsewhere and at
+    // the y-axis point, whose place 0 is exact.
+    long double gezeigterWert(const TPunkt& p);
 
 protected:
     void loesungsweg(const std::string& text);
@@ -855,6 +862,23 @@ protected:
     // The interval of the numeric sketch while it runs: the zeros beyond it
     // are not known, so its ends bound the sign-change test as neighbours.
     std::optional<std::pair<long double, long double>> numerischesIntervall;
+    // The numeric sketch of a function typed with a value at every real
+    // number (calculus/getippteForm.h): set from the start of such a sketch
+    // to the start of the next one. The typed tree's derivatives by the
+    // rules (summandenAbleitung) are built when first needed and kept
+    // while the sketch runs.
+    bool getippteFormGilt = false;
+    std::array<std::unique_ptr<TDiffTermTree>, 3> getippteFormen;
+    std::array<bool, 3> getippteFormGebaut{};
+    // The typed function (nr 0) or its nr-th derivative by the rules where
+    // getippteFormGilt; nullptr elsewhere and where a rule is missing.
+    TDiffTermTree* getippteForm(int nr);
+    // getippteForm(nr) for the search on [li; re], except where that is
+    // only its rounding at two neighbouring ones of 65 positions evenly
+    // spread over it and the sketch's own nr-th derivative g is not (a
+    // typed term that cancels, (x+1)^2-x^2-2*x at 10^12, whose
+    // multiplied-out form is 1): nullptr there.
+    TDiffTermTree* getippteFormImIntervall(int nr, TDiffTermTree& g, long double li, long double re);
     // How a candidate of the sign-change classification goes on.
     enum class TSonderfall { gewoehnlich, behalten, verworfen };
     // Before the ordinary classification of the candidate p of derivative

@@ -7,6 +7,7 @@
 
 #include "calculus/fuehrenderTerm.h"
 #include "calculus/funktionsWert.h"
+#include "calculus/getippteForm.h"
 #include "core/exakteZahl.h"
 #include "core/nullRegel.h"
 #include "core/toleranz.h"
@@ -183,11 +184,23 @@ std::unique_ptr<TDiffTermTree> regelAbleitungImIntervall(TDiffTermTree& g, const
 // TDiffMethoden::vorzeichenwechsel of the nr-th derivative g of t; where g
 // decides nothing there (its values only the rounding of its multiplied-out
 // summands, or without a value), the derivative of t by the rules at the
-// same test positions.
+// same test positions. Where the sketch has the nr-th derivative of the
+// function as typed (form, see calculus/getippteForm.h), that decides,
+// unless it is only its rounding at both test positions and g is not, or
+// it decides nothing.
 template <class Vorzeichenwechsel>
 int vorzeichenwechselMitRegeln(Vorzeichenwechsel vorzeichenwechsel, const std::vector<long double>& stellen,
-                               long double x, TDiffTermTree& g, TDiffTermTree& t, int nr)
+                               long double x, TDiffTermTree& g, TDiffTermTree& t, int nr, TDiffTermTree* form)
 {
+    if (form != nullptr) {
+        const auto [links, rechts] = testStellen(stellen, x);
+        const bool nurRundung = nurRundungBei(*form, links) && nurRundungBei(*form, rechts);
+        if (!nurRundung || (nurRundungBei(g, links) && nurRundungBei(g, rechts))) {
+            const int v = vorzeichenwechsel(stellen, x, *form);
+            if (v != 4)
+                return v;
+        }
+    }
     const int vzw = vorzeichenwechsel(stellen, x, g);
     if (vzw != 4) {
         // (a sign of g's rounding decides nothing either)
@@ -766,10 +779,15 @@ bool TDiffMethoden::diskussionsWert(TDiffTermTree& g, const TTPunkt& p, long dou
     }
     if (funktionsWertBei(g, p.punkt.v.x, y)) {
         // where the function's tree, multiplied out, is only its rounding
-        // there, the value of the function as typed
+        // there, the value of the function as typed; that value wherever
+        // the sketch has the function as typed (calculus/getippteForm.h),
+        // unless it is only its rounding there and the tree is not
         TDiffTermTree& getippt = getippterBaum(g);
         long double wert = 0;
-        if (&getippt != &g && nurRundungBei(g, p.punkt.v.x) && funktionsWertBei(getippt, p.punkt.v.x, wert))
+        const long double x = p.punkt.v.x;
+        if (&getippt != &g &&
+            (getippteFormGilt ? !(nurRundungBei(getippt, x) && !nurRundungBei(g, x)) : nurRundungBei(g, x)) &&
+            funktionsWertBei(getippt, x, wert))
             y = wert;
         return true;
     }
@@ -927,12 +945,16 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
             m.exakterBaum = nullptr;
             m.exaktMitExponential = false;
             m.getippteFunktionSkizziert = false;
+            for (auto& f : m.getippteFormen)
+                f.reset();
+            m.getippteFormGebaut = {};
         }
     } exaktEnde{*this};
     exakterAufwand = TAufwand{};
     if (!numerisch)
         exaktVorbereiten(t);
     getippteFunktionSkizziert = &t == funktionsTermtree.get() && !funktionsEingabe.empty();
+    getippteFormGilt = numerisch && &getippterBaum(t) != &t && ueberallDefiniert(getippterBaum(t), getippterBaum(t).root);
 
     // (lists and points are made where they are filled)
     std::unique_ptr<TSortListe> nullstellen;
@@ -1016,10 +1038,13 @@ bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long 
                    "Verfahrens.");
         bool fehler = false;
         bool abgebrochen = false;
-        // (where the function's tree is only its rounding, multiplied out,
-        // the zeros of the function as typed)
-        const std::unique_ptr<TDiffTermTree> getippt = regelAbleitungImIntervall(t, &getippterBaum(t), 0, li, re);
-        TDiffTermTree& gesucht = getippt != nullptr ? *getippt : t;
+        // (the zeros of the function as typed: see calculus/getippteForm.h;
+        // of another term where the function's tree is only its rounding,
+        // multiplied out)
+        TDiffTermTree* form = getippteFormImIntervall(0, t, li, re);
+        const std::unique_ptr<TDiffTermTree> getippt =
+            form == nullptr ? regelAbleitungImIntervall(t, &getippterBaum(t), 0, li, re) : nullptr;
+        TDiffTermTree& gesucht = form != nullptr ? *form : getippt != nullptr ? *getippt : t;
         auto l = nullPunkteMitNewton(gesucht, li, re, false, gemeldet, fehler, abgebrochen);
         nullstellen = l != nullptr ? std::move(l) : std::make_unique<TSortListe>();
         // (to the last digit, as the zeros of the derivatives)
@@ -1102,12 +1127,16 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
                    n + ". Ableitung bestimmt.");
         bool fehler = false;
         bool abgebrochen = false;
-        // (where the multiplied-out derivative is only its rounding, the
-        // zeros of the one by the rules)
+        // (the zeros of the derivative of the function as typed: see
+        // calculus/getippteForm.h; of another term where the multiplied-out
+        // derivative is only its rounding, those of the one by the rules)
+        TDiffTermTree* form = getippteFormImIntervall(nr, *ableitung, li, re);
         const std::unique_ptr<TDiffTermTree> roh =
-            regelAbleitungImIntervall(*ableitung, funktionsTermtree != nullptr ? &getippterBaum(*funktionsTermtree) : nullptr,
-                                      nr, li, re);
-        TDiffTermTree& gesucht = roh != nullptr ? *roh : *ableitung;
+            form != nullptr ? nullptr
+                            : regelAbleitungImIntervall(*ableitung,
+                                                        funktionsTermtree != nullptr ? &getippterBaum(*funktionsTermtree) : nullptr,
+                                                        nr, li, re);
+        TDiffTermTree& gesucht = form != nullptr ? *form : roh != nullptr ? *roh : *ableitung;
         kandidaten = nullPunkteMitNewton(gesucht, *naechsteAbleitung, li, re, false, gemeldet,
                                          fehler, abgebrochen);
         // The search stops some digits before the last; the change of sign
@@ -1121,12 +1150,18 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
         // beside the place): where the derivative by the rules of the
         // function as typed does not change its sign at the place's
         // neighbouring numbers, the place moves to its zero nearby.
-        if (kandidaten != nullptr && roh == nullptr && funktionsTermtree != nullptr)
-            if (const std::unique_ptr<TDiffTermTree> regeln =
-                    summandenAbleitung(getippterBaum(*funktionsTermtree), nr))
+        if (kandidaten != nullptr && form == nullptr && roh == nullptr && funktionsTermtree != nullptr) {
+            std::unique_ptr<TDiffTermTree> eigene;
+            TDiffTermTree* regeln = getippteForm(nr);
+            if (regeln == nullptr) {
+                eigene = summandenAbleitung(getippterBaum(*funktionsTermtree), nr);
+                regeln = eigene.get();
+            }
+            if (regeln != nullptr)
                 newtonStellenVerfeinern(*regeln, *kandidaten, [&](long double x) {
                     return nullstelleBei(*regeln, x) ? x : newtonStelleVerfeinern(*regeln, x, li, re);
                 });
+        }
         if (abgebrochen)
             melden("Das Newton-Verfahren wurde nach der Bestimmung von " +
                    anzahl(maxNewtonErgebnisse) + " Nullstellen der " + n +
@@ -1344,7 +1379,7 @@ void TDiffMethoden::extremaKlassifizieren(TDiffTermTree& t, TSortListe& kandidat
             continue;
         }
         const int vzw = exakt1 != nullptr ? exakterVorzeichenwechsel(*exakt1, exakteStellenListe, p)
-                                          : vorzeichenwechselMitRegeln(&TDiffMethoden::vorzeichenwechsel, stellen, x, *ersterTermTree, getippterBaum(t), 1);
+                                          : vorzeichenwechselMitRegeln(&TDiffMethoden::vorzeichenwechsel, stellen, x, *ersterTermTree, getippterBaum(t), 1, getippteForm(1));
         vzwErsteBenutzt = true;
         const std::string kopf = stelle + " die erste Ableitung ";
         switch (vzw) {
@@ -1450,7 +1485,7 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
             continue;
         const TPolynomProdukt* exakt1 = exaktesPolynom(*ersterTermTree);
         int vzw = exakt2 != nullptr            ? exakterVorzeichenwechsel(*exakt2, exakteStellenListe, p)
-                  : zweiterTermTree != nullptr ? vorzeichenwechselMitRegeln(&TDiffMethoden::vorzeichenwechsel, stellen, x, *zweiterTermTree, getippterBaum(t), 2)
+                  : zweiterTermTree != nullptr ? vorzeichenwechselMitRegeln(&TDiffMethoden::vorzeichenwechsel, stellen, x, *zweiterTermTree, getippterBaum(t), 2, getippteForm(2))
                                                : 4;
         // a typed root of a polynomial: the signs of f'' from its exact
         // polynomials, not from the rounded term
@@ -1462,20 +1497,26 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
         // uncertainty of x as a zero of f''; on exact polynomials whether
         // the point is a zero of f' as well.
         // (where f' is only its rounding at x and beside it, f' by the
-        // rules)
+        // rules; f' and f'' of the function as typed where the sketch has
+        // them, see calculus/getippteForm.h)
         long double f1 = 0;
         std::unique_ptr<TDiffTermTree> roh1;
-        if ((exakt1 == nullptr || exakt2 == nullptr) && nurRundungBei(*ersterTermTree, x)) {
+        TDiffTermTree* form1 = exakt1 == nullptr || exakt2 == nullptr ? getippteForm(1) : nullptr;
+        TDiffTermTree* form2 = form1 != nullptr ? getippteForm(2) : nullptr;
+        if (form1 != nullptr && nurRundungBei(*form1, x) && !nurRundungBei(*ersterTermTree, x))
+            form1 = nullptr;
+        if (form1 == nullptr && (exakt1 == nullptr || exakt2 == nullptr) && nurRundungBei(*ersterTermTree, x)) {
             const auto [links, rechts] = testStellen(groessenStellen, x);
             roh1 = regelAbleitungBei(*ersterTermTree, &getippterBaum(t), 1, links, rechts);
         }
-        TDiffTermTree& g1 = roh1 != nullptr ? *roh1 : *ersterTermTree;
+        TDiffTermTree& g1 = form1 != nullptr ? *form1 : roh1 != nullptr ? *roh1 : *ersterTermTree;
         const bool waagerecht =
             exakt1 != nullptr && exakt2 != nullptr
                 ? exaktNull(*exakt1, p)
                 : funktionsWertBei(g1, x, f1) &&
                       ableitungNullBei(g1, x, f1,
-                                       stellenUnschaerfe(groessenStellen, x, zweiterTermTree.get(),
+                                       stellenUnschaerfe(groessenStellen, x,
+                                                         form1 != nullptr && form2 != nullptr ? form2 : zweiterTermTree.get(),
                                                          dritterTermTree.get()));
         bool bleibt = false;
         switch (vzw) {
