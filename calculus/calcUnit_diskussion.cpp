@@ -337,7 +337,7 @@ void TCalculator::diskussionsPunkteAusgeben(TDiffMethoden& m, TSortListe& punkte
             if (p.art == P::Hochpunkt || p.art == P::Tiefpunkt)
                 strecke();
         }
-        std::string zeile = "(" + F(p.v.x) + ";" + F(p.v.y) + ")" + artText(p.art);
+        std::string zeile = "(" + F(p.v.x) + ";" + F(numerisch ? m.gezeigterWert(p) : p.v.y) + ")" + artText(p.art);
         std::string extra;
         if (p.art == P::SchnittpunktYAchse && aufDerXAchse(m, p.v.y))
             extra = "(ist ebenfalls Schnittpunkt mit der x-Achse)";
@@ -564,7 +564,8 @@ void TCalculator::wendetangentenAusgeben(TDiffMethoden& m, bool numerisch)
     const TExakteWendetangenten exakt(m, numerisch);
     for (int i = 0; i < m.wendePunktliste.count(); ++i) {
         const TPunkt p = static_cast<const TTPunkt*>(m.wendePunktliste.getElemN(i))->punkt;
-        L(m, "Wendepunkt (" + F(p.v.x) + ";" + F(p.v.y) + ")" + hebbarMarke(m, p, numerisch));
+        L(m, "Wendepunkt (" + F(p.v.x) + ";" + F(numerisch ? m.gezeigterWert(p) : p.v.y) + ")" +
+                 hebbarMarke(m, p, numerisch));
         long double s = 0;
         if (std::find(m.senkrechteTangenten.begin(), m.senkrechteTangenten.end(), p.v.x) !=
             m.senkrechteTangenten.end())

@@ -775,6 +775,12 @@ protected:
     // Moves the points whose value lies beyond the 80-bit range (the
     // y-axis point and those of the lists) to fernePunkte.
     void fernAussortieren(std::optional<long double>& yAchse, std::initializer_list<TSortListe*> listen);
+    // The same for a sketch without exact polynomials (or with an
+    // exponential factor): the points whose value the tree t of the
+    // function only calls too small, which the sketch took as 0, with that
+    // value in the power-of-ten form (calculus/wertAusserhalb.h).
+    void kleineWerteAussortieren(TDiffTermTree& t, std::optional<long double>& yAchse,
+                                 std::initializer_list<TSortListe*> listen);
     // The worked line for the zeros beyond the 80-bit range that were noted
     // in fernePunkte since it held vorher entries; wovon names the function.
     void fernMelden(std::size_t vorher, const std::string& wovon);

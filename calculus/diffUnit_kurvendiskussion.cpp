@@ -1017,6 +1017,7 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
     // or f'' has no value are known only now)
     if (numerisch && nullstellen != nullptr)
         nullstellenOhneAbleitungErgaenzen(t, *nullstellen);
+    kleineWerteAussortieren(t, yAchsenAbschnitt, {extrema.get(), wendestellen.get()});
     fernAussortieren(yAchsenAbschnitt, {extrema.get(), wendestellen.get()});
     if (yAchsenAbschnitt.has_value())
         punkte->insertLast(

@@ -12,7 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <cstring>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -442,8 +444,9 @@ TEST(NullstellenSkala, InflectionTangentLineAtEveryScale)
 // errors" for its inflection points. With d = x-c the zeros are 0 and those
 // of d^2*(d-0,05)+10^(-6), the extrema those of 4*d^3-0,15*d^2+10^(-6)
 // (d = -0,0025 exactly), the inflection points d = 0 and 0,025; every place
-// to a few units of its last place (at 1 the multiplied-out tree still
-// decides: 10^(-12) there).
+// to a few units of its last place. At 1 the multiplied-out tree decided
+// while it was more than its rounding somewhere in the interval, and
+// listed the zero 1 as 1,00000000000011.
 TEST(NullstellenSkala, TypedSumKeepsItsSmallSummandAtEveryScale)
 {
     const std::vector<std::pair<long double, TPunktArt>> soll = {
@@ -472,7 +475,7 @@ TEST(NullstellenSkala, TypedSumKeepsItsSmallSummandAtEveryScale)
             const long double x = c + d;
             const long double w = std::nextafter(std::fabs(x), HUGE_VALL) - std::fabs(x);
             const bool da = std::any_of(ist.begin(), ist.end(), [&](const Punkt& p) {
-                return p.art == art && std::fabs((p.x - c) - d) <= 4 * w + 1e-12L;
+                return p.art == art && std::fabs((p.x - c) - d) <= 4 * w;
             });
             EXPECT_TRUE(da) << static_cast<double>(d) << " " << static_cast<int>(art);
         }
@@ -511,6 +514,205 @@ TEST(NullstellenSkala, InflectionTangentOfAnExponentialProductAtEveryScale)
         EXPECT_LE(std::fabs(steigungAus(t[0].second) - m), 20 * 6 * w * w + 1e-14L * std::fabs(m));
         EXPECT_LE(std::fabs(abschnittAus(t[0].second) - b), 20 * std::fabs(x) * 6 * w * w + 1e-14L * std::fabs(b));
     }
+}
+
+// The numeric sketch decides on the function as typed at every scale, its
+// values included: (x-c)^2*(x-c-0,05)+10^(-6)*(x-c) has the zeros d = 0,
+// 2,0008*10^(-5) and 0,04998, a maximum at 1,0003*10^(-5) of value
+// 5,001*10^(-12), a minimum and the inflection point d = 1/60; at 1 the
+// multiplied-out tree listed the zero 1 as 1,00000000000005 and gave the
+// maximum the value 5,00100059020597*10^(-12) (wrong from the 7th digit).
+// (x-c)^2*(x-c-0,05)*e^(0,000001*(x-c)) at 1 had a saddle point beside its
+// minimum. Every place to a few units w of its last place, every value to
+// what f changes over those (f' times 4*w, 0,2*(4*w)^2 at most beyond) and
+// 10^(-15) of its size. The references come from mpmath at 60 digits. (The
+// typed sum is not taken at 10^12: its points within 10^(-5) of 10^12 lie
+// where the evaluation takes x-10^12 for 0 within its rounding.)
+TEST(NullstellenSkala, TheTypedFormDecidesAtEveryScale)
+{
+    struct Soll {
+        long double d;
+        TPunktArt art;
+        long double y, steigung;
+    };
+    using A = TPunktArt;
+    const std::vector<Soll> summe = {
+        {0, A::SchnittpunktXAchse, 0, 0},
+        {2.00080064064071766124e-5L, A::SchnittpunktXAchse, 0, 0},
+        {0.0499799919935935928234L, A::SchnittpunktXAchse, 0, 0},
+        {1.00030018013511350216e-5L, A::Hochpunkt, 5.00100045027018914592e-12L, 0},
+        {0.0333233303315319821983L, A::Tiefpunkt, -1.84851901861856354554e-5L, 0},
+        {1.0L / 60, A::WendepunktRL, -9.24259259259259259259e-6L, -8.32333333333333333333e-4L},
+    };
+    const std::vector<Soll> produkt = {
+        {0, A::SchnittpunktXAchse, 0, 0},
+        {0.05L, A::SchnittpunktXAchse, 0, 0},
+        {0, A::Hochpunkt, 0, 0},
+        {0.0333333335185185174897L, A::Tiefpunkt, -1.85185191358024811385e-5L, 0},
+        {0.0166666669444444459877L, A::WendepunktRL, -9.25925964506173739712e-6L, -8.333333564814819830e-4L},
+    };
+    struct Fall {
+        const char* term;
+        long double c;
+        const std::vector<Soll>& soll;
+    };
+    for (const Fall& f : std::vector<Fall>{
+             {"(x-10^(-9))^2*(x-10^(-9)-0,05)+10^(-6)*(x-10^(-9))", 1e-9L, summe},
+             {"(x-1)^2*(x-1-0,05)+10^(-6)*(x-1)", 1, summe},
+             {"(x-10^(-9))^2*(x-10^(-9)-0,05)*e^(0,000001*(x-10^(-9)))", 1e-9L, produkt},
+             {"(x-1)^2*(x-1-0,05)*e^(0,000001*(x-1))", 1, produkt},
+             {"(x-10^12)^2*(x-10^12-0,05)*e^(0,000001*(x-10^12))", 1e12L, produkt},
+         }) {
+        SCOPED_TRACE(f.term);
+        std::vector<Punkt> ist;
+        for (const Punkt& p : numerischeSkizze(f.term, f.c - 5, f.c + 5))
+            if (p.art != A::SchnittpunktYAchse)
+                ist.push_back(p);
+        EXPECT_EQ(ist.size(), f.soll.size());
+        for (const Soll& s : f.soll) {
+            const long double x = f.c + s.d;
+            const long double w = std::nextafter(std::fabs(x), HUGE_VALL) - std::fabs(x);
+            const auto p = std::find_if(ist.begin(), ist.end(), [&](const Punkt& q) {
+                return q.art == s.art && std::fabs((q.x - f.c) - s.d) <= 4 * w;
+            });
+            ASSERT_NE(p, ist.end()) << static_cast<double>(s.d) << " " << static_cast<int>(s.art);
+            EXPECT_LE(std::fabs(p->y - s.y), std::fabs(s.steigung) * 4 * w + 0.2L * 16 * w * w + 1e-15L * std::fabs(s.y))
+                << static_cast<double>(s.d) << ": " << static_cast<double>(p->y);
+        }
+    }
+}
+
+namespace {
+
+// The value and the unit of its last digit of a number the tab writes
+// ("-1,6796875*10^(-9)", "0,000837962962962963").
+std::pair<long double, long double> zahlUndEinheit(std::string zahl)
+{
+    long double skala = 1;
+    if (const std::size_t hoch = zahl.find("*10^("); hoch != std::string::npos) {
+        skala = std::pow(10.0L, std::stold(zahl.substr(hoch + 5, zahl.find(')', hoch) - hoch - 5)));
+        zahl = zahl.substr(0, hoch);
+    }
+    const std::size_t komma = zahl.find(',');
+    const long double einheit = komma == std::string::npos ? 1 : std::pow(10.0L, -static_cast<long double>(zahl.size() - komma - 1));
+    for (char& c : zahl)
+        if (c == ',')
+            c = '.';
+    return {std::strtold(zahl.c_str(), nullptr) * skala, einheit * skala};
+}
+
+// The lines "(x;y) <kind>" of the numeric sketch of term on [li; re] (the
+// whole task, as the tab writes it).
+std::vector<std::string> punktZeilen(const char* term, long double li, long double re, bool numerisch = true)
+{
+    AnalysisAufgabe u(numerisch ? TBerechnungAnalysis::berechneUntersuchungNumerisch
+                                : TBerechnungAnalysis::berechneUntersuchung);
+    u.a.texte["LabeledEditFunktion"] = term;
+    u.a.texte["LabeledEditLinkeGrenze"] = zahlText(li);
+    u.a.texte["LabeledEditRechteGrenze"] = zahlText(re);
+    EXPECT_TRUE(u.term(term));
+    u.c.calcUntersuchung(u.m, TDiskussion::vollstaendig, numerisch);
+    std::vector<std::string> zeilen;
+    for (const std::string& z : u.a.loesungsweg)
+        if (z.rfind("(", 0) == 0 && z.find(';') != std::string::npos)
+            zeilen.push_back(z);
+    return zeilen;
+}
+
+// The y of such a line.
+std::string yText(const std::string& zeile)
+{
+    const std::size_t a = zeile.find(';');
+    return zeile.substr(a + 1, zeile.find(") ", a) - a - 1);
+}
+
+}  // namespace
+
+// The value of a point of the numeric sketch is shown to the digits its
+// place determines: at 10^12 the places of the extrema and inflection
+// points of (x-c)^3*(x-c-0,05)+10^(-6)*(x-c) are known to a unit of their
+// last place, 6*10^(-8), over which the values change from their 9th to
+// 12th digit on; they were written with 15 digits
+// (-1,67968749999766*10^(-9) for -1,6796875*10^(-9)). Each shown value lies
+// within a unit of its last digit of the exact one (mpmath), at 10^12 with
+// fewer than 15 digits, at 10^(-9) and 1 to 10^(-14) of its size.
+TEST(NullstellenSkala, PointValuesShowTheDigitsTheirPlaceDetermines)
+{
+    const std::vector<std::pair<const char*, long double>> soll = {
+        {"Tiefpunkt", -1.6796875e-9L},
+        {"Hochpunkt", 1.76914536239791283494e-9L},
+        {"Tiefpunkt", -6.21769145362397912835e-7L},
+        {"Wendepunkt (Rechtskurve in Linkskurve)", -3.65625e-7L},
+    };
+    for (const auto& [term, c] : std::vector<std::pair<const char*, long double>>{
+             {"(x-10^(-9))^3*(x-10^(-9)-0,05)+10^(-6)*(x-10^(-9))", 1e-9L},
+             {"(x-1)^3*(x-1-0,05)+10^(-6)*(x-1)", 1},
+             {"(x-10^12)^3*(x-10^12-0,05)+10^(-6)*(x-10^12)", 1e12L},
+         }) {
+        SCOPED_TRACE(term);
+        const std::vector<std::string> zeilen = punktZeilen(term, c - 5, c + 5);
+        std::size_t gefunden = 0;
+        for (const std::string& z : zeilen) {
+            for (const auto& [art, y] : soll) {
+                if (z.size() < std::strlen(art) || z.compare(z.size() - std::strlen(art), std::string::npos, art) != 0)
+                    continue;
+                const auto [wert, einheit] = zahlUndEinheit(yText(z));
+                if (!(std::fabs(wert - y) <= std::max(einheit, 1e-14L * std::fabs(y))))
+                    continue;
+                ++gefunden;
+                SCOPED_TRACE(z);
+                if (c > 1)
+                    EXPECT_GT(einheit, 1e-14L * std::fabs(y));
+                else
+                    EXPECT_LE(std::fabs(wert - y), 1e-14L * std::fabs(y));
+            }
+        }
+        EXPECT_EQ(gefunden, soll.size()) << ::testing::PrintToString(zeilen);
+    }
+}
+
+// The y-axis point of (x-c)^2*(x-c-0,05)*e^(0,000001*(x-c)): at 10^12 its
+// value c^2*(-c-0,05)*e^(-10^6) = -3,29683147808872342*10^(-434259)
+// (mpmath) lies below the 80-bit range, and both sketches wrote (0;0) and
+// called it a point of the x-axis as well. It is listed in the
+// power-of-ten form, from the logarithms of its factors, to the eleven
+// digits the rounding of the exponent -10^6 leaves, among the points
+// beyond the range; at 10^(-9) and 1 it is an ordinary point. A value 0
+// stays 0 where the evaluation calls 0 times a value beyond the range too
+// small (x*e^(-(x-2000)^2) at 0).
+TEST(NullstellenSkala, YAxisPointBelowTheRangeInThePowerOfTenForm)
+{
+    for (const bool numerisch : {true, false}) {
+        SCOPED_TRACE(numerisch ? "numerisch" : "exakt");
+        const std::vector<std::string> fern = punktZeilen("(x-10^12)^2*(x-10^12-0,05)*e^(0,000001*(x-10^12))",
+                                                          1e12L - 5, 1e12L + 5, numerisch);
+        const auto y = std::find_if(fern.begin(), fern.end(), [](const std::string& z) {
+            return z.find("Schnittpunkt mit der y-Achse") != std::string::npos;
+        });
+        ASSERT_NE(y, fern.end()) << ::testing::PrintToString(fern);
+        const std::string t = yText(*y);
+        ASSERT_EQ(t.substr(t.size() - 13), "*10^(-434259)") << t;
+        const auto [mantisse, einheit] = zahlUndEinheit(t.substr(0, t.size() - 13));
+        EXPECT_LE(std::fabs(mantisse + 3.29683147808872342054L), einheit) << t;
+        EXPECT_LE(einheit, 1e-9L) << t;
+        EXPECT_EQ(std::count_if(fern.begin(), fern.end(),
+                                [](const std::string& z) { return z.rfind("(0;", 0) == 0; }),
+                  1);
+    }
+    for (const auto& [term, c, soll] : std::vector<std::tuple<const char*, long double, long double>>{
+             {"(x-10^(-9))^2*(x-10^(-9)-0,05)*e^(0,000001*(x-10^(-9)))", 1e-9L, -5.0000000999999949999999e-20L},
+             {"(x-1)^2*(x-1-0,05)*e^(0,000001*(x-1))", 1, -1.04999895000052499982500004375L},
+         }) {
+        SCOPED_TRACE(term);
+        const std::vector<std::string> zeilen = punktZeilen(term, c - 5, c + 5);
+        ASSERT_FALSE(zeilen.empty());
+        ASSERT_EQ(zeilen[0].rfind("(0;", 0), 0U) << zeilen[0];
+        const auto [wert, einheit] = zahlUndEinheit(yText(zeilen[0]));
+        EXPECT_LE(std::fabs(wert - soll), 1e-14L * std::fabs(soll)) << zeilen[0];
+    }
+    const std::vector<std::string> null = punktZeilen("x*e^(-(x-2000)^2)", 1999, 2001);
+    ASSERT_FALSE(null.empty());
+    EXPECT_EQ(null[0], "(0;0) Schnittpunkt mit der y-Achse");
 }
 
 }  // namespace test_diffUnit_nullstellenSkalaTest
