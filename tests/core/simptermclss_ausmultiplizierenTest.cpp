@@ -359,7 +359,7 @@ TEST(SimpAusmultiplizieren, QuotientsWithALongDenominatorEndAtOnce)
         {"1/((x-1)^70*(x+2)^70)", "1/(x^140+70*x^139+2275*x^138+45080*x^137+", 0, 140},
         {"(x+3)/((x-1)^70*(x+2)^70)", "(x+3)/(x^140+70*x^139+", 1, 140},
         {"1/((x-1)^50*(x+2)^60)", "1/(x^110+70*x^109+", 0, 110},
-        {"1/((x-1)^70*(x+2)^70*(x-5)^30)", "1/(x^170+", 0, 170},
+        {"1/((x-1)^70*(x+2)^70*(x-5)^30)", "1/(x^170-80*x^169+2650*x^168-", 0, 170},
         {"-2/(x+1)^40", "(-2)/(x^40+40*x^39+780*x^38+", 0, 40},
     };
     for (const auto& f : faelle) {
@@ -384,8 +384,10 @@ TEST(SimpAusmultiplizieren, QuotientsWithALongDenominatorEndAtOnce)
         EXPECT_EQ(nennerGrad, f.nennerGrad);
         const std::string text = t->getterm(TZahlDarstellung::alsDezimalZahl);
         EXPECT_EQ(text.rfind(f.anfang, 0), 0u) << text.substr(0, 200);
-        // the value is kept (relative: the values are tiny or huge)
-        for (const long double x : {0.0L, 0.5L, -1.5L, 3.0L}) {
+        // the value is kept (relative: the values are tiny or huge; between
+        // the zeros of the denominator its expanded form cancels, in the
+        // form the passes leave as well)
+        for (const long double x : {-10.0L, 10.0L, 25.0L}) {
             for (TSimpTermTree* baum : {&original, t.get()})
                 baum->varSetRecord['x'] = {true, x};
             const long double soll = original.compute(original.root, TKindOfCompute::other, 0, 0);
