@@ -274,6 +274,9 @@ bool TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
     // A polynomial to multiply out is multiplied out at once.
     if (polynomDirektAusmultiplizieren(b))
         return true;
+    // So is a quotient with a long polynomial denominator.
+    if (quotientDirektBilden(b))
+        return true;
     // So is a long sum of monomials collected and factored.
     if (summeDirektSammeln(b))
         return true;

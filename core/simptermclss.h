@@ -698,6 +698,10 @@ protected:
     // other term, every largest such part with many monomials does.
     bool polynomDirektAusmultiplizieren(TBinTreeNode*& b);
     void polynomTeileAusmultiplizieren(TBinTreeNode*& b);
+    // A quotient p/q of polynomials in one variable whose denominator is
+    // long is brought to its final form at once: numerator and denominator
+    // multiplied out. True when it did so.
+    bool quotientDirektBilden(TBinTreeNode*& b);
     // At most how many monomials b has when it has the form of such a
     // polynomial; otherwise 0, and its largest parts that have it are
     // multiplied out where they are long.

@@ -447,6 +447,11 @@ constexpr int direktAbKnoten = 20;
 // many monomials: the passes would multiply it out summand by summand,
 // with work that grows with the square of its length.
 constexpr std::size_t direktTeilAbMonomen = 20;
+// A quotient of polynomials in one variable whose denominator has this many
+// monomials is built at once: the passes would factor the long denominator
+// summand by summand and multiply it out again, with work that grows with
+// the cube of its length.
+constexpr std::size_t direktQuotientAbMonomen = 32;
 
 template <class T>
 void angleichen(TPolynomVon<T>& p, std::size_t variablen)
@@ -837,6 +842,31 @@ bool TSimpTermTree::polynomDirektAusmultiplizieren(TBinTreeNode*& b)
         return true;
     polynomTeileAusmultiplizieren(b);
     return false;
+}
+
+bool TSimpTermTree::quotientDirektBilden(TBinTreeNode*& b)
+{
+    if (b == nullptr || !option.ausmultiplizieren || option.ergebnisTeilFaktorisieren ||
+        kind(b) != K::geteilt || b->left == nullptr || b->right == nullptr)
+        return false;
+    TPolynomLeser nennerLeser(*this);
+    TPolynom nenner;
+    if (!nennerLeser.lesen(b->right, nenner, 0) || nenner.size() < direktQuotientAbMonomen ||
+        nennerLeser.variablen.size() != 1)
+        return false;
+    TPolynomLeser zaehlerLeser(*this);
+    TPolynom zaehler;
+    if (!zaehlerLeser.lesen(b->left, zaehler, 0) || zaehlerLeser.variablen.size() > 1 ||
+        (zaehlerLeser.variablen.size() == 1 && zaehlerLeser.variablen[0] != nennerLeser.variablen[0]))
+        return false;
+    // (0/q is left to the passes)
+    if (std::all_of(zaehler.begin(), zaehler.end(), [](const auto& m) { return m.second == 0; }))
+        return false;
+    if (b->left->left != nullptr && !polynomErsetzen(b->left, 0, 0))
+        return false;
+    if (gesund())
+        polynomErsetzen(b->right, 0, 0);
+    return true;
 }
 
 void TSimpTermTree::polynomTeileAusmultiplizieren(TBinTreeNode*& b)

@@ -3,11 +3,13 @@
 #include "simptermclssTestHilfe.h"
 
 #include "platform/random.h"
+#include "tests/rechenUhr.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <tuple>
@@ -332,6 +334,65 @@ TEST(SimpAusmultiplizieren, TheDirectWayKeepsTheValue)
             EXPECT_NEAR(static_cast<double>(t->compute(t->root, TKindOfCompute::other, 0, 0)),
                         static_cast<double>(soll),
                         1e-12 * std::max(1.0, std::fabs(static_cast<double>(soll))));
+        }
+    }
+}
+
+
+TEST(SimpAusmultiplizieren, QuotientsWithALongDenominatorEndAtOnce)
+{
+    // The limit at infinity of a curve sketch simplifies these with
+    // binomial expansion and multiplying out, and asks for the degrees of
+    // numerator and denominator. The passes would factor the long
+    // denominator summand by summand and multiply it out again until the
+    // work limit (seconds for one click).
+    TOption option;
+    option.binomAufloesen = true;
+    option.ausmultiplizieren = true;
+    struct Fall {
+        const char* term;
+        const char* anfang;
+        std::int64_t zaehlerGrad;
+        std::int64_t nennerGrad;
+    };
+    const std::vector<Fall> faelle{
+        {"1/((x-1)^70*(x+2)^70)", "1/(x^140+70*x^139+2275*x^138+45080*x^137+", 0, 140},
+        {"(x+3)/((x-1)^70*(x+2)^70)", "(x+3)/(x^140+70*x^139+", 1, 140},
+        {"1/((x-1)^50*(x+2)^60)", "1/(x^110+70*x^109+", 0, 110},
+        {"1/((x-1)^70*(x+2)^70*(x-5)^30)", "1/(x^170-80*x^169+2650*x^168-", 0, 170},
+        {"-2/(x+1)^40", "(-2)/(x^40+40*x^39+780*x^38+", 0, 40},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        TSimpTermTree original(f.term, option);
+        original.build();
+        RandomSeed(1);
+        auto t = gebaut(f.term, option);
+        const auto start = RechenUhr::now();
+        t->simplify();
+        std::int64_t zaehlerGrad = -1;
+        std::int64_t nennerGrad = -1;
+        std::int64_t grad = 0;
+        const bool polynom = t->ganzRationalerTerm(grad);
+        const bool gebrochen = t->gebrochenRationalerTerm(zaehlerGrad, nennerGrad);
+        const std::chrono::duration<double> dauer = RechenUhr::now() - start;
+        ASSERT_TRUE(t->noError()) << t->getErrorText();
+        EXPECT_LT(dauer.count(), 0.5 * RechenUhr::langsamkeit);
+        EXPECT_FALSE(polynom);
+        EXPECT_TRUE(gebrochen);
+        EXPECT_EQ(zaehlerGrad, f.zaehlerGrad);
+        EXPECT_EQ(nennerGrad, f.nennerGrad);
+        const std::string text = t->getterm(TZahlDarstellung::alsDezimalZahl);
+        EXPECT_EQ(text.rfind(f.anfang, 0), 0u) << text.substr(0, 200);
+        // the value is kept (relative: the values are tiny or huge; between
+        // the zeros of the denominator its expanded form cancels, in the
+        // form the passes leave as well)
+        for (const long double x : {-10.0L, 10.0L, 25.0L}) {
+            for (TSimpTermTree* baum : {&original, t.get()})
+                baum->varSetRecord['x'] = {true, x};
+            const long double soll = original.compute(original.root, TKindOfCompute::other, 0, 0);
+            const long double ist = t->compute(t->root, TKindOfCompute::other, 0, 0);
+            EXPECT_NEAR(static_cast<double>(ist / soll), 1.0, 1e-9) << static_cast<double>(x);
         }
     }
 }
