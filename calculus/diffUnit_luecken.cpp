@@ -483,6 +483,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullstellenAlgebraisch(const std::str
 
 std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraisch(const TDiffTermTree& t)
 {
+    lueckenUnvollstaendig = false;
     std::unique_ptr<TDiffTermTree> kopie(t.copy());
     if (!kopie->gebrochenRationalerTerm())
         kopie->inEinenBruchUmgewandelt(false);
@@ -512,6 +513,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraischGebroche
     const std::string zaehlerText = t.gettermstring(t.root->leftTree(), TZahlDarstellung::alsDezimalZahl);
     const std::string nennerText = t.gettermstring(t.root->rightTree(), TZahlDarstellung::alsDezimalZahl);
     const auto lueckenAufwandMelden = [this] {
+        lueckenUnvollstaendig = true;
         aufwandMelden(angezeigt, [this](const char* z) { loesungsweg(z); });
     };
     bool erschoepft = false;
@@ -563,6 +565,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraischSonstig(
     // the gaps from exact zeros, kept apart: a list holds one class
     auto exakte = std::make_unique<TSortListe>();
     const auto lueckenAufwandMelden = [this] {
+        lueckenUnvollstaendig = true;
         aufwandMelden(angezeigt, [this](const char* z) { loesungsweg(z); });
     };
     // Bottom-up: left subtree, right subtree, node.
@@ -754,17 +757,25 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenNumerisch(const TDi
 bool TDiffMethoden::lueckeImIntervallSuchen(const TDiffTermTree& t, long double l, long double r,
                                             long double& stelle)
 {
-    auto luecken = definitionsLueckenAlgebraisch(t);
-    if (luecken->empty())
-        luecken = definitionsLueckenNumerisch(t, l, r);
-    for (int i = 0; i < luecken->count(); ++i) {
-        const long double x = lueckenStelle(luecken->getElemN(i));
-        if (x >= l && x <= r) {
-            stelle = x;
-            return true;
+    const auto imIntervall = [&](TSortListe& luecken) {
+        for (int i = 0; i < luecken.count(); ++i) {
+            const long double x = lueckenStelle(luecken.getElemN(i));
+            if (x >= l && x <= r) {
+                stelle = x;
+                return true;
+            }
         }
-    }
-    return false;
+        return false;
+    };
+    const auto luecken = definitionsLueckenAlgebraisch(t);
+    if (imIntervall(*luecken))
+        return true;
+    // Where the algebraic search found none, or not all
+    // ((x-2)*(x^5000-3x^2+0,1) gives only 2), Newton's method looks in
+    // [l; r].
+    if (!luecken->empty() && !lueckenUnvollstaendig)
+        return false;
+    return imIntervall(*definitionsLueckenNumerisch(t, l, r));
 }
 
 bool TDiffMethoden::lueckeLiegtImIntervall(TDiffTermTree& t, long double l, long double r,

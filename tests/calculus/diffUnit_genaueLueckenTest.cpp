@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -257,9 +258,12 @@ TEST(GenaueLuecken, TheNoteOnAnIncompleteSearchStandsWhetherOrNotGapsWereFound)
         {"(x+1)/((x-1)^70*(x+2)^70)", false},
         {"sin(x)/(x^2-1)", false},
     };
-    for (const B aufgabe : {B::berechneAbleitung, B::berechneStammfunktion, B::berechneUntersuchung}) {
+    const std::vector<std::pair<B, const char*>> aufgaben = {{B::berechneAbleitung, "Ableitung"},
+                                                             {B::berechneStammfunktion, "Stammfunktion"},
+                                                             {B::berechneUntersuchung, "Untersuchung"}};
+    for (const auto& [aufgabe, name] : aufgaben) {
         for (const Fall& f : faelle) {
-            SCOPED_TRACE(std::string(f.term) + " task " + std::to_string(static_cast<int>(aufgabe)));
+            SCOPED_TRACE(std::string(name) + ": " + f.term);
             TDiffMethoden m;
             Tab tab;
             m.anzeige = &tab;
@@ -288,6 +292,14 @@ TEST(GenaueLuecken, TheNoteOnAnIncompleteSearchStandsWhetherOrNotGapsWereFound)
     EXPECT_EQ(stelle, 2.0L);
     EXPECT_NE(std::search(tab.loesungsweg.begin(), tab.loesungsweg.end(), notiz.begin(), notiz.end()),
               tab.loesungsweg.end());
+    // the gaps the solver misses are looked for in the interval: the
+    // integral over [0; 1] is not taken across sqrt(1/30) = 0,18257...
+    EXPECT_TRUE(m.lueckeLiegtImIntervall(*baum, 0, 1, stelle));
+    EXPECT_LT(std::fabs(stelle - 0.18257418583505537115L), 1e-15L);
+    // a gap the complete list has not in the interval is not looked for
+    std::unique_ptr<TIntTermTree> vollstaendig;
+    ASSERT_NE(m.aufbauen("1/((x-2)*(x^5000-1))", "", "x", 0, "LabeledEditFunktion", vollstaendig), "");
+    EXPECT_FALSE(m.lueckeLiegtImIntervall(*vollstaendig, -0.5L, 0.5L, stelle));
 }
 
 // Two exact gaps are one place only when their exact values are; a copy
