@@ -261,6 +261,9 @@ public:
     // limit, or the work bound of the exact search) was written during this
     // task.
     bool angezeigt = false;
+    // Whether the last algebraic search of gaps may have missed some (the
+    // note above was due, whether written then or before).
+    bool lueckenUnvollstaendig = false;
     // The function term of the task.
     std::unique_ptr<TIntTermTree> funktionsTermtree;
     // The second function of a task (intersections, areas between graphs,

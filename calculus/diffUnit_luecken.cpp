@@ -12,9 +12,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 int TLuecke::compare(const TBase* tb) const
 {
@@ -117,6 +122,252 @@ void aufwandMelden(bool& angezeigt, F zeile)
     for (const char* z : aufwandZeilen)
         zeile(z);
     angezeigt = true;
+}
+
+// A denominator beyond the bounds of the exact search is left to the
+// solver, which finds all zeros of some forms (power terms such as
+// x^5000-1, polynomials in x^n of degree 2, products of these and of low
+// degree factors) and only some of others (x^5000-3x^2+0,1). Its list is
+// known to be complete where it reaches Descartes' bound on the zeros:
+// the sign changes of the coefficients of p(x) and of p(-x) bound the
+// positive and the negative zeros counted with their multiplicities, and
+// the lowest power of x is the multiplicity of 0. The bound needs only the
+// coefficients of each factor, which stay few in these forms however high
+// the degree; a factor with many terms is not read, and its list is not
+// taken as complete.
+
+// A polynomial with few terms: exponent -> coefficient, none 0.
+using TDuenn = std::map<long long, mpq_class>;
+
+// A product c * g1^a1 * ... of such polynomials, each of degree >= 1.
+struct TDuennProdukt {
+    mpq_class faktor = 1;
+    std::vector<std::pair<TDuenn, long long>> faktoren;
+};
+
+// The bounds of the reader: terms of a multiplied out factor, bits of a
+// coefficient and the degree (they only decide where the list is not
+// taken as complete, never a gap).
+constexpr std::size_t duenneTerme = 64;
+constexpr std::size_t duenneBits = 4096;
+constexpr long long duennerGrad = 1LL << 40;
+
+std::size_t zahlBits(const mpq_class& q)
+{
+    return mpz_sizeinbase(q.get_num_mpz_t(), 2) + mpz_sizeinbase(q.get_den_mpz_t(), 2);
+}
+
+std::optional<TDuenn> duennesProdukt(const TDuenn& a, const TDuenn& b)
+{
+    TDuenn p;
+    for (const auto& [ea, ca] : a)
+        for (const auto& [eb, cb] : b) {
+            if (ea + eb > duennerGrad)
+                return std::nullopt;
+            mpq_class& c = p[ea + eb];
+            c += ca * cb;
+            if (zahlBits(c) > duenneBits)
+                return std::nullopt;
+        }
+    std::erase_if(p, [](const auto& e) { return sgn(e.second) == 0; });
+    if (p.size() > duenneTerme)
+        return std::nullopt;
+    return p;
+}
+
+std::optional<TDuenn> duenneZahlPotenz(const mpq_class& q, long long k)
+{
+    if (sgn(q) != 0 && abs(q) != 1 && static_cast<double>(zahlBits(q)) * static_cast<double>(k) > duenneBits)
+        return std::nullopt;
+    mpq_class w;
+    mpz_pow_ui(w.get_num_mpz_t(), q.get_num_mpz_t(), static_cast<unsigned long>(k));
+    mpz_pow_ui(w.get_den_mpz_t(), q.get_den_mpz_t(), static_cast<unsigned long>(k));
+    return TDuenn{{0, w}};
+}
+
+// The product multiplied out, within the bounds.
+std::optional<TDuenn> duennAusmultipliziert(const TDuennProdukt& p)
+{
+    TDuenn ergebnis{{0, p.faktor}};
+    std::erase_if(ergebnis, [](const auto& e) { return sgn(e.second) == 0; });
+    for (const auto& [f, a] : p.faktoren) {
+        if (f.size() == 1) {
+            // a monomial c*x^e to the power a
+            const auto& [e, c] = *f.begin();
+            if (static_cast<double>(e) * static_cast<double>(a) > static_cast<double>(duennerGrad))
+                return std::nullopt;
+            const std::optional<TDuenn> m = duenneZahlPotenz(c, a);
+            std::optional<TDuenn> q = m ? duennesProdukt(ergebnis, TDuenn{{e * a, m->begin()->second}}) : m;
+            if (!q)
+                return std::nullopt;
+            ergebnis = std::move(*q);
+            continue;
+        }
+        // a power beyond the number of terms is not multiplied out (it
+        // has more terms in the forms typed)
+        if (a > static_cast<long long>(duenneTerme))
+            return std::nullopt;
+        for (long long i = 0; i < a; ++i) {
+            std::optional<TDuenn> q = duennesProdukt(ergebnis, f);
+            if (!q)
+                return std::nullopt;
+            ergebnis = std::move(*q);
+        }
+    }
+    return ergebnis;
+}
+
+TDuennProdukt alsDuennesProdukt(TDuenn p)
+{
+    TDuennProdukt ergebnis;
+    if (p.empty()) {
+        ergebnis.faktor = 0;
+    } else if (p.size() == 1 && p.begin()->first == 0) {
+        ergebnis.faktor = p.begin()->second;
+    } else {
+        ergebnis.faktoren.emplace_back(std::move(p), 1);
+    }
+    return ergebnis;
+}
+
+class TDuennLeser {
+public:
+    TDuennLeser(const TTermTree& baum, const std::unordered_map<const TBinTreeNode*, std::string>& getippt)
+        : baum_(baum), getippt_(getippt)
+    {
+    }
+
+    std::optional<TDuennProdukt> lesen(const TBinTreeNode* b, int tiefe)
+    {
+        if (b == nullptr || tiefe > TTermTree::maxTermTiefe)
+            return std::nullopt;
+        const std::string& text = TTermTree::knotenText(b);
+        const TKindOfToken art = baum_.kind(b);
+        if (b->leftTree() == nullptr && b->rightTree() == nullptr) {
+            if (art == TKindOfToken::variable) {
+                if (text == "e" || (!variable_.empty() && variable_ != text))
+                    return std::nullopt;
+                variable_ = text;
+                return alsDuennesProdukt(TDuenn{{1, mpq_class(1)}});
+            }
+            if (art != TKindOfToken::ganzeZahl && art != TKindOfToken::kommaZahl)
+                return std::nullopt;
+            const auto it = getippt_.find(b);
+            const std::optional<mpq_class> w = exakterBruch(it != getippt_.end() ? it->second : text);
+            if (!w || zahlBits(*w) > duenneBits)
+                return std::nullopt;
+            return alsDuennesProdukt(sgn(*w) == 0 ? TDuenn{} : TDuenn{{0, *w}});
+        }
+        if (text.size() != 1 || b->leftTree() == nullptr || b->rightTree() == nullptr)
+            return std::nullopt;
+        std::optional<TDuennProdukt> l = lesen(b->leftTree(), tiefe + 1);
+        if (!l)
+            return l;
+        std::optional<TDuennProdukt> r = lesen(b->rightTree(), tiefe + 1);
+        if (!r)
+            return r;
+        switch (text[0]) {
+        case '+':
+        case '-': {
+            std::optional<TDuenn> a = duennAusmultipliziert(*l);
+            std::optional<TDuenn> c = a ? duennAusmultipliziert(*r) : std::nullopt;
+            if (!c)
+                return std::nullopt;
+            for (const auto& [e, k] : *c) {
+                mpq_class& s = (*a)[e];
+                s += text[0] == '+' ? k : mpq_class(-k);
+                if (zahlBits(s) > duenneBits)
+                    return std::nullopt;
+            }
+            std::erase_if(*a, [](const auto& e) { return sgn(e.second) == 0; });
+            if (a->size() > duenneTerme)
+                return std::nullopt;
+            return alsDuennesProdukt(std::move(*a));
+        }
+        case '*':
+            if (sgn(l->faktor) == 0 || sgn(r->faktor) == 0)
+                return alsDuennesProdukt({});
+            l->faktor *= r->faktor;
+            if (zahlBits(l->faktor) > duenneBits)
+                return std::nullopt;
+            l->faktoren.insert(l->faktoren.end(), r->faktoren.begin(), r->faktoren.end());
+            return l;
+        case '/':
+            if (!r->faktoren.empty() || sgn(r->faktor) == 0)
+                return std::nullopt;
+            l->faktor /= r->faktor;
+            return l;
+        case '^': {
+            const mpq_class& e = r->faktor;
+            if (!r->faktoren.empty() || e.get_den() != 1 || sgn(e) < 0 || e.get_num() > static_cast<long>(duennerGrad))
+                return std::nullopt;
+            const long long k = e.get_num().get_si();
+            std::optional<TDuenn> c = duenneZahlPotenz(l->faktor, k);
+            if (!c)
+                return std::nullopt;
+            TDuennProdukt p;
+            p.faktor = c->begin()->second;
+            for (auto& [f, a] : l->faktoren) {
+                if (static_cast<double>(a) * static_cast<double>(k) > static_cast<double>(duennerGrad))
+                    return std::nullopt;
+                if (k > 0)
+                    p.faktoren.emplace_back(std::move(f), a * k);
+            }
+            return p;
+        }
+        default: return std::nullopt;
+        }
+    }
+
+private:
+    const TTermTree& baum_;
+    const std::unordered_map<const TBinTreeNode*, std::string>& getippt_;
+    std::string variable_;
+};
+
+// The numbers of zeros counted with their multiplicities.
+struct TNullstellenZahl {
+    long long negativ = 0;
+    long long null = 0;
+    long long positiv = 0;
+    bool operator==(const TNullstellenZahl&) const = default;
+};
+
+// Whether the zeros the solver found of the denominator nenner (value and
+// multiplicity) are all of its real zeros, by Descartes' bound above.
+bool loeserListeVollstaendig(const std::string& nenner,
+                             const std::vector<std::pair<long double, std::int64_t>>& nullstellen)
+{
+    TTermTree baum(nenner);
+    std::unordered_map<const TBinTreeNode*, std::string> getippt;
+    if (!mitGetipptenZahlenBauen(baum, getippt))
+        return false;
+    TDuennLeser leser(baum, getippt);
+    const std::optional<TDuennProdukt> p = leser.lesen(baum.root, 0);
+    if (!p || sgn(p->faktor) == 0)
+        return false;
+    TNullstellenZahl schranke;
+    for (const auto& [f, a] : p->faktoren) {
+        long long positiv = 0;
+        long long negativ = 0;
+        int vorher = 0;
+        int vorherNegativ = 0;
+        for (const auto& [e, c] : f) {
+            const int v = sgn(c);
+            const int w = e % 2 == 0 ? v : -v;
+            positiv += vorher != 0 && v != vorher ? 1 : 0;
+            negativ += vorherNegativ != 0 && w != vorherNegativ ? 1 : 0;
+            vorher = v;
+            vorherNegativ = w;
+        }
+        schranke.positiv += a * positiv;
+        schranke.negativ += a * negativ;
+        schranke.null += a * f.begin()->first;
+    }
+    TNullstellenZahl gefunden;
+    for (const auto& [x, k] : nullstellen)
+        (x > 0 ? gefunden.positiv : x < 0 ? gefunden.negativ : gefunden.null) += k;
+    return gefunden == schranke;
 }
 
 // The position of an exact zero as the gap lists show it: a rational one
@@ -232,6 +483,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullstellenAlgebraisch(const std::str
 
 std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraisch(const TDiffTermTree& t)
 {
+    lueckenUnvollstaendig = false;
     std::unique_ptr<TDiffTermTree> kopie(t.copy());
     if (!kopie->gebrochenRationalerTerm())
         kopie->inEinenBruchUmgewandelt(false);
@@ -261,6 +513,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraischGebroche
     const std::string zaehlerText = t.gettermstring(t.root->leftTree(), TZahlDarstellung::alsDezimalZahl);
     const std::string nennerText = t.gettermstring(t.root->rightTree(), TZahlDarstellung::alsDezimalZahl);
     const auto lueckenAufwandMelden = [this] {
+        lueckenUnvollstaendig = true;
         aufwandMelden(angezeigt, [this](const char* z) { loesungsweg(z); });
     };
     bool erschoepft = false;
@@ -287,11 +540,19 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraischGebroche
             art = (d - k) % 2 == 1 ? TLueckenArt::polMit : TLueckenArt::polOhne;
         ergebnis->insert(new TLuecke(n->wert, art));
     }
-    // A denominator beyond the exact search's bounds of which the solver
-    // finds no zero (x^4000-3x^2+0,1, a polynomial in x^2 of degree 2000)
-    // is not one without gaps.
-    if (zuGross && ergebnis->empty())
-        lueckenAufwandMelden();
+    // A denominator beyond the exact search's bounds keeps the zeros the
+    // solver finds of it; where they are not known to be all of them
+    // (x^5000-3x^2+0,1, of which it finds none, or (x-2)*(x^5000-3x^2+0,1),
+    // of which it finds 2), the note says that not all gaps may be found.
+    if (zuGross) {
+        std::vector<std::pair<long double, std::int64_t>> gefunden;
+        for (int i = 0; i < nenner->count(); ++i) {
+            const auto* n = static_cast<const TLoesungMitOrdnung*>(nenner->getElemN(i));
+            gefunden.emplace_back(n->wert, n->ordnung);
+        }
+        if (!loeserListeVollstaendig(nennerText, gefunden))
+            lueckenAufwandMelden();
+    }
     return ergebnis;
 }
 
@@ -304,6 +565,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraischSonstig(
     // the gaps from exact zeros, kept apart: a list holds one class
     auto exakte = std::make_unique<TSortListe>();
     const auto lueckenAufwandMelden = [this] {
+        lueckenUnvollstaendig = true;
         aufwandMelden(angezeigt, [this](const char* z) { loesungsweg(z); });
     };
     // Bottom-up: left subtree, right subtree, node.
@@ -332,9 +594,26 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraischSonstig(
             return;
         }
         auto loesungen = nullstellenAlgebraisch(nenner, false);
-        // as in definitionsLueckenAlgebraischGebrochenRational
-        if (zuGross && loesungen->empty())
-            lueckenAufwandMelden();
+        // as in definitionsLueckenAlgebraischGebrochenRational; the
+        // solver's list here holds each zero once, and only where that falls
+        // short of the bound are the multiplicities asked for
+        if (zuGross) {
+            std::vector<std::pair<long double, std::int64_t>> gefunden;
+            for (int i = 0; i < loesungen->count(); ++i)
+                gefunden.emplace_back(static_cast<const TExtended*>(loesungen->getElemN(i))->getValue(), 1);
+            bool vollstaendig = loeserListeVollstaendig(nenner, gefunden);
+            if (!vollstaendig && !loesungen->empty()) {
+                const std::unique_ptr<TSortListe> mitOrdnung = nullstellenAlgebraisch(nenner, true);
+                gefunden.clear();
+                for (int i = 0; i < mitOrdnung->count(); ++i) {
+                    const auto* n = static_cast<const TLoesungMitOrdnung*>(mitOrdnung->getElemN(i));
+                    gefunden.emplace_back(n->wert, n->ordnung);
+                }
+                vollstaendig = loeserListeVollstaendig(nenner, gefunden);
+            }
+            if (!vollstaendig)
+                lueckenAufwandMelden();
+        }
         for (int i = 0; i < loesungen->count(); ++i)
             ergebnis->insert(new TLuecke(
                 static_cast<const TExtended*>(loesungen->getElemN(i))->getValue(),
@@ -478,17 +757,25 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenNumerisch(const TDi
 bool TDiffMethoden::lueckeImIntervallSuchen(const TDiffTermTree& t, long double l, long double r,
                                             long double& stelle)
 {
-    auto luecken = definitionsLueckenAlgebraisch(t);
-    if (luecken->empty())
-        luecken = definitionsLueckenNumerisch(t, l, r);
-    for (int i = 0; i < luecken->count(); ++i) {
-        const long double x = lueckenStelle(luecken->getElemN(i));
-        if (x >= l && x <= r) {
-            stelle = x;
-            return true;
+    const auto imIntervall = [&](TSortListe& luecken) {
+        for (int i = 0; i < luecken.count(); ++i) {
+            const long double x = lueckenStelle(luecken.getElemN(i));
+            if (x >= l && x <= r) {
+                stelle = x;
+                return true;
+            }
         }
-    }
-    return false;
+        return false;
+    };
+    const auto luecken = definitionsLueckenAlgebraisch(t);
+    if (imIntervall(*luecken))
+        return true;
+    // Where the algebraic search found none, or not all
+    // ((x-2)*(x^5000-3x^2+0,1) gives only 2), Newton's method looks in
+    // [l; r].
+    if (!luecken->empty() && !lueckenUnvollstaendig)
+        return false;
+    return imIntervall(*definitionsLueckenNumerisch(t, l, r));
 }
 
 bool TDiffMethoden::lueckeLiegtImIntervall(TDiffTermTree& t, long double l, long double r,

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -220,6 +221,85 @@ TEST(GenaueLuecken, DenominatorsBeyondTheExactBoundsAreNotTakenAsGapless)
                                          notiz.end()) != tab.loesungsweg.end();
         EXPECT_EQ(notiert, f.mitNotiz);
     }
+}
+
+// Wherever the exact search of a denominator's zeros is not complete, the
+// note that not all gaps may be found stands in every task that lists
+// gaps, whether the solver found some of them or none; where the solver's
+// list is known to hold all zeros (a power term, a polynomial in x^5000 of
+// degree 2, their products with low degree factors, the multiplicities
+// included) and where the exact search completes, there is no note.
+TEST(GenaueLuecken, TheNoteOnAnIncompleteSearchStandsWhetherOrNotGapsWereFound)
+{
+    const std::vector<std::string> notiz = {
+        "Die Nullstellen eines Nenners konnten nicht in der für eine Berechnung vorgesehenen Zeit exakt bestimmt "
+        "werden",
+        "Daher können evtl. nicht alle Definitionslücken bestimmt werden"};
+    struct Fall {
+        const char* term;
+        bool mitNotiz;
+    };
+    const std::vector<Fall> faelle = {
+        // beyond the exact bounds, the solver finds some zeros or none
+        {"1/(x^5000-3x^2+0,1)", true},
+        {"1/((x-2)*(x^5000-3x^2+0,1))", true},
+        {"1/((x-2)*(x^4500-x-1))", true},
+        {"sin(x)/((x-2)*(x^5000-3x^2+0,1))", true},
+        // beyond them, the solver's zeros are all
+        {"1/(x^5000-1)", false},
+        {"1/(x^5000+1)", false},
+        {"1/((x-2)*(x^5000-1))", false},
+        {"1/(x^10000-3x^5000+2)", false},
+        {"1/((x^5000-1)^2*x^3)", false},
+        {"sin(x)/(x^5000-1)^2", false},
+        // within them
+        {"1/(x^4000-3x^2+0,1)", false},
+        {"1/(x^2-1)", false},
+        {"(x+1)/((x-1)^70*(x+2)^70)", false},
+        {"sin(x)/(x^2-1)", false},
+    };
+    const std::vector<std::pair<B, const char*>> aufgaben = {{B::berechneAbleitung, "Ableitung"},
+                                                             {B::berechneStammfunktion, "Stammfunktion"},
+                                                             {B::berechneUntersuchung, "Untersuchung"}};
+    for (const auto& [aufgabe, name] : aufgaben) {
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(name) + ": " + f.term);
+            TDiffMethoden m;
+            Tab tab;
+            m.anzeige = &tab;
+            m.berechnungAnalysis = aufgabe;
+            std::unique_ptr<TIntTermTree> baum;
+            const auto start = RechenUhr::now();
+            EXPECT_NE(m.aufbauen(f.term, "", "x", 0, "LabeledEditFunktion", baum), "");
+            const double sekunden = std::chrono::duration<double>(RechenUhr::now() - start).count();
+            EXPECT_LT(sekunden, 1.0 * RechenUhr::langsamkeit);
+            const bool notiert = std::search(tab.loesungsweg.begin(), tab.loesungsweg.end(), notiz.begin(),
+                                             notiz.end()) != tab.loesungsweg.end();
+            EXPECT_EQ(notiert, f.mitNotiz);
+        }
+    }
+    // the check of an integral's interval for gaps: 2 is found and told,
+    // and the note says that others may be missing
+    TDiffMethoden m;
+    Tab tab;
+    m.anzeige = &tab;
+    m.berechnungAnalysis = B::berechneBestimmtesIntegral;
+    std::unique_ptr<TIntTermTree> baum;
+    ASSERT_NE(m.aufbauen("1/((x-2)*(x^5000-3x^2+0,1))", "", "x", 0, "LabeledEditFunktion", baum), "");
+    tab.loesungsweg.clear();
+    long double stelle = 0;
+    EXPECT_TRUE(m.lueckeLiegtImIntervall(*baum, 1.5L, 3, stelle));
+    EXPECT_EQ(stelle, 2.0L);
+    EXPECT_NE(std::search(tab.loesungsweg.begin(), tab.loesungsweg.end(), notiz.begin(), notiz.end()),
+              tab.loesungsweg.end());
+    // the gaps the solver misses are looked for in the interval: the
+    // integral over [0; 1] is not taken across sqrt(1/30) = 0,18257...
+    EXPECT_TRUE(m.lueckeLiegtImIntervall(*baum, 0, 1, stelle));
+    EXPECT_LT(std::fabs(stelle - 0.18257418583505537115L), 1e-15L);
+    // a gap the complete list has not in the interval is not looked for
+    std::unique_ptr<TIntTermTree> vollstaendig;
+    ASSERT_NE(m.aufbauen("1/((x-2)*(x^5000-1))", "", "x", 0, "LabeledEditFunktion", vollstaendig), "");
+    EXPECT_FALSE(m.lueckeLiegtImIntervall(*vollstaendig, -0.5L, 0.5L, stelle));
 }
 
 // Two exact gaps are one place only when their exact values are; a copy
