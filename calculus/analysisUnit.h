@@ -65,7 +65,9 @@ public:
         // fraction form writes numbers), else its decimal, rounded once
         std::string text;
     };
-    std::optional<TExaktesIntegral> bestimmtesIntegralExakt();
+    // (bitGrenze: the work bound in bits of the coefficients multiplied out,
+    // 0 for the bound of the ordinary route)
+    std::optional<TExaktesIntegral> bestimmtesIntegralExakt(double bitGrenze = 0);
     // The other bound b with the integral of t from g to b (rechts) or from
     // b to g equal to wert; fehlerText is empty on success ("gemeldet" when
     // the failure was shown already).

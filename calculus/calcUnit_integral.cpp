@@ -11,6 +11,8 @@
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
 #include "calculus/unbekannteFunktion.h"
+#include "calculus/exaktesPolynom.h"
+#include "platform/services.h"
 
 #include <cmath>
 #include <numbers>
@@ -42,6 +44,91 @@ void mittelwertZeile(TAnalysisMethoden& m, long double wert)
         return;
     m.mittelwert = wert / (m.grrechts - m.grlinks);
     zeile(m, "Mittelwert: " + F(m.mittelwert));
+}
+
+// The message boxes shown while it lives are held back; zeigen shows them
+// afterwards in their order unless verwerfen dropped them. Inputs and
+// questions go through at once.
+class TMeldungenZurueckhalten final : public TDienste {
+public:
+    TMeldungenZurueckhalten() : weiter(dienste()), vorher(installiereDienste(this)) {}
+    ~TMeldungenZurueckhalten() override { zeigen(); }
+    TMeldungenZurueckhalten(const TMeldungenZurueckhalten&) = delete;
+    TMeldungenZurueckhalten& operator=(const TMeldungenZurueckhalten&) = delete;
+
+    void verwerfen() { meldungen.clear(); }
+    void zeigen()
+    {
+        if (!aktiv)
+            return;
+        aktiv = false;
+        installiereDienste(vorher);
+        for (const std::string& t : meldungen)
+            weiter.meldung(t);
+        meldungen.clear();
+    }
+
+    void meldung(const std::string& text) override { meldungen.push_back(text); }
+    bool eingabe(const std::string& titel, const std::string& frage, std::string& text) override
+    {
+        return weiter.eingabe(titel, frage, text);
+    }
+    TAntwort frage(const std::string& text, bool mitAbbrechen) override { return weiter.frage(text, mitAbbrechen); }
+    void warten(const std::function<bool()>& freigegeben) override { weiter.warten(freigegeben); }
+    void nachrichtenVerarbeiten() override { weiter.nachrichtenVerarbeiten(); }
+    void pausieren(int millisekunden) override { weiter.pausieren(millisekunden); }
+    bool druckerEinrichten() override { return weiter.druckerEinrichten(); }
+    bool bildDrucken(const QImage& bild) override { return weiter.bildDrucken(bild); }
+    bool zeilenDrucken(const std::vector<std::string>& zeilen) override { return weiter.zeilenDrucken(zeilen); }
+    bool farbeWaehlen(TColor& farbe) override { return weiter.farbeWaehlen(farbe); }
+
+private:
+    TDienste& weiter;
+    TDienste* vorher;
+    std::vector<std::string> meldungen;
+    bool aktiv = true;
+};
+
+// The most steps of partial integration the tab offers: a typed
+// polynomial of higher degree that the integrator could not integrate
+// gets its definite integral from its exact coefficients instead (one of
+// lower degree keeps the integrator's advice to allow more steps).
+constexpr int meisteTeilschritte = 10;
+
+// The work bound of that exact value, in bits of the coefficients
+// multiplied out (as the ordinary exact route estimates them, which it
+// bounds far lower): within it the value takes up to about half a second
+// ((x-0,7)^600*(x+1,3)^400 has 11 million). It decides only whether the
+// value is computed or a message says why not, never a digit.
+constexpr double grosseIntegralBits = 12e6;
+
+// The definite integral of a typed polynomial the integrator gave no
+// antiderivative for, from the exact multiplied-out polynomial: its value
+// and mean value, or a message where that is beyond a click. False (and
+// nothing shown) for every other term.
+bool grosserPolynomWert(TAnalysisMethoden& m, TIntTermTree& f)
+{
+    std::string variable;
+    const std::optional<TPolynomProdukt> p = polynomProduktAusText(m.getippteFunktion(), variable);
+    if (!p || gradQ(*p) <= meisteTeilschritte || (!variable.empty() && variable != f.funktionsVariable))
+        return false;
+    m.regelliste.clear();
+    m.regelliste.insertLast(new TString("Das Polynom wird ausmultipliziert und exakt aufgeleitet; die "
+                                        "Stammfunktion wird wegen ihrer Länge nicht angezeigt."));
+    if (const auto exakt = m.bestimmtesIntegralExakt(grosseIntegralBits)) {
+        zeile(m, "Wert des bestimmten Integrals: " + exakt->text);
+        if (m.grrechts != m.grlinks) {
+            m.mittelwert = exakt->mittelwert;
+            zeile(m, "Mittelwert: " + F(m.mittelwert));
+        }
+        return true;
+    }
+    m.regelliste.clear();
+    melde(m, "Der Wert des bestimmten Integrals konnte nicht berechnet werden: die partielle Integration kann "
+             "das Polynom nicht zerlegen, und es ist zu groß, um es in kurzer Zeit exakt auszumultiplizieren "
+             "(oder eine Grenze ist keine Dezimalzahl bzw. kein Bruch, oder ein Wert liegt außerhalb des "
+             "darstellbaren Zahlenbereichs). Der Wert lässt sich mit der numerischen Integration bestimmen.");
+    return true;
 }
 
 } // namespace
@@ -117,7 +204,13 @@ void TCalculator::calcBestimmtesIntegral(TAnalysisMethoden& m)
     TIntTermTree& f = *m.funktionsTermtree;
     if (!luecke(m, {&f}, m.grlinks, m.grrechts)) {
         bool gemeldet = false;
+        // (the integrator's message boxes are held back while a polynomial
+        // it cannot take apart may still get its value below)
+        TMeldungenZurueckhalten zurueck;
         const std::string stamm = m.stammfunktion(f, gemeldet);
+        if (stamm.empty() && !gemeldet && grosserPolynomWert(m, f))
+            zurueck.verwerfen();
+        zurueck.zeigen();
         if (!stamm.empty()) {
             long double wert = 0;
             if (const auto exakt = m.bestimmtesIntegralExakt()) {

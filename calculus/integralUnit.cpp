@@ -232,7 +232,7 @@ std::string exakterText(TZahlDarstellung darstellung, const mpq_class& q, long d
 
 } // namespace
 
-std::optional<TAnalysisMethoden::TExaktesIntegral> TAnalysisMethoden::bestimmtesIntegralExakt()
+std::optional<TAnalysisMethoden::TExaktesIntegral> TAnalysisMethoden::bestimmtesIntegralExakt(double bitGrenze)
 {
     if (anzeige == nullptr)
         return std::nullopt;
@@ -257,7 +257,8 @@ std::optional<TAnalysisMethoden::TExaktesIntegral> TAnalysisMethoden::bestimmtes
         groesse += faktorBits * exponent;
     }
     const double grenzenBits = static_cast<double>(std::max(bitsVon(*a), bitsVon(*b)));
-    if ((grad + 1) * groesse > exakteIntegralBits || (grad + 1) * grenzenBits > exakteIntegralBits)
+    const double grenze = bitGrenze > 0 ? bitGrenze : exakteIntegralBits;
+    if ((grad + 1) * groesse > grenze || (grad + 1) * grenzenBits > grenze)
         return std::nullopt;
     const TPolynomQ integrand = ausmultipliziert(*p);
     TPolynomQ stamm(integrand.size() + 1);
