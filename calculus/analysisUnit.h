@@ -68,6 +68,11 @@ public:
     // (bitGrenze: the work bound in bits of the coefficients multiplied out,
     // 0 for the bound of the ordinary route)
     std::optional<TExaktesIntegral> bestimmtesIntegralExakt(double bitGrenze = 0);
+    // The exact antiderivative (0 at 0) of the typed function where it is a
+    // polynomial with exact coefficients in the integration variable and
+    // multiplying it out stays within bitGrenze (0: the ordinary route's
+    // bound), with grenzenBits the size of the bounds it is evaluated at.
+    std::optional<TPolynomQ> exakteStammfunktion(double bitGrenze, std::size_t grenzenBits);
     // The other bound b with the integral of t from g to b (rechts) or from
     // b to g equal to wert; fehlerText is empty on success ("gemeldet" when
     // the failure was shown already).

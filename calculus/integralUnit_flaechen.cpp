@@ -8,11 +8,13 @@
 
 #include "calculus/funktionsWert.h"
 #include "core/Utils.h"
+#include "core/exakteZahl.h"
 #include "symbolic/Inttermclss.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 using namespace integralHilfe;
@@ -268,18 +270,75 @@ bool TAnalysisMethoden::flaecheImIntervall(TIntTermTree& t, long double lg, long
     }
     const bool identisch = fehlerNummer == TSolveTermTree::fehlerAllgemeingueltig;
     anzTeilFlaechen = 0;
-    const std::string stamm = stammfunktion(t, gemeldet);
-    if (stamm.empty())
+    // A typed polynomial the integrator cannot take apart (beyond the most
+    // steps of partial integration) is integrated on its exact
+    // coefficients; the integrator's advice is then dropped.
+    std::optional<TPolynomQ> exakt;
+    std::string stamm;
+    {
+        TMeldungenZurueckhalten zurueck;
+        stamm = stammfunktion(t, gemeldet);
+        std::string variable;
+        const std::optional<TPolynomProdukt> p =
+            stamm.empty() && !gemeldet && !zwei && &t == funktionsTermtree.get()
+                ? polynomProduktAusText(getippteFunktion(), variable)
+                : std::nullopt;
+        if (p && jenseitsDerTeilschritte(*p)) {
+            zurueck.verwerfen();
+            exakt = exakteStammfunktion(grosseIntegralBits, 64);
+            if (!exakt)
+                melden("Der Flächeninhalt konnte nicht berechnet werden: die partielle Integration kann das "
+                       "Polynom nicht zerlegen, und es ist zu groß, um es in kurzer Zeit exakt auszumultiplizieren. "
+                       "Der Flächeninhalt lässt sich mit der numerischen Integration bestimmen.");
+        }
+    }
+    if (stamm.empty() && !exakt)
         return false;
-    textSetzen("LabeledEditAufleitung", stamm);
+    if (!exakt)
+        textSetzen("LabeledEditAufleitung", stamm);
     regelliste.clear();
+    if (exakt)
+        regelZeile("Das Polynom wird ausmultipliziert und exakt aufgeleitet; die Stammfunktion wird wegen ihrer "
+                   "Länge nicht angezeigt.");
     ergebnis = 0;
     bool fehlgeschlagen = false;
+
+    // The integral from a to b: by the antiderivative's term, or on the
+    // exact one at the typed bound (where a or b is one) or at the binary
+    // value of a computed zero, the difference rounded once.
+    auto integral = [&](long double a, long double b, long double& wert) {
+        if (!exakt)
+            return wertBestimmtesIntegral(*stammTermTree, a, b, wert);
+        auto stelle = [&](long double x) {
+            for (const char* edit : {"LabeledEditLinkeGrenze", "LabeledEditRechteGrenze"})
+                if (anzeige != nullptr)
+                    if (const std::optional<mpq_class> q = exakterBruch(anzeige->text(edit)); q && gerundet(*q) == x)
+                        return *q;
+            return binaerwert(x);
+        };
+        const mpq_class unten = wertQ(*exakt, stelle(a));
+        const mpq_class oben = wertQ(*exakt, stelle(b));
+        const long double u = gerundet(unten);
+        const long double o = gerundet(oben);
+        wert = gerundet(mpq_class(oben - unten));
+        if (!std::isfinite(u) || !std::isfinite(o) || !std::isfinite(wert)) {
+            melden("An der Stelle " + F(std::isfinite(u) ? b : a) +
+                   " (Intervallgrenze/Schnittstelle) ist der Wert der Stammfunktion zu groß, um damit zu rechnen");
+            return false;
+        }
+        regelZeile("Einsetzen der oberen Grenze in die Stammfunktion ergibt:");
+        regelZeile(F(o));
+        regelZeile("Einsetzen der unteren Grenze in die Stammfunktion ergibt:");
+        regelZeile(F(u));
+        regelZeile("Die Differenz ist der Wert des bestimmten Integrals:");
+        regelZeile(F(wert));
+        return true;
+    };
 
     auto einStueck = [&] {
         anzTeilFlaechen = 1;
         long double wert = 0;
-        if (!wertBestimmtesIntegral(*stammTermTree, lg, rg, wert)) {
+        if (!integral(lg, rg, wert)) {
             fehlgeschlagen = true;
             return;
         }
@@ -298,7 +357,7 @@ bool TAnalysisMethoden::flaecheImIntervall(TIntTermTree& t, long double lg, long
         for (std::size_t k = 1; k < stellen.size(); ++k) {
             const int vorher = regelliste.count();
             long double wert = 0;
-            if (!wertBestimmtesIntegral(*stammTermTree, stellen[k - 1], stellen[k], wert)) {
+            if (!integral(stellen[k - 1], stellen[k], wert)) {
                 fehlgeschlagen = true;
                 return;
             }

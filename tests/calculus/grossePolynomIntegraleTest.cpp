@@ -14,6 +14,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <random>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -34,10 +36,11 @@ struct Klick {
     TDiensteRecorder dienste;
     double sekunden = 0;
 
-    Klick(const std::string& t, const std::string& links, const std::string& rechts)
+    Klick(const std::string& t, const std::string& links, const std::string& rechts,
+          B b = B::berechneBestimmtesIntegral)
     {
         m.anzeige = &a;
-        m.berechnungAnalysis = B::berechneBestimmtesIntegral;
+        m.berechnungAnalysis = b;
         TDienste* const vorher = installiereDienste(&dienste);
         a.texte["LabeledEditFunktion"] = t;
         a.texte["LabeledEditFunktionsvariable"] = "x";
@@ -45,8 +48,12 @@ struct Klick {
         a.texte["LabeledEditRechteGrenze"] = rechts;
         const auto start = RechenUhr::now();
         if (!m.aufbauen(t, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", m.funktionsTermtree).empty() &&
-            m.funktionsTermtree != nullptr)
-            c.calcBestimmtesIntegral(m);
+            m.funktionsTermtree != nullptr) {
+            if (b == B::berechneFlaecheImIntervall)
+                c.calcFlaecheImIntervall(m);
+            else
+                c.calcBestimmtesIntegral(m);
+        }
         sekunden = std::chrono::duration<double>(RechenUhr::now() - start).count();
         installiereDienste(vorher);
     }
@@ -128,6 +135,72 @@ TEST(GrossePolynomIntegrale, BeyondTheWorkAMessageSaysWhy)
     Klick klein("(x-0,7)^6*(x+1,3)^4", "0", "1");
     EXPECT_THAT(klein.a.ergebnisse, IsEmpty());
     EXPECT_THAT(klein.dienste.meldungen, ElementsAre("Die Anzahl der partiellen Iterationsschritte muss erhöht werden"));
+}
+
+// Long factors are multiplied as packed numbers: the same coefficients as
+// term by term, with signs, zeros, fractions and long numbers.
+TEST(GrossePolynomIntegrale, LongFactorsMultiplyOutExactly)
+{
+    std::mt19937 zufall(7);
+    auto polynom = [&](std::size_t n, int bits) {
+        TPolynomQ p(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            mpz_class z = 0;
+            for (int b = 0; b < bits; b += 30)
+                z = z * (1L << 30) + static_cast<long>(zufall() % (1U << 30));
+            const unsigned art = zufall() % 4;
+            p[i] = mpq_class(art == 0 ? mpz_class(0) : art == 1 ? mpz_class(-z) : z,
+                             mpz_class(static_cast<long>(1 + zufall() % 7)));
+            p[i].canonicalize();
+        }
+        p.back() = mpq_class(-3, 2);
+        return p;
+    };
+    for (const auto& [n, m, bits, a] : {std::tuple{16, 16, 1, 1}, std::tuple{40, 17, 60, 1}, std::tuple{25, 33, 300, 3},
+                                        std::tuple{20, 3, 30, 6}}) {
+        const TPolynomQ f = polynom(static_cast<std::size_t>(n), bits);
+        const TPolynomQ g = polynom(static_cast<std::size_t>(m), bits);
+        TPolynomProdukt p;
+        p.faktor = mpq_class(5, 3);
+        p.faktoren = {{f, 1}, {g, a}};
+        TPolynomQ soll = polynomQ::produkt(f, mpq_class(5, 3));
+        for (int i = 0; i < a; ++i)
+            soll = polynomQ::produkt(soll, g);
+        EXPECT_EQ(ausmultipliziert(p), soll) << n << " " << m << " " << bits << " " << a;
+    }
+}
+
+// The area in an interval: split at the zeros -1,3 and 0,7, each part
+// from the exact antiderivative.
+TEST(GrossePolynomIntegrale, AreaInAnIntervalSplitAtTheZeros)
+{
+    const struct {
+        const char* links;
+        const char* rechts;
+        std::vector<std::string> zeilen;
+    } faelle[] = {
+        {"0", "1",
+         {"1. Teilfläche im Intervall [0;0,7] mit dem Inhalt 7,83702523179767*10^(-51)",
+          "2. Teilfläche im Intervall [0,7;1] mit dem Inhalt 4,22693729557511*10^(-173)",
+          "Gesamtflächeninhalt: 7,83702523179767*10^(-51)"}},
+        {"-2", "1",
+         {"1. Teilfläche im Intervall [-2;-1,3] mit dem Inhalt 9,06203183559083*10^193",
+          "2. Teilfläche im Intervall [-1,3;0,7] mit dem Inhalt 43116996,8431392",
+          "Gesamtflächeninhalt: 9,06203183559083*10^193"}},
+        {"-1,3", "0,7", {"Fläche im Intervall [-1,3;0,7] mit dem Inhalt 43116996,8431392"}},
+    };
+    for (const auto& f : faelle) {
+        Klick k("(x-0,7)^600*(x+1,3)^400", f.links, f.rechts, B::berechneFlaecheImIntervall);
+        const std::string wo = std::string(f.links) + ";" + f.rechts;
+        for (const std::string& z : f.zeilen)
+            EXPECT_THAT(k.a.ergebnisse, Contains(z)) << wo;
+        EXPECT_THAT(k.dienste.meldungen, IsEmpty()) << wo;
+        EXPECT_THAT(k.a.meldungen, IsEmpty()) << wo;
+        EXPECT_LE(k.sekunden, 1.0 * RechenUhr::langsamkeit) << wo;
+    }
+    Klick gross("(x-0,7)^700*(x+1,3)^500", "0", "1", B::berechneFlaecheImIntervall);
+    EXPECT_THAT(gross.a.meldungen, ElementsAre(HasSubstr("Der Flächeninhalt konnte nicht berechnet werden")));
+    EXPECT_THAT(gross.dienste.meldungen, IsEmpty());
 }
 
 } // namespace test_grossePolynomIntegraleTest
