@@ -49,10 +49,14 @@ struct Klick {
         const auto start = RechenUhr::now();
         if (!m.aufbauen(t, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", m.funktionsTermtree).empty() &&
             m.funktionsTermtree != nullptr) {
-            if (b == B::berechneFlaecheImIntervall)
+            if (b == B::berechneFlaecheImIntervall) {
                 c.calcFlaecheImIntervall(m);
-            else
+            } else if (b == B::berechneFlaecheZwischenGraphUndAchse) {
+                m.aufbauen("0", "", "", 0, "", m.weitererFunktionstermTree);
+                c.calcZwischenFlaeche(m, true);
+            } else {
                 c.calcBestimmtesIntegral(m);
+            }
         }
         sekunden = std::chrono::duration<double>(RechenUhr::now() - start).count();
         installiereDienste(vorher);
@@ -170,9 +174,9 @@ TEST(GrossePolynomIntegrale, LongFactorsMultiplyOutExactly)
     }
 }
 
-// The area in an interval: split at the zeros -1,3 and 0,7, each part
-// from the exact antiderivative.
-TEST(GrossePolynomIntegrale, AreaInAnIntervalSplitAtTheZeros)
+// The areas: split at the zeros -1,3 and 0,7, each part from the exact
+// antiderivative.
+TEST(GrossePolynomIntegrale, AreasSplitAtTheZeros)
 {
     const struct {
         const char* links;
@@ -198,9 +202,16 @@ TEST(GrossePolynomIntegrale, AreaInAnIntervalSplitAtTheZeros)
         EXPECT_THAT(k.a.meldungen, IsEmpty()) << wo;
         EXPECT_LE(k.sekunden, 1.0 * RechenUhr::langsamkeit) << wo;
     }
-    Klick gross("(x-0,7)^700*(x+1,3)^500", "0", "1", B::berechneFlaecheImIntervall);
-    EXPECT_THAT(gross.a.meldungen, ElementsAre(HasSubstr("Der Flächeninhalt konnte nicht berechnet werden")));
-    EXPECT_THAT(gross.dienste.meldungen, IsEmpty());
+    // between the zeros, with the x axis
+    Klick achse("(x-0,7)^600*(x+1,3)^400", "0", "1", B::berechneFlaecheZwischenGraphUndAchse);
+    EXPECT_THAT(achse.a.ergebnisse, Contains("Fläche im Intervall [-1,3;0,7] mit dem Inhalt 43116996,8431392"));
+    EXPECT_THAT(achse.dienste.meldungen, IsEmpty());
+    EXPECT_LE(achse.sekunden, 1.0 * RechenUhr::langsamkeit);
+    for (const B b : {B::berechneFlaecheImIntervall, B::berechneFlaecheZwischenGraphUndAchse}) {
+        Klick gross("(x-0,7)^700*(x+1,3)^500", "0", "1", b);
+        EXPECT_THAT(gross.a.meldungen, ElementsAre(HasSubstr("Der Flächeninhalt konnte nicht berechnet werden")));
+        EXPECT_THAT(gross.dienste.meldungen, IsEmpty());
+    }
 }
 
 } // namespace test_grossePolynomIntegraleTest
