@@ -59,6 +59,8 @@ bool grosserPolynomWert(TAnalysisMethoden& m, TIntTermTree& f)
     m.regelliste.insertLast(new TString("Das Polynom wird ausmultipliziert und exakt aufgeleitet; die "
                                         "Stammfunktion wird wegen ihrer Länge nicht angezeigt."));
     if (const auto exakt = m.bestimmtesIntegralExakt(grosseIntegralBits)) {
+        // (no antiderivative of an earlier term stays beside the value)
+        feldSetzen(m, "LabeledEditAufleitung", "");
         zeile(m, "Wert des bestimmten Integrals: " + exakt->text);
         if (m.grrechts != m.grlinks) {
             m.mittelwert = exakt->mittelwert;

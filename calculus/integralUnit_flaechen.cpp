@@ -261,6 +261,9 @@ std::optional<TPolynomQ> TAnalysisMethoden::stammfunktionOderExakt(TIntTermTree&
         return std::nullopt;
     zurueck.verwerfen();
     std::optional<TPolynomQ> exakt = exakteStammfunktion(grosseIntegralBits, 64);
+    // (no antiderivative of an earlier term stays beside the area)
+    if (exakt)
+        textSetzen("LabeledEditAufleitung", "");
     if (!exakt) {
         gemeldet = true;
         melden("Der Flächeninhalt konnte nicht berechnet werden: die partielle Integration kann das Polynom nicht "

@@ -46,6 +46,8 @@ struct Klick {
         a.texte["LabeledEditFunktionsvariable"] = "x";
         a.texte["LabeledEditLinkeGrenze"] = links;
         a.texte["LabeledEditRechteGrenze"] = rechts;
+        // the antiderivative of the term before
+        a.texte["LabeledEditAufleitung"] = "1/2*x^2";
         const auto start = RechenUhr::now();
         if (!m.aufbauen(t, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", m.funktionsTermtree).empty() &&
             m.funktionsTermtree != nullptr) {
@@ -117,6 +119,7 @@ TEST(GrossePolynomIntegrale, ValueOfThePolynomialMultipliedOutExactly)
         EXPECT_THAT(k.dienste.meldungen, IsEmpty()) << wo;
         EXPECT_THAT(k.a.meldungen, IsEmpty()) << wo;
         EXPECT_THAT(k.regeln(), Contains(HasSubstr("wegen ihrer Länge nicht angezeigt"))) << wo;
+        EXPECT_EQ(k.a.texte["LabeledEditAufleitung"], "") << wo;
         EXPECT_LE(k.sekunden, 1.0 * RechenUhr::langsamkeit) << wo;
     }
 }
@@ -200,6 +203,7 @@ TEST(GrossePolynomIntegrale, AreasSplitAtTheZeros)
             EXPECT_THAT(k.a.ergebnisse, Contains(z)) << wo;
         EXPECT_THAT(k.dienste.meldungen, IsEmpty()) << wo;
         EXPECT_THAT(k.a.meldungen, IsEmpty()) << wo;
+        EXPECT_EQ(k.a.texte["LabeledEditAufleitung"], "") << wo;
         EXPECT_LE(k.sekunden, 1.0 * RechenUhr::langsamkeit) << wo;
     }
     // between the zeros, with the x axis
