@@ -65,7 +65,25 @@ public:
         // fraction form writes numbers), else its decimal, rounded once
         std::string text;
     };
-    std::optional<TExaktesIntegral> bestimmtesIntegralExakt();
+    // (bitGrenze: the work bound in bits of the coefficients multiplied out,
+    // 0 for the bound of the ordinary route)
+    std::optional<TExaktesIntegral> bestimmtesIntegralExakt(double bitGrenze = 0);
+    // The exact antiderivative (0 at 0) of the typed function where it is a
+    // polynomial with exact coefficients in the integration variable and
+    // multiplying it out stays within bitGrenze (0: the ordinary route's
+    // bound), with grenzenBits the size of the bounds it is evaluated at.
+    std::optional<TPolynomQ> exakteStammfunktion(double bitGrenze, std::size_t grenzenBits);
+    // The antiderivative of t by the integrator (its text in stamm); where
+    // t stands for the typed function (getippt), a polynomial of a degree beyond the most
+    // steps of partial integration, and the integrator gave none, the
+    // exact one instead, the integrator's advice dropped (a message where
+    // that is beyond a click, gemeldet then).
+    std::optional<TPolynomQ> stammfunktionOderExakt(TIntTermTree& t, bool getippt, bool& gemeldet,
+                                                    std::string& stamm);
+    // The integral from a to b on the exact antiderivative stamm (a typed
+    // bound taken exactly, a computed place by its binary value), rounded
+    // once, with the six step lines of wertBestimmtesIntegral.
+    bool wertExakt(const TPolynomQ& stamm, long double a, long double b, long double& wert);
     // The other bound b with the integral of t from g to b (rechts) or from
     // b to g equal to wert; fehlerText is empty on success ("gemeldet" when
     // the failure was shown already).

@@ -11,6 +11,7 @@
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
 #include "calculus/unbekannteFunktion.h"
+#include "calculus/exaktesPolynom.h"
 
 #include <cmath>
 #include <numbers>
@@ -42,6 +43,37 @@ void mittelwertZeile(TAnalysisMethoden& m, long double wert)
         return;
     m.mittelwert = wert / (m.grrechts - m.grlinks);
     zeile(m, "Mittelwert: " + F(m.mittelwert));
+}
+
+// The definite integral of a typed polynomial the integrator gave no
+// antiderivative for, from the exact multiplied-out polynomial: its value
+// and mean value, or a message where that is beyond a click. False (and
+// nothing shown) for every other term.
+bool grosserPolynomWert(TAnalysisMethoden& m, TIntTermTree& f)
+{
+    std::string variable;
+    const std::optional<TPolynomProdukt> p = polynomProduktAusText(m.getippteFunktion(), variable);
+    if (!p || !jenseitsDerTeilschritte(*p) || (!variable.empty() && variable != f.funktionsVariable))
+        return false;
+    m.regelliste.clear();
+    m.regelliste.insertLast(new TString("Das Polynom wird ausmultipliziert und exakt aufgeleitet; die "
+                                        "Stammfunktion wird wegen ihrer Länge nicht angezeigt."));
+    if (const auto exakt = m.bestimmtesIntegralExakt(grosseIntegralBits)) {
+        // (no antiderivative of an earlier term stays beside the value)
+        feldSetzen(m, "LabeledEditAufleitung", "");
+        zeile(m, "Wert des bestimmten Integrals: " + exakt->text);
+        if (m.grrechts != m.grlinks) {
+            m.mittelwert = exakt->mittelwert;
+            zeile(m, "Mittelwert: " + F(m.mittelwert));
+        }
+        return true;
+    }
+    m.regelliste.clear();
+    melde(m, "Der Wert des bestimmten Integrals konnte nicht berechnet werden: die partielle Integration kann "
+             "das Polynom nicht zerlegen, und es ist zu groß, um es in kurzer Zeit exakt auszumultiplizieren "
+             "(oder eine Grenze ist keine Dezimalzahl bzw. kein Bruch, oder ein Wert liegt außerhalb des "
+             "darstellbaren Zahlenbereichs). Der Wert lässt sich mit der numerischen Integration bestimmen.");
+    return true;
 }
 
 } // namespace
@@ -117,7 +149,13 @@ void TCalculator::calcBestimmtesIntegral(TAnalysisMethoden& m)
     TIntTermTree& f = *m.funktionsTermtree;
     if (!luecke(m, {&f}, m.grlinks, m.grrechts)) {
         bool gemeldet = false;
+        // (the integrator's message boxes are held back while a polynomial
+        // it cannot take apart may still get its value below)
+        TMeldungenZurueckhalten zurueck;
         const std::string stamm = m.stammfunktion(f, gemeldet);
+        if (stamm.empty() && !gemeldet && grosserPolynomWert(m, f))
+            zurueck.verwerfen();
+        zurueck.zeigen();
         if (!stamm.empty()) {
             long double wert = 0;
             if (const auto exakt = m.bestimmtesIntegralExakt()) {

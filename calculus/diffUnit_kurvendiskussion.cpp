@@ -1519,6 +1519,14 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
                                        stellenUnschaerfe(groessenStellen, x,
                                                          form1 != nullptr && form2 != nullptr ? form2 : zweiterTermTree.get(),
                                                          dritterTermTree.get()));
+        // No change of sign of f'' and f' not 0: on exact polynomials both
+        // are proven (the signs of f'' beside x and f'(x) on the exact
+        // values), so there is no inflection point; only where the signs
+        // come from rounded values is the verdict left open.
+        const std::string ohneWechsel =
+            exakt1 != nullptr && exakt2 != nullptr
+                ? "f'' wechselt dort nicht das Vorzeichen, also liegt dort kein Wendepunkt vor."
+                : "Wegen Rechenungenauigkeiten kann keine Entscheidung getroffen werden.";
         bool bleibt = false;
         switch (vzw) {
         case 0:
@@ -1561,9 +1569,7 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
                 zuDenExtrema(p, y, TPunktArt::Tiefpunkt, clRed);
             } else {
                 regelZeile("An der Stelle " + floatToDezimalStr(x) +
-                           " liegt bei der 2. Ableitung ein Übergang von plus nach plus vor. " +
-                           "Wegen Rechenungenauigkeiten kann keine Entscheidung getroffen "
-                           "werden.");
+                           " liegt bei der 2. Ableitung ein Übergang von plus nach plus vor. " + ohneWechsel);
             }
             break;
         case 3:
@@ -1574,9 +1580,7 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
                 zuDenExtrema(p, y, TPunktArt::Hochpunkt, clRed);
             } else {
                 regelZeile("An der Stelle " + floatToDezimalStr(x) +
-                           " liegt bei der 2. Ableitung ein Übergang von minus nach minus vor. " +
-                           "Wegen Rechenungenauigkeiten kann keine Entscheidung getroffen "
-                           "werden.");
+                           " liegt bei der 2. Ableitung ein Übergang von minus nach minus vor. " + ohneWechsel);
             }
             break;
         default:

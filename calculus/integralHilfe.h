@@ -6,9 +6,12 @@
 
 #include "calculus/diffUnit.h"
 #include "core/Utils.h"
+#include "platform/services.h"
 
+#include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 class TIntTermTree;
 
@@ -49,5 +52,67 @@ inline int teilintervalle(TDiffMethoden& m, const char* name = "SpinEditTeilinte
 // The gap test of a task: a gap of one of the terms in [l; r] is reported
 // and the drawing shades nothing.
 bool luecke(TDiffMethoden& m, std::initializer_list<TIntTermTree*> terme, long double l, long double r);
+
+// The message boxes shown while it lives are held back; zeigen shows them
+// afterwards in their order unless verwerfen dropped them. Inputs and
+// questions go through at once.
+class TMeldungenZurueckhalten final : public TDienste {
+public:
+    TMeldungenZurueckhalten() : weiter(dienste()), vorher(installiereDienste(this)) {}
+    ~TMeldungenZurueckhalten() override { zeigen(); }
+    TMeldungenZurueckhalten(const TMeldungenZurueckhalten&) = delete;
+    TMeldungenZurueckhalten& operator=(const TMeldungenZurueckhalten&) = delete;
+
+    void verwerfen() { meldungen.clear(); }
+    void zeigen()
+    {
+        if (!aktiv)
+            return;
+        aktiv = false;
+        installiereDienste(vorher);
+        for (const std::string& t : meldungen)
+            weiter.meldung(t);
+        meldungen.clear();
+    }
+
+    void meldung(const std::string& text) override { meldungen.push_back(text); }
+    bool eingabe(const std::string& titel, const std::string& frage, std::string& text) override
+    {
+        return weiter.eingabe(titel, frage, text);
+    }
+    TAntwort frage(const std::string& text, bool mitAbbrechen) override { return weiter.frage(text, mitAbbrechen); }
+    void warten(const std::function<bool()>& freigegeben) override { weiter.warten(freigegeben); }
+    void nachrichtenVerarbeiten() override { weiter.nachrichtenVerarbeiten(); }
+    void pausieren(int millisekunden) override { weiter.pausieren(millisekunden); }
+    bool druckerEinrichten() override { return weiter.druckerEinrichten(); }
+    bool bildDrucken(const QImage& bild) override { return weiter.bildDrucken(bild); }
+    bool zeilenDrucken(const std::vector<std::string>& zeilen) override { return weiter.zeilenDrucken(zeilen); }
+    bool farbeWaehlen(TColor& farbe) override { return weiter.farbeWaehlen(farbe); }
+
+private:
+    TDienste& weiter;
+    TDienste* vorher;
+    std::vector<std::string> meldungen;
+    bool aktiv = true;
+};
+
+// The most steps of partial integration the tab offers: a typed
+// polynomial of higher degree that the integrator could not integrate
+// gets its definite integral and its areas from its exact coefficients
+// instead (one of lower degree keeps the integrator's advice to allow
+// more steps).
+constexpr int meisteTeilschritte = 10;
+
+inline bool jenseitsDerTeilschritte(const TPolynomProdukt& p)
+{
+    return gradQ(p) > meisteTeilschritte;
+}
+
+// The work bound of that exact value, in bits of the coefficients
+// multiplied out (as the ordinary exact route estimates them, which it
+// bounds far lower): within it the value takes up to about half a second
+// ((x-0,7)^600*(x+1,3)^400 has 11 million). It decides only whether the
+// value is computed or a message says why not, never a digit.
+constexpr double grosseIntegralBits = 12e6;
 
 } // namespace integralHilfe

@@ -232,14 +232,8 @@ std::string exakterText(TZahlDarstellung darstellung, const mpq_class& q, long d
 
 } // namespace
 
-std::optional<TAnalysisMethoden::TExaktesIntegral> TAnalysisMethoden::bestimmtesIntegralExakt()
+std::optional<TPolynomQ> TAnalysisMethoden::exakteStammfunktion(double bitGrenze, std::size_t grenzenBits)
 {
-    if (anzeige == nullptr)
-        return std::nullopt;
-    const std::optional<mpq_class> a = exakterBruch(anzeige->text("LabeledEditLinkeGrenze"));
-    const std::optional<mpq_class> b = exakterBruch(anzeige->text("LabeledEditRechteGrenze"));
-    if (!a || !b)
-        return std::nullopt;
     std::string variable;
     const std::optional<TPolynomProdukt> p = polynomProduktAusText(getippteFunktion(), variable);
     // (a polynomial in another letter than the integration variable is a
@@ -256,14 +250,29 @@ std::optional<TAnalysisMethoden::TExaktesIntegral> TAnalysisMethoden::bestimmtes
             faktorBits += static_cast<double>(bitsVon(k));
         groesse += faktorBits * exponent;
     }
-    const double grenzenBits = static_cast<double>(std::max(bitsVon(*a), bitsVon(*b)));
-    if ((grad + 1) * groesse > exakteIntegralBits || (grad + 1) * grenzenBits > exakteIntegralBits)
+    const double grenze = bitGrenze > 0 ? bitGrenze : exakteIntegralBits;
+    if ((grad + 1) * groesse > grenze || (grad + 1) * static_cast<double>(grenzenBits) > grenze)
         return std::nullopt;
     const TPolynomQ integrand = ausmultipliziert(*p);
     TPolynomQ stamm(integrand.size() + 1);
     for (std::size_t i = 0; i < integrand.size(); ++i)
         stamm[i + 1] = integrand[i] / static_cast<unsigned long>(i + 1);
     polynomQ::kuerzen(stamm);
+    return stamm;
+}
+
+std::optional<TAnalysisMethoden::TExaktesIntegral> TAnalysisMethoden::bestimmtesIntegralExakt(double bitGrenze)
+{
+    if (anzeige == nullptr)
+        return std::nullopt;
+    const std::optional<mpq_class> a = exakterBruch(anzeige->text("LabeledEditLinkeGrenze"));
+    const std::optional<mpq_class> b = exakterBruch(anzeige->text("LabeledEditRechteGrenze"));
+    if (!a || !b)
+        return std::nullopt;
+    const std::optional<TPolynomQ> stammQ = exakteStammfunktion(bitGrenze, std::max(bitsVon(*a), bitsVon(*b)));
+    if (!stammQ)
+        return std::nullopt;
+    const TPolynomQ& stamm = *stammQ;
     const mpq_class unten = wertQ(stamm, *a);
     const mpq_class oben = wertQ(stamm, *b);
     const mpq_class differenz = oben - unten;

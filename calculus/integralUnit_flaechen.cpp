@@ -8,11 +8,13 @@
 
 #include "calculus/funktionsWert.h"
 #include "core/Utils.h"
+#include "core/exakteZahl.h"
 #include "symbolic/Inttermclss.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 using namespace integralHilfe;
@@ -20,6 +22,10 @@ using namespace integralHilfe;
 namespace {
 
 using B = TBerechnungAnalysis;
+
+const char* const exaktZeile =
+    "Das Polynom wird ausmultipliziert und exakt aufgeleitet; die Stammfunktion wird wegen ihrer Länge nicht "
+    "angezeigt.";
 
 
 
@@ -50,7 +56,14 @@ bool TAnalysisMethoden::flaecheZwischen(TIntTermTree& t1, TIntTermTree& t2, long
         return false;
     }
     bool gemeldet = false;
-    if (stammfunktion(d, gemeldet).empty())
+    // (the area with the x axis of a typed polynomial the integrator cannot
+    // take apart: its exact antiderivative)
+    long double null = 1;
+    const bool achse = t2.varCount() == 0 && funktionsWertBei(t2, 0, null) && null == 0;
+    std::string stamm;
+    const std::optional<TPolynomQ> exakt =
+        stammfunktionOderExakt(d, achse && &t1 == funktionsTermtree.get(), gemeldet, stamm);
+    if (stamm.empty() && !exakt)
         return false;
     TSolveTermTree gleichung(text + "=0", option);
     gleichung.build();
@@ -100,6 +113,8 @@ bool TAnalysisMethoden::flaecheZwischen(TIntTermTree& t1, TIntTermTree& t2, long
         return false;
     }
     regelliste.clear();
+    if (exakt)
+        regelZeile(exaktZeile);
     for (int i = 0; i < punkte->count(); ++i)
         markieren(i);
     grlinks = stelleVon(*punkte, 0);
@@ -110,7 +125,7 @@ bool TAnalysisMethoden::flaecheZwischen(TIntTermTree& t1, TIntTermTree& t2, long
         ++anzTeilFlaechen;
         const int vorher = regelliste.count();
         long double wert = 0;
-        if (!wertBestimmtesIntegral(*stammTermTree, a, b, wert))
+        if (exakt ? !wertExakt(*exakt, a, b, wert) : !wertBestimmtesIntegral(*stammTermTree, a, b, wert))
             return true;
         regelnKuerzen(vorher);
         // The areas are differences of antiderivative values: one that is
@@ -233,6 +248,60 @@ bool TAnalysisMethoden::flaecheZwischenNumerisch(TIntTermTree& t1, TIntTermTree&
     return true;
 }
 
+std::optional<TPolynomQ> TAnalysisMethoden::stammfunktionOderExakt(TIntTermTree& t, bool getippt, bool& gemeldet,
+                                                                   std::string& stamm)
+{
+    TMeldungenZurueckhalten zurueck;
+    stamm = stammfunktion(t, gemeldet);
+    if (!stamm.empty() || gemeldet || !getippt)
+        return std::nullopt;
+    std::string variable;
+    const std::optional<TPolynomProdukt> p = polynomProduktAusText(getippteFunktion(), variable);
+    if (!p || !jenseitsDerTeilschritte(*p))
+        return std::nullopt;
+    zurueck.verwerfen();
+    std::optional<TPolynomQ> exakt = exakteStammfunktion(grosseIntegralBits, 64);
+    // (no antiderivative of an earlier term stays beside the area)
+    if (exakt)
+        textSetzen("LabeledEditAufleitung", "");
+    if (!exakt) {
+        gemeldet = true;
+        melden("Der Flächeninhalt konnte nicht berechnet werden: die partielle Integration kann das Polynom nicht "
+               "zerlegen, und es ist zu groß, um es in kurzer Zeit exakt auszumultiplizieren. Der Flächeninhalt "
+               "lässt sich mit der numerischen Integration bestimmen.");
+    }
+    return exakt;
+}
+
+bool TAnalysisMethoden::wertExakt(const TPolynomQ& stamm, long double a, long double b, long double& wert)
+{
+    // a typed bound exactly, a computed zero by its binary value
+    auto stelle = [&](long double x) {
+        for (const char* edit : {"LabeledEditLinkeGrenze", "LabeledEditRechteGrenze"})
+            if (anzeige != nullptr)
+                if (const std::optional<mpq_class> q = exakterBruch(anzeige->text(edit)); q && gerundet(*q) == x)
+                    return *q;
+        return binaerwert(x);
+    };
+    const mpq_class unten = wertQ(stamm, stelle(a));
+    const mpq_class oben = wertQ(stamm, stelle(b));
+    const long double u = gerundet(unten);
+    const long double o = gerundet(oben);
+    wert = gerundet(mpq_class(oben - unten));
+    if (!std::isfinite(u) || !std::isfinite(o) || !std::isfinite(wert)) {
+        melden("An der Stelle " + F(std::isfinite(u) ? b : a) +
+               " (Intervallgrenze/Schnittstelle) ist der Wert der Stammfunktion zu groß, um damit zu rechnen");
+        return false;
+    }
+    regelZeile("Einsetzen der oberen Grenze in die Stammfunktion ergibt:");
+    regelZeile(F(o));
+    regelZeile("Einsetzen der unteren Grenze in die Stammfunktion ergibt:");
+    regelZeile(F(u));
+    regelZeile("Die Differenz ist der Wert des bestimmten Integrals:");
+    regelZeile(F(wert));
+    return true;
+}
+
 bool TAnalysisMethoden::flaecheImIntervall(TIntTermTree& t, long double lg, long double rg, long double& ergebnis,
                                            int& anzTeilFlaechen)
 {
@@ -268,18 +337,29 @@ bool TAnalysisMethoden::flaecheImIntervall(TIntTermTree& t, long double lg, long
     }
     const bool identisch = fehlerNummer == TSolveTermTree::fehlerAllgemeingueltig;
     anzTeilFlaechen = 0;
-    const std::string stamm = stammfunktion(t, gemeldet);
-    if (stamm.empty())
+    // (a typed polynomial the integrator cannot take apart: its exact
+    // antiderivative)
+    std::string stamm;
+    const std::optional<TPolynomQ> exakt =
+        stammfunktionOderExakt(t, !zwei && &t == funktionsTermtree.get(), gemeldet, stamm);
+    if (stamm.empty() && !exakt)
         return false;
-    textSetzen("LabeledEditAufleitung", stamm);
+    if (!exakt)
+        textSetzen("LabeledEditAufleitung", stamm);
     regelliste.clear();
+    if (exakt)
+        regelZeile(exaktZeile);
     ergebnis = 0;
     bool fehlgeschlagen = false;
+
+    auto integral = [&](long double a, long double b, long double& wert) {
+        return exakt ? wertExakt(*exakt, a, b, wert) : wertBestimmtesIntegral(*stammTermTree, a, b, wert);
+    };
 
     auto einStueck = [&] {
         anzTeilFlaechen = 1;
         long double wert = 0;
-        if (!wertBestimmtesIntegral(*stammTermTree, lg, rg, wert)) {
+        if (!integral(lg, rg, wert)) {
             fehlgeschlagen = true;
             return;
         }
@@ -298,7 +378,7 @@ bool TAnalysisMethoden::flaecheImIntervall(TIntTermTree& t, long double lg, long
         for (std::size_t k = 1; k < stellen.size(); ++k) {
             const int vorher = regelliste.count();
             long double wert = 0;
-            if (!wertBestimmtesIntegral(*stammTermTree, stellen[k - 1], stellen[k], wert)) {
+            if (!integral(stellen[k - 1], stellen[k], wert)) {
                 fehlgeschlagen = true;
                 return;
             }

@@ -1,0 +1,221 @@
+// Definite integrals of typed polynomials of high degree that the
+// integrator cannot take apart by partial integration: the value comes
+// from the exact polynomial multiplied out, rounded once, within a second;
+// beyond that work a message says why there is none.
+
+#include "calculus/analysisUnit.h"
+#include "calculus/calcUnit.h"
+#include "platform/services.h"
+#include "tests/calculus/analysisAufgabe.h"
+#include "tests/rechenUhr.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <random>
+#include <tuple>
+#include <string>
+#include <vector>
+
+namespace test_grossePolynomIntegraleTest {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using B = TBerechnungAnalysis;
+
+// One click on "Berechne" of the definite integral, with the message boxes
+// it opened.
+struct Klick {
+    TAnalysisMethoden m;
+    AnalysisAnzeige a;
+    TCalculator c;
+    TDiensteRecorder dienste;
+    double sekunden = 0;
+
+    Klick(const std::string& t, const std::string& links, const std::string& rechts,
+          B b = B::berechneBestimmtesIntegral)
+    {
+        m.anzeige = &a;
+        m.berechnungAnalysis = b;
+        TDienste* const vorher = installiereDienste(&dienste);
+        a.texte["LabeledEditFunktion"] = t;
+        a.texte["LabeledEditFunktionsvariable"] = "x";
+        a.texte["LabeledEditLinkeGrenze"] = links;
+        a.texte["LabeledEditRechteGrenze"] = rechts;
+        // the antiderivative of the term before
+        a.texte["LabeledEditAufleitung"] = "1/2*x^2";
+        const auto start = RechenUhr::now();
+        if (!m.aufbauen(t, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", m.funktionsTermtree).empty() &&
+            m.funktionsTermtree != nullptr) {
+            if (b == B::berechneFlaecheImIntervall) {
+                c.calcFlaecheImIntervall(m);
+            } else if (b == B::berechneFlaecheZwischenGraphUndAchse) {
+                m.aufbauen("0", "", "", 0, "", m.weitererFunktionstermTree);
+                c.calcZwischenFlaeche(m, true);
+            } else {
+                c.calcBestimmtesIntegral(m);
+            }
+        }
+        sekunden = std::chrono::duration<double>(RechenUhr::now() - start).count();
+        installiereDienste(vorher);
+    }
+    std::vector<std::string> regeln()
+    {
+        std::vector<std::string> v;
+        for (int i = 0; i < m.regelliste.count(); ++i)
+            v.push_back(static_cast<const TString*>(m.regelliste.getElemN(i))->getValue());
+        return v;
+    }
+};
+
+
+// The number a result line ends with ("1,5*10^(-51)" as written).
+long double gelesen(const std::string& zeile)
+{
+    std::string s = zeile.substr(zeile.rfind(": ") + 2);
+    std::string mantisse = s.substr(0, s.find('*'));
+    for (char& ch : mantisse)
+        if (ch == ',')
+            ch = '.';
+    long double x = std::stold(mantisse);
+    if (const auto p = s.find("10^"); p != std::string::npos) {
+        std::string e = s.substr(p + 3);
+        std::erase(e, '(');
+        std::erase(e, ')');
+        x *= std::pow(10.0L, std::stold(e));
+    }
+    return x;
+}
+
+TEST(GrossePolynomIntegrale, ValueOfThePolynomialMultipliedOutExactly)
+{
+    // references from the exact antiderivative with Python's fractions,
+    // printed by mpmath at 30 digits
+    const struct {
+        const char* links;
+        const char* rechts;
+        long double wert;
+        long double mittelwert;
+    } faelle[] = {
+        {"0", "1", 7.83702523179767301498233295448e-51L, 7.83702523179767301498233295448e-51L},
+        {"-2", "1", 9.06203183559082621744095078827e+193L, 3.02067727853027540581365026276e+193L},
+        {"-1,3", "0,7", 43116996.8431392374315229256548L, 21558498.4215696187157614628274L},
+        {"-1/3", "2/7", 2.62028080155604022091940290185L, 4.23276129482129574148518930299L},
+    };
+    for (const auto& f : faelle) {
+        Klick k("(x-0,7)^600*(x+1,3)^400", f.links, f.rechts);
+        const std::string wo = std::string(f.links) + ";" + f.rechts;
+        ASSERT_EQ(k.a.ergebnisse.size(), 2U) << wo;
+        EXPECT_THAT(k.a.ergebnisse[0], HasSubstr("Wert des bestimmten Integrals: ")) << wo;
+        // the line has 15 digits; the mean value is rounded once
+        EXPECT_NEAR(static_cast<double>(gelesen(k.a.ergebnisse[0]) / f.wert), 1.0, 1e-14) << wo;
+        EXPECT_NEAR(static_cast<double>(k.m.mittelwert / f.mittelwert), 1.0, 4e-19) << wo;
+        // no advice to allow more steps of partial integration, which
+        // cannot help with a factor of degree 400
+        EXPECT_THAT(k.dienste.meldungen, IsEmpty()) << wo;
+        EXPECT_THAT(k.a.meldungen, IsEmpty()) << wo;
+        EXPECT_THAT(k.regeln(), Contains(HasSubstr("wegen ihrer Länge nicht angezeigt"))) << wo;
+        EXPECT_EQ(k.a.texte["LabeledEditAufleitung"], "") << wo;
+        EXPECT_LE(k.sekunden, 1.0 * RechenUhr::langsamkeit) << wo;
+    }
+}
+
+TEST(GrossePolynomIntegrale, BeyondTheWorkAMessageSaysWhy)
+{
+    // 16 million bits multiplied out, and a bound that is no typed number
+    for (const auto& [term, rechts] : {std::pair{"(x-0,7)^700*(x+1,3)^500", "1"},
+                                       std::pair{"(x-0,7)^600*(x+1,3)^400", "sqrt(2)"}}) {
+        Klick k(term, "0", rechts);
+        EXPECT_THAT(k.a.ergebnisse, IsEmpty()) << term;
+        ASSERT_EQ(k.a.meldungen.size() + k.dienste.meldungen.size(), 1U) << term;
+        EXPECT_THAT(k.a.meldungen, ElementsAre(HasSubstr("Der Wert des bestimmten Integrals konnte nicht berechnet "
+                                                         "werden")))
+            << term;
+        EXPECT_LE(k.sekunden, 1.0 * RechenUhr::langsamkeit) << term;
+    }
+    // a polynomial of low degree keeps the integrator's advice: more steps
+    // take it apart
+    Klick klein("(x-0,7)^6*(x+1,3)^4", "0", "1");
+    EXPECT_THAT(klein.a.ergebnisse, IsEmpty());
+    EXPECT_THAT(klein.dienste.meldungen, ElementsAre("Die Anzahl der partiellen Iterationsschritte muss erhöht werden"));
+}
+
+// Long factors are multiplied as packed numbers: the same coefficients as
+// term by term, with signs, zeros, fractions and long numbers.
+TEST(GrossePolynomIntegrale, LongFactorsMultiplyOutExactly)
+{
+    std::mt19937 zufall(7);
+    auto polynom = [&](std::size_t n, int bits) {
+        TPolynomQ p(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            mpz_class z = 0;
+            for (int b = 0; b < bits; b += 30)
+                z = z * (1L << 30) + static_cast<long>(zufall() % (1U << 30));
+            const unsigned art = zufall() % 4;
+            p[i] = mpq_class(art == 0 ? mpz_class(0) : art == 1 ? mpz_class(-z) : z,
+                             mpz_class(static_cast<long>(1 + zufall() % 7)));
+            p[i].canonicalize();
+        }
+        p.back() = mpq_class(-3, 2);
+        return p;
+    };
+    for (const auto& [n, m, bits, a] : {std::tuple{16, 16, 1, 1}, std::tuple{40, 17, 60, 1}, std::tuple{25, 33, 300, 3},
+                                        std::tuple{20, 3, 30, 6}}) {
+        const TPolynomQ f = polynom(static_cast<std::size_t>(n), bits);
+        const TPolynomQ g = polynom(static_cast<std::size_t>(m), bits);
+        TPolynomProdukt p;
+        p.faktor = mpq_class(5, 3);
+        p.faktoren = {{f, 1}, {g, a}};
+        TPolynomQ soll = polynomQ::produkt(f, mpq_class(5, 3));
+        for (int i = 0; i < a; ++i)
+            soll = polynomQ::produkt(soll, g);
+        EXPECT_EQ(ausmultipliziert(p), soll) << n << " " << m << " " << bits << " " << a;
+    }
+}
+
+// The areas: split at the zeros -1,3 and 0,7, each part from the exact
+// antiderivative.
+TEST(GrossePolynomIntegrale, AreasSplitAtTheZeros)
+{
+    const struct {
+        const char* links;
+        const char* rechts;
+        std::vector<std::string> zeilen;
+    } faelle[] = {
+        {"0", "1",
+         {"1. Teilfläche im Intervall [0;0,7] mit dem Inhalt 7,83702523179767*10^(-51)",
+          "2. Teilfläche im Intervall [0,7;1] mit dem Inhalt 4,22693729557511*10^(-173)",
+          "Gesamtflächeninhalt: 7,83702523179767*10^(-51)"}},
+        {"-2", "1",
+         {"1. Teilfläche im Intervall [-2;-1,3] mit dem Inhalt 9,06203183559083*10^193",
+          "2. Teilfläche im Intervall [-1,3;0,7] mit dem Inhalt 43116996,8431392",
+          "Gesamtflächeninhalt: 9,06203183559083*10^193"}},
+        {"-1,3", "0,7", {"Fläche im Intervall [-1,3;0,7] mit dem Inhalt 43116996,8431392"}},
+    };
+    for (const auto& f : faelle) {
+        Klick k("(x-0,7)^600*(x+1,3)^400", f.links, f.rechts, B::berechneFlaecheImIntervall);
+        const std::string wo = std::string(f.links) + ";" + f.rechts;
+        for (const std::string& z : f.zeilen)
+            EXPECT_THAT(k.a.ergebnisse, Contains(z)) << wo;
+        EXPECT_THAT(k.dienste.meldungen, IsEmpty()) << wo;
+        EXPECT_THAT(k.a.meldungen, IsEmpty()) << wo;
+        EXPECT_EQ(k.a.texte["LabeledEditAufleitung"], "") << wo;
+        EXPECT_LE(k.sekunden, 1.0 * RechenUhr::langsamkeit) << wo;
+    }
+    // between the zeros, with the x axis
+    Klick achse("(x-0,7)^600*(x+1,3)^400", "0", "1", B::berechneFlaecheZwischenGraphUndAchse);
+    EXPECT_THAT(achse.a.ergebnisse, Contains("Fläche im Intervall [-1,3;0,7] mit dem Inhalt 43116996,8431392"));
+    EXPECT_THAT(achse.dienste.meldungen, IsEmpty());
+    EXPECT_LE(achse.sekunden, 1.0 * RechenUhr::langsamkeit);
+    for (const B b : {B::berechneFlaecheImIntervall, B::berechneFlaecheZwischenGraphUndAchse}) {
+        Klick gross("(x-0,7)^700*(x+1,3)^500", "0", "1", b);
+        EXPECT_THAT(gross.a.meldungen, ElementsAre(HasSubstr("Der Flächeninhalt konnte nicht berechnet werden")));
+        EXPECT_THAT(gross.dienste.meldungen, IsEmpty());
+    }
+}
+
+} // namespace test_grossePolynomIntegraleTest
