@@ -5,6 +5,7 @@
 #include "core/listClss.h"
 #include "linalg2d/punktRecords.h"
 #include "platform/ui/spinedit.h"
+#include "stochastics/getippteZahl.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -38,7 +39,16 @@ bool klassenWahlLesen(const TKlassenSteuerung& s, TKlassenWahl& wahl)
         wahl.modus = TKlassenModus::klassenAnzahl;
     } else if (s.breite->isChecked()) {
         wahl.modus = TKlassenModus::klassenBreite;
-        const TKonstantenEingabe e = konstanteLesen(s.breiteEdit->text().toStdString(), "Klassenbreite");
+        const std::string text = s.breiteEdit->text().toStdString();
+        // A number beyond the range (1E5000, 1E-5000) gets the range message
+        // the other fields of the tabs give, not the term reader's.
+        if (const std::string bereich = feldMeldung(text, {}); !bereich.empty()) {
+            meldung(bereich);
+            s.breiteEdit->setFocus();
+            s.breiteEdit->selectAll();
+            return false;
+        }
+        const TKonstantenEingabe e = konstanteLesen(text, "Klassenbreite");
         if (!e.ok) {
             meldung(e.meldung);
             s.breiteEdit->setFocus();
