@@ -40,15 +40,19 @@ bool klassenWahlLesen(const TKlassenSteuerung& s, TKlassenWahl& wahl)
     } else if (s.breite->isChecked()) {
         wahl.modus = TKlassenModus::klassenBreite;
         const std::string text = s.breiteEdit->text().toStdString();
-        // A number beyond the range (1E5000, 1E-5000) gets the range message
-        // the other fields of the tabs give, not the term reader's.
-        if (const std::string bereich = feldMeldung(text, {}); !bereich.empty()) {
-            meldung(bereich);
+        const TKonstantenEingabe e = konstanteLesen(text, "Klassenbreite");
+        // A number beyond the range (1E5000, 1E-5000) or with too many
+        // digits gets the program's message for it, as the other fields of
+        // the tabs give it, not the term reader's.
+        std::string zahl = feldMeldung(text, {});
+        if (zahl.empty() && !e.ok)
+            zahl = unlesbarMeldung(text, {});
+        if (!zahl.empty()) {
+            meldung(zahl);
             s.breiteEdit->setFocus();
             s.breiteEdit->selectAll();
             return false;
         }
-        const TKonstantenEingabe e = konstanteLesen(text, "Klassenbreite");
         if (!e.ok) {
             meldung(e.meldung);
             s.breiteEdit->setFocus();

@@ -625,8 +625,9 @@ TEST_F(ZufallTabTest, XSeriesGivesKeyFiguresAndClassTable)
 
 // The x and xy data series name a cell beyond the range, or one with too
 // many digits to compute exactly, with its row and column and select it;
-// a class width beyond the range gets the program's range message. The
-// corrected series gives its key figures as before.
+// a class width beyond the range or with too many digits gets the
+// program's message for it, not the term reader's. The corrected series
+// gives its key figures as before.
 TEST_F(ZufallTabTest, DataSeriesNamesTheCellAndTheClassWidthItsRange)
 {
     const std::string bereich = "Der Betrag einer Zahl muss 0 sein oder zwischen 10^(-300) und 10^300 liegen.";
@@ -692,10 +693,16 @@ TEST_F(ZufallTabTest, DataSeriesNamesTheCellAndTheClassWidthItsRange)
     klicken("BitBtnStochastikBerechne");
     ASSERT_EQ(dienste.meldungen.size(), 1u);
     EXPECT_NE(dienste.meldungen[0], bereich);
+    // A width with too many digits gets the program's digits message.
+    breite->setText(QStringLiteral("2,") + QString(2999, QLatin1Char('0')) + QStringLiteral("1"));
+    dienste.meldungen.clear();
+    klicken("BitBtnStochastikBerechne");
+    EXPECT_EQ(dienste.meldungen, std::vector<std::string>{stellen});
     breite->setText(QStringLiteral("2"));
     dienste.meldungen.clear();
     klicken("BitBtnStochastikBerechne");
     EXPECT_TRUE(dienste.meldungen.empty());
+    EXPECT_EQ(t<TStringGrid>("StringGridHistogramm")->cells(0, 2), QStringLiteral("unter 3"));
     const QStringList m = memo("MemoDatenreiheErgebnisse");
     ASSERT_GE(m.size(), 2);
     EXPECT_EQ(m[0], QStringLiteral("Anzahl der Daten:\t\t6"));
