@@ -4,6 +4,7 @@
 #include "stochastics/baumTafel.h"
 
 #include "stochastics/baumTafelIntern.h"
+#include "stochastics/gitterLesen.h"
 
 #include "core/Utils.h"
 #include "core/exakteZahl.h"
@@ -427,7 +428,7 @@ bool TBaumTafel::baumVektorEinlesen(TMatrixGitter& g, TBaumArt art, TVektorRN& v
         const std::string& name = namen[static_cast<std::size_t>(c)];
         TGetippteZahl x;
         if (!getipptLesen(text, x)) {
-            meldung(unlesbarMeldung(text, "Ungültige Eingabe im Feld " + name));
+            meldung(unlesbareZelleMeldung(text, "Fehler im Feld " + name, "Ungültige Eingabe im Feld " + name));
             return false;
         }
         if (!getipptZwischen(x, 0, true, 1, true)) {
@@ -551,7 +552,8 @@ bool TBaumTafel::pMatrixEinlesen(TMatrixGitter& g, TMatrix& m, TTafelWerte& w) c
                 continue;
             TGetippteZahl x;
             if (!getipptLesen(text, x)) {
-                meldung(unlesbarMeldung(text, "Ungültige Eingabe im " + feld(r, c) + " der Vier- bzw. Sechsfeldertafel"));
+                meldung(unlesbareZelleMeldung(text, zellenOrt(r, c) + " der Vier- bzw. Sechsfeldertafel",
+                                              "Ungültige Eingabe im " + feld(r, c) + " der Vier- bzw. Sechsfeldertafel"));
                 return false;
             }
             TGerechneteZahl wert = gerechnet(x);
@@ -587,7 +589,8 @@ bool TBaumTafel::zMatrixEinlesen(TMatrixGitter& g, TMatrix& m, TTafelWerte& w) c
                 continue;
             TGetippteZahl x;
             if (!getipptLesen(text, x)) {
-                meldung(unlesbarMeldung(text, "Ungültige Eingabe im " + feld(r, c) + " der Vierfeldertafel"));
+                meldung(unlesbareZelleMeldung(text, zellenOrt(r, c) + " der Vierfeldertafel",
+                                              "Ungültige Eingabe im " + feld(r, c) + " der Vierfeldertafel"));
                 return false;
             }
             if (getipptVergleich(x, 0) < 0 || !getipptGanz(x)) {

@@ -7,6 +7,7 @@
 #include "core/Utils.h"
 #include "core/exakteZahl.h"
 #include "stochastics/getippteZahl.h"
+#include "stochastics/gitterLesen.h"
 
 #include <cmath>
 #include <map>
@@ -150,7 +151,7 @@ std::string TBaumMethoden::tryStringGridEingabeToGroessenArray(const std::array<
             continue;
         long double x = 0;
         if (!strToFloatOderTerm(text, x) || !std::isfinite(x))
-            return unlesbarMeldung(text, "Ungültige Eingabe in der " + zahl(k) + ". Zeile");
+            return unlesbareZelleMeldung(text, zellenOrt(k, 1), "Ungültige Eingabe in der " + zahl(k) + ". Zeile");
         // On the typed value, and the 80-bit value the steps compute with.
         std::optional<mpq_class> q = exakterBruch(text);
         if (x <= 0 || x >= 1 || (q && (sgn(*q) <= 0 || *q >= 1)))

@@ -7,6 +7,7 @@
 #include "core/Utils.h"
 #include "core/baseClss.h"
 #include "stochastics/getippteZahl.h"
+#include "stochastics/gitterLesen.h"
 
 #include <cmath>
 #include <limits>
@@ -63,7 +64,7 @@ std::string TStatistikMethoden::bayesDatenOk(int n, int k, int i, const TBayesZe
             TGetippteZahl x;
             const std::string& text = zeilen[j][static_cast<std::size_t>(spalte - 1)];
             if (!zwischenNullUndEins(text, x))
-                return feldMeldung(text, feldFehler(spalte, zeile));
+                return zellenFeldMeldung(text, zellenOrt(zeile, spalte), feldFehler(spalte, zeile));
             bayesMatrix[j][static_cast<std::size_t>(spalte - 1)] = x.wert;
             if (spalte == 1)
                 summe = summe + gerechnet(x);

@@ -1,10 +1,10 @@
 #include "stochastics/chiQuadratTest.h"
 
 #include "core/Utils.h"
-#include "core/eingabeZahl.h"
 #include "linalg2d/MatrixUnit.h"
 #include "linalg2d/exakteMatrix.h"
 #include "stochastics/getippteZahl.h"
+#include "stochastics/gitterLesen.h"
 #include "stochastics/statistikAufgaben.h"
 #include "stochastics/stetigeVerteilungen.h"
 
@@ -120,43 +120,7 @@ std::vector<TDemoZelle> chiAnpassungDemoKopf(TBerechnungStatistik aufgabe, int s
 
 bool chiTafelLesen(TMatrixGitter& g, TChiQuadratTestArt art, TMatrix& m)
 {
-    const int zeilen = std::max(g.rowCount() - 1, 0);
-    const int spalten = std::max(g.colCount() - 1, 0);
-    const int anzahlSpalten = art == TChiQuadratTestArt::anpassung ? 1 : spalten;
-    m.assign(static_cast<std::size_t>(zeilen), TVektorRN(static_cast<std::size_t>(spalten), 0));
-    std::vector<std::vector<std::optional<mpq_class>>> exakt(
-        static_cast<std::size_t>(zeilen), std::vector<std::optional<mpq_class>>(static_cast<std::size_t>(spalten)));
-    for (int c = 1; c <= spalten; ++c)
-        for (int r = 1; r <= zeilen; ++r) {
-            const std::string text = g.cells(c, r);
-            const std::size_t i = static_cast<std::size_t>(r - 1);
-            const std::size_t j = static_cast<std::size_t>(c - 1);
-            long double x = 0;
-            TEingabeLesung lesung = TEingabeLesung::gelesen;
-            if (c <= anzahlSpalten) {
-                TEingabeZahl zahl;
-                lesung = eingabeZahlLesen(text, zahl);
-                x = zahl.wert;
-                exakt[i][j] = std::move(zahl.exakt);
-            } else {
-                lesung = gleitkommaZahlLesen(text, x);
-            }
-            if (lesung == TEingabeLesung::gelesen) {
-                m[i][j] = x;
-                continue;
-            }
-            g.zelleWaehlen(c, r);
-            if (const char* grund = eingabeLesungMeldung(lesung))
-                meldung("Fehler in der " + nummer(i) + ". Zeile und " + nummer(j) + ". Spalte: " + grund);
-            else
-                meldung("Ungültige Eingabe im Feld(" + nummer(i) + ";" + nummer(j) + ") - " + nummer(i) + ". Zeile und " +
-                        nummer(j) + ". Spalte - der Matrix");
-            m.clear();
-            return false;
-        }
-    for (std::size_t i = 0; i < m.size(); ++i)
-        exakteMatrix::anhaengen(m[i], std::move(exakt[i]));
-    return true;
+    return gitterLesen(g, 0, art == TChiQuadratTestArt::anpassung ? 1 : std::max(g.colCount() - 1, 0), m);
 }
 
 // ---- independence ------------------------------------------------------------------

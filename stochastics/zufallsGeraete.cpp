@@ -5,6 +5,7 @@
 #include "core/Utils.h"
 #include "core/exakteZahl.h"
 #include "stochastics/getippteZahl.h"
+#include "stochastics/gitterLesen.h"
 #include "platform/random.h"
 
 #include <algorithm>
@@ -171,8 +172,9 @@ TWahrscheinlichkeitsEingabe TDeskriptivMethoden::selbstDefinierteWahrscheinlichk
             else
                 summe.reset();
         } else if (!zellen[i].empty()) {
-            e.meldung = feldMeldung(zellen[i], "Der Ausfall " + ganz(static_cast<long long>(i) + 1) +
-                                                   " muss eine Wahrscheinlichkeit zwischen 0 und 1 haben");
+            const int zeile = static_cast<int>(i) + 1;
+            e.meldung = zellenFeldMeldung(zellen[i], zellenOrt(zeile, 1),
+                                          "Der Ausfall " + ganz(zeile) + " muss eine Wahrscheinlichkeit zwischen 0 und 1 haben");
             return e;
         } else if (e.ergaenzteZeile >= 0) {
             e.meldung = "Es darf höchstens ein Wahrscheinlichkeitseingabefeld leer bleiben";

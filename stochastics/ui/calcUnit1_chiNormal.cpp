@@ -12,6 +12,7 @@
 #include "platform/ui/memoZeilen.h"
 #include "plotter/ui/Plotter2D.h"
 #include "stochastics/chiNormalTest.h"
+#include "stochastics/gitterLesen.h"
 #include "stochastics/stochastikUnit.h"
 #include "stochastics/stochastikZeichnung.h"
 #include "stochastics/ui/klassenSteuerung.h"
@@ -35,10 +36,9 @@ QString q(const std::string& s)
 bool datenLesen(TStatistikTab& tab, TMatrix& m, int& n, TKlassenWahl& wahl)
 {
     tab.eingabeFehlerSetzen(false);
-    TMatrixMethoden leser;
     TMatrixStringGitter g(tab.StringGridStichprobexy);
     long double gesamt = 0;
-    const bool ok = leser.tryStringGridToMatrix(g, 0, m, gesamt) && klassenWahlLesen(tab.klassenSteuerung(), wahl);
+    const bool ok = haeufigkeitenLesen(g, 0, m, gesamt) && klassenWahlLesen(tab.klassenSteuerung(), wahl);
     n = static_cast<int>(gesamt);
     if (!ok)
         tab.eingabeFehlerSetzen(true);

@@ -5,6 +5,7 @@
 #include "core/listClss.h"
 #include "linalg2d/punktRecords.h"
 #include "platform/ui/spinedit.h"
+#include "stochastics/getippteZahl.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -38,7 +39,20 @@ bool klassenWahlLesen(const TKlassenSteuerung& s, TKlassenWahl& wahl)
         wahl.modus = TKlassenModus::klassenAnzahl;
     } else if (s.breite->isChecked()) {
         wahl.modus = TKlassenModus::klassenBreite;
-        const TKonstantenEingabe e = konstanteLesen(s.breiteEdit->text().toStdString(), "Klassenbreite");
+        const std::string text = s.breiteEdit->text().toStdString();
+        const TKonstantenEingabe e = konstanteLesen(text, "Klassenbreite");
+        // A number beyond the range (1E5000, 1E-5000) or with too many
+        // digits gets the program's message for it, as the other fields of
+        // the tabs give it, not the term reader's.
+        std::string zahl = feldMeldung(text, {});
+        if (zahl.empty() && !e.ok)
+            zahl = unlesbarMeldung(text, {});
+        if (!zahl.empty()) {
+            meldung(zahl);
+            s.breiteEdit->setFocus();
+            s.breiteEdit->selectAll();
+            return false;
+        }
         if (!e.ok) {
             meldung(e.meldung);
             s.breiteEdit->setFocus();

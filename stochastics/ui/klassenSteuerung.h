@@ -33,7 +33,10 @@ struct TKlassenSteuerung {
 void klassenModusUmschalten(const TKlassenSteuerung& s);
 
 // The choice as the controls hold it; false (with the message shown and
-// the faulty part of the width selected) when the width is no number.
+// the faulty part of the width selected) when the width is no number, or
+// with the program's range or digits message and the whole width
+// selected when it is a number beyond the range or one with too many
+// digits.
 bool klassenWahlLesen(const TKlassenSteuerung& s, TKlassenWahl& wahl);
 
 // The points as a point list (TTPunkt, red, no name), replacing its

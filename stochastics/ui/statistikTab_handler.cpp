@@ -19,6 +19,7 @@
 #include "platform/ui/stringgrid.h"
 #include "platform/valuestream.h"
 #include "stochastics/chiQuadratTest.h"
+#include "stochastics/gitterLesen.h"
 #include "stochastics/ui/calcUnit1_statistik.h"
 #include "stochastics/ui/stochastikFormular.h"
 
@@ -252,14 +253,13 @@ void TStatistikTab::BitBtnUebertragenClick()
 void TStatistikTab::mittelwertUebertragen()
 {
     const B a = berechnungStatistik;
-    TMatrixMethoden leser;
     TMatrizenRechnung rechnung;
     const auto kennwerte = [&](TStringGrid* grid, int nummer, TLabeledEdit* mittel, TLabeledEdit* abweichung,
                                TLabeledEdit* umfang) {
         TStatistikGitter g(grid);
         TMatrix m;
         long double anzahl = 0;
-        if (!leser.tryStringGridToMatrix(g, nummer, m, anzahl)) {
+        if (!haeufigkeitenLesen(g, nummer, m, anzahl)) {
             umgebung.eingabeFehlerSetzen(true);
             return false;
         }
@@ -287,7 +287,7 @@ void TStatistikTab::mittelwertUebertragen()
         TVektorRN v2;
         // The samples keep their exact values: ties and ranks are decided
         // on them (2000 and 2000,0000000000000000001 do not tie).
-        if (!leser.tryStringGridToVektorRN(g1, 1, v1, true) || !leser.tryStringGridToVektorRN(g2, 2, v2, true)) {
+        if (!stichprobenSpalteLesen(g1, 1, v1) || !stichprobenSpalteLesen(g2, 2, v2)) {
             umgebung.eingabeFehlerSetzen(true);
             return;
         }
@@ -318,10 +318,9 @@ void TStatistikTab::mittelwertTestZeichnen()
 // differ, and of them those whose second value is larger.
 void TStatistikTab::vorzeichenUebertragen()
 {
-    TMatrixMethoden leser;
     TStatistikGitter g(StringGridStichprobexy);
     TMatrix m;
-    if (!leser.tryStringGridToMatrix(g, 0, m, true)) {
+    if (!gitterLesen(g, 0, m)) {
         umgebung.eingabeFehlerSetzen(true);
         return;
     }

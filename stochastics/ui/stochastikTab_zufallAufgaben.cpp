@@ -16,6 +16,7 @@
 #include "platform/ui/stringgrid.h"
 #include "plotter/ui/Plotter2D.h"
 #include "stochastics/datenReihe.h"
+#include "stochastics/gitterLesen.h"
 #include "stochastics/ui/stochastikFormular.h"
 #include "stochastics/ui/stochastikTab.h"
 #include "symbolic/Inttermclss.h"
@@ -208,11 +209,10 @@ void TStochastikTabZufall::zeichneZufall(TFormStochastik& f)
 void TStochastikTabZufall::calcXDatenreihe()
 {
     histogrammPunkte.clear();
-    TMatrixMethoden leser;
     TMatrixStringGitter g(StringGridDatenreihe);
     TMatrix m;
     long double gesamt = 0;
-    if (!leser.tryStringGridToMatrix(g, 0, m, gesamt))
+    if (!haeufigkeitenLesen(g, 0, m, gesamt))
         return;
     const int n = static_cast<int>(gesamt);
     MemoDatenreiheErgebnisse->clear();
@@ -259,11 +259,10 @@ void TStochastikTabZufall::calcXDatenreihe()
 void TStochastikTabZufall::calcxyDatenReihe()
 {
     xyPunkte.clear();
-    TMatrixMethoden leser;
     TMatrixStringGitter g(StringGridDatenreihe);
     TMatrix m;
     // The pairs keep their exact values for the statistics.
-    if (!leser.tryStringGridToMatrix(g, 0, m, true))
+    if (!gitterLesen(g, 0, m))
         return;
     MemoDatenreiheErgebnisse->clear();
     TXYKenngroessen a;

@@ -242,8 +242,8 @@ TEST_F(BaumTafelTest, BaumAufDenGetipptenWertenGeprueft)
         {A::zweiMalZwei, {"0,5", "0", "0"}, beide},
         // Above 0, but below the range of 80-bit values: the range message,
         // never 0.
-        {A::zweiMalZwei, {"1E-4960", "0,5", "0"}, zahlBereichMeldung},
-        {A::zweiMalZwei, {"0,5", "1E-4960", "0"}, zahlBereichMeldung},
+        {A::zweiMalZwei, {"1E-4960", "0,5", "0"}, std::string("Fehler im Feld p(A): ") + zahlBereichMeldung},
+        {A::zweiMalZwei, {"0,5", "1E-4960", "0"}, std::string("Fehler im Feld p(B|A): ") + zahlBereichMeldung},
         // p(B*) = 10^(-20) is lost beside 1 in the dual tree.
         {A::zweiMalZwei, {"1-10^(-10)", "1", "1-10^(-10)"}, dual},
         {A::zweiMalZwei, {"1-10^(-9)", "1", "1-10^(-9)"}, ""},
@@ -445,7 +445,8 @@ TEST_F(BaumTafelTest, TafelnAufDenGetipptenWertenGeprueft)
     // message, never 0.
     faelle.push_back({"Spalte 1E-4960",
                       {{{1, 1}, "1E-4960"}, {{1, 2}, "0"}, {{2, 1}, "0,4"}, {{2, 2}, "0,5"}, {{3, 3}, "1"}},
-                      zahlBereichMeldung});
+                      std::string("Fehler in der 1. Zeile und 1. Spalte der Vier- bzw. Sechsfeldertafel: ") +
+                          zahlBereichMeldung});
     faelle.push_back({"0,3 und 0,7",
                       {{{1, 1}, "0,1"}, {{1, 2}, "0,2"}, {{2, 1}, "0,3"}, {{1, 3}, "0,3"}, {{2, 3}, "0,7"}, {{3, 3}, "1"}},
                       ""});

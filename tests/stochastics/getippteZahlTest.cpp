@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -452,10 +453,16 @@ TEST(GetippteZahl, WahrscheinlichkeitJenseitsDesZahlbereichs)
          },
          "1", "Eingegebene Werte müssen zwischen 0 und 1 liegen (Zeile 1)"},
     };
+    // The cells of a grid are named before the message.
+    const std::map<std::string, std::string> zellen = {{"bayes anteil", "Fehler in der 1. Zeile und 1. Spalte: "},
+                                                       {"zufallsgerät", "Fehler in der 2. Zeile und 1. Spalte: "},
+                                                       {"baum", "Fehler in der 1. Zeile und 1. Spalte: "}};
     for (const Feld& f : felder) {
         SCOPED_TRACE(f.name);
+        const auto zelle = zellen.find(f.name);
+        const std::string vorne = zelle == zellen.end() ? std::string() : zelle->second;
         for (const char* jenseits : {"1E-4940", "10^(-4940)", "1E-4932", "-1E-4940", "1E5000"})
-            EXPECT_EQ(f.meldung(jenseits), bereich) << jenseits;
+            EXPECT_EQ(f.meldung(jenseits), vorne + bereich) << jenseits;
         EXPECT_EQ(f.meldung(f.daneben), f.eigene);
         if (std::string(f.name) != "baum") {
             EXPECT_EQ(f.meldung("x"), f.eigene);

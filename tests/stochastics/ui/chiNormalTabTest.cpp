@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -166,6 +167,44 @@ TEST_F(ChiNormalTabTest, RefusalsLeaveTheOutputsEmpty)
         EXPECT_TRUE(memo("MemoTestergebnis").isEmpty());
         EXPECT_FALSE(form->isVisible());
     }
+}
+
+// The tests for normality: a cell of the sample beyond the range is named
+// and selected, and a class width beyond the range gets the program's
+// range message; nothing is computed. A width in the range computes.
+TEST_F(ChiNormalTabTest, CellAndClassWidthBeyondTheRange)
+{
+    const std::string bereich = "Der Betrag einer Zahl muss 0 sein oder zwischen 10^(-300) und 10^300 liegen.";
+    waehlen("normalTestMitChiQuadrat");
+    glocke();
+    auto* g = finde<TStringGrid>("StringGridStichprobexy");
+    finde<QRadioButton>("RadioButtonKlassenBreite")->click();
+    auto* breite = finde<QLineEdit>("EditKlassenBreite");
+    breite->setText(QStringLiteral("2"));
+    for (const char* jenseits : {"1E5000", "1E-5000"}) {
+        SCOPED_TRACE(jenseits);
+        g->setCells(1, 4, QString::fromLatin1(jenseits));
+        recorder.meldungen.clear();
+        klick("BitBtnStatistikBerechne");
+        EXPECT_THAT(recorder.meldungen, ElementsAre("Fehler in der 4. Zeile und 1. Spalte: " + bereich));
+        EXPECT_EQ(g->currentRow(), 4);
+        EXPECT_EQ(g->currentColumn(), 1);
+        EXPECT_TRUE(text("LabeledEditChiQuadratTestGroesse").isEmpty());
+    }
+    g->setCells(1, 4, QStringLiteral("4"));
+    for (const char* jenseits : {"1E5000", "1E-5000"}) {
+        SCOPED_TRACE(jenseits);
+        breite->setText(QString::fromLatin1(jenseits));
+        recorder.meldungen.clear();
+        klick("BitBtnStatistikBerechne");
+        EXPECT_THAT(recorder.meldungen, ElementsAre(bereich));
+        EXPECT_TRUE(text("LabeledEditChiQuadratTestGroesse").isEmpty());
+    }
+    breite->setText(QStringLiteral("2"));
+    recorder.meldungen.clear();
+    klick("BitBtnStatistikBerechne");
+    EXPECT_THAT(recorder.meldungen, IsEmpty());
+    EXPECT_FALSE(text("LabeledEditChiQuadratTestGroesse").isEmpty());
 }
 
 TEST_F(ChiNormalTabTest, GraphicalTestDrawsOnProbabilityPaper)

@@ -346,6 +346,74 @@ TEST_F(StatistikTabTest, SampleGridsFollowTheTestsAndKeepTheirFiles)
     EXPECT_EQ(tab.StringGridStichprobe1->cells(1, 3), QStringLiteral("6"));
 }
 
+// "Übertragen" of the mean, sign and rank-sum tests reads the sample
+// grids: a cell beyond the range or with too many digits is selected and
+// named with its row and column (and the sample where there are two), and
+// nothing is written; corrected, the grid gives its values as before.
+TEST_F(StatistikTabTest, SampleGridsNameTheCellBeyondTheRange)
+{
+    const std::string bereich = "Der Betrag einer Zahl muss 0 sein oder zwischen 10^(-300) und 10^300 liegen.";
+    const std::string stellen = "Die Zahl hat zu viele Stellen, um exakt damit zu rechnen.";
+    const QString lang = QStringLiteral("0,4") + QString(2999, QLatin1Char('7'));
+    using TZeilen = std::vector<std::vector<QString>>;
+    struct Fall {
+        const char* eintrag;
+        std::vector<std::pair<const char*, TZeilen>> gitter;  // grid number ("xy", "1", "2") and rows
+        const char* schlecht;
+        int spalte, zeile;
+        QString text;
+        std::string meldung;
+        const char* ziel;  // the field written from the grid
+        QString wert;      // its text from the corrected grid
+    };
+    const Fall faelle[] = {
+        {"Rechtseinseitig_t", {{"xy", {{"1", "2"}, {"3", "1"}, {"5", "1"}}}}, "xy", 1, 2, QStringLiteral("1E5000"),
+         "Fehler in der 2. Zeile und 1. Spalte: " + bereich, "LabeledEditStichprobenMittelwertStudent",
+         QStringLiteral("2,5")},
+        {"ZweiseitigNormal", {{"xy", {{"1", "2"}, {"3", "1"}, {"5", "1"}}}}, "xy", 2, 3, QStringLiteral("1E-5000"),
+         "Fehler in der 3. Zeile und 2. Spalte: " + bereich, "LabeledEditNormalverteilungsTestStichprobenMittelwert",
+         QStringLiteral("2,5")},
+        {"ZweiseitigVorzeichen", {{"xy", {{"1", "2"}, {"3", "3"}, {"5", "4"}}}}, "xy", 2, 3, QStringLiteral("1E-5000"),
+         "Fehler in der 3. Zeile und 2. Spalte: " + bereich, "LabeledEditVorzeichen", QStringLiteral("2")},
+        {"ZweiStichprobentestZweiseitig", {{"1", {{"4", "1"}, {"6", "1"}}}, {"2", {{"1", "1"}, {"3", "1"}}}}, "2", 1, 2,
+         QStringLiteral("-1E5000"), "Fehler in der 2. Zeile und 1. Spalte der 2. Matrix: " + bereich,
+         "LabeledEditStichprobe2ErwartungswertStudent", QStringLiteral("2")},
+        {"ZweiseitigWilcoxon", {{"1", {{"1"}, {"2"}}}, {"2", {{"3"}, {"4"}}}}, "1", 1, 1, lang,
+         "Fehler in der 1. Zeile und 1. Spalte der 1. Matrix: " + stellen, "LabeledEditRangsumme1", QStringLiteral("3")},
+    };
+    const auto gitter = [this](const std::string& nummer) {
+        return finde<TStringGrid>(("StringGridStichprobe" + nummer).c_str());
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.eintrag);
+        waehle(f.eintrag);
+        klick("BitBtnDateneingabe");
+        for (const auto& [nummer, zeilen] : f.gitter) {
+            spin(("SpinEditStichprobe" + std::string(nummer)).c_str(), static_cast<int>(zeilen.size()));
+            TStringGrid* g = gitter(nummer);
+            for (std::size_t z = 0; z < zeilen.size(); ++z)
+                for (std::size_t c = 0; c < zeilen[z].size(); ++c)
+                    g->setCells(static_cast<int>(c) + 1, static_cast<int>(z) + 1, zeilen[z][c]);
+        }
+        tippen(f.ziel, QString());
+        TStringGrid* g = gitter(f.schlecht);
+        const QString richtig = g->cells(f.spalte, f.zeile);
+        g->setCells(f.spalte, f.zeile, f.text);
+        recorder.meldungen.clear();
+        klick("BitBtnUebertragen");
+        EXPECT_EQ(recorder.meldungen, std::vector<std::string>{f.meldung});
+        EXPECT_EQ(g->currentRow(), f.zeile);
+        EXPECT_EQ(g->currentColumn(), f.spalte);
+        EXPECT_TRUE(text(f.ziel).isEmpty());
+        g->setCells(f.spalte, f.zeile, richtig);
+        recorder.meldungen.clear();
+        klick("BitBtnUebertragen");
+        EXPECT_TRUE(recorder.meldungen.empty());
+        EXPECT_EQ(text(f.ziel), f.wert);
+        klick("BitBtnDateneingabeSchliessen");
+    }
+}
+
 } // namespace
 
 }  // namespace test_statistikTabTest

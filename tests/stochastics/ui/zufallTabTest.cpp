@@ -623,6 +623,93 @@ TEST_F(ZufallTabTest, XSeriesGivesKeyFiguresAndClassTable)
     EXPECT_EQ(t<TSpinEdit>("SpinEditXDatenreihe")->value(), 50);
 }
 
+// The x and xy data series name a cell beyond the range, or one with too
+// many digits to compute exactly, with its row and column and select it;
+// a class width beyond the range or with too many digits gets the
+// program's message for it, not the term reader's. The corrected series
+// gives its key figures as before.
+TEST_F(ZufallTabTest, DataSeriesNamesTheCellAndTheClassWidthItsRange)
+{
+    const std::string bereich = "Der Betrag einer Zahl muss 0 sein oder zwischen 10^(-300) und 10^300 liegen.";
+    const std::string stellen = "Die Zahl hat zu viele Stellen, um exakt damit zu rechnen.";
+    const QString lang = QStringLiteral("0,4") + QString(2999, QLatin1Char('7'));
+    struct Fall {
+        int spalte, zeile;
+        QString text;
+        std::string meldung;
+    };
+    const Fall faelle[] = {
+        {1, 2, QStringLiteral("1E5000"), "Fehler in der 2. Zeile und 1. Spalte: " + bereich},
+        {1, 4, QStringLiteral("1E-5000"), "Fehler in der 4. Zeile und 1. Spalte: " + bereich},
+        {2, 3, QStringLiteral("-1E5000"), "Fehler in der 3. Zeile und 2. Spalte: " + bereich},
+        {2, 1, QStringLiteral("1E-400"), "Fehler in der 1. Zeile und 2. Spalte: " + bereich},
+        {1, 3, lang, "Fehler in der 3. Zeile und 1. Spalte: " + stellen},
+    };
+    for (const char* reihe : {"xDatenreihe", "xyDatenreihe"}) {
+        SCOPED_TRACE(reihe);
+        waehlen(reihe);
+        auto* g = t<TStringGrid>("StringGridDatenreihe");
+        t<TSpinEdit>("SpinEditDatenreihe")->setValue(4);
+        grid(g, {{QStringLiteral("1"), QStringLiteral("2")},
+                 {QStringLiteral("2"), QStringLiteral("1")},
+                 {QStringLiteral("3"), QStringLiteral("2")},
+                 {QStringLiteral("6"), QStringLiteral("1")}});
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.text.left(12).toStdString());
+            const QString richtig = g->cells(f.spalte, f.zeile);
+            g->setCells(f.spalte, f.zeile, f.text);
+            t<QPlainTextEdit>("MemoDatenreiheErgebnisse")->clear();
+            dienste.meldungen.clear();
+            klicken("BitBtnStochastikBerechne");
+            EXPECT_EQ(dienste.meldungen, std::vector<std::string>{f.meldung});
+            EXPECT_EQ(g->currentRow(), f.zeile);
+            EXPECT_EQ(g->currentColumn(), f.spalte);
+            EXPECT_TRUE(memo("MemoDatenreiheErgebnisse").isEmpty());
+            g->setCells(f.spalte, f.zeile, richtig);
+        }
+    }
+
+    // The x series: 1, 1, 2, 3, 3, 6 in classes of the width typed.
+    waehlen("xDatenreihe");
+    auto* g = t<TStringGrid>("StringGridDatenreihe");
+    grid(g, {{QStringLiteral("1"), QStringLiteral("2")},
+             {QStringLiteral("2"), QStringLiteral("1")},
+             {QStringLiteral("3"), QStringLiteral("2")},
+             {QStringLiteral("6"), QStringLiteral("1")}});
+    t<QCheckBox>("CheckBoxHistogramm")->click();
+    t<QRadioButton>("RadioButtonKlassenbreiteXDatenreihe")->click();
+    auto* breite = t<QLineEdit>("EditKlassenBreiteXDatenreihe");
+    for (const char* jenseits : {"1E5000", "1E-5000", "-1E5000", "2*10^5000"}) {
+        SCOPED_TRACE(jenseits);
+        breite->setText(QString::fromLatin1(jenseits));
+        dienste.meldungen.clear();
+        klicken("BitBtnStochastikBerechne");
+        EXPECT_EQ(dienste.meldungen, std::vector<std::string>{bereich});
+        EXPECT_EQ(breite->selectedText(), breite->text());
+    }
+    // A text that is no number keeps the term reader's message.
+    breite->setText(QStringLiteral("2*"));
+    dienste.meldungen.clear();
+    klicken("BitBtnStochastikBerechne");
+    ASSERT_EQ(dienste.meldungen.size(), 1u);
+    EXPECT_NE(dienste.meldungen[0], bereich);
+    // A width with too many digits gets the program's digits message.
+    breite->setText(QStringLiteral("2,") + QString(2999, QLatin1Char('0')) + QStringLiteral("1"));
+    dienste.meldungen.clear();
+    klicken("BitBtnStochastikBerechne");
+    EXPECT_EQ(dienste.meldungen, std::vector<std::string>{stellen});
+    breite->setText(QStringLiteral("2"));
+    dienste.meldungen.clear();
+    klicken("BitBtnStochastikBerechne");
+    EXPECT_TRUE(dienste.meldungen.empty());
+    EXPECT_EQ(t<TStringGrid>("StringGridHistogramm")->cells(0, 2), QStringLiteral("unter 3"));
+    const QStringList m = memo("MemoDatenreiheErgebnisse");
+    ASSERT_GE(m.size(), 2);
+    EXPECT_EQ(m[0], QStringLiteral("Anzahl der Daten:\t\t6"));
+    EXPECT_EQ(m[1].toStdString(), "Mittelwert:\t\t2,66666666666667");
+    EXPECT_TRUE(stochastik.zeichnenMoeglich);
+}
+
 // "Speichern" and "Öffnen" keep columns 1 and 2 of every data row; a
 // broken file or an out-of-range row count leaves the series as it was.
 TEST_F(ZufallTabTest, DataSeriesIsSavedAndOpened)
