@@ -196,30 +196,30 @@ bool TDreiecksMethoden::winkelsummeUnter180(const TDreiecksGroessenArray& gr, G 
 long double TDreiecksMethoden::ergaenzung(const TDreiecksGroessenArray& gr, G w) const
 {
     if (const auto e = exakterWinkel(gr, w))
-        return TWinkel::genau(*e).ergaenzung().wert;
+        return TWinkelWert::genau(*e).ergaenzung().wert;
     return 180 - gr[w];
 }
 
 long double TDreiecksMethoden::sinusVon(const TDreiecksGroessenArray& gr, G w) const
 {
     if (const auto e = exakterWinkel(gr, w))
-        return TWinkel::genau(*e).sinus();
+        return TWinkelWert::genau(*e).sinus();
     return dreieckIntern::sinusGrad(gr[w]);
 }
 
 long double TDreiecksMethoden::cosinusVon(const TDreiecksGroessenArray& gr, G w) const
 {
-    return TWinkel(gr[w], exakterWinkel(gr, w)).cosinus();
+    return TWinkelWert(gr[w], exakterWinkel(gr, w)).cosinus();
 }
 
 long double TDreiecksMethoden::halbSinusVon(const TDreiecksGroessenArray& gr, G w) const
 {
-    return TWinkel(gr[w], exakterWinkel(gr, w)).halbSinus();
+    return TWinkelWert(gr[w], exakterWinkel(gr, w)).halbSinus();
 }
 
 long double TDreiecksMethoden::halbCosinusVon(const TDreiecksGroessenArray& gr, G w) const
 {
-    return TWinkel(gr[w], exakterWinkel(gr, w)).halbCosinus();
+    return TWinkelWert(gr[w], exakterWinkel(gr, w)).halbCosinus();
 }
 
 long double TDreiecksMethoden::ausSeiten(const TDreiecksGroessenArray& gr, G q) const

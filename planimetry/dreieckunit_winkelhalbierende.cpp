@@ -53,7 +53,7 @@ bool TDreiecksMethoden::loeseWinkelWinkelWinkelhalbierende(G w1, G w2, G wh)
     // is 10^(-20)° - v/2, which 180 - u - v/2 in 80 bits makes negative.
     const auto eu = exakterWinkel(ziel, u);
     const auto ev = exakterWinkel(ziel, v);
-    const long double sinPhi = eu && ev ? TWinkel::genau(180 - *eu - *ev / 2).sinus()
+    const long double sinPhi = eu && ev ? TWinkelWert::genau(180 - *eu - *ev / 2).sinus()
                                         : sinusGrad(ergaenzung(ziel, u) - ziel[v] / 2);
     ziel[k] = sinPhi * ziel[wh] / sinusVon(ziel, u);
     zeile(sym(k) + "=sin(180°-" + sym(u) + "-" + sym(v) + "/2)*" + sym(wh) + "/sin(" + sym(u) +

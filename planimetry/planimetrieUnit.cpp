@@ -169,14 +169,14 @@ long double sinusExakt(const mpq_class& d)
 
 }  // namespace
 
-long double TWinkel::sinus() const
+long double TWinkelWert::sinus() const
 {
     if (exakt)
         return sinusExakt(*exakt > 90 ? mpq_class(180 - *exakt) : *exakt);
     return std::sin(TPlanimetrieMethoden::gradToBogen(wert));
 }
 
-long double TWinkel::cosinus() const
+long double TWinkelWert::cosinus() const
 {
     // cos(w) = sin(90° - w), which keeps the digits of a small cosine.
     if (exakt)
@@ -184,14 +184,14 @@ long double TWinkel::cosinus() const
     return std::cos(TPlanimetrieMethoden::gradToBogen(wert));
 }
 
-long double TWinkel::halbSinus() const
+long double TWinkelWert::halbSinus() const
 {
     if (exakt)
         return sinusExakt(*exakt / 2);
     return std::sin(TPlanimetrieMethoden::gradToBogen(wert) / 2);
 }
 
-long double TWinkel::halbCosinus() const
+long double TWinkelWert::halbCosinus() const
 {
     // cos(w/2) = sin((180° - w)/2), small for an angle near 180°.
     if (exakt)
@@ -199,21 +199,21 @@ long double TWinkel::halbCosinus() const
     return std::cos(TPlanimetrieMethoden::gradToBogen(wert) / 2);
 }
 
-TWinkel TWinkel::ergaenzung() const
+TWinkelWert TWinkelWert::ergaenzung() const
 {
     if (exakt)
         return genau(180 - *exakt);
-    return TWinkel(180 - wert);
+    return TWinkelWert(180 - wert);
 }
 
-TWinkel TWinkel::halb() const
+TWinkelWert TWinkelWert::halb() const
 {
     if (exakt)
         return genau(*exakt / 2);
-    return TWinkel(wert / 2);
+    return TWinkelWert(wert / 2);
 }
 
-std::optional<int> TWinkel::exaktGegen90() const
+std::optional<int> TWinkelWert::exaktGegen90() const
 {
     if (!exakt)
         return std::nullopt;
@@ -226,7 +226,7 @@ long double TPlanimetrieMethoden::sinusKathete(const std::string& ergebnis,
                                                long double wertWinkel,
                                                const std::optional<mpq_class>& exakt)
 {
-    const long double s = TWinkel(wertWinkel, exakt).sinus();
+    const long double s = TWinkelWert(wertWinkel, exakt).sinus();
     const long double wert = werthyp * s;
     naechsterSchritt();
     zeile("Anwendung der Sinusdefinition im rechtwinkligen Dreieck mit dem Winkel " + winkel +
@@ -244,7 +244,7 @@ long double TPlanimetrieMethoden::sinusHypotenuse(const std::string& ergebnis,
 {
     const long double bogen = gradToBogen(wertwinkel);
     const bool bekannt = exakt.has_value();
-    const long double s = TWinkel(wertwinkel, exakt).sinus();
+    const long double s = TWinkelWert(wertwinkel, exakt).sinus();
     naechsterSchritt();
     const std::string g = klammern(gegenkath);
     // No hypotenuse exists for an angle without a sine (a multiple of 180°);

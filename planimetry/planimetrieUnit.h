@@ -107,15 +107,15 @@ inline bool erfuellt(long double x, long double y)
 // The exact value travels with the angle: 90° - 10^(-20)° and
 // 90° - 2*10^(-20)° are both 90 in 80 bits, and each keeps its own sine,
 // cosine and supplement. A value computed otherwise has none.
-struct TWinkel {
+struct TWinkelWert {
     long double wert = 0;
     std::optional<mpq_class> exakt;
 
-    TWinkel() = default;
-    explicit TWinkel(long double w) : wert(w) {}
-    TWinkel(long double w, std::optional<mpq_class> e) : wert(w), exakt(std::move(e)) {}
+    TWinkelWert() = default;
+    explicit TWinkelWert(long double w) : wert(w) {}
+    TWinkelWert(long double w, std::optional<mpq_class> e) : wert(w), exakt(std::move(e)) {}
     // The exact angle e, rounded once.
-    static TWinkel genau(const mpq_class& e) { return TWinkel(gerundet(e), e); }
+    static TWinkelWert genau(const mpq_class& e) { return TWinkelWert(gerundet(e), e); }
 
     // sin(w), cos(w), sin(w/2), cos(w/2): an exact angle goes in by its
     // exact distance from 0°, 90° or 180°, rounded once, so that an angle
@@ -126,8 +126,8 @@ struct TWinkel {
     long double halbSinus() const;
     long double halbCosinus() const;
     // 180° - w and w/2, exact where w is.
-    TWinkel ergaenzung() const;
-    TWinkel halb() const;
+    TWinkelWert ergaenzung() const;
+    TWinkelWert halb() const;
     // w against 90° (-1, 0, 1) by the exact value; nullopt without one.
     std::optional<int> exaktGegen90() const;
 };
@@ -252,7 +252,7 @@ public:
                                      const std::string& kath2, long double wertKath1,
                                      long double wertKath2);
     // exakt: the angle's exact value where it is known; its sine is taken
-    // of that (TWinkel::sinus).
+    // of that (TWinkelWert::sinus).
     long double sinusKathete(const std::string& ergebnis, const std::string& hyp,
                              const std::string& winkel, long double werthyp,
                              long double wertWinkel,

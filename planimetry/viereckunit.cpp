@@ -762,7 +762,7 @@ bool TVierecksMethoden::figurStimmig() const
     // the kite by b and beta (the angle between a and b).
     const long double a = z(seiteA);
     long double b = z(seiteB);
-    TWinkel winkelFigur(90);  // degrees
+    TWinkelWert winkelFigur(90);  // degrees
     switch (vierecksArt) {
     case TVierecksArt::quadrat: b = a; break;
     case TVierecksArt::rechteck: break;
@@ -826,7 +826,7 @@ bool TVierecksMethoden::figurStimmig() const
 
 // --- the angles by their exact values ---
 
-int TVierecksMethoden::gegen90(const TWinkel& w, bool streng) const
+int TVierecksMethoden::gegen90(const TWinkelWert& w, bool streng) const
 {
     if (const auto e = w.exaktGegen90())
         return *e;
@@ -835,28 +835,28 @@ int TVierecksMethoden::gegen90(const TWinkel& w, bool streng) const
     return planimetrieRegel::vergleiche(w.wert, 90);
 }
 
-bool TVierecksMethoden::rechterWinkel(const TWinkel& w) const
+bool TVierecksMethoden::rechterWinkel(const TWinkelWert& w) const
 {
     if (w.exakt)
         return *w.exakt == 90;
     return planimetrieRegel::gleich(w.wert, 90);
 }
 
-bool TVierecksMethoden::rechterWinkelErfuellt(const TWinkel& w) const
+bool TVierecksMethoden::rechterWinkelErfuellt(const TWinkelWert& w) const
 {
     if (w.exakt)
         return *w.exakt == 90;
     return planimetrieRegel::erfuellt(w.wert, 90);
 }
 
-bool TVierecksMethoden::genau90(const TWinkel& w) const
+bool TVierecksMethoden::genau90(const TWinkelWert& w) const
 {
     if (w.exakt)
         return *w.exakt == 90;
     return w.wert == 90;
 }
 
-bool TVierecksMethoden::winkelGestreckt(const TWinkel& w) const
+bool TVierecksMethoden::winkelGestreckt(const TWinkelWert& w) const
 {
     return w.exakt ? *w.exakt == 180 : planimetrieRegel::gleich(w.wert, 180);
 }

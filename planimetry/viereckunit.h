@@ -203,20 +203,20 @@ private:
     // by typed ones); nullopt for a value computed otherwise.
     std::optional<mpq_class> exakt(G q) const { return ziel.exakt(q); }
     // The angle q of ziel with its exact value, and q := w with w's.
-    TWinkel winkel(G q) const { return TWinkel(z(q), exakt(q)); }
-    void winkelSetzen(G q, const TWinkel& w) { ziel.setzen(q, w.wert, w.exakt); }
+    TWinkelWert winkel(G q) const { return TWinkelWert(z(q), exakt(q)); }
+    void winkelSetzen(G q, const TWinkelWert& w) { ziel.setzen(q, w.wert, w.exakt); }
     // w is 180° within its rounding and not an exact angle below 180°: a
     // kite with such an alpha is a triangle.
-    bool winkelGestreckt(const TWinkel& w) const;
+    bool winkelGestreckt(const TWinkelWert& w) const;
     // The angle w against 90° (-1, 0, 1) and whether it is a right angle:
     // an exact angle by its exact value, so that 90° - 10^(-25)° is acute
     // and no right angle though it is 90 in 80 bits; any other value within
     // its rounding (rechterWinkel, gegen90), as the dependency checks allow
     // (rechterWinkelErfuellt) or exactly (genau90, gegen90 with streng).
-    int gegen90(const TWinkel& w, bool streng = false) const;
-    bool rechterWinkel(const TWinkel& w) const;
-    bool rechterWinkelErfuellt(const TWinkel& w) const;
-    bool genau90(const TWinkel& w) const;
+    int gegen90(const TWinkelWert& w, bool streng = false) const;
+    bool rechterWinkel(const TWinkelWert& w) const;
+    bool rechterWinkelErfuellt(const TWinkelWert& w) const;
+    bool genau90(const TWinkelWert& w) const;
 
     static std::string n(G q);
     long double& z(G q) { return ziel[q]; }
@@ -340,13 +340,13 @@ public:
     void drachenWinkelPruefen(bool entartet);
 
     // sin(w), cos(w), sin(w/2), cos(w/2) and 180° - w of an angle w in
-    // degrees (TWinkel): an exact angle by its exact value, any other by
+    // degrees (TWinkelWert): an exact angle by its exact value, any other by
     // its 80-bit value.
-    static long double sinusGrad(const TWinkel& w) { return w.sinus(); }
-    static long double cosinusGrad(const TWinkel& w) { return w.cosinus(); }
-    static long double halbSinusGrad(const TWinkel& w) { return w.halbSinus(); }
-    static long double halbCosinusGrad(const TWinkel& w) { return w.halbCosinus(); }
-    static TWinkel ergaenzung(const TWinkel& w) { return w.ergaenzung(); }
+    static long double sinusGrad(const TWinkelWert& w) { return w.sinus(); }
+    static long double cosinusGrad(const TWinkelWert& w) { return w.cosinus(); }
+    static long double halbSinusGrad(const TWinkelWert& w) { return w.halbSinus(); }
+    static long double halbCosinusGrad(const TWinkelWert& w) { return w.halbCosinus(); }
+    static TWinkelWert ergaenzung(const TWinkelWert& w) { return w.ergaenzung(); }
 
 
     // --- derivation steps (public for their tests) ---
@@ -362,10 +362,10 @@ public:
     // The angles go in with their exact values where they are known (an
     // 80-bit value of 90 may be an acute angle).
     long double cosinusHypotenuse(const std::string& ergebnis, const std::string& ankathete,
-                                  const std::string& winkel, const TWinkel& winkelWert,
+                                  const std::string& winkel, const TWinkelWert& winkelWert,
                                   long double ankatheteWert, bool& fehler);
     long double cosinusKathete(const std::string& ergebnis, const std::string& hypotenuse,
-                               const std::string& winkel, const TWinkel& winkelWert,
+                               const std::string& winkel, const TWinkelWert& winkelWert,
                                long double hypotenuseWert, bool& fehler);
     long double cosinusWinkel(const std::string& ergebnis, const std::string& hypotenuse,
                               const std::string& ankathete, long double ankatheteWert,
@@ -374,11 +374,11 @@ public:
                          const std::string& seite2, const std::string& winkel, bool neuerSchritt);
     long double kosinusSatzSeite(const std::string& ergebnis, const std::string& seite1,
                                  const std::string& seite2, const std::string& winkel,
-                                 const TWinkel& winkelWert, long double seite1Wert,
+                                 const TWinkelWert& winkelWert, long double seite1Wert,
                                  long double seite2Wert);
     long double kosinusSatzNebenseite(const std::string& gegenseite, const std::string& ergebnis,
                                       const std::string& seite2, const std::string& winkel,
-                                      const TWinkel& winkelWert, long double seite2Wert,
+                                      const TWinkelWert& winkelWert, long double seite2Wert,
                                       long double gegenseiteWert, bool& fehler);
     long double kosinusSatzWinkel(const std::string& gegenseite, const std::string& seite1,
                                   const std::string& seite2, const std::string& winkel,
@@ -402,9 +402,9 @@ public:
     long double trapezDiagonalWinkel(bool& fehler);
     // zweiWerte false: the side d is not longer than s, so only the acute
     // angle fits and no choice is offered.
-    long double sinusSatzWinkel(G d, G s, const TWinkel& w0, const std::string& gesucht,
+    long double sinusSatzWinkel(G d, G s, const TWinkelWert& w0, const std::string& gesucht,
                                 const std::string& bekannt, bool zweiWerte = true);
-    long double sinusSatzSeite(G x, G y, const TWinkel& wx, const TWinkel& wy, const std::string& nx,
+    long double sinusSatzSeite(G x, G y, const TWinkelWert& wx, const TWinkelWert& wy, const std::string& nx,
                                const std::string& ny);
     // genau: the side's value from a form that keeps its digits, shown in
     // place of U/2 - gegeben (the two agree but for rounding).

@@ -137,7 +137,7 @@ bool TVierecksMethoden::drachenAusZweiSeiten(G x)
         if (z(winkelA) == 0 && !alphaAusDreieck(false))
             return false;
         if (z(diagonaleF) == 0) {
-            const TWinkel halbAlpha = winkel(winkelA).halb();
+            const TWinkelWert halbAlpha = winkel(winkelA).halb();
             const long double halb =
                 sinusKathete("f/2", n(seiteA), "alpha/2", a, halbAlpha.wert, halbAlpha.exakt);
             z(diagonaleF) = 2 * halb;
@@ -246,7 +246,7 @@ bool TVierecksMethoden::drachenAusZweiSeiten(G x)
         const auto alpha = exakt(winkelA);
         const auto gamma = exakt(winkelC);
         if (alpha && gamma)
-            winkelSetzen(winkelB, TWinkel::genau((360 - *alpha - *gamma) / 2));
+            winkelSetzen(winkelB, TWinkelWert::genau((360 - *alpha - *gamma) / 2));
         else
             z(winkelB) = (360 - z(winkelA) - z(winkelC)) / 2;
         naechsterSchritt();
@@ -282,7 +282,7 @@ bool TVierecksMethoden::drachenIstRaute() const
 std::optional<long double> TVierecksMethoden::seiteUeberHalbF(G seite, G winkel) const
 {
     if (const auto w = exakt(winkel)) {
-        const long double s = TWinkel::genau((180 - *w) / 4).sinus();
+        const long double s = TWinkelWert::genau((180 - *w) / 4).sinus();
         return 2 * z(seite) * s * s;
     }
     return std::nullopt;
@@ -433,7 +433,7 @@ bool TVierecksMethoden::drachenAusSeiteF(G s, G x)
             zeile("Da " + teilO + " nicht kleiner als 90° ist, existiert keine Lösung");
             return false;
         }
-        z(o) = cosinusHypotenuse(n(o), halbF, teilO, TWinkel(to, toExakt), h, fehler);
+        z(o) = cosinusHypotenuse(n(o), halbF, teilO, TWinkelWert(to, toExakt), h, fehler);
         if (fehler)
             return false;
         return drachenAusAB(winkelB);

@@ -258,7 +258,7 @@ long double TVierecksMethoden::drachenSeiteAusAlphaGammaUmfang(bool& fehler)
         // 2*10^(-20)° leave 0/0 in 80 bits).
         const auto sinus = [](const mpq_class& w) {
             // w in degrees, -90° < w < 180°.
-            return TWinkel::genau(w).sinus();
+            return TWinkelWert::genau(w).sinus();
         };
         const long double sg = sinus(*gamma / 2);
         p = U * sg * sg / (sinus((*alpha + *gamma) / 2) * sinus((*alpha - *gamma) / 2));

@@ -198,7 +198,7 @@ bool TVierecksMethoden::parallelogrammAusSeiteDiagonale(G s, G d, G x)
         const long double winkel = stumpf ? eps : 180 - eps;
         const std::string name = stumpf ? n(diagonalWinkel) : "180°-" + n(diagonalWinkel);
         z(o) = kosinusSatzSeite(n(o), "(" + n(diagonaleE) + "/2)", "(" + n(diagonaleF) + "/2)", name,
-                                TWinkel(winkel), z(diagonaleE) / 2, z(diagonaleF) / 2);
+                                TWinkelWert(winkel), z(diagonaleE) / 2, z(diagonaleF) / 2);
         return parallelogrammAusAB(diagonaleF);
     }
     case hoeheA:
@@ -267,13 +267,13 @@ long double TVierecksMethoden::parallelogrammSeiteAusDiagonaleHoehe(int variante
     if (fehler)
         return 0;
     if (!gegenueber)
-        return kosinusSatzSeite(n(o), n(s), n(d), theta, TWinkel(th), z(s), z(d));
+        return kosinusSatzSeite(n(o), n(s), n(d), theta, TWinkelWert(th), z(s), z(d));
     if (!(planimetrieRegel::vergleiche(z(h), z(s)) < 0)) {
         zeile(n(h) + " muss kleiner als " + n(s) + " sein");
         fehler = true;
         return 0;
     }
-    const long double v = sinusSatzWinkel(d, s, TWinkel(th), gesucht, theta, dLaenger);
+    const long double v = sinusSatzWinkel(d, s, TWinkelWert(th), gesucht, theta, dLaenger);
     if (mitE) {
         z(winkelA) = 180 - v;
         zeile("Also " + n(winkelA) + "=" + zahl(z(winkelA)) + "°");
@@ -285,7 +285,7 @@ long double TVierecksMethoden::parallelogrammSeiteAusDiagonaleHoehe(int variante
         zeile(dritter + "=180°-(" + gesucht + ")-" + theta + "=" + zahl(t) + "°");
     else
         zeile(dritter + "=180°-" + gesucht + "-" + theta + "=" + zahl(t) + "°");
-    return kosinusSatzSeite(n(o), n(s), n(d), dritter, TWinkel(t), z(s), z(d));
+    return kosinusSatzSeite(n(o), n(s), n(d), dritter, TWinkelWert(t), z(s), z(d));
 }
 
 // --- a side and a height ---
@@ -379,7 +379,7 @@ bool TVierecksMethoden::parallelogrammAusSeiteFlaecheUmfang(G s)
 
 // --- law of sines ---
 
-long double TVierecksMethoden::sinusSatzWinkel(G d, G s, const TWinkel& w0,
+long double TVierecksMethoden::sinusSatzWinkel(G d, G s, const TWinkelWert& w0,
                                                const std::string& gesucht,
                                                const std::string& bekannt, bool zweiWerte)
 {
@@ -410,7 +410,7 @@ long double TVierecksMethoden::sinusSatzWinkel(G d, G s, const TWinkel& w0,
     return wert;
 }
 
-long double TVierecksMethoden::sinusSatzSeite(G x, G y, const TWinkel& wx, const TWinkel& wy,
+long double TVierecksMethoden::sinusSatzSeite(G x, G y, const TWinkelWert& wx, const TWinkelWert& wy,
                                               const std::string& nx, const std::string& ny)
 {
     const long double wert = z(y) * sinusGrad(wx) / sinusGrad(wy);

@@ -169,7 +169,7 @@ constexpr const char* cosinusKopf = "Anwendung der Cosinusdefinition in einem re
 
 long double TVierecksMethoden::cosinusHypotenuse(const std::string& ergebnis,
                                                  const std::string& ankathete,
-                                                 const std::string& winkel, const TWinkel& winkelWert,
+                                                 const std::string& winkel, const TWinkelWert& winkelWert,
                                                  long double ankatheteWert, bool& fehler)
 {
     fehler = false;
@@ -186,7 +186,7 @@ long double TVierecksMethoden::cosinusHypotenuse(const std::string& ergebnis,
 
 long double TVierecksMethoden::cosinusKathete(const std::string& ergebnis,
                                               const std::string& hypotenuse,
-                                              const std::string& winkel, const TWinkel& winkelWert,
+                                              const std::string& winkel, const TWinkelWert& winkelWert,
                                               long double hypotenuseWert, bool& fehler)
 {
     fehler = false;
@@ -239,7 +239,7 @@ void TVierecksMethoden::kosinusSatzText(const std::string& gegenseite, const std
 long double TVierecksMethoden::kosinusSatzSeite(const std::string& ergebnis,
                                                 const std::string& seite1,
                                                 const std::string& seite2,
-                                                const std::string& winkel, const TWinkel& winkelWert,
+                                                const std::string& winkel, const TWinkelWert& winkelWert,
                                                 long double seite1Wert, long double seite2Wert)
 {
     kosinusSatzText(ergebnis, seite1, seite2, winkel, true);
@@ -263,7 +263,7 @@ long double TVierecksMethoden::kosinusSatzNebenseite(const std::string& gegensei
                                                      const std::string& ergebnis,
                                                      const std::string& seite2,
                                                      const std::string& winkel,
-                                                     const TWinkel& winkelWert, long double seite2Wert,
+                                                     const TWinkelWert& winkelWert, long double seite2Wert,
                                                      long double gegenseiteWert, bool& fehler)
 {
     fehler = false;

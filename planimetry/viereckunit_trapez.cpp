@@ -63,7 +63,7 @@ bool TVierecksMethoden::trapezAusAB(G x)
             a1 = pythagorasKathete("a1", n(seiteB), n(hoeheA), b, z(hoeheA), fehler);
             if (fehler)
                 return false;
-            const TWinkel alpha = winkel(winkelA);
+            const TWinkelWert alpha = winkel(winkelA);
             // A known alpha decides which side of a the leg's foot lies
             // on; without it c = a-2*a1 is taken whenever it is positive.
             const bool schmal = alpha.wert > 0 ? gegen90(alpha) < 0
@@ -112,7 +112,7 @@ bool TVierecksMethoden::trapezAusAB(G x)
         }
         if (z(seiteC) == 0) {
             const bool spitz = gegen90(winkel(winkelA), true) < 0;
-            const TWinkel w = spitz ? winkel(winkelA) : ergaenzung(winkel(winkelA));
+            const TWinkelWert w = spitz ? winkel(winkelA) : ergaenzung(winkel(winkelA));
             const long double a1 =
                 cosinusKathete("a1", n(seiteB), spitz ? n(winkelA) : "180°-" + n(winkelA), w, b,
                                fehler);
@@ -240,7 +240,7 @@ bool TVierecksMethoden::trapezAusACVerschieden(G x)
     case hoeheA:
         return bAusHoehe();
     case winkelA: {
-        const TWinkel alpha = winkel(winkelA);
+        const TWinkelWert alpha = winkel(winkelA);
         if (rechterWinkel(alpha)) {
             meldenOderZeile("Da a und c verschieden sind, kann alpha nicht 90° sein", false);
             return false;
@@ -310,7 +310,7 @@ bool TVierecksMethoden::trapezAusBC(G x)
             return false;
         // A known alpha decides between the two trapezoids; otherwise, when
         // c-2*a1 is a positive length as well, the runs alternate.
-        const TWinkel alpha = winkel(winkelA);
+        const TWinkelWert alpha = winkel(winkelA);
         const bool zweiTrapeze = !(alpha.wert > 0) && c - 2 * a1 > c * 1e-12L;
         const bool breit =
             alpha.wert > 0 ? gegen90(alpha) < 0

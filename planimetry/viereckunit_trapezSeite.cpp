@@ -58,7 +58,7 @@ bool TVierecksMethoden::trapezAusSeiteE(G s, G x)
 
 bool TVierecksMethoden::trapezAusSeiteEAlpha(G s)
 {
-    const TWinkel alpha = winkel(winkelA);
+    const TWinkelWert alpha = winkel(winkelA);
     const long double e = z(diagonaleE);
     bool fehler = false;
     if (!rechterWinkel(alpha)) {
@@ -144,7 +144,7 @@ bool TVierecksMethoden::trapezAusBEHoehe()
     const long double a2 = pythagorasKathete("a2", n(seiteB), n(hoeheA), z(seiteB), z(hoeheA), fehler);
     if (fehler)
         return false;
-    const TWinkel alpha = winkel(winkelA);
+    const TWinkelWert alpha = winkel(winkelA);
     if (alpha.wert > 0 && gegen90(alpha, true) > 0) {
         z(seiteA) = a1 - a2;
         zeile("a=a1-a2=" + zahl(z(seiteA)) + ", weil alpha ein stumpfer Winkel ist");
@@ -281,7 +281,7 @@ bool TVierecksMethoden::trapezAusBHoeheFlaecheOderUmfang(G x)
     if (fehler)
         return false;
     naechsterSchritt();
-    const TWinkel alpha = winkel(winkelA);
+    const TWinkelWert alpha = winkel(winkelA);
     const bool breit = !(gegen90(alpha, true) > 0);
     if (alpha.wert == 0)
         zeile("a=c+2*a1 - der Ansatz a=c-2*a1 wird nicht betrachtet, da er nur zu einem Tauschen "

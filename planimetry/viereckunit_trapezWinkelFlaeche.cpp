@@ -41,7 +41,7 @@ bool TVierecksMethoden::trapezAusSeiteAlpha(G s, G x)
 bool TVierecksMethoden::trapezAusBAlpha(G x)
 {
     const long double b = z(seiteB);
-    const TWinkel alpha = winkel(winkelA);
+    const TWinkelWert alpha = winkel(winkelA);
     const bool stumpf = gegen90(alpha, true) > 0;
     const bool mitFlaeche = x == flaecheViereck;
     bool fehler = false;
@@ -84,7 +84,7 @@ bool TVierecksMethoden::trapezAusBasisAlphaFlaeche(G s)
     const bool stumpf = gegen90(winkel(winkelA), true) > 0;
     const bool mitA = s == seiteA;
     const std::string w = stumpf ? "180°-alpha" : "alpha";
-    const TWinkel spitzer = stumpf ? ergaenzung(winkel(winkelA)) : winkel(winkelA);
+    const TWinkelWert spitzer = stumpf ? ergaenzung(winkel(winkelA)) : winkel(winkelA);
     const long double t = sinusGrad(spitzer) / cosinusGrad(spitzer);
     // (2) takes 2*a1 from s (acute with a, obtuse with c) or adds it.
     const bool abzug = stumpf != mitA;
