@@ -196,49 +196,30 @@ bool TDreiecksMethoden::winkelsummeUnter180(const TDreiecksGroessenArray& gr, G 
 long double TDreiecksMethoden::ergaenzung(const TDreiecksGroessenArray& gr, G w) const
 {
     if (const auto e = exakterWinkel(gr, w))
-        return gerundet(mpq_class(180 - *e));
+        return TWinkelWert::genau(*e).ergaenzung().wert;
     return 180 - gr[w];
 }
-
-namespace {
-
-// sin of the angle d (degrees, -90 <= d <= 90) given exactly: rounded once,
-// then in radians.
-long double sinusExakt(const mpq_class& d)
-{
-    return std::sin(TPlanimetrieMethoden::gradToBogen(gerundet(d)));
-}
-
-}  // namespace
 
 long double TDreiecksMethoden::sinusVon(const TDreiecksGroessenArray& gr, G w) const
 {
     if (const auto e = exakterWinkel(gr, w))
-        return sinusExakt(*e > 90 ? mpq_class(180 - *e) : *e);
+        return TWinkelWert::genau(*e).sinus();
     return dreieckIntern::sinusGrad(gr[w]);
 }
 
 long double TDreiecksMethoden::cosinusVon(const TDreiecksGroessenArray& gr, G w) const
 {
-    // cos(w) = sin(90° - w), which keeps the digits of a small cosine.
-    if (const auto e = exakterWinkel(gr, w))
-        return sinusExakt(90 - *e);
-    return std::cos(gradToBogen(gr[w]));
+    return TWinkelWert(gr[w], exakterWinkel(gr, w)).cosinus();
 }
 
 long double TDreiecksMethoden::halbSinusVon(const TDreiecksGroessenArray& gr, G w) const
 {
-    if (const auto e = exakterWinkel(gr, w))
-        return sinusExakt(*e / 2);
-    return std::sin(gradToBogen(gr[w]) / 2);
+    return TWinkelWert(gr[w], exakterWinkel(gr, w)).halbSinus();
 }
 
 long double TDreiecksMethoden::halbCosinusVon(const TDreiecksGroessenArray& gr, G w) const
 {
-    // cos(w/2) = sin((180° - w)/2), small for an angle near 180°.
-    if (const auto e = exakterWinkel(gr, w))
-        return sinusExakt((180 - *e) / 2);
-    return std::cos(gradToBogen(gr[w]) / 2);
+    return TWinkelWert(gr[w], exakterWinkel(gr, w)).halbCosinus();
 }
 
 long double TDreiecksMethoden::ausSeiten(const TDreiecksGroessenArray& gr, G q) const

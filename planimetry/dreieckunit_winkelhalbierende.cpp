@@ -15,17 +15,6 @@
 
 using namespace dreieckIntern;
 
-namespace {
-
-// sin of an angle 0° < w < 180° known exactly: from the nearer of w and
-// 180° - w, rounded once, so that an angle near 180° keeps its sine.
-long double sinusExakt(const mpq_class& w)
-{
-    return std::sin(bogen(gerundet(w > 90 ? mpq_class(180 - w) : w)));
-}
-
-}  // namespace
-
 // --- two sides or two angles ---
 
 bool TDreiecksMethoden::loeseSeiteSeiteWinkelhalbierende(G s1, G s2, G wh)
@@ -64,7 +53,7 @@ bool TDreiecksMethoden::loeseWinkelWinkelWinkelhalbierende(G w1, G w2, G wh)
     // is 10^(-20)° - v/2, which 180 - u - v/2 in 80 bits makes negative.
     const auto eu = exakterWinkel(ziel, u);
     const auto ev = exakterWinkel(ziel, v);
-    const long double sinPhi = eu && ev ? sinusExakt(180 - *eu - *ev / 2)
+    const long double sinPhi = eu && ev ? TWinkelWert::genau(180 - *eu - *ev / 2).sinus()
                                         : sinusGrad(ergaenzung(ziel, u) - ziel[v] / 2);
     ziel[k] = sinPhi * ziel[wh] / sinusVon(ziel, u);
     zeile(sym(k) + "=sin(180°-" + sym(u) + "-" + sym(v) + "/2)*" + sym(wh) + "/sin(" + sym(u) +

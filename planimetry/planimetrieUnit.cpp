@@ -158,19 +158,75 @@ long double TPlanimetrieMethoden::pythagorasHypotenuse(const std::string& ergebn
     return wert;
 }
 
-bool TPlanimetrieMethoden::bekannterSinus(long double, long double&) const
+namespace {
+
+// sin of the angle d (degrees, -90 <= d <= 90) given exactly: rounded once,
+// then in radians.
+long double sinusExakt(const mpq_class& d)
 {
-    return false;
+    return std::sin(TPlanimetrieMethoden::gradToBogen(gerundet(d)));
+}
+
+}  // namespace
+
+long double TWinkelWert::sinus() const
+{
+    if (exakt)
+        return sinusExakt(*exakt > 90 ? mpq_class(180 - *exakt) : *exakt);
+    return std::sin(TPlanimetrieMethoden::gradToBogen(wert));
+}
+
+long double TWinkelWert::cosinus() const
+{
+    // cos(w) = sin(90° - w), which keeps the digits of a small cosine.
+    if (exakt)
+        return sinusExakt(90 - *exakt);
+    return std::cos(TPlanimetrieMethoden::gradToBogen(wert));
+}
+
+long double TWinkelWert::halbSinus() const
+{
+    if (exakt)
+        return sinusExakt(*exakt / 2);
+    return std::sin(TPlanimetrieMethoden::gradToBogen(wert) / 2);
+}
+
+long double TWinkelWert::halbCosinus() const
+{
+    // cos(w/2) = sin((180° - w)/2), small for an angle near 180°.
+    if (exakt)
+        return sinusExakt((180 - *exakt) / 2);
+    return std::cos(TPlanimetrieMethoden::gradToBogen(wert) / 2);
+}
+
+TWinkelWert TWinkelWert::ergaenzung() const
+{
+    if (exakt)
+        return genau(180 - *exakt);
+    return TWinkelWert(180 - wert);
+}
+
+TWinkelWert TWinkelWert::halb() const
+{
+    if (exakt)
+        return genau(*exakt / 2);
+    return TWinkelWert(wert / 2);
+}
+
+std::optional<int> TWinkelWert::exaktGegen90() const
+{
+    if (!exakt)
+        return std::nullopt;
+    return *exakt < 90 ? -1 : *exakt > 90 ? 1 : 0;
 }
 
 long double TPlanimetrieMethoden::sinusKathete(const std::string& ergebnis,
                                                const std::string& hyp,
                                                const std::string& winkel, long double werthyp,
-                                               long double wertWinkel)
+                                               long double wertWinkel,
+                                               const std::optional<mpq_class>& exakt)
 {
-    long double s = 0;
-    if (!bekannterSinus(wertWinkel, s))
-        s = std::sin(gradToBogen(wertWinkel));
+    const long double s = TWinkelWert(wertWinkel, exakt).sinus();
     const long double wert = werthyp * s;
     naechsterSchritt();
     zeile("Anwendung der Sinusdefinition im rechtwinkligen Dreieck mit dem Winkel " + winkel +
@@ -183,13 +239,12 @@ long double TPlanimetrieMethoden::sinusHypotenuse(const std::string& ergebnis,
                                                   const std::string& gegenkath,
                                                   const std::string& winkel,
                                                   long double wertgegenKath,
-                                                  long double wertwinkel)
+                                                  long double wertwinkel,
+                                                  const std::optional<mpq_class>& exakt)
 {
     const long double bogen = gradToBogen(wertwinkel);
-    long double s = 0;
-    const bool bekannt = bekannterSinus(wertwinkel, s);
-    if (!bekannt)
-        s = std::sin(bogen);
+    const bool bekannt = exakt.has_value();
+    const long double s = TWinkelWert(wertwinkel, exakt).sinus();
     naechsterSchritt();
     const std::string g = klammern(gegenkath);
     // No hypotenuse exists for an angle without a sine (a multiple of 180°);

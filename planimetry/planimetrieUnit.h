@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/eingabeZahl.h"
+#include "core/exakteZahl.h"
 #include "core/listClss.h"
 #include "core/nullRegel.h"
 #include "linalg2d/vektorRecords.h"
@@ -100,6 +101,36 @@ inline bool erfuellt(long double x, long double y)
 }
 
 }  // namespace planimetrieRegel
+
+// An angle in degrees: its 80-bit value and, where it is known exactly (a
+// typed angle, or one typed angles leave by exact sums), its exact value.
+// The exact value travels with the angle: 90° - 10^(-20)° and
+// 90° - 2*10^(-20)° are both 90 in 80 bits, and each keeps its own sine,
+// cosine and supplement. A value computed otherwise has none.
+struct TWinkelWert {
+    long double wert = 0;
+    std::optional<mpq_class> exakt;
+
+    TWinkelWert() = default;
+    explicit TWinkelWert(long double w) : wert(w) {}
+    TWinkelWert(long double w, std::optional<mpq_class> e) : wert(w), exakt(std::move(e)) {}
+    // The exact angle e, rounded once.
+    static TWinkelWert genau(const mpq_class& e) { return TWinkelWert(gerundet(e), e); }
+
+    // sin(w), cos(w), sin(w/2), cos(w/2): an exact angle goes in by its
+    // exact distance from 0°, 90° or 180°, rounded once, so that an angle
+    // of 180° - 10^(-25)° (180 in 80 bits) keeps its sine; any other by its
+    // 80-bit value.
+    long double sinus() const;
+    long double cosinus() const;
+    long double halbSinus() const;
+    long double halbCosinus() const;
+    // 180° - w and w/2, exact where w is.
+    TWinkelWert ergaenzung() const;
+    TWinkelWert halb() const;
+    // w against 90° (-1, 0, 1) by the exact value; nullopt without one.
+    std::optional<int> exaktGegen90() const;
+};
 
 // A grid of text cells as the calculators see it: column 0 holds the row
 // labels, column 1 the values, row 0 is the first quantity. The tab's
@@ -220,12 +251,16 @@ public:
     long double pythagorasHypotenuse(const std::string& ergebnis, const std::string& kath1,
                                      const std::string& kath2, long double wertKath1,
                                      long double wertKath2);
+    // exakt: the angle's exact value where it is known; its sine is taken
+    // of that (TWinkelWert::sinus).
     long double sinusKathete(const std::string& ergebnis, const std::string& hyp,
                              const std::string& winkel, long double werthyp,
-                             long double wertWinkel);
+                             long double wertWinkel,
+                             const std::optional<mpq_class>& exakt = std::nullopt);
     long double sinusHypotenuse(const std::string& ergebnis, const std::string& gegenkath,
                                 const std::string& winkel, long double wertgegenKath,
-                                long double wertwinkel);
+                                long double wertwinkel,
+                                const std::optional<mpq_class>& exakt = std::nullopt);
     // fehler is only ever set, never cleared: the caller presets it.
     long double sinusWinkel(const std::string& ergebnis, const std::string& hyp,
                             const std::string& gegenkath, long double wertHyp,
@@ -253,12 +288,6 @@ public:
                               const std::vector<std::string>& zeilen = {});
 
 protected:
-    // The sine of the angle w (degrees) where the calculator knows it from
-    // an exact value (a typed angle just below 180°, which is 180 in 80
-    // bits); false leaves s alone, and sinusKathete and sinusHypotenuse take
-    // the sine of the 80-bit angle.
-    virtual bool bekannterSinus(long double w, long double& s) const;
-
     // Appends one line to regelListe.
     void zeile(const std::string& text);
     // A name longer than two characters in parentheses, for formula lines.

@@ -126,8 +126,6 @@ TVierecksGroessenMenge TVierecksMethoden::erlaubteGroessen() const
 std::string TVierecksMethoden::tryStringGridEingabeToGroessenArray(const TPlanimetrieGitter& eingabe)
 {
     ziel = {};
-    getippteWinkel.clear();
-    getippteExakt = {};
     const TVierecksGroessenMenge erlaubt = erlaubteGroessen();
     int zeileNr = 0;
     for (int i = 0; i < vierecksGroessenAnzahl - 1; ++i) {
@@ -154,12 +152,9 @@ std::string TVierecksMethoden::tryStringGridEingabeToGroessenArray(const TPlanim
             const std::optional<mpq_class> exakt = exakterBruch(text);
             if (exakt ? *exakt >= 180 : wert >= 180)
                 return "Der Winkel muss kleiner als 180° sein (" + n(q) + ")";
-            if (exakt)
-                getippteWinkel.push_back({wert, *exakt});
         }
-        getippteExakt[static_cast<std::size_t>(i)] = exakterBruch(text);
-        getippteWerte[static_cast<std::size_t>(i)] = wert;
-        z(q) = wert;
+        // The quantity keeps its exact value while it holds the value read.
+        ziel.setzen(q, wert, exakterBruch(text));
     }
     z(G::diagonalWinkel) = 0;
     return "";
@@ -242,7 +237,7 @@ bool gleicheFigur(const TVierecksGroessenArray& x, const TVierecksGroessenArray&
 bool TVierecksMethoden::loesenMitAllenWahlen()
 {
     const TVierecksGroessenArray start = ziel;
-    if (start.werte != letzteVorgaben.werte || vierecksArt != letzteArt)
+    if (!start.gleicheWerte(letzteVorgaben) || vierecksArt != letzteArt)
         durchlauf = 0;
     letzteVorgaben = start;
     letzteArt = vierecksArt;
@@ -434,7 +429,7 @@ bool TVierecksMethoden::loesenRaute()
     naechsterSchritt();
     zeile("In einer Raute stehen die Diagonalen immer senkrecht aufeinander, also " +
           n(diagonalWinkel) + "=90°");
-    if (rechterWinkel(z(winkelA)))
+    if (rechterWinkel(winkel(winkelA)))
         notiz("Da die Raute ein Quadrat ist, gibt es auch einen Umkreis mit dem Radius " +
               n(radiusUmkreisViereck) + "=" + n(diagonaleE) + "/2=" + zahl(z(diagonaleE) / 2));
     return true;
@@ -488,7 +483,7 @@ bool TVierecksMethoden::loesenParallelogramm()
         return false;
     if (!parallelogrammPruefen())
         return false;
-    if (z(diagonalWinkel) == 0 && getippterWinkel(z(winkelA)) &&
+    if (z(diagonalWinkel) == 0 && exakt(winkelA) &&
         !istDreieck(z(seiteA), z(diagonaleE) / 2, z(diagonaleF) / 2)) {
         // A typed angle so near 180° (or 0°) that the half diagonals and a
         // side form no triangle in 80 bits: the angle of the diagonals
@@ -509,11 +504,11 @@ bool TVierecksMethoden::loesenParallelogramm()
         if (!fehler)
             z(diagonalWinkel) = w;
     }
-    const bool recht = rechterWinkel(z(winkelA));
+    const bool recht = rechterWinkel(winkel(winkelA));
     if (!recht && planimetrieRegel::gleich(z(seiteA), z(seiteB)))
         notiz("Da das Parallelogramm eine Raute ist, gibt es einen Inkreis mit dem Radius " +
               n(radiusInkreisViereck) + "=0,5*" + n(seiteA) + "*sin(" + n(winkelA) + ")=" +
-              zahl(0.5L * z(seiteA) * sinusGrad(z(winkelA))));
+              zahl(0.5L * z(seiteA) * sinusGrad(winkel(winkelA))));
     const bool senkrecht = planimetrieRegel::gleich(z(diagonalWinkel), 90);
     if (recht && !senkrecht)
         notiz("Da das Parallelogramm ein Rechteck ist, gibt es einen Umkreis mit dem Radius " +
@@ -564,12 +559,12 @@ bool TVierecksMethoden::loesenDrachen()
     naechsterSchritt();
     zeile("In einem Drachen stehen die Diagonalen immer senkrecht aufeinander, also " +
           n(diagonalWinkel) + "=90°");
-    if (!planimetrieRegel::gleich(z(seiteA), z(seiteB))) {
+    if (!drachenIstRaute()) {
         bool vorhanden = false;
         const long double i = drachenInkreisradius(vorhanden);
         if (vorhanden) {
             z(radiusInkreisViereck) = i;
-            if (winkelGestreckt(z(winkelA))) {
+            if (winkelGestreckt(this->winkel(winkelA))) {
                 notiz("Die Daten ergeben einen zu einem Dreieck entarteten Drachen");
                 drachenWinkelPruefen(true);
             }
@@ -579,13 +574,13 @@ bool TVierecksMethoden::loesenDrachen()
             drachenWinkelPruefen(false);
         }
     } else {
-        z(radiusInkreisViereck) = 0.5L * z(seiteA) * sinusGrad(z(winkelA));
+        z(radiusInkreisViereck) = 0.5L * z(seiteA) * sinusGrad(this->winkel(winkelA));
         naechsterSchritt();
         zeile("Da der Drachen eine Raute ist, berechnet sich der Radius der Inkreises wie folgt: " +
               n(radiusInkreisViereck) + "=0,5*" + n(seiteA) + "*sin(" + n(winkelA) + ")=" +
               zahl(z(radiusInkreisViereck)));
     }
-    if (rechterWinkel(z(winkelB)))
+    if (rechterWinkel(this->winkel(winkelB)))
         notiz("Da " + n(winkelB) + "=90°, existiert ein Umkreis mit dem Radius " +
               n(radiusUmkreisViereck) + "=" + n(diagonaleE) + "/2=" + zahl(z(diagonaleE) / 2));
     return true;
@@ -686,7 +681,7 @@ bool TVierecksMethoden::loesenTrapez()
     };
     if (!ausTabelle(tabelle, *this, eins, zwei, drei))
         return false;
-    const bool recht = rechterWinkel(z(winkelA));
+    const bool recht = rechterWinkel(winkel(winkelA));
     if (!recht)
         z(radiusUmkreisViereck) = trapezUmkreisradius();
     else {
@@ -767,21 +762,22 @@ bool TVierecksMethoden::figurStimmig() const
     // the kite by b and beta (the angle between a and b).
     const long double a = z(seiteA);
     long double b = z(seiteB);
-    long double w = 0;  // degrees
+    TWinkelWert winkelFigur(90);  // degrees
     switch (vierecksArt) {
-    case TVierecksArt::quadrat: b = a; w = 90; break;
-    case TVierecksArt::rechteck: w = 90; break;
-    case TVierecksArt::raute: b = a; w = z(winkelA); break;
+    case TVierecksArt::quadrat: b = a; break;
+    case TVierecksArt::rechteck: break;
+    case TVierecksArt::raute: b = a; winkelFigur = winkel(winkelA); break;
     case TVierecksArt::parallelogramm:
-    case TVierecksArt::trapez: w = z(winkelA); break;
-    case TVierecksArt::drachen: w = z(winkelB); break;
+    case TVierecksArt::trapez: winkelFigur = winkel(winkelA); break;
+    case TVierecksArt::drachen: winkelFigur = winkel(winkelB); break;
     }
-    // A typed angle below 180° by less than its rounding is 180 in 80 bits.
-    const std::optional<mpq_class> exakt = getippterWinkel(w);
+    const long double w = winkelFigur.wert;
+    // An exact angle below 180° by less than its rounding is 180 in 80 bits.
+    const std::optional<mpq_class>& exakt = winkelFigur.exakt;
     if (!(a > 0 && b > 0 && w > 0 && (exakt ? *exakt < 180 : w < 180)))
         return false;
-    const long double s = sinusGrad(w);
-    const long double c = cosinusGrad(w);
+    const long double s = sinusGrad(winkelFigur);
+    const long double c = cosinusGrad(winkelFigur);
     TVierecksGroessenArray soll;
     soll[seiteA] = a;
     soll[seiteB] = b;
@@ -828,131 +824,39 @@ bool TVierecksMethoden::figurStimmig() const
     return true;
 }
 
-// --- the angles by their typed values ---
+// --- the angles by their exact values ---
 
-std::optional<mpq_class> TVierecksMethoden::getippt(G q) const
+int TVierecksMethoden::gegen90(const TWinkelWert& w, bool streng) const
 {
-    const auto i = static_cast<std::size_t>(q);
-    if (!getippteExakt[i] || z(q) != getippteWerte[i])
-        return std::nullopt;
-    return getippteExakt[i];
-}
-
-std::optional<mpq_class> TVierecksMethoden::getippterWinkel(long double w) const
-{
-    // A typed angle itself goes before the supplements: 90° - 10^(-25)°
-    // and its supplement 90° + 10^(-25)° are both 90 in 80 bits, and the
-    // value stands for the angle as typed.
-    for (const bool ergaenzt : {false, true}) {
-        std::optional<mpq_class> gefunden;
-        for (const TGetippterWinkel& g : getippteWinkel) {
-            std::optional<mpq_class> kandidat;
-            if (!ergaenzt && w == g.wert)
-                kandidat = g.exakt;
-            else if (const mpq_class e = 180 - g.exakt; ergaenzt && w == gerundet(e))
-                kandidat = e;
-            if (!kandidat)
-                continue;
-            // Two typed angles of one 80-bit value but different exact
-            // values leave the value without an exact one.
-            if (gefunden && *gefunden != *kandidat)
-                return std::nullopt;
-            gefunden = kandidat;
-        }
-        if (gefunden)
-            return gefunden;
-    }
-    return std::nullopt;
-}
-
-int TVierecksMethoden::gegen90(long double w, bool streng) const
-{
-    if (const auto e = getippterWinkel(w))
-        return *e < 90 ? -1 : *e > 90 ? 1 : 0;
+    if (const auto e = w.exaktGegen90())
+        return *e;
     if (streng)
-        return w < 90 ? -1 : w > 90 ? 1 : 0;
-    return planimetrieRegel::vergleiche(w, 90);
+        return w.wert < 90 ? -1 : w.wert > 90 ? 1 : 0;
+    return planimetrieRegel::vergleiche(w.wert, 90);
 }
 
-bool TVierecksMethoden::rechterWinkel(long double w) const
+bool TVierecksMethoden::rechterWinkel(const TWinkelWert& w) const
 {
-    if (const auto e = getippterWinkel(w))
-        return *e == 90;
-    return planimetrieRegel::gleich(w, 90);
+    if (w.exakt)
+        return *w.exakt == 90;
+    return planimetrieRegel::gleich(w.wert, 90);
 }
 
-bool TVierecksMethoden::rechterWinkelErfuellt(long double w) const
+bool TVierecksMethoden::rechterWinkelErfuellt(const TWinkelWert& w) const
 {
-    if (const auto e = getippterWinkel(w))
-        return *e == 90;
-    return planimetrieRegel::erfuellt(w, 90);
+    if (w.exakt)
+        return *w.exakt == 90;
+    return planimetrieRegel::erfuellt(w.wert, 90);
 }
 
-bool TVierecksMethoden::genau90(long double w) const
+bool TVierecksMethoden::genau90(const TWinkelWert& w) const
 {
-    if (const auto e = getippterWinkel(w))
-        return *e == 90;
-    return w == 90;
+    if (w.exakt)
+        return *w.exakt == 90;
+    return w.wert == 90;
 }
 
-namespace {
-
-// sin of the angle d (degrees, -90 <= d <= 90) given exactly: rounded once,
-// then in radians.
-long double sinusExakt(const mpq_class& d)
+bool TVierecksMethoden::winkelGestreckt(const TWinkelWert& w) const
 {
-    return std::sin(TPlanimetrieMethoden::gradToBogen(gerundet(d)));
-}
-
-}  // namespace
-
-long double TVierecksMethoden::sinusGrad(long double w) const
-{
-    if (const auto e = getippterWinkel(w))
-        return sinusExakt(*e > 90 ? mpq_class(180 - *e) : *e);
-    return std::sin(gradToBogen(w));
-}
-
-long double TVierecksMethoden::cosinusGrad(long double w) const
-{
-    // cos(w) = sin(90° - w), which keeps the digits of a small cosine.
-    if (const auto e = getippterWinkel(w))
-        return sinusExakt(90 - *e);
-    return std::cos(gradToBogen(w));
-}
-
-long double TVierecksMethoden::halbSinusGrad(long double w) const
-{
-    if (const auto e = getippterWinkel(w))
-        return sinusExakt(*e / 2);
-    return std::sin(gradToBogen(w) / 2);
-}
-
-long double TVierecksMethoden::halbCosinusGrad(long double w) const
-{
-    // cos(w/2) = sin((180° - w)/2), small for an angle near 180°.
-    if (const auto e = getippterWinkel(w))
-        return sinusExakt((180 - *e) / 2);
-    return std::cos(gradToBogen(w) / 2);
-}
-
-bool TVierecksMethoden::bekannterSinus(long double w, long double& s) const
-{
-    if (!getippterWinkel(w))
-        return false;
-    s = sinusGrad(w);
-    return true;
-}
-
-bool TVierecksMethoden::winkelGestreckt(long double w) const
-{
-    const auto e = getippterWinkel(w);
-    return e ? *e == 180 : planimetrieRegel::gleich(w, 180);
-}
-
-long double TVierecksMethoden::ergaenzung(long double w) const
-{
-    if (const auto e = getippterWinkel(w))
-        return gerundet(mpq_class(180 - *e));
-    return 180 - w;
+    return w.exakt ? *w.exakt == 180 : planimetrieRegel::gleich(w.wert, 180);
 }

@@ -54,11 +54,54 @@ inline constexpr const char* keinLoesungsverfahrenText =
 
 // One value per quantity: -1 not a quantity of the kind, 0 unknown, a
 // positive value known. Angles in degrees.
+//
+// Beside its value a quantity may carry its exact value (a typed number, or
+// an angle the angle sum or a supplement leaves exactly from typed ones).
+// The exact value belongs to the 80-bit value it was set with: a write of
+// another value through operator[] drops it, so it never stands for a
+// value computed since.
 struct TVierecksGroessenArray {
     std::array<long double, vierecksGroessenAnzahl> werte{};
 
     long double& operator[](TVierecksGroesse q) { return werte[static_cast<std::size_t>(q)]; }
     long double operator[](TVierecksGroesse q) const { return werte[static_cast<std::size_t>(q)]; }
+
+    // The exact value of q while q still holds the value it came with.
+    std::optional<mpq_class> exakt(TVierecksGroesse q) const
+    {
+        const auto i = static_cast<std::size_t>(q);
+        if (!exakte[i] || exakte[i]->gerundet != werte[i])
+            return std::nullopt;
+        return exakte[i]->wert;
+    }
+    // The same values with the same exact values (90° - 10^(-20)° and
+    // 90° - 2*10^(-20)° are different givens, though one 80-bit value).
+    bool gleicheWerte(const TVierecksGroessenArray& o) const
+    {
+        for (std::size_t i = 0; i < werte.size(); ++i) {
+            const auto q = static_cast<TVierecksGroesse>(i);
+            if (werte[i] != o.werte[i] || exakt(q) != o.exakt(q))
+                return false;
+        }
+        return true;
+    }
+    // q := wert with the exact value e (none: nullopt).
+    void setzen(TVierecksGroesse q, long double wert, const std::optional<mpq_class>& e)
+    {
+        const auto i = static_cast<std::size_t>(q);
+        werte[i] = wert;
+        if (e)
+            exakte[i] = TExakt{*e, wert};
+        else
+            exakte[i].reset();
+    }
+
+private:
+    struct TExakt {
+        mpq_class wert;
+        long double gerundet;
+    };
+    std::array<std::optional<TExakt>, vierecksGroessenAnzahl> exakte;
 };
 
 // A set of quantities, indexed by their ordinal.
@@ -156,40 +199,24 @@ private:
     // is the one its sides and angle give.
     bool figurStimmig() const;
 
-    // The angles typed in this run, and those the kite's angle sum leaves
-    // exactly from two typed ones: their values as read (or rounded once)
-    // and their exact values. A typed angle of 180° - 10^(-25)° is 180 in
-    // 80 bits; its sine, cosine and supplement come from the exact value
-    // (getippterWinkel).
-    struct TGetippterWinkel {
-        long double wert;
-        mpq_class exakt;
-    };
-    std::vector<TGetippterWinkel> getippteWinkel;
-    // Every quantity typed in this run: its value as read and its exact
-    // value (nullopt where none was typed or the text has none).
-    std::array<std::optional<mpq_class>, vierecksGroessenAnzahl> getippteExakt;
-    std::array<long double, vierecksGroessenAnzahl> getippteWerte{};
-    // The exact value of q while ziel still holds it as typed; nullopt for
-    // a value computed.
-    std::optional<mpq_class> getippt(G q) const;
-    // The exact angle (degrees) behind the value w: a typed angle or the
-    // supplement of one, when w is its 80-bit value and no other typed
-    // angle of another exact value shares it; nullopt otherwise.
-    std::optional<mpq_class> getippterWinkel(long double w) const;
-    // w is 180° within its rounding and not a typed angle below 180°: a
+    // The exact value q carries in ziel (typed, or an angle left exactly
+    // by typed ones); nullopt for a value computed otherwise.
+    std::optional<mpq_class> exakt(G q) const { return ziel.exakt(q); }
+    // The angle q of ziel with its exact value, and q := w with w's.
+    TWinkelWert winkel(G q) const { return TWinkelWert(z(q), exakt(q)); }
+    void winkelSetzen(G q, const TWinkelWert& w) { ziel.setzen(q, w.wert, w.exakt); }
+    // w is 180° within its rounding and not an exact angle below 180°: a
     // kite with such an alpha is a triangle.
-    bool winkelGestreckt(long double w) const;
+    bool winkelGestreckt(const TWinkelWert& w) const;
     // The angle w against 90° (-1, 0, 1) and whether it is a right angle:
-    // a typed angle (or its supplement) by its exact value, so that
-    // 90° - 10^(-25)° is acute and no right angle though it is 90 in 80
-    // bits; any other value within its rounding (rechterWinkel, gegen90),
-    // as the dependency checks allow (rechterWinkelErfuellt) or exactly
-    // (genau90, gegen90 with streng).
-    int gegen90(long double w, bool streng = false) const;
-    bool rechterWinkel(long double w) const;
-    bool rechterWinkelErfuellt(long double w) const;
-    bool genau90(long double w) const;
+    // an exact angle by its exact value, so that 90° - 10^(-25)° is acute
+    // and no right angle though it is 90 in 80 bits; any other value within
+    // its rounding (rechterWinkel, gegen90), as the dependency checks allow
+    // (rechterWinkelErfuellt) or exactly (genau90, gegen90 with streng).
+    int gegen90(const TWinkelWert& w, bool streng = false) const;
+    bool rechterWinkel(const TWinkelWert& w) const;
+    bool rechterWinkelErfuellt(const TWinkelWert& w) const;
+    bool genau90(const TWinkelWert& w) const;
 
     static std::string n(G q);
     long double& z(G q) { return ziel[q]; }
@@ -242,6 +269,12 @@ private:
     bool parallelogrammAusWinkelFlaecheUmfang();
 
     // --- kite (a = |AB| = |AD|, b = |BC| = |CD|, e the symmetry diagonal) ---
+    // The kite is a rhombus (a = b): by the exact sides where both are
+    // known, else by two exact angles (a = b just when alpha = gamma:
+    // 180° - 2*10^(-20)° and 180° - 10^(-20)° leave sides equal in 80
+    // bits, yet e is not that of a rhombus), else within the rounding of
+    // a and b.
+    bool drachenIstRaute() const;
     bool drachenAusAB(G x);
     bool drachenAusZweiSeiten(G x);
     // seite - f/2 = seite*(1 - sin(w/2)) = 2*seite*sin((180°-w)/4)^2 for the
@@ -307,19 +340,14 @@ public:
     void drachenWinkelPruefen(bool entartet);
 
     // sin(w), cos(w), sin(w/2), cos(w/2) and 180° - w of an angle w in
-    // degrees. A typed angle (or its supplement) goes in by its exact
-    // distance from 0°, 90° or 180°, rounded once, so that its sine keeps
-    // its digits near 180° and near 0°; any other value by its 80-bit value.
-    long double sinusGrad(long double w) const;
-    long double cosinusGrad(long double w) const;
-    long double halbSinusGrad(long double w) const;
-    long double halbCosinusGrad(long double w) const;
-    long double ergaenzung(long double w) const;
+    // degrees (TWinkelWert): an exact angle by its exact value, any other by
+    // its 80-bit value.
+    static long double sinusGrad(const TWinkelWert& w) { return w.sinus(); }
+    static long double cosinusGrad(const TWinkelWert& w) { return w.cosinus(); }
+    static long double halbSinusGrad(const TWinkelWert& w) { return w.halbSinus(); }
+    static long double halbCosinusGrad(const TWinkelWert& w) { return w.halbCosinus(); }
+    static TWinkelWert ergaenzung(const TWinkelWert& w) { return w.ergaenzung(); }
 
-protected:
-    bool bekannterSinus(long double w, long double& s) const override;
-
-public:
 
     // --- derivation steps (public for their tests) ---
     long double katheteBerechnen(G ergebnis, G hypotenuse, G kathete, bool& fehler);
@@ -331,14 +359,13 @@ public:
     long double winkelArcsin(const std::string& ergebnis, G hypotenuse, G gegenkathete,
                              bool zweiLoesungen, bool& fehler);
     int alphaSpitzOderStumpf();
-    // exakt: the angle's exact value where it is known (its 80-bit value
-    // may be 90 and may stand for another angle too).
+    // The angles go in with their exact values where they are known (an
+    // 80-bit value of 90 may be an acute angle).
     long double cosinusHypotenuse(const std::string& ergebnis, const std::string& ankathete,
-                                  const std::string& winkel, long double winkelWert,
-                                  long double ankatheteWert, bool& fehler,
-                                  const std::optional<mpq_class>& exakt = std::nullopt);
+                                  const std::string& winkel, const TWinkelWert& winkelWert,
+                                  long double ankatheteWert, bool& fehler);
     long double cosinusKathete(const std::string& ergebnis, const std::string& hypotenuse,
-                               const std::string& winkel, long double winkelWert,
+                               const std::string& winkel, const TWinkelWert& winkelWert,
                                long double hypotenuseWert, bool& fehler);
     long double cosinusWinkel(const std::string& ergebnis, const std::string& hypotenuse,
                               const std::string& ankathete, long double ankatheteWert,
@@ -347,11 +374,11 @@ public:
                          const std::string& seite2, const std::string& winkel, bool neuerSchritt);
     long double kosinusSatzSeite(const std::string& ergebnis, const std::string& seite1,
                                  const std::string& seite2, const std::string& winkel,
-                                 long double winkelWert, long double seite1Wert,
+                                 const TWinkelWert& winkelWert, long double seite1Wert,
                                  long double seite2Wert);
     long double kosinusSatzNebenseite(const std::string& gegenseite, const std::string& ergebnis,
                                       const std::string& seite2, const std::string& winkel,
-                                      long double winkelWert, long double seite2Wert,
+                                      const TWinkelWert& winkelWert, long double seite2Wert,
                                       long double gegenseiteWert, bool& fehler);
     long double kosinusSatzWinkel(const std::string& gegenseite, const std::string& seite1,
                                   const std::string& seite2, const std::string& winkel,
@@ -375,9 +402,9 @@ public:
     long double trapezDiagonalWinkel(bool& fehler);
     // zweiWerte false: the side d is not longer than s, so only the acute
     // angle fits and no choice is offered.
-    long double sinusSatzWinkel(G d, G s, long double w0, const std::string& gesucht,
+    long double sinusSatzWinkel(G d, G s, const TWinkelWert& w0, const std::string& gesucht,
                                 const std::string& bekannt, bool zweiWerte = true);
-    long double sinusSatzSeite(G x, G y, long double wx, long double wy, const std::string& nx,
+    long double sinusSatzSeite(G x, G y, const TWinkelWert& wx, const TWinkelWert& wy, const std::string& nx,
                                const std::string& ny);
     // genau: the side's value from a form that keeps its digits, shown in
     // place of U/2 - gegeben (the two agree but for rounding).

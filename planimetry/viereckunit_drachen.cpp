@@ -18,7 +18,7 @@ const std::string halbF = "(f/2)";
 
 bool TVierecksMethoden::drachenAusAB(G x)
 {
-    if (!planimetrieRegel::gleich(z(seiteA), z(seiteB)))
+    if (!drachenIstRaute())
         return drachenAusZweiSeiten(x);
     zeile("Da " + n(seiteA) + "=" + n(seiteB) + " liegt eine Raute vor");
     // The rhombus solver leaves quantities at -1 alone; the kite computes
@@ -31,7 +31,7 @@ bool TVierecksMethoden::drachenAusAB(G x)
     bool ergebnis = false;
     switch (x) {
     case winkelB:
-        z(winkelA) = ergaenzung(z(winkelB));
+        winkelSetzen(winkelA, ergaenzung(winkel(winkelB)));
         naechsterSchritt();
         zeile("In einer Raute ergänzen sich benachbarte Winkel zu 180°, also " + n(winkelA) +
               "=180°-" + n(winkelB) + "=" + zahl(z(winkelA)) + "°");
@@ -39,7 +39,7 @@ bool TVierecksMethoden::drachenAusAB(G x)
         ergebnis = rauteAusSeite(winkelA);
         break;
     case winkelC:
-        z(winkelA) = z(winkelC);
+        winkelSetzen(winkelA, winkel(winkelC));
         naechsterSchritt();
         zeile("In einer Raute sind gegenüberliegende Winkel gleich groß, also " + n(winkelA) + "=" +
               n(winkelC) + "=" + zahl(z(winkelA)) + "°");
@@ -70,13 +70,13 @@ bool TVierecksMethoden::drachenAusAB(G x)
     if (!ergebnis)
         return false;
     if (z(winkelB) == 0) {
-        z(winkelB) = ergaenzung(z(winkelA));
+        winkelSetzen(winkelB, ergaenzung(winkel(winkelA)));
         naechsterSchritt();
         zeile("In einer Raute ergänzen sich benachbarte Winkel zu 180°, also " + n(winkelB) +
               "=180°-" + n(winkelA) + "=" + zahl(z(winkelB)) + "°");
     }
     if (z(winkelC) == 0) {
-        z(winkelC) = z(winkelA);
+        winkelSetzen(winkelC, winkel(winkelA));
         naechsterSchritt();
         zeile("In einer Raute sind gegenüberliegende Winkel gleich groß, also " + n(winkelC) + "=" +
               n(winkelA) + "=" + zahl(z(winkelC)) + "°");
@@ -102,7 +102,7 @@ bool TVierecksMethoden::drachenAusZweiSeiten(G x)
         // With beta and gamma known exactly the angle sum gives alpha
         // exactly, where a, b and e may fail the triangle inequality in 80
         // bits (a beta of 180° - 1,5*10^(-20)° leaves e = a + b).
-        if (getippterWinkel(z(winkelB)) && getippterWinkel(z(winkelC)) &&
+        if (exakt(winkelB) && exakt(winkelC) &&
             !istDreieck(b, z(diagonaleE), a))
             return drachenWinkelsumme(winkelB, winkelC);
         const long double halb = kosinusSatzWinkel(n(seiteB), n(diagonaleE), n(seiteA), "alpha/2",
@@ -116,7 +116,7 @@ bool TVierecksMethoden::drachenAusZweiSeiten(G x)
     };
     auto fAusAlpha = [&] {
         z(diagonaleF) = kosinusSatzSeite(n(diagonaleF), n(seiteA), n(seiteA), n(winkelA),
-                                         z(winkelA), a, a);
+                                         winkel(winkelA), a, a);
     };
     auto eAusTeilen = [&] {
         z(diagonaleE) = drachenDiagonaleEAusTeilen(fehler);
@@ -127,7 +127,7 @@ bool TVierecksMethoden::drachenAusZweiSeiten(G x)
         // With alpha and gamma known exactly, a and b came from e and the
         // angles, and they make a triangle with e, though a + b may be e
         // in 80 bits (a beta of 180° - 1,5*10^(-20)°).
-        if (!(getippterWinkel(z(winkelA)) && getippterWinkel(z(winkelC))) && !istDreieck(a, b, z(diagonaleE))) {
+        if (!(exakt(winkelA) && exakt(winkelC)) && !istDreieck(a, b, z(diagonaleE))) {
             meldenOderZeile(n(seiteA) + ", " + n(seiteB) + " und " + n(diagonaleE) +
                                 " bilden kein Dreieck, da die Summe zweier Seitenlängen nicht "
                                 "immer größer als die dritte Seitenlänge ist",
@@ -137,7 +137,9 @@ bool TVierecksMethoden::drachenAusZweiSeiten(G x)
         if (z(winkelA) == 0 && !alphaAusDreieck(false))
             return false;
         if (z(diagonaleF) == 0) {
-            const long double halb = sinusKathete("f/2", n(seiteA), "alpha/2", a, z(winkelA) / 2);
+            const TWinkelWert halbAlpha = winkel(winkelA).halb();
+            const long double halb =
+                sinusKathete("f/2", n(seiteA), "alpha/2", a, halbAlpha.wert, halbAlpha.exakt);
             z(diagonaleF) = 2 * halb;
             zeile("Also " + n(diagonaleF) + "=2*" + zahl(halb) + "=" + zahl(z(diagonaleF)));
         }
@@ -155,7 +157,7 @@ bool TVierecksMethoden::drachenAusZweiSeiten(G x)
     case winkelB:
         if (z(diagonaleE) == 0)
             z(diagonaleE) = kosinusSatzSeite(n(diagonaleE), n(seiteA), n(seiteB), n(winkelB),
-                                             z(winkelB), a, b);
+                                             winkel(winkelB), a, b);
         if (z(winkelA) == 0 && !alphaAusDreieck(true))
             return false;
         if (z(diagonaleF) == 0)
@@ -164,7 +166,7 @@ bool TVierecksMethoden::drachenAusZweiSeiten(G x)
     case winkelC:
         if (z(diagonaleF) == 0)
             z(diagonaleF) = kosinusSatzSeite(n(diagonaleF), n(seiteB), n(seiteB), n(winkelC),
-                                             z(winkelC), b, b);
+                                             winkel(winkelC), b, b);
         if (z(diagonaleE) == 0 && !eAusTeilen())
             return false;
         break;
@@ -174,9 +176,9 @@ bool TVierecksMethoden::drachenAusZweiSeiten(G x)
         // on their exact values: A = a*b*(1 - 10^(-20)) is 1 in 80 bits as
         // a ratio, yet beta is 90° - 8,1*10^(-9)° or its supplement, two
         // kites, not one with a right beta.
-        const auto eA = getippt(flaecheViereck);
-        const auto ea = getippt(seiteA);
-        const auto eb = getippt(seiteB);
+        const auto eA = exakt(flaecheViereck);
+        const auto ea = exakt(seiteA);
+        const auto eb = exakt(seiteB);
         std::optional<mpq_class> exaktAB;
         if (eA && ea && eb)
             exaktAB = *ea * *eb;
@@ -240,7 +242,13 @@ bool TVierecksMethoden::drachenAusZweiSeiten(G x)
         }
     }
     if (z(winkelB) == 0) {
-        z(winkelB) = (360 - z(winkelA) - z(winkelC)) / 2;
+        // Exact where alpha and gamma are.
+        const auto alpha = exakt(winkelA);
+        const auto gamma = exakt(winkelC);
+        if (alpha && gamma)
+            winkelSetzen(winkelB, TWinkelWert::genau((360 - *alpha - *gamma) / 2));
+        else
+            z(winkelB) = (360 - z(winkelA) - z(winkelC)) / 2;
         naechsterSchritt();
         zeile(n(winkelB) + "=(360°-" + n(winkelA) + "-" + n(winkelC) + ")/2=" + zahl(z(winkelB)) +
               "°");
@@ -252,10 +260,29 @@ bool TVierecksMethoden::drachenAusZweiSeiten(G x)
     return true;
 }
 
+bool TVierecksMethoden::drachenIstRaute() const
+{
+    const auto a = exakt(seiteA);
+    const auto b = exakt(seiteB);
+    if (a && b)
+        return *a == *b;
+    // Two exact angles decide it: alpha = gamma, or beta is the
+    // supplement of alpha or gamma (the angle sum then makes the other
+    // equal).
+    const auto alpha = exakt(winkelA);
+    const auto beta = exakt(winkelB);
+    const auto gamma = exakt(winkelC);
+    if (alpha && gamma)
+        return *alpha == *gamma;
+    if (beta && (alpha || gamma))
+        return *beta + (alpha ? *alpha : *gamma) == 180;
+    return planimetrieRegel::gleich(z(seiteA), z(seiteB));
+}
+
 std::optional<long double> TVierecksMethoden::seiteUeberHalbF(G seite, G winkel) const
 {
-    if (const auto w = getippterWinkel(z(winkel))) {
-        const long double s = std::sin(gradToBogen(gerundet(mpq_class((180 - *w) / 4))));
+    if (const auto w = exakt(winkel)) {
+        const long double s = TWinkelWert::genau((180 - *w) / 4).sinus();
         return 2 * z(seite) * s * s;
     }
     return std::nullopt;
@@ -301,7 +328,7 @@ bool TVierecksMethoden::drachenAusSeiteEF(G s)
     // The other part of e is positive where the angle at the other side
     // is known exactly below 180°, though e and the part at s may be equal
     // in 80 bits (a gamma of 180° - 10^(-20)° beside alpha = 10^(-20)°).
-    const bool andererTeilPositiv = getippterWinkel(z(mitA ? winkelC : winkelA)).has_value();
+    const bool andererTeilPositiv = exakt(mitA ? winkelC : winkelA).has_value();
     if (!andererTeilPositiv && !(planimetrieRegel::vergleiche(z(diagonaleE), t) > 0)) {
         zeile(n(diagonaleE) + " muss größer als " + teil + " sein");
         return false;
@@ -310,8 +337,8 @@ bool TVierecksMethoden::drachenAusSeiteEF(G s)
     // w is known exactly it is (f/2)/tan(w/2), which keeps the digits that
     // the difference loses when the part is tiny beside e.
     const long double rest = andererTeilPositiv
-                                 ? z(diagonaleF) / 2 * halbCosinusGrad(z(mitA ? winkelC : winkelA)) /
-                                       halbSinusGrad(z(mitA ? winkelC : winkelA))
+                                 ? z(diagonaleF) / 2 * halbCosinusGrad(winkel(mitA ? winkelC : winkelA)) /
+                                       halbSinusGrad(winkel(mitA ? winkelC : winkelA))
                                  : z(diagonaleE) - t;
     z(o) = pythagorasHypotenuse(n(o), "(" + n(diagonaleE) + "-" + teil + ")", halbF, rest,
                                 z(diagonaleF) / 2);
@@ -330,22 +357,22 @@ bool TVierecksMethoden::drachenAusSeiteE(G s, G x)
     case winkelA:
         if (mitA)
             z(seiteB) = kosinusSatzSeite(n(seiteB), n(seiteA), n(diagonaleE), "alpha/2",
-                                         z(winkelA) / 2, z(seiteA), e);
+                                         winkel(winkelA).halb(), z(seiteA), e);
         else
             z(seiteA) = kosinusSatzNebenseite(n(seiteB), n(seiteA), n(diagonaleE), "alpha/2",
-                                              z(winkelA) / 2, e, z(seiteB), fehler);
+                                              winkel(winkelA).halb(), e, z(seiteB), fehler);
         break;
     case winkelB:
-        z(o) = kosinusSatzNebenseite(n(diagonaleE), n(o), n(s), n(winkelB), z(winkelB), z(s), e,
+        z(o) = kosinusSatzNebenseite(n(diagonaleE), n(o), n(s), n(winkelB), winkel(winkelB), z(s), e,
                                      fehler);
         break;
     case winkelC:
         if (mitA)
             z(seiteB) = kosinusSatzNebenseite(n(seiteA), n(seiteB), n(diagonaleE), "gamma/2",
-                                              z(winkelC) / 2, e, z(seiteA), fehler);
+                                              winkel(winkelC).halb(), e, z(seiteA), fehler);
         else
             z(seiteA) = kosinusSatzSeite(n(seiteA), n(seiteB), n(diagonaleE), "gamma/2",
-                                         z(winkelC) / 2, z(seiteB), e);
+                                         winkel(winkelC).halb(), z(seiteB), e);
         break;
     case flaecheViereck:
         z(diagonaleF) = diagonaleAusFlaeche(diagonaleE);
@@ -375,10 +402,11 @@ bool TVierecksMethoden::drachenAusSeiteF(G s, G x)
             abhaengigkeitMelden(
                 "Die drei Größen sind nicht unabhängig voneinander, da sin(alpha/2)=f/(2*a)",
                 planimetrieRegel::erfuellt(z(diagonaleF),
-                                           2 * z(seiteA) * halbSinusGrad(z(winkelA))));
+                                           2 * z(seiteA) * halbSinusGrad(winkel(winkelA))));
             return false;
         }
-        z(seiteA) = sinusHypotenuse(n(seiteA), halbF, "alpha/2", h, z(winkelA) / 2);
+        z(seiteA) = sinusHypotenuse(n(seiteA), halbF, "alpha/2", h, z(winkelA) / 2,
+                                    winkel(winkelA).halb().exakt);
         return drachenAusAB(winkelA);
     case winkelB: {
         // f splits beta into beta2 next to a and beta1 next to b.
@@ -392,8 +420,8 @@ bool TVierecksMethoden::drachenAusSeiteF(G s, G x)
         // 90° less half that angle, and the other part beta less it,
         // exactly: 10^(-20)° at A and 180° - 1,5*10^(-20)° at B leave
         // 90° - 10^(-20)° beside b, which is 90 in 80 bits.
-        const auto wS = getippterWinkel(z(mitA ? winkelA : winkelC));
-        const auto wB = getippterWinkel(z(winkelB));
+        const auto wS = exakt(mitA ? winkelA : winkelC);
+        const auto wB = exakt(winkelB);
         std::optional<mpq_class> toExakt;
         if (wS && wB) {
             toExakt = *wB - (90 - *wS / 2);
@@ -405,7 +433,7 @@ bool TVierecksMethoden::drachenAusSeiteF(G s, G x)
             zeile("Da " + teilO + " nicht kleiner als 90° ist, existiert keine Lösung");
             return false;
         }
-        z(o) = cosinusHypotenuse(n(o), halbF, teilO, to, h, fehler, toExakt);
+        z(o) = cosinusHypotenuse(n(o), halbF, teilO, TWinkelWert(to, toExakt), h, fehler);
         if (fehler)
             return false;
         return drachenAusAB(winkelB);
@@ -415,10 +443,11 @@ bool TVierecksMethoden::drachenAusSeiteF(G s, G x)
             abhaengigkeitMelden(
                 "Die drei Größen sind nicht unabhängig voneinander, da sin(gamma/2)=f/(2*b)",
                 planimetrieRegel::erfuellt(z(diagonaleF),
-                                           2 * z(seiteB) * halbSinusGrad(z(winkelC))));
+                                           2 * z(seiteB) * halbSinusGrad(winkel(winkelC))));
             return false;
         }
-        z(seiteB) = sinusHypotenuse(n(seiteB), halbF, "gamma/2", h, z(winkelC) / 2);
+        z(seiteB) = sinusHypotenuse(n(seiteB), halbF, "gamma/2", h, z(winkelC) / 2,
+                                    winkel(winkelC).halb().exakt);
         return drachenAusAB(winkelC);
     case flaecheViereck:
         z(diagonaleE) = diagonaleAusFlaeche(diagonaleF);
@@ -431,8 +460,8 @@ bool TVierecksMethoden::drachenAusSeiteF(G s, G x)
         std::optional<long double> genau;
         // Only where it meets U/2 = a + b within rounding: the other root
         // of the perimeter's equation has a side s that does not.
-        if (getippterWinkel(z(mitA ? winkelA : winkelC)) && getippterWinkel(z(wo))) {
-            const long double andere = h / halbSinusGrad(z(wo));
+        if (exakt(mitA ? winkelA : winkelC) && exakt(wo)) {
+            const long double andere = h / halbSinusGrad(winkel(wo));
             if (planimetrieRegel::gleich(z(umfangViereck) / 2, z(s) + andere))
                 genau = andere;
         }
@@ -443,7 +472,7 @@ bool TVierecksMethoden::drachenAusSeiteF(G s, G x)
         // angle is known exactly and f is 2*s in 80 bits (180° - 10^(-20)°),
         // the figure goes on from the angle.
         const G w = mitA ? winkelA : winkelC;
-        if (getippterWinkel(z(w)) && planimetrieRegel::vergleiche(z(diagonaleF), 2 * z(s)) >= 0)
+        if (exakt(w) && planimetrieRegel::vergleiche(z(diagonaleF), 2 * z(s)) >= 0)
             return drachenAusAB(w);
         return drachenAusAB(diagonaleF);
     }
@@ -473,12 +502,13 @@ long double TVierecksMethoden::drachenFAusSeiteWinkel(G s, G w)
 {
     if (s == seiteA) {
         const long double halb =
-            sinusKathete(halbF, n(seiteA), "alpha/2", z(seiteA), z(winkelA) / 2);
+            sinusKathete(halbF, n(seiteA), "alpha/2", z(seiteA), z(winkelA) / 2,
+                         winkel(winkelA).halb().exakt);
         const long double f = 2 * halb;
         zeile("Also " + n(diagonaleF) + "=" + zahl(f));
         return f;
     }
-    return kosinusSatzSeite(n(diagonaleF), n(seiteB), n(seiteB), n(w), z(w), z(seiteB), z(seiteB));
+    return kosinusSatzSeite(n(diagonaleF), n(seiteB), n(seiteB), n(w), winkel(w), z(seiteB), z(seiteB));
 }
 
 bool TVierecksMethoden::drachenAusAWinkel(G w, G x)
@@ -497,7 +527,7 @@ bool TVierecksMethoden::drachenAusAWinkel(G w, G x)
         naechsterSchritt();
         zeile("Auflösung der Flächeninhaltsformel " + flaechenFormelSinusBeta() + " nach " +
               n(seiteB) + ":");
-        z(seiteB) = z(flaecheViereck) / (z(seiteA) * sinusGrad(z(winkelB)));
+        z(seiteB) = z(flaecheViereck) / (z(seiteA) * sinusGrad(winkel(winkelB)));
         zeile(n(seiteB) + "=" + n(flaecheViereck) + "/(" + n(seiteA) + "*sin(" + n(winkelB) +
               "))=" + zahl(z(seiteB)));
         return drachenAusAB(winkelB);
@@ -518,7 +548,7 @@ bool TVierecksMethoden::drachenAusBWinkel(G w, G x)
         naechsterSchritt();
         zeile("Auflösung der Flächeninhaltsformel " + flaechenFormelSinusBeta() + " nach " +
               n(seiteA) + ":");
-        z(seiteA) = z(flaecheViereck) / (z(seiteB) * sinusGrad(z(winkelB)));
+        z(seiteA) = z(flaecheViereck) / (z(seiteB) * sinusGrad(winkel(winkelB)));
         zeile(n(seiteA) + "=" + n(flaecheViereck) + "/(" + n(seiteB) + "*sin(" + n(winkelB) +
               "))=" + zahl(z(seiteA)));
         return drachenAusAB(winkelB);

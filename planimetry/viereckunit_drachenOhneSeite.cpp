@@ -20,12 +20,14 @@ bool TVierecksMethoden::drachenAusEF(G x)
 {
     switch (x) {
     case winkelA:
-        z(seiteA) = sinusHypotenuse(n(seiteA), halbF, "alpha/2", z(diagonaleF) / 2, z(winkelA) / 2);
+        z(seiteA) = sinusHypotenuse(n(seiteA), halbF, "alpha/2", z(diagonaleF) / 2, z(winkelA) / 2,
+                                    winkel(winkelA).halb().exakt);
         return drachenAusSeiteE(seiteA, diagonaleF);
     case winkelB:
         return drachenAusEFBeta();
     case winkelC:
-        z(seiteB) = sinusHypotenuse(n(seiteB), halbF, "gamma/2", z(diagonaleF) / 2, z(winkelC) / 2);
+        z(seiteB) = sinusHypotenuse(n(seiteB), halbF, "gamma/2", z(diagonaleF) / 2, z(winkelC) / 2,
+                                    winkel(winkelC).halb().exakt);
         return drachenAusSeiteE(seiteB, diagonaleF);
     case flaecheViereck:
         abhaengigkeitMelden("Die drei Größen sind nicht unabhängig voneinander, da A=0,5*e*f",
@@ -70,9 +72,9 @@ bool TVierecksMethoden::drachenAusEWinkel(G w, G x)
     auto seitenAusWinkeln = [this](G w1, G w2) {
         if (!drachenWinkelsumme(w1, w2))
             return false;
-        z(seiteA) = sinusSatzSeite(seiteA, diagonaleE, z(winkelC) / 2, z(winkelB), "gamma/2",
+        z(seiteA) = sinusSatzSeite(seiteA, diagonaleE, winkel(winkelC).halb(), winkel(winkelB), "gamma/2",
                                    n(winkelB));
-        z(seiteB) = sinusSatzSeite(seiteB, diagonaleE, z(winkelA) / 2, z(winkelB), "alpha/2",
+        z(seiteB) = sinusSatzSeite(seiteB, diagonaleE, winkel(winkelA).halb(), winkel(winkelB), "alpha/2",
                                    n(winkelB));
         return drachenAusAB(diagonaleE);
     };
@@ -89,7 +91,7 @@ bool TVierecksMethoden::drachenAusEWinkel(G w, G x)
         zeile("Man erhält: a^2+p*a+q=0 mit p=-U/2 und q=(U^2/4-e^2)/(2+2*cos(beta))");
         int anzahl = 0;
         z(seiteA) = quadratischeGleichungLoesen(
-            n(seiteA), -U / 2, (U * U / 4 - e * e) / (2 + 2 * cosinusGrad(z(winkelB))),
+            n(seiteA), -U / 2, (U * U / 4 - e * e) / (2 + 2 * cosinusGrad(winkel(winkelB))),
             anzahl);
         if (anzahl == 0)
             return false;
@@ -112,7 +114,7 @@ bool TVierecksMethoden::drachenAusEWinkelUmfang(G w)
     const std::string W = n(w);
     const long double e = z(diagonaleE);
     const long double umfang = z(umfangViereck);
-    const long double k0 = 2 * e * halbCosinusGrad(z(w));
+    const long double k0 = 2 * e * halbCosinusGrad(winkel(w));
     const long double k = k0 - umfang;
     const long double m = e * e - umfang * umfang / 4;
     kosinusSatzText(O, U, n(diagonaleE), "(" + W + "/2)", true);
@@ -136,10 +138,12 @@ bool TVierecksMethoden::drachenAusFWinkel(G w, G x)
 {
     const long double h = z(diagonaleF) / 2;
     auto aAusAlpha = [&] {
-        z(seiteA) = sinusHypotenuse(n(seiteA), halbF, "alpha/2", h, z(winkelA) / 2);
+        z(seiteA) = sinusHypotenuse(n(seiteA), halbF, "alpha/2", h, z(winkelA) / 2,
+                                    winkel(winkelA).halb().exakt);
     };
     auto bAusGamma = [&] {
-        z(seiteB) = sinusHypotenuse(n(seiteB), halbF, "gamma/2", h, z(winkelC) / 2);
+        z(seiteB) = sinusHypotenuse(n(seiteB), halbF, "gamma/2", h, z(winkelC) / 2,
+                                    winkel(winkelC).halb().exakt);
     };
     if (w == winkelA) {
         aAusAlpha();
@@ -213,8 +217,8 @@ bool TVierecksMethoden::drachenDiagonalenAusAlphaGammaFlaeche()
     zeile("f^2*(tan(alpha/2)+tan(gamma/2))=4*A*tan(alpha/2)*tan(gamma/2)");
     // tan(w/2) as sin(w/2)/cos(w/2), each from the typed angle where there is
     // one: an alpha of 180° - 10^(-25)° keeps its large tangent.
-    const long double ta = halbSinusGrad(z(winkelA)) / halbCosinusGrad(z(winkelA));
-    const long double tc = halbSinusGrad(z(winkelC)) / halbCosinusGrad(z(winkelC));
+    const long double ta = halbSinusGrad(winkel(winkelA)) / halbCosinusGrad(winkel(winkelA));
+    const long double tc = halbSinusGrad(winkel(winkelC)) / halbCosinusGrad(winkel(winkelC));
     const long double s = ta + tc;
     const long double m = 4 * z(flaecheViereck) * ta * tc;
     z(diagonaleF) = std::sqrt(m / s);
@@ -230,8 +234,8 @@ long double TVierecksMethoden::drachenSeiteAusAlphaGammaUmfang(bool& fehler)
     const long double U = z(umfangViereck);
     // Equal angles at A and C make a rhombus; the general equation below
     // would divide by cos(gamma)-cos(alpha) = 0.
-    const auto alpha = getippterWinkel(z(winkelA));
-    const auto gamma = getippterWinkel(z(winkelC));
+    const auto alpha = exakt(winkelA);
+    const auto gamma = exakt(winkelC);
     if (alpha && gamma ? *alpha == *gamma : planimetrieRegel::gleich(z(winkelA), z(winkelC))) {
         const long double a = U / 4;
         naechsterSchritt();
@@ -244,8 +248,8 @@ long double TVierecksMethoden::drachenSeiteAusAlphaGammaUmfang(bool& fehler)
           "Umformung:");
     zeile("a^2+p*a+q=0 mit p=U*(1-cos(gamma))/(cos(gamma)-cos(alpha)) und "
           "q=-U^2/4*(1-cos(gamma))/(cos(gamma)-cos(alpha))");
-    const long double ca = cosinusGrad(z(winkelA));
-    const long double cg = cosinusGrad(z(winkelC));
+    const long double ca = cosinusGrad(winkel(winkelA));
+    const long double cg = cosinusGrad(winkel(winkelC));
     long double p = U * (1 - cg) / (cg - ca);
     if (alpha && gamma) {
         // From the exact angles without cancellation: 1 - cos(gamma) =
@@ -254,7 +258,7 @@ long double TVierecksMethoden::drachenSeiteAusAlphaGammaUmfang(bool& fehler)
         // 2*10^(-20)° leave 0/0 in 80 bits).
         const auto sinus = [](const mpq_class& w) {
             // w in degrees, -90° < w < 180°.
-            return std::sin(gradToBogen(gerundet(w > 90 ? mpq_class(180 - w) : w)));
+            return TWinkelWert::genau(w).sinus();
         };
         const long double sg = sinus(*gamma / 2);
         p = U * sg * sg / (sinus((*alpha + *gamma) / 2) * sinus((*alpha - *gamma) / 2));
@@ -301,7 +305,7 @@ bool TVierecksMethoden::drachenAusWinkelFlaecheUmfang(G w)
     int anzahl = 0;
     z(seiteA) = quadratischeGleichungLoesen(
         n(seiteA), -z(umfangViereck) / 2,
-        z(flaecheViereck) / sinusGrad(z(winkelB)), anzahl);
+        z(flaecheViereck) / sinusGrad(winkel(winkelB)), anzahl);
     if (anzahl == 0)
         return false;
     return drachenAusAWinkel(winkelB, flaecheViereck);

@@ -108,7 +108,7 @@ long double TVierecksMethoden::drachenInkreisradius(bool& vorhanden)
     // its rounding, so that a typed 179,99999° is no triangle (the
     // figure's size does not enter an angle), and a typed angle below 180°
     // by any amount is none either.
-    if (winkelGestreckt(z(winkelA)))
+    if (winkelGestreckt(winkel(winkelA)))
         zeile("Der Drachen ist zu einem Dreieck entartet");
     zeile("Der Schnittpunkt der Winkelhalbierenden des Winkels " + n(winkelB) + " und der Diagonalen " +
           n(diagonaleE) + " ist der Mittelpunkt des Inkreises");

@@ -91,13 +91,13 @@ bool TVierecksMethoden::parallelogrammAusZweiSeiten(G x)
         }
         break;
     case winkelA:
-        if (!genau90(z(winkelA))) {
+        if (!genau90(winkel(winkelA))) {
             if (z(diagonaleF) == 0)
                 z(diagonaleF) = kosinusSatzSeite(n(diagonaleF), n(seiteA), n(seiteB), n(winkelA),
-                                                 z(winkelA), a, b);
+                                                 winkel(winkelA), a, b);
             if (z(diagonaleE) == 0)
                 z(diagonaleE) = kosinusSatzSeite(n(diagonaleE), n(seiteA), n(seiteB),
-                                                 "180°-" + n(winkelA), ergaenzung(z(winkelA)), a, b);
+                                                 "180°-" + n(winkelA), ergaenzung(winkel(winkelA)), a, b);
         } else {
             naechsterSchritt();
             zeile("Da " + n(winkelA) + "=90° liegt ein Rechteck vor, also " + n(diagonaleE) + "=" +
@@ -127,7 +127,7 @@ bool TVierecksMethoden::parallelogrammAusZweiSeiten(G x)
             naechsterSchritt();
             zeile(n(winkelA) + "=arcsin(" + n(flaecheViereck) + "/(" + n(seiteA) + "*" + n(seiteB) +
                   "))=" + zahl(z(winkelA)) + "°");
-            zeile("Die 2. Lösung " + n(winkelA) + "=" + zahl(ergaenzung(z(winkelA))) +
+            zeile("Die 2. Lösung " + n(winkelA) + "=" + zahl(ergaenzung(winkel(winkelA)).wert) +
                   "° bleibt unberücksichtigt, " + "da sie nur zu einem Tauschen der Diagonallängen führt");
         }
         break;
@@ -142,11 +142,11 @@ bool TVierecksMethoden::parallelogrammAusZweiSeiten(G x)
     }
     if (z(diagonaleE) == 0)
         z(diagonaleE) = kosinusSatzSeite(n(diagonaleE), n(seiteA), n(seiteB), "180°-" + n(winkelA),
-                                         ergaenzung(z(winkelA)), a, b);
+                                         ergaenzung(winkel(winkelA)), a, b);
     if (z(diagonaleF) == 0) {
-        if (!rechterWinkel(z(winkelA))) {
+        if (!rechterWinkel(winkel(winkelA))) {
             z(diagonaleF) = kosinusSatzSeite(n(diagonaleF), n(seiteA), n(seiteB), n(winkelA),
-                                             z(winkelA), a, b);
+                                             winkel(winkelA), a, b);
         } else {
             z(diagonaleF) = z(diagonaleE);
             zeile("Da " + n(winkelA) + "=90°, sind die Diagonalen gleich lang, also " +
@@ -198,7 +198,7 @@ bool TVierecksMethoden::parallelogrammAusSeiteDiagonale(G s, G d, G x)
         const long double winkel = stumpf ? eps : 180 - eps;
         const std::string name = stumpf ? n(diagonalWinkel) : "180°-" + n(diagonalWinkel);
         z(o) = kosinusSatzSeite(n(o), "(" + n(diagonaleE) + "/2)", "(" + n(diagonaleF) + "/2)", name,
-                                winkel, z(diagonaleE) / 2, z(diagonaleF) / 2);
+                                TWinkelWert(winkel), z(diagonaleE) / 2, z(diagonaleF) / 2);
         return parallelogrammAusAB(diagonaleF);
     }
     case hoeheA:
@@ -215,7 +215,7 @@ bool TVierecksMethoden::parallelogrammAusSeiteDiagonale(G s, G d, G x)
         const bool mitE = d == diagonaleE;
         const long double wert = kosinusSatzNebenseite(
             n(d), n(o), n(s), mitE ? "180°-" + n(winkelA) : n(winkelA),
-            mitE ? ergaenzung(z(winkelA)) : z(winkelA), z(s), z(d), fehler);
+            mitE ? ergaenzung(winkel(winkelA)) : winkel(winkelA), z(s), z(d), fehler);
         if (fehler)
             return false;
         z(o) = wert;
@@ -267,13 +267,13 @@ long double TVierecksMethoden::parallelogrammSeiteAusDiagonaleHoehe(int variante
     if (fehler)
         return 0;
     if (!gegenueber)
-        return kosinusSatzSeite(n(o), n(s), n(d), theta, th, z(s), z(d));
+        return kosinusSatzSeite(n(o), n(s), n(d), theta, TWinkelWert(th), z(s), z(d));
     if (!(planimetrieRegel::vergleiche(z(h), z(s)) < 0)) {
         zeile(n(h) + " muss kleiner als " + n(s) + " sein");
         fehler = true;
         return 0;
     }
-    const long double v = sinusSatzWinkel(d, s, th, gesucht, theta, dLaenger);
+    const long double v = sinusSatzWinkel(d, s, TWinkelWert(th), gesucht, theta, dLaenger);
     if (mitE) {
         z(winkelA) = 180 - v;
         zeile("Also " + n(winkelA) + "=" + zahl(z(winkelA)) + "°");
@@ -285,7 +285,7 @@ long double TVierecksMethoden::parallelogrammSeiteAusDiagonaleHoehe(int variante
         zeile(dritter + "=180°-(" + gesucht + ")-" + theta + "=" + zahl(t) + "°");
     else
         zeile(dritter + "=180°-" + gesucht + "-" + theta + "=" + zahl(t) + "°");
-    return kosinusSatzSeite(n(o), n(s), n(d), dritter, t, z(s), z(d));
+    return kosinusSatzSeite(n(o), n(s), n(d), dritter, TWinkelWert(t), z(s), z(d));
 }
 
 // --- a side and a height ---
@@ -325,7 +325,7 @@ bool TVierecksMethoden::parallelogrammAusSeiteHoehe(G s, G h, G x)
                                     " sind nicht unabhängig voneinander, da sin(" + n(winkelA) +
                                     ")=" + n(h) + "/" + n(s),
                                 planimetrieRegel::erfuellt(
-                                    z(h), z(s) * sinusGrad(z(winkelA))));
+                                    z(h), z(s) * sinusGrad(winkel(winkelA))));
             return false;
         }
         z(o) = sinusHypotenuseBerechnen(o, h, winkelA);
@@ -379,7 +379,7 @@ bool TVierecksMethoden::parallelogrammAusSeiteFlaecheUmfang(G s)
 
 // --- law of sines ---
 
-long double TVierecksMethoden::sinusSatzWinkel(G d, G s, long double w0,
+long double TVierecksMethoden::sinusSatzWinkel(G d, G s, const TWinkelWert& w0,
                                                const std::string& gesucht,
                                                const std::string& bekannt, bool zweiWerte)
 {
@@ -410,7 +410,7 @@ long double TVierecksMethoden::sinusSatzWinkel(G d, G s, long double w0,
     return wert;
 }
 
-long double TVierecksMethoden::sinusSatzSeite(G x, G y, long double wx, long double wy,
+long double TVierecksMethoden::sinusSatzSeite(G x, G y, const TWinkelWert& wx, const TWinkelWert& wy,
                                               const std::string& nx, const std::string& ny)
 {
     const long double wert = z(y) * sinusGrad(wx) / sinusGrad(wy);
@@ -433,7 +433,7 @@ bool TVierecksMethoden::parallelogrammPruefen()
     // A typed angle makes the triangles of a, b and either diagonal, however
     // flat: 180° - 10^(-25)° leaves e = |a-b| and f = a+b in 80 bits. The
     // angle check below still compares the sides with it.
-    const bool winkelGetippt = getippterWinkel(z(winkelA)).has_value();
+    const bool winkelGetippt = exakt(winkelA).has_value();
     if (!winkelGetippt && !istDreieck(a, b, e)) {
         zeile(kopf + n(seiteA) + "=" + zahl(a) + ", " + n(seiteB) + "=" + zahl(b) + " und " +
               n(diagonaleE) + "=" + zahl(e) + " kein Dreieck bilden");

@@ -30,7 +30,7 @@ bool TVierecksMethoden::parallelogrammAusEF(G x)
     const std::string halbF = "(" + n(diagonaleF) + "/2)";
     switch (x) {
     case hoeheA: {
-        const long double theta = winkelArcsin("alpha1", diagonaleE, hoeheA, true, fehler);
+        const TWinkelWert theta(winkelArcsin("alpha1", diagonaleE, hoeheA, true, fehler));
         if (fehler)
             return false;
         const long double a = kosinusSatzNebenseite(halbF, n(seiteA), halbE, "alpha1", theta,
@@ -43,7 +43,7 @@ bool TVierecksMethoden::parallelogrammAusEF(G x)
         return parallelogrammAusAB(diagonaleF);
     }
     case hoeheB: {
-        const long double theta = winkelArcsin("delta1", diagonaleF, hoeheB, true, fehler);
+        const TWinkelWert theta(winkelArcsin("delta1", diagonaleF, hoeheB, true, fehler));
         if (fehler)
             return false;
         const long double b = kosinusSatzNebenseite(halbE, n(seiteB), halbF, "delta1", theta,
@@ -56,7 +56,7 @@ bool TVierecksMethoden::parallelogrammAusEF(G x)
         return parallelogrammAusAB(diagonaleF);
     }
     case winkelA: {
-        const long double alpha = z(winkelA);
+        const TWinkelWert alpha = winkel(winkelA);
         const std::string an = n(winkelA);
         if (rechterWinkel(alpha)) {
             abhaengigkeitMelden("Da " + an + " ein rechter Winkel ist, sind " + n(diagonaleF) +
@@ -183,7 +183,7 @@ bool TVierecksMethoden::parallelogrammAlsRechteck(G x)
         abhaengigkeitMelden("Da die Diagonalen gleich lang sind, liegt ein Rechteck vor, daher "
                             "sind " + n(diagonaleE) + ", " + n(diagonaleF) + " und " +
                                 n(winkelA) + " nicht unabhängig voneinander",
-                            rechterWinkelErfuellt(z(winkelA)));
+                            rechterWinkelErfuellt(winkel(winkelA)));
         return false;
     }
     naechsterSchritt();
@@ -256,7 +256,7 @@ bool TVierecksMethoden::parallelogrammAusDiagonaleHoehe(G d, G h, G x)
     case winkelA:
         if (mitE && h == hoeheA) {
             naechsterSchritt();
-            z(winkelB) = ergaenzung(z(winkelA));
+            winkelSetzen(winkelB, ergaenzung(winkel(winkelA)));
             zeile(n(winkelB) + "=180°-" + n(winkelA) + "=" + zahl(z(winkelB)) + "°");
             z(seiteB) = sinusHypotenuseBerechnen(seiteB, hoeheA, winkelB);
             return parallelogrammAusSeiteDiagonale(seiteB, diagonaleE, winkelA);
@@ -265,7 +265,7 @@ bool TVierecksMethoden::parallelogrammAusDiagonaleHoehe(G d, G h, G x)
             const long double t = winkelArcsin("alpha2", diagonaleE, hoeheB, false, fehler);
             if (fehler)
                 return false;
-            z(seiteA) = sinusSatzSeite(seiteA, diagonaleE, t, ergaenzung(z(winkelA)), "alpha2",
+            z(seiteA) = sinusSatzSeite(seiteA, diagonaleE, TWinkelWert(t), ergaenzung(winkel(winkelA)), "alpha2",
                                        "180°-" + n(winkelA));
             return parallelogrammAusSeiteDiagonale(seiteA, diagonaleE, winkelA);
         }
@@ -273,7 +273,7 @@ bool TVierecksMethoden::parallelogrammAusDiagonaleHoehe(G d, G h, G x)
             const long double t = winkelArcsin("beta2", diagonaleF, hoeheA, false, fehler);
             if (fehler)
                 return false;
-            z(seiteB) = sinusSatzSeite(seiteB, diagonaleF, t, z(winkelA), "beta2", n(winkelA));
+            z(seiteB) = sinusSatzSeite(seiteB, diagonaleF, TWinkelWert(t), winkel(winkelA), "beta2", n(winkelA));
             return parallelogrammAusSeiteDiagonale(seiteB, diagonaleF, winkelA);
         }
         z(seiteA) = sinusHypotenuseBerechnen(seiteA, hoeheB, winkelA);
@@ -310,7 +310,7 @@ bool TVierecksMethoden::parallelogrammAusDiagonaleHoeheUmfang(G d, G h)
           n(s1) + ":" + "k*" + n(s1) + "=l mit");
     const long double U = z(umfangViereck);
     const long double dw = z(d);
-    const long double k0 = 2 * dw * cosinusGrad(t);
+    const long double k0 = 2 * dw * cosinusGrad(TWinkelWert(t));
     const long double k = k0 - U;
     const long double l = dw * dw - U * U / 4;
     zeile("k=" + ("2*" + n(d) + "*cos(" + theta + ")-" + n(umfangViereck) + "=" + zahl(k)) +
@@ -331,7 +331,7 @@ bool TVierecksMethoden::parallelogrammAusDiagonaleHoeheUmfang(G d, G h)
 bool TVierecksMethoden::parallelogrammAusDiagonaleWinkel(G d, G x)
 {
     const bool mitE = d == diagonaleE;
-    const long double w = mitE ? ergaenzung(z(winkelA)) : z(winkelA);
+    const TWinkelWert w = mitE ? ergaenzung(winkel(winkelA)) : winkel(winkelA);
     const std::string wName = mitE ? "180°-" + n(winkelA) : n(winkelA);
     const long double dw = z(d);
     if (x == flaecheViereck) {
@@ -352,7 +352,7 @@ bool TVierecksMethoden::parallelogrammAusDiagonaleWinkel(G d, G x)
         z(seiteB) = P / a;
         return parallelogrammAusAB(winkelA);
     }
-    if (!genau90(z(winkelA))) {
+    if (!genau90(winkel(winkelA))) {
         kosinusSatzText(n(d), n(seiteA), n(seiteB), wName, true);
         zeile("Ersetzt man im Cosinussatz " + n(seiteB) + " durch " + n(umfangViereck) + "/2-" +
               n(seiteA) + " und formt um, so erhält man:");
@@ -502,7 +502,7 @@ bool TVierecksMethoden::parallelogrammAusHoeheFlaecheUmfang(G h)
 bool TVierecksMethoden::parallelogrammAusWinkelFlaecheUmfang()
 {
     const long double U = z(umfangViereck);
-    const long double q = z(flaecheViereck) / sinusGrad(z(winkelA));
+    const long double q = z(flaecheViereck) / sinusGrad(winkel(winkelA));
     naechsterSchritt();
     zeile(umfangFormelParallelogramm());
     zeile(flaechenFormelSinusAlpha());

@@ -267,7 +267,7 @@ bool TVierecksMethoden::rauteAusSeite(G x)
         }
         break;
     case winkelA:
-        if (!genau90(z(winkelA))) {
+        if (!genau90(winkel(winkelA))) {
             if (z(hoeheA) == 0)
                 z(hoeheA) = sinusKatheteBerechnen(hoeheA, seiteA, winkelA);
         } else {
@@ -328,16 +328,16 @@ bool TVierecksMethoden::rauteAusSeite(G x)
     if (z(hoeheA) == 0)
         z(hoeheA) = sinusKatheteBerechnen(hoeheA, seiteA, winkelA);
     if (z(diagonaleE) == 0) {
-        if (!genau90(z(winkelA)))
+        if (!genau90(winkel(winkelA)))
             z(diagonaleE) = kosinusSatzSeite(n(diagonaleE), n(seiteA), n(seiteA),
-                                             "180°-" + n(winkelA), ergaenzung(z(winkelA)), a, a);
+                                             "180°-" + n(winkelA), ergaenzung(winkel(winkelA)), a, a);
         else
             z(diagonaleE) = hypotenuseBerechnen(diagonaleE, seiteA, seiteA);
     }
     if (z(diagonaleF) == 0) {
-        if (!genau90(z(winkelA))) {
+        if (!genau90(winkel(winkelA))) {
             z(diagonaleF) =
-                kosinusSatzSeite(n(diagonaleF), n(seiteA), n(seiteA), n(winkelA), z(winkelA), a, a);
+                kosinusSatzSeite(n(diagonaleF), n(seiteA), n(seiteA), n(winkelA), winkel(winkelA), a, a);
         } else {
             z(diagonaleF) = z(diagonaleE);
             naechsterSchritt();
@@ -387,7 +387,7 @@ bool TVierecksMethoden::rauteAusDiagonale(G d, G x)
         }
         break;
     case winkelA:
-        if (rechterWinkel(z(winkelA))) {
+        if (rechterWinkel(winkel(winkelA))) {
             naechsterSchritt();
             zeile("Da " + n(winkelA) + "=90°, handelt es sich um ein Quadrat");
             quadratGemeldet = true;
@@ -397,7 +397,7 @@ bool TVierecksMethoden::rauteAusDiagonale(G d, G x)
             bool fehler = false;
             z(seiteA) = kosinusSatzNebenseite(
                 n(d), n(seiteA), n(seiteA), mitE ? "180°-" + n(winkelA) : n(winkelA),
-                mitE ? ergaenzung(z(winkelA)) : z(winkelA), 0, dw, fehler);
+                mitE ? ergaenzung(winkel(winkelA)) : winkel(winkelA), 0, dw, fehler);
             if (fehler)
                 return false;
         }
@@ -438,7 +438,7 @@ bool TVierecksMethoden::rauteAusHoehe(G x)
 {
     switch (x) {
     case winkelA:
-        if (!genau90(z(winkelA))) {
+        if (!genau90(winkel(winkelA))) {
             z(seiteA) = sinusHypotenuseBerechnen(seiteA, hoeheA, winkelA);
         } else {
             naechsterSchritt();
@@ -469,7 +469,7 @@ bool TVierecksMethoden::rauteAusWinkel(G x)
     switch (x) {
     case radiusInkreisViereck:
         z(hoeheA) = hoeheAusInkreisradius();
-        if (!genau90(z(winkelA))) {
+        if (!genau90(winkel(winkelA))) {
             z(seiteA) = sinusHypotenuseBerechnen(seiteA, hoeheA, winkelA);
         } else {
             naechsterSchritt();
@@ -480,8 +480,8 @@ bool TVierecksMethoden::rauteAusWinkel(G x)
         }
         return rauteAusSeite(radiusInkreisViereck);
     case flaecheViereck:
-        if (!genau90(z(winkelA))) {
-            z(seiteA) = std::sqrt(z(flaecheViereck) / sinusGrad(z(winkelA)));
+        if (!genau90(winkel(winkelA))) {
+            z(seiteA) = std::sqrt(z(flaecheViereck) / sinusGrad(winkel(winkelA)));
             naechsterSchritt();
             zeile("Setzt man " + n(hoeheA) + "=" + n(seiteA) + "*sin(" + n(winkelA) +
                   ") in die Gleichung " + n(flaecheViereck) + "=" + n(seiteA) + "*" + n(hoeheA) +

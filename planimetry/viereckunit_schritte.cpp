@@ -39,12 +39,14 @@ long double TVierecksMethoden::hypotenuseBerechnen(G ergebnis, G kathete1, G kat
 
 long double TVierecksMethoden::sinusKatheteBerechnen(G ergebnis, G hypotenuse, G winkel)
 {
-    return sinusKathete(n(ergebnis), n(hypotenuse), n(winkel), z(hypotenuse), z(winkel));
+    return sinusKathete(n(ergebnis), n(hypotenuse), n(winkel), z(hypotenuse), z(winkel),
+                        exakt(winkel));
 }
 
 long double TVierecksMethoden::sinusHypotenuseBerechnen(G ergebnis, G gegenkathete, G winkel)
 {
-    return sinusHypotenuse(n(ergebnis), n(gegenkathete), n(winkel), z(gegenkathete), z(winkel));
+    return sinusHypotenuse(n(ergebnis), n(gegenkathete), n(winkel), z(gegenkathete), z(winkel),
+                           exakt(winkel));
 }
 
 // --- arcsin ---
@@ -167,19 +169,15 @@ constexpr const char* cosinusKopf = "Anwendung der Cosinusdefinition in einem re
 
 long double TVierecksMethoden::cosinusHypotenuse(const std::string& ergebnis,
                                                  const std::string& ankathete,
-                                                 const std::string& winkel, long double winkelWert,
-                                                 long double ankatheteWert, bool& fehler,
-                                                 const std::optional<mpq_class>& exakt)
+                                                 const std::string& winkel, const TWinkelWert& winkelWert,
+                                                 long double ankatheteWert, bool& fehler)
 {
     fehler = false;
-    if (exakt ? !(*exakt < 90) : !(gegen90(winkelWert) < 0)) {
+    if (!(gegen90(winkelWert) < 0)) {
         fehler = true;
         return 0;
     }
-    // cos(w) = sin(90° - w) from the exact value.
-    const long double cosinus =
-        exakt ? std::sin(gradToBogen(gerundet(mpq_class(90 - *exakt)))) : cosinusGrad(winkelWert);
-    const long double wert = ankatheteWert / cosinus;
+    const long double wert = ankatheteWert / cosinusGrad(winkelWert);
     naechsterSchritt();
     zeile(cosinusKopf);
     zeile(ergebnis + "=" + ankathete + "/cos(" + winkel + ")=" + zahl(wert));
@@ -188,7 +186,7 @@ long double TVierecksMethoden::cosinusHypotenuse(const std::string& ergebnis,
 
 long double TVierecksMethoden::cosinusKathete(const std::string& ergebnis,
                                               const std::string& hypotenuse,
-                                              const std::string& winkel, long double winkelWert,
+                                              const std::string& winkel, const TWinkelWert& winkelWert,
                                               long double hypotenuseWert, bool& fehler)
 {
     fehler = false;
@@ -241,7 +239,7 @@ void TVierecksMethoden::kosinusSatzText(const std::string& gegenseite, const std
 long double TVierecksMethoden::kosinusSatzSeite(const std::string& ergebnis,
                                                 const std::string& seite1,
                                                 const std::string& seite2,
-                                                const std::string& winkel, long double winkelWert,
+                                                const std::string& winkel, const TWinkelWert& winkelWert,
                                                 long double seite1Wert, long double seite2Wert)
 {
     kosinusSatzText(ergebnis, seite1, seite2, winkel, true);
@@ -265,7 +263,7 @@ long double TVierecksMethoden::kosinusSatzNebenseite(const std::string& gegensei
                                                      const std::string& ergebnis,
                                                      const std::string& seite2,
                                                      const std::string& winkel,
-                                                     long double winkelWert, long double seite2Wert,
+                                                     const TWinkelWert& winkelWert, long double seite2Wert,
                                                      long double gegenseiteWert, bool& fehler)
 {
     fehler = false;
@@ -486,13 +484,14 @@ bool TVierecksMethoden::drachenWinkelsumme(G winkel1, G winkel2)
         formel = "360°-2*" + beta + "-" + gamma;
         summe = "2*" + beta + "+" + gamma;
     }
-    // Two typed angles are decided on their exact values: 179,99999999999999999999
-    // and 90 leave 10^(-20)°, though their 80-bit sum is 360.
-    const auto e1 = getippterWinkel(z(winkel1));
-    const auto e2 = getippterWinkel(z(winkel2));
-    const bool getippt = vorgabeMenge.test(static_cast<std::size_t>(winkel1)) &&
-                         vorgabeMenge.test(static_cast<std::size_t>(winkel2)) && e1 && e2;
+    // Two exact angles (typed, or left exactly by typed ones) are decided
+    // on their exact values: 179,99999999999999999999 and 90 leave
+    // 10^(-20)°, though their 80-bit sum is 360.
+    const auto e1 = exakt(winkel1);
+    const auto e2 = exakt(winkel2);
+    const bool getippt = e1 && e2;
     bool positiv = wert > 0;
+    std::optional<mpq_class> exaktWert;
     if (getippt) {
         const mpq_class& a = winkel1 == G::winkelA ? *e1 : *e2;
         const mpq_class& w = winkel1 == G::winkelA ? *e2 : *e1;
@@ -506,15 +505,15 @@ bool TVierecksMethoden::drachenWinkelsumme(G winkel1, G winkel2)
         positiv = exakt > 0;
         if (positiv) {
             wert = gerundet(exakt);
-            // The angle is known exactly from now on, as a typed one: its
-            // sine and cosine come from that value (10^(-20)° and
+            // The angle carries its exact value from now on, as a typed
+            // one: its sine and cosine come from that value (10^(-20)° and
             // 2*10^(-20)° leave a beta of 180° - 1,5*10^(-20)°, which is
             // 180 in 80 bits).
-            getippteWinkel.push_back({wert, exakt});
+            exaktWert = exakt;
         }
     }
     if (positiv) {
-        z(berechnet) = wert;
+        ziel.setzen(berechnet, wert, exaktWert);
         naechsterSchritt();
         zeile(n(berechnet) + "=" + formel + "=" + zahl(wert) + "°");
         return true;
@@ -677,7 +676,7 @@ long double TVierecksMethoden::seiteAusFlaecheUndWinkel(G g)
     naechsterSchritt();
     const G ergebnis = g != G::seiteA ? G::seiteA : G::seiteB;
     const long double wert =
-        z(G::flaecheViereck) / (z(g) * sinusGrad(z(G::winkelA)));
+        z(G::flaecheViereck) / (z(g) * sinusGrad(winkel(G::winkelA)));
     zeile(n(ergebnis) + "=" + n(G::flaecheViereck) + "/(" + n(g) + "*sin(" + n(G::winkelA) +
           "))=" + zahl(wert));
     return wert;

@@ -40,7 +40,7 @@ bool TVierecksMethoden::trapezAusAB(G x)
                 return false;
         }
         z(seiteC) = kosinusSatzNebenseite(n(diagonaleE), n(seiteC), n(seiteB),
-                                          "180°-" + n(winkelA), ergaenzung(z(winkelA)), b, z(diagonaleE),
+                                          "180°-" + n(winkelA), ergaenzung(winkel(winkelA)), b, z(diagonaleE),
                                           fehler);
         if (fehler)
             return false;
@@ -63,14 +63,14 @@ bool TVierecksMethoden::trapezAusAB(G x)
             a1 = pythagorasKathete("a1", n(seiteB), n(hoeheA), b, z(hoeheA), fehler);
             if (fehler)
                 return false;
-            const long double alpha = z(winkelA);
+            const TWinkelWert alpha = winkel(winkelA);
             // A known alpha decides which side of a the leg's foot lies
             // on; without it c = a-2*a1 is taken whenever it is positive.
-            const bool schmal = alpha > 0 ? gegen90(alpha) < 0
+            const bool schmal = alpha.wert > 0 ? gegen90(alpha) < 0
                                           : planimetrieRegel::vergleiche(a, 2 * a1) > 0;
             z(seiteC) = schmal ? a - 2 * a1 : a + 2 * a1;
             naechsterSchritt();
-            if (alpha > 0)
+            if (alpha.wert > 0)
                 zeile(schmal ? "Da alpha ein spitzer Winkel ist, gilt: c=a-2*a1=" + zahl(z(seiteC))
                              : "Da alpha ein stumpfer Winkel ist, gilt: c=a+2*a1=" +
                                    zahl(z(seiteC)));
@@ -97,7 +97,7 @@ bool TVierecksMethoden::trapezAusAB(G x)
         break;
     }
     case winkelA:
-        if (rechterWinkel(z(winkelA))) {
+        if (rechterWinkel(winkel(winkelA))) {
             zeile("Da " + n(winkelA) + "=90° liegt ein Rechteck vor");
             if (z(seiteC) == 0) {
                 z(seiteC) = a;
@@ -111,8 +111,8 @@ bool TVierecksMethoden::trapezAusAB(G x)
             return rechteckAusSeite(seiteA, seiteB);
         }
         if (z(seiteC) == 0) {
-            const bool spitz = gegen90(z(winkelA), true) < 0;
-            const long double w = spitz ? z(winkelA) : ergaenzung(z(winkelA));
+            const bool spitz = gegen90(winkel(winkelA), true) < 0;
+            const TWinkelWert w = spitz ? winkel(winkelA) : ergaenzung(winkel(winkelA));
             const long double a1 =
                 cosinusKathete("a1", n(seiteB), spitz ? n(winkelA) : "180°-" + n(winkelA), w, b,
                                fehler);
@@ -165,7 +165,7 @@ bool TVierecksMethoden::trapezAbschluss()
         z(hoeheA) = sinusKatheteBerechnen(hoeheA, seiteB, winkelA);
     if (z(diagonaleE) == 0)
         z(diagonaleE) = kosinusSatzSeite(n(diagonaleE), n(seiteA), n(seiteB), n(winkelA),
-                                         z(winkelA), a, b);
+                                         winkel(winkelA), a, b);
     if (z(flaecheViereck) == 0)
         z(flaecheViereck) = flaecheTrapez();
     if (z(umfangViereck) == 0)
@@ -180,7 +180,7 @@ bool TVierecksMethoden::trapezAusAC(G x)
     if (x == winkelA) {
         abhaengigkeitMelden("Wegen a=c liegt ein Rechteck vor und daher ist alpha nicht "
                             "unabhängig von den beiden anderen Größen",
-                            rechterWinkelErfuellt(z(winkelA)));
+                            rechterWinkelErfuellt(winkel(winkelA)));
         return false;
     }
     zeile("Da " + n(seiteA) + "=" + n(seiteC) + " liegt ein Rechteck vor");
@@ -240,7 +240,7 @@ bool TVierecksMethoden::trapezAusACVerschieden(G x)
     case hoeheA:
         return bAusHoehe();
     case winkelA: {
-        const long double alpha = z(winkelA);
+        const TWinkelWert alpha = winkel(winkelA);
         if (rechterWinkel(alpha)) {
             meldenOderZeile("Da a und c verschieden sind, kann alpha nicht 90° sein", false);
             return false;
@@ -254,7 +254,7 @@ bool TVierecksMethoden::trapezAusACVerschieden(G x)
             return false;
         }
         z(seiteB) = cosinusHypotenuse(n(seiteB), a1Name, breit ? n(winkelA) : "180°-" + n(winkelA),
-                                      breit ? alpha : 180 - alpha, a1, fehler);
+                                      breit ? alpha : ergaenzung(alpha), a1, fehler);
         if (fehler)
             return false;
         return trapezAusAB(winkelA);
@@ -292,7 +292,7 @@ bool TVierecksMethoden::trapezAusBC(G x)
             z(winkelA) = 180 - t;
             zeile("Also " + n(winkelA) + "=" + zahl(z(winkelA)) + "°");
         }
-        if (rechterWinkel(z(winkelA))) {
+        if (rechterWinkel(winkel(winkelA))) {
             z(seiteA) = c;
             z(hoeheA) = b;
             zeile("Da alpha=90°, liegt ein Rechteck vor und es gilt a=c=" + zahl(z(seiteA)));
@@ -300,7 +300,7 @@ bool TVierecksMethoden::trapezAusBC(G x)
             return rechteckAusSeite(seiteA, seiteB);
         }
         z(seiteA) = kosinusSatzNebenseite(n(diagonaleE), n(seiteA), n(seiteB), n(winkelA),
-                                          z(winkelA), b, z(diagonaleE), fehler);
+                                          winkel(winkelA), b, z(diagonaleE), fehler);
         if (fehler)
             return false;
         return trapezAusAB(winkelA);
@@ -310,10 +310,10 @@ bool TVierecksMethoden::trapezAusBC(G x)
             return false;
         // A known alpha decides between the two trapezoids; otherwise, when
         // c-2*a1 is a positive length as well, the runs alternate.
-        const long double alpha = z(winkelA);
-        const bool zweiTrapeze = !(alpha > 0) && c - 2 * a1 > c * 1e-12L;
+        const TWinkelWert alpha = winkel(winkelA);
+        const bool zweiTrapeze = !(alpha.wert > 0) && c - 2 * a1 > c * 1e-12L;
         const bool breit =
-            alpha > 0 ? gegen90(alpha) < 0
+            alpha.wert > 0 ? gegen90(alpha) < 0
                       : !zweiTrapeze || ersteWahl(ersterDurchlaufAC);
         z(seiteA) = breit ? c + 2 * a1 : c - 2 * a1;
         naechsterSchritt();
@@ -329,9 +329,9 @@ bool TVierecksMethoden::trapezAusBC(G x)
     }
     case winkelA:
         z(diagonaleE) = kosinusSatzSeite(n(diagonaleE), n(seiteB), n(seiteC), "180°-" + n(winkelA),
-                                         ergaenzung(z(winkelA)), b, c);
+                                         ergaenzung(winkel(winkelA)), b, c);
         z(seiteA) = kosinusSatzNebenseite(n(diagonaleE), n(seiteA), n(seiteB), n(winkelA),
-                                          z(winkelA), b, z(diagonaleE), fehler);
+                                          winkel(winkelA), b, z(diagonaleE), fehler);
         if (fehler)
             return false;
         return trapezAusAB(seiteC);

@@ -58,7 +58,7 @@ bool TVierecksMethoden::trapezAusSeiteE(G s, G x)
 
 bool TVierecksMethoden::trapezAusSeiteEAlpha(G s)
 {
-    const long double alpha = z(winkelA);
+    const TWinkelWert alpha = winkel(winkelA);
     const long double e = z(diagonaleE);
     bool fehler = false;
     if (!rechterWinkel(alpha)) {
@@ -70,7 +70,7 @@ bool TVierecksMethoden::trapezAusSeiteEAlpha(G s)
                                               alpha, z(seiteB), e, fehler);
         else
             z(seiteB) = kosinusSatzNebenseite(n(diagonaleE), n(seiteB), n(seiteC),
-                                              "180°-" + n(winkelA), 180 - alpha, z(seiteC), e,
+                                              "180°-" + n(winkelA), ergaenzung(alpha), z(seiteC), e,
                                               fehler);
         if (fehler)
             return false;
@@ -144,15 +144,15 @@ bool TVierecksMethoden::trapezAusBEHoehe()
     const long double a2 = pythagorasKathete("a2", n(seiteB), n(hoeheA), z(seiteB), z(hoeheA), fehler);
     if (fehler)
         return false;
-    const long double alpha = z(winkelA);
-    if (alpha > 0 && gegen90(alpha, true) > 0) {
+    const TWinkelWert alpha = winkel(winkelA);
+    if (alpha.wert > 0 && gegen90(alpha, true) > 0) {
         z(seiteA) = a1 - a2;
         zeile("a=a1-a2=" + zahl(z(seiteA)) + ", weil alpha ein stumpfer Winkel ist");
         if (!seitePositiv(seiteA))
             return false;
     } else {
         z(seiteA) = a1 + a2;
-        zeile(alpha > 0 ? "a=a1+a2=" + zahl(z(seiteA)) + ", weil alpha ein spitzer Winkel ist"
+        zeile(alpha.wert > 0 ? "a=a1+a2=" + zahl(z(seiteA)) + ", weil alpha ein spitzer Winkel ist"
                         : "a=a1+a2=" + zahl(z(seiteA)) +
                               ". Die Lösung a=a1-a2 wird nicht betrachtet, da sie nur zu eine "
                               "Tauschen der Längen von a und c führen würde");
@@ -203,12 +203,12 @@ bool TVierecksMethoden::trapezAusSeiteHoehe(G s, G x)
 
 bool TVierecksMethoden::trapezAusSeiteHoeheAlpha(G s)
 {
-    if (!rechterWinkel(z(winkelA))) {
+    if (!rechterWinkel(winkel(winkelA))) {
         if (s == seiteB) {
             abhaengigkeitMelden(
                 "Die drei Größen sind nicht unabhängig voneinander, da sin(alpha)=ha/b",
                 planimetrieRegel::erfuellt(z(hoeheA),
-                                           z(seiteB) * sinusGrad(z(winkelA))));
+                                           z(seiteB) * sinusGrad(winkel(winkelA))));
             return false;
         }
         z(seiteB) = sinusHypotenuseBerechnen(seiteB, hoeheA, winkelA);
@@ -281,9 +281,9 @@ bool TVierecksMethoden::trapezAusBHoeheFlaecheOderUmfang(G x)
     if (fehler)
         return false;
     naechsterSchritt();
-    const long double alpha = z(winkelA);
+    const TWinkelWert alpha = winkel(winkelA);
     const bool breit = !(gegen90(alpha, true) > 0);
-    if (alpha == 0)
+    if (alpha.wert == 0)
         zeile("a=c+2*a1 - der Ansatz a=c-2*a1 wird nicht betrachtet, da er nur zu einem Tauschen "
               "der Längen von a und c führt");
     else if (breit)

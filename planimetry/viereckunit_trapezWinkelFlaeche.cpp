@@ -18,7 +18,7 @@ const std::string stumpfText = "Da alpha ein stumpfer Winkel ist, gilt ";
 
 bool TVierecksMethoden::trapezAusSeiteAlpha(G s, G x)
 {
-    if (!rechterWinkel(z(winkelA))) {
+    if (!rechterWinkel(winkel(winkelA))) {
         if (s == seiteB)
             return trapezAusBAlpha(x);
         return x == flaecheViereck ? trapezAusBasisAlphaFlaeche(s) : trapezAusBasisAlphaUmfang(s);
@@ -41,7 +41,7 @@ bool TVierecksMethoden::trapezAusSeiteAlpha(G s, G x)
 bool TVierecksMethoden::trapezAusBAlpha(G x)
 {
     const long double b = z(seiteB);
-    const long double alpha = z(winkelA);
+    const TWinkelWert alpha = winkel(winkelA);
     const bool stumpf = gegen90(alpha, true) > 0;
     const bool mitFlaeche = x == flaecheViereck;
     bool fehler = false;
@@ -51,7 +51,7 @@ bool TVierecksMethoden::trapezAusBAlpha(G x)
         a1 = pythagorasKathete("a1", n(seiteB), n(hoeheA), b, z(hoeheA), fehler);
     } else {
         a1 = cosinusKathete("a1", n(seiteB), stumpf ? "180°-" + n(winkelA) : n(winkelA),
-                            stumpf ? 180 - alpha : alpha, b, fehler);
+                            stumpf ? ergaenzung(alpha) : alpha, b, fehler);
     }
     if (fehler)
         return false;
@@ -81,11 +81,11 @@ bool TVierecksMethoden::trapezAusBAlpha(G x)
 
 bool TVierecksMethoden::trapezAusBasisAlphaFlaeche(G s)
 {
-    const bool stumpf = gegen90(z(winkelA), true) > 0;
+    const bool stumpf = gegen90(winkel(winkelA), true) > 0;
     const bool mitA = s == seiteA;
     const std::string w = stumpf ? "180°-alpha" : "alpha";
-    const long double winkel = stumpf ? ergaenzung(z(winkelA)) : z(winkelA);
-    const long double t = sinusGrad(winkel) / cosinusGrad(winkel);
+    const TWinkelWert spitzer = stumpf ? ergaenzung(winkel(winkelA)) : winkel(winkelA);
+    const long double t = sinusGrad(spitzer) / cosinusGrad(spitzer);
     // (2) takes 2*a1 from s (acute with a, obtuse with c) or adds it.
     const bool abzug = stumpf != mitA;
     naechsterSchritt();
@@ -131,10 +131,10 @@ bool TVierecksMethoden::trapezAusBasisAlphaUmfang(G s)
         melden("Der Umfang muss größer als " + S + " sein");
         return false;
     }
-    const bool stumpf = gegen90(z(winkelA), true) > 0;
+    const bool stumpf = gegen90(winkel(winkelA), true) > 0;
     const bool mitA = s == seiteA;
     const std::string w = stumpf ? "180°-alpha" : "alpha";
-    const long double c = cosinusGrad(stumpf ? ergaenzung(z(winkelA)) : z(winkelA));
+    const long double c = cosinusGrad(stumpf ? ergaenzung(winkel(winkelA)) : winkel(winkelA));
     // The leg's projection a1 = b*cos(w) is added to the perimeter with a
     // (obtuse) or c (acute), and taken off otherwise.
     const bool plus = stumpf == mitA;
@@ -201,7 +201,7 @@ bool TVierecksMethoden::trapezAusEHoehe(G x)
         return false;
     }
     if (x == winkelA) {
-        if (!rechterWinkel(z(winkelA))) {
+        if (!rechterWinkel(winkel(winkelA))) {
             z(seiteB) = sinusHypotenuseBerechnen(seiteB, hoeheA, winkelA);
             return trapezAusSeiteEAlpha(seiteB);
         }
@@ -239,7 +239,7 @@ bool TVierecksMethoden::trapezAusEHoehe(G x)
 bool TVierecksMethoden::trapezAusEAlpha(G x)
 {
     bool fehler = false;
-    if (rechterWinkel(z(winkelA))) {
+    if (rechterWinkel(winkel(winkelA))) {
         zeile("Da alpha=90°, liegt ein Rechteck vor");
         if (x == umfangViereck && !(z(diagonaleE) < z(umfangViereck) / 2)) {
             melden("e muss kleiner als der halbe Umfang sein");
@@ -274,7 +274,7 @@ bool TVierecksMethoden::trapezAusEAlpha(G x)
         zeile(text);
     const long double U = z(umfangViereck);
     const long double e = z(diagonaleE);
-    const long double s = sinusGrad(z(winkelA));
+    const long double s = sinusGrad(winkel(winkelA));
     const long double m = 1 + s * s;
     int anzahl = 0;
     z(seiteB) = quadratischeGleichungLoesen(n(seiteB), -U / m, (U * U / 4 - e * e) / m, anzahl);
@@ -301,7 +301,7 @@ bool TVierecksMethoden::trapezAusEFlaecheUmfang()
 
 bool TVierecksMethoden::trapezAusHoeheAlpha(G x)
 {
-    if (!rechterWinkel(z(winkelA))) {
+    if (!rechterWinkel(winkel(winkelA))) {
         z(seiteB) = sinusHypotenuseBerechnen(seiteB, hoeheA, winkelA);
         return trapezAusBHoeheFlaecheOderUmfang(x);
     }
@@ -338,7 +338,7 @@ bool TVierecksMethoden::trapezAusHoeheFlaecheUmfang()
 
 bool TVierecksMethoden::trapezAusAlphaFlaecheUmfang()
 {
-    if (rechterWinkel(z(winkelA))) {
+    if (rechterWinkel(winkel(winkelA))) {
         zeile("Da alpha=90°, liegt ein Rechteck vor.");
         if (!rechteckAusFlaecheUmfang())
             return false;
@@ -359,7 +359,7 @@ bool TVierecksMethoden::trapezAusAlphaFlaecheUmfang()
           "Setzt man diesen Term in die Gleichung (*) ein, so erhält man nach Umformung:",
           "ha^2-U*sin(alpha)/2*ha+A*sin(alpha)=0"})
         zeile(text);
-    const long double s = sinusGrad(z(winkelA));
+    const long double s = sinusGrad(winkel(winkelA));
     int anzahl = 0;
     z(hoeheA) = quadratischeGleichungLoesen(n(hoeheA), -z(umfangViereck) * s / 2,
                                             z(flaecheViereck) * s, anzahl);

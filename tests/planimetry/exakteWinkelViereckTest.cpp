@@ -1,0 +1,255 @@
+#include "planimetry/viereckunit.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "viereckTestHilfen.h"
+
+namespace test_exakteWinkelViereckTest {
+
+// A typed angle of a quadrilateral keeps its exact value, and so does an
+// angle the kite's angle sum or a supplement leaves exactly from typed
+// ones. Two angles that are one 80-bit number keep their own values:
+// 180° - 2*10^(-20)° and 180° - 10^(-20)° (both 180 in 80 bits) beside
+// each other in a kite, or 90° + 10^(-20)° and its supplement
+// 90° - 10^(-20)° (both 90) in a trapezoid or parallelogram. The
+// references are the 40-digit values of the figure (mpmath at 60 digits),
+// typed times 10^(-9), 1 and 10^12; every length is met within a few units
+// of the last place.
+
+namespace {
+
+using V = TVierecksGroesse;
+
+struct Groesse {
+    const char* text;
+    long double wert;
+};
+
+const Groesse groessen[] = {{"1E-9", 1e-9L}, {"1", 1}, {"1E12", 1e12L}};
+
+long double alsZahl(std::string text)
+{
+    std::replace(text.begin(), text.end(), ',', '.');
+    return std::strtold(text.c_str(), nullptr);
+}
+
+testing::AssertionResult relativNahe(long double ist, long double soll, long double toleranz)
+{
+    return nahe(ist / soll, 1, toleranz);
+}
+
+// The typed text of a length l times the size g (an area twice).
+std::string getippt(const char* wert, const Groesse& g, bool flaeche)
+{
+    const std::string t = g.text;
+    return std::string(wert) + "*" + (flaeche ? t + "*" + t : t);
+}
+
+long double skaliert(const char* wert, const Groesse& g, bool flaeche)
+{
+    return alsZahl(wert) * (flaeche ? g.wert * g.wert : g.wert);
+}
+
+// --- kites: a, b, e, f, A, U at a = 1 ---
+
+struct DrachenFall {
+    const char* winkel[3];  // alpha, beta, gamma
+    const char* werte[6];
+};
+
+// alpha and gamma of one 80-bit value in the first three: 180 (beta a
+// needle angle, e a needle diagonal, the kite no rhombus though a = b in
+// 80 bits), and 90 (beta too).
+const DrachenFall drachenFaelle[] = {
+    {{"179,99999999999999999998", "1,5E-20", "179,99999999999999999999"},
+     {"1,0", "1,0", "2,617993877991494365385536152732919070163E-22", "2,0",
+      "2,617993877991494365385536152732919070163E-22", "4,0"}},
+    {{"179,999999999999999999995", "7,5E-21", "179,99999999999999999999"},
+     {"1,0", "1,0", "1,308996938995747182692768076366459535082E-22", "2,0",
+      "1,308996938995747182692768076366459535082E-22", "4,0"}},
+    {{"89,99999999999999999999", "90,000000000000000000015", "89,99999999999999999998"},
+     {"1,0", "1,000000000000000000000087266462599716479",
+      "1,414213562373095048801935551039595765583", "1,414213562373095048801565310794749235063",
+      "1,000000000000000000000087266462599716479", "4,000000000000000000000174532925199432958"}},
+    {{"100", "100", "60"},
+     {"1,0", "1,532088886237956070404785301110833347872",
+      "1,969615506024416118733486049179046027341", "1,532088886237956070404785301110833347872",
+      "1,508813013470977973086366580660199616379", "5,064177772475912140809570602221666695743"}},
+};
+
+constexpr V drachenLaengen[] = {V::seiteA, V::seiteB, V::diagonaleE, V::diagonaleF,
+                                V::flaecheViereck, V::umfangViereck};
+constexpr V drachenWinkel[] = {V::winkelA, V::winkelB, V::winkelC};
+
+// The kite of the angles k1 and k2 of f and its length x, at the size g.
+void drachenPruefen(const DrachenFall& f, std::size_t k1, std::size_t k2, std::size_t x,
+                    const Groesse& g)
+{
+    const bool flaeche = drachenLaengen[x] == V::flaecheViereck;
+    const std::string w1 = viereckTest::symbol(drachenWinkel[k1]);
+    const std::string w2 = viereckTest::symbol(drachenWinkel[k2]);
+    const std::string laenge = viereckTest::symbol(drachenLaengen[x]);
+    SCOPED_TRACE(std::string("kite ") + w1 + " = " + f.winkel[k1] + ", " + w2 + " = " +
+                 f.winkel[k2] + ", " + laenge + " at " + g.text);
+    TVierecksMethoden m;
+    const auto lauf = viereckTest::rechnen(m, TVierecksArt::drachen,
+                                           {{w1, f.winkel[k1]},
+                                            {w2, f.winkel[k2]},
+                                            {laenge, getippt(f.werte[x], g, flaeche)}});
+    ASSERT_TRUE(lauf.geloest) << testing::PrintToString(lauf.meldungen)
+                              << testing::PrintToString(lauf.weg);
+    // Not a rhombus, and beta is no right angle.
+    EXPECT_THAT(lauf.weg, testing::Not(testing::Contains(testing::HasSubstr("Raute"))));
+    EXPECT_THAT(lauf.memo, testing::Not(testing::Contains(testing::HasSubstr("Umkreis"))));
+    const TVierecksGroessenArray& z = m.groessen();
+    for (std::size_t q = 0; q < 6; ++q) {
+        SCOPED_TRACE(viereckTest::symbol(drachenLaengen[q]));
+        EXPECT_TRUE(relativNahe(z[drachenLaengen[q]],
+                                skaliert(f.werte[q], g, drachenLaengen[q] == V::flaecheViereck),
+                                1e-18L));
+    }
+    for (std::size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(viereckTest::symbol(drachenWinkel[k]));
+        EXPECT_TRUE(relativNahe(z[drachenWinkel[k]], alsZahl(f.winkel[k]), 1e-18L));
+    }
+}
+
+}  // namespace
+
+TEST(ExakteWinkelViereck, AKiteFromTwoAnglesOfOne80BitValue)
+{
+    const std::size_t paare[3][2] = {{0, 2}, {0, 1}, {1, 2}};
+    for (const DrachenFall& f : drachenFaelle)
+        for (const auto& paar : paare)
+            for (const Groesse& g : groessen)
+                for (std::size_t x = 0; x < 6; ++x)
+                    drachenPruefen(f, paar[0], paar[1], x, g);
+}
+
+// --- trapezoids and parallelograms: one typed angle, two lengths ---
+
+namespace {
+
+struct ViereckFall {
+    const char* alpha;
+    const char* werte[8];
+};
+
+// a = 1, b = 1/4: a, b, c, e, ha, A, U. 90° + 10^(-20)° is obtuse, its
+// supplement the acute angle of the legs' projection a1 = b*cos(180° - alpha)
+// = 4,4*10^(-23), though both are 90 in 80 bits.
+const ViereckFall trapezFaelle[] = {
+    {"90,00000000000000000001",
+     {"1,0", "0,25", "1,000000000000000000000087266462599716479",
+      "1,030776406404415137455394794445621920309", "0,25",
+      "0,2500000000000000000000109083078249645599", "2,500000000000000000000087266462599716479"}},
+    {"89,99999999999999999999",
+     {"1,0", "0,25", "0,9999999999999999999999127335374002835212",
+      "1,030776406404415137455310133541416592265", "0,25",
+      "0,2499999999999999999999890916921750354401", "2,499999999999999999999912733537400283521"}},
+    {"90,000000000000000000005",
+     {"1,0", "0,25", "1,000000000000000000000043633231299858239",
+      "1,030776406404415137455373629219570588298", "0,25",
+      "0,2500000000000000000000054541539124822799", "2,500000000000000000000043633231299858239"}},
+    {"60",
+     {"1,0", "0,25", "0,75", "0,9013878188659973232798053168676239865628",
+      "0,2165063509461096616909307926882340458679", "0,1894430570778459539795644436022047901344",
+      "2,25"}},
+    {"120",
+     {"1,0", "0,25", "1,25", "1,145643923738960001647011798432002122246",
+      "0,2165063509461096616909307926882340458679", "0,2435696448143733694022971417742633016013",
+      "2,75"}},
+};
+
+constexpr V trapezLaengen[] = {V::seiteA, V::seiteB, V::seiteC, V::diagonaleE,
+                               V::hoeheA, V::flaecheViereck, V::umfangViereck};
+
+// a = 1, b = 3/4: a, b, e, f, ha, hb, A, U.
+const ViereckFall parallelogrammFaelle[] = {
+    {"90,00000000000000000001",
+     {"1,0", "0,75", "1,249999999999999999999895280244880340225",
+      "1,250000000000000000000104719755119659775", "0,75", "1,0", "0,75", "3,5"}},
+    {"89,99999999999999999999",
+     {"1,0", "0,75", "1,250000000000000000000104719755119659775",
+      "1,249999999999999999999895280244880340225", "0,75", "1,0", "0,75", "3,5"}},
+    {"60",
+     {"1,0", "0,75", "1,520690632574554922249921061300516765521",
+      "0,9013878188659973232798053168676239865628", "0,6495190528383289850727923780647021376036",
+      "0,8660254037844386467637231707529361834714", "0,6495190528383289850727923780647021376036",
+      "3,5"}},
+    {"120",
+     {"1,0", "0,75", "0,9013878188659973232798053168676239865628",
+      "1,520690632574554922249921061300516765521", "0,6495190528383289850727923780647021376036",
+      "0,8660254037844386467637231707529361834714", "0,6495190528383289850727923780647021376036",
+      "3,5"}},
+};
+
+constexpr V parallelogrammLaengen[] = {V::seiteA, V::seiteB, V::diagonaleE, V::diagonaleF,
+                                       V::hoeheA, V::hoeheB, V::flaecheViereck, V::umfangViereck};
+
+// The figure of alpha and the lengths i and j of laengen, at every size.
+template <std::size_t N>
+void pruefen(TVierecksArt art, const ViereckFall& f, const V (&laengen)[N], std::size_t i,
+             std::size_t j)
+{
+    for (const Groesse& g : groessen) {
+        const std::string l1 = viereckTest::symbol(laengen[i]);
+        const std::string l2 = viereckTest::symbol(laengen[j]);
+        SCOPED_TRACE(std::string(art == TVierecksArt::trapez ? "trapezoid" : "parallelogram") +
+                     " alpha = " + f.alpha + ", " + l1 + ", " + l2 + " at " + g.text);
+        TVierecksMethoden m;
+        const auto lauf = viereckTest::rechnen(
+            m, art,
+            {{"alpha", f.alpha},
+             {l1, getippt(f.werte[i], g, laengen[i] == V::flaecheViereck)},
+             {l2, getippt(f.werte[j], g, laengen[j] == V::flaecheViereck)}});
+        ASSERT_TRUE(lauf.geloest) << testing::PrintToString(lauf.meldungen)
+                                  << testing::PrintToString(lauf.weg);
+        const TVierecksGroessenArray& z = m.groessen();
+        for (std::size_t q = 0; q < N; ++q) {
+            SCOPED_TRACE(viereckTest::symbol(laengen[q]));
+            EXPECT_TRUE(relativNahe(z[laengen[q]],
+                                    skaliert(f.werte[q], g, laengen[q] == V::flaecheViereck),
+                                    1e-18L));
+        }
+        EXPECT_TRUE(relativNahe(z[V::winkelA], alsZahl(f.alpha), 1e-18L));
+    }
+}
+
+}  // namespace
+
+// Two lengths and the typed angle: the pairs that fix one figure (b and
+// ha, or e and A, depend on each other or leave two) and do not take the
+// projection a1 from the difference of two lengths (a and c, c and A), which
+// 80 bits cannot hold here.
+TEST(ExakteWinkelViereck, ATrapezoidWithAnAngleWhoseSupplementIsIts80BitValue)
+{
+    // a, b, c, e, ha, A, U.
+    const std::size_t paare[][2] = {{0, 1}, {0, 4}, {0, 6}, {1, 2}, {1, 3},
+                                    {1, 6}, {2, 6}, {3, 4}, {4, 5}, {4, 6}};
+    for (const ViereckFall& f : trapezFaelle)
+        for (const auto& paar : paare)
+            pruefen(TVierecksArt::trapez, f, trapezLaengen, paar[0], paar[1]);
+}
+
+TEST(ExakteWinkelViereck, AParallelogramWithAnAngleWhoseSupplementIsIts80BitValue)
+{
+    // a, b, e, f, ha, hb, A, U; not a and hb or b and ha (dependent), e and
+    // f (a and b may be exchanged), e or f with U (a quadratic's rounding).
+    for (const ViereckFall& f : parallelogrammFaelle)
+        for (std::size_t i = 0; i < 8; ++i)
+            for (std::size_t j = i + 1; j < 8; ++j) {
+                const bool abhaengig = (i == 0 && j == 5) || (i == 1 && j == 4);
+                const bool ausgenommen = (i == 2 && j == 3) || ((i == 2 || i == 3) && j == 7);
+                if (!abhaengig && !ausgenommen)
+                    pruefen(TVierecksArt::parallelogramm, f, parallelogrammLaengen, i, j);
+            }
+}
+
+}  // namespace test_exakteWinkelViereckTest
