@@ -15,6 +15,8 @@
 #include "calculus/diffUnit.h"
 #include "core/algorithmenArt.h"
 
+#include <gmpxx.h>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -84,6 +86,12 @@ public:
     // bound taken exactly, a computed place by its binary value), rounded
     // once, with the six step lines of wertBestimmtesIntegral.
     bool wertExakt(const TPolynomQ& stamm, long double a, long double b, long double& wert);
+    // The same for a typed quotient of polynomials with exact coefficients
+    // whose denominator has degree 2 and real zeros outside [a; b]: the
+    // partial fractions' logarithms with 512 bits (no cancellation between
+    // the fractions over two close zeros), the value rounded once; the
+    // lines show the antiderivative's values at the bounds.
+    std::optional<TExaktesIntegral> bestimmtesIntegralRational(const mpq_class& a, const mpq_class& b);
     // The other bound b with the integral of t from g to b (rechts) or from
     // b to g equal to wert; fehlerText is empty on success ("gemeldet" when
     // the failure was shown already).

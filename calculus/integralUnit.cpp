@@ -11,6 +11,7 @@
 #include "core/bruchSuche.h"
 #include "core/exakteZahl.h"
 #include "symbolic/Inttermclss.h"
+#include "symbolic/rationalePolynome.h"
 #include "calculus/unbekannteFunktion.h"
 
 #include <algorithm>
@@ -236,9 +237,11 @@ std::optional<TPolynomQ> TAnalysisMethoden::exakteStammfunktion(double bitGrenze
 {
     std::string variable;
     const std::optional<TPolynomProdukt> p = polynomProduktAusText(getippteFunktion(), variable);
+    if (!p)
+        return bestimmtesIntegralRational(*a, *b);
     // (a polynomial in another letter than the integration variable is a
     // constant to the antiderivative)
-    if (!p || funktionsTermtree == nullptr || (!variable.empty() && variable != funktionsTermtree->funktionsVariable))
+    if (funktionsTermtree == nullptr || (!variable.empty() && variable != funktionsTermtree->funktionsVariable))
         return std::nullopt;
     // the size of the multiplied-out coefficients, estimated from the
     // factors before any product is formed
@@ -284,6 +287,153 @@ std::optional<TAnalysisMethoden::TExaktesIntegral> TAnalysisMethoden::bestimmtes
     if (*b != *a && !darstellbar(mpq_class(differenz / (*b - *a)), ergebnis.mittelwert))
         return std::nullopt;
     ergebnis.text = exakterText(zahlDarstellung, differenz, ergebnis.wert);
+    regelZeile("Einsetzen der oberen Grenze in die Stammfunktion ergibt:");
+    regelZeile(F(o));
+    regelZeile("Einsetzen der unteren Grenze in die Stammfunktion ergibt:");
+    regelZeile(F(u));
+    regelZeile("Die Differenz ist der Wert des bestimmten Integrals:");
+    regelZeile(F(ergebnis.wert));
+    return ergebnis;
+}
+
+namespace {
+
+// The precision of the logarithms of the exact integral of a quotient: far
+// beyond the cancellation between the partial fractions over two zeros
+// that are written apart (their distance is above 10^(-15) of their size).
+constexpr unsigned long logBits = 512;
+
+// 2*atanh(t) = ln((1+t)/(1-t)) for |t| <= 1/3, summed until a term no
+// longer reaches the last bit of the sum.
+mpf_class zweiAtanh(const mpf_class& t)
+{
+    mpf_class summe(t, logBits);
+    if (sgn(t) == 0)
+        return summe;
+    const mpf_class t2(t * t, logBits);
+    mpf_class potenz(t, logBits);
+    mpf_class grenze(abs(t), logBits);
+    mpf_div_2exp(grenze.get_mpf_t(), grenze.get_mpf_t(), logBits);
+    for (unsigned long k = 3;; k += 2) {
+        potenz *= t2;
+        const mpf_class glied(potenz / k, logBits);
+        if (abs(glied) < grenze)
+            break;
+        summe += glied;
+    }
+    return mpf_class(2 * summe, logBits);
+}
+
+// ln(y) for y > 0: y = m*2^e with m in [1/2; 1), ln(m) = 2*atanh((m-1)/(m+1)).
+mpf_class lnGenau(const mpf_class& y)
+{
+    long e = 0;
+    mpf_get_d_2exp(&e, y.get_mpf_t());
+    mpf_class m(y, logBits);
+    if (e > 0)
+        mpf_div_2exp(m.get_mpf_t(), m.get_mpf_t(), static_cast<mp_bitcnt_t>(e));
+    else if (e < 0)
+        mpf_mul_2exp(m.get_mpf_t(), m.get_mpf_t(), static_cast<mp_bitcnt_t>(-e));
+    const mpf_class ln2 = zweiAtanh(mpf_class(mpf_class(1, logBits) / 3, logBits));
+    const mpf_class lnM = zweiAtanh(mpf_class((m - 1) / (m + 1), logBits));
+    return mpf_class(lnM + ln2 * e, logBits);
+}
+
+// ln|(b - r)/(a - r)|, where neither bound is r and r does not lie between them.
+std::optional<mpf_class> lnVerhaeltnis(const mpq_class& a, const mpq_class& b, const mpf_class& r)
+{
+    const mpf_class oben(mpf_class(b, logBits) - r, logBits);
+    const mpf_class unten(mpf_class(a, logBits) - r, logBits);
+    if (sgn(oben) == 0 || sgn(unten) == 0 || sgn(oben) != sgn(unten))
+        return std::nullopt;
+    return lnGenau(mpf_class(oben / unten, logBits));
+}
+
+} // namespace
+
+std::optional<TAnalysisMethoden::TExaktesIntegral> TAnalysisMethoden::bestimmtesIntegralRational(const mpq_class& a,
+                                                                                                const mpq_class& b)
+{
+    if (funktionsTermtree == nullptr || stammTermTree == nullptr)
+        return std::nullopt;
+    // the typed quotient z/n, n of degree 2 with real zeros, all its
+    // coefficients known exactly
+    TTermTree getippt(getippteFunktion());
+    getippt.build();
+    const TBinTreeNode* w = getippt.root;
+    if (!getippt.noError() || w == nullptr || getippt.kind(w) != TKindOfToken::geteilt)
+        return std::nullopt;
+    const std::string& x = funktionsTermtree->funktionsVariable;
+    rationalesPolynom::PolynomQ z;
+    rationalesPolynom::PolynomQ n;
+    if (!rationalesPolynom::lesen(getippt, w->left, x, z) || !rationalesPolynom::lesen(getippt, w->right, x, n) ||
+        n.size() != 3)
+        return std::nullopt;
+    rationalesPolynom::PolynomQ quotient;
+    rationalesPolynom::PolynomQ rest;
+    if (!rationalesPolynom::teilen(z, n, quotient, rest))
+        return std::nullopt;
+    const mpq_class& A = n[2];
+    const mpq_class m = rest.size() > 1 ? rest[1] : mpq_class(0);
+    const mpq_class& k = rest[0];
+    const mpq_class D = n[1] * n[1] - 4 * A * n[0];
+    if (sgn(D) < 0)
+        return std::nullopt;
+    // the polynomial part exactly
+    TPolynomQ stamm(quotient.size() + 1);
+    for (std::size_t i = 0; i < quotient.size(); ++i)
+        stamm[i + 1] = quotient[i] / static_cast<unsigned long>(i + 1);
+    polynomQ::kuerzen(stamm);
+    mpq_class rational = wertQ(stamm, b) - wertQ(stamm, a);
+    mpf_class logarithmen(0, logBits);
+    bool mitLogarithmen = true;
+    if (sgn(D) == 0) {
+        // (m*x + k)/(A*(x - r)^2) = (m/A)/(x - r) + ((k + m*r)/A)/(x - r)^2
+        const mpq_class r = -n[1] / (2 * A);
+        if (a == r || b == r || (a < r) != (b < r))
+            return std::nullopt;
+        rational += (k + m * r) / A * (1 / (a - r) - 1 / (b - r));
+        mitLogarithmen = sgn(m) != 0;
+        if (mitLogarithmen) {
+            const std::optional<mpf_class> l = lnVerhaeltnis(a, b, mpf_class(r, logBits));
+            if (!l)
+                return std::nullopt;
+            logarithmen = mpf_class(*l * mpf_class(m / A, logBits), logBits);
+        }
+    } else {
+        // v1/(x - x1) + v2/(x - x2), x1 the zero of larger size from the
+        // sum and x2 by Vieta (no cancellation)
+        mpf_class wurzel(D, logBits);
+        wurzel = sqrt(wurzel);
+        const mpf_class minusB(-n[1], logBits);
+        const mpf_class summe(sgn(n[1]) > 0 ? mpf_class(minusB - wurzel, logBits) : mpf_class(minusB + wurzel, logBits));
+        const mpf_class x1(summe / mpf_class(2 * A, logBits), logBits);
+        const mpf_class x2(mpf_class(n[0] / A, logBits) / x1, logBits);
+        const mpf_class abstand(x1 - x2, logBits);
+        const mpf_class af(A, logBits);
+        const mpf_class mf(m, logBits);
+        const mpf_class kf(k, logBits);
+        const mpf_class v1((mf * x1 + kf) / (af * abstand), logBits);
+        const mpf_class v2((mf * x2 + kf) / (-af * abstand), logBits);
+        const std::optional<mpf_class> l1 = lnVerhaeltnis(a, b, x1);
+        const std::optional<mpf_class> l2 = lnVerhaeltnis(a, b, x2);
+        if (!l1 || !l2)
+            return std::nullopt;
+        logarithmen = mpf_class(v1 * *l1 + v2 * *l2, logBits);
+    }
+    mpq_class differenz;
+    mpq_set_f(differenz.get_mpq_t(), logarithmen.get_mpf_t());
+    differenz += rational;
+    // the values of the antiderivative shown at the bounds are its own
+    long double o = 0;
+    long double u = 0;
+    TExaktesIntegral ergebnis;
+    if (!funktionsWertBei(*stammTermTree, gerundet(b), o) || !funktionsWertBei(*stammTermTree, gerundet(a), u) ||
+        !darstellbar(differenz, ergebnis.wert))
+        return std::nullopt;
+    if (b != a && !darstellbar(mpq_class(differenz / (b - a)), ergebnis.mittelwert))
+        return std::nullopt;
+    ergebnis.text = !mitLogarithmen ? exakterText(zahlDarstellung, differenz, ergebnis.wert) : floatToDezimalStr(ergebnis.wert);
     regelZeile("Einsetzen der oberen Grenze in die Stammfunktion ergibt:");
     regelZeile(F(o));
     regelZeile("Einsetzen der unteren Grenze in die Stammfunktion ergibt:");

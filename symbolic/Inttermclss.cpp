@@ -1,4 +1,5 @@
 #include "symbolic/Inttermclss.h"
+#include "symbolic/rationalePolynome.h"
 
 #include "core/baseClss.h"
 #include "platform/numbertext.h"
@@ -12,6 +13,28 @@
 #include <optional>
 
 namespace {
+
+// The term is a quotient whose denominator of degree 2 has distinct zeros
+// that the partial fractions cannot write apart (the algebra menu refuses
+// it). Asked before the simplifier works on the term: in 80 bits it may
+// merge such factors, (x-1/3)*(x-1/3-10^(-18)) into (x-1/3)^2, and so
+// integrate another function.
+bool nullstellenZuDicht(TIntTermTree& t)
+{
+    const TBinTreeNode* c = t.root;
+    if (c == nullptr || t.kind(c) != TKindOfToken::geteilt || c->left == nullptr || c->right == nullptr)
+        return false;
+    rationalesPolynom::TNennerNullstellen nullstellen;
+    rationalesPolynom::PolynomQ z;
+    if (!rationalesPolynom::lesen(t, c->left, t.funktionsVariable, z) ||
+        !rationalesPolynom::lesen(t, c->right, t.funktionsVariable, nullstellen.nenner) ||
+        nullstellen.nenner.size() != 3 || rationalesPolynom::istNull(z) ||
+        rationalesPolynom::loeserWegGenau(z, nullstellen.nenner))
+        return false;
+    nullstellen.variable = t.funktionsVariable;
+    t.nennerNullstellenBestimmen(nullstellen);
+    return nullstellen.art == rationalesPolynom::TNennerNullstellen::TArt::zuDicht;
+}
 
 using K = TKindOfToken;
 
@@ -150,6 +173,9 @@ std::string TIntTermTree::intErrorText(int number) const
                "Integration erhöhen, Definition sinh/cosh verwenden";
     case 7: return "Funktionen der Form x^x oder ähnlich können nicht aufgeleitet werden";
     case 9: return "Mit diesem Funktionsargument ist keine Aufleitung möglich";
+    case 11:
+        return "Keine Aufleitung möglich: Die Nullstellen des Nenners sind verschieden, liegen aber zu "
+               "dicht beieinander, um sie getrennt anzugeben - keine Partialbruchzerlegung möglich";
     case 10:
         return "Die Versuche mit der partiellen Integration und der Integration durch "
                "Substitution waren erfolglos- evtl. verschiedene Optionen ausprobieren: "
@@ -407,9 +433,15 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
     intRegelliste.clear();
     merkeFehlerNummer = 0;
     koeffizientZuKlein = false;
+    nennerNullstellenZuDicht = false;
     umformungsfehler = false;
     if (!eingabePruefen())
         return;
+    if (nullstellenZuDicht(*this)) {
+        nennerNullstellenZuDicht = true;
+        intFehler(fehlerNennerNullstellenZuDicht);
+        return;
+    }
     // The derivatives the rules form write their lines there; they are not
     // shown and must not pile up.
     diffRegelListe.clear();
@@ -552,6 +584,10 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
                 resetError();
                 intFehler(fehlerKeineAufleitung);
             }
+            if (nennerNullstellenZuDicht) {
+                resetError();
+                intFehler(fehlerNennerNullstellenZuDicht);
+            }
             if (intTermTreeError.number == 0)
                 intFehler(fehlerNichtMoeglich);
             umgeformterTerm.clear();
@@ -604,8 +640,8 @@ bool TIntTermTree::zweiterVersuchWiederholt(const TErsterVersuch& v)
 
 TBinTreeNode* TIntTermTree::integriere(TBinTreeNode*& b)
 {
-    if (b == nullptr || koeffizientZuKlein) {
-        intFehler(fehlerKeineAufleitung);
+    if (b == nullptr || koeffizientZuKlein || nennerNullstellenZuDicht) {
+        intFehler(nennerNullstellenZuDicht ? fehlerNennerNullstellenZuDicht : fehlerKeineAufleitung);
         return nullptr;
     }
     // Every rule comes back here: the depth of the rules is the depth of

@@ -61,6 +61,9 @@ public:
     static constexpr int fehlerXHochX = 7;
     static constexpr int fehlerFunktionsargument = 9;
     static constexpr int fehlerSubstitution = 10;
+    // the denominator's zeros are distinct but cannot be written apart
+    // (the partial fractions of the algebra menu refuse them alike)
+    static constexpr int fehlerNennerNullstellenZuDicht = 11;
     static constexpr int fehlerKeinBuchstabeFrei = 20;
     static constexpr int fehlerAbsInnen = 30;
     static constexpr int fehlerZuVieleKnoten = 40;
@@ -338,8 +341,10 @@ private:
     enum class TExakteZerlegung {
         solver,     // the solver decides as exactly (or c is no such quotient)
         zerlegt,    // split here from the exact zeros of the denominator
-        unmoeglich  // no decomposition: the zeros need more digits than the
+        unmoeglich, // no decomposition: the zeros need more digits than the
                     // solver and the term hold, nor does the solver decide
+        zuDicht     // distinct zeros that cannot be written apart
+                    // (TSolveTermTree::nennerNullstellenBestimmen)
     };
     // c is a quotient of polynomials whose coefficients are known exactly,
     // and one of them is not held by the solver's 80-bit values.
@@ -512,6 +517,12 @@ private:
     bool koeffizientZuKlein = false;
     // Sets koeffizientZuKlein and error 6.
     void koeffizientZuKleinMelden();
+    // The partial fractions met a denominator whose distinct zeros cannot
+    // be written apart (error fehlerNennerNullstellenZuDicht): no other way
+    // integrates it either, so that the integrator refuses where the
+    // algebra menu's decomposition does. Cleared at the start of every
+    // integrate.
+    bool nennerNullstellenZuDicht = false;
     // Whether F' agrees with f (relatively, 10^(-7)) wherever both are
     // defined among sample positions from 10^(-30) to 10^30: the check of
     // an antiderivative that holds a number at or below

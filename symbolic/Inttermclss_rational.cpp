@@ -6,6 +6,7 @@
 // real zeros).
 
 #include "symbolic/Inttermclss.h"
+#include "symbolic/rationalePolynome.h"
 
 #include "core/exakteZahl.h"
 #include "core/nullRegel.h"
@@ -291,12 +292,46 @@ TIntTermTree::TExakteZerlegung TIntTermTree::exaktZerlegen(TBinTreeNode* c, TBin
         art = TZerlegungsArt::zaehlerKonstantNennerKeine;
         return TExakteZerlegung::zerlegt;
     }
+    // the zeros as the algebra menu's partial fractions write them: where
+    // they cannot be written apart, neither decomposes
+    rationalesPolynom::TNennerNullstellen nullstellen;
+    using Art = rationalesPolynom::TNennerNullstellen::TArt;
+    if (vorzeichen >= 0) {
+        nullstellen.nenner = n;
+        nullstellen.variable = funktionsVariable;
+        nennerNullstellenBestimmen(nullstellen);
+        if (nullstellen.art == Art::zuDicht)
+            return TExakteZerlegung::zuDicht;
+    }
     if (!w) {
-        // Zeros that are no rationals (or none): the solver's way, where
-        // its verdict on the discriminant is the exact one. Otherwise the
-        // zeros lie closer than the solver's values tell apart.
-        const int loeser = loeserRegel::diskriminantenVorzeichen(gerundet(A), gerundet(B), gerundet(C));
-        return loeser == vorzeichen ? TExakteZerlegung::solver : TExakteZerlegung::unmoeglich;
+        // No real zero: the solver's way where its verdict on the
+        // discriminant is the exact one.
+        if (vorzeichen < 0) {
+            const int loeser = loeserRegel::diskriminantenVorzeichen(gerundet(A), gerundet(B), gerundet(C));
+            return loeser == vorzeichen ? TExakteZerlegung::solver : TExakteZerlegung::unmoeglich;
+        }
+        // Two irrational zeros: the solver's way where it decides as the
+        // exact values do (the algebra menu takes it there too), else the
+        // zeros with wurzelBits bits, each value rounded once.
+        if (rationalesPolynom::loeserWegGenau(z, n))
+            return TExakteZerlegung::solver;
+        using rationalesPolynom::wurzelBits;
+        auto einmalGerundet = [](const mpf_class& f) {
+            mpq_class q;
+            mpq_set_f(q.get_mpq_t(), f.get_mpf_t());
+            return gerundet(q);
+        };
+        const mpf_class abstand(nullstellen.x1 - nullstellen.x2, wurzelBits);
+        const mpf_class mf(m, wurzelBits);
+        const mpf_class kf(k, wurzelBits);
+        const mpf_class af(A, wurzelBits);
+        // (m*x + k)/(A*(x - x1)*(x - x2)) = v1/(x - x1) + v2/(x - x2)
+        const long double v1 = einmalGerundet(mpf_class((kf + mf * nullstellen.x1) / (af * abstand), wurzelBits));
+        const long double v2 = einmalGerundet(mpf_class((kf + mf * nullstellen.x2) / (-af * abstand), wurzelBits));
+        s1 = knotenBauen(extendKnoten(v1), "/", nullstellen.F1.release());
+        s2 = v2 == 0 ? blattBauen("0") : knotenBauen(extendKnoten(v2), "/", nullstellen.F2.release());
+        art = sgn(m) == 0 ? TZerlegungsArt::zaehlerKonstantNennerZwei : TZerlegungsArt::zaehlerLinearNennerZwei;
+        return TExakteZerlegung::zerlegt;
     }
     const std::string& x = funktionsVariable;
     // x - r as the solver writes a linear factor
@@ -608,6 +643,11 @@ TBinTreeNode* TIntTermTree::partialbruchIntegral(const TBinTreeNode* b)
     }
     if (weg == TExakteZerlegung::unmoeglich) {
         intFehler(fehlerKeineAufleitung);
+        return nullptr;
+    }
+    if (weg == TExakteZerlegung::zuDicht) {
+        nennerNullstellenZuDicht = true;
+        intFehler(fehlerNennerNullstellenZuDicht);
         return nullptr;
     }
     Knoten g(G);

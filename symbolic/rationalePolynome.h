@@ -12,9 +12,11 @@
 // pi, e, roots and function values are not.
 
 #include "core/polynomQ.h"
+#include "core/treeclss.h"
 
 #include <gmpxx.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -81,5 +83,50 @@ std::optional<mpq_class> zahlWert(TTermTree& t, const TBinTreeNode* n);
 // degree at most 64) or a coefficient is not known exactly.
 bool lesen(TTermTree& t, const TBinTreeNode* b, const std::string& variable, PolynomQ& p,
            int tiefe = 0);
+
+// The solver's 80-bit way decides the partial fractions of z/n (n of
+// degree 2) as the exact values do: it holds every coefficient, or they
+// are all quotients of such numbers and its sign of the discriminant is
+// the exact one.
+bool loeserWegGenau(const PolynomQ& z, const PolynomQ& n);
+
+// The precision of irrational zeros of a denominator (and of the fractions
+// over them) before they are rounded once to 80 bits: far beyond any
+// difference of two zeros whose factors are written apart.
+constexpr unsigned long wurzelBits = 256;
+
+// The real zeros of a denominator of degree 2 with exact coefficients, as
+// partial fractions write them: the one rule by which the algebra menu's
+// decomposition and the integrator decide whether the zeros can be written
+// apart (TSolveTermTree::nennerNullstellenBestimmen).
+struct TNennerNullstellen {
+    enum class TArt {
+        keine,   // no real zero
+        doppelt, // one double zero
+        zwei,    // two zeros x1 > x2 whose factors are written apart
+        zuDicht  // two zeros that differ, but not in the digits their factors show
+    };
+    // the denominator (three coefficients, lowest power first) and the letter
+    PolynomQ nenner;
+    std::string variable;
+
+    TArt art = TArt::keine;
+    // (p/2)^2 - q of the denominator divided by its leading coefficient
+    mpq_class diskriminante;
+    // the zeros exactly where the discriminant is 0 or the square of a
+    // rational (doppelt: r1 only)
+    std::optional<mpq_class> r1;
+    std::optional<mpq_class> r2;
+    // else with wurzelBits bits, the zero of larger size from the sum and
+    // the other by Vieta (no cancellation), and each rounded once
+    mpf_class x1{0, wurzelBits};
+    mpf_class x2{0, wurzelBits};
+    long double g1 = 0;
+    long double g2 = 0;
+    // the factors x - x1 and x - x2 as the decomposition writes them
+    // (doppelt: F1 only)
+    std::unique_ptr<TBinTreeNode> F1;
+    std::unique_ptr<TBinTreeNode> F2;
+};
 
 } // namespace rationalesPolynom

@@ -107,8 +107,13 @@ enum class TZerlegungsArt {
     zaehlerLinearNennerZwei
 };
 
+namespace rationalesPolynom {
+struct TNennerNullstellen; // symbolic/rationalePolynome.h
+}
+
 class TSolveTermTree : public TSimpTermTree {
     friend struct TSolveTermTreePruefer; // test access to the private state
+    friend struct TPartialbruchZahlen;   // the number nodes of the exact partial fractions
 public:
     // Error numbers of this level (texts: solveErrorText).
     static constexpr int fehlerZuVieleVariablen = 2;
@@ -296,6 +301,12 @@ public:
     bool partialBruchExakt(TBinTreeNode*& b, TBinTreeNode*& ganzRational,
                            TBinTreeNode*& summand1, TBinTreeNode*& summand2,
                            TZerlegungsArt& zerlegungsArt);
+    // The real zeros of z.nenner (degree 2, exact coefficients) in the
+    // letter z.variable and their linear factors as the decomposition
+    // writes them in zahlDarstellung; zuDicht where two distinct zeros
+    // show alike. The rule the decomposition above and the integrator's
+    // partial fractions share, so that both refuse the same denominators.
+    void nennerNullstellenBestimmen(rationalesPolynom::TNennerNullstellen& z);
 
     // --- exponential functions ---------------------------------------------------------
     // A new copy of the base of the first power (preorder) whose exponent
@@ -304,6 +315,10 @@ public:
     TBinTreeNode* basisEinerExponentialfunktion(const TBinTreeNode* t);
 
 protected:
+    // The start of both decompositions: clears the three results; false
+    // where b is no quotient (with geteilt: no quotient node) to decompose.
+    bool partialBruchAnfang(const TBinTreeNode* b, bool geteilt, TBinTreeNode*& ganzRational,
+                            TBinTreeNode*& summand1, TBinTreeNode*& summand2);
     // The parts of a term kind found by termArt.
     struct TArtTeile {
         TTermArt art = TTermArt::sonstig;

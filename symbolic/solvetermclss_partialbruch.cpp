@@ -25,16 +25,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
 using K = TKindOfToken;
 using rationalesPolynom::PolynomQ;
-
-// The precision of the irrational zeros (and of the fractions over them)
-// before they are rounded once to 80 bits: far beyond any difference of
-// two zeros whose factors are written apart.
-constexpr unsigned long wurzelBits = 256;
+using rationalesPolynom::TNennerNullstellen;
+using rationalesPolynom::wurzelBits;
 
 long double einmalGerundet(const mpf_class& f)
 {
@@ -45,24 +43,54 @@ long double einmalGerundet(const mpf_class& f)
 
 } // namespace
 
-bool TSolveTermTree::partialBruchExakt(TBinTreeNode*& b, TBinTreeNode*& ganzRational,
-                                       TBinTreeNode*& summand1, TBinTreeNode*& summand2,
-                                       TZerlegungsArt& zerlegungsArt)
+// The number nodes and linear factors the exact decomposition writes.
+struct TPartialbruchZahlen {
+    // A number node of the exact value q: the solver's own leaf where its
+    // 80-bit value stands for q; all the digits of a terminating decimal
+    // with decimal places (a leaf shows them all); in fractions the
+    // quotient of two whole numbers of at most 15 digits. Any other value
+    // (a whole number of more digits than a leaf shows, a quotient of such)
+    // is rounded once.
+    static TBinTreeNode* zahl(TSolveTermTree& t, const mpq_class& q)
+    {
+        if (vomLoeserGehalten(q))
+            return t.extendKnoten(gerundet(q));
+        if (q.get_den() != 1) {
+            if (const std::string d = exakterDezimalText(q); !d.empty())
+                return t.blattBauen(d);
+            const mpq_class zq(q.get_num());
+            const mpq_class nq(q.get_den());
+            if (t.zahlDarstellung == TZahlDarstellung::alsBruch && vomLoeserGehalten(zq) &&
+                vomLoeserGehalten(nq))
+                return t.knotenBauen(t.extendKnoten(gerundet(zq)), "/", t.extendKnoten(gerundet(nq)));
+        }
+        return t.extendKnoten(gerundet(q));
+    }
+    // x - r as the solver writes a linear factor; r given by its node.
+    static TBinTreeNode* linearfaktor(TSolveTermTree& t, const std::string& x, TBinTreeNode* r,
+                                      int vorzeichen)
+    {
+        if (vorzeichen == 0) {
+            delete r;
+            return t.blattBauen(x);
+        }
+        return t.knotenBauen(t.blattBauen(x), vorzeichen > 0 ? "-" : "+", r);
+    }
+    static TBinTreeNode* exakterFaktor(TSolveTermTree& t, const std::string& x, const mpq_class& r)
+    {
+        return linearfaktor(t, x, zahl(t, abs(r)), sgn(r));
+    }
+    static TBinTreeNode* gerundeterFaktor(TSolveTermTree& t, const std::string& x, long double r)
+    {
+        return linearfaktor(t, x, t.extendKnoten(std::fabs(r)), r > 0 ? 1 : r < 0 ? -1 : 0);
+    }
+};
+
+bool rationalesPolynom::loeserWegGenau(const PolynomQ& z, const PolynomQ& n)
 {
-    ganzRational = nullptr;
-    summand1 = nullptr;
-    summand2 = nullptr;
-    if (b == nullptr || kind(b) != K::geteilt || b->left == nullptr || b->right == nullptr)
-        return false;
-    const std::string x = onlyExistingVar(b);
-    PolynomQ z;
-    PolynomQ n;
-    if (!rationalesPolynom::lesen(*this, b->left, x, z) || !rationalesPolynom::lesen(*this, b->right, x, n) ||
-        n.size() != 3 || rationalesPolynom::istNull(z))
-        return false;
     if (std::all_of(z.begin(), z.end(), vomLoeserGehalten) &&
         std::all_of(n.begin(), n.end(), vomLoeserGehalten))
-        return false;
+        return true;
     // A quotient of two such numbers (1/3) is inexact in 80 bits, and the
     // solver judges it by the relative rule: its way stands where its sign
     // of the discriminant is the exact one.
@@ -70,35 +98,103 @@ bool TSolveTermTree::partialBruchExakt(TBinTreeNode*& b, TBinTreeNode*& ganzRati
         return vomLoeserGehalten(q) ||
                (vomLoeserGehalten(mpq_class(q.get_num())) && vomLoeserGehalten(mpq_class(q.get_den())));
     };
-    if (std::all_of(z.begin(), z.end(), kurz) && std::all_of(n.begin(), n.end(), kurz) &&
-        loeserRegel::diskriminantenVorzeichen(gerundet(n[2]), gerundet(n[1]), gerundet(n[0])) ==
-            sgn(n[1] * n[1] - 4 * n[2] * n[0]))
+    return n.size() == 3 && std::all_of(z.begin(), z.end(), kurz) && std::all_of(n.begin(), n.end(), kurz) &&
+           loeserRegel::diskriminantenVorzeichen(gerundet(n[2]), gerundet(n[1]), gerundet(n[0])) ==
+               sgn(n[1] * n[1] - 4 * n[2] * n[0]);
+}
+
+bool TSolveTermTree::partialBruchAnfang(const TBinTreeNode* b, bool geteilt,
+                                        TBinTreeNode*& ganzRational, TBinTreeNode*& summand1,
+                                        TBinTreeNode*& summand2)
+{
+    ganzRational = nullptr;
+    summand1 = nullptr;
+    summand2 = nullptr;
+    return b != nullptr && b->left != nullptr && b->right != nullptr &&
+           (!geteilt || kind(b) == K::geteilt);
+}
+
+void TSolveTermTree::nennerNullstellenBestimmen(TNennerNullstellen& z)
+{
+    using Art = TNennerNullstellen::TArt;
+    using Z = TPartialbruchZahlen;
+    z.art = Art::keine;
+    z.r1.reset();
+    z.r2.reset();
+    z.F1.reset();
+    z.F2.reset();
+    if (z.nenner.size() != 3 || sgn(z.nenner[2]) == 0)
+        return;
+    const std::string& x = z.variable;
+    const mpq_class p = z.nenner[1] / z.nenner[2];
+    const mpq_class q = z.nenner[0] / z.nenner[2];
+    // (p/2)^2 - q, exactly: its sign tells the zeros apart
+    z.diskriminante = p * p / 4 - q;
+    const int vorzeichen = sgn(z.diskriminante);
+    if (vorzeichen < 0)
+        return;
+    if (vorzeichen == 0) {
+        z.r1 = -p / 2;
+        z.g1 = gerundet(*z.r1);
+        z.F1.reset(Z::exakterFaktor(*this, x, *z.r1));
+        z.art = Art::doppelt;
+        return;
+    }
+    // two zeros x1 > x2: exact where the discriminant is the square of a
+    // rational, else computed with wurzelBits bits from its exact value
+    if (const std::optional<mpq_class> wurzel = rationaleWurzel(z.diskriminante)) {
+        z.r1 = -p / 2 + *wurzel;
+        z.r2 = -p / 2 - *wurzel;
+        z.x1 = *z.r1;
+        z.x2 = *z.r2;
+        z.g1 = gerundet(*z.r1);
+        z.g2 = gerundet(*z.r2);
+        z.F1.reset(Z::exakterFaktor(*this, x, *z.r1));
+        z.F2.reset(Z::exakterFaktor(*this, x, *z.r2));
+    } else {
+        // the zero of larger size from the sum, the other by x1*x2 = q: no
+        // cancellation
+        mpf_class wf(z.diskriminante, wurzelBits);
+        wf = sqrt(wf);
+        const mpf_class halbP(mpq_class(p / 2), wurzelBits);
+        const mpf_class gross(sgn(p) > 0 ? mpf_class(-halbP - wf, wurzelBits)
+                                         : mpf_class(-halbP + wf, wurzelBits));
+        const mpf_class klein(mpf_class(q, wurzelBits) / gross, wurzelBits);
+        const bool grossOben = gross > klein;
+        z.x1 = grossOben ? gross : klein;
+        z.x2 = grossOben ? klein : gross;
+        z.g1 = einmalGerundet(z.x1);
+        z.g2 = einmalGerundet(z.x2);
+        z.F1.reset(Z::gerundeterFaktor(*this, x, z.g1));
+        z.F2.reset(Z::gerundeterFaktor(*this, x, z.g2));
+    }
+    // distinct zeros whose factors show alike (more digits than a factor
+    // shows, or the same 80-bit value) cannot be written apart
+    const bool gleich = (!z.r1 && z.g1 == z.g2) || gettermstring(z.F1.get(), zahlDarstellung) ==
+                                                        gettermstring(z.F2.get(), zahlDarstellung);
+    z.art = gleich ? Art::zuDicht : Art::zwei;
+}
+
+bool TSolveTermTree::partialBruchExakt(TBinTreeNode*& b, TBinTreeNode*& ganzRational,
+                                       TBinTreeNode*& summand1, TBinTreeNode*& summand2,
+                                       TZerlegungsArt& zerlegungsArt)
+{
+    if (!partialBruchAnfang(b, true, ganzRational, summand1, summand2))
+        return false;
+    const std::string x = onlyExistingVar(b);
+    PolynomQ z;
+    PolynomQ n;
+    if (!rationalesPolynom::lesen(*this, b->left, x, z) || !rationalesPolynom::lesen(*this, b->right, x, n) ||
+        n.size() != 3 || rationalesPolynom::istNull(z))
+        return false;
+    if (rationalesPolynom::loeserWegGenau(z, n))
         return false;
 
     const bool vorV = x < "v";
     const std::string V = vorV ? "v" : "a";
     const std::string W = vorV ? "w" : "b";
 
-    // A number node of the exact value q: the solver's own leaf where its
-    // 80-bit value stands for q; all the digits of a terminating decimal
-    // with decimal places (a leaf shows them all); in fractions the
-    // quotient of two whole numbers of at most 15 digits. Any other value
-    // (a whole number of more digits than a leaf shows, a quotient of such)
-    // is rounded once.
-    auto zahl = [this](const mpq_class& q) -> TBinTreeNode* {
-        if (vomLoeserGehalten(q))
-            return extendKnoten(gerundet(q));
-        if (q.get_den() != 1) {
-            if (const std::string t = exakterDezimalText(q); !t.empty())
-                return blattBauen(t);
-            const mpq_class zq(q.get_num());
-            const mpq_class nq(q.get_den());
-            if (zahlDarstellung == TZahlDarstellung::alsBruch && vomLoeserGehalten(zq) &&
-                vomLoeserGehalten(nq))
-                return knotenBauen(extendKnoten(gerundet(zq)), "/", extendKnoten(gerundet(nq)));
-        }
-        return extendKnoten(gerundet(q));
-    };
+    auto zahl = [this](const mpq_class& q) { return TPartialbruchZahlen::zahl(*this, q); };
     auto zahlZeile = [&](const mpq_class& q) {
         if (vomLoeserGehalten(q))
             return zahlText(gerundet(q));
@@ -127,23 +223,6 @@ bool TSolveTermTree::partialBruchExakt(TBinTreeNode*& b, TBinTreeNode*& ganzRati
         }
         return summe != nullptr ? summe : blattBauen("0");
     };
-    // x - r as the solver writes a linear factor; r given by its node.
-    auto linearfaktor = [&](TBinTreeNode* r, int vorzeichen) -> TBinTreeNode* {
-        if (vorzeichen == 0) {
-            delete r;
-            return blattBauen(x);
-        }
-        return knotenBauen(blattBauen(x), vorzeichen > 0 ? "-" : "+", r);
-    };
-    // two factors whose texts are the same
-    auto gleichGezeigt = [&](const TBinTreeNode* f1, const TBinTreeNode* f2) {
-        return gettermstring(f1, zahlDarstellung) == gettermstring(f2, zahlDarstellung);
-    };
-    auto exakterFaktor = [&](const mpq_class& r) { return linearfaktor(zahl(abs(r)), sgn(r)); };
-    auto gerundeterFaktor = [&](long double r) {
-        return linearfaktor(extendKnoten(std::fabs(r)), r > 0 ? 1 : r < 0 ? -1 : 0);
-    };
-
     // the polynomial part
     PolynomQ rest = z;
     if (z.size() >= n.size()) {
@@ -189,15 +268,22 @@ bool TSolveTermTree::partialBruchExakt(TBinTreeNode*& b, TBinTreeNode*& ganzRati
               " und q=" + zahlZeile(q));
     else
         zeile("Anwenden der p,q-Formel mit p=" + zahlZeile(p) + " und q=" + zahlZeile(q));
-    // (p/2)^2 - q, exactly: its sign tells the zeros apart
-    const mpq_class D = p * p / 4 - q;
-    if (sgn(D) < 0) {
+    TNennerNullstellen nullstellen;
+    nullstellen.nenner = n;
+    nullstellen.variable = x;
+    nennerNullstellenBestimmen(nullstellen);
+    const mpq_class& D = nullstellen.diskriminante;
+    if (nullstellen.art == TNennerNullstellen::TArt::keine) {
         zeile("Da die Diskriminante (" + zahlZeile(D) + ") negativ ist,");
         zeile("hat die quadratische Gleichung keine Lösung");
         zeile("Daher existiert keine Zerlegung in Linearfaktoren");
         summand1 = bruch.release();
         zerlegungsArt = zaehlerKonstant ? TZerlegungsArt::zaehlerKonstantNennerKeine
                                         : TZerlegungsArt::zaehlerLinearNennerkeine;
+        return true;
+    }
+    if (nullstellen.art == TNennerNullstellen::TArt::zuDicht) {
+        solveFehlerSetzen(fehlerNullstellenZuDicht);
         return true;
     }
     auto zerlegungZeile = [&](const TBinTreeNode* f1, const TBinTreeNode* f2) {
@@ -216,9 +302,9 @@ bool TSolveTermTree::partialBruchExakt(TBinTreeNode*& b, TBinTreeNode*& ganzRati
         return knotenBauen(zaehler, "/", nenner);
     };
 
-    if (sgn(D) == 0) {
-        const mpq_class r = -p / 2;
-        std::unique_ptr<TBinTreeNode> F(exakterFaktor(r));
+    if (nullstellen.art == TNennerNullstellen::TArt::doppelt) {
+        const mpq_class r = *nullstellen.r1;
+        std::unique_ptr<TBinTreeNode> F(std::move(nullstellen.F1));
         zeile("Die Diskriminante hat den Wert 0, so dass es nur die Lösung " + zahlZeile(r) + " gibt");
         zerlegungZeile(F.get(), F.get());
         const std::string f = text(F.get());
@@ -248,28 +334,21 @@ bool TSolveTermTree::partialBruchExakt(TBinTreeNode*& b, TBinTreeNode*& ganzRati
         return true;
     }
 
-    // two zeros x1 > x2: exact where D is the square of a rational, else
-    // computed with wurzelBits bits from the exact D and rounded once
-    std::unique_ptr<TBinTreeNode> F1;
-    std::unique_ptr<TBinTreeNode> F2;
+    // two zeros x1 > x2, written apart: exact where D is the square of a
+    // rational, else computed with wurzelBits bits and rounded once
+    std::unique_ptr<TBinTreeNode> F1(std::move(nullstellen.F1));
+    std::unique_ptr<TBinTreeNode> F2(std::move(nullstellen.F2));
     std::string x1Text;
     std::string x2Text;
     std::unique_ptr<TBinTreeNode> v;
     std::unique_ptr<TBinTreeNode> w;
     std::string vText;
     std::string wText;
-    if (const std::optional<mpq_class> wurzel = rationaleWurzel(D)) {
-        const mpq_class x1 = -p / 2 + *wurzel;
-        const mpq_class x2 = -p / 2 - *wurzel;
-        F1.reset(exakterFaktor(x1));
-        F2.reset(exakterFaktor(x2));
+    if (nullstellen.r1 && nullstellen.r2) {
+        const mpq_class& x1 = *nullstellen.r1;
+        const mpq_class& x2 = *nullstellen.r2;
         x1Text = zahlZeile(x1);
         x2Text = zahlZeile(x2);
-        // zeros of more digits than the factors show (rounded once there)
-        if (gleichGezeigt(F1.get(), F2.get())) {
-            solveFehlerSetzen(fehlerNullstellenZuDicht);
-            return true;
-        }
         const mpq_class vq = (k + m * x1) / (x1 - x2);
         const mpq_class wq = (k + m * x2) / (x2 - x1);
         vText = zahlZeile(vq);
@@ -277,28 +356,10 @@ bool TSolveTermTree::partialBruchExakt(TBinTreeNode*& b, TBinTreeNode*& ganzRati
         v.reset(zahl(vq / A));
         w.reset(zahl(wq / A));
     } else {
-        // the zero of larger size from the sum, the other by x1*x2 = q: no
-        // cancellation
-        mpf_class wf(D, wurzelBits);
-        wf = sqrt(wf);
-        const mpf_class halbP(mpq_class(p / 2), wurzelBits);
-        const mpf_class gross(sgn(p) > 0 ? mpf_class(-halbP - wf, wurzelBits)
-                                         : mpf_class(-halbP + wf, wurzelBits));
-        const mpf_class klein(mpf_class(q, wurzelBits) / gross, wurzelBits);
-        const bool grossOben = gross > klein;
-        const mpf_class& x1 = grossOben ? gross : klein;
-        const mpf_class& x2 = grossOben ? klein : gross;
-        const long double x1g = einmalGerundet(x1);
-        const long double x2g = einmalGerundet(x2);
-        F1.reset(gerundeterFaktor(x1g));
-        F2.reset(gerundeterFaktor(x2g));
-        x1Text = zahlText(x1g);
-        x2Text = zahlText(x2g);
-        // the zeros differ, but not in the digits their factors show
-        if (x1g == x2g || gleichGezeigt(F1.get(), F2.get())) {
-            solveFehlerSetzen(fehlerNullstellenZuDicht);
-            return true;
-        }
+        const mpf_class& x1 = nullstellen.x1;
+        const mpf_class& x2 = nullstellen.x2;
+        x1Text = zahlText(nullstellen.g1);
+        x2Text = zahlText(nullstellen.g2);
         const mpf_class mf(m, wurzelBits);
         const mpf_class kf(k, wurzelBits);
         const mpf_class af(A, wurzelBits);
@@ -366,10 +427,7 @@ void TSolveTermTree::partialBruchZerlegung(TBinTreeNode*& b, TBinTreeNode*& ganz
                                            TBinTreeNode*& summand1, TBinTreeNode*& summand2,
                                            TZerlegungsArt& zerlegungsArt)
 {
-    summand1 = nullptr;
-    summand2 = nullptr;
-    ganzRational = nullptr;
-    if (b == nullptr || b->left == nullptr || b->right == nullptr)
+    if (!partialBruchAnfang(b, false, ganzRational, summand1, summand2))
         return;
     const std::string buchstabe = onlyExistingVar(b);
     const bool vorV = buchstabe < "v";

@@ -1,0 +1,103 @@
+// Definite integrals of quotients whose denominator has two close zeros:
+// the partial fractions over them nearly cancel, so the value is computed
+// from the exact coefficients and rounded once. References from mpmath at
+// 60 digits.
+
+#include "calculus/analysisUnit.h"
+#include "calculus/calcUnit.h"
+#include "platform/services.h"
+#include "tests/calculus/analysisAufgabe.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace test_rationalesIntegralTest {
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// "Berechne" on the definite integral of the analysis tab, decimal output.
+struct Klick {
+    TAnalysisMethoden m;
+    AnalysisAnzeige a;
+    TCalculator c;
+    TDiensteRecorder dienste;
+
+    Klick(const std::string& term, const std::string& links, const std::string& rechts)
+    {
+        m.anzeige = &a;
+        m.berechnungAnalysis = TBerechnungAnalysis::berechneBestimmtesIntegral;
+        TDienste* const vorher = installiereDienste(&dienste);
+        a.sichtbare.insert("GroupBoxAnalysisZahlAusgabeWahl");
+        a.an.insert("RadioButtonAnalysisAusgabeDezimalzahl");
+        a.texte["LabeledEditFunktion"] = term;
+        a.texte["LabeledEditFunktionsvariable"] = "x";
+        a.texte["LabeledEditLinkeGrenze"] = links;
+        a.texte["LabeledEditRechteGrenze"] = rechts;
+        if (!m.aufbauen(term, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", m.funktionsTermtree).empty() &&
+            m.funktionsTermtree != nullptr)
+            c.calcBestimmtesIntegral(m);
+        installiereDienste(vorher);
+    }
+    std::vector<std::string> zeilen() const
+    {
+        std::vector<std::string> z;
+        for (const auto* v : {&a.loesungsweg, &a.ergebnisse, &a.meldungen, &dienste.meldungen})
+            z.insert(z.end(), v->begin(), v->end());
+        return z;
+    }
+};
+
+} // namespace
+
+TEST(RationalesIntegral, CloseZerosGiveTheValueRoundedOnce)
+{
+    const struct {
+        const char* term;
+        const char* links;
+        const char* rechts;
+        const char* wert; // mpmath, rounded to 15 digits
+    } faelle[] = {
+        // zeros 1 -+ 10^(-10): 0,50000000000000000000291...
+        {"1/(x^2-2*x+0,99999999999999999999)", "2", "3", "0,5"},
+        // 2,69314718055994530943...
+        {"(x+3)/(x^2-2*x+0,99999999999999999999)", "2", "3", "2,69314718055995"},
+        // irrational zeros 1 -+ sqrt(2)*10^(-10): 0,50000000000000000000583...
+        {"1/(x^2-2*x+1-2*10^(-20))", "2", "3", "0,5"},
+        // and at 10^12: 1,19314718056144530943...
+        {"(x+3)/(x^2-2*10^12*x+10^24-20000)", "2*10^12", "3*10^12", "1,19314718056145"},
+        // zeros 1 -+ 10^(-20): 0,5 within 10^(-40)
+        {"1/(x^2-2*x+1-10^(-40))", "2", "3", "0,5"},
+        // at 10^(-9): 5,0000000000000000000029*10^8
+        {"1/(x^2-2*10^(-9)*x+10^(-18)-10^(-38))", "2*10^(-9)", "3*10^(-9)", "500000000"},
+        // at 10^12: 5,0000000000000000000029*10^(-13)
+        {"1/(x^2-2*10^12*x+999999999999999999990000)", "2*10^12", "3*10^12", "5*10^(-13)"},
+        // (x-sqrt(2))*(x-sqrt(2)-10^(-12)) typed with 40 digits: 1,0765048437059350805...
+        {"1/(x^2-2,828427124747190097603377448419396157139*x+2,000000000001414213562373095048801688724)", "2",
+         "3", "1,07650484370594"},
+        // short coefficients, zeros 1,00000000005 -+ 1,0000000000125*10^(-5):
+        // 0,50000000006666666667620...
+        {"1/(x^2-2,0000000001*x+1)", "2", "3", "0,500000000066667"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        const Klick k(f.term, f.links, f.rechts);
+        EXPECT_THAT(k.zeilen(), Contains(std::string("Wert des bestimmten Integrals: ") + f.wert));
+    }
+}
+
+TEST(RationalesIntegral, ZerosTooCloseToWriteApartAreRefusedWithTheReason)
+{
+    const Klick k("1/(x^2-2*x+1-2*10^(-40))", "2", "3");
+    EXPECT_THAT(k.zeilen(), Contains(HasSubstr("zu dicht beieinander, um sie getrennt anzugeben")));
+    EXPECT_THAT(k.zeilen(), Not(Contains(HasSubstr("Wert des bestimmten Integrals"))));
+}
+
+} // namespace test_rationalesIntegralTest
