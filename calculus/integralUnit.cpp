@@ -238,7 +238,7 @@ std::optional<TPolynomQ> TAnalysisMethoden::exakteStammfunktion(double bitGrenze
     std::string variable;
     const std::optional<TPolynomProdukt> p = polynomProduktAusText(getippteFunktion(), variable);
     if (!p)
-        return bestimmtesIntegralRational(*a, *b);
+        return std::nullopt;
     // (a polynomial in another letter than the integration variable is a
     // constant to the antiderivative)
     if (funktionsTermtree == nullptr || (!variable.empty() && variable != funktionsTermtree->funktionsVariable))
@@ -272,6 +272,10 @@ std::optional<TAnalysisMethoden::TExaktesIntegral> TAnalysisMethoden::bestimmtes
     const std::optional<mpq_class> b = exakterBruch(anzeige->text("LabeledEditRechteGrenze"));
     if (!a || !b)
         return std::nullopt;
+    // a typed function that is no polynomial may be a quotient of them
+    std::string variable;
+    if (!polynomProduktAusText(getippteFunktion(), variable))
+        return bestimmtesIntegralRational(*a, *b);
     const std::optional<TPolynomQ> stammQ = exakteStammfunktion(bitGrenze, std::max(bitsVon(*a), bitsVon(*b)));
     if (!stammQ)
         return std::nullopt;
