@@ -8,6 +8,7 @@
 #include "linalg2d/MatrixUnit.h"
 #include "platform/services.h"
 #include "stochastics/stetigeVerteilungen.h"
+#include "tests/stochastics/zellenGitter.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -347,25 +348,6 @@ TEST(ChiQuadratTest, DemonstrationHeadsByTask)
                                           TDemoZelle{4, 0, "Summe"}, TDemoZelle{0, 1, "1"}, TDemoZelle{0, 2, "Summe"}}));
 }
 
-// A grid of plain cells, as the tab's grids give them.
-struct TTafelGitter : TMatrixGitter {
-    std::vector<std::vector<std::string>> zeilen;
-    std::pair<int, int> gewaehlt{0, 0};
-
-    explicit TTafelGitter(std::vector<std::vector<std::string>> z) : zeilen(std::move(z)) {}
-    int rowCount() const override { return static_cast<int>(zeilen.size()) + 1; }
-    int colCount() const override { return static_cast<int>(zeilen[0].size()) + 1; }
-    std::string cells(int col, int row) const override
-    {
-        return zeilen[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)];
-    }
-    void setCells(int col, int row, const std::string& text) override
-    {
-        zeilen[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)] = text;
-    }
-    void zelleWaehlen(int col, int row) override { gewaehlt = {col, row}; }
-};
-
 // Every cell of the two tables gets a message that names it: a number
 // beyond the range (also below the 80-bit range, where it would be 0), a
 // count with too many digits for its exact value, a text or an empty
@@ -419,7 +401,7 @@ TEST_F(ChiStatistikTest, EveryCellOfTheTablesIsReadOrNamed)
         SCOPED_TRACE(f.text.substr(0, 20));
         recorder.meldungen.clear();
         const bool anpassung = f.art == A::anpassung;
-        TTafelGitter g(anpassung ? std::vector<std::vector<std::string>>{{"5", "0,5"}, {"3", "0,25"}, {"2", "0,25"}}
+        TZellenGitter g(anpassung ? std::vector<std::vector<std::string>>{{"5", "0,5"}, {"3", "0,25"}, {"2", "0,25"}}
                                  : std::vector<std::vector<std::string>>{{"10", "20"}, {"30", "40"}});
         g.setCells(f.spalte, 2, f.text);
         TMatrix m;
@@ -441,7 +423,7 @@ TEST_F(ChiStatistikTest, EveryCellOfTheTablesIsReadOrNamed)
         }
     }
     // The rounded probability gives the statistic of 0,25.
-    TTafelGitter g({{"5", "0,5"}, {"3", langesP}, {"2", "0,25"}});
+    TZellenGitter g({{"5", "0,5"}, {"3", langesP}, {"2", "0,25"}});
     TMatrix m;
     ASSERT_TRUE(chiTafelLesen(g, TChiQuadratTestArt::anpassung, m));
     EXPECT_EQ(chiAnpassungTestGroesse(m, {}).test, chiAnpassungTestGroesse({{5, 0.5L}, {3, 0.25L}, {2, 0.25L}}, {}).test);

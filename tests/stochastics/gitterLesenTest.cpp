@@ -13,6 +13,7 @@
 #include "stochastics/baumUnit.h"
 #include "stochastics/deskriptivUnit.h"
 #include "stochastics/statistikUnit.h"
+#include "tests/stochastics/zellenGitter.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -32,25 +33,6 @@ const std::string stellen = zahlStellenMeldung;
 // A decimal whose exact value has too many digits to compute with.
 const std::string lang = "0,4" + std::string(2999, '7');
 
-// A grid of plain cells from (1, 1), remembering the cell selected.
-struct TDatenGitter : TMatrixGitter {
-    std::vector<std::vector<std::string>> zeilen;
-    std::pair<int, int> gewaehlt{0, 0};
-
-    explicit TDatenGitter(std::vector<std::vector<std::string>> z) : zeilen(std::move(z)) {}
-    int rowCount() const override { return static_cast<int>(zeilen.size()) + 1; }
-    int colCount() const override { return static_cast<int>(zeilen[0].size()) + 1; }
-    std::string cells(int col, int row) const override
-    {
-        return zeilen[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)];
-    }
-    void setCells(int col, int row, const std::string& text) override
-    {
-        zeilen[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)] = text;
-    }
-    void zelleWaehlen(int col, int row) override { gewaehlt = {col, row}; }
-};
-
 class GitterLesenTest : public ::testing::Test {
 protected:
     void SetUp() override { vorher = installiereDienste(&recorder); }
@@ -67,21 +49,21 @@ protected:
 // and a count that is none keep their messages.
 TEST_F(GitterLesenTest, DataGridsNameTheRefusedCell)
 {
-    using TLeser = std::function<bool(TDatenGitter&)>;
+    using TLeser = std::function<bool(TZellenGitter&)>;
     struct Gitter {
         const char* name;
         TLeser lesen;
         std::string zelle;     // the head of a message for cell (2; 1)
         std::string unlesbar;  // the message for "x" in cell (2; 1)
     };
-    const auto matrix = [](TDatenGitter& g) {
+    const auto matrix = [](TZellenGitter& g) {
         TMatrix m;
         const bool ok = gitterLesen(g, 0, m);
         EXPECT_EQ(ok, !m.empty());
         return ok;
     };
     const auto haeufigkeiten = [](int nummer) {
-        return [nummer](TDatenGitter& g) {
+        return [nummer](TZellenGitter& g) {
             TMatrix m;
             long double n = 0;
             const bool ok = haeufigkeitenLesen(g, nummer, m, n);
@@ -90,7 +72,7 @@ TEST_F(GitterLesenTest, DataGridsNameTheRefusedCell)
         };
     };
     const auto spalte = [](int nummer) {
-        return [nummer](TDatenGitter& g) {
+        return [nummer](TZellenGitter& g) {
             TVektorRN v;
             return stichprobenSpalteLesen(g, nummer, v);
         };
@@ -114,18 +96,18 @@ TEST_F(GitterLesenTest, DataGridsNameTheRefusedCell)
         for (const auto& [text, grund] : zellen) {
             SCOPED_TRACE(text.substr(0, 12));
             recorder.meldungen.clear();
-            TDatenGitter d({{"1", "2"}, {text, "1"}, {"5", "4"}});
+            TZellenGitter d({{"1", "2"}, {text, "1"}, {"5", "4"}});
             EXPECT_FALSE(g.lesen(d));
             EXPECT_EQ(d.gewaehlt, std::make_pair(1, 2));
             EXPECT_THAT(recorder.meldungen, testing::ElementsAre(g.zelle + grund));
         }
         recorder.meldungen.clear();
-        TDatenGitter d({{"1", "2"}, {"x", "1"}, {"5", "4"}});
+        TZellenGitter d({{"1", "2"}, {"x", "1"}, {"5", "4"}});
         EXPECT_FALSE(g.lesen(d));
         EXPECT_THAT(recorder.meldungen, testing::ElementsAre(g.unlesbar));
         // The second column of a pair or a frequency table.
         recorder.meldungen.clear();
-        TDatenGitter zwei({{"1", "2"}, {"3", "1E5000"}});
+        TZellenGitter zwei({{"1", "2"}, {"3", "1E5000"}});
         if (std::string(g.name) != "Wilcoxon 2") {
             EXPECT_FALSE(g.lesen(zwei));
             EXPECT_EQ(zwei.gewaehlt, std::make_pair(2, 2));
@@ -139,7 +121,7 @@ TEST_F(GitterLesenTest, DataGridsNameTheRefusedCell)
         }
     }
     // A frequency that is no count keeps the count check's message.
-    TDatenGitter d({{"1", "2"}, {"3", "2,5"}});
+    TZellenGitter d({{"1", "2"}, {"3", "2,5"}});
     TMatrix m;
     long double n = 0;
     recorder.meldungen.clear();
@@ -151,7 +133,7 @@ TEST_F(GitterLesenTest, DataGridsNameTheRefusedCell)
 // with its total count, the pairs, and the sample column.
 TEST_F(GitterLesenTest, OrdinaryDataKeepTheirExactValues)
 {
-    TDatenGitter d({{"0,1", "2"}, {"1E-300", "3"}, {"1/3", "1"}, {"sqrt(2)", "4"}});
+    TZellenGitter d({{"0,1", "2"}, {"1E-300", "3"}, {"1/3", "1"}, {"sqrt(2)", "4"}});
     TMatrix m;
     long double n = 0;
     ASSERT_TRUE(haeufigkeitenLesen(d, 0, m, n));
@@ -178,7 +160,7 @@ TEST_F(GitterLesenTest, OrdinaryDataKeepTheirExactValues)
     EXPECT_EQ(exakteMatrix::wert(v, 2), mpq_class(1, 3));
     EXPECT_EQ(exakteMatrix::wert(v, 3), std::nullopt);
     // A long decimal in a column the chi-square table computes rounded.
-    TDatenGitter p({{"5", lang}});
+    TZellenGitter p({{"5", lang}});
     TMatrix q;
     EXPECT_TRUE(gitterLesen(p, 0, 1, q));
     EXPECT_TRUE(recorder.meldungen.empty());
@@ -204,11 +186,11 @@ TEST_F(GitterLesenTest, OtherGridsNameTheCellBeyondTheRange)
     const Gitter gitter[] = {
         {"Baumfeld",
          [&](const std::string& t) {
-             TDatenGitter g({{t, "0,5", "0,5"}});
+             TZellenGitter g({{t, "0,5", "0,5"}});
              // The tree fields are row 1 from column 0.
              struct TZeile : TMatrixGitter {
-                 TDatenGitter& d;
-                 explicit TZeile(TDatenGitter& d) : d(d) {}
+                 TZellenGitter& d;
+                 explicit TZeile(TZellenGitter& d) : d(d) {}
                  int rowCount() const override { return 2; }
                  int colCount() const override { return 3; }
                  std::string cells(int col, int) const override { return d.cells(col + 1, 1); }
@@ -221,7 +203,7 @@ TEST_F(GitterLesenTest, OtherGridsNameTheCellBeyondTheRange)
          "Fehler im Feld p(A): ", "1,5", "Im Feld p(A) steht keine Wahrscheinlichkeit, d.h. ein Wert von 0 bis 1"},
         {"Vierfeldertafel p",
          [&](const std::string& t) {
-             TDatenGitter g({{"0,1", "0,2", ""}, {"0,3", t, ""}, {"", "", "1"}});
+             TZellenGitter g({{"0,1", "0,2", ""}, {"0,3", t, ""}, {"", "", "1"}});
              TMatrix m;
              return letzte(TBaumTafel().tryStringGridToPMatrix(g, m));
          },
@@ -230,7 +212,7 @@ TEST_F(GitterLesenTest, OtherGridsNameTheCellBeyondTheRange)
          "kleiner als 1 enthalten"},
         {"Vierfeldertafel Anzahlen (Fisher)",
          [&](const std::string& t) {
-             TDatenGitter g({{"1", "2", ""}, {"3", t, ""}, {"", "", ""}});
+             TZellenGitter g({{"1", "2", ""}, {"3", t, ""}, {"", "", ""}});
              TMatrix m;
              return letzte(TBaumTafel().tryStringGridToZMatrix(g, m));
          },
