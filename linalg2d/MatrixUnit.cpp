@@ -50,7 +50,14 @@ bool TMatrixMethoden::zahlLesen(const std::string& text, long double& x, std::op
     return zelleLesen(text, x, exakt) == TEingabeLesung::gelesen;
 }
 
-bool TMatrixMethoden::tryStringGridToMatrix(TMatrixGitter& g, int matrixNummer, TMatrix& m, bool exakt) const
+std::string TMatrixMethoden::ungueltigeZelleText(int zeile, int spalte, int matrixNummer)
+{
+    return "Ungültige Eingabe im Feld(" + ganz(zeile) + ";" + ganz(spalte) + ") - " + ganz(zeile) + ". Zeile und " +
+           ganz(spalte) + ". Spalte -" + matrixName(matrixNummer);
+}
+
+bool TMatrixMethoden::zellenLesen(TMatrixGitter& g, TMatrix& m, int exakteSpalten,
+                                  const std::function<std::string(TEingabeLesung, int, int)>& meldungText)
 {
     const int zeilen = std::max(g.rowCount() - 1, 0);
     const int spalten = std::max(g.colCount() - 1, 0);
@@ -59,26 +66,31 @@ bool TMatrixMethoden::tryStringGridToMatrix(TMatrixGitter& g, int matrixNummer, 
         static_cast<std::size_t>(zeilen), std::vector<std::optional<mpq_class>>(static_cast<std::size_t>(spalten)));
     for (int c = 1; c <= spalten; ++c)
         for (int r = 1; r <= zeilen; ++r) {
+            const std::size_t i = static_cast<std::size_t>(r - 1);
+            const std::size_t j = static_cast<std::size_t>(c - 1);
             long double x = 0;
-            const TEingabeLesung lesung = zelleLesen(
-                g.cells(c, r), x,
-                exakt ? &q[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] : nullptr);
+            const TEingabeLesung lesung = zelleLesen(g.cells(c, r), x, c <= exakteSpalten ? &q[i][j] : nullptr);
             if (lesung != TEingabeLesung::gelesen) {
                 g.zelleWaehlen(c, r);
-                if (const char* m = eingabeLesungMeldung(lesung))
-                    meldung(m);
-                else
-                    meldung("Ungültige Eingabe im Feld(" + ganz(r) + ";" + ganz(c) + ") - " + ganz(r) +
-                            ". Zeile und " + ganz(c) + ". Spalte -" + matrixName(matrixNummer));
+                meldung(meldungText(lesung, r, c));
                 m.clear();
                 return false;
             }
-            m[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] = x;
+            m[i][j] = x;
         }
-    if (exakt)
-        for (std::size_t i = 0; i < m.size(); ++i)
-            exakteMatrix::anhaengen(m[i], std::move(q[i]));
+    for (std::size_t i = 0; i < m.size(); ++i)
+        exakteMatrix::anhaengen(m[i], std::move(q[i]));
     return true;
+}
+
+bool TMatrixMethoden::tryStringGridToMatrix(TMatrixGitter& g, int matrixNummer, TMatrix& m, bool exakt) const
+{
+    return zellenLesen(g, m, exakt ? std::max(g.colCount() - 1, 0) : 0,
+                       [matrixNummer](TEingabeLesung lesung, int r, int c) {
+                           if (const char* text = eingabeLesungMeldung(lesung))
+                               return std::string(text);
+                           return ungueltigeZelleText(r, c, matrixNummer);
+                       });
 }
 
 bool TMatrixMethoden::tryStringGridToMatrix(TMatrixGitter& g, int matrixNummer, TMatrix& m,

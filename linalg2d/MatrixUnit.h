@@ -11,6 +11,7 @@
 #include "core/exakteZahl.h"
 #include "linalg2d/matrixclss.h"
 
+#include <functional>
 #include <optional>
 
 #include <string>
@@ -59,6 +60,13 @@ public:
     // exakt, each row carries the exact values of its numbers (see
     // zahlLesen) for the engine's verdicts.
     bool tryStringGridToMatrix(TMatrixGitter& g, int matrixNummer, TMatrix& m, bool exakt = false) const;
+    // The cells of g from (1, 1) into m, the first exakteSpalten columns with
+    // their exact values. A cell that cannot be read is selected and reported
+    // with meldungText(lesung, row, column); m is then empty.
+    static bool zellenLesen(TMatrixGitter& g, TMatrix& m, int exakteSpalten,
+                            const std::function<std::string(TEingabeLesung, int, int)>& meldungText);
+    // "Ungültige Eingabe im Feld(r;c) - r. Zeile und c. Spalte - der … Matrix"
+    static std::string ungueltigeZelleText(int zeile, int spalte, int matrixNummer);
     // The same with the exact values, then the second column as positive
     // whole counts whose sum goes to gesamtAnz.
     bool tryStringGridToMatrix(TMatrixGitter& g, int matrixNummer, TMatrix& m, long double& gesamtAnz) const;

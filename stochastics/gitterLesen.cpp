@@ -64,32 +64,9 @@ std::string zellenFeldMeldung(const std::string& text, const std::string& ort, c
 
 bool gitterLesen(TMatrixGitter& g, int nummer, int exakteSpalten, TMatrix& m)
 {
-    const int zeilen = std::max(g.rowCount() - 1, 0);
-    const int spalten = std::max(g.colCount() - 1, 0);
-    m.assign(static_cast<std::size_t>(zeilen), TVektorRN(static_cast<std::size_t>(spalten), 0));
-    std::vector<std::vector<std::optional<mpq_class>>> exakt(
-        static_cast<std::size_t>(zeilen), std::vector<std::optional<mpq_class>>(static_cast<std::size_t>(spalten)));
-    for (int c = 1; c <= spalten; ++c)
-        for (int r = 1; r <= zeilen; ++r) {
-            const std::size_t i = static_cast<std::size_t>(r - 1);
-            const std::size_t j = static_cast<std::size_t>(c - 1);
-            long double x = 0;
-            const TEingabeLesung lesung =
-                TMatrixMethoden::zelleLesen(g.cells(c, r), x, c <= exakteSpalten ? &exakt[i][j] : nullptr);
-            if (lesung == TEingabeLesung::gelesen) {
-                m[i][j] = x;
-                continue;
-            }
-            g.zelleWaehlen(c, r);
-            meldung(zellenMeldung(lesung, zellenOrt(r, c, nummer),
-                                  "Ungültige Eingabe im Feld(" + nr(r) + ";" + nr(c) + ") - " + nr(r) + ". Zeile und " +
-                                      nr(c) + ". Spalte -" + matrixName(nummer)));
-            m.clear();
-            return false;
-        }
-    for (std::size_t i = 0; i < m.size(); ++i)
-        exakteMatrix::anhaengen(m[i], std::move(exakt[i]));
-    return true;
+    return TMatrixMethoden::zellenLesen(g, m, exakteSpalten, [nummer](TEingabeLesung lesung, int r, int c) {
+        return zellenMeldung(lesung, zellenOrt(r, c, nummer), TMatrixMethoden::ungueltigeZelleText(r, c, nummer));
+    });
 }
 
 bool gitterLesen(TMatrixGitter& g, int nummer, TMatrix& m)
