@@ -3,10 +3,12 @@
 // A headless analysis tab for the task tests: it records the memo lines,
 // messages and the cells it is given, answers the texts, check boxes and
 // grids it holds, and builds the task's term as "Berechne" does.
+// What the engine set, selected, emptied or labelled is recorded too.
 
 #include "calculus/calcUnit.h"
 #include "calculus/diffUnit.h"
 #include "symbolic/Inttermclss.h"
+#include "tests/calculus/punktListen.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -26,6 +29,28 @@ struct AnalysisAnzeige : TAnalysisAnzeige {
     std::pair<int, int> gewaehlt{-1, -1};
     bool fehler = false;
     bool seite = true;
+    // The state ankreuzen last gave each box (a box it never touched is
+    // missing).
+    std::map<std::string, bool> gesetzteKreuze;
+    // The edit selections (name, start, length) and the selected grid rows
+    // (name, row), in their order.
+    std::vector<std::tuple<std::string, int, int>> auswahl;
+    std::vector<std::pair<std::string, int>> gridAuswahl;
+    // The grids whose values were emptied, and the grid labellings ("xy
+    // name", "abschnitt name", "spline name", "parameter", "nummern").
+    std::vector<std::string> geleerteGrids, beschriftet;
+    int regelListenGeloescht = 0;
+    // The events processed during a search, and each lock (true) and
+    // release (false) of the controls.
+    int ereignisse = 0;
+    std::vector<bool> sperren;
+
+    // Types the interval's ends into their edits.
+    void grenzen(const std::string& links, const std::string& rechts)
+    {
+        texte["LabeledEditLinkeGrenze"] = links;
+        texte["LabeledEditRechteGrenze"] = rechts;
+    }
 
     void loesungswegZeile(const std::string& t) override { loesungsweg.push_back(t); }
     void ergebnisZeile(const std::string& t) override { ergebnisse.push_back(t); }
@@ -33,12 +58,33 @@ struct AnalysisAnzeige : TAnalysisAnzeige {
     bool angekreuzt(const std::string& n) const override { return an.count(n) != 0; }
     void ankreuzen(const std::string& n, bool a) override
     {
+        gesetzteKreuze[n] = a;
         if (a)
             an.insert(n);
         else
             an.erase(n);
     }
+    void ereignisseVerarbeiten() override { ++ereignisse; }
+    void bedienungSperren(bool g) override { sperren.push_back(g); }
     bool sichtbar(const std::string& n) const override { return sichtbare.count(n) != 0; }
+    void sichtbarSetzen(const std::string& n, bool s) override
+    {
+        if (s)
+            sichtbare.insert(n);
+        else
+            sichtbare.erase(n);
+    }
+    void auswaehlen(const std::string& n, int start, int laenge) override { auswahl.emplace_back(n, start, laenge); }
+    void gridZeileAuswaehlen(const std::string& n, int zeile) override { gridAuswahl.emplace_back(n, zeile); }
+    void gridWerteLeeren(const std::string& n) override { geleerteGrids.push_back(n); }
+    void alleRegelListenLoeschen() override { ++regelListenGeloescht; }
+    void stringGridXYInit(const std::string& n) override { beschriftet.push_back("xy " + n); }
+    void stringGridAbschnittInit(const std::string& n, bool spline) override
+    {
+        beschriftet.push_back((spline ? "spline " : "abschnitt ") + n);
+    }
+    void stringGridParameterInit() override { beschriftet.push_back("parameter"); }
+    void stringGridAbschnittNummerInit() override { beschriftet.push_back("nummern"); }
     std::string text(const std::string& n) const override
     {
         const auto i = texte.find(n);
@@ -104,11 +150,5 @@ struct AnalysisAufgabe {
                     .empty() &&
                m.funktionsTermtree != nullptr;
     }
-    std::vector<std::string> regeln()
-    {
-        std::vector<std::string> v;
-        for (int i = 0; i < m.regelliste.count(); ++i)
-            v.push_back(static_cast<const TString*>(m.regelliste.getElemN(i))->getValue());
-        return v;
-    }
+    std::vector<std::string> regeln() { return textZeilen(m.regelliste); }
 };

@@ -1,6 +1,7 @@
 #include "calculus/diffUnit.h"
 
 #include "tests/calculus/punktListen.h"
+#include "tests/calculus/analysisAufgabe.h"
 
 #include <gtest/gtest.h>
 
@@ -17,31 +18,18 @@ namespace {
 using B = TBerechnungAnalysis;
 using A = TPunktArt;
 
-struct Aufzeichnung : TAnalysisAnzeige {
-    std::vector<std::string> meldungen;
-    std::string links, rechts;
-    void loesungswegZeile(const std::string&) override {}
-    void ergebnisZeile(const std::string&) override {}
-    void meldung(const std::string& t) override { meldungen.push_back(t); }
-    std::string text(const std::string& n) const override
-    {
-        return n == "LabeledEditLinkeGrenze" ? links : n == "LabeledEditRechteGrenze" ? rechts : "";
-    }
-};
-
 // One curve sketch as the tab runs it (abs is refused by the tab but built
 // all the same: it stands for what derivatives hold).
 struct Skizze {
     TDiffMethoden m;
-    Aufzeichnung a;
+    AnalysisAnzeige a;
     std::unique_ptr<TSortListe> punkte;
     bool antwort = false;
 
     Skizze(const std::string& term, bool numerisch, const std::string& links, const std::string& rechts)
     {
         m.anzeige = &a;
-        a.links = links;
-        a.rechts = rechts;
+        a.grenzen(links, rechts);
         m.berechnungAnalysis = numerisch ? B::berechneUntersuchungNumerisch : B::berechneUntersuchung;
         m.aufbauen(term, "", "x", 0, "LabeledEditFunktion", m.funktionsTermtree);
         if (m.funktionsTermtree == nullptr)

@@ -11,6 +11,7 @@
 
 #include "platform/services.h"
 #include "symbolic/Inttermclss.h"
+#include "tests/calculus/analysisAufgabe.h"
 #include "tests/calculus/punktListen.h"
 #include "tests/symbolic/symbolFuzzTerm.h"
 
@@ -35,17 +36,6 @@ constexpr double grenzeSekunden = 20.0;
 constexpr double grenzeSekunden = 4.0;
 #endif
 
-struct Anzeige : TAnalysisAnzeige {
-    std::vector<std::string> zeilen;
-    void loesungswegZeile(const std::string& t) override { zeilen.push_back(t); }
-    void ergebnisZeile(const std::string& t) override { zeilen.push_back(t); }
-    void meldung(const std::string& t) override { zeilen.push_back(t); }
-    std::string text(const std::string& n) const override
-    {
-        return n == "LabeledEditLinkeGrenze" ? "-5" : n == "LabeledEditRechteGrenze" ? "5" : "";
-    }
-};
-
 int umgebung(const char* name, int vorgabe)
 {
     const char* wert = std::getenv(name);
@@ -65,7 +55,8 @@ TEST(KurvenFuzz, randomTermsThroughTheSketch)
         const bool numerisch = g.ganz(0, 1);
         const auto diskussion = static_cast<TDiskussion>(g.ganz(0, 2));
         TDiffMethoden m;
-        Anzeige a;
+        AnalysisAnzeige a;
+        a.grenzen("-5", "5");
         m.anzeige = &a;
         m.berechnungAnalysis =
             numerisch ? B::berechneUntersuchungNumerisch : B::berechneUntersuchung;
@@ -93,8 +84,9 @@ TEST(KurvenFuzz, randomTermsThroughTheSketch)
         } catch (...) {
             ADD_FAILURE() << term << ": exception";
         }
-        for (const std::string& z : a.zeilen)
-            EXPECT_FALSE(zeigtUnzahl(z)) << term << ": " << z;
+        for (const auto* zeilen : {&a.loesungsweg, &a.ergebnisse, &a.meldungen})
+            for (const std::string& z : *zeilen)
+                EXPECT_FALSE(zeigtUnzahl(z)) << term << ": " << z;
         const double s =
             std::chrono::duration<double>(RechenUhr::now() - start).count();
         EXPECT_LT(s, grenzeSekunden) << term;

@@ -2,6 +2,7 @@
 #include "calculus/fuehrenderTerm.h"
 
 #include "symbolic/Difftermclss.h"
+#include "tests/calculus/analysisAufgabe.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +17,6 @@
 namespace test_diffUnit_grenzwerteTest {
 
 namespace {
-
-struct Memo : TAnalysisAnzeige {
-    std::vector<std::string> ergebnisse;
-    void loesungswegZeile(const std::string&) override {}
-    void ergebnisZeile(const std::string& t) override { ergebnisse.push_back(t); }
-    void meldung(const std::string&) override {}
-};
 
 std::unique_ptr<TDiffTermTree> baum(const std::string& text)
 {
@@ -98,7 +92,7 @@ TEST(Grenzwert, TowardsInfinityByTheRules)
     };
     for (const auto& f : faelle) {
         TDiffMethoden m;
-        Memo memo;
+        AnalysisAnzeige memo;
         m.anzeige = &memo;
         long double g = 123;
         bool erledigt = false;
@@ -140,7 +134,7 @@ TEST(Grenzwert, OtherTermsTowardsInfinityThroughTheReciprocal)
     };
     for (const auto& f : faelle) {
         TDiffMethoden m;
-        Memo memo;
+        AnalysisAnzeige memo;
         m.anzeige = &memo;
         long double g = 123;
         bool erledigt = true;
@@ -247,7 +241,7 @@ TEST(Grenzwert, AHighPowerGoesByItsLeadingTerm)
     for (const auto& s : skizzen) {
         SCOPED_TRACE(s.term);
         TDiffMethoden m;
-        Memo memo;
+        AnalysisAnzeige memo;
         m.anzeige = &memo;
         m.berechnungAnalysis = TBerechnungAnalysis::berechneUntersuchung;
         ASSERT_FALSE(m.aufbauen(s.term, "", "x", 0, "LabeledEditFunktion", m.funktionsTermtree).empty());

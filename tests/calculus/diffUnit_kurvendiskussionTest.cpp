@@ -2,6 +2,7 @@
 
 #include "platform/random.h"
 #include "symbolic/Inttermclss.h"
+#include "tests/calculus/analysisAufgabe.h"
 #include "tests/calculus/punktListen.h"
 
 #include <gmock/gmock.h>
@@ -31,23 +32,11 @@ using ::testing::StartsWith;
 using B = TBerechnungAnalysis;
 using A = TPunktArt;
 
-struct Aufzeichnung : TAnalysisAnzeige {
-    std::vector<std::string> loesungsweg, ergebnisse, meldungen;
-    std::string links = "-5", rechts = "5";
-    void loesungswegZeile(const std::string& t) override { loesungsweg.push_back(t); }
-    void ergebnisZeile(const std::string& t) override { ergebnisse.push_back(t); }
-    void meldung(const std::string& t) override { meldungen.push_back(t); }
-    std::string text(const std::string& n) const override
-    {
-        return n == "LabeledEditLinkeGrenze" ? links : n == "LabeledEditRechteGrenze" ? rechts : "";
-    }
-};
-
 // One curve investigation the way the sketching task runs it: the term is
 // built and prepared for the task (gaps, interval), then investigated.
 struct Untersuchung {
     TDiffMethoden m;
-    Aufzeichnung a;
+    AnalysisAnzeige a;
     std::string erste, zweite, dritte;
     std::unique_ptr<TSortListe> punkte;
     bool anwendbar = false, konstante = false, antwort = false;
@@ -56,8 +45,7 @@ struct Untersuchung {
                  const std::string& links = "-5", const std::string& rechts = "5")
     {
         m.anzeige = &a;
-        a.links = links;
-        a.rechts = rechts;
+        a.grenzen(links, rechts);
         m.berechnungAnalysis = aufgabe;
         const bool numerisch = aufgabe == B::berechneUntersuchungNumerisch ||
                                aufgabe == B::berechneExtremwerteNumerisch ||
@@ -1850,7 +1838,8 @@ TEST(Kurvendiskussion, ANumberTooLongForExactWorkIsRefusedWithItsMessage)
     for (const std::size_t stellen : {2100U, 100000U}) {
         SCOPED_TRACE(stellen);
         TDiffMethoden m;
-        Aufzeichnung a;
+        AnalysisAnzeige a;
+        a.grenzen("-5", "5");
         m.anzeige = &a;
         m.berechnungAnalysis = B::berechneUntersuchung;
         EXPECT_TRUE(m.aufbauen("x^2-0," + std::string(stellen, '4'), "", "x", 0, "LabeledEditFunktion",
@@ -1869,7 +1858,8 @@ TEST(Kurvendiskussion, ANumberTooLongForExactWorkIsRefusedWithItsMessage)
 TEST(Kurvendiskussion, AGapOfAConstantFunctionKeepsItsSmallPlace)
 {
     TDiffMethoden m;
-    Aufzeichnung a;
+    AnalysisAnzeige a;
+    a.grenzen("-5", "5");
     m.anzeige = &a;
     m.berechnungAnalysis = B::berechneUntersuchung;
     m.zahlDarstellung = TZahlDarstellung::alsBruch;

@@ -2,6 +2,7 @@
 
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
+#include "tests/calculus/analysisAufgabe.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +13,9 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace test_diffUnit_lueckenTest {
 
-struct Aufzeichnung : TAnalysisAnzeige {
-    std::vector<std::string> loesungsweg, ergebnisse, meldungen;
-    void loesungswegZeile(const std::string& t) override { loesungsweg.push_back(t); }
-    void ergebnisZeile(const std::string& t) override { ergebnisse.push_back(t); }
-    void meldung(const std::string& t) override { meldungen.push_back(t); }
-};
+namespace {
 
 std::unique_ptr<TDiffTermTree> baum(const std::string& text)
 {
@@ -116,7 +112,7 @@ TEST(DefinitionsLuecken, NumericGapsInAnInterval)
 TEST(DefinitionsLuecken, GapInTheIntegrationInterval)
 {
     TDiffMethoden m;
-    Aufzeichnung a;
+    AnalysisAnzeige a;
     m.anzeige = &a;
     long double stelle = 99;
     EXPECT_TRUE(m.lueckeLiegtImIntervall(*baum("1/x"), -1, 1, stelle));
@@ -274,6 +270,8 @@ TEST(AnalysisHilfen, KindOfFunctionAndDifference)
 }
 
 }  // namespace
+
+}  // namespace test_diffUnit_lueckenTest
 
 #include "calculus/analysisPlotterPartner.h"
 

@@ -84,19 +84,6 @@ void erwarteStellen(const std::vector<long double>& ist, const std::vector<long 
             << static_cast<double>(ist[i]) << " for " << static_cast<double>(soll[i]);
 }
 
-// The task's display: the interval's texts.
-struct Anzeige : TAnalysisAnzeige {
-    std::string links, rechts;
-    std::vector<std::string> meldungen;
-    void loesungswegZeile(const std::string&) override {}
-    void ergebnisZeile(const std::string&) override {}
-    void meldung(const std::string& t) override { meldungen.push_back(t); }
-    std::string text(const std::string& n) const override
-    {
-        return n == "LabeledEditLinkeGrenze" ? links : n == "LabeledEditRechteGrenze" ? rechts : "";
-    }
-};
-
 // x as the tab reads it (decimal comma, 1E-9), to all its digits.
 std::string zahlText(long double x)
 {
@@ -113,9 +100,8 @@ std::string zahlText(long double x)
 std::vector<Punkt> numerischeSkizze(const char* term, long double li, long double re)
 {
     TDiffMethoden m;
-    Anzeige a;
-    a.links = zahlText(li);
-    a.rechts = zahlText(re);
+    AnalysisAnzeige a;
+    a.grenzen(zahlText(li), zahlText(re));
     m.anzeige = &a;
     m.berechnungAnalysis = TBerechnungAnalysis::berechneUntersuchungNumerisch;
     EXPECT_FALSE(m.aufbauen(term, "", "x", 0, "LabeledEditFunktion", m.funktionsTermtree).empty())

@@ -2,6 +2,7 @@
 
 #include "calculus/funktionsWert.h"
 #include "symbolic/Difftermclss.h"
+#include "tests/calculus/analysisAufgabe.h"
 
 #include <gtest/gtest.h>
 
@@ -13,22 +14,6 @@
 namespace test_diffUnit_nullstellenTest {
 
 namespace {
-
-struct Aufzeichnung : TAnalysisAnzeige {
-    std::vector<std::string> ergebnisse, meldungen;
-    std::vector<bool> sperren;
-    int ereignisse = 0;
-    bool algebraisch = true;
-    void loesungswegZeile(const std::string&) override {}
-    void ergebnisZeile(const std::string& t) override { ergebnisse.push_back(t); }
-    void meldung(const std::string& t) override { meldungen.push_back(t); }
-    bool angekreuzt(const std::string& n) const override
-    {
-        return n == "RadioButtonAlgebraisch" && algebraisch;
-    }
-    void ereignisseVerarbeiten() override { ++ereignisse; }
-    void bedienungSperren(bool g) override { sperren.push_back(g); }
-};
 
 std::unique_ptr<TDiffTermTree> baum(const std::string& text)
 {
@@ -97,7 +82,8 @@ TEST(Nullstellen, AlgebraicAndNewtonAgree)
 TEST(Nullstellen, NewtonEdgeCases)
 {
     TDiffMethoden m;
-    Aufzeichnung a;
+    AnalysisAnzeige a;
+    a.an.insert("RadioButtonAlgebraisch");
     m.anzeige = &a;
     bool gemeldet = false, fehler = false, abgebrochen = false;
     // Slow convergence to 0, stored as exactly 0.
@@ -367,7 +353,8 @@ TEST(Nullstellen, NewtonStartValuesAllAtOnceAsOneByOne)
 TEST(Schnittpunkte, ParallelIdenticalAndCrossing)
 {
     TDiffMethoden m;
-    Aufzeichnung a;
+    AnalysisAnzeige a;
+    a.an.insert("RadioButtonAlgebraisch");
     m.anzeige = &a;
     bool gemeldet = false, fehler = false;
     EXPECT_TRUE(m.schnittPunkte(*baum("x"), *baum("x+1"), gemeldet)->empty());
@@ -386,7 +373,7 @@ TEST(Schnittpunkte, ParallelIdenticalAndCrossing)
     EXPECT_EQ(static_cast<const TString*>(m.regelliste.getElemN(0))->getValue(),
               "Die Funktionsterme werden gleichgesetzt");
 
-    a.algebraisch = false;
+    a.an.erase("RadioButtonAlgebraisch");
     a.ergebnisse.clear();
     s = m.schnittpunktListeAlgebraischNumerisch(*baum("x^2"), *baum("x+2"));
     erwarteStellen(*s, {-1, 2}, "Newton");
@@ -397,7 +384,8 @@ TEST(Schnittpunkte, ParallelIdenticalAndCrossing)
 TEST(Nullstellen, SolverFailureIsExplained)
 {
     TDiffMethoden m;
-    Aufzeichnung a;
+    AnalysisAnzeige a;
+    a.an.insert("RadioButtonAlgebraisch");
     m.anzeige = &a;
     m.berechnungAnalysis = TBerechnungAnalysis::berechneNullstellen;
     bool gemeldet = false;
@@ -416,7 +404,8 @@ TEST(Nullstellen, APolynomBeyondTheDegreeLimitIsRefusedForItsDegree)
     for (const char* term : {"(x-0,7)^50+x", "(x-0,7)^1000-x", "(x-0,7)^2000+x"}) {
         SCOPED_TRACE(term);
         TDiffMethoden m;
-        Aufzeichnung a;
+        AnalysisAnzeige a;
+        a.an.insert("RadioButtonAlgebraisch");
         m.anzeige = &a;
         m.berechnungAnalysis = TBerechnungAnalysis::berechneNullstellen;
         bool gemeldet = false;

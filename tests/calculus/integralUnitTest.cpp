@@ -6,6 +6,7 @@
 #include "calculus/analysisUnit.h"
 
 #include "symbolic/Inttermclss.h"
+#include "tests/calculus/analysisAufgabe.h"
 #include "tests/rationaleReferenz.h"
 
 #include <gmock/gmock.h>
@@ -31,18 +32,6 @@ namespace {
 
 constexpr long double pi = std::numbers::pi_v<long double>;
 
-struct Anzeige : TAnalysisAnzeige {
-    std::vector<std::string> meldungen;
-    std::vector<std::string> ergebnisse;
-    std::map<std::string, std::string> texte;
-    std::set<std::string> angekreuzte;
-    void loesungswegZeile(const std::string&) override {}
-    void ergebnisZeile(const std::string& t) override { ergebnisse.push_back(t); }
-    void meldung(const std::string& t) override { meldungen.push_back(t); }
-    void textSetzen(const std::string& n, const std::string& t) override { texte[n] = t; }
-    bool angekreuzt(const std::string& n) const override { return angekreuzte.count(n) != 0; }
-};
-
 class IntegralTest : public ::testing::Test {
 protected:
     void SetUp() override { m.anzeige = &anzeige; }
@@ -62,7 +51,7 @@ protected:
         return z;
     }
 
-    Anzeige anzeige;
+    AnalysisAnzeige anzeige;
     TAnalysisMethoden m;
 };
 
@@ -336,9 +325,9 @@ TEST_F(IntegralTest, RuleKindsFollowTheRadioButtons)
     EXPECT_EQ(m.algorithmenArtNumBestimmtes(), A::integralMittenRechtecke);
     EXPECT_EQ(m.algorithmenArtNumFlaechen(), A::flaechenMittenRechtecke);
     EXPECT_EQ(m.algorithmenArtNumZwischen(), A::zwischenMittenRechtecke);
-    anzeige.angekreuzte = {"RadioButtonSimpson"};
+    anzeige.an = {"RadioButtonSimpson"};
     EXPECT_EQ(m.algorithmenArtNumZwischen(), A::zwischenSimpson);
-    anzeige.angekreuzte = {"RadioButtonRechteRechtecke"};
+    anzeige.an = {"RadioButtonRechteRechtecke"};
     EXPECT_EQ(m.algorithmenArtNumFlaechen(), A::flaechenRechtsRechtecke);
 }
 
