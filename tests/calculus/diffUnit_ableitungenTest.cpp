@@ -2,6 +2,7 @@
 
 #include "platform/random.h"
 #include "symbolic/Inttermclss.h"
+#include "tests/calculus/analysisAufgabe.h"
 
 #include <gtest/gtest.h>
 
@@ -25,17 +26,6 @@ TPunkt punktBei(long double x, long double y)
 }
 
 
-struct Tab : TAnalysisAnzeige {
-    std::map<std::string, std::string> texte;
-    std::map<std::string, bool> kreuze;
-    std::vector<std::string> meldungen;
-    void loesungswegZeile(const std::string&) override {}
-    void ergebnisZeile(const std::string&) override {}
-    void meldung(const std::string& t) override { meldungen.push_back(t); }
-    void textSetzen(const std::string& n, const std::string& t) override { texte[n] = t; }
-    void ankreuzen(const std::string& n, bool an) override { kreuze[n] = an; }
-};
-
 std::unique_ptr<TDiffTermTree> baum(const std::string& text)
 {
     auto b = std::make_unique<TDiffTermTree>(text, "x", TOption{});
@@ -47,7 +37,7 @@ std::unique_ptr<TDiffTermTree> baum(const std::string& text)
 TEST(Ableitungen, UpToThreeDerivativesIntoTheEdits)
 {
     TDiffMethoden m;
-    Tab tab;
+    AnalysisAnzeige tab;
     m.anzeige = &tab;
     std::string a1, a2, a3;
     ASSERT_TRUE(m.ableitungen(*baum("x^3"), 3, a1, a2, a3));
@@ -57,11 +47,11 @@ TEST(Ableitungen, UpToThreeDerivativesIntoTheEdits)
     EXPECT_EQ(tab.texte["LabeledEditAbleitung3"], "6");
     ASSERT_NE(m.dritterTermTree, nullptr);
 
-    tab = Tab{};
+    tab = AnalysisAnzeige{};
     ASSERT_TRUE(m.ableitungen(*baum("x^3"), 1, a1, a2, a3));
     EXPECT_EQ(a2, "");
-    EXPECT_FALSE(tab.kreuze.at("CheckBoxAbleitung2"));
-    EXPECT_FALSE(tab.kreuze.at("CheckBoxAbleitung3"));
+    EXPECT_FALSE(tab.gesetzteKreuze.at("CheckBoxAbleitung2"));
+    EXPECT_FALSE(tab.gesetzteKreuze.at("CheckBoxAbleitung3"));
 }
 
 TEST(Ableitungen, LargeDerivativeStopsTheChain)
@@ -70,7 +60,7 @@ TEST(Ableitungen, LargeDerivativeStopsTheChain)
     // 100 nodes.
     const std::string term = "sin(x)*cos(x)*e^x*x^3*ln(x)*sqrt(x)*tan(x)";
     TDiffMethoden m;
-    Tab tab;
+    AnalysisAnzeige tab;
     m.anzeige = &tab;
     std::string a1, a2, a3;
     ASSERT_TRUE(m.ableitungen(*baum(term), 3, a1, a2, a3)) << tab.meldungen.at(0);
@@ -80,7 +70,7 @@ TEST(Ableitungen, LargeDerivativeStopsTheChain)
     // The derivatives not computed leave their edits empty, not waiting.
     EXPECT_EQ(tab.texte["LabeledEditAbleitung2"], "");
     EXPECT_EQ(tab.texte["LabeledEditAbleitung3"], "");
-    EXPECT_FALSE(tab.kreuze.at("CheckBoxAbleitung2"));
+    EXPECT_FALSE(tab.gesetzteKreuze.at("CheckBoxAbleitung2"));
 }
 
 // The chain goes on from a derivative of up to 100 nodes and stops after
@@ -109,7 +99,7 @@ TEST(Ableitungen, TheChainStopsJustPastOneHundredNodes)
     };
     for (const Fall& f : faelle) {
         TDiffMethoden m;
-        Tab tab;
+        AnalysisAnzeige tab;
         m.anzeige = &tab;
         std::string a1, a2, a3;
         ASSERT_TRUE(m.ableitungen(*baum(f.term), 3, a1, a2, a3)) << f.term;
@@ -120,7 +110,7 @@ TEST(Ableitungen, TheChainStopsJustPastOneHundredNodes)
             EXPECT_EQ(TBinTreeNode::count(m.zweiterTermTree->root), f.zweiteKnoten) << f.term;
         }
         if (!f.dritte) {
-            EXPECT_FALSE(tab.kreuze.at("CheckBoxAbleitung3")) << f.term;
+            EXPECT_FALSE(tab.gesetzteKreuze.at("CheckBoxAbleitung3")) << f.term;
         }
     }
 }
@@ -236,7 +226,7 @@ TEST(Tangente, LineTexts)
 TEST(Tangente, UndefinedValueIsReported)
 {
     TDiffMethoden m;
-    Tab tab;
+    AnalysisAnzeige tab;
     m.anzeige = &tab;
     TPunkt p = punktBei(-1, 0);
     std::string tt, nt;

@@ -1,6 +1,7 @@
 #include "calculus/diffUnit.h"
 
 #include "symbolic/Inttermclss.h"
+#include "tests/calculus/analysisAufgabe.h"
 
 #include <gtest/gtest.h>
 
@@ -17,37 +18,9 @@ namespace {
 
 using B = TBerechnungAnalysis;
 
-struct Tab : TAnalysisAnzeige {
-    std::map<std::string, std::string> texte;
-    std::set<std::string> angekreuzteObjekte;
-    std::set<std::string> sichtbareObjekte;
-    std::vector<std::string> meldungen, ergebnisse, loesungsweg;
-    std::vector<std::tuple<std::string, int, int>> auswahl;
-    std::vector<std::pair<std::string, int>> gridAuswahl;
-    void loesungswegZeile(const std::string& t) override { loesungsweg.push_back(t); }
-    void ergebnisZeile(const std::string& t) override { ergebnisse.push_back(t); }
-    void meldung(const std::string& t) override { meldungen.push_back(t); }
-    void textSetzen(const std::string& n, const std::string& t) override { texte[n] = t; }
-    std::string text(const std::string& n) const override
-    {
-        auto it = texte.find(n);
-        return it == texte.end() ? std::string() : it->second;
-    }
-    bool angekreuzt(const std::string& n) const override { return angekreuzteObjekte.count(n) > 0; }
-    bool sichtbar(const std::string& n) const override { return sichtbareObjekte.count(n) > 0; }
-    void auswaehlen(const std::string& n, int start, int laenge) override
-    {
-        auswahl.emplace_back(n, start, laenge);
-    }
-    void gridZeileAuswaehlen(const std::string& n, int zeile) override
-    {
-        gridAuswahl.emplace_back(n, zeile);
-    }
-};
-
 struct Aufbau {
     TDiffMethoden m;
-    Tab tab;
+    AnalysisAnzeige tab;
     std::unique_ptr<TIntTermTree> baum;
     explicit Aufbau(B aufgabe)
     {
@@ -116,8 +89,8 @@ TEST(Aufbauen, RefusedTerms)
 TEST(Aufbauen, SketchingCancelsAfterListingTheGaps)
 {
     Aufbau a(B::berechneUntersuchung);
-    a.tab.sichtbareObjekte.insert("GroupBoxBruch");
-    a.tab.angekreuzteObjekte.insert("RadioButtonBruchNein");
+    a.tab.sichtbare.insert("GroupBoxBruch");
+    a.tab.an.insert("RadioButtonBruchNein");
     const std::string antwort = a("(x^2-1)/(x-1)");
     ASSERT_EQ(a.m.listeVonLuecken.count(), 1);
     EXPECT_NEAR(static_cast<double>(static_cast<const TLuecke*>(a.m.listeVonLuecken.getElemN(0))->wert),
@@ -133,7 +106,7 @@ TEST(Aufbauen, SketchingCancelsAfterListingTheGaps)
 TEST(Aufbauen, PlotterListsGapsAndDerivativeSimplifies)
 {
     Aufbau a(B::berechnePlotter);
-    a.tab.angekreuzteObjekte.insert("RadioButtonHebbarJaAlgebraisch");
+    a.tab.an.insert("RadioButtonHebbarJaAlgebraisch");
     EXPECT_NE(a("(x^2-1)/(x-1)"), "");
     EXPECT_EQ(a.tab.ergebnisse, (std::vector<std::string>{
                                     "Folgende Definitionslücke/n konnte/n ermittelt werden:", "1"}));

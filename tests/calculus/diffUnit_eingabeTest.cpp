@@ -3,6 +3,7 @@
 
 #include "linalg2d/vektorR2Element.h"
 #include "symbolic/Inttermclss.h"
+#include "tests/calculus/analysisAufgabe.h"
 
 #include <gtest/gtest.h>
 
@@ -16,46 +17,6 @@ namespace test_diffUnit_eingabeTest {
 
 namespace {
 
-struct Tab : TAnalysisAnzeige {
-    std::map<std::string, std::string> texte;
-    std::map<std::string, bool> sichtbarkeit;
-    std::vector<std::string> meldungen;
-    std::vector<std::tuple<std::string, int, int>> auswahl;
-    std::vector<std::string> geleerteGrids;
-    bool eingabeFehler = false;
-    int regelListenGeloescht = 0;
-    void loesungswegZeile(const std::string&) override {}
-    void ergebnisZeile(const std::string&) override {}
-    void meldung(const std::string& t) override { meldungen.push_back(t); }
-    void textSetzen(const std::string& n, const std::string& t) override { texte[n] = t; }
-    std::string text(const std::string& n) const override
-    {
-        auto it = texte.find(n);
-        return it == texte.end() ? std::string() : it->second;
-    }
-    void sichtbarSetzen(const std::string& n, bool s) override { sichtbarkeit[n] = s; }
-    bool sichtbar(const std::string& n) const override
-    {
-        auto it = sichtbarkeit.find(n);
-        return it != sichtbarkeit.end() && it->second;
-    }
-    void auswaehlen(const std::string& n, int start, int laenge) override
-    {
-        auswahl.emplace_back(n, start, laenge);
-    }
-    void gridWerteLeeren(const std::string& n) override { geleerteGrids.push_back(n); }
-    void eingabeFehlerSetzen(bool f) override { eingabeFehler = f; }
-    void alleRegelListenLoeschen() override { ++regelListenGeloescht; }
-    std::vector<std::string> beschriftet;
-    void stringGridXYInit(const std::string& n) override { beschriftet.push_back("xy " + n); }
-    void stringGridAbschnittInit(const std::string& n, bool spline) override
-    {
-        beschriftet.push_back((spline ? "spline " : "abschnitt ") + n);
-    }
-    void stringGridParameterInit() override { beschriftet.push_back("parameter"); }
-    void stringGridAbschnittNummerInit() override { beschriftet.push_back("nummern"); }
-};
-
 std::unique_ptr<TDiffTermTree> baum(const std::string& text)
 {
     auto b = std::make_unique<TDiffTermTree>(text, "", TOption{});
@@ -67,7 +28,7 @@ std::unique_ptr<TDiffTermTree> baum(const std::string& text)
 TEST(Eingabe, ConstantTermsAreRead)
 {
     TDiffMethoden m;
-    Tab tab;
+    AnalysisAnzeige tab;
     m.anzeige = &tab;
     const struct {
         const char* text;
@@ -79,7 +40,7 @@ TEST(Eingabe, ConstantTermsAreRead)
         long double w = 0;
         ASSERT_TRUE(m.trylabeledEditEingabe("LabeledEditStelle", "\"Stelle\"", w)) << f.text;
         EXPECT_NEAR(static_cast<double>(w), static_cast<double>(f.wert), 1e-12) << f.text;
-        EXPECT_FALSE(tab.eingabeFehler);
+        EXPECT_FALSE(tab.fehler);
     }
     EXPECT_TRUE(tab.meldungen.empty());
 }
@@ -87,13 +48,13 @@ TEST(Eingabe, ConstantTermsAreRead)
 TEST(Eingabe, BadInputIsRefusedWithItsMessageAndSelection)
 {
     TDiffMethoden m;
-    Tab tab;
+    AnalysisAnzeige tab;
     m.anzeige = &tab;
     long double w = 7;
     tab.texte["LabeledEditStelle"] = "2*x";
     EXPECT_FALSE(m.trylabeledEditEingabe("LabeledEditStelle", "\"Stelle\"", w));
     EXPECT_EQ(tab.meldungen.back(), "Die Eingabe bei \"Stelle\" darf keine Variable enthalten");
-    EXPECT_TRUE(tab.eingabeFehler);
+    EXPECT_TRUE(tab.fehler);
     EXPECT_EQ(w, 7.0L);
 
     tab.texte["LabeledEditStelle"] = ")";
@@ -108,13 +69,13 @@ TEST(Eingabe, BadInputIsRefusedWithItsMessageAndSelection)
 
     tab.texte["LabeledEditStelle"] = "1/0";
     EXPECT_FALSE(m.tryEditEingabe("LabeledEditStelle", "\"Stelle\"", w));
-    EXPECT_TRUE(tab.eingabeFehler);
+    EXPECT_TRUE(tab.fehler);
 }
 
 TEST(Eingabe, IntervalBounds)
 {
     TDiffMethoden m;
-    Tab tab;
+    AnalysisAnzeige tab;
     m.anzeige = &tab;
     tab.texte["LabeledEditLinkeGrenze"] = "-pi";
     tab.texte["LabeledEditRechteGrenze"] = "2";
@@ -130,7 +91,7 @@ TEST(Eingabe, IntervalBounds)
 TEST(WerteTabelle, RowsAndUndefinedValues)
 {
     TDiffMethoden m;
-    Tab tab;
+    AnalysisAnzeige tab;
     m.anzeige = &tab;
     EXPECT_EQ(m.werteTabelleErstellen(*baum("x^2"), 0, 1, 0.1L)->count(), 11);
 
@@ -155,7 +116,7 @@ TEST(WerteTabelle, RowsAndUndefinedValues)
 TEST(WerteTabelle, RowsAreTheTypedStartPlusWholeSteps)
 {
     TDiffMethoden m;
-    Tab tab;
+    AnalysisAnzeige tab;
     m.anzeige = &tab;
     auto l = m.werteTabelleErstellen(*baum("1/(x-0,7)"), 0, 1, 0.1L, mpq_class(0), mpq_class(1), mpq_class(1, 10));
     ASSERT_EQ(l->count(), 11);
@@ -196,21 +157,21 @@ TEST(WerteTabelle, RowsAreTheTypedStartPlusWholeSteps)
 TEST(Controller, ClearingHidesAndEmptiesButNotDuringASearch)
 {
     TDiffMethoden m;
-    Tab tab;
+    AnalysisAnzeige tab;
     m.anzeige = &tab;
     m.zahlDarstellung = TZahlDarstellung::alsBruch;
     tab.texte["LabeledEditAbleitung1"] = "2*x";
-    tab.sichtbarkeit["GroupBoxBruch"] = true;
+    tab.sichtbare.insert("GroupBoxBruch");
 
     m.sucheLaeuft = true;
     m.objekteAnalysisEntfernenUndLoeschen();
-    EXPECT_TRUE(tab.sichtbarkeit["GroupBoxBruch"]);
+    EXPECT_TRUE(tab.sichtbar("GroupBoxBruch"));
     EXPECT_EQ(tab.texte["LabeledEditAbleitung1"], "2*x");
 
     m.sucheLaeuft = false;
     m.objekteAnalysisEntfernenUndLoeschen();
-    EXPECT_FALSE(tab.sichtbarkeit["GroupBoxBruch"]);
-    EXPECT_FALSE(tab.sichtbarkeit["LabelAbleitungen"]);
+    EXPECT_FALSE(tab.sichtbar("GroupBoxBruch"));
+    EXPECT_FALSE(tab.sichtbar("LabelAbleitungen"));
     EXPECT_EQ(tab.texte["LabeledEditAbleitung1"], "");
     EXPECT_EQ(m.zahlDarstellung, TZahlDarstellung::alsDezimalZahl);
     EXPECT_EQ(tab.regelListenGeloescht, 1);
@@ -221,7 +182,7 @@ TEST(Controller, ClearingHidesAndEmptiesButNotDuringASearch)
 TEST(Controller, SwitchesAndFunctionVariable)
 {
     TDiffMethoden m;
-    Tab tab;
+    AnalysisAnzeige tab;
     m.anzeige = &tab;
     auto t = baum("t^2");
     m.optionenAnalysisFestlegen(*t);
@@ -258,7 +219,7 @@ TEST(Controller, GridsAreLabelledThroughTheMainWindow)
 {
     TDiffMethoden m;
     m.alleStringGridAnalysisInit(); // without a window nothing happens
-    Tab tab;
+    AnalysisAnzeige tab;
     m.anzeige = &tab;
     m.alleStringGridAnalysisInit();
     EXPECT_EQ(tab.beschriftet,

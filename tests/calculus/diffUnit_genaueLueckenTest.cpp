@@ -7,6 +7,7 @@
 #include "calculus/genaueLuecke.h"
 
 #include "symbolic/Inttermclss.h"
+#include "tests/calculus/analysisAufgabe.h"
 #include "tests/rechenUhr.h"
 
 #include <gtest/gtest.h>
@@ -24,24 +25,6 @@ namespace test_diffUnit_genaueLueckenTest {
 namespace {
 
 using B = TBerechnungAnalysis;
-
-struct Tab : TAnalysisAnzeige {
-    std::map<std::string, std::string> texte;
-    std::vector<std::string> meldungen, ergebnisse, loesungsweg;
-    void loesungswegZeile(const std::string& t) override { loesungsweg.push_back(t); }
-    void ergebnisZeile(const std::string& t) override { ergebnisse.push_back(t); }
-    void meldung(const std::string& t) override { meldungen.push_back(t); }
-    void textSetzen(const std::string& n, const std::string& t) override { texte[n] = t; }
-    std::string text(const std::string& n) const override
-    {
-        auto it = texte.find(n);
-        return it == texte.end() ? std::string() : it->second;
-    }
-    bool angekreuzt(const std::string&) const override { return false; }
-    bool sichtbar(const std::string&) const override { return false; }
-    void auswaehlen(const std::string&, int, int) override {}
-    void gridZeileAuswaehlen(const std::string&, int) override {}
-};
 
 const std::string kopf = "Folgende Definitionslücke/n konnte/n ermittelt werden:";
 const std::string keine = "Es konnte keine Definitionslücke ermittelt werden";
@@ -75,7 +58,7 @@ TEST(GenaueLuecken, DerivativeAndAntiderivativeListTheGapsOfTheirTerm)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.term);
         TDiffMethoden m;
-        Tab tab;
+        AnalysisAnzeige tab;
         m.anzeige = &tab;
         m.berechnungAnalysis = f.aufgabe;
         std::unique_ptr<TIntTermTree> baum;
@@ -133,7 +116,7 @@ TEST(GenaueLuecken, DenominatorsBeyondTheSolversDegree)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.term);
         TDiffMethoden m;
-        Tab tab;
+        AnalysisAnzeige tab;
         m.anzeige = &tab;
         m.berechnungAnalysis = f.aufgabe;
         std::unique_ptr<TIntTermTree> baum;
@@ -158,7 +141,7 @@ TEST(GenaueLuecken, DenominatorsBeyondTheSolversDegree)
 TEST(GenaueLuecken, TheExactSearchStopsAtItsWorkBoundWithoutAGap)
 {
     TDiffMethoden m;
-    Tab tab;
+    AnalysisAnzeige tab;
     m.anzeige = &tab;
     m.berechnungAnalysis = B::berechneAbleitung;
     std::unique_ptr<TIntTermTree> baum;
@@ -208,7 +191,7 @@ TEST(GenaueLuecken, DenominatorsBeyondTheExactBoundsAreNotTakenAsGapless)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.term);
         TDiffMethoden m;
-        Tab tab;
+        AnalysisAnzeige tab;
         m.anzeige = &tab;
         m.berechnungAnalysis = f.aufgabe;
         std::unique_ptr<TIntTermTree> baum;
@@ -265,7 +248,7 @@ TEST(GenaueLuecken, TheNoteOnAnIncompleteSearchStandsWhetherOrNotGapsWereFound)
         for (const Fall& f : faelle) {
             SCOPED_TRACE(std::string(name) + ": " + f.term);
             TDiffMethoden m;
-            Tab tab;
+            AnalysisAnzeige tab;
             m.anzeige = &tab;
             m.berechnungAnalysis = aufgabe;
             std::unique_ptr<TIntTermTree> baum;
@@ -281,7 +264,7 @@ TEST(GenaueLuecken, TheNoteOnAnIncompleteSearchStandsWhetherOrNotGapsWereFound)
     // the check of an integral's interval for gaps: 2 is found and told,
     // and the note says that others may be missing
     TDiffMethoden m;
-    Tab tab;
+    AnalysisAnzeige tab;
     m.anzeige = &tab;
     m.berechnungAnalysis = B::berechneBestimmtesIntegral;
     std::unique_ptr<TIntTermTree> baum;
