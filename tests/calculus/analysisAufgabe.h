@@ -5,15 +5,21 @@
 // grids it holds, and builds the task's term as "Berechne" does.
 // What the engine set, selected, emptied or labelled is recorded too.
 
+#include "calculus/analysisUnit.h"
 #include "calculus/calcUnit.h"
 #include "calculus/diffUnit.h"
+#include "platform/services.h"
 #include "symbolic/Inttermclss.h"
 #include "tests/calculus/punktListen.h"
+#include "tests/rechenUhr.h"
 
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -151,4 +157,78 @@ struct AnalysisAufgabe {
                m.funktionsTermtree != nullptr;
     }
     std::vector<std::string> regeln() { return textZeilen(m.regelliste); }
+};
+
+// One click on "Berechne" of the analysis tab with the term, the variable x
+// and the interval typed in: the term is built as the button builds it and,
+// when it was accepted, the task runs. The message boxes the click opened
+// are recorded, and its processor time is measured.
+struct AnalysisKlick {
+    TAnalysisMethoden m;
+    AnalysisAnzeige a;
+    TCalculator c;
+    TDiensteRecorder dienste;
+    double sekunden = 0;
+
+    // einrichten sets the rest of the tab (choices, edits) before the click.
+    AnalysisKlick(TBerechnungAnalysis b, const std::string& term, const std::string& links,
+                  const std::string& rechts, const std::function<void(AnalysisAnzeige&)>& einrichten = {})
+    {
+        m.anzeige = &a;
+        m.berechnungAnalysis = b;
+        TDienste* const vorher = installiereDienste(&dienste);
+        a.texte["LabeledEditFunktion"] = term;
+        a.texte["LabeledEditFunktionsvariable"] = "x";
+        a.grenzen(links, rechts);
+        if (einrichten)
+            einrichten(a);
+        const auto start = RechenUhr::now();
+        if (!m.aufbauen(term, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", m.funktionsTermtree).empty() &&
+            m.funktionsTermtree != nullptr)
+            rechnen();
+        sekunden = std::chrono::duration<double>(RechenUhr::now() - start).count();
+        installiereDienste(vorher);
+    }
+
+    // Every non-empty line and message the click gave.
+    std::vector<std::string> zeilen() const
+    {
+        std::vector<std::string> z;
+        for (const auto* v : {&a.loesungsweg, &a.ergebnisse, &a.meldungen, &dienste.meldungen})
+            for (const std::string& s : *v)
+                if (!s.empty())
+                    z.push_back(s);
+        return z;
+    }
+    // Whether one of them holds teil.
+    bool hat(const std::string& teil) const
+    {
+        const std::vector<std::string> z = zeilen();
+        return std::any_of(z.begin(), z.end(), [&](const std::string& s) { return s.find(teil) != std::string::npos; });
+    }
+    // The worked-solution rules.
+    std::vector<std::string> regeln() { return textZeilen(m.regelliste); }
+
+private:
+    // The tasks as the button runs them; the area between the graph and
+    // the x axis takes 0 as the other function. A task not listed is left
+    // undone.
+    void rechnen()
+    {
+        using B = TBerechnungAnalysis;
+        switch (m.berechnungAnalysis) {
+        case B::berechneUntersuchung: c.calcUntersuchung(m, TDiskussion::vollstaendig, false); break;
+        case B::berechneExtremwerte: c.calcUntersuchung(m, TDiskussion::nurExtremwerte, false); break;
+        case B::berechneWendetangenten: c.calcUntersuchung(m, TDiskussion::nurWendepunkte, false); break;
+        case B::berechneNullstellen: c.calcNullstellen(m); break;
+        case B::berechneStammfunktion: c.calcStammfunktion(m); break;
+        case B::berechneBestimmtesIntegral: c.calcBestimmtesIntegral(m); break;
+        case B::berechneFlaecheImIntervall: c.calcFlaecheImIntervall(m); break;
+        case B::berechneFlaecheZwischenGraphUndAchse:
+            m.aufbauen("0", "", "", 0, "", m.weitererFunktionstermTree);
+            c.calcZwischenFlaeche(m, true);
+            break;
+        default: break;
+        }
+    }
 };

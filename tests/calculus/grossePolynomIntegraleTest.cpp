@@ -29,46 +29,14 @@ using B = TBerechnungAnalysis;
 
 // One click on "Berechne" of the definite integral, with the message boxes
 // it opened.
-struct Klick {
-    TAnalysisMethoden m;
-    AnalysisAnzeige a;
-    TCalculator c;
-    TDiensteRecorder dienste;
-    double sekunden = 0;
-
+struct Klick : AnalysisKlick {
     Klick(const std::string& t, const std::string& links, const std::string& rechts,
           B b = B::berechneBestimmtesIntegral)
+        : AnalysisKlick(b, t, links, rechts, [](AnalysisAnzeige& a) {
+              // the antiderivative of the term before
+              a.texte["LabeledEditAufleitung"] = "1/2*x^2";
+          })
     {
-        m.anzeige = &a;
-        m.berechnungAnalysis = b;
-        TDienste* const vorher = installiereDienste(&dienste);
-        a.texte["LabeledEditFunktion"] = t;
-        a.texte["LabeledEditFunktionsvariable"] = "x";
-        a.texte["LabeledEditLinkeGrenze"] = links;
-        a.texte["LabeledEditRechteGrenze"] = rechts;
-        // the antiderivative of the term before
-        a.texte["LabeledEditAufleitung"] = "1/2*x^2";
-        const auto start = RechenUhr::now();
-        if (!m.aufbauen(t, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", m.funktionsTermtree).empty() &&
-            m.funktionsTermtree != nullptr) {
-            if (b == B::berechneFlaecheImIntervall) {
-                c.calcFlaecheImIntervall(m);
-            } else if (b == B::berechneFlaecheZwischenGraphUndAchse) {
-                m.aufbauen("0", "", "", 0, "", m.weitererFunktionstermTree);
-                c.calcZwischenFlaeche(m, true);
-            } else {
-                c.calcBestimmtesIntegral(m);
-            }
-        }
-        sekunden = std::chrono::duration<double>(RechenUhr::now() - start).count();
-        installiereDienste(vorher);
-    }
-    std::vector<std::string> regeln()
-    {
-        std::vector<std::string> v;
-        for (int i = 0; i < m.regelliste.count(); ++i)
-            v.push_back(static_cast<const TString*>(m.regelliste.getElemN(i))->getValue());
-        return v;
     }
 };
 

@@ -22,53 +22,8 @@ using B = TBerechnungAnalysis;
 
 // One click on "Berechne" of the analysis tab, with its display and the
 // message boxes it opened.
-struct Klick {
-    TAnalysisMethoden m;
-    AnalysisAnzeige a;
-    TCalculator c;
-    TDiensteRecorder dienste;
-    double sekunden = 0;
-
-    Klick(B b, const std::string& t)
-    {
-        m.anzeige = &a;
-        m.berechnungAnalysis = b;
-        TDienste* const vorher = installiereDienste(&dienste);
-        a.texte["LabeledEditFunktion"] = t;
-        a.texte["LabeledEditFunktionsvariable"] = "x";
-        a.texte["LabeledEditLinkeGrenze"] = "0";
-        a.texte["LabeledEditRechteGrenze"] = "1";
-        const auto start = RechenUhr::now();
-        if (!m.aufbauen(t, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", m.funktionsTermtree).empty() &&
-            m.funktionsTermtree != nullptr) {
-            switch (b) {
-            case B::berechneUntersuchung: c.calcUntersuchung(m, TDiskussion::vollstaendig, false); break;
-            case B::berechneExtremwerte: c.calcUntersuchung(m, TDiskussion::nurExtremwerte, false); break;
-            case B::berechneWendetangenten: c.calcUntersuchung(m, TDiskussion::nurWendepunkte, false); break;
-            case B::berechneNullstellen: c.calcNullstellen(m); break;
-            case B::berechneStammfunktion: c.calcStammfunktion(m); break;
-            case B::berechneBestimmtesIntegral: c.calcBestimmtesIntegral(m); break;
-            default: break;
-            }
-        }
-        sekunden = std::chrono::duration<double>(RechenUhr::now() - start).count();
-        installiereDienste(vorher);
-    }
-    // every line and message the click gave
-    std::vector<std::string> zeilen() const
-    {
-        std::vector<std::string> z;
-        for (const auto* v : {&a.loesungsweg, &a.ergebnisse, &a.meldungen, &dienste.meldungen})
-            for (const std::string& s : *v)
-                if (!s.empty())
-                    z.push_back(s);
-        return z;
-    }
-    bool hat(const std::string& teil) const
-    {
-        const std::vector<std::string> z = zeilen();
-        return std::any_of(z.begin(), z.end(), [&](const std::string& s) { return s.find(teil) != std::string::npos; });
-    }
+struct Klick : AnalysisKlick {
+    Klick(B b, const std::string& t) : AnalysisKlick(b, t, "0", "1") {}
 };
 
 TEST(GrossePotenzen, EveryClickEndsInTimeWithAnAnswerOrAMessage)

@@ -24,34 +24,13 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 // "Berechne" on the definite integral of the analysis tab, decimal output.
-struct Klick {
-    TAnalysisMethoden m;
-    AnalysisAnzeige a;
-    TCalculator c;
-    TDiensteRecorder dienste;
-
+struct Klick : AnalysisKlick {
     Klick(const std::string& term, const std::string& links, const std::string& rechts)
+        : AnalysisKlick(TBerechnungAnalysis::berechneBestimmtesIntegral, term, links, rechts, [](AnalysisAnzeige& a) {
+              a.sichtbare.insert("GroupBoxAnalysisZahlAusgabeWahl");
+              a.an.insert("RadioButtonAnalysisAusgabeDezimalzahl");
+          })
     {
-        m.anzeige = &a;
-        m.berechnungAnalysis = TBerechnungAnalysis::berechneBestimmtesIntegral;
-        TDienste* const vorher = installiereDienste(&dienste);
-        a.sichtbare.insert("GroupBoxAnalysisZahlAusgabeWahl");
-        a.an.insert("RadioButtonAnalysisAusgabeDezimalzahl");
-        a.texte["LabeledEditFunktion"] = term;
-        a.texte["LabeledEditFunktionsvariable"] = "x";
-        a.texte["LabeledEditLinkeGrenze"] = links;
-        a.texte["LabeledEditRechteGrenze"] = rechts;
-        if (!m.aufbauen(term, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", m.funktionsTermtree).empty() &&
-            m.funktionsTermtree != nullptr)
-            c.calcBestimmtesIntegral(m);
-        installiereDienste(vorher);
-    }
-    std::vector<std::string> zeilen() const
-    {
-        std::vector<std::string> z;
-        for (const auto* v : {&a.loesungsweg, &a.ergebnisse, &a.meldungen, &dienste.meldungen})
-            z.insert(z.end(), v->begin(), v->end());
-        return z;
     }
 };
 
