@@ -3,6 +3,7 @@
 #include "platform/random.h"
 #include "symbolic/Inttermclss.h"
 #include "tests/calculus/analysisAufgabe.h"
+#include "tests/calculus/termBaum.h"
 
 #include <gtest/gtest.h>
 
@@ -26,13 +27,7 @@ TPunkt punktBei(long double x, long double y)
 }
 
 
-std::unique_ptr<TDiffTermTree> baum(const std::string& text)
-{
-    auto b = std::make_unique<TDiffTermTree>(text, "x", TOption{});
-    b->build();
-    EXPECT_TRUE(b->noError()) << text;
-    return b;
-}
+std::unique_ptr<TDiffTermTree> baum(const std::string& text) { return diffBaum(text, "x"); }
 
 TEST(Ableitungen, UpToThreeDerivativesIntoTheEdits)
 {

@@ -4,6 +4,7 @@
 #include "linalg2d/vektorR2Element.h"
 #include "symbolic/Inttermclss.h"
 #include "tests/calculus/analysisAufgabe.h"
+#include "tests/calculus/termBaum.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +18,7 @@ namespace test_diffUnit_eingabeTest {
 
 namespace {
 
-std::unique_ptr<TDiffTermTree> baum(const std::string& text)
-{
-    auto b = std::make_unique<TDiffTermTree>(text, "", TOption{});
-    b->build();
-    EXPECT_TRUE(b->noError()) << text;
-    return b;
-}
+std::unique_ptr<TDiffTermTree> baum(const std::string& text) { return diffBaum(text, ""); }
 
 TEST(Eingabe, ConstantTermsAreRead)
 {

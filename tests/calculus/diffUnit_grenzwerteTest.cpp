@@ -3,6 +3,7 @@
 
 #include "symbolic/Difftermclss.h"
 #include "tests/calculus/analysisAufgabe.h"
+#include "tests/calculus/termBaum.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +19,7 @@ namespace test_diffUnit_grenzwerteTest {
 
 namespace {
 
-std::unique_ptr<TDiffTermTree> baum(const std::string& text)
-{
-    auto b = std::make_unique<TDiffTermTree>(text, "", TOption{});
-    b->build();
-    EXPECT_TRUE(b->noError()) << text;
-    return b;
-}
+std::unique_ptr<TDiffTermTree> baum(const std::string& text) { return diffBaum(text, ""); }
 
 using G = TGrenzWertArt;
 

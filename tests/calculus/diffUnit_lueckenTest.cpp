@@ -3,6 +3,7 @@
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
 #include "tests/calculus/analysisAufgabe.h"
+#include "tests/calculus/termBaum.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +18,7 @@ namespace test_diffUnit_lueckenTest {
 
 namespace {
 
-std::unique_ptr<TDiffTermTree> baum(const std::string& text)
-{
-    auto b = std::make_unique<TDiffTermTree>(text, "x", TOption{});
-    b->build();
-    EXPECT_TRUE(b->noError()) << text;
-    return b;
-}
+std::unique_ptr<TDiffTermTree> baum(const std::string& text) { return diffBaum(text, "x"); }
 
 std::vector<std::pair<long double, TLueckenArt>> luecken(TSortListe& l)
 {

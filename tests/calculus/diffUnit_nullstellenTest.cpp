@@ -3,6 +3,7 @@
 #include "calculus/funktionsWert.h"
 #include "symbolic/Difftermclss.h"
 #include "tests/calculus/analysisAufgabe.h"
+#include "tests/calculus/termBaum.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,7 @@ namespace test_diffUnit_nullstellenTest {
 
 namespace {
 
-std::unique_ptr<TDiffTermTree> baum(const std::string& text)
-{
-    auto b = std::make_unique<TDiffTermTree>(text, "x", TOption{});
-    b->build();
-    EXPECT_TRUE(b->noError()) << text;
-    return b;
-}
+std::unique_ptr<TDiffTermTree> baum(const std::string& text) { return diffBaum(text, "x"); }
 
 std::vector<long double> xWerte(TSortListe& l)
 {

@@ -5,6 +5,7 @@
 #include "calculus/grenzwertReihe.h"
 
 #include "symbolic/Difftermclss.h"
+#include "tests/calculus/termBaum.h"
 #include "tests/rechenUhr.h"
 
 #include <gtest/gtest.h>
@@ -260,13 +261,7 @@ TEST(GrenzwertReihe, ExactConstantsOrUndecided)
 
 // The same engine on a built tree, with the point as an 80-bit value (a
 // simple multiple of pi is that multiple) or with its exact value.
-std::unique_ptr<TDiffTermTree> baum(const std::string& text)
-{
-    auto b = std::make_unique<TDiffTermTree>(text, "", TOption{});
-    b->build();
-    EXPECT_TRUE(b->noError()) << text;
-    return b;
-}
+std::unique_ptr<TDiffTermTree> baum(const std::string& text) { return diffBaum(text, ""); }
 
 // Z::rechts with beide: the same limit from the left is expected too.
 struct BaumFall {
