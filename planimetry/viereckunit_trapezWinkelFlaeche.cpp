@@ -48,7 +48,8 @@ bool TVierecksMethoden::trapezAusBAlpha(G x)
     long double a1 = 0;
     if (mitFlaeche) {
         z(hoeheA) = sinusKatheteBerechnen(hoeheA, seiteB, winkelA);
-        a1 = pythagorasKathete("a1", n(seiteB), n(hoeheA), b, z(hoeheA), fehler);
+        a1 = pythagorasKathete("a1", n(seiteB), n(hoeheA), b, z(hoeheA), fehler,
+                               trapezSchenkelUeberHoehe());
     } else {
         a1 = cosinusKathete("a1", n(seiteB), stumpf ? "180°-" + n(winkelA) : n(winkelA),
                             stumpf ? ergaenzung(alpha) : alpha, b, fehler);
@@ -328,7 +329,10 @@ bool TVierecksMethoden::trapezAusHoeheFlaecheUmfang()
         zeile("Die gegebenen Werte ergeben einen nicht positiven Wert für b");
         return false;
     }
-    if (!(planimetrieRegel::vergleiche(z(seiteB), z(hoeheA)) > 0)) {
+    // An exact alpha below or above 90° makes b = ha/sin(alpha) longer than
+    // ha, though the two may be one 80-bit value.
+    const std::optional<long double> bUeberHa = trapezSchenkelUeberHoehe();
+    if (bUeberHa ? !(*bUeberHa > 0) : !(planimetrieRegel::vergleiche(z(seiteB), z(hoeheA)) > 0)) {
         zeile("Die gegebenen Werte führen auf einen unzulässigen Wert für b (b muss größer als "
               "ha sein).");
         return false;
