@@ -402,10 +402,14 @@ public:
                                   const std::string& seite2, const std::string& winkel,
                                   long double gegenseiteWert, long double seite1Wert,
                                   long double seite2Wert, bool& fehler);
+    // Two positive roots are a choice: the first way takes the larger one,
+    // or the smaller one with kleinereZuerst.
     long double quadratischeGleichungLoesen(const std::string& variable, long double p,
-                                            long double q, int& anzahl);
+                                            long double q, int& anzahl,
+                                            bool kleinereZuerst = false);
     long double biquadratischeGleichungLoesen(const std::string& variable, long double p,
-                                              long double q, bool& fehler);
+                                              long double q, bool& fehler,
+                                              bool kleinereZuerst = false);
     long double diagonalWinkelBerechnen(G seite, bool gleicheDiagonalen, bool& fehler, bool& stumpf);
     // The acute angle between the diagonals from the triangle of a side and
     // the two diagonal pieces at it: the cosine rule gives the angle facing
@@ -427,7 +431,7 @@ public:
     // genau: the side's value from a form that keeps its digits, shown in
     // place of U/2 - gegeben (the two agree but for rounding).
     long double seiteAusUmfang(G gegeben, bool& fehler, std::optional<long double> genau = std::nullopt);
-    long double trapezHoeheAusFlaecheUndDiagonale(bool& fehler);
+    long double trapezHoeheAusFlaecheUndDiagonale(bool& fehler, bool kleinereZuerst = false);
     long double trapezSeiteAusUmfang(G ergebnis, bool& fehler);
 
     // One-line relations (a new step, one line, the value returned).

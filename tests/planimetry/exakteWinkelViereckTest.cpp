@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -247,17 +249,49 @@ TEST(ExakteWinkelViereck, ATrapezoidWithAnAngleWhoseSupplementIsIts80BitValue)
 }
 
 // The pairs that take the projection a1 from the two bases or from the
-// height's difference to the legs (a and c, b and A, c and ha), or that
-// give a base as the other base plus or minus 2*a1 (a or c with A): a1
-// comes from the typed a and c, or from the exact alpha, not from 80-bit
-// values that are equal here.
+// height's difference to the legs (a and c, b and A, c and ha, A and U),
+// or that give a base as the other base plus or minus 2*a1 (a or c with
+// A): a1 comes from the typed a and c, or from the exact alpha, not from
+// 80-bit values that are equal here. e and A, e and U, A and U fit two
+// trapezoids of this alpha (the other with b = ha = 1 and a, c near
+// 1/4): the first run shows the one of the smaller root, which has the
+// longer midline.
 TEST(ExakteWinkelViereck, ATrapezoidNearARightAngleFromEveryOtherPair)
 {
     // a, b, c, e, ha, A, U.
-    const std::size_t paare[][2] = {{0, 2}, {0, 5}, {1, 5}, {2, 4}, {2, 5}};
+    const std::size_t paare[][2] = {{0, 2}, {0, 5}, {1, 5}, {2, 4}, {2, 5}, {5, 6}, {3, 5}, {3, 6}};
     for (const ViereckFall& f : trapezFaelle)
         for (const auto& paar : paare)
             pruefen(TVierecksArt::trapez, f, trapezLaengen, paar[0], paar[1]);
+}
+
+// The next run shows the other trapezoid: the larger root as its height
+// (e and A: ha and (a+c)/2 exchanged, ha = 1), then the first one again.
+TEST(ExakteWinkelViereck, TheOtherTrapezoidOfTheDiagonalOrThePerimeterOnTheNextRun)
+{
+    const ViereckFall& f = trapezFaelle[0];
+    for (const auto& paar : {std::pair<V, V>{V::diagonaleE, V::flaecheViereck},
+                             std::pair<V, V>{V::diagonaleE, V::umfangViereck},
+                             std::pair<V, V>{V::flaecheViereck, V::umfangViereck}}) {
+        const auto wert = [&](V q) {
+            const std::size_t i = static_cast<std::size_t>(
+                std::find(std::begin(trapezLaengen), std::end(trapezLaengen), q) -
+                std::begin(trapezLaengen));
+            return std::string(f.werte[i]);
+        };
+        const std::map<std::string, std::string> zellen = {
+            {"alpha", f.alpha},
+            {viereckTest::symbol(paar.first), wert(paar.first)},
+            {viereckTest::symbol(paar.second), wert(paar.second)}};
+        SCOPED_TRACE(viereckTest::symbol(paar.first) + ", " + viereckTest::symbol(paar.second));
+        TVierecksMethoden m;
+        for (const long double ha : {0.25L, 1.0L, 0.25L}) {
+            const auto lauf = viereckTest::rechnen(m, TVierecksArt::trapez, zellen);
+            ASSERT_TRUE(lauf.geloest);
+            EXPECT_TRUE(relativNahe(m.groessen()[V::hoeheA], ha, 1e-18L));
+            EXPECT_TRUE(relativNahe(m.groessen()[V::seiteB], ha, 1e-18L));
+        }
+    }
 }
 
 namespace {
