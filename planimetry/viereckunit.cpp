@@ -681,7 +681,10 @@ bool TVierecksMethoden::loesenTrapez()
     };
     if (!ausTabelle(tabelle, *this, eins, zwei, drei))
         return false;
-    const bool recht = rechterWinkel(winkel(winkelA));
+    // a = c by exact sides or an exact alpha, where they are known: alpha
+    // may be 90 in 80 bits though a and c differ.
+    const std::optional<int> acExakt = trapezAGegenCExakt();
+    const bool recht = acExakt ? *acExakt == 0 : rechterWinkel(winkel(winkelA));
     if (!recht)
         z(radiusUmkreisViereck) = trapezUmkreisradius();
     else {
@@ -717,7 +720,8 @@ bool TVierecksMethoden::loesenTrapez()
         if (!fehler)
             z(diagonalWinkel) = eps;
     }
-    if (planimetrieRegel::gleich(z(seiteC), z(seiteA)) && planimetrieRegel::gleich(z(seiteB), z(seiteA))) {
+    if ((acExakt ? *acExakt == 0 : planimetrieRegel::gleich(z(seiteC), z(seiteA))) &&
+        planimetrieRegel::gleich(z(seiteB), z(seiteA))) {
         notiz("Da das Trapez ein Quadrat ist, existiert ein Inkreis mit dem Radius " +
               n(radiusInkreisViereck) + "=" + n(seiteA) + "/2=" + zahl(z(seiteA) / 2));
     } else {

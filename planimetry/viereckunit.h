@@ -304,6 +304,24 @@ private:
     bool drachenAusWinkelFlaecheUmfang(G w);
 
     // --- isosceles trapezoid (a, c parallel, b the legs, a1 = |a-c|/2) ---
+    // a against c (-1, 0, 1) where exact data decide it: two typed sides by
+    // their exact values (1 and 1,00000000000000000002 are one 80-bit
+    // number), else an exact alpha (a > c just when alpha < 90°); nullopt
+    // where only the 80-bit values are known. trapezAGegenC falls back to
+    // those, within their rounding.
+    std::optional<int> trapezAGegenCExakt() const;
+    int trapezAGegenC() const;
+    // a1 = |a-c|/2: from the exact sides where both are typed, rounded
+    // once; from the legs' projection b*|cos(alpha)| or ha*|cot(alpha)|
+    // where alpha is exact (alpha = 90° + 10^(-20)° leaves a = c in 80
+    // bits, though a1 is 10^(-22)*b); else from the 80-bit a and c.
+    long double trapezA1() const;
+    // b - ha without the rounding of b and ha: 2*b*sin((90°-alpha)/2)^2
+    // from an exact alpha, or the exact difference of a typed b and ha;
+    // nullopt otherwise. trapezHoeheIstSchenkel: ha = b (a rectangle), by
+    // that difference where there is one.
+    std::optional<long double> trapezSchenkelUeberHoehe() const;
+    bool trapezHoeheIstSchenkel() const;
     bool trapezAusAB(G x);
     bool trapezAbschluss();
     bool trapezRechteck();
@@ -384,10 +402,14 @@ public:
                                   const std::string& seite2, const std::string& winkel,
                                   long double gegenseiteWert, long double seite1Wert,
                                   long double seite2Wert, bool& fehler);
+    // Two positive roots are a choice: the first way takes the larger one,
+    // or the smaller one with kleinereZuerst.
     long double quadratischeGleichungLoesen(const std::string& variable, long double p,
-                                            long double q, int& anzahl);
+                                            long double q, int& anzahl,
+                                            bool kleinereZuerst = false);
     long double biquadratischeGleichungLoesen(const std::string& variable, long double p,
-                                              long double q, bool& fehler);
+                                              long double q, bool& fehler,
+                                              bool kleinereZuerst = false);
     long double diagonalWinkelBerechnen(G seite, bool gleicheDiagonalen, bool& fehler, bool& stumpf);
     // The acute angle between the diagonals from the triangle of a side and
     // the two diagonal pieces at it: the cosine rule gives the angle facing
@@ -409,7 +431,7 @@ public:
     // genau: the side's value from a form that keeps its digits, shown in
     // place of U/2 - gegeben (the two agree but for rounding).
     long double seiteAusUmfang(G gegeben, bool& fehler, std::optional<long double> genau = std::nullopt);
-    long double trapezHoeheAusFlaecheUndDiagonale(bool& fehler);
+    long double trapezHoeheAusFlaecheUndDiagonale(bool& fehler, bool kleinereZuerst = false);
     long double trapezSeiteAusUmfang(G ergebnis, bool& fehler);
 
     // One-line relations (a new step, one line, the value returned).

@@ -361,7 +361,7 @@ long double TVierecksMethoden::spitzerDiagonalWinkel(const std::string& gegensei
 
 long double TVierecksMethoden::quadratischeGleichungLoesen(const std::string& variable,
                                                            long double p, long double q,
-                                                           int& anzahl)
+                                                           int& anzahl, bool kleinereZuerst)
 {
     TQuadratGleichung l = TQuadratGleichung::keineqLoesung;
     long double x1 = 0;
@@ -386,7 +386,9 @@ long double TVierecksMethoden::quadratischeGleichungLoesen(const std::string& va
             anzahl = 1;
             return x1;
         }
-        const long double wert = ersteWahl(ersterDurchlaufQuadratGleichung) ? x1 : x2;
+        // x1 is the larger root.
+        const long double wert =
+            ersteWahl(ersterDurchlaufQuadratGleichung) != kleinereZuerst ? x1 : x2;
         zeile("Es wird die Lösung " + zahl(wert) + " gewählt - " +
               "bei erneuter Berechnung wird der andere Wert gewählt");
         notiz("Der Lösungsweg erforderte die Lösung einer quadratischen Gleichung. Diese hat zwei "
@@ -400,14 +402,14 @@ long double TVierecksMethoden::quadratischeGleichungLoesen(const std::string& va
 
 long double TVierecksMethoden::biquadratischeGleichungLoesen(const std::string& variable,
                                                              long double p, long double q,
-                                                             bool& fehler)
+                                                             bool& fehler, bool kleinereZuerst)
 {
     fehler = false;
     zeile("Man erhält eine biquadratische Gleichung " + variable + "^4+p*" + variable +
           "^2+q=0 mit p=" + zahl(p) + " und q=" + zahl(q));
     zeile("Substitution z=" + variable + "^2");
     int anzahl = 0;
-    const long double zWert = quadratischeGleichungLoesen("z", p, q, anzahl);
+    const long double zWert = quadratischeGleichungLoesen("z", p, q, anzahl, kleinereZuerst);
     if (anzahl == 0) {
         fehler = true;
         return 0;
@@ -600,7 +602,7 @@ long double TVierecksMethoden::trapezSeiteAusUmfang(G ergebnis, bool& fehler)
     return wert;
 }
 
-long double TVierecksMethoden::trapezHoeheAusFlaecheUndDiagonale(bool& fehler)
+long double TVierecksMethoden::trapezHoeheAusFlaecheUndDiagonale(bool& fehler, bool kleinereZuerst)
 {
     const std::string a = n(G::seiteA);
     const std::string c = n(G::seiteC);
@@ -615,7 +617,7 @@ long double TVierecksMethoden::trapezHoeheAusFlaecheUndDiagonale(bool& fehler)
     zeile("Umformung ergibt: " + ha + "^4-" + e + "^2*" + ha + "^2+" + A + "^2=0");
     const long double ew = z(G::diagonaleE);
     const long double Aw = z(G::flaecheViereck);
-    return biquadratischeGleichungLoesen(ha, -ew * ew, Aw * Aw, fehler);
+    return biquadratischeGleichungLoesen(ha, -ew * ew, Aw * Aw, fehler, kleinereZuerst);
 }
 
 bool TVierecksMethoden::seitePositiv(G s)

@@ -8,6 +8,61 @@
 
 using enum TVierecksGroesse;
 
+std::optional<int> TVierecksMethoden::trapezAGegenCExakt() const
+{
+    const auto a = exakt(seiteA);
+    const auto c = exakt(seiteC);
+    if (a && c)
+        return *a == *c ? 0 : (*a > *c ? 1 : -1);
+    if (const auto w = winkel(winkelA).exaktGegen90())
+        return -*w;
+    return std::nullopt;
+}
+
+int TVierecksMethoden::trapezAGegenC() const
+{
+    if (const auto v = trapezAGegenCExakt())
+        return *v;
+    return planimetrieRegel::vergleiche(z(seiteA), z(seiteC));
+}
+
+long double TVierecksMethoden::trapezA1() const
+{
+    const auto a = exakt(seiteA);
+    const auto c = exakt(seiteC);
+    if (a && c)
+        return gerundet(abs(*a - *c) / 2);
+    const TWinkelWert alpha = winkel(winkelA);
+    if (alpha.exakt && *alpha.exakt != 90 && (z(seiteB) > 0 || z(hoeheA) > 0)) {
+        // The acute one of alpha and its supplement.
+        const TWinkelWert w = gegen90(alpha) < 0 ? alpha : ergaenzung(alpha);
+        return z(seiteB) > 0 ? z(seiteB) * cosinusGrad(w)
+                             : z(hoeheA) * cosinusGrad(w) / sinusGrad(w);
+    }
+    return std::fabs(z(seiteA) - z(seiteC)) / 2;
+}
+
+std::optional<long double> TVierecksMethoden::trapezSchenkelUeberHoehe() const
+{
+    if (const auto w = exakt(winkelA)) {
+        // 1 - sin(alpha) = 1 - cos(90° - alpha) = 2*sin((90° - alpha)/2)^2.
+        const long double s = TWinkelWert::genau(abs(90 - *w) / 2).sinus();
+        return 2 * z(seiteB) * s * s;
+    }
+    const auto b = exakt(seiteB);
+    const auto ha = exakt(hoeheA);
+    if (b && ha)
+        return gerundet(*b - *ha);
+    return std::nullopt;
+}
+
+bool TVierecksMethoden::trapezHoeheIstSchenkel() const
+{
+    if (const auto d = trapezSchenkelUeberHoehe())
+        return *d == 0;
+    return planimetrieRegel::gleich(z(hoeheA), z(seiteB));
+}
+
 bool TVierecksMethoden::trapezRechteck()
 {
     const bool quadrat = planimetrieRegel::gleich(z(seiteA), z(seiteB));
@@ -29,7 +84,7 @@ bool TVierecksMethoden::trapezAusAB(G x)
     bool fehler = false;
     switch (x) {
     case seiteC:
-        if (planimetrieRegel::gleich(a, z(seiteC)))
+        if (trapezAGegenC() == 0)
             return trapezRechteck();
         break;
     case diagonaleE:
@@ -46,7 +101,12 @@ bool TVierecksMethoden::trapezAusAB(G x)
             return false;
         break;
     case hoeheA: {
-        if (planimetrieRegel::gleich(z(hoeheA), b)) {
+        // With c known the trapezoid is a rectangle just when a = c; exact
+        // sides or an exact alpha decide that where ha and b are one 80-bit
+        // value though a1 is not 0.
+        const std::optional<int> acExakt =
+            z(seiteC) > 0 ? trapezAGegenCExakt() : std::optional<int>();
+        if (acExakt ? *acExakt == 0 : trapezHoeheIstSchenkel()) {
             naechsterSchritt();
             zeile("Da " + n(hoeheA) + "=" + n(seiteB) + " liegt ein Rechteck vor, also gilt:");
             z(seiteC) = a;
@@ -56,11 +116,13 @@ bool TVierecksMethoden::trapezAusAB(G x)
         }
         long double a1 = 0;
         std::string a1Name = "a1";
+        const bool breit = z(seiteC) > 0 && trapezAGegenC() > 0;
         if (z(seiteC) > 0) {
-            a1 = std::fabs(a - z(seiteC)) / 2;
-            a1Name = a > z(seiteC) ? "(a-c)/2" : "(c-a)/2";
+            a1 = trapezA1();
+            a1Name = breit ? "(a-c)/2" : "(c-a)/2";
         } else {
-            a1 = pythagorasKathete("a1", n(seiteB), n(hoeheA), b, z(hoeheA), fehler);
+            a1 = pythagorasKathete("a1", n(seiteB), n(hoeheA), b, z(hoeheA), fehler,
+                                   trapezSchenkelUeberHoehe());
             if (fehler)
                 return false;
             const TWinkelWert alpha = winkel(winkelA);
@@ -81,7 +143,7 @@ bool TVierecksMethoden::trapezAusAB(G x)
                 return false;
         }
         if (z(winkelA) == 0) {
-            if (planimetrieRegel::vergleiche(a, z(seiteC)) > 0) {
+            if (trapezAGegenC() > 0) {
                 z(winkelA) = cosinusWinkel(n(winkelA), n(seiteB), a1Name, a1, b, fehler);
                 if (fehler)
                     return false;
@@ -145,16 +207,16 @@ bool TVierecksMethoden::trapezAbschluss()
 {
     const long double a = z(seiteA);
     const long double b = z(seiteB);
-    const long double c = z(seiteC);
     if (z(winkelA) == 0) {
         bool fehler = false;
-        if (planimetrieRegel::vergleiche(a, c) > 0) {
-            z(winkelA) = cosinusWinkel(n(winkelA), n(seiteB), "(a-c)/2", (a - c) / 2, b, fehler);
+        const long double a1 = trapezA1();
+        if (trapezAGegenC() > 0) {
+            z(winkelA) = cosinusWinkel(n(winkelA), n(seiteB), "(a-c)/2", a1, b, fehler);
             if (fehler)
                 return false;
         } else {
             const long double t =
-                cosinusWinkel("180°-" + n(winkelA), n(seiteB), "(c-a)/2", (c - a) / 2, b, fehler);
+                cosinusWinkel("180°-" + n(winkelA), n(seiteB), "(c-a)/2", a1, b, fehler);
             if (fehler)
                 return false;
             z(winkelA) = 180 - t;
@@ -175,7 +237,7 @@ bool TVierecksMethoden::trapezAbschluss()
 
 bool TVierecksMethoden::trapezAusAC(G x)
 {
-    if (!planimetrieRegel::gleich(z(seiteA), z(seiteC)))
+    if (trapezAGegenC() != 0)
         return trapezAusACVerschieden(x);
     if (x == winkelA) {
         abhaengigkeitMelden("Wegen a=c liegt ein Rechteck vor und daher ist alpha nicht "
@@ -222,8 +284,8 @@ bool TVierecksMethoden::trapezAusACVerschieden(G x)
 {
     const long double a = z(seiteA);
     const long double c = z(seiteC);
-    const bool breit = a > c;
-    const long double a1 = std::fabs(a - c) / 2;
+    const bool breit = trapezAGegenC() > 0;
+    const long double a1 = trapezA1();
     const std::string a1Name = breit ? "(a-c)/2" : "(c-a)/2";
     auto bAusHoehe = [&] {
         z(seiteB) = pythagorasHypotenuse(n(seiteB), n(hoeheA), a1Name, z(hoeheA), a1);
@@ -305,7 +367,8 @@ bool TVierecksMethoden::trapezAusBC(G x)
             return false;
         return trapezAusAB(winkelA);
     case hoeheA: {
-        const long double a1 = pythagorasKathete("a1", n(seiteB), n(hoeheA), b, z(hoeheA), fehler);
+        const long double a1 = pythagorasKathete("a1", n(seiteB), n(hoeheA), b, z(hoeheA), fehler,
+                                                 trapezSchenkelUeberHoehe());
         if (fehler)
             return false;
         // A known alpha decides between the two trapezoids; otherwise, when

@@ -126,7 +126,7 @@ bool TVierecksMethoden::trapezAusSeiteEHoehe(G s)
 
 bool TVierecksMethoden::trapezAusBEHoehe()
 {
-    if (planimetrieRegel::gleich(z(hoeheA), z(seiteB))) {
+    if (trapezHoeheIstSchenkel()) {
         zeile("Da b=ha liegt ein Rechteck vor, d.h. alpha=90°");
         z(winkelA) = 90;
         if (!rechteckAusSeite(seiteB, diagonaleE))
@@ -141,7 +141,8 @@ bool TVierecksMethoden::trapezAusBEHoehe()
         pythagorasKathete("a1", n(diagonaleE), n(hoeheA), z(diagonaleE), z(hoeheA), fehler);
     if (fehler)
         return false;
-    const long double a2 = pythagorasKathete("a2", n(seiteB), n(hoeheA), z(seiteB), z(hoeheA), fehler);
+    const long double a2 = pythagorasKathete("a2", n(seiteB), n(hoeheA), z(seiteB), z(hoeheA), fehler,
+                                             trapezSchenkelUeberHoehe());
     if (fehler)
         return false;
     const TWinkelWert alpha = winkel(winkelA);
@@ -266,7 +267,7 @@ bool TVierecksMethoden::trapezAusBasisHoeheUmfang(G s)
 bool TVierecksMethoden::trapezAusBHoeheFlaecheOderUmfang(G x)
 {
     const bool mitFlaeche = x == flaecheViereck;
-    if (planimetrieRegel::gleich(z(hoeheA), z(seiteB))) {
+    if (trapezHoeheIstSchenkel()) {
         z(winkelA) = 90;
         zeile("Da b=ha, liegt ein Rechteck vor, d.h. alpha=90°");
         if (!rechteckAusSeite(seiteB, x))
@@ -277,7 +278,8 @@ bool TVierecksMethoden::trapezAusBHoeheFlaecheOderUmfang(G x)
         return true;
     }
     bool fehler = false;
-    const long double a1 = pythagorasKathete("a1", n(seiteB), n(hoeheA), z(seiteB), z(hoeheA), fehler);
+    const long double a1 = pythagorasKathete("a1", n(seiteB), n(hoeheA), z(seiteB), z(hoeheA), fehler,
+                                             trapezSchenkelUeberHoehe());
     if (fehler)
         return false;
     naechsterSchritt();

@@ -48,7 +48,8 @@ bool TVierecksMethoden::trapezAusBAlpha(G x)
     long double a1 = 0;
     if (mitFlaeche) {
         z(hoeheA) = sinusKatheteBerechnen(hoeheA, seiteB, winkelA);
-        a1 = pythagorasKathete("a1", n(seiteB), n(hoeheA), b, z(hoeheA), fehler);
+        a1 = pythagorasKathete("a1", n(seiteB), n(hoeheA), b, z(hoeheA), fehler,
+                               trapezSchenkelUeberHoehe());
     } else {
         a1 = cosinusKathete("a1", n(seiteB), stumpf ? "180°-" + n(winkelA) : n(winkelA),
                             stumpf ? ergaenzung(alpha) : alpha, b, fehler);
@@ -253,8 +254,14 @@ bool TVierecksMethoden::trapezAusEAlpha(G x)
               zahl(z(seiteC)));
         return true;
     }
+    // With alpha the two roots are two trapezoids of that angle, and the
+    // smaller one is a trapezoid wherever the larger is (c > 0 needs
+    // ha < (a+c)/2*|tan(alpha)|, and the smaller root has the smaller
+    // height beside the longer midline): it comes first, the larger on
+    // the next run. Below 45° or above 135° it is the only one.
     if (x == flaecheViereck) {
-        z(hoeheA) = trapezHoeheAusFlaecheUndDiagonale(fehler);
+        // The roots are ha^2 and ((a+c)/2)^2.
+        z(hoeheA) = trapezHoeheAusFlaecheUndDiagonale(fehler, true);
         if (fehler)
             return false;
         z(seiteB) = sinusHypotenuseBerechnen(seiteB, hoeheA, winkelA);
@@ -277,7 +284,10 @@ bool TVierecksMethoden::trapezAusEAlpha(G x)
     const long double s = sinusGrad(winkel(winkelA));
     const long double m = 1 + s * s;
     int anzahl = 0;
-    z(seiteB) = quadratischeGleichungLoesen(n(seiteB), -U / m, (U * U / 4 - e * e) / m, anzahl);
+    // The smaller b leaves the longer (a+c)/2 = U/2-b beside the shorter
+    // a1 = b*|cos(alpha)|.
+    z(seiteB) =
+        quadratischeGleichungLoesen(n(seiteB), -U / m, (U * U / 4 - e * e) / m, anzahl, true);
     if (anzahl == 0)
         return false;
     if (!parallelSeitenPositiv(U, z(seiteB))) {
@@ -328,7 +338,10 @@ bool TVierecksMethoden::trapezAusHoeheFlaecheUmfang()
         zeile("Die gegebenen Werte ergeben einen nicht positiven Wert für b");
         return false;
     }
-    if (!(planimetrieRegel::vergleiche(z(seiteB), z(hoeheA)) > 0)) {
+    // An exact alpha below or above 90° makes b = ha/sin(alpha) longer than
+    // ha, though the two may be one 80-bit value.
+    const std::optional<long double> bUeberHa = trapezSchenkelUeberHoehe();
+    if (bUeberHa ? !(*bUeberHa > 0) : !(planimetrieRegel::vergleiche(z(seiteB), z(hoeheA)) > 0)) {
         zeile("Die gegebenen Werte führen auf einen unzulässigen Wert für b (b muss größer als "
               "ha sein).");
         return false;
@@ -361,8 +374,11 @@ bool TVierecksMethoden::trapezAusAlphaFlaecheUmfang()
         zeile(text);
     const long double s = sinusGrad(winkel(winkelA));
     int anzahl = 0;
+    // Of the two heights the smaller comes first, as with e and A: it
+    // leaves the longer (a+c)/2 = A/ha beside the shorter a1 = ha*|cot(alpha)|,
+    // so it is a trapezoid wherever the larger one is.
     z(hoeheA) = quadratischeGleichungLoesen(n(hoeheA), -z(umfangViereck) * s / 2,
-                                            z(flaecheViereck) * s, anzahl);
+                                            z(flaecheViereck) * s, anzahl, true);
     if (anzahl == 0)
         return false;
     return trapezAusHoeheFlaecheUmfang();

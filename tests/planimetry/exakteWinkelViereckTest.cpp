@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -144,19 +146,23 @@ struct ViereckFall {
 // a = 1, b = 1/4: a, b, c, e, ha, A, U. 90° + 10^(-20)° is obtuse, its
 // supplement the acute angle of the legs' projection a1 = b*cos(180° - alpha)
 // = 4,4*10^(-23), though both are 90 in 80 bits.
+// The lengths near 90° with 45 digits: c - a keeps 22 of them.
 const ViereckFall trapezFaelle[] = {
     {"90,00000000000000000001",
-     {"1,0", "0,25", "1,000000000000000000000087266462599716479",
-      "1,030776406404415137455394794445621920309", "0,25",
-      "0,2500000000000000000000109083078249645599", "2,500000000000000000000087266462599716479"}},
+     {"1,0", "0,25", "1,00000000000000000000008726646259971647884618",
+      "1,03077640640441513745539479444562192030898877", "0,25",
+      "0,250000000000000000000010908307824964559855769",
+      "2,50000000000000000000008726646259971647884618"}},
     {"89,99999999999999999999",
-     {"1,0", "0,25", "0,9999999999999999999999127335374002835212",
-      "1,030776406404415137455310133541416592265", "0,25",
-      "0,2499999999999999999999890916921750354401", "2,499999999999999999999912733537400283521"}},
+     {"1,0", "0,25", "0,999999999999999999999912733537400283521153815",
+      "1,03077640640441513745531013354141659226461084", "0,25",
+      "0,249999999999999999999989091692175035440144223",
+      "2,49999999999999999999991273353740028352115382"}},
     {"90,000000000000000000005",
-     {"1,0", "0,25", "1,000000000000000000000043633231299858239",
-      "1,030776406404415137455373629219570588298", "0,25",
-      "0,2500000000000000000000054541539124822799", "2,500000000000000000000043633231299858239"}},
+     {"1,0", "0,25", "1,00000000000000000000004363323129985823942309",
+      "1,03077640640441513745537362921957058829789429", "0,25",
+      "0,250000000000000000000005454153912482279927886",
+      "2,50000000000000000000004363323129985823942309"}},
     {"60",
      {"1,0", "0,25", "0,75", "0,9013878188659973232798053168676239865628",
       "0,2165063509461096616909307926882340458679", "0,1894430570778459539795644436022047901344",
@@ -211,6 +217,10 @@ void pruefen(TVierecksArt art, const ViereckFall& f, const V (&laengen)[N], std:
              {l2, getippt(f.werte[j], g, laengen[j] == V::flaecheViereck)}});
         ASSERT_TRUE(lauf.geloest) << testing::PrintToString(lauf.meldungen)
                                   << testing::PrintToString(lauf.weg);
+        // No right angle: neither the path nor the notes call it a
+        // rectangle or a square.
+        EXPECT_THAT(lauf.weg, testing::Not(testing::Contains(testing::HasSubstr("Rechteck"))));
+        EXPECT_THAT(lauf.memo, testing::Each(testing::Not(testing::HasSubstr("Quadrat"))));
         const TVierecksGroessenArray& z = m.groessen();
         for (std::size_t q = 0; q < N; ++q) {
             SCOPED_TRACE(viereckTest::symbol(laengen[q]));
@@ -236,6 +246,146 @@ TEST(ExakteWinkelViereck, ATrapezoidWithAnAngleWhoseSupplementIsIts80BitValue)
     for (const ViereckFall& f : trapezFaelle)
         for (const auto& paar : paare)
             pruefen(TVierecksArt::trapez, f, trapezLaengen, paar[0], paar[1]);
+}
+
+// The pairs that take the projection a1 from the two bases or from the
+// height's difference to the legs (a and c, b and A, c and ha, A and U),
+// or that give a base as the other base plus or minus 2*a1 (a or c with
+// A): a1 comes from the typed a and c, or from the exact alpha, not from
+// 80-bit values that are equal here. e and A, e and U, A and U fit two
+// trapezoids of this alpha (the other with b = ha = 1 and a, c near
+// 1/4): the first run shows the one of the smaller root, which has the
+// longer midline.
+TEST(ExakteWinkelViereck, ATrapezoidNearARightAngleFromEveryOtherPair)
+{
+    // a, b, c, e, ha, A, U.
+    const std::size_t paare[][2] = {{0, 2}, {0, 5}, {1, 5}, {2, 4}, {2, 5}, {5, 6}, {3, 5}, {3, 6}};
+    for (const ViereckFall& f : trapezFaelle)
+        for (const auto& paar : paare)
+            pruefen(TVierecksArt::trapez, f, trapezLaengen, paar[0], paar[1]);
+}
+
+// The next run shows the other trapezoid: the larger root as its height
+// (e and A: ha and (a+c)/2 exchanged, ha = 1), then the first one again.
+TEST(ExakteWinkelViereck, TheOtherTrapezoidOfTheDiagonalOrThePerimeterOnTheNextRun)
+{
+    const ViereckFall& f = trapezFaelle[0];
+    for (const auto& paar : {std::pair<V, V>{V::diagonaleE, V::flaecheViereck},
+                             std::pair<V, V>{V::diagonaleE, V::umfangViereck},
+                             std::pair<V, V>{V::flaecheViereck, V::umfangViereck}}) {
+        const auto wert = [&](V q) {
+            const std::size_t i = static_cast<std::size_t>(
+                std::find(std::begin(trapezLaengen), std::end(trapezLaengen), q) -
+                std::begin(trapezLaengen));
+            return std::string(f.werte[i]);
+        };
+        const std::map<std::string, std::string> zellen = {
+            {"alpha", f.alpha},
+            {viereckTest::symbol(paar.first), wert(paar.first)},
+            {viereckTest::symbol(paar.second), wert(paar.second)}};
+        SCOPED_TRACE(viereckTest::symbol(paar.first) + ", " + viereckTest::symbol(paar.second));
+        TVierecksMethoden m;
+        for (const long double ha : {0.25L, 1.0L, 0.25L}) {
+            const auto lauf = viereckTest::rechnen(m, TVierecksArt::trapez, zellen);
+            ASSERT_TRUE(lauf.geloest);
+            EXPECT_TRUE(relativNahe(m.groessen()[V::hoeheA], ha, 1e-18L));
+            EXPECT_TRUE(relativNahe(m.groessen()[V::seiteB], ha, 1e-18L));
+        }
+    }
+}
+
+namespace {
+
+// a = 1, b = 1/4 and c = 1 +- 2*10^(-20) (one 80-bit value with a):
+// a, b, c, e, ha, A, U and alpha.
+struct SeitenFall {
+    const char* werte[7];
+    const char* alpha;
+};
+
+const SeitenFall seitenFaelle[] = {
+    {{"1,0", "0,25", "1,00000000000000000002", "1,03077640640441513746505388899497257522751041",
+      "0,2499999999999999999999999999999999999998", "0,2500000000000000000024999999999999999998",
+      "2,50000000000000000002"},
+     "90,0000000000000000022918311805232928350719262"},
+    {{"1,0", "0,25", "0,99999999999999999998", "1,03077640640441513744565103899206593734599789",
+      "0,2499999999999999999999999999999999999998", "0,2499999999999999999974999999999999999998",
+      "2,49999999999999999998"},
+     "89,9999999999999999977081688194767071649280738"},
+};
+
+}  // namespace
+
+// Bases a and c typed with a difference in the 20th digit, with a third
+// length or alpha: a trapezoid and no rectangle, a1 = |a-c|/2 from the
+// typed values.
+TEST(ExakteWinkelViereck, BasesThatAreOne80BitValueButDifferMakeNoRectangle)
+{
+    // b, e, ha, A, U beside a and c.
+    const std::size_t dritte[] = {1, 3, 4, 5, 6};
+    for (const SeitenFall& f : seitenFaelle)
+        for (const Groesse& g : groessen) {
+            std::vector<std::pair<std::string, std::string>> vorgaben;
+            for (std::size_t x : dritte)
+                vorgaben.emplace_back(viereckTest::symbol(trapezLaengen[x]),
+                                      getippt(f.werte[x], g, trapezLaengen[x] == V::flaecheViereck));
+            vorgaben.emplace_back("alpha", f.alpha);
+            for (const auto& [symbol, text] : vorgaben) {
+                SCOPED_TRACE(std::string("a = 1, c = ") + f.werte[2] + ", " + symbol + " at " +
+                             g.text);
+                TVierecksMethoden m;
+                const auto lauf = viereckTest::rechnen(
+                    m, TVierecksArt::trapez,
+                    {{"a", getippt(f.werte[0], g, false)}, {"c", getippt(f.werte[2], g, false)},
+                     {symbol, text}});
+                ASSERT_TRUE(lauf.geloest) << testing::PrintToString(lauf.meldungen)
+                                          << testing::PrintToString(lauf.weg);
+                EXPECT_THAT(lauf.weg,
+                            testing::Not(testing::Contains(testing::HasSubstr("Rechteck"))));
+                EXPECT_THAT(lauf.memo, testing::Each(testing::Not(testing::HasSubstr("Quadrat"))));
+                const TVierecksGroessenArray& z = m.groessen();
+                for (std::size_t q = 0; q < 7; ++q) {
+                    SCOPED_TRACE(viereckTest::symbol(trapezLaengen[q]));
+                    EXPECT_TRUE(relativNahe(
+                        z[trapezLaengen[q]],
+                        skaliert(f.werte[q], g, trapezLaengen[q] == V::flaecheViereck), 1e-18L));
+                }
+                EXPECT_TRUE(relativNahe(z[V::winkelA], alsZahl(f.alpha), 1e-18L));
+            }
+        }
+}
+
+// a, c and alpha decided on the typed values: a right angle beside bases
+// that differ beyond 80 bits, an angle on the wrong side of 90°, and an
+// angle just off 90° beside equal bases.
+TEST(ExakteWinkelViereck, BasesAndAngleNearARightAngleThatDoNotFit)
+{
+    const struct {
+        const char* c;
+        const char* alpha;
+        const char* meldung;
+    } faelle[] = {
+        {"1,00000000000000000002", "90", "Da a und c verschieden sind, kann alpha nicht 90° sein"},
+        {"0,99999999999999999998", "90", "Da a und c verschieden sind, kann alpha nicht 90° sein"},
+        {"1,00000000000000000002", "89,99999999999999999999",
+         "Da a kleiner als c ist, kann alpha nicht spitzwinklig sein"},
+        {"0,99999999999999999998", "90,00000000000000000001",
+         "Da a größer als c ist, kann alpha nicht stumpfwinklig sein"},
+        {"1", "90,00000000000000000001",
+         "Wegen a=c liegt ein Rechteck vor und daher ist alpha nicht unabhängig von den beiden "
+         "anderen Größen; die gegebenen Werte erfüllen diese Beziehung nicht, daher existiert "
+         "keine Lösung"},
+    };
+    for (const auto& f : faelle)
+        for (const Groesse& g : groessen) {
+            SCOPED_TRACE(std::string("c = ") + f.c + ", alpha = " + f.alpha + " at " + g.text);
+            TVierecksMethoden m;
+            const auto lauf = viereckTest::rechnen(
+                m, TVierecksArt::trapez,
+                {{"a", getippt("1", g, false)}, {"c", getippt(f.c, g, false)}, {"alpha", f.alpha}});
+            EXPECT_FALSE(lauf.geloest);
+            EXPECT_THAT(lauf.meldungen, testing::ElementsAre(f.meldung));
+        }
 }
 
 TEST(ExakteWinkelViereck, AParallelogramWithAnAngleWhoseSupplementIsIts80BitValue)
