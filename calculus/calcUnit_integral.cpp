@@ -55,7 +55,8 @@ bool grosserPolynomWert(TAnalysisMethoden& m, TIntTermTree& f)
 {
     std::string variable;
     const std::optional<TPolynomProdukt> p = polynomProduktAusText(m.getippteFunktion(), variable);
-    if (!p || !jenseitsDerTeilschritte(*p) || (!variable.empty() && variable != f.funktionsVariable))
+    if (!p || !jenseitsDerTeilschritte(*p) || (!variable.empty() && variable != f.funktionsVariable) ||
+        f.varCount() > 1)
         return false;
     m.regelliste.clear();
     m.regelliste.insertLast(new TString("Das Polynom wird ausmultipliziert und exakt aufgeleitet; die "

@@ -469,9 +469,10 @@ std::optional<TAnalysisMethoden::TExaktesIntegral> TAnalysisMethoden::bestimmtes
         const mpf_class xq(mpq_class(s2 + (b - h) * (a - h)), logBits);
         const mpf_class bogen(sgn(b - a) == 0 ? mpf_class(0, logBits) : winkel(y, xq), logBits);
         logarithmen = mpf_class(mpf_class(mpq_class((k + m * h) / A), logBits) * bogen / s, logBits);
-        if (sgn(m) != 0) {
-            const mpq_class verhaeltnis = wertQ(n, b) / wertQ(n, a);
-            logarithmen += mpf_class(mpf_class(mpq_class(m / (2 * A)), logBits) * lnGenau(mpf_class(verhaeltnis, logBits)), logBits);
+        // (ln(1) = 0 exactly: symmetric bounds of an odd part)
+        if (const mpq_class verhaeltnis = wertQ(n, b) / wertQ(n, a); sgn(m) != 0 && verhaeltnis != 1) {
+            const mpf_class faktor(mpq_class(m / (2 * A)), logBits);
+            logarithmen += mpf_class(faktor * lnGenau(mpf_class(verhaeltnis, logBits)), logBits);
         }
     } else if (sgn(D) == 0) {
         // (m*x + k)/(A*(x - r)^2) = (m/A)/(x - r) + ((k + m*r)/A)/(x - r)^2

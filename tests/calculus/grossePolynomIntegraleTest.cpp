@@ -167,6 +167,11 @@ TEST(GrossePolynomIntegrale, TheIntegratorsOwnErrorFallsBackToTheExactValue)
         EXPECT_THAT(k.dienste.meldungen, IsEmpty()) << wo;
         EXPECT_LE(k.sekunden, 1.0 * RechenUhr::langsamkeit) << wo;
     }
+    // the area too
+    Klick flaeche("(x-0,7)^100*(x+1,3)^100", "0", "1", B::berechneFlaecheImIntervall);
+    EXPECT_THAT(flaeche.a.ergebnisse, Contains(HasSubstr("Gesamtflächeninhalt: 1,15170479905189*10^(-6)")));
+    EXPECT_THAT(flaeche.a.meldungen, IsEmpty());
+    EXPECT_THAT(flaeche.dienste.meldungen, IsEmpty());
     Klick gross("(x-0,7)^1000*(x+1,3)^1000", "0", "1");
     EXPECT_THAT(gross.a.ergebnisse, IsEmpty());
     EXPECT_THAT(gross.dienste.meldungen, IsEmpty());

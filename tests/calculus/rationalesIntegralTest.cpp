@@ -130,6 +130,9 @@ TEST(RationalesIntegral, NoRealZeroGivesTheExactArctanValue)
         {"1/(x^2+2*x+1+10^(-18))", "2", "3", "0,0833333333333333"},
         // short coefficients: pi/4 = 0,785398163397448309615...
         {"1/(x^2+1)", "0", "1", "0,785398163397448"},
+        // an odd integrand over symmetric bounds: 0, not a residue of
+        // the logarithm
+        {"x/(x^2+1)", "-1", "1", "0"},
         // a linear numerator, A = 2: 3,45402538180207919681...
         {"(x+2)/(2*x^2+2*x+1)", "-1", "1", "3,45402538180208"},
     };
