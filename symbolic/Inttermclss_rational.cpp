@@ -985,6 +985,8 @@ TBinTreeNode* TIntTermTree::logarithmusIntegral(const TBinTreeNode* b)
     // once (the 80-bit ones may lose the rest, or the discriminant).
     std::optional<mpq_class> fExakt;
     std::optional<mpq_class> rExakt;
+    std::optional<mpq_class> aExakt;
+    std::optional<mpq_class> bExakt;
     if (genauerAlsLoeser(b)) {
         PolynomQ zq;
         PolynomQ nq;
@@ -997,8 +999,18 @@ TBinTreeNode* TIntTermTree::logarithmusIntegral(const TBinTreeNode* b)
             C = gerundet(nq[0]);
             B = gerundet(nq[1]);
             A = gerundet(nq[2]);
+            aExakt = nq[2];
+            bExakt = nq[1];
         }
     }
+    // a number of the lines: all the digits of an exact one the solver's
+    // values do not hold
+    auto zahlZeile = [&](const std::optional<mpq_class>& exakt, long double wert) {
+        if (!exakt || vomLoeserGehalten(*exakt))
+            return zahlText(wert);
+        const Knoten k(exakterKnoten(*exakt));
+        return k != nullptr ? text(k.get()) : zahlText(wert);
+    };
     const long double f = fExakt ? gerundet(*fExakt) : m / (2 * A);
     // f and the rest r = n - f*B with the rounding of the coefficients they
     // are made of: 1 and 0 within it, relative to their sizes
@@ -1011,10 +1023,11 @@ TBinTreeNode* TIntTermTree::logarithmusIntegral(const TBinTreeNode* b)
     const std::string t2 = "(" + text(L.get()) + ")/(" + qText + ")";
     std::string bText;
     if (B != 0)
-        bText = B > 0 ? "+" + zahlText(B) : zahlText(B);
-    std::string stelle = zahlText(2 * A) + "*" + x + bText;
+        bText = B > 0 ? "+" + zahlZeile(bExakt, B) : zahlZeile(bExakt, B);
+    std::string stelle =
+        zahlZeile(aExakt ? std::optional<mpq_class>(2 * *aExakt) : std::nullopt, 2 * A) + "*" + x + bText;
     if (faktor)
-        stelle = zahlText(f) + "*(" + stelle + ")";
+        stelle = zahlZeile(fExakt, f) + "*(" + stelle + ")";
     const std::string t3 = "(" + stelle + ")/(" + qText + ")";
     const long double r = rExakt ? gerundet(*rExakt) : n - f * B;
     const bool ohneRest = rExakt ? sgn(*rExakt) == 0
@@ -1026,7 +1039,10 @@ TBinTreeNode* TIntTermTree::logarithmusIntegral(const TBinTreeNode* b)
         regelZeile("Integral(" + t3 + ")" + dx() + " = " + text(q.get()));
         return q.release();
     }
-    const std::string t4 = "(" + zahlText(r) + ")/(" + qText + ")";
+    Knoten rKnoten(rExakt ? exakterKnoten(*rExakt) : extendKnoten(r));
+    if (rKnoten == nullptr)
+        return nullptr;
+    const std::string t4 = "(" + zahlZeile(rExakt, r) + ")/(" + qText + ")";
     regelZeile("Integral(" + t2 + ")" + dx() + " = Integral(" + t3 + ") + Integral(" + t4 +
                ")" + dx());
     regelZeile("Der Bruch wurde in zwei Brüche zerlegt, so dass der eine Zähler die Ableitung "
@@ -1034,8 +1050,7 @@ TBinTreeNode* TIntTermTree::logarithmusIntegral(const TBinTreeNode* b)
                "angewandt werden");
     regelZeile(logarithmisch);
     regelZeile("Integral(" + t3 + ")" + dx() + " = " + text(q.get()));
-    TBinTreeNode* R = knotenBauen(rExakt ? exakterKnoten(*rExakt) : extendKnoten(r), "*",
-                                  knotenBauen(Q->copy(), "^", blattBauen("-1")));
+    TBinTreeNode* R = knotenBauen(rKnoten.release(), "*", knotenBauen(Q->copy(), "^", blattBauen("-1")));
     Knoten F2(integriere(R));
     delete R;
     if (F2 == nullptr || !noError()) {
