@@ -15,6 +15,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 using namespace integralHilfe;
 
@@ -53,7 +55,8 @@ bool grosserPolynomWert(TAnalysisMethoden& m, TIntTermTree& f)
 {
     std::string variable;
     const std::optional<TPolynomProdukt> p = polynomProduktAusText(m.getippteFunktion(), variable);
-    if (!p || !jenseitsDerTeilschritte(*p) || (!variable.empty() && variable != f.funktionsVariable))
+    if (!p || !jenseitsDerTeilschritte(*p) || (!variable.empty() && variable != f.funktionsVariable) ||
+        f.varCount() > 1)
         return false;
     m.regelliste.clear();
     m.regelliste.insertLast(new TString("Das Polynom wird ausmultipliziert und exakt aufgeleitet; die "
@@ -149,12 +152,20 @@ void TCalculator::calcBestimmtesIntegral(TAnalysisMethoden& m)
     TIntTermTree& f = *m.funktionsTermtree;
     if (!luecke(m, {&f}, m.grlinks, m.grrechts)) {
         bool gemeldet = false;
-        // (the integrator's message boxes are held back while a polynomial
-        // it cannot take apart may still get its value below)
+        // (the integrator's messages are held back while a polynomial it
+        // cannot take apart, or fails on with its own error, may still get
+        // its value from its exact coefficients below)
+        std::vector<std::string> gesammelt;
         TMeldungenZurueckhalten zurueck;
+        m.meldungenSammeln = &gesammelt;
         const std::string stamm = m.stammfunktion(f, gemeldet);
-        if (stamm.empty() && !gemeldet && grosserPolynomWert(m, f))
+        m.meldungenSammeln = nullptr;
+        if (stamm.empty() && grosserPolynomWert(m, f)) {
             zurueck.verwerfen();
+            gesammelt.clear();
+        }
+        for (const std::string& t : gesammelt)
+            melde(m, t);
         zurueck.zeigen();
         if (!stamm.empty()) {
             long double wert = 0;

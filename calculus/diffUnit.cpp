@@ -40,7 +40,9 @@ void TDiffMethoden::ergebnis(const std::string& text)
 
 void TDiffMethoden::melden(const std::string& text)
 {
-    if (anzeige != nullptr)
+    if (meldungenSammeln != nullptr)
+        meldungenSammeln->push_back(text);
+    else if (anzeige != nullptr)
         anzeige->meldung(text);
 }
 

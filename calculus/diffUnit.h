@@ -333,6 +333,10 @@ public:
         TBerechnungAnalysis::berechneZwischenFlaecheImIntervallNumerisch};
     // Not owned; may be nullptr.
     TAnalysisAnzeige* anzeige = nullptr;
+    // While set (not owned), the messages of melden are collected there
+    // instead of being shown: a task that may still answer another way
+    // decides afterwards whether to show them.
+    std::vector<std::string>* meldungenSammeln = nullptr;
     // The interval of the task.
     long double grlinks = -10;
     long double grrechts = 10;

@@ -343,6 +343,72 @@ mpf_class lnGenau(const mpf_class& y)
     return mpf_class(lnM + ln2 * e, logBits);
 }
 
+// arctan(t) for |t| <= 1/2^8 by its series, summed until a term no longer
+// reaches the last bit of the sum.
+mpf_class atanReihe(const mpf_class& t)
+{
+    mpf_class summe(t, logBits);
+    if (sgn(t) == 0)
+        return summe;
+    const mpf_class t2(t * t, logBits);
+    mpf_class potenz(t, logBits);
+    mpf_class grenze(abs(t), logBits);
+    mpf_div_2exp(grenze.get_mpf_t(), grenze.get_mpf_t(), logBits);
+    for (unsigned long k = 3;; k += 2) {
+        potenz *= t2;
+        const mpf_class glied(potenz / k, logBits);
+        if (abs(glied) < grenze)
+            break;
+        if (k % 4 == 3)
+            summe -= glied;
+        else
+            summe += glied;
+    }
+    return summe;
+}
+
+// arctan(t) for |t| <= 1: the argument halved (arctan(t) =
+// 2*arctan(t/(1 + sqrt(1 + t^2)))) until the series converges fast.
+mpf_class atanKlein(mpf_class t)
+{
+    unsigned long halbierungen = 0;
+    mpf_class grenze(1, logBits);
+    mpf_div_2exp(grenze.get_mpf_t(), grenze.get_mpf_t(), 8);
+    while (abs(t) > grenze) {
+        t = mpf_class(t / (1 + sqrt(mpf_class(1 + t * t, logBits))), logBits);
+        ++halbierungen;
+    }
+    mpf_class wert = atanReihe(t);
+    mpf_mul_2exp(wert.get_mpf_t(), wert.get_mpf_t(), halbierungen);
+    return wert;
+}
+
+// pi = 16*arctan(1/5) - 4*arctan(1/239).
+mpf_class piGenau()
+{
+    const mpf_class fuenftel(mpf_class(1, logBits) / 5, logBits);
+    const mpf_class teil(mpf_class(1, logBits) / 239, logBits);
+    return mpf_class(16 * atanKlein(fuenftel) - 4 * atanKlein(teil), logBits);
+}
+
+// The angle of the point (x; y) other than the origin, in (-pi; pi].
+mpf_class winkel(const mpf_class& y, const mpf_class& x)
+{
+    const mpf_class pi = piGenau();
+    if (sgn(x) == 0)
+        return mpf_class(sgn(y) * pi / 2, logBits);
+    // arctan(q) for |q| > 1 as pi/2 - arctan(1/q) (with the sign of q)
+    const mpf_class q(y / x, logBits);
+    const mpf_class halbPi(pi / 2, logBits);
+    mpf_class a = abs(q) <= 1 ? atanKlein(q)
+                              : mpf_class((sgn(q) > 0 ? halbPi : mpf_class(-halbPi, logBits)) -
+                                              atanKlein(mpf_class(1 / q, logBits)),
+                                          logBits);
+    if (sgn(x) < 0)
+        a = sgn(y) < 0 ? mpf_class(a - pi, logBits) : mpf_class(a + pi, logBits);
+    return a;
+}
+
 // ln|(b - r)/(a - r)|, where neither bound is r and r does not lie between them.
 std::optional<mpf_class> lnVerhaeltnis(const mpq_class& a, const mpq_class& b, const mpf_class& r)
 {
@@ -381,8 +447,6 @@ std::optional<TAnalysisMethoden::TExaktesIntegral> TAnalysisMethoden::bestimmtes
     const mpq_class m = rest.size() > 1 ? rest[1] : mpq_class(0);
     const mpq_class& k = rest[0];
     const mpq_class D = n[1] * n[1] - 4 * A * n[0];
-    if (sgn(D) < 0)
-        return std::nullopt;
     // the polynomial part exactly
     TPolynomQ stamm(quotient.size() + 1);
     for (std::size_t i = 0; i < quotient.size(); ++i)
@@ -391,7 +455,26 @@ std::optional<TAnalysisMethoden::TExaktesIntegral> TAnalysisMethoden::bestimmtes
     mpq_class rational = wertQ(stamm, b) - wertQ(stamm, a);
     mpf_class logarithmen(0, logBits);
     bool mitLogarithmen = true;
-    if (sgn(D) == 0) {
+    if (sgn(D) < 0) {
+        // no real zero: A*x^2 + B*x + C = A*((x - h)^2 + s^2), and
+        // (m*x + k)/(A*x^2 + B*x + C) = (m/(2*A))*n'/n + (k + m*h)/(A*((x - h)^2 + s^2)),
+        // whose integral is (m/(2*A))*ln(n(b)/n(a)) + (k + m*h)/(A*s)*(arctan(u) - arctan(w))
+        // with u = (b - h)/s, w = (a - h)/s; the difference of the arctan
+        // is the angle of (u - w; 1 + u*w), or of ((b - a)*s; s^2 + (b - h)*(a - h)),
+        // which does not cancel.
+        const mpq_class h = -n[1] / (2 * A);
+        const mpq_class s2 = -D / (4 * A * A);
+        const mpf_class s = sqrt(mpf_class(s2, logBits));
+        const mpf_class y(mpf_class(mpq_class(b - a), logBits) * s, logBits);
+        const mpf_class xq(mpq_class(s2 + (b - h) * (a - h)), logBits);
+        const mpf_class bogen(sgn(b - a) == 0 ? mpf_class(0, logBits) : winkel(y, xq), logBits);
+        logarithmen = mpf_class(mpf_class(mpq_class((k + m * h) / A), logBits) * bogen / s, logBits);
+        // (ln(1) = 0 exactly: symmetric bounds of an odd part)
+        if (const mpq_class verhaeltnis = wertQ(n, b) / wertQ(n, a); sgn(m) != 0 && verhaeltnis != 1) {
+            const mpf_class faktor(mpq_class(m / (2 * A)), logBits);
+            logarithmen += mpf_class(faktor * lnGenau(mpf_class(verhaeltnis, logBits)), logBits);
+        }
+    } else if (sgn(D) == 0) {
         // (m*x + k)/(A*(x - r)^2) = (m/A)/(x - r) + ((k + m*r)/A)/(x - r)^2
         const mpq_class r = -n[1] / (2 * A);
         if (a == r || b == r || (a < r) != (b < r))

@@ -252,14 +252,29 @@ std::optional<TPolynomQ> TAnalysisMethoden::stammfunktionOderExakt(TIntTermTree&
                                                                    std::string& stamm)
 {
     TMeldungenZurueckhalten zurueck;
+    // (the integrator's own messages too are held back: where it fails on
+    // a typed polynomial, the exact coefficients may still give the area)
+    std::vector<std::string> gesammelt;
+    meldungenSammeln = &gesammelt;
     stamm = stammfunktion(t, gemeldet);
-    if (!stamm.empty() || gemeldet || !getippt)
+    meldungenSammeln = nullptr;
+    auto zeigen = [&] {
+        for (const std::string& text : gesammelt)
+            melden(text);
+    };
+    // (a term of more letters keeps the refusal that says so)
+    if (!stamm.empty() || !getippt || t.varCount() > 1) {
+        zeigen();
         return std::nullopt;
+    }
     std::string variable;
     const std::optional<TPolynomProdukt> p = polynomProduktAusText(getippteFunktion(), variable);
-    if (!p || !jenseitsDerTeilschritte(*p))
+    if (!p || !jenseitsDerTeilschritte(*p)) {
+        zeigen();
         return std::nullopt;
+    }
     zurueck.verwerfen();
+    gemeldet = false;
     std::optional<TPolynomQ> exakt = exakteStammfunktion(grosseIntegralBits, 64);
     // (no antiderivative of an earlier term stays beside the area)
     if (exakt)

@@ -351,6 +351,17 @@ private:
     bool genauerAlsLoeser(const TBinTreeNode* c);
     TExakteZerlegung exaktZerlegen(TBinTreeNode* c, TBinTreeNode*& s1, TBinTreeNode*& s2,
                                    TZerlegungsArt& art);
+    // c = Z/N with N of degree 2 and Z of degree 2 or more, all their
+    // coefficients known exactly, where the solver's 80-bit values do not
+    // decide as exactly (rationalesPolynom::loeserWegGenau): G receives the
+    // quotient polynomial and R the remainder over N (nullptr for the
+    // remainder 0), divided exactly as the algebra menu's partial fractions
+    // divide. false (nothing built) otherwise.
+    bool exaktTeilen(const TBinTreeNode* c, TBinTreeNode*& G, TBinTreeNode*& R);
+    // The polynomial p in the variable of integration, highest power
+    // first, its numbers as exakterKnoten writes them; nullptr where one
+    // has no node.
+    TBinTreeNode* polynomKnoten(const std::vector<mpq_class>& p);
     // A number node of the exact value q: a leaf whose text is q where a
     // decimal text holds it, else the quotient of two whole numbers. A
     // leaf of more digits than 15 is marked as computed (shown rounded

@@ -52,6 +52,14 @@ void kuerzen(Polynom& p)
 
 using PolynomQ = rationalesPolynom::PolynomQ;
 
+// f rounded once to 80 bits.
+long double einmalGerundet(const mpf_class& f)
+{
+    mpq_class q;
+    mpq_set_f(q.get_mpq_t(), f.get_mpf_t());
+    return gerundet(q);
+}
+
 Polynom polynomProdukt(const Polynom& a, const Polynom& b)
 {
     Polynom p(a.size() + b.size() - 1, 0.0L);
@@ -254,6 +262,67 @@ TBinTreeNode* TIntTermTree::exakterKnoten(const mpq_class& q, bool gerechnet)
     return knotenBauen(blatt(z), "/", blatt(n));
 }
 
+TBinTreeNode* TIntTermTree::polynomKnoten(const PolynomQ& p)
+{
+    TBinTreeNode* summe = nullptr;
+    for (std::size_t k = p.size(); k-- > 0;) {
+        if (sgn(p[k]) == 0)
+            continue;
+        TBinTreeNode* potenz = nullptr;
+        if (k == 1)
+            potenz = blattBauen(funktionsVariable);
+        else if (k > 1)
+            potenz = knotenBauen(blattBauen(funktionsVariable), "^", blattBauen(std::to_string(k)));
+        // the first term with its sign, the others with their size after
+        // + or -
+        const mpq_class faktor = summe == nullptr ? p[k] : mpq_class(abs(p[k]));
+        TBinTreeNode* zahl = potenz != nullptr && (faktor == 1 || faktor == -1)
+                                 ? (faktor == 1 ? nullptr : blattBauen("-1"))
+                                 : exakterKnoten(faktor);
+        if (zahl == nullptr && !(potenz != nullptr && faktor == 1)) {
+            delete potenz;
+            delete summe;
+            return nullptr;
+        }
+        TBinTreeNode* glied = potenz == nullptr ? zahl
+                              : zahl == nullptr ? potenz
+                                                : knotenBauen(zahl, "*", potenz);
+        summe = summe == nullptr ? glied : knotenBauen(summe, sgn(p[k]) < 0 ? "-" : "+", glied);
+    }
+    return summe != nullptr ? summe : blattBauen("0");
+}
+
+bool TIntTermTree::exaktTeilen(const TBinTreeNode* c, TBinTreeNode*& G, TBinTreeNode*& R)
+{
+    G = nullptr;
+    R = nullptr;
+    PolynomQ z;
+    PolynomQ n;
+    if (c == nullptr || kind(c) != K::geteilt || !polynomExaktLesen(c->left, z, 0) ||
+        !polynomExaktLesen(c->right, n, 0) || n.size() != 3 || z.size() < 3 ||
+        rationalesPolynom::loeserWegGenau(z, n))
+        return false;
+    PolynomQ quotient;
+    PolynomQ rest;
+    if (!rationalesPolynom::teilen(z, n, quotient, rest))
+        return false;
+    Knoten g(polynomKnoten(quotient));
+    if (g == nullptr)
+        return false;
+    if (!rationalesPolynom::istNull(rest)) {
+        TBinTreeNode* zaehler = polynomKnoten(rest);
+        TBinTreeNode* nenner = polynomKnoten(n);
+        if (zaehler == nullptr || nenner == nullptr) {
+            delete zaehler;
+            delete nenner;
+            return false;
+        }
+        R = knotenBauen(zaehler, "/", nenner);
+    }
+    G = g.release();
+    return true;
+}
+
 bool TIntTermTree::genauerAlsLoeser(const TBinTreeNode* c)
 {
     PolynomQ z;
@@ -285,11 +354,13 @@ TIntTermTree::TExakteZerlegung TIntTermTree::exaktZerlegen(TBinTreeNode* c, TBin
     const mpq_class D = B * B - 4 * A * C;
     const int vorzeichen = sgn(D);
     const std::optional<mpq_class> w = rationaleWurzel(D);
-    if (!w && vorzeichen < 0 && sgn(m) == 0 && rationaleWurzel(-D / (4 * A * A))) {
-        // no real zero, and A*((x-h)^2 + s^2) with a rational s: the arctan
-        // form from the exact values (arctanIntegral)
+    if (vorzeichen < 0) {
+        // no real zero (the sign of the exact discriminant, which the
+        // rounded coefficients may miss): A*((x-h)^2 + s^2), and the arctan
+        // form from the exact values (arctanIntegral), after the logarithm
+        // for a linear numerator (logarithmusIntegral)
         s1 = teilbaumKopie(c);
-        art = TZerlegungsArt::zaehlerKonstantNennerKeine;
+        art = sgn(m) == 0 ? TZerlegungsArt::zaehlerKonstantNennerKeine : TZerlegungsArt::zaehlerLinearNennerkeine;
         return TExakteZerlegung::zerlegt;
     }
     // the zeros as the algebra menu's partial fractions write them: where
@@ -304,23 +375,12 @@ TIntTermTree::TExakteZerlegung TIntTermTree::exaktZerlegen(TBinTreeNode* c, TBin
             return TExakteZerlegung::zuDicht;
     }
     if (!w) {
-        // No real zero: the solver's way where its verdict on the
-        // discriminant is the exact one.
-        if (vorzeichen < 0) {
-            const int loeser = loeserRegel::diskriminantenVorzeichen(gerundet(A), gerundet(B), gerundet(C));
-            return loeser == vorzeichen ? TExakteZerlegung::solver : TExakteZerlegung::unmoeglich;
-        }
         // Two irrational zeros: the solver's way where it decides as the
         // exact values do (the algebra menu takes it there too), else the
         // zeros with wurzelBits bits, each value rounded once.
         if (rationalesPolynom::loeserWegGenau(z, n))
             return TExakteZerlegung::solver;
         using rationalesPolynom::wurzelBits;
-        auto einmalGerundet = [](const mpf_class& f) {
-            mpq_class q;
-            mpq_set_f(q.get_mpq_t(), f.get_mpf_t());
-            return gerundet(q);
-        };
         const mpf_class abstand(nullstellen.x1 - nullstellen.x2, wurzelBits);
         const mpf_class mf(m, wurzelBits);
         const mpf_class kf(k, wurzelBits);
@@ -633,12 +693,33 @@ TBinTreeNode* TIntTermTree::partialbruchIntegral(const TBinTreeNode* b)
     TBinTreeNode* s2 = nullptr;
     TZerlegungsArt art = TZerlegungsArt::zaehlerKonstantNennerKeine;
     TExakteZerlegung weg = TExakteZerlegung::solver;
+    // the remainder after an exact division (nullptr: none, or c itself)
+    Knoten rest;
+    bool exaktGeteilt = false;
     {
         TBinTreeNode* n = c.release();
         inQuotientenUmwandeln(n, TExponentenTyp::minusEins);
-        weg = exaktZerlegen(n, s1, s2, art);
-        if (weg == TExakteZerlegung::solver)
-            partialBruchZerlegung(n, G, s1, s2, art);
+        TBinTreeNode* r = nullptr;
+        // a numerator of degree 2 or more over exact coefficients the
+        // solver's values do not hold: divided exactly, as the algebra
+        // menu divides, and the remainder split on
+        exaktGeteilt = exaktTeilen(n, G, r);
+        rest.reset(r);
+        if (!exaktGeteilt) {
+            weg = exaktZerlegen(n, s1, s2, art);
+            if (weg == TExakteZerlegung::solver)
+                partialBruchZerlegung(n, G, s1, s2, art);
+        } else if (r != nullptr) {
+            weg = exaktZerlegen(r, s1, s2, art);
+            if (weg == TExakteZerlegung::solver) {
+                // (a remainder of degree below 2: no second division)
+                TBinTreeNode* keinTeil = nullptr;
+                partialBruchZerlegung(r, keinTeil, s1, s2, art);
+                delete keinTeil;
+                rest.release();
+                rest.reset(r);
+            }
+        }
         c.reset(n);
     }
     if (weg == TExakteZerlegung::unmoeglich) {
@@ -653,19 +734,21 @@ TBinTreeNode* TIntTermTree::partialbruchIntegral(const TBinTreeNode* b)
     Knoten g(G);
     Knoten S1(s1);
     Knoten S2(s2);
-    if (!noError() || S1 == nullptr)
+    if (!noError() || (S1 == nullptr && !(exaktGeteilt && rest == nullptr)))
         return nullptr;
 
     const std::string bText = text(b);
-    const std::string rText =
-        text(weg == TExakteZerlegung::zerlegt ? c.get() : gebrochenRationalerAnteil);
+    const std::string rText = exaktGeteilt                         ? text(rest.get())
+                              : weg == TExakteZerlegung::zerlegt ? text(c.get())
+                                                                 : text(gebrochenRationalerAnteil);
     const std::string s1Text = text(S1.get());
     std::string s2Text = text(S2.get());
     if (!s2Text.empty() && s2Text[0] == '-')
         s2Text = "(" + s2Text + ")";
     Knoten FG;
     if (g != nullptr) {
-        regelZeile("Polynomdivision: " + bText + "=" + text(g.get()) + "+(" + rText + ")");
+        regelZeile("Polynomdivision: " + bText + "=" + text(g.get()) +
+                   (S1 != nullptr ? "+(" + rText + ")" : std::string()));
         regelZeile("Die Polynomdivision wird hier nicht erläutert, sondern nur in dem "
                    "entsprechenden Algebra-Menüpunkt");
         TBinTreeNode* n = g.release();
@@ -675,6 +758,9 @@ TBinTreeNode* TIntTermTree::partialbruchIntegral(const TBinTreeNode* b)
             intFehler(fehlerKeineAufleitung);
             return nullptr;
         }
+        // the division left no remainder
+        if (S1 == nullptr)
+            return vereinfacht(FG.release());
     }
     if (!rText.empty() && !s2Text.empty()) {
         std::string zeile = "Partialbruchzerlegung: " + rText + "=" + s1Text;
@@ -737,9 +823,10 @@ TBinTreeNode* TIntTermTree::arctanIntegral(const TBinTreeNode* b)
 {
     if (b != nullptr && kind(b) == K::geteilt && genauerAlsLoeser(b)) {
         // k/(A*x^2 + B*x + C) with coefficients of more digits than the
-        // solver holds, A*((x-h)^2 + s^2) with a rational s: exactly
+        // solver holds and no real zero, A*((x-h)^2 + s^2): exactly
         // k/(A*s^2) / (1 + (f*x + d)^2) with f = 1/s, d = -h/s, whose
-        // antiderivative is v*arctan(f*x + d) with v = k/(A*s)
+        // antiderivative is v*arctan(f*x + d) with v = k/(A*s) (A*s^2 is
+        // rational; f, d and v are where s is)
         PolynomQ z;
         PolynomQ n;
         if (!polynomExaktLesen(b->left, z, 0) || !polynomExaktLesen(b->right, n, 0) ||
@@ -749,19 +836,28 @@ TBinTreeNode* TIntTermTree::arctanIntegral(const TBinTreeNode* b)
         const mpq_class& B = n[1];
         const mpq_class& C = n[0];
         const mpq_class D = B * B - 4 * A * C;
-        const std::optional<mpq_class> s = sgn(D) < 0 ? rationaleWurzel(-D / (4 * A * A)) : std::nullopt;
-        if (!s)
+        if (sgn(D) >= 0)
             return nullptr;
-        const mpq_class f = 1 / *s;
-        const mpq_class d = B / (2 * A * *s);
-        const mpq_class v = z[0] / (A * *s);
-        const mpq_class vorfaktor = A * *s * *s;
-        TBinTreeNode* fKnoten = exakterKnoten(f);
-        TBinTreeNode* dKnoten = sgn(d) != 0 ? exakterKnoten(abs(d)) : nullptr;
-        TBinTreeNode* vKnoten = exakterKnoten(v);
+        const mpq_class s2 = -D / (4 * A * A);
+        const std::optional<mpq_class> s = rationaleWurzel(s2);
+        // q/s as a number node: exact where s is rational, else from s
+        // with wurzelBits bits and rounded once
+        auto durchS = [&](const mpq_class& q) -> TBinTreeNode* {
+            if (s)
+                return exakterKnoten(q / *s);
+            using rationalesPolynom::wurzelBits;
+            const mpf_class sf = sqrt(mpf_class(s2, wurzelBits));
+            return extendKnoten(einmalGerundet(mpf_class(mpf_class(q, wurzelBits) / sf, wurzelBits)));
+        };
+        // A*s^2 = -D/(4*A), rational either way
+        const mpq_class vorfaktor = -D / (4 * A);
+        const int dVorzeichen = sgn(B) * sgn(A);
+        TBinTreeNode* fKnoten = durchS(mpq_class(1));
+        TBinTreeNode* dKnoten = dVorzeichen != 0 ? durchS(abs(mpq_class(B / (2 * A)))) : nullptr;
+        TBinTreeNode* vKnoten = durchS(mpq_class(z[0] / A));
         TBinTreeNode* aKnoten = exakterKnoten(vorfaktor);
         TBinTreeNode* kKnoten = exakterKnoten(z[0]);
-        if (fKnoten == nullptr || (sgn(d) != 0 && dKnoten == nullptr) || vKnoten == nullptr ||
+        if (fKnoten == nullptr || (dVorzeichen != 0 && dKnoten == nullptr) || vKnoten == nullptr ||
             aKnoten == nullptr || kKnoten == nullptr) {
             for (TBinTreeNode* k : {fKnoten, dKnoten, vKnoten, aKnoten, kKnoten})
                 delete k;
@@ -774,7 +870,7 @@ TBinTreeNode* TIntTermTree::arctanIntegral(const TBinTreeNode* b)
         // f*x + d
         Knoten P(knotenBauen(F->copy(), "*", blattBauen(funktionsVariable)));
         if (dKnoten != nullptr)
-            P.reset(knotenBauen(P.release(), sgn(d) > 0 ? "+" : "-", dKnoten));
+            P.reset(knotenBauen(P.release(), dVorzeichen > 0 ? "+" : "-", dKnoten));
         auto einsPlusQuadrat = [&]() {
             return knotenBauen(blattBauen("1"), "+",
                                knotenBauen(P->copy(), "^", blattBauen("2")));
@@ -884,25 +980,58 @@ TBinTreeNode* TIntTermTree::logarithmusIntegral(const TBinTreeNode* b)
     const int anfang = intRegelliste.count();
     const std::string& x = funktionsVariable;
     Knoten q(aufrufBauen(F::ln, Q->copy()));
-    const long double f = m / (2 * A);
+    // Coefficients of more digits than the solver holds: f = m/(2*A) and
+    // the rest r = n - f*B from their exact values, each number rounded
+    // once (the 80-bit ones may lose the rest, or the discriminant).
+    std::optional<mpq_class> fExakt;
+    std::optional<mpq_class> rExakt;
+    std::optional<mpq_class> aExakt;
+    std::optional<mpq_class> bExakt;
+    if (genauerAlsLoeser(b)) {
+        PolynomQ zq;
+        PolynomQ nq;
+        if (polynomExaktLesen(b->left, zq, 0) && polynomExaktLesen(b->right, nq, 0) && zq.size() == 2 &&
+            nq.size() == 3) {
+            fExakt = zq[1] / (2 * nq[2]);
+            rExakt = zq[0] - *fExakt * nq[1];
+            m = gerundet(zq[1]);
+            n = gerundet(zq[0]);
+            C = gerundet(nq[0]);
+            B = gerundet(nq[1]);
+            A = gerundet(nq[2]);
+            aExakt = nq[2];
+            bExakt = nq[1];
+        }
+    }
+    // a number of the lines: all the digits of an exact one the solver's
+    // values do not hold
+    auto zahlZeile = [&](const std::optional<mpq_class>& exakt, long double wert) {
+        if (!exakt || vomLoeserGehalten(*exakt))
+            return zahlText(wert);
+        const Knoten k(exakterKnoten(*exakt));
+        return k != nullptr ? text(k.get()) : zahlText(wert);
+    };
+    const long double f = fExakt ? gerundet(*fExakt) : m / (2 * A);
     // f and the rest r = n - f*B with the rounding of the coefficients they
     // are made of: 1 and 0 within it, relative to their sizes
     const nullRegel::TFehler fFehler =
         nullRegel::gerundet(m) / (nullRegel::TFehler{2, 0} * nullRegel::gerundet(A));
-    const bool faktor = !nullRegel::istNull(fFehler - nullRegel::TFehler{1, 0});
+    const bool faktor = fExakt ? *fExakt != 1 : !nullRegel::istNull(fFehler - nullRegel::TFehler{1, 0});
     if (faktor)
-        q.reset(knotenBauen(extendKnoten(f), "*", q.release()));
+        q.reset(knotenBauen(fExakt ? exakterKnoten(*fExakt) : extendKnoten(f), "*", q.release()));
     const std::string qText = text(Q.get());
     const std::string t2 = "(" + text(L.get()) + ")/(" + qText + ")";
     std::string bText;
     if (B != 0)
-        bText = B > 0 ? "+" + zahlText(B) : zahlText(B);
-    std::string stelle = zahlText(2 * A) + "*" + x + bText;
+        bText = B > 0 ? "+" + zahlZeile(bExakt, B) : zahlZeile(bExakt, B);
+    std::string stelle =
+        zahlZeile(aExakt ? std::optional<mpq_class>(2 * *aExakt) : std::nullopt, 2 * A) + "*" + x + bText;
     if (faktor)
-        stelle = zahlText(f) + "*(" + stelle + ")";
+        stelle = zahlZeile(fExakt, f) + "*(" + stelle + ")";
     const std::string t3 = "(" + stelle + ")/(" + qText + ")";
-    const long double r = n - f * B;
-    const bool ohneRest = nullRegel::istNull(nullRegel::gerundet(n) - fFehler * nullRegel::gerundet(B));
+    const long double r = rExakt ? gerundet(*rExakt) : n - f * B;
+    const bool ohneRest = rExakt ? sgn(*rExakt) == 0
+                                 : nullRegel::istNull(nullRegel::gerundet(n) - fFehler * nullRegel::gerundet(B));
     const std::string logarithmisch =
         "Logarithmische Integration: Integral(f'(x)/f(x))dx=ln(abs(f(x))):";
     if (ohneRest) {
@@ -910,7 +1039,10 @@ TBinTreeNode* TIntTermTree::logarithmusIntegral(const TBinTreeNode* b)
         regelZeile("Integral(" + t3 + ")" + dx() + " = " + text(q.get()));
         return q.release();
     }
-    const std::string t4 = "(" + zahlText(r) + ")/(" + qText + ")";
+    Knoten rKnoten(rExakt ? exakterKnoten(*rExakt) : extendKnoten(r));
+    if (rKnoten == nullptr)
+        return nullptr;
+    const std::string t4 = "(" + zahlZeile(rExakt, r) + ")/(" + qText + ")";
     regelZeile("Integral(" + t2 + ")" + dx() + " = Integral(" + t3 + ") + Integral(" + t4 +
                ")" + dx());
     regelZeile("Der Bruch wurde in zwei Brüche zerlegt, so dass der eine Zähler die Ableitung "
@@ -918,8 +1050,7 @@ TBinTreeNode* TIntTermTree::logarithmusIntegral(const TBinTreeNode* b)
                "angewandt werden");
     regelZeile(logarithmisch);
     regelZeile("Integral(" + t3 + ")" + dx() + " = " + text(q.get()));
-    TBinTreeNode* R = knotenBauen(extendKnoten(r), "*",
-                                  knotenBauen(Q->copy(), "^", blattBauen("-1")));
+    TBinTreeNode* R = knotenBauen(rKnoten.release(), "*", knotenBauen(Q->copy(), "^", blattBauen("-1")));
     Knoten F2(integriere(R));
     delete R;
     if (F2 == nullptr || !noError()) {

@@ -112,6 +112,42 @@ TEST(GrossePolynomIntegrale, BeyondTheWorkAMessageSaysWhy)
     EXPECT_THAT(klein.dienste.meldungen, ElementsAre("Die Anzahl der partiellen Iterationsschritte muss erhöht werden"));
 }
 
+// Where the integrator fails with its own error (not only with its advice
+// to allow more steps), a typed polynomial still gets its value from its
+// exact coefficients, and beyond the work the one message says why not.
+TEST(GrossePolynomIntegrale, TheIntegratorsOwnErrorFallsBackToTheExactValue)
+{
+    // references from the exact antiderivative with Python's fractions
+    const struct {
+        const char* links;
+        const char* rechts;
+        long double wert;
+    } faelle[] = {
+        {"0", "1", 1.15170479905189077913857352998e-6L},
+        {"-1,3", "0,7", 0.176584158635131357106116371098L},
+    };
+    for (const auto& f : faelle) {
+        Klick k("(x-0,7)^100*(x+1,3)^100", f.links, f.rechts);
+        const std::string wo = std::string(f.links) + ";" + f.rechts;
+        ASSERT_EQ(k.a.ergebnisse.size(), 2U) << wo;
+        EXPECT_NEAR(static_cast<double>(gelesen(k.a.ergebnisse[0]) / f.wert), 1.0, 1e-14) << wo;
+        EXPECT_THAT(k.a.meldungen, IsEmpty()) << wo;
+        EXPECT_THAT(k.dienste.meldungen, IsEmpty()) << wo;
+        EXPECT_LE(k.sekunden, 1.0 * RechenUhr::langsamkeit) << wo;
+    }
+    // the area too
+    Klick flaeche("(x-0,7)^100*(x+1,3)^100", "0", "1", B::berechneFlaecheImIntervall);
+    EXPECT_THAT(flaeche.a.ergebnisse, Contains(HasSubstr("Gesamtflächeninhalt: 1,15170479905189*10^(-6)")));
+    EXPECT_THAT(flaeche.a.meldungen, IsEmpty());
+    EXPECT_THAT(flaeche.dienste.meldungen, IsEmpty());
+    Klick gross("(x-0,7)^1000*(x+1,3)^1000", "0", "1");
+    EXPECT_THAT(gross.a.ergebnisse, IsEmpty());
+    EXPECT_THAT(gross.dienste.meldungen, IsEmpty());
+    EXPECT_THAT(gross.a.meldungen,
+                ElementsAre(HasSubstr("Der Wert des bestimmten Integrals konnte nicht berechnet werden")));
+    EXPECT_LE(gross.sekunden, 1.0 * RechenUhr::langsamkeit);
+}
+
 // Long factors are multiplied as packed numbers: the same coefficients as
 // term by term, with signs, zeros, fractions and long numbers.
 TEST(GrossePolynomIntegrale, LongFactorsMultiplyOutExactly)

@@ -79,4 +79,47 @@ TEST(RationalesIntegral, ZerosTooCloseToWriteApartAreRefusedWithTheReason)
     EXPECT_THAT(k.zeilen(), Not(Contains(HasSubstr("Wert des bestimmten Integrals"))));
 }
 
+// A denominator without real zeros: the logarithm and the arctan parts
+// from the exact coefficients, the difference of the arctan as one angle
+// (no cancellation near its asymptotes), the value rounded once. Also where
+// the 80-bit coefficients lose the sign of the discriminant
+// (x^2+2x+1+2*10^(-20)), at 1, 10^(-9) and 10^12.
+TEST(RationalesIntegral, NoRealZeroGivesTheExactArctanValue)
+{
+    const struct {
+        const char* term;
+        const char* links;
+        const char* rechts;
+        const char* wert; // mpmath, rounded to 15 digits
+    } faelle[] = {
+        // 0,49999999999999999999416...
+        {"1/(x^2+2*x+1+2*10^(-20))", "0", "1", "0,5"},
+        // across the spike at -1: 22214414688,7918312350794...
+        {"1/(x^2+2*x+1+2*10^(-20))", "-2", "0", "22214414688,7918"},
+        // up to it: 11107207344,3959156175397...
+        {"1/(x^2+2*x+1+2*10^(-20))", "-1", "0", "11107207344,3959"},
+        // 1,69314718055994530939806...
+        {"(x+3)/(x^2+2*x+1+2*10^(-20))", "0", "1", "1,69314718055995"},
+        // 499999999,999999999994166...
+        {"1/(x^2+2*10^(-9)*x+10^(-18)+2*10^(-38))", "0", "10^(-9)", "500000000"},
+        // 9,99999999998999999980001...*10^(-25)
+        {"1/(x^2+2*10^12*x+10^24+20000)", "0", "1", "9,99999999999*10^(-25)"},
+        // s = 10^(-9) is rational, yet the values of the antiderivative
+        // at the bounds (1570796326,5...) cancel: 0,0833333333333333333261...
+        {"1/(x^2+2*x+1+10^(-18))", "2", "3", "0,0833333333333333"},
+        // short coefficients: pi/4 = 0,785398163397448309615...
+        {"1/(x^2+1)", "0", "1", "0,785398163397448"},
+        // an odd integrand over symmetric bounds: 0, not a residue of
+        // the logarithm
+        {"x/(x^2+1)", "-1", "1", "0"},
+        // a linear numerator, A = 2: 3,45402538180207919681...
+        {"(x+2)/(2*x^2+2*x+1)", "-1", "1", "3,45402538180208"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        const Klick k(f.term, f.links, f.rechts);
+        EXPECT_THAT(k.zeilen(), Contains(std::string("Wert des bestimmten Integrals: ") + f.wert));
+    }
+}
+
 } // namespace test_rationalesIntegralTest

@@ -103,6 +103,15 @@ TEST(GenaueKoeffizienten, DenominatorWithoutRealZerosGivesTheExactArctan)
         {"3/(2*x^2+4*x+2,00000000000000000000000008)",
          "7500000000000*arctan(5000000000000+5000000000000*x)",
          "2*x^2+4*x+2,00000000000000000000000008=8*10^(-26)*(1+(5000000000000*x+5000000000000)^2)"},
+        // an irrational s = sqrt(2)*10^(-11): 1/s and h/s rounded once
+        {"1/(x^2-2*x+1,0000000000000000000002)", "70710678118,6548*arctan(-70710678118,6548+70710678118,6548*x)",
+         "x^2-2*x+1,0000000000000000000002=2*10^(-22)*(1+(70710678118,6548*x-70710678118,6548)^2)"},
+        // a linear numerator: 1/2*ln of the denominator and the rest
+        // 1/((x-1)^2+10^(-22)) from exact values
+        {"x/(x^2-2*x+1,0000000000000000000001)",
+         "100000000000*arctan(-100000000000+100000000000*x)+0,5*ln(1,0000000000000000000001-2*x+x^2)",
+         "Integral((x)/(x^2-2*x+1,0000000000000000000001))dx = Integral((1/2*(2*x-2))/(x^2-2*x+1,0000000000000000000001)) "
+         "+ Integral((1)/(x^2-2*x+1,0000000000000000000001))dx"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.integrand);
@@ -114,15 +123,13 @@ TEST(GenaueKoeffizienten, DenominatorWithoutRealZerosGivesTheExactArctan)
     }
 }
 
-// Irrational zeros closer than the solver's values tell apart, or no real
-// zeros and no rational s (or a linear numerator) where the solver takes the
-// denominator for a square: no antiderivative is given rather than that of
-// (x-1)^(-2).
+// Irrational zeros closer than the solver's values tell apart, where the
+// solver takes the denominator for a square: no antiderivative is given
+// rather than that of (x-1)^(-2).
 TEST(GenaueKoeffizienten, ZerosTooCloseForTheSolverAreRefused)
 {
     for (const char* f : {"1/(x^2-2,0000000000000000000002*x+1,0000000000000000000001)",
-                          "1/(x^2-2*x+0,9999999999999999999998)",
-                          "1/(x^2-2*x+1,0000000000000000000002)", "x/(x^2-2*x+1,0000000000000000000001)"}) {
+                          "1/(x^2-2*x+0,9999999999999999999998)"}) {
         SCOPED_TRACE(f);
         auto t = integriert(f);
         EXPECT_FALSE(t->noError()) << ergebnis(*t);

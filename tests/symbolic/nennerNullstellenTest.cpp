@@ -19,7 +19,9 @@ namespace test_nennerNullstellenTest {
 
 namespace {
 
+using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 constexpr TZahlDarstellung dezimal = TZahlDarstellung::alsDezimalZahl;
 
@@ -85,6 +87,11 @@ TEST(NennerNullstellen, DecompositionAndIntegratorAgree)
         {"1/(x^2-2*10^(-9)*x+10^(-18)-2*10^(-58))", false, {}},
         // rational zeros 1/3 and 1/3+10^(-18), whose decimals do not end
         {"1/((x-1/3)*(x-1/3-10^(-18)))", false, {}},
+        {"(x^3+1)/((x-1/3)*(x-1/3-10^(-18)))", false, {}},
+        // a numerator of degree 2 and 3: divided exactly, the remainder
+        // over the zeros 1 -+ 10^(-20)
+        {"(2*x^2+x)/(x^2-2*x+1-10^(-40))", true, {"1,00000000000000000001", "0,99999999999999999999"}},
+        {"(x^3-4)/(x^2-2*x+1-10^(-40))", true, {"1,00000000000000000001", "0,99999999999999999999"}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.term);
@@ -112,6 +119,75 @@ TEST(NennerNullstellen, DecompositionAndIntegratorAgree)
             EXPECT_THAT(stamm, HasSubstr("ln(-" + z + "+x)"));
             EXPECT_THAT(zerlegung, HasSubstr("(x-" + z + ")"));
         }
+    }
+}
+
+TEST(NennerNullstellen, PolynomialPartOfALongNumeratorIsTheDecompositions)
+{
+    // (2x^2+x)/(x^2-2x+1-10^(-40)) = 2 + (5x-2+2*10^(-40))/(x^2-2x+1-10^(-40)):
+    // the 80-bit division leaves the remainder 5x-2 over (x-1)^2
+    const char* term = "(2*x^2+x)/(x^2-2*x+1-10^(-40))";
+    auto menue = zerlegt(term, dezimal);
+    auto integral = integriert(term, dezimal);
+    ASSERT_TRUE(menue->noError()) << menue->getErrorText();
+    ASSERT_TRUE(integral->noError()) << integral->getErrorText();
+    EXPECT_EQ(menue->getterm(menue->ganzRationalerAnteil, dezimal), "2");
+    const std::string stamm = integral->gettermstring(dezimal);
+    EXPECT_THAT(stamm, HasSubstr("2*x"));
+    EXPECT_THAT(stamm, Not(HasSubstr("^(-1)")));
+    bool division = false;
+    bool zerlegung = false;
+    for (int i = 0; i < integral->intRegelliste.count(); ++i) {
+        const std::string z = static_cast<const TString*>(integral->intRegelliste.getElemN(i))->getValue();
+        if (z.starts_with("Polynomdivision: ")) {
+            division = true;
+            EXPECT_THAT(z, HasSubstr("=2+((5*x-1,9999999999999999999999999999999999999998)/"));
+        }
+        if (z.starts_with("Partialbruchzerlegung: ")) {
+            zerlegung = true;
+            EXPECT_THAT(z, HasSubstr("x-1,00000000000000000001"));
+            EXPECT_THAT(z, HasSubstr("x-0,99999999999999999999"));
+        }
+    }
+    EXPECT_TRUE(division);
+    EXPECT_TRUE(zerlegung);
+}
+
+// A denominator without real zeros whose discriminant is lost in the 80-bit
+// coefficients (x^2+2x+1+2*10^(-20): -8*10^(-20), 0 in 80 bits), at 1,
+// 10^(-9) and 10^12: the arctan form from the exact coefficients, while the
+// decomposition finds no linear factors.
+TEST(NennerNullstellen, NoRealZeroSeenOnlyExactlyGivesTheArctan)
+{
+    // (x+h)^2 + s^2: 1/s*arctan(h/s + x/s)
+    const struct {
+        const char* term;
+        const char* stamm;
+    } faelle[] = {
+        // s = sqrt(2)*10^(-10), h = 1
+        {"1/(x^2+2*x+1+2*10^(-20))", "7071067811,86548*arctan(7071067811,86548+7071067811,86548*x)"},
+        // s = sqrt(2)*10^(-19), h = 10^(-9)
+        {"1/(x^2+2*10^(-9)*x+10^(-18)+2*10^(-38))",
+         "7,07106781186548*10^18*arctan(7071067811,86548+7,07106781186548*10^18*x)"},
+        // s = sqrt(2)*100, h = 10^12
+        {"1/(x^2+2*10^12*x+10^24+20000)",
+         "0,00707106781186548*arctan(7071067811,86548+0,00707106781186548*x)"},
+        // the rounded coefficients see the sign, not the size: 1+10^(-18)
+        // is 1+1,08*10^(-18) in 80 bits; s = 10^(-9)
+        {"1/(x^2+2*x+1+10^(-18))", "1000000000*arctan(1000000000+1000000000*x)"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto menue = zerlegt(f.term, dezimal);
+        EXPECT_TRUE(menue->noError()) << menue->getErrorText();
+        auto integral = integriert(f.term, dezimal);
+        ASSERT_TRUE(integral->noError()) << integral->getErrorText();
+        const std::string stamm = integral->gettermstring(dezimal);
+        EXPECT_EQ(stamm, f.stamm);
+        std::vector<std::string> zeilen;
+        for (int i = 0; i < integral->intRegelliste.count(); ++i)
+            zeilen.push_back(static_cast<const TString*>(integral->intRegelliste.getElemN(i))->getValue());
+        EXPECT_THAT(zeilen, Contains("Umformung, um die Ableitung von arctan anwenden zu können:"));
     }
 }
 
