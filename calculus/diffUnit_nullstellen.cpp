@@ -1359,6 +1359,26 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
             return std::nullopt;
         return g;
     };
+    // Whether a search whose step fell within the rounding of x has come to
+    // a zero: f is 0 at x, or changes its sign within a few such steps (or
+    // units of the last place of x). Beside the least value of
+    // (x-1)^2+10^(-40), where the difference of x and 1 is exact to the
+    // last digit, the steps shrink to the rounding of x as well, with f
+    // above 0 throughout. A place where f has no value is left to the test
+    // of the place itself.
+    auto nullNahe = [&](long double x, long double schritt) {
+        long double fx = 0;
+        if (!funktionsWertBei(t, x, fx) || fx == 0)
+            return true;
+        const long double einheit = std::nextafter(std::fabs(x), HUGE_VALL) - std::fabs(x);
+        const long double h = 4 * std::max(std::fabs(schritt), einheit);
+        for (const long double s : {x - h, x + h}) {
+            long double fs = 0;
+            if (!funktionsWertBei(t, s, fs) || fs == 0 || (fs < 0) != (fx < 0))
+                return true;
+        }
+        return false;
+    };
     // Newton's search from the start value s (fs = f(s), as = f'(s)):
     // the place it settles on in [li; re], if any.
     auto suchen = [&](long double s, long double fs, long double as) -> std::optional<TGefunden> {
@@ -1393,8 +1413,11 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
                 if (!std::isfinite(x2))
                     return std::nullopt;
                 angekommen = schrittGesetzt(x1, x2, schritte[0]);
-                if (angekommen)
+                if (angekommen) {
+                    if (!nullNahe(x2, newtonSchritt))
+                        return std::nullopt;
                     g = {x2, std::fabs(newtonSchritt)};
+                }
                 schritte[2] = schritte[1];
                 schritte[1] = schritte[0];
                 schritte[0] = newtonSchritt;

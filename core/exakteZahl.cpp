@@ -460,6 +460,14 @@ std::optional<mpq_class> exakterBruch(const std::string& text)
     return exaktLesen(text).wert;
 }
 
+std::optional<mpq_class> zahlExakt(std::string_view text)
+{
+    TSchritt s = zahlLesen(text);
+    if (s.zuGross || (!text.empty() && text.back() == '!'))
+        return std::nullopt;
+    return std::move(s.wert);
+}
+
 mpq_class binaerwert(long double x)
 {
     int e = 0;

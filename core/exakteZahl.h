@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -89,6 +90,10 @@ bool mitGetipptenZahlenBauen(TTermTree& baum, std::unordered_map<const TBinTreeN
 // otherwise (1/3).
 std::string exakterDezimalText(const mpq_class& q, std::size_t maxZiffern = 2000);
 
+// The exact value of one number in the program's format as it stands in a
+// number leaf of a term tree ("2", "0,05", "1,5E-3"); nullopt for any
+// other text and beyond the bounds of exaktLesen.
+std::optional<mpq_class> zahlExakt(std::string_view text);
 // The exact value of x; x must be finite.
 mpq_class binaerwert(long double x);
 

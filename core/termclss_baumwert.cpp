@@ -17,12 +17,14 @@
 // error of the first value that left the range: an intermediate outside the
 // range gets the range message. So does 0 times such a value.
 
+#include "core/exakteZahl.h"
 #include "core/termclss_intern.h"
 #include "core/termclss_rechnen.h"
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -160,9 +162,9 @@ struct TWanderung {
                 return {};
             switch (art) {
             case TKindOfToken::plus:
-                return summe(l, rw, false);
             case TKindOfToken::minus:
-                return summe(l, rw, true);
+                return summe(l, rw, art == TKindOfToken::minus,
+                             termintern::ohneRundung(baum, b->left) && termintern::ohneRundung(baum, r));
             case TKindOfToken::mal:
                 return produkt(l, rw);
             default:
@@ -189,12 +191,14 @@ struct TWanderung {
         }
     }
 
-    TWert summe(const TWert& l, TWert r, bool differenz)
+    // exakt: both operands carry no rounding (termintern::ohneRundung)
+    TWert summe(const TWert& l, TWert r, bool differenz, bool exakt)
     {
         if (l.normal() && r.normal()) {
             int f = 0;
-            const long double v = differenz ? termintern::differenzWert(l.v, r.v, faktor, f)
-                                            : termintern::summenWert(l.v, r.v, faktor, f);
+            const long double schranke = exakt ? 0 : faktor;
+            const long double v = differenz ? termintern::differenzWert(l.v, r.v, schranke, f)
+                                            : termintern::summenWert(l.v, r.v, schranke, f);
             // an overflow has the sign of both summands, and at most twice
             // the larger magnitude
             return regel(v, f, l.v < 0, std::max(l.log2(), r.log2()) + 1);
@@ -379,6 +383,56 @@ struct TWanderung {
 };
 
 } // namespace
+
+bool termintern::ohneRundung(const TTermTree& baum, const TBinTreeNode* b)
+{
+    if (b == nullptr)
+        return false;
+    const std::string& text = TTermTree::knotenText(b);
+    switch (termintern::artDesTextes(text)) {
+    case TKindOfToken::variable:
+        return b->left == nullptr && b->right == nullptr;
+    case TKindOfToken::ganzeZahl: {
+        std::int32_t z = 0;
+        return b->left == nullptr && b->right == nullptr && termintern::ganzzahl32(text, z);
+    }
+    case TKindOfToken::kommaZahl: {
+        if (b->left != nullptr || b->right != nullptr)
+            return false;
+        const long double v = baum.nodeToFloat(b);
+        if (!std::isfinite(v))
+            return false;
+        const std::optional<mpq_class> q = zahlExakt(text);
+        return q.has_value() && *q == binaerwert(v);
+    }
+    case TKindOfToken::hoch: {
+        // a whole power 1..64 of an exact number, as the evaluation takes
+        // it (see hochGanz): exact when 80 bits hold the power, since the
+        // partial powers then hold fewer significant bits still
+        const TBinTreeNode* r = b->right;
+        std::int32_t n = 0;
+        if (r == nullptr || r->left != nullptr || r->right != nullptr ||
+            !termintern::ganzzahl32(TTermTree::knotenText(r), n) || n < 1 || n > 64)
+            return false;
+        const TBinTreeNode* l = b->left;
+        if (l == nullptr || l->left != nullptr || l->right != nullptr)
+            return false;
+        const TKindOfToken basisArt = termintern::artDesTextes(TTermTree::knotenText(l));
+        if ((basisArt != TKindOfToken::ganzeZahl && basisArt != TKindOfToken::kommaZahl) ||
+            !ohneRundung(baum, l))
+            return false;
+        const mpq_class basis = binaerwert(baum.nodeToFloat(l));
+        mpz_class zaehler, nenner;
+        mpz_pow_ui(zaehler.get_mpz_t(), basis.get_num_mpz_t(), static_cast<unsigned long>(n));
+        mpz_pow_ui(nenner.get_mpz_t(), basis.get_den_mpz_t(), static_cast<unsigned long>(n));
+        const mpq_class potenz(zaehler, nenner);
+        const long double v = gerundet(potenz);
+        return std::isfinite(v) && v != 0 && binaerwert(v) == potenz;
+    }
+    default:
+        return false;
+    }
+}
 
 int termintern::rundungsSchritte(const TBinTreeNode* b, int tiefe)
 {

@@ -482,11 +482,14 @@ template <bool geprueft, class Variable>
     int fehler = 0;
     // the operations and functions with the zero bound of the program
     const long double faktor = p.nullFaktor;
-    auto plusWert = [faktor](long double l, long double r, int& f) {
-        return plusOp<geprueft>(l, r, faktor, f);
+    const TBefehl* c = p.lauf.data();
+    // (a sum of operands without rounding without the zero bound, see
+    // TBefehl::exakt)
+    auto plusWert = [faktor, &c](long double l, long double r, int& f) {
+        return plusOp<geprueft>(l, r, c->exakt ? 0 : faktor, f);
     };
-    auto minusWert = [faktor](long double l, long double r, int& f) {
-        return minusOp<geprueft>(l, r, faktor, f);
+    auto minusWert = [faktor, &c](long double l, long double r, int& f) {
+        return minusOp<geprueft>(l, r, c->exakt ? 0 : faktor, f);
     };
     auto sinusWert = [faktor](long double a) {
         return termintern::funktionImRundungsbereich(termintern::sinExt(a), a, faktor);
@@ -546,7 +549,6 @@ template <bool geprueft, class Variable>
     case C::name##ZahlLinks:                                                                       \
         top = op(c->zahl, top, fehler);                                                            \
         danach
-    const TBefehl* c = p.lauf.data();
     // the first instruction pushes onto an empty stack: nothing to keep
     if (c->code == C::zahl) {
         top = c->zahl;
@@ -1153,6 +1155,8 @@ void TTermTree::uebersetzen(const TBinTreeNode* b, int tiefe)
             uebersetzen(l, tiefe + 1);
             uebersetzen(r, tiefe + 1);
         }
+        c.exakt = (c.op == Op::plus || c.op == Op::minus) && termintern::ohneRundung(*this, l) &&
+                  termintern::ohneRundung(*this, r);
         p.befehle.push_back(c);
         return;
     }
@@ -1320,15 +1324,16 @@ void TTermTree::blockWerte(const long double* x, long double* aus, int* fehler, 
         // the unchecked operations, which have no error
         auto mitOperation = [&n, faktor](auto lauf) {
             int keiner = 0;
+            const long double schranke = n.exakt ? 0 : faktor;
             switch (n.op) {
             case Op::plus:
-                lauf([faktor, &keiner](long double l, long double r) {
-                    return plusOp<false>(l, r, faktor, keiner);
+                lauf([schranke, &keiner](long double l, long double r) {
+                    return plusOp<false>(l, r, schranke, keiner);
                 });
                 return true;
             case Op::minus:
-                lauf([faktor, &keiner](long double l, long double r) {
-                    return minusOp<false>(l, r, faktor, keiner);
+                lauf([schranke, &keiner](long double l, long double r) {
+                    return minusOp<false>(l, r, schranke, keiner);
                 });
                 return true;
             case Op::mal:
@@ -1419,16 +1424,17 @@ void TTermTree::blockWerte(const long double* x, long double* aus, int* fehler, 
                                    : c.quelle == Quelle::variable ? x
                                                                   : nullptr;
             long double* l = platz(sp - 1);
+            const long double schranke = c.exakt ? 0 : faktor;
             if (c.quelle == Quelle::zahlLinks) {
                 switch (c.op) {
                 case Op::plus:
-                    einstelligMitFehler(l, fehler, anzahl, [&c, faktor](long double a, int& f) {
-                        return plusOp<geprueft>(c.zahl, a, faktor, f);
+                    einstelligMitFehler(l, fehler, anzahl, [&c, schranke](long double a, int& f) {
+                        return plusOp<geprueft>(c.zahl, a, schranke, f);
                     });
                     break;
                 case Op::minus:
-                    einstelligMitFehler(l, fehler, anzahl, [&c, faktor](long double a, int& f) {
-                        return minusOp<geprueft>(c.zahl, a, faktor, f);
+                    einstelligMitFehler(l, fehler, anzahl, [&c, schranke](long double a, int& f) {
+                        return minusOp<geprueft>(c.zahl, a, schranke, f);
                     });
                     break;
                 case Op::mal:
@@ -1446,13 +1452,13 @@ void TTermTree::blockWerte(const long double* x, long double* aus, int* fehler, 
             }
             switch (c.op) {
             case Op::plus:
-                punktweise(l, r, c.zahl, fehler, anzahl, [faktor](long double a, long double b, int& f) {
-                    return plusOp<geprueft>(a, b, faktor, f);
+                punktweise(l, r, c.zahl, fehler, anzahl, [schranke](long double a, long double b, int& f) {
+                    return plusOp<geprueft>(a, b, schranke, f);
                 });
                 break;
             case Op::minus:
-                punktweise(l, r, c.zahl, fehler, anzahl, [faktor](long double a, long double b, int& f) {
-                    return minusOp<geprueft>(a, b, faktor, f);
+                punktweise(l, r, c.zahl, fehler, anzahl, [schranke](long double a, long double b, int& f) {
+                    return minusOp<geprueft>(a, b, schranke, f);
                 });
                 break;
             case Op::mal:

@@ -185,6 +185,9 @@ struct TBefehl {
     Code code = Code::zahl;
     TKindOfFunction funktion = TKindOfFunction::keine;
     char buchstabe = 0;
+    // plus and minus: both operands carry no rounding (ohneRundung), so
+    // the result is taken as computed, without the zero bound
+    bool exakt = false;
     std::int32_t ganz = 0;
     long double zahl = 0;
 };
@@ -250,6 +253,17 @@ long double baumWert(TTermTree& baum, const TBinTreeNode* b, long double x, int&
 // evaluation leaves the points where it met one (errors 12 and 51) to it.
 long double bereichsWert(TTermTree& baum, const TBinTreeNode* b,
                          const std::function<bool(char, long double&)>& variable, int& fehler);
+
+// Whether the value of the subtree b is exactly the number it stands for,
+// carrying no rounding: a variable (it takes the number it is given), a
+// typed number whose 80-bit value is that number (2, 0,5, 1,25, not 0,1 or
+// pi), and a whole power 1..64 of such a number that 80 bits hold exactly
+// (10^12). A sum or difference of two such values is their exact sum
+// rounded once: it is 0 only where they cancel exactly, so it is taken as
+// computed and not held against the zero bound (nullFaktor), which serves
+// values that carry rounding. x - 10^12 at x = 10^12 + 2^(-20) is 2^(-20),
+// not 0.
+bool ohneRundung(const TTermTree& baum, const TBinTreeNode* b);
 
 // The steps of rounding along the longest path of the subtree b, its depth
 // (a leaf is one step: the rounding of the datum itself); at most

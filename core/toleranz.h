@@ -11,9 +11,9 @@
 //   orders      sorted lists of numbers (TExtended in core/baseClss.cpp,
 //               the sample values of linalg2d/stichprobenDaten.cpp with
 //               their own tolerance), the order of the simplifier's
-//               leaves; the points of linalg2d/punktRecords.h compare
-//               relatively (gleicheZahlen), the absolute part only with an
-//               explicit tolerance
+//               leaves; the points of linalg2d/punktRecords.h are the
+//               same only when equal, within a tolerance only with an
+//               explicit one
 //   draws       pixels and plot segments (core/drawtermclss_*.cpp, the
 //               vertical ray of plane/zeichenblatt_malen.cpp), the end of
 //               the plotted normal integral (it stops growing at 1,

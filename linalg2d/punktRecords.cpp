@@ -16,15 +16,14 @@ int TTPunkt::compare(const TBase* tb) const
 }
 
 // Without a tolerance of its own a coordinate is the same as another only
-// within the rounding of their own size (toleranz::gleicheZahlen), never
-// within an absolute bound: two points 10^(-17) and 3*10^(-17) apart from 0
-// are two points, ordered by value, and only 0 is the same as 0.
+// when the two are equal: places that differ in their last digits are
+// different places (the zeros 10^12 and 10^12 + 2*10^(-5) of a sketch lie
+// 10^(-17) of their size apart, and both are marked). Whether two computed
+// places stand for one is decided where they are computed, not here.
 int TTPunkt::vergleiche(long double a, long double b) const
 {
     if (prec != 0)
         return toleranz::vergleiche(a, b, prec);
-    if (toleranz::gleicheZahlen(a, b))
-        return 0;
     return toleranz::ordnung(a, b);
 }
 

@@ -30,8 +30,7 @@ struct TPunkt {
 
 // One point as a list element. Ordered by x, then by y, each compared with
 // the tolerance of the element on which compare is called (0: the same
-// within the rounding of the coordinates' own size, relative and without
-// an absolute floor; any other v: |a - b| <= v; a NaN coordinate orders
+// only when equal; any other v: |a - b| <= v; a NaN coordinate orders
 // last); so a TSortListe of points keeps ascending x and findElem finds a
 // point within the tolerance.
 class TTPunkt : public TBase {

@@ -1159,8 +1159,8 @@ TEST(Kurvendiskussion, NumericSketchCountsAPlaceWithoutDerivativeWhereFIsZeroAsA
     // The zero is listed before the other points, said in the worked
     // solution, and the results no longer say that none was found. (The
     // search finds this one by the change of sign where Newton's steps run
-    // away; the one at 10^12, where the bisection ends on neighbouring
-    // numbers with f still large, is added as a place without f'.)
+    // away; so is the one at 10^12, where x-10^12 is exact to the last
+    // digit.)
     Untersuchung ln("sqrt3(ln(x+2)+x)", B::berechneUntersuchungNumerisch, TDiskussion::vollstaendig, "-1", "3");
     std::vector<A> arten;
     for (const Punkt& p : ln.liste())
@@ -1170,8 +1170,8 @@ TEST(Kurvendiskussion, NumericSketchCountsAPlaceWithoutDerivativeWhereFIsZeroAsA
     EXPECT_FALSE(ln.m.keineNullstellenBerechnung.test(0));
     Untersuchung weit("sqrt3(x-10^12)", B::berechneUntersuchungNumerisch, TDiskussion::vollstaendig, "999999999995",
                       "1000000000005");
-    EXPECT_THAT(weit.regeln(), Contains("Die Stelle x = 1000000000000, an der die 1. Ableitung nicht definiert ist, "
-                                        "ist ebenfalls eine Nullstelle der Funktion."));
+    EXPECT_THAT(weit.regeln(), Contains("Es wurde/n 1 Nullstelle/n der Funktion ermittelt."));
+    EXPECT_THAT(weit.liste(), Contains(Punkt{A::SchnittpunktXAchse, 1e12L, 0}));
     Untersuchung betrag("abs(x-cos(x))", B::berechneUntersuchungNumerisch, TDiskussion::vollstaendig, "-1", "3");
     EXPECT_THAT(betrag.regeln(), Not(Contains(HasSubstr("ist ebenfalls eine Nullstelle"))));
 }

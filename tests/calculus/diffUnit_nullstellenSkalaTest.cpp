@@ -511,9 +511,11 @@ TEST(NullstellenSkala, InflectionTangentOfAnExponentialProductAtEveryScale)
 // (x-c)^2*(x-c-0,05)*e^(0,000001*(x-c)) at 1 had a saddle point beside its
 // minimum. Every place to a few units w of its last place, every value to
 // what f changes over those (f' times 4*w, 0,2*(4*w)^2 at most beyond) and
-// 10^(-15) of its size. The references come from mpmath at 60 digits. (The
-// typed sum is not taken at 10^12: its points within 10^(-5) of 10^12 lie
-// where the evaluation takes x-10^12 for 0 within its rounding.)
+// 10^(-15) of its size. The references come from mpmath at 60 digits. At
+// 10^12 the sum lost its zero 2,0008*10^(-5) beside 10^12 and gave the
+// maximum the value 3,4*10^(-12): the evaluation took x-10^12 for 0 within
+// the rounding of 10^12, though the difference of x and a whole number is
+// exact.
 TEST(NullstellenSkala, TheTypedFormDecidesAtEveryScale)
 {
     struct Soll {
@@ -545,6 +547,7 @@ TEST(NullstellenSkala, TheTypedFormDecidesAtEveryScale)
     for (const Fall& f : std::vector<Fall>{
              {"(x-10^(-9))^2*(x-10^(-9)-0,05)+10^(-6)*(x-10^(-9))", 1e-9L, summe},
              {"(x-1)^2*(x-1-0,05)+10^(-6)*(x-1)", 1, summe},
+             {"(x-10^12)^2*(x-10^12-0,05)+10^(-6)*(x-10^12)", 1e12L, summe},
              {"(x-10^(-9))^2*(x-10^(-9)-0,05)*e^(0,000001*(x-10^(-9)))", 1e-9L, produkt},
              {"(x-1)^2*(x-1-0,05)*e^(0,000001*(x-1))", 1, produkt},
              {"(x-10^12)^2*(x-10^12-0,05)*e^(0,000001*(x-10^12))", 1e12L, produkt},

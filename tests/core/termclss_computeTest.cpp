@@ -14,6 +14,7 @@
 #include <cfloat>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -383,6 +384,55 @@ TEST_F(TermValueTest, smallValuesStayAndRoundingLeftoversAreZero)
             EXPECT_EQ(fehler[i], f.fehler);
             EXPECT_EQ(werte[i], f.fehler == 0 ? einzeln : 0);
         }
+    }
+}
+
+// A sum or difference of the variable and a typed number that 80 bits hold
+// exactly is their exact difference rounded once, however close the two
+// lie: x-10^12 a few units of the last place beside 10^12 keeps that
+// distance (it was 0 within the rounding of 10^12, and a sketch lost the
+// zero 10^12 + 2*10^(-5) of a curve), and it is 0 only at 10^12 itself.
+// Data that carry rounding still cancel to 0 (0,1+0,2-0,3 above). Through
+// the single point, the curve run (short programs in blocks, longer ones
+// point by point) and the walk of the tree.
+TEST_F(TermValueTest, differencesOfExactOperandsKeepTheirValue)
+{
+    const long double g = 1e12L;
+    const long double e = 0x1p-24L; // a unit of the last place at 10^12
+    struct Fall {
+        const char* term;
+        long double x;
+        long double wert;
+    };
+    const Fall faelle[] = {
+        {"x-10^12", g + 2 * e, 2 * e},
+        {"x-10^12", g, 0},
+        {"10^12-x", g + 3 * e, -3 * e},
+        {"x-0,5", 0.5L + 0x1p-63L, 0x1p-63L},
+        {"x-2147483647", 2147483647.0L - 0x1p-32L, -0x1p-32L},
+        {"(x-10^12)^3/(x-10^12)^2", g - 8 * e, -8 * e},
+        {"x-10^12+0*x*x*x", g + 5 * e, 5 * e},
+        // a number added before a function: ln(2^(-60)), not ln(0)
+        {"ln(x+0,5)", -0.5L + 0x1p-60L, -60 * std::numbers::ln2_v<long double>},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto baum = gebauterTerm(f.term);
+        ASSERT_TRUE(baum->noError()) << baum->getErrorText();
+        const long double einzeln = baum->treeValue(f.x);
+        EXPECT_TRUE(baum->noError()) << baum->getErrorText();
+        EXPECT_LE(std::fabs(einzeln - f.wert), 1e-18L * std::fabs(f.wert)) << static_cast<double>(einzeln);
+        const std::vector<long double> xs(3, f.x);
+        std::vector<long double> werte(3, -1);
+        std::vector<int> fehler(3, -1);
+        baum->treeValues(xs, werte, fehler);
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            EXPECT_EQ(fehler[i], 0);
+            EXPECT_EQ(werte[i], einzeln);
+        }
+        int walk = -1;
+        EXPECT_EQ(termintern::baumWert(*baum, baum->root, f.x, walk), einzeln);
+        EXPECT_EQ(walk, 0);
     }
 }
 

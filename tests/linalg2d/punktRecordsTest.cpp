@@ -40,15 +40,21 @@ TEST(TTPunkt, ComparesByXThenYWithinTheTolerance)
         {{3, 0}, 0, {2, 9}, 1},
         {{1, 2}, 0, {1, 3}, -1},
         {{1, 4}, 0, {1, 3}, 1},
-        // x equal within the default tolerance: y decides
-        {{1, 5}, 0, {1 + 1e-18L, 4}, 1},
-        {{1e12L, 5}, 0, {1e12L * (1 + 1e-18L), 4}, 1},
-        // the default tolerance is relative: tiny coordinates are ordered
-        // by value, and only 0 is the same as 0
+        // without a tolerance only equal coordinates are the same: x a few
+        // units of its last place apart decides, far out as well (the
+        // zeros 10^12 and 10^12 + 2*10^(-5) of one curve are two places)
+        {{1, 5}, 0, {1, 4}, 1},
+        {{1, 5}, 0, {1 + 1e-18L, 4}, -1},
+        {{1e12L, 5}, 0, {1e12L * (1 + 1e-18L), 4}, -1},
+        {{1e12L, 0}, 0, {1e12L + 2e-5L, 0}, -1},
+        {{1e12L + 0x1p-24L, 0}, 0, {1e12L, 0}, 1},
+        // no absolute bound either: tiny coordinates are ordered by value,
+        // and only 0 is the same as 0
         {{1e-17L, 0}, 0, {3e-17L, -5}, -1},
         {{0, 1}, 0, {1e-25L, 0}, -1},
         {{-1e-20L, 1}, 0, {0, 0}, -1},
-        {{2e-25L, 1}, 0, {2e-25L * (1 + 1e-18L), 0}, 1},
+        {{2e-25L, 1}, 0, {2e-25L * (1 + 1e-18L), 0}, -1},
+        {{-0.0L, 1}, 0, {0, 0}, 1},
         // x closer than the tolerance, y not
         {{1, 2}, 0.01L, {1.005L, 3}, -1},
         {{1, 2}, 0.01L, {1.005L, 2.009L}, 0},
