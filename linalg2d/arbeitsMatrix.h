@@ -85,10 +85,40 @@ public:
         return g;
     }
 
+    // ---- the size of each element (inexact data) ----
+    // Where the data are inexact, every element carries the size of what it
+    // is made of: the sum of the moduli of the terms it was formed from (at
+    // the start its own modulus; a row operation f1*p + f2*r gives
+    // |f1| times the pivot row's size plus |f2| times its own, element by
+    // element). Its rounding is in proportion to that size
+    // (core/nullRegel.h), so each element is judged against its own: a
+    // small element beside a large one in the same row (10^(-9) next to
+    // sqrt(2)*10^9) is not taken for a rounding remainder of the large one.
+    // Empty for exact data.
+    std::vector<long double> elementGroessen;
+    bool elementweise() const { return !elementGroessen.empty(); }
+    long double* elementGroesseZeile(int i) { return elementGroessen.data() + idx(i) * idx(c); }
+    const long double* elementGroesseZeile(int i) const { return elementGroessen.data() + idx(i) * idx(c); }
+    long double elementGroesse(int i, int j) const { return elementGroesseZeile(i)[idx(j)]; }
+    // The element sizes from the elements (each its own modulus), where the
+    // data are inexact and not computed exactly; else none.
+    void elementGroessenBerechnen()
+    {
+        if (!ungenau || exakt()) {
+            elementGroessen.clear();
+            return;
+        }
+        elementGroessen.resize(idx(n) * idx(c));
+        for (std::size_t k = 0; k < elementGroessen.size(); ++k)
+            elementGroessen[k] = std::fabs(daten[k]);
+    }
+
     void tauscheZeilen(int a, int b)
     {
         std::swap(groesse(a), groesse(b));
         std::swap_ranges(zeile(a), zeile(a) + c, zeile(b));
+        if (elementweise())
+            std::swap_ranges(elementGroesseZeile(a), elementGroesseZeile(a) + c, elementGroesseZeile(b));
         if (exakt())
             std::swap_ranges(genauZeile(a), genauZeile(a) + c, genauZeile(b));
         if (links > 0) {
@@ -130,6 +160,8 @@ public:
             --n;
         if (exakt())
             genau.resize(idx(n) * idx(c));
+        if (elementweise())
+            elementGroessen.resize(idx(n) * idx(c));
     }
 
     // ---- the exact elimination ----
@@ -162,6 +194,7 @@ public:
         for (int i = 0; i < n; ++i)
             zeileRunden(i);
         ungenau = false;
+        elementGroessen.clear();
     }
     // Row i's 80-bit elements rounded once from their exact values.
     void zeileRunden(int i)
@@ -178,6 +211,7 @@ public:
         std::vector<long double> kopie(daten, daten + idx(n) * idx(c));
         std::vector<long double> groessenKopie(groessen(), groessen() + n);
         std::vector<mpq_class> genauKopie = genau;
+        const std::vector<long double> elementKopie = elementGroessen;
         std::vector<bool> oben(idx(n));
         for (int i = 0; i < n; ++i)
             oben[idx(i)] = bleibtOben(i);
@@ -190,6 +224,9 @@ public:
                     if (exakt())
                         std::copy_n(genauKopie.begin() + static_cast<std::ptrdiff_t>(idx(i) * idx(c)), c,
                                     genauZeile(ziel));
+                    if (elementweise())
+                        std::copy_n(elementKopie.begin() + static_cast<std::ptrdiff_t>(idx(i) * idx(c)), c,
+                                    elementGroesseZeile(ziel));
                     std::copy_n(quelle, c, zeile(ziel++));
                 }
             }
@@ -214,6 +251,40 @@ public:
         TMatrix e;
         nach(e);
         return e;
+    }
+
+    // Element (i, j) lies within the rounding of its own size (inexact
+    // data; see elementGroessen).
+    bool elementNull(int i, int j) const
+    {
+        return TMatrizenRechnung::tableauNull((*this)(i, j), elementGroesse(i, j), n, c);
+    }
+
+    // The matrix as it is shown and handed on, with a size for each row by
+    // which the callers judge its zeros (TMatrizenRechnung::tableauNull).
+    // Where the elements carry their own sizes, the elements within their
+    // rounding are shown as 0 and a row's size is the smallest size of its
+    // other elements: no element that the elimination took for non-zero is
+    // then judged 0 against a larger element of its row. Else the row
+    // sizes.
+    void nachGeprueft(TMatrix& ziel, std::vector<long double>& groessenZiel) const
+    {
+        nach(ziel);
+        groessenZiel = groessenListe();
+        if (!elementweise())
+            return;
+        for (int i = 0; i < n; ++i) {
+            long double g = HUGE_VALL;
+            for (int j = 0; j < c; ++j) {
+                if (elementNull(i, j)) {
+                    if (ziel[idx(i)][idx(j)] != 0)
+                        ziel[idx(i)][idx(j)] = 0;
+                } else {
+                    g = std::min(g, elementGroesse(i, j));
+                }
+            }
+            groessenZiel[idx(i)] = std::isinf(g) ? 0.0L : g;
+        }
     }
 
     // Column j as a vector.
