@@ -23,6 +23,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/nullRegel.h"
 #include "linalg2d/exakteMatrix.h"
 #include "linalg2d/matrixclss.h"
 
@@ -94,22 +95,26 @@ public:
     // (core/nullRegel.h), so each element is judged against its own: a
     // small element beside a large one in the same row (10^(-9) next to
     // sqrt(2)*10^9) is not taken for a rounding remainder of the large one.
-    // Empty for exact data.
-    std::vector<long double> elementGroessen;
-    bool elementweise() const { return !elementGroessen.empty(); }
-    long double* elementGroesseZeile(int i) { return elementGroessen.data() + idx(i) * idx(c); }
-    const long double* elementGroesseZeile(int i) const { return elementGroessen.data() + idx(i) * idx(c); }
+    // None for exact data.
+    bool elementweise() const { return elementGroessen != nullptr; }
+    long double* elementGroesseZeile(int i) { return elementGroessen + idx(i) * idx(c); }
+    const long double* elementGroesseZeile(int i) const { return elementGroessen + idx(i) * idx(c); }
     long double elementGroesse(int i, int j) const { return elementGroesseZeile(i)[idx(j)]; }
     // The element sizes from the elements (each its own modulus), where the
     // data are inexact and not computed exactly; else none.
     void elementGroessenBerechnen()
     {
-        if (!ungenau || exakt()) {
-            elementGroessen.clear();
+        elementGroessen = nullptr;
+        if (!ungenau || exakt())
             return;
+        const std::size_t anzahl = idx(n) * idx(c);
+        if (anzahl <= elementLokal.size()) {
+            elementGroessen = elementLokal.data();
+        } else {
+            elementHalde.resize(anzahl);
+            elementGroessen = elementHalde.data();
         }
-        elementGroessen.resize(idx(n) * idx(c));
-        for (std::size_t k = 0; k < elementGroessen.size(); ++k)
+        for (std::size_t k = 0; k < anzahl; ++k)
             elementGroessen[k] = std::fabs(daten[k]);
     }
 
@@ -160,8 +165,6 @@ public:
             --n;
         if (exakt())
             genau.resize(idx(n) * idx(c));
-        if (elementweise())
-            elementGroessen.resize(idx(n) * idx(c));
     }
 
     // ---- the exact elimination ----
@@ -194,7 +197,7 @@ public:
         for (int i = 0; i < n; ++i)
             zeileRunden(i);
         ungenau = false;
-        elementGroessen.clear();
+        elementGroessen = nullptr;
     }
     // Row i's 80-bit elements rounded once from their exact values.
     void zeileRunden(int i)
@@ -211,7 +214,9 @@ public:
         std::vector<long double> kopie(daten, daten + idx(n) * idx(c));
         std::vector<long double> groessenKopie(groessen(), groessen() + n);
         std::vector<mpq_class> genauKopie = genau;
-        const std::vector<long double> elementKopie = elementGroessen;
+        const std::vector<long double> elementKopie =
+            elementweise() ? std::vector<long double>(elementGroessen, elementGroessen + idx(n) * idx(c))
+                           : std::vector<long double>();
         std::vector<bool> oben(idx(n));
         for (int i = 0; i < n; ++i)
             oben[idx(i)] = bleibtOben(i);
@@ -257,7 +262,14 @@ public:
     // data; see elementGroessen).
     bool elementNull(int i, int j) const
     {
-        return TMatrizenRechnung::tableauNull((*this)(i, j), elementGroesse(i, j), n, c);
+        return std::fabs((*this)(i, j)) <= nullFaktor() * elementGroesse(i, j);
+    }
+    // The bound of a zero per unit of size (TMatrizenRechnung::tableauNull,
+    // core/nullRegel.h: the rows plus the columns plus 2 rounding steps; a
+    // product of powers of two and a small whole number, so exact).
+    long double nullFaktor() const
+    {
+        return nullRegel::schranke(1, static_cast<long double>(n + c) + 2);
     }
 
     // The matrix as it is shown and handed on, with a size for each row by
@@ -273,15 +285,18 @@ public:
         groessenZiel = groessenListe();
         if (!elementweise())
             return;
+        const long double faktor = nullFaktor();
         for (int i = 0; i < n; ++i) {
             long double g = HUGE_VALL;
+            const long double* groessenZeile = elementGroesseZeile(i);
+            const long double* werte = zeile(i);
             for (int j = 0; j < c; ++j) {
-                if (elementNull(i, j)) {
-                    if (ziel[idx(i)][idx(j)] != 0)
-                        ziel[idx(i)][idx(j)] = 0;
-                } else {
-                    g = std::min(g, elementGroesse(i, j));
-                }
+                const long double x = werte[j];
+                const long double groesse = groessenZeile[j];
+                if (!(std::fabs(x) <= faktor * groesse))
+                    g = groesse < g ? groesse : g;
+                else if (x != 0)
+                    ziel[idx(i)][idx(j)] = 0;
             }
             groessenZiel[idx(i)] = std::isinf(g) ? 0.0L : g;
         }
@@ -322,6 +337,12 @@ private:
     }
 
     static constexpr int bereichsGrenze = 64;
+
+    // The element sizes (see elementGroessen): inside the object up to the
+    // size of `lokal`.
+    long double* elementGroessen = nullptr;
+    std::array<long double, 200> elementLokal;
+    std::vector<long double> elementHalde;
 
     int n = 0;
     int c = 0;
