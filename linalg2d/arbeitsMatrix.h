@@ -63,7 +63,8 @@ public:
     // The size of row i: the largest modulus of its elements at the start
     // of an elimination, carried through its row operations (|f1| times the
     // pivot row's size plus |f2| times its own). Rounding leaves remainders
-    // in proportion to it; an elimination judges zeros against it.
+    // in proportion to it; an elimination of exact data judges zeros
+    // against it (inexact data: against each element's size, below).
     long double& groesse(int i) { return groessen()[idx(i)]; }
     long double groesse(int i) const { return const_cast<TArbeitsMatrix*>(this)->groessen()[idx(i)]; }
     // The sizes from the elements.

@@ -64,7 +64,9 @@ std::size_t idx(int i)
 // absolute bound would take non-zero pivots for 0; the verdicts on such
 // data are decided exactly, and the rule only shapes the steps. Inexact
 // data: the relative rule at every scale, so that no rounding remainder
-// becomes a pivot.
+// becomes a pivot, each element against its own size
+// (TArbeitsMatrix::elementGroessen), so that neither does a small element
+// beside a large one become a remainder.
 long double massstab(long double g)
 {
     return g < 1 ? g : 1;
