@@ -386,8 +386,10 @@ struct EliminationsBefund {
     long double det = 0;
     // The bound of the rounding det carries.
     long double grenze = 0;
-    // The rounding may reach det's shown digits: it exceeds 2^-44 of det
-    // (the pivots lost 20 bits between them), or det is 0.
+    // The rounding may reach det's shown digits: the sizes of the pivots
+    // exceed their values more than 2^20 times between them (as the terms
+    // of a smaller determinant its value, see verfeinerungNoetig), or det
+    // is 0.
     bool ausgeloescht = false;
 };
 
@@ -445,9 +447,14 @@ EliminationsBefund eliminationMitGroessen(const TMatrix& m)
     b.gueltig = std::isfinite(d) && std::isfinite(grenze);
     b.det = d;
     b.grenze = grenze;
-    b.ausgeloescht = d == 0 || grenze * 0x1p44L > std::fabs(d);
+    b.ausgeloescht = d == 0 || grenze > std::fabs(d) * nullRegel::schranke(0x1p20L, schritte);
     return b;
 }
+
+// The largest order whose determinant is computed exactly where an
+// elimination cancels (a 64 x 64 matrix of 80-bit values takes well under a
+// second on the rationals).
+constexpr int groessteExakteOrdnung = 64;
 
 // The determinant of the inexact square m beyond 12 rows, det being the
 // value of the expansion (or of the plain elimination) and genullt telling
@@ -469,6 +476,10 @@ long double verfeinertGross(const TMatrix& m, long double det, bool genullt, boo
         return det;
     if (!b.ausgeloescht)
         return std::fabs(det - b.det) <= b.grenze ? det : b.det;
+    // Beyond the exact computation's reach within a second: the
+    // elimination's value, 0 within its bound.
+    if (m.size() > static_cast<std::size_t>(groessteExakteOrdnung))
+        return std::fabs(b.det) <= b.grenze ? 0.0L : b.det;
     noetig = true;
     const std::optional<exakteMatrix::TBruchMatrix> q = exakteMatrix::datenWerte(m);
     if (!q)
