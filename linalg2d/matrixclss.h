@@ -276,12 +276,14 @@ public:
     // The square m is regular: exact elements by the exact determinant,
     // others by the determinant's zero rule.
     bool regulaer(const TMatrix& m) const;
-    // The square inexact m (2 ... 12 rows; asked of regular ones): the terms of its
-    // determinant are more than 2^20 times the determinant (or the
-    // expansion's zero rule set a minor to 0): an elimination in 80 bits
-    // may lose shown digits there, and the determinant, solutions and
-    // inverse are computed exactly on the data's values
-    // (exakteMatrix::datenWerte) and rounded once.
+    // The square inexact m (at least 2 rows; asked of regular ones): the
+    // terms of its determinant are more than 2^20 times the determinant
+    // (or the expansion's zero rule set a minor to 0; beyond 12 rows: the
+    // rounding an elimination with partial pivoting carries, element by
+    // element, exceeds 2^-44 of its value): an elimination in 80 bits may
+    // lose shown digits there, and the determinant, solutions and inverse
+    // are computed exactly on the data's values (exakteMatrix::datenWerte)
+    // and rounded once.
     bool ausgeloescht(const TMatrix& m) const;
 
     // --- checks of elimination results (matrixclss_pruefung.cpp) ---
@@ -295,6 +297,12 @@ public:
     // data's values.
     // m*x = v holds in every row within the rounding of its terms.
     bool loestSystem(const TMatrix& m, const TVektorRN& x, const TVektorRN& v) const;
+    // inverse (the inverse of the regular m) applied to v: exact data
+    // exactly, and data that cancel (ausgeloescht), whose inverse was
+    // computed exactly, exactly on the data's values, each component
+    // rounded once; else the product in 80 bits (multiplikation, with its
+    // demonstration).
+    TVektorRN inverseAnwenden(const TMatrix& m, const TMatrix& inverse, const TVektorRN& v);
     // x for m*x = v with exactly one solution (m regular, or more rows than
     // columns and full column rank; the latter is computed anew only for
     // exact elements).

@@ -64,7 +64,9 @@ std::size_t idx(int i)
 // absolute bound would take non-zero pivots for 0; the verdicts on such
 // data are decided exactly, and the rule only shapes the steps. Inexact
 // data: the relative rule at every scale, so that no rounding remainder
-// becomes a pivot.
+// becomes a pivot, each element against its own size
+// (TArbeitsMatrix::elementGroessen), so that neither does a small element
+// beside a large one become a remainder.
 long double massstab(long double g)
 {
     return g < 1 ? g : 1;
@@ -94,12 +96,15 @@ bool winzig(const TArbeitsMatrix& t, long double x, long double g)
     return winzig(x, g);
 }
 
-// Element (i, j) of t is zero: on exact values exactly, else by the rule
-// above against the size of its row.
+// Element (i, j) of t is zero: on exact values exactly; inexact data
+// against the element's own size (TArbeitsMatrix::elementGroessen); else by
+// the rule above against the size of its row.
 bool nullBei(const TArbeitsMatrix& t, int i, int j)
 {
     if (t.exakt())
         return t.genauNull(i, j);
+    if (t.elementweise())
+        return t.elementNull(i, j);
     return winzig(t, t(i, j), t.groesse(i));
 }
 
@@ -124,6 +129,12 @@ bool nullOhneLetzteSpalte(const TArbeitsMatrix& t, int i)
                 return false;
         return true;
     }
+    if (t.elementweise()) {
+        for (int k = 0; k + 1 < t.spalten(); ++k)
+            if (!t.elementNull(i, k))
+                return false;
+        return true;
+    }
     const long double grenze = nullZeilenGrenze(t, t.groesse(i));
     const long double* zeile = t.zeile(i);
     for (int k = 0; k + 1 < t.spalten(); ++k)
@@ -138,6 +149,12 @@ bool istNullZeile(const TArbeitsMatrix& t, int i)
     if (t.exakt()) {
         for (int k = 0; k < t.spalten(); ++k)
             if (!t.genauNull(i, k))
+                return false;
+        return true;
+    }
+    if (t.elementweise()) {
+        for (int k = 0; k < t.spalten(); ++k)
+            if (!t.elementNull(i, k))
                 return false;
         return true;
     }
@@ -335,8 +352,20 @@ bool TMatrizenRechnung::faktorBestimmen(TArbeitsMatrix& t, int pivot, int ziel, 
     // it is not (an element is not, or the sum itself overflowed), they are
     // checked one by one below.
     long double summe = 0;
+    // The sizes of the new elements (inexact data) in the same pass.
+    long double* gp = t.elementweise() ? t.elementGroesseZeile(pivot) : nullptr;
+    long double* gr = t.elementweise() ? t.elementGroesseZeile(ziel) : nullptr;
+    const long double b1 = std::fabs(f1);
+    const long double b2 = std::fabs(f2);
     auto kombinieren = [&](int von, int bis) {
-        if (multiplikator) {
+        if (gr != nullptr) {
+            for (int k = von; k < bis; ++k) {
+                const long double x = f1 * p[k] + f2 * r[k];
+                r[k] = x;
+                summe += x;
+                gr[k] = b1 * gp[k] + b2 * gr[k];
+            }
+        } else if (multiplikator) {
             for (int k = von; k < bis; ++k) {
                 const long double x = f1 * p[k] + f2 * r[k];
                 r[k] = x;
@@ -380,6 +409,8 @@ bool TMatrizenRechnung::faktorBestimmen(TArbeitsMatrix& t, int pivot, int ziel, 
     }
     // Zero by construction; rounding must not leave a remainder there.
     r[e] = 0;
+    if (gr != nullptr)
+        gr[e] = 0;
     t.groesse(ziel) = std::fabs(f1) * t.groesse(pivot) + std::fabs(f2) * t.groesse(ziel);
     if (!std::isfinite(summe))
         for (int k = 0; k < c; ++k)
@@ -439,8 +470,7 @@ bool TMatrizenRechnung::zeileExaktKombinieren(TArbeitsMatrix& t, int pivot, int 
 
 void TMatrizenRechnung::stoppMitMatrix(const TArbeitsMatrix& t, int schrittArt)
 {
-    t.nach(ausgabeMatrix);
-    ausgabeGroessen = t.groessenListe();
+    t.nachGeprueft(ausgabeMatrix, ausgabeGroessen);
     schritt = schrittArt;
     warteAufWeiter();
 }
@@ -522,6 +552,8 @@ void TMatrizenRechnung::ganzzahligerAnfang(TArbeitsMatrix& t, int& anfangK, int&
             std::swap(element(x, j), element(y, j));
         std::swap(negativeNullen[idx(x)], negativeNullen[idx(y)]);
         std::swap(t.groesse(x), t.groesse(y));
+        if (t.elementweise())
+            std::swap_ranges(t.elementGroesseZeile(x), t.elementGroesseZeile(x) + c, t.elementGroesseZeile(y));
     };
     std::array<std::int64_t, 64> neu;
     // One row operation on row j with pivot row k and eliminated column e;
@@ -583,6 +615,15 @@ void TMatrizenRechnung::ganzzahligerAnfang(TArbeitsMatrix& t, int& anfangK, int&
         std::copy_n(neu.begin(), c, &element(j, 0));
         negativeNullen[idx(j)] = negativ;
         t.groesse(j) = std::fabs(faktor1) * t.groesse(k) + std::fabs(faktor2) * t.groesse(j);
+        if (t.elementweise()) {
+            const long double b1 = std::fabs(faktor1);
+            const long double b2 = std::fabs(faktor2);
+            const long double* gk = t.elementGroesseZeile(k);
+            long double* gj = t.elementGroesseZeile(j);
+            for (int x = 0; x < c; ++x)
+                gj[x] = b1 * gk[x] + b2 * gj[x];
+            gj[e] = 0;
+        }
         return true;
     };
     auto zurueckschreiben = [&] {
@@ -637,6 +678,7 @@ bool TMatrizenRechnung::vorwaertsElimination(TArbeitsMatrix& t, int& nichtNullZe
     int anfangK = 0;
     int anfangJ = 1;
     t.groessenBerechnen();
+    t.elementGroessenBerechnen();
     if (t.verborgen() > 0) {
         if (multiplikatorModus() && !demo)
             ganzzahligerAnfang(t, anfangK, anfangJ);
@@ -743,6 +785,13 @@ void TMatrizenRechnung::gaussJordan(TArbeitsMatrix& t)
             zeile[k] /= d;
         zeile[i] = 1;
         t.groesse(i) /= std::fabs(d);
+        if (t.elementweise()) {
+            long double* g = t.elementGroesseZeile(i);
+            for (int k = t.verborgen(); k < spalten; ++k)
+                g[k] /= std::fabs(d);
+            if (i < t.verborgen())
+                g[i] /= std::fabs(d);
+        }
     }
     if (demo)
         stoppMitMatrix(t, inverseBestimmen ? 5 : 6);
@@ -769,8 +818,9 @@ TMatrix TMatrizenRechnung::gaussVerfahren(const TMatrix& m, std::vector<long dou
     demonstrationExakt(t, m);
     int nichtNull = 0;
     vorwaertsElimination(t, nichtNull);
-    groessen = t.groessenListe();
-    return t.alsMatrix();
+    TMatrix e;
+    t.nachGeprueft(e, groessen);
+    return e;
 }
 
 TMatrix TMatrizenRechnung::diagonalVerfahren(const TMatrix& m)
@@ -784,10 +834,11 @@ TMatrix TMatrizenRechnung::diagonalVerfahren(const TMatrix& m, std::vector<long 
     TArbeitsMatrix t(m);
     demonstrationExakt(t, m);
     gaussJordan(t);
-    groessen = t.groessenListe();
+    TMatrix e;
+    t.nachGeprueft(e, groessen);
     if (!errortext.empty())
-        return t.alsMatrix();
-    return diagonalFormGesichert(m, t.alsMatrix());
+        return e;
+    return diagonalFormGesichert(m, e);
 }
 
 int TMatrizenRechnung::rang(const TMatrix& m)
