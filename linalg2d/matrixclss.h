@@ -459,8 +459,21 @@ private:
     bool inverseElimination(const TMatrix& m, TMatrix& e);
     // Sets faktor1 and faktor2 (multiplier mode) and returns the plain
     // quotient a / b (in the multiplier mode only where it becomes a factor,
-    // else 0); false on an overflow (errortext set).
+    // else 0); false on an overflow (errortext set). Where a / b leaves the
+    // range of the factors, the reciprocal form is taken in either mode
+    // (kehrwertNehmen).
     bool eliminationsFaktor(long double a, long double b, long double& q);
+    // The row operation with the factors b / a for the pivot row and 1 for
+    // the row replaced (the replaced row minus its element's multiple of
+    // the pivot row) instead of 1 and a / b, where a / b leaves the range
+    // of the factors (a pivot far larger than the element below it): the
+    // same row up to a factor, with a factor of the pivot row far inside
+    // the range. Sets faktor1, faktor2 and kehrwert; false (errortext set)
+    // where b / a is no normal number either.
+    bool kehrwertNehmen(long double a, long double b);
+    // The row operation being made takes the reciprocal form: faktor1 and
+    // faktor2 are its factors in either mode.
+    bool kehrwert = false;
     // The factors of the row operation on row ziel with pivot row pivot
     // that eliminates column e (forward: a = -pivot[e], b = ziel[e];
     // backward: a = pivot[e], b = -ziel[e]): eliminationsFaktor on 80-bit

@@ -16,8 +16,12 @@
 // calculation. Where the factors would leave the 64-bit integers, that one
 // step is taken as in the plain mode (factors 1 and q): the values are far
 // inside the range of the 80-bit numbers, and reporting an overflow there
-// would refuse ordinary matrices of the tab's sizes. An overflow is reported
-// when q or a new element leaves that range.
+// would refuse ordinary matrices of the tab's sizes. Where q leaves the
+// range of the factors (a pivot far larger than the element below it, as
+// after fraction-free steps on entries of 10^300), both modes take the
+// reciprocal form r - (r[e]/p[e])*p, factors b/a and 1 (kehrwertNehmen): the
+// same row up to the factor q. An overflow is reported when b/a is no
+// normal number either or a new element leaves the range.
 //
 // Steps published in schritt (zeile1, zeile2 0-based unless said):
 //   1 row swap                    pivot row, row swapped in
@@ -244,11 +248,12 @@ std::vector<long double> TMatrizenRechnung::zeilenMaxima(const TMatrix& m)
                                 !(std::fabs(a) <= 1e900L && std::fabs(b) >= 1e-19L &&
                                   std::fabs(b) <= std::numeric_limits<long double>::max());
     q = 0;
+    kehrwert = false;
     if (quotientNoetig) {
         q = a / b;
         if (!std::isfinite(q) || std::fabs(q) > quotientGrenze) {
-            errortext = zahlbereichsUeberschreitung;
-            return false;
+            q = 0;
+            return kehrwertNehmen(a, b);
         }
     }
     if (!multiplikatorModus())
@@ -280,6 +285,19 @@ std::vector<long double> TMatrizenRechnung::zeilenMaxima(const TMatrix& m)
     return true;
 }
 
+bool TMatrizenRechnung::kehrwertNehmen(long double a, long double b)
+{
+    const long double k = b / a;
+    if (!std::isnormal(k)) {
+        errortext = zahlbereichsUeberschreitung;
+        return false;
+    }
+    faktor1 = k;
+    faktor2 = 1;
+    kehrwert = true;
+    return true;
+}
+
 bool TMatrizenRechnung::faktorBestimmen(TArbeitsMatrix& t, int pivot, int ziel, int e, bool vorwaerts,
                                         long double& q)
 {
@@ -297,9 +315,20 @@ bool TMatrizenRechnung::faktorBestimmen(TArbeitsMatrix& t, int pivot, int ziel, 
     mpq_class& f2 = t.faktorGenau2;
     const mpq_class quotient = a / b;
     q = ::gerundet(quotient);
+    kehrwert = false;
     if (!std::isfinite(q) || std::fabs(q) > quotientGrenze) {
-        errortext = zahlbereichsUeberschreitung;
-        return false;
+        // The reciprocal form (kehrwertNehmen), its factor exact.
+        q = 0;
+        f1 = b / a;
+        f2 = 1;
+        faktor1 = ::gerundet(f1);
+        faktor2 = 1;
+        if (!std::isnormal(faktor1)) {
+            errortext = zahlbereichsUeberschreitung;
+            return false;
+        }
+        kehrwert = true;
+        return true;
     }
     static const mpq_class int64Bereich(mpz_class("9223372036854775807"));
     static const mpz_class int32Bereich(2147483647);
@@ -343,7 +372,8 @@ bool TMatrizenRechnung::faktorBestimmen(TArbeitsMatrix& t, int pivot, int ziel, 
     const long double* p = t.zeile(pivot);
     long double* r = t.zeile(ziel);
     const int c = t.spalten();
-    const bool multiplikator = multiplikatorModus();
+    // The reciprocal form has its factors in either mode.
+    const bool multiplikator = multiplikatorModus() || kehrwert;
     // The plain mode is the multiplier mode with the factors 1 and q (1*x is
     // x, also for a zero's sign).
     const long double f1 = multiplikator ? faktor1 : 1.0L;
@@ -432,7 +462,7 @@ bool TMatrizenRechnung::zeileExaktKombinieren(TArbeitsMatrix& t, int pivot, int 
             f1 = -f1;
             f2 = -f2;
         }
-    } else {
+    } else if (!kehrwert) {
         f1 = 1;
     }
     const int c = t.spalten();

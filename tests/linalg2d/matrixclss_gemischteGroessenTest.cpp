@@ -220,6 +220,104 @@ TEST_F(MatrixGemischteGroessen, RankStepsDeterminantAndSolutionAtEveryScale)
         }
 }
 
+// Entries of 10^300 beside 1 and 10^(-150): after the fraction-free steps
+// a pivot near 10^900 stands above the element 10^(-150), and the quotient
+// of the school form would leave the range of the factors. The row
+// operation takes the reciprocal form (the replaced row minus a tiny
+// multiple of the pivot row); each worked step describes the tableau that
+// follows it, and the system is solved: x = (0; -1; 0). Typed data (exact
+// elimination) and the same values without their exact form.
+TEST_F(MatrixGemischteGroessen, HugePivotAboveATinyElementTakesTheReciprocalRowOperation)
+{
+    const std::vector<std::vector<std::string>> texte = {{"-1E300", "1", "1E-150", "-1"},
+                                                         {"1", "1E300", "-1", "-1E300"},
+                                                         {"1E150", "1", "-1E300", "-1"}};
+    struct Zeilenschritt {
+        std::size_t halt;  // index of its stop in `halte`
+        std::size_t pivot;
+        std::size_t ersetzt;
+        long double faktor1;
+        long double faktor2;
+        std::string text;
+    };
+    for (const bool getippt : {true, false}) {
+        SCOPED_TRACE(getippt ? "typed" : "without exact values");
+        std::vector<std::vector<std::string>> links;
+        std::vector<std::string> rechts;
+        for (const std::vector<std::string>& z : texte) {
+            links.emplace_back(z.begin(), z.begin() + 3);
+            rechts.push_back(z[3]);
+        }
+        TMatrix erweitert = matrixMitTexten(texte);
+        TMatrix m = matrixMitTexten(links);
+        TVektorRN v = zeileMitTexten(rechts);
+        if (!getippt) {
+            for (TVektorRN& z : erweitert)
+                z.exakt = {};
+            for (TVektorRN& z : m)
+                z.exakt = {};
+            v.exakt = {};
+        }
+        ASSERT_EQ(exakteMatrix::alleExakt(erweitert), getippt);
+
+        // The worked steps of the reduction of (m | v).
+        std::vector<Zeilenschritt> zeilenschritte;
+        halte.clear();
+        beimHalt = [&] {
+            halte.push_back({engine.schritt, engine.ausgabeMatrix, engine.ausgabeGroessen});
+            if (engine.schritt != 2 && engine.schritt != 7)
+                return;
+            // The text first: it may choose the signs of the factors.
+            const std::string text = engine.getLoesungsSchrittGauss();
+            const int pivot = engine.schritt == 2 ? engine.zeile1 : engine.zeile1 - 1;
+            zeilenschritte.push_back({halte.size() - 1, static_cast<std::size_t>(pivot),
+                                      static_cast<std::size_t>(engine.zeile2), engine.faktor1, engine.faktor2, text});
+        };
+        engine.demo = true;
+        const TMatrix reduziert = engine.diagonalVerfahren(erweitert);
+        beimHalt = nullptr;
+        engine.demo = false;
+        EXPECT_EQ(engine.errortext, "");
+
+        // The stop after a row operation shows the replaced row as the
+        // combination its text names, and one of them is the reciprocal
+        // form: the replaced row plus a tiny multiple of the pivot row.
+        const Zeilenschritt* kehrwert = nullptr;
+        for (const Zeilenschritt& z : zeilenschritte) {
+            SCOPED_TRACE(z.text);
+            ASSERT_LT(z.halt + 1, halte.size());
+            const TVektorRN& p = halte[z.halt].matrix[z.pivot];
+            const TVektorRN& r = halte[z.halt].matrix[z.ersetzt];
+            const TVektorRN& neu = halte[z.halt + 1].matrix[z.ersetzt];
+            for (std::size_t k = 0; k < neu.size(); ++k) {
+                const long double soll = z.faktor1 * p[k] + z.faktor2 * r[k];
+                const long double groesse = std::fabs(z.faktor1 * p[k]) + std::fabs(z.faktor2 * r[k]);
+                EXPECT_LE(std::fabs(neu[k] - soll), 1e-15L * groesse)
+                    << "column " << k << ": " << static_cast<double>(neu[k]) << " instead of "
+                    << static_cast<double>(soll);
+            }
+            if (std::fabs(z.faktor1) < 1e-900L && z.faktor2 == 1)
+                kehrwert = &z;
+        }
+        ASSERT_NE(kehrwert, nullptr);
+        EXPECT_EQ(kehrwert->text, "Ersetze die 1. Zeile durch die Differenz der 1. Zeile und des 10^(-1200)-fachen der "
+                                  "2. Zeile, damit an der Stelle (1/2) das Element 0 steht");
+
+        // The unit matrix beside the solution.
+        ASSERT_EQ(reduziert.size(), 3u);
+        const TVektorRN loesung = {0, -1, 0};
+        for (std::size_t i = 0; i < 3; ++i)
+            for (std::size_t j = 0; j < 4; ++j)
+                EXPECT_EQ(reduziert[i][j], j < 3 ? (i == j ? 1.0L : 0.0L) : loesung[i]) << i << ", " << j;
+        int dim = 99;
+        bool offen = true;
+        EXPECT_EQ(engine.xVektorGauss(m, v, dim, offen), loesung);
+        EXPECT_EQ(engine.errortext, "");
+        EXPECT_EQ(dim, 0);
+        EXPECT_FALSE(offen);
+    }
+}
+
 // The inverse applied to a vector: exactly where the determinant found
 // that the data cancel, and for exact data. (1; 1)*s gives x = (10^(-9) /
 // sqrt(2); 0), the difference of two elements of the inverse that agree in

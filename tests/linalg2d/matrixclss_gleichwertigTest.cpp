@@ -346,12 +346,25 @@ struct Literal {
         }
     }
 
+    // The row operation r + (b/a)*p, where a / b leaves the range of the
+    // factors (in either mode).
+    bool kehrwert = false;
+
     bool faktor(long double a, long double b, long double& q)
     {
         q = a / b;
+        kehrwert = false;
         if (!std::isfinite(q) || std::fabs(q) > 1.1E1000L) {
-            errortext = TMatrizenRechnung::zahlbereichsUeberschreitung;
-            return false;
+            q = 0;
+            const long double k = b / a;
+            if (!std::isnormal(k)) {
+                errortext = TMatrizenRechnung::zahlbereichsUeberschreitung;
+                return false;
+            }
+            faktor1 = k;
+            faktor2 = 1;
+            kehrwert = true;
+            return true;
         }
         if (!modus())
             return true;
@@ -389,13 +402,13 @@ struct Literal {
     {
         TVektorRN r(t[ziel].size());
         for (std::size_t k = 0; k < r.size(); ++k)
-            r[k] = modus() ? faktor1 * t[pivot][k] + faktor2 * t[ziel][k] : t[pivot][k] + q * t[ziel][k];
+            r[k] = modus() || kehrwert ? faktor1 * t[pivot][k] + faktor2 * t[ziel][k] : t[pivot][k] + q * t[ziel][k];
         r[e] = 0;
         TMatrix neu = t;
         neu[ziel] = r;
         t = neu;
-        const long double f1 = modus() ? faktor1 : 1.0L;
-        const long double f2 = modus() ? faktor2 : q;
+        const long double f1 = modus() || kehrwert ? faktor1 : 1.0L;
+        const long double f2 = modus() || kehrwert ? faktor2 : q;
         groessen[ziel] = std::fabs(f1) * groessen[pivot] + std::fabs(f2) * groessen[ziel];
         TVektorRN g(r.size());
         for (std::size_t k = 0; k < g.size(); ++k)
