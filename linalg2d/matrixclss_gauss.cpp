@@ -455,6 +455,9 @@ bool TMatrizenRechnung::zeileExaktKombinieren(TArbeitsMatrix& t, int pivot, int 
 {
     mpq_class& f1 = t.faktorGenau1;
     mpq_class& f2 = t.faktorGenau2;
+    const int c = t.spalten();
+    const mpq_class* p = t.genauZeile(pivot);
+    mpq_class* r = t.genauZeile(ziel);
     if (multiplikatorModus()) {
         // The step text may have made two negative factors positive
         // (getLoesungsSchrittGauss); the row operation follows it.
@@ -463,11 +466,12 @@ bool TMatrizenRechnung::zeileExaktKombinieren(TArbeitsMatrix& t, int pivot, int 
             f2 = -f2;
         }
     } else if (!kehrwert) {
+        // The plain mode: 1 and the quotient -p[e]/r[e] (forward and
+        // backward alike). The factors were chosen for the multiplier mode
+        // where the demonstration was ended at the stop before this step.
         f1 = 1;
+        f2 = -p[e] / r[e];
     }
-    const int c = t.spalten();
-    const mpq_class* p = t.genauZeile(pivot);
-    mpq_class* r = t.genauZeile(ziel);
     mpq_class produkt;
     for (int k = 0; k < c; ++k) {
         r[k] *= f2;
@@ -478,7 +482,7 @@ bool TMatrizenRechnung::zeileExaktKombinieren(TArbeitsMatrix& t, int pivot, int 
     }
     r[e] = 0;
     t.zeileRunden(ziel);
-    t.groesse(ziel) = std::fabs(faktor1) * t.groesse(pivot) + std::fabs(faktor2) * t.groesse(ziel);
+    t.groesse(ziel) = std::fabs(::gerundet(f1)) * t.groesse(pivot) + std::fabs(::gerundet(f2)) * t.groesse(ziel);
     for (int k = 0; k < c; ++k)
         if (!std::isfinite(t(ziel, k))) {
             errortext = zahlbereichsUeberschreitung;
