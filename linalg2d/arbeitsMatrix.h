@@ -23,6 +23,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/nullRegel.h"
 #include "linalg2d/exakteMatrix.h"
 #include "linalg2d/matrixclss.h"
 
@@ -62,7 +63,8 @@ public:
     // The size of row i: the largest modulus of its elements at the start
     // of an elimination, carried through its row operations (|f1| times the
     // pivot row's size plus |f2| times its own). Rounding leaves remainders
-    // in proportion to it; an elimination judges zeros against it.
+    // in proportion to it; an elimination of exact data judges zeros
+    // against it (inexact data: against each element's size, below).
     long double& groesse(int i) { return groessen()[idx(i)]; }
     long double groesse(int i) const { return const_cast<TArbeitsMatrix*>(this)->groessen()[idx(i)]; }
     // The sizes from the elements.
@@ -85,10 +87,44 @@ public:
         return g;
     }
 
+    // ---- the size of each element (inexact data) ----
+    // Where the data are inexact, every element carries the size of what it
+    // is made of: the sum of the moduli of the terms it was formed from (at
+    // the start its own modulus; a row operation f1*p + f2*r gives
+    // |f1| times the pivot row's size plus |f2| times its own, element by
+    // element). Its rounding is in proportion to that size
+    // (core/nullRegel.h), so each element is judged against its own: a
+    // small element beside a large one in the same row (10^(-9) next to
+    // sqrt(2)*10^9) is not taken for a rounding remainder of the large one.
+    // None for exact data.
+    bool elementweise() const { return elementGroessen != nullptr; }
+    long double* elementGroesseZeile(int i) { return elementGroessen + idx(i) * idx(c); }
+    const long double* elementGroesseZeile(int i) const { return elementGroessen + idx(i) * idx(c); }
+    long double elementGroesse(int i, int j) const { return elementGroesseZeile(i)[idx(j)]; }
+    // The element sizes from the elements (each its own modulus), where the
+    // data are inexact and not computed exactly; else none.
+    void elementGroessenBerechnen()
+    {
+        elementGroessen = nullptr;
+        if (!ungenau || exakt())
+            return;
+        const std::size_t anzahl = idx(n) * idx(c);
+        if (anzahl <= elementLokal.size()) {
+            elementGroessen = elementLokal.data();
+        } else {
+            elementHalde.resize(anzahl);
+            elementGroessen = elementHalde.data();
+        }
+        for (std::size_t k = 0; k < anzahl; ++k)
+            elementGroessen[k] = std::fabs(daten[k]);
+    }
+
     void tauscheZeilen(int a, int b)
     {
         std::swap(groesse(a), groesse(b));
         std::swap_ranges(zeile(a), zeile(a) + c, zeile(b));
+        if (elementweise())
+            std::swap_ranges(elementGroesseZeile(a), elementGroesseZeile(a) + c, elementGroesseZeile(b));
         if (exakt())
             std::swap_ranges(genauZeile(a), genauZeile(a) + c, genauZeile(b));
         if (links > 0) {
@@ -162,6 +198,7 @@ public:
         for (int i = 0; i < n; ++i)
             zeileRunden(i);
         ungenau = false;
+        elementGroessen = nullptr;
     }
     // Row i's 80-bit elements rounded once from their exact values.
     void zeileRunden(int i)
@@ -178,6 +215,9 @@ public:
         std::vector<long double> kopie(daten, daten + idx(n) * idx(c));
         std::vector<long double> groessenKopie(groessen(), groessen() + n);
         std::vector<mpq_class> genauKopie = genau;
+        const std::vector<long double> elementKopie =
+            elementweise() ? std::vector<long double>(elementGroessen, elementGroessen + idx(n) * idx(c))
+                           : std::vector<long double>();
         std::vector<bool> oben(idx(n));
         for (int i = 0; i < n; ++i)
             oben[idx(i)] = bleibtOben(i);
@@ -190,6 +230,9 @@ public:
                     if (exakt())
                         std::copy_n(genauKopie.begin() + static_cast<std::ptrdiff_t>(idx(i) * idx(c)), c,
                                     genauZeile(ziel));
+                    if (elementweise())
+                        std::copy_n(elementKopie.begin() + static_cast<std::ptrdiff_t>(idx(i) * idx(c)), c,
+                                    elementGroesseZeile(ziel));
                     std::copy_n(quelle, c, zeile(ziel++));
                 }
             }
@@ -214,6 +257,50 @@ public:
         TMatrix e;
         nach(e);
         return e;
+    }
+
+    // Element (i, j) lies within the rounding of its own size (inexact
+    // data; see elementGroessen).
+    bool elementNull(int i, int j) const
+    {
+        return std::fabs((*this)(i, j)) <= nullFaktor() * elementGroesse(i, j);
+    }
+    // The bound of a zero per unit of size (TMatrizenRechnung::tableauNull,
+    // core/nullRegel.h: the rows plus the columns plus 2 rounding steps; a
+    // product of powers of two and a small whole number, so exact).
+    long double nullFaktor() const
+    {
+        return nullRegel::schranke(1, static_cast<long double>(n + c) + 2);
+    }
+
+    // The matrix as it is shown and handed on, with a size for each row by
+    // which the callers judge its zeros (TMatrizenRechnung::tableauNull).
+    // Where the elements carry their own sizes, the elements within their
+    // rounding are shown as 0 and a row's size is the smallest size of its
+    // other elements: no element that the elimination took for non-zero is
+    // then judged 0 against a larger element of its row. Else the row
+    // sizes.
+    void nachGeprueft(TMatrix& ziel, std::vector<long double>& groessenZiel) const
+    {
+        nach(ziel);
+        groessenZiel = groessenListe();
+        if (!elementweise())
+            return;
+        const long double faktor = nullFaktor();
+        for (int i = 0; i < n; ++i) {
+            long double g = HUGE_VALL;
+            const long double* groessenZeile = elementGroesseZeile(i);
+            const long double* werte = zeile(i);
+            for (int j = 0; j < c; ++j) {
+                const long double x = werte[j];
+                const long double groesse = groessenZeile[j];
+                if (!(std::fabs(x) <= faktor * groesse))
+                    g = groesse < g ? groesse : g;
+                else if (x != 0)
+                    ziel[idx(i)][idx(j)] = 0;
+            }
+            groessenZiel[idx(i)] = std::isinf(g) ? 0.0L : g;
+        }
     }
 
     // Column j as a vector.
@@ -251,6 +338,12 @@ private:
     }
 
     static constexpr int bereichsGrenze = 64;
+
+    // The element sizes (see elementGroessen): inside the object up to the
+    // size of `lokal`.
+    long double* elementGroessen = nullptr;
+    std::array<long double, 200> elementLokal;
+    std::vector<long double> elementHalde;
 
     int n = 0;
     int c = 0;

@@ -276,12 +276,14 @@ public:
     // The square m is regular: exact elements by the exact determinant,
     // others by the determinant's zero rule.
     bool regulaer(const TMatrix& m) const;
-    // The square inexact m (2 ... 12 rows; asked of regular ones): the terms of its
-    // determinant are more than 2^20 times the determinant (or the
-    // expansion's zero rule set a minor to 0): an elimination in 80 bits
-    // may lose shown digits there, and the determinant, solutions and
-    // inverse are computed exactly on the data's values
-    // (exakteMatrix::datenWerte) and rounded once.
+    // The square inexact m (at least 2 rows; asked of regular ones): the
+    // terms of its determinant are more than 2^20 times the determinant
+    // (or the expansion's zero rule set a minor to 0; beyond 12 rows: the
+    // rounding an elimination with partial pivoting carries, element by
+    // element, exceeds 2^-44 of its value): an elimination in 80 bits may
+    // lose shown digits there, and the determinant, solutions and inverse
+    // are computed exactly on the data's values (exakteMatrix::datenWerte)
+    // and rounded once.
     bool ausgeloescht(const TMatrix& m) const;
 
     // --- checks of elimination results (matrixclss_pruefung.cpp) ---
@@ -295,6 +297,12 @@ public:
     // data's values.
     // m*x = v holds in every row within the rounding of its terms.
     bool loestSystem(const TMatrix& m, const TVektorRN& x, const TVektorRN& v) const;
+    // inverse (the inverse of the regular m) applied to v: exact data
+    // exactly, and data that cancel (ausgeloescht), whose inverse was
+    // computed exactly, exactly on the data's values, each component
+    // rounded once; else the product in 80 bits (multiplikation, with its
+    // demonstration).
+    TVektorRN inverseAnwenden(const TMatrix& m, const TMatrix& inverse, const TVektorRN& v);
     // x for m*x = v with exactly one solution (m regular, or more rows than
     // columns and full column rank; the latter is computed anew only for
     // exact elements).
@@ -451,8 +459,21 @@ private:
     bool inverseElimination(const TMatrix& m, TMatrix& e);
     // Sets faktor1 and faktor2 (multiplier mode) and returns the plain
     // quotient a / b (in the multiplier mode only where it becomes a factor,
-    // else 0); false on an overflow (errortext set).
+    // else 0); false on an overflow (errortext set). Where a / b leaves the
+    // range of the factors, the reciprocal form is taken in either mode
+    // (kehrwertNehmen).
     bool eliminationsFaktor(long double a, long double b, long double& q);
+    // The row operation with the factors b / a for the pivot row and 1 for
+    // the row replaced (the replaced row minus its element's multiple of
+    // the pivot row) instead of 1 and a / b, where a / b leaves the range
+    // of the factors (a pivot far larger than the element below it): the
+    // same row up to a factor, with a factor of the pivot row far inside
+    // the range. Sets faktor1, faktor2 and kehrwert; false (errortext set)
+    // where b / a is no normal number either.
+    bool kehrwertNehmen(long double a, long double b);
+    // The row operation being made takes the reciprocal form: faktor1 and
+    // faktor2 are its factors in either mode.
+    bool kehrwert = false;
     // The factors of the row operation on row ziel with pivot row pivot
     // that eliminates column e (forward: a = -pivot[e], b = ziel[e];
     // backward: a = pivot[e], b = -ziel[e]): eliminationsFaktor on 80-bit

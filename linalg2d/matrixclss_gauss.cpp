@@ -16,8 +16,12 @@
 // calculation. Where the factors would leave the 64-bit integers, that one
 // step is taken as in the plain mode (factors 1 and q): the values are far
 // inside the range of the 80-bit numbers, and reporting an overflow there
-// would refuse ordinary matrices of the tab's sizes. An overflow is reported
-// when q or a new element leaves that range.
+// would refuse ordinary matrices of the tab's sizes. Where q leaves the
+// range of the factors (a pivot far larger than the element below it, as
+// after fraction-free steps on entries of 10^300), both modes take the
+// reciprocal form r - (r[e]/p[e])*p, factors b/a and 1 (kehrwertNehmen): the
+// same row up to the factor q. An overflow is reported when b/a is no
+// normal number either or a new element leaves the range.
 //
 // Steps published in schritt (zeile1, zeile2 0-based unless said):
 //   1 row swap                    pivot row, row swapped in
@@ -64,7 +68,9 @@ std::size_t idx(int i)
 // absolute bound would take non-zero pivots for 0; the verdicts on such
 // data are decided exactly, and the rule only shapes the steps. Inexact
 // data: the relative rule at every scale, so that no rounding remainder
-// becomes a pivot.
+// becomes a pivot, each element against its own size
+// (TArbeitsMatrix::elementGroessen), so that neither does a small element
+// beside a large one become a remainder.
 long double massstab(long double g)
 {
     return g < 1 ? g : 1;
@@ -94,12 +100,15 @@ bool winzig(const TArbeitsMatrix& t, long double x, long double g)
     return winzig(x, g);
 }
 
-// Element (i, j) of t is zero: on exact values exactly, else by the rule
-// above against the size of its row.
+// Element (i, j) of t is zero: on exact values exactly; inexact data
+// against the element's own size (TArbeitsMatrix::elementGroessen); else by
+// the rule above against the size of its row.
 bool nullBei(const TArbeitsMatrix& t, int i, int j)
 {
     if (t.exakt())
         return t.genauNull(i, j);
+    if (t.elementweise())
+        return t.elementNull(i, j);
     return winzig(t, t(i, j), t.groesse(i));
 }
 
@@ -124,6 +133,12 @@ bool nullOhneLetzteSpalte(const TArbeitsMatrix& t, int i)
                 return false;
         return true;
     }
+    if (t.elementweise()) {
+        for (int k = 0; k + 1 < t.spalten(); ++k)
+            if (!t.elementNull(i, k))
+                return false;
+        return true;
+    }
     const long double grenze = nullZeilenGrenze(t, t.groesse(i));
     const long double* zeile = t.zeile(i);
     for (int k = 0; k + 1 < t.spalten(); ++k)
@@ -138,6 +153,12 @@ bool istNullZeile(const TArbeitsMatrix& t, int i)
     if (t.exakt()) {
         for (int k = 0; k < t.spalten(); ++k)
             if (!t.genauNull(i, k))
+                return false;
+        return true;
+    }
+    if (t.elementweise()) {
+        for (int k = 0; k < t.spalten(); ++k)
+            if (!t.elementNull(i, k))
                 return false;
         return true;
     }
@@ -227,11 +248,12 @@ std::vector<long double> TMatrizenRechnung::zeilenMaxima(const TMatrix& m)
                                 !(std::fabs(a) <= 1e900L && std::fabs(b) >= 1e-19L &&
                                   std::fabs(b) <= std::numeric_limits<long double>::max());
     q = 0;
+    kehrwert = false;
     if (quotientNoetig) {
         q = a / b;
         if (!std::isfinite(q) || std::fabs(q) > quotientGrenze) {
-            errortext = zahlbereichsUeberschreitung;
-            return false;
+            q = 0;
+            return kehrwertNehmen(a, b);
         }
     }
     if (!multiplikatorModus())
@@ -263,6 +285,19 @@ std::vector<long double> TMatrizenRechnung::zeilenMaxima(const TMatrix& m)
     return true;
 }
 
+bool TMatrizenRechnung::kehrwertNehmen(long double a, long double b)
+{
+    const long double k = b / a;
+    if (!std::isnormal(k)) {
+        errortext = zahlbereichsUeberschreitung;
+        return false;
+    }
+    faktor1 = k;
+    faktor2 = 1;
+    kehrwert = true;
+    return true;
+}
+
 bool TMatrizenRechnung::faktorBestimmen(TArbeitsMatrix& t, int pivot, int ziel, int e, bool vorwaerts,
                                         long double& q)
 {
@@ -280,9 +315,20 @@ bool TMatrizenRechnung::faktorBestimmen(TArbeitsMatrix& t, int pivot, int ziel, 
     mpq_class& f2 = t.faktorGenau2;
     const mpq_class quotient = a / b;
     q = ::gerundet(quotient);
+    kehrwert = false;
     if (!std::isfinite(q) || std::fabs(q) > quotientGrenze) {
-        errortext = zahlbereichsUeberschreitung;
-        return false;
+        // The reciprocal form (kehrwertNehmen), its factor exact.
+        q = 0;
+        f1 = b / a;
+        f2 = 1;
+        faktor1 = ::gerundet(f1);
+        faktor2 = 1;
+        if (!std::isnormal(faktor1)) {
+            errortext = zahlbereichsUeberschreitung;
+            return false;
+        }
+        kehrwert = true;
+        return true;
     }
     static const mpq_class int64Bereich(mpz_class("9223372036854775807"));
     static const mpz_class int32Bereich(2147483647);
@@ -326,7 +372,8 @@ bool TMatrizenRechnung::faktorBestimmen(TArbeitsMatrix& t, int pivot, int ziel, 
     const long double* p = t.zeile(pivot);
     long double* r = t.zeile(ziel);
     const int c = t.spalten();
-    const bool multiplikator = multiplikatorModus();
+    // The reciprocal form has its factors in either mode.
+    const bool multiplikator = multiplikatorModus() || kehrwert;
     // The plain mode is the multiplier mode with the factors 1 and q (1*x is
     // x, also for a zero's sign).
     const long double f1 = multiplikator ? faktor1 : 1.0L;
@@ -335,8 +382,20 @@ bool TMatrizenRechnung::faktorBestimmen(TArbeitsMatrix& t, int pivot, int ziel, 
     // it is not (an element is not, or the sum itself overflowed), they are
     // checked one by one below.
     long double summe = 0;
+    // The sizes of the new elements (inexact data) in the same pass.
+    long double* gp = t.elementweise() ? t.elementGroesseZeile(pivot) : nullptr;
+    long double* gr = t.elementweise() ? t.elementGroesseZeile(ziel) : nullptr;
+    const long double b1 = std::fabs(f1);
+    const long double b2 = std::fabs(f2);
     auto kombinieren = [&](int von, int bis) {
-        if (multiplikator) {
+        if (gr != nullptr) {
+            for (int k = von; k < bis; ++k) {
+                const long double x = f1 * p[k] + f2 * r[k];
+                r[k] = x;
+                summe += x;
+                gr[k] = b1 * gp[k] + b2 * gr[k];
+            }
+        } else if (multiplikator) {
             for (int k = von; k < bis; ++k) {
                 const long double x = f1 * p[k] + f2 * r[k];
                 r[k] = x;
@@ -380,6 +439,8 @@ bool TMatrizenRechnung::faktorBestimmen(TArbeitsMatrix& t, int pivot, int ziel, 
     }
     // Zero by construction; rounding must not leave a remainder there.
     r[e] = 0;
+    if (gr != nullptr)
+        gr[e] = 0;
     t.groesse(ziel) = std::fabs(f1) * t.groesse(pivot) + std::fabs(f2) * t.groesse(ziel);
     if (!std::isfinite(summe))
         for (int k = 0; k < c; ++k)
@@ -394,6 +455,9 @@ bool TMatrizenRechnung::zeileExaktKombinieren(TArbeitsMatrix& t, int pivot, int 
 {
     mpq_class& f1 = t.faktorGenau1;
     mpq_class& f2 = t.faktorGenau2;
+    const int c = t.spalten();
+    const mpq_class* p = t.genauZeile(pivot);
+    mpq_class* r = t.genauZeile(ziel);
     if (multiplikatorModus()) {
         // The step text may have made two negative factors positive
         // (getLoesungsSchrittGauss); the row operation follows it.
@@ -401,12 +465,13 @@ bool TMatrizenRechnung::zeileExaktKombinieren(TArbeitsMatrix& t, int pivot, int 
             f1 = -f1;
             f2 = -f2;
         }
-    } else {
+    } else if (!kehrwert) {
+        // The plain mode: 1 and the quotient -p[e]/r[e] (forward and
+        // backward alike). The factors were chosen for the multiplier mode
+        // where the demonstration was ended at the stop before this step.
         f1 = 1;
+        f2 = -p[e] / r[e];
     }
-    const int c = t.spalten();
-    const mpq_class* p = t.genauZeile(pivot);
-    mpq_class* r = t.genauZeile(ziel);
     mpq_class produkt;
     for (int k = 0; k < c; ++k) {
         r[k] *= f2;
@@ -417,7 +482,7 @@ bool TMatrizenRechnung::zeileExaktKombinieren(TArbeitsMatrix& t, int pivot, int 
     }
     r[e] = 0;
     t.zeileRunden(ziel);
-    t.groesse(ziel) = std::fabs(faktor1) * t.groesse(pivot) + std::fabs(faktor2) * t.groesse(ziel);
+    t.groesse(ziel) = std::fabs(::gerundet(f1)) * t.groesse(pivot) + std::fabs(::gerundet(f2)) * t.groesse(ziel);
     for (int k = 0; k < c; ++k)
         if (!std::isfinite(t(ziel, k))) {
             errortext = zahlbereichsUeberschreitung;
@@ -439,8 +504,7 @@ bool TMatrizenRechnung::zeileExaktKombinieren(TArbeitsMatrix& t, int pivot, int 
 
 void TMatrizenRechnung::stoppMitMatrix(const TArbeitsMatrix& t, int schrittArt)
 {
-    t.nach(ausgabeMatrix);
-    ausgabeGroessen = t.groessenListe();
+    t.nachGeprueft(ausgabeMatrix, ausgabeGroessen);
     schritt = schrittArt;
     warteAufWeiter();
 }
@@ -522,6 +586,8 @@ void TMatrizenRechnung::ganzzahligerAnfang(TArbeitsMatrix& t, int& anfangK, int&
             std::swap(element(x, j), element(y, j));
         std::swap(negativeNullen[idx(x)], negativeNullen[idx(y)]);
         std::swap(t.groesse(x), t.groesse(y));
+        if (t.elementweise())
+            std::swap_ranges(t.elementGroesseZeile(x), t.elementGroesseZeile(x) + c, t.elementGroesseZeile(y));
     };
     std::array<std::int64_t, 64> neu;
     // One row operation on row j with pivot row k and eliminated column e;
@@ -583,6 +649,15 @@ void TMatrizenRechnung::ganzzahligerAnfang(TArbeitsMatrix& t, int& anfangK, int&
         std::copy_n(neu.begin(), c, &element(j, 0));
         negativeNullen[idx(j)] = negativ;
         t.groesse(j) = std::fabs(faktor1) * t.groesse(k) + std::fabs(faktor2) * t.groesse(j);
+        if (t.elementweise()) {
+            const long double b1 = std::fabs(faktor1);
+            const long double b2 = std::fabs(faktor2);
+            const long double* gk = t.elementGroesseZeile(k);
+            long double* gj = t.elementGroesseZeile(j);
+            for (int x = 0; x < c; ++x)
+                gj[x] = b1 * gk[x] + b2 * gj[x];
+            gj[e] = 0;
+        }
         return true;
     };
     auto zurueckschreiben = [&] {
@@ -637,6 +712,7 @@ bool TMatrizenRechnung::vorwaertsElimination(TArbeitsMatrix& t, int& nichtNullZe
     int anfangK = 0;
     int anfangJ = 1;
     t.groessenBerechnen();
+    t.elementGroessenBerechnen();
     if (t.verborgen() > 0) {
         if (multiplikatorModus() && !demo)
             ganzzahligerAnfang(t, anfangK, anfangJ);
@@ -743,6 +819,13 @@ void TMatrizenRechnung::gaussJordan(TArbeitsMatrix& t)
             zeile[k] /= d;
         zeile[i] = 1;
         t.groesse(i) /= std::fabs(d);
+        if (t.elementweise()) {
+            long double* g = t.elementGroesseZeile(i);
+            for (int k = t.verborgen(); k < spalten; ++k)
+                g[k] /= std::fabs(d);
+            if (i < t.verborgen())
+                g[i] /= std::fabs(d);
+        }
     }
     if (demo)
         stoppMitMatrix(t, inverseBestimmen ? 5 : 6);
@@ -769,8 +852,9 @@ TMatrix TMatrizenRechnung::gaussVerfahren(const TMatrix& m, std::vector<long dou
     demonstrationExakt(t, m);
     int nichtNull = 0;
     vorwaertsElimination(t, nichtNull);
-    groessen = t.groessenListe();
-    return t.alsMatrix();
+    TMatrix e;
+    t.nachGeprueft(e, groessen);
+    return e;
 }
 
 TMatrix TMatrizenRechnung::diagonalVerfahren(const TMatrix& m)
@@ -784,10 +868,11 @@ TMatrix TMatrizenRechnung::diagonalVerfahren(const TMatrix& m, std::vector<long 
     TArbeitsMatrix t(m);
     demonstrationExakt(t, m);
     gaussJordan(t);
-    groessen = t.groessenListe();
+    TMatrix e;
+    t.nachGeprueft(e, groessen);
     if (!errortext.empty())
-        return t.alsMatrix();
-    return diagonalFormGesichert(m, t.alsMatrix());
+        return e;
+    return diagonalFormGesichert(m, e);
 }
 
 int TMatrizenRechnung::rang(const TMatrix& m)

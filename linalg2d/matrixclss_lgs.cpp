@@ -315,9 +315,5 @@ TVektorRN TMatrizenRechnung::xVektorInvers(const TMatrix& m, const TVektorRN& v,
         return {};
     }
     loesung = TLoesung::eineLoesung;
-    const TVektorRN x = multiplikation(inverse, v);
-    TVektorRN genau;
-    if (errortext.empty() && exakteMatrix::loesung(m, v, genau))
-        return genau;
-    return x;
+    return inverseAnwenden(m, inverse, v);
 }

@@ -312,24 +312,22 @@ TermSummen termSummen(const TMatrix& m)
     p[0] = 1;
     if (irgendeinExakt)
         q[0] = 1;
-    for (std::uint32_t menge = 1; menge <= alle; ++menge) {
-        const std::size_t zeile = n - static_cast<std::size_t>(std::popcount(menge));
-        const long double* b = betrag.data() + zeile * n;
-        long double sp = 0;
+    // The sum over the set's first row: each element times the sum of the
+    // set without its column.
+    auto summeUeberZeile = [](const long double* zeile, const std::vector<long double>& kleiner,
+                              std::uint32_t menge) {
+        long double summe = 0;
         for (std::uint32_t rest = menge; rest != 0; rest &= rest - 1) {
             const std::uint32_t bit = rest & (~rest + 1);
-            sp += b[std::countr_zero(bit)] * p[menge ^ bit];
+            summe += zeile[std::countr_zero(bit)] * kleiner[menge ^ bit];
         }
-        p[menge] = sp;
-        if (irgendeinExakt) {
-            const long double* e = exakt.data() + zeile * n;
-            long double sq = 0;
-            for (std::uint32_t rest = menge; rest != 0; rest &= rest - 1) {
-                const std::uint32_t bit = rest & (~rest + 1);
-                sq += e[std::countr_zero(bit)] * q[menge ^ bit];
-            }
-            q[menge] = sq;
-        }
+        return summe;
+    };
+    for (std::uint32_t menge = 1; menge <= alle; ++menge) {
+        const std::size_t zeile = n - static_cast<std::size_t>(std::popcount(menge));
+        p[menge] = summeUeberZeile(betrag.data() + zeile * n, p, menge);
+        if (irgendeinExakt)
+            q[menge] = summeUeberZeile(exakt.data() + zeile * n, q, menge);
     }
     return {p[alle], irgendeinExakt ? std::max(0.0L, p[alle] - q[alle]) : p[alle]};
 }
@@ -338,40 +336,164 @@ TermSummen termSummen(const TMatrix& m)
 // have lost digits: the expansion set a non-zero minor to 0 (genullt), det
 // is 0, or the terms are more than 2^20 times det (their rounding may then
 // reach the shown digits). summen holds the sums of the terms then.
+// det lies far above the sum of the terms of m's determinant: that sum is
+// at most the product of the rows' (and of the columns') sums of moduli.
+bool weitUeberDenTermen(const TMatrix& m, long double det)
+{
+    const std::size_t n = m.size();
+    long double zeilen = 1;
+    long double spalten = 1;
+    for (std::size_t i = 0; i < n; ++i) {
+        long double z = 0;
+        long double s = 0;
+        for (std::size_t j = 0; j < n; ++j) {
+            z += std::fabs(m[i][j]);
+            s += std::fabs(m[j][i]);
+        }
+        zeilen *= z;
+        spalten *= s;
+    }
+    return std::fabs(det) * 0x1p20L >= std::min(zeilen, spalten);
+}
+
 bool verfeinerungNoetig(const TMatrix& m, long double det, bool genullt, TermSummen& summen)
 {
     const std::size_t n = m.size();
     if (n < 2 || n > static_cast<std::size_t>(groessteVerfeinerteOrdnung) || !std::isfinite(det))
         return false;
-    if (!genullt && det != 0) {
-        // The sum of the terms is at most the product of the rows' (and of
-        // the columns') sums of moduli; where det is far above even these,
-        // the sums over the column sets are not needed.
-        long double zeilen = 1;
-        long double spalten = 1;
-        for (std::size_t i = 0; i < n; ++i) {
-            long double z = 0;
-            long double s = 0;
-            for (std::size_t j = 0; j < n; ++j) {
-                z += std::fabs(m[i][j]);
-                s += std::fabs(m[j][i]);
-            }
-            zeilen *= z;
-            spalten *= s;
-        }
-        if (std::fabs(det) * 0x1p20L >= std::min(zeilen, spalten))
-            return false;
-    }
+    // Where det is far above the terms, the sums over the column sets are
+    // not needed.
+    if (!genullt && det != 0 && weitUeberDenTermen(m, det))
+        return false;
     summen = termSummen(m);
     if (!std::isfinite(summen.alle) || !(summen.alle > 0))
         return false;
     return genullt || det == 0 || std::fabs(det) * 0x1p20L < summen.alle;
 }
 
+// ---- larger matrices: an elimination that carries its rounding ----
+// Beyond 12 rows the sums over the column sets cost too much. An
+// elimination with partial pivoting follows the size of every element
+// instead (its own modulus at the start, then the element's size plus |f|
+// times the pivot row's element's size at each step, the moduli of the
+// terms it is made of): a pivot carries the rounding of its size
+// (core/nullRegel.h), and the determinant, the product of the pivots, the
+// rounding of the pivots' product.
+struct EliminationsBefund {
+    // Every value and size stayed finite.
+    bool gueltig = false;
+    // The product of the pivots in 80 bits.
+    long double det = 0;
+    // The bound of the rounding det carries.
+    long double grenze = 0;
+    // The rounding may reach det's shown digits: the sizes of the pivots
+    // exceed their values more than 2^20 times between them (as the terms
+    // of a smaller determinant its value, see verfeinerungNoetig), or det
+    // is 0.
+    bool ausgeloescht = false;
+};
+
+EliminationsBefund eliminationMitGroessen(const TMatrix& m)
+{
+    const std::size_t n = m.size();
+    EliminationsBefund b;
+    std::vector<long double> a(n * n);
+    std::vector<long double> g(n * n);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (m[i].size() < n)
+            return b;
+        for (std::size_t j = 0; j < n; ++j) {
+            a[i * n + j] = m[i][j];
+            g[i * n + j] = std::fabs(m[i][j]);
+        }
+    }
+    const long double schritte = static_cast<long double>(n * n) + 2;
+    long double d = 1;
+    // The bound of the product of the pivots so far: with a pivot u of
+    // rounding e it grows to grenze * (|u| + e) + |product| * e.
+    long double grenze = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        std::size_t p = k;
+        for (std::size_t i = k + 1; i < n; ++i)
+            if (std::fabs(a[i * n + k]) > std::fabs(a[p * n + k]))
+                p = i;
+        if (p != k) {
+            std::swap_ranges(a.begin() + static_cast<std::ptrdiff_t>(p * n),
+                             a.begin() + static_cast<std::ptrdiff_t>(p * n + n),
+                             a.begin() + static_cast<std::ptrdiff_t>(k * n));
+            std::swap_ranges(g.begin() + static_cast<std::ptrdiff_t>(p * n),
+                             g.begin() + static_cast<std::ptrdiff_t>(p * n + n),
+                             g.begin() + static_cast<std::ptrdiff_t>(k * n));
+            d = -d;
+        }
+        const long double u = a[k * n + k];
+        const long double e = nullRegel::schranke(g[k * n + k], schritte);
+        grenze = grenze * (std::fabs(u) + e) + std::fabs(d) * e;
+        d *= u;
+        // A pivot column of zeros leaves nothing to eliminate.
+        if (u == 0)
+            continue;
+        for (std::size_t i = k + 1; i < n; ++i) {
+            const long double f = a[i * n + k] / u;
+            if (f == 0)
+                continue;
+            const long double bf = std::fabs(f);
+            for (std::size_t j = k + 1; j < n; ++j) {
+                a[i * n + j] -= f * a[k * n + j];
+                g[i * n + j] += bf * g[k * n + j];
+            }
+        }
+    }
+    b.gueltig = std::isfinite(d) && std::isfinite(grenze);
+    b.det = d;
+    b.grenze = grenze;
+    b.ausgeloescht = d == 0 || grenze > std::fabs(d) * nullRegel::schranke(0x1p20L, schritte);
+    return b;
+}
+
+// The largest order whose determinant is computed exactly where an
+// elimination cancels (a 64 x 64 matrix of 80-bit values takes well under a
+// second on the rationals).
+constexpr int groessteExakteOrdnung = 64;
+
+// The determinant of the inexact square m beyond 12 rows, det being the
+// value of the expansion (or of the plain elimination) and genullt telling
+// whether its zero rule set a minor to 0. Where det is far above the terms,
+// it stands. Else the elimination above decides: where its rounding stays
+// far below its value, that value stands (and det where it agrees with it
+// within that rounding); where it does not, the determinant is computed
+// exactly from the values the data stand for and rounded once, and is 0
+// within the elimination's bound. noetig tells whether it was.
+long double verfeinertGross(const TMatrix& m, long double det, bool genullt, bool& noetig)
+{
+    noetig = false;
+    if (!std::isfinite(det))
+        return det;
+    if (!genullt && det != 0 && weitUeberDenTermen(m, det))
+        return det;
+    const EliminationsBefund b = eliminationMitGroessen(m);
+    if (!b.gueltig)
+        return det;
+    if (!b.ausgeloescht)
+        return std::fabs(det - b.det) <= b.grenze ? det : b.det;
+    // Beyond the exact computation's reach within a second: the
+    // elimination's value, 0 within its bound.
+    if (m.size() > static_cast<std::size_t>(groessteExakteOrdnung))
+        return std::fabs(b.det) <= b.grenze ? 0.0L : b.det;
+    noetig = true;
+    const std::optional<exakteMatrix::TBruchMatrix> q = exakteMatrix::datenWerte(m);
+    if (!q)
+        return det;
+    const long double genau = ::gerundet(exakteMatrix::determinante(*q));
+    return std::fabs(genau) <= b.grenze ? 0.0L : genau;
+}
+
 // det where it may have lost digits: the exact value described above.
 // noetig tells whether it may have.
 long double verfeinert(const TMatrix& m, long double det, bool genullt, bool& noetig)
 {
+    if (m.size() > static_cast<std::size_t>(groessteVerfeinerteOrdnung))
+        return verfeinertGross(m, det, genullt, noetig);
     TermSummen summen;
     noetig = verfeinerungNoetig(m, det, genullt, summen);
     if (!noetig)
@@ -775,8 +897,14 @@ long double TMatrizenRechnung::determinante(const TMatrix& m) const
         return det;
     if (n == 1)
         return nullBereinigt(m[0][0], nullGrenze(m, 0));
-    if (n > groessteLaplaceOrdnung)
-        return nullBereinigt(determinanteDurchElimination(m), nullGrenze(m, 0));
+    if (n > groessteLaplaceOrdnung) {
+        // The plain elimination's value, checked as above.
+        bool noetig = false;
+        const long double eliminiert = determinanteDurchElimination(m);
+        const long double d = verfeinertGross(m, eliminiert, false, noetig);
+        ausloeschungMerken(m, eliminiert, false, &noetig);
+        return d;
+    }
     bool genullt = false;
     bool noetig = false;
     const long double entwickelt = entwicklung(m, genullt);
@@ -793,8 +921,7 @@ bool TMatrizenRechnung::regulaer(const TMatrix& m) const
 bool TMatrizenRechnung::ausgeloescht(const TMatrix& m) const
 {
     const std::size_t n = m.size();
-    if (n < 2 || n > static_cast<std::size_t>(groessteVerfeinerteOrdnung) || m[0].size() != n ||
-        exakteMatrix::alleExakt(m))
+    if (n < 2 || m[0].size() != n || exakteMatrix::alleExakt(m))
         return false;
     for (const TVektorRN& zeile : m)
         if (zeile.size() != n)
@@ -802,13 +929,17 @@ bool TMatrizenRechnung::ausgeloescht(const TMatrix& m) const
     TermSummen summen;
     if (!ausloeschungGemerkt(m)) {
         bool genullt = false;
-        const long double d = entwicklung(m, genullt);
+        const long double d = n > static_cast<std::size_t>(groessteLaplaceOrdnung) ? determinanteDurchElimination(m)
+                                                                                    : entwicklung(m, genullt);
         ausloeschungMerken(m, d, genullt, nullptr);
     }
     TAusloeschungsMerker& a = ausloeschungsMerker;
     if (!a.bekannt) {
         // Asked of regular matrices only: whether the data cancel.
-        a.ausgeloescht = verfeinerungNoetig(m, a.det, a.genullt, summen);
+        if (n > static_cast<std::size_t>(groessteVerfeinerteOrdnung))
+            verfeinertGross(m, a.det, a.genullt, a.ausgeloescht);
+        else
+            a.ausgeloescht = verfeinerungNoetig(m, a.det, a.genullt, summen);
         a.bekannt = true;
     }
     return a.ausgeloescht;
@@ -900,8 +1031,7 @@ bool TMatrizenRechnung::inverseElimination(const TMatrix& m, TMatrix& e)
         return false;
     }
     if (demo) {
-        t.nach(ausgabeMatrix);
-        ausgabeGroessen = t.groessenListe();
+        t.nachGeprueft(ausgabeMatrix, ausgabeGroessen);
         schritt = 6;
         warteAufWeiter();
     }

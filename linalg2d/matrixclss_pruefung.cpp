@@ -202,6 +202,19 @@ TVektorRN TMatrizenRechnung::loesungGesichert(const TMatrix& m, const TVektorRN&
     return x;
 }
 
+TVektorRN TMatrizenRechnung::inverseAnwenden(const TMatrix& m, const TMatrix& inverse, const TVektorRN& v)
+{
+    const TVektorRN x = multiplikation(inverse, v);
+    if (!errortext.empty() || m.size() != inverse.size() || v.size() != m.size())
+        return x;
+    TVektorRN genau;
+    if (exakteMatrix::loesung(m, v, genau))
+        return genau;
+    if (ausgeloescht(m) && datenLoesen(m, v, genau))
+        return genau;
+    return x;
+}
+
 TMatrix TMatrizenRechnung::inverseGesichert(const TMatrix& m, const TMatrix& inverse) const
 {
     const std::size_t n = m.size();

@@ -265,7 +265,7 @@ void TCalculator2Matrix::calcBruttoOutput(TMatrixTab& tab)
         meldung("Es existiert keine eindeutige Lösung");
         return;
     }
-    const TVektorRN x = r.multiplikation(inv, y);
+    const TVektorRN x = r.inverseAnwenden(b, inv, y);
     if (fehlerGemeldet(r))
         return;
     if (ueberlaufGemeldet(x))

@@ -175,6 +175,34 @@ TEST_F(MatrixDemo, BeendenFinishesWithoutFurtherStops)
     erwarteMatrix(r, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}});
 }
 
+// Typed data, the demonstration ended at its first stop, a row operation
+// whose factors were chosen for the hand calculation: that operation and
+// the rest run in the plain mode, and the triangle is the one computed
+// without a demonstration (the ended step gave (0 -7) for (0 -1/3)).
+TEST_F(MatrixDemo, EndedAtARowOperationOfTypedDataGivesThePlainTriangle)
+{
+    const TMatrix faelle[] = {
+        matrixMitTexten({{"2", "3"}, {"3", "5"}}),
+        matrixMitTexten({{"0,5", "1", "2"}, {"1,5", "-2", "0,25"}, {"4", "3", "1"}}),
+    };
+    for (const TMatrix& m : faelle) {
+        engine.demo = false;
+        const TMatrix ohne = engine.gaussVerfahren(m);
+        int ersterSchritt = 0;
+        beimHalt = [&] {
+            ersterSchritt = engine.schritt;
+            engine.demo = false;
+        };
+        engine.demo = true;
+        const TMatrix beendet = engine.gaussVerfahren(m);
+        engine.demo = false;
+        beimHalt = nullptr;
+        EXPECT_EQ(engine.errortext, "");
+        EXPECT_EQ(ersterSchritt, 2);
+        erwarteMatrix(beendet, ohne);
+    }
+}
+
 // The tableau a stop shows, as exact values: those the engine carries on
 // exact data, else the binary values of the 80-bit elements.
 TBruchTableau tableau(const TMatrix& m)

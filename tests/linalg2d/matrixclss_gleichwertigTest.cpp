@@ -254,14 +254,54 @@ struct Literal {
     bool modus() const { return demo || multiplikativ; }
 
     // The data of the elimination are inexact (not every element exact):
-    // zeros by the relative rule against the row's size, with the rows
-    // plus the columns plus 2 rounding steps.
+    // zeros by the relative rule against the element's size (the sum of
+    // the moduli of the terms it is made of), with the rows plus the
+    // columns plus 2 rounding steps; exact data against the row's size.
     bool ungenau = false;
     long double schritte = 0;
 
-    bool nullTest(long double x, long double g) const
+    bool nullTest(const TMatrix& t, std::size_t i, std::size_t j) const
     {
-        return ungenau ? std::fabs(x) <= 16 * schritte * 0x1p-64L * g : winzig(x, g);
+        return ungenau ? std::fabs(t[i][j]) <= 16 * schritte * 0x1p-64L * elementGroessen[i][j]
+                       : winzig(t[i][j], groessen[i]);
+    }
+
+    bool nullOhneLetzte(const TMatrix& t, std::size_t i) const
+    {
+        if (!ungenau)
+            return nullOhneLetzteSpalte(t[i], groessen[i], zeilenGrenze(groessen[i]));
+        for (std::size_t j = 0; j + 1 < t[i].size(); ++j)
+            if (!nullTest(t, i, j))
+                return false;
+        return true;
+    }
+
+    // The matrix as shown: inexact elements within their rounding as 0.
+    TMatrix gezeigt(TMatrix t) const
+    {
+        if (ungenau)
+            for (std::size_t i = 0; i < t.size(); ++i)
+                for (std::size_t j = 0; j < t[i].size(); ++j)
+                    if (nullTest(t, i, j) && t[i][j] != 0)
+                        t[i][j] = 0;
+        return t;
+    }
+
+    // The row sizes published with it: inexact data the smallest size of
+    // a row's non-zero elements (0 without).
+    std::vector<long double> gezeigteGroessen(const TMatrix& t) const
+    {
+        if (!ungenau)
+            return groessen;
+        std::vector<long double> g(t.size(), 0.0L);
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            long double kleinste = HUGE_VALL;
+            for (std::size_t j = 0; j < t[i].size(); ++j)
+                if (!nullTest(t, i, j))
+                    kleinste = std::min(kleinste, elementGroessen[i][j]);
+            g[i] = std::isinf(kleinste) ? 0.0L : kleinste;
+        }
+        return g;
     }
 
     long double zeilenGrenze(long double g) const
@@ -278,7 +318,7 @@ struct Literal {
         texte.zeile2 = zeile2;
         texte.faktor1 = faktor1;
         texte.faktor2 = faktor2;
-        halte.push_back({schritt, zeile1, zeile2, texte.getLoesungsSchrittGauss(), t});
+        halte.push_back({schritt, zeile1, zeile2, texte.getLoesungsSchrittGauss(), gezeigt(t)});
         faktor1 = texte.faktor1;
         faktor2 = texte.faktor2;
         if (halte.size() == endeBeiHalt)
@@ -290,21 +330,41 @@ struct Literal {
     // |f1| times the pivot row's size plus |f2| times the row's own at each
     // row operation; they move with their rows.
     std::vector<long double> groessen;
+    // The size of each element: its modulus at the start, then |f1| times
+    // the pivot row's element's size plus |f2| times its own.
+    TMatrix elementGroessen;
 
     void groessenBerechnen(const TMatrix& t)
     {
         groessen.assign(t.size(), 0.0L);
-        for (std::size_t i = 0; i < t.size(); ++i)
+        elementGroessen = t;
+        for (std::size_t i = 0; i < t.size(); ++i) {
             for (long double x : t[i])
                 groessen[i] = std::max(groessen[i], std::fabs(x));
+            for (long double& x : elementGroessen[i])
+                x = std::fabs(x);
+        }
     }
+
+    // The row operation r + (b/a)*p, where a / b leaves the range of the
+    // factors (in either mode).
+    bool kehrwert = false;
 
     bool faktor(long double a, long double b, long double& q)
     {
         q = a / b;
+        kehrwert = false;
         if (!std::isfinite(q) || std::fabs(q) > 1.1E1000L) {
-            errortext = TMatrizenRechnung::zahlbereichsUeberschreitung;
-            return false;
+            q = 0;
+            const long double k = b / a;
+            if (!std::isnormal(k)) {
+                errortext = TMatrizenRechnung::zahlbereichsUeberschreitung;
+                return false;
+            }
+            faktor1 = k;
+            faktor2 = 1;
+            kehrwert = true;
+            return true;
         }
         if (!modus())
             return true;
@@ -342,14 +402,19 @@ struct Literal {
     {
         TVektorRN r(t[ziel].size());
         for (std::size_t k = 0; k < r.size(); ++k)
-            r[k] = modus() ? faktor1 * t[pivot][k] + faktor2 * t[ziel][k] : t[pivot][k] + q * t[ziel][k];
+            r[k] = modus() || kehrwert ? faktor1 * t[pivot][k] + faktor2 * t[ziel][k] : t[pivot][k] + q * t[ziel][k];
         r[e] = 0;
         TMatrix neu = t;
         neu[ziel] = r;
         t = neu;
-        const long double f1 = modus() ? faktor1 : 1.0L;
-        const long double f2 = modus() ? faktor2 : q;
+        const long double f1 = modus() || kehrwert ? faktor1 : 1.0L;
+        const long double f2 = modus() || kehrwert ? faktor2 : q;
         groessen[ziel] = std::fabs(f1) * groessen[pivot] + std::fabs(f2) * groessen[ziel];
+        TVektorRN g(r.size());
+        for (std::size_t k = 0; k < g.size(); ++k)
+            g[k] = std::fabs(f1) * elementGroessen[pivot][k] + std::fabs(f2) * elementGroessen[ziel][k];
+        g[e] = 0;
+        elementGroessen[ziel] = g;
         for (long double x : r)
             if (!std::isfinite(x)) {
                 errortext = TMatrizenRechnung::zahlbereichsUeberschreitung;
@@ -373,7 +438,7 @@ struct Literal {
         int nullZeilen = 0;
         int erste = -1;
         for (int i = 0; i < n; ++i)
-            if (nullOhneLetzteSpalte(t[std::size_t(i)], groessen[std::size_t(i)], zeilenGrenze(groessen[std::size_t(i)]))) {
+            if (nullOhneLetzte(t, std::size_t(i))) {
                 erste = erste < 0 ? i : erste;
                 ++nullZeilen;
             }
@@ -385,15 +450,20 @@ struct Literal {
         TMatrix unten;
         std::vector<long double> gOben;
         std::vector<long double> gUnten;
+        TMatrix eOben;
+        TMatrix eUnten;
         for (std::size_t i = 0; i < t.size(); ++i) {
-            const bool null = nullOhneLetzteSpalte(t[i], groessen[i], zeilenGrenze(groessen[i]));
+            const bool null = nullOhneLetzte(t, i);
             (null ? unten : oben).push_back(t[i]);
             (null ? gUnten : gOben).push_back(groessen[i]);
+            (null ? eUnten : eOben).push_back(elementGroessen[i]);
         }
         oben.insert(oben.end(), unten.begin(), unten.end());
         gOben.insert(gOben.end(), gUnten.begin(), gUnten.end());
+        eOben.insert(eOben.end(), eUnten.begin(), eUnten.end());
         t = oben;
         groessen = gOben;
+        elementGroessen = eOben;
     }
 
     TMatrix vorwaerts(const TMatrix& m, int& nichtNull)
@@ -405,15 +475,14 @@ struct Literal {
         ungenau = !alleExakt(t);
         schritte = static_cast<long double>(n + c) + 2;
         groessenBerechnen(t);
-        const auto& g = groessen;
         nichtNull = 0;
         for (std::size_t k = 0; k + 1 < n; ++k) {
             if (k >= c)
                 continue;
-            if (nullTest(t[k][k], g[k])) {
+            if (nullTest(t, k, k)) {
                 std::size_t s = 0;
                 for (std::size_t j = k + 1; j < n && s == 0; ++j)
-                    if (!nullTest(t[j][k], g[j]))
+                    if (!nullTest(t, j, k))
                         s = j;
                 if (s != 0) {
                     zeile1 = static_cast<int>(k);
@@ -422,25 +491,28 @@ struct Literal {
                         halt(t, 1);
                     std::swap(t[k], t[s]);
                     std::swap(groessen[k], groessen[s]);
+                    std::swap(elementGroessen[k], elementGroessen[s]);
                 }
             }
             for (std::size_t j = k + 1; j < n; ++j) {
                 long double q = 0;
-                if (!nullTest(t[j][k], g[j])) {
+                if (!nullTest(t, j, k)) {
                     if (!faktor(-t[k][k], t[j][k], q) || !schrittZeigen(t, 2, k, j, k, q))
                         return t;
-                } else if (k + 1 < c && nullTest(t[k][k], g[k]) && !nullTest(t[j][k + 1], g[j]) &&
-                           !nullTest(t[k][k + 1], g[k])) {
+                } else if (k + 1 < c && nullTest(t, k, k) && !nullTest(t, j, k + 1) && !nullTest(t, k, k + 1)) {
                     if (!faktor(-t[k][k + 1], t[j][k + 1], q) || !schrittZeigen(t, 7, k, j, k + 1, q))
                         return t;
                 }
             }
         }
         nichtNull = static_cast<int>(n);
-        for (std::size_t i = 0; i < n; ++i)
-            if (std::all_of(t[i].begin(), t[i].end(),
-                            [&](long double x) { return std::fabs(x) <= zeilenGrenze(g[i]); }))
+        for (std::size_t i = 0; i < n; ++i) {
+            bool null = true;
+            for (std::size_t j = 0; j < t[i].size(); ++j)
+                null = null && (ungenau ? nullTest(t, i, j) : std::fabs(t[i][j]) <= zeilenGrenze(groessen[i]));
+            if (null)
                 --nichtNull;
+        }
         nullZeilenAnsEnde(t);
         if (demo)
             halt(t, 3);
@@ -458,12 +530,11 @@ struct Literal {
                 continue;
             for (std::size_t j = i; j-- > 0;) {
                 long double q = 0;
-                const auto& g = groessen;
-                if (!nullTest(t[j][i], g[j]) && !nullTest(t[i][i], g[i])) {
+                if (!nullTest(t, j, i) && !nullTest(t, i, i)) {
                     if (!faktor(t[i][i], -t[j][i], q) || !schrittZeigen(t, 2, i, j, i, q))
                         return t;
-                } else if (i + 1 < c && nullTest(t[j][i], g[j]) && nullTest(t[i][i], g[i]) && !nullTest(t[j][i + 1], g[j]) &&
-                           !nullTest(t[i][i + 1], g[i])) {
+                } else if (i + 1 < c && nullTest(t, j, i) && nullTest(t, i, i) && !nullTest(t, j, i + 1) &&
+                           !nullTest(t, i, i + 1)) {
                     if (!faktor(t[i][i + 1], -t[j][i + 1], q) || !schrittZeigen(t, 7, i, j, i + 1, q))
                         return t;
                 }
@@ -488,11 +559,13 @@ struct Literal {
         }
         for (std::size_t i = 0; i < t.size() && i < t[0].size(); ++i) {
             const long double d = t[i][i];
-            if (nullTest(d, groessen[i]))
+            if (nullTest(t, i, i))
                 continue;
             for (long double& x : t[i])
                 x /= d;
             t[i][i] = 1;
+            for (long double& x : elementGroessen[i])
+                x /= std::fabs(d);
         }
         if (demo)
             halt(t, inverseBestimmen ? 5 : 6);
@@ -556,7 +629,7 @@ struct Literal {
     // The public Gauss-Jordan: the result passes the engine's check.
     TMatrix diagonalVerfahren(const TMatrix& m)
     {
-        const TMatrix t = diagonal(m);
+        const TMatrix t = gezeigt(diagonal(m));
         if (!errortext.empty())
             return t;
         return pruefer.diagonalFormGesichert(m, t);
@@ -594,18 +667,23 @@ struct Literal {
         TMatrix t = vorwaerts(e, nichtNull);
         if (!errortext.empty())
             return {};
-        const TVektorRN& letzte = t.back();
+        // The last row's zeros by the elimination's rule.
+        const std::size_t l = t.size() - 1;
+        bool ohneLetzteNull = true;
+        for (std::size_t j = 0; j + 1 < t[l].size(); ++j)
+            ohneLetzteNull = ohneLetzteNull && nullTest(t, l, j);
+        const bool widerspruch = !t[l].empty() && !nullTest(t, l, t[l].size() - 1) && ohneLetzteNull;
+        std::vector<long double> gezeigtG = gezeigteGroessen(t);
+        t = gezeigt(t);
         int exakterRang = 0;
         const bool exakt = exakteMatrix::rang(e, exakterRang);
-        // The last row's zeros by the elimination's rule against its size.
-        const auto null = [this](long double x) { return nullTest(x, groessen.back()); };
-        if (rangA < rangE || (!exakt && !null(letzte.back()) && std::all_of(letzte.begin(), letzte.end() - 1, null))) {
+        if (rangA < rangE || (!exakt && widerspruch)) {
             dim = -1;
             return {};
         }
         dim = static_cast<int>(u) - rangA;
         if (dim > 0)
-            return rest.nichtEindeutigeLoesung(t, rangE, nichtErmittelt, &groessen);
+            return rest.nichtEindeutigeLoesung(t, rangE, nichtErmittelt, &gezeigtG);
         for (int i = 0; i < static_cast<int>(n) - rangA; ++i)
             t.pop_back();
         const TMatrix r = diagonal(t);
@@ -838,7 +916,8 @@ TEST(MatrixGleichwertig, EliminationsInverseAndSolver)
 
                 EXPECT_TRUE(gleicheBits(engine.gaussVerfahren(rechteck), [&] {
                     int nichtNull = 0;
-                    return literal.vorwaerts(rechteck, nichtNull);
+                    const TMatrix t = literal.vorwaerts(rechteck, nichtNull);
+                    return literal.gezeigt(t);
                 }()));
                 erwarteGleichenZustand(engine, literal);
 
@@ -979,7 +1058,8 @@ TEST_F(MatrixGleichwertigDemo, DemonstrationEndedAtAStop)
                 endeBeiHalt = ende;
                 engine.demo = true;
                 int nichtNull = 0;
-                EXPECT_TRUE(gleicheBits(engine.gaussVerfahren(m), literal.vorwaerts(m, nichtNull)));
+                const TMatrix t = literal.vorwaerts(m, nichtNull);
+                EXPECT_TRUE(gleicheBits(engine.gaussVerfahren(m), literal.gezeigt(t)));
                 erwarteGleichenZustand(engine, literal);
                 erwarteGleicheHalte(literal);
 
