@@ -200,26 +200,10 @@ std::int64_t rundeInt64(long double x)
     return static_cast<std::int64_t>(r);
 }
 
+// The fraction of the value within its own rounding (core/bruchSuche.h).
 bool dezimalZahlToBruch(TBruch& b, long double x)
 {
-    if (!(x >= int32Min && x <= int32Max))
-        return false;
-    // What rounding leaves of a computed 0 (below 10^(-16)) is written as 0.
-    // This writes only the text "0" for a value that is not 0; the texts of
-    // values known exactly (zahlToStrGenau, zahlToStrExakt) never take it,
-    // and no other fraction comes from this bound.
-    if (x != 0 && toleranz::istNull(x)) {
-        b = {0, 1};
-        return true;
-    }
-    const std::optional<mpq_class> q = bruchImRundungsbereich(x);
-    if (!q)
-        return false;
-    const std::optional<TBruch> bruch = bruchVonRational(*q);
-    if (!bruch)
-        return false;
-    b = *bruch;
-    return true;
+    return zahlZuBruch(b, x);
 }
 
 std::string bruchToStr(const TBruch& b)

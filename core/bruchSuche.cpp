@@ -2,6 +2,7 @@
 
 #include "core/exakteZahl.h"
 #include "core/nullRegel.h"
+#include "core/toleranz.h"
 
 #include <cmath>
 
@@ -46,46 +47,63 @@ std::optional<TBruch> bruchVonRational(const mpq_class& q)
 }
 
 // The candidates, in the order the fraction form prefers them: the
-// convergents of |x| with denominators up to 999, then the short decimals
-// next to |x|. Why the convergents suffice: |x| <= 2^31 makes the bound at
-// most 64 * 2^-64 * 2^31 = 2^-27 < 1/(2 * 999^2), so a fraction p/q with
-// q <= 999 that close to x is a convergent of x (Legendre). Two fractions
-// with denominators up to 999 differ by more than 10^(-6), twice the bound,
-// so at most one of them passes.
-std::optional<mpq_class> bruchImRundungsbereich(long double x)
+// fractions with denominators up to 999, the smallest denominator first,
+// then the short decimals next to |x|. Two fractions with denominators up to
+// 999 differ by more than 10^(-6); below that bound at most one passes.
+//
+// For the bound of an 80-bit value (|x| <= 2^31 makes it at most
+// 64 * 2^-64 * 2^31 = 2^-27 < 1/(2 * 999^2)) a fraction that close to x is
+// a convergent of x (Legendre), so only the convergents are tried. A wider
+// bound tries every denominator with its nearest numerator.
+std::optional<mpq_class> bruchInnerhalb(long double x, long double schranke)
 {
     if (!std::isfinite(x))
         return std::nullopt;
     if (x == 0)
         return mpq_class(0);
     const long double betragX = std::fabs(x);
-    const long double schranke = nullRegel::schranke(betragX, bruchRundungsSchritte);
     if (betragX > int32Grenze + schranke)
         return std::nullopt;
     const mpq_class w = binaerwert(betragX);
     const mpq_class grenze = binaerwert(schranke);
     const auto ergebnis = [x](const mpq_class& c) { return std::optional<mpq_class>(x < 0 ? mpq_class(-c) : c); };
 
-    // Convergents h/k of w: h(n) = a(n) h(n-1) + h(n-2), likewise k.
-    mpz_class zaehler = w.get_num();
-    mpz_class nenner = w.get_den();
-    mpz_class hVorletzter = 0, hLetzter = 1, kVorletzter = 1, kLetzter = 0;
-    while (nenner != 0) {
-        const mpz_class a = zaehler / nenner;  // both positive: the floor
-        const mpz_class h = a * hLetzter + hVorletzter;
-        const mpz_class k = a * kLetzter + kVorletzter;
-        if (k > 999)
-            break;
-        const mpq_class c(h, k);  // coprime already
-        if (abs(w - c) <= grenze)
-            return ergebnis(c);
-        hVorletzter = hLetzter;
-        hLetzter = h;
-        kVorletzter = kLetzter;
-        kLetzter = k;
-        const mpz_class r = zaehler - a * nenner;
-        zaehler = nenner;
-        nenner = r;
+    constexpr long double legendre = 1.0L / (2.0L * 999.0L * 999.0L);
+    if (schranke >= legendre) {
+        for (long k = 1; k <= 999; ++k) {
+            const long double kx = betragX * static_cast<long double>(k);
+            const long double h = std::round(kx);
+            // a sieve in 80 bits with room for the rounding of k*x; the
+            // exact test decides
+            if (std::fabs(kx - h) <= 2 * schranke * static_cast<long double>(k)) {
+                mpq_class c(mpz_class(static_cast<unsigned long>(h)), mpz_class(k));
+                c.canonicalize();
+                if (abs(w - c) <= grenze)
+                    return ergebnis(c);
+            }
+        }
+    } else {
+        // Convergents h/k of w: h(n) = a(n) h(n-1) + h(n-2), likewise k.
+        mpz_class zaehler = w.get_num();
+        mpz_class nenner = w.get_den();
+        mpz_class hVorletzter = 0, hLetzter = 1, kVorletzter = 1, kLetzter = 0;
+        while (nenner != 0) {
+            const mpz_class a = zaehler / nenner;  // both positive: the floor
+            const mpz_class h = a * hLetzter + hVorletzter;
+            const mpz_class k = a * kLetzter + kVorletzter;
+            if (k > 999)
+                break;
+            const mpq_class c(h, k);  // coprime already
+            if (abs(w - c) <= grenze)
+                return ergebnis(c);
+            hVorletzter = hLetzter;
+            hLetzter = h;
+            kVorletzter = kLetzter;
+            kLetzter = k;
+            const mpz_class r = zaehler - a * nenner;
+            zaehler = nenner;
+            nenner = r;
+        }
     }
 
     // Short decimals: the whole part and the rest rounded to three
@@ -109,6 +127,35 @@ std::optional<mpq_class> bruchImRundungsbereich(long double x)
                 return c;
     }
     return std::nullopt;
+}
+
+std::optional<mpq_class> bruchImRundungsbereich(long double x)
+{
+    return bruchInnerhalb(x, nullRegel::schranke(std::fabs(x), bruchRundungsSchritte));
+}
+
+bool zahlZuBruch(TBruch& b, long double x, long double relativ)
+{
+    if (!(x >= -int32Grenze && x <= int32Grenze - 1))
+        return false;
+    // What rounding leaves of a computed 0 (below 10^(-16)) is written as 0.
+    // This writes only the text "0" for a value that is not 0; the texts of
+    // values known exactly (zahlToStrGenau, zahlToStrExakt) never take it,
+    // and no other fraction comes from this bound.
+    if (x != 0 && toleranz::istNull(x)) {
+        b = {0, 1};
+        return true;
+    }
+    const long double schranke = relativ > 0 ? relativ * std::fabs(x)
+                                             : nullRegel::schranke(std::fabs(x), bruchRundungsSchritte);
+    const std::optional<mpq_class> q = bruchInnerhalb(x, schranke);
+    if (!q)
+        return false;
+    const std::optional<TBruch> bruch = bruchVonRational(*q);
+    if (!bruch)
+        return false;
+    b = *bruch;
+    return true;
 }
 
 std::string zahlToStrExakt(TZahlDarstellung darstellung, const mpq_class& q)

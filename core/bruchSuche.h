@@ -32,6 +32,17 @@ std::optional<TBruch> bruchVonRational(const mpq_class& q);
 inline constexpr long double bruchRundungsSchritte = 4;
 std::optional<mpq_class> bruchImRundungsbereich(long double x);
 
+// dezimalZahlToBruch: the fraction that x stands for within its own
+// rounding (relativ = 0), or within relativ * |x| for a value that was
+// rounded before (relativ > 0): the symbolic engine's inexact values pass
+// through number texts of 15 digits, and bruchTextRundung is the rule by
+// which its simplifier takes such a value for a whole number
+// (TSimpTermTree::ganzzahlRunden), relative to the value. A value below
+// 10^(-16) that is not 0 is written as the fraction 0 (what rounding
+// leaves of a computed 0); callers that show exact values refuse that.
+inline constexpr long double bruchTextRundung = 1e-13L;
+bool zahlZuBruch(TBruch& b, long double x, long double relativ = 0);
+
 // The number q in the form darstellung: its fraction when alsBruch and q
 // has one, else the decimal of q rounded once.
 std::string zahlToStrExakt(TZahlDarstellung darstellung, const mpq_class& q);
