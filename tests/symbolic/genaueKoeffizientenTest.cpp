@@ -117,17 +117,30 @@ TEST(GenaueKoeffizienten, DenominatorWithoutRealZerosGivesTheExactArctan)
 // Irrational zeros closer than the solver's values tell apart, or no real
 // zeros and no rational s (or a linear numerator) where the solver takes the
 // denominator for a square: no antiderivative is given rather than that of
-// (x-1)^(-2).
+// (x-1)^(-2). Zeros 1 -+ 10^(-11) are written apart by their digits, in the
+// fraction form as in the decimal form (neither is the fraction 1).
 TEST(GenaueKoeffizienten, ZerosTooCloseForTheSolverAreRefused)
 {
-    for (const char* f : {"1/(x^2-2,0000000000000000000002*x+1,0000000000000000000001)",
-                          "1/(x^2-2*x+0,9999999999999999999998)",
-                          "1/(x^2-2*x+1,0000000000000000000002)", "x/(x^2-2*x+1,0000000000000000000001)"}) {
-        SCOPED_TRACE(f);
-        auto t = integriert(f);
-        EXPECT_FALSE(t->noError()) << ergebnis(*t);
-        EXPECT_THAT(zeilen(t->intRegelliste), Not(Contains(HasSubstr("(x-1)^2"))));
-    }
+    const struct {
+        const char* f;
+        bool zerlegbar;
+    } faelle[] = {
+        {"1/(x^2-2,0000000000000000000002*x+1,0000000000000000000001)", true},
+        {"1/(x^2-2*x+0,9999999999999999999998)", true},
+        {"1/(x^2-2*x+1,0000000000000000000002)", false},
+        {"x/(x^2-2*x+1,0000000000000000000001)", false},
+    };
+    for (const auto& f : faelle)
+        for (const TZahlDarstellung d : {TZahlDarstellung::alsBruch, TZahlDarstellung::alsDezimalZahl}) {
+            SCOPED_TRACE(std::string(f.f) + (d == TZahlDarstellung::alsBruch ? " als Bruch" : " dezimal"));
+            RandomSeed(1);
+            auto t = std::make_unique<TIntTermTree>(f.f, "x");
+            t->build();
+            std::string umgeformt;
+            t->integrate(false, true, d, umgeformt);
+            EXPECT_EQ(t->noError(), f.zerlegbar) << ergebnis(*t);
+            EXPECT_THAT(zeilen(t->intRegelliste), Not(Contains(HasSubstr("(x-1)^2"))));
+        }
 }
 
 // Ordinary coefficients keep the solver's decomposition and its lines.
