@@ -461,7 +461,7 @@ TEST_F(AlgebraTabTest, SolutionsBesideAFractionKeepTheirDigits)
         const char* loesung;
     } faelle[] = {
         {"x-1,0000000001=0", "1,0000000001"}, {"x=0,9999999999", "0,9999999999"},
-        {"x=2/7+10^(-10)", "0,2857142858"},   {"3*x=1", "1/3"},
+        {"x=2/7+10^(-10)", "0,285714285814286"}, {"3*x=1", "1/3"},
         {"x=0,1+0,2", "3/10"},                 {"7*x=2", "2/7"},
     };
     menuePunkt("Gleichungloesen");
