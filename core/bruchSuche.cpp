@@ -46,6 +46,8 @@ std::optional<TBruch> bruchVonRational(const mpq_class& q)
                   static_cast<std::int32_t>(q.get_den().get_si())};
 }
 
+namespace {
+
 // The candidates, in the order the fraction form prefers them: the
 // fractions with denominators up to 999, the smallest denominator first,
 // then the short decimals next to |x|. Two fractions with denominators up to
@@ -129,10 +131,7 @@ std::optional<mpq_class> bruchInnerhalb(long double x, long double schranke)
     return std::nullopt;
 }
 
-std::optional<mpq_class> bruchImRundungsbereich(long double x)
-{
-    return bruchInnerhalb(x, nullRegel::schranke(std::fabs(x), bruchRundungsSchritte));
-}
+}  // namespace
 
 bool zahlZuBruch(TBruch& b, long double x, long double relativ)
 {

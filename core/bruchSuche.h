@@ -25,15 +25,11 @@
 // a numerator beyond 32 bits).
 std::optional<TBruch> bruchVonRational(const mpq_class& q);
 
-// The rational of the fraction form that x stands for: one with a
-// denominator up to 999 or a short decimal as above, within
-// bruchRundungsSchritte rounding steps of x's size (nullRegel::schranke);
-// nullopt when there is none. x = 0 stands for 0.
-inline constexpr long double bruchRundungsSchritte = 4;
-std::optional<mpq_class> bruchImRundungsbereich(long double x);
-
-// dezimalZahlToBruch: the fraction that x stands for within its own
-// rounding (relativ = 0), or within relativ * |x| for a value that was
+// dezimalZahlToBruch: the fraction that x stands for (one with a
+// denominator up to 999, the smallest first, or a short decimal as above)
+// within its own rounding (relativ = 0: bruchRundungsSchritte rounding
+// steps of x's size, nullRegel::schranke), or within relativ * |x| for a
+// value that was
 // rounded before (relativ > 0): the symbolic engine's inexact values pass
 // through number texts of 15 digits, and bruchTextRundung is the rule by
 // which its simplifier takes such a value for a whole number
@@ -41,6 +37,7 @@ std::optional<mpq_class> bruchImRundungsbereich(long double x);
 // 10^(-16) that is not 0 is written as the fraction 0 (what rounding
 // leaves of a computed 0); callers that show exact values refuse that.
 inline constexpr long double bruchTextRundung = 1e-13L;
+inline constexpr long double bruchRundungsSchritte = 4;
 bool zahlZuBruch(TBruch& b, long double x, long double relativ = 0);
 
 // The number q in the form darstellung: its fraction when alsBruch and q
