@@ -6,6 +6,7 @@
 
 #include "calculus/diffUnit.h"
 #include "core/Utils.h"
+#include "core/bruchSuche.h"
 #include "core/exakteZahl.h"
 #include "linalg2d/vektorR2Element.h"
 #include "symbolic/Inttermclss.h"
@@ -192,7 +193,9 @@ bool exakteNullstellen(TDiffMethoden& m)
             continue;
         }
         m.punktListe.insert(new TTPunkt(TVektorR2{r.gerundet, 0}, TPunktArt::SchnittpunktXAchse, clBlue));
-        zeile(m, zahlToStrGenau(m.zahlDarstellung, r.gerundet));
+        // a rational zero as its fraction, if it has one; an irrational one
+        // has none, however near it lies to a fraction
+        zeile(m, r.rational ? zahlToStrExakt(m.zahlDarstellung, r.x) : floatToDezimalStr(r.gerundet));
     }
     return true;
 }

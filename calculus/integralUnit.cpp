@@ -217,17 +217,13 @@ bool darstellbar(const mpq_class& q, long double& x)
     return std::isfinite(x) && (q == 0 || std::fabs(x) >= LDBL_MIN);
 }
 
-// q as the fraction form writes a number: a fraction with a denominator
-// up to 1000 and a numerator within 32 bits (what dezimalZahlToBruch
-// finds for such a value), else the decimal of q rounded once.
+// q as the fraction form writes it (core/bruchSuche.h), else the decimal
+// of q rounded once.
 std::string exakterText(TZahlDarstellung darstellung, const mpq_class& q, long double gerundeterWert)
 {
-    if (darstellung == TZahlDarstellung::alsBruch && q.get_den() <= 1000 && abs(q.get_num()) <= INT32_MAX) {
-        TBruch b;
-        b.zaehler = static_cast<std::int32_t>(q.get_num().get_si());
-        b.nenner = static_cast<std::int32_t>(q.get_den().get_si());
-        return bruchToStr(b);
-    }
+    if (darstellung == TZahlDarstellung::alsBruch)
+        if (const std::optional<TBruch> b = bruchVonRational(q))
+            return bruchToStr(*b);
     return floatToDezimalStr(gerundeterWert);
 }
 

@@ -200,45 +200,10 @@ std::int64_t rundeInt64(long double x)
     return static_cast<std::int64_t>(r);
 }
 
+// The fraction of the value within its own rounding (core/bruchSuche.h).
 bool dezimalZahlToBruch(TBruch& b, long double x)
 {
-    if (!(x >= int32Min && x <= int32Max))
-        return false;
-    std::int64_t ganz = 0;
-    long double rest = 0;
-    bruchGanzUndRest(x, ganz, rest);
-    // A number closer to 0 than the fraction search looks is no fraction;
-    // written as 0 it would vanish from the text (1e-10 is a value, unlike
-    // what rounding leaves of 0).
-    if (ganz == 0 && rest == 0 && !toleranz::istNull(x))
-        return false;
-
-    if (const auto treffer = bruchSuchen(rest)) {
-        const std::int64_t zaehler = ganz * treffer->nenner + treffer->zaehler;
-        if (ausserhalbIntegerBereich(static_cast<long double>(zaehler), int32Min, int32Max))
-            return false;
-        b = {static_cast<std::int32_t>(zaehler), static_cast<std::int32_t>(treffer->nenner)};
-        return true;
-    }
-
-    // No fraction with a small denominator: a decimal with at most three
-    // decimals over 10^9. q * rest is rounded to the nearest integer, so
-    // that 0,001 gives 10^6 and not 10^6 - 1.
-    constexpr std::int64_t q = 1000000000;
-    if (allgemeinerZahlText(std::fabs(rest)).size() > 5)
-        return false;
-    std::int64_t z = ganz * q + std::llround(static_cast<long double>(q) * rest);
-    std::int64_t n = q;
-    bool gekuerzt = false;
-    bruchKuerzen(z, n, gekuerzt);
-    while (ausserhalbIntegerBereich(static_cast<long double>(z), int32Min, int32Max) && n >= 10) {
-        z /= 10;
-        n /= 10;
-    }
-    if (ausserhalbIntegerBereich(static_cast<long double>(z), int32Min, int32Max))
-        return false;
-    b = {static_cast<std::int32_t>(z), static_cast<std::int32_t>(n)};
-    return true;
+    return zahlZuBruch(b, x);
 }
 
 std::string bruchToStr(const TBruch& b)

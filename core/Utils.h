@@ -118,8 +118,9 @@ inline std::int64_t halbWegVonNull(long double v)
     return n;
 }
 
-// Fractions: a fraction with a denominator up to 999 within 1E-9, else a
-// decimal with at most three decimals over a power of ten.
+// Fractions: the fraction with a denominator up to 999, or the short
+// decimal, that x equals within its own rounding (core/bruchSuche.h);
+// false when there is none.
 bool dezimalZahlToBruch(TBruch& b, long double x);
 std::string bruchToStr(const TBruch& b);
 void bruchKuerzen(std::int64_t& z, std::int64_t& n, bool& gekuerzt);

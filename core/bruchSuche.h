@@ -1,9 +1,55 @@
 #pragma once
 
+// Which fraction a number is written as in the fraction form, and a search
+// for a nearby fraction that a caller checks against its own equation.
+//
+// The fraction form (dezimalZahlToBruch, zahlToStrExakt) decides on exact
+// values. A rational q is written as a fraction when its denominator is at
+// most 999, or when it is a short decimal: its part after the whole number
+// has at most three decimals (0,001 = 1/1000), or is a single digit times
+// 10^(-5) .. 10^(-9) (2E-5 = 1/50000); numerator and denominator must fit
+// 32 bits. An 80-bit value whose exact value is not known stands for such a
+// rational only when it equals it within its own rounding, a few units in
+// its last place (core/nullRegel.h): 1/3 computed in 80 bits is 1/3,
+// 1,0000000001 is no fraction near 1.
+
+#include "core/Utils.h"
+
+#include <gmpxx.h>
+
 #include <cstdint>
 #include <optional>
+#include <string>
 
-// The fraction search behind dezimalZahlToBruch, apart so that tests and
+// The fraction form of q; nullopt when q has none (1/1001, 1,0000000001,
+// a numerator beyond 32 bits).
+std::optional<TBruch> bruchVonRational(const mpq_class& q);
+
+// dezimalZahlToBruch: the fraction that x stands for (one with a
+// denominator up to 999, the smallest first, or a short decimal as above)
+// within its own rounding (relativ = 0: bruchRundungsSchritte rounding
+// steps of x's size, nullRegel::schranke), or within relativ * |x| for a
+// value that was
+// rounded before (relativ > 0): the symbolic engine's inexact values pass
+// through number texts of 15 digits, and bruchTextRundung is the rule by
+// which its simplifier takes such a value for a whole number
+// (TSimpTermTree::ganzzahlRunden), relative to the value. A value below
+// 10^(-16) that is not 0 is written as the fraction 0 (what rounding
+// leaves of a computed 0); callers that show exact values refuse that.
+inline constexpr long double bruchTextRundung = 1e-13L;
+inline constexpr long double bruchRundungsSchritte = 4;
+bool zahlZuBruch(TBruch& b, long double x, long double relativ = 0);
+
+// The number q in the form darstellung: its fraction when alsBruch and q
+// has one, else the decimal of q rounded once.
+std::string zahlToStrExakt(TZahlDarstellung darstellung, const mpq_class& q);
+
+// ---- a nearby fraction for a value known to 15 digits ---------------------
+// The search below proposes a fraction within 1/10^9 of a value; it decides
+// nothing shown. Its one user (the bound of an integral that a solver found
+// from 15-digit texts) takes the fraction only when it fits the equation at
+// least as well as the value found, so the bound can only propose a
+// candidate that is then tested. It is kept apart, so that tests and
 // benchmarks can hold it against the plain search over all candidates.
 
 // The tolerance of the search: 1/10^9.

@@ -6,6 +6,7 @@
 #include "core/termclss.h"
 
 #include "core/baseClss.h"
+#include "core/bruchSuche.h"
 #include "core/termclss_intern.h"
 #include "platform/numbertext.h"
 
@@ -350,7 +351,11 @@ std::string TTermTree::getMyString(const TBinTreeNode* b, TZahlDarstellung zahlD
     std::int64_t ganz = 0;
     if (tryNodeToInt64(b, ganz))
         return zahlToStr(TZahlDarstellung::alsDezimalZahl, static_cast<long double>(ganz));
-    std::string s = blattZahlText(zahlToStr(TZahlDarstellung::alsBruch, z), z);
+    // A leaf of inexact data holds a value rounded to a number text, maybe
+    // in a few steps: it is a fraction within that rounding.
+    TBruch bruch;
+    const bool istBruch = zahlZuBruch(bruch, z, ungenauMarkiert(b) ? bruchTextRundung : 0);
+    std::string s = blattZahlText(istBruch ? bruchToStr(bruch) : floatToDezimalStr(z), z);
     if (s.find('/') != std::string::npos)
         return "(" + s + ")";
     return s;

@@ -9,11 +9,37 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
 using K = TKindOfToken;
 constexpr TZahlDarstellung dezimal = TZahlDarstellung::alsDezimalZahl;
+
+// Marks the number leaves of nach inexact where the leaf at the same place
+// of von is (nach parsed from von's text, so both have one shape; a place
+// where they differ is left alone).
+void ungenauWeitergeben(const TBinTreeNode* von, const TBinTreeNode* nach)
+{
+    // an explicit stack: terms may be deeper than the call stack allows
+    std::vector<std::pair<const TBinTreeNode*, const TBinTreeNode*>> offen{{von, nach}};
+    while (!offen.empty()) {
+        const auto [a, b] = offen.back();
+        offen.pop_back();
+        if (a == nullptr || b == nullptr || (a->left == nullptr) != (b->left == nullptr) ||
+            (a->right == nullptr) != (b->right == nullptr) ||
+            !TTermTree::gleicherText(TTermTree::knotenText(a), TTermTree::knotenText(b)))
+            continue;
+        if (a->left == nullptr && a->right == nullptr) {
+            if (TTermTree::ungenauMarkiert(a))
+                TTermTree::ungenauMarkieren(b);
+            continue;
+        }
+        offen.emplace_back(a->left, b->left);
+        offen.emplace_back(a->right, b->right);
+    }
+}
 
 } // namespace
 
@@ -179,10 +205,15 @@ TBinTreeNode* TIntTermTree::substituieren(const TBinTreeNode* a, TBinTreeNode*& 
         regelZeile(stammZeile);
     const std::string FText = H->gettermstring(dezimal);
     regelZeile("Rücksubstitution: " + v + " = " + zText);
-    H.reset();
 
     TIntTermTree H2(FText, x, option, aktMaxAnzPartiell);
     H2.build();
+    // A number of inexact data stays inexact through its text (its 15
+    // digits are not its value): 0,333333333333333 from 1/3 is still
+    // written as the fraction it was.
+    if (H2.noError())
+        ungenauWeitergeben(H->root, H2.root);
+    H.reset();
     if (H2.noError())
         H2.ersetzen(v, "(" + zText + ")");
     if (H2.noError())

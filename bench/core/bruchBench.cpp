@@ -1,4 +1,4 @@
-// The fraction search behind dezimalZahlToBruch: trying every candidate
+// The search for a nearby fraction (core/bruchSuche.h): trying every candidate
 // j/i (i = 2..999, j = 1..round(|rest|*i)) against the search over the
 // convergents, on the same rests. Run: build/bench/core/bruchBench
 #include "core/Utils.h"

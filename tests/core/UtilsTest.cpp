@@ -1,6 +1,7 @@
 #include "core/Utils.h"
 
 #include "core/bruchSuche.h"
+#include "core/exakteZahl.h"
 #include "platform/canvas.h"
 #include "platform/numbertext.h"
 #include "platform/services.h"
@@ -81,7 +82,9 @@ TEST(Utils, NumberTexts)
         {"bruch -0.75", bruch(-0.75L), "-3/4"},
         {"bruch 1.25", bruch(1.25L), "5/4"},
         {"bruch -1.25", bruch(-1.25L), "-5/4"},
-        {"bruch 0.3333333333", bruch(0.3333333333L), "1/3"},
+        // ten decimals are not 1/3: the value is a fraction only within its
+        // own rounding
+        {"bruch 0.3333333333", bruch(0.3333333333L), "0,3333333333"},
         {"bruch 2/3", bruch(2.0L / 3.0L), "2/3"},
         {"bruch 0.002", bruch(0.002L), "1/500"},
         {"bruch 0.001", bruch(0.001L), "1/1000"},
@@ -91,7 +94,7 @@ TEST(Utils, NumberTexts)
         {"bruch 0.1234", bruch(0.1234L), "0,1234"},
         {"bruch 1000", bruch(1000.0L), "1000"},
         {"bruch 0", bruch(0.0L), "0"},
-        {"bruch 2.9999999999", bruch(2.9999999999L), "3"},
+        {"bruch 2.9999999999", bruch(2.9999999999L), "2,9999999999"},
         {"bruch pi", bruch(3.14159265358979324L), "3,14159265358979"},
         {"bruch 1E-7", bruch(1E-7L), "1/10000000"},
         {"bruch 1,2345E-7", bruch(1.2345E-7L), "1,2345*10^(-7)"},
@@ -99,7 +102,7 @@ TEST(Utils, NumberTexts)
         // unless rounding left it (the number model's 0)
         {"bruch 1E-10", bruch(1E-10L), "10^(-10)"},
         {"bruch -2,5E-12", bruch(-2.5E-12L), "-2,5*10^(-12)"},
-        {"bruch 3 + 1E-10", bruch(3.0L + 1E-10L), "3"},
+        {"bruch 3 + 1E-10", bruch(3.0L + 1E-10L), "3,0000000001"},
         {"bruch 1E-17", bruch(1E-17L), "0"},
         {"bruch 2147483647", bruch(2147483647.0L), "2147483647"},
         {"bruch 3E9", bruch(3E9L), "3000000000"},
@@ -285,6 +288,89 @@ TEST(Utils, ExactValuesAreNeverWrittenAsTheFraction0)
         EXPECT_EQ(zahlToStrGenau(alsDezimalZahl, f.x), floatToDezimalStr(f.x));
     }
     EXPECT_EQ(zahlToStr(alsBruch, 1E-17L), "0");
+}
+
+// The fraction form decides on the value within its own rounding, at every
+// scale: a fraction computed in 80 bits is found, a value 10^(-10) beside a
+// fraction or a whole number is not that fraction. "" means no fraction:
+// the decimal form.
+TEST(Utils, FractionWithinTheValuesOwnRounding)
+{
+    const long double drittel = 1.0L / 3.0L;
+    long double drittelVerschoben = drittel;  // 1/3 twenty units off
+    for (int i = 0; i < 20; ++i)
+        drittelVerschoben = std::nextafter(drittelVerschoben, 1.0L);
+    long double drittelWeitVerschoben = drittel;  // and 2000 units off
+    for (int i = 0; i < 2000; ++i)
+        drittelWeitVerschoben = std::nextafter(drittelWeitVerschoben, 1.0L);
+    const volatile long double eins = 1, zehntel = 0.1L, zweiZehntel = 0.2L;
+    const struct {
+        const char* name;
+        long double x;
+        const char* bruch;
+    } faelle[] = {
+        {"1+1E-10", eins + 1E-10L, ""},
+        {"1-1E-10", eins - 1E-10L, ""},
+        {"-1-1E-10", -eins - 1E-10L, ""},
+        {"1/2+1E-12", 0.5L + 1E-12L, ""},
+        {"2/7+1E-10", 2.0L / 7.0L + 1E-10L, ""},
+        {"1/3", drittel, "1/3"},
+        {"-1/3", -drittel, "-1/3"},
+        {"2/7", 2.0L / 7.0L, "2/7"},
+        {"0,1+0,2", zehntel + zweiZehntel, "3/10"},
+        {"1/3 twenty units off", drittelVerschoben, "1/3"},
+        {"1/3 2000 units off", drittelWeitVerschoben, ""},
+        {"1", eins, "1"},
+        // 10^(-9) scale
+        {"1E-9/3", 1E-9L / 3.0L, ""},
+        {"2E-9", 2E-9L, "1/500000000"},
+        {"2E-9+1E-20", 2E-9L + 1E-20L, ""},
+        {"1,00001", 1.00001L, "100001/100000"},
+        // 10^8 .. 10^12 scale
+        {"2E8+1/3", 2E8L + drittel, "600000001/3"},
+        {"2E8+1/3+1E-7", 2E8L + drittel + 1E-7L, ""},
+        {"3000000,001", 3000000.001L, ""},  // 3000000001/1000 needs 33 bits
+        {"2147483,647", 2147483.647L, "2147483647/1000"},
+        {"1E12+1/3", 1E12L + drittel, ""},
+        {"1E12", 1E12L, ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string erwartet = *f.bruch != '\0' ? std::string(f.bruch) : floatToDezimalStr(f.x);
+        EXPECT_EQ(zahlToStr(TZahlDarstellung::alsBruch, f.x), erwartet);
+        EXPECT_EQ(zahlToStrGenau(TZahlDarstellung::alsBruch, f.x), erwartet);
+        TBruch b;
+        EXPECT_EQ(dezimalZahlToBruch(b, f.x), *f.bruch != '\0');
+    }
+}
+
+// A value known exactly is written from its rational: the fraction when it
+// has one, else its decimal rounded once, even where the rounded value is
+// 1/3 in 80 bits.
+TEST(Utils, ExactValuesAreWrittenFromTheirRational)
+{
+    const struct {
+        mpq_class q;
+        const char* bruch;
+    } faelle[] = {
+        {mpq_class(3, 10), "3/10"},
+        {mpq_class(-13, 3), "-13/3"},
+        {mpq_class(1, 1000), "1/1000"},
+        {mpq_class(1, 50000), "1/50000"},
+        {mpq_class(2147483647), "2147483647"},
+        {mpq_class(1, 3) + mpq_class(1, mpz_class("10000000000000000000000000")), ""},
+        {mpq_class(10000000001, 10000000000), ""},
+        {mpq_class(1, 1001), ""},
+        {mpq_class(3000000001, 1000), ""},
+        {mpq_class(3000000000), ""},
+        {mpq_class(3000000000001, 3), ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.q.get_str());
+        const std::string dezimal = floatToDezimalStr(gerundet(f.q));
+        EXPECT_EQ(zahlToStrExakt(TZahlDarstellung::alsBruch, f.q), *f.bruch != '\0' ? f.bruch : dezimal);
+        EXPECT_EQ(zahlToStrExakt(TZahlDarstellung::alsDezimalZahl, f.q), dezimal);
+    }
 }
 
 TEST(Utils, DivisorsAndMultiples)

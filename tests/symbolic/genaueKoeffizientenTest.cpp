@@ -124,17 +124,24 @@ TEST(GenaueKoeffizienten, DenominatorWithoutRealZerosGivesTheExactArctan)
 }
 
 // Irrational zeros closer than the solver's values tell apart, where the
-// solver takes the denominator for a square: no antiderivative is given
-// rather than that of (x-1)^(-2).
-TEST(GenaueKoeffizienten, ZerosTooCloseForTheSolverAreRefused)
+// solver takes the denominator for a square: the decomposition is built from
+// exact zeros about 10^(-11) from 1, which are written apart by their digits in
+// the fraction form as in the decimal form (neither is the fraction 1), and
+// never that of (x-1)^(-2).
+TEST(GenaueKoeffizienten, CloseIrrationalZerosAreDecomposedInBothForms)
 {
     for (const char* f : {"1/(x^2-2,0000000000000000000002*x+1,0000000000000000000001)",
-                          "1/(x^2-2*x+0,9999999999999999999998)"}) {
-        SCOPED_TRACE(f);
-        auto t = integriert(f);
-        EXPECT_FALSE(t->noError()) << ergebnis(*t);
-        EXPECT_THAT(zeilen(t->intRegelliste), Not(Contains(HasSubstr("(x-1)^2"))));
-    }
+                          "1/(x^2-2*x+0,9999999999999999999998)"})
+        for (const TZahlDarstellung d : {TZahlDarstellung::alsBruch, TZahlDarstellung::alsDezimalZahl}) {
+            SCOPED_TRACE(std::string(f) + (d == TZahlDarstellung::alsBruch ? " als Bruch" : " dezimal"));
+            RandomSeed(1);
+            auto t = std::make_unique<TIntTermTree>(f, "x");
+            t->build();
+            std::string umgeformt;
+            t->integrate(false, true, d, umgeformt);
+            EXPECT_TRUE(t->noError()) << ergebnis(*t);
+            EXPECT_THAT(zeilen(t->intRegelliste), Not(Contains(HasSubstr("(x-1)^2"))));
+        }
 }
 
 // Ordinary coefficients keep the solver's decomposition and its lines.

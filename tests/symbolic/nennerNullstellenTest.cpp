@@ -95,13 +95,16 @@ TEST(NennerNullstellen, DecompositionAndIntegratorAgree)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.term);
-        // The fraction form writes 1,0000000001 as 1 (it looks for a fraction
-        // within 10^(-9)): there both refuse the zeros 1 -+ 10^(-10) alike.
+        // The fraction form writes 1,0000000001 with its digits, not as the
+        // fraction 1: zeros the decimal form writes apart it writes apart too.
         {
             auto menue = zerlegt(f.term, TZahlDarstellung::alsBruch);
             auto integral = integriert(f.term, TZahlDarstellung::alsBruch);
             EXPECT_EQ(menue->noError(), integral->noError())
                 << menue->getErrorText() << " / " << integral->getErrorText();
+            if (f.zerlegbar) {
+                EXPECT_TRUE(menue->noError()) << menue->getErrorText();
+            }
         }
         auto menue = zerlegt(f.term, dezimal);
         auto integral = integriert(f.term, dezimal);

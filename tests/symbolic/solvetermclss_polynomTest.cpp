@@ -204,7 +204,7 @@ TEST(PolynomGleichung, AZeroFarSmallerThanTheOtherKeepsItsDigits)
           "nämlich: -10^(-10) und -10000000000"}},
         {"x^4-10^8*x^2+1=0", {{-1e4L, 1}, {-1e-4L, 1}, {1e-4L, 1}, {1e4L, 1}},
          {"Da die Diskriminante positiv ist, hat die quadratische Gleichung zwei Lösungen: "
-          "z=100000000 und z=1/100000000"}},
+          "z=100000000 und z=10^(-8)"}},
     });
 }
 

@@ -452,6 +452,30 @@ TEST_F(AlgebraTabTest, ExactSolutionsAreShownWithoutRoundingNoise)
     }
 }
 
+// In the fraction form a solution is written as a fraction only when it is
+// one: 1 +- 10^(-10) keeps its digits, 1/3 and 0,1+0,2 are fractions.
+TEST_F(AlgebraTabTest, SolutionsBesideAFractionKeepTheirDigits)
+{
+    const struct {
+        const char* gleichung;
+        const char* loesung;
+    } faelle[] = {
+        {"x-1,0000000001=0", "1,0000000001"}, {"x=0,9999999999", "0,9999999999"},
+        {"x=2/7+10^(-10)", "0,285714285814286"}, {"3*x=1", "1/3"},
+        {"x=0,1+0,2", "3/10"},                 {"7*x=2", "2/7"},
+    };
+    menuePunkt("Gleichungloesen");
+    klick("RadioButtonAlgebraAusgabeBruch");
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.gleichung);
+        tippen("LabeledEditAlgebraEingabeTerm1", f.gleichung);
+        klick("BitBtnAlgebraBerechne");
+        EXPECT_TRUE(recorder.meldungen.empty());
+        EXPECT_THAT(zeilen("MemoAlgebraErgebnisse"),
+                    ElementsAreArray({std::string("Folgende Lösung wurde ermittelt:"), std::string(f.loesung)}));
+    }
+}
+
 // Real clicks on "Weiter" through the window, arriving while the
 // demonstration waits, in quick succession, with and without the pointer
 // leaving the button between them: each click moves it on one step.

@@ -28,6 +28,13 @@ TEST_F(AnalysisTabTest, FractionButtonWritesExactValuesAsFractions)
          {"Folgende Nullstelle konnte mit algebraischen Verfahren ermittelt werden:", "3/4"}},
         {"Nullstellen", "x-10^(-17)", "", true,
          {"Folgende Nullstelle konnte mit algebraischen Verfahren ermittelt werden:", "10^(-17)"}},
+        // a zero beside a fraction is not that fraction
+        {"Nullstellen", "x-1,0000000001", "", true,
+         {"Folgende Nullstelle konnte mit algebraischen Verfahren ermittelt werden:", "1,0000000001"}},
+        {"Nullstellen", "x-0,9999999999", "", true,
+         {"Folgende Nullstelle konnte mit algebraischen Verfahren ermittelt werden:", "0,9999999999"}},
+        {"Nullstellen", "7x-2", "", true,
+         {"Folgende Nullstelle konnte mit algebraischen Verfahren ermittelt werden:", "2/7"}},
         {"Schnittpunkte", "4x", "3", true,
          {"Folgende/r Schnittpunkt/e wurde/n mit algebraischen Verfahren berechnet:", "S1(3/4;3)"}},
         {"Schnittpunkte", "x", "10^(-17)", true,
