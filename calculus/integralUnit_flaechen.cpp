@@ -253,12 +253,22 @@ std::optional<TPolynomQ> TAnalysisMethoden::stammfunktionOderExakt(TIntTermTree&
 {
     TMeldungenZurueckhalten zurueck;
     stamm = stammfunktion(t, gemeldet);
-    if (!stamm.empty() || gemeldet || !getippt)
+    // A search that failed without a word (the degree check of a nested
+    // partial integration stops it silently) is not left so: the click
+    // says that there is no antiderivative.
+    auto ohneStammfunktion = [&]() -> std::optional<TPolynomQ> {
+        if (stamm.empty() && !gemeldet && zurueck.leer()) {
+            melden("Es konnte keine Stammfunktion bestimmt werden");
+            gemeldet = true;
+        }
         return std::nullopt;
+    };
+    if (!stamm.empty() || gemeldet || !getippt)
+        return ohneStammfunktion();
     std::string variable;
     const std::optional<TPolynomProdukt> p = polynomProduktAusText(getippteFunktion(), variable);
     if (!p || !jenseitsDerTeilschritte(*p))
-        return std::nullopt;
+        return ohneStammfunktion();
     zurueck.verwerfen();
     std::optional<TPolynomQ> exakt = exakteStammfunktion(grosseIntegralBits, 64);
     // (no antiderivative of an earlier term stays beside the area)
