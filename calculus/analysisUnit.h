@@ -203,9 +203,10 @@ private:
     long double grenzeSuchen(TTermTree& t, long double s, long double inhalt, long double breite,
                              bool vorwaerts, bool simpson, std::string& fehlerText);
     // The gaps strictly inside (a; b) of an improper integral's range,
-    // ascending.
-    std::vector<long double> lueckenImUneigentlichenBereich(TIntTermTree& t, bool minusUnendlich,
-                                                            bool plusUnendlich);
+    // ascending; nullopt where the algebraic ones may not be all and an
+    // unbounded range cannot be searched for the others.
+    std::optional<std::vector<long double>> lueckenImUneigentlichenBereich(TIntTermTree& t, bool minusUnendlich,
+                                                                           bool plusUnendlich);
     // The improper integral split at the gaps inside its range: each part
     // is improper at the gaps that bound it.
     bool uneigentlichGeteilt(TIntTermTree& t, bool minusUnendlich, bool plusUnendlich,

@@ -408,6 +408,20 @@ public:
     // at (x; 0), ascending, without kind).
     std::unique_ptr<TSortListe> definitionsLueckenNumerisch(const TDiffTermTree& t, long double li,
                                                             long double re);
+    // Whether the gaps luecken of the last algebraic search leave room for
+    // more, so that Newton's method looks for gaps as well: in a bounded
+    // range where none were found (a term the algebraic search does not
+    // take apart) or where they are not proved all (lueckenUnvollstaendig);
+    // in an unbounded one only in the second case, within
+    // nennerNullstellenSchranke.
+    bool lueckenNachsuchen(const TSortListe& luecken, bool beschraenkt) const
+    {
+        return lueckenUnvollstaendig || (beschraenkt && luecken.empty());
+    }
+    // A bound s with every real zero of every denominator of t in [-s; s]
+    // (0 for a term without one), where each denominator reads as a
+    // product of polynomials with few terms; nullopt otherwise.
+    std::optional<long double> nennerNullstellenSchranke(const TDiffTermTree& t);
     // Whether f is undefined somewhere in the integration interval [l; r];
     // the gap found is reported and returned in stelle. A point where the
     // value only overflows is reported as a value too large, not as a gap.

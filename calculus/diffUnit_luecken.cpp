@@ -370,6 +370,50 @@ bool loeserListeVollstaendig(const std::string& nenner,
     return gefunden == schranke;
 }
 
+// A bound on the amounts of the real zeros of the denominator nenner read
+// as above: Fujiwara's bound 2*max |c(n-k)/c(n)|^(1/k) over the terms below
+// the leading one of each factor (the constant term's ratio halved first);
+// nullopt where it does not read so. x^5000-3x^2+0,1 gives 2,0004.., and
+// the bound of p(x/s) is s times that of p.
+std::optional<long double> nullstellenSchranke(const std::string& nenner)
+{
+    TTermTree baum(nenner);
+    std::unordered_map<const TBinTreeNode*, std::string> getippt;
+    if (!mitGetipptenZahlenBauen(baum, getippt))
+        return std::nullopt;
+    TDuennLeser leser(baum, getippt);
+    const std::optional<TDuennProdukt> p = leser.lesen(baum.root, 0);
+    if (!p || sgn(p->faktor) == 0)
+        return std::nullopt;
+    // log2 |q| of a rational far beyond the range of a long double
+    auto log2Betrag = [](const mpq_class& q) {
+        long e = 0;
+        const double m = mpz_get_d_2exp(&e, q.get_num_mpz_t());
+        long f = 0;
+        const double d = mpz_get_d_2exp(&f, q.get_den_mpz_t());
+        return std::log2(std::fabs(static_cast<long double>(m))) + static_cast<long double>(e) -
+               std::log2(static_cast<long double>(d)) - static_cast<long double>(f);
+    };
+    long double groesste = -std::numeric_limits<long double>::infinity();
+    for (const auto& [f, a] : p->faktoren) {
+        const auto& [n, fuehrend] = *f.rbegin();
+        const long double lf = log2Betrag(fuehrend);
+        for (const auto& [e, c] : f) {
+            if (e == n)
+                continue;
+            const long double l = log2Betrag(c) - lf - (e == 0 ? 1 : 0);
+            groesste = std::max(groesste, l / static_cast<long double>(n - e));
+        }
+    }
+    // a factor that is a monomial has only the zero 0
+    if (groesste == -std::numeric_limits<long double>::infinity())
+        return 0.0L;
+    const long double s = 2 * std::exp2(groesste);
+    if (!std::isfinite(s))
+        return std::nullopt;
+    return s;
+}
+
 // The position of an exact zero as the gap lists show it: a rational one
 // typed with more digits than the solver holds with all the digits of its
 // decimal, any other rounded once.
@@ -754,6 +798,28 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenNumerisch(const TDi
     return ergebnisListe;
 }
 
+std::optional<long double> TDiffMethoden::nennerNullstellenSchranke(const TDiffTermTree& t)
+{
+    std::unique_ptr<TDiffTermTree> kopie(t.copy());
+    ersetzeTrigQuotienten(*kopie);
+    if (!kopie->gebrochenRationalerTerm())
+        kopie->inEinenBruchUmgewandelt(false);
+    std::optional<long double> schranke = 0.0L;
+    auto besuchen = [&](auto& selbst, const TBinTreeNode* b) -> void {
+        if (b == nullptr || !schranke)
+            return;
+        selbst(selbst, b->leftTree());
+        selbst(selbst, b->rightTree());
+        if (!schranke || !istDivision(*kopie, b))
+            return;
+        const std::optional<long double> s =
+            nullstellenSchranke(kopie->gettermstring(b->rightTree(), TZahlDarstellung::alsDezimalZahl));
+        schranke = s ? std::optional<long double>(std::max(*schranke, *s)) : std::nullopt;
+    };
+    besuchen(besuchen, kopie->root);
+    return schranke;
+}
+
 bool TDiffMethoden::lueckeImIntervallSuchen(const TDiffTermTree& t, long double l, long double r,
                                             long double& stelle)
 {
@@ -773,7 +839,7 @@ bool TDiffMethoden::lueckeImIntervallSuchen(const TDiffTermTree& t, long double 
     // Where the algebraic search found none, or not all
     // ((x-2)*(x^5000-3x^2+0,1) gives only 2), Newton's method looks in
     // [l; r].
-    if (!luecken->empty() && !lueckenUnvollstaendig)
+    if (!lueckenNachsuchen(*luecken, true))
         return false;
     return imIntervall(*definitionsLueckenNumerisch(t, l, r));
 }

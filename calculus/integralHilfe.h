@@ -64,6 +64,7 @@ public:
     TMeldungenZurueckhalten& operator=(const TMeldungenZurueckhalten&) = delete;
 
     void verwerfen() { meldungen.clear(); }
+    bool leer() const { return meldungen.empty(); }
     void zeigen()
     {
         if (!aktiv)

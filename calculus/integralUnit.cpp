@@ -653,27 +653,45 @@ long double TAnalysisMethoden::grenzePolieren(long double s, bool rechts, long d
     return kandidat;
 }
 
-std::vector<long double> TAnalysisMethoden::lueckenImUneigentlichenBereich(TIntTermTree& t, bool minusUnendlich,
-                                                                        bool plusUnendlich)
+std::optional<std::vector<long double>> TAnalysisMethoden::lueckenImUneigentlichenBereich(TIntTermTree& t,
+                                                                                       bool minusUnendlich,
+                                                                                       bool plusUnendlich)
 {
     const long double a = minusUnendlich ? -std::numeric_limits<long double>::infinity() : grlinks;
     const long double b = plusUnendlich ? std::numeric_limits<long double>::infinity() : grrechts;
-    auto luecken = definitionsLueckenAlgebraisch(t);
-    if (luecken->empty() && !minusUnendlich && !plusUnendlich)
-        luecken = definitionsLueckenNumerisch(t, a, b);
+    const auto luecken = definitionsLueckenAlgebraisch(t);
     std::vector<long double> innen;
-    for (int i = 0; i < luecken->count(); ++i) {
-        const TBase* e = luecken->getElemN(i);
-        long double x = 0;
-        if (const auto* l = dynamic_cast<const TLuecke*>(e))
-            x = l->wert;
-        else if (const auto* p = dynamic_cast<const TTPunkt*>(e))
-            x = p->punkt.v.x;
-        else
-            continue;
-        const long double rand = 1e-9L * (1 + std::fabs(x));
-        if (x > a + rand && x < b - rand)
-            innen.push_back(x);
+    auto sammeln = [&](TSortListe& liste) {
+        for (int i = 0; i < liste.count(); ++i) {
+            const TBase* e = liste.getElemN(i);
+            long double x = 0;
+            if (const auto* l = dynamic_cast<const TLuecke*>(e))
+                x = l->wert;
+            else if (const auto* p = dynamic_cast<const TTPunkt*>(e))
+                x = p->punkt.v.x;
+            else
+                continue;
+            const long double rand = 1e-9L * (1 + std::fabs(x));
+            if (x > a + rand && x < b - rand)
+                innen.push_back(x);
+        }
+    };
+    sammeln(*luecken);
+    const bool beschraenkt = !minusUnendlich && !plusUnendlich;
+    if (lueckenNachsuchen(*luecken, beschraenkt)) {
+        // An unbounded range is searched where the denominators can have
+        // zeros: within the bound on them.
+        long double li = a;
+        long double re = b;
+        if (!beschraenkt) {
+            const std::optional<long double> s = nennerNullstellenSchranke(t);
+            if (!s)
+                return std::nullopt;
+            li = std::max(li, -*s);
+            re = std::min(re, *s);
+        }
+        if (li <= re)
+            sammeln(*definitionsLueckenNumerisch(t, li, re));
     }
     std::sort(innen.begin(), innen.end());
     innen.erase(std::unique(innen.begin(), innen.end(),
@@ -791,7 +809,14 @@ bool TAnalysisMethoden::uneigentlichesIntegral(TIntTermTree& t, bool minusUnendl
     const bool beideEndlich = !minusUnendlich && !plusUnendlich;
     // A gap inside the range makes the integral improper there, even with
     // both bounds defined: it is split at the gaps.
-    const std::vector<long double> luecken = lueckenImUneigentlichenBereich(t, minusUnendlich, plusUnendlich);
+    const std::optional<std::vector<long double>> gefunden =
+        lueckenImUneigentlichenBereich(t, minusUnendlich, plusUnendlich);
+    if (!gefunden) {
+        melden("Es können evtl. nicht alle Definitionslücken im unbeschränkten Integrationsbereich bestimmt "
+               "werden - das uneigentliche Integral wird daher nicht berechnet");
+        return false;
+    }
+    const std::vector<long double>& luecken = *gefunden;
     if (!luecken.empty()) {
         textSetzen("LabeledEditAufleitung", stamm);
         regelZeile("");

@@ -258,21 +258,26 @@ std::optional<TPolynomQ> TAnalysisMethoden::stammfunktionOderExakt(TIntTermTree&
     meldungenSammeln = &gesammelt;
     stamm = stammfunktion(t, gemeldet);
     meldungenSammeln = nullptr;
-    auto zeigen = [&] {
+    // Where no exact area follows, the integrator's messages are shown; a
+    // search that failed without a word (the degree check of a nested
+    // partial integration stops it silently) is not left so: the click
+    // says that there is no antiderivative.
+    auto ohneStammfunktion = [&]() -> std::optional<TPolynomQ> {
         for (const std::string& text : gesammelt)
             melden(text);
+        if (stamm.empty() && gesammelt.empty() && !gemeldet && zurueck.leer()) {
+            melden("Es konnte keine Stammfunktion bestimmt werden");
+            gemeldet = true;
+        }
+        return std::nullopt;
     };
     // (a term of more letters keeps the refusal that says so)
-    if (!stamm.empty() || !getippt || t.varCount() > 1) {
-        zeigen();
-        return std::nullopt;
-    }
+    if (!stamm.empty() || !getippt || t.varCount() > 1)
+        return ohneStammfunktion();
     std::string variable;
     const std::optional<TPolynomProdukt> p = polynomProduktAusText(getippteFunktion(), variable);
-    if (!p || !jenseitsDerTeilschritte(*p)) {
-        zeigen();
-        return std::nullopt;
-    }
+    if (!p || !jenseitsDerTeilschritte(*p))
+        return ohneStammfunktion();
     zurueck.verwerfen();
     gemeldet = false;
     std::optional<TPolynomQ> exakt = exakteStammfunktion(grosseIntegralBits, 64);

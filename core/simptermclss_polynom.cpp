@@ -577,10 +577,50 @@ bool polynomProdukt(const TExaktesPolynom& a, const TExaktesPolynom& c, TExaktes
     return true;
 }
 
+// Whether p^n by squaring is refused by one of its products, told before
+// any of them is done, where p has two monomials: every power p^k then has
+// exactly k+1 (their exponents differ, whatever the coefficients), so the
+// sizes and exponents each product meets are known. (2+v)^5000 needs the
+// square of p^2048, beyond the number of pairs, after 2,4 million products
+// of monomials that would all be lost.
+bool binomPotenzAbgelehnt(const TPolynom& p, std::int64_t n)
+{
+    if (p.size() != 2)
+        return false;
+    std::int64_t hoechster = 0;
+    for (const auto& [e, k] : p)
+        for (const std::int32_t x : e)
+            hoechster = std::max<std::int64_t>(hoechster, x);
+    // a product of p^a and p^b as polynomProdukt checks it
+    auto abgelehnt = [&](std::int64_t a, std::int64_t b) {
+        const auto paare = static_cast<long double>(a + 1) * static_cast<long double>(b + 1);
+        return paare > static_cast<long double>(groessteMonomzahl * 8) ||
+               (a + b) * hoechster > groessterPolynomExponent ||
+               a + b + 1 > static_cast<std::int64_t>(groessteMonomzahl);
+    };
+    std::int64_t g = 0;
+    std::int64_t basis = 1;
+    while (true) {
+        if (n & 1) {
+            if (abgelehnt(g, basis))
+                return true;
+            g += basis;
+        }
+        n >>= 1;
+        if (n == 0)
+            return false;
+        if (abgelehnt(basis, basis))
+            return true;
+        basis *= 2;
+    }
+}
+
 // p^n by squaring
 bool polynomPotenzRechnen(const TPolynom& p, std::int64_t n, std::size_t variablen,
                           TPolynom& ergebnis)
 {
+    if (binomPotenzAbgelehnt(p, n))
+        return false;
     TPolynom basis = p;
     TPolynom g;
     g.emplace(TExponenten(variablen, 0), 1.0L);

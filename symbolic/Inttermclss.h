@@ -283,6 +283,18 @@ private:
     bool umkehrungZweideutig(const TBinTreeNode* z) const;
     bool geradePotenzVonX(const TBinTreeNode* b) const;
     static constexpr std::int64_t maxZweideutigExponent = 20;
+    // z = v is, once what the solver undoes step by step is taken off z (a
+    // summand or factor without x, the power of a term with x by a number),
+    // a polynomial equation in x of a degree above maxLoeserGrad, which has
+    // no inverse the solver finds; it is not asked.
+    bool umkehrungJenseitsDesGrades(const TBinTreeNode* z) const;
+    // The degree of b as a polynomial in x read from its form, without
+    // multiplying out (a sum has the larger degree of its parts); nullopt
+    // where b is no polynomial in x.
+    std::optional<std::int64_t> formGrad(const TBinTreeNode* b, int tiefe) const;
+    // the highest degree of a polynomial equation the solver solves
+    // (beyond it, power terms and equations in x^k of degree 2)
+    static constexpr std::int64_t maxLoeserGrad = 10;
     // Off in tests that compare with asking the solver every time.
     bool substwegNutzen = true;
 

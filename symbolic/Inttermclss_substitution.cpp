@@ -172,7 +172,8 @@ TBinTreeNode* TIntTermTree::substituieren(const TBinTreeNode* a, TBinTreeNode*& 
                f == F::secans || f == F::cosecans;
     }();
     if (umgekehrt &&
-        (ohneUmkehrung(z) || umkehrungZweideutig(z) || !variableErsetzen(*H, zText, v)))
+        (ohneUmkehrung(z) || umkehrungZweideutig(z) || umkehrungJenseitsDesGrades(z) ||
+         !variableErsetzen(*H, zText, v)))
         return scheitern(fehlerKeineAufleitung);
 
     const std::string hText = H->getterm(zahlDarstellung);

@@ -222,4 +222,18 @@ TEST(GrossePolynomIntegrale, AreasSplitAtTheZeros)
     }
 }
 
+// The integrator tried inner terms such as (x-2)*(x^5000-3x^2+0,1) for a
+// substitution and had the solver multiply out (2+v)^5000 to find x from
+// them, 0,7 s and more before it gave up; it now sees from their degree that
+// the solver has no inverse for them (0,3 s in all now). The click ended
+// without a word; it says that there is no antiderivative.
+TEST(GrossePolynomIntegrale, NoInverseIsSoughtBeyondTheSolversDegree)
+{
+    Klick k("x/((x-2)*(x^5000-3x^2+0,1))", "0", "1", B::berechneFlaecheZwischenGraphUndAchse);
+    EXPECT_THAT(k.a.ergebnisse, IsEmpty());
+    EXPECT_THAT(k.a.meldungen, ElementsAre("Es konnte keine Stammfunktion bestimmt werden"));
+    EXPECT_THAT(k.dienste.meldungen, IsEmpty());
+    EXPECT_LE(k.sekunden, 0.5 * RechenUhr::langsamkeit);
+}
+
 } // namespace test_grossePolynomIntegraleTest

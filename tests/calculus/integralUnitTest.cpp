@@ -22,9 +22,12 @@
 
 namespace test_integralUnitTest {
 
+using ::testing::AnyOf;
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::Not;
 using ::testing::StartsWith;
 
@@ -442,6 +445,50 @@ TEST_F(IntegralTest, ImproperIntegrals)
             EXPECT_THAT(anzeige.meldungen[0], StartsWith("Die Funktion ist sowohl an der linken"));
         }
     }
+}
+
+// The denominators of f = 1/(x-2)^2 + q'/q - r'/r with q = x^5000-3x^2+0,1
+// and r = x^5000+1 vanish at 2, where the solver finds the only gap, and
+// at the zeros -1,0002.., -0,1826.., 0,1826.., 1,0002.. of q, which it
+// misses without telling that it may have. The antiderivative
+// -1/(x-2)+ln(q)-ln(r) tends to 0 at minus infinity and is defined at the
+// bounds below; taken across the poles it gave -2,1833 for the first range,
+// and [0; 0,5] was said to hold no improper integral.
+TEST_F(IntegralTest, ImproperIntegralSplitAtGapsTheSolverMisses)
+{
+    const char* const term = "1/(x-2)^2+(5000*x^4999-6*x)/(x^5000-3*x^2+0,1)-5000*x^4999/(x^5000+1)";
+    m.berechnungAnalysis = TBerechnungAnalysis::berechneUneigentlichesIntegral;
+    const struct {
+        bool minus;
+        long double a, b;
+        const char* stelle;
+    } faelle[] = {{true, 0, -0.1L, "-0,182574185835055"}, {false, 0, 0.5L, "0,182574185835055"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.stelle);
+        anzeige.meldungen.clear();
+        m.grlinks = f.a;
+        m.grrechts = f.b;
+        std::unique_ptr<TIntTermTree> t;
+        ASSERT_NE(m.aufbauen(term, "", "x", 0, "LabeledEditFunktion", t), "");
+        long double wert = -99;
+        EXPECT_FALSE(m.uneigentlichesIntegral(*t, f.minus, false, wert));
+        // (whether ln(q) tends to minus infinity at a gap known to the
+        // rounding of its place is left open)
+        EXPECT_THAT(anzeige.meldungen, ElementsAre(AnyOf("Das uneigentliche Integral existiert nicht",
+                                                         "Ob das uneigentliche Integral existiert, lässt sich mit "
+                                                         "den Verfahren des Programms nicht entscheiden")));
+        EXPECT_THAT(regeln(), Contains(HasSubstr(f.stelle)));
+    }
+    // Left of the bound on the zeros (8, from (x-2)^2) there are none: the
+    // integral up to -2 is F(-2) = 1/4+ln((2^5000-12+0,1)/(2^5000+1)).
+    anzeige.meldungen.clear();
+    m.grrechts = -2;
+    std::unique_ptr<TIntTermTree> t;
+    ASSERT_NE(m.aufbauen(term, "", "x", 0, "LabeledEditFunktion", t), "");
+    long double wert = -99;
+    EXPECT_TRUE(m.uneigentlichesIntegral(*t, true, false, wert));
+    nahe(wert, 0.25L, 1e-15L);
+    EXPECT_THAT(anzeige.meldungen, IsEmpty());
 }
 
 TEST_F(IntegralTest, BoundForAGivenIntegralValue)
