@@ -51,7 +51,9 @@ struct Klick {
         const auto start = RechenUhr::now();
         if (!m.aufbauen(t, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", m.funktionsTermtree).empty() &&
             m.funktionsTermtree != nullptr) {
-            if (b == B::berechneFlaecheImIntervall) {
+            if (b == B::berechneStammfunktion) {
+                c.calcStammfunktion(m);
+            } else if (b == B::berechneFlaecheImIntervall) {
                 c.calcFlaecheImIntervall(m);
             } else if (b == B::berechneFlaecheZwischenGraphUndAchse) {
                 m.aufbauen("0", "", "", 0, "", m.weitererFunktionstermTree);
@@ -142,6 +144,21 @@ TEST(GrossePolynomIntegrale, BeyondTheWorkAMessageSaysWhy)
     Klick klein("(x-0,7)^6*(x+1,3)^4", "0", "1");
     EXPECT_THAT(klein.a.ergebnisse, IsEmpty());
     EXPECT_THAT(klein.dienste.meldungen, ElementsAre("Die Anzahl der partiellen Iterationsschritte muss erhöht werden"));
+}
+
+// A quotient whose denominator multiplies out to degree 2000 and more has
+// no antiderivative the integrator can find: the click says so within a
+// second, although every degree test and every pass reads the product of
+// the two long powers again.
+TEST(GrossePolynomIntegrale, AntiderivativeOfALongDenominatorAnswersWithinASecond)
+{
+    for (const char* term : {"1/((x-2)*((x-0,7)^1000*(x+0,3)^1000-x))", "1/((x-2)*((x-0,7)^2000*(x+0,3)^2000-x))",
+                             "1/((x-2)*((x-0,7)^700*(x+0,3)^700-x))", "1/((x-2)*((x-7)^1000*(x+3)^1000-x))"}) {
+        Klick k(term, "0", "1", B::berechneStammfunktion);
+        EXPECT_EQ(k.a.meldungen.size() + k.dienste.meldungen.size(), 1U) << term;
+        EXPECT_EQ(k.a.texte["LabeledEditAufleitung"], "") << term;
+        EXPECT_LE(k.sekunden, 1.0 * RechenUhr::langsamkeit) << term;
+    }
 }
 
 // Long factors are multiplied as packed numbers: the same coefficients as
