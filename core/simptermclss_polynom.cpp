@@ -468,12 +468,108 @@ void angleichen(TPolynomVon<T>& p, std::size_t variablen)
     p = std::move(neu);
 }
 
+// The product of two long polynomials whose exponents fill a small grid
+// (those in one variable above all): the coefficients are summed in an
+// array indexed by the position in the grid instead of a map keyed by the
+// exponents, with no exponent vector made for a pair of monomials, and the
+// map holds room for the monomials of the result rather than for every
+// pair. The pairs are taken in the same order and each coefficient is
+// summed from 0 in the same sequence: the coefficients are the same to the
+// last bit. False where the grid is no smaller than the pairs (the map is
+// taken then); gelungen is the answer otherwise.
 template <class T>
-bool polynomProdukt(const TPolynomVon<T>& a, const TPolynomVon<T>& c, TPolynomVon<T>& ergebnis)
+bool imGitterMultiplizieren(const TPolynomVon<T>& a, const TPolynomVon<T>& c,
+                            TPolynomVon<T>& ergebnis, bool& gelungen)
+{
+    // (shorter products take the map: they cost little either way)
+    constexpr std::size_t abPaaren = 1024;
+    const std::size_t paare = a.size() * c.size();
+    if (paare < abPaaren)
+        return false;
+    const std::size_t n = a.begin()->first.size();
+    TExponenten hoechsteA(n, 0);
+    TExponenten hoechsteC(n, 0);
+    auto hoechste = [n](const TPolynomVon<T>& p, TExponenten& h) {
+        for (const auto& [e, k] : p) {
+            if (e.size() != n)
+                return false;
+            for (std::size_t i = 0; i < n; ++i) {
+                if (e[i] < 0)
+                    return false;
+                h[i] = std::max(h[i], e[i]);
+            }
+        }
+        return true;
+    };
+    if (!hoechste(a, hoechsteA) || !hoechste(c, hoechsteC))
+        return false;
+    // an exponent beyond the bound: the map would stop at the first pair
+    // reaching it
+    std::vector<std::size_t> schritt(n, 1);
+    std::size_t groesse = 1;
+    for (std::size_t i = n; i-- > 0;) {
+        const std::int64_t d = static_cast<std::int64_t>(hoechsteA[i]) + hoechsteC[i];
+        if (d > groessterPolynomExponent) {
+            gelungen = false;
+            return true;
+        }
+        schritt[i] = groesse;
+        groesse *= static_cast<std::size_t>(d) + 1;
+        if (groesse > paare)
+            return false;
+    }
+    auto stellen = [&](const TPolynomVon<T>& p, std::vector<std::size_t>& stelle,
+                       std::vector<T>& koeff, std::vector<const TExponenten*>& exponenten) {
+        stelle.reserve(p.size());
+        koeff.reserve(p.size());
+        exponenten.reserve(p.size());
+        for (const auto& [e, k] : p) {
+            std::size_t s = 0;
+            for (std::size_t i = 0; i < n; ++i)
+                s += static_cast<std::size_t>(e[i]) * schritt[i];
+            stelle.push_back(s);
+            koeff.push_back(k);
+            exponenten.push_back(&e);
+        }
+    };
+    std::vector<std::size_t> stelleA, stelleC;
+    std::vector<T> koeffA, koeffC;
+    std::vector<const TExponenten*> exponentenA, exponentenC;
+    stellen(a, stelleA, koeffA, exponentenA);
+    stellen(c, stelleC, koeffC, exponentenC);
+    std::vector<T> summe(groesse, T(0));
+    std::vector<char> belegt(groesse, 0);
+    // the first pair of every monomial of the result, in the order met
+    std::vector<std::pair<std::size_t, std::size_t>> erste;
+    for (std::size_t i = 0; i < stelleA.size(); ++i) {
+        for (std::size_t j = 0; j < stelleC.size(); ++j) {
+            const std::size_t s = stelleA[i] + stelleC[j];
+            if (belegt[s] == 0) {
+                belegt[s] = 1;
+                erste.emplace_back(i, j);
+            }
+            summe[s] += koeffA[i] * koeffC[j];
+        }
+    }
+    ergebnis.reserve(erste.size());
+    for (const auto& [i, j] : erste) {
+        TExponenten e(n);
+        for (std::size_t v = 0; v < n; ++v)
+            e[v] = (*exponentenA[i])[v] + (*exponentenC[j])[v];
+        ergebnis.emplace(std::move(e), summe[stelleA[i] + stelleC[j]]);
+    }
+    gelungen = ergebnis.size() <= groessteMonomzahl;
+    return true;
+}
+
+template <class T>
+bool polynomProduktRechnen(const TPolynomVon<T>& a, const TPolynomVon<T>& c, TPolynomVon<T>& ergebnis)
 {
     ergebnis.clear();
     if (a.size() * c.size() > groessteMonomzahl * 8)
         return false;
+    if (bool gelungen = false; imGitterMultiplizieren(a, c, ergebnis, gelungen))
+        return gelungen;
     ergebnis.reserve(a.size() * c.size());
     for (const auto& [ea, ka] : a) {
         for (const auto& [ec, kc] : c) {
@@ -487,6 +583,58 @@ bool polynomProdukt(const TPolynomVon<T>& a, const TPolynomVon<T>& c, TPolynomVo
         }
     }
     return ergebnis.size() <= groessteMonomzahl;
+}
+
+// The same monomials in the same order: a product sums its terms in the
+// order of its factors, so only then is it the same to the last bit.
+template <class T>
+bool gleicheFolge(const TPolynomVon<T>& p, const TPolynomVon<T>& q)
+{
+    return p.size() == q.size() &&
+           std::equal(p.begin(), p.end(), q.begin(), [](const auto& m, const auto& n) {
+               return m.first == n.first && m.second == n.second &&
+                      std::signbit(m.second) == std::signbit(n.second);
+           });
+}
+
+// Every simplification reads the polynomial parts of its term again, and a
+// run simplifies the same part many times (the degree tests, the passes,
+// the solver's rewritings): the product of two powers of degree 1000 would
+// be multiplied out anew each time. The last few long products are kept
+// with their answers, as the powers are below; a kept answer is the map
+// computed then, coefficients and order alike.
+template <class T>
+bool polynomProdukt(const TPolynomVon<T>& a, const TPolynomVon<T>& c, TPolynomVon<T>& ergebnis)
+{
+    // (short products cost less than looking them up)
+    constexpr std::size_t merkenAbPaaren = 4096;
+    if (a.size() * c.size() < merkenAbPaaren)
+        return polynomProduktRechnen(a, c, ergebnis);
+    struct TLetztes {
+        TPolynomVon<T> a;
+        TPolynomVon<T> c;
+        bool gelungen = false;
+        TPolynomVon<T> ergebnis;
+    };
+    constexpr std::size_t behalten = 4;
+    thread_local std::array<TLetztes, behalten> letzte;
+    thread_local std::size_t naechstes = 0;
+    for (const TLetztes& l : letzte) {
+        if (gleicheFolge(l.a, a) && gleicheFolge(l.c, c)) {
+            ergebnis.clear();
+            if (l.gelungen)
+                ergebnis = l.ergebnis;
+            return l.gelungen;
+        }
+    }
+    const bool gelungen = polynomProduktRechnen(a, c, ergebnis);
+    TLetztes& l = letzte[naechstes];
+    naechstes = (naechstes + 1) % behalten;
+    l.a = a;
+    l.c = c;
+    l.gelungen = gelungen;
+    l.ergebnis = gelungen ? ergebnis : TPolynomVon<T>();
+    return gelungen;
 }
 
 // Exact products are taken with integer coefficients over one common
@@ -717,7 +865,7 @@ bool polynomPotenz(const TPolynomVon<T>& p, std::int64_t n, std::size_t variable
         bool gelungen = false;
         TPolynomVon<T> ergebnis;
     };
-    constexpr std::size_t behalten = 4;
+    constexpr std::size_t behalten = 8;
     thread_local std::array<TLetzte, behalten> letzte;
     thread_local std::size_t naechste = 0;
     for (const TLetzte& l : letzte) {
@@ -817,6 +965,10 @@ public:
             return p.size() <= groessteMonomzahl;
         }
         case K::mal:
+            if constexpr (!std::is_same_v<T, long double>) {
+                if (exaktesProduktZuGross(b, tiefe))
+                    return false;
+            }
             if (!lesen(b->left, links, tiefe + 1) || !lesen(b->right, rechts, tiefe + 1))
                 return false;
             angleichen(links, variablen.size());
@@ -860,6 +1012,70 @@ public:
     bool zuGross = false;
 
 private:
+    // What a factor of an exact product has at least: monomials, and machine
+    // words of the largest numerator over the common denominator.
+    struct TMindestens {
+        long double monome = 0;
+        long double worte = 0;
+    };
+
+    // For a power (a*x^k + c*x^m)^n of two monomials in one variable: it has
+    // exactly n+1 monomials (the binomial ones, none cancels); a^n and c^n
+    // are two of its coefficients, so the common denominator is at least
+    // the n-th power of the larger reduced denominator of a and c, and the
+    // numerator of the larger of a^n, c^n over it at least that times its
+    // amount, and at least the n-th power of its own numerator. Nothing
+    // known (0) for any other factor.
+    TMindestens mindestens(const TBinTreeNode* f, int tiefe)
+    {
+        std::int64_t n = 0;
+        if (f == nullptr || baum_.kind(f) != K::hoch || !baum_.istPositiveGanzeZahl(f->right, n) ||
+            n > groessterPolynomExponent || (!baum_.option.binomAufloesen && enthaeltSumme(f->left, tiefe + 1)))
+            return {};
+        TPolynomLeser basisLeser(baum_);
+        TExaktesPolynom basis;
+        if (!basisLeser.lesen(f->left, basis, tiefe + 1) || basisLeser.variablen.size() != 1)
+            return {};
+        std::vector<const mpq_class*> koeffizienten;
+        for (const auto& [e, q] : basis)
+            if (q != 0)
+                koeffizienten.push_back(&q);
+        if (koeffizienten.size() != 2)
+            return {};
+        const auto log2Von = [](const mpz_class& z) {
+            long exponent = 0;
+            const double mantisse = mpz_get_d_2exp(&exponent, z.get_mpz_t());
+            return std::log2(std::fabs(static_cast<long double>(mantisse))) + static_cast<long double>(exponent);
+        };
+        long double nenner = 0;
+        long double betrag = -std::numeric_limits<long double>::infinity();
+        long double zaehler = 0;
+        for (const mpq_class* q : koeffizienten) {
+            nenner = std::max(nenner, log2Von(q->get_den()));
+            zaehler = std::max(zaehler, log2Von(q->get_num()));
+            betrag = std::max(betrag, log2Von(q->get_num()) - log2Von(q->get_den()));
+        }
+        const long double bits = static_cast<long double>(n) * std::max(zaehler, nenner + betrag);
+        TMindestens m;
+        m.monome = static_cast<long double>(n) + 1;
+        // (one bit less for the rounding of the logarithms)
+        m.worte = std::max(0.0L, std::floor((bits - 1) / 64));
+        return m;
+    }
+
+    // The exact product b = L*R is refused before its factors are read when
+    // what they have at least already puts it beyond the work bound of
+    // the product (see polynomProdukt): the reading would end there after
+    // multiplying out the factors.
+    bool exaktesProduktZuGross(const TBinTreeNode* b, int tiefe)
+    {
+        const TMindestens l = mindestens(b->left, tiefe + 1);
+        if (l.monome == 0)
+            return false;
+        const TMindestens r = mindestens(b->right, tiefe + 1);
+        return l.monome * r.monome * (l.worte * r.worte + 64) > exakteProduktArbeitGrenze;
+    }
+
     bool enthaeltSumme(const TBinTreeNode* b, int tiefe) const
     {
         if (b == nullptr || tiefe > maxRekursionsTiefe)

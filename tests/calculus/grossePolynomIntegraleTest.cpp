@@ -40,7 +40,6 @@ struct Klick : AnalysisKlick {
     }
 };
 
-
 // The number a result line ends with ("1,5*10^(-51)" as written).
 long double gelesen(const std::string& zeile)
 {
@@ -146,6 +145,21 @@ TEST(GrossePolynomIntegrale, TheIntegratorsOwnErrorFallsBackToTheExactValue)
     EXPECT_THAT(gross.a.meldungen,
                 ElementsAre(HasSubstr("Der Wert des bestimmten Integrals konnte nicht berechnet werden")));
     EXPECT_LE(gross.sekunden, 1.0 * RechenUhr::langsamkeit);
+}
+
+// A quotient whose denominator multiplies out to degree 2000 and more has
+// no antiderivative the integrator can find: the click says so within a
+// second, although every degree test and every pass reads the product of
+// the two long powers again.
+TEST(GrossePolynomIntegrale, AntiderivativeOfALongDenominatorAnswersWithinASecond)
+{
+    for (const char* term : {"1/((x-2)*((x-0,7)^1000*(x+0,3)^1000-x))", "1/((x-2)*((x-0,7)^2000*(x+0,3)^2000-x))",
+                             "1/((x-2)*((x-0,7)^700*(x+0,3)^700-x))", "1/((x-2)*((x-7)^1000*(x+3)^1000-x))"}) {
+        Klick k(term, "0", "1", B::berechneStammfunktion);
+        EXPECT_EQ(k.a.meldungen.size() + k.dienste.meldungen.size(), 1U) << term;
+        EXPECT_EQ(k.a.texte["LabeledEditAufleitung"], "") << term;
+        EXPECT_LE(k.sekunden, 1.0 * RechenUhr::langsamkeit) << term;
+    }
 }
 
 // Long factors are multiplied as packed numbers: the same coefficients as
