@@ -34,15 +34,19 @@ namespace {
 
 // The start values: li, li + h, ... up to re with h = 0,01, and a hundred
 // of them at least, so that an interval of 10^(-8) is searched at its own
-// scale (the tab allows 1000 in length: at most 100001 start values).
+// scale, and at most 100001 of them (an interval of 1000 in length): a
+// longer one, as the integral's bounds allow ([0; 10^12] would take 10^14
+// start values and never end), gets a wider step. This only bounds the
+// work of the search; it finds places to look at, and decides no gap.
 // Where the position is too large for a step h to change it (10^18), the
 // next representable number is the next start value.
 constexpr long double rasterSchritt = 0.01L;
 constexpr long double mindestStartwerte = 100;
+constexpr long double hoechstStartwerte = 100000;
 
 long double startSchritt(long double li, long double re)
 {
-    return std::min(rasterSchritt, (re - li) / mindestStartwerte);
+    return std::max(std::min(rasterSchritt, (re - li) / mindestStartwerte), (re - li) / hoechstStartwerte);
 }
 
 std::vector<long double> startWerte(long double li, long double re)

@@ -7,11 +7,16 @@
 #include "calculus/calcUnit.h"
 #include "platform/services.h"
 #include "tests/calculus/analysisAufgabe.h"
+#include "tests/rechenUhr.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -119,6 +124,52 @@ TEST(RationalesIntegral, NoRealZeroGivesTheExactArctanValue)
         SCOPED_TRACE(f.term);
         const Klick k(f.term, f.links, f.rechts);
         EXPECT_THAT(k.zeilen(), Contains(std::string("Wert des bestimmten Integrals: ") + f.wert));
+    }
+}
+
+// A denominator without real zeros whose vertex lies far outside a long
+// interval: the search for gaps in it ends, and the click gives the value
+// (mpmath, rounded to 15 digits) or says why there is none, within a second,
+// at 10^(-9), 1 and 10^12.
+TEST(RationalesIntegral, LongIntervalsFarFromTheVertexEndInTime)
+{
+    const struct {
+        const char* term;
+        const char* links;
+        const char* rechts;
+        const char* wert; // nullptr: a message instead of a value
+    } faelle[] = {
+        // 4,99941674415532915...*10^(-13)
+        {"1/(x^2+2*10^12*x+10^24+2*10^20)", "0", "1E12", "4,99941674415533*10^(-13)"},
+        // 1,66660802686205586...*10^(-13)
+        {"1/(x^2+2*10^12*x+10^24+2*10^20)", "1E12", "2E12", "1,66660802686206*10^(-13)"},
+        // the same scaled to 1 and to 10^(-9): 0,499941674415532915...
+        {"1/(x^2+2*x+1+2*10^(-4))", "0", "1", "0,499941674415533"},
+        {"1/(x^2+2*10^(-9)*x+10^(-18)+2*10^(-22))", "0", "1E-9", "499941674,415533"},
+        // 20000 beside 10^24: no antiderivative, the integrator says so
+        {"1/(x^2+2*10^12*x+10^24+20000)", "0", "1E12", nullptr},
+        {"1/(x^2+2*10^12*x+10^24+20000)", "1E12", "2E12", nullptr},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.term) + " on [" + f.links + "; " + f.rechts + "]");
+        // A search that never ends is stopped by the processor-time limit of
+        // the child process rather than holding up the run.
+        const auto begrenzt = [&f] {
+            const rlimit grenze{20, 20};
+            setrlimit(RLIMIT_CPU, &grenze);
+            const Klick k(f.term, f.links, f.rechts);
+            std::exit(0);
+        };
+        ASSERT_EXIT(begrenzt(), ::testing::ExitedWithCode(0), "");
+        const auto start = RechenUhr::now();
+        const Klick k(f.term, f.links, f.rechts);
+        EXPECT_LE(std::chrono::duration<double>(RechenUhr::now() - start).count(), 1.0 * RechenUhr::langsamkeit);
+        if (f.wert != nullptr) {
+            EXPECT_THAT(k.zeilen(), Contains(std::string("Wert des bestimmten Integrals: ") + f.wert));
+        } else {
+            EXPECT_THAT(k.zeilen(), Not(Contains(HasSubstr("Wert des bestimmten Integrals"))));
+            EXPECT_FALSE(k.a.meldungen.empty() && k.dienste.meldungen.empty());
+        }
     }
 }
 
