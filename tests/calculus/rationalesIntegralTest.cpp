@@ -129,15 +129,14 @@ TEST(RationalesIntegral, NoRealZeroGivesTheExactArctanValue)
 
 // A denominator without real zeros whose vertex lies far outside a long
 // interval: the search for gaps in it ends, and the click gives the value
-// (mpmath, rounded to 15 digits) or says why there is none, within a second,
-// at 10^(-9), 1 and 10^12.
+// (mpmath, rounded to 15 digits) within a second, at 10^(-9), 1 and 10^12.
 TEST(RationalesIntegral, LongIntervalsFarFromTheVertexEndInTime)
 {
     const struct {
         const char* term;
         const char* links;
         const char* rechts;
-        const char* wert; // nullptr: a message instead of a value
+        const char* wert;
     } faelle[] = {
         // 4,99941674415532915...*10^(-13)
         {"1/(x^2+2*10^12*x+10^24+2*10^20)", "0", "1E12", "4,99941674415533*10^(-13)"},
@@ -146,9 +145,11 @@ TEST(RationalesIntegral, LongIntervalsFarFromTheVertexEndInTime)
         // the same scaled to 1 and to 10^(-9): 0,499941674415532915...
         {"1/(x^2+2*x+1+2*10^(-4))", "0", "1", "0,499941674415533"},
         {"1/(x^2+2*10^(-9)*x+10^(-18)+2*10^(-22))", "0", "1E-9", "499941674,415533"},
-        // 20000 beside 10^24: no antiderivative, the integrator says so
-        {"1/(x^2+2*10^12*x+10^24+20000)", "0", "1E12", nullptr},
-        {"1/(x^2+2*10^12*x+10^24+20000)", "1E12", "2E12", nullptr},
+        // 20000 beside 10^24, the arctan from the exact coefficients:
+        // 4,99999999999999999999416...*10^(-13) and
+        // 1,66666666666666666666608...*10^(-13)
+        {"1/(x^2+2*10^12*x+10^24+20000)", "0", "1E12", "5*10^(-13)"},
+        {"1/(x^2+2*10^12*x+10^24+20000)", "1E12", "2E12", "1,66666666666667*10^(-13)"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::string(f.term) + " on [" + f.links + "; " + f.rechts + "]");
@@ -164,12 +165,7 @@ TEST(RationalesIntegral, LongIntervalsFarFromTheVertexEndInTime)
         const auto start = RechenUhr::now();
         const Klick k(f.term, f.links, f.rechts);
         EXPECT_LE(std::chrono::duration<double>(RechenUhr::now() - start).count(), 1.0 * RechenUhr::langsamkeit);
-        if (f.wert != nullptr) {
-            EXPECT_THAT(k.zeilen(), Contains(std::string("Wert des bestimmten Integrals: ") + f.wert));
-        } else {
-            EXPECT_THAT(k.zeilen(), Not(Contains(HasSubstr("Wert des bestimmten Integrals"))));
-            EXPECT_FALSE(k.a.meldungen.empty() && k.dienste.meldungen.empty());
-        }
+        EXPECT_THAT(k.zeilen(), Contains(std::string("Wert des bestimmten Integrals: ") + f.wert));
     }
 }
 
