@@ -303,9 +303,9 @@ namespace {
 // that are written apart (their distance is above 10^(-15) of their size).
 constexpr unsigned long logBits = 512;
 
-// 2*atanh(t) = ln((1+t)/(1-t)) for |t| <= 1/3, summed until a term no
-// longer reaches the last bit of the sum.
-mpf_class zweiAtanh(const mpf_class& t)
+// t + s*t^3/3 + t^5/5 + s*t^7/7 + ... with s = +1 (atanh) or -1 (arctan),
+// summed until a term no longer reaches the last bit of the sum.
+mpf_class ungeradeReihe(const mpf_class& t, bool wechselnd)
 {
     mpf_class summe(t, logBits);
     if (sgn(t) == 0)
@@ -319,9 +319,18 @@ mpf_class zweiAtanh(const mpf_class& t)
         const mpf_class glied(potenz / k, logBits);
         if (abs(glied) < grenze)
             break;
-        summe += glied;
+        if (wechselnd && k % 4 == 3)
+            summe -= glied;
+        else
+            summe += glied;
     }
-    return mpf_class(2 * summe, logBits);
+    return summe;
+}
+
+// 2*atanh(t) = ln((1+t)/(1-t)) for |t| <= 1/3.
+mpf_class zweiAtanh(const mpf_class& t)
+{
+    return mpf_class(2 * ungeradeReihe(t, false), logBits);
 }
 
 // ln(y) for y > 0: y = m*2^e with m in [1/2; 1), ln(m) = 2*atanh((m-1)/(m+1)).
@@ -339,28 +348,10 @@ mpf_class lnGenau(const mpf_class& y)
     return mpf_class(lnM + ln2 * e, logBits);
 }
 
-// arctan(t) for |t| <= 1/2^8 by its series, summed until a term no longer
-// reaches the last bit of the sum.
+// arctan(t) for |t| <= 1/2^8 by its series.
 mpf_class atanReihe(const mpf_class& t)
 {
-    mpf_class summe(t, logBits);
-    if (sgn(t) == 0)
-        return summe;
-    const mpf_class t2(t * t, logBits);
-    mpf_class potenz(t, logBits);
-    mpf_class grenze(abs(t), logBits);
-    mpf_div_2exp(grenze.get_mpf_t(), grenze.get_mpf_t(), logBits);
-    for (unsigned long k = 3;; k += 2) {
-        potenz *= t2;
-        const mpf_class glied(potenz / k, logBits);
-        if (abs(glied) < grenze)
-            break;
-        if (k % 4 == 3)
-            summe -= glied;
-        else
-            summe += glied;
-    }
-    return summe;
+    return ungeradeReihe(t, true);
 }
 
 // arctan(t) for |t| <= 1: the argument halved (arctan(t) =

@@ -264,32 +264,10 @@ TBinTreeNode* TIntTermTree::exakterKnoten(const mpq_class& q, bool gerechnet)
 
 TBinTreeNode* TIntTermTree::polynomKnoten(const PolynomQ& p)
 {
-    TBinTreeNode* summe = nullptr;
-    for (std::size_t k = p.size(); k-- > 0;) {
-        if (sgn(p[k]) == 0)
-            continue;
-        TBinTreeNode* potenz = nullptr;
-        if (k == 1)
-            potenz = blattBauen(funktionsVariable);
-        else if (k > 1)
-            potenz = knotenBauen(blattBauen(funktionsVariable), "^", blattBauen(std::to_string(k)));
-        // the first term with its sign, the others with their size after
-        // + or -
-        const mpq_class faktor = summe == nullptr ? p[k] : mpq_class(abs(p[k]));
-        TBinTreeNode* zahl = potenz != nullptr && (faktor == 1 || faktor == -1)
-                                 ? (faktor == 1 ? nullptr : blattBauen("-1"))
-                                 : exakterKnoten(faktor);
-        if (zahl == nullptr && !(potenz != nullptr && faktor == 1)) {
-            delete potenz;
-            delete summe;
-            return nullptr;
-        }
-        TBinTreeNode* glied = potenz == nullptr ? zahl
-                              : zahl == nullptr ? potenz
-                                                : knotenBauen(zahl, "*", potenz);
-        summe = summe == nullptr ? glied : knotenBauen(summe, sgn(p[k]) < 0 ? "-" : "+", glied);
-    }
-    return summe != nullptr ? summe : blattBauen("0");
+    return rationalesPolynom::polynomBaum(
+        p, funktionsVariable, [this](const std::string& t) { return blattBauen(t); },
+        [this](TBinTreeNode* l, const std::string& t, TBinTreeNode* r) { return knotenBauen(l, t, r); },
+        [this](const mpq_class& q) { return exakterKnoten(q); });
 }
 
 bool TIntTermTree::exaktTeilen(const TBinTreeNode* c, TBinTreeNode*& G, TBinTreeNode*& R)

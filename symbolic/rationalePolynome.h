@@ -129,4 +129,37 @@ struct TNennerNullstellen {
     std::unique_ptr<TBinTreeNode> F2;
 };
 
+// The tree of p in x, highest power first: the first term with its sign
+// (-x^2 as -1*x^2), the others with their size after + or -. blatt and
+// knoten build the tree's nodes, zahl a coefficient's leaf or nullptr when
+// it cannot be written; then the whole is nullptr.
+template <class Blatt, class Knoten, class Zahl>
+TBinTreeNode* polynomBaum(const PolynomQ& p, const std::string& x, Blatt blatt, Knoten knoten, Zahl zahl)
+{
+    TBinTreeNode* summe = nullptr;
+    for (std::size_t k = p.size(); k-- > 0;) {
+        if (sgn(p[k]) == 0)
+            continue;
+        TBinTreeNode* potenz = nullptr;
+        if (k == 1)
+            potenz = blatt(x);
+        else if (k > 1)
+            potenz = knoten(blatt(x), "^", blatt(std::to_string(k)));
+        const mpq_class faktor = summe == nullptr ? p[k] : mpq_class(abs(p[k]));
+        TBinTreeNode* koeffizient = potenz != nullptr && (faktor == 1 || faktor == -1)
+                                        ? (faktor == 1 ? nullptr : blatt("-1"))
+                                        : zahl(faktor);
+        if (koeffizient == nullptr && !(potenz != nullptr && faktor == 1)) {
+            delete potenz;
+            delete summe;
+            return nullptr;
+        }
+        TBinTreeNode* glied = potenz == nullptr        ? koeffizient
+                              : koeffizient == nullptr ? potenz
+                                                       : knoten(koeffizient, "*", potenz);
+        summe = summe == nullptr ? glied : knoten(summe, sgn(p[k]) < 0 ? "-" : "+", glied);
+    }
+    return summe != nullptr ? summe : blatt("0");
+}
+
 } // namespace rationalesPolynom

@@ -202,26 +202,10 @@ bool TSolveTermTree::partialBruchExakt(TBinTreeNode*& b, TBinTreeNode*& ganzRati
         return text(k.get());
     };
     // The polynomial p in x, highest power first.
-    auto polynom = [&](const PolynomQ& p) -> TBinTreeNode* {
-        TBinTreeNode* summe = nullptr;
-        for (std::size_t k = p.size(); k-- > 0;) {
-            if (sgn(p[k]) == 0)
-                continue;
-            TBinTreeNode* potenz = nullptr;
-            if (k == 1)
-                potenz = blattBauen(x);
-            else if (k > 1)
-                potenz = knotenBauen(blattBauen(x), "^", blattBauen(std::to_string(k)));
-            // the first term with its sign (-x^2 as -1*x^2), the others
-            // with their size after + or -
-            const mpq_class faktor = summe == nullptr ? p[k] : mpq_class(abs(p[k]));
-            TBinTreeNode* glied = potenz == nullptr ? zahl(faktor)
-                                  : faktor == 1    ? potenz
-                                  : faktor == -1   ? knotenBauen(blattBauen("-1"), "*", potenz)
-                                                   : knotenBauen(zahl(faktor), "*", potenz);
-            summe = summe == nullptr ? glied : knotenBauen(summe, sgn(p[k]) < 0 ? "-" : "+", glied);
-        }
-        return summe != nullptr ? summe : blattBauen("0");
+    auto polynom = [&](const PolynomQ& p) {
+        return rationalesPolynom::polynomBaum(
+            p, x, [this](const std::string& t) { return blattBauen(t); },
+            [this](TBinTreeNode* l, const std::string& t, TBinTreeNode* r) { return knotenBauen(l, t, r); }, zahl);
     };
     // the polynomial part
     PolynomQ rest = z;
