@@ -169,9 +169,16 @@ void TSolveTermTree::nennerNullstellenBestimmen(TNennerNullstellen& z)
         z.F2.reset(Z::gerundeterFaktor(*this, x, z.g2));
     }
     // distinct zeros whose factors show alike (more digits than a factor
-    // shows, or the same 80-bit value) cannot be written apart
-    const bool gleich = (!z.r1 && z.g1 == z.g2) || gettermstring(z.F1.get(), zahlDarstellung) ==
-                                                        gettermstring(z.F2.get(), zahlDarstellung);
+    // shows, or the same 80-bit value) cannot be written apart; a factor
+    // shows its number grouped or not ("x-1/3" beside "x-(1/3)"), which
+    // changes nothing of what it shows
+    auto gezeigt = [this](const TBinTreeNode* f) {
+        std::string text = gettermstring(f, zahlDarstellung);
+        text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '(' || c == ')'; }),
+                   text.end());
+        return text;
+    };
+    const bool gleich = (!z.r1 && z.g1 == z.g2) || gezeigt(z.F1.get()) == gezeigt(z.F2.get());
     z.art = gleich ? Art::zuDicht : Art::zwei;
 }
 

@@ -96,15 +96,13 @@ TEST(NennerNullstellen, DecompositionAndIntegratorAgree)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.term);
         // The fraction form writes 1,0000000001 with its digits, not as the
-        // fraction 1: zeros the decimal form writes apart it writes apart too.
+        // fraction 1, and 1/3+10^(-18) as 1/3: zeros the decimal form writes
+        // apart it writes apart too, and no others.
         {
             auto menue = zerlegt(f.term, TZahlDarstellung::alsBruch);
             auto integral = integriert(f.term, TZahlDarstellung::alsBruch);
-            EXPECT_EQ(menue->noError(), integral->noError())
-                << menue->getErrorText() << " / " << integral->getErrorText();
-            if (f.zerlegbar) {
-                EXPECT_TRUE(menue->noError()) << menue->getErrorText();
-            }
+            EXPECT_EQ(menue->noError(), f.zerlegbar) << menue->getErrorText();
+            EXPECT_EQ(integral->noError(), f.zerlegbar) << integral->getErrorText();
         }
         auto menue = zerlegt(f.term, dezimal);
         auto integral = integriert(f.term, dezimal);
