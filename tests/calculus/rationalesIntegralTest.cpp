@@ -39,16 +39,24 @@ struct Klick : AnalysisKlick {
     }
 };
 
+// A definite integral and its value (mpmath, rounded to 15 digits).
+struct WertFall {
+    const char* term;
+    const char* links;
+    const char* rechts;
+    const char* wert;
+};
+
+void wertGezeigt(const Klick& k, const WertFall& f)
+{
+    EXPECT_THAT(k.zeilen(), Contains(std::string("Wert des bestimmten Integrals: ") + f.wert));
+}
+
 } // namespace
 
 TEST(RationalesIntegral, CloseZerosGiveTheValueRoundedOnce)
 {
-    const struct {
-        const char* term;
-        const char* links;
-        const char* rechts;
-        const char* wert; // mpmath, rounded to 15 digits
-    } faelle[] = {
+    const WertFall faelle[] = {
         // zeros 1 -+ 10^(-10): 0,50000000000000000000291...
         {"1/(x^2-2*x+0,99999999999999999999)", "2", "3", "0,5"},
         // 2,69314718055994530943...
@@ -72,8 +80,7 @@ TEST(RationalesIntegral, CloseZerosGiveTheValueRoundedOnce)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.term);
-        const Klick k(f.term, f.links, f.rechts);
-        EXPECT_THAT(k.zeilen(), Contains(std::string("Wert des bestimmten Integrals: ") + f.wert));
+        wertGezeigt(Klick(f.term, f.links, f.rechts), f);
     }
 }
 
@@ -91,12 +98,7 @@ TEST(RationalesIntegral, ZerosTooCloseToWriteApartAreRefusedWithTheReason)
 // (x^2+2x+1+2*10^(-20)), at 1, 10^(-9) and 10^12.
 TEST(RationalesIntegral, NoRealZeroGivesTheExactArctanValue)
 {
-    const struct {
-        const char* term;
-        const char* links;
-        const char* rechts;
-        const char* wert; // mpmath, rounded to 15 digits
-    } faelle[] = {
+    const WertFall faelle[] = {
         // 0,49999999999999999999416...
         {"1/(x^2+2*x+1+2*10^(-20))", "0", "1", "0,5"},
         // across the spike at -1: 22214414688,7918312350794...
@@ -122,8 +124,7 @@ TEST(RationalesIntegral, NoRealZeroGivesTheExactArctanValue)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.term);
-        const Klick k(f.term, f.links, f.rechts);
-        EXPECT_THAT(k.zeilen(), Contains(std::string("Wert des bestimmten Integrals: ") + f.wert));
+        wertGezeigt(Klick(f.term, f.links, f.rechts), f);
     }
 }
 
@@ -132,12 +133,7 @@ TEST(RationalesIntegral, NoRealZeroGivesTheExactArctanValue)
 // (mpmath, rounded to 15 digits) within a second, at 10^(-9), 1 and 10^12.
 TEST(RationalesIntegral, LongIntervalsFarFromTheVertexEndInTime)
 {
-    const struct {
-        const char* term;
-        const char* links;
-        const char* rechts;
-        const char* wert;
-    } faelle[] = {
+    const WertFall faelle[] = {
         // 4,99941674415532915...*10^(-13)
         {"1/(x^2+2*10^12*x+10^24+2*10^20)", "0", "1E12", "4,99941674415533*10^(-13)"},
         // 1,66660802686205586...*10^(-13)
@@ -165,7 +161,7 @@ TEST(RationalesIntegral, LongIntervalsFarFromTheVertexEndInTime)
         const auto start = RechenUhr::now();
         const Klick k(f.term, f.links, f.rechts);
         EXPECT_LE(std::chrono::duration<double>(RechenUhr::now() - start).count(), 1.0 * RechenUhr::langsamkeit);
-        EXPECT_THAT(k.zeilen(), Contains(std::string("Wert des bestimmten Integrals: ") + f.wert));
+        wertGezeigt(k, f);
     }
 }
 
