@@ -92,6 +92,9 @@ public:
     // the fractions over two close zeros), the value rounded once; the
     // lines show the antiderivative's values at the bounds.
     std::optional<TExaktesIntegral> bestimmtesIntegralRational(const mpq_class& a, const mpq_class& b);
+    // The worked lines of an exact value: the antiderivative at the upper
+    // bound o and the lower bound u, and their difference.
+    void einsetzenZeilen(long double o, long double u, long double wert);
     // The other bound b with the integral of t from g to b (rechts) or from
     // b to g equal to wert; fehlerText is empty on success ("gemeldet" when
     // the failure was shown already).

@@ -180,12 +180,7 @@ bool TAnalysisMethoden::wertBestimmtesIntegral(TIntTermTree& t, long double lg, 
         melden(zuKleinText(kleineStelle));
         return false;
     }
-    regelZeile("Einsetzen der oberen Grenze in die Stammfunktion ergibt:");
-    regelZeile(F(oben));
-    regelZeile("Einsetzen der unteren Grenze in die Stammfunktion ergibt:");
-    regelZeile(F(unten));
-    regelZeile("Die Differenz ist der Wert des bestimmten Integrals:");
-    regelZeile(F(wert));
+    einsetzenZeilen(oben, unten, wert);
     return true;
 }
 
@@ -287,12 +282,7 @@ std::optional<TAnalysisMethoden::TExaktesIntegral> TAnalysisMethoden::bestimmtes
     if (*b != *a && !darstellbar(mpq_class(differenz / (*b - *a)), ergebnis.mittelwert))
         return std::nullopt;
     ergebnis.text = exakterText(zahlDarstellung, differenz, ergebnis.wert);
-    regelZeile("Einsetzen der oberen Grenze in die Stammfunktion ergibt:");
-    regelZeile(F(o));
-    regelZeile("Einsetzen der unteren Grenze in die Stammfunktion ergibt:");
-    regelZeile(F(u));
-    regelZeile("Die Differenz ist der Wert des bestimmten Integrals:");
-    regelZeile(F(ergebnis.wert));
+    einsetzenZeilen(o, u, ergebnis.wert);
     return ergebnis;
 }
 
@@ -508,13 +498,18 @@ std::optional<TAnalysisMethoden::TExaktesIntegral> TAnalysisMethoden::bestimmtes
     if (b != a && !darstellbar(mpq_class(differenz / (b - a)), ergebnis.mittelwert))
         return std::nullopt;
     ergebnis.text = !mitLogarithmen ? exakterText(zahlDarstellung, differenz, ergebnis.wert) : floatToDezimalStr(ergebnis.wert);
+    einsetzenZeilen(o, u, ergebnis.wert);
+    return ergebnis;
+}
+
+void TAnalysisMethoden::einsetzenZeilen(long double o, long double u, long double wert)
+{
     regelZeile("Einsetzen der oberen Grenze in die Stammfunktion ergibt:");
     regelZeile(F(o));
     regelZeile("Einsetzen der unteren Grenze in die Stammfunktion ergibt:");
     regelZeile(F(u));
     regelZeile("Die Differenz ist der Wert des bestimmten Integrals:");
-    regelZeile(F(ergebnis.wert));
-    return ergebnis;
+    regelZeile(F(wert));
 }
 
 long double TAnalysisMethoden::grenzeBestimmen(TIntTermTree& t, bool rechts, long double g, long double wert,

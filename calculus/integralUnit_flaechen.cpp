@@ -313,12 +313,7 @@ bool TAnalysisMethoden::wertExakt(const TPolynomQ& stamm, long double a, long do
                " (Intervallgrenze/Schnittstelle) ist der Wert der Stammfunktion zu groß, um damit zu rechnen");
         return false;
     }
-    regelZeile("Einsetzen der oberen Grenze in die Stammfunktion ergibt:");
-    regelZeile(F(o));
-    regelZeile("Einsetzen der unteren Grenze in die Stammfunktion ergibt:");
-    regelZeile(F(u));
-    regelZeile("Die Differenz ist der Wert des bestimmten Integrals:");
-    regelZeile(F(wert));
+    einsetzenZeilen(o, u, wert);
     return true;
 }
 
