@@ -201,6 +201,14 @@ inline long double sinusGrad(long double w)
     return std::sin(TPlanimetrieMethoden::gradToBogen(w > 90 ? 180 - w : w));
 }
 
+// cos of an angle in degrees as the sine of its complement: 90 - w is
+// exact for the angles of a triangle from 45° on, so a right angle gives
+// exactly 0 (std::cos of the rounded pi/2 leaves about 10^(-20)).
+inline long double cosinusGrad(long double w)
+{
+    return std::sin(TPlanimetrieMethoden::gradToBogen(90 - w));
+}
+
 inline long double grad(long double bogenWert)
 {
     return TPlanimetrieMethoden::bogenToGrad(bogenWert);

@@ -16,7 +16,7 @@ using namespace dreieckIntern;
 bool TDreiecksMethoden::loeseSeiteAnliegenderWinkelSeitenhalbierende(G seite, G winkel, G linie)
 {
     const G s = seiteAn(ecke(linie));
-    const long double a = ziel[seite], beta = bogen(ziel[winkel]), m = ziel[linie];
+    const long double a = ziel[seite], m = ziel[linie];
     gegebeneNachZiel2Kopieren(winkel, seite, linie);
     naechsterSchritt();
     zeile("Die Anwendung des Cosinussatzes in einem Teildreieck ergibt:");
@@ -25,7 +25,7 @@ bool TDreiecksMethoden::loeseSeiteAnliegenderWinkelSeitenhalbierende(G seite, G 
     long double w1 = 0, w2 = 0;
     bool loesbar = false, zweiLoesungen = false;
     quadratischeGleichungLoesen(s, "-4*" + sym(seite) + "*cos(" + sym(winkel) + ")",
-                                -4 * a * std::cos(beta), 4 * (a * a - m * m),
+                                -4 * a * cosinusGrad(ziel[winkel]), 4 * (a * a - m * m),
                                 "4*(" + sym(seite) + "^2-" + sym(linie) + "^2)", w1, w2, loesbar,
                                 zweiLoesungen);
     const int n = schritt;
@@ -100,7 +100,7 @@ bool TDreiecksMethoden::loeseSeiteSeitenhalbierendeAnliegenderWinkel(G seite, G 
     // Y lies opposite the angle, Z is its other arm.
     const G Y = gegenseite(winkel);
     const G Z = dritteSeite(seite, Y);
-    const long double a = ziel[seite], m = ziel[linie], w = bogen(ziel[winkel]);
+    const long double a = ziel[seite], m = ziel[linie];
     gegebeneNachZiel2Kopieren(winkel, seite, linie);
     naechsterSchritt();
     const long double K = 2 * m * m + a * a / 2;
@@ -112,7 +112,7 @@ bool TDreiecksMethoden::loeseSeiteSeitenhalbierendeAnliegenderWinkel(G seite, G 
     long double w1 = 0, w2 = 0;
     bool loesbar = false, zweiLoesungen = false;
     quadratischeGleichungLoesen(Z, "-" + sym(seite) + "*cos(" + sym(winkel) + ")",
-                                -a * std::cos(w), 0.25L * a * a - m * m,
+                                -a * cosinusGrad(ziel[winkel]), 0.25L * a * a - m * m,
                                 "0,25*" + sym(seite) + "^2-" + sym(linie) + "^2", w1, w2, loesbar,
                                 zweiLoesungen);
     const int n = schritt;
@@ -204,14 +204,14 @@ bool TDreiecksMethoden::loeseWinkelWinkelSeitenhalbierende(G winkel1, G linie, G
 
 bool TDreiecksMethoden::seitenhalbierendenFormelAufloesen(G winkel, G sh, G seite, G k)
 {
-    const long double a = ziel[seite], m = ziel[sh], alpha = bogen(ziel[winkel]);
+    const long double a = ziel[seite], m = ziel[sh];
     zeile("Grundlage ist die Formel für die Seitenhalbierende: ");
     zeile(sym(sh) + "=" + seitenhalbierendeCosinusText(seite, k, winkel));
     zeile("Die Gleichung wird quadriert und die bekannten Werte werden eingesetzt");
     long double x1 = 0, x2 = 0;
     bool loesbar = false, zweiLoesungen = false;
     quadratischeGleichungLoesen(k, "2*" + sym(seite) + "*cos(" + sym(winkel) + ")",
-                                2 * a * std::cos(alpha), a * a - 4 * m * m,
+                                2 * a * cosinusGrad(ziel[winkel]), a * a - 4 * m * m,
                                 sym(seite) + "^2-4*" + sym(sh) + "^2", x1, x2, loesbar,
                                 zweiLoesungen);
     const int n = schritt;

@@ -28,10 +28,7 @@ int vergleiche(long double x, long double y)
     return planimetrieRegel::vergleiche(x, y);
 }
 
-long double bogen(long double grad)
-{
-    return TPlanimetrieMethoden::gradToBogen(grad);
-}
+using dreieckIntern::cosinusGrad;
 
 }  // namespace
 
@@ -80,7 +77,7 @@ bool TDreiecksMethoden::loeseSeiteAnliegenderWinkelUmfang(G umfang, G seite, G w
     const long double U = ziel[umfang];
     const long double a = ziel[seite];
     const long double d = U - a;
-    const long double cosBeta = std::cos(bogen(ziel[winkel]));
+    const long double cosBeta = cosinusGrad(ziel[winkel]);
     const long double Gz = d * d + a * a - 2 * a * d * cosBeta;
     const long double N = 2 * d - 2 * a * cosBeta;
     naechsterSchritt();
@@ -119,7 +116,7 @@ bool TDreiecksMethoden::loeseSeiteGegenwinkelUmfang(G umfang, G seite, G winkel)
     const long double U = ziel[umfang];
     const long double a = ziel[seite];
     const long double p = a - U;
-    const long double q = (U - 2 * a) * U / (2 * (1 + std::cos(bogen(ziel[winkel]))));
+    const long double q = (U - 2 * a) * U / (2 * (1 + cosinusGrad(ziel[winkel])));
     zeile("Anwendung des Cosinussatzes: " + cosinussatzText(seite, r, t, winkel));
     zeile("Ersetzen von " + sym(t) + " durch " + sym(umfang) + "-" + sym(seite) + "-" + sym(r));
     long double w1 = 0, w2 = 0;

@@ -126,8 +126,9 @@ bool TDreiecksMethoden::loeseSeiteGegenwinkelHoehe(G h, G s, G w)
     const long double q = K * K;
     long double w1 = 0, w2 = 0;
     bool loesbar = false, zweiLoesungen = false;
+    // q is the square of the whole quotient F, so F is bracketed.
     biquadratischeGleichungLoesen(t, "-(" + ss + "^2+2*" + F + "*cos(" + sw + "))", p, q,
-                                  F + "^2", w1, w2, loesbar, zweiLoesungen);
+                                  "(" + F + ")^2", w1, w2, loesbar, zweiLoesungen);
     if (!loesbar)
         return false;
     ziel[u] = K / ziel[t];
