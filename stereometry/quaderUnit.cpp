@@ -489,7 +489,8 @@ bool TQuaderMethoden::kanteRaumdiagonaleVolumen(TQuaderGroesse s)
         zeile("Da die Diskriminante den Wert 0 hat, ist die Lösung " + p + "=" + f.null + "=" + zahl(wert(f.p)));
     } else {
         wert(f.p) = std::sqrt(std::sqrt(D) + halb);
-        zeile("Da die Diskriminante positiv ist, existiert die Lösung " + p + "=" + f.wurzel + "=" +
+        // f.wurzel is the root for p^2; the edge is its square root.
+        zeile("Da die Diskriminante positiv ist, existiert die Lösung " + p + "=sqrt(" + f.wurzel + ")=" +
               zahl(wert(f.p)));
         // The smaller root from the product of the two, V^2/s^2.
         const long double t = (V / ws) * (V / ws) / (halb + std::sqrt(D));

@@ -349,6 +349,30 @@ TEST_F(EckigeKoerper, CuboidWorkedCases)
     EXPECT_THAT(dreiKanten(), ElementsAre("2", "3", "4"));
 }
 
+// An edge, the space diagonal and the volume: the biquadratic equation gives
+// the square of the edge, whose root the line names and shows.
+TEST_F(EckigeKoerper, CuboidEdgeFromTheSpaceDiagonalAndTheVolume)
+{
+    struct Fall {
+        std::map<int, std::string> werte;
+        std::string zeile;
+    };
+    const std::vector<Fall> faelle = {
+        {{{0, "3"}, {6, "sqrt(50)"}, {8, "60"}},
+         "Da die Diskriminante positiv ist, existiert die Lösung c=sqrt((r^2-a^2)/2+sqrt((r^2-a^2)^2/4-V^2/a^2))=5"},
+        {{{1, "4"}, {6, "sqrt(50)"}, {8, "60"}},
+         "Da die Diskriminante positiv ist, existiert die Lösung a=sqrt((r^2-b^2)/2+sqrt((r^2-b^2)^2/4-V^2/b^2))=5"},
+        {{{2, "5"}, {6, "sqrt(50)"}, {8, "60"}},
+         "Da die Diskriminante positiv ist, existiert die Lösung b=sqrt((r^2-c^2)/2+sqrt((r^2-c^2)^2/4-V^2/c^2))=4"},
+    };
+    for (const Fall& f : faelle) {
+        TQuaderMethoden q;
+        EXPECT_EQ(q.tryStringGridEingabeToGroessenArray(eingabeGitter(B::berechneQuaderGroessen, f.werte)), "");
+        ASSERT_TRUE(q.loesen()) << f.zeile;
+        EXPECT_THAT(zeilenVon(q.regelListe), testing::Contains(f.zeile));
+    }
+}
+
 TEST_F(EckigeKoerper, CuboidRefusals)
 {
     struct Fall {
