@@ -208,12 +208,34 @@ TVektorR3 TEuklidGeoR3::schnittGeradeEbene(const TGeradeR3& gerade, const TEbene
         {{u.x, v.x, -w.x}, {u.y, v.y, -w.y}, {u.z, v.z, -w.z}}, {q.x - o.x, q.y - o.y, q.z - o.z},
         loesung);
     long double r = str[2];
-    const TVektorR3 schnitt =
-        exakterSchnitt(gerade, exakteGleichung(ebene), r).value_or(punktAufGerade(gerade, r));
+    const std::optional<TVektorR3> exakterPunkt = exakterSchnitt(gerade, exakteGleichung(ebene), r);
+    const TVektorR3 schnitt = exakterPunkt.value_or(punktAufGerade(gerade, r));
     if (mitSchritten) {
+        // On exact data s, t and r are the exact solution, each rounded once
+        // (a rounding of Cramer's quotients may fall on the other side of a
+        // half in the second decimal): r as the point takes it, s and t from
+        // X - o = s*u + t*v with the normal n = u x v,
+        // s = ((X - o) x v).n / n.n and t = (u x (X - o)).n / n.n.
+        long double s = str[0];
+        long double t = str[1];
+        if (exakterPunkt) {
+            const auto eo = exakt(o);
+            const auto eu = exakt(u);
+            const auto ev = exakt(v);
+            const auto ex = exakt(schnitt);
+            if (eo && eu && ev && ex) {
+                const TExakterVektorR3 n = exaktR3::kreuz(*eu, *ev);
+                const mpq_class nn = exaktR3::skalar(n, n);
+                const TExakterVektorR3 d = exaktR3::differenz(*ex, *eo);
+                if (sgn(nn) != 0) {
+                    s = gerundet(mpq_class(exaktR3::skalar(exaktR3::kreuz(d, *ev), n) / nn));
+                    t = gerundet(mpq_class(exaktR3::skalar(exaktR3::kreuz(*eu, d), n) / nn));
+                }
+            }
+        }
         zeileAnfuegen("Das System ist eindeutig lösbar mit den Lösungen s="s +
-                      floatToStrGerundet(2, str[0]) + ", t=" + floatToStrGerundet(2, str[1]) +
-                      " und r=" + floatToStrGerundet(2, str[2]));
+                      floatToStrGerundet(2, s) + ", t=" + floatToStrGerundet(2, t) +
+                      " und r=" + floatToStrGerundet(2, r));
         zeileAnfuegen("Setzt man den Wert für r in die Geradengleichung ein, so erhält man den "
                       "Schnittpunkt: "s +
                       vektorToStr(schnitt));

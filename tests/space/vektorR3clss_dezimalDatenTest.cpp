@@ -7,11 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <random>
+#include <string>
 
+#include "core/Utils.h"
+#include "core/exaktAnteil.h"
+#include "core/exakteZahl.h"
 #include "raumTestHilfen.h"
 
 namespace test_vektorR3clss_dezimalDatenTest {
@@ -368,6 +374,51 @@ TEST(EuklidGeoR3Dezimal, randomDecimalDataGiveNoWrongVerdict)
         erwarteNahe(info.p, getippt(s), 1e-9L);
     }
     EXPECT_GT(geprueft, 1000);
+}
+
+
+// The solution line of a line against a plane in parameter form names s, t
+// and r of typed data with the exact values rounded once: here each is a
+// multiple of 1/8 that lies on a half in the second decimal, where Cramer's
+// 80-bit quotients fell below it.
+TEST(EuklidGeoR3Dezimal, lineAgainstAParameterPlaneNamesTheExactParameters)
+{
+    const auto getippt = [](const char* x, const char* y, const char* z) {
+        const char* t[3] = {x, y, z};
+        long double w[3] = {0, 0, 0};
+        std::optional<mpq_class> q[3];
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(strToFloatOderTerm(t[i], w[i])) << t[i];
+            q[i] = exakterBruch(t[i]);
+        }
+        return TVektorR3{w[0], w[1], w[2], exaktAnteil({w[0], w[1], w[2]}, {q[0], q[1], q[2]})};
+    };
+    const struct {
+        TGeradeR3 g;
+        TEbeneR3 e;
+        const char* zeile;
+    } faelle[] = {
+        // s = 97/8, t = 25/8, r = -7/8
+        {{getippt("106,35", "93,575", "-3,15"), getippt("-3,1", "6,8", "9,7")},
+         {getippt("-8,7", "9,2", "-8"), getippt("9,3", "4,2", "-2,8"), getippt("1,6", "8,8", "9,7")},
+         "Das System ist eindeutig lösbar mit den Lösungen s=12,13, t=3,13 und r=-0,88"},
+        // s = -17/2, t = -51/8, r = -181/8
+        {{getippt("-118,3625", "-71,3", "-135,7125"), getippt("-3,4", "-6,6", "-3,9")},
+         {getippt("-8,5", "-9,1", "1,4"), getippt("2,6", "-8,6", "3,5"), getippt("1,7", "-2,2", "3")},
+         "Das System ist eindeutig lösbar mit den Lösungen s=-8,50, t=-6,38 und r=-22,63"},
+        // s = 11/2, t = 19/8, r = 57/8
+        {{getippt("-9", "-66,1", "20,75"), getippt("7,6", "-1,5", "6,8")},
+         {getippt("-7", "-7", "2,4"), getippt("6,2", "-8,5", "8"), getippt("7,6", "-9,7", "9,6")},
+         "Das System ist eindeutig lösbar mit den Lösungen s=5,50, t=2,38 und r=7,13"},
+    };
+    for (const auto& f : faelle) {
+        TEuklidGeoR3 geo(true);
+        TLageGeradeEbene lage = TLageGeradeEbene::geradeEchtParallelZurEbene;
+        geo.schnittGeradeEbene(f.g, f.e, lage);
+        EXPECT_EQ(lage, TLageGeradeEbene::geradeSchneidetEbene);
+        const std::vector<std::string> z = zeilen(geo.geoListe);
+        EXPECT_NE(std::find(z.begin(), z.end(), f.zeile), z.end()) << f.zeile;
+    }
 }
 
 }  // namespace test_vektorR3clss_dezimalDatenTest
