@@ -5,6 +5,7 @@
 #include "space/vektorR3clss.h"
 
 #include "core/Utils.h"
+#include "core/exakteZahl.h"
 
 using namespace std::string_literals;
 
@@ -43,8 +44,35 @@ TPunktePaarR3 TEuklidGeoR3::lotStrecke(const TGeradeR3& gerade1, const TGeradeR3
     // Parallel lines give no unique solution: no segment.
     if (loesungsDim != 0 || nichtErmittelt || rs.size() < 2)
         return {};
-    zeileAnfuegen("Es ergeben sich die Lösungen r="s + z(rs[0]) + " und s=" + z(rs[1]));
-    const TPunktePaarR3 lot{punktAufGerade(gerade1, rs[0]), punktAufGerade(gerade2, rs[1])};
+    long double r = rs[0];
+    long double s = rs[1];
+    TPunktePaarR3 lot{punktAufGerade(gerade1, r), punktAufGerade(gerade2, s)};
+    // On exact lines r, s and the two points are exact, each rounded once
+    // (80-bit products of typed decimals can put a shown digit on the other
+    // side of a half): the same two equations on the exact values.
+    const auto e1 = exakt(a1);
+    const auto f1 = exakt(u1);
+    const auto e2 = exakt(a2);
+    const auto f2 = exakt(u2);
+    if (e1 && f1 && e2 && f2) {
+        const TExakterVektorR3 ed = exaktR3::differenz(*e2, *e1);
+        const mpq_class ek = exaktR3::skalar(*f1, *f2);
+        const mpq_class em1 = exaktR3::skalar(ed, *f1);
+        const mpq_class em2 = exaktR3::skalar(ed, *f2);
+        const mpq_class eq1 = exaktR3::skalar(*f1, *f1);
+        const mpq_class eq2 = exaktR3::skalar(*f2, *f2);
+        // q1*r - k*s = m1 and k*r - q2*s = m2.
+        const mpq_class det = ek * ek - eq1 * eq2;
+        if (sgn(det) != 0) {
+            const mpq_class er = (ek * em2 - eq2 * em1) / det;
+            const mpq_class es = (eq1 * em2 - ek * em1) / det;
+            r = gerundet(er);
+            s = gerundet(es);
+            lot = {exakterVektor(exaktR3::summe(*e1, exaktR3::mal(er, *f1))),
+                   exakterVektor(exaktR3::summe(*e2, exaktR3::mal(es, *f2)))};
+        }
+    }
+    zeileAnfuegen("Es ergeben sich die Lösungen r="s + z(r) + " und s=" + z(s));
     zeileAnfuegen("Damit lassen sich die beiden Punkte R=L1="s + vektorToStr(lot.punkt1, 2) +
                   " und S=L2=" + vektorToStr(lot.punkt2, 2) + " bestimmen.");
     zeileAnfuegen("Statt wie oben ausgeführt, kann man nun den Abstand der beiden Geraden auf "

@@ -421,4 +421,44 @@ TEST(EuklidGeoR3Dezimal, lineAgainstAParameterPlaneNamesTheExactParameters)
     }
 }
 
+// The common perpendicular of two skew lines of typed data: its end points
+// are the exact feet rounded once; here a coordinate of S lies on a half in
+// the second decimal, where the 80-bit solution fell to the wrong side.
+TEST(EuklidGeoR3Dezimal, commonPerpendicularNamesTheExactFeet)
+{
+    const auto getippt = [](const char* x, const char* y, const char* z) {
+        const char* t[3] = {x, y, z};
+        long double w[3] = {0, 0, 0};
+        std::optional<mpq_class> q[3];
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(strToFloatOderTerm(t[i], w[i])) << t[i];
+            q[i] = exakterBruch(t[i]);
+        }
+        return TVektorR3{w[0], w[1], w[2], exaktAnteil({w[0], w[1], w[2]}, {q[0], q[1], q[2]})};
+    };
+    const struct {
+        TGeradeR3 g1, g2;
+        const char* zeile;
+    } faelle[] = {
+        // S = (41,75; 13,125; -0,475)
+        {{getippt("0,5", "-4", "3,9"), getippt("-3", "-8", "2")},
+         {getippt("36,75", "-11,875", "-45,475"), getippt("-1", "-5", "-9")},
+         "Damit lassen sich die beiden Punkte R=L1=(11; 24; -3,10) und S=L2=(41,75; 13,13; -0,48) bestimmen."},
+        // S = (-0,025; 19,575; 1,775)
+        {{getippt("0,1", "-0,8", "0,4"), getippt("1", "-6", "-3")},
+         {getippt("15,975", "33,575", "15,775"), getippt("8", "7", "7")},
+         "Damit lassen sich die beiden Punkte R=L1=(-2,65; 15,70; 8,65) und S=L2=(-0,03; 19,58; 1,78) bestimmen."},
+        // R = (-0,075; 2,025; 3,5), S = (-0,075; 2,025; 1,625)
+        {{getippt("-3,2", "-1,1", "3,5"), getippt("5", "5", "0")},
+         {getippt("-5,7", "-2,975", "1,625"), getippt("9", "8", "0")},
+         "Damit lassen sich die beiden Punkte R=L1=(-0,08; 2,03; 3,50) und S=L2=(-0,08; 2,03; 1,63) bestimmen."},
+    };
+    for (const auto& f : faelle) {
+        TEuklidGeoR3 geo(true);
+        geo.lotStrecke(f.g1, f.g2);
+        const std::vector<std::string> z = zeilen(geo.geoListe);
+        EXPECT_NE(std::find(z.begin(), z.end(), f.zeile), z.end()) << f.zeile;
+    }
+}
+
 }  // namespace test_vektorR3clss_dezimalDatenTest
