@@ -397,7 +397,8 @@ public:
     long double kosinusSatzNebenseite(const std::string& gegenseite, const std::string& ergebnis,
                                       const std::string& seite2, const std::string& winkel,
                                       const TWinkelWert& winkelWert, long double seite2Wert,
-                                      long double gegenseiteWert, bool& fehler);
+                                      long double gegenseiteWert, bool& fehler,
+                                      bool kleinereZuerst = false);
     long double kosinusSatzWinkel(const std::string& gegenseite, const std::string& seite1,
                                   const std::string& seite2, const std::string& winkel,
                                   long double gegenseiteWert, long double seite1Wert,

@@ -264,7 +264,8 @@ long double TVierecksMethoden::kosinusSatzNebenseite(const std::string& gegensei
                                                      const std::string& seite2,
                                                      const std::string& winkel,
                                                      const TWinkelWert& winkelWert, long double seite2Wert,
-                                                     long double gegenseiteWert, bool& fehler)
+                                                     long double gegenseiteWert, bool& fehler,
+                                                     bool kleinereZuerst)
 {
     fehler = false;
     kosinusSatzText(gegenseite, ergebnis, seite2, winkel, true);
@@ -273,7 +274,7 @@ long double TVierecksMethoden::kosinusSatzNebenseite(const std::string& gegensei
         int anzahl = 0;
         const long double wert = quadratischeGleichungLoesen(
             ergebnis, -2 * seite2Wert * c, seite2Wert * seite2Wert - gegenseiteWert * gegenseiteWert,
-            anzahl);
+            anzahl, kleinereZuerst);
         if (anzahl == 0) {
             fehler = true;
             return 0;

@@ -62,16 +62,21 @@ bool TVierecksMethoden::trapezAusSeiteEAlpha(G s)
     const long double e = z(diagonaleE);
     bool fehler = false;
     if (!rechterWinkel(alpha)) {
+        // With a (or c) the two roots are two legs b of one sum 2*a*cos(alpha)
+        // (2*c*cos(180°-alpha)): the shorter leg leaves the longer other base
+        // c = a-2*b*cos(alpha), so it is a trapezoid wherever the longer one
+        // is and comes first, the longer on the next run. With b the longer
+        // base a is the one that leaves c > 0 wherever the shorter does.
         if (s == seiteA)
             z(seiteB) = kosinusSatzNebenseite(n(diagonaleE), n(seiteB), n(seiteA), n(winkelA),
-                                              alpha, z(seiteA), e, fehler);
+                                              alpha, z(seiteA), e, fehler, true);
         else if (s == seiteB)
             z(seiteA) = kosinusSatzNebenseite(n(diagonaleE), n(seiteA), n(seiteB), n(winkelA),
                                               alpha, z(seiteB), e, fehler);
         else
             z(seiteB) = kosinusSatzNebenseite(n(diagonaleE), n(seiteB), n(seiteC),
                                               "180°-" + n(winkelA), ergaenzung(alpha), z(seiteC), e,
-                                              fehler);
+                                              fehler, true);
         if (fehler)
             return false;
         return s == seiteC ? trapezAusBC(diagonaleE) : trapezAusAB(diagonaleE);

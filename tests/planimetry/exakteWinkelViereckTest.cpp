@@ -255,11 +255,13 @@ TEST(ExakteWinkelViereck, ATrapezoidWithAnAngleWhoseSupplementIsIts80BitValue)
 // 80-bit values that are equal here. e and A, e and U, A and U fit two
 // trapezoids of this alpha (the other with b = ha = 1 and a, c near
 // 1/4): the first run shows the one of the smaller root, which has the
-// longer midline.
+// longer midline. So do a and e at 60° (b = 1/4 or 3/4) and c and e at
+// 120° (b = 1/4 or 1): the shorter leg first.
 TEST(ExakteWinkelViereck, ATrapezoidNearARightAngleFromEveryOtherPair)
 {
     // a, b, c, e, ha, A, U.
-    const std::size_t paare[][2] = {{0, 2}, {0, 5}, {1, 5}, {2, 4}, {2, 5}, {5, 6}, {3, 5}, {3, 6}};
+    const std::size_t paare[][2] = {{0, 2}, {0, 5}, {1, 5}, {2, 4}, {2, 5},
+                                    {5, 6}, {3, 5}, {3, 6}, {0, 3}, {2, 3}};
     for (const ViereckFall& f : trapezFaelle)
         for (const auto& paar : paare)
             pruefen(TVierecksArt::trapez, f, trapezLaengen, paar[0], paar[1]);
@@ -290,6 +292,35 @@ TEST(ExakteWinkelViereck, TheOtherTrapezoidOfTheDiagonalOrThePerimeterOnTheNextR
             ASSERT_TRUE(lauf.geloest);
             EXPECT_TRUE(relativNahe(m.groessen()[V::hoeheA], ha, 1e-18L));
             EXPECT_TRUE(relativNahe(m.groessen()[V::seiteB], ha, 1e-18L));
+        }
+    }
+}
+
+// A base and e with alpha: the next run takes the longer leg (a and e at
+// 60°: b = 3/4 and c = 1/4; c and e at 120°: b = 1 and a = 1/4), the one
+// after it the shorter again. The base a-2*b*cos(alpha) of the longer leg
+// keeps a third of the digits of b (1/4 = 1-3/4).
+TEST(ExakteWinkelViereck, TheLongerLegOfABaseAndTheDiagonalOnTheNextRun)
+{
+    const struct {
+        const ViereckFall& f;
+        std::size_t basis;
+        long double b[3];
+        long double anderer[3];  // the base not given
+    } faelle[] = {{trapezFaelle[3], 0, {0.25L, 0.75L, 0.25L}, {0.75L, 0.25L, 0.75L}},
+                  {trapezFaelle[4], 2, {0.25L, 1, 0.25L}, {1, 0.25L, 1}}};
+    for (const auto& fall : faelle) {
+        const std::string basis = viereckTest::symbol(trapezLaengen[fall.basis]);
+        SCOPED_TRACE(basis + ", e, alpha = " + fall.f.alpha);
+        const std::map<std::string, std::string> zellen = {{"alpha", fall.f.alpha},
+                                                           {basis, fall.f.werte[fall.basis]},
+                                                           {"e", fall.f.werte[3]}};
+        const V anderer = fall.basis == 0 ? V::seiteC : V::seiteA;
+        TVierecksMethoden m;
+        for (std::size_t lauf = 0; lauf < 3; ++lauf) {
+            ASSERT_TRUE(viereckTest::rechnen(m, TVierecksArt::trapez, zellen).geloest);
+            EXPECT_TRUE(relativNahe(m.groessen()[V::seiteB], fall.b[lauf], 1e-18L)) << lauf;
+            EXPECT_TRUE(relativNahe(m.groessen()[anderer], fall.anderer[lauf], 4e-18L)) << lauf;
         }
     }
 }
