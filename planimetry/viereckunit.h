@@ -311,6 +311,25 @@ private:
     // those, within their rounding.
     std::optional<int> trapezAGegenCExakt() const;
     int trapezAGegenC() const;
+    // a against c as a derivation decided it on the typed data where a or c
+    // is no exact number (b > ha typed, e^2-ha^2 against a^2, a root
+    // against a typed base): the 80-bit a and c may be one number though
+    // the trapezoid is none of a rectangle. trapezAGegenCExakt takes it
+    // where the sides and alpha leave it open; each way starts without it.
+    std::optional<int> trapezAGegenCBekannt;
+    // ha^2 exactly where ha is the root of an exact number (e, U and b),
+    // with the 80-bit ha it belongs to; each way starts without it.
+    struct THoeheQuadrat {
+        mpq_class quadrat;
+        long double hoehe;
+    };
+    std::optional<THoeheQuadrat> trapezHoeheQuadrat;
+    // q := w, rounded once, with its exact value.
+    void exaktSetzen(G q, const mpq_class& w);
+    // The sign of x - t for the root x of x^2 + p*x + q = 0 whose 80-bit
+    // value is wert: the larger root where wert lies above -p/2.
+    static int wurzelGegen(const mpq_class& p, const mpq_class& q, long double wert,
+                           const mpq_class& t);
     // a1 = |a-c|/2: from the exact sides where both are typed, rounded
     // once; from the legs' projection b*|cos(alpha)| or ha*|cot(alpha)|
     // where alpha is exact (alpha = 90° + 10^(-20)° leaves a = c in 80

@@ -585,12 +585,37 @@ long double TVierecksMethoden::trapezSeiteAusUmfang(G ergebnis, bool& fehler)
         summe = 2 * b + z(andere);
         text = "2*" + n(G::seiteB) + "+" + n(andere);
     }
-    if (!(U > summe)) {
+    // With exact parts the side is an exact number (a = c and b = ha are
+    // then decided on it).
+    std::optional<mpq_class> genau;
+    {
+        const auto eU = exakt(G::umfangViereck);
+        const auto ea = exakt(G::seiteA);
+        const auto eb = exakt(G::seiteB);
+        const auto ec = exakt(G::seiteC);
+        if (ergebnis == G::seiteB && eU && ea && ec)
+            genau = (*eU - *ea - *ec) / 2;
+        else if (ergebnis == G::seiteA && eU && eb && ec)
+            genau = *eU - 2 * *eb - *ec;
+        else if (ergebnis == G::seiteC && eU && eb && ea)
+            genau = *eU - 2 * *eb - *ea;
+    }
+    if (genau ? !(sgn(*genau) > 0) : !(U > summe)) {
         meldenOderZeile("Der Umfang muss größer als " + text + "=" + zahl(summe) + " sein", true);
         fehler = true;
         return 0;
     }
     naechsterSchritt();
+    if (genau) {
+        exaktSetzen(ergebnis, *genau);
+        const long double wert = z(ergebnis);
+        zeile(ergebnis == G::seiteB
+                  ? n(G::seiteB) + "=(" + n(G::umfangViereck) + "-" + n(G::seiteA) + "-" +
+                        n(G::seiteC) + ")/2=" + zahl(wert)
+                  : n(ergebnis) + "=" + n(G::umfangViereck) + "-2*" + n(G::seiteB) + "-" +
+                        n(ergebnis == G::seiteA ? G::seiteC : G::seiteA) + "=" + zahl(wert));
+        return wert;
+    }
     if (ergebnis == G::seiteB) {
         const long double wert = (U - a - c) / 2;
         zeile(n(G::seiteB) + "=(" + n(G::umfangViereck) + "-" + n(G::seiteA) + "-" +
@@ -765,7 +790,16 @@ long double TVierecksMethoden::trapezSeiteAusFlaeche(G g)
 {
     naechsterSchritt();
     const G andere = g == G::seiteA ? G::seiteC : G::seiteA;
-    const long double wert = 2 * z(G::flaecheViereck) / z(G::hoeheA) - z(andere);
+    long double wert = 2 * z(G::flaecheViereck) / z(G::hoeheA) - z(andere);
+    // From typed A, ha and the other base the side is an exact number:
+    // a = c is then decided on it.
+    const auto A = exakt(G::flaecheViereck);
+    const auto ha = exakt(G::hoeheA);
+    const auto o = exakt(andere);
+    if (A && ha && o && *ha != 0) {
+        exaktSetzen(g, 2 * *A / *ha - *o);
+        wert = z(g);
+    }
     zeile(n(g) + "=2*" + n(G::flaecheViereck) + "/" + n(G::hoeheA) + "-" + n(andere) + "=" +
           zahl(wert));
     return wert;

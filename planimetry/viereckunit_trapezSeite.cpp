@@ -6,6 +6,8 @@
 
 #include "planimetry/viereckunit.h"
 
+#include "core/exakteZahl.h"
+
 using enum TVierecksGroesse;
 
 bool TVierecksMethoden::trapezAusSeiteE(G s, G x)
@@ -45,13 +47,30 @@ bool TVierecksMethoden::trapezAusSeiteE(G s, G x)
     zeile("ha=sqrt(e^2-(U-2*b)^2/4)");
     naechsterSchritt();
     const long double halb = (U - 2 * b) / 2;
-    const long double radikand = e * e - halb * halb;
+    long double radikand = e * e - halb * halb;
+    // From typed e, U and b, ha^2 is an exact number: its sign, and ha = b
+    // (a rectangle) against b^2, are decided on it.
+    if (const auto ee = exakt(diagonaleE), eU = exakt(umfangViereck), eb = exakt(seiteB);
+        ee && eU && eb) {
+        const mpq_class h = (*eU - 2 * *eb) / 2;
+        const mpq_class r = *ee * *ee - h * h;
+        radikand = sgn(r) > 0 ? gerundet(r) : 0;
+        if (sgn(r) > 0)
+            trapezAGegenCBekannt = sgn(*eb * *eb - r);
+    }
     if (!(radikand > 0)) {
         zeile("Da der Wert unter der Wurzel nicht positiv ist, führen die angegebene Daten zu "
               "keiner Lösung");
         return false;
     }
     z(hoeheA) = std::sqrt(radikand);
+    if (const auto ee = exakt(diagonaleE), eU = exakt(umfangViereck), eb = exakt(seiteB);
+        ee && eU && eb) {
+        const mpq_class h = (*eU - 2 * *eb) / 2;
+        const mpq_class r = *ee * *ee - h * h;
+        z(hoeheA) = wurzelGerundet(r);
+        trapezHoeheQuadrat = THoeheQuadrat{r, z(hoeheA)};
+    }
     zeile("Es folgt ha=" + zahl(z(hoeheA)));
     return trapezAusBEHoehe();
 }
@@ -114,7 +133,24 @@ bool TVierecksMethoden::trapezAusSeiteEHoehe(G s)
         pythagorasKathete(teil, n(diagonaleE), n(hoeheA), z(diagonaleE), z(hoeheA), fehler);
     if (fehler)
         return false;
-    const int v = planimetrieRegel::vergleiche(x, z(s));
+    // x against the base: x^2 = e^2-ha^2 against s^2 on the typed values,
+    // or as trapezAusSeiteE found it from a root; else in 80 bits.
+    const auto ee = exakt(diagonaleE);
+    const auto eha = exakt(hoeheA);
+    const auto es = exakt(s);
+    int v = 0;
+    long double abstand = std::fabs(x - z(s));
+    if (ee && eha && es) {
+        const mpq_class x2 = *ee * *ee - *eha * *eha;
+        v = sgn(x2 - *es * *es);
+        abstand = std::fabs(wurzelDifferenz(x2, *es * *es));
+        // (a+c)/2 above a leaves c above a, above c leaves a above c.
+        trapezAGegenCBekannt = mitA ? -v : v;
+    } else if (trapezAGegenCBekannt) {
+        v = mitA ? -*trapezAGegenCBekannt : *trapezAGegenCBekannt;
+    } else {
+        v = planimetrieRegel::vergleiche(x, z(s));
+    }
     if (v == 0) {
         zeile(mitA ? "Da a=a1 liegt ein Rechteck vor, d.h. alpha=90° und c=a=" + zahl(z(s))
                    : "Da c=c1 liegt ein Rechteck vor, d.h. alpha=90° und a=c=" + zahl(z(s)));
@@ -125,7 +161,7 @@ bool TVierecksMethoden::trapezAusSeiteEHoehe(G s)
         return rechteckAusSeite(seiteA, seiteB);
     }
     const std::string schenkel = v > 0 ? "(" + teil + "-" + S + ")" : "(" + S + "-" + teil + ")";
-    z(seiteB) = pythagorasHypotenuse(n(seiteB), schenkel, n(hoeheA), std::fabs(x - z(s)), z(hoeheA));
+    z(seiteB) = pythagorasHypotenuse(n(seiteB), schenkel, n(hoeheA), abstand, z(hoeheA));
     return mitA ? trapezAusAB(diagonaleE) : trapezAusBC(diagonaleE);
 }
 
@@ -151,6 +187,9 @@ bool TVierecksMethoden::trapezAusBEHoehe()
     if (fehler)
         return false;
     const TWinkelWert alpha = winkel(winkelA);
+    // b > ha decided exactly: a = a1+-a2 and c = a1-+a2 differ.
+    if (trapezSchenkelUeberHoehe() || trapezAGegenCBekannt)
+        trapezAGegenCBekannt = alpha.wert > 0 && gegen90(alpha, true) > 0 ? -1 : 1;
     if (alpha.wert > 0 && gegen90(alpha, true) > 0) {
         z(seiteA) = a1 - a2;
         zeile("a=a1-a2=" + zahl(z(seiteA)) + ", weil alpha ein stumpfer Winkel ist");
@@ -256,6 +295,15 @@ bool TVierecksMethoden::trapezAusBasisHoeheUmfang(G s)
           "-2*b=-2*sqrt(b^2-ha^2)");
     const long double ha = z(hoeheA);
     z(seiteB) = (k * k + 4 * ha * ha) / (4 * k);
+    // Typed U, the base and ha give b exactly, and with it the other base:
+    // b = ha (a rectangle) and a = c are decided on those.
+    const auto eU = exakt(umfangViereck);
+    const auto es = exakt(s);
+    const auto eha = exakt(hoeheA);
+    if (eU && es && eha) {
+        const mpq_class ek = *eU - 2 * *es;
+        exaktSetzen(seiteB, (ek * ek + 4 * *eha * *eha) / (4 * ek));
+    }
     zeile("Quadrieren dieser Gleichung und Auflösen nach b ergibt:");
     zeile("b=((U-2*" + S + ")^2+4*ha^2)/(4*(U-2*" + S + "))=" + zahl(z(seiteB)));
     zeile("Der Ansatz " + O + "=" + S +
@@ -290,6 +338,10 @@ bool TVierecksMethoden::trapezAusBHoeheFlaecheOderUmfang(G x)
     naechsterSchritt();
     const TWinkelWert alpha = winkel(winkelA);
     const bool breit = !(gegen90(alpha, true) > 0);
+    // b > ha decided exactly leaves a1 > 0: a and c differ, whatever their
+    // 80-bit values.
+    if (trapezSchenkelUeberHoehe() || trapezAGegenCBekannt)
+        trapezAGegenCBekannt = breit ? 1 : -1;
     if (alpha.wert == 0)
         zeile("a=c+2*a1 - der Ansatz a=c-2*a1 wird nicht betrachtet, da er nur zu einem Tauschen "
               "der Längen von a und c führt");

@@ -170,6 +170,11 @@ bool TVierecksMethoden::trapezAusSeiteFlaecheUmfang(G s)
     naechsterSchritt();
     zeile("Löst man U=a+2*b+c nach a+c auf, so erhält man a+c=U-2*b");
     z(hoeheA) = 2 * z(flaecheViereck) / rest;
+    // From typed A, U and b, ha is an exact number, and b = ha is decided
+    // on it.
+    if (const auto eA = exakt(flaecheViereck), eU = exakt(umfangViereck), eb = exakt(seiteB);
+        eA && eU && eb && sgn(*eU - 2 * *eb) > 0)
+        exaktSetzen(hoeheA, 2 * *eA / (*eU - 2 * *eb));
     zeile("Setzt man diesen Term in A=(a+c)/2*ha ein und löst nach ha auf, so erhält man "
           "ha=2*A/(U-2*b)=" + zahl(z(hoeheA)));
     return trapezAusBHoeheFlaecheOderUmfang(umfangViereck);
@@ -333,6 +338,11 @@ bool TVierecksMethoden::trapezAusHoeheFlaecheUmfang()
           "U=a+2*b+c eingesetzt.");
     zeile("Man erhält U=2*A/ha+2*b");
     z(seiteB) = z(umfangViereck) / 2 - z(flaecheViereck) / z(hoeheA);
+    // From typed U, A and ha, b is an exact number: b against ha (a
+    // rectangle, or no trapezoid) is decided on it.
+    if (const auto eU = exakt(umfangViereck), eA = exakt(flaecheViereck), eha = exakt(hoeheA);
+        eU && eA && eha && sgn(*eha) != 0)
+        exaktSetzen(seiteB, *eU / 2 - *eA / *eha);
     zeile("Auflösung nach b ergibt: b=U/2-A/ha=" + zahl(z(seiteB)));
     if (!(z(seiteB) > 0)) {
         zeile("Die gegebenen Werte ergeben einen nicht positiven Wert für b");

@@ -386,6 +386,58 @@ TEST(ExakteWinkelViereck, BasesThatAreOne80BitValueButDifferMakeNoRectangle)
         }
 }
 
+// One base and two more lengths, no alpha: the other base comes from the
+// typed values (c = 2*A/ha-a, ...) or from a root, and a against c (or b
+// against ha) is decided on what the data are made of, not on 80-bit
+// values that are equal here.
+TEST(ExakteWinkelViereck, ABaseFromTheOtherLengthsMakesNoRectangle)
+{
+    // a, b, c, e, ha, A, U; at most one base, and a method for the three.
+    const std::vector<std::vector<std::size_t>> tripel = [] {
+        std::vector<std::vector<std::size_t>> t;
+        for (std::size_t i = 0; i < 7; ++i)
+            for (std::size_t j = i + 1; j < 7; ++j)
+                for (std::size_t k = j + 1; k < 7; ++k)
+                    if (!(i == 0 && j == 2))
+                        t.push_back({i, j, k});
+        return t;
+    }();
+    const std::vector<std::vector<std::size_t>> ohneVerfahren = {
+        {0, 1, 5}, {1, 2, 5}, {0, 5, 6}, {2, 5, 6}, {3, 4, 5},
+        {0, 3, 5}, {0, 3, 6}, {1, 3, 5}, {2, 3, 5}, {2, 3, 6}, {3, 5, 6}, {3, 4, 6}};
+    for (const SeitenFall& f : seitenFaelle)
+        for (const Groesse& g : groessen)
+            for (const auto& t : tripel) {
+                if (std::find(ohneVerfahren.begin(), ohneVerfahren.end(), t) != ohneVerfahren.end())
+                    continue;
+                std::map<std::string, std::string> zellen;
+                std::string namen;
+                for (std::size_t x : t) {
+                    zellen[viereckTest::symbol(trapezLaengen[x])] =
+                        getippt(f.werte[x], g, trapezLaengen[x] == V::flaecheViereck);
+                    namen += viereckTest::symbol(trapezLaengen[x]) + " ";
+                }
+                SCOPED_TRACE(namen + "of c = " + f.werte[2] + " at " + g.text);
+                TVierecksMethoden m;
+                const auto lauf = viereckTest::rechnen(m, TVierecksArt::trapez, zellen);
+                EXPECT_TRUE(lauf.geloest) << testing::PrintToString(lauf.meldungen)
+                                          << testing::PrintToString(lauf.weg);
+                if (!lauf.geloest)
+                    continue;
+                EXPECT_THAT(lauf.weg,
+                            testing::Not(testing::Contains(testing::HasSubstr("Rechteck"))));
+                EXPECT_THAT(lauf.memo, testing::Each(testing::Not(testing::HasSubstr("Quadrat"))));
+                const TVierecksGroessenArray& z = m.groessen();
+                for (std::size_t q = 0; q < 7; ++q) {
+                    SCOPED_TRACE(viereckTest::symbol(trapezLaengen[q]));
+                    EXPECT_TRUE(relativNahe(
+                        z[trapezLaengen[q]],
+                        skaliert(f.werte[q], g, trapezLaengen[q] == V::flaecheViereck), 1e-18L));
+                }
+                EXPECT_TRUE(relativNahe(z[V::winkelA], alsZahl(f.alpha), 1e-18L));
+            }
+}
+
 // a, c and alpha decided on the typed values: a right angle beside bases
 // that differ beyond 80 bits, an angle on the wrong side of 90°, and an
 // angle just off 90° beside equal bases.
