@@ -317,19 +317,25 @@ private:
     // the trapezoid is none of a rectangle. trapezAGegenCExakt takes it
     // where the sides and alpha leave it open; each way starts without it.
     std::optional<int> trapezAGegenCBekannt;
-    // ha^2 exactly where ha is the root of an exact number (e, U and b),
-    // with the 80-bit ha it belongs to; each way starts without it.
-    struct THoeheQuadrat {
-        mpq_class quadrat;
+    // b - ha where b or ha is a root of typed data (e, U and b; e, A and
+    // b; e, ha and U), computed without the rounding of b and ha, with the
+    // 80-bit b and ha it belongs to; each way starts without it.
+    struct TSchenkelUeberHoehe {
+        long double differenz;
+        long double schenkel;
         long double hoehe;
     };
-    std::optional<THoeheQuadrat> trapezHoeheQuadrat;
+    std::optional<TSchenkelUeberHoehe> trapezSchenkelDifferenz;
     // q := w, rounded once, with its exact value.
     void exaktSetzen(G q, const mpq_class& w);
     // The sign of x - t for the root x of x^2 + p*x + q = 0 whose 80-bit
     // value is wert: the larger root where wert lies above -p/2.
     static int wurzelGegen(const mpq_class& p, const mpq_class& q, long double wert,
                            const mpq_class& t);
+    // x - t for that root, from the shifted equation whose constant term
+    // is exact, without the cancellation of x - t.
+    static long double wurzelAbstand(const mpq_class& p, const mpq_class& q, long double wert,
+                                     const mpq_class& t);
     // a1 = |a-c|/2: from the exact sides where both are typed, rounded
     // once; from the legs' projection b*|cos(alpha)| or ha*|cot(alpha)|
     // where alpha is exact (alpha = 90° + 10^(-20)° leaves a = c in 80
@@ -349,6 +355,7 @@ private:
     bool trapezAusBC(G x);
     bool trapezAusSeiteE(G s, G x);
     bool trapezAusSeiteEAlpha(G s);
+    void trapezHoeheGegenSeiteE(G s);
     bool trapezAusSeiteEHoehe(G s);
     bool trapezAusBEHoehe();
     bool trapezAusBasisEUmfang(G s);

@@ -21,6 +21,23 @@ std::optional<int> TVierecksMethoden::trapezAGegenCExakt() const
     return trapezAGegenCBekannt;
 }
 
+long double TVierecksMethoden::wurzelAbstand(const mpq_class& p, const mpq_class& q,
+                                             long double wert, const mpq_class& t)
+{
+    // y = x - t solves y^2 + P*y + Q = 0 with P = 2*t+p and the exact
+    // Q = t^2+p*t+q; the root of the larger size is taken without
+    // cancellation, the other as Q over it.
+    const mpq_class P = 2 * t + p;
+    const mpq_class Q = t * t + p * t + q;
+    const mpq_class D = P * P - 4 * Q;
+    const long double w = sgn(D) > 0 ? wurzelGerundet(D) : 0;
+    const long double gross = sgn(P) > 0 ? -(gerundet(P) + w) / 2 : (-gerundet(P) + w) / 2;
+    const long double klein = gross != 0 ? gerundet(Q) / gross : 0;
+    // gross is the larger root where P <= 0.
+    const bool groessere = binaerwert(wert) >= -p / 2;
+    return groessere == !(sgn(P) > 0) ? gross : klein;
+}
+
 void TVierecksMethoden::exaktSetzen(G q, const mpq_class& w)
 {
     ziel.setzen(q, gerundet(w), w);
@@ -83,9 +100,9 @@ std::optional<long double> TVierecksMethoden::trapezSchenkelUeberHoehe() const
     const auto ha = exakt(hoeheA);
     if (b && ha)
         return gerundet(*b - *ha);
-    // b - ha = (b^2 - ha^2)/(b + ha) from the exact difference of squares.
-    if (b && trapezHoeheQuadrat && trapezHoeheQuadrat->hoehe == z(hoeheA))
-        return gerundet(*b * *b - trapezHoeheQuadrat->quadrat) / (z(seiteB) + z(hoeheA));
+    if (const auto& d = trapezSchenkelDifferenz;
+        d && d->schenkel == z(seiteB) && d->hoehe == z(hoeheA))
+        return d->differenz;
     return std::nullopt;
 }
 

@@ -23,6 +23,7 @@ bool TVierecksMethoden::trapezAusSeiteE(G s, G x)
         z(hoeheA) = trapezHoeheAusFlaecheUndDiagonale(fehler);
         if (fehler)
             return false;
+        trapezHoeheGegenSeiteE(s);
         return ausHoehe();
     case umfangViereck:
         break;
@@ -69,10 +70,36 @@ bool TVierecksMethoden::trapezAusSeiteE(G s, G x)
         const mpq_class h = (*eU - 2 * *eb) / 2;
         const mpq_class r = *ee * *ee - h * h;
         z(hoeheA) = wurzelGerundet(r);
-        trapezHoeheQuadrat = THoeheQuadrat{r, z(hoeheA)};
+        // b - ha = (b^2 - ha^2)/(b + ha) from the exact difference of squares.
+        trapezSchenkelDifferenz = TSchenkelUeberHoehe{
+            gerundet(*eb * *eb - r) / (z(seiteB) + z(hoeheA)), z(seiteB), z(hoeheA)};
     }
     zeile("Es folgt ha=" + zahl(z(hoeheA)));
     return trapezAusBEHoehe();
+}
+
+// ha^2 is a root z of z^2 - e^2*z + A^2 = 0. With b the root against b^2
+// decides b = ha, and gives b - ha; with a base s, (a+c)/2 =
+// sqrt(e^2 - z) against s is z against e^2 - s^2.
+void TVierecksMethoden::trapezHoeheGegenSeiteE(G s)
+{
+    const auto es = exakt(s);
+    const auto ee = exakt(diagonaleE);
+    const auto eA = exakt(flaecheViereck);
+    if (!es || !ee || !eA)
+        return;
+    const mpq_class p = -*ee * *ee;
+    const mpq_class q = *eA * *eA;
+    const long double h = z(hoeheA);
+    if (s == seiteB) {
+        const mpq_class b2 = *es * *es;
+        trapezAGegenCBekannt = -wurzelGegen(p, q, h * h, b2);
+        trapezSchenkelDifferenz =
+            TSchenkelUeberHoehe{-wurzelAbstand(p, q, h * h, b2) / (z(seiteB) + h), z(seiteB), h};
+        return;
+    }
+    const int v = -wurzelGegen(p, q, h * h, *ee * *ee - *es * *es);
+    trapezAGegenCBekannt = s == seiteA ? -v : v;
 }
 
 bool TVierecksMethoden::trapezAusSeiteEAlpha(G s)
@@ -228,6 +255,13 @@ bool TVierecksMethoden::trapezAusBasisEUmfang(G s)
     z(o) = quadratischeGleichungLoesen(O, 2 * (3 * sw - U), (sw - U) * (sw - U) - 4 * e * e, anzahl);
     if (anzahl == 0)
         return false;
+    // The root against the typed base decides a = c.
+    if (const auto es = exakt(s), eU = exakt(umfangViereck), ee = exakt(diagonaleE);
+        es && eU && ee) {
+        const int v = wurzelGegen(2 * (3 * *es - *eU), (*es - *eU) * (*es - *eU) - 4 * *ee * *ee,
+                                  z(o), *es);
+        trapezAGegenCBekannt = s == seiteA ? -v : v;
+    }
     return trapezAusAC(umfangViereck);
 }
 

@@ -7,6 +7,8 @@
 
 #include "planimetry/viereckunit.h"
 
+#include "core/exakteZahl.h"
+
 using enum TVierecksGroesse;
 
 namespace {
@@ -239,6 +241,15 @@ bool TVierecksMethoden::trapezAusEHoehe(G x)
         zeile("Der Lösungsweg führt zu einem nicht positiven Wert für a+c");
         return false;
     }
+    // The root against the typed ha decides b = ha, and gives b - ha.
+    if (const auto eU = exakt(umfangViereck), ee = exakt(diagonaleE), eha = exakt(hoeheA);
+        eU && ee && eha) {
+        const mpq_class p = -*eU;
+        const mpq_class q = *eU * *eU / 4 - (*ee * *ee - *eha * *eha);
+        trapezAGegenCBekannt = wurzelGegen(p, q, z(seiteB), *eha);
+        trapezSchenkelDifferenz =
+            TSchenkelUeberHoehe{wurzelAbstand(p, q, z(seiteB), *eha), z(seiteB), z(hoeheA)};
+    }
     return trapezAusBEHoehe();
 }
 
@@ -311,6 +322,18 @@ bool TVierecksMethoden::trapezAusEFlaecheUmfang()
     z(seiteB) = z(umfangViereck) / 2 - z(flaecheViereck) / z(hoeheA);
     if (!seitePositiv(seiteB))
         return false;
+    // For either root ha^2 = z of z^2 - e^2*z + A^2 = 0, z + A^2/z = e^2,
+    // so ha + A/ha = sqrt(e^2 + 2*A) and b - ha = U/2 - sqrt(e^2 + 2*A):
+    // its sign is that of U^2/4 - e^2 - 2*A on the typed values, and its
+    // value that over U/2 + sqrt(e^2 + 2*A), without cancellation.
+    if (const auto ee = exakt(diagonaleE), eA = exakt(flaecheViereck), eU = exakt(umfangViereck);
+        ee && eA && eU) {
+        const mpq_class r = *eU * *eU / 4 - *ee * *ee - 2 * *eA;
+        trapezAGegenCBekannt = sgn(r);
+        trapezSchenkelDifferenz = TSchenkelUeberHoehe{
+            gerundet(r) / (z(umfangViereck) / 2 + wurzelGerundet(*ee * *ee + 2 * *eA)), z(seiteB),
+            z(hoeheA)};
+    }
     return trapezAusBEHoehe();
 }
 

@@ -403,8 +403,7 @@ TEST(ExakteWinkelViereck, ABaseFromTheOtherLengthsMakesNoRectangle)
         return t;
     }();
     const std::vector<std::vector<std::size_t>> ohneVerfahren = {
-        {0, 1, 5}, {1, 2, 5}, {0, 5, 6}, {2, 5, 6}, {3, 4, 5},
-        {0, 3, 5}, {0, 3, 6}, {1, 3, 5}, {2, 3, 5}, {2, 3, 6}, {3, 5, 6}, {3, 4, 6}};
+        {0, 1, 5}, {1, 2, 5}, {0, 5, 6}, {2, 5, 6}, {3, 4, 5}};
     for (const SeitenFall& f : seitenFaelle)
         for (const Groesse& g : groessen)
             for (const auto& t : tripel) {
@@ -419,7 +418,15 @@ TEST(ExakteWinkelViereck, ABaseFromTheOtherLengthsMakesNoRectangle)
                 }
                 SCOPED_TRACE(namen + "of c = " + f.werte[2] + " at " + g.text);
                 TVierecksMethoden m;
-                const auto lauf = viereckTest::rechnen(m, TVierecksArt::trapez, zellen);
+                auto lauf = viereckTest::rechnen(m, TVierecksArt::trapez, zellen);
+                // e, A and U: the first run shows the other trapezoid (ha
+                // and (a+c)/2 exchanged, as near a rectangle), the next
+                // this one.
+                if (t == std::vector<std::size_t>{3, 5, 6}) {
+                    EXPECT_THAT(lauf.weg,
+                                testing::Not(testing::Contains(testing::HasSubstr("Rechteck"))));
+                    lauf = viereckTest::rechnen(m, TVierecksArt::trapez, zellen);
+                }
                 EXPECT_TRUE(lauf.geloest) << testing::PrintToString(lauf.meldungen)
                                           << testing::PrintToString(lauf.weg);
                 if (!lauf.geloest)
