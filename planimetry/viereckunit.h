@@ -326,6 +326,9 @@ private:
         long double hoehe;
     };
     std::optional<TSchenkelUeberHoehe> trapezSchenkelDifferenz;
+    // x - y rounded once where both are exact numbers (a hypotenuse typed
+    // one unit above its leg is longer though both are one 80-bit value).
+    std::optional<long double> exakteDifferenz(G x, G y) const;
     // q := w, rounded once, with its exact value.
     void exaktSetzen(G q, const mpq_class& w);
     // The sign of x - t for the root x of x^2 + p*x + q = 0 whose 80-bit
@@ -356,6 +359,9 @@ private:
     bool trapezAusSeiteE(G s, G x);
     bool trapezAusSeiteEAlpha(G s);
     void trapezHoeheGegenSeiteE(G s);
+    // e - ha where both are typed, or ha comes from typed e and A; nullopt
+    // otherwise.
+    std::optional<long double> trapezDiagonaleUeberHoehe() const;
     bool trapezAusSeiteEHoehe(G s);
     bool trapezAusBEHoehe();
     bool trapezAusBasisEUmfang(G s);
@@ -431,12 +437,14 @@ public:
                                   long double seite2Wert, bool& fehler);
     // Two positive roots are a choice: the first way takes the larger one,
     // or the smaller one with kleinereZuerst.
-    long double quadratischeGleichungLoesen(const std::string& variable, long double p,
-                                            long double q, int& anzahl,
-                                            bool kleinereZuerst = false);
-    long double biquadratischeGleichungLoesen(const std::string& variable, long double p,
-                                              long double q, bool& fehler,
-                                              bool kleinereZuerst = false);
+    long double quadratischeGleichungLoesen(
+        const std::string& variable, long double p, long double q, int& anzahl,
+        bool kleinereZuerst = false,
+        const std::optional<mpq_class>& diskriminante = std::nullopt);
+    long double biquadratischeGleichungLoesen(
+        const std::string& variable, long double p, long double q, bool& fehler,
+        bool kleinereZuerst = false,
+        const std::optional<mpq_class>& diskriminante = std::nullopt);
     long double diagonalWinkelBerechnen(G seite, bool gleicheDiagonalen, bool& fehler, bool& stumpf);
     // The acute angle between the diagonals from the triangle of a side and
     // the two diagonal pieces at it: the cosine rule gives the angle facing

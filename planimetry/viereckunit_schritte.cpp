@@ -19,7 +19,7 @@ using G = TVierecksGroesse;
 long double TVierecksMethoden::katheteBerechnen(G ergebnis, G hypotenuse, G kathete, bool& fehler)
 {
     return pythagorasKathete(n(ergebnis), n(hypotenuse), n(kathete), z(hypotenuse), z(kathete),
-                             fehler);
+                             fehler, exakteDifferenz(hypotenuse, kathete));
 }
 
 long double TVierecksMethoden::katheteGleichschenklig(G ergebnis, G hypotenuse)
@@ -362,12 +362,13 @@ long double TVierecksMethoden::spitzerDiagonalWinkel(const std::string& gegensei
 
 long double TVierecksMethoden::quadratischeGleichungLoesen(const std::string& variable,
                                                            long double p, long double q,
-                                                           int& anzahl, bool kleinereZuerst)
+                                                           int& anzahl, bool kleinereZuerst,
+                                                           const std::optional<mpq_class>& diskriminante)
 {
     TQuadratGleichung l = TQuadratGleichung::keineqLoesung;
     long double x1 = 0;
     long double x2 = 0;
-    quadratischeGleichung(variable, p, q, l, x1, x2);
+    quadratischeGleichung(variable, p, q, l, x1, x2, diskriminante);
     anzahl = 0;
     if (l == TQuadratGleichung::eineqLoesung) {
         if (x1 > 0) {
@@ -403,14 +404,16 @@ long double TVierecksMethoden::quadratischeGleichungLoesen(const std::string& va
 
 long double TVierecksMethoden::biquadratischeGleichungLoesen(const std::string& variable,
                                                              long double p, long double q,
-                                                             bool& fehler, bool kleinereZuerst)
+                                                             bool& fehler, bool kleinereZuerst,
+                                                             const std::optional<mpq_class>& diskriminante)
 {
     fehler = false;
     zeile("Man erhält eine biquadratische Gleichung " + variable + "^4+p*" + variable +
           "^2+q=0 mit p=" + zahl(p) + " und q=" + zahl(q));
     zeile("Substitution z=" + variable + "^2");
     int anzahl = 0;
-    const long double zWert = quadratischeGleichungLoesen("z", p, q, anzahl, kleinereZuerst);
+    const long double zWert =
+        quadratischeGleichungLoesen("z", p, q, anzahl, kleinereZuerst, diskriminante);
     if (anzahl == 0) {
         fehler = true;
         return 0;
@@ -643,7 +646,10 @@ long double TVierecksMethoden::trapezHoeheAusFlaecheUndDiagonale(bool& fehler, b
     zeile("Umformung ergibt: " + ha + "^4-" + e + "^2*" + ha + "^2+" + A + "^2=0");
     const long double ew = z(G::diagonaleE);
     const long double Aw = z(G::flaecheViereck);
-    return biquadratischeGleichungLoesen(ha, -ew * ew, Aw * Aw, fehler, kleinereZuerst);
+    std::optional<mpq_class> d;
+    if (const auto ee = exakt(G::diagonaleE), eA = exakt(G::flaecheViereck); ee && eA)
+        d = *ee * *ee * *ee * *ee / 4 - *eA * *eA;
+    return biquadratischeGleichungLoesen(ha, -ew * ew, Aw * Aw, fehler, kleinereZuerst, d);
 }
 
 bool TVierecksMethoden::seitePositiv(G s)

@@ -38,6 +38,15 @@ long double TVierecksMethoden::wurzelAbstand(const mpq_class& p, const mpq_class
     return groessere == !(sgn(P) > 0) ? gross : klein;
 }
 
+std::optional<long double> TVierecksMethoden::exakteDifferenz(G x, G y) const
+{
+    const auto ex = exakt(x);
+    const auto ey = exakt(y);
+    if (ex && ey)
+        return gerundet(*ex - *ey);
+    return std::nullopt;
+}
+
 void TVierecksMethoden::exaktSetzen(G q, const mpq_class& w)
 {
     ziel.setzen(q, gerundet(w), w);
@@ -360,12 +369,16 @@ bool TVierecksMethoden::trapezAusACVerschieden(G x)
     };
     bool fehler = false;
     switch (x) {
-    case diagonaleE:
+    case diagonaleE: {
+        std::optional<long double> d;
+        if (const auto ee = exakt(diagonaleE), ea = exakt(seiteA), ec = exakt(seiteC); ee && ea && ec)
+            d = gerundet(*ee - (*ea + *ec) / 2);
         z(hoeheA) = pythagorasKathete(n(hoeheA), n(diagonaleE), "(a+c)/2", z(diagonaleE),
-                                      (a + c) / 2, fehler);
+                                      (a + c) / 2, fehler, d);
         if (fehler)
             return false;
         return bAusHoehe();
+    }
     case hoeheA:
         return bAusHoehe();
     case winkelA: {

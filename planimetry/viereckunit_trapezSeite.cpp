@@ -70,12 +70,27 @@ bool TVierecksMethoden::trapezAusSeiteE(G s, G x)
         const mpq_class h = (*eU - 2 * *eb) / 2;
         const mpq_class r = *ee * *ee - h * h;
         z(hoeheA) = wurzelGerundet(r);
+        // A rectangle: ha is the typed b.
+        if (r == *eb * *eb)
+            exaktSetzen(hoeheA, *eb);
         // b - ha = (b^2 - ha^2)/(b + ha) from the exact difference of squares.
         trapezSchenkelDifferenz = TSchenkelUeberHoehe{
             gerundet(*eb * *eb - r) / (z(seiteB) + z(hoeheA)), z(seiteB), z(hoeheA)};
     }
     zeile("Es folgt ha=" + zahl(z(hoeheA)));
     return trapezAusBEHoehe();
+}
+
+std::optional<long double> TVierecksMethoden::trapezDiagonaleUeberHoehe() const
+{
+    if (const auto d = exakteDifferenz(diagonaleE, hoeheA))
+        return d;
+    // ha from typed e and A: e^2 - ha^2 = (A/ha)^2, the midline's square.
+    if (exakt(diagonaleE) && exakt(flaecheViereck) && z(hoeheA) > 0) {
+        const long double m = z(flaecheViereck) / z(hoeheA);
+        return m * m / (z(diagonaleE) + z(hoeheA));
+    }
+    return std::nullopt;
 }
 
 // ha^2 is a root z of z^2 - e^2*z + A^2 = 0. With b the root against b^2
@@ -94,6 +109,9 @@ void TVierecksMethoden::trapezHoeheGegenSeiteE(G s)
     if (s == seiteB) {
         const mpq_class b2 = *es * *es;
         trapezAGegenCBekannt = -wurzelGegen(p, q, h * h, b2);
+        // A rectangle: ha is the typed b.
+        if (*trapezAGegenCBekannt == 0)
+            exaktSetzen(hoeheA, *es);
         trapezSchenkelDifferenz =
             TSchenkelUeberHoehe{-wurzelAbstand(p, q, h * h, b2) / (z(seiteB) + h), z(seiteB), h};
         return;
@@ -157,7 +175,8 @@ bool TVierecksMethoden::trapezAusSeiteEHoehe(G s)
     bool fehler = false;
     // The projection of e on the base: (a+c)/2.
     const long double x =
-        pythagorasKathete(teil, n(diagonaleE), n(hoeheA), z(diagonaleE), z(hoeheA), fehler);
+        pythagorasKathete(teil, n(diagonaleE), n(hoeheA), z(diagonaleE), z(hoeheA), fehler,
+                          trapezDiagonaleUeberHoehe());
     if (fehler)
         return false;
     // x against the base: x^2 = e^2-ha^2 against s^2 on the typed values,
@@ -206,7 +225,8 @@ bool TVierecksMethoden::trapezAusBEHoehe()
     }
     bool fehler = false;
     const long double a1 =
-        pythagorasKathete("a1", n(diagonaleE), n(hoeheA), z(diagonaleE), z(hoeheA), fehler);
+        pythagorasKathete("a1", n(diagonaleE), n(hoeheA), z(diagonaleE), z(hoeheA), fehler,
+                          trapezDiagonaleUeberHoehe());
     if (fehler)
         return false;
     const long double a2 = pythagorasKathete("a2", n(seiteB), n(hoeheA), z(seiteB), z(hoeheA), fehler,
@@ -252,7 +272,14 @@ bool TVierecksMethoden::trapezAusBasisEUmfang(G s)
     const long double U = z(umfangViereck);
     const long double e = z(diagonaleE);
     int anzahl = 0;
-    z(o) = quadratischeGleichungLoesen(O, 2 * (3 * sw - U), (sw - U) * (sw - U) - 4 * e * e, anzahl);
+    std::optional<mpq_class> d;
+    if (const auto es = exakt(s), eU = exakt(umfangViereck), ee = exakt(diagonaleE);
+        es && eU && ee) {
+        const mpq_class p = 2 * (3 * *es - *eU);
+        d = p * p / 4 - (*es - *eU) * (*es - *eU) + 4 * *ee * *ee;
+    }
+    z(o) = quadratischeGleichungLoesen(O, 2 * (3 * sw - U), (sw - U) * (sw - U) - 4 * e * e, anzahl,
+                                       false, d);
     if (anzahl == 0)
         return false;
     // The root against the typed base decides a = c.

@@ -195,7 +195,8 @@ bool parallelSeitenPositiv(long double U, long double b)
 
 bool TVierecksMethoden::trapezAusEHoehe(G x)
 {
-    if (!(planimetrieRegel::vergleiche(z(diagonaleE), z(hoeheA)) > 0)) {
+    if (const auto d = exakteDifferenz(diagonaleE, hoeheA);
+        d ? !(*d > 0) : !(planimetrieRegel::vergleiche(z(diagonaleE), z(hoeheA)) > 0)) {
         melden("Die Diagonale muss größer als die Höhe sein");
         return false;
     }
@@ -234,7 +235,12 @@ bool TVierecksMethoden::trapezAusEHoehe(G x)
     zeile("Setzt man diesen Term in die Gleichung (1) ein, so erhält man nach Auflösung der "
           "Klammer und Umformung b^2-U*b+U^2/4+ha^2-e^2=0");
     int anzahl = 0;
-    z(seiteB) = quadratischeGleichungLoesen(n(seiteB), -U, U * U / 4 - (e * e - ha * ha), anzahl);
+    // The discriminant U^2/4 - q is e^2 - ha^2.
+    std::optional<mpq_class> d;
+    if (const auto ee = exakt(diagonaleE), eha = exakt(hoeheA); ee && eha)
+        d = *ee * *ee - *eha * *eha;
+    z(seiteB) =
+        quadratischeGleichungLoesen(n(seiteB), -U, U * U / 4 - (e * e - ha * ha), anzahl, false, d);
     if (anzahl == 0)
         return false;
     if (!parallelSeitenPositiv(U, z(seiteB))) {
@@ -247,6 +253,9 @@ bool TVierecksMethoden::trapezAusEHoehe(G x)
         const mpq_class p = -*eU;
         const mpq_class q = *eU * *eU / 4 - (*ee * *ee - *eha * *eha);
         trapezAGegenCBekannt = wurzelGegen(p, q, z(seiteB), *eha);
+        // A rectangle: b is the typed ha.
+        if (*trapezAGegenCBekannt == 0)
+            exaktSetzen(seiteB, *eha);
         trapezSchenkelDifferenz =
             TSchenkelUeberHoehe{wurzelAbstand(p, q, z(seiteB), *eha), z(seiteB), z(hoeheA)};
     }

@@ -445,6 +445,48 @@ TEST(ExakteWinkelViereck, ABaseFromTheOtherLengthsMakesNoRectangle)
             }
 }
 
+// A rectangle whose diagonal is a Pythagorean hypotenuse, b = 2*10^18+2*10^9
+// against a = 2*10^9+1 (e = b+1): e^2-b^2 = a^2 loses all but a few of its
+// digits in 80 bits, so sqrt(e^2-ha^2) missed a; the typed values find a =
+// c, at every size.
+TEST(ExakteWinkelViereck, ARectangleWithAPythagoreanDiagonalFromTheOtherLengths)
+{
+    // a, b, c, e, ha, A, U.
+    const char* const werte[] = {"2000000001",
+                                 "2000000002000000000",
+                                 "2000000001",
+                                 "2000000002000000001",
+                                 "2000000002000000000",
+                                 "4000000006000000002000000000",
+                                 "4000000008000000002"};
+    const std::vector<std::vector<std::size_t>> tripel = {
+        {0, 3, 4}, {2, 3, 4}, {1, 3, 6}, {3, 4, 6}, {1, 3, 5}, {0, 3, 5}};
+    for (const Groesse& g : groessen)
+        for (const auto& t : tripel) {
+            std::map<std::string, std::string> zellen;
+            std::string namen;
+            for (std::size_t x : t) {
+                zellen[viereckTest::symbol(trapezLaengen[x])] =
+                    getippt(werte[x], g, trapezLaengen[x] == V::flaecheViereck);
+                namen += viereckTest::symbol(trapezLaengen[x]) + " ";
+            }
+            SCOPED_TRACE(namen + "at " + g.text);
+            TVierecksMethoden m;
+            const auto lauf = viereckTest::rechnen(m, TVierecksArt::trapez, zellen);
+            ASSERT_TRUE(lauf.geloest) << testing::PrintToString(lauf.meldungen)
+                                      << testing::PrintToString(lauf.weg);
+            EXPECT_THAT(lauf.weg, testing::Contains(testing::HasSubstr("Rechteck")));
+            const TVierecksGroessenArray& z = m.groessen();
+            for (std::size_t q = 0; q < 7; ++q) {
+                SCOPED_TRACE(viereckTest::symbol(trapezLaengen[q]));
+                EXPECT_TRUE(relativNahe(
+                    z[trapezLaengen[q]],
+                    skaliert(werte[q], g, trapezLaengen[q] == V::flaecheViereck), 1e-18L));
+            }
+            EXPECT_EQ(z[V::winkelA], 90);
+        }
+}
+
 // a, c and alpha decided on the typed values: a right angle beside bases
 // that differ beyond 80 bits, an angle on the wrong side of 90°, and an
 // angle just off 90° beside equal bases.
