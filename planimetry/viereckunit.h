@@ -331,13 +331,16 @@ private:
     std::optional<long double> exakteDifferenz(G x, G y) const;
     // q := w, rounded once, with its exact value.
     void exaktSetzen(G q, const mpq_class& w);
-    // The sign of x - t for the root x of x^2 + p*x + q = 0 whose 80-bit
-    // value is wert: the larger root where wert lies above -p/2.
-    static int wurzelGegen(const mpq_class& p, const mpq_class& q, long double wert,
+    // Which root of two quadratischeGleichungLoesen took last: the larger
+    // (also where there was one).
+    bool groessereWurzel = true;
+    // The sign of x - t for the root x of x^2 + p*x + q = 0 (the larger
+    // one with groessere), decided on the exact p, q and t.
+    static int wurzelGegen(const mpq_class& p, const mpq_class& q, bool groessere,
                            const mpq_class& t);
     // x - t for that root, from the shifted equation whose constant term
     // is exact, without the cancellation of x - t.
-    static long double wurzelAbstand(const mpq_class& p, const mpq_class& q, long double wert,
+    static long double wurzelAbstand(const mpq_class& p, const mpq_class& q, bool groessere,
                                      const mpq_class& t);
     // a1 = |a-c|/2: from the exact sides where both are typed, rounded
     // once; from the legs' projection b*|cos(alpha)| or ha*|cot(alpha)|

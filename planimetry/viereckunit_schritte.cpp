@@ -370,6 +370,7 @@ long double TVierecksMethoden::quadratischeGleichungLoesen(const std::string& va
     long double x2 = 0;
     quadratischeGleichung(variable, p, q, l, x1, x2, diskriminante);
     anzahl = 0;
+    groessereWurzel = true;
     if (l == TQuadratGleichung::eineqLoesung) {
         if (x1 > 0) {
             anzahl = 1;
@@ -389,8 +390,8 @@ long double TVierecksMethoden::quadratischeGleichungLoesen(const std::string& va
             return x1;
         }
         // x1 is the larger root.
-        const long double wert =
-            ersteWahl(ersterDurchlaufQuadratGleichung) != kleinereZuerst ? x1 : x2;
+        groessereWurzel = ersteWahl(ersterDurchlaufQuadratGleichung) != kleinereZuerst;
+        const long double wert = groessereWurzel ? x1 : x2;
         zeile("Es wird die Lösung " + zahl(wert) + " gewählt - " +
               "bei erneuter Berechnung wird der andere Wert gewählt");
         notiz("Der Lösungsweg erforderte die Lösung einer quadratischen Gleichung. Diese hat zwei "

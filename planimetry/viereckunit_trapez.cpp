@@ -22,7 +22,7 @@ std::optional<int> TVierecksMethoden::trapezAGegenCExakt() const
 }
 
 long double TVierecksMethoden::wurzelAbstand(const mpq_class& p, const mpq_class& q,
-                                             long double wert, const mpq_class& t)
+                                             bool groessere, const mpq_class& t)
 {
     // y = x - t solves y^2 + P*y + Q = 0 with P = 2*t+p and the exact
     // Q = t^2+p*t+q; the root of the larger size is taken without
@@ -34,7 +34,6 @@ long double TVierecksMethoden::wurzelAbstand(const mpq_class& p, const mpq_class
     const long double gross = sgn(P) > 0 ? -(gerundet(P) + w) / 2 : (-gerundet(P) + w) / 2;
     const long double klein = gross != 0 ? gerundet(Q) / gross : 0;
     // gross is the larger root where P <= 0.
-    const bool groessere = binaerwert(wert) >= -p / 2;
     return groessere == !(sgn(P) > 0) ? gross : klein;
 }
 
@@ -52,16 +51,12 @@ void TVierecksMethoden::exaktSetzen(G q, const mpq_class& w)
     ziel.setzen(q, gerundet(w), w);
 }
 
-int TVierecksMethoden::wurzelGegen(const mpq_class& p, const mpq_class& q, long double wert,
+int TVierecksMethoden::wurzelGegen(const mpq_class& p, const mpq_class& q, bool groessere,
                                    const mpq_class& t)
 {
     const mpq_class mitte = -p / 2;
     const int f = sgn(t * t + p * t + q);
     const int tGegenMitte = sgn(t - mitte);
-    // Which of the two roots wert is: two roots that are one 80-bit value
-    // lie on one side of any t that is not between them in 80 bits, so the
-    // rounding of this test cannot turn the sign below.
-    const bool groessere = binaerwert(wert) >= mitte;
     if (f < 0)
         return groessere ? 1 : -1;
     if (f > 0)

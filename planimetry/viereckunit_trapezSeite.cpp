@@ -108,15 +108,15 @@ void TVierecksMethoden::trapezHoeheGegenSeiteE(G s)
     const long double h = z(hoeheA);
     if (s == seiteB) {
         const mpq_class b2 = *es * *es;
-        trapezAGegenCBekannt = -wurzelGegen(p, q, h * h, b2);
+        trapezAGegenCBekannt = -wurzelGegen(p, q, groessereWurzel, b2);
         // A rectangle: ha is the typed b.
         if (*trapezAGegenCBekannt == 0)
             exaktSetzen(hoeheA, *es);
         trapezSchenkelDifferenz =
-            TSchenkelUeberHoehe{-wurzelAbstand(p, q, h * h, b2) / (z(seiteB) + h), z(seiteB), h};
+            TSchenkelUeberHoehe{-wurzelAbstand(p, q, groessereWurzel, b2) / (z(seiteB) + h), z(seiteB), h};
         return;
     }
-    const int v = -wurzelGegen(p, q, h * h, *ee * *ee - *es * *es);
+    const int v = -wurzelGegen(p, q, groessereWurzel, *ee * *ee - *es * *es);
     trapezAGegenCBekannt = s == seiteA ? -v : v;
 }
 
@@ -286,7 +286,7 @@ bool TVierecksMethoden::trapezAusBasisEUmfang(G s)
     if (const auto es = exakt(s), eU = exakt(umfangViereck), ee = exakt(diagonaleE);
         es && eU && ee) {
         const int v = wurzelGegen(2 * (3 * *es - *eU), (*es - *eU) * (*es - *eU) - 4 * *ee * *ee,
-                                  z(o), *es);
+                                  groessereWurzel, *es);
         trapezAGegenCBekannt = s == seiteA ? -v : v;
     }
     return trapezAusAC(umfangViereck);

@@ -252,12 +252,12 @@ bool TVierecksMethoden::trapezAusEHoehe(G x)
         eU && ee && eha) {
         const mpq_class p = -*eU;
         const mpq_class q = *eU * *eU / 4 - (*ee * *ee - *eha * *eha);
-        trapezAGegenCBekannt = wurzelGegen(p, q, z(seiteB), *eha);
+        trapezAGegenCBekannt = wurzelGegen(p, q, groessereWurzel, *eha);
         // A rectangle: b is the typed ha.
         if (*trapezAGegenCBekannt == 0)
             exaktSetzen(seiteB, *eha);
         trapezSchenkelDifferenz =
-            TSchenkelUeberHoehe{wurzelAbstand(p, q, z(seiteB), *eha), z(seiteB), z(hoeheA)};
+            TSchenkelUeberHoehe{wurzelAbstand(p, q, groessereWurzel, *eha), z(seiteB), z(hoeheA)};
     }
     return trapezAusBEHoehe();
 }
