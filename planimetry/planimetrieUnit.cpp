@@ -279,14 +279,17 @@ long double TPlanimetrieMethoden::sinusWinkel(const std::string& ergebnis,
 
 void TPlanimetrieMethoden::quadratischeGleichung(const std::string& variable, long double p,
                                                  long double q, TQuadratGleichung& l,
-                                                 long double& w1, long double& w2)
+                                                 long double& w1, long double& w2,
+                                                 const std::optional<mpq_class>& diskriminante)
 {
     zeile("Man erhält eine quadratische Gleichung " + variable + "^2+p*" + variable +
           "+q=0 mit p=" + zahl(p) + " und q=" + zahl(q));
-    const long double d = (p / 2) * (p / 2) - q;
+    const long double d = diskriminante ? gerundet(*diskriminante) : (p / 2) * (p / 2) - q;
     // The terms of d scale with the square of the unknown (for a
     // biquadratic equation with the fourth power of a length).
-    const int vorzeichen = differenzNull((p / 2) * (p / 2), q) ? 0 : (d < 0 ? -1 : 1);
+    const int vorzeichen = diskriminante ? sgn(*diskriminante)
+                           : differenzNull((p / 2) * (p / 2), q) ? 0
+                                                                 : (d < 0 ? -1 : 1);
     if (vorzeichen < 0) {
         zeile("Die Diskriminante hat den Wert d=" + zahl(d) + ", also existiert keine Lösung");
         l = TQuadratGleichung::keineqLoesung;
@@ -298,11 +301,12 @@ void TPlanimetrieMethoden::quadratischeGleichung(const std::string& variable, lo
     } else {
         // The root away from 0 from the sum, the other from w1*w2 = q, so
         // that a small root does not come from a difference of large ones.
+        const long double w = diskriminante ? wurzelGerundet(*diskriminante) : std::sqrt(d);
         if (p <= 0) {
-            w1 = -p / 2 + std::sqrt(d);
+            w1 = -p / 2 + w;
             w2 = q / w1;
         } else {
-            w2 = -p / 2 - std::sqrt(d);
+            w2 = -p / 2 - w;
             w1 = q / w2;
         }
         zeile("Die quadratische Gleichung hat zwei Lösungen " + variable + "=" + zahl(w1) +

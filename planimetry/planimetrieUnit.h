@@ -265,9 +265,13 @@ public:
     long double sinusWinkel(const std::string& ergebnis, const std::string& hyp,
                             const std::string& gegenkath, long double wertHyp,
                             long double wertGegenKath, bool& fehler);
-    // variable^2 + p*variable + q = 0; w1 is the larger root.
+    // variable^2 + p*variable + q = 0; w1 is the larger root. diskriminante:
+    // p^2/4 - q exactly, where p and q come from typed data by rational
+    // steps; its sign and root then stand for the 80-bit difference, which
+    // may have lost every digit.
     void quadratischeGleichung(const std::string& variable, long double p, long double q,
-                               TQuadratGleichung& l, long double& w1, long double& w2);
+                               TQuadratGleichung& l, long double& w1, long double& w2,
+                               const std::optional<mpq_class>& diskriminante = std::nullopt);
 
     // --- numeric helpers ---
 

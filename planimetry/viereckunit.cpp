@@ -651,6 +651,8 @@ bool TVierecksMethoden::loesenTrapez()
 {
     using enum TVierecksGroesse;
     static constexpr unsigned seite = maske(seiteA, seiteB, seiteC);
+    trapezAGegenCBekannt.reset();
+    trapezSchenkelDifferenz.reset();
     static constexpr TEintrag tabelle[] = {
         {maske(seiteA), maske(seiteB),
          [](TVierecksMethoden& m, G, G, G e3) { return m.trapezAusAB(e3); }},

@@ -311,6 +311,37 @@ private:
     // those, within their rounding.
     std::optional<int> trapezAGegenCExakt() const;
     int trapezAGegenC() const;
+    // a against c as a derivation decided it on the typed data where a or c
+    // is no exact number (b > ha typed, e^2-ha^2 against a^2, a root
+    // against a typed base): the 80-bit a and c may be one number though
+    // the trapezoid is none of a rectangle. trapezAGegenCExakt takes it
+    // where the sides and alpha leave it open; each way starts without it.
+    std::optional<int> trapezAGegenCBekannt;
+    // b - ha where b or ha is a root of typed data (e, U and b; e, A and
+    // b; e, ha and U), computed without the rounding of b and ha, with the
+    // 80-bit b and ha it belongs to; each way starts without it.
+    struct TSchenkelUeberHoehe {
+        long double differenz;
+        long double schenkel;
+        long double hoehe;
+    };
+    std::optional<TSchenkelUeberHoehe> trapezSchenkelDifferenz;
+    // x - y rounded once where both are exact numbers (a hypotenuse typed
+    // one unit above its leg is longer though both are one 80-bit value).
+    std::optional<long double> exakteDifferenz(G x, G y) const;
+    // q := w, rounded once, with its exact value.
+    void exaktSetzen(G q, const mpq_class& w);
+    // Which root of two quadratischeGleichungLoesen took last: the larger
+    // (also where there was one).
+    bool groessereWurzel = true;
+    // The sign of x - t for the root x of x^2 + p*x + q = 0 (the larger
+    // one with groessere), decided on the exact p, q and t.
+    static int wurzelGegen(const mpq_class& p, const mpq_class& q, bool groessere,
+                           const mpq_class& t);
+    // x - t for that root, from the shifted equation whose constant term
+    // is exact, without the cancellation of x - t.
+    static long double wurzelAbstand(const mpq_class& p, const mpq_class& q, bool groessere,
+                                     const mpq_class& t);
     // a1 = |a-c|/2: from the exact sides where both are typed, rounded
     // once; from the legs' projection b*|cos(alpha)| or ha*|cot(alpha)|
     // where alpha is exact (alpha = 90° + 10^(-20)° leaves a = c in 80
@@ -330,6 +361,10 @@ private:
     bool trapezAusBC(G x);
     bool trapezAusSeiteE(G s, G x);
     bool trapezAusSeiteEAlpha(G s);
+    void trapezHoeheGegenSeiteE(G s);
+    // e - ha where both are typed, or ha comes from typed e and A; nullopt
+    // otherwise.
+    std::optional<long double> trapezDiagonaleUeberHoehe() const;
     bool trapezAusSeiteEHoehe(G s);
     bool trapezAusBEHoehe();
     bool trapezAusBasisEUmfang(G s);
@@ -397,19 +432,22 @@ public:
     long double kosinusSatzNebenseite(const std::string& gegenseite, const std::string& ergebnis,
                                       const std::string& seite2, const std::string& winkel,
                                       const TWinkelWert& winkelWert, long double seite2Wert,
-                                      long double gegenseiteWert, bool& fehler);
+                                      long double gegenseiteWert, bool& fehler,
+                                      bool kleinereZuerst = false);
     long double kosinusSatzWinkel(const std::string& gegenseite, const std::string& seite1,
                                   const std::string& seite2, const std::string& winkel,
                                   long double gegenseiteWert, long double seite1Wert,
                                   long double seite2Wert, bool& fehler);
     // Two positive roots are a choice: the first way takes the larger one,
     // or the smaller one with kleinereZuerst.
-    long double quadratischeGleichungLoesen(const std::string& variable, long double p,
-                                            long double q, int& anzahl,
-                                            bool kleinereZuerst = false);
-    long double biquadratischeGleichungLoesen(const std::string& variable, long double p,
-                                              long double q, bool& fehler,
-                                              bool kleinereZuerst = false);
+    long double quadratischeGleichungLoesen(
+        const std::string& variable, long double p, long double q, int& anzahl,
+        bool kleinereZuerst = false,
+        const std::optional<mpq_class>& diskriminante = std::nullopt);
+    long double biquadratischeGleichungLoesen(
+        const std::string& variable, long double p, long double q, bool& fehler,
+        bool kleinereZuerst = false,
+        const std::optional<mpq_class>& diskriminante = std::nullopt);
     long double diagonalWinkelBerechnen(G seite, bool gleicheDiagonalen, bool& fehler, bool& stumpf);
     // The acute angle between the diagonals from the triangle of a side and
     // the two diagonal pieces at it: the cosine rule gives the angle facing

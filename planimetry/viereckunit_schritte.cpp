@@ -19,7 +19,7 @@ using G = TVierecksGroesse;
 long double TVierecksMethoden::katheteBerechnen(G ergebnis, G hypotenuse, G kathete, bool& fehler)
 {
     return pythagorasKathete(n(ergebnis), n(hypotenuse), n(kathete), z(hypotenuse), z(kathete),
-                             fehler);
+                             fehler, exakteDifferenz(hypotenuse, kathete));
 }
 
 long double TVierecksMethoden::katheteGleichschenklig(G ergebnis, G hypotenuse)
@@ -264,7 +264,8 @@ long double TVierecksMethoden::kosinusSatzNebenseite(const std::string& gegensei
                                                      const std::string& seite2,
                                                      const std::string& winkel,
                                                      const TWinkelWert& winkelWert, long double seite2Wert,
-                                                     long double gegenseiteWert, bool& fehler)
+                                                     long double gegenseiteWert, bool& fehler,
+                                                     bool kleinereZuerst)
 {
     fehler = false;
     kosinusSatzText(gegenseite, ergebnis, seite2, winkel, true);
@@ -273,7 +274,7 @@ long double TVierecksMethoden::kosinusSatzNebenseite(const std::string& gegensei
         int anzahl = 0;
         const long double wert = quadratischeGleichungLoesen(
             ergebnis, -2 * seite2Wert * c, seite2Wert * seite2Wert - gegenseiteWert * gegenseiteWert,
-            anzahl);
+            anzahl, kleinereZuerst);
         if (anzahl == 0) {
             fehler = true;
             return 0;
@@ -361,13 +362,15 @@ long double TVierecksMethoden::spitzerDiagonalWinkel(const std::string& gegensei
 
 long double TVierecksMethoden::quadratischeGleichungLoesen(const std::string& variable,
                                                            long double p, long double q,
-                                                           int& anzahl, bool kleinereZuerst)
+                                                           int& anzahl, bool kleinereZuerst,
+                                                           const std::optional<mpq_class>& diskriminante)
 {
     TQuadratGleichung l = TQuadratGleichung::keineqLoesung;
     long double x1 = 0;
     long double x2 = 0;
-    quadratischeGleichung(variable, p, q, l, x1, x2);
+    quadratischeGleichung(variable, p, q, l, x1, x2, diskriminante);
     anzahl = 0;
+    groessereWurzel = true;
     if (l == TQuadratGleichung::eineqLoesung) {
         if (x1 > 0) {
             anzahl = 1;
@@ -387,8 +390,8 @@ long double TVierecksMethoden::quadratischeGleichungLoesen(const std::string& va
             return x1;
         }
         // x1 is the larger root.
-        const long double wert =
-            ersteWahl(ersterDurchlaufQuadratGleichung) != kleinereZuerst ? x1 : x2;
+        groessereWurzel = ersteWahl(ersterDurchlaufQuadratGleichung) != kleinereZuerst;
+        const long double wert = groessereWurzel ? x1 : x2;
         zeile("Es wird die Lösung " + zahl(wert) + " gewählt - " +
               "bei erneuter Berechnung wird der andere Wert gewählt");
         notiz("Der Lösungsweg erforderte die Lösung einer quadratischen Gleichung. Diese hat zwei "
@@ -402,14 +405,16 @@ long double TVierecksMethoden::quadratischeGleichungLoesen(const std::string& va
 
 long double TVierecksMethoden::biquadratischeGleichungLoesen(const std::string& variable,
                                                              long double p, long double q,
-                                                             bool& fehler, bool kleinereZuerst)
+                                                             bool& fehler, bool kleinereZuerst,
+                                                             const std::optional<mpq_class>& diskriminante)
 {
     fehler = false;
     zeile("Man erhält eine biquadratische Gleichung " + variable + "^4+p*" + variable +
           "^2+q=0 mit p=" + zahl(p) + " und q=" + zahl(q));
     zeile("Substitution z=" + variable + "^2");
     int anzahl = 0;
-    const long double zWert = quadratischeGleichungLoesen("z", p, q, anzahl, kleinereZuerst);
+    const long double zWert =
+        quadratischeGleichungLoesen("z", p, q, anzahl, kleinereZuerst, diskriminante);
     if (anzahl == 0) {
         fehler = true;
         return 0;
@@ -584,12 +589,37 @@ long double TVierecksMethoden::trapezSeiteAusUmfang(G ergebnis, bool& fehler)
         summe = 2 * b + z(andere);
         text = "2*" + n(G::seiteB) + "+" + n(andere);
     }
-    if (!(U > summe)) {
+    // With exact parts the side is an exact number (a = c and b = ha are
+    // then decided on it).
+    std::optional<mpq_class> genau;
+    {
+        const auto eU = exakt(G::umfangViereck);
+        const auto ea = exakt(G::seiteA);
+        const auto eb = exakt(G::seiteB);
+        const auto ec = exakt(G::seiteC);
+        if (ergebnis == G::seiteB && eU && ea && ec)
+            genau = (*eU - *ea - *ec) / 2;
+        else if (ergebnis == G::seiteA && eU && eb && ec)
+            genau = *eU - 2 * *eb - *ec;
+        else if (ergebnis == G::seiteC && eU && eb && ea)
+            genau = *eU - 2 * *eb - *ea;
+    }
+    if (genau ? !(sgn(*genau) > 0) : !(U > summe)) {
         meldenOderZeile("Der Umfang muss größer als " + text + "=" + zahl(summe) + " sein", true);
         fehler = true;
         return 0;
     }
     naechsterSchritt();
+    if (genau) {
+        exaktSetzen(ergebnis, *genau);
+        const long double wert = z(ergebnis);
+        zeile(ergebnis == G::seiteB
+                  ? n(G::seiteB) + "=(" + n(G::umfangViereck) + "-" + n(G::seiteA) + "-" +
+                        n(G::seiteC) + ")/2=" + zahl(wert)
+                  : n(ergebnis) + "=" + n(G::umfangViereck) + "-2*" + n(G::seiteB) + "-" +
+                        n(ergebnis == G::seiteA ? G::seiteC : G::seiteA) + "=" + zahl(wert));
+        return wert;
+    }
     if (ergebnis == G::seiteB) {
         const long double wert = (U - a - c) / 2;
         zeile(n(G::seiteB) + "=(" + n(G::umfangViereck) + "-" + n(G::seiteA) + "-" +
@@ -617,7 +647,10 @@ long double TVierecksMethoden::trapezHoeheAusFlaecheUndDiagonale(bool& fehler, b
     zeile("Umformung ergibt: " + ha + "^4-" + e + "^2*" + ha + "^2+" + A + "^2=0");
     const long double ew = z(G::diagonaleE);
     const long double Aw = z(G::flaecheViereck);
-    return biquadratischeGleichungLoesen(ha, -ew * ew, Aw * Aw, fehler, kleinereZuerst);
+    std::optional<mpq_class> d;
+    if (const auto ee = exakt(G::diagonaleE), eA = exakt(G::flaecheViereck); ee && eA)
+        d = *ee * *ee * *ee * *ee / 4 - *eA * *eA;
+    return biquadratischeGleichungLoesen(ha, -ew * ew, Aw * Aw, fehler, kleinereZuerst, d);
 }
 
 bool TVierecksMethoden::seitePositiv(G s)
@@ -764,7 +797,16 @@ long double TVierecksMethoden::trapezSeiteAusFlaeche(G g)
 {
     naechsterSchritt();
     const G andere = g == G::seiteA ? G::seiteC : G::seiteA;
-    const long double wert = 2 * z(G::flaecheViereck) / z(G::hoeheA) - z(andere);
+    long double wert = 2 * z(G::flaecheViereck) / z(G::hoeheA) - z(andere);
+    // From typed A, ha and the other base the side is an exact number:
+    // a = c is then decided on it.
+    const auto A = exakt(G::flaecheViereck);
+    const auto ha = exakt(G::hoeheA);
+    const auto o = exakt(andere);
+    if (A && ha && o && *ha != 0) {
+        exaktSetzen(g, 2 * *A / *ha - *o);
+        wert = z(g);
+    }
     zeile(n(g) + "=2*" + n(G::flaecheViereck) + "/" + n(G::hoeheA) + "-" + n(andere) + "=" +
           zahl(wert));
     return wert;

@@ -6,6 +6,8 @@
 
 #include "planimetry/viereckunit.h"
 
+#include "core/exakteZahl.h"
+
 using enum TVierecksGroesse;
 
 std::optional<int> TVierecksMethoden::trapezAGegenCExakt() const
@@ -16,7 +18,56 @@ std::optional<int> TVierecksMethoden::trapezAGegenCExakt() const
         return *a == *c ? 0 : (*a > *c ? 1 : -1);
     if (const auto w = winkel(winkelA).exaktGegen90())
         return -*w;
+    return trapezAGegenCBekannt;
+}
+
+long double TVierecksMethoden::wurzelAbstand(const mpq_class& p, const mpq_class& q,
+                                             bool groessere, const mpq_class& t)
+{
+    // y = x - t solves y^2 + P*y + Q = 0 with P = 2*t+p and the exact
+    // Q = t^2+p*t+q; the root of the larger size is taken without
+    // cancellation, the other as Q over it.
+    const mpq_class P = 2 * t + p;
+    const mpq_class Q = t * t + p * t + q;
+    const mpq_class D = P * P - 4 * Q;
+    const long double w = sgn(D) > 0 ? wurzelGerundet(D) : 0;
+    const long double gross = sgn(P) > 0 ? -(gerundet(P) + w) / 2 : (-gerundet(P) + w) / 2;
+    const long double klein = gross != 0 ? gerundet(Q) / gross : 0;
+    // gross is the larger root where P <= 0.
+    return groessere == !(sgn(P) > 0) ? gross : klein;
+}
+
+std::optional<long double> TVierecksMethoden::exakteDifferenz(G x, G y) const
+{
+    const auto ex = exakt(x);
+    const auto ey = exakt(y);
+    if (ex && ey)
+        return gerundet(*ex - *ey);
     return std::nullopt;
+}
+
+void TVierecksMethoden::exaktSetzen(G q, const mpq_class& w)
+{
+    ziel.setzen(q, gerundet(w), w);
+}
+
+int TVierecksMethoden::wurzelGegen(const mpq_class& p, const mpq_class& q, bool groessere,
+                                   const mpq_class& t)
+{
+    const mpq_class mitte = -p / 2;
+    const int f = sgn(t * t + p * t + q);
+    const int tGegenMitte = sgn(t - mitte);
+    if (f < 0)
+        return groessere ? 1 : -1;
+    if (f > 0)
+        return tGegenMitte > 0 ? -1 : 1;
+    // t is a root itself: the larger one above the middle, the smaller one
+    // below it, the double root on it.
+    if (tGegenMitte == 0)
+        return 0;
+    if ((tGegenMitte > 0) == groessere)
+        return 0;
+    return groessere ? 1 : -1;
 }
 
 int TVierecksMethoden::trapezAGegenC() const
@@ -53,6 +104,9 @@ std::optional<long double> TVierecksMethoden::trapezSchenkelUeberHoehe() const
     const auto ha = exakt(hoeheA);
     if (b && ha)
         return gerundet(*b - *ha);
+    if (const auto& d = trapezSchenkelDifferenz;
+        d && d->schenkel == z(seiteB) && d->hoehe == z(hoeheA))
+        return d->differenz;
     return std::nullopt;
 }
 
@@ -60,6 +114,9 @@ bool TVierecksMethoden::trapezHoeheIstSchenkel() const
 {
     if (const auto d = trapezSchenkelUeberHoehe())
         return *d == 0;
+    // ha = b just when a = c.
+    if (trapezAGegenCBekannt)
+        return *trapezAGegenCBekannt == 0;
     return planimetrieRegel::gleich(z(hoeheA), z(seiteB));
 }
 
@@ -99,6 +156,10 @@ bool TVierecksMethoden::trapezAusAB(G x)
                                           fehler);
         if (fehler)
             return false;
+        // e^2 = b^2+a*c: from typed a, b and e, c is an exact number.
+        if (const auto ea = exakt(seiteA), eb = exakt(seiteB), ee = exakt(diagonaleE);
+            ea && eb && ee && sgn(*ee * *ee - *eb * *eb) > 0)
+            exaktSetzen(seiteC, (*ee * *ee - *eb * *eb) / *ea);
         break;
     case hoeheA: {
         // With c known the trapezoid is a rectangle just when a = c; exact
@@ -128,8 +189,18 @@ bool TVierecksMethoden::trapezAusAB(G x)
             const TWinkelWert alpha = winkel(winkelA);
             // A known alpha decides which side of a the leg's foot lies
             // on; without it c = a-2*a1 is taken whenever it is positive.
-            const bool schmal = alpha.wert > 0 ? gegen90(alpha) < 0
-                                          : planimetrieRegel::vergleiche(a, 2 * a1) > 0;
+            // a > 2*a1 is a^2 > 4*(b^2-ha^2) on typed values.
+            const auto ea = exakt(seiteA);
+            const auto eb = exakt(seiteB);
+            const auto eha = exakt(hoeheA);
+            const bool schmal =
+                alpha.wert > 0 ? gegen90(alpha) < 0
+                : ea && eb && eha
+                    ? sgn(*ea * *ea - 4 * (*eb * *eb - *eha * *eha)) > 0
+                    : planimetrieRegel::vergleiche(a, 2 * a1) > 0;
+            // b > ha decided exactly: a and c differ by 2*a1 > 0.
+            if (trapezSchenkelUeberHoehe())
+                trapezAGegenCBekannt = schmal ? 1 : -1;
             z(seiteC) = schmal ? a - 2 * a1 : a + 2 * a1;
             naechsterSchritt();
             if (alpha.wert > 0)
@@ -159,7 +230,7 @@ bool TVierecksMethoden::trapezAusAB(G x)
         break;
     }
     case winkelA:
-        if (rechterWinkel(winkel(winkelA))) {
+        if (const auto ac = trapezAGegenCExakt(); ac ? *ac == 0 : rechterWinkel(winkel(winkelA))) {
             zeile("Da " + n(winkelA) + "=90° liegt ein Rechteck vor");
             if (z(seiteC) == 0) {
                 z(seiteC) = a;
@@ -293,12 +364,16 @@ bool TVierecksMethoden::trapezAusACVerschieden(G x)
     };
     bool fehler = false;
     switch (x) {
-    case diagonaleE:
+    case diagonaleE: {
+        std::optional<long double> d;
+        if (const auto ee = exakt(diagonaleE), ea = exakt(seiteA), ec = exakt(seiteC); ee && ea && ec)
+            d = gerundet(*ee - (*ea + *ec) / 2);
         z(hoeheA) = pythagorasKathete(n(hoeheA), n(diagonaleE), "(a+c)/2", z(diagonaleE),
-                                      (a + c) / 2, fehler);
+                                      (a + c) / 2, fehler, d);
         if (fehler)
             return false;
         return bAusHoehe();
+    }
     case hoeheA:
         return bAusHoehe();
     case winkelA: {
@@ -354,7 +429,11 @@ bool TVierecksMethoden::trapezAusBC(G x)
             z(winkelA) = 180 - t;
             zeile("Also " + n(winkelA) + "=" + zahl(z(winkelA)) + "°");
         }
-        if (rechterWinkel(winkel(winkelA))) {
+        // a = (e^2-b^2)/c: typed b, c and e decide a = c exactly.
+        if (const auto eb = exakt(seiteB), ec = exakt(seiteC), ee = exakt(diagonaleE);
+            eb && ec && ee && !trapezAGegenCBekannt)
+            trapezAGegenCBekannt = sgn((*ee * *ee - *eb * *eb) / *ec - *ec);
+        if (trapezAGegenCBekannt ? *trapezAGegenCBekannt == 0 : rechterWinkel(winkel(winkelA))) {
             z(seiteA) = c;
             z(hoeheA) = b;
             zeile("Da alpha=90°, liegt ein Rechteck vor und es gilt a=c=" + zahl(z(seiteA)));
@@ -365,6 +444,9 @@ bool TVierecksMethoden::trapezAusBC(G x)
                                           winkel(winkelA), b, z(diagonaleE), fehler);
         if (fehler)
             return false;
+        if (const auto eb = exakt(seiteB), ec = exakt(seiteC), ee = exakt(diagonaleE);
+            eb && ec && ee && sgn(*ee * *ee - *eb * *eb) > 0)
+            exaktSetzen(seiteA, (*ee * *ee - *eb * *eb) / *ec);
         return trapezAusAB(winkelA);
     case hoeheA: {
         const long double a1 = pythagorasKathete("a1", n(seiteB), n(hoeheA), b, z(hoeheA), fehler,
@@ -379,6 +461,9 @@ bool TVierecksMethoden::trapezAusBC(G x)
             alpha.wert > 0 ? gegen90(alpha) < 0
                       : !zweiTrapeze || ersteWahl(ersterDurchlaufAC);
         z(seiteA) = breit ? c + 2 * a1 : c - 2 * a1;
+        // b > ha decided exactly: a and c differ by 2*a1 > 0.
+        if (trapezSchenkelUeberHoehe())
+            trapezAGegenCBekannt = breit ? 1 : -1;
         naechsterSchritt();
         zeile(breit ? "a=c+2*a1=" + zahl(z(seiteA)) : "a=c-2*a1=" + zahl(z(seiteA)));
         if (zweiTrapeze && breit) {

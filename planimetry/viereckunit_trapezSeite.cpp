@@ -6,6 +6,8 @@
 
 #include "planimetry/viereckunit.h"
 
+#include "core/exakteZahl.h"
+
 using enum TVierecksGroesse;
 
 bool TVierecksMethoden::trapezAusSeiteE(G s, G x)
@@ -21,6 +23,7 @@ bool TVierecksMethoden::trapezAusSeiteE(G s, G x)
         z(hoeheA) = trapezHoeheAusFlaecheUndDiagonale(fehler);
         if (fehler)
             return false;
+        trapezHoeheGegenSeiteE(s);
         return ausHoehe();
     case umfangViereck:
         break;
@@ -45,15 +48,76 @@ bool TVierecksMethoden::trapezAusSeiteE(G s, G x)
     zeile("ha=sqrt(e^2-(U-2*b)^2/4)");
     naechsterSchritt();
     const long double halb = (U - 2 * b) / 2;
-    const long double radikand = e * e - halb * halb;
+    long double radikand = e * e - halb * halb;
+    // From typed e, U and b, ha^2 is an exact number: its sign, and ha = b
+    // (a rectangle) against b^2, are decided on it.
+    if (const auto ee = exakt(diagonaleE), eU = exakt(umfangViereck), eb = exakt(seiteB);
+        ee && eU && eb) {
+        const mpq_class h = (*eU - 2 * *eb) / 2;
+        const mpq_class r = *ee * *ee - h * h;
+        radikand = sgn(r) > 0 ? gerundet(r) : 0;
+        if (sgn(r) > 0)
+            trapezAGegenCBekannt = sgn(*eb * *eb - r);
+    }
     if (!(radikand > 0)) {
         zeile("Da der Wert unter der Wurzel nicht positiv ist, führen die angegebene Daten zu "
               "keiner Lösung");
         return false;
     }
     z(hoeheA) = std::sqrt(radikand);
+    if (const auto ee = exakt(diagonaleE), eU = exakt(umfangViereck), eb = exakt(seiteB);
+        ee && eU && eb) {
+        const mpq_class h = (*eU - 2 * *eb) / 2;
+        const mpq_class r = *ee * *ee - h * h;
+        z(hoeheA) = wurzelGerundet(r);
+        // A rectangle: ha is the typed b.
+        if (r == *eb * *eb)
+            exaktSetzen(hoeheA, *eb);
+        // b - ha = (b^2 - ha^2)/(b + ha) from the exact difference of squares.
+        trapezSchenkelDifferenz = TSchenkelUeberHoehe{
+            gerundet(*eb * *eb - r) / (z(seiteB) + z(hoeheA)), z(seiteB), z(hoeheA)};
+    }
     zeile("Es folgt ha=" + zahl(z(hoeheA)));
     return trapezAusBEHoehe();
+}
+
+std::optional<long double> TVierecksMethoden::trapezDiagonaleUeberHoehe() const
+{
+    if (const auto d = exakteDifferenz(diagonaleE, hoeheA))
+        return d;
+    // ha from typed e and A: e^2 - ha^2 = (A/ha)^2, the midline's square.
+    if (exakt(diagonaleE) && exakt(flaecheViereck) && z(hoeheA) > 0) {
+        const long double m = z(flaecheViereck) / z(hoeheA);
+        return m * m / (z(diagonaleE) + z(hoeheA));
+    }
+    return std::nullopt;
+}
+
+// ha^2 is a root z of z^2 - e^2*z + A^2 = 0. With b the root against b^2
+// decides b = ha, and gives b - ha; with a base s, (a+c)/2 =
+// sqrt(e^2 - z) against s is z against e^2 - s^2.
+void TVierecksMethoden::trapezHoeheGegenSeiteE(G s)
+{
+    const auto es = exakt(s);
+    const auto ee = exakt(diagonaleE);
+    const auto eA = exakt(flaecheViereck);
+    if (!es || !ee || !eA)
+        return;
+    const mpq_class p = -*ee * *ee;
+    const mpq_class q = *eA * *eA;
+    const long double h = z(hoeheA);
+    if (s == seiteB) {
+        const mpq_class b2 = *es * *es;
+        trapezAGegenCBekannt = -wurzelGegen(p, q, groessereWurzel, b2);
+        // A rectangle: ha is the typed b.
+        if (*trapezAGegenCBekannt == 0)
+            exaktSetzen(hoeheA, *es);
+        trapezSchenkelDifferenz =
+            TSchenkelUeberHoehe{-wurzelAbstand(p, q, groessereWurzel, b2) / (z(seiteB) + h), z(seiteB), h};
+        return;
+    }
+    const int v = -wurzelGegen(p, q, groessereWurzel, *ee * *ee - *es * *es);
+    trapezAGegenCBekannt = s == seiteA ? -v : v;
 }
 
 bool TVierecksMethoden::trapezAusSeiteEAlpha(G s)
@@ -62,16 +126,21 @@ bool TVierecksMethoden::trapezAusSeiteEAlpha(G s)
     const long double e = z(diagonaleE);
     bool fehler = false;
     if (!rechterWinkel(alpha)) {
+        // With a (or c) the two roots are two legs b of one sum 2*a*cos(alpha)
+        // (2*c*cos(180°-alpha)): the shorter leg leaves the longer other base
+        // c = a-2*b*cos(alpha), so it is a trapezoid wherever the longer one
+        // is and comes first, the longer on the next run. With b the longer
+        // base a is the one that leaves c > 0 wherever the shorter does.
         if (s == seiteA)
             z(seiteB) = kosinusSatzNebenseite(n(diagonaleE), n(seiteB), n(seiteA), n(winkelA),
-                                              alpha, z(seiteA), e, fehler);
+                                              alpha, z(seiteA), e, fehler, true);
         else if (s == seiteB)
             z(seiteA) = kosinusSatzNebenseite(n(diagonaleE), n(seiteA), n(seiteB), n(winkelA),
                                               alpha, z(seiteB), e, fehler);
         else
             z(seiteB) = kosinusSatzNebenseite(n(diagonaleE), n(seiteB), n(seiteC),
                                               "180°-" + n(winkelA), ergaenzung(alpha), z(seiteC), e,
-                                              fehler);
+                                              fehler, true);
         if (fehler)
             return false;
         return s == seiteC ? trapezAusBC(diagonaleE) : trapezAusAB(diagonaleE);
@@ -106,10 +175,28 @@ bool TVierecksMethoden::trapezAusSeiteEHoehe(G s)
     bool fehler = false;
     // The projection of e on the base: (a+c)/2.
     const long double x =
-        pythagorasKathete(teil, n(diagonaleE), n(hoeheA), z(diagonaleE), z(hoeheA), fehler);
+        pythagorasKathete(teil, n(diagonaleE), n(hoeheA), z(diagonaleE), z(hoeheA), fehler,
+                          trapezDiagonaleUeberHoehe());
     if (fehler)
         return false;
-    const int v = planimetrieRegel::vergleiche(x, z(s));
+    // x against the base: x^2 = e^2-ha^2 against s^2 on the typed values,
+    // or as trapezAusSeiteE found it from a root; else in 80 bits.
+    const auto ee = exakt(diagonaleE);
+    const auto eha = exakt(hoeheA);
+    const auto es = exakt(s);
+    int v = 0;
+    long double abstand = std::fabs(x - z(s));
+    if (ee && eha && es) {
+        const mpq_class x2 = *ee * *ee - *eha * *eha;
+        v = sgn(x2 - *es * *es);
+        abstand = std::fabs(wurzelDifferenz(x2, *es * *es));
+        // (a+c)/2 above a leaves c above a, above c leaves a above c.
+        trapezAGegenCBekannt = mitA ? -v : v;
+    } else if (trapezAGegenCBekannt) {
+        v = mitA ? -*trapezAGegenCBekannt : *trapezAGegenCBekannt;
+    } else {
+        v = planimetrieRegel::vergleiche(x, z(s));
+    }
     if (v == 0) {
         zeile(mitA ? "Da a=a1 liegt ein Rechteck vor, d.h. alpha=90° und c=a=" + zahl(z(s))
                    : "Da c=c1 liegt ein Rechteck vor, d.h. alpha=90° und a=c=" + zahl(z(s)));
@@ -120,7 +207,7 @@ bool TVierecksMethoden::trapezAusSeiteEHoehe(G s)
         return rechteckAusSeite(seiteA, seiteB);
     }
     const std::string schenkel = v > 0 ? "(" + teil + "-" + S + ")" : "(" + S + "-" + teil + ")";
-    z(seiteB) = pythagorasHypotenuse(n(seiteB), schenkel, n(hoeheA), std::fabs(x - z(s)), z(hoeheA));
+    z(seiteB) = pythagorasHypotenuse(n(seiteB), schenkel, n(hoeheA), abstand, z(hoeheA));
     return mitA ? trapezAusAB(diagonaleE) : trapezAusBC(diagonaleE);
 }
 
@@ -138,7 +225,8 @@ bool TVierecksMethoden::trapezAusBEHoehe()
     }
     bool fehler = false;
     const long double a1 =
-        pythagorasKathete("a1", n(diagonaleE), n(hoeheA), z(diagonaleE), z(hoeheA), fehler);
+        pythagorasKathete("a1", n(diagonaleE), n(hoeheA), z(diagonaleE), z(hoeheA), fehler,
+                          trapezDiagonaleUeberHoehe());
     if (fehler)
         return false;
     const long double a2 = pythagorasKathete("a2", n(seiteB), n(hoeheA), z(seiteB), z(hoeheA), fehler,
@@ -146,6 +234,9 @@ bool TVierecksMethoden::trapezAusBEHoehe()
     if (fehler)
         return false;
     const TWinkelWert alpha = winkel(winkelA);
+    // b > ha decided exactly: a = a1+-a2 and c = a1-+a2 differ.
+    if (trapezSchenkelUeberHoehe() || trapezAGegenCBekannt)
+        trapezAGegenCBekannt = alpha.wert > 0 && gegen90(alpha, true) > 0 ? -1 : 1;
     if (alpha.wert > 0 && gegen90(alpha, true) > 0) {
         z(seiteA) = a1 - a2;
         zeile("a=a1-a2=" + zahl(z(seiteA)) + ", weil alpha ein stumpfer Winkel ist");
@@ -181,9 +272,23 @@ bool TVierecksMethoden::trapezAusBasisEUmfang(G s)
     const long double U = z(umfangViereck);
     const long double e = z(diagonaleE);
     int anzahl = 0;
-    z(o) = quadratischeGleichungLoesen(O, 2 * (3 * sw - U), (sw - U) * (sw - U) - 4 * e * e, anzahl);
+    std::optional<mpq_class> d;
+    if (const auto es = exakt(s), eU = exakt(umfangViereck), ee = exakt(diagonaleE);
+        es && eU && ee) {
+        const mpq_class p = 2 * (3 * *es - *eU);
+        d = p * p / 4 - (*es - *eU) * (*es - *eU) + 4 * *ee * *ee;
+    }
+    z(o) = quadratischeGleichungLoesen(O, 2 * (3 * sw - U), (sw - U) * (sw - U) - 4 * e * e, anzahl,
+                                       false, d);
     if (anzahl == 0)
         return false;
+    // The root against the typed base decides a = c.
+    if (const auto es = exakt(s), eU = exakt(umfangViereck), ee = exakt(diagonaleE);
+        es && eU && ee) {
+        const int v = wurzelGegen(2 * (3 * *es - *eU), (*es - *eU) * (*es - *eU) - 4 * *ee * *ee,
+                                  groessereWurzel, *es);
+        trapezAGegenCBekannt = s == seiteA ? -v : v;
+    }
     return trapezAusAC(umfangViereck);
 }
 
@@ -251,6 +356,15 @@ bool TVierecksMethoden::trapezAusBasisHoeheUmfang(G s)
           "-2*b=-2*sqrt(b^2-ha^2)");
     const long double ha = z(hoeheA);
     z(seiteB) = (k * k + 4 * ha * ha) / (4 * k);
+    // Typed U, the base and ha give b exactly, and with it the other base:
+    // b = ha (a rectangle) and a = c are decided on those.
+    const auto eU = exakt(umfangViereck);
+    const auto es = exakt(s);
+    const auto eha = exakt(hoeheA);
+    if (eU && es && eha) {
+        const mpq_class ek = *eU - 2 * *es;
+        exaktSetzen(seiteB, (ek * ek + 4 * *eha * *eha) / (4 * ek));
+    }
     zeile("Quadrieren dieser Gleichung und Auflösen nach b ergibt:");
     zeile("b=((U-2*" + S + ")^2+4*ha^2)/(4*(U-2*" + S + "))=" + zahl(z(seiteB)));
     zeile("Der Ansatz " + O + "=" + S +
@@ -285,6 +399,10 @@ bool TVierecksMethoden::trapezAusBHoeheFlaecheOderUmfang(G x)
     naechsterSchritt();
     const TWinkelWert alpha = winkel(winkelA);
     const bool breit = !(gegen90(alpha, true) > 0);
+    // b > ha decided exactly leaves a1 > 0: a and c differ, whatever their
+    // 80-bit values.
+    if (trapezSchenkelUeberHoehe() || trapezAGegenCBekannt)
+        trapezAGegenCBekannt = breit ? 1 : -1;
     if (alpha.wert == 0)
         zeile("a=c+2*a1 - der Ansatz a=c-2*a1 wird nicht betrachtet, da er nur zu einem Tauschen "
               "der Längen von a und c führt");

@@ -7,6 +7,8 @@
 
 #include "planimetry/viereckunit.h"
 
+#include "core/exakteZahl.h"
+
 using enum TVierecksGroesse;
 
 namespace {
@@ -170,6 +172,11 @@ bool TVierecksMethoden::trapezAusSeiteFlaecheUmfang(G s)
     naechsterSchritt();
     zeile("Löst man U=a+2*b+c nach a+c auf, so erhält man a+c=U-2*b");
     z(hoeheA) = 2 * z(flaecheViereck) / rest;
+    // From typed A, U and b, ha is an exact number, and b = ha is decided
+    // on it.
+    if (const auto eA = exakt(flaecheViereck), eU = exakt(umfangViereck), eb = exakt(seiteB);
+        eA && eU && eb && sgn(*eU - 2 * *eb) > 0)
+        exaktSetzen(hoeheA, 2 * *eA / (*eU - 2 * *eb));
     zeile("Setzt man diesen Term in A=(a+c)/2*ha ein und löst nach ha auf, so erhält man "
           "ha=2*A/(U-2*b)=" + zahl(z(hoeheA)));
     return trapezAusBHoeheFlaecheOderUmfang(umfangViereck);
@@ -188,7 +195,8 @@ bool parallelSeitenPositiv(long double U, long double b)
 
 bool TVierecksMethoden::trapezAusEHoehe(G x)
 {
-    if (!(planimetrieRegel::vergleiche(z(diagonaleE), z(hoeheA)) > 0)) {
+    if (const auto d = exakteDifferenz(diagonaleE, hoeheA);
+        d ? !(*d > 0) : !(planimetrieRegel::vergleiche(z(diagonaleE), z(hoeheA)) > 0)) {
         melden("Die Diagonale muss größer als die Höhe sein");
         return false;
     }
@@ -227,12 +235,29 @@ bool TVierecksMethoden::trapezAusEHoehe(G x)
     zeile("Setzt man diesen Term in die Gleichung (1) ein, so erhält man nach Auflösung der "
           "Klammer und Umformung b^2-U*b+U^2/4+ha^2-e^2=0");
     int anzahl = 0;
-    z(seiteB) = quadratischeGleichungLoesen(n(seiteB), -U, U * U / 4 - (e * e - ha * ha), anzahl);
+    // The discriminant U^2/4 - q is e^2 - ha^2.
+    std::optional<mpq_class> d;
+    if (const auto ee = exakt(diagonaleE), eha = exakt(hoeheA); ee && eha)
+        d = *ee * *ee - *eha * *eha;
+    z(seiteB) =
+        quadratischeGleichungLoesen(n(seiteB), -U, U * U / 4 - (e * e - ha * ha), anzahl, false, d);
     if (anzahl == 0)
         return false;
     if (!parallelSeitenPositiv(U, z(seiteB))) {
         zeile("Der Lösungsweg führt zu einem nicht positiven Wert für a+c");
         return false;
+    }
+    // The root against the typed ha decides b = ha, and gives b - ha.
+    if (const auto eU = exakt(umfangViereck), ee = exakt(diagonaleE), eha = exakt(hoeheA);
+        eU && ee && eha) {
+        const mpq_class p = -*eU;
+        const mpq_class q = *eU * *eU / 4 - (*ee * *ee - *eha * *eha);
+        trapezAGegenCBekannt = wurzelGegen(p, q, groessereWurzel, *eha);
+        // A rectangle: b is the typed ha.
+        if (*trapezAGegenCBekannt == 0)
+            exaktSetzen(seiteB, *eha);
+        trapezSchenkelDifferenz =
+            TSchenkelUeberHoehe{wurzelAbstand(p, q, groessereWurzel, *eha), z(seiteB), z(hoeheA)};
     }
     return trapezAusBEHoehe();
 }
@@ -306,6 +331,18 @@ bool TVierecksMethoden::trapezAusEFlaecheUmfang()
     z(seiteB) = z(umfangViereck) / 2 - z(flaecheViereck) / z(hoeheA);
     if (!seitePositiv(seiteB))
         return false;
+    // For either root ha^2 = z of z^2 - e^2*z + A^2 = 0, z + A^2/z = e^2,
+    // so ha + A/ha = sqrt(e^2 + 2*A) and b - ha = U/2 - sqrt(e^2 + 2*A):
+    // its sign is that of U^2/4 - e^2 - 2*A on the typed values, and its
+    // value that over U/2 + sqrt(e^2 + 2*A), without cancellation.
+    if (const auto ee = exakt(diagonaleE), eA = exakt(flaecheViereck), eU = exakt(umfangViereck);
+        ee && eA && eU) {
+        const mpq_class r = *eU * *eU / 4 - *ee * *ee - 2 * *eA;
+        trapezAGegenCBekannt = sgn(r);
+        trapezSchenkelDifferenz = TSchenkelUeberHoehe{
+            gerundet(r) / (z(umfangViereck) / 2 + wurzelGerundet(*ee * *ee + 2 * *eA)), z(seiteB),
+            z(hoeheA)};
+    }
     return trapezAusBEHoehe();
 }
 
@@ -333,6 +370,11 @@ bool TVierecksMethoden::trapezAusHoeheFlaecheUmfang()
           "U=a+2*b+c eingesetzt.");
     zeile("Man erhält U=2*A/ha+2*b");
     z(seiteB) = z(umfangViereck) / 2 - z(flaecheViereck) / z(hoeheA);
+    // From typed U, A and ha, b is an exact number: b against ha (a
+    // rectangle, or no trapezoid) is decided on it.
+    if (const auto eU = exakt(umfangViereck), eA = exakt(flaecheViereck), eha = exakt(hoeheA);
+        eU && eA && eha && sgn(*eha) != 0)
+        exaktSetzen(seiteB, *eU / 2 - *eA / *eha);
     zeile("Auflösung nach b ergibt: b=U/2-A/ha=" + zahl(z(seiteB)));
     if (!(z(seiteB) > 0)) {
         zeile("Die gegebenen Werte ergeben einen nicht positiven Wert für b");

@@ -255,11 +255,13 @@ TEST(ExakteWinkelViereck, ATrapezoidWithAnAngleWhoseSupplementIsIts80BitValue)
 // 80-bit values that are equal here. e and A, e and U, A and U fit two
 // trapezoids of this alpha (the other with b = ha = 1 and a, c near
 // 1/4): the first run shows the one of the smaller root, which has the
-// longer midline.
+// longer midline. So do a and e at 60° (b = 1/4 or 3/4) and c and e at
+// 120° (b = 1/4 or 1): the shorter leg first.
 TEST(ExakteWinkelViereck, ATrapezoidNearARightAngleFromEveryOtherPair)
 {
     // a, b, c, e, ha, A, U.
-    const std::size_t paare[][2] = {{0, 2}, {0, 5}, {1, 5}, {2, 4}, {2, 5}, {5, 6}, {3, 5}, {3, 6}};
+    const std::size_t paare[][2] = {{0, 2}, {0, 5}, {1, 5}, {2, 4}, {2, 5},
+                                    {5, 6}, {3, 5}, {3, 6}, {0, 3}, {2, 3}};
     for (const ViereckFall& f : trapezFaelle)
         for (const auto& paar : paare)
             pruefen(TVierecksArt::trapez, f, trapezLaengen, paar[0], paar[1]);
@@ -290,6 +292,35 @@ TEST(ExakteWinkelViereck, TheOtherTrapezoidOfTheDiagonalOrThePerimeterOnTheNextR
             ASSERT_TRUE(lauf.geloest);
             EXPECT_TRUE(relativNahe(m.groessen()[V::hoeheA], ha, 1e-18L));
             EXPECT_TRUE(relativNahe(m.groessen()[V::seiteB], ha, 1e-18L));
+        }
+    }
+}
+
+// A base and e with alpha: the next run takes the longer leg (a and e at
+// 60°: b = 3/4 and c = 1/4; c and e at 120°: b = 1 and a = 1/4), the one
+// after it the shorter again. The base a-2*b*cos(alpha) of the longer leg
+// keeps a third of the digits of b (1/4 = 1-3/4).
+TEST(ExakteWinkelViereck, TheLongerLegOfABaseAndTheDiagonalOnTheNextRun)
+{
+    const struct {
+        const ViereckFall& f;
+        std::size_t basis;
+        long double b[3];
+        long double anderer[3];  // the base not given
+    } faelle[] = {{trapezFaelle[3], 0, {0.25L, 0.75L, 0.25L}, {0.75L, 0.25L, 0.75L}},
+                  {trapezFaelle[4], 2, {0.25L, 1, 0.25L}, {1, 0.25L, 1}}};
+    for (const auto& fall : faelle) {
+        const std::string basis = viereckTest::symbol(trapezLaengen[fall.basis]);
+        SCOPED_TRACE(basis + ", e, alpha = " + fall.f.alpha);
+        const std::map<std::string, std::string> zellen = {{"alpha", fall.f.alpha},
+                                                           {basis, fall.f.werte[fall.basis]},
+                                                           {"e", fall.f.werte[3]}};
+        const V anderer = fall.basis == 0 ? V::seiteC : V::seiteA;
+        TVierecksMethoden m;
+        for (std::size_t lauf = 0; lauf < 3; ++lauf) {
+            ASSERT_TRUE(viereckTest::rechnen(m, TVierecksArt::trapez, zellen).geloest);
+            EXPECT_TRUE(relativNahe(m.groessen()[V::seiteB], fall.b[lauf], 1e-18L)) << lauf;
+            EXPECT_TRUE(relativNahe(m.groessen()[anderer], fall.anderer[lauf], 4e-18L)) << lauf;
         }
     }
 }
@@ -352,6 +383,107 @@ TEST(ExakteWinkelViereck, BasesThatAreOne80BitValueButDifferMakeNoRectangle)
                 }
                 EXPECT_TRUE(relativNahe(z[V::winkelA], alsZahl(f.alpha), 1e-18L));
             }
+        }
+}
+
+// One base and two more lengths, no alpha: the other base comes from the
+// typed values (c = 2*A/ha-a, ...) or from a root, and a against c (or b
+// against ha) is decided on what the data are made of, not on 80-bit
+// values that are equal here.
+TEST(ExakteWinkelViereck, ABaseFromTheOtherLengthsMakesNoRectangle)
+{
+    // a, b, c, e, ha, A, U; at most one base, and a method for the three.
+    const std::vector<std::vector<std::size_t>> tripel = [] {
+        std::vector<std::vector<std::size_t>> t;
+        for (std::size_t i = 0; i < 7; ++i)
+            for (std::size_t j = i + 1; j < 7; ++j)
+                for (std::size_t k = j + 1; k < 7; ++k)
+                    if (!(i == 0 && j == 2))
+                        t.push_back({i, j, k});
+        return t;
+    }();
+    const std::vector<std::vector<std::size_t>> ohneVerfahren = {
+        {0, 1, 5}, {1, 2, 5}, {0, 5, 6}, {2, 5, 6}, {3, 4, 5}};
+    for (const SeitenFall& f : seitenFaelle)
+        for (const Groesse& g : groessen)
+            for (const auto& t : tripel) {
+                if (std::find(ohneVerfahren.begin(), ohneVerfahren.end(), t) != ohneVerfahren.end())
+                    continue;
+                std::map<std::string, std::string> zellen;
+                std::string namen;
+                for (std::size_t x : t) {
+                    zellen[viereckTest::symbol(trapezLaengen[x])] =
+                        getippt(f.werte[x], g, trapezLaengen[x] == V::flaecheViereck);
+                    namen += viereckTest::symbol(trapezLaengen[x]) + " ";
+                }
+                SCOPED_TRACE(namen + "of c = " + f.werte[2] + " at " + g.text);
+                TVierecksMethoden m;
+                auto lauf = viereckTest::rechnen(m, TVierecksArt::trapez, zellen);
+                // e, A and U: the first run shows the other trapezoid (ha
+                // and (a+c)/2 exchanged, as near a rectangle), the next
+                // this one.
+                if (t == std::vector<std::size_t>{3, 5, 6}) {
+                    EXPECT_THAT(lauf.weg,
+                                testing::Not(testing::Contains(testing::HasSubstr("Rechteck"))));
+                    lauf = viereckTest::rechnen(m, TVierecksArt::trapez, zellen);
+                }
+                EXPECT_TRUE(lauf.geloest) << testing::PrintToString(lauf.meldungen)
+                                          << testing::PrintToString(lauf.weg);
+                if (!lauf.geloest)
+                    continue;
+                EXPECT_THAT(lauf.weg,
+                            testing::Not(testing::Contains(testing::HasSubstr("Rechteck"))));
+                EXPECT_THAT(lauf.memo, testing::Each(testing::Not(testing::HasSubstr("Quadrat"))));
+                const TVierecksGroessenArray& z = m.groessen();
+                for (std::size_t q = 0; q < 7; ++q) {
+                    SCOPED_TRACE(viereckTest::symbol(trapezLaengen[q]));
+                    EXPECT_TRUE(relativNahe(
+                        z[trapezLaengen[q]],
+                        skaliert(f.werte[q], g, trapezLaengen[q] == V::flaecheViereck), 1e-18L));
+                }
+                EXPECT_TRUE(relativNahe(z[V::winkelA], alsZahl(f.alpha), 1e-18L));
+            }
+}
+
+// A rectangle whose diagonal is a Pythagorean hypotenuse, b = 2*10^18+2*10^9
+// against a = 2*10^9+1 (e = b+1): e^2-b^2 = a^2 loses all but a few of its
+// digits in 80 bits, so sqrt(e^2-ha^2) missed a; the typed values find a =
+// c, at every size.
+TEST(ExakteWinkelViereck, ARectangleWithAPythagoreanDiagonalFromTheOtherLengths)
+{
+    // a, b, c, e, ha, A, U.
+    const char* const werte[] = {"2000000001",
+                                 "2000000002000000000",
+                                 "2000000001",
+                                 "2000000002000000001",
+                                 "2000000002000000000",
+                                 "4000000006000000002000000000",
+                                 "4000000008000000002"};
+    const std::vector<std::vector<std::size_t>> tripel = {
+        {0, 3, 4}, {2, 3, 4}, {1, 3, 6}, {3, 4, 6}, {1, 3, 5}, {0, 3, 5}};
+    for (const Groesse& g : groessen)
+        for (const auto& t : tripel) {
+            std::map<std::string, std::string> zellen;
+            std::string namen;
+            for (std::size_t x : t) {
+                zellen[viereckTest::symbol(trapezLaengen[x])] =
+                    getippt(werte[x], g, trapezLaengen[x] == V::flaecheViereck);
+                namen += viereckTest::symbol(trapezLaengen[x]) + " ";
+            }
+            SCOPED_TRACE(namen + "at " + g.text);
+            TVierecksMethoden m;
+            const auto lauf = viereckTest::rechnen(m, TVierecksArt::trapez, zellen);
+            ASSERT_TRUE(lauf.geloest) << testing::PrintToString(lauf.meldungen)
+                                      << testing::PrintToString(lauf.weg);
+            EXPECT_THAT(lauf.weg, testing::Contains(testing::HasSubstr("Rechteck")));
+            const TVierecksGroessenArray& z = m.groessen();
+            for (std::size_t q = 0; q < 7; ++q) {
+                SCOPED_TRACE(viereckTest::symbol(trapezLaengen[q]));
+                EXPECT_TRUE(relativNahe(
+                    z[trapezLaengen[q]],
+                    skaliert(werte[q], g, trapezLaengen[q] == V::flaecheViereck), 1e-18L));
+            }
+            EXPECT_EQ(z[V::winkelA], 90);
         }
 }
 
