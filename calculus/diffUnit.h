@@ -651,6 +651,21 @@ public:
 
     // The function field's text as it was last given to aufbauen.
     const std::string& getippteFunktion() const { return funktionsEingabe; }
+    // While the sketch of a typed quotient z/n of polynomials runs (not
+    // numerisch) whose coefficients the solver's 80-bit values do not all
+    // hold (1/(x^2+2*x+1+2*10^(-20)), which the simplifier reads as
+    // 1/(1+x)^2): n and the numerators of the derivatives,
+    // f^(k) = zaehler[k] / n^(k+1), whose zeros where n is not 0 and whose
+    // signs decide the points; the values of f are z/n, exact and rounded
+    // once. The points name their zeros in exakteStellen (see below).
+    struct TExakterBruch {
+        TPolynomQ nenner;
+        std::vector<TPolynomQ> zaehler;
+        std::vector<TReelleWurzel> nennerNullstellen;
+    };
+    // The typed quotient when t is the typed function, still stands for it
+    // and holds a coefficient beyond the solver's digits; nullopt otherwise.
+    std::optional<TExakterBruch> getippterBruch(TDiffTermTree& t) const;
     // The tree of the function as typed, for a curve sketch: built by
     // aufbauen before the sketch's term is prepared (which multiplies out
     // a sum: the summand 10^(-6)*(x-10^12) of
@@ -773,22 +788,8 @@ protected:
     // function and still stands for it; nullopt otherwise. t is evaluated
     // as above.
     std::optional<TExponentialProdukt> getippteExponentialFunktion(TDiffTermTree& t) const;
-    // While the sketch of a typed quotient z/n of polynomials runs (not
-    // numerisch) whose coefficients the solver's 80-bit values do not all
-    // hold (1/(x^2+2*x+1+2*10^(-20)), which the simplifier reads as
-    // 1/(1+x)^2): n and the numerators of the derivatives,
-    // f^(k) = zaehler[k] / n^(k+1), whose zeros where n is not 0 and whose
-    // signs decide the points; the values of f are z/n, exact and rounded
-    // once. The points name their zeros in exakteStellen as above.
-    struct TExakterBruch {
-        TPolynomQ nenner;
-        std::vector<TPolynomQ> zaehler;
-        std::vector<TReelleWurzel> nennerNullstellen;
-    };
+    // (see TExakterBruch)
     std::optional<TExakterBruch> exakterQuotient;
-    // The typed quotient when t is the typed function, still stands for it
-    // and holds a coefficient beyond the solver's digits; nullopt otherwise.
-    std::optional<TExakterBruch> getippterBruch(TDiffTermTree& t) const;
     // The sign of f^(k) of exakterQuotient at the position x; 0 where n is 0.
     int bruchVorzeichen(int k, const mpq_class& x) const;
     // The same at a point of the sketch, exact also where its position is
