@@ -146,4 +146,44 @@ TEST(FastDoppelteNenner, ZeroAndExtremesOfANumeratorBesideTheVertex)
         EXPECT_THAT(k.a.loesungsweg, Contains(z));
 }
 
+// The gaps of the numeric sketch in an interval: a denominator with exact
+// coefficients has them from its exact zeros. Newton's search on its 80-bit
+// values found, where two zeros lie 10^(-15) of their size apart, one false
+// removable gap at 1 (0,99999999706), none at 10^12 and twenty false ones
+// at 10^(-9) beside the vertex, where the rounding of x^2 alone exceeds the
+// denominator's values. References: the zeros s -+ 10^(-15)*s, exact.
+TEST(FastDoppelteNenner, NumericGapsOfATypedPolynomialDenominatorAreItsExactZeros)
+{
+    struct GapFall {
+        const char* term;
+        long double li, re;
+        std::vector<const char*> luecken;
+    };
+    const std::vector<GapFall> faelle = {
+        {"1/(x^2-2*10^(-9)*x+10^(-18)-10^(-48))", 0, 2e-9L, {"9.99999999999999e-10", "1.000000000000001e-9"}},
+        {"1/(x^2-2*10^(-9)*x+10^(-18)-10^(-48))", 0, 1e-9L, {"9.99999999999999e-10"}},
+        {"1/(x^2-2*x+1-10^(-30))", 0, 2, {"0.999999999999999", "1.000000000000001"}},
+        {"1/(x^2-2*x+1-10^(-30))", 1, 2, {"1.000000000000001"}},
+        {"1/(x^2-2*10^12*x+10^24-10^(-6))", 999999999500, 1000000000500, {"999999999999.999", "1000000000000.001"}},
+        {"1/(x^2-2*10^12*x+10^24-10^(-6))", 999999999500, 999999999999.99L, {}},
+        // no real zero beside the vertex: no gap at any scale
+        {"1/(x^2+2*10^(-9)*x+10^(-18)+10^(-48))", -2e-9L, 0, {}},
+        {"1/(x^2+2*x+1+10^(-30))", -2, 0, {}},
+        {"1/(x^2+2*10^12*x+10^24+10^(-6))", -1000000000500, -999999999500, {}},
+        // a whole-number denominator as before
+        {"1/(x^2-4)", -5, 5, {"-2", "2"}},
+    };
+    TDiffMethoden m;
+    for (const GapFall& f : faelle) {
+        SCOPED_TRACE(std::string(f.term) + " in [" + std::to_string(static_cast<double>(f.li)) + "; " +
+                     std::to_string(static_cast<double>(f.re)) + "]");
+        const auto l = m.definitionsLueckenNumerisch(*diffBaum(f.term, "x"), f.li, f.re);
+        ASSERT_EQ(l->count(), static_cast<int>(f.luecken.size()));
+        for (int i = 0; i < l->count(); ++i) {
+            const long double x = static_cast<const TTPunkt*>(l->getElemN(i))->punkt.v.x;
+            EXPECT_TRUE(nahe(x, f.luecken[static_cast<std::size_t>(i)])) << static_cast<double>(x);
+        }
+    }
+}
+
 } // namespace test_fastDoppelteNennerTest
