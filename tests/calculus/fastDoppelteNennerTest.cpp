@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -175,8 +176,9 @@ TEST(FastDoppelteNenner, NumericGapsOfATypedPolynomialDenominatorAreItsExactZero
     };
     TDiffMethoden m;
     for (const GapFall& f : faelle) {
-        SCOPED_TRACE(std::string(f.term) + " in [" + std::to_string(static_cast<double>(f.li)) + "; " +
-                     std::to_string(static_cast<double>(f.re)) + "]");
+        std::ostringstream fall;
+        fall << f.term << " in [" << static_cast<double>(f.li) << "; " << static_cast<double>(f.re) << "]";
+        SCOPED_TRACE(fall.str());
         const auto l = m.definitionsLueckenNumerisch(*diffBaum(f.term, "x"), f.li, f.re);
         ASSERT_EQ(l->count(), static_cast<int>(f.luecken.size()));
         for (int i = 0; i < l->count(); ++i) {
