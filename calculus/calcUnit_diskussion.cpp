@@ -432,12 +432,16 @@ std::optional<std::pair<long double, long double>> regelWendetangente(TDiffMetho
 // determines.
 class TExakteWendetangenten {
 public:
-    TExakteWendetangenten(const TDiffMethoden& m, bool numerisch)
+    TExakteWendetangenten(TDiffMethoden& m, bool numerisch)
         : numerisch_(numerisch)
     {
         std::string variable;
         std::optional<TPolynomProdukt> f = polynomProduktAusText(m.getippteFunktion(), variable);
         const std::string& v = m.funktionsTermtree->funktionsVariable;
+        if (!f && !numerisch) {
+            quotientVorbereiten(m);
+            return;
+        }
         if (!f || gradQ(*f) < 3 || (!v.empty() && variable != v) || !ableitungenTragbar(*f))
             return;
         f1_ = ableitungQ(*f);
@@ -463,7 +467,16 @@ public:
             return std::nullopt;
         long double s = 0;
         long double a = 0;
-        if (numerisch_) {
+        if (quotient_) {
+            const TReelleWurzel* w = wendestelle(p);
+            if (w == nullptr)
+                return std::nullopt;
+            // s = Z_1/n^2 and a = f - x*f' = (z*n - x*Z_1)/n^2 at the exact
+            // place, each rounded once
+            const mpq_class n2 = wertQ(nenner2_, w->x);
+            s = istWurzelVon(*w, steigung_) ? 0 : gerundet(mpq_class(wertQ(steigung_, w->x) / n2));
+            a = abschnitt_.empty() || istWurzelVon(*w, abschnitt_) ? 0 : gerundet(mpq_class(wertQ(abschnitt_, w->x) / n2));
+        } else if (numerisch_) {
             // The place found lies beside the zero of f'' (to which it
             // leads, rounded): between it and a neighbouring number where
             // the exact f'' has the other sign. s and a are shown to the
@@ -489,14 +502,7 @@ public:
             s = aufBestimmteStellen(sx, abs(mpq_class(wertQ(f1_, ende) - sx)));
             a = aufBestimmteStellen(ax, abs(mpq_class(wertQ(a_, ende) - ax)));
         } else {
-            const TReelleWurzel* w = nullptr;
-            for (const TReelleWurzel& z : wendestellen_)
-                if (z.gerundet == p.v.x) {
-                    // (two zeros that round alike: neither is the place)
-                    if (w != nullptr)
-                        return std::nullopt;
-                    w = &z;
-                }
+            const TReelleWurzel* w = wendestelle(p);
             if (w == nullptr)
                 return std::nullopt;
             // an irrational zero is known to 2^(-128): a value 0 is decided
@@ -510,6 +516,43 @@ public:
     }
 
 private:
+    // The zero of f'' the listed inflection point p stands for.
+    const TReelleWurzel* wendestelle(const TPunkt& p) const
+    {
+        const TReelleWurzel* w = nullptr;
+        for (const TReelleWurzel& z : wendestellen_)
+            if (z.gerundet == p.v.x) {
+                // (two zeros that round alike: neither is the place)
+                if (w != nullptr)
+                    return nullptr;
+                w = &z;
+            }
+        return w;
+    }
+
+    // A typed quotient z/n with digits beyond the solver's (see
+    // TDiffMethoden::getippterBruch): f' = Z_1/n^2, f'' = Z_2/n^3.
+    void quotientVorbereiten(TDiffMethoden& m)
+    {
+        const std::optional<TDiffMethoden::TExakterBruch> q = m.getippterBruch(*m.funktionsTermtree);
+        if (!q)
+            return;
+        const TPolynomQ& z = q->zaehler[0];
+        const TPolynomQ& n = q->nenner;
+        steigung_ = q->zaehler[1];
+        nenner2_ = polynomQ::produkt(n, n);
+        abschnitt_ = polynomQ::summe(polynomQ::produkt(z, n), polynomQ::produkt(TPolynomQ{0, 1}, steigung_), -1);
+        polynomQ::kuerzen(abschnitt_);
+        TAufwand aufwand;
+        for (TReelleWurzel& w : reelleWurzeln(q->zaehler[2], &aufwand))
+            if (!istWurzelVon(w, n))
+                wendestellen_.push_back(std::move(w));
+        if (aufwand.erschoepft)
+            return;
+        quotient_ = true;
+        bereit_ = true;
+    }
+
     // f - x*f' as a product: with f = c*g1^a1*...*gk^ak and
     // f' = c*g1^(a1-1)*...*gk^(ak-1)*S, where S is the sum of
     // ai*gi'*(the other gj) (ableitungDerFaktoren), it is
@@ -539,6 +582,10 @@ private:
 
     bool numerisch_;
     bool bereit_ = false;
+    bool quotient_ = false;
+    TPolynomQ steigung_;
+    TPolynomQ abschnitt_;
+    TPolynomQ nenner2_;
     TPolynomProdukt f1_;
     TPolynomProdukt f2_;
     TPolynomProdukt a_;

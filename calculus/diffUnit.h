@@ -26,6 +26,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -650,6 +651,21 @@ public:
 
     // The function field's text as it was last given to aufbauen.
     const std::string& getippteFunktion() const { return funktionsEingabe; }
+    // While the sketch of a typed quotient z/n of polynomials runs (not
+    // numerisch) whose coefficients the solver's 80-bit values do not all
+    // hold (1/(x^2+2*x+1+2*10^(-20)), which the simplifier reads as
+    // 1/(1+x)^2): n and the numerators of the derivatives,
+    // f^(k) = zaehler[k] / n^(k+1), whose zeros where n is not 0 and whose
+    // signs decide the points; the values of f are z/n, exact and rounded
+    // once. The points name their zeros in exakteStellen (see below).
+    struct TExakterBruch {
+        TPolynomQ nenner;
+        std::vector<TPolynomQ> zaehler;
+        std::vector<TReelleWurzel> nennerNullstellen;
+    };
+    // The typed quotient when t is the typed function, still stands for it
+    // and holds a coefficient beyond the solver's digits; nullopt otherwise.
+    std::optional<TExakterBruch> getippterBruch(TDiffTermTree& t) const;
     // The tree of the function as typed, for a curve sketch: built by
     // aufbauen before the sketch's term is prepared (which multiplies out
     // a sum: the summand 10^(-6)*(x-10^12) of
@@ -772,6 +788,20 @@ protected:
     // function and still stands for it; nullopt otherwise. t is evaluated
     // as above.
     std::optional<TExponentialProdukt> getippteExponentialFunktion(TDiffTermTree& t) const;
+    // (see TExakterBruch)
+    std::optional<TExakterBruch> exakterQuotient;
+    // The sign of f^(k) of exakterQuotient at the position x; 0 where n is 0.
+    int bruchVorzeichen(int k, const mpq_class& x) const;
+    // The same at a point of the sketch, exact also where its position is
+    // an irrational zero; nullopt where that cannot be told.
+    std::optional<int> bruchVorzeichen(int k, const TTPunkt& p) const;
+    // The real zeros of f^(k) of exakterQuotient (k 0 to 2) where n is not 0,
+    // each once, as points; their positions are noted.
+    std::unique_ptr<TSortListe> bruchKandidaten(int k);
+    // vorzeichenwechsel of f^(k) of exakterQuotient with exact signs at the
+    // exact test positions between the point's neighbours stellen (see
+    // exakteNachbarn, which lists the zeros of n among them).
+    int bruchVorzeichenwechsel(int k, const std::vector<mpq_class>& stellen, const TTPunkt& p) const;
     // The exact polynomial g stands for during the sketch; nullptr when
     // there is none.
     const TPolynomProdukt* exaktesPolynom(const TDiffTermTree& g) const;
@@ -793,6 +823,8 @@ protected:
     bool diskussionsWert(TDiffTermTree& g, long double x, long double& y) const;
     // The real zeros of p, each once, as points; their positions are noted.
     std::unique_ptr<TSortListe> exakteKandidaten(const TPolynomProdukt& p);
+    // Inserts the point of the zero w into l and notes w (once).
+    void exakteStelleEinfuegen(TSortListe& l, TReelleWurzel w);
     // Moves the points whose value lies beyond the 80-bit range (the
     // y-axis point and those of the lists) to fernePunkte.
     void fernAussortieren(std::optional<long double>& yAchse, std::initializer_list<TSortListe*> listen);
@@ -806,11 +838,15 @@ protected:
     // in fernePunkte since it held vorher entries; wovon names the function.
     void fernMelden(std::size_t vorher, const std::string& wovon);
     // The exact positions of the points of a candidate list, ascending,
-    // each once: the neighbours of exakterVorzeichenwechsel.
+    // each once: the neighbours of exakterVorzeichenwechsel; with
+    // exakterQuotient the zeros of its denominator as well.
     std::vector<mpq_class> exakteNachbarn(TListe& kandidaten) const;
     // vorzeichenwechsel with exact signs of g at exact test positions.
     int exakterVorzeichenwechsel(const TPolynomProdukt& g, const std::vector<mpq_class>& stellen,
                                  const TTPunkt& p) const;
+    // The same with the sign vorzeichen gives at a position.
+    int exakterVorzeichenwechsel(const std::function<int(const mpq_class&)>& vorzeichen,
+                                 const std::vector<mpq_class>& stellen, const TTPunkt& p) const;
     bool nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long double li, long double re,
                               std::unique_ptr<TSortListe>& nullstellen,
                               std::optional<long double>& yAchsenAbschnitt);

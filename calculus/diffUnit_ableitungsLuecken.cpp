@@ -747,7 +747,7 @@ TDiffMethoden::TSonderfall TDiffMethoden::sonderfallKlassifizieren(int nr, TDiff
                                                                    TTPunkt& p, long double y, TSortListe* extrema)
 {
     TDiffTermTree* g = nr == 1 ? ersterTermTree.get() : zweiterTermTree.get();
-    if (g == nullptr || exaktesPolynom(t) != nullptr)
+    if (g == nullptr || exaktesPolynom(t) != nullptr || exakterQuotient)
         return TSonderfall::gewoehnlich;
     const long double x = p.punkt.v.x;
     const std::string an = stelleText(x);

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -685,6 +686,7 @@ void TDiffMethoden::exaktVorbereiten(TDiffTermTree& t)
     exakteStellen.clear();
     exakterBaum = nullptr;
     exaktMitExponential = false;
+    exakterQuotient.reset();
     TGetipptesPolynom getippt = getipptesPolynom(t);
     polynomUeberGradGrenze = getippt.ueberGradGrenze;
     std::optional<TPolynomProdukt>& p = getippt.polynom;
@@ -700,6 +702,13 @@ void TDiffMethoden::exaktVorbereiten(TDiffTermTree& t)
                 exaktePolynome.push_back(exponentialAbleitung(exaktePolynome.back(), e->steigung));
             exakterBaum = &t;
             exaktMitExponential = true;
+            return;
+        }
+        // a quotient of polynomials with digits beyond the solver's
+        exakterQuotient = getippterBruch(t);
+        if (exakterQuotient) {
+            exakterBaum = &t;
+            exakterQuotient->nennerNullstellen = reelleWurzeln(exakterQuotient->nenner, &exakterAufwand);
         }
         return;
     }
@@ -759,6 +768,17 @@ TDiffTermTree& TDiffMethoden::getippterBaum(TDiffTermTree& t) const
 
 bool TDiffMethoden::diskussionsWert(TDiffTermTree& g, const TTPunkt& p, long double& y) const
 {
+    if (exakterQuotient && &g == exakterBaum) {
+        // z/n at the point's exact position, rounded once (a value beyond
+        // the 80-bit range is infinite here, listed with its exact digits
+        // at the end)
+        const mpq_class x = exakteStelle(p);
+        const mpq_class n = wertQ(exakterQuotient->nenner, x);
+        if (n == 0)
+            return false;
+        y = gerundet(mpq_class(wertQ(exakterQuotient->zaehler[0], x) / n));
+        return true;
+    }
     if (const TPolynomProdukt* f = exaktesPolynom(g); f != nullptr && exaktMitExponential) {
         // p * E: 0 exactly at the zeros of the polynomial factor, any other
         // value from the tree
@@ -820,18 +840,23 @@ std::unique_ptr<TSortListe> TDiffMethoden::exakteKandidaten(const TPolynomProduk
             fernePunkte.push_back({art, zahlText(w.x), art == TPunktArt::SchnittpunktXAchse ? "0" : wertText(*exakteAbleitung(0), w.x)});
             continue;
         }
-        // a zero noted before is that point again (a multiple zero of f is
-        // a zero of f' and maybe of f'' as well); one that only rounds
-        // like it is another
-        const auto gleich = std::find_if(exakteStellen.begin(), exakteStellen.end(),
-                                         [&w](const TReelleWurzel& s) { return gleicheWurzel(s, w); });
-        const auto stelle = static_cast<std::size_t>(gleich - exakteStellen.begin());
-        const long double x = w.gerundet;
-        if (gleich == exakteStellen.end())
-            exakteStellen.push_back(std::move(w));
-        l->insert(new TExakterPunkt(TVektorR2{x, 0}, TPunktArt::SchnittpunktXAchse, clBlue, stelle));
+        exakteStelleEinfuegen(*l, std::move(w));
     }
     return l;
+}
+
+void TDiffMethoden::exakteStelleEinfuegen(TSortListe& l, TReelleWurzel w)
+{
+    // a zero noted before is that point again (a multiple zero of f is
+    // a zero of f' and maybe of f'' as well); one that only rounds
+    // like it is another
+    const auto gleich = std::find_if(exakteStellen.begin(), exakteStellen.end(),
+                                     [&w](const TReelleWurzel& s) { return gleicheWurzel(s, w); });
+    const auto stelle = static_cast<std::size_t>(gleich - exakteStellen.begin());
+    const long double x = w.gerundet;
+    if (gleich == exakteStellen.end())
+        exakteStellen.push_back(std::move(w));
+    l.insert(new TExakterPunkt(TVektorR2{x, 0}, TPunktArt::SchnittpunktXAchse, clBlue, stelle));
 }
 
 bool TDiffMethoden::exaktZuAufwendig()
@@ -839,6 +864,11 @@ bool TDiffMethoden::exaktZuAufwendig()
     if (!exakterAufwand.erschoepft)
         return false;
     const TPolynomProdukt* f = exakteAbleitung(0);
+    if (exakterQuotient) {
+        melden("Der Term ist für eine exakte Untersuchung zu umfangreich: Die Nullstellen der Zähler seiner "
+               "Ableitungen lassen sich nicht in kurzer Zeit exakt bestimmen.");
+        return true;
+    }
     melden("Der Term ist für eine exakte Untersuchung zu umfangreich: Die Nullstellen des Polynoms vom Grad " +
            anzahl(f != nullptr ? gradQ(*f) : 0) +
            " und seiner Ableitungen lassen sich nicht in kurzer Zeit exakt bestimmen.");
@@ -849,11 +879,21 @@ void TDiffMethoden::fernAussortieren(std::optional<long double>& yAchse, std::in
 {
     const TPolynomProdukt* f = exakteAbleitung(0);
     // (with an exponential factor the values come from the tree)
-    if (f == nullptr || exaktMitExponential)
+    if ((f == nullptr && !exakterQuotient) || exaktMitExponential)
         return;
+    // the exact value of f as text, and whether it is 0
+    const auto text = [this, f](const mpq_class& x) {
+        return f != nullptr ? wertText(*f, x)
+                            : zahlText(wertQ(exakterQuotient->zaehler[0], x) / wertQ(exakterQuotient->nenner, x));
+    };
+    const auto null = [this, f](const TTPunkt& p) {
+        return f != nullptr ? exaktNull(*f, p) : bruchVorzeichen(0, p) == std::optional<int>(0);
+    };
     // below the range a value that is not 0 rounds to 0
-    if (yAchse.has_value() && (!std::isfinite(*yAchse) || (*yAchse == 0 && vorzeichenQ(*f, 0) != 0))) {
-        fernePunkte.push_back({TPunktArt::SchnittpunktYAchse, "0", wertText(*f, 0)});
+    if (yAchse.has_value() &&
+        (!std::isfinite(*yAchse) ||
+         (*yAchse == 0 && (f != nullptr ? vorzeichenQ(*f, 0) : bruchVorzeichen(0, mpq_class(0))) != 0))) {
+        fernePunkte.push_back({TPunktArt::SchnittpunktYAchse, "0", text(0)});
         yAchse.reset();
     }
     for (TSortListe* l : listen) {
@@ -862,11 +902,11 @@ void TDiffMethoden::fernAussortieren(std::optional<long double>& yAchse, std::in
         for (int i = 0; i < l->count();) {
             const TTPunkt& p = *punktN(*l, i);
             const TPunkt& q = p.punkt;
-            if (std::isfinite(q.v.y) && (q.v.y != 0 || exaktNull(*f, p))) {
+            if (std::isfinite(q.v.y) && (q.v.y != 0 || null(p))) {
                 ++i;
                 continue;
             }
-            fernePunkte.push_back({q.art, floatToDezimalStr(q.v.x), wertText(*f, exakteStelle(p))});
+            fernePunkte.push_back({q.art, floatToDezimalStr(q.v.x), text(exakteStelle(p))});
             l->deleteN(static_cast<TListe::Word>(i));
         }
     }
@@ -885,6 +925,10 @@ std::vector<mpq_class> TDiffMethoden::exakteNachbarn(TListe& kandidaten) const
     std::vector<mpq_class> stellen;
     for (int i = 0; i < kandidaten.count(); ++i)
         stellen.push_back(exakteStelle(*punktN(kandidaten, i)));
+    // (the gaps of a quotient: its signs may change there)
+    if (exakterQuotient)
+        for (const TReelleWurzel& w : exakterQuotient->nennerNullstellen)
+            stellen.push_back(w.x);
     std::sort(stellen.begin(), stellen.end());
     stellen.erase(std::unique(stellen.begin(), stellen.end()), stellen.end());
     return stellen;
@@ -892,6 +936,12 @@ std::vector<mpq_class> TDiffMethoden::exakteNachbarn(TListe& kandidaten) const
 
 int TDiffMethoden::exakterVorzeichenwechsel(const TPolynomProdukt& g, const std::vector<mpq_class>& stellen,
                                             const TTPunkt& p) const
+{
+    return exakterVorzeichenwechsel([&g](const mpq_class& x) { return vorzeichenQ(g, x); }, stellen, p);
+}
+
+int TDiffMethoden::exakterVorzeichenwechsel(const std::function<int(const mpq_class&)>& vorzeichen,
+                                            const std::vector<mpq_class>& stellen, const TTPunkt& p) const
 {
     // The test positions of testStellen, computed on the exact positions
     // (the bound 1 on the outer side as there: it cannot change a verdict).
@@ -904,8 +954,8 @@ int TDiffMethoden::exakterVorzeichenwechsel(const TPolynomProdukt& g, const std:
     const mpq_class eins(1);
     const mpq_class l = links ? mpq_class(xq - halbLinks) : mpq_class(xq - (rechts ? std::min(eins, halbRechts) : eins));
     const mpq_class r = rechts ? mpq_class(xq + halbRechts) : mpq_class(xq + (links ? std::min(eins, halbLinks) : eins));
-    const int sl = vorzeichenQ(g, l);
-    const int sr = vorzeichenQ(g, r);
+    const int sl = vorzeichen(l);
+    const int sr = vorzeichen(r);
     if (sl == 0 || sr == 0)
         return 4;
     if (sl > 0)
@@ -944,6 +994,7 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
             m.exakteStellen.clear();
             m.exakterBaum = nullptr;
             m.exaktMitExponential = false;
+            m.exakterQuotient.reset();
             m.getippteFunktionSkizziert = false;
             for (auto& f : m.getippteFormen)
                 f.reset();
@@ -995,7 +1046,7 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
         extrema = kandidatenSuchen(1, ersterTermTree.get(), f2, numerisch, li, re);
         if (exaktZuAufwendig())
             return false;
-        if (exaktesPolynom(t) == nullptr)
+        if (exaktesPolynom(t) == nullptr && !exakterQuotient)
             stellenOhneAbleitungErgaenzen(1, t, *ersterTermTree, *extrema, numerischesIntervall);
         extremaKlassifizieren(t, *extrema, numerisch, f2 != nullptr, anwendbar);
     } else {
@@ -1008,7 +1059,7 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
         wendestellen = kandidatenSuchen(2, f2, f3, numerisch, li, re);
         if (exaktZuAufwendig())
             return false;
-        if (f2 != nullptr && exaktesPolynom(t) == nullptr)
+        if (f2 != nullptr && exaktesPolynom(t) == nullptr && !exakterQuotient)
             stellenOhneAbleitungErgaenzen(2, t, *f2, *wendestellen, numerischesIntervall);
         wendepunkteKlassifizieren(t, *wendestellen, *extrema, anwendbar);
     }
@@ -1061,6 +1112,8 @@ bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long 
     const std::size_t fernVorher = fernePunkte.size();
     if (const TPolynomProdukt* p = numerisch ? nullptr : exaktesPolynom(t)) {
         nullstellen = exakteKandidaten(*p);
+    } else if (!numerisch && exakterQuotient) {
+        nullstellen = bruchKandidaten(0);
     } else if (!numerisch) {
         if (polynomUeberGradGrenze)
             regelZeile("Das Polynom hat einen Grad über " + anzahl(sichererGrad) +
@@ -1101,6 +1154,8 @@ bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long 
         yAchsenAbschnitt = y0;
         if (const TPolynomProdukt* p = numerisch ? nullptr : exaktesPolynom(t))
             yAchseExaktNull = vorzeichenQ(*p, 0) == 0;
+        else if (!numerisch && exakterQuotient)
+            yAchseExaktNull = vorzeichenQ(exakterQuotient->zaehler[0], 0) == 0;
         regelZeile("");
         regelZeile("Den Schnittpunkt mit der y-Achse erhält man durch Berechnung des "
                    "Funktionswertes an der Stelle 0");
@@ -1177,6 +1232,8 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
                        "Koeffizienten der Eingabe bestimmt.");
         if (exakt != nullptr) {
             kandidaten = exakteKandidaten(*exakt);
+        } else if (exakterQuotient) {
+            kandidaten = bruchKandidaten(nr);
         } else if (ableitung != nullptr) {
             // a typed root of a polynomial: the zeros from its exact
             // polynomial, not from the derivative term, whose numbers the
@@ -1191,7 +1248,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
     }
     if (kandidaten == nullptr)
         kandidaten = std::make_unique<TSortListe>();
-    if (!numerisch && exakt == nullptr && ableitung != nullptr && !ausWurzel)
+    if (!numerisch && exakt == nullptr && !exakterQuotient && ableitung != nullptr && !ausWurzel)
         polynomNullstellenErgaenzen(*ableitung, *kandidaten);
     regelZeile(nr == 1 ? "Die Nullstellen der 1. Ableitung sind mögliche Extremstellen."
                        : "Die Nullstellen der 2. Ableitung sind mögliche Wendestellen.");
@@ -1329,8 +1386,9 @@ void TDiffMethoden::extremaKlassifizieren(TDiffTermTree& t, TSortListe& kandidat
     // A dropped candidate stays a neighbour: the test positions lie
     // between the zeros of the derivative as they were found.
     const std::vector<long double> stellen = nachbarStellen(kandidaten);
-    const std::vector<mpq_class> exakteStellenListe =
-        exaktesPolynom(*ersterTermTree) != nullptr ? exakteNachbarn(kandidaten) : std::vector<mpq_class>{};
+    const std::vector<mpq_class> exakteStellenListe = exaktesPolynom(*ersterTermTree) != nullptr || exakterQuotient
+                                                          ? exakteNachbarn(kandidaten)
+                                                          : std::vector<mpq_class>{};
     int nummer = 0;
     int i = 0;
     while (i < kandidaten.count()) {
@@ -1364,6 +1422,9 @@ void TDiffMethoden::extremaKlassifizieren(TDiffTermTree& t, TSortListe& kandidat
         if (exakt2 != nullptr) {
             const int s = exaktNull(*exakt2, p) ? 0 : vorzeichenQ(*exakt2, exakteStelle(p));
             f2 = s > 0 ? 2 * kruemmungsSchranke : s < 0 ? -2 * kruemmungsSchranke : 0;
+        } else if (exakterQuotient && mitZweiterAbleitung) {
+            const int s = bruchVorzeichen(2, p).value_or(0);
+            f2 = s > 0 ? 2 * kruemmungsSchranke : s < 0 ? -2 * kruemmungsSchranke : 0;
         }
         if (!numerisch && f2 > kruemmungsSchranke) {
             klassifizieren(p, y, TPunktArt::Tiefpunkt, clRed);
@@ -1380,6 +1441,7 @@ void TDiffMethoden::extremaKlassifizieren(TDiffTermTree& t, TSortListe& kandidat
             continue;
         }
         const int vzw = exakt1 != nullptr ? exakterVorzeichenwechsel(*exakt1, exakteStellenListe, p)
+                        : exakterQuotient    ? bruchVorzeichenwechsel(1, exakteStellenListe, p)
                                           : vorzeichenwechselMitRegeln(&TDiffMethoden::vorzeichenwechsel, stellen, x, *ersterTermTree, getippterBaum(t), 1, getippteForm(1));
         vzwErsteBenutzt = true;
         const std::string kopf = stelle + " die erste Ableitung ";
@@ -1466,7 +1528,7 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
     groessenStellen.erase(std::unique(groessenStellen.begin(), groessenStellen.end()), groessenStellen.end());
     const TPolynomProdukt* exakt2 = zweiterTermTree != nullptr ? exaktesPolynom(*zweiterTermTree) : exakteAbleitung(2);
     const std::vector<mpq_class> exakteStellenListe =
-        exakt2 != nullptr ? exakteNachbarn(kandidaten) : std::vector<mpq_class>{};
+        exakt2 != nullptr || exakterQuotient ? exakteNachbarn(kandidaten) : std::vector<mpq_class>{};
     const std::optional<TPolynomWurzel> wurzel =
         exakt2 == nullptr && !numerischesIntervall && getippteFunktionSkizziert && &t == funktionsTermtree.get()
             ? getippteWurzel(t, funktionsEingabe)
@@ -1486,6 +1548,7 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
             continue;
         const TPolynomProdukt* exakt1 = exaktesPolynom(*ersterTermTree);
         int vzw = exakt2 != nullptr            ? exakterVorzeichenwechsel(*exakt2, exakteStellenListe, p)
+                  : exakterQuotient               ? bruchVorzeichenwechsel(2, exakteStellenListe, p)
                   : zweiterTermTree != nullptr ? vorzeichenwechselMitRegeln(&TDiffMethoden::vorzeichenwechsel, stellen, x, *zweiterTermTree, getippterBaum(t), 2, getippteForm(2))
                                                : 4;
         // a typed root of a polynomial: the signs of f'' from its exact
@@ -1502,18 +1565,21 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
         // them, see calculus/getippteForm.h)
         long double f1 = 0;
         std::unique_ptr<TDiffTermTree> roh1;
-        TDiffTermTree* form1 = exakt1 == nullptr || exakt2 == nullptr ? getippteForm(1) : nullptr;
+        // (a typed quotient: f' from its exact numerator)
+        const bool exaktGeteilt = exakterQuotient.has_value();
+        const bool exakt = (exakt1 != nullptr && exakt2 != nullptr) || exaktGeteilt;
+        TDiffTermTree* form1 = !exakt ? getippteForm(1) : nullptr;
         TDiffTermTree* form2 = form1 != nullptr ? getippteForm(2) : nullptr;
         if (form1 != nullptr && nurRundungBei(*form1, x) && !nurRundungBei(*ersterTermTree, x))
             form1 = nullptr;
-        if (form1 == nullptr && (exakt1 == nullptr || exakt2 == nullptr) && nurRundungBei(*ersterTermTree, x)) {
+        if (form1 == nullptr && !exakt && nurRundungBei(*ersterTermTree, x)) {
             const auto [links, rechts] = testStellen(groessenStellen, x);
             roh1 = regelAbleitungBei(*ersterTermTree, &getippterBaum(t), 1, links, rechts);
         }
         TDiffTermTree& g1 = form1 != nullptr ? *form1 : roh1 != nullptr ? *roh1 : *ersterTermTree;
         const bool waagerecht =
-            exakt1 != nullptr && exakt2 != nullptr
-                ? exaktNull(*exakt1, p)
+            exaktGeteilt                           ? bruchVorzeichen(1, p) == std::optional<int>(0)
+            : exakt1 != nullptr && exakt2 != nullptr ? exaktNull(*exakt1, p)
                 : funktionsWertBei(g1, x, f1) &&
                       ableitungNullBei(g1, x, f1,
                                        stellenUnschaerfe(groessenStellen, x,
@@ -1524,7 +1590,7 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
         // values), so there is no inflection point; only where the signs
         // come from rounded values is the verdict left open.
         const std::string ohneWechsel =
-            exakt1 != nullptr && exakt2 != nullptr
+            exakt
                 ? "f'' wechselt dort nicht das Vorzeichen, also liegt dort kein Wendepunkt vor."
                 : "Wegen Rechenungenauigkeiten kann keine Entscheidung getroffen werden.";
         bool bleibt = false;

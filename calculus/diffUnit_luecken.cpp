@@ -492,6 +492,32 @@ std::optional<std::vector<TReelleWurzel>> exakteNennerNullstellen(const std::str
     return w;
 }
 
+// The zeros of a denominator nenner in [li; re] from its exact
+// coefficients, where it reads as a polynomial with exact coefficients and
+// its zeros are found within the gaps' work budget; nullopt otherwise
+// (Newton's search looks then).
+std::optional<std::vector<TReelleWurzel>> exakteNennerNullstellenIn(const std::string& nenner, long double li,
+                                                                    long double re)
+{
+    if (!std::isfinite(li) || !std::isfinite(re))
+        return std::nullopt;
+    std::string v;
+    const std::optional<TPolynomProdukt> N = polynomProduktAusText(nenner, v);
+    if (!N || N->faktoren.empty())
+        return std::nullopt;
+    TAufwand aufwand = lueckenAufwand();
+    std::vector<TReelleWurzel> w = reelleWurzeln(*N, &aufwand);
+    if (aufwand.erschoepft)
+        return std::nullopt;
+    const mpq_class l = binaerwert(li);
+    const mpq_class r = binaerwert(re);
+    std::vector<TReelleWurzel> innen;
+    for (TReelleWurzel& z : w)
+        if (z.x >= l && z.x <= r && std::isfinite(z.gerundet))
+            innen.push_back(std::move(z));
+    return innen;
+}
+
 }  // namespace
 
 std::unique_ptr<TSortListe> TDiffMethoden::nullstellenAlgebraisch(const std::string& s,
@@ -777,8 +803,17 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenNumerisch(const TDi
         selbst(selbst, b->rightTree());
         if (!istDivision(*kopie, b))
             return;
-        TDiffTermTree nenner(kopie->gettermstring(b->rightTree(), TZahlDarstellung::alsDezimalZahl),
-                             kopie->funktionsVariable, option);
+        const std::string nennerText = kopie->gettermstring(b->rightTree(), TZahlDarstellung::alsDezimalZahl);
+        // A polynomial with exact coefficients has its gaps from its exact
+        // zeros: Newton's search reads its 80-bit values, which beside a
+        // vertex only just above 0 (x^2+2*10^12*x+10^24+20000 at -10^12,
+        // where x^2 alone is rounded by 2^17) tell nothing of its sign.
+        if (const std::optional<std::vector<TReelleWurzel>> exakt = exakteNennerNullstellenIn(nennerText, li, re)) {
+            for (const TReelleWurzel& w : *exakt)
+                ergebnisListe->insert(new TTPunkt(TVektorR2{w.gerundet, 0}, TPunktArt::SchnittpunktXAchse, clBlue));
+            return;
+        }
+        TDiffTermTree nenner(nennerText, kopie->funktionsVariable, option);
         nenner.build();
         if (!nenner.noError())
             return;

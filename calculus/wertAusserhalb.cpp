@@ -141,7 +141,7 @@ void TDiffMethoden::kleineWerteAussortieren(TDiffTermTree& t, std::optional<long
 {
     // (a typed polynomial's values come from its exact polynomial, see
     // fernAussortieren)
-    if (exakteAbleitung(0) != nullptr && !exaktMitExponential)
+    if ((exakteAbleitung(0) != nullptr && !exaktMitExponential) || exakterQuotient)
         return;
     // (a value 0 found so, a factor 0 beside one beyond the range, stays)
     const auto text = [&](long double x) {

@@ -1,0 +1,138 @@
+// The curve sketch of a typed quotient z/n of polynomials whose
+// coefficients hold more digits than the solver's 80-bit values: the term
+// reader rounds them, and 1/(x^2+2*x+1+2*10^(-20)) becomes 1/(1+x)^2, whose
+// derivatives have no zero, although f' = -(2x+2)/n^2 is 0 at -1, where n
+// is 2*10^(-20) and f has its high point 5*10^19. The derivatives are
+// formed on the exact coefficients,
+//     f^(k) = Z_k / n^(k+1),  Z_0 = z,  Z_(k+1) = Z_k' * n - (k+1) * Z_k * n',
+// and the points are the zeros of Z_k where n is not 0, classified by the
+// exact signs of the Z_k and of n; the values of f are z/n at the exact
+// positions, rounded once.
+
+#include "calculus/diffUnit.h"
+
+#include "core/exakteZahl.h"
+#include "core/treeclss.h"
+#include "symbolic/Inttermclss.h"
+#include "symbolic/rationalePolynome.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool koeffizientenGehalten(const TPolynomQ& p)
+{
+    return std::all_of(p.begin(), p.end(), [](const mpq_class& k) { return vomLoeserGehalten(k); });
+}
+
+// The sign of f^(k) = Z_k / n^(k+1) from the signs of Z_k and n (n not 0).
+int quotientVorzeichen(int k, int zaehler, int nenner)
+{
+    return k % 2 == 0 ? zaehler * nenner : zaehler;
+}
+
+}  // namespace
+
+std::optional<TDiffMethoden::TExakterBruch> TDiffMethoden::getippterBruch(TDiffTermTree& t) const
+{
+    if (&t != funktionsTermtree.get() || funktionsEingabe.empty())
+        return std::nullopt;
+    TTermTree getippt(funktionsEingabe);
+    getippt.build();
+    const TBinTreeNode* w = getippt.root;
+    if (!getippt.noError() || w == nullptr || getippt.kind(w) != TKindOfToken::geteilt)
+        return std::nullopt;
+    const std::string x = t.funktionsVariable.empty() ? std::string("x") : t.funktionsVariable;
+    TPolynomQ z;
+    TPolynomQ n;
+    if (!rationalesPolynom::lesen(getippt, w->left, x, z) || !rationalesPolynom::lesen(getippt, w->right, x, n))
+        return std::nullopt;
+    polynomQ::kuerzen(z);
+    polynomQ::kuerzen(n);
+    // (numbers the solver holds keep the sketch as it was)
+    if (z.empty() || gradQ(n) < 1 || (koeffizientenGehalten(z) && koeffizientenGehalten(n)))
+        return std::nullopt;
+    TExakterBruch b;
+    b.nenner = n;
+    b.zaehler.push_back(z);
+    const TPolynomQ n1 = ableitungQ(n);
+    for (int k = 0; k < 2; ++k) {
+        const TPolynomQ& g = b.zaehler.back();
+        TPolynomQ naechster = polynomQ::summe(polynomQ::produkt(ableitungQ(g), n),
+                                              polynomQ::produkt(polynomQ::produkt(g, n1), mpq_class(k + 1)), -1);
+        // f constant or linear beside its gaps: the sketch goes by the tree
+        if (naechster.empty())
+            return std::nullopt;
+        b.zaehler.push_back(std::move(naechster));
+    }
+    // The tree must still stand for the typed quotient: its values against
+    // the exact ones. (10^(-9) only tells the typed function from a tree
+    // that stands for another one and cannot change a verdict: where it
+    // holds, the exact quotient decides every point; the tree rounded the
+    // typed digits, so it agrees only to its rounding.)
+    for (const long double s : {-1.625L, 0.375L, 2.5L}) {
+        const mpq_class q = binaerwert(s);
+        const mpq_class nq = wertQ(n, q);
+        if (nq == 0)
+            continue;
+        const long double exakt = gerundet(mpq_class(wertQ(z, q) / nq));
+        const long double y = t.treeValue(s);
+        const bool definiert = t.noError();
+        t.resetError();
+        if (!std::isfinite(exakt))
+            continue;
+        if (!definiert || !std::isfinite(y))
+            return std::nullopt;
+        if (y != exakt && !(std::fabs(y - exakt) <= 1e-9L * std::fabs(exakt)))
+            return std::nullopt;
+    }
+    return b;
+}
+
+int TDiffMethoden::bruchVorzeichen(int k, const mpq_class& x) const
+{
+    const int n = vorzeichenQ(exakterQuotient->nenner, x);
+    if (n == 0)
+        return 0;
+    return quotientVorzeichen(k, vorzeichenQ(exakterQuotient->zaehler[static_cast<std::size_t>(k)], x), n);
+}
+
+std::optional<int> TDiffMethoden::bruchVorzeichen(int k, const TTPunkt& p) const
+{
+    const TReelleWurzel* w = exakteWurzel(p);
+    if (w == nullptr || w->rational)
+        return bruchVorzeichen(k, exakteStelle(p));
+    const std::optional<int> n = vorzeichenBei(*w, exakterQuotient->nenner);
+    const std::optional<int> z = vorzeichenBei(*w, exakterQuotient->zaehler[static_cast<std::size_t>(k)]);
+    if (!n || !z)
+        return std::nullopt;
+    return *n == 0 ? 0 : quotientVorzeichen(k, *z, *n);
+}
+
+std::unique_ptr<TSortListe> TDiffMethoden::bruchKandidaten(int k)
+{
+    auto l = std::make_unique<TSortListe>();
+    const TPolynomQ& z = exakterQuotient->zaehler[0];
+    const TPolynomQ& n = exakterQuotient->nenner;
+    for (TReelleWurzel& w : reelleWurzeln(exakterQuotient->zaehler[static_cast<std::size_t>(k)], &exakterAufwand)) {
+        // a zero of n is a gap of f, no point
+        if (istWurzelVon(w, n))
+            continue;
+        if (!std::isfinite(w.gerundet) || (w.gerundet == 0 && w.x != 0)) {
+            // beyond the 80-bit range: listed, not worked on further
+            const TPunktArt art = k == 0   ? TPunktArt::SchnittpunktXAchse
+                                  : k == 1 ? TPunktArt::PunktErsteNull
+                                           : TPunktArt::PunktZweiteNull;
+            fernePunkte.push_back({art, zahlText(w.x), k == 0 ? "0" : zahlText(wertQ(z, w.x) / wertQ(n, w.x))});
+            continue;
+        }
+        exakteStelleEinfuegen(*l, std::move(w));
+    }
+    return l;
+}
+
+int TDiffMethoden::bruchVorzeichenwechsel(int k, const std::vector<mpq_class>& stellen, const TTPunkt& p) const
+{
+    return exakterVorzeichenwechsel([this, k](const mpq_class& x) { return bruchVorzeichen(k, x); }, stellen, p);
+}

@@ -1,0 +1,191 @@
+// Quotients whose denominator has no real zero but nearly a double one,
+// typed with more digits than 80 bits hold: 1/(x^2+2*x+1+2*10^(-20)) and
+// its counterparts at 10^(-9) and 10^12. Rounded, the denominator is
+// (x+1)^2, whose derivatives have no zero; the high point (-1; 5*10^19)
+// and the two inflection points lie where the exact one says. References:
+// mpmath at 60 digits (f = 1/((x+s)^2+e): the high point (-s; 1/e), the
+// inflection points -s -+ sqrt(e/3) with the value 3/(4e)).
+
+#include "calculus/diffUnit.h"
+
+#include "symbolic/Inttermclss.h"
+#include "tests/calculus/analysisAufgabe.h"
+#include "tests/calculus/termBaum.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace test_fastDoppelteNennerTest {
+
+namespace {
+
+using B = TBerechnungAnalysis;
+using A = TPunktArt;
+using ::testing::Contains;
+using ::testing::Not;
+
+// x lies within a few units of the last place of the reference (x87
+// functions differ in the last bits between makers).
+bool nahe(long double x, const char* referenz)
+{
+    const long double r = std::strtold(referenz, nullptr);
+    const long double einheit = std::nextafter(std::fabs(r), HUGE_VALL) - std::fabs(r);
+    return std::fabs(x - r) <= 4 * einheit;
+}
+
+// The points of one kind the sketch listed.
+std::vector<TPunkt> punkte(TDiffMethoden& m, A art)
+{
+    std::vector<TPunkt> v;
+    for (int i = 0; i < m.punktListe.count(); ++i) {
+        const TPunkt& p = static_cast<const TTPunkt*>(m.punktListe.getElemN(i))->punkt;
+        if (p.art == art)
+            v.push_back(p);
+    }
+    return v;
+}
+
+struct Fall {
+    const char* term;
+    // the high point and the inflection points left (left to right
+    // curve) and right
+    const char* hx;
+    const char* hy;
+    const char* lx;
+    const char* rx;
+    const char* wy;
+};
+
+const Fall faelle[] = {
+    {"1/(x^2+2*10^(-9)*x+10^(-18)+2*10^(-38))", "-1e-9", "5e37", "-1.000000000081649658092772603273242802490e-9",
+     "-9.999999999183503419072273967267571975097e-10", "3.75e37"},
+    {"1/(x^2+2*x+1+2*10^(-20))", "-1", "5e19", "-1.000000000081649658092772603273242802490",
+     "-0.9999999999183503419072273967267571975097", "3.75e19"},
+    {"1/(x^2+2*10^12*x+10^24+20000)", "-1e12", "5e-5", "-1000000000081.649658092772603273242802490",
+     "-999999999918.3503419072273967267571975097", "3.75e-5"},
+};
+
+} // namespace
+
+TEST(FastDoppelteNenner, HighPointAndInflectionPointsAtEveryScale)
+{
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        AnalysisKlick k(B::berechneUntersuchung, f.term, "-5", "5");
+        EXPECT_FALSE(k.hat("Es konnten keine Nullstellen der 1. Ableitung berechnet werden."));
+        const std::vector<TPunkt> hoch = punkte(k.m, A::Hochpunkt);
+        ASSERT_EQ(hoch.size(), 1U);
+        EXPECT_TRUE(nahe(hoch[0].v.x, f.hx)) << static_cast<double>(hoch[0].v.x);
+        EXPECT_TRUE(nahe(hoch[0].v.y, f.hy)) << static_cast<double>(hoch[0].v.y);
+        EXPECT_TRUE(punkte(k.m, A::Tiefpunkt).empty());
+        const std::vector<TPunkt> links = punkte(k.m, A::WendepunktLR);
+        const std::vector<TPunkt> rechts = punkte(k.m, A::WendepunktRL);
+        ASSERT_EQ(links.size(), 1U);
+        ASSERT_EQ(rechts.size(), 1U);
+        EXPECT_TRUE(nahe(links[0].v.x, f.lx)) << static_cast<double>(links[0].v.x);
+        EXPECT_TRUE(nahe(rechts[0].v.x, f.rx)) << static_cast<double>(rechts[0].v.x);
+        EXPECT_TRUE(nahe(links[0].v.y, f.wy)) << static_cast<double>(links[0].v.y);
+        EXPECT_TRUE(nahe(rechts[0].v.y, f.wy)) << static_cast<double>(rechts[0].v.y);
+    }
+}
+
+// The extreme values task shows the point with its value computed exactly
+// and rounded once; a coefficient the solver holds (1,01) keeps its answer.
+TEST(FastDoppelteNenner, ExtremeValuesTaskShowsTheHighPoint)
+{
+    const std::vector<std::pair<const char*, const char*>> faelle = {
+        {"1/(x^2+2*10^(-9)*x+10^(-18)+2*10^(-38))", "(-10^(-9);5*10^37) Hochpunkt"},
+        {"1/(x^2+2*x+1+2*10^(-20))", "(-1;5*10^19) Hochpunkt"},
+        {"1/(x^2+2*10^12*x+10^24+20000)", "(-1000000000000;5*10^(-5)) Hochpunkt"},
+        {"1/(x^2+2*x+1,01)", "(-1;100) Hochpunkt"},
+    };
+    for (const auto& [term, zeile] : faelle) {
+        SCOPED_TRACE(term);
+        AnalysisKlick k(B::berechneExtremwerte, term, "-5", "5");
+        EXPECT_THAT(k.a.loesungsweg, Contains(zeile));
+        EXPECT_THAT(k.a.ergebnisse, Not(Contains("Es konnten keine Extrempunkte berechnet werden.")));
+    }
+}
+
+// The tangents at the inflection points: slope f'(x1) = 2*sqrt(e/3)*9/(16*e^2)
+// (-+), not that of the rounded 1/(x+1)^2 (3,67*10^30 at 1).
+TEST(FastDoppelteNenner, InflectionTangentsFromTheExactDerivative)
+{
+    const std::vector<std::pair<const char*, std::vector<const char*>>> faelle = {
+        {"1/(x^2+2*10^(-9)*x+10^(-18)+2*10^(-38))",
+         {"Wendetangente: y=2,29639663385923*10^56x+2,29639663442173*10^47",
+          "Wendetangente: y=-2,29639663385923*10^56x-2,29639663329673*10^47"}},
+        {"1/(x^2+2*x+1+2*10^(-20))",
+         {"Wendetangente: y=2,29639663385923*10^29x+2,29639663442173*10^29",
+          "Wendetangente: y=-2,29639663385923*10^29x-2,29639663329673*10^29"}},
+        {"1/(x^2+2*10^12*x+10^24+20000)",
+         {"Wendetangente: y=2,29639663385923*10^(-7)x+229639,663442173",
+          "Wendetangente: y=-2,29639663385923*10^(-7)x-229639,663329673"}},
+    };
+    for (const auto& [term, zeilen] : faelle) {
+        SCOPED_TRACE(term);
+        AnalysisKlick k(B::berechneWendetangenten, term, "-5", "5");
+        for (const char* z : zeilen)
+            EXPECT_THAT(k.a.loesungsweg, Contains(z));
+    }
+}
+
+// A numerator with a zero where the denominator nearly has a double one:
+// the zero at -1 that the rounded 1/(x+1) loses, and the extremes at
+// -1 -+ sqrt(2)*10^(-10) with the values -+1/(2*sqrt(2*10^(-20))).
+TEST(FastDoppelteNenner, ZeroAndExtremesOfANumeratorBesideTheVertex)
+{
+    AnalysisKlick k(B::berechneUntersuchung, "(x+1)/(x^2+2*x+1+2*10^(-20))", "-5", "5");
+    for (const char* z : {"(-1;0) Schnittpunkt mit der x-Achse", "(-1,00000000014142;-3535533905,93274) Tiefpunkt",
+                          "(-0,999999999858579;3535533905,93274) Hochpunkt"})
+        EXPECT_THAT(k.a.loesungsweg, Contains(z));
+}
+
+// The gaps of the numeric sketch in an interval: a denominator with exact
+// coefficients has them from its exact zeros. Newton's search on its 80-bit
+// values found, where two zeros lie 10^(-15) of their size apart, one false
+// removable gap at 1 (0,99999999706), none at 10^12 and twenty false ones
+// at 10^(-9) beside the vertex, where the rounding of x^2 alone exceeds the
+// denominator's values. References: the zeros s -+ 10^(-15)*s, exact.
+TEST(FastDoppelteNenner, NumericGapsOfATypedPolynomialDenominatorAreItsExactZeros)
+{
+    struct GapFall {
+        const char* term;
+        long double li, re;
+        std::vector<const char*> luecken;
+    };
+    const std::vector<GapFall> faelle = {
+        {"1/(x^2-2*10^(-9)*x+10^(-18)-10^(-48))", 0, 2e-9L, {"9.99999999999999e-10", "1.000000000000001e-9"}},
+        {"1/(x^2-2*10^(-9)*x+10^(-18)-10^(-48))", 0, 1e-9L, {"9.99999999999999e-10"}},
+        {"1/(x^2-2*x+1-10^(-30))", 0, 2, {"0.999999999999999", "1.000000000000001"}},
+        {"1/(x^2-2*x+1-10^(-30))", 1, 2, {"1.000000000000001"}},
+        {"1/(x^2-2*10^12*x+10^24-10^(-6))", 999999999500, 1000000000500, {"999999999999.999", "1000000000000.001"}},
+        {"1/(x^2-2*10^12*x+10^24-10^(-6))", 999999999500, 999999999999.99L, {}},
+        // no real zero beside the vertex: no gap at any scale
+        {"1/(x^2+2*10^(-9)*x+10^(-18)+10^(-48))", -2e-9L, 0, {}},
+        {"1/(x^2+2*x+1+10^(-30))", -2, 0, {}},
+        {"1/(x^2+2*10^12*x+10^24+10^(-6))", -1000000000500, -999999999500, {}},
+        // a whole-number denominator as before
+        {"1/(x^2-4)", -5, 5, {"-2", "2"}},
+    };
+    TDiffMethoden m;
+    for (const GapFall& f : faelle) {
+        std::ostringstream fall;
+        fall << f.term << " in [" << static_cast<double>(f.li) << "; " << static_cast<double>(f.re) << "]";
+        SCOPED_TRACE(fall.str());
+        const auto l = m.definitionsLueckenNumerisch(*diffBaum(f.term, "x"), f.li, f.re);
+        ASSERT_EQ(l->count(), static_cast<int>(f.luecken.size()));
+        for (int i = 0; i < l->count(); ++i) {
+            const long double x = static_cast<const TTPunkt*>(l->getElemN(i))->punkt.v.x;
+            EXPECT_TRUE(nahe(x, f.luecken[static_cast<std::size_t>(i)])) << static_cast<double>(x);
+        }
+    }
+}
+
+} // namespace test_fastDoppelteNennerTest
