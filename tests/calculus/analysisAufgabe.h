@@ -220,6 +220,9 @@ private:
         case B::berechneUntersuchung: c.calcUntersuchung(m, TDiskussion::vollstaendig, false); break;
         case B::berechneExtremwerte: c.calcUntersuchung(m, TDiskussion::nurExtremwerte, false); break;
         case B::berechneWendetangenten: c.calcUntersuchung(m, TDiskussion::nurWendepunkte, false); break;
+        case B::berechneUntersuchungNumerisch: c.calcUntersuchung(m, TDiskussion::vollstaendig, true); break;
+        case B::berechneExtremwerteNumerisch: c.calcUntersuchung(m, TDiskussion::nurExtremwerte, true); break;
+        case B::berechneWendetangentenNumerisch: c.calcUntersuchung(m, TDiskussion::nurWendepunkte, true); break;
         case B::berechneNullstellen: c.calcNullstellen(m); break;
         case B::berechneStammfunktion: c.calcStammfunktion(m); break;
         case B::berechneBestimmtesIntegral: c.calcBestimmtesIntegral(m); break;
