@@ -118,6 +118,10 @@ struct AnalysisAnzeige : TAnalysisAnzeige {
             z.resize(static_cast<std::size_t>(spalte) + 1);
         z[static_cast<std::size_t>(spalte)] = t;
     }
+    void gridZeilenSetzen(const std::string& n, int zeilen) override
+    {
+        gitter[n].resize(static_cast<std::size_t>(std::max(zeilen, 0)));
+    }
     void zelleAuswaehlen(const std::string&, int spalte, int zeile) override { gewaehlt = {spalte, zeile}; }
     void eingabeFehlerSetzen(bool f) override { fehler = f; }
     bool seiteSichtbar() const override { return seite; }
