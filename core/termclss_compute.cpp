@@ -60,25 +60,32 @@ inline bool nichtEndlich(const long double& v)
 // other than 0 made 0 so is left to the walk, by the error
 // fehlerGenauEntscheiden in the checked run and by a flag that sends the
 // point there in the unchecked one.
-template <bool geprueft>
-inline long double mitSchranke(long double v, long double l, long double r, long double faktor, bool pruefen,
-                               int& fehler)
+// A sum made 0 at an instruction with pruefen in the unchecked run: the
+// flag (kept out of the operations' own code).
+[[gnu::noinline, gnu::cold]] void genauMelden(const bool& pruefen)
 {
-    if (!(std::fabs(v) <= faktor * std::fabs(l) + faktor * std::fabs(r)))
-        return v;
-    if (pruefen && v != 0) {
-        if constexpr (geprueft) {
-            if (fehler == 0)
-                fehler = termintern::fehlerGenauEntscheiden;
-        } else {
-            termintern::ausnahmeMelden();
-        }
-    }
-    return 0;
+    if (pruefen)
+        termintern::ausnahmeMelden();
 }
 
 template <bool geprueft>
-inline long double plusOp(long double l, long double r, long double faktor, bool pruefen, int& fehler)
+inline long double mitSchranke(long double v, long double l, long double r, long double faktor,
+                               const bool& pruefen, int& fehler)
+{
+    const bool null = std::fabs(v) <= faktor * std::fabs(l) + faktor * std::fabs(r);
+    if (null && v != 0) [[unlikely]] {
+        if constexpr (geprueft) {
+            if (pruefen && fehler == 0)
+                fehler = termintern::fehlerGenauEntscheiden;
+        } else {
+            genauMelden(pruefen);
+        }
+    }
+    return null ? 0.0L : v;
+}
+
+template <bool geprueft>
+inline long double plusOp(long double l, long double r, long double faktor, const bool& pruefen, int& fehler)
 {
     if constexpr (geprueft)
         return mitSchranke<true>(termintern::endlichOder12(l + r, fehler), l, r, faktor, pruefen, fehler);
@@ -87,7 +94,7 @@ inline long double plusOp(long double l, long double r, long double faktor, bool
 }
 
 template <bool geprueft>
-inline long double minusOp(long double l, long double r, long double faktor, bool pruefen, int& fehler)
+inline long double minusOp(long double l, long double r, long double faktor, const bool& pruefen, int& fehler)
 {
     if constexpr (geprueft)
         return mitSchranke<true>(termintern::endlichOder12(l - r, fehler), l, r, faktor, pruefen, fehler);
