@@ -52,14 +52,6 @@ inline bool nichtEndlich(const long double& v)
     }
 }
 
-// The operations of the compiled form: checked, each as in
-// termclss_rechnen.h; unchecked, without the overflow test (only run where
-// the unit's exception flags tell afterwards whether one happened). A sum
-// or difference within the rounding of its operands is 0 in both (faktor:
-// see termintern::nullFaktor). pruefen (TBefehl::exaktPruefen): a value
-// other than 0 made 0 so is left to the walk, by the error
-// fehlerGenauEntscheiden in the checked run and by a flag that sends the
-// point there in the unchecked one.
 // A sum made 0 at an instruction with pruefen in the unchecked run: the
 // flag (kept out of the operations' own code).
 [[gnu::noinline, gnu::cold]] void genauMelden(const bool& pruefen)
@@ -68,6 +60,14 @@ inline bool nichtEndlich(const long double& v)
         termintern::ausnahmeMelden();
 }
 
+// The operations of the compiled form: checked, each as in
+// termclss_rechnen.h; unchecked, without the overflow test (only run where
+// the unit's exception flags tell afterwards whether one happened). A sum
+// or difference within the rounding of its operands is 0 in both (faktor:
+// see termintern::nullFaktor). pruefen (TBefehl::exaktPruefen): a value
+// other than 0 made 0 so is left to the walk, by the error
+// fehlerGenauEntscheiden in the checked run and by a flag that sends the
+// point there in the unchecked one.
 template <bool geprueft>
 inline long double mitSchranke(long double v, long double l, long double r, long double faktor,
                                const bool& pruefen, int& fehler)
