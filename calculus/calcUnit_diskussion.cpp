@@ -228,9 +228,13 @@ std::string TCalculator::lueckenTextAlgebraisch(TDiffMethoden& m)
 void TCalculator::diskussionsKopfAusgeben(TDiffMethoden& m, TSortListe& punkte, TDiskussion d, bool numerisch)
 {
     using D = TDiskussion;
+    const std::string algebraisch = " konnten mit algebraischen Methoden nicht berechnet werden oder existieren nicht";
     const std::string T = numerisch ? " konnten mit dem Newton-Verfahren im angegebenen Intervall " +
                                           intervallText(m) + " nicht berechnet werden oder existieren nicht"
-                                    : " konnten mit algebraischen Methoden nicht berechnet werden oder existieren nicht";
+                                    : algebraisch;
+    // a numeric sketch seeks the zeros of a derivative algebraically where
+    // the derivative after it was not built: the line names that method
+    const auto verfahren = [&](std::size_t nr) { return m.algebraischGesucht.test(nr) ? algebraisch : T; };
     if (istRationalOhnePolynom(*m.funktionsTermtree) &&
         m.berechnungAnalysis != TBerechnungAnalysis::berechneExtremProblem) {
         L(m, "Die Optionen \"umwandeln\" und \"nicht umwandeln\" bei \"Rationalen Term in einen einzigen Bruch\" "
@@ -249,9 +253,9 @@ void TCalculator::diskussionsKopfAusgeben(TDiffMethoden& m, TSortListe& punkte, 
             L(m, "Nullstellen der Funktion" + T);
     }
     if ((d == D::vollstaendig || d == D::nurExtremwerte) && m.keineNullstellenBerechnung.test(1))
-        L(m, "Nullstellen der 1. Ableitung" + T);
+        L(m, "Nullstellen der 1. Ableitung" + verfahren(1));
     if ((d == D::vollstaendig || d == D::nurWendepunkte) && m.keineNullstellenBerechnung.test(2))
-        L(m, "Nullstellen der 2. Ableitung" + T);
+        L(m, "Nullstellen der 2. Ableitung" + verfahren(2));
     L(m, "");
     const std::string G = numerisch ? lueckenTextNumerisch(m) : lueckenTextAlgebraisch(m);
     if (!G.empty()) {

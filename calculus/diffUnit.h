@@ -293,6 +293,11 @@ public:
     // Which zero searches of curve sketching found nothing: 0 the function,
     // 1 and 2 its derivatives.
     std::bitset<256> keineNullstellenBerechnung;
+    // Which derivatives' zeros a numeric sketch sought with the algebraic
+    // methods (1 and 2: the derivative after them was not built, so Newton's
+    // method had none to run with); the list of searches that found nothing
+    // names the method that ran.
+    std::bitset<3> algebraischGesucht;
     // Whether the y-axis point of the last sketch lies on the x-axis, decided
     // exactly for a typed polynomial (its f(0) may round to 0 or to a tiny
     // number without being 0); empty where only the rounded value tells.

@@ -79,6 +79,7 @@ void TDiffMethoden::befundeLoeschen()
     wendePunktliste.clear();
     parameterPunktListe.clear();
     keineNullstellenBerechnung.reset();
+    algebraischGesucht.reset();
     vzwErsteBenutzt = false;
     vzwZweiteBenutzt = false;
     angezeigt = false;

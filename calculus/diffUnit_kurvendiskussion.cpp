@@ -974,6 +974,7 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
     vzwErsteBenutzt = false;
     vzwZweiteBenutzt = false;
     keineNullstellenBerechnung.reset();
+    algebraischGesucht.reset();
     yAchseExaktNull.reset();
     for (auto& l : stellenOhneAbleitung)
         l.clear();
@@ -1225,6 +1226,8 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
     } else {
         regelZeile("Mit algebraischen Verfahren werden die Nullstellen der " + n +
                    ". Ableitung bestimmt.");
+        if (nr >= 0 && static_cast<std::size_t>(nr) < algebraischGesucht.size())
+            algebraischGesucht.set(static_cast<std::size_t>(nr));
         if (ableitung == nullptr)
             regelZeile("Der Term der " + n + ". Ableitung wurde nicht gebildet, weil der " + anzahl(nr - 1) +
                        ". Ableitungsterm mehr als " + anzahl(TDiffTermTree::maxKnoten) +

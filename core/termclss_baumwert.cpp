@@ -45,6 +45,10 @@ struct TWert {
     long double v = 0;
     long double log2Betrag = 0;
     bool aussen = false;
+    // v is exactly the value the subtree stands for at the point: a datum
+    // without rounding (termintern::ohneRundung), or a sum, difference,
+    // product or whole power of such values that came out exact
+    bool genau = false;
 
     bool normal() const { return !aussen; }
     bool negativ() const { return v < 0; }
@@ -69,6 +73,24 @@ int bereichsFehler(const TWert& w)
 // below the smallest normal number: added to such a value, one that is too
 // small does not change the rounded sum.
 constexpr long double ueberKleinen = LDBL_MIN / LDBL_EPSILON * 2;
+
+// Whether the 80-bit sum s = a + b (or difference, b negated) is exact: the
+// error of the rounded sum is 0 (Knuth's two-sum, exact in binary floating
+// point with rounding to nearest while nothing overflows).
+bool summeGenau(long double a, long double b, long double s)
+{
+    if (!std::isfinite(s))
+        return false;
+    const long double bv = s - a;
+    const long double av = s - bv;
+    return (a - av) + (b - bv) == 0;
+}
+
+// Whether the 80-bit value v is exactly the rational q.
+bool gleichExakt(long double v, const mpq_class& q)
+{
+    return std::isfinite(v) && binaerwert(v) == q;
+}
 
 struct TWanderung {
     TTermTree& baum;
@@ -135,16 +157,16 @@ struct TWanderung {
             std::int32_t z = 0;
             if (!termintern::ganzzahl32(text, z))
                 return stopp(50);
-            return zahlWert(z);
+            return blatt(zahlWert(z), b);
         }
         case TKindOfToken::kommaZahl:
         case TKindOfToken::konstante:
-            return zahlWert(baum.nodeToFloat(b));
+            return blatt(zahlWert(baum.nodeToFloat(b)), b);
         case TKindOfToken::variable: {
             long double x = 0;
             if (!variable(text[0], x))
                 abgebrochen = true;
-            return zahlWert(x);
+            return blatt(zahlWert(x), b);
         }
         case TKindOfToken::plus:
         case TKindOfToken::minus:
@@ -163,8 +185,7 @@ struct TWanderung {
             switch (art) {
             case TKindOfToken::plus:
             case TKindOfToken::minus:
-                return summe(l, rw, art == TKindOfToken::minus,
-                             termintern::ohneRundung(baum, b->left) && termintern::ohneRundung(baum, r));
+                return summe(l, rw, art == TKindOfToken::minus, l.genau && rw.genau);
             case TKindOfToken::mal:
                 return produkt(l, rw);
             default:
@@ -191,7 +212,15 @@ struct TWanderung {
         }
     }
 
-    // exakt: both operands carry no rounding (termintern::ohneRundung)
+    // A leaf's value, exact where the datum carries no rounding.
+    TWert blatt(TWert w, const TBinTreeNode* b)
+    {
+        w.genau = termintern::ohneRundung(baum, b);
+        return w;
+    }
+
+    // exakt: both operands carry no rounding (TWert::genau): the sum is
+    // taken as computed, without the zero bound
     TWert summe(const TWert& l, TWert r, bool differenz, bool exakt)
     {
         if (l.normal() && r.normal()) {
@@ -201,12 +230,18 @@ struct TWanderung {
                                             : termintern::summenWert(l.v, r.v, schranke, f);
             // an overflow has the sign of both summands, and at most twice
             // the larger magnitude
-            return regel(v, f, l.v < 0, std::max(l.log2(), r.log2()) + 1);
+            TWert w = regel(v, f, l.v < 0, std::max(l.log2(), r.log2()) + 1);
+            w.genau = exakt && f == 0 && w.normal() && summeGenau(l.v, differenz ? -r.v : r.v, v);
+            return w;
         }
         if (differenz)
             r.v = -r.v;
-        const TWert& a = l;
-        const TWert& c = r;
+        // a value outside the range is no exact one, and neither is what is
+        // left of it beside one
+        TWert a = l;
+        TWert c = r;
+        a.genau = false;
+        c.genau = false;
         if (a.normal() && a.v == 0)
             return c;
         if (c.normal() && c.v == 0)
@@ -235,7 +270,10 @@ struct TWanderung {
         if (l.normal() && r.normal()) {
             int f = 0;
             const long double v = termintern::produktWert(l.v, r.v, f);
-            return regel(v, f, (l.v < 0) != (r.v < 0), l.log2() + r.log2());
+            TWert w = regel(v, f, (l.v < 0) != (r.v < 0), l.log2() + r.log2());
+            w.genau = l.genau && r.genau && f == 0 && w.normal() &&
+                      gleichExakt(v, binaerwert(l.v) * binaerwert(r.v));
+            return w;
         }
         if ((l.normal() && l.v == 0) || (r.normal() && r.v == 0))
             return stopp(ersterFehler);
@@ -262,7 +300,15 @@ struct TWanderung {
             return aussen(negativ, n * basis.log2Betrag);
         int f = 0;
         const long double v = termintern::ganzePotenzWert(basis.v, n, f);
-        return regel(v, f, negativ, basis.v == 0 ? 0 : n * basis.log2());
+        TWert w = regel(v, f, negativ, basis.v == 0 ? 0 : n * basis.log2());
+        if (basis.genau && f == 0 && w.normal()) {
+            const mpq_class b = binaerwert(basis.v);
+            mpz_class zaehler, nenner;
+            mpz_pow_ui(zaehler.get_mpz_t(), b.get_num_mpz_t(), static_cast<unsigned long>(n));
+            mpz_pow_ui(nenner.get_mpz_t(), b.get_den_mpz_t(), static_cast<unsigned long>(n));
+            w.genau = gleichExakt(v, mpq_class(zaehler, nenner));
+        }
+        return w;
     }
 
     TWert potenz(const TWert& basis, const TWert& exponent)
@@ -432,6 +478,42 @@ bool termintern::ohneRundung(const TTermTree& baum, const TBinTreeNode* b)
     default:
         return false;
     }
+}
+
+bool termintern::exaktMoeglich(const TTermTree& baum, const TBinTreeNode* b,
+                               std::unordered_map<const TBinTreeNode*, bool>* cache)
+{
+    if (b == nullptr)
+        return false;
+    if (cache != nullptr) {
+        const auto i = cache->find(b);
+        if (i != cache->end())
+            return i->second;
+    }
+    bool moeglich = ohneRundung(baum, b);
+    if (!moeglich) {
+        switch (termintern::artDesTextes(TTermTree::knotenText(b))) {
+        case TKindOfToken::plus:
+        case TKindOfToken::minus:
+        case TKindOfToken::mal:
+            moeglich = exaktMoeglich(baum, b->left, cache) && exaktMoeglich(baum, b->right, cache);
+            break;
+        case TKindOfToken::hoch: {
+            // a whole exponent 1..64 written as a number (see hochGanz)
+            const TBinTreeNode* r = b->right;
+            std::int32_t n = 0;
+            moeglich = r != nullptr && r->left == nullptr && r->right == nullptr &&
+                       termintern::ganzzahl32(TTermTree::knotenText(r), n) && n >= 1 && n <= 64 &&
+                       exaktMoeglich(baum, b->left, cache);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    if (cache != nullptr)
+        (*cache)[b] = moeglich;
+    return moeglich;
 }
 
 int termintern::rundungsSchritte(const TBinTreeNode* b, int tiefe)

@@ -52,27 +52,54 @@ inline bool nichtEndlich(const long double& v)
     }
 }
 
+// A sum made 0 at an instruction with pruefen in the unchecked run: the
+// flag (kept out of the operations' own code).
+[[gnu::noinline, gnu::cold]] void genauMelden(const bool& pruefen)
+{
+    if (pruefen)
+        termintern::ausnahmeMelden();
+}
+
 // The operations of the compiled form: checked, each as in
 // termclss_rechnen.h; unchecked, without the overflow test (only run where
 // the unit's exception flags tell afterwards whether one happened). A sum
 // or difference within the rounding of its operands is 0 in both (faktor:
-// see termintern::nullFaktor).
+// see termintern::nullFaktor). pruefen (TBefehl::exaktPruefen): a value
+// other than 0 made 0 so is left to the walk, by the error
+// fehlerGenauEntscheiden in the checked run and by a flag that sends the
+// point there in the unchecked one.
 template <bool geprueft>
-inline long double plusOp(long double l, long double r, long double faktor, int& fehler)
+inline long double mitSchranke(long double v, long double l, long double r, long double faktor,
+                               const bool& pruefen, int& fehler)
 {
-    if constexpr (geprueft)
-        return termintern::summenWert(l, r, faktor, fehler);
-    else
-        return termintern::imRundungsbereich(l + r, l, r, faktor);
+    const bool null = std::fabs(v) <= faktor * std::fabs(l) + faktor * std::fabs(r);
+    if (null && v != 0) [[unlikely]] {
+        if constexpr (geprueft) {
+            if (pruefen && fehler == 0)
+                fehler = termintern::fehlerGenauEntscheiden;
+        } else {
+            genauMelden(pruefen);
+        }
+    }
+    return null ? 0.0L : v;
 }
 
 template <bool geprueft>
-inline long double minusOp(long double l, long double r, long double faktor, int& fehler)
+inline long double plusOp(long double l, long double r, long double faktor, const bool& pruefen, int& fehler)
 {
     if constexpr (geprueft)
-        return termintern::differenzWert(l, r, faktor, fehler);
+        return mitSchranke<true>(termintern::endlichOder12(l + r, fehler), l, r, faktor, pruefen, fehler);
     else
-        return termintern::imRundungsbereich(l - r, l, r, faktor);
+        return mitSchranke<false>(l + r, l, r, faktor, pruefen, fehler);
+}
+
+template <bool geprueft>
+inline long double minusOp(long double l, long double r, long double faktor, const bool& pruefen, int& fehler)
+{
+    if constexpr (geprueft)
+        return mitSchranke<true>(termintern::endlichOder12(l - r, fehler), l, r, faktor, pruefen, fehler);
+    else
+        return mitSchranke<false>(l - r, l, r, faktor, pruefen, fehler);
 }
 
 template <bool geprueft>
@@ -486,10 +513,10 @@ template <bool geprueft, class Variable>
     // (a sum of operands without rounding without the zero bound, see
     // TBefehl::exakt)
     auto plusWert = [faktor, &c](long double l, long double r, int& f) {
-        return plusOp<geprueft>(l, r, c->exakt ? 0 : faktor, f);
+        return plusOp<geprueft>(l, r, c->exakt ? 0 : faktor, c->exaktPruefen, f);
     };
     auto minusWert = [faktor, &c](long double l, long double r, int& f) {
-        return minusOp<geprueft>(l, r, c->exakt ? 0 : faktor, f);
+        return minusOp<geprueft>(l, r, c->exakt ? 0 : faktor, c->exaktPruefen, f);
     };
     auto sinusWert = [faktor](long double a) {
         return termintern::funktionImRundungsbereich(termintern::sinExt(a), a, faktor);
@@ -749,11 +776,12 @@ bool punkteWerte(termintern::TAuswertungsProgramm& p, const long double* xs, lon
     return nullenUndPruefen(xs, werte, fehler, anzahl);
 }
 
-// Whether the run's error is a value outside the range, which the walk
-// decides (see TTermTree::bereichEntscheiden).
+// Whether the run's error is one the walk decides (see
+// TTermTree::bereichEntscheiden): a value outside the range, or a sum made
+// 0 whose operands may be exact (termintern::fehlerGenauEntscheiden).
 inline bool bereichsFehler(int fehler)
 {
-    return fehler == 12 || fehler == termintern::fehlerZuKlein;
+    return fehler == 12 || fehler == termintern::fehlerZuKlein || fehler == termintern::fehlerGenauEntscheiden;
 }
 
 // Whether an unchecked run's value lies below the smallest normal number
@@ -983,7 +1011,9 @@ void TTermTree::programmUebersetzen(const TBinTreeNode* b)
     p.blattPruefungen.clear();
     p.befehle.clear();
     p.buchstaben.clear();
+    p.exaktMoeglich.clear();
     uebersetzen(b, 0);
+    p.exaktMoeglich = {};
     if (termTreeError.number != 0)
         return;
     // the depth of the stack before every instruction, and the deepest: a
@@ -1157,6 +1187,9 @@ void TTermTree::uebersetzen(const TBinTreeNode* b, int tiefe)
         }
         c.exakt = (c.op == Op::plus || c.op == Op::minus) && termintern::ohneRundung(*this, l) &&
                   termintern::ohneRundung(*this, r);
+        c.exaktPruefen = (c.op == Op::plus || c.op == Op::minus) && !c.exakt &&
+                         termintern::exaktMoeglich(*this, l, &p.exaktMoeglich) &&
+                         termintern::exaktMoeglich(*this, r, &p.exaktMoeglich);
         p.befehle.push_back(c);
         return;
     }
@@ -1325,15 +1358,16 @@ void TTermTree::blockWerte(const long double* x, long double* aus, int* fehler, 
         auto mitOperation = [&n, faktor](auto lauf) {
             int keiner = 0;
             const long double schranke = n.exakt ? 0 : faktor;
+            const bool pruefen = n.exaktPruefen;
             switch (n.op) {
             case Op::plus:
-                lauf([schranke, &keiner](long double l, long double r) {
-                    return plusOp<false>(l, r, schranke, keiner);
+                lauf([schranke, pruefen, &keiner](long double l, long double r) {
+                    return plusOp<false>(l, r, schranke, pruefen, keiner);
                 });
                 return true;
             case Op::minus:
-                lauf([schranke, &keiner](long double l, long double r) {
-                    return minusOp<false>(l, r, schranke, keiner);
+                lauf([schranke, pruefen, &keiner](long double l, long double r) {
+                    return minusOp<false>(l, r, schranke, pruefen, keiner);
                 });
                 return true;
             case Op::mal:
@@ -1425,16 +1459,17 @@ void TTermTree::blockWerte(const long double* x, long double* aus, int* fehler, 
                                                                   : nullptr;
             long double* l = platz(sp - 1);
             const long double schranke = c.exakt ? 0 : faktor;
+            const bool pruefen = c.exaktPruefen;
             if (c.quelle == Quelle::zahlLinks) {
                 switch (c.op) {
                 case Op::plus:
-                    einstelligMitFehler(l, fehler, anzahl, [&c, schranke](long double a, int& f) {
-                        return plusOp<geprueft>(c.zahl, a, schranke, f);
+                    einstelligMitFehler(l, fehler, anzahl, [&c, schranke, pruefen](long double a, int& f) {
+                        return plusOp<geprueft>(c.zahl, a, schranke, pruefen, f);
                     });
                     break;
                 case Op::minus:
-                    einstelligMitFehler(l, fehler, anzahl, [&c, schranke](long double a, int& f) {
-                        return minusOp<geprueft>(c.zahl, a, schranke, f);
+                    einstelligMitFehler(l, fehler, anzahl, [&c, schranke, pruefen](long double a, int& f) {
+                        return minusOp<geprueft>(c.zahl, a, schranke, pruefen, f);
                     });
                     break;
                 case Op::mal:
@@ -1452,14 +1487,16 @@ void TTermTree::blockWerte(const long double* x, long double* aus, int* fehler, 
             }
             switch (c.op) {
             case Op::plus:
-                punktweise(l, r, c.zahl, fehler, anzahl, [schranke](long double a, long double b, int& f) {
-                    return plusOp<geprueft>(a, b, schranke, f);
-                });
+                punktweise(l, r, c.zahl, fehler, anzahl,
+                           [schranke, pruefen](long double a, long double b, int& f) {
+                               return plusOp<geprueft>(a, b, schranke, pruefen, f);
+                           });
                 break;
             case Op::minus:
-                punktweise(l, r, c.zahl, fehler, anzahl, [schranke](long double a, long double b, int& f) {
-                    return minusOp<geprueft>(a, b, schranke, f);
-                });
+                punktweise(l, r, c.zahl, fehler, anzahl,
+                           [schranke, pruefen](long double a, long double b, int& f) {
+                               return minusOp<geprueft>(a, b, schranke, pruefen, f);
+                           });
                 break;
             case Op::mal:
                 punktweise(l, r, c.zahl, fehler, anzahl, [](long double a, long double b, int& f) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace termintern {
@@ -30,6 +31,11 @@ inline constexpr int fehlerZuKlein = 51;
 // TTermTree::maxBehalteneZiffern: it is not computed with exactly, and not
 // read with 15 of them either.
 inline constexpr int fehlerZuVieleZiffern = 52;
+// Internal to the evaluation, never shown: the compiled run met a sum or
+// difference that the zero bound made 0 while its operands may carry no
+// rounding at that point (TBefehl::exaktPruefen); the walk, which knows
+// that of every value, decides the point.
+inline constexpr int fehlerGenauEntscheiden = 53;
 // Shown while cancel is set and no other error is known.
 inline constexpr const char* abbruchText = "Der Vorgang wurde abgebrochen";
 
@@ -188,6 +194,14 @@ struct TBefehl {
     // plus and minus: both operands carry no rounding (ohneRundung), so
     // the result is taken as computed, without the zero bound
     bool exakt = false;
+    // plus and minus whose operands are sums, differences, products or
+    // whole powers of values without rounding (exaktMoeglich), not both
+    // leaves: whether their computed values carry rounding is known only
+    // at the point. The run keeps the zero bound; a value other than 0 that
+    // the bound makes 0 sends the point to the walk
+    // (fehlerGenauEntscheiden), which takes the sum as computed where both
+    // operands came out exact.
+    bool exaktPruefen = false;
     std::int32_t ganz = 0;
     long double zahl = 0;
 };
@@ -227,6 +241,8 @@ struct TAuswertungsProgramm {
     // the letters of the subtree, and the one bound to x in mode `two`
     TVarSet buchstaben;
     char xBuchstabe = 0;
+    // the answers of termintern::exaktMoeglich while compiling
+    std::unordered_map<const TBinTreeNode*, bool> exaktMoeglich;
     // whether treeValues runs the points one by one (else one pass over a
     // block per instruction)
     bool punktweise = false;
@@ -264,6 +280,15 @@ long double bereichsWert(TTermTree& baum, const TBinTreeNode* b,
 // values that carry rounding. x - 10^12 at x = 10^12 + 2^(-20) is 2^(-20),
 // not 0.
 bool ohneRundung(const TTermTree& baum, const TBinTreeNode* b);
+
+// Whether the value of the subtree b may come out without rounding at some
+// point: a value ohneRundung, or a sum, difference, product or whole power
+// 1..64 (a number as exponent) of such subtrees. Whether it does is told by
+// the values at the point (x + 10^18 is exact at x = 1, not at x = 0,1):
+// the walk checks every such operation on its exact values. cache, where
+// given, keeps the answers of the nodes asked about.
+bool exaktMoeglich(const TTermTree& baum, const TBinTreeNode* b,
+                   std::unordered_map<const TBinTreeNode*, bool>* cache = nullptr);
 
 // The steps of rounding along the longest path of the subtree b, its depth
 // (a leaf is one step: the rounding of the datum itself); at most
@@ -336,6 +361,15 @@ inline void ausnahmenLoeschen()
     __asm__ __volatile__("fnclex" : : : "memory");
 }
 
+// Raises the invalid-operation flag (0/0 on the unit): an unchecked run
+// that met a case it leaves to the checked run.
+inline void ausnahmeMelden()
+{
+    volatile long double null = 0;
+    const long double q = null / null;
+    __asm__ __volatile__("" : : "f"(q));
+}
+
 // Natural logarithm; x > 0.
 inline long double lnExt(long double x)
 {
@@ -398,6 +432,7 @@ inline long double powPositivExt(long double basis, long double exponent)
 inline constexpr bool ausnahmenLesbar = false;
 inline bool ausnahmeAufgetreten(long double) { return true; }
 inline void ausnahmenLoeschen() {}
+inline void ausnahmeMelden() {}
 inline bool istGanzzahlExt(long double x) { return x == std::trunc(x); }
 inline long double sinExt(long double x) { return std::sin(x); }
 inline long double cosExt(long double x) { return std::cos(x); }

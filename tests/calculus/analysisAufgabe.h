@@ -118,6 +118,10 @@ struct AnalysisAnzeige : TAnalysisAnzeige {
             z.resize(static_cast<std::size_t>(spalte) + 1);
         z[static_cast<std::size_t>(spalte)] = t;
     }
+    void gridZeilenSetzen(const std::string& n, int zeilen) override
+    {
+        gitter[n].resize(static_cast<std::size_t>(std::max(zeilen, 0)));
+    }
     void zelleAuswaehlen(const std::string&, int spalte, int zeile) override { gewaehlt = {spalte, zeile}; }
     void eingabeFehlerSetzen(bool f) override { fehler = f; }
     bool seiteSichtbar() const override { return seite; }
@@ -220,6 +224,9 @@ private:
         case B::berechneUntersuchung: c.calcUntersuchung(m, TDiskussion::vollstaendig, false); break;
         case B::berechneExtremwerte: c.calcUntersuchung(m, TDiskussion::nurExtremwerte, false); break;
         case B::berechneWendetangenten: c.calcUntersuchung(m, TDiskussion::nurWendepunkte, false); break;
+        case B::berechneUntersuchungNumerisch: c.calcUntersuchung(m, TDiskussion::vollstaendig, true); break;
+        case B::berechneExtremwerteNumerisch: c.calcUntersuchung(m, TDiskussion::nurExtremwerte, true); break;
+        case B::berechneWendetangentenNumerisch: c.calcUntersuchung(m, TDiskussion::nurWendepunkte, true); break;
         case B::berechneNullstellen: c.calcNullstellen(m); break;
         case B::berechneStammfunktion: c.calcStammfunktion(m); break;
         case B::berechneBestimmtesIntegral: c.calcBestimmtesIntegral(m); break;

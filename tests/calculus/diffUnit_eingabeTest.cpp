@@ -104,6 +104,41 @@ TEST(WerteTabelle, RowsAndUndefinedValues)
     }
 }
 
+// The table shows the values of the typed term: a sum that 80 bits hold
+// exactly (10^18 + x + 1 for whole x up to 2^63) keeps its last digit in a
+// difference, at every size of x.
+TEST(WerteTabelle, ExactSumsKeepTheirLastDigit)
+{
+    const struct {
+        const char* term;
+        const char *von, *bis, *schritt;
+        std::vector<std::string> werte;
+    } faelle[] = {
+        {"x+10^18+1-10^18", "1", "3", "1", {"2", "3", "4"}},
+        {"x+10^18+1-10^18", "1000000000000", "1000000000001", "1", {"1000000000001", "1000000000002"}},
+        {"x-10^18-1+10^18", "1", "2", "1", {"0", "1"}},
+        {"x+1-x", "1000000000000000000", "1000000000000000000", "1", {"1"}},
+        {"(x+1)*(x-1)-x*x", "1000000000", "1000000000", "1", {"-1"}},
+        // rounded data still cancel
+        {"x+0,1+0,2-0,3-x", "1", "1", "1", {"0"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term + std::string(" from ") + f.von);
+        AnalysisAufgabe k(TBerechnungAnalysis::berechneWerteTabelle);
+        k.a.texte["LabeledEditFunktion"] = f.term;
+        k.a.texte["LabeledEditWertetabelleVon"] = f.von;
+        k.a.texte["LabeledEditWertetabelleBis"] = f.bis;
+        k.a.texte["LabeledEditWertetabelleSchritt"] = f.schritt;
+        ASSERT_TRUE(k.term(f.term));
+        k.c.calcWerteTabelle(k.m);
+        EXPECT_TRUE(k.a.meldungen.empty());
+        const auto& zeilen = k.a.gitter["StringGridWertetabelle"];
+        ASSERT_EQ(zeilen.size(), f.werte.size() + 1);
+        for (std::size_t i = 0; i < f.werte.size(); ++i)
+            EXPECT_EQ(k.a.zelle("StringGridWertetabelle", 1, static_cast<int>(i) + 1), f.werte[i]) << i;
+    }
+}
+
 // The rows lie at the typed start plus whole steps, each computed exactly
 // and rounded once: a step of 0,1 reaches 0,7 as the term reads it (1/(x-0,7)
 // is undefined there, not 10^19), and the table ends at the typed end at

@@ -457,6 +457,52 @@ TEST(Kurvendiskussion, EmptySearchesAreRecorded)
     EXPECT_THAT(r, Contains("Es wurde/n 0 Nullstelle/n der Funktion ermittelt."));
 }
 
+// The lines of searches that found nothing name the method that ran: a
+// numeric sketch seeks the zeros of f' (f'') algebraically where f'' (f''')
+// was not built, and says so in its worked solution; the line must not
+// name Newton's method there.
+TEST(Kurvendiskussion, EmptySearchesNameTheMethodThatRan)
+{
+    const std::string ohneZweite = "(x-1)*(x+2)*(x-3)*(x+4)*e^x*sin(x)";
+    const std::string ohneDritte = "x^2*e^x*sin(x)*cos(x)";
+    const std::string algebraisch = " konnten mit algebraischen Methoden nicht berechnet werden oder existieren nicht";
+    const std::string newton =
+        " konnten mit dem Newton-Verfahren im angegebenen Intervall [-5;5] nicht berechnet werden oder existieren nicht";
+    const struct {
+        std::string term;
+        B aufgabe;
+        std::string ableitung;
+        bool mitNewton;
+    } faelle[] = {
+        {ohneZweite, B::berechneUntersuchungNumerisch, "1", false},
+        {ohneZweite, B::berechneExtremwerteNumerisch, "1", false},
+        {ohneDritte, B::berechneUntersuchungNumerisch, "2", false},
+        {ohneDritte, B::berechneWendetangentenNumerisch, "2", false},
+        // where Newton's method ran, and in the exact sketch
+        {"e^x", B::berechneUntersuchungNumerisch, "1", true},
+        {"e^x", B::berechneUntersuchungNumerisch, "2", true},
+        {"e^x", B::berechneUntersuchung, "1", false},
+        {"e^x", B::berechneUntersuchung, "2", false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term + " task " + std::to_string(static_cast<int>(f.aufgabe)) + " derivative " + f.ableitung);
+        const AnalysisKlick k(f.aufgabe, f.term, "-5", "5");
+        const std::string zeile = "Nullstellen der " + f.ableitung + ". Ableitung";
+        EXPECT_TRUE(k.hat(zeile + (f.mitNewton ? newton : algebraisch)));
+        EXPECT_FALSE(k.hat(zeile + (f.mitNewton ? algebraisch : newton)));
+    }
+    // the method of one sketch does not pass to the next
+    Untersuchung erste(ohneZweite, B::berechneUntersuchungNumerisch);
+    EXPECT_TRUE(erste.m.algebraischGesucht.test(1));
+    std::string f1, f2, f3;
+    std::unique_ptr<TSortListe> punkte;
+    bool anwendbar = false, konstante = false;
+    ASSERT_TRUE(!erste.m.aufbauen("e^x", "", "x", 0, "LabeledEditFunktion", erste.m.funktionsTermtree).empty());
+    erste.m.kurvendiskussion(*erste.m.funktionsTermtree, TDiskussion::vollstaendig, true, -5, 5, f1, f2, f3, punkte,
+                             anwendbar, konstante);
+    EXPECT_FALSE(erste.m.algebraischGesucht.test(1));
+}
+
 TEST(Kurvendiskussion, ConstantFunctionsAreNotInvestigated)
 {
     const struct {

@@ -436,6 +436,70 @@ TEST_F(TermValueTest, differencesOfExactOperandsKeepTheirValue)
     }
 }
 
+// A sum, difference, product or whole power of values without rounding is
+// itself one where its 80-bit value is its exact value at that point:
+// 10^18+1 needs 60 bits, so 10^18+1-10^18 is 1, not 0 within the rounding
+// of 10^18. Whether an operation came out exact is a matter of the point
+// (x+10^18 is exact at x = 1, not at x = 10^(-9)); where one carries
+// rounding, the zero bound still clears the leftovers
+// ((x+1)^2-(x^2+2*x+1) at 10^(-9), 0,1+0,2-0,3). Through the single point,
+// the curve run (blocks of 300 points; short programs in passes over
+// blocks, longer ones point by point) and the walk of the tree.
+TEST_F(TermValueTest, exactSumsAndProductsAsOperandsKeepTheirDifference)
+{
+    const long double g = 1e18L;
+    struct Fall {
+        const char* term;
+        long double x;
+        long double wert;
+    };
+    const Fall faelle[] = {
+        {"10^18+1-10^18", 0, 1},
+        {"x+10^18+1-10^18", 1, 2},
+        {"x+10^18+1-10^18", 1e12L, 1e12L + 1},
+        {"x-10^18-1+10^18", 2, 1},
+        {"x-10^18-1+10^18", 1, 0},
+        {"x-10^18-1+10^18", 1e12L, 1e12L - 1},
+        {"x+1-x", g, 1},
+        {"x+1-x", -g, 1},
+        {"(x+1)*(x-1)-x*x", 1e9L, -1},
+        {"(x+1)^2-(x^2+2*x)", 1e9L, 1},
+        {"2*x+1-2*x", g / 2, 1},
+        {"10^(-18)*(x+1-x)", g, 1e-18L},
+        // rounded data or rounded operations: their leftovers are 0
+        {"0,1+0,2-0,3", 0, 0},
+        {"(x+1)^2-(x^2+2*x+1)", 1e-9L, 0},
+        {"(x+1)^2-(x^2+2*x+1)", 1e9L, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term + std::string(" at ") + std::to_string(static_cast<double>(f.x)));
+        auto baum = gebauterTerm(f.term);
+        ASSERT_TRUE(baum->noError()) << baum->getErrorText();
+        const long double einzeln = baum->treeValue(f.x);
+        EXPECT_TRUE(baum->noError()) << baum->getErrorText();
+        EXPECT_LE(std::fabs(einzeln - f.wert), 1e-18L * std::fabs(f.wert)) << static_cast<double>(einzeln);
+        const std::vector<long double> xs(300, f.x);
+        std::vector<long double> werte(xs.size(), -1);
+        std::vector<int> fehler(xs.size(), -1);
+        baum->treeValues(xs, werte, fehler);
+        for (std::size_t i = 0; i < xs.size(); i += 299) {
+            EXPECT_EQ(fehler[i], 0);
+            EXPECT_EQ(werte[i], einzeln);
+        }
+        int walk = -1;
+        EXPECT_EQ(termintern::baumWert(*baum, baum->root, f.x, walk), einzeln);
+        EXPECT_EQ(walk, 0);
+    }
+    // without a variable, as the value of the term
+    auto konstant = gebauterTerm("10^18+1-10^18");
+    EXPECT_EQ(konstant->treeValue(), 1);
+    EXPECT_TRUE(konstant->noError());
+    // a denominator that is an exact 1 is no division by 0
+    auto bruch = gebauterTerm("1/(x+1-x)");
+    EXPECT_EQ(bruch->treeValue(g), 1);
+    EXPECT_TRUE(bruch->noError()) << bruch->getErrorText();
+}
+
 TEST_F(TermValueTest, computeClearsTheLastErrorAndEvaluatesSubtrees)
 {
     auto baum = gebauterTerm("1/x");
