@@ -77,6 +77,11 @@ public:
     // A series that needs more throws than this (the self-defined device
     // with a very unlikely outcome) is stopped.
     static constexpr long long maxWuerfe = 5000000;
+    // The throws listed in the memo line of a waiting-time or complete
+    // series; the counts and the average take every throw. As many as the
+    // longest all-outcomes series: a line of millions of throws takes the
+    // memo seconds to lay out.
+    static constexpr long long maxAngezeigteWuerfe = 100000;
 
     TZufallsGeraet zufallsGeraet = TZufallsGeraet::hexaeder;
     // After an all-outcomes or binomial series; other modes keep it.

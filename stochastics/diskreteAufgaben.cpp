@@ -136,31 +136,67 @@ long double normalDichte(long double x, long double e, long double s)
 
 // ---- the three parts of the binomial task ----
 
+// The partial sums of the binomial terms by binary splitting: over the
+// indices [von; bis) the products P = prod (n-j) a and Q = prod (j+1) b
+// and T with T/Q = sum over i in [von; bis) of prod over j in [von; i] of
+// (n-j) a / ((j+1) b). Halving the range multiplies numbers of like size,
+// so the sum of k terms costs a few products of its final size instead of
+// k steps on it.
+struct TBinomialTeil {
+    mpz_class p, q, t;
+};
+
+TBinomialTeil binomialTeil(int n, int von, int bis, const mpz_class& a, const mpz_class& b)
+{
+    if (bis - von == 1) {
+        TBinomialTeil e;
+        e.p = a * static_cast<unsigned long>(n - von);
+        e.q = b * static_cast<unsigned long>(von + 1);
+        e.t = e.p;
+        return e;
+    }
+    const int mitte = von + (bis - von) / 2;
+    TBinomialTeil links = binomialTeil(n, von, mitte, a, b);
+    const TBinomialTeil rechts = binomialTeil(n, mitte, bis, a, b);
+    links.t = links.t * rechts.q + links.p * rechts.t;
+    links.p *= rechts.p;
+    links.q *= rechts.q;
+    return links;
+}
+
 // The sign of P(X <= k) - 1/2 for X ~ B(n; a/d), 0 < a < d, exactly: the
-// sum of C(n,i) a^i (d-a)^(n-i) over i <= k against d^n / 2. By Horner's
-// scheme S = sum C(n,i) a^i b^(k-i), and the sum is S * b^(n-k).
+// sum of C(n,i) a^i b^(n-i) over i <= k, b = d - a, against d^n / 2. The
+// sum over i <= k of C(n,i) (a/b)^i is 1 + T/Q of the terms 0 to k-1
+// above, so the comparison is 2 (Q + T) b^n against d^n Q.
 int binomialVerteilungGegenHalb(int n, int k, const mpz_class& a, const mpz_class& d)
 {
     const mpz_class b = d - a;
-    mpz_class summe = 1;
-    mpz_class c = 1;  // C(n, i)
-    mpz_class ai = 1; // a^i
-    for (int i = 1; i <= k; ++i) {
-        c = c * (n - i + 1) / i;
-        ai *= a;
-        summe = summe * b + c * ai;
+    mpz_class zaehler = 1;
+    mpz_class nenner = 1;
+    if (k > 0) {
+        const TBinomialTeil s = binomialTeil(n, 0, k, a, b);
+        zaehler = s.q + s.t;
+        nenner = s.q;
     }
-    mpz_class bRest;
-    mpz_pow_ui(bRest.get_mpz_t(), b.get_mpz_t(), static_cast<unsigned long>(n - k));
+    mpz_class bn;
+    mpz_pow_ui(bn.get_mpz_t(), b.get_mpz_t(), static_cast<unsigned long>(n));
     mpz_class dn;
     mpz_pow_ui(dn.get_mpz_t(), d.get_mpz_t(), static_cast<unsigned long>(n));
-    return cmp(mpz_class(2 * summe * bRest), dn);
+    return cmp(mpz_class(2 * zaehler * bn), mpz_class(dn * nenner));
+}
+
+// The numbers of the exact sum have about n times the bits of the
+// denominator d; up to this many bits the sum takes well under a second.
+constexpr double exakteSummeBits = 8e6;
+
+bool exakteSummeBezahlbar(int n, const mpz_class& d)
+{
+    return static_cast<double>(n) * static_cast<double>(mpz_sizeinbase(d.get_mpz_t(), 2)) <= exakteSummeBits;
 }
 
 // The sign of P(X <= k) - 1/2 for X ~ B(n; p). A sum that is 1/2 within
 // rounding is decided on the exact value of the typed p where there is one
-// and the count is small enough for the exact sum to be cheap; otherwise
-// within the default tolerance.
+// and the exact sum is cheap enough; otherwise within the default tolerance.
 int binomialGegenHalb(TStochastikMethoden& st, int n, int k, long double p,
                       const std::optional<mpq_class>& exakt)
 {
@@ -172,7 +208,7 @@ int binomialGegenHalb(TStochastikMethoden& st, int n, int k, long double p,
     // exact sum or the rounding of f decides.
     if (std::fabs(f - 0.5L) > 1e-9L)
         return f > 0.5L ? 1 : -1;
-    if (exakt && sgn(*exakt) > 0 && *exakt < 1 && n <= 20000)
+    if (exakt && sgn(*exakt) > 0 && *exakt < 1 && exakteSummeBezahlbar(n, exakt->get_den()))
         return binomialVerteilungGegenHalb(n, k, exakt->get_num(), exakt->get_den());
     return gleichGerechnet(f, 0.5L) ? 0 : (f > 0.5L ? 1 : -1);
 }

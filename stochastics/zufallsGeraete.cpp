@@ -292,8 +292,11 @@ TZufallsErgebnis TDeskriptivMethoden::wuerfeln(TZufallsGeraet g, TZufallsModus m
                     absolutVersuche.fill(0);
                     return e;
                 }
-                zeile += art.kurz[static_cast<std::size_t>(a - 1)];
-                zeile += ", ";
+                const bool angezeigt = gesamt <= maxAngezeigteWuerfe;
+                if (angezeigt) {
+                    zeile += art.kurz[static_cast<std::size_t>(a - 1)];
+                    zeile += ", ";
+                }
                 if (modus == M::vollstaendig) {
                     if (!gesehen[static_cast<std::size_t>(a)]) {
                         gesehen[static_cast<std::size_t>(a)] = true;
@@ -307,11 +310,14 @@ TZufallsErgebnis TDeskriptivMethoden::wuerfeln(TZufallsGeraet g, TZufallsModus m
             const long long w = wuerfe - 1;
             if (w <= 90) {
                 ++absolutVersuche[static_cast<std::size_t>(w)];
-                zeile += modus == M::vollstaendig ? "   " : art.trenner;
+                if (gesamt <= maxAngezeigteWuerfe)
+                    zeile += modus == M::vollstaendig ? "   " : art.trenner;
             } else {
                 ++absolutVersuche[90];
             }
         }
+        if (gesamt > maxAngezeigteWuerfe)
+            zeile += "... (angezeigt sind die ersten " + ganz(maxAngezeigteWuerfe) + " Würfe)";
         e.memo.push_back(zeile);
         e.memo.push_back("Gesamtzahl der Würfe: " + ganz(gesamt));
         const std::string schnitt = floatToStrStellen(2, static_cast<long double>(gesamt) / anz);

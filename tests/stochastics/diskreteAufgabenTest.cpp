@@ -4,11 +4,13 @@
 #include "stochastics/diskreteAufgaben.h"
 
 #include "core/Utils.h"
+#include "tests/rechenUhr.h"
 #include "stochastics/stochastikUnit.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -133,6 +135,32 @@ TEST_F(DiskreteAufgabenTest, BinomialMedianIsTheTrueMedian)
         const TDiskretErgebnis e = binomialAufgabe(st, f.n, 0, 0, f.p);
         ASSERT_EQ(e.fehler, "") << f.n << " " << f.p;
         EXPECT_EQ(e.memo[2], std::string("Median:\t\t\t") + f.median) << f.n << " " << f.p;
+    }
+}
+
+// A p a hair from 1/2 with an odd n: P(X <= (n-1)/2) misses 1/2 by far
+// less than its rounding, so the exact sum decides the median, for large n
+// and a p of 25 digits well within a second.
+TEST_F(DiskreteAufgabenTest, BinomialMedianOfAPAHairFromAHalfIsExactAndQuick)
+{
+    const struct {
+        int n;
+        const char* p;
+        const char* median;
+    } faelle[] = {
+        {19999, "0,5000000000000000000000001", "10000"},
+        {19999, "0,4999999999999999999999999", "9999"},
+        {50001, "0,5000000000000000000000001", "25001"},
+        {50001, "0,4999999999999999999999999", "25000"},
+        {50001, "1/2", "zwischen 25000 und 25001"},
+    };
+    for (const auto& f : faelle) {
+        const auto start = RechenUhr::now();
+        const TDiskretErgebnis e = binomialAufgabe(st, f.n, 0, 0, f.p);
+        const double sekunden = std::chrono::duration<double>(RechenUhr::now() - start).count();
+        ASSERT_EQ(e.fehler, "") << f.n << " " << f.p;
+        EXPECT_EQ(e.memo[2], std::string("Median:\t\t\t") + f.median) << f.n << " " << f.p;
+        EXPECT_LT(sekunden, 1.0 * RechenUhr::langsamkeit) << f.n << " " << f.p;
     }
 }
 

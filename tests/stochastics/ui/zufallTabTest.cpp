@@ -19,6 +19,7 @@
 #include "stochastics/ui/stochastikTab.h"
 #include "stochastics/ui/stochastikTab_zufall.h"
 #include "tests/platform/ui/qtAnwendung.h"
+#include "tests/rechenUhr.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -37,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -305,6 +307,35 @@ TEST_F(ZufallTabTest, SelfDefinedDeviceCompletesOrRefusesItsProbabilities)
     EXPECT_EQ(g->cells(1, 3), QStringLiteral("0,2"));
     EXPECT_EQ(spaltenSumme(ausgabe(), 1), 100);
     EXPECT_EQ(ausgabe()->rowCount(), 4);
+}
+
+// A rare first outcome: about a million throws until the first one has
+// appeared in each of 1000 experiments. The memo lists the first 100000 of
+// them and says so; the counts and the average take all of them, and the
+// click answers within a second.
+TEST_F(ZufallTabTest, WaitingTimesOfARareOutcomeListTheFirstThrowsOnly)
+{
+    waehlen("Zufallszahlen");
+    t<QRadioButton>("RadioButtonZufallGeraetDefinieren")->click();
+    t<QRadioButton>("RadioButtonZufallgeometrisch")->click();
+    t<TSpinEdit>("SpinEditZufallGeraetDefinieren")->setValue(2);
+    t<TStringGrid>("StringGridZufallGeraetDefinieren")->setCells(1, 1, QStringLiteral("0,001"));
+    t<TSpinEdit>("SpinEditZufallVersuche")->setValue(1000);
+    const auto start = RechenUhr::now();
+    klicken("BitBtnStochastikBerechne");
+    const double sekunden = std::chrono::duration<double>(RechenUhr::now() - start).count();
+    EXPECT_LT(sekunden, 1.0 * RechenUhr::langsamkeit);
+    EXPECT_TRUE(dienste.meldungen.empty());
+    const QStringList zeilen = memo("MemoAusgabeZufall");
+    ASSERT_EQ(zeilen.size(), 3);
+    EXPECT_TRUE(zeilen[0].endsWith(QStringLiteral("... (angezeigt sind die ersten 100000 Würfe)")));
+    EXPECT_EQ(zeilen[0].count(QStringLiteral(", ")), 100000);
+    ASSERT_TRUE(zeilen[1].startsWith(QStringLiteral("Gesamtzahl der Würfe: ")));
+    const long long gesamt = zeilen[1].mid(22).toLongLong();
+    EXPECT_GT(gesamt, 100000);
+    EXPECT_EQ(spaltenSumme(ausgabe(), 1), 1000);
+    EXPECT_EQ(zeilen[2], QStringLiteral("Durchschnittliche Anzahl der Würfe bis zum ersten Auftreten des Ausfalls 1: ") +
+                             QString::fromStdString(floatToStrStellen(2, static_cast<long double>(gesamt) / 1000)));
 }
 
 TEST_F(ZufallTabTest, GaltonBoardRunsPausesResumesAndCancels)
