@@ -425,6 +425,33 @@ std::string wurzelText(const TReelleWurzel& w)
     return text.empty() ? floatToDezimalStr(w.gerundet) : text;
 }
 
+// The distinct real zeros of the factors of low degree of n, each factor
+// searched on its own budget: where the search of the whole product ran
+// out of its work, these are still known ((x-2)*((x-0,7)^700*(x+0,3)^700-x)
+// has the gap 2 whatever the zeros of the long factor are).
+std::vector<TReelleWurzel> wurzelnKleinerFaktoren(const TPolynomProdukt& n)
+{
+    // (a factor of a degree the solver solves costs little)
+    constexpr std::int64_t kleinerGrad = 10;
+    std::vector<TReelleWurzel> ergebnis;
+    for (const auto& [f, a] : n.faktoren) {
+        if (gradQ(f) < 1 || gradQ(f) > kleinerGrad)
+            continue;
+        TPolynomProdukt einzeln;
+        einzeln.faktoren.emplace_back(f, a);
+        TAufwand aufwand = lueckenAufwand();
+        for (const TReelleWurzel& w : reelleWurzeln(einzeln, &aufwand)) {
+            if (aufwand.erschoepft)
+                break;
+            const bool da = std::any_of(ergebnis.begin(), ergebnis.end(),
+                                        [&w](const TReelleWurzel& v) { return gleicheWurzel(v, w); });
+            if (!da)
+                ergebnis.push_back(w);
+        }
+    }
+    return ergebnis;
+}
+
 // The gaps of zaehler/nenner from the exact zeros of both, where the two
 // read as polynomials with exact coefficients and one of them is beyond
 // the solver (exaktSuchen: a degree above 10, or a coefficient typed with
@@ -455,7 +482,11 @@ std::optional<std::unique_ptr<TSortListe>> exakteLuecken(const std::string& zaeh
         wz = reelleWurzeln(*Z, &aufwand);
     auto ergebnis = std::make_unique<TSortListe>();
     if (aufwand.erschoepft) {
+        // the zeros of the short factors, of a kind not known (the long
+        // factor or the numerator may share them)
         erschoepft = true;
+        for (const TReelleWurzel& w : wurzelnKleinerFaktoren(*N))
+            ergebnis->insert(new TGenaueLuecke(w.gerundet, TLueckenArt::unbekannt, w.x, wurzelText(w)));
         return ergebnis;
     }
     for (const TReelleWurzel& w : wn) {
@@ -487,7 +518,7 @@ std::optional<std::vector<TReelleWurzel>> exakteNennerNullstellen(const std::str
     std::vector<TReelleWurzel> w = reelleWurzeln(*N, &aufwand);
     if (aufwand.erschoepft) {
         erschoepft = true;
-        w.clear();
+        w = wurzelnKleinerFaktoren(*N);
     }
     return w;
 }

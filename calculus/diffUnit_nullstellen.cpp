@@ -492,6 +492,45 @@ bool nurZahlenUndPotenzenVon(const TTermTree& t, const TBinTreeNode* b, const st
     return false;
 }
 
+// The degree of b multiplied out, read from its form: the variable 1, a
+// sum the largest of its parts, a product the sum of its factors', a power
+// by a whole number n >= 0 n times its base's; anything else counts 0, so
+// that only what is surely multiplied out counts.
+long double formGrad(const TTermTree& t, const TBinTreeNode* b)
+{
+    if (b == nullptr)
+        return 0;
+    if (b->left == nullptr || b->right == nullptr)
+        return t.kind(b) == TKindOfToken::variable ? 1 : 0;
+    long double n = 0;
+    switch (t.kind(b)) {
+    case TKindOfToken::plus:
+    case TKindOfToken::minus: return std::max(formGrad(t, b->left), formGrad(t, b->right));
+    case TKindOfToken::mal: return formGrad(t, b->left) + formGrad(t, b->right);
+    case TKindOfToken::hoch:
+        return t.istZahl(b->right, n) && n >= 0 && n == std::trunc(n) ? n * formGrad(t, b->left) : 0;
+    default: return 0;
+    }
+}
+
+// The texts of the bases of the powers of sums with a variable among the
+// factors of the product b.
+void summenBasen(const TTermTree& t, const TBinTreeNode* b, std::vector<std::string>& basen)
+{
+    if (b == nullptr || b->left == nullptr || b->right == nullptr)
+        return;
+    const TKindOfToken k = t.kind(b);
+    if (k == TKindOfToken::mal) {
+        summenBasen(t, b->left, basen);
+        summenBasen(t, b->right, basen);
+        return;
+    }
+    const TBinTreeNode* u = k == TKindOfToken::hoch ? b->left : b;
+    if (u->left != nullptr && u->right != nullptr &&
+        (t.kind(u) == TKindOfToken::plus || t.kind(u) == TKindOfToken::minus) && hatVariable(t, u))
+        basen.push_back(t.gettermstring(u, TZahlDarstellung::alsDezimalZahl));
+}
+
 // The term whose zeros are those of b, with the calls, powers and number
 // factors that keep them taken off: sqrt(u), sqrt3(u), abs(u), u^n with a
 // number n > 0 and c*u, u*c, u/c with a number c != 0 are 0 just where u
@@ -541,6 +580,24 @@ bool zuTeuerAb(const TTermTree& t, const TBinTreeNode* b)
         for (const TBinTreeNode* anderer : summanden)
             if (anderer != s && hatVariable(t, anderer) && !nurZahlenUndPotenzenVon(t, anderer, u))
                 return true;
+    }
+    // A product of powers of several sums multiplies out to the sum of
+    // their degrees: (x-0,7)^100*(x+0,3)^100-x costs what (x-0,7)^200-x
+    // does. (Where another summand holds one of its bases, the solver may
+    // take it out first.)
+    for (const TBinTreeNode* s : summanden) {
+        std::vector<std::string> basen;
+        summenBasen(t, s, basen);
+        if (basen.size() < 2 || formGrad(t, s) <= teureHochzahl)
+            continue;
+        for (const TBinTreeNode* anderer : summanden) {
+            if (anderer == s || !hatVariable(t, anderer))
+                continue;
+            const std::string text = t.gettermstring(anderer, TZahlDarstellung::alsDezimalZahl);
+            if (std::none_of(basen.begin(), basen.end(),
+                             [&text](const std::string& u) { return text.find(u) != std::string::npos; }))
+                return true;
+        }
     }
     return false;
 }

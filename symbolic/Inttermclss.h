@@ -288,10 +288,15 @@ private:
     // a polynomial equation in x of a degree above maxLoeserGrad, which has
     // no inverse the solver finds; it is not asked.
     bool umkehrungJenseitsDesGrades(const TBinTreeNode* z) const;
-    // The degree of b as a polynomial in x read from its form, without
-    // multiplying out (a sum has the larger degree of its parts); nullopt
-    // where b is no polynomial in x.
-    std::optional<std::int64_t> formGrad(const TBinTreeNode* b, int tiefe) const;
+    // The lowest and highest exponent of x in b as a sum of powers of x
+    // (negative ones too) read from its form, without multiplying out (a
+    // sum spans the exponents of its parts, a product adds them); nullopt
+    // where b is no such sum (a negative power or a quotient of a sum).
+    struct TFormSpanne {
+        std::int64_t tief = 0;
+        std::int64_t hoch = 0;
+    };
+    std::optional<TFormSpanne> formSpanne(const TBinTreeNode* b, int tiefe) const;
     // the highest degree of a polynomial equation the solver solves
     // (beyond it, power terms and equations in x^k of degree 2)
     static constexpr std::int64_t maxLoeserGrad = 10;

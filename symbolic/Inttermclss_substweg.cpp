@@ -8,7 +8,10 @@
 // first, so they are refused here without building and solving the
 // equation. So are inner terms whose equation is a polynomial one of a
 // degree the solver does not solve: it would multiply them out first, for
-// a long time at a degree in the thousands, and then find no inverse.
+// a long time at a degree in the hundreds, and then find no inverse. A sum
+// of powers of x with negative exponents too (the inner term after
+// v = 1/(x-2)) counts as the polynomial equation it becomes once multiplied
+// by the power of x that clears them.
 
 #include "symbolic/Inttermclss.h"
 
@@ -58,40 +61,57 @@ bool TIntTermTree::umkehrungZweideutig(const TBinTreeNode* z) const
     return v.has_value() && *v != 0;
 }
 
-std::optional<std::int64_t> TIntTermTree::formGrad(const TBinTreeNode* b, int tiefe) const
+std::optional<TIntTermTree::TFormSpanne> TIntTermTree::formSpanne(const TBinTreeNode* b,
+                                                                  int tiefe) const
 {
-    // (degrees beyond this are all alike to the check below)
-    constexpr std::int64_t grenze = std::int64_t{1} << 40;
+    // (exponents beyond this are all alike to the check below)
+    static constexpr std::int64_t grenze = std::int64_t{1} << 40;
+    auto begrenzt = [](std::int64_t e) { return std::clamp(e, -grenze, grenze); };
+    // (a product of two bounded exponents fits in 128 bits)
+    auto produkt = [](std::int64_t a, std::int64_t c) {
+        const __int128 p = static_cast<__int128>(a) * c;
+        return static_cast<std::int64_t>(std::clamp<__int128>(p, -grenze, grenze));
+    };
     if (b == nullptr || tiefe > maxKnoten)
         return std::nullopt;
-    if (b->left == nullptr && b->right == nullptr)
-        return kind(b) == K::variable && knotenText(b) == funktionsVariable ? 1 : 0;
+    if (b->left == nullptr && b->right == nullptr) {
+        const std::int64_t e =
+            kind(b) == K::variable && knotenText(b) == funktionsVariable ? 1 : 0;
+        return TFormSpanne{e, e};
+    }
     if (!enthaeltX(b))
-        return 0;
+        return TFormSpanne{0, 0};
     if (istAufruf(b) || b->left == nullptr || b->right == nullptr)
         return std::nullopt;
     const K k = kind(b);
     if (k == K::hoch) {
         std::int64_t n = 0;
-        if (enthaeltX(b->right) || !tryNodeToInt64(b->right, n) || n < 0)
+        if (enthaeltX(b->right) || !tryNodeToInt64(b->right, n))
             return std::nullopt;
-        const std::optional<std::int64_t> g = formGrad(b->left, tiefe + 1);
+        const std::optional<TFormSpanne> g = formSpanne(b->left, tiefe + 1);
         if (!g)
             return g;
-        return *g == 0 ? 0 : std::min(grenze, *g * std::min(n, grenze));
+        const std::int64_t m = std::clamp(n, -grenze, grenze);
+        if (n >= 0)
+            return TFormSpanne{produkt(g->tief, m), produkt(g->hoch, m)};
+        // a negative power of a monomial only: of a sum it is a quotient
+        if (g->tief != g->hoch)
+            return std::nullopt;
+        return TFormSpanne{produkt(g->hoch, m), produkt(g->tief, m)};
     }
-    const std::optional<std::int64_t> l = formGrad(b->left, tiefe + 1);
-    const std::optional<std::int64_t> r = l ? formGrad(b->right, tiefe + 1) : std::nullopt;
+    const std::optional<TFormSpanne> l = formSpanne(b->left, tiefe + 1);
+    const std::optional<TFormSpanne> r = l ? formSpanne(b->right, tiefe + 1) : std::nullopt;
     if (!r)
         return std::nullopt;
     switch (k) {
     case K::plus:
-    case K::minus: return std::max(*l, *r);
-    case K::mal: return std::min(grenze, *l + *r);
+    case K::minus: return TFormSpanne{std::min(l->tief, r->tief), std::max(l->hoch, r->hoch)};
+    case K::mal: return TFormSpanne{begrenzt(l->tief + r->tief), begrenzt(l->hoch + r->hoch)};
     case K::geteilt:
-        if (*r != 0 || enthaeltX(b->right))
+        // (by a monomial only)
+        if (r->tief != r->hoch)
             return std::nullopt;
-        return *l;
+        return TFormSpanne{begrenzt(l->tief - r->hoch), begrenzt(l->hoch - r->hoch)};
     default: return std::nullopt;
     }
 }
@@ -117,6 +137,10 @@ bool TIntTermTree::umkehrungJenseitsDesGrades(const TBinTreeNode* z) const
         else
             break;
     }
-    const std::optional<std::int64_t> grad = formGrad(kern, 0);
-    return grad.has_value() && *grad > maxLoeserGrad;
+    // With negative powers of x the equation is multiplied by the power of
+    // x that clears them: its degree is the span of the exponents.
+    const std::optional<TFormSpanne> spanne = formSpanne(kern, 0);
+    return spanne.has_value() &&
+           std::max<std::int64_t>(spanne->hoch, 0) - std::min<std::int64_t>(spanne->tief, 0) >
+               maxLoeserGrad;
 }

@@ -157,6 +157,45 @@ TEST(GenaueLuecken, TheExactSearchStopsAtItsWorkBoundWithoutAGap)
                                         "Daher können evtl. nicht alle Definitionslücken bestimmt werden"}));
 }
 
+// Where the exact search of a product runs out of its work on a long
+// factor, the zeros of its short factors are still gaps: x = 2 of
+// (x-2)*((x-0,7)^700*(x+0,3)^700-x) (and -1, 2 beside a square), with the
+// note that not all gaps may be found, in the tasks that list gaps and
+// within a second.
+TEST(GenaueLuecken, ShortFactorsKeepTheirGapsBesideALongOne)
+{
+    const std::vector<std::string> notiz = {
+        "Die Nullstellen eines Nenners konnten nicht in der für eine Berechnung vorgesehenen Zeit exakt bestimmt "
+        "werden",
+        "Daher können evtl. nicht alle Definitionslücken bestimmt werden"};
+    struct Fall {
+        B aufgabe;
+        const char* term;
+        std::vector<std::string> ergebnisse;
+    };
+    const std::vector<Fall> faelle = {
+        {B::berechneStammfunktion, "1/((x-2)*((x-0,7)^700*(x+0,3)^700-x))", {kopf, "2"}},
+        {B::berechneAbleitung, "1/((x-2)*((x-0,7)^700*(x+0,3)^700-x))", {kopf, "2"}},
+        {B::berechneStammfunktion, "1/((x-2)*(x+1)^2*((x-0,7)^700*(x+0,3)^700-x))", {kopf, "-1", "2"}},
+        {B::berechneAbleitung, "sin(x)/((x-2)*((x-0,7)^700*(x+0,3)^700-x))", {kopf, "2"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        TDiffMethoden m;
+        AnalysisAnzeige tab;
+        m.anzeige = &tab;
+        m.berechnungAnalysis = f.aufgabe;
+        std::unique_ptr<TIntTermTree> baum;
+        const auto start = RechenUhr::now();
+        EXPECT_NE(m.aufbauen(f.term, "", "x", 0, "LabeledEditFunktion", baum), "");
+        const double sekunden = std::chrono::duration<double>(RechenUhr::now() - start).count();
+        EXPECT_LT(sekunden, 1.0 * RechenUhr::langsamkeit);
+        EXPECT_EQ(tab.ergebnisse, f.ergebnisse);
+        EXPECT_NE(std::search(tab.loesungsweg.begin(), tab.loesungsweg.end(), notiz.begin(), notiz.end()),
+                  tab.loesungsweg.end());
+    }
+}
+
 // A denominator beyond the bounds of the exact search (degree and work) of
 // which the solver finds no zero is not taken as one without gaps: the
 // note says that not all gaps may be found. A power term the solver solves

@@ -12,7 +12,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <cmath>
 #include <random>
 #include <tuple>
@@ -159,6 +162,52 @@ TEST(GrossePolynomIntegrale, AntiderivativeOfALongDenominatorAnswersWithinASecon
         EXPECT_EQ(k.a.meldungen.size() + k.dienste.meldungen.size(), 1U) << term;
         EXPECT_EQ(k.a.texte["LabeledEditAufleitung"], "") << term;
         EXPECT_LE(k.sekunden, 1.0 * RechenUhr::langsamkeit) << term;
+    }
+}
+
+// The same quotient with shorter powers, whose product the exact
+// arithmetic multiplies out: after v = 1/(x-2) the inner term is a sum of
+// powers of v with negative exponents, which is no inverse the solver finds
+// either. Each click ends within a second (or within the processor-time
+// limit where it is too close to be timed), and so do the zeros, the area
+// with the axis and the discussion of these terms (a product of powers of
+// sums whose degree is beyond what the solver multiplies out in time is
+// refused by the degree's message, as one long power is); a click that
+// runs away is stopped by the processor-time limit of a child process
+// rather than holding up the run.
+TEST(GrossePolynomIntegrale, ShorterLongDenominatorsAnswerWithinASecond)
+{
+    const std::vector<std::string> terme = {
+        "1/((x-2)*((x-0,7)^50*(x+0,3)^50-x))",  "1/((x-2)*((x-0,7)^100*(x+0,3)^100-x))",
+        "1/((x-2)*((x-0,7)^200*(x+0,3)^200-x))", "1/((x-2)*((x-0,7)^300*(x+0,3)^300-x))",
+        "1/((x-2)*((x-7)^100*(x+3)^100-x))",     "1/((x+5)*((x-0,2)^50*(x+1,5)^60+3*x))"};
+    for (const std::string& term : terme) {
+        std::vector<B> aufgaben = {B::berechneStammfunktion, B::berechneNullstellen,
+                                   B::berechneFlaecheZwischenGraphUndAchse};
+        // (the product of degree 100 is discussed in full, in more time)
+        if (term.find("^50*(x+0,3)^50") == std::string::npos)
+            aufgaben.push_back(B::berechneUntersuchung);
+        // (degree 600 takes some tenths of a second for the antiderivative,
+        // too close to the second on a loaded machine to be timed)
+        const bool zeitMessen = term.find("^300") == std::string::npos;
+        for (const B aufgabe : aufgaben) {
+            SCOPED_TRACE(term + " task " + std::to_string(static_cast<int>(aufgabe)));
+            const auto begrenzt = [&] {
+                const rlimit grenze{20, 20};
+                setrlimit(RLIMIT_CPU, &grenze);
+                const Klick k(term, "0", "1", aufgabe);
+                std::exit(0);
+            };
+            ASSERT_EXIT(begrenzt(), ::testing::ExitedWithCode(0), "");
+            Klick k(term, "0", "1", aufgabe);
+            if (zeitMessen) {
+                EXPECT_LE(k.sekunden, 1.0 * RechenUhr::langsamkeit);
+            }
+            if (aufgabe == B::berechneStammfunktion) {
+                EXPECT_EQ(k.a.meldungen.size() + k.dienste.meldungen.size(), 1U);
+                EXPECT_EQ(k.a.texte["LabeledEditAufleitung"], "");
+            }
+        }
     }
 }
 

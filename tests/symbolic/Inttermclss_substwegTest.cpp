@@ -31,6 +31,12 @@ struct TSubstwegPruefer {
         t.build();
         return t.root != nullptr && t.umkehrungZweideutig(t.root);
     }
+    static bool jenseitsDesGrades(const std::string& z, const std::string& x)
+    {
+        TIntTermTree t(z, x);
+        t.build();
+        return t.root != nullptr && t.umkehrungJenseitsDesGrades(t.root);
+    }
 };
 
 namespace test_Inttermclss_substwegTest {
@@ -77,6 +83,37 @@ TEST(Substweg, RefusedInnerTermsHaveNoUniqueInverse)
              {"(x+1)^2", "x"}, {"e^(0*x^2)", "x"}})
         EXPECT_FALSE(TSubstwegPruefer::zweideutig(z, x)) << z;
     EXPECT_EQ(loesungen("x^3", "x", "z", TOption{}, TZahlDarstellung::alsBruch), 1);
+}
+
+// An inner term whose equation is a polynomial one beyond the solver's
+// degree once its negative powers of x are cleared (the span of its
+// exponents) is refused; the solver finds no unique inverse of it either.
+// Within the degree, and where the form is no sum of powers of x (a
+// negative power of a sum), the solver is asked.
+TEST(Substweg, InnerTermsSpanningMoreThanTheSolversDegreeAreRefused)
+{
+    const std::vector<std::pair<std::string, bool>> faelle = {
+        // after v = 1/(x-2) in 1/((x-2)*((x-0,7)^k*(x+0,3)^k-x)): spans 2k
+        {"(-1-2*z+z*(2,99+z^(-2)+3,6*z^(-1))^6)^(-1)", true},
+        {"(-1-2*z+z*(2,99+z^(-2)+3,6*z^(-1))^500)^(-1)", true},
+        {"(-1-2*z+z*(2,99+z^(-2)+3,6*z^(-1))^5)^(-1)", false},
+        {"z^6+z^(-6)", true},
+        {"z^(-11)+z^(-10)", true},
+        {"z^(-10)+1", false},
+        {"z^5-z^(-5)", false},
+        {"z^(-20)", false},
+        {"(z^2+1)^(-6)*z", false},
+        {"z^12/z^3", false},
+        {"z^12/z^3+z^(-2)", true},
+        {"z^15+z", true},
+        // powers of z itself are undone one by one
+        {"z^15", false},
+    };
+    for (const auto& [z, abgelehnt] : faelle)
+        EXPECT_EQ(TSubstwegPruefer::jenseitsDesGrades(z, "z"), abgelehnt) << z;
+    for (const std::string z : {"(-1-2*z+z*(2,99+z^(-2)+3,6*z^(-1))^6)^(-1)", "z^6+z^(-6)", "z^(-11)+z^(-10)"})
+        EXPECT_NE(loesungen(z, "z", "v", TSubstwegPruefer::seitenOption(), TZahlDarstellung::alsDezimalZahl), 1)
+            << z;
 }
 
 void vergleichen(const std::vector<std::string>& terme, const std::string& x = "x")
