@@ -186,7 +186,7 @@ int binomialVerteilungGegenHalb(int n, int k, const mpz_class& a, const mpz_clas
 }
 
 // The numbers of the exact sum have about n times the bits of the
-// denominator d; up to this many bits the sum takes well under a second.
+// denominator d; up to this many bits the sum takes under a second.
 constexpr double exakteSummeBits = 8e6;
 
 bool exakteSummeBezahlbar(int n, const mpz_class& d)
