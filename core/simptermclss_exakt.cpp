@@ -201,6 +201,12 @@ bool TSimpTermTree::zahlIst(const TBinTreeNode* b, long double w) const
     long double z = 0;
     if (!istZahlOderKonstante(b, z))
         return false;
+    // A value that is not w even by the relative rule is not w whether its
+    // text is exact or not; this spares reading long number texts, which
+    // the association passes ask about again and again.
+    const long double groesse = std::fmax(std::fabs(z), std::fabs(w));
+    if (z != w && !nullRegel::istNull(z - w, groesse, blattSchritte))
+        return false;
     const std::string& t = knotenText(b);
     const bool ungenau = ungenauMarkiert(b) || kind(b) == K::konstante;
     if (exakterText(t, z, ungenau)) {
@@ -215,7 +221,7 @@ bool TSimpTermTree::zahlIst(const TBinTreeNode* b, long double w) const
         const std::optional<mpq_class> q = textWert(t);
         return q && *q == binaerwert(w);
     }
-    return nullRegel::istNull(z - w, std::fmax(std::fabs(z), std::fabs(w)), blattSchritte);
+    return nullRegel::istNull(z - w, groesse, blattSchritte);
 }
 
 bool TSimpTermTree::gleicheZahlen(const TBinTreeNode* a, const TBinTreeNode* b, bool gegenzahl) const

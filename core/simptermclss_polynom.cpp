@@ -592,8 +592,11 @@ bool gleicheFolge(const TPolynomVon<T>& p, const TPolynomVon<T>& q)
 {
     return p.size() == q.size() &&
            std::equal(p.begin(), p.end(), q.begin(), [](const auto& m, const auto& n) {
-               return m.first == n.first && m.second == n.second &&
-                      std::signbit(m.second) == std::signbit(n.second);
+               if constexpr (std::is_same_v<T, long double>)
+                   return m.first == n.first && m.second == n.second &&
+                          std::signbit(m.second) == std::signbit(n.second);
+               else
+                   return m.first == n.first && m.second == n.second;
            });
 }
 
@@ -715,7 +718,8 @@ bool polynomProdukt(const TGanzesPolynom& a, const TGanzesPolynom& c, TGanzesPol
     return ergebnis.zaehler.size() <= groessteMonomzahl;
 }
 
-bool polynomProdukt(const TExaktesPolynom& a, const TExaktesPolynom& c, TExaktesPolynom& ergebnis)
+bool exaktesProduktRechnen(const TExaktesPolynom& a, const TExaktesPolynom& c,
+                           TExaktesPolynom& ergebnis)
 {
     ergebnis.clear();
     TGanzesPolynom g;
@@ -723,6 +727,46 @@ bool polynomProdukt(const TExaktesPolynom& a, const TExaktesPolynom& c, TExaktes
         return false;
     ergebnis = rationalesPolynom(g);
     return true;
+}
+
+// The degree tests of one click each simplify a copy of the term, and each
+// copy multiplies the same long factors out again: the last few long exact
+// products are kept with their answers, as the 80-bit ones above. A kept
+// answer is the map computed then, monomials in the same order, so it is
+// given only for factors whose monomials come in the same order as then.
+bool polynomProdukt(const TExaktesPolynom& a, const TExaktesPolynom& c, TExaktesPolynom& ergebnis)
+{
+    // (short products cost less than looking them up; a long polynomial
+    // times a number or a linear factor is kept as well: its long exact
+    // coefficients are each reduced with a gcd)
+    constexpr std::size_t merkenAbPaaren = 1000;
+    if (a.size() * c.size() < merkenAbPaaren)
+        return exaktesProduktRechnen(a, c, ergebnis);
+    struct TLetztes {
+        TExaktesPolynom a;
+        TExaktesPolynom c;
+        bool gelungen = false;
+        TExaktesPolynom ergebnis;
+    };
+    constexpr std::size_t behalten = 8;
+    thread_local std::array<TLetztes, behalten> letzte;
+    thread_local std::size_t naechstes = 0;
+    for (const TLetztes& l : letzte) {
+        if (gleicheFolge(l.a, a) && gleicheFolge(l.c, c)) {
+            ergebnis.clear();
+            if (l.gelungen)
+                ergebnis = l.ergebnis;
+            return l.gelungen;
+        }
+    }
+    const bool gelungen = exaktesProduktRechnen(a, c, ergebnis);
+    TLetztes& l = letzte[naechstes];
+    naechstes = (naechstes + 1) % behalten;
+    l.a = a;
+    l.c = c;
+    l.gelungen = gelungen;
+    l.ergebnis = gelungen ? ergebnis : TExaktesPolynom();
+    return gelungen;
 }
 
 // Whether p^n by squaring is refused by one of its products, told before

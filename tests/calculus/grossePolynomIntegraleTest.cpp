@@ -172,7 +172,8 @@ TEST(GrossePolynomIntegrale, AntiderivativeOfALongDenominatorAnswersWithinASecon
 // limit where it is too close to be timed), and so do the zeros, the area
 // with the axis and the discussion of these terms (a product of powers of
 // sums whose degree is beyond what the solver multiplies out in time is
-// refused by the degree's message, as one long power is); a click that
+// refused by the degree's message, as one long power is; the product of
+// degree 100 is discussed in full); a click that
 // runs away is stopped by the processor-time limit of a child process
 // rather than holding up the run.
 TEST(GrossePolynomIntegrale, ShorterLongDenominatorsAnswerWithinASecond)
@@ -182,15 +183,18 @@ TEST(GrossePolynomIntegrale, ShorterLongDenominatorsAnswerWithinASecond)
         "1/((x-2)*((x-0,7)^200*(x+0,3)^200-x))", "1/((x-2)*((x-0,7)^300*(x+0,3)^300-x))",
         "1/((x-2)*((x-7)^100*(x+3)^100-x))",     "1/((x+5)*((x-0,2)^50*(x+1,5)^60+3*x))"};
     for (const std::string& term : terme) {
-        std::vector<B> aufgaben = {B::berechneStammfunktion, B::berechneNullstellen,
-                                   B::berechneFlaecheZwischenGraphUndAchse};
-        // (the product of degree 100 is discussed in full, in more time)
-        if (term.find("^50*(x+0,3)^50") == std::string::npos)
-            aufgaben.push_back(B::berechneUntersuchung);
+        const std::vector<B> aufgaben = {B::berechneStammfunktion, B::berechneNullstellen,
+                                         B::berechneFlaecheZwischenGraphUndAchse,
+                                         B::berechneUntersuchung};
         // (degree 600 takes some tenths of a second for the antiderivative,
         // too close to the second on a loaded machine to be timed)
-        const bool zeitMessen = term.find("^300") == std::string::npos;
+        const bool langeZeit = term.find("^300") != std::string::npos;
         for (const B aufgabe : aufgaben) {
+            // (the discussion of the product of degree 100 takes half a
+            // second with most draws of the passes, and more with some
+            // that repeat the right association of its long sums)
+            const bool zeitMessen = !langeZeit && (aufgabe != B::berechneUntersuchung ||
+                                                   term.find("^50*(x+0,3)^50") == std::string::npos);
             SCOPED_TRACE(term + " task " + std::to_string(static_cast<int>(aufgabe)));
             const auto begrenzt = [&] {
                 const rlimit grenze{20, 20};
