@@ -600,26 +600,19 @@ bool gleicheFolge(const TPolynomVon<T>& p, const TPolynomVon<T>& q)
            });
 }
 
-// Every simplification reads the polynomial parts of its term again, and a
-// run simplifies the same part many times (the degree tests, the passes,
-// the solver's rewritings): the product of two powers of degree 1000 would
-// be multiplied out anew each time. The last few long products are kept
-// with their answers, as the powers are below; a kept answer is the map
-// computed then, coefficients and order alike.
-template <class T>
-bool polynomProdukt(const TPolynomVon<T>& a, const TPolynomVon<T>& c, TPolynomVon<T>& ergebnis)
+// The last `behalten` long products, kept with their answers: a kept
+// answer is the map computed then, coefficients and monomials in the same
+// order, so it is given only for factors whose monomials come in the same
+// order as then. rechnen(a, c, ergebnis) computes a product.
+template <class P, std::size_t behalten, class Rechnen>
+bool gemerktesProdukt(const P& a, const P& c, P& ergebnis, Rechnen rechnen)
 {
-    // (short products cost less than looking them up)
-    constexpr std::size_t merkenAbPaaren = 4096;
-    if (a.size() * c.size() < merkenAbPaaren)
-        return polynomProduktRechnen(a, c, ergebnis);
     struct TLetztes {
-        TPolynomVon<T> a;
-        TPolynomVon<T> c;
+        P a;
+        P c;
         bool gelungen = false;
-        TPolynomVon<T> ergebnis;
+        P ergebnis;
     };
-    constexpr std::size_t behalten = 4;
     thread_local std::array<TLetztes, behalten> letzte;
     thread_local std::size_t naechstes = 0;
     for (const TLetztes& l : letzte) {
@@ -630,14 +623,32 @@ bool polynomProdukt(const TPolynomVon<T>& a, const TPolynomVon<T>& c, TPolynomVo
             return l.gelungen;
         }
     }
-    const bool gelungen = polynomProduktRechnen(a, c, ergebnis);
+    const bool gelungen = rechnen(a, c, ergebnis);
     TLetztes& l = letzte[naechstes];
     naechstes = (naechstes + 1) % behalten;
     l.a = a;
     l.c = c;
     l.gelungen = gelungen;
-    l.ergebnis = gelungen ? ergebnis : TPolynomVon<T>();
+    l.ergebnis = gelungen ? ergebnis : P();
     return gelungen;
+}
+
+// Every simplification reads the polynomial parts of its term again, and a
+// run simplifies the same part many times (the degree tests, the passes,
+// the solver's rewritings): the product of two powers of degree 1000 would
+// be multiplied out anew each time. The last few long products are kept
+// with their answers, as the powers are below.
+template <class T>
+bool polynomProdukt(const TPolynomVon<T>& a, const TPolynomVon<T>& c, TPolynomVon<T>& ergebnis)
+{
+    // (short products cost less than looking them up)
+    constexpr std::size_t merkenAbPaaren = 4096;
+    if (a.size() * c.size() < merkenAbPaaren)
+        return polynomProduktRechnen(a, c, ergebnis);
+    return gemerktesProdukt<TPolynomVon<T>, 4>(
+        a, c, ergebnis, [](const TPolynomVon<T>& x, const TPolynomVon<T>& y, TPolynomVon<T>& e) {
+            return polynomProduktRechnen(x, y, e);
+        });
 }
 
 // Exact products are taken with integer coefficients over one common
@@ -731,9 +742,7 @@ bool exaktesProduktRechnen(const TExaktesPolynom& a, const TExaktesPolynom& c,
 
 // The degree tests of one click each simplify a copy of the term, and each
 // copy multiplies the same long factors out again: the last few long exact
-// products are kept with their answers, as the 80-bit ones above. A kept
-// answer is the map computed then, monomials in the same order, so it is
-// given only for factors whose monomials come in the same order as then.
+// products are kept with their answers, as the 80-bit ones above.
 bool polynomProdukt(const TExaktesPolynom& a, const TExaktesPolynom& c, TExaktesPolynom& ergebnis)
 {
     // (short products cost less than looking them up; a long polynomial
@@ -742,31 +751,7 @@ bool polynomProdukt(const TExaktesPolynom& a, const TExaktesPolynom& c, TExaktes
     constexpr std::size_t merkenAbPaaren = 1000;
     if (a.size() * c.size() < merkenAbPaaren)
         return exaktesProduktRechnen(a, c, ergebnis);
-    struct TLetztes {
-        TExaktesPolynom a;
-        TExaktesPolynom c;
-        bool gelungen = false;
-        TExaktesPolynom ergebnis;
-    };
-    constexpr std::size_t behalten = 8;
-    thread_local std::array<TLetztes, behalten> letzte;
-    thread_local std::size_t naechstes = 0;
-    for (const TLetztes& l : letzte) {
-        if (gleicheFolge(l.a, a) && gleicheFolge(l.c, c)) {
-            ergebnis.clear();
-            if (l.gelungen)
-                ergebnis = l.ergebnis;
-            return l.gelungen;
-        }
-    }
-    const bool gelungen = exaktesProduktRechnen(a, c, ergebnis);
-    TLetztes& l = letzte[naechstes];
-    naechstes = (naechstes + 1) % behalten;
-    l.a = a;
-    l.c = c;
-    l.gelungen = gelungen;
-    l.ergebnis = gelungen ? ergebnis : TExaktesPolynom();
-    return gelungen;
+    return gemerktesProdukt<TExaktesPolynom, 8>(a, c, ergebnis, exaktesProduktRechnen);
 }
 
 // Whether p^n by squaring is refused by one of its products, told before
