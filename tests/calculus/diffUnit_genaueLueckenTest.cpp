@@ -28,6 +28,36 @@ using B = TBerechnungAnalysis;
 
 const std::string kopf = "Folgende Definitionslücke/n konnte/n ermittelt werden:";
 const std::string keine = "Es konnte keine Definitionslücke ermittelt werden";
+// the note where the exact search of the zeros may have missed some
+const std::vector<std::string> notiz = {
+    "Die Nullstellen eines Nenners konnten nicht in der für eine Berechnung vorgesehenen Zeit exakt bestimmt werden",
+    "Daher können evtl. nicht alle Definitionslücken bestimmt werden"};
+
+// One click of a task on a term: built within a second, its methods and
+// display kept for the checks.
+struct Klick {
+    TDiffMethoden m;
+    AnalysisAnzeige tab;
+    std::unique_ptr<TIntTermTree> baum;
+
+    bool mitNotiz() const
+    {
+        return std::search(tab.loesungsweg.begin(), tab.loesungsweg.end(), notiz.begin(), notiz.end()) !=
+               tab.loesungsweg.end();
+    }
+};
+
+std::unique_ptr<Klick> klickInEinerSekunde(B aufgabe, const std::string& term)
+{
+    auto k = std::make_unique<Klick>();
+    k->m.anzeige = &k->tab;
+    k->m.berechnungAnalysis = aufgabe;
+    const auto start = RechenUhr::now();
+    EXPECT_NE(k->m.aufbauen(term, "", "x", 0, "LabeledEditFunktion", k->baum), "");
+    const double sekunden = std::chrono::duration<double>(RechenUhr::now() - start).count();
+    EXPECT_LT(sekunden, 1.0 * RechenUhr::langsamkeit);
+    return k;
+}
 
 } // namespace
 
@@ -115,15 +145,9 @@ TEST(GenaueLuecken, DenominatorsBeyondTheSolversDegree)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.term);
-        TDiffMethoden m;
-        AnalysisAnzeige tab;
-        m.anzeige = &tab;
-        m.berechnungAnalysis = f.aufgabe;
-        std::unique_ptr<TIntTermTree> baum;
-        const auto start = RechenUhr::now();
-        EXPECT_NE(m.aufbauen(f.term, "", "x", 0, "LabeledEditFunktion", baum), "");
-        const double sekunden = std::chrono::duration<double>(RechenUhr::now() - start).count();
-        EXPECT_LT(sekunden, 1.0 * RechenUhr::langsamkeit);
+        const auto k = klickInEinerSekunde(f.aufgabe, f.term);
+        TDiffMethoden& m = k->m;
+        const AnalysisAnzeige& tab = k->tab;
         EXPECT_EQ(tab.ergebnisse, f.ergebnisse);
         ASSERT_EQ(m.listeVonLuecken.count(), static_cast<int>(f.arten.size()));
         for (int i = 0; i < m.listeVonLuecken.count(); ++i) {
@@ -140,15 +164,9 @@ TEST(GenaueLuecken, DenominatorsBeyondTheSolversDegree)
 // merge or miss zeros.
 TEST(GenaueLuecken, TheExactSearchStopsAtItsWorkBoundWithoutAGap)
 {
-    TDiffMethoden m;
-    AnalysisAnzeige tab;
-    m.anzeige = &tab;
-    m.berechnungAnalysis = B::berechneAbleitung;
-    std::unique_ptr<TIntTermTree> baum;
-    const auto start = RechenUhr::now();
-    EXPECT_NE(m.aufbauen("1/((x^2-2)^150*(x-3)^150-x)", "", "x", 0, "LabeledEditFunktion", baum), "");
-    const double sekunden = std::chrono::duration<double>(RechenUhr::now() - start).count();
-    EXPECT_LT(sekunden, 1.0 * RechenUhr::langsamkeit);
+    const auto k = klickInEinerSekunde(B::berechneAbleitung, "1/((x^2-2)^150*(x-3)^150-x)");
+    TDiffMethoden& m = k->m;
+    const AnalysisAnzeige& tab = k->tab;
     EXPECT_EQ(tab.ergebnisse, std::vector<std::string>{keine});
     EXPECT_EQ(m.listeVonLuecken.count(), 0);
     EXPECT_EQ(tab.loesungsweg,
@@ -164,10 +182,6 @@ TEST(GenaueLuecken, TheExactSearchStopsAtItsWorkBoundWithoutAGap)
 // within a second.
 TEST(GenaueLuecken, ShortFactorsKeepTheirGapsBesideALongOne)
 {
-    const std::vector<std::string> notiz = {
-        "Die Nullstellen eines Nenners konnten nicht in der für eine Berechnung vorgesehenen Zeit exakt bestimmt "
-        "werden",
-        "Daher können evtl. nicht alle Definitionslücken bestimmt werden"};
     struct Fall {
         B aufgabe;
         const char* term;
@@ -181,18 +195,10 @@ TEST(GenaueLuecken, ShortFactorsKeepTheirGapsBesideALongOne)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.term);
-        TDiffMethoden m;
-        AnalysisAnzeige tab;
-        m.anzeige = &tab;
-        m.berechnungAnalysis = f.aufgabe;
-        std::unique_ptr<TIntTermTree> baum;
-        const auto start = RechenUhr::now();
-        EXPECT_NE(m.aufbauen(f.term, "", "x", 0, "LabeledEditFunktion", baum), "");
-        const double sekunden = std::chrono::duration<double>(RechenUhr::now() - start).count();
-        EXPECT_LT(sekunden, 1.0 * RechenUhr::langsamkeit);
+        const auto k = klickInEinerSekunde(f.aufgabe, f.term);
+        const AnalysisAnzeige& tab = k->tab;
         EXPECT_EQ(tab.ergebnisse, f.ergebnisse);
-        EXPECT_NE(std::search(tab.loesungsweg.begin(), tab.loesungsweg.end(), notiz.begin(), notiz.end()),
-                  tab.loesungsweg.end());
+        EXPECT_TRUE(k->mitNotiz());
     }
 }
 
@@ -204,10 +210,6 @@ TEST(GenaueLuecken, ShortFactorsKeepTheirGapsBesideALongOne)
 // Each click within a second.
 TEST(GenaueLuecken, DenominatorsBeyondTheExactBoundsAreNotTakenAsGapless)
 {
-    const std::vector<std::string> notiz = {
-        "Die Nullstellen eines Nenners konnten nicht in der für eine Berechnung vorgesehenen Zeit exakt bestimmt "
-        "werden",
-        "Daher können evtl. nicht alle Definitionslücken bestimmt werden"};
     const std::vector<std::string> vier = {kopf, "-1,00026635089745", "-0,182574185835055", "0,182574185835055",
                                            "1,00026635089745"};
     struct Fall {
@@ -229,18 +231,10 @@ TEST(GenaueLuecken, DenominatorsBeyondTheExactBoundsAreNotTakenAsGapless)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.term);
-        TDiffMethoden m;
-        AnalysisAnzeige tab;
-        m.anzeige = &tab;
-        m.berechnungAnalysis = f.aufgabe;
-        std::unique_ptr<TIntTermTree> baum;
-        const auto start = RechenUhr::now();
-        EXPECT_NE(m.aufbauen(f.term, "", "x", 0, "LabeledEditFunktion", baum), "");
-        const double sekunden = std::chrono::duration<double>(RechenUhr::now() - start).count();
-        EXPECT_LT(sekunden, 1.0 * RechenUhr::langsamkeit);
+        const auto k = klickInEinerSekunde(f.aufgabe, f.term);
+        const AnalysisAnzeige& tab = k->tab;
         EXPECT_EQ(tab.ergebnisse, f.ergebnisse);
-        const bool notiert = std::search(tab.loesungsweg.begin(), tab.loesungsweg.end(), notiz.begin(),
-                                         notiz.end()) != tab.loesungsweg.end();
+        const bool notiert = k->mitNotiz();
         EXPECT_EQ(notiert, f.mitNotiz);
     }
 }
@@ -253,10 +247,6 @@ TEST(GenaueLuecken, DenominatorsBeyondTheExactBoundsAreNotTakenAsGapless)
 // included) and where the exact search completes, there is no note.
 TEST(GenaueLuecken, TheNoteOnAnIncompleteSearchStandsWhetherOrNotGapsWereFound)
 {
-    const std::vector<std::string> notiz = {
-        "Die Nullstellen eines Nenners konnten nicht in der für eine Berechnung vorgesehenen Zeit exakt bestimmt "
-        "werden",
-        "Daher können evtl. nicht alle Definitionslücken bestimmt werden"};
     struct Fall {
         const char* term;
         bool mitNotiz;
@@ -286,34 +276,24 @@ TEST(GenaueLuecken, TheNoteOnAnIncompleteSearchStandsWhetherOrNotGapsWereFound)
     for (const auto& [aufgabe, name] : aufgaben) {
         for (const Fall& f : faelle) {
             SCOPED_TRACE(std::string(name) + ": " + f.term);
-            TDiffMethoden m;
-            AnalysisAnzeige tab;
-            m.anzeige = &tab;
-            m.berechnungAnalysis = aufgabe;
-            std::unique_ptr<TIntTermTree> baum;
-            const auto start = RechenUhr::now();
-            EXPECT_NE(m.aufbauen(f.term, "", "x", 0, "LabeledEditFunktion", baum), "");
-            const double sekunden = std::chrono::duration<double>(RechenUhr::now() - start).count();
-            EXPECT_LT(sekunden, 1.0 * RechenUhr::langsamkeit);
-            const bool notiert = std::search(tab.loesungsweg.begin(), tab.loesungsweg.end(), notiz.begin(),
-                                             notiz.end()) != tab.loesungsweg.end();
+            const auto k = klickInEinerSekunde(aufgabe, f.term);
+            const bool notiert = k->mitNotiz();
             EXPECT_EQ(notiert, f.mitNotiz);
         }
     }
     // the check of an integral's interval for gaps: 2 is found and told,
     // and the note says that others may be missing
-    TDiffMethoden m;
-    AnalysisAnzeige tab;
-    m.anzeige = &tab;
+    Klick k;
+    TDiffMethoden& m = k.m;
+    k.m.anzeige = &k.tab;
     m.berechnungAnalysis = B::berechneBestimmtesIntegral;
-    std::unique_ptr<TIntTermTree> baum;
+    std::unique_ptr<TIntTermTree>& baum = k.baum;
     ASSERT_NE(m.aufbauen("1/((x-2)*(x^5000-3x^2+0,1))", "", "x", 0, "LabeledEditFunktion", baum), "");
-    tab.loesungsweg.clear();
+    k.tab.loesungsweg.clear();
     long double stelle = 0;
     EXPECT_TRUE(m.lueckeLiegtImIntervall(*baum, 1.5L, 3, stelle));
     EXPECT_EQ(stelle, 2.0L);
-    EXPECT_NE(std::search(tab.loesungsweg.begin(), tab.loesungsweg.end(), notiz.begin(), notiz.end()),
-              tab.loesungsweg.end());
+    EXPECT_TRUE(k.mitNotiz());
     // the gaps the solver misses are looked for in the interval: the
     // integral over [0; 1] is not taken across sqrt(1/30) = 0,18257...
     EXPECT_TRUE(m.lueckeLiegtImIntervall(*baum, 0, 1, stelle));
