@@ -345,6 +345,23 @@ const SeitenFall seitenFaelle[] = {
      "89,9999999999999999977081688194767071649280738"},
 };
 
+// The run solved the trapezoid of f at size g, no rectangle or square, with
+// every length and alpha of f.
+void keinRechteck(const TVierecksMethoden& m, const viereckTest::TVierecksLauf& lauf, const SeitenFall& f,
+                  const Groesse& g)
+{
+    ASSERT_TRUE(lauf.geloest) << testing::PrintToString(lauf.meldungen) << testing::PrintToString(lauf.weg);
+    EXPECT_THAT(lauf.weg, testing::Not(testing::Contains(testing::HasSubstr("Rechteck"))));
+    EXPECT_THAT(lauf.memo, testing::Each(testing::Not(testing::HasSubstr("Quadrat"))));
+    const TVierecksGroessenArray& z = m.groessen();
+    for (std::size_t q = 0; q < 7; ++q) {
+        SCOPED_TRACE(viereckTest::symbol(trapezLaengen[q]));
+        EXPECT_TRUE(relativNahe(z[trapezLaengen[q]],
+                                skaliert(f.werte[q], g, trapezLaengen[q] == V::flaecheViereck), 1e-18L));
+    }
+    EXPECT_TRUE(relativNahe(z[V::winkelA], alsZahl(f.alpha), 1e-18L));
+}
+
 }  // namespace
 
 // Bases a and c typed with a difference in the 20th digit, with a third
@@ -369,19 +386,7 @@ TEST(ExakteWinkelViereck, BasesThatAreOne80BitValueButDifferMakeNoRectangle)
                     m, TVierecksArt::trapez,
                     {{"a", getippt(f.werte[0], g, false)}, {"c", getippt(f.werte[2], g, false)},
                      {symbol, text}});
-                ASSERT_TRUE(lauf.geloest) << testing::PrintToString(lauf.meldungen)
-                                          << testing::PrintToString(lauf.weg);
-                EXPECT_THAT(lauf.weg,
-                            testing::Not(testing::Contains(testing::HasSubstr("Rechteck"))));
-                EXPECT_THAT(lauf.memo, testing::Each(testing::Not(testing::HasSubstr("Quadrat"))));
-                const TVierecksGroessenArray& z = m.groessen();
-                for (std::size_t q = 0; q < 7; ++q) {
-                    SCOPED_TRACE(viereckTest::symbol(trapezLaengen[q]));
-                    EXPECT_TRUE(relativNahe(
-                        z[trapezLaengen[q]],
-                        skaliert(f.werte[q], g, trapezLaengen[q] == V::flaecheViereck), 1e-18L));
-                }
-                EXPECT_TRUE(relativNahe(z[V::winkelA], alsZahl(f.alpha), 1e-18L));
+                keinRechteck(m, lauf, f, g);
             }
         }
 }
@@ -427,21 +432,7 @@ TEST(ExakteWinkelViereck, ABaseFromTheOtherLengthsMakesNoRectangle)
                                 testing::Not(testing::Contains(testing::HasSubstr("Rechteck"))));
                     lauf = viereckTest::rechnen(m, TVierecksArt::trapez, zellen);
                 }
-                EXPECT_TRUE(lauf.geloest) << testing::PrintToString(lauf.meldungen)
-                                          << testing::PrintToString(lauf.weg);
-                if (!lauf.geloest)
-                    continue;
-                EXPECT_THAT(lauf.weg,
-                            testing::Not(testing::Contains(testing::HasSubstr("Rechteck"))));
-                EXPECT_THAT(lauf.memo, testing::Each(testing::Not(testing::HasSubstr("Quadrat"))));
-                const TVierecksGroessenArray& z = m.groessen();
-                for (std::size_t q = 0; q < 7; ++q) {
-                    SCOPED_TRACE(viereckTest::symbol(trapezLaengen[q]));
-                    EXPECT_TRUE(relativNahe(
-                        z[trapezLaengen[q]],
-                        skaliert(f.werte[q], g, trapezLaengen[q] == V::flaecheViereck), 1e-18L));
-                }
-                EXPECT_TRUE(relativNahe(z[V::winkelA], alsZahl(f.alpha), 1e-18L));
+                keinRechteck(m, lauf, f, g);
             }
 }
 
