@@ -259,6 +259,19 @@ TVektorR3 getippt(const TGanz& v)
     return {v[0] / 100.0L, v[1] / 100.0L, v[2] / 100.0L};
 }
 
+// A vector typed as three decimals, with their exact values.
+TVektorR3 getippt(const char* x, const char* y, const char* z)
+{
+    const char* t[3] = {x, y, z};
+    long double w[3] = {0, 0, 0};
+    std::optional<mpq_class> q[3];
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(strToFloatOderTerm(t[i], w[i])) << t[i];
+        q[i] = exakterBruch(t[i]);
+    }
+    return TVektorR3{w[0], w[1], w[2], exaktAnteil({w[0], w[1], w[2]}, {q[0], q[1], q[2]})};
+}
+
 TGanz ganzPlus(const TGanz& a, const TGanz& b, long long k = 1)
 {
     return {a[0] + k * b[0], a[1] + k * b[1], a[2] + k * b[2]};
@@ -383,16 +396,6 @@ TEST(EuklidGeoR3Dezimal, randomDecimalDataGiveNoWrongVerdict)
 // 80-bit quotients fell below it.
 TEST(EuklidGeoR3Dezimal, lineAgainstAParameterPlaneNamesTheExactParameters)
 {
-    const auto getippt = [](const char* x, const char* y, const char* z) {
-        const char* t[3] = {x, y, z};
-        long double w[3] = {0, 0, 0};
-        std::optional<mpq_class> q[3];
-        for (int i = 0; i < 3; ++i) {
-            EXPECT_TRUE(strToFloatOderTerm(t[i], w[i])) << t[i];
-            q[i] = exakterBruch(t[i]);
-        }
-        return TVektorR3{w[0], w[1], w[2], exaktAnteil({w[0], w[1], w[2]}, {q[0], q[1], q[2]})};
-    };
     const struct {
         TGeradeR3 g;
         TEbeneR3 e;
@@ -426,16 +429,6 @@ TEST(EuklidGeoR3Dezimal, lineAgainstAParameterPlaneNamesTheExactParameters)
 // the second decimal, where the 80-bit solution fell to the wrong side.
 TEST(EuklidGeoR3Dezimal, commonPerpendicularNamesTheExactFeet)
 {
-    const auto getippt = [](const char* x, const char* y, const char* z) {
-        const char* t[3] = {x, y, z};
-        long double w[3] = {0, 0, 0};
-        std::optional<mpq_class> q[3];
-        for (int i = 0; i < 3; ++i) {
-            EXPECT_TRUE(strToFloatOderTerm(t[i], w[i])) << t[i];
-            q[i] = exakterBruch(t[i]);
-        }
-        return TVektorR3{w[0], w[1], w[2], exaktAnteil({w[0], w[1], w[2]}, {q[0], q[1], q[2]})};
-    };
     const struct {
         TGeradeR3 g1, g2;
         const char* zeile;
