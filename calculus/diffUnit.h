@@ -980,3 +980,10 @@ bool gleicheStelle(long double a, long double b);
 // equation solver, which computes on the 15 digits of its text: the same
 // within those digits, relative to the positions, or by gleicheStelle.
 bool gleicherLoeserWert(long double a, long double b);
+// The degree of the polynomial b multiplied out, read from the tree without
+// multiplying out: the variable 1, a sum the largest of its parts, a
+// product the sum of its factors'. sicher: only what is surely multiplied
+// out counts (a power by a whole n >= 0 is n times its base's, a quotient
+// and anything else 0); otherwise an upper bound (a quotient the degree of
+// its numerator, a power by any number n |n| times its base's).
+long double gradAusForm(const TTermTree& t, const TBinTreeNode* b, bool sicher);

@@ -249,26 +249,6 @@ public:
 // (x-0,7)^4000+x): it is left out there.
 constexpr long double gerundeteSucheGrad = 1000;
 
-// An upper bound of the degree of the polynomial b, read from the tree
-// without multiplying out (a sum has the larger degree, a product the sum,
-// a power n times the degree of its base).
-long double gradSchranke(const TTermTree& t, const TBinTreeNode* b)
-{
-    if (b == nullptr)
-        return 0;
-    if (b->left == nullptr || b->right == nullptr)
-        return t.kind(b) == TKindOfToken::variable ? 1 : 0;
-    long double n = 0;
-    switch (t.kind(b)) {
-    case TKindOfToken::plus:
-    case TKindOfToken::minus: return std::max(gradSchranke(t, b->left), gradSchranke(t, b->right));
-    case TKindOfToken::mal: return gradSchranke(t, b->left) + gradSchranke(t, b->right);
-    case TKindOfToken::geteilt: return gradSchranke(t, b->left);
-    case TKindOfToken::hoch: return t.istZahl(b->right, n) ? std::fabs(n) * gradSchranke(t, b->left) : 0;
-    default: return 0;
-    }
-}
-
 // The size of the zeros of the polynomial k (Fujiwara's bound: the largest
 // |k_i/k_n|^(1/(n-i))): two zeros closer than a tiny part of it are one.
 long double wurzelSkala(const std::vector<long double>& k)
@@ -1285,7 +1265,7 @@ void TDiffMethoden::polynomNullstellenErgaenzen(TDiffTermTree& ableitung, TSortL
         polynom = bruch.get();
         knoten = bruch->root->left;
     }
-    if (gradSchranke(*polynom, knoten) > gerundeteSucheGrad) {
+    if (gradAusForm(*polynom, knoten, false) > gerundeteSucheGrad) {
         regelZeile("Weitere Nullstellen des Polynoms werden wegen seines Grades über " + anzahl(1000) +
                    " nicht mit gerundeten Koeffizienten gesucht; es können Nullstellen fehlen.");
         return;
@@ -1780,3 +1760,24 @@ void TDiffMethoden::grenzWertBestimmungDiskussion()
     }
 }
 
+long double gradAusForm(const TTermTree& t, const TBinTreeNode* b, bool sicher)
+{
+    if (b == nullptr)
+        return 0;
+    if (b->left == nullptr || b->right == nullptr)
+        return t.kind(b) == TKindOfToken::variable ? 1 : 0;
+    long double n = 0;
+    switch (t.kind(b)) {
+    case TKindOfToken::plus:
+    case TKindOfToken::minus: return std::max(gradAusForm(t, b->left, sicher), gradAusForm(t, b->right, sicher));
+    case TKindOfToken::mal: return gradAusForm(t, b->left, sicher) + gradAusForm(t, b->right, sicher);
+    case TKindOfToken::geteilt: return sicher ? 0 : gradAusForm(t, b->left, sicher);
+    case TKindOfToken::hoch:
+        if (!t.istZahl(b->right, n))
+            return 0;
+        if (sicher)
+            return n >= 0 && n == std::trunc(n) ? n * gradAusForm(t, b->left, sicher) : 0;
+        return std::fabs(n) * gradAusForm(t, b->left, sicher);
+    default: return 0;
+    }
+}

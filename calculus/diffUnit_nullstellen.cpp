@@ -492,27 +492,6 @@ bool nurZahlenUndPotenzenVon(const TTermTree& t, const TBinTreeNode* b, const st
     return false;
 }
 
-// The degree of b multiplied out, read from its form: the variable 1, a
-// sum the largest of its parts, a product the sum of its factors', a power
-// by a whole number n >= 0 n times its base's; anything else counts 0, so
-// that only what is surely multiplied out counts.
-long double formGrad(const TTermTree& t, const TBinTreeNode* b)
-{
-    if (b == nullptr)
-        return 0;
-    if (b->left == nullptr || b->right == nullptr)
-        return t.kind(b) == TKindOfToken::variable ? 1 : 0;
-    long double n = 0;
-    switch (t.kind(b)) {
-    case TKindOfToken::plus:
-    case TKindOfToken::minus: return std::max(formGrad(t, b->left), formGrad(t, b->right));
-    case TKindOfToken::mal: return formGrad(t, b->left) + formGrad(t, b->right);
-    case TKindOfToken::hoch:
-        return t.istZahl(b->right, n) && n >= 0 && n == std::trunc(n) ? n * formGrad(t, b->left) : 0;
-    default: return 0;
-    }
-}
-
 // The texts of the bases of the powers of sums with a variable among the
 // factors of the product b.
 void summenBasen(const TTermTree& t, const TBinTreeNode* b, std::vector<std::string>& basen)
@@ -588,7 +567,7 @@ bool zuTeuerAb(const TTermTree& t, const TBinTreeNode* b)
     for (const TBinTreeNode* s : summanden) {
         std::vector<std::string> basen;
         summenBasen(t, s, basen);
-        if (basen.size() < 2 || formGrad(t, s) <= teureHochzahl)
+        if (basen.size() < 2 || gradAusForm(t, s, true) <= teureHochzahl)
             continue;
         for (const TBinTreeNode* anderer : summanden) {
             if (anderer == s || !hatVariable(t, anderer))
