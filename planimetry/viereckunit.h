@@ -234,7 +234,10 @@ private:
 
     // --- square, rectangle, rhombus ---
     bool loesenQuadrat(G g);
-    bool rechteckAusSeite(G s, G x);
+    // diagonaleUeberSeite: e - s where the caller knows it without the
+    // rounding of e and s (s a root of typed data); else it is taken from
+    // the exact values where both are typed, else from the 80-bit ones.
+    bool rechteckAusSeite(G s, G x, std::optional<long double> diagonaleUeberSeite = std::nullopt);
     bool rechteckAusDiagonale(G x);
     bool rechteckAusUmkreisradius(G x);
     bool rechteckAusFlaecheUmfang();

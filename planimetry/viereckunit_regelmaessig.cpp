@@ -5,6 +5,8 @@
 
 #include "planimetry/viereckunit.h"
 
+#include "core/exakteZahl.h"
+
 using enum TVierecksGroesse;
 
 bool TVierecksMethoden::loesenQuadrat(G g)
@@ -70,7 +72,7 @@ bool TVierecksMethoden::loesenQuadrat(G g)
 
 // --- rectangle ---
 
-bool TVierecksMethoden::rechteckAusSeite(G s, G x)
+bool TVierecksMethoden::rechteckAusSeite(G s, G x, std::optional<long double> diagonaleUeberSeite)
 {
     const G o = s == seiteA ? seiteB : seiteA;
     if (z(seiteA) > 0 && z(seiteB) > 0 && planimetrieRegel::gleich(z(seiteA), z(seiteB))) {
@@ -82,15 +84,21 @@ bool TVierecksMethoden::rechteckAusSeite(G s, G x)
     } else {
         bool fehler = false;
         switch (x) {
-        case diagonaleE:
-            if (!(z(diagonaleE) > z(s))) {
+        case diagonaleE: {
+            // A diagonal typed one unit of the 20th digit above its side is
+            // longer, though the two are one 80-bit value.
+            if (!diagonaleUeberSeite)
+                diagonaleUeberSeite = exakteDifferenz(diagonaleE, s);
+            if (diagonaleUeberSeite ? !(*diagonaleUeberSeite > 0) : !(z(diagonaleE) > z(s))) {
                 melden("Die Diagonale muss länger als die Seite " + n(s) + " sein");
                 return false;
             }
-            z(o) = katheteBerechnen(o, diagonaleE, s, fehler);
+            z(o) = pythagorasKathete(n(o), n(diagonaleE), n(s), z(diagonaleE), z(s), fehler,
+                                     diagonaleUeberSeite);
             if (fehler)
                 return false;
             break;
+        }
         case radiusUmkreisViereck:
             z(diagonaleE) = 2 * z(radiusUmkreisViereck);
             naechsterSchritt();
@@ -103,11 +111,17 @@ bool TVierecksMethoden::rechteckAusSeite(G s, G x)
         case flaecheViereck:
             z(o) = seiteAusFlaecheUndSeite(s);
             break;
-        case umfangViereck:
-            z(o) = seiteAusUmfang(s, fehler);
+        case umfangViereck: {
+            // U/2 - s from the typed values: a short side beside a long
+            // one keeps its digits.
+            std::optional<long double> genau;
+            if (const auto eU = exakt(umfangViereck), es = exakt(s); eU && es)
+                genau = gerundet(*eU / 2 - *es);
+            z(o) = seiteAusUmfang(s, fehler, genau);
             if (fehler)
                 return false;
             break;
+        }
         default:
             break;
         }

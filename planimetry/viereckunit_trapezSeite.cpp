@@ -216,7 +216,11 @@ bool TVierecksMethoden::trapezAusBEHoehe()
     if (trapezHoeheIstSchenkel()) {
         zeile("Da b=ha liegt ein Rechteck vor, d.h. alpha=90°");
         z(winkelA) = 90;
-        if (!rechteckAusSeite(seiteB, diagonaleE))
+        // e - b is e - ha, known without rounding where ha is a root of
+        // typed data.
+        if (!rechteckAusSeite(seiteB, diagonaleE,
+                              z(seiteB) == z(hoeheA) ? trapezDiagonaleUeberHoehe()
+                                                     : std::nullopt))
             return false;
         z(seiteC) = z(seiteA);
         naechsterSchritt();
@@ -288,6 +292,9 @@ bool TVierecksMethoden::trapezAusBasisEUmfang(G s)
         const int v = wurzelGegen(2 * (3 * *es - *eU), (*es - *eU) * (*es - *eU) - 4 * *ee * *ee,
                                   groessereWurzel, *es);
         trapezAGegenCBekannt = s == seiteA ? -v : v;
+        // A rectangle: the other base is the typed one.
+        if (v == 0)
+            exaktSetzen(o, *es);
     }
     return trapezAusAC(umfangViereck);
 }

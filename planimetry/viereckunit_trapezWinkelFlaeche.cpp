@@ -325,12 +325,14 @@ bool TVierecksMethoden::trapezAusEAlpha(G x)
 bool TVierecksMethoden::trapezAusEFlaecheUmfang()
 {
     bool fehler = false;
-    z(hoeheA) = trapezHoeheAusFlaecheUndDiagonale(fehler);
+    // The two roots exchange ha and (a+c)/2 = A/ha, and b - ha is the same
+    // for both (below): the smaller ha has the shorter leg beside the
+    // longer midline, so it is a trapezoid wherever the larger one is and
+    // comes first, the larger on the next run.
+    z(hoeheA) = trapezHoeheAusFlaecheUndDiagonale(fehler, true);
     if (fehler)
         return false;
     z(seiteB) = z(umfangViereck) / 2 - z(flaecheViereck) / z(hoeheA);
-    if (!seitePositiv(seiteB))
-        return false;
     // For either root ha^2 = z of z^2 - e^2*z + A^2 = 0, z + A^2/z = e^2,
     // so ha + A/ha = sqrt(e^2 + 2*A) and b - ha = U/2 - sqrt(e^2 + 2*A):
     // its sign is that of U^2/4 - e^2 - 2*A on the typed values, and its
@@ -338,11 +340,17 @@ bool TVierecksMethoden::trapezAusEFlaecheUmfang()
     if (const auto ee = exakt(diagonaleE), eA = exakt(flaecheViereck), eU = exakt(umfangViereck);
         ee && eA && eU) {
         const mpq_class r = *eU * *eU / 4 - *ee * *ee - 2 * *eA;
+        const long double d =
+            gerundet(r) / (z(umfangViereck) / 2 + wurzelGerundet(*ee * *ee + 2 * *eA));
+        // b = ha + (b - ha) keeps the digits that U/2 - A/ha loses where
+        // the legs are short beside the midline; a rectangle has b = ha.
+        if (sgn(r) >= 0)
+            z(seiteB) = z(hoeheA) + d;
         trapezAGegenCBekannt = sgn(r);
-        trapezSchenkelDifferenz = TSchenkelUeberHoehe{
-            gerundet(r) / (z(umfangViereck) / 2 + wurzelGerundet(*ee * *ee + 2 * *eA)), z(seiteB),
-            z(hoeheA)};
+        trapezSchenkelDifferenz = TSchenkelUeberHoehe{d, z(seiteB), z(hoeheA)};
     }
+    if (!seitePositiv(seiteB))
+        return false;
     return trapezAusBEHoehe();
 }
 

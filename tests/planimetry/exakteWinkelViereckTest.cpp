@@ -423,16 +423,7 @@ TEST(ExakteWinkelViereck, ABaseFromTheOtherLengthsMakesNoRectangle)
                 }
                 SCOPED_TRACE(namen + "of c = " + f.werte[2] + " at " + g.text);
                 TVierecksMethoden m;
-                auto lauf = viereckTest::rechnen(m, TVierecksArt::trapez, zellen);
-                // e, A and U: the first run shows the other trapezoid (ha
-                // and (a+c)/2 exchanged, as near a rectangle), the next
-                // this one.
-                if (t == std::vector<std::size_t>{3, 5, 6}) {
-                    EXPECT_THAT(lauf.weg,
-                                testing::Not(testing::Contains(testing::HasSubstr("Rechteck"))));
-                    lauf = viereckTest::rechnen(m, TVierecksArt::trapez, zellen);
-                }
-                keinRechteck(m, lauf, f, g);
+                keinRechteck(m, viereckTest::rechnen(m, TVierecksArt::trapez, zellen), f, g);
             }
 }
 
@@ -476,6 +467,74 @@ TEST(ExakteWinkelViereck, ARectangleWithAPythagoreanDiagonalFromTheOtherLengths)
             }
             EXPECT_EQ(z[V::winkelA], 90);
         }
+}
+
+// A thin rectangle whose diagonal and long side are one 80-bit value: a =
+// c = 2*10^10+1, b = ha = 2*10^20+2*10^10 and e = b+1 (a Pythagorean
+// triple). Every set of three lengths with a way to solve it finds the
+// rectangle, e longer than b decided on what e and b are made of (b a root
+// where it is not typed), and a from e - b without cancellation.
+// e, A and U fit the rectangle of b = 2*10^10+1 as well (ha and (a+c)/2
+// exchanged): the first run shows that one, the shorter leg, the next
+// this one, then the first again.
+TEST(ExakteWinkelViereck, AThinRectangleWhoseDiagonalIsItsLongSideIn80Bits)
+{
+    // a, b, c, e, ha, A, U.
+    const char* const werte[] = {"20000000001",
+                                 "200000000020000000000",
+                                 "20000000001",
+                                 "200000000020000000001",
+                                 "200000000020000000000",
+                                 "4000000000600000000020000000000",
+                                 "400000000080000000002"};
+    // The lengths of the rectangle with the short and the long side as b.
+    const std::size_t langesB[] = {0, 1, 2, 3, 4, 5, 6};
+    const std::size_t kurzesB[] = {1, 0, 1, 3, 0, 5, 6};
+    // No way to solve them, or b = ha refused as no trapezoid (b, c, ha and
+    // ha, A, U), or alpha from the law of cosines before c (a, b, e).
+    const std::vector<std::vector<std::size_t>> ohneVerfahren = {
+        {0, 1, 5}, {1, 2, 5}, {0, 5, 6}, {2, 5, 6}, {3, 4, 5}, {1, 2, 4}, {4, 5, 6}, {0, 1, 3}};
+    auto pruefen = [&](const TVierecksMethoden& m, const viereckTest::TVierecksLauf& lauf,
+                       const std::size_t (&figur)[7], const Groesse& g) {
+        ASSERT_TRUE(lauf.geloest) << testing::PrintToString(lauf.meldungen)
+                                  << testing::PrintToString(lauf.weg);
+        EXPECT_THAT(lauf.weg, testing::Contains(testing::HasSubstr("Rechteck")));
+        const TVierecksGroessenArray& z = m.groessen();
+        for (std::size_t q = 0; q < 7; ++q) {
+            SCOPED_TRACE(viereckTest::symbol(trapezLaengen[q]));
+            EXPECT_TRUE(relativNahe(
+                z[trapezLaengen[q]],
+                skaliert(werte[figur[q]], g, trapezLaengen[q] == V::flaecheViereck), 1e-18L));
+        }
+        EXPECT_EQ(z[V::winkelA], 90);
+    };
+    for (const Groesse& g : groessen)
+        for (std::size_t i = 0; i < 7; ++i)
+            for (std::size_t j = i + 1; j < 7; ++j)
+                for (std::size_t k = j + 1; k < 7; ++k) {
+                    const std::vector<std::size_t> t = {i, j, k};
+                    if (std::find(ohneVerfahren.begin(), ohneVerfahren.end(), t) !=
+                        ohneVerfahren.end())
+                        continue;
+                    std::map<std::string, std::string> zellen;
+                    std::string namen;
+                    for (std::size_t x : t) {
+                        zellen[viereckTest::symbol(trapezLaengen[x])] =
+                            getippt(werte[x], g, trapezLaengen[x] == V::flaecheViereck);
+                        namen += viereckTest::symbol(trapezLaengen[x]) + " ";
+                    }
+                    SCOPED_TRACE(namen + "at " + g.text);
+                    TVierecksMethoden m;
+                    if (t == std::vector<std::size_t>{3, 5, 6}) {
+                        for (int lauf = 0; lauf < 3; ++lauf) {
+                            SCOPED_TRACE(lauf);
+                            pruefen(m, viereckTest::rechnen(m, TVierecksArt::trapez, zellen),
+                                    lauf == 1 ? langesB : kurzesB, g);
+                        }
+                        continue;
+                    }
+                    pruefen(m, viereckTest::rechnen(m, TVierecksArt::trapez, zellen), langesB, g);
+                }
 }
 
 // a, c and alpha decided on the typed values: a right angle beside bases
