@@ -537,6 +537,40 @@ TEST(ExakteWinkelViereck, AThinRectangleWhoseDiagonalIsItsLongSideIn80Bits)
                 }
 }
 
+// e = 5, A = 12 and U = 14 + 2*10^(-19), one unit of the 20th digit beyond
+// the rectangles 3 by 4 and 4 by 3: b - ha = U/2 - sqrt(e^2+2*A) = 10^(-19)
+// for either root, so both are trapezoids with legs just longer than the
+// height, the smaller height (the longer midline) first, the other on the
+// next run. One unit below, b would be shorter than ha: no trapezoid. At
+// every size.
+TEST(ExakteWinkelViereck, ATrapezoidJustBeyondARectangleFromTheDiagonalAreaAndPerimeter)
+{
+    // a, b, c, e, ha, A, U and alpha of each run.
+    const SeitenFall laeufe[] = {
+        {{"4,0000000007745966692414833770423080522", "3,0000000000000000001",
+          "3,9999999992254033307585166229576919478", "5", "3", "12", "14,0000000000000000002"},
+         "89,9999999852062933425240046666462098837770389"},
+        {{"3,000000000894427190999915878569259637436", "4,0000000000000000001",
+          "2,999999999105572809000084121430740362564", "5", "4", "12", "14,0000000000000000002"},
+         "89,9999999871882742184908129475517273016222655"}};
+    for (const Groesse& g : groessen) {
+        SCOPED_TRACE(std::string("at ") + g.text);
+        std::map<std::string, std::string> zellen = {{"e", getippt("5", g, false)},
+                                                     {"A", getippt("12", g, true)},
+                                                     {"U", getippt("14,0000000000000000002", g, false)}};
+        TVierecksMethoden m;
+        for (int lauf = 0; lauf < 3; ++lauf) {
+            SCOPED_TRACE(lauf);
+            keinRechteck(m, viereckTest::rechnen(m, TVierecksArt::trapez, zellen), laeufe[lauf % 2],
+                         g);
+        }
+        zellen["U"] = getippt("13,9999999999999999998", g, false);
+        const auto lauf = viereckTest::rechnen(m, TVierecksArt::trapez, zellen);
+        EXPECT_FALSE(lauf.geloest);
+        EXPECT_THAT(lauf.weg, testing::Not(testing::Contains(testing::HasSubstr("Rechteck"))));
+    }
+}
+
 // a, c and alpha decided on the typed values: a right angle beside bases
 // that differ beyond 80 bits, an angle on the wrong side of 90°, and an
 // angle just off 90° beside equal bases.
