@@ -653,6 +653,7 @@ bool TVierecksMethoden::loesenTrapez()
     static constexpr unsigned seite = maske(seiteA, seiteB, seiteC);
     trapezAGegenCBekannt.reset();
     trapezSchenkelDifferenz.reset();
+    trapezHalbe.reset();
     static constexpr TEintrag tabelle[] = {
         {maske(seiteA), maske(seiteB),
          [](TVierecksMethoden& m, G, G, G e3) { return m.trapezAusAB(e3); }},

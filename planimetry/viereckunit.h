@@ -329,6 +329,18 @@ private:
         long double hoehe;
     };
     std::optional<TSchenkelUeberHoehe> trapezSchenkelDifferenz;
+    // (a+c)/2 and the signed (a-c)/2 where e, ha and b gave them without
+    // cancellation, with the 80-bit a and b they belong to: the law of
+    // cosines in e, a and b takes its cosine (a-c)/(2*b) and the equation
+    // for c from them, where a^2+b^2-e^2 and b^2-e^2 cancel (e and b one
+    // 80-bit value); each way starts without it.
+    struct TTrapezHalbe {
+        long double mitte;
+        long double projektion;
+        long double a;
+        long double b;
+    };
+    std::optional<TTrapezHalbe> trapezHalbe;
     // x - y rounded once where both are exact numbers (a hypotenuse typed
     // one unit above its leg is longer though both are one 80-bit value).
     std::optional<long double> exakteDifferenz(G x, G y) const;
@@ -432,15 +444,25 @@ public:
                                  const std::string& seite2, const std::string& winkel,
                                  const TWinkelWert& winkelWert, long double seite1Wert,
                                  long double seite2Wert);
+    // pq: p and q of the quadratic where the caller knows them without the
+    // cancellation of s2^2 - g^2 (and of the rounded cosine).
+    struct TGenauePQ {
+        long double p;
+        long double q;
+    };
     long double kosinusSatzNebenseite(const std::string& gegenseite, const std::string& ergebnis,
                                       const std::string& seite2, const std::string& winkel,
                                       const TWinkelWert& winkelWert, long double seite2Wert,
                                       long double gegenseiteWert, bool& fehler,
-                                      bool kleinereZuerst = false);
+                                      bool kleinereZuerst = false,
+                                      std::optional<TGenauePQ> pq = std::nullopt);
+    // argumentGenau: the cosine where the caller knows it without the
+    // cancellation of s1^2 + s2^2 - g^2.
     long double kosinusSatzWinkel(const std::string& gegenseite, const std::string& seite1,
                                   const std::string& seite2, const std::string& winkel,
                                   long double gegenseiteWert, long double seite1Wert,
-                                  long double seite2Wert, bool& fehler);
+                                  long double seite2Wert, bool& fehler,
+                                  std::optional<long double> argumentGenau = std::nullopt);
     // Two positive roots are a choice: the first way takes the larger one,
     // or the smaller one with kleinereZuerst.
     long double quadratischeGleichungLoesen(

@@ -265,7 +265,7 @@ long double TVierecksMethoden::kosinusSatzNebenseite(const std::string& gegensei
                                                      const std::string& winkel,
                                                      const TWinkelWert& winkelWert, long double seite2Wert,
                                                      long double gegenseiteWert, bool& fehler,
-                                                     bool kleinereZuerst)
+                                                     bool kleinereZuerst, std::optional<TGenauePQ> pq)
 {
     fehler = false;
     kosinusSatzText(gegenseite, ergebnis, seite2, winkel, true);
@@ -273,8 +273,9 @@ long double TVierecksMethoden::kosinusSatzNebenseite(const std::string& gegensei
     if (ergebnis != seite2) {
         int anzahl = 0;
         const long double wert = quadratischeGleichungLoesen(
-            ergebnis, -2 * seite2Wert * c, seite2Wert * seite2Wert - gegenseiteWert * gegenseiteWert,
-            anzahl, kleinereZuerst);
+            ergebnis, pq ? pq->p : -2 * seite2Wert * c,
+            pq ? pq->q : seite2Wert * seite2Wert - gegenseiteWert * gegenseiteWert, anzahl,
+            kleinereZuerst);
         if (anzahl == 0) {
             fehler = true;
             return 0;
@@ -296,7 +297,8 @@ long double TVierecksMethoden::kosinusSatzWinkel(const std::string& gegenseite,
                                                  const std::string& seite2,
                                                  const std::string& winkel,
                                                  long double gegenseiteWert, long double seite1Wert,
-                                                 long double seite2Wert, bool& fehler)
+                                                 long double seite2Wert, bool& fehler,
+                                                 std::optional<long double> argumentGenau)
 {
     fehler = false;
     if (!istDreieck(gegenseiteWert, seite1Wert, seite2Wert)) {
@@ -310,9 +312,10 @@ long double TVierecksMethoden::kosinusSatzWinkel(const std::string& gegenseite,
     std::string formel;
     if (seite1 != seite2) {
         zeile("Auflösung nach " + winkel + " ergibt:");
-        argument = (seite1Wert * seite1Wert + seite2Wert * seite2Wert -
-                    gegenseiteWert * gegenseiteWert) /
-                   (2 * seite1Wert * seite2Wert);
+        argument = argumentGenau ? *argumentGenau
+                                 : (seite1Wert * seite1Wert + seite2Wert * seite2Wert -
+                                    gegenseiteWert * gegenseiteWert) /
+                                       (2 * seite1Wert * seite2Wert);
         formel = winkel + "=arccos((" + seite1 + "^2+" + seite2 + "^2-" + gegenseite + "^2)/(2*" +
                  seite1 + "*" + seite2 + "))";
     } else {

@@ -144,16 +144,24 @@ bool TVierecksMethoden::trapezAusAB(G x)
         if (trapezAGegenC() == 0)
             return trapezRechteck();
         break;
-    case diagonaleE:
+    case diagonaleE: {
+        // From (a+c)/2 = m and (a-c)/2 = d: cos(alpha) = d/b, and c solves
+        // c^2+2*d*c-(m-d)*(m+d) = 0.
+        const auto& h = trapezHalbe;
+        const bool halbe = h && h->a == a && h->b == b;
         if (z(winkelA) == 0) {
             z(winkelA) = kosinusSatzWinkel(n(diagonaleE), n(seiteA), n(seiteB), n(winkelA),
-                                           z(diagonaleE), a, b, fehler);
+                                           z(diagonaleE), a, b, fehler,
+                                           halbe ? std::optional(h->projektion / b) : std::nullopt);
             if (fehler)
                 return false;
         }
-        z(seiteC) = kosinusSatzNebenseite(n(diagonaleE), n(seiteC), n(seiteB),
-                                          "180°-" + n(winkelA), ergaenzung(winkel(winkelA)), b, z(diagonaleE),
-                                          fehler);
+        z(seiteC) = kosinusSatzNebenseite(
+            n(diagonaleE), n(seiteC), n(seiteB), "180°-" + n(winkelA), ergaenzung(winkel(winkelA)), b,
+            z(diagonaleE), fehler, false,
+            halbe ? std::optional(TGenauePQ{2 * h->projektion,
+                                            -(h->mitte - h->projektion) * (h->mitte + h->projektion)})
+                  : std::nullopt);
         if (fehler)
             return false;
         // e^2 = b^2+a*c: from typed a, b and e, c is an exact number.
@@ -161,6 +169,7 @@ bool TVierecksMethoden::trapezAusAB(G x)
             ea && eb && ee && sgn(*ee * *ee - *eb * *eb) > 0)
             exaktSetzen(seiteC, (*ee * *ee - *eb * *eb) / *ea);
         break;
+    }
     case hoeheA: {
         // With c known the trapezoid is a rectangle just when a = c; exact
         // sides or an exact alpha decide that where ha and b are one 80-bit

@@ -238,10 +238,11 @@ bool TVierecksMethoden::trapezAusBEHoehe()
     if (fehler)
         return false;
     const TWinkelWert alpha = winkel(winkelA);
+    const bool stumpf = alpha.wert > 0 && gegen90(alpha, true) > 0;
     // b > ha decided exactly: a = a1+-a2 and c = a1-+a2 differ.
     if (trapezSchenkelUeberHoehe() || trapezAGegenCBekannt)
-        trapezAGegenCBekannt = alpha.wert > 0 && gegen90(alpha, true) > 0 ? -1 : 1;
-    if (alpha.wert > 0 && gegen90(alpha, true) > 0) {
+        trapezAGegenCBekannt = stumpf ? -1 : 1;
+    if (stumpf) {
         z(seiteA) = a1 - a2;
         zeile("a=a1-a2=" + zahl(z(seiteA)) + ", weil alpha ein stumpfer Winkel ist");
         if (!seitePositiv(seiteA))
@@ -253,6 +254,8 @@ bool TVierecksMethoden::trapezAusBEHoehe()
                               ". Die Lösung a=a1-a2 wird nicht betrachtet, da sie nur zu eine "
                               "Tauschen der Längen von a und c führen würde");
     }
+    // a1 = (a+c)/2 and a2 = |a-c|/2 came without cancellation.
+    trapezHalbe = TTrapezHalbe{a1, stumpf ? -a2 : a2, z(seiteA), z(seiteB)};
     return trapezAusAB(diagonaleE);
 }
 

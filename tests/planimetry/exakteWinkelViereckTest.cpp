@@ -537,38 +537,63 @@ TEST(ExakteWinkelViereck, AThinRectangleWhoseDiagonalIsItsLongSideIn80Bits)
                 }
 }
 
-// e = 5, A = 12 and U = 14 + 2*10^(-19), one unit of the 20th digit beyond
-// the rectangles 3 by 4 and 4 by 3: b - ha = U/2 - sqrt(e^2+2*A) = 10^(-19)
-// for either root, so both are trapezoids with legs just longer than the
+// e, A and U just beyond a rectangle: b - ha = U/2 - sqrt(e^2+2*A) for
+// either root, so both are trapezoids with legs just longer than the
 // height, the smaller height (the longer midline) first, the other on the
-// next run. One unit below, b would be shorter than ha: no trapezoid. At
-// every size.
+// next run; just below, b would be shorter than ha: no trapezoid. The
+// rectangles 3 by 4 and 4 by 3 with U one unit of the 20th digit above 14,
+// and the thin ones of 2*10^10+1 and 2*10^20+2*10^10 with U 1/2 above
+// (e, b and ha one 80-bit value in the second run). At every size.
 TEST(ExakteWinkelViereck, ATrapezoidJustBeyondARectangleFromTheDiagonalAreaAndPerimeter)
 {
-    // a, b, c, e, ha, A, U and alpha of each run.
-    const SeitenFall laeufe[] = {
-        {{"4,0000000007745966692414833770423080522", "3,0000000000000000001",
-          "3,9999999992254033307585166229576919478", "5", "3", "12", "14,0000000000000000002"},
-         "89,9999999852062933425240046666462098837770389"},
-        {{"3,000000000894427190999915878569259637436", "4,0000000000000000001",
-          "2,999999999105572809000084121430740362564", "5", "4", "12", "14,0000000000000000002"},
-         "89,9999999871882742184908129475517273016222655"}};
-    for (const Groesse& g : groessen) {
-        SCOPED_TRACE(std::string("at ") + g.text);
-        std::map<std::string, std::string> zellen = {{"e", getippt("5", g, false)},
-                                                     {"A", getippt("12", g, true)},
-                                                     {"U", getippt("14,0000000000000000002", g, false)}};
-        TVierecksMethoden m;
-        for (int lauf = 0; lauf < 3; ++lauf) {
-            SCOPED_TRACE(lauf);
-            keinRechteck(m, viereckTest::rechnen(m, TVierecksArt::trapez, zellen), laeufe[lauf % 2],
-                         g);
+    const struct {
+        const char* e;
+        const char* A;
+        const char* U;
+        const char* darunter;  // U below the rectangle
+        SeitenFall laeufe[2];  // a, b, c, e, ha, A, U and alpha of each run
+    } faelle[] = {
+        {"5",
+         "12",
+         "14,0000000000000000002",
+         "13,9999999999999999998",
+         {{{"4,0000000007745966692414833770423080522", "3,0000000000000000001",
+            "3,9999999992254033307585166229576919478", "5", "3", "12", "14,0000000000000000002"},
+           "89,9999999852062933425240046666462098837770389"},
+          {{"3,000000000894427190999915878569259637436", "4,0000000000000000001",
+            "2,999999999105572809000084121430740362564", "5", "4", "12", "14,0000000000000000002"},
+           "89,9999999871882742184908129475517273016222655"}}},
+        {"200000000020000000001",
+         "4000000000600000000020000000000",
+         "400000000080000000002,5",
+         "400000000080000000001,5",
+         {{{"200000000020000100000,0000028124999999604", "20000000001,25",
+            "200000000019999899999,9999971875000000396", "200000000020000000001", "20000000001",
+            "4000000000600000000020000000000", "400000000080000000002,5"},
+           "89,9997135211024432424456462385251505165795887"},
+          {{"30000000001,49999999999062500000046875", "200000000020000000000,25",
+            "10000000000,50000000000937499999953125", "200000000020000000001",
+            "200000000020000000000", "4000000000600000000020000000000", "400000000080000000002,5"},
+           "89,9999999971352110244891234049335471804201919"}}},
+    };
+    for (const auto& f : faelle)
+        for (const Groesse& g : groessen) {
+            SCOPED_TRACE(std::string("e = ") + f.e + ", A = " + f.A + ", U = " + f.U + " at " +
+                         g.text);
+            std::map<std::string, std::string> zellen = {{"e", getippt(f.e, g, false)},
+                                                         {"A", getippt(f.A, g, true)},
+                                                         {"U", getippt(f.U, g, false)}};
+            TVierecksMethoden m;
+            for (int lauf = 0; lauf < 3; ++lauf) {
+                SCOPED_TRACE(lauf);
+                keinRechteck(m, viereckTest::rechnen(m, TVierecksArt::trapez, zellen),
+                             f.laeufe[lauf % 2], g);
+            }
+            zellen["U"] = getippt(f.darunter, g, false);
+            const auto lauf = viereckTest::rechnen(m, TVierecksArt::trapez, zellen);
+            EXPECT_FALSE(lauf.geloest);
+            EXPECT_THAT(lauf.weg, testing::Not(testing::Contains(testing::HasSubstr("Rechteck"))));
         }
-        zellen["U"] = getippt("13,9999999999999999998", g, false);
-        const auto lauf = viereckTest::rechnen(m, TVierecksArt::trapez, zellen);
-        EXPECT_FALSE(lauf.geloest);
-        EXPECT_THAT(lauf.weg, testing::Not(testing::Contains(testing::HasSubstr("Rechteck"))));
-    }
 }
 
 // a, c and alpha decided on the typed values: a right angle beside bases
