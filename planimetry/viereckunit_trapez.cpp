@@ -146,27 +146,38 @@ bool TVierecksMethoden::trapezAusAB(G x)
         break;
     case diagonaleE: {
         // From (a+c)/2 = m and (a-c)/2 = d: cos(alpha) = d/b, and c solves
-        // c^2+2*d*c-(m-d)*(m+d) = 0.
+        // c^2+2*d*c-(m-d)*(m+d) = 0. From typed a, b and e: the cosine and
+        // b^2-e^2 from their exact values (e and b may be one 80-bit value).
         const auto& h = trapezHalbe;
         const bool halbe = h && h->a == a && h->b == b;
+        const auto ea = exakt(seiteA);
+        const auto eb = exakt(seiteB);
+        const auto ee = exakt(diagonaleE);
+        const bool getippt = !halbe && ea && eb && ee;
         if (z(winkelA) == 0) {
+            std::optional<long double> argument;
+            if (halbe)
+                argument = h->projektion / b;
+            else if (getippt)
+                argument = gerundet((*ea * *ea + *eb * *eb - *ee * *ee) / (2 * *ea * *eb));
             z(winkelA) = kosinusSatzWinkel(n(diagonaleE), n(seiteA), n(seiteB), n(winkelA),
-                                           z(diagonaleE), a, b, fehler,
-                                           halbe ? std::optional(h->projektion / b) : std::nullopt);
+                                           z(diagonaleE), a, b, fehler, argument);
             if (fehler)
                 return false;
         }
-        z(seiteC) = kosinusSatzNebenseite(
-            n(diagonaleE), n(seiteC), n(seiteB), "180°-" + n(winkelA), ergaenzung(winkel(winkelA)), b,
-            z(diagonaleE), fehler, false,
-            halbe ? std::optional(TGenauePQ{2 * h->projektion,
-                                            -(h->mitte - h->projektion) * (h->mitte + h->projektion)})
-                  : std::nullopt);
+        std::optional<TGenauePQ> pq;
+        if (halbe)
+            pq = TGenauePQ{2 * h->projektion, -(h->mitte - h->projektion) * (h->mitte + h->projektion)};
+        else if (getippt)
+            pq = TGenauePQ{-2 * b * cosinusGrad(ergaenzung(winkel(winkelA))),
+                           gerundet(*eb * *eb - *ee * *ee)};
+        z(seiteC) = kosinusSatzNebenseite(n(diagonaleE), n(seiteC), n(seiteB), "180°-" + n(winkelA),
+                                          ergaenzung(winkel(winkelA)), b, z(diagonaleE), fehler,
+                                          false, pq);
         if (fehler)
             return false;
         // e^2 = b^2+a*c: from typed a, b and e, c is an exact number.
-        if (const auto ea = exakt(seiteA), eb = exakt(seiteB), ee = exakt(diagonaleE);
-            ea && eb && ee && sgn(*ee * *ee - *eb * *eb) > 0)
+        if (ea && eb && ee && sgn(*ee * *ee - *eb * *eb) > 0)
             exaktSetzen(seiteC, (*ee * *ee - *eb * *eb) / *ea);
         break;
     }

@@ -491,9 +491,9 @@ TEST(ExakteWinkelViereck, AThinRectangleWhoseDiagonalIsItsLongSideIn80Bits)
     const std::size_t langesB[] = {0, 1, 2, 3, 4, 5, 6};
     const std::size_t kurzesB[] = {1, 0, 1, 3, 0, 5, 6};
     // No way to solve them, or b = ha refused as no trapezoid (b, c, ha and
-    // ha, A, U), or alpha from the law of cosines before c (a, b, e).
+    // ha, A, U).
     const std::vector<std::vector<std::size_t>> ohneVerfahren = {
-        {0, 1, 5}, {1, 2, 5}, {0, 5, 6}, {2, 5, 6}, {3, 4, 5}, {1, 2, 4}, {4, 5, 6}, {0, 1, 3}};
+        {0, 1, 5}, {1, 2, 5}, {0, 5, 6}, {2, 5, 6}, {3, 4, 5}, {1, 2, 4}, {4, 5, 6}};
     auto pruefen = [&](const TVierecksMethoden& m, const viereckTest::TVierecksLauf& lauf,
                        const std::size_t (&figur)[7], const Groesse& g) {
         ASSERT_TRUE(lauf.geloest) << testing::PrintToString(lauf.meldungen)
