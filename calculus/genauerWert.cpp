@@ -82,7 +82,7 @@ std::unique_ptr<TGenauerWert> TGenauerWert::lesen(TTermTree& t)
     if (std::none_of(g->programm_.begin(), g->programm_.end(),
                      [](const Schritt& s) { return s.art == Art::variable; }))
         return nullptr;
-    if (!(g->kostenBei(1) <= aufwandJeWert))
+    if (!(g->kostenBei(64) <= aufwandJeWert))
         return nullptr;
     return g;
 }
@@ -156,11 +156,8 @@ bool TGenauerWert::lesenAb(TTermTree& t, const TBinTreeNode* b, int tiefe)
     }
 }
 
-double TGenauerWert::kostenBei(long double x) const
+double TGenauerWert::kostenBei(double bx) const
 {
-    // the bits of x as a fraction: its 64 bits and the power of 2 it is
-    // scaled by
-    const double bx = 64 + (x == 0 ? 0 : std::fabs(static_cast<double>(std::ilogb(x))));
     std::vector<double> bits;
     double kosten = 0;
     for (const Schritt& s : programm_) {
@@ -183,7 +180,7 @@ double TGenauerWert::kostenBei(long double x) const
     return kosten;
 }
 
-bool TGenauerWert::unsicher(long double x, long double y)
+bool TGenauerWert::unsicher(long double x, long double ex, long double y)
 {
     v_.clear();
     e_.clear();
@@ -195,7 +192,7 @@ bool TGenauerWert::unsicher(long double x, long double y)
             continue;
         case Art::variable:
             v_.push_back(x);
-            e_.push_back(0);
+            e_.push_back(ex);
             continue;
         case Art::potenz: {
             const long double a = v_.back();
@@ -255,13 +252,13 @@ bool TGenauerWert::unsicher(long double x, long double y)
     return !(e <= grenze && std::fabs(y - v) <= 2 * grenze);
 }
 
-int TGenauerWert::exakt(long double x, long double& y)
+int TGenauerWert::exakt(const mpq_class& x, bool gelesen, long double& y)
 {
     q_.clear();
     for (const Schritt& s : programm_) {
         switch (s.art) {
-        case Art::zahl: q_.push_back(s.q); continue;
-        case Art::variable: q_.push_back(binaerwert(x)); continue;
+        case Art::zahl: q_.push_back(gelesen ? binaerwert(s.v) : s.q); continue;
+        case Art::variable: q_.push_back(x); continue;
         case Art::potenz: {
             mpq_class& a = q_.back();
             const unsigned long n = static_cast<unsigned long>(std::labs(s.n));
@@ -308,44 +305,44 @@ int TGenauerWert::exakt(long double x, long double& y)
     return 0;
 }
 
-bool TGenauerWert::pruefen(long double x, long double& y, int& fehler)
+namespace {
+
+// the bits of x as a fraction: its 64 bits and the power of 2 it is scaled
+// by
+double bitsBei(long double x)
 {
-    if (!std::isfinite(x) || (fehler != 0 && fehler != 6))
-        return false;
-    if (fehler == 0 && !unsicher(x, y))
-        return false;
-    long double r = 0;
-    const int f = exakt(x, r);
-    if (f == 12)
-        return false;
-    if (f != 0) {
-        const bool anders = fehler != f;
-        fehler = f;
-        return anders;
-    }
-    const bool anders = fehler != 0 || r != y;
-    y = r;
-    fehler = 0;
-    return anders;
+    return 64 + (x == 0 ? 0 : std::fabs(static_cast<double>(std::ilogb(x))));
 }
 
-bool TGenauerWert::pruefen(std::span<const long double> xs, std::span<long double> werte, std::span<int> fehler)
+} // namespace
+
+bool TGenauerWert::pruefen(std::span<const long double> xs, std::span<long double> werte, std::span<int> fehler,
+                           std::span<const mpq_class> exakteXs)
 {
+    const bool mitExakten = exakteXs.size() == xs.size();
     std::vector<std::size_t> stellen;
     double kosten = 0;
     for (std::size_t i = 0; i < xs.size(); ++i) {
         if (!std::isfinite(xs[i]) || (fehler[i] != 0 && fehler[i] != 6))
             continue;
-        if (fehler[i] == 0 && !unsicher(xs[i], werte[i]))
+        // the rounding of a point given exactly
+        const long double ex = mitExakten ? std::fabs(gerundet(exakteXs[i] - binaerwert(xs[i]))) : 0;
+        if (fehler[i] == 0 && !unsicher(xs[i], ex, werte[i]))
             continue;
         stellen.push_back(i);
-        kosten += kostenBei(xs[i]);
+        kosten += kostenBei(mitExakten ? bitsVon(exakteXs[i]) : bitsBei(xs[i]));
         if (kosten > aufwandJeListe)
             return false;
     }
     for (const std::size_t i : stellen) {
+        const mpq_class x = mitExakten ? exakteXs[i] : binaerwert(xs[i]);
         long double r = 0;
-        const int f = exakt(xs[i], r);
+        // A denominator the evaluator found 0 stays a gap where it is 0
+        // with the data as the evaluator reads them: x is the typed 0,7
+        // in 1/(x-0,7) (its rounded value, or exactly 0,7 as a row).
+        if (fehler[i] == 6 && exakt(binaerwert(xs[i]), true, r) == 6)
+            continue;
+        const int f = exakt(x, false, r);
         if (f == 12)
             continue;
         fehler[i] = f;
@@ -356,7 +353,7 @@ bool TGenauerWert::pruefen(std::span<const long double> xs, std::span<long doubl
 }
 
 void genaueWerte(TTermTree& t, std::span<const long double> xs, std::vector<long double>& ys,
-                 std::vector<int>& fehler)
+                 std::vector<int>& fehler, std::span<const mpq_class> exakteXs)
 {
     ys.assign(xs.size(), 0);
     fehler.assign(xs.size(), 0);
@@ -366,5 +363,5 @@ void genaueWerte(TTermTree& t, std::span<const long double> xs, std::vector<long
         t.resetError();
     }
     if (const std::unique_ptr<TGenauerWert> genau = TGenauerWert::lesen(t))
-        genau->pruefen(xs, ys, fehler);
+        genau->pruefen(xs, ys, fehler, exakteXs);
 }

@@ -37,20 +37,20 @@ public:
     // of a click.
     static std::unique_ptr<TGenauerWert> lesen(TTermTree& t);
 
-    // The value of the tree at x as the evaluator gave it (y, and its
-    // error number fehler, 0 for a value), checked: where y may have lost
-    // digits to cancellation, or the evaluator found a denominator 0 within
-    // its rounding, y becomes the exact value rounded once (fehler 0), or
-    // fehler 6 where the exact denominator is 0, or 51 where the exact
-    // value is too small for the 80-bit range. Other errors stay. True
-    // where y or fehler changed.
-    bool pruefen(long double x, long double& y, int& fehler);
-
-    // pruefen for a whole list of points (werte, fehler as treeValues
-    // gives them), within a budget of work for one click (a fifth of a
-    // second): where the exact values of the points that need them would
-    // cost more, the list is left as it is and false is returned.
-    bool pruefen(std::span<const long double> xs, std::span<long double> werte, std::span<int> fehler);
+    // The values of the tree at xs as the evaluator gave them (werte,
+    // and their error numbers fehler, 0 for a value, as treeValues gives
+    // them), checked: where a value may have lost digits to cancellation,
+    // or the evaluator found a denominator 0 within its rounding, it
+    // becomes the exact value rounded once (fehler 0), or fehler 6 where
+    // the exact denominator is 0, or 51 where the exact value is too small
+    // for the 80-bit range. Other errors stay. exakteXs, where given (one
+    // per point), are the points exactly, xs their rounded values (the
+    // rows of a table). All within a budget of work for one click (a
+    // fifth of a second): where the exact values of the points that need
+    // them would cost more, the list is left as it is and false is
+    // returned.
+    bool pruefen(std::span<const long double> xs, std::span<long double> werte, std::span<int> fehler,
+                 std::span<const mpq_class> exakteXs = {});
 
 private:
     enum class Art { zahl, variable, plus, minus, mal, geteilt, potenz };
@@ -71,16 +71,21 @@ private:
     std::vector<mpq_class> q_;
 
     bool lesenAb(TTermTree& t, const TBinTreeNode* b, int tiefe);
-    // whether the 80-bit value y at x needs the exact value
-    bool unsicher(long double x, long double y);
-    // the exact value at x: 0 for a value in y, else the error number
-    int exakt(long double x, long double& y);
-    // the estimated cost of the exact value at x, in about nanoseconds
-    double kostenBei(long double x) const;
+    // whether the 80-bit value y at x (off from the point by up to ex)
+    // needs the exact value
+    bool unsicher(long double x, long double ex, long double y);
+    // the exact value at x: 0 for a value in y, else the error number;
+    // gelesen: with the numbers as the evaluator reads them (their 80-bit
+    // values)
+    int exakt(const mpq_class& x, bool gelesen, long double& y);
+    // the estimated cost of the exact value at a point of bx bits, in
+    // about nanoseconds
+    double kostenBei(double bx) const;
 };
 
 // The values of t at xs point by point (treeValue) with their error
 // numbers (0 for a value), checked by TGenauerWert where t is a rational
-// term: for the tables and sums that step over an interval.
+// term: for the tables and sums that step over an interval. exakteXs as
+// for TGenauerWert::pruefen.
 void genaueWerte(TTermTree& t, std::span<const long double> xs, std::vector<long double>& ys,
-                 std::vector<int>& fehler);
+                 std::vector<int>& fehler, std::span<const mpq_class> exakteXs = {});

@@ -20,6 +20,7 @@
 #include <numbers>
 #include <random>
 #include <set>
+#include <tuple>
 
 namespace test_integralUnitTest {
 
@@ -910,6 +911,42 @@ TEST_F(IntegralTest, SolidsOfRevolutionAndArcLength)
             nahe(laenge / (skala * skala), 1, 1e-15L);
         else if (skala < 1)
             nahe(laenge / skala, 1, 1e-15L);
+    }
+}
+
+// The frustums of the numeric solid far out take the values of the
+// cancelling denominator of RulesFarOutSumTheValuesOfACancellingDenominator
+// from its exact values: volume and lateral surface against their sums
+// over the same binary nodes in mpmath at 60 digits (the sums of the
+// frustums are plain sums, hence the room of a few hundred roundings).
+TEST_F(IntegralTest, SolidsFarOutFromTheExactValuesOfACancellingDenominator)
+{
+    const struct {
+        const char* term;
+        long double a, b;
+        int n;
+        const char *volumen, *mantel;
+    } faelle[] = {
+        {"1/(x^2+2*10^12*x+10^24+20000)", -1e12L - 1, -1e12L + 1, 10, "1.570742922197001381254724e-8",
+         "0.0006283078496377933254499119"},
+        {"1/(x^2+2*10^12*x+10^24+20000)", -1e12L - 1, -1e12L + 1, 100, "1.570743958802755029662099e-8",
+         "0.0006283080569624270178218323"},
+        {"1/(x^2-2*10^(-9)*x+10^(-18)+2*10^(-38))", 1e-9L - 1e-21L, 1e-9L + 1e-21L, 10,
+         "1.570742872354433818870227e+55", "1.570678425242031140039233e+72"},
+        {"1/(x^2-2*10^(-9)*x+10^(-18)+2*10^(-38))", 1e-9L - 1e-21L, 1e-9L + 1e-21L, 100,
+         "1.57074390895912312580709e+55", "1.570678425242031140039233e+72"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.term) + ", n=" + std::to_string(f.n));
+        long double v = 0, mantel = 0, ober = 0;
+        ASSERT_TRUE(m.rotationNumerisch(*baum(f.term), f.a, f.b, f.n, v, mantel, ober));
+        // the slant heights take differences of neighbouring values, each
+        // rounded once, which keep fewer digits where the values nearly meet
+        for (const auto& [ist, soll, relativ] :
+             {std::tuple{v, f.volumen, 256 * LDBL_EPSILON}, std::tuple{mantel, f.mantel, 1e-14L}}) {
+            const long double r = std::strtold(soll, nullptr);
+            EXPECT_LE(std::fabs(ist - r), relativ * r) << static_cast<double>(ist);
+        }
     }
 }
 
