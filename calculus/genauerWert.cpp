@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -107,7 +109,9 @@ bool TGenauerWert::lesenAb(TTermTree& t, const TBinTreeNode* b, int tiefe)
         if (const std::optional<mpq_class> q = rationalesPolynom::zahlWert(t, b)) {
             s.q = *q;
             s.v = gerundet(*q);
-            if (!std::isfinite(s.v))
+            // (a number beyond the 80-bit range, which the evaluator
+            // cannot read either)
+            if (!std::isfinite(s.v) || (sgn(*q) != 0 && std::fabs(s.v) < LDBL_MIN))
                 return false;
             s.relFehler = binaerwert(s.v) == *q ? 0 : einheit;
         } else {
