@@ -291,7 +291,7 @@ TEST_F(IntegralTest, RulesFarOutSumTheValuesOfACancellingDenominator)
 // The click: the shown approximation far out has the digits of the rule's
 // sum (the midpoint rule with the 3 strips the test display gives, mpmath
 // 9,999851855135129838...*10^(-5)), where the rounded summands gave
-// 0,0001; so has the numeric area in the interval.
+// 0,0001 or a gap at the left end; so has the numeric area in the interval.
 TEST_F(IntegralTest, TheClickFarOutShowsTheRulesDigits)
 {
     using B = TBerechnungAnalysis;
@@ -302,24 +302,29 @@ TEST_F(IntegralTest, TheClickFarOutShowsTheRulesDigits)
         {B::berechneBestimmtesIntegralNumerisch, "Näherungswert des bestimmten Integrals: 9,99985185513513*10^(-5)"},
         {B::berechneFlaecheImIntervallNumerisch, "Näherungswert für den Flächeninhalt: 9,99985185513513*10^(-5)"},
     };
-    for (const auto& f : faelle) {
-        TAnalysisMethoden klick;
-        AnalysisAnzeige tab;
-        klick.anzeige = &tab;
-        klick.berechnungAnalysis = f.aufgabe;
-        const std::string term = "1/(x^2+2*10^12*x+10^24+20000)";
-        tab.texte["LabeledEditFunktion"] = term;
-        tab.texte["LabeledEditFunktionsvariable"] = "x";
-        tab.grenzen("-1000000000001", "-999999999999");
-        ASSERT_FALSE(klick.aufbauen(term, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", klick.funktionsTermtree)
-                         .empty());
-        TCalculator c;
-        if (f.aufgabe == B::berechneBestimmtesIntegralNumerisch)
-            c.calcBestimmtesIntegralNumerisch(klick);
-        else
-            c.calcFlaecheImIntervallNumerisch(klick);
-        EXPECT_THAT(tab.meldungen, IsEmpty());
-        EXPECT_THAT(tab.ergebnisse, Contains(f.zeile));
+    // (the second order leaves the evaluator's denominator 0 at the left
+    // end, which is no gap)
+    for (const std::string term : {"1/(x^2+2*10^12*x+10^24+20000)", "1/(x^2+20000+2*10^12*x+10^24)"}) {
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(term);
+            TAnalysisMethoden klick;
+            AnalysisAnzeige tab;
+            klick.anzeige = &tab;
+            klick.berechnungAnalysis = f.aufgabe;
+            tab.texte["LabeledEditFunktion"] = term;
+            tab.texte["LabeledEditFunktionsvariable"] = "x";
+            tab.grenzen("-1000000000001", "-999999999999");
+            ASSERT_FALSE(
+                klick.aufbauen(term, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", klick.funktionsTermtree)
+                    .empty());
+            TCalculator c;
+            if (f.aufgabe == B::berechneBestimmtesIntegralNumerisch)
+                c.calcBestimmtesIntegralNumerisch(klick);
+            else
+                c.calcFlaecheImIntervallNumerisch(klick);
+            EXPECT_THAT(tab.meldungen, IsEmpty());
+            EXPECT_THAT(tab.ergebnisse, Contains(f.zeile));
+        }
     }
 }
 
