@@ -4,6 +4,7 @@
 
 #include "calculus/diffUnit.h"
 #include "calculus/funktionsWert.h"
+#include "calculus/genauerWert.h"
 
 #include "core/konstanteEingabe.h"
 #include "core/exakteZahl.h"
@@ -14,6 +15,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -183,11 +185,22 @@ std::unique_ptr<TListe> TDiffMethoden::werteTabelleErstellen(TDiffTermTree& t, l
     }
     const bool zuViele = schritte >= maxWertepaare;
     const long anzahl = zuViele ? maxWertepaare : schritte.get_si() + 1;
+    // the values of all rows first, exact at the row where a rational
+    // term cancels
+    std::vector<mpq_class> zeilen(static_cast<std::size_t>(anzahl));
+    std::vector<long double> xs(static_cast<std::size_t>(anzahl));
     for (long i = 0; i < anzahl; ++i) {
-        const long double x = gerundet(mpq_class(a + h * i));
-        const long double y = t.treeValue(x);
-        const int fehler = t.termTreeError.number;
-        if (t.noError() && std::isfinite(y))
+        zeilen[static_cast<std::size_t>(i)] = a + h * i;
+        xs[static_cast<std::size_t>(i)] = gerundet(zeilen[static_cast<std::size_t>(i)]);
+    }
+    std::vector<long double> ys;
+    std::vector<int> fehlerNummern;
+    genaueWerte(t, xs, ys, fehlerNummern, zeilen);
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        const long double x = xs[i];
+        const long double y = ys[i];
+        const int fehler = fehlerNummern[i];
+        if (fehler == 0 && std::isfinite(y))
             liste->insertLast(new TTVektorR2(x, y));
         else if (ueberlaufFehler(fehler))
             // a value too large, not a gap
@@ -197,7 +210,6 @@ std::unique_ptr<TListe> TDiffMethoden::werteTabelleErstellen(TDiffTermTree& t, l
             liste->insertLast(new TTVektorR2(x, std::numeric_limits<long double>::quiet_NaN()));
         else
             liste->insertLast(new TExtended(x));
-        t.resetError();
     }
     if (zuViele)
         melden("Maximal 65535 Wertepaare");

@@ -5,6 +5,7 @@
 #include "calculus/exaktesPolynom.h"
 #include "calculus/funktionsWert.h"
 #include "calculus/genaueLuecke.h"
+#include "calculus/genauerWert.h"
 
 #include "core/Utils.h"
 #include "core/exakteZahl.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <limits>
 #include <map>
 #include <optional>
@@ -917,8 +919,20 @@ bool TDiffMethoden::lueckeLiegtImIntervall(TDiffTermTree& t, long double l, long
     long double y = 0;
     // A value below the smallest normal number is no gap: the numeric sums
     // take it as 0 and decide themselves whether that can reach the result.
-    auto definiert = [](TTermTree& baum, long double x, long double& wert) {
-        return ::definiert(baum, x, wert) || wertZuKlein(baum, x);
+    // Neither is a denominator that the evaluator left within the rounding
+    // of its summands and that is not 0 exactly (far out,
+    // x^2+20000+2*10^12*x+10^24 beside -10^12), as the numeric rules take
+    // its exact value (genauerWert.h).
+    const std::unique_ptr<TGenauerWert> genau = TGenauerWert::lesen(t);
+    auto definiert = [&genau](TTermTree& baum, long double x, long double& wert) {
+        if (::definiert(baum, x, wert) || wertZuKlein(baum, x))
+            return true;
+        if (genau == nullptr)
+            return false;
+        wert = baum.treeValue(x);
+        int fehler = baum.noError() ? 0 : baum.termTreeError.number;
+        baum.resetError();
+        return fehler == 6 && genau->pruefen({&x, 1}, {&wert, 1}, {&fehler, 1}) && fehler == 0;
     };
     bool gefunden = true;
     if (!definiert(t, l, y))

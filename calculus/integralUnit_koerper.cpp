@@ -6,12 +6,14 @@
 #include "calculus/integralHilfe.h"
 
 #include "calculus/funktionsWert.h"
+#include "calculus/genauerWert.h"
 #include "core/Utils.h"
 #include "core/nullRegel.h"
 #include "symbolic/Inttermclss.h"
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 using namespace integralHilfe;
 
@@ -426,16 +428,28 @@ bool TAnalysisMethoden::rotationNumerisch(TTermTree& t, long double lg, long dou
     mantel = 0;
     if (n < 1)
         n = 1;
+    const long double h = (rg - lg) / n;
+    // the values at all nodes first, exact where a rational term cancels
+    std::vector<long double> xs(static_cast<std::size_t>(n) + 1);
+    xs[0] = lg;
+    for (int i = 1; i <= n; ++i)
+        xs[static_cast<std::size_t>(i)] = i == n ? rg : lg + i * h;
+    std::vector<long double> ys;
+    std::vector<int> fehler;
+    genaueWerte(t, xs, ys, fehler);
+    auto wertBei = [&](int i, long double& y) {
+        y = ys[static_cast<std::size_t>(i)];
+        return fehler[static_cast<std::size_t>(i)] == 0 && std::isfinite(y);
+    };
     long double y0 = 0;
-    if (!funktionsWertBei(t, lg, y0))
+    if (!wertBei(0, y0))
         return false;
     const long double erster = y0;
-    const long double h = (rg - lg) / n;
     long double x0 = lg;
     for (int i = 1; i <= n; ++i) {
-        const long double x1 = i == n ? rg : lg + i * h;
+        const long double x1 = xs[static_cast<std::size_t>(i)];
         long double y1 = 0;
-        if (!funktionsWertBei(t, x1, y1))
+        if (!wertBei(i, y1))
             return false;
         if (y0 * y1 >= 0) {
             volumen += h * pi / 3 * (y0 * y1 + y0 * y0 + y1 * y1);
@@ -525,25 +539,43 @@ long double TAnalysisMethoden::bogenlaengeNumerisch(TTermTree& t, long double a,
     fehlerText.clear();
     if (n < 1)
         n = 1;
-    auto fehler = [&](long double x) {
+    const long double breite = b - a;
+    // the values at all nodes first, exact where a rational term cancels
+    std::vector<long double> xs(static_cast<std::size_t>(n) + 1);
+    xs[0] = a;
+    for (int i = 1; i <= n; ++i)
+        xs[static_cast<std::size_t>(i)] = i == n ? b : a + breite * i / n;
+    std::vector<long double> ys;
+    std::vector<int> fehlerNummern;
+    genaueWerte(t, xs, ys, fehlerNummern);
+    auto wertBei = [&](int i, long double& y) {
+        y = ys[static_cast<std::size_t>(i)];
+        return fehlerNummern[static_cast<std::size_t>(i)] == 0 && std::isfinite(y);
+    };
+    // (a denominator the evaluator left within its rounding that is
+    // exactly 0 has the error of the exact value)
+    auto fehler = [&](int i) {
+        const long double x = xs[static_cast<std::size_t>(i)];
+        const int nummer = fehlerNummern[static_cast<std::size_t>(i)];
         t.treeValue(x);
-        fehlerText = (t.noError() ? std::string("Der Funktionswert ist nicht endlich") : t.getErrorText()) +
+        fehlerText = (!t.noError()  ? t.getErrorText()
+                      : nummer != 0 ? TTermTree::errorText(nummer)
+                                    : std::string("Der Funktionswert ist nicht endlich")) +
                      " - an der Stelle " + F(x);
         t.resetError();
     };
     long double y0 = 0;
-    if (!funktionsWertBei(t, a, y0)) {
-        fehler(a);
+    if (!wertBei(0, y0)) {
+        fehler(0);
         return 0;
     }
-    const long double breite = b - a;
     TRegelSumme summe;
     long double x0 = a;
     for (int i = 1; i <= n; ++i) {
-        const long double x1 = i == n ? b : a + breite * i / n;
+        const long double x1 = xs[static_cast<std::size_t>(i)];
         long double y1 = 0;
-        if (!funktionsWertBei(t, x1, y1)) {
-            fehler(x1);
+        if (!wertBei(i, y1)) {
+            fehler(i);
             break;
         }
         summe.addieren(std::hypot(x1 - x0, y1 - y0));

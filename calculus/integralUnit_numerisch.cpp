@@ -6,6 +6,7 @@
 #include "calculus/analysisUnit.h"
 
 #include "calculus/funktionsWert.h"
+#include "calculus/genauerWert.h"
 #include "calculus/regelSumme.h"
 
 #include "core/Utils.h"
@@ -16,6 +17,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -43,7 +45,9 @@ std::string anDerStelle(const std::string& fehler, long double x)
 // where t is undefined (xs.size() for none), whose place and error text
 // then stand in fehlertext. A value below the smallest normal number is
 // taken as 0 (it is no gap); zuKlein receives the index of the first such
-// point (xs.size() for none), for zuKleinPruefen.
+// point (xs.size() for none), for zuKleinPruefen. Where a value of a
+// rational term cancels (far out, 1/(x^2+2*10^12*x+10^24+20000) beside
+// -10^12), it is the exact value at the point rounded once (genauerWert.h).
 std::size_t werteAn(TTermTree& t, const std::vector<long double>& xs, std::vector<long double>& ys,
                     std::string& fehlertext, std::size_t& zuKlein)
 {
@@ -52,6 +56,8 @@ std::size_t werteAn(TTermTree& t, const std::vector<long double>& xs, std::vecto
     std::vector<int> fehler(xs.size(), 0);
     t.treeValues(xs, ys, fehler);
     t.resetError();
+    if (const std::unique_ptr<TGenauerWert> genau = TGenauerWert::lesen(t))
+        genau->pruefen(xs, ys, fehler);
     for (std::size_t i = 0; i < xs.size(); ++i) {
         if (unterlaufFehler(fehler[i])) {
             ys[i] = 0;
@@ -62,8 +68,10 @@ std::size_t werteAn(TTermTree& t, const std::vector<long double>& xs, std::vecto
         if (fehler[i] != 0 || !std::isfinite(ys[i])) {
             long double y = 0;
             std::string text;
+            // (a denominator the evaluator left within its rounding, which
+            // is exactly 0)
             if (wertBei(t, xs[i], y, text))
-                text = "Der Funktionswert ist nicht endlich";
+                text = fehler[i] == 6 ? TTermTree::errorText(6) : std::string("Der Funktionswert ist nicht endlich");
             fehlertext = anDerStelle(text, xs[i]);
             return i;
         }

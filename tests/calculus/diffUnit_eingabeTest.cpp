@@ -104,6 +104,42 @@ TEST(WerteTabelle, RowsAndUndefinedValues)
     }
 }
 
+// Far out, 1/(x^2+2*10^12*x+10^24+20000) is 1/(20000+t^2) with t = x+10^12,
+// while the 80-bit summands of its denominator carry a rounding of about
+// 5*10^4; at 10^(-9) the same. Each row shows the exact value rounded once.
+TEST(WerteTabelle, ValuesOfACancellingDenominatorAreExact)
+{
+    TDiffMethoden m;
+    AnalysisAnzeige tab;
+    m.anzeige = &tab;
+    auto l = m.werteTabelleErstellen(*baum("1/(x^2+2*10^12*x+10^24+20000)"), -1e12L - 1, -1e12L + 1, 0.5L);
+    ASSERT_EQ(l->count(), 5);
+    for (int i = 0; i < 5; ++i) {
+        const long double t = -1 + 0.5L * i;
+        const auto* p = dynamic_cast<const TTVektorR2*>(l->getElemN(i));
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->vektorR2.x, -1e12L + t);
+        // 20000 + t^2 is exact in binary: one rounding
+        EXPECT_EQ(p->vektorR2.y, 1 / (20000 + t * t)) << static_cast<double>(t);
+    }
+    // at 10^(-9): each row against the exact value at the row, the start
+    // plus whole steps
+    const long double von = 1e-9L - 1e-21L;
+    const long double schritt = 0.5e-21L;
+    l = m.werteTabelleErstellen(*baum("1/(x^2-2*10^(-9)*x+10^(-18)+2*10^(-38))"), von, 1e-9L + 1e-21L, schritt);
+    ASSERT_GE(l->count(), 4);
+    const mpq_class milliardstel(1, 1000000000);
+    for (int i = 0; i < l->count(); ++i) {
+        const auto* p = dynamic_cast<const TTVektorR2*>(l->getElemN(i));
+        ASSERT_NE(p, nullptr);
+        const mpq_class x = binaerwert(von) + binaerwert(schritt) * i;
+        EXPECT_EQ(p->vektorR2.x, gerundet(x));
+        const mpq_class n = x * x - 2 * milliardstel * x + milliardstel * milliardstel +
+                            2 * milliardstel * milliardstel * milliardstel * milliardstel / 100;
+        EXPECT_EQ(p->vektorR2.y, gerundet(1 / n)) << i;
+    }
+}
+
 // The table shows the values of the typed term: a sum that 80 bits hold
 // exactly (10^18 + x + 1 for whole x up to 2^63) keeps its last digit in a
 // difference, at every size of x.

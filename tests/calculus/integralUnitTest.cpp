@@ -14,11 +14,13 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <numbers>
 #include <random>
 #include <set>
+#include <tuple>
 
 namespace test_integralUnitTest {
 
@@ -228,6 +230,134 @@ TEST_F(IntegralTest, EachRuleGivesItsExactSumAtEveryScale)
                             << static_cast<double>(ist) << " against " << soll.convert_to<double>();
                     }
         }
+}
+
+// Far out the denominator x^2+2*10^12*x+10^24+20000 is 20000 + (x+10^12)^2,
+// while its 80-bit summands near 10^24 carry a rounding of about 5*10^4:
+// each value of the rule is its exact value at the sample point (a binary
+// number), rounded once, and the rule's sum is that of these values. The
+// references are each rule's own sum over the same binary nodes (the node
+// a + (b-a)*k/n rounded as the rules round it), from mpmath at 60 digits;
+// the same at the scale 10^(-9).
+TEST_F(IntegralTest, RulesFarOutSumTheValuesOfACancellingDenominator)
+{
+    using A = TAlgorithmenArt;
+    const struct {
+        const char* term;
+        long double a, b;
+        A art;
+        int n;
+        const char* soll;
+    } faelle[] = {
+        {"1/(x^2+2*10^12*x+10^24+20000)", -1e12L - 1, -1e12L + 1, A::integralLinksRechtecke, 10,
+         "0.00009999830005329412775265776"},
+        {"1/(x^2+2*10^12*x+10^24+20000)", -1e12L - 1, -1e12L + 1, A::integralRechtsRechtecke, 1000,
+         "0.00009999833337999817576627322"},
+        {"1/(x^2+2*10^12*x+10^24+20000)", -1e12L - 1, -1e12L + 1, A::integralMittenRechtecke, 10,
+         "0.00009999835004839101593887147"},
+        {"1/(x^2+2*10^12*x+10^24+20000)", -1e12L - 1, -1e12L + 1, A::integralMittenRechtecke, 1000,
+         "0.00009999833338499850541739172"},
+        {"1/(x^2+2*10^12*x+10^24+20000)", -1e12L - 1, -1e12L + 1, A::integralTrapeze, 1000,
+         "0.00009999833337999817576627322"},
+        {"1/(x^2+2*10^12*x+10^24+20000)", -1e12L - 1, -1e12L + 1, A::integralSimpson, 10,
+         "0.00009999833338336897539231497"},
+        {"1/(x^2+2*10^12*x+10^24+20000)", -1e12L - 1, -1e12L + 1, A::integralSimpson, 1000,
+         "0.00009999833338333053689309434"},
+        {"1/(x^2-2*10^(-9)*x+10^(-18)+2*10^(-38))", 1e-9L - 1e-21L, 1e-9L + 1e-21L, A::integralLinksRechtecke,
+         1000, "99998330206707171.40558297"},
+        {"1/(x^2-2*10^(-9)*x+10^(-18)+2*10^(-38))", 1e-9L - 1e-21L, 1e-9L + 1e-21L, A::integralRechtsRechtecke,
+         10, "99998296880051544.38651058"},
+        {"1/(x^2-2*10^(-9)*x+10^(-18)+2*10^(-38))", 1e-9L - 1e-21L, 1e-9L + 1e-21L, A::integralMittenRechtecke,
+         1000, "99998330211713165.98141226"},
+        {"1/(x^2-2*10^(-9)*x+10^(-18)+2*10^(-38))", 1e-9L - 1e-21L, 1e-9L + 1e-21L, A::integralTrapeze, 10,
+         "99998296880032058.94338556"},
+        {"1/(x^2-2*10^(-9)*x+10^(-18)+2*10^(-38))", 1e-9L - 1e-21L, 1e-9L + 1e-21L, A::integralSimpson, 1000,
+         "99998330210040527.51096724"},
+    };
+    for (const auto& f : faelle) {
+        auto t = baum(f.term);
+        const long double soll = std::strtold(f.soll, nullptr);
+        for (const bool flaeche : {false, true}) {
+            SCOPED_TRACE(std::string(f.term) + " rule " + std::to_string(static_cast<int>(f.art)) +
+                         ", n=" + std::to_string(f.n) + (flaeche ? ", area" : ""));
+            std::string fehler = "alt";
+            const long double ist = m.integralNumerisch(*t, f.a, f.b, f.n, f.art, flaeche, fehler);
+            EXPECT_EQ(fehler, "");
+            EXPECT_LE(std::fabs(ist - soll), 8 * LDBL_EPSILON * soll) << static_cast<double>(ist);
+        }
+    }
+}
+
+// The click: the shown approximation far out has the digits of the rule's
+// sum (the midpoint rule with the 3 strips the test display gives, mpmath
+// 9,999851855135129838...*10^(-5)), where the rounded summands gave
+// 0,0001 or a gap at the left end; so has the numeric area in the interval.
+TEST_F(IntegralTest, TheClickFarOutShowsTheRulesDigits)
+{
+    using B = TBerechnungAnalysis;
+    const struct {
+        B aufgabe;
+        const char* zeile;
+    } faelle[] = {
+        {B::berechneBestimmtesIntegralNumerisch, "Näherungswert des bestimmten Integrals: 9,99985185513513*10^(-5)"},
+        {B::berechneFlaecheImIntervallNumerisch, "Näherungswert für den Flächeninhalt: 9,99985185513513*10^(-5)"},
+    };
+    // (the second order leaves the evaluator's denominator 0 at the left
+    // end, which is no gap)
+    for (const std::string term : {"1/(x^2+2*10^12*x+10^24+20000)", "1/(x^2+20000+2*10^12*x+10^24)"}) {
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(term);
+            TAnalysisMethoden klick;
+            AnalysisAnzeige tab;
+            klick.anzeige = &tab;
+            klick.berechnungAnalysis = f.aufgabe;
+            tab.texte["LabeledEditFunktion"] = term;
+            tab.texte["LabeledEditFunktionsvariable"] = "x";
+            tab.grenzen("-1000000000001", "-999999999999");
+            ASSERT_FALSE(
+                klick.aufbauen(term, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", klick.funktionsTermtree)
+                    .empty());
+            TCalculator c;
+            if (f.aufgabe == B::berechneBestimmtesIntegralNumerisch)
+                c.calcBestimmtesIntegralNumerisch(klick);
+            else
+                c.calcFlaecheImIntervallNumerisch(klick);
+            EXPECT_THAT(tab.meldungen, IsEmpty());
+            EXPECT_THAT(tab.ergebnisse, Contains(f.zeile));
+        }
+    }
+}
+
+// The exact values far out stay within a small part of a click with the
+// most strips the tab allows, also for a denominator of degree 6 written
+// out ((x+10^12)^6+1), high powers in the numerator, and powers whose
+// exact values would cost too much (x^400), which keep the evaluator's.
+TEST_F(IntegralTest, RulesFarOutStayWithinAClick)
+{
+    using A = TAlgorithmenArt;
+    const struct {
+        const char* term;
+        long double a, b;
+    } faelle[] = {
+        {"1/(x^2+2*10^12*x+10^24+20000)", -1e12L - 1, -1e12L + 1},
+        {"1/(x^6+6*10^12*x^5+15*10^24*x^4+20*10^36*x^3+15*10^48*x^2+6*10^60*x+10^72+1)", -1e12L - 1, -1e12L + 1},
+        {"x^40/(x^2-2*10^12*x+10^24+1)", 1e12L - 1, 1e12L + 1},
+        {"x^400-x^399+1/(x^2-2*10^12*x+10^24+1)", 1e12L - 1, 1e12L + 1},
+        {"(x^20+3*10^12*x^19+1/7)/(x^2-2*10^12*x+10^24+1)", 1e12L - 1, 1e12L + 1},
+        {"1/(x^2-2*10^(-9)*x+10^(-18)+2*10^(-38))", 1e-9L - 1e-21L, 1e-9L + 1e-21L},
+    };
+    for (const auto& f : faelle) {
+        auto t = baum(f.term);
+        for (const A art : {A::integralSimpson, A::integralMittenRechtecke, A::integralTrapeze}) {
+            SCOPED_TRACE(std::string(f.term) + " rule " + std::to_string(static_cast<int>(art)));
+            std::string fehler;
+            const auto start = RechenUhr::now();
+            m.integralNumerisch(*t, f.a, f.b, 10000, art, false, fehler);
+            const double s = std::chrono::duration<double>(RechenUhr::now() - start).count();
+            EXPECT_EQ(fehler, "");
+            EXPECT_LT(s, 0.5 * RechenUhr::langsamkeit);
+        }
+    }
 }
 
 TEST_F(IntegralTest, UndefinedValuesStopTheRulesWithThePlace)
@@ -821,6 +951,42 @@ TEST_F(IntegralTest, SolidsOfRevolutionAndArcLength)
             nahe(laenge / (skala * skala), 1, 1e-15L);
         else if (skala < 1)
             nahe(laenge / skala, 1, 1e-15L);
+    }
+}
+
+// The frustums of the numeric solid far out take the values of the
+// cancelling denominator of RulesFarOutSumTheValuesOfACancellingDenominator
+// from its exact values: volume and lateral surface against their sums
+// over the same binary nodes in mpmath at 60 digits (the sums of the
+// frustums are plain sums, hence the room of a few hundred roundings).
+TEST_F(IntegralTest, SolidsFarOutFromTheExactValuesOfACancellingDenominator)
+{
+    const struct {
+        const char* term;
+        long double a, b;
+        int n;
+        const char *volumen, *mantel;
+    } faelle[] = {
+        {"1/(x^2+2*10^12*x+10^24+20000)", -1e12L - 1, -1e12L + 1, 10, "1.570742922197001381254724e-8",
+         "0.0006283078496377933254499119"},
+        {"1/(x^2+2*10^12*x+10^24+20000)", -1e12L - 1, -1e12L + 1, 100, "1.570743958802755029662099e-8",
+         "0.0006283080569624270178218323"},
+        {"1/(x^2-2*10^(-9)*x+10^(-18)+2*10^(-38))", 1e-9L - 1e-21L, 1e-9L + 1e-21L, 10,
+         "1.570742872354433818870227e+55", "1.570678425242031140039233e+72"},
+        {"1/(x^2-2*10^(-9)*x+10^(-18)+2*10^(-38))", 1e-9L - 1e-21L, 1e-9L + 1e-21L, 100,
+         "1.57074390895912312580709e+55", "1.570678425242031140039233e+72"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.term) + ", n=" + std::to_string(f.n));
+        long double v = 0, mantel = 0, ober = 0;
+        ASSERT_TRUE(m.rotationNumerisch(*baum(f.term), f.a, f.b, f.n, v, mantel, ober));
+        // the slant heights take differences of neighbouring values, each
+        // rounded once, which keep fewer digits where the values nearly meet
+        for (const auto& [ist, soll, relativ] :
+             {std::tuple{v, f.volumen, 256 * LDBL_EPSILON}, std::tuple{mantel, f.mantel, 1e-14L}}) {
+            const long double r = std::strtold(soll, nullptr);
+            EXPECT_LE(std::fabs(ist - r), relativ * r) << static_cast<double>(ist);
+        }
     }
 }
 
