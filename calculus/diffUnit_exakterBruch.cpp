@@ -11,6 +11,7 @@
 
 #include "calculus/diffUnit.h"
 
+#include "calculus/exaktesPolynom.h"
 #include "core/exakteZahl.h"
 #include "core/treeclss.h"
 #include "symbolic/Inttermclss.h"
@@ -18,8 +19,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 namespace {
+
+constexpr int bruchGradGrenze = 64;
 
 bool koeffizientenGehalten(const TPolynomQ& p)
 {
@@ -38,16 +43,32 @@ std::optional<TDiffMethoden::TExakterBruch> TDiffMethoden::getippterBruch(TDiffT
 {
     if (&t != funktionsTermtree.get() || funktionsEingabe.empty())
         return std::nullopt;
+    // (built with the typed digits of each number: the tree's leaves hold
+    // them rounded to 15 digits, and 1,00000000000000000002 would be read
+    // as 1)
+    std::unordered_map<const TBinTreeNode*, std::string> ziffern;
     TTermTree getippt(funktionsEingabe);
-    getippt.build();
+    if (!mitGetipptenZahlenBauen(getippt, ziffern))
+        return std::nullopt;
     const TBinTreeNode* w = getippt.root;
-    if (!getippt.noError() || w == nullptr || getippt.kind(w) != TKindOfToken::geteilt)
+    if (getippt.kind(w) != TKindOfToken::geteilt)
         return std::nullopt;
     const std::string x = t.funktionsVariable.empty() ? std::string("x") : t.funktionsVariable;
-    TPolynomQ z;
-    TPolynomQ n;
-    if (!rationalesPolynom::lesen(getippt, w->left, x, z) || !rationalesPolynom::lesen(getippt, w->right, x, n))
+    const auto polynom = [&](const TBinTreeNode* b) -> std::optional<TPolynomQ> {
+        std::string v = x;
+        const std::optional<TPolynomProdukt> p = polynomProduktAusBaum(getippt, b, ziffern, v);
+        // (the degree up to which the quotient's derivatives stay within a
+        // click's work)
+        if (!p || gradQ(*p) > bruchGradGrenze)
+            return std::nullopt;
+        return ausmultipliziert(*p);
+    };
+    std::optional<TPolynomQ> zaehler = polynom(w->leftTree());
+    std::optional<TPolynomQ> nenner = polynom(w->rightTree());
+    if (!zaehler || !nenner)
         return std::nullopt;
+    TPolynomQ z = std::move(*zaehler);
+    TPolynomQ n = std::move(*nenner);
     polynomQ::kuerzen(z);
     polynomQ::kuerzen(n);
     // (numbers the solver holds keep the sketch as it was)
