@@ -807,6 +807,12 @@ protected:
     // exact test positions between the point's neighbours stellen (see
     // exakteNachbarn, which lists the zeros of n among them).
     int bruchVorzeichenwechsel(int k, const std::vector<mpq_class>& stellen, const TTPunkt& p) const;
+    // Where exakterQuotient decides the sketch of t: the function field and
+    // the fields of the derivatives the sketch made (erste, zweite, dritte
+    // not empty) show z/n and Z_k/n^(k+1) with their exact coefficients, the
+    // functions the points come from, not the rounded trees; the texts
+    // are set in erste, zweite, dritte as well.
+    void bruchFelderSetzen(TDiffTermTree& t, std::string& erste, std::string& zweite, std::string& dritte);
     // The exact polynomial g stands for during the sketch; nullptr when
     // there is none.
     const TPolynomProdukt* exaktesPolynom(const TDiffTermTree& g) const;

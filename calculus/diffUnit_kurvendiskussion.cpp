@@ -1010,6 +1010,7 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
         regelZeile("Ableitungen konnten nicht bestimmt werden.");
         return false;
     }
+    bruchFelderSetzen(t, erste, zweite, dritte);
     if (erste == "0") {
         konstanteFunktionMelden(t);
         konstante = true;

@@ -155,6 +155,54 @@ TEST(FastDoppelteNenner, InflectionTangentsFromTheExactDerivative)
     }
 }
 
+// The fields show the functions the points come from: f = z/n and
+// f^(k) = Z_k/n^(k+1) with their exact coefficients (multiplied out by
+// sympy), for either spelling of the number; the rounded tree wrote
+// 1/(1+x)^2, (-2)/(1+x)^3, ... beside the high point. A coefficient the
+// solver holds keeps the tree's fields.
+TEST(FastDoppelteNenner, FieldsShowTheExactFunctionAndDerivatives)
+{
+    const std::string n1 = "(x^2+2*x+1,00000000000000000002)";
+    const std::string n12 = "(x^2+2000000000000*x+1000000000000000000020000)";
+    struct FeldFall {
+        B aufgabe;
+        const char* term;
+        std::vector<std::pair<const char*, std::string>> felder;
+    };
+    const std::vector<FeldFall> faelle = {
+        {B::berechneUntersuchung,
+         "1/(x^2+2*x+1+2*10^(-20))",
+         {{"LabeledEditVereinfachteFunktion", "1/" + n1},
+          {"LabeledEditAbleitung1", "(-2*x-2)/" + n1 + "^2"},
+          {"LabeledEditAbleitung2", "(6*x^2+12*x+5,99999999999999999996)/" + n1 + "^3"},
+          {"LabeledEditAbleitung3", "(-24*x^3-72*x^2-71,99999999999999999952*x-23,99999999999999999952)/" + n1 + "^4"}}},
+        {B::berechneUntersuchung,
+         "1/(x^2+2*x+1,00000000000000000002)",
+         {{"LabeledEditVereinfachteFunktion", "1/" + n1},
+          {"LabeledEditAbleitung1", "(-2*x-2)/" + n1 + "^2"},
+          {"LabeledEditAbleitung2", "(6*x^2+12*x+5,99999999999999999996)/" + n1 + "^3"}}},
+        {B::berechneExtremwerte,
+         "1/(x^2+2*10^12*x+10^24+20000)",
+         {{"LabeledEditVereinfachteFunktion", "1/" + n12},
+          {"LabeledEditAbleitung1", "(-2*x-2000000000000)/" + n12 + "^2"},
+          {"LabeledEditAbleitung2", "(6*x^2+12000000000000*x+5999999999999999999960000)/" + n12 + "^3"}}},
+        {B::berechneWendetangenten,
+         "1/(x^2+2*10^(-9)*x+10^(-18)+2*10^(-38))",
+         {{"LabeledEditVereinfachteFunktion", "1/(x^2+0,000000002*x+0,00000000000000000100000000000000000002)"},
+          {"LabeledEditAbleitung1",
+           "(-2*x-0,000000002)/(x^2+0,000000002*x+0,00000000000000000100000000000000000002)^2"}}},
+        {B::berechneUntersuchung,
+         "1/(x^2+2*x+1,01)",
+         {{"LabeledEditAbleitung1", "(-2)/(1,01+2*x+x^2)^2-2*x/(1,01+2*x+x^2)^2"}}},
+    };
+    for (const FeldFall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        AnalysisKlick k(f.aufgabe, f.term, "-5", "5");
+        for (const auto& [feld, text] : f.felder)
+            EXPECT_EQ(k.a.text(feld), text) << feld;
+    }
+}
+
 // A numerator with a zero where the denominator nearly has a double one:
 // the zero at -1 that the rounded 1/(x+1) loses, and the extremes at
 // -1 -+ sqrt(2)*10^(-10) with the values -+1/(2*sqrt(2*10^(-20))).
