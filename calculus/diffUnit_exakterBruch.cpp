@@ -183,12 +183,20 @@ std::optional<int> TDiffMethoden::bruchVorzeichen(int k, const TTPunkt& p) const
 std::unique_ptr<TSortListe> TDiffMethoden::bruchKandidaten(int k)
 {
     auto l = std::make_unique<TSortListe>();
+    exakterQuotient->ausserhalb.clear();
     const TPolynomQ& z = exakterQuotient->zaehler[0];
     const TPolynomQ& n = exakterQuotient->nenner;
     for (TReelleWurzel& w : reelleWurzeln(exakterQuotient->zaehler[static_cast<std::size_t>(k)], &exakterAufwand)) {
         // a zero of n is a gap of f, no point
         if (istWurzelVon(w, n))
             continue;
+        // the numeric sketch: only the zeros in its interval are points;
+        // the others stay neighbours for the signs tested between them
+        if (numerischesIntervall &&
+            (w.x < binaerwert(numerischesIntervall->first) || w.x > binaerwert(numerischesIntervall->second))) {
+            exakterQuotient->ausserhalb.push_back(w.x);
+            continue;
+        }
         if (!std::isfinite(w.gerundet) || (w.gerundet == 0 && w.x != 0)) {
             // beyond the 80-bit range: listed, not worked on further
             const TPunktArt art = k == 0   ? TPunktArt::SchnittpunktXAchse

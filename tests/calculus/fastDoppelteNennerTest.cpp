@@ -17,8 +17,10 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace test_fastDoppelteNennerTest {
@@ -103,6 +105,54 @@ TEST(FastDoppelteNenner, HighPointAndInflectionPointsAtEveryScale)
         EXPECT_TRUE(nahe(rechts[0].v.x, f.rx)) << static_cast<double>(rechts[0].v.x);
         EXPECT_TRUE(nahe(links[0].v.y, f.wy)) << static_cast<double>(links[0].v.y);
         EXPECT_TRUE(nahe(rechts[0].v.y, f.wy)) << static_cast<double>(rechts[0].v.y);
+    }
+}
+
+// The numeric sketch in an interval around the vertex finds the same points
+// from the exact quotient; Newton's search on the rounded derivative trees
+// found none.
+TEST(FastDoppelteNenner, NumericSketchFindsTheSamePointsInItsInterval)
+{
+    const std::map<std::string, std::pair<const char*, const char*>> intervalle = {
+        {"-1e-9", {"-0,000000005", "0,000000005"}},
+        {"-1", {"-5", "5"}},
+        {"-1e12", {"-1000000000100", "-999999999900"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        const auto& [li, re] = intervalle.at(f.hx);
+        AnalysisKlick k(B::berechneUntersuchungNumerisch, f.term, li, re);
+        const std::vector<TPunkt> hoch = punkte(k.m, A::Hochpunkt);
+        ASSERT_EQ(hoch.size(), 1U);
+        EXPECT_TRUE(nahe(hoch[0].v.x, f.hx)) << static_cast<double>(hoch[0].v.x);
+        EXPECT_TRUE(nahe(hoch[0].v.y, f.hy)) << static_cast<double>(hoch[0].v.y);
+        const std::vector<TPunkt> links = punkte(k.m, A::WendepunktLR);
+        const std::vector<TPunkt> rechts = punkte(k.m, A::WendepunktRL);
+        ASSERT_EQ(links.size(), 1U);
+        ASSERT_EQ(rechts.size(), 1U);
+        EXPECT_TRUE(nahe(links[0].v.x, f.lx)) << static_cast<double>(links[0].v.x);
+        EXPECT_TRUE(nahe(rechts[0].v.x, f.rx)) << static_cast<double>(rechts[0].v.x);
+    }
+}
+
+// An interval that ends between two extremes: the point inside keeps the
+// kind the change of sign of f' gives it, tested against the zero of f'
+// beyond the interval's end (without it, the high point at
+// -1 + sqrt(2)*10^(-10) read as a saddle point). The zero at -1, which the
+// rounded 1/(x+1) loses, is found in the interval as well.
+TEST(FastDoppelteNenner, NumericSketchOfAnIntervalEndingBetweenTwoExtremes)
+{
+    const std::vector<std::tuple<const char*, std::vector<const char*>, std::vector<const char*>>> faelle = {
+        {"-1", {"(-1;0) Schnittpunkt mit der x-Achse", "(-0,999999999858579;3535533905,93274) Hochpunkt"}, {"Tiefpunkt"}},
+        {"-0,9999999999", {"(-0,999999999858579;3535533905,93274) Hochpunkt"}, {"Tiefpunkt", "Schnittpunkt mit der x-Achse", "Sattelpunkt"}},
+    };
+    for (const auto& [li, zeilen, fehlend] : faelle) {
+        SCOPED_TRACE(li);
+        AnalysisKlick k(B::berechneUntersuchungNumerisch, "(x+1)/(x^2+2*x+1+2*10^(-20))", li, "5");
+        for (const char* z : zeilen)
+            EXPECT_THAT(k.a.loesungsweg, Contains(z));
+        for (const char* w : fehlend)
+            EXPECT_THAT(k.a.loesungsweg, Not(Contains(::testing::HasSubstr(w))));
     }
 }
 
