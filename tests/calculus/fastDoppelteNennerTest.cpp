@@ -264,6 +264,26 @@ TEST(FastDoppelteNenner, ZeroAndExtremesOfANumeratorBesideTheVertex)
         EXPECT_THAT(k.a.loesungsweg, Contains(z));
 }
 
+// The zeros task: the zero of the numerator beside the denominator's
+// vertex, which the rounded tree 1/(x+s) loses where the numbers are typed
+// as long decimals or whole numbers.
+TEST(FastDoppelteNenner, ZerosTaskFindsTheNumeratorsZeroForEverySpelling)
+{
+    const std::vector<std::pair<const char*, const char*>> faelle = {
+        {"(x+1)/(x^2+2*x+1+2*10^(-20))", "-1"},
+        {"(x+1)/(x^2+2*x+1,00000000000000000002)", "-1"},
+        {"(x+0,000000001)/(x^2+0,000000002*x+0,00000000000000000100000000000000000002)", "-10^(-9)"},
+        {"(x+10^12)/(x^2+2000000000000*x+1000000000000000000020000)", "-1000000000000"},
+    };
+    for (const auto& [term, nullstelle] : faelle) {
+        SCOPED_TRACE(term);
+        AnalysisKlick k(B::berechneNullstellen, term, "-5", "5");
+        EXPECT_EQ(k.a.ergebnisse,
+                  (std::vector<std::string>{"Folgende Nullstelle konnte mit algebraischen Verfahren ermittelt werden:",
+                                            nullstelle}));
+    }
+}
+
 // The gaps of the numeric sketch in an interval: a denominator with exact
 // coefficients has them from its exact zeros. Newton's search on its 80-bit
 // values found, where two zeros lie 10^(-15) of their size apart, one false
