@@ -156,6 +156,15 @@ TEST(FastDoppelteNenner, NumericSketchOfAnIntervalEndingBetweenTwoExtremes)
     }
 }
 
+// A high point 10^(-15) beside two poles: the numeric sketch lists it as
+// a point of its own, not as one at a removable gap (which the digits the
+// gaps are shown with made it).
+TEST(FastDoppelteNenner, NumericSketchKeepsAPointBesideTwoPolesApart)
+{
+    AnalysisKlick k(B::berechneUntersuchungNumerisch, "1/(x^2-2*x+1-10^(-30))", "0", "2");
+    EXPECT_THAT(k.a.loesungsweg, Contains("(1;-10^30) Hochpunkt"));
+}
+
 // The extreme values task shows the point with its value computed exactly
 // and rounded once; a coefficient the solver holds (1,01) keeps its answer.
 TEST(FastDoppelteNenner, ExtremeValuesTaskShowsTheHighPoint)
