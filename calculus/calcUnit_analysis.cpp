@@ -163,22 +163,9 @@ void TCalculator::nullstellenAusgeben(TDiffMethoden& m, TListe& l, bool algebrai
 
 namespace {
 
-// The zeros of a typed polynomial beyond the solver's degree from its
-// exact coefficients, each once; false where the term is no such
-// polynomial.
-bool exakteNullstellen(TDiffMethoden& m)
+// The result lines of exactly found zeros, each drawn where 80 bits hold it.
+void nullstellenZeilen(TDiffMethoden& m, const std::vector<TReelleWurzel>& w)
 {
-    std::string variable;
-    const std::optional<TPolynomProdukt> p = polynomProduktAusText(m.getippteFunktion(), variable);
-    if (!p || gradQ(*p) <= 10)
-        return false;
-    TAufwand aufwand;
-    const std::vector<TReelleWurzel> w = reelleWurzeln(*p, &aufwand);
-    if (aufwand.erschoepft) {
-        melde(m, "Der Term ist für eine exakte Untersuchung zu umfangreich: Die Nullstellen des Polynoms vom Grad " +
-                     std::to_string(gradQ(*p)) + " lassen sich nicht in kurzer Zeit exakt bestimmen.");
-        return true;
-    }
     if (w.empty())
         zeile(m, "Es konnten keine Nullstellen mit algebraischen Verfahren ermittelt werden");
     else if (w.size() == 1)
@@ -197,6 +184,48 @@ bool exakteNullstellen(TDiffMethoden& m)
         // has none, however near it lies to a fraction
         zeile(m, r.rational ? zahlToStrExakt(m.zahlDarstellung, r.x) : floatToDezimalStr(r.gerundet));
     }
+}
+
+// The zeros of a typed polynomial beyond the solver's degree from its
+// exact coefficients, each once; false where the term is no such
+// polynomial.
+bool exakteNullstellen(TDiffMethoden& m)
+{
+    std::string variable;
+    const std::optional<TPolynomProdukt> p = polynomProduktAusText(m.getippteFunktion(), variable);
+    if (!p || gradQ(*p) <= 10)
+        return false;
+    TAufwand aufwand;
+    const std::vector<TReelleWurzel> w = reelleWurzeln(*p, &aufwand);
+    if (aufwand.erschoepft) {
+        melde(m, "Der Term ist für eine exakte Untersuchung zu umfangreich: Die Nullstellen des Polynoms vom Grad " +
+                     std::to_string(gradQ(*p)) + " lassen sich nicht in kurzer Zeit exakt bestimmen.");
+        return true;
+    }
+    nullstellenZeilen(m, w);
+    return true;
+}
+
+// A typed quotient whose coefficients 80 bits do not hold (see
+// TDiffMethoden::getippterBruch): the zeros of its numerator where its
+// denominator is not 0, exact. The rounded tree of
+// (x+1)/(x^2+2*x+1,00000000000000000002) is 1/(x+1), which has none.
+bool bruchNullstellen(TDiffMethoden& m)
+{
+    const std::optional<TDiffMethoden::TExakterBruch> q = m.getippterBruch(*m.funktionsTermtree);
+    if (!q)
+        return false;
+    TAufwand aufwand;
+    std::vector<TReelleWurzel> w;
+    for (TReelleWurzel& r : reelleWurzeln(q->zaehler[0], &aufwand))
+        if (!istWurzelVon(r, q->nenner))
+            w.push_back(std::move(r));
+    if (aufwand.erschoepft) {
+        melde(m, "Der Term ist für eine exakte Untersuchung zu umfangreich: Die Nullstellen seines Zählers lassen "
+                 "sich nicht in kurzer Zeit exakt bestimmen.");
+        return true;
+    }
+    nullstellenZeilen(m, w);
     return true;
 }
 
@@ -207,6 +236,10 @@ void TCalculator::calcNullstellen(TDiffMethoden& m)
     if (!termTesten(m))
         return;
     if (variablen(*m.funktionsTermtree) > 0) {
+        if (bruchNullstellen(m)) {
+            m.analysisZeichnenMoeglich = true;
+            return;
+        }
         bool gemeldet = false;
         // a typed polynomial of a degree above 10 that the solver refuses
         // or tries in vain

@@ -298,6 +298,12 @@ std::string TCalculator::hebbarMarke(TDiffMethoden& m, const TPunkt& p, bool num
 {
     if (m.listeVonLuecken.empty())
         return {};
+    // A typed quotient whose coefficients 80 bits do not hold has its points
+    // and its gaps from exact zeros, and a point is never a zero of its
+    // denominator: a point within the digits of a gap lies beside it (the
+    // high point 1 of 1/(x^2-2*x+1-10^(-30)) beside its gaps 1 -+ 10^(-15)).
+    if (numerisch && m.funktionsTermtree != nullptr && m.getippterBruch(*m.funktionsTermtree))
+        return {};
     for (int i = 0; i < m.listeVonLuecken.count(); ++i) {
         const TBase* e = m.listeVonLuecken.getElemN(i);
         if (numerisch) {

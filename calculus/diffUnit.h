@@ -656,9 +656,9 @@ public:
 
     // The function field's text as it was last given to aufbauen.
     const std::string& getippteFunktion() const { return funktionsEingabe; }
-    // While the sketch of a typed quotient z/n of polynomials runs (not
-    // numerisch) whose coefficients the solver's 80-bit values do not all
-    // hold (1/(x^2+2*x+1+2*10^(-20)), which the simplifier reads as
+    // While the sketch of a typed quotient z/n of polynomials runs whose
+    // coefficients the solver's 80-bit values do not all hold
+    // (1/(x^2+2*x+1+2*10^(-20)), which the simplifier reads as
     // 1/(1+x)^2): n and the numerators of the derivatives,
     // f^(k) = zaehler[k] / n^(k+1), whose zeros where n is not 0 and whose
     // signs decide the points; the values of f are z/n, exact and rounded
@@ -667,6 +667,9 @@ public:
         TPolynomQ nenner;
         std::vector<TPolynomQ> zaehler;
         std::vector<TReelleWurzel> nennerNullstellen;
+        // the zeros of the last bruchKandidaten outside the numeric
+        // sketch's interval (see exakteNachbarn)
+        std::vector<mpq_class> ausserhalb;
     };
     // The typed quotient when t is the typed function, still stands for it
     // and holds a coefficient beyond the solver's digits; nullopt otherwise.
@@ -801,12 +804,19 @@ protected:
     // an irrational zero; nullopt where that cannot be told.
     std::optional<int> bruchVorzeichen(int k, const TTPunkt& p) const;
     // The real zeros of f^(k) of exakterQuotient (k 0 to 2) where n is not 0,
-    // each once, as points; their positions are noted.
+    // each once, as points (in the numeric sketch those in its interval);
+    // their positions are noted.
     std::unique_ptr<TSortListe> bruchKandidaten(int k);
     // vorzeichenwechsel of f^(k) of exakterQuotient with exact signs at the
     // exact test positions between the point's neighbours stellen (see
     // exakteNachbarn, which lists the zeros of n among them).
     int bruchVorzeichenwechsel(int k, const std::vector<mpq_class>& stellen, const TTPunkt& p) const;
+    // Where exakterQuotient decides the sketch of t: the function field and
+    // the fields of the derivatives the sketch made (erste, zweite, dritte
+    // not empty) show z/n and Z_k/n^(k+1) with their exact coefficients, the
+    // functions the points come from, not the rounded trees; the texts
+    // are set in erste, zweite, dritte as well.
+    void bruchFelderSetzen(TDiffTermTree& t, std::string& erste, std::string& zweite, std::string& dritte);
     // The exact polynomial g stands for during the sketch; nullptr when
     // there is none.
     const TPolynomProdukt* exaktesPolynom(const TDiffTermTree& g) const;
@@ -844,7 +854,8 @@ protected:
     void fernMelden(std::size_t vorher, const std::string& wovon);
     // The exact positions of the points of a candidate list, ascending,
     // each once: the neighbours of exakterVorzeichenwechsel; with
-    // exakterQuotient the zeros of its denominator as well.
+    // exakterQuotient the zeros of its denominator and those of its
+    // derivative outside the numeric sketch's interval as well.
     std::vector<mpq_class> exakteNachbarn(TListe& kandidaten) const;
     // vorzeichenwechsel with exact signs of g at exact test positions.
     int exakterVorzeichenwechsel(const TPolynomProdukt& g, const std::vector<mpq_class>& stellen,

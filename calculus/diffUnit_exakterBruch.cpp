@@ -11,6 +11,7 @@
 
 #include "calculus/diffUnit.h"
 
+#include "calculus/exaktesPolynom.h"
 #include "core/exakteZahl.h"
 #include "core/treeclss.h"
 #include "symbolic/Inttermclss.h"
@@ -18,8 +19,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 namespace {
+
+constexpr int bruchGradGrenze = 64;
 
 bool koeffizientenGehalten(const TPolynomQ& p)
 {
@@ -32,22 +37,90 @@ int quotientVorzeichen(int k, int zaehler, int nenner)
     return k % 2 == 0 ? zaehler * nenner : zaehler;
 }
 
+// Z_(k+1) = Z_k' * n - (k+1) * Z_k * n' of f^(k) = Z_k / n^(k+1).
+TPolynomQ naechsterZaehler(const TPolynomQ& z, const TPolynomQ& n, int k)
+{
+    return polynomQ::summe(polynomQ::produkt(ableitungQ(z), n),
+                           polynomQ::produkt(polynomQ::produkt(z, ableitungQ(n)), mpq_class(k + 1)), -1);
+}
+
+// q > 0 with all its digits: as a decimal where it terminates, else as the
+// quotient of two whole numbers.
+std::string koeffizientText(const mpq_class& q)
+{
+    if (std::string d = exakterDezimalText(q); !d.empty())
+        return d;
+    return exakterDezimalText(mpq_class(q.get_num())) + "/" + exakterDezimalText(mpq_class(q.get_den()));
+}
+
+// p (not 0) in the variable x, highest power first.
+std::string polynomText(const TPolynomQ& p, const std::string& x)
+{
+    std::string s;
+    for (std::size_t k = p.size(); k-- > 0;) {
+        if (sgn(p[k]) == 0)
+            continue;
+        if (sgn(p[k]) < 0)
+            s += "-";
+        else if (!s.empty())
+            s += "+";
+        const mpq_class betrag = abs(p[k]);
+        if (k == 0) {
+            s += koeffizientText(betrag);
+            continue;
+        }
+        if (betrag != 1)
+            s += koeffizientText(betrag) + "*";
+        s += x;
+        if (k > 1)
+            s += "^" + std::to_string(k);
+    }
+    return s;
+}
+
+// Z / n^potenz as a term.
+std::string bruchText(const TPolynomQ& z, const TPolynomQ& n, int potenz, const std::string& x)
+{
+    const std::size_t glieder =
+        static_cast<std::size_t>(std::count_if(z.begin(), z.end(), [](const mpq_class& k) { return sgn(k) != 0; }));
+    std::string zaehler = polynomText(z, x);
+    if (glieder > 1 || sgn(z.back()) < 0)
+        zaehler = "(" + zaehler + ")";
+    return zaehler + "/(" + polynomText(n, x) + ")" + (potenz > 1 ? "^" + std::to_string(potenz) : "");
+}
+
 }  // namespace
 
 std::optional<TDiffMethoden::TExakterBruch> TDiffMethoden::getippterBruch(TDiffTermTree& t) const
 {
     if (&t != funktionsTermtree.get() || funktionsEingabe.empty())
         return std::nullopt;
+    // (built with the typed digits of each number: the tree's leaves hold
+    // them rounded to 15 digits, and 1,00000000000000000002 would be read
+    // as 1)
+    std::unordered_map<const TBinTreeNode*, std::string> ziffern;
     TTermTree getippt(funktionsEingabe);
-    getippt.build();
+    if (!mitGetipptenZahlenBauen(getippt, ziffern))
+        return std::nullopt;
     const TBinTreeNode* w = getippt.root;
-    if (!getippt.noError() || w == nullptr || getippt.kind(w) != TKindOfToken::geteilt)
+    if (getippt.kind(w) != TKindOfToken::geteilt)
         return std::nullopt;
     const std::string x = t.funktionsVariable.empty() ? std::string("x") : t.funktionsVariable;
-    TPolynomQ z;
-    TPolynomQ n;
-    if (!rationalesPolynom::lesen(getippt, w->left, x, z) || !rationalesPolynom::lesen(getippt, w->right, x, n))
+    const auto polynom = [&](const TBinTreeNode* b) -> std::optional<TPolynomQ> {
+        std::string v = x;
+        const std::optional<TPolynomProdukt> p = polynomProduktAusBaum(getippt, b, ziffern, v);
+        // (the degree up to which the quotient's derivatives stay within a
+        // click's work)
+        if (!p || gradQ(*p) > bruchGradGrenze)
+            return std::nullopt;
+        return ausmultipliziert(*p);
+    };
+    std::optional<TPolynomQ> zaehler = polynom(w->leftTree());
+    std::optional<TPolynomQ> nenner = polynom(w->rightTree());
+    if (!zaehler || !nenner)
         return std::nullopt;
+    TPolynomQ z = std::move(*zaehler);
+    TPolynomQ n = std::move(*nenner);
     polynomQ::kuerzen(z);
     polynomQ::kuerzen(n);
     // (numbers the solver holds keep the sketch as it was)
@@ -56,11 +129,8 @@ std::optional<TDiffMethoden::TExakterBruch> TDiffMethoden::getippterBruch(TDiffT
     TExakterBruch b;
     b.nenner = n;
     b.zaehler.push_back(z);
-    const TPolynomQ n1 = ableitungQ(n);
     for (int k = 0; k < 2; ++k) {
-        const TPolynomQ& g = b.zaehler.back();
-        TPolynomQ naechster = polynomQ::summe(polynomQ::produkt(ableitungQ(g), n),
-                                              polynomQ::produkt(polynomQ::produkt(g, n1), mpq_class(k + 1)), -1);
+        TPolynomQ naechster = naechsterZaehler(b.zaehler.back(), n, k);
         // f constant or linear beside its gaps: the sketch goes by the tree
         if (naechster.empty())
             return std::nullopt;
@@ -113,12 +183,20 @@ std::optional<int> TDiffMethoden::bruchVorzeichen(int k, const TTPunkt& p) const
 std::unique_ptr<TSortListe> TDiffMethoden::bruchKandidaten(int k)
 {
     auto l = std::make_unique<TSortListe>();
+    exakterQuotient->ausserhalb.clear();
     const TPolynomQ& z = exakterQuotient->zaehler[0];
     const TPolynomQ& n = exakterQuotient->nenner;
     for (TReelleWurzel& w : reelleWurzeln(exakterQuotient->zaehler[static_cast<std::size_t>(k)], &exakterAufwand)) {
         // a zero of n is a gap of f, no point
         if (istWurzelVon(w, n))
             continue;
+        // the numeric sketch: only the zeros in its interval are points;
+        // the others stay neighbours for the signs tested between them
+        if (numerischesIntervall &&
+            (w.x < binaerwert(numerischesIntervall->first) || w.x > binaerwert(numerischesIntervall->second))) {
+            exakterQuotient->ausserhalb.push_back(w.x);
+            continue;
+        }
         if (!std::isfinite(w.gerundet) || (w.gerundet == 0 && w.x != 0)) {
             // beyond the 80-bit range: listed, not worked on further
             const TPunktArt art = k == 0   ? TPunktArt::SchnittpunktXAchse
@@ -135,4 +213,26 @@ std::unique_ptr<TSortListe> TDiffMethoden::bruchKandidaten(int k)
 int TDiffMethoden::bruchVorzeichenwechsel(int k, const std::vector<mpq_class>& stellen, const TTPunkt& p) const
 {
     return exakterVorzeichenwechsel([this, k](const mpq_class& x) { return bruchVorzeichen(k, x); }, stellen, p);
+}
+
+void TDiffMethoden::bruchFelderSetzen(TDiffTermTree& t, std::string& erste, std::string& zweite, std::string& dritte)
+{
+    if (!exakterQuotient || &t != exakterBaum)
+        return;
+    const std::string x = t.funktionsVariable.empty() ? std::string("x") : t.funktionsVariable;
+    const TPolynomQ& n = exakterQuotient->nenner;
+    const std::vector<TPolynomQ>& z = exakterQuotient->zaehler;
+    textSetzen("LabeledEditVereinfachteFunktion", bruchText(z[0], n, 1, x));
+    // (only the derivatives whose trees the sketch made: the others are
+    // reported as missing)
+    std::string* felder[3] = {&erste, &zweite, &dritte};
+    for (int k = 1; k <= 3; ++k) {
+        std::string& feld = *felder[k - 1];
+        if (feld.empty())
+            continue;
+        const TPolynomQ zk = k < static_cast<int>(z.size()) ? z[static_cast<std::size_t>(k)]
+                                                            : naechsterZaehler(z.back(), n, k - 1);
+        feld = zk.empty() ? std::string("0") : bruchText(zk, n, k + 1, x);
+        textSetzen(k == 1 ? "LabeledEditAbleitung1" : k == 2 ? "LabeledEditAbleitung2" : "LabeledEditAbleitung3", feld);
+    }
 }

@@ -906,9 +906,14 @@ std::vector<mpq_class> TDiffMethoden::exakteNachbarn(TListe& kandidaten) const
     for (int i = 0; i < kandidaten.count(); ++i)
         stellen.push_back(exakteStelle(*punktN(kandidaten, i)));
     // (the gaps of a quotient: its signs may change there)
-    if (exakterQuotient)
+    if (exakterQuotient) {
         for (const TReelleWurzel& w : exakterQuotient->nennerNullstellen)
             stellen.push_back(w.x);
+        // (and the zeros of the same derivative outside the numeric
+        // sketch's interval: a sign beside the interval's first point is
+        // tested before the zero that lies beyond its end)
+        stellen.insert(stellen.end(), exakterQuotient->ausserhalb.begin(), exakterQuotient->ausserhalb.end());
+    }
     std::sort(stellen.begin(), stellen.end());
     stellen.erase(std::unique(stellen.begin(), stellen.end()), stellen.end());
     return stellen;
@@ -983,8 +988,15 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
         }
     } exaktEnde{*this};
     exakterAufwand = TAufwand{};
-    if (!numerisch)
+    if (!numerisch) {
         exaktVorbereiten(t);
+    } else if ((exakterQuotient = getippterBruch(t))) {
+        // the extremes and inflection points in the interval as well from
+        // the typed quotient: Newton's search on the rounded derivative
+        // trees misses them (1/(x^2+2*x+1+2*10^(-20)) reads as 1/(1+x)^2)
+        exakterBaum = &t;
+        exakterQuotient->nennerNullstellen = reelleWurzeln(exakterQuotient->nenner, &exakterAufwand);
+    }
     getippteFunktionSkizziert = &t == funktionsTermtree.get() && !funktionsEingabe.empty();
     getippteFormGilt = numerisch && &getippterBaum(t) != &t && ueberallDefiniert(getippterBaum(t), getippterBaum(t).root);
 
@@ -1010,6 +1022,7 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
         regelZeile("Ableitungen konnten nicht bestimmt werden.");
         return false;
     }
+    bruchFelderSetzen(t, erste, zweite, dritte);
     if (erste == "0") {
         konstanteFunktionMelden(t);
         konstante = true;
@@ -1065,7 +1078,10 @@ bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long 
                                          std::optional<long double>& yAchsenAbschnitt)
 {
     bool gemeldet = false;
-    if (numerisch) {
+    if (numerisch && exakterQuotient) {
+        regelZeile("Die Nullstellen der Funktion im angegebenen Intervall werden aus den exakten Koeffizienten des "
+                   "eingegebenen Bruchterms bestimmt.");
+    } else if (numerisch) {
         regelZeile("Mögliche Nullstellen im angegebenen Intervall werden mit dem Newtonverfahren "
                    "ermittelt - vgl. den entsprechenden Menüpunkt zur Demonstration des "
                    "Verfahrens.");
@@ -1093,7 +1109,7 @@ bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long 
     const std::size_t fernVorher = fernePunkte.size();
     if (const TPolynomProdukt* p = numerisch ? nullptr : exaktesPolynom(t)) {
         nullstellen = exakteKandidaten(*p);
-    } else if (!numerisch && exakterQuotient) {
+    } else if (exakterQuotient) {
         nullstellen = bruchKandidaten(0);
     } else if (!numerisch) {
         if (polynomUeberGradGrenze)
@@ -1159,7 +1175,11 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
     const TPolynomProdukt* exakt = ableitung != nullptr ? exaktesPolynom(*ableitung) : exakteAbleitung(nr);
     const std::size_t fernVorher = fernePunkte.size();
     bool ausWurzel = false;
-    if (ableitung != nullptr && numerisch && naechsteAbleitung != nullptr) {
+    if (numerisch && exakterQuotient) {
+        regelZeile("Die Nullstellen der " + n + ". Ableitung im angegebenen Intervall werden aus den exakten "
+                   "Koeffizienten des eingegebenen Bruchterms bestimmt.");
+        kandidaten = bruchKandidaten(nr);
+    } else if (ableitung != nullptr && numerisch && naechsteAbleitung != nullptr) {
         regelZeile("Mit dem Newtonverfahren werden im angegebenen Intervall die Nullstellen der " +
                    n + ". Ableitung bestimmt.");
         bool fehler = false;

@@ -17,8 +17,10 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace test_fastDoppelteNennerTest {
@@ -69,6 +71,17 @@ const Fall faelle[] = {
      "-0.9999999999183503419072273967267571975097", "3.75e19"},
     {"1/(x^2+2*10^12*x+10^24+20000)", "-1e12", "5e-5", "-1000000000081.649658092772603273242802490",
      "-999999999918.3503419072273967267571975097", "3.75e-5"},
+    // the same numbers typed as decimals and whole numbers, whose leaves
+    // hold them rounded to 15 digits
+    {"1/(x^2+0,000000002*x+0,00000000000000000100000000000000000002)", "-1e-9", "5e37",
+     "-1.000000000081649658092772603273242802490e-9", "-9.999999999183503419072273967267571975097e-10", "3.75e37"},
+    {"1/(x^2+2*x+1,00000000000000000002)", "-1", "5e19", "-1.000000000081649658092772603273242802490",
+     "-0.9999999999183503419072273967267571975097", "3.75e19"},
+    {"1/(x^2+2000000000000*x+1000000000000000000020000)", "-1e12", "5e-5",
+     "-1000000000081.649658092772603273242802490", "-999999999918.3503419072273967267571975097", "3.75e-5"},
+    // e = 2*10^(-19): -1 -+ sqrt(e/3), 3/(4e)
+    {"1/(x^2+2*x+1,0000000000000000002)", "-1", "5e18", "-1.000000000258198889747161125678617693318826640722",
+     "-0.9999999997418011102528388743213823066811733592778", "3.75e18"},
 };
 
 } // namespace
@@ -95,6 +108,63 @@ TEST(FastDoppelteNenner, HighPointAndInflectionPointsAtEveryScale)
     }
 }
 
+// The numeric sketch in an interval around the vertex finds the same points
+// from the exact quotient; Newton's search on the rounded derivative trees
+// found none.
+TEST(FastDoppelteNenner, NumericSketchFindsTheSamePointsInItsInterval)
+{
+    const std::map<std::string, std::pair<const char*, const char*>> intervalle = {
+        {"-1e-9", {"-0,000000005", "0,000000005"}},
+        {"-1", {"-5", "5"}},
+        {"-1e12", {"-1000000000100", "-999999999900"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        const auto& [li, re] = intervalle.at(f.hx);
+        AnalysisKlick k(B::berechneUntersuchungNumerisch, f.term, li, re);
+        const std::vector<TPunkt> hoch = punkte(k.m, A::Hochpunkt);
+        ASSERT_EQ(hoch.size(), 1U);
+        EXPECT_TRUE(nahe(hoch[0].v.x, f.hx)) << static_cast<double>(hoch[0].v.x);
+        EXPECT_TRUE(nahe(hoch[0].v.y, f.hy)) << static_cast<double>(hoch[0].v.y);
+        const std::vector<TPunkt> links = punkte(k.m, A::WendepunktLR);
+        const std::vector<TPunkt> rechts = punkte(k.m, A::WendepunktRL);
+        ASSERT_EQ(links.size(), 1U);
+        ASSERT_EQ(rechts.size(), 1U);
+        EXPECT_TRUE(nahe(links[0].v.x, f.lx)) << static_cast<double>(links[0].v.x);
+        EXPECT_TRUE(nahe(rechts[0].v.x, f.rx)) << static_cast<double>(rechts[0].v.x);
+    }
+}
+
+// An interval that ends between two extremes: the point inside keeps the
+// kind the change of sign of f' gives it, tested against the zero of f'
+// beyond the interval's end (without it, the high point at
+// -1 + sqrt(2)*10^(-10) read as a saddle point). The zero at -1, which the
+// rounded 1/(x+1) loses, is found in the interval as well.
+TEST(FastDoppelteNenner, NumericSketchOfAnIntervalEndingBetweenTwoExtremes)
+{
+    const std::vector<std::tuple<const char*, std::vector<const char*>, std::vector<const char*>>> faelle = {
+        {"-1", {"(-1;0) Schnittpunkt mit der x-Achse", "(-0,999999999858579;3535533905,93274) Hochpunkt"}, {"Tiefpunkt"}},
+        {"-0,9999999999", {"(-0,999999999858579;3535533905,93274) Hochpunkt"}, {"Tiefpunkt", "Schnittpunkt mit der x-Achse", "Sattelpunkt"}},
+    };
+    for (const auto& [li, zeilen, fehlend] : faelle) {
+        SCOPED_TRACE(li);
+        AnalysisKlick k(B::berechneUntersuchungNumerisch, "(x+1)/(x^2+2*x+1+2*10^(-20))", li, "5");
+        for (const char* z : zeilen)
+            EXPECT_THAT(k.a.loesungsweg, Contains(z));
+        for (const char* w : fehlend)
+            EXPECT_THAT(k.a.loesungsweg, Not(Contains(::testing::HasSubstr(w))));
+    }
+}
+
+// A high point 10^(-15) beside two poles: the numeric sketch lists it as
+// a point of its own, not as one at a removable gap (which the digits the
+// gaps are shown with made it).
+TEST(FastDoppelteNenner, NumericSketchKeepsAPointBesideTwoPolesApart)
+{
+    AnalysisKlick k(B::berechneUntersuchungNumerisch, "1/(x^2-2*x+1-10^(-30))", "0", "2");
+    EXPECT_THAT(k.a.loesungsweg, Contains("(1;-10^30) Hochpunkt"));
+}
+
 // The extreme values task shows the point with its value computed exactly
 // and rounded once; a coefficient the solver holds (1,01) keeps its answer.
 TEST(FastDoppelteNenner, ExtremeValuesTaskShowsTheHighPoint)
@@ -103,6 +173,8 @@ TEST(FastDoppelteNenner, ExtremeValuesTaskShowsTheHighPoint)
         {"1/(x^2+2*10^(-9)*x+10^(-18)+2*10^(-38))", "(-10^(-9);5*10^37) Hochpunkt"},
         {"1/(x^2+2*x+1+2*10^(-20))", "(-1;5*10^19) Hochpunkt"},
         {"1/(x^2+2*10^12*x+10^24+20000)", "(-1000000000000;5*10^(-5)) Hochpunkt"},
+        {"1/(x^2+2*x+1,00000000000000000002)", "(-1;5*10^19) Hochpunkt"},
+        {"1/(x^2+2000000000000*x+1000000000000000000020000)", "(-1000000000000;5*10^(-5)) Hochpunkt"},
         {"1/(x^2+2*x+1,01)", "(-1;100) Hochpunkt"},
     };
     for (const auto& [term, zeile] : faelle) {
@@ -127,12 +199,66 @@ TEST(FastDoppelteNenner, InflectionTangentsFromTheExactDerivative)
         {"1/(x^2+2*10^12*x+10^24+20000)",
          {"Wendetangente: y=2,29639663385923*10^(-7)x+229639,663442173",
           "Wendetangente: y=-2,29639663385923*10^(-7)x-229639,663329673"}},
+        {"1/(x^2+2*x+1,00000000000000000002)",
+         {"Wendetangente: y=2,29639663385923*10^29x+2,29639663442173*10^29",
+          "Wendetangente: y=-2,29639663385923*10^29x-2,29639663329673*10^29"}},
+        {"1/(x^2+0,000000002*x+0,00000000000000000100000000000000000002)",
+         {"Wendetangente: y=2,29639663385923*10^56x+2,29639663442173*10^47",
+          "Wendetangente: y=-2,29639663385923*10^56x-2,29639663329673*10^47"}},
     };
     for (const auto& [term, zeilen] : faelle) {
         SCOPED_TRACE(term);
         AnalysisKlick k(B::berechneWendetangenten, term, "-5", "5");
         for (const char* z : zeilen)
             EXPECT_THAT(k.a.loesungsweg, Contains(z));
+    }
+}
+
+// The fields show the functions the points come from: f = z/n and
+// f^(k) = Z_k/n^(k+1) with their exact coefficients (multiplied out by
+// sympy), for either spelling of the number; the rounded tree wrote
+// 1/(1+x)^2, (-2)/(1+x)^3, ... beside the high point. A coefficient the
+// solver holds keeps the tree's fields.
+TEST(FastDoppelteNenner, FieldsShowTheExactFunctionAndDerivatives)
+{
+    const std::string n1 = "(x^2+2*x+1,00000000000000000002)";
+    const std::string n12 = "(x^2+2000000000000*x+1000000000000000000020000)";
+    struct FeldFall {
+        B aufgabe;
+        const char* term;
+        std::vector<std::pair<const char*, std::string>> felder;
+    };
+    const std::vector<FeldFall> faelle = {
+        {B::berechneUntersuchung,
+         "1/(x^2+2*x+1+2*10^(-20))",
+         {{"LabeledEditVereinfachteFunktion", "1/" + n1},
+          {"LabeledEditAbleitung1", "(-2*x-2)/" + n1 + "^2"},
+          {"LabeledEditAbleitung2", "(6*x^2+12*x+5,99999999999999999996)/" + n1 + "^3"},
+          {"LabeledEditAbleitung3", "(-24*x^3-72*x^2-71,99999999999999999952*x-23,99999999999999999952)/" + n1 + "^4"}}},
+        {B::berechneUntersuchung,
+         "1/(x^2+2*x+1,00000000000000000002)",
+         {{"LabeledEditVereinfachteFunktion", "1/" + n1},
+          {"LabeledEditAbleitung1", "(-2*x-2)/" + n1 + "^2"},
+          {"LabeledEditAbleitung2", "(6*x^2+12*x+5,99999999999999999996)/" + n1 + "^3"}}},
+        {B::berechneExtremwerte,
+         "1/(x^2+2*10^12*x+10^24+20000)",
+         {{"LabeledEditVereinfachteFunktion", "1/" + n12},
+          {"LabeledEditAbleitung1", "(-2*x-2000000000000)/" + n12 + "^2"},
+          {"LabeledEditAbleitung2", "(6*x^2+12000000000000*x+5999999999999999999960000)/" + n12 + "^3"}}},
+        {B::berechneWendetangenten,
+         "1/(x^2+2*10^(-9)*x+10^(-18)+2*10^(-38))",
+         {{"LabeledEditVereinfachteFunktion", "1/(x^2+0,000000002*x+0,00000000000000000100000000000000000002)"},
+          {"LabeledEditAbleitung1",
+           "(-2*x-0,000000002)/(x^2+0,000000002*x+0,00000000000000000100000000000000000002)^2"}}},
+        {B::berechneUntersuchung,
+         "1/(x^2+2*x+1,01)",
+         {{"LabeledEditAbleitung1", "(-2)/(1,01+2*x+x^2)^2-2*x/(1,01+2*x+x^2)^2"}}},
+    };
+    for (const FeldFall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        AnalysisKlick k(f.aufgabe, f.term, "-5", "5");
+        for (const auto& [feld, text] : f.felder)
+            EXPECT_EQ(k.a.text(feld), text) << feld;
     }
 }
 
@@ -145,6 +271,26 @@ TEST(FastDoppelteNenner, ZeroAndExtremesOfANumeratorBesideTheVertex)
     for (const char* z : {"(-1;0) Schnittpunkt mit der x-Achse", "(-1,00000000014142;-3535533905,93274) Tiefpunkt",
                           "(-0,999999999858579;3535533905,93274) Hochpunkt"})
         EXPECT_THAT(k.a.loesungsweg, Contains(z));
+}
+
+// The zeros task: the zero of the numerator beside the denominator's
+// vertex, which the rounded tree 1/(x+s) loses where the numbers are typed
+// as long decimals or whole numbers.
+TEST(FastDoppelteNenner, ZerosTaskFindsTheNumeratorsZeroForEverySpelling)
+{
+    const std::vector<std::pair<const char*, const char*>> faelle = {
+        {"(x+1)/(x^2+2*x+1+2*10^(-20))", "-1"},
+        {"(x+1)/(x^2+2*x+1,00000000000000000002)", "-1"},
+        {"(x+0,000000001)/(x^2+0,000000002*x+0,00000000000000000100000000000000000002)", "-10^(-9)"},
+        {"(x+10^12)/(x^2+2000000000000*x+1000000000000000000020000)", "-1000000000000"},
+    };
+    for (const auto& [term, nullstelle] : faelle) {
+        SCOPED_TRACE(term);
+        AnalysisKlick k(B::berechneNullstellen, term, "-5", "5");
+        EXPECT_EQ(k.a.ergebnisse,
+                  (std::vector<std::string>{"Folgende Nullstelle konnte mit algebraischen Verfahren ermittelt werden:",
+                                            nullstelle}));
+    }
 }
 
 // The gaps of the numeric sketch in an interval: a denominator with exact
