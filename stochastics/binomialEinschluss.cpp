@@ -1,0 +1,224 @@
+#include "stochastics/binomialEinschluss.h"
+
+#include <algorithm>
+
+namespace {
+
+// The terms t_i / t_m of B(n; a/d) in units of 2^(-bits), m the mode, as
+// lower and upper bounds, summed apart over i <= k and i > k. Neither
+// sum needs t_m itself: P(X <= k) = le / (le + gt).
+struct TSummen {
+    mpz_class leUnten, leOben, gtUnten, gtOben;
+};
+
+// A cut-off tail is at most this many units: far below the rounding the
+// bounds gather over the terms anyway.
+constexpr unsigned long restSchranke = 1UL << 16;
+
+class TEinschluss {
+public:
+    TEinschluss(int n, int k, const mpz_class& a, const mpz_class& d) : n_(n), k_(k), a_(a), b_(d - a)
+    {
+        // The mode floor((n+1) a / d): the terms rise up to it and fall
+        // after it, so the ratio from a term to the next one outwards is
+        // below 1 and shrinks further out.
+        mpz_class m = (mpz_class(n + 1) * a) / d;
+        modus_ = static_cast<int>(std::min<long>(m.get_si(), n));
+    }
+
+    TSummen summen(long bits)
+    {
+        s_ = TSummen{};
+        mpz_class eins;
+        mpz_ui_pow_ui(eins.get_mpz_t(), 2, static_cast<unsigned long>(bits));
+        hinzu(modus_, eins, eins);
+        aufwaerts(eins);
+        abwaerts(eins);
+        return s_;
+    }
+
+private:
+    void hinzu(int i, const mpz_class& unten, const mpz_class& oben)
+    {
+        if (i <= k_) {
+            s_.leUnten += unten;
+            s_.leOben += oben;
+        } else {
+            s_.gtUnten += unten;
+            s_.gtOben += oben;
+        }
+    }
+
+    // A bound of the tail t_j (1 + r + r^2 + ...) r beyond a term whose
+    // upper bound is oben and the ratio to its next term zaehler/nenner < 1
+    // (the later ratios are smaller still), added to the side(s) it falls on.
+    bool restAbgeschaetzt(const mpz_class& oben, const mpz_class& zaehler, const mpz_class& nenner,
+                          int vonIndex, int bisIndex)
+    {
+        if (mpz_sizeinbase(oben.get_mpz_t(), 2) > 40)
+            return false;
+        mpz_class rest = oben * zaehler;
+        const mpz_class teiler = nenner - zaehler;
+        mpz_cdiv_q(rest.get_mpz_t(), rest.get_mpz_t(), teiler.get_mpz_t());
+        if (rest > restSchranke)
+            return false;
+        if (vonIndex <= k_)
+            s_.leOben += rest;
+        if (bisIndex > k_)
+            s_.gtOben += rest;
+        return true;
+    }
+
+    // t_(i+1) / t_i = (n - i) a / ((i + 1) b).
+    void aufwaerts(const mpz_class& eins)
+    {
+        mpz_class unten = eins, oben = eins, zaehler, nenner;
+        for (int i = modus_; i < n_; ++i) {
+            zaehler = a_ * static_cast<unsigned long>(n_ - i);
+            nenner = b_ * static_cast<unsigned long>(i + 1);
+            unten *= zaehler;
+            mpz_fdiv_q(unten.get_mpz_t(), unten.get_mpz_t(), nenner.get_mpz_t());
+            oben *= zaehler;
+            mpz_cdiv_q(oben.get_mpz_t(), oben.get_mpz_t(), nenner.get_mpz_t());
+            hinzu(i + 1, unten, oben);
+            if (i + 1 < n_) {
+                zaehler = a_ * static_cast<unsigned long>(n_ - i - 1);
+                nenner = b_ * static_cast<unsigned long>(i + 2);
+                if (restAbgeschaetzt(oben, zaehler, nenner, i + 2, n_))
+                    return;
+            }
+        }
+    }
+
+    // t_(i-1) / t_i = i b / ((n - i + 1) a).
+    void abwaerts(const mpz_class& eins)
+    {
+        mpz_class unten = eins, oben = eins, zaehler, nenner;
+        for (int i = modus_; i > 0; --i) {
+            zaehler = b_ * static_cast<unsigned long>(i);
+            nenner = a_ * static_cast<unsigned long>(n_ - i + 1);
+            unten *= zaehler;
+            mpz_fdiv_q(unten.get_mpz_t(), unten.get_mpz_t(), nenner.get_mpz_t());
+            oben *= zaehler;
+            mpz_cdiv_q(oben.get_mpz_t(), oben.get_mpz_t(), nenner.get_mpz_t());
+            hinzu(i - 1, unten, oben);
+            if (i - 1 > 0) {
+                zaehler = b_ * static_cast<unsigned long>(i - 1);
+                nenner = a_ * static_cast<unsigned long>(n_ - i + 2);
+                if (restAbgeschaetzt(oben, zaehler, nenner, 0, i - 2))
+                    return;
+            }
+        }
+    }
+
+    int n_, k_, modus_ = 0;
+    mpz_class a_, b_;
+    TSummen s_;
+};
+
+// The partial sums of the binomial terms by binary splitting: over the
+// indices [von; bis) the products P = prod (n-j) a and Q = prod (j+1) b
+// and T with T/Q = sum over i in [von; bis) of prod over j in [von; i] of
+// (n-j) a / ((j+1) b). Halving the range multiplies numbers of like size,
+// so the sum of k terms costs a few products of its final size instead of
+// k steps on it.
+struct TBinomialTeil {
+    mpz_class p, q, t;
+};
+
+TBinomialTeil binomialTeil(int n, int von, int bis, const mpz_class& a, const mpz_class& b)
+{
+    if (bis - von == 1) {
+        TBinomialTeil e;
+        e.p = a * static_cast<unsigned long>(n - von);
+        e.q = b * static_cast<unsigned long>(von + 1);
+        e.t = e.p;
+        return e;
+    }
+    const int mitte = von + (bis - von) / 2;
+    TBinomialTeil links = binomialTeil(n, von, mitte, a, b);
+    const TBinomialTeil rechts = binomialTeil(n, mitte, bis, a, b);
+    links.t = links.t * rechts.q + links.p * rechts.t;
+    links.p *= rechts.p;
+    links.q *= rechts.q;
+    return links;
+}
+
+// The sign of P(X <= k) - w for X ~ B(n; a/d), 0 < a < d, 0 <= k < n,
+// exactly: the sum of C(n,i) a^i b^(n-i) over i <= k, b = d - a, against
+// d^n w. The sum over i <= k of C(n,i) (a/b)^i is 1 + T/Q of the terms 0
+// to k-1 above, so the comparison of w = wz/wn is wn (Q + T) b^n against
+// wz d^n Q.
+int binomialVerteilungExakt(int n, int k, const mpz_class& a, const mpz_class& d, const mpq_class& w)
+{
+    const mpz_class b = d - a;
+    mpz_class zaehler = 1;
+    mpz_class nenner = 1;
+    if (k > 0) {
+        const TBinomialTeil s = binomialTeil(n, 0, k, a, b);
+        zaehler = s.q + s.t;
+        nenner = s.q;
+    }
+    mpz_class bn;
+    mpz_pow_ui(bn.get_mpz_t(), b.get_mpz_t(), static_cast<unsigned long>(n));
+    mpz_class dn;
+    mpz_pow_ui(dn.get_mpz_t(), d.get_mpz_t(), static_cast<unsigned long>(n));
+    return cmp(mpz_class(w.get_den() * zaehler * bn), mpz_class(w.get_num() * dn * nenner));
+}
+
+// The numbers of the exact sum have about n times the bits of the
+// denominator d; up to this many bits the sum takes under a second.
+constexpr double exakteSummeBits = 8e6;
+
+bool exakteSummeBezahlbar(int n, const mpz_class& d)
+{
+    return static_cast<double>(n) * static_cast<double>(mpz_sizeinbase(d.get_mpz_t(), 2)) <= exakteSummeBits;
+}
+
+} // namespace
+
+std::optional<int> binomialVerteilungGegenStufe(int n, int k, const mpz_class& a, const mpz_class& d,
+                                                const mpq_class& w, long maxBits)
+{
+    if (k < 0)
+        return -1;
+    if (k >= n)
+        return 1;
+    // le / (le + gt) against wz / wn: le (wn - wz) against gt wz.
+    const mpz_class& wz = w.get_num();
+    const mpz_class c = w.get_den() - wz;
+    TEinschluss einschluss(n, k, a, d);
+    long bits = std::min(128L, maxBits);
+    for (;;) {
+        const TSummen s = einschluss.summen(bits);
+        if (s.leUnten * c > s.gtOben * wz)
+            return 1;
+        if (s.leOben * c < s.gtUnten * wz)
+            return -1;
+        if (bits >= maxBits)
+            return std::nullopt;
+        bits = std::min(2 * bits, maxBits);
+    }
+}
+
+long binomialEinschlussBits(const mpz_class& d, const mpq_class& w)
+{
+    // A p or w of L bits moves the difference by about 2^(-L) times a
+    // moderate factor; the bounds lose about twice the bits of the number
+    // of terms.
+    const auto bits = [](const mpz_class& z) { return static_cast<long>(mpz_sizeinbase(z.get_mpz_t(), 2)); };
+    return 2 * (bits(d) + bits(w.get_den())) + 256;
+}
+
+std::optional<int> binomialVerteilungVergleich(int n, int k, const mpq_class& p, const mpq_class& w)
+{
+    const mpz_class& a = p.get_num();
+    const mpz_class& d = p.get_den();
+    if (const std::optional<int> s = binomialVerteilungGegenStufe(n, k, a, d, w, binomialEinschlussBits(d, w)))
+        return s;
+    if (k < 0 || k >= n)
+        return k < 0 ? -1 : 1;
+    if (exakteSummeBezahlbar(n, d))
+        return binomialVerteilungExakt(n, k, a, d, w);
+    return std::nullopt;
+}
