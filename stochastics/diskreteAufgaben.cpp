@@ -2,9 +2,9 @@
 
 #include "core/Utils.h"
 #include "core/exakteZahl.h"
-#include "stochastics/binomialEinschluss.h"
 #include "stochastics/getippteZahl.h"
 #include "stochastics/stochastikUnit.h"
+#include "stochastics/verteilungsEinschluss.h"
 
 #include <algorithm>
 #include <cmath>
@@ -225,6 +225,36 @@ std::optional<int> rechteBinomialGrenzeExakt(int n, const mpq_class& p, const mp
         if (!*davor)
             return g;
         --g;
+    }
+    return std::nullopt;
+}
+
+// The largest k with P(X <= k) <= w (-1 when there is none) for the
+// Poisson distribution of the rational mean mue, from a bound found in 80
+// bits. No sum equals w, so it is the value below the smallest k with
+// P(X <= k) > w.
+std::optional<int> poissonGrenzeExakt(const mpq_class& mue, const mpq_class& w, int grenze)
+{
+    const long bits = einschlussBits(mue.get_den(), w);
+    const auto bisHoechstens = [&](int k) -> std::optional<bool> {
+        const std::optional<int> s = poissonVerteilungGegenStufe(k, mue, w, bits);
+        return s ? std::optional<bool>(*s <= 0) : std::nullopt;
+    };
+    int g = std::max(grenze, -1);
+    for (int i = 0; i <= grenzeSchritte; ++i) {
+        const std::optional<bool> hier = bisHoechstens(g);
+        if (!hier)
+            return std::nullopt;
+        if (!*hier) {
+            --g;
+            continue;
+        }
+        const std::optional<bool> weiter = bisHoechstens(g + 1);
+        if (!weiter)
+            return std::nullopt;
+        if (!*weiter)
+            return g;
+        ++g;
     }
     return std::nullopt;
 }
@@ -690,7 +720,17 @@ TDiskretErgebnis poissonInversAufgabe(TStochastikMethoden& st, const std::string
         return fehler(feldMeldung(wText, zwischenText));
     TDiskretErgebnis e;
     e.balken1 = rundeGetippt(w * 100);
-    inversTexte(e, l(st.poissonInvers(mue, w) - 1), w);
+    const int grenze = st.poissonInvers(mue, w) - 1;
+    if (mueZahl.exakt && wZahl.exakt) {
+        // On the typed mean and level; a sum is never the level itself.
+        if (const std::optional<int> g = poissonGrenzeExakt(*mueZahl.exakt, *wZahl.exakt, grenze)) {
+            inversTexte(e, l(*g), w);
+        } else {
+            e.inversBereich1 = "nicht entscheidbar: P(X<=k) liegt für ein k zu nah bei " + P(w);
+        }
+    } else {
+        inversTexte(e, l(grenze), w);
+    }
     e.zeichnenMoeglich = true;
     return e;
 }

@@ -5,8 +5,8 @@
 
 #include "core/Utils.h"
 #include "tests/rechenUhr.h"
-#include "stochastics/binomialEinschluss.h"
 #include "stochastics/stochastikUnit.h"
+#include "stochastics/verteilungsEinschluss.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -221,8 +221,8 @@ TEST_F(DiskreteAufgabenTest, BinomialBoundsGiveTheSignOrNone)
     const mpz_class d("10000000000000000000000000");
     const mpz_class a("5000000000000000000000001");
     EXPECT_EQ(binomialVerteilungGegenStufe(99999, 49999, a, d, halb, 64), std::nullopt);
-    EXPECT_EQ(binomialVerteilungGegenStufe(99999, 49999, a, d, halb, binomialEinschlussBits(d, halb)), -1);
-    EXPECT_EQ(binomialVerteilungGegenStufe(99999, 49999, d - a, d, halb, binomialEinschlussBits(d, halb)), 1);
+    EXPECT_EQ(binomialVerteilungGegenStufe(99999, 49999, a, d, halb, einschlussBits(d, halb)), -1);
+    EXPECT_EQ(binomialVerteilungGegenStufe(99999, 49999, d - a, d, halb, einschlussBits(d, halb)), 1);
 }
 
 // Every value of greatest probability is named, decided on whole numbers
@@ -312,6 +312,40 @@ TEST_F(DiskreteAufgabenTest, HypergeometricInverseBoundIsExactOnTheTypedLevel)
     const double sekunden = std::chrono::duration<double>(RechenUhr::now() - start).count();
     EXPECT_EQ(e.inversBereich1, "4999 ist das größte k mit P(X<=k)<=0,500000");
     EXPECT_LT(sekunden, 0.5 * RechenUhr::langsamkeit);
+}
+
+// The Poisson bound on the typed mean and level: no sum is a rational
+// level, so a level 10^(-25) below or above P(X <= k) (mpmath, 60 digits)
+// puts the bound below k or at k.
+TEST_F(DiskreteAufgabenTest, PoissonInverseBoundIsExactOnTheTypedNumbers)
+{
+    const struct {
+        const char* mue;
+        const char* w;
+        const char* bereich1;
+    } faelle[] = {
+        {"1", "0,7357588823428846431910475", "0 ist das größte k mit P(X<=k)<="},
+        {"1", "0,7357588823428846431910476", "1 ist das größte k mit P(X<=k)<="},
+        {"2,5", "0,5438131158833295179981274", "1 ist das größte k mit P(X<=k)<="},
+        {"2,5", "0,5438131158833295179981275", "2 ist das größte k mit P(X<=k)<="},
+        {"50", "0,5375166908531475435206430", "49 ist das größte k mit P(X<=k)<="},
+        {"50", "0,5375166908531475435206431", "50 ist das größte k mit P(X<=k)<="},
+        {"0,001", "0,9990004998333749916680553", "-1 ist das größte k mit P(X<=k)<="},
+        {"0,001", "0,9990004998333749916680554", "0 ist das größte k mit P(X<=k)<="},
+    };
+    for (const auto& f : faelle) {
+        const TDiskretErgebnis e = poissonInversAufgabe(st, f.mue, f.w);
+        ASSERT_EQ(e.fehler, "") << f.mue << " " << f.w;
+        EXPECT_EQ(e.inversBereich1.substr(0, e.inversBereich1.rfind('=') + 1), f.bereich1)
+            << f.mue << " " << f.w << " " << e.inversBereich1;
+    }
+    // The bounds themselves: P(X <= 1) = 2/e for the mean 1.
+    const mpq_class eins(1);
+    EXPECT_EQ(poissonVerteilungGegenStufe(1, eins, mpq_class("7357588823428846431910475/10000000000000000000000000"), 512), 1);
+    EXPECT_EQ(poissonVerteilungGegenStufe(1, eins, mpq_class("7357588823428846431910476/10000000000000000000000000"), 512), -1);
+    EXPECT_EQ(poissonVerteilungGegenStufe(1, eins, mpq_class("7357588823428846431910475/10000000000000000000000000"), 64),
+              std::nullopt);
+    EXPECT_EQ(poissonVerteilungGegenStufe(-1, eins, mpq_class(1, 2), 512), -1);
 }
 
 TEST_F(DiskreteAufgabenTest, InverseTasks)

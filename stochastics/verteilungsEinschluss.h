@@ -1,10 +1,10 @@
 #pragma once
 
-// P(X <= k) for X ~ B(n; a/d) against a rational level, decided by an
-// enclosure in fixed-point integers: every term relative to the term of
-// the mode, rounded down for the lower and up for the upper bound, with a
-// bound of the cut-off tails; the precision is raised until the enclosure
-// lies on one side of the level.
+// P(X <= k) for X ~ B(n; a/d) or Poisson distributed against a rational
+// level, decided by an enclosure in fixed-point integers: every term
+// relative to the term of the mode, rounded down for the lower and up for
+// the upper bound, with a bound of the cut-off tails; the precision is
+// raised until the enclosure lies on one side of the level.
 
 #include <gmpxx.h>
 
@@ -16,10 +16,16 @@
 std::optional<int> binomialVerteilungGegenStufe(int n, int k, const mpz_class& a, const mpz_class& d,
                                                 const mpq_class& w, long maxBits);
 
-// The fraction bits up to which binomialVerteilungGegenStufe is worth
-// running for a denominator d of p and a level w: a sum nearer to w than
+// The sign of P(X <= k) - w for X Poisson distributed with the mean
+// mue > 0, 0 < w < 1, by the same bounds; none when they still hold w at
+// maxBits (for a rational mue a sum is never w itself: e^mue is not
+// rational).
+std::optional<int> poissonVerteilungGegenStufe(int k, const mpq_class& mue, const mpq_class& w, long maxBits);
+
+// The fraction bits up to which the bounds are worth running for a
+// denominator d of p (or of the mean) and a level w: a sum nearer to w than
 // the typed digits of p and w can make it is beyond them.
-long binomialEinschlussBits(const mpz_class& d, const mpq_class& w);
+long einschlussBits(const mpz_class& d, const mpq_class& w);
 
 // The sign of P(X <= k) - w for X ~ B(n; p), 0 < p < 1, 0 < w < 1: by the
 // bounds above at the bits the digits of p and w ask for, then, where they

@@ -1,12 +1,14 @@
-#include "stochastics/binomialEinschluss.h"
+#include "stochastics/verteilungsEinschluss.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
-// The terms t_i / t_m of B(n; a/d) in units of 2^(-bits), m the mode, as
-// lower and upper bounds, summed apart over i <= k and i > k. Neither
-// sum needs t_m itself: P(X <= k) = le / (le + gt).
+// The terms t_i / t_m of a distribution on whole numbers in units of
+// 2^(-bits), m the mode, as lower and upper bounds, summed apart over
+// i <= k and i > k. Neither sum needs t_m itself: P(X <= k) is
+// le / (le + gt).
 struct TSummen {
     mpz_class leUnten, leOben, gtUnten, gtOben;
 };
@@ -15,45 +17,89 @@ struct TSummen {
 // bounds gather over the terms anyway.
 constexpr unsigned long restSchranke = 1UL << 16;
 
+// The ratios of neighbouring terms of a distribution whose terms rise up
+// to its mode and fall after it, the ratio from a term to the next one
+// outwards shrinking further out. ende is the last value (INT_MAX for
+// none); auf gives t_(i+1)/t_i, ab t_(i-1)/t_i as numerator and
+// denominator.
+struct TBinomialSchritte {
+    int n;
+    mpz_class a, b; // p = a/(a+b)
+    int modus() const
+    {
+        // floor((n+1) a / d)
+        const mpz_class m = (mpz_class(n + 1) * a) / mpz_class(a + b);
+        return static_cast<int>(std::min<long>(m.get_si(), n));
+    }
+    int ende() const { return n; }
+    void auf(int i, mpz_class& zaehler, mpz_class& nenner) const
+    {
+        zaehler = a * static_cast<unsigned long>(n - i);
+        nenner = b * static_cast<unsigned long>(i + 1);
+    }
+    void ab(int i, mpz_class& zaehler, mpz_class& nenner) const
+    {
+        zaehler = b * static_cast<unsigned long>(i);
+        nenner = a * static_cast<unsigned long>(n - i + 1);
+    }
+};
+
+struct TPoissonSchritte {
+    mpz_class a, d; // mue = a/d
+    int modus() const
+    {
+        const mpz_class m = a / d;
+        return static_cast<int>(m.get_si());
+    }
+    int ende() const { return std::numeric_limits<int>::max(); }
+    void auf(int i, mpz_class& zaehler, mpz_class& nenner) const
+    {
+        zaehler = a;
+        nenner = d * static_cast<unsigned long>(i + 1);
+    }
+    void ab(int i, mpz_class& zaehler, mpz_class& nenner) const
+    {
+        zaehler = d * static_cast<unsigned long>(i);
+        nenner = a;
+    }
+};
+
+template <class Schritte>
 class TEinschluss {
 public:
-    TEinschluss(int n, int k, const mpz_class& a, const mpz_class& d) : n_(n), k_(k), a_(a), b_(d - a)
+    TEinschluss(const Schritte& schritte, int k) : s_(schritte), k_(k), modus_(schritte.modus()), ende_(schritte.ende())
     {
-        // The mode floor((n+1) a / d): the terms rise up to it and fall
-        // after it, so the ratio from a term to the next one outwards is
-        // below 1 and shrinks further out.
-        mpz_class m = (mpz_class(n + 1) * a) / d;
-        modus_ = static_cast<int>(std::min<long>(m.get_si(), n));
     }
 
     TSummen summen(long bits)
     {
-        s_ = TSummen{};
+        summe_ = TSummen{};
         mpz_class eins;
         mpz_ui_pow_ui(eins.get_mpz_t(), 2, static_cast<unsigned long>(bits));
         hinzu(modus_, eins, eins);
         aufwaerts(eins);
         abwaerts(eins);
-        return s_;
+        return summe_;
     }
 
 private:
     void hinzu(int i, const mpz_class& unten, const mpz_class& oben)
     {
         if (i <= k_) {
-            s_.leUnten += unten;
-            s_.leOben += oben;
+            summe_.leUnten += unten;
+            summe_.leOben += oben;
         } else {
-            s_.gtUnten += unten;
-            s_.gtOben += oben;
+            summe_.gtUnten += unten;
+            summe_.gtOben += oben;
         }
     }
 
-    // A bound of the tail t_j (1 + r + r^2 + ...) r beyond a term whose
-    // upper bound is oben and the ratio to its next term zaehler/nenner < 1
-    // (the later ratios are smaller still), added to the side(s) it falls on.
-    bool restAbgeschaetzt(const mpz_class& oben, const mpz_class& zaehler, const mpz_class& nenner,
-                          int vonIndex, int bisIndex)
+    // A bound of the tail t_j (r + r^2 + ...) beyond a term t_j whose upper
+    // bound is oben and whose ratio to its next term is zaehler/nenner < 1
+    // (the later ratios are smaller still), added to the side(s) the
+    // values von to bis fall on.
+    bool restAbgeschaetzt(const mpz_class& oben, const mpz_class& zaehler, const mpz_class& nenner, int von,
+                          int bis)
     {
         if (mpz_sizeinbase(oben.get_mpz_t(), 2) > 40)
             return false;
@@ -62,59 +108,77 @@ private:
         mpz_cdiv_q(rest.get_mpz_t(), rest.get_mpz_t(), teiler.get_mpz_t());
         if (rest > restSchranke)
             return false;
-        if (vonIndex <= k_)
-            s_.leOben += rest;
-        if (bisIndex > k_)
-            s_.gtOben += rest;
+        if (von <= k_)
+            summe_.leOben += rest;
+        if (bis > k_)
+            summe_.gtOben += rest;
         return true;
     }
 
-    // t_(i+1) / t_i = (n - i) a / ((i + 1) b).
+    static void mal(mpz_class& unten, mpz_class& oben, const mpz_class& zaehler, const mpz_class& nenner)
+    {
+        unten *= zaehler;
+        mpz_fdiv_q(unten.get_mpz_t(), unten.get_mpz_t(), nenner.get_mpz_t());
+        oben *= zaehler;
+        mpz_cdiv_q(oben.get_mpz_t(), oben.get_mpz_t(), nenner.get_mpz_t());
+    }
+
     void aufwaerts(const mpz_class& eins)
     {
         mpz_class unten = eins, oben = eins, zaehler, nenner;
-        for (int i = modus_; i < n_; ++i) {
-            zaehler = a_ * static_cast<unsigned long>(n_ - i);
-            nenner = b_ * static_cast<unsigned long>(i + 1);
-            unten *= zaehler;
-            mpz_fdiv_q(unten.get_mpz_t(), unten.get_mpz_t(), nenner.get_mpz_t());
-            oben *= zaehler;
-            mpz_cdiv_q(oben.get_mpz_t(), oben.get_mpz_t(), nenner.get_mpz_t());
+        for (int i = modus_; i < ende_; ++i) {
+            s_.auf(i, zaehler, nenner);
+            mal(unten, oben, zaehler, nenner);
             hinzu(i + 1, unten, oben);
-            if (i + 1 < n_) {
-                zaehler = a_ * static_cast<unsigned long>(n_ - i - 1);
-                nenner = b_ * static_cast<unsigned long>(i + 2);
-                if (restAbgeschaetzt(oben, zaehler, nenner, i + 2, n_))
+            if (i + 1 < ende_) {
+                s_.auf(i + 1, zaehler, nenner);
+                if (restAbgeschaetzt(oben, zaehler, nenner, i + 2, ende_))
                     return;
             }
         }
     }
 
-    // t_(i-1) / t_i = i b / ((n - i + 1) a).
     void abwaerts(const mpz_class& eins)
     {
         mpz_class unten = eins, oben = eins, zaehler, nenner;
         for (int i = modus_; i > 0; --i) {
-            zaehler = b_ * static_cast<unsigned long>(i);
-            nenner = a_ * static_cast<unsigned long>(n_ - i + 1);
-            unten *= zaehler;
-            mpz_fdiv_q(unten.get_mpz_t(), unten.get_mpz_t(), nenner.get_mpz_t());
-            oben *= zaehler;
-            mpz_cdiv_q(oben.get_mpz_t(), oben.get_mpz_t(), nenner.get_mpz_t());
+            s_.ab(i, zaehler, nenner);
+            mal(unten, oben, zaehler, nenner);
             hinzu(i - 1, unten, oben);
             if (i - 1 > 0) {
-                zaehler = b_ * static_cast<unsigned long>(i - 1);
-                nenner = a_ * static_cast<unsigned long>(n_ - i + 2);
+                s_.ab(i - 1, zaehler, nenner);
                 if (restAbgeschaetzt(oben, zaehler, nenner, 0, i - 2))
                     return;
             }
         }
     }
 
-    int n_, k_, modus_ = 0;
-    mpz_class a_, b_;
-    TSummen s_;
+    const Schritte& s_;
+    int k_, modus_, ende_;
+    TSummen summe_;
 };
+
+// The sign of P(X <= k) - w on the enclosures, the bits doubled from 128
+// up to maxBits.
+template <class Schritte>
+std::optional<int> gegenStufe(const Schritte& schritte, int k, const mpq_class& w, long maxBits)
+{
+    // le / (le + gt) against wz / wn: le (wn - wz) against gt wz.
+    const mpz_class& wz = w.get_num();
+    const mpz_class c = w.get_den() - wz;
+    TEinschluss<Schritte> einschluss(schritte, k);
+    long bits = std::min(128L, maxBits);
+    for (;;) {
+        const TSummen s = einschluss.summen(bits);
+        if (s.leUnten * c > s.gtOben * wz)
+            return 1;
+        if (s.leOben * c < s.gtUnten * wz)
+            return -1;
+        if (bits >= maxBits)
+            return std::nullopt;
+        bits = std::min(2 * bits, maxBits);
+    }
+}
 
 // The partial sums of the binomial terms by binary splitting: over the
 // indices [von; bis) the products P = prod (n-j) a and Q = prod (j+1) b
@@ -184,24 +248,17 @@ std::optional<int> binomialVerteilungGegenStufe(int n, int k, const mpz_class& a
         return -1;
     if (k >= n)
         return 1;
-    // le / (le + gt) against wz / wn: le (wn - wz) against gt wz.
-    const mpz_class& wz = w.get_num();
-    const mpz_class c = w.get_den() - wz;
-    TEinschluss einschluss(n, k, a, d);
-    long bits = std::min(128L, maxBits);
-    for (;;) {
-        const TSummen s = einschluss.summen(bits);
-        if (s.leUnten * c > s.gtOben * wz)
-            return 1;
-        if (s.leOben * c < s.gtUnten * wz)
-            return -1;
-        if (bits >= maxBits)
-            return std::nullopt;
-        bits = std::min(2 * bits, maxBits);
-    }
+    return gegenStufe(TBinomialSchritte{n, a, d - a}, k, w, maxBits);
 }
 
-long binomialEinschlussBits(const mpz_class& d, const mpq_class& w)
+std::optional<int> poissonVerteilungGegenStufe(int k, const mpq_class& mue, const mpq_class& w, long maxBits)
+{
+    if (k < 0)
+        return -1;
+    return gegenStufe(TPoissonSchritte{mue.get_num(), mue.get_den()}, k, w, maxBits);
+}
+
+long einschlussBits(const mpz_class& d, const mpq_class& w)
 {
     // A p or w of L bits moves the difference by about 2^(-L) times a
     // moderate factor; the bounds lose about twice the bits of the number
@@ -214,7 +271,7 @@ std::optional<int> binomialVerteilungVergleich(int n, int k, const mpq_class& p,
 {
     const mpz_class& a = p.get_num();
     const mpz_class& d = p.get_den();
-    if (const std::optional<int> s = binomialVerteilungGegenStufe(n, k, a, d, w, binomialEinschlussBits(d, w)))
+    if (const std::optional<int> s = binomialVerteilungGegenStufe(n, k, a, d, w, einschlussBits(d, w)))
         return s;
     if (k < 0 || k >= n)
         return k < 0 ? -1 : 1;
