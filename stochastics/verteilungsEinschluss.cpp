@@ -17,6 +17,11 @@ struct TSummen {
 // bounds gather over the terms anyway.
 constexpr unsigned long restSchranke = 1UL << 16;
 
+long bitsVon(const mpz_class& z)
+{
+    return static_cast<long>(mpz_sizeinbase(z.get_mpz_t(), 2));
+}
+
 // The ratios of neighbouring terms of a distribution whose terms rise up
 // to its mode and fall after it, the ratio from a term to the next one
 // outwards shrinking further out. ende is the last value (INT_MAX for
@@ -32,6 +37,7 @@ struct TBinomialSchritte {
         return static_cast<int>(std::min<long>(m.get_si(), n));
     }
     int ende() const { return n; }
+    long verhaeltnisBits() const { return std::max(bitsVon(a), bitsVon(b)) + 17; }
     void auf(int i, mpz_class& zaehler, mpz_class& nenner) const
     {
         zaehler = a * static_cast<unsigned long>(n - i);
@@ -52,6 +58,7 @@ struct TPoissonSchritte {
         return static_cast<int>(m.get_si());
     }
     int ende() const { return std::numeric_limits<int>::max(); }
+    long verhaeltnisBits() const { return std::max(bitsVon(a), bitsVon(d)) + 17; }
     void auf(int i, mpz_class& zaehler, mpz_class& nenner) const
     {
         zaehler = a;
@@ -74,6 +81,7 @@ public:
     TSummen summen(long bits)
     {
         summe_ = TSummen{};
+        schritte_ = 0;
         mpz_class eins;
         mpz_ui_pow_ui(eins.get_mpz_t(), 2, static_cast<unsigned long>(bits));
         hinzu(modus_, eins, eins);
@@ -115,8 +123,9 @@ private:
         return true;
     }
 
-    static void mal(mpz_class& unten, mpz_class& oben, const mpz_class& zaehler, const mpz_class& nenner)
+    void mal(mpz_class& unten, mpz_class& oben, const mpz_class& zaehler, const mpz_class& nenner)
     {
+        ++schritte_;
         unten *= zaehler;
         mpz_fdiv_q(unten.get_mpz_t(), unten.get_mpz_t(), nenner.get_mpz_t());
         oben *= zaehler;
@@ -153,10 +162,30 @@ private:
         }
     }
 
+public:
+    // The steps of the last pass.
+    long schritte() const { return schritte_; }
+
+private:
     const Schritte& s_;
     int k_, modus_, ende_;
+    long schritte_ = 0;
     TSummen summe_;
 };
+
+// A pass costs about its steps times the limbs of its bounds times the
+// limbs of a ratio (a product and a quotient each). No pass is begun that
+// would take the work beyond this many such units, about a third of a
+// second: a sum nearer to the level than a thousand digits of p can tell
+// (at n = 100000) is left open rather than holding up the click. The next
+// pass, at twice the bits and some more terms, is reckoned three times the
+// last one. This bounds only the work; a sign it gives is always sure.
+constexpr double einschlussAufwand = 2.5e8;
+
+double limbs(long bits)
+{
+    return static_cast<double>(bits) / 64 + 1;
+}
 
 // The sign of P(X <= k) - w on the enclosures, the bits doubled from 128
 // up to maxBits.
@@ -167,14 +196,18 @@ std::optional<int> gegenStufe(const Schritte& schritte, int k, const mpq_class& 
     const mpz_class& wz = w.get_num();
     const mpz_class c = w.get_den() - wz;
     TEinschluss<Schritte> einschluss(schritte, k);
+    const long verhaeltnis = schritte.verhaeltnisBits();
     long bits = std::min(128L, maxBits);
+    double aufwand = 0;
     for (;;) {
         const TSummen s = einschluss.summen(bits);
         if (s.leUnten * c > s.gtOben * wz)
             return 1;
         if (s.leOben * c < s.gtUnten * wz)
             return -1;
-        if (bits >= maxBits)
+        const double pass = static_cast<double>(einschluss.schritte()) * limbs(bits + verhaeltnis) * limbs(verhaeltnis);
+        aufwand += pass;
+        if (bits >= maxBits || aufwand + 3 * pass > einschlussAufwand)
             return std::nullopt;
         bits = std::min(2 * bits, maxBits);
     }

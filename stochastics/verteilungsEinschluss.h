@@ -12,13 +12,14 @@
 
 // The sign of P(X <= k) - w for X ~ B(n; a/d), 0 < a < d, 0 <= k, n >= 1,
 // 0 < w < 1; none when the enclosure still holds w at maxBits fraction
-// bits (w may then be P(X <= k) itself).
+// bits or when a finer one would take more than about a third of a second
+// (w may then be P(X <= k) itself).
 std::optional<int> binomialVerteilungGegenStufe(int n, int k, const mpz_class& a, const mpz_class& d,
                                                 const mpq_class& w, long maxBits);
 
 // The sign of P(X <= k) - w for X Poisson distributed with the mean
-// mue > 0, 0 < w < 1, by the same bounds; none when they still hold w at
-// maxBits (for a rational mue a sum is never w itself: e^mue is not
+// mue > 0, 0 < w < 1, by the same bounds; none when they still hold w
+// (for a rational mue a sum is never w itself: e^mue is not
 // rational).
 std::optional<int> poissonVerteilungGegenStufe(int k, const mpq_class& mue, const mpq_class& w, long maxBits);
 

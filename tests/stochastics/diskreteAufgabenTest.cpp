@@ -198,6 +198,18 @@ TEST_F(DiskreteAufgabenTest, BinomialMedianBeyondTheExactSumIsDecidedByBounds)
         EXPECT_EQ(e.memo[2], std::string("Median:\t\t\t") + f.median) << f.n << " " << f.p;
         EXPECT_LT(sekunden, 0.5 * RechenUhr::langsamkeit) << f.n << " " << f.p;
     }
+    // A p of 2000 digits 10^(-1998) from 1/2 moves P(X <= 49999) further
+    // than the bounds can follow within the click, and the exact sum is far
+    // too large: the median is named as not decided, quickly.
+    const std::string p = "0,5" + std::string(1997, '0') + "1";
+    const auto start = RechenUhr::now();
+    const TDiskretErgebnis e = binomialAufgabe(st, 99999, 0, 0, p);
+    const double sekunden = std::chrono::duration<double>(RechenUhr::now() - start).count();
+    EXPECT_EQ(e.memo[2], "Median:\t\t\tnicht entscheidbar (49999, 50000 oder dazwischen): P(X<=49999) liegt zu nah bei 0,5");
+    EXPECT_LT(sekunden, 0.5 * RechenUhr::langsamkeit);
+    // 300 digits are still decided.
+    EXPECT_EQ(binomialAufgabe(st, 99999, 0, 0, "0,5" + std::string(299, '0') + "1").memo[2], "Median:\t\t\t50000");
+    EXPECT_EQ(binomialAufgabe(st, 99999, 0, 0, "0,4" + std::string(300, '9')).memo[2], "Median:\t\t\t49999");
 }
 
 // The bounds themselves: the sign of P(X <= k) - w for levels other than
