@@ -197,7 +197,10 @@ std::optional<int> gegenStufe(const Schritte& schritte, int k, const mpq_class& 
     const mpz_class c = w.get_den() - wz;
     TEinschluss<Schritte> einschluss(schritte, k);
     const long verhaeltnis = schritte.verhaeltnisBits();
-    long bits = std::min(128L, maxBits);
+    // A level near 0 or 1 asks for a side sum that many bits below the
+    // whole from the start.
+    const long randBits = std::max(0L, bitsVon(w.get_den()) - std::min(bitsVon(wz), bitsVon(c)));
+    long bits = std::min(128L + randBits, maxBits);
     double aufwand = 0;
     for (;;) {
         const TSummen s = einschluss.summen(bits);
