@@ -379,6 +379,35 @@ long double geometrischerMedian(long double p)
     return k;
 }
 
+// The median found in 80 bits checked on the exact p = a/d where the
+// powers stay small: P(X <= k) >= 1/2 is 2 (d - a)^k <= d^k. No k gives
+// 1/2 exactly but k = 1 at p = 1/2, where both sides agree anyway.
+long double geometrischerMedianExakt(long double k, const mpq_class& p)
+{
+    const mpz_class& d = p.get_den();
+    const mpz_class b = d - p.get_num();
+    const double bits = static_cast<double>(mpz_sizeinbase(d.get_mpz_t(), 2));
+    // A step is two powers of k times the bits of d: up to this size they
+    // take a few milliseconds.
+    constexpr double potenzBits = 4e6;
+    const auto bisHalb = [&](long double j) {
+        if (j < 1)
+            return false;
+        const auto e = static_cast<unsigned long>(j);
+        mpz_class bk, dk;
+        mpz_pow_ui(bk.get_mpz_t(), b.get_mpz_t(), e);
+        mpz_pow_ui(dk.get_mpz_t(), d.get_mpz_t(), e);
+        return 2 * bk <= dk;
+    };
+    if (!(k >= 1) || (k + 1) * bits > potenzBits)
+        return k;
+    for (int i = 0; i < 8 && k > 1 && bisHalb(k - 1); ++i)
+        k -= 1;
+    for (int i = 0; i < 8 && !bisHalb(k) && (k + 1) * bits <= potenzBits; ++i)
+        k += 1;
+    return k;
+}
+
 const std::string trefferText = "Die Trefferwahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein";
 const std::string inversGeoText =
     "Die Bereichswahrscheinlichkeit muss mindestens so groß wie p und kleiner als 1 sein";
@@ -554,7 +583,8 @@ TDiskretErgebnis geometrischAufgabe(TStochastikMethoden& st, const std::string& 
     e.memo.push_back("Erwartungswert:\t\t" + floatToDezimalStr(1 / p));
     e.memo.push_back("Standardabweichung:\t" + floatToDezimalStr(std::sqrt(1 - p) / p));
     e.memo.push_back("Schiefe:\t\t\t" + floatToDezimalStr((2 - p) / std::sqrt(1 - p)));
-    e.memo.push_back("Median:\t\t\t" + ganz(geometrischerMedian(p)));
+    const long double median = geometrischerMedian(p);
+    e.memo.push_back("Median:\t\t\t" + ganz(pZahl.exakt ? geometrischerMedianExakt(median, *pZahl.exakt) : median));
     e.memo.push_back("Maximalstelle:\t\t1");
     e.memo.push_back("Größte Wahrscheinlichkeit:\t" + P(p));
     e.zeichnenMoeglich = true;

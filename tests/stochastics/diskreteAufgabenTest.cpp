@@ -360,6 +360,24 @@ TEST_F(DiskreteAufgabenTest, PoissonInverseBoundIsExactOnTheTypedNumbers)
     EXPECT_EQ(poissonVerteilungGegenStufe(-1, eins, mpq_class(1, 2), 512), -1);
 }
 
+// The geometric median on the typed p: P(X <= j) = 1/2 at p = 1 - 2^(-1/j)
+// (mpmath, 50 digits); a p 10^(-25) below that has the median j + 1, one
+// above it j.
+TEST_F(DiskreteAufgabenTest, GeometricMedianNearItsStepIsExact)
+{
+    const struct {
+        const char* p;
+        const char* median;
+    } faelle[] = {
+        {"0,2928932188134524755991556", "3"}, {"0,2928932188134524755991557", "2"},
+        {"0,2062994740159002626241471", "4"}, {"0,2062994740159002626241472", "3"},
+        {"0,0669670084631925840186567", "11"}, {"0,0669670084631925840186568", "10"},
+        {"0,5", "1"}, {"1/3", "2"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(geometrischAufgabe(st, f.p, 1, 2).memo[3], std::string("Median:\t\t\t") + f.median) << f.p;
+}
+
 TEST_F(DiskreteAufgabenTest, InverseTasks)
 {
     TDiskretErgebnis e = binomialInversAufgabe(st, 20, "0,5", "0,05", true);
