@@ -4,6 +4,7 @@
 #include "core/exakteZahl.h"
 #include "stochastics/getippteZahl.h"
 #include "stochastics/stochastikUnit.h"
+#include "stochastics/verteilungsEinschluss.h"
 
 #include <algorithm>
 #include <cmath>
@@ -136,81 +137,161 @@ long double normalDichte(long double x, long double e, long double s)
 
 // ---- the three parts of the binomial task ----
 
-// The partial sums of the binomial terms by binary splitting: over the
-// indices [von; bis) the products P = prod (n-j) a and Q = prod (j+1) b
-// and T with T/Q = sum over i in [von; bis) of prod over j in [von; i] of
-// (n-j) a / ((j+1) b). Halving the range multiplies numbers of like size,
-// so the sum of k terms costs a few products of its final size instead of
-// k steps on it.
-struct TBinomialTeil {
-    mpz_class p, q, t;
-};
-
-TBinomialTeil binomialTeil(int n, int von, int bis, const mpz_class& a, const mpz_class& b)
-{
-    if (bis - von == 1) {
-        TBinomialTeil e;
-        e.p = a * static_cast<unsigned long>(n - von);
-        e.q = b * static_cast<unsigned long>(von + 1);
-        e.t = e.p;
-        return e;
-    }
-    const int mitte = von + (bis - von) / 2;
-    TBinomialTeil links = binomialTeil(n, von, mitte, a, b);
-    const TBinomialTeil rechts = binomialTeil(n, mitte, bis, a, b);
-    links.t = links.t * rechts.q + links.p * rechts.t;
-    links.p *= rechts.p;
-    links.q *= rechts.q;
-    return links;
-}
-
-// The sign of P(X <= k) - 1/2 for X ~ B(n; a/d), 0 < a < d, exactly: the
-// sum of C(n,i) a^i b^(n-i) over i <= k, b = d - a, against d^n / 2. The
-// sum over i <= k of C(n,i) (a/b)^i is 1 + T/Q of the terms 0 to k-1
-// above, so the comparison is 2 (Q + T) b^n against d^n Q.
-int binomialVerteilungGegenHalb(int n, int k, const mpz_class& a, const mpz_class& d)
-{
-    const mpz_class b = d - a;
-    mpz_class zaehler = 1;
-    mpz_class nenner = 1;
-    if (k > 0) {
-        const TBinomialTeil s = binomialTeil(n, 0, k, a, b);
-        zaehler = s.q + s.t;
-        nenner = s.q;
-    }
-    mpz_class bn;
-    mpz_pow_ui(bn.get_mpz_t(), b.get_mpz_t(), static_cast<unsigned long>(n));
-    mpz_class dn;
-    mpz_pow_ui(dn.get_mpz_t(), d.get_mpz_t(), static_cast<unsigned long>(n));
-    return cmp(mpz_class(2 * zaehler * bn), mpz_class(dn * nenner));
-}
-
-// The numbers of the exact sum have about n times the bits of the
-// denominator d; up to this many bits the sum takes under a second.
-constexpr double exakteSummeBits = 8e6;
-
-bool exakteSummeBezahlbar(int n, const mpz_class& d)
-{
-    return static_cast<double>(n) * static_cast<double>(mpz_sizeinbase(d.get_mpz_t(), 2)) <= exakteSummeBits;
-}
-
-// The sign of P(X <= k) - 1/2 for X ~ B(n; p). A sum that is 1/2 within
-// rounding is decided on the exact value of the typed p where there is one
-// and the exact sum is cheap enough; otherwise within the default tolerance.
-int binomialGegenHalb(TStochastikMethoden& st, int n, int k, long double p,
-                      const std::optional<mpq_class>& exakt)
+// The sign of P(X <= k) - 1/2 for X ~ B(n; p), none when it cannot be
+// decided. A sum that is 1/2 within rounding is decided on the exact value
+// of the typed p where there is one: by exact bounds first, which settle
+// every sum that is not 1/2 itself within the typed digits, then by the
+// exact sum where it is cheap enough. A p without an exact value (a root,
+// pi) is decided within the default tolerance.
+std::optional<int> binomialGegenHalb(TStochastikMethoden& st, int n, int k, long double p,
+                                     const std::optional<mpq_class>& exakt)
 {
     if (k >= n)
         return 1;
     const long double f = st.binomialBereichsWahrscheinlichkeit(n, 0, k, p);
     // Only a path choice: a sum in [0; 1] whose rounding is far below
     // 10^(-9) has its sign against 1/2 beyond that distance; nearer, the
-    // exact sum or the rounding of f decides.
+    // exact bounds or the exact sum decide.
     if (std::fabs(f - 0.5L) > 1e-9L)
         return f > 0.5L ? 1 : -1;
-    if (exakt && sgn(*exakt) > 0 && *exakt < 1 && exakteSummeBezahlbar(n, exakt->get_den()))
-        return binomialVerteilungGegenHalb(n, k, exakt->get_num(), exakt->get_den());
+    if (exakt && sgn(*exakt) > 0 && *exakt < 1)
+        return binomialVerteilungVergleich(n, k, *exakt, mpq_class(1, 2));
     return gleichGerechnet(f, 0.5L) ? 0 : (f > 0.5L ? 1 : -1);
+}
+
+// A bound of the inverse task found in 80 bits moved to where the exact
+// comparisons put it: a step or two at most, as only a sum within the
+// rounding of the level can be misjudged; none when a comparison is open
+// (or the 80-bit bound was off by more than a few steps).
+constexpr int grenzeSchritte = 64;
+
+// The largest k with P(X <= k) <= w (-1 when there is none).
+std::optional<int> linkeBinomialGrenzeExakt(int n, const mpq_class& p, const mpq_class& w, int grenze)
+{
+    const auto bisHoechstens = [&](int k) -> std::optional<bool> {
+        if (k < 0)
+            return true;
+        const std::optional<int> s = binomialVerteilungVergleich(n, k, p, w);
+        return s ? std::optional<bool>(*s <= 0) : std::nullopt;
+    };
+    int g = std::clamp(grenze, -1, n - 1);
+    for (int i = 0; i <= grenzeSchritte; ++i) {
+        const std::optional<bool> hier = bisHoechstens(g);
+        if (!hier)
+            return std::nullopt;
+        if (!*hier) {
+            --g;
+            continue;
+        }
+        if (g + 1 >= n)
+            return g;
+        const std::optional<bool> weiter = bisHoechstens(g + 1);
+        if (!weiter)
+            return std::nullopt;
+        if (!*weiter)
+            return g;
+        ++g;
+    }
+    return std::nullopt;
+}
+
+// The smallest k with P(X >= k) <= w (n + 1 when there is none):
+// P(X >= k) <= w is P(X <= k - 1) >= 1 - w.
+std::optional<int> rechteBinomialGrenzeExakt(int n, const mpq_class& p, const mpq_class& w, int grenze)
+{
+    const mpq_class rest = 1 - w;
+    const auto abHoechstens = [&](int k) -> std::optional<bool> {
+        if (k > n)
+            return true;
+        if (k <= 0)
+            return false;
+        const std::optional<int> s = binomialVerteilungVergleich(n, k - 1, p, rest);
+        return s ? std::optional<bool>(*s >= 0) : std::nullopt;
+    };
+    int g = std::clamp(grenze, 1, n + 1);
+    for (int i = 0; i <= grenzeSchritte; ++i) {
+        const std::optional<bool> hier = abHoechstens(g);
+        if (!hier)
+            return std::nullopt;
+        if (!*hier) {
+            ++g;
+            continue;
+        }
+        if (g - 1 <= 0)
+            return g;
+        const std::optional<bool> davor = abHoechstens(g - 1);
+        if (!davor)
+            return std::nullopt;
+        if (!*davor)
+            return g;
+        --g;
+    }
+    return std::nullopt;
+}
+
+// The largest k with P(X <= k) <= w (-1 when there is none) for the
+// Poisson distribution of the rational mean mue, from a bound found in 80
+// bits. No sum equals w, so it is the value below the smallest k with
+// P(X <= k) > w.
+std::optional<int> poissonGrenzeExakt(const mpq_class& mue, const mpq_class& w, int grenze)
+{
+    const long bits = einschlussBits(mue.get_den(), w);
+    const auto bisHoechstens = [&](int k) -> std::optional<bool> {
+        const std::optional<int> s = poissonVerteilungGegenStufe(k, mue, w, bits);
+        return s ? std::optional<bool>(*s <= 0) : std::nullopt;
+    };
+    int g = std::max(grenze, -1);
+    for (int i = 0; i <= grenzeSchritte; ++i) {
+        const std::optional<bool> hier = bisHoechstens(g);
+        if (!hier)
+            return std::nullopt;
+        if (!*hier) {
+            --g;
+            continue;
+        }
+        const std::optional<bool> weiter = bisHoechstens(g + 1);
+        if (!weiter)
+            return std::nullopt;
+        if (!*weiter)
+            return g;
+        ++g;
+    }
+    return std::nullopt;
+}
+
+// The bound of the hypergeometric inverse task on the exact sums: with j
+// the smallest k with P(X <= k) >= w, j itself where the sum is w and
+// else the value below j (0 at least). The counts C(s,i) C(m-s,n-i) of
+// the draws with i black balls are whole numbers, one from the next by a
+// ratio of small factors, against w C(m,n).
+int hypergeometrischInversExakt(int m, int s, int n, const mpq_class& w)
+{
+    const int unten = std::max(0, n - (m - s));
+    const int oben = std::min(n, s);
+    const auto ul = [](int x) { return static_cast<unsigned long>(x); };
+    mpz_class alle;
+    mpz_bin_uiui(alle.get_mpz_t(), ul(m), ul(n));
+    const mpz_class stufe = w.get_num() * alle;
+    mpz_class anzahl, summe;
+    mpz_class faktor1, faktor2;
+    mpz_bin_uiui(faktor1.get_mpz_t(), ul(s), ul(unten));
+    mpz_bin_uiui(faktor2.get_mpz_t(), ul(m - s), ul(n - unten));
+    anzahl = faktor1 * faktor2;
+    int j = unten;
+    for (;; ++j) {
+        summe += anzahl;
+        const int c = cmp(mpz_class(summe * w.get_den()), stufe);
+        if (c == 0)
+            return j;
+        if (c > 0 || j >= oben)
+            break;
+        // C(s,j+1) C(m-s,n-j-1) = C(s,j) C(m-s,n-j) (s-j)(n-j) / ((j+1)(m-s-n+j+1)).
+        anzahl *= ul(s - j);
+        anzahl *= ul(n - j);
+        mpz_divexact_ui(anzahl.get_mpz_t(), anzahl.get_mpz_t(), ul(j + 1));
+        mpz_divexact_ui(anzahl.get_mpz_t(), anzahl.get_mpz_t(), ul(m - s - n + j + 1));
+    }
+    return j == 0 ? 0 : j - 1;
 }
 
 // The median of B(n; p): the smallest k with P(X <= k) >= 1/2; when
@@ -226,10 +307,13 @@ std::string binomialMedianText(TStochastikMethoden& st, int n, long double p, co
     const std::optional<mpq_class> exakt = exakterBruch(pText);
     // One below the rounded n*p, in case its rounding crossed a whole number.
     int k = std::clamp(static_cast<int>(std::floor(l(n) * p)) - 1, 0, n);
-    int vergleich = binomialGegenHalb(st, n, k, p, exakt);
-    while (vergleich < 0 && k < n)
+    std::optional<int> vergleich = binomialGegenHalb(st, n, k, p, exakt);
+    while (vergleich && *vergleich < 0 && k < n)
         vergleich = binomialGegenHalb(st, n, ++k, p, exakt);
-    if (vergleich == 0)
+    if (!vergleich)
+        return "nicht entscheidbar (" + ganz(l(k)) + ", " + ganz(l(k + 1)) + " oder dazwischen): P(X<=" +
+               ganz(l(k)) + ") liegt zu nah bei 0,5";
+    if (*vergleich == 0)
         return "zwischen " + ganz(l(k)) + " und " + ganz(l(k + 1));
     return ganz(l(k));
 }
@@ -291,6 +375,35 @@ long double geometrischerMedian(long double p)
     for (int i = 0; i < 64 && k > 1 && k - 1 != k && geometrischBis(p, k - 1) >= 0.5L; ++i)
         k -= 1;
     for (int i = 0; i < 64 && k + 1 != k && geometrischBis(p, k) < 0.5L; ++i)
+        k += 1;
+    return k;
+}
+
+// The median found in 80 bits checked on the exact p = a/d where the
+// powers stay small: P(X <= k) >= 1/2 is 2 (d - a)^k <= d^k. No k gives
+// 1/2 exactly but k = 1 at p = 1/2, where both sides agree anyway.
+long double geometrischerMedianExakt(long double k, const mpq_class& p)
+{
+    const mpz_class& d = p.get_den();
+    const mpz_class b = d - p.get_num();
+    const double bits = static_cast<double>(mpz_sizeinbase(d.get_mpz_t(), 2));
+    // A step is two powers of k times the bits of d: up to this size they
+    // take a few milliseconds.
+    constexpr double potenzBits = 4e6;
+    const auto bisHalb = [&](long double j) {
+        if (j < 1)
+            return false;
+        const auto e = static_cast<unsigned long>(j);
+        mpz_class bk, dk;
+        mpz_pow_ui(bk.get_mpz_t(), b.get_mpz_t(), e);
+        mpz_pow_ui(dk.get_mpz_t(), d.get_mpz_t(), e);
+        return 2 * bk <= dk;
+    };
+    if (!(k >= 1) || (k + 1) * bits > potenzBits)
+        return k;
+    for (int i = 0; i < 8 && k > 1 && bisHalb(k - 1); ++i)
+        k -= 1;
+    for (int i = 0; i < 8 && !bisHalb(k) && (k + 1) * bits <= potenzBits; ++i)
         k += 1;
     return k;
 }
@@ -375,8 +488,20 @@ TDiskretErgebnis binomialInversAufgabe(TStochastikMethoden& st, int n, const std
     e.balken1 = rundeGetippt(p * 100);
     e.balken2 = rundeGetippt(w * 100);
     int grenze = 0;
-    const TInversTexte t = linksseitig ? st.ausgabeBinomialInversLinks(p, w, n, grenze)
-                                       : st.ausgabeBinomialInversRechts(p, w, n, grenze);
+    TInversTexte t = linksseitig ? st.ausgabeBinomialInversLinks(p, w, n, grenze)
+                                 : st.ausgabeBinomialInversRechts(p, w, n, grenze);
+    // The bound found in 80 bits, checked on the typed p and w.
+    if (pZahl.exakt && wZahl.exakt && sgn(*pZahl.exakt) > 0 && *pZahl.exakt < 1 && p > 0 && p < 1) {
+        const std::optional<int> g = linksseitig ? linkeBinomialGrenzeExakt(n, *pZahl.exakt, *wZahl.exakt, grenze)
+                                                 : rechteBinomialGrenzeExakt(n, *pZahl.exakt, *wZahl.exakt, grenze);
+        if (!g) {
+            t = TInversTexte{};
+            t.bereich1 = "nicht entscheidbar: P(X<=k) liegt für ein k zu nah bei " + P(w);
+        } else if (*g != grenze) {
+            t = linksseitig ? TStochastikMethoden::binomialInversLinksTexte(w, *g)
+                            : TStochastikMethoden::binomialInversRechtsTexte(w, n, *g);
+        }
+    }
     e.inversBereich1 = t.bereich1;
     e.inversBereich2 = t.bereich2;
     e.zeichnenMoeglich = n <= 500;
@@ -430,7 +555,9 @@ TDiskretErgebnis hyperGeometrischInversAufgabe(TStochastikMethoden& st, int m, i
         return fehler(feldMeldung(wText, zwischenText));
     TDiskretErgebnis e;
     e.balken1 = rundeGetippt(w * 100);
-    inversTexte(e, l(st.hypergeometrischInvers(m, s, n, w)), w);
+    inversTexte(e, l(wZahl.exakt ? hypergeometrischInversExakt(m, s, n, *wZahl.exakt)
+                                 : st.hypergeometrischInvers(m, s, n, w)),
+                w);
     e.zeichnenMoeglich = s <= 100;
     return e;
 }
@@ -456,7 +583,8 @@ TDiskretErgebnis geometrischAufgabe(TStochastikMethoden& st, const std::string& 
     e.memo.push_back("Erwartungswert:\t\t" + floatToDezimalStr(1 / p));
     e.memo.push_back("Standardabweichung:\t" + floatToDezimalStr(std::sqrt(1 - p) / p));
     e.memo.push_back("Schiefe:\t\t\t" + floatToDezimalStr((2 - p) / std::sqrt(1 - p)));
-    e.memo.push_back("Median:\t\t\t" + ganz(geometrischerMedian(p)));
+    const long double median = geometrischerMedian(p);
+    e.memo.push_back("Median:\t\t\t" + ganz(pZahl.exakt ? geometrischerMedianExakt(median, *pZahl.exakt) : median));
     e.memo.push_back("Maximalstelle:\t\t1");
     e.memo.push_back("Größte Wahrscheinlichkeit:\t" + P(p));
     e.zeichnenMoeglich = true;
@@ -622,7 +750,17 @@ TDiskretErgebnis poissonInversAufgabe(TStochastikMethoden& st, const std::string
         return fehler(feldMeldung(wText, zwischenText));
     TDiskretErgebnis e;
     e.balken1 = rundeGetippt(w * 100);
-    inversTexte(e, l(st.poissonInvers(mue, w) - 1), w);
+    const int grenze = st.poissonInvers(mue, w) - 1;
+    if (mueZahl.exakt && wZahl.exakt) {
+        // On the typed mean and level; a sum is never the level itself.
+        if (const std::optional<int> g = poissonGrenzeExakt(*mueZahl.exakt, *wZahl.exakt, grenze)) {
+            inversTexte(e, l(*g), w);
+        } else {
+            e.inversBereich1 = "nicht entscheidbar: P(X<=k) liegt für ein k zu nah bei " + P(w);
+        }
+    } else {
+        inversTexte(e, l(grenze), w);
+    }
     e.zeichnenMoeglich = true;
     return e;
 }

@@ -516,8 +516,13 @@ TInversTexte TStochastikMethoden::ausgabeBinomialInversLinks(long double p, long
         grenze = istNullWr(p) ? -1 : n - 1;
         return entartet(p, w, n);
     }
-    const std::string W = floatToDezimalStr(w);
     grenze = grenzeLinkerBereichBinomial(n, p, w);
+    return binomialInversLinksTexte(w, grenze);
+}
+
+TInversTexte TStochastikMethoden::binomialInversLinksTexte(long double w, int grenze)
+{
+    const std::string W = floatToDezimalStr(w);
     TInversTexte t;
     if (grenze == -1) {
         t.ergebnis = "P(X=0)>" + W;
@@ -539,8 +544,13 @@ TInversTexte TStochastikMethoden::ausgabeBinomialInversRechts(long double p, lon
         grenze = istNullWr(p) ? 1 : n + 1;
         return entartet(p, w, n);
     }
-    const std::string W = floatToDezimalStr(w);
     grenze = grenzeRechterBereichBinomial(n, p, w);
+    return binomialInversRechtsTexte(w, n, grenze);
+}
+
+TInversTexte TStochastikMethoden::binomialInversRechtsTexte(long double w, int n, int grenze)
+{
+    const std::string W = floatToDezimalStr(w);
     TInversTexte t;
     if (grenze > n) {
         t.ergebnis = "P(X=" + ganz(n) + ")>" + W;

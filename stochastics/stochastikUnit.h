@@ -131,6 +131,10 @@ public:
     // also for p = 0 and p = 1.
     TInversTexte ausgabeBinomialInversLinks(long double p, long double w, int n, int& grenze) const;
     TInversTexte ausgabeBinomialInversRechts(long double p, long double w, int n, int& grenze) const;
+    // The texts of a left bound (-1 when there is none) and of a right
+    // bound (n + 1 when there is none) of a p strictly between 0 and 1.
+    static TInversTexte binomialInversLinksTexte(long double w, int grenze);
+    static TInversTexte binomialInversRechtsTexte(long double w, int n, int grenze);
 
     // ---- hypergeometric distribution: n drawn from m balls, s of them black ----
     long double hypergeometrischeWahrscheinlichkeit(int m, int s, int n, int k) const;

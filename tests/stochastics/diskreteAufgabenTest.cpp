@@ -6,6 +6,7 @@
 #include "core/Utils.h"
 #include "tests/rechenUhr.h"
 #include "stochastics/stochastikUnit.h"
+#include "stochastics/verteilungsEinschluss.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -164,6 +165,78 @@ TEST_F(DiskreteAufgabenTest, BinomialMedianOfAPAHairFromAHalfIsExactAndQuick)
     }
 }
 
+// Beyond the size where the exact sum is cheap (n times the bits of the
+// denominator of p above a few million), exact bounds of P(X <= k) decide
+// the median: a p of 25 to 35 digits a hair from 1/2 or from the p where
+// P(X <= k) is 1/2 for another k. The sides of each pair were found with
+// mpmath at 90 digits: P(X <= k) - 1/2 is about 10^(-23) to 10^(-33).
+TEST_F(DiskreteAufgabenTest, BinomialMedianBeyondTheExactSumIsDecidedByBounds)
+{
+    const struct {
+        int n;
+        const char* p;
+        const char* median;
+    } faelle[] = {
+        {99999, "0,5000000000000000000000001", "50000"},
+        {99999, "0,4999999999999999999999999", "49999"},
+        {99999, "0,500000000000000000000000000000001", "50000"},
+        {99999, "0,499999999999999999999999999999999", "49999"},
+        {99999, "0,333338888929218267032764582199", "33333"},
+        {99999, "0,333338888929218267032764582200", "33334"},
+        {99999, "0,000036720851303662225395854000", "3"},
+        {99999, "0,000036720851303662225395854001", "4"},
+        {77777, "0,90001371433374596401062529311558929", "70000"},
+        {77777, "0,90001371433374596401062529311558930", "70001"},
+        {100000, "0,500004999983333300000619044003", "50000"},
+        {100000, "0,500004999983333300000619044004", "50001"},
+    };
+    for (const auto& f : faelle) {
+        const auto start = RechenUhr::now();
+        const TDiskretErgebnis e = binomialAufgabe(st, f.n, 0, 0, f.p);
+        const double sekunden = std::chrono::duration<double>(RechenUhr::now() - start).count();
+        ASSERT_EQ(e.fehler, "") << f.n << " " << f.p;
+        EXPECT_EQ(e.memo[2], std::string("Median:\t\t\t") + f.median) << f.n << " " << f.p;
+        EXPECT_LT(sekunden, 0.5 * RechenUhr::langsamkeit) << f.n << " " << f.p;
+    }
+    // A p of 2000 digits 10^(-1998) from 1/2 moves P(X <= 49999) further
+    // than the bounds can follow within the click, and the exact sum is far
+    // too large: the median is named as not decided, quickly.
+    const std::string p = "0,5" + std::string(1997, '0') + "1";
+    const auto start = RechenUhr::now();
+    const TDiskretErgebnis e = binomialAufgabe(st, 99999, 0, 0, p);
+    const double sekunden = std::chrono::duration<double>(RechenUhr::now() - start).count();
+    EXPECT_EQ(e.memo[2], "Median:\t\t\tnicht entscheidbar (49999, 50000 oder dazwischen): P(X<=49999) liegt zu nah bei 0,5");
+    EXPECT_LT(sekunden, 0.5 * RechenUhr::langsamkeit);
+    // 300 digits are still decided.
+    EXPECT_EQ(binomialAufgabe(st, 99999, 0, 0, "0,5" + std::string(299, '0') + "1").memo[2], "Median:\t\t\t50000");
+    EXPECT_EQ(binomialAufgabe(st, 99999, 0, 0, "0,4" + std::string(300, '9')).memo[2], "Median:\t\t\t49999");
+}
+
+// The bounds themselves: the sign of P(X <= k) - w for levels other than
+// 1/2, and no sign where the sum is the level itself (B(n; 1/2) is
+// symmetric) or lies nearer to it than the bits allowed.
+TEST_F(DiskreteAufgabenTest, BinomialBoundsGiveTheSignOrNone)
+{
+    const mpq_class halb(1, 2);
+    // B(20; 1/2): P(X <= 5) = 21700/2^20 = 0,0206947...; P(X <= 6) = 0,0576591...
+    EXPECT_EQ(binomialVerteilungGegenStufe(20, 5, 1, 2, mpq_class(1, 20), 512), -1);
+    EXPECT_EQ(binomialVerteilungGegenStufe(20, 6, 1, 2, mpq_class(1, 20), 512), 1);
+    EXPECT_EQ(binomialVerteilungGegenStufe(20, 5, 1, 2, mpq_class(21700, 1048576), 512), std::nullopt);
+    EXPECT_EQ(binomialVerteilungGegenStufe(20, 5, 1, 2, mpq_class(21701, 1048576), 512), -1);
+    EXPECT_EQ(binomialVerteilungGegenStufe(20, 5, 1, 2, mpq_class(21699, 1048576), 512), 1);
+    // The ends: below 0 nothing, from n on everything.
+    EXPECT_EQ(binomialVerteilungGegenStufe(20, -1, 1, 3, halb, 512), -1);
+    EXPECT_EQ(binomialVerteilungGegenStufe(20, 20, 1, 3, halb, 512), 1);
+    // Exactly 1/2 stays open at any precision.
+    EXPECT_EQ(binomialVerteilungGegenStufe(99999, 49999, 1, 2, halb, 4096), std::nullopt);
+    // 10^(-23) from 1/2: open at 64 bits, decided at the bits the digits ask for.
+    const mpz_class d("10000000000000000000000000");
+    const mpz_class a("5000000000000000000000001");
+    EXPECT_EQ(binomialVerteilungGegenStufe(99999, 49999, a, d, halb, 64), std::nullopt);
+    EXPECT_EQ(binomialVerteilungGegenStufe(99999, 49999, a, d, halb, einschlussBits(d, halb)), -1);
+    EXPECT_EQ(binomialVerteilungGegenStufe(99999, 49999, d - a, d, halb, einschlussBits(d, halb)), 1);
+}
+
 // Every value of greatest probability is named, decided on whole numbers
 // and on the exact value of a typed probability or mean.
 TEST_F(DiskreteAufgabenTest, ModesListEveryValueOfGreatestProbability)
@@ -186,6 +259,123 @@ TEST_F(DiskreteAufgabenTest, ModesListEveryValueOfGreatestProbability)
     EXPECT_EQ(poissonAufgabe(st, "1,0000000000000000000001", 0, 0).memo[3], "Maximalstelle:\t\t1");
     EXPECT_EQ(poissonAufgabe(st, "0,9999999999999999999999", 0, 0).memo[3], "Maximalstelle:\t\t0");
     EXPECT_EQ(poissonAufgabe(st, "3", 0, 0).memo[3], "Maximalstelle:\t\t2 und 3");
+}
+
+// The binomial bounds are decided on the typed p and level: a sum within
+// the rounding of the level is not taken for it. B(20; 1/2) has
+// P(X <= 5) = 0,020694732666015625 exactly; the sums of B(99999; p) for
+// the p a hair from 1/2 or from 0,3333388889292... (mpmath, 90 digits)
+// miss 0,5 by 10^(-23) to 10^(-28).
+TEST_F(DiskreteAufgabenTest, BinomialInverseBoundsAreExactOnTypedNumbers)
+{
+    const struct {
+        int n;
+        const char* p;
+        const char* w;
+        bool links;
+        const char* bereich1;
+    } faelle[] = {
+        {20, "0,5", "0,020694732666015625", true, "5 ist das größte k mit P(X<=k)<="},
+        {20, "0,5", "0,020694732666015626", true, "5 ist das größte k mit P(X<=k)<="},
+        {20, "0,5", "0,020694732666015624", true, "4 ist das größte k mit P(X<=k)<="},
+        {20, "0,5", "0,020694732666015625", false, "14 ist das größte k mit P(X>=k)>="},
+        {20, "0,5", "0,020694732666015624", false, "15 ist das größte k mit P(X>=k)>="},
+        {99999, "0,5", "0,5", true, "49999 ist das größte k mit P(X<=k)<="},
+        {99999, "0,5000000000000000000000001", "0,5", true, "49999 ist das größte k mit P(X<=k)<="},
+        {99999, "0,4999999999999999999999999", "0,5", true, "49998 ist das größte k mit P(X<=k)<="},
+        {99999, "0,5000000000000000000000001", "0,5", false, "50000 ist das größte k mit P(X>=k)>="},
+        {99999, "0,4999999999999999999999999", "0,5", false, "49999 ist das größte k mit P(X>=k)>="},
+        {99999, "0,333338888929218267032764582199", "0,5", true, "33332 ist das größte k mit P(X<=k)<="},
+        {99999, "0,333338888929218267032764582200", "0,5", true, "33333 ist das größte k mit P(X<=k)<="},
+    };
+    for (const auto& f : faelle) {
+        const auto start = RechenUhr::now();
+        const TDiskretErgebnis e = binomialInversAufgabe(st, f.n, f.p, f.w, f.links);
+        const double sekunden = std::chrono::duration<double>(RechenUhr::now() - start).count();
+        ASSERT_EQ(e.fehler, "") << f.n << " " << f.p << " " << f.w;
+        EXPECT_EQ(e.inversBereich1.substr(0, e.inversBereich1.rfind('=') + 1), f.bereich1)
+            << f.n << " " << f.p << " " << f.w << " " << e.inversBereich1;
+        EXPECT_LT(sekunden, 0.5 * RechenUhr::langsamkeit) << f.n << " " << f.p;
+    }
+}
+
+// The hypergeometric bound is decided on the exact sums: 10 balls, 5
+// black, 5 drawn give P(X <= 1) = 13/126 and P(X <= 2) = 1/2 exactly, and
+// a level a hair below either is not that sum.
+TEST_F(DiskreteAufgabenTest, HypergeometricInverseBoundIsExactOnTheTypedLevel)
+{
+    const struct {
+        const char* w;
+        const char* bereich1;
+    } faelle[] = {
+        {"0,5", "2 ist das größte k mit P(X<=k)<=0,500000"},
+        {"1/2", "2 ist das größte k mit P(X<=k)<=0,500000"},
+        {"0,5000000000000000000001", "2 ist das größte k mit P(X<=k)<=0,500000"},
+        {"0,4999999999999999999999", "1 ist das größte k mit P(X<=k)<=0,500000"},
+        {"13/126", "1 ist das größte k mit P(X<=k)<=0,103175"},
+        {"0,1031746031746031746032", "1 ist das größte k mit P(X<=k)<=0,103175"},
+        {"0,1031746031746031746031", "0 ist das größte k mit P(X<=k)<=0,103175"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(hyperGeometrischInversAufgabe(st, 10, 5, 5, f.w).inversBereich1, f.bereich1) << f.w;
+    // 20000 balls: the exact counts stay quick.
+    const auto start = RechenUhr::now();
+    const TDiskretErgebnis e = hyperGeometrischInversAufgabe(st, 20000, 10000, 10000, "0,5");
+    const double sekunden = std::chrono::duration<double>(RechenUhr::now() - start).count();
+    EXPECT_EQ(e.inversBereich1, "4999 ist das größte k mit P(X<=k)<=0,500000");
+    EXPECT_LT(sekunden, 0.5 * RechenUhr::langsamkeit);
+}
+
+// The Poisson bound on the typed mean and level: no sum is a rational
+// level, so a level 10^(-25) below or above P(X <= k) (mpmath, 60 digits)
+// puts the bound below k or at k.
+TEST_F(DiskreteAufgabenTest, PoissonInverseBoundIsExactOnTheTypedNumbers)
+{
+    const struct {
+        const char* mue;
+        const char* w;
+        const char* bereich1;
+    } faelle[] = {
+        {"1", "0,7357588823428846431910475", "0 ist das größte k mit P(X<=k)<="},
+        {"1", "0,7357588823428846431910476", "1 ist das größte k mit P(X<=k)<="},
+        {"2,5", "0,5438131158833295179981274", "1 ist das größte k mit P(X<=k)<="},
+        {"2,5", "0,5438131158833295179981275", "2 ist das größte k mit P(X<=k)<="},
+        {"50", "0,5375166908531475435206430", "49 ist das größte k mit P(X<=k)<="},
+        {"50", "0,5375166908531475435206431", "50 ist das größte k mit P(X<=k)<="},
+        {"0,001", "0,9990004998333749916680553", "-1 ist das größte k mit P(X<=k)<="},
+        {"0,001", "0,9990004998333749916680554", "0 ist das größte k mit P(X<=k)<="},
+    };
+    for (const auto& f : faelle) {
+        const TDiskretErgebnis e = poissonInversAufgabe(st, f.mue, f.w);
+        ASSERT_EQ(e.fehler, "") << f.mue << " " << f.w;
+        EXPECT_EQ(e.inversBereich1.substr(0, e.inversBereich1.rfind('=') + 1), f.bereich1)
+            << f.mue << " " << f.w << " " << e.inversBereich1;
+    }
+    // The bounds themselves: P(X <= 1) = 2/e for the mean 1.
+    const mpq_class eins(1);
+    EXPECT_EQ(poissonVerteilungGegenStufe(1, eins, mpq_class("7357588823428846431910475/10000000000000000000000000"), 512), 1);
+    EXPECT_EQ(poissonVerteilungGegenStufe(1, eins, mpq_class("7357588823428846431910476/10000000000000000000000000"), 512), -1);
+    EXPECT_EQ(poissonVerteilungGegenStufe(1, eins, mpq_class("7357588823428846431910475/10000000000000000000000000"), 64),
+              std::nullopt);
+    EXPECT_EQ(poissonVerteilungGegenStufe(-1, eins, mpq_class(1, 2), 512), -1);
+}
+
+// The geometric median on the typed p: P(X <= j) = 1/2 at p = 1 - 2^(-1/j)
+// (mpmath, 50 digits); a p 10^(-25) below that has the median j + 1, one
+// above it j.
+TEST_F(DiskreteAufgabenTest, GeometricMedianNearItsStepIsExact)
+{
+    const struct {
+        const char* p;
+        const char* median;
+    } faelle[] = {
+        {"0,2928932188134524755991556", "3"}, {"0,2928932188134524755991557", "2"},
+        {"0,2062994740159002626241471", "4"}, {"0,2062994740159002626241472", "3"},
+        {"0,0669670084631925840186567", "11"}, {"0,0669670084631925840186568", "10"},
+        {"0,5", "1"}, {"1/3", "2"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(geometrischAufgabe(st, f.p, 1, 2).memo[3], std::string("Median:\t\t\t") + f.median) << f.p;
 }
 
 TEST_F(DiskreteAufgabenTest, InverseTasks)
