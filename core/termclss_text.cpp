@@ -169,10 +169,11 @@ std::string TTermTree::functionToStr(TKindOfFunction art)
 
 namespace {
 
-// A computed exact value of at most this many significant digits is shown
-// with all of them (getMyString): its rounding to 15 would stand for
-// another term (x^2+2000000000000*x+10^24 for the sum 10^24+20000 it
-// holds). As many digits as the plain number text spans, 10^(-30) .. 10^29
+// A computed exact value of at most this many significant digits that the
+// number text writes plainly (without an exponent) is shown with all of
+// them (getMyString): its rounding to 15 would stand for another term
+// (x^2+2000000000000*x+10^24 for the sum 10^24+20000 it holds). As many
+// digits as the plain number text spans, 10^(-30) .. 10^29
 // (TTermTree::dezimalText).
 constexpr std::size_t maxGezeigteZiffern = 30;
 
@@ -335,14 +336,15 @@ std::string TTermTree::getMyString(const TBinTreeNode* b, TZahlDarstellung zahlD
         return knotenText(b);
     // A leaf with more digits than the 15 of the number text holds an exact
     // value that the text keeps. A typed number is shown so, and a computed
-    // one of at most maxGezeigteZiffern digits as well: its rounding would
-    // write another term than the one computed with (10^24 for
-    // 1000000000000000000020000). A longer computed one is shown rounded
-    // once, as every computed value is (0,5^45 as 2,8421709430404*10^(-14)),
-    // except where the rounding reads as a whole number written out, which
-    // the value is not: a factor or exponent 1,00000000000000001 shown as 1
-    // would read as one the term has not (x^1). (A rounding in the power
-    // form, 5*10^19 for 49999999999999999999,5, reads as rounded.)
+    // one of at most maxGezeigteZiffern digits written plainly as well: its
+    // rounding would write another term than the one computed with (10^24
+    // for 1000000000000000000020000). Any other computed one is shown
+    // rounded once, as every computed value is (0,5^45 as
+    // 2,8421709430404*10^(-14)), except where the rounding reads as a whole
+    // number written out, which the value is not: a factor or exponent
+    // 1,00000000000000001 shown as 1 would read as one the term has not
+    // (x^1). (A rounding in the power form, 1,23456789012346*10^34 for
+    // 12345678901234568000000000000000000, reads as rounded.)
     if (const std::string& text = knotenText(b); langeZahl(text)) {
         if (!gerechnetMarkiert(b))
             return text;
@@ -350,7 +352,7 @@ std::string TTermTree::getMyString(const TBinTreeNode* b, TZahlDarstellung zahlD
         std::string ziffern;
         std::int64_t exponent = 0;
         const bool zerlegt = dezimalZerlegen(text, negativ, ziffern, exponent);
-        if (zerlegt && ziffern.size() <= maxGezeigteZiffern)
+        if (zerlegt && ziffern.size() <= maxGezeigteZiffern && text.find('E') == std::string::npos)
             return text;
         const bool wertGanz = zerlegt && exponent >= 0;
         const std::string rundung = allgemeinerZahlText(z);

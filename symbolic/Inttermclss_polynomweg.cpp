@@ -435,6 +435,14 @@ bool TIntTermTree::polynomwegFaktor(TBinTreeNode*& e)
         if (!istPositiveGanzeZahl(p->right, m) || m == 0)
             return false;
         const mpq_class r = *lang / mpq_class(mpz_class(static_cast<long>(m)));
+        // where the power rule's v is not 1/m itself (0,333333333333333 for
+        // 1/3) the long way multiplies c by that rounding, and its product
+        // is a computed value of 80 bits; the route shows what it shows
+        if (!quadrat) {
+            const std::optional<mpq_class> vExakt = zahlExakt(f->left);
+            if (!vExakt || *vExakt * m != 1)
+                return false;
+        }
         TBinTreeNode* neu = nullptr;
         if (!exakterDezimalText(r).empty()) {
             TBinTreeNode* zahl = gerechnet(exakterKnoten(r));
