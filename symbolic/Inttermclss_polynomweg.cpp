@@ -52,8 +52,8 @@ bool teilbaum(const TBinTreeNode* baum, const TBinTreeNode* b, int tiefe)
 
 // The number leaf b, made from an exact value the route computed, is
 // marked as computed when it keeps more digits than 15, so that it is
-// shown rounded once as the long way's leaves are (a typed number keeps
-// the digits typed).
+// shown as the long way's leaves are, rounded once beyond 30 digits (a
+// typed number keeps the digits typed).
 TBinTreeNode* gerechnet(TBinTreeNode* b, bool ja = true)
 {
     if (ja && b != nullptr && b->left == nullptr && b->right == nullptr &&
