@@ -12,9 +12,9 @@
 // (1/3) keeps the number text and its 80-bit value, and is inexact from
 // then on, as are function values, roots and the constants e and pi:
 // verdicts on those follow the relative rule of core/nullRegel.h. A folded
-// value of many digits is shown rounded once (TTermTree::gerechnetMarkieren);
-// one that lies beyond the 80-bit range, or below it, is reported
-// (bereichsFehler), never written as a leaf.
+// value of more than 30 digits is shown rounded once
+// (TTermTree::gerechnetMarkieren); one that lies beyond the 80-bit range,
+// or below it, is reported (bereichsFehler), never written as a leaf.
 
 #include "core/simptermclss.h"
 

@@ -160,7 +160,8 @@ public:
     // 15 of a leaf's text keeps all of them in its leaf, as its exact
     // decimal text (zahlTextNormal), and getMyString writes such a leaf as
     // it stands (langeZahl), or rounded once when the simplifier computed
-    // it (gerechnetMarkieren). A number of more than maxBehalteneZiffern
+    // it (gerechnetMarkieren) and it is longer than 30 digits or needs an
+    // exponent. A number of more than maxBehalteneZiffern
     // significant digits ends the build with an error: its exact value
     // would cost too much to compute with (a 100,000-digit decimal).
     bool ziffernBehalten = false;
@@ -298,9 +299,10 @@ public:
     }
     // The number leaf b holds the exact value of a computation (0,5^45) in
     // more digits than the 15 of a number text: its text is its value, and
-    // it is shown rounded once, as any computed value (getMyString), while
-    // a number typed with that many digits is shown with all of them. The
-    // mark stays with copies of the leaf and goes with a new text.
+    // it is shown rounded once, as any computed value, when it has more
+    // than 30 digits or needs an exponent; else with all of them, as a
+    // number typed with that many digits is (getMyString). The mark stays
+    // with copies of the leaf and goes with a new text.
     static void gerechnetMarkieren(const TBinTreeNode* b)
     {
         if (b != nullptr) {

@@ -169,6 +169,14 @@ std::string TTermTree::functionToStr(TKindOfFunction art)
 
 namespace {
 
+// A computed exact value of at most this many significant digits that the
+// number text writes plainly (without an exponent) is shown with all of
+// them (getMyString): its rounding to 15 would stand for another term
+// (x^2+2000000000000*x+10^24 for the sum 10^24+20000 it holds). As many
+// digits as the plain number text spans, 10^(-30) .. 10^29
+// (TTermTree::dezimalText).
+constexpr std::size_t maxGezeigteZiffern = 30;
+
 // The text of a number leaf: a leaf that is not 0 is never written "0". The
 // fraction form takes a value within its search bound of 0 for 0; such a
 // leaf is written as the decimal form writes it, in the power-of-ten form
@@ -327,20 +335,26 @@ std::string TTermTree::getMyString(const TBinTreeNode* b, TZahlDarstellung zahlD
     if (!istZahl(b, z))
         return knotenText(b);
     // A leaf with more digits than the 15 of the number text holds an exact
-    // value that the text keeps. A typed number is shown so; a computed one
-    // is shown rounded once, as every computed value is (a whole number as
-    // well: 41152263004115226 as 4,11522630041152*10^16), except where the
-    // rounding reads as a whole number written out, which the value is not:
-    // a factor or exponent 1,00000000000000001 shown as 1 would read as one
-    // the term has not (x^1). (A rounding in the power form, 5*10^19 for
-    // 49999999999999999999,5, reads as rounded.)
+    // value that the text keeps. A typed number is shown so, and a computed
+    // one of at most maxGezeigteZiffern digits written plainly as well: its
+    // rounding would write another term than the one computed with (10^24
+    // for 1000000000000000000020000). Any other computed one is shown
+    // rounded once, as every computed value is (0,5^45 as
+    // 2,8421709430404*10^(-14)), except where the rounding reads as a whole
+    // number written out, which the value is not: a factor or exponent
+    // 1,00000000000000001 shown as 1 would read as one the term has not
+    // (x^1). (A rounding in the power form, 1,23456789012346*10^34 for
+    // 12345678901234568000000000000000000, reads as rounded.)
     if (const std::string& text = knotenText(b); langeZahl(text)) {
         if (!gerechnetMarkiert(b))
             return text;
         bool negativ = false;
         std::string ziffern;
         std::int64_t exponent = 0;
-        const bool wertGanz = dezimalZerlegen(text, negativ, ziffern, exponent) && exponent >= 0;
+        const bool zerlegt = dezimalZerlegen(text, negativ, ziffern, exponent);
+        if (zerlegt && ziffern.size() <= maxGezeigteZiffern && text.find('E') == std::string::npos)
+            return text;
+        const bool wertGanz = zerlegt && exponent >= 0;
         const std::string rundung = allgemeinerZahlText(z);
         const bool rundungAusgeschrieben = rundung.find_first_of(",E") == std::string::npos;
         if (rundungAusgeschrieben && !wertGanz)

@@ -52,8 +52,8 @@ bool teilbaum(const TBinTreeNode* baum, const TBinTreeNode* b, int tiefe)
 
 // The number leaf b, made from an exact value the route computed, is
 // marked as computed when it keeps more digits than 15, so that it is
-// shown rounded once as the long way's leaves are (a typed number keeps
-// the digits typed).
+// shown as the long way's leaves are, rounded once beyond 30 digits (a
+// typed number keeps the digits typed).
 TBinTreeNode* gerechnet(TBinTreeNode* b, bool ja = true)
 {
     if (ja && b != nullptr && b->left == nullptr && b->right == nullptr &&
@@ -435,6 +435,14 @@ bool TIntTermTree::polynomwegFaktor(TBinTreeNode*& e)
         if (!istPositiveGanzeZahl(p->right, m) || m == 0)
             return false;
         const mpq_class r = *lang / mpq_class(mpz_class(static_cast<long>(m)));
+        // where the power rule's v is not 1/m itself (0,333333333333333 for
+        // 1/3) the long way multiplies c by that rounding, and its product
+        // is a computed value of 80 bits; the route shows what it shows
+        if (!quadrat) {
+            const std::optional<mpq_class> vExakt = zahlExakt(f->left);
+            if (!vExakt || *vExakt * m != 1)
+                return false;
+        }
         TBinTreeNode* neu = nullptr;
         if (!exakterDezimalText(r).empty()) {
             TBinTreeNode* zahl = gerechnet(exakterKnoten(r));

@@ -246,7 +246,7 @@ TBinTreeNode* TIntTermTree::exakterKnoten(const mpq_class& q, bool gerechnet)
     if (vomLoeserGehalten(q))
         return extendKnoten(gerundet(q));
     // a leaf of more digits than 15 that holds a computed value is shown
-    // rounded once; its text keeps the exact value
+    // rounded once beyond 30 digits; its text keeps the exact value
     auto blatt = [&](const std::string& text) {
         TBinTreeNode* b = blattBauen(text);
         if (gerechnet && langeZahl(text))

@@ -342,9 +342,9 @@ TEST(SimpExakt, FoldsBeyondTheRangeAreReportedNotZero)
 }
 
 // A value folded exactly keeps all its digits in its leaf, for the folds
-// after it, and is shown rounded once as any computed value is; a number
-// typed with more digits than 15 is shown with all of them, and so is a
-// computed one whose rounding would be a whole number it is not.
+// after it; one of more than 30 digits is shown rounded once as any
+// computed value is, one of up to 30 with all of them, as a number typed
+// with more digits than 15 is.
 TEST(SimpExakt, ComputedValuesAreShownRoundedOnceAndKeptExact)
 {
     struct Fall {
@@ -354,7 +354,7 @@ TEST(SimpExakt, ComputedValuesAreShownRoundedOnceAndKeptExact)
     };
     const std::vector<Fall> faelle{
         {"0,5^45*x", "2,8421709430404*10^(-14)*x", "0,000000000000028421709430404007434844970703125"},
-        {"2*0,1000000000000000000000001*x", "0,2*x", "0,2000000000000000000000002"},
+        {"2*0,1000000000000000000000001*x", "0,2000000000000000000000002*x", "0,2000000000000000000000002"},
         {"-(0,5^45)*x", "-2,8421709430404*10^(-14)*x", "-0,000000000000028421709430404007434844970703125"},
         {"x*1,0000000000000000000000001", "1,0000000000000000000000001*x", "1,0000000000000000000000001"},
         {"(1+1E-17)*x", "1,00000000000000001*x", "1,00000000000000001"},
@@ -373,6 +373,34 @@ TEST(SimpExakt, ComputedValuesAreShownRoundedOnceAndKeptExact)
         SCOPED_TRACE(term);
         auto t = vereinfacht(term);
         EXPECT_EQ(t->getterm(TZahlDarstellung::alsDezimalZahl), "x");
+    }
+}
+
+// A coefficient folded from a typed number of 25 digits is shown with all
+// its digits at every scale, not rounded to 15 (1,23456789012346*x for
+// 2*0,6172839450617283945061728*x would be another term), and the text
+// shown reads back to the same term.
+TEST(SimpExakt, FoldedCoefficientsOfUpTo30DigitsAreShownExactlyAtEveryScale)
+{
+    const struct {
+        const char* typed; // 25 significant digits
+        const char* text;  // the simplified term
+    } faelle[] = {
+        {"0,0000000006172839450617283945061728", "0,0000000012345678901234567890123456*x"},
+        {"0,6172839450617283945061728", "1,2345678901234567890123456*x"},
+        {"617283945061,7283945061728", "1234567890123,4567890123456*x"},
+    };
+    for (const auto& f : faelle) {
+        const std::string term = std::string("2*") + f.typed + "*x";
+        SCOPED_TRACE(term);
+        auto t = vereinfacht(term);
+        const std::string text = t->getterm(TZahlDarstellung::alsDezimalZahl);
+        EXPECT_EQ(text, f.text);
+        const TBinTreeNode* c = koeffizient(*t);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(exakt(TTermTree::knotenText(c)), 2 * exakt(f.typed));
+        auto zurueck = vereinfacht(text);
+        EXPECT_EQ(zurueck->getterm(TZahlDarstellung::alsDezimalZahl), text);
     }
 }
 
@@ -432,8 +460,8 @@ TEST(ExakteZahlen, FoldedWholeNumbersKeepTheirDigitsAtEveryScale)
 
 // A typed whole number of more than 15 digits is its value, not its
 // rounding to 15 digits: it is shown as typed, and computed with exactly.
-// A whole number the simplifier computes is shown rounded once, as every
-// computed value.
+// A number of up to 30 digits the simplifier computes is shown with all of
+// them too.
 TEST(ExakteZahlen, TypedWholeNumbersBeyondFifteenDigitsAreExact)
 {
     struct Fall {
@@ -451,10 +479,10 @@ TEST(ExakteZahlen, TypedWholeNumbersBeyondFifteenDigitsAreExact)
         {"x*12345678901234567-x*12345678901234566", "x", "1"},
         {"1000000000000001*x-x*1000000000000000", "x", "1"},
         {"x*1000000000000001", "1000000000000001*x", "1000000000000001"},
-        // computed: exact, shown rounded once
-        {"3*33333333333333333333*x", "10^20*x", "99999999999999999999"},
-        {"2*20576131502057613*x", "4,11522630041152*10^16*x", "41152263004115226"},
-        {"0,5*99999999999999999999*x", "5*10^19*x", "49999999999999999999,5"},
+        // computed: exact, and shown so
+        {"3*33333333333333333333*x", "99999999999999999999*x", "99999999999999999999"},
+        {"2*20576131502057613*x", "41152263004115226*x", "41152263004115226"},
+        {"0,5*99999999999999999999*x", "49999999999999999999,5*x", "49999999999999999999,5"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.term);

@@ -159,33 +159,35 @@ TEST(GenaueKoeffizienten, ShortCoefficientsKeepTheSolversWay)
 
 // The direct route of polynomials keeps a coefficient of more than 15
 // digits with all of them: c*x^3 gives c/4*x^4 exactly. The typed c is
-// shown as typed, the computed c/4 rounded once (as the long way shows
-// it), except where its rounding would read as a whole number it is not.
+// shown as typed, and so is the computed c/4 of up to 30 digits (as the
+// long way shows it). Where the power rule's factor is no decimal (1/3 for
+// c*x^2) the long way multiplies by its rounding, a value of 80 bits shown
+// rounded, and the route does the same.
 TEST(GenaueKoeffizienten, PolynomialRouteKeepsLongCoefficients)
 {
     struct Fall {
         const char* integrand;
         const char* stammfunktion;
         const char* zeile;
-        const char* koeffizient; // the exact coefficient kept in the result
+        const char* koeffizient; // the exact coefficient kept in the result (nullptr: none)
     };
     const std::vector<Fall> faelle = {
-        {"1,0000000000000000000000001*x^3+x", "0,5*x^2+0,25*x^4",
+        {"1,0000000000000000000000001*x^3+x", "0,5*x^2+0,250000000000000000000000025*x^4",
          "Integral(1,0000000000000000000000001*x^3)dx = (1,0000000000000000000000001)*Integral(x^3)dx",
          "0,250000000000000000000000025"},
-        {"x^2-1,0000000000000000000000001*x^3+2", "2*x+0,333333333333333*x^3-0,25*x^4",
+        {"x^2-1,0000000000000000000000001*x^3+2",
+         "2*x+0,333333333333333*x^3-0,250000000000000000000000025*x^4",
          "Integral(-1,0000000000000000000000001*x^3+x^2+2)dx = Integral(x^2+2)dx-Integral("
          "1,0000000000000000000000001*x^3)dx",
          "0,250000000000000000000000025"},
         {"2,00000000000000000002*x+3", "3*x+1,00000000000000000001*x^2",
          "Integral(2,00000000000000000002*x)dx = (2,00000000000000000002)*Integral(x)dx",
          "1,00000000000000000001"},
-        {"99999999999999999999*x", "5*10^19*x^2",
+        {"99999999999999999999*x", "49999999999999999999,5*x^2",
          "Integral(99999999999999999999*x)dx = (99999999999999999999)*Integral(x)dx",
          "49999999999999999999,5"},
         {"123456789012345678*x^2+1", "x+4,11522630041152*10^16*x^3",
-         "Integral(123456789012345678*x^2)dx = (123456789012345678)*Integral(x^2)dx",
-         "41152263004115226"},
+         "Integral(123456789012345678*x^2)dx = (123456789012345678)*Integral(x^2)dx", nullptr},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.integrand);
@@ -193,7 +195,9 @@ TEST(GenaueKoeffizienten, PolynomialRouteKeepsLongCoefficients)
         ASSERT_TRUE(t->noError()) << t->getErrorText();
         EXPECT_EQ(ergebnis(*t), f.stammfunktion);
         EXPECT_THAT(zeilen(t->intRegelliste), Contains(f.zeile));
-        EXPECT_TRUE(hatBlatt(t->root, f.koeffizient));
+        if (f.koeffizient != nullptr) {
+            EXPECT_TRUE(hatBlatt(t->root, f.koeffizient));
+        }
     }
 }
 

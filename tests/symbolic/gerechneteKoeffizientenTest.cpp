@@ -64,6 +64,36 @@ TEST(GerechneteKoeffizienten, PartialFractionCoefficientsShownRoundedOnceAndKept
     EXPECT_THAT(lang, Contains(Blatt("-1,000000000000000001", true)));
 }
 
+// A constant folded from typed numbers (10^24+20000) is shown with all its
+// digits in the worked lines, so that the completed square stands for the
+// denominator integrated, not for (x+10^12)^2 as its rounding 10^24 would.
+TEST(GerechneteKoeffizienten, FoldedConstantOfTheArctanLineKeepsItsDigits)
+{
+    const struct {
+        const char* integrand;
+        const char* zeile;
+    } faelle[] = {
+        {"1/(x^2+2*10^(-9)*x+10^(-18)+2*10^(-38))",
+         "x^2+2*10^(-9)*x+0,00000000000000000100000000000000000002="
+         "2*10^(-38)*(1+(7,07106781186548*10^18*x+7071067811,86548)^2)"},
+        {"1/(x^2+2*x+1+2*10^(-20))",
+         "x^2+2*x+1,00000000000000000002=2*10^(-20)*(1+(7071067811,86548*x+7071067811,86548)^2)"},
+        {"1/(x^2+2*10^12*x+10^24+20000)",
+         "x^2+2000000000000*x+1000000000000000000020000="
+         "20000*(1+(0,00707106781186548*x+7071067811,86548)^2)"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.integrand);
+        // (in the decimal form, as the page shows numbers by default)
+        TIntTermTree t(f.integrand, "x");
+        t.build();
+        std::string umgeformt;
+        t.integrate(false, true, TZahlDarstellung::alsDezimalZahl, umgeformt);
+        ASSERT_TRUE(t.noError()) << t.getErrorText();
+        EXPECT_THAT(zeilen(t.intRegelliste), Contains(f.zeile));
+    }
+}
+
 // A typed long number the integrator only carries along keeps its digits.
 TEST(GerechneteKoeffizienten, TypedLongNumberKeepsItsDigits)
 {
