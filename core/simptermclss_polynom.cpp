@@ -673,11 +673,58 @@ TGanzesPolynom ganzesPolynom(const TExaktesPolynom& p)
     return g;
 }
 
+// z / nenner reduced, where nenner = 2^zweien * 5^fuenfen: the common
+// factor is read from the twos and fives of z, without a gcd of the long
+// numbers (the one reduced form, as canonicalize gives it).
+mpq_class dezimalGekuerzt(const mpz_class& z, const mpz_class& nenner, mp_bitcnt_t zweien, mp_bitcnt_t fuenfen)
+{
+    if (z == 0)
+        return mpq_class(0);
+    const mp_bitcnt_t z2 = std::min(zweien, mpz_scan1(z.get_mpz_t(), 0));
+    mpz_class rest;
+    mpz_fdiv_q_2exp(rest.get_mpz_t(), z.get_mpz_t(), z2);
+    const mpz_class fuenf = 5;
+    mp_bitcnt_t z5 = 0;
+    if (fuenfen > 0 && mpz_divisible_ui_p(rest.get_mpz_t(), 5) != 0) {
+        mpz_class ohne;
+        z5 = mpz_remove(ohne.get_mpz_t(), rest.get_mpz_t(), fuenf.get_mpz_t());
+        if (z5 <= fuenfen) {
+            rest = std::move(ohne);
+        } else {
+            // (no more fives than nenner has)
+            z5 = fuenfen;
+            mpz_class p;
+            mpz_ui_pow_ui(p.get_mpz_t(), 5, z5);
+            mpz_divexact(rest.get_mpz_t(), rest.get_mpz_t(), p.get_mpz_t());
+        }
+    }
+    mpq_class q;
+    q.get_num() = std::move(rest);
+    mpz_fdiv_q_2exp(q.get_den_mpz_t(), nenner.get_mpz_t(), z2);
+    if (z5 > 0) {
+        mpz_class p;
+        mpz_ui_pow_ui(p.get_mpz_t(), 5, z5);
+        mpz_divexact(q.get_den_mpz_t(), q.get_den_mpz_t(), p.get_mpz_t());
+    }
+    return q;
+}
+
 TExaktesPolynom rationalesPolynom(const TGanzesPolynom& g)
 {
     TExaktesPolynom p;
     p.reserve(g.zaehler.size());
+    // decimal data have a denominator of twos and fives
+    const mp_bitcnt_t zweien = mpz_scan1(g.nenner.get_mpz_t(), 0);
+    mpz_class rest;
+    mpz_fdiv_q_2exp(rest.get_mpz_t(), g.nenner.get_mpz_t(), zweien);
+    const mpz_class fuenf = 5;
+    const mp_bitcnt_t fuenfen = mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), fuenf.get_mpz_t());
+    const bool dezimal = rest == 1 && g.zaehler.size() >= 16;
     for (const auto& [e, z] : g.zaehler) {
+        if (dezimal) {
+            p.emplace(e, dezimalGekuerzt(z, g.nenner, zweien, fuenfen));
+            continue;
+        }
         mpq_class q(z, g.nenner);
         q.canonicalize();
         p.emplace(e, std::move(q));
