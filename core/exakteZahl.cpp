@@ -615,13 +615,11 @@ std::string exakterDezimalText(const mpq_class& q, std::size_t maxZiffern)
     if (zweien > 4 * maxZiffern)
         return {};
     mpz_fdiv_q_2exp(nenner.get_mpz_t(), nenner.get_mpz_t(), zweien);
-    unsigned long fuenfen = 0;
-    while (mpz_divisible_ui_p(nenner.get_mpz_t(), 5) != 0) {
-        mpz_divexact_ui(nenner.get_mpz_t(), nenner.get_mpz_t(), 5);
-        if (++fuenfen > 4 * maxZiffern)
-            return {};
-    }
-    if (nenner != 1)
+    // (the fives by powers of 5, not one division each: a coefficient of
+    // a long product has a thousand of them)
+    const mpz_class fuenf = 5;
+    const mp_bitcnt_t fuenfen = mpz_remove(nenner.get_mpz_t(), nenner.get_mpz_t(), fuenf.get_mpz_t());
+    if (fuenfen > 4 * maxZiffern || nenner != 1)
         return {};
     const unsigned long k = std::max<unsigned long>(zweien, fuenfen);
     mpz_class p;

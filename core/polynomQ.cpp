@@ -4,7 +4,73 @@
 #include <map>
 #include <vector>
 
+namespace {
+
+// Kronecker substitution: the coefficients a[lo..hi) as one number, each
+// in a slot of w bits (sum of a[i] * 2^(w*(i-lo))), halves joined.
+mpz_class gepackt(const std::vector<mpz_class>& a, std::size_t lo, std::size_t hi, mp_bitcnt_t w)
+{
+    if (hi - lo == 1)
+        return a[lo];
+    const std::size_t mitte = lo + (hi - lo) / 2;
+    mpz_class oben = gepackt(a, mitte, hi, w);
+    mpz_mul_2exp(oben.get_mpz_t(), oben.get_mpz_t(), w * (mitte - lo));
+    return oben + gepackt(a, lo, mitte, w);
+}
+
+// The inverse: c holds the coefficients p[lo..hi), each of magnitude below
+// 2^(w-2), in slots of w bits; the lower half is the signed remainder.
+void entpackt(mpz_class c, std::size_t lo, std::size_t hi, mp_bitcnt_t w, std::vector<mpz_class>& p)
+{
+    if (hi - lo == 1) {
+        p[lo] = std::move(c);
+        return;
+    }
+    const std::size_t mitte = lo + (hi - lo) / 2;
+    const mp_bitcnt_t k = w * (mitte - lo);
+    mpz_class unten;
+    mpz_fdiv_r_2exp(unten.get_mpz_t(), c.get_mpz_t(), k);
+    if (mpz_tstbit(unten.get_mpz_t(), k - 1) != 0) {
+        mpz_class voll;
+        mpz_setbit(voll.get_mpz_t(), k);
+        unten -= voll;
+    }
+    c -= unten;
+    mpz_fdiv_q_2exp(c.get_mpz_t(), c.get_mpz_t(), k);
+    entpackt(std::move(c), mitte, hi, w, p);
+    entpackt(std::move(unten), lo, mitte, w, p);
+}
+
+std::size_t groessteBits(const std::vector<mpz_class>& a)
+{
+    std::size_t n = 0;
+    for (const mpz_class& k : a)
+        n = std::max(n, mpz_sizeinbase(k.get_mpz_t(), 2));
+    return n;
+}
+
+}  // namespace
+
 namespace polynomQ {
+
+std::vector<mpz_class> produktGanz(const std::vector<mpz_class>& a, const std::vector<mpz_class>& b)
+{
+    std::vector<mpz_class> p(a.size() + b.size() - 1);
+    if (std::min(a.size(), b.size()) >= 16) {
+        // |p[i]| < min(len) * 2^(bits a + bits b); two bits more for the sign
+        // of the slots
+        std::size_t anzahlBits = 0;
+        while ((std::size_t{1} << anzahlBits) < std::min(a.size(), b.size()))
+            ++anzahlBits;
+        const mp_bitcnt_t w = groessteBits(a) + groessteBits(b) + anzahlBits + 2;
+        entpackt(mpz_class(gepackt(a, 0, a.size(), w) * gepackt(b, 0, b.size(), w)), 0, p.size(), w, p);
+        return p;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (std::size_t j = 0; j < b.size(); ++j)
+            mpz_addmul(p[i + j].get_mpz_t(), a[i].get_mpz_t(), b[j].get_mpz_t());
+    return p;
+}
 
 void kuerzen(TPolynomQ& p)
 {
@@ -47,10 +113,7 @@ TPolynomQ produkt(const TPolynomQ& a, const TPolynomQ& b)
     mpz_class nb;
     const std::vector<mpz_class> za = ganz(a, na);
     const std::vector<mpz_class> zb = ganz(b, nb);
-    std::vector<mpz_class> z(a.size() + b.size() - 1);
-    for (std::size_t i = 0; i < za.size(); ++i)
-        for (std::size_t j = 0; j < zb.size(); ++j)
-            mpz_addmul(z[i + j].get_mpz_t(), za[i].get_mpz_t(), zb[j].get_mpz_t());
+    const std::vector<mpz_class> z = produktGanz(za, zb);
     const mpz_class nenner = na * nb;
     TPolynomQ p;
     p.reserve(z.size());

@@ -28,6 +28,11 @@ void kuerzen(TPolynomQ& p);
 TPolynomQ summe(const TPolynomQ& a, const TPolynomQ& b, int vorzeichen = 1);
 TPolynomQ produkt(const TPolynomQ& a, const TPolynomQ& b);
 TPolynomQ produkt(const TPolynomQ& a, const mpq_class& c);
+// The product of two polynomials with whole coefficients (k[i] of x^i,
+// zeros allowed, neither empty): long factors as one product of packed
+// numbers (Kronecker substitution), short ones term by term; the same
+// integers either way.
+std::vector<mpz_class> produktGanz(const std::vector<mpz_class>& a, const std::vector<mpz_class>& b);
 // a = q*b + r with deg r < deg b; b is not zero.
 void teilen(const TPolynomQ& a, const TPolynomQ& b, TPolynomQ& q, TPolynomQ& r);
 TPolynomQ quotient(const TPolynomQ& a, const TPolynomQ& b);

@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 
 using K = TKindOfToken;
 
@@ -126,7 +128,44 @@ TWert wertVon(const TSimpTermTree& baum, const TBinTreeNode* b, bool& gelesen)
 
 } // namespace
 
+namespace {
+
+TBlattText blattTextBilden(const mpq_class& q);
+
+struct TRationalHash {
+    std::size_t operator()(const mpq_class& q) const
+    {
+        const auto teil = [](mpz_srcptr z) {
+            return std::string_view(reinterpret_cast<const char*>(mpz_limbs_read(z)),
+                                    mpz_size(z) * sizeof(mp_limb_t));
+        };
+        const std::hash<std::string_view> h;
+        return h(teil(q.get_num_mpz_t())) * 31 + h(teil(q.get_den_mpz_t())) + static_cast<std::size_t>(sgn(q) + 1);
+    }
+};
+
+}  // namespace
+
+// Long values come back again and again: every reading of a long exact
+// polynomial builds its tree anew, with the same thousand coefficients of
+// a thousand digits each. Their texts are kept (the last few thousand).
 TBlattText blattText(const mpq_class& q)
+{
+    constexpr std::size_t merkenAbWorten = 4;
+    if (mpz_size(q.get_num_mpz_t()) + mpz_size(q.get_den_mpz_t()) < merkenAbWorten)
+        return blattTextBilden(q);
+    constexpr std::size_t behalten = 8192;
+    thread_local std::unordered_map<mpq_class, TBlattText, TRationalHash> gemerkt;
+    if (const auto it = gemerkt.find(q); it != gemerkt.end())
+        return it->second;
+    if (gemerkt.size() >= behalten)
+        gemerkt.clear();
+    return gemerkt.emplace(q, blattTextBilden(q)).first->second;
+}
+
+namespace {
+
+TBlattText blattTextBilden(const mpq_class& q)
 {
     TBlattText t;
     t.wert = gerundet(q);
@@ -152,6 +191,8 @@ TBlattText blattText(const mpq_class& q)
     t.exakt = true;
     return t;
 }
+
+}  // namespace
 
 std::optional<mpq_class> blattWert(const TSimpTermTree& baum, const TBinTreeNode* b)
 {

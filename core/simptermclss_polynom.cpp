@@ -15,6 +15,7 @@
 #include "core/simptermclss_exakt.h"
 #include "core/simptermclss_intern.h"
 #include "core/exakteZahl.h"
+#include "core/polynomQ.h"
 
 #include <algorithm>
 #include <array>
@@ -672,11 +673,58 @@ TGanzesPolynom ganzesPolynom(const TExaktesPolynom& p)
     return g;
 }
 
+// z / nenner reduced, where nenner = 2^zweien * 5^fuenfen: the common
+// factor is read from the twos and fives of z, without a gcd of the long
+// numbers (the one reduced form, as canonicalize gives it).
+mpq_class dezimalGekuerzt(const mpz_class& z, const mpz_class& nenner, mp_bitcnt_t zweien, mp_bitcnt_t fuenfen)
+{
+    if (z == 0)
+        return mpq_class(0);
+    const mp_bitcnt_t z2 = std::min(zweien, mpz_scan1(z.get_mpz_t(), 0));
+    mpz_class rest;
+    mpz_fdiv_q_2exp(rest.get_mpz_t(), z.get_mpz_t(), z2);
+    const mpz_class fuenf = 5;
+    mp_bitcnt_t z5 = 0;
+    if (fuenfen > 0 && mpz_divisible_ui_p(rest.get_mpz_t(), 5) != 0) {
+        mpz_class ohne;
+        z5 = mpz_remove(ohne.get_mpz_t(), rest.get_mpz_t(), fuenf.get_mpz_t());
+        if (z5 <= fuenfen) {
+            rest = std::move(ohne);
+        } else {
+            // (no more fives than nenner has)
+            z5 = fuenfen;
+            mpz_class p;
+            mpz_ui_pow_ui(p.get_mpz_t(), 5, z5);
+            mpz_divexact(rest.get_mpz_t(), rest.get_mpz_t(), p.get_mpz_t());
+        }
+    }
+    mpq_class q;
+    q.get_num() = std::move(rest);
+    mpz_fdiv_q_2exp(q.get_den_mpz_t(), nenner.get_mpz_t(), z2);
+    if (z5 > 0) {
+        mpz_class p;
+        mpz_ui_pow_ui(p.get_mpz_t(), 5, z5);
+        mpz_divexact(q.get_den_mpz_t(), q.get_den_mpz_t(), p.get_mpz_t());
+    }
+    return q;
+}
+
 TExaktesPolynom rationalesPolynom(const TGanzesPolynom& g)
 {
     TExaktesPolynom p;
     p.reserve(g.zaehler.size());
+    // decimal data have a denominator of twos and fives
+    const mp_bitcnt_t zweien = mpz_scan1(g.nenner.get_mpz_t(), 0);
+    mpz_class rest;
+    mpz_fdiv_q_2exp(rest.get_mpz_t(), g.nenner.get_mpz_t(), zweien);
+    const mpz_class fuenf = 5;
+    const mp_bitcnt_t fuenfen = mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), fuenf.get_mpz_t());
+    const bool dezimal = rest == 1 && g.zaehler.size() >= 16;
     for (const auto& [e, z] : g.zaehler) {
+        if (dezimal) {
+            p.emplace(e, dezimalGekuerzt(z, g.nenner, zweien, fuenfen));
+            continue;
+        }
         mpq_class q(z, g.nenner);
         q.canonicalize();
         p.emplace(e, std::move(q));
@@ -701,6 +749,62 @@ std::size_t groessteLimbzahl(const TGanzesPolynom& g)
 // value, and every verdict on it, stay those of the term itself).
 constexpr long double exakteProduktArbeitGrenze = 5e8L;
 
+// The coefficients of a polynomial in one variable with at least 16
+// monomials, densely by their exponent (k[i] of x^i), where that vector is
+// at most a few times as long as the map; empty otherwise.
+std::vector<mpz_class> dichteKoeffizienten(const TGanzesPolynom& g)
+{
+    constexpr std::size_t abMonomen = 16;
+    if (g.zaehler.size() < abMonomen)
+        return {};
+    std::int64_t grad = 0;
+    for (const auto& [e, z] : g.zaehler) {
+        if (e.size() != 1 || e[0] < 0)
+            return {};
+        grad = std::max<std::int64_t>(grad, e[0]);
+    }
+    if (grad >= 4 * static_cast<std::int64_t>(g.zaehler.size()))
+        return {};
+    std::vector<mpz_class> k(static_cast<std::size_t>(grad) + 1);
+    for (const auto& [e, z] : g.zaehler)
+        k[static_cast<std::size_t>(e[0])] = z;
+    return k;
+}
+
+// a*c in one variable as one product of packed numbers
+// (polynomQ::produktGanz) instead of a product of every pair of monomials.
+// The map gets the same monomials in the same order as the products of
+// pairs would give it: each exponent the sums of pairs reach, in the order
+// they first reach it, the zeros of cancelling pairs included.
+// nullopt where a or c is no such polynomial; false where the product's
+// degree is beyond groessterPolynomExponent.
+std::optional<bool> dichtesProdukt(const TGanzesPolynom& a, const TGanzesPolynom& c, TGanzesPolynom& ergebnis)
+{
+    const std::vector<mpz_class> ka = dichteKoeffizienten(a);
+    if (ka.empty())
+        return std::nullopt;
+    const std::vector<mpz_class> kc = dichteKoeffizienten(c);
+    if (kc.empty())
+        return std::nullopt;
+    if (ka.size() + kc.size() - 2 > static_cast<std::size_t>(groessterPolynomExponent))
+        return false;
+    std::vector<mpz_class> k = polynomQ::produktGanz(ka, kc);
+    std::vector<char> erreicht(k.size(), 0);
+    std::vector<std::int32_t> folge;
+    folge.reserve(k.size());
+    for (const auto& [ea, za] : a.zaehler)
+        for (const auto& [ec, zc] : c.zaehler) {
+            const std::int32_t s = ea[0] + ec[0];
+            if (erreicht[static_cast<std::size_t>(s)] == 0) {
+                erreicht[static_cast<std::size_t>(s)] = 1;
+                folge.push_back(s);
+            }
+        }
+    for (const std::int32_t s : folge)
+        ergebnis.zaehler.emplace(TExponenten{s}, std::move(k[static_cast<std::size_t>(s)]));
+    return true;
+}
+
 bool polynomProdukt(const TGanzesPolynom& a, const TGanzesPolynom& c, TGanzesPolynom& ergebnis)
 {
     ergebnis.zaehler.clear();
@@ -710,9 +814,18 @@ bool polynomProdukt(const TGanzesPolynom& a, const TGanzesPolynom& c, TGanzesPol
                               static_cast<long double>(c.zaehler.size());
     const long double worte = static_cast<long double>(groessteLimbzahl(a)) *
                               static_cast<long double>(groessteLimbzahl(c));
+    // (a bound on what a product of every pair would cost: a packed product
+    // costs far less, but the bound decides which polynomials are
+    // multiplied out, and so the form of every result beyond it)
     if (paare * (worte + 64) > exakteProduktArbeitGrenze)
         return false;
     ergebnis.zaehler.reserve(a.zaehler.size() * c.zaehler.size());
+    if (const std::optional<bool> dicht = dichtesProdukt(a, c, ergebnis)) {
+        if (!*dicht)
+            return false;
+        ergebnis.nenner = a.nenner * c.nenner;
+        return ergebnis.zaehler.size() <= groessteMonomzahl;
+    }
     for (const auto& [ea, ka] : a.zaehler) {
         for (const auto& [ec, kc] : c.zaehler) {
             TExponenten e(ea.size());

@@ -166,7 +166,9 @@ TEST(GrossePolynomIntegrale, AntiderivativeOfALongDenominatorAnswersWithinASecon
 }
 
 // The same quotient with shorter powers, whose product the exact
-// arithmetic multiplies out: after v = 1/(x-2) the inner term is a sum of
+// arithmetic multiplies out (the two powers of degree 500 as one product of
+// packed numbers, in a third of the time of the products of every pair of
+// coefficients): after v = 1/(x-2) the inner term is a sum of
 // powers of v with negative exponents, which is no inverse the solver finds
 // either. Each click ends within a second (or within the processor-time
 // limit where it is too close to be timed), and so do the zeros, the area
@@ -181,11 +183,16 @@ TEST(GrossePolynomIntegrale, ShorterLongDenominatorsAnswerWithinASecond)
     const std::vector<std::string> terme = {
         "1/((x-2)*((x-0,7)^50*(x+0,3)^50-x))",  "1/((x-2)*((x-0,7)^100*(x+0,3)^100-x))",
         "1/((x-2)*((x-0,7)^200*(x+0,3)^200-x))", "1/((x-2)*((x-0,7)^300*(x+0,3)^300-x))",
-        "1/((x-2)*((x-7)^100*(x+3)^100-x))",     "1/((x+5)*((x-0,2)^50*(x+1,5)^60+3*x))"};
+        "1/((x-2)*((x-7)^100*(x+3)^100-x))",     "1/((x+5)*((x-0,2)^50*(x+1,5)^60+3*x))",
+        "1/((x-2)*((x-0,7)^500*(x+0,3)^500-x))"};
     for (const std::string& term : terme) {
-        const std::vector<B> aufgaben = {B::berechneStammfunktion, B::berechneNullstellen,
-                                         B::berechneFlaecheZwischenGraphUndAchse,
-                                         B::berechneUntersuchung};
+        std::vector<B> aufgaben = {B::berechneStammfunktion, B::berechneNullstellen,
+                                   B::berechneFlaecheZwischenGraphUndAchse, B::berechneUntersuchung};
+        // (the extrema of the longest one: its exact gaps and the zeros of
+        // the typed inner term run to their work bounds, half a second,
+        // too close to the second on a loaded machine to be timed)
+        if (term.find("^500") != std::string::npos)
+            aufgaben.push_back(B::berechneExtremwerte);
         // (degree 600 takes some tenths of a second for the antiderivative,
         // too close to the second on a loaded machine to be timed)
         const bool langeZeit = term.find("^300") != std::string::npos;
@@ -193,8 +200,9 @@ TEST(GrossePolynomIntegrale, ShorterLongDenominatorsAnswerWithinASecond)
             // (the discussion of the product of degree 100 takes half a
             // second with most draws of the passes, and more with some
             // that repeat the right association of its long sums)
-            const bool zeitMessen = !langeZeit && (aufgabe != B::berechneUntersuchung ||
-                                                   term.find("^50*(x+0,3)^50") == std::string::npos);
+            const bool zeitMessen = !langeZeit && aufgabe != B::berechneExtremwerte &&
+                                    (aufgabe != B::berechneUntersuchung ||
+                                     term.find("^50*(x+0,3)^50") == std::string::npos);
             SCOPED_TRACE(term + " task " + std::to_string(static_cast<int>(aufgabe)));
             const auto begrenzt = [&] {
                 const rlimit grenze{20, 20};
