@@ -312,7 +312,8 @@ void TCalculator::schnittpunkteAusgeben(TDiffMethoden& m, TListe& l, bool winkel
     const TZahlDarstellung z = m.zahlDarstellung;
     if (winkel) {
         regel(m, "");
-        regel(m, "Der Anstiegswinkel in einem Punkt(x1/f(x1)) berechnet sich als arctan(f'(x1)/pi*180)°");
+        regel(m, "Der Anstiegswinkel in einem Punkt(x1/f(x1)) berechnet sich als arctan(f'(x1))/pi*180° - ist dieser "
+                 "Wert negativ, werden 180° addiert");
     }
     int k = 1;
     for (int i = 0; i < l.count(); ++i) {

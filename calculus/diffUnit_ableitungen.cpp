@@ -338,14 +338,15 @@ std::unique_ptr<TListe> TDiffMethoden::winkelListe(TDiffTermTree& t1, TDiffTermT
         const long double x = p->punkt.v.x;
         long double m1 = 0;
         long double m2 = 0;
-        if (!wertBei(*a1, x, m1)) {
+        // Where either graph has no slope the point stays in the list,
+        // marked as such (it is an intersection all the same).
+        const bool steigung1 = wertBei(*a1, x, m1);
+        const bool steigung2 = steigung1 && wertBei(*a2, x, m2);
+        if (!steigung1 || !steigung2) {
             a1->resetError();
+            a2->resetError();
             liste->insertLast(p->copy());
             liste->insertLast(new TString("nicht definiert"));
-            continue;
-        }
-        if (!wertBei(*a2, x, m2)) {
-            a2->resetError();
             continue;
         }
         const long double alpha1 = steigungsWinkel(m1);

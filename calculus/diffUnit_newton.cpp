@@ -15,6 +15,7 @@
 namespace {
 
 const char* const hoechstensEineVariable = "Ein zu zeichnender Term darf höchstens eine Variable enthalten";
+const char* const tangenteParallel = "Die Tangente ist parallel zur x-Achse/ist mit der x-Achse identisch";
 
 // The line list of the values in ziel (emptied first).
 void geradeFuellen(TListe& ziel, const TGeradenWerte& g)
@@ -70,12 +71,17 @@ bool TDiffMethoden::newtonDemoSchritt(long double start, TColor f, bool& tangent
     if (!funktionsWertBei(*ableitungNewtonDemoTermTree, start, m))
         return false;
     geradeFuellen(tangentenListe, TGeradenWerte{start, y, m, false, f, "Newton"});
+    // Only a slope of exactly 0 gives a tangent parallel to the x-axis; a
+    // tiny one (a function of tiny values) still meets it.
     bool weiter = false;
-    if (std::fabs(m) <= 1e-50L) {
+    if (m == 0) {
         aktuellerNewtonWert = start;
-    } else {
-        aktuellerNewtonWert = start - y / m;
+    } else if (const long double naechster = start - y / m; std::isfinite(naechster)) {
+        aktuellerNewtonWert = naechster;
         weiter = true;
+    } else {
+        melden("Die Tangente schneidet die x-Achse außerhalb des darstellbaren Zahlenbereichs");
+        return false;
     }
     punktListe.clear();
     punktListe.insert(new TTPunkt(TVektorR2{aktuellerNewtonWert, 0}, TPunktArt::SchnittpunktXAchse, clBlue));
@@ -87,8 +93,11 @@ void TDiffMethoden::zeichneNewtonDemoSchritt(TPlotterGraphen& p)
 {
     const long double alt = aktuellerNewtonWert;
     bool tangente = false;
-    if (!newtonDemoSchritt(alt, newtonFarbe, tangente))
+    if (!newtonDemoSchritt(alt, newtonFarbe, tangente)) {
+        if (tangente)
+            melden(tangenteParallel);
         return;
+    }
     p.ausGraphListeEntfernt(TAlgorithmenArt::newtonDemo);
     funktionsTermzeichnen(p, *newtonDemoTermTree, true, alt, punktListe);
     p.graphListe.insertLast(tangentenListe.copy());
@@ -107,7 +116,7 @@ bool TDiffMethoden::sekanteTangenteEingabe(long double& stelle1, long double& st
     if (!trylabeledEditEingabe("LabeledEditSekante1", "\"1. Sekantenschnittstelle\"", stelle1) ||
         !trylabeledEditEingabe("LabeledEditSekante2", "\"2. Sekantenschnittstelle\"", stelle2))
         return false;
-    if (std::fabs(stelle1 - stelle2) <= 1e-50L) {
+    if (stelle1 == stelle2) {
         melden("Die beiden Schnittstellen müssen verschieden sein");
         return false;
     }

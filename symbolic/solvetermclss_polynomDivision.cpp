@@ -169,8 +169,11 @@ bool TSolveTermTree::polynomDividieren(const TBinTreeNode* dividend, const TBinT
         if (loeserRegel::gleich(koeff, -1))
             return "-" + potenz;
         std::string k = zahlText(koeff);
-        if (zahlDarstellung == TZahlDarstellung::alsBruch &&
-            koeff != static_cast<long double>(rundeInt64(koeff)))
+        // A fraction, and a number written with a power of ten, goes in
+        // brackets: 10^18x would read as 10^(18x).
+        if ((zahlDarstellung == TZahlDarstellung::alsBruch &&
+             koeff != static_cast<long double>(rundeInt64(koeff))) ||
+            (k.find('^') != std::string::npos && k.front() != '('))
             k = "(" + k + ")";
         return k + potenz;
     };

@@ -118,6 +118,57 @@ TEST(NewtonDemo, HorizontalTangentAndUndefinedStart)
     EXPECT_THAT(konstant.a.meldungen, ElementsAreArray({"Der Term muss genau eine Variable enthalten"}));
 }
 
+// The first step of x^2-2 from 1 at every scale of the values (x^2-2
+// times k): the slope 2k is no horizontal tangent, however small.
+TEST(NewtonDemo, TinyAndHugeValuesStepAlike)
+{
+    for (const char* term : {"10^(-60)*(x^2-2)", "10^(-9)*(x^2-2)", "10^12*(x^2-2)", "10^(-4000)*(x^2-2)"}) {
+        SCOPED_TRACE(term);
+        Demo d(B::berechneNewton, term);
+        d.a.texte["LabeledEditStelle"] = "1";
+        d.c.zeichneNewtonDemo(d.m, d.p);
+        EXPECT_THAT(d.a.meldungen, IsEmpty());
+        EXPECT_EQ(d.p.feld(TPlotterFeld::newton), "1,5");
+        d.m.zeichneNewtonDemoSchritt(d.p);
+        EXPECT_TRUE(nahe(d.m.aktuellerNewtonWert, 17.0L / 12)) << static_cast<double>(d.m.aktuellerNewtonWert);
+    }
+}
+
+// A later step that reaches a horizontal tangent says so, as the first
+// step does, instead of leaving the click without an answer.
+TEST(NewtonDemo, LaterStepAtAHorizontalTangentAnswers)
+{
+    Demo d(B::berechneNewton, "x^2-2");
+    d.a.texte["LabeledEditStelle"] = "1";
+    d.c.zeichneNewtonDemo(d.m, d.p);
+    ASSERT_THAT(d.a.meldungen, IsEmpty());
+    d.m.aktuellerNewtonWert = 0;
+    d.m.zeichneNewtonDemoSchritt(d.p);
+    EXPECT_THAT(d.a.meldungen,
+                ElementsAreArray({"Die Tangente ist parallel zur x-Achse/ist mit der x-Achse identisch"}));
+    EXPECT_EQ(d.m.aktuellerNewtonWert, 0);
+}
+
+// Two distinct places are a secant at any scale: 10^(-60) and 3*10^(-60)
+// on x (slope 1), only equal places are refused.
+TEST(SekanteDemo, TinyDistinctPlacesGiveASecant)
+{
+    Demo d(B::berechneSekanteTangente, "x");
+    d.a.texte["LabeledEditSekante1"] = "10^(-60)";
+    d.a.texte["LabeledEditSekante2"] = "3*10^(-60)";
+    d.c.zeichneSekanteTangente(d.m, d.p);
+    EXPECT_THAT(d.a.meldungen, IsEmpty());
+    TGeradenWerte w;
+    ASSERT_TRUE(geradenWerte(d.m.sekantenListe, w));
+    EXPECT_TRUE(nahe(w.m, 1)) << static_cast<double>(w.m);
+
+    Demo gleich(B::berechneSekanteTangente, "x");
+    gleich.a.texte["LabeledEditSekante1"] = "2";
+    gleich.a.texte["LabeledEditSekante2"] = "2";
+    gleich.c.zeichneSekanteTangente(gleich.m, gleich.p);
+    EXPECT_THAT(gleich.a.meldungen, ElementsAreArray({"Die beiden Schnittstellen müssen verschieden sein"}));
+}
+
 TEST(SekanteDemo, SecantWithItsSlopeTriangle)
 {
     Demo d(B::berechneSekanteTangente, "x^2");

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,22 @@ TEST(PolynomDivision, QuotientRemainderAndTheLastLines)
     auto t = gebaut("(x^2+x+1)/(x^2+1)");
     t->polynomDivision(true);
     EXPECT_THAT(zeilen(t->solveRegelliste), Not(Contains("2. Schritt:")));
+}
+
+// A leading summand whose coefficient is written with a power of ten has
+// it in brackets: "10^18x" would read as 10^(18x).
+TEST(PolynomDivision, PowersOfTenInALeadingSummandAreBracketed)
+{
+    auto t = gebaut("(x^3+1)/(0,000000001*x+1)");
+    t->polynomDivision(true);
+    ASSERT_TRUE(t->noError());
+    const Zeilen z = zeilen(t->solveRegelliste);
+    EXPECT_THAT(z, Contains("Der erste Summand (10^18)x des neuen Dividenden wird durch den ersten Summanden "
+                            "(1/1000000000)x des Divisors dividiert."));
+    // no exponent runs into the variable
+    const std::regex anDerVariablen(R"(\^(\(-?[0-9]+\)|[0-9]+)x)");
+    for (const std::string& zeile : z)
+        EXPECT_FALSE(std::regex_search(zeile, anDerVariablen)) << zeile;
 }
 
 TEST(PolynomDivision, WithoutShowingNoStepLinesStay)

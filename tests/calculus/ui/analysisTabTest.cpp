@@ -507,7 +507,25 @@ TEST_F(AnalysisTabTest, IntersectionAnglesAndTheirLines)
     }
     klick("BitBtnAnalysisLoesungsweg");
     EXPECT_THAT(zeilen("MemoAnalysisLoesungsweg"),
-                Contains("Der Anstiegswinkel in einem Punkt(x1/f(x1)) berechnet sich als arctan(f'(x1)/pi*180)°"));
+                Contains("Der Anstiegswinkel in einem Punkt(x1/f(x1)) berechnet sich als arctan(f'(x1))/pi*180° - ist "
+                         "dieser Wert negativ, werden 180° addiert"));
+}
+
+// An intersection where one graph has no slope stays in the list with its
+// note, whichever of the two functions it is.
+TEST_F(AnalysisTabTest, IntersectionWithoutASlopeIsListedForEitherFunction)
+{
+    for (const auto& [erste, zweite] : {std::pair{"x^2", "sqrt(x)"}, std::pair{"sqrt(x)", "x^2"}}) {
+        SCOPED_TRACE(std::string(erste) + " and " + zweite);
+        menuePunkt("Schnittwinkel");
+        tippen("LabeledEditFunktion", erste);
+        tippen("LabeledEditWeitereFunktion", zweite);
+        klick("BitBtnAnalysisBerechne");
+        const auto memo = zeilen("MemoAnalysisErgebnisse");
+        EXPECT_THAT(memo, Contains("S1(0;0)")) << ::testing::PrintToString(memo);
+        EXPECT_THAT(memo, Contains("Mindestens eine der Funktionen hat in diesem Punkt keine definierte Steigung"));
+        EXPECT_THAT(memo, Contains("S2(1;1)"));
+    }
 }
 
 TEST_F(AnalysisTabTest, DerivativesCurvatureAndTangent)
