@@ -447,7 +447,8 @@ protected:
         explicit TArbeitsBudget(TSimpTermTree& baum) : baum_(baum)
         {
             if (baum_.budgetLaeufe_++ == 0) {
-                baum_.arbeitsSchritte_ = 0;
+                if (baum_.arbeitGeteilt_ == 0)
+                    baum_.arbeitsSchritte_ = 0;
                 baum_.zuGrossGewesen_ = false;
                 baum_.knotenGrenzeSetzen();
             }
@@ -460,6 +461,33 @@ protected:
         }
         TArbeitsBudget(const TArbeitsBudget&) = delete;
         TArbeitsBudget& operator=(const TArbeitsBudget&) = delete;
+
+    private:
+        TSimpTermTree& baum_;
+    };
+
+    // One count of the frames for the lifetime of the object (the
+    // outermost starts it), for every simplification begun in it and for
+    // the walks between them: a task that simplifies again and again, and
+    // parts of its equation outside a simplification, as solving does,
+    // stays within maxArbeitsSchritte as a whole. Unlike TArbeitsBudget,
+    // each simplification keeps its own bound of the nodes, so that what a
+    // single one may do is not changed.
+    class TArbeitTeilen {
+    public:
+        explicit TArbeitTeilen(TSimpTermTree& baum) : baum_(baum)
+        {
+            if (baum_.arbeitGeteilt_++ == 0 && baum_.budgetLaeufe_ == 0)
+                baum_.arbeitsSchritte_ = 0;
+            baum_.arbeitsGrenzeSetzen();
+        }
+        ~TArbeitTeilen()
+        {
+            --baum_.arbeitGeteilt_;
+            baum_.arbeitsGrenzeSetzen();
+        }
+        TArbeitTeilen(const TArbeitTeilen&) = delete;
+        TArbeitTeilen& operator=(const TArbeitTeilen&) = delete;
 
     private:
         TSimpTermTree& baum_;
@@ -873,19 +901,23 @@ private:
     // Work counted (see TTiefe) and the budgets now running.
     std::uint64_t arbeitsSchritte_ = 0;
     int budgetLaeufe_ = 0;
+    // The TArbeitTeilen now running.
+    int arbeitGeteilt_ = 0;
     // The nodes the term may grow to while the budget runs (see
     // maxArbeitsKnoten), set from the term when the outermost begins.
     int knotenGrenze_ = maxArbeitsKnoten;
     bool zuGrossGewesen_ = false;
     // The frames past which a walk ends with error 61 (see TTiefe): none
-    // without a budget, every one once the term has grown too large, else
-    // maxArbeitsSchritte. Set anew whenever one of the three changes.
+    // without a budget or a shared count, every one once the term of a
+    // running budget has grown too large, else maxArbeitsSchritte. Set
+    // anew whenever one of these changes.
     std::uint64_t arbeitsGrenze_ = std::numeric_limits<std::uint64_t>::max();
     void arbeitsGrenzeSetzen()
     {
-        arbeitsGrenze_ = budgetLaeufe_ == 0 ? std::numeric_limits<std::uint64_t>::max()
-                         : zuGrossGewesen_  ? 0
-                                            : maxArbeitsSchritte;
+        if (budgetLaeufe_ == 0)
+            arbeitsGrenze_ = arbeitGeteilt_ == 0 ? std::numeric_limits<std::uint64_t>::max() : maxArbeitsSchritte;
+        else
+            arbeitsGrenze_ = zuGrossGewesen_ ? 0 : maxArbeitsSchritte;
     }
     void knotenGrenzeSetzen();
     // The nodes the running multiplying out may still add before the

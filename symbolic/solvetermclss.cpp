@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 
 // ---------------------------------------------------------------------------
 // TLoesungMitOrdnung
@@ -314,6 +315,14 @@ void TSolveTermTree::solve(bool mitParameter, TZahlDarstellung darstellung)
     const TAnzeigenMerken anzeigen(*this);
     // An equation with a parameter keeps its texts: its solutions are texts.
     const TSchritteWeglassen schritte(*this, !mitLoesungsweg && !mitParameter);
+    // The many simplifications of one solution share the work limit: a
+    // sum of ten fractions brought to one denominator took over a minute
+    // in simplifications that each stayed within it. (Equations with a
+    // parameter keep a limit for each: their long forms end without a
+    // method after many short simplifications.)
+    std::optional<TArbeitTeilen> arbeit;
+    if (!mitParameter)
+        arbeit.emplace(*this);
     // A fresh start: no error of an earlier run, no stale results, and no
     // squaring remembered from it.
     fehlerAusserBaufehlerLoeschen();
