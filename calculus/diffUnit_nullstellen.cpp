@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -589,6 +590,10 @@ bool zuTeuerAb(const TTermTree& t, const TBinTreeNode* b)
 // not (x-0,7)^2000-3, a power term, nor (x-0,7)^200+(x-0,7)^100, which is
 // quadratic in x-0,7). Multiplied out, its degree lies far beyond the
 // solver's limit, which it would only find after minutes.
+// The work the solver may do for the numeric sketch (frames of the
+// simplifier's walks, see TSimpTermTree::maxArbeitsSchritte).
+constexpr std::uint64_t numerischeLoeserSchritte = 3000000;
+
 bool TDiffMethoden::ausmultiplizierenZuTeuer(const TTermTree& t)
 {
     return t.root != nullptr && zuTeuerAb(t, t.root);
@@ -689,12 +694,20 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkte(TDiffTermTree& t, bool anz
     // starts from their values.
     if (baum.root != nullptr)
         TTermTree::zahlWerteUebernehmen(t.root, baum.root->leftTree());
-    if (baum.noError())
+    // In the numeric sketch Newton's method finds the zeros in the
+    // interval; the solver only adds exact ones and may not hold up the
+    // click: its work is bounded there (past the bound it finds nothing).
+    using B = TBerechnungAnalysis;
+    const bool numerisch = berechnungAnalysis == B::berechneUntersuchungNumerisch ||
+                           berechnungAnalysis == B::berechneExtremwerteNumerisch ||
+                           berechnungAnalysis == B::berechneWendetangentenNumerisch;
+    if (baum.noError() && numerisch)
+        baum.begrenztAusfuehren(numerischeLoeserSchritte, [&] { baum.solve(false, zahlDarstellung); });
+    else if (baum.noError())
         baum.solve(false, zahlDarstellung);
     t.solveTermTreeError.number = baum.solveTermTreeError.number;
     t.exponentenFehler = baum.exponentenFehler;
     const auto b = berechnungAnalysis;
-    using B = TBerechnungAnalysis;
     const bool anhaengen = b == B::berechneUntersuchung || (b >= B::berechneUntersuchungNumerisch &&
                                                             b <= B::berechneWendetangentenNumerisch);
     regellisteUebernehmen(baum.solveRegelliste, anhaengen, "");
