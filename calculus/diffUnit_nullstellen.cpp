@@ -584,16 +584,16 @@ bool zuTeuerAb(const TTermTree& t, const TBinTreeNode* b)
 
 }  // namespace
 
+// The work the solver may do for the numeric sketch (frames of the
+// simplifier's walks, see TSimpTermTree::maxArbeitsSchritte).
+constexpr std::uint64_t numerischeLoeserSchritte = 3000000;
+
 // Whether the solver would have to multiply out a power of a sum beyond
 // teureHochzahl: a sum with such a power in one summand and the variable
 // in another that is not a power of the same base ((x-0,7)^2000+x, but
 // not (x-0,7)^2000-3, a power term, nor (x-0,7)^200+(x-0,7)^100, which is
 // quadratic in x-0,7). Multiplied out, its degree lies far beyond the
 // solver's limit, which it would only find after minutes.
-// The work the solver may do for the numeric sketch (frames of the
-// simplifier's walks, see TSimpTermTree::maxArbeitsSchritte).
-constexpr std::uint64_t numerischeLoeserSchritte = 3000000;
-
 bool TDiffMethoden::ausmultiplizierenZuTeuer(const TTermTree& t)
 {
     return t.root != nullptr && zuTeuerAb(t, t.root);
