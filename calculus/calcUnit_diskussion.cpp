@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -129,14 +131,59 @@ bool waechstZurLuecke(TTermTree& f, long double x, long double breite)
 
 } // namespace
 
+namespace {
+
+// The work the factorisation of the numeric sketch may do (frames of the
+// simplifier's walks, see TSimpTermTree::maxArbeitsSchritte).
+constexpr std::uint64_t zerlegenSchritte = 3000000;
+
+// Whether the degree of b from its form (numerators and denominators
+// together, each power of a sum multiplied out) stays within 100: beyond
+// it the trial search of the factorisation alone takes seconds.
+bool zerlegbarerGrad(const TTermTree& t, const TBinTreeNode* b)
+{
+    struct Grad {
+        const TTermTree& t;
+        long double operator()(const TBinTreeNode* k) const
+        {
+            if (k == nullptr || k->left == nullptr || k->right == nullptr)
+                return k != nullptr && t.kind(k) == TKindOfToken::variable ? 1 : 0;
+            long double n = 0;
+            switch (t.kind(k)) {
+            case TKindOfToken::plus:
+            case TKindOfToken::minus: return std::max((*this)(k->left), (*this)(k->right));
+            case TKindOfToken::mal:
+            case TKindOfToken::geteilt: return (*this)(k->left) + (*this)(k->right);
+            case TKindOfToken::hoch: return t.istZahl(k->right, n) ? std::fabs(n) * (*this)(k->left) : 0;
+            default: return 0;
+            }
+        }
+    };
+    return Grad{t}(b) <= 100;
+}
+
+}  // namespace
+
 std::string TCalculator::lueckenTextNumerisch(TDiffMethoden& m)
 {
     std::string text;
     // The factorised form cancels a common factor, so that a removable gap
     // gets its value; without gaps the factorisation (costly for a power of
     // a sum, which the solver multiplies out) has nothing to do.
-    if (!m.listeVonLuecken.empty())
-        m.funktionsTermtree->zerlegen(true);
+    // Its work is bounded: past the bound, or where the term's degree from
+    // its form is beyond what the solver multiplies out in time, the term
+    // stays as it was, and the gaps are judged on it.
+    if (!m.listeVonLuecken.empty() && zerlegbarerGrad(*m.funktionsTermtree, m.funktionsTermtree->root)) {
+        TIntTermTree& f = *m.funktionsTermtree;
+        const bool fehlerfrei = f.noError();
+        std::unique_ptr<TBinTreeNode> vorher(f.root != nullptr ? f.root->copy() : nullptr);
+        f.begrenztAusfuehren(zerlegenSchritte, [&f] { f.zerlegen(true); });
+        if (fehlerfrei && f.simpTermTreeError.number == TSimpTermTree::fehlerArbeitsGrenze) {
+            delete f.root;
+            f.root = vorher.release();
+            f.resetError();
+        }
+    }
     for (int i = 0; i < m.listeVonLuecken.count(); ++i) {
         const TBase* e = m.listeVonLuecken.getElemN(i);
         long double x = 0;

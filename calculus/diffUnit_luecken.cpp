@@ -742,19 +742,35 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraischSonstig(
     return exakte;
 }
 
+namespace {
+
+// The work allowed for the asymptote (frames of the simplifier's walks,
+// see TSimpTermTree::maxArbeitsSchritte).
+constexpr std::uint64_t asymptotenSchritte = 3000000;
+
+}  // namespace
+
 std::string TDiffMethoden::asymptote(const TDiffTermTree& t, std::string& fehlerText)
 {
     fehlerText.clear();
     std::string ergebnis;
     std::unique_ptr<TDiffTermTree> kopie(t.copy());
-    if (!kopie->inEinenBruchUmgewandelt(true) || !kopie->gebrochenRationalerTerm() ||
-        !istDivision(*kopie, kopie->root)) {
+    // Bringing a long product into one fraction multiplies it out: the
+    // work is bounded, and past the bound the asymptote is not given.
+    bool bruch = false;
+    kopie->begrenztAusfuehren(asymptotenSchritte, [&] { bruch = kopie->inEinenBruchUmgewandelt(true); });
+    if (kopie->simpTermTreeError.number == TSimpTermTree::fehlerArbeitsGrenze) {
+        fehlerText = kopie->getErrorText();
+        return ergebnis;
+    }
+    if (!bruch || !kopie->gebrochenRationalerTerm() || !istDivision(*kopie, kopie->root)) {
         fehlerText = "Da kein gebrochen rationaler Term vorliegt, existiert auch keine Asymptote";
         return ergebnis;
     }
     TBinTreeNode* ganz = nullptr;
     TBinTreeNode* rest = nullptr;
-    kopie->polynomDivision(kopie->root, ganz, rest, false);
+    kopie->begrenztAusfuehren(asymptotenSchritte,
+                              [&] { kopie->polynomDivision(kopie->root, ganz, rest, false); });
     std::unique_ptr<TBinTreeNode> ganzTeil(ganz);
     std::unique_ptr<TBinTreeNode> restTeil(rest);
     if (!kopie->noError()) {

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -583,6 +584,10 @@ bool zuTeuerAb(const TTermTree& t, const TBinTreeNode* b)
 
 }  // namespace
 
+// The work the solver may do for the numeric sketch (frames of the
+// simplifier's walks, see TSimpTermTree::maxArbeitsSchritte).
+constexpr std::uint64_t numerischeLoeserSchritte = 3000000;
+
 // Whether the solver would have to multiply out a power of a sum beyond
 // teureHochzahl: a sum with such a power in one summand and the variable
 // in another that is not a power of the same base ((x-0,7)^2000+x, but
@@ -689,12 +694,20 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkte(TDiffTermTree& t, bool anz
     // starts from their values.
     if (baum.root != nullptr)
         TTermTree::zahlWerteUebernehmen(t.root, baum.root->leftTree());
-    if (baum.noError())
+    // In the numeric sketch Newton's method finds the zeros in the
+    // interval; the solver only adds exact ones and may not hold up the
+    // click: its work is bounded there (past the bound it finds nothing).
+    using B = TBerechnungAnalysis;
+    const bool numerisch = berechnungAnalysis == B::berechneUntersuchungNumerisch ||
+                           berechnungAnalysis == B::berechneExtremwerteNumerisch ||
+                           berechnungAnalysis == B::berechneWendetangentenNumerisch;
+    if (baum.noError() && numerisch)
+        baum.begrenztAusfuehren(numerischeLoeserSchritte, [&] { baum.solve(false, zahlDarstellung); });
+    else if (baum.noError())
         baum.solve(false, zahlDarstellung);
     t.solveTermTreeError.number = baum.solveTermTreeError.number;
     t.exponentenFehler = baum.exponentenFehler;
     const auto b = berechnungAnalysis;
-    using B = TBerechnungAnalysis;
     const bool anhaengen = b == B::berechneUntersuchung || (b >= B::berechneUntersuchungNumerisch &&
                                                             b <= B::berechneWendetangentenNumerisch);
     regellisteUebernehmen(baum.solveRegelliste, anhaengen, "");

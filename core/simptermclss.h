@@ -33,6 +33,7 @@
 #include "core/drawtermclss.h"
 #include "core/toleranz.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -123,6 +124,24 @@ public:
     // The frames of recursive walks counted since the outermost running (or
     // last) simplification or derivative began (see maxArbeitsSchritte).
     std::uint64_t arbeitsSchritte() const { return arbeitsSchritte_; }
+    // Runs f with everything it simplifies under one work budget of at most
+    // schritte frames (no more than maxArbeitsSchritte; a budget already
+    // running keeps its count and the smaller limit): past it, or once the
+    // term grows too large, the work ends with error 61. For callers that
+    // begin work outside a simplification (a solve, a division) and must
+    // answer in time.
+    template <class F>
+    void begrenztAusfuehren(std::uint64_t schritte, F&& f)
+    {
+        const std::uint64_t vorher = budgetSchritte_;
+        budgetSchritte_ = std::min(vorher, schritte);
+        {
+            const TArbeitsBudget budget(*this);
+            f();
+        }
+        budgetSchritte_ = vorher;
+        arbeitsGrenzeSetzen();
+    }
 
     TOption option;
     // While true (and the passes do not run backwards) the power rule
@@ -907,17 +926,20 @@ private:
     // maxArbeitsKnoten), set from the term when the outermost begins.
     int knotenGrenze_ = maxArbeitsKnoten;
     bool zuGrossGewesen_ = false;
+    // The frames a budget allows: maxArbeitsSchritte, or less while
+    // begrenztAusfuehren runs.
+    std::uint64_t budgetSchritte_ = maxArbeitsSchritte;
     // The frames past which a walk ends with error 61 (see TTiefe): none
     // without a budget or a shared count, every one once the term of a
-    // running budget has grown too large, else maxArbeitsSchritte. Set
-    // anew whenever one of these changes.
+    // running budget has grown too large, else budgetSchritte_. Set anew
+    // whenever one of these changes.
     std::uint64_t arbeitsGrenze_ = std::numeric_limits<std::uint64_t>::max();
     void arbeitsGrenzeSetzen()
     {
         if (budgetLaeufe_ == 0)
-            arbeitsGrenze_ = arbeitGeteilt_ == 0 ? std::numeric_limits<std::uint64_t>::max() : maxArbeitsSchritte;
+            arbeitsGrenze_ = arbeitGeteilt_ == 0 ? std::numeric_limits<std::uint64_t>::max() : budgetSchritte_;
         else
-            arbeitsGrenze_ = zuGrossGewesen_ ? 0 : maxArbeitsSchritte;
+            arbeitsGrenze_ = zuGrossGewesen_ ? 0 : budgetSchritte_;
     }
     void knotenGrenzeSetzen();
     // The nodes the running multiplying out may still add before the

@@ -328,7 +328,7 @@ bool TSimpTermTree::gradTest(const TBinTreeNode* b, std::int64_t& grad, long dou
                 g.form.schluessel() != form.schluessel() || !g.form.gleicheForm(form))
                 continue;
             // the work must stay within the budget as the run did
-            if (budgetLaeufe_ > 0 && arbeitsSchritte_ + g.arbeit > maxArbeitsSchritte)
+            if (budgetLaeufe_ > 0 && arbeitsSchritte_ + g.arbeit > budgetSchritte_)
                 break;
             RandomUeberspringen(g.zufall);
             if (budgetLaeufe_ > 0)
@@ -352,6 +352,7 @@ bool TSimpTermTree::gradTest(const TBinTreeNode* b, std::int64_t& grad, long dou
     // The work of the copy counts against the budget of this tree.
     arbeit.arbeitsSchritte_ = arbeitsSchritte_;
     arbeit.budgetLaeufe_ = budgetLaeufe_;
+    arbeit.budgetSchritte_ = budgetSchritte_;
     arbeit.knotenGrenze_ = knotenGrenze_;
     arbeit.zuGrossGewesen_ = zuGrossGewesen_;
     arbeit.arbeitsGrenzeSetzen();
