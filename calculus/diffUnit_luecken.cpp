@@ -829,6 +829,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenNumerisch(const TDi
     option.trigPythagorasAnwenden = true;
     option.quotientInProduktVerwandeln = true;
     auto ergebnisListe = std::make_unique<TSortListe>();
+    lueckenExaktGesucht = true;
     auto besuchen = [&](auto& selbst, const TBinTreeNode* b) -> void {
         if (b == nullptr)
             return;
@@ -846,6 +847,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenNumerisch(const TDi
                 ergebnisListe->insert(new TTPunkt(TVektorR2{w.gerundet, 0}, TPunktArt::SchnittpunktXAchse, clBlue));
             return;
         }
+        lueckenExaktGesucht = false;
         TDiffTermTree nenner(nennerText, kopie->funktionsVariable, option);
         nenner.build();
         if (!nenner.noError())

@@ -397,4 +397,36 @@ TEST(FastDoppelteNenner, AreaKeepsTheZeroTheRoundedTreeCancels)
     EXPECT_THAT(k.zeilen(), Not(Contains("Fläche im Intervall [-2;0] mit dem Inhalt 0")));
 }
 
+// The numeric sketch of a typed quotient in an interval without points:
+// the lines of the searches that found nothing name the exact zeros of the
+// typed quotient that were used, for each spelling at each scale; a
+// quotient the solver holds keeps Newton's method.
+TEST(FastDoppelteNenner, NumericSketchNamesTheMethodOfItsEmptySearches)
+{
+    const std::vector<std::tuple<const char*, const char*, const char*, const char*>> faelle = {
+        {"1/(x^2+2*x+1+2*10^(-20))", "1", "2", "[1;2]"},
+        {"1/(x^2+2*x+1,00000000000000000002)", "1", "2", "[1;2]"},
+        {"1/(x^2+2*10^12*x+10^24+20000)", "1000000000000", "1000000000500", "[1000000000000;1000000000500]"},
+        {"1/(x^2+2000000000000*x+1000000000000000000020000)", "1000000000000", "1000000000500",
+         "[1000000000000;1000000000500]"},
+        {"1/(x^2+2*10^(-9)*x+10^(-18)+2*10^(-38))", "0,000000001", "0,000000002", "[10^(-9);2*10^(-9)]"},
+        {"1/(x^2+0,000000002*x+0,00000000000000000100000000000000000002)", "0,000000001", "0,000000002",
+         "[10^(-9);2*10^(-9)]"},
+    };
+    for (const auto& [term, li, re, intervall] : faelle) {
+        SCOPED_TRACE(term);
+        AnalysisKlick k(B::berechneUntersuchungNumerisch, term, li, re);
+        const std::string keine = " wurden aus den exakten Koeffizienten des eingegebenen Bruchterms bestimmt: Im "
+                                  "angegebenen Intervall " +
+                                  std::string(intervall) + " gibt es keine";
+        for (const char* was : {"Definitionslücken der Funktion", "Nullstellen der Funktion",
+                                "Nullstellen der 1. Ableitung", "Nullstellen der 2. Ableitung"})
+            EXPECT_THAT(k.a.loesungsweg, Contains(was + keine));
+        EXPECT_THAT(k.a.loesungsweg, Not(Contains(::testing::HasSubstr("Newton"))));
+    }
+    AnalysisKlick k(B::berechneUntersuchungNumerisch, "1/(x^2+4)", "1", "2");
+    EXPECT_THAT(k.a.loesungsweg, Contains("Nullstellen der 1. Ableitung konnten mit dem Newton-Verfahren im angegebenen "
+                                          "Intervall [1;2] nicht berechnet werden oder existieren nicht"));
+}
+
 } // namespace test_fastDoppelteNennerTest
