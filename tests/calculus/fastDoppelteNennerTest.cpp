@@ -429,4 +429,29 @@ TEST(FastDoppelteNenner, NumericSketchNamesTheMethodOfItsEmptySearches)
                                           "Intervall [1;2] nicht berechnet werden oder existieren nicht"));
 }
 
+// The numeric zeros task: the zero of the numerator in the interval, which
+// Newton's search on the rounded tree 1/(x+s) misses where the numbers are
+// typed as long decimals or whole numbers; none where the interval holds
+// none.
+TEST(FastDoppelteNenner, NumericZerosTaskFindsTheNumeratorsZeroForEverySpelling)
+{
+    const std::string eine = "Folgende Nullstelle konnte mit algebraischen Verfahren ermittelt werden:";
+    const std::vector<std::tuple<const char*, const char*, const char*, std::vector<std::string>>> faelle = {
+        {"(x+1)/(x^2+2*x+1+2*10^(-20))", "-2", "0", {eine, "-1"}},
+        {"(x+1)/(x^2+2*x+1,00000000000000000002)", "-2", "0", {eine, "-1"}},
+        {"(x+10^12)/(x^2+2*10^12*x+10^24+20000)", "-1000000000500", "-999999999500", {eine, "-1000000000000"}},
+        {"(x+1000000000000)/(x^2+2000000000000*x+1000000000000000000020000)", "-1000000000500", "-999999999500",
+         {eine, "-1000000000000"}},
+        {"(x+0,000000001)/(x^2+0,000000002*x+0,00000000000000000100000000000000000002)", "-0,000000002", "0",
+         {eine, "-10^(-9)"}},
+        {"(x+1)/(x^2+2*x+1,00000000000000000002)", "0", "2",
+         {"Es konnten keine Nullstellen mit algebraischen Verfahren ermittelt werden"}},
+    };
+    for (const auto& [term, li, re, zeilen] : faelle) {
+        SCOPED_TRACE(term);
+        AnalysisKlick k(B::berechneNullstellenNumerisch, term, li, re);
+        EXPECT_EQ(k.a.ergebnisse, zeilen);
+    }
+}
+
 } // namespace test_fastDoppelteNennerTest
