@@ -12,6 +12,8 @@
 #include "symbolic/Inttermclss.h"
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -210,7 +212,9 @@ bool exakteNullstellen(TDiffMethoden& m)
 // TDiffMethoden::getippterBruch): the zeros of its numerator where its
 // denominator is not 0, exact. The rounded tree of
 // (x+1)/(x^2+2*x+1,00000000000000000002) is 1/(x+1), which has none.
-bool bruchNullstellen(TDiffMethoden& m)
+// With an interval, only the zeros in it (the numeric task, whose Newton
+// search on the rounded tree finds none there either).
+bool bruchNullstellen(TDiffMethoden& m, std::optional<std::pair<long double, long double>> intervall = std::nullopt)
 {
     const std::optional<TDiffMethoden::TExakterBruch> q = m.getippterBruch(*m.funktionsTermtree);
     if (!q)
@@ -218,7 +222,8 @@ bool bruchNullstellen(TDiffMethoden& m)
     TAufwand aufwand;
     std::vector<TReelleWurzel> w;
     for (TReelleWurzel& r : reelleWurzeln(q->zaehler[0], &aufwand))
-        if (!istWurzelVon(r, q->nenner))
+        if (!istWurzelVon(r, q->nenner) &&
+            (!intervall || (r.x >= binaerwert(intervall->first) && r.x <= binaerwert(intervall->second))))
             w.push_back(std::move(r));
     if (aufwand.erschoepft) {
         melde(m, "Der Term ist für eine exakte Untersuchung zu umfangreich: Die Nullstellen seines Zählers lassen "
@@ -277,6 +282,10 @@ void TCalculator::calcNullstellenNumerisch(TDiffMethoden& m)
         return;
     }
     if (variablen(*m.funktionsTermtree) > 0) {
+        if (bruchNullstellen(m, std::pair(m.grlinks, m.grrechts))) {
+            m.analysisZeichnenMoeglich = true;
+            return;
+        }
         bool gemeldet = false;
         bool fehler = false;
         bool abgebrochen = false;

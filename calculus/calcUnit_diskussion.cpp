@@ -279,9 +279,17 @@ void TCalculator::diskussionsKopfAusgeben(TDiffMethoden& m, TSortListe& punkte, 
     const std::string T = numerisch ? " konnten mit dem Newton-Verfahren im angegebenen Intervall " +
                                           intervallText(m) + " nicht berechnet werden oder existieren nicht"
                                     : algebraisch;
+    // a numeric sketch of a typed quotient takes the zeros from its exact
+    // polynomials, and its gaps where every denominator's zeros came from
+    // its exact coefficients
+    const std::string ausBruch = " wurden aus den exakten Koeffizienten des eingegebenen Bruchterms bestimmt: Im "
+                                 "angegebenen Intervall " +
+                                 intervallText(m) + " gibt es keine";
     // a numeric sketch seeks the zeros of a derivative algebraically where
     // the derivative after it was not built: the line names that method
-    const auto verfahren = [&](std::size_t nr) { return m.algebraischGesucht.test(nr) ? algebraisch : T; };
+    const auto verfahren = [&](std::size_t nr) {
+        return numerisch && m.bruchExaktGesucht ? ausBruch : m.algebraischGesucht.test(nr) ? algebraisch : T;
+    };
     if (istRationalOhnePolynom(*m.funktionsTermtree) &&
         m.berechnungAnalysis != TBerechnungAnalysis::berechneExtremProblem) {
         L(m, "Die Optionen \"umwandeln\" und \"nicht umwandeln\" bei \"Rationalen Term in einen einzigen Bruch\" "
@@ -289,7 +297,8 @@ void TCalculator::diskussionsKopfAusgeben(TDiffMethoden& m, TSortListe& punkte, 
         L(m, "");
     }
     if (m.listeVonLuecken.empty())
-        L(m, "Definitionslücken der Funktion" + T);
+        L(m, "Definitionslücken der Funktion" +
+                 (numerisch && m.bruchExaktGesucht && m.lueckenExaktGesucht ? ausBruch : T));
     if (d == D::vollstaendig && m.keineNullstellenBerechnung.test(0)) {
         bool yNull = false;
         if (!punkte.empty()) {
@@ -297,7 +306,7 @@ void TCalculator::diskussionsKopfAusgeben(TDiffMethoden& m, TSortListe& punkte, 
             yNull = p->punkt.art == P::SchnittpunktYAchse && aufDerXAchse(m, p->punkt.v.y);
         }
         if (!yNull)
-            L(m, "Nullstellen der Funktion" + T);
+            L(m, "Nullstellen der Funktion" + verfahren(0));
     }
     if ((d == D::vollstaendig || d == D::nurExtremwerte) && m.keineNullstellenBerechnung.test(1))
         L(m, "Nullstellen der 1. Ableitung" + verfahren(1));

@@ -298,6 +298,13 @@ public:
     // method had none to run with); the list of searches that found nothing
     // names the method that ran.
     std::bitset<3> algebraischGesucht;
+    // Whether the last numeric sketch took the zeros of the function and of
+    // its derivatives from the exact typed quotient (getippterBruch), and
+    // whether the last numeric search of gaps took the zeros of every
+    // denominator from its exact coefficients; the list of searches that
+    // found nothing names that method.
+    bool bruchExaktGesucht = false;
+    bool lueckenExaktGesucht = false;
     // Whether the y-axis point of the last sketch lies on the x-axis, decided
     // exactly for a typed polynomial (its f(0) may round to 0 or to a tiny
     // number without being 0); empty where only the rounded value tells.

@@ -82,6 +82,8 @@ void TDiffMethoden::befundeLoeschen()
     parameterPunktListe.clear();
     keineNullstellenBerechnung.reset();
     algebraischGesucht.reset();
+    bruchExaktGesucht = false;
+    lueckenExaktGesucht = false;
     vzwErsteBenutzt = false;
     vzwZweiteBenutzt = false;
     angezeigt = false;

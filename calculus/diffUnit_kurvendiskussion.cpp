@@ -960,6 +960,7 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
     vzwZweiteBenutzt = false;
     keineNullstellenBerechnung.reset();
     algebraischGesucht.reset();
+    bruchExaktGesucht = false;
     yAchseExaktNull.reset();
     for (auto& l : stellenOhneAbleitung)
         l.clear();
@@ -996,6 +997,7 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
         // trees misses them (1/(x^2+2*x+1+2*10^(-20)) reads as 1/(1+x)^2)
         exakterBaum = &t;
         exakterQuotient->nennerNullstellen = reelleWurzeln(exakterQuotient->nenner, &exakterAufwand);
+        bruchExaktGesucht = true;
     }
     getippteFunktionSkizziert = &t == funktionsTermtree.get() && !funktionsEingabe.empty();
     getippteFormGilt = numerisch && &getippterBaum(t) != &t && ueberallDefiniert(getippterBaum(t), getippterBaum(t).root);

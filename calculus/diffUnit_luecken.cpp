@@ -845,6 +845,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenNumerisch(const TDi
     option.trigPythagorasAnwenden = true;
     option.quotientInProduktVerwandeln = true;
     auto ergebnisListe = std::make_unique<TSortListe>();
+    lueckenExaktGesucht = true;
     auto besuchen = [&](auto& selbst, const TBinTreeNode* b) -> void {
         if (b == nullptr)
             return;
@@ -862,6 +863,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenNumerisch(const TDi
                 ergebnisListe->insert(new TTPunkt(TVektorR2{w.gerundet, 0}, TPunktArt::SchnittpunktXAchse, clBlue));
             return;
         }
+        lueckenExaktGesucht = false;
         TDiffTermTree nenner(nennerText, kopie->funktionsVariable, option);
         nenner.build();
         if (!nenner.noError())
@@ -950,6 +952,26 @@ bool TDiffMethoden::lueckeLiegtImIntervall(TDiffTermTree& t, long double l, long
         baum.resetError();
         return fehler == 6 && genau->pruefen({&x, 1}, {&wert, 1}, {&fehler, 1}) && fehler == 0;
     };
+    // A typed quotient whose coefficients 80 bits do not hold has its gaps
+    // from the exact zeros of its denominator: the tree of
+    // 1/(x^2+2*x+1,00000000000000000002) holds 1/(x+1)^2, which has a gap
+    // at -1 where the typed function has none.
+    if (const std::optional<TExakterBruch> q = getippterBruch(t)) {
+        TAufwand aufwand = lueckenAufwand();
+        const std::vector<TReelleWurzel> w = reelleWurzeln(q->nenner, &aufwand);
+        if (!aufwand.erschoepft) {
+            const mpq_class lq = binaerwert(l);
+            const mpq_class rq = binaerwert(r);
+            const auto innen = std::find_if(w.begin(), w.end(),
+                                            [&](const TReelleWurzel& z) { return z.x >= lq && z.x <= rq; });
+            if (innen == w.end())
+                return false;
+            stelle = innen->gerundet;
+            melden("Die Definitionslücke " + floatToDezimalStr(stelle) + " des Funktionsterms " + term +
+                   " liegt im (berechneten) Integrationsintervall");
+            return true;
+        }
+    }
     bool gefunden = true;
     if (!definiert(t, l, y))
         stelle = l;

@@ -4,6 +4,7 @@
 
 #include "calculus/analysisUnit.h"
 #include "calculus/diffUnit.h"
+#include "calculus/exaktesPolynom.h"
 #include "calculus/integralHilfe.h"
 
 #include "calculus/funktionsWert.h"
@@ -351,6 +352,21 @@ bool TAnalysisMethoden::flaecheImIntervall(TIntTermTree& t, long double lg, long
         return false;
     }
     const bool identisch = fehlerNummer == TSolveTermTree::fehlerAllgemeingueltig;
+    // A typed quotient whose coefficients 80 bits do not hold: its zeros are
+    // those of its exact numerator where its denominator is not 0. The
+    // rounded tree of (x+1)/(x^2+2*x+1,00000000000000000002) is 1/(x+1),
+    // which has none, and the area in [-2;0] came out as 0.
+    if (!zwei)
+        if (const std::optional<TExakterBruch> q = getippterBruch(t)) {
+            TAufwand aufwand;
+            auto exakteNullstellen = std::make_unique<TSortListe>();
+            for (const TReelleWurzel& w : reelleWurzeln(q->zaehler[0], &aufwand))
+                if (!istWurzelVon(w, q->nenner) && std::isfinite(w.gerundet))
+                    exakteNullstellen->insert(
+                        new TTPunkt(TVektorR2{w.gerundet, 0}, TPunktArt::SchnittpunktXAchse, clBlue));
+            if (!aufwand.erschoepft)
+                nullstellen = std::move(exakteNullstellen);
+        }
     anzTeilFlaechen = 0;
     // (a typed polynomial the integrator cannot take apart: its exact
     // antiderivative)

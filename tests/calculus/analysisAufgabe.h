@@ -228,6 +228,7 @@ private:
         case B::berechneExtremwerteNumerisch: c.calcUntersuchung(m, TDiskussion::nurExtremwerte, true); break;
         case B::berechneWendetangentenNumerisch: c.calcUntersuchung(m, TDiskussion::nurWendepunkte, true); break;
         case B::berechneNullstellen: c.calcNullstellen(m); break;
+        case B::berechneNullstellenNumerisch: c.calcNullstellenNumerisch(m); break;
         case B::berechneStammfunktion: c.calcStammfunktion(m); break;
         case B::berechneBestimmtesIntegral: c.calcBestimmtesIntegral(m); break;
         case B::berechneFlaecheImIntervall: c.calcFlaecheImIntervall(m); break;

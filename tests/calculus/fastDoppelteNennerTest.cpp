@@ -334,4 +334,124 @@ TEST(FastDoppelteNenner, NumericGapsOfATypedPolynomialDenominatorAreItsExactZero
     }
 }
 
+// The integral and the area of a quotient whose digits 80 bits do not hold,
+// for each spelling of its numbers at each scale. Typed as a long decimal
+// or a whole number, the rounded tree 1/(x+s)^2 has a gap at -s that the
+// function has not, and (x+s)/(x^2+2*s*x+s^2+e) has no zero there.
+// References: mpmath at 60 digits; the integral in [-2s; 0] is
+// 2*atan(s/sqrt(e))/sqrt(e), and so is the area of (x+2s)/((x+s)^2+e)
+// there, 22214414688,79183123507940... at every scale.
+TEST(FastDoppelteNenner, IntegralAndAreaAlikeForEverySpelling)
+{
+    struct IntegralFall {
+        B aufgabe;
+        const char* term;
+        const char* li;
+        const char* re;
+        std::vector<std::string> zeilen;
+    };
+    const std::string wert = "Wert des bestimmten Integrals: ";
+    const std::string flaeche = "Fläche im Intervall ";
+    const std::string inhalt = " mit dem Inhalt 22214414688,7918";
+    const std::vector<IntegralFall> faelle = {
+        {B::berechneBestimmtesIntegral, "1/(x^2+2*x+1+2*10^(-20))", "-2", "0", {wert + "22214414688,7918"}},
+        {B::berechneBestimmtesIntegral, "1/(x^2+2*x+1,00000000000000000002)", "-2", "0", {wert + "22214414688,7918"}},
+        {B::berechneBestimmtesIntegral, "1/(x^2+2*10^12*x+10^24+20000)", "-2000000000000", "0",
+         {wert + "0,0222144146887918"}},
+        {B::berechneBestimmtesIntegral, "1/(x^2+2000000000000*x+1000000000000000000020000)", "-2000000000000", "0",
+         {wert + "0,0222144146887918"}},
+        {B::berechneBestimmtesIntegral, "1/(x^2+2*10^(-9)*x+10^(-18)+2*10^(-38))", "-0,000000002", "0",
+         {wert + "2,22144146887918*10^19"}},
+        {B::berechneBestimmtesIntegral, "1/(x^2+0,000000002*x+0,00000000000000000100000000000000000002)",
+         "-0,000000002", "0", {wert + "2,22144146887918*10^19"}},
+        {B::berechneFlaecheImIntervall, "(x+2)/(x^2+2*x+1+2*10^(-20))", "-2", "0",
+         {"-2", flaeche + "[-2;0]" + inhalt}},
+        {B::berechneFlaecheImIntervall, "(x+2)/(x^2+2*x+1,00000000000000000002)", "-2", "0",
+         {"-2", flaeche + "[-2;0]" + inhalt}},
+        {B::berechneFlaecheImIntervall, "(x+2*10^12)/(x^2+2*10^12*x+10^24+20000)", "-2000000000000", "0",
+         {"-2000000000000", flaeche + "[-2000000000000;0]" + inhalt}},
+        {B::berechneFlaecheImIntervall, "(x+2000000000000)/(x^2+2000000000000*x+1000000000000000000020000)",
+         "-2000000000000", "0", {"-2000000000000", flaeche + "[-2000000000000;0]" + inhalt}},
+        {B::berechneFlaecheImIntervall, "(x+2*10^(-9))/(x^2+2*10^(-9)*x+10^(-18)+2*10^(-38))", "-0,000000002", "0",
+         {"-2*10^(-9)", flaeche + "[-2*10^(-9);0]" + inhalt}},
+        {B::berechneFlaecheImIntervall,
+         "(x+0,000000002)/(x^2+0,000000002*x+0,00000000000000000100000000000000000002)", "-0,000000002", "0",
+         {"-2*10^(-9)", flaeche + "[-2*10^(-9);0]" + inhalt}},
+    };
+    for (const IntegralFall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        AnalysisKlick k(f.aufgabe, f.term, f.li, f.re);
+        EXPECT_THAT(k.a.meldungen, ::testing::IsEmpty());
+        for (const std::string& z : f.zeilen)
+            EXPECT_THAT(k.zeilen(), Contains(z));
+    }
+}
+
+// The area of a quotient whose rounded tree cancels the zero of its
+// numerator: (x+1)/(x^2+2*x+1,00000000000000000002) reads as 1/(x+1). The
+// zero -1 is listed, and no area 0 is given for [-2; 0].
+TEST(FastDoppelteNenner, AreaKeepsTheZeroTheRoundedTreeCancels)
+{
+    AnalysisKlick k(B::berechneFlaecheImIntervall, "(x+1)/(x^2+2*x+1,00000000000000000002)", "-2", "0");
+    EXPECT_THAT(k.zeilen(), Contains("-1"));
+    EXPECT_THAT(k.zeilen(), Not(Contains("Fläche im Intervall [-2;0] mit dem Inhalt 0")));
+}
+
+// The numeric sketch of a typed quotient in an interval without points:
+// the lines of the searches that found nothing name the exact zeros of the
+// typed quotient that were used, for each spelling at each scale; a
+// quotient the solver holds keeps Newton's method.
+TEST(FastDoppelteNenner, NumericSketchNamesTheMethodOfItsEmptySearches)
+{
+    const std::vector<std::tuple<const char*, const char*, const char*, const char*>> faelle = {
+        {"1/(x^2+2*x+1+2*10^(-20))", "1", "2", "[1;2]"},
+        {"1/(x^2+2*x+1,00000000000000000002)", "1", "2", "[1;2]"},
+        {"1/(x^2+2*10^12*x+10^24+20000)", "1000000000000", "1000000000500", "[1000000000000;1000000000500]"},
+        {"1/(x^2+2000000000000*x+1000000000000000000020000)", "1000000000000", "1000000000500",
+         "[1000000000000;1000000000500]"},
+        {"1/(x^2+2*10^(-9)*x+10^(-18)+2*10^(-38))", "0,000000001", "0,000000002", "[10^(-9);2*10^(-9)]"},
+        {"1/(x^2+0,000000002*x+0,00000000000000000100000000000000000002)", "0,000000001", "0,000000002",
+         "[10^(-9);2*10^(-9)]"},
+    };
+    for (const auto& [term, li, re, intervall] : faelle) {
+        SCOPED_TRACE(term);
+        AnalysisKlick k(B::berechneUntersuchungNumerisch, term, li, re);
+        const std::string keine = " wurden aus den exakten Koeffizienten des eingegebenen Bruchterms bestimmt: Im "
+                                  "angegebenen Intervall " +
+                                  std::string(intervall) + " gibt es keine";
+        for (const char* was : {"Definitionslücken der Funktion", "Nullstellen der Funktion",
+                                "Nullstellen der 1. Ableitung", "Nullstellen der 2. Ableitung"})
+            EXPECT_THAT(k.a.loesungsweg, Contains(was + keine));
+        EXPECT_THAT(k.a.loesungsweg, Not(Contains(::testing::HasSubstr("Newton"))));
+    }
+    AnalysisKlick k(B::berechneUntersuchungNumerisch, "1/(x^2+4)", "1", "2");
+    EXPECT_THAT(k.a.loesungsweg, Contains("Nullstellen der 1. Ableitung konnten mit dem Newton-Verfahren im angegebenen "
+                                          "Intervall [1;2] nicht berechnet werden oder existieren nicht"));
+}
+
+// The numeric zeros task: the zero of the numerator in the interval, which
+// Newton's search on the rounded tree 1/(x+s) misses where the numbers are
+// typed as long decimals or whole numbers; none where the interval holds
+// none.
+TEST(FastDoppelteNenner, NumericZerosTaskFindsTheNumeratorsZeroForEverySpelling)
+{
+    const std::string eine = "Folgende Nullstelle konnte mit algebraischen Verfahren ermittelt werden:";
+    const std::vector<std::tuple<const char*, const char*, const char*, std::vector<std::string>>> faelle = {
+        {"(x+1)/(x^2+2*x+1+2*10^(-20))", "-2", "0", {eine, "-1"}},
+        {"(x+1)/(x^2+2*x+1,00000000000000000002)", "-2", "0", {eine, "-1"}},
+        {"(x+10^12)/(x^2+2*10^12*x+10^24+20000)", "-1000000000500", "-999999999500", {eine, "-1000000000000"}},
+        {"(x+1000000000000)/(x^2+2000000000000*x+1000000000000000000020000)", "-1000000000500", "-999999999500",
+         {eine, "-1000000000000"}},
+        {"(x+0,000000001)/(x^2+0,000000002*x+0,00000000000000000100000000000000000002)", "-0,000000002", "0",
+         {eine, "-10^(-9)"}},
+        {"(x+1)/(x^2+2*x+1,00000000000000000002)", "0", "2",
+         {"Es konnten keine Nullstellen mit algebraischen Verfahren ermittelt werden"}},
+    };
+    for (const auto& [term, li, re, zeilen] : faelle) {
+        SCOPED_TRACE(term);
+        AnalysisKlick k(B::berechneNullstellenNumerisch, term, li, re);
+        EXPECT_EQ(k.a.ergebnisse, zeilen);
+    }
+}
+
 } // namespace test_fastDoppelteNennerTest
