@@ -165,16 +165,13 @@ std::optional<int> binomialGegenHalb(TStochastikMethoden& st, int n, int k, long
 // (or the 80-bit bound was off by more than a few steps).
 constexpr int grenzeSchritte = 64;
 
-// The largest k with P(X <= k) <= w (-1 when there is none).
-std::optional<int> linkeBinomialGrenzeExakt(int n, const mpq_class& p, const mpq_class& w, int grenze)
+// The largest k for which bisHoechstens(k) holds (it holds up to a bound
+// and not beyond it), walked to from the 80-bit bound g; obere is the
+// largest k there is. None when a comparison is open or the walk takes
+// more than grenzeSchritte steps.
+template <class F>
+std::optional<int> groessteGrenzeAb(int g, int obere, const F& bisHoechstens)
 {
-    const auto bisHoechstens = [&](int k) -> std::optional<bool> {
-        if (k < 0)
-            return true;
-        const std::optional<int> s = binomialVerteilungVergleich(n, k, p, w);
-        return s ? std::optional<bool>(*s <= 0) : std::nullopt;
-    };
-    int g = std::clamp(grenze, -1, n - 1);
     for (int i = 0; i <= grenzeSchritte; ++i) {
         const std::optional<bool> hier = bisHoechstens(g);
         if (!hier)
@@ -183,7 +180,7 @@ std::optional<int> linkeBinomialGrenzeExakt(int n, const mpq_class& p, const mpq
             --g;
             continue;
         }
-        if (g + 1 >= n)
+        if (g >= obere)
             return g;
         const std::optional<bool> weiter = bisHoechstens(g + 1);
         if (!weiter)
@@ -193,6 +190,18 @@ std::optional<int> linkeBinomialGrenzeExakt(int n, const mpq_class& p, const mpq
         ++g;
     }
     return std::nullopt;
+}
+
+// The largest k with P(X <= k) <= w (-1 when there is none).
+std::optional<int> linkeBinomialGrenzeExakt(int n, const mpq_class& p, const mpq_class& w, int grenze)
+{
+    const auto bisHoechstens = [&](int k) -> std::optional<bool> {
+        if (k < 0)
+            return true;
+        const std::optional<int> s = binomialVerteilungVergleich(n, k, p, w);
+        return s ? std::optional<bool>(*s <= 0) : std::nullopt;
+    };
+    return groessteGrenzeAb(std::clamp(grenze, -1, n - 1), n - 1, bisHoechstens);
 }
 
 // The smallest k with P(X >= k) <= w (n + 1 when there is none):
@@ -240,23 +249,7 @@ std::optional<int> poissonGrenzeExakt(const mpq_class& mue, const mpq_class& w, 
         const std::optional<int> s = poissonVerteilungGegenStufe(k, mue, w, bits);
         return s ? std::optional<bool>(*s <= 0) : std::nullopt;
     };
-    int g = std::max(grenze, -1);
-    for (int i = 0; i <= grenzeSchritte; ++i) {
-        const std::optional<bool> hier = bisHoechstens(g);
-        if (!hier)
-            return std::nullopt;
-        if (!*hier) {
-            --g;
-            continue;
-        }
-        const std::optional<bool> weiter = bisHoechstens(g + 1);
-        if (!weiter)
-            return std::nullopt;
-        if (!*weiter)
-            return g;
-        ++g;
-    }
-    return std::nullopt;
+    return groessteGrenzeAb(std::max(grenze, -1), std::numeric_limits<int>::max(), bisHoechstens);
 }
 
 // The bound of the hypergeometric inverse task on the exact sums: with j
