@@ -176,6 +176,25 @@ const ViereckFall trapezFaelle[] = {
 constexpr V trapezLaengen[] = {V::seiteA, V::seiteB, V::seiteC, V::diagonaleE,
                                V::hoeheA, V::flaecheViereck, V::umfangViereck};
 
+// The cells of the trapezoid lengths t (indices into trapezLaengen) typed
+// from werte at the size g, and their names for the trace.
+struct TrapezZellen {
+    std::map<std::string, std::string> zellen;
+    std::string namen;
+};
+
+template <class Werte>
+TrapezZellen trapezZellen(const Werte& werte, const std::vector<std::size_t>& t, const Groesse& g)
+{
+    TrapezZellen z;
+    for (std::size_t x : t) {
+        z.zellen[viereckTest::symbol(trapezLaengen[x])] =
+            getippt(werte[x], g, trapezLaengen[x] == V::flaecheViereck);
+        z.namen += viereckTest::symbol(trapezLaengen[x]) + " ";
+    }
+    return z;
+}
+
 // a = 1, b = 3/4: a, b, e, f, ha, hb, A, U.
 const ViereckFall parallelogrammFaelle[] = {
     {"90,00000000000000000001",
@@ -414,13 +433,7 @@ TEST(ExakteWinkelViereck, ABaseFromTheOtherLengthsMakesNoRectangle)
             for (const auto& t : tripel) {
                 if (std::find(ohneVerfahren.begin(), ohneVerfahren.end(), t) != ohneVerfahren.end())
                     continue;
-                std::map<std::string, std::string> zellen;
-                std::string namen;
-                for (std::size_t x : t) {
-                    zellen[viereckTest::symbol(trapezLaengen[x])] =
-                        getippt(f.werte[x], g, trapezLaengen[x] == V::flaecheViereck);
-                    namen += viereckTest::symbol(trapezLaengen[x]) + " ";
-                }
+                const auto [zellen, namen] = trapezZellen(f.werte, t, g);
                 SCOPED_TRACE(namen + "of c = " + f.werte[2] + " at " + g.text);
                 TVierecksMethoden m;
                 keinRechteck(m, viereckTest::rechnen(m, TVierecksArt::trapez, zellen), f, g);
@@ -445,13 +458,7 @@ TEST(ExakteWinkelViereck, ARectangleWithAPythagoreanDiagonalFromTheOtherLengths)
         {0, 3, 4}, {2, 3, 4}, {1, 3, 6}, {3, 4, 6}, {1, 3, 5}, {0, 3, 5}};
     for (const Groesse& g : groessen)
         for (const auto& t : tripel) {
-            std::map<std::string, std::string> zellen;
-            std::string namen;
-            for (std::size_t x : t) {
-                zellen[viereckTest::symbol(trapezLaengen[x])] =
-                    getippt(werte[x], g, trapezLaengen[x] == V::flaecheViereck);
-                namen += viereckTest::symbol(trapezLaengen[x]) + " ";
-            }
+            const auto [zellen, namen] = trapezZellen(werte, t, g);
             SCOPED_TRACE(namen + "at " + g.text);
             TVierecksMethoden m;
             const auto lauf = viereckTest::rechnen(m, TVierecksArt::trapez, zellen);
@@ -516,13 +523,7 @@ TEST(ExakteWinkelViereck, AThinRectangleWhoseDiagonalIsItsLongSideIn80Bits)
                     if (std::find(ohneVerfahren.begin(), ohneVerfahren.end(), t) !=
                         ohneVerfahren.end())
                         continue;
-                    std::map<std::string, std::string> zellen;
-                    std::string namen;
-                    for (std::size_t x : t) {
-                        zellen[viereckTest::symbol(trapezLaengen[x])] =
-                            getippt(werte[x], g, trapezLaengen[x] == V::flaecheViereck);
-                        namen += viereckTest::symbol(trapezLaengen[x]) + " ";
-                    }
+                    const auto [zellen, namen] = trapezZellen(werte, t, g);
                     SCOPED_TRACE(namen + "at " + g.text);
                     TVierecksMethoden m;
                     if (t == std::vector<std::size_t>{3, 5, 6}) {
