@@ -752,6 +752,13 @@ bool TDiffMethoden::diskussionsWert(TDiffTermTree& g, const TTPunkt& p, long dou
         // z/n at the point's exact position, rounded once (a value beyond
         // the 80-bit range is infinite here, listed with its exact digits
         // at the end)
+        if (const TReelleWurzel* w = exakteWurzel(p); w != nullptr && !w->rational) {
+            const std::optional<long double> wert =
+                quotientBei(*w, exakterQuotient->zaehler[0], exakterQuotient->nenner);
+            if (wert)
+                y = *wert;
+            return wert.has_value();
+        }
         const mpq_class x = exakteStelle(p);
         const mpq_class n = wertQ(exakterQuotient->nenner, x);
         if (n == 0)

@@ -175,3 +175,10 @@ bool istWurzelVon(const TReelleWurzel& w, const TPolynomProdukt& p);
 // has no zero left in it. nullopt where that takes more than a few hundred
 // halvings (a zero of p within 2^(-500) of w that is not w).
 std::optional<int> vorzeichenBei(const TReelleWurzel& w, const TPolynomQ& p);
+// The value of z/n at the zero w, rounded once, also where it changes far
+// below the rounding of w's position (the extreme of
+// (x+1)/((x+1)^2+2*10^(-100)) lies 10^(-50) beside -1): w's interval is
+// halved on the signs of its factor until z/n at both ends rounds to the
+// same 80-bit number, with n of one sign between them. nullopt where n is
+// 0 at w or the halvings exceed what the coefficients' sizes call for.
+std::optional<long double> quotientBei(const TReelleWurzel& w, const TPolynomQ& z, const TPolynomQ& n);

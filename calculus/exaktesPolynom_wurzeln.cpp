@@ -1278,6 +1278,47 @@ bool istWurzelVon(const TReelleWurzel& w, const TPolynomProdukt& p)
                        [&w](const auto& f) { return istWurzelVon(w, f.first); });
 }
 
+std::optional<long double> quotientBei(const TReelleWurzel& w, const TPolynomQ& z, const TPolynomQ& n)
+{
+    const auto wert = [&](const mpq_class& x) -> std::optional<long double> {
+        const mpq_class nx = wertQ(n, x);
+        if (sgn(nx) == 0)
+            return std::nullopt;
+        return gerundet(mpq_class(wertQ(z, x) / nx));
+    };
+    if (w.rational)
+        return wert(w.x);
+    mpq_class links = w.links;
+    mpq_class rechts = w.rechts;
+    const int sRechts = vorzeichenQ(w.faktor, rechts);
+    if (sRechts == 0)
+        return wert(rechts);
+    // The halvings the value may need: a value that changes on the scale
+    // of sqrt(c) beside a coefficient c needs about half the bits of c,
+    // and 64 more for its own digits. (A bound on the work only: past it
+    // no value is given.)
+    std::size_t bits = 0;
+    for (const TPolynomQ* q : {&z, &n, &w.faktor})
+        for (const mpq_class& k : *q)
+            bits = std::max(bits, mpz_sizeinbase(k.get_num_mpz_t(), 2) + mpz_sizeinbase(k.get_den_mpz_t(), 2));
+    const std::size_t halbierungen = 2 * bits + 512;
+    for (std::size_t i = 0; i < halbierungen; ++i) {
+        const std::optional<long double> l = wert(links);
+        const std::optional<long double> r = wert(rechts);
+        if (l && r && *l == *r && sgn(wertQ(n, links)) == sgn(wertQ(n, rechts)))
+            return *r;
+        const mpq_class mitte = (links + rechts) / 2;
+        const int s = vorzeichenQ(w.faktor, mitte);
+        if (s == 0)
+            return wert(mitte);
+        if (s == sRechts)
+            rechts = mitte;
+        else
+            links = mitte;
+    }
+    return std::nullopt;
+}
+
 std::optional<int> vorzeichenBei(const TReelleWurzel& w, const TPolynomQ& p)
 {
     if (w.rational || gradQ(p) < 1)

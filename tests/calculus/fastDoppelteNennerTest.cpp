@@ -165,6 +165,24 @@ TEST(FastDoppelteNenner, NumericSketchKeepsAPointBesideTwoPolesApart)
     EXPECT_THAT(k.a.loesungsweg, Contains("(1;-10^30) Hochpunkt"));
 }
 
+// The extremes of (x+s)/((x+s)^2+c) lie sqrt(c) beside -s with the values
+// +-1/(2*sqrt(c)) (mpmath): where sqrt(c) is far below the rounding of
+// the position (10^(-50) beside -1), the value comes from where the
+// extreme is, not from the position's 128 bits (6,8*10^38 = 1/2^(-129)).
+TEST(FastDoppelteNenner, ExtremesFarBelowThePositionsRoundingKeepTheirValue)
+{
+    const std::vector<std::pair<const char*, const char*>> faelle = {
+        {"(x+1)/(x^2+2*x+1+2*10^(-100))", "(-1;3,53553390593274*10^49) Hochpunkt"},
+        {"(x+10^12)/(x^2+2*10^12*x+10^24+2*10^(-76))", "(-1000000000000;3,53553390593274*10^37) Hochpunkt"},
+        {"(x+10^(-9))/(x^2+2*10^(-9)*x+10^(-18)+2*10^(-120))", "(-10^(-9);3,53553390593274*10^59) Hochpunkt"},
+    };
+    for (const auto& [term, zeile] : faelle) {
+        SCOPED_TRACE(term);
+        AnalysisKlick k(B::berechneUntersuchung, term, "-5", "5");
+        EXPECT_THAT(k.a.loesungsweg, Contains(zeile));
+    }
+}
+
 // The extreme values task shows the point with its value computed exactly
 // and rounded once; a coefficient the solver holds (1,01) keeps its answer.
 TEST(FastDoppelteNenner, ExtremeValuesTaskShowsTheHighPoint)
