@@ -197,6 +197,105 @@ TEST_F(DiskreteAufgabenTest, BinomialMedianBeyondTheExactSumIsDecidedByBounds)
                          {100000, "0,500004999983333300000619044004", "50001"},
                      },
                      0.5);
+    // A p of 2000 digits 10^(-1998) from 1/2 moves P(X <= 49999) further
+    // than the bounds can follow within the click, and the exact sum is far
+    // too large: the median is named as not decided, quickly.
+    const std::string p = "0,5" + std::string(1997, '0') + "1";
+    const auto start = RechenUhr::now();
+    const TDiskretErgebnis e = binomialAufgabe(st, 99999, 0, 0, p);
+    const double sekunden = std::chrono::duration<double>(RechenUhr::now() - start).count();
+    EXPECT_EQ(e.memo[2], "Median:\t\t\tnicht entscheidbar (49999, 50000 oder dazwischen): P(X<=49999) liegt zu nah bei 0,5");
+    EXPECT_LT(sekunden, 0.5 * RechenUhr::langsamkeit);
+    // 300 digits are still decided.
+    EXPECT_EQ(binomialAufgabe(st, 99999, 0, 0, "0,5" + std::string(299, '0') + "1").memo[2], "Median:\t\t\t50000");
+    EXPECT_EQ(binomialAufgabe(st, 99999, 0, 0, "0,4" + std::string(300, '9')).memo[2], "Median:\t\t\t49999");
+}
+
+// The bounds themselves: the sign of P(X <= k) - w for levels other than
+// 1/2, and no sign where the sum is the level itself (B(n; 1/2) is
+// symmetric) or lies nearer to it than the bits allowed.
+TEST_F(DiskreteAufgabenTest, BinomialBoundsGiveTheSignOrNone)
+{
+    const mpq_class halb(1, 2);
+    // B(20; 1/2): P(X <= 5) = 21700/2^20 = 0,0206947...; P(X <= 6) = 0,0576591...
+    EXPECT_EQ(binomialVerteilungGegenStufe(20, 5, 1, 2, mpq_class(1, 20), 512), -1);
+    EXPECT_EQ(binomialVerteilungGegenStufe(20, 6, 1, 2, mpq_class(1, 20), 512), 1);
+    EXPECT_EQ(binomialVerteilungGegenStufe(20, 5, 1, 2, mpq_class(21700, 1048576), 512), std::nullopt);
+    EXPECT_EQ(binomialVerteilungGegenStufe(20, 5, 1, 2, mpq_class(21701, 1048576), 512), -1);
+    EXPECT_EQ(binomialVerteilungGegenStufe(20, 5, 1, 2, mpq_class(21699, 1048576), 512), 1);
+    // The ends: below 0 nothing, from n on everything.
+    EXPECT_EQ(binomialVerteilungGegenStufe(20, -1, 1, 3, halb, 512), -1);
+    EXPECT_EQ(binomialVerteilungGegenStufe(20, 20, 1, 3, halb, 512), 1);
+    // Exactly 1/2 stays open at any precision.
+    EXPECT_EQ(binomialVerteilungGegenStufe(99999, 49999, 1, 2, halb, 4096), std::nullopt);
+    // 10^(-23) from 1/2: open at 64 bits, decided at the bits the digits ask for.
+    const mpz_class d("10000000000000000000000000");
+    const mpz_class a("5000000000000000000000001");
+    EXPECT_EQ(binomialVerteilungGegenStufe(99999, 49999, a, d, halb, 64), std::nullopt);
+    EXPECT_EQ(binomialVerteilungGegenStufe(99999, 49999, a, d, halb, einschlussBits(d, halb)), -1);
+    EXPECT_EQ(binomialVerteilungGegenStufe(99999, 49999, d - a, d, halb, einschlussBits(d, halb)), 1);
+}
+
+// Every value of greatest probability is named, decided on whole numbers
+// and on the exact value of a typed probability or mean.
+TEST_F(DiskreteAufgabenTest, ModesListEveryValueOfGreatestProbability)
+{
+    const struct {
+        int m, s, n;
+        const char* modus;
+    } hyper[] = {{10, 5, 5, "2 und 3"}, {12, 5, 6, "2 und 3"}, {20, 7, 5, "2"}, {50, 10, 10, "2"},
+                 {8, 3, 5, "2"},        {49, 6, 6, "0"}};
+    for (const auto& f : hyper) {
+        const TDiskretErgebnis e = hyperGeometrischAufgabe(st, f.m, f.s, f.n, 0, 0);
+        ASSERT_EQ(e.fehler, "");
+        EXPECT_EQ(e.memo[3], std::string("Maximalstelle:\t\t") + f.modus) << f.m << " " << f.s << " " << f.n;
+    }
+    // (n+1)p and the mean are whole only when the typed numbers make them
+    // so, not when their 80-bit values round to a whole number.
+    EXPECT_EQ(binomialAufgabe(st, 9, 0, 0, "0,3").memo[5], "Maximalstelle:\t\t2 und 3");
+    EXPECT_EQ(binomialAufgabe(st, 9, 0, 0, "0,3000000000000000000001").memo[5], "Maximalstelle:\t\t3");
+    EXPECT_EQ(binomialAufgabe(st, 9, 0, 0, "0,2999999999999999999999").memo[5], "Maximalstelle:\t\t2");
+    EXPECT_EQ(poissonAufgabe(st, "1,0000000000000000000001", 0, 0).memo[3], "Maximalstelle:\t\t1");
+    EXPECT_EQ(poissonAufgabe(st, "0,9999999999999999999999", 0, 0).memo[3], "Maximalstelle:\t\t0");
+    EXPECT_EQ(poissonAufgabe(st, "3", 0, 0).memo[3], "Maximalstelle:\t\t2 und 3");
+}
+
+// The binomial bounds are decided on the typed p and level: a sum within
+// the rounding of the level is not taken for it. B(20; 1/2) has
+// P(X <= 5) = 0,020694732666015625 exactly; the sums of B(99999; p) for
+// the p a hair from 1/2 or from 0,3333388889292... (mpmath, 90 digits)
+// miss 0,5 by 10^(-23) to 10^(-28).
+TEST_F(DiskreteAufgabenTest, BinomialInverseBoundsAreExactOnTypedNumbers)
+{
+    const struct {
+        int n;
+        const char* p;
+        const char* w;
+        bool links;
+        const char* bereich1;
+    } faelle[] = {
+        {20, "0,5", "0,020694732666015625", true, "5 ist das größte k mit P(X<=k)<="},
+        {20, "0,5", "0,020694732666015626", true, "5 ist das größte k mit P(X<=k)<="},
+        {20, "0,5", "0,020694732666015624", true, "4 ist das größte k mit P(X<=k)<="},
+        {20, "0,5", "0,020694732666015625", false, "14 ist das größte k mit P(X>=k)>="},
+        {20, "0,5", "0,020694732666015624", false, "15 ist das größte k mit P(X>=k)>="},
+        {99999, "0,5", "0,5", true, "49999 ist das größte k mit P(X<=k)<="},
+        {99999, "0,5000000000000000000000001", "0,5", true, "49999 ist das größte k mit P(X<=k)<="},
+        {99999, "0,4999999999999999999999999", "0,5", true, "49998 ist das größte k mit P(X<=k)<="},
+        {99999, "0,5000000000000000000000001", "0,5", false, "50000 ist das größte k mit P(X>=k)>="},
+        {99999, "0,4999999999999999999999999", "0,5", false, "49999 ist das größte k mit P(X>=k)>="},
+        {99999, "0,333338888929218267032764582199", "0,5", true, "33332 ist das größte k mit P(X<=k)<="},
+        {99999, "0,333338888929218267032764582200", "0,5", true, "33333 ist das größte k mit P(X<=k)<="},
+    };
+    for (const auto& f : faelle) {
+        const auto start = RechenUhr::now();
+        const TDiskretErgebnis e = binomialInversAufgabe(st, f.n, f.p, f.w, f.links);
+        const double sekunden = std::chrono::duration<double>(RechenUhr::now() - start).count();
+        ASSERT_EQ(e.fehler, "") << f.n << " " << f.p << " " << f.w;
+        EXPECT_EQ(e.inversBereich1.substr(0, e.inversBereich1.rfind('=') + 1), f.bereich1)
+            << f.n << " " << f.p << " " << f.w << " " << e.inversBereich1;
+        EXPECT_LT(sekunden, 0.5 * RechenUhr::langsamkeit) << f.n << " " << f.p;
+    }
 }
 
 // The hypergeometric bound is decided on the exact sums: 10 balls, 5
