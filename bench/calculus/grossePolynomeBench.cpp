@@ -27,6 +27,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <cstring>
 #include <map>
 #include <string>
@@ -90,6 +91,8 @@ const TAufgabe aufgaben[] = {
     {"FlaecheImIntervall", B::berechneFlaecheImIntervall},
     {"UntersuchungNumerisch", B::berechneUntersuchungNumerisch},
     {"NullstellenNumerisch", B::berechneNullstellenNumerisch},
+    {"ExtremwerteNumerisch", B::berechneExtremwerteNumerisch},
+    {"WendetangentenNumerisch", B::berechneWendetangentenNumerisch},
 };
 
 // The tab as the engine sees it: the interval edits hold 0 and 1, the
@@ -141,6 +144,8 @@ void klicken(B b, const std::string& term, TKlick& k)
     case B::berechneExtremwerte: c.calcUntersuchung(m, TDiskussion::nurExtremwerte, false); break;
     case B::berechneWendetangenten: c.calcUntersuchung(m, TDiskussion::nurWendepunkte, false); break;
     case B::berechneUntersuchungNumerisch: c.calcUntersuchung(m, TDiskussion::vollstaendig, true); break;
+    case B::berechneExtremwerteNumerisch: c.calcUntersuchung(m, TDiskussion::nurExtremwerte, true); break;
+    case B::berechneWendetangentenNumerisch: c.calcUntersuchung(m, TDiskussion::nurWendepunkte, true); break;
     case B::berechneNullstellen: c.calcNullstellen(m); break;
     case B::berechneNullstellenNumerisch: c.calcNullstellenNumerisch(m); break;
     case B::berechneStammfunktion: c.calcStammfunktion(m); break;
@@ -203,7 +208,15 @@ int einmal(const char* name, const char* term, const char* links, const char* re
     for (const TAufgabe& a : aufgaben)
         if (std::strcmp(a.name, name) == 0) {
             TKlick k(links, rechts);
+            // the processor time too: on a busy machine the wall time
+            // stretches, the work of the click does not
+            timespec c0{};
+            timespec c1{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &c0);
             const double s = sekunden(a.b, term, k);
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &c1);
+            const double rechenzeit =
+                static_cast<double>(c1.tv_sec - c0.tv_sec) + static_cast<double>(c1.tv_nsec - c0.tv_nsec) * 1e-9;
             for (const std::string& z : k.anzeige.meldungen)
                 std::printf("Meldung: %s\n", z.c_str());
             for (const std::string& z : k.anzeige.ergebnisse)
@@ -214,7 +227,7 @@ int einmal(const char* name, const char* term, const char* links, const char* re
                 std::printf("R: %s\n", z.c_str());
             for (const auto& [n, t] : k.anzeige.texte)
                 std::printf("T: %s = %s\n", n.c_str(), t.c_str());
-            std::printf("%.3f s\n", s);
+            std::printf("%.3f s (processor time %.3f s)\n", s, rechenzeit);
             return 0;
         }
     std::fprintf(stderr, "unknown task %s\n", name);
