@@ -7,6 +7,7 @@
 #include "core/exakteZahl.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -268,21 +269,70 @@ long schrankenExponent(const std::vector<mpz_class>& z, long mindestens = 0)
     return m;
 }
 
+// The shifts the isolation below is sure to charge before it can end, told
+// before any of them is done: on each side whose Descartes count is two or
+// more, the whole side and its left half (2^g * q(y/2), made whole, which
+// takes no shift to know; not counted where the midpoint is a zero and
+// the half is divided by y - 1). Every node taken from the stack is
+// charged before its test, and every node pushed is taken unless the
+// budget runs out first.
+double sichereVerschiebungen(const std::array<std::vector<mpz_class>, 2>& seiten)
+{
+    double summe = 0;
+    const auto zweiVerschiebungen = [](const std::vector<mpz_class>& q) {
+        const double n = static_cast<double>(q.size());
+        return 2 * (n * n / 2 * (laengsteWorte(q) + 1));
+    };
+    for (const std::vector<mpz_class>& q : seiten) {
+        if (vorzeichenWechsel(q) <= 1)
+            continue;
+        summe += zweiVerschiebungen(q);
+        const std::size_t g = q.size() - 1;
+        std::vector<mpz_class> links = q;
+        mpz_class mitte = 0;
+        for (std::size_t i = 0; i <= g; ++i) {
+            mpz_mul_2exp(links[i].get_mpz_t(), links[i].get_mpz_t(), g - i);
+            mitte += links[i];
+        }
+        if (mitte == 0)
+            continue;
+        zweierWeg(links);
+        summe += zweiVerschiebungen(links);
+    }
+    return summe;
+}
+
 void isolieren(const std::vector<mpz_class>& z, std::vector<std::pair<TDyadisch, TDyadisch>>& intervalle,
                std::vector<mpq_class>& exakt, TAufwand* aufwand)
 {
     const std::size_t n = z.size() - 1;
     const long m = schrankenExponent(z, std::numeric_limits<long>::min());
-    for (const int seite : {1, -1}) {
-        // q(y) = z(seite * 2^m * y), made whole
-        std::vector<mpz_class> q(z.begin(), z.end());
+    // q(y) = z(seite * 2^m * y), made whole, for seite 1 and -1
+    std::array<std::vector<mpz_class>, 2> seiten;
+    for (std::size_t s = 0; s < 2; ++s) {
+        std::vector<mpz_class>& q = seiten[s];
+        q.assign(z.begin(), z.end());
         for (std::size_t i = 0; i <= n; ++i) {
-            if (seite < 0 && i % 2 == 1)
+            if (s == 1 && i % 2 == 1)
                 q[i] = -q[i];
             const long e = m >= 0 ? m * static_cast<long>(i) : -m * static_cast<long>(n - i);
             mpz_mul_2exp(q[i].get_mpz_t(), q[i].get_mpz_t(), static_cast<mp_bitcnt_t>(e));
         }
         zweierWeg(q);
+    }
+    // A budget the isolation is sure to overrun is spent at once, without
+    // the shifts of some tenths of a second (degree 1000 with coefficients
+    // of 200 words) that would come to the same end: no zero.
+    if (aufwand != nullptr) {
+        const double sicher = sichereVerschiebungen(seiten);
+        if (aufwand->rest - sicher < 0) {
+            aufwand->rest -= sicher;
+            aufwand->erschoepft = true;
+            return;
+        }
+    }
+    for (const int seite : {1, -1}) {
+        std::vector<mpz_class> q = std::move(seiten[seite > 0 ? 0 : 1]);
         // Descartes' rule on z(seite * x) itself counts the zeros on this
         // side exactly where it counts 0 or 1 (binomials such as the
         // derivatives of x^2000-3*x^2+0,1), without a single shift
