@@ -11,11 +11,13 @@
 #include "platform/numbertext.h"
 #include "tests/calculus/analysisAufgabe.h"
 #include "tests/calculus/punktListen.h"
+#include "tests/rechenUhr.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -1200,6 +1202,43 @@ TEST(ExaktesPolynom, TheWorkBudgetStopsEveryStep)
                 ElementsAreArray({std::string("Der Term ist für eine exakte Untersuchung zu umfangreich: Die "
                                               "Nullstellen des Polynoms vom Grad 1001 und seiner Ableitungen lassen "
                                               "sich nicht in kurzer Zeit exakt bestimmen.")}));
+}
+
+// A budget that the first halvings of the isolation alone would overrun
+// (degree 1001, coefficients of 200 words: a tenth of a second of shifts
+// for the budgets of the sketch's gaps and of the typed inner terms) is
+// spent at once: no zero, as when the shifts ran out of it. A budget that
+// holds the isolation still gives the zeros.
+TEST(ExaktesPolynom, AnIsolationBeyondTheBudgetEndsBeforeItsShifts)
+{
+    std::string v;
+    const auto lang = polynomProduktAusText("(x-2)*((x-0,7)^500*(x+0,3)^500-x)", v);
+    ASSERT_TRUE(lang.has_value());
+    // (the first call also pays for the first allocations of the program)
+    for (const bool gemessen : {false, true})
+        for (const double budget : {5e8, 2.5e8}) {
+            TAufwand aufwand;
+            aufwand.rest = budget;
+            const auto start = RechenUhr::now();
+            EXPECT_TRUE(reelleWurzeln(*lang, &aufwand).empty()) << budget;
+            const double sekunden = std::chrono::duration<double>(RechenUhr::now() - start).count();
+            EXPECT_TRUE(aufwand.erschoepft) << budget;
+            if (gemessen) {
+                EXPECT_LE(sekunden, 0.04 * RechenUhr::langsamkeit) << budget;
+            }
+        }
+    // degree 201: the isolation fits into the sketch's budget
+    const auto kurz = polynomProduktAusText("(x-2)*((x-0,7)^100*(x+0,3)^100-x)", v);
+    ASSERT_TRUE(kurz.has_value());
+    TAufwand aufwand;
+    aufwand.rest = 5e8;
+    const std::vector<TReelleWurzel> w = reelleWurzeln(*kurz, &aufwand);
+    EXPECT_FALSE(aufwand.erschoepft);
+    const std::vector<TReelleWurzel> ohneGrenze = reelleWurzeln(*kurz);
+    ASSERT_EQ(w.size(), ohneGrenze.size());
+    EXPECT_GE(w.size(), 2U);
+    for (std::size_t i = 0; i < w.size(); ++i)
+        EXPECT_EQ(w[i].x, ohneGrenze[i].x) << i;
 }
 
 }  // namespace
