@@ -201,14 +201,15 @@ TEST(GrossePolynomIntegrale, ShorterLongDenominatorsAnswerWithinASecond)
             // (the discussion of the product of degree 100 takes half a
             // second with most draws of the passes, and more with some
             // that repeat the right association of its long sums; at
-            // degree 1000 the antiderivative, the area and the discussion
-            // read the long product in every degree test, 0,3 to 0,5 s of
+            // degree 1000 the antiderivative and the area multiply the
+            // long product out in every degree test, 0,35 to 0,4 s of
             // processor time on a quiet machine, which a machine that
             // runs the suite on all its cores stretches past the second)
             const bool zeitMessen = !langeZeit && aufgabe != B::berechneExtremwerte &&
                                     (aufgabe != B::berechneUntersuchung ||
                                      term.find("^50*(x+0,3)^50") == std::string::npos) &&
-                                    (!grad1000 || aufgabe == B::berechneNullstellen);
+                                    (!grad1000 || aufgabe == B::berechneNullstellen ||
+                                     aufgabe == B::berechneUntersuchung);
             SCOPED_TRACE(term + " task " + std::to_string(static_cast<int>(aufgabe)));
             const auto begrenzt = [&] {
                 const rlimit grenze{20, 20};
