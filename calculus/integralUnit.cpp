@@ -149,10 +149,22 @@ bool TAnalysisMethoden::wertBestimmtesIntegral(TIntTermTree& t, long double lg, 
     long double kleineStelle = 0;
     long double werte[2] = {0, 0};
     const long double stellen[2] = {lg, rg};
+    // Where the 80-bit value fails, the value from the exact polynomial
+    // parts (the argument of ln(x^2+2*x+1,00000000000000000002) rounds to 0
+    // at -1); the difference is then taken from such values at both bounds.
+    std::optional<mpf_class> genaue[2];
     for (int i = 0; i < 2; ++i) {
         const long double stelle = stellen[i];
         if (funktionsWertBei(t, stelle, werte[i]))
             continue;
+        if (genaue[i] = stammWertGenau(t, exakteStelle(stelle)); genaue[i]) {
+            mpq_class q;
+            mpq_set_f(q.get_mpq_t(), genaue[i]->get_mpf_t());
+            werte[i] = gerundet(q);
+            if (std::isfinite(werte[i]))
+                continue;
+            genaue[i].reset();
+        }
         if (wertZuKlein(t, stelle)) {
             werte[i] = 0;
             if (!zuKlein)
@@ -171,6 +183,18 @@ bool TAnalysisMethoden::wertBestimmtesIntegral(TIntTermTree& t, long double lg, 
     const long double unten = werte[0];
     const long double oben = werte[1];
     wert = oben - unten;
+    if (genaue[0] || genaue[1]) {
+        for (int i = 0; i < 2; ++i)
+            if (!genaue[i])
+                genaue[i] = stammWertGenau(t, exakteStelle(stellen[i]));
+        if (genaue[0] && genaue[1]) {
+            mpf_class differenz(*genaue[1]);
+            differenz -= *genaue[0];
+            mpq_class d;
+            mpq_set_f(d.get_mpq_t(), differenz.get_mpf_t());
+            wert = gerundet(d);
+        }
+    }
     if (groesse != nullptr)
         *groesse = std::fabs(oben) + std::fabs(unten);
     // The values taken as 0 are each below LDBL_MIN in magnitude: the
