@@ -81,6 +81,9 @@ bool TAnalysisMethoden::flaecheZwischen(TIntTermTree& t1, TIntTermTree& t2, long
             if (!aufwand.erschoepft)
                 punkte = std::move(exakteStellen);
         }
+    // (the crossings of the exact numerator lie on the axis: the rounded
+    // tree's value there is no y)
+    const bool exakteSchnitte = punkte != nullptr;
     if (punkte == nullptr) {
         TSolveTermTree gleichung(text + "=0", option);
         gleichung.build();
@@ -116,7 +119,7 @@ bool TAnalysisMethoden::flaecheZwischen(TIntTermTree& t1, TIntTermTree& t2, long
     auto markieren = [&](int i) {
         TPunkt p = static_cast<const TTPunkt*>(punkte->getElemN(i))->punkt;
         long double y = 0;
-        if (funktionsWertBei(t1, p.v.x, y))
+        if (!exakteSchnitte && funktionsWertBei(t1, p.v.x, y))
             p.v.y = y;
         punktListe.insert(new TTPunkt(p));
     };
