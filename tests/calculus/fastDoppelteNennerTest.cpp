@@ -464,6 +464,8 @@ TEST(FastDoppelteNenner, IntegralsAndAreasBesideTheVertex)
         // the crossings -1 and 1 (the rounded (x-1)/(x+1) has only 1)
         {B::berechneFlaecheZwischenGraphUndAchse, "(x^2-1)/(x^2+2*x+1,00000000000000000002)", "-5", "5",
          {"Fläche im Intervall [-1;1] mit dem Inhalt 44,744849040663"}},
+        {B::berechneFlaecheZwischenGraphUndAchse, "(x^2-10^24)/(x^2+2*10^12*x+10^24+20000)", "-5", "5",
+         {"Fläche im Intervall [-1000000000000;1000000000000] mit dem Inhalt 44744849040663"}},
         {B::berechneFlaecheZwischenGraphUndAchse, "(x+1)/(x^2+2*x+1,00000000000000000002)", "-5", "5",
          {"Es konnte nur eine Schnittstelle berechnet werden"}},
         // two zeros -1 -+ sqrt(2)*10^(-10): a gap in the interval
