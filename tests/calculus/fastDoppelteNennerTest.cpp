@@ -443,6 +443,9 @@ TEST(FastDoppelteNenner, IntegralsAndAreasBesideTheVertex)
          {wert + "22,6792773396605", "-22,6792773396605"}},
         {B::berechneBestimmtesIntegral, "(x+1)/(x^2+2*x+1,00000000000000000002)", "-2", "0", {wert + "0"}},
         {B::berechneBestimmtesIntegral, "x^2/(x^2+2*x+1+2*10^(-20))", "-1", "0", {wert + "11107207300,0374"}},
+        // a sum, whose antiderivative 0,5*x^2+0,5*ln(...) has no exact route
+        {B::berechneBestimmtesIntegral, "(x+1)/(x^2+2*x+1+2*10^(-20))+x", "-1", "0",
+         {wert + "22,1792773396605", "-22,1792773396605"}},
         {B::berechneFlaecheImIntervall, "(x+1)/(x^2+2*x+1+2*10^(-20))", "-2", "0",
          {teil1 + "[-2;-1] mit dem Inhalt 22,6792773396605", teil2 + "[-1;0] mit dem Inhalt 22,6792773396605",
           "Gesamtflächeninhalt: 45,358554679321"}},
