@@ -91,7 +91,25 @@ public:
     // partial fractions' logarithms with 512 bits (no cancellation between
     // the fractions over two close zeros), the value rounded once; the
     // lines show the antiderivative's values at the bounds.
-    std::optional<TExaktesIntegral> bestimmtesIntegralRational(const mpq_class& a, const mpq_class& b);
+    // (nurUngehalten: only where a coefficient holds more digits than the
+    // solver's 80-bit values, nullopt for every other quotient)
+    std::optional<TExaktesIntegral> bestimmtesIntegralRational(const mpq_class& a, const mpq_class& b,
+                                                               bool nurUngehalten = false);
+    // The integral from a to b of the typed quotient by
+    // bestimmtesIntegralRational where one of its coefficients holds more
+    // digits than 80 bits (a typed bound taken exactly, a computed place by
+    // its binary value), with its step lines; nullopt for every other term.
+    std::optional<long double> quotientIntegral(long double a, long double b);
+    // x exactly: the typed bound it is the rounding of, else its binary value.
+    mpq_class exakteStelle(long double x);
+    // The value of the antiderivative stamm at the rational x with 512 bits:
+    // its polynomial parts (the arguments of its logarithms) exactly from the
+    // numbers its leaves hold, ln and arctan of them with all those bits;
+    // nullopt where it has another function or no value there.
+    std::optional<mpf_class> stammWertGenau(TIntTermTree& stamm, const mpq_class& x);
+    // That value rounded once; where genau is false, the 80-bit value first
+    // (the worked lines of data the solver holds stay as they were).
+    bool stammWertGerundet(TIntTermTree& stamm, const mpq_class& x, bool genau, long double& wert);
     // The worked lines of an exact value: the antiderivative at the upper
     // bound o and the lower bound u, and their difference.
     void einsetzenZeilen(long double o, long double u, long double wert);

@@ -149,10 +149,22 @@ bool TAnalysisMethoden::wertBestimmtesIntegral(TIntTermTree& t, long double lg, 
     long double kleineStelle = 0;
     long double werte[2] = {0, 0};
     const long double stellen[2] = {lg, rg};
+    // Where the 80-bit value fails, the value from the exact polynomial
+    // parts (the argument of ln(x^2+2*x+1,00000000000000000002) rounds to 0
+    // at -1); the difference is then taken from such values at both bounds.
+    std::optional<mpf_class> genaue[2];
     for (int i = 0; i < 2; ++i) {
         const long double stelle = stellen[i];
         if (funktionsWertBei(t, stelle, werte[i]))
             continue;
+        if (genaue[i] = stammWertGenau(t, exakteStelle(stelle)); genaue[i]) {
+            mpq_class q;
+            mpq_set_f(q.get_mpq_t(), genaue[i]->get_mpf_t());
+            werte[i] = gerundet(q);
+            if (std::isfinite(werte[i]))
+                continue;
+            genaue[i].reset();
+        }
         if (wertZuKlein(t, stelle)) {
             werte[i] = 0;
             if (!zuKlein)
@@ -171,6 +183,18 @@ bool TAnalysisMethoden::wertBestimmtesIntegral(TIntTermTree& t, long double lg, 
     const long double unten = werte[0];
     const long double oben = werte[1];
     wert = oben - unten;
+    if (genaue[0] || genaue[1]) {
+        for (int i = 0; i < 2; ++i)
+            if (!genaue[i])
+                genaue[i] = stammWertGenau(t, exakteStelle(stellen[i]));
+        if (genaue[0] && genaue[1]) {
+            mpf_class differenz(*genaue[1]);
+            differenz -= *genaue[0];
+            mpq_class d;
+            mpq_set_f(d.get_mpq_t(), differenz.get_mpf_t());
+            wert = gerundet(d);
+        }
+    }
     if (groesse != nullptr)
         *groesse = std::fabs(oben) + std::fabs(unten);
     // The values taken as 0 are each below LDBL_MIN in magnitude: the
@@ -396,16 +420,126 @@ std::optional<mpf_class> lnVerhaeltnis(const mpq_class& a, const mpq_class& b, c
     return lnGenau(mpf_class(oben / unten, logBits));
 }
 
+// The value of the subtree b of the antiderivative t at the rational x with
+// logBits bits: a polynomial in v exactly from the numbers its leaves hold
+// (ln(x^2+2*x+1,00000000000000000002) has the argument 2*10^(-20) at -1,
+// which 80 bits round to 0), sums, products, quotients, whole powers, ln,
+// abs and arctan from such values; a number whose leaf is no exact one
+// (pi) by its 80-bit value. nullopt for any other function and where the
+// term has no value.
+std::optional<mpf_class> genauerBaumWert(TTermTree& t, const TBinTreeNode* b, const std::string& v, const mpq_class& x,
+                                         int tiefe)
+{
+    using K = TKindOfToken;
+    if (b == nullptr || tiefe > 200)
+        return std::nullopt;
+    if (rationalesPolynom::PolynomQ p; rationalesPolynom::lesen(t, b, v, p, 0))
+        return mpf_class(wertQ(p, x), logBits);
+    if (b->left == nullptr && b->right == nullptr) {
+        if (t.varCount(b) != 0)
+            return std::nullopt;
+        const long double w = t.treeValue(b);
+        const bool ok = t.noError() && std::isfinite(w);
+        t.resetError();
+        if (!ok)
+            return std::nullopt;
+        return mpf_class(binaerwert(w), logBits);
+    }
+    auto teil = [&](const TBinTreeNode* n) { return genauerBaumWert(t, n, v, x, tiefe + 1); };
+    switch (t.kind(b)) {
+    case K::plus:
+    case K::minus: {
+        const std::optional<mpf_class> r = teil(b->right);
+        if (!r)
+            return std::nullopt;
+        if (b->left == nullptr)
+            return t.kind(b) == K::minus ? mpf_class(-*r, logBits) : *r;
+        const std::optional<mpf_class> l = teil(b->left);
+        if (!l)
+            return std::nullopt;
+        return t.kind(b) == K::minus ? mpf_class(*l - *r, logBits) : mpf_class(*l + *r, logBits);
+    }
+    case K::mal:
+    case K::geteilt: {
+        const std::optional<mpf_class> l = teil(b->left);
+        const std::optional<mpf_class> r = l ? teil(b->right) : std::nullopt;
+        if (!r)
+            return std::nullopt;
+        if (t.kind(b) == K::mal)
+            return mpf_class(*l * *r, logBits);
+        if (sgn(*r) == 0)
+            return std::nullopt;
+        return mpf_class(*l / *r, logBits);
+    }
+    case K::hoch: {
+        const std::optional<mpq_class> e = rationalesPolynom::zahlWert(t, b->right);
+        if (!e || e->get_den() != 1 || abs(*e) > 64)
+            return std::nullopt;
+        const std::optional<mpf_class> basis = teil(b->left);
+        if (!basis)
+            return std::nullopt;
+        const long n = e->get_num().get_si();
+        if (n < 0 && sgn(*basis) == 0)
+            return std::nullopt;
+        mpf_class w(1, logBits);
+        for (long k = 0; k < std::labs(n); ++k)
+            w *= *basis;
+        return n < 0 ? mpf_class(1 / w, logBits) : w;
+    }
+    case K::klammerauf: {
+        const std::optional<mpf_class> a = teil(b->right);
+        if (!a)
+            return std::nullopt;
+        if (b->left == nullptr)
+            return a;
+        using F = TKindOfFunction;
+        switch (t.kindOfFunction(b->left)) {
+        case F::ln:
+            if (sgn(*a) <= 0)
+                return std::nullopt;
+            return lnGenau(*a);
+        case F::abs: return mpf_class(abs(*a), logBits);
+        case F::arctangens: return winkel(*a, mpf_class(1, logBits));
+        default: return std::nullopt;
+        }
+    }
+    default: return std::nullopt;
+    }
+}
+
 } // namespace
 
+std::optional<mpf_class> TAnalysisMethoden::stammWertGenau(TIntTermTree& stamm, const mpq_class& x)
+{
+    const std::string v = stamm.funktionsVariable.empty() ? std::string("x") : stamm.funktionsVariable;
+    return genauerBaumWert(stamm, stamm.root, v, x, 0);
+}
+
+bool TAnalysisMethoden::stammWertGerundet(TIntTermTree& stamm, const mpq_class& x, bool genau, long double& wert)
+{
+    if (!genau && funktionsWertBei(stamm, gerundet(x), wert))
+        return true;
+    const std::optional<mpf_class> w = stammWertGenau(stamm, x);
+    if (!w)
+        return false;
+    mpq_class q;
+    mpq_set_f(q.get_mpq_t(), w->get_mpf_t());
+    wert = gerundet(q);
+    return std::isfinite(wert);
+}
+
 std::optional<TAnalysisMethoden::TExaktesIntegral> TAnalysisMethoden::bestimmtesIntegralRational(const mpq_class& a,
-                                                                                                const mpq_class& b)
+                                                                                                const mpq_class& b,
+                                                                                                bool nurUngehalten)
 {
     if (funktionsTermtree == nullptr || stammTermTree == nullptr)
         return std::nullopt;
     // the typed quotient z/n, n of degree 2 with real zeros, all its
     // coefficients known exactly
+    // (each typed number with all its digits: 1,00000000000000000002 is
+    // not 1)
     TTermTree getippt(getippteFunktion());
+    getippt.ziffernBehalten = true;
     getippt.build();
     const TBinTreeNode* w = getippt.root;
     if (!getippt.noError() || w == nullptr || getippt.kind(w) != TKindOfToken::geteilt)
@@ -415,6 +549,12 @@ std::optional<TAnalysisMethoden::TExaktesIntegral> TAnalysisMethoden::bestimmtes
     rationalesPolynom::PolynomQ n;
     if (!rationalesPolynom::lesen(getippt, w->left, x, z) || !rationalesPolynom::lesen(getippt, w->right, x, n) ||
         n.size() != 3)
+        return std::nullopt;
+    const auto gehalten = [](const rationalesPolynom::PolynomQ& p) {
+        return std::all_of(p.begin(), p.end(), [](const mpq_class& k) { return vomLoeserGehalten(k); });
+    };
+    const bool genau = !gehalten(z) || !gehalten(n);
+    if (nurUngehalten && !genau)
         return std::nullopt;
     rationalesPolynom::PolynomQ quotient;
     rationalesPolynom::PolynomQ rest;
@@ -488,11 +628,14 @@ std::optional<TAnalysisMethoden::TExaktesIntegral> TAnalysisMethoden::bestimmtes
     mpq_class differenz;
     mpq_set_f(differenz.get_mpq_t(), logarithmen.get_mpf_t());
     differenz += rational;
-    // the values of the antiderivative shown at the bounds are its own
+    // the values of the antiderivative shown at the bounds are its own;
+    // where a coefficient holds more digits than 80 bits, with all of them
+    // (0,5*ln(x^2+2*x+1,00000000000000000002) is 0,5*ln(2*10^(-20)) at -1,
+    // and its 80-bit argument 0)
     long double o = 0;
     long double u = 0;
     TExaktesIntegral ergebnis;
-    if (!funktionsWertBei(*stammTermTree, gerundet(b), o) || !funktionsWertBei(*stammTermTree, gerundet(a), u) ||
+    if (!stammWertGerundet(*stammTermTree, b, genau, o) || !stammWertGerundet(*stammTermTree, a, genau, u) ||
         !darstellbar(differenz, ergebnis.wert))
         return std::nullopt;
     if (b != a && !darstellbar(mpq_class(differenz / (b - a)), ergebnis.mittelwert))

@@ -66,41 +66,60 @@ bool TAnalysisMethoden::flaecheZwischen(TIntTermTree& t1, TIntTermTree& t2, long
         stammfunktionOderExakt(d, achse && &t1 == funktionsTermtree.get(), gemeldet, stamm);
     if (stamm.empty() && !exakt)
         return false;
-    TSolveTermTree gleichung(text + "=0", option);
-    gleichung.build();
-    // A polynomial the solver would multiply out for seconds and then
-    // refuse by its degree goes to Newton's method at once, with that
-    // reason (its denominator rule does not apply to a term without one).
-    const bool zuTeuer = gleichung.noError() && ausmultiplizierenZuTeuer(d);
-    if (zuTeuer)
-        gleichung.solveTermTreeError.number = TSolveTermTree::fehlerGradDifferenz;
-    else if (gleichung.noError())
-        gleichung.solve(false, zahlDarstellung);
+    // A typed quotient whose coefficients 80 bits do not hold crosses the
+    // axis at the zeros of its exact numerator where its denominator is not
+    // 0: the rounded tree of (x+1)/(x^2+2*x+1,00000000000000000002) is
+    // 1/(x+1), which has none.
     std::unique_ptr<TSortListe> punkte;
-    if (!gleichung.noError() && gleichung.loesungsListe.empty()) {
-        const bool ohneNenner =
-            gleichung.solveTermTreeError.number == TSolveTermTree::fehlerGradDifferenz && d.ganzRationalerTerm();
-        meldenImMemo(gleichung, ohneNenner ? "Der Grad eines im Funktionsterm vorkommenden Polynoms darf nicht "
-                                             "größer als " +
-                                                 floatToDezimalStr(gleichung.gradDifferenz) +
-                                                 " sein - außer bei Potenztermen oder multiquadratischen Termen"
-                                           : "");
-        const int nummer = gleichung.solveTermTreeError.number;
-        if (nummer == TSolveTermTree::fehlerAllgemeingueltig || nummer == TSolveTermTree::fehlerNichtLoesbar)
-            return false;
-        std::string zeile;
-        punkte = schnittPunkteNewtonErsatz(t1, t2, d, zeile);
-        if (punkte == nullptr)
-            return false;
-        if (newtonZeile != nullptr)
-            *newtonZeile = zeile;
-    } else {
-        punkte = stellenListeToPunktListe(gleichung.loesungsListe, TPunktArt::Schnittpunkt, clRed);
+    if (achse && &t1 == funktionsTermtree.get())
+        if (const std::optional<TExakterBruch> q = getippterBruch(t1)) {
+            TAufwand aufwand;
+            auto exakteStellen = std::make_unique<TSortListe>();
+            for (const TReelleWurzel& w : reelleWurzeln(q->zaehler[0], &aufwand))
+                if (!istWurzelVon(w, q->nenner) && std::isfinite(w.gerundet))
+                    exakteStellen->insert(new TTPunkt(TVektorR2{w.gerundet, 0}, TPunktArt::Schnittpunkt, clRed));
+            if (!aufwand.erschoepft)
+                punkte = std::move(exakteStellen);
+        }
+    // (the crossings of the exact numerator lie on the axis: the rounded
+    // tree's value there is no y)
+    const bool exakteSchnitte = punkte != nullptr;
+    if (punkte == nullptr) {
+        TSolveTermTree gleichung(text + "=0", option);
+        gleichung.build();
+        // A polynomial the solver would multiply out for seconds and then
+        // refuse by its degree goes to Newton's method at once, with that
+        // reason (its denominator rule does not apply to a term without one).
+        const bool zuTeuer = gleichung.noError() && ausmultiplizierenZuTeuer(d);
+        if (zuTeuer)
+            gleichung.solveTermTreeError.number = TSolveTermTree::fehlerGradDifferenz;
+        else if (gleichung.noError())
+            gleichung.solve(false, zahlDarstellung);
+        if (!gleichung.noError() && gleichung.loesungsListe.empty()) {
+            const bool ohneNenner =
+                gleichung.solveTermTreeError.number == TSolveTermTree::fehlerGradDifferenz && d.ganzRationalerTerm();
+            meldenImMemo(gleichung, ohneNenner ? "Der Grad eines im Funktionsterm vorkommenden Polynoms darf nicht "
+                                                 "größer als " +
+                                                     floatToDezimalStr(gleichung.gradDifferenz) +
+                                                     " sein - außer bei Potenztermen oder multiquadratischen Termen"
+                                               : "");
+            const int nummer = gleichung.solveTermTreeError.number;
+            if (nummer == TSolveTermTree::fehlerAllgemeingueltig || nummer == TSolveTermTree::fehlerNichtLoesbar)
+                return false;
+            std::string zeile;
+            punkte = schnittPunkteNewtonErsatz(t1, t2, d, zeile);
+            if (punkte == nullptr)
+                return false;
+            if (newtonZeile != nullptr)
+                *newtonZeile = zeile;
+        } else {
+            punkte = stellenListeToPunktListe(gleichung.loesungsListe, TPunktArt::Schnittpunkt, clRed);
+        }
     }
     auto markieren = [&](int i) {
         TPunkt p = static_cast<const TTPunkt*>(punkte->getElemN(i))->punkt;
         long double y = 0;
-        if (funktionsWertBei(t1, p.v.x, y))
+        if (!exakteSchnitte && funktionsWertBei(t1, p.v.x, y))
             p.v.y = y;
         punktListe.insert(new TTPunkt(p));
     };
@@ -126,7 +145,11 @@ bool TAnalysisMethoden::flaecheZwischen(TIntTermTree& t1, TIntTermTree& t2, long
         ++anzTeilFlaechen;
         const int vorher = regelliste.count();
         long double wert = 0;
-        if (exakt ? !wertExakt(*exakt, a, b, wert) : !wertBestimmtesIntegral(*stammTermTree, a, b, wert))
+        const std::optional<long double> quotient =
+            !exakt && achse && &t1 == funktionsTermtree.get() ? quotientIntegral(a, b) : std::nullopt;
+        if (quotient)
+            wert = *quotient;
+        else if (exakt ? !wertExakt(*exakt, a, b, wert) : !wertBestimmtesIntegral(*stammTermTree, a, b, wert))
             return true;
         regelnKuerzen(vorher);
         // The areas are differences of antiderivative values: one that is
@@ -294,18 +317,28 @@ std::optional<TPolynomQ> TAnalysisMethoden::stammfunktionOderExakt(TIntTermTree&
     return exakt;
 }
 
+mpq_class TAnalysisMethoden::exakteStelle(long double x)
+{
+    for (const char* edit : {"LabeledEditLinkeGrenze", "LabeledEditRechteGrenze"})
+        if (anzeige != nullptr)
+            if (const std::optional<mpq_class> q = exakterBruch(anzeige->text(edit)); q && gerundet(*q) == x)
+                return *q;
+    return binaerwert(x);
+}
+
+std::optional<long double> TAnalysisMethoden::quotientIntegral(long double a, long double b)
+{
+    const std::optional<TExaktesIntegral> q = bestimmtesIntegralRational(exakteStelle(a), exakteStelle(b), true);
+    if (!q)
+        return std::nullopt;
+    return q->wert;
+}
+
 bool TAnalysisMethoden::wertExakt(const TPolynomQ& stamm, long double a, long double b, long double& wert)
 {
     // a typed bound exactly, a computed zero by its binary value
-    auto stelle = [&](long double x) {
-        for (const char* edit : {"LabeledEditLinkeGrenze", "LabeledEditRechteGrenze"})
-            if (anzeige != nullptr)
-                if (const std::optional<mpq_class> q = exakterBruch(anzeige->text(edit)); q && gerundet(*q) == x)
-                    return *q;
-        return binaerwert(x);
-    };
-    const mpq_class unten = wertQ(stamm, stelle(a));
-    const mpq_class oben = wertQ(stamm, stelle(b));
+    const mpq_class unten = wertQ(stamm, exakteStelle(a));
+    const mpq_class oben = wertQ(stamm, exakteStelle(b));
     const long double u = gerundet(unten);
     const long double o = gerundet(oben);
     wert = gerundet(mpq_class(oben - unten));
@@ -383,8 +416,19 @@ bool TAnalysisMethoden::flaecheImIntervall(TIntTermTree& t, long double lg, long
     ergebnis = 0;
     bool fehlgeschlagen = false;
 
+    // (a typed quotient with more digits than 80 bits hold: each piece from
+    // its exact coefficients, the difference of the antiderivative's values
+    // without cancellation)
+    const bool getippterTerm = !zwei && &t == funktionsTermtree.get();
     auto integral = [&](long double a, long double b, long double& wert) {
-        return exakt ? wertExakt(*exakt, a, b, wert) : wertBestimmtesIntegral(*stammTermTree, a, b, wert);
+        if (exakt)
+            return wertExakt(*exakt, a, b, wert);
+        if (getippterTerm)
+            if (const std::optional<long double> q = quotientIntegral(a, b)) {
+                wert = *q;
+                return true;
+            }
+        return wertBestimmtesIntegral(*stammTermTree, a, b, wert);
     };
 
     auto einStueck = [&] {

@@ -952,24 +952,28 @@ TBinTreeNode* TIntTermTree::logarithmusIntegral(const TBinTreeNode* b)
     long double C = 0;
     long double B = 0;
     long double A = 0;
-    if (L == nullptr || Q == nullptr || !linearErkennen(L.get(), m, n) ||
-        quadratischErkennen(Q.get(), X, C, B, A) != 0 || A == 0)
+    // Coefficients of more digits than the solver holds: f = m/(2*A) and
+    // the rest r = n - f*B from their exact values, each number rounded
+    // once (the 80-bit ones may lose the rest, or the discriminant). The
+    // denominator need not be written as a*x^2+b*x+c then
+    // ((x+10^12)^2+20000).
+    PolynomQ zq;
+    PolynomQ nq;
+    const bool exaktGelesen = genauerAlsLoeser(b) && polynomExaktLesen(b->left, zq, 0) &&
+                              polynomExaktLesen(b->right, nq, 0) && zq.size() == 2 && nq.size() == 3;
+    if (L == nullptr || Q == nullptr ||
+        (!exaktGelesen &&
+         (!linearErkennen(L.get(), m, n) || quadratischErkennen(Q.get(), X, C, B, A) != 0 || A == 0)))
         return nullptr;
     const int anfang = intRegelliste.count();
     const std::string& x = funktionsVariable;
     Knoten q(aufrufBauen(F::ln, Q->copy()));
-    // Coefficients of more digits than the solver holds: f = m/(2*A) and
-    // the rest r = n - f*B from their exact values, each number rounded
-    // once (the 80-bit ones may lose the rest, or the discriminant).
     std::optional<mpq_class> fExakt;
     std::optional<mpq_class> rExakt;
     std::optional<mpq_class> aExakt;
     std::optional<mpq_class> bExakt;
-    if (genauerAlsLoeser(b)) {
-        PolynomQ zq;
-        PolynomQ nq;
-        if (polynomExaktLesen(b->left, zq, 0) && polynomExaktLesen(b->right, nq, 0) && zq.size() == 2 &&
-            nq.size() == 3) {
+    {
+        if (exaktGelesen) {
             fExakt = zq[1] / (2 * nq[2]);
             rExakt = zq[0] - *fExakt * nq[1];
             m = gerundet(zq[1]);
@@ -979,6 +983,13 @@ TBinTreeNode* TIntTermTree::logarithmusIntegral(const TBinTreeNode* b)
             A = gerundet(nq[2]);
             aExakt = nq[2];
             bExakt = nq[1];
+            // the denominator with its exact coefficients: the simplified
+            // one may have rounded them (10^24+20000 to 10^24), and ln of
+            // it would be another function
+            if (Knoten exakt(polynomKnoten(nq)); exakt != nullptr) {
+                Q = std::move(exakt);
+                q.reset(aufrufBauen(F::ln, Q->copy()));
+            }
         }
     }
     // a number of the lines: all the digits of an exact one the solver's

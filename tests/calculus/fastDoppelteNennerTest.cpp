@@ -415,6 +415,98 @@ TEST(FastDoppelteNenner, AreaKeepsTheZeroTheRoundedTreeCancels)
     EXPECT_THAT(k.zeilen(), Not(Contains("Fläche im Intervall [-2;0] mit dem Inhalt 0")));
 }
 
+// Integrals and areas of a quotient whose antiderivative 80 bits cannot
+// evaluate beside the vertex: 0,5*ln(x^2+2*x+1+2*10^(-20)) has the argument
+// 2*10^(-20) at -1, which rounds to 0 ("nicht definiert"), and the pieces
+// of an area at 10^12 are differences of values of size 10^1 that differ by
+// 5*10^(-25) (shown as 0). Each spelling at each scale, the crossings with
+// the axis from the exact numerator, and a denominator with two real zeros
+// beside -1, whose gap is named. References: mpmath at 60 digits.
+TEST(FastDoppelteNenner, IntegralsAndAreasBesideTheVertex)
+{
+    struct Fall {
+        B aufgabe;
+        const char* term;
+        const char* li;
+        const char* re;
+        std::vector<std::string> zeilen;
+    };
+    const std::string wert = "Wert des bestimmten Integrals: ";
+    const std::string teil1 = "1. Teilfläche im Intervall ";
+    const std::string teil2 = "2. Teilfläche im Intervall ";
+    const std::string luecke = "Die Definitionslücke -1,00000000014142 des Funktionsterms ";
+    const std::vector<Fall> faelle = {
+        // 0,5*ln(1+2*10^(-20)) at 0 and 0,5*ln(2*10^(-20)) at -1
+        {B::berechneBestimmtesIntegral, "(x+1)/(x^2+2*x+1+2*10^(-20))", "-1", "0",
+         {wert + "22,6792773396605", "10^(-20)", "-22,6792773396605"}},
+        {B::berechneBestimmtesIntegral, "(x+1)/(x^2+2*x+1,00000000000000000002)", "-1", "0",
+         {wert + "22,6792773396605", "-22,6792773396605"}},
+        {B::berechneBestimmtesIntegral, "(x+1)/(x^2+2*x+1,00000000000000000002)", "-2", "0", {wert + "0"}},
+        {B::berechneBestimmtesIntegral, "x^2/(x^2+2*x+1+2*10^(-20))", "-1", "0", {wert + "11107207300,0374"}},
+        // a sum, whose antiderivative 0,5*x^2+0,5*ln(...) has no exact route
+        {B::berechneBestimmtesIntegral, "(x+1)/(x^2+2*x+1+2*10^(-20))+x", "-1", "0",
+         {wert + "22,1792773396605", "-22,1792773396605"}},
+        {B::berechneFlaecheImIntervall, "(x+1)/(x^2+2*x+1+2*10^(-20))", "-2", "0",
+         {teil1 + "[-2;-1] mit dem Inhalt 22,6792773396605", teil2 + "[-1;0] mit dem Inhalt 22,6792773396605",
+          "Gesamtflächeninhalt: 45,358554679321"}},
+        {B::berechneFlaecheImIntervall, "(x+1)/(x^2+2*x+1,00000000000000000002)", "-1", "0",
+         {"Fläche im Intervall [-1;0] mit dem Inhalt 22,6792773396605"}},
+        {B::berechneFlaecheImIntervall, "(x^2-1)/(x^2+2*x+1+2*10^(-20))", "-2", "0",
+         {teil1 + "[-2;-1] mit dem Inhalt 46,3585546790988", teil2 + "[-1;0] mit dem Inhalt 44,3585546795431"}},
+        {B::berechneFlaecheImIntervall, "x/(x^2+2*x+1-2*10^(-20))", "0", "1",
+         {"Fläche im Intervall [0;1] mit dem Inhalt 0,193147180559945"}},
+        {B::berechneFlaecheImIntervall, "(x+1)/(x^2+2*10^12*x+10^24+20000)", "-2", "0",
+         {teil1 + "[-2;-1] mit dem Inhalt 5,00000000001667*10^(-25)",
+          teil2 + "[-1;0] mit dem Inhalt 5,00000000000333*10^(-25)"}},
+        {B::berechneFlaecheImIntervall, "(x+1)/((x+10^12)^2+20000)", "-2", "0",
+         {teil1 + "[-2;-1] mit dem Inhalt 5,00000000001667*10^(-25)",
+          teil2 + "[-1;0] mit dem Inhalt 5,00000000000333*10^(-25)"}},
+        {B::berechneFlaecheImIntervall, "(x+10^(-9))/(x^2+2*10^(-9)*x+10^(-18)+2*10^(-38))", "-1", "0",
+         {teil1 + "[-1;-10^(-9)] mit dem Inhalt 43,4025431756069",
+          teil2 + "[-10^(-9);0] mit dem Inhalt 22,6792773396605"}},
+        // the crossings -1 and 1 (the rounded (x-1)/(x+1) has only 1)
+        {B::berechneFlaecheZwischenGraphUndAchse, "(x^2-1)/(x^2+2*x+1,00000000000000000002)", "-5", "5",
+         {"Fläche im Intervall [-1;1] mit dem Inhalt 44,744849040663"}},
+        {B::berechneFlaecheZwischenGraphUndAchse, "(x^2-10^24)/(x^2+2*10^12*x+10^24+20000)", "-5", "5",
+         {"Fläche im Intervall [-1000000000000;1000000000000] mit dem Inhalt 44744849040663"}},
+        {B::berechneFlaecheZwischenGraphUndAchse, "(x+1)/(x^2+2*x+1,00000000000000000002)", "-5", "5",
+         {"Es konnte nur eine Schnittstelle berechnet werden"}},
+        // two zeros -1 -+ sqrt(2)*10^(-10): a gap in the interval
+        {B::berechneBestimmtesIntegral, "(x+1)/(x^2+2*x+1-2*10^(-20))", "-2", "0",
+         {luecke + "(x+1)/(x^2+2*x+1-2*10^(-20)) liegt im (berechneten) Integrationsintervall"}},
+        {B::berechneFlaecheImIntervall, "(x+1)/(x^2+2*x+0,99999999999999999998)", "-2", "0",
+         {luecke + "(x+1)/(x^2+2*x+0,99999999999999999998) liegt im (berechneten) Integrationsintervall"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.term) + " in [" + f.li + ";" + f.re + "]");
+        AnalysisKlick k(f.aufgabe, f.term, f.li, f.re);
+        // (the values at the bounds stand in the worked steps)
+        std::vector<std::string> alle = k.zeilen();
+        const std::vector<std::string> schritte = textZeilen(k.m.regelliste);
+        alle.insert(alle.end(), schritte.begin(), schritte.end());
+        for (const std::string& z : f.zeilen)
+            EXPECT_THAT(alle, Contains(z));
+        EXPECT_THAT(alle, Not(Contains(::testing::HasSubstr("nicht definiert"))));
+    }
+}
+
+// The antiderivative of a quotient whose denominator's constant 80 bits
+// round ((x+10^12)^2+20000 multiplied out holds 10^24+20000): the
+// logarithm of the exact denominator for either spelling, beside the
+// arctan; the power spelling went to partial integration on the rounded
+// numbers and gave another function.
+TEST(FastDoppelteNenner, AntiderivativeKeepsTheExactDenominator)
+{
+    const std::string stamm = "-7071067811,8584*arctan(0,00707106781186548*x+7071067811,86548)+"
+                              "0,5*ln(x^2+2000000000000*x+1000000000000000000020000)";
+    for (const char* term : {"(x+1)/(x^2+2*10^12*x+10^24+20000)", "(x+1)/((x+10^12)^2+20000)"}) {
+        SCOPED_TRACE(term);
+        AnalysisKlick k(B::berechneStammfunktion, term, "-5", "5");
+        EXPECT_EQ(k.a.text("LabeledEditAufleitung"), stamm);
+        EXPECT_THAT(k.a.loesungsweg, Not(Contains(::testing::HasSubstr("Partielle Integration"))));
+    }
+}
+
 // The numeric sketch of a typed quotient in an interval without points:
 // the lines of the searches that found nothing name the exact zeros of the
 // typed quotient that were used, for each spelling at each scale; a
