@@ -166,11 +166,25 @@ inline bool gleicheFunktionswerte(long double a, long double b)
 // wide with |g| near 10^19, above the start value 1, but falling: on the
 // way the bisection passed the double pole). Values of g are compared with
 // values of g: no bound of its own size enters.
+// bisNachbarnAbseitsNull: past the steps, a stretch that keeps away from 0
+// is halved on to neighbouring numbers, so that a zero beside 0 is placed
+// to the last digit (10^(-30) of (x-10^(-30))/((x-10^(-40))^2*(x-1)),
+// whose 128 steps from [0; 0,01] end 2,9*10^(-41) wide, 3*10^(-12) of its
+// size); one that holds 0 or ends on it stops there. Each step halves
+// the stretch: it ends within 64 steps beyond the ratio of its width to
+// its distance from 0, at most the exponent range of the numbers.
 // wert(x, y) gives g's value at x in y, false where it has none.
 template <class Wert>
 std::optional<long double> vorzeichenWechselStelleMit(Wert&& wert, long double a, long double b, long double ga,
-                                                      long double gb, int schritte, long double kleinsteBreite = 0)
+                                                      long double gb, int schritte, long double kleinsteBreite = 0,
+                                                      bool bisNachbarnAbseitsNull = false)
 {
+    constexpr int nachbarnSchritte = 16448;
+    auto weiter = [&](int schritt) {
+        return schritt < schritte ||
+               (bisNachbarnAbseitsNull && schritt < schritte + nachbarnSchritte && a != 0 && b != 0 &&
+                (a < 0) == (b < 0));
+    };
     const long double ende = std::max(std::fabs(ga), std::fabs(gb));
     const long double anfang = std::min(std::fabs(ga), std::fabs(gb));
     // the smaller |g| at the ends after the last steps: after step s at
@@ -179,7 +193,7 @@ std::optional<long double> vorzeichenWechselStelleMit(Wert&& wert, long double a
     long double bisher[rueckblick + 1];
     bisher[0] = anfang;
     int schritt = 0;
-    for (; schritt < schritte && std::fabs(b - a) >= kleinsteBreite; ++schritt) {
+    for (; weiter(schritt) && std::fabs(b - a) >= kleinsteBreite; ++schritt) {
         const long double m = a + (b - a) / 2;
         if (m == a || m == b)
             break;
@@ -206,10 +220,11 @@ std::optional<long double> vorzeichenWechselStelleMit(Wert&& wert, long double a
 
 inline std::optional<long double> vorzeichenWechselStelle(TTermTree& g, long double a, long double b,
                                                           long double ga, long double gb, int schritte,
-                                                          long double kleinsteBreite = 0)
+                                                          long double kleinsteBreite = 0,
+                                                          bool bisNachbarnAbseitsNull = false)
 {
     return vorzeichenWechselStelleMit([&g](long double x, long double& y) { return funktionsWertBei(g, x, y); },
-                                      a, b, ga, gb, schritte, kleinsteBreite);
+                                      a, b, ga, gb, schritte, kleinsteBreite, bisNachbarnAbseitsNull);
 }
 
 // Whether the term reader's error number is an overflow (12, 50): a value

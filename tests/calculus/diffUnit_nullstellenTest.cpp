@@ -236,10 +236,11 @@ TEST(Nullstellen, NewtonOnTheLongestIntervalFindsEveryZero)
 // to a start value of the grid: beside 0, where f is 10^60 times the size
 // of the data, the bisection from [0; h] ends 2^(-128) h from 0 with |f|
 // far below that, but growing with every step. A zero beside a double
-// pole, whose bisection passes the pole first, and one beside a simple
-// pole outside the interval are found. At 10^(-9), 1 and 10^12 (the
-// variable scaled); the zero 10^(-30) of the data is exact, and the search
-// ends within 2^(-127) of a grid step of it.
+// pole, whose bisection passes the pole first, one beside a simple pole
+// outside the interval and that of a cube root, where Newton's steps lead
+// away, are found to the last digits (the bisection's 128 steps end 2^(-128)
+// of a grid step wide, 3*10^(-11) of the zero's size). At 10^(-9), 1 and
+// 10^12 (the variable scaled); the zero 10^(-30) of the data is exact.
 TEST(Nullstellen, NewtonTellsAZeroFromAPoleBesideIt)
 {
     const struct {
@@ -261,6 +262,7 @@ TEST(Nullstellen, NewtonTellsAZeroFromAPoleBesideIt)
             {term("1/((X-2)*((X-0,7)^100*(X+0,3)^100-X))"), {}},
             {term("(X-10^(-30))*e^X/((X-10^(-40))^2*(X-1))"), {null}},
             {term("(X-10^(-30))*e^X/((X+10^(-40))*(X-1))"), {null}},
+            {term("sqrt3(X-10^(-30))"), {null}},
         };
         TDiffMethoden m;
         for (const auto& f : faelle) {
@@ -268,10 +270,7 @@ TEST(Nullstellen, NewtonTellsAZeroFromAPoleBesideIt)
             bool gemeldet = false, fehler = false, abgebrochen = false;
             auto l = m.nullPunkteMitNewton(*baum(f.term), 0, s.re, false, gemeldet, fehler, abgebrochen);
             ASSERT_NE(l, nullptr);
-            const std::vector<long double> ist = xWerte(*l);
-            ASSERT_EQ(ist.size(), f.stellen.size());
-            for (std::size_t i = 0; i < ist.size(); ++i)
-                EXPECT_LE(std::fabs(ist[i] - f.stellen[i]), 0x1p-127L * s.re) << static_cast<double>(ist[i]);
+            erwarteGenaueStellen(*l, f.stellen);
         }
     }
 }
