@@ -162,9 +162,9 @@ inline bool gleicheFunktionswerte(long double a, long double b)
 // steps from [0; 0,01] end); there the smaller |g| at the end lies above
 // the smaller start value and above its value eight steps before. A zero
 // so steep beside a pole that the steps end far from it keeps its place
-// ((x-10^(-30))/((x-10^(-40))^2*(x-1)) from [0; 0,01] ends 2,9*10^(-41)
-// wide with |g| near 10^19, above the start value 1, but falling: on the
-// way the bisection passed the double pole). Values of g are compared with
+// ((x-10^(-30))/((x-10^(-40))^2*(x-1)) after 128 steps from [0; 0,01]
+// lies 2,9*10^(-41) wide with |g| near 10^19, above the start value 1, but
+// falling: on the way the bisection passed the double pole). Values of g are compared with
 // values of g: no bound of its own size enters.
 // bisNachbarnAbseitsNull: past the steps, a stretch that keeps away from 0
 // is halved on to neighbouring numbers, so that a zero beside 0 is placed
