@@ -748,12 +748,92 @@ namespace {
 // see TSimpTermTree::maxArbeitsSchritte).
 constexpr std::uint64_t asymptotenSchritte = 3000000;
 
+// Whether the term b without a variable is other than 0 by its form: a
+// number or constant other than 0, or a product, quotient or power of
+// such (a sum may cancel).
+bool gewissNichtNull(const TTermTree& t, const TBinTreeNode* b)
+{
+    if (b == nullptr)
+        return false;
+    long double z = 0;
+    if (b->left == nullptr || b->right == nullptr)
+        return t.istZahlOderKonstante(b, z) && z != 0;
+    switch (t.kind(b)) {
+    case TKindOfToken::mal:
+    case TKindOfToken::geteilt: return gewissNichtNull(t, b->left) && gewissNichtNull(t, b->right);
+    case TKindOfToken::hoch: return gewissNichtNull(t, b->left);
+    default: return false;
+    }
+}
+
+// The degree of a polynomial as its form shows it, without multiplying
+// out: at most grad, and exactly grad where genau (the leading terms
+// cannot cancel).
+struct TFormGrad {
+    long double grad = 0;
+    bool genau = false;
+};
+
+// The degree of the polynomial b in its one variable read from its form:
+// the variable 1, a term without it 0 (exactly where it is surely not 0),
+// a product the sum of its factors', a power by a whole number n >= 0 n
+// times its base's, a quotient by a term without the variable its
+// numerator's, a sum or difference the larger of its parts' (exactly only
+// where the part of the larger degree has it exactly and the other's is
+// smaller). nullopt where b is no polynomial in that form (a call of a
+// function of the variable, the variable in a denominator or exponent).
+std::optional<TFormGrad> formGrad(const TTermTree& t, const TBinTreeNode* b)
+{
+    if (b == nullptr)
+        return std::nullopt;
+    if (t.varCount(b) == 0)
+        return TFormGrad{0, gewissNichtNull(t, b)};
+    if (b->left == nullptr || b->right == nullptr)
+        return t.kind(b) == TKindOfToken::variable ? std::optional(TFormGrad{1, true}) : std::nullopt;
+    const TKindOfToken k = t.kind(b);
+    if (k == TKindOfToken::geteilt)
+        return t.varCount(b->right) == 0 ? formGrad(t, b->left) : std::nullopt;
+    if (k == TKindOfToken::hoch) {
+        long double n = 0;
+        const std::optional<TFormGrad> basis = formGrad(t, b->left);
+        if (!basis || !t.istZahl(b->right, n) || !(n >= 0) || n != std::trunc(n))
+            return std::nullopt;
+        return TFormGrad{n * basis->grad, basis->genau};
+    }
+    if (k != TKindOfToken::plus && k != TKindOfToken::minus && k != TKindOfToken::mal)
+        return std::nullopt;
+    const std::optional<TFormGrad> l = formGrad(t, b->left);
+    const std::optional<TFormGrad> r = formGrad(t, b->right);
+    if (!l || !r)
+        return std::nullopt;
+    if (k == TKindOfToken::mal)
+        return TFormGrad{l->grad + r->grad, l->genau && r->genau};
+    return TFormGrad{std::max(l->grad, r->grad),
+                     (l->grad > r->grad && l->genau) || (r->grad > l->grad && r->genau)};
+}
+
 }  // namespace
 
 std::string TDiffMethoden::asymptote(const TDiffTermTree& t, std::string& fehlerText)
 {
     fehlerText.clear();
     std::string ergebnis;
+    // A quotient of polynomials whose numerator has a smaller degree than
+    // its denominator, read from their form, leaves no whole part in the
+    // division: the x-axis is its asymptote. Long products need not be
+    // multiplied out for that (1/((x-2)*((x-0,7)^30*(x+0,3)^30-x)), or the
+    // same multiplied out by the sketch in Horner's form, which brought
+    // into one fraction takes more work than a click may).
+    TVarSet variablen;
+    if (t.varCount(variablen) == 1 && istDivision(t, t.root)) {
+        const std::optional<TFormGrad> zaehler = formGrad(t, t.root->left);
+        const std::optional<TFormGrad> nenner = formGrad(t, t.root->right);
+        if (zaehler && nenner && nenner->genau && zaehler->grad < nenner->grad) {
+            weitererFunktionstermTree = std::make_unique<TIntTermTree>("0", t.funktionsVariable, optionen, 3);
+            weitererFunktionstermTree->build();
+            return ergebnis;
+        }
+    }
     std::unique_ptr<TDiffTermTree> kopie(t.copy());
     // Bringing a long product into one fraction multiplies it out: the
     // work is bounded, and past the bound the asymptote is not given.

@@ -273,14 +273,14 @@ bool schrittGesetzt(long double x1, long double x2, long double vorigerSchritt)
 
 // The place between a and b where g changes its sign (ga, gb of opposite
 // signs), by bisection to neighbouring numbers or to 2^(-128) of the
-// stretch (the work of a search from one start value stays small; a zero
-// at 0 is taken onto 0 afterwards); nullopt where g is undefined on the way
-// or stays large there (a pole or a jump, not a zero: at a zero |g| at the
-// end is a tiny part of its values at a and b).
+// stretch where that holds 0 (the work of a search from one start value
+// stays small; a zero at 0 is taken onto 0 afterwards); nullopt where g is
+// undefined on the way or stays large there (a pole or a jump, not a
+// zero: at a zero |g| at the end is a tiny part of its values at a and b).
 std::optional<long double> vorzeichenGrenze(TTermTree& g, long double a, long double b, long double ga,
                                             long double gb)
 {
-    return vorzeichenWechselStelle(g, a, b, ga, gb, 128);
+    return vorzeichenWechselStelle(g, a, b, ga, gb, 128, 0, true);
 }
 
 std::optional<long double> vorzeichenGrenze(TSteigung& g, long double a, long double b, long double ga,

@@ -150,14 +150,50 @@ inline bool gleicheFunktionswerte(long double a, long double b)
 // at most schritte steps and not below a stretch of kleinsteBreite;
 // nullopt where g is undefined on the way or stays large at the end (a
 // pole or a jump, not a zero: at a zero |g| at the end is a tiny part of
-// its values at a and b).
+// its values at a and b), or where |g| grows towards the end as towards a
+// pole.
+// Each step moves one end nearer to the sign change on its side: towards
+// a zero |g| there falls, towards a pole it grows, so the smaller |g| at
+// the two ends falls along a bisection that closes in on a zero and grows
+// along one that closes in on a pole. A start value right beside a pole
+// leaves the larger start value far above what the bisection reaches
+// within its steps (1/((x-2)*((x-0,7)^100*(x+0,3)^100-x)) is -3*10^67 at
+// 0, its pole 1,7*10^(-68) away, and 10^40 at 2,9*10^(-41), where 128
+// steps from [0; 0,01] end); there the smaller |g| at the end lies above
+// the smaller start value and above its value eight steps before. A zero
+// so steep beside a pole that the steps end far from it keeps its place
+// ((x-10^(-30))/((x-10^(-40))^2*(x-1)) after 128 steps from [0; 0,01]
+// lies 2,9*10^(-41) wide with |g| near 10^19, above the start value 1, but
+// falling: on the way the bisection passed the double pole). Values of g are compared with
+// values of g: no bound of its own size enters.
+// bisNachbarnAbseitsNull: past the steps, a stretch that keeps away from 0
+// is halved on to neighbouring numbers, so that a zero beside 0 is placed
+// to the last digit (10^(-30) of (x-10^(-30))/((x-10^(-40))^2*(x-1)),
+// whose 128 steps from [0; 0,01] end 2,9*10^(-41) wide, 3*10^(-12) of its
+// size); one that holds 0 or ends on it stops there. Each step halves
+// the stretch: it ends within 64 steps beyond the ratio of its width to
+// its distance from 0, at most the exponent range of the numbers.
 // wert(x, y) gives g's value at x in y, false where it has none.
 template <class Wert>
 std::optional<long double> vorzeichenWechselStelleMit(Wert&& wert, long double a, long double b, long double ga,
-                                                      long double gb, int schritte, long double kleinsteBreite = 0)
+                                                      long double gb, int schritte, long double kleinsteBreite = 0,
+                                                      bool bisNachbarnAbseitsNull = false)
 {
+    constexpr int nachbarnSchritte = 16448;
+    auto weiter = [&](int schritt) {
+        return schritt < schritte ||
+               (bisNachbarnAbseitsNull && schritt < schritte + nachbarnSchritte && a != 0 && b != 0 &&
+                (a < 0) == (b < 0));
+    };
     const long double ende = std::max(std::fabs(ga), std::fabs(gb));
-    for (int schritt = 0; schritt < schritte && std::fabs(b - a) >= kleinsteBreite; ++schritt) {
+    const long double anfang = std::min(std::fabs(ga), std::fabs(gb));
+    // the smaller |g| at the ends after the last steps: after step s at
+    // s % 9, so that the one eight steps before the last is still there
+    constexpr int rueckblick = 8;
+    long double bisher[rueckblick + 1];
+    bisher[0] = anfang;
+    int schritt = 0;
+    for (; weiter(schritt) && std::fabs(b - a) >= kleinsteBreite; ++schritt) {
         const long double m = a + (b - a) / 2;
         if (m == a || m == b)
             break;
@@ -173,18 +209,22 @@ std::optional<long double> vorzeichenWechselStelleMit(Wert&& wert, long double a
             b = m;
             gb = gm;
         }
+        bisher[(schritt + 1) % (rueckblick + 1)] = std::min(std::fabs(ga), std::fabs(gb));
     }
-    if (!(std::min(std::fabs(ga), std::fabs(gb)) <= ende / 256))
+    const long double rest = std::min(std::fabs(ga), std::fabs(gb));
+    const long double vorher = schritt >= rueckblick ? bisher[(schritt - rueckblick) % (rueckblick + 1)] : anfang;
+    if (!(rest <= ende / 256) || (rest > anfang && rest > vorher))
         return std::nullopt;
     return std::fabs(ga) <= std::fabs(gb) ? a : b;
 }
 
 inline std::optional<long double> vorzeichenWechselStelle(TTermTree& g, long double a, long double b,
                                                           long double ga, long double gb, int schritte,
-                                                          long double kleinsteBreite = 0)
+                                                          long double kleinsteBreite = 0,
+                                                          bool bisNachbarnAbseitsNull = false)
 {
     return vorzeichenWechselStelleMit([&g](long double x, long double& y) { return funktionsWertBei(g, x, y); },
-                                      a, b, ga, gb, schritte, kleinsteBreite);
+                                      a, b, ga, gb, schritte, kleinsteBreite, bisNachbarnAbseitsNull);
 }
 
 // Whether the term reader's error number is an overflow (12, 50): a value

@@ -232,6 +232,49 @@ TEST(Nullstellen, NewtonOnTheLongestIntervalFindsEveryZero)
     }
 }
 
+// A change of sign across a pole is no zero, however close the pole lies
+// to a start value of the grid: beside 0, where f is 10^60 times the size
+// of the data, the bisection from [0; h] ends 2^(-128) h from 0 with |f|
+// far below that, but growing with every step. A zero beside a double
+// pole, whose bisection passes the pole first, one beside a simple pole
+// outside the interval and that of a cube root, where Newton's steps lead
+// away, are found to the last digits (the bisection's 128 steps end 2^(-128)
+// of a grid step wide, 3*10^(-11) of the zero's size). At 10^(-9), 1 and
+// 10^12 (the variable scaled); the zero 10^(-30) of the data is exact.
+TEST(Nullstellen, NewtonTellsAZeroFromAPoleBesideIt)
+{
+    const struct {
+        const char* x;  // the variable at the scale
+        long double re;
+    } skalen[] = {{"(x*10^9)", 1e-9L}, {"x", 1}, {"(x/10^12)", 1e12L}};
+    for (const auto& s : skalen) {
+        auto term = [&s](std::string t) {
+            for (std::size_t i = t.find('X'); i != std::string::npos; i = t.find('X', i))
+                t.replace(i, 1, s.x);
+            return t;
+        };
+        const long double null = 1e-30L * s.re;
+        const struct {
+            std::string term;
+            std::vector<long double> stellen;
+        } faelle[] = {
+            {term("1/(10^(-60)-X)"), {}},
+            {term("1/((X-2)*((X-0,7)^100*(X+0,3)^100-X))"), {}},
+            {term("(X-10^(-30))*e^X/((X-10^(-40))^2*(X-1))"), {null}},
+            {term("(X-10^(-30))*e^X/((X+10^(-40))*(X-1))"), {null}},
+            {term("sqrt3(X-10^(-30))"), {null}},
+        };
+        TDiffMethoden m;
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.term);
+            bool gemeldet = false, fehler = false, abgebrochen = false;
+            auto l = m.nullPunkteMitNewton(*baum(f.term), 0, s.re, false, gemeldet, fehler, abgebrochen);
+            ASSERT_NE(l, nullptr);
+            erwarteGenaueStellen(*l, f.stellen);
+        }
+    }
+}
+
 // A zero of even order beside a simple one, where f keeps its sign: it is
 // found where f and f' vanish together (f 0 at its extreme value within the
 // rounding of its terms), at 10^(-9), 1 and 10^12, whatever the interval's

@@ -28,6 +28,7 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using B = TBerechnungAnalysis;
 
 // One click on "Berechne" of the definite integral, with the message boxes
@@ -279,6 +280,11 @@ TEST(GrossePolynomIntegrale, NumericSketchOfLongDenominatorsAnswersWithinASecond
             if (aufgabe == B::berechneUntersuchungNumerisch) {
                 EXPECT_THAT(kl.zeilen(), Contains(HasSubstr(std::string("Definitionslücke/n liegt/liegen bei: ") +
                                                             fall.luecke)));
+                // 1 has no zero, and the change of sign across the gap is
+                // none; the degrees of the typed quotient make the x-axis
+                // its asymptote without multiplying out
+                EXPECT_THAT(kl.zeilen(), Not(Contains(HasSubstr("Schnittpunkt mit der x-Achse"))));
+                EXPECT_THAT(kl.zeilen(), Contains("Die x-Achse ist Asymptote"));
             }
         }
     }
