@@ -76,7 +76,10 @@ TEST_F(AlgebraZeit, LongEquationsAnswerWithinASecond)
 {
     for (const std::string& eingabe :
          {kehrwertSumme(8, "="), kehrwertSumme(10, "="), kehrwertSumme(12, "="),
-          std::string("sqrt(x+1)+sqrt(x+2)+sqrt(x+3)+sqrt(x+4)=10")}) {
+          std::string("sqrt(x+1)+sqrt(x+2)+sqrt(x+3)+sqrt(x+4)=10"),
+          // multiplied out to degree 1000 the work runs out; the trial
+          // search went on over the thousand terms all the same
+          std::string("(x-0,7)^600*(x+1,3)^400=1")}) {
         SCOPED_TRACE(eingabe);
         const auto begrenzt = [&] {
             const rlimit grenze{20, 20};
