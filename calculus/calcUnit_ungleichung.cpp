@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -29,20 +30,34 @@ bool strikt(K k)
 
 const char* const gleichheitsKopf = "Die Ungleichung ist (wegen des Gleichheitszeichens) für ";
 
+// The work the inequality may spend on its left side before the solver
+// (frames, see TSimpTermTree::maxArbeitsSchritte): bringing a sum of
+// fractions to one fraction, for its gaps and for its sign test. A sum of
+// eight fractions over their common denominator multiplied out took a
+// second each time, one fraction more seven times as long. A bound of work
+// only: past it the click ends with the message of the work limit, and no
+// verdict is drawn from what was cut short.
+constexpr std::uint64_t ungleichungsSchritte = 3000000;
+
 // The simplifier may leave R as a sum with a fraction, -2+(x+1)/(x-1) for
 // (x+1)/(x-1)>2, which is of no admissible kind itself. Brought to one
 // fraction, (3-x)/(x-1), R has the sign changes the test needs only at the
 // zeros of its numerator and of its denominator, so it is admissible when
-// that fraction is.
+// that fraction is. Past ungleichungsSchritte the tree holds error 61.
 bool alsEinBruchZulaessig(TSolveTermTree& t)
 {
     TBinTreeNode*& links = t.root->left;
     const K art = t.kind(links);
-    if ((art != K::plus && art != K::minus) || !t.inEinenBruchUmgewandelt(links, true) ||
-        t.kind(links) != K::geteilt)
+    if (art != K::plus && art != K::minus)
         return false;
-    t.simplify(links->left);
-    return t.noError() && t.zulaessigerUngleichungsterm(links);
+    bool zulaessig = false;
+    t.begrenztAusfuehren(ungleichungsSchritte, [&t, &links, &zulaessig] {
+        if (!t.inEinenBruchUmgewandelt(links, true) || t.kind(links) != K::geteilt)
+            return;
+        t.simplify(links->left);
+        zulaessig = t.noError() && t.zulaessigerUngleichungsterm(links);
+    });
+    return zulaessig;
 }
 
 } // namespace
@@ -142,7 +157,7 @@ void TCalculator::calcUngleichungloesen(TAlgebraMethoden& m)
         links.build();
         if (links.noError()) {
             TDiffMethoden analysis;
-            const std::unique_ptr<TSortListe> l = analysis.definitionsLueckenAlgebraisch(links);
+            const std::unique_ptr<TSortListe> l = analysis.definitionsLueckenAlgebraisch(links, ungleichungsSchritte);
             for (int i = 0; i < static_cast<int>(l->count()); ++i)
                 if (const auto* lu = dynamic_cast<const TLuecke*>(l->getElemN(i)))
                     luecken.push_back(lu->wert);
@@ -176,7 +191,9 @@ void TCalculator::calcUngleichungloesen(TAlgebraMethoden& m)
     if (t->kind(t->root->leftTree()) != K::klammerauf)
         t->wurzelErsetzen(t->root->left, true);
     if (!t->zulaessigerUngleichungsterm(t->root->left) && !alsEinBruchZulaessig(*t)) {
-        m.melden("Die Ungleichung enthält unzulässige Terme");
+        m.melden(t->simpTermTreeError.number == TSimpTermTree::fehlerArbeitsGrenze
+                     ? t->getErrorText()
+                     : "Die Ungleichung enthält unzulässige Terme");
         return;
     }
 

@@ -406,8 +406,12 @@ public:
     void meldenImMemo(TSolveTermTree& t, const std::string& aus);
 
     // --- definition gaps --------------------------------------------------
-    // The gaps of t (TLuecke, ascending); t is not changed.
-    std::unique_ptr<TSortListe> definitionsLueckenAlgebraisch(const TDiffTermTree& t);
+    // The gaps of t (TLuecke, ascending); t is not changed. bruchSchritte
+    // above 0 bounds the work of bringing t to one fraction (frames, see
+    // TSimpTermTree::maxArbeitsSchritte): past it, the gaps are the zeros of
+    // its denominators as they stand, the same places of unknown kind.
+    std::unique_ptr<TSortListe> definitionsLueckenAlgebraisch(const TDiffTermTree& t,
+                                                              std::uint64_t bruchSchritte = 0);
     // The same for the subtree b of funktionsTermtree.
     std::unique_ptr<TSortListe> definitionsLueckenAlgebraisch(const TBinTreeNode* b);
     // t must be a fractional rational term p/q.

@@ -584,12 +584,23 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullstellenAlgebraisch(const std::str
                                                  : baum.loesungsListe.copy());
 }
 
-std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraisch(const TDiffTermTree& t)
+std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraisch(const TDiffTermTree& t,
+                                                                         std::uint64_t bruchSchritte)
 {
     lueckenUnvollstaendig = false;
     std::unique_ptr<TDiffTermTree> kopie(t.copy());
-    if (!kopie->gebrochenRationalerTerm())
-        kopie->inEinenBruchUmgewandelt(false);
+    if (!kopie->gebrochenRationalerTerm()) {
+        if (bruchSchritte == 0) {
+            kopie->inEinenBruchUmgewandelt(false);
+        } else {
+            // A sum of many fractions multiplied out over their common
+            // denominator costs work that grows with every fraction (eight
+            // took seconds); each fraction's denominator has the same zeros.
+            kopie->begrenztAusfuehren(bruchSchritte, [&kopie] { kopie->inEinenBruchUmgewandelt(false); });
+            if (kopie->simpTermTreeError.number == TSimpTermTree::fehlerArbeitsGrenze)
+                return definitionsLueckenAlgebraischSonstig(t);
+        }
+    }
     if (kopie->gebrochenRationalerTerm() && istDivision(*kopie, kopie->root))
         return definitionsLueckenAlgebraischGebrochenRational(*kopie);
     return definitionsLueckenAlgebraischSonstig(*kopie);

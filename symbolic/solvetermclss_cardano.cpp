@@ -1,6 +1,7 @@
 // Cubic equations by Cardano's formulas, with the explanation of the
 // method written as step lines.
 
+#include "symbolic/rationalePolynome.h"
 #include "symbolic/solvetermclss.h"
 #include "symbolic/solvetermclss_regel.h"
 
@@ -8,8 +9,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -91,11 +94,118 @@ long double nachbessern(long double a, long double b, long double c, long double
     return x;
 }
 
+// The degree of a polynomial read from the form of its term, without
+// multiplying it out, with its leading coefficient: exact where the form
+// shows it (a sum of parts of different degree, a product, a whole power),
+// nullopt where it does not (a sum whose leading parts might cancel, a
+// quotient by a variable term, a function, an inexact number). The
+// polynomial 0 has the degree -1. A coefficient is kept only while it stays
+// small; a larger one counts as known to be other than 0, which is all a
+// product or a power needs of it.
+struct TFormGrad {
+    std::int64_t grad = -1;
+    std::optional<mpq_class> fuehrend;
+};
+
+std::optional<TFormGrad> formGrad(TSolveTermTree& t, const TBinTreeNode* b, int tiefe)
+{
+    using K = TKindOfToken;
+    // (bounds of this reading only: beyond them the term is multiplied out
+    // as before and its degree read from the result)
+    constexpr std::int64_t groessterGrad = 1000000000;
+    constexpr std::int64_t groessterExponent = 1000000;
+    constexpr int gehalteneExponenten = 64;
+    if (b == nullptr || tiefe > TTermTree::maxTermTiefe)
+        return std::nullopt;
+    const K art = t.kind(b);
+    if (art == K::variable)
+        return TFormGrad{1, mpq_class(1)};
+    if (b->left == nullptr || b->right == nullptr || t.varCount(b) == 0) {
+        const std::optional<mpq_class> w = rationalesPolynom::zahlWert(t, b);
+        if (!w)
+            return std::nullopt;
+        return sgn(*w) == 0 ? TFormGrad{} : TFormGrad{0, *w};
+    }
+    const std::optional<TFormGrad> a = formGrad(t, b->left, tiefe + 1);
+    if (!a)
+        return std::nullopt;
+    switch (art) {
+    case K::plus:
+    case K::minus: {
+        std::optional<TFormGrad> c = formGrad(t, b->right, tiefe + 1);
+        if (!c)
+            return std::nullopt;
+        if (art == K::minus && c->fuehrend)
+            c->fuehrend = -*c->fuehrend;
+        if (a->grad != c->grad)
+            return a->grad > c->grad ? a : c;
+        if (!a->fuehrend || !c->fuehrend)
+            return std::nullopt;
+        const mpq_class summe = *a->fuehrend + *c->fuehrend;
+        if (sgn(summe) == 0)
+            return std::nullopt;
+        return TFormGrad{a->grad, summe};
+    }
+    case K::mal: {
+        const std::optional<TFormGrad> c = formGrad(t, b->right, tiefe + 1);
+        if (!c)
+            return std::nullopt;
+        if (a->grad < 0 || c->grad < 0)
+            return TFormGrad{};
+        if (a->grad + c->grad > groessterGrad)
+            return std::nullopt;
+        TFormGrad p{a->grad + c->grad, std::nullopt};
+        if (a->fuehrend && c->fuehrend)
+            p.fuehrend = *a->fuehrend * *c->fuehrend;
+        return p;
+    }
+    case K::geteilt: {
+        const std::optional<mpq_class> n = rationalesPolynom::zahlWert(t, b->right);
+        if (!n || sgn(*n) == 0)
+            return std::nullopt;
+        TFormGrad q = *a;
+        if (q.fuehrend)
+            q.fuehrend = *q.fuehrend / *n;
+        return q;
+    }
+    case K::hoch: {
+        const std::optional<mpq_class> e = rationalesPolynom::zahlWert(t, b->right);
+        if (!e || e->get_den() != 1 || sgn(*e) < 0 || *e > groessterExponent)
+            return std::nullopt;
+        const std::int64_t n = e->get_num().get_si();
+        if (n == 0 || a->grad < 0)
+            return std::nullopt;
+        if (a->grad > groessterGrad / n)
+            return std::nullopt;
+        TFormGrad p{a->grad * n, std::nullopt};
+        if (a->fuehrend && (n <= gehalteneExponenten || abs(*a->fuehrend) == 1)) {
+            if (abs(*a->fuehrend) == 1) {
+                p.fuehrend = n % 2 == 0 ? mpq_class(1) : *a->fuehrend;
+                return p;
+            }
+            mpq_class f = 1;
+            for (std::int64_t i = 0; i < n; ++i)
+                f *= *a->fuehrend;
+            p.fuehrend = f;
+        }
+        return p;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 void TSolveTermTree::kubischLoesen(TBinTreeNode*& t, int& grad, TListe*& loesungen)
 {
     grad = 0;
+    // A term whose form shows a degree above 3 is not multiplied out to
+    // read it: (x+1)^(2^10) has 1025 terms.
+    if (const std::optional<TFormGrad> g = formGrad(*this, t, 0); g && g->grad > 3) {
+        grad = static_cast<int>(std::min<std::int64_t>(g->grad, std::numeric_limits<int>::max()));
+        return;
+    }
     std::unique_ptr<TBinTreeNode> variable;
     koeffArray k;
     if (!koeffizientenBestimmen(t, variable, k, grad) || grad != 3)

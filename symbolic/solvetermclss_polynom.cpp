@@ -771,6 +771,13 @@ bool TSolveTermTree::nullstelleDurchProbieren(const TBinTreeNode* t, TBinTreeNod
 {
     setzen(F, nullptr);
     setzen(R, nullptr);
+    // Past the work limit the polynomial is what a simplification cut short
+    // left of it, and no division can follow a root found on it: the search
+    // (a thousand terms evaluated at every point) is not begun, and ends
+    // where a division reaches the limit.
+    const auto grenzeErreicht = [this] { return simpTermTreeError.number == fehlerArbeitsGrenze; };
+    if (grenzeErreicht())
+        return false;
     TBinTreeNode* W = teilbaumKopie(t);
     zeile("Lösen einer Polynomgleichung: Durch Probieren wird versucht, ");
     zeile("eine Lösung (mit der Schrittweite " + allgemeinerZahlText(0.5L) +
@@ -832,7 +839,7 @@ bool TSolveTermTree::nullstelleDurchProbieren(const TBinTreeNode* t, TBinTreeNod
         }
         return nullRegel::istNull(y, summe, 2 * static_cast<long double>(koeffizienten.size()));
     };
-    while (!fertig) {
+    while (!fertig && !grenzeErreicht()) {
         bool treffer = false;
         x += 0.5L;
         // The grid points from x to 50 are evaluated a block at a time; the

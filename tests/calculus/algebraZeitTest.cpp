@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace test_algebraZeitTest {
 
@@ -22,18 +23,41 @@ using ::testing::Not;
 
 class AlgebraZeit : public AlgebraFixture {
 protected:
-    // One click on "Berechne" of "Gleichung in einer Variablen lösen"; its
-    // processor time in seconds.
-    double klick(const std::string& eingabe)
+    // One click on "Berechne" of "Gleichung in einer Variablen lösen" (or
+    // of the task b); its processor time in seconds.
+    double klick(const std::string& eingabe, B b = B::berechneGleichungLoesen)
     {
-        waehle(B::berechneGleichungLoesen);
+        waehle(b);
         tab.meldungen.clear();
         const auto start = RechenUhr::now();
-        if (baue(eingabe))
-            c.calcGleichungloesen(m);
+        if (baue(eingabe)) {
+            if (b == B::berechneUngleichungLoesen)
+                c.calcUngleichungloesen(m);
+            else if (b == B::berechneCardano)
+                c.calcCardano(m);
+            else
+                c.calcGleichungloesen(m);
+        }
         return std::chrono::duration<double>(RechenUhr::now() - start).count();
     }
+    // The click on eingabe in a child process stopped after 20 s of
+    // processor time, then once more here; its processor time.
+    double begrenzterKlick(const std::string& eingabe, B b)
+    {
+        const auto begrenzt = [&] {
+            const rlimit grenze{20, 20};
+            setrlimit(RLIMIT_CPU, &grenze);
+            klick(eingabe, b);
+            std::exit(0);
+        };
+        EXPECT_EXIT(begrenzt(), ::testing::ExitedWithCode(0), "");
+        return klick(eingabe, b);
+    }
 };
+
+const char* const arbeitsGrenzeText =
+    "Die Umformung wurde abgebrochen: Sie braucht mehr Rechenschritte als erlaubt (der Term ist zu aufwendig, "
+    "nicht zu lang)";
 
 // The sum 1/(x-1)+...+1/(x-n) with the relation rel and the right side 0.
 std::string kehrwertSumme(int n, const std::string& rel)
@@ -52,7 +76,10 @@ TEST_F(AlgebraZeit, LongEquationsAnswerWithinASecond)
 {
     for (const std::string& eingabe :
          {kehrwertSumme(8, "="), kehrwertSumme(10, "="), kehrwertSumme(12, "="),
-          std::string("sqrt(x+1)+sqrt(x+2)+sqrt(x+3)+sqrt(x+4)=10")}) {
+          std::string("sqrt(x+1)+sqrt(x+2)+sqrt(x+3)+sqrt(x+4)=10"),
+          // multiplied out to degree 1000 the work runs out; the trial
+          // search went on over the thousand terms all the same
+          std::string("(x-0,7)^600*(x+1,3)^400=1")}) {
         SCOPED_TRACE(eingabe);
         const auto begrenzt = [&] {
             const rlimit grenze{20, 20};
@@ -76,6 +103,73 @@ TEST_F(AlgebraZeit, SumsOfFewFractionsKeepTheirSolutions)
     klick("1/(x-1)+1/(x-2)+1/(x-3)=0");
     EXPECT_THAT(tab.memo, Not(IsEmpty()));
     EXPECT_THAT(tab.meldungen, IsEmpty());
+}
+
+// A sum of many fractions as the left side of an inequality was brought to
+// one fraction twice, for its gaps and for its sign test, each without a
+// bound: eight fractions took three seconds, ten over two minutes. Now the
+// click ends with the message of the work limit.
+TEST_F(AlgebraZeit, InequalitiesOfManyFractionsEndWithinASecond)
+{
+    for (int n : {8, 10, 12})
+        for (const char* rel : {">", ">=", "<"}) {
+            const std::string eingabe = kehrwertSumme(n, rel);
+            SCOPED_TRACE(eingabe);
+            EXPECT_LE(begrenzterKlick(eingabe, B::berechneUngleichungLoesen), 1.0 * RechenUhr::langsamkeit);
+            EXPECT_THAT(tab.meldungen, ::testing::ElementsAre(arbeitsGrenzeText));
+        }
+    // a right side other than 0 is taken over first
+    std::string s = kehrwertSumme(12, ">");
+    s.back() = '1';
+    EXPECT_LE(begrenzterKlick(s, B::berechneUngleichungLoesen), 1.0 * RechenUhr::langsamkeit);
+    EXPECT_THAT(tab.meldungen, ::testing::ElementsAre(arbeitsGrenzeText));
+}
+
+// Sums of a few fractions keep their answers under the bound of work (the
+// zeros of the numerators as sympy gives them: (3+-sqrt(3))/3+1 and
+// (5+-sqrt(5))/2), and six fractions, within it, keep their verdict.
+TEST_F(AlgebraZeit, InequalitiesOfFewFractionsKeepTheirSolutions)
+{
+    klick(kehrwertSumme(3, ">"), B::berechneUngleichungLoesen);
+    EXPECT_THAT(tab.memo, ::testing::ElementsAre(
+                              "Die Ungleichung ist für Werte größer als 1 und kleiner als 1,42264973081037 erfüllt",
+                              "Die Ungleichung ist für Werte größer als 2 und kleiner als 2,57735026918963 erfüllt",
+                              "Die Ungleichung ist für Werte größer als 3 erfüllt"));
+    klick(kehrwertSumme(3, "<"), B::berechneUngleichungLoesen);
+    EXPECT_THAT(tab.memo, ::testing::ElementsAre(
+                              "Die Ungleichung ist für Werte kleiner als 1 erfüllt",
+                              "Die Ungleichung ist für Werte größer als 1,42264973081037 und kleiner als 2 erfüllt",
+                              "Die Ungleichung ist für Werte größer als 2,57735026918963 und kleiner als 3 erfüllt"));
+    klick("1/(x-1)+1/(x-2)>=1", B::berechneUngleichungLoesen);
+    EXPECT_THAT(tab.memo,
+                ::testing::ElementsAre(
+                    "Die Ungleichung ist für Werte größer als 1 und kleiner oder gleich 1,38196601125011 erfüllt",
+                    "Die Ungleichung ist für Werte größer als 2 und kleiner oder gleich 3,61803398874989 erfüllt",
+                    "Die Ungleichung ist (wegen des Gleichheitszeichens) für 3,61803398874989 erfüllt"));
+    klick(kehrwertSumme(6, ">"), B::berechneUngleichungLoesen);
+    EXPECT_THAT(tab.meldungen, ::testing::ElementsAre("Die Ungleichung enthält unzulässige Terme"));
+}
+
+// Cardano's task multiplied a power out to read its degree: (x+1)^(2^10)
+// took half a second. The form shows the degree; forms whose leading parts
+// cancel are still cubics.
+TEST_F(AlgebraZeit, CardanoReadsTheDegreeFromTheForm)
+{
+    for (const char* eingabe : {"(x+1)^(2^10)=3", "(x-0,7)^600*(x+1,3)^400=1", "x^2*(2*x-1)^2=5"}) {
+        SCOPED_TRACE(eingabe);
+        EXPECT_LE(klick(eingabe, B::berechneCardano), 0.1 * RechenUhr::langsamkeit);
+        EXPECT_THAT(tab.memo, ::testing::ElementsAre("Es liegt keine kubische Gleichung vor"));
+    }
+    const std::pair<const char*, const char*> kubisch[] = {
+        {"(x+1)^1024-(x+1)^1024+x^3=1", "1"},
+        {"(1,5*x+1)^4-(1,5*x)^4=0", "-0,33333"},
+        {"(x+1)^3=2", "0,25992"},
+    };
+    for (const auto& [eingabe, loesung] : kubisch) {
+        SCOPED_TRACE(eingabe);
+        klick(eingabe, B::berechneCardano);
+        EXPECT_THAT(tab.memo, ::testing::ElementsAre("Die Gleichung hat folgende (angenäherte) Lösungen:", loesung));
+    }
 }
 
 } // namespace test_algebraZeitTest
