@@ -288,6 +288,56 @@ TEST_F(IntegralTest, RulesFarOutSumTheValuesOfACancellingDenominator)
     }
 }
 
+// Near 0 the values of sin(x)-x, sqrt(x^2+1)-1, e^x-1-x and ln(1+x)-x are
+// differences of nearly equal numbers, which the 80-bit evaluator loses
+// entirely at 10^(-9); far out, sin(x) is the 80-bit sine only to about 8
+// digits. Each rule sums the values at its own nodes rounded once: the
+// references are the same rule's sums over the same binary nodes (the
+// node a + (b-a)*k/n rounded as the rules round it), from mpmath at 120
+// digits; on [0; 1] the same terms keep the evaluator's digits.
+TEST_F(IntegralTest, RulesSumTheValuesOfCancellingFunctions)
+{
+    using A = TAlgorithmenArt;
+    const struct {
+        const char* term;
+        long double a, b;
+        A art;
+        int n;
+        const char* soll;
+    } faelle[] = {
+        {"sin(x)-x", 0, 1e-9L, A::integralLinksRechtecke, 10, "-3.374999999999999999365495632e-38"},
+        {"sin(x)-x", 0, 1e-9L, A::integralMittenRechtecke, 1000, "-4.166664583333333332855460433e-38"},
+        {"sin(x)-x", 0, 1e-9L, A::integralSimpson, 100, "-4.16666666666666666623366359e-38"},
+        {"sqrt(x^2+1)-1", 0, 1e-9L, A::integralTrapeze, 10, "1.674999999999999999565871816e-28"},
+        {"sqrt(x^2+1)-1", 0, 1e-9L, A::integralRechtsRechtecke, 1000, "1.669167499999999999658930588e-28"},
+        {"e^x-1-x", 0, 1e-9L, A::integralSimpson, 100, "1.666666667083333333326917415e-28"},
+        {"e^x-1-x", 0, 1e-9L, A::integralMittenRechtecke, 10, "1.662500000414583333290696617e-28"},
+        {"ln(1+x)-x", 0, 1e-9L, A::integralTrapeze, 10, "-1.674999999158333333661692649e-28"},
+        {"ln(1+x)-x", 0, 1e-9L, A::integralLinksRechtecke, 1000, "-1.664167499168332500408599148e-28"},
+        {"sin(x)-x", 0, 1, A::integralSimpson, 10, "-0.04030205017617943873787305402"},
+        {"sqrt(x^2+1)-1", 0, 1, A::integralTrapeze, 100, "0.1477994672601945986268785872"},
+        {"sin(x)", 1e12L, 1e12L + 1, A::integralSimpson, 10, "-0.1505136769333620951300472935"},
+        {"sin(x)", 1e12L, 1e12L + 1, A::integralMittenRechtecke, 1000, "-0.1505135991215013723656581388"},
+    };
+    for (const auto& f : faelle) {
+        auto t = baum(f.term);
+        const long double soll = std::strtold(f.soll, nullptr);
+        // (sin changes its sign in [10^12; 10^12+1]: no area there)
+        for (const bool flaeche : {false, true}) {
+            if (flaeche && f.a >= 1e12L)
+                continue;
+            SCOPED_TRACE(std::string(f.term) + " on [" + std::to_string(static_cast<double>(f.b)) + "], rule " +
+                         std::to_string(static_cast<int>(f.art)) + ", n=" + std::to_string(f.n) +
+                         (flaeche ? ", area" : ""));
+            std::string fehler = "alt";
+            const long double ist = m.integralNumerisch(*t, f.a, f.b, f.n, f.art, flaeche, fehler);
+            EXPECT_EQ(fehler, "");
+            const long double r = flaeche ? std::fabs(soll) : soll;
+            EXPECT_LE(std::fabs(ist - r), 8 * LDBL_EPSILON * std::fabs(r)) << static_cast<double>(ist);
+        }
+    }
+}
+
 // The click: the shown approximation far out has the digits of the rule's
 // sum (the midpoint rule with the 3 strips the test display gives, mpmath
 // 9,999851855135129838...*10^(-5)), where the rounded summands gave
