@@ -185,10 +185,14 @@ bool TGenauerWert::lesenAb(TTermTree& t, const TBinTreeNode* b, int tiefe)
             t.varCount(b->right) == 0 ? rationalesPolynom::zahlWert(t, b->right) : std::nullopt;
         t.resetError();
         if (!e || e->get_den() != 1 || sgn(*e) == 0 || mpz_cmpabs_ui(e->get_num_mpz_t(), maxExponent) > 0) {
-            // a power of any other exponent: with functions, as a^b
-            if (!mitFunktionen_ || !lesenAb(t, b->left, tiefe + 1) || !lesenAb(t, b->right, tiefe + 1))
+            // a power of any other exponent: with functions, as a^b, or
+            // e^u as exp(u)
+            if (!mitFunktionen_)
                 return false;
-            s.art = Art::hoch;
+            const bool exp = t.kind(b->left) == TKindOfToken::konstante && TTermTree::knotenText(b->left) == "e";
+            if (!(exp || lesenAb(t, b->left, tiefe + 1)) || !lesenAb(t, b->right, tiefe + 1))
+                return false;
+            s.art = exp ? Art::exp : Art::hoch;
             programm_.push_back(s);
             return true;
         }
@@ -332,7 +336,7 @@ bool funktionMitFehler(TKindOfFunction f, long double& a, long double& ea)
 
 } // namespace
 
-bool TGenauerWert::unsicher(long double x, long double ex, long double y)
+bool TGenauerWert::unsicher(long double x, long double ex, long double y, long double massstab)
 {
     v_.clear();
     e_.clear();
@@ -358,6 +362,16 @@ bool TGenauerWert::unsicher(long double x, long double ex, long double y)
             if (!funktionMitFehler(static_cast<TKindOfFunction>(s.funktion), v_.back(), e_.back()))
                 return true;
             continue;
+        case Art::exp: {
+            // |e^(a+t) - e^a| <= e^a |t| (1 + 2|t|) for |t| <= 1
+            const long double ea = e_.back();
+            if (!(ea < 1))
+                return true;
+            const long double v = std::exp(v_.back());
+            v_.back() = v;
+            e_.back() = v * (ea * (1 + 2 * ea) + 4 * einheit);
+            continue;
+        }
         case Art::potenz: {
             const long double a = v_.back();
             const long double ea = e_.back();
@@ -424,7 +438,7 @@ bool TGenauerWert::unsicher(long double x, long double ex, long double y)
     const long double e = e_.back();
     if (!std::isfinite(v) || !std::isfinite(e))
         return true;
-    const long double grenze = sichereGrenze * std::fabs(v);
+    const long double grenze = sichereGrenze * std::max(std::fabs(v), massstab);
     return !(e <= grenze && std::fabs(y - v) <= 2 * grenze);
 }
 
@@ -510,6 +524,12 @@ long double TGenauerWert::steigung(long double x) const
             a = v;
             continue;
         }
+        case Art::exp: {
+            auto& [a, da] = st.back();
+            a = std::exp(a);
+            da *= a;
+            continue;
+        }
         case Art::funktion: {
             auto& [a, da] = st.back();
             long double v = 0;
@@ -578,6 +598,7 @@ int TGenauerWert::kugelWert(const mpq_class& x, long double& y, double& arbeit, 
             case Art::pi: stapel.push_back(k.pi()); continue;
             case Art::euler: stapel.push_back(k.euler()); continue;
             case Art::potenz: ok = k.potenz(stapel.back(), s.n); break;
+            case Art::exp: ok = k.exp(stapel.back()); break;
             case Art::funktion: {
                 TKugel& a = stapel.back();
                 switch (static_cast<F>(s.funktion)) {
@@ -640,9 +661,24 @@ int TGenauerWert::kugelWert(const mpq_class& x, long double& y, double& arbeit, 
 }
 
 bool TGenauerWert::pruefenMitFunktionen(std::span<const long double> xs, std::span<long double> werte,
-                                        std::span<int> fehler, std::span<const mpq_class> exakteXs)
+                                        std::span<int> fehler, std::span<const mpq_class> exakteXs, bool summe)
 {
     const bool mitExakten = exakteXs.size() == xs.size();
+    // For a sum, a value counts at the scale of the largest value that
+    // stands as it is, spread over the points: e^(-x^2) at 50 in a sum
+    // over [-200; 200] lies some 10^(-1000) below what the sum shows, and
+    // the few units the evaluator's e^(-2500) is off there cannot reach it.
+    long double massstab = 0;
+    if (summe) {
+        for (std::size_t i = 0; i < xs.size(); ++i)
+            if (std::isfinite(xs[i]) && fehler[i] == 0 && std::isfinite(werte[i]) &&
+                std::fabs(werte[i]) > massstab) {
+                const long double ex = mitExakten ? std::fabs(gerundet(exakteXs[i] - binaerwert(xs[i]))) : 0;
+                if (!unsicher(xs[i], ex, werte[i]))
+                    massstab = std::fabs(werte[i]);
+            }
+        massstab /= static_cast<long double>(xs.size());
+    }
     double arbeit = 0;
     bool alle = true;
     for (std::size_t i = 0; i < xs.size(); ++i) {
@@ -651,7 +687,7 @@ bool TGenauerWert::pruefenMitFunktionen(std::span<const long double> xs, std::sp
         if (!std::isfinite(xs[i]) || fehler[i] != 0)
             continue;
         const long double ex = mitExakten ? std::fabs(gerundet(exakteXs[i] - binaerwert(xs[i]))) : 0;
-        if (!unsicher(xs[i], ex, werte[i]))
+        if (!unsicher(xs[i], ex, werte[i], massstab))
             continue;
         // A value the evaluator took as 0 stays 0 where the ball lies
         // within what the rounding of the point itself moves the value
@@ -684,10 +720,10 @@ bool TGenauerWert::pruefenMitFunktionen(std::span<const long double> xs, std::sp
 }
 
 bool TGenauerWert::pruefen(std::span<const long double> xs, std::span<long double> werte, std::span<int> fehler,
-                           std::span<const mpq_class> exakteXs)
+                           std::span<const mpq_class> exakteXs, bool summe)
 {
     if (mitFunktionen_)
-        return pruefenMitFunktionen(xs, werte, fehler, exakteXs);
+        return pruefenMitFunktionen(xs, werte, fehler, exakteXs, summe);
     const bool mitExakten = exakteXs.size() == xs.size();
     std::vector<std::size_t> stellen;
     std::vector<std::size_t> offen;
@@ -746,7 +782,7 @@ bool TGenauerWert::pruefen(std::span<const long double> xs, std::span<long doubl
 }
 
 bool genaueWerte(TTermTree& t, std::span<const long double> xs, std::vector<long double>& ys,
-                 std::vector<int>& fehler, std::span<const mpq_class> exakteXs)
+                 std::vector<int>& fehler, std::span<const mpq_class> exakteXs, bool summe)
 {
     ys.assign(xs.size(), 0);
     fehler.assign(xs.size(), 0);
@@ -756,6 +792,6 @@ bool genaueWerte(TTermTree& t, std::span<const long double> xs, std::vector<long
         t.resetError();
     }
     if (const std::unique_ptr<TGenauerWert> genau = TGenauerWert::lesen(t))
-        return genau->pruefen(xs, ys, fehler, exakteXs);
+        return genau->pruefen(xs, ys, fehler, exakteXs, summe);
     return true;
 }

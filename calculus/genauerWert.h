@@ -66,11 +66,15 @@ public:
     // them would cost more, those beyond the budget receive the error
     // number ungenauerWert and false is returned; the caller says so
     // instead of showing them.
+    //
+    // summe: the values are summands of one sum (a numeric rule); a term
+    // with functions then needs each value right only at the scale of the
+    // sum, the largest value spread over the points.
     bool pruefen(std::span<const long double> xs, std::span<long double> werte, std::span<int> fehler,
-                 std::span<const mpq_class> exakteXs = {});
+                 std::span<const mpq_class> exakteXs = {}, bool summe = false);
 
 private:
-    enum class Art { zahl, variable, plus, minus, mal, geteilt, potenz, pi, euler, funktion, hoch };
+    enum class Art { zahl, variable, plus, minus, mal, geteilt, potenz, pi, euler, funktion, hoch, exp };
     struct Schritt {
         Art art = Art::zahl;
         // zahl: the exact value, its 80-bit value and its error bound
@@ -100,10 +104,11 @@ private:
     // none there)
     long double steigung(long double x) const;
     bool pruefenMitFunktionen(std::span<const long double> xs, std::span<long double> werte,
-                              std::span<int> fehler, std::span<const mpq_class> exakteXs);
+                              std::span<int> fehler, std::span<const mpq_class> exakteXs, bool summe);
     // whether the 80-bit value y at x (off from the point by up to ex)
     // needs the exact value
-    bool unsicher(long double x, long double ex, long double y);
+    // massstab: the size below which an error counts as if against it
+    bool unsicher(long double x, long double ex, long double y, long double massstab = 0);
     // the exact value at x: 0 for a value in y, else the error number;
     // gelesen: with the numbers as the evaluator reads them (their 80-bit
     // values)
@@ -125,4 +130,4 @@ private:
 // false where the budget of work did not reach all values that needed
 // checking (see pruefen).
 bool genaueWerte(TTermTree& t, std::span<const long double> xs, std::vector<long double>& ys,
-                 std::vector<int>& fehler, std::span<const mpq_class> exakteXs = {});
+                 std::vector<int>& fehler, std::span<const mpq_class> exakteXs = {}, bool summe = false);

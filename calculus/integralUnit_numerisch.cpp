@@ -59,7 +59,7 @@ std::size_t werteAn(TTermTree& t, const std::vector<long double>& xs, std::vecto
     t.treeValues(xs, ys, fehler);
     t.resetError();
     if (const std::unique_ptr<TGenauerWert> genau = TGenauerWert::lesen(t)) {
-        if (!genau->pruefen(xs, ys, fehler)) {
+        if (!genau->pruefen(xs, ys, fehler, {}, true)) {
             fehlertext = ungenaueWerteMeldung;
             return 0;
         }

@@ -308,9 +308,12 @@ TKugel TKugelRechner::pi()
 
 TKugel TKugelRechner::euler()
 {
-    TKugel k = exakt(1);
-    exp(k);
-    return k;
+    if (!eDa_) {
+        e_ = exakt(1);
+        exp(e_);
+        eDa_ = true;
+    }
+    return e_;
 }
 
 // ---- exp and ln ---------------------------------------------------------

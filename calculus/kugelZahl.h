@@ -76,6 +76,8 @@ private:
     bool nullUrteil_ = false;
     mpf_class pi_;
     mpf_class ln2_;
+    TKugel e_;
+    bool eDa_ = false;
     unsigned long piBits_ = 0;
     bool ln2Da_ = false;
 
