@@ -574,7 +574,8 @@ long double TGenauerWert::steigung(long double x) const
     return std::isfinite(d) ? d : 0;
 }
 
-int TGenauerWert::kugelWert(const mpq_class& x, long double& y, double& arbeit, double grenze, long double nullBis)
+int TGenauerWert::kugelWert(const mpq_class& x, long double& y, double& arbeit, double grenze, long double nullBis,
+                            bool nullFrueh)
 {
     using F = TKindOfFunction;
     // a point of at most 64 bits (a binary node) enters the balls exactly
@@ -646,7 +647,7 @@ int TGenauerWert::kugelWert(const mpq_class& x, long double& y, double& arbeit, 
         }
         long double r = 0;
         if (!TKugelRechner::gerundetBekannt(wert, r)) {
-            if (!letzte || !TKugelRechner::enthaeltNull(wert))
+            if (!(letzte || (nullFrueh && stufe > 0)) || !TKugelRechner::enthaeltNull(wert))
                 continue;
             r = 0;
         }
@@ -694,7 +695,10 @@ bool TGenauerWert::pruefenMitFunktionen(std::span<const long double> xs, std::sp
         // by (sin(x) at the node pi, whose sine 5*10^(-20) is only the
         // rounding of pi), as the evaluator's zero rule has it; not where
         // the term cancels at a point it hardly depends on (sin(x)-x at
-        // 10^(-9), whose slope is 5*10^(-19)).
+        // 10^(-9), whose slope is 5*10^(-19)). So does a value whose ball
+        // still holds 0 at the second precision, some 2^(-250) below the
+        // parts of the term (sin(x)^2+cos(x)^2-1), where sin(x)-x keeps
+        // its value down to x near 10^(-40).
         long double nullBis = 0;
         if (werte[i] == 0) {
             const long double d = std::fabs(steigung(xs[i]));
@@ -703,7 +707,7 @@ bool TGenauerWert::pruefenMitFunktionen(std::span<const long double> xs, std::sp
         long double r = 0;
         const int f = arbeit > kugelArbeitJeListe ? -1
                                                   : kugelWert(mitExakten ? exakteXs[i] : binaerwert(xs[i]), r,
-                                                              arbeit, kugelArbeitJeListe, nullBis);
+                                                              arbeit, kugelArbeitJeListe, nullBis, werte[i] == 0);
         if (f == -1) {
             // a value no ball bounds (or beyond the budget) is open
             fehler[i] = ungenauerWert;

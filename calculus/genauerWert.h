@@ -118,7 +118,10 @@ private:
     // arbeit went beyond grenze, or no ball separated a divisor or the
     // argument of a root or logarithm from 0); a ball within nullBis of 0
     // gives 0
-    int kugelWert(const mpq_class& x, long double& y, double& arbeit, double grenze, long double nullBis = 0);
+    // nullFrueh: the evaluator gave 0, which a ball that holds 0 at the
+    // second precision already confirms
+    int kugelWert(const mpq_class& x, long double& y, double& arbeit, double grenze, long double nullBis = 0,
+                  bool nullFrueh = false);
     // the estimated cost of the exact value at a point of bx bits, in
     // about nanoseconds
     double kostenBei(double bx) const;

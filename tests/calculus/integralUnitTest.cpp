@@ -4,6 +4,7 @@
 // and the explanations of the numeric methods.
 
 #include "calculus/analysisUnit.h"
+#include "calculus/funktionsWert.h"
 
 #include "symbolic/Inttermclss.h"
 #include "tests/calculus/analysisAufgabe.h"
@@ -335,6 +336,47 @@ TEST_F(IntegralTest, RulesSumTheValuesOfCancellingFunctions)
             const long double r = flaeche ? std::fabs(soll) : soll;
             EXPECT_LE(std::fabs(ist - r), 8 * LDBL_EPSILON * std::fabs(r)) << static_cast<double>(ist);
         }
+    }
+}
+
+// The values of cancelling functions stay within a click with the most
+// strips the tab allows. Where they would cost more (an identity that is
+// 0 everywhere, which no precision tells from a tiny value), the rule says
+// so instead of showing a sum that may have lost digits.
+TEST_F(IntegralTest, RulesWithCancellingFunctionsStayWithinAClick)
+{
+    using A = TAlgorithmenArt;
+    const struct {
+        const char* term;
+        long double a, b;
+    } faelle[] = {
+        {"sin(x)-x", 0, 1e-9L},
+        {"sqrt(x^2+1)-1", 0, 1e-9L},
+        {"e^x-1-x", -1e-9L, 1e-9L},
+        {"sin(x)", 1e12L, 1e12L + 1},
+        {"sin(pi*x)", 0, 10},
+    };
+    auto regel = [this](const char* term, long double a, long double b, int n, A art, std::string& fehler) {
+        auto t = baum(term);
+        const auto start = RechenUhr::now();
+        const long double wert = m.integralNumerisch(*t, a, b, n, art, false, fehler);
+        const double s = std::chrono::duration<double>(RechenUhr::now() - start).count();
+        EXPECT_LT(s, 0.5 * RechenUhr::langsamkeit);
+        return wert;
+    };
+    for (const A art : {A::integralSimpson, A::integralMittenRechtecke}) {
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(std::string(f.term) + " rule " + std::to_string(static_cast<int>(art)));
+            std::string fehler = "alt";
+            regel(f.term, f.a, f.b, 10000, art, fehler);
+            EXPECT_EQ(fehler, "");
+        }
+        SCOPED_TRACE("identity, rule " + std::to_string(static_cast<int>(art)));
+        std::string fehler;
+        regel("sin(x)^2+cos(x)^2-1", 0, 10, 10000, art, fehler);
+        EXPECT_EQ(fehler, ungenaueWerteMeldung);
+        EXPECT_EQ(regel("sin(x)^2+cos(x)^2-1", 0, 10, 100, art, fehler), 0);
+        EXPECT_EQ(fehler, "");
     }
 }
 
