@@ -420,6 +420,37 @@ TEST_F(IntegralTest, TheClickFarOutShowsTheRulesDigits)
     }
 }
 
+// The click shows the rule's digits where the evaluator's values cancel
+// (the midpoint rule with the 3 strips of the test display; mpmath
+// -3,93518518518518518...*10^(-38) and -0,151212680573381064...), where
+// the 80-bit values gave 0 and a sine off from about the 9th digit.
+TEST_F(IntegralTest, TheClickShowsTheRulesDigitsOfCancellingFunctions)
+{
+    const struct {
+        const char *term, *links, *rechts, *zeile;
+    } faelle[] = {
+        {"sin(x)-x", "0", "10^(-9)", "Näherungswert des bestimmten Integrals: -3,93518518518519*10^(-38)"},
+        {"sin(x)", "1000000000000", "1000000000001", "Näherungswert des bestimmten Integrals: -0,151212680573381"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        TAnalysisMethoden klick;
+        AnalysisAnzeige tab;
+        klick.anzeige = &tab;
+        klick.berechnungAnalysis = TBerechnungAnalysis::berechneBestimmtesIntegralNumerisch;
+        tab.texte["LabeledEditFunktion"] = f.term;
+        tab.texte["LabeledEditFunktionsvariable"] = "x";
+        tab.grenzen(f.links, f.rechts);
+        ASSERT_FALSE(
+            klick.aufbauen(f.term, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", klick.funktionsTermtree)
+                .empty());
+        TCalculator c;
+        c.calcBestimmtesIntegralNumerisch(klick);
+        EXPECT_THAT(tab.meldungen, IsEmpty());
+        EXPECT_THAT(tab.ergebnisse, Contains(f.zeile));
+    }
+}
+
 // The exact values far out stay within a small part of a click with the
 // most strips the tab allows, also for a denominator of degree 6 written
 // out ((x+10^12)^6+1), high powers in the numerator, and powers whose
