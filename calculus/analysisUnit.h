@@ -176,8 +176,11 @@ public:
     bool schwerpunktRotationskoerper(TIntTermTree& t, long double lg, long double rg, long double& x);
     bool mantelOberRotation(TIntTermTree& t, long double lg, long double rg, long double& mantel,
                             long double& ober);
+    // false where t is undefined at a node; fehlerText, where given,
+    // receives ungenaueWerteMeldung where the values at the nodes could
+    // not all be made exact (and stays empty otherwise)
     bool rotationNumerisch(TTermTree& t, long double lg, long double rg, int n, long double& volumen,
-                           long double& mantel, long double& ober);
+                           long double& mantel, long double& ober, std::string* fehlerText = nullptr);
     // Discs at the midpoints; false where t is undefined at a midpoint, and
     // where the solid has no finite volume (a pole between the midpoints:
     // the sums of n and of 2n discs differ).

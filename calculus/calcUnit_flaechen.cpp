@@ -433,12 +433,13 @@ void TCalculator::calcRotationsVolumenNumerisch(TAnalysisMethoden& m)
         long double volumen = 0;
         long double mantel = 0;
         long double ober = 0;
-        if (m.rotationNumerisch(f, m.grlinks, m.grrechts, n, volumen, mantel, ober)) {
+        std::string fehler;
+        if (m.rotationNumerisch(f, m.grlinks, m.grrechts, n, volumen, mantel, ober, &fehler)) {
             zeile(m, "Näherungswert für das Volumen: " + floatToStrGerundet(3, volumen));
             zeile(m, "Näherungswert für die Mantelfläche: " + floatToStrGerundet(3, mantel));
             zeile(m, "Näherungswert für die Oberfläche: " + floatToStrGerundet(3, ober));
         } else {
-            zeile(m, "Die Funktion ist nicht im gesamten Intervall definiert.");
+            zeile(m, fehler.empty() ? std::string("Die Funktion ist nicht im gesamten Intervall definiert.") : fehler);
         }
         long double x = 0;
         if (m.schwerpunktRotationskoerperNumerisch(f, m.grlinks, m.grrechts, n, x))

@@ -414,10 +414,10 @@ void TCalculator::calcAbschnitte(TAnalysisMethoden& m, TAlgorithmenArt algo)
         long double ober = 0;
         switch (algo) {
         case A::abschnittRotation:
-            if (m.rotationNumerisch(*f, a, b, n, wert, mantel, ober)) {
+            if (m.rotationNumerisch(*f, a, b, n, wert, mantel, ober, &fehler)) {
                 zeile(m, "Der " + nr + ". Teilkörper hat das Volumen " + F(wert));
                 zeile(m, "Der " + nr + ". Teilkörper hat die Mantelfläche " + F(mantel));
-            } else {
+            } else if (fehler.empty()) {
                 fehler = "Die Funktion ist nicht im gesamten Intervall definiert.";
             }
             break;

@@ -6,6 +6,7 @@
 #include "calculus/funktionsWert.h"
 #include "calculus/genauerWert.h"
 
+#include "core/Utils.h"
 #include "core/konstanteEingabe.h"
 #include "core/exakteZahl.h"
 #include "core/nullRegel.h"
@@ -202,6 +203,14 @@ std::unique_ptr<TListe> TDiffMethoden::werteTabelleErstellen(TDiffTermTree& t, l
         const long double x = xs[i];
         const long double y = ys[i];
         const int fehler = fehlerNummern[i];
+        if (fehler == ungenauerWert) {
+            // a value whose digits could not be made sure within the work
+            // of one click: the table ends before it
+            melden("Die Wertetabelle endet vor x = " + floatToDezimalStr(x) +
+                   ": Die weiteren Funktionswerte lassen sich nicht mit vertretbarem Aufwand genau genug "
+                   "berechnen, da sich Teile des Funktionsterms dort fast aufheben.");
+            return liste;
+        }
         if (fehler == 0 && std::isfinite(y))
             liste->insertLast(new TTVektorR2(x, y));
         else if (ueberlaufFehler(fehler))

@@ -234,13 +234,22 @@ inline bool ueberlaufFehler(int fehler)
     return fehler == 12 || fehler == 50;
 }
 
+// The message where the values at the sample points, which cancel in the
+// term, could not all be made exact within the work of one click: the
+// sum is not shown, since its digits may be wrong.
+inline const std::string ungenaueWerteMeldung =
+    "Die Funktionswerte lassen sich nicht an allen Stützstellen mit vertretbarem Aufwand genau genug "
+    "berechnen, da sich Teile des Funktionsterms dort fast aufheben. Wählen Sie weniger Teilintervalle.";
+
 // The message for a sample point without a value: praefix says that the
 // function is undefined there; a value too small to compute with (51) is
-// no gap in the domain and its text stands alone.
+// no gap in the domain and its text stands alone, as does
+// ungenaueWerteMeldung.
 inline std::string ohneWertMeldung(const std::string& praefix, const std::string& fehler)
 {
     const std::string zuKlein = TTermTree::errorText(51);
-    return fehler.compare(0, zuKlein.size(), zuKlein) == 0 ? fehler : praefix + fehler;
+    return fehler.compare(0, zuKlein.size(), zuKlein) == 0 || fehler == ungenaueWerteMeldung ? fehler
+                                                                                             : praefix + fehler;
 }
 
 // Whether the term reader's error number is a value other than 0 below the

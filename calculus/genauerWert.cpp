@@ -1,6 +1,9 @@
 #include "calculus/genauerWert.h"
 
+#include "calculus/kugelZahl.h"
+
 #include "core/exakteZahl.h"
+#include "core/nullRegel.h"
 #include "core/termclss.h"
 #include "symbolic/rationalePolynome.h"
 
@@ -30,6 +33,16 @@ constexpr double aufwandJeWert = 1e6;
 constexpr int maxTiefe = 2000;
 // Whole exponents up to this size are powers of the walk.
 constexpr long maxExponent = 100000;
+// A term with functions of more steps than this is not read: one ball
+// evaluation of it would cost a sizeable part of a click.
+constexpr std::size_t maxKugelSchritte = 400;
+// The work one list of points may spend on ball values, in limb products
+// (TKugelRechner::arbeit, about a nanosecond each): a fifth of a second.
+constexpr double kugelArbeitJeListe = 1.5e8;
+// The precisions of the balls, in bits: at the last one a ball that still
+// holds 0 is 0 (its radius lies some 2^(-1000) below the parts of the
+// term, no rounding of theirs could tell it from 0).
+constexpr unsigned long kugelStufen[] = {128, 256, 512, 1088};
 
 double bitsVon(const mpq_class& q)
 {
@@ -71,22 +84,31 @@ double potenzKosten(double r)
 
 } // namespace
 
+TGenauerWert::~TGenauerWert() = default;
+
 std::unique_ptr<TGenauerWert> TGenauerWert::lesen(TTermTree& t)
 {
     if (t.root == nullptr)
         return nullptr;
-    std::unique_ptr<TGenauerWert> g(new TGenauerWert());
-    const bool ok = g->lesenAb(t, t.root, 0);
-    t.resetError();
-    if (!ok || g->programm_.empty())
-        return nullptr;
-    // a term without the variable has one value everywhere
-    if (std::none_of(g->programm_.begin(), g->programm_.end(),
-                     [](const Schritt& s) { return s.art == Art::variable; }))
-        return nullptr;
-    if (!(g->kostenBei(64) <= aufwandJeWert))
-        return nullptr;
-    return g;
+    // a rational term as fractions, else (with functions) as balls
+    for (const bool mitFunktionen : {false, true}) {
+        std::unique_ptr<TGenauerWert> g(new TGenauerWert());
+        g->mitFunktionen_ = mitFunktionen;
+        const bool ok = g->lesenAb(t, t.root, 0);
+        t.resetError();
+        if (!ok || g->programm_.empty())
+            continue;
+        // a term without the variable has one value everywhere
+        if (std::none_of(g->programm_.begin(), g->programm_.end(),
+                         [](const Schritt& s) { return s.art == Art::variable; }))
+            return nullptr;
+        if (!mitFunktionen && !(g->kostenBei(64) <= aufwandJeWert))
+            return nullptr;
+        if (mitFunktionen && g->programm_.size() > maxKugelSchritte)
+            return nullptr;
+        return g;
+    }
+    return nullptr;
 }
 
 bool TGenauerWert::lesenAb(TTermTree& t, const TBinTreeNode* b, int tiefe)
@@ -114,7 +136,11 @@ bool TGenauerWert::lesenAb(TTermTree& t, const TBinTreeNode* b, int tiefe)
             if (!std::isfinite(s.v) || (sgn(*q) != 0 && std::fabs(s.v) < LDBL_MIN))
                 return false;
             s.relFehler = binaerwert(s.v) == *q ? 0 : einheit;
-        } else {
+            programm_.push_back(s);
+            return true;
+        }
+        t.resetError();
+        if (!mitFunktionen_) {
             // pi, sqrt(2), sin(1): the 80-bit value, with the few units
             // of its last place that library functions are off
             t.resetError();
@@ -125,9 +151,19 @@ bool TGenauerWert::lesenAb(TTermTree& t, const TBinTreeNode* b, int tiefe)
                 return false;
             s.q = binaerwert(s.v);
             s.relFehler = 8 * einheit;
+            programm_.push_back(s);
+            return true;
         }
-        programm_.push_back(s);
-        return true;
+        // with functions: pi, e and constant subterms (sqrt(2)) at the
+        // precision of the balls, read below as the rest of the term
+        if (art == TKindOfToken::konstante) {
+            const std::string& text = TTermTree::knotenText(b);
+            if (text != "pi" && text != "e")
+                return false;
+            s.art = text == "pi" ? Art::pi : Art::euler;
+            programm_.push_back(s);
+            return true;
+        }
     }
     switch (art) {
     case TKindOfToken::plus:
@@ -143,16 +179,53 @@ bool TGenauerWert::lesenAb(TTermTree& t, const TBinTreeNode* b, int tiefe)
         programm_.push_back(s);
         return true;
     case TKindOfToken::hoch: {
-        if (b->right == nullptr || t.varCount(b->right) != 0)
+        if (b->right == nullptr || (!mitFunktionen_ && t.varCount(b->right) != 0))
             return false;
-        const std::optional<mpq_class> e = rationalesPolynom::zahlWert(t, b->right);
+        const std::optional<mpq_class> e =
+            t.varCount(b->right) == 0 ? rationalesPolynom::zahlWert(t, b->right) : std::nullopt;
         t.resetError();
-        if (!e || e->get_den() != 1 || sgn(*e) == 0 || mpz_cmpabs_ui(e->get_num_mpz_t(), maxExponent) > 0)
-            return false;
+        if (!e || e->get_den() != 1 || sgn(*e) == 0 || mpz_cmpabs_ui(e->get_num_mpz_t(), maxExponent) > 0) {
+            // a power of any other exponent: with functions, as a^b, or
+            // e^u as exp(u)
+            if (!mitFunktionen_)
+                return false;
+            const bool exp = t.kind(b->left) == TKindOfToken::konstante && TTermTree::knotenText(b->left) == "e";
+            if (!(exp || lesenAb(t, b->left, tiefe + 1)) || !lesenAb(t, b->right, tiefe + 1))
+                return false;
+            s.art = exp ? Art::exp : Art::hoch;
+            programm_.push_back(s);
+            return true;
+        }
         if (!lesenAb(t, b->left, tiefe + 1))
             return false;
         s.art = Art::potenz;
         s.n = mpz_get_si(e->get_num_mpz_t());
+        programm_.push_back(s);
+        return true;
+    }
+    case TKindOfToken::klammerauf: {
+        using F = TKindOfFunction;
+        if (!mitFunktionen_ || b->left == nullptr || b->right == nullptr)
+            return false;
+        const F f = t.kindOfFunction(b->left);
+        switch (f) {
+        case F::abs:
+        case F::sinus:
+        case F::cosinus:
+        case F::tangens:
+        case F::cotangens:
+        case F::ln:
+        case F::sqrt:
+        case F::sqrt3:
+        case F::sinush:
+        case F::cosinush:
+        case F::tangensh: break;
+        default: return false;
+        }
+        if (!lesenAb(t, b->right, tiefe + 1))
+            return false;
+        s.art = Art::funktion;
+        s.funktion = static_cast<int>(f);
         programm_.push_back(s);
         return true;
     }
@@ -184,7 +257,86 @@ double TGenauerWert::kostenBei(double bx) const
     return kosten;
 }
 
-bool TGenauerWert::unsicher(long double x, long double ex, long double y)
+namespace {
+
+// The value of the function f at a, off from the argument by up to ea,
+// and the bound of its error: what the slope of f makes of ea and the few
+// units of the last place the library functions are off. false where the
+// bound cannot be given (a pole or the end of the domain within ea).
+bool funktionMitFehler(TKindOfFunction f, long double& a, long double& ea)
+{
+    using F = TKindOfFunction;
+    constexpr long double bibliothek = 4 * einheit;
+    if (!(ea < 1))
+        return false;
+    long double v = 0;
+    long double e = 0;
+    switch (f) {
+    case F::abs:
+        v = std::fabs(a);
+        e = ea;
+        break;
+    case F::sinus:
+    case F::cosinus:
+        v = f == F::sinus ? std::sin(a) : std::cos(a);
+        e = ea + bibliothek * std::fabs(v);
+        break;
+    case F::tangens:
+    case F::cotangens: {
+        // the slope 1 + tan^2 (1 + cot^2), doubled for its growth within ea
+        const long double t = std::tan(a);
+        v = f == F::tangens ? t : 1 / t;
+        const long double steigung = 1 + v * v;
+        if (!(ea * steigung < 0x1p-20L))
+            return false;
+        e = 2 * ea * steigung + bibliothek * std::fabs(v);
+        break;
+    }
+    case F::ln:
+        if (!(a > 0) || !(ea < a / 2))
+            return false;
+        v = std::log(a);
+        e = 2 * (ea / a) + bibliothek * std::fabs(v);
+        break;
+    case F::sqrt:
+        if (a == 0 && ea == 0) {
+            v = 0;
+            break;
+        }
+        if (!(a > ea))
+            return false;
+        v = std::sqrt(a);
+        e = ea / v + bibliothek * v;
+        break;
+    case F::sqrt3:
+        if (a == 0 && ea == 0) {
+            v = 0;
+            break;
+        }
+        if (!(ea < std::fabs(a) / 2))
+            return false;
+        v = std::cbrt(a);
+        e = ea / (v * v) + bibliothek * std::fabs(v);
+        break;
+    case F::sinush:
+    case F::cosinush:
+        v = f == F::sinush ? std::sinh(a) : std::cosh(a);
+        e = ea * std::cosh(std::fabs(a) + ea) + bibliothek * std::fabs(v);
+        break;
+    case F::tangensh:
+        v = std::tanh(a);
+        e = ea + bibliothek * std::fabs(v);
+        break;
+    default: return false;
+    }
+    a = v;
+    ea = e;
+    return std::isfinite(v) && std::isfinite(e);
+}
+
+} // namespace
+
+bool TGenauerWert::unsicher(long double x, long double ex, long double y, long double massstab)
 {
     v_.clear();
     e_.clear();
@@ -198,6 +350,28 @@ bool TGenauerWert::unsicher(long double x, long double ex, long double y)
             v_.push_back(x);
             e_.push_back(ex);
             continue;
+        case Art::pi:
+        case Art::euler: {
+            const long double k = s.art == Art::pi ? 3.14159265358979323846264338327950288L
+                                                   : 2.71828182845904523536028747135266250L;
+            v_.push_back(k);
+            e_.push_back(einheit * k);
+            continue;
+        }
+        case Art::funktion:
+            if (!funktionMitFehler(static_cast<TKindOfFunction>(s.funktion), v_.back(), e_.back()))
+                return true;
+            continue;
+        case Art::exp: {
+            // |e^(a+t) - e^a| <= e^a |t| (1 + 2|t|) for |t| <= 1
+            const long double ea = e_.back();
+            if (!(ea < 1))
+                return true;
+            const long double v = std::exp(v_.back());
+            v_.back() = v;
+            e_.back() = v * (ea * (1 + 2 * ea) + 4 * einheit);
+            continue;
+        }
         case Art::potenz: {
             const long double a = v_.back();
             const long double ea = e_.back();
@@ -238,6 +412,18 @@ bool TGenauerWert::unsicher(long double x, long double ex, long double y)
             v = a * b;
             e = std::fabs(a) * eb + std::fabs(b) * ea + ea * eb + einheit * std::fabs(v);
             break;
+        case Art::hoch: {
+            // a^b = e^(b ln a) for a > 0: ln a off by q/(1 - q), q = ea/a
+            if (!(a > 0) || !(ea < a / 2))
+                return true;
+            const long double l = std::log(a);
+            const long double d = std::fabs(l) * eb + std::fabs(b) * 2 * (ea / a) + eb * 2 * (ea / a);
+            if (!(d < 1))
+                return true;
+            v = std::pow(a, b);
+            e = std::fabs(v) * (d * (1 + 2 * d) + 4 * einheit);
+            break;
+        }
         default:
             if (!(eb < std::fabs(b)))
                 return true;
@@ -252,7 +438,7 @@ bool TGenauerWert::unsicher(long double x, long double ex, long double y)
     const long double e = e_.back();
     if (!std::isfinite(v) || !std::isfinite(e))
         return true;
-    const long double grenze = sichereGrenze * std::fabs(v);
+    const long double grenze = sichereGrenze * std::max(std::fabs(v), massstab);
     return !(e <= grenze && std::fabs(y - v) <= 2 * grenze);
 }
 
@@ -320,12 +506,233 @@ double bitsBei(long double x)
 
 } // namespace
 
-bool TGenauerWert::pruefen(std::span<const long double> xs, std::span<long double> werte, std::span<int> fehler,
-                           std::span<const mpq_class> exakteXs)
+long double TGenauerWert::steigung(long double x) const
+{
+    using F = TKindOfFunction;
+    // value and slope of each step
+    std::vector<std::pair<long double, long double>> st;
+    for (const Schritt& s : programm_) {
+        switch (s.art) {
+        case Art::zahl: st.emplace_back(s.v, 0); continue;
+        case Art::variable: st.emplace_back(x, 1); continue;
+        case Art::pi: st.emplace_back(3.14159265358979323846264338327950288L, 0); continue;
+        case Art::euler: st.emplace_back(2.71828182845904523536028747135266250L, 0); continue;
+        case Art::potenz: {
+            auto& [a, da] = st.back();
+            const long double v = std::pow(a, static_cast<long double>(s.n));
+            da = a == 0 ? (s.n == 1 ? da : 0) : static_cast<long double>(s.n) * (v / a) * da;
+            a = v;
+            continue;
+        }
+        case Art::exp: {
+            auto& [a, da] = st.back();
+            a = std::exp(a);
+            da *= a;
+            continue;
+        }
+        case Art::funktion: {
+            auto& [a, da] = st.back();
+            long double v = 0;
+            long double f = 0;
+            switch (static_cast<F>(s.funktion)) {
+            case F::abs: v = std::fabs(a), f = a < 0 ? -1 : 1; break;
+            case F::sinus: v = std::sin(a), f = std::cos(a); break;
+            case F::cosinus: v = std::cos(a), f = -std::sin(a); break;
+            case F::tangens: v = std::tan(a), f = 1 + v * v; break;
+            case F::cotangens: v = 1 / std::tan(a), f = -(1 + v * v); break;
+            case F::ln: v = std::log(a), f = 1 / a; break;
+            case F::sqrt: v = std::sqrt(a), f = 1 / (2 * v); break;
+            case F::sqrt3: v = std::cbrt(a), f = 1 / (3 * v * v); break;
+            case F::sinush: v = std::sinh(a), f = std::cosh(a); break;
+            case F::cosinush: v = std::cosh(a), f = std::sinh(a); break;
+            case F::tangensh: v = std::tanh(a), f = 1 - v * v; break;
+            default: return 0;
+            }
+            a = v;
+            da *= f;
+            continue;
+        }
+        default: break;
+        }
+        const auto [b, db] = st.back();
+        st.pop_back();
+        auto& [a, da] = st.back();
+        switch (s.art) {
+        case Art::plus: a += b, da += db; break;
+        case Art::minus: a -= b, da -= db; break;
+        case Art::mal: da = a * db + b * da, a *= b; break;
+        case Art::geteilt: da = (da * b - a * db) / (b * b), a /= b; break;
+        default: {
+            const long double v = std::pow(a, b);
+            da = v * (db * std::log(a) + b * da / a);
+            a = v;
+            break;
+        }
+        }
+    }
+    const long double d = st.back().second;
+    return std::isfinite(d) ? d : 0;
+}
+
+int TGenauerWert::kugelWert(const mpq_class& x, long double& y, double& arbeit, double grenze, long double nullBis,
+                            bool nullFrueh)
+{
+    using F = TKindOfFunction;
+    // a point of at most 64 bits (a binary node) enters the balls exactly
+    const bool binaer = mpz_popcount(x.get_den_mpz_t()) == 1 && mpz_sizeinbase(x.get_num_mpz_t(), 2) <= 64;
+    std::vector<TKugel> stapel;
+    if (rechner_.empty())
+        rechner_.resize(std::size(kugelStufen));
+    for (std::size_t stufe = 0; stufe < std::size(kugelStufen); ++stufe) {
+        const bool letzte = stufe + 1 == std::size(kugelStufen);
+        if (rechner_[stufe] == nullptr)
+            rechner_[stufe] = std::make_unique<TKugelRechner>(kugelStufen[stufe]);
+        TKugelRechner& k = *rechner_[stufe];
+        k.nullUrteil(letzte);
+        const double vorher = k.arbeit();
+        stapel.clear();
+        bool ok = true;
+        for (const Schritt& s : programm_) {
+            switch (s.art) {
+            case Art::zahl: stapel.push_back(s.q == 0 ? k.null() : k.zahl(s.q)); continue;
+            case Art::variable: stapel.push_back(binaer ? k.exakt(x) : k.zahl(x)); continue;
+            case Art::pi: stapel.push_back(k.pi()); continue;
+            case Art::euler: stapel.push_back(k.euler()); continue;
+            case Art::potenz: ok = k.potenz(stapel.back(), s.n); break;
+            case Art::exp: ok = k.exp(stapel.back()); break;
+            case Art::funktion: {
+                TKugel& a = stapel.back();
+                switch (static_cast<F>(s.funktion)) {
+                case F::abs: ok = k.abs(a); break;
+                case F::sinus: ok = k.sin(a); break;
+                case F::cosinus: ok = k.cos(a); break;
+                case F::tangens: ok = k.tan(a); break;
+                case F::cotangens: ok = k.cot(a); break;
+                case F::ln: ok = k.ln(a); break;
+                case F::sqrt: ok = k.sqrt(a); break;
+                case F::sqrt3: ok = k.cbrt(a); break;
+                case F::sinush: ok = k.sinh(a); break;
+                case F::cosinush: ok = k.cosh(a); break;
+                case F::tangensh: ok = k.tanh(a); break;
+                default: ok = false; break;
+                }
+                break;
+            }
+            default: {
+                TKugel b = std::move(stapel.back());
+                stapel.pop_back();
+                TKugel& a = stapel.back();
+                switch (s.art) {
+                case Art::plus: ok = k.plus(a, b); break;
+                case Art::minus: ok = k.minus(a, b); break;
+                case Art::mal: ok = k.mal(a, b); break;
+                case Art::geteilt: ok = k.geteilt(a, b); break;
+                default: ok = k.potenz(a, b); break;
+                }
+                break;
+            }
+            }
+            if (!ok || arbeit + (k.arbeit() - vorher) > grenze)
+                break;
+        }
+        arbeit += k.arbeit() - vorher;
+        if (arbeit > grenze)
+            return -1;
+        if (!ok)
+            continue;
+        const TKugel& wert = stapel.back();
+        if (nullBis > 0 && mpq_class(mpf_class(abs(wert.m) + wert.r)) <= binaerwert(nullBis)) {
+            y = 0;
+            return 0;
+        }
+        long double r = 0;
+        if (!TKugelRechner::gerundetBekannt(wert, r)) {
+            if (!(letzte || (nullFrueh && stufe > 0)) || !TKugelRechner::enthaeltNull(wert))
+                continue;
+            r = 0;
+        }
+        if (!std::isfinite(r))
+            return 12;
+        if (sgn(wert.m) != 0 && !TKugelRechner::enthaeltNull(wert) && std::fabs(r) < LDBL_MIN)
+            return 51;
+        y = r;
+        return 0;
+    }
+    return -1;
+}
+
+bool TGenauerWert::pruefenMitFunktionen(std::span<const long double> xs, std::span<long double> werte,
+                                        std::span<int> fehler, std::span<const mpq_class> exakteXs, bool summe)
 {
     const bool mitExakten = exakteXs.size() == xs.size();
+    // For a sum, a value counts at the scale of the largest value that
+    // stands as it is, spread over the points: e^(-x^2) at 50 in a sum
+    // over [-200; 200] lies some 10^(-1000) below what the sum shows, and
+    // the few units the evaluator's e^(-2500) is off there cannot reach it.
+    long double massstab = 0;
+    if (summe) {
+        for (std::size_t i = 0; i < xs.size(); ++i)
+            if (std::isfinite(xs[i]) && fehler[i] == 0 && std::isfinite(werte[i]) &&
+                std::fabs(werte[i]) > massstab) {
+                const long double ex = mitExakten ? std::fabs(gerundet(exakteXs[i] - binaerwert(xs[i]))) : 0;
+                if (!unsicher(xs[i], ex, werte[i]))
+                    massstab = std::fabs(werte[i]);
+            }
+        massstab /= static_cast<long double>(xs.size());
+    }
+    double arbeit = 0;
+    bool alle = true;
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        // (a denominator the evaluator took as 0 within the rounding of
+        // its data stays a gap: 1/sin(x) at the node pi)
+        if (!std::isfinite(xs[i]) || fehler[i] != 0)
+            continue;
+        const long double ex = mitExakten ? std::fabs(gerundet(exakteXs[i] - binaerwert(xs[i]))) : 0;
+        if (!unsicher(xs[i], ex, werte[i], massstab))
+            continue;
+        // A value the evaluator took as 0 stays 0 where the ball lies
+        // within what the rounding of the point itself moves the value
+        // by (sin(x) at the node pi, whose sine 5*10^(-20) is only the
+        // rounding of pi), as the evaluator's zero rule has it; not where
+        // the term cancels at a point it hardly depends on (sin(x)-x at
+        // 10^(-9), whose slope is 5*10^(-19)). So does a value whose ball
+        // still holds 0 at the second precision, some 2^(-250) below the
+        // parts of the term (sin(x)^2+cos(x)^2-1), where sin(x)-x keeps
+        // its value down to x near 10^(-40).
+        long double nullBis = 0;
+        if (werte[i] == 0) {
+            const long double d = std::fabs(steigung(xs[i]));
+            nullBis = nullRegel::schranke(d * std::fabs(xs[i]), 4) + d * ex;
+        }
+        long double r = 0;
+        const int f = arbeit > kugelArbeitJeListe ? -1
+                                                  : kugelWert(mitExakten ? exakteXs[i] : binaerwert(xs[i]), r,
+                                                              arbeit, kugelArbeitJeListe, nullBis, werte[i] == 0);
+        if (f == -1) {
+            // a value no ball bounds (or beyond the budget) is open
+            fehler[i] = ungenauerWert;
+            alle = false;
+            continue;
+        }
+        if (f == 12)
+            continue;
+        fehler[i] = f;
+        if (f == 0)
+            werte[i] = r;
+    }
+    return alle;
+}
+
+bool TGenauerWert::pruefen(std::span<const long double> xs, std::span<long double> werte, std::span<int> fehler,
+                           std::span<const mpq_class> exakteXs, bool summe)
+{
+    if (mitFunktionen_)
+        return pruefenMitFunktionen(xs, werte, fehler, exakteXs, summe);
+    const bool mitExakten = exakteXs.size() == xs.size();
     std::vector<std::size_t> stellen;
+    std::vector<std::size_t> offen;
     double kosten = 0;
+    bool alle = true;
     for (std::size_t i = 0; i < xs.size(); ++i) {
         if (!std::isfinite(xs[i]) || (fehler[i] != 0 && fehler[i] != 6))
             continue;
@@ -333,10 +740,14 @@ bool TGenauerWert::pruefen(std::span<const long double> xs, std::span<long doubl
         const long double ex = mitExakten ? std::fabs(gerundet(exakteXs[i] - binaerwert(xs[i]))) : 0;
         if (fehler[i] == 0 && !unsicher(xs[i], ex, werte[i]))
             continue;
-        stellen.push_back(i);
-        kosten += kostenBei(mitExakten ? bitsVon(exakteXs[i]) : bitsBei(xs[i]));
-        if (kosten > aufwandJeListe)
-            return false;
+        if (kosten <= aufwandJeListe)
+            kosten += kostenBei(mitExakten ? bitsVon(exakteXs[i]) : bitsBei(xs[i]));
+        if (kosten <= aufwandJeListe) {
+            stellen.push_back(i);
+        } else if (fehler[i] == 0) {
+            // beyond the budget of fractions, balls (a gap stays a gap)
+            offen.push_back(i);
+        }
     }
     for (const std::size_t i : stellen) {
         const mpq_class x = mitExakten ? exakteXs[i] : binaerwert(xs[i]);
@@ -353,11 +764,29 @@ bool TGenauerWert::pruefen(std::span<const long double> xs, std::span<long doubl
         if (f == 0)
             werte[i] = r;
     }
-    return true;
+    // Balls cost far less than fractions where powers are high
+    // (x^400-x^399+1/(x^2-2*10^12*x+10^24+1) far out); what they cannot
+    // bound within their budget stays open.
+    double arbeit = 0;
+    for (const std::size_t i : offen) {
+        long double r = 0;
+        const int f = arbeit > kugelArbeitJeListe
+                          ? -1
+                          : kugelWert(mitExakten ? exakteXs[i] : binaerwert(xs[i]), r, arbeit, kugelArbeitJeListe);
+        if (f == -1) {
+            fehler[i] = ungenauerWert;
+            alle = false;
+        } else if (f != 12) {
+            fehler[i] = f;
+            if (f == 0)
+                werte[i] = r;
+        }
+    }
+    return alle;
 }
 
-void genaueWerte(TTermTree& t, std::span<const long double> xs, std::vector<long double>& ys,
-                 std::vector<int>& fehler, std::span<const mpq_class> exakteXs)
+bool genaueWerte(TTermTree& t, std::span<const long double> xs, std::vector<long double>& ys,
+                 std::vector<int>& fehler, std::span<const mpq_class> exakteXs, bool summe)
 {
     ys.assign(xs.size(), 0);
     fehler.assign(xs.size(), 0);
@@ -367,5 +796,6 @@ void genaueWerte(TTermTree& t, std::span<const long double> xs, std::vector<long
         t.resetError();
     }
     if (const std::unique_ptr<TGenauerWert> genau = TGenauerWert::lesen(t))
-        genau->pruefen(xs, ys, fehler, exakteXs);
+        return genau->pruefen(xs, ys, fehler, exakteXs, summe);
+    return true;
 }

@@ -16,6 +16,15 @@
 // sin(1)) enter the exact walk with their 80-bit values: the result then
 // carries only the rounding of those data, not the cancellation of the
 // evaluation.
+//
+// A term with functions of the variable (sin(x)-x, sqrt(x^2+1)-1,
+// e^x-1-x, ln(1+x)-x near 0) is checked the same way, with the error
+// bounds of the functions; where a value may have lost digits, it is
+// taken from ball arithmetic (kugelZahl.h) at a precision raised until
+// both ends of the ball round to the same 80-bit value, the constants pi
+// and e and constant subterms (sqrt(2)) at that precision too. A ball
+// that still holds 0 at the highest precision, far below any rounding of
+// the parts of the term, is 0 (sin(pi*x) at whole x).
 
 #include <gmpxx.h>
 
@@ -26,9 +35,16 @@
 
 class TTermTree;
 class TBinTreeNode;
+class TKugelRechner;
+
+// The error number pruefen gives a value it could not make exact within
+// its budget: it may have lost digits and is not to be shown.
+inline constexpr int ungenauerWert = 90;
 
 class TGenauerWert {
 public:
+    ~TGenauerWert();
+
     // t's root read as a term built from numbers, the variable (every
     // letter takes the point, as treeValue(x) does), + - * / and whole
     // powers; nullptr for any other term (a function of the variable, a
@@ -47,13 +63,18 @@ public:
     // per point), are the points exactly, xs their rounded values (the
     // rows of a table). All within a budget of work for one click (a
     // fifth of a second): where the exact values of the points that need
-    // them would cost more, the list is left as it is and false is
-    // returned.
+    // them would cost more, those beyond the budget receive the error
+    // number ungenauerWert and false is returned; the caller says so
+    // instead of showing them.
+    //
+    // summe: the values are summands of one sum (a numeric rule); a term
+    // with functions then needs each value right only at the scale of the
+    // sum, the largest value spread over the points.
     bool pruefen(std::span<const long double> xs, std::span<long double> werte, std::span<int> fehler,
-                 std::span<const mpq_class> exakteXs = {});
+                 std::span<const mpq_class> exakteXs = {}, bool summe = false);
 
 private:
-    enum class Art { zahl, variable, plus, minus, mal, geteilt, potenz };
+    enum class Art { zahl, variable, plus, minus, mal, geteilt, potenz, pi, euler, funktion, hoch, exp };
     struct Schritt {
         Art art = Art::zahl;
         // zahl: the exact value, its 80-bit value and its error bound
@@ -63,29 +84,53 @@ private:
         long double relFehler = 0;
         // potenz: the whole exponent
         long n = 0;
+        // funktion: the kind (TKindOfFunction)
+        int funktion = 0;
     };
     std::vector<Schritt> programm_;
+    // whether the term has functions (or powers other than whole ones):
+    // its values come from balls instead of fractions
+    bool mitFunktionen_ = false;
     // stacks reused from point to point
     std::vector<long double> v_;
     std::vector<long double> e_;
     std::vector<mpq_class> q_;
+    // the ball calculators of the precisions, kept from point to point
+    // (with their pi and ln 2)
+    std::vector<std::unique_ptr<TKugelRechner>> rechner_;
 
     bool lesenAb(TTermTree& t, const TBinTreeNode* b, int tiefe);
+    // the slope of the term at x from its 80-bit values (0 where it has
+    // none there)
+    long double steigung(long double x) const;
+    bool pruefenMitFunktionen(std::span<const long double> xs, std::span<long double> werte,
+                              std::span<int> fehler, std::span<const mpq_class> exakteXs, bool summe);
     // whether the 80-bit value y at x (off from the point by up to ex)
     // needs the exact value
-    bool unsicher(long double x, long double ex, long double y);
+    // massstab: the size below which an error counts as if against it
+    bool unsicher(long double x, long double ex, long double y, long double massstab = 0);
     // the exact value at x: 0 for a value in y, else the error number;
     // gelesen: with the numbers as the evaluator reads them (their 80-bit
     // values)
     int exakt(const mpq_class& x, bool gelesen, long double& y);
+    // the value at x from balls at rising precision: 0 for a value in y,
+    // else the error number; -1 where it stays open (the work counted in
+    // arbeit went beyond grenze, or no ball separated a divisor or the
+    // argument of a root or logarithm from 0); a ball within nullBis of 0
+    // gives 0
+    // nullFrueh: the evaluator gave 0, which a ball that holds 0 at the
+    // second precision already confirms
+    int kugelWert(const mpq_class& x, long double& y, double& arbeit, double grenze, long double nullBis = 0,
+                  bool nullFrueh = false);
     // the estimated cost of the exact value at a point of bx bits, in
     // about nanoseconds
     double kostenBei(double bx) const;
 };
 
 // The values of t at xs point by point (treeValue) with their error
-// numbers (0 for a value), checked by TGenauerWert where t is a rational
-// term: for the tables and sums that step over an interval. exakteXs as
-// for TGenauerWert::pruefen.
-void genaueWerte(TTermTree& t, std::span<const long double> xs, std::vector<long double>& ys,
-                 std::vector<int>& fehler, std::span<const mpq_class> exakteXs = {});
+// numbers (0 for a value), checked by TGenauerWert: for the tables and
+// sums that step over an interval. exakteXs as for TGenauerWert::pruefen;
+// false where the budget of work did not reach all values that needed
+// checking (see pruefen).
+bool genaueWerte(TTermTree& t, std::span<const long double> xs, std::vector<long double>& ys,
+                 std::vector<int>& fehler, std::span<const mpq_class> exakteXs = {}, bool summe = false);

@@ -422,10 +422,12 @@ bool TAnalysisMethoden::mantelOberRotation(TIntTermTree& t, long double lg, long
 }
 
 bool TAnalysisMethoden::rotationNumerisch(TTermTree& t, long double lg, long double rg, int n, long double& volumen,
-                                          long double& mantel, long double& ober)
+                                          long double& mantel, long double& ober, std::string* fehlerText)
 {
     volumen = 0;
     mantel = 0;
+    if (fehlerText != nullptr)
+        fehlerText->clear();
     if (n < 1)
         n = 1;
     const long double h = (rg - lg) / n;
@@ -436,7 +438,11 @@ bool TAnalysisMethoden::rotationNumerisch(TTermTree& t, long double lg, long dou
         xs[static_cast<std::size_t>(i)] = i == n ? rg : lg + i * h;
     std::vector<long double> ys;
     std::vector<int> fehler;
-    genaueWerte(t, xs, ys, fehler);
+    if (!genaueWerte(t, xs, ys, fehler)) {
+        if (fehlerText != nullptr)
+            *fehlerText = ungenaueWerteMeldung;
+        return false;
+    }
     auto wertBei = [&](int i, long double& y) {
         y = ys[static_cast<std::size_t>(i)];
         return fehler[static_cast<std::size_t>(i)] == 0 && std::isfinite(y);
@@ -547,7 +553,10 @@ long double TAnalysisMethoden::bogenlaengeNumerisch(TTermTree& t, long double a,
         xs[static_cast<std::size_t>(i)] = i == n ? b : a + breite * i / n;
     std::vector<long double> ys;
     std::vector<int> fehlerNummern;
-    genaueWerte(t, xs, ys, fehlerNummern);
+    if (!genaueWerte(t, xs, ys, fehlerNummern)) {
+        fehlerText = ungenaueWerteMeldung;
+        return 0;
+    }
     auto wertBei = [&](int i, long double& y) {
         y = ys[static_cast<std::size_t>(i)];
         return fehlerNummern[static_cast<std::size_t>(i)] == 0 && std::isfinite(y);

@@ -46,8 +46,10 @@ std::string anDerStelle(const std::string& fehler, long double x)
 // then stand in fehlertext. A value below the smallest normal number is
 // taken as 0 (it is no gap); zuKlein receives the index of the first such
 // point (xs.size() for none), for zuKleinPruefen. Where a value of a
-// rational term cancels (far out, 1/(x^2+2*10^12*x+10^24+20000) beside
-// -10^12), it is the exact value at the point rounded once (genauerWert.h).
+// term cancels (far out, 1/(x^2+2*10^12*x+10^24+20000) beside -10^12,
+// sin(x)-x near 0), it is the exact value at the point rounded once
+// (genauerWert.h); where that would cost more than a click may, no point
+// counts as defined and fehlertext says why.
 std::size_t werteAn(TTermTree& t, const std::vector<long double>& xs, std::vector<long double>& ys,
                     std::string& fehlertext, std::size_t& zuKlein)
 {
@@ -56,8 +58,12 @@ std::size_t werteAn(TTermTree& t, const std::vector<long double>& xs, std::vecto
     std::vector<int> fehler(xs.size(), 0);
     t.treeValues(xs, ys, fehler);
     t.resetError();
-    if (const std::unique_ptr<TGenauerWert> genau = TGenauerWert::lesen(t))
-        genau->pruefen(xs, ys, fehler);
+    if (const std::unique_ptr<TGenauerWert> genau = TGenauerWert::lesen(t)) {
+        if (!genau->pruefen(xs, ys, fehler, {}, true)) {
+            fehlertext = ungenaueWerteMeldung;
+            return 0;
+        }
+    }
     for (std::size_t i = 0; i < xs.size(); ++i) {
         if (unterlaufFehler(fehler[i])) {
             ys[i] = 0;

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -137,6 +140,54 @@ TEST(WerteTabelle, ValuesOfACancellingDenominatorAreExact)
         const mpq_class n = x * x - 2 * milliardstel * x + milliardstel * milliardstel +
                             2 * milliardstel * milliardstel * milliardstel * milliardstel / 100;
         EXPECT_EQ(p->vektorR2.y, gerundet(1 / n)) << i;
+    }
+}
+
+// Rows of functions of the variable whose 80-bit values lose their digits:
+// sin(x)-x and sqrt(x^2+1)-1 near 0 (the evaluator gives 0), sin(x) at
+// 10^12 (the 80-bit sine is right to about 8 digits). Each row against
+// mpmath at 120 digits, within the last place.
+TEST(WerteTabelle, ValuesOfCancellingFunctionsAreExact)
+{
+    TDiffMethoden m;
+    AnalysisAnzeige tab;
+    m.anzeige = &tab;
+    const struct {
+        const char* term;
+        long double von, bis, schritt;
+        std::vector<const char*> werte;
+    } faelle[] = {
+        {"sin(x)-x",
+         0,
+         1e-9L,
+         2.5e-10L,
+         {"0", "-2.60416666666666666650628338837e-30", "-2.0833333333333333331854954607e-29",
+          "-7.03124999999999999939118389861e-29", "-1.66666666666666666648589636856e-28"}},
+        {"sqrt(x^2+1)-1",
+         0,
+         1e-9L,
+         2.5e-10L,
+         {"0", "3.12499999999999999982937566903e-20", "1.24999999999999999987315651761e-19",
+          "2.81249999999999999949487560213e-19", "4.99999999999999999855512607045e-19"}},
+        {"sin(x)",
+         1e12L,
+         1e12L + 1,
+         0.25L,
+         {"-0.611238702376889498192020415325", "-0.396429822747508734084082519346",
+          "-0.15697285681633119195785396601", "0.0922439210660092351110781502604",
+          "0.335725418712636332306730302703"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto l = m.werteTabelleErstellen(*baum(f.term), f.von, f.bis, f.schritt);
+        ASSERT_EQ(l->count(), static_cast<int>(f.werte.size()));
+        for (int i = 0; i < l->count(); ++i) {
+            const auto* p = dynamic_cast<const TTVektorR2*>(l->getElemN(i));
+            ASSERT_NE(p, nullptr);
+            const long double soll = std::strtold(f.werte[static_cast<std::size_t>(i)], nullptr);
+            EXPECT_LE(std::fabs(p->vektorR2.y - soll), std::fabs(soll) * LDBL_EPSILON)
+                << i << ": " << static_cast<double>(p->vektorR2.y);
+        }
     }
 }
 

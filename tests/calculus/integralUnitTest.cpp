@@ -4,6 +4,7 @@
 // and the explanations of the numeric methods.
 
 #include "calculus/analysisUnit.h"
+#include "calculus/funktionsWert.h"
 
 #include "symbolic/Inttermclss.h"
 #include "tests/calculus/analysisAufgabe.h"
@@ -288,6 +289,97 @@ TEST_F(IntegralTest, RulesFarOutSumTheValuesOfACancellingDenominator)
     }
 }
 
+// Near 0 the values of sin(x)-x, sqrt(x^2+1)-1, e^x-1-x and ln(1+x)-x are
+// differences of nearly equal numbers, which the 80-bit evaluator loses
+// entirely at 10^(-9); far out, sin(x) is the 80-bit sine only to about 8
+// digits. Each rule sums the values at its own nodes rounded once: the
+// references are the same rule's sums over the same binary nodes (the
+// node a + (b-a)*k/n rounded as the rules round it), from mpmath at 120
+// digits; on [0; 1] the same terms keep the evaluator's digits.
+TEST_F(IntegralTest, RulesSumTheValuesOfCancellingFunctions)
+{
+    using A = TAlgorithmenArt;
+    const struct {
+        const char* term;
+        long double a, b;
+        A art;
+        int n;
+        const char* soll;
+    } faelle[] = {
+        {"sin(x)-x", 0, 1e-9L, A::integralLinksRechtecke, 10, "-3.374999999999999999365495632e-38"},
+        {"sin(x)-x", 0, 1e-9L, A::integralMittenRechtecke, 1000, "-4.166664583333333332855460433e-38"},
+        {"sin(x)-x", 0, 1e-9L, A::integralSimpson, 100, "-4.16666666666666666623366359e-38"},
+        {"sqrt(x^2+1)-1", 0, 1e-9L, A::integralTrapeze, 10, "1.674999999999999999565871816e-28"},
+        {"sqrt(x^2+1)-1", 0, 1e-9L, A::integralRechtsRechtecke, 1000, "1.669167499999999999658930588e-28"},
+        {"e^x-1-x", 0, 1e-9L, A::integralSimpson, 100, "1.666666667083333333326917415e-28"},
+        {"e^x-1-x", 0, 1e-9L, A::integralMittenRechtecke, 10, "1.662500000414583333290696617e-28"},
+        {"ln(1+x)-x", 0, 1e-9L, A::integralTrapeze, 10, "-1.674999999158333333661692649e-28"},
+        {"ln(1+x)-x", 0, 1e-9L, A::integralLinksRechtecke, 1000, "-1.664167499168332500408599148e-28"},
+        {"sin(x)-x", 0, 1, A::integralSimpson, 10, "-0.04030205017617943873787305402"},
+        {"sqrt(x^2+1)-1", 0, 1, A::integralTrapeze, 100, "0.1477994672601945986268785872"},
+        {"sin(x)", 1e12L, 1e12L + 1, A::integralSimpson, 10, "-0.1505136769333620951300472935"},
+        {"sin(x)", 1e12L, 1e12L + 1, A::integralMittenRechtecke, 1000, "-0.1505135991215013723656581388"},
+    };
+    for (const auto& f : faelle) {
+        auto t = baum(f.term);
+        const long double soll = std::strtold(f.soll, nullptr);
+        // (sin changes its sign in [10^12; 10^12+1]: no area there)
+        for (const bool flaeche : {false, true}) {
+            if (flaeche && f.a >= 1e12L)
+                continue;
+            SCOPED_TRACE(std::string(f.term) + " on [" + std::to_string(static_cast<double>(f.b)) + "], rule " +
+                         std::to_string(static_cast<int>(f.art)) + ", n=" + std::to_string(f.n) +
+                         (flaeche ? ", area" : ""));
+            std::string fehler = "alt";
+            const long double ist = m.integralNumerisch(*t, f.a, f.b, f.n, f.art, flaeche, fehler);
+            EXPECT_EQ(fehler, "");
+            const long double r = flaeche ? std::fabs(soll) : soll;
+            EXPECT_LE(std::fabs(ist - r), 8 * LDBL_EPSILON * std::fabs(r)) << static_cast<double>(ist);
+        }
+    }
+}
+
+// The values of cancelling functions stay within a click with the most
+// strips the tab allows. Where they would cost more (an identity that is
+// 0 everywhere, which no precision tells from a tiny value), the rule says
+// so instead of showing a sum that may have lost digits.
+TEST_F(IntegralTest, RulesWithCancellingFunctionsStayWithinAClick)
+{
+    using A = TAlgorithmenArt;
+    const struct {
+        const char* term;
+        long double a, b;
+    } faelle[] = {
+        {"sin(x)-x", 0, 1e-9L},
+        {"sqrt(x^2+1)-1", 0, 1e-9L},
+        {"e^x-1-x", -1e-9L, 1e-9L},
+        {"sin(x)", 1e12L, 1e12L + 1},
+        {"sin(pi*x)", 0, 10},
+    };
+    auto regel = [this](const char* term, long double a, long double b, int n, A art, std::string& fehler) {
+        auto t = baum(term);
+        const auto start = RechenUhr::now();
+        const long double wert = m.integralNumerisch(*t, a, b, n, art, false, fehler);
+        const double s = std::chrono::duration<double>(RechenUhr::now() - start).count();
+        EXPECT_LT(s, 0.5 * RechenUhr::langsamkeit);
+        return wert;
+    };
+    for (const A art : {A::integralSimpson, A::integralMittenRechtecke}) {
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(std::string(f.term) + " rule " + std::to_string(static_cast<int>(art)));
+            std::string fehler = "alt";
+            regel(f.term, f.a, f.b, 10000, art, fehler);
+            EXPECT_EQ(fehler, "");
+        }
+        SCOPED_TRACE("identity, rule " + std::to_string(static_cast<int>(art)));
+        std::string fehler;
+        regel("sin(x)^2+cos(x)^2-1", 0, 10, 10000, art, fehler);
+        EXPECT_EQ(fehler, ungenaueWerteMeldung);
+        EXPECT_EQ(regel("sin(x)^2+cos(x)^2-1", 0, 10, 100, art, fehler), 0);
+        EXPECT_EQ(fehler, "");
+    }
+}
+
 // The click: the shown approximation far out has the digits of the rule's
 // sum (the midpoint rule with the 3 strips the test display gives, mpmath
 // 9,999851855135129838...*10^(-5)), where the rounded summands gave
@@ -325,6 +417,37 @@ TEST_F(IntegralTest, TheClickFarOutShowsTheRulesDigits)
             EXPECT_THAT(tab.meldungen, IsEmpty());
             EXPECT_THAT(tab.ergebnisse, Contains(f.zeile));
         }
+    }
+}
+
+// The click shows the rule's digits where the evaluator's values cancel
+// (the midpoint rule with the 3 strips of the test display; mpmath
+// -3,93518518518518518...*10^(-38) and -0,151212680573381064...), where
+// the 80-bit values gave 0 and a sine off from about the 9th digit.
+TEST_F(IntegralTest, TheClickShowsTheRulesDigitsOfCancellingFunctions)
+{
+    const struct {
+        const char *term, *links, *rechts, *zeile;
+    } faelle[] = {
+        {"sin(x)-x", "0", "10^(-9)", "Näherungswert des bestimmten Integrals: -3,93518518518519*10^(-38)"},
+        {"sin(x)", "1000000000000", "1000000000001", "Näherungswert des bestimmten Integrals: -0,151212680573381"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        TAnalysisMethoden klick;
+        AnalysisAnzeige tab;
+        klick.anzeige = &tab;
+        klick.berechnungAnalysis = TBerechnungAnalysis::berechneBestimmtesIntegralNumerisch;
+        tab.texte["LabeledEditFunktion"] = f.term;
+        tab.texte["LabeledEditFunktionsvariable"] = "x";
+        tab.grenzen(f.links, f.rechts);
+        ASSERT_FALSE(
+            klick.aufbauen(f.term, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", klick.funktionsTermtree)
+                .empty());
+        TCalculator c;
+        c.calcBestimmtesIntegralNumerisch(klick);
+        EXPECT_THAT(tab.meldungen, IsEmpty());
+        EXPECT_THAT(tab.ergebnisse, Contains(f.zeile));
     }
 }
 

@@ -333,8 +333,10 @@ TEST_F(AnalysisTabTest, ValueTable)
         std::vector<std::string> werte;
     } tabellen[] = {
         {"10^(-x)", "4920", "4960", "10", {"10^(-4920)", "10^(-4930)", "zu klein", "zu klein", "zu klein"}},
-        // (the value of the 80-bit e to the power -11350: 5,7230876611114436*10^(-4930))
-        {"e^(-x)", "11350", "11370", "10", {"5,72308766111144*10^(-4930)", "zu klein", "zu klein"}},
+        // (e^(-11350) = 5,7230876611114452...*10^(-4930), mpmath; the 80-bit
+        // e to that power, 5,7230876611114436*10^(-4930), is off in the
+        // last digit shown)
+        {"e^(-x)", "11350", "11370", "10", {"5,72308766111145*10^(-4930)", "zu klein", "zu klein"}},
         {"10^4000/10^(-x)", "900", "1000", "100", {"10^4900", "zu groß"}},
         // a quotient by a value too small is too large; a product below the
         // range too small, not 0

@@ -1,0 +1,693 @@
+#include "calculus/kugelZahl.h"
+
+#include "core/exakteZahl.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Guard bits of the midpoints beyond the asked precision: the series and
+// reductions below lose fewer than these to their roundings.
+constexpr unsigned long schutzBits = 32;
+// Radii carry this many bits; every formula of a radius ends by raising
+// it by 2^(-50) of itself, which covers the truncations of its few
+// operations (each below 2^(-63) of its result).
+constexpr unsigned long radiusBits = 64;
+
+void auf(mpf_class& r)
+{
+    mpf_class f(1, radiusBits);
+    mpf_div_2exp(f.get_mpf_t(), f.get_mpf_t(), 50);
+    f += 1;
+    r *= f;
+}
+
+// 2^e as a radius
+mpf_class zweiHoch(long e)
+{
+    mpf_class z(1, radiusBits);
+    if (e >= 0)
+        mpf_mul_2exp(z.get_mpf_t(), z.get_mpf_t(), static_cast<mp_bitcnt_t>(e));
+    else
+        mpf_div_2exp(z.get_mpf_t(), z.get_mpf_t(), static_cast<mp_bitcnt_t>(-e));
+    return z;
+}
+
+mpf_class betrag(const mpf_class& x)
+{
+    mpf_class r(0, radiusBits);
+    mpf_abs(r.get_mpf_t(), x.get_mpf_t());
+    return r;
+}
+
+// the exponent e of x = d * 2^e with 0,5 <= |d| < 1 (0 for x = 0)
+long exponent(const mpf_class& x)
+{
+    if (sgn(x) == 0)
+        return 0;
+    long e = 0;
+    mpf_get_d_2exp(&e, x.get_mpf_t());
+    return e;
+}
+
+double limbs(unsigned long bits)
+{
+    return static_cast<double>(bits) / 64 + 1;
+}
+
+constexpr double jeOperation = 150;
+
+} // namespace
+
+TKugelRechner::TKugelRechner(unsigned long bits) : bits_(bits), w_(bits + schutzBits)
+{
+}
+
+mpf_class TKugelRechner::neu() const
+{
+    return mpf_class(0, w_);
+}
+
+mpf_class TKugelRechner::radius()
+{
+    return mpf_class(0, radiusBits);
+}
+
+mpf_class TKugelRechner::rundung(const mpf_class& x, long k) const
+{
+    mpf_class r = betrag(x);
+    r *= zweiHoch(k - static_cast<long>(w_));
+    auf(r);
+    return r;
+}
+
+void TKugelRechner::zaehlen(double produkte)
+{
+    // each operation also costs the handling of its numbers (memory, the
+    // temporaries of the radii), about as much as a product of 12 limbs
+    const double l = limbs(w_);
+    arbeit_ += produkte * (l * l + jeOperation);
+}
+
+TKugel TKugelRechner::null() const
+{
+    return {neu(), radius()};
+}
+
+TKugel TKugelRechner::exakt(const mpq_class& binaer) const
+{
+    TKugel k = null();
+    k.m = binaer;
+    return k;
+}
+
+TKugel TKugelRechner::zahl(const mpq_class& q)
+{
+    TKugel k = null();
+    k.m = q;
+    k.r = rundung(k.m, 2);
+    zaehlen(2);
+    return k;
+}
+
+bool TKugelRechner::plus(TKugel& a, const TKugel& b)
+{
+    mpf_class g = betrag(a.m) + betrag(b.m);
+    a.m += b.m;
+    a.r += b.r;
+    a.r += rundung(g, 2);
+    auf(a.r);
+    zaehlen(0.2);
+    return true;
+}
+
+bool TKugelRechner::minus(TKugel& a, const TKugel& b)
+{
+    mpf_class g = betrag(a.m) + betrag(b.m);
+    a.m -= b.m;
+    a.r += b.r;
+    a.r += rundung(g, 2);
+    auf(a.r);
+    zaehlen(0.2);
+    return true;
+}
+
+bool TKugelRechner::mal(TKugel& a, const TKugel& b)
+{
+    mpf_class r = betrag(a.m) * b.r + betrag(b.m) * a.r + a.r * b.r;
+    a.m *= b.m;
+    r += rundung(a.m, 2);
+    auf(r);
+    a.r = r;
+    zaehlen(1);
+    return true;
+}
+
+bool TKugelRechner::geteilt(TKugel& a, const TKugel& b)
+{
+    // |b| >= |b.m| - b.r, taken a little smaller
+    mpf_class unten = betrag(b.m) - b.r;
+    if (sgn(unten) <= 0)
+        return false;
+    mpf_class f(1, radiusBits);
+    mpf_div_2exp(f.get_mpf_t(), f.get_mpf_t(), 50);
+    unten *= mpf_class(1 - f, radiusBits);
+    if (sgn(unten) <= 0)
+        return false;
+    a.m /= b.m;
+    // |a/b - a.m/b.m| <= (a.r + |a.m/b.m| b.r) / (|b.m| - b.r)
+    mpf_class r = (a.r + betrag(a.m) * b.r) / unten;
+    r += rundung(a.m, 2);
+    auf(r);
+    a.r = r;
+    zaehlen(2);
+    return true;
+}
+
+bool TKugelRechner::potenz(TKugel& a, long n)
+{
+    if (n == 0)
+        return false;
+    unsigned long rest = static_cast<unsigned long>(n < 0 ? -n : n);
+    TKugel faktor = a;
+    TKugel ergebnis = exakt(1);
+    while (rest != 0) {
+        if ((rest & 1U) != 0)
+            mal(ergebnis, faktor);
+        rest >>= 1;
+        if (rest != 0)
+            mal(faktor, faktor);
+    }
+    if (n > 0) {
+        a = std::move(ergebnis);
+        return true;
+    }
+    TKugel eins = exakt(1);
+    if (!geteilt(eins, ergebnis))
+        return false;
+    a = std::move(eins);
+    return true;
+}
+
+bool TKugelRechner::potenz(TKugel& a, const TKugel& b)
+{
+    // a whole exponent known exactly: the power of any base
+    if (sgn(b.r) == 0 && mpf_integer_p(b.m.get_mpf_t()) != 0 && mpf_fits_slong_p(b.m.get_mpf_t()) != 0) {
+        const long n = mpf_get_si(b.m.get_mpf_t());
+        if (n != 0 && std::labs(n) <= 100000)
+            return potenz(a, n);
+        if (n == 0) {
+            if (sgn(a.m) == 0 && sgn(a.r) == 0)
+                return false;
+            a = exakt(1);
+            return true;
+        }
+    }
+    if ((sgn(a.m) == 0 && sgn(a.r) == 0) || (nullUrteil_ && enthaeltNull(a))) {
+        // 0^b for b > 0
+        a = null();
+        return sgn(b.m) > 0 && b.r < betrag(b.m);
+    }
+    if (!ln(a))
+        return false;
+    mal(a, b);
+    return exp(a);
+}
+
+bool TKugelRechner::abs(TKugel& a)
+{
+    mpf_abs(a.m.get_mpf_t(), a.m.get_mpf_t());
+    return true;
+}
+
+// ---- constants ----------------------------------------------------------
+
+namespace {
+
+// atan(1/n) by its series at precision w; the error of the sum below
+// 2^(16 - w) (each of fewer than w terms rounds by less than 2^(1 - w)
+// of a term no larger than 1/n, and the first left-out term lies below
+// 2^(-w - 8))
+mpf_class atanKehrwert(unsigned long n, unsigned long w, double& produkte)
+{
+    mpf_class summe(0, w);
+    mpf_class potenz(1, w);
+    potenz /= n;
+    mpf_class grenze(1, w);
+    mpf_div_2exp(grenze.get_mpf_t(), grenze.get_mpf_t(), w + 8);
+    const unsigned long n2 = n * n;
+    for (unsigned long k = 0;; ++k) {
+        mpf_class term(potenz / (2 * k + 1), w);
+        if ((k & 1U) == 0)
+            summe += term;
+        else
+            summe -= term;
+        if (term < grenze)
+            break;
+        potenz /= n2;
+        produkte += 0.5;
+    }
+    return summe;
+}
+
+} // namespace
+
+const mpf_class& TKugelRechner::piWert(unsigned long w)
+{
+    if (piBits_ < w) {
+        // Machin: pi = 16 atan(1/5) - 4 atan(1/239); error below 2^(24 - w)
+        double produkte = 0;
+        mpf_class a = atanKehrwert(5, w, produkte);
+        mpf_class b = atanKehrwert(239, w, produkte);
+        pi_.set_prec(w);
+        pi_ = 16 * a - 4 * b;
+        const double l = limbs(w) / limbs(w_);
+        zaehlen(produkte * l * l);
+        piBits_ = w;
+    }
+    return pi_;
+}
+
+const mpf_class& TKugelRechner::ln2Wert()
+{
+    if (!ln2Da_) {
+        // ln 2 = 2 atanh(1/3); error below 2^(24 - w)
+        const unsigned long w = w_ + 32;
+        mpf_class summe(0, w);
+        mpf_class potenz(1, w);
+        potenz /= 3;
+        mpf_class grenze(1, w);
+        mpf_div_2exp(grenze.get_mpf_t(), grenze.get_mpf_t(), w + 8);
+        double produkte = 0;
+        for (unsigned long k = 0;; ++k) {
+            mpf_class term(potenz / (2 * k + 1), w);
+            summe += term;
+            if (term < grenze)
+                break;
+            potenz /= 9;
+            produkte += 0.5;
+        }
+        ln2_.set_prec(w);
+        ln2_ = 2 * summe;
+        zaehlen(produkte);
+        ln2Da_ = true;
+    }
+    return ln2_;
+}
+
+TKugel TKugelRechner::pi()
+{
+    TKugel k = null();
+    k.m = piWert(w_ + 32);
+    // the constant's error and the rounding to the working precision
+    k.r = zweiHoch(24 - static_cast<long>(piBits_)) + rundung(k.m, 1);
+    auf(k.r);
+    return k;
+}
+
+TKugel TKugelRechner::euler()
+{
+    if (!eDa_) {
+        e_ = exakt(1);
+        exp(e_);
+        eDa_ = true;
+    }
+    return e_;
+}
+
+// ---- exp and ln ---------------------------------------------------------
+
+bool TKugelRechner::expWert(const mpf_class& x, mpf_class& y, mpf_class& relFehler)
+{
+    const double xd = mpf_get_d(x.get_mpf_t());
+    if (!(std::fabs(xd) < 1e7))
+        return false;
+    const unsigned long w = w_ + 32;
+    const mpf_class& l2 = ln2Wert();
+    const long k = std::lround(xd / 0.69314718055994530942);
+    // s = x - k ln 2, |s| below 0,35
+    mpf_class kl(l2, w);
+    kl *= k;
+    mpf_class s(x, w);
+    s -= kl;
+    mpf_class fs = zweiHoch(24 - static_cast<long>(w)) * std::labs(k) +
+                   (betrag(x) + betrag(kl)) * zweiHoch(3 - static_cast<long>(w));
+    // exp(s) = exp(s / 2^12)^(2^12)
+    constexpr unsigned long halbierungen = 12;
+    mpf_div_2exp(s.get_mpf_t(), s.get_mpf_t(), halbierungen);
+    mpf_class summe(1, w);
+    mpf_class term(1, w);
+    mpf_class grenze(1, w);
+    mpf_div_2exp(grenze.get_mpf_t(), grenze.get_mpf_t(), w + 8);
+    unsigned long n = 0;
+    for (unsigned long j = 1; j < 10000; ++j) {
+        term *= s;
+        term /= j;
+        summe += term;
+        ++n;
+        if (betrag(term) <= grenze)
+            break;
+    }
+    // the sum lies near 1: its roundings and the left-out terms
+    mpf_class d = zweiHoch(3 - static_cast<long>(w)) * (n + 2);
+    for (unsigned long j = 0; j < halbierungen; ++j) {
+        summe *= summe;
+        d = 2 * d + d * d + zweiHoch(2 - static_cast<long>(w));
+    }
+    zaehlen(static_cast<double>(n + halbierungen + 2));
+    // exp(s + e) = exp(s) exp(e), |exp(e) - 1| <= 2|e| for |e| <= 1
+    if (!(fs < 1))
+        return false;
+    d += 2 * fs * (1 + d);
+    if (k >= 0)
+        mpf_mul_2exp(summe.get_mpf_t(), summe.get_mpf_t(), static_cast<mp_bitcnt_t>(k));
+    else
+        mpf_div_2exp(summe.get_mpf_t(), summe.get_mpf_t(), static_cast<mp_bitcnt_t>(-k));
+    y = mpf_class(summe, w_);
+    d += zweiHoch(1 - static_cast<long>(w_));
+    auf(d);
+    relFehler = d;
+    return true;
+}
+
+void TKugelRechner::lnWert(const mpf_class& x, mpf_class& y, mpf_class& absFehler)
+{
+    const unsigned long w = w_ + 32;
+    long e = exponent(x);
+    mpf_class u(x, w);
+    if (e >= 0)
+        mpf_div_2exp(u.get_mpf_t(), u.get_mpf_t(), static_cast<mp_bitcnt_t>(e));
+    else
+        mpf_mul_2exp(u.get_mpf_t(), u.get_mpf_t(), static_cast<mp_bitcnt_t>(-e));
+    // u in [1/sqrt(2); sqrt(2)), so that x near 1 has e = 0 and the error
+    // stays relative to ln x
+    if (u < 0.70710678118654752) {
+        mpf_mul_2exp(u.get_mpf_t(), u.get_mpf_t(), 1);
+        --e;
+    }
+    // ln u = 2 atanh(s), s = (u - 1)/(u + 1), |s| <= 0,172; the terms
+    // share the sign of s, so the roundings stay relative to the sum
+    mpf_class s(u - 1, w);
+    s /= mpf_class(u + 1, w);
+    mpf_class s2(s * s, w);
+    mpf_class summe(s, w);
+    mpf_class potenz(s, w);
+    mpf_class grenze = betrag(s) * zweiHoch(-static_cast<long>(w) - 8);
+    unsigned long n = 0;
+    for (unsigned long k = 1; k < 100000; ++k) {
+        potenz *= s2;
+        mpf_class term(potenz / (2 * k + 1), w);
+        summe += term;
+        ++n;
+        if (betrag(term) <= grenze)
+            break;
+    }
+    mpf_mul_2exp(summe.get_mpf_t(), summe.get_mpf_t(), 1);
+    zaehlen(static_cast<double>(2 * n + 3));
+    mpf_class fehler = betrag(summe) * zweiHoch(5 - static_cast<long>(w)) * (n + 4);
+    if (e != 0) {
+        mpf_class el(ln2Wert(), w);
+        el *= e;
+        fehler += zweiHoch(26 - static_cast<long>(w)) * std::labs(e) + betrag(el) * zweiHoch(2 - static_cast<long>(w));
+        summe += el;
+    }
+    y = mpf_class(summe, w_);
+    fehler += rundung(y, 2);
+    auf(fehler);
+    absFehler = fehler;
+}
+
+bool TKugelRechner::exp(TKugel& a)
+{
+    // exp(m + t) = exp(m) exp(t), |exp(t) - 1| <= |t| (1 + 2|t|) for |t| <= 1
+    if (!(a.r <= 1))
+        return false;
+    mpf_class y = neu();
+    mpf_class d = radius();
+    if (!expWert(a.m, y, d))
+        return false;
+    mpf_class r = betrag(y) * (d + a.r * (1 + 2 * a.r) * (1 + d));
+    auf(r);
+    a.m = y;
+    a.r = r;
+    return true;
+}
+
+bool TKugelRechner::ln(TKugel& a)
+{
+    if (sgn(a.m) <= 0 || !(a.r < betrag(a.m)))
+        return false;
+    // |ln(m + t) - ln m| <= q/(1 - q), q = r/m
+    mpf_class q = a.r / betrag(a.m);
+    auf(q);
+    if (!(q < 0.5))
+        return false;
+    mpf_class y = neu();
+    mpf_class f = radius();
+    lnWert(a.m, y, f);
+    mpf_class r = f + 2 * q;
+    auf(r);
+    a.m = y;
+    a.r = r;
+    return true;
+}
+
+bool TKugelRechner::sqrt(TKugel& a)
+{
+    if (sgn(a.m) == 0 && sgn(a.r) == 0)
+        return true;
+    if (nullUrteil_ && enthaeltNull(a)) {
+        a = null();
+        return true;
+    }
+    if (sgn(a.m) <= 0 || !(a.r <= betrag(a.m)))
+        return false;
+    mpf_class y = neu();
+    mpf_sqrt(y.get_mpf_t(), a.m.get_mpf_t());
+    // |sqrt(m + t) - sqrt(m)| = |t| / (sqrt(m + t) + sqrt(m)) <= |t| / sqrt(m)
+    mpf_class r = a.r / betrag(y) + rundung(y, 2);
+    auf(r);
+    a.m = y;
+    a.r = r;
+    zaehlen(3);
+    return true;
+}
+
+bool TKugelRechner::cbrt(TKugel& a)
+{
+    if (sgn(a.m) == 0 && sgn(a.r) == 0)
+        return true;
+    if (nullUrteil_ && enthaeltNull(a)) {
+        a = null();
+        return true;
+    }
+    const int vorzeichen = sgn(a.m);
+    abs(a);
+    TKugel drittel = zahl(mpq_class(1, 3));
+    if (!potenz(a, drittel))
+        return false;
+    if (vorzeichen < 0)
+        a.m = -a.m;
+    return true;
+}
+
+bool TKugelRechner::sinh(TKugel& a)
+{
+    TKugel minusA = a;
+    minusA.m = -minusA.m;
+    if (!exp(a) || !exp(minusA) || !minus(a, minusA))
+        return false;
+    mpf_div_2exp(a.m.get_mpf_t(), a.m.get_mpf_t(), 1);
+    mpf_div_2exp(a.r.get_mpf_t(), a.r.get_mpf_t(), 1);
+    return true;
+}
+
+bool TKugelRechner::cosh(TKugel& a)
+{
+    TKugel minusA = a;
+    minusA.m = -minusA.m;
+    if (!exp(a) || !exp(minusA) || !plus(a, minusA))
+        return false;
+    mpf_div_2exp(a.m.get_mpf_t(), a.m.get_mpf_t(), 1);
+    mpf_div_2exp(a.r.get_mpf_t(), a.r.get_mpf_t(), 1);
+    return true;
+}
+
+bool TKugelRechner::tanh(TKugel& a)
+{
+    // (e^(2a) - 1)/(e^(2a) + 1) for a <= 0, the odd mirror for a > 0, so
+    // that e^(2a) stays within the range
+    const bool negativ = sgn(a.m) > 0;
+    if (negativ)
+        a.m = -a.m;
+    TKugel zwei = exakt(2);
+    mal(a, zwei);
+    if (!exp(a))
+        return false;
+    TKugel oben = a;
+    TKugel eins = exakt(1);
+    minus(oben, eins);
+    plus(a, eins);
+    if (!geteilt(oben, a))
+        return false;
+    a = std::move(oben);
+    if (negativ)
+        a.m = -a.m;
+    return true;
+}
+
+// ---- sin and cos --------------------------------------------------------
+
+bool TKugelRechner::sinCosWert(const mpf_class& x, mpf_class& s, mpf_class& c, mpf_class& fs, mpf_class& fc)
+{
+    const long ex = std::max(0L, exponent(x));
+    if (ex > 20000)
+        return false;
+    const unsigned long w = w_ + 32;
+    // pi to the bits of x beyond the working precision
+    const unsigned long wp = w + static_cast<unsigned long>(ex) + 8;
+    mpf_class halbPi(piWert(wp), wp);
+    const mpf_class fehlerHalbPi = zweiHoch(23 - static_cast<long>(piBits_));
+    mpf_div_2exp(halbPi.get_mpf_t(), halbPi.get_mpf_t(), 1);
+    // k = round(x / (pi/2))
+    mpf_class q(x, wp);
+    q /= halbPi;
+    q += 0.5;
+    mpf_floor(q.get_mpf_t(), q.get_mpf_t());
+    mpz_class k(q);
+    mpf_class r(x, wp);
+    mpf_class fr = radius();
+    if (sgn(k) != 0) {
+        mpf_class kh(halbPi, wp);
+        kh *= mpf_class(k, wp);
+        const mpf_class kBetrag = betrag(mpf_class(k, radiusBits));
+        fr = kBetrag * fehlerHalbPi + (betrag(x) + betrag(kh)) * zweiHoch(3 - static_cast<long>(wp));
+        r -= kh;
+    }
+    mpf_class t(r, w);
+    fr += betrag(t) * zweiHoch(1 - static_cast<long>(w));
+    // the series of sin and cos at t, |t| <= pi/4 + a little
+    mpf_class t2(t * t, w);
+    mpf_class sinSumme(t, w);
+    mpf_class cosSumme(1, w);
+    mpf_class term(t, w);
+    mpf_class cosTerm(1, w);
+    mpf_class grenze(1, w);
+    mpf_div_2exp(grenze.get_mpf_t(), grenze.get_mpf_t(), w + 8);
+    const mpf_class sinGrenze = betrag(t) * grenze;
+    unsigned long n = 0;
+    for (unsigned long i = 1; i < 100000; ++i) {
+        cosTerm *= t2;
+        cosTerm /= (2 * i - 1) * (2 * i);
+        term *= t2;
+        term /= (2 * i) * (2 * i + 1);
+        if ((i & 1U) != 0) {
+            sinSumme -= term;
+            cosSumme -= cosTerm;
+        } else {
+            sinSumme += term;
+            cosSumme += cosTerm;
+        }
+        ++n;
+        if (betrag(term) <= sinGrenze && betrag(cosTerm) <= grenze)
+            break;
+    }
+    zaehlen(static_cast<double>(3 * n + 4));
+    // the roundings of the terms: relative to |t| for sin (the terms add
+    // up to at most sinh|t| <= 1,1|t|), to cosh(0,8) < 2 for cos
+    mpf_class fSin = betrag(t) * zweiHoch(4 - static_cast<long>(w)) * (n + 4) + fr;
+    mpf_class fCos = zweiHoch(4 - static_cast<long>(w)) * (n + 4) + fr;
+    const unsigned long j = mpz_fdiv_ui(k.get_mpz_t(), 4);
+    mpf_class sw(0, w_);
+    mpf_class cw(0, w_);
+    switch (j) {
+    case 0:
+        sw = sinSumme;
+        cw = cosSumme;
+        fs = fSin;
+        fc = fCos;
+        break;
+    case 1:
+        sw = cosSumme;
+        cw = -sinSumme;
+        fs = fCos;
+        fc = fSin;
+        break;
+    case 2:
+        sw = -sinSumme;
+        cw = -cosSumme;
+        fs = fSin;
+        fc = fCos;
+        break;
+    default:
+        sw = -cosSumme;
+        cw = sinSumme;
+        fs = fCos;
+        fc = fSin;
+        break;
+    }
+    fs += rundung(sw, 1);
+    fc += rundung(cw, 1);
+    auf(fs);
+    auf(fc);
+    s = sw;
+    c = cw;
+    return true;
+}
+
+bool TKugelRechner::sin(TKugel& a)
+{
+    mpf_class s = neu(), c = neu(), fs = radius(), fc = radius();
+    if (!sinCosWert(a.m, s, c, fs, fc))
+        return false;
+    // sin has slope at most 1
+    mpf_class r = fs + a.r;
+    auf(r);
+    a.m = s;
+    a.r = r;
+    return true;
+}
+
+bool TKugelRechner::cos(TKugel& a)
+{
+    mpf_class s = neu(), c = neu(), fs = radius(), fc = radius();
+    if (!sinCosWert(a.m, s, c, fs, fc))
+        return false;
+    mpf_class r = fc + a.r;
+    auf(r);
+    a.m = c;
+    a.r = r;
+    return true;
+}
+
+bool TKugelRechner::tan(TKugel& a)
+{
+    TKugel c = a;
+    return sin(a) && cos(c) && geteilt(a, c);
+}
+
+bool TKugelRechner::cot(TKugel& a)
+{
+    TKugel s = a;
+    return cos(a) && sin(s) && geteilt(a, s);
+}
+
+// ---- verdicts -----------------------------------------------------------
+
+bool TKugelRechner::enthaeltNull(const TKugel& a)
+{
+    return !(betrag(a.m) > a.r);
+}
+
+bool TKugelRechner::gerundetBekannt(const TKugel& a, long double& wert)
+{
+    const mpq_class m(a.m);
+    const mpq_class r(a.r);
+    const long double unten = gerundet(mpq_class(m - r));
+    const long double oben = gerundet(mpq_class(m + r));
+    if (unten != oben && !(std::isnan(unten) && std::isnan(oben)))
+        return false;
+    wert = gerundet(m);
+    return true;
+}

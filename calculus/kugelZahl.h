@@ -1,0 +1,98 @@
+#pragma once
+
+// Ball arithmetic on GMP floats: a real number known to lie within r of m.
+// Each operation widens r by what it may have lost (the rounding of m to
+// the working precision, the remainder of a series) and by what the
+// operation makes of the radii of its operands, so that the true value of
+// a term at a point always lies in the ball of its result. Raising the
+// working precision shrinks the balls of a value other than 0 until both
+// ends round to the same 80-bit number.
+//
+// An operation that cannot bound its result (a divisor ball around 0, a
+// logarithm of a ball reaching 0) returns false: more precision may
+// separate the ball from 0.
+
+#include <gmpxx.h>
+
+struct TKugel {
+    mpf_class m;
+    mpf_class r;
+};
+
+class TKugelRechner {
+public:
+    // bits: the working precision of the midpoints
+    explicit TKugelRechner(unsigned long bits);
+
+    unsigned long bits() const { return bits_; }
+    // At the last precision, a ball that still holds 0 is 0: the argument
+    // of a root (sqrt(x^2-x^2)) or the base of a power is then 0.
+    void nullUrteil(bool ja) { nullUrteil_ = ja; }
+    // the work done so far, in limb products (a product of two numbers of
+    // the working precision counts its limbs squared and the handling of
+    // its numbers; about a nanosecond each)
+    double arbeit() const { return arbeit_; }
+
+    TKugel null() const;
+    // a binary number with radius 0 (the working precision holds 64 bits)
+    TKugel exakt(const mpq_class& binaer) const;
+    // a rational number rounded to the working precision
+    TKugel zahl(const mpq_class& q);
+    TKugel pi();
+    TKugel euler();
+
+    bool plus(TKugel& a, const TKugel& b);
+    bool minus(TKugel& a, const TKugel& b);
+    bool mal(TKugel& a, const TKugel& b);
+    bool geteilt(TKugel& a, const TKugel& b);
+    // a^n for a whole n other than 0
+    bool potenz(TKugel& a, long n);
+    // a^b for a ball a > 0 (or a = 0 exactly with b > 0)
+    bool potenz(TKugel& a, const TKugel& b);
+
+    bool sin(TKugel& a);
+    bool cos(TKugel& a);
+    bool tan(TKugel& a);
+    bool cot(TKugel& a);
+    bool exp(TKugel& a);
+    bool ln(TKugel& a);
+    bool sqrt(TKugel& a);
+    bool cbrt(TKugel& a);
+    bool abs(TKugel& a);
+    bool sinh(TKugel& a);
+    bool cosh(TKugel& a);
+    bool tanh(TKugel& a);
+
+    // whether the ball contains 0
+    static bool enthaeltNull(const TKugel& a);
+    // whether both ends of the ball round to the same 80-bit value (the
+    // value, rounded once, is then that of the midpoint); wert receives it
+    static bool gerundetBekannt(const TKugel& a, long double& wert);
+
+private:
+    unsigned long bits_;
+    unsigned long w_; // with guard bits
+    double arbeit_ = 0;
+    bool nullUrteil_ = false;
+    mpf_class pi_;
+    mpf_class ln2_;
+    TKugel e_;
+    bool eDa_ = false;
+    unsigned long piBits_ = 0;
+    bool ln2Da_ = false;
+
+    mpf_class neu() const;
+    static mpf_class radius();
+    // |x| * 2^(k - w), as a radius
+    mpf_class rundung(const mpf_class& x, long k) const;
+    void zaehlen(double produkte);
+    // pi to at least w bits, error below 2^(24 - piBits_)
+    const mpf_class& piWert(unsigned long w);
+    const mpf_class& ln2Wert();
+    // exp of the midpoint with a relative error bound
+    bool expWert(const mpf_class& x, mpf_class& y, mpf_class& relFehler);
+    // ln of x > 0 with an absolute error bound
+    void lnWert(const mpf_class& x, mpf_class& y, mpf_class& absFehler);
+    // sin and cos of x with absolute error bounds
+    bool sinCosWert(const mpf_class& x, mpf_class& s, mpf_class& c, mpf_class& fs, mpf_class& fc);
+};
