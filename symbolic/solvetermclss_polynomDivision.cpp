@@ -304,9 +304,9 @@ bool TSolveTermTree::polynomExaktDividieren(const TBinTreeNode* dividend, const 
 
     // A number node of the exact value q: the solver's own leaf where its
     // 80-bit value stands for q, else all the digits of a terminating
-    // decimal (shown rounded once beyond 30 of them), in fractions the
-    // quotient of two whole numbers of the solver's own; any other value
-    // (1/1,00000000000000000002) rounded once.
+    // decimal (shown rounded once beyond 30 of them); any other value
+    // (1/1,00000000000000000002, 2/3) rounded once, as the 80-bit way
+    // writes it.
     auto zahl = [this](const mpq_class& q) -> TBinTreeNode* {
         if (vomLoeserGehalten(q))
             return extendKnoten(gerundet(q));
@@ -316,10 +316,6 @@ bool TSolveTermTree::polynomExaktDividieren(const TBinTreeNode* dividend, const 
                 gerechnetMarkieren(b);
             return b;
         }
-        if (zahlDarstellung == TZahlDarstellung::alsBruch && vomLoeserGehalten(mpq_class(q.get_num())) &&
-            vomLoeserGehalten(mpq_class(q.get_den())))
-            return knotenBauen(extendKnoten(gerundet(mpq_class(q.get_num()))), "/",
-                               extendKnoten(gerundet(mpq_class(q.get_den()))));
         return extendKnoten(gerundet(q));
     };
     auto baum = [&](const PolynomQ& p) {
