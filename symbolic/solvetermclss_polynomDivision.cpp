@@ -301,6 +301,29 @@ bool TSolveTermTree::polynomExaktDividieren(const TBinTreeNode* dividend, const 
         (std::all_of(D.begin(), D.end(), vomLoeserGehalten) &&
          std::all_of(d.begin(), d.end(), vomLoeserGehalten)))
         return false;
+    // Every number of the division must have an 80-bit value to be written
+    // with (none beyond the range, none other than 0 below it): the steps
+    // are computed once without their lines to see that.
+    {
+        auto schreibbar = [](const PolynomQ& p) {
+            return std::all_of(p.begin(), p.end(), [](const mpq_class& k) {
+                const long double g = gerundet(k);
+                return sgn(k) == 0 || (std::isfinite(g) && g != 0);
+            });
+        };
+        PolynomQ r = D;
+        bool gut = schreibbar(D) && schreibbar(d);
+        while (gut && r.size() >= d.size() && !rationalesPolynom::istNull(r)) {
+            PolynomQ q(r.size() - d.size() + 1, mpq_class(0));
+            q.back() = r.back() / d.back();
+            const PolynomQ F = rationalesPolynom::produkt(d, q);
+            r = polynomQ::summe(r, F, -1);
+            rationalesPolynom::kuerzen(r);
+            gut = schreibbar(q) && schreibbar(F) && schreibbar(r);
+        }
+        if (!gut)
+            return false;
+    }
 
     // A number node of the exact value q: the solver's own leaf where its
     // 80-bit value stands for q, else all the digits of a terminating
