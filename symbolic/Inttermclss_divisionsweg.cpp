@@ -10,6 +10,7 @@
 
 #include "symbolic/Inttermclss.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -48,6 +49,11 @@ bool TIntTermTree::divisionswegTeilen(TBinTreeNode*& c, TBinTreeNode*& G, TBinTr
     // the denominator: x+b, b+x, -x+b, b-x (b whole, not 0)
     long double a = 0;
     long double b = 0;
+    // (a coefficient of more digits than its 80-bit value holds takes the
+    // long way, which divides its exact value)
+    auto lang = [](const TPolynomwegMonom& m) { return m.lang.has_value(); };
+    if (std::any_of(zaehler.begin(), zaehler.end(), lang) || std::any_of(nenner.begin(), nenner.end(), lang))
+        return false;
     for (const TPolynomwegMonom& m : nenner) {
         if (m.exponent == 1)
             a = m.koeff;

@@ -645,6 +645,14 @@ protected:
     // step met an error.
     bool polynomDividieren(const TBinTreeNode* dividend, const TBinTreeNode* divisor,
                            TBinTreeNode*& rest, TBinTreeNode*& quotient);
+    // The same long division on the exact values of the coefficients, for
+    // a dividend and divisor read exactly of which some coefficient holds
+    // more digits than the solver's 80-bit values (1,00000000000000000002):
+    // every step is exact and every number shown is written from its exact
+    // value. False, with nothing written, where that is not so (the 80-bit
+    // way above then divides).
+    bool polynomExaktDividieren(const TBinTreeNode* dividend, const TBinTreeNode* divisor,
+                                const std::string& x, TBinTreeNode*& rest, TBinTreeNode*& quotient);
     // Divides the polynomial R by the linear factor of the root x0: F takes
     // the factor on (F := factor * F), R becomes the quotient (nullptr when
     // the division was refused). With ausgeben the steps are written.

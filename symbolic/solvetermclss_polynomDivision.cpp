@@ -2,11 +2,16 @@
 // numbered steps.
 
 #include "symbolic/solvetermclss.h"
+#include "symbolic/rationalePolynome.h"
 #include "symbolic/solvetermclss_regel.h"
 
 #include "core/baseClss.h"
+#include "core/exakteZahl.h"
 #include "platform/numbertext.h"
 
+#include <gmpxx.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -125,11 +130,13 @@ bool TSolveTermTree::polynomDividieren(const TBinTreeNode* dividend, const TBinT
         ~TZurueck() { baum.option = option; }
     } zurueck{*this, gespeichert};
 
-    zeile("1. Schritt:");
-    int schritt = 1;
     std::string x = onlyExistingVar(dividend);
     if (x.empty())
         x = onlyExistingVar(divisor);
+    if (polynomExaktDividieren(dividend, divisor, x, rest, Q))
+        return noError();
+    zeile("1. Schritt:");
+    int schritt = 1;
     std::unique_ptr<TBinTreeNode> D(teilbaumKopie(dividend));
     const std::unique_ptr<TBinTreeNode> d(teilbaumKopie(divisor));
 
@@ -280,5 +287,142 @@ bool TSolveTermTree::polynomDividieren(const TBinTreeNode* dividend, const TBinT
         zeile("Das Verfahren ist beendet, da der neue Dividend keine Variable enthält.");
         zeile("Man erhält einen Rest, da der neue Dividend nicht 0 ist.");
         return noError();
+    }
+}
+
+bool TSolveTermTree::polynomExaktDividieren(const TBinTreeNode* dividend, const TBinTreeNode* divisor,
+                                            const std::string& x, TBinTreeNode*& rest, TBinTreeNode*& Q)
+{
+    using rationalesPolynom::PolynomQ;
+    PolynomQ D;
+    PolynomQ d;
+    if (x.empty() || !rationalesPolynom::lesen(*this, dividend, x, D) ||
+        !rationalesPolynom::lesen(*this, divisor, x, d) || d.size() < 2 || D.size() < d.size() ||
+        (std::all_of(D.begin(), D.end(), vomLoeserGehalten) &&
+         std::all_of(d.begin(), d.end(), vomLoeserGehalten)))
+        return false;
+    // Every number of the division must have an 80-bit value to be written
+    // with (none beyond the range, none other than 0 below it): the steps
+    // are computed once without their lines to see that.
+    {
+        auto schreibbar = [](const PolynomQ& p) {
+            return std::all_of(p.begin(), p.end(), [](const mpq_class& k) {
+                const long double g = gerundet(k);
+                return sgn(k) == 0 || (std::isfinite(g) && g != 0);
+            });
+        };
+        PolynomQ r = D;
+        bool gut = schreibbar(D) && schreibbar(d);
+        while (gut && r.size() >= d.size() && !rationalesPolynom::istNull(r)) {
+            PolynomQ q(r.size() - d.size() + 1, mpq_class(0));
+            q.back() = r.back() / d.back();
+            const PolynomQ F = rationalesPolynom::produkt(d, q);
+            r = polynomQ::summe(r, F, -1);
+            rationalesPolynom::kuerzen(r);
+            gut = schreibbar(q) && schreibbar(F) && schreibbar(r);
+        }
+        if (!gut)
+            return false;
+    }
+
+    // A number node of the exact value q: the solver's own leaf where its
+    // 80-bit value stands for q, else all the digits of a terminating
+    // decimal (shown rounded once beyond 30 of them); any other value
+    // (1/1,00000000000000000002, 2/3) rounded once, as the 80-bit way
+    // writes it.
+    auto zahl = [this](const mpq_class& q) -> TBinTreeNode* {
+        if (vomLoeserGehalten(q))
+            return extendKnoten(gerundet(q));
+        if (const std::string t = exakterDezimalText(q); !t.empty()) {
+            TBinTreeNode* b = blattBauen(t);
+            if (langeZahl(t))
+                gerechnetMarkieren(b);
+            return b;
+        }
+        return extendKnoten(gerundet(q));
+    };
+    auto baum = [&](const PolynomQ& p) {
+        return rationalesPolynom::polynomBaum(
+            p, x, [this](const std::string& t) { return blattBauen(t); },
+            [this](TBinTreeNode* l, const std::string& t, TBinTreeNode* r) { return knotenBauen(l, t, r); },
+            zahl);
+    };
+    auto polynomText = [&](const PolynomQ& p) {
+        const std::unique_ptr<TBinTreeNode> b(baum(p));
+        return text(b.get());
+    };
+    // a leading summand as the 80-bit way writes it: a fraction, and a
+    // number written with a power of ten, in brackets
+    // (a coefficient rounded once that shows as 1 or -1, as
+    // 1/1,00000000000000000002 does, is written as the trees write it)
+    auto summandText = [&](const mpq_class& koeff, std::size_t grad) {
+        const std::string potenz = grad == 1 ? x : x + "^" + std::to_string(grad);
+        const std::unique_ptr<TBinTreeNode> b(zahl(koeff));
+        std::string k = text(b.get());
+        if (k == "1")
+            return potenz;
+        if (k == "-1")
+            return "-" + potenz;
+        if ((k.find('/') != std::string::npos || k.find('^') != std::string::npos) && k.front() != '(')
+            k = "(" + k + ")";
+        return k + potenz;
+    };
+    auto restBauen = [&](const PolynomQ& r) { return knotenBauen(baum(r), "/", baum(d)); };
+
+    const std::size_t degd = d.size() - 1;
+    PolynomQ quotient;
+    int schritt = 1;
+    zeile("1. Schritt:");
+    for (;;) {
+        const std::size_t degD = D.size() - 1;
+        if (degD < degd) {
+            rest = restBauen(D);
+            Q = baum(quotient);
+            solveRegelliste.deleteLast();
+            solveRegelliste.deleteLast();
+            zeile("Da der Grad des neuen Dividenden kleiner als der Grad des Divisors ist, "
+                  "ist das Verfahren beendet.");
+            zeile("Man erhält einen Rest, da der neue Dividend nicht 0 ist.");
+            return true;
+        }
+        const std::size_t delta = degD - degd;
+        PolynomQ q(delta + 1, mpq_class(0));
+        q[delta] = D.back() / d.back();
+        zeile("Der erste Summand " + summandText(D.back(), degD) +
+              (schritt == 1 ? " des Dividenden" : " des neuen Dividenden") +
+              " wird durch den ersten Summanden " + summandText(d.back(), degd) + " des Divisors dividiert.");
+        const std::string Tq = polynomText(q);
+        if (!quotient.empty()) {
+            const std::string alt = polynomText(quotient);
+            quotient = polynomQ::summe(quotient, q);
+            zeile("Das Ergebnis " + Tq + " und das bisherige Teilergebnis " + alt + " werden addiert." +
+                  " Neues Teilergebnis: " + polynomText(quotient));
+        } else {
+            quotient = q;
+            zeile("Ergebnis: " + Tq + " - dies ist der erste Summand des Divisionsergebnisses (Teilergebnis).");
+        }
+        const PolynomQ F = rationalesPolynom::produkt(d, q);
+        zeile("Der Divisor wird mit " + Tq + " multipliziert. Ergebnis: " + polynomText(F));
+        zeile("Dieser Term wird vom Dividenden " + polynomText(D) + " subtrahiert.");
+        // the leading summands cancel exactly
+        D = polynomQ::summe(D, F, -1);
+        rationalesPolynom::kuerzen(D);
+        zeile("Ergebnis: " + polynomText(D) + " - dies ist der neue Dividend.");
+        if (rationalesPolynom::istNull(D)) {
+            Q = baum(quotient);
+            zeile("Da der neue Dividend 0 ist, ist das Verfahren beendet");
+            return true;
+        }
+        if (D.size() > 1 || delta != 0) {
+            ++schritt;
+            zeile("Das Verfahren wird wiederholt");
+            zeile(ganzText(schritt) + ". Schritt:");
+            continue;
+        }
+        rest = restBauen(D);
+        Q = baum(quotient);
+        zeile("Das Verfahren ist beendet, da der neue Dividend keine Variable enthält.");
+        zeile("Man erhält einen Rest, da der neue Dividend nicht 0 ist.");
+        return true;
     }
 }

@@ -201,6 +201,33 @@ TEST(GenaueKoeffizienten, PolynomialRouteKeepsLongCoefficients)
     }
 }
 
+// A quotient over a linear term is divided with the digits of its typed
+// coefficients (the direct division of whole coefficients would take
+// 1,00000000000000000002 for its 80-bit value 1), at every scale.
+TEST(GenaueKoeffizienten, DivisionByALinearTermKeepsLongCoefficients)
+{
+    struct Fall {
+        const char* integrand;
+        const char* stammfunktion;
+    };
+    const std::vector<Fall> faelle = {
+        {"x^2*1,00000000000000000002/(x+1)",
+         "0,50000000000000000001*x^2-1,00000000000000000002*x+1,00000000000000000002*ln(1+x)"},
+        {"x^2*1,00000000000000000002E-9/(x+1)",
+         "0,00000000050000000000000000001*x^2-0,00000000100000000000000000002*x+0,00000000100000000000000000002*ln(1+x)"},
+        {"x^2*1,00000000000000000002E12/(x+1)",
+         "-1000000000000,00000002*x+500000000000,00000001*x^2+1000000000000,00000002*ln(1+x)"},
+        {"(x^2+1)/(x-1,00000000000000000002)",
+         "0,5*x^2+1,00000000000000000002*x+2,0000000000000000000400000000000000000004*ln(-1,00000000000000000002+x)"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.integrand);
+        auto t = integriert(f.integrand);
+        ASSERT_TRUE(t->noError()) << t->getErrorText();
+        EXPECT_EQ(ergebnis(*t), f.stammfunktion);
+    }
+}
+
 // A typed solution is shown with its value in the fraction form too; a
 // fraction stays a fraction.
 TEST(GenaueKoeffizienten, TypedSolutionIsNeverShownAsZero)

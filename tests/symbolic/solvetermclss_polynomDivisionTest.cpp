@@ -2,12 +2,14 @@
 // terms with a denominator of degree 2.
 
 #include "symbolic/solvetermclss.h"
+#include "symbolic/rationalePolynome.h"
 
 #include "solvetermclssTestHilfe.h"
 
 #include "core/baseClss.h"
 
 #include <gmock/gmock.h>
+#include <gmpxx.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -168,6 +170,112 @@ TEST(PolynomDivision, Errors)
     t->polynomDivision(false);
     EXPECT_TRUE(t->noError());
     EXPECT_EQ(t->getterm(t->gebrochenRationalerAnteil, bruch), "-x/(x^2+1)");
+}
+
+// A typed coefficient with more digits than its 80-bit value holds is
+// divided with all of them, at every scale: x^2*1,00000000000000000002
+// over x+1 is not x-1+1/(x+1). The parts are exact: quotient times
+// divisor plus remainder is the dividend, read from the texts shown.
+TEST(PolynomDivision, TypedDigitsBeyondEightyBitsAreDividedExactly)
+{
+    struct Fall {
+        const char* term;
+        const char* quotient;
+        const char* rest;
+        // the dividend and the divisor, and the remainder's numerator
+        const char* dividend;
+        const char* divisor;
+        const char* restZaehler;
+    };
+    const Fall faelle[] = {
+        {"x^2*1,00000000000000000002/(x+1)", "1,00000000000000000002*x-1,00000000000000000002",
+         "1,00000000000000000002/(x+1)", "1,00000000000000000002*x^2", "x+1", "1,00000000000000000002"},
+        {"(1,00000000000000000002*x^2)/(x+1)", "1,00000000000000000002*x-1,00000000000000000002",
+         "1,00000000000000000002/(x+1)", "1,00000000000000000002*x^2", "x+1", "1,00000000000000000002"},
+        {"x^2*1,00000000000000000002E-9/(x+1)", "0,00000000100000000000000000002*x-0,00000000100000000000000000002",
+         "0,00000000100000000000000000002/(x+1)", "1,00000000000000000002E-9*x^2", "x+1",
+         "0,00000000100000000000000000002"},
+        {"x^2*1,00000000000000000002E12/(x+1)", "1000000000000,00000002*x-1000000000000,00000002",
+         "1000000000000,00000002/(x+1)", "1,00000000000000000002E12*x^2", "x+1", "1000000000000,00000002"},
+        {"(1,00000000000000000002*x^2+1)/(x-1)", "1,00000000000000000002*x+1,00000000000000000002",
+         "2,00000000000000000002/(x-1)", "1,00000000000000000002*x^2+1", "x-1", "2,00000000000000000002"},
+        {"(x^2+x)/(x+1,00000000000000000002)", "x-2*10^(-20)",
+         "0,0000000000000000000200000000000000000004/(x+1,00000000000000000002)", "x^2+x",
+         "x+1,00000000000000000002", "0,0000000000000000000200000000000000000004"},
+        // a computed number of more than 30 digits that would show as a
+        // whole number keeps its digits (as the term writer writes it)
+        {"(x^2+1)/(x-1,00000000000000000002)", "x+1,00000000000000000002",
+         "2,0000000000000000000400000000000000000004/(x-1,00000000000000000002)", "x^2+1",
+         "x-1,00000000000000000002", "2,0000000000000000000400000000000000000004"},
+    };
+    auto lesen = [](const std::string& text) {
+        auto b = gebaut(text);
+        rationalesPolynom::PolynomQ p;
+        EXPECT_TRUE(rationalesPolynom::lesen(*b, b->root, "x", p)) << text;
+        polynomQ::kuerzen(p);
+        return p;
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto t = gebaut(f.term);
+        t->polynomDivision(true);
+        ASSERT_TRUE(t->noError());
+        EXPECT_EQ(t->getterm(t->ganzRationalerAnteil, bruch), f.quotient);
+        EXPECT_EQ(t->getterm(t->gebrochenRationalerAnteil, bruch), f.rest);
+        // exact: dividend = quotient * divisor + remainder
+        const rationalesPolynom::PolynomQ probe =
+            polynomQ::summe(polynomQ::produkt(lesen(f.quotient), lesen(f.divisor)), lesen(f.restZaehler));
+        EXPECT_TRUE(probe == lesen(f.dividend));
+    }
+}
+
+// The steps of such a division are the tableau shown, with the numbers as
+// the parts write them.
+TEST(PolynomDivision, StepsOfAnExactDivisionShowItsNumbers)
+{
+    for (const TZahlDarstellung d : {bruch, TZahlDarstellung::alsDezimalZahl}) {
+        auto t = gebaut("x^2*1,00000000000000000002/(x+1)");
+        t->zahlDarstellung = d;
+        t->polynomDivision(true);
+        ASSERT_TRUE(t->noError());
+        EXPECT_EQ(t->getterm(d), "1,00000000000000000002*x-1,00000000000000000002+1,00000000000000000002/(x+1)");
+        EXPECT_THAT(
+            zeilen(t->solveRegelliste),
+            ElementsAre(
+                "1. Schritt:",
+                "Der erste Summand 1,00000000000000000002x^2 des Dividenden wird durch den ersten "
+                "Summanden x des Divisors dividiert.",
+                "Ergebnis: 1,00000000000000000002*x - dies ist der erste Summand des "
+                "Divisionsergebnisses (Teilergebnis).",
+                "Der Divisor wird mit 1,00000000000000000002*x multipliziert. Ergebnis: "
+                "1,00000000000000000002*x^2+1,00000000000000000002*x",
+                "Dieser Term wird vom Dividenden 1,00000000000000000002*x^2 subtrahiert.",
+                "Ergebnis: -1,00000000000000000002*x - dies ist der neue Dividend.",
+                "Das Verfahren wird wiederholt", "2. Schritt:",
+                "Der erste Summand -1,00000000000000000002x des neuen Dividenden wird durch den "
+                "ersten Summanden x des Divisors dividiert.",
+                "Das Ergebnis -1,00000000000000000002 und das bisherige Teilergebnis "
+                "1,00000000000000000002*x werden addiert. Neues Teilergebnis: "
+                "1,00000000000000000002*x-1,00000000000000000002",
+                "Der Divisor wird mit -1,00000000000000000002 multipliziert. Ergebnis: "
+                "-1,00000000000000000002*x-1,00000000000000000002",
+                "Dieser Term wird vom Dividenden -1,00000000000000000002*x subtrahiert.",
+                "Ergebnis: 1,00000000000000000002 - dies ist der neue Dividend.",
+                "Das Verfahren ist beendet, da der neue Dividend keine Variable enthält.",
+                "Man erhält einen Rest, da der neue Dividend nicht 0 ist."));
+    }
+    // A quotient that no decimal holds (1/1,00000000000000000002) is shown
+    // rounded once, and the remainder 6*10^(-20) it leaves is kept: the
+    // 80-bit way lost it and ended without remainder.
+    auto t = gebaut("(x^3+1)/(1,00000000000000000002*x+1)");
+    t->polynomDivision(true);
+    ASSERT_TRUE(t->noError());
+    EXPECT_EQ(t->getterm(t->ganzRationalerAnteil, bruch), "x^2-x+1");
+    EXPECT_EQ(t->getterm(t->gebrochenRationalerAnteil, bruch), "6*10^(-20)/(1,00000000000000000002*x+1)");
+    const Zeilen z = zeilen(t->solveRegelliste);
+    EXPECT_THAT(z, Contains("Der erste Summand x des neuen Dividenden wird durch den ersten Summanden "
+                            "1,00000000000000000002x des Divisors dividiert."));
+    EXPECT_EQ(z.back(), "Man erhält einen Rest, da der neue Dividend nicht 0 ist.");
 }
 
 // --- partial fractions ------------------------------------------------------------------------
