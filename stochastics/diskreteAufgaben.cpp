@@ -169,8 +169,8 @@ constexpr int grenzeSchritte = 64;
 // and not beyond it), walked to from the 80-bit bound g; obere is the
 // largest k there is. None when a comparison is open or the walk takes
 // more than grenzeSchritte steps.
-template <class F>
-std::optional<int> groessteGrenzeAb(int g, int obere, const F& bisHoechstens)
+template <class Z, class F>
+std::optional<Z> groessteGrenzeAb(Z g, Z obere, const F& bisHoechstens)
 {
     for (int i = 0; i <= grenzeSchritte; ++i) {
         const std::optional<bool> hier = bisHoechstens(g);
@@ -251,6 +251,23 @@ std::optional<int> poissonGrenzeExakt(const mpq_class& mue, const mpq_class& w, 
     };
     return groessteGrenzeAb(std::max(grenze, -1), std::numeric_limits<int>::max(), bisHoechstens);
 }
+
+// The largest k with P(X <= k) <= w (r - 1 at least) for X the trial of
+// the r-th success, walked to from the 80-bit bound g; obere is the
+// largest k the walk may give. None when a comparison is open.
+std::optional<long long> negativBinomialGrenzeExakt(const mpq_class& p, const mpq_class& w, int r, long long g,
+                                                    long long obere)
+{
+    const auto bisHoechstens = [&](long long k) -> std::optional<bool> {
+        if (k < r)
+            return true;
+        const std::optional<int> s = negativBinomialVerteilungVergleich(static_cast<unsigned long long>(k), r, p, w);
+        return s ? std::optional<bool>(*s <= 0) : std::nullopt;
+    };
+    return groessteGrenzeAb(std::clamp(g, static_cast<long long>(r - 1), obere), obere, bisHoechstens);
+}
+
+const std::string zuNahText = "nicht entscheidbar: P(X<=k) liegt für ein k zu nah bei ";
 
 // The bound of the hypergeometric inverse task on the exact sums: with j
 // the smallest k with P(X <= k) >= w, j itself where the sum is w and
@@ -616,7 +633,10 @@ TDiskretErgebnis geometrischInversAufgabe(TStochastikMethoden&, const std::strin
     long double p = 0, w = 0;
     if (!geoInversLesen(pText, wText, pZahl, wZahl, p, w, e))
         return fehler(e.fehler);
-    inversTexte(e, geometrischeInversGrenze(pZahl, wZahl), w);
+    if (const std::optional<long double> k = geometrischeInversGrenze(pZahl, wZahl))
+        inversTexte(e, *k, w);
+    else
+        e.inversBereich1 = zuNahText + P(w);
     e.zeichnenMoeglich = true;
     return e;
 }
@@ -666,11 +686,25 @@ TDiskretErgebnis negativBinomialInversAufgabe(TStochastikMethoden& st, const std
     // Beyond the walk's limit the answer would not be found (a tiny p
     // with a level near 1 would need hundreds of millions of trials).
     const int grenze = erfolge + TStochastikMethoden::negativBinomialInversGrenze;
-    if (st.negativeBinomialVerteilung(p, l(grenze), erfolge) < w)
+    const bool exakt = pZahl.exakt && wZahl.exakt;
+    // P(X <= grenze) < w: on the typed p and w where they decide it.
+    const std::optional<int> amEnde =
+        exakt ? negativBinomialVerteilungVergleich(static_cast<unsigned long long>(grenze), erfolge, *pZahl.exakt,
+                                                   *wZahl.exakt)
+              : std::nullopt;
+    if (amEnde ? *amEnde < 0 : st.negativeBinomialVerteilung(p, l(grenze), erfolge) < w)
         return fehler("Das gesuchte k ist größer als " + ganz(l(grenze)) +
                       " - die Trefferwahrscheinlichkeit ist zu klein");
     st.negBinomialErfolge = erfolge;
-    inversTexte(e, l(st.negativBinomialInvers(p, w, erfolge)), w);
+    const int g = st.negativBinomialInvers(p, w, erfolge);
+    if (!exakt) {
+        inversTexte(e, l(g), w);
+    } else if (const std::optional<long long> k =
+                   negativBinomialGrenzeExakt(*pZahl.exakt, *wZahl.exakt, erfolge, g, grenze)) {
+        inversTexte(e, static_cast<long double>(*k), w);
+    } else {
+        e.inversBereich1 = zuNahText + P(w);
+    }
     e.zeichnenMoeglich = true;
     return e;
 }
@@ -749,7 +783,7 @@ TDiskretErgebnis poissonInversAufgabe(TStochastikMethoden& st, const std::string
         if (const std::optional<int> g = poissonGrenzeExakt(*mueZahl.exakt, *wZahl.exakt, grenze)) {
             inversTexte(e, l(*g), w);
         } else {
-            e.inversBereich1 = "nicht entscheidbar: P(X<=k) liegt für ein k zu nah bei " + P(w);
+            e.inversBereich1 = zuNahText + P(w);
         }
     } else {
         inversTexte(e, l(grenze), w);
@@ -818,25 +852,15 @@ bool istGanzGetippt(long double x)
     return gleichGerechnet(x, std::round(x));
 }
 
-long double geometrischeInversGrenze(const TGetippteZahl& p, const TGetippteZahl& w)
+std::optional<long double> geometrischeInversGrenze(const TGetippteZahl& p, const TGetippteZahl& w)
 {
     const long double x = std::log1p(-w.wert) / std::log1p(-p.wert);
-    const long double k0 = std::round(x);
-    // Near a whole number k0 the typed values decide: the largest k with
-    // (1-p)^k >= 1-w is k0 when the power reaches 1-w, else k0 - 1. The
-    // power is computed while its size stays small.
-    if (p.exakt && w.exakt && std::isfinite(x) && k0 >= 1 && k0 <= 100000 &&
-        std::fabs(x - k0) <= 1e-6L * k0) {
-        const mpq_class basis = 1 - *p.exakt;
-        const auto k = static_cast<unsigned long>(k0);
-        const std::size_t bits = mpz_sizeinbase(basis.get_num_mpz_t(), 2) + mpz_sizeinbase(basis.get_den_mpz_t(), 2);
-        if (bits * k <= 2000000) {
-            mpq_class potenz;
-            mpz_pow_ui(potenz.get_num_mpz_t(), basis.get_num_mpz_t(), k);
-            mpz_pow_ui(potenz.get_den_mpz_t(), basis.get_den_mpz_t(), k);
-            potenz.canonicalize();
-            return potenz >= 1 - *w.exakt ? k0 : k0 - 1;
-        }
+    // On the typed values the bound is walked to from the 80-bit quotient:
+    // the largest k with P(X <= k) = 1 - (1-p)^k <= w. Beyond 2^53 trials
+    // the 80-bit quotient is all there is to say.
+    if (p.exakt && w.exakt && std::isfinite(x) && x >= 0 && x <= 0x1p53L) {
+        constexpr long long obere = 1LL << 54;
+        return negativBinomialGrenzeExakt(*p.exakt, *w.exakt, 1, static_cast<long long>(x), obere);
     }
     return ganzerTeilGetippt(x);
 }

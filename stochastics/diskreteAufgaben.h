@@ -12,6 +12,7 @@
 #include "stochastics/getippteZahl.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,9 +70,10 @@ long double ganzerTeilGetippt(long double x);
 int rundeGetippt(long double x);
 
 // The limit of the inverse geometric distribution: the largest k with
-// P(X > k) = (1-p)^k >= 1-w, the whole part of ln(1-w)/ln(1-p). Where the
-// quotient is near a whole number it is decided on the typed p and w.
-long double geometrischeInversGrenze(const TGetippteZahl& p, const TGetippteZahl& w);
+// P(X > k) = (1-p)^k >= 1-w, the whole part of ln(1-w)/ln(1-p). With
+// exact p and w it is decided on them; none when (1-p)^k lies too near to
+// 1-w for the bounds to tell within the click.
+std::optional<long double> geometrischeInversGrenze(const TGetippteZahl& p, const TGetippteZahl& w);
 
 // The whole numbers k of the sigma interval [e - c*sigma; e + c*sigma] of
 // a binomial distribution: from its lower end rounded up to its upper end

@@ -68,7 +68,7 @@ std::string bereichsText(int k1, int k2)
 // the tab decided the task on the typed ones.
 int geometrischeGrenze(long double p, long double w)
 {
-    const long double k = geometrischeInversGrenze({p, std::nullopt}, {w, std::nullopt});
+    const long double k = geometrischeInversGrenze({p, std::nullopt}, {w, std::nullopt}).value_or(0);
     if (!std::isfinite(k) || k < 0)
         return 0;
     return static_cast<int>(std::min(k, 1000000.0L));

@@ -359,6 +359,56 @@ TEST_F(DiskreteAufgabenTest, PoissonInverseBoundIsExactOnTheTypedNumbers)
     EXPECT_EQ(poissonVerteilungGegenStufe(-1, eins, mpq_class(1, 2), 512), -1);
 }
 
+// The negative binomial and geometric bounds on the typed p and level: a
+// level on P(X <= k) itself or 10^(-22) beside it, and, at hundreds of
+// thousands of trials, levels of 30 digits on either side of P(X <= k)
+// (mpmath, 60 digits), which the 80-bit sums cannot tell apart. Each
+// click stays well within a second.
+TEST_F(DiskreteAufgabenTest, NegativeBinomialAndGeometricBoundsAreExactOnTypedNumbers)
+{
+    const struct {
+        const char* p;
+        const char* w;
+        int erfolge; // 0: the geometric task
+        const char* bereich1;
+    } faelle[] = {
+        // r = 3, p = 0,3: P(X <= 10) = 0,6172172136 exactly.
+        {"0,3", "0,6172172136", 3, "10 ist das größte k mit P(X<=k)<="},
+        {"0,3", "0,6172172136-10^(-22)", 3, "9 ist das größte k mit P(X<=k)<="},
+        {"0,3", "0,6172172136+10^(-22)", 3, "10 ist das größte k mit P(X<=k)<="},
+        // P(X <= 2) = 0,75 for p = 1/2 and one success, in both tasks.
+        {"0,5", "0,75", 1, "2 ist das größte k mit P(X<=k)<="},
+        {"0,5", "0,75-10^(-22)", 1, "1 ist das größte k mit P(X<=k)<="},
+        {"0,5", "0,75", 0, "2 ist das größte k mit P(X<=k)<="},
+        {"0,5", "0,75-10^(-22)", 0, "1 ist das größte k mit P(X<=k)<="},
+        // r = 10, p = 0,00001: P(X <= 966871) = 0,49999983643814219097704307923556...
+        {"0,00001", "0,499999836438142190977043079235", 10, "966870 ist das größte k mit P(X<=k)<="},
+        {"0,00001", "0,499999836438142190977043079236", 10, "966871 ist das größte k mit P(X<=k)<="},
+        // p = 10^(-6): P(X <= 693147) = 1 - (1 - 10^(-6))^693147 = 0,50000008300688597973414475847332...
+        {"0,000001", "0,500000083006885979734144758473", 0, "693146 ist das größte k mit P(X<=k)<="},
+        {"0,000001", "0,500000083006885979734144758474", 0, "693147 ist das größte k mit P(X<=k)<="},
+        {"0,000001", "0,500000083006885979734144758474", 1, "693147 ist das größte k mit P(X<=k)<="},
+    };
+    for (const auto& f : faelle) {
+        const auto start = RechenUhr::now();
+        const TDiskretErgebnis e = f.erfolge == 0 ? geometrischInversAufgabe(st, f.p, f.w)
+                                                  : negativBinomialInversAufgabe(st, f.p, f.w, f.erfolge);
+        const double sekunden = std::chrono::duration<double>(RechenUhr::now() - start).count();
+        ASSERT_EQ(e.fehler, "") << f.p << " " << f.w << " " << f.erfolge;
+        EXPECT_EQ(e.inversBereich1.substr(0, e.inversBereich1.rfind('=') + 1), f.bereich1)
+            << f.p << " " << f.w << " " << f.erfolge << " " << e.inversBereich1;
+        EXPECT_LT(sekunden, 0.3 * RechenUhr::langsamkeit) << f.p << " " << f.w << " " << f.erfolge;
+    }
+    // The comparison itself: the sign against the level, 0 on it.
+    const mpq_class p(3, 10);
+    const mpq_class stufe(771521517, 1250000000);
+    EXPECT_EQ(negativBinomialVerteilungVergleich(10, 3, p, stufe), 0);
+    EXPECT_EQ(negativBinomialVerteilungVergleich(9, 3, p, stufe), -1);
+    EXPECT_EQ(negativBinomialVerteilungVergleich(11, 3, p, stufe), 1);
+    EXPECT_EQ(negativBinomialVerteilungVergleich(2, 3, p, stufe), -1);
+    EXPECT_EQ(negativBinomialVerteilungVergleich(2, 1, mpq_class(1, 2), mpq_class(3, 4)), 0);
+}
+
 // The geometric median on the typed p: P(X <= j) = 1/2 at p = 1 - 2^(-1/j)
 // (mpmath, 50 digits); a p 10^(-25) below that has the median j + 1, one
 // above it j.
