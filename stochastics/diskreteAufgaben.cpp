@@ -389,33 +389,26 @@ long double geometrischerMedian(long double p)
     return k;
 }
 
-// The median found in 80 bits checked on the exact p = a/d where the
-// powers stay small: P(X <= k) >= 1/2 is 2 (d - a)^k <= d^k. No k gives
-// 1/2 exactly but k = 1 at p = 1/2, where both sides agree anyway.
-long double geometrischerMedianExakt(long double k, const mpq_class& p)
+// The median found in 80 bits walked to on the exact p: one below it is
+// the largest j with P(X <= j) < 1/2. No k gives 1/2 exactly but k = 1 at
+// p = 1/2. None when a comparison is open; beyond 2^53 trials the 80-bit
+// median is all there is to say.
+std::optional<long double> geometrischerMedianExakt(long double k, const mpq_class& p)
 {
-    const mpz_class& d = p.get_den();
-    const mpz_class b = d - p.get_num();
-    const double bits = static_cast<double>(mpz_sizeinbase(d.get_mpz_t(), 2));
-    // A step is two powers of k times the bits of d: up to this size they
-    // take a few milliseconds.
-    constexpr double potenzBits = 4e6;
-    const auto bisHalb = [&](long double j) {
-        if (j < 1)
-            return false;
-        const auto e = static_cast<unsigned long>(j);
-        mpz_class bk, dk;
-        mpz_pow_ui(bk.get_mpz_t(), b.get_mpz_t(), e);
-        mpz_pow_ui(dk.get_mpz_t(), d.get_mpz_t(), e);
-        return 2 * bk <= dk;
-    };
-    if (!(k >= 1) || (k + 1) * bits > potenzBits)
+    if (!(k >= 1) || k > 0x1p53L)
         return k;
-    for (int i = 0; i < 8 && k > 1 && bisHalb(k - 1); ++i)
-        k -= 1;
-    for (int i = 0; i < 8 && !bisHalb(k) && (k + 1) * bits <= potenzBits; ++i)
-        k += 1;
-    return k;
+    const mpq_class halb(1, 2);
+    const auto unterHalb = [&](long long j) -> std::optional<bool> {
+        if (j < 1)
+            return true;
+        const std::optional<int> s = negativBinomialVerteilungVergleich(static_cast<unsigned long long>(j), 1, p, halb);
+        return s ? std::optional<bool>(*s < 0) : std::nullopt;
+    };
+    const std::optional<long long> g =
+        groessteGrenzeAb(static_cast<long long>(k) - 1, static_cast<long long>(1) << 54, unterHalb);
+    if (!g)
+        return std::nullopt;
+    return static_cast<long double>(*g + 1);
 }
 
 const std::string trefferText = "Die Trefferwahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein";
@@ -594,7 +587,10 @@ TDiskretErgebnis geometrischAufgabe(TStochastikMethoden& st, const std::string& 
     e.memo.push_back("Standardabweichung:\t" + floatToDezimalStr(std::sqrt(1 - p) / p));
     e.memo.push_back("Schiefe:\t\t\t" + floatToDezimalStr((2 - p) / std::sqrt(1 - p)));
     const long double median = geometrischerMedian(p);
-    e.memo.push_back("Median:\t\t\t" + ganz(pZahl.exakt ? geometrischerMedianExakt(median, *pZahl.exakt) : median));
+    const std::optional<long double> m = pZahl.exakt ? geometrischerMedianExakt(median, *pZahl.exakt) : median;
+    e.memo.push_back("Median:\t\t\t" + (m ? ganz(*m)
+                                              : "nicht entscheidbar (" + ganz(median - 1) + " oder " + ganz(median) +
+                                                    "): P(X<=" + ganz(median - 1) + ") liegt zu nah bei 0,5"));
     e.memo.push_back("Maximalstelle:\t\t1");
     e.memo.push_back("Größte Wahrscheinlichkeit:\t" + P(p));
     e.zeichnenMoeglich = true;

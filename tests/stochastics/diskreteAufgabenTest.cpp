@@ -410,7 +410,7 @@ TEST_F(DiskreteAufgabenTest, NegativeBinomialAndGeometricBoundsAreExactOnTypedNu
 }
 
 // The geometric median on the typed p: P(X <= j) = 1/2 at p = 1 - 2^(-1/j)
-// (mpmath, 50 digits); a p 10^(-25) below that has the median j + 1, one
+// (mpmath, 50 digits); a p just below that has the median j + 1, one
 // above it j.
 TEST_F(DiskreteAufgabenTest, GeometricMedianNearItsStepIsExact)
 {
@@ -422,6 +422,8 @@ TEST_F(DiskreteAufgabenTest, GeometricMedianNearItsStepIsExact)
         {"0,2062994740159002626241471", "4"}, {"0,2062994740159002626241472", "3"},
         {"0,0669670084631925840186567", "11"}, {"0,0669670084631925840186568", "10"},
         {"0,5", "1"}, {"1/3", "2"},
+        // Hundreds of thousands of trials: p = 1 - 2^(-1/693147) = 9,9999976049291171138272869919985...E-7.
+        {"0,000000999999760492911711382728699", "693148"}, {"0,000000999999760492911711382728700", "693147"},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(geometrischAufgabe(st, f.p, 1, 2).memo[3], std::string("Median:\t\t\t") + f.median) << f.p;
