@@ -267,8 +267,6 @@ std::optional<long long> negativBinomialGrenzeExakt(const mpq_class& p, const mp
     return groessteGrenzeAb(std::clamp(g, static_cast<long long>(r - 1), obere), obere, bisHoechstens);
 }
 
-const std::string zuNahText = "nicht entscheidbar: P(X<=k) liegt für ein k zu nah bei ";
-
 // The bound of the hypergeometric inverse task on the exact sums: with j
 // the smallest k with P(X <= k) >= w, j itself where the sum is w and
 // else the value below j (0 at least). The counts C(s,i) C(m-s,n-i) of
@@ -491,20 +489,7 @@ TDiskretErgebnis binomialInversAufgabe(TStochastikMethoden& st, int n, const std
     e.balken1 = rundeGetippt(p * 100);
     e.balken2 = rundeGetippt(w * 100);
     int grenze = 0;
-    TInversTexte t = linksseitig ? st.ausgabeBinomialInversLinks(p, w, n, grenze)
-                                 : st.ausgabeBinomialInversRechts(p, w, n, grenze);
-    // The bound found in 80 bits, checked on the typed p and w.
-    if (pZahl.exakt && wZahl.exakt && sgn(*pZahl.exakt) > 0 && *pZahl.exakt < 1 && p > 0 && p < 1) {
-        const std::optional<int> g = linksseitig ? linkeBinomialGrenzeExakt(n, *pZahl.exakt, *wZahl.exakt, grenze)
-                                                 : rechteBinomialGrenzeExakt(n, *pZahl.exakt, *wZahl.exakt, grenze);
-        if (!g) {
-            t = TInversTexte{};
-            t.bereich1 = "nicht entscheidbar: P(X<=k) liegt für ein k zu nah bei " + P(w);
-        } else if (*g != grenze) {
-            t = linksseitig ? TStochastikMethoden::binomialInversLinksTexte(w, *g)
-                            : TStochastikMethoden::binomialInversRechtsTexte(w, n, *g);
-        }
-    }
+    const TInversTexte t = binomialInversEntschieden(st, n, {p, pZahl.exakt}, wZahl, linksseitig, grenze);
     e.inversBereich1 = t.bereich1;
     e.inversBereich2 = t.bereich2;
     e.zeichnenMoeglich = n <= 500;
@@ -558,9 +543,7 @@ TDiskretErgebnis hyperGeometrischInversAufgabe(TStochastikMethoden& st, int m, i
         return fehler(feldMeldung(wText, zwischenText));
     TDiskretErgebnis e;
     e.balken1 = rundeGetippt(w * 100);
-    inversTexte(e, l(wZahl.exakt ? hypergeometrischInversExakt(m, s, n, *wZahl.exakt)
-                                 : st.hypergeometrischInvers(m, s, n, w)),
-                w);
+    inversTexte(e, l(hypergeometrischInversGrenze(st, m, s, n, wZahl)), w);
     e.zeichnenMoeglich = s <= 100;
     return e;
 }
@@ -632,7 +615,7 @@ TDiskretErgebnis geometrischInversAufgabe(TStochastikMethoden&, const std::strin
     if (const std::optional<long double> k = geometrischeInversGrenze(pZahl, wZahl))
         inversTexte(e, *k, w);
     else
-        e.inversBereich1 = zuNahText + P(w);
+        e.inversBereich1 = inversOffenText(w);
     e.zeichnenMoeglich = true;
     return e;
 }
@@ -692,15 +675,10 @@ TDiskretErgebnis negativBinomialInversAufgabe(TStochastikMethoden& st, const std
         return fehler("Das gesuchte k ist größer als " + ganz(l(grenze)) +
                       " - die Trefferwahrscheinlichkeit ist zu klein");
     st.negBinomialErfolge = erfolge;
-    const int g = st.negativBinomialInvers(p, w, erfolge);
-    if (!exakt) {
-        inversTexte(e, l(g), w);
-    } else if (const std::optional<long long> k =
-                   negativBinomialGrenzeExakt(*pZahl.exakt, *wZahl.exakt, erfolge, g, grenze)) {
-        inversTexte(e, static_cast<long double>(*k), w);
-    } else {
-        e.inversBereich1 = zuNahText + P(w);
-    }
+    if (const std::optional<int> k = negativBinomialInversGrenze(st, pZahl, wZahl, erfolge))
+        inversTexte(e, l(*k), w);
+    else
+        e.inversBereich1 = inversOffenText(w);
     e.zeichnenMoeglich = true;
     return e;
 }
@@ -773,17 +751,10 @@ TDiskretErgebnis poissonInversAufgabe(TStochastikMethoden& st, const std::string
         return fehler(feldMeldung(wText, zwischenText));
     TDiskretErgebnis e;
     e.balken1 = rundeGetippt(w * 100);
-    const int grenze = st.poissonInvers(mue, w) - 1;
-    if (mueZahl.exakt && wZahl.exakt) {
-        // On the typed mean and level; a sum is never the level itself.
-        if (const std::optional<int> g = poissonGrenzeExakt(*mueZahl.exakt, *wZahl.exakt, grenze)) {
-            inversTexte(e, l(*g), w);
-        } else {
-            e.inversBereich1 = zuNahText + P(w);
-        }
-    } else {
-        inversTexte(e, l(grenze), w);
-    }
+    if (const std::optional<int> k = poissonInversGrenze(st, mueZahl, wZahl))
+        inversTexte(e, l(*k), w);
+    else
+        e.inversBereich1 = inversOffenText(w);
     e.zeichnenMoeglich = true;
     return e;
 }
@@ -841,6 +812,72 @@ TDiskretErgebnis vollstaendigInversAufgabe(TStochastikMethoden& st, int n, const
     inversTexte(e, l(st.vollstaendigeSerieInvers(n, w)), w);
     e.zeichnenMoeglich = true;
     return e;
+}
+
+TGetippteZahl feldZahl(long double wert, const std::optional<mpq_class>& exakt)
+{
+    TGetippteZahl z;
+    z.wert = wert;
+    if (exakt && gerundet(*exakt) == wert)
+        z.exakt = exakt;
+    return z;
+}
+
+std::string inversOffenText(long double w)
+{
+    return "nicht entscheidbar: P(X<=k) liegt für ein k zu nah bei " + P(w);
+}
+
+TInversTexte binomialInversEntschieden(const TStochastikMethoden& st, int n, const TGetippteZahl& pZahl,
+                                       const TGetippteZahl& wZahl, bool links, int& grenze)
+{
+    const long double p = pZahl.wert;
+    const long double w = wZahl.wert;
+    TInversTexte t = links ? st.ausgabeBinomialInversLinks(p, w, n, grenze)
+                           : st.ausgabeBinomialInversRechts(p, w, n, grenze);
+    // The bound found in 80 bits, checked on the typed p and w.
+    if (pZahl.exakt && wZahl.exakt && sgn(*pZahl.exakt) > 0 && *pZahl.exakt < 1 && p > 0 && p < 1) {
+        const std::optional<int> g = links ? linkeBinomialGrenzeExakt(n, *pZahl.exakt, *wZahl.exakt, grenze)
+                                           : rechteBinomialGrenzeExakt(n, *pZahl.exakt, *wZahl.exakt, grenze);
+        if (!g) {
+            t = TInversTexte{};
+            t.bereich1 = inversOffenText(w);
+            t.ergebnis = t.bereich1;
+        } else if (*g != grenze) {
+            grenze = *g;
+            t = links ? TStochastikMethoden::binomialInversLinksTexte(w, *g)
+                      : TStochastikMethoden::binomialInversRechtsTexte(w, n, *g);
+        }
+    }
+    return t;
+}
+
+int hypergeometrischInversGrenze(const TStochastikMethoden& st, int m, int s, int n, const TGetippteZahl& w)
+{
+    return w.exakt ? hypergeometrischInversExakt(m, s, n, *w.exakt) : st.hypergeometrischInvers(m, s, n, w.wert);
+}
+
+std::optional<int> negativBinomialInversGrenze(const TStochastikMethoden& st, const TGetippteZahl& p,
+                                               const TGetippteZahl& w, int erfolge)
+{
+    const int g = st.negativBinomialInvers(p.wert, w.wert, erfolge);
+    if (!p.exakt || !w.exakt)
+        return g;
+    const std::optional<long long> k = negativBinomialGrenzeExakt(
+        *p.exakt, *w.exakt, erfolge, g, erfolge + TStochastikMethoden::negativBinomialInversGrenze);
+    if (!k)
+        return std::nullopt;
+    return static_cast<int>(*k);
+}
+
+std::optional<int> poissonInversGrenze(const TStochastikMethoden& st, const TGetippteZahl& mue,
+                                       const TGetippteZahl& w)
+{
+    const int grenze = st.poissonInvers(mue.wert, w.wert) - 1;
+    // On the typed mean and level; a sum is never the level itself.
+    if (mue.exakt && w.exakt && sgn(*mue.exakt) > 0)
+        return poissonGrenzeExakt(*mue.exakt, *w.exakt, grenze);
+    return grenze;
 }
 
 bool istGanzGetippt(long double x)

@@ -10,6 +10,7 @@
 
 #include "core/drawtermclss.h"
 #include "stochastics/getippteZahl.h"
+#include "stochastics/stochastikUnit.h"
 
 #include <array>
 #include <optional>
@@ -60,6 +61,27 @@ TDiskretErgebnis poissonInversAufgabe(TStochastikMethoden& st, const std::string
 TDiskretErgebnis vollstaendigAufgabe(TStochastikMethoden& st, bool nurErwartung,
                                      TVollstaendigeSerie typ, int n, int k1, int k2, int t);
 TDiskretErgebnis vollstaendigInversAufgabe(TStochastikMethoden& st, int n, const std::string& w);
+
+// The inverse bounds as the tasks above decide them, for the
+// demonstration window as well: on the exact values of p, w and the mean
+// where they have them, else on the 80-bit values.
+//
+// The number a field of the stochastics object holds: wert with exakt
+// where wert is exakt's rounding.
+TGetippteZahl feldZahl(long double wert, const std::optional<mpq_class>& exakt);
+// The texts of the binomial inverse task; grenze receives the bound (the
+// 80-bit one where the exact one is open, and the texts say so).
+TInversTexte binomialInversEntschieden(const TStochastikMethoden& st, int n, const TGetippteZahl& p,
+                                       const TGetippteZahl& w, bool links, int& grenze);
+// The largest k with P(X <= k) <= w (0 at least).
+int hypergeometrischInversGrenze(const TStochastikMethoden& st, int m, int s, int n, const TGetippteZahl& w);
+// The largest k with P(X <= k) <= w; none when it is open.
+std::optional<int> negativBinomialInversGrenze(const TStochastikMethoden& st, const TGetippteZahl& p,
+                                               const TGetippteZahl& w, int erfolge);
+std::optional<int> poissonInversGrenze(const TStochastikMethoden& st, const TGetippteZahl& mue,
+                                       const TGetippteZahl& w);
+// The line of a bound that is open: some P(X <= k) lies too near to w.
+std::string inversOffenText(long double w);
 
 // Trunc and rnd (half away from zero) of a value worked out from typed
 // numbers, such as n*p, p*100 or m*0,05: a value that is whole within the
