@@ -75,7 +75,7 @@ TDiskretErgebnis fehler(const std::string& text)
 // rounds to a whole number is not taken for it.
 long double ganzerTeilDesVielfachen(int faktor, const std::string& text, long double wert, bool& ganz)
 {
-    if (const std::optional<mpq_class> q = exakterBruch(text)) {
+    if (const std::optional<mpq_class> q = getipptExakt(text)) {
         const mpq_class r = *q * faktor;
         ganz = r.get_den() == 1;
         mpz_class t;
@@ -312,7 +312,7 @@ std::string binomialMedianText(TStochastikMethoden& st, int n, long double p, co
         return "0";
     if (p >= 1)
         return ganz(l(n));
-    const std::optional<mpq_class> exakt = exakterBruch(pText);
+    const std::optional<mpq_class> exakt = getipptExakt(pText);
     // One below the rounded n*p, in case its rounding crossed a whole number.
     int k = std::clamp(static_cast<int>(std::floor(l(n) * p)) - 1, 0, n);
     std::optional<int> vergleich = binomialGegenHalb(st, n, k, p, exakt);

@@ -78,15 +78,20 @@ public:
     {
     }
 
-    TSummen summen(long bits)
+    // The sums at bits fraction bits; none when the pass would take more
+    // than hoechstens steps.
+    std::optional<TSummen> summen(long bits, double hoechstens)
     {
         summe_ = TSummen{};
         schritte_ = 0;
+        hoechstens_ = hoechstens;
         mpz_class eins;
         mpz_ui_pow_ui(eins.get_mpz_t(), 2, static_cast<unsigned long>(bits));
         hinzu(modus_, eins, eins);
         aufwaerts(eins);
         abwaerts(eins);
+        if (static_cast<double>(schritte_) > hoechstens_)
+            return std::nullopt;
         return summe_;
     }
 
@@ -123,6 +128,8 @@ private:
         return true;
     }
 
+    bool ueber() const { return static_cast<double>(schritte_) > hoechstens_; }
+
     void mal(mpz_class& unten, mpz_class& oben, const mpz_class& zaehler, const mpz_class& nenner)
     {
         ++schritte_;
@@ -135,7 +142,7 @@ private:
     void aufwaerts(const mpz_class& eins)
     {
         mpz_class unten = eins, oben = eins, zaehler, nenner;
-        for (int i = modus_; i < ende_; ++i) {
+        for (int i = modus_; i < ende_ && !ueber(); ++i) {
             s_.auf(i, zaehler, nenner);
             mal(unten, oben, zaehler, nenner);
             hinzu(i + 1, unten, oben);
@@ -150,7 +157,7 @@ private:
     void abwaerts(const mpz_class& eins)
     {
         mpz_class unten = eins, oben = eins, zaehler, nenner;
-        for (int i = modus_; i > 0; --i) {
+        for (int i = modus_; i > 0 && !ueber(); --i) {
             s_.ab(i, zaehler, nenner);
             mal(unten, oben, zaehler, nenner);
             hinzu(i - 1, unten, oben);
@@ -170,6 +177,7 @@ private:
     const Schritte& s_;
     int k_, modus_, ende_;
     long schritte_ = 0;
+    double hoechstens_ = 0;
     TSummen summe_;
 };
 
@@ -203,12 +211,18 @@ std::optional<int> gegenStufe(const Schritte& schritte, int k, const mpq_class& 
     long bits = std::min(128L + randBits, maxBits);
     double aufwand = 0;
     for (;;) {
-        const TSummen s = einschluss.summen(bits);
+        // A pass that would take the work beyond the budget (a p of many
+        // digits makes each step dear) is broken off.
+        const double schritt = limbs(bits + verhaeltnis) * limbs(verhaeltnis);
+        const std::optional<TSummen> summen = einschluss.summen(bits, (einschlussAufwand - aufwand) / schritt);
+        if (!summen)
+            return std::nullopt;
+        const TSummen& s = *summen;
         if (s.leUnten * c > s.gtOben * wz)
             return 1;
         if (s.leOben * c < s.gtUnten * wz)
             return -1;
-        const double pass = static_cast<double>(einschluss.schritte()) * limbs(bits + verhaeltnis) * limbs(verhaeltnis);
+        const double pass = static_cast<double>(einschluss.schritte()) * schritt;
         aufwand += pass;
         if (bits >= maxBits || aufwand + 3 * pass > einschlussAufwand)
             return std::nullopt;

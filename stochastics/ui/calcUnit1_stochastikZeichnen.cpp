@@ -8,7 +8,7 @@
 #include "stochastics/ui/calcUnit1_stochastik.h"
 
 #include "core/Utils.h"
-#include "core/exakteZahl.h"
+#include "stochastics/getippteZahl.h"
 #include "platform/numbertext.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
@@ -36,7 +36,7 @@ long double zahl(const TLabeledEdit* e)
 // The exact value of a typed number, for the window's inverse bounds.
 std::optional<mpq_class> exakt(const TLabeledEdit* e)
 {
-    return exakterBruch(e->text().toStdString());
+    return getipptExakt(e->text().toStdString());
 }
 
 QString ganz(int i)

@@ -211,6 +211,39 @@ TEST_F(DiskreteAufgabenTest, BinomialMedianBeyondTheExactSumIsDecidedByBounds)
     EXPECT_EQ(binomialAufgabe(st, 99999, 0, 0, "0,4" + std::string(300, '9')).memo[2], "Median:\t\t\t49999");
 }
 
+// Typed numbers longer than 2000 digits are decided on all their digits
+// as well, within the click: a p 10^(-2500) above 1/2 with an odd n, a
+// level 10^(-2500) beside P(X <= 2) = 0,75 of the geometric distribution.
+// Where the bounds would need longer than the click the median is named as
+// open; a number beyond 20000 digits is refused with the digits message.
+TEST_F(DiskreteAufgabenTest, NumbersOfThousandsOfDigitsAreDecidedOrNamedOpen)
+{
+    const std::string nullen(2499, '0');
+    medianeInDerZeit({
+                         {99, ("0,5" + nullen + "1").c_str(), "50"},
+                         {99, ("0,4" + std::string(2500, '9')).c_str(), "49"},
+                         {99999, ("0,5" + nullen + "1").c_str(),
+                          "nicht entscheidbar (49999, 50000 oder dazwischen): P(X<=49999) liegt zu nah bei 0,5"},
+                     },
+                     0.3);
+    const struct {
+        std::string w;
+        const char* bereich1;
+    } faelle[] = {
+        {"0,75" + nullen + "1", "2 ist das größte k mit P(X<=k)<="},
+        {"0,74" + std::string(2500, '9'), "1 ist das größte k mit P(X<=k)<="},
+    };
+    for (const auto& f : faelle) {
+        for (const int erfolge : {0, 1}) {
+            const TDiskretErgebnis e = erfolge == 0 ? geometrischInversAufgabe(st, "0,5", f.w)
+                                                    : negativBinomialInversAufgabe(st, "0,5", f.w, erfolge);
+            EXPECT_EQ(e.inversBereich1.substr(0, e.inversBereich1.rfind('=') + 1), f.bereich1) << erfolge;
+        }
+    }
+    EXPECT_EQ(binomialAufgabe(st, 99, 0, 0, "0,5" + std::string(20000, '0') + "1").fehler,
+              "Die Zahl hat zu viele Stellen, um exakt damit zu rechnen.");
+}
+
 // The bounds themselves: the sign of P(X <= k) - w for levels other than
 // 1/2, and no sign where the sum is the level itself (B(n; 1/2) is
 // symmetric) or lies nearer to it than the bits allowed.
