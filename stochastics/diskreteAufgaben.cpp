@@ -192,7 +192,8 @@ std::optional<Z> groessteGrenzeAb(Z g, Z obere, const F& bisHoechstens)
     return std::nullopt;
 }
 
-// The largest k with P(X <= k) <= w (-1 when there is none).
+} // namespace
+
 std::optional<int> linkeBinomialGrenzeExakt(int n, const mpq_class& p, const mpq_class& w, int grenze)
 {
     const auto bisHoechstens = [&](int k) -> std::optional<bool> {
@@ -204,7 +205,6 @@ std::optional<int> linkeBinomialGrenzeExakt(int n, const mpq_class& p, const mpq
     return groessteGrenzeAb(std::clamp(grenze, -1, n - 1), n - 1, bisHoechstens);
 }
 
-// The smallest k with P(X >= k) <= w (n + 1 when there is none):
 // P(X >= k) <= w is P(X <= k - 1) >= 1 - w.
 std::optional<int> rechteBinomialGrenzeExakt(int n, const mpq_class& p, const mpq_class& w, int grenze)
 {
@@ -237,6 +237,8 @@ std::optional<int> rechteBinomialGrenzeExakt(int n, const mpq_class& p, const mp
     }
     return std::nullopt;
 }
+
+namespace {
 
 // The largest k with P(X <= k) <= w (-1 when there is none) for the
 // Poisson distribution of the rational mean mue, from a bound found in 80

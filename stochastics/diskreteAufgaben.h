@@ -73,6 +73,12 @@ TGetippteZahl feldZahl(long double wert, const std::optional<mpq_class>& exakt);
 // 80-bit one where the exact one is open, and the texts say so).
 TInversTexte binomialInversEntschieden(const TStochastikMethoden& st, int n, const TGetippteZahl& p,
                                        const TGetippteZahl& w, bool links, int& grenze);
+// For X ~ B(n; p), 0 < p < 1, and a level 0 < w < 1: the largest k with
+// P(X <= k) <= w (-1 when there is none) and the smallest k with
+// P(X >= k) <= w (n + 1 when there is none), walked to on the exact p and
+// w from the bound grenze found in 80 bits; none when a comparison is open.
+std::optional<int> linkeBinomialGrenzeExakt(int n, const mpq_class& p, const mpq_class& w, int grenze);
+std::optional<int> rechteBinomialGrenzeExakt(int n, const mpq_class& p, const mpq_class& w, int grenze);
 // The largest k with P(X <= k) <= w (0 at least).
 int hypergeometrischInversGrenze(const TStochastikMethoden& st, int m, int s, int n, const TGetippteZahl& w);
 // The largest k with P(X <= k) <= w; none when it is open.
