@@ -328,15 +328,46 @@ std::string binomialMedianText(TStochastikMethoden& st, int n, long double p, co
     return ganz(l(k));
 }
 
-void binomialSigmaIntervalleAusgeben(TDiskretErgebnis& e, long double erwartung, long double sigma)
+// The whole numbers of [e - c sigma; e + c sigma] for e = n p and
+// sigma^2 = n p (1 - p) on the exact p: m lies within c sigma of e where
+// (m - e)^2 <= c^2 sigma^2, all rational. Walked to from the 80-bit ends.
+TGanzeGrenzen sigmaIntervallExakt(int n, const mpq_class& p, const mpq_class& c, TGanzeGrenzen g)
 {
-    if (sigma < 3) {
+    const mpq_class e = p * n;
+    const mpq_class v = c * c * e * (1 - p);
+    const auto innen = [&](long double m) {
+        const mpq_class d = mpq_class(static_cast<long>(m)) - e;
+        return d * d <= v;
+    };
+    // e itself lies inside, so each walk ends at it at the latest.
+    for (int i = 0; i <= n && !innen(g.oben); ++i)
+        g.oben -= 1;
+    for (int i = 0; i <= n && innen(g.oben + 1); ++i)
+        g.oben += 1;
+    for (int i = 0; i <= n && !innen(g.unten); ++i)
+        g.unten += 1;
+    for (int i = 0; i <= n && innen(g.unten - 1); ++i)
+        g.unten -= 1;
+    return g;
+}
+
+void binomialSigmaIntervalleAusgeben(TDiskretErgebnis& e, int n, const TGetippteZahl& p, long double erwartung,
+                                     long double sigma)
+{
+    // sigma >= 3 is n p (1 - p) >= 9 on the exact p.
+    if (p.exakt ? *p.exakt * n * (1 - *p.exakt) < 9 : sigma < 3) {
         e.sigma[0] = "Angabe nur für sigma>=3";
         return;
     }
     const long double faktoren[6] = {1.64L, 1.96L, 2.58L, 1, 2, 3};
+    const int hundertstel[6] = {164, 196, 258, 100, 200, 300};
     for (std::size_t i = 0; i < 6; ++i) {
-        const TGanzeGrenzen g = sigmaIntervall(erwartung, sigma, faktoren[i]);
+        TGanzeGrenzen g = sigmaIntervall(erwartung, sigma, faktoren[i]);
+        if (p.exakt && g.unten <= g.oben) {
+            mpq_class c(hundertstel[i], 100);
+            c.canonicalize();
+            g = sigmaIntervallExakt(n, *p.exakt, c, g);
+        }
         e.sigma[i] = "[" + ganz(g.unten) + " ; " + ganz(g.oben) + "]";
     }
 }
@@ -470,7 +501,7 @@ TDiskretErgebnis binomialAufgabe(TStochastikMethoden& st, int n, int k1, int k2,
     if (!pNull && !pEins && p > 0 && p < 1)
         binomialAnnaeherungAusgeben(st, e, n, k1, k2, pZahl, erwartung, sigma);
     e.zeichnenMoeglich = n <= 500;
-    binomialSigmaIntervalleAusgeben(e, erwartung, sigma);
+    binomialSigmaIntervalleAusgeben(e, n, pZahl, erwartung, sigma);
     return e;
 }
 

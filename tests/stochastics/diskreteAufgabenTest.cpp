@@ -108,6 +108,30 @@ TEST_F(DiskreteAufgabenTest, BinomialModeMedianSigmaAndLimits)
     EXPECT_FALSE(e.zeichnenMoeglich);
 }
 
+// The sigma intervals hold the whole numbers within c sigma of n p, decided
+// on the typed p: at p = 0,5 the ends 190 and 210 of n = 400 are whole; a p
+// 10^(-22) above moves n p above 200 and the interval to [191 ; 210], one
+// below to [190 ; 209]; and sigma >= 3 holds for n p (1 - p) = 9 itself only.
+TEST_F(DiskreteAufgabenTest, SigmaIntervalsOnTheTypedP)
+{
+    const struct {
+        int n;
+        const char* p;
+        const char* einSigma;
+    } faelle[] = {
+        {400, "0,5", "[190 ; 210]"},
+        {400, "0,5000000000000000000001", "[191 ; 210]"},
+        {400, "0,4999999999999999999999", "[190 ; 209]"},
+        {36, "0,5", "[15 ; 21]"},
+        {36, "0,5000000000000000000001", "Angabe nur für sigma>=3"},
+    };
+    for (const auto& f : faelle) {
+        const TDiskretErgebnis e = binomialAufgabe(st, f.n, 0, 0, f.p);
+        ASSERT_EQ(e.fehler, "") << f.n << " " << f.p;
+        EXPECT_EQ(f.einSigma[0] == '[' ? e.sigma[3] : e.sigma[0], f.einSigma) << f.n << " " << f.p;
+    }
+}
+
 // Products and quotients of typed numbers that are whole stay whole,
 // although their binary values lie a hair below: 15625*0,064 = 1000 ends
 // the Poisson approximation, ln(0,81)/ln(0,9) = 2.
