@@ -360,14 +360,8 @@ void binomialSigmaIntervalleAusgeben(TDiskretErgebnis& e, int n, const TGetippte
         return;
     }
     const long double faktoren[6] = {1.64L, 1.96L, 2.58L, 1, 2, 3};
-    const int hundertstel[6] = {164, 196, 258, 100, 200, 300};
     for (std::size_t i = 0; i < 6; ++i) {
-        TGanzeGrenzen g = sigmaIntervall(erwartung, sigma, faktoren[i]);
-        if (p.exakt && g.unten <= g.oben) {
-            mpq_class c(hundertstel[i], 100);
-            c.canonicalize();
-            g = sigmaIntervallExakt(n, *p.exakt, c, g);
-        }
+        const TGanzeGrenzen g = binomialSigmaIntervall(n, p, erwartung, sigma, faktoren[i]);
         e.sigma[i] = "[" + ganz(g.unten) + " ; " + ganz(g.oben) + "]";
     }
 }
@@ -940,6 +934,18 @@ int rundeGetippt(long double x)
 {
     const long double betrag = ganzerTeilGetippt(std::fabs(x) + 0.5L);
     return rundeInteger(x < 0 ? -betrag : betrag);
+}
+
+TGanzeGrenzen binomialSigmaIntervall(int n, const TGetippteZahl& p, long double erwartung, long double sigma,
+                                     long double c)
+{
+    TGanzeGrenzen g = sigmaIntervall(erwartung, sigma, c);
+    if (p.exakt && sgn(*p.exakt) > 0 && *p.exakt < 1 && g.unten <= g.oben) {
+        mpq_class faktor(rundeInteger(c * 100), 100);
+        faktor.canonicalize();
+        g = sigmaIntervallExakt(n, *p.exakt, faktor, g);
+    }
+    return g;
 }
 
 TGanzeGrenzen sigmaIntervall(long double erwartung, long double sigma, long double c)

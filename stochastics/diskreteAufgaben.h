@@ -111,6 +111,11 @@ struct TGanzeGrenzen {
     long double oben = 0;
 };
 TGanzeGrenzen sigmaIntervall(long double erwartung, long double sigma, long double c);
+// The same for B(n; p) with erwartung = n p and sigma its deviation,
+// decided on the exact p where it has one; c is a factor of two decimals
+// (1,64 or 2).
+TGanzeGrenzen binomialSigmaIntervall(int n, const TGetippteZahl& p, long double erwartung, long double sigma,
+                                     long double c);
 
 // The message of a count that is no whole number from von to bis:
 // "\"name\" muss eine ganze Zahl von von bis bis sein". The tasks above

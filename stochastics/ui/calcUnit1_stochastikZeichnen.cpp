@@ -93,6 +93,7 @@ void TCalculator1Stochastik::zeichneBinomialVerteilung(TStochastikTab& tab, TFor
     const long double p = zahl(tab.LabeledEditBinomialWahrscheinlichkeit);
     const int n = tab.SpinEditBinomialAnzVersuche->value();
     binomialParameter(st, n, p);
+    st.wahrscheinlichkeitExakt = exakt(tab.LabeledEditBinomialWahrscheinlichkeit);
     st.k1 = st.merkeK1 = tab.SpinEditBinomialK1->value();
     st.k2 = st.merkeK2 = tab.SpinEditBinomialK2->value();
     gruppeZeigen(f.GroupBoxBinomial, "Binomialverteilung");

@@ -575,7 +575,8 @@ void TFormStochastik::sigmaUmgebungZeichnen(long double x)
         RadioButtonKeinSigma->setChecked(true);
         return;
     }
-    const TGanzeGrenzen g = sigmaIntervall(e, sigma, x);
+    const TGanzeGrenzen g =
+        binomialSigmaIntervall(st->anzVersucheBinomial, feldZahl(st->wahrscheinlichkeit, st->wahrscheinlichkeitExakt), e, sigma, x);
     st->k1 = static_cast<int>(g.unten);
     st->k2 = static_cast<int>(g.oben);
     zeichneUndBerechneBinomial();

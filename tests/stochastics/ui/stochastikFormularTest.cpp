@@ -342,6 +342,20 @@ TEST_F(StochastikFormularTest, InverseBoundsOfTheWindowAreTheTabsOnTypedNumbers)
     EXPECT_EQ(fenster<QLineEdit>("EditDiskretInvers")->text(), zwei);
 }
 
+// The window's sigma environment is the tab's: on the typed p, n p of
+// B(400; 0,5 + 10^(-22)) lies above 200, so 190 is more than sigma below it.
+TEST_F(StochastikFormularTest, SigmaEnvironmentOnTheTypedP)
+{
+    binomialZeichnen(400, 0, 2, "0,5000000000000000000001");
+    fenster<QRadioButton>("RadioButton1Sigma")->click();
+    EXPECT_EQ(stochastik.k1, 191);
+    EXPECT_EQ(stochastik.k2, 210);
+    binomialZeichnen(400, 0, 2, "0,5");
+    fenster<QRadioButton>("RadioButton1Sigma")->click();
+    EXPECT_EQ(stochastik.k1, 190);
+    EXPECT_EQ(stochastik.k2, 210);
+}
+
 TEST_F(StochastikFormularTest, ZoomAxisShiftAndMouseReadOut)
 {
     binomialZeichnen(10, 3, 7, "0,5");
