@@ -833,10 +833,14 @@ TDiskretErgebnis vollstaendigInversAufgabe(TStochastikMethoden& st, int n, const
     if (!lesen(wText, wZahl, w) || !getipptZwischen(wZahl, 0, true, 1, false) || !(w < 1))
         return fehler(feldMeldung(wText, zwischenText));
     w = std::max(w, 0.0L);
+    wZahl.wert = w;
     TDiskretErgebnis e;
     e.balken1 = rundeGetippt(w * 100);
     st.anzAusfaelle = n;
-    inversTexte(e, l(st.vollstaendigeSerieInvers(n, w)), w);
+    if (const std::optional<int> k = vollstaendigInversGrenze(st, n, wZahl))
+        inversTexte(e, l(*k), w);
+    else
+        e.inversBereich1 = inversOffenText(w);
     e.zeichnenMoeglich = true;
     return e;
 }
@@ -895,6 +899,36 @@ std::optional<int> negativBinomialInversGrenze(const TStochastikMethoden& st, co
     if (!k)
         return std::nullopt;
     return static_cast<int>(*k);
+}
+
+std::optional<int> vollstaendigInversGrenze(const TStochastikMethoden& st, int n, const TGetippteZahl& w)
+{
+    const int g = st.vollstaendigeSerieInvers(n, w.wert);
+    if (!w.exakt || n < 1)
+        return g;
+    // P(X <= k) = sum over j of (-1)^j C(n,j) (n-j)^k / n^k, whole numbers
+    // of about k log2(n) bits; beyond this size a comparison is left open.
+    constexpr double potenzBits = 2e6;
+    const mpq_class& stufe = *w.exakt;
+    const auto bisHoechstens = [&](int k) -> std::optional<bool> {
+        if (k < n)
+            return true;
+        if (static_cast<double>(k) * std::log2(static_cast<double>(n)) > potenzBits)
+            return std::nullopt;
+        mpz_class summe, binom, potenz;
+        for (int j = 0; j < n; ++j) {
+            mpz_bin_uiui(binom.get_mpz_t(), static_cast<unsigned long>(n), static_cast<unsigned long>(j));
+            mpz_ui_pow_ui(potenz.get_mpz_t(), static_cast<unsigned long>(n - j), static_cast<unsigned long>(k));
+            if (j % 2 == 0)
+                summe += binom * potenz;
+            else
+                summe -= binom * potenz;
+        }
+        mpz_class nk;
+        mpz_ui_pow_ui(nk.get_mpz_t(), static_cast<unsigned long>(n), static_cast<unsigned long>(k));
+        return summe * stufe.get_den() <= stufe.get_num() * nk;
+    };
+    return groessteGrenzeAb(std::max(g, n - 1), n + 1000000, bisHoechstens);
 }
 
 std::optional<int> poissonInversGrenze(const TStochastikMethoden& st, const TGetippteZahl& mue,

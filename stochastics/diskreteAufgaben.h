@@ -86,6 +86,8 @@ std::optional<int> negativBinomialInversGrenze(const TStochastikMethoden& st, co
                                                const TGetippteZahl& w, int erfolge);
 std::optional<int> poissonInversGrenze(const TStochastikMethoden& st, const TGetippteZahl& mue,
                                        const TGetippteZahl& w);
+// The complete series of n outcomes (n - 1 at least).
+std::optional<int> vollstaendigInversGrenze(const TStochastikMethoden& st, int n, const TGetippteZahl& w);
 // The line of a bound that is open: some P(X <= k) lies too near to w.
 std::string inversOffenText(long double w);
 

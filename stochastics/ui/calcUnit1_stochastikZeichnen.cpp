@@ -278,6 +278,7 @@ void TCalculator1Stochastik::zeichneVollstaendigeSerieInvers(TStochastikTab& tab
     const long double w = zahl(tab.LabeledEditVollstaendigInvers);
     st.anzAusfaelle = n;
     st.bereichsWr = w;
+    st.bereichsWrExakt = exakt(tab.LabeledEditVollstaendigInvers);
     gruppeZeigen(f.GroupBoxDiskretInvers, "Inverse Vollständige Serie");
     diskretInversZahl(f, "Anzahl der Ausfälle 2 bis 20", 2, 20, n);
     diskretInversRegler(f, 0, w, false);

@@ -256,9 +256,11 @@ void TFormStochastik::zeichneUndBerechneVollstaendigInvers()
     if (!st)
         return;
     const int n = st->anzAusfaelle;
-    const int k = st->vollstaendigeSerieInvers(n, st->bereichsWr);
+    const std::optional<int> grenze = vollstaendigInversGrenze(*st, n, feldZahl(st->bereichsWr, st->bereichsWrExakt));
+    // An open bound draws the 80-bit one.
+    const int k = grenze ? *grenze : st->vollstaendigeSerieInvers(n, st->bereichsWr);
     zeichner->zeichneVollstaendigHistogramm(TVollstaendigeSerie::serieVollstaendig, n, 0, 1, k);
-    EditDiskretInvers->setText(q(TStochastikZeichnung::inversText(k, st->bereichsWr)));
+    EditDiskretInvers->setText(inversZeile(grenze, st->bereichsWr));
 }
 
 void TFormStochastik::zeichneUndBerechnePoisson()

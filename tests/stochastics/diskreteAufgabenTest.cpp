@@ -466,6 +466,29 @@ TEST_F(DiskreteAufgabenTest, NegativeBinomialAndGeometricBoundsAreExactOnTypedNu
     EXPECT_EQ(negativBinomialVerteilungVergleich(2, 1, mpq_class(1, 2), mpq_class(3, 4)), 0);
 }
 
+// The complete series on the typed level: for two outcomes P(X <= 3) = 3/4,
+// for six P(X <= 10) = 38045/139968 (exact fractions), and a level
+// 10^(-22) below either is not that sum.
+TEST_F(DiskreteAufgabenTest, CompleteSeriesInverseBoundIsExactOnTheTypedLevel)
+{
+    const struct {
+        int n;
+        const char* w;
+        const char* bereich1;
+    } faelle[] = {
+        {2, "0,75", "3 ist das größte k mit P(X<=k)<="},
+        {2, "0,75-10^(-22)", "2 ist das größte k mit P(X<=k)<="},
+        {6, "38045/139968", "10 ist das größte k mit P(X<=k)<="},
+        {6, "38045/139968-10^(-22)", "9 ist das größte k mit P(X<=k)<="},
+        {6, "0", "5 ist das größte k mit P(X<=k)<="},
+    };
+    for (const auto& f : faelle) {
+        const TDiskretErgebnis e = vollstaendigInversAufgabe(st, f.n, f.w);
+        ASSERT_EQ(e.fehler, "") << f.n << " " << f.w;
+        EXPECT_EQ(e.inversBereich1.substr(0, e.inversBereich1.rfind('=') + 1), f.bereich1) << f.n << " " << f.w;
+    }
+}
+
 // The geometric median on the typed p: P(X <= j) = 1/2 at p = 1 - 2^(-1/j)
 // (mpmath, 50 digits); a p just below that has the median j + 1, one
 // above it j.
