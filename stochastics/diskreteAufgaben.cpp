@@ -75,7 +75,7 @@ TDiskretErgebnis fehler(const std::string& text)
 // rounds to a whole number is not taken for it.
 long double ganzerTeilDesVielfachen(int faktor, const std::string& text, long double wert, bool& ganz)
 {
-    if (const std::optional<mpq_class> q = exakterBruch(text)) {
+    if (const std::optional<mpq_class> q = getipptExakt(text)) {
         const mpq_class r = *q * faktor;
         ganz = r.get_den() == 1;
         mpz_class t;
@@ -169,8 +169,8 @@ constexpr int grenzeSchritte = 64;
 // and not beyond it), walked to from the 80-bit bound g; obere is the
 // largest k there is. None when a comparison is open or the walk takes
 // more than grenzeSchritte steps.
-template <class F>
-std::optional<int> groessteGrenzeAb(int g, int obere, const F& bisHoechstens)
+template <class Z, class F>
+std::optional<Z> groessteGrenzeAb(Z g, Z obere, const F& bisHoechstens)
 {
     for (int i = 0; i <= grenzeSchritte; ++i) {
         const std::optional<bool> hier = bisHoechstens(g);
@@ -192,7 +192,8 @@ std::optional<int> groessteGrenzeAb(int g, int obere, const F& bisHoechstens)
     return std::nullopt;
 }
 
-// The largest k with P(X <= k) <= w (-1 when there is none).
+} // namespace
+
 std::optional<int> linkeBinomialGrenzeExakt(int n, const mpq_class& p, const mpq_class& w, int grenze)
 {
     const auto bisHoechstens = [&](int k) -> std::optional<bool> {
@@ -204,7 +205,6 @@ std::optional<int> linkeBinomialGrenzeExakt(int n, const mpq_class& p, const mpq
     return groessteGrenzeAb(std::clamp(grenze, -1, n - 1), n - 1, bisHoechstens);
 }
 
-// The smallest k with P(X >= k) <= w (n + 1 when there is none):
 // P(X >= k) <= w is P(X <= k - 1) >= 1 - w.
 std::optional<int> rechteBinomialGrenzeExakt(int n, const mpq_class& p, const mpq_class& w, int grenze)
 {
@@ -238,6 +238,8 @@ std::optional<int> rechteBinomialGrenzeExakt(int n, const mpq_class& p, const mp
     return std::nullopt;
 }
 
+namespace {
+
 // The largest k with P(X <= k) <= w (-1 when there is none) for the
 // Poisson distribution of the rational mean mue, from a bound found in 80
 // bits. No sum equals w, so it is the value below the smallest k with
@@ -250,6 +252,21 @@ std::optional<int> poissonGrenzeExakt(const mpq_class& mue, const mpq_class& w, 
         return s ? std::optional<bool>(*s <= 0) : std::nullopt;
     };
     return groessteGrenzeAb(std::max(grenze, -1), std::numeric_limits<int>::max(), bisHoechstens);
+}
+
+// The largest k with P(X <= k) <= w (r - 1 at least) for X the trial of
+// the r-th success, walked to from the 80-bit bound g; obere is the
+// largest k the walk may give. None when a comparison is open.
+std::optional<long long> negativBinomialGrenzeExakt(const mpq_class& p, const mpq_class& w, int r, long long g,
+                                                    long long obere)
+{
+    const auto bisHoechstens = [&](long long k) -> std::optional<bool> {
+        if (k < r)
+            return true;
+        const std::optional<int> s = negativBinomialVerteilungVergleich(static_cast<unsigned long long>(k), r, p, w);
+        return s ? std::optional<bool>(*s <= 0) : std::nullopt;
+    };
+    return groessteGrenzeAb(std::clamp(g, static_cast<long long>(r - 1), obere), obere, bisHoechstens);
 }
 
 // The bound of the hypergeometric inverse task on the exact sums: with j
@@ -297,7 +314,7 @@ std::string binomialMedianText(TStochastikMethoden& st, int n, long double p, co
         return "0";
     if (p >= 1)
         return ganz(l(n));
-    const std::optional<mpq_class> exakt = exakterBruch(pText);
+    const std::optional<mpq_class> exakt = getipptExakt(pText);
     // One below the rounded n*p, in case its rounding crossed a whole number.
     int k = std::clamp(static_cast<int>(std::floor(l(n) * p)) - 1, 0, n);
     std::optional<int> vergleich = binomialGegenHalb(st, n, k, p, exakt);
@@ -311,15 +328,40 @@ std::string binomialMedianText(TStochastikMethoden& st, int n, long double p, co
     return ganz(l(k));
 }
 
-void binomialSigmaIntervalleAusgeben(TDiskretErgebnis& e, long double erwartung, long double sigma)
+// The whole numbers of [e - c sigma; e + c sigma] for e = n p and
+// sigma^2 = n p (1 - p) on the exact p: m lies within c sigma of e where
+// (m - e)^2 <= c^2 sigma^2, all rational. Walked to from the 80-bit ends.
+TGanzeGrenzen sigmaIntervallExakt(int n, const mpq_class& p, const mpq_class& c, TGanzeGrenzen g)
 {
-    if (sigma < 3) {
+    const mpq_class e = p * n;
+    const mpq_class v = c * c * e * (1 - p);
+    const auto innen = [&](long double m) {
+        const mpq_class d = mpq_class(static_cast<long>(m)) - e;
+        return d * d <= v;
+    };
+    // e itself lies inside, so each walk ends at it at the latest.
+    for (int i = 0; i <= n && !innen(g.oben); ++i)
+        g.oben -= 1;
+    for (int i = 0; i <= n && innen(g.oben + 1); ++i)
+        g.oben += 1;
+    for (int i = 0; i <= n && !innen(g.unten); ++i)
+        g.unten += 1;
+    for (int i = 0; i <= n && innen(g.unten - 1); ++i)
+        g.unten -= 1;
+    return g;
+}
+
+void binomialSigmaIntervalleAusgeben(TDiskretErgebnis& e, int n, const TGetippteZahl& p, long double erwartung,
+                                     long double sigma)
+{
+    // sigma >= 3 is n p (1 - p) >= 9 on the exact p.
+    if (p.exakt ? *p.exakt * n * (1 - *p.exakt) < 9 : sigma < 3) {
         e.sigma[0] = "Angabe nur für sigma>=3";
         return;
     }
     const long double faktoren[6] = {1.64L, 1.96L, 2.58L, 1, 2, 3};
     for (std::size_t i = 0; i < 6; ++i) {
-        const TGanzeGrenzen g = sigmaIntervall(erwartung, sigma, faktoren[i]);
+        const TGanzeGrenzen g = binomialSigmaIntervall(n, p, erwartung, sigma, faktoren[i]);
         e.sigma[i] = "[" + ganz(g.unten) + " ; " + ganz(g.oben) + "]";
     }
 }
@@ -372,33 +414,26 @@ long double geometrischerMedian(long double p)
     return k;
 }
 
-// The median found in 80 bits checked on the exact p = a/d where the
-// powers stay small: P(X <= k) >= 1/2 is 2 (d - a)^k <= d^k. No k gives
-// 1/2 exactly but k = 1 at p = 1/2, where both sides agree anyway.
-long double geometrischerMedianExakt(long double k, const mpq_class& p)
+// The median found in 80 bits walked to on the exact p: one below it is
+// the largest j with P(X <= j) < 1/2. No k gives 1/2 exactly but k = 1 at
+// p = 1/2. None when a comparison is open; beyond 2^53 trials the 80-bit
+// median is all there is to say.
+std::optional<long double> geometrischerMedianExakt(long double k, const mpq_class& p)
 {
-    const mpz_class& d = p.get_den();
-    const mpz_class b = d - p.get_num();
-    const double bits = static_cast<double>(mpz_sizeinbase(d.get_mpz_t(), 2));
-    // A step is two powers of k times the bits of d: up to this size they
-    // take a few milliseconds.
-    constexpr double potenzBits = 4e6;
-    const auto bisHalb = [&](long double j) {
-        if (j < 1)
-            return false;
-        const auto e = static_cast<unsigned long>(j);
-        mpz_class bk, dk;
-        mpz_pow_ui(bk.get_mpz_t(), b.get_mpz_t(), e);
-        mpz_pow_ui(dk.get_mpz_t(), d.get_mpz_t(), e);
-        return 2 * bk <= dk;
-    };
-    if (!(k >= 1) || (k + 1) * bits > potenzBits)
+    if (!(k >= 1) || k > 0x1p53L)
         return k;
-    for (int i = 0; i < 8 && k > 1 && bisHalb(k - 1); ++i)
-        k -= 1;
-    for (int i = 0; i < 8 && !bisHalb(k) && (k + 1) * bits <= potenzBits; ++i)
-        k += 1;
-    return k;
+    const mpq_class halb(1, 2);
+    const auto unterHalb = [&](long long j) -> std::optional<bool> {
+        if (j < 1)
+            return true;
+        const std::optional<int> s = negativBinomialVerteilungVergleich(static_cast<unsigned long long>(j), 1, p, halb);
+        return s ? std::optional<bool>(*s < 0) : std::nullopt;
+    };
+    const std::optional<long long> g =
+        groessteGrenzeAb(static_cast<long long>(k) - 1, static_cast<long long>(1) << 54, unterHalb);
+    if (!g)
+        return std::nullopt;
+    return static_cast<long double>(*g + 1);
 }
 
 const std::string trefferText = "Die Trefferwahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein";
@@ -460,7 +495,7 @@ TDiskretErgebnis binomialAufgabe(TStochastikMethoden& st, int n, int k1, int k2,
     if (!pNull && !pEins && p > 0 && p < 1)
         binomialAnnaeherungAusgeben(st, e, n, k1, k2, pZahl, erwartung, sigma);
     e.zeichnenMoeglich = n <= 500;
-    binomialSigmaIntervalleAusgeben(e, erwartung, sigma);
+    binomialSigmaIntervalleAusgeben(e, n, pZahl, erwartung, sigma);
     return e;
 }
 
@@ -481,20 +516,7 @@ TDiskretErgebnis binomialInversAufgabe(TStochastikMethoden& st, int n, const std
     e.balken1 = rundeGetippt(p * 100);
     e.balken2 = rundeGetippt(w * 100);
     int grenze = 0;
-    TInversTexte t = linksseitig ? st.ausgabeBinomialInversLinks(p, w, n, grenze)
-                                 : st.ausgabeBinomialInversRechts(p, w, n, grenze);
-    // The bound found in 80 bits, checked on the typed p and w.
-    if (pZahl.exakt && wZahl.exakt && sgn(*pZahl.exakt) > 0 && *pZahl.exakt < 1 && p > 0 && p < 1) {
-        const std::optional<int> g = linksseitig ? linkeBinomialGrenzeExakt(n, *pZahl.exakt, *wZahl.exakt, grenze)
-                                                 : rechteBinomialGrenzeExakt(n, *pZahl.exakt, *wZahl.exakt, grenze);
-        if (!g) {
-            t = TInversTexte{};
-            t.bereich1 = "nicht entscheidbar: P(X<=k) liegt für ein k zu nah bei " + P(w);
-        } else if (*g != grenze) {
-            t = linksseitig ? TStochastikMethoden::binomialInversLinksTexte(w, *g)
-                            : TStochastikMethoden::binomialInversRechtsTexte(w, n, *g);
-        }
-    }
+    const TInversTexte t = binomialInversEntschieden(st, n, {p, pZahl.exakt}, wZahl, linksseitig, grenze);
     e.inversBereich1 = t.bereich1;
     e.inversBereich2 = t.bereich2;
     e.zeichnenMoeglich = n <= 500;
@@ -548,9 +570,7 @@ TDiskretErgebnis hyperGeometrischInversAufgabe(TStochastikMethoden& st, int m, i
         return fehler(feldMeldung(wText, zwischenText));
     TDiskretErgebnis e;
     e.balken1 = rundeGetippt(w * 100);
-    inversTexte(e, l(wZahl.exakt ? hypergeometrischInversExakt(m, s, n, *wZahl.exakt)
-                                 : st.hypergeometrischInvers(m, s, n, w)),
-                w);
+    inversTexte(e, l(hypergeometrischInversGrenze(st, m, s, n, wZahl)), w);
     e.zeichnenMoeglich = s <= 100;
     return e;
 }
@@ -577,7 +597,10 @@ TDiskretErgebnis geometrischAufgabe(TStochastikMethoden& st, const std::string& 
     e.memo.push_back("Standardabweichung:\t" + floatToDezimalStr(std::sqrt(1 - p) / p));
     e.memo.push_back("Schiefe:\t\t\t" + floatToDezimalStr((2 - p) / std::sqrt(1 - p)));
     const long double median = geometrischerMedian(p);
-    e.memo.push_back("Median:\t\t\t" + ganz(pZahl.exakt ? geometrischerMedianExakt(median, *pZahl.exakt) : median));
+    const std::optional<long double> m = pZahl.exakt ? geometrischerMedianExakt(median, *pZahl.exakt) : median;
+    e.memo.push_back("Median:\t\t\t" + (m ? ganz(*m)
+                                              : "nicht entscheidbar (" + ganz(median - 1) + " oder " + ganz(median) +
+                                                    "): P(X<=" + ganz(median - 1) + ") liegt zu nah bei 0,5"));
     e.memo.push_back("Maximalstelle:\t\t1");
     e.memo.push_back("Größte Wahrscheinlichkeit:\t" + P(p));
     e.zeichnenMoeglich = true;
@@ -616,7 +639,10 @@ TDiskretErgebnis geometrischInversAufgabe(TStochastikMethoden&, const std::strin
     long double p = 0, w = 0;
     if (!geoInversLesen(pText, wText, pZahl, wZahl, p, w, e))
         return fehler(e.fehler);
-    inversTexte(e, geometrischeInversGrenze(pZahl, wZahl), w);
+    if (const std::optional<long double> k = geometrischeInversGrenze(pZahl, wZahl))
+        inversTexte(e, *k, w);
+    else
+        e.inversBereich1 = inversOffenText(w);
     e.zeichnenMoeglich = true;
     return e;
 }
@@ -666,11 +692,20 @@ TDiskretErgebnis negativBinomialInversAufgabe(TStochastikMethoden& st, const std
     // Beyond the walk's limit the answer would not be found (a tiny p
     // with a level near 1 would need hundreds of millions of trials).
     const int grenze = erfolge + TStochastikMethoden::negativBinomialInversGrenze;
-    if (st.negativeBinomialVerteilung(p, l(grenze), erfolge) < w)
+    const bool exakt = pZahl.exakt && wZahl.exakt;
+    // P(X <= grenze) < w: on the typed p and w where they decide it.
+    const std::optional<int> amEnde =
+        exakt ? negativBinomialVerteilungVergleich(static_cast<unsigned long long>(grenze), erfolge, *pZahl.exakt,
+                                                   *wZahl.exakt)
+              : std::nullopt;
+    if (amEnde ? *amEnde < 0 : st.negativeBinomialVerteilung(p, l(grenze), erfolge) < w)
         return fehler("Das gesuchte k ist größer als " + ganz(l(grenze)) +
                       " - die Trefferwahrscheinlichkeit ist zu klein");
     st.negBinomialErfolge = erfolge;
-    inversTexte(e, l(st.negativBinomialInvers(p, w, erfolge)), w);
+    if (const std::optional<int> k = negativBinomialInversGrenze(st, pZahl, wZahl, erfolge))
+        inversTexte(e, l(*k), w);
+    else
+        e.inversBereich1 = inversOffenText(w);
     e.zeichnenMoeglich = true;
     return e;
 }
@@ -743,17 +778,10 @@ TDiskretErgebnis poissonInversAufgabe(TStochastikMethoden& st, const std::string
         return fehler(feldMeldung(wText, zwischenText));
     TDiskretErgebnis e;
     e.balken1 = rundeGetippt(w * 100);
-    const int grenze = st.poissonInvers(mue, w) - 1;
-    if (mueZahl.exakt && wZahl.exakt) {
-        // On the typed mean and level; a sum is never the level itself.
-        if (const std::optional<int> g = poissonGrenzeExakt(*mueZahl.exakt, *wZahl.exakt, grenze)) {
-            inversTexte(e, l(*g), w);
-        } else {
-            e.inversBereich1 = "nicht entscheidbar: P(X<=k) liegt für ein k zu nah bei " + P(w);
-        }
-    } else {
-        inversTexte(e, l(grenze), w);
-    }
+    if (const std::optional<int> k = poissonInversGrenze(st, mueZahl, wZahl))
+        inversTexte(e, l(*k), w);
+    else
+        e.inversBereich1 = inversOffenText(w);
     e.zeichnenMoeglich = true;
     return e;
 }
@@ -805,12 +833,112 @@ TDiskretErgebnis vollstaendigInversAufgabe(TStochastikMethoden& st, int n, const
     if (!lesen(wText, wZahl, w) || !getipptZwischen(wZahl, 0, true, 1, false) || !(w < 1))
         return fehler(feldMeldung(wText, zwischenText));
     w = std::max(w, 0.0L);
+    wZahl.wert = w;
     TDiskretErgebnis e;
     e.balken1 = rundeGetippt(w * 100);
     st.anzAusfaelle = n;
-    inversTexte(e, l(st.vollstaendigeSerieInvers(n, w)), w);
+    if (const std::optional<int> k = vollstaendigInversGrenze(st, n, wZahl))
+        inversTexte(e, l(*k), w);
+    else
+        e.inversBereich1 = inversOffenText(w);
     e.zeichnenMoeglich = true;
     return e;
+}
+
+TGetippteZahl feldZahl(long double wert, const std::optional<mpq_class>& exakt)
+{
+    TGetippteZahl z;
+    z.wert = wert;
+    if (exakt && gerundet(*exakt) == wert)
+        z.exakt = exakt;
+    return z;
+}
+
+std::string inversOffenText(long double w)
+{
+    return "nicht entscheidbar: P(X<=k) liegt für ein k zu nah bei " + P(w);
+}
+
+TInversTexte binomialInversEntschieden(const TStochastikMethoden& st, int n, const TGetippteZahl& pZahl,
+                                       const TGetippteZahl& wZahl, bool links, int& grenze)
+{
+    const long double p = pZahl.wert;
+    const long double w = wZahl.wert;
+    TInversTexte t = links ? st.ausgabeBinomialInversLinks(p, w, n, grenze)
+                           : st.ausgabeBinomialInversRechts(p, w, n, grenze);
+    // The bound found in 80 bits, checked on the typed p and w.
+    if (pZahl.exakt && wZahl.exakt && sgn(*pZahl.exakt) > 0 && *pZahl.exakt < 1 && p > 0 && p < 1) {
+        const std::optional<int> g = links ? linkeBinomialGrenzeExakt(n, *pZahl.exakt, *wZahl.exakt, grenze)
+                                           : rechteBinomialGrenzeExakt(n, *pZahl.exakt, *wZahl.exakt, grenze);
+        if (!g) {
+            t = TInversTexte{};
+            t.bereich1 = inversOffenText(w);
+            t.ergebnis = t.bereich1;
+        } else if (*g != grenze) {
+            grenze = *g;
+            t = links ? TStochastikMethoden::binomialInversLinksTexte(w, *g)
+                      : TStochastikMethoden::binomialInversRechtsTexte(w, n, *g);
+        }
+    }
+    return t;
+}
+
+int hypergeometrischInversGrenze(const TStochastikMethoden& st, int m, int s, int n, const TGetippteZahl& w)
+{
+    return w.exakt ? hypergeometrischInversExakt(m, s, n, *w.exakt) : st.hypergeometrischInvers(m, s, n, w.wert);
+}
+
+std::optional<int> negativBinomialInversGrenze(const TStochastikMethoden& st, const TGetippteZahl& p,
+                                               const TGetippteZahl& w, int erfolge)
+{
+    const int g = st.negativBinomialInvers(p.wert, w.wert, erfolge);
+    if (!p.exakt || !w.exakt)
+        return g;
+    const std::optional<long long> k = negativBinomialGrenzeExakt(
+        *p.exakt, *w.exakt, erfolge, g, erfolge + TStochastikMethoden::negativBinomialInversGrenze);
+    if (!k)
+        return std::nullopt;
+    return static_cast<int>(*k);
+}
+
+std::optional<int> vollstaendigInversGrenze(const TStochastikMethoden& st, int n, const TGetippteZahl& w)
+{
+    const int g = st.vollstaendigeSerieInvers(n, w.wert);
+    if (!w.exakt || n < 1)
+        return g;
+    // P(X <= k) = sum over j of (-1)^j C(n,j) (n-j)^k / n^k, whole numbers
+    // of about k log2(n) bits; beyond this size a comparison is left open.
+    constexpr double potenzBits = 2e6;
+    const mpq_class& stufe = *w.exakt;
+    const auto bisHoechstens = [&](int k) -> std::optional<bool> {
+        if (k < n)
+            return true;
+        if (static_cast<double>(k) * std::log2(static_cast<double>(n)) > potenzBits)
+            return std::nullopt;
+        mpz_class summe, binom, potenz;
+        for (int j = 0; j < n; ++j) {
+            mpz_bin_uiui(binom.get_mpz_t(), static_cast<unsigned long>(n), static_cast<unsigned long>(j));
+            mpz_ui_pow_ui(potenz.get_mpz_t(), static_cast<unsigned long>(n - j), static_cast<unsigned long>(k));
+            if (j % 2 == 0)
+                summe += binom * potenz;
+            else
+                summe -= binom * potenz;
+        }
+        mpz_class nk;
+        mpz_ui_pow_ui(nk.get_mpz_t(), static_cast<unsigned long>(n), static_cast<unsigned long>(k));
+        return summe * stufe.get_den() <= stufe.get_num() * nk;
+    };
+    return groessteGrenzeAb(std::max(g, n - 1), n + 1000000, bisHoechstens);
+}
+
+std::optional<int> poissonInversGrenze(const TStochastikMethoden& st, const TGetippteZahl& mue,
+                                       const TGetippteZahl& w)
+{
+    const int grenze = st.poissonInvers(mue.wert, w.wert) - 1;
+    // On the typed mean and level; a sum is never the level itself.
+    if (mue.exakt && w.exakt && sgn(*mue.exakt) > 0)
+        return poissonGrenzeExakt(*mue.exakt, *w.exakt, grenze);
+    return grenze;
 }
 
 bool istGanzGetippt(long double x)
@@ -818,25 +946,15 @@ bool istGanzGetippt(long double x)
     return gleichGerechnet(x, std::round(x));
 }
 
-long double geometrischeInversGrenze(const TGetippteZahl& p, const TGetippteZahl& w)
+std::optional<long double> geometrischeInversGrenze(const TGetippteZahl& p, const TGetippteZahl& w)
 {
     const long double x = std::log1p(-w.wert) / std::log1p(-p.wert);
-    const long double k0 = std::round(x);
-    // Near a whole number k0 the typed values decide: the largest k with
-    // (1-p)^k >= 1-w is k0 when the power reaches 1-w, else k0 - 1. The
-    // power is computed while its size stays small.
-    if (p.exakt && w.exakt && std::isfinite(x) && k0 >= 1 && k0 <= 100000 &&
-        std::fabs(x - k0) <= 1e-6L * k0) {
-        const mpq_class basis = 1 - *p.exakt;
-        const auto k = static_cast<unsigned long>(k0);
-        const std::size_t bits = mpz_sizeinbase(basis.get_num_mpz_t(), 2) + mpz_sizeinbase(basis.get_den_mpz_t(), 2);
-        if (bits * k <= 2000000) {
-            mpq_class potenz;
-            mpz_pow_ui(potenz.get_num_mpz_t(), basis.get_num_mpz_t(), k);
-            mpz_pow_ui(potenz.get_den_mpz_t(), basis.get_den_mpz_t(), k);
-            potenz.canonicalize();
-            return potenz >= 1 - *w.exakt ? k0 : k0 - 1;
-        }
+    // On the typed values the bound is walked to from the 80-bit quotient:
+    // the largest k with P(X <= k) = 1 - (1-p)^k <= w. Beyond 2^53 trials
+    // the 80-bit quotient is all there is to say.
+    if (p.exakt && w.exakt && std::isfinite(x) && x >= 0 && x <= 0x1p53L) {
+        constexpr long long obere = 1LL << 54;
+        return negativBinomialGrenzeExakt(*p.exakt, *w.exakt, 1, static_cast<long long>(x), obere);
     }
     return ganzerTeilGetippt(x);
 }
@@ -850,6 +968,18 @@ int rundeGetippt(long double x)
 {
     const long double betrag = ganzerTeilGetippt(std::fabs(x) + 0.5L);
     return rundeInteger(x < 0 ? -betrag : betrag);
+}
+
+TGanzeGrenzen binomialSigmaIntervall(int n, const TGetippteZahl& p, long double erwartung, long double sigma,
+                                     long double c)
+{
+    TGanzeGrenzen g = sigmaIntervall(erwartung, sigma, c);
+    if (p.exakt && sgn(*p.exakt) > 0 && *p.exakt < 1 && g.unten <= g.oben) {
+        mpq_class faktor(rundeInteger(c * 100), 100);
+        faktor.canonicalize();
+        g = sigmaIntervallExakt(n, *p.exakt, faktor, g);
+    }
+    return g;
 }
 
 TGanzeGrenzen sigmaIntervall(long double erwartung, long double sigma, long double c)

@@ -10,8 +10,10 @@
 
 #include "core/drawtermclss.h"
 #include "stochastics/getippteZahl.h"
+#include "stochastics/stochastikUnit.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,35 @@ TDiskretErgebnis vollstaendigAufgabe(TStochastikMethoden& st, bool nurErwartung,
                                      TVollstaendigeSerie typ, int n, int k1, int k2, int t);
 TDiskretErgebnis vollstaendigInversAufgabe(TStochastikMethoden& st, int n, const std::string& w);
 
+// The inverse bounds as the tasks above decide them, for the
+// demonstration window as well: on the exact values of p, w and the mean
+// where they have them, else on the 80-bit values.
+//
+// The number a field of the stochastics object holds: wert with exakt
+// where wert is exakt's rounding.
+TGetippteZahl feldZahl(long double wert, const std::optional<mpq_class>& exakt);
+// The texts of the binomial inverse task; grenze receives the bound (the
+// 80-bit one where the exact one is open, and the texts say so).
+TInversTexte binomialInversEntschieden(const TStochastikMethoden& st, int n, const TGetippteZahl& p,
+                                       const TGetippteZahl& w, bool links, int& grenze);
+// For X ~ B(n; p), 0 < p < 1, and a level 0 < w < 1: the largest k with
+// P(X <= k) <= w (-1 when there is none) and the smallest k with
+// P(X >= k) <= w (n + 1 when there is none), walked to on the exact p and
+// w from the bound grenze found in 80 bits; none when a comparison is open.
+std::optional<int> linkeBinomialGrenzeExakt(int n, const mpq_class& p, const mpq_class& w, int grenze);
+std::optional<int> rechteBinomialGrenzeExakt(int n, const mpq_class& p, const mpq_class& w, int grenze);
+// The largest k with P(X <= k) <= w (0 at least).
+int hypergeometrischInversGrenze(const TStochastikMethoden& st, int m, int s, int n, const TGetippteZahl& w);
+// The largest k with P(X <= k) <= w; none when it is open.
+std::optional<int> negativBinomialInversGrenze(const TStochastikMethoden& st, const TGetippteZahl& p,
+                                               const TGetippteZahl& w, int erfolge);
+std::optional<int> poissonInversGrenze(const TStochastikMethoden& st, const TGetippteZahl& mue,
+                                       const TGetippteZahl& w);
+// The complete series of n outcomes (n - 1 at least).
+std::optional<int> vollstaendigInversGrenze(const TStochastikMethoden& st, int n, const TGetippteZahl& w);
+// The line of a bound that is open: some P(X <= k) lies too near to w.
+std::string inversOffenText(long double w);
+
 // Trunc and rnd (half away from zero) of a value worked out from typed
 // numbers, such as n*p, p*100 or m*0,05: a value that is whole within the
 // program's tolerance counts as whole. So 2000*0,001, which comes out a
@@ -69,9 +100,10 @@ long double ganzerTeilGetippt(long double x);
 int rundeGetippt(long double x);
 
 // The limit of the inverse geometric distribution: the largest k with
-// P(X > k) = (1-p)^k >= 1-w, the whole part of ln(1-w)/ln(1-p). Where the
-// quotient is near a whole number it is decided on the typed p and w.
-long double geometrischeInversGrenze(const TGetippteZahl& p, const TGetippteZahl& w);
+// P(X > k) = (1-p)^k >= 1-w, the whole part of ln(1-w)/ln(1-p). With
+// exact p and w it is decided on them; none when (1-p)^k lies too near to
+// 1-w for the bounds to tell within the click.
+std::optional<long double> geometrischeInversGrenze(const TGetippteZahl& p, const TGetippteZahl& w);
 
 // The whole numbers k of the sigma interval [e - c*sigma; e + c*sigma] of
 // a binomial distribution: from its lower end rounded up to its upper end
@@ -81,6 +113,11 @@ struct TGanzeGrenzen {
     long double oben = 0;
 };
 TGanzeGrenzen sigmaIntervall(long double erwartung, long double sigma, long double c);
+// The same for B(n; p) with erwartung = n p and sigma its deviation,
+// decided on the exact p where it has one; c is a factor of two decimals
+// (1,64 or 2).
+TGanzeGrenzen binomialSigmaIntervall(int n, const TGetippteZahl& p, long double erwartung, long double sigma,
+                                     long double c);
 
 // The message of a count that is no whole number from von to bis:
 // "\"name\" muss eine ganze Zahl von von bis bis sein". The tasks above

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -17,14 +18,98 @@ constexpr long double termSchritte = 8;
 
 } // namespace
 
+namespace {
+
+// Beyond the digits the exact reader takes (core/exakteZahl.h) a typed
+// decimal number is read here, up to this many digits: the verdicts on it
+// stay within their budgets and give up honestly beyond them.
+constexpr std::size_t langeZiffernGrenze = 20000;
+
+// The exact value of a plain decimal number "-0,123E-5" of up to
+// langeZiffernGrenze digits; none for any other text.
+std::optional<mpq_class> langeDezimalZahl(const std::string& text)
+{
+    std::size_t i = 0;
+    const auto leer = [&] {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+            ++i;
+    };
+    leer();
+    bool negativ = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        negativ = text[i++] == '-';
+    std::string ziffern;
+    long nachKomma = 0;
+    bool komma = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            if (!ziffern.empty() || c != '0')
+                ziffern += c;
+            if (komma)
+                ++nachKomma;
+        } else if (c == ',' && !komma) {
+            komma = true;
+        } else {
+            break;
+        }
+    }
+    long exponent = 0;
+    if (i < text.size() && text[i] == 'E') {
+        ++i;
+        bool minus = false;
+        if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+            minus = text[i++] == '-';
+        const std::size_t anfang = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - anfang < 6)
+            exponent = 10 * exponent + (text[i++] - '0');
+        if (i == anfang)
+            return std::nullopt;
+        if (minus)
+            exponent = -exponent;
+    }
+    leer();
+    if (i != text.size() || ziffern.size() > langeZiffernGrenze || std::abs(exponent) > 100000)
+        return std::nullopt;
+    if (ziffern.empty())
+        return mpq_class(0);
+    mpq_class q(mpz_class(ziffern, 10));
+    const long e = exponent - nachKomma;
+    mpz_class zehn;
+    mpz_ui_pow_ui(zehn.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(e)));
+    if (e < 0)
+        q /= zehn;
+    else
+        q *= zehn;
+    return negativ ? mpq_class(-q) : q;
+}
+
+} // namespace
+
 bool getipptLesen(const std::string& text, TGetippteZahl& z)
 {
     long double x = 0;
     if (!strToFloatOderTerm(text, x) || !std::isfinite(x))
         return false;
+    TExakteLesung lesung = exaktLesen(text);
+    if (!lesung.wert && lesung.zuGross) {
+        // A typed number longer than the exact reader takes is read with
+        // all its digits; a longer one, or a term whose exact value is too
+        // large, is refused with the digits message: its verdicts could
+        // only be guessed.
+        lesung.wert = langeDezimalZahl(text);
+        if (!lesung.wert)
+            return false;
+    }
     z.wert = x;
-    z.exakt = exakterBruch(text);
+    z.exakt = std::move(lesung.wert);
     return true;
+}
+
+std::optional<mpq_class> getipptExakt(const std::string& text)
+{
+    TGetippteZahl z;
+    return getipptLesen(text, z) ? z.exakt : std::nullopt;
 }
 
 std::string unlesbarMeldung(const std::string& text, const std::string& sonst)

@@ -25,6 +25,9 @@ struct TGetippteZahl {
 // Reads text as the stochastics fields do; false for a text that is no
 // number or constant term, or whose value is not finite.
 bool getipptLesen(const std::string& text, TGetippteZahl& z);
+// The exact value getipptLesen gives text: none where it refuses the text
+// or the text has no exact value.
+std::optional<mpq_class> getipptExakt(const std::string& text);
 // The message for a field whose text getipptLesen refused: the range or
 // digits message where the text is a number beyond the range or too long,
 // sonst where it is no number at all.

@@ -16,6 +16,56 @@ std::string ganz(int n)
 
 const char* const niveauFehler = "Das Signifikanzniveau muss größer als 0 und höchstens 0,5 sein";
 
+// The bounds of the rejection region that binomialTest found in 80 bits,
+// moved to where the exact p and level put them, with the displays of the
+// moved bounds. False when a comparison is open.
+bool grenzenExakt(TStatistikMethoden& st, const TStochastikMethoden& v, TTestSeite seite, int n, long double p,
+                  const mpq_class& pExakt, const mpq_class& niveau, TTestBereiche& bereiche, int& l, int& r)
+{
+    const mpq_class stufe = seite == TTestSeite::zweiseitig ? mpq_class(niveau / 2) : niveau;
+    int links = st.signifikanzLinks;
+    int rechts = st.signifikanzRechts;
+    if (seite != TTestSeite::rechts) {
+        const std::optional<int> g = linkeBinomialGrenzeExakt(n, pExakt, stufe, links);
+        if (!g)
+            return false;
+        links = *g;
+    }
+    if (seite != TTestSeite::links) {
+        const std::optional<int> g = rechteBinomialGrenzeExakt(n, pExakt, stufe, rechts);
+        if (!g)
+            return false;
+        rechts = *g;
+    }
+    if (links == st.signifikanzLinks && rechts == st.signifikanzRechts)
+        return true;
+    st.signifikanzLinks = links;
+    st.signifikanzRechts = rechts;
+    st.ablehnungVorhanden = true;
+    st.annahmeVorhanden = true;
+    switch (seite) {
+    case TTestSeite::rechts:
+        l = 0;
+        r = rechts - 1;
+        bereiche = st.binomialTestAnzeigeRechts(v, n, r, p);
+        break;
+    case TTestSeite::links:
+        l = links + 1;
+        r = n;
+        bereiche = st.binomialTestAnzeigeLinks(v, n, l, p);
+        break;
+    case TTestSeite::zweiseitig:
+        l = links + 1;
+        r = rechts - 1;
+        bereiche = st.binomialTestAnzeigeMittig(v, n, l, r, p);
+        break;
+    }
+    return true;
+}
+
+const char* const grenzeOffen =
+    "Der Ablehnungsbereich ist nicht entscheidbar: P(X<=k) liegt für ein k zu nah beim Signifikanzniveau";
+
 } // namespace
 
 bool signifikanzNiveauLesen(const std::string& text, long double& niveau)
@@ -64,6 +114,14 @@ TTestErgebnis binomialTestAufgabe(TStatistikMethoden& st, const TStochastikMetho
     int l = 0;
     int r = 0;
     e.bereiche = st.binomialTest(v, seite, n, p, niveau, l, r);
+    // The bounds on the typed p and level.
+    const std::optional<mpq_class> niveauExakt = getipptExakt(niveauText);
+    if (pZahl.exakt && niveauExakt &&
+        !grenzenExakt(st, v, seite, n, p, *pZahl.exakt, *niveauExakt, e.bereiche, l, r)) {
+        e = TTestErgebnis{};
+        e.fehler = grenzeOffen;
+        return e;
+    }
     if (st.annahmeVorhanden)
         e.fehlerArt2 = st.fehlerArt2Signifikanz(v, n, l, r);
     e.zeichnenMoeglich = n <= 500;
@@ -104,6 +162,13 @@ TTestErgebnis vorzeichenTestAufgabe(TStatistikMethoden& st, const TStochastikMet
     int l = 0;
     int r = 0;
     e.bereiche = st.binomialTest(v, seite, n, 0.5L, niveau, l, r);
+    // The bounds on the typed level.
+    if (const std::optional<mpq_class> niveauExakt = getipptExakt(niveauText);
+        niveauExakt && !grenzenExakt(st, v, seite, n, 0.5L, mpq_class(1, 2), *niveauExakt, e.bereiche, l, r)) {
+        e = TTestErgebnis{};
+        e.fehler = grenzeOffen;
+        return e;
+    }
     e.testergebnis.push_back("Sollten die Daten aus Stichproben stammen, dann gilt: In der 2. Stichprobe sind " +
                              ganz(k) + " Wert/e größer und " + ganz(n - k) +
                              " Wert/e kleiner als in der 1. Stichprobe.");

@@ -427,9 +427,37 @@ std::string intervall(const std::string& kopf, long double l, long double r)
     return kopf + "[" + d(l) + " ; " + d(r) + "]";
 }
 
-bool naeherung(long double h)
+// A relative frequency as typed: its 80-bit value with the exact one.
+TGetippteZahl haeufigkeit(const std::string& text, long double wert)
 {
-    return 0.3L < h && h < 0.7L;
+    return {wert, getipptExakt(text)};
+}
+
+bool naeherung(const TGetippteZahl& h)
+{
+    return getipptZwischen(h, mpq_class(3, 10), false, mpq_class(7, 10), false);
+}
+
+// The count h n of a relative frequency h in n draws: its whole part, or
+// h n rounded (half up), on the exact h where it has one, so that
+// 0,3 - 10^(-22) of 10 is 2 and not the 3 its 80-bit value gives.
+int anzahlAbgerundet(const TGetippteZahl& h, long double n)
+{
+    if (!h.exakt)
+        return static_cast<int>(ganzerTeilGetippt(h.wert * n));
+    const mpq_class x = *h.exakt * static_cast<long>(n);
+    mpz_class g;
+    mpz_fdiv_q(g.get_mpz_t(), x.get_num_mpz_t(), x.get_den_mpz_t());
+    return static_cast<int>(g.get_si());
+}
+
+int anzahlGerundet(const TGetippteZahl& h, long double n)
+{
+    if (!h.exakt)
+        return rundeGetippt(h.wert * n);
+    TGetippteZahl halb;
+    halb.exakt = mpq_class(*h.exakt * static_cast<long>(n) + mpq_class(1, 2));
+    return anzahlAbgerundet(halb, 1);
 }
 
 const std::string naeherungsText = "Die Näherungsmethode ist nur für relative Häufigkeiten zwischen 0,3 und 0,7 anwendbar";
@@ -462,9 +490,11 @@ TKonfidenzErgebnis konfidenzAufgabe(const TStochastikMethoden& st, const TKonfid
                                                        "muss eine Zahl zwischen 0 und 1 sein"));
     if (in({3, 4}) && !offenLesen(e.laenge, laenge))
         return konfidenzFehler(feldMeldung(e.laenge, "Die Intervalllänge muss eine Zahl zwischen 0 und 1 sein"));
+    const TGetippteZahl h1Zahl = haeufigkeit(e.relativ1, h1);
+    const TGetippteZahl h2Zahl = haeufigkeit(e.relativ2, h2);
     // Two equal frequencies leave no difference to separate: no sample
     // size and no confidence level exist.
-    if (in({7, 8}) && h1 == h2)
+    if (in({7, 8}) && getipptVergleich(h1Zahl, h2Zahl) == 0)
         return konfidenzFehler("Die relativen Häufigkeiten der beiden Stichproben müssen verschieden sein");
     const long double n1 = e.umfang1;
     const long double n2 = e.umfang2;
@@ -490,7 +520,7 @@ TKonfidenzErgebnis konfidenzAufgabe(const TStochastikMethoden& st, const TKonfid
             if (e.umfang1 < k)
                 return konfidenzFehler("Das Merkmal der Stichprobe kann höchstens " + d(n1) + "-mal auftreten");
         } else {
-            k = static_cast<int>(ganzerTeilGetippt(h1 * n1));
+            k = anzahlAbgerundet(h1Zahl, n1);
         }
         st.konfidenzIntervall(e.umfang1, k, gamma, l1, r1);
         r.ergebnis1 = intervall("Konfidenzbereich: ", l1, r1);
@@ -502,12 +532,12 @@ TKonfidenzErgebnis konfidenzAufgabe(const TStochastikMethoden& st, const TKonfid
         if (h1Leer) {
             n = runden((zz / laenge) * (zz / laenge));
         } else {
-            if (!naeherung(h1))
+            if (!naeherung(h1Zahl))
                 return konfidenzFehler(naeherungsText);
             n = runden(4 * h1 * (1 - h1) * zz * zz / (laenge * laenge));
             if (n < 1 || n > 2147483647)
                 return konfidenzFehler("Der Stichprobenumfang ist zu groß");
-            st.konfidenzIntervall(static_cast<int>(n), rundeGetippt(h1 * static_cast<long double>(n)), gamma, l1, r1);
+            st.konfidenzIntervall(static_cast<int>(n), anzahlGerundet(h1Zahl, static_cast<long double>(n)), gamma, l1, r1);
             r.ergebnis1 = intervall("Konfidenzbereich: ", l1, r1);
         }
         r.memo.push_back("Der Stichprobenumfang muss mindestens " + d(static_cast<long double>(n)) +
@@ -517,7 +547,7 @@ TKonfidenzErgebnis konfidenzAufgabe(const TStochastikMethoden& st, const TKonfid
     case 4: {
         const long double zz = (laenge / 2) * std::sqrt(n1 / (h1 * (1 - h1)));
         long double g = 2 * A(zz);
-        st.konfidenzIntervall(e.umfang1, rundeGetippt(h1 * n1), g, l1, r1);
+        st.konfidenzIntervall(e.umfang1, anzahlGerundet(h1Zahl, n1), g, l1, r1);
         r.ergebnis1 = intervall("Konfidenzbereich: ", l1, r1);
         g = std::trunc(g * 1000) / 1000;
         r.memo.push_back("Bei einer Vertrauenswahrscheinlichkeit von " + d(g) +
@@ -534,21 +564,24 @@ TKonfidenzErgebnis konfidenzAufgabe(const TStochastikMethoden& st, const TKonfid
         ueberlappung();
         break;
     case 6:
-        zweiIntervalle(e.umfang1, static_cast<int>(ganzerTeilGetippt(h1 * n1)), e.umfang2,
-                       static_cast<int>(ganzerTeilGetippt(h2 * n2)), gamma);
+        zweiIntervalle(e.umfang1, anzahlAbgerundet(h1Zahl, n1), e.umfang2, anzahlAbgerundet(h2Zahl, n2), gamma);
         ueberlappung();
         break;
     case 7: {
-        if (!naeherung(h1) || !naeherung(h2))
+        if (!naeherung(h1Zahl) || !naeherung(h2Zahl))
             return konfidenzFehler(naeherungsText);
         const long double q = (std::sqrt(h1 * (1 - h1)) + std::sqrt(h2 * (1 - h2))) * z(gamma);
         const long double abstand = std::fabs(h1 - h2);
+        // Frequencies that differ beyond the 80-bit digits need more
+        // draws than any count holds.
+        if (!(abstand > 0))
+            return konfidenzFehler("Der Stichprobenumfang ist zu groß");
         const long long n = runden((q / abstand) * (q / abstand));
         if (n < 1 || n > 2147483647)
             return konfidenzFehler("Der Stichprobenumfang ist zu groß");
         const int ni = static_cast<int>(n);
         const long double nn = static_cast<long double>(n);
-        zweiIntervalle(ni, rundeGetippt(h1 * nn), ni, rundeGetippt(h2 * nn), gamma);
+        zweiIntervalle(ni, anzahlGerundet(h1Zahl, nn), ni, anzahlGerundet(h2Zahl, nn), gamma);
         r.memo.push_back("Der Stichprobenumfang muss mindestens " + d(nn) +
                          " betragen, damit sich die Intervalle nicht bzw. nur geringfügig überlappen");
         break;
@@ -556,7 +589,7 @@ TKonfidenzErgebnis konfidenzAufgabe(const TStochastikMethoden& st, const TKonfid
     case 8: {
         const long double w = std::sqrt(h1 * (1 - h1) / n1) + std::sqrt(h2 * (1 - h2) / n2);
         long double g = 2 * A(std::fabs(h1 - h2) / w);
-        zweiIntervalle(e.umfang1, rundeGetippt(h1 * n1), e.umfang2, rundeGetippt(h2 * n2), g);
+        zweiIntervalle(e.umfang1, anzahlGerundet(h1Zahl, n1), e.umfang2, anzahlGerundet(h2Zahl, n2), g);
         g = std::trunc(g * 1000) / 1000;
         r.memo.push_back("Bei einer Vertrauenswahrscheinlichkeit von " + d(g) +
                          " überlappen sich die Intervalle nicht bzw. nur geringfügig.");

@@ -21,7 +21,10 @@
 #include "core/listClss.h"
 #include "platform/color.h"
 
+#include <gmpxx.h>
+
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,6 +97,15 @@ public:
     bool demo = false;
     long double wahrscheinlichkeit = 0;
     long double bereichsWr = 0;
+    // The exact values of wahrscheinlichkeit, bereichsWr and erwartungswert
+    // where the demonstration window decides its inverse bounds on them:
+    // the typed numbers the tab opened it with, a scroll bar's hundredths
+    // (tenths for the mean). One counts only while its field is its
+    // rounding (diskreteAufgaben.h, feldZahl), so a field set without it
+    // keeps to its 80-bit value.
+    std::optional<mpq_class> wahrscheinlichkeitExakt;
+    std::optional<mpq_class> bereichsWrExakt;
+    std::optional<mpq_class> erwartungswertExakt;
     int anzVersucheBinomial = 0;
     int k1 = 0;
     int k2 = 0;

@@ -78,15 +78,20 @@ public:
     {
     }
 
-    TSummen summen(long bits)
+    // The sums at bits fraction bits; none when the pass would take more
+    // than hoechstens steps.
+    std::optional<TSummen> summen(long bits, double hoechstens)
     {
         summe_ = TSummen{};
         schritte_ = 0;
+        hoechstens_ = hoechstens;
         mpz_class eins;
         mpz_ui_pow_ui(eins.get_mpz_t(), 2, static_cast<unsigned long>(bits));
         hinzu(modus_, eins, eins);
         aufwaerts(eins);
         abwaerts(eins);
+        if (static_cast<double>(schritte_) > hoechstens_)
+            return std::nullopt;
         return summe_;
     }
 
@@ -123,6 +128,8 @@ private:
         return true;
     }
 
+    bool ueber() const { return static_cast<double>(schritte_) > hoechstens_; }
+
     void mal(mpz_class& unten, mpz_class& oben, const mpz_class& zaehler, const mpz_class& nenner)
     {
         ++schritte_;
@@ -135,7 +142,7 @@ private:
     void aufwaerts(const mpz_class& eins)
     {
         mpz_class unten = eins, oben = eins, zaehler, nenner;
-        for (int i = modus_; i < ende_; ++i) {
+        for (int i = modus_; i < ende_ && !ueber(); ++i) {
             s_.auf(i, zaehler, nenner);
             mal(unten, oben, zaehler, nenner);
             hinzu(i + 1, unten, oben);
@@ -150,7 +157,7 @@ private:
     void abwaerts(const mpz_class& eins)
     {
         mpz_class unten = eins, oben = eins, zaehler, nenner;
-        for (int i = modus_; i > 0; --i) {
+        for (int i = modus_; i > 0 && !ueber(); --i) {
             s_.ab(i, zaehler, nenner);
             mal(unten, oben, zaehler, nenner);
             hinzu(i - 1, unten, oben);
@@ -170,6 +177,7 @@ private:
     const Schritte& s_;
     int k_, modus_, ende_;
     long schritte_ = 0;
+    double hoechstens_ = 0;
     TSummen summe_;
 };
 
@@ -203,12 +211,18 @@ std::optional<int> gegenStufe(const Schritte& schritte, int k, const mpq_class& 
     long bits = std::min(128L + randBits, maxBits);
     double aufwand = 0;
     for (;;) {
-        const TSummen s = einschluss.summen(bits);
+        // A pass that would take the work beyond the budget (a p of many
+        // digits makes each step dear) is broken off.
+        const double schritt = limbs(bits + verhaeltnis) * limbs(verhaeltnis);
+        const std::optional<TSummen> summen = einschluss.summen(bits, (einschlussAufwand - aufwand) / schritt);
+        if (!summen)
+            return std::nullopt;
+        const TSummen& s = *summen;
         if (s.leUnten * c > s.gtOben * wz)
             return 1;
         if (s.leOben * c < s.gtUnten * wz)
             return -1;
-        const double pass = static_cast<double>(einschluss.schritte()) * limbs(bits + verhaeltnis) * limbs(verhaeltnis);
+        const double pass = static_cast<double>(einschluss.schritte()) * schritt;
         aufwand += pass;
         if (bits >= maxBits || aufwand + 3 * pass > einschlussAufwand)
             return std::nullopt;
@@ -314,4 +328,129 @@ std::optional<int> binomialVerteilungVergleich(int n, int k, const mpq_class& p,
     if (exakteSummeBezahlbar(n, d))
         return binomialVerteilungExakt(n, k, a, d, w);
     return std::nullopt;
+}
+
+namespace {
+
+// A non-negative number m 2^e, rounded to a given number of bits of m
+// down (a lower bound) or up (an upper bound).
+struct TGleit {
+    mpz_class m;
+    long e = 0;
+};
+
+void runden(TGleit& x, long bits, bool auf)
+{
+    const long ueber = bitsVon(x.m) - bits;
+    if (ueber <= 0)
+        return;
+    const auto s = static_cast<mp_bitcnt_t>(ueber);
+    if (auf)
+        mpz_cdiv_q_2exp(x.m.get_mpz_t(), x.m.get_mpz_t(), s);
+    else
+        mpz_fdiv_q_2exp(x.m.get_mpz_t(), x.m.get_mpz_t(), s);
+    x.e += ueber;
+}
+
+TGleit mal(const TGleit& a, const TGleit& b, long bits, bool auf)
+{
+    TGleit r{a.m * b.m, a.e + b.e};
+    runden(r, bits, auf);
+    return r;
+}
+
+// A bound of (zaehler/nenner)^k, 0 < zaehler < nenner, with bits bits in
+// its m: one rounding for the base and at most two per bit of k.
+TGleit potenzSchranke(const mpz_class& zaehler, const mpz_class& nenner, unsigned long long k, long bits, bool auf)
+{
+    const long s = bits + bitsVon(nenner) - bitsVon(zaehler) + 1;
+    TGleit basis{zaehler << static_cast<mp_bitcnt_t>(s), -s};
+    if (auf)
+        mpz_cdiv_q(basis.m.get_mpz_t(), basis.m.get_mpz_t(), nenner.get_mpz_t());
+    else
+        mpz_fdiv_q(basis.m.get_mpz_t(), basis.m.get_mpz_t(), nenner.get_mpz_t());
+    runden(basis, bits, auf);
+    TGleit ergebnis{mpz_class(1), 0};
+    for (;;) {
+        if (k & 1)
+            ergebnis = mal(ergebnis, basis, bits, auf);
+        k >>= 1;
+        if (k == 0)
+            return ergebnis;
+        basis = mal(basis, basis, bits, auf);
+    }
+}
+
+// The sign of x t - c for x = m 2^e and whole t, c = cz/cn: compared on
+// the bit lengths where they differ by more than one, else exactly.
+int vergleichGleit(const TGleit& x, const mpz_class& t, const mpz_class& cz, const mpz_class& cn)
+{
+    if (x.m == 0 || t == 0)
+        return -sgn(cz);
+    const mpz_class links = x.m * t * cn;
+    const long linksBits = bitsVon(links) + x.e;
+    const long rechtsBits = bitsVon(cz);
+    if (linksBits > rechtsBits + 1)
+        return 1;
+    if (linksBits + 1 < rechtsBits)
+        return -1;
+    if (x.e >= 0)
+        return cmp(mpz_class(links << static_cast<mp_bitcnt_t>(x.e)), cz);
+    return cmp(links, mpz_class(cz << static_cast<mp_bitcnt_t>(-x.e)));
+}
+
+// Beyond this many bits a pass of the powering (two products per bit of k
+// at this size) would hold up the click.
+constexpr long potenzBitsGrenze = 1L << 20;
+
+} // namespace
+
+std::optional<int> negativBinomialVerteilungVergleich(unsigned long long k, int r, const mpq_class& p,
+                                                      const mpq_class& w)
+{
+    if (k < static_cast<unsigned long long>(r))
+        return -1;
+    // p = a/d, 1 - p = b/d; 1 - w = cz/cn.
+    const mpz_class& a = p.get_num();
+    const mpz_class& d = p.get_den();
+    const mpz_class b = d - a;
+    const mpq_class c = 1 - w;
+    // T = sum over j < r of C(k,j) (a/b)^j = tz / b^(r-1).
+    mpz_class tz, kz, binom, ap = 1;
+    mpz_import(kz.get_mpz_t(), 1, 1, sizeof k, 0, 0, &k);
+    for (int j = 0; j < r; ++j) {
+        mpz_bin_ui(binom.get_mpz_t(), kz.get_mpz_t(), static_cast<unsigned long>(j));
+        mpz_class bp;
+        mpz_pow_ui(bp.get_mpz_t(), b.get_mpz_t(), static_cast<unsigned long>(r - 1 - j));
+        tz += binom * ap * bp;
+        ap *= a;
+    }
+    // P(X <= k) - w = c - (b/d)^k T: against c b^(r-1).
+    mpz_class bn;
+    mpz_pow_ui(bn.get_mpz_t(), b.get_mpz_t(), static_cast<unsigned long>(r - 1));
+    const mpz_class cz = c.get_num() * bn;
+    const mpz_class& cn = c.get_den();
+    // A difference that is not 0 is at least 1 / (d^k b^(r-1) cn); the
+    // enclosure, of relative width below 2^(4 + bits of k - bits), is
+    // narrower than that at these bits.
+    const double kBits = static_cast<double>(k) * static_cast<double>(bitsVon(d));
+    const double genug = kBits + static_cast<double>(bitsVon(bn) + bitsVon(cn)) + 64 + 16;
+    // The exponents of the bounds stay far within a long.
+    if (kBits > 1e17)
+        return std::nullopt;
+    long bits = 128;
+    for (;;) {
+        const bool letzter = static_cast<double>(bits) >= genug;
+        const TGleit unten = potenzSchranke(b, d, k, bits, false);
+        if (vergleichGleit(unten, tz, cz, cn) > 0)
+            return -1;
+        const TGleit oben = potenzSchranke(b, d, k, bits, true);
+        if (vergleichGleit(oben, tz, cz, cn) < 0)
+            return 1;
+        if (letzter)
+            return 0;
+        if (bits >= potenzBitsGrenze)
+            return std::nullopt;
+        bits = std::min(2 * bits, potenzBitsGrenze);
+    }
 }

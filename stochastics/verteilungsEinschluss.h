@@ -34,3 +34,15 @@ long einschlussBits(const mpz_class& d, const mpq_class& w);
 // of the denominator of p) are small enough for well under a second; none
 // beyond that.
 std::optional<int> binomialVerteilungVergleich(int n, int k, const mpq_class& p, const mpq_class& w);
+
+// The sign of P(X <= k) - w for X the trial of the r-th success with the
+// success probability p, 0 < p < 1, r >= 1, 0 < w < 1 (r = 1: the
+// geometric distribution). P(X <= k) is 1 - (1-p)^k T with the sum T of
+// the r first terms of the binomial series of p/(1-p), a small exact
+// rational; (1-p)^k is enclosed by powering in floating GMP numbers with
+// directed rounding, the precision doubled up to the bits at which a
+// difference that is not 0 could no longer hide in the enclosure: an
+// enclosure still holding w there means P(X <= k) = w (0). None when these
+// bits exceed what about a third of a second affords.
+std::optional<int> negativBinomialVerteilungVergleich(unsigned long long k, int r, const mpq_class& p,
+                                                      const mpq_class& w);

@@ -8,6 +8,7 @@
 #include "stochastics/ui/calcUnit1_stochastik.h"
 
 #include "core/Utils.h"
+#include "stochastics/getippteZahl.h"
 #include "platform/numbertext.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
@@ -30,6 +31,12 @@ long double zahl(const TLabeledEdit* e)
     long double x = 0;
     strToFloatOderTerm(e->text().toStdString(), x);
     return x;
+}
+
+// The exact value of a typed number, for the window's inverse bounds.
+std::optional<mpq_class> exakt(const TLabeledEdit* e)
+{
+    return getipptExakt(e->text().toStdString());
 }
 
 QString ganz(int i)
@@ -86,6 +93,7 @@ void TCalculator1Stochastik::zeichneBinomialVerteilung(TStochastikTab& tab, TFor
     const long double p = zahl(tab.LabeledEditBinomialWahrscheinlichkeit);
     const int n = tab.SpinEditBinomialAnzVersuche->value();
     binomialParameter(st, n, p);
+    st.wahrscheinlichkeitExakt = exakt(tab.LabeledEditBinomialWahrscheinlichkeit);
     st.k1 = st.merkeK1 = tab.SpinEditBinomialK1->value();
     st.k2 = st.merkeK2 = tab.SpinEditBinomialK2->value();
     gruppeZeigen(f.GroupBoxBinomial, "Binomialverteilung");
@@ -103,7 +111,9 @@ void TCalculator1Stochastik::zeichneBinomialInvers(TStochastikTab& tab, TFormSto
     const long double p = zahl(tab.LabeledEditBinomialInversErfolg);
     const long double w = zahl(tab.LabeledEditWahrscheinlichkeitBinomialInvers);
     binomialParameter(st, n, p);
+    st.wahrscheinlichkeitExakt = exakt(tab.LabeledEditBinomialInversErfolg);
     st.bereichsWr = w;
+    st.bereichsWrExakt = exakt(tab.LabeledEditWahrscheinlichkeitBinomialInvers);
     gruppeZeigen(f.GroupBoxBinomial, "Inverse Binomialverteilung");
     f.LabeledEditBinomialAnnaeherung->setVisible(false);
     TFormStochastik::abwaehlen(f.RadioButtonBinomialAnnaeherungNein);
@@ -143,6 +153,7 @@ void TCalculator1Stochastik::zeichneHypergeometrischInvers(TStochastikTab& tab, 
     st.hypergeometrischN = n;
     st.hypergeometrischS = s;
     st.bereichsWr = w;
+    st.bereichsWrExakt = exakt(tab.LabeledEditHypergeometrischInvers);
     gruppeZeigen(f.GroupBoxHypergeometrisch, "Inverse hypergeometrische Verteilung");
     f.LabeledEditHyperBereichWr->editLabel()->setText(QStringLiteral("Bereich"));
     hypergeometrischRegler(f, m, n, s);
@@ -195,7 +206,9 @@ void TCalculator1Stochastik::zeichneGeometrischInvers(TStochastikTab& tab, TForm
     const long double p = zahl(tab.LabeledEditGeoNegWahrscheinlichkeit);
     const long double w = zahl(tab.LabeledEditGeoNegInvers);
     st.wahrscheinlichkeit = p;
+    st.wahrscheinlichkeitExakt = exakt(tab.LabeledEditGeoNegWahrscheinlichkeit);
     st.bereichsWr = w;
+    st.bereichsWrExakt = exakt(tab.LabeledEditGeoNegInvers);
     gruppeZeigen(f.GroupBoxDiskretInvers, "Inverse geometrische Verteilung");
     diskretInversRegler(f, p, w, true);
     f.GroupBoxGroessteWr->setVisible(true);
@@ -221,7 +234,9 @@ void TCalculator1Stochastik::zeichneNegativBinomialInvers(TStochastikTab& tab, T
     const long double p = zahl(tab.LabeledEditGeoNegWahrscheinlichkeit);
     const long double w = zahl(tab.LabeledEditGeoNegInvers);
     st.wahrscheinlichkeit = p;
+    st.wahrscheinlichkeitExakt = exakt(tab.LabeledEditGeoNegWahrscheinlichkeit);
     st.bereichsWr = w;
+    st.bereichsWrExakt = exakt(tab.LabeledEditGeoNegInvers);
     gruppeZeigen(f.GroupBoxDiskretInvers, "Inverse negative Binomialverteilung");
     diskretInversZahl(f, "Anzahl der Erfolge 1 bis 10", 1, 10, st.negBinomialErfolge);
     diskretInversRegler(f, p, w, true);
@@ -263,6 +278,7 @@ void TCalculator1Stochastik::zeichneVollstaendigeSerieInvers(TStochastikTab& tab
     const long double w = zahl(tab.LabeledEditVollstaendigInvers);
     st.anzAusfaelle = n;
     st.bereichsWr = w;
+    st.bereichsWrExakt = exakt(tab.LabeledEditVollstaendigInvers);
     gruppeZeigen(f.GroupBoxDiskretInvers, "Inverse Vollständige Serie");
     diskretInversZahl(f, "Anzahl der Ausfälle 2 bis 20", 2, 20, n);
     diskretInversRegler(f, 0, w, false);
@@ -303,7 +319,9 @@ void TCalculator1Stochastik::zeichnePoissoninvers(TStochastikTab& tab, TFormStoc
     const long double mue = zahl(tab.LabeledEditInversErwartungswert);
     const long double w = zahl(tab.LabeledEditWahrscheinlichkeitInvers);
     st.erwartungswert = mue;
+    st.erwartungswertExakt = exakt(tab.LabeledEditInversErwartungswert);
     st.bereichsWr = w;
+    st.bereichsWrExakt = exakt(tab.LabeledEditWahrscheinlichkeitInvers);
     gruppeZeigen(f.GroupBoxPoisson, "Inverse Poisson-Verteilung");
     poissonRegler(f, mue);
     zeigen({f.ScrollBarPoissonInversBereichsWr, f.LabeledEditPoissonInversBereichsWr});

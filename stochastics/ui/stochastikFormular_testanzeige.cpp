@@ -9,6 +9,7 @@
 #include "platform/numbertext.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/stringgrid.h"
+#include "stochastics/diskreteAufgaben.h"
 #include "stochastics/ui/statistikTab.h"
 
 #include <QGroupBox>
@@ -31,6 +32,22 @@ bool binomialTestAufgabe(S a)
 {
     return a == S::berechneBinomialEinseitigRechts || a == S::berechneBinomialEinseitigLinks ||
            a == S::berechneBinomialZweiseitig;
+}
+
+// A bound found in 80 bits for the hundredths p and level of the scroll
+// bars, walked to on their exact values (the sums of at most a few hundred
+// trials are always decided; an open one would keep the 80-bit bound).
+int hundertstelGrenze(bool links, int n, int pHundertstel, int stufeHundertstel, int teiler, int grenze)
+{
+    if (pHundertstel <= 0 || pHundertstel >= 100 || stufeHundertstel <= 0)
+        return grenze;
+    mpq_class p(pHundertstel, 100);
+    p.canonicalize();
+    mpq_class stufe(stufeHundertstel, 100 * teiler);
+    stufe.canonicalize();
+    const std::optional<int> g =
+        links ? linkeBinomialGrenzeExakt(n, p, stufe, grenze) : rechteBinomialGrenzeExakt(n, p, stufe, grenze);
+    return g.value_or(grenze);
 }
 
 } // namespace
@@ -188,26 +205,33 @@ void TFormStochastik::zeichneUndBerechneBinomialTest()
     if (!st || !statistik || !statistikTab || !binomialTestAufgabe(berechnungStatistik))
         return;
     const int n = ScrollBarBinTestVersuche->value();
-    const long double p = ScrollBarBinTestErfolg->value() / 100.0L;
-    const long double alpha = statistikTab->ScrollBarSignifikanzNiveauTest->value() / 100.0L;
+    const int pStelle = ScrollBarBinTestErfolg->value();
+    const int alphaStelle = statistikTab->ScrollBarSignifikanzNiveauTest->value();
+    const long double p = pStelle / 100.0L;
+    const long double alpha = alphaStelle / 100.0L;
     statistik->annahmeVorhanden = true;
     statistik->ablehnungVorhanden = true;
     int l = 0;
     int r = n;
     switch (berechnungStatistik) {
     case S::berechneBinomialEinseitigRechts:
-        statistik->signifikanzRechts = st->grenzeRechterBereichBinomial(n, p, alpha);
+        statistik->signifikanzRechts = hundertstelGrenze(false, n, pStelle, alphaStelle, 1,
+                                                         st->grenzeRechterBereichBinomial(n, p, alpha));
         r = statistik->signifikanzRechts - 1;
         binTestAnzeigeRechts(n, r, p);
         break;
     case S::berechneBinomialEinseitigLinks:
-        statistik->signifikanzLinks = st->grenzeLinkerBereichBinomial(n, p, alpha);
+        statistik->signifikanzLinks = hundertstelGrenze(true, n, pStelle, alphaStelle, 1,
+                                                        st->grenzeLinkerBereichBinomial(n, p, alpha));
         l = statistik->signifikanzLinks + 1;
         binTestAnzeigeLinks(n, l, p);
         break;
     default:
         statistik->ablehnungsbereichBinomial(*st, n, p, alpha, statistik->signifikanzLinks,
                                              statistik->signifikanzRechts);
+        statistik->signifikanzLinks = hundertstelGrenze(true, n, pStelle, alphaStelle, 2, statistik->signifikanzLinks);
+        statistik->signifikanzRechts =
+            hundertstelGrenze(false, n, pStelle, alphaStelle, 2, statistik->signifikanzRechts);
         l = statistik->signifikanzLinks + 1;
         r = statistik->signifikanzRechts - 1;
         binTestAnzeigeMittig(n, l, r, p);

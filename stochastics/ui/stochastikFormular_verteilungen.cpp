@@ -63,15 +63,26 @@ std::string bereichsText(int k1, int k2)
     return "P(" + ganz(k1) + "<=X<=" + ganz(k2) + ")=";
 }
 
-// The limit of the inverse geometric distribution, held to a whole number
-// that the histogram can take. The window holds the 80-bit values only;
-// the tab decided the task on the typed ones.
-int geometrischeGrenze(long double p, long double w)
+// A limit held to a whole number that the histogram can take.
+int histogrammGrenze(long double k)
 {
-    const long double k = geometrischeInversGrenze({p, std::nullopt}, {w, std::nullopt});
     if (!std::isfinite(k) || k < 0)
         return 0;
     return static_cast<int>(std::min(k, 1000000.0L));
+}
+
+// The inverse text of a decided bound k, else the line that it is open.
+QString inversZeile(const std::optional<int>& k, long double w)
+{
+    return q(k ? TStochastikZeichnung::inversText(*k, w) : inversOffenText(w));
+}
+
+// A probability set by a scroll bar: the hundredths it shows, exactly.
+void balkenWahrscheinlichkeit(long double& wert, std::optional<mpq_class>& exakt, int position)
+{
+    wert = position / 100.0L;
+    exakt = mpq_class(position, 100);
+    exakt->canonicalize();
 }
 
 } // namespace
@@ -111,8 +122,9 @@ void TFormStochastik::zeichneUndBerechneBinomialInvers(bool links)
     const int n = st->anzVersucheBinomial;
     const long double p = st->wahrscheinlichkeit;
     int grenze = st->k1;
-    const TInversTexte t = links ? st->ausgabeBinomialInversLinks(p, st->bereichsWr, n, grenze)
-                                 : st->ausgabeBinomialInversRechts(p, st->bereichsWr, n, grenze);
+    const TInversTexte t =
+        binomialInversEntschieden(*st, n, feldZahl(p, st->wahrscheinlichkeitExakt),
+                                  feldZahl(st->bereichsWr, st->bereichsWrExakt), links, grenze);
     st->k1 = grenze;
     LabeledEditBinomialBereichwR->setText(q(t.ergebnis));
     st->k2 = n + 1;
@@ -143,7 +155,7 @@ void TFormStochastik::zeichneUndBerechneHypergeometrischInvers()
     const int m = st->hypergeometrischM;
     const int s = st->hypergeometrischS;
     const int n = st->hypergeometrischN;
-    const int k = st->hypergeometrischInvers(m, s, n, st->bereichsWr);
+    const int k = hypergeometrischInversGrenze(*st, m, s, n, feldZahl(st->bereichsWr, st->bereichsWrExakt));
     zeichner->zeichneHypergeometrischHistogramm(m, s, n, 0, k, std::min(n, s));
     LabeledEditHyperBereichWr->setText(q(TStochastikZeichnung::inversText(k, st->bereichsWr)));
 }
@@ -171,9 +183,12 @@ void TFormStochastik::zeichneUndBerechneGeometrischInvers()
     if (!st)
         return;
     const long double p = st->wahrscheinlichkeit;
-    const int k = geometrischeGrenze(p, st->bereichsWr);
+    const TGetippteZahl w = feldZahl(st->bereichsWr, st->bereichsWrExakt);
+    const std::optional<long double> grenze = geometrischeInversGrenze(feldZahl(p, st->wahrscheinlichkeitExakt), w);
+    // An open bound draws the 80-bit one.
+    const int k = histogrammGrenze(grenze ? *grenze : *geometrischeInversGrenze({p, std::nullopt}, {w.wert, std::nullopt}));
     zeichner->zeichneGeometrischHistogramm(p, 1, k);
-    EditDiskretInvers->setText(q(TStochastikZeichnung::inversText(k, st->bereichsWr)));
+    EditDiskretInvers->setText(grenze ? q(TStochastikZeichnung::inversText(k, w.wert)) : inversZeile(std::nullopt, w.wert));
 }
 
 void TFormStochastik::zeichneUndBerechneNegativBinomial()
@@ -200,9 +215,12 @@ void TFormStochastik::zeichneUndBerechneNegativBinomialInvers()
         return;
     const long double p = st->wahrscheinlichkeit;
     const int r = st->negBinomialErfolge;
-    const int k = st->negativBinomialInvers(p, st->bereichsWr, r);
+    const std::optional<int> grenze = negativBinomialInversGrenze(
+        *st, feldZahl(p, st->wahrscheinlichkeitExakt), feldZahl(st->bereichsWr, st->bereichsWrExakt), r);
+    // An open bound draws the 80-bit one.
+    const int k = grenze ? *grenze : st->negativBinomialInvers(p, st->bereichsWr, r);
     zeichner->zeichneNegativBinomialHistogramm(p, 1, k, r);
-    EditDiskretInvers->setText(q(TStochastikZeichnung::inversText(k, st->bereichsWr)));
+    EditDiskretInvers->setText(inversZeile(grenze, st->bereichsWr));
 }
 
 void TFormStochastik::zeichneUndBerechneVollstaendig()
@@ -238,9 +256,11 @@ void TFormStochastik::zeichneUndBerechneVollstaendigInvers()
     if (!st)
         return;
     const int n = st->anzAusfaelle;
-    const int k = st->vollstaendigeSerieInvers(n, st->bereichsWr);
+    const std::optional<int> grenze = vollstaendigInversGrenze(*st, n, feldZahl(st->bereichsWr, st->bereichsWrExakt));
+    // An open bound draws the 80-bit one.
+    const int k = grenze ? *grenze : st->vollstaendigeSerieInvers(n, st->bereichsWr);
     zeichner->zeichneVollstaendigHistogramm(TVollstaendigeSerie::serieVollstaendig, n, 0, 1, k);
-    EditDiskretInvers->setText(q(TStochastikZeichnung::inversText(k, st->bereichsWr)));
+    EditDiskretInvers->setText(inversZeile(grenze, st->bereichsWr));
 }
 
 void TFormStochastik::zeichneUndBerechnePoisson()
@@ -259,9 +279,15 @@ void TFormStochastik::zeichneUndBerechnePoissonInvers()
     TStochastikMethoden* st = zeichner->stochastik;
     if (!st)
         return;
-    const int k = st->poissonInvers(st->erwartungswert, st->bereichsWr);
+    // The window names the value above the tab's bound (poissonInvers),
+    // decided as the tab's bound is; an open one draws the 80-bit value.
+    std::optional<int> grenze = poissonInversGrenze(*st, feldZahl(st->erwartungswert, st->erwartungswertExakt),
+                                                    feldZahl(st->bereichsWr, st->bereichsWrExakt));
+    if (grenze)
+        ++*grenze;
+    const int k = grenze ? *grenze : st->poissonInvers(st->erwartungswert, st->bereichsWr);
     zeichner->zeichnePoissonHistogramm(st->erwartungswert, 0, k);
-    EditPoisson->setText(q(TStochastikZeichnung::inversText(k, st->bereichsWr)));
+    EditPoisson->setText(inversZeile(grenze, st->bereichsWr));
 }
 
 // ---- scroll handlers of the distribution groups ----
@@ -294,8 +320,8 @@ void TFormStochastik::ScrollBarBinomialErfolgScroll(int position)
     if (!st || position == ScrollBarBinomialErfolg->value())
         return;
     balkenSetzen(ScrollBarBinomialErfolg, position);
-    const long double p = position / 100.0L;
-    st->wahrscheinlichkeit = p;
+    balkenWahrscheinlichkeit(st->wahrscheinlichkeit, st->wahrscheinlichkeitExakt, position);
+    const long double p = st->wahrscheinlichkeit;
     st->erwartungswert = st->anzVersucheBinomial * p;
     st->stAbweichung = std::sqrt(st->anzVersucheBinomial * p * (1 - p));
     if (st->stAbweichung <= 3)
@@ -326,7 +352,7 @@ void TFormStochastik::ScrollBarBinomialInversBereichsWrScroll(int position)
     if (!st || position == ScrollBarBinomialInversBereichsWr->value())
         return;
     balkenSetzen(ScrollBarBinomialInversBereichsWr, position);
-    st->bereichsWr = position / 100.0L;
+    balkenWahrscheinlichkeit(st->bereichsWr, st->bereichsWrExakt, position);
     LabeledEditBinomialInversBereichsWr->setText(wahrscheinlichkeitText(st->bereichsWr));
     zeichneUndBerechneBinomialInvers(inversLinks());
 }
@@ -337,7 +363,7 @@ void TFormStochastik::ScrollBarHyperGeometrischInversBereichsWrScroll(int positi
     if (!st || position == ScrollBarHyperGeometrischInversBereichsWr->value())
         return;
     balkenSetzen(ScrollBarHyperGeometrischInversBereichsWr, position);
-    st->bereichsWr = position / 100.0L;
+    balkenWahrscheinlichkeit(st->bereichsWr, st->bereichsWrExakt, position);
     LabeledEditHypergeometrischInversBereichsWr->setText(wahrscheinlichkeitText(st->bereichsWr));
     zeichneUndBerechneHypergeometrischInvers();
 }
@@ -349,6 +375,8 @@ void TFormStochastik::ScrollBarPoissonErwartungScroll(int position)
         return;
     balkenSetzen(ScrollBarPoissonErwartung, position);
     st->erwartungswert = position / 10.0L;
+    st->erwartungswertExakt = mpq_class(position, 10);
+    st->erwartungswertExakt->canonicalize();
     LabeledEditPoissonErwartung->setText(q(F(st->erwartungswert)));
     if (auswahl() == B::berechnePoisson)
         zeichneUndBerechnePoisson();
@@ -362,7 +390,7 @@ void TFormStochastik::ScrollBarPoissonInversBereichsWrScroll(int position)
     if (!st || position == ScrollBarPoissonInversBereichsWr->value())
         return;
     balkenSetzen(ScrollBarPoissonInversBereichsWr, position);
-    st->bereichsWr = position / 100.0L;
+    balkenWahrscheinlichkeit(st->bereichsWr, st->bereichsWrExakt, position);
     LabeledEditPoissonInversBereichsWr->setText(wahrscheinlichkeitText(st->bereichsWr));
     zeichneUndBerechnePoissonInvers();
 }
@@ -373,7 +401,7 @@ void TFormStochastik::ScrollBarGeoNegErfolgScroll(int position)
     if (!st || position == ScrollBarGeoNegErfolg->value())
         return;
     balkenSetzen(ScrollBarGeoNegErfolg, position);
-    st->wahrscheinlichkeit = position / 100.0L;
+    balkenWahrscheinlichkeit(st->wahrscheinlichkeit, st->wahrscheinlichkeitExakt, position);
     LabeledEditGeoNegErfolg->setText(wahrscheinlichkeitText(st->wahrscheinlichkeit));
     if (auswahl() == B::berechneGeometrisch)
         zeichneUndBerechneGeometrisch();
@@ -402,7 +430,7 @@ void TFormStochastik::ScrollBarDiskretInversErfolgScroll(int position)
     if (!st || position == ScrollBarDiskretInversErfolg->value())
         return;
     balkenSetzen(ScrollBarDiskretInversErfolg, position);
-    st->wahrscheinlichkeit = position / 100.0L;
+    balkenWahrscheinlichkeit(st->wahrscheinlichkeit, st->wahrscheinlichkeitExakt, position);
     LabeledEditDiskretInversErfolg->setText(wahrscheinlichkeitText(st->wahrscheinlichkeit));
     diskretInversNeuZeichnen(*this, auswahl());
 }
@@ -413,7 +441,7 @@ void TFormStochastik::ScrollBarDiskretInversBereichsWrScroll(int position)
     if (!st || position == ScrollBarDiskretInversBereichsWr->value())
         return;
     balkenSetzen(ScrollBarDiskretInversBereichsWr, position);
-    st->bereichsWr = position / 100.0L;
+    balkenWahrscheinlichkeit(st->bereichsWr, st->bereichsWrExakt, position);
     LabeledEditDiskretInversBereichsWr->setText(wahrscheinlichkeitText(st->bereichsWr));
     diskretInversNeuZeichnen(*this, auswahl());
 }
@@ -549,7 +577,8 @@ void TFormStochastik::sigmaUmgebungZeichnen(long double x)
         RadioButtonKeinSigma->setChecked(true);
         return;
     }
-    const TGanzeGrenzen g = sigmaIntervall(e, sigma, x);
+    const TGanzeGrenzen g =
+        binomialSigmaIntervall(st->anzVersucheBinomial, feldZahl(st->wahrscheinlichkeit, st->wahrscheinlichkeitExakt), e, sigma, x);
     st->k1 = static_cast<int>(g.unten);
     st->k2 = static_cast<int>(g.oben);
     zeichneUndBerechneBinomial();
@@ -563,7 +592,7 @@ void TFormStochastik::ScrollBarBinTestErfolgScroll(int position)
     if (!st || position == ScrollBarBinTestErfolg->value())
         return;
     balkenSetzen(ScrollBarBinTestErfolg, position);
-    st->wahrscheinlichkeit = position / 100.0L;
+    balkenWahrscheinlichkeit(st->wahrscheinlichkeit, st->wahrscheinlichkeitExakt, position);
     LabeledEditBinTestErfolg->setText(q(allgemeinerZahlText(st->wahrscheinlichkeit)));
     zeichneUndBerechneBinomialTest();
 }

@@ -141,6 +141,47 @@ TEST_F(BinomialTestTest, RegionsAndTypeOneErrorOfTheThreeSides)
     }
 }
 
+// The bounds are decided on the typed p and level: B(20; 1/2) has
+// P(X <= 5) = P(X >= 15) = 0,020694732666015625 exactly, and a level
+// 10^(-22) below it, or a p 10^(-25) below 1/2, leaves 5 and 15 outside
+// the rejection region, though their 80-bit values are those of the sums.
+TEST_F(BinomialTestTest, RejectionBoundsOnTheTypedPAndLevel)
+{
+    const std::string stufe = "0,020694732666015625";
+    const std::string knapp = stufe + "-10^(-22)";
+    const struct {
+        S seite;
+        const char* p;
+        std::string niveau;
+        const char* bereich1;
+    } faelle[] = {
+        {S::links, "0,5", stufe, "Ablehnungsbereich: [0;5]"},
+        {S::links, "0,5", knapp, "Ablehnungsbereich: [0;4]"},
+        {S::links, "0,5000000000000000000000001", stufe, "Ablehnungsbereich: [0;5]"},
+        {S::links, "0,4999999999999999999999999", stufe, "Ablehnungsbereich: [0;4]"},
+        {S::rechts, "0,5", stufe, "Ablehnungsbereich: [15;20]"},
+        {S::rechts, "0,5", knapp, "Ablehnungsbereich: [16;20]"},
+        {S::zweiseitig, "0,5", "0,04138946533203125", "Ablehnungsbereich: [0;5] und [15;20]"},
+        {S::zweiseitig, "0,5", "0,04138946533203125-10^(-22)", "Ablehnungsbereich: [0;4] und [16;20]"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.p) + " " + f.niveau);
+        const TTestErgebnis e = binomialTestAufgabe(st, v, f.seite, 20, f.p, f.niveau);
+        ASSERT_EQ(e.fehler, "");
+        EXPECT_EQ(e.bereiche.bereich1, f.bereich1);
+    }
+    // The sign test: 15 of 20 positive signs are rejected at the level of
+    // P(X >= 15) and not just below it.
+    TTestErgebnis e = vorzeichenTestAufgabe(st, v, S::rechts, stufe, "20", "15");
+    ASSERT_EQ(e.fehler, "");
+    EXPECT_EQ(e.bereiche.bereich1, "Ablehnungsbereich: [15;20]");
+    EXPECT_NE(e.testergebnis.back().find("ist auf dem angegebenen Niveau abzulehnen"), std::string::npos);
+    e = vorzeichenTestAufgabe(st, v, S::rechts, knapp, "20", "15");
+    ASSERT_EQ(e.fehler, "");
+    EXPECT_EQ(e.bereiche.bereich1, "Ablehnungsbereich: [16;20]");
+    EXPECT_NE(e.testergebnis.back().find("nicht abzulehnen"), std::string::npos);
+}
+
 // The two-sided type-1 error is the sum of its two tails, not 1 minus the
 // acceptance region: at a tiny level it keeps its digits.
 TEST_F(BinomialTestTest, TwoSidedTypeOneErrorAtATinyLevel)

@@ -108,6 +108,30 @@ TEST_F(DiskreteAufgabenTest, BinomialModeMedianSigmaAndLimits)
     EXPECT_FALSE(e.zeichnenMoeglich);
 }
 
+// The sigma intervals hold the whole numbers within c sigma of n p, decided
+// on the typed p: at p = 0,5 the ends 190 and 210 of n = 400 are whole; a p
+// 10^(-22) above moves n p above 200 and the interval to [191 ; 210], one
+// below to [190 ; 209]; and sigma >= 3 holds for n p (1 - p) = 9 itself only.
+TEST_F(DiskreteAufgabenTest, SigmaIntervalsOnTheTypedP)
+{
+    const struct {
+        int n;
+        const char* p;
+        const char* einSigma;
+    } faelle[] = {
+        {400, "0,5", "[190 ; 210]"},
+        {400, "0,5000000000000000000001", "[191 ; 210]"},
+        {400, "0,4999999999999999999999", "[190 ; 209]"},
+        {36, "0,5", "[15 ; 21]"},
+        {36, "0,5000000000000000000001", "Angabe nur für sigma>=3"},
+    };
+    for (const auto& f : faelle) {
+        const TDiskretErgebnis e = binomialAufgabe(st, f.n, 0, 0, f.p);
+        ASSERT_EQ(e.fehler, "") << f.n << " " << f.p;
+        EXPECT_EQ(f.einSigma[0] == '[' ? e.sigma[3] : e.sigma[0], f.einSigma) << f.n << " " << f.p;
+    }
+}
+
 // Products and quotients of typed numbers that are whole stay whole,
 // although their binary values lie a hair below: 15625*0,064 = 1000 ends
 // the Poisson approximation, ln(0,81)/ln(0,9) = 2.
@@ -209,6 +233,39 @@ TEST_F(DiskreteAufgabenTest, BinomialMedianBeyondTheExactSumIsDecidedByBounds)
     // 300 digits are still decided.
     EXPECT_EQ(binomialAufgabe(st, 99999, 0, 0, "0,5" + std::string(299, '0') + "1").memo[2], "Median:\t\t\t50000");
     EXPECT_EQ(binomialAufgabe(st, 99999, 0, 0, "0,4" + std::string(300, '9')).memo[2], "Median:\t\t\t49999");
+}
+
+// Typed numbers longer than 2000 digits are decided on all their digits
+// as well, within the click: a p 10^(-2500) above 1/2 with an odd n, a
+// level 10^(-2500) beside P(X <= 2) = 0,75 of the geometric distribution.
+// Where the bounds would need longer than the click the median is named as
+// open; a number beyond 20000 digits is refused with the digits message.
+TEST_F(DiskreteAufgabenTest, NumbersOfThousandsOfDigitsAreDecidedOrNamedOpen)
+{
+    const std::string nullen(2499, '0');
+    medianeInDerZeit({
+                         {99, ("0,5" + nullen + "1").c_str(), "50"},
+                         {99, ("0,4" + std::string(2500, '9')).c_str(), "49"},
+                         {99999, ("0,5" + nullen + "1").c_str(),
+                          "nicht entscheidbar (49999, 50000 oder dazwischen): P(X<=49999) liegt zu nah bei 0,5"},
+                     },
+                     0.3);
+    const struct {
+        std::string w;
+        const char* bereich1;
+    } faelle[] = {
+        {"0,75" + nullen + "1", "2 ist das größte k mit P(X<=k)<="},
+        {"0,74" + std::string(2500, '9'), "1 ist das größte k mit P(X<=k)<="},
+    };
+    for (const auto& f : faelle) {
+        for (const int erfolge : {0, 1}) {
+            const TDiskretErgebnis e = erfolge == 0 ? geometrischInversAufgabe(st, "0,5", f.w)
+                                                    : negativBinomialInversAufgabe(st, "0,5", f.w, erfolge);
+            EXPECT_EQ(e.inversBereich1.substr(0, e.inversBereich1.rfind('=') + 1), f.bereich1) << erfolge;
+        }
+    }
+    EXPECT_EQ(binomialAufgabe(st, 99, 0, 0, "0,5" + std::string(20000, '0') + "1").fehler,
+              "Die Zahl hat zu viele Stellen, um exakt damit zu rechnen.");
 }
 
 // The bounds themselves: the sign of P(X <= k) - w for levels other than
@@ -359,8 +416,81 @@ TEST_F(DiskreteAufgabenTest, PoissonInverseBoundIsExactOnTheTypedNumbers)
     EXPECT_EQ(poissonVerteilungGegenStufe(-1, eins, mpq_class(1, 2), 512), -1);
 }
 
+// The negative binomial and geometric bounds on the typed p and level: a
+// level on P(X <= k) itself or 10^(-22) beside it, and, at hundreds of
+// thousands of trials, levels of 30 digits on either side of P(X <= k)
+// (mpmath, 60 digits), which the 80-bit sums cannot tell apart. Each
+// click stays well within a second.
+TEST_F(DiskreteAufgabenTest, NegativeBinomialAndGeometricBoundsAreExactOnTypedNumbers)
+{
+    const struct {
+        const char* p;
+        const char* w;
+        int erfolge; // 0: the geometric task
+        const char* bereich1;
+    } faelle[] = {
+        // r = 3, p = 0,3: P(X <= 10) = 0,6172172136 exactly.
+        {"0,3", "0,6172172136", 3, "10 ist das größte k mit P(X<=k)<="},
+        {"0,3", "0,6172172136-10^(-22)", 3, "9 ist das größte k mit P(X<=k)<="},
+        {"0,3", "0,6172172136+10^(-22)", 3, "10 ist das größte k mit P(X<=k)<="},
+        // P(X <= 2) = 0,75 for p = 1/2 and one success, in both tasks.
+        {"0,5", "0,75", 1, "2 ist das größte k mit P(X<=k)<="},
+        {"0,5", "0,75-10^(-22)", 1, "1 ist das größte k mit P(X<=k)<="},
+        {"0,5", "0,75", 0, "2 ist das größte k mit P(X<=k)<="},
+        {"0,5", "0,75-10^(-22)", 0, "1 ist das größte k mit P(X<=k)<="},
+        // r = 10, p = 0,00001: P(X <= 966871) = 0,49999983643814219097704307923556...
+        {"0,00001", "0,499999836438142190977043079235", 10, "966870 ist das größte k mit P(X<=k)<="},
+        {"0,00001", "0,499999836438142190977043079236", 10, "966871 ist das größte k mit P(X<=k)<="},
+        // p = 10^(-6): P(X <= 693147) = 1 - (1 - 10^(-6))^693147 = 0,50000008300688597973414475847332...
+        {"0,000001", "0,500000083006885979734144758473", 0, "693146 ist das größte k mit P(X<=k)<="},
+        {"0,000001", "0,500000083006885979734144758474", 0, "693147 ist das größte k mit P(X<=k)<="},
+        {"0,000001", "0,500000083006885979734144758474", 1, "693147 ist das größte k mit P(X<=k)<="},
+    };
+    for (const auto& f : faelle) {
+        const auto start = RechenUhr::now();
+        const TDiskretErgebnis e = f.erfolge == 0 ? geometrischInversAufgabe(st, f.p, f.w)
+                                                  : negativBinomialInversAufgabe(st, f.p, f.w, f.erfolge);
+        const double sekunden = std::chrono::duration<double>(RechenUhr::now() - start).count();
+        ASSERT_EQ(e.fehler, "") << f.p << " " << f.w << " " << f.erfolge;
+        EXPECT_EQ(e.inversBereich1.substr(0, e.inversBereich1.rfind('=') + 1), f.bereich1)
+            << f.p << " " << f.w << " " << f.erfolge << " " << e.inversBereich1;
+        EXPECT_LT(sekunden, 0.3 * RechenUhr::langsamkeit) << f.p << " " << f.w << " " << f.erfolge;
+    }
+    // The comparison itself: the sign against the level, 0 on it.
+    const mpq_class p(3, 10);
+    const mpq_class stufe(771521517, 1250000000);
+    EXPECT_EQ(negativBinomialVerteilungVergleich(10, 3, p, stufe), 0);
+    EXPECT_EQ(negativBinomialVerteilungVergleich(9, 3, p, stufe), -1);
+    EXPECT_EQ(negativBinomialVerteilungVergleich(11, 3, p, stufe), 1);
+    EXPECT_EQ(negativBinomialVerteilungVergleich(2, 3, p, stufe), -1);
+    EXPECT_EQ(negativBinomialVerteilungVergleich(2, 1, mpq_class(1, 2), mpq_class(3, 4)), 0);
+}
+
+// The complete series on the typed level: for two outcomes P(X <= 3) = 3/4,
+// for six P(X <= 10) = 38045/139968 (exact fractions), and a level
+// 10^(-22) below either is not that sum.
+TEST_F(DiskreteAufgabenTest, CompleteSeriesInverseBoundIsExactOnTheTypedLevel)
+{
+    const struct {
+        int n;
+        const char* w;
+        const char* bereich1;
+    } faelle[] = {
+        {2, "0,75", "3 ist das größte k mit P(X<=k)<="},
+        {2, "0,75-10^(-22)", "2 ist das größte k mit P(X<=k)<="},
+        {6, "38045/139968", "10 ist das größte k mit P(X<=k)<="},
+        {6, "38045/139968-10^(-22)", "9 ist das größte k mit P(X<=k)<="},
+        {6, "0", "5 ist das größte k mit P(X<=k)<="},
+    };
+    for (const auto& f : faelle) {
+        const TDiskretErgebnis e = vollstaendigInversAufgabe(st, f.n, f.w);
+        ASSERT_EQ(e.fehler, "") << f.n << " " << f.w;
+        EXPECT_EQ(e.inversBereich1.substr(0, e.inversBereich1.rfind('=') + 1), f.bereich1) << f.n << " " << f.w;
+    }
+}
+
 // The geometric median on the typed p: P(X <= j) = 1/2 at p = 1 - 2^(-1/j)
-// (mpmath, 50 digits); a p 10^(-25) below that has the median j + 1, one
+// (mpmath, 50 digits); a p just below that has the median j + 1, one
 // above it j.
 TEST_F(DiskreteAufgabenTest, GeometricMedianNearItsStepIsExact)
 {
@@ -372,6 +502,8 @@ TEST_F(DiskreteAufgabenTest, GeometricMedianNearItsStepIsExact)
         {"0,2062994740159002626241471", "4"}, {"0,2062994740159002626241472", "3"},
         {"0,0669670084631925840186567", "11"}, {"0,0669670084631925840186568", "10"},
         {"0,5", "1"}, {"1/3", "2"},
+        // Hundreds of thousands of trials: p = 1 - 2^(-1/693147) = 9,9999976049291171138272869919985...E-7.
+        {"0,000000999999760492911711382728699", "693148"}, {"0,000000999999760492911711382728700", "693147"},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(geometrischAufgabe(st, f.p, 1, 2).memo[3], std::string("Median:\t\t\t") + f.median) << f.p;

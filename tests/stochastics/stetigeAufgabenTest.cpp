@@ -494,6 +494,43 @@ TEST_F(StetigeAufgabenTest, ConfidenceCountsFromFrequenciesAreWhole)
     }
 }
 
+// The counts, the range of the approximation and the equality of two
+// frequencies are decided on the typed frequencies: 0,53 - 10^(-22) of 100
+// is 52 draws, not the 53 its 80-bit value gives; 0,3 + 10^(-22) lies
+// within (0,3; 0,7); 0,4 and 0,4 + 10^(-22) differ, by too little for any
+// sample size.
+TEST_F(StetigeAufgabenTest, ConfidenceOnTheTypedFrequencies)
+{
+    TKonfidenzEingabe e;
+    e.vertrauen = "0,9";
+    e.fall = 1;
+    e.absolut1 = 52;
+    const TKonfidenzErgebnis zweiundfuenfzig = konfidenzAufgabe(st, e);
+    ASSERT_EQ(zweiundfuenfzig.fehler, "");
+    e.fall = 2;
+    e.relativ1 = "0,53-10^(-22)";
+    TKonfidenzErgebnis r = konfidenzAufgabe(st, e);
+    ASSERT_EQ(r.fehler, "");
+    EXPECT_EQ(r.ergebnis1, zweiundfuenfzig.ergebnis1);
+
+    e.fall = 3;
+    e.laenge = "0,1";
+    e.relativ1 = "0,3+10^(-22)";
+    EXPECT_EQ(konfidenzAufgabe(st, e).fehler, "");
+    e.relativ1 = "0,7-10^(-22)";
+    EXPECT_EQ(konfidenzAufgabe(st, e).fehler, "");
+    e.relativ1 = "0,7";
+    EXPECT_EQ(konfidenzAufgabe(st, e).fehler,
+              "Die Näherungsmethode ist nur für relative Häufigkeiten zwischen 0,3 und 0,7 anwendbar");
+
+    e.fall = 7;
+    e.relativ1 = "0,4";
+    e.relativ2 = "0,4+10^(-22)";
+    EXPECT_EQ(konfidenzAufgabe(st, e).fehler, "Der Stichprobenumfang ist zu groß");
+    e.relativ2 = "2/5";
+    EXPECT_EQ(konfidenzAufgabe(st, e).fehler, "Die relativen Häufigkeiten der beiden Stichproben müssen verschieden sein");
+}
+
 TEST_F(StetigeAufgabenTest, NormalMeanTestRegionsAndTypeTwoTable)
 {
     TMittelwertTestErgebnis r = normalTestAufgabe(st, S::links, "100", "15", "0,05", "75", true);

@@ -310,6 +310,52 @@ TEST_F(StochastikFormularTest, GeometricTextsAndTheInverse)
     EXPECT_EQ(fenster<QScrollBar>("ScrollBarDiskretInversBereichsWr")->value(), 90);
 }
 
+// The window's inverse bounds are those of the tab: decided on the typed
+// p and level, and on a scroll bar's hundredths after a scroll. A level
+// 10^(-22) below P(X <= 2) = 0,75 (p = 0,5) has the bound 1, though its
+// 80-bit value is 0,75.
+TEST_F(StochastikFormularTest, InverseBoundsOfTheWindowAreTheTabsOnTypedNumbers)
+{
+    const QString eins = QStringLiteral("P(X <= 1) <= 0,75 und P(X <= 2) >= 0,75");
+    const QString zwei = QStringLiteral("P(X <= 2) <= 0,75 und P(X <= 3) >= 0,75");
+    waehlen("GeometrischeVerteilunginvers");
+    im<TLabeledEdit>(tab, "LabeledEditGeoNegWahrscheinlichkeit")->setText(QStringLiteral("0,5"));
+    im<TLabeledEdit>(tab, "LabeledEditGeoNegInvers")->setText(QStringLiteral("0,75-10^(-22)"));
+    zeichnen();
+    EXPECT_EQ(im<QLineEdit>(tab, "EditInversbereich1")->text().left(1), QStringLiteral("1"));
+    EXPECT_EQ(fenster<QLineEdit>("EditDiskretInvers")->text(), eins);
+    // The scroll bar to 0,74 and back to 0,75: now the level is 3/4 itself.
+    QScrollBar* w = fenster<QScrollBar>("ScrollBarDiskretInversBereichsWr");
+    w->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(w->value(), 74);
+    w->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(w->value(), 75);
+    EXPECT_EQ(fenster<QLineEdit>("EditDiskretInvers")->text(), zwei);
+
+    waehlen("NegativeBinomialverteilunginvers");
+    im<TLabeledEdit>(tab, "LabeledEditGeoNegWahrscheinlichkeit")->setText(QStringLiteral("0,5"));
+    im<TLabeledEdit>(tab, "LabeledEditGeoNegInvers")->setText(QStringLiteral("0,75-10^(-22)"));
+    zeichnen();
+    EXPECT_EQ(fenster<QLineEdit>("EditDiskretInvers")->text(), eins);
+    im<TLabeledEdit>(tab, "LabeledEditGeoNegInvers")->setText(QStringLiteral("0,75"));
+    zeichnen();
+    EXPECT_EQ(fenster<QLineEdit>("EditDiskretInvers")->text(), zwei);
+}
+
+// The window's sigma environment is the tab's: on the typed p, n p of
+// B(400; 0,5 + 10^(-22)) lies above 200, so 190 is more than sigma below it.
+TEST_F(StochastikFormularTest, SigmaEnvironmentOnTheTypedP)
+{
+    binomialZeichnen(400, 0, 2, "0,5000000000000000000001");
+    fenster<QRadioButton>("RadioButton1Sigma")->click();
+    EXPECT_EQ(stochastik.k1, 191);
+    EXPECT_EQ(stochastik.k2, 210);
+    binomialZeichnen(400, 0, 2, "0,5");
+    fenster<QRadioButton>("RadioButton1Sigma")->click();
+    EXPECT_EQ(stochastik.k1, 190);
+    EXPECT_EQ(stochastik.k2, 210);
+}
+
 TEST_F(StochastikFormularTest, ZoomAxisShiftAndMouseReadOut)
 {
     binomialZeichnen(10, 3, 7, "0,5");
