@@ -26,11 +26,11 @@ std::string text(const TTermTree& t)
 
 // The work one simplification of a locus may do (frames of the
 // simplifier's walks, see TSimpTermTree::maxArbeitsSchritte). The terms of
-// school families need about 10^5; the check of a point whose x-coordinate
-// is the root of a negative term (the inflection points of
+// school families need up to about 1,3*10^5; the check of a point whose
+// x-coordinate is the root of a negative term (the inflection points of
 // x^7-t*x^5+t^2*x^3-t^3*x) took 2,7*10^6, a twentieth of a second, several
 // times in one click. Past the bound the term counts as one that fails.
-constexpr std::uint64_t vereinfachenSchritte = 1000000;
+constexpr std::uint64_t vereinfachenSchritte = 400000;
 
 void vereinfachen(TIntTermTree& t)
 {

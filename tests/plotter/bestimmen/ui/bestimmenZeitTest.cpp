@@ -14,7 +14,7 @@ namespace test_bestimmenZeitTest {
 // The inflection points of x^7-t*x^5+t^2*x^3-t^3*x lie at
 // x = sqrt(0,238...*t +- sqrt(-0,0861...*t^2)): each check of the curve
 // they give took 2,7*10^6 steps of the simplifier, and the click 0,5 to
-// 0,7 s of processor time (0,4 s with the bound).
+// 0,7 s of processor time (0,3 s with the bound).
 TEST_F(BestimmenMitPlotterTest, LocusOfPointsWithRootsOfNegativeTermsAnswersWithinASecond)
 {
     const struct {
