@@ -494,7 +494,9 @@ public:
     // genau: the side's value from a form that keeps its digits, shown in
     // place of U/2 - gegeben (the two agree but for rounding).
     long double seiteAusUmfang(G gegeben, bool& fehler, std::optional<long double> genau = std::nullopt);
-    long double trapezHoeheAusFlaecheUndDiagonale(bool& fehler, bool kleinereZuerst = false);
+    // ha from e and A: of the two roots (ha and (a+c)/2 exchanged) the
+    // smaller comes first, the larger on the next run.
+    long double trapezHoeheAusFlaecheUndDiagonale(bool& fehler);
     long double trapezSeiteAusUmfang(G ergebnis, bool& fehler);
 
     // One-line relations (a new step, one line, the value returned).

@@ -635,7 +635,7 @@ long double TVierecksMethoden::trapezSeiteAusUmfang(G ergebnis, bool& fehler)
     return wert;
 }
 
-long double TVierecksMethoden::trapezHoeheAusFlaecheUndDiagonale(bool& fehler, bool kleinereZuerst)
+long double TVierecksMethoden::trapezHoeheAusFlaecheUndDiagonale(bool& fehler)
 {
     const std::string a = n(G::seiteA);
     const std::string c = n(G::seiteC);
@@ -653,7 +653,7 @@ long double TVierecksMethoden::trapezHoeheAusFlaecheUndDiagonale(bool& fehler, b
     std::optional<mpq_class> d;
     if (const auto ee = exakt(G::diagonaleE), eA = exakt(G::flaecheViereck); ee && eA)
         d = *ee * *ee * *ee * *ee / 4 - *eA * *eA;
-    return biquadratischeGleichungLoesen(ha, -ew * ew, Aw * Aw, fehler, kleinereZuerst, d);
+    return biquadratischeGleichungLoesen(ha, -ew * ew, Aw * Aw, fehler, true, d);
 }
 
 bool TVierecksMethoden::seitePositiv(G s)

@@ -20,6 +20,10 @@ bool TVierecksMethoden::trapezAusSeiteE(G s, G x)
     case winkelA:
         return trapezAusSeiteEAlpha(s);
     case flaecheViereck:
+        // The two roots exchange ha and (a+c)/2 = A/ha: the smaller ha has
+        // the longer midline beside the shorter height, so it leaves b >= ha
+        // and the other base positive wherever the larger one does; it
+        // comes first, the larger on the next run.
         z(hoeheA) = trapezHoeheAusFlaecheUndDiagonale(fehler);
         if (fehler)
             return false;

@@ -286,7 +286,7 @@ bool TVierecksMethoden::trapezAusEAlpha(G x)
     // the next run. Below 45° or above 135° it is the only one.
     if (x == flaecheViereck) {
         // The roots are ha^2 and ((a+c)/2)^2.
-        z(hoeheA) = trapezHoeheAusFlaecheUndDiagonale(fehler, true);
+        z(hoeheA) = trapezHoeheAusFlaecheUndDiagonale(fehler);
         if (fehler)
             return false;
         z(seiteB) = sinusHypotenuseBerechnen(seiteB, hoeheA, winkelA);
@@ -329,7 +329,7 @@ bool TVierecksMethoden::trapezAusEFlaecheUmfang()
     // for both (below): the smaller ha has the shorter leg beside the
     // longer midline, so it is a trapezoid wherever the larger one is and
     // comes first, the larger on the next run.
-    z(hoeheA) = trapezHoeheAusFlaecheUndDiagonale(fehler, true);
+    z(hoeheA) = trapezHoeheAusFlaecheUndDiagonale(fehler);
     if (fehler)
         return false;
     z(seiteB) = z(umfangViereck) / 2 - z(flaecheViereck) / z(hoeheA);

@@ -621,7 +621,24 @@ void TPlotterGraphen::numerischeIntegrationBildZeichnen(TAlgorithmenArt art, TTe
             if (art == A::integralSimpson || art == A::flaechenSimpson) {
                 const long double m = (q + s) / 2;
                 long double fm = 0;
-                if (wert(t, m, fm)) {
+                const bool mitte = wert(t, m, fm);
+                if (mitte && std::abs(px(s) - px(q)) <= 1) {
+                    // A strip of at most one pixel's width: its parabola is
+                    // the two chords through the middle on the picture, its
+                    // edges fill it and a hatch finds no column inside it.
+                    // No term is built (10000 strips as terms took 1,5 s).
+                    c.pen.color = rand;
+                    c.pen.width = 1;
+                    c.pen.style = TPenStyle::psSolid;
+                    c.pen.mode = TPenMode::pmCopy;
+                    c.moveTo(px(q), py(fq));
+                    c.lineTo(px(m), py(fm));
+                    c.lineTo(px(s), py(fs));
+                    c.moveTo(px(q), py(fq));
+                    c.lineTo(px(q), py(0));
+                    c.moveTo(px(s), py(fs));
+                    c.lineTo(px(s), py(0));
+                } else if (mitte) {
                     const std::string text = partner->parabel(TVektorR2{q, fq}, TVektorR2{m, fm}, TVektorR2{s, fs});
                     if (!text.empty() && text != "0") {
                         TDiffTermTree parabel(text, "x", TOption{});

@@ -15,10 +15,26 @@ namespace {
 // The VCL's clSkyBlue.
 constexpr TColor himmelBlau = rgbFarbe(166, 202, 240);
 
-// The corner count of a circle of this pixel radius.
-int ecken(int pixelRadius)
+// All circles of one round solid together get at most this many corners:
+// a sphere far larger than the picture, at the finest mesh (203 meridians,
+// 100 parallels), took seconds to build with maxKreisEcken corners on each.
+// A circle of 10^5 pixels' radius with the 130 corners left for each of that
+// mesh's circles is still within a pixel of its curve on the picture.
+constexpr int maxKoerperEcken = 40000;
+
+// The corner count of a circle of this pixel radius, one of kreise circles
+// of a solid.
+int ecken(int pixelRadius, int kreise = 1)
 {
-    return std::clamp(pixelRadius, 0, maxKreisEcken);
+    return std::clamp(pixelRadius, 0, std::min(maxKreisEcken, maxKoerperEcken / std::max(kreise, 1)));
+}
+
+// The corner count of each circle of a round solid's mesh of laengenLinien
+// meridians and breitenKreise parallels (their count bounded for every
+// kind of solid).
+int koerperEcken(int pixelRadius, int laengenLinien, int breitenKreise)
+{
+    return ecken(pixelRadius, (laengenLinien == 0 ? 4 : laengenLinien) + breitenKreise + 3);
 }
 
 }  // namespace
@@ -131,8 +147,9 @@ void T3DGeometrie::auswahlZeichnen(const TAuswahl& a)
 
 void T3DGeometrie::kugelZeichnen(const TKugelDaten& d)
 {
+    const int kreisEcken = koerperEcken(pixelLaenge(d.ku.radius), anzLaengenLinien, anzBreitenKreise);
     T3DKugel& kugel = modelle.modell<T3DKugel>(d.ku, TVektorR3{0, 0, 1}, anzLaengenLinien,
-                                               anzBreitenKreise, ecken(pixelLaenge(d.ku.radius)));
+                                               anzBreitenKreise, kreisEcken);
     const TColor farbe = weiss() ? (d.farbe == clLime ? clTeal : clGray) : d.farbe;
     objektZeichnen(kugel, farbe, hintergrundFarbe, 1);
     if (!ansicht.eingabeGroessen)
@@ -150,8 +167,9 @@ void T3DGeometrie::kugelSegmentZeichnen(const TKugelSegment& s)
     TVektorR3 achse = euklidGeoR3->vektorDifferenz(s.Punkt, s.kugel.mittelpunkt);
     if (euklidGeoR3->istNullVektor(achse))
         achse = {0, 0, 1};
+    const int kreisEcken = koerperEcken(pixelLaenge(s.kugel.radius), anzLaengenLinien, anzBreitenKreise);
     T3DKugelSegment& segment = modelle.modell<T3DKugelSegment>(
-        s, achse, anzBreitenKreise, anzLaengenLinien, ecken(pixelLaenge(s.kugel.radius)));
+        s, achse, anzBreitenKreise, anzLaengenLinien, kreisEcken);
     objektZeichnen(segment, weiss() ? clTeal : clLime, hintergrundFarbe, 1);
 }
 
@@ -165,8 +183,9 @@ void T3DGeometrie::kugelSektorZeichnen(const TKugelSegment& s)
     if (!euklidGeoR3->errorText.empty())
         return;
     kegel.spitze = s.kugel.mittelpunkt;
+    const int kreisEcken = koerperEcken(pixelLaenge(kegel.grundkreis.radius), anzLaengenLinien, anzBreitenKreise);
     T3DKegel& k = modelle.modell<T3DKegel>(kegel, anzBreitenKreise, anzLaengenLinien,
-                                           ecken(pixelLaenge(kegel.grundkreis.radius)));
+                                           kreisEcken);
     objektZeichnen(k, weiss() ? clGray : clAqua, hintergrundFarbe, 1);
 }
 
@@ -175,23 +194,26 @@ void T3DGeometrie::kugelZoneZeichnen(const TKugelZone& z)
     TVektorR3 achse = euklidGeoR3->vektorDifferenz(z.punkt, z.kugel.mittelpunkt);
     if (euklidGeoR3->istNullVektor(achse))
         achse = {0, 0, 1};
+    const int kreisEcken = koerperEcken(pixelLaenge(z.kugel.radius), anzLaengenLinien, anzBreitenKreise);
     T3DKugelZone& zone = modelle.modell<T3DKugelZone>(z, achse, anzBreitenKreise, anzLaengenLinien,
-                                                      ecken(pixelLaenge(z.kugel.radius)));
+                                                      kreisEcken);
     objektZeichnen(zone, weiss() ? clTeal : clLime, hintergrundFarbe, 1);
 }
 
 void T3DGeometrie::kegelZeichnen(const TKegel& k)
 {
+    const int kreisEcken = koerperEcken(pixelLaenge(k.grundkreis.radius), anzLaengenLinien, anzBreitenKreise);
     T3DKegel& kegel = modelle.modell<T3DKegel>(k, anzBreitenKreise, anzLaengenLinien,
-                                               ecken(pixelLaenge(k.grundkreis.radius)));
+                                               kreisEcken);
     const TColor farbe = weiss() ? (kegelSchnitt ? clGray : clTeal) : clLime;
     objektZeichnen(kegel, farbe, hintergrundFarbe, 1);
 }
 
 void T3DGeometrie::roehreZeichnen(const TRoehre& r)
 {
+    const int kreisEcken = koerperEcken(pixelLaenge(r.grundkreis.radius), anzLaengenLinien, anzBreitenKreise);
     T3DRoehre& roehre = modelle.modell<T3DRoehre>(r, anzBreitenKreise, anzLaengenLinien,
-                                                  ecken(pixelLaenge(r.grundkreis.radius)));
+                                                  kreisEcken);
     objektZeichnen(roehre, weiss() ? clTeal : clLime, hintergrundFarbe, 1);
 }
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 using R = TBestimmenRechnung;
 
@@ -23,14 +24,27 @@ std::string text(const TTermTree& t)
     return t.gettermstring(dezimal);
 }
 
+// The work one simplification of a locus may do (frames of the
+// simplifier's walks, see TSimpTermTree::maxArbeitsSchritte). The terms of
+// school families need up to about 1,3*10^5; the check of a point whose
+// x-coordinate is the root of a negative term (the inflection points of
+// x^7-t*x^5+t^2*x^3-t^3*x) took 2,7*10^6, a twentieth of a second, several
+// times in one click. Past the bound the term counts as one that fails.
+constexpr std::uint64_t vereinfachenSchritte = 400000;
+
+void vereinfachen(TIntTermTree& t)
+{
+    t.begrenztAusfuehren(vereinfachenSchritte, [&t] { t.simplify(); });
+}
+
 // A built and simplified tree in the variable; nullptr when it does not
-// parse.
+// parse (or its simplification runs past vereinfachenSchritte).
 std::unique_ptr<TIntTermTree> baum(const std::string& s, const std::string& variable)
 {
     auto t = std::make_unique<TIntTermTree>(s, variable);
     t->build();
     if (t->noError())
-        t->simplify();
+        vereinfachen(*t);
     return t->noError() ? std::move(t) : nullptr;
 }
 
@@ -51,7 +65,7 @@ std::unique_ptr<TIntTermTree> parameterErsetzen(const std::string& ys, const std
         return nullptr;
     t->ersetzen(std::string(1, parameter), "(" + s + ")");
     if (t->noError())
-        t->simplify();
+        vereinfachen(*t);
     return t->noError() ? std::move(t) : nullptr;
 }
 
@@ -447,7 +461,7 @@ bool R::algebraischPruefen(const std::string& xs, const std::string& ys, char pa
             continue;
         probe->ersetzen("x", "(" + xs + ")");
         if (probe->noError())
-            probe->simplify();
+            vereinfachen(*probe);
         if (!probe->noError() || text(*probe) != ys)
             continue;
         ohneBetrag(kurve, xs, ys, loesungen[i], parameter, schar);
@@ -655,7 +669,7 @@ bool R::ortslinieDerPunkte(const std::vector<std::pair<std::string, std::string>
             for (std::string& c : koordinate) {
                 auto t = baum(c, p);
                 if (t != nullptr && t->ersetzen(betrag, vorzeichen > 0 ? "(" + p + ")" : "(-" + p + ")")) {
-                    t->simplify();
+                    vereinfachen(*t);
                     if (t->noError())
                         c = text(*t);
                 }

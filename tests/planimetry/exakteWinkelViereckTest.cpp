@@ -315,6 +315,42 @@ TEST(ExakteWinkelViereck, TheOtherTrapezoidOfTheDiagonalOrThePerimeterOnTheNextR
     }
 }
 
+// A side with e and A: ha^2 is a root of ha^4 - e^2*ha^2 + A^2 = 0, and
+// the two roots exchange ha and (a+c)/2. e = 5, A = 12: ha = 3 beside
+// (a+c)/2 = 4 first, ha = 4 beside 3 on the next run, then 3 again; with
+// a = 7 only ha = 3 leaves c > 0 (c = 1), and the first run finds it.
+TEST(ExakteWinkelViereck, TheSmallerHeightOfASideTheDiagonalAndTheAreaFirst)
+{
+    const struct {
+        const char* seite;
+        const char* wert;
+        int laeufe;                // the runs that find a trapezoid
+        long double anderer[2];    // the base not given at ha = 3 and 4, or b
+    } faelle[] = {{"a", "5", 3, {3, 1}}, {"c", "3", 3, {5, 3}}, {"b", "4,5", 3, {0, 0}},
+                  {"a", "7", 1, {1, 0}}};
+    for (const auto& fall : faelle)
+        for (const Groesse& g : groessen) {
+            SCOPED_TRACE(std::string(fall.seite) + " = " + fall.wert + ", e = 5, A = 12 at " + g.text);
+            const std::map<std::string, std::string> zellen = {{fall.seite, getippt(fall.wert, g, false)},
+                                                               {"e", getippt("5", g, false)},
+                                                               {"A", getippt("12", g, true)}};
+            TVierecksMethoden m;
+            for (int lauf = 0; lauf < fall.laeufe; ++lauf) {
+                ASSERT_TRUE(viereckTest::rechnen(m, TVierecksArt::trapez, zellen).geloest) << lauf;
+                const long double ha = lauf % 2 == 0 ? 3 : 4;
+                EXPECT_TRUE(relativNahe(m.groessen()[V::hoeheA], ha * g.wert, 1e-18L)) << lauf;
+                EXPECT_TRUE(relativNahe((m.groessen()[V::seiteA] + m.groessen()[V::seiteC]) / 2,
+                                        (7 - ha) * g.wert, 1e-18L))
+                    << lauf;
+                if (fall.seite[0] != 'b') {
+                    const V anderer = fall.seite[0] == 'a' ? V::seiteC : V::seiteA;
+                    EXPECT_TRUE(relativNahe(m.groessen()[anderer], fall.anderer[lauf % 2] * g.wert, 1e-18L))
+                        << lauf;
+                }
+            }
+        }
+}
+
 // A base and e with alpha: the next run takes the longer leg (a and e at
 // 60°: b = 3/4 and c = 1/4; c and e at 120°: b = 1 and a = 1/4), the one
 // after it the shorter again. The base a-2*b*cos(alpha) of the longer leg

@@ -8,6 +8,7 @@
 #include "platform/ui/labelededit.h"
 #include "stochastics/stochastikPlotterPartner.h"
 #include "stochastics/stochastikUnit.h"
+#include "tests/rechenUhr.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -413,6 +415,34 @@ TEST_F(Plotter2DWerkzeugeTest, TheReadOutGoesWithItsPicture)
         form->alleGraphenLoeschen();
         klick("RadioButtonKeineAktion");
     }
+}
+
+// Simpson's parabolas over 10000 strips (the most the panel offers), far
+// narrower than a pixel: each was built, simplified and drawn as a term,
+// 0,7 to 1,5 s of processor time for the picture and as much again for the
+// hatching. A strip of at most a pixel is drawn as its chords and edges,
+// which fill the area under the curve.
+TEST_F(Plotter2DWerkzeugeTest, TenThousandSimpsonStripsAnswerWithinASecond)
+{
+    const auto sekunden = [](const std::function<void()>& f) {
+        const auto anfang = RechenUhr::now();
+        f();
+        return std::chrono::duration<double>(RechenUhr::now() - anfang).count();
+    };
+    analysis.anzNumerischeIntervalle = 10000;
+    for (const char* term : {"x^1000", "e^(x^2)", "sin(1/x)"}) {
+        SCOPED_TRACE(term);
+        EXPECT_LE(sekunden([&] { mitGrenzen(term, A::integralSimpson, 0.001L, 2); }), 1.0 * RechenUhr::langsamkeit);
+        EXPECT_EQ(form->EditAnzTeilintervalle->text().toStdString(), "10000");
+        EXPECT_LE(sekunden([&] { klick("BitBtnFarbeSchraffur"); }), 1.0 * RechenUhr::langsamkeit);
+        form->SpeedButtonLoescheAlleGraphenClick();
+    }
+    // The strips' edges fill the area under e^(x^2) from 0,001 to 2, and
+    // nothing beside it.
+    mitGrenzen("e^(x^2)", A::integralSimpson, 0.001L, 2);
+    EXPECT_NE(pixel(1.3L, 0.7L), clWhite);
+    EXPECT_NE(pixel(1.7L, 2.3L), clWhite);
+    EXPECT_EQ(pixel(-0.7L, 0.3L), clWhite);
 }
 
 } // namespace
