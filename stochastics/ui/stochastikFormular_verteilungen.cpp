@@ -279,13 +279,13 @@ void TFormStochastik::zeichneUndBerechnePoissonInvers()
     TStochastikMethoden* st = zeichner->stochastik;
     if (!st)
         return;
-    // The window names the value above the tab's bound (poissonInvers),
-    // decided as the tab's bound is; an open one draws the 80-bit value.
-    std::optional<int> grenze = poissonInversGrenze(*st, feldZahl(st->erwartungswert, st->erwartungswertExakt),
-                                                    feldZahl(st->bereichsWr, st->bereichsWrExakt));
-    if (grenze)
-        ++*grenze;
-    const int k = grenze ? *grenze : st->poissonInvers(st->erwartungswert, st->bereichsWr);
+    // The histogram reaches to the value above the tab's bound
+    // (poissonInvers), decided as the tab's bound is; an open one draws the
+    // 80-bit value. The text states the tab's bound: P(X <= k) <= w holds for
+    // it, not for the value above.
+    const std::optional<int> grenze = poissonInversGrenze(
+        *st, feldZahl(st->erwartungswert, st->erwartungswertExakt), feldZahl(st->bereichsWr, st->bereichsWrExakt));
+    const int k = grenze ? *grenze + 1 : st->poissonInvers(st->erwartungswert, st->bereichsWr);
     zeichner->zeichnePoissonHistogramm(st->erwartungswert, 0, k);
     EditPoisson->setText(inversZeile(grenze, st->bereichsWr));
 }

@@ -340,6 +340,14 @@ TEST_F(StochastikFormularTest, InverseBoundsOfTheWindowAreTheTabsOnTypedNumbers)
     im<TLabeledEdit>(tab, "LabeledEditGeoNegInvers")->setText(QStringLiteral("0,75"));
     zeichnen();
     EXPECT_EQ(fenster<QLineEdit>("EditDiskretInvers")->text(), zwei);
+
+    // Poisson with mean 1 and level 0,5: P(X <= 0) = 0,37 and P(X <= 1) =
+    // 0,74, so the text names 0 as the tab does (it said P(X <= 1) <= 0,5).
+    waehlen("Poissonverteilunginvers");
+    im<TLabeledEdit>(tab, "LabeledEditPoissonErwartung")->setText(QStringLiteral("1"));
+    im<TLabeledEdit>(tab, "LabeledEditWahrscheinlichkeitInvers")->setText(QStringLiteral("0,5"));
+    zeichnen();
+    EXPECT_EQ(fenster<QLineEdit>("EditPoisson")->text(), QStringLiteral("P(X <= 0) <= 0,5 und P(X <= 1) >= 0,5"));
 }
 
 // The window's sigma environment is the tab's: on the typed p, n p of
