@@ -4,10 +4,13 @@
 #include "core/eingabeZahl.h"
 #include "core/exakteZahl.h"
 #include "core/nullRegel.h"
+#include "core/termclss.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -29,55 +32,23 @@ constexpr std::size_t langeZiffernGrenze = 20000;
 // langeZiffernGrenze digits; none for any other text.
 std::optional<mpq_class> langeDezimalZahl(const std::string& text)
 {
-    std::size_t i = 0;
-    const auto leer = [&] {
-        while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-            ++i;
-    };
-    leer();
+    const std::size_t anfang = text.find_first_not_of(" \t");
+    if (anfang == std::string::npos)
+        return std::nullopt;
+    const std::size_t ende = text.find_last_not_of(" \t") + 1;
     bool negativ = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        negativ = text[i++] == '-';
     std::string ziffern;
-    long nachKomma = 0;
-    bool komma = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            if (!ziffern.empty() || c != '0')
-                ziffern += c;
-            if (komma)
-                ++nachKomma;
-        } else if (c == ',' && !komma) {
-            komma = true;
-        } else {
-            break;
-        }
-    }
-    long exponent = 0;
-    if (i < text.size() && text[i] == 'E') {
-        ++i;
-        bool minus = false;
-        if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-            minus = text[i++] == '-';
-        const std::size_t anfang = i;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - anfang < 6)
-            exponent = 10 * exponent + (text[i++] - '0');
-        if (i == anfang)
-            return std::nullopt;
-        if (minus)
-            exponent = -exponent;
-    }
-    leer();
-    if (i != text.size() || ziffern.size() > langeZiffernGrenze || std::abs(exponent) > 100000)
+    std::int64_t exponent = 0;
+    if (!TTermTree::dezimalZerlegen(std::string_view(text).substr(anfang, ende - anfang), negativ, ziffern,
+                                    exponent) ||
+        ziffern.size() > langeZiffernGrenze)
         return std::nullopt;
     if (ziffern.empty())
         return mpq_class(0);
     mpq_class q(mpz_class(ziffern, 10));
-    const long e = exponent - nachKomma;
     mpz_class zehn;
-    mpz_ui_pow_ui(zehn.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(e)));
-    if (e < 0)
+    mpz_ui_pow_ui(zehn.get_mpz_t(), 10, static_cast<unsigned long>(std::llabs(exponent)));
+    if (exponent < 0)
         q /= zehn;
     else
         q *= zehn;
