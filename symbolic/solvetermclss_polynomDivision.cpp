@@ -82,7 +82,14 @@ void TSolveTermTree::polynomDivision(TBinTreeNode*& b, TBinTreeNode*& ganzration
     TBinTreeNode* M = teilbaumKopie(W->right);
     simplify(N);
     simplify(M);
-    if (N != nullptr && M != nullptr && noError()) {
+    long double konstanterTeiler = 0;
+    if (N != nullptr && M != nullptr && noError() && varCount(M) == 0 && istZahlOderKonstante(M, konstanterTeiler) &&
+        konstanterTeiler != 0) {
+        // A divisor that is a number once simplified (x/(x^2-x^2+1)) leaves
+        // no remainder: the whole part is the quotient itself.
+        ganzrational = knotenBauen(teilbaumKopie(N), "/", teilbaumKopie(M));
+        simplify(ganzrational);
+    } else if (N != nullptr && M != nullptr && noError()) {
         const int p = solveRegelliste.count();
         polynomDividieren(N, M, gebrochenRational, ganzrational);
         if (!anzeigen)

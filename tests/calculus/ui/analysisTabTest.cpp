@@ -926,6 +926,15 @@ TEST_F(AnalysisTabTest, CurveSketchingOfRationalFunctions)
     EXPECT_THAT(memo, Contains("Die x-Achse ist Asymptote"));
     EXPECT_TRUE(sichtbar("GroupBoxAsymptote"));
 
+    // A denominator that is a number once simplified: the division leaves
+    // the whole part x, not the x-axis (the function tends to minus
+    // infinity, as its own lines say).
+    tippen("LabeledEditFunktion", "x/(x^2-x^2+1)");
+    klick("BitBtnAnalysisBerechne");
+    memo = zeilen("MemoAnalysisLoesungsweg");
+    EXPECT_THAT(memo, Not(Contains("Die x-Achse ist Asymptote")));
+    EXPECT_THAT(memo, Contains("Term der Asymptote: x"));
+
     // Numerically: the removable gap and its white point.
     menuePunkt("Funktionsuntersuchungnumerisch");
     tippen("LabeledEditFunktion", "(x^2-1)/(x-1)");
