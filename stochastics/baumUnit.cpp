@@ -149,11 +149,13 @@ std::string TBaumMethoden::tryStringGridEingabeToGroessenArray(const std::array<
         const std::string& text = zellen[static_cast<std::size_t>(k - 1)];
         if (text.empty())
             continue;
-        long double x = 0;
-        if (!strToFloatOderTerm(text, x) || !std::isfinite(x))
+        // On the typed value (a decimal of up to 20000 digits has one), and
+        // the 80-bit value the steps compute with.
+        TGetippteZahl z;
+        if (!getipptLesen(text, z))
             return unlesbareZelleMeldung(text, zellenOrt(k, 1), "Ungültige Eingabe in der " + zahl(k) + ". Zeile");
-        // On the typed value, and the 80-bit value the steps compute with.
-        std::optional<mpq_class> q = exakterBruch(text);
+        const long double x = z.wert;
+        std::optional<mpq_class> q = std::move(z.exakt);
         if (x <= 0 || x >= 1 || (q && (sgn(*q) <= 0 || *q >= 1)))
             return "Eingegebene Werte müssen zwischen 0 und 1 liegen (Zeile " + zahl(k) + ")";
         ziel[static_cast<std::size_t>(k)] = x;

@@ -128,6 +128,11 @@ void inversTexte(TDiskretErgebnis& e, long double a, long double w)
     e.inversBereich1 = ganz(a) + " ist das größte k mit P(X<=k)<=" + P6(w);
     e.inversBereich2 = ganz(a + 1) + " ist das kleinste k mit P(X<=k)>=" + P6(w);
 }
+void inversTexte(TDiskretErgebnis& e, const TGeometrischeGrenze& g, long double w)
+{
+    e.inversBereich1 = geometrischeGrenzeText(g) + " ist das größte k mit P(X<=k)<=" + P6(w);
+    e.inversBereich2 = geometrischeGrenzeText(g, 1) + " ist das kleinste k mit P(X<=k)>=" + P6(w);
+}
 
 long double normalDichte(long double x, long double e, long double s)
 {
@@ -414,15 +419,96 @@ long double geometrischerMedian(long double p)
     return k;
 }
 
+// The whole number of trials at or below a finite x >= 0: the 80-bit
+// value is a whole number beyond 2^64, taken with all its bits.
+mpz_class ganzeZahlAus(long double x)
+{
+    if (x < 0x1p63L)
+        return mpz_class(std::to_string(static_cast<long long>(x)));
+    int e = 0;
+    const long double m = std::frexp(x, &e);
+    const auto mantisse = static_cast<unsigned long long>(std::ldexp(m, 64));
+    mpz_class z;
+    mpz_import(z.get_mpz_t(), 1, 1, sizeof mantisse, 0, 0, &mantisse);
+    return z << static_cast<mp_bitcnt_t>(e - 64);
+}
+
+// The largest k >= 0 with P(X <= k) = 1 - (1-p)^k <= w, searched from the
+// estimate s by steps that double until they pass it, then halved: a few
+// hundred comparisons for the 80-bit quotient's error of a k up to 10^100.
+// None when a comparison is open.
+std::optional<mpz_class> geometrischeGrenzeGesucht(const mpq_class& p, const mpq_class& w, const mpz_class& s)
+{
+    const auto bisHoechstens = [&](const mpz_class& k) -> std::optional<bool> {
+        if (k < 1)
+            return true;
+        const std::optional<int> v = negativBinomialVerteilungVergleich(k, 1, p, w);
+        return v ? std::optional<bool>(*v <= 0) : std::nullopt;
+    };
+    // unten holds, oben does not.
+    mpz_class unten = s < 0 ? mpz_class(0) : s;
+    mpz_class oben;
+    mpz_class schritt = 1;
+    const std::optional<bool> hier = bisHoechstens(unten);
+    if (!hier)
+        return std::nullopt;
+    if (*hier) {
+        for (;;) {
+            oben = unten + schritt;
+            const std::optional<bool> b = bisHoechstens(oben);
+            if (!b)
+                return std::nullopt;
+            if (!*b)
+                break;
+            unten = oben;
+            schritt *= 2;
+        }
+    } else {
+        oben = unten;
+        for (;;) {
+            unten = oben - schritt;
+            if (unten <= 0) {
+                unten = 0;
+                break;
+            }
+            const std::optional<bool> b = bisHoechstens(unten);
+            if (!b)
+                return std::nullopt;
+            if (*b)
+                break;
+            oben = unten;
+            schritt *= 2;
+        }
+    }
+    while (oben - unten > 1) {
+        const mpz_class mitte = (unten + oben) / 2;
+        const std::optional<bool> b = bisHoechstens(mitte);
+        if (!b)
+            return std::nullopt;
+        (*b ? unten : oben) = mitte;
+    }
+    return unten;
+}
+
 // The median found in 80 bits walked to on the exact p: one below it is
 // the largest j with P(X <= j) < 1/2. No k gives 1/2 exactly but k = 1 at
-// p = 1/2. None when a comparison is open; beyond 2^53 trials the 80-bit
-// median is all there is to say.
-std::optional<long double> geometrischerMedianExakt(long double k, const mpq_class& p)
+// p = 1/2. None when a comparison is open; beyond geometrischeGrenzeGross
+// trials the 80-bit median is all there is to say.
+std::optional<std::string> geometrischerMedianExakt(long double k, const mpq_class& p)
 {
-    if (!(k >= 1) || k > 0x1p53L)
-        return k;
+    if (!(k >= 1))
+        return ganz(k);
     const mpq_class halb(1, 2);
+    if (k > 0x1p53L) {
+        if (!(k < 1e100L))
+            return ganz(k);
+        // p is far below 1/2: P(X <= j) is 1/2 for no j, so the median is
+        // one above the largest j with P(X <= j) <= 1/2.
+        const std::optional<mpz_class> g = geometrischeGrenzeGesucht(p, halb, ganzeZahlAus(k) - 1);
+        if (!g)
+            return std::nullopt;
+        return mpz_class(*g + 1).get_str();
+    }
     const auto unterHalb = [&](long long j) -> std::optional<bool> {
         if (j < 1)
             return true;
@@ -433,7 +519,33 @@ std::optional<long double> geometrischerMedianExakt(long double k, const mpq_cla
         groessteGrenzeAb(static_cast<long long>(k) - 1, static_cast<long long>(1) << 54, unterHalb);
     if (!g)
         return std::nullopt;
-    return static_cast<long double>(*g + 1);
+    return ganz(static_cast<long double>(*g + 1));
+}
+
+// The expected value r/p, the standard deviation sqrt(r(1-p))/p and the
+// skewness (2-p)/sqrt(r(1-p)) of the trial of the r-th success: on the
+// exact p each is rounded once (a p of 10^(-20) has the expected value
+// 10^20 itself), else computed in 80 bits.
+void momenteAusgeben(TDiskretErgebnis& e, const TGetippteZahl& pZahl, int r)
+{
+    long double erwartung = 0, abweichung = 0, schiefe = 0;
+    if (pZahl.exakt) {
+        const mpq_class& p = *pZahl.exakt;
+        const mpq_class q = 1 - p;
+        const mpq_class rq = r * q;
+        erwartung = gerundet(mpq_class(r / p));
+        abweichung = wurzelGerundet(mpq_class(rq / (p * p)));
+        schiefe = wurzelGerundet(mpq_class((1 + q) * (1 + q) / rq));
+    } else {
+        const long double p = pZahl.wert;
+        const long double t = l(r);
+        erwartung = t / p;
+        abweichung = std::sqrt((1 - p) * t) / p;
+        schiefe = (2 - p) / std::sqrt((1 - p) * t);
+    }
+    e.memo.push_back("Erwartungswert:\t\t" + floatToDezimalStr(erwartung));
+    e.memo.push_back("Standardabweichung:\t" + floatToDezimalStr(abweichung));
+    e.memo.push_back("Schiefe:\t\t\t" + floatToDezimalStr(schiefe));
 }
 
 const std::string trefferText = "Die Trefferwahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein";
@@ -593,12 +705,10 @@ TDiskretErgebnis geometrischAufgabe(TStochastikMethoden& st, const std::string& 
     e.bereich = P(st.geometrischeBereichsWahrscheinlichkeit(k1, k2, p));
     e.groesser = P(std::exp(l(k2) * std::log1p(-p)));
     e.kleiner = P(geometrischBis(p, l(k1 - 1)));
-    e.memo.push_back("Erwartungswert:\t\t" + floatToDezimalStr(1 / p));
-    e.memo.push_back("Standardabweichung:\t" + floatToDezimalStr(std::sqrt(1 - p) / p));
-    e.memo.push_back("Schiefe:\t\t\t" + floatToDezimalStr((2 - p) / std::sqrt(1 - p)));
+    momenteAusgeben(e, pZahl, 1);
     const long double median = geometrischerMedian(p);
-    const std::optional<long double> m = pZahl.exakt ? geometrischerMedianExakt(median, *pZahl.exakt) : median;
-    e.memo.push_back("Median:\t\t\t" + (m ? ganz(*m)
+    const std::optional<std::string> m = pZahl.exakt ? geometrischerMedianExakt(median, *pZahl.exakt) : ganz(median);
+    e.memo.push_back("Median:\t\t\t" + (m ? *m
                                               : "nicht entscheidbar (" + ganz(median - 1) + " oder " + ganz(median) +
                                                     "): P(X<=" + ganz(median - 1) + ") liegt zu nah bei 0,5"));
     e.memo.push_back("Maximalstelle:\t\t1");
@@ -639,8 +749,11 @@ TDiskretErgebnis geometrischInversAufgabe(TStochastikMethoden&, const std::strin
     long double p = 0, w = 0;
     if (!geoInversLesen(pText, wText, pZahl, wZahl, p, w, e))
         return fehler(e.fehler);
-    if (const std::optional<long double> k = geometrischeInversGrenze(pZahl, wZahl))
-        inversTexte(e, *k, w);
+    const TGeometrischeGrenze k = geometrischeInversGrenze(pZahl, wZahl);
+    if (k.zuGross)
+        return fehler(geometrischZuGrossText);
+    if (k.k)
+        inversTexte(e, k, w);
     else
         e.inversBereich1 = inversOffenText(w);
     e.zeichnenMoeglich = true;
@@ -671,10 +784,7 @@ TDiskretErgebnis negativBinomialAufgabe(TStochastikMethoden& st, const std::stri
     e.bereich = P(d);
     e.groesser = P(st.negativeBinomialOberhalb(p, k2, erfolge));
     e.kleiner = P(g);
-    const long double t = l(erfolge);
-    e.memo.push_back("Erwartungswert:\t\t" + floatToDezimalStr(t / p));
-    e.memo.push_back("Standardabweichung:\t" + floatToDezimalStr(std::sqrt((1 - p) * t) / p));
-    e.memo.push_back("Schiefe:\t\t\t" + floatToDezimalStr((2 - p) / std::sqrt((1 - p) * t)));
+    momenteAusgeben(e, pZahl, erfolge);
     e.zeichnenMoeglich = true;
     return e;
 }
@@ -946,17 +1056,60 @@ bool istGanzGetippt(long double x)
     return gleichGerechnet(x, std::round(x));
 }
 
-std::optional<long double> geometrischeInversGrenze(const TGetippteZahl& p, const TGetippteZahl& w)
+const char* const geometrischZuGrossText =
+    "Das gesuchte k ist größer als 10^100 - die Trefferwahrscheinlichkeit ist zu klein";
+
+const mpz_class& geometrischeGrenzeGross()
+{
+    static const mpz_class g = [] {
+        mpz_class z;
+        mpz_ui_pow_ui(z.get_mpz_t(), 10, 100);
+        return z;
+    }();
+    return g;
+}
+
+TGeometrischeGrenze geometrischeInversGrenze(const TGetippteZahl& p, const TGetippteZahl& w)
 {
     const long double x = std::log1p(-w.wert) / std::log1p(-p.wert);
-    // On the typed values the bound is walked to from the 80-bit quotient:
-    // the largest k with P(X <= k) = 1 - (1-p)^k <= w. Beyond 2^53 trials
-    // the 80-bit quotient is all there is to say.
-    if (p.exakt && w.exakt && std::isfinite(x) && x >= 0 && x <= 0x1p53L) {
-        constexpr long long obere = 1LL << 54;
-        return negativBinomialGrenzeExakt(*p.exakt, *w.exakt, 1, static_cast<long long>(x), obere);
+    TGeometrischeGrenze g;
+    if (p.exakt && w.exakt && std::isfinite(x) && x >= 0) {
+        g.exakt = true;
+        // On the typed values the bound is walked to from the 80-bit
+        // quotient: the largest k with P(X <= k) = 1 - (1-p)^k <= w.
+        if (x <= 0x1p53L) {
+            constexpr long long obere = 1LL << 54;
+            if (const std::optional<long long> k =
+                    negativBinomialGrenzeExakt(*p.exakt, *w.exakt, 1, static_cast<long long>(x), obere))
+                g.k = mpz_class(std::to_string(*k));
+            return g;
+        }
+        // Beyond 10^100 trials when P(X <= 10^100) <= w.
+        const std::optional<int> amEnde =
+            negativBinomialVerteilungVergleich(geometrischeGrenzeGross(), 1, *p.exakt, *w.exakt);
+        if (amEnde ? *amEnde <= 0 : !(x < 1e100L)) {
+            g.zuGross = true;
+            return g;
+        }
+        g.k = geometrischeGrenzeGesucht(*p.exakt, *w.exakt, ganzeZahlAus(x));
+        return g;
     }
-    return ganzerTeilGetippt(x);
+    if (!std::isfinite(x) || !(x < 1e100L)) {
+        g.zuGross = true;
+        return g;
+    }
+    g.wert = ganzerTeilGetippt(std::max(x, 0.0L));
+    g.k = ganzeZahlAus(g.wert);
+    return g;
+}
+
+std::string geometrischeGrenzeText(const TGeometrischeGrenze& g, long mehr)
+{
+    if (!g.k)
+        return {};
+    if (g.exakt)
+        return mpz_class(*g.k + mehr).get_str();
+    return ganz(g.wert + static_cast<long double>(mehr));
 }
 
 long double ganzerTeilGetippt(long double x)

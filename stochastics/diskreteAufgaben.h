@@ -12,6 +12,8 @@
 #include "stochastics/getippteZahl.h"
 #include "stochastics/stochastikUnit.h"
 
+#include <gmpxx.h>
+
 #include <array>
 #include <optional>
 #include <string>
@@ -101,9 +103,26 @@ int rundeGetippt(long double x);
 
 // The limit of the inverse geometric distribution: the largest k with
 // P(X > k) = (1-p)^k >= 1-w, the whole part of ln(1-w)/ln(1-p). With
-// exact p and w it is decided on them; none when (1-p)^k lies too near to
-// 1-w for the bounds to tell within the click.
-std::optional<long double> geometrischeInversGrenze(const TGetippteZahl& p, const TGetippteZahl& w);
+// exact p and w it is decided on them, a whole number of any size (a p of
+// 10^(-30) gives about 6,9*10^29 trials); k is none when (1-p)^k lies too
+// near to 1-w for the bounds to tell within the click. Beyond
+// geometrischeGrenzeGross (10^100) trials the bound is not searched for:
+// zuGross. Without exact values k is the whole part of the 80-bit
+// quotient (exakt false), its 80-bit value in wert, whose digits beyond
+// 2^64 are rounding.
+struct TGeometrischeGrenze {
+    std::optional<mpz_class> k;
+    long double wert = 0;
+    bool exakt = false;
+    bool zuGross = false;
+};
+TGeometrischeGrenze geometrischeInversGrenze(const TGetippteZahl& p, const TGetippteZahl& w);
+const mpz_class& geometrischeGrenzeGross();
+// The text of a bound: all its digits where it was decided on exact
+// values, else the general text of its 80-bit value.
+std::string geometrischeGrenzeText(const TGeometrischeGrenze& g, long mehr = 0);
+// The message of a bound beyond geometrischeGrenzeGross.
+extern const char* const geometrischZuGrossText;
 
 // The whole numbers k of the sigma interval [e - c*sigma; e + c*sigma] of
 // a binomial distribution: from its lower end rounded up to its upper end

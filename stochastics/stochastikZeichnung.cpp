@@ -454,6 +454,11 @@ std::string TStochastikZeichnung::exponentialDichteZeichnen(long double p, int k
 
 std::string TStochastikZeichnung::inversText(int k, long double w)
 {
-    return "P(X <= " + ganz(k) + ") <= " + floatToDezimalStr(w) + " und " + "P(X <= " + ganz(k + 1) +
-           ") >= " + floatToDezimalStr(w);
+    return inversText(ganz(k), ganz(k + 1), w);
+}
+
+std::string TStochastikZeichnung::inversText(const std::string& k, const std::string& kPlusEins, long double w)
+{
+    return "P(X <= " + k + ") <= " + floatToDezimalStr(w) + " und " + "P(X <= " + kPlusEins + ") >= " +
+           floatToDezimalStr(w);
 }

@@ -128,6 +128,8 @@ public:
 
     // "P(X <= k) <= w und P(X <= k+1) >= w".
     static std::string inversText(int k, long double w);
+    // The same for a bound given by the texts of k and of k + 1.
+    static std::string inversText(const std::string& k, const std::string& kPlusEins, long double w);
 
     // ---- binomial test ----
     // The bar range that colours exactly the region asked for (ablehnung:

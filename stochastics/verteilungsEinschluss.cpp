@@ -1,7 +1,9 @@
 #include "stochastics/verteilungsEinschluss.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace {
 
@@ -361,7 +363,7 @@ TGleit mal(const TGleit& a, const TGleit& b, long bits, bool auf)
 
 // A bound of (zaehler/nenner)^k, 0 < zaehler < nenner, with bits bits in
 // its m: one rounding for the base and at most two per bit of k.
-TGleit potenzSchranke(const mpz_class& zaehler, const mpz_class& nenner, unsigned long long k, long bits, bool auf)
+TGleit potenzSchranke(const mpz_class& zaehler, const mpz_class& nenner, const mpz_class& k, long bits, bool auf)
 {
     const long s = bits + bitsVon(nenner) - bitsVon(zaehler) + 1;
     TGleit basis{zaehler << static_cast<mp_bitcnt_t>(s), -s};
@@ -371,14 +373,14 @@ TGleit potenzSchranke(const mpz_class& zaehler, const mpz_class& nenner, unsigne
         mpz_fdiv_q(basis.m.get_mpz_t(), basis.m.get_mpz_t(), nenner.get_mpz_t());
     runden(basis, bits, auf);
     TGleit ergebnis{mpz_class(1), 0};
-    for (;;) {
-        if (k & 1)
+    const long kBits = bitsVon(k);
+    for (long i = 0; i < kBits; ++i) {
+        if (i > 0)
+            basis = mal(basis, basis, bits, auf);
+        if (mpz_tstbit(k.get_mpz_t(), static_cast<mp_bitcnt_t>(i)) != 0)
             ergebnis = mal(ergebnis, basis, bits, auf);
-        k >>= 1;
-        if (k == 0)
-            return ergebnis;
-        basis = mal(basis, basis, bits, auf);
     }
+    return ergebnis;
 }
 
 // The sign of x t - c for x = m 2^e and whole t, c = cz/cn: compared on
@@ -400,26 +402,43 @@ int vergleichGleit(const TGleit& x, const mpz_class& t, const mpz_class& cz, con
 }
 
 // Beyond this many bits a pass of the powering (two products per bit of k
-// at this size) would hold up the click.
+// at this size) would hold up the click; for a k of more than 64 bits the
+// bits of a pass times those of k stay below potenzArbeitGrenze.
 constexpr long potenzBitsGrenze = 1L << 20;
+constexpr double potenzArbeitGrenze = 64.0 * static_cast<double>(potenzBitsGrenze);
 
 } // namespace
 
 std::optional<int> negativBinomialVerteilungVergleich(unsigned long long k, int r, const mpq_class& p,
                                                       const mpq_class& w)
 {
-    if (k < static_cast<unsigned long long>(r))
+    mpz_class kz;
+    mpz_import(kz.get_mpz_t(), 1, 1, sizeof k, 0, 0, &k);
+    return negativBinomialVerteilungVergleich(kz, r, p, w);
+}
+
+std::optional<int> negativBinomialVerteilungVergleich(const mpz_class& k, int r, const mpq_class& p,
+                                                      const mpq_class& w)
+{
+    if (k < r)
         return -1;
     // p = a/d, 1 - p = b/d; 1 - w = cz/cn.
     const mpz_class& a = p.get_num();
     const mpz_class& d = p.get_den();
     const mpz_class b = d - a;
     const mpq_class c = 1 - w;
+    // The exponent of (b/d)^k, about k log2(d/b), stays far within a long
+    // for every k near a bound of a level below 1; beyond 2^40 the
+    // comparison is left open rather than risk it.
+    const double kD = mpz_get_d(k.get_mpz_t());
+    const double log2Basis = 2 * b < d ? static_cast<double>(bitsVon(d) - bitsVon(b) + 1)
+                                       : -std::log1p(-mpq_class(a, d).get_d()) / std::numbers::ln2;
+    if (kD * log2Basis > 0x1p40)
+        return std::nullopt;
     // T = sum over j < r of C(k,j) (a/b)^j = tz / b^(r-1).
-    mpz_class tz, kz, binom, ap = 1;
-    mpz_import(kz.get_mpz_t(), 1, 1, sizeof k, 0, 0, &k);
+    mpz_class tz, binom, ap = 1;
     for (int j = 0; j < r; ++j) {
-        mpz_bin_ui(binom.get_mpz_t(), kz.get_mpz_t(), static_cast<unsigned long>(j));
+        mpz_bin_ui(binom.get_mpz_t(), k.get_mpz_t(), static_cast<unsigned long>(j));
         mpz_class bp;
         mpz_pow_ui(bp.get_mpz_t(), b.get_mpz_t(), static_cast<unsigned long>(r - 1 - j));
         tz += binom * ap * bp;
@@ -432,13 +451,15 @@ std::optional<int> negativBinomialVerteilungVergleich(unsigned long long k, int 
     const mpz_class& cn = c.get_den();
     // A difference that is not 0 is at least 1 / (d^k b^(r-1) cn); the
     // enclosure, of relative width below 2^(4 + bits of k - bits), is
-    // narrower than that at these bits.
-    const double kBits = static_cast<double>(k) * static_cast<double>(bitsVon(d));
-    const double genug = kBits + static_cast<double>(bitsVon(bn) + bitsVon(cn)) + 64 + 16;
-    // The exponents of the bounds stay far within a long.
-    if (kBits > 1e17)
+    // narrower than that at these bits. The first pass starts above the
+    // bits of k, where the enclosure begins to tell anything.
+    const long kBits = bitsVon(k);
+    const double genug = kD * static_cast<double>(bitsVon(d)) + static_cast<double>(bitsVon(bn) + bitsVon(cn)) + 64 + 16;
+    const long grenze = std::min(potenzBitsGrenze,
+                                 static_cast<long>(potenzArbeitGrenze / static_cast<double>(std::max(kBits, 64L))));
+    long bits = std::max(128L, kBits + 64);
+    if (bits > grenze)
         return std::nullopt;
-    long bits = 128;
     for (;;) {
         const bool letzter = static_cast<double>(bits) >= genug;
         const TGleit unten = potenzSchranke(b, d, k, bits, false);
@@ -449,8 +470,8 @@ std::optional<int> negativBinomialVerteilungVergleich(unsigned long long k, int 
             return 1;
         if (letzter)
             return 0;
-        if (bits >= potenzBitsGrenze)
+        if (bits >= grenze)
             return std::nullopt;
-        bits = std::min(2 * bits, potenzBitsGrenze);
+        bits = std::min(2 * bits, grenze);
     }
 }

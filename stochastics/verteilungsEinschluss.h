@@ -46,3 +46,8 @@ std::optional<int> binomialVerteilungVergleich(int n, int k, const mpq_class& p,
 // bits exceed what about a third of a second affords.
 std::optional<int> negativBinomialVerteilungVergleich(unsigned long long k, int r, const mpq_class& p,
                                                       const mpq_class& w);
+// The same for a k of any size (the geometric bounds of a p far below
+// 2^(-64)); none also where (1-p)^k is so small that its exponent would
+// leave the range of the bounds.
+std::optional<int> negativBinomialVerteilungVergleich(const mpz_class& k, int r, const mpq_class& p,
+                                                      const mpq_class& w);

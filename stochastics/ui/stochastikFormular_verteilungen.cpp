@@ -184,11 +184,22 @@ void TFormStochastik::zeichneUndBerechneGeometrischInvers()
         return;
     const long double p = st->wahrscheinlichkeit;
     const TGetippteZahl w = feldZahl(st->bereichsWr, st->bereichsWrExakt);
-    const std::optional<long double> grenze = geometrischeInversGrenze(feldZahl(p, st->wahrscheinlichkeitExakt), w);
-    // An open bound draws the 80-bit one.
-    const int k = histogrammGrenze(grenze ? *grenze : *geometrischeInversGrenze({p, std::nullopt}, {w.wert, std::nullopt}));
+    const TGeometrischeGrenze grenze = geometrischeInversGrenze(feldZahl(p, st->wahrscheinlichkeitExakt), w);
+    // An open bound draws the 80-bit one; the histogram ends at its limit,
+    // the text gives the bound with all its digits.
+    const TGeometrischeGrenze gezeichnet =
+        grenze.k || grenze.zuGross ? grenze : geometrischeInversGrenze({p, std::nullopt}, {w.wert, std::nullopt});
+    const int k = gezeichnet.zuGross || !gezeichnet.k || *gezeichnet.k > 1000000
+                      ? 1000000
+                      : histogrammGrenze(static_cast<long double>(gezeichnet.k->get_si()));
     zeichner->zeichneGeometrischHistogramm(p, 1, k);
-    EditDiskretInvers->setText(grenze ? q(TStochastikZeichnung::inversText(k, w.wert)) : inversZeile(std::nullopt, w.wert));
+    if (grenze.zuGross)
+        EditDiskretInvers->setText(q(geometrischZuGrossText));
+    else if (grenze.k)
+        EditDiskretInvers->setText(q(TStochastikZeichnung::inversText(geometrischeGrenzeText(grenze),
+                                                                       geometrischeGrenzeText(grenze, 1), w.wert)));
+    else
+        EditDiskretInvers->setText(inversZeile(std::nullopt, w.wert));
 }
 
 void TFormStochastik::zeichneUndBerechneNegativBinomial()

@@ -396,6 +396,7 @@ TEST_F(BaumLoeserTest, QuotientOrSumNotBelowOneEndsTheSolution)
 // and an equation whose coefficients differ by 10^(-20) has one solution.
 TEST_F(BaumLoeserTest, StepsAreCheckedOnTheExactValues)
 {
+    const std::string langeDreiNeun = "0,3" + std::string(2500, '9');
     struct Fall {
         const char* bA;  // p(B|A)
         const char* aB;  // p(A~B)
@@ -408,6 +409,10 @@ TEST_F(BaumLoeserTest, StepsAreCheckedOnTheExactValues)
         {"10^(-9)+10^(-30)", "10^(-9)", false},
         {"10^(-9)", "10^(-9)", true},
         {"10^(-9)-10^(-30)", "10^(-9)", true},
+        // A typed decimal of 2500 digits is taken with all of them: p(A) =
+        // 0,399...9 / 0,4 lies below 1, though its 80-bit value is 1.
+        {"0,4", langeDreiNeun.c_str(), false},
+        {langeDreiNeun.c_str(), langeDreiNeun.c_str(), true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.bA) + "; " + f.aB);
@@ -470,6 +475,9 @@ TEST_F(BaumLoeserTest, ReadingTheCells)
         {{{2, "-0,5"}}, "Eingegebene Werte müssen zwischen 0 und 1 liegen (Zeile 2)"},
         {{{1, "0,3"}, {7, "abc"}, {9, "2"}}, "Ungültige Eingabe in der 7. Zeile"},
         {{{3, "1/0"}}, "Ungültige Eingabe in der 3. Zeile"},
+        // Beyond 20000 digits a typed decimal is refused, not rounded.
+        {{{1, "0,3"}, {3, "0," + std::string(20001, '3')}, {5, "0,2"}},
+         "Fehler in der 3. Zeile und 1. Spalte: Die Zahl hat zu viele Stellen, um exakt damit zu rechnen."},
         {{{1, "0,3"}, {3, "0,5"}}, "Es müssen genau drei Größen vorgegeben werden"},
     };
     for (const Fall& f : faelle) {

@@ -509,6 +509,61 @@ TEST_F(DiskreteAufgabenTest, GeometricMedianNearItsStepIsExact)
         EXPECT_EQ(geometrischAufgabe(st, f.p, 1, 2).memo[3], std::string("Median:\t\t\t") + f.median) << f.p;
 }
 
+// Geometric bounds of a p far below 2^(-64): the number of trials has
+// more digits than an 80-bit number holds, and is shown and decided
+// whole (mpmath, 250 digits). For p = 10^(-20): P(X <= K) =
+// 0,49999999999999999999811680722..., P(X <= K - 1) = 0,4999999999999999999931168...
+// with K = 69314718055994530941; for p = 3*10^(-25) and K =
+// 7675283643313485613393303: P(X <= K) = 0,8999999999999999999999999790703...
+TEST_F(DiskreteAufgabenTest, GeometricBoundsBeyondSixtyFourBitsAreWhole)
+{
+    const struct {
+        const char* p;
+        const char* w;
+        const char* bereich1;  // the bound, or the message
+    } faelle[] = {
+        {"10^(-20)", "0,5", "69314718055994530941"},
+        {"10^(-20)", "0,4999999999999999999981", "69314718055994530940"},
+        {"10^(-20)", "0,49999999999999999999812", "69314718055994530941"},
+        {"0,00000000000000000001", "0,5", "69314718055994530941"},
+        {"3*10^(-25)", "0,9", "7675283643313485613393303"},
+        {"3*10^(-25)", "0,89999999999999999999999997", "7675283643313485613393302"},
+        {"3*10^(-25)", "0,89999999999999999999999998", "7675283643313485613393303"},
+        {"10^(-30)", "0,5", "693147180559945309417232121457"},
+        {"10^(-99)", "0,5",
+         "693147180559945309417232121458176568075500134360255254120680009493393621969694715605863326996418687"},
+        {"10^(-101)", "0,5", geometrischZuGrossText},
+        {"10^(-4000)", "0,5", geometrischZuGrossText},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.p) + "; " + f.w);
+        const auto start = RechenUhr::now();
+        const TDiskretErgebnis e = geometrischInversAufgabe(st, f.p, f.w);
+        const double sekunden = std::chrono::duration<double>(RechenUhr::now() - start).count();
+        EXPECT_LT(sekunden, 0.3 * RechenUhr::langsamkeit);
+        if (e.fehler.empty()) {
+            EXPECT_EQ(e.inversBereich1.substr(0, e.inversBereich1.find(' ')), f.bereich1);
+            mpz_class naechste(f.bereich1);
+            ++naechste;
+            EXPECT_EQ(e.inversBereich2.substr(0, e.inversBereich2.find(' ')), naechste.get_str());
+        } else {
+            EXPECT_EQ(e.fehler, f.bereich1);
+        }
+    }
+    // The median is one above the bound of 1/2 (no k gives 1/2 itself);
+    // the expected value 1/p and the deviation sqrt(1-p)/p are 10^20 and
+    // 10^20 - 1/2, both 10^20 rounded once.
+    const TDiskretErgebnis e = geometrischAufgabe(st, "10^(-20)", 1, 2);
+    EXPECT_EQ(e.memo[0], "Erwartungswert:\t\t" + floatToDezimalStr(1e20L));
+    EXPECT_EQ(e.memo[1], "Standardabweichung:\t" + floatToDezimalStr(1e20L));
+    EXPECT_EQ(e.memo[3], "Median:\t\t\t69314718055994530942");
+    EXPECT_EQ(geometrischAufgabe(st, "10^(-30)", 1, 2).memo[3], "Median:\t\t\t693147180559945309417232121458");
+    // The comparison itself at a k of 67 bits.
+    const mpq_class p(1, mpz_class("100000000000000000000"));
+    EXPECT_EQ(negativBinomialVerteilungVergleich(mpz_class("69314718055994530941"), 1, p, mpq_class(1, 2)), -1);
+    EXPECT_EQ(negativBinomialVerteilungVergleich(mpz_class("69314718055994530942"), 1, p, mpq_class(1, 2)), 1);
+}
+
 TEST_F(DiskreteAufgabenTest, InverseTasks)
 {
     TDiskretErgebnis e = binomialInversAufgabe(st, 20, "0,5", "0,05", true);

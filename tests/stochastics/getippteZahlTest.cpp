@@ -235,7 +235,9 @@ TEST_F(GetippteZahlDiskret, InverseGeometrischeGrenzeAufDenGetipptenWerten)
         TGetippteZahl p, w;
         ASSERT_TRUE(getipptLesen(f.p, p));
         ASSERT_TRUE(getipptLesen(f.w, w));
-        EXPECT_EQ(geometrischeInversGrenze(p, w), f.k);
+        const TGeometrischeGrenze g = geometrischeInversGrenze(p, w);
+        ASSERT_TRUE(g.k);
+        EXPECT_EQ(*g.k, static_cast<long>(f.k));
         const TDiskretErgebnis e = geometrischInversAufgabe(st, f.p, f.w);
         ASSERT_EQ(e.fehler, "");
         EXPECT_EQ(e.inversBereich1.substr(0, e.inversBereich1.find(' ')), std::to_string(static_cast<int>(f.k)));
