@@ -258,6 +258,11 @@ TEST_F(BaumTafelTest, BaumAufDenGetipptenWertenGeprueft)
         {A::zweiMalDrei, {"0,4", "0,5", "0,4999999999999999999999999", "0,25", "0,75"},
          "Da p(A|D)+p(B|D) den Wert 1 hat, muss p(A|D*)+p(B|D*) kleiner als 1 sein"},
         {A::zweiMalDrei, {"0,4", "0,5", "0,4999999999", "0,25", "0,75"}, ""},
+        // 2500 digits count in full; beyond 20000 the digits message.
+        {A::zweiMalDrei, {"0,4", "0,5", "0,5" + std::string(2500, '0') + "1", "0,25", "0,25"},
+         "p(A|D)+p(B|D) darf nicht größer als 1 sein"},
+        {A::zweiMalDrei, {"0,4", "0,5", "0," + std::string(20001, '3'), "0,25", "0,25"},
+         std::string("Fehler im Feld p(B|D): ") + zahlStellenMeldung},
         {A::zweiMalDrei, {"0,4", "2*10^(-10)", "0,3", "0,5", "0,2"}, ""},
     });
     // p(A) = 1E-60: p(A|B) and p(A|B*) at the scale of p(A).
@@ -415,7 +420,7 @@ TEST_F(BaumTafelTest, TafelnAufDenGetipptenWertenGeprueft)
         std::string meldung;  // "" accepted
     };
     std::vector<Fall> faelle;
-    for (int stellen : {12, 16, 20, 25}) {
+    for (int stellen : {12, 16, 20, 25, 2500}) {
         // p(B) short of p(A~B) + p(A*~B) = 0,5: the last column adds up
         // to 1 - 10^(-stellen).
         faelle.push_back({"p(B) knapp " + std::to_string(stellen),
@@ -447,6 +452,11 @@ TEST_F(BaumTafelTest, TafelnAufDenGetipptenWertenGeprueft)
                       {{{1, 1}, "1E-4960"}, {{1, 2}, "0"}, {{2, 1}, "0,4"}, {{2, 2}, "0,5"}, {{3, 3}, "1"}},
                       std::string("Fehler in der 1. Zeile und 1. Spalte der Vier- bzw. Sechsfeldertafel: ") +
                           zahlBereichMeldung});
+    // Beyond 20000 digits a cell is refused with the digits message.
+    faelle.push_back({"20001 Stellen",
+                      {{{1, 1}, "0,3"}, {{2, 1}, "0," + std::string(20001, '2')}, {{3, 3}, "1"}},
+                      std::string("Fehler in der 1. Zeile und 2. Spalte der Vier- bzw. Sechsfeldertafel: ") +
+                          zahlStellenMeldung});
     faelle.push_back({"0,3 und 0,7",
                       {{{1, 1}, "0,1"}, {{1, 2}, "0,2"}, {{2, 1}, "0,3"}, {{1, 3}, "0,3"}, {{2, 3}, "0,7"}, {{3, 3}, "1"}},
                       ""});
@@ -570,7 +580,7 @@ TEST_F(BaumTafelTest, KombinationBaumUndVierfeldertafel)
 // contradiction.
 TEST_F(BaumTafelTest, KombinationAufDenGetipptenWerten)
 {
-    for (int stellen : {12, 16, 20, 25}) {
+    for (int stellen : {12, 16, 20, 25, 2500}) {
         SCOPED_TRACE(stellen);
         dienste.meldungen.clear();
         // p(B|A) = 0,5, p(B|A*) = 0,5 - 10^(-stellen), p(B) midway: p(A) = 0,5.
