@@ -332,6 +332,15 @@ TEST_F(StochastikFormularTest, InverseBoundsOfTheWindowAreTheTabsOnTypedNumbers)
     EXPECT_EQ(w->value(), 75);
     EXPECT_EQ(fenster<QLineEdit>("EditDiskretInvers")->text(), zwei);
 
+    // A bound of 20 digits is named whole in both, not as the histogram's
+    // end (1000000) nor rounded to 15 digits.
+    im<TLabeledEdit>(tab, "LabeledEditGeoNegWahrscheinlichkeit")->setText(QStringLiteral("10^(-20)"));
+    im<TLabeledEdit>(tab, "LabeledEditGeoNegInvers")->setText(QStringLiteral("0,5"));
+    zeichnen();
+    EXPECT_EQ(im<QLineEdit>(tab, "EditInversbereich1")->text().section(' ', 0, 0), QStringLiteral("69314718055994530941"));
+    EXPECT_EQ(fenster<QLineEdit>("EditDiskretInvers")->text(),
+              QStringLiteral("P(X <= 69314718055994530941) <= 0,5 und P(X <= 69314718055994530942) >= 0,5"));
+
     waehlen("NegativeBinomialverteilunginvers");
     im<TLabeledEdit>(tab, "LabeledEditGeoNegWahrscheinlichkeit")->setText(QStringLiteral("0,5"));
     im<TLabeledEdit>(tab, "LabeledEditGeoNegInvers")->setText(QStringLiteral("0,75-10^(-22)"));
