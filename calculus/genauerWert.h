@@ -18,7 +18,8 @@
 // evaluation.
 //
 // A term with functions of the variable (sin(x)-x, sqrt(x^2+1)-1,
-// e^x-1-x, ln(1+x)-x near 0) is checked the same way, with the error
+// e^x-1-x, ln(1+x)-x, arctan(x)-x near 0, arctan(x)-pi/2 far out, the sign
+// of a difference that cancels) is checked the same way, with the error
 // bounds of the functions; where a value may have lost digits, it is
 // taken from ball arithmetic (kugelZahl.h) at a precision raised until
 // both ends of the ball round to the same 80-bit value, the constants pi

@@ -425,6 +425,8 @@ TEST_F(IntegralTest, RulesWithCancellingFunctionsStayWithinAClick)
         {"e^x-1-x", -1e-9L, 1e-9L},
         {"sin(x)", 1e12L, 1e12L + 1},
         {"sin(pi*x)", 0, 10},
+        {"arctan(x)-x", 0, 1e-9L},
+        {"arctan(x)-pi/2", 1e12L, 1e12L + 1},
     };
     auto regel = [this](const char* term, long double a, long double b, int n, A art, std::string& fehler) {
         auto t = baum(term);
