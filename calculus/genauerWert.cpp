@@ -106,6 +106,7 @@ std::unique_ptr<TGenauerWert> TGenauerWert::lesen(TTermTree& t)
             return nullptr;
         if (mitFunktionen && g->programm_.size() > maxKugelSchritte)
             return nullptr;
+        g->teileMerken();
         return g;
     }
     return nullptr;
@@ -219,7 +220,16 @@ bool TGenauerWert::lesenAb(TTermTree& t, const TBinTreeNode* b, int tiefe)
         case F::sqrt3:
         case F::sinush:
         case F::cosinush:
-        case F::tangensh: break;
+        case F::tangensh:
+        case F::signum:
+        case F::arcsinus:
+        case F::arccosinus:
+        case F::arctangens:
+        case F::arccotangens:
+        case F::arsinush:
+        case F::arcosinush:
+        case F::artangensh:
+        case F::arcotangensh: break;
         default: return false;
         }
         if (!lesenAb(t, b->right, tiefe + 1))
@@ -231,6 +241,84 @@ bool TGenauerWert::lesenAb(TTermTree& t, const TBinTreeNode* b, int tiefe)
     }
     default: return false;
     }
+}
+
+void TGenauerWert::teileMerken()
+{
+    // (anfang, rational) of the operands on the stack
+    std::vector<std::pair<std::size_t, bool>> teile;
+    for (std::size_t i = 0; i < programm_.size(); ++i) {
+        Schritt& s = programm_[i];
+        switch (s.art) {
+        case Art::zahl:
+        case Art::variable: teile.emplace_back(i, true); continue;
+        case Art::pi:
+        case Art::euler: teile.emplace_back(i, false); continue;
+        case Art::potenz:
+        case Art::exp:
+        case Art::funktion:
+            s.anfang = teile.back().first;
+            s.rational = teile.back().second;
+            teile.back().second = teile.back().second && s.art == Art::potenz;
+            continue;
+        default: break;
+        }
+        const bool rechts = teile.back().second;
+        teile.pop_back();
+        s.anfang = teile.back().first;
+        s.rational = teile.back().second && rechts;
+        teile.back().second = s.rational && s.art != Art::hoch;
+    }
+}
+
+bool TGenauerWert::exaktTeil(const mpq_class& x, std::size_t von, std::size_t bis, mpq_class& q)
+{
+    std::vector<mpq_class> stapel;
+    for (std::size_t i = von; i < bis; ++i) {
+        const Schritt& s = programm_[i];
+        switch (s.art) {
+        case Art::zahl: stapel.push_back(s.q); continue;
+        case Art::variable: stapel.push_back(x); continue;
+        case Art::potenz: {
+            mpq_class& a = stapel.back();
+            if (sgn(a) == 0) {
+                if (s.n < 0)
+                    return false;
+                continue;
+            }
+            const unsigned long n = static_cast<unsigned long>(std::labs(s.n));
+            mpz_class z;
+            mpz_class m;
+            mpz_pow_ui(z.get_mpz_t(), a.get_num_mpz_t(), n);
+            mpz_pow_ui(m.get_mpz_t(), a.get_den_mpz_t(), n);
+            a = s.n > 0 ? mpq_class(z, m) : mpq_class(m, z);
+            a.canonicalize();
+            continue;
+        }
+        case Art::plus:
+        case Art::minus:
+        case Art::mal:
+        case Art::geteilt: break;
+        default: return false;
+        }
+        mpq_class b = std::move(stapel.back());
+        stapel.pop_back();
+        mpq_class& a = stapel.back();
+        switch (s.art) {
+        case Art::plus: a += b; break;
+        case Art::minus: a -= b; break;
+        case Art::mal: a *= b; break;
+        default:
+            if (sgn(b) == 0)
+                return false;
+            a /= b;
+            break;
+        }
+    }
+    if (stapel.size() != 1)
+        return false;
+    q = std::move(stapel.back());
+    return true;
 }
 
 double TGenauerWert::kostenBei(double bx) const
@@ -263,10 +351,135 @@ namespace {
 // and the bound of its error: what the slope of f makes of ea and the few
 // units of the last place the library functions are off. false where the
 // bound cannot be given (a pole or the end of the domain within ea).
+// 1/a with its error bound (a rounded quotient unless it is exact)
+bool kehrwertMitFehler(long double& a, long double& ea)
+{
+    if (!(std::fabs(a) > ea))
+        return false;
+    const long double v = 1 / a;
+    long double e = ea == 0 ? 0 : ea / (std::fabs(a) * (std::fabs(a) - ea));
+    if (ea != 0 || std::fma(v, a, -1.0L) != 0)
+        e += einheit * std::fabs(v);
+    a = v;
+    ea = e;
+    return std::isfinite(v) && std::isfinite(e);
+}
+
+// The same for sgn and the inverse functions, whose slopes are bounded
+// on the side of the argument away from their edges: the bound of the
+// slope within the argument's error is taken at its end nearest the edge
+// (the function's value at the edge itself, with an argument that is
+// exact, carries only the library's rounding).
+bool umkehrMitFehler(TKindOfFunction f, long double& a, long double& ea)
+{
+    using F = TKindOfFunction;
+    constexpr long double bibliothek = 4 * einheit;
+    // a little more than the bounds computed in 80 bits may lose
+    constexpr long double mehr = 1 + 0x1p-50L;
+    long double v = 0;
+    long double e = 0;
+    switch (f) {
+    case F::signum:
+        // exact where the argument's error cannot reach 0
+        if (!(std::fabs(a) > ea) && !(a == 0 && ea == 0))
+            return false;
+        v = a == 0 ? 0 : (a < 0 ? -1 : 1);
+        break;
+    case F::arccotangens:
+        if (a == 0 && ea == 0) {
+            v = 1.57079632679489661923132169163975144L;
+            e = bibliothek * v;
+            break;
+        }
+        // arccot a = atan(1/a), as the evaluator takes it
+        if (!kehrwertMitFehler(a, ea))
+            return false;
+        [[fallthrough]];
+    case F::arctangens: {
+        // the slope 1/(1 + x^2) at the end nearest 0
+        const long double u = std::fabs(a) - ea;
+        v = std::atan(a);
+        e = (u > 0 ? ea / (1 + u * u) : ea) * mehr + bibliothek * std::fabs(v);
+        break;
+    }
+    case F::arcsinus:
+    case F::arccosinus: {
+        if (!(std::fabs(a) <= 1))
+            return false;
+        v = f == F::arcsinus ? std::asin(a) : std::acos(a);
+        e = bibliothek * std::fabs(v);
+        if (ea == 0)
+            break;
+        // the slope 1/sqrt((1 - s)(1 + s)) at s = |a| + ea
+        const long double d = (1 - std::fabs(a)) - ea;
+        if (!(d > 0))
+            return false;
+        e += ea / std::sqrt(d * (2 - d)) * mehr;
+        break;
+    }
+    case F::arsinush: {
+        // the slope 1/sqrt(1 + x^2) <= min(1, 1/|x|)
+        const long double u = std::fabs(a) - ea;
+        v = std::asinh(a);
+        e = (u > 1 ? ea / u : ea) * mehr + bibliothek * std::fabs(v);
+        break;
+    }
+    case F::arcosinush: {
+        if (!(a >= 1))
+            return false;
+        v = std::acosh(a);
+        e = bibliothek * std::fabs(v);
+        if (ea == 0)
+            break;
+        // the slope 1/sqrt((x - 1)(x + 1)) at x = a - ea
+        const long double d = (a - 1) - ea;
+        if (!(d > 0))
+            return false;
+        e += ea / std::sqrt(d * (d + 2)) * mehr;
+        break;
+    }
+    case F::arcotangensh:
+        // artanh(1/a), as the evaluator takes it
+        if (!(std::fabs(a) > 1) || !kehrwertMitFehler(a, ea))
+            return false;
+        [[fallthrough]];
+    case F::artangensh: {
+        if (!(std::fabs(a) < 1))
+            return false;
+        v = std::atanh(a);
+        e = bibliothek * std::fabs(v);
+        if (ea == 0)
+            break;
+        // the slope 1/((1 - s)(1 + s)) at s = |a| + ea
+        const long double d = (1 - std::fabs(a)) - ea;
+        if (!(d > 0))
+            return false;
+        e += ea / (d * (2 - d)) * mehr;
+        break;
+    }
+    default: return false;
+    }
+    a = v;
+    ea = e;
+    return std::isfinite(v) && std::isfinite(e);
+}
+
 bool funktionMitFehler(TKindOfFunction f, long double& a, long double& ea)
 {
     using F = TKindOfFunction;
     constexpr long double bibliothek = 4 * einheit;
+    switch (f) {
+    case F::signum:
+    case F::arcsinus:
+    case F::arccosinus:
+    case F::arctangens:
+    case F::arccotangens:
+    case F::arsinush:
+    case F::arcosinush:
+    case F::artangensh:
+    case F::arcotangensh: return umkehrMitFehler(f, a, ea);
+    default: break;
+    }
     if (!(ea < 1))
         return false;
     long double v = 0;
@@ -404,13 +617,23 @@ bool TGenauerWert::unsicher(long double x, long double ex, long double y, long d
         long double e = 0;
         switch (s.art) {
         case Art::plus:
-        case Art::minus:
+        case Art::minus: {
             v = s.art == Art::plus ? a + b : a - b;
-            e = ea + eb + einheit * std::fabs(v);
+            e = ea + eb;
+            // (the rounding of a sum of exact operands, where there is
+            // one: an argument on the edge of a domain, arcsin(x-1) at 2,
+            // stays on it)
+            const long double bb = s.art == Art::plus ? b : -b;
+            const long double z = v - a;
+            if (ea != 0 || eb != 0 || (a - (v - z)) + (bb - z) != 0)
+                e += einheit * std::fabs(v);
             break;
+        }
         case Art::mal:
             v = a * b;
-            e = std::fabs(a) * eb + std::fabs(b) * ea + ea * eb + einheit * std::fabs(v);
+            e = std::fabs(a) * eb + std::fabs(b) * ea + ea * eb;
+            if (ea != 0 || eb != 0 || std::fma(a, b, -v) != 0)
+                e += einheit * std::fabs(v);
             break;
         case Art::hoch: {
             // a^b = e^(b ln a) for a > 0: ln a off by q/(1 - q), q = ea/a
@@ -428,7 +651,9 @@ bool TGenauerWert::unsicher(long double x, long double ex, long double y, long d
             if (!(eb < std::fabs(b)))
                 return true;
             v = a / b;
-            e = (ea + std::fabs(v) * eb) / (std::fabs(b) - eb) + einheit * std::fabs(v);
+            e = (ea + std::fabs(v) * eb) / (std::fabs(b) - eb);
+            if (ea != 0 || eb != 0 || std::fma(v, b, -a) != 0)
+                e += einheit * std::fabs(v);
             break;
         }
         v_.back() = v;
@@ -506,7 +731,7 @@ double bitsBei(long double x)
 
 } // namespace
 
-long double TGenauerWert::steigung(long double x) const
+long double TGenauerWert::steigung(long double x, std::vector<long double>* sgnSteigungen) const
 {
     using F = TKindOfFunction;
     // value and slope of each step
@@ -546,7 +771,27 @@ long double TGenauerWert::steigung(long double x) const
             case F::sinush: v = std::sinh(a), f = std::cosh(a); break;
             case F::cosinush: v = std::cosh(a), f = std::sinh(a); break;
             case F::tangensh: v = std::tanh(a), f = 1 - v * v; break;
-            default: return 0;
+            case F::signum:
+                if (sgnSteigungen != nullptr)
+                    sgnSteigungen->push_back(std::isfinite(da) ? da : 0);
+                v = a == 0 ? 0 : (a < 0 ? -1 : 1), f = 0;
+                break;
+            case F::arcsinus: v = std::asin(a), f = 1 / std::sqrt(1 - a * a); break;
+            case F::arccosinus: v = std::acos(a), f = -1 / std::sqrt(1 - a * a); break;
+            case F::arctangens: v = std::atan(a), f = 1 / (1 + a * a); break;
+            case F::arccotangens:
+                v = a == 0 ? 1.57079632679489661923132169163975144L : std::atan(1 / a), f = -1 / (1 + a * a);
+                break;
+            case F::arsinush: v = std::asinh(a), f = 1 / std::sqrt(a * a + 1); break;
+            case F::arcosinush: v = std::acosh(a), f = 1 / std::sqrt(a * a - 1); break;
+            case F::artangensh: v = std::atanh(a), f = 1 / (1 - a * a); break;
+            case F::arcotangensh: v = std::atanh(1 / a), f = 1 / (1 - a * a); break;
+            default:
+                // (the slopes of the arguments of sgn are still wanted)
+                if (sgnSteigungen == nullptr)
+                    return 0;
+                v = a, f = 0;
+                break;
             }
             a = v;
             da *= f;
@@ -574,8 +819,54 @@ long double TGenauerWert::steigung(long double x) const
     return std::isfinite(d) ? d : 0;
 }
 
+namespace {
+
+// the function f of the ball a
+bool kugelFunktion(TKugelRechner& k, TKindOfFunction f, TKugel& a)
+{
+    using F = TKindOfFunction;
+    switch (f) {
+    case F::abs: return k.abs(a);
+    case F::sinus: return k.sin(a);
+    case F::cosinus: return k.cos(a);
+    case F::tangens: return k.tan(a);
+    case F::cotangens: return k.cot(a);
+    case F::ln: return k.ln(a);
+    case F::sqrt: return k.sqrt(a);
+    case F::sqrt3: return k.cbrt(a);
+    case F::sinush: return k.sinh(a);
+    case F::cosinush: return k.cosh(a);
+    case F::tangensh: return k.tanh(a);
+    case F::signum: return k.signum(a);
+    case F::arctangens: return k.atan(a);
+    case F::arcsinus: return k.asin(a);
+    case F::arccosinus: return k.acos(a);
+    case F::arsinush: return k.asinh(a);
+    case F::arcosinush: return k.acosh(a);
+    case F::artangensh: return k.atanh(a);
+    case F::arccotangens:
+    case F::arcotangensh: {
+        // atan(1/a), pi/2 at 0; artanh(1/a)
+        if (f == F::arccotangens && sgn(a.m) == 0 && sgn(a.r) == 0) {
+            a = k.pi();
+            mpf_div_2exp(a.m.get_mpf_t(), a.m.get_mpf_t(), 1);
+            mpf_div_2exp(a.r.get_mpf_t(), a.r.get_mpf_t(), 1);
+            return true;
+        }
+        TKugel eins = k.exakt(1);
+        if (!k.geteilt(eins, a) || !(f == F::arccotangens ? k.atan(eins) : k.atanh(eins)))
+            return false;
+        a = std::move(eins);
+        return true;
+    }
+    default: return false;
+    }
+}
+
+} // namespace
+
 int TGenauerWert::kugelWert(const mpq_class& x, long double& y, double& arbeit, double grenze, long double nullBis,
-                            bool nullFrueh)
+                            bool nullFrueh, std::span<const long double> sgnNullBis)
 {
     using F = TKindOfFunction;
     // a point of at most 64 bits (a binary node) enters the balls exactly
@@ -592,7 +883,9 @@ int TGenauerWert::kugelWert(const mpq_class& x, long double& y, double& arbeit, 
         const double vorher = k.arbeit();
         stapel.clear();
         bool ok = true;
-        for (const Schritt& s : programm_) {
+        std::size_t sgnNummer = 0;
+        for (std::size_t schritt = 0; schritt < programm_.size(); ++schritt) {
+            const Schritt& s = programm_[schritt];
             switch (s.art) {
             case Art::zahl: stapel.push_back(s.q == 0 ? k.null() : k.zahl(s.q)); continue;
             case Art::variable: stapel.push_back(binaer ? k.exakt(x) : k.zahl(x)); continue;
@@ -602,19 +895,26 @@ int TGenauerWert::kugelWert(const mpq_class& x, long double& y, double& arbeit, 
             case Art::exp: ok = k.exp(stapel.back()); break;
             case Art::funktion: {
                 TKugel& a = stapel.back();
-                switch (static_cast<F>(s.funktion)) {
-                case F::abs: ok = k.abs(a); break;
-                case F::sinus: ok = k.sin(a); break;
-                case F::cosinus: ok = k.cos(a); break;
-                case F::tangens: ok = k.tan(a); break;
-                case F::cotangens: ok = k.cot(a); break;
-                case F::ln: ok = k.ln(a); break;
-                case F::sqrt: ok = k.sqrt(a); break;
-                case F::sqrt3: ok = k.cbrt(a); break;
-                case F::sinush: ok = k.sinh(a); break;
-                case F::cosinush: ok = k.cosh(a); break;
-                case F::tangensh: ok = k.tanh(a); break;
-                default: ok = false; break;
+                const F f = static_cast<F>(s.funktion);
+                if (f == F::signum) {
+                    // an argument within what the rounding of the point
+                    // moves it by is 0, as the evaluator's zero rule has
+                    // it (sgn(sin(x)) at the node pi)
+                    const long double bis = sgnNummer < sgnNullBis.size() ? sgnNullBis[sgnNummer] : 0;
+                    ++sgnNummer;
+                    if (bis > 0 && mpq_class(mpf_class(abs(a.m) + a.r)) <= binaerwert(bis)) {
+                        a = k.null();
+                        break;
+                    }
+                }
+                ok = kugelFunktion(k, f, a);
+                // A rational argument that no ball separates from 0 or
+                // from the edge of the domain is taken exactly: its sign,
+                // or the edge itself (arcsin(10*x) at the row 0,1).
+                mpq_class q;
+                if (!ok && s.rational && exaktTeil(x, s.anfang, schritt, q)) {
+                    a = f == F::signum ? k.exakt(sgn(q)) : k.zahl(q);
+                    ok = f == F::signum || kugelFunktion(k, f, a);
                 }
                 break;
             }
@@ -682,6 +982,10 @@ bool TGenauerWert::pruefenMitFunktionen(std::span<const long double> xs, std::sp
     }
     double arbeit = 0;
     bool alle = true;
+    const bool mitSignum = std::any_of(programm_.begin(), programm_.end(), [](const Schritt& s) {
+        return s.art == Art::funktion && static_cast<TKindOfFunction>(s.funktion) == TKindOfFunction::signum;
+    });
+    std::vector<long double> sgnNullBis;
     for (std::size_t i = 0; i < xs.size(); ++i) {
         // (a denominator the evaluator took as 0 within the rounding of
         // its data stays a gap: 1/sin(x) at the node pi)
@@ -704,10 +1008,22 @@ bool TGenauerWert::pruefenMitFunktionen(std::span<const long double> xs, std::sp
             const long double d = std::fabs(steigung(xs[i]));
             nullBis = nullRegel::schranke(d * std::fabs(xs[i]), 4) + d * ex;
         }
+        // the same for the arguments of sgn
+        sgnNullBis.clear();
+        if (mitSignum) {
+            steigung(xs[i], &sgnNullBis);
+            for (long double& b : sgnNullBis) {
+                const long double d = std::fabs(b);
+                b = nullRegel::schranke(d * std::fabs(xs[i]), 4) + d * ex;
+                if (!std::isfinite(b))
+                    b = 0;
+            }
+        }
         long double r = 0;
-        const int f = arbeit > kugelArbeitJeListe ? -1
-                                                  : kugelWert(mitExakten ? exakteXs[i] : binaerwert(xs[i]), r,
-                                                              arbeit, kugelArbeitJeListe, nullBis, werte[i] == 0);
+        const int f = arbeit > kugelArbeitJeListe
+                          ? -1
+                          : kugelWert(mitExakten ? exakteXs[i] : binaerwert(xs[i]), r, arbeit, kugelArbeitJeListe,
+                                      nullBis, werte[i] == 0, sgnNullBis);
         if (f == -1) {
             // a value no ball bounds (or beyond the budget) is open
             fehler[i] = ungenauerWert;

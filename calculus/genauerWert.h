@@ -18,7 +18,8 @@
 // evaluation.
 //
 // A term with functions of the variable (sin(x)-x, sqrt(x^2+1)-1,
-// e^x-1-x, ln(1+x)-x near 0) is checked the same way, with the error
+// e^x-1-x, ln(1+x)-x, arctan(x)-x near 0, arctan(x)-pi/2 far out, the sign
+// of a difference that cancels) is checked the same way, with the error
 // bounds of the functions; where a value may have lost digits, it is
 // taken from ball arithmetic (kugelZahl.h) at a precision raised until
 // both ends of the ball round to the same 80-bit value, the constants pi
@@ -86,6 +87,10 @@ private:
         long n = 0;
         // funktion: the kind (TKindOfFunction)
         int funktion = 0;
+        // where the steps of this step's operand begin, and whether they
+        // form a rational term of the variable (no function, pi or e)
+        std::size_t anfang = 0;
+        bool rational = false;
     };
     std::vector<Schritt> programm_;
     // whether the term has functions (or powers other than whole ones):
@@ -100,9 +105,15 @@ private:
     std::vector<std::unique_ptr<TKugelRechner>> rechner_;
 
     bool lesenAb(TTermTree& t, const TBinTreeNode* b, int tiefe);
+    // fills in anfang and rational of the steps
+    void teileMerken();
+    // the exact value of the rational steps von to bis at x; false for a
+    // denominator 0
+    bool exaktTeil(const mpq_class& x, std::size_t von, std::size_t bis, mpq_class& q);
     // the slope of the term at x from its 80-bit values (0 where it has
-    // none there)
-    long double steigung(long double x) const;
+    // none there); sgnSteigungen, where given, receives the slopes of the
+    // arguments of sgn, in the order of the steps
+    long double steigung(long double x, std::vector<long double>* sgnSteigungen = nullptr) const;
     bool pruefenMitFunktionen(std::span<const long double> xs, std::span<long double> werte,
                               std::span<int> fehler, std::span<const mpq_class> exakteXs, bool summe);
     // whether the 80-bit value y at x (off from the point by up to ex)
@@ -120,8 +131,10 @@ private:
     // gives 0
     // nullFrueh: the evaluator gave 0, which a ball that holds 0 at the
     // second precision already confirms
+    // sgnNullBis: for each sgn, the bound within which its argument is 0
+    // (what the rounding of the point moves it by)
     int kugelWert(const mpq_class& x, long double& y, double& arbeit, double grenze, long double nullBis = 0,
-                  bool nullFrueh = false);
+                  bool nullFrueh = false, std::span<const long double> sgnNullBis = {});
     // the estimated cost of the exact value at a point of bx bits, in
     // about nanoseconds
     double kostenBei(double bx) const;

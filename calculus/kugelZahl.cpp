@@ -106,13 +106,41 @@ TKugel TKugelRechner::zahl(const mpq_class& q)
 {
     TKugel k = null();
     k.m = q;
-    k.r = rundung(k.m, 2);
+    // (a binary number within the working precision is exact: 1, 2, 0,5)
+    if (mpz_popcount(q.get_den_mpz_t()) != 1 || mpz_sizeinbase(q.get_num_mpz_t(), 2) > bits_)
+        k.r = rundung(k.m, 2);
     zaehlen(2);
     return k;
 }
 
+namespace {
+
+// Whether m is the exact result of an operation of exact operands (the
+// value q): then the ball keeps radius 0, so that an argument on the edge
+// of a domain (arcsin(x/2) at 2) stays on it.
+bool exaktGleich(const mpf_class& m, const mpq_class& q)
+{
+    return mpq_class(m) == q;
+}
+
+bool exakteOperanden(const TKugel& a, const TKugel& b)
+{
+    return sgn(a.r) == 0 && sgn(b.r) == 0;
+}
+
+} // namespace
+
 bool TKugelRechner::plus(TKugel& a, const TKugel& b)
 {
+    if (exakteOperanden(a, b)) {
+        const mpq_class q = mpq_class(a.m) + mpq_class(b.m);
+        a.m = q;
+        zaehlen(1);
+        if (exaktGleich(a.m, q))
+            return true;
+        a.r = rundung(a.m, 2);
+        return true;
+    }
     mpf_class g = betrag(a.m) + betrag(b.m);
     a.m += b.m;
     a.r += b.r;
@@ -124,6 +152,15 @@ bool TKugelRechner::plus(TKugel& a, const TKugel& b)
 
 bool TKugelRechner::minus(TKugel& a, const TKugel& b)
 {
+    if (exakteOperanden(a, b)) {
+        const mpq_class q = mpq_class(a.m) - mpq_class(b.m);
+        a.m = q;
+        zaehlen(1);
+        if (exaktGleich(a.m, q))
+            return true;
+        a.r = rundung(a.m, 2);
+        return true;
+    }
     mpf_class g = betrag(a.m) + betrag(b.m);
     a.m -= b.m;
     a.r += b.r;
@@ -135,6 +172,15 @@ bool TKugelRechner::minus(TKugel& a, const TKugel& b)
 
 bool TKugelRechner::mal(TKugel& a, const TKugel& b)
 {
+    if (exakteOperanden(a, b)) {
+        const mpq_class q = mpq_class(a.m) * mpq_class(b.m);
+        a.m = q;
+        zaehlen(2);
+        if (exaktGleich(a.m, q))
+            return true;
+        a.r = rundung(a.m, 2);
+        return true;
+    }
     mpf_class r = betrag(a.m) * b.r + betrag(b.m) * a.r + a.r * b.r;
     a.m *= b.m;
     r += rundung(a.m, 2);
@@ -155,6 +201,14 @@ bool TKugelRechner::geteilt(TKugel& a, const TKugel& b)
     unten *= mpf_class(1 - f, radiusBits);
     if (sgn(unten) <= 0)
         return false;
+    if (exakteOperanden(a, b)) {
+        const mpq_class q = mpq_class(a.m) / mpq_class(b.m);
+        a.m = q;
+        zaehlen(3);
+        if (!exaktGleich(a.m, q))
+            a.r = rundung(a.m, 2);
+        return true;
+    }
     a.m /= b.m;
     // |a/b - a.m/b.m| <= (a.r + |a.m/b.m| b.r) / (|b.m| - b.r)
     mpf_class r = (a.r + betrag(a.m) * b.r) / unten;
@@ -689,5 +743,418 @@ bool TKugelRechner::gerundetBekannt(const TKugel& a, long double& wert)
     if (unten != oben && !(std::isnan(unten) && std::isnan(oben)))
         return false;
     wert = gerundet(m);
+    return true;
+}
+
+// ---- the inverse functions ----------------------------------------------
+
+namespace {
+
+// atan(t) for |t| <= 1 (hyperbolisch: atanh(t) for |t| <= 1/2) at
+// precision w, with its error relative to the value in relFehler. The
+// argument is first halved in angle, t <- t/(1 + sqrt(1 +- t^2)) (the
+// value then doubles), until the series t -+ t^3/3 + t^5/5 -+ ... needs
+// few terms. Each halving rounds a handful of times, and passes on an
+// error relative to t by no more than 1/sqrt(1 - t^2) <= 1,16 of it; the
+// series' terms fall by t^2 each (alternating, or all of one sign), so
+// its roundings stay relative to the sum; and atan, atanh pass a relative
+// error of t on by no more than itself (t near 0).
+mpf_class kreisReihe(const mpf_class& x, bool hyperbolisch, unsigned long w, mpf_class& relFehler,
+                     double& produkte)
+{
+    mpf_class t(x, w);
+    if (sgn(t) == 0) {
+        relFehler = mpf_class(0, radiusBits);
+        return t;
+    }
+    // halve while |t| > 2^(-j): j near sqrt(w/5) balances the halvings
+    // against the terms of the series
+    const long j = std::max(4L, std::lround(std::sqrt(static_cast<double>(w) / 5)));
+    const mpf_class grenze = zweiHoch(-j);
+    unsigned long k = 0;
+    while (betrag(t) > grenze) {
+        mpf_class q(t * t, w);
+        if (hyperbolisch)
+            q = 1 - q;
+        else
+            q += 1;
+        mpf_sqrt(q.get_mpf_t(), q.get_mpf_t());
+        q += 1;
+        t /= q;
+        ++k;
+        produkte += 5;
+    }
+    mpf_class t2(t * t, w);
+    mpf_class summe(t, w);
+    mpf_class potenz(t, w);
+    const mpf_class ende = betrag(t) * zweiHoch(-static_cast<long>(w) - 8);
+    unsigned long n = 0;
+    for (unsigned long i = 1; i < 100000; ++i) {
+        potenz *= t2;
+        mpf_class term(potenz / (2 * i + 1), w);
+        if (!hyperbolisch && (i & 1U) != 0)
+            summe -= term;
+        else
+            summe += term;
+        ++n;
+        produkte += 2;
+        if (betrag(term) <= ende)
+            break;
+    }
+    mpf_mul_2exp(summe.get_mpf_t(), summe.get_mpf_t(), k);
+    relFehler = zweiHoch(1 - static_cast<long>(w)) * (16 * k + 4 * n + 16);
+    auf(relFehler);
+    return summe;
+}
+
+} // namespace
+
+void TKugelRechner::atanWert(const mpf_class& x, mpf_class& y, mpf_class& absFehler)
+{
+    const unsigned long w = w_ + 32;
+    double produkte = 0;
+    mpf_class t(x, w);
+    const int vorzeichen = sgn(t);
+    mpf_abs(t.get_mpf_t(), t.get_mpf_t());
+    const bool gross = t > 1;
+    mpf_class rel = radius();
+    if (gross) {
+        // atan|x| = pi/2 - atan(1/|x|), at least pi/4: no digits lost
+        mpf_class eins(1, w);
+        t = eins / t;
+        produkte += 2;
+    }
+    mpf_class v = kreisReihe(t, false, w, rel, produkte);
+    mpf_class fehler = betrag(v) * rel;
+    if (gross) {
+        // 1/|x| rounded: atan passes its relative error on
+        fehler += betrag(v) * zweiHoch(2 - static_cast<long>(w));
+        mpf_class halbPi(piWert(w), w);
+        mpf_div_2exp(halbPi.get_mpf_t(), halbPi.get_mpf_t(), 1);
+        v = halbPi - v;
+        fehler += zweiHoch(23 - static_cast<long>(piBits_)) + zweiHoch(2 - static_cast<long>(w));
+    }
+    if (vorzeichen < 0)
+        v = -v;
+    y = mpf_class(v, w_);
+    fehler += rundung(y, 2);
+    auf(fehler);
+    absFehler = fehler;
+    zaehlen(produkte);
+}
+
+void TKugelRechner::atanhWert(const mpf_class& x, mpf_class& y, mpf_class& absFehler)
+{
+    const unsigned long w = w_ + 32;
+    double produkte = 0;
+    mpf_class v(0, w);
+    mpf_class fehler = radius();
+    if (betrag(x) <= 0.5) {
+        mpf_class rel = radius();
+        v = kreisReihe(x, true, w, rel, produkte);
+        fehler = betrag(v) * rel;
+    } else {
+        // atanh|x| = ln((1 + |x|)/(1 - |x|))/2, at least ln(3)/2: 1 - |x|
+        // is exact near 1 (or off by its last bit), the quotient off by
+        // 2^(3 - w) of itself, which ln turns into as much absolutely
+        mpf_class t(x, w);
+        mpf_abs(t.get_mpf_t(), t.get_mpf_t());
+        mpf_class u(1 + t, w);
+        u /= mpf_class(1 - t, w);
+        mpf_class l = neu();
+        mpf_class f = radius();
+        lnWert(u, l, f);
+        v = l;
+        mpf_div_2exp(v.get_mpf_t(), v.get_mpf_t(), 1);
+        fehler = f + zweiHoch(3 - static_cast<long>(w));
+        if (sgn(x) < 0)
+            v = -v;
+        produkte += 3;
+    }
+    y = mpf_class(v, w_);
+    fehler += rundung(y, 2);
+    auf(fehler);
+    absFehler = fehler;
+    zaehlen(produkte);
+}
+
+void TKugelRechner::asinWert(const mpf_class& x, mpf_class& y, mpf_class& absFehler)
+{
+    // asin x = 2 atan(x/(1 + sqrt((1 - x)(1 + x)))): the factors are exact
+    // near -1 and 1 (or off by their last bit), the quotient is off by
+    // 2^(4 - w) of itself, which atan passes on relatively
+    const unsigned long w = w_ + 32;
+    mpf_class t(x, w);
+    mpf_class q(mpf_class(1 - t, w) * mpf_class(1 + t, w), w);
+    mpf_sqrt(q.get_mpf_t(), q.get_mpf_t());
+    q += 1;
+    t /= q;
+    mpf_class v = neu();
+    mpf_class f = radius();
+    atanWert(t, v, f);
+    mpf_mul_2exp(v.get_mpf_t(), v.get_mpf_t(), 1);
+    y = v;
+    absFehler = 2 * f + betrag(v) * zweiHoch(5 - static_cast<long>(w));
+    auf(absFehler);
+    zaehlen(5);
+}
+
+void TKugelRechner::acosWert(const mpf_class& x, mpf_class& y, mpf_class& absFehler)
+{
+    // acos x = 2 atan(sqrt((1 - x)/(1 + x))), pi at -1
+    const unsigned long w = w_ + 32;
+    mpf_class t(x, w);
+    mpf_class unten(1 + t, w);
+    if (sgn(unten) == 0) {
+        y = mpf_class(piWert(w), w_);
+        absFehler = zweiHoch(24 - static_cast<long>(piBits_)) + rundung(y, 2);
+        auf(absFehler);
+        return;
+    }
+    mpf_class q(1 - t, w);
+    q /= unten;
+    mpf_sqrt(q.get_mpf_t(), q.get_mpf_t());
+    mpf_class v = neu();
+    mpf_class f = radius();
+    atanWert(q, v, f);
+    mpf_mul_2exp(v.get_mpf_t(), v.get_mpf_t(), 1);
+    y = v;
+    absFehler = 2 * f + betrag(v) * zweiHoch(5 - static_cast<long>(w));
+    auf(absFehler);
+    zaehlen(4);
+}
+
+void TKugelRechner::asinhWert(const mpf_class& x, mpf_class& y, mpf_class& absFehler)
+{
+    const unsigned long w = w_ + 32;
+    mpf_class t(x, w);
+    if (betrag(t) <= 1) {
+        // asinh x = atanh(x/sqrt(1 + x^2)), |x/sqrt(1 + x^2)| <= 0,71,
+        // where atanh passes a relative error on by at most 1,6 of it
+        mpf_class q(t * t, w);
+        q += 1;
+        mpf_sqrt(q.get_mpf_t(), q.get_mpf_t());
+        t /= q;
+        mpf_class v = neu();
+        mpf_class f = radius();
+        atanhWert(t, v, f);
+        y = v;
+        absFehler = f + betrag(v) * zweiHoch(6 - static_cast<long>(w));
+        auf(absFehler);
+        zaehlen(5);
+        return;
+    }
+    // sign(x) ln(|x| + sqrt(x^2 + 1)), the logarithm at least 0,88
+    const int vorzeichen = sgn(t);
+    mpf_abs(t.get_mpf_t(), t.get_mpf_t());
+    mpf_class q(t * t, w);
+    q += 1;
+    mpf_sqrt(q.get_mpf_t(), q.get_mpf_t());
+    q += t;
+    mpf_class v = neu();
+    mpf_class f = radius();
+    lnWert(q, v, f);
+    if (vorzeichen < 0)
+        v = -v;
+    y = v;
+    absFehler = f + zweiHoch(5 - static_cast<long>(w));
+    auf(absFehler);
+    zaehlen(5);
+}
+
+void TKugelRechner::acoshWert(const mpf_class& x, mpf_class& y, mpf_class& absFehler)
+{
+    const unsigned long w = w_ + 32;
+    mpf_class t(x, w);
+    // (x - 1)(x + 1), exact near 1 (or off by its last bit)
+    mpf_class d(mpf_class(t - 1, w) * mpf_class(t + 1, w), w);
+    mpf_sqrt(d.get_mpf_t(), d.get_mpf_t());
+    if (t * t <= 2) {
+        // acosh x = atanh(sqrt(x^2 - 1)/x), the quotient at most 0,71
+        d /= t;
+        mpf_class v = neu();
+        mpf_class f = radius();
+        atanhWert(d, v, f);
+        y = v;
+        absFehler = f + betrag(v) * zweiHoch(6 - static_cast<long>(w));
+        auf(absFehler);
+        zaehlen(5);
+        return;
+    }
+    // ln(x + sqrt(x^2 - 1)), the logarithm at least 0,88
+    d += t;
+    mpf_class v = neu();
+    mpf_class f = radius();
+    lnWert(d, v, f);
+    y = v;
+    absFehler = f + zweiHoch(5 - static_cast<long>(w));
+    auf(absFehler);
+    zaehlen(5);
+}
+
+namespace {
+
+// 1 - |m| + r as a lower bound of the distance of a ball m +- r to -1 and
+// 1 (a radius, 0 or less where the ball reaches them): 1 - |m| is taken
+// at the precision of m, exact near 1, then lowered a little
+mpf_class abstandZuEins(const mpf_class& m, const mpf_class& r)
+{
+    mpf_class g(0, m.get_prec() + 64);
+    mpf_abs(g.get_mpf_t(), m.get_mpf_t());
+    g = 1 - g;
+    mpf_class d(g - r, radiusBits);
+    mpf_class f(1, radiusBits);
+    mpf_div_2exp(f.get_mpf_t(), f.get_mpf_t(), 50);
+    d *= mpf_class(1 - f, radiusBits);
+    return d;
+}
+
+// the lower end of |m +- r| (0 where the ball holds 0), lowered a little
+mpf_class betragUnten(const mpf_class& m, const mpf_class& r)
+{
+    mpf_class d(betrag(m) - r, radiusBits);
+    if (sgn(d) <= 0)
+        return mpf_class(0, radiusBits);
+    mpf_class f(1, radiusBits);
+    mpf_div_2exp(f.get_mpf_t(), f.get_mpf_t(), 50);
+    d *= mpf_class(1 - f, radiusBits);
+    return d;
+}
+
+} // namespace
+
+bool TKugelRechner::atan(TKugel& a)
+{
+    mpf_class y = neu();
+    mpf_class f = radius();
+    atanWert(a.m, y, f);
+    // the slope 1/(1 + x^2) at the end of the ball nearest 0
+    mpf_class r = a.r;
+    if (sgn(r) != 0) {
+        const mpf_class u = betragUnten(a.m, a.r);
+        r /= mpf_class(1 + u * u, radiusBits);
+    }
+    r += f;
+    auf(r);
+    a.m = y;
+    a.r = r;
+    return true;
+}
+
+bool TKugelRechner::asin(TKugel& a)
+{
+    const mpf_class d = abstandZuEins(a.m, a.r);
+    if (sgn(a.r) == 0 ? sgn(d) < 0 : sgn(d) <= 0)
+        return false;
+    mpf_class y = neu();
+    mpf_class f = radius();
+    asinWert(a.m, y, f);
+    // the slope 1/sqrt(1 - x^2) <= 1/sqrt(d) within the ball
+    mpf_class r = a.r;
+    if (sgn(r) != 0) {
+        mpf_class s = d;
+        mpf_sqrt(s.get_mpf_t(), s.get_mpf_t());
+        r /= s;
+    }
+    r += f;
+    auf(r);
+    a.m = y;
+    a.r = r;
+    return true;
+}
+
+bool TKugelRechner::acos(TKugel& a)
+{
+    const mpf_class d = abstandZuEins(a.m, a.r);
+    if (sgn(a.r) == 0 ? sgn(d) < 0 : sgn(d) <= 0)
+        return false;
+    mpf_class y = neu();
+    mpf_class f = radius();
+    acosWert(a.m, y, f);
+    mpf_class r = a.r;
+    if (sgn(r) != 0) {
+        mpf_class s = d;
+        mpf_sqrt(s.get_mpf_t(), s.get_mpf_t());
+        r /= s;
+    }
+    r += f;
+    auf(r);
+    a.m = y;
+    a.r = r;
+    return true;
+}
+
+bool TKugelRechner::asinh(TKugel& a)
+{
+    mpf_class y = neu();
+    mpf_class f = radius();
+    asinhWert(a.m, y, f);
+    // the slope 1/sqrt(1 + x^2) <= min(1, 1/|x|) within the ball
+    mpf_class r = a.r;
+    const mpf_class u = betragUnten(a.m, a.r);
+    if (sgn(r) != 0 && u > 1)
+        r /= u;
+    r += f;
+    auf(r);
+    a.m = y;
+    a.r = r;
+    return true;
+}
+
+bool TKugelRechner::acosh(TKugel& a)
+{
+    // the distance of the lower end to 1, exact near 1 (lowered a little)
+    mpf_class g(a.m, a.m.get_prec() + 64);
+    g -= 1;
+    mpf_class d(g - a.r, radiusBits);
+    if (sgn(a.r) == 0 ? sgn(d) < 0 : sgn(d) <= 0)
+        return false;
+    mpf_class klein(1, radiusBits);
+    mpf_div_2exp(klein.get_mpf_t(), klein.get_mpf_t(), 50);
+    d *= mpf_class(1 - klein, radiusBits);
+    mpf_class y = neu();
+    mpf_class f = radius();
+    acoshWert(a.m, y, f);
+    // the slope 1/sqrt((x - 1)(x + 1)) <= 1/sqrt(d (d + 2)) within the ball
+    mpf_class r = a.r;
+    if (sgn(r) != 0) {
+        mpf_class s(d * (d + 2), radiusBits);
+        mpf_sqrt(s.get_mpf_t(), s.get_mpf_t());
+        r /= s;
+    }
+    r += f;
+    auf(r);
+    a.m = y;
+    a.r = r;
+    return true;
+}
+
+bool TKugelRechner::atanh(TKugel& a)
+{
+    const mpf_class d = abstandZuEins(a.m, a.r);
+    if (sgn(d) <= 0)
+        return false;
+    mpf_class y = neu();
+    mpf_class f = radius();
+    atanhWert(a.m, y, f);
+    // the slope 1/(1 - x^2) <= 1/d within the ball
+    mpf_class r = a.r;
+    if (sgn(r) != 0)
+        r /= d;
+    r += f;
+    auf(r);
+    a.m = y;
+    a.r = r;
+    return true;
+}
+
+bool TKugelRechner::signum(TKugel& a)
+{
+    // (no verdict 0 at the last precision: a sign that no precision
+    // decides is left open)
+    const int s = sgn(a.m);
+    if (enthaeltNull(a) && !(s == 0 && sgn(a.r) == 0))
+        return false;
+    a = exakt(s);
     return true;
 }

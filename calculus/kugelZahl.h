@@ -62,6 +62,19 @@ public:
     bool sinh(TKugel& a);
     bool cosh(TKugel& a);
     bool tanh(TKugel& a);
+    // the inverse functions: false where the ball reaches beyond the
+    // domain or touches its edge (arcsin and arccos beyond [-1; 1], arcosh
+    // below 1, artanh at -1 or 1 and beyond), so that more precision may
+    // separate it from the edge
+    bool atan(TKugel& a);
+    bool asin(TKugel& a);
+    bool acos(TKugel& a);
+    bool asinh(TKugel& a);
+    bool acosh(TKugel& a);
+    bool atanh(TKugel& a);
+    // the sign of a ball that excludes 0 (or is exactly 0), exact; false
+    // for a ball that holds 0
+    bool signum(TKugel& a);
 
     // whether the ball contains 0
     static bool enthaeltNull(const TKugel& a);
@@ -93,6 +106,15 @@ private:
     bool expWert(const mpf_class& x, mpf_class& y, mpf_class& relFehler);
     // ln of x > 0 with an absolute error bound
     void lnWert(const mpf_class& x, mpf_class& y, mpf_class& absFehler);
+    // atan of x with an absolute error bound
+    void atanWert(const mpf_class& x, mpf_class& y, mpf_class& absFehler);
+    // atanh of |x| < 1 with an absolute error bound
+    void atanhWert(const mpf_class& x, mpf_class& y, mpf_class& absFehler);
+    // asin, acos (|x| <= 1), asinh, acosh (x >= 1) with absolute error bounds
+    void asinWert(const mpf_class& x, mpf_class& y, mpf_class& absFehler);
+    void acosWert(const mpf_class& x, mpf_class& y, mpf_class& absFehler);
+    void asinhWert(const mpf_class& x, mpf_class& y, mpf_class& absFehler);
+    void acoshWert(const mpf_class& x, mpf_class& y, mpf_class& absFehler);
     // sin and cos of x with absolute error bounds
     bool sinCosWert(const mpf_class& x, mpf_class& s, mpf_class& c, mpf_class& fs, mpf_class& fc);
 };

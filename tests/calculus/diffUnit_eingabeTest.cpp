@@ -176,6 +176,19 @@ TEST(WerteTabelle, ValuesOfCancellingFunctionsAreExact)
          {"-0.611238702376889498192020415325", "-0.396429822747508734084082519346",
           "-0.15697285681633119195785396601", "0.0922439210660092351110781502604",
           "0.335725418712636332306730302703"}},
+        {"arctan(x)-x",
+         0,
+         1e-9L,
+         2.5e-10L,
+         {"0", "-5.20833333333333333283353031842e-30", "-4.16666666666666666579807425473e-29",
+          "-1.40624999999999999944317818597e-28", "-3.33333333333333333113845940379e-28"}},
+        {"arcosh(x)-ln(2*x)",
+         1e12L,
+         1e12L + 1,
+         0.25L,
+         {"-2.5000000000000000000000009375e-25", "-2.49999999999875000000000140625e-25",
+          "-2.4999999999975000000000028125e-25", "-2.49999999999625000000000515625e-25",
+          "-2.4999999999950000000000084375e-25"}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.term);
@@ -188,6 +201,28 @@ TEST(WerteTabelle, ValuesOfCancellingFunctionsAreExact)
             EXPECT_LE(std::fabs(p->vektorR2.y - soll), std::fabs(soll) * LDBL_EPSILON)
                 << i << ": " << static_cast<double>(p->vektorR2.y);
         }
+    }
+}
+
+// A row whose argument reaches the edge of the domain exactly (10*x at the
+// row 0,1 is 1, whose 80-bit value lies a unit off) shows the value there,
+// arcsin(1) = pi/2, and the table does not end before it.
+TEST(WerteTabelle, RowsOnTheEdgeOfADomainKeepTheirValue)
+{
+    TDiffMethoden m;
+    AnalysisAnzeige tab;
+    m.anzeige = &tab;
+    const char* const soll[] = {"0", "0.252680255142078653485657436994", "0.523598775598298873077107230547",
+                                "0.848062078981481008052944338998", "1.57079632679489661923132169164"};
+    auto l = m.werteTabelleErstellen(*baum("arcsin(10*x)"), 0, 0.1L, 0.025L, mpq_class(0), mpq_class(1, 10),
+                                     mpq_class(1, 40));
+    EXPECT_TRUE(tab.meldungen.empty());
+    ASSERT_EQ(l->count(), 5);
+    for (int i = 0; i < 5; ++i) {
+        const auto* p = dynamic_cast<const TTVektorR2*>(l->getElemN(i));
+        ASSERT_NE(p, nullptr) << i;
+        const long double y = std::strtold(soll[i], nullptr);
+        EXPECT_LE(std::fabs(p->vektorR2.y - y), 2 * std::fabs(y) * LDBL_EPSILON) << i;
     }
 }
 

@@ -339,6 +339,76 @@ TEST_F(IntegralTest, RulesSumTheValuesOfCancellingFunctions)
     }
 }
 
+// The same with the inverse functions and sgn: near 0 arctan(x)-x,
+// arsinh(x)-x, arcsin(x)-x, arccos(x)+x-pi/2 and artanh(x)-x lose all their
+// digits in 80 bits, and sign(sin(x)-x) is -1 where the evaluator's
+// difference is 0; far out at 10^12 arctan(x)-pi/2 keeps only about 8
+// digits, and arccot(x)-1/x, arcoth(x)-1/x, arcosh(x)-ln(2*x) and
+// arsinh(x)-ln(2*x) none. References: each rule's own sum over its binary
+// nodes, mpmath at 120 digits. On [0; 1] and up to the edges of the domains
+// (arcosh at 1, arcsin(x/2) at 2) the terms keep their values.
+TEST_F(IntegralTest, RulesSumTheValuesOfInverseFunctionsAndSigns)
+{
+    using A = TAlgorithmenArt;
+    const struct {
+        const char* term;
+        long double a, b;
+        A art;
+        int n;
+        const char* soll;
+    } faelle[] = {
+        {"arctan(x)-x", 0, 1e-9L, A::integralSimpson, 100, "-8.333333333333333329411771564e-38"},
+        {"arctan(x)-x", 0, 1e-9L, A::integralLinksRechtecke, 10, "-6.749999999999999996515866265e-38"},
+        {"arsinh(x)-x", 0, 1e-9L, A::integralMittenRechtecke, 1000, "-4.16666458333333333174435071e-38"},
+        {"arcsin(x)-x", 0, 1e-9L, A::integralTrapeze, 10, "4.208333333333333334015745989e-38"},
+        {"arccos(x)+x-pi/2", 0, 1e-9L, A::integralRechtsRechtecke, 10, "-5.041666666666666667659121346e-38"},
+        {"artanh(x)-x", 0, 1e-9L, A::integralSimpson, 10, "8.333333333333333335491004846e-38"},
+        {"sign(sin(x)-x)", 0, 1e-9L, A::integralMittenRechtecke, 10, "-9.99999999999999999980512607e-10"},
+        {"sign(sin(x)-x)", 0, 1e-9L, A::integralTrapeze, 10, "-9.499999999999999999814869767e-10"},
+        {"arctan(x)-x", 0, 1, A::integralSimpson, 10, "-0.06117401963691949963058787105"},
+        {"arcosh(x)", 1, 2, A::integralTrapeze, 10, "0.8930586449212947535288861055"},
+        {"arcsin(x/2)", 0, 2, A::integralSimpson, 10, "1.148842797575926746037283748"},
+        {"arctan(x)-pi/2", 1e12L, 1e12L + 1, A::integralSimpson, 10, "-9.999999999995e-13"},
+        {"arctan(x)-pi/2", 1e12L, 1e12L + 1, A::integralMittenRechtecke, 1000, "-9.999999999995e-13"},
+        {"arccot(x)-1/x", 1e12L, 1e12L + 1, A::integralTrapeze, 10, "-3.333333333328333333333338033e-37"},
+        {"arcoth(x)-1/x", 1e12L, 1e12L + 1, A::integralLinksRechtecke, 10, "3.333333333328833333333341033e-37"},
+        {"arcosh(x)-ln(2*x)", 1e12L, 1e12L + 1, A::integralSimpson, 10, "-2.499999999997500000000003437e-25"},
+        {"arsinh(x)-ln(2*x)", 1e12L, 1e12L + 1, A::integralRechtsRechtecke, 10, "2.49999999999725000000000195e-25"},
+    };
+    for (const auto& f : faelle) {
+        auto t = baum(f.term);
+        const long double soll = std::strtold(f.soll, nullptr);
+        for (const bool flaeche : {false, true}) {
+            SCOPED_TRACE(std::string(f.term) + " on [" + std::to_string(static_cast<double>(f.b)) + "], rule " +
+                         std::to_string(static_cast<int>(f.art)) + ", n=" + std::to_string(f.n) +
+                         (flaeche ? ", area" : ""));
+            std::string fehler = "alt";
+            const auto start = RechenUhr::now();
+            const long double ist = m.integralNumerisch(*t, f.a, f.b, f.n, f.art, flaeche, fehler);
+            EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(), RechenUhr::langsamkeit);
+            EXPECT_EQ(fehler, "");
+            const long double r = flaeche ? std::fabs(soll) : soll;
+            EXPECT_LE(std::fabs(ist - r), 8 * LDBL_EPSILON * std::fabs(r)) << static_cast<double>(ist);
+        }
+    }
+}
+
+// An argument that no precision tells from the edge of its domain (the
+// identity sin(x)^2+cos(x)^2 = 1 under arccos, whose 80-bit value lies a
+// unit below 1 or at it) gives no value that may have lost its digits, nor
+// does a sign that no precision decides.
+TEST_F(IntegralTest, RulesSayWhenAnEdgeOrASignStaysOpen)
+{
+    for (const char* term : {"arccos(sin(x)^2+cos(x)^2)", "sign(sin(x)^2+cos(x)^2-1)"}) {
+        SCOPED_TRACE(term);
+        auto t = baum(term);
+        std::string fehler;
+        const long double ist = m.integralNumerisch(*t, 0, 10, 100, TAlgorithmenArt::integralSimpson, false, fehler);
+        EXPECT_THAT(fehler, AnyOf(ungenaueWerteMeldung, HasSubstr("nicht im gesamten Intervall definiert")))
+            << static_cast<double>(ist);
+    }
+}
+
 // The values of cancelling functions stay within a click with the most
 // strips the tab allows. Where they would cost more (an identity that is
 // 0 everywhere, which no precision tells from a tiny value), the rule says
@@ -355,6 +425,8 @@ TEST_F(IntegralTest, RulesWithCancellingFunctionsStayWithinAClick)
         {"e^x-1-x", -1e-9L, 1e-9L},
         {"sin(x)", 1e12L, 1e12L + 1},
         {"sin(pi*x)", 0, 10},
+        {"arctan(x)-x", 0, 1e-9L},
+        {"arctan(x)-pi/2", 1e12L, 1e12L + 1},
     };
     auto regel = [this](const char* term, long double a, long double b, int n, A art, std::string& fehler) {
         auto t = baum(term);
