@@ -1156,7 +1156,13 @@ bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long 
     fernMelden(fernVorher, "der Funktion");
 
     long double y0 = 0;
-    if (diskussionsWert(t, 0, y0)) {
+    // A numeric sketch lists only what lies in its interval; the y-axis is
+    // the place 0 (the bounds as typed, so the comparison is exact).
+    if (numerisch && (li > 0 || re < 0)) {
+        regelZeile("");
+        regelZeile("Die Stelle 0 liegt nicht im angegebenen Intervall: Im Intervall gibt es keinen Schnittpunkt mit "
+                   "der y-Achse.");
+    } else if (diskussionsWert(t, 0, y0)) {
         yAchsenAbschnitt = y0;
         if (const TPolynomProdukt* p = numerisch ? nullptr : exaktesPolynom(t))
             yAchseExaktNull = vorzeichenQ(*p, 0) == 0;
