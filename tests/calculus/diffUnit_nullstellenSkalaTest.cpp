@@ -674,8 +674,11 @@ TEST(NullstellenSkala, YAxisPointBelowTheRangeInThePowerOfTenForm)
 {
     for (const bool numerisch : {true, false}) {
         SCOPED_TRACE(numerisch ? "numerisch" : "exakt");
+        // (the numeric sketch lists the y-axis point only on an interval
+        // that holds 0)
         const std::vector<std::string> fern = punktZeilen("(x-10^12)^2*(x-10^12-0,05)*e^(0,000001*(x-10^12))",
-                                                          1e12L - 5, 1e12L + 5, numerisch);
+                                                          numerisch ? -5 : 1e12L - 5, numerisch ? 5 : 1e12L + 5,
+                                                          numerisch);
         const auto y = std::find_if(fern.begin(), fern.end(), [](const std::string& z) {
             return z.find("Schnittpunkt mit der y-Achse") != std::string::npos;
         });
@@ -700,7 +703,7 @@ TEST(NullstellenSkala, YAxisPointBelowTheRangeInThePowerOfTenForm)
         const auto [wert, einheit] = zahlUndEinheit(yText(zeilen[0]));
         EXPECT_LE(std::fabs(wert - soll), 1e-14L * std::fabs(soll)) << zeilen[0];
     }
-    const std::vector<std::string> null = punktZeilen("x*e^(-(x-2000)^2)", 1999, 2001);
+    const std::vector<std::string> null = punktZeilen("x*e^(-(x-2000)^2)", -1, 1);
     ASSERT_FALSE(null.empty());
     EXPECT_EQ(null[0], "(0;0) Schnittpunkt mit der y-Achse");
 }
@@ -762,6 +765,37 @@ TEST(NullstellenSkala, TheNumericSketchKeepsToItsInterval)
             EXPECT_THAT(u.regeln(), ::testing::Contains(::testing::HasSubstr("Die Stelle 0 liegt nicht im angegebenen "
                                                                             "Intervall")));
         }
+    }
+}
+
+// An extremum at an end of the numeric sketch's interval keeps its kind:
+// Newton's method found the maximum 3 of 1/((x-1)*(x-5)) some units of
+// the last place inside [2; 3], the end 3 was taken as its neighbour, and
+// the test position between the two gave f' the same sign on both sides:
+// "(3;-0,25) Sattelpunkt". The same at 10^(-9) and from the other side.
+TEST(NullstellenSkala, AnExtremumAtAnEndOfTheIntervalKeepsItsKind)
+{
+    const long double n = 1e-9L;
+    const struct {
+        const char* term;
+        long double li, re, x;
+        TPunktArt art;
+    } faelle[] = {
+        {"1/((x-1)*(x-5))", 2, 3, 3, TPunktArt::Hochpunkt},
+        {"1/((x-1)*(x-5))", 3, 4, 3, TPunktArt::Hochpunkt},
+        {"1/((x-1)*(x-5))", 1.5L, 3, 3, TPunktArt::Hochpunkt},
+        {"1/((x-1)*(x-5))", 0, 4, 3, TPunktArt::Hochpunkt},
+        {"1/((x-10^(-9))*(x-5*10^(-9)))", 2 * n, 3 * n, 3 * n, TPunktArt::Hochpunkt},
+        {"1/((x-10^(-9))*(x-5*10^(-9)))", 3 * n, 4 * n, 3 * n, TPunktArt::Hochpunkt},
+        {"-(x-3)^2", 0, 3, 3, TPunktArt::Hochpunkt},
+        {"(x-3)^2", 3, 4, 3, TPunktArt::Tiefpunkt},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.term) + " [" + zahlText(f.li) + ";" + zahlText(f.re) + "]");
+        const std::vector<Punkt> ist = extremaUndWendepunkte(f.term, f.li, f.re);
+        ASSERT_EQ(ist.size(), 1U) << ::testing::PrintToString(ist);
+        EXPECT_EQ(ist[0].art, f.art) << ::testing::PrintToString(ist);
+        EXPECT_LE(std::fabs(ist[0].x - f.x), 1e-17L * f.x);
     }
 }
 
