@@ -890,8 +890,9 @@ protected:
     // The positions of the gaps and of the candidates as found, and the
     // ends of numerischesIntervall, ascending, without repeated values: the
     // neighbours of the sign-change test. An end within the uncertainty of
-    // a candidate as a zero of g (g1 its derivative; twice Newton's step
-    // from it) is no neighbour: the candidate stands for a zero at that end.
+    // a candidate as a zero of g (g1 its derivative, may be nullptr; twice
+    // Newton's step from it) is no neighbour: the candidate stands for a
+    // zero at that end.
     std::vector<long double> nachbarStellen(TListe& kandidaten, TDiffTermTree* g = nullptr,
                                             TDiffTermTree* g1 = nullptr);
     // How far the place x stands for may lie from x: the rounding of x

@@ -1565,7 +1565,7 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
         }
         extrema.insert(neu.release());
     };
-    const std::vector<long double> stellen = nachbarStellen(kandidaten);
+    const std::vector<long double> stellen = nachbarStellen(kandidaten, zweiterTermTree.get());
     // The size of f' is taken beside the extreme points as well: a single
     // inflection candidate between extrema 10^(-13) apart is measured at
     // their scale, not at 1 on either side.

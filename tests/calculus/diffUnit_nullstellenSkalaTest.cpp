@@ -768,12 +768,13 @@ TEST(NullstellenSkala, TheNumericSketchKeepsToItsInterval)
     }
 }
 
-// An extremum at an end of the numeric sketch's interval keeps its kind:
+// An extremum or inflection point at an end of the numeric sketch's
+// interval keeps its kind:
 // Newton's method found the maximum 3 of 1/((x-1)*(x-5)) some units of
 // the last place inside [2; 3], the end 3 was taken as its neighbour, and
 // the test position between the two gave f' the same sign on both sides:
 // "(3;-0,25) Sattelpunkt". The same at 10^(-9) and from the other side.
-TEST(NullstellenSkala, AnExtremumAtAnEndOfTheIntervalKeepsItsKind)
+TEST(NullstellenSkala, APointAtAnEndOfTheIntervalKeepsItsKind)
 {
     const long double n = 1e-9L;
     const struct {
@@ -789,6 +790,12 @@ TEST(NullstellenSkala, AnExtremumAtAnEndOfTheIntervalKeepsItsKind)
         {"1/((x-10^(-9))*(x-5*10^(-9)))", 3 * n, 4 * n, 3 * n, TPunktArt::Hochpunkt},
         {"-(x-3)^2", 0, 3, 3, TPunktArt::Hochpunkt},
         {"(x-3)^2", 3, 4, 3, TPunktArt::Tiefpunkt},
+        // the inflection point 3 of x/(x^2+3) (f'' = 2x(x^2-9)/(x^2+3)^3)
+        // was dropped at either end
+        {"x/(x^2+3)", 2, 3, 3, TPunktArt::WendepunktRL},
+        {"x/(x^2+3)", 3, 4, 3, TPunktArt::WendepunktRL},
+        {"x/(x^2+3*10^(-18))", 2 * n, 3 * n, 3 * n, TPunktArt::WendepunktRL},
+        {"x/(x^2+3*10^(-18))", 3 * n, 4 * n, 3 * n, TPunktArt::WendepunktRL},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::string(f.term) + " [" + zahlText(f.li) + ";" + zahlText(f.re) + "]");
