@@ -889,8 +889,12 @@ protected:
                                                  long double li, long double re);
     // The positions of the gaps and of the candidates as found, and the
     // ends of numerischesIntervall, ascending, without repeated values: the
-    // neighbours of the sign-change test.
-    std::vector<long double> nachbarStellen(TListe& kandidaten);
+    // neighbours of the sign-change test. An end within the uncertainty of
+    // a candidate as a zero of g (g1 its derivative, may be nullptr; twice
+    // Newton's step from it) is no neighbour: the candidate stands for a
+    // zero at that end.
+    std::vector<long double> nachbarStellen(TListe& kandidaten, TDiffTermTree* g = nullptr,
+                                            TDiffTermTree* g1 = nullptr);
     // How far the place x stands for may lie from x: the rounding of x
     // itself, and where x is a zero of h (h1 its derivative; either may be
     // nullptr) found to fewer digits, Newton's step from x to that zero (at

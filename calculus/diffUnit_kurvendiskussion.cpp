@@ -1156,7 +1156,13 @@ bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long 
     fernMelden(fernVorher, "der Funktion");
 
     long double y0 = 0;
-    if (diskussionsWert(t, 0, y0)) {
+    // A numeric sketch lists only what lies in its interval; the y-axis is
+    // the place 0 (the bounds as typed, so the comparison is exact).
+    if (numerisch && (li > 0 || re < 0)) {
+        regelZeile("");
+        regelZeile("Die Stelle 0 liegt nicht im angegebenen Intervall: Im Intervall gibt es keinen Schnittpunkt mit "
+                   "der y-Achse.");
+    } else if (diskussionsWert(t, 0, y0)) {
         yAchsenAbschnitt = y0;
         if (const TPolynomProdukt* p = numerisch ? nullptr : exaktesPolynom(t))
             yAchseExaktNull = vorzeichenQ(*p, 0) == 0;
@@ -1353,7 +1359,7 @@ void TDiffMethoden::polynomNullstellenErgaenzen(TDiffTermTree& ableitung, TSortL
                    ergaenzt);
 }
 
-std::vector<long double> TDiffMethoden::nachbarStellen(TListe& kandidaten)
+std::vector<long double> TDiffMethoden::nachbarStellen(TListe& kandidaten, TDiffTermTree* g, TDiffTermTree* g1)
 {
     std::vector<long double> stellen;
     for (int i = 0; i < listeVonLuecken.count(); ++i) {
@@ -1364,8 +1370,37 @@ std::vector<long double> TDiffMethoden::nachbarStellen(TListe& kandidaten)
     for (int i = 0; i < kandidaten.count(); ++i)
         stellen.push_back(punktN(kandidaten, i)->punkt.v.x);
     if (numerischesIntervall.has_value()) {
-        stellen.push_back(numerischesIntervall->first);
-        stellen.push_back(numerischesIntervall->second);
+        // A zero of g found by Newton's method at an end of the interval
+        // may lie some units of its last place inside it (3-2*10^(-17) for
+        // the maximum 3 of 1/((x-1)*(x-5)) on [2; 3], where g is 0 within
+        // its rounding); the end as its neighbour put the test position on
+        // the outer side between the two, on the same side of the zero as
+        // the inner one, and the maximum was called a saddle point. Such an
+        // end is the candidate's own place: it lies within twice Newton's
+        // step from x, or g is 0 (within its rounding) at the end and
+        // halfway to it, so that nothing tells the two apart.
+        const auto eigeneStelle = [&](long double ende) {
+            for (int i = 0; i < kandidaten.count(); ++i) {
+                const long double x = punktN(kandidaten, i)->punkt.v.x;
+                long double gx = 0;
+                long double g1x = 0;
+                long double d = nullRegel::schranke(std::fabs(x), 2);
+                if (g != nullptr && funktionsWertBei(*g, x, gx) && g1 != nullptr && funktionsWertBei(*g1, x, g1x) &&
+                    g1x != 0 && std::isfinite(gx / g1x))
+                    d += 2 * std::fabs(gx / g1x);
+                if (std::fabs(ende - x) <= d)
+                    return true;
+                long double ge = 0;
+                long double gm = 0;
+                if (g != nullptr && gx == 0 && funktionsWertBei(*g, ende, ge) && ge == 0 &&
+                    funktionsWertBei(*g, x + (ende - x) / 2, gm) && gm == 0)
+                    return true;
+            }
+            return false;
+        };
+        for (const long double ende : {numerischesIntervall->first, numerischesIntervall->second})
+            if (g == nullptr || !eigeneStelle(ende))
+                stellen.push_back(ende);
     }
     std::sort(stellen.begin(), stellen.end());
     stellen.erase(std::unique(stellen.begin(), stellen.end(),
@@ -1397,7 +1432,8 @@ void TDiffMethoden::extremaKlassifizieren(TDiffTermTree& t, TSortListe& kandidat
 {
     // A dropped candidate stays a neighbour: the test positions lie
     // between the zeros of the derivative as they were found.
-    const std::vector<long double> stellen = nachbarStellen(kandidaten);
+    const std::vector<long double> stellen = nachbarStellen(kandidaten, ersterTermTree.get(),
+                                                            mitZweiterAbleitung ? zweiterTermTree.get() : nullptr);
     const std::vector<mpq_class> exakteStellenListe = exaktesPolynom(*ersterTermTree) != nullptr || exakterQuotient
                                                           ? exakteNachbarn(kandidaten)
                                                           : std::vector<mpq_class>{};
@@ -1529,7 +1565,7 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
         }
         extrema.insert(neu.release());
     };
-    const std::vector<long double> stellen = nachbarStellen(kandidaten);
+    const std::vector<long double> stellen = nachbarStellen(kandidaten, zweiterTermTree.get());
     // The size of f' is taken beside the extreme points as well: a single
     // inflection candidate between extrema 10^(-13) apart is measured at
     // their scale, not at 1 on either side.

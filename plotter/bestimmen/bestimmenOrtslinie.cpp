@@ -427,9 +427,9 @@ void R::ortsLinieBestimmen(const std::string& xs, const std::string& ys, char pa
             meldungsText = gleichung.getErrorText();
         }
     } else if (loesungen.empty()) {
-        meldungsText = "Die Gleichung x=.. ist nicht nach " + p + " auflösbar " +
-                       "bzw. es konnten keine Lösungen ermittelt werden." +
-                       "Überprüfen Sie ggf., ob die Eingabe zulässig ist.";
+        // (x = t+(t/12)^(1/11) of the extreme points of (x-t)^12-t*x, or
+        // x = -ln(ln(t))/ln(t) of t^x-x, has no inverse in terms)
+        meldungsText = "Die Gleichung x=" + xs + " lässt sich nicht nach " + p + " auflösen.";
     }
     std::vector<std::string> l;
     l.push_back("Lösungsvariable: " + p);
@@ -441,8 +441,11 @@ void R::ortsLinieBestimmen(const std::string& xs, const std::string& ys, char pa
         o.memo.push_back(meldungsText);
     else if (!algebraischPruefen(xs, ys, parameter, loesungen, o, l, schar))
         numerischPruefen(xs, ys, parameter, loesungen, o, l, schar);
-    if (o.term.empty())
-        o.memo.push_back("Es konnte keine Lösung gefunden werden");
+    if (o.term.empty()) {
+        o.memo.push_back("Die Ortslinie konnte nicht als Term y=f(x) bestimmt werden.");
+        l.push_back("Die Ortslinie konnte nicht als Term y=f(x) bestimmt werden.");
+        o.unbestimmt = true;
+    }
     regeln.insert(regeln.end(), l.begin(), l.end());
 }
 
@@ -735,7 +738,26 @@ bool R::ortslinieDerPunkte(const std::vector<std::pair<std::string, std::string>
             if (!o.term.empty())
                 break;
         }
-        if (o.term.empty()) {
+        const bool keinAst = std::none_of(zweige.begin(), zweige.end(), [](const TZweig& z) {
+            return !z.ort.term.empty() && z.ort.kurve != nullptr;
+        });
+        if (o.term.empty() && keinAst) {
+            // Nothing is known of a common curve: each point with the
+            // reason its branch failed.
+            const std::string kopf = "Die Ortslinie konnte nicht als Term y=f(x) bestimmt werden. Für keinen der "
+                                     "folgenden Punkte ließ sich " + p + " eliminieren:";
+            o.memo.push_back(kopf);
+            regeln.push_back("");
+            regeln.push_back(kopf);
+            for (const TZweig& z : zweige) {
+                const std::string zeile = punktText(z.punkt) + (z.kBereich.empty() ? "" : " für " + z.kBereich) +
+                                          ": " +
+                                          (z.ort.memo.empty() ? std::string("keine Ortslinie gefunden") : z.ort.memo[0]);
+                o.memo.push_back(zeile);
+                regeln.push_back(zeile);
+            }
+            o.unbestimmt = true;
+        } else if (o.term.empty()) {
             // Each branch with its condition.
             o.memo.push_back("Die Punkte liegen nicht auf einer gemeinsamen Kurve. Die Ortslinie besteht aus den Ästen:");
             regeln.push_back("");

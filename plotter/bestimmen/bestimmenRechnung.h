@@ -194,6 +194,9 @@ public:
         std::vector<std::string> memo;
         std::unique_ptr<TIntTermTree> kurve;
         std::vector<TOrtslinienAst> aeste;
+        // No curve was found for the points (the parameter could not be
+        // eliminated): the memo says why, and the result line says so.
+        bool unbestimmt = false;
     };
     // The family whose special points are followed: its term f(x; k) and
     // the derivative (f' or f'', a term in x and k) that vanishes at them.

@@ -5,6 +5,7 @@
 #include "tests/calculus/analysisAufgabe.h"
 #include "tests/calculus/punktListen.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -673,8 +674,11 @@ TEST(NullstellenSkala, YAxisPointBelowTheRangeInThePowerOfTenForm)
 {
     for (const bool numerisch : {true, false}) {
         SCOPED_TRACE(numerisch ? "numerisch" : "exakt");
+        // (the numeric sketch lists the y-axis point only on an interval
+        // that holds 0)
         const std::vector<std::string> fern = punktZeilen("(x-10^12)^2*(x-10^12-0,05)*e^(0,000001*(x-10^12))",
-                                                          1e12L - 5, 1e12L + 5, numerisch);
+                                                          numerisch ? -5 : 1e12L - 5, numerisch ? 5 : 1e12L + 5,
+                                                          numerisch);
         const auto y = std::find_if(fern.begin(), fern.end(), [](const std::string& z) {
             return z.find("Schnittpunkt mit der y-Achse") != std::string::npos;
         });
@@ -699,9 +703,107 @@ TEST(NullstellenSkala, YAxisPointBelowTheRangeInThePowerOfTenForm)
         const auto [wert, einheit] = zahlUndEinheit(yText(zeilen[0]));
         EXPECT_LE(std::fabs(wert - soll), 1e-14L * std::fabs(soll)) << zeilen[0];
     }
-    const std::vector<std::string> null = punktZeilen("x*e^(-(x-2000)^2)", 1999, 2001);
+    const std::vector<std::string> null = punktZeilen("x*e^(-(x-2000)^2)", -1, 1);
     ASSERT_FALSE(null.empty());
     EXPECT_EQ(null[0], "(0;0) Schnittpunkt mit der y-Achse");
+}
+
+// The numeric sketch lists only what lies in its interval: the zeros,
+// extrema, inflection points and gaps, and the y-axis intercept only where
+// the interval holds 0 (on [10^12; 10^12+1] it listed (0;-3) for x^2-3).
+// The intervals at 10^(-9), 1 and 10^12, on both sides of 0, with 0 as a
+// bound, and with the special points and gaps of the function just outside.
+TEST(NullstellenSkala, TheNumericSketchKeepsToItsInterval)
+{
+    const long double n = 1e-9L, g = 1e12L;
+    const struct {
+        const char* term;
+        long double li, re;
+        std::size_t punkte; // all listed points, the intercept included
+    } faelle[] = {
+        {"x^2-3", g, g + 1, 0},
+        {"(x-10^12)^2-1", g, g + 1, 2},
+        {"x^2-10^(-20)", 2 * n, 3 * n, 0},
+        {"x^2-10^(-20)", -3 * n, -2 * n, 0},
+        {"x^2-1", -n, n, 2},
+        {"x^3-x", 0.5L, 2, 2},
+        {"x^3-x", -2, -0.5L, 2},
+        {"x^3-x", 0, 2, 5},
+        {"x^3-x", -1, 0, 5},
+        {"1/((x-10^12-2)*(x-10^12+2))", g - 1, g + 1, 1},
+        {"1/(x^2-10^(-18))", 2 * n, 3 * n, 0},
+        {"1/(x-5)+x", 6, 7, 1},
+        {"(x-1)/(x^2-4)", -1, 1, 3},
+        {"ln(x)-x", 2, 3, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.term) + " [" + zahlText(f.li) + ";" + zahlText(f.re) + "]");
+        AnalysisAufgabe u(TBerechnungAnalysis::berechneUntersuchungNumerisch);
+        u.a.grenzen(zahlText(f.li), zahlText(f.re));
+        ASSERT_TRUE(u.term(f.term));
+        u.c.calcUntersuchung(u.m, TDiskussion::vollstaendig, true);
+        const bool nullDarin = f.li <= 0 && 0 <= f.re;
+        std::size_t yAchse = 0;
+        for (const Punkt& p : punkteAus(u.m.punktListe)) {
+            EXPECT_TRUE(f.li <= p.x && p.x <= f.re) << static_cast<double>(p.x);
+            yAchse += p.art == TPunktArt::SchnittpunktYAchse ? 1 : 0;
+        }
+        EXPECT_EQ(yAchse, nullDarin ? 1U : 0U);
+        EXPECT_EQ(punkteAus(u.m.punktListe).size(), f.punkte);
+        for (int i = 0; i < u.m.listeVonLuecken.count(); ++i) {
+            const TBase* e = u.m.listeVonLuecken.getElemN(i);
+            const auto* p = dynamic_cast<const TTPunkt*>(e);
+            const auto* l = dynamic_cast<const TLuecke*>(e);
+            const long double x = p != nullptr ? p->punkt.v.x : l != nullptr ? l->wert : f.li - 1;
+            EXPECT_TRUE(f.li <= x && x <= f.re) << "Lücke bei " << static_cast<double>(x);
+        }
+        const bool yZeile = std::any_of(u.a.loesungsweg.begin(), u.a.loesungsweg.end(), [](const std::string& z) {
+            return z.find("Schnittpunkt mit der y-Achse") != std::string::npos;
+        });
+        EXPECT_EQ(yZeile, nullDarin);
+        if (!nullDarin) {
+            EXPECT_THAT(u.regeln(), ::testing::Contains(::testing::HasSubstr("Die Stelle 0 liegt nicht im angegebenen "
+                                                                            "Intervall")));
+        }
+    }
+}
+
+// An extremum or inflection point at an end of the numeric sketch's
+// interval keeps its kind:
+// Newton's method found the maximum 3 of 1/((x-1)*(x-5)) some units of
+// the last place inside [2; 3], the end 3 was taken as its neighbour, and
+// the test position between the two gave f' the same sign on both sides:
+// "(3;-0,25) Sattelpunkt". The same at 10^(-9) and from the other side.
+TEST(NullstellenSkala, APointAtAnEndOfTheIntervalKeepsItsKind)
+{
+    const long double n = 1e-9L;
+    const struct {
+        const char* term;
+        long double li, re, x;
+        TPunktArt art;
+    } faelle[] = {
+        {"1/((x-1)*(x-5))", 2, 3, 3, TPunktArt::Hochpunkt},
+        {"1/((x-1)*(x-5))", 3, 4, 3, TPunktArt::Hochpunkt},
+        {"1/((x-1)*(x-5))", 1.5L, 3, 3, TPunktArt::Hochpunkt},
+        {"1/((x-1)*(x-5))", 0, 4, 3, TPunktArt::Hochpunkt},
+        {"1/((x-10^(-9))*(x-5*10^(-9)))", 2 * n, 3 * n, 3 * n, TPunktArt::Hochpunkt},
+        {"1/((x-10^(-9))*(x-5*10^(-9)))", 3 * n, 4 * n, 3 * n, TPunktArt::Hochpunkt},
+        {"-(x-3)^2", 0, 3, 3, TPunktArt::Hochpunkt},
+        {"(x-3)^2", 3, 4, 3, TPunktArt::Tiefpunkt},
+        // the inflection point 3 of x/(x^2+3) (f'' = 2x(x^2-9)/(x^2+3)^3)
+        // was dropped at either end
+        {"x/(x^2+3)", 2, 3, 3, TPunktArt::WendepunktRL},
+        {"x/(x^2+3)", 3, 4, 3, TPunktArt::WendepunktRL},
+        {"x/(x^2+3*10^(-18))", 2 * n, 3 * n, 3 * n, TPunktArt::WendepunktRL},
+        {"x/(x^2+3*10^(-18))", 3 * n, 4 * n, 3 * n, TPunktArt::WendepunktRL},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.term) + " [" + zahlText(f.li) + ";" + zahlText(f.re) + "]");
+        const std::vector<Punkt> ist = extremaUndWendepunkte(f.term, f.li, f.re);
+        ASSERT_EQ(ist.size(), 1U) << ::testing::PrintToString(ist);
+        EXPECT_EQ(ist[0].art, f.art) << ::testing::PrintToString(ist);
+        EXPECT_LE(std::fabs(ist[0].x - f.x), 1e-17L * f.x);
+    }
 }
 
 }  // namespace test_diffUnit_nullstellenSkalaTest

@@ -255,7 +255,8 @@ const char* const keinParameter = "Der Funktionsterm enthält keinen Parameter. 
 
 void ortslinieZeigen(TBestimmenTab& tab, R::TOrtslinie& o)
 {
-    setzen(tab, "LabeledEditOrtslinieAusgabe", o.term);
+    // a locus that could not be determined says so in its result line
+    setzen(tab, "LabeledEditOrtslinieAusgabe", o.unbestimmt && o.term.empty() ? "nicht bestimmbar" : o.term);
     memoZeilen(tab, "MemoOrtslinieAusgabe", o.memo);
     tab.bestimmenTermTree = std::move(o.kurve);
     tab.ortslinienAeste = std::move(o.aeste);
@@ -362,6 +363,7 @@ void TCalculatorBestimmen::calcOrtslinie(TBestimmenTab& tab, int fall)
                                           : "Es konnten keine Wendepunkte berechnet werden";
             tab.regelliste.push_back(keine);
             memoZeilen(tab, "MemoOrtslinieAusgabe", {keine});
+            setzen(tab, "LabeledEditOrtslinieAusgabe", "nicht bestimmbar");
             return;
         }
         // Every point of the list at which f' (f'') changes its sign; the

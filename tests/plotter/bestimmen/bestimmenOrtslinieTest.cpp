@@ -171,4 +171,51 @@ TEST(BestimmenOrtslinieExakt, OtherFamiliesAreLeftToTheGeneralWay)
     }
 }
 
+// Points whose x(t) has no inverse in terms give no locus: the memo names
+// the equation that could not be solved and says that the locus was not
+// determined, and branches that all failed are not called the branches of
+// one. A branch that was found keeps its curve beside one that failed.
+TEST(BestimmenOrtslinie, PointsWithoutAnInverseAreNamedUndetermined)
+{
+    const std::string nicht = "Die Ortslinie konnte nicht als Term y=f(x) bestimmt werden.";
+    const struct {
+        std::vector<std::pair<std::string, std::string>> punkte;
+        bool unbestimmt;
+        std::string term;
+        std::vector<std::string> memo;
+    } faelle[] = {
+        {{{"t+e^t", "t"}},
+         true,
+         "",
+         {"Die Gleichung x=e^t+t lässt sich nicht nach t auflösen.", nicht}},
+        {{{"t+e^t", "t"}, {"t-e^t", "2*t"}},
+         true,
+         "",
+         {"Die Ortslinie konnte nicht als Term y=f(x) bestimmt werden. Für keinen der folgenden Punkte ließ sich t "
+          "eliminieren:",
+          "(t+e^t;t): Die Gleichung x=e^t+t lässt sich nicht nach t auflösen.",
+          "(t-e^t;2*t): Die Gleichung x=-e^t+t lässt sich nicht nach t auflösen."}},
+        {{{"2*t", "t^2"}, {"t+e^t", "t"}},
+         false,
+         "0,25*x^2",
+         {"Die Punkte liegen nicht auf einer gemeinsamen Kurve. Die Ortslinie besteht aus den Ästen:",
+          "(2*t;t^2): y=0,25*x^2",
+          "(t+e^t;t): Die Gleichung x=e^t+t lässt sich nicht nach t auflösen."}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.punkte[0].first);
+        R::TOrtslinie o;
+        std::vector<std::string> regeln;
+        ASSERT_TRUE(R::ortslinieDerPunkte(f.punkte, 't', "Extrempunkt", o, regeln));
+        EXPECT_EQ(o.unbestimmt, f.unbestimmt);
+        EXPECT_EQ(o.term, f.term);
+        EXPECT_EQ(o.memo, f.memo);
+        if (f.unbestimmt) {
+            EXPECT_EQ(o.kurve, nullptr);
+            EXPECT_TRUE(o.aeste.empty());
+            EXPECT_THAT(regeln, Contains(HasSubstr("nicht als Term y=f(x) bestimmt")));
+        }
+    }
+}
+
 } // namespace test_bestimmenOrtslinieTest

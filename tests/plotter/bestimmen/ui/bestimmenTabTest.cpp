@@ -962,6 +962,66 @@ TEST_F(BestimmenMitPlotterTest, OrtslinieOhneParameterOderMitUngueltigemBereich)
     }
 }
 
+// Families of high degree whose special points have an x(t) without an
+// inverse in terms: x = t+(t/12)^(1/11) for the extreme points of
+// (x-t)^12-t*x, x = -ln(ln(t))/ln(t) for t^x-x. The result line said
+// nothing; it says the locus is not determinable, the memo says why, and
+// branches that all failed are not called the branches of a locus. The
+// families beside them keep their loci (SymPy: solve(diff(f, x), t), then
+// f with t replaced).
+TEST_F(BestimmenMitPlotterTest, OrtslinieOhneTermWirdGenannt)
+{
+    const char* const E = "RadioButtonExtrempunkte";
+    const char* const W = "RadioButtonWendepunkte";
+    const char* const nicht = "Die Ortslinie konnte nicht als Term y=f(x) bestimmt werden.";
+    const struct {
+        const char* familie;
+        const char* art;
+        const char* ausgabe;
+        std::vector<std::string> memo; // lines the memo begins with
+    } faelle[] = {
+        {"(x-t)^12-t*x", E, "nicht bestimmbar",
+         {"Die Gleichung x=t+0,797797395175005*t^0,0909090909090909 lässt sich nicht nach t auflösen.", nicht}},
+        {"(x-t)^4-t*x", E, "nicht bestimmbar", {}},
+        {"(x-t^2)^12-t*x", E, "nicht bestimmbar", {}},
+        {"t^x-x", E, "nicht bestimmbar", {}},
+        {"(x-t)^5-t*x^2", W, "nicht bestimmbar", {}},
+        // f' = 12(x-t)^11-2t^2 x: two halves t >= 0 and t < 0, neither solvable
+        {"(x-t)^12-t^2*x", E, "nicht bestimmbar",
+         {"Die Ortslinie konnte nicht als Term y=f(x) bestimmt werden. Für keinen der folgenden Punkte ließ sich t "
+          "eliminieren:"}},
+        // the extreme points themselves are beyond the solver
+        {"(x-t)^12-t*x^2", E, "nicht bestimmbar", {"Es konnten keine Extrempunkte berechnet werden"}},
+        {"x^12-t*x", E, "-11*x^12", {}},
+        {"x^12-t^2*x", E, "-11*x^12", {}},
+        {"t*x^12-x", E, "-11/12*x", {}},
+        {"x^12-t*x^3", W, "-21*x^12", {}},
+        {"(x-t)^12*x", E, "0; 8916100448256*x^13", {}},
+        {"(x-t)^12+t", E, "x", {}},
+        {"(x-t)^41", E, "", {"Die Funktionenschar hat keine Extrempunkte"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.familie) + " " + f.art);
+        ortslinieEingeben(f.familie, f.art);
+        const auto anfang = std::chrono::steady_clock::now();
+        klick("BitBtnTermeBestimmenBerechne");
+        EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::milliseconds(1000));
+        EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
+        EXPECT_EQ(feld("LabeledEditOrtslinieAusgabe"), f.ausgabe);
+        const std::vector<std::string> memo = tabBedienung::zeilen(tab, "MemoOrtslinieAusgabe");
+        ASSERT_GE(memo.size(), f.memo.size());
+        for (std::size_t i = 0; i < f.memo.size(); ++i)
+            EXPECT_EQ(memo[i], f.memo[i]);
+        if (std::string(f.ausgabe) == "nicht bestimmbar") {
+            EXPECT_THAT(memo, Not(::testing::IsEmpty()));
+            EXPECT_THAT(memo, Not(Contains(HasSubstr("gemeinsamen Kurve"))));
+            EXPECT_THAT(memo, Not(Contains(HasSubstr("Überprüfen Sie"))));
+            EXPECT_EQ(tab.bestimmenTermTree, nullptr);
+            EXPECT_TRUE(tab.ortslinienAeste.empty());
+        }
+    }
+}
+
 // f'(x)+x*f(x)=x: the solution is shown simplified, 1+k*e^(-x^2/2)
 // (dsolve: C1*exp(-x**2/2) + 1), not with the exponent 0,5*x^2-x^2/2.
 TEST_F(BestimmenTabTest, DglLoesungWirdVereinfachtAngezeigt)
