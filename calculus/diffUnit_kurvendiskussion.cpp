@@ -667,6 +667,7 @@ void TDiffMethoden::exaktVorbereiten(TDiffTermTree& t)
     exakterBaum = nullptr;
     exaktMitExponential = false;
     exakterQuotient.reset();
+    rationalerTerm.reset();
     TGetipptesPolynom getippt = getipptesPolynom(t);
     polynomUeberGradGrenze = getippt.ueberGradGrenze;
     std::optional<TPolynomProdukt>& p = getippt.polynom;
@@ -689,6 +690,10 @@ void TDiffMethoden::exaktVorbereiten(TDiffTermTree& t)
         if (exakterQuotient) {
             exakterBaum = &t;
             exakterQuotient->nennerNullstellen = reelleWurzeln(exakterQuotient->nenner, &exakterAufwand);
+        } else {
+            // a rational term the solver holds: its zeros are searched as
+            // before, the exact numerators add those it leaves out
+            rationalerTerm = getippterRationalerTerm(t);
         }
         return;
     }
@@ -989,6 +994,7 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
             m.exakterBaum = nullptr;
             m.exaktMitExponential = false;
             m.exakterQuotient.reset();
+            m.rationalerTerm.reset();
             m.getippteFunktionSkizziert = false;
             for (auto& f : m.getippteFormen)
                 f.reset();
@@ -1144,7 +1150,8 @@ bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long 
         // x^3-6*10^(-5)*x^2+1,1*10^(-9)*x-6*10^(-15) lie off its grid).
         if (nullstellen == nullptr)
             nullstellen = std::make_unique<TSortListe>();
-        polynomNullstellenErgaenzen(t, *nullstellen);
+        if (!rationaleNullstellenErgaenzen(0, *nullstellen))
+            polynomNullstellenErgaenzen(t, *nullstellen);
     }
     // an exact search stopped by its work budget found nothing to count:
     // the caller refuses the sketch with its reason
@@ -1260,7 +1267,8 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
     }
     if (kandidaten == nullptr)
         kandidaten = std::make_unique<TSortListe>();
-    if (!numerisch && exakt == nullptr && !exakterQuotient && ableitung != nullptr && !ausWurzel)
+    if (!numerisch && exakt == nullptr && !exakterQuotient && ableitung != nullptr && !ausWurzel &&
+        !rationaleNullstellenErgaenzen(nr, *kandidaten))
         polynomNullstellenErgaenzen(*ableitung, *kandidaten);
     regelZeile(nr == 1 ? "Die Nullstellen der 1. Ableitung sind mögliche Extremstellen."
                        : "Die Nullstellen der 2. Ableitung sind mögliche Wendestellen.");
