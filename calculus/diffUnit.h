@@ -372,6 +372,14 @@ public:
     // degree: (x-0,7)^2000+x, but not the power term (x-0,7)^2000-3.
     static bool ausmultiplizierenZuTeuer(const TTermTree& t);
     std::unique_ptr<TSortListe> nullPunkte(TDiffTermTree& t, bool anzeigen, bool& gemeldet);
+    // Set by nullPunkte where a solve ended at its work limit (its own or
+    // what the task's shared budget left it): its zeros may be incomplete.
+    // Cleared only by its callers.
+    bool loeserAbgebrochen = false;
+    // The frames of the simplifier the whole of a curve sketch may use,
+    // its solves, gaps, asymptote and limits together (see
+    // TSimpTermTree::TAufgabenArbeit): the click answers within a second.
+    static constexpr std::uint64_t diskussionsSchritte = 30000000;
     // The zeros of t as nullPunkte finds them, and where t has abs(u) or
     // sign(u) of a term u in x, those found by cases: for u > 0 the
     // solver solves t with abs(u) = u and sign(u) = 1, for u < 0 with
@@ -896,6 +904,10 @@ protected:
     // the solver did not find, added to kandidaten; false where there is
     // no such numerator (the rounded search is left to the caller).
     bool rationaleNullstellenErgaenzen(int k, TSortListe& kandidaten);
+    // Tells in the steps and the result that the solver stopped at its
+    // work limit before it had the zeros of wovon ("der 2. Ableitung"), so
+    // that punkte ("Wendepunkte") may be missing.
+    void unvollstaendigMelden(const std::string& wovon, const std::string& punkte);
     // The candidates of one derivative (algebraically or by Newton with the
     // next derivative), with their lines; nr is 1 or 2. Without a tree
     // (ableitung nullptr) the zeros come from the exact polynomial alone.

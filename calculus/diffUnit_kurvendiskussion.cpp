@@ -1135,6 +1135,7 @@ bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long 
                        "Vielfachheit (Berührstellen) und Nullstellen, die die gerundete Rechnung nicht auflöst, "
                        "werden so nicht gefunden: Es können Nullstellen fehlen.");
         t.exponentenFehler = false;
+        loeserAbgebrochen = false;
         ohneNeueRegelZeilen([&] { nullstellen = nullPunkte(t, false, gemeldet); });
         if (t.exponentenFehler) {
             // (a typed polynomial the exact reader refused for its size)
@@ -1150,8 +1151,12 @@ bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long 
         // x^3-6*10^(-5)*x^2+1,1*10^(-9)*x-6*10^(-15) lie off its grid).
         if (nullstellen == nullptr)
             nullstellen = std::make_unique<TSortListe>();
-        if (!rationaleNullstellenErgaenzen(0, *nullstellen))
+        if (rationaleNullstellenErgaenzen(0, *nullstellen))
+            loeserAbgebrochen = false;
+        else
             polynomNullstellenErgaenzen(t, *nullstellen);
+        if (loeserAbgebrochen)
+            unvollstaendigMelden("der Funktion", "Nullstellen");
     }
     // an exact search stopped by its work budget found nothing to count:
     // the caller refuses the sketch with its reason
@@ -1188,6 +1193,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
     regelZeile("");
     std::unique_ptr<TSortListe> kandidaten;
     bool gemeldet = false;
+    loeserAbgebrochen = false;
     const TPolynomProdukt* exakt = ableitung != nullptr ? exaktesPolynom(*ableitung) : exakteAbleitung(nr);
     const std::size_t fernVorher = fernePunkte.size();
     bool ausWurzel = false;
@@ -1267,9 +1273,14 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
     }
     if (kandidaten == nullptr)
         kandidaten = std::make_unique<TSortListe>();
-    if (!numerisch && exakt == nullptr && !exakterQuotient && ableitung != nullptr && !ausWurzel &&
-        !rationaleNullstellenErgaenzen(nr, *kandidaten))
-        polynomNullstellenErgaenzen(*ableitung, *kandidaten);
+    if (!numerisch && exakt == nullptr && !exakterQuotient && ableitung != nullptr && !ausWurzel) {
+        if (rationaleNullstellenErgaenzen(nr, *kandidaten))
+            loeserAbgebrochen = false;
+        else
+            polynomNullstellenErgaenzen(*ableitung, *kandidaten);
+        if (loeserAbgebrochen)
+            unvollstaendigMelden("der " + n + ". Ableitung", nr == 1 ? "Extrempunkte" : "Wendepunkte");
+    }
     regelZeile(nr == 1 ? "Die Nullstellen der 1. Ableitung sind mögliche Extremstellen."
                        : "Die Nullstellen der 2. Ableitung sind mögliche Wendestellen.");
     if (kandidaten->empty() && fernePunkte.size() == fernVorher) {
@@ -1281,6 +1292,15 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
     }
     fernMelden(fernVorher, "der " + n + ". Ableitung");
     return kandidaten;
+}
+
+void TDiffMethoden::unvollstaendigMelden(const std::string& wovon, const std::string& punkte)
+{
+    const std::string text = "Die Nullstellen " + wovon +
+                             " konnten nicht alle mit vertretbarem Aufwand bestimmt werden - es können " + punkte +
+                             " fehlen.";
+    regelZeile(text);
+    ergebnis(text);
 }
 
 void TDiffMethoden::polynomNullstellenErgaenzen(TDiffTermTree& ableitung, TSortListe& kandidaten)
