@@ -717,6 +717,9 @@ void TCalculator::calcUntersuchung(TDiffMethoden& m, TDiskussion d, bool numeris
     }
     f.gradDifferenz = 10;
     m.weitererFunktionstermTree.reset();
+    // (one budget for the whole sketch: each of its steps has its own
+    // limit, and their sum ran to many seconds)
+    const TSimpTermTree::TAufgabenArbeit arbeit(TDiffMethoden::diskussionsSchritte);
     std::string erste;
     std::string zweite;
     std::string dritte;

@@ -372,6 +372,14 @@ public:
     // degree: (x-0,7)^2000+x, but not the power term (x-0,7)^2000-3.
     static bool ausmultiplizierenZuTeuer(const TTermTree& t);
     std::unique_ptr<TSortListe> nullPunkte(TDiffTermTree& t, bool anzeigen, bool& gemeldet);
+    // Set by nullPunkte where a solve ended at its work limit (its own or
+    // what the task's shared budget left it): its zeros may be incomplete.
+    // Cleared only by its callers.
+    bool loeserAbgebrochen = false;
+    // The frames of the simplifier the whole of a curve sketch may use,
+    // its solves, gaps, asymptote and limits together (see
+    // TSimpTermTree::TAufgabenArbeit): the click answers within a second.
+    static constexpr std::uint64_t diskussionsSchritte = 30000000;
     // The zeros of t as nullPunkte finds them, and where t has abs(u) or
     // sign(u) of a term u in x, those found by cases: for u > 0 the
     // solver solves t with abs(u) = u and sign(u) = 1, for u < 0 with
@@ -685,6 +693,13 @@ public:
     // The typed quotient when t is the typed function, still stands for it
     // and holds a coefficient beyond the solver's digits; nullopt otherwise.
     std::optional<TExakterBruch> getippterBruch(TDiffTermTree& t) const;
+    // The typed function as one quotient z/n of polynomials with exact
+    // coefficients, when t is the typed function, a rational term in one
+    // variable (a sum of fractions 1/(x-1)+1/(x-2)+...), and still stands
+    // for it: n and the numerators of f, f' and f'' as in TExakterBruch
+    // (z/n not reduced: zeros of n are gaps all the same). nullopt
+    // otherwise.
+    std::optional<TExakterBruch> getippterRationalerTerm(TDiffTermTree& t) const;
     // The tree of the function as typed, for a curve sketch: built by
     // aufbauen before the sketch's term is prepared (which multiplies out
     // a sum: the summand 10^(-6)*(x-10^12) of
@@ -809,6 +824,10 @@ protected:
     std::optional<TExponentialProdukt> getippteExponentialFunktion(TDiffTermTree& t) const;
     // (see TExakterBruch)
     std::optional<TExakterBruch> exakterQuotient;
+    // The typed rational function of the running sketch with exact
+    // coefficients (see getippterRationalerTerm): its numerators give every
+    // zero of f, f' and f'' that the solver leaves out.
+    std::optional<TExakterBruch> rationalerTerm;
     // The sign of f^(k) of exakterQuotient at the position x; 0 where n is 0.
     int bruchVorzeichen(int k, const mpq_class& x) const;
     // The same at a point of the sketch, exact also where its position is
@@ -881,6 +900,14 @@ protected:
     // solver left out (it finds only zeros on its search grid and those of
     // the rest it can solve in closed form).
     void polynomNullstellenErgaenzen(TDiffTermTree& ableitung, TSortListe& kandidaten);
+    // The zeros of f^(k) from the exact numerator of rationalerTerm that
+    // the solver did not find, added to kandidaten; false where there is
+    // no such numerator (the rounded search is left to the caller).
+    bool rationaleNullstellenErgaenzen(int k, TSortListe& kandidaten);
+    // Tells in the steps and the result that the solver stopped at its
+    // work limit before it had the zeros of wovon ("der 2. Ableitung"), so
+    // that punkte ("Wendepunkte") may be missing.
+    void unvollstaendigMelden(const std::string& wovon, const std::string& punkte);
     // The candidates of one derivative (algebraically or by Newton with the
     // next derivative), with their lines; nr is 1 or 2. Without a tree
     // (ableitung nullptr) the zeros come from the exact polynomial alone.

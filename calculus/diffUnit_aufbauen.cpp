@@ -273,6 +273,8 @@ bool TDiffMethoden::faktorisierteForm(TIntTermTree& tree)
 
 std::string TDiffMethoden::diskussionsTermVorbereiten(TIntTermTree& tree, bool numerisch)
 {
+    // (the gaps of a sum of many fractions: one budget for the work)
+    const TSimpTermTree::TAufgabenArbeit arbeit(diskussionsSchritte);
     tree.loesungsVariableInit();
     listeVonLuecken.clear();
     loesungsweg("Bitte warten");

@@ -89,7 +89,189 @@ std::string bruchText(const TPolynomQ& z, const TPolynomQ& n, int potenz, const 
     return zaehler + "/(" + polynomText(n, x) + ")" + (potenz > 1 ? "^" + std::to_string(potenz) : "");
 }
 
+// A rational term z/n read from a typed tree (n not 0; the quotient not
+// reduced).
+struct TRationalerTeil {
+    TPolynomQ z;
+    TPolynomQ n;
+};
+
+// The subtree b as a quotient of polynomials in the variable v with the
+// typed numbers ziffern: polynomials, and sums, differences, products,
+// quotients and whole powers of such quotients, each numerator and
+// denominator of a degree up to bruchGradGrenze. nullopt for anything else.
+std::optional<TRationalerTeil> rationalLesen(const TTermTree& baum, const TBinTreeNode* b,
+                                             const std::unordered_map<const TBinTreeNode*, std::string>& ziffern,
+                                             std::string& v, int tiefe)
+{
+    if (b == nullptr || tiefe > 200)
+        return std::nullopt;
+    {
+        std::string w = v;
+        if (const std::optional<TPolynomProdukt> p = polynomProduktAusBaum(baum, b, ziffern, w)) {
+            if (gradQ(*p) > bruchGradGrenze)
+                return std::nullopt;
+            v = w;
+            return TRationalerTeil{ausmultipliziert(*p), TPolynomQ{mpq_class(1)}};
+        }
+    }
+    const std::string& text = TTermTree::knotenText(b);
+    if (text.size() != 1 || b->leftTree() == nullptr || b->rightTree() == nullptr)
+        return std::nullopt;
+    std::optional<TRationalerTeil> l = rationalLesen(baum, b->leftTree(), ziffern, v, tiefe + 1);
+    if (!l)
+        return std::nullopt;
+    std::optional<TRationalerTeil> r = rationalLesen(baum, b->rightTree(), ziffern, v, tiefe + 1);
+    if (!r)
+        return std::nullopt;
+    TRationalerTeil e;
+    switch (text[0]) {
+    case '+':
+    case '-':
+        e.z = polynomQ::summe(polynomQ::produkt(l->z, r->n), polynomQ::produkt(r->z, l->n), text[0] == '+' ? 1 : -1);
+        e.n = polynomQ::produkt(l->n, r->n);
+        break;
+    case '*':
+        e.z = polynomQ::produkt(l->z, r->z);
+        e.n = polynomQ::produkt(l->n, r->n);
+        break;
+    case '/':
+        if (r->z.empty())
+            return std::nullopt;
+        e.z = polynomQ::produkt(l->z, r->n);
+        e.n = polynomQ::produkt(l->n, r->z);
+        break;
+    case '^': {
+        // a whole number as the exponent
+        if (gradQ(r->z) > 0 || gradQ(r->n) > 0 || r->z.empty())
+            return std::nullopt;
+        const mpq_class k = r->z[0] / r->n[0];
+        if (k.get_den() != 1 || abs(k) > bruchGradGrenze)
+            return std::nullopt;
+        const long hoch = k.get_num().get_si();
+        if (hoch < 0) {
+            if (l->z.empty())
+                return std::nullopt;
+            std::swap(l->z, l->n);
+        }
+        e.z = TPolynomQ{mpq_class(1)};
+        e.n = TPolynomQ{mpq_class(1)};
+        for (long i = 0; i < (hoch < 0 ? -hoch : hoch); ++i) {
+            e.z = polynomQ::produkt(e.z, l->z);
+            e.n = polynomQ::produkt(e.n, l->n);
+            if (gradQ(e.z) > bruchGradGrenze || gradQ(e.n) > bruchGradGrenze)
+                return std::nullopt;
+        }
+        break;
+    }
+    default:
+        return std::nullopt;
+    }
+    polynomQ::kuerzen(e.z);
+    polynomQ::kuerzen(e.n);
+    if (e.n.empty() || gradQ(e.z) > bruchGradGrenze || gradQ(e.n) > bruchGradGrenze)
+        return std::nullopt;
+    return e;
+}
+
+// Whether the tree t stands for z/n: its values against the exact ones.
+// (10^(-9) only tells the typed function from a tree that stands for
+// another one and cannot change a verdict: where it holds, the exact
+// quotient decides every point; the tree rounded the typed digits, so it
+// agrees only to its rounding.)
+bool stehtFuer(TDiffTermTree& t, const TPolynomQ& z, const TPolynomQ& n)
+{
+    for (const long double s : {-1.625L, 0.375L, 2.5L}) {
+        const mpq_class q = binaerwert(s);
+        const mpq_class nq = wertQ(n, q);
+        if (nq == 0)
+            continue;
+        const long double exakt = gerundet(mpq_class(wertQ(z, q) / nq));
+        const long double y = t.treeValue(s);
+        const bool definiert = t.noError();
+        t.resetError();
+        if (!std::isfinite(exakt))
+            continue;
+        if (!definiert || !std::isfinite(y))
+            return false;
+        if (y != exakt && !(std::fabs(y - exakt) <= 1e-9L * std::fabs(exakt)))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+std::optional<TDiffMethoden::TExakterBruch> TDiffMethoden::getippterRationalerTerm(TDiffTermTree& t) const
+{
+    if (&t != funktionsTermtree.get() || funktionsEingabe.empty())
+        return std::nullopt;
+    std::unordered_map<const TBinTreeNode*, std::string> ziffern;
+    TTermTree getippt(funktionsEingabe);
+    if (!mitGetipptenZahlenBauen(getippt, ziffern))
+        return std::nullopt;
+    std::string x = t.funktionsVariable.empty() ? std::string("x") : t.funktionsVariable;
+    const std::optional<TRationalerTeil> q = rationalLesen(getippt, getippt.root, ziffern, x, 0);
+    // (a polynomial has its own exact route)
+    if (!q || q->z.empty() || gradQ(q->n) < 1 || !stehtFuer(t, q->z, q->n))
+        return std::nullopt;
+    TExakterBruch b;
+    b.nenner = q->n;
+    b.zaehler.push_back(q->z);
+    for (int k = 0; k < 2; ++k) {
+        TPolynomQ naechster = naechsterZaehler(b.zaehler.back(), q->n, k);
+        // f constant beside its gaps: the sketch goes by the tree
+        if (naechster.empty())
+            return std::nullopt;
+        b.zaehler.push_back(std::move(naechster));
+    }
+    return b;
+}
+
+bool TDiffMethoden::rationaleNullstellenErgaenzen(int k, TSortListe& kandidaten)
+{
+    if (!rationalerTerm || k < 0 || static_cast<std::size_t>(k) >= rationalerTerm->zaehler.size())
+        return false;
+    // (its own budget: a search stopped here leaves the rounded one, and
+    // does not refuse the sketch)
+    TAufwand aufwand;
+    aufwand.rest = 5e8;
+    std::vector<TReelleWurzel> null;
+    for (TReelleWurzel& w : reelleWurzeln(rationalerTerm->zaehler[static_cast<std::size_t>(k)], &aufwand))
+        // a zero of n is a gap, no point; one beyond the 80-bit range is
+        // left to the solver
+        if (!istWurzelVon(w, rationalerTerm->nenner) && std::isfinite(w.gerundet) && (w.gerundet != 0 || w.x == 0))
+            null.push_back(std::move(w));
+    if (aufwand.erschoepft)
+        return false;
+    // Each place the solver found stands for the exact zero nearest to it;
+    // where its digits differ from that zero's, it takes the exact value.
+    std::vector<bool> gefunden(null.size(), false);
+    for (int i = 0; i < kandidaten.count() && !null.empty(); ++i) {
+        TTPunkt& p = *static_cast<TTPunkt*>(kandidaten.getElemN(i));
+        const long double x = p.punkt.v.x;
+        std::size_t j = 0;
+        for (std::size_t m = 1; m < null.size(); ++m)
+            if (std::fabs(null[m].gerundet - x) < std::fabs(null[j].gerundet - x))
+                j = m;
+        if (gefunden[j])
+            continue;
+        gefunden[j] = true;
+        if (!gleicherLoeserWert(x, null[j].gerundet))
+            p.punkt.v.x = null[j].gerundet;
+    }
+    std::string ergaenzt;
+    for (std::size_t j = 0; j < null.size(); ++j) {
+        if (gefunden[j])
+            continue;
+        kandidaten.insert(new TTPunkt(TVektorR2{null[j].gerundet, 0}, TPunktArt::SchnittpunktXAchse, clBlue));
+        ergaenzt += (ergaenzt.empty() ? "" : " ; ") + zahlToStr(zahlDarstellung, null[j].gerundet);
+    }
+    if (!ergaenzt.empty())
+        regelZeile("Weitere Nullstellen des Polynoms wurden numerisch (durch Intervallhalbierung) bestimmt: " +
+                   ergaenzt);
+    return true;
+}
 
 std::optional<TDiffMethoden::TExakterBruch> TDiffMethoden::getippterBruch(TDiffTermTree& t) const
 {
@@ -136,27 +318,9 @@ std::optional<TDiffMethoden::TExakterBruch> TDiffMethoden::getippterBruch(TDiffT
             return std::nullopt;
         b.zaehler.push_back(std::move(naechster));
     }
-    // The tree must still stand for the typed quotient: its values against
-    // the exact ones. (10^(-9) only tells the typed function from a tree
-    // that stands for another one and cannot change a verdict: where it
-    // holds, the exact quotient decides every point; the tree rounded the
-    // typed digits, so it agrees only to its rounding.)
-    for (const long double s : {-1.625L, 0.375L, 2.5L}) {
-        const mpq_class q = binaerwert(s);
-        const mpq_class nq = wertQ(n, q);
-        if (nq == 0)
-            continue;
-        const long double exakt = gerundet(mpq_class(wertQ(z, q) / nq));
-        const long double y = t.treeValue(s);
-        const bool definiert = t.noError();
-        t.resetError();
-        if (!std::isfinite(exakt))
-            continue;
-        if (!definiert || !std::isfinite(y))
-            return std::nullopt;
-        if (y != exakt && !(std::fabs(y - exakt) <= 1e-9L * std::fabs(exakt)))
-            return std::nullopt;
-    }
+    // The tree must still stand for the typed quotient.
+    if (!stehtFuer(t, z, n))
+        return std::nullopt;
     return b;
 }
 

@@ -667,6 +667,7 @@ void TDiffMethoden::exaktVorbereiten(TDiffTermTree& t)
     exakterBaum = nullptr;
     exaktMitExponential = false;
     exakterQuotient.reset();
+    rationalerTerm.reset();
     TGetipptesPolynom getippt = getipptesPolynom(t);
     polynomUeberGradGrenze = getippt.ueberGradGrenze;
     std::optional<TPolynomProdukt>& p = getippt.polynom;
@@ -689,6 +690,10 @@ void TDiffMethoden::exaktVorbereiten(TDiffTermTree& t)
         if (exakterQuotient) {
             exakterBaum = &t;
             exakterQuotient->nennerNullstellen = reelleWurzeln(exakterQuotient->nenner, &exakterAufwand);
+        } else {
+            // a rational term the solver holds: its zeros are searched as
+            // before, the exact numerators add those it leaves out
+            rationalerTerm = getippterRationalerTerm(t);
         }
         return;
     }
@@ -989,6 +994,7 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
             m.exakterBaum = nullptr;
             m.exaktMitExponential = false;
             m.exakterQuotient.reset();
+            m.rationalerTerm.reset();
             m.getippteFunktionSkizziert = false;
             for (auto& f : m.getippteFormen)
                 f.reset();
@@ -1129,6 +1135,7 @@ bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long 
                        "Vielfachheit (Berührstellen) und Nullstellen, die die gerundete Rechnung nicht auflöst, "
                        "werden so nicht gefunden: Es können Nullstellen fehlen.");
         t.exponentenFehler = false;
+        loeserAbgebrochen = false;
         ohneNeueRegelZeilen([&] { nullstellen = nullPunkte(t, false, gemeldet); });
         if (t.exponentenFehler) {
             // (a typed polynomial the exact reader refused for its size)
@@ -1144,7 +1151,12 @@ bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long 
         // x^3-6*10^(-5)*x^2+1,1*10^(-9)*x-6*10^(-15) lie off its grid).
         if (nullstellen == nullptr)
             nullstellen = std::make_unique<TSortListe>();
-        polynomNullstellenErgaenzen(t, *nullstellen);
+        if (rationaleNullstellenErgaenzen(0, *nullstellen))
+            loeserAbgebrochen = false;
+        else
+            polynomNullstellenErgaenzen(t, *nullstellen);
+        if (loeserAbgebrochen)
+            unvollstaendigMelden("der Funktion", "Nullstellen");
     }
     // an exact search stopped by its work budget found nothing to count:
     // the caller refuses the sketch with its reason
@@ -1187,6 +1199,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
     regelZeile("");
     std::unique_ptr<TSortListe> kandidaten;
     bool gemeldet = false;
+    loeserAbgebrochen = false;
     const TPolynomProdukt* exakt = ableitung != nullptr ? exaktesPolynom(*ableitung) : exakteAbleitung(nr);
     const std::size_t fernVorher = fernePunkte.size();
     bool ausWurzel = false;
@@ -1266,8 +1279,14 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
     }
     if (kandidaten == nullptr)
         kandidaten = std::make_unique<TSortListe>();
-    if (!numerisch && exakt == nullptr && !exakterQuotient && ableitung != nullptr && !ausWurzel)
-        polynomNullstellenErgaenzen(*ableitung, *kandidaten);
+    if (!numerisch && exakt == nullptr && !exakterQuotient && ableitung != nullptr && !ausWurzel) {
+        if (rationaleNullstellenErgaenzen(nr, *kandidaten))
+            loeserAbgebrochen = false;
+        else
+            polynomNullstellenErgaenzen(*ableitung, *kandidaten);
+        if (loeserAbgebrochen)
+            unvollstaendigMelden("der " + n + ". Ableitung", nr == 1 ? "Extrempunkte" : "Wendepunkte");
+    }
     regelZeile(nr == 1 ? "Die Nullstellen der 1. Ableitung sind mögliche Extremstellen."
                        : "Die Nullstellen der 2. Ableitung sind mögliche Wendestellen.");
     if (kandidaten->empty() && fernePunkte.size() == fernVorher) {
@@ -1279,6 +1298,15 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
     }
     fernMelden(fernVorher, "der " + n + ". Ableitung");
     return kandidaten;
+}
+
+void TDiffMethoden::unvollstaendigMelden(const std::string& wovon, const std::string& punkte)
+{
+    const std::string text = "Die Nullstellen " + wovon +
+                             " konnten nicht alle mit vertretbarem Aufwand bestimmt werden - es können " + punkte +
+                             " fehlen.";
+    regelZeile(text);
+    ergebnis(text);
 }
 
 void TDiffMethoden::polynomNullstellenErgaenzen(TDiffTermTree& ableitung, TSortListe& kandidaten)

@@ -592,6 +592,10 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraisch(const T
     if (!kopie->gebrochenRationalerTerm()) {
         if (bruchSchritte == 0) {
             kopie->inEinenBruchUmgewandelt(false);
+            // (a task's shared budget spent on it: as below)
+            if (TSimpTermTree::aufgabenRest() != nullptr &&
+                kopie->simpTermTreeError.number == TSimpTermTree::fehlerArbeitsGrenze)
+                return definitionsLueckenAlgebraischSonstig(t);
         } else {
             // A sum of many fractions multiplied out over their common
             // denominator costs work that grows with every fraction (eight

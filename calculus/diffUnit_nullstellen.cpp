@@ -701,10 +701,20 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkte(TDiffTermTree& t, bool anz
     const bool numerisch = berechnungAnalysis == B::berechneUntersuchungNumerisch ||
                            berechnungAnalysis == B::berechneExtremwerteNumerisch ||
                            berechnungAnalysis == B::berechneWendetangentenNumerisch;
+    // Within a task's shared budget a solve may use half of what is left,
+    // so that the steps after it keep their share.
+    const std::uint64_t* aufgabe = TSimpTermTree::aufgabenRest();
+    std::uint64_t schritte = numerisch ? numerischeLoeserSchritte : TSimpTermTree::maxArbeitsSchritte;
+    if (aufgabe != nullptr)
+        schritte = std::min(schritte, *aufgabe / 2);
     if (baum.noError() && numerisch)
-        baum.begrenztAusfuehren(numerischeLoeserSchritte, [&] { baum.solve(false, zahlDarstellung); });
+        baum.begrenztAusfuehren(schritte, [&] { baum.solve(false, zahlDarstellung); });
+    else if (baum.noError() && aufgabe != nullptr)
+        baum.geteiltBegrenztAusfuehren(schritte, [&] { baum.solve(false, zahlDarstellung); });
     else if (baum.noError())
         baum.solve(false, zahlDarstellung);
+    if (baum.simpTermTreeError.number == TSimpTermTree::fehlerArbeitsGrenze)
+        loeserAbgebrochen = true;
     t.solveTermTreeError.number = baum.solveTermTreeError.number;
     t.exponentenFehler = baum.exponentenFehler;
     const auto b = berechnungAnalysis;

@@ -121,6 +121,39 @@ public:
 
     const char* className() const override { return "TSimpTermTree"; }
 
+    // One work budget for a whole task that simplifies and solves on many
+    // trees (a curve sketch: its zeros, extremes, inflection points, gaps
+    // and limits): while the object lives, the outermost budget begun on
+    // any tree of this thread may use no more frames than are left of
+    // schritte, and the frames it used are taken from them when it ends.
+    // Once they are spent, every simplification ends at once with error 61.
+    // A nested one takes its frames from the one around it.
+    class TAufgabenArbeit {
+    public:
+        explicit TAufgabenArbeit(std::uint64_t schritte)
+            : aussen_(aufgabenRest_), anfang_(aussen_ != nullptr ? std::min(schritte, *aussen_) : schritte),
+              rest_(anfang_)
+        {
+            aufgabenRest_ = &rest_;
+        }
+        ~TAufgabenArbeit()
+        {
+            aufgabenRest_ = aussen_;
+            if (aussen_ != nullptr)
+                *aussen_ -= std::min(*aussen_, anfang_ - rest_);
+        }
+        TAufgabenArbeit(const TAufgabenArbeit&) = delete;
+        TAufgabenArbeit& operator=(const TAufgabenArbeit&) = delete;
+        std::uint64_t rest() const { return rest_; }
+
+    private:
+        std::uint64_t* aussen_;
+        std::uint64_t anfang_;
+        std::uint64_t rest_;
+    };
+    // The frames left of the running TAufgabenArbeit; nullptr without one.
+    static const std::uint64_t* aufgabenRest() { return aufgabenRest_; }
+
     // The frames of recursive walks counted since the outermost running (or
     // last) simplification or derivative began (see maxArbeitsSchritte).
     std::uint64_t arbeitsSchritte() const { return arbeitsSchritte_; }
@@ -139,6 +172,19 @@ public:
             const TArbeitsBudget budget(*this);
             f();
         }
+        budgetSchritte_ = vorher;
+        arbeitsGrenzeSetzen();
+    }
+    // Runs f, which shares its work (TArbeitTeilen, as a solve does), with
+    // at most schritte frames for it; unlike begrenztAusfuehren each
+    // simplification in it keeps its own bound of the nodes.
+    template <class F>
+    void geteiltBegrenztAusfuehren(std::uint64_t schritte, F&& f)
+    {
+        const std::uint64_t vorher = budgetSchritte_;
+        budgetSchritte_ = std::min(vorher, schritte);
+        arbeitsGrenzeSetzen();
+        f();
         budgetSchritte_ = vorher;
         arbeitsGrenzeSetzen();
     }
@@ -466,8 +512,10 @@ protected:
         explicit TArbeitsBudget(TSimpTermTree& baum) : baum_(baum)
         {
             if (baum_.budgetLaeufe_++ == 0) {
-                if (baum_.arbeitGeteilt_ == 0)
+                if (baum_.arbeitGeteilt_ == 0) {
                     baum_.arbeitsSchritte_ = 0;
+                    baum_.aufgabeBeginnen();
+                }
                 baum_.zuGrossGewesen_ = false;
                 baum_.knotenGrenzeSetzen();
             }
@@ -475,7 +523,8 @@ protected:
         }
         ~TArbeitsBudget()
         {
-            --baum_.budgetLaeufe_;
+            if (--baum_.budgetLaeufe_ == 0 && baum_.arbeitGeteilt_ == 0)
+                baum_.aufgabeEnden();
             baum_.arbeitsGrenzeSetzen();
         }
         TArbeitsBudget(const TArbeitsBudget&) = delete;
@@ -496,13 +545,16 @@ protected:
     public:
         explicit TArbeitTeilen(TSimpTermTree& baum) : baum_(baum)
         {
-            if (baum_.arbeitGeteilt_++ == 0 && baum_.budgetLaeufe_ == 0)
+            if (baum_.arbeitGeteilt_++ == 0 && baum_.budgetLaeufe_ == 0) {
                 baum_.arbeitsSchritte_ = 0;
+                baum_.aufgabeBeginnen();
+            }
             baum_.arbeitsGrenzeSetzen();
         }
         ~TArbeitTeilen()
         {
-            --baum_.arbeitGeteilt_;
+            if (--baum_.arbeitGeteilt_ == 0 && baum_.budgetLaeufe_ == 0)
+                baum_.aufgabeEnden();
             baum_.arbeitsGrenzeSetzen();
         }
         TArbeitTeilen(const TArbeitTeilen&) = delete;
@@ -942,6 +994,27 @@ private:
             arbeitsGrenze_ = zuGrossGewesen_ ? 0 : budgetSchritte_;
     }
     void knotenGrenzeSetzen();
+    // The remaining frames of the running TAufgabenArbeit (nullptr
+    // without one), and while the outermost budget of this tree runs the
+    // one it takes its frames from and budgetSchritte_ before it began.
+    static inline thread_local std::uint64_t* aufgabenRest_ = nullptr;
+    std::uint64_t* aufgabenZiel_ = nullptr;
+    std::uint64_t schritteVorAufgabe_ = maxArbeitsSchritte;
+    void aufgabeBeginnen()
+    {
+        aufgabenZiel_ = aufgabenRest_;
+        schritteVorAufgabe_ = budgetSchritte_;
+        if (aufgabenZiel_ != nullptr)
+            budgetSchritte_ = std::min(budgetSchritte_, *aufgabenZiel_);
+    }
+    void aufgabeEnden()
+    {
+        if (aufgabenZiel_ == nullptr)
+            return;
+        *aufgabenZiel_ -= std::min(*aufgabenZiel_, arbeitsSchritte_);
+        budgetSchritte_ = schritteVorAufgabe_;
+        aufgabenZiel_ = nullptr;
+    }
     // The nodes the running multiplying out may still add before the
     // term is too large (see produkteAusmultiplizieren).
     std::int64_t ausmultiplizierenRest_ = 0;

@@ -8,8 +8,10 @@
 
 #include "core/simptermclss_intern.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 using simpintern::istSummeOderDifferenz;
 
@@ -345,6 +347,25 @@ bool TSimpTermTree::inEinenBruchUmgewandelt(TBinTreeNode*& b, bool vorherVereinf
 {
     if (b == nullptr)
         return false;
+    // Within a task's shared budget the simplifications of the summands
+    // count together (a sum of eight fractions over their common
+    // denominator took seconds, each summand within its own limit).
+    // It may use half of what is left, so that the steps after it keep
+    // their share.
+    struct TSchritteZurueck {
+        TSimpTermTree& baum;
+        std::uint64_t vorher;
+        ~TSchritteZurueck()
+        {
+            baum.budgetSchritte_ = vorher;
+            baum.arbeitsGrenzeSetzen();
+        }
+    } zurueck{*this, budgetSchritte_};
+    std::optional<TArbeitTeilen> geteilt;
+    if (aufgabenRest_ != nullptr && budgetLaeufe_ == 0 && arbeitGeteilt_ == 0) {
+        budgetSchritte_ = std::min(budgetSchritte_, *aufgabenRest_ / 2);
+        geteilt.emplace(*this);
+    }
     TBinTreeNode* c = b->copy();
     if (vorherVereinfachen)
         assOrdVer(c);

@@ -1,0 +1,176 @@
+// The curve sketch of sums of many fractions 1/(x-1)+...+1/(x-n): each has
+// an inflection point between two neighbouring poles and no extreme. The
+// solver gives up on them past a few fractions; every point must still be
+// listed, to its last digit, and the click must end in time. References
+// from sympy's real roots of the numerator of f'' and mpmath at 40 digits.
+
+#include "calculus/analysisUnit.h"
+#include "calculus/calcUnit.h"
+#include "tests/calculus/analysisAufgabe.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace test_bruchSummenDiskussionTest {
+
+namespace {
+
+std::string summe(int n)
+{
+    std::string t;
+    for (int i = 1; i <= n; ++i)
+        t += (i > 1 ? "+" : "") + std::string("1/(x-") + std::to_string(i) + ")";
+    return t;
+}
+
+long double zahl(std::string s)
+{
+    for (char& c : s)
+        if (c == ',')
+            c = '.';
+    return std::strtold(s.c_str(), nullptr);
+}
+
+// The points (x; y) of the result lines that hold art.
+std::vector<std::pair<std::string, std::string>> punkte(const AnalysisKlick& k, const std::string& art)
+{
+    std::vector<std::pair<std::string, std::string>> p;
+    for (const std::string& z : k.zeilen()) {
+        if (z.empty() || z[0] != '(' || z.find(art) == std::string::npos)
+            continue;
+        const std::size_t semikolon = z.find(';');
+        const std::size_t zu = z.find(')');
+        if (semikolon == std::string::npos || zu == std::string::npos || zu < semikolon)
+            continue;
+        p.emplace_back(z.substr(1, semikolon - 1), z.substr(semikolon + 1, zu - semikolon - 1));
+    }
+    return p;
+}
+
+struct Wendepunkt {
+    const char* x;
+    const char* y;
+};
+
+struct Fall {
+    int n;
+    std::vector<Wendepunkt> wende;
+};
+
+const std::vector<Fall>& faelle()
+{
+    static const std::vector<Fall> f = {
+        {3, {{"1.4969328210451416636", "-0.64076790273941797772"}, {"2.5030671789548583364", "0.64076790273941797772"}}},
+        {4,
+         {{"1.4962734655047973058", "-1.0346052434572089179"},
+          {"2.5", "0"},
+          {"3.5037265344952026942", "1.0346052434572089179"}}},
+        {5,
+         {{"1.4960331371903846339", "-1.3179285008681812623"},
+          {"2.4993419868894730431", "-0.39404573094931119980"},
+          {"3.5006580131105269569", "0.39404573094931119980"},
+          {"4.5039668628096153661", "1.3179285008681812623"}}},
+        {6,
+         {{"1.4959200132058296616", "-1.5389669932371642879"},
+          {"2.4991023748732361042", "-0.67751854706416017461"},
+          {"3.5", "0"},
+          {"4.5008976251267638958", "0.67751854706416017461"},
+          {"5.5040799867941703384", "1.5389669932371642879"}}},
+        {7,
+         {{"1.4958580320349846184", "-1.7201070192935831381"},
+          {"2.4989896492729455643", "-0.89866165189077349758"},
+          {"3.4997604366144928519", "-0.28348861781294037385"},
+          {"4.5002395633855071481", "0.28348861781294037385"},
+          {"5.5010103507270544357", "0.89866165189077349758"},
+          {"6.5041419679650153816", "1.7201070192935831381"}}},
+        {8,
+         {{"1.4958204716779344192", "-1.8735250266338475406"},
+          {"2.4989279080772009854", "-1.0798776274192102096"},
+          {"3.4996477470044975156", "-0.50464650152106597797"},
+          {"4.5", "0"},
+          {"5.5003522529955024844", "0.50464650152106597797"},
+          {"6.5010720919227990146", "1.0798776274192102096"},
+          {"7.5041795283220655808", "1.8735250266338475406"}}},
+    };
+    return f;
+}
+
+// The shown number within a few units of its 15th digit of the reference
+// (0 shown as 0).
+void nahe(const std::string& gezeigt, const char* referenz)
+{
+    const long double r = zahl(referenz);
+    if (r == 0) {
+        EXPECT_EQ(gezeigt, "0");
+        return;
+    }
+    EXPECT_LE(std::fabs(zahl(gezeigt) - r), 5e-15L * std::fabs(r)) << gezeigt << " vs " << referenz;
+}
+
+void wendepunkteGezeigt(const AnalysisKlick& k, const Fall& f)
+{
+    const auto p = punkte(k, "Wendepunkt");
+    ASSERT_EQ(p.size(), f.wende.size());
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        nahe(p[i].first, f.wende[i].x);
+        nahe(p[i].second, f.wende[i].y);
+    }
+}
+
+} // namespace
+
+TEST(BruchSummenDiskussion, EveryInflectionPointBetweenThePolesIsListedToItsLastDigit)
+{
+    for (const Fall& f : faelle()) {
+        SCOPED_TRACE("n = " + std::to_string(f.n));
+        const AnalysisKlick k(TBerechnungAnalysis::berechneUntersuchung, summe(f.n), "0", "1");
+        wendepunkteGezeigt(k, f);
+        // f' < 0 everywhere: no extreme, and none is said to be missing
+        EXPECT_TRUE(punkte(k, "Hochpunkt").empty() && punkte(k, "Tiefpunkt").empty());
+        EXPECT_FALSE(k.hat("mit vertretbarem Aufwand"));
+        // every pole is a gap
+        EXPECT_TRUE(k.hat("Definitionslücke/n liegt/liegen bei: 1"));
+    }
+}
+
+TEST(BruchSummenDiskussion, InflectionTangentsAndExtremesOfEightFractions)
+{
+    const Fall& acht = faelle().back();
+    const AnalysisKlick w(TBerechnungAnalysis::berechneWendetangenten, summe(8), "0", "1");
+    std::vector<std::string> wende;
+    for (const std::string& z : w.zeilen())
+        if (z.rfind("Wendepunkt (", 0) == 0)
+            wende.push_back(z);
+    ASSERT_EQ(wende.size(), acht.wende.size());
+    for (std::size_t i = 0; i < wende.size(); ++i)
+        nahe(wende[i].substr(12, wende[i].find(';') - 12), acht.wende[i].x);
+    const AnalysisKlick e(TBerechnungAnalysis::berechneExtremwerte, summe(8), "0", "1");
+    EXPECT_FALSE(e.hat("Hochpunkt"));
+    EXPECT_FALSE(e.hat("Tiefpunkt"));
+    EXPECT_FALSE(e.hat("mit vertretbarem Aufwand"));
+}
+
+TEST(BruchSummenDiskussion, TheSketchOfManyFractionsEndsInTime)
+{
+    // (the click took 10 s of processor time at eight fractions and grew
+    // fivefold with each more; here it takes well under a second)
+    for (const int n : {8, 10}) {
+        SCOPED_TRACE("n = " + std::to_string(n));
+        const auto begrenzt = [n] {
+            const rlimit grenze{3, 3};
+            setrlimit(RLIMIT_CPU, &grenze);
+            const AnalysisKlick k(TBerechnungAnalysis::berechneUntersuchung, summe(n), "0", "1");
+            std::exit(punkte(k, "Wendepunkt").size() == static_cast<std::size_t>(n - 1) ? 0 : 1);
+        };
+        EXPECT_EXIT(begrenzt(), ::testing::ExitedWithCode(0), "");
+    }
+}
+
+} // namespace test_bruchSummenDiskussionTest
