@@ -809,6 +809,13 @@ protected:
     // monomials or abKnoten nodes; true when it did so (or set a range
     // error).
     bool polynomErsetzen(TBinTreeNode*& b, std::size_t abMonomen, int abKnoten);
+    // Where polynomErsetzen(b, direktAbMonomen, direktAbKnoten) would make
+    // b a long polynomial in one variable (at least gradDirektAbMonomen
+    // monomials, without an error): its degree and leading coefficient as
+    // gradLesen reads them from the polynomial built, without building it
+    // (the tree of a thousand long coefficients costs more than the product
+    // itself). False, and grad and koeff unchanged, for any other b.
+    bool langesPolynomGrad(const TBinTreeNode* b, std::int64_t& grad, long double& koeff);
     // The sum of the monomials (an exponent for every variable, by their
     // coefficients; none of them 0), the lexicographic order of the
     // variables' names, the highest powers first, or the lowest first

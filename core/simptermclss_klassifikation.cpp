@@ -356,8 +356,24 @@ bool TSimpTermTree::gradTest(const TBinTreeNode* b, std::int64_t& grad, long dou
     arbeit.knotenGrenze_ = knotenGrenze_;
     arbeit.zuGrossGewesen_ = zuGrossGewesen_;
     arbeit.arbeitsGrenzeSetzen();
-    arbeit.root = b->copy();
-    arbeit.simplify();
+    // A long polynomial the copy would multiply out at once as a whole is
+    // not built: its degree and leading coefficient are read from its
+    // coefficients (langesPolynomGrad), as they would be from the tree.
+    // Multiplying out at once takes no random draw and no step of the
+    // budget, so nothing else changes; a budget already spent, or a nested
+    // run (whose bounds may leave the copy as it is), keeps the whole way.
+    bool lang = false;
+    if (laufTiefe_ == 0 && (budgetLaeufe_ == 0 || (!zuGrossGewesen_ && arbeitsSchritte_ < budgetSchritte_))) {
+        try {
+            lang = arbeit.langesPolynomGrad(b, grad, koeff);
+        } catch (const std::bad_alloc&) {
+            lang = false;
+        }
+    }
+    if (!lang) {
+        arbeit.root = b->copy();
+        arbeit.simplify();
+    }
     if (laufTiefe_ > 0)
         teilLaeufe_ = arbeit.teilLaeufe_;
     if (budgetLaeufe_ > 0) {
@@ -368,13 +384,13 @@ bool TSimpTermTree::gradTest(const TBinTreeNode* b, std::int64_t& grad, long dou
     if (arbeit.simpTermTreeError.number != 0 && noError())
         simpTermTreeError = arbeit.simpTermTreeError;
     // (grad and koeff stay as they were unless the term is a polynomial)
-    const bool polynomForm = arbeit.root != nullptr && arbeit.isPolynom(arbeit.root);
-    const bool polynom = polynomForm && arbeit.gradLesen(arbeit.root, grad, koeff);
+    const bool polynomForm = lang || (arbeit.root != nullptr && arbeit.isPolynom(arbeit.root));
+    const bool polynom = lang || (polynomForm && arbeit.gradLesen(arbeit.root, grad, koeff));
     // the working tree started with no unreine step and no error
     const bool rein = arbeit.unreineSchritte_ == 0 ||
                       (arbeit.unreineSchritte_ == 1 && arbeit.schleifeOhneGrenze_);
     if (merkbar && rein && polynomForm == polynom && arbeit.noError() && !arbeit.cancel &&
-        !arbeit.zuGrossGewesen_ && arbeit.root != nullptr && form.knoten() <= maxFixpunktKnoten) {
+        !arbeit.zuGrossGewesen_ && (lang || arbeit.root != nullptr) && form.knoten() <= maxFixpunktKnoten) {
         TGradErgebnis g;
         g.zustand = zustand;
         g.rekursionsTiefe = rekursionsTiefe_;

@@ -800,6 +800,7 @@ std::optional<bool> dichtesProdukt(const TGanzesPolynom& a, const TGanzesPolynom
                 folge.push_back(s);
             }
         }
+    ergebnis.zaehler.reserve(folge.size());
     for (const std::int32_t s : folge)
         ergebnis.zaehler.emplace(TExponenten{s}, std::move(k[static_cast<std::size_t>(s)]));
     return true;
@@ -819,13 +820,13 @@ bool polynomProdukt(const TGanzesPolynom& a, const TGanzesPolynom& c, TGanzesPol
     // multiplied out, and so the form of every result beyond it)
     if (paare * (worte + 64) > exakteProduktArbeitGrenze)
         return false;
-    ergebnis.zaehler.reserve(a.zaehler.size() * c.zaehler.size());
     if (const std::optional<bool> dicht = dichtesProdukt(a, c, ergebnis)) {
         if (!*dicht)
             return false;
         ergebnis.nenner = a.nenner * c.nenner;
         return ergebnis.zaehler.size() <= groessteMonomzahl;
     }
+    ergebnis.zaehler.reserve(a.zaehler.size() * c.zaehler.size());
     for (const auto& [ea, ka] : a.zaehler) {
         for (const auto& [ec, kc] : c.zaehler) {
             TExponenten e(ea.size());
@@ -1371,6 +1372,61 @@ bool TSimpTermTree::polynomErsetzen(TBinTreeNode*& b, std::size_t abMonomen, int
     }
     delete b;
     b = neu;
+    return true;
+}
+
+bool TSimpTermTree::langesPolynomGrad(const TBinTreeNode* b, std::int64_t& grad, long double& koeff)
+{
+    // (shorter ones are built: they cost little, and their reading keeps
+    // the way gradLesen takes for every shape)
+    constexpr std::size_t gradDirektAbMonomen = 64;
+    if (b == nullptr || b->left == nullptr || !option.ausmultiplizieren || option.ergebnisTeilFaktorisieren ||
+        istRelationszeichen(b))
+        return false;
+    TPolynomLeser leser(*this);
+    TPolynom p;
+    if (!leser.lesen(b, p, 0) || p.size() < gradDirektAbMonomen || leser.ungenaueBlaetter ||
+        leser.variablen.size() != 1)
+        return false;
+    std::size_t monome = 0;
+    std::int32_t hoechster = -1;
+    long double fuehrend = 0;
+    // as polynomErsetzen reads them: exactly where the 80-bit
+    // coefficients may not be exact
+    if (!leser.nurGanze || leser.zuGross) {
+        TPolynomLeser exakterLeser(*this);
+        TExaktesPolynom pq;
+        if (!exakterLeser.lesen(b, pq, 0) || exakterLeser.variablen.size() != 1)
+            return false;
+        for (const auto& [e, q] : pq) {
+            if (q == 0)
+                continue;
+            // (an error of the range is left to the building)
+            if (simpexakt::bereichsFehler(q) != 0 || e.size() != 1)
+                return false;
+            ++monome;
+            if (e[0] > hoechster) {
+                hoechster = e[0];
+                fuehrend = gerundet(q);
+            }
+        }
+    } else {
+        for (const auto& [e, k] : p) {
+            if (!std::isfinite(k) || e.size() != 1)
+                return false;
+            if (k == 0)
+                continue;
+            ++monome;
+            if (e[0] > hoechster) {
+                hoechster = e[0];
+                fuehrend = k;
+            }
+        }
+    }
+    if (monome < gradDirektAbMonomen || hoechster < 1)
+        return false;
+    grad = hoechster;
+    koeff = fuehrend;
     return true;
 }
 

@@ -129,6 +129,43 @@ TEST(SimpKlassifikation, DegreeAndLeadingCoefficient)
     }
 }
 
+// Long polynomials, which the degree test multiplies out at once: the
+// degree and the leading coefficient to the last bit (powers of two and
+// decimals rounded once), leading terms that cancel, and the tree left as
+// it was typed.
+TEST(SimpKlassifikation, DegreeOfLongPolynomialsMultipliedOut)
+{
+    const struct {
+        const char* term;
+        bool erwartet;
+        std::int64_t grad;
+        long double koeff;
+    } faelle[] = {
+        {"(x-0,7)^600*(x+1,3)^400", true, 1000, 1},
+        {"(x-2)*((x-0,7)^500*(x+0,3)^500-x)", true, 1001, 1},
+        {"(0,5*x+1)^100", true, 100, 0x1p-100L},
+        {"(0,1*x+1)^80", true, 80, 1e-80L},
+        {"(3-x)^101", true, 101, -1},
+        {"(2*x+1)^63", true, 63, 0x1p63L},
+        {"(x+1)^63", true, 63, 1},
+        // the leading terms cancel: 6*x^82 leads
+        {"(x^2-1)^40*(x+2)^3-x^83", true, 82, 6},
+        {"(x+y)^70", false, -1, -1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto t = gebaut(f.term);
+        const std::string vorher = form(t->root);
+        std::int64_t grad = -1;
+        long double koeff = -1;
+        EXPECT_EQ(t->ganzRationalerTerm(grad, koeff), f.erwartet);
+        EXPECT_EQ(grad, f.grad);
+        EXPECT_EQ(koeff, f.koeff);
+        EXPECT_EQ(form(t->root), vorher);
+        EXPECT_TRUE(t->noError());
+    }
+}
+
 TEST(SimpKlassifikation, DegreeTestLeavesTreeSwitchesAndErrorAlone)
 {
     TOption option;
