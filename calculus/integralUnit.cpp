@@ -473,6 +473,12 @@ std::optional<mpf_class> genauerBaumWert(TTermTree& t, const TBinTreeNode* b, co
     }
     case K::hoch: {
         const std::optional<mpq_class> e = rationalesPolynom::zahlWert(t, b->right);
+        if (e && *e == mpq_class(1, 2)) {
+            const std::optional<mpf_class> basis = teil(b->left);
+            if (!basis || sgn(*basis) < 0)
+                return std::nullopt;
+            return mpf_class(sqrt(*basis), logBits);
+        }
         if (!e || e->get_den() != 1 || abs(*e) > 64)
             return std::nullopt;
         const std::optional<mpf_class> basis = teil(b->left);
@@ -499,6 +505,10 @@ std::optional<mpf_class> genauerBaumWert(TTermTree& t, const TBinTreeNode* b, co
                 return std::nullopt;
             return lnGenau(*a);
         case F::abs: return mpf_class(abs(*a), logBits);
+        case F::sqrt:
+            if (sgn(*a) < 0)
+                return std::nullopt;
+            return mpf_class(sqrt(*a), logBits);
         case F::arctangens: return winkel(*a, mpf_class(1, logBits));
         default: return std::nullopt;
         }
