@@ -344,9 +344,11 @@ protected:
 public:
     // A number folded from exact leaves whose value no leaf holds (a
     // quotient or power of a typed number of more digits than 80 bits
-    // hold: 1/1,00000000000000000002, sqrt(1,00000000000000000002)) stays a
-    // quotient of two exact leaves, or the power, instead of becoming its
-    // 80-bit value, which may be 1. For the antiderivative of an integrand
+    // hold: 1/1,00000000000000000002, sqrt(1,00000000000000000002), and the
+    // square root of every exact number) stays a quotient of two exact
+    // leaves, or the power, instead of becoming its 80-bit value, which
+    // may be 1; quotients of short numbers (1/3) fold as they do
+    // everywhere. For the antiderivative of an integrand
     // with such numbers, whose factors must not be rounded away; off
     // everywhere else, where the 80-bit values are shown rounded.
     bool genaueQuotienten = false;

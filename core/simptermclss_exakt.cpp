@@ -212,6 +212,13 @@ int bereichsFehler(const mpq_class& q)
     return q != 0 && std::fabs(w) < std::numeric_limits<long double>::min() ? TSimpTermTree::fehlerBereich : 0;
 }
 
+bool langerWert(const mpq_class& q)
+{
+    // (a numerator or denominator beyond 64 bits: no quotient of the
+    // 80-bit type's whole numbers)
+    return mpz_sizeinbase(q.get_num_mpz_t(), 2) > 64 || mpz_sizeinbase(q.get_den_mpz_t(), 2) > 64;
+}
+
 namespace {
 
 // The quotient of two exact leaves of the value q, which no single leaf
@@ -248,7 +255,7 @@ TBinTreeNode* exaktesBlatt(TSimpTermTree& baum, const mpq_class& q, bool gerechn
     if (bereichsFehler(q) != 0)
         return nullptr;
     const TBlattText t = blattText(q);
-    if (!t.exakt && baum.genaueQuotienten)
+    if (!t.exakt && baum.genaueQuotienten && langerWert(q))
         if (TBinTreeNode* b = exakterQuotient(baum, q, gerechnet))
             return b;
     TBinTreeNode* b = TBinTreeNode::neu(baum.knotenVorrat(), nullptr, t.text, nullptr);
@@ -473,8 +480,10 @@ bool TSimpTermTree::zahlenExaktVerknuepfen(TBinTreeNode*& b)
     default: return false;
     }
     // A quotient or power of two exact leaves whose value no leaf holds
-    // stays as it is.
-    if (genaueQuotienten && q.get_den() != 1 && !blattText(q).exakt)
+    // stays as it is where an operand or the value has more digits than
+    // 80 bits hold (short data fold as everywhere: 1/3 is 0,333333333333333).
+    if (genaueQuotienten && q.get_den() != 1 && !blattText(q).exakt &&
+        (langeZahl(knotenText(b->left)) || langeZahl(knotenText(b->right)) || langerWert(q)))
         return true;
     // A result beyond the 80-bit range has no number text: it is reported,
     // not written (one below the range is no 0).
