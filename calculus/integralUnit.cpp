@@ -473,6 +473,12 @@ std::optional<mpf_class> genauerBaumWert(TTermTree& t, const TBinTreeNode* b, co
     }
     case K::hoch: {
         const std::optional<mpq_class> e = rationalesPolynom::zahlWert(t, b->right);
+        if (e && *e == mpq_class(1, 2)) {
+            const std::optional<mpf_class> basis = teil(b->left);
+            if (!basis || sgn(*basis) < 0)
+                return std::nullopt;
+            return mpf_class(sqrt(*basis), logBits);
+        }
         if (!e || e->get_den() != 1 || abs(*e) > 64)
             return std::nullopt;
         const std::optional<mpf_class> basis = teil(b->left);
@@ -499,6 +505,10 @@ std::optional<mpf_class> genauerBaumWert(TTermTree& t, const TBinTreeNode* b, co
                 return std::nullopt;
             return lnGenau(*a);
         case F::abs: return mpf_class(abs(*a), logBits);
+        case F::sqrt:
+            if (sgn(*a) < 0)
+                return std::nullopt;
+            return mpf_class(sqrt(*a), logBits);
         case F::arctangens: return winkel(*a, mpf_class(1, logBits));
         default: return std::nullopt;
         }
@@ -548,7 +558,7 @@ std::optional<TAnalysisMethoden::TExaktesIntegral> TAnalysisMethoden::bestimmtes
     rationalesPolynom::PolynomQ z;
     rationalesPolynom::PolynomQ n;
     if (!rationalesPolynom::lesen(getippt, w->left, x, z) || !rationalesPolynom::lesen(getippt, w->right, x, n) ||
-        n.size() != 3)
+        (n.size() != 3 && n.size() != 2))
         return std::nullopt;
     const auto gehalten = [](const rationalesPolynom::PolynomQ& p) {
         return std::all_of(p.begin(), p.end(), [](const mpq_class& k) { return vomLoeserGehalten(k); });
@@ -560,10 +570,6 @@ std::optional<TAnalysisMethoden::TExaktesIntegral> TAnalysisMethoden::bestimmtes
     rationalesPolynom::PolynomQ rest;
     if (!rationalesPolynom::teilen(z, n, quotient, rest))
         return std::nullopt;
-    const mpq_class& A = n[2];
-    const mpq_class m = rest.size() > 1 ? rest[1] : mpq_class(0);
-    const mpq_class& k = rest[0];
-    const mpq_class D = n[1] * n[1] - 4 * A * n[0];
     // the polynomial part exactly
     TPolynomQ stamm(quotient.size() + 1);
     for (std::size_t i = 0; i < quotient.size(); ++i)
@@ -572,7 +578,23 @@ std::optional<TAnalysisMethoden::TExaktesIntegral> TAnalysisMethoden::bestimmtes
     mpq_class rational = wertQ(stamm, b) - wertQ(stamm, a);
     mpf_class logarithmen(0, logBits);
     bool mitLogarithmen = true;
-    if (sgn(D) < 0) {
+    // a linear denominator: k/(B*x + C) has the integral (k/B)*ln(n(b)/n(a))
+    // with the quotient of the two values taken exactly (ln(1+10^(-9)*x)
+    // near 0 does not cancel); the bound lines from the exact parts too
+    const bool linear = n.size() == 2;
+    const mpq_class A = linear ? mpq_class(0) : n[2];
+    const mpq_class m = !linear && rest.size() > 1 ? rest[1] : mpq_class(0);
+    const mpq_class k = rest.empty() ? mpq_class(0) : rest[0];
+    const mpq_class D = linear ? mpq_class(0) : mpq_class(n[1] * n[1] - 4 * A * n[0]);
+    if (linear) {
+        const mpq_class na = wertQ(n, a);
+        const mpq_class nb = wertQ(n, b);
+        if (sgn(na) == 0 || sgn(nb) == 0 || sgn(na) != sgn(nb))
+            return std::nullopt;
+        if (const mpq_class verhaeltnis = nb / na; sgn(k) != 0 && verhaeltnis != 1)
+            logarithmen = mpf_class(mpf_class(mpq_class(k / n[1]), logBits) * lnGenau(mpf_class(verhaeltnis, logBits)),
+                                    logBits);
+    } else if (sgn(D) < 0) {
         // no real zero: A*x^2 + B*x + C = A*((x - h)^2 + s^2), and
         // (m*x + k)/(A*x^2 + B*x + C) = (m/(2*A))*n'/n + (k + m*h)/(A*((x - h)^2 + s^2)),
         // whose integral is (m/(2*A))*ln(n(b)/n(a)) + (k + m*h)/(A*s)*(arctan(u) - arctan(w))
@@ -635,7 +657,8 @@ std::optional<TAnalysisMethoden::TExaktesIntegral> TAnalysisMethoden::bestimmtes
     long double o = 0;
     long double u = 0;
     TExaktesIntegral ergebnis;
-    if (!stammWertGerundet(*stammTermTree, b, genau, o) || !stammWertGerundet(*stammTermTree, a, genau, u) ||
+    if (!stammWertGerundet(*stammTermTree, b, genau || linear, o) ||
+        !stammWertGerundet(*stammTermTree, a, genau || linear, u) ||
         !darstellbar(differenz, ergebnis.wert))
         return std::nullopt;
     if (b != a && !darstellbar(mpq_class(differenz / (b - a)), ergebnis.mittelwert))

@@ -387,6 +387,20 @@ protected:
     // results (TTeilergebnis).
     bool teilergebnisseNutzen = true;
 
+public:
+    // A number folded from exact leaves whose value no leaf holds (a
+    // quotient or power of a typed number of more digits than 80 bits
+    // hold: 1/1,00000000000000000002, sqrt(1,00000000000000000002), and the
+    // square root of every exact number) stays a quotient of two exact
+    // leaves, or the power, instead of becoming its 80-bit value, which
+    // may be 1; quotients of short numbers (1/3) fold as they do
+    // everywhere. For the antiderivative of an integrand
+    // with such numbers, whose factors must not be rounded away; off
+    // everywhere else, where the 80-bit values are shown rounded.
+    bool genaueQuotienten = false;
+
+protected:
+
     // The counters of what a step can depend on besides its subtree and
     // the switches: random draws, unreine steps (see unreineSchritte_),
     // readings of the direction. Equal stands before and after a call mean
@@ -649,6 +663,8 @@ protected:
     // zahlenVerknuepfen for two exact leaves; false (b unchanged, no error)
     // when an operand is inexact or the power has no exact value here.
     bool zahlenExaktVerknuepfen(TBinTreeNode*& b);
+    // Whether the fold of a op c sets an error (an overflow).
+    bool zahlUeberlauf(const TBinTreeNode* a, const char* op, const TBinTreeNode* c);
     void durchBlattErsetzen(TBinTreeNode*& b, const std::string& str);
     void linkenTeilbaumHochziehen(TBinTreeNode*& b);
     void rechtenTeilbaumHochziehen(TBinTreeNode*& b);

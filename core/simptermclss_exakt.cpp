@@ -212,11 +212,52 @@ int bereichsFehler(const mpq_class& q)
     return q != 0 && std::fabs(w) < std::numeric_limits<long double>::min() ? TSimpTermTree::fehlerBereich : 0;
 }
 
+bool langerWert(const mpq_class& q)
+{
+    // (a numerator or denominator beyond 64 bits: no quotient of the
+    // 80-bit type's whole numbers)
+    return mpz_sizeinbase(q.get_num_mpz_t(), 2) > 64 || mpz_sizeinbase(q.get_den_mpz_t(), 2) > 64;
+}
+
+namespace {
+
+// The quotient of two exact leaves of the value q, which no single leaf
+// holds: 1 over the decimal of 1/q where that is one
+// (1/1,00000000000000000002), else numerator over denominator.
+TBinTreeNode* exakterQuotient(TSimpTermTree& baum, const mpq_class& q, bool gerechnet)
+{
+    auto blatt = [&](const std::string& text) {
+        TBinTreeNode* b = TBinTreeNode::neu(baum.knotenVorrat(), nullptr, text, nullptr);
+        if (gerechnet && TTermTree::langeZahl(text))
+            TTermTree::gerechnetMarkieren(b);
+        return b;
+    };
+    const mpq_class betrag = abs(q);
+    std::string zaehler;
+    std::string nenner = exakterDezimalText(mpq_class(1 / betrag), maxBlattZiffern);
+    if (!nenner.empty()) {
+        zaehler = "1";
+    } else {
+        zaehler = exakterDezimalText(mpq_class(betrag.get_num()), maxBlattZiffern);
+        nenner = exakterDezimalText(mpq_class(betrag.get_den()), maxBlattZiffern);
+    }
+    if (zaehler.empty() || nenner.empty())
+        return nullptr;
+    if (sgn(q) < 0)
+        zaehler = "-" + zaehler;
+    return TBinTreeNode::neu(baum.knotenVorrat(), blatt(zaehler), "/", blatt(nenner));
+}
+
+} // namespace
+
 TBinTreeNode* exaktesBlatt(TSimpTermTree& baum, const mpq_class& q, bool gerechnet)
 {
     if (bereichsFehler(q) != 0)
         return nullptr;
     const TBlattText t = blattText(q);
+    if (!t.exakt && baum.genaueQuotienten && langerWert(q))
+        if (TBinTreeNode* b = exakterQuotient(baum, q, gerechnet))
+            return b;
     TBinTreeNode* b = TBinTreeNode::neu(baum.knotenVorrat(), nullptr, t.text, nullptr);
     if (!t.exakt) {
         TTermTree::zahlWertMerken(b, t.wert);
@@ -352,6 +393,17 @@ TBinTreeNode* TSimpTermTree::zahlVerknuepft(const TBinTreeNode* a, const char* o
     return b;
 }
 
+bool TSimpTermTree::zahlUeberlauf(const TBinTreeNode* a, const char* op, const TBinTreeNode* c)
+{
+    const TError vorher = simpTermTreeError;
+    TBinTreeNode* b = knotenBauen(teilbaumKopie(a), op, teilbaumKopie(c));
+    zahlenVerknuepfen(b);
+    const bool fehler = simpTermTreeError.number != vorher.number;
+    simpTermTreeError = vorher;
+    delete b;
+    return fehler;
+}
+
 bool TSimpTermTree::zahlenExaktVerknuepfen(TBinTreeNode*& b)
 {
     const std::optional<mpq_class> qa = blattWert(*this, b->left);
@@ -390,6 +442,23 @@ bool TSimpTermTree::zahlenExaktVerknuepfen(TBinTreeNode*& b)
             simpFehlerSetzen(12);
             return true;
         }
+        // The square root of an exact number (or another power of one of
+        // more digits than 80 bits hold): its exact value where it is
+        // rational, else the power stays.
+        if (genaueQuotienten && qc->get_den() != 1 && *qa > 0 &&
+            (langeZahl(knotenText(b->left)) || qc->get_den() == 2)) {
+            if (*qc == mpq_class(1, 2) && mpz_perfect_square_p(qa->get_num().get_mpz_t()) != 0 &&
+                mpz_perfect_square_p(qa->get_den().get_mpz_t()) != 0) {
+                mpz_class z;
+                mpz_class n;
+                mpz_sqrt(z.get_mpz_t(), qa->get_num().get_mpz_t());
+                mpz_sqrt(n.get_mpz_t(), qa->get_den().get_mpz_t());
+                q = mpq_class(z, n);
+                q.canonicalize();
+                break;
+            }
+            return true;
+        }
         // A whole exponent of a size whose power has an exact value of
         // bounded size; any other power is computed (inexact).
         if (qc->get_den() != 1 || !qc->get_num().fits_slong_p())
@@ -410,6 +479,12 @@ bool TSimpTermTree::zahlenExaktVerknuepfen(TBinTreeNode*& b)
     }
     default: return false;
     }
+    // A quotient or power of two exact leaves whose value no leaf holds
+    // stays as it is where an operand or the value has more digits than
+    // 80 bits hold (short data fold as everywhere: 1/3 is 0,333333333333333).
+    if (genaueQuotienten && q.get_den() != 1 && !blattText(q).exakt &&
+        (langeZahl(knotenText(b->left)) || langeZahl(knotenText(b->right)) || langerWert(q)))
+        return true;
     // A result beyond the 80-bit range has no number text: it is reported,
     // not written (one below the range is no 0).
     if (const int fehler = bereichsFehler(q); fehler != 0) {

@@ -65,6 +65,9 @@ std::optional<mpq_class> blattWert(const TSimpTermTree& baum, const TBinTreeNode
 // would round to 0 or lose digits); 0 for every other value.
 int bereichsFehler(const mpq_class& q);
 
+// q's numerator or denominator has more than 64 bits.
+bool langerWert(const mpq_class& q);
+
 // A new leaf of the exact value q in baum's node store (its 80-bit value
 // kept, and marked inexact, when no text holds q; marked as computed when
 // it keeps more digits than the 15 of a number text, see

@@ -6,6 +6,7 @@
 // is expanded.
 
 #include "core/simptermclss.h"
+#include "core/simptermclss_exakt.h"
 
 #include "core/simptermclss_intern.h"
 #include "core/nullRegel.h"
@@ -161,6 +162,25 @@ void TSimpTermTree::funktionVereinfachen(TBinTreeNode*& b)
     // not reported: it is cleared again and the call stays (ln(-1)).
     long double z = 0;
     if (istZahl(argument, z)) {
+        // (the square root of an exact number stays a call where its value
+        // is no rational number, see genaueQuotienten)
+        if (genaueQuotienten && kindOfFunction(b->left) == F::sqrt && z > 0 && exakteZahl(argument)) {
+            if (const std::optional<mpq_class> q = simpexakt::blattWert(*this, argument);
+                q && mpz_perfect_square_p(q->get_num().get_mpz_t()) != 0 &&
+                mpz_perfect_square_p(q->get_den().get_mpz_t()) != 0) {
+                mpz_class zaehler;
+                mpz_class nenner;
+                mpz_sqrt(zaehler.get_mpz_t(), q->get_num().get_mpz_t());
+                mpz_sqrt(nenner.get_mpz_t(), q->get_den().get_mpz_t());
+                mpq_class w(zaehler, nenner);
+                w.canonicalize();
+                if (TBinTreeNode* neu = simpexakt::exaktesBlatt(*this, w)) {
+                    delete b;
+                    b = neu;
+                }
+            }
+            return;
+        }
         const long double wert = computeFunction(b->left, z);
         const F f = kindOfFunction(b->left);
         if (termTreeError.number == 0 && std::isfinite(wert)) {

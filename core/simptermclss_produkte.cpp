@@ -179,7 +179,10 @@ void TSimpTermTree::zahlfaktorenZusammenfassen(TBinTreeNode*& b, long double l, 
     // product has no number text: it is reported.
     TBinTreeNode* neu = zahlVerknuepft(b->left, "*", R->left);
     if (neu == nullptr) {
-        simpFehlerSetzen(9);
+        // (with genaueQuotienten a fold whose value no leaf holds stays
+        // unfolded: no overflow)
+        if (!genaueQuotienten || zahlUeberlauf(b->left, "*", R->left))
+            simpFehlerSetzen(9);
         return;
     }
     delete R->left;
@@ -206,7 +209,8 @@ void TSimpTermTree::kehrwertKoeffizientKuerzen(TBinTreeNode*& b)
     (void)l;
     TBinTreeNode* quotient = zahlVerknuepft(b->left, "/", basis->left);
     if (quotient == nullptr) {
-        simpFehlerSetzen(9);
+        if (!genaueQuotienten || zahlUeberlauf(b->left, "/", basis->left))
+            simpFehlerSetzen(9);
         return;
     }
     delete b->left;

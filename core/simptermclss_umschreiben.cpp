@@ -85,6 +85,19 @@ void TSimpTermTree::wurzelEinsetzen(TBinTreeNode*& b)
     wurzelEinsetzen(b->left);
     wurzelEinsetzen(b->right);
     long double e = 0;
+    // (with genaueQuotienten a number's power -1/2 or -1, which stays, is
+    // written 1/sqrt(c) or 1/c)
+    const bool kehrwert = genaueQuotienten && kind(b) == K::hoch && istZahl(b->right, e) &&
+                          (zahlIst(b->right, -0.5L) || zahlIst(b->right, -1)) && istZahl(b->left, e);
+    if (kehrwert) {
+        TBinTreeNode* nenner = teilbaumKopie(b->left);
+        if (zahlIst(b->right, -0.5L))
+            nenner = aufrufBauen(F::sqrt, nenner);
+        TBinTreeNode* neu = knotenBauen(blattBauen("1"), "/", nenner);
+        delete b;
+        b = neu;
+        return;
+    }
     if (kind(b) != K::hoch || !istZahl(b->right, e) || !zahlIst(b->right, 0.5L))
         return;
     TBinTreeNode* neu = aufrufBauen(F::sqrt, teilbaumKopie(b->left));

@@ -149,6 +149,7 @@ TIntTermTree* TIntTermTree::copy() const
         k->root = root->copy();
     k->varSetRecord = varSetRecord;
     k->loesungsVariable = loesungsVariable;
+    k->genaueQuotienten = genaueQuotienten;
     return k;
 }
 
@@ -327,6 +328,22 @@ bool TIntTermTree::istAufruf(const TBinTreeNode* b)
     return b != nullptr && tokenIst(b, "(");
 }
 
+bool TIntTermTree::langeZahlEnthalten(const TBinTreeNode* b)
+{
+    std::vector<const TBinTreeNode*> offen{b};
+    while (!offen.empty()) {
+        const TBinTreeNode* n = offen.back();
+        offen.pop_back();
+        if (n == nullptr)
+            continue;
+        if (n->left == nullptr && n->right == nullptr && langeZahl(knotenText(n)))
+            return true;
+        offen.push_back(n->left);
+        offen.push_back(n->right);
+    }
+    return false;
+}
+
 bool TIntTermTree::istPotenz(const TBinTreeNode* b) const
 {
     return b != nullptr && kind(b) == K::hoch;
@@ -445,6 +462,11 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
     // The derivatives the rules form write their lines there; they are not
     // shown and must not pile up.
     diffRegelListe.clear();
+
+    // Factors made of typed numbers of more digits than 80 bits hold stay
+    // exact in every simplification of the run and of the antiderivative
+    // afterwards (1/1,00000000000000000002 is not 1).
+    genaueQuotienten = genaueQuotienten || langeZahlEnthalten(root);
 
     const TArbeitsBudget budget(*this);
     // The rules show the same parts several times (the integrand in a

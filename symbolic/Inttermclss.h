@@ -156,6 +156,9 @@ private:
     // The token text occurs in b.
     static bool enthaeltToken(const TBinTreeNode* b, const std::string& token);
     static bool istAufruf(const TBinTreeNode* b);
+    // Some number leaf of b holds more digits than 15 (a typed number the
+    // 80-bit values do not hold).
+    static bool langeZahlEnthalten(const TBinTreeNode* b);
     bool istPotenz(const TBinTreeNode* b) const;
     // The standard result line of a rule.
     void ergebnisZeile(const std::string& integrand, const TBinTreeNode* ergebnis);

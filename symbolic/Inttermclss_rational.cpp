@@ -255,6 +255,9 @@ TBinTreeNode* TIntTermTree::exakterKnoten(const mpq_class& q, bool gerechnet)
     };
     if (const std::string t = exakterDezimalText(q); !t.empty())
         return blatt(t);
+    // 1 over a decimal where 1/q is one (1/1,00000000000000000002)
+    if (const std::string t = exakterDezimalText(mpq_class(1 / abs(q))); !t.empty())
+        return knotenBauen(blatt(sgn(q) < 0 ? "-1" : "1"), "/", blatt(t));
     const std::string z = exakterDezimalText(mpq_class(q.get_num()));
     const std::string n = exakterDezimalText(mpq_class(q.get_den()));
     if (z.empty() || n.empty())
@@ -818,11 +821,47 @@ TBinTreeNode* TIntTermTree::arctanIntegral(const TBinTreeNode* b)
             return nullptr;
         const mpq_class s2 = -D / (4 * A * A);
         const std::optional<mpq_class> s = rationaleWurzel(s2);
+        // An irrational s where 1/s^2 or h is a number the 80-bit values do
+        // not hold (1/(1,00000000000000000002*x^2+1), s^2 = 1/1,00000000000000000002):
+        // 1/s rounded would lose what tells f*x + d from its rounding (f
+        // is 1 there, and f*x + d cancels near h), so it is written as the
+        // root sqrt(1/s^2) of its exact square.
+        const mpq_class kehrwertQuadrat = 1 / s2;
+        const bool alsWurzel = !s && (!vomLoeserGehalten(kehrwertQuadrat) ||
+                                      !vomLoeserGehalten(mpq_class(B / (2 * A))));
+        // 1/s is also 2*|A|/sqrt(-D); the root of a decimal is written, of
+        // the shorter one where both are (sqrt(8*10^(-20)) rather than that
+        // of 41 digits)
+        auto stellen = [](const mpq_class& q) {
+            return mpz_sizeinbase(q.get_num_mpz_t(), 2) + mpz_sizeinbase(q.get_den_mpz_t(), 2);
+        };
+        const mpq_class minusD = -D;
+        const bool dezimalT = !exakterDezimalText(kehrwertQuadrat).empty();
+        const bool dezimalD = !exakterDezimalText(minusD).empty();
+        const bool ausDiskriminante =
+            dezimalT == dezimalD ? stellen(minusD) + 16 < stellen(kehrwertQuadrat) : dezimalD;
         // q/s as a number node: exact where s is rational, else from s
-        // with wurzelBits bits and rounded once
+        // with wurzelBits bits and rounded once, or q*sqrt(1/s^2)
         auto durchS = [&](const mpq_class& q) -> TBinTreeNode* {
             if (s)
                 return exakterKnoten(q / *s);
+            if (alsWurzel) {
+                // (the radicand with all its digits: rounded, it would
+                // hide what the root is taken for)
+                TBinTreeNode* radikand = exakterKnoten(ausDiskriminante ? minusD : kehrwertQuadrat, false);
+                if (radikand == nullptr)
+                    return nullptr;
+                TBinTreeNode* w = aufrufBauen(F::sqrt, radikand);
+                const mpq_class faktor = ausDiskriminante ? mpq_class(q * 2 * abs(A)) : q;
+                if (faktor == 1)
+                    return w;
+                TBinTreeNode* k = exakterKnoten(faktor);
+                if (k == nullptr) {
+                    delete w;
+                    return nullptr;
+                }
+                return ausDiskriminante ? knotenBauen(k, "/", w) : knotenBauen(k, "*", w);
+            }
             using rationalesPolynom::wurzelBits;
             const mpf_class sf = sqrt(mpf_class(s2, wurzelBits));
             return extendKnoten(einmalGerundet(mpf_class(mpf_class(q, wurzelBits) / sf, wurzelBits)));
