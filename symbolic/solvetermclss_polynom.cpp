@@ -5,8 +5,11 @@
 
 #include "symbolic/solvetermclss.h"
 #include "symbolic/solvetermclss_regel.h"
+#include "symbolic/rationalePolynome.h"
 
 #include "core/baseClss.h"
+#include "core/bruchSuche.h"
+#include "core/exakteZahl.h"
 #include "platform/numbertext.h"
 
 #include <algorithm>
@@ -208,6 +211,20 @@ bool TSolveTermTree::loeseLineareGleichung(const TBinTreeNode* t, TBinTreeNode*&
     erledigt = true;
     if (b == 0)
         return false;
+    if (const auto k = langeKoeffizienten(t, {c, b})) {
+        // -c/b from the typed digits, not from their 80-bit roundings
+        const mpq_class q = -(*k)[0] / (*k)[1];
+        const long double x0 = genaueLoesungMerken(q, true);
+        zeile("Die Lösung der linearen Gleichung ist " + genauerZahlText(zahlDarstellung, q, true));
+        loesungsListe.insert(new TExtended(x0, loesungsToleranzBei(x0)));
+        std::string x = onlyExistingVar(t);
+        TBinTreeNode* L = blattBauen(x);
+        if (sgn(q) != 0)
+            L = knotenBauen(genauerZahlKnoten(-q), "+", L);
+        setzen(F, L);
+        setzen(R, genauerZahlKnoten((*k)[1]));
+        return true;
+    }
     const long double x0 = -c / b;
     zeile("Die Lösung der linearen Gleichung ist " + zahlText(x0));
     loesungsListe.insert(new TExtended(x0, loesungsToleranzBei(x0)));
@@ -475,6 +492,8 @@ bool TSolveTermTree::loeseQuadratischeGleichung(const TBinTreeNode* t, TBinTreeN
                                                 long double b, long double a)
 {
     const std::string A = zahlText(a);
+    if (const auto k = langeKoeffizienten(t, {c, b, a}))
+        return loeseQuadratischGenau(t, F, loesen, R, *k);
     zeile("Lösen der quadratischen Gleichung " + text(t) + "=0" + ":");
     if (A != "1")
         zeile("Division durch " + A + " und Anwenden der p,q-Formel mit p=" + zahlText(b / a) +
@@ -514,6 +533,203 @@ bool TSolveTermTree::loeseQuadratischeGleichung(const TBinTreeNode* t, TBinTreeN
     TBinTreeNode* produkt = knotenBauen(f1, "*", f2);
     if (!loeserRegel::gleich(a, 1))
         produkt = knotenBauen(extendKnoten(a), "*", produkt);
+    setzen(F, produkt);
+    setzen(R, extendKnoten(1));
+    if (!loesen)
+        zeile("Zerlegung des quadratischen Terms in Linearfaktoren: " + text(F));
+    operandenOrdnen(F);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Typed coefficients of more digits than the 80-bit values hold
+// ---------------------------------------------------------------------------
+//
+// 1,00000000000000000002 has the 80-bit value 1: the discriminant of
+// x^2-2,00000000000000000002*x+1,00000000000000000002 is 10^(-40) on the
+// typed numbers and 0 on their values. Where a typed number of the equation
+// holds more digits, its verdicts and solutions come from the exact
+// coefficients; each number shown is written from its exact value.
+
+namespace {
+
+mpq_class zehnHoch(long e)
+{
+    mpz_class z;
+    mpz_ui_pow_ui(z.get_mpz_t(), 10, static_cast<unsigned long>(e < 0 ? -e : e));
+    return e >= 0 ? mpq_class(z) : mpq_class(mpz_class(1), z);
+}
+
+// q rounded once (half away from 0) to the 15 significant digits a shown
+// number has.
+mpq_class aufGezeigteStellen(const mpq_class& q)
+{
+    if (sgn(q) == 0)
+        return q;
+    const mpq_class betrag = abs(q);
+    const long double naeherung = gerundet(betrag);
+    long k = std::isfinite(naeherung) && naeherung > 0
+                 ? 14 - static_cast<long>(std::floor(std::log10(naeherung)))
+                 : 0;
+    const mpq_class unten = zehnHoch(14);
+    const mpq_class oben = zehnHoch(15);
+    mpq_class s = betrag * zehnHoch(k);
+    // (the estimate is off by one at most; the loops settle it exactly)
+    while (s >= oben) {
+        --k;
+        s = betrag * zehnHoch(k);
+    }
+    while (s < unten) {
+        ++k;
+        s = betrag * zehnHoch(k);
+    }
+    mpz_class n;
+    const mpz_class doppelt = 2 * s.get_num() + s.get_den();
+    const mpz_class nenner = 2 * s.get_den();
+    mpz_fdiv_q(n.get_mpz_t(), doppelt.get_mpz_t(), nenner.get_mpz_t());
+    mpq_class r = mpq_class(n) * zehnHoch(-k);
+    r.canonicalize();
+    return sgn(q) < 0 ? mpq_class(-r) : r;
+}
+
+mpq_class alsRational(const mpf_class& f)
+{
+    mpq_class q;
+    mpq_set_f(q.get_mpq_t(), f.get_mpf_t());
+    return q;
+}
+
+} // namespace
+
+std::string TSolveTermTree::genauerZahlText(TZahlDarstellung darstellung, const mpq_class& q,
+                                            bool rational)
+{
+    if (rational) {
+        // a number the 80-bit value holds is written as every typed one
+        if (vomLoeserGehalten(q))
+            return zahlToStrGenau(darstellung, gerundet(q));
+        if (darstellung == TZahlDarstellung::alsBruch)
+            if (const std::optional<TBruch> b = bruchVonRational(q))
+                return bruchToStr(*b);
+        if (const std::string d = exakterDezimalText(q); !d.empty())
+            return TTermTree::zahlTextNormal(d);
+    }
+    return floatToDezimalStr(gerundet(aufGezeigteStellen(q)));
+}
+
+std::vector<std::string> TSolveTermTree::loesungsTexte(TZahlDarstellung darstellung)
+{
+    std::vector<const TGenaueLoesung*> genau;
+    for (const TGenaueLoesung& l : genaueLoesungen)
+        genau.push_back(&l);
+    std::stable_sort(genau.begin(), genau.end(),
+                     [](const TGenaueLoesung* a, const TGenaueLoesung* b) { return a->q < b->q; });
+    std::vector<std::string> texte;
+    for (int i = 0; i < loesungsListe.count(); ++i) {
+        const auto* e = dynamic_cast<const TExtended*>(loesungsListe.getElemN(i));
+        if (e == nullptr)
+            continue;
+        const long double w = e->getValue();
+        // distinct solutions of one listed value take their own values in
+        // their order
+        const auto treffer = std::find_if(genau.begin(), genau.end(), [w](const TGenaueLoesung* l) {
+            return l != nullptr && l->wert == w;
+        });
+        if (treffer != genau.end()) {
+            texte.push_back(genauerZahlText(darstellung, (*treffer)->q, (*treffer)->rational));
+            *treffer = nullptr;
+        } else {
+            texte.push_back(zahlToStrGenau(darstellung, w));
+        }
+    }
+    return texte;
+}
+
+std::optional<std::vector<mpq_class>> TSolveTermTree::langeKoeffizienten(
+    const TBinTreeNode* t, const std::vector<long double>& werte)
+{
+    const std::string x = onlyExistingVar(t);
+    rationalesPolynom::PolynomQ p;
+    if (t == nullptr || x.empty() || !rationalesPolynom::lesen(*this, t, x, p))
+        return std::nullopt;
+    rationalesPolynom::kuerzen(p);
+    if (p.size() > werte.size())
+        return std::nullopt;
+    p.resize(werte.size());
+    if (std::all_of(p.begin(), p.end(), vomLoeserGehalten))
+        return std::nullopt;
+    // the polynomial the caller read, with more digits
+    for (std::size_t i = 0; i < p.size(); ++i)
+        if (gerundet(p[i]) != werte[i])
+            return std::nullopt;
+    return p;
+}
+
+long double TSolveTermTree::genaueLoesungMerken(const mpq_class& q, bool rational)
+{
+    const long double x = gerundet(q);
+    if (!rational || !vomLoeserGehalten(q))
+        genaueLoesungen.push_back({x, q, rational});
+    return x;
+}
+
+bool TSolveTermTree::loeseQuadratischGenau(const TBinTreeNode* t, TBinTreeNode*& F, bool loesen,
+                                           TBinTreeNode*& R, const std::vector<mpq_class>& k)
+{
+    auto genau = [this](const mpq_class& q) { return genauerZahlText(zahlDarstellung, q, true); };
+    const mpq_class& a = k[2];
+    const std::string A = genau(a);
+    zeile("Lösen der quadratischen Gleichung " + text(t) + "=0" + ":");
+    if (A != "1")
+        zeile("Division durch " + A + " und Anwenden der p,q-Formel mit p=" + genau(k[1] / a) +
+              " und q=" + genau(k[0] / a));
+    else
+        zeile("Anwenden der p,q-Formel mit p=" + genau(k[1]) + " und q=" + genau(k[0]));
+    setzen(F, nullptr);
+    erledigt = true;
+
+    rationalesPolynom::TNennerNullstellen z;
+    z.nenner = k;
+    z.variable = onlyExistingVar(t);
+    nennerNullstellenBestimmen(z);
+    const mpq_class& D = z.diskriminante;
+    if (sgn(D) < 0) {
+        setzen(R, teilbaumKopie(t));
+        zeile("Da die Diskriminante (" + genau(D) + ") negativ ist,");
+        zeile("hat die quadratische Gleichung keine Lösung");
+        if (!loesen)
+            zeile("Daher existiert keine Zerlegung in Linearfaktoren");
+        return false;
+    }
+    // the greater first; exact where the discriminant is a square,
+    // else with 256 bits and without cancellation
+    const bool rational = z.r1.has_value();
+    const mpq_class q1 = rational ? *z.r1 : alsRational(z.x1);
+    const mpq_class q2 = sgn(D) == 0 ? q1 : rational ? *z.r2 : alsRational(z.x2);
+    const long double x1 = genaueLoesungMerken(q1, rational);
+    const long double x2 = genaueLoesungMerken(q2, rational);
+    const std::string T1 = genauerZahlText(zahlDarstellung, q1, rational);
+    if (sgn(D) == 0) {
+        zeile("Die Diskriminante hat den Wert 0, so dass es nur die Lösung " + T1 + " gibt");
+    } else {
+        zeile("Die Diskriminante hat den Wert " + genau(D) + ", also gibt es 2 Lösungen,");
+        zeile("nämlich: " + T1 + " und " + genauerZahlText(zahlDarstellung, q2, rational));
+    }
+    const long double toleranz = toleranzBei(std::max(std::fabs(x1), std::fabs(x2)));
+    loesungsListe.insert(new TExtended(x1, toleranz));
+    loesungsListe.insert(new TExtended(x2, toleranz));
+
+    TBinTreeNode* f1 = z.F1.release();
+    TBinTreeNode* f2 = sgn(D) == 0 ? teilbaumKopie(f1) : z.F2.release();
+    if (f1 == nullptr || f2 == nullptr) {
+        delete f1;
+        delete f2;
+        setzen(R, teilbaumKopie(t));
+        return true;
+    }
+    TBinTreeNode* produkt = knotenBauen(f1, "*", f2);
+    if (a != 1)
+        produkt = knotenBauen(genauerZahlKnoten(a), "*", produkt);
     setzen(F, produkt);
     setzen(R, extendKnoten(1));
     if (!loesen)
