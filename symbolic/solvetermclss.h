@@ -724,7 +724,17 @@ protected:
     // (Q receives its text).
     void substitutionsGleichungAusgeben(const TBinTreeNode* X, const std::string& z,
                                         std::string& Q, long double c, long double b,
-                                        long double a);
+                                        long double a,
+                                        const std::vector<mpq_class>* genau = nullptr);
+    // The quadratic equation in z = X on the exact coefficients genau (c, b,
+    // a) and the back-substitutions, as loeseQuadratischMitSubstitution.
+    void loeseSubstitutionGenau(const TBinTreeNode* X, const std::string& z,
+                                const std::vector<mpq_class>& genau);
+    // a*x^n + c = 0 (n whole, 2 <= n <= 64) on the exact a and c, as
+    // loesePotenzgleichung.
+    bool loesePotenzgleichungGenau(const TBinTreeNode* t, TBinTreeNode*& F, bool mitFaktoren,
+                                   TBinTreeNode*& R, int n, const mpq_class& c,
+                                   const mpq_class& a);
     // The coefficients of the polynomial t (simplified in place with
     // binomials multiplied out): variable a copy of its variable (nullptr
     // for a number), grad its degree. False when t is no polynomial or a

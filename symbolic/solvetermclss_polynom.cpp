@@ -287,6 +287,14 @@ bool TSolveTermTree::loesePotenzgleichung(const TBinTreeNode* t, TBinTreeNode*& 
                                           bool mitFaktoren, TBinTreeNode*& R, long double n,
                                           long double c, long double a)
 {
+    if (n >= 2 && n <= 64 && n == std::trunc(n)) {
+        std::vector<long double> werte(static_cast<std::size_t>(n) + 1, 0);
+        werte.front() = c;
+        werte.back() = a;
+        if (const auto k = langeKoeffizienten(t, werte))
+            return loesePotenzgleichungGenau(t, F, mitFaktoren, R, static_cast<int>(n), k->front(),
+                                             k->back());
+    }
     const std::string x = onlyExistingVar(t);
     const std::string N = zahlToStr(TZahlDarstellung::alsDezimalZahl, n);
     const std::string P = positiveGanzzahl(N) ? x + "^" + N : x + "^(" + N + ")";
@@ -738,35 +746,204 @@ bool TSolveTermTree::loeseQuadratischGenau(const TBinTreeNode* t, TBinTreeNode*&
     return true;
 }
 
+namespace {
+
+// The n-th root of w > 0: exact where w is the n-th power of a rational,
+// else with 256 bits by Newton's steps from the 80-bit root (nullopt
+// where w lies beyond the range of the start value).
+std::optional<std::pair<mpq_class, bool>> nteWurzel(const mpq_class& w, int n)
+{
+    mpz_class zaehler;
+    mpz_class nenner;
+    if (mpz_root(zaehler.get_mpz_t(), w.get_num().get_mpz_t(), static_cast<unsigned long>(n)) != 0 &&
+        mpz_root(nenner.get_mpz_t(), w.get_den().get_mpz_t(), static_cast<unsigned long>(n)) != 0) {
+        mpq_class r(zaehler, nenner);
+        r.canonicalize();
+        return std::make_pair(r, true);
+    }
+    const double start = std::pow(static_cast<double>(gerundet(w)), 1.0 / n);
+    if (!std::isfinite(start) || start <= 0)
+        return std::nullopt;
+    constexpr unsigned long bits = rationalesPolynom::wurzelBits + 64;
+    const mpf_class W(w, bits);
+    mpf_class r(start, bits);
+    // each step doubles the correct bits: 53 -> 106 -> ... -> 424 and more
+    for (int i = 0; i < 5; ++i) {
+        mpf_class potenz(0, bits);
+        mpf_pow_ui(potenz.get_mpf_t(), r.get_mpf_t(), static_cast<unsigned long>(n - 1));
+        r = ((n - 1) * r + W / potenz) / n;
+    }
+    return std::make_pair(alsRational(r), false);
+}
+
+} // namespace
+
+bool TSolveTermTree::loesePotenzgleichungGenau(const TBinTreeNode* t, TBinTreeNode*& F,
+                                               bool mitFaktoren, TBinTreeNode*& R, int n,
+                                               const mpq_class& c, const mpq_class& a)
+{
+    const std::string x = onlyExistingVar(t);
+    const std::string N = std::to_string(n);
+    const std::string P = x + "^" + N;
+    auto genau = [this](const mpq_class& q, bool rational = true) {
+        return genauerZahlText(zahlDarstellung, q, rational);
+    };
+    setzen(F, nullptr);
+    setzen(R, teilbaumKopie(t));
+    const mpq_class w = -c / a;
+    const bool gerade = n % 2 == 0;
+    if (sgn(w) < 0 && gerade) {
+        zeile("Lösen der Potenzgleichung " + text(t) + "=0" + " durch Auflösen nach " + P + ":");
+        zeile(P + "=" + genau(w));
+        zeile("Da der Exponent keine ungerade Zahl ist und das Ergebnis negativ ist, gibt es "
+              "keine Lösung");
+        return false;
+    }
+    const mpq_class betrag = abs(w);
+    std::optional<std::pair<mpq_class, bool>> wurzel =
+        sgn(w) == 0 ? std::make_pair(mpq_class(0), true) : nteWurzel(betrag, n);
+    if (!wurzel)
+        return false;
+    const bool rational = wurzel->second;
+    const mpq_class r = sgn(w) < 0 ? mpq_class(-wurzel->first) : wurzel->first;
+    const long double x1 = genaueLoesungMerken(r, rational);
+    loesungsListe.insert(new TExtended(x1, toleranzBei(x1)));
+    if (mitFaktoren) {
+        linearfaktorAbspalten(F, R, false, x1);
+        if (R == nullptr)
+            setzen(F, nullptr);
+    }
+    zeile("Lösen der Potenzgleichung " + P + "=" + genau(w));
+    zeile("Ziehen der " + N + ". Wurzel aus " + genau(betrag));
+    zeile("Das (angenäherte) Ergebnis ist: " + genau(wurzel->first, rational));
+    if (sgn(w) < 0)
+        zeile("Wegen des negativen Potenzwertes ist die Lösung der Gleichung: " +
+              genau(r, rational));
+    if (gerade) {
+        const mpq_class r2 = -r;
+        if (sgn(r2) != 0) {
+            zeile("Da der Exponent " + N + " eine gerade Zahl ist,");
+            zeile("gibt es eine weitere Lösung: " + genau(r2, rational));
+        }
+        const long double x2 = genaueLoesungMerken(r2, rational);
+        loesungsListe.insert(new TExtended(x2, toleranzBei(x2)));
+        if (mitFaktoren && R != nullptr)
+            linearfaktorAbspalten(F, R, false, x2);
+    }
+    erledigt = true;
+    return true;
+}
+
+void TSolveTermTree::loeseSubstitutionGenau(const TBinTreeNode* X, const std::string& z,
+                                            const std::vector<mpq_class>& genau)
+{
+    auto text_ = [this](const mpq_class& q, bool rational = true) {
+        return genauerZahlText(zahlDarstellung, q, rational);
+    };
+    const mpq_class& a = genau[2];
+    if (a == 1)
+        zeile("Anwenden der p,q-Formel mit p=" + text_(genau[1]) + " und q=" + text_(genau[0]));
+    else
+        zeile("Division durch " + text_(a) + " und Anwenden der p,q-Formel mit p=" +
+              text_(genau[1] / a) + " und q=" + text_(genau[0] / a));
+    rationalesPolynom::TNennerNullstellen nst;
+    nst.nenner = genau;
+    nst.variable = z;
+    nennerNullstellenBestimmen(nst);
+    const std::string Xt = text(X);
+    // X - r = 0 with the exact r where it is rational
+    auto gleichung = [this, X](const mpq_class& r, bool rational) {
+        return knotenBauen(teilbaumKopie(X), "-",
+                           rational ? genauerZahlKnoten(r) : extendKnoten(gerundet(r)));
+    };
+    switch (sgn(nst.diskriminante)) {
+    case -1:
+        zeile("Die die Diskriminante negativ ist, existieren keine Lösungen");
+        erledigt = true;
+        break;
+    case 0: {
+        const mpq_class& m = *nst.r1;
+        zeile("Da die Diskriminante 0 ist, hat die quadratische Gleichung die Lösung: " + z + "=" +
+              text_(m));
+        zeile("Rücksubstitution mit der Lösung: " + Xt + "=" + text_(m));
+        TBinTreeNode* u = gleichung(m, true);
+        zeile("bzw. " + text(u) + "=0");
+        untersucheGleichung(u, true);
+        delete u;
+        // The double solution of the quadratic: every solution of X = m
+        // counts twice, its steps are shown once.
+        const int p = solveRegelliste.count();
+        u = gleichung(m, true);
+        untersucheGleichung(u, true);
+        delete u;
+        solveRegelliste.deleteAllN(static_cast<TListe::Word>(p));
+        break;
+    }
+    default: {
+        const bool rational = nst.r1.has_value();
+        const mpq_class r1 = rational ? *nst.r1 : alsRational(nst.x1);
+        const mpq_class r2 = rational ? *nst.r2 : alsRational(nst.x2);
+        zeile("Da die Diskriminante positiv ist, hat die quadratische Gleichung zwei Lösungen: " +
+              z + "=" + text_(r1, rational) + " und " + z + "=" + text_(r2, rational));
+        zeile("Rücksubstitution mit der 1. Lösung: " + Xt + "=" + text_(r1, rational));
+        TBinTreeNode* u = gleichung(r1, rational);
+        zeile("bzw. " + text(u) + "=0");
+        assOrdVer(u);
+        untersucheGleichung(u, true);
+        delete u;
+        resetError();
+        zeile("Rücksubstitution mit der 2. Lösung: " + Xt + "=" + text_(r2, rational));
+        u = gleichung(r2, rational);
+        assOrdVer(u);
+        untersucheGleichung(u, true);
+        delete u;
+        break;
+    }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Substitution and biquadratic equations
 // ---------------------------------------------------------------------------
 
 void TSolveTermTree::substitutionsGleichungAusgeben(const TBinTreeNode* X, const std::string& z,
                                                     std::string& Q, long double c, long double b,
-                                                    long double a)
+                                                    long double a,
+                                                    const std::vector<mpq_class>* genau)
 {
     zeile("Durch Substitution " + z + "=" + text(X) + " erhält man eine quadratische Gleichung:");
+    // the sign and the text of coefficient i (c, b, a), from its exact value
+    // where it has more digits
+    auto vergleich = [genau](int i, long double w, int mit) {
+        if (genau != nullptr)
+            return cmp((*genau)[static_cast<std::size_t>(i)], mit);
+        return w < mit ? -1 : w > mit ? 1 : 0;
+    };
+    auto koeffText = [this, genau](int i, long double w) {
+        return genau != nullptr
+                   ? genauerZahlText(zahlDarstellung, (*genau)[static_cast<std::size_t>(i)], true)
+                   : zahlText(w);
+    };
     std::string bTeil;
-    if (b == 1)
+    if (vergleich(1, b, 1) == 0)
         bTeil = "+" + z;
-    else if (b == -1)
+    else if (vergleich(1, b, -1) == 0)
         bTeil = "-" + z;
-    else if (b > 0)
-        bTeil = "+" + zahlText(b) + z;
-    else if (b < 0)
-        bTeil = zahlText(b) + z;
+    else if (vergleich(1, b, 0) > 0)
+        bTeil = "+" + koeffText(1, b) + z;
+    else if (vergleich(1, b, 0) < 0)
+        bTeil = koeffText(1, b) + z;
     std::string cTeil;
-    if (c > 0)
-        cTeil = "+" + zahlText(c);
-    else if (c < 0)
-        cTeil = zahlText(c);
-    if (a == -1)
+    if (vergleich(0, c, 0) > 0)
+        cTeil = "+" + koeffText(0, c);
+    else if (vergleich(0, c, 0) < 0)
+        cTeil = koeffText(0, c);
+    if (vergleich(2, a, -1) == 0)
         Q = "-" + z + "^2";
-    else if (a == 1)
+    else if (vergleich(2, a, 1) == 0)
         Q = z + "^2";
     else
-        Q = zahlText(a) + z + "^2";
+        Q = koeffText(2, a) + z + "^2";
     Q += bTeil + cTeil;
     zeile(Q + "=0");
 }
@@ -785,6 +962,24 @@ void TSolveTermTree::loeseQuadratischMitSubstitution(const TBinTreeNode* t,
 {
     const std::string z = onlyExistingVar(t) == "x" ? "z" : "x";
     std::string Q;
+    // a power x^n of the letter: t is a polynomial in x whose typed numbers
+    // may hold more digits
+    std::int64_t n = 0;
+    if (X != nullptr && kind(X) == TKindOfToken::hoch && X->left != nullptr &&
+        kind(X->left) == TKindOfToken::variable && tryNodeToInt64(X->right, n) && n >= 1 &&
+        n <= 32) {
+        std::vector<long double> werte(static_cast<std::size_t>(2 * n) + 1, 0);
+        werte[0] = c;
+        werte[static_cast<std::size_t>(n)] = b;
+        werte.back() = a;
+        if (const auto k = langeKoeffizienten(t, werte)) {
+            const std::vector<mpq_class> genau = {k->front(), (*k)[static_cast<std::size_t>(n)],
+                                                  k->back()};
+            substitutionsGleichungAusgeben(X, z, Q, c, b, a, &genau);
+            loeseSubstitutionGenau(X, z, genau);
+            return;
+        }
+    }
     substitutionsGleichungAusgeben(X, z, Q, c, b, a);
     const long double m = -b / (2 * a);
     if (a == 1)
