@@ -632,23 +632,32 @@ std::vector<std::string> TSolveTermTree::loesungsTexte(TZahlDarstellung darstell
         genau.push_back(&l);
     std::stable_sort(genau.begin(), genau.end(),
                      [](const TGenaueLoesung* a, const TGenaueLoesung* b) { return a->q < b->q; });
+    std::vector<long double> werte;
+    for (int i = 0; i < loesungsListe.count(); ++i)
+        if (const auto* e = dynamic_cast<const TExtended*>(loesungsListe.getElemN(i)))
+            werte.push_back(e->getValue());
     std::vector<std::string> texte;
-    for (int i = 0; i < loesungsListe.count(); ++i) {
-        const auto* e = dynamic_cast<const TExtended*>(loesungsListe.getElemN(i));
-        if (e == nullptr)
-            continue;
-        const long double w = e->getValue();
-        // distinct solutions of one listed value take their own values in
-        // their order
-        const auto treffer = std::find_if(genau.begin(), genau.end(), [w](const TGenaueLoesung* l) {
-            return l != nullptr && l->wert == w;
-        });
-        if (treffer != genau.end()) {
-            texte.push_back(genauerZahlText(darstellung, (*treffer)->q, (*treffer)->rational));
-            *treffer = nullptr;
-        } else {
-            texte.push_back(zahlToStrGenau(darstellung, w));
-        }
+    // The solutions of one listed value take the exact values noted for it,
+    // the others stand for the listed value itself; within the group they
+    // are written in the order of those values.
+    for (std::size_t i = 0; i < werte.size();) {
+        const long double w = werte[i];
+        std::size_t j = i;
+        while (j < werte.size() && werte[j] == w)
+            ++j;
+        std::vector<std::pair<mpq_class, std::string>> gruppe;
+        for (auto& l : genau)
+            if (gruppe.size() < j - i && l != nullptr && l->wert == w) {
+                gruppe.emplace_back(l->q, genauerZahlText(darstellung, l->q, l->rational));
+                l = nullptr;
+            }
+        while (gruppe.size() < j - i)
+            gruppe.emplace_back(binaerwert(w), zahlToStrGenau(darstellung, w));
+        std::stable_sort(gruppe.begin(), gruppe.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& g : gruppe)
+            texte.push_back(std::move(g.second));
+        i = j;
     }
     return texte;
 }
@@ -666,18 +675,24 @@ std::optional<std::vector<mpq_class>> TSolveTermTree::langeKoeffizienten(
     p.resize(werte.size());
     if (std::all_of(p.begin(), p.end(), vomLoeserGehalten))
         return std::nullopt;
-    // the polynomial the caller read, with more digits
-    for (std::size_t i = 0; i < p.size(); ++i)
-        if (gerundet(p[i]) != werte[i])
+    // the polynomial the caller read, with more digits: the caller's values
+    // are the leaves' values, which may be the 15-digit roundings of their
+    // texts. (The bound only recognises the same polynomial; every verdict
+    // after it is taken on the exact values.)
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const long double g = gerundet(p[i]);
+        if ((g == 0) != (werte[i] == 0) || !(std::fabs(g - werte[i]) <= 1e-14L * std::fabs(g)))
             return std::nullopt;
+    }
     return p;
 }
 
 long double TSolveTermTree::genaueLoesungMerken(const mpq_class& q, bool rational)
 {
+    // (also a value the 80-bit one holds: distinct solutions that share
+    // their listed value keep their order)
     const long double x = gerundet(q);
-    if (!rational || !vomLoeserGehalten(q))
-        genaueLoesungen.push_back({x, q, rational});
+    genaueLoesungen.push_back({x, q, rational});
     return x;
 }
 
