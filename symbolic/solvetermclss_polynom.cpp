@@ -217,8 +217,7 @@ bool TSolveTermTree::loeseLineareGleichung(const TBinTreeNode* t, TBinTreeNode*&
         const long double x0 = genaueLoesungMerken(q, true);
         zeile("Die Lösung der linearen Gleichung ist " + genauerZahlText(zahlDarstellung, q, true));
         loesungsListe.insert(new TExtended(x0, loesungsToleranzBei(x0)));
-        std::string x = onlyExistingVar(t);
-        TBinTreeNode* L = blattBauen(x);
+        TBinTreeNode* L = blattBauen(onlyExistingVar(t));
         if (sgn(q) != 0)
             L = knotenBauen(genauerZahlKnoten(-q), "+", L);
         setzen(F, L);
@@ -776,13 +775,13 @@ std::optional<std::pair<mpq_class, bool>> nteWurzel(const mpq_class& w, int n)
         r.canonicalize();
         return std::make_pair(r, true);
     }
-    const double start = std::pow(static_cast<double>(gerundet(w)), 1.0 / n);
+    const long double start = std::pow(gerundet(w), 1.0L / n);
     if (!std::isfinite(start) || start <= 0)
         return std::nullopt;
     constexpr unsigned long bits = rationalesPolynom::wurzelBits + 64;
     const mpf_class W(w, bits);
-    mpf_class r(start, bits);
-    // each step doubles the correct bits: 53 -> 106 -> ... -> 424 and more
+    mpf_class r(binaerwert(start), bits);
+    // each step doubles the correct bits: 64 -> 128 -> ... -> 2048
     for (int i = 0; i < 5; ++i) {
         mpf_class potenz(0, bits);
         mpf_pow_ui(potenz.get_mpf_t(), r.get_mpf_t(), static_cast<unsigned long>(n - 1));
