@@ -205,9 +205,10 @@ void TCalculator::calcGleichungloesen(TAlgebraMethoden& m)
     const std::vector<long double> l = werte(v.loesungsListe);
     if (!l.empty()) {
         m.ergebnis(loesungenKopf(l.size()));
-        // the exact solver's solutions, each rounded once
-        for (long double x : l)
-            m.ergebnis(zahlToStrGenau(v.zahlDarstellung, x));
+        // the exact solver's solutions, each rounded once (or with all the
+        // digits of their exact values)
+        for (const std::string& x : v.loesungsTexte(v.zahlDarstellung))
+            m.ergebnis(x);
         return;
     }
     if (!v.noError())

@@ -328,6 +328,7 @@ void TSolveTermTree::solve(bool mitParameter, TZahlDarstellung darstellung)
     fehlerAusserBaufehlerLoeschen();
     quadriert = false;
     loesungsListe.clear();
+    genaueLoesungen.clear();
     paramLoesungsListe.clear();
     ordnungsliste.clear();
     hilfOrdnungsliste.clear();

@@ -23,10 +23,13 @@
 #include "core/listClss.h"
 #include "core/simptermclss.h"
 
+#include <gmpxx.h>
+
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -178,6 +181,26 @@ public:
     // Parameter values for which an equation without the solution variable
     // holds (TExtended; equations with a parameter).
     TSortListe parameterWerteListe;
+    // Solutions of equations whose typed coefficients hold more digits than
+    // the 80-bit values of loesungsListe: the value listed there and the
+    // solution itself, exact (rational) or with 256 bits (a square root).
+    // Two distinct solutions may share one listed value.
+    struct TGenaueLoesung {
+        long double wert = 0;
+        mpq_class q;
+        bool rational = false;
+    };
+    std::vector<TGenaueLoesung> genaueLoesungen;
+    // The texts of the solutions of loesungsListe in order, as the result
+    // shows them: a solution of genaueLoesungen from its own value (a
+    // terminating decimal with all its digits, a fraction where the form
+    // asks for one and it has one, any other rounded once to the digits
+    // shown), every other one from its listed value.
+    std::vector<std::string> loesungsTexte(TZahlDarstellung darstellung);
+    // The text of the exact value q (rational) or of the 256-bit value q
+    // (not rational) in the form darstellung, as loesungsTexte writes it.
+    static std::string genauerZahlText(TZahlDarstellung darstellung, const mpq_class& q,
+                                       bool rational);
     // Solutions of an equation with a parameter as display texts (TString).
     TListe paramLoesungsListe;
     // The step lines of the worked solution (TString); solve appends.
@@ -667,6 +690,23 @@ protected:
     // and by the relative rule for inexact ones (symbolic/
     // solvetermclss_regel.h); it is exactly 0 where it was decided to be 0.
     long double diskriminante(long double c, long double b, long double a);
+    // The exact coefficients of t in its letter, lowest power first, when
+    // some typed number of t holds more digits than the solver's 80-bit
+    // values and t is the polynomial whose rounded coefficients are
+    // gerundet (the same length); nullopt otherwise, where the 80-bit
+    // values are the typed numbers themselves.
+    std::optional<std::vector<mpq_class>> langeKoeffizienten(const TBinTreeNode* t,
+                                                             const std::vector<long double>& gerundet);
+    // A number node of the exact value q, as the exact partial fractions
+    // write it (all the digits of a terminating decimal).
+    TBinTreeNode* genauerZahlKnoten(const mpq_class& q);
+    // Notes a solution of more digits than its 80-bit value holds (see
+    // genaueLoesungen); returns its 80-bit value.
+    long double genaueLoesungMerken(const mpq_class& q, bool rational);
+    // The quadratic equation a*x^2 + b*x + c = 0 (k = c, b, a exactly) on
+    // its exact coefficients, as loeseQuadratischeGleichung.
+    bool loeseQuadratischGenau(const TBinTreeNode* t, TBinTreeNode*& F, bool loesen,
+                               TBinTreeNode*& R, const std::vector<mpq_class>& k);
     // The two zeros of a*x^2 + b*x + c (the greater first) with D =
     // diskriminante(c, b, a) >= 0: for typed coefficients computed from
     // the exact discriminant and rounded once, otherwise by nullstellenPq.
@@ -684,7 +724,17 @@ protected:
     // (Q receives its text).
     void substitutionsGleichungAusgeben(const TBinTreeNode* X, const std::string& z,
                                         std::string& Q, long double c, long double b,
-                                        long double a);
+                                        long double a,
+                                        const std::vector<mpq_class>* genau = nullptr);
+    // The quadratic equation in z = X on the exact coefficients genau (c, b,
+    // a) and the back-substitutions, as loeseQuadratischMitSubstitution.
+    void loeseSubstitutionGenau(const TBinTreeNode* X, const std::string& z,
+                                const std::vector<mpq_class>& genau);
+    // a*x^n + c = 0 (n whole, 2 <= n <= 64) on the exact a and c, as
+    // loesePotenzgleichung.
+    bool loesePotenzgleichungGenau(const TBinTreeNode* t, TBinTreeNode*& F, bool mitFaktoren,
+                                   TBinTreeNode*& R, int n, const mpq_class& c,
+                                   const mpq_class& a);
     // The coefficients of the polynomial t (simplified in place with
     // binomials multiplied out): variable a copy of its variable (nullptr
     // for a number), grad its degree. False when t is no polynomial or a

@@ -86,6 +86,11 @@ struct TPartialbruchZahlen {
     }
 };
 
+TBinTreeNode* TSolveTermTree::genauerZahlKnoten(const mpq_class& q)
+{
+    return TPartialbruchZahlen::zahl(*this, q);
+}
+
 bool rationalesPolynom::loeserWegGenau(const PolynomQ& z, const PolynomQ& n)
 {
     if (std::all_of(z.begin(), z.end(), vomLoeserGehalten) &&

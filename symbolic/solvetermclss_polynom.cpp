@@ -5,8 +5,11 @@
 
 #include "symbolic/solvetermclss.h"
 #include "symbolic/solvetermclss_regel.h"
+#include "symbolic/rationalePolynome.h"
 
 #include "core/baseClss.h"
+#include "core/bruchSuche.h"
+#include "core/exakteZahl.h"
 #include "platform/numbertext.h"
 
 #include <algorithm>
@@ -208,6 +211,19 @@ bool TSolveTermTree::loeseLineareGleichung(const TBinTreeNode* t, TBinTreeNode*&
     erledigt = true;
     if (b == 0)
         return false;
+    if (const auto k = langeKoeffizienten(t, {c, b})) {
+        // -c/b from the typed digits, not from their 80-bit roundings
+        const mpq_class q = -(*k)[0] / (*k)[1];
+        const long double x0 = genaueLoesungMerken(q, true);
+        zeile("Die Lösung der linearen Gleichung ist " + genauerZahlText(zahlDarstellung, q, true));
+        loesungsListe.insert(new TExtended(x0, loesungsToleranzBei(x0)));
+        TBinTreeNode* L = blattBauen(onlyExistingVar(t));
+        if (sgn(q) != 0)
+            L = knotenBauen(genauerZahlKnoten(-q), "+", L);
+        setzen(F, L);
+        setzen(R, genauerZahlKnoten((*k)[1]));
+        return true;
+    }
     const long double x0 = -c / b;
     zeile("Die Lösung der linearen Gleichung ist " + zahlText(x0));
     loesungsListe.insert(new TExtended(x0, loesungsToleranzBei(x0)));
@@ -270,6 +286,14 @@ bool TSolveTermTree::loesePotenzgleichung(const TBinTreeNode* t, TBinTreeNode*& 
                                           bool mitFaktoren, TBinTreeNode*& R, long double n,
                                           long double c, long double a)
 {
+    if (n >= 2 && n <= 64 && n == std::trunc(n)) {
+        std::vector<long double> werte(static_cast<std::size_t>(n) + 1, 0);
+        werte.front() = c;
+        werte.back() = a;
+        if (const auto k = langeKoeffizienten(t, werte))
+            return loesePotenzgleichungGenau(t, F, mitFaktoren, R, static_cast<int>(n), k->front(),
+                                             k->back());
+    }
     const std::string x = onlyExistingVar(t);
     const std::string N = zahlToStr(TZahlDarstellung::alsDezimalZahl, n);
     const std::string P = positiveGanzzahl(N) ? x + "^" + N : x + "^(" + N + ")";
@@ -475,6 +499,8 @@ bool TSolveTermTree::loeseQuadratischeGleichung(const TBinTreeNode* t, TBinTreeN
                                                 long double b, long double a)
 {
     const std::string A = zahlText(a);
+    if (const auto k = langeKoeffizienten(t, {c, b, a}))
+        return loeseQuadratischGenau(t, F, loesen, R, *k);
     zeile("Lösen der quadratischen Gleichung " + text(t) + "=0" + ":");
     if (A != "1")
         zeile("Division durch " + A + " und Anwenden der p,q-Formel mit p=" + zahlText(b / a) +
@@ -523,34 +549,415 @@ bool TSolveTermTree::loeseQuadratischeGleichung(const TBinTreeNode* t, TBinTreeN
 }
 
 // ---------------------------------------------------------------------------
+// Typed coefficients of more digits than the 80-bit values hold
+// ---------------------------------------------------------------------------
+//
+// 1,00000000000000000002 has the 80-bit value 1: the discriminant of
+// x^2-2,00000000000000000002*x+1,00000000000000000002 is 10^(-40) on the
+// typed numbers and 0 on their values. Where a typed number of the equation
+// holds more digits, its verdicts and solutions come from the exact
+// coefficients; each number shown is written from its exact value.
+
+namespace {
+
+mpq_class zehnHoch(long e)
+{
+    mpz_class z;
+    mpz_ui_pow_ui(z.get_mpz_t(), 10, static_cast<unsigned long>(e < 0 ? -e : e));
+    return e >= 0 ? mpq_class(z) : mpq_class(mpz_class(1), z);
+}
+
+// q rounded once (half away from 0) to the 15 significant digits a shown
+// number has.
+mpq_class aufGezeigteStellen(const mpq_class& q)
+{
+    if (sgn(q) == 0)
+        return q;
+    const mpq_class betrag = abs(q);
+    const long double naeherung = gerundet(betrag);
+    long k = std::isfinite(naeherung) && naeherung > 0
+                 ? 14 - static_cast<long>(std::floor(std::log10(naeherung)))
+                 : 0;
+    const mpq_class unten = zehnHoch(14);
+    const mpq_class oben = zehnHoch(15);
+    mpq_class s = betrag * zehnHoch(k);
+    // (the estimate is off by one at most; the loops settle it exactly)
+    while (s >= oben) {
+        --k;
+        s = betrag * zehnHoch(k);
+    }
+    while (s < unten) {
+        ++k;
+        s = betrag * zehnHoch(k);
+    }
+    mpz_class n;
+    const mpz_class doppelt = 2 * s.get_num() + s.get_den();
+    const mpz_class nenner = 2 * s.get_den();
+    mpz_fdiv_q(n.get_mpz_t(), doppelt.get_mpz_t(), nenner.get_mpz_t());
+    mpq_class r = mpq_class(n) * zehnHoch(-k);
+    r.canonicalize();
+    return sgn(q) < 0 ? mpq_class(-r) : r;
+}
+
+mpq_class alsRational(const mpf_class& f)
+{
+    mpq_class q;
+    mpq_set_f(q.get_mpq_t(), f.get_mpf_t());
+    return q;
+}
+
+} // namespace
+
+std::string TSolveTermTree::genauerZahlText(TZahlDarstellung darstellung, const mpq_class& q,
+                                            bool rational)
+{
+    if (rational) {
+        // a number the 80-bit value holds is written as every typed one
+        if (vomLoeserGehalten(q))
+            return zahlToStrGenau(darstellung, gerundet(q));
+        if (darstellung == TZahlDarstellung::alsBruch)
+            if (const std::optional<TBruch> b = bruchVonRational(q))
+                return bruchToStr(*b);
+        if (const std::string d = exakterDezimalText(q); !d.empty())
+            return TTermTree::zahlTextNormal(d);
+    }
+    return floatToDezimalStr(gerundet(aufGezeigteStellen(q)));
+}
+
+std::vector<std::string> TSolveTermTree::loesungsTexte(TZahlDarstellung darstellung)
+{
+    std::vector<const TGenaueLoesung*> genau;
+    for (const TGenaueLoesung& l : genaueLoesungen)
+        genau.push_back(&l);
+    std::stable_sort(genau.begin(), genau.end(),
+                     [](const TGenaueLoesung* a, const TGenaueLoesung* b) { return a->q < b->q; });
+    std::vector<long double> werte;
+    for (int i = 0; i < loesungsListe.count(); ++i)
+        if (const auto* e = dynamic_cast<const TExtended*>(loesungsListe.getElemN(i)))
+            werte.push_back(e->getValue());
+    std::vector<std::string> texte;
+    // The solutions of one listed value take the exact values noted for it,
+    // the others stand for the listed value itself; within the group they
+    // are written in the order of those values.
+    for (std::size_t i = 0; i < werte.size();) {
+        const long double w = werte[i];
+        std::size_t j = i;
+        while (j < werte.size() && werte[j] == w)
+            ++j;
+        std::vector<std::pair<mpq_class, std::string>> gruppe;
+        for (auto& l : genau)
+            if (gruppe.size() < j - i && l != nullptr && l->wert == w) {
+                gruppe.emplace_back(l->q, genauerZahlText(darstellung, l->q, l->rational));
+                l = nullptr;
+            }
+        while (gruppe.size() < j - i)
+            gruppe.emplace_back(binaerwert(w), zahlToStrGenau(darstellung, w));
+        std::stable_sort(gruppe.begin(), gruppe.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& g : gruppe)
+            texte.push_back(std::move(g.second));
+        i = j;
+    }
+    return texte;
+}
+
+std::optional<std::vector<mpq_class>> TSolveTermTree::langeKoeffizienten(
+    const TBinTreeNode* t, const std::vector<long double>& werte)
+{
+    const std::string x = onlyExistingVar(t);
+    rationalesPolynom::PolynomQ p;
+    if (t == nullptr || x.empty() || !rationalesPolynom::lesen(*this, t, x, p))
+        return std::nullopt;
+    rationalesPolynom::kuerzen(p);
+    if (p.size() > werte.size())
+        return std::nullopt;
+    p.resize(werte.size());
+    if (std::all_of(p.begin(), p.end(), vomLoeserGehalten))
+        return std::nullopt;
+    // the polynomial the caller read, with more digits: the caller's values
+    // are the leaves' values, which may be the 15-digit roundings of their
+    // texts. (The bound only recognises the same polynomial; every verdict
+    // after it is taken on the exact values.)
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const long double g = gerundet(p[i]);
+        if ((g == 0) != (werte[i] == 0) || !(std::fabs(g - werte[i]) <= 1e-14L * std::fabs(g)))
+            return std::nullopt;
+    }
+    return p;
+}
+
+long double TSolveTermTree::genaueLoesungMerken(const mpq_class& q, bool rational)
+{
+    // (also a value the 80-bit one holds: distinct solutions that share
+    // their listed value keep their order)
+    const long double x = gerundet(q);
+    genaueLoesungen.push_back({x, q, rational});
+    return x;
+}
+
+bool TSolveTermTree::loeseQuadratischGenau(const TBinTreeNode* t, TBinTreeNode*& F, bool loesen,
+                                           TBinTreeNode*& R, const std::vector<mpq_class>& k)
+{
+    auto genau = [this](const mpq_class& q) { return genauerZahlText(zahlDarstellung, q, true); };
+    const mpq_class& a = k[2];
+    const std::string A = genau(a);
+    zeile("Lösen der quadratischen Gleichung " + text(t) + "=0" + ":");
+    if (A != "1")
+        zeile("Division durch " + A + " und Anwenden der p,q-Formel mit p=" + genau(k[1] / a) +
+              " und q=" + genau(k[0] / a));
+    else
+        zeile("Anwenden der p,q-Formel mit p=" + genau(k[1]) + " und q=" + genau(k[0]));
+    setzen(F, nullptr);
+    erledigt = true;
+
+    rationalesPolynom::TNennerNullstellen z;
+    z.nenner = k;
+    z.variable = onlyExistingVar(t);
+    nennerNullstellenBestimmen(z);
+    const mpq_class& D = z.diskriminante;
+    if (sgn(D) < 0) {
+        setzen(R, teilbaumKopie(t));
+        zeile("Da die Diskriminante (" + genau(D) + ") negativ ist,");
+        zeile("hat die quadratische Gleichung keine Lösung");
+        if (!loesen)
+            zeile("Daher existiert keine Zerlegung in Linearfaktoren");
+        return false;
+    }
+    // the greater first; exact where the discriminant is a square,
+    // else with 256 bits and without cancellation
+    const bool rational = z.r1.has_value();
+    const mpq_class q1 = rational ? *z.r1 : alsRational(z.x1);
+    const mpq_class q2 = sgn(D) == 0 ? q1 : rational ? *z.r2 : alsRational(z.x2);
+    const long double x1 = genaueLoesungMerken(q1, rational);
+    const long double x2 = genaueLoesungMerken(q2, rational);
+    const std::string T1 = genauerZahlText(zahlDarstellung, q1, rational);
+    if (sgn(D) == 0) {
+        zeile("Die Diskriminante hat den Wert 0, so dass es nur die Lösung " + T1 + " gibt");
+    } else {
+        zeile("Die Diskriminante hat den Wert " + genau(D) + ", also gibt es 2 Lösungen,");
+        zeile("nämlich: " + T1 + " und " + genauerZahlText(zahlDarstellung, q2, rational));
+    }
+    const long double toleranz = toleranzBei(std::max(std::fabs(x1), std::fabs(x2)));
+    loesungsListe.insert(new TExtended(x1, toleranz));
+    loesungsListe.insert(new TExtended(x2, toleranz));
+
+    TBinTreeNode* f1 = z.F1.release();
+    TBinTreeNode* f2 = sgn(D) == 0 ? teilbaumKopie(f1) : z.F2.release();
+    if (f1 == nullptr || f2 == nullptr) {
+        delete f1;
+        delete f2;
+        setzen(R, teilbaumKopie(t));
+        return true;
+    }
+    TBinTreeNode* produkt = knotenBauen(f1, "*", f2);
+    if (a != 1)
+        produkt = knotenBauen(genauerZahlKnoten(a), "*", produkt);
+    setzen(F, produkt);
+    setzen(R, extendKnoten(1));
+    if (!loesen)
+        zeile("Zerlegung des quadratischen Terms in Linearfaktoren: " + text(F));
+    operandenOrdnen(F);
+    return true;
+}
+
+namespace {
+
+// The n-th root of w > 0: exact where w is the n-th power of a rational,
+// else with 256 bits by Newton's steps from the 80-bit root (nullopt
+// where w lies beyond the range of the start value).
+std::optional<std::pair<mpq_class, bool>> nteWurzel(const mpq_class& w, int n)
+{
+    mpz_class zaehler;
+    mpz_class nenner;
+    if (mpz_root(zaehler.get_mpz_t(), w.get_num().get_mpz_t(), static_cast<unsigned long>(n)) != 0 &&
+        mpz_root(nenner.get_mpz_t(), w.get_den().get_mpz_t(), static_cast<unsigned long>(n)) != 0) {
+        mpq_class r(zaehler, nenner);
+        r.canonicalize();
+        return std::make_pair(r, true);
+    }
+    const long double start = std::pow(gerundet(w), 1.0L / n);
+    if (!std::isfinite(start) || start <= 0)
+        return std::nullopt;
+    constexpr unsigned long bits = rationalesPolynom::wurzelBits + 64;
+    const mpf_class W(w, bits);
+    mpf_class r(binaerwert(start), bits);
+    // each step doubles the correct bits: 64 -> 128 -> ... -> 2048
+    for (int i = 0; i < 5; ++i) {
+        mpf_class potenz(0, bits);
+        mpf_pow_ui(potenz.get_mpf_t(), r.get_mpf_t(), static_cast<unsigned long>(n - 1));
+        r = ((n - 1) * r + W / potenz) / n;
+    }
+    return std::make_pair(alsRational(r), false);
+}
+
+} // namespace
+
+bool TSolveTermTree::loesePotenzgleichungGenau(const TBinTreeNode* t, TBinTreeNode*& F,
+                                               bool mitFaktoren, TBinTreeNode*& R, int n,
+                                               const mpq_class& c, const mpq_class& a)
+{
+    const std::string x = onlyExistingVar(t);
+    const std::string N = std::to_string(n);
+    const std::string P = x + "^" + N;
+    auto genau = [this](const mpq_class& q, bool rational = true) {
+        return genauerZahlText(zahlDarstellung, q, rational);
+    };
+    setzen(F, nullptr);
+    setzen(R, teilbaumKopie(t));
+    const mpq_class w = -c / a;
+    const bool gerade = n % 2 == 0;
+    if (sgn(w) < 0 && gerade) {
+        zeile("Lösen der Potenzgleichung " + text(t) + "=0" + " durch Auflösen nach " + P + ":");
+        zeile(P + "=" + genau(w));
+        zeile("Da der Exponent keine ungerade Zahl ist und das Ergebnis negativ ist, gibt es "
+              "keine Lösung");
+        return false;
+    }
+    const mpq_class betrag = abs(w);
+    std::optional<std::pair<mpq_class, bool>> wurzel =
+        sgn(w) == 0 ? std::make_pair(mpq_class(0), true) : nteWurzel(betrag, n);
+    if (!wurzel)
+        return false;
+    const bool rational = wurzel->second;
+    const mpq_class r = sgn(w) < 0 ? mpq_class(-wurzel->first) : wurzel->first;
+    const long double x1 = genaueLoesungMerken(r, rational);
+    loesungsListe.insert(new TExtended(x1, toleranzBei(x1)));
+    if (mitFaktoren) {
+        linearfaktorAbspalten(F, R, false, x1);
+        if (R == nullptr)
+            setzen(F, nullptr);
+    }
+    zeile("Lösen der Potenzgleichung " + P + "=" + genau(w));
+    zeile("Ziehen der " + N + ". Wurzel aus " + genau(betrag));
+    zeile("Das (angenäherte) Ergebnis ist: " + genau(wurzel->first, rational));
+    if (sgn(w) < 0)
+        zeile("Wegen des negativen Potenzwertes ist die Lösung der Gleichung: " +
+              genau(r, rational));
+    if (gerade) {
+        const mpq_class r2 = -r;
+        if (sgn(r2) != 0) {
+            zeile("Da der Exponent " + N + " eine gerade Zahl ist,");
+            zeile("gibt es eine weitere Lösung: " + genau(r2, rational));
+        }
+        const long double x2 = genaueLoesungMerken(r2, rational);
+        loesungsListe.insert(new TExtended(x2, toleranzBei(x2)));
+        if (mitFaktoren && R != nullptr)
+            linearfaktorAbspalten(F, R, false, x2);
+    }
+    erledigt = true;
+    return true;
+}
+
+void TSolveTermTree::loeseSubstitutionGenau(const TBinTreeNode* X, const std::string& z,
+                                            const std::vector<mpq_class>& genau)
+{
+    auto text_ = [this](const mpq_class& q, bool rational = true) {
+        return genauerZahlText(zahlDarstellung, q, rational);
+    };
+    const mpq_class& a = genau[2];
+    if (a == 1)
+        zeile("Anwenden der p,q-Formel mit p=" + text_(genau[1]) + " und q=" + text_(genau[0]));
+    else
+        zeile("Division durch " + text_(a) + " und Anwenden der p,q-Formel mit p=" +
+              text_(genau[1] / a) + " und q=" + text_(genau[0] / a));
+    rationalesPolynom::TNennerNullstellen nst;
+    nst.nenner = genau;
+    nst.variable = z;
+    nennerNullstellenBestimmen(nst);
+    const std::string Xt = text(X);
+    // X - r = 0 with the exact r where it is rational
+    auto gleichung = [this, X](const mpq_class& r, bool rational) {
+        return knotenBauen(teilbaumKopie(X), "-",
+                           rational ? genauerZahlKnoten(r) : extendKnoten(gerundet(r)));
+    };
+    switch (sgn(nst.diskriminante)) {
+    case -1:
+        zeile("Die die Diskriminante negativ ist, existieren keine Lösungen");
+        erledigt = true;
+        break;
+    case 0: {
+        const mpq_class& m = *nst.r1;
+        zeile("Da die Diskriminante 0 ist, hat die quadratische Gleichung die Lösung: " + z + "=" +
+              text_(m));
+        zeile("Rücksubstitution mit der Lösung: " + Xt + "=" + text_(m));
+        TBinTreeNode* u = gleichung(m, true);
+        zeile("bzw. " + text(u) + "=0");
+        untersucheGleichung(u, true);
+        delete u;
+        // The double solution of the quadratic: every solution of X = m
+        // counts twice, its steps are shown once.
+        const int p = solveRegelliste.count();
+        u = gleichung(m, true);
+        untersucheGleichung(u, true);
+        delete u;
+        solveRegelliste.deleteAllN(static_cast<TListe::Word>(p));
+        break;
+    }
+    default: {
+        const bool rational = nst.r1.has_value();
+        const mpq_class r1 = rational ? *nst.r1 : alsRational(nst.x1);
+        const mpq_class r2 = rational ? *nst.r2 : alsRational(nst.x2);
+        zeile("Da die Diskriminante positiv ist, hat die quadratische Gleichung zwei Lösungen: " +
+              z + "=" + text_(r1, rational) + " und " + z + "=" + text_(r2, rational));
+        zeile("Rücksubstitution mit der 1. Lösung: " + Xt + "=" + text_(r1, rational));
+        TBinTreeNode* u = gleichung(r1, rational);
+        zeile("bzw. " + text(u) + "=0");
+        assOrdVer(u);
+        untersucheGleichung(u, true);
+        delete u;
+        resetError();
+        zeile("Rücksubstitution mit der 2. Lösung: " + Xt + "=" + text_(r2, rational));
+        u = gleichung(r2, rational);
+        assOrdVer(u);
+        untersucheGleichung(u, true);
+        delete u;
+        break;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Substitution and biquadratic equations
 // ---------------------------------------------------------------------------
 
 void TSolveTermTree::substitutionsGleichungAusgeben(const TBinTreeNode* X, const std::string& z,
                                                     std::string& Q, long double c, long double b,
-                                                    long double a)
+                                                    long double a,
+                                                    const std::vector<mpq_class>* genau)
 {
     zeile("Durch Substitution " + z + "=" + text(X) + " erhält man eine quadratische Gleichung:");
+    // the sign and the text of coefficient i (c, b, a), from its exact value
+    // where it has more digits
+    auto vergleich = [genau](int i, long double w, int mit) {
+        if (genau != nullptr)
+            return cmp((*genau)[static_cast<std::size_t>(i)], mit);
+        return w < mit ? -1 : w > mit ? 1 : 0;
+    };
+    auto koeffText = [this, genau](int i, long double w) {
+        return genau != nullptr
+                   ? genauerZahlText(zahlDarstellung, (*genau)[static_cast<std::size_t>(i)], true)
+                   : zahlText(w);
+    };
     std::string bTeil;
-    if (b == 1)
+    if (vergleich(1, b, 1) == 0)
         bTeil = "+" + z;
-    else if (b == -1)
+    else if (vergleich(1, b, -1) == 0)
         bTeil = "-" + z;
-    else if (b > 0)
-        bTeil = "+" + zahlText(b) + z;
-    else if (b < 0)
-        bTeil = zahlText(b) + z;
+    else if (vergleich(1, b, 0) > 0)
+        bTeil = "+" + koeffText(1, b) + z;
+    else if (vergleich(1, b, 0) < 0)
+        bTeil = koeffText(1, b) + z;
     std::string cTeil;
-    if (c > 0)
-        cTeil = "+" + zahlText(c);
-    else if (c < 0)
-        cTeil = zahlText(c);
-    if (a == -1)
+    if (vergleich(0, c, 0) > 0)
+        cTeil = "+" + koeffText(0, c);
+    else if (vergleich(0, c, 0) < 0)
+        cTeil = koeffText(0, c);
+    if (vergleich(2, a, -1) == 0)
         Q = "-" + z + "^2";
-    else if (a == 1)
+    else if (vergleich(2, a, 1) == 0)
         Q = z + "^2";
     else
-        Q = zahlText(a) + z + "^2";
+        Q = koeffText(2, a) + z + "^2";
     Q += bTeil + cTeil;
     zeile(Q + "=0");
 }
@@ -569,6 +976,24 @@ void TSolveTermTree::loeseQuadratischMitSubstitution(const TBinTreeNode* t,
 {
     const std::string z = onlyExistingVar(t) == "x" ? "z" : "x";
     std::string Q;
+    // a power x^n of the letter: t is a polynomial in x whose typed numbers
+    // may hold more digits
+    std::int64_t n = 0;
+    if (X != nullptr && kind(X) == TKindOfToken::hoch && X->left != nullptr &&
+        kind(X->left) == TKindOfToken::variable && tryNodeToInt64(X->right, n) && n >= 1 &&
+        n <= 32) {
+        std::vector<long double> werte(static_cast<std::size_t>(2 * n) + 1, 0);
+        werte[0] = c;
+        werte[static_cast<std::size_t>(n)] = b;
+        werte.back() = a;
+        if (const auto k = langeKoeffizienten(t, werte)) {
+            const std::vector<mpq_class> genau = {k->front(), (*k)[static_cast<std::size_t>(n)],
+                                                  k->back()};
+            substitutionsGleichungAusgeben(X, z, Q, c, b, a, &genau);
+            loeseSubstitutionGenau(X, z, genau);
+            return;
+        }
+    }
     substitutionsGleichungAusgeben(X, z, Q, c, b, a);
     const long double m = -b / (2 * a);
     if (a == 1)

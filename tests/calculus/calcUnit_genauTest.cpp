@@ -149,6 +149,12 @@ TEST_F(GenaueAlgebra, SolutionsAndBoundsKeepTheirDigits)
         {B::berechneGleichungLoesen, "4x=3", {"Folgende Lösung wurde ermittelt:", "3/4"}},
         {B::berechneGleichungLoesen, "x=10^(-17)", {"Folgende Lösung wurde ermittelt:", "10^(-17)"}},
         {B::berechneGleichungLoesen, "x^2=10^(-17)*x", {"Folgende 2 Lösungen wurden ermittelt:", "0", "10^(-17)"}},
+        // typed digits beyond 80 bits: two solutions, each with its digits
+        {B::berechneGleichungLoesen,
+         "x^2-2,00000000000000000002*x+1,00000000000000000002=0",
+         {"Folgende 2 Lösungen wurden ermittelt:", "1", "1,00000000000000000002"}},
+        {B::berechneGleichungLoesen, "x^2=1,00000000000000000002*x",
+         {"Folgende 2 Lösungen wurden ermittelt:", "0", "1,00000000000000000002"}},
         {B::berechneUngleichungLoesen, "4x>3", {"Die Ungleichung ist für Werte größer als 3/4 erfüllt"}},
         {B::berechneUngleichungLoesen, "x>10^(-17)", {"Die Ungleichung ist für Werte größer als 10^(-17) erfüllt"}},
         {B::berechneUngleichungLoesen, "x*(x-10^(-17))<0",

@@ -1,0 +1,165 @@
+// Equations whose typed coefficients hold more digits than the 80-bit
+// values: the number of solutions, the discriminant and the solutions come
+// from the typed digits, at every scale. References: python fractions
+// (exact roots) and mpmath at 60 digits (square roots).
+
+#include "symbolic/solvetermclss.h"
+
+#include "solvetermclssTestHilfe.h"
+
+#include "core/Utils.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace test_genaueGleichungenTest {
+
+namespace {
+
+using ::testing::Contains;
+
+struct Fall {
+    const char* gleichung;
+    // the solutions as the result shows them, ascending
+    std::vector<std::string> texte;
+    // their values (mpmath, 25 digits)
+    std::vector<const char*> werte;
+    // a worked step that must appear ("" for none)
+    const char* zeile;
+};
+
+long double wert(const char* text)
+{
+    return std::strtold(text, nullptr);
+}
+
+void pruefen(const Fall& f, TZahlDarstellung darstellung)
+{
+    SCOPED_TRACE(f.gleichung);
+    auto t = gebaut(f.gleichung);
+    t->solve(false, darstellung);
+    ASSERT_TRUE(t->noError() || f.texte.empty()) << t->getErrorText();
+    std::string weg;
+    for (const std::string& z : zeilen(t->solveRegelliste))
+        weg += "\n  " + z;
+    EXPECT_EQ(t->loesungsTexte(darstellung), f.texte) << weg;
+    const std::vector<long double> w = werte(t->loesungsListe);
+    ASSERT_EQ(w.size(), f.werte.size());
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        const long double r = wert(f.werte[i]);
+        // a few units in the last place of 80 bits
+        EXPECT_LE(std::fabs(w[i] - r), 4e-19L * std::fabs(r)) << f.werte[i];
+    }
+    if (*f.zeile != '\0') {
+        EXPECT_THAT(zeilen(t->solveRegelliste), Contains(f.zeile));
+    }
+}
+
+} // namespace
+
+// x^2+p*x+q with the roots s and s*1,00000000000000000002: the 80-bit
+// values of p and q make the discriminant 0 (one solution s); it is
+// s^2*10^(-40).
+TEST(GenaueGleichungen, CloseRootsAreTwoAtEveryScale)
+{
+    const std::vector<Fall> faelle = {
+        {"x^2-0,00000000200000000000000000002*x+0,00000000000000000100000000000000000002=0",
+         {"10^(-9)", "0,00000000100000000000000000002"},
+         {"1e-9", "1e-9"},
+         "Die Diskriminante hat den Wert 10^(-58), also gibt es 2 Lösungen,"},
+        {"x^2-2,00000000000000000002*x+1,00000000000000000002=0",
+         {"1", "1,00000000000000000002"},
+         {"1", "1"},
+         "Die Diskriminante hat den Wert 10^(-40), also gibt es 2 Lösungen,"},
+        {"x^2-2000000000000,00000002*x+1000000000000000000020000=0",
+         {"1000000000000", "1000000000000,00000002"},
+         {"1e12", "1e12"},
+         "Die Diskriminante hat den Wert 10^(-16), also gibt es 2 Lösungen,"},
+        // the p,q line shows the coefficients decided on
+        {"x^2-4,00000000000000000002*x+4,00000000000000000004=0",
+         {"2", "2,00000000000000000002"},
+         {"2", "2"},
+         "Anwenden der p,q-Formel mit p=-4,00000000000000000002 und q=4,00000000000000000004"},
+    };
+    for (const Fall& f : faelle)
+        pruefen(f, TZahlDarstellung::alsDezimalZahl);
+}
+
+// A discriminant of the 80-bit values 0 that is negative (no solution) or
+// positive with irrational roots s*(1 -+ sqrt(2)*10^(-11)).
+TEST(GenaueGleichungen, DiscriminantSignComesFromTheTypedDigits)
+{
+    const std::vector<Fall> faelle = {
+        {"x^2-0,000000002*x+0,0000000000000000010000000000000000000001=0", {}, {},
+         "hat die quadratische Gleichung keine Lösung"},
+        {"x^2-2*x+1,0000000000000000000001=0", {}, {}, "Da die Diskriminante (-10^(-22)) negativ ist,"},
+        {"x^2-2000000000000*x+1000000000000000000000100=0", {}, {},
+         "hat die quadratische Gleichung keine Lösung"},
+        {"x^2-0,000000002*x+0,0000000000000000009999999999999999999998=0",
+         {"9,99999999985858*10^(-10)", "1,00000000001414*10^(-9)"},
+         {"9.99999999985857864376269e-10", "1.000000000014142135623731e-9"},
+         ""},
+        {"x^2-2*x+0,9999999999999999999998=0",
+         {"0,999999999985858", "1,00000000001414"},
+         {"0.999999999985857864376269", "1.000000000014142135623731"},
+         "Die Diskriminante hat den Wert 2*10^(-22), also gibt es 2 Lösungen,"},
+        {"x^2-2000000000000*x+999999999999999999999800=0",
+         {"999999999985,858", "1000000000014,14"},
+         {"999999999985.857864376269", "1000000000014.142135623731"},
+         ""},
+    };
+    for (const Fall& f : faelle)
+        pruefen(f, TZahlDarstellung::alsDezimalZahl);
+}
+
+// Linear equations and the forms reduced to them or to the quadratic one:
+// a product with a linear factor, a biquadratic equation, a power equation.
+TEST(GenaueGleichungen, ReducedFormsKeepTheTypedDigits)
+{
+    const std::vector<Fall> faelle = {
+        {"4*x-0,00000000400000000000000000000004=0", {"0,00000000100000000000000000000001"},
+         {"1e-9"}, "Die Lösung der linearen Gleichung ist 0,00000000100000000000000000000001"},
+        {"4*x=4,00000000000000000000004", {"1,00000000000000000000001"}, {"1"}, ""},
+        {"4*x-4000000000000,00000000004=0", {"1000000000000,00000000001"}, {"1e12"}, ""},
+        // 3/1,00000000000000000002 is no decimal: rounded once
+        {"1,00000000000000000002*x=3", {"3"}, {"2.99999999999999999994"}, ""},
+        {"x^2=0,00000000100000000000000000002*x", {"0", "0,00000000100000000000000000002"},
+         {"0", "1e-9"}, ""},
+        {"x*(x-1,00000000000000000002)=0", {"0", "1,00000000000000000002"}, {"0", "1"}, ""},
+        {"2*x^2-2000000000000,00000004*x=0", {"0", "1000000000000,00000002"}, {"0", "1e12"}, ""},
+        {"x^4-2,0000000000000000000400000000000000000004*x^2+1,0000000000000000000400000000000000000004=0",
+         {"-1,00000000000000000002", "-1", "1", "1,00000000000000000002"},
+         {"-1", "-1", "1", "1"},
+         "z^2-2,0000000000000000000400000000000000000004z+1,0000000000000000000400000000000000000004=0"},
+        {"x^4-2000000000000000000040000,0000000000000004*x^2+"
+         "1000000000000000000040000000000000000000400000000=0",
+         {"-1000000000000,00000002", "-1000000000000", "1000000000000", "1000000000000,00000002"},
+         {"-1e12", "-1e12", "1e12", "1e12"},
+         ""},
+        {"x^2=0,0000000000000000010000000000000000000400000000000000000004",
+         {"-0,00000000100000000000000000002", "0,00000000100000000000000000002"},
+         {"-1e-9", "1e-9"},
+         "Ziehen der 2. Wurzel aus 0,0000000000000000010000000000000000000400000000000000000004"},
+    };
+    for (const Fall& f : faelle)
+        pruefen(f, TZahlDarstellung::alsDezimalZahl);
+}
+
+// The fraction form writes a long decimal with its digits (it has no
+// fraction of short numbers), a short one as before.
+TEST(GenaueGleichungen, FractionFormKeepsLongDecimals)
+{
+    pruefen({"x^2-2,00000000000000000002*x+1,00000000000000000002=0",
+             {"1", "1,00000000000000000002"},
+             {"1", "1"},
+             "nämlich: 1,00000000000000000002 und 1"},
+            TZahlDarstellung::alsBruch);
+    pruefen({"4*x-3=0", {"3/4"}, {"0.75"}, "Die Lösung der linearen Gleichung ist 3/4"},
+            TZahlDarstellung::alsBruch);
+}
+
+} // namespace test_genaueGleichungenTest
