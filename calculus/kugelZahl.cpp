@@ -1043,34 +1043,25 @@ bool TKugelRechner::atan(TKugel& a)
 
 bool TKugelRechner::asin(TKugel& a)
 {
-    const mpf_class d = abstandZuEins(a.m, a.r);
-    if (sgn(a.r) == 0 ? sgn(d) < 0 : sgn(d) <= 0)
-        return false;
-    mpf_class y = neu();
-    mpf_class f = radius();
-    asinWert(a.m, y, f);
-    // the slope 1/sqrt(1 - x^2) <= 1/sqrt(d) within the ball
-    mpf_class r = a.r;
-    if (sgn(r) != 0) {
-        mpf_class s = d;
-        mpf_sqrt(s.get_mpf_t(), s.get_mpf_t());
-        r /= s;
-    }
-    r += f;
-    auf(r);
-    a.m = y;
-    a.r = r;
-    return true;
+    return arcusInnen(a, &TKugelRechner::asinWert);
 }
 
 bool TKugelRechner::acos(TKugel& a)
+{
+    return arcusInnen(a, &TKugelRechner::acosWert);
+}
+
+// asin and acos: the ball must lie inside [-1; 1] (it may touch an end only
+// as an exact number); their slopes are at most 1/sqrt(d) within it, d the
+// ball's distance from the nearer end.
+bool TKugelRechner::arcusInnen(TKugel& a, void (TKugelRechner::*wert)(const mpf_class&, mpf_class&, mpf_class&))
 {
     const mpf_class d = abstandZuEins(a.m, a.r);
     if (sgn(a.r) == 0 ? sgn(d) < 0 : sgn(d) <= 0)
         return false;
     mpf_class y = neu();
     mpf_class f = radius();
-    acosWert(a.m, y, f);
+    (this->*wert)(a.m, y, f);
     mpf_class r = a.r;
     if (sgn(r) != 0) {
         mpf_class s = d;
