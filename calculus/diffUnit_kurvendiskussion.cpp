@@ -112,6 +112,29 @@ TBinTreeNode* summandenAbleitungVon(TDiffTermTree& t, const TBinTreeNode* b, lon
         return TBinTreeNode::neu(vorrat, TBinTreeNode::neu(vorrat, links, "*", v), "+",
                                  TBinTreeNode::neu(vorrat, u, "*", rechts));
     }
+    // a quotient whose denominator holds the variable: (u'*v-u*v')/v^2
+    // with v as typed (the rules' quotient rule multiplies out its
+    // numerator: that of the second derivative of 1/((x-10^12)*(x-10^12-4))
+    // is only the rounding of its summands beside 10^12+2)
+    if (k == TKindOfToken::geteilt && t.varCount(b->right) > 0) {
+        TBinTreeNode* du = summandenAbleitungVon(t, b->left, kopien);
+        TBinTreeNode* dv = du != nullptr ? summandenAbleitungVon(t, b->right, kopien) : nullptr;
+        TBinTreeNode* v = dv != nullptr ? kopie(b->right) : nullptr;
+        TBinTreeNode* u = v != nullptr ? kopie(b->left) : nullptr;
+        TBinTreeNode* nenner = u != nullptr ? kopie(b->right) : nullptr;
+        if (nenner == nullptr) {
+            delete du;
+            delete dv;
+            delete v;
+            delete u;
+            return nullptr;
+        }
+        TBinTreeNode* zaehler = TBinTreeNode::neu(vorrat, TBinTreeNode::neu(vorrat, du, "*", v), "-",
+                                                  TBinTreeNode::neu(vorrat, u, "*", dv));
+        return TBinTreeNode::neu(
+            vorrat, zaehler, "/",
+            TBinTreeNode::neu(vorrat, nenner, "^", TBinTreeNode::neu(vorrat, nullptr, "2", nullptr)));
+    }
     if (k == TKindOfToken::hoch && t.kind(b->right) == TKindOfToken::ganzeZahl) {
         const std::string n = t.nodeToStr(b->right);
         if (n.size() <= 4 && std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
@@ -149,10 +172,20 @@ std::unique_ptr<TDiffTermTree> summandenAbleitung(const TDiffTermTree& t, int nr
 std::unique_ptr<TDiffTermTree> regelAbleitungBei(TDiffTermTree& g, const TDiffTermTree* t, int nr, long double a,
                                                  long double b)
 {
-    if (t == nullptr || !nurRundungBei(g, a) || !nurRundungBei(g, b))
+    // (g without a value where the rules' derivative has one: its
+    // multiplied-out denominator is 0 by rounding, as
+    // 1,000000000004*10^24-2000000000004*x+x^2 beside 10^12+2)
+    const auto ohneWert = [](TDiffTermTree& h, long double s) {
+        long double y = 0;
+        return !funktionsWertBei(h, s, y);
+    };
+    const auto nurRundungOderOhneWert = [&](long double s) { return nurRundungBei(g, s) || ohneWert(g, s); };
+    if (t == nullptr || !nurRundungOderOhneWert(a) || !nurRundungOderOhneWert(b))
         return nullptr;
     std::unique_ptr<TDiffTermTree> roh = summandenAbleitung(*t, nr);
     if (roh == nullptr || (nurRundungBei(*roh, a) && nurRundungBei(*roh, b)))
+        return nullptr;
+    if ((ohneWert(g, a) || ohneWert(g, b)) && (ohneWert(*roh, a) || ohneWert(*roh, b)))
         return nullptr;
     return roh;
 }
@@ -173,9 +206,11 @@ std::unique_ptr<TDiffTermTree> regelAbleitungImIntervall(TDiffTermTree& g, const
     bool vorigeRundung = false;
     for (int k = 0; k <= teile; ++k) {
         const long double s = k == teile ? re : li + (re - li) * k / teile;
-        const bool rundung = nurRundungBei(g, s);
+        long double y = 0;
+        const bool rundung = nurRundungBei(g, s) || !funktionsWertBei(g, s, y);
         if (rundung && vorigeRundung)
-            return regelAbleitungBei(g, t, nr, vorige, s);
+            if (std::unique_ptr<TDiffTermTree> roh = regelAbleitungBei(g, t, nr, vorige, s))
+                return roh;
         vorige = s;
         vorigeRundung = rundung;
     }

@@ -169,8 +169,10 @@ public:
     }
     bool wertBei(long double x, long double& y)
     {
+        // (without a value where its multiplied-out denominator is 0 by
+        // rounding, as that of 1/((x-10^12)*(x-10^12-4)) beside 10^12+2)
         if (!funktionsWertBei(ableitung_, x, y))
-            return false;
+            return regeln() != nullptr && funktionsWertBei(*regeln_, x, y);
         long double r = 0;
         if (y == 0 && regeln() != nullptr && funktionsWertBei(*regeln_, x, r))
             y = r;

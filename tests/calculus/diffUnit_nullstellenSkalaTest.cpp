@@ -806,4 +806,37 @@ TEST(NullstellenSkala, APointAtAnEndOfTheIntervalKeepsItsKind)
     }
 }
 
+// The maximum of 1/((x-s)*(x-s-4)) at s+2 (value -1/4) between its poles:
+// the multiplied-out derivatives' denominator
+// 1,000000000004*10^24-2000000000004*x+x^2 is 0 by rounding beside
+// 10^12+2, so that f' and f'' had no value there and no maximum was
+// found; shifted left of 0 and at 10^(-9) the same.
+TEST(NullstellenSkala, AMaximumBetweenTwoPolesFarOut)
+{
+    const long double n = 1e-9L;
+    const struct {
+        const char* term;
+        long double li, re, x, y;
+    } faelle[] = {
+        {"1/(x*(x-4))", 1, 3, 2, -0.25L},
+        {"1/((x-10^6)*(x-10^6-4))", 1e6L + 1, 1e6L + 3, 1e6L + 2, -0.25L},
+        {"1/((x-10^12)*(x-10^12-4))", 1e12L + 1, 1e12L + 3, 1e12L + 2, -0.25L},
+        {"1/((x+10^12)*(x+10^12-4))", -1e12L + 1, -1e12L + 3, -1e12L + 2, -0.25L},
+        {"1/((x-10^12*10^(-9))*(x-10^12*10^(-9)-4*10^(-9)))", (1e12L + 1) * n, (1e12L + 3) * n,
+         (1e12L + 2) * n, -0.25L / (n * n)},
+        {"1/(x*(x-4*10^(-9)))", n, 3 * n, 2 * n, -0.25L / (n * n)},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.term) + " [" + zahlText(f.li) + ";" + zahlText(f.re) + "]");
+        const std::vector<Punkt> ist = extremaUndWendepunkte(f.term, f.li, f.re);
+        ASSERT_EQ(ist.size(), 1U) << ::testing::PrintToString(ist);
+        EXPECT_EQ(ist[0].art, TPunktArt::Hochpunkt);
+        EXPECT_LE(std::fabs(ist[0].x - f.x), 1e-17L * std::fabs(f.x));
+        // (the value to the rounding of the typed numbers beside the
+        // poles: a unit of the last place of x against the half gap)
+        const long double einheit = std::nextafter(std::fabs(f.x), HUGE_VALL) - std::fabs(f.x);
+        EXPECT_LE(std::fabs(ist[0].y - f.y), (1e-15L + 8 * einheit / ((f.re - f.li) / 2)) * std::fabs(f.y));
+    }
+}
+
 }  // namespace test_diffUnit_nullstellenSkalaTest
