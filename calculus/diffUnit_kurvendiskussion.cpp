@@ -209,8 +209,7 @@ std::unique_ptr<TDiffTermTree> regelAbleitungImIntervall(TDiffTermTree& g, const
         long double y = 0;
         const bool rundung = nurRundungBei(g, s) || !funktionsWertBei(g, s, y);
         if (rundung && vorigeRundung)
-            if (std::unique_ptr<TDiffTermTree> roh = regelAbleitungBei(g, t, nr, vorige, s))
-                return roh;
+            return regelAbleitungBei(g, t, nr, vorige, s);
         vorige = s;
         vorigeRundung = rundung;
     }
