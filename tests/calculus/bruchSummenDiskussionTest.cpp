@@ -164,7 +164,8 @@ TEST(BruchSummenDiskussion, TheSketchOfManyFractionsEndsInTime)
     for (const int n : {8, 10}) {
         SCOPED_TRACE("n = " + std::to_string(n));
         const auto begrenzt = [n] {
-            const rlimit grenze{3, 3};
+            const rlim_t s = 3 * RechenUhr::langsamkeit;
+            const rlimit grenze{s, s};
             setrlimit(RLIMIT_CPU, &grenze);
             const AnalysisKlick k(TBerechnungAnalysis::berechneUntersuchung, summe(n), "0", "1");
             std::exit(punkte(k, "Wendepunkt").size() == static_cast<std::size_t>(n - 1) ? 0 : 1);

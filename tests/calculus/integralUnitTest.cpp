@@ -552,7 +552,8 @@ TEST_F(IntegralTest, RulesFarOutStayWithinAClick)
                 // (a third of a second here: held by the processor-time
                 // limit of a child process, as machines differ threefold)
                 const auto begrenzt = [&] {
-                    const rlimit grenze{3, 3};
+                    const rlim_t s = 3 * RechenUhr::langsamkeit;
+                    const rlimit grenze{s, s};
                     setrlimit(RLIMIT_CPU, &grenze);
                     m.integralNumerisch(*t, f.a, f.b, 10000, art, false, fehler);
                     std::exit(fehler.empty() ? 0 : 1);
