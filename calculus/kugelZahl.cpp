@@ -889,13 +889,7 @@ void TKugelRechner::asinWert(const mpf_class& x, mpf_class& y, mpf_class& absFeh
     mpf_sqrt(q.get_mpf_t(), q.get_mpf_t());
     q += 1;
     t /= q;
-    mpf_class v = neu();
-    mpf_class f = radius();
-    atanWert(t, v, f);
-    mpf_mul_2exp(v.get_mpf_t(), v.get_mpf_t(), 1);
-    y = v;
-    absFehler = 2 * f + betrag(v) * zweiHoch(5 - static_cast<long>(w));
-    auf(absFehler);
+    doppelterAtan(t, w, y, absFehler);
     zaehlen(5);
 }
 
@@ -914,6 +908,14 @@ void TKugelRechner::acosWert(const mpf_class& x, mpf_class& y, mpf_class& absFeh
     mpf_class q(1 - t, w);
     q /= unten;
     mpf_sqrt(q.get_mpf_t(), q.get_mpf_t());
+    doppelterAtan(q, w, y, absFehler);
+    zaehlen(4);
+}
+
+// 2 atan(q) for q computed at precision w (off by 2^(4 - w) of itself),
+// with the absolute error of the doubled value
+void TKugelRechner::doppelterAtan(const mpf_class& q, unsigned long w, mpf_class& y, mpf_class& absFehler)
+{
     mpf_class v = neu();
     mpf_class f = radius();
     atanWert(q, v, f);
@@ -921,7 +923,6 @@ void TKugelRechner::acosWert(const mpf_class& x, mpf_class& y, mpf_class& absFeh
     y = v;
     absFehler = 2 * f + betrag(v) * zweiHoch(5 - static_cast<long>(w));
     auf(absFehler);
-    zaehlen(4);
 }
 
 void TKugelRechner::asinhWert(const mpf_class& x, mpf_class& y, mpf_class& absFehler)

@@ -113,6 +113,7 @@ private:
     // asin, acos (|x| <= 1), asinh, acosh (x >= 1) with absolute error bounds
     void asinWert(const mpf_class& x, mpf_class& y, mpf_class& absFehler);
     void acosWert(const mpf_class& x, mpf_class& y, mpf_class& absFehler);
+    void doppelterAtan(const mpf_class& q, unsigned long w, mpf_class& y, mpf_class& absFehler);
     bool arcusInnen(TKugel& a, void (TKugelRechner::*wert)(const mpf_class&, mpf_class&, mpf_class&));
     void asinhWert(const mpf_class& x, mpf_class& y, mpf_class& absFehler);
     void acoshWert(const mpf_class& x, mpf_class& y, mpf_class& absFehler);
