@@ -2,6 +2,7 @@
 // explanation steps, and the refusal of a term in two variables.
 
 #include "tests/calculus/analysisAufgabe.h"
+#include "tests/rechenUhr.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -332,9 +333,9 @@ TEST(GrenzwertAufgabe, LimitsDecidedOnTheTermAsTyped)
     for (const auto& f : faelle) {
         for (const bool bruch : {false, true}) {
             SCOPED_TRACE(std::string(f.term) + (bruch ? " als Bruch" : " als Dezimalzahl"));
-            const auto start = std::chrono::steady_clock::now();
+            const auto start = RechenUhr::now();
             Grenzwert g(f.term, f.radio, f.stelle, bruch);
-            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+            EXPECT_LT(RechenUhr::now() - start, std::chrono::seconds(1) * RechenUhr::langsamkeit);
             EXPECT_THAT(g.a.ergebnisse, ElementsAreArray(bruch && !f.bruch.empty() ? f.bruch : f.dezimal));
             EXPECT_THAT(g.a.meldungen, IsEmpty());
         }

@@ -1,6 +1,7 @@
 #include "core/eingabeZahl.h"
 
 #include "tests/rationaleReferenz.h"
+#include "tests/rechenUhr.h"
 
 #include <gtest/gtest.h>
 
@@ -130,11 +131,11 @@ TEST(EingabeZahl, NumbersWithTooManyDigitsAreToldApartFromTheRange)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.text.substr(0, 20));
-        const auto anfang = std::chrono::steady_clock::now();
+        const auto anfang = RechenUhr::now();
         TEingabeZahl z;
         EXPECT_EQ(eingabeZahlLesen(f.text, z), TEingabeLesung::zuVieleStellen);
         EXPECT_FALSE(z.exakt);
-        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count(), 1.0);
+        EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - anfang).count(), 1.0 * RechenUhr::langsamkeit);
         long double x = 0;
         ASSERT_EQ(gleitkommaZahlLesen(f.text, x), TEingabeLesung::gelesen);
         // the term reader's power, by repeated squaring, is off by more than

@@ -1,6 +1,7 @@
 #include "core/exakteZahl.h"
 #include "core/Utils.h"
 #include "core/termclss.h"
+#include "tests/rechenUhr.h"
 
 #include <gtest/gtest.h>
 
@@ -316,9 +317,9 @@ TEST(ExakteZahl, TermsOfTypedNumbersHaveTheirExactValue)
 // The work the exact reader does for a text, in milliseconds.
 double dauer(const std::string& text, TExakteLesung& l)
 {
-    const auto anfang = std::chrono::steady_clock::now();
+    const auto anfang = RechenUhr::now();
     l = exaktLesen(text);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - anfang).count();
+    return std::chrono::duration<double, std::milli>(RechenUhr::now() - anfang).count() / RechenUhr::langsamkeit;
 }
 
 TEST(ExakteZahl, TextsBeyondTheBoundsGiveUpAtOnce)

@@ -3,6 +3,7 @@
 #include "core/eingabeZahl.h"
 #include "core/exakteZahl.h"
 #include "simptermclssTestHilfe.h"
+#include "tests/rechenUhr.h"
 
 #include "platform/random.h"
 
@@ -419,12 +420,12 @@ TEST(SimpExakt, NumbersOfTooManyDigitsGetTheirOwnMessage)
     }
     for (const std::size_t ziffern : {std::size_t{2001}, std::size_t{100000}}) {
         SCOPED_TRACE(ziffern);
-        const auto anfang = std::chrono::steady_clock::now();
+        const auto anfang = RechenUhr::now();
         auto t = gebaut("2*x*" + dezimal(ziffern));
-        const std::chrono::duration<double> dauer = std::chrono::steady_clock::now() - anfang;
+        const std::chrono::duration<double> dauer = RechenUhr::now() - anfang;
         EXPECT_FALSE(t->noError());
         EXPECT_EQ(t->getErrorText(), zahlStellenMeldung);
-        EXPECT_LT(dauer.count(), 1.0);
+        EXPECT_LT(dauer.count(), 1.0 * RechenUhr::langsamkeit);
     }
     // a whole number, and a short decimal with many zeros, are no such numbers
     for (const std::string& term : {"x*" + std::string(2500, '0') + "1,5", "x*0," + std::string(2500, '0') + "5"}) {

@@ -6,6 +6,7 @@
 #include "plotter/bestimmen/bestimmenRechnung.h"
 
 #include "symbolic/Inttermclss.h"
+#include "tests/rechenUhr.h"
 
 #include <gmock/gmock.h>
 
@@ -90,10 +91,10 @@ TEST(BestimmenOrtslinieExakt, LociOfShiftedFamiliesAsSympy)
         SCOPED_TRACE(f.familie);
         R::TOrtslinie o;
         std::vector<std::string> regeln;
-        const auto anfang = std::chrono::steady_clock::now();
+        const auto anfang = RechenUhr::now();
         ASSERT_TRUE(R::ortslinieExakt(f.familie, 't', f.ordnung, f.ordnung == 1 ? "Extrempunkt" : "Wendepunkt", o, regeln));
-        const auto dauer = std::chrono::steady_clock::now() - anfang;
-        EXPECT_LT(dauer, std::chrono::milliseconds(100));
+        const auto dauer = RechenUhr::now() - anfang;
+        EXPECT_LT(dauer, std::chrono::milliseconds(100) * RechenUhr::langsamkeit);
         // The branches shown, each a curve of SymPy's in some order.
         std::vector<std::pair<TIntTermTree*, std::string>> gezeigt;
         if (o.kurve != nullptr)

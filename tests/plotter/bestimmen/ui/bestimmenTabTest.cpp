@@ -19,6 +19,7 @@
 #include "tests/core/ui/tabUmgebungProtokoll.h"
 #include "tests/platform/ui/qtAnwendung.h"
 #include "tests/platform/ui/tabBedienung.h"
+#include "tests/rechenUhr.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -805,9 +806,9 @@ TEST_F(BestimmenMitPlotterTest, OrtslinienVerschobenerScharenExaktUndSchnell)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.familie);
         ortslinieEingeben(f.familie);
-        const auto anfang = std::chrono::steady_clock::now();
+        const auto anfang = RechenUhr::now();
         klick("BitBtnTermeBestimmenBerechne");
-        EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::milliseconds(100));
+        EXPECT_LT(RechenUhr::now() - anfang, std::chrono::milliseconds(100) * RechenUhr::langsamkeit);
         EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
         EXPECT_EQ(feld("LabeledEditOrtslinieAusgabe"), f.ausgabe);
         EXPECT_EQ(tab.ortslinienAeste.size(), f.aeste);
@@ -900,11 +901,11 @@ TEST_F(BestimmenMitPlotterTest, OrtslinieAllgemeinerScharenWieSympy)
         SCOPED_TRACE(std::string(f.familie) + " " + f.art);
         ortslinieEingeben(f.familie, f.art);
         tab.regelliste.clear();
-        const auto anfang = std::chrono::steady_clock::now();
+        const auto anfang = RechenUhr::now();
         klick("BitBtnTermeBestimmenBerechne");
         // well within a second (the task budget is 100 ms; the room is for
         // loaded and instrumented runs, the old locus path took 2 s)
-        EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::milliseconds(1000));
+        EXPECT_LT(RechenUhr::now() - anfang, std::chrono::milliseconds(1000) * RechenUhr::langsamkeit);
         EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
         EXPECT_EQ(feld("LabeledEditOrtslinieAusgabe"), f.ausgabe);
         EXPECT_EQ(tabBedienung::zeilen(tab, "MemoOrtslinieAusgabe"), f.memo);
@@ -1003,9 +1004,9 @@ TEST_F(BestimmenMitPlotterTest, OrtslinieOhneTermWirdGenannt)
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::string(f.familie) + " " + f.art);
         ortslinieEingeben(f.familie, f.art);
-        const auto anfang = std::chrono::steady_clock::now();
+        const auto anfang = RechenUhr::now();
         klick("BitBtnTermeBestimmenBerechne");
-        EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::milliseconds(1000));
+        EXPECT_LT(RechenUhr::now() - anfang, std::chrono::milliseconds(1000) * RechenUhr::langsamkeit);
         EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
         EXPECT_EQ(feld("LabeledEditOrtslinieAusgabe"), f.ausgabe);
         const std::vector<std::string> memo = tabBedienung::zeilen(tab, "MemoOrtslinieAusgabe");
