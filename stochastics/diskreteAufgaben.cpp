@@ -2,6 +2,8 @@
 
 #include "core/Utils.h"
 #include "core/exakteZahl.h"
+#include "platform/dezimalform.h"
+#include "platform/numbertext.h"
 #include "stochastics/getippteZahl.h"
 #include "stochastics/stochastikUnit.h"
 #include "stochastics/verteilungsEinschluss.h"
@@ -490,10 +492,78 @@ std::optional<mpz_class> geometrischeGrenzeGesucht(const mpq_class& p, const mpq
     return unten;
 }
 
+// 2^n ln 2 enclosed in [unten; oben]: ln 2 = 2 atanh(1/3), the sum over j
+// of 2 / ((2j+1) 3^(2j+1)). Each term is taken down to a whole number
+// (floor(floor(y)/m) = floor(y/m), so the running quotient is exact) and
+// is off by less than 1; the terms after the first that is 0 add up to
+// less than 2.
+void ln2Schranken(unsigned long n, mpz_class& unten, mpz_class& oben)
+{
+    mpz_class t = mpz_class(1) << (n + 1);
+    mpz_fdiv_q_ui(t.get_mpz_t(), t.get_mpz_t(), 3);
+    mpz_class summe = 0, s;
+    unsigned long j = 0;
+    for (; t != 0; ++j) {
+        mpz_fdiv_q_ui(s.get_mpz_t(), t.get_mpz_t(), 2 * j + 1);
+        summe += s;
+        mpz_fdiv_q_ui(t.get_mpz_t(), t.get_mpz_t(), 9);
+    }
+    unten = summe;
+    oben = summe + j + 2;
+}
+
+// 2^n u enclosed for u = -ln(1-p)/p = sum over m >= 1 of p^(m-1)/m,
+// p = a/d < 1/2: each term down to a whole number, the rest after the
+// first that is 0 below 2 (each term is less than p times the one
+// before).
+void reihenSchranken(unsigned long n, const mpz_class& a, const mpz_class& d, mpz_class& unten, mpz_class& oben)
+{
+    mpz_class zaehler = mpz_class(1) << n;
+    mpz_class nenner = 1, q;
+    unten = zaehler;
+    unsigned long m = 2;
+    for (;; ++m) {
+        zaehler *= a;
+        nenner *= d;
+        mpz_class teiler = nenner * m;
+        mpz_fdiv_q(q.get_mpz_t(), zaehler.get_mpz_t(), teiler.get_mpz_t());
+        if (q == 0)
+            break;
+        unten += q;
+    }
+    oben = unten + (m - 2) + 2;
+}
+
+// A whole number of more than 15 digits in the power-of-ten form of the
+// number texts, rounded once from all its digits: halves go up, so the
+// 16th digit alone decides, and the first 18 digits carry it.
+std::string grosseZahlText(const mpz_class& z)
+{
+    std::string ziffern = z.get_str();
+    TDezimalform d;
+    d.exponent = static_cast<int>(ziffern.size());
+    ziffern.resize(18, '0');
+    d.ziffern = ziffern;
+    return potenzZahlText(d, 15);
+}
+
+// The median of a p below about 10^(-100): beyond 10^100 in the
+// power-of-ten form.
+std::string geometrischerMedianGross(const mpq_class& p)
+{
+    const std::optional<mpz_class> m = geometrischerMedianGanz(p);
+    if (!m)
+        return "nicht entscheidbar: P(X<=k) liegt für ein k zu nah bei 0,5";
+    mpz_class grenze;
+    mpz_ui_pow_ui(grenze.get_mpz_t(), 10, 100);
+    return *m < grenze ? m->get_str() : grosseZahlText(*m);
+}
+
 // The median found in 80 bits walked to on the exact p: one below it is
 // the largest j with P(X <= j) < 1/2. No k gives 1/2 exactly but k = 1 at
-// p = 1/2. None when a comparison is open; beyond geometrischeGrenzeGross
-// trials the 80-bit median is all there is to say.
+// p = 1/2. None when a comparison is open. Beyond geometrischeGrenzeGross
+// trials, where the walk from the 80-bit median would be too long, the
+// median comes from an enclosure of its quotient.
 std::optional<std::string> geometrischerMedianExakt(long double k, const mpq_class& p)
 {
     if (!(k >= 1))
@@ -501,7 +571,7 @@ std::optional<std::string> geometrischerMedianExakt(long double k, const mpq_cla
     const mpq_class halb(1, 2);
     if (k > 0x1p53L) {
         if (!(k < 1e100L))
-            return ganz(k);
+            return geometrischerMedianGross(p);
         // p is far below 1/2: P(X <= j) is 1/2 for no j, so the median is
         // one above the largest j with P(X <= j) <= 1/2.
         const std::optional<mpz_class> g = geometrischeGrenzeGesucht(p, halb, ganzeZahlAus(k) - 1);
@@ -1067,6 +1137,37 @@ const mpz_class& geometrischeGrenzeGross()
         return z;
     }();
     return g;
+}
+
+// P(X <= k) >= 1/2 means k ln(1/(1-p)) >= ln 2, or k >= x = ln 2 / (p u)
+// with u = ln(1/(1-p))/p. x is a whole number only at p = 1/2 ((1-p)^k =
+// 1/2 has no other rational solution), so the median is floor(x) + 1,
+// decided once an enclosure of x holds no whole number: ln 2 and u
+// enclosed in whole numbers at 2^n, n raised until both ends of x have
+// the same whole part.
+std::optional<mpz_class> geometrischerMedianGanz(const mpq_class& p)
+{
+    const mpz_class& a = p.get_num();
+    const mpz_class& d = p.get_den();
+    if (sgn(a) <= 0 || 2 * a >= d)
+        return std::nullopt;
+    const long xBits = std::max(1L, static_cast<long>(mpz_sizeinbase(d.get_mpz_t(), 2)) -
+                                        static_cast<long>(mpz_sizeinbase(a.get_mpz_t(), 2)) + 1);
+    mpz_class lnUnten, lnOben, uUnten, uOben, xUnten, xOben, z, t;
+    for (long mehr = 64; mehr <= (1L << 16); mehr *= 2) {
+        const auto n = static_cast<unsigned long>(xBits + mehr);
+        ln2Schranken(n, lnUnten, lnOben);
+        reihenSchranken(n, a, d, uUnten, uOben);
+        z = lnUnten * d;
+        t = a * uOben;
+        mpz_fdiv_q(xUnten.get_mpz_t(), z.get_mpz_t(), t.get_mpz_t());
+        z = lnOben * d;
+        t = a * uUnten;
+        mpz_fdiv_q(xOben.get_mpz_t(), z.get_mpz_t(), t.get_mpz_t());
+        if (xUnten == xOben)
+            return mpz_class(xOben + 1);
+    }
+    return std::nullopt;
 }
 
 TGeometrischeGrenze geometrischeInversGrenze(const TGetippteZahl& p, const TGetippteZahl& w)
