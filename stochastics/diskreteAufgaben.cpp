@@ -592,6 +592,114 @@ std::optional<std::string> geometrischerMedianExakt(long double k, const mpq_cla
     return ganz(static_cast<long double>(*g + 1));
 }
 
+// z/n >= 0 rounded once to the number text: the first 18 digits of the
+// quotient, cut off, carry the rounding half up at the 15th (the 16th digit
+// alone decides it). Within the 80-bit range the 15-digit decimal is
+// written through its 80-bit value, which holds all its digits; beyond it
+// in the power-of-ten form.
+std::string bruchText(const mpz_class& z, const mpz_class& n)
+{
+    if (sgn(z) == 0)
+        return "0";
+    // z/n lies in [10^(e-2); 10^(e+1)), so t has 18 to 20 digits.
+    const long e = static_cast<long>(mpz_sizeinbase(z.get_mpz_t(), 10)) -
+                   static_cast<long>(mpz_sizeinbase(n.get_mpz_t(), 10));
+    const long s = 19 - e;
+    mpz_class zehn, t;
+    mpz_ui_pow_ui(zehn.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(s)));
+    if (s >= 0) {
+        const mpz_class oben = z * zehn;
+        mpz_fdiv_q(t.get_mpz_t(), oben.get_mpz_t(), n.get_mpz_t());
+    } else {
+        const mpz_class unten = n * zehn;
+        mpz_fdiv_q(t.get_mpz_t(), z.get_mpz_t(), unten.get_mpz_t());
+    }
+    std::string ziffern = t.get_str();
+    TDezimalform d;
+    d.exponent = static_cast<int>(static_cast<long>(ziffern.size()) - s);
+    ziffern.resize(18, '0');
+    d.ziffern = ziffern;
+    if (std::abs(d.exponent) > 4900)
+        return potenzZahlText(d, 15);
+    mpz_class m(ziffern.substr(0, 15), 10);
+    if (ziffern[15] >= '5')
+        ++m;
+    const long k = d.exponent - 15;
+    mpz_ui_pow_ui(zehn.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(k)));
+    const mpq_class wert = k >= 0 ? mpq_class(m * zehn) : mpq_class(m, zehn);
+    return P(gerundet(wert));
+}
+
+// The range probabilities of the trial X of the r-th success on the typed
+// p = a/d, exact and rounded once: d^k grows with k, so beyond this many
+// bits of d^k2 the 80-bit values stand.
+constexpr double exakteBereichsBits = 1 << 19;
+
+bool exaktBezahlbar(const mpq_class& p, int bis)
+{
+    return static_cast<double>(bis) * static_cast<double>(mpz_sizeinbase(p.get_den_mpz_t(), 2)) <=
+           exakteBereichsBits;
+}
+
+// P(von <= X <= bis) = the sum of C(k-1, r-1) a^r b^(k-r) / d^k, b = d - a,
+// over a common denominator d^bis; the terms are summed by Horner's rule
+// in b and d.
+std::string negBinBereichText(const mpq_class& p, int r, int von, int bis)
+{
+    von = std::max(von, r);
+    if (von > bis)
+        return "0";
+    const mpz_class& a = p.get_num();
+    const mpz_class& d = p.get_den();
+    const mpz_class b = d - a;
+    mpz_class v = 0, bPotenz = 1, binom;
+    for (int k = von; k <= bis; ++k) {
+        v *= d;
+        mpz_bin_uiui(binom.get_mpz_t(), static_cast<unsigned long>(k - 1), static_cast<unsigned long>(r - 1));
+        v += binom * bPotenz;
+        bPotenz *= b;
+    }
+    mpz_class faktor, nenner;
+    mpz_pow_ui(faktor.get_mpz_t(), a.get_mpz_t(), static_cast<unsigned long>(r));
+    mpz_pow_ui(bPotenz.get_mpz_t(), b.get_mpz_t(), static_cast<unsigned long>(von - r));
+    mpz_pow_ui(nenner.get_mpz_t(), d.get_mpz_t(), static_cast<unsigned long>(bis));
+    return bruchText(mpz_class(faktor * bPotenz * v), nenner);
+}
+
+// P(X > k): fewer than r successes in the first k trials, the sum of
+// C(k, j) a^j b^(k-j) / d^k over j < r; each term positive, so nothing
+// cancels.
+std::string negBinOberhalbText(const mpq_class& p, int r, int k)
+{
+    const mpz_class& a = p.get_num();
+    const mpz_class& d = p.get_den();
+    const mpz_class b = d - a;
+    mpz_class summe = 0, binom, ap, bp;
+    for (int j = 0; j < r && j <= k; ++j) {
+        mpz_bin_uiui(binom.get_mpz_t(), static_cast<unsigned long>(k), static_cast<unsigned long>(j));
+        mpz_pow_ui(ap.get_mpz_t(), a.get_mpz_t(), static_cast<unsigned long>(j));
+        mpz_pow_ui(bp.get_mpz_t(), b.get_mpz_t(), static_cast<unsigned long>(k - j));
+        summe += binom * ap * bp;
+    }
+    mpz_class nenner;
+    mpz_pow_ui(nenner.get_mpz_t(), d.get_mpz_t(), static_cast<unsigned long>(k));
+    return bruchText(summe, nenner);
+}
+
+// The three range texts of the trial of the r-th success on the typed p
+// where it has an exact value and its powers are small enough; false
+// otherwise (the 80-bit values stand then).
+bool bereicheExakt(TDiskretErgebnis& e, const TGetippteZahl& pZahl, int r, int k1, int k2)
+{
+    if (!pZahl.exakt || !exaktBezahlbar(*pZahl.exakt, k2))
+        return false;
+    const mpq_class& p = *pZahl.exakt;
+    e.bereich = negBinBereichText(p, r, k1, k2);
+    e.kleiner = negBinBereichText(p, r, 1, k1 - 1);
+    e.groesser = negBinOberhalbText(p, r, k2);
+    return true;
+}
+
 // The expected value r/p, the standard deviation sqrt(r(1-p))/p and the
 // skewness (2-p)/sqrt(r(1-p)) of the trial of the r-th success: on the
 // exact p each is rounded once (a p of 10^(-20) has the expected value
@@ -599,11 +707,13 @@ std::optional<std::string> geometrischerMedianExakt(long double k, const mpq_cla
 void momenteAusgeben(TDiskretErgebnis& e, const TGetippteZahl& pZahl, int r)
 {
     long double erwartung = 0, abweichung = 0, schiefe = 0;
+    std::string erwartungText;
     if (pZahl.exakt) {
         const mpq_class& p = *pZahl.exakt;
         const mpq_class q = 1 - p;
         const mpq_class rq = r * q;
         erwartung = gerundet(mpq_class(r / p));
+        erwartungText = bruchText(mpz_class(r * p.get_den()), p.get_num());
         abweichung = wurzelGerundet(mpq_class(rq / (p * p)));
         schiefe = wurzelGerundet(mpq_class((1 + q) * (1 + q) / rq));
     } else {
@@ -613,7 +723,7 @@ void momenteAusgeben(TDiskretErgebnis& e, const TGetippteZahl& pZahl, int r)
         abweichung = std::sqrt((1 - p) * t) / p;
         schiefe = (2 - p) / std::sqrt((1 - p) * t);
     }
-    e.memo.push_back("Erwartungswert:\t\t" + floatToDezimalStr(erwartung));
+    e.memo.push_back("Erwartungswert:\t\t" + (erwartungText.empty() ? floatToDezimalStr(erwartung) : erwartungText));
     e.memo.push_back("Standardabweichung:\t" + floatToDezimalStr(abweichung));
     e.memo.push_back("Schiefe:\t\t\t" + floatToDezimalStr(schiefe));
 }
@@ -775,6 +885,7 @@ TDiskretErgebnis geometrischAufgabe(TStochastikMethoden& st, const std::string& 
     e.bereich = P(st.geometrischeBereichsWahrscheinlichkeit(k1, k2, p));
     e.groesser = P(std::exp(l(k2) * std::log1p(-p)));
     e.kleiner = P(geometrischBis(p, l(k1 - 1)));
+    bereicheExakt(e, pZahl, 1, k1, k2);
     momenteAusgeben(e, pZahl, 1);
     const long double median = geometrischerMedian(p);
     const std::optional<std::string> m = pZahl.exakt ? geometrischerMedianExakt(median, *pZahl.exakt) : ganz(median);
@@ -782,7 +893,8 @@ TDiskretErgebnis geometrischAufgabe(TStochastikMethoden& st, const std::string& 
                                               : "nicht entscheidbar (" + ganz(median - 1) + " oder " + ganz(median) +
                                                     "): P(X<=" + ganz(median - 1) + ") liegt zu nah bei 0,5"));
     e.memo.push_back("Maximalstelle:\t\t1");
-    e.memo.push_back("Größte Wahrscheinlichkeit:\t" + P(p));
+    e.memo.push_back("Größte Wahrscheinlichkeit:\t" +
+                     (pZahl.exakt ? bruchText(pZahl.exakt->get_num(), pZahl.exakt->get_den()) : P(p)));
     e.zeichnenMoeglich = true;
     return e;
 }
@@ -854,6 +966,7 @@ TDiskretErgebnis negativBinomialAufgabe(TStochastikMethoden& st, const std::stri
     e.bereich = P(d);
     e.groesser = P(st.negativeBinomialOberhalb(p, k2, erfolge));
     e.kleiner = P(g);
+    bereicheExakt(e, pZahl, erfolge, k1, k2);
     momenteAusgeben(e, pZahl, erfolge);
     e.zeichnenMoeglich = true;
     return e;

@@ -628,6 +628,39 @@ TEST_F(DiskreteAufgabenTest, GeometricMedianEnclosureAgreesWithTheExactCompariso
     EXPECT_EQ(geometrischerMedianGanz(mpq_class(1, 2)), std::nullopt);
 }
 
+// The range probabilities, the expected value and the largest
+// probability of the geometric and negative binomial tasks on the typed p,
+// exact and rounded once (Python fractions, mpmath): below the 80-bit
+// range they are no longer 0, and a value a hair below a half of the last
+// shown digit is not rounded up through its 80-bit value.
+TEST_F(DiskreteAufgabenTest, GeometricAndNegativeBinomialValuesAreRoundedOnce)
+{
+    // P(3 <= X <= 5) = p^3 (1 + 3(1-p) + 6(1-p)^2) = 10^(-14699) (1 - 1,5*10^(-4900) ...).
+    TDiskretErgebnis e = negativBinomialAufgabe(st, "1E-4900", 1, 5, 3);
+    ASSERT_EQ(e.fehler, "");
+    EXPECT_EQ(e.bereich, "10^(-14699)");
+    EXPECT_EQ(e.kleiner, "0");
+    EXPECT_EQ(e.groesser, "1");
+    e = negativBinomialAufgabe(st, "10^(-3000)", 2, 2, 2);
+    EXPECT_EQ(e.bereich, "10^(-6000)");
+    // p = 0,1234567890123454999999999999 is shown 0,123456789012345.
+    e = geometrischAufgabe(st, "0,1234567890123454999999999999", 1, 2);
+    EXPECT_EQ(e.memo[5], "Größte Wahrscheinlichkeit:\t0,123456789012345");
+    // 1/p = 8,10000007290001499999999999 itself.
+    e = geometrischAufgabe(st, "1/8,10000007290001499999999999", 1, 2);
+    EXPECT_EQ(e.memo[0], "Erwartungswert:\t\t8,10000007290001");
+    // On ordinary numbers the values stay: P(X = 1) + P(X = 2) at p = 0,3.
+    e = geometrischAufgabe(st, "0,3", 1, 2);
+    EXPECT_EQ(e.bereich, "0,51");
+    EXPECT_EQ(e.groesser, "0,49");
+    // A p of 1500 digits over 100 trials is summed exactly within the click.
+    const auto start = RechenUhr::now();
+    e = negativBinomialAufgabe(st, "0," + std::string(1499, '3') + "7", 1, 100, 10);
+    const double sekunden = std::chrono::duration<double>(RechenUhr::now() - start).count();
+    EXPECT_EQ(e.fehler, "");
+    EXPECT_LT(sekunden, 0.3 * RechenUhr::langsamkeit);
+}
+
 TEST_F(DiskreteAufgabenTest, InverseTasks)
 {
     TDiskretErgebnis e = binomialInversAufgabe(st, 20, "0,5", "0,05", true);
