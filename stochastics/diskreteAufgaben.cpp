@@ -513,25 +513,28 @@ void ln2Schranken(unsigned long n, mpz_class& unten, mpz_class& oben)
 }
 
 // 2^n u enclosed for u = -ln(1-p)/p = sum over m >= 1 of p^(m-1)/m,
-// p = a/d < 1/2: each term down to a whole number, the rest after the
-// first that is 0 below 2 (each term is less than p times the one
-// before).
+// p = a/d < 1/2. The powers 2^n p^(m-1) are carried with n bits, each
+// step cut down: off by less than 1 + p + p^2 + ... < 2 in all, as a step
+// multiplies the error before it by p, so a p of thousands of digits
+// costs no more than its bits times n. Each term is then off by less than
+// 2, and the terms after the first that is 0 (itself below 2) add up to
+// less than 4, each less than p < 1/2 times the one before.
 void reihenSchranken(unsigned long n, const mpz_class& a, const mpz_class& d, mpz_class& unten, mpz_class& oben)
 {
-    mpz_class zaehler = mpz_class(1) << n;
-    mpz_class nenner = 1, q;
-    unten = zaehler;
-    unsigned long m = 2;
-    for (;; ++m) {
-        zaehler *= a;
-        nenner *= d;
-        mpz_class teiler = nenner * m;
-        mpz_fdiv_q(q.get_mpz_t(), zaehler.get_mpz_t(), teiler.get_mpz_t());
+    mpz_class potenz = mpz_class(1) << n;
+    mpz_class q;
+    unten = potenz;
+    unsigned long anzahl = 0;
+    for (unsigned long m = 2;; ++m) {
+        potenz *= a;
+        mpz_fdiv_q(potenz.get_mpz_t(), potenz.get_mpz_t(), d.get_mpz_t());
+        mpz_fdiv_q_ui(q.get_mpz_t(), potenz.get_mpz_t(), m);
         if (q == 0)
             break;
         unten += q;
+        ++anzahl;
     }
-    oben = unten + (m - 2) + 2;
+    oben = unten + 2 * anzahl + 4;
 }
 
 // A whole number of more than 15 digits in the power-of-ten form of the
