@@ -382,8 +382,10 @@ void TStochastikGraph::baumWrAusgeben()
             c.rectangle(x, y, x + breite, y + hoehe);
             long double wert = 0;
             qualitaetsWert(e->quality, wert);
+            // A typed number rounded once from its exact value.
+            const std::optional<mpq_class> q = kantenZahlExakt(e->quality);
             c.pen.color = clBlack;
-            c.textOut(x, y, termZahlText(static_cast<double>(wert)));
+            c.textOut(x, y, termZahlText(q ? gerundet(*q) : static_cast<long double>(static_cast<double>(wert))));
         }
     }
 }
