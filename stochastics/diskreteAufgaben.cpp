@@ -604,7 +604,8 @@ std::string bruchText(const mpz_class& z, const mpz_class& n)
 {
     if (sgn(z) == 0)
         return "0";
-    // z/n lies in [10^(e-2); 10^(e+1)), so t has 18 to 20 digits.
+    // The digit counts may each be one too large: z/n lies in
+    // [10^(e-2); 10^(e+2)), so t has 18 to 21 digits.
     const long e = static_cast<long>(mpz_sizeinbase(z.get_mpz_t(), 10)) -
                    static_cast<long>(mpz_sizeinbase(n.get_mpz_t(), 10));
     const long s = 19 - e;
@@ -629,7 +630,8 @@ std::string bruchText(const mpz_class& z, const mpz_class& n)
         ++m;
     const long k = d.exponent - 15;
     mpz_ui_pow_ui(zehn.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(k)));
-    const mpq_class wert = k >= 0 ? mpq_class(m * zehn) : mpq_class(m, zehn);
+    mpq_class wert = k >= 0 ? mpq_class(m * zehn) : mpq_class(m, zehn);
+    wert.canonicalize();
     return P(gerundet(wert));
 }
 
