@@ -595,29 +595,14 @@ std::optional<std::string> geometrischerMedianExakt(long double k, const mpq_cla
     return ganz(static_cast<long double>(*g + 1));
 }
 
-// z/n >= 0 rounded once to the number text: the first 18 digits of the
-// quotient, cut off, carry the rounding half up at the 15th (the 16th digit
-// alone decides it). Within the 80-bit range the 15-digit decimal is
-// written through its 80-bit value, which holds all its digits; beyond it
-// in the power-of-ten form.
-std::string bruchText(const mpz_class& z, const mpz_class& n)
+// The number text of t 10^(-s), t a whole number of at least 18 digits
+// that are the value's own first digits, cut off: they carry the rounding
+// half up at the 15th (the 16th digit alone decides it), so the value is
+// rounded once. Within the 80-bit range the 15-digit decimal is written
+// through its 80-bit value, which holds all its digits; beyond it in the
+// power-of-ten form.
+std::string ziffernText(const mpz_class& t, long s)
 {
-    if (sgn(z) == 0)
-        return "0";
-    // The digit counts may each be one too large: z/n lies in
-    // [10^(e-2); 10^(e+2)), so t has 18 to 21 digits.
-    const long e = static_cast<long>(mpz_sizeinbase(z.get_mpz_t(), 10)) -
-                   static_cast<long>(mpz_sizeinbase(n.get_mpz_t(), 10));
-    const long s = 19 - e;
-    mpz_class zehn, t;
-    mpz_ui_pow_ui(zehn.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(s)));
-    if (s >= 0) {
-        const mpz_class oben = z * zehn;
-        mpz_fdiv_q(t.get_mpz_t(), oben.get_mpz_t(), n.get_mpz_t());
-    } else {
-        const mpz_class unten = n * zehn;
-        mpz_fdiv_q(t.get_mpz_t(), z.get_mpz_t(), unten.get_mpz_t());
-    }
     std::string ziffern = t.get_str();
     TDezimalform d;
     d.exponent = static_cast<int>(static_cast<long>(ziffern.size()) - s);
@@ -629,10 +614,59 @@ std::string bruchText(const mpz_class& z, const mpz_class& n)
     if (ziffern[15] >= '5')
         ++m;
     const long k = d.exponent - 15;
+    mpz_class zehn;
     mpz_ui_pow_ui(zehn.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(k)));
     mpq_class wert = k >= 0 ? mpq_class(m * zehn) : mpq_class(m, zehn);
     wert.canonicalize();
     return P(gerundet(wert));
+}
+
+// The power s of ten that gives z/n (both > 0) 18 to 21 digits before the
+// comma: the digit counts may each be one too large, so z/n lies in
+// [10^(e-2); 10^(e+2)) with e their difference.
+long ziffernStelle(const mpz_class& z, const mpz_class& n)
+{
+    const long e = static_cast<long>(mpz_sizeinbase(z.get_mpz_t(), 10)) -
+                   static_cast<long>(mpz_sizeinbase(n.get_mpz_t(), 10));
+    return 19 - e;
+}
+
+// z/n >= 0 rounded once to the number text.
+std::string bruchText(const mpz_class& z, const mpz_class& n)
+{
+    if (sgn(z) == 0)
+        return "0";
+    const long s = ziffernStelle(z, n);
+    mpz_class zehn, t;
+    mpz_ui_pow_ui(zehn.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(s)));
+    if (s >= 0) {
+        const mpz_class oben = z * zehn;
+        mpz_fdiv_q(t.get_mpz_t(), oben.get_mpz_t(), n.get_mpz_t());
+    } else {
+        const mpz_class unten = n * zehn;
+        mpz_fdiv_q(t.get_mpz_t(), z.get_mpz_t(), unten.get_mpz_t());
+    }
+    return ziffernText(t, s);
+}
+
+// sqrt(z/n) rounded once to the number text: sqrt(z n)/n, its digits cut
+// off by whole-number roots (floor(floor(sqrt(x))/n) = floor(sqrt(x)/n)).
+std::string wurzelText(const mpz_class& z, const mpz_class& n)
+{
+    if (sgn(z) == 0)
+        return "0";
+    // the root of z/n has half the digits of z/n
+    const long s = (ziffernStelle(z, n) + 19) / 2 + 1;
+    mpz_class zehn, x, t;
+    mpz_ui_pow_ui(zehn.get_mpz_t(), 10, static_cast<unsigned long>(2 * std::labs(s)));
+    x = z * n;
+    if (s >= 0)
+        x *= zehn;
+    else
+        mpz_fdiv_q(x.get_mpz_t(), x.get_mpz_t(), zehn.get_mpz_t());
+    mpz_sqrt(t.get_mpz_t(), x.get_mpz_t());
+    mpz_fdiv_q(t.get_mpz_t(), t.get_mpz_t(), n.get_mpz_t());
+    return ziffernText(t, s);
 }
 
 // The range probabilities of the trial X of the r-th success on the typed
@@ -712,15 +746,16 @@ bool bereicheExakt(TDiskretErgebnis& e, const TGetippteZahl& pZahl, int r, int k
 void momenteAusgeben(TDiskretErgebnis& e, const TGetippteZahl& pZahl, int r)
 {
     long double erwartung = 0, abweichung = 0, schiefe = 0;
-    std::string erwartungText;
+    std::string erwartungText, abweichungText, schiefeText;
     if (pZahl.exakt) {
         const mpq_class& p = *pZahl.exakt;
         const mpq_class q = 1 - p;
         const mpq_class rq = r * q;
-        erwartung = gerundet(mpq_class(r / p));
         erwartungText = bruchText(mpz_class(r * p.get_den()), p.get_num());
-        abweichung = wurzelGerundet(mpq_class(rq / (p * p)));
-        schiefe = wurzelGerundet(mpq_class((1 + q) * (1 + q) / rq));
+        const mpq_class varianz = rq / (p * p);
+        const mpq_class schiefeQuadrat = (1 + q) * (1 + q) / rq;
+        abweichungText = wurzelText(varianz.get_num(), varianz.get_den());
+        schiefeText = wurzelText(schiefeQuadrat.get_num(), schiefeQuadrat.get_den());
     } else {
         const long double p = pZahl.wert;
         const long double t = l(r);
@@ -729,8 +764,9 @@ void momenteAusgeben(TDiskretErgebnis& e, const TGetippteZahl& pZahl, int r)
         schiefe = (2 - p) / std::sqrt((1 - p) * t);
     }
     e.memo.push_back("Erwartungswert:\t\t" + (erwartungText.empty() ? floatToDezimalStr(erwartung) : erwartungText));
-    e.memo.push_back("Standardabweichung:\t" + floatToDezimalStr(abweichung));
-    e.memo.push_back("Schiefe:\t\t\t" + floatToDezimalStr(schiefe));
+    e.memo.push_back("Standardabweichung:\t" +
+                     (abweichungText.empty() ? floatToDezimalStr(abweichung) : abweichungText));
+    e.memo.push_back("Schiefe:\t\t\t" + (schiefeText.empty() ? floatToDezimalStr(schiefe) : schiefeText));
 }
 
 const std::string trefferText = "Die Trefferwahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein";

@@ -649,6 +649,9 @@ TEST_F(DiskreteAufgabenTest, GeometricAndNegativeBinomialValuesAreRoundedOnce)
     // 1/p = 8,10000007290001499999999999 itself.
     e = geometrischAufgabe(st, "1/8,10000007290001499999999999", 1, 2);
     EXPECT_EQ(e.memo[0], "Erwartungswert:\t\t8,10000007290001");
+    // sqrt(1-p)/p = 1,23456789012345499999999999999... (mpmath) at this p.
+    e = geometrischAufgabe(st, "0,5458589242382848060768791977081513192955419852715", 1, 2);
+    EXPECT_EQ(e.memo[1], "Standardabweichung:\t1,23456789012345");
     // On ordinary numbers the values stay: P(X = 1) + P(X = 2) at p = 0,3.
     e = geometrischAufgabe(st, "0,3", 1, 2);
     EXPECT_EQ(e.bereich, "0,51");
