@@ -4,6 +4,7 @@
 #include "graphs/stochastikGraphUnit.h"
 
 #include "core/Utils.h"
+#include "core/exakteZahl.h"
 #include "platform/canvas.h"
 #include "platform/numbertext.h"
 
@@ -13,16 +14,26 @@
 
 namespace {
 
-bool gleich(double a, double b, double e)
-{
-    return std::fabs(a - b) <= e;
-}
-
 double wahrscheinlichkeit(const TConnectedNode& e)
 {
     long double w = 0;
     qualitaetsWert(e.quality, w);
     return static_cast<double>(w);
+}
+
+// The exact value of an edge's probability (kantenZahlExakt); none for a
+// value that is no number.
+std::optional<mpq_class> exakt(const TConnectedNode& e)
+{
+    return kantenZahlExakt(e.quality);
+}
+
+// Equal within the bound 1/nenner, on the exact values: 0,4 + 0,599 is
+// within 0,001 of 1, though its doubles' sum is not. A value that is no
+// number is equal to nothing.
+bool gleich(const std::optional<mpq_class>& a, const mpq_class& b, unsigned long nenner)
+{
+    return a && abs(mpq_class(*a - b)) * nenner <= 1;
 }
 
 } // namespace
@@ -57,10 +68,16 @@ bool TStochastikGraph::pruefeSumme()
         const std::vector<TConnectedNode*> ks = kinder(*gn, true);
         if (ks.empty())
             continue;
-        double summe = 0;
-        for (const TConnectedNode* e : ks)
-            summe += wahrscheinlichkeit(*e);
-        if (!gleich(summe, 1, 0.001)) {
+        std::optional<mpq_class> summe = mpq_class(0);
+        for (const TConnectedNode* e : ks) {
+            const std::optional<mpq_class> w = exakt(*e);
+            if (!w || !summe) {
+                summe.reset();
+                continue;
+            }
+            *summe += *w;
+        }
+        if (!gleich(summe, 1, 1000)) {
             meldung(ungerichtet ? "Fehler, da die Summe aller vom angezeigten Knoten ausgehenden "
                                   "Zweigwahrscheinlichkeiten nicht 1 ist - evtl. sind die Knoten nicht "
                                   "baummäßig angeordnet"
@@ -82,7 +99,7 @@ bool TStochastikGraph::pruefeVorgaenger()
             continue;
         for (int j = 0; j < gn->connected->count(); ++j) {
             const TConnectedNode* e = eintragAn(*gn->connected, j);
-            if (daten(e->node).x < k.x && std::fabs(wahrscheinlichkeit(*e)) <= 1e-12) {
+            if (daten(e->node).x < k.x && gleich(exakt(*e), 0, 1000000000000)) {
                 meldung("Fehler, da vom angezeigten Knoten keine weiteren Pfade ausgehen können");
                 markiereKnoten(k, clRed);
                 return false;
@@ -110,15 +127,20 @@ bool TStochastikGraph::urnenKnotenPruefen(TGraphNode& v, int k, int r, int g, in
     const TKnotenDaten& vd = daten(v.node);
     const int farben = zweiFarben ? 2 : 3;
     const int n = r + g + b;
-    // Expectations of the next draw; below 1e-9 in size they count as 0
-    // (the rest of 1 minus the others is not exact).
-    double erwartet[3] = {0, 0, 0};
-    if (zurueckLegen) {
-        erwartet[0] = static_cast<double>(r) / n;
-        erwartet[1] = static_cast<double>(g) / n;
+    // Expectations of the next draw, exact fractions: the rest of 1 minus
+    // the others is 0 where it is 0.
+    mpq_class erwartet[3] = {0, 0, 0};
+    const auto bruch = [](int z, int nenner) {
+        mpq_class q{mpz_class(z), mpz_class(nenner)};
+        q.canonicalize();
+        return q;
+    };
+    if (zurueckLegen && n > 0) {
+        erwartet[0] = bruch(r, n);
+        erwartet[1] = bruch(g, n);
     } else if (n - k > 0) {
-        erwartet[0] = static_cast<double>(r - gezogenRot) / (n - k);
-        erwartet[1] = static_cast<double>(g - gezogenGruen) / (n - k);
+        erwartet[0] = bruch(r - gezogenRot, n - k);
+        erwartet[1] = bruch(g - gezogenGruen, n - k);
     } else {
         erwartet[0] = -1;
     }
@@ -126,9 +148,6 @@ bool TStochastikGraph::urnenKnotenPruefen(TGraphNode& v, int k, int r, int g, in
         erwartet[1] = 1 - erwartet[0];
     else
         erwartet[2] = 1 - erwartet[0] - erwartet[1];
-    for (double& e : erwartet)
-        if (std::fabs(e) <= 1e-9)
-            e = 0;
 
     const std::string farbNamen[3] = {grossSchreibung(nameRot), grossSchreibung(nameGruen), grossSchreibung(nameBlau)};
     const std::vector<TConnectedNode*> ks = kinder(v, false);
@@ -150,7 +169,7 @@ bool TStochastikGraph::urnenKnotenPruefen(TGraphNode& v, int k, int r, int g, in
             return urnenFehler("Die Bezeichnung \"" + farbNamen[farbe] + " tritt doppelt auf", kd, kd, 0);
         kindZu[farbe] = e;
     }
-    const bool unmoeglich = std::any_of(erwartet, erwartet + farben, [](double e) { return e < 0; });
+    const bool unmoeglich = std::any_of(erwartet, erwartet + farben, [](const mpq_class& e) { return sgn(e) < 0; });
     if (unmoeglich) {
         if (ks.empty())
             return true;
@@ -159,10 +178,10 @@ bool TStochastikGraph::urnenKnotenPruefen(TGraphNode& v, int k, int r, int g, in
                            vd, vd, 0);
     }
     for (int f = 0; f < farben; ++f)
-        if (erwartet[f] > 0 && kindZu[f] == nullptr)
+        if (sgn(erwartet[f]) > 0 && kindZu[f] == nullptr)
             return urnenFehler("Der Baum ist unvollständig", vd, vd, 0);
     for (int f = 0; f < farben; ++f)
-        if (kindZu[f] != nullptr && !gleich(wahrscheinlichkeit(*kindZu[f]), erwartet[f], 0.001))
+        if (kindZu[f] != nullptr && !gleich(exakt(*kindZu[f]), erwartet[f], 1000))
             return urnenFehler("Fehler bei der Kantenwahrscheinlichkeit", vd, daten(kindZu[f]->node),
                                wahrscheinlichkeit(*kindZu[f]));
     if (k + 1 >= z)
@@ -229,11 +248,15 @@ void TStochastikGraph::pruefe(int r, int g, int b, int z, bool zweiFarben)
         static const char* const kugeln[3] = {"rote Kugel", "grüne Kugel", "blaue Kugel"};
         const int anzahl[3] = {r, g, b};
         for (int f = 0; f < farben; ++f) {
-            const double p = wahrscheinlichkeit(*kindZu[f]);
-            if (!gleich(p, n > 0 ? static_cast<double>(anzahl[f]) / n : 0, 0.001))
+            mpq_class soll = 0;
+            if (n > 0) {
+                soll = mpq_class(mpz_class(anzahl[f]), mpz_class(n));
+                soll.canonicalize();
+            }
+            if (!gleich(exakt(*kindZu[f]), soll, 1000))
                 return urnenFehler(std::string("Die von \"Start\" ausgehende Wahrscheinlichkeit für \"") + kugeln[f] +
                                        "\" ist falsch",
-                                   w, daten(kindZu[f]->node), p);
+                                   w, daten(kindZu[f]->node), wahrscheinlichkeit(*kindZu[f]));
         }
         if (z <= 1)
             return true;
@@ -271,45 +294,59 @@ bool TStochastikGraph::bayesPruefen()
         return false;
     // Each probability from the edge list of the first named node; a
     // renamed or deleted node gives the message, not a fault.
+    // On the exact values, so that a value 0,0001 off the quotient is
+    // within the bound however the doubles round.
     bool vorhanden = true;
     auto p = [&](const char* von, const char* nach) {
         TEuklidGraphNode* a = findeKnoten(von);
         TEuklidGraphNode* b = findeKnoten(nach);
         double w = 0;
+        std::optional<mpq_class> q;
         if (a == nullptr || b == nullptr || !kantenWahrscheinlichkeit(a, b, w))
             vorhanden = false;
-        return w;
+        else
+            q = kantenZahlExakt(getQuality(a, b));
+        return std::make_pair(w, q);
     };
-    const double a = p("Start", "K+");
-    const double s = p("K+", "T+|K+");
-    const double c = p("K-", "T-|K-");
-    const double q = p("Start-Dual", "T+");
-    const double kPlus = p("T+", "K+|T+");
-    const double kMinus = p("T-", "K-|T-");
+    const auto a = p("Start", "K+");
+    const auto s = p("K+", "T+|K+");
+    const auto c = p("K-", "T-|K-");
+    const auto q = p("Start-Dual", "T+");
+    const auto kPlus = p("T+", "K+|T+");
+    const auto kMinus = p("T-", "K-|T-");
     if (!vorhanden) {
         meldung(fehlt);
         return false;
     }
-    const double d = (1 - a) * (1 - c) + a * s;
+    // A value that is no number, or a quotient by 0, meets no value.
+    std::optional<mpq_class> d, plusSoll, minusSoll;
+    if (a.second && s.second && c.second) {
+        const mpq_class& av = *a.second;
+        d = (1 - av) * (1 - *c.second) + av * *s.second;
+        if (sgn(*d) != 0)
+            plusSoll = mpq_class(av * *s.second / *d);
+        if (*d != 1)
+            minusSoll = mpq_class((1 - av) * *c.second / (1 - *d));
+    }
     struct TSchritt {
-        double wert;
-        double soll;
+        const std::pair<double, std::optional<mpq_class>>& wert;
+        const std::optional<mpq_class>& soll;
         const char* formel;
         const char* von;
         const char* nach;
     };
     const TSchritt schritte[] = {
         {q, d, "p(K+)*p(T+|K+)+p(K-)*p(T+|K-)", "Start-Dual", "T+"},
-        {kPlus, a * s / d, "p(K+)*p(T+|K+)/p(T+)", "T+", "K+|T+"},
-        {kMinus, (1 - a) * c / (1 - d), "p(K-)*p(T-|K-)/p(T-)", "T-", "K-|T-"},
+        {kPlus, plusSoll, "p(K+)*p(T+|K+)/p(T+)", "T+", "K+|T+"},
+        {kMinus, minusSoll, "p(K-)*p(T-|K-)/p(T-)", "T-", "K-|T-"},
     };
     for (const TSchritt& schritt : schritte)
-        if (!gleich(schritt.wert, schritt.soll, 0.0001)) {
+        if (!schritt.soll || !gleich(schritt.wert.second, *schritt.soll, 10000)) {
             meldung(std::string("Die Kantenwahrscheinlichkeit wurde nicht wie folgt (auf 4 Nachkommastellen) "
                                 "berechnet: ") +
                     schritt.formel);
-            markiereKante(findeKnoten(schritt.von)->knotenDaten, findeKnoten(schritt.nach)->knotenDaten, schritt.wert,
-                          clRed);
+            markiereKante(findeKnoten(schritt.von)->knotenDaten, findeKnoten(schritt.nach)->knotenDaten,
+                          schritt.wert.first, clRed);
             return false;
         }
     meldung("Die Bäume sind korrekt");
@@ -333,7 +370,7 @@ std::vector<TStochastikGraph::TPfad> TStochastikGraph::pfade()
     // In a tree the path to a leaf is unique: the parents from the root
     // outward, each with the probability in the list of the node nearer
     // the root.
-    std::map<int, std::pair<int, double>> eltern;
+    std::map<int, std::pair<int, const TBase*>> eltern;
     std::vector<int> offen{wurzel};
     std::map<const TGraphNode*, int> index;
     for (int i = 0; i < count(); ++i)
@@ -350,31 +387,63 @@ std::vector<TStochastikGraph::TPfad> TStochastikGraph::pfade()
             if (gesehen[static_cast<std::size_t>(kind)])
                 continue;
             gesehen[static_cast<std::size_t>(kind)] = true;
-            eltern[kind] = {i, wahrscheinlichkeit(*e)};
+            eltern[kind] = {i, e->quality};
             offen.push_back(kind);
         }
     }
     for (int i = 0; i < count(); ++i) {
         if (i == wurzel || knotenAn(i)->connected->count() != 1)
             continue;
-        std::vector<double> faktoren;
+        std::vector<const TBase*> faktoren;
         int knoten = 1;
         for (int v = i; v != wurzel; v = eltern[v].first, ++knoten)
             faktoren.insert(faktoren.begin(), eltern[v].second);
         anzEbenen = std::max(anzEbenen, knoten);
-        TPfad pfad{daten(knotenAn(i)->node), "", 1};
+        TPfad pfad{daten(knotenAn(i)->node), "", 1, mpq_class(1)};
         for (std::size_t f = 0; f < faktoren.size(); ++f) {
-            pfad.faktoren += (f > 0 ? "*" : "") + termZahlText(faktoren[f]);
-            pfad.produkt *= faktoren[f];
+            long double w = 0;
+            qualitaetsWert(faktoren[f], w);
+            const std::optional<mpq_class> q = kantenZahlExakt(faktoren[f]);
+            // A factor shown as its exact value rounded once.
+            pfad.faktoren += (f > 0 ? "*" : "") + termZahlText(q ? gerundet(*q) : static_cast<double>(w));
+            pfad.produkt *= static_cast<double>(w);
+            if (q && pfad.exakt)
+                *pfad.exakt *= *q;
+            else
+                pfad.exakt.reset();
         }
+        if (pfad.exakt)
+            pfad.produkt = doubleGerundet(*pfad.exakt);
         ergebnis.push_back(pfad);
     }
     return ergebnis;
 }
 
+namespace {
+
+// q with 8 decimals, rounded once (halves up, as the number texts do);
+// 0 and 1 themselves as whole numbers.
+std::string achtStellen(const mpq_class& q)
+{
+    if (q.get_den() == 1)
+        return q.get_num().get_str();
+    const mpq_class betrag = abs(q);
+    mpz_class hundertMillionen;
+    mpz_ui_pow_ui(hundertMillionen.get_mpz_t(), 10, 8);
+    const mpq_class skaliert = betrag * hundertMillionen + mpq_class(1, 2);
+    mpz_class n;
+    mpz_fdiv_q(n.get_mpz_t(), skaliert.get_num_mpz_t(), skaliert.get_den_mpz_t());
+    const mpz_class ganz = n / hundertMillionen;
+    std::string rest = mpz_class(n % hundertMillionen).get_str();
+    rest.insert(0, 8 - rest.size(), '0');
+    return (sgn(q) < 0 ? "-" : "") + ganz.get_str() + "," + rest;
+}
+
+} // namespace
+
 std::string TStochastikGraph::pfadText(const TPfad& pfad, bool mitRechnung)
 {
-    const std::string produkt = floatToStrGerundet(8, pfad.produkt);
+    const std::string produkt = pfad.exakt ? achtStellen(*pfad.exakt) : floatToStrGerundet(8, pfad.produkt);
     return mitRechnung ? pfad.faktoren + " = " + produkt : produkt;
 }
 

@@ -1,6 +1,9 @@
 #include "graphs/stochastikGraphUnit.h"
 
 #include "core/Utils.h"
+#include "core/eingabeZahl.h"
+#include "core/exakteZahl.h"
+#include "core/termclss.h"
 #include "platform/canvas.h"
 #include "platform/numbertext.h"
 #include "platform/services.h"
@@ -8,8 +11,117 @@
 #include <QString>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <utility>
+
+// ---------------------------------------------------------------------------
+// Typed edge numbers
+
+TGetippteKantenZahl::TGetippteKantenZahl(const mpq_class& q, std::string text)
+    : TReal(doubleGerundet(q)), exakt_(q), text_(std::move(text))
+{
+}
+
+TGetippteKantenZahl* TGetippteKantenZahl::copy() const
+{
+    return new TGetippteKantenZahl(*this);
+}
+
+std::optional<mpq_class> kantenZahlExakt(const TBase* q)
+{
+    if (const auto* g = dynamic_cast<const TGetippteKantenZahl*>(q))
+        return g->exakt();
+    long double w = 0;
+    if (!qualitaetsWert(q, w) || !std::isfinite(w))
+        return std::nullopt;
+    if (std::optional<mpq_class> gezeigt = zahlExakt(allgemeinerZahlText(w)))
+        return gezeigt;
+    return binaerwert(w);
+}
+
+namespace {
+
+// The digits a typed edge number may have: as many as the stochastics
+// fields take.
+constexpr std::size_t kantenZiffernGrenze = 20000;
+
+} // namespace
+
+bool kantenZahlLesen(const std::string& text, mpq_class& q, std::string& fehler)
+{
+    fehler.clear();
+    long double x = 0;
+    switch (zahlAusTextPruefen(text, x)) {
+    case TZahlLesung::unlesbar:
+        return false;
+    case TZahlLesung::zuGross:
+    case TZahlLesung::zuKlein:
+        fehler = zahlBereichMeldung;
+        return false;
+    case TZahlLesung::gelesen:
+        break;
+    }
+    const std::size_t anfang = text.find_first_not_of(" \t");
+    const std::size_t ende = text.find_last_not_of(" \t");
+    bool negativ = false;
+    std::string ziffern;
+    std::int64_t exponent = 0;
+    if (anfang == std::string::npos ||
+        !TTermTree::dezimalZerlegen(std::string_view(text).substr(anfang, ende + 1 - anfang), negativ, ziffern,
+                                    exponent)) {
+        // A form the digits reader does not take: the value it was read as.
+        q = binaerwert(x);
+    } else if (ziffern.size() > kantenZiffernGrenze) {
+        fehler = zahlStellenMeldung;
+        return false;
+    } else if (ziffern.empty()) {
+        q = 0;
+    } else {
+        q = mpq_class(mpz_class(ziffern, 10));
+        mpz_class zehn;
+        mpz_ui_pow_ui(zehn.get_mpz_t(), 10, static_cast<unsigned long>(std::llabs(exponent)));
+        if (exponent < 0)
+            q /= zehn;
+        else
+            q *= zehn;
+        if (negativ)
+            q = -q;
+    }
+    // The edge keeps a double: an amount beyond the fields' range is none.
+    if (sgn(q) != 0) {
+        static const mpq_class klein = [] {
+            mpz_class z;
+            mpz_ui_pow_ui(z.get_mpz_t(), 10, 300);
+            return mpq_class(mpz_class(1), z);
+        }();
+        const mpq_class betrag = abs(q);
+        if (betrag < klein || betrag > 1 / klein) {
+            fehler = zahlBereichMeldung;
+            return false;
+        }
+    }
+    return true;
+}
+
+double doubleGerundet(const mpq_class& q)
+{
+    const long double x = gerundet(q);
+    const auto d = static_cast<double>(x);
+    if (!std::isfinite(x) || static_cast<long double>(d) == x)
+        return d;
+    // The cast rounds x once more; that differs from rounding q only where
+    // x is the midpoint of two doubles, which q itself decides.
+    const double anders = std::nextafter(d, x > static_cast<long double>(d) ? HUGE_VAL : -HUGE_VAL);
+    const long double mitte = (static_cast<long double>(d) + static_cast<long double>(anders)) / 2;
+    if (x != mitte)
+        return d;
+    const int s = cmp(q, binaerwert(mitte));
+    if (s == 0)
+        return d;
+    return (s > 0) == (anders > d) ? anders : d;
+}
 
 namespace {
 
@@ -270,8 +382,10 @@ void TStochastikGraph::baumWrAusgeben()
             c.rectangle(x, y, x + breite, y + hoehe);
             long double wert = 0;
             qualitaetsWert(e->quality, wert);
+            // A typed number rounded once from its exact value.
+            const std::optional<mpq_class> q = kantenZahlExakt(e->quality);
             c.pen.color = clBlack;
-            c.textOut(x, y, termZahlText(static_cast<double>(wert)));
+            c.textOut(x, y, termZahlText(q ? gerundet(*q) : static_cast<long double>(static_cast<double>(wert))));
         }
     }
 }
@@ -308,21 +422,29 @@ void TStochastikGraph::kantenWahrscheinlichkeitEingeben(const TBase* nd1, const 
     const std::string mitte = "zwischen " + daten(nd1).name + " und " + daten(nd2).name;
     const std::string titel =
         ungerichtet ? "Wahrscheinlichkeit der Kante " + mitte + " eingeben" : "Übergangszahl " + mitte + " eingeben";
-    std::string text = allgemeinerZahlText(alt);
+    // A typed number comes back as it was typed, with all its digits.
+    const auto* getippt = dynamic_cast<const TGetippteKantenZahl*>(getQuality(nd1, nd2));
+    std::string text = getippt != nullptr ? getippt->text() : allgemeinerZahlText(alt);
     if (!dienste().eingabe(titel, "", text))
         return;
-    long double x = 0;
-    // The edge keeps a double: a number beyond its range is none.
-    const bool zahl = zahlAusText(text, x) && std::isfinite(static_cast<double>(x));
-    if (ungerichtet && !(zahl && x >= 0 && x <= 1)) {
+    // The range is decided on the typed value: 1,0000000000000000000001
+    // is no probability, though its 80-bit value is 1.
+    mpq_class x;
+    std::string fehler;
+    const bool zahl = kantenZahlLesen(text, x, fehler);
+    if (!fehler.empty()) {
+        meldung(fehler);
+        return;
+    }
+    if (ungerichtet && !(zahl && sgn(x) >= 0 && x <= 1)) {
         meldung("Es muss eine Zahl von 0 bis 1 eingegeben werden");
         return;
     }
-    if (!ungerichtet && !(zahl && x >= 0)) {
+    if (!ungerichtet && !(zahl && sgn(x) >= 0)) {
         meldung("Es muss eine nicht negative Zahl eingegeben werden");
         return;
     }
-    kantenWahrscheinlichkeitSetzen(nd1, nd2, new TReal(static_cast<double>(x)));
+    kantenWahrscheinlichkeitSetzen(nd1, nd2, new TGetippteKantenZahl(x, text));
     erfolgreich = true;
 }
 

@@ -14,9 +14,44 @@
 
 #include "graphs/euklidgraphclss.h"
 
+#include <gmpxx.h>
+
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
+
+// An edge number typed into the dialog: a TReal holding the number rounded
+// once to a double (a file keeps that double), with the typed text and its
+// exact value beside it, on which the checks and path products are
+// decided.
+class TGetippteKantenZahl : public TReal {
+public:
+    TGetippteKantenZahl(const mpq_class& q, std::string text);
+    TGetippteKantenZahl* copy() const override;
+    const mpq_class& exakt() const { return exakt_; }
+    const std::string& text() const { return text_; }
+
+private:
+    mpq_class exakt_;
+    std::string text_;
+};
+
+// The exact value an edge's number stands for: the typed one, else the
+// number as it is shown (its general text of 15 digits), so that 0,1 from
+// a template, a scroll bar or a file is 1/10; none for a value that is no
+// finite number.
+std::optional<mpq_class> kantenZahlExakt(const TBase* q);
+
+// The reading of the edge dialog: a plain number (no term) of up to 20000
+// digits with its exact value. Beyond the 80-bit range, or with an amount
+// that a double does not hold (not 0 and outside 10^(-300) .. 10^300), the
+// range message of the number fields, with more digits the digits message
+// (core/eingabeZahl.h); fehler stays empty for a text that is no number.
+bool kantenZahlLesen(const std::string& text, mpq_class& q, std::string& fehler);
+
+// The double nearest to q (ties to even), rounded once.
+double doubleGerundet(const mpq_class& q);
 
 class TStochastikGraph : public TEuklidGraph {
 public:
@@ -69,10 +104,13 @@ public:
     bool bayesPruefen();
 
     // One leaf's path: the leaf, the factors joined by "*" and the product.
+    // The product is exact where every factor has an exact value, and is
+    // shown rounded once from it.
     struct TPfad {
         TKnotenDaten blatt;
         std::string faktoren;
         double produkt = 0;
+        std::optional<mpq_class> exakt;
     };
     // The paths from the root to every leaf in node order; empty with
     // message 102 when the graph is not a tree. Sets anzEbenen.

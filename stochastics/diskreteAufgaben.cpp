@@ -2,6 +2,8 @@
 
 #include "core/Utils.h"
 #include "core/exakteZahl.h"
+#include "platform/dezimalform.h"
+#include "platform/numbertext.h"
 #include "stochastics/getippteZahl.h"
 #include "stochastics/stochastikUnit.h"
 #include "stochastics/verteilungsEinschluss.h"
@@ -490,10 +492,81 @@ std::optional<mpz_class> geometrischeGrenzeGesucht(const mpq_class& p, const mpq
     return unten;
 }
 
+// 2^n ln 2 enclosed in [unten; oben]: ln 2 = 2 atanh(1/3), the sum over j
+// of 2 / ((2j+1) 3^(2j+1)). Each term is taken down to a whole number
+// (floor(floor(y)/m) = floor(y/m), so the running quotient is exact) and
+// is off by less than 1; the terms after the first that is 0 add up to
+// less than 2.
+void ln2Schranken(unsigned long n, mpz_class& unten, mpz_class& oben)
+{
+    mpz_class t = mpz_class(1) << (n + 1);
+    mpz_fdiv_q_ui(t.get_mpz_t(), t.get_mpz_t(), 3);
+    mpz_class summe = 0, s;
+    unsigned long j = 0;
+    for (; t != 0; ++j) {
+        mpz_fdiv_q_ui(s.get_mpz_t(), t.get_mpz_t(), 2 * j + 1);
+        summe += s;
+        mpz_fdiv_q_ui(t.get_mpz_t(), t.get_mpz_t(), 9);
+    }
+    unten = summe;
+    oben = summe + j + 2;
+}
+
+// 2^n u enclosed for u = -ln(1-p)/p = sum over m >= 1 of p^(m-1)/m,
+// p = a/d < 1/2. The powers 2^n p^(m-1) are carried with n bits, each
+// step cut down: off by less than 1 + p + p^2 + ... < 2 in all, as a step
+// multiplies the error before it by p, so a p of thousands of digits
+// costs no more than its bits times n. Each term is then off by less than
+// 2, and the terms after the first that is 0 (itself below 2) add up to
+// less than 4, each less than p < 1/2 times the one before.
+void reihenSchranken(unsigned long n, const mpz_class& a, const mpz_class& d, mpz_class& unten, mpz_class& oben)
+{
+    mpz_class potenz = mpz_class(1) << n;
+    mpz_class q;
+    unten = potenz;
+    unsigned long anzahl = 0;
+    for (unsigned long m = 2;; ++m) {
+        potenz *= a;
+        mpz_fdiv_q(potenz.get_mpz_t(), potenz.get_mpz_t(), d.get_mpz_t());
+        mpz_fdiv_q_ui(q.get_mpz_t(), potenz.get_mpz_t(), m);
+        if (q == 0)
+            break;
+        unten += q;
+        ++anzahl;
+    }
+    oben = unten + 2 * anzahl + 4;
+}
+
+// A whole number of more than 15 digits in the power-of-ten form of the
+// number texts, rounded once from all its digits: halves go up, so the
+// 16th digit alone decides, and the first 18 digits carry it.
+std::string grosseZahlText(const mpz_class& z)
+{
+    std::string ziffern = z.get_str();
+    TDezimalform d;
+    d.exponent = static_cast<int>(ziffern.size());
+    ziffern.resize(18, '0');
+    d.ziffern = ziffern;
+    return potenzZahlText(d, 15);
+}
+
+// The median of a p below about 10^(-100): beyond 10^100 in the
+// power-of-ten form.
+std::string geometrischerMedianGross(const mpq_class& p)
+{
+    const std::optional<mpz_class> m = geometrischerMedianGanz(p);
+    if (!m)
+        return "nicht entscheidbar: P(X<=k) liegt für ein k zu nah bei 0,5";
+    mpz_class grenze;
+    mpz_ui_pow_ui(grenze.get_mpz_t(), 10, 100);
+    return *m < grenze ? m->get_str() : grosseZahlText(*m);
+}
+
 // The median found in 80 bits walked to on the exact p: one below it is
 // the largest j with P(X <= j) < 1/2. No k gives 1/2 exactly but k = 1 at
-// p = 1/2. None when a comparison is open; beyond geometrischeGrenzeGross
-// trials the 80-bit median is all there is to say.
+// p = 1/2. None when a comparison is open. Beyond geometrischeGrenzeGross
+// trials, where the walk from the 80-bit median would be too long, the
+// median comes from an enclosure of its quotient.
 std::optional<std::string> geometrischerMedianExakt(long double k, const mpq_class& p)
 {
     if (!(k >= 1))
@@ -501,7 +574,7 @@ std::optional<std::string> geometrischerMedianExakt(long double k, const mpq_cla
     const mpq_class halb(1, 2);
     if (k > 0x1p53L) {
         if (!(k < 1e100L))
-            return ganz(k);
+            return geometrischerMedianGross(p);
         // p is far below 1/2: P(X <= j) is 1/2 for no j, so the median is
         // one above the largest j with P(X <= j) <= 1/2.
         const std::optional<mpz_class> g = geometrischeGrenzeGesucht(p, halb, ganzeZahlAus(k) - 1);
@@ -522,6 +595,150 @@ std::optional<std::string> geometrischerMedianExakt(long double k, const mpq_cla
     return ganz(static_cast<long double>(*g + 1));
 }
 
+// The number text of t 10^(-s), t a whole number of at least 18 digits
+// that are the value's own first digits, cut off: they carry the rounding
+// half up at the 15th (the 16th digit alone decides it), so the value is
+// rounded once. Within the 80-bit range the 15-digit decimal is written
+// through its 80-bit value, which holds all its digits; beyond it in the
+// power-of-ten form.
+std::string ziffernText(const mpz_class& t, long s)
+{
+    std::string ziffern = t.get_str();
+    TDezimalform d;
+    d.exponent = static_cast<int>(static_cast<long>(ziffern.size()) - s);
+    ziffern.resize(18, '0');
+    d.ziffern = ziffern;
+    if (std::abs(d.exponent) > 4900)
+        return potenzZahlText(d, 15);
+    mpz_class m(ziffern.substr(0, 15), 10);
+    if (ziffern[15] >= '5')
+        ++m;
+    const long k = d.exponent - 15;
+    mpz_class zehn;
+    mpz_ui_pow_ui(zehn.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(k)));
+    mpq_class wert = k >= 0 ? mpq_class(m * zehn) : mpq_class(m, zehn);
+    wert.canonicalize();
+    return P(gerundet(wert));
+}
+
+// The power s of ten that gives z/n (both > 0) 18 to 21 digits before the
+// comma: the digit counts may each be one too large, so z/n lies in
+// [10^(e-2); 10^(e+2)) with e their difference.
+long ziffernStelle(const mpz_class& z, const mpz_class& n)
+{
+    const long e = static_cast<long>(mpz_sizeinbase(z.get_mpz_t(), 10)) -
+                   static_cast<long>(mpz_sizeinbase(n.get_mpz_t(), 10));
+    return 19 - e;
+}
+
+// z/n >= 0 rounded once to the number text.
+std::string bruchText(const mpz_class& z, const mpz_class& n)
+{
+    if (sgn(z) == 0)
+        return "0";
+    const long s = ziffernStelle(z, n);
+    mpz_class zehn, t;
+    mpz_ui_pow_ui(zehn.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(s)));
+    if (s >= 0) {
+        const mpz_class oben = z * zehn;
+        mpz_fdiv_q(t.get_mpz_t(), oben.get_mpz_t(), n.get_mpz_t());
+    } else {
+        const mpz_class unten = n * zehn;
+        mpz_fdiv_q(t.get_mpz_t(), z.get_mpz_t(), unten.get_mpz_t());
+    }
+    return ziffernText(t, s);
+}
+
+// sqrt(z/n) rounded once to the number text: sqrt(z n)/n, its digits cut
+// off by whole-number roots (floor(floor(sqrt(x))/n) = floor(sqrt(x)/n)).
+std::string wurzelText(const mpz_class& z, const mpz_class& n)
+{
+    if (sgn(z) == 0)
+        return "0";
+    // the root of z/n has half the digits of z/n
+    const long s = (ziffernStelle(z, n) + 19) / 2 + 1;
+    mpz_class zehn, x, t;
+    mpz_ui_pow_ui(zehn.get_mpz_t(), 10, static_cast<unsigned long>(2 * std::labs(s)));
+    x = z * n;
+    if (s >= 0)
+        x *= zehn;
+    else
+        mpz_fdiv_q(x.get_mpz_t(), x.get_mpz_t(), zehn.get_mpz_t());
+    mpz_sqrt(t.get_mpz_t(), x.get_mpz_t());
+    mpz_fdiv_q(t.get_mpz_t(), t.get_mpz_t(), n.get_mpz_t());
+    return ziffernText(t, s);
+}
+
+// The range probabilities of the trial X of the r-th success on the typed
+// p = a/d, exact and rounded once: d^k grows with k, so beyond this many
+// bits of d^k2 the 80-bit values stand.
+constexpr double exakteBereichsBits = 1 << 19;
+
+bool exaktBezahlbar(const mpq_class& p, int bis)
+{
+    return static_cast<double>(bis) * static_cast<double>(mpz_sizeinbase(p.get_den_mpz_t(), 2)) <=
+           exakteBereichsBits;
+}
+
+// P(von <= X <= bis) = the sum of C(k-1, r-1) a^r b^(k-r) / d^k, b = d - a,
+// over a common denominator d^bis; the terms are summed by Horner's rule
+// in b and d.
+std::string negBinBereichText(const mpq_class& p, int r, int von, int bis)
+{
+    von = std::max(von, r);
+    if (von > bis)
+        return "0";
+    const mpz_class& a = p.get_num();
+    const mpz_class& d = p.get_den();
+    const mpz_class b = d - a;
+    mpz_class v = 0, bPotenz = 1, binom;
+    for (int k = von; k <= bis; ++k) {
+        v *= d;
+        mpz_bin_uiui(binom.get_mpz_t(), static_cast<unsigned long>(k - 1), static_cast<unsigned long>(r - 1));
+        v += binom * bPotenz;
+        bPotenz *= b;
+    }
+    mpz_class faktor, nenner;
+    mpz_pow_ui(faktor.get_mpz_t(), a.get_mpz_t(), static_cast<unsigned long>(r));
+    mpz_pow_ui(bPotenz.get_mpz_t(), b.get_mpz_t(), static_cast<unsigned long>(von - r));
+    mpz_pow_ui(nenner.get_mpz_t(), d.get_mpz_t(), static_cast<unsigned long>(bis));
+    return bruchText(mpz_class(faktor * bPotenz * v), nenner);
+}
+
+// P(X > k): fewer than r successes in the first k trials, the sum of
+// C(k, j) a^j b^(k-j) / d^k over j < r; each term positive, so nothing
+// cancels.
+std::string negBinOberhalbText(const mpq_class& p, int r, int k)
+{
+    const mpz_class& a = p.get_num();
+    const mpz_class& d = p.get_den();
+    const mpz_class b = d - a;
+    mpz_class summe = 0, binom, ap, bp;
+    for (int j = 0; j < r && j <= k; ++j) {
+        mpz_bin_uiui(binom.get_mpz_t(), static_cast<unsigned long>(k), static_cast<unsigned long>(j));
+        mpz_pow_ui(ap.get_mpz_t(), a.get_mpz_t(), static_cast<unsigned long>(j));
+        mpz_pow_ui(bp.get_mpz_t(), b.get_mpz_t(), static_cast<unsigned long>(k - j));
+        summe += binom * ap * bp;
+    }
+    mpz_class nenner;
+    mpz_pow_ui(nenner.get_mpz_t(), d.get_mpz_t(), static_cast<unsigned long>(k));
+    return bruchText(summe, nenner);
+}
+
+// The three range texts of the trial of the r-th success on the typed p
+// where it has an exact value and its powers are small enough; false
+// otherwise (the 80-bit values stand then).
+bool bereicheExakt(TDiskretErgebnis& e, const TGetippteZahl& pZahl, int r, int k1, int k2)
+{
+    if (!pZahl.exakt || !exaktBezahlbar(*pZahl.exakt, k2))
+        return false;
+    const mpq_class& p = *pZahl.exakt;
+    e.bereich = negBinBereichText(p, r, k1, k2);
+    e.kleiner = negBinBereichText(p, r, 1, k1 - 1);
+    e.groesser = negBinOberhalbText(p, r, k2);
+    return true;
+}
+
 // The expected value r/p, the standard deviation sqrt(r(1-p))/p and the
 // skewness (2-p)/sqrt(r(1-p)) of the trial of the r-th success: on the
 // exact p each is rounded once (a p of 10^(-20) has the expected value
@@ -529,13 +746,16 @@ std::optional<std::string> geometrischerMedianExakt(long double k, const mpq_cla
 void momenteAusgeben(TDiskretErgebnis& e, const TGetippteZahl& pZahl, int r)
 {
     long double erwartung = 0, abweichung = 0, schiefe = 0;
+    std::string erwartungText, abweichungText, schiefeText;
     if (pZahl.exakt) {
         const mpq_class& p = *pZahl.exakt;
         const mpq_class q = 1 - p;
         const mpq_class rq = r * q;
-        erwartung = gerundet(mpq_class(r / p));
-        abweichung = wurzelGerundet(mpq_class(rq / (p * p)));
-        schiefe = wurzelGerundet(mpq_class((1 + q) * (1 + q) / rq));
+        erwartungText = bruchText(mpz_class(r * p.get_den()), p.get_num());
+        const mpq_class varianz = rq / (p * p);
+        const mpq_class schiefeQuadrat = (1 + q) * (1 + q) / rq;
+        abweichungText = wurzelText(varianz.get_num(), varianz.get_den());
+        schiefeText = wurzelText(schiefeQuadrat.get_num(), schiefeQuadrat.get_den());
     } else {
         const long double p = pZahl.wert;
         const long double t = l(r);
@@ -543,9 +763,10 @@ void momenteAusgeben(TDiskretErgebnis& e, const TGetippteZahl& pZahl, int r)
         abweichung = std::sqrt((1 - p) * t) / p;
         schiefe = (2 - p) / std::sqrt((1 - p) * t);
     }
-    e.memo.push_back("Erwartungswert:\t\t" + floatToDezimalStr(erwartung));
-    e.memo.push_back("Standardabweichung:\t" + floatToDezimalStr(abweichung));
-    e.memo.push_back("Schiefe:\t\t\t" + floatToDezimalStr(schiefe));
+    e.memo.push_back("Erwartungswert:\t\t" + (erwartungText.empty() ? floatToDezimalStr(erwartung) : erwartungText));
+    e.memo.push_back("Standardabweichung:\t" +
+                     (abweichungText.empty() ? floatToDezimalStr(abweichung) : abweichungText));
+    e.memo.push_back("Schiefe:\t\t\t" + (schiefeText.empty() ? floatToDezimalStr(schiefe) : schiefeText));
 }
 
 const std::string trefferText = "Die Trefferwahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein";
@@ -705,6 +926,7 @@ TDiskretErgebnis geometrischAufgabe(TStochastikMethoden& st, const std::string& 
     e.bereich = P(st.geometrischeBereichsWahrscheinlichkeit(k1, k2, p));
     e.groesser = P(std::exp(l(k2) * std::log1p(-p)));
     e.kleiner = P(geometrischBis(p, l(k1 - 1)));
+    bereicheExakt(e, pZahl, 1, k1, k2);
     momenteAusgeben(e, pZahl, 1);
     const long double median = geometrischerMedian(p);
     const std::optional<std::string> m = pZahl.exakt ? geometrischerMedianExakt(median, *pZahl.exakt) : ganz(median);
@@ -712,7 +934,8 @@ TDiskretErgebnis geometrischAufgabe(TStochastikMethoden& st, const std::string& 
                                               : "nicht entscheidbar (" + ganz(median - 1) + " oder " + ganz(median) +
                                                     "): P(X<=" + ganz(median - 1) + ") liegt zu nah bei 0,5"));
     e.memo.push_back("Maximalstelle:\t\t1");
-    e.memo.push_back("Größte Wahrscheinlichkeit:\t" + P(p));
+    e.memo.push_back("Größte Wahrscheinlichkeit:\t" +
+                     (pZahl.exakt ? bruchText(pZahl.exakt->get_num(), pZahl.exakt->get_den()) : P(p)));
     e.zeichnenMoeglich = true;
     return e;
 }
@@ -784,6 +1007,7 @@ TDiskretErgebnis negativBinomialAufgabe(TStochastikMethoden& st, const std::stri
     e.bereich = P(d);
     e.groesser = P(st.negativeBinomialOberhalb(p, k2, erfolge));
     e.kleiner = P(g);
+    bereicheExakt(e, pZahl, erfolge, k1, k2);
     momenteAusgeben(e, pZahl, erfolge);
     e.zeichnenMoeglich = true;
     return e;
@@ -1067,6 +1291,37 @@ const mpz_class& geometrischeGrenzeGross()
         return z;
     }();
     return g;
+}
+
+// P(X <= k) >= 1/2 means k ln(1/(1-p)) >= ln 2, or k >= x = ln 2 / (p u)
+// with u = ln(1/(1-p))/p. x is a whole number only at p = 1/2 ((1-p)^k =
+// 1/2 has no other rational solution), so the median is floor(x) + 1,
+// decided once an enclosure of x holds no whole number: ln 2 and u
+// enclosed in whole numbers at 2^n, n raised until both ends of x have
+// the same whole part.
+std::optional<mpz_class> geometrischerMedianGanz(const mpq_class& p)
+{
+    const mpz_class& a = p.get_num();
+    const mpz_class& d = p.get_den();
+    if (sgn(a) <= 0 || 2 * a >= d)
+        return std::nullopt;
+    const long xBits = std::max(1L, static_cast<long>(mpz_sizeinbase(d.get_mpz_t(), 2)) -
+                                        static_cast<long>(mpz_sizeinbase(a.get_mpz_t(), 2)) + 1);
+    mpz_class lnUnten, lnOben, uUnten, uOben, xUnten, xOben, z, t;
+    for (long mehr = 64; mehr <= (1L << 16); mehr *= 2) {
+        const auto n = static_cast<unsigned long>(xBits + mehr);
+        ln2Schranken(n, lnUnten, lnOben);
+        reihenSchranken(n, a, d, uUnten, uOben);
+        z = lnUnten * d;
+        t = a * uOben;
+        mpz_fdiv_q(xUnten.get_mpz_t(), z.get_mpz_t(), t.get_mpz_t());
+        z = lnOben * d;
+        t = a * uUnten;
+        mpz_fdiv_q(xOben.get_mpz_t(), z.get_mpz_t(), t.get_mpz_t());
+        if (xUnten == xOben)
+            return mpz_class(xOben + 1);
+    }
+    return std::nullopt;
 }
 
 TGeometrischeGrenze geometrischeInversGrenze(const TGetippteZahl& p, const TGetippteZahl& w)

@@ -124,6 +124,14 @@ std::string geometrischeGrenzeText(const TGeometrischeGrenze& g, long mehr = 0);
 // The message of a bound beyond geometrischeGrenzeGross.
 extern const char* const geometrischZuGrossText;
 
+// The geometric median for a p below 1/2 on its exact value: the smallest
+// k with P(X <= k) >= 1/2 (X on 1, 2, ...), by an enclosure of
+// ln 2 / ln(1/(1-p)) in whole numbers with as many bits as its size asks
+// for (a p far below 10^(-100) has a median of thousands of digits).
+// None where the enclosure still holds a whole number at 2^16 bits beyond
+// that size.
+std::optional<mpz_class> geometrischerMedianGanz(const mpq_class& p);
+
 // The whole numbers k of the sigma interval [e - c*sigma; e + c*sigma] of
 // a binomial distribution: from its lower end rounded up to its upper end
 // cut, each end that is whole taken as it is.

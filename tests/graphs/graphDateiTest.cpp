@@ -135,6 +135,29 @@ TEST_F(GraphDateiTest, WorkedExampleByteForByte)
     EXPECT_NE(std::search(b.begin(), b.end(), null.begin(), null.end()), b.end());
 }
 
+// An edge number typed with all its digits is saved as the double the
+// edge holds: the file is the one a value of that double gives, and it
+// opens as that double.
+TEST_F(GraphDateiTest, TypedEdgeNumbersAreSavedAsTheirDouble)
+{
+    const mpq_class q("2469136099999999999999999/10000000000000000000000000");
+    TStochastikGraph getippt{gross, geo}, gerundet{gross, geo};
+    for (TStochastikGraph* t : {&getippt, &gerundet}) {
+        knoten(*t, 20, 371, "Start");
+        knoten(*t, 180, 231, "A");
+    }
+    getippt.insertEdge(new TEuklidGraphNode({20, 371, "Start"}), new TEuklidGraphNode({180, 231, "A"}),
+                       new TGetippteKantenZahl(q, "0,2469136099999999999999999"));
+    kante(gerundet, {20, 371, "Start"}, {180, 231, "A"}, 0.2469136099999999999999999);
+    EXPECT_EQ(bytes(getippt), bytes(gerundet));
+    TStochastikGraph h{gross, geo};
+    const Bytes datei = bytes(getippt);
+    TReader r(datei);
+    std::string fehler;
+    ASSERT_TRUE(graphLesen(r, h, fehler)) << fehler;
+    EXPECT_EQ(inhalt(h), inhalt(gerundet));
+}
+
 TEST_F(GraphDateiTest, RandomGraphsSaveAndOpenAlike)
 {
     QTemporaryDir ordner;

@@ -4,6 +4,7 @@
 
 #include "zeichenGraphHilfe.h"
 
+#include "core/eingabeZahl.h"
 #include "platform/numbertext.h"
 
 #include <cmath>
@@ -252,6 +253,124 @@ TEST_F(StochastikGraphTest, ProbabilityDialogsAndProposals)
     EXPECT_EQ(wert(t, x, x), 2.5);
 }
 
+// The dialog reads the typed number with all its digits and decides its
+// range on that value; it gives the typed text back next time, and a copy
+// (an undo) keeps it.
+TEST_F(StochastikGraphTest, TypedProbabilitiesKeepTheirDigits)
+{
+    g.baumErstellen(2, 1, true, false, 0.5, 0, 0);
+    const TKnotenDaten a{180, 231, "A"};
+    const TKnotenDaten mitte{100, 301, ""};
+    const std::string lang = "0,2469136099999999999999999";
+    const struct {
+        std::string text;
+        bool gelesen;
+        std::string meldung;
+    } faelle[] = {
+        {"1,0000000000000000000001", false, "Es muss eine Zahl von 0 bis 1 eingegeben werden"},
+        {"1E-400", false, zahlBereichMeldung},
+        {"0," + std::string(20001, '3'), false, zahlStellenMeldung},
+        {"-0", true, ""},
+        {lang, true, ""},
+    };
+    for (const auto& f : faelle) {
+        dienste.meldungen.clear();
+        dienste.eingabeAntworten = {f.text};
+        bool ok = !f.gelesen;
+        g.aendereKantenWahrscheinlichkeit(mitte, ok);
+        EXPECT_EQ(ok, f.gelesen) << f.text.substr(0, 30);
+        EXPECT_EQ(dienste.meldungen.empty() ? "" : dienste.meldungen.back(), f.meldung) << f.text.substr(0, 30);
+    }
+    EXPECT_EQ(wert(g, wurzel, a), 0.2469136099999999999999999);
+    dienste.eingabeAntworten = {std::nullopt};
+    bool ok = true;
+    g.aendereKantenWahrscheinlichkeit(mitte, ok);
+    EXPECT_EQ(dienste.eingaben.back().vorgabe, lang);
+    const std::unique_ptr<TStochastikGraph> kopie(g.copy());
+    dienste.eingabeAntworten = {std::nullopt};
+    kopie->aendereKantenWahrscheinlichkeit(mitte, ok);
+    EXPECT_EQ(dienste.eingaben.back().vorgabe, lang);
+    // Both ends hold the typed number.
+    TEuklidGraphNode na(a), nw(wurzel);
+    EXPECT_EQ(kantenZahlExakt(g.getQuality(&na, &nw)), mpq_class("2469136099999999999999999/10000000000000000000000000"));
+
+    // A transition number beyond what a double holds.
+    TStochastikGraph t{bild, geo};
+    t.ungerichtet = false;
+    const TKnotenDaten x{100, 100, "A"};
+    knoten(t, x.x, x.y, x.name);
+    kante(t, x, x, 0);
+    dienste.eingabeAntworten = {"1E400"};
+    t.aendereKantenWahrscheinlichkeit({x.x, x.y - 80, ""}, ok);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(dienste.meldungen.back(), zahlBereichMeldung);
+}
+
+// The sums, the urn's and the Bayes trees' probabilities are judged on
+// the exact values of the numbers as they are shown: 0,4 + 0,599 lies
+// within 0,001 of 1, though the sum of the two doubles does not (Python
+// fractions against the doubles).
+TEST_F(StochastikGraphTest, ChecksDecideOnTheExactValues)
+{
+    const struct {
+        std::vector<double> zweige;
+        bool summeEins;
+    } faelle[] = {
+        {{0.4, 0.599}, true}, {{0.3, 0.701}, true}, {{0.1, 0.2, 0.7}, true},
+        {{0.4, 0.5989}, false}, {{0.4, 0.6011}, false},
+    };
+    for (const auto& f : faelle) {
+        TStochastikGraph t{bild, geo};
+        knoten(t, wurzel.x, wurzel.y, wurzel.name);
+        for (std::size_t i = 0; i < f.zweige.size(); ++i) {
+            const TKnotenDaten kind{180, 100 + 150 * static_cast<int>(i), std::string(1, static_cast<char>('A' + i))};
+            knoten(t, kind.x, kind.y, kind.name);
+            kante(t, wurzel, kind, f.zweige[i]);
+        }
+        EXPECT_EQ(t.pruefeSumme(), f.summeEins) << f.zweige[1];
+    }
+
+    // An urn of one red and one green ball, one draw: 0,501 is within 0,001
+    // of 1/2.
+    for (const auto& [rot, gruen, korrekt] :
+         std::vector<std::tuple<double, double, bool>>{{0.501, 0.499, true}, {0.5011, 0.4989, false}}) {
+        TStochastikGraph t{bild, geo};
+        knoten(t, wurzel.x, wurzel.y, wurzel.name);
+        const TKnotenDaten r{180, 231, "ROT"}, gr{180, 511, "GRÜN"};
+        knoten(t, r.x, r.y, r.name);
+        knoten(t, gr.x, gr.y, gr.name);
+        kante(t, wurzel, r, rot);
+        kante(t, wurzel, gr, gruen);
+        dienste.meldungen.clear();
+        t.nameRot = "ROT";
+        t.nameGruen = "GRÜN";
+        t.pruefe(1, 1, 0, 1, true);
+        EXPECT_EQ(dienste.meldungen.back(), korrekt ? "Der Baum ist korrekt"
+                                                    : "Die von \"Start\" ausgehende Wahrscheinlichkeit für "
+                                                      "\"rote Kugel\" ist falsch")
+            << rot;
+    }
+
+    // Bayes with p(K+) = 0,1, p(T+|K+) = p(T-|K-) = 0,9: p(T+) = 0,18, and
+    // 0,1801 lies within 0,0001 of it; p(K+|T+) = 0,5, p(K-|T-) = 81/82.
+    g.bayesBaeume();
+    g.bayesErstellt = true;
+    const std::vector<std::tuple<const char*, const char*, double>> kanten = {
+        {"Start", "K+", 0.1},          {"Start", "K-", 0.9},          {"K+", "T+|K+", 0.9},
+        {"K+", "T-|K+", 0.1},          {"K-", "T-|K-", 0.9},          {"K-", "T+|K-", 0.1},
+        {"Start-Dual", "T+", 0.1801},  {"Start-Dual", "T-", 0.8199},  {"T+", "K+|T+", 0.5},
+        {"T+", "K-|T+", 0.5},          {"T-", "K-|T-", 0.9878},       {"T-", "K+|T-", 0.0122}};
+    for (const auto& [von, nach, p] : kanten)
+        g.bayesWahrscheinlichkeitEintragen(von, nach, p);
+    EXPECT_TRUE(g.bayesPruefen());
+    EXPECT_EQ(dienste.meldungen.back(), "Die Bäume sind korrekt");
+    g.bayesWahrscheinlichkeitEintragen("Start-Dual", "T+", 0.1802);
+    g.bayesWahrscheinlichkeitEintragen("Start-Dual", "T-", 0.8198);
+    EXPECT_FALSE(g.bayesPruefen());
+    EXPECT_EQ(dienste.meldungen.back(), "Die Kantenwahrscheinlichkeit wurde nicht wie folgt (auf 4 "
+                                        "Nachkommastellen) berechnet: p(K+)*p(T+|K+)+p(K-)*p(T+|K-)");
+}
+
 TEST_F(StochastikGraphTest, RenamingAndDeletingUnderTreeRules)
 {
     g.baumErstellen(2, 1, true, false, 0.5, 0, 0);
@@ -476,6 +595,31 @@ TEST_F(StochastikGraphTest, PathProbabilitiesStandAtTheLeaves)
     kante(g, {340, 171, ""}, {340, 291, ""}, 0);
     EXPECT_TRUE(g.pfade().empty());
     EXPECT_EQ(dienste.meldungen.back(), "Es liegt kein Baum vor");
+}
+
+// A path product is exact and rounded once to 8 decimals: 0,5*3*10^(-8)
+// is the half 0,000000015 itself (up), and with a typed factor of 25
+// digits 0,5*0,2469136099999999999999999 = 0,12345680499... (down), where
+// the products of the doubles round the other way.
+TEST_F(StochastikGraphTest, PathProductsAreRoundedOnce)
+{
+    const TKnotenDaten a{180, 371, "A"}, b{340, 371, "B"};
+    knoten(g, a.x, a.y, a.name);
+    knoten(g, b.x, b.y, b.name);
+    kante(g, wurzel, a, 0.5);
+    kante(g, a, b, 3e-8);
+    ASSERT_EQ(g.pfade().size(), 1u);
+    EXPECT_EQ(TStochastikGraph::pfadText(g.pfade()[0], true), "0,5*3*10^(-8) = 0,00000002");
+
+    dienste.eingabeAntworten = {"0,2469136099999999999999999"};
+    bool ok = false;
+    g.aendereKantenWahrscheinlichkeit({260, 371, ""}, ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(TStochastikGraph::pfadText(g.pfade()[0], false), "0,12345680");
+    // A product of 1 and of 0 stays whole.
+    g.bayesWahrscheinlichkeitEintragen("Start", "A", 1);
+    g.bayesWahrscheinlichkeitEintragen("A", "B", 1);
+    EXPECT_EQ(TStochastikGraph::pfadText(g.pfade()[0], false), "1");
 }
 
 TEST_F(StochastikGraphTest, ZoomInFailsAndRestoresZoomOutMovesAFifth)

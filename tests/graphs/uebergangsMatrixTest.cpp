@@ -3,6 +3,7 @@
 
 #include "zeichenGraphHilfe.h"
 
+#include "core/eingabeZahl.h"
 #include "graphs/uebergangsMatrix.h"
 
 namespace test_uebergangsMatrixTest {
@@ -56,6 +57,15 @@ TEST_F(UebergangsMatrixTest, MatrixBuildsGraphOrIsRefused)
         {"Term", gitter({{"", "A", "B"}, {"A", "1/3", "0"}, {"B", "2/3", "1"}}), true, "", 3},
         {"Text", gitter({{"", "A", "B"}, {"A", "1", "0"}, {"B", "0", "x"}}), false,
          "Ungültige Eingabe im Feld(2;2) - 2. Zeile und 2. Spalte - der Matrix", 0},
+        // decided on the typed values: 0,4 + 0,5999 lies within 0,0001 of 1
+        // (their 80-bit sum does not), 1 + 10^(-20) is above 1 (its 80-bit
+        // value is 1)
+        {"Summe 0,9999", gitter({{"", "A", "B"}, {"A", "0,4", "0"}, {"B", "0,5999", "1"}}), true, "", 3},
+        {"1+10^(-20)", gitter({{"", "A", "B"}, {"A", "1,00000000000000000001", "0"}, {"B", "0", "1"}}), false,
+         spalte, 0},
+        {"10^(-400)", gitter({{"", "A", "B"}, {"A", "1E-400", "0"}, {"B", "1", "1"}}), false,
+         "Ungültige Eingabe im Feld(1;1) - 1. Zeile und 1. Spalte - der Matrix: " + std::string(zahlBereichMeldung),
+         0},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -76,6 +86,15 @@ TEST_F(UebergangsMatrixTest, MatrixBuildsGraphOrIsRefused)
     const TMatrixInGraph e = matrixToGraph(g, faelle[6].zellen);
     EXPECT_EQ(e.zeile, 2);
     EXPECT_EQ(e.spalte, 2);
+}
+
+// Typed numbers keep all their digits from the grid to the graph and back.
+TEST_F(UebergangsMatrixTest, TypedNumbersComeBackAsTyped)
+{
+    const TTextZeilen zellen =
+        gitter({{"", "A", "B"}, {"A", "0,2469136099999999999999999", "0"}, {"B", "0,7530863900000000000000001", "1"}});
+    ASSERT_TRUE(matrixToGraph(g, zellen).ok);
+    EXPECT_EQ(graphToMatrix(g), zellen);
 }
 
 TEST_F(UebergangsMatrixTest, StatesStandInColumnsOfThreeAndEdgesFollowTheColumns)

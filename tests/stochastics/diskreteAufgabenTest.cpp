@@ -564,6 +564,106 @@ TEST_F(DiskreteAufgabenTest, GeometricBoundsBeyondSixtyFourBitsAreWhole)
     EXPECT_EQ(negativBinomialVerteilungVergleich(mpz_class("69314718055994530942"), 1, p, mpq_class(1, 2)), 1);
 }
 
+// Geometric medians beyond 10^100 trials, shown with 15 digits rounded
+// once from the exact median ceil(-ln 2 / ln(1-p)) (mpmath, 400 digits).
+// p = 9,99999999999999725047185902735359226557623...*10^(-121) has the
+// median 6931471805599454999...*10^100, just below a half of the last
+// shown digit, though its 80-bit quotient lies just above; the next p
+// below has 69314718055994550000...
+TEST_F(DiskreteAufgabenTest, GeometricMedianBeyondTenToTheHundredIsRoundedOnce)
+{
+    const std::string nullen120(119, '0');
+    const struct {
+        std::string p;
+        const char* median;
+    } faelle[] = {
+        {"10^(-120)", "6,93147180559945*10^119"},
+        {"0," + nullen120 + "1", "6,93147180559945*10^119"},
+        {"10^(-300)", "6,93147180559945*10^299"},
+        {"0," + std::string(299, '0') + "1", "6,93147180559945*10^299"},
+        {"10^(-1000)", "6,93147180559945*10^999"},
+        {"0," + std::string(999, '0') + "1", "6,93147180559945*10^999"},
+        {"1E-4000", "6,93147180559945*10^3999"},
+        {"7*10^(-1001)", "9,90210257942779*10^999"},
+        {"9,999999999999997250471859027353592265576238*10^(-121)", "6,93147180559945*10^119"},
+        {"9,99999999999999725047185902735356341167542022*10^(-121)", "6,93147180559946*10^119"},
+        {"9,999999999999997250471859027353592265576238*10^(-252)", "6,93147180559945*10^250"},
+        {"9,99999999999999725047185902735356341167542022*10^(-252)", "6,93147180559946*10^250"},
+    };
+    for (const auto& f : faelle) {
+        const auto start = RechenUhr::now();
+        const TDiskretErgebnis e = geometrischAufgabe(st, f.p, 1, 2);
+        const double sekunden = std::chrono::duration<double>(RechenUhr::now() - start).count();
+        ASSERT_EQ(e.fehler, "") << f.p;
+        EXPECT_EQ(e.memo[3], std::string("Median:\t\t\t") + f.median) << f.p;
+        EXPECT_LT(sekunden, 0.3 * RechenUhr::langsamkeit) << f.p;
+    }
+}
+
+// The median's enclosure agrees with the walk on the exact sums at every
+// size, and at p = 10^(-120) the exact comparison of P(X <= k) with 1/2
+// holds the whole median (mpmath) between its two sides.
+TEST_F(DiskreteAufgabenTest, GeometricMedianEnclosureAgreesWithTheExactComparison)
+{
+    const struct {
+        const char* p;
+        const char* median;
+    } faelle[] = {
+        {"1/3", "2"}, {"3/10", "2"}, {"1/10", "7"},
+        {"2928932188134524755991556/10000000000000000000000000", "3"},
+        {"2928932188134524755991557/10000000000000000000000000", "2"},
+        {"1/100000000000000000000", "69314718055994530942"},
+        {"1/1000000000000000000000000000000", "693147180559945309417232121458"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(geometrischerMedianGanz(mpq_class(f.p)), mpz_class(f.median)) << f.p;
+    const mpz_class median("693147180559945309417232121458176568075500134360255254120680009493393621969694715605863"
+                           "326996418687542001481020570685734");
+    mpz_class zehnHoch;
+    mpz_ui_pow_ui(zehnHoch.get_mpz_t(), 10, 120);
+    const mpq_class p(mpz_class(1), zehnHoch);
+    EXPECT_EQ(geometrischerMedianGanz(p), median);
+    EXPECT_EQ(negativBinomialVerteilungVergleich(mpz_class(median - 1), 1, p, mpq_class(1, 2)), -1);
+    EXPECT_EQ(negativBinomialVerteilungVergleich(median, 1, p, mpq_class(1, 2)), 1);
+    EXPECT_EQ(geometrischerMedianGanz(mpq_class(1, 2)), std::nullopt);
+}
+
+// The range probabilities, the expected value and the largest
+// probability of the geometric and negative binomial tasks on the typed p,
+// exact and rounded once (Python fractions, mpmath): below the 80-bit
+// range they are no longer 0, and a value a hair below a half of the last
+// shown digit is not rounded up through its 80-bit value.
+TEST_F(DiskreteAufgabenTest, GeometricAndNegativeBinomialValuesAreRoundedOnce)
+{
+    // P(3 <= X <= 5) = p^3 (1 + 3(1-p) + 6(1-p)^2) = 10^(-14699) (1 - 1,5*10^(-4900) ...).
+    TDiskretErgebnis e = negativBinomialAufgabe(st, "1E-4900", 1, 5, 3);
+    ASSERT_EQ(e.fehler, "");
+    EXPECT_EQ(e.bereich, "10^(-14699)");
+    EXPECT_EQ(e.kleiner, "0");
+    EXPECT_EQ(e.groesser, "1");
+    e = negativBinomialAufgabe(st, "10^(-3000)", 2, 2, 2);
+    EXPECT_EQ(e.bereich, "10^(-6000)");
+    // p = 0,1234567890123454999999999999 is shown 0,123456789012345.
+    e = geometrischAufgabe(st, "0,1234567890123454999999999999", 1, 2);
+    EXPECT_EQ(e.memo[5], "Größte Wahrscheinlichkeit:\t0,123456789012345");
+    // 1/p = 8,10000007290001499999999999 itself.
+    e = geometrischAufgabe(st, "1/8,10000007290001499999999999", 1, 2);
+    EXPECT_EQ(e.memo[0], "Erwartungswert:\t\t8,10000007290001");
+    // sqrt(1-p)/p = 1,23456789012345499999999999999... (mpmath) at this p.
+    e = geometrischAufgabe(st, "0,5458589242382848060768791977081513192955419852715", 1, 2);
+    EXPECT_EQ(e.memo[1], "Standardabweichung:\t1,23456789012345");
+    // On ordinary numbers the values stay: P(X = 1) + P(X = 2) at p = 0,3.
+    e = geometrischAufgabe(st, "0,3", 1, 2);
+    EXPECT_EQ(e.bereich, "0,51");
+    EXPECT_EQ(e.groesser, "0,49");
+    // A p of 1500 digits over 100 trials is summed exactly within the click.
+    const auto start = RechenUhr::now();
+    e = negativBinomialAufgabe(st, "0," + std::string(1499, '3') + "7", 1, 100, 10);
+    const double sekunden = std::chrono::duration<double>(RechenUhr::now() - start).count();
+    EXPECT_EQ(e.fehler, "");
+    EXPECT_LT(sekunden, 0.3 * RechenUhr::langsamkeit);
+}
+
 TEST_F(DiskreteAufgabenTest, InverseTasks)
 {
     TDiskretErgebnis e = binomialInversAufgabe(st, 20, "0,5", "0,05", true);
