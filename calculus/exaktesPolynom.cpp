@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 namespace exaktesPolynomIntern {
 
@@ -105,10 +106,10 @@ std::vector<mpz_class> potenzZ(const std::vector<mpz_class>& z, int a)
 
 // In whole numbers: each factor times the common denominator of its
 // coefficients, one division at the end.
-TPolynomQ ausmultipliziert(const TPolynomProdukt& p)
+namespace {
+
+TPolynomQ ausmultipliziertRechnen(const TPolynomProdukt& p)
 {
-    if (p.faktor == 0)
-        return {};
     std::vector<mpz_class> e{1};
     mpz_class nenner = 1;
     for (const auto& [f, a] : p.faktoren) {
@@ -131,6 +132,40 @@ TPolynomQ ausmultipliziert(const TPolynomProdukt& p)
         q.push_back(p.faktor * w);
     }
     kuerzen(q);
+    return q;
+}
+
+// The last products of powers multiplied out, with their results: one
+// click reads the same typed product several times (for the gaps, the
+// asymptote, the sketch), and a product of degree 1000 takes tens of
+// milliseconds each time. Only products whose powers make the work are
+// kept; comparing their factors costs little beside it.
+struct TAusmultipliziert {
+    mpq_class faktor;
+    std::vector<std::pair<TPolynomQ, int>> faktoren;
+    TPolynomQ ergebnis;
+};
+constexpr std::size_t gemerkteProdukte = 2;
+constexpr long long merkenAbGrad = 200;
+thread_local std::vector<TAusmultipliziert> gemerkt;
+
+}  // namespace
+
+TPolynomQ ausmultipliziert(const TPolynomProdukt& p)
+{
+    if (p.faktor == 0)
+        return {};
+    const bool merken = !p.faktoren.empty() && !(p.faktoren.size() == 1 && p.faktoren[0].second == 1) &&
+                        gesamtGrad(p) >= merkenAbGrad;
+    if (!merken)
+        return ausmultipliziertRechnen(p);
+    for (const TAusmultipliziert& m : gemerkt)
+        if (m.faktoren == p.faktoren && m.faktor == p.faktor)
+            return m.ergebnis;
+    TPolynomQ q = ausmultipliziertRechnen(p);
+    if (gemerkt.size() == gemerkteProdukte)
+        gemerkt.erase(gemerkt.begin());
+    gemerkt.push_back({p.faktor, p.faktoren, q});
     return q;
 }
 

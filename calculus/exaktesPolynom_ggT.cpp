@@ -18,13 +18,20 @@ using polynomQ::summe;
 // divided by their positive gcd: whole numbers with the signs of p's values.
 std::vector<mpz_class> ganzzahlig(const TPolynomQ& p)
 {
+    // (the denominators of a long polynomial mostly divide the common one
+    // found so far: a test of divisibility costs less than the gcd of the
+    // lcm, and the quotients are exact)
     mpz_class nenner = 1;
     for (const auto& c : p)
-        mpz_lcm(nenner.get_mpz_t(), nenner.get_mpz_t(), c.get_den().get_mpz_t());
+        if (!mpz_divisible_p(nenner.get_mpz_t(), c.get_den().get_mpz_t()))
+            mpz_lcm(nenner.get_mpz_t(), nenner.get_mpz_t(), c.get_den().get_mpz_t());
     std::vector<mpz_class> z;
+    z.reserve(p.size());
     mpz_class g = 0;
+    mpz_class faktor;
     for (const auto& c : p) {
-        z.push_back(c.get_num() * (nenner / c.get_den()));
+        mpz_divexact(faktor.get_mpz_t(), nenner.get_mpz_t(), c.get_den().get_mpz_t());
+        z.push_back(c.get_num() * faktor);
         mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), z.back().get_mpz_t());
     }
     if (g > 1)

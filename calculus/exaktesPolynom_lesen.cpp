@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 using namespace exaktesPolynomIntern;
 
@@ -362,8 +364,50 @@ bool ableitungenTragbar(const TPolynomProdukt& p)
     return n * n * worte * worte <= 1e10;
 }
 
+namespace {
+
+// The last texts read, with what they gave: one click reads the typed term
+// for its gaps, its zeros and its sketch, and a long product takes tens of
+// milliseconds to read each time.
+struct TGelesenerText {
+    std::string text;
+    std::optional<TPolynomProdukt> polynom;
+    std::string variable;
+    bool ueberGradGrenze = false;
+};
+constexpr std::size_t gemerkteTexte = 2;
+thread_local std::vector<TGelesenerText> gelesen;
+
+std::optional<TPolynomProdukt> textLesen(const std::string& text, std::string& variable, bool* ueberGradGrenze);
+
+}  // namespace
+
 std::optional<TPolynomProdukt> polynomProduktAusText(const std::string& text, std::string& variable,
                                                      bool* ueberGradGrenze)
+{
+    for (const TGelesenerText& g : gelesen)
+        if (g.text == text) {
+            variable = g.variable;
+            if (ueberGradGrenze != nullptr)
+                *ueberGradGrenze = g.ueberGradGrenze;
+            return g.polynom;
+        }
+    bool ueber = false;
+    auto p = textLesen(text, variable, &ueber);
+    if (ueberGradGrenze != nullptr)
+        *ueberGradGrenze = ueber;
+    // (short terms are read again: that costs less than keeping them)
+    if (p && gesamtGrad(*p) >= 200) {
+        if (gelesen.size() == gemerkteTexte)
+            gelesen.erase(gelesen.begin());
+        gelesen.push_back({text, p, variable, ueber});
+    }
+    return p;
+}
+
+namespace {
+
+std::optional<TPolynomProdukt> textLesen(const std::string& text, std::string& variable, bool* ueberGradGrenze)
 {
     if (ueberGradGrenze != nullptr)
         *ueberGradGrenze = false;
@@ -383,6 +427,8 @@ std::optional<TPolynomProdukt> polynomProduktAusText(const std::string& text, st
         *ueberGradGrenze = !p && leser.ueberGradGrenze;
     return p;
 }
+
+}  // namespace
 
 std::optional<TPolynomProdukt> polynomProduktAusBaum(const TTermTree& baum, const TBinTreeNode* b,
                                                      const std::unordered_map<const TBinTreeNode*, std::string>& getippt,

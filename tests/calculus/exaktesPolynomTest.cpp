@@ -1241,6 +1241,47 @@ TEST(ExaktesPolynom, AnIsolationBeyondTheBudgetEndsBeforeItsShifts)
         EXPECT_EQ(w[i].x, ohneGrenze[i].x) << i;
 }
 
+
+// A long product read again, after others, gives what its own text says:
+// what a reading keeps belongs to its text, and a product multiplied out to
+// its factors and its number in front (2* and 3* share the factors). The
+// value at 2 is compared with the product worked out in rationals.
+TEST(ExaktesPolynom, ReadingAgainGivesEachTextItsOwnProduct)
+{
+    const struct {
+        const char* text;
+        const char* variable;
+        int faktor;
+    } faelle[] = {{"(x-0,7)^300*(x+0,3)^300-x", "x", 1},
+                  {"2*(t-0,7)^300*(t+0,3)^300-t", "t", 2},
+                  {"3*(x-0,7)^300*(x+0,3)^300-x", "x", 3}};
+    const mpq_class zwei = 2;
+    const auto erwartet = [&](int faktor) {
+        mpq_class a(13, 10);
+        mpq_class b(23, 10);
+        mpq_class w = faktor;
+        for (int i = 0; i < 300; ++i)
+            w *= a * b;
+        return mpq_class(w - zwei);
+    };
+    for (int runde = 0; runde < 2; ++runde)
+        for (const auto& fall : faelle) {
+            SCOPED_TRACE(std::string(fall.text) + " round " + std::to_string(runde));
+            std::string variable;
+            bool zuGross = true;
+            const auto p = polynomProduktAusText(fall.text, variable, &zuGross);
+            ASSERT_TRUE(p.has_value());
+            EXPECT_EQ(variable, fall.variable);
+            EXPECT_FALSE(zuGross);
+            EXPECT_EQ(gradQ(*p), 600);
+            EXPECT_EQ(wertQ(ausmultipliziert(*p), zwei), erwartet(fall.faktor));
+            // a refused text between the readings keeps its reason
+            std::string v;
+            EXPECT_FALSE(polynomProduktAusText("(x-0,7)^2000*(x+0,3)^2000-x", v, &zuGross).has_value());
+            EXPECT_TRUE(zuGross);
+        }
+}
+
 }  // namespace
 
 }  // namespace test_exaktesPolynomTest
