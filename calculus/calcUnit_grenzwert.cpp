@@ -51,6 +51,9 @@ struct TGrenzwertAusgabe {
     // found (in the number form chosen), and the steps explain the
     // expansion instead of the search with epsilon and n.
     bool genau = false;
+    // The two sides differ in kind (a limit on one, none or an infinite
+    // one on the other): the steps explain both, as the lines state both.
+    bool zweiSeiten = false;
     std::string textL{}, textR{}, form{};
     grenzwertReihe::TZiel genauZiel = grenzwertReihe::TZiel::rechts;
     grenzwertReihe::TReihenGrenzwert genauL{}, genauR{};
@@ -81,6 +84,8 @@ struct TGrenzwertAusgabe {
         using Z = grenzwertReihe::TZiel;
         using R = grenzwertReihe::TGrund;
         const bool unendlich = genauZiel == Z::plusUnendlich || genauZiel == Z::minusUnendlich;
+        if (zweiSeiten && !unendlich)
+            seite = TSeite::beide;
         const std::string wohin = unendlich ? (genauZiel == Z::plusUnendlich ? "plus unendlich" : "minus unendlich")
                                             : punkt(a);
         if (!form.empty())
@@ -244,6 +249,7 @@ struct TGrenzwertAusgabe {
         const auto plus = [](G g) { return g == G::gPlusUnendlich; };
         const bool keinL = l == G::gExistiertNicht || l == G::gNichtDefiniert;
         const bool keinR = r == G::gExistiertNicht || r == G::gNichtDefiniert;
+        zweiSeiten = (l == G::gExistiert) != (r == G::gExistiert) || keinL != keinR;
         if (l == G::gExistiert && r == G::gExistiert) {
             existiertErlaeutern(true, TSeite::beide, vL, vR, a);
         } else if (l == G::gExistiert) {
@@ -276,9 +282,6 @@ struct TGrenzwertAusgabe {
             unendlichErlaeutern(TSeite::links, a);
             unendlichAusgeben(TSeite::links, plus(l), a);
             keinGrenzwertLinie(TSeite::rechts, a);
-        } else if (l == G::gExistiertNicht) {
-            unendlichErlaeutern(TSeite::rechts, a);
-            strebtLinie(TSeite::rechts, plus(r), a);
         } else {
             unendlichErlaeutern(TSeite::rechts, a);
             unendlichAusgeben(TSeite::rechts, plus(r), a);

@@ -208,6 +208,46 @@ TEST(GrenzwertAufgabe, SidesWithValuesOnlyCloseToThePoint)
     }
 }
 
+// Sides of different kinds: each side gets its line, and the steps give
+// the reason for each.
+TEST(GrenzwertAufgabe, SidesOfDifferentKindsAreEachStatedAndExplained)
+{
+    const std::string links = "Von links: ";
+    const std::string rechts = "Von rechts: ";
+    const std::string schwingt = "sin(1/x) nimmt für x gegen 0 immer wieder die Werte -1 und 1 an; der Term nähert "
+                                 "sich keinem Wert";
+    const std::string waechst = "Die Exponentialfunktion wächst schneller als jede Potenz; der führende Term der "
+                                "Entwicklung wächst dem Betrag nach über jede Schranke, mit dem Vorzeichen plus";
+    const struct {
+        const char* term;
+        std::vector<std::string> memo;
+        std::vector<std::string> schritte;
+    } faelle[] = {
+        {"e^(1/x)+sin(1/x)",
+         {"Die Funktionswerte streben für x gegen 0 von rechts gegen plus unendlich",
+          "Der linke Grenzwert für x gegen 0 existiert nicht"},
+         {links + schwingt, rechts + waechst}},
+        {"e^(-1/x)+sin(1/x)",
+         {"Die Funktionswerte streben für x gegen 0 von links gegen plus unendlich",
+          "Der rechte Grenzwert für x gegen 0 existiert nicht"},
+         {links + waechst, rechts + schwingt}},
+        {"e^(1/x)",
+         {"Der linke Grenzwert für x gegen 0 beträgt 0",
+          "Die Funktionswerte streben von rechts für x gegen 0 gegen plus unendlich"},
+         {links + "Der führende Term der Entwicklung ergibt den Grenzwert 0", rechts + waechst}},
+        {"1/sqrt(x)",
+         {"Die Funktionswerte streben für x gegen 0 von rechts gegen plus unendlich",
+          "Der linke Grenzwert für x gegen 0 existiert nicht"},
+         {links + "Der Term hat auf dieser Seite keine Werte"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        Grenzwert g(f.term, "RadioButtonGrenzwert", "0");
+        EXPECT_THAT(g.a.ergebnisse, ElementsAreArray(f.memo));
+        EXPECT_THAT(g.regeln(), IsSupersetOf(f.schritte));
+    }
+}
+
 // The steps name what decided: the expansion at the point, the order of
 // growth of the logarithm, a squeezed bounded factor.
 TEST(GrenzwertAufgabe, StepsNameWhatDecided)

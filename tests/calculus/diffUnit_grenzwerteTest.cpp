@@ -250,6 +250,49 @@ TEST(Grenzwert, AHighPowerGoesByItsLeadingTerm)
     }
 }
 
+// The sketch's lines on the behaviour towards infinity: a small limit keeps
+// its digits beside the result line that names it, and a limit nothing
+// decided is said to be undecided rather than left out.
+TEST(Grenzwert, SketchLinesTowardsInfinity)
+{
+    const struct {
+        const char* term;
+        const char* minus;
+        const char* plus;
+    } faelle[] = {
+        {"10^(-9)*arctan(x)", "gegen den (gerundeten) Wert -1,5708*10^(-9)",
+         "gegen den (gerundeten) Wert 1,5708*10^(-9)"},
+        {"(2*10^(-9)*x^2+1)/(x^2+1)", "gegen den (gerundeten) Wert 2*10^(-9)",
+         "gegen den (gerundeten) Wert 2*10^(-9)"},
+        {"x-sqrt(x^2+10^(-30)*x)", "gegen minus unendlich", "gegen den (gerundeten) Wert -5*10^(-31)"},
+        // the scales of 1 and 10^12 as before
+        {"arctan(x)/3", "gegen den (gerundeten) Wert -0,5236", "gegen den (gerundeten) Wert 0,5236"},
+        {"10^12*arctan(x)", "gegen den (gerundeten) Wert -1570796326794,9",
+         "gegen den (gerundeten) Wert 1570796326794,9"},
+        {"x^sin(x)", "", "einen Grenzwert hat, lässt sich mit den Verfahren des Programms nicht entscheiden"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        TDiffMethoden m;
+        AnalysisAnzeige memo;
+        m.anzeige = &memo;
+        m.berechnungAnalysis = TBerechnungAnalysis::berechneUntersuchung;
+        ASSERT_FALSE(m.aufbauen(f.term, "", "x", 0, "LabeledEditFunktion", m.funktionsTermtree).empty());
+        memo.loesungsweg.clear();
+        m.grenzWertBestimmungDiskussion();
+        for (const bool plus : {false, true}) {
+            const std::string erwartet = plus ? f.plus : f.minus;
+            if (erwartet.empty())
+                continue;
+            const std::string richtung = plus ? "plus" : "minus";
+            const bool offen = erwartet.rfind("einen Grenzwert", 0) == 0;
+            EXPECT_THAT(memo.loesungsweg, ::testing::Contains((offen ? "Ob die Funktion für x gegen "
+                                                                     : "Die Funktion strebt für x gegen ") +
+                                                              richtung + " unendlich " + erwartet));
+        }
+    }
+}
+
 }  // namespace
 
 }  // namespace test_diffUnit_grenzwerteTest
