@@ -101,6 +101,11 @@ TEST(Grenzwert, TowardsInfinityByTheRules)
         ASSERT_EQ(memo.ergebnisse.size(), 1u) << f.term;
         const std::string& zeile = memo.ergebnisse[0];
         EXPECT_EQ(zeile.substr(zeile.size() - std::string(f.memo).size()), f.memo) << zeile;
+        // the rule's lines read as sentences: no word is followed by two blanks
+        for (int i = 0; i < m.regelliste.count(); ++i) {
+            const std::string regel = static_cast<const TString*>(m.regelliste.getElemN(i))->getValue();
+            EXPECT_EQ(regel.find("  "), std::string::npos) << regel;
+        }
     }
 
     TDiffMethoden m;
