@@ -10,6 +10,7 @@
 #include "calculus/grenzwertReihe.h"
 #include "core/eingabeZahl.h"
 #include "core/Utils.h"
+#include "platform/numbertext.h"
 #include "symbolic/Inttermclss.h"
 
 #include <algorithm>
@@ -38,12 +39,16 @@ struct TGrenzwertAusgabe {
     // Rounded to the decimals the search seeks a limit to, written without
     // trailing zeros as every other value of the lines (0,5, not 0,50000);
     // a number below 1 keeps as many significant digits, so that a gap
-    // at 10^(-9) and its value 2*10^(-9) are not written as 0.
+    // at 10^(-9) and its value 2*10^(-9) are not written as 0. Beyond the
+    // 18 decimals of the fixed form (a gap at 10^(-30)) the power-of-ten
+    // form carries those digits.
     static std::string gerundet(long double x)
     {
         int nachkomma = stellen;
         if (x != 0 && std::isfinite(x) && std::fabs(x) < 1)
             nachkomma = std::max(stellen, stellen - 1 - static_cast<int>(std::floor(std::log10(std::fabs(x)))));
+        if (nachkomma > 18)
+            return potenzZahlText(x, stellen);
         const long double r = rundeAufStellen(nachkomma, x);
         return F(r == 0 ? 0 : r);
     }
@@ -315,7 +320,7 @@ struct TGrenzwertAusgabe {
             E(kopf + gerundet(a) + " ist eine hebbare Lücke mit dem Lückenwert " + *exakterText);
         else if (l == G::gExistiert && r == G::gExistiert)
             E(kopf + gerundet(a) + " ist eine hebbare Lücke mit dem (gerundeten) Lückenwert " +
-              F(gekuerzt || genauL.rational ? wert : rundeAufStellen(stellen, wert)));
+              (gekuerzt || genauL.rational ? F(wert) : gerundet(wert)));
         else if ((l == G::gPlusUnendlich && r == G::gPlusUnendlich) ||
                  (l == G::gMinusUnendlich && r == G::gMinusUnendlich))
             E(kopf + punkt(a) + " ist eine Polstelle ohne Vorzeichenwechsel");

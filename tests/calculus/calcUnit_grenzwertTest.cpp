@@ -208,6 +208,35 @@ TEST(GrenzwertAufgabe, SidesWithValuesOnlyCloseToThePoint)
     }
 }
 
+// The line of a removable gap names the gap and its value as the limit's
+// line does, rounded where the value is no fraction, at every scale: a gap
+// at 10^(-30) is not the gap 0, a value 2π*10^(-9) not the value 0.
+TEST(GrenzwertAufgabe, GapLineAgreesWithTheLimitAtEveryScale)
+{
+    const std::string kopf = "Die Funktion ist gebrochen rational. ";
+    const struct {
+        const char* term;
+        const char* stelle;
+        const char* luecke;
+    } faelle[] = {
+        {"(x^2-1)/(x-1)*pi", "1", "1 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 6,28319"},
+        {"(x^2-1)/(x-1)*pi*10^12", "1",
+         "1 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 6283185307179,59"},
+        {"(x^2-1)/(x-1)*pi*10^(-9)", "1", "1 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 6,2832*10^(-9)"},
+        {"(x^2-10^(-24))/(x-10^(-12))*pi", "10^(-12)",
+         "10^(-12) ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 6,2832*10^(-12)"},
+        {"(x^2-10^(-60))/(x-10^(-30))*pi", "10^(-30)",
+         "10^(-30) ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 6,2832*10^(-30)"},
+        {"(x^2-10^(-60))/(x-10^(-30))", "10^(-30)", "10^(-30) ist eine hebbare Lücke mit dem Lückenwert 2*10^(-30)"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        Grenzwert g(f.term, "RadioButtonGrenzwert", f.stelle);
+        ASSERT_EQ(g.a.ergebnisse.size(), 2u);
+        EXPECT_EQ(g.a.ergebnisse[1], kopf + f.luecke);
+    }
+}
+
 // Sides of different kinds: each side gets its line, and the steps give
 // the reason for each.
 TEST(GrenzwertAufgabe, SidesOfDifferentKindsAreEachStatedAndExplained)
