@@ -10,6 +10,7 @@
 #include "calculus/diffUnit.h"
 #include "calculus/exaktesPolynom.h"
 #include "calculus/funktionsWert.h"
+#include "calculus/grenzwertReihe.h"
 #include "core/exakteZahl.h"
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
@@ -218,6 +219,10 @@ namespace {
 // beside x (sqrt(x^2-10^(-20))/x at 0) or reaches x at 10^12
 // (sqrt(x^2-10^24)/(x-10^12-1)) is judged at its own scale. A value too
 // large or too small for the 80-bit range is a value (1/x^2 beside 0).
+// Where no such value is found on a side, the expansion of the term at x
+// decides: it proves values on a side arbitrarily close to x that the
+// evaluation there cannot give (sin(x)^2/(1-cos(x)) beside 0 is 0/0 in 80
+// bits), and the gap is not lost.
 int definierteSeite(TTermTree& f, long double x)
 {
     const long double nah = x != 0 ? 1e-14L * std::fabs(x) : 1e-300L;
@@ -235,8 +240,12 @@ int definierteSeite(TTermTree& f, long double x)
         }
         return false;
     };
-    const bool links = seite(-1);
-    const bool rechts = seite(1);
+    const auto entwickelt = [&](grenzwertReihe::TZiel ziel) {
+        const TGrenzWertArt art = grenzwertReihe::bestimmen(f, nullptr, ziel, x).art;
+        return art != TGrenzWertArt::gNichtDefiniert && art != TGrenzWertArt::gnichtbestimmt;
+    };
+    const bool links = seite(-1) || entwickelt(grenzwertReihe::TZiel::links);
+    const bool rechts = seite(1) || entwickelt(grenzwertReihe::TZiel::rechts);
     return links && rechts ? 0 : links ? -1 : rechts ? 1 : 2;
 }
 

@@ -10,6 +10,7 @@
 #include "calculus/grenzwertReihe.h"
 #include "core/eingabeZahl.h"
 #include "core/Utils.h"
+#include "platform/numbertext.h"
 #include "symbolic/Inttermclss.h"
 
 #include <algorithm>
@@ -38,12 +39,16 @@ struct TGrenzwertAusgabe {
     // Rounded to the decimals the search seeks a limit to, written without
     // trailing zeros as every other value of the lines (0,5, not 0,50000);
     // a number below 1 keeps as many significant digits, so that a gap
-    // at 10^(-9) and its value 2*10^(-9) are not written as 0.
+    // at 10^(-9) and its value 2*10^(-9) are not written as 0. Beyond the
+    // 18 decimals of the fixed form (a gap at 10^(-30)) the power-of-ten
+    // form carries those digits.
     static std::string gerundet(long double x)
     {
         int nachkomma = stellen;
         if (x != 0 && std::isfinite(x) && std::fabs(x) < 1)
             nachkomma = std::max(stellen, stellen - 1 - static_cast<int>(std::floor(std::log10(std::fabs(x)))));
+        if (nachkomma > 18)
+            return potenzZahlText(x, stellen);
         const long double r = rundeAufStellen(nachkomma, x);
         return F(r == 0 ? 0 : r);
     }
@@ -51,6 +56,9 @@ struct TGrenzwertAusgabe {
     // found (in the number form chosen), and the steps explain the
     // expansion instead of the search with epsilon and n.
     bool genau = false;
+    // The two sides differ in kind (a limit on one, none or an infinite
+    // one on the other): the steps explain both, as the lines state both.
+    bool zweiSeiten = false;
     std::string textL{}, textR{}, form{};
     grenzwertReihe::TZiel genauZiel = grenzwertReihe::TZiel::rechts;
     grenzwertReihe::TReihenGrenzwert genauL{}, genauR{};
@@ -81,6 +89,8 @@ struct TGrenzwertAusgabe {
         using Z = grenzwertReihe::TZiel;
         using R = grenzwertReihe::TGrund;
         const bool unendlich = genauZiel == Z::plusUnendlich || genauZiel == Z::minusUnendlich;
+        if (zweiSeiten && !unendlich)
+            seite = TSeite::beide;
         const std::string wohin = unendlich ? (genauZiel == Z::plusUnendlich ? "plus unendlich" : "minus unendlich")
                                             : punkt(a);
         if (!form.empty())
@@ -244,6 +254,7 @@ struct TGrenzwertAusgabe {
         const auto plus = [](G g) { return g == G::gPlusUnendlich; };
         const bool keinL = l == G::gExistiertNicht || l == G::gNichtDefiniert;
         const bool keinR = r == G::gExistiertNicht || r == G::gNichtDefiniert;
+        zweiSeiten = (l == G::gExistiert) != (r == G::gExistiert) || keinL != keinR;
         if (l == G::gExistiert && r == G::gExistiert) {
             existiertErlaeutern(true, TSeite::beide, vL, vR, a);
         } else if (l == G::gExistiert) {
@@ -276,9 +287,6 @@ struct TGrenzwertAusgabe {
             unendlichErlaeutern(TSeite::links, a);
             unendlichAusgeben(TSeite::links, plus(l), a);
             keinGrenzwertLinie(TSeite::rechts, a);
-        } else if (l == G::gExistiertNicht) {
-            unendlichErlaeutern(TSeite::rechts, a);
-            strebtLinie(TSeite::rechts, plus(r), a);
         } else {
             unendlichErlaeutern(TSeite::rechts, a);
             unendlichAusgeben(TSeite::rechts, plus(r), a);
@@ -312,7 +320,7 @@ struct TGrenzwertAusgabe {
             E(kopf + gerundet(a) + " ist eine hebbare Lücke mit dem Lückenwert " + *exakterText);
         else if (l == G::gExistiert && r == G::gExistiert)
             E(kopf + gerundet(a) + " ist eine hebbare Lücke mit dem (gerundeten) Lückenwert " +
-              F(gekuerzt || genauL.rational ? wert : rundeAufStellen(stellen, wert)));
+              (gekuerzt || genauL.rational ? F(wert) : gerundet(wert)));
         else if ((l == G::gPlusUnendlich && r == G::gPlusUnendlich) ||
                  (l == G::gMinusUnendlich && r == G::gMinusUnendlich))
             E(kopf + punkt(a) + " ist eine Polstelle ohne Vorzeichenwechsel");

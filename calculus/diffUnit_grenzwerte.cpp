@@ -62,7 +62,7 @@ TGrenzWertArt TDiffMethoden::polynomVerhaltenImUnendlichen(const std::string& pr
 {
     if (grad == 0) {
         const std::string k = floatToDezimalStr(koeff);
-        regelZeile(praefix + " konstant (=" + k + ") ist, " + schrittPhrase + " gegen " + k);
+        regelZeile(praefix + " konstant (=" + k + ") ist, " + schrittPhrase + "gegen " + k);
         ergebnis(memoPhrase + " gegen " + k);
         grenzwert = koeff;
         return TGrenzWertArt::gExistiert;
@@ -143,8 +143,7 @@ TGrenzWertArt TDiffMethoden::grenzWertBestimmungGegenUnendlich(
                    " vor x^n und kn=" + zahlToStrGenau(zahlDarstellung, kn) +
                    " vor x^m für das Verhalten im Unendlichen maßgeblich");
         if (n < m) {
-            regelZeile("Da der Zählergrad n kleiner als der Nennergrad m ist, " + schrittPhrase +
-                       " gegen 0");
+            regelZeile("Da der Zählergrad n kleiner als der Nennergrad m ist, " + schrittPhrase + "gegen 0");
             ergebnis(memoPhrase + " gegen " + floatToDezimalStr(0));
             grenzwert = 0;
             return TGrenzWertArt::gExistiert;

@@ -1793,6 +1793,25 @@ void TDiffMethoden::konstanteFunktionMelden(TDiffTermTree& t)
                 stellen + " konstant und wird daher nicht weiter untersucht");
 }
 
+namespace {
+
+// A limit rounded to five decimals, or for an amount below 1 to as many
+// significant digits: a limit of 10^(-9) is not written as 0 beside the
+// result line that names it. (Far below 1 the power-of-ten form carries
+// them, as the fixed decimals end.)
+std::string grenzwertGerundet(long double x)
+{
+    if (x != 0 && std::fabs(x) < 1e-4L)
+        return floatToStrStellenOderPotenz(5, x);
+    int nachkomma = 5;
+    if (x != 0 && std::isfinite(x) && std::fabs(x) < 1)
+        nachkomma = std::max(5, 4 - static_cast<int>(std::floor(std::log10(std::fabs(x)))));
+    const long double r = rundeAufStellen(nachkomma, x);
+    return floatToDezimalStr(r == 0 ? 0 : r);
+}
+
+}  // namespace
+
 void TDiffMethoden::grenzWertBestimmungDiskussion()
 {
     if (funktionsTermtree == nullptr)
@@ -1868,7 +1887,7 @@ void TDiffMethoden::grenzWertBestimmungDiskussion()
         switch (art) {
         case TGrenzWertArt::gExistiert:
             loesungsweg("Die Funktion strebt für " + v + richtung + " gegen den (gerundeten) Wert " +
-                        floatToDezimalStr(rundeAufStellen(5, grenzwert) == 0 ? 0 : rundeAufStellen(5, grenzwert)));
+                        grenzwertGerundet(grenzwert));
             break;
         case TGrenzWertArt::gPlusUnendlich:
             loesungsweg("Die Funktion strebt für " + v + richtung + " gegen plus unendlich");
@@ -1881,6 +1900,8 @@ void TDiffMethoden::grenzWertBestimmungDiskussion()
             loesungsweg("Ein Grenzwert für " + v + richtung + " existiert nicht");
             break;
         case TGrenzWertArt::gnichtbestimmt:
+            loesungsweg("Ob die Funktion für " + v + richtung +
+                        " einen Grenzwert hat, lässt sich mit den Verfahren des Programms nicht entscheiden");
             break;
         }
         loesungsweg("");

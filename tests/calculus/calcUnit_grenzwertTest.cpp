@@ -209,6 +209,75 @@ TEST(GrenzwertAufgabe, SidesWithValuesOnlyCloseToThePoint)
     }
 }
 
+// The line of a removable gap names the gap and its value as the limit's
+// line does, rounded where the value is no fraction, at every scale: a gap
+// at 10^(-30) is not the gap 0, a value 2π*10^(-9) not the value 0.
+TEST(GrenzwertAufgabe, GapLineAgreesWithTheLimitAtEveryScale)
+{
+    const std::string kopf = "Die Funktion ist gebrochen rational. ";
+    const struct {
+        const char* term;
+        const char* stelle;
+        const char* luecke;
+    } faelle[] = {
+        {"(x^2-1)/(x-1)*pi", "1", "1 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 6,28319"},
+        {"(x^2-1)/(x-1)*pi*10^12", "1",
+         "1 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 6283185307179,59"},
+        {"(x^2-1)/(x-1)*pi*10^(-9)", "1", "1 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 6,2832*10^(-9)"},
+        {"(x^2-10^(-24))/(x-10^(-12))*pi", "10^(-12)",
+         "10^(-12) ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 6,2832*10^(-12)"},
+        {"(x^2-10^(-60))/(x-10^(-30))*pi", "10^(-30)",
+         "10^(-30) ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 6,2832*10^(-30)"},
+        {"(x^2-10^(-60))/(x-10^(-30))", "10^(-30)", "10^(-30) ist eine hebbare Lücke mit dem Lückenwert 2*10^(-30)"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        Grenzwert g(f.term, "RadioButtonGrenzwert", f.stelle);
+        ASSERT_EQ(g.a.ergebnisse.size(), 2u);
+        EXPECT_EQ(g.a.ergebnisse[1], kopf + f.luecke);
+    }
+}
+
+// Sides of different kinds: each side gets its line, and the steps give
+// the reason for each.
+TEST(GrenzwertAufgabe, SidesOfDifferentKindsAreEachStatedAndExplained)
+{
+    const std::string links = "Von links: ";
+    const std::string rechts = "Von rechts: ";
+    const std::string schwingt = "sin(1/x) nimmt für x gegen 0 immer wieder die Werte -1 und 1 an; der Term nähert "
+                                 "sich keinem Wert";
+    const std::string waechst = "Die Exponentialfunktion wächst schneller als jede Potenz; der führende Term der "
+                                "Entwicklung wächst dem Betrag nach über jede Schranke, mit dem Vorzeichen plus";
+    const struct {
+        const char* term;
+        std::vector<std::string> memo;
+        std::vector<std::string> schritte;
+    } faelle[] = {
+        {"e^(1/x)+sin(1/x)",
+         {"Die Funktionswerte streben für x gegen 0 von rechts gegen plus unendlich",
+          "Der linke Grenzwert für x gegen 0 existiert nicht"},
+         {links + schwingt, rechts + waechst}},
+        {"e^(-1/x)+sin(1/x)",
+         {"Die Funktionswerte streben für x gegen 0 von links gegen plus unendlich",
+          "Der rechte Grenzwert für x gegen 0 existiert nicht"},
+         {links + waechst, rechts + schwingt}},
+        {"e^(1/x)",
+         {"Der linke Grenzwert für x gegen 0 beträgt 0",
+          "Die Funktionswerte streben von rechts für x gegen 0 gegen plus unendlich"},
+         {links + "Der führende Term der Entwicklung ergibt den Grenzwert 0", rechts + waechst}},
+        {"1/sqrt(x)",
+         {"Die Funktionswerte streben für x gegen 0 von rechts gegen plus unendlich",
+          "Der linke Grenzwert für x gegen 0 existiert nicht"},
+         {links + "Der Term hat auf dieser Seite keine Werte"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        Grenzwert g(f.term, "RadioButtonGrenzwert", "0");
+        EXPECT_THAT(g.a.ergebnisse, ElementsAreArray(f.memo));
+        EXPECT_THAT(g.regeln(), IsSupersetOf(f.schritte));
+    }
+}
+
 // The steps name what decided: the expansion at the point, the order of
 // growth of the logarithm, a squeezed bounded factor.
 TEST(GrenzwertAufgabe, StepsNameWhatDecided)

@@ -101,6 +101,11 @@ TEST(Grenzwert, TowardsInfinityByTheRules)
         ASSERT_EQ(memo.ergebnisse.size(), 1u) << f.term;
         const std::string& zeile = memo.ergebnisse[0];
         EXPECT_EQ(zeile.substr(zeile.size() - std::string(f.memo).size()), f.memo) << zeile;
+        // the rule's lines read as sentences: no word is followed by two blanks
+        for (int i = 0; i < m.regelliste.count(); ++i) {
+            const std::string regel = static_cast<const TString*>(m.regelliste.getElemN(i))->getValue();
+            EXPECT_EQ(regel.find("  "), std::string::npos) << regel;
+        }
     }
 
     TDiffMethoden m;
@@ -247,6 +252,49 @@ TEST(Grenzwert, AHighPowerGoesByItsLeadingTerm)
         EXPECT_LT(name.size(), 30u) << name;
         EXPECT_EQ(memo.ergebnisse[0], name + " strebt für x gegen minus unendlich gegen " + s.minus + " unendlich");
         EXPECT_EQ(memo.ergebnisse[1], name + " strebt für x gegen plus unendlich gegen " + s.plus + " unendlich");
+    }
+}
+
+// The sketch's lines on the behaviour towards infinity: a small limit keeps
+// its digits beside the result line that names it, and a limit nothing
+// decided is said to be undecided rather than left out.
+TEST(Grenzwert, SketchLinesTowardsInfinity)
+{
+    const struct {
+        const char* term;
+        const char* minus;
+        const char* plus;
+    } faelle[] = {
+        {"10^(-9)*arctan(x)", "gegen den (gerundeten) Wert -1,5708*10^(-9)",
+         "gegen den (gerundeten) Wert 1,5708*10^(-9)"},
+        {"(2*10^(-9)*x^2+1)/(x^2+1)", "gegen den (gerundeten) Wert 2*10^(-9)",
+         "gegen den (gerundeten) Wert 2*10^(-9)"},
+        {"x-sqrt(x^2+10^(-30)*x)", "gegen minus unendlich", "gegen den (gerundeten) Wert -5*10^(-31)"},
+        // the scales of 1 and 10^12 as before
+        {"arctan(x)/3", "gegen den (gerundeten) Wert -0,5236", "gegen den (gerundeten) Wert 0,5236"},
+        {"10^12*arctan(x)", "gegen den (gerundeten) Wert -1570796326794,9",
+         "gegen den (gerundeten) Wert 1570796326794,9"},
+        {"x^sin(x)", "", "einen Grenzwert hat, lässt sich mit den Verfahren des Programms nicht entscheiden"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        TDiffMethoden m;
+        AnalysisAnzeige memo;
+        m.anzeige = &memo;
+        m.berechnungAnalysis = TBerechnungAnalysis::berechneUntersuchung;
+        ASSERT_FALSE(m.aufbauen(f.term, "", "x", 0, "LabeledEditFunktion", m.funktionsTermtree).empty());
+        memo.loesungsweg.clear();
+        m.grenzWertBestimmungDiskussion();
+        for (const bool plus : {false, true}) {
+            const std::string erwartet = plus ? f.plus : f.minus;
+            if (erwartet.empty())
+                continue;
+            const std::string richtung = plus ? "plus" : "minus";
+            const bool offen = erwartet.rfind("einen Grenzwert", 0) == 0;
+            EXPECT_THAT(memo.loesungsweg, ::testing::Contains((offen ? "Ob die Funktion für x gegen "
+                                                                     : "Die Funktion strebt für x gegen ") +
+                                                              richtung + " unendlich " + erwartet));
+        }
     }
 }
 

@@ -1901,6 +1901,28 @@ TEST(Kurvendiskussion, ANumberTooLongForExactWorkIsRefusedWithItsMessage)
 
 // The places of a constant function's gaps are places of the term: in the
 // fraction form 10^(-17) is not written as 0.
+// A gap beside which the evaluation gives 0/0 at every distance it tries
+// (1-cos(h) is 0 in 80 bits for h below 10^(-10)) is still a gap: the
+// expansion proves values on both sides. A domain that ends stays an end.
+TEST(Kurvendiskussion, AGapWhereTheValuesBesideItRoundToZeroOverZeroIsListed)
+{
+    const struct {
+        const char* term;
+        const char* zeile;
+    } faelle[] = {
+        // (and 2π, beyond the interval: a trigonometric term is sketched on its own one)
+        {"sin(x)^2/(1-cos(x))", "Definitionslücke/n liegt/liegen bei: 0 ;"},
+        {"sin(x-1)^2/(1-cos(x-1))", "Definitionslücke/n liegt/liegen bei: 1 ;"},
+        {"ln(x)/x", "Die Funktion ist nur rechts von 0 definiert: 0 ist keine Definitionslücke, sondern ein Rand des "
+                    "Definitionsbereichs"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        const AnalysisKlick k(B::berechneUntersuchung, f.term, "-5", "5");
+        EXPECT_THAT(k.zeilen(), Contains(StartsWith(f.zeile)));
+    }
+}
+
 TEST(Kurvendiskussion, AGapOfAConstantFunctionKeepsItsSmallPlace)
 {
     TDiffMethoden m;
