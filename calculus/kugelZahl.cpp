@@ -75,6 +75,14 @@ TKugelRechner::TKugelRechner(unsigned long bits) : bits_(bits), w_(bits + schutz
 {
     for (long k = 1; k <= 2; ++k)
         rundungsFaktor_[k - 1] = zweiHoch(k - static_cast<long>(w_));
+    for (mpf_t& h : hilf_)
+        mpf_init2(h, radiusBits);
+}
+
+TKugelRechner::~TKugelRechner()
+{
+    for (mpf_t& h : hilf_)
+        mpf_clear(h);
 }
 
 mpf_class TKugelRechner::neu() const
@@ -284,11 +292,23 @@ bool TKugelRechner::mal(TKugel& a, const TKugel& b)
         a.r = rundung(a.m, 2);
         return true;
     }
-    mpf_class r = betrag(a.m) * b.r + betrag(b.m) * a.r + a.r * b.r;
+    // |a.m| b.r + |b.m| a.r + a.r b.r and the rounding of the product, in
+    // the radii kept for it (a product is the commonest step: x^400)
+    mpf_t* h = hilf_;
+    mpf_abs(h[0], a.m.get_mpf_t());
+    mpf_mul(h[0], h[0], b.r.get_mpf_t());
+    mpf_abs(h[1], b.m.get_mpf_t());
+    mpf_mul(h[1], h[1], a.r.get_mpf_t());
+    mpf_add(h[0], h[0], h[1]);
+    mpf_mul(h[1], a.r.get_mpf_t(), b.r.get_mpf_t());
+    mpf_add(h[0], h[0], h[1]);
     a.m *= b.m;
-    r += rundung(a.m, 2);
-    auf(r);
-    a.r = r;
+    mpf_abs(h[1], a.m.get_mpf_t());
+    mpf_mul(h[1], h[1], rundungsFaktor_[1].get_mpf_t());
+    mpf_mul(h[1], h[1], aufFaktor().get_mpf_t());
+    mpf_add(h[0], h[0], h[1]);
+    mpf_mul(h[0], h[0], aufFaktor().get_mpf_t());
+    mpf_set(a.r.get_mpf_t(), h[0]);
     zaehlen(1);
     return true;
 }

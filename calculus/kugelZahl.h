@@ -27,6 +27,9 @@ class TKugelRechner {
 public:
     // bits: the working precision of the midpoints
     explicit TKugelRechner(unsigned long bits);
+    ~TKugelRechner();
+    TKugelRechner(const TKugelRechner&) = delete;
+    TKugelRechner& operator=(const TKugelRechner&) = delete;
 
     unsigned long bits() const { return bits_; }
     // At the last precision, a ball that still holds 0 is 0: the argument
@@ -106,6 +109,8 @@ private:
     std::vector<std::optional<TKugel>> gemerkt_;
     // 2^(k - w_) for the roundings of k = 1, 2 units
     mpf_class rundungsFaktor_[2];
+    // radii for the steps of mal, kept from call to call
+    mpf_t hilf_[2];
 
     mpf_class neu() const;
     // a op b (op '+', '-' or '*') of exact balls: radius 0 where the
