@@ -26,6 +26,10 @@ constexpr long double sichereGrenze = 0x1p-56L;
 // The work one list of points may spend on exact values, in the units of
 // kostenBei (about a nanosecond each): a small part of a second.
 constexpr double aufwandJeListe = 2e8;
+// A point whose exact value costs more than this (in the units of
+// kostenBei) is first tried with balls: x^400 far out costs some 5*10^4
+// as a fraction, a few thousand as balls.
+constexpr double kugelZuerstAb = 2e4;
 // A term whose one exact value costs more than this is not read.
 constexpr double aufwandJeWert = 1e6;
 // Walks deeper than this are not read (the evaluator's own depth bound
@@ -221,6 +225,7 @@ bool TGenauerWert::lesenAb(TTermTree& t, const TBinTreeNode* b, int tiefe)
         case F::sinush:
         case F::cosinush:
         case F::tangensh:
+        case F::cotangensh:
         case F::signum:
         case F::arcsinus:
         case F::arccosinus:
@@ -540,6 +545,17 @@ bool funktionMitFehler(TKindOfFunction f, long double& a, long double& ea)
         v = std::tanh(a);
         e = ea + bibliothek * std::fabs(v);
         break;
+    case F::cotangensh: {
+        // 1/tanh, as the evaluator takes it (two roundings of a few units);
+        // the slope 1/sinh^2 at the end of a's error nearest the pole 0
+        const long double u = std::fabs(a) - ea;
+        if (!(u > 0))
+            return false;
+        v = 1 / std::tanh(a);
+        const long double s = std::sinh(u);
+        e = ea / (s * s) * (1 + 0x1p-50L) + 2 * bibliothek * std::fabs(v);
+        break;
+    }
     default: return false;
     }
     a = v;
@@ -771,6 +787,7 @@ long double TGenauerWert::steigung(long double x, std::vector<long double>* sgnS
             case F::sinush: v = std::sinh(a), f = std::cosh(a); break;
             case F::cosinush: v = std::cosh(a), f = std::sinh(a); break;
             case F::tangensh: v = std::tanh(a), f = 1 - v * v; break;
+            case F::cotangensh: v = 1 / std::tanh(a), f = 1 - v * v; break;
             case F::signum:
                 if (sgnSteigungen != nullptr)
                     sgnSteigungen->push_back(std::isfinite(da) ? da : 0);
@@ -821,6 +838,28 @@ long double TGenauerWert::steigung(long double x, std::vector<long double>* sgnS
 
 namespace {
 
+// The error number of the evaluator for f at the exact argument q where q
+// lies outside f's domain or on an edge that does not belong to it
+// (artanh(10*x) at the row 0,1, whose 80-bit argument lies a unit below
+// 1); 0 inside it.
+int bereichsFehler(TKindOfFunction f, const mpq_class& q)
+{
+    using F = TKindOfFunction;
+    const int betragZuEins = cmp(abs(q), 1);
+    switch (f) {
+    case F::ln: return sgn(q) <= 0 ? 9 : 0;
+    case F::sqrt: return sgn(q) < 0 ? 7 : 0;
+    case F::cotangens: return sgn(q) == 0 ? 21 : 0;
+    case F::cotangensh: return sgn(q) == 0 ? 31 : 0;
+    case F::arcsinus: return betragZuEins > 0 ? 22 : 0;
+    case F::arccosinus: return betragZuEins > 0 ? 23 : 0;
+    case F::arcosinush: return q < 1 ? 32 : 0;
+    case F::artangensh: return betragZuEins >= 0 ? 33 : 0;
+    case F::arcotangensh: return betragZuEins <= 0 ? 34 : 0;
+    default: return 0;
+    }
+}
+
 // the function f of the ball a
 bool kugelFunktion(TKugelRechner& k, TKindOfFunction f, TKugel& a)
 {
@@ -837,6 +876,7 @@ bool kugelFunktion(TKugelRechner& k, TKindOfFunction f, TKugel& a)
     case F::sinush: return k.sinh(a);
     case F::cosinush: return k.cosh(a);
     case F::tangensh: return k.tanh(a);
+    case F::cotangensh: return k.coth(a);
     case F::signum: return k.signum(a);
     case F::arctangens: return k.atan(a);
     case F::arcsinus: return k.asin(a);
@@ -887,7 +927,7 @@ int TGenauerWert::kugelWert(const mpq_class& x, long double& y, double& arbeit, 
         for (std::size_t schritt = 0; schritt < programm_.size(); ++schritt) {
             const Schritt& s = programm_[schritt];
             switch (s.art) {
-            case Art::zahl: stapel.push_back(s.q == 0 ? k.null() : k.zahl(s.q)); continue;
+            case Art::zahl: stapel.push_back(s.q == 0 ? k.null() : k.zahlGemerkt(schritt, s.q)); continue;
             case Art::variable: stapel.push_back(binaer ? k.exakt(x) : k.zahl(x)); continue;
             case Art::pi: stapel.push_back(k.pi()); continue;
             case Art::euler: stapel.push_back(k.euler()); continue;
@@ -913,6 +953,10 @@ int TGenauerWert::kugelWert(const mpq_class& x, long double& y, double& arbeit, 
                 // or the edge itself (arcsin(10*x) at the row 0,1).
                 mpq_class q;
                 if (!ok && s.rational && exaktTeil(x, s.anfang, schritt, q)) {
+                    // (outside the domain or on an edge outside it: a gap,
+                    // as the evaluator has it)
+                    if (const int e = bereichsFehler(f, q); e != 0)
+                        return e;
                     a = f == F::signum ? k.exakt(sgn(q)) : k.zahl(q);
                     ok = f == F::signum || kugelFunktion(k, f, a);
                 }
@@ -1046,6 +1090,8 @@ bool TGenauerWert::pruefen(std::span<const long double> xs, std::span<long doubl
         return pruefenMitFunktionen(xs, werte, fehler, exakteXs, summe);
     const bool mitExakten = exakteXs.size() == xs.size();
     std::vector<std::size_t> stellen;
+    // the cost of each of their fractions
+    std::vector<double> kostenJe;
     std::vector<std::size_t> offen;
     double kosten = 0;
     bool alle = true;
@@ -1056,16 +1102,18 @@ bool TGenauerWert::pruefen(std::span<const long double> xs, std::span<long doubl
         const long double ex = mitExakten ? std::fabs(gerundet(exakteXs[i] - binaerwert(xs[i]))) : 0;
         if (fehler[i] == 0 && !unsicher(xs[i], ex, werte[i]))
             continue;
-        if (kosten <= aufwandJeListe)
-            kosten += kostenBei(mitExakten ? bitsVon(exakteXs[i]) : bitsBei(xs[i]));
+        const double k = kosten <= aufwandJeListe ? kostenBei(mitExakten ? bitsVon(exakteXs[i]) : bitsBei(xs[i])) : 0;
+        kosten += k;
         if (kosten <= aufwandJeListe) {
             stellen.push_back(i);
+            kostenJe.push_back(k);
         } else if (fehler[i] == 0) {
             // beyond the budget of fractions, balls (a gap stays a gap)
             offen.push_back(i);
         }
     }
-    for (const std::size_t i : stellen) {
+    for (std::size_t j = 0; j < stellen.size(); ++j) {
+        const std::size_t i = stellen[j];
         const mpq_class x = mitExakten ? exakteXs[i] : binaerwert(xs[i]);
         long double r = 0;
         // A denominator the evaluator found 0 stays a gap where it is 0
@@ -1073,6 +1121,20 @@ bool TGenauerWert::pruefen(std::span<const long double> xs, std::span<long doubl
         // in 1/(x-0,7) (its rounded value, or exactly 0,7 as a row).
         if (fehler[i] == 6 && exakt(binaerwert(xs[i]), true, r) == 6)
             continue;
+        // Where the fraction is dear (high powers far out), a ball whose
+        // ends round to the same normal 80-bit number other than 0 gives
+        // that number, the exact value rounded once, for far less; any
+        // other ball leaves the point to the fraction. Neither the ball's
+        // work (at most what the fraction would cost) nor its outcome
+        // changes which points get exact values.
+        if (fehler[i] == 0 && kostenJe[j] > kugelZuerstAb) {
+            double arbeit = 0;
+            if (kugelWert(x, r, arbeit, kostenJe[j]) == 0 && r != 0 && std::isfinite(r) &&
+                std::fabs(r) >= LDBL_MIN) {
+                werte[i] = r;
+                continue;
+            }
+        }
         const int f = exakt(x, false, r);
         if (f == 12)
             continue;

@@ -75,9 +75,10 @@ std::size_t werteAn(TTermTree& t, const std::vector<long double>& xs, std::vecto
             long double y = 0;
             std::string text;
             // (a denominator the evaluator left within its rounding, which
-            // is exactly 0)
+            // is exactly 0, or an argument exactly on the edge of a domain)
             if (wertBei(t, xs[i], y, text))
-                text = fehler[i] == 6 ? TTermTree::errorText(6) : std::string("Der Funktionswert ist nicht endlich");
+                text = fehler[i] != 0 ? TTermTree::errorText(fehler[i])
+                                      : std::string("Der Funktionswert ist nicht endlich");
             fehlertext = anDerStelle(text, xs[i]);
             return i;
         }

@@ -2,7 +2,9 @@
 
 #include "core/exakteZahl.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -15,12 +17,21 @@ constexpr unsigned long schutzBits = 32;
 // operations (each below 2^(-63) of its result).
 constexpr unsigned long radiusBits = 64;
 
+// 1 + 2^(-50), by which auf raises a radius
+const mpf_class& aufFaktor()
+{
+    static const mpf_class f = [] {
+        mpf_class g(1, radiusBits);
+        mpf_div_2exp(g.get_mpf_t(), g.get_mpf_t(), 50);
+        g += 1;
+        return g;
+    }();
+    return f;
+}
+
 void auf(mpf_class& r)
 {
-    mpf_class f(1, radiusBits);
-    mpf_div_2exp(f.get_mpf_t(), f.get_mpf_t(), 50);
-    f += 1;
-    r *= f;
+    r *= aufFaktor();
 }
 
 // 2^e as a radius
@@ -62,6 +73,16 @@ constexpr double jeOperation = 150;
 
 TKugelRechner::TKugelRechner(unsigned long bits) : bits_(bits), w_(bits + schutzBits)
 {
+    for (long k = 1; k <= 2; ++k)
+        rundungsFaktor_[k - 1] = zweiHoch(k - static_cast<long>(w_));
+    for (mpf_t& h : hilf_)
+        mpf_init2(h, radiusBits);
+}
+
+TKugelRechner::~TKugelRechner()
+{
+    for (mpf_t& h : hilf_)
+        mpf_clear(h);
 }
 
 mpf_class TKugelRechner::neu() const
@@ -77,7 +98,10 @@ mpf_class TKugelRechner::radius()
 mpf_class TKugelRechner::rundung(const mpf_class& x, long k) const
 {
     mpf_class r = betrag(x);
-    r *= zweiHoch(k - static_cast<long>(w_));
+    if (k == 1 || k == 2)
+        r *= rundungsFaktor_[k - 1];
+    else
+        r *= zweiHoch(k - static_cast<long>(w_));
     auf(r);
     return r;
 }
@@ -113,6 +137,19 @@ TKugel TKugelRechner::zahl(const mpq_class& q)
     return k;
 }
 
+const TKugel& TKugelRechner::zahlGemerkt(std::size_t platz, const mpq_class& q)
+{
+    if (platz >= gemerkt_.size())
+        gemerkt_.resize(platz + 1);
+    if (!gemerkt_[platz]) {
+        gemerkt_[platz] = zahl(q);
+        return *gemerkt_[platz];
+    }
+    // (counted as zahl counts it, so that the budget of work stays as it was)
+    zaehlen(2);
+    return *gemerkt_[platz];
+}
+
 namespace {
 
 // Whether m is the exact result of an operation of exact operands (the
@@ -128,10 +165,80 @@ bool exakteOperanden(const TKugel& a, const TKugel& b)
     return sgn(a.r) == 0 && sgn(b.r) == 0;
 }
 
+// The limbs of a float's mantissa and the limb of its top, as GMP keeps
+// them (a float x holds |size| limbs, the lowest of weight
+// 2^(64 (exp - |size|)))
+long limbAnzahl(const mpf_class& x)
+{
+    return std::labs(static_cast<long>(x.get_mpf_t()->_mp_size));
+}
+
+long limbOben(const mpf_class& x)
+{
+    return static_cast<long>(x.get_mpf_t()->_mp_exp);
+}
+
+// Exact sums and products of floats of up to this many limbs are formed as
+// floats (a fraction of numbers some thousand digits long would cost far
+// more: x^400 far out).
+constexpr long exaktLimbs = 512;
+
+// a + b or a - b exactly into e, where the float of its limbs is not too
+// long; false otherwise
+bool exakteSumme(const mpf_class& a, const mpf_class& b, bool minus, mpf_class& e)
+{
+    if (sgn(a) == 0 || sgn(b) == 0) {
+        e.set_prec(std::max(a.get_prec(), b.get_prec()) + 64);
+        if (sgn(b) == 0)
+            e = a;
+        else if (minus)
+            e = -b;
+        else
+            e = b;
+        return true;
+    }
+    const long oben = std::max(limbOben(a), limbOben(b));
+    const long unten = std::min(limbOben(a) - limbAnzahl(a), limbOben(b) - limbAnzahl(b));
+    // (one limb more for the carry)
+    const long limbs = oben - unten + 2;
+    if (limbs > exaktLimbs)
+        return false;
+    e.set_prec(static_cast<mp_bitcnt_t>(limbs) * 64);
+    if (minus)
+        mpf_sub(e.get_mpf_t(), a.get_mpf_t(), b.get_mpf_t());
+    else
+        mpf_add(e.get_mpf_t(), a.get_mpf_t(), b.get_mpf_t());
+    return true;
+}
+
+bool exaktesProdukt(const mpf_class& a, const mpf_class& b, mpf_class& e)
+{
+    const long limbs = limbAnzahl(a) + limbAnzahl(b) + 1;
+    if (limbs > exaktLimbs)
+        return false;
+    e.set_prec(static_cast<mp_bitcnt_t>(limbs) * 64);
+    mpf_mul(e.get_mpf_t(), a.get_mpf_t(), b.get_mpf_t());
+    return true;
+}
+
 } // namespace
+
+bool TKugelRechner::exaktVerknuepft(TKugel& a, const TKugel& b, char op)
+{
+    mpf_class e(0, 64);
+    if (!(op == '*' ? exaktesProdukt(a.m, b.m, e) : exakteSumme(a.m, b.m, op == '-', e)))
+        return false;
+    a.m = e;
+    zaehlen(op == '*' ? 2 : 1);
+    if (mpf_cmp(a.m.get_mpf_t(), e.get_mpf_t()) != 0)
+        a.r = rundung(a.m, 2);
+    return true;
+}
 
 bool TKugelRechner::plus(TKugel& a, const TKugel& b)
 {
+    if (exakteOperanden(a, b) && exaktVerknuepft(a, b, '+'))
+        return true;
     if (exakteOperanden(a, b)) {
         const mpq_class q = mpq_class(a.m) + mpq_class(b.m);
         a.m = q;
@@ -152,6 +259,8 @@ bool TKugelRechner::plus(TKugel& a, const TKugel& b)
 
 bool TKugelRechner::minus(TKugel& a, const TKugel& b)
 {
+    if (exakteOperanden(a, b) && exaktVerknuepft(a, b, '-'))
+        return true;
     if (exakteOperanden(a, b)) {
         const mpq_class q = mpq_class(a.m) - mpq_class(b.m);
         a.m = q;
@@ -172,6 +281,8 @@ bool TKugelRechner::minus(TKugel& a, const TKugel& b)
 
 bool TKugelRechner::mal(TKugel& a, const TKugel& b)
 {
+    if (exakteOperanden(a, b) && exaktVerknuepft(a, b, '*'))
+        return true;
     if (exakteOperanden(a, b)) {
         const mpq_class q = mpq_class(a.m) * mpq_class(b.m);
         a.m = q;
@@ -181,11 +292,23 @@ bool TKugelRechner::mal(TKugel& a, const TKugel& b)
         a.r = rundung(a.m, 2);
         return true;
     }
-    mpf_class r = betrag(a.m) * b.r + betrag(b.m) * a.r + a.r * b.r;
+    // |a.m| b.r + |b.m| a.r + a.r b.r and the rounding of the product, in
+    // the radii kept for it (a product is the commonest step: x^400)
+    mpf_t* h = hilf_;
+    mpf_abs(h[0], a.m.get_mpf_t());
+    mpf_mul(h[0], h[0], b.r.get_mpf_t());
+    mpf_abs(h[1], b.m.get_mpf_t());
+    mpf_mul(h[1], h[1], a.r.get_mpf_t());
+    mpf_add(h[0], h[0], h[1]);
+    mpf_mul(h[1], a.r.get_mpf_t(), b.r.get_mpf_t());
+    mpf_add(h[0], h[0], h[1]);
     a.m *= b.m;
-    r += rundung(a.m, 2);
-    auf(r);
-    a.r = r;
+    mpf_abs(h[1], a.m.get_mpf_t());
+    mpf_mul(h[1], h[1], rundungsFaktor_[1].get_mpf_t());
+    mpf_mul(h[1], h[1], aufFaktor().get_mpf_t());
+    mpf_add(h[0], h[0], h[1]);
+    mpf_mul(h[0], h[0], aufFaktor().get_mpf_t());
+    mpf_set(a.r.get_mpf_t(), h[0]);
     zaehlen(1);
     return true;
 }
@@ -591,6 +714,64 @@ bool TKugelRechner::tanh(TKugel& a)
     return true;
 }
 
+void TKugelRechner::sinhKlein(TKugel& a)
+{
+    // x + x^3/3! + x^5/5! + ...: the terms fall by x^2/((2i)(2i+1)) <= 1/24
+    // each, so the rest after the last term lies below it; each term is
+    // rounded by a few units of itself, and the terms add up to at most
+    // sinh|x| <= 1,05|x|
+    const unsigned long w = w_ + 32;
+    mpf_class t(a.m, w);
+    mpf_class t2(t * t, w);
+    mpf_class summe(t, w);
+    mpf_class term(t, w);
+    const mpf_class ende = betrag(t) * zweiHoch(-static_cast<long>(w) - 8);
+    unsigned long n = 0;
+    for (unsigned long i = 1; i < 100000 && sgn(t) != 0; ++i) {
+        term *= t2;
+        term /= (2 * i) * (2 * i + 1);
+        summe += term;
+        ++n;
+        if (betrag(term) <= ende)
+            break;
+    }
+    zaehlen(static_cast<double>(2 * n + 2));
+    mpf_class y = neu();
+    y = summe;
+    // the slope cosh <= cosh(1/2) < 1,25 within the ball
+    mpf_class r = a.r;
+    mpf_class viertel = a.r;
+    mpf_div_2exp(viertel.get_mpf_t(), viertel.get_mpf_t(), 2);
+    r += viertel;
+    r += betrag(t) * zweiHoch(4 - static_cast<long>(w)) * (n + 4);
+    r += rundung(y, 1);
+    auf(r);
+    a.m = y;
+    a.r = r;
+}
+
+bool TKugelRechner::coth(TKugel& a)
+{
+    mpf_class aussen = betrag(a.m) + a.r;
+    if (aussen <= 0.5) {
+        // near the pole 0: cosh/sinh, sinh by its series, so that neither
+        // cancels
+        if (enthaeltNull(a))
+            return false;
+        TKugel s = a;
+        sinhKlein(s);
+        return cosh(a) && geteilt(a, s);
+    }
+    // farther out 1/tanh: e^(2|x|) - 1 >= e - 1 in tanh cancels nothing
+    if (!tanh(a))
+        return false;
+    TKugel eins = exakt(1);
+    if (!geteilt(eins, a))
+        return false;
+    a = std::move(eins);
+    return true;
+}
+
 // ---- sin and cos --------------------------------------------------------
 
 bool TKugelRechner::sinCosWert(const mpf_class& x, mpf_class& s, mpf_class& c, mpf_class& fs, mpf_class& fc)
@@ -734,8 +915,69 @@ bool TKugelRechner::enthaeltNull(const TKugel& a)
     return !(betrag(a.m) > a.r);
 }
 
+namespace {
+
+// The 80-bit number nearest to x (ties to even) from its top bits, for x
+// of the normal range; false beyond it. (x far out, 2^16000, would make a
+// fraction of 16000 bits.)
+bool gerundetNormal(const mpf_class& x, long double& wert)
+{
+    if (sgn(x) == 0) {
+        wert = 0;
+        return true;
+    }
+    long e = 0;
+    mpf_get_d_2exp(&e, x.get_mpf_t());
+    // |x| = d 2^e with 1/2 <= d < 1: normal from e = -16381, and below
+    // 2^16384 up to e = 16384 (rounding up to 2^16384 overflows, as ldexp
+    // then has it)
+    if (e < -16381 || e > 16384)
+        return false;
+    // t = |x| 2^(65 - e): 65 bits before the point, exactly
+    mpf_class t(0, static_cast<mp_bitcnt_t>(limbAnzahl(x) + 3) * 64);
+    mpf_abs(t.get_mpf_t(), x.get_mpf_t());
+    if (65 - e >= 0)
+        mpf_mul_2exp(t.get_mpf_t(), t.get_mpf_t(), static_cast<mp_bitcnt_t>(65 - e));
+    else
+        mpf_div_2exp(t.get_mpf_t(), t.get_mpf_t(), static_cast<mp_bitcnt_t>(e - 65));
+    const bool rest = mpf_integer_p(t.get_mpf_t()) == 0;
+    mpz_class z(t);
+    const bool rundeBit = mpz_odd_p(z.get_mpz_t()) != 0;
+    z >>= 1;
+    if (rundeBit && (rest || mpz_odd_p(z.get_mpz_t()) != 0))
+        ++z;
+    // 2^64 after rounding up: still exact as a long double
+    const long double m =
+        mpz_sizeinbase(z.get_mpz_t(), 2) > 64 ? 0x1p64L : static_cast<long double>(mpz_get_ui(z.get_mpz_t()));
+    const long double v = std::ldexp(m, static_cast<int>(e - 64));
+    wert = sgn(x) < 0 ? -v : v;
+    return true;
+}
+
+// x rounded once to 80 bits
+long double gerundetF(const mpf_class& x)
+{
+    long double w = 0;
+    if (gerundetNormal(x, w))
+        return w;
+    return gerundet(mpq_class(x));
+}
+
+} // namespace
+
 bool TKugelRechner::gerundetBekannt(const TKugel& a, long double& wert)
 {
+    // the ends of the ball exactly as floats, where they are not too long
+    mpf_class links(0, 64);
+    mpf_class rechts(0, 64);
+    if (exakteSumme(a.m, a.r, true, links) && exakteSumme(a.m, a.r, false, rechts)) {
+        const long double u = gerundetF(links);
+        const long double o = gerundetF(rechts);
+        if (u != o && !(std::isnan(u) && std::isnan(o)))
+            return false;
+        wert = gerundetF(a.m);
+        return true;
+    }
     const mpq_class m(a.m);
     const mpq_class r(a.r);
     const long double unten = gerundet(mpq_class(m - r));

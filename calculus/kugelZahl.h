@@ -14,6 +14,10 @@
 
 #include <gmpxx.h>
 
+#include <cstddef>
+#include <optional>
+#include <vector>
+
 struct TKugel {
     mpf_class m;
     mpf_class r;
@@ -23,6 +27,9 @@ class TKugelRechner {
 public:
     // bits: the working precision of the midpoints
     explicit TKugelRechner(unsigned long bits);
+    ~TKugelRechner();
+    TKugelRechner(const TKugelRechner&) = delete;
+    TKugelRechner& operator=(const TKugelRechner&) = delete;
 
     unsigned long bits() const { return bits_; }
     // At the last precision, a ball that still holds 0 is 0: the argument
@@ -38,6 +45,10 @@ public:
     TKugel exakt(const mpq_class& binaer) const;
     // a rational number rounded to the working precision
     TKugel zahl(const mpq_class& q);
+    // the same, kept under the number platz from the first call on (the
+    // numbers of a term, the same at every point): q must stay the same
+    // for a platz
+    const TKugel& zahlGemerkt(std::size_t platz, const mpq_class& q);
     TKugel pi();
     TKugel euler();
 
@@ -62,6 +73,8 @@ public:
     bool sinh(TKugel& a);
     bool cosh(TKugel& a);
     bool tanh(TKugel& a);
+    // cosh/sinh, false for a ball that holds 0 (the pole)
+    bool coth(TKugel& a);
     // the inverse functions: false where the ball reaches beyond the
     // domain or touches its edge (arcsin and arccos beyond [-1; 1], arcosh
     // below 1, artanh at -1 or 1 and beyond), so that more precision may
@@ -93,8 +106,17 @@ private:
     bool eDa_ = false;
     unsigned long piBits_ = 0;
     bool ln2Da_ = false;
+    std::vector<std::optional<TKugel>> gemerkt_;
+    // 2^(k - w_) for the roundings of k = 1, 2 units
+    mpf_class rundungsFaktor_[2];
+    // radii for the steps of mal, kept from call to call
+    mpf_t hilf_[2];
 
     mpf_class neu() const;
+    // a op b (op '+', '-' or '*') of exact balls: radius 0 where the
+    // result is exact at the working precision; false where the exact
+    // result would be too long to form as a float
+    bool exaktVerknuepft(TKugel& a, const TKugel& b, char op);
     static mpf_class radius();
     // |x| * 2^(k - w), as a radius
     mpf_class rundung(const mpf_class& x, long k) const;
@@ -117,6 +139,8 @@ private:
     bool arcusInnen(TKugel& a, void (TKugelRechner::*wert)(const mpf_class&, mpf_class&, mpf_class&));
     void asinhWert(const mpf_class& x, mpf_class& y, mpf_class& absFehler);
     void acoshWert(const mpf_class& x, mpf_class& y, mpf_class& absFehler);
+    // sinh of a ball within [-1/2; 1/2] by its series (no cancelling near 0)
+    void sinhKlein(TKugel& a);
     // sin and cos of x with absolute error bounds
     bool sinCosWert(const mpf_class& x, mpf_class& s, mpf_class& c, mpf_class& fs, mpf_class& fc);
 };

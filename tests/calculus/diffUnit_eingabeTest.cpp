@@ -226,6 +226,35 @@ TEST(WerteTabelle, RowsOnTheEdgeOfADomainKeepTheirValue)
     }
 }
 
+// A row whose argument is exactly an edge that does not belong to the
+// domain is a gap, whichever side of it the 80-bit argument lies on
+// (41*x at the row 1/41 lies a unit below 1, x*13/7 at the row 7/13 a unit
+// above it), and the rows after it keep their values.
+TEST(WerteTabelle, RowsExactlyOnAnOpenEdgeOfADomainAreGaps)
+{
+    const struct {
+        const char* term;
+        mpq_class von, bis, schritt;
+        int luecke;
+    } faelle[] = {
+        {"artanh(41*x)", mpq_class(0), mpq_class(1, 41), mpq_class(1, 164), 4},
+        {"artanh(-41*x)", mpq_class(0), mpq_class(1, 41), mpq_class(1, 164), 4},
+        {"arcoth(x*13/7)", mpq_class(7, 13), mpq_class(14, 13), mpq_class(7, 52), 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        TDiffMethoden m;
+        AnalysisAnzeige tab;
+        m.anzeige = &tab;
+        auto l = m.werteTabelleErstellen(*baum(f.term), gerundet(f.von), gerundet(f.bis), gerundet(f.schritt), f.von,
+                                         f.bis, f.schritt);
+        EXPECT_TRUE(tab.meldungen.empty());
+        ASSERT_EQ(l->count(), 5);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(dynamic_cast<const TTVektorR2*>(l->getElemN(i)) == nullptr, i == f.luecke) << i;
+    }
+}
+
 // The table shows the values of the typed term: a sum that 80 bits hold
 // exactly (10^18 + x + 1 for whole x up to 2^63) keeps its last digit in a
 // difference, at every size of x.

@@ -23,8 +23,6 @@
 #include <set>
 #include <tuple>
 
-#include <sys/resource.h>
-
 namespace test_integralUnitTest {
 
 using ::testing::AnyOf;
@@ -395,6 +393,43 @@ TEST_F(IntegralTest, RulesSumTheValuesOfInverseFunctionsAndSigns)
     }
 }
 
+// coth(x)-1/x near 0 is a difference of numbers near 10^9 whose 80-bit
+// values leave nothing of the x/3 between them; its balls (cosh/sinh with
+// sinh by its series) give each value rounded once. The same at 10^12 with
+// the argument scaled down, and on [1; 2], where the evaluator's values
+// stand. References: each rule's own sum over its binary nodes, mpmath at
+// 80 digits.
+TEST_F(IntegralTest, RulesSumTheValuesOfCothNearItsPole)
+{
+    using A = TAlgorithmenArt;
+    const struct {
+        const char* term;
+        long double a, b;
+        A art;
+        int n;
+        const char* soll;
+    } faelle[] = {
+        {"coth(x)-1/x", 1e-9L, 2e-9L, A::integralSimpson, 10, "4.99999999999999999888203789635e-19"},
+        {"coth(x)-1/x", 1, 2, A::integralTrapeze, 10, "0.433695852830587534535595661683"},
+        {"coth(x/10^21)-10^21/x", 1e12L, 2e12L, A::integralSimpson, 10, "499.999999999999999916666666667"},
+    };
+    for (const auto& f : faelle) {
+        auto t = baum(f.term);
+        const long double soll = std::strtold(f.soll, nullptr);
+        SCOPED_TRACE(std::string(f.term) + " on [" + std::to_string(static_cast<double>(f.a)) + "], rule " +
+                     std::to_string(static_cast<int>(f.art)));
+        std::string fehler = "alt";
+        const long double ist = m.integralNumerisch(*t, f.a, f.b, f.n, f.art, false, fehler);
+        EXPECT_EQ(fehler, "");
+        EXPECT_LE(std::fabs(ist - soll), 8 * LDBL_EPSILON * std::fabs(soll)) << static_cast<double>(ist);
+    }
+    // the pole itself is a gap
+    auto t = baum("coth(x)-1/x");
+    std::string fehler;
+    m.integralNumerisch(*t, 0, 1e-9L, 10, A::integralSimpson, false, fehler);
+    EXPECT_THAT(fehler, HasSubstr(" - an der Stelle 0"));
+}
+
 // An argument that no precision tells from the edge of its domain (the
 // identity sin(x)^2+cos(x)^2 = 1 under arccos, whose 80-bit value lies a
 // unit below 1 or at it) gives no value that may have lost its digits, nor
@@ -548,19 +583,6 @@ TEST_F(IntegralTest, RulesFarOutStayWithinAClick)
         for (const A art : {A::integralSimpson, A::integralMittenRechtecke, A::integralTrapeze}) {
             SCOPED_TRACE(std::string(f.term) + " rule " + std::to_string(static_cast<int>(art)));
             std::string fehler;
-            if (std::string(f.term).starts_with("x^400")) {
-                // (a third of a second here: held by the processor-time
-                // limit of a child process, as machines differ threefold)
-                const auto begrenzt = [&] {
-                    const rlim_t s = 3 * RechenUhr::langsamkeit;
-                    const rlimit grenze{s, s};
-                    setrlimit(RLIMIT_CPU, &grenze);
-                    m.integralNumerisch(*t, f.a, f.b, 10000, art, false, fehler);
-                    std::exit(fehler.empty() ? 0 : 1);
-                };
-                EXPECT_EXIT(begrenzt(), ::testing::ExitedWithCode(0), "");
-                continue;
-            }
             const auto start = RechenUhr::now();
             m.integralNumerisch(*t, f.a, f.b, 10000, art, false, fehler);
             const double s = std::chrono::duration<double>(RechenUhr::now() - start).count();
