@@ -11,6 +11,7 @@
 #include "tests/rationaleReferenz.h"
 
 #include <gmock/gmock.h>
+#include <gmpxx.h>
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -115,32 +116,39 @@ namespace {
 
 using rationaleReferenz::cpp_rational;
 
-cpp_rational betrag(const cpp_rational& q)
+// The exact value of an 80-bit number as a GMP fraction (the references
+// are summed in GMP: its fractions reduce far faster than Boost's).
+mpq_class genau(long double x)
 {
-    return q < 0 ? cpp_rational(-q) : q;
+    return mpq_class(rationaleReferenz::exakterWert(x).str());
+}
+
+mpq_class betrag(const mpq_class& q)
+{
+    return q < 0 ? mpq_class(-q) : q;
 }
 
 // The exact sum of a rule with typed (rational) bounds and nodes: the
 // textbook formula, each strip on its own.
-cpp_rational regelSumme(TAlgorithmenArt art, const std::function<cpp_rational(const cpp_rational&)>& f,
-                        const cpp_rational& a, const cpp_rational& b, int n, bool flaeche)
+mpq_class regelSumme(TAlgorithmenArt art, const std::function<mpq_class(const mpq_class&)>& f,
+                        const mpq_class& a, const mpq_class& b, int n, bool flaeche)
 {
     using A = TAlgorithmenArt;
-    auto wert = [&](const cpp_rational& x) { return flaeche ? betrag(f(x)) : f(x); };
+    auto wert = [&](const mpq_class& x) { return flaeche ? betrag(f(x)) : f(x); };
     if (art == A::integralSimpson && n % 2 != 0)
         ++n;
-    const cpp_rational h = (b - a) / n;
-    cpp_rational s = 0;
+    const mpq_class h = (b - a) / n;
+    mpq_class s = 0;
     for (int i = 0; i < n; ++i) {
-        const cpp_rational x0 = a + h * i;
-        const cpp_rational x1 = a + h * (i + 1);
+        const mpq_class x0 = a + h * i;
+        const mpq_class x1 = a + h * (i + 1);
         switch (art) {
         case A::integralLinksRechtecke: s += h * wert(x0); break;
         case A::integralRechtsRechtecke: s += h * wert(x1); break;
         case A::integralMittenRechtecke: s += h * wert(x0 + h / 2); break;
         case A::integralTrapeze: {
-            const cpp_rational y0 = f(x0);
-            const cpp_rational y1 = f(x1);
+            const mpq_class y0 = f(x0);
+            const mpq_class y1 = f(x1);
             // An area's strip whose chord crosses the axis: two triangles.
             if (flaeche && y0 * y1 < 0)
                 s += h / 2 * (y0 * y0 + y1 * y1) / (betrag(y0) + betrag(y1));
@@ -166,14 +174,14 @@ cpp_rational regelSumme(TAlgorithmenArt art, const std::function<cpp_rational(co
 TEST_F(IntegralTest, EachRuleGivesItsExactSumAtEveryScale)
 {
     using A = TAlgorithmenArt;
-    using Q = cpp_rational;
+    using Q = mpq_class;
     const struct {
         const char* text;
         long double s;
         Q q;
-    } skalen[] = {{"10^(-9)", 1e-9L, Q(1, rationaleReferenz::zehnerPotenz(9))},
+    } skalen[] = {{"10^(-9)", 1e-9L, Q("1/1000000000")},
                   {"1", 1, Q(1)},
-                  {"10^12", 1e12L, Q(rationaleReferenz::zehnerPotenz(12))}};
+                  {"10^12", 1e12L, Q("1000000000000")}};
     // The integrands in x and the scale s: (term text with S for s, exact
     // value, the bounds in units of s).
     const struct {
@@ -181,12 +189,12 @@ TEST_F(IntegralTest, EachRuleGivesItsExactSumAtEveryScale)
         std::function<Q(const Q&, const Q&)> f;
         int a, b;
     } integranden[] = {
-        {"x^2", [](const Q& x, const Q&) { return x * x; }, 0, 1},
-        {"x^3", [](const Q& x, const Q&) { return x * x * x; }, 1, 3},
-        {"(S)^2/((S)^2+x^2)", [](const Q& x, const Q& s) { return s * s / (s * s + x * x); }, 0, 1},
+        {"x^2", [](const Q& x, const Q&) -> Q { return x * x; }, 0, 1},
+        {"x^3", [](const Q& x, const Q&) -> Q { return x * x * x; }, 1, 3},
+        {"(S)^2/((S)^2+x^2)", [](const Q& x, const Q& s) -> Q { return s * s / (s * s + x * x); }, 0, 1},
         // changes sign at -s, 0 and s
-        {"x^3-(S)^2*x", [](const Q& x, const Q& s) { return x * x * x - s * s * x; }, -2, 3},
-        {"x^3-(S)^2*x", [](const Q& x, const Q& s) { return x * x * x - s * s * x; }, -2, 2},
+        {"x^3-(S)^2*x", [](const Q& x, const Q& s) -> Q { return x * x * x - s * s * x; }, -2, 3},
+        {"x^3-(S)^2*x", [](const Q& x, const Q& s) -> Q { return x * x * x - s * s * x; }, -2, 2},
     };
     const A regeln[] = {A::integralLinksRechtecke, A::integralRechtsRechtecke, A::integralMittenRechtecke,
                         A::integralTrapeze, A::integralSimpson};
@@ -207,7 +215,7 @@ TEST_F(IntegralTest, EachRuleGivesItsExactSumAtEveryScale)
             auto t = baum(term);
             const Q a = skala.q * g.a;
             const Q b = skala.q * g.b;
-            auto f = [&](const Q& x) { return g.f(x, skala.q); };
+            auto f = [&](const Q& x) -> Q { return g.f(x, skala.q); };
             for (const A art : regeln)
                 for (const int n : {4, 7, 1000})
                     for (const bool flaeche : {false, true}) {
@@ -225,10 +233,10 @@ TEST_F(IntegralTest, EachRuleGivesItsExactSumAtEveryScale)
                         }
                         // Within a few units of the last place of what the
                         // sum is made of (the rule's sum of |f|).
-                        const Q schranke = regelSumme(art, f, a, b, n, true) * 16 * rationaleReferenz::exakterWert(LDBL_EPSILON);
-                        const Q abweichung = betrag(rationaleReferenz::exakterWert(ist) - soll);
+                        const Q schranke = (flaeche ? soll : regelSumme(art, f, a, b, n, true)) * 16 * genau(LDBL_EPSILON);
+                        const Q abweichung = betrag(genau(ist) - soll);
                         EXPECT_LE(abweichung, schranke)
-                            << static_cast<double>(ist) << " against " << soll.convert_to<double>();
+                            << static_cast<double>(ist) << " against " << soll.get_d();
                     }
         }
 }
