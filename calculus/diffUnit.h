@@ -721,6 +721,10 @@ public:
     // The whole part of f's division as the asymptote's text (empty for
     // the x-axis), from the exact quotient, its coefficients rounded once.
     std::string bruchAsymptote(const TBruchFunktion& f, const std::string& variable) const;
+    // While the sketch seeks the limits at infinity of a typed rational
+    // term: its exact quotient, whose degrees and leading coefficients
+    // decide them without bringing the tree into one fraction.
+    const TBruchFunktion* grenzBruch = nullptr;
     // The tree of the function as typed, for a curve sketch: built by
     // aufbauen before the sketch's term is prepared (which multiplies out
     // a sum: the summand 10^(-6)*(x-10^12) of

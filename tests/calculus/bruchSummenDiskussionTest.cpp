@@ -235,6 +235,9 @@ TEST(BruchSummenDiskussion, EveryGapIsNamedWithItsKindAndTheXAxisIsTheAsymptote)
         EXPECT_TRUE(k.hat(lueckenZeile(f.luecken)));
         EXPECT_TRUE(k.hat("Die x-Achse ist Asymptote"));
         EXPECT_FALSE(k.hat("keine Asymptote"));
+        // the limits at infinity in the same lines as for a few fractions
+        for (const char* seite : {"minus", "plus"})
+            EXPECT_TRUE(k.hat(f.term + " strebt für x gegen " + seite + " unendlich gegen 0"));
     }
 }
 
@@ -252,6 +255,7 @@ TEST(BruchSummenDiskussion, ARemovableGapAndAnObliqueAsymptoteAmongEightFraction
     AnalysisKlick k(TBerechnungAnalysis::berechneUntersuchung, term, "0", "1");
     EXPECT_TRUE(k.hat(lueckenZeile(luecken)));
     EXPECT_TRUE(k.hat("Term der Asymptote: 0,333333333333333*x"));
+    EXPECT_TRUE(k.hat(term + " strebt für x gegen plus unendlich gegen plus unendlich"));
     const std::vector<std::string> r = k.regeln();
     EXPECT_NE(std::find(r.begin(), r.end(), "Der ganze Anteil des Divisionsergebnisses ist der Asymptotenterm."),
               r.end());
