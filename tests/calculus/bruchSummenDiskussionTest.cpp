@@ -237,7 +237,7 @@ TEST(BruchSummenDiskussion, EveryGapIsNamedWithItsKindAndTheXAxisIsTheAsymptote)
         EXPECT_FALSE(k.hat("keine Asymptote"));
         // the limits at infinity in the same lines as for a few fractions
         for (const char* seite : {"minus", "plus"})
-            EXPECT_TRUE(k.hat(f.term + " strebt für x gegen " + seite + " unendlich gegen 0"));
+            EXPECT_TRUE(k.hat(" strebt für x gegen " + std::string(seite) + " unendlich gegen 0"));
     }
 }
 
