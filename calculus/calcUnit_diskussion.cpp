@@ -10,6 +10,7 @@
 #include "calculus/diffUnit.h"
 #include "calculus/exaktesPolynom.h"
 #include "calculus/funktionsWert.h"
+#include "calculus/genaueLuecke.h"
 #include "calculus/grenzwertReihe.h"
 #include "core/exakteZahl.h"
 #include "core/Utils.h"
@@ -263,7 +264,12 @@ std::string TCalculator::lueckenTextAlgebraisch(TDiffMethoden& m)
         case TLueckenArt::hebbar: {
             eintrag += " (hebbar)";
             long double y = 0;
-            bool definiert = funktionsWertBei(*m.funktionsTermtree, l->wert, y);
+            const auto* genau = dynamic_cast<const TGenaueLuecke*>(l);
+            bool definiert = genau != nullptr && genau->lueckenWert.has_value();
+            if (definiert)
+                y = *genau->lueckenWert;
+            else
+                definiert = funktionsWertBei(*m.funktionsTermtree, l->wert, y);
             if (!definiert) {
                 m.funktionsTermtree->zerlegen(true);
                 definiert = funktionsWertBei(*m.funktionsTermtree, l->wert, y);

@@ -700,6 +700,31 @@ public:
     // (z/n not reduced: zeros of n are gaps all the same). nullopt
     // otherwise.
     std::optional<TExakterBruch> getippterRationalerTerm(TDiffTermTree& t) const;
+    // The typed function read as one quotient z/n of polynomials with
+    // exact coefficients (not reduced), with the product of the
+    // denominators it was typed with (without repeated factors), whose
+    // zeros are its gaps: 1/(1/x) is x, with the gap 0.
+    struct TBruchFunktion {
+        TPolynomQ zaehler;
+        TPolynomQ nenner;
+        TPolynomQ luecken;
+    };
+    // When t is the typed function, a rational term in one variable, and
+    // still stands for it; nullopt otherwise.
+    std::optional<TBruchFunktion> getippteBruchFunktion(TDiffTermTree& t) const;
+    // The gaps of f from its exact quotient: a zero of the reduced
+    // denominator of order d is a pole, with a change of sign where d is
+    // odd; any other zero of f.luecken is removable, with the value of the
+    // reduced quotient there. nullopt where the search of zeros runs out of
+    // its work or a gap lies beyond the 80-bit range.
+    std::unique_ptr<TSortListe> bruchLuecken(const TBruchFunktion& f) const;
+    // The whole part of f's division as the asymptote's text (empty for
+    // the x-axis), from the exact quotient, its coefficients rounded once.
+    std::string bruchAsymptote(const TBruchFunktion& f, const std::string& variable) const;
+    // While the sketch seeks the limits at infinity of a typed rational
+    // term: its exact quotient, whose degrees and leading coefficients
+    // decide them without bringing the tree into one fraction.
+    const TBruchFunktion* grenzBruch = nullptr;
     // The tree of the function as typed, for a curve sketch: built by
     // aufbauen before the sketch's term is prepared (which multiplies out
     // a sum: the summand 10^(-6)*(x-10^12) of

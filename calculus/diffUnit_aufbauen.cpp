@@ -283,8 +283,17 @@ std::string TDiffMethoden::diskussionsTermVorbereiten(TIntTermTree& tree, bool n
                     "Intervall durchgeführt");
         loesungsweg("");
     }
-    std::unique_ptr<TSortListe> l = numerisch ? definitionsLueckenNumerisch(tree, grlinks, grrechts)
-                                              : definitionsLueckenAlgebraisch(tree);
+    // A typed rational term has its gaps and their kinds from its exact
+    // quotient (a sum of eight fractions brought into one by the
+    // simplifier ran out of the click's work, and its gaps lost their kinds).
+    std::unique_ptr<TSortListe> l;
+    if (!numerisch)
+        if (const std::optional<TBruchFunktion> b = getippteBruchFunktion(tree)) {
+            l = bruchLuecken(*b);
+            lueckenUnvollstaendig = false;
+        }
+    if (l == nullptr)
+        l = numerisch ? definitionsLueckenNumerisch(tree, grlinks, grrechts) : definitionsLueckenAlgebraisch(tree);
     TSortListe* roh = l.release();
     listeVonLuecken.merge(roh);
     delete roh;

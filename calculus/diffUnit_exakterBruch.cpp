@@ -12,6 +12,7 @@
 #include "calculus/diffUnit.h"
 
 #include "calculus/exaktesPolynom.h"
+#include "calculus/exaktesPolynomIntern.h"
 #include "core/exakteZahl.h"
 #include "core/treeclss.h"
 #include "symbolic/Inttermclss.h"
@@ -90,11 +91,24 @@ std::string bruchText(const TPolynomQ& z, const TPolynomQ& n, int potenz, const 
 }
 
 // A rational term z/n read from a typed tree (n not 0; the quotient not
-// reduced).
+// reduced), and the product of the denominators it was typed with, each
+// factor once (its zeros are the gaps; n loses those of a denominator
+// within a denominator).
 struct TRationalerTeil {
     TPolynomQ z;
     TPolynomQ n;
+    TPolynomQ luecken;
 };
+
+// The least common multiple of a and b (neither 0), up to a factor.
+TPolynomQ kgV(const TPolynomQ& a, const TPolynomQ& b)
+{
+    if (gradQ(a) < 1)
+        return b;
+    if (gradQ(b) < 1)
+        return a;
+    return polynomQ::produkt(a, polynomQ::quotient(b, exaktesPolynomIntern::ggT(a, b)));
+}
 
 // The subtree b as a quotient of polynomials in the variable v with the
 // typed numbers ziffern: polynomials, and sums, differences, products,
@@ -112,7 +126,7 @@ std::optional<TRationalerTeil> rationalLesen(const TTermTree& baum, const TBinTr
             if (gradQ(*p) > bruchGradGrenze)
                 return std::nullopt;
             v = w;
-            return TRationalerTeil{ausmultipliziert(*p), TPolynomQ{mpq_class(1)}};
+            return TRationalerTeil{ausmultipliziert(*p), TPolynomQ{mpq_class(1)}, TPolynomQ{mpq_class(1)}};
         }
     }
     const std::string& text = TTermTree::knotenText(b);
@@ -125,6 +139,7 @@ std::optional<TRationalerTeil> rationalLesen(const TTermTree& baum, const TBinTr
     if (!r)
         return std::nullopt;
     TRationalerTeil e;
+    e.luecken = kgV(l->luecken, r->luecken);
     switch (text[0]) {
     case '+':
     case '-':
@@ -140,6 +155,7 @@ std::optional<TRationalerTeil> rationalLesen(const TTermTree& baum, const TBinTr
             return std::nullopt;
         e.z = polynomQ::produkt(l->z, r->n);
         e.n = polynomQ::produkt(l->n, r->z);
+        e.luecken = kgV(e.luecken, r->z);
         break;
     case '^': {
         // a whole number as the exponent
@@ -152,6 +168,7 @@ std::optional<TRationalerTeil> rationalLesen(const TTermTree& baum, const TBinTr
         if (hoch < 0) {
             if (l->z.empty())
                 return std::nullopt;
+            e.luecken = kgV(e.luecken, l->z);
             std::swap(l->z, l->n);
         }
         e.z = TPolynomQ{mpq_class(1)};
@@ -169,7 +186,8 @@ std::optional<TRationalerTeil> rationalLesen(const TTermTree& baum, const TBinTr
     }
     polynomQ::kuerzen(e.z);
     polynomQ::kuerzen(e.n);
-    if (e.n.empty() || gradQ(e.z) > bruchGradGrenze || gradQ(e.n) > bruchGradGrenze)
+    if (e.n.empty() || gradQ(e.z) > bruchGradGrenze || gradQ(e.n) > bruchGradGrenze ||
+        gradQ(e.luecken) > bruchGradGrenze)
         return std::nullopt;
     return e;
 }
@@ -202,7 +220,7 @@ bool stehtFuer(TDiffTermTree& t, const TPolynomQ& z, const TPolynomQ& n)
 
 }  // namespace
 
-std::optional<TDiffMethoden::TExakterBruch> TDiffMethoden::getippterRationalerTerm(TDiffTermTree& t) const
+std::optional<TDiffMethoden::TBruchFunktion> TDiffMethoden::getippteBruchFunktion(TDiffTermTree& t) const
 {
     if (&t != funktionsTermtree.get() || funktionsEingabe.empty())
         return std::nullopt;
@@ -215,11 +233,19 @@ std::optional<TDiffMethoden::TExakterBruch> TDiffMethoden::getippterRationalerTe
     // (a polynomial has its own exact route)
     if (!q || q->z.empty() || gradQ(q->n) < 1 || !stehtFuer(t, q->z, q->n))
         return std::nullopt;
+    return TBruchFunktion{q->z, q->n, q->luecken};
+}
+
+std::optional<TDiffMethoden::TExakterBruch> TDiffMethoden::getippterRationalerTerm(TDiffTermTree& t) const
+{
+    const std::optional<TBruchFunktion> q = getippteBruchFunktion(t);
+    if (!q)
+        return std::nullopt;
     TExakterBruch b;
-    b.nenner = q->n;
-    b.zaehler.push_back(q->z);
+    b.nenner = q->nenner;
+    b.zaehler.push_back(q->zaehler);
     for (int k = 0; k < 2; ++k) {
-        TPolynomQ naechster = naechsterZaehler(b.zaehler.back(), q->n, k);
+        TPolynomQ naechster = naechsterZaehler(b.zaehler.back(), q->nenner, k);
         // f constant beside its gaps: the sketch goes by the tree
         if (naechster.empty())
             return std::nullopt;

@@ -6,11 +6,13 @@
 
 #include "calculus/grenzwertReihe.h"
 #include "core/Utils.h"
+#include "core/exakteZahl.h"
 #include "core/toleranz.h"
 #include "symbolic/Difftermclss.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -125,7 +127,18 @@ TGrenzWertArt TDiffMethoden::grenzWertBestimmungGegenUnendlich(
     // its summands' leading terms may cancel (1/(x-1)-2/(x^2-1) tends to 0,
     // not to minus infinity), which the search along 1/x cannot see.
     bool rational = t.gebrochenRationalerTerm(n, m, kz, kn);
-    if (!rational && t.rationalerTerm()) {
+    // the quotient kz/kn, rounded once where it comes from exact ones
+    std::optional<long double> verhaeltnis;
+    if (!rational && t.rationalerTerm() && grenzBruch != nullptr) {
+        const TPolynomQ& z = grenzBruch->zaehler;
+        const TPolynomQ& q = grenzBruch->nenner;
+        n = gradQ(z);
+        m = gradQ(q);
+        kz = gerundet(z.back());
+        kn = gerundet(q.back());
+        verhaeltnis = gerundet(mpq_class(z.back() / q.back()));
+        rational = true;
+    } else if (!rational && t.rationalerTerm()) {
         std::unique_ptr<TDiffTermTree> bruch(t.copy());
         if (bruch->inEinenBruchUmgewandelt(false) && bruch->noError() &&
             bruch->gebrochenRationalerTerm(n, m, kz, kn) && kz != 0 && kn != 0) {
@@ -148,11 +161,13 @@ TGrenzWertArt TDiffMethoden::grenzWertBestimmungGegenUnendlich(
             grenzwert = 0;
             return TGrenzWertArt::gExistiert;
         }
+        if (!verhaeltnis)
+            verhaeltnis = kz / kn;
         regelZeile("Es werden die Differenz n-m=" + floatToDezimalStr(static_cast<long double>(n - m)) +
-                   " und der Koeffizient kz/kn=" + floatToDezimalStr(kz / kn) + " betrachtet");
+                   " und der Koeffizient kz/kn=" + floatToDezimalStr(*verhaeltnis) + " betrachtet");
         regelZeile("Diese ergeben sich als Grad und als erster Koeffizient des ganzzahligen "
                    "Anteils bei einer Polynomdivision des gebrochen rationalen Terms");
-        return polynomVerhaltenImUnendlichen("Da der ganzrationale Anteil", n - m, kz / kn,
+        return polynomVerhaltenImUnendlichen("Da der ganzrationale Anteil", n - m, *verhaeltnis,
                                              plusUnendlich, schrittPhrase, memoPhrase, grenzwert);
     }
     // Every other term by asymptotic expansion, of the typed text where

@@ -1856,6 +1856,16 @@ void TDiffMethoden::grenzWertBestimmungDiskussion()
             vorzeichenMinus = l->grad % 2 != 0 ? -vorzeichenPlus : vorzeichenPlus;
         }
     }
+    // A typed rational term: its limits from its exact quotient (see
+    // grenzBruch), the same lines as from the tree brought into one
+    // fraction, which a sum of eight fractions ran out of work for.
+    const std::optional<TBruchFunktion> bruch =
+        vorzeichenPlus == 0 ? getippteBruchFunktion(*funktionsTermtree) : std::nullopt;
+    struct TGrenzBruchEnde {
+        const TBruchFunktion*& b;
+        ~TGrenzBruchEnde() { b = nullptr; }
+    } grenzBruchEnde{grenzBruch};
+    grenzBruch = bruch ? &*bruch : nullptr;
     // (taken before the search below simplifies the copy, which multiplies
     // out its powers)
     if (getippt.empty())

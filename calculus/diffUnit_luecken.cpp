@@ -3,6 +3,7 @@
 
 #include "calculus/diffUnit.h"
 #include "calculus/exaktesPolynom.h"
+#include "calculus/exaktesPolynomIntern.h"
 #include "calculus/funktionsWert.h"
 #include "calculus/genaueLuecke.h"
 #include "calculus/genauerWert.h"
@@ -51,7 +52,9 @@ int TGenaueLuecke::compare(const TBase* tb) const
 
 TGenaueLuecke* TGenaueLuecke::copy() const
 {
-    return new TGenaueLuecke(wert, lueckenArt, exakt, text);
+    auto* l = new TGenaueLuecke(wert, lueckenArt, exakt, text);
+    l->lueckenWert = lueckenWert;
+    return l;
 }
 
 std::string lueckenText(const TLuecke& l)
@@ -553,6 +556,68 @@ std::optional<std::vector<TReelleWurzel>> exakteNennerNullstellenIn(const std::s
 
 }  // namespace
 
+std::unique_ptr<TSortListe> TDiffMethoden::bruchLuecken(const TBruchFunktion& f) const
+{
+    TAufwand aufwand = lueckenAufwand();
+    const TPolynomQ g = exaktesPolynomIntern::ggT(f.zaehler, f.nenner, &aufwand);
+    if (aufwand.erschoepft || g.empty())
+        return nullptr;
+    const TPolynomQ z = polynomQ::quotient(f.zaehler, g);
+    const TPolynomQ n = polynomQ::quotient(f.nenner, g);
+    const std::vector<TReelleWurzel> pole = reelleWurzeln(n, &aufwand);
+    const std::vector<TReelleWurzel> stellen = reelleWurzeln(f.luecken, &aufwand);
+    if (aufwand.erschoepft)
+        return nullptr;
+    auto ergebnis = std::make_unique<TSortListe>();
+    for (const TReelleWurzel& w : stellen) {
+        // beyond the 80-bit range: the solver's route tells what it can
+        if (!std::isfinite(w.gerundet) || (w.gerundet == 0 && w.x != 0))
+            return nullptr;
+        const auto pol = std::find_if(pole.begin(), pole.end(),
+                                      [&w](const TReelleWurzel& p) { return gleicheWurzel(p, w); });
+        TLueckenArt art = TLueckenArt::hebbar;
+        std::optional<long double> wert;
+        if (pol != pole.end())
+            art = pol->vielfachheit % 2 == 1 ? TLueckenArt::polMit : TLueckenArt::polOhne;
+        else if (w.rational)
+            wert = gerundet(mpq_class(wertQ(z, w.x) / wertQ(n, w.x)));
+        else
+            wert = quotientBei(w, z, n);
+        auto l = std::make_unique<TGenaueLuecke>(w.gerundet, art, w.x, wurzelText(w));
+        l->lueckenWert = wert;
+        if (ergebnis->insert(l.get()))
+            l.release();
+    }
+    return ergebnis;
+}
+
+std::string TDiffMethoden::bruchAsymptote(const TBruchFunktion& f, const std::string& variable) const
+{
+    TPolynomQ ganz;
+    TPolynomQ rest;
+    polynomQ::teilen(f.zaehler, f.nenner, ganz, rest);
+    polynomQ::kuerzen(ganz);
+    if (ganz.empty())
+        return {};
+    // each coefficient rounded once, the term in the form the simplifier
+    // gives a whole part
+    const std::string x = variable.empty() ? std::string("x") : variable;
+    std::string text;
+    for (std::size_t k = ganz.size(); k-- > 0;) {
+        if (sgn(ganz[k]) == 0)
+            continue;
+        text += (text.empty() ? "" : "+") + std::string("(") + floatToDezimalStr(gerundet(ganz[k])) + ")";
+        if (k > 0)
+            text += "*" + x + (k > 1 ? "^" + std::to_string(k) : "");
+    }
+    TIntTermTree baum(text, variable, optionen, 3);
+    baum.build();
+    if (!baum.noError())
+        return text;
+    baum.simplify();
+    return baum.gettermstring(baum.root, TZahlDarstellung::alsDezimalZahl);
+}
+
 std::unique_ptr<TSortListe> TDiffMethoden::nullstellenAlgebraisch(const std::string& s,
                                                                   bool gebrochen)
 {
@@ -833,6 +898,17 @@ std::string TDiffMethoden::asymptote(const TDiffTermTree& t, std::string& fehler
 {
     fehlerText.clear();
     std::string ergebnis;
+    // The typed function as one exact quotient: its whole part by exact
+    // division, without bringing the tree into one fraction (a sum of eight
+    // fractions ran out of the click's work there).
+    if (&t == funktionsTermtree.get())
+        if (const std::optional<TBruchFunktion> b = getippteBruchFunktion(*funktionsTermtree)) {
+            ergebnis = bruchAsymptote(*b, t.funktionsVariable);
+            weitererFunktionstermTree = std::make_unique<TIntTermTree>(ergebnis.empty() ? std::string("0") : ergebnis,
+                                                                       t.funktionsVariable, optionen, 3);
+            weitererFunktionstermTree->build();
+            return ergebnis;
+        }
     // A quotient of polynomials whose numerator has a smaller degree than
     // its denominator, read from their form, leaves no whole part in the
     // division: the x-axis is its asymptote. Long products need not be

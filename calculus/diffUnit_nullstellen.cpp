@@ -589,6 +589,9 @@ bool zuTeuerAb(const TTermTree& t, const TBinTreeNode* b)
 // The work the solver may do for the numeric sketch (frames of the
 // simplifier's walks, see TSimpTermTree::maxArbeitsSchritte).
 constexpr std::uint64_t numerischeLoeserSchritte = 3000000;
+// The same for a solve whose zeros the exact numerators of a typed
+// rational term complete.
+constexpr std::uint64_t rationaleLoeserSchritte = 3000000;
 
 // Whether the solver would have to multiply out a power of a sum beyond
 // teureHochzahl: a sum with such a power in one summand and the variable
@@ -709,6 +712,15 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkte(TDiffTermTree& t, bool anz
     std::uint64_t schritte = numerisch ? numerischeLoeserSchritte : TSimpTermTree::maxArbeitsSchritte;
     if (aufgabe != nullptr)
         schritte = std::min(schritte, *aufgabe / 2);
+    // A typed rational term has the zeros of f, f' and f'' from the exact
+    // numerators after the solve (rationaleNullstellenErgaenzen): the
+    // solver keeps its worked steps where it finds them within a tenth of
+    // its work (six fractions take half of that), and a sum of seven or
+    // more fractions no longer spends most of the click on a solve whose
+    // zeros are found exactly anyway. The bound stops work; it cannot
+    // change a zero.
+    if (rationalerTerm && !numerisch)
+        schritte = std::min(schritte, rationaleLoeserSchritte);
     if (baum.noError() && numerisch)
         baum.begrenztAusfuehren(schritte, [&] { baum.solve(false, zahlDarstellung); });
     else if (baum.noError() && aufgabe != nullptr)

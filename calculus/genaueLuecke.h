@@ -9,6 +9,7 @@
 
 #include <gmpxx.h>
 
+#include <optional>
 #include <string>
 
 class TGenaueLuecke : public TLuecke {
@@ -22,6 +23,8 @@ public:
     mpq_class exakt;
     // The position as shown.
     std::string text;
+    // A removable gap's value, where it is known exactly (rounded once).
+    std::optional<long double> lueckenWert;
 
     using TBase::compare;
     int compare(const TBase* tb) const override;

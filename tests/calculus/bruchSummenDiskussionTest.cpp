@@ -12,6 +12,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -161,17 +162,112 @@ TEST(BruchSummenDiskussion, TheSketchOfManyFractionsEndsInTime)
 {
     // (the click took 10 s of processor time at eight fractions and grew
     // fivefold with each more; here it takes well under a second)
-    for (const int n : {8, 10}) {
+    for (const int n : {8, 9, 10}) {
         SCOPED_TRACE("n = " + std::to_string(n));
         const auto begrenzt = [n] {
             const rlim_t s = 3 * RechenUhr::langsamkeit;
             const rlimit grenze{s, s};
             setrlimit(RLIMIT_CPU, &grenze);
             const AnalysisKlick k(TBerechnungAnalysis::berechneUntersuchung, summe(n), "0", "1");
-            std::exit(punkte(k, "Wendepunkt").size() == static_cast<std::size_t>(n - 1) ? 0 : 1);
+            std::exit(punkte(k, "Wendepunkt").size() == static_cast<std::size_t>(n - 1) &&
+                              k.hat("Die x-Achse ist Asymptote")
+                          ? 0
+                          : 1);
         };
         EXPECT_EXIT(begrenzt(), ::testing::ExitedWithCode(0), "");
     }
+}
+
+namespace {
+
+// The gap line of a sketch: each place with its kind.
+std::string lueckenZeile(const std::vector<std::pair<std::string, const char*>>& luecken)
+{
+    std::string z = "Definitionslücke/n liegt/liegen bei: ";
+    for (std::size_t i = 0; i < luecken.size(); ++i)
+        z += (i > 0 ? " ; " : "") + luecken[i].first + " (" + luecken[i].second + ")";
+    return z;
+}
+
+struct LueckenFall {
+    std::string term;
+    std::vector<std::pair<std::string, const char*>> luecken;
+};
+
+const char* const mit = "Polstelle mit Vorzeichenwechsel";
+const char* const ohne = "Polstelle ohne Vorzeichenwechsel";
+
+std::vector<LueckenFall> lueckenFaelle()
+{
+    // (kinds and whole parts from sympy's cancelled quotients)
+    std::vector<LueckenFall> f;
+    for (int n = 3; n <= 10; ++n) {
+        LueckenFall l{summe(n), {}};
+        for (int i = 1; i <= n; ++i)
+            l.luecken.emplace_back(std::to_string(i), mit);
+        f.push_back(l);
+    }
+    LueckenFall dezimal;
+    LueckenFall quadrat;
+    LueckenFall halbe;
+    for (int i = 1; i <= 8; ++i) {
+        const std::string s = std::to_string(i);
+        dezimal.term += (i > 1 ? "+" : "") + std::string("1/(x-0,") + s + ")";
+        dezimal.luecken.emplace_back("0," + s, mit);
+        quadrat.term += (i > 1 ? "+" : "") + std::string("1/(x-") + s + ")^2";
+        quadrat.luecken.emplace_back(s, ohne);
+        halbe.term += (i > 1 ? "+" : "") + std::string("3/(2x-") + s + ")";
+        halbe.luecken.emplace_back(i % 2 == 0 ? std::to_string(i / 2) : std::to_string(i / 2) + ",5", mit);
+    }
+    f.push_back(dezimal);
+    f.push_back(quadrat);
+    f.push_back(halbe);
+    return f;
+}
+
+} // namespace
+
+TEST(BruchSummenDiskussion, EveryGapIsNamedWithItsKindAndTheXAxisIsTheAsymptote)
+{
+    for (const LueckenFall& f : lueckenFaelle()) {
+        SCOPED_TRACE(f.term);
+        const AnalysisKlick k(TBerechnungAnalysis::berechneUntersuchung, f.term, "0", "1");
+        EXPECT_TRUE(k.hat(lueckenZeile(f.luecken)));
+        EXPECT_TRUE(k.hat("Die x-Achse ist Asymptote"));
+        EXPECT_FALSE(k.hat("keine Asymptote"));
+        // the limits at infinity in the same lines as for a few fractions
+        for (const char* seite : {"minus", "plus"})
+            EXPECT_TRUE(k.hat(" strebt für x gegen " + std::string(seite) + " unendlich gegen 0"));
+    }
+}
+
+TEST(BruchSummenDiskussion, ARemovableGapAndAnObliqueAsymptoteAmongEightFractions)
+{
+    // x/3 + (x-9)/((x-9)(x-1)) + 1/(x-2) + ... + 1/(x-8): 9 is removable
+    // with the value 3 + 1/8 + 1/7 + ... + 1/1 = 5,717857142857142857...
+    std::string term = "x/3+(x-9)/((x-9)*(x-1))";
+    std::vector<std::pair<std::string, const char*>> luecken{{"1", mit}};
+    for (int i = 2; i <= 8; ++i) {
+        term += "+1/(x-" + std::to_string(i) + ")";
+        luecken.emplace_back(std::to_string(i), mit);
+    }
+    luecken.emplace_back("9", "hebbar");
+    AnalysisKlick k(TBerechnungAnalysis::berechneUntersuchung, term, "0", "1");
+    EXPECT_TRUE(k.hat(lueckenZeile(luecken)));
+    EXPECT_TRUE(k.hat("Term der Asymptote: 0,333333333333333*x"));
+    EXPECT_TRUE(k.hat(term + " strebt für x gegen plus unendlich gegen plus unendlich"));
+    const std::vector<std::string> r = k.regeln();
+    EXPECT_NE(std::find(r.begin(), r.end(), "Der ganze Anteil des Divisionsergebnisses ist der Asymptotenterm."),
+              r.end());
+    bool gefunden = false;
+    for (int i = 0; i < k.m.punktListe.count(); ++i) {
+        const TPunkt& p = static_cast<const TTPunkt*>(k.m.punktListe.getElemN(i))->punkt;
+        if (p.farbe != clWhite || p.v.x != 9)
+            continue;
+        gefunden = true;
+        EXPECT_LE(std::fabs(p.v.y - 5.717857142857142857142857L), 4e-18L);
+    }
+    EXPECT_TRUE(gefunden);
 }
 
 } // namespace test_bruchSummenDiskussionTest
