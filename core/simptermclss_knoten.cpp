@@ -6,6 +6,7 @@
 // tests on values.
 
 #include "core/simptermclss.h"
+#include "core/simptermclss_exakt.h"
 
 #include "core/baseClss.h"
 #include "platform/numbertext.h"
@@ -99,6 +100,14 @@ void TSimpTermTree::zahlenVerknuepfen(TBinTreeNode*& b)
         return;
     // Two exact leaves fold into the leaf of their exact value.
     if (zahlenExaktVerknuepfen(b))
+        return;
+    // An inexact number times or over a typed one of more digits than 80
+    // bits hold stays as it is where the long number's digits are kept:
+    // its 80-bit fold would drop them (0,666666666666667/1,00000000000000000002
+    // is not 0,666666666666667).
+    if (genaueQuotienten && (art == TKindOfToken::mal || art == TKindOfToken::geteilt) &&
+        ((langeZahl(knotenText(b->left)) && simpexakt::blattWert(*this, b->left)) ||
+         (langeZahl(knotenText(b->right)) && simpexakt::blattWert(*this, b->right))))
         return;
     // Otherwise an operand is inexact (e, pi, a value kept from inexact
     // data) or the power has a broken exponent: the value is computed. A

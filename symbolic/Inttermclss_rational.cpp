@@ -853,8 +853,9 @@ TBinTreeNode* TIntTermTree::arctanIntegral(const TBinTreeNode* b)
                     return nullptr;
                 TBinTreeNode* w = aufrufBauen(F::sqrt, radikand);
                 const mpq_class faktor = ausDiskriminante ? mpq_class(q * 2 * abs(A)) : q;
+                // (1 over the root of -D is no root of -D)
                 if (faktor == 1)
-                    return w;
+                    return ausDiskriminante ? knotenBauen(blattBauen("1"), "/", w) : w;
                 TBinTreeNode* k = exakterKnoten(faktor);
                 if (k == nullptr) {
                     delete w;
