@@ -24,7 +24,9 @@ namespace test_langeKoeffizientenIntegralTest {
 namespace {
 
 using B = TBerechnungAnalysis;
+using ::testing::AnyOf;
 using ::testing::Contains;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 
 // The shown number text within a few units of the last place of the
@@ -165,6 +167,10 @@ TEST(LangeKoeffizientenIntegral, RulesWithATermOfTheirOwnKeepTheTypedDigits)
             if (*f.schritt != '\0') {
                 EXPECT_THAT(k.regeln(), Contains(HasSubstr(f.schritt)));
             }
+            // the last line states the answer in the form shown
+            const std::vector<std::string> z = k.regeln();
+            ASSERT_FALSE(z.empty());
+            EXPECT_THAT(z.back(), AnyOf(EndsWith(std::string("=") + f.stamm), EndsWith(std::string("= ") + f.stamm)));
         }
         AnalysisKlick k(B::berechneBestimmtesIntegral, f.term, f.links, f.rechts);
         const std::vector<std::string> z = k.regeln();
