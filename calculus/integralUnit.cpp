@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string_view>
 
 using namespace integralHilfe;
 
@@ -114,6 +115,29 @@ std::string TAnalysisMethoden::stammfunktion(TIntTermTree& t, bool& gemeldet)
         regelliste.clear();
         for (int i = 0; i < stammTermTree->intRegelliste.count(); ++i)
             regelliste.insertLast(stammTermTree->intRegelliste.getElemN(i)->copy());
+        // With numbers of more digits than 80 bits hold the last rule's
+        // line may write the result in another form (sqrt(a)/a for
+        // 1/sqrt(a), a substitution ends with the back-substitution): the
+        // form shown as the answer closes the lines.
+        if (stammTermTree->genaueQuotienten && !ergebnisText.empty()) {
+            const auto* letzte =
+                regelliste.empty() ? nullptr : static_cast<const TString*>(regelliste.getElemLast());
+            const std::string& zeile = letzte != nullptr ? letzte->getValue() : std::string();
+            // (the line is the result, or ends with "=" and the result)
+            bool endetMitErgebnis = zeile == ergebnisText;
+            if (!endetMitErgebnis && zeile.size() > ergebnisText.size() &&
+                zeile.compare(zeile.size() - ergebnisText.size(), ergebnisText.size(), ergebnisText) == 0) {
+                std::string_view davor(zeile.data(), zeile.size() - ergebnisText.size());
+                if (!davor.empty() && davor.back() == ' ')
+                    davor.remove_suffix(1);
+                endetMitErgebnis = !davor.empty() && davor.back() == '=';
+            }
+            if (!endetMitErgebnis) {
+                const std::string v = t.funktionsVariable.empty() ? std::string("x") : t.funktionsVariable;
+                regelliste.insertLast(new TString("Ergebnis nach Umformung: Integral(" + t.getterm(zahlDarstellung) +
+                                                  ")d" + v + " = " + ergebnisText));
+            }
+        }
         return ergebnisText;
     }
     gemeldet = true;

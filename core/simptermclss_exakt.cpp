@@ -235,16 +235,38 @@ TBinTreeNode* exakterQuotient(TSimpTermTree& baum, const mpq_class& q, bool gere
     const mpq_class betrag = abs(q);
     std::string zaehler;
     std::string nenner = exakterDezimalText(mpq_class(1 / betrag), maxBlattZiffern);
+    bool geteilteGanze = false;
     if (!nenner.empty()) {
         zaehler = "1";
     } else {
-        zaehler = exakterDezimalText(mpq_class(betrag.get_num()), maxBlattZiffern);
-        nenner = exakterDezimalText(mpq_class(betrag.get_den()), maxBlattZiffern);
+        // both whole numbers moved by the same power of ten, so that the
+        // denominator has one digit before its comma: the decimal over a
+        // denominator like a typed one (1,00000000000000000021/2,00000000000000000001,
+        // not 100000000000000000021/200000000000000000001)
+        const std::size_t stellen = mpz_sizeinbase(betrag.get_den_mpz_t(), 10);
+        mpz_class zehn;
+        mpz_ui_pow_ui(zehn.get_mpz_t(), 10, stellen);
+        mpq_class z(betrag.get_num(), zehn);
+        mpq_class n(betrag.get_den(), zehn);
+        z.canonicalize();
+        n.canonicalize();
+        while (n < 1) {
+            z *= 10;
+            n *= 10;
+        }
+        zaehler = exakterDezimalText(z, maxBlattZiffern);
+        nenner = exakterDezimalText(n, maxBlattZiffern);
+        geteilteGanze = true;
     }
     if (zaehler.empty() || nenner.empty())
         return nullptr;
     if (sgn(q) < 0)
         zaehler = "-" + zaehler;
+    // (the two parts with all their digits: rounded, they would no longer
+    // be the quotient)
+    if (geteilteGanze)
+        return TBinTreeNode::neu(baum.knotenVorrat(), TBinTreeNode::neu(baum.knotenVorrat(), nullptr, zaehler, nullptr),
+                                 "/", TBinTreeNode::neu(baum.knotenVorrat(), nullptr, nenner, nullptr));
     return TBinTreeNode::neu(baum.knotenVorrat(), blatt(zaehler), "/", blatt(nenner));
 }
 

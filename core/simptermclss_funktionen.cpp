@@ -181,8 +181,13 @@ void TSimpTermTree::funktionVereinfachen(TBinTreeNode*& b)
             }
             return;
         }
-        const long double wert = computeFunction(b->left, z);
         const F f = kindOfFunction(b->left);
+        // (so does any other call of a number of more digits than 80 bits
+        // hold, whose value is not that of its rounding: ln(1,00000000000000000002)
+        // is not 0)
+        if (genaueQuotienten && f != F::abs && f != F::signum && langeZahl(knotenText(argument)))
+            return;
+        const long double wert = computeFunction(b->left, z);
         if (termTreeError.number == 0 && std::isfinite(wert)) {
             // abs and signum of an exact number are exact; any other value
             // is computed

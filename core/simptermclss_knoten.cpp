@@ -6,6 +6,8 @@
 // tests on values.
 
 #include "core/simptermclss.h"
+#include "core/simptermclss_exakt.h"
+#include "core/exakteZahl.h"
 
 #include "core/baseClss.h"
 #include "platform/numbertext.h"
@@ -99,6 +101,20 @@ void TSimpTermTree::zahlenVerknuepfen(TBinTreeNode*& b)
         return;
     // Two exact leaves fold into the leaf of their exact value.
     if (zahlenExaktVerknuepfen(b))
+        return;
+    // An inexact number times or over a typed one of more digits than 80
+    // bits hold stays as it is where the long number's digits are kept:
+    // its 80-bit fold would drop them (0,666666666666667/1,00000000000000000002
+    // is not 0,666666666666667).
+    // (a long number that the 80-bit type holds, 123456789012345678, folds)
+    const auto ungehalten = [this](const TBinTreeNode* n) {
+        if (!langeZahl(knotenText(n)))
+            return false;
+        const std::optional<mpq_class> q = simpexakt::blattWert(*this, n);
+        return q && binaerwert(gerundet(*q)) != *q;
+    };
+    if (genaueQuotienten && (art == TKindOfToken::mal || art == TKindOfToken::geteilt) &&
+        (ungehalten(b->left) || ungehalten(b->right)))
         return;
     // Otherwise an operand is inexact (e, pi, a value kept from inexact
     // data) or the power has a broken exponent: the value is computed. A

@@ -302,6 +302,7 @@ TBinTreeNode* TIntTermTree::wurzelIntegral(TBinTreeNode*& b)
     std::string FText;
     {
         TIntTermTree T(g + t + ")^2", t, TOption{}, aktMaxAnzPartiell);
+        T.genaueQuotienten = genaueQuotienten;
         T.build();
         if (!T.noError() || T.root == nullptr)
             return nullptr;
@@ -324,6 +325,7 @@ TBinTreeNode* TIntTermTree::wurzelIntegral(TBinTreeNode*& b)
     // back-substitution
     const std::string umkehr = (sinus ? "arcsin(" : "arsinh(") + qText + ")";
     TIntTermTree T2(FText, x, option, aktMaxAnzPartiell);
+    T2.genaueQuotienten = genaueQuotienten;
     T2.build();
     if (T2.noError())
         T2.ersetzen(t, umkehr);

@@ -258,11 +258,26 @@ TBinTreeNode* TIntTermTree::exakterKnoten(const mpq_class& q, bool gerechnet)
     // 1 over a decimal where 1/q is one (1/1,00000000000000000002)
     if (const std::string t = exakterDezimalText(mpq_class(1 / abs(q))); !t.empty())
         return knotenBauen(blatt(sgn(q) < 0 ? "-1" : "1"), "/", blatt(t));
-    const std::string z = exakterDezimalText(mpq_class(q.get_num()));
-    const std::string n = exakterDezimalText(mpq_class(q.get_den()));
+    // else numerator and denominator moved by the same power of ten, so
+    // that the denominator has one digit before its comma, both with all
+    // their digits (rounded, they would no longer be the quotient):
+    // 1,00000000000000000021/2,00000000000000000001 rather than two whole
+    // numbers of 21 digits
+    mpz_class zehn;
+    mpz_ui_pow_ui(zehn.get_mpz_t(), 10, mpz_sizeinbase(q.get_den_mpz_t(), 10));
+    mpq_class zq(q.get_num(), zehn);
+    mpq_class nq(q.get_den(), zehn);
+    zq.canonicalize();
+    nq.canonicalize();
+    while (nq < 1) {
+        zq *= 10;
+        nq *= 10;
+    }
+    const std::string z = exakterDezimalText(zq);
+    const std::string n = exakterDezimalText(nq);
     if (z.empty() || n.empty())
         return nullptr;
-    return knotenBauen(blatt(z), "/", blatt(n));
+    return knotenBauen(blattBauen(z), "/", blattBauen(n));
 }
 
 TBinTreeNode* TIntTermTree::polynomKnoten(const PolynomQ& p)
@@ -853,8 +868,9 @@ TBinTreeNode* TIntTermTree::arctanIntegral(const TBinTreeNode* b)
                     return nullptr;
                 TBinTreeNode* w = aufrufBauen(F::sqrt, radikand);
                 const mpq_class faktor = ausDiskriminante ? mpq_class(q * 2 * abs(A)) : q;
+                // (1 over the root of -D is no root of -D)
                 if (faktor == 1)
-                    return w;
+                    return ausDiskriminante ? knotenBauen(blattBauen("1"), "/", w) : w;
                 TBinTreeNode* k = exakterKnoten(faktor);
                 if (k == nullptr) {
                     delete w;

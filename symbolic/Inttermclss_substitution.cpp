@@ -154,6 +154,7 @@ TBinTreeNode* TIntTermTree::substituieren(const TBinTreeNode* a, TBinTreeNode*& 
 
     auto H = std::make_unique<TIntTermTree>(neuText, v, option, aktMaxAnzPartiell);
     H->zahlDarstellung = zahlDarstellung;
+    H->genaueQuotienten = genaueQuotienten;
     H->build();
     if (H->noError())
         H->ersetzen(zText, v);
@@ -208,6 +209,7 @@ TBinTreeNode* TIntTermTree::substituieren(const TBinTreeNode* a, TBinTreeNode*& 
     regelZeile("Rücksubstitution: " + v + " = " + zText);
 
     TIntTermTree H2(FText, x, option, aktMaxAnzPartiell);
+    H2.genaueQuotienten = genaueQuotienten;
     H2.build();
     // A number of inexact data stays inexact through its text (its 15
     // digits are not its value): 0,333333333333333 from 1/3 is still
@@ -285,6 +287,7 @@ bool TIntTermTree::variableErsetzen(TIntTermTree& H, const std::string& zText,
     std::string loesung;
     {
         TSolveTermTree S(gleichung, option);
+        S.genaueQuotienten = genaueQuotienten;
         S.build();
         if (!S.noError())
             return false;

@@ -24,7 +24,9 @@ namespace test_langeKoeffizientenIntegralTest {
 namespace {
 
 using B = TBerechnungAnalysis;
+using ::testing::AnyOf;
 using ::testing::Contains;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 
 // The shown number text within a few units of the last place of the
@@ -113,6 +115,70 @@ TEST(LangeKoeffizientenIntegral, AntiderivativeAndValuesKeepTheTypedDigits)
             if (*f.schritt != '\0') {
                 EXPECT_THAT(k.regeln(), Contains(HasSubstr(f.schritt)));
             }
+        }
+        AnalysisKlick k(B::berechneBestimmtesIntegral, f.term, f.links, f.rechts);
+        const std::vector<std::string> z = k.regeln();
+        nahe(danach(z, "Die Differenz ist der Wert des bestimmten Integrals:"), f.wert);
+        nahe(danach(z, "Einsetzen der oberen Grenze in die Stammfunktion ergibt:"), f.oben);
+        nahe(danach(z, "Einsetzen der unteren Grenze in die Stammfunktion ergibt:"), f.unten);
+    }
+}
+
+// The rules that integrate a new term of their own (substitution, the
+// square of cosh or cos after sinh or sin, the inverse solved for x, the
+// power rule over an inner derivative) keep the typed digits as well:
+// e^(a*x^2)*x has e^(a*x^2)/(2*a), not e^(a*x^2)/2, and ln(a*x) the part
+// x*ln(a), which 80 bits round to 0. In the arctan of a denominator
+// beyond 80 bits, (2*a*x + b)/sqrt(4*a*c - b^2) has 1/sqrt(...) for b = 1.
+// Each antiderivative's derivative is its integrand (sympy, 60 digits).
+const Fall regelFaelle[] = {
+    {"x*e^(1,00000000000000000002*x^2)", "0", "1", "e^(1,00000000000000000002*x^2)/2,00000000000000000004", "",
+     "0.859140914229522617690143735676", "1.35914091422952261768014373568", "0.49999999999999999999"},
+    {"sqrt(1,00000000000000000002*x+1)", "0", "1",
+     "0,666666666666667*(1,00000000000000000002*x+1)^1,5/1,00000000000000000002",
+     " = 0,666666666666667*(1,00000000000000000002*x+1)^1,5/1,00000000000000000002",
+     "1.21895141649746006507282354186", "1.88561808316412767453519845726", "0.666666666666666999986666666667"},
+    {"ln(1,00000000000000000002*x)", "1", "2", "-x+x*ln(1,00000000000000000002)+x*ln(x)", "",
+     "0.386294361119890618854464242916", "-0.613705638880109381125535757084", "-0.99999999999999999998"},
+    // x solved from ln(a) + ln(x) = 1/z is e^(1/z - ln(a))
+    {"1/(x*ln(1,00000000000000000002*x))", "2", "3", "ln(ln(1,00000000000000000002)+ln(x))", "",
+     "0.460560748198363343176124374032", "0.0940478276166990161925391166170", "-0.366512920581664326983585257415"},
+    {"sqrt(1-1,00000000000000000002*x^2)", "0", "0,5",
+     "0,5*arcsin(x*sqrt(1,00000000000000000002))/sqrt(1,00000000000000000002)+0,5*x*sqrt(-1,00000000000000000002*x^2+1)",
+     "", "0.478305738745259098229031477593", "0.478305738745259098229031477593", "0"},
+    {"1/(1,00000000000000000002*x^2+x+1)", "0", "1",
+     "2*arctan(x*(2,00000000000000000004/sqrt(3,00000000000000000008))+1/sqrt(3,00000000000000000008))/"
+     "sqrt(3,00000000000000000008)",
+     "", "0.604599788078072616863298088706", "1.20919957615614523371326284408", "0.604599788078072616849964755373"},
+    {"x/(1,00000000000000000002*x^2+x+1)", "0", "1",
+     "(-2*arctan(x*(2,00000000000000000004/sqrt(3,00000000000000000008))+1/sqrt(3,00000000000000000008))/"
+     "sqrt(3,00000000000000000008)+ln(1,00000000000000000002*x^2+x+1))/2,00000000000000000004",
+     "", "0.247006250295018537264366782436", "-0.0552936437440177711545695973702",
+     "-0.302299894039036308418936379806"},
+    // the constant of the arctan part is one exact quotient of decimals
+    // over the typed a, not of two whole numbers of 22 digits
+    {"(x+2)/(3,00000000000000000001*x^2+x+1)", "0", "1",
+     "ln(3,00000000000000000001*x^2+x+1)/6,00000000000000000002+arctan(x*(6,00000000000000000002/"
+     "sqrt(11,00000000000000000004))+1/sqrt(11,00000000000000000004))*sqrt(11,00000000000000000004)/"
+     "3,00000000000000000001",
+     "(5,50000000000000000002/3,00000000000000000001)*Integral(", "1.19189961711527597115865843099",
+     "1.51564948257906959269328107995", "0.323749865463793621534622648959"},
+};
+
+TEST(LangeKoeffizientenIntegral, RulesWithATermOfTheirOwnKeepTheTypedDigits)
+{
+    for (const Fall& f : regelFaelle) {
+        SCOPED_TRACE(f.term);
+        {
+            AnalysisKlick k(B::berechneStammfunktion, f.term, f.links, f.rechts);
+            EXPECT_EQ(k.a.text("LabeledEditAufleitung"), f.stamm);
+            if (*f.schritt != '\0') {
+                EXPECT_THAT(k.regeln(), Contains(HasSubstr(f.schritt)));
+            }
+            // the last line states the answer in the form shown
+            const std::vector<std::string> z = k.regeln();
+            ASSERT_FALSE(z.empty());
+            EXPECT_THAT(z.back(), AnyOf(EndsWith(std::string("=") + f.stamm), EndsWith(std::string("= ") + f.stamm)));
         }
         AnalysisKlick k(B::berechneBestimmtesIntegral, f.term, f.links, f.rechts);
         const std::vector<std::string> z = k.regeln();
