@@ -880,12 +880,19 @@ void TSolveTermTree::loeseSubstitutionGenau(const TBinTreeNode* X, const std::st
         zeile("Da die Diskriminante 0 ist, hat die quadratische Gleichung die Lösung: " + z + "=" +
               text_(m));
         zeile("Rücksubstitution mit der Lösung: " + Xt + "=" + text_(m));
+        // The double solution of the quadratic: every solution of X = m
+        // counts twice, its steps are shown once.
+        if (!vomLoeserGehalten(m)) {
+            genauZuruecksubstituieren(X, m, true, true);
+            const int p = solveRegelliste.count();
+            genauZuruecksubstituieren(X, m, true, false);
+            solveRegelliste.deleteAllN(static_cast<TListe::Word>(p));
+            break;
+        }
         TBinTreeNode* u = gleichung(m, true);
         zeile("bzw. " + text(u) + "=0");
         untersucheGleichung(u, true);
         delete u;
-        // The double solution of the quadratic: every solution of X = m
-        // counts twice, its steps are shown once.
         const int p = solveRegelliste.count();
         u = gleichung(m, true);
         untersucheGleichung(u, true);
@@ -900,17 +907,10 @@ void TSolveTermTree::loeseSubstitutionGenau(const TBinTreeNode* X, const std::st
         zeile("Da die Diskriminante positiv ist, hat die quadratische Gleichung zwei Lösungen: " +
               z + "=" + text_(r1, rational) + " und " + z + "=" + text_(r2, rational));
         zeile("Rücksubstitution mit der 1. Lösung: " + Xt + "=" + text_(r1, rational));
-        TBinTreeNode* u = gleichung(r1, rational);
-        zeile("bzw. " + text(u) + "=0");
-        assOrdVer(u);
-        untersucheGleichung(u, true);
-        delete u;
+        genauZuruecksubstituieren(X, r1, rational, true);
         resetError();
         zeile("Rücksubstitution mit der 2. Lösung: " + Xt + "=" + text_(r2, rational));
-        u = gleichung(r2, rational);
-        assOrdVer(u);
-        untersucheGleichung(u, true);
-        delete u;
+        genauZuruecksubstituieren(X, r2, rational, false);
         break;
     }
     }
@@ -993,6 +993,11 @@ void TSolveTermTree::loeseQuadratischMitSubstitution(const TBinTreeNode* t,
             loeseSubstitutionGenau(X, z, genau);
             return;
         }
+    } else if (const auto genau = langeSubstitutionsKoeffizienten(t, X, c, b, a)) {
+        // an inner term (e^x, sin(x), ln(x)) with typed numbers of more digits
+        substitutionsGleichungAusgeben(X, z, Q, c, b, a, &*genau);
+        loeseSubstitutionGenau(X, z, *genau);
+        return;
     }
     substitutionsGleichungAusgeben(X, z, Q, c, b, a);
     const long double m = -b / (2 * a);
