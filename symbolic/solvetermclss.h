@@ -658,6 +658,11 @@ protected:
                               TBinTreeNode*& R, long double n, long double c, long double a);
     void loesePotenzgleichungMitTerm(const TBinTreeNode* t, const TBinTreeNode* X, long double n,
                                      long double c, long double a);
+    // The same on the exact c and a (k: c, 0, a) of typed numbers with more
+    // digits than 80 bits, n whole (2..64): the root taken from the exact
+    // -c/a, each back-substitution started from it.
+    void loesePotenzgleichungMitTermGenau(const TBinTreeNode* X, int n,
+                                          const std::vector<mpq_class>& k);
     bool loeseQuadratischeGleichung(const TBinTreeNode* t, TBinTreeNode*& F, bool loesen,
                                     TBinTreeNode*& R, long double c, long double b, long double a);
     void loeseQuadratischMitSubstitution(const TBinTreeNode* t, const TBinTreeNode* X,

@@ -352,6 +352,11 @@ void TSolveTermTree::loesePotenzgleichungMitTerm(const TBinTreeNode* t, const TB
     const std::string N = zahlToStr(TZahlDarstellung::alsDezimalZahl, n);
     const std::string P = positiveGanzzahl(N) ? "(" + Xt + ")^" + N : "(" + Xt + ")^(" + N + ")";
     zeile("Lösen der Potenzgleichung " + text(t) + "=0" + " durch Auflösen nach " + P + ":");
+    if (n >= 2 && n <= 64 && n == std::trunc(n))
+        if (const auto k = langeSubstitutionsKoeffizienten(t, X, c, 0, a)) {
+            loesePotenzgleichungMitTermGenau(X, static_cast<int>(n), *k);
+            return;
+        }
     zeile(P + "=" + zahlText(a != 0 ? -c / a : 0));
     long double w = 0;
     long double r = 0;
@@ -846,6 +851,55 @@ bool TSolveTermTree::loesePotenzgleichungGenau(const TBinTreeNode* t, TBinTreeNo
     }
     erledigt = true;
     return true;
+}
+
+void TSolveTermTree::loesePotenzgleichungMitTermGenau(const TBinTreeNode* X, int n,
+                                                      const std::vector<mpq_class>& k)
+{
+    auto genau = [this](const mpq_class& q, bool rational = true) {
+        return genauerZahlText(zahlDarstellung, q, rational);
+    };
+    const std::string Xt = text(X);
+    const std::string N = std::to_string(n);
+    const std::string P = "(" + Xt + ")^" + N;
+    const mpq_class w = -k[0] / k[2];
+    zeile(P + "=" + genau(w));
+    const bool gerade = n % 2 == 0;
+    if (sgn(w) < 0 && gerade) {
+        zeile("Da der Exponent keine ungerade Zahl ist und das Ergebnis negativ ist, gibt es "
+              "keine Lösung");
+        erledigt = true;
+        return;
+    }
+    std::optional<std::pair<mpq_class, bool>> wurzel;
+    if (sgn(w) == 0) {
+        zeile("Da der Potenzwert 0 ist, muss gelten " + Xt + "=0");
+        wurzel = std::make_pair(mpq_class(0), true);
+    } else {
+        wurzel = nteWurzel(abs(w), n);
+        if (!wurzel) {
+            erledigt = true;
+            return;
+        }
+        zeile("Ziehen der " + N + ". Wurzel aus " + genau(abs(w)));
+    }
+    const bool rational = wurzel->second;
+    mpq_class r = sgn(w) < 0 ? mpq_class(-wurzel->first) : wurzel->first;
+    const int moeglichkeiten = gerade && sgn(r) != 0 ? 2 : 1;
+    if (moeglichkeiten == 2)
+        zeile("Da der Exponent " + N + " gerade ist, gibt es zwei Möglichkeiten");
+    for (int i = 1; i <= moeglichkeiten && noError(); ++i) {
+        if (sgn(w) < 0)
+            zeile("und Beachten des negativen Vorzeichens");
+        const std::string E = Xt + "=" + genau(r, rational);
+        if (moeglichkeiten == 2)
+            zeile(allgemeinerZahlText(static_cast<long double>(i)) + ". Möglichkeit: " + E);
+        else if (sgn(r) != 0)
+            zeile(E);
+        genauZuruecksubstituieren(X, r, rational, true);
+        resetError();
+        r = -r;
+    }
 }
 
 void TSolveTermTree::loeseSubstitutionGenau(const TBinTreeNode* X, const std::string& z,

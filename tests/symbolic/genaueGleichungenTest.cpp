@@ -188,6 +188,28 @@ TEST(GenaueGleichungen, InnerTermsAreSubstitutedWithTheirExactRoots)
         pruefen(f, TZahlDarstellung::alsDezimalZahl);
 }
 
+// (x - s)^2 = s^2*(1 + 2*10^(-20)): the 80-bit right side is s^2, whose
+// root leaves the solution s*(1 - sqrt(1 + 2*10^(-20))) = -s*10^(-20) at 0.
+TEST(GenaueGleichungen, PowerOfATermTakesItsRootFromTheTypedDigits)
+{
+    const std::vector<Fall> faelle = {
+        {"(x-0,000000001)^2=0,00000000000000000100000000000000000002",
+         {"-10^(-29)", "2*10^(-9)"},
+         {"-9.99999999999999999995e-30", "0.00000000200000000000000000001"},
+         "Ziehen der 2. Wurzel aus 0,00000000000000000100000000000000000002"},
+        {"(x-1)^2=1,00000000000000000002",
+         {"-10^(-20)", "2"},
+         {"-9.99999999999999999995e-21", "2.00000000000000000001"},
+         "Ziehen der 2. Wurzel aus 1,00000000000000000002"},
+        {"(x-1000000000000)^2=1000000000000000000020000",
+         {"-10^(-8)", "2000000000000"},
+         {"-0.00000000999999999999999999995", "2000000000000.00000001"},
+         ""},
+    };
+    for (const Fall& f : faelle)
+        pruefen(f, TZahlDarstellung::alsDezimalZahl);
+}
+
 // x^3 - 3*s^2*(1 + 10^(-20))*x + 2*s^3: the 80-bit coefficients make the
 // double root s of (x - s)^2*(x + 2s); exactly it is two roots
 // s*(1 -+ 10^(-10)) (mpmath, 30 digits), at every scale s.
