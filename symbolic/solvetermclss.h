@@ -284,6 +284,13 @@ public:
     // three times. t is not read.
     void cardano(const TBinTreeNode* t, long double a, long double b, long double c,
                  long double d, bool doppelteAusgeben, TListe*& loesungsliste);
+    // The same on the exact coefficients k (d, c, b, a) of a cubic whose
+    // typed numbers hold more digits than 80 bits: p, q and r exactly, the
+    // number of real roots from the sign of r, the roots exact where r = 0
+    // and else found at high precision and rounded once. False, with
+    // nothing written, where the roots cannot be separated so.
+    bool cardanoGenau(const std::vector<mpq_class>& k, bool doppelteAusgeben,
+                      TListe*& loesungsliste);
 
     // --- factorising ---------------------------------------------------------------------
     // Writes the term (or the left side of the equation) as a product of
@@ -651,6 +658,11 @@ protected:
                               TBinTreeNode*& R, long double n, long double c, long double a);
     void loesePotenzgleichungMitTerm(const TBinTreeNode* t, const TBinTreeNode* X, long double n,
                                      long double c, long double a);
+    // The same on the exact c and a (k: c, 0, a) of typed numbers with more
+    // digits than 80 bits, n whole (2..64): the root taken from the exact
+    // -c/a, each back-substitution started from it.
+    void loesePotenzgleichungMitTermGenau(const TBinTreeNode* X, int n,
+                                          const std::vector<mpq_class>& k);
     bool loeseQuadratischeGleichung(const TBinTreeNode* t, TBinTreeNode*& F, bool loesen,
                                     TBinTreeNode*& R, long double c, long double b, long double a);
     void loeseQuadratischMitSubstitution(const TBinTreeNode* t, const TBinTreeNode* X,
@@ -730,6 +742,40 @@ protected:
     // a) and the back-substitutions, as loeseQuadratischMitSubstitution.
     void loeseSubstitutionGenau(const TBinTreeNode* X, const std::string& z,
                                 const std::vector<mpq_class>& genau);
+    // A summand k*A of a sum read by atomeLesen: A a part with the letter
+    // that is no sum and no multiple of a number.
+    struct TSummenAtom {
+        const TBinTreeNode* knoten = nullptr;
+        mpq_class faktor;
+    };
+    // b times faktor as konstante + the sum of the atome (parts equal to
+    // one already read add to its factor), from the exact values of its
+    // numbers; false where a number is not known exactly.
+    bool atomeLesen(const TBinTreeNode* b, const mpq_class& faktor, mpq_class& konstante,
+                    std::vector<TSummenAtom>& atome, int tiefe);
+    // The exact c, b, a of t = c + b*X + a*X^2 when some typed number of t
+    // holds more digits than the 80-bit values c, b, a the caller read
+    // (X^2 in any form: e^(2x) for X = e^x); nullopt otherwise.
+    std::optional<std::vector<mpq_class>> langeSubstitutionsKoeffizienten(const TBinTreeNode* t,
+                                                                          const TBinTreeNode* X,
+                                                                          long double c,
+                                                                          long double b,
+                                                                          long double a);
+    // The solution x0 of X = r that the 80-bit way found from r's 80-bit
+    // value, refined from r itself with Newton's steps at high precision
+    // (x receives it); false where X cannot be evaluated so or the steps
+    // leave that solution.
+    bool ruecksubstitutionVerfeinern(const TBinTreeNode* X, const mpq_class& r, long double x0,
+                                     mpq_class& x);
+    // Solves X = r (r exact where rational, else with 256 bits) as a
+    // back-substitution: the solutions the 80-bit way finds from the
+    // rounded r are refined from r where its 80-bit value does not hold it.
+    // Whether v is the 80-bit value of a refined solution (genaueLoesungen)
+    // at whose refined value the term T is 0 far beyond the rounding the
+    // 80-bit check sees (groesse: the size of T's terms at v).
+    bool genauerAlsNullstelleBestaetigt(const TBinTreeNode* T, long double v, long double groesse);
+    void genauZuruecksubstituieren(const TBinTreeNode* X, const mpq_class& r, bool rational,
+                                   bool ausgeben);
     // a*x^n + c = 0 (n whole, 2 <= n <= 64) on the exact a and c, as
     // loesePotenzgleichung.
     bool loesePotenzgleichungGenau(const TBinTreeNode* t, TBinTreeNode*& F, bool mitFaktoren,

@@ -16,6 +16,13 @@
 
 namespace {
 
+mpq_class alsBruchWert(const mpf_class& f)
+{
+    mpq_class q;
+    mpq_set_f(q.get_mpq_t(), f.get_mpf_t());
+    return q;
+}
+
 // The real cube root; that of a negative v is -(|v|^(1/3)).
 long double kubikwurzel(long double v)
 {
@@ -210,7 +217,146 @@ void TSolveTermTree::kubischLoesen(TBinTreeNode*& t, int& grad, TListe*& loesung
     koeffArray k;
     if (!koeffizientenBestimmen(t, variable, k, grad) || grad != 3)
         return;
+    if (const auto genau = langeKoeffizienten(t, {k[0], k[1], k[2], k[3]}))
+        if (cardanoGenau(*genau, true, loesungen))
+            return;
     cardano(t, k[3], k[2], k[1], k[0], true, loesungen);
+}
+
+namespace {
+
+constexpr unsigned long cardanoBits = 256;
+
+// The sign of the monic cubic x^3 + B*x^2 + C*x + D at x (at cardanoBits).
+int kubikVorzeichen(const mpf_class& B, const mpf_class& C, const mpf_class& D, const mpf_class& x)
+{
+    mpf_class y(x + B, cardanoBits);
+    y = y * x + C;
+    y = y * x + D;
+    return sgn(y);
+}
+
+// The root of the cubic in [lo; hi], whose ends have the signs sLo and sHi
+// (opposite, not 0), by halving the interval until its width lies far
+// below the 64 bits of the result. (The 4000 halvings are a cap on work
+// only: from a bound of 10^4000 down to 2^(-120) of the root's size.)
+std::optional<mpq_class> wurzelImIntervall(const mpf_class& B, const mpf_class& C, const mpf_class& D,
+                                           mpf_class lo, mpf_class hi, int sLo)
+{
+    // 0 is either the root (D = 0) or splits the interval where it lies in it
+    if (sgn(lo) < 0 && sgn(hi) > 0) {
+        if (sgn(D) == 0)
+            return mpq_class(0);
+        if (sgn(D) == sLo)
+            lo = 0;
+        else
+            hi = 0;
+    }
+    for (int i = 0; i < 4000; ++i) {
+        mpf_class mitte((lo + hi) / 2, cardanoBits);
+        const int s = kubikVorzeichen(B, C, D, mitte);
+        if (s == 0)
+            return alsBruchWert(mitte);
+        if (s == sLo)
+            lo = mitte;
+        else
+            hi = mitte;
+        mpf_class breite(hi - lo, cardanoBits);
+        mpf_class groesse(std::max(abs(lo), abs(hi)), cardanoBits);
+        mpf_div_2exp(groesse.get_mpf_t(), groesse.get_mpf_t(), 120);
+        if (breite <= groesse)
+            return alsBruchWert(mpf_class((lo + hi) / 2, cardanoBits));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool TSolveTermTree::cardanoGenau(const std::vector<mpq_class>& k, bool doppelteAusgeben,
+                                  TListe*& loesungsliste)
+{
+    if (k.size() != 4 || sgn(k[3]) == 0)
+        return false;
+    const mpq_class& A = k[3];
+    const mpq_class& Bq = k[2];
+    const mpq_class& Cq = k[1];
+    const mpq_class& Dq = k[0];
+    const mpq_class p = (3 * A * Cq - Bq * Bq) / (3 * A * A);
+    const mpq_class q = (2 * Bq * Bq * Bq - 9 * A * Bq * Cq + 27 * A * A * Dq) / (27 * A * A * A);
+    const mpq_class r = q * q / 4 + p * p * p / 27;
+    const mpq_class s = Bq / (3 * A);
+    // the roots x, greatest multiplicity written as often as it counts
+    std::vector<mpq_class> wurzeln;
+    if (sgn(r) == 0) {
+        // z^3 + p*z + q with a double root: z1 = 3q/p, z2 = -3q/(2p)
+        // (the triple root 0 where p = q = 0), all rational
+        if (sgn(p) == 0) {
+            wurzeln.assign(doppelteAusgeben ? 3 : 1, mpq_class(-s));
+        } else {
+            wurzeln.push_back(3 * q / p - s);
+            wurzeln.push_back(-3 * q / (2 * p) - s);
+            if (doppelteAusgeben)
+                wurzeln.push_back(wurzeln.back());
+        }
+    } else {
+        // the roots of the monic cubic, separated by the points of slope 0
+        const mpq_class Bm = Bq / A;
+        const mpq_class Cm = Cq / A;
+        const mpq_class Dm = Dq / A;
+        const mpf_class B(Bm, cardanoBits);
+        const mpf_class C(Cm, cardanoBits);
+        const mpf_class D(Dm, cardanoBits);
+        const mpq_class schranke = 1 + std::max({mpq_class(abs(Bm)), mpq_class(abs(Cm)), mpq_class(abs(Dm))});
+        std::vector<mpf_class> stellen{mpf_class(-schranke, cardanoBits)};
+        const mpq_class steigungsD = Bm * Bm - 3 * Cm;
+        if (sgn(steigungsD) > 0) {
+            mpf_class w(steigungsD, cardanoBits);
+            w = sqrt(w);
+            stellen.push_back(mpf_class((-B - w) / 3, cardanoBits));
+            stellen.push_back(mpf_class((-B + w) / 3, cardanoBits));
+        }
+        stellen.push_back(mpf_class(schranke, cardanoBits));
+        for (std::size_t i = 0; i + 1 < stellen.size(); ++i) {
+            const int sLo = kubikVorzeichen(B, C, D, stellen[i]);
+            const int sHi = kubikVorzeichen(B, C, D, stellen[i + 1]);
+            if (sLo == 0 || sHi == 0 || sLo == sHi)
+                continue;
+            const std::optional<mpq_class> x = wurzelImIntervall(B, C, D, stellen[i], stellen[i + 1], sLo);
+            if (!x)
+                return false;
+            wurzeln.push_back(*x);
+        }
+        // r < 0: three distinct real roots, r > 0: one
+        if (wurzeln.size() != (sgn(r) < 0 ? 3U : 1U))
+            return false;
+    }
+    auto genau = [](const mpq_class& w) {
+        return genauerZahlText(TZahlDarstellung::alsDezimalZahl, w, true);
+    };
+    zeile("Um die Formeln von Cardano anwenden zu können, muss die Gleichung");
+    zeile("auf die Form ax^3+bx^2+cx+d=0 gebracht werden.");
+    zeile("Es gilt a=" + genau(A) + ", b=" + genau(Bq) + ", c=" + genau(Cq) + ", d=" + genau(Dq));
+    zeile("Mit der Substitution x=z-b/(3a) fällt das quadratische Glied weg.");
+    zeile("Dadurch ergibt sich die reduzierte kubische Gleichung z^3+pz+q=0");
+    zeile("mit p=" + genau(p) + " und q=" + genau(q) + ".");
+    zeile("Mit r=(q/2)^2+(p/3)^3,");
+    zeile("u=(-q/2+sqrt(r))^(1/3) und v=(q/2+sqrt(r))^(1/3)");
+    zeile("ergibt sich die Lösung z=u-v für r>0.");
+    zeile("Ist r=0, so ist z1=-2*(q/2)^(1/3) und z2=(q/2)^(1/3),");
+    zeile("wobei z2 doppelt vorkommt.");
+    zeile("Die Lösungen x der Gleichung erhält man aus x=z-b/(3a).");
+    zeile("Der Fall r<0 führt auf drei verschiedene Lösungen,");
+    zeile("was hier nicht erläutert wird, da dazu komplexe Zahlen benötigt werden.");
+    zeile(sgn(r) == 0 ? std::string("Im vorliegenden Fall gilt r=0")
+                      : "Im vorliegenden Fall gilt r=" + genau(r));
+    loesungsliste = new TListe();
+    for (const mpq_class& w : wurzeln) {
+        const long double x = gerundet(w);
+        auto* e = new TExtended(x, loesungsToleranzBei(x));
+        if (!loesungsliste->insert(e))
+            delete e;
+    }
+    return true;
 }
 
 void TSolveTermTree::cardano(const TBinTreeNode* /*t*/, long double a, long double b,

@@ -352,6 +352,11 @@ void TSolveTermTree::loesePotenzgleichungMitTerm(const TBinTreeNode* t, const TB
     const std::string N = zahlToStr(TZahlDarstellung::alsDezimalZahl, n);
     const std::string P = positiveGanzzahl(N) ? "(" + Xt + ")^" + N : "(" + Xt + ")^(" + N + ")";
     zeile("Lösen der Potenzgleichung " + text(t) + "=0" + " durch Auflösen nach " + P + ":");
+    if (n >= 2 && n <= 64 && n == std::trunc(n))
+        if (const auto k = langeSubstitutionsKoeffizienten(t, X, c, 0, a)) {
+            loesePotenzgleichungMitTermGenau(X, static_cast<int>(n), *k);
+            return;
+        }
     zeile(P + "=" + zahlText(a != 0 ? -c / a : 0));
     long double w = 0;
     long double r = 0;
@@ -848,6 +853,55 @@ bool TSolveTermTree::loesePotenzgleichungGenau(const TBinTreeNode* t, TBinTreeNo
     return true;
 }
 
+void TSolveTermTree::loesePotenzgleichungMitTermGenau(const TBinTreeNode* X, int n,
+                                                      const std::vector<mpq_class>& k)
+{
+    auto genau = [this](const mpq_class& q, bool rational = true) {
+        return genauerZahlText(zahlDarstellung, q, rational);
+    };
+    const std::string Xt = text(X);
+    const std::string N = std::to_string(n);
+    const std::string P = "(" + Xt + ")^" + N;
+    const mpq_class w = -k[0] / k[2];
+    zeile(P + "=" + genau(w));
+    const bool gerade = n % 2 == 0;
+    if (sgn(w) < 0 && gerade) {
+        zeile("Da der Exponent keine ungerade Zahl ist und das Ergebnis negativ ist, gibt es "
+              "keine Lösung");
+        erledigt = true;
+        return;
+    }
+    std::optional<std::pair<mpq_class, bool>> wurzel;
+    if (sgn(w) == 0) {
+        zeile("Da der Potenzwert 0 ist, muss gelten " + Xt + "=0");
+        wurzel = std::make_pair(mpq_class(0), true);
+    } else {
+        wurzel = nteWurzel(abs(w), n);
+        if (!wurzel) {
+            erledigt = true;
+            return;
+        }
+        zeile("Ziehen der " + N + ". Wurzel aus " + genau(abs(w)));
+    }
+    const bool rational = wurzel->second;
+    mpq_class r = sgn(w) < 0 ? mpq_class(-wurzel->first) : wurzel->first;
+    const int moeglichkeiten = gerade && sgn(r) != 0 ? 2 : 1;
+    if (moeglichkeiten == 2)
+        zeile("Da der Exponent " + N + " gerade ist, gibt es zwei Möglichkeiten");
+    for (int i = 1; i <= moeglichkeiten && noError(); ++i) {
+        if (sgn(w) < 0)
+            zeile("und Beachten des negativen Vorzeichens");
+        const std::string E = Xt + "=" + genau(r, rational);
+        if (moeglichkeiten == 2)
+            zeile(allgemeinerZahlText(static_cast<long double>(i)) + ". Möglichkeit: " + E);
+        else if (sgn(r) != 0)
+            zeile(E);
+        genauZuruecksubstituieren(X, r, rational, true);
+        resetError();
+        r = -r;
+    }
+}
+
 void TSolveTermTree::loeseSubstitutionGenau(const TBinTreeNode* X, const std::string& z,
                                             const std::vector<mpq_class>& genau)
 {
@@ -880,12 +934,19 @@ void TSolveTermTree::loeseSubstitutionGenau(const TBinTreeNode* X, const std::st
         zeile("Da die Diskriminante 0 ist, hat die quadratische Gleichung die Lösung: " + z + "=" +
               text_(m));
         zeile("Rücksubstitution mit der Lösung: " + Xt + "=" + text_(m));
+        // The double solution of the quadratic: every solution of X = m
+        // counts twice, its steps are shown once.
+        if (!vomLoeserGehalten(m)) {
+            genauZuruecksubstituieren(X, m, true, true);
+            const int p = solveRegelliste.count();
+            genauZuruecksubstituieren(X, m, true, false);
+            solveRegelliste.deleteAllN(static_cast<TListe::Word>(p));
+            break;
+        }
         TBinTreeNode* u = gleichung(m, true);
         zeile("bzw. " + text(u) + "=0");
         untersucheGleichung(u, true);
         delete u;
-        // The double solution of the quadratic: every solution of X = m
-        // counts twice, its steps are shown once.
         const int p = solveRegelliste.count();
         u = gleichung(m, true);
         untersucheGleichung(u, true);
@@ -900,17 +961,10 @@ void TSolveTermTree::loeseSubstitutionGenau(const TBinTreeNode* X, const std::st
         zeile("Da die Diskriminante positiv ist, hat die quadratische Gleichung zwei Lösungen: " +
               z + "=" + text_(r1, rational) + " und " + z + "=" + text_(r2, rational));
         zeile("Rücksubstitution mit der 1. Lösung: " + Xt + "=" + text_(r1, rational));
-        TBinTreeNode* u = gleichung(r1, rational);
-        zeile("bzw. " + text(u) + "=0");
-        assOrdVer(u);
-        untersucheGleichung(u, true);
-        delete u;
+        genauZuruecksubstituieren(X, r1, rational, true);
         resetError();
         zeile("Rücksubstitution mit der 2. Lösung: " + Xt + "=" + text_(r2, rational));
-        u = gleichung(r2, rational);
-        assOrdVer(u);
-        untersucheGleichung(u, true);
-        delete u;
+        genauZuruecksubstituieren(X, r2, rational, false);
         break;
     }
     }
@@ -993,6 +1047,11 @@ void TSolveTermTree::loeseQuadratischMitSubstitution(const TBinTreeNode* t,
             loeseSubstitutionGenau(X, z, genau);
             return;
         }
+    } else if (const auto genau = langeSubstitutionsKoeffizienten(t, X, c, b, a)) {
+        // an inner term (e^x, sin(x), ln(x)) with typed numbers of more digits
+        substitutionsGleichungAusgeben(X, z, Q, c, b, a, &*genau);
+        loeseSubstitutionGenau(X, z, *genau);
+        return;
     }
     substitutionsGleichungAusgeben(X, z, Q, c, b, a);
     const long double m = -b / (2 * a);

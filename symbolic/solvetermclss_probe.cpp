@@ -414,7 +414,16 @@ void TSolveTermTree::probeDurchfuehren()
             // over a stretch as wide as v: v is then no place it marks.
             const bool unbestimmt =
                 loeserRegel::nullstelleUnbestimmt(*this, alteGleichung->left, v);
-            if (!unbestimmt && ((auswertbar && stimmt()) || stimmtGenau())) {
+            // A solution refined from the exact values of a back-substitution
+            // (e^x = 1,00000000000000000002 at 2*10^(-20)) is checked at its
+            // refined value, where the 80-bit terms see only their rounding.
+            const auto verfeinert = [&] {
+                const long double l = termGroesse(termGroesse, eingegeben->left, v);
+                const long double r = termGroesse(termGroesse, eingegeben->right, v);
+                return l >= 0 && r >= 0 &&
+                       genauerAlsNullstelleBestaetigt(alteGleichung->left, v, l + r);
+            };
+            if ((!unbestimmt && ((auswertbar && stimmt()) || stimmtGenau())) || verfeinert()) {
                 if (quadriert)
                     zeile(zahlText(v) + " erfüllt die Gleichung " + gleichung);
                 ++i;

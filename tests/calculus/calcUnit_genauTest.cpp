@@ -155,6 +155,9 @@ TEST_F(GenaueAlgebra, SolutionsAndBoundsKeepTheirDigits)
          {"Folgende 2 Lösungen wurden ermittelt:", "1", "1,00000000000000000002"}},
         {B::berechneGleichungLoesen, "x^2=1,00000000000000000002*x",
          {"Folgende 2 Lösungen wurden ermittelt:", "0", "1,00000000000000000002"}},
+        // a quadratic in e^x: the second solution ln(1,00000000000000000002)
+        {B::berechneGleichungLoesen, "e^(2x)-2,00000000000000000002*e^x+1,00000000000000000002=0",
+         {"Folgende 2 Lösungen wurden ermittelt:", "0", "2*10^(-20)"}},
         {B::berechneUngleichungLoesen, "4x>3", {"Die Ungleichung ist für Werte größer als 3/4 erfüllt"}},
         {B::berechneUngleichungLoesen, "x>10^(-17)", {"Die Ungleichung ist für Werte größer als 10^(-17) erfüllt"}},
         {B::berechneUngleichungLoesen, "x*(x-10^(-17))<0",

@@ -12,7 +12,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -162,4 +164,93 @@ TEST(GenaueGleichungen, FractionFormKeepsLongDecimals)
             TZahlDarstellung::alsBruch);
 }
 
+// A quadratic in an inner term: the equation in z takes the typed digits,
+// and the back-substitution starts from the exact z. e^x = 1 + d gives
+// x = ln(1 + d), which the 80-bit z (1) makes 0; sin(x) = 1,00000000000000000002
+// has no solution, though its 80-bit value is 1.
+TEST(GenaueGleichungen, InnerTermsAreSubstitutedWithTheirExactRoots)
+{
+    const std::vector<Fall> faelle = {
+        {"e^(2x)-2,00000000000000000002*e^x+1,00000000000000000002=0",
+         {"0", "2*10^(-20)"},
+         {"0", "1.99999999999999999998e-20"},
+         "z^2-2,00000000000000000002z+1,00000000000000000002=0"},
+        {"e^(2x)-2,00000000000000000000000000002*e^x+1,00000000000000000000000000002=0",
+         {"0", "2*10^(-29)"},
+         {"0", "1.99999999999999999999999999998e-29"},
+         "x=2*10^(-29)"},
+        {"sin(x)^2-2,00000000000000000002*sin(x)+1,00000000000000000002=0",
+         {"-4,71238898038469", "1,5707963267949"},
+         {"-4.71238898038468985769396507492", "1.57079632679489661923132169164"},
+         "Da sin(x) nur Werte von -1 bis 1 annimmt, gibt es keine Lösung"},
+    };
+    for (const Fall& f : faelle)
+        pruefen(f, TZahlDarstellung::alsDezimalZahl);
+}
+
+// (x - s)^2 = s^2*(1 + 2*10^(-20)): the 80-bit right side is s^2, whose
+// root leaves the solution s*(1 - sqrt(1 + 2*10^(-20))) = -s*10^(-20) at 0.
+TEST(GenaueGleichungen, PowerOfATermTakesItsRootFromTheTypedDigits)
+{
+    const std::vector<Fall> faelle = {
+        {"(x-0,000000001)^2=0,00000000000000000100000000000000000002",
+         {"-10^(-29)", "2*10^(-9)"},
+         {"-9.99999999999999999995e-30", "0.00000000200000000000000000001"},
+         "Ziehen der 2. Wurzel aus 0,00000000000000000100000000000000000002"},
+        {"(x-1)^2=1,00000000000000000002",
+         {"-10^(-20)", "2"},
+         {"-9.99999999999999999995e-21", "2.00000000000000000001"},
+         "Ziehen der 2. Wurzel aus 1,00000000000000000002"},
+        {"(x-1000000000000)^2=1000000000000000000020000",
+         {"-10^(-8)", "2000000000000"},
+         {"-0.00000000999999999999999999995", "2000000000000.00000001"},
+         ""},
+    };
+    for (const Fall& f : faelle)
+        pruefen(f, TZahlDarstellung::alsDezimalZahl);
+}
+
+// x^3 - 3*s^2*(1 + 10^(-20))*x + 2*s^3: the 80-bit coefficients make the
+// double root s of (x - s)^2*(x + 2s); exactly it is two roots
+// s*(1 -+ 10^(-10)) (mpmath, 30 digits), at every scale s.
+TEST(GenaueGleichungen, CardanoDecidesTheNumberOfRootsOnTheTypedDigits)
+{
+    const struct {
+        const char* term;
+        std::vector<const char*> werte;
+    } faelle[] = {
+        {"x^3-0,00000000000000000300000000000000000003*x+0,000000000000000000000000002",
+         {"-0.00000000200000000000000000000666666667", "9.99999999900000000003333333333e-10",
+          "0.00000000100000000010000000000333333333"}},
+        {"x^3-3,00000000000000000003*x+2",
+         {"-2.00000000000000000000666666667", "0.999999999900000000003333333333",
+          "1.00000000010000000000333333333"}},
+        {"x^3-3000000000000000000030000*x+2000000000000000000000000000000000000",
+         {"-2000000000000.00000000666666667", "999999999900.000000003333333333",
+          "1000000000100.00000000333333333"}},
+        // typed digits that make r = 0 exactly: the double root 1,00000000000000000001
+        // (x - 1,00000000000000000001)^2*(x + 2,00000000000000000002) multiplied out
+        {"x^3-3,0000000000000000000600000000000000000003*x+2,000000000000000000060000000000000000000600000000000000000002",
+         {"-2.00000000000000000002", "1.00000000000000000001", "1.00000000000000000001"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto t = gebaut(f.term);
+        int grad = 0;
+        TListe* liste = nullptr;
+        t->kubischLoesen(t->root, grad, liste);
+        const std::unique_ptr<TListe> besitz(liste);
+        ASSERT_EQ(grad, 3);
+        ASSERT_NE(liste, nullptr);
+        std::vector<long double> w = werte(*liste);
+        std::sort(w.begin(), w.end());
+        ASSERT_EQ(w.size(), f.werte.size());
+        for (std::size_t i = 0; i < w.size(); ++i) {
+            const long double r = wert(f.werte[i]);
+            EXPECT_LE(std::fabs(w[i] - r), 4e-19L * std::fabs(r)) << f.werte[i];
+        }
+    }
+}
+
 } // namespace test_genaueGleichungenTest
+
