@@ -1,6 +1,6 @@
 #include "calculus/genauerWert.h"
 
-#include "calculus/kugelZahl.h"
+#include "core/kugelZahl.h"
 
 #include "core/exakteZahl.h"
 #include "core/nullRegel.h"

@@ -6,7 +6,7 @@
 #include "symbolic/rationalePolynome.h"
 #include "symbolic/solvetermclss.h"
 
-#include "calculus/kugelZahl.h"
+#include "core/kugelZahl.h"
 #include "core/exakteZahl.h"
 
 #include <gmpxx.h>

@@ -1,4 +1,4 @@
-#include "calculus/kugelZahl.h"
+#include "core/kugelZahl.h"
 
 #include "core/exakteZahl.h"
 
