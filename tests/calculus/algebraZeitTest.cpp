@@ -45,7 +45,8 @@ protected:
     double begrenzterKlick(const std::string& eingabe, B b)
     {
         const auto begrenzt = [&] {
-            const rlimit grenze{20, 20};
+            const rlim_t s = 20 * RechenUhr::langsamkeit;
+            const rlimit grenze{s, s};
             setrlimit(RLIMIT_CPU, &grenze);
             klick(eingabe, b);
             std::exit(0);

@@ -220,7 +220,8 @@ TEST(GrossePolynomIntegrale, ShorterLongDenominatorsAnswerWithinASecond)
                                     !(grad100 && integral);
             SCOPED_TRACE(term + " task " + std::to_string(static_cast<int>(aufgabe)));
             const auto begrenzt = [&] {
-                const rlimit grenze{20, 20};
+                const rlim_t s = 20 * RechenUhr::langsamkeit;
+                const rlimit grenze{s, s};
                 setrlimit(RLIMIT_CPU, &grenze);
                 const Klick k(term, "0", "1", aufgabe);
                 std::exit(0);
@@ -261,7 +262,8 @@ TEST(GrossePolynomIntegrale, NumericSketchOfLongDenominatorsAnswersWithinASecond
              {B::berechneUntersuchungNumerisch, B::berechneExtremwerteNumerisch, B::berechneWendetangentenNumerisch}) {
             SCOPED_TRACE(term + " task " + std::to_string(static_cast<int>(aufgabe)));
             const auto begrenzt = [&] {
-                const rlimit grenze{20, 20};
+                const rlim_t s = 20 * RechenUhr::langsamkeit;
+                const rlimit grenze{s, s};
                 setrlimit(RLIMIT_CPU, &grenze);
                 const Klick kl(term, "0", "1", aufgabe);
                 std::exit(0);

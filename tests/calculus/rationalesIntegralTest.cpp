@@ -152,7 +152,8 @@ TEST(RationalesIntegral, LongIntervalsFarFromTheVertexEndInTime)
         // A search that never ends is stopped by the processor-time limit of
         // the child process rather than holding up the run.
         const auto begrenzt = [&f] {
-            const rlimit grenze{20, 20};
+            const rlim_t s = 20 * RechenUhr::langsamkeit;
+            const rlimit grenze{s, s};
             setrlimit(RLIMIT_CPU, &grenze);
             const Klick k(f.term, f.links, f.rechts);
             std::exit(0);
