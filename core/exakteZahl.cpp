@@ -641,3 +641,18 @@ std::string exakterDezimalText(const mpq_class& q, std::size_t maxZiffern)
         return {};
     return TTermTree::dezimalText(negativ, ziffern, exponent);
 }
+
+mpq_class dezimalWert(const std::string& ziffern, std::int64_t exponent, bool negativ)
+{
+    if (ziffern.empty())
+        return 0;
+    mpq_class q(mpz_class(ziffern, 10));
+    mpz_class zehn;
+    mpz_ui_pow_ui(zehn.get_mpz_t(), 10, static_cast<unsigned long>(exponent < 0 ? -exponent : exponent));
+    if (exponent < 0)
+        q /= zehn;
+    else
+        q *= zehn;
+    q.canonicalize();
+    return negativ ? mpq_class(-q) : q;
+}

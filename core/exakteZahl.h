@@ -94,6 +94,10 @@ std::string exakterDezimalText(const mpq_class& q, std::size_t maxZiffern = 2000
 // number leaf of a term tree ("2", "0,05", "1,5E-3"); nullopt for any
 // other text and beyond the bounds of exaktLesen.
 std::optional<mpq_class> zahlExakt(std::string_view text);
+
+// The value of the digits and power of ten a decimal number was taken apart
+// into (TTermTree::dezimalZerlegen): -ziffern * 10^exponent if negativ.
+mpq_class dezimalWert(const std::string& ziffern, std::int64_t exponent, bool negativ);
 // The exact value of x; x must be finite.
 mpq_class binaerwert(long double x);
 

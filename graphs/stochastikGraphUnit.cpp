@@ -76,18 +76,8 @@ bool kantenZahlLesen(const std::string& text, mpq_class& q, std::string& fehler)
     } else if (ziffern.size() > kantenZiffernGrenze) {
         fehler = zahlStellenMeldung;
         return false;
-    } else if (ziffern.empty()) {
-        q = 0;
     } else {
-        q = mpq_class(mpz_class(ziffern, 10));
-        mpz_class zehn;
-        mpz_ui_pow_ui(zehn.get_mpz_t(), 10, static_cast<unsigned long>(std::llabs(exponent)));
-        if (exponent < 0)
-            q /= zehn;
-        else
-            q *= zehn;
-        if (negativ)
-            q = -q;
+        q = dezimalWert(ziffern, exponent, negativ);
     }
     // The edge keeps a double: an amount beyond the fields' range is none.
     if (sgn(q) != 0) {

@@ -43,16 +43,7 @@ std::optional<mpq_class> langeDezimalZahl(const std::string& text)
                                     exponent) ||
         ziffern.size() > langeZiffernGrenze)
         return std::nullopt;
-    if (ziffern.empty())
-        return mpq_class(0);
-    mpq_class q(mpz_class(ziffern, 10));
-    mpz_class zehn;
-    mpz_ui_pow_ui(zehn.get_mpz_t(), 10, static_cast<unsigned long>(std::llabs(exponent)));
-    if (exponent < 0)
-        q /= zehn;
-    else
-        q *= zehn;
-    return negativ ? mpq_class(-q) : q;
+    return dezimalWert(ziffern, exponent, negativ);
 }
 
 } // namespace

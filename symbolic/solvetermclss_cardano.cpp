@@ -272,6 +272,32 @@ std::optional<mpq_class> wurzelImIntervall(const mpf_class& B, const mpf_class& 
 
 } // namespace
 
+namespace {
+
+// The worked lines of Cardano's formulas, with the coefficients a, b, c, d
+// and the reduced form's p and q as they are shown.
+template <class Zeile>
+void cardanoZeilen(Zeile&& zeile, const std::string& a, const std::string& b, const std::string& c,
+                   const std::string& d, const std::string& p, const std::string& q)
+{
+    zeile("Um die Formeln von Cardano anwenden zu können, muss die Gleichung");
+    zeile("auf die Form ax^3+bx^2+cx+d=0 gebracht werden.");
+    zeile("Es gilt a=" + a + ", b=" + b + ", c=" + c + ", d=" + d);
+    zeile("Mit der Substitution x=z-b/(3a) fällt das quadratische Glied weg.");
+    zeile("Dadurch ergibt sich die reduzierte kubische Gleichung z^3+pz+q=0");
+    zeile("mit p=" + p + " und q=" + q + ".");
+    zeile("Mit r=(q/2)^2+(p/3)^3,");
+    zeile("u=(-q/2+sqrt(r))^(1/3) und v=(q/2+sqrt(r))^(1/3)");
+    zeile("ergibt sich die Lösung z=u-v für r>0.");
+    zeile("Ist r=0, so ist z1=-2*(q/2)^(1/3) und z2=(q/2)^(1/3),");
+    zeile("wobei z2 doppelt vorkommt.");
+    zeile("Die Lösungen x der Gleichung erhält man aus x=z-b/(3a).");
+    zeile("Der Fall r<0 führt auf drei verschiedene Lösungen,");
+    zeile("was hier nicht erläutert wird, da dazu komplexe Zahlen benötigt werden.");
+}
+
+} // namespace
+
 bool TSolveTermTree::cardanoGenau(const std::vector<mpq_class>& k, bool doppelteAusgeben,
                                   TListe*& loesungsliste)
 {
@@ -333,20 +359,8 @@ bool TSolveTermTree::cardanoGenau(const std::vector<mpq_class>& k, bool doppelte
     auto genau = [](const mpq_class& w) {
         return genauerZahlText(TZahlDarstellung::alsDezimalZahl, w, true);
     };
-    zeile("Um die Formeln von Cardano anwenden zu können, muss die Gleichung");
-    zeile("auf die Form ax^3+bx^2+cx+d=0 gebracht werden.");
-    zeile("Es gilt a=" + genau(A) + ", b=" + genau(Bq) + ", c=" + genau(Cq) + ", d=" + genau(Dq));
-    zeile("Mit der Substitution x=z-b/(3a) fällt das quadratische Glied weg.");
-    zeile("Dadurch ergibt sich die reduzierte kubische Gleichung z^3+pz+q=0");
-    zeile("mit p=" + genau(p) + " und q=" + genau(q) + ".");
-    zeile("Mit r=(q/2)^2+(p/3)^3,");
-    zeile("u=(-q/2+sqrt(r))^(1/3) und v=(q/2+sqrt(r))^(1/3)");
-    zeile("ergibt sich die Lösung z=u-v für r>0.");
-    zeile("Ist r=0, so ist z1=-2*(q/2)^(1/3) und z2=(q/2)^(1/3),");
-    zeile("wobei z2 doppelt vorkommt.");
-    zeile("Die Lösungen x der Gleichung erhält man aus x=z-b/(3a).");
-    zeile("Der Fall r<0 führt auf drei verschiedene Lösungen,");
-    zeile("was hier nicht erläutert wird, da dazu komplexe Zahlen benötigt werden.");
+    cardanoZeilen([this](const std::string& z) { zeile(z); }, genau(A), genau(Bq), genau(Cq), genau(Dq), genau(p),
+                  genau(q));
     zeile(sgn(r) == 0 ? std::string("Im vorliegenden Fall gilt r=0")
                       : "Im vorliegenden Fall gilt r=" + genau(r));
     loesungsliste = new TListe();
@@ -363,26 +377,12 @@ void TSolveTermTree::cardano(const TBinTreeNode* /*t*/, long double a, long doub
                              long double c, long double d, bool doppelteAusgeben,
                              TListe*& loesungsliste)
 {
-    zeile("Um die Formeln von Cardano anwenden zu können, muss die Gleichung");
-    zeile("auf die Form ax^3+bx^2+cx+d=0 gebracht werden.");
-    zeile("Es gilt a=" + floatToDezimalStr(a) + ", b=" + floatToDezimalStr(b) +
-          ", c=" + floatToDezimalStr(c) + ", d=" + floatToDezimalStr(d));
-    zeile("Mit der Substitution x=z-b/(3a) fällt das quadratische Glied weg.");
-    zeile("Dadurch ergibt sich die reduzierte kubische Gleichung z^3+pz+q=0");
     loesungsliste = new TListe();
-
     const TReduziert reduziertWerte = reduziert(a, b, c, d);
     const long double p = reduziertWerte.p;
     const long double q = reduziertWerte.q;
-    zeile("mit p=" + floatToDezimalStr(p) + " und q=" + floatToDezimalStr(q) + ".");
-    zeile("Mit r=(q/2)^2+(p/3)^3,");
-    zeile("u=(-q/2+sqrt(r))^(1/3) und v=(q/2+sqrt(r))^(1/3)");
-    zeile("ergibt sich die Lösung z=u-v für r>0.");
-    zeile("Ist r=0, so ist z1=-2*(q/2)^(1/3) und z2=(q/2)^(1/3),");
-    zeile("wobei z2 doppelt vorkommt.");
-    zeile("Die Lösungen x der Gleichung erhält man aus x=z-b/(3a).");
-    zeile("Der Fall r<0 führt auf drei verschiedene Lösungen,");
-    zeile("was hier nicht erläutert wird, da dazu komplexe Zahlen benötigt werden.");
+    cardanoZeilen([this](const std::string& z) { zeile(z); }, floatToDezimalStr(a), floatToDezimalStr(b),
+                  floatToDezimalStr(c), floatToDezimalStr(d), floatToDezimalStr(p), floatToDezimalStr(q));
 
     const long double r = reduziertWerte.r;
     const long double s = b / (3 * a);
