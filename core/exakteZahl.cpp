@@ -656,3 +656,18 @@ mpq_class dezimalWert(const std::string& ziffern, std::int64_t exponent, bool ne
     q.canonicalize();
     return negativ ? mpq_class(-q) : q;
 }
+
+std::pair<mpq_class, mpq_class> dezimalBruchTeile(const mpq_class& q)
+{
+    mpz_class zehn;
+    mpz_ui_pow_ui(zehn.get_mpz_t(), 10, mpz_sizeinbase(q.get_den_mpz_t(), 10));
+    mpq_class z(q.get_num(), zehn);
+    mpq_class n(q.get_den(), zehn);
+    z.canonicalize();
+    n.canonicalize();
+    while (n < 1) {
+        z *= 10;
+        n *= 10;
+    }
+    return {z, n};
+}

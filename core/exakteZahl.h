@@ -98,6 +98,12 @@ std::optional<mpq_class> zahlExakt(std::string_view text);
 // The value of the digits and power of ten a decimal number was taken apart
 // into (TTermTree::dezimalZerlegen): -ziffern * 10^exponent if negativ.
 mpq_class dezimalWert(const std::string& ziffern, std::int64_t exponent, bool negativ);
+
+// Numerator and denominator of q moved by the same power of ten, so that
+// the denominator has one digit before its comma: a quotient written as
+// 1,00000000000000000021/2,00000000000000000001 rather than as two whole
+// numbers of 21 digits.
+std::pair<mpq_class, mpq_class> dezimalBruchTeile(const mpq_class& q);
 // The exact value of x; x must be finite.
 mpq_class binaerwert(long double x);
 

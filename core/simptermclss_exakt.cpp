@@ -243,17 +243,7 @@ TBinTreeNode* exakterQuotient(TSimpTermTree& baum, const mpq_class& q, bool gere
         // denominator has one digit before its comma: the decimal over a
         // denominator like a typed one (1,00000000000000000021/2,00000000000000000001,
         // not 100000000000000000021/200000000000000000001)
-        const std::size_t stellen = mpz_sizeinbase(betrag.get_den_mpz_t(), 10);
-        mpz_class zehn;
-        mpz_ui_pow_ui(zehn.get_mpz_t(), 10, stellen);
-        mpq_class z(betrag.get_num(), zehn);
-        mpq_class n(betrag.get_den(), zehn);
-        z.canonicalize();
-        n.canonicalize();
-        while (n < 1) {
-            z *= 10;
-            n *= 10;
-        }
+        const auto [z, n] = dezimalBruchTeile(betrag);
         zaehler = exakterDezimalText(z, maxBlattZiffern);
         nenner = exakterDezimalText(n, maxBlattZiffern);
         geteilteGanze = true;

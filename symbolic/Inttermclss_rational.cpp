@@ -263,16 +263,7 @@ TBinTreeNode* TIntTermTree::exakterKnoten(const mpq_class& q, bool gerechnet)
     // their digits (rounded, they would no longer be the quotient):
     // 1,00000000000000000021/2,00000000000000000001 rather than two whole
     // numbers of 21 digits
-    mpz_class zehn;
-    mpz_ui_pow_ui(zehn.get_mpz_t(), 10, mpz_sizeinbase(q.get_den_mpz_t(), 10));
-    mpq_class zq(q.get_num(), zehn);
-    mpq_class nq(q.get_den(), zehn);
-    zq.canonicalize();
-    nq.canonicalize();
-    while (nq < 1) {
-        zq *= 10;
-        nq *= 10;
-    }
+    const auto [zq, nq] = dezimalBruchTeile(q);
     const std::string z = exakterDezimalText(zq);
     const std::string n = exakterDezimalText(nq);
     if (z.empty() || n.empty())
