@@ -8,6 +8,7 @@
 
 #include "core/kugelZahl.h"
 #include "core/exakteZahl.h"
+#include "symbolic/solvetermclss_regel.h"
 
 #include <gmpxx.h>
 
@@ -207,13 +208,8 @@ std::optional<std::vector<mpq_class>> TSolveTermTree::langeSubstitutionsKoeffizi
     if (!gelesen)
         return std::nullopt;
     std::erase_if(atome, [](const TSummenAtom& s) { return sgn(s.faktor) == 0; });
-    // the exact number the caller's 80-bit value w stands for (the bound
-    // only recognises the same number; every verdict after it is taken on
-    // the exact values)
-    auto passt = [](const mpq_class& q, long double w) {
-        const long double g = gerundet(q);
-        return (g == 0) == (w == 0) && std::fabs(g - w) <= 1e-14L * std::fabs(g);
-    };
+    // the exact numbers the caller's 80-bit values stand for
+    const auto passt = loeserRegel::stehtFuer;
     if (!passt(konstante, c))
         return std::nullopt;
     std::optional<std::vector<mpq_class>> k;

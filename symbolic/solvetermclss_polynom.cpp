@@ -683,11 +683,9 @@ std::optional<std::vector<mpq_class>> TSolveTermTree::langeKoeffizienten(
     // are the leaves' values, which may be the 15-digit roundings of their
     // texts. (The bound only recognises the same polynomial; every verdict
     // after it is taken on the exact values.)
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        const long double g = gerundet(p[i]);
-        if ((g == 0) != (werte[i] == 0) || !(std::fabs(g - werte[i]) <= 1e-14L * std::fabs(g)))
+    for (std::size_t i = 0; i < p.size(); ++i)
+        if (!loeserRegel::stehtFuer(p[i], werte[i]))
             return std::nullopt;
-    }
     return p;
 }
 

@@ -44,6 +44,17 @@ class TBinTreeNode;
 
 namespace loeserRegel {
 
+// Whether the value w the solver holds stands for the exact number q of
+// more digits: w may be q rounded, or the 15-digit rounding of its text.
+// (This only recognises the same number read again with all its digits;
+// every verdict after it is taken on the exact values, so the bound cannot
+// change one.)
+inline bool stehtFuer(const mpq_class& q, long double w)
+{
+    const long double g = gerundet(q);
+    return (g == 0) == (w == 0) && std::fabs(g - w) <= 1e-14L * std::fabs(g);
+}
+
 // The decimal of at most 15 significant digits whose 80-bit value x is,
 // exactly; nullopt for any other value (and for infinities and NaN).
 inline std::optional<mpq_class> getippterWert(long double x)
