@@ -917,14 +917,20 @@ void TEuklidGraph::drawNode(const TBase* nd)
     markiereKnoten(daten(nd), farbeKnoten);
 }
 
-void TEuklidGraph::drawEdge(const TBase* nd1, const TBase* nd2, const TBase* quali)
+long double TEuklidGraph::gezeigterKantenWert(const TBase* quali) const
 {
     long double wert = 0;
     qualitaetsWert(quali, wert);
+    return wert;
+}
+
+void TEuklidGraph::drawEdge(const TBase* nd1, const TBase* nd2, const TBase* quali)
+{
+    const long double wert = gezeigterKantenWert(quali);
     if (ungerichtet)
-        markiereKante(daten(nd1), daten(nd2), static_cast<double>(wert), clBlack);
+        markiereKante(daten(nd1), daten(nd2), wert, clBlack);
     else
-        markiereKantenBogen(daten(nd1), daten(nd2), static_cast<double>(wert), clBlack);
+        markiereKantenBogen(daten(nd1), daten(nd2), wert, clBlack);
 }
 
 void TEuklidGraph::drawEdge(const TBase* nd1, const TBase* nd2)
@@ -969,7 +975,7 @@ void TEuklidGraph::markiereKnoten(const TKnotenDaten& k, TColor farbe)
     c.textOut(links, oben, k.name);
 }
 
-void TEuklidGraph::wertSchreiben(int x, int y, double wert)
+void TEuklidGraph::wertSchreiben(int x, int y, long double wert)
 {
     TCanvas& c = image->canvas;
     c.pen.color = clBlack;
@@ -977,7 +983,7 @@ void TEuklidGraph::wertSchreiben(int x, int y, double wert)
     c.textOut(x, y, termZahlText(wert));
 }
 
-void TEuklidGraph::markiereKante(const TKnotenDaten& k1, const TKnotenDaten& k2, double qualitaet, TColor farbe)
+void TEuklidGraph::markiereKante(const TKnotenDaten& k1, const TKnotenDaten& k2, long double qualitaet, TColor farbe)
 {
     if (!ausgabeModusFeld[TAusgabeModus::kantenAusgeben])
         return;
@@ -996,7 +1002,7 @@ void TEuklidGraph::markiereKante(const TKnotenDaten& k1, const TKnotenDaten& k2,
     c.lineTo(k2.x, k2.y);
 }
 
-void TEuklidGraph::markiereKantenBogen(const TKnotenDaten& k1, const TKnotenDaten& k2, double qualitaet,
+void TEuklidGraph::markiereKantenBogen(const TKnotenDaten& k1, const TKnotenDaten& k2, long double qualitaet,
                                        TColor farbe)
 {
     if (!ausgabeModusFeld[TAusgabeModus::kantenAusgeben])

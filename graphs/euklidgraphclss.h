@@ -116,6 +116,9 @@ public:
     void drawNode(const TBase* nd) override;
     void drawEdge(const TBase* nd1, const TBase* nd2, const TBase* quali) override;
     void drawEdge(const TBase* nd1, const TBase* nd2) override;
+    // The value an edge's label shows: here the edge's number; a graph
+    // whose edges keep a typed number rounds that once.
+    virtual long double gezeigterKantenWert(const TBase* quali) const;
 
     void ausgabeModusInit();
 
@@ -192,9 +195,9 @@ public:
     void graphAusgeben();
     void nurFlaechenAusgeben();
     void markiereKnoten(const TKnotenDaten& k, TColor farbe);
-    void markiereKante(const TKnotenDaten& k1, const TKnotenDaten& k2, double qualitaet, TColor farbe);
+    void markiereKante(const TKnotenDaten& k1, const TKnotenDaten& k2, long double qualitaet, TColor farbe);
     void markiereKante(const TKnotenDaten& k1, const TKnotenDaten& k2, TColor farbe);
-    void markiereKantenBogen(const TKnotenDaten& k1, const TKnotenDaten& k2, double qualitaet, TColor farbe);
+    void markiereKantenBogen(const TKnotenDaten& k1, const TKnotenDaten& k2, long double qualitaet, TColor farbe);
 
     TImage* image;
     TEingabeModus eingabeModus = TEingabeModus::nichts;
@@ -229,5 +232,5 @@ protected:
 private:
     TEuklidGeoR2* geoR2;
     // The text of an edge's value written at (x, y) on white.
-    void wertSchreiben(int x, int y, double wert);
+    void wertSchreiben(int x, int y, long double wert);
 };

@@ -14,11 +14,10 @@
 
 namespace {
 
-double wahrscheinlichkeit(const TConnectedNode& e)
+// The edge's probability as its label shows it.
+long double wahrscheinlichkeit(const TEuklidGraph& g, const TConnectedNode& e)
 {
-    long double w = 0;
-    qualitaetsWert(e.quality, w);
-    return static_cast<double>(w);
+    return g.gezeigterKantenWert(e.quality);
 }
 
 // The exact value of an edge's probability (kantenZahlExakt); none for a
@@ -112,7 +111,7 @@ bool TStochastikGraph::pruefeVorgaenger()
 // ---------------------------------------------------------------------------
 // Urn check
 
-bool TStochastikGraph::urnenFehler(const std::string& text, const TKnotenDaten& a, const TKnotenDaten& b, double q)
+bool TStochastikGraph::urnenFehler(const std::string& text, const TKnotenDaten& a, const TKnotenDaten& b, long double q)
 {
     meldung(text);
     k1 = a;
@@ -183,7 +182,7 @@ bool TStochastikGraph::urnenKnotenPruefen(TGraphNode& v, int k, int r, int g, in
     for (int f = 0; f < farben; ++f)
         if (kindZu[f] != nullptr && !gleich(exakt(*kindZu[f]), erwartet[f], 1000))
             return urnenFehler("Fehler bei der Kantenwahrscheinlichkeit", vd, daten(kindZu[f]->node),
-                               wahrscheinlichkeit(*kindZu[f]));
+                               wahrscheinlichkeit(*this, *kindZu[f]));
     if (k + 1 >= z)
         return true;
     for (int f = 0; f < farben; ++f) {
@@ -256,7 +255,7 @@ void TStochastikGraph::pruefe(int r, int g, int b, int z, bool zweiFarben)
             if (!gleich(exakt(*kindZu[f]), soll, 1000))
                 return urnenFehler(std::string("Die von \"Start\" ausgehende Wahrscheinlichkeit für \"") + kugeln[f] +
                                        "\" ist falsch",
-                                   w, daten(kindZu[f]->node), wahrscheinlichkeit(*kindZu[f]));
+                                   w, daten(kindZu[f]->node), wahrscheinlichkeit(*this, *kindZu[f]));
         }
         if (z <= 1)
             return true;
@@ -346,7 +345,7 @@ bool TStochastikGraph::bayesPruefen()
                                 "berechnet: ") +
                     schritt.formel);
             markiereKante(findeKnoten(schritt.von)->knotenDaten, findeKnoten(schritt.nach)->knotenDaten,
-                          schritt.wert.first, clRed);
+                          schritt.wert.second ? gerundet(*schritt.wert.second) : schritt.wert.first, clRed);
             return false;
         }
     meldung("Die Bäume sind korrekt");

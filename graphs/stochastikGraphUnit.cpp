@@ -41,6 +41,13 @@ std::optional<mpq_class> kantenZahlExakt(const TBase* q)
     return binaerwert(w);
 }
 
+long double TStochastikGraph::gezeigterKantenWert(const TBase* quali) const
+{
+    if (const auto* g = dynamic_cast<const TGetippteKantenZahl*>(quali))
+        return gerundet(g->exakt());
+    return TEuklidGraph::gezeigterKantenWert(quali);
+}
+
 namespace {
 
 // The digits a typed edge number may have: as many as the stochastics

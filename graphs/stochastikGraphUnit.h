@@ -66,6 +66,8 @@ public:
     // and the urn names (so an undo keeps the urn check and the builder
     // right).
     TStochastikGraph* copy() const override;
+    // A typed number is shown from its exact value, rounded once.
+    long double gezeigterKantenWert(const TBase* quali) const override;
 
     // ---- building ------------------------------------------------------------
     // A template tree below the first node (the root) or below nd.
@@ -129,7 +131,7 @@ public:
     std::string nameBlau;
     TKnotenDaten k1;
     TKnotenDaten k2;
-    double qualitaet = 0;
+    long double qualitaet = 0;
     int anzEbenen = 0;
     bool zurueckLegen = false;
     bool bayes = false;
@@ -160,5 +162,5 @@ private:
     // (blue draws follow from k and the other two)
     bool urnenKnotenPruefen(TGraphNode& v, int k, int r, int g, int b, int z, bool zweiFarben, int gezogenRot,
                             int gezogenGruen);
-    bool urnenFehler(const std::string& text, const TKnotenDaten& a, const TKnotenDaten& b, double q);
+    bool urnenFehler(const std::string& text, const TKnotenDaten& a, const TKnotenDaten& b, long double q);
 };

@@ -622,6 +622,49 @@ TEST_F(StochastikGraphTest, PathProductsAreRoundedOnce)
     EXPECT_EQ(TStochastikGraph::pfadText(g.pfade()[0], false), "1");
 }
 
+// An edge's label shows the typed number rounded once from its exact
+// value, as the dialog and the tables have it: 0,1234567890123455 and
+// 0,1234567890123445 lie halfway between two numbers of 15 digits, and
+// their doubles lie just below the half. The label's pixels are held
+// against the expected text written on a blank picture.
+TEST_F(StochastikGraphTest, EdgeLabelsShowTypedNumbersRoundedOnce)
+{
+    const TKnotenDaten a{320, 231, "A"};
+    knoten(g, a.x, a.y, a.name);
+    kante(g, wurzel, a, 0.5);
+    const int x = (wurzel.x + a.x) / 2;
+    const int y = (wurzel.y + a.y) / 2;
+    const struct {
+        std::string getippt;
+        std::string gezeigt;
+    } faelle[] = {
+        {"0,1234567890123455", "0,123456789012346"},
+        {"0,1234567890123445", "0,123456789012345"},
+        {"0,25", "0,25"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.getippt);
+        dienste.eingabeAntworten = {f.getippt};
+        bool ok = false;
+        g.aendereKantenWahrscheinlichkeit({x, y, ""}, ok);
+        ASSERT_TRUE(ok);
+        TEuklidGraph::zeichnungLoeschen(bild);
+        g.graphAusgeben();
+
+        TImage soll(bild.width(), bild.height());
+        TEuklidGraph::zeichnungLoeschen(soll);
+        TCanvas& c = soll.canvas;
+        c.pen.color = clBlack;
+        c.brush = {clWhite, TBrushStyle::bsSolid};
+        c.textOut(x, y, f.gezeigt);
+        int abweichend = 0;
+        for (int i = x; i < x + c.textWidth(f.gezeigt); ++i)
+            for (int j = y; j < y + c.textHeight(f.gezeigt); ++j)
+                abweichend += bild.canvas.pixel(i, j) != soll.canvas.pixel(i, j);
+        EXPECT_EQ(abweichend, 0);
+    }
+}
+
 TEST_F(StochastikGraphTest, ZoomInFailsAndRestoresZoomOutMovesAFifth)
 {
     g.baumErstellen(2, 2, true, false, 0.4, 0, 0);
