@@ -663,6 +663,25 @@ TEST_F(StochastikGraphTest, EdgeLabelsShowTypedNumbersRoundedOnce)
                 abweichend += bild.canvas.pixel(i, j) != soll.canvas.pixel(i, j);
         EXPECT_EQ(abweichend, 0);
     }
+
+    // A transition graph writes its label beside the arc: the picture of
+    // the typed number is the picture of its rounding to 15 digits.
+    auto bildMit = [this](const std::string& getippt) {
+        TStochastikGraph t{bild, geo};
+        t.ungerichtet = false;
+        const TKnotenDaten p{100, 200, "P"}, q{400, 260, "Q"};
+        knoten(t, p.x, p.y, p.name);
+        knoten(t, q.x, q.y, q.name);
+        mpq_class x;
+        std::string fehler;
+        EXPECT_TRUE(kantenZahlLesen(getippt, x, fehler));
+        t.insertEdge(new TEuklidGraphNode(p), new TEuklidGraphNode(q), new TGetippteKantenZahl(x, getippt));
+        TEuklidGraph::zeichnungLoeschen(bild);
+        t.graphAusgeben();
+        return bild.picture().copy();
+    };
+    EXPECT_TRUE(bildMit("0,1234567890123455") == bildMit("0,123456789012346"));
+    EXPECT_TRUE(bildMit("0,1234567890123445") == bildMit("0,123456789012345"));
 }
 
 TEST_F(StochastikGraphTest, ZoomInFailsAndRestoresZoomOutMovesAFifth)
