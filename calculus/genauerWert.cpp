@@ -914,7 +914,11 @@ int TGenauerWert::kugelWert(const mpq_class& x, long double& y, double& arbeit, 
     std::vector<TKugel> stapel;
     if (rechner_.empty())
         rechner_.resize(std::size(kugelStufen));
-    for (std::size_t stufe = 0; stufe < std::size(kugelStufen); ++stufe) {
+    // Where the evaluator gave 0, the ball at the first precision tells
+    // nothing the second does not: a value it rounds, the second rounds to
+    // the same, and a 0 is confirmed only by the second (an identity,
+    // sin(x)^2+cos(x)^2-1, costs then one ball per point, not two).
+    for (std::size_t stufe = nullFrueh ? 1 : 0; stufe < std::size(kugelStufen); ++stufe) {
         const bool letzte = stufe + 1 == std::size(kugelStufen);
         if (rechner_[stufe] == nullptr)
             rechner_[stufe] = std::make_unique<TKugelRechner>(kugelStufen[stufe]);
