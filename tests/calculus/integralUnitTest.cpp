@@ -583,6 +583,34 @@ TEST_F(IntegralTest, RulesWithCancellingFunctionsStayWithinAClick)
     }
 }
 
+// The click with the tab's 5000 strips shows the rule's sum 0 of an
+// identity (it said before that the values could not be computed).
+TEST_F(IntegralTest, TheClickOfAnIdentityShowsItsSumZero)
+{
+    struct FuenftausendStreifen : AnalysisAnzeige {
+        int spinWert(const std::string&) const override { return 5000; }
+    };
+    for (const char* term : {"sin(x)^2+cos(x)^2-1", "ln(e^x)-x"}) {
+        SCOPED_TRACE(term);
+        TAnalysisMethoden klick;
+        FuenftausendStreifen tab;
+        klick.anzeige = &tab;
+        klick.berechnungAnalysis = TBerechnungAnalysis::berechneBestimmtesIntegralNumerisch;
+        tab.texte["LabeledEditFunktion"] = term;
+        tab.texte["LabeledEditFunktionsvariable"] = "x";
+        tab.grenzen("1", "10");
+        ASSERT_FALSE(
+            klick.aufbauen(term, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", klick.funktionsTermtree)
+                .empty());
+        TCalculator c;
+        const auto start = RechenUhr::now();
+        c.calcBestimmtesIntegralNumerisch(klick);
+        EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(), RechenUhr::langsamkeit);
+        EXPECT_THAT(tab.meldungen, IsEmpty());
+        EXPECT_THAT(tab.ergebnisse, Contains("Näherungswert des bestimmten Integrals: 0"));
+    }
+}
+
 // The click: the shown approximation far out has the digits of the rule's
 // sum (the midpoint rule with the 3 strips the test display gives, mpmath
 // 9,999851855135129838...*10^(-5)), where the rounded summands gave
