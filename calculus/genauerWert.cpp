@@ -11,6 +11,7 @@
 #include <cfloat>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -683,7 +684,7 @@ bool TGenauerWert::unsicher(long double x, long double ex, long double y, long d
     return !(e <= grenze && std::fabs(y - v) <= 2 * grenze);
 }
 
-int TGenauerWert::exakt(const mpq_class& x, bool gelesen, long double& y)
+int TGenauerWert::exakt(const mpq_class& x, bool gelesen, long double& y, long double* rest)
 {
     q_.clear();
     for (const Schritt& s : programm_) {
@@ -733,6 +734,8 @@ int TGenauerWert::exakt(const mpq_class& x, bool gelesen, long double& y)
     if (sgn(q) != 0 && std::fabs(r) < LDBL_MIN)
         return 51;
     y = r;
+    if (rest != nullptr)
+        *rest = gerundet(q - binaerwert(r));
     return 0;
 }
 
@@ -906,15 +909,32 @@ bool kugelFunktion(TKugelRechner& k, TKindOfFunction f, TKugel& a)
 } // namespace
 
 int TGenauerWert::kugelWert(const mpq_class& x, long double& y, double& arbeit, double grenze, long double nullBis,
-                            bool nullFrueh, std::span<const long double> sgnNullBis)
+                            bool nullFrueh, std::span<const long double> sgnNullBis, long double* rest)
 {
+    if (rest != nullptr)
+        *rest = 0;
+    // a value whose ball was too wide to tell its remainder, kept while a
+    // finer ball is tried (its value is right; only the remainder is not)
+    std::optional<std::pair<long double, long double>> grob;
+    auto grobOder = [&](int sonst) {
+        if (!grob)
+            return sonst;
+        y = grob->first;
+        if (rest != nullptr)
+            *rest = grob->second;
+        return 0;
+    };
     using F = TKindOfFunction;
     // a point of at most 64 bits (a binary node) enters the balls exactly
     const bool binaer = mpz_popcount(x.get_den_mpz_t()) == 1 && mpz_sizeinbase(x.get_num_mpz_t(), 2) <= 64;
     std::vector<TKugel> stapel;
     if (rechner_.empty())
         rechner_.resize(std::size(kugelStufen));
-    for (std::size_t stufe = 0; stufe < std::size(kugelStufen); ++stufe) {
+    // Where the evaluator gave 0, the ball at the first precision tells
+    // nothing the second does not: a value it rounds, the second rounds to
+    // the same, and a 0 is confirmed only by the second (an identity,
+    // sin(x)^2+cos(x)^2-1, costs then one ball per point, not two).
+    for (std::size_t stufe = nullFrueh ? 1 : 0; stufe < std::size(kugelStufen); ++stufe) {
         const bool letzte = stufe + 1 == std::size(kugelStufen);
         if (rechner_[stufe] == nullptr)
             rechner_[stufe] = std::make_unique<TKugelRechner>(kugelStufen[stufe]);
@@ -981,7 +1001,7 @@ int TGenauerWert::kugelWert(const mpq_class& x, long double& y, double& arbeit, 
         }
         arbeit += k.arbeit() - vorher;
         if (arbeit > grenze)
-            return -1;
+            return grobOder(-1);
         if (!ok)
             continue;
         const TKugel& wert = stapel.back();
@@ -999,15 +1019,28 @@ int TGenauerWert::kugelWert(const mpq_class& x, long double& y, double& arbeit, 
             return 12;
         if (sgn(wert.m) != 0 && !TKugelRechner::enthaeltNull(wert) && std::fabs(r) < LDBL_MIN)
             return 51;
+        if (rest != nullptr && r != 0) {
+            const long double ueber = gerundet(mpq_class(wert.m) - binaerwert(r));
+            // The remainder counts where the ball tells it to a sixteenth
+            // of a unit of r's last place; a wider ball (the term cancels
+            // to near its precision) is taken a step further.
+            if (!letzte && mpq_class(wert.r) > abs(binaerwert(r)) / (mpq_class(1) << 68)) {
+                grob.emplace(r, ueber);
+                continue;
+            }
+            *rest = ueber;
+        }
         y = r;
         return 0;
     }
-    return -1;
+    return grobOder(-1);
 }
 
 bool TGenauerWert::pruefenMitFunktionen(std::span<const long double> xs, std::span<long double> werte,
-                                        std::span<int> fehler, std::span<const mpq_class> exakteXs, bool summe)
+                                        std::span<int> fehler, std::span<const mpq_class> exakteXs, bool summe,
+                                        std::span<long double> reste)
 {
+    const bool mitResten = reste.size() == xs.size();
     const bool mitExakten = exakteXs.size() == xs.size();
     // For a sum, a value counts at the scale of the largest value that
     // stands as it is, spread over the points: e^(-x^2) at 50 in a sum
@@ -1064,10 +1097,11 @@ bool TGenauerWert::pruefenMitFunktionen(std::span<const long double> xs, std::sp
             }
         }
         long double r = 0;
+        long double rest = 0;
         const int f = arbeit > kugelArbeitJeListe
                           ? -1
                           : kugelWert(mitExakten ? exakteXs[i] : binaerwert(xs[i]), r, arbeit, kugelArbeitJeListe,
-                                      nullBis, werte[i] == 0, sgnNullBis);
+                                      nullBis, werte[i] == 0, sgnNullBis, mitResten ? &rest : nullptr);
         if (f == -1) {
             // a value no ball bounds (or beyond the budget) is open
             fehler[i] = ungenauerWert;
@@ -1077,17 +1111,23 @@ bool TGenauerWert::pruefenMitFunktionen(std::span<const long double> xs, std::sp
         if (f == 12)
             continue;
         fehler[i] = f;
-        if (f == 0)
+        if (f == 0) {
             werte[i] = r;
+            if (mitResten)
+                reste[i] = rest;
+        }
     }
     return alle;
 }
 
 bool TGenauerWert::pruefen(std::span<const long double> xs, std::span<long double> werte, std::span<int> fehler,
-                           std::span<const mpq_class> exakteXs, bool summe)
+                           std::span<const mpq_class> exakteXs, bool summe, std::span<long double> reste)
 {
+    const bool mitResten = reste.size() == xs.size();
+    if (mitResten)
+        std::fill(reste.begin(), reste.end(), 0.0L);
     if (mitFunktionen_)
-        return pruefenMitFunktionen(xs, werte, fehler, exakteXs, summe);
+        return pruefenMitFunktionen(xs, werte, fehler, exakteXs, summe, reste);
     const bool mitExakten = exakteXs.size() == xs.size();
     std::vector<std::size_t> stellen;
     // the cost of each of their fractions
@@ -1127,20 +1167,26 @@ bool TGenauerWert::pruefen(std::span<const long double> xs, std::span<long doubl
         // other ball leaves the point to the fraction. Neither the ball's
         // work (at most what the fraction would cost) nor its outcome
         // changes which points get exact values.
+        long double rest = 0;
         if (fehler[i] == 0 && kostenJe[j] > kugelZuerstAb) {
             double arbeit = 0;
-            if (kugelWert(x, r, arbeit, kostenJe[j]) == 0 && r != 0 && std::isfinite(r) &&
-                std::fabs(r) >= LDBL_MIN) {
+            if (kugelWert(x, r, arbeit, kostenJe[j], 0, false, {}, mitResten ? &rest : nullptr) == 0 && r != 0 &&
+                std::isfinite(r) && std::fabs(r) >= LDBL_MIN) {
                 werte[i] = r;
+                if (mitResten)
+                    reste[i] = rest;
                 continue;
             }
         }
-        const int f = exakt(x, false, r);
+        const int f = exakt(x, false, r, mitResten ? &rest : nullptr);
         if (f == 12)
             continue;
         fehler[i] = f;
-        if (f == 0)
+        if (f == 0) {
             werte[i] = r;
+            if (mitResten)
+                reste[i] = rest;
+        }
     }
     // Balls cost far less than fractions where powers are high
     // (x^400-x^399+1/(x^2-2*10^12*x+10^24+1) far out); what they cannot
@@ -1148,16 +1194,21 @@ bool TGenauerWert::pruefen(std::span<const long double> xs, std::span<long doubl
     double arbeit = 0;
     for (const std::size_t i : offen) {
         long double r = 0;
+        long double rest = 0;
         const int f = arbeit > kugelArbeitJeListe
                           ? -1
-                          : kugelWert(mitExakten ? exakteXs[i] : binaerwert(xs[i]), r, arbeit, kugelArbeitJeListe);
+                          : kugelWert(mitExakten ? exakteXs[i] : binaerwert(xs[i]), r, arbeit, kugelArbeitJeListe, 0,
+                                      false, {}, mitResten ? &rest : nullptr);
         if (f == -1) {
             fehler[i] = ungenauerWert;
             alle = false;
         } else if (f != 12) {
             fehler[i] = f;
-            if (f == 0)
+            if (f == 0) {
                 werte[i] = r;
+                if (mitResten)
+                    reste[i] = rest;
+            }
         }
     }
     return alle;

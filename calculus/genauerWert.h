@@ -71,8 +71,11 @@ public:
     // summe: the values are summands of one sum (a numeric rule); a term
     // with functions then needs each value right only at the scale of the
     // sum, the largest value spread over the points.
+    // reste, where given (one per point), receives for each value made
+    // exact what the exact value lies beyond it (rounded), so that a sum
+    // of many values can be rounded once; 0 for a value that stands.
     bool pruefen(std::span<const long double> xs, std::span<long double> werte, std::span<int> fehler,
-                 std::span<const mpq_class> exakteXs = {}, bool summe = false);
+                 std::span<const mpq_class> exakteXs = {}, bool summe = false, std::span<long double> reste = {});
 
 private:
     enum class Art { zahl, variable, plus, minus, mal, geteilt, potenz, pi, euler, funktion, hoch, exp };
@@ -115,7 +118,8 @@ private:
     // arguments of sgn, in the order of the steps
     long double steigung(long double x, std::vector<long double>* sgnSteigungen = nullptr) const;
     bool pruefenMitFunktionen(std::span<const long double> xs, std::span<long double> werte,
-                              std::span<int> fehler, std::span<const mpq_class> exakteXs, bool summe);
+                              std::span<int> fehler, std::span<const mpq_class> exakteXs, bool summe,
+                              std::span<long double> reste);
     // whether the 80-bit value y at x (off from the point by up to ex)
     // needs the exact value
     // massstab: the size below which an error counts as if against it
@@ -123,7 +127,8 @@ private:
     // the exact value at x: 0 for a value in y, else the error number;
     // gelesen: with the numbers as the evaluator reads them (their 80-bit
     // values)
-    int exakt(const mpq_class& x, bool gelesen, long double& y);
+    // rest, where given, receives the exact value minus y, rounded
+    int exakt(const mpq_class& x, bool gelesen, long double& y, long double* rest = nullptr);
     // the value at x from balls at rising precision: 0 for a value in y,
     // else the error number; -1 where it stays open (the work counted in
     // arbeit went beyond grenze, or no ball separated a divisor or the
@@ -133,8 +138,11 @@ private:
     // second precision already confirms
     // sgnNullBis: for each sgn, the bound within which its argument is 0
     // (what the rounding of the point moves it by)
+    // rest: as for exakt, from the midpoint of a ball narrow enough to
+    // tell it (a wider ball is taken further while the work allows)
     int kugelWert(const mpq_class& x, long double& y, double& arbeit, double grenze, long double nullBis = 0,
-                  bool nullFrueh = false, std::span<const long double> sgnNullBis = {});
+                  bool nullFrueh = false, std::span<const long double> sgnNullBis = {},
+                  long double* rest = nullptr);
     // the estimated cost of the exact value at a point of bx bits, in
     // about nanoseconds
     double kostenBei(double bx) const;

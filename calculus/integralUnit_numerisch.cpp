@@ -10,6 +10,7 @@
 #include "calculus/regelSumme.h"
 
 #include "core/Utils.h"
+#include "core/exakteZahl.h"
 #include "core/termclss.h"
 #include "core/toleranz.h"
 #include "plotter/plotterGraphen.h"
@@ -49,17 +50,20 @@ std::string anDerStelle(const std::string& fehler, long double x)
 // term cancels (far out, 1/(x^2+2*10^12*x+10^24+20000) beside -10^12,
 // sin(x)-x near 0), it is the exact value at the point rounded once
 // (genauerWert.h); where that would cost more than a click may, no point
-// counts as defined and fehlertext says why.
+// counts as defined and fehlertext says why. reste receives what the
+// exact value of each value made exact lies beyond it (0 for the others),
+// for the rule's sum.
 std::size_t werteAn(TTermTree& t, const std::vector<long double>& xs, std::vector<long double>& ys,
-                    std::string& fehlertext, std::size_t& zuKlein)
+                    std::vector<long double>& reste, std::string& fehlertext, std::size_t& zuKlein)
 {
     ys.assign(xs.size(), 0);
+    reste.assign(xs.size(), 0);
     zuKlein = xs.size();
     std::vector<int> fehler(xs.size(), 0);
     t.treeValues(xs, ys, fehler);
     t.resetError();
     if (const std::unique_ptr<TGenauerWert> genau = TGenauerWert::lesen(t)) {
-        if (!genau->pruefen(xs, ys, fehler, {}, true)) {
+        if (!genau->pruefen(xs, ys, fehler, {}, true, reste)) {
             fehlertext = ungenaueWerteMeldung;
             return 0;
         }
@@ -67,6 +71,7 @@ std::size_t werteAn(TTermTree& t, const std::vector<long double>& xs, std::vecto
     for (std::size_t i = 0; i < xs.size(); ++i) {
         if (unterlaufFehler(fehler[i])) {
             ys[i] = 0;
+            reste[i] = 0;
             if (zuKlein == xs.size())
                 zuKlein = i;
             continue;
@@ -134,12 +139,32 @@ std::vector<long double> stuetzStellen(long double a, long double b, int n)
 }
 
 // The rule's value from its compensated sum: times (b - a)/nenner, the
-// strip width and the rule's own divisor taken once at the end. A signed
-// sum that cancels to no more than its summands' rounding is 0.
+// strip width and the rule's own divisor taken once at the end, exactly,
+// and rounded once: where the values at the nodes are exact values rounded
+// once with their remainders in the sum, this is the rule's exact sum over
+// its nodes rounded once. A signed sum that cancels to no more than its
+// summands' rounding is 0.
 long double regelWert(const TRegelSumme& summe, bool flaechenBerechnung, long double breite, long double nenner)
 {
     const long double s = flaechenBerechnung ? summe.wert() : summe.wertOhneRundungsRest();
-    return s * (breite / nenner);
+    if (s == 0 || !std::isfinite(s) || !std::isfinite(summe.restTeil()) || !std::isfinite(breite) || breite == 0)
+        return s * (breite / nenner);
+    mpq_class q = binaerwert(summe.hauptTeil()) + binaerwert(summe.restTeil());
+    q *= binaerwert(breite);
+    q /= binaerwert(nenner);
+    return gerundet(q);
+}
+
+// y + rest as summands of the sum (for an area, the amount: the rest
+// changes no sign, the value is its exact value rounded)
+void wertAddieren(TRegelSumme& summe, long double y, long double rest, long double gewicht, bool betrag)
+{
+    const long double v = gewicht * y;
+    const long double r = gewicht * rest;
+    const bool umkehren = betrag && v < 0;
+    summe.addieren(umkehren ? -v : v);
+    if (r != 0)
+        summe.restAddieren(umkehren ? -r : r);
 }
 
 } // namespace
@@ -162,11 +187,12 @@ long double TAnalysisMethoden::integrationDurchRechtecke(TTermTree& t, TRechteck
         xs[static_cast<std::size_t>(i)] = x;
     }
     std::vector<long double> ys;
+    std::vector<long double> reste;
     std::size_t zuKlein = 0;
-    const std::size_t definiert = werteAn(t, xs, ys, fehlertext, zuKlein);
+    const std::size_t definiert = werteAn(t, xs, ys, reste, fehlertext, zuKlein);
     TRegelSumme summe;
     for (std::size_t i = 0; i < definiert; ++i)
-        summe.addieren(flaechenBerechnung ? std::fabs(ys[i]) : ys[i]);
+        wertAddieren(summe, ys[i], reste[i], 1, flaechenBerechnung);
     const long double wert = regelWert(summe, flaechenBerechnung, breite, n);
     zuKleinPruefen(t, xs, zuKlein, wert, a, b, 1, fehlertext);
     return wert;
@@ -192,8 +218,9 @@ long double TAnalysisMethoden::integrationDurchSehnenTrapeze(TTermTree& t, long 
         n = 1;
     const std::vector<long double> xs = stuetzStellen(a, b, n);
     std::vector<long double> ys;
+    std::vector<long double> reste;
     std::size_t zuKlein = 0;
-    const std::size_t definiert = werteAn(t, xs, ys, fehlerText, zuKlein);
+    const std::size_t definiert = werteAn(t, xs, ys, reste, fehlerText, zuKlein);
     // Twice each strip's area over its width: y0 + y1, or for an area
     // |y0| + |y1|; where the chord crosses the axis, the two triangles
     // (y0^2 + y1^2)/(|y0| + |y1|), which is the same as splitting the
@@ -203,16 +230,16 @@ long double TAnalysisMethoden::integrationDurchSehnenTrapeze(TTermTree& t, long 
         const long double y0 = ys[i - 1];
         const long double y1 = ys[i];
         if (!flaechenBerechnung) {
-            summe.addieren(y0);
-            summe.addieren(y1);
+            wertAddieren(summe, y0, reste[i - 1], 1, false);
+            wertAddieren(summe, y1, reste[i], 1, false);
         } else if (verschiedeneVorzeichen(y0, y1)) {
             const long double p = std::fabs(y0);
             const long double q = std::fabs(y1);
             const long double s = p + q;
             summe.addieren(p * (p / s) + q * (q / s));
         } else {
-            summe.addieren(std::fabs(y0));
-            summe.addieren(std::fabs(y1));
+            wertAddieren(summe, y0, reste[i - 1], 1, true);
+            wertAddieren(summe, y1, reste[i], 1, true);
         }
     }
     const long double wert = regelWert(summe, flaechenBerechnung, b - a, 2.0L * n);
@@ -230,15 +257,16 @@ long double TAnalysisMethoden::integrationSimpson(TTermTree& t, long double a, l
     fehlerText.clear();
     const std::vector<long double> xs = stuetzStellen(a, b, n);
     std::vector<long double> ys;
+    std::vector<long double> reste;
     std::size_t zuKlein = 0;
-    const std::size_t definiert = werteAn(t, xs, ys, fehlerText, zuKlein);
+    const std::size_t definiert = werteAn(t, xs, ys, reste, fehlerText, zuKlein);
     // The weights 1, 4, 2, 4, ..., 2, 4, 1; the factor h/3 at the end.
     TRegelSumme summe;
     for (std::size_t i = 0; i < definiert; ++i) {
-        long double term = ys[i];
+        long double gewicht = 1;
         if (i > 0 && i < static_cast<std::size_t>(n))
-            term *= i % 2 != 0 ? 4 : 2;
-        summe.addieren(flaechenBerechnung ? std::fabs(term) : term);
+            gewicht = i % 2 != 0 ? 4 : 2;
+        wertAddieren(summe, ys[i], reste[i], gewicht, flaechenBerechnung);
     }
     const long double wert = regelWert(summe, flaechenBerechnung, b - a, 3.0L * n);
     zuKleinPruefen(t, xs, zuKlein, wert, a, b, 4, fehlerText);

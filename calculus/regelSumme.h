@@ -22,6 +22,10 @@ public:
         betraege += std::fabs(x);
     }
 
+    // A remainder below the last place of a summand (what its exact value
+    // lies beyond it): it joins the correction, not the amounts.
+    void restAddieren(long double r) { korrektur += r; }
+
     // An overflowed sum stays infinite (its correction is then no number).
     long double wert() const { return std::isfinite(summe) ? summe + korrektur : summe; }
 
@@ -34,6 +38,11 @@ public:
         const long double w = wert();
         return std::fabs(w) <= rundungsFaktor * LDBL_EPSILON * betraege ? 0.0L : w;
     }
+
+    // The sum as its two parts, whose exact sum is the value before its
+    // last rounding (an overflowed sum leaves the second no number).
+    long double hauptTeil() const { return summe; }
+    long double restTeil() const { return korrektur; }
 
 private:
     // The rounding a value of the function carries at a rounded node, in

@@ -776,6 +776,13 @@ bool TKugelRechner::coth(TKugel& a)
 
 bool TKugelRechner::sinCosWert(const mpf_class& x, mpf_class& s, mpf_class& c, mpf_class& fs, mpf_class& fc)
 {
+    if (letzterSinCos_ && mpf_cmp(x.get_mpf_t(), letzterSinCos_->x.get_mpf_t()) == 0) {
+        s = letzterSinCos_->s;
+        c = letzterSinCos_->c;
+        fs = letzterSinCos_->fs;
+        fc = letzterSinCos_->fc;
+        return true;
+    }
     const long ex = std::max(0L, exponent(x));
     if (ex > 20000)
         return false;
@@ -868,6 +875,7 @@ bool TKugelRechner::sinCosWert(const mpf_class& x, mpf_class& s, mpf_class& c, m
     auf(fc);
     s = sw;
     c = cw;
+    letzterSinCos_ = TSinCos{x, s, c, fs, fc};
     return true;
 }
 

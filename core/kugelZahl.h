@@ -143,4 +143,11 @@ private:
     void sinhKlein(TKugel& a);
     // sin and cos of x with absolute error bounds
     bool sinCosWert(const mpf_class& x, mpf_class& s, mpf_class& c, mpf_class& fs, mpf_class& fc);
+    // the last argument of sinCosWert and its results: sin(x) and cos(x)
+    // of one point (sin(x)^2+cos(x)^2, tan(x) = sin(x)/cos(x)) share one
+    // series
+    struct TSinCos {
+        mpf_class x, s, c, fs, fc;
+    };
+    std::optional<TSinCos> letzterSinCos_;
 };

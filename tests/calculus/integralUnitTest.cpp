@@ -438,6 +438,92 @@ TEST_F(IntegralTest, RulesSumTheValuesOfCothNearItsPole)
     EXPECT_THAT(fehler, HasSubstr(" - an der Stelle 0"));
 }
 
+// Near 0 coth(x)-1/x, x/(e^x-1), (1-cos(x))/x^2 and sin(x)/x-1 are
+// differences that the 80-bit evaluator loses; each value is then its
+// exact value rounded once, and the rule's sum of them, times the strip
+// width over the rule's divisor, is rounded once as well: the value is the
+// rule's exact sum over its binary nodes rounded once (the nearest 80-bit
+// number, not its neighbour, which the sum of the rounded values, its
+// rounding and two more for the width gave). The same far out at 10^12.
+// References: mpmath at 60 digits over the same binary nodes.
+TEST_F(IntegralTest, RulesRoundTheirExactSumOnce)
+{
+    using A = TAlgorithmenArt;
+    const struct {
+        const char* term;
+        long double a, b;
+        A art;
+        int n;
+        const char* soll;
+    } faelle[] = {
+        {"coth(x)-1/x", 1e-9L, 2e-9L, A::integralRechtsRechtecke, 10, "5.16666666666666666546837399847e-19"},
+        {"coth(x)-1/x", 1e-9L, 2e-9L, A::integralMittenRechtecke, 10, "4.99999999999999999890530993987e-19"},
+        {"coth(x)-1/x", 1e-9L, 2e-9L, A::integralTrapeze, 10, "4.99999999999999999888598090723e-19"},
+        {"coth(x)-1/x", 1e-9L, 2e-9L, A::integralLinksRechtecke, 100, "4.98333333333333333226809837319e-19"},
+        {"coth(x)-1/x", 1e-9L, 2e-9L, A::integralMittenRechtecke, 100, "4.99999999999999999905594623368e-19"},
+        {"x/(e^x-1)", 1e-9L, 2e-9L, A::integralSimpson, 10, "9.99999999250000000174957051532e-10"},
+        {"x/(e^x-1)", 1e-9L, 2e-9L, A::integralLinksRechtecke, 1000, "9.99999999250250000174832065407e-10"},
+        {"sin(x)/x-1", 1e-9L, 2e-9L, A::integralLinksRechtecke, 10, "-3.64166666666666666586807251394e-28"},
+        {"sin(x)/x-1", 1e-9L, 2e-9L, A::integralSimpson, 1000, "-3.88888888888888888815182620212e-28"},
+        {"(1-cos(x))/x^2", 1e-9L, 2e-9L, A::integralMittenRechtecke, 10, "4.99999999999999999893068803523e-10"},
+        {"(1-cos(x))/x^2", 1e12L, 1e12L + 1, A::integralTrapeze, 10, "5.38251460964562851143718004701e-26"},
+        {"sin(x)/x-1", 1e12L, 1e12L + 1, A::integralMittenRechtecke, 10, "-1.00000000000015057632514352745"},
+    };
+    for (const auto& f : faelle) {
+        auto t = baum(f.term);
+        const mpf_class soll(f.soll, 256);
+        // the last place of the reference's 80-bit neighbours
+        const mpq_class stelle = genau(std::ldexp(1.0L, std::ilogb(std::strtold(f.soll, nullptr)) - 63));
+        for (const bool flaeche : {false, true}) {
+            SCOPED_TRACE(std::string(f.term) + " on [" + std::to_string(static_cast<double>(f.a)) + "], rule " +
+                         std::to_string(static_cast<int>(f.art)) + ", n=" + std::to_string(f.n) +
+                         (flaeche ? ", area" : ""));
+            std::string fehler = "alt";
+            const long double ist = m.integralNumerisch(*t, f.a, f.b, f.n, f.art, flaeche, fehler);
+            EXPECT_EQ(fehler, "");
+            const mpq_class r = flaeche ? betrag(mpq_class(soll)) : mpq_class(soll);
+            // within the rounding once (half a unit) and the sixteenths of
+            // a unit the remainders of the values are told to
+            const double einheiten = mpq_class(betrag(genau(ist) - r) / stelle).get_d();
+            EXPECT_LE(einheiten, 0.6) << static_cast<double>(ist);
+        }
+    }
+}
+
+// A term that is 0 everywhere but written otherwise (the parts of
+// sin(x)^2+cos(x)^2-1 cancel at every node) has the rule sum 0 with the
+// tab's 5000 strips, and the area 0, within a click: each value the
+// evaluator gives as 0 is confirmed by one ball. The typed polynomial
+// (x+1)^2-x^2-2*x-1 is 0 at every node exactly.
+TEST_F(IntegralTest, RulesOfAnIdentityGiveZero)
+{
+    using A = TAlgorithmenArt;
+    const struct {
+        const char* term;
+        A art;
+        bool flaeche;
+    } faelle[] = {
+        {"sin(x)^2+cos(x)^2-1", A::integralMittenRechtecke, false},
+        {"sin(x)^2+cos(x)^2-1", A::integralSimpson, true},
+        {"ln(e^x)-x", A::integralTrapeze, false},
+        {"tan(x)*cos(x)-sin(x)", A::integralSimpson, false},
+        {"e^(ln(x))-x", A::integralMittenRechtecke, true},
+        {"(sin(x)+cos(x))^2-1-2*sin(x)*cos(x)", A::integralTrapeze, true},
+        {"(x+1)^2-x^2-2*x-1", A::integralSimpson, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.term) + " rule " + std::to_string(static_cast<int>(f.art)) +
+                     (f.flaeche ? ", area" : ""));
+        auto t = baum(f.term);
+        std::string fehler = "alt";
+        const auto start = RechenUhr::now();
+        const long double wert = m.integralNumerisch(*t, 1, 10, 5000, f.art, f.flaeche, fehler);
+        EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(), RechenUhr::langsamkeit);
+        EXPECT_EQ(fehler, "");
+        EXPECT_EQ(wert, 0);
+    }
+}
+
 // An argument that no precision tells from the edge of its domain (the
 // identity sin(x)^2+cos(x)^2 = 1 under arccos, whose 80-bit value lies a
 // unit below 1 or at it) gives no value that may have lost its digits, nor
@@ -494,6 +580,34 @@ TEST_F(IntegralTest, RulesWithCancellingFunctionsStayWithinAClick)
         EXPECT_EQ(fehler, ungenaueWerteMeldung);
         EXPECT_EQ(regel("sin(x)^2+cos(x)^2-1", 0, 10, 100, art, fehler), 0);
         EXPECT_EQ(fehler, "");
+    }
+}
+
+// The click with the tab's 5000 strips shows the rule's sum 0 of an
+// identity (it said before that the values could not be computed).
+TEST_F(IntegralTest, TheClickOfAnIdentityShowsItsSumZero)
+{
+    struct FuenftausendStreifen : AnalysisAnzeige {
+        int spinWert(const std::string&) const override { return 5000; }
+    };
+    for (const char* term : {"sin(x)^2+cos(x)^2-1", "ln(e^x)-x"}) {
+        SCOPED_TRACE(term);
+        TAnalysisMethoden klick;
+        FuenftausendStreifen tab;
+        klick.anzeige = &tab;
+        klick.berechnungAnalysis = TBerechnungAnalysis::berechneBestimmtesIntegralNumerisch;
+        tab.texte["LabeledEditFunktion"] = term;
+        tab.texte["LabeledEditFunktionsvariable"] = "x";
+        tab.grenzen("1", "10");
+        ASSERT_FALSE(
+            klick.aufbauen(term, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", klick.funktionsTermtree)
+                .empty());
+        TCalculator c;
+        const auto start = RechenUhr::now();
+        c.calcBestimmtesIntegralNumerisch(klick);
+        EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(), RechenUhr::langsamkeit);
+        EXPECT_THAT(tab.meldungen, IsEmpty());
+        EXPECT_THAT(tab.ergebnisse, Contains("Näherungswert des bestimmten Integrals: 0"));
     }
 }
 
