@@ -297,6 +297,64 @@ bool exaktOhneMehrfacheNullstelle(TTermTree& t, const TBinTreeNode* b, char v)
     return gradQ(r) == 0;
 }
 
+// Merges the solutions of the list that are one (loeserRegel::gleicheLoesung)
+// where solutions of more digits than 80 bits were noted: two that are
+// both known exactly (rational) are one only where their exact values are
+// equal, so that the simple root 1 of (x-1,00000000000000000002)^3*(x-1)
+// stays beside the triple root of the same 80-bit value. A value listed
+// without its exact one that is no short decimal is merged as before.
+// done tells
+// whether one was merged.
+void genaueDoppelteEntfernen(TSolveTermTree& t, bool& done)
+{
+    done = false;
+    struct TEintrag {
+        long double wert;
+        mpq_class q;
+        bool rational;
+        bool genau;
+    };
+    std::vector<TEintrag> eintraege;
+    std::vector<bool> vergeben(t.genaueLoesungen.size(), false);
+    for (int i = 0; i < t.loesungsListe.count(); ++i) {
+        const auto* e = dynamic_cast<const TExtended*>(t.loesungsListe.getElemN(i));
+        if (e == nullptr)
+            return;
+        const long double w = e->getValue();
+        // A value listed without its exact one is the short decimal it
+        // shows where it is one (x-1=0 lists 1); any other may be a
+        // rounding.
+        const std::optional<mpq_class> kurz = loeserRegel::getippterWert(w);
+        TEintrag neu{w, kurz ? *kurz : binaerwert(w), kurz.has_value(), false};
+        for (std::size_t j = 0; j < t.genaueLoesungen.size(); ++j)
+            if (!vergeben[j] && t.genaueLoesungen[j].wert == w) {
+                vergeben[j] = true;
+                neu = {w, t.genaueLoesungen[j].q, t.genaueLoesungen[j].rational, true};
+                break;
+            }
+        eintraege.push_back(std::move(neu));
+    }
+    std::vector<TEintrag> bleiben;
+    for (TEintrag& e : eintraege) {
+        const bool doppelt = std::any_of(bleiben.begin(), bleiben.end(), [&e](const TEintrag& b) {
+            return loeserRegel::gleicheLoesung(b.wert, e.wert) && (!(b.rational && e.rational) || b.q == e.q);
+        });
+        if (doppelt)
+            done = true;
+        else
+            bleiben.push_back(std::move(e));
+    }
+    if (!done)
+        return;
+    t.loesungsListe.clear();
+    t.genaueLoesungen.clear();
+    for (const TEintrag& e : bleiben) {
+        t.loesungsListe.insert(new TExtended(e.wert, TSolveTermTree::loesungsToleranzBei(e.wert)));
+        if (e.genau)
+            t.genaueLoesungen.push_back({e.wert, e.q, e.rational});
+    }
+}
+
 bool istGleichung(const TBinTreeNode* b)
 {
     return b != nullptr && TTermTree::knotenText(b) == "=";
@@ -387,8 +445,12 @@ void TSolveTermTree::solve(bool mitParameter, TZahlDarstellung darstellung)
                     bool doppelte = false;
                     // equal values of distinct exact zeros stay, each listed
                     if (loesungsListe.count() < 2 ||
-                        !exaktOhneMehrfacheNullstelle(*this, links.get(), loesungsVariable))
-                        loesungsListe.clearDoubles(doppelte);
+                        !exaktOhneMehrfacheNullstelle(*this, links.get(), loesungsVariable)) {
+                        if (genaueLoesungen.empty())
+                            loesungsListe.clearDoubles(doppelte);
+                        else
+                            genaueDoppelteEntfernen(*this, doppelte);
+                    }
                     if (doppelte)
                         zeile("Es liegen mehrfache Nullstellen/Lösungen vor");
                     inQuotientenUmwandeln(root->left, TExponentenTyp::minusEins);
