@@ -1488,6 +1488,17 @@ bool TSolveTermTree::nullstelleGenauProbieren(const TBinTreeNode* t, std::vector
             w = w * s + *it;
         return w;
     };
+    // a degree the long division by a root's factor would refuse is
+    // refused before the search
+    if (gradQ(k) - 1 > gradDifferenz) {
+        zeile("Lösen einer Polynomgleichung: Es kann keine Polynomdivision durchgeführt werden, da der "
+              "Grad des zu dividierenden Polynoms größer als " +
+              allgemeinerZahlText(static_cast<long double>(gradDifferenz) + 1) + " ist");
+        exponentenFehler = true;
+        solveFehlerSetzen(fehlerGradDifferenz);
+        erledigt = true;
+        return false;
+    }
     TBinTreeNode* W = teilbaumKopie(t);
     zeile("Lösen einer Polynomgleichung: Durch Probieren wird versucht, ");
     zeile("eine Lösung (mit der Schrittweite " + allgemeinerZahlText(0.5L) +
@@ -1495,15 +1506,20 @@ bool TSolveTermTree::nullstelleGenauProbieren(const TBinTreeNode* t, std::vector
     // the grid points i/2 from -50 to 50; a root found is tried again, it
     // may be a multiple one
     int i = -100;
+    auto stelle = [](int j) {
+        mpq_class s(j, 2);
+        s.canonicalize();
+        return s;
+    };
     bool gefunden = false;
     bool geschlossen = false;
     while (gradQ(k) >= 2) {
-        while (i <= 100 && sgn(wert(mpq_class(i, 2))) != 0)
+        while (i <= 100 && sgn(wert(stelle(i))) != 0)
             ++i;
         if (i > 100)
             break;
         gefunden = true;
-        const mpq_class x0(i, 2);
+        const mpq_class x0 = stelle(i);
         // (noted as exact: a root beside it of the same 80-bit value stays
         // a root of its own)
         const long double x0Wert = genaueLoesungMerken(x0, true);
@@ -1515,19 +1531,6 @@ bool TSolveTermTree::nullstelleGenauProbieren(const TBinTreeNode* t, std::vector
         zeile("Daher wird eine Polynomdivision mit " + text(L) + " durchgeführt");
         zeile("Die einzelnen Lösungsschritte einer Polynomdivision werden hier nicht angezeigt, "
               "sondern nur bei Wahl des entsprechenden Menüpunktes.");
-        // the degree the long division would refuse, refused as it does
-        if (gradQ(k) - 1 > gradDifferenz) {
-            zeile("Es konnte keine erfolgreiche Polynomdivision durchgeführt werden, da der "
-                  "Grad des zu dividierenden Polynoms größer als " +
-                  allgemeinerZahlText(static_cast<long double>(gradDifferenz) + 1) + " ist");
-            exponentenFehler = true;
-            solveFehlerSetzen(fehlerGradDifferenz);
-            delete L;
-            setzen(W, nullptr);
-            setzen(F, nullptr);
-            erledigt = true;
-            return false;
-        }
         // synthetic division, exact: the remainder is the value 0
         std::vector<mpq_class> q(k.size() - 1);
         q.back() = k.back();

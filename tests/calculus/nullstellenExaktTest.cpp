@@ -57,6 +57,10 @@ TEST(NullstellenExakt, TrueMultipleZeroStaysOne)
     // the double zero 99999999999999999999 beside the simple zero 10^20
     const Ergebnis e = nullstellen("(x-99999999999999999999)^2*(x-100000000000000000000)");
     EXPECT_THAT(e.regeln, Contains(mehrfach));
+    // and the simple zero of the same 80-bit value stays beside it
+    EXPECT_THAT(e.ergebnisse, ElementsAreArray(std::vector<std::string>{
+                                  "Folgende 2 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:",
+                                  "10^20", "10^20"}));
     // with short numbers the solver merges as before ((x-2)^2*(x-3))
     const Ergebnis k = nullstellen("x^3-7*x^2+16*x-12");
     EXPECT_THAT(k.ergebnisse, ElementsAreArray(std::vector<std::string>{
@@ -89,6 +93,8 @@ TEST(NullstellenExakt, TrialRootsAreDecidedOnTheTypedDigits)
           "1,0000000001", "2"}},
         // the simple root 1 beside the triple root of the same 80-bit value
         {"(x-1,00000000000000000002)^3*(x-1)",
+         {"Folgende 2 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:", "1", "1"}},
+        {"x^4-4,00000000000000000008*x^3+6,00000000000000000024*x^2-4,00000000000000000024*x+1,00000000000000000008",
          {"Folgende 2 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:", "1", "1"}},
     };
     for (const auto& f : faelle) {
