@@ -269,20 +269,19 @@ bool TSolveTermTree::istBlattNull(const TBinTreeNode* b)
 
 namespace {
 
-// The left side b of an equation is a polynomial in the letter v read
-// from the exact values of its numbers, one of which holds more digits than
-// the solver's 80-bit values, and it has no multiple zero (its gcd with its
-// derivative is a constant). Its distinct zeros may then share an 80-bit
-// value ((x-99999999999999999999)*(x-10^20)) without being one double zero.
-bool exaktOhneMehrfacheNullstelle(TTermTree& t, const TBinTreeNode* b, char v)
+// Whether the left side b of an equation, a polynomial in the letter v
+// read from the exact values of its numbers, one of which holds more digits
+// than the solver's 80-bit values, has a multiple zero (its gcd with its
+// derivative is no constant); nullopt where b cannot be read so.
+std::optional<bool> exaktMehrfacheNullstelle(TTermTree& t, const TBinTreeNode* b, char v)
 {
     rationalesPolynom::PolynomQ p;
     if (b == nullptr || v == '\0' || !rationalesPolynom::lesen(t, b, std::string(1, v), p))
-        return false;
+        return std::nullopt;
     polynomQ::kuerzen(p);
     // (the solver's own degree limit bounds the work of the division chain)
     if (gradQ(p) < 2 || gradQ(p) > 10 || std::all_of(p.begin(), p.end(), vomLoeserGehalten))
-        return false;
+        return std::nullopt;
     TPolynomQ a = p;
     TPolynomQ r = ableitungQ(p);
     while (gradQ(r) > 0) {
@@ -294,7 +293,79 @@ bool exaktOhneMehrfacheNullstelle(TTermTree& t, const TBinTreeNode* b, char v)
         r = std::move(rest);
     }
     // a nonzero constant remainder: gcd 1; remainder 0: gcd a of degree >= 1
-    return gradQ(r) == 0;
+    return gradQ(r) != 0;
+}
+
+// b is read so and has no multiple zero. Its distinct zeros may then share
+// an 80-bit value ((x-99999999999999999999)*(x-10^20)) without being one
+// double zero.
+bool exaktOhneMehrfacheNullstelle(TTermTree& t, const TBinTreeNode* b, char v)
+{
+    const std::optional<bool> mehrfach = exaktMehrfacheNullstelle(t, b, v);
+    return mehrfach && !*mehrfach;
+}
+
+// Merges the solutions of the list that are one (loeserRegel::gleicheLoesung)
+// where solutions of more digits than 80 bits were noted: two that are
+// both known exactly (rational) are one only where their exact values are
+// equal, so that the simple root 1 of (x-1,00000000000000000002)^3*(x-1)
+// stays beside the triple root of the same 80-bit value. A value listed
+// without its exact one that is no short decimal is merged as before.
+// done tells
+// whether one was merged.
+void genaueDoppelteEntfernen(TSolveTermTree& t, bool& done)
+{
+    done = false;
+    struct TEintrag {
+        long double wert;
+        mpq_class q;
+        bool rational;
+        bool genau;
+    };
+    std::vector<TEintrag> eintraege;
+    std::vector<bool> vergeben(t.genaueLoesungen.size(), false);
+    for (int i = 0; i < t.loesungsListe.count(); ++i) {
+        const auto* e = dynamic_cast<const TExtended*>(t.loesungsListe.getElemN(i));
+        if (e == nullptr)
+            return;
+        const long double w = e->getValue();
+        // A value listed without its exact one is the short decimal it
+        // shows where it is one (x-1=0 lists 1); any other may be a
+        // rounding.
+        const std::optional<mpq_class> kurz = loeserRegel::getippterWert(w);
+        TEintrag neu{w, kurz ? *kurz : binaerwert(w), kurz.has_value(), false};
+        for (std::size_t j = 0; j < t.genaueLoesungen.size(); ++j)
+            if (!vergeben[j] && t.genaueLoesungen[j].wert == w) {
+                vergeben[j] = true;
+                neu = {w, t.genaueLoesungen[j].q, t.genaueLoesungen[j].rational, true};
+                break;
+            }
+        eintraege.push_back(std::move(neu));
+    }
+    std::vector<TEintrag> bleiben;
+    for (TEintrag& e : eintraege) {
+        const bool doppelt = std::any_of(bleiben.begin(), bleiben.end(), [&e](const TEintrag& b) {
+            return loeserRegel::gleicheLoesung(b.wert, e.wert) && (!(b.rational && e.rational) || b.q == e.q);
+        });
+        if (doppelt)
+            done = true;
+        else
+            bleiben.push_back(std::move(e));
+    }
+    if (!done)
+        return;
+    // in ascending order, appended: the ordered insertion puts a value in
+    // front of one it counts as equal
+    std::stable_sort(bleiben.begin(), bleiben.end(), [](const TEintrag& a, const TEintrag& b) {
+        return a.wert < b.wert || (a.wert == b.wert && a.q < b.q);
+    });
+    t.loesungsListe.clear();
+    t.genaueLoesungen.clear();
+    for (const TEintrag& e : bleiben) {
+        t.loesungsListe.insertLast(new TExtended(e.wert, TSolveTermTree::loesungsToleranzBei(e.wert)));
+        if (e.genau)
+            t.genaueLoesungen.push_back({e.wert, e.q, e.rational});
+    }
 }
 
 bool istGleichung(const TBinTreeNode* b)
@@ -387,8 +458,18 @@ void TSolveTermTree::solve(bool mitParameter, TZahlDarstellung darstellung)
                     bool doppelte = false;
                     // equal values of distinct exact zeros stay, each listed
                     if (loesungsListe.count() < 2 ||
-                        !exaktOhneMehrfacheNullstelle(*this, links.get(), loesungsVariable))
-                        loesungsListe.clearDoubles(doppelte);
+                        !exaktOhneMehrfacheNullstelle(*this, links.get(), loesungsVariable)) {
+                        if (genaueLoesungen.empty()) {
+                            loesungsListe.clearDoubles(doppelte);
+                        } else {
+                            genaueDoppelteEntfernen(*this, doppelte);
+                            // a multiple zero listed once, beside a zero of
+                            // the same 80-bit value: (x-99999999999999999999)^2*(x-10^20)
+                            if (!doppelte)
+                                doppelte = exaktMehrfacheNullstelle(*this, links.get(), loesungsVariable)
+                                               .value_or(false);
+                        }
+                    }
                     if (doppelte)
                         zeile("Es liegen mehrfache Nullstellen/Lösungen vor");
                     inQuotientenUmwandeln(root->left, TExponentenTyp::minusEins);

@@ -288,9 +288,12 @@ public:
     // typed numbers hold more digits than 80 bits: p, q and r exactly, the
     // number of real roots from the sign of r, the roots exact where r = 0
     // and else found at high precision and rounded once. False, with
-    // nothing written, where the roots cannot be separated so.
+    // nothing written, where the roots cannot be separated so. genau, when
+    // given, receives the roots as computed (exact where r = 0) with
+    // whether each is exact, in the order they were computed.
     bool cardanoGenau(const std::vector<mpq_class>& k, bool doppelteAusgeben,
-                      TListe*& loesungsliste);
+                      TListe*& loesungsliste,
+                      std::vector<std::pair<mpq_class, bool>>* genau = nullptr);
 
     // --- factorising ---------------------------------------------------------------------
     // Writes the term (or the left side of the equation) as a product of
@@ -673,6 +676,13 @@ protected:
                                       TBinTreeNode*& R, long double n, long double c,
                                       long double b, long double a);
     bool nullstelleDurchProbieren(const TBinTreeNode* t, TBinTreeNode*& F, TBinTreeNode*& R);
+    // The trial search on the exact coefficients k (lowest power first) of
+    // the polynomial t whose typed numbers hold more digits than 80 bits:
+    // a grid point is a root where the exact value is 0, the division is
+    // exact and the rest keeps every digit; a cubic rest without a grid
+    // root is solved by cardanoGenau. F and R as nullstelleDurchProbieren.
+    bool nullstelleGenauProbieren(const TBinTreeNode* t, std::vector<mpq_class> k,
+                                  TBinTreeNode*& F, TBinTreeNode*& R);
     // The long division of the polynomial dividend by the polynomial
     // divisor with its numbered steps; quotient and rest (the remainder
     // fraction) are new trees or nullptr. False when one of them is no

@@ -299,7 +299,8 @@ void cardanoZeilen(Zeile&& zeile, const std::string& a, const std::string& b, co
 } // namespace
 
 bool TSolveTermTree::cardanoGenau(const std::vector<mpq_class>& k, bool doppelteAusgeben,
-                                  TListe*& loesungsliste)
+                                  TListe*& loesungsliste,
+                                  std::vector<std::pair<mpq_class, bool>>* genau)
 {
     if (k.size() != 4 || sgn(k[3]) == 0)
         return false;
@@ -356,19 +357,24 @@ bool TSolveTermTree::cardanoGenau(const std::vector<mpq_class>& k, bool doppelte
         if (wurzeln.size() != (sgn(r) < 0 ? 3U : 1U))
             return false;
     }
-    auto genau = [](const mpq_class& w) {
+    auto text = [](const mpq_class& w) {
         return genauerZahlText(TZahlDarstellung::alsDezimalZahl, w, true);
     };
-    cardanoZeilen([this](const std::string& z) { zeile(z); }, genau(A), genau(Bq), genau(Cq), genau(Dq), genau(p),
-                  genau(q));
+    cardanoZeilen([this](const std::string& z) { zeile(z); }, text(A), text(Bq), text(Cq), text(Dq), text(p),
+                  text(q));
     zeile(sgn(r) == 0 ? std::string("Im vorliegenden Fall gilt r=0")
-                      : "Im vorliegenden Fall gilt r=" + genau(r));
+                      : "Im vorliegenden Fall gilt r=" + text(r));
     loesungsliste = new TListe();
     for (const mpq_class& w : wurzeln) {
         const long double x = gerundet(w);
         auto* e = new TExtended(x, loesungsToleranzBei(x));
-        if (!loesungsliste->insert(e))
+        if (!loesungsliste->insert(e)) {
             delete e;
+            continue;
+        }
+        // (where r = 0 the roots are the exact quotients above)
+        if (genau != nullptr)
+            genau->emplace_back(w, sgn(r) == 0);
     }
     return true;
 }

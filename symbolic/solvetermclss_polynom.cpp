@@ -1260,6 +1260,19 @@ bool TSolveTermTree::nullstelleDurchProbieren(const TBinTreeNode* t, TBinTreeNod
     const auto grenzeErreicht = [this] { return simpTermTreeError.number == fehlerArbeitsGrenze; };
     if (grenzeErreicht())
         return false;
+    // A polynomial whose typed numbers hold more digits than 80 bits is
+    // searched on its exact coefficients: in 80 bits
+    // x^3-3,00000000000000000003*x+2 is 0 at -2 and 1, which are no roots.
+    {
+        std::unique_ptr<TBinTreeNode> variable;
+        long double grad = 0;
+        if (polynomErkennen(t, variable, grad) && grad >= 2 && grad <= maxTermTiefe) {
+            koeffArray k(static_cast<std::size_t>(grad) + 1, 0.0L);
+            if (koeffizientenSammeln(t, k, 0) && k.back() != 0)
+                if (auto genau = langeKoeffizienten(t, k))
+                    return nullstelleGenauProbieren(t, std::move(*genau), F, R);
+        }
+    }
     TBinTreeNode* W = teilbaumKopie(t);
     zeile("Lösen einer Polynomgleichung: Durch Probieren wird versucht, ");
     zeile("eine Lösung (mit der Schrittweite " + allgemeinerZahlText(0.5L) +
@@ -1430,4 +1443,175 @@ bool TSolveTermTree::nullstelleDurchProbieren(const TBinTreeNode* t, TBinTreeNod
     }
     R = W;
     return gefunden;
+}
+
+bool TSolveTermTree::nullstelleGenauProbieren(const TBinTreeNode* t, std::vector<mpq_class> k,
+                                              TBinTreeNode*& F, TBinTreeNode*& R)
+{
+    setzen(F, nullptr);
+    setzen(R, nullptr);
+    std::string x = onlyExistingVar(t);
+    if (x.empty())
+        x = std::string(1, loesungsVariable != '\0' ? loesungsVariable : 'x');
+    // the polynomial of the coefficients p in the normal form the
+    // simplifier leaves (powers rising from left to right), each number
+    // with all its digits
+    auto polynomBauen = [this, &x](const std::vector<mpq_class>& p) -> TBinTreeNode* {
+        auto potenz = [this, &x](std::size_t i) {
+            return i == 1 ? blattBauen(x)
+                          : knotenBauen(blattBauen(x), "^", extendKnoten(static_cast<long double>(i)));
+        };
+        TBinTreeNode* kette = nullptr;
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            const mpq_class& c = p[i];
+            if (sgn(c) == 0)
+                continue;
+            if (kette == nullptr) {
+                if (i == 0)
+                    kette = genauerZahlKnoten(c);
+                else if (c == 1)
+                    kette = potenz(i);
+                else
+                    kette = knotenBauen(genauerZahlKnoten(c), "*", potenz(i));
+                continue;
+            }
+            const mpq_class betrag = abs(c);
+            TBinTreeNode* summand =
+                betrag == 1 ? potenz(i) : knotenBauen(genauerZahlKnoten(betrag), "*", potenz(i));
+            kette = knotenBauen(kette, sgn(c) < 0 ? "-" : "+", summand);
+        }
+        return kette != nullptr ? kette : extendKnoten(0);
+    };
+    auto wert = [&k](const mpq_class& s) {
+        mpq_class w = 0;
+        for (auto it = k.rbegin(); it != k.rend(); ++it)
+            w = w * s + *it;
+        return w;
+    };
+    // a degree the long division by a root's factor would refuse is
+    // refused before the search
+    if (gradQ(k) - 1 > gradDifferenz) {
+        zeile("Lösen einer Polynomgleichung: Es kann keine Polynomdivision durchgeführt werden, da der "
+              "Grad des zu dividierenden Polynoms größer als " +
+              allgemeinerZahlText(static_cast<long double>(gradDifferenz) + 1) + " ist");
+        exponentenFehler = true;
+        solveFehlerSetzen(fehlerGradDifferenz);
+        erledigt = true;
+        return false;
+    }
+    TBinTreeNode* W = teilbaumKopie(t);
+    zeile("Lösen einer Polynomgleichung: Durch Probieren wird versucht, ");
+    zeile("eine Lösung (mit der Schrittweite " + allgemeinerZahlText(0.5L) +
+          ") im Bereich von -50 bis 50 zu finden");
+    // the grid points i/2 from -50 to 50; a root found is tried again, it
+    // may be a multiple one
+    int i = -100;
+    auto stelle = [](int j) {
+        mpq_class s(j, 2);
+        s.canonicalize();
+        return s;
+    };
+    bool gefunden = false;
+    bool geschlossen = false;
+    while (gradQ(k) >= 2) {
+        while (i <= 100 && sgn(wert(stelle(i))) != 0)
+            ++i;
+        if (i > 100)
+            break;
+        gefunden = true;
+        const mpq_class x0 = stelle(i);
+        // (noted as exact: a root beside it of the same 80-bit value stays
+        // a root of its own)
+        const long double x0Wert = genaueLoesungMerken(x0, true);
+        loesungsListe.insert(new TExtended(x0Wert, loesungsToleranzBei(x0Wert)));
+        TBinTreeNode* L = blattBauen(x);
+        if (i != 0)
+            L = knotenBauen(extendKnoten(-x0Wert), "+", L);
+        zeile("Es wurde die Lösung " + zahlText(x0Wert) + " gefunden");
+        zeile("Daher wird eine Polynomdivision mit " + text(L) + " durchgeführt");
+        zeile("Die einzelnen Lösungsschritte einer Polynomdivision werden hier nicht angezeigt, "
+              "sondern nur bei Wahl des entsprechenden Menüpunktes.");
+        // synthetic division, exact: the remainder is the value 0
+        std::vector<mpq_class> q(k.size() - 1);
+        q.back() = k.back();
+        for (std::size_t j = q.size() - 1; j >= 1; --j)
+            q[j - 1] = k[j] + x0 * q[j];
+        k = std::move(q);
+        F = F == nullptr ? L : knotenBauen(L, "*", F);
+        setzen(W, polynomBauen(k));
+        zeile("Das Ergebnis ist der Term " + text(W));
+        // a rest the closed solvers take (its typed digits kept)
+        TBinTreeNode* node = nullptr;
+        long double a = 0, b = 0, c = 0, n = 0;
+        TKindOfFunction sorte = TKindOfFunction::keine;
+        const TTermArt art = termArt(W, node, a, b, c, n, sorte);
+        delete node;
+        TBinTreeNode* F2 = nullptr;
+        TBinTreeNode* R2 = nullptr;
+        geschlossen = true;
+        switch (art) {
+        case TTermArt::linear:
+            loeseLineareGleichung(W, F2, R2, b, c);
+            break;
+        case TTermArt::potenzMitBezeichner:
+            loesePotenzgleichung(W, F2, true, R2, n, c, a);
+            break;
+        case TTermArt::quadratischMitBezeichner:
+            loeseQuadratischeGleichung(W, F2, true, R2, c, b, a);
+            break;
+        case TTermArt::biquadratischMitBezeichner:
+            loeseBiquadratischeGleichung(W, F2, true, R2, n, c, b, a);
+            break;
+        default:
+            geschlossen = false;
+            break;
+        }
+        if (geschlossen) {
+            if (F2 != nullptr)
+                F = knotenBauen(F, "*", F2);
+            setzen(W, R2);
+            break;
+        }
+        delete R2;
+        zeile("Durch Probieren wird versucht, ");
+        zeile("eine weitere Lösung im Bereich von " + allgemeinerZahlText(x0Wert) + " bis 50 zu finden");
+    }
+    bool kubisch = false;
+    if (!geschlossen && gradQ(k) == 3) {
+        // no root on the grid: the cubic rest by Cardano's formulas, on its
+        // exact coefficients
+        zeile(gefunden ? "Durch Probieren wurde keine weitere Nullstelle gefunden - "
+                       : "Durch Probieren wurde keine Nullstelle gefunden - ");
+        zeile("daher wird die kubische Gleichung " + text(W) + "=0 mit den Formeln von Cardano gelöst");
+        TListe* liste = nullptr;
+        std::vector<std::pair<mpq_class, bool>> wurzeln;
+        if (cardanoGenau(k, true, liste, &wurzeln)) {
+            kubisch = true;
+            for (const auto& [w, rational] : wurzeln) {
+                const long double v = genaueLoesungMerken(w, rational);
+                loesungsListe.insert(new TExtended(v, loesungsToleranzBei(v)));
+            }
+            std::string texte;
+            for (const auto& [w, rational] : wurzeln)
+                texte += (texte.empty() ? "" : "; ") + genauerZahlText(zahlDarstellung, w, rational);
+            zeile((wurzeln.size() == 1 ? "Die Lösung der kubischen Gleichung ist "
+                                       : "Die Lösungen der kubischen Gleichung sind ") + texte);
+        } else {
+            zeile("Die Lösungen der kubischen Gleichung ließen sich nicht trennen");
+            if (!gefunden && !faktorenModus)
+                solveFehlerSetzen(fehlerKeineNullstelleGefunden);
+        }
+        delete liste;
+    } else if (!gefunden) {
+        zeile("Durch Probieren wurde keine Nullstelle gefunden - ");
+        zeile("daher werden keine weiteren Verfahren eingesetzt");
+        if (!faktorenModus)
+            solveFehlerSetzen(fehlerKeineNullstelleGefunden);
+    } else if (!geschlossen) {
+        zeile("Durch Probieren wurde keine weitere Nullstelle gefunden - ");
+        zeile("daher werden keine weiteren Verfahren eingesetzt");
+    }
+    erledigt = true;
+    R = W;
+    return gefunden || kubisch;
 }

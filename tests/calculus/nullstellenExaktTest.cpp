@@ -57,12 +57,55 @@ TEST(NullstellenExakt, TrueMultipleZeroStaysOne)
     // the double zero 99999999999999999999 beside the simple zero 10^20
     const Ergebnis e = nullstellen("(x-99999999999999999999)^2*(x-100000000000000000000)");
     EXPECT_THAT(e.regeln, Contains(mehrfach));
+    // and the simple zero of the same 80-bit value stays beside it
+    EXPECT_THAT(e.ergebnisse, ElementsAreArray(std::vector<std::string>{
+                                  "Folgende 2 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:",
+                                  "10^20", "10^20"}));
     // with short numbers the solver merges as before ((x-2)^2*(x-3))
     const Ergebnis k = nullstellen("x^3-7*x^2+16*x-12");
     EXPECT_THAT(k.ergebnisse, ElementsAreArray(std::vector<std::string>{
                                   "Folgende 2 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:",
                                   "2", "3"}));
     EXPECT_THAT(k.regeln, Contains(mehrfach));
+}
+
+// A polynomial whose 80-bit coefficients have roots on the trial grid that
+// the typed digits do not: x^3-3,00000000000000000003*x+2 showed -2; 1; 1.
+// Its roots (mpmath) -2 - 6,7*10^(-21) and 1 -+ 10^(-10) come from the
+// exact cubic at every scale, and the steps say so.
+TEST(NullstellenExakt, TrialRootsAreDecidedOnTheTypedDigits)
+{
+    const struct {
+        const char* term;
+        std::vector<std::string> ergebnisse;
+    } faelle[] = {
+        {"x^3-3,00000000000000000003*x+2",
+         {"Folgende 3 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:", "-2", "0,9999999999",
+          "1,0000000001"}},
+        {"x^3-0,00000000000000000300000000000000000003*x+0,000000000000000000000000002",
+         {"Folgende 3 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:", "-2*10^(-9)",
+          "9,999999999*10^(-10)", "1,0000000001*10^(-9)"}},
+        {"x^3-3000000000000000000030000*x+2000000000000000000000000000000000000",
+         {"Folgende 3 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:", "-2000000000000",
+          "999999999900", "1000000000100"}},
+        {"x^4-2*x^3-3,00000000000000000003*x^2+8,00000000000000000006*x-4",
+         {"Folgende 4 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:", "-2", "0,9999999999",
+          "1,0000000001", "2"}},
+        // the simple root 1 beside the triple root of the same 80-bit value
+        {"(x-1,00000000000000000002)^3*(x-1)",
+         {"Folgende 2 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:", "1", "1"}},
+        {"x^4-4,00000000000000000008*x^3+6,00000000000000000024*x^2-4,00000000000000000024*x+1,00000000000000000008",
+         {"Folgende 2 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:", "1", "1"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        const Ergebnis e = nullstellen(f.term);
+        EXPECT_THAT(e.ergebnisse, ElementsAreArray(f.ergebnisse));
+        EXPECT_THAT(e.regeln, Not(Contains("Es wurde die Lösung -2 gefunden")));
+    }
+    EXPECT_THAT(nullstellen("x^3-3,00000000000000000003*x+2").regeln,
+                Contains("daher wird die kubische Gleichung x^3-3,00000000000000000003*x+2=0 mit den Formeln "
+                         "von Cardano gelöst"));
 }
 
 } // namespace test_nullstellenExaktTest

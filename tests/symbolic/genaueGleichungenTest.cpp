@@ -252,5 +252,60 @@ TEST(GenaueGleichungen, CardanoDecidesTheNumberOfRootsOnTheTypedDigits)
     }
 }
 
+// Polynomials of degree 3 to 5 that the trial search takes: whether a grid
+// point is a root, the division by its factor and the rest are decided on
+// the typed digits. x^3-3,00000000000000000003*x+2 has the 80-bit value 0
+// at -2 and 1, which are no roots; its roots s*(-2 - 6,7*10^(-21)) and
+// s*(1 -+ 10^(-10)) (mpmath, 25 digits) come from the exact cubic, at every
+// scale s. A root of the same 80-bit value as another stays one of its own.
+TEST(GenaueGleichungen, TrialSearchDecidesOnTheTypedDigits)
+{
+    const char* cardano = "daher wird die kubische Gleichung x^3-3,00000000000000000003*x+2=0 mit den "
+                          "Formeln von Cardano gelöst";
+    const std::vector<Fall> faelle = {
+        {"x^3-3,00000000000000000003*x+2=0",
+         {"-2", "0,9999999999", "1,0000000001"},
+         {"-2.000000000000000000006667", "0.9999999999000000000033333", "1.000000000100000000003333"},
+         "Durch Probieren wurde keine Nullstelle gefunden - "},
+        {"x^3-0,00000000000000000300000000000000000003*x+0,000000000000000000000000002=0",
+         {"-2*10^(-9)", "9,999999999*10^(-10)", "1,0000000001*10^(-9)"},
+         {"-2.000000000000000000006667e-9", "9.999999999000000000033333e-10", "1.000000000100000000003333e-9"},
+         ""},
+        {"x^3-3000000000000000000030000*x+2000000000000000000000000000000000000=0",
+         {"-2000000000000", "999999999900", "1000000000100"},
+         {"-2000000000000.000000006667", "999999999900.0000000033333", "1000000000100.000000003333"},
+         ""},
+        // (x-2)*(x^3-3,00000000000000000003*x+2): 2 by trial, the cubic rest by Cardano
+        {"x^4-2*x^3-3,00000000000000000003*x^2+8,00000000000000000006*x-4=0",
+         {"-2", "0,9999999999", "1,0000000001", "2"},
+         {"-2.000000000000000000006667", "0.9999999999000000000033333", "1.000000000100000000003333", "2"},
+         cardano},
+        // (x+1) times that
+        {"x^5-x^4-5,00000000000000000003*x^3+5,00000000000000000003*x^2+4,00000000000000000006*x-4=0",
+         {"-2", "-1", "0,9999999999", "1,0000000001", "2"},
+         {"-2.000000000000000000006667", "-1", "0.9999999999000000000033333", "1.000000000100000000003333", "2"},
+         cardano},
+        // a grid root beside a root of the same 80-bit value, with multiplicities
+        {"(x-1,00000000000000000002)^3*(x-1)=0", {"1", "1,00000000000000000002"}, {"1", "1"}, ""},
+        {"(x-1,00000000000000000002)*(x-1)=0", {"1", "1,00000000000000000002"}, {"1", "1"}, ""},
+        // (x-1)^3*(x-1,00000000000000000008) multiplied out: 1 twice by trial, then the quadratic rest
+        {"x^4-4,00000000000000000008*x^3+6,00000000000000000024*x^2-4,00000000000000000024*x+"
+         "1,00000000000000000008=0",
+         {"1", "1,00000000000000000008"},
+         {"1", "1"},
+         "Es liegen mehrfache Nullstellen/Lösungen vor"},
+        {"(x-1000000000000,00000002)*(x-1000000000000)=0",
+         {"1000000000000", "1000000000000,00000002"},
+         {"1e12", "1e12"},
+         ""},
+        {"(x-0,00000000100000000000000000002)^2*(x-0,5)*(x+0,5)=0",
+         {"-0,5", "0,00000000100000000000000000002", "0,5"},
+         {"-0.5", "1e-9", "0.5"},
+         ""},
+    };
+    for (const Fall& f : faelle)
+        pruefen(f, TZahlDarstellung::alsDezimalZahl);
+}
+
 } // namespace test_genaueGleichungenTest
 
