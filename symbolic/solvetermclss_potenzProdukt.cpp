@@ -310,7 +310,8 @@ bool TSolveTermTree::potenzProduktGleichungLoesen(const TBinTreeNode* t)
 
     const std::string P = formText(produkt);
     const std::string cText = zahlText(alsZahl(C));
-    zeile("Die linke Seite ist ein Produkt von Potenzen linearer Faktoren: " + P + "=" + cText);
+    zeile("Die Gleichung hat die Form \"Produkt von Potenzen linearer Faktoren = Zahl\": " + P + "=" +
+          cText);
     zeile("Ausmultipliziert entstünde ein Polynom vom Grad " + std::to_string(grad) +
           "; stattdessen wird f(" + variable + ")=" + P + " dort untersucht, wo f monoton ist.");
     std::string ableitung;
@@ -411,11 +412,12 @@ bool TSolveTermTree::potenzProduktGleichungLoesen(const TBinTreeNode* t)
         if (gescheitert)
             break;
         const mpq_class stelle = s ? *s : (lo + hi) / 2;
+        const std::string sText = zahlText(alsZahl(stelle));
         std::string zeileS = "Zwischen " + zahlText(alsZahl(links)) + " und " +
-                             zahlText(alsZahl(rechts)) + ": f'=0 bei " + variable +
-                             (s ? "=" : "≈") + zahlText(alsZahl(stelle));
+                             zahlText(alsZahl(rechts)) + ": f'(" + variable + ")=0 für " + variable +
+                             (s ? "=" : "≈") + sText;
         if (const auto w = h.wert(stelle))
-            zeileS += ", f(" + variable + ")" + (s ? "=" : "≈") + zahlText(*w * alsZahl(faktor));
+            zeileS += "; f(" + sText + ")" + (s ? "=" : "≈") + zahlText(*w * alsZahl(faktor));
         extremZeilen.push_back(zeileS);
         if (vorzeichen != sc)
             continue;
