@@ -4,6 +4,7 @@
 // work ran out and the click ended with a message after 0,66 s.
 
 #include "algebraFixture.h"
+#include "tests/calculus/analysisAufgabe.h"
 #include "tests/rechenUhr.h"
 
 #include "symbolic/solvetermclss.h"
@@ -119,6 +120,31 @@ TEST_F(PotenzProduktKlick, AnswersWithTheSolutionsWithinASecond)
     klick("(x-0,7)^600*(x+1,3)^400=1");
     EXPECT_THAT(tab.meldungen, ::testing::IsEmpty());
     EXPECT_THAT(tab.memo, ::testing::Contains("-0,3"));
+}
+
+// The numeric curve sketch of 1/((x-2)*((x-0,7)^500*(x+0,3)^500-x)) read
+// the coefficients of its denominator of degree 1001 eight times (to see
+// that the term is one fraction, and for the degree rules at minus and at
+// plus infinity each), a third of the click. It lists the gaps, among
+// them 0,21^500 (the denominator's value at 0 is -2*0,21^500), and the
+// limits 0 on both sides, in a child process held to 3 s of processor
+// time.
+TEST(PotenzProduktSkizze, NumericSketchOfADenominatorOfDegree1001EndsInTime)
+{
+    const std::string term = "1/((x-2)*((x-0,7)^500*(x+0,3)^500-x))";
+    const auto begrenzt = [&] {
+        const rlim_t sekunden = 3 * RechenUhr::langsamkeit;
+        const rlimit grenze{sekunden, sekunden};
+        setrlimit(RLIMIT_CPU, &grenze);
+        const AnalysisKlick k(TBerechnungAnalysis::berechneUntersuchungNumerisch, term, "-10", "10");
+        std::exit(k.hat("1,31828118568424") ? 0 : 1);
+    };
+    ASSERT_EXIT(begrenzt(), ::testing::ExitedWithCode(0), "");
+    const AnalysisKlick k(TBerechnungAnalysis::berechneUntersuchungNumerisch, term, "-10", "10");
+    EXPECT_TRUE(k.hat("Definitionslücke/n liegt/liegen bei: 1,28720395937056*10^(-339) ; 1,31828118568424 "
+                      "(vermutlich Polstelle) ; 2"));
+    EXPECT_TRUE(k.hat(term + " strebt für x gegen minus unendlich gegen 0"));
+    EXPECT_TRUE(k.hat(term + " strebt für x gegen plus unendlich gegen 0"));
 }
 
 } // namespace test_potenzProduktGleichungTest
