@@ -117,6 +117,28 @@ public:
         return exaktesVorzeichen(x);
     }
 
+    // Whether |h| stays below |c| on [lo; hi] (no zero r inside): each
+    // |x - r| is monotone there, so |h| is at most the product of the
+    // larger distances of the ends to the zeros. nullopt where that
+    // cannot be decided (the bound equals |c|, or the exact value is too
+    // long).
+    std::optional<bool> unterC(const mpq_class& lo, const mpq_class& hi)
+    {
+        std::vector<mpq_class> d;
+        for (const TNullstelle& z : n_)
+            d.push_back(std::max(abs(lo - z.r), abs(hi - z.r)));
+        TKugel h = kugel_.zahl(1);
+        bool ok = true;
+        for (std::size_t i = 0; i < n_.size() && ok; ++i) {
+            TKugel k = kugel_.zahl(d[i]);
+            ok = kugel_.potenz(k, static_cast<long>(n_[i].e)) && kugel_.mal(h, k);
+        }
+        TKugel betragC = kugel_.zahl(abs(c_));
+        if (ok && kugel_.minus(h, betragC) && !TKugelRechner::enthaeltNull(h))
+            return sgn(h.m) < 0;
+        return std::nullopt;
+    }
+
     // The value of h(x) (for the worked steps), rounded; nullopt beyond the
     // 80-bit range.
     std::optional<long double> wert(const mpq_class& x)
@@ -377,7 +399,8 @@ bool TSolveTermTree::potenzProduktGleichungLoesen(const TBinTreeNode* t)
         }
         // |h| at s against |c|: above (two solutions), equal (one double),
         // below (none); an enclosure decides where h at one of its ends is
-        // above |c|
+        // above |c| (ueber 1), or where the larger distances of its ends to
+        // the zeros bound |h| below |c| (ueber -1)
         int ueber = 0;
         mpq_class oben; // a point where |h| > |c|
         for (int schritt = 0; schritt < 400 && !s; ++schritt) {
@@ -393,6 +416,10 @@ bool TSolveTermTree::potenzProduktGleichungLoesen(const TBinTreeNode* t)
             if (!s && vorzeichen != sc && schritt >= 80)
                 break;
             if (!s && vorzeichen == sc && schritt >= 80 && schritt % 40 == 0) {
+                if (const std::optional<bool> unter = h.unterC(lo, hi); unter && *unter) {
+                    ueber = -1;
+                    break;
+                }
                 for (const mpq_class* ende : {&lo, &hi}) {
                     const std::optional<int> v = h.vorzeichen(*ende);
                     if (!v) {
@@ -419,7 +446,7 @@ bool TSolveTermTree::potenzProduktGleichungLoesen(const TBinTreeNode* t)
         if (const auto w = h.wert(stelle))
             zeileS += "; f(" + sText + ")" + (s ? "=" : "≈") + zahlText(*w * alsZahl(faktor));
         extremZeilen.push_back(zeileS);
-        if (vorzeichen != sc)
+        if (vorzeichen != sc || ueber < 0)
             continue;
         if (s) {
             const std::optional<int> v = h.vorzeichen(*s);

@@ -69,6 +69,12 @@ const TFall faelle[] = {
     {"(x-0,7)^600*(x+1,3)^400=1,2345678901234567890123",
      {-1.588922942431288376095806L, -0.6884439837262759345967579L, -0.3010563946442777644819448L,
       1.237684416630833827453596L}},
+    // three zeros: the points between them, where |f| is largest, are
+    // enclosed by halving on the sign of the logarithmic derivative
+    {"(x-0,7)^300*(x+1,3)^400*(x-2)^300=1",
+     {-1.5145964136098550051L, -1.0066979074110692807L, 0.39152913002737387854L, 1.0344329170162007549L,
+      1.7984642558838888293L, 2.134524991549402916L}},
+    {"(x-1)^11*(x+1)^10*x^3=-0,001", {0.10802990160881256397L, 0.59976088214458414361L}},
     // the same solutions in units of 10^(-9) and of 10^12
     {"(1000000000*x-0,7)^600*(1000000000*x+1,3)^400=1",
      {-1.588794992188486112063682e-9L, -0.6893906833349339174894932e-9L, -0.3e-9L,
@@ -87,6 +93,16 @@ TEST(PotenzProduktGleichung, SolutionsAgreeWithMpmath)
         for (std::size_t i = 0; i < x.size(); ++i)
             EXPECT_TRUE(nahe(x[i], f.loesungen[i])) << static_cast<double>(x[i]);
     }
+}
+
+// Between 0 and 1, |f| stays below 5: the ends of the enclosure of its
+// largest value bound it, and the equation has no solution (it was left
+// undecided before).
+TEST(PotenzProduktGleichung, NoSolutionWhereTheProductStaysBelowTheNumber)
+{
+    std::vector<std::string> schritte;
+    EXPECT_TRUE(loesungen("(x-1)^11*(x+1)^10*x^3=-5", &schritte).empty());
+    EXPECT_THAT(schritte, ::testing::Contains("f nimmt den Wert -5 nicht an: Die Gleichung hat keine Lösung"));
 }
 
 class PotenzProduktKlick : public AlgebraFixture {
