@@ -10,8 +10,12 @@
 #include "core/toleranz.h"
 #include "symbolic/Difftermclss.h"
 
+#include "platform/random.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -31,6 +35,67 @@ TGrenzWertArt uebernehmen(const grenzwertReihe::TReihenGrenzwert& g, long double
     if (g.art == TGrenzWertArt::gExistiert)
         grenzwert = g.wert;
     return g.art;
+}
+
+// The verdicts of the degree rules on the last term they read: the sketch
+// asks for minus and for plus infinity on the same simplified term, and
+// each reading multiplies out its powers (a denominator of degree 1001
+// took a tenth of a second, twice). They depend on the term's form and its
+// switches alone; a second reading of the same form takes the draws of the
+// first from the random stream, so that everything after it stays as it
+// was.
+struct TGradVerdikte {
+    const TDiffTermTree* baum = nullptr;
+    std::unique_ptr<TBinTreeNode> form;
+    TOption option;
+    bool ganz = false;
+    std::int64_t grad = 0;
+    long double koeff = 0;
+    bool gebrochen = false;
+    std::int64_t n = 0;
+    std::int64_t m = 0;
+    long double kz = 0;
+    long double kn = 0;
+    std::uint64_t zufall = 0;
+};
+
+thread_local TGradVerdikte letzteGradVerdikte;
+
+void gradVerdikteLesen(TDiffTermTree& t, TGradVerdikte& v)
+{
+    TGradVerdikte& l = letzteGradVerdikte;
+    if (l.baum == &t && l.form != nullptr && t.root != nullptr && l.option == t.option &&
+        l.form->compare(t.root) == 0) {
+        RandomUeberspringen(l.zufall);
+        v.ganz = l.ganz;
+        v.grad = l.grad;
+        v.koeff = l.koeff;
+        v.gebrochen = l.gebrochen;
+        v.n = l.n;
+        v.m = l.m;
+        v.kz = l.kz;
+        v.kn = l.kn;
+        return;
+    }
+    const std::uint64_t vorher = RandomErzeugt();
+    v.ganz = t.ganzRationalerTerm(v.grad, v.koeff);
+    if (!v.ganz)
+        v.gebrochen = t.gebrochenRationalerTerm(v.n, v.m, v.kz, v.kn);
+    l.form.reset();
+    if (!t.noError() || t.root == nullptr)
+        return;
+    l.baum = &t;
+    l.form.reset(t.root->copy());
+    l.option = t.option;
+    l.ganz = v.ganz;
+    l.grad = v.grad;
+    l.koeff = v.koeff;
+    l.gebrochen = v.gebrochen;
+    l.n = v.n;
+    l.m = v.m;
+    l.kz = v.kz;
+    l.kn = v.kn;
+    l.zufall = RandomErzeugt() - vorher;
 }
 
 }  // namespace
@@ -108,13 +173,15 @@ TGrenzWertArt TDiffMethoden::grenzWertBestimmungGegenUnendlich(
     t.option.quotientInProduktVerwandeln = false;
     t.simplify();
 
-    std::int64_t grad = 0;
-    long double koeff = 0;
-    std::int64_t n = 0;
-    std::int64_t m = 0;
-    long double kz = 0;
-    long double kn = 0;
-    if (t.ganzRationalerTerm(grad, koeff)) {
+    TGradVerdikte verdikte;
+    gradVerdikteLesen(t, verdikte);
+    std::int64_t grad = verdikte.grad;
+    long double koeff = verdikte.koeff;
+    std::int64_t n = verdikte.n;
+    std::int64_t m = verdikte.m;
+    long double kz = verdikte.kz;
+    long double kn = verdikte.kn;
+    if (verdikte.ganz) {
         regelZeile("Da es sich um ein Polynom handelt, sind der Grad n=" +
                    floatToDezimalStr(static_cast<long double>(grad)) + " des Polynoms " +
                    "und der Koeffizient " + zahlToStrGenau(zahlDarstellung, koeff) +
@@ -126,7 +193,7 @@ TGrenzWertArt TDiffMethoden::grenzWertBestimmungGegenUnendlich(
     // A sum or difference of fractions is brought into one fraction first:
     // its summands' leading terms may cancel (1/(x-1)-2/(x^2-1) tends to 0,
     // not to minus infinity), which the search along 1/x cannot see.
-    bool rational = t.gebrochenRationalerTerm(n, m, kz, kn);
+    bool rational = verdikte.gebrochen;
     // the quotient kz/kn, rounded once where it comes from exact ones
     std::optional<long double> verhaeltnis;
     if (!rational && t.rationalerTerm() && grenzBruch != nullptr) {

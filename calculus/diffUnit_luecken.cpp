@@ -1001,6 +1001,39 @@ bool stetigeFortsetzung(TDiffMethoden& m, TDiffTermTree& t, long double x, long 
     return true;
 }
 
+// b is built of numbers and the variable by +, -, * and powers with a
+// positive whole exponent: a polynomial, whatever its form.
+bool polynomAusdruck(const TDiffTermTree& t, const TBinTreeNode* b, int tiefe)
+{
+    if (b == nullptr || tiefe > TSimpTermTree::maxRekursionsTiefe)
+        return false;
+    std::int64_t n = 0;
+    switch (t.kind(b)) {
+    case TKindOfToken::ganzeZahl:
+    case TKindOfToken::kommaZahl:
+    case TKindOfToken::variable: return b->leftTree() == nullptr && b->rightTree() == nullptr;
+    case TKindOfToken::plus:
+    case TKindOfToken::minus:
+    case TKindOfToken::mal:
+        return polynomAusdruck(t, b->leftTree(), tiefe + 1) && polynomAusdruck(t, b->rightTree(), tiefe + 1);
+    case TKindOfToken::hoch:
+        return t.istPositiveGanzeZahl(b->rightTree(), n) && polynomAusdruck(t, b->leftTree(), tiefe + 1);
+    default: return false;
+    }
+}
+
+// t is a quotient of two polynomials in one variable as it stands, and so
+// one fraction already: its form tells, where gebrochenRationalerTerm reads
+// the degree of each side from its coefficients (the exact product of a
+// denominator of degree 1001 took a tenth of a second, for a fraction it
+// leaves as it is).
+bool quotientZweierPolynome(TDiffTermTree& t)
+{
+    const TBinTreeNode* b = t.root;
+    return b != nullptr && t.kind(b) == TKindOfToken::geteilt && t.varCount(b) <= 1 &&
+           polynomAusdruck(t, b->leftTree(), 0) && polynomAusdruck(t, b->rightTree(), 0);
+}
+
 }  // namespace
 
 std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenNumerisch(const TDiffTermTree& t,
@@ -1009,7 +1042,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenNumerisch(const TDi
 {
     std::unique_ptr<TDiffTermTree> kopie(t.copy());
     ersetzeTrigQuotienten(*kopie);
-    if (!kopie->gebrochenRationalerTerm())
+    if (!quotientZweierPolynome(*kopie) && !kopie->gebrochenRationalerTerm())
         kopie->inEinenBruchUmgewandelt(false);
     TOption option;
     option.hypErsetzen = true;
@@ -1059,7 +1092,7 @@ std::optional<long double> TDiffMethoden::nennerNullstellenSchranke(const TDiffT
 {
     std::unique_ptr<TDiffTermTree> kopie(t.copy());
     ersetzeTrigQuotienten(*kopie);
-    if (!kopie->gebrochenRationalerTerm())
+    if (!quotientZweierPolynome(*kopie) && !kopie->gebrochenRationalerTerm())
         kopie->inEinenBruchUmgewandelt(false);
     std::optional<long double> schranke = 0.0L;
     auto besuchen = [&](auto& selbst, const TBinTreeNode* b) -> void {

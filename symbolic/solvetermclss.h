@@ -493,6 +493,14 @@ protected:
                               long double& a);
     bool polynomErkennen(const TBinTreeNode* n, std::unique_ptr<TBinTreeNode>& variable,
                          long double& grad);
+    // Equations k*(a1*x+b1)^n1*...*(am*x+bm)^nm = d, t the left side of
+    // t = 0, with exact numbers, at least two different zeros of the
+    // factors and a degree of potenzProduktAbGrad or more: solved on the
+    // pieces where the product is monotone, with the steps; true when t has
+    // that form (the equation is then settled, or error
+    // fehlerKeinVerfahren), false with nothing written for any other t.
+    bool potenzProduktGleichungLoesen(const TBinTreeNode* t);
+    static constexpr std::uint64_t potenzProduktAbGrad = 21;
     // The inner term w of a quadratic in k^w, from the exponents U (of the
     // square) and V (of the middle summand); nullptr when they do not fit.
     TBinTreeNode* innererExponent(const TBinTreeNode* U, const TBinTreeNode* V);

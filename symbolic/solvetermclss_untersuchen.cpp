@@ -88,6 +88,10 @@ void TSolveTermTree::untersucheGleichung(TBinTreeNode*& t, bool loesen)
         break;
     }
 
+    // (read before any transformation: multiplied out, such a product
+    // has a degree no method below reaches)
+    if (loesen && potenzProduktGleichungLoesen(t))
+        return;
     if (loesen)
         gleichungUmformen(t);
     switch (solveTermTreeError.number) {
