@@ -1913,7 +1913,7 @@ TEST(Kurvendiskussion, AGapWhereTheValuesBesideItRoundToZeroOverZeroIsListed)
         // (and 2π, beyond the interval: a trigonometric term is sketched on its own one)
         {"sin(x)^2/(1-cos(x))", "Definitionslücke/n liegt/liegen bei: 0 ;"},
         {"sin(x-1)^2/(1-cos(x-1))", "Definitionslücke/n liegt/liegen bei: 1 ;"},
-        {"ln(x)/x", "Die Funktion ist nur rechts von 0 definiert: 0 ist keine Definitionslücke, sondern ein Rand des "
+        {"ln(x)/x", "Nahe 0 ist die Funktion nur rechts von 0 definiert: 0 ist keine Definitionslücke, sondern ein Rand des "
                     "Definitionsbereichs"},
     };
     for (const auto& f : faelle) {
