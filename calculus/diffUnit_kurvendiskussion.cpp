@@ -1125,8 +1125,7 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
 
 namespace {
 
-// (term: the function's text)
-void symmetrischErgaenzen(TDiffTermTree& t, const std::string& term, TSortListe& stellen)
+void symmetrischErgaenzen(TDiffTermTree& t, TSortListe& stellen)
 {
     // The solver gives a trigonometric equation one solution and its
     // neighbour (or those of an interval of them): of an even or odd
@@ -1135,7 +1134,10 @@ void symmetrischErgaenzen(TDiffTermTree& t, const std::string& term, TSortListe&
     // places of the same kind.
     if (stellen.empty() || !hatTrigonometrischeFunktion(t))
         return;
-    if (symmetrie::paritaet(term, t.funktionsVariable) == 0)
+    const std::string v = !t.funktionsVariable.empty() ? t.funktionsVariable
+                          : t.loesungsVariable != '\0'  ? std::string(1, t.loesungsVariable)
+                                                        : std::string();
+    if (symmetrie::paritaet(t, v) == 0)
         return;
     std::vector<TTPunkt*> neu;
     for (int i = 0; i < stellen.count(); ++i) {
@@ -1228,11 +1230,7 @@ bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long 
             polynomNullstellenErgaenzen(t, *nullstellen);
         if (loeserAbgebrochen)
             unvollstaendigMelden("der Funktion", "Nullstellen");
-        symmetrischErgaenzen(t,
-                             &t == funktionsTermtree.get() && !funktionsEingabe.empty()
-                                 ? funktionsEingabe
-                                 : t.gettermstring(TZahlDarstellung::alsDezimalZahl),
-                             *nullstellen);
+        symmetrischErgaenzen(t, *nullstellen);
     }
     // an exact search stopped by its work budget found nothing to count:
     // the caller refuses the sketch with its reason

@@ -5,9 +5,7 @@
 
 #include "calculus/grenzwertReihe.h"
 #include "core/exakteZahl.h"
-#include "symbolic/Inttermclss.h"
 
-#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -180,46 +178,102 @@ namespace symmetrie {
 
 namespace {
 
-// The term text with each occurrence of the variable (a name of its own,
-// not part of another) replaced by (-variable).
-std::string gespiegelt(const std::string& term, const std::string& v)
+enum class TParitaet { gerade, ungerade, keine };
+using P = TParitaet;
+
+P summe(P a, P b)
 {
-    std::string r;
-    const auto buchstabe = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; };
-    for (std::size_t i = 0; i < term.size();) {
-        if (term.compare(i, v.size(), v) == 0 && (i == 0 || !buchstabe(term[i - 1])) &&
-            (i + v.size() >= term.size() || !buchstabe(term[i + v.size()]))) {
-            r += "(-" + v + ")";
-            i += v.size();
-        } else {
-            r += term[i++];
-        }
-    }
-    return r;
+    return a == b ? a : P::keine;
 }
 
-bool nullBeiVereinfachung(const std::string& text, const std::string& v)
+P produkt(P a, P b)
 {
-    TIntTermTree t(text, v, TOption{}, 3);
-    t.build();
-    if (!t.noError())
-        return false;
-    t.begrenztAusfuehren(2000000, [&t] { t.simplify(); });
-    return t.noError() && t.gettermstring(TZahlDarstellung::alsDezimalZahl) == "0";
+    if (a == P::keine || b == P::keine)
+        return P::keine;
+    return a == b ? P::gerade : P::ungerade;
+}
+
+P funktion(TKindOfFunction f, P u)
+{
+    using F = TKindOfFunction;
+    if (u == P::gerade)
+        return P::gerade;
+    if (u == P::keine)
+        return P::keine;
+    switch (f) {
+    // odd functions of an odd argument are odd
+    case F::sinus:
+    case F::tangens:
+    case F::cotangens:
+    case F::cosecans:
+    case F::arcsinus:
+    case F::arctangens:
+    case F::sinush:
+    case F::tangensh:
+    case F::cotangensh:
+    case F::cosecansh:
+    case F::arsinush:
+    case F::artangensh:
+    case F::sqrt3:
+    case F::signum: return P::ungerade;
+    // even functions of it are even
+    case F::cosinus:
+    case F::secans:
+    case F::cosinush:
+    case F::secansh:
+    case F::abs: return P::gerade;
+    default: return P::keine;
+    }
+}
+
+P paritaetVon(const TTermTree& t, const TBinTreeNode* b, const std::string& v, int tiefe)
+{
+    // (an empty operand, as the left one of a minus sign, is 0)
+    if (b == nullptr)
+        return P::gerade;
+    if (tiefe > 300)
+        return P::keine;
+    switch (t.kind(b)) {
+    case TKindOfToken::ganzeZahl:
+    case TKindOfToken::kommaZahl:
+    case TKindOfToken::konstante: return P::gerade;
+    case TKindOfToken::variable: return TTermTree::knotenText(b) == v ? P::ungerade : P::gerade;
+    case TKindOfToken::plus:
+    case TKindOfToken::minus:
+        if (b->left == nullptr)
+            return paritaetVon(t, b->right, v, tiefe + 1);
+        return summe(paritaetVon(t, b->left, v, tiefe + 1), paritaetVon(t, b->right, v, tiefe + 1));
+    case TKindOfToken::mal:
+    case TKindOfToken::geteilt:
+        return produkt(paritaetVon(t, b->left, v, tiefe + 1), paritaetVon(t, b->right, v, tiefe + 1));
+    case TKindOfToken::hoch: {
+        const P basis = paritaetVon(t, b->left, v, tiefe + 1);
+        const P exponent = paritaetVon(t, b->right, v, tiefe + 1);
+        long double n = 0;
+        if (t.istZahl(b->right, n) && n == std::floor(n) && std::fabs(n) < 0x1p62L) {
+            if (basis != P::ungerade)
+                return basis;
+            return std::fmod(n, 2.0L) == 0 ? P::gerade : P::ungerade;
+        }
+        return basis == P::gerade && exponent == P::gerade ? P::gerade : P::keine;
+    }
+    case TKindOfToken::klammerauf:
+        return funktion(t.kindOfFunction(b->left), paritaetVon(t, b->right, v, tiefe + 1));
+    default: return P::keine;
+    }
 }
 
 }  // namespace
 
-int paritaet(const std::string& term, const std::string& variable)
+int paritaet(const TTermTree& t, const std::string& variable)
 {
-    if (variable.empty() || term.empty())
+    if (variable.empty() || t.root == nullptr)
         return 0;
-    const std::string f = "(" + term + ")";
-    const std::string g = "(" + gespiegelt(term, variable) + ")";
-    if (nullBeiVereinfachung(f + "-" + g, variable))
-        return 1;
-    if (nullBeiVereinfachung(f + "+" + g, variable))
-        return -1;
+    switch (paritaetVon(t, t.root, variable, 0)) {
+    case P::gerade: return 1;
+    case P::ungerade: return -1;
+    case P::keine: break;
+    }
     return 0;
 }
 

@@ -68,9 +68,11 @@ std::optional<TUrteil> entscheiden(const std::string& term, long double x);
 
 namespace symmetrie {
 
-// Whether the term text in the variable is even (1: f(-x) = f(x)) or odd
-// (-1: f(-x) = -f(x)) by the simplifier, which brings f(x) - f(-x) or
-// f(x) + f(-x) to 0; 0 where it shows neither.
-int paritaet(const std::string& term, const std::string& variable);
+// Whether the term t in the variable is even (1: f(-x) = f(x)) or odd
+// (-1: f(-x) = -f(x)) by its form: sums and products of even and odd
+// parts, whole powers, odd functions (sin, tan, arcsin, sqrt3, ...) and
+// even ones (cos, abs, ...) of an odd argument, any function of an even
+// one; 0 where the form shows neither.
+int paritaet(const TTermTree& t, const std::string& variable);
 
 }  // namespace symmetrie

@@ -125,6 +125,47 @@ TEST(LueckenArt, AnEdgeOfTheDomainIsNamedOnceAndOnlyNearItsPlace)
     }
 }
 
+// The solver gives a trigonometric equation one solution and its
+// neighbour: the places of an even or odd function appear on both sides
+// of 0, those of another function only where they are places.
+TEST(LueckenArt, AnEvenOrOddTrigonometricFunctionHasItsPlacesOnBothSides)
+{
+    const struct {
+        const char* term;
+        std::vector<std::string> zeilen;
+        const char* nicht;  // a mirrored place that is none, or nullptr
+    } faelle[] = {
+        {"x*sin(1/x)",
+         {"(-0,318309886183791;0) Schnittpunkt mit der x-Achse", "(0,318309886183791;0) Schnittpunkt mit der x-Achse",
+          "(-0,00315158303152268;0) Schnittpunkt mit der x-Achse"},
+         nullptr},
+        {"sin(x)^2/(1-cos(x))",
+         {"(-3,14159265358979;0) Schnittpunkt mit der x-Achse", "(3,14159265358979;0) Schnittpunkt mit der x-Achse"},
+         nullptr},
+        {"sin(x)+1", {"(-1,5707963267949;0) Schnittpunkt mit der x-Achse"}, "(1,5707963267949;0) Schnittpunkt"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        const AnalysisKlick k(B::berechneUntersuchung, f.term, "-5", "5");
+        for (const std::string& z : f.zeilen)
+            EXPECT_THAT(k.zeilen(), Contains(z));
+        if (f.nicht != nullptr) {
+            EXPECT_THAT(k.zeilen(), Not(Contains(HasSubstr(f.nicht))));
+        }
+    }
+    // every zero of the odd x*sin(1/x) on both sides, each once
+    const AnalysisKlick k(B::berechneUntersuchung, "x*sin(1/x)", "-5", "5");
+    const std::vector<std::string> z = k.zeilen();
+    const auto nullstellen = std::count_if(z.begin(), z.end(), [](const std::string& s) {
+        return s.find(";0) Schnittpunkt mit der x-Achse") != std::string::npos;
+    });
+    const auto negative = std::count_if(z.begin(), z.end(), [](const std::string& s) {
+        return s.rfind("(-", 0) == 0 && s.find(";0) Schnittpunkt mit der x-Achse") != std::string::npos;
+    });
+    EXPECT_GT(negative, 0);
+    EXPECT_EQ(nullstellen, 2 * negative);
+}
+
 }  // namespace
 
 }  // namespace test_lueckenArtTest
