@@ -298,6 +298,43 @@ int definierteSeite(TTermTree& f, long double x)
 
 } // namespace
 
+namespace {
+
+bool mitVariable(const TTermTree& t, const TBinTreeNode* b)
+{
+    return b != nullptr &&
+           (t.kind(b) == TKindOfToken::variable || mitVariable(t, b->left) || mitVariable(t, b->right));
+}
+
+// The zeros the solver finds of the bases of the powers of f whose
+// exponent holds the variable, each once (-0 is 0).
+std::vector<long double> potenzBasisNullstellen(TDiffMethoden& m, const TTermTree& f)
+{
+    std::vector<long double> stellen;
+    const auto besuchen = [&](const auto& selbst, const TBinTreeNode* b) -> void {
+        if (b == nullptr)
+            return;
+        selbst(selbst, b->left);
+        selbst(selbst, b->right);
+        if (f.kind(b) != TKindOfToken::hoch || !mitVariable(f, b->right) || !mitVariable(f, b->left))
+            return;
+        const std::unique_ptr<TSortListe> l =
+            m.nullstellenAlgebraisch(f.gettermstring(b->left, TZahlDarstellung::alsDezimalZahl), false);
+        for (int i = 0; l != nullptr && i < l->count(); ++i) {
+            const auto* z = dynamic_cast<const TExtended*>(l->getElemN(i));
+            if (z == nullptr)
+                continue;
+            const long double x = z->getValue() + 0.0L;
+            if (std::find(stellen.begin(), stellen.end(), x) == stellen.end())
+                stellen.push_back(x);
+        }
+    };
+    besuchen(besuchen, f.root);
+    return stellen;
+}
+
+}  // namespace
+
 std::string TCalculator::lueckenTextAlgebraisch(TDiffMethoden& m)
 {
     std::string text;
@@ -408,6 +445,22 @@ void TCalculator::diskussionsKopfAusgeben(TDiffMethoden& m, TSortListe& punkte, 
                 L(m, "Nahe " + F(l->wert) + " ist die Funktion nur " + std::string(seite < 0 ? "links" : "rechts") +
                          " von " + F(l->wert) + " definiert: " + F(l->wert) +
                          " ist keine Definitionslücke, sondern ein Rand des Definitionsbereichs");
+                L(m, "");
+            }
+        }
+    // The zeros of the base of a power whose exponent holds the variable
+    // where the function is defined on one side only are edges of the
+    // domain as well ((1+1/x)^x is defined left of -1 and right of 0).
+    if (!numerisch)
+        for (const long double c : potenzBasisNullstellen(m, *m.funktionsTermtree)) {
+            bool luecke = false;
+            for (int i = 0; i < m.listeVonLuecken.count() && !luecke; ++i)
+                if (const auto* l = dynamic_cast<const TLuecke*>(m.listeVonLuecken.getElemN(i)))
+                    luecke = gleicherLoeserWert(l->wert, c);
+            const int seite = luecke ? 0 : definierteSeite(*m.funktionsTermtree, c);
+            if (seite == -1 || seite == 1) {
+                L(m, "Nahe " + F(c) + " ist die Funktion nur " + std::string(seite < 0 ? "links" : "rechts") + " von " +
+                         F(c) + " definiert: " + F(c) + " ist ein Rand des Definitionsbereichs");
                 L(m, "");
             }
         }

@@ -111,7 +111,7 @@ TEST(LueckenArt, AZeroAtARemovableGapIsNamedAsTheGap)
 
 // The edge of the domain at a place two denominators share is named once,
 // and only as an edge near that place: (1+1/x)^x is defined for x > 0 and
-// for x < -1.
+// for x < -1, and -1, where the base of the power is 0, is an edge too.
 TEST(LueckenArt, AnEdgeOfTheDomainIsNamedOnceAndOnlyNearItsPlace)
 {
     for (const char* term : {"(1+1/x)^x", "(1+1/n)^n"}) {
@@ -121,6 +121,9 @@ TEST(LueckenArt, AnEdgeOfTheDomainIsNamedOnceAndOnlyNearItsPlace)
         const std::string rand = "Nahe 0 ist die Funktion nur rechts von 0 definiert: 0 ist keine Definitionslücke, "
                                  "sondern ein Rand des Definitionsbereichs";
         EXPECT_EQ(std::count(z.begin(), z.end(), rand), 1);
+        // -1 is no gap: the base 1+1/x is 0 there
+        EXPECT_THAT(z, Contains("Nahe -1 ist die Funktion nur links von -1 definiert: -1 ist ein Rand des "
+                                "Definitionsbereichs"));
         EXPECT_THAT(z, Not(Contains(HasSubstr("Die Funktion ist nur"))));
     }
 }
