@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class TAlgebraMethoden;
@@ -156,6 +157,11 @@ private:
     void schnittpunkteAusgeben(TDiffMethoden& m, TListe& l, bool winkel, bool algebraisch);
     std::string lueckenTextNumerisch(TDiffMethoden& m);
     std::string lueckenTextAlgebraisch(TDiffMethoden& m);
+    // The removable gaps the last gap line named: place and the value that
+    // closes the gap.
+    std::vector<std::pair<long double, long double>> hebbareLuecken;
+    // The places of the numeric gaps it named as poles.
+    std::vector<long double> polStellen;
     void diskussionsKopfAusgeben(TDiffMethoden& m, TSortListe& punkte, TDiskussion d, bool numerisch);
     // " (an hebbarer Lücke)" when p lies at a removable gap, else empty.
     std::string hebbarMarke(TDiffMethoden& m, const TPunkt& p, bool numerisch);

@@ -12,6 +12,7 @@
 #include "calculus/funktionsWert.h"
 #include "calculus/genaueLuecke.h"
 #include "calculus/grenzwertReihe.h"
+#include "calculus/lueckenArt.h"
 #include "core/exakteZahl.h"
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
@@ -87,6 +88,9 @@ std::string artText(P art)
     }
 }
 
+// The line of a removable gap whose closing value is 0.
+const char* const lueckeStattNullstelle = " hebbare Lücke mit dem Lückenwert 0 (keine Nullstelle)";
+
 // The line under a point that lies beyond the range the plotter draws.
 const char* const ausserhalbText =
     "(Der Punkt liegt außerhalb des darstellbaren Zahlenbereichs und wird nicht gezeichnet.)";
@@ -108,27 +112,6 @@ void punktErsetzen(TSortListe& liste, const TPunkt& p)
     if (TBase* alt = liste.findElem(&probe))
         liste.deleteElem(alt);
     liste.insert(new TTPunkt(p));
-}
-
-// Whether f grows towards the place x of a numeric gap as at a pole: the
-// place is a Newton result, known to a few units of its last digit, so f
-// may have a value there even at a pole. Beside a pole |f| grows at least
-// like 1/h as the distance h shrinks (by 1024 and more from h to h/1024);
-// beside a removable gap it stays as it is. The distances are relative to
-// the place (to the interval at 0) and far above its rounding, so no size
-// of the values decides: 10^12*(x-1)/(x-1) is removable, 10^(-9)/(x-1) a pole.
-bool waechstZurLuecke(TTermTree& f, long double x, long double breite)
-{
-    const long double fern = (x != 0 ? std::fabs(x) : breite) * 0x1p-30L;
-    const long double nah = fern / 1024;
-    for (const long double seite : {-1.0L, 1.0L}) {
-        long double yFern = 0;
-        long double yNah = 0;
-        if (funktionsWertBei(f, x + seite * fern, yFern) && funktionsWertBei(f, x + seite * nah, yNah) &&
-            std::fabs(yNah) > 32 * std::fabs(yFern))
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -166,9 +149,67 @@ bool zerlegbarerGrad(const TTermTree& t, const TBinTreeNode* b)
 
 }  // namespace
 
+namespace {
+
+// The kind of a gap and the value that closes a removable one.
+struct TLueckenEntscheid {
+    TLueckenArt art = TLueckenArt::unbekannt;
+    std::optional<long double> wert;
+};
+
+// The kind of the gap at x of the sketched function: from the exact
+// quotient of a typed rational term (genaue, its gaps), else by the limits
+// from both sides at the exact place x stands for (calculus/lueckenArt.h).
+// nullopt where neither decides.
+std::optional<TLueckenEntscheid> lueckeEntscheiden(TDiffMethoden& m, long double x, TSortListe* genaue)
+{
+    if (genaue != nullptr)
+        for (int i = 0; i < genaue->count(); ++i) {
+            const auto* l = dynamic_cast<const TLuecke*>(genaue->getElemN(i));
+            if (l == nullptr || !gleicherLoeserWert(l->wert, x))
+                continue;
+            TLueckenEntscheid e;
+            e.art = l->lueckenArt;
+            if (const auto* g = dynamic_cast<const TGenaueLuecke*>(l))
+                e.wert = g->lueckenWert;
+            return e;
+        }
+    const std::string term = !m.getippteFunktion().empty()
+                                 ? m.getippteFunktion()
+                                 : m.funktionsTermtree->gettermstring(TZahlDarstellung::alsDezimalZahl);
+    const std::optional<lueckenArt::TUrteil> u = lueckenArt::entscheiden(term, x);
+    if (!u || u->art == TLueckenArt::unbekannt)
+        return std::nullopt;
+    return TLueckenEntscheid{u->art, u->wert};
+}
+
+// The kind of a gap as its entry in the gap line names it.
+std::string lueckenArtText(const std::optional<TLueckenEntscheid>& e)
+{
+    if (!e)
+        return " (Art der Lücke nicht entschieden)";
+    switch (e->art) {
+    case TLueckenArt::hebbar: return " (hebbar)";
+    case TLueckenArt::polMit: return " (Polstelle mit Vorzeichenwechsel)";
+    case TLueckenArt::polOhne: return " (Polstelle ohne Vorzeichenwechsel)";
+    case TLueckenArt::unbekannt: break;
+    }
+    return " (Art der Lücke nicht entschieden)";
+}
+
+}  // namespace
+
 std::string TCalculator::lueckenTextNumerisch(TDiffMethoden& m)
 {
     std::string text;
+    hebbareLuecken.clear();
+    polStellen.clear();
+    // A typed rational term has the kinds of its gaps from its exact
+    // quotient (before the factorisation below changes the tree).
+    std::unique_ptr<TSortListe> genaue;
+    if (!m.listeVonLuecken.empty())
+        if (const std::optional<TDiffMethoden::TBruchFunktion> b = m.getippteBruchFunktion(*m.funktionsTermtree))
+            genaue = m.bruchLuecken(*b);
     // The factorised form cancels a common factor, so that a removable gap
     // gets its value; without gaps the factorisation (costly for a power of
     // a sum, which the solver multiplies out) has nothing to do.
@@ -193,14 +234,19 @@ std::string TCalculator::lueckenTextNumerisch(TDiffMethoden& m)
             x = p->punkt.v.x;
         else if (const auto* l = dynamic_cast<const TLuecke*>(e))
             x = l->wert;
-        long double y = 0;
         std::string eintrag = F(x);
-        if (funktionsWertBei(*m.funktionsTermtree, x, y)) {
-            if (waechstZurLuecke(*m.funktionsTermtree, x, m.grrechts - m.grlinks)) {
-                eintrag += " (vermutlich Polstelle)";
-            } else {
-                eintrag += " (vermutlich hebbar)";
+        const std::optional<TLueckenEntscheid> u = lueckeEntscheiden(m, x, genaue.get());
+        eintrag += lueckenArtText(u);
+        if (u && u->art != TLueckenArt::hebbar)
+            polStellen.push_back(x);
+        if (u && u->art == TLueckenArt::hebbar) {
+            long double y = 0;
+            // (the value from the limits; without it, as the factorised
+            // term gives it where it cancelled the common factor)
+            const bool mitWert = u->wert.has_value() ? (y = *u->wert, true) : funktionsWertBei(*m.funktionsTermtree, x, y);
+            if (mitWert) {
                 m.punktListe.insert(new TTPunkt(TVektorR2{x, y}, P::SonstigerPunkt, clWhite));
+                hebbareLuecken.emplace_back(x, y);
             }
         }
         text += (text.empty() ? "" : " ; ") + eintrag;
@@ -252,30 +298,83 @@ int definierteSeite(TTermTree& f, long double x)
 
 } // namespace
 
+namespace {
+
+bool mitVariable(const TTermTree& t, const TBinTreeNode* b)
+{
+    return b != nullptr &&
+           (t.kind(b) == TKindOfToken::variable || mitVariable(t, b->left) || mitVariable(t, b->right));
+}
+
+// The zeros the solver finds of the bases of the powers of f whose
+// exponent holds the variable, each once (-0 is 0).
+std::vector<long double> potenzBasisNullstellen(TDiffMethoden& m, const TTermTree& f)
+{
+    std::vector<long double> stellen;
+    const auto besuchen = [&](const auto& selbst, const TBinTreeNode* b) -> void {
+        if (b == nullptr)
+            return;
+        selbst(selbst, b->left);
+        selbst(selbst, b->right);
+        if (f.kind(b) != TKindOfToken::hoch || !mitVariable(f, b->right) || !mitVariable(f, b->left))
+            return;
+        const std::unique_ptr<TSortListe> l =
+            m.nullstellenAlgebraisch(f.gettermstring(b->left, TZahlDarstellung::alsDezimalZahl), false);
+        for (int i = 0; l != nullptr && i < l->count(); ++i) {
+            const auto* z = dynamic_cast<const TExtended*>(l->getElemN(i));
+            if (z == nullptr)
+                continue;
+            const long double x = z->getValue() + 0.0L;
+            if (std::find(stellen.begin(), stellen.end(), x) == stellen.end())
+                stellen.push_back(x);
+        }
+    };
+    besuchen(besuchen, f.root);
+    return stellen;
+}
+
+}  // namespace
+
 std::string TCalculator::lueckenTextAlgebraisch(TDiffMethoden& m)
 {
     std::string text;
+    hebbareLuecken.clear();
     for (int i = 0; i < m.listeVonLuecken.count(); ++i) {
         const auto* l = dynamic_cast<const TLuecke*>(m.listeVonLuecken.getElemN(i));
         if (l == nullptr || definierteSeite(*m.funktionsTermtree, l->wert) != 0)
             continue;
         std::string eintrag = F(l->wert);
-        switch (l->lueckenArt) {
+        const auto* genau = dynamic_cast<const TGenaueLuecke*>(l);
+        TLueckenArt art = l->lueckenArt;
+        long double wert = 0;
+        bool mitWert = genau != nullptr && genau->lueckenWert.has_value();
+        if (mitWert)
+            wert = *genau->lueckenWert;
+        // a gap of a term that is no quotient of polynomials: its kind by
+        // the limits from both sides at its exact place, where it has one
+        if (art == TLueckenArt::unbekannt)
+            if (const std::optional<TLueckenEntscheid> e = lueckeEntscheiden(m, l->wert, nullptr)) {
+                art = e->art;
+                mitWert = e->wert.has_value();
+                wert = e->wert.value_or(0);
+            }
+        switch (art) {
         case TLueckenArt::hebbar: {
             eintrag += " (hebbar)";
             long double y = 0;
-            const auto* genau = dynamic_cast<const TGenaueLuecke*>(l);
-            bool definiert = genau != nullptr && genau->lueckenWert.has_value();
+            bool definiert = mitWert;
             if (definiert)
-                y = *genau->lueckenWert;
+                y = wert;
             else
                 definiert = funktionsWertBei(*m.funktionsTermtree, l->wert, y);
             if (!definiert) {
                 m.funktionsTermtree->zerlegen(true);
                 definiert = funktionsWertBei(*m.funktionsTermtree, l->wert, y);
             }
-            if (definiert)
+            if (definiert) {
                 m.punktListe.insert(new TTPunkt(TVektorR2{l->wert, y}, P::SonstigerPunkt, clWhite));
+                hebbareLuecken.emplace_back(l->wert, y);
+            }
             break;
         }
         case TLueckenArt::polMit: eintrag += " (Polstelle mit Vorzeichenwechsel)"; break;
@@ -341,9 +440,27 @@ void TCalculator::diskussionsKopfAusgeben(TDiffMethoden& m, TSortListe& punkte, 
                 continue;
             const int seite = definierteSeite(*m.funktionsTermtree, l->wert);
             if (seite == -1 || seite == 1) {
-                L(m, "Die Funktion ist nur " + std::string(seite < 0 ? "links" : "rechts") + " von " + F(l->wert) +
-                         " definiert: " + F(l->wert) + " ist keine Definitionslücke, sondern ein Rand des "
-                                                       "Definitionsbereichs");
+                // (near the place only: (1+1/x)^x is defined right of 0
+                // and left of -1)
+                L(m, "Nahe " + F(l->wert) + " ist die Funktion nur " + std::string(seite < 0 ? "links" : "rechts") +
+                         " von " + F(l->wert) + " definiert: " + F(l->wert) +
+                         " ist keine Definitionslücke, sondern ein Rand des Definitionsbereichs");
+                L(m, "");
+            }
+        }
+    // The zeros of the base of a power whose exponent holds the variable
+    // where the function is defined on one side only are edges of the
+    // domain as well ((1+1/x)^x is defined left of -1 and right of 0).
+    if (!numerisch)
+        for (const long double c : potenzBasisNullstellen(m, *m.funktionsTermtree)) {
+            bool luecke = false;
+            for (int i = 0; i < m.listeVonLuecken.count() && !luecke; ++i)
+                if (const auto* l = dynamic_cast<const TLuecke*>(m.listeVonLuecken.getElemN(i)))
+                    luecke = gleicherLoeserWert(l->wert, c);
+            const int seite = luecke ? 0 : definierteSeite(*m.funktionsTermtree, c);
+            if (seite == -1 || seite == 1) {
+                L(m, "Nahe " + F(c) + " ist die Funktion nur " + std::string(seite < 0 ? "links" : "rechts") + " von " +
+                         F(c) + " definiert: " + F(c) + " ist ein Rand des Definitionsbereichs");
                 L(m, "");
             }
         }
@@ -375,20 +492,21 @@ std::string TCalculator::hebbarMarke(TDiffMethoden& m, const TPunkt& p, bool num
     // high point 1 of 1/(x^2-2*x+1-10^(-30)) beside its gaps 1 -+ 10^(-15)).
     if (numerisch && m.funktionsTermtree != nullptr && m.getippterBruch(*m.funktionsTermtree))
         return {};
-    for (int i = 0; i < m.listeVonLuecken.count(); ++i) {
-        const TBase* e = m.listeVonLuecken.getElemN(i);
-        if (numerisch) {
-            // A numeric gap is a zero of a denominator found by Newton's
-            // method; a point of the sketch at its place (to the digits of
-            // both searches) is where the function was continued.
-            if (const auto* l = dynamic_cast<const TTPunkt*>(e);
-                l != nullptr && gleicherLoeserWert(l->punkt.v.x, p.v.x))
-                return " (an hebbarer Lücke)";
-        } else if (const auto* l = dynamic_cast<const TLuecke*>(e);
-                   l != nullptr && l->lueckenArt == TLueckenArt::hebbar && gleicherLoeserWert(l->wert, p.v.x)) {
+    // the removable gaps the gap line named
+    for (const auto& [x, y] : hebbareLuecken)
+        if (gleicherLoeserWert(x, p.v.x))
             return " (an hebbarer Lücke)";
-        }
-    }
+    if (!numerisch)
+        return {};
+    // A numeric gap of undecided kind is a zero of a denominator found by
+    // Newton's method; a point of the sketch at its place (to the digits of
+    // both searches) is where the factorised term continued the function.
+    for (int i = 0; i < m.listeVonLuecken.count(); ++i)
+        if (const auto* l = dynamic_cast<const TTPunkt*>(m.listeVonLuecken.getElemN(i));
+            l != nullptr && gleicherLoeserWert(l->punkt.v.x, p.v.x))
+            return std::find(polStellen.begin(), polStellen.end(), l->punkt.v.x) == polStellen.end()
+                       ? " (an hebbarer Lücke)"
+                       : std::string();
     return {};
 }
 
@@ -422,7 +540,13 @@ void TCalculator::diskussionsPunkteAusgeben(TDiffMethoden& m, TSortListe& punkte
         std::string extra;
         if (p.art == P::SchnittpunktYAchse && aufDerXAchse(m, p.v.y))
             extra = "(ist ebenfalls Schnittpunkt mit der x-Achse)";
-        zeile += M;
+        // a gap is never a zero: where the function was continued at a
+        // removable gap through the x-axis, the line names the gap and the
+        // value that closes it
+        if (!M.empty() && p.art == P::SchnittpunktXAchse)
+            zeile = "(" + F(p.v.x) + ";" + F(numerisch ? m.gezeigterWert(p) : p.v.y) + ")" + lueckeStattNullstelle;
+        else
+            zeile += M;
         if (wendeArt(p.art))
             m.wendePunktliste.insertLast(new TTPunkt(p));
         if (mitPunkten) {

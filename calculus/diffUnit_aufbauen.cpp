@@ -4,12 +4,16 @@
 
 #include "calculus/diffUnit.h"
 #include "calculus/genaueLuecke.h"
+#include "calculus/lueckenArt.h"
 
 #include "calculus/funktionsWert.h"
 
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
 #include "calculus/unbekannteFunktion.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -271,6 +275,41 @@ bool TDiffMethoden::faktorisierteForm(TIntTermTree& tree)
     return true;
 }
 
+namespace {
+
+// The solver gives the zeros of a trigonometric denominator as one
+// solution and its neighbour: of an even or odd function those lie on one
+// side of 0 (the gaps 0 and 2*pi of sin(x)^2/(1-cos(x))). The gaps
+// mirrored at 0 are gaps as well.
+void lueckenSymmetrischErgaenzen(TIntTermTree& t, TSortListe& luecken)
+{
+    if (luecken.empty() || !hatTrigonometrischeFunktion(t))
+        return;
+    const std::string v = !t.funktionsVariable.empty() ? t.funktionsVariable
+                          : t.loesungsVariable != '\0'  ? std::string(1, t.loesungsVariable)
+                                                        : std::string();
+    if (symmetrie::paritaet(t, v) == 0)
+        return;
+    std::vector<TLuecke*> neu;
+    for (int i = 0; i < luecken.count(); ++i) {
+        const auto* l = dynamic_cast<const TLuecke*>(luecken.getElemN(i));
+        // (an exact gap keeps its own list: a list holds one class)
+        if (l == nullptr || dynamic_cast<const TGenaueLuecke*>(l) != nullptr || l->wert == 0)
+            continue;
+        bool da = false;
+        for (int j = 0; j < luecken.count() && !da; ++j)
+            if (const auto* k = dynamic_cast<const TLuecke*>(luecken.getElemN(j)))
+                da = gleicherLoeserWert(k->wert, -l->wert);
+        if (!da)
+            neu.push_back(new TLuecke(-l->wert, l->lueckenArt));
+    }
+    for (TLuecke* l : neu)
+        if (!luecken.insert(l))
+            delete l;
+}
+
+}  // namespace
+
 std::string TDiffMethoden::diskussionsTermVorbereiten(TIntTermTree& tree, bool numerisch)
 {
     // (the gaps of a sum of many fractions: one budget for the work)
@@ -292,8 +331,11 @@ std::string TDiffMethoden::diskussionsTermVorbereiten(TIntTermTree& tree, bool n
             l = bruchLuecken(*b);
             lueckenUnvollstaendig = false;
         }
-    if (l == nullptr)
+    if (l == nullptr) {
         l = numerisch ? definitionsLueckenNumerisch(tree, grlinks, grrechts) : definitionsLueckenAlgebraisch(tree);
+        if (!numerisch)
+            lueckenSymmetrischErgaenzen(tree, *l);
+    }
     TSortListe* roh = l.release();
     listeVonLuecken.merge(roh);
     delete roh;

@@ -4,6 +4,7 @@
 // note for constant functions and the behaviour at infinity.
 
 #include "calculus/diffUnit.h"
+#include "calculus/lueckenArt.h"
 
 #include "calculus/fuehrenderTerm.h"
 #include "calculus/funktionsWert.h"
@@ -1122,6 +1123,44 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
     return true;
 }
 
+namespace {
+
+void symmetrischErgaenzen(TDiffTermTree& t, TSortListe& stellen)
+{
+    // The solver gives a trigonometric equation one solution and its
+    // neighbour (or those of an interval of them): of an even or odd
+    // function that holds the places on one side of 0 only (the zeros
+    // 1/(k*pi) of x*sin(1/x) for k > 0). Its places mirrored at 0 are
+    // places of the same kind.
+    if (stellen.empty() || !hatTrigonometrischeFunktion(t))
+        return;
+    const std::string v = !t.funktionsVariable.empty() ? t.funktionsVariable
+                          : t.loesungsVariable != '\0'  ? std::string(1, t.loesungsVariable)
+                                                        : std::string();
+    if (symmetrie::paritaet(t, v) == 0)
+        return;
+    std::vector<TTPunkt*> neu;
+    for (int i = 0; i < stellen.count(); ++i) {
+        const auto* p = static_cast<const TTPunkt*>(stellen.getElemN(i));
+        const long double x = -p->punkt.v.x;
+        if (x == 0)
+            continue;
+        bool da = false;
+        for (int j = 0; j < stellen.count() && !da; ++j)
+            da = gleicherLoeserWert(static_cast<const TTPunkt*>(stellen.getElemN(j))->punkt.v.x, x);
+        if (!da) {
+            auto* q = p->copy();
+            q->punkt.v.x = x;
+            neu.push_back(q);
+        }
+    }
+    for (TTPunkt* q : neu)
+        if (!stellen.insert(q))
+            delete q;
+}
+
+}  // namespace
+
 bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long double li,
                                          long double re, std::unique_ptr<TSortListe>& nullstellen,
                                          std::optional<long double>& yAchsenAbschnitt)
@@ -1191,6 +1230,7 @@ bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long 
             polynomNullstellenErgaenzen(t, *nullstellen);
         if (loeserAbgebrochen)
             unvollstaendigMelden("der Funktion", "Nullstellen");
+        symmetrischErgaenzen(t, *nullstellen);
     }
     // an exact search stopped by its work budget found nothing to count:
     // the caller refuses the sketch with its reason

@@ -6,6 +6,7 @@
 #include "calculus/exaktesPolynomIntern.h"
 #include "calculus/funktionsWert.h"
 #include "calculus/genaueLuecke.h"
+#include "calculus/lueckenArt.h"
 #include "calculus/genauerWert.h"
 
 #include "core/Utils.h"
@@ -797,10 +798,17 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraischSonstig(
             if (!vollstaendig)
                 lueckenAufwandMelden();
         }
-        for (int i = 0; i < loesungen->count(); ++i)
-            ergebnis->insert(new TLuecke(
-                static_cast<const TExtended*>(loesungen->getElemN(i))->getValue(),
-                TLueckenArt::unbekannt));
+        // (a zero two denominators share, as 1/x in (1+1/x)^x, is one gap;
+        // -0 is 0)
+        for (int i = 0; i < loesungen->count(); ++i) {
+            const long double x = static_cast<const TExtended*>(loesungen->getElemN(i))->getValue() + 0.0L;
+            bool da = false;
+            for (int j = 0; j < ergebnis->count() && !da; ++j)
+                da = static_cast<const TLuecke*>(ergebnis->getElemN(j))->wert == x;
+            auto l = std::make_unique<TLuecke>(x, TLueckenArt::unbekannt);
+            if (!da && ergebnis->insert(l.get()))
+                l.release();
+        }
     };
     besuchen(besuchen, kopie->root);
     if (exakte->empty())
@@ -1034,6 +1042,46 @@ bool quotientZweierPolynome(TDiffTermTree& t)
            polynomAusdruck(t, b->leftTree(), 0) && polynomAusdruck(t, b->rightTree(), 0);
 }
 
+// The exact zero of the denominator nenner (its text nennerText) that
+// Newton's result x stands for, rounded once; x where none is found.
+// Beside a zero where the denominator's value is only the rounding of its
+// parts Newton's method stops anywhere within that stretch (e^x-1 is 0 in
+// 80 bits for |x| below 5*10^(-20), and the search ended at
+// 2,54*10^(-20)). The stretch is widened from the last place of x until
+// the 80-bit values on its ends tell the zero from its rounding; its
+// simplest fraction,
+// or fraction times pi, is the place where the denominator is exactly 0
+// there. The values only choose which place is tried; the exact zero
+// decides (e^x-1-10^(-25) is not 0 at 0, and its gap stays where Newton's
+// method found it). The stretch stays within 2^(-20) of the interval's
+// width (breite), so that it does not reach a zero of its own.
+long double exakteNennerStelle(TDiffTermTree& nenner, const std::string& nennerText, long double x,
+                               long double breite)
+{
+    if (!std::isfinite(x))
+        return x;
+    long double h = std::fabs(x) * std::numeric_limits<long double>::epsilon();
+    if (h == 0)
+        h = std::numeric_limits<long double>::denorm_min();
+    long double gx = 0;
+    if (!definiert(nenner, x, gx))
+        return x;
+    for (; h <= breite * 0x1p-20L; h *= 2) {
+        long double gl = 0;
+        long double gr = 0;
+        if (!definiert(nenner, x - h, gl) || !definiert(nenner, x + h, gr))
+            continue;
+        // the sign changes across the stretch, or the values on both ends
+        // are far beyond the one at x (a zero of even order)
+        const bool wechsel = (gl < 0 && gr > 0) || (gl > 0 && gr < 0);
+        if (wechsel || (gl != 0 && gr != 0 && std::fabs(gl) > 16 * std::fabs(gx) && std::fabs(gr) > 16 * std::fabs(gx)))
+            break;
+    }
+    const std::optional<lueckenArt::TStelle> s = lueckenArt::nullstelleUnter(
+        nennerText, lueckenArt::kandidaten(x, h), [](const lueckenArt::TStelle&) { return true; });
+    return s && std::isfinite(s->wert) ? s->wert : x;
+}
+
 }  // namespace
 
 std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenNumerisch(const TDiffTermTree& t,
@@ -1050,6 +1098,14 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenNumerisch(const TDi
     option.quotientInProduktVerwandeln = true;
     auto ergebnisListe = std::make_unique<TSortListe>();
     lueckenExaktGesucht = true;
+    // (a place two denominators share is one gap)
+    const auto einfuegen = [&ergebnisListe](TTPunkt* p) {
+        bool da = false;
+        for (int j = 0; j < ergebnisListe->count() && !da; ++j)
+            da = lueckenStelle(ergebnisListe->getElemN(j)) == p->punkt.v.x;
+        if (da || !ergebnisListe->insert(p))
+            delete p;
+    };
     auto besuchen = [&](auto& selbst, const TBinTreeNode* b) -> void {
         if (b == nullptr)
             return;
@@ -1064,7 +1120,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenNumerisch(const TDi
         // where x^2 alone is rounded by 2^17) tell nothing of its sign.
         if (const std::optional<std::vector<TReelleWurzel>> exakt = exakteNennerNullstellenIn(nennerText, li, re)) {
             for (const TReelleWurzel& w : *exakt)
-                ergebnisListe->insert(new TTPunkt(TVektorR2{w.gerundet, 0}, TPunktArt::SchnittpunktXAchse, clBlue));
+                einfuegen(new TTPunkt(TVektorR2{w.gerundet, 0}, TPunktArt::SchnittpunktXAchse, clBlue));
             return;
         }
         lueckenExaktGesucht = false;
@@ -1078,8 +1134,11 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenNumerisch(const TDi
         auto punkte = nullPunkteMitNewton(nenner, li, re, false, gemeldet, fehler, abgebrochen);
         if (punkte == nullptr)
             return;
-        for (int i = 0; i < punkte->count(); ++i)
-            ergebnisListe->insert(punkte->getElemN(i)->copy());
+        for (int i = 0; i < punkte->count(); ++i) {
+            auto* p = static_cast<TTPunkt*>(punkte->getElemN(i)->copy());
+            p->punkt.v.x = exakteNennerStelle(nenner, nennerText, p->punkt.v.x, re - li);
+            einfuegen(p);
+        }
         if (abgebrochen)
             melden("Das Newton-Verfahren wurde nach der Bestimmung von " +
                    floatToDezimalStr(maxNewtonErgebnisse) + " Definitionslücken abgebrochen");

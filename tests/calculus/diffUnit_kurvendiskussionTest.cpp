@@ -1910,10 +1910,13 @@ TEST(Kurvendiskussion, AGapWhereTheValuesBesideItRoundToZeroOverZeroIsListed)
         const char* term;
         const char* zeile;
     } faelle[] = {
-        // (and 2π, beyond the interval: a trigonometric term is sketched on its own one)
-        {"sin(x)^2/(1-cos(x))", "Definitionslücke/n liegt/liegen bei: 0 ;"},
-        {"sin(x-1)^2/(1-cos(x-1))", "Definitionslücke/n liegt/liegen bei: 1 ;"},
-        {"ln(x)/x", "Die Funktion ist nur rechts von 0 definiert: 0 ist keine Definitionslücke, sondern ein Rand des "
+        // (the solver's gaps 0 and 2π, and -2π of the even function; each
+        // removable with the value 2)
+        {"sin(x)^2/(1-cos(x))", "Definitionslücke/n liegt/liegen bei: -6,28318530717959 (hebbar) ; 0 (hebbar) ; "
+                                "6,28318530717959 (hebbar)"},
+        // (1+2π is no place the expansion is given exactly: its kind is not named)
+        {"sin(x-1)^2/(1-cos(x-1))", "Definitionslücke/n liegt/liegen bei: 1 (hebbar) ; 7,28318530717959"},
+        {"ln(x)/x", "Nahe 0 ist die Funktion nur rechts von 0 definiert: 0 ist keine Definitionslücke, sondern ein Rand des "
                     "Definitionsbereichs"},
     };
     for (const auto& f : faelle) {

@@ -72,12 +72,16 @@ std::vector<std::string> skizzenZeilen(const char* term, bool numerisch, const c
     return a.loesungsweg;
 }
 
-// Whether that sketch marks a point "(an hebbarer Lücke)".
+// Whether that sketch marks a point "(an hebbarer Lücke)", or names a
+// point where the function was continued through the x-axis as the
+// removable gap it is.
 bool lueckeMarkiert(const char* term, bool numerisch, const char* links, const char* rechts)
 {
     const std::vector<std::string> zeilen = skizzenZeilen(term, numerisch, links, rechts);
-    return std::any_of(zeilen.begin(), zeilen.end(),
-                       [](const std::string& z) { return z.find("(an hebbarer Lücke)") != std::string::npos; });
+    return std::any_of(zeilen.begin(), zeilen.end(), [](const std::string& z) {
+        return z.find("(an hebbarer Lücke)") != std::string::npos ||
+               z.find(") hebbare Lücke mit dem Lückenwert 0 (keine Nullstelle)") != std::string::npos;
+    });
 }
 
 // The curve sketch marks a point "(an hebbarer Lücke)" only where it lies
@@ -144,11 +148,11 @@ TEST(KleineKoeffizienten, GapOrEdgeOfTheDomainAtItsOwnScale)
         c.calcUntersuchung(m, TDiskussion::vollstaendig, false);
         std::string luecke, rand;
         const std::string lueckenZeile = "Definitionslücke/n liegt/liegen bei: ";
-        const std::string randZeile = "Die Funktion ist nur ";
+        const std::string randZeile = " ist die Funktion nur ";
         for (const std::string& z : a.loesungsweg) {
             if (z.compare(0, lueckenZeile.size(), lueckenZeile) == 0)
                 luecke = z.substr(lueckenZeile.size());
-            if (z.compare(0, randZeile.size(), randZeile) == 0)
+            if (z.find(randZeile) != std::string::npos)
                 rand = z;
         }
         if (f.luecke == nullptr) {

@@ -942,13 +942,13 @@ TEST_F(AnalysisTabTest, CurveSketchingOfRationalFunctions)
     tippen("LabeledEditRechteGrenze", "5");
     klick("BitBtnAnalysisBerechne");
     memo = zeilen("MemoAnalysisLoesungsweg");
-    EXPECT_THAT(memo, Contains("Definitionslücke/n liegt/liegen bei: 1 (vermutlich hebbar)"));
-    // A pole by the growth towards the gap, not by the size of the values:
+    EXPECT_THAT(memo, Contains("Definitionslücke/n liegt/liegen bei: 1 (hebbar)"));
+    // The kind from the term, not from the size of the values:
     // 10^12*x*(x-1)/(x-1) is removable though its value there is 10^12.
     tippen("LabeledEditFunktion", "10^12*x*(x-1)/(x-1)");
     klick("BitBtnAnalysisBerechne");
     EXPECT_THAT(zeilen("MemoAnalysisLoesungsweg"),
-                Contains("Definitionslücke/n liegt/liegen bei: 1 (vermutlich hebbar)"));
+                Contains("Definitionslücke/n liegt/liegen bei: 1 (hebbar)"));
     tippen("LabeledEditFunktion", "(x^2-1)/(x-1)");
     klick("BitBtnAnalysisBerechne");
     memo = zeilen("MemoAnalysisLoesungsweg");
@@ -1563,7 +1563,7 @@ TEST_F(AnalysisTabTest, CurveSketchTextsReadAsTheyShould)
     klick("BitBtnAnalysisBerechne");
     auto memo = zeilen("MemoAnalysisLoesungsweg");
     EXPECT_THAT(memo, Not(Contains(HasSubstr("Definitionslücke/n liegt/liegen bei"))));
-    EXPECT_THAT(memo, Contains("Die Funktion ist nur rechts von 0 definiert: 0 ist keine Definitionslücke, sondern "
+    EXPECT_THAT(memo, Contains("Nahe 0 ist die Funktion nur rechts von 0 definiert: 0 ist keine Definitionslücke, sondern "
                                "ein Rand des Definitionsbereichs"));
     EXPECT_THAT(memo, Not(Contains(HasSubstr("trigonometrischen"))));
 

@@ -1,0 +1,280 @@
+// The kind of a gap decided on the term: its exact place and the limits
+// from both sides by expansion.
+
+#include "calculus/lueckenArt.h"
+
+#include "calculus/grenzwertReihe.h"
+#include "core/exakteZahl.h"
+
+#include <cmath>
+#include <limits>
+
+namespace lueckenArt {
+
+namespace {
+
+using grenzwertReihe::TZiel;
+
+mpq_class abgerundet(const mpq_class& q)
+{
+    mpz_class z;
+    mpz_fdiv_q(z.get_mpz_t(), q.get_num_mpz_t(), q.get_den_mpz_t());
+    return mpq_class(z);
+}
+
+// The simplest fraction in [links; rechts], 0 < links <= rechts, by the
+// continued fraction of the two ends (at most tiefe more steps).
+std::optional<mpq_class> einfachsterPositiver(const mpq_class& links, const mpq_class& rechts, int tiefe)
+{
+    const mpq_class ganz = abgerundet(links);
+    if (ganz == links)
+        return links;
+    if (ganz + 1 <= rechts)
+        return mpq_class(ganz + 1);
+    if (tiefe == 0)
+        return std::nullopt;
+    const std::optional<mpq_class> r = einfachsterPositiver(1 / (rechts - ganz), 1 / (links - ganz), tiefe - 1);
+    if (!r)
+        return std::nullopt;
+    mpq_class q = ganz + 1 / *r;
+    q.canonicalize();
+    return q;
+}
+
+std::string bruchText(const mpq_class& q)
+{
+    return q.get_den() == 1 ? q.get_num().get_str() : "(" + q.get_num().get_str() + "/" + q.get_den().get_str() + ")";
+}
+
+}  // namespace
+
+TStelle stelle(const mpq_class& q, bool mitPi)
+{
+    TStelle s;
+    s.bruch = q;
+    s.mitPi = mitPi && q != 0;
+    if (!s.mitPi) {
+        s.text = bruchText(q);
+        s.wert = gerundet(q);
+    } else {
+        s.text = q == 1 ? "pi" : q == -1 ? "-pi" : bruchText(q) + "*pi";
+        // (rounded once, from the exact value of the text)
+        s.wert = grenzwertReihe::konstanterWert(s.text).value_or(std::numeric_limits<long double>::quiet_NaN());
+    }
+    return s;
+}
+
+std::optional<mpq_class> einfachsterBruch(const mpq_class& links, const mpq_class& rechts)
+{
+    if (links > rechts)
+        return std::nullopt;
+    std::optional<mpq_class> q;
+    if (links <= 0 && rechts >= 0)
+        q = mpq_class(0);
+    else if (rechts < 0)
+        q = einfachsterPositiver(-rechts, -links, 80);
+    else
+        q = einfachsterPositiver(links, rechts, 80);
+    if (!q || q->get_den() > (mpz_class(1) << 40))
+        return std::nullopt;
+    if (rechts < 0)
+        *q = -*q;
+    return q;
+}
+
+std::optional<mpq_class> kuerzesteDezimalzahl(long double x, long double d)
+{
+    if (!std::isfinite(x) || x == 0)
+        return std::nullopt;
+    const mpq_class X = binaerwert(x);
+    const mpq_class D = binaerwert(d);
+    const int stellen = static_cast<int>(std::floor(std::log10(std::fabs(x))));
+    for (int k = 1; k <= 21; ++k) {
+        // x to k significant digits: n * 10^e
+        const int e = stellen - k + 1;
+        mpz_class zehn;
+        mpz_ui_pow_ui(zehn.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(e)));
+        const mpq_class skala = e <= 0 ? mpq_class(zehn) : mpq_class(1, 1) / mpq_class(zehn);
+        const mpq_class y = X * skala;
+        mpz_class n = abgerundet(y + mpq_class(1, 2)).get_num();
+        mpq_class q = mpq_class(n) / skala;
+        q.canonicalize();
+        if (abs(q - X) <= D)
+            return q;
+    }
+    return std::nullopt;
+}
+
+std::vector<TStelle> kandidaten(long double x, long double d)
+{
+    std::vector<TStelle> ergebnis;
+    if (!std::isfinite(x) || !std::isfinite(d))
+        return ergebnis;
+    const std::optional<mpq_class> einfach = einfachsterBruch(binaerwert(x - d), binaerwert(x + d));
+    if (einfach)
+        ergebnis.push_back(stelle(*einfach, false));
+    // typed data are short decimals: the one with the fewest digits (a
+    // stretch of 3*10^(-17) at 10^(-9) holds 1/999999986 as well)
+    if (const std::optional<mpq_class> q = kuerzesteDezimalzahl(x, d); q && (!einfach || *q != *einfach))
+        ergebnis.push_back(stelle(*q, false));
+    // x/pi is rounded twice more (pi and the quotient): the stretch grows
+    // by those roundings
+    constexpr long double pi = 3.14159265358979323846264338327950288L;
+    const long double rundung = 4 * std::numeric_limits<long double>::epsilon() * std::fabs(x / pi);
+    const long double mitte = x / pi;
+    const long double breite = d / pi + rundung;
+    if (const auto q = einfachsterBruch(binaerwert(mitte - breite), binaerwert(mitte + breite));
+        q && *q != 0 && q->get_den() <= 1000)
+        ergebnis.push_back(stelle(*q, true));
+    return ergebnis;
+}
+
+std::optional<TStelle> nullstelleUnter(const std::string& term, const std::vector<TStelle>& stellen,
+                                       const std::function<bool(const TStelle&)>& gleich)
+{
+    for (const TStelle& s : stellen) {
+        const grenzwertReihe::TFunktionsWert w = grenzwertReihe::wertAnDerStelle(term, s.text);
+        if (w.entschieden && w.definiert && w.rational && w.bruch == 0 && gleich(s))
+            return s;
+    }
+    return std::nullopt;
+}
+
+std::optional<TUrteil> entscheiden(const std::string& term, long double x)
+{
+    // the listed place is the exact one rounded once, or a Newton result
+    // brought to its last digits: a few units of its last place
+    const long double d = 4 * std::numeric_limits<long double>::epsilon() * std::fabs(x);
+    for (const TStelle& s : kandidaten(x, d)) {
+        const grenzwertReihe::TFunktionsWert w = grenzwertReihe::wertAnDerStelle(term, s.text);
+        if (!w.entschieden || w.definiert)
+            continue;
+        TUrteil u;
+        u.stelle = s;
+        const grenzwertReihe::TReihenGrenzwert l = grenzwertReihe::bestimmen(term, TZiel::links, s.text);
+        const grenzwertReihe::TReihenGrenzwert r = grenzwertReihe::bestimmen(term, TZiel::rechts, s.text);
+        using G = TGrenzWertArt;
+        const auto unendlich = [](G a) { return a == G::gPlusUnendlich || a == G::gMinusUnendlich; };
+        if (l.art == G::gExistiert && r.art == G::gExistiert) {
+            // the same number only where the exact forms are the same
+            const bool gleich = l.rational && r.rational
+                                    ? l.bruch == r.bruch
+                                    : !l.rational && !r.rational && !l.exakt.empty() && l.exakt == r.exakt;
+            if (gleich) {
+                u.art = TLueckenArt::hebbar;
+                u.wert = l.wert;
+            }
+        } else if (unendlich(l.art) && unendlich(r.art)) {
+            u.art = l.art == r.art ? TLueckenArt::polOhne : TLueckenArt::polMit;
+        }
+        return u;
+    }
+    return std::nullopt;
+}
+
+}  // namespace lueckenArt
+
+namespace symmetrie {
+
+namespace {
+
+enum class TParitaet { gerade, ungerade, keine };
+using P = TParitaet;
+
+P summe(P a, P b)
+{
+    return a == b ? a : P::keine;
+}
+
+P produkt(P a, P b)
+{
+    if (a == P::keine || b == P::keine)
+        return P::keine;
+    return a == b ? P::gerade : P::ungerade;
+}
+
+P funktion(TKindOfFunction f, P u)
+{
+    using F = TKindOfFunction;
+    if (u == P::gerade)
+        return P::gerade;
+    if (u == P::keine)
+        return P::keine;
+    switch (f) {
+    // odd functions of an odd argument are odd
+    case F::sinus:
+    case F::tangens:
+    case F::cotangens:
+    case F::cosecans:
+    case F::arcsinus:
+    case F::arctangens:
+    case F::sinush:
+    case F::tangensh:
+    case F::cotangensh:
+    case F::cosecansh:
+    case F::arsinush:
+    case F::artangensh:
+    case F::sqrt3:
+    case F::signum: return P::ungerade;
+    // even functions of it are even
+    case F::cosinus:
+    case F::secans:
+    case F::cosinush:
+    case F::secansh:
+    case F::abs: return P::gerade;
+    default: return P::keine;
+    }
+}
+
+P paritaetVon(const TTermTree& t, const TBinTreeNode* b, const std::string& v, int tiefe)
+{
+    // (an empty operand, as the left one of a minus sign, is 0)
+    if (b == nullptr)
+        return P::gerade;
+    if (tiefe > 300)
+        return P::keine;
+    switch (t.kind(b)) {
+    case TKindOfToken::ganzeZahl:
+    case TKindOfToken::kommaZahl:
+    case TKindOfToken::konstante: return P::gerade;
+    case TKindOfToken::variable: return TTermTree::knotenText(b) == v ? P::ungerade : P::gerade;
+    case TKindOfToken::plus:
+    case TKindOfToken::minus:
+        if (b->left == nullptr)
+            return paritaetVon(t, b->right, v, tiefe + 1);
+        return summe(paritaetVon(t, b->left, v, tiefe + 1), paritaetVon(t, b->right, v, tiefe + 1));
+    case TKindOfToken::mal:
+    case TKindOfToken::geteilt:
+        return produkt(paritaetVon(t, b->left, v, tiefe + 1), paritaetVon(t, b->right, v, tiefe + 1));
+    case TKindOfToken::hoch: {
+        const P basis = paritaetVon(t, b->left, v, tiefe + 1);
+        const P exponent = paritaetVon(t, b->right, v, tiefe + 1);
+        long double n = 0;
+        if (t.istZahl(b->right, n) && n == std::floor(n) && std::fabs(n) < 0x1p62L) {
+            if (basis != P::ungerade)
+                return basis;
+            return std::fmod(n, 2.0L) == 0 ? P::gerade : P::ungerade;
+        }
+        return basis == P::gerade && exponent == P::gerade ? P::gerade : P::keine;
+    }
+    case TKindOfToken::klammerauf:
+        return funktion(t.kindOfFunction(b->left), paritaetVon(t, b->right, v, tiefe + 1));
+    default: return P::keine;
+    }
+}
+
+}  // namespace
+
+int paritaet(const TTermTree& t, const std::string& variable)
+{
+    if (variable.empty() || t.root == nullptr)
+        return 0;
+    switch (paritaetVon(t, t.root, variable, 0)) {
+    case P::gerade: return 1;
+    case P::ungerade: return -1;
+    case P::keine: break;
+    }
+    return 0;
+}
+
+}  // namespace symmetrie

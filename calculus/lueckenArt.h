@@ -1,0 +1,78 @@
+#pragma once
+
+// The kind of a gap of a term, decided on the term: the exact place its
+// rounded place stands for (a fraction, or a fraction times pi) and the
+// limits from both sides there by expansion (calculus/grenzwertReihe.h).
+// No value of the term near the place decides anything; the 80-bit
+// evaluation only confirms that a rounded place is the exact one.
+
+#include "calculus/diffUnit.h"
+
+#include <gmpxx.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lueckenArt {
+
+// An exact place: the fraction bruch, or bruch times pi; its text for
+// grenzwertReihe ("1/3", "-2*pi") and its value rounded once.
+struct TStelle {
+    mpq_class bruch;
+    bool mitPi = false;
+    std::string text;
+    long double wert = 0;
+};
+
+// The simplest fraction in [links; rechts] (the smallest denominator, and
+// with it the smallest amount); nullopt where its denominator would exceed
+// 2^40 (no place typed as a short number is so).
+std::optional<mpq_class> einfachsterBruch(const mpq_class& links, const mpq_class& rechts);
+
+// The decimal with the fewest significant digits (at most 21) within d
+// of x; nullopt where there is none or x is 0.
+std::optional<mpq_class> kuerzesteDezimalzahl(long double x, long double d);
+
+// The exact places within d of x: the simplest fraction, the shortest
+// decimal and the simplest fraction times pi in [x-d; x+d].
+std::vector<TStelle> kandidaten(long double x, long double d);
+
+// The place q, or q times pi (mitPi).
+TStelle stelle(const mpq_class& q, bool mitPi);
+
+// The first of the places where the term text is exactly 0 and that
+// gleich confirms as the place a rounded zero stands for; nullopt where
+// there is none.
+std::optional<TStelle> nullstelleUnter(const std::string& term, const std::vector<TStelle>& stellen,
+                                       const std::function<bool(const TStelle&)>& gleich);
+
+// The verdict on a gap.
+struct TUrteil {
+    TLueckenArt art = TLueckenArt::unbekannt;
+    // The value that closes a removable gap (both limits), rounded once.
+    std::optional<long double> wert;
+    TStelle stelle;
+};
+
+// The gap of the term text at the rounded place x: its exact place (within
+// a few units of the last place of x) where the term has no value exactly,
+// and its kind from both one-sided limits there: removable where they are
+// the same number, a pole with or without a change of sign where both are
+// infinite, unbekannt otherwise or where a limit is undecided. nullopt
+// where no exact place of a gap is found.
+std::optional<TUrteil> entscheiden(const std::string& term, long double x);
+
+}  // namespace lueckenArt
+
+namespace symmetrie {
+
+// Whether the term t in the variable is even (1: f(-x) = f(x)) or odd
+// (-1: f(-x) = -f(x)) by its form: sums and products of even and odd
+// parts, whole powers, odd functions (sin, tan, arcsin, sqrt3, ...) and
+// even ones (cos, abs, ...) of an odd argument, any function of an even
+// one; 0 where the form shows neither.
+int paritaet(const TTermTree& t, const std::string& variable);
+
+}  // namespace symmetrie

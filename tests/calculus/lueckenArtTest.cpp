@@ -1,0 +1,174 @@
+#include "calculus/lueckenArt.h"
+
+#include "tests/calculus/analysisAufgabe.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace test_lueckenArtTest {
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using B = TBerechnungAnalysis;
+
+const std::string lueckenZeile = "Definitionslücke/n liegt/liegen bei: ";
+
+// The gap line of a sketch ("" where there is none).
+std::string lueckenText(const AnalysisKlick& k)
+{
+    for (const std::string& z : k.zeilen())
+        if (z.compare(0, lueckenZeile.size(), lueckenZeile) == 0)
+            return z.substr(lueckenZeile.size());
+    return {};
+}
+
+// The simplest fraction of a stretch: the one with the smallest
+// denominator, 0 where the stretch holds 0.
+TEST(LueckenArt, SimplestFractionOfAStretch)
+{
+    const struct {
+        mpq_class links, rechts, bruch;
+    } faelle[] = {
+        {mpq_class(-1, 10), mpq_class(1, 10), 0},
+        {mpq_class(3, 10), mpq_class(4, 10), mpq_class(1, 3)},
+        {mpq_class(-4, 10), mpq_class(-3, 10), mpq_class(-1, 3)},
+        {mpq_class(2), mpq_class(5, 2), 2},
+        {mpq_class(999999999, 1000000000000000000), mpq_class(1000000001, 1000000000000000000),
+         mpq_class(1, 1000000000)},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.links.get_str() + " " + f.rechts.get_str());
+        const std::optional<mpq_class> q = lueckenArt::einfachsterBruch(f.links, f.rechts);
+        ASSERT_TRUE(q.has_value());
+        EXPECT_EQ(*q, f.bruch);
+    }
+}
+
+// The numeric sketch names a gap's kind only where the term decides it:
+// by the limits from both sides at its exact place, or from the exact
+// quotient of a typed rational term. The place of a gap where the
+// denominator is 0 in 80 bits over a stretch is its exact zero (Newton's
+// search on e^x-1 stopped at 2,54*10^(-20)), at every scale.
+TEST(LueckenArt, NumericGapsAreDecidedOnTheTerm)
+{
+    const struct {
+        const char* term;
+        const char* links;
+        const char* rechts;
+        const char* luecken;
+    } faelle[] = {
+        {"x/(e^x-1)", "-5", "5", "0 (hebbar)"},
+        {"(x-10^12)/(e^(x-10^12)-1)", "999999999995", "1000000000005", "1000000000000 (hebbar)"},
+        {"(x-10^(-9))/(e^(x-10^(-9))-1)", "-1E-8", "1E-8", "10^(-9) (hebbar)"},
+        {"sin(x)/x", "-5", "5", "0 (hebbar)"},
+        {"10^12*sin(x)/x", "-5", "5", "0 (hebbar)"},
+        {"(x^2-1)/(x-1)", "-5", "5", "1 (hebbar)"},
+        {"1/(x^2-2)", "-5", "5",
+         "-1,4142135623731 (Polstelle mit Vorzeichenwechsel) ; 1,4142135623731 (Polstelle mit Vorzeichenwechsel)"},
+        {"1/sin(x)", "-4", "4",
+         "-3,14159265358979 (Polstelle mit Vorzeichenwechsel) ; 0 (Polstelle mit Vorzeichenwechsel) ; "
+         "3,14159265358979 (Polstelle mit Vorzeichenwechsel)"},
+        {"1/(x*e^x)^2", "-5", "5", "0 (Polstelle ohne Vorzeichenwechsel)"},
+        // left 0, right plus infinity: no kind is claimed
+        {"e^(1/x)", "-5", "5", "0 (Art der Lücke nicht entschieden)"},
+        // an irrational place of a term that is no quotient of polynomials
+        {"x/(e^x-2)", "-5", "5", "0,693147180559945 (Art der Lücke nicht entschieden)"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        const AnalysisKlick k(B::berechneUntersuchungNumerisch, f.term, f.links, f.rechts);
+        EXPECT_EQ(lueckenText(k), f.luecken);
+        EXPECT_LE(k.sekunden, 1.0 * RechenUhr::langsamkeit);
+    }
+}
+
+// A gap is never a zero: where the function is continued through the
+// x-axis at a removable gap, the sketch names the gap and its value, in
+// both sketches, and the gap of a term that is no quotient of polynomials
+// gets its kind from the limits.
+TEST(LueckenArt, AZeroAtARemovableGapIsNamedAsTheGap)
+{
+    for (const B b : {B::berechneUntersuchung, B::berechneUntersuchungNumerisch})
+        for (const char* term : {"(x-1)^2/((x-1)*e^x)", "(x-1)^2/(x-1)"}) {
+            SCOPED_TRACE(std::string(term) + (b == B::berechneUntersuchung ? "" : " numerisch"));
+            const AnalysisKlick k(b, term, "-5", "5");
+            EXPECT_EQ(lueckenText(k), "1 (hebbar)");
+            EXPECT_THAT(k.zeilen(), Contains("(1;0) hebbare Lücke mit dem Lückenwert 0 (keine Nullstelle)"));
+            EXPECT_THAT(k.zeilen(), Not(Contains(HasSubstr("(1;0) Schnittpunkt mit der x-Achse"))));
+        }
+    // the other zero stays one
+    const AnalysisKlick k(B::berechneUntersuchung, "(x-1)*(x-2)/((x-1)*e^x)", "-5", "5");
+    EXPECT_THAT(k.zeilen(), Contains("(2;0) Schnittpunkt mit der x-Achse"));
+    EXPECT_EQ(lueckenText(k), "1 (hebbar)");
+}
+
+// The edge of the domain at a place two denominators share is named once,
+// and only as an edge near that place: (1+1/x)^x is defined for x > 0 and
+// for x < -1, and -1, where the base of the power is 0, is an edge too.
+TEST(LueckenArt, AnEdgeOfTheDomainIsNamedOnceAndOnlyNearItsPlace)
+{
+    for (const char* term : {"(1+1/x)^x", "(1+1/n)^n"}) {
+        SCOPED_TRACE(term);
+        const AnalysisKlick k(B::berechneUntersuchung, term, "-5", "5");
+        const std::vector<std::string> z = k.zeilen();
+        const std::string rand = "Nahe 0 ist die Funktion nur rechts von 0 definiert: 0 ist keine Definitionslücke, "
+                                 "sondern ein Rand des Definitionsbereichs";
+        EXPECT_EQ(std::count(z.begin(), z.end(), rand), 1);
+        // -1 is no gap: the base 1+1/x is 0 there
+        EXPECT_THAT(z, Contains("Nahe -1 ist die Funktion nur links von -1 definiert: -1 ist ein Rand des "
+                                "Definitionsbereichs"));
+        EXPECT_THAT(z, Not(Contains(HasSubstr("Die Funktion ist nur"))));
+    }
+}
+
+// The solver gives a trigonometric equation one solution and its
+// neighbour: the places of an even or odd function appear on both sides
+// of 0, those of another function only where they are places.
+TEST(LueckenArt, AnEvenOrOddTrigonometricFunctionHasItsPlacesOnBothSides)
+{
+    const struct {
+        const char* term;
+        std::vector<std::string> zeilen;
+        const char* nicht;  // a mirrored place that is none, or nullptr
+    } faelle[] = {
+        {"x*sin(1/x)",
+         {"(-0,318309886183791;0) Schnittpunkt mit der x-Achse", "(0,318309886183791;0) Schnittpunkt mit der x-Achse",
+          "(-0,00315158303152268;0) Schnittpunkt mit der x-Achse"},
+         nullptr},
+        {"sin(x)^2/(1-cos(x))",
+         {"(-3,14159265358979;0) Schnittpunkt mit der x-Achse", "(3,14159265358979;0) Schnittpunkt mit der x-Achse"},
+         nullptr},
+        {"sin(x)+1", {"(-1,5707963267949;0) Schnittpunkt mit der x-Achse"}, "(1,5707963267949;0) Schnittpunkt"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        const AnalysisKlick k(B::berechneUntersuchung, f.term, "-5", "5");
+        for (const std::string& z : f.zeilen)
+            EXPECT_THAT(k.zeilen(), Contains(z));
+        if (f.nicht != nullptr) {
+            EXPECT_THAT(k.zeilen(), Not(Contains(HasSubstr(f.nicht))));
+        }
+    }
+    // every zero of the odd x*sin(1/x) on both sides, each once
+    const AnalysisKlick k(B::berechneUntersuchung, "x*sin(1/x)", "-5", "5");
+    const std::vector<std::string> z = k.zeilen();
+    const auto nullstellen = std::count_if(z.begin(), z.end(), [](const std::string& s) {
+        return s.find(";0) Schnittpunkt mit der x-Achse") != std::string::npos;
+    });
+    const auto negative = std::count_if(z.begin(), z.end(), [](const std::string& s) {
+        return s.rfind("(-", 0) == 0 && s.find(";0) Schnittpunkt mit der x-Achse") != std::string::npos;
+    });
+    EXPECT_GT(negative, 0);
+    EXPECT_EQ(nullstellen, 2 * negative);
+}
+
+}  // namespace
+
+}  // namespace test_lueckenArtTest
