@@ -70,7 +70,79 @@ void TSimpTermTree::linksRotieren(TBinTreeNode*& b)
 // Right association
 // ---------------------------------------------------------------------------
 
+// With factoring, the work on a chain repeats itself: factoring at a node
+// left-associates its right operand again, which the walk down that operand
+// then associates to the right once more, so that the same rest of the chain
+// is worked on again and again, about 2^n times for n operands. The step on
+// a subtree that took no unreine step depends only on the subtree and the
+// state (see TFixpunkt); within one outermost call it is done once for each
+// picture and state, and its result (or that it changed nothing) is taken
+// again, with its draws made, wherever the same picture comes back (unless
+// results are not to be remembered, see teilergebnisseNutzen).
 void TSimpTermTree::rechtsAssoziierenVereinfachen(TBinTreeNode*& b, bool ausklammern)
+{
+    if (b == nullptr || b->left == nullptr)
+        return;
+    if (!ausklammern || !teilergebnisseNutzen) {
+        rechtsAssoziierenSchritt(b, ausklammern);
+        return;
+    }
+    // (the results are kept for the outermost call only)
+    struct TAufruf {
+        TSimpTermTree& baum;
+        explicit TAufruf(TSimpTermTree& b) : baum(b) { ++baum.rechtsAufrufe_; }
+        ~TAufruf()
+        {
+            if (--baum.rechtsAufrufe_ == 0) {
+                baum.rechtsErgebnisse_.clear();
+                baum.naechstesRechtsErgebnis_ = 0;
+            }
+        }
+        TAufruf(const TAufruf&) = delete;
+        TAufruf& operator=(const TAufruf&) = delete;
+    };
+    const TAufruf aufruf(*this);
+    // A leaf operand, or a subtree the walk finishes at once, is not
+    // pictured: that costs more than the step.
+    TAbbild vorher;
+    bool merkbar = false;
+    if (innererKnoten(b) && simpintern::hatOperanden(b->left) && gesund() &&
+        rekursionsTiefe_ < maxFixpunktTiefe) {
+        vorher.aufnehmen(*this, b);
+        merkbar = merkbaresAbbild(vorher);
+    }
+    const std::uint32_t zustand = passZustand(TSchritt::rechtsAssoziieren);
+    if (merkbar)
+        for (const TTeilergebnis& t : rechtsErgebnisse_)
+            if (gleicherStand(t, zustand, vorher)) {
+                nachziehenWie(t);
+                if (t.ergebnis != nullptr) {
+                    TBinTreeNode* kopie = teilbaumKopie(t.ergebnis.get());
+                    delete b;
+                    b = kopie;
+                }
+                return;
+            }
+    const std::uint64_t unreinVorher = unreineSchritte_;
+    const std::uint64_t zuegeVorher = zuege_;
+    const std::uint64_t richtungVorher = richtungGelesen_;
+    const bool richtung = rueckwaerts;
+    rechtsAssoziierenSchritt(b, true);
+    if (!merkbar || unreineSchritte_ != unreinVorher || !gesund())
+        return;
+    TTeilergebnis t;
+    t.zustand = zustand;
+    t.richtungGelesen = richtungGelesen_ != richtungVorher;
+    t.richtung = richtung;
+    t.zuege = zuege_ - zuegeVorher;
+    if (!vorher.identisch(b))
+        t.ergebnis.reset(teilbaumKopie(b));
+    t.form = std::move(vorher);
+    simpintern::ringAufnehmen(rechtsErgebnisse_, naechstesRechtsErgebnis_, maxRechtsErgebnisse,
+                              std::move(t));
+}
+
+void TSimpTermTree::rechtsAssoziierenSchritt(TBinTreeNode*& b, bool ausklammern)
 {
     if (b == nullptr || b->left == nullptr)
         return;

@@ -3,9 +3,13 @@
 #include "simptermclssTestHilfe.h"
 
 #include "platform/random.h"
+#include "tests/rechenUhr.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -263,6 +267,105 @@ TEST(SimpNormalform, TheSameSeedGivesTheSameText)
             EXPECT_FALSE(texte[0].empty());
         }
     }
+}
+
+
+// The switch sets of the algebra page: none, factoring (simplified twice, as
+// the page does), multiplied out, and multiplied out with binomials and
+// quotients as products.
+TOption schalterSatz(int satz)
+{
+    TOption option;
+    option.ergebnisTeilFaktorisieren = satz == 1;
+    option.trigPythagorasAnwenden = satz == 1;
+    option.quotientInProduktVerwandeln = satz == 1 || satz == 3;
+    option.ausmultiplizieren = satz >= 2;
+    option.binomAufloesen = satz >= 2;
+    return option;
+}
+
+std::string reihe(int n, const std::function<std::string(int)>& glied, const char* zeichen)
+{
+    std::string s;
+    for (int i = 1; i <= n; ++i)
+        s += (i > 1 ? zeichen : "") + glied(i);
+    return s;
+}
+
+// With factoring, every rotation of a sum left-associated the rest of it
+// again, which was then rotated once more: about 2^n steps for n summands,
+// and from twenty fractions on the work budget ran out.
+TEST(SimpNormalform, ALongSumOfFractionsIsSimplifiedInTime)
+{
+    const std::string term =
+        reihe(20, [](int i) { return "1/(x-" + std::to_string(i) + ")"; }, "+");
+    for (int satz = 0; satz < 4; ++satz) {
+        SCOPED_TRACE(satz);
+        TSimpTermTree original(term, TOption{});
+        original.build();
+        RandomSeed(1);
+        auto t = gebaut(term, schalterSatz(satz));
+        const auto start = RechenUhr::now();
+        t->simplify();
+        const std::chrono::duration<double> dauer = RechenUhr::now() - start;
+        ASSERT_TRUE(t->noError()) << t->getErrorText();
+        EXPECT_LT(dauer.count(), 1.0 * RechenUhr::langsamkeit);
+        EXPECT_EQ(t->getterm(TZahlDarstellung::alsDezimalZahl).rfind("1/(x-20)+1/(x-19)+", 0), 0u);
+        for (const long double x : {0.5L, 25.25L, 1.0E12L}) {
+            for (TSimpTermTree* baum : {&original, t.get()})
+                baum->varSetRecord['x'] = {true, x};
+            const long double soll = original.compute(original.root, TKindOfCompute::other, 0, 0);
+            const long double ist = t->compute(t->root, TKindOfCompute::other, 0, 0);
+            EXPECT_NEAR(static_cast<double>(ist / soll), 1.0, 1e-12) << static_cast<double>(x);
+        }
+    }
+}
+
+// The steps of the right association with factoring are remembered within
+// one call and taken again where the same subtree comes back: the texts, the
+// errors and the next draw are those of doing every step.
+TEST(SimpNormalform, RememberedChainStepsKeepTheResultsAndTheDraws)
+{
+    const std::vector<std::string> terme = {
+        reihe(9, [](int i) { return "1/(x-" + std::to_string(i) + ")"; }, "+"),
+        reihe(10, [](int i) { return std::to_string(2 * i) + "*x^" + std::to_string(i); }, "-"),
+        reihe(8, [](int i) { return "a*" + std::string(1, static_cast<char>('b' + i)); }, "+"),
+        reihe(7, [](int i) { return "x^" + std::to_string(i) + "*(x+1)"; }, "+"),
+        reihe(8, [](int i) { return std::to_string(6 * i) + "*a^" + std::to_string(i % 3); },
+              "+"),
+        reihe(6, [](int i) { return "(x+" + std::to_string(i) + ")^2"; }, "-"),
+        reihe(8, [](int i) { return i % 2 == 1 ? "x" : std::to_string(i) + ",5"; }, "+"),
+        reihe(7, [](int i) { return "sin(x)^" + std::to_string(i % 3 + 1); }, "+"),
+        // lg is l*g: every error of such a term reads as the unknown function
+        "(t+t-x+b-a)*(8/t)*(4/3)*(a-k+x)*(2+8)/t+lg(x)",
+        "((10^(-9))-x+k+3)*(x-a+b-6,2)*(1*k)*(6+x-9,2)",
+        "1/(x-1)+1/(x-2)+1/0+1/(x-3)",
+        "x+x+((x+1+k)*a*(x/11)*2*(x-4-pi-x+x-a))+(-11)",
+    };
+    for (const std::string& term : terme)
+        for (int satz = 0; satz < 4; ++satz) {
+            SCOPED_TRACE(term + " / " + std::to_string(satz));
+            auto ergebnis = [&](bool merken) {
+                TSimpTermTree t(term, schalterSatz(satz));
+                t.build();
+                TSimpTermTreePruefer::teilergebnisseNutzen(t, merken);
+                RandomSeed(7);
+                t.simplify();
+                if (satz == 1 && t.noError()) {
+                    t.option.ausmultiplizieren = false;
+                    t.simplify();
+                }
+                std::vector<std::string> werte = {std::to_string(t.simpTermTreeError.number),
+                                                  t.getErrorText()};
+                if (t.root != nullptr && t.noError()) {
+                    werte.push_back(t.getterm(TZahlDarstellung::alsBruch));
+                    werte.push_back(t.getterm(TZahlDarstellung::alsDezimalZahl));
+                }
+                werte.push_back(std::to_string(Random(1 << 30)));
+                return werte;
+            };
+            EXPECT_EQ(ergebnis(true), ergebnis(false));
+        }
 }
 
 } // namespace
