@@ -1159,8 +1159,15 @@ private:
     // outermost call (rechtsAufrufe_ counts the calls running): the result,
     // or nullptr where the step changed nothing. Kept apart from the other
     // steps' results, which they would push out.
+    // nurGesehen: the step changed its subtree once; its result is kept
+    // when it comes back.
+    struct TRechtsSchritt : TTeilergebnis {
+        bool nurGesehen = false;
+    };
     static constexpr std::size_t maxRechtsErgebnisse = 256;
-    std::vector<TTeilergebnis> rechtsErgebnisse_;
+    // (smaller subtrees are not pictured)
+    static constexpr int minRechtsKnoten = 40;
+    std::vector<TRechtsSchritt> rechtsErgebnisse_;
     std::size_t naechstesRechtsErgebnis_ = 0;
     int rechtsAufrufe_ = 0;
     // The last loop of passes of vollstaendigVereinfachen ended by its

@@ -102,19 +102,19 @@ void TSimpTermTree::rechtsAssoziierenVereinfachen(TBinTreeNode*& b, bool ausklam
         TAufruf& operator=(const TAufruf&) = delete;
     };
     const TAufruf aufruf(*this);
-    // A leaf operand, or a subtree the walk finishes at once, is not
-    // pictured: that costs more than the step.
+    // A small subtree is not pictured: that costs more than the step.
     TAbbild vorher;
     bool merkbar = false;
     if (innererKnoten(b) && simpintern::hatOperanden(b->left) && gesund() &&
-        rekursionsTiefe_ < maxFixpunktTiefe) {
+        rekursionsTiefe_ < maxFixpunktTiefe &&
+        simpintern::knotenBis(b, minRechtsKnoten) >= minRechtsKnoten) {
         vorher.aufnehmen(*this, b);
         merkbar = merkbaresAbbild(vorher);
     }
     const std::uint32_t zustand = passZustand(TSchritt::rechtsAssoziieren);
     if (merkbar)
-        for (const TTeilergebnis& t : rechtsErgebnisse_)
-            if (gleicherStand(t, zustand, vorher)) {
+        for (const TRechtsSchritt& t : rechtsErgebnisse_)
+            if (!t.nurGesehen && gleicherStand(t, zustand, vorher)) {
                 nachziehenWie(t);
                 if (t.ergebnis != nullptr) {
                     TBinTreeNode* kopie = teilbaumKopie(t.ergebnis.get());
@@ -127,16 +127,28 @@ void TSimpTermTree::rechtsAssoziierenVereinfachen(TBinTreeNode*& b, bool ausklam
     const std::uint64_t zuegeVorher = zuege_;
     const std::uint64_t richtungVorher = richtungGelesen_;
     const bool richtung = rueckwaerts;
+    const std::uint64_t arbeitVorher = arbeitsSchritte_;
     rechtsAssoziierenSchritt(b, true);
     if (!merkbar || unreineSchritte_ != unreinVorher || !gesund())
         return;
-    TTeilergebnis t;
+    const bool geaendert = !vorher.identisch(b);
+    // (a result is kept only where doing the step again costs more than
+    // copying it, and once the step came back: most are done only once)
+    if (geaendert && arbeitsSchritte_ - arbeitVorher < minTeilergebnisArbeit)
+        return;
+    if (geaendert)
+        for (TRechtsSchritt& t : rechtsErgebnisse_)
+            if (t.nurGesehen && gleicherStand(t, zustand, vorher)) {
+                t.ergebnis.reset(teilbaumKopie(b));
+                t.nurGesehen = false;
+                return;
+            }
+    TRechtsSchritt t;
     t.zustand = zustand;
     t.richtungGelesen = richtungGelesen_ != richtungVorher;
     t.richtung = richtung;
     t.zuege = zuege_ - zuegeVorher;
-    if (!vorher.identisch(b))
-        t.ergebnis.reset(teilbaumKopie(b));
+    t.nurGesehen = geaendert;
     t.form = std::move(vorher);
     simpintern::ringAufnehmen(rechtsErgebnisse_, naechstesRechtsErgebnis_, maxRechtsErgebnisse,
                               std::move(t));
