@@ -430,6 +430,50 @@ TEST(SimpNormalform, ChainsKeepTheirTextsAndErrors)
     }
 }
 
+// Terms of the term list whose chains ran past the work budget (the second
+// one under no switch at all): they are simplified, and the result has the
+// value of the term.
+TEST(SimpNormalform, ChainsThatRanPastTheWorkLimitAreSimplified)
+{
+    struct Fall {
+        const char* term;
+        int satz;
+    };
+    const std::vector<Fall> faelle{
+        {"(-1-2*z+z*(2,99+z^(-2)+3,6*z^(-1))^5)^(-1)", 2},
+        {"((sqrt(t*a*12*6,2*10))-(abs(b/x))+((k/4,75)+11+(ln(a))-(x/(5/3))+(x^k)+(x/(10^(-9)))+x+"
+         "(7^3))-((9,2-8+3-x-x-2)^(-1)))+(10+((12+x+(1/4)+a)^2)+(2/6)-((a+5-2)-x-(11+4,2+a+k+x))+"
+         "((k+k)^n)-((-8)+2,75+(3+10+k+0,001+a-a-x-x))+(((3/9)+a+7,75-2,75-k)^k)-((5*k*11*x)+b+"
+         "(sin(t))))+(((5+(4/4))-(k-k)+(9^n))^2)-2",
+         0},
+        {"((sqrt(t*a*12*6,2*10))-(abs(b/x))+((k/4,75)+11+(ln(a))-(x/(5/3))+(x^k)+(x/(10^(-9)))+x+"
+         "(7^3))-((9,2-8+3-x-x-2)^(-1)))+(10+((12+x+(1/4)+a)^2)+(2/6)-((a+5-2)-x-(11+4,2+a+k+x))+"
+         "((k+k)^n)-((-8)+2,75+(3+10+k+0,001+a-a-x-x))+(((3/9)+a+7,75-2,75-k)^k)-((5*k*11*x)+b+"
+         "(sin(t))))+(((5+(4/4))-(k-k)+(9^n))^2)-2",
+         2},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.term) + " / " + std::to_string(f.satz));
+        TSimpTermTree original(f.term, TOption{});
+        original.build();
+        auto t = gebaut(f.term, schalterSatz(f.satz));
+        RandomSeed(1);
+        t->simplify();
+        ASSERT_TRUE(t->noError()) << t->getErrorText();
+        // (positive values: the roots, logarithms and powers stay real)
+        for (const long double w : {0.8L, 2.25L}) {
+            for (TSimpTermTree* baum : {&original, t.get()}) {
+                const char* namen = "abkntxz";
+                for (int i = 0; namen[i] != '\0'; ++i)
+                    baum->varSetRecord[namen[i]] = {true, w + 0.125L * i};
+            }
+            const long double soll = original.compute(original.root, TKindOfCompute::other, 0, 0);
+            const long double ist = t->compute(t->root, TKindOfCompute::other, 0, 0);
+            EXPECT_NEAR(static_cast<double>(ist / soll), 1.0, 1e-12) << static_cast<double>(w);
+        }
+    }
+}
+
 } // namespace
 
 }  // namespace test_simptermclss_normalformTest
