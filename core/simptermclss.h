@@ -786,6 +786,9 @@ protected:
     // ===== association ==========================================================
     void linksAssoziieren(TBinTreeNode*& b);
     void rechtsAssoziierenVereinfachen(TBinTreeNode*& b, bool ausklammern);
+    // One step of rechtsAssoziierenVereinfachen at b (the rotation there and
+    // the walks down both operands), not looked up.
+    void rechtsAssoziierenSchritt(TBinTreeNode*& b, bool ausklammern);
 
     // ===== canonical operand order ================================================
     void operandenOrdnen(TBinTreeNode*& b);
@@ -1090,7 +1093,8 @@ private:
         vereinfachungsDurchlauf = 4,
         anzeige = 5,
         vereinfachung = 6,
-        gradTest = 7
+        gradTest = 7,
+        rechtsAssoziieren = 8
     };
     // Runs schritt on b unless it is known to change nothing there, and
     // remembers when it changed nothing.
@@ -1151,6 +1155,21 @@ private:
     static constexpr int minVereinfachungsKnoten = 12;
     std::vector<TTeilergebnis> teilergebnisse_;
     std::size_t naechstesTeilergebnis_ = 0;
+    // The steps of rechtsAssoziierenVereinfachen with factoring within its
+    // outermost call (rechtsAufrufe_ counts the calls running): the result,
+    // or nullptr where the step changed nothing. Kept apart from the other
+    // steps' results, which they would push out.
+    // nurGesehen: the step changed its subtree once; its result is kept
+    // when it comes back.
+    struct TRechtsSchritt : TTeilergebnis {
+        bool nurGesehen = false;
+    };
+    static constexpr std::size_t maxRechtsErgebnisse = 256;
+    // (smaller subtrees are not pictured)
+    static constexpr int minRechtsKnoten = 40;
+    std::vector<TRechtsSchritt> rechtsErgebnisse_;
+    std::size_t naechstesRechtsErgebnis_ = 0;
+    int rechtsAufrufe_ = 0;
     // The last loop of passes of vollstaendigVereinfachen ended by its
     // comparison within the passes the smallest drawn limit allows, so its
     // result does not depend on the draw.

@@ -70,7 +70,91 @@ void TSimpTermTree::linksRotieren(TBinTreeNode*& b)
 // Right association
 // ---------------------------------------------------------------------------
 
+// With factoring, the work on a chain repeats itself: factoring at a node
+// left-associates its right operand again, which the walk down that operand
+// then associates to the right once more, so that the same rest of the chain
+// is worked on again and again, about 2^n times for n operands. The step on
+// a subtree that took no unreine step depends only on the subtree and the
+// state (see TFixpunkt); within one outermost call it is done once for each
+// picture and state, and its result (or that it changed nothing) is taken
+// again, with its draws made, wherever the same picture comes back (unless
+// results are not to be remembered, see teilergebnisseNutzen).
 void TSimpTermTree::rechtsAssoziierenVereinfachen(TBinTreeNode*& b, bool ausklammern)
+{
+    if (b == nullptr || b->left == nullptr)
+        return;
+    if (!ausklammern || !teilergebnisseNutzen) {
+        rechtsAssoziierenSchritt(b, ausklammern);
+        return;
+    }
+    // (the results are kept for the outermost call only)
+    struct TAufruf {
+        TSimpTermTree& baum;
+        explicit TAufruf(TSimpTermTree& b) : baum(b) { ++baum.rechtsAufrufe_; }
+        ~TAufruf()
+        {
+            if (--baum.rechtsAufrufe_ == 0) {
+                baum.rechtsErgebnisse_.clear();
+                baum.naechstesRechtsErgebnis_ = 0;
+            }
+        }
+        TAufruf(const TAufruf&) = delete;
+        TAufruf& operator=(const TAufruf&) = delete;
+    };
+    const TAufruf aufruf(*this);
+    // A small subtree is not pictured: that costs more than the step.
+    TAbbild vorher;
+    bool merkbar = false;
+    if (innererKnoten(b) && simpintern::hatOperanden(b->left) && gesund() &&
+        rekursionsTiefe_ < maxFixpunktTiefe &&
+        simpintern::knotenBis(b, minRechtsKnoten) >= minRechtsKnoten) {
+        vorher.aufnehmen(*this, b);
+        merkbar = merkbaresAbbild(vorher);
+    }
+    const std::uint32_t zustand = passZustand(TSchritt::rechtsAssoziieren);
+    if (merkbar)
+        for (const TRechtsSchritt& t : rechtsErgebnisse_)
+            if (!t.nurGesehen && gleicherStand(t, zustand, vorher)) {
+                nachziehenWie(t);
+                if (t.ergebnis != nullptr) {
+                    TBinTreeNode* kopie = teilbaumKopie(t.ergebnis.get());
+                    delete b;
+                    b = kopie;
+                }
+                return;
+            }
+    const std::uint64_t unreinVorher = unreineSchritte_;
+    const std::uint64_t zuegeVorher = zuege_;
+    const std::uint64_t richtungVorher = richtungGelesen_;
+    const bool richtung = rueckwaerts;
+    const std::uint64_t arbeitVorher = arbeitsSchritte_;
+    rechtsAssoziierenSchritt(b, true);
+    if (!merkbar || unreineSchritte_ != unreinVorher || !gesund())
+        return;
+    const bool geaendert = !vorher.identisch(b);
+    // (a result is kept only where doing the step again costs more than
+    // copying it, and once the step came back: most are done only once)
+    if (geaendert && arbeitsSchritte_ - arbeitVorher < minTeilergebnisArbeit)
+        return;
+    if (geaendert)
+        for (TRechtsSchritt& t : rechtsErgebnisse_)
+            if (t.nurGesehen && gleicherStand(t, zustand, vorher)) {
+                t.ergebnis.reset(teilbaumKopie(b));
+                t.nurGesehen = false;
+                return;
+            }
+    TRechtsSchritt t;
+    t.zustand = zustand;
+    t.richtungGelesen = richtungGelesen_ != richtungVorher;
+    t.richtung = richtung;
+    t.zuege = zuege_ - zuegeVorher;
+    t.nurGesehen = geaendert;
+    t.form = std::move(vorher);
+    simpintern::ringAufnehmen(rechtsErgebnisse_, naechstesRechtsErgebnis_, maxRechtsErgebnisse,
+                              std::move(t));
+}
+
+void TSimpTermTree::rechtsAssoziierenSchritt(TBinTreeNode*& b, bool ausklammern)
 {
     if (b == nullptr || b->left == nullptr)
         return;

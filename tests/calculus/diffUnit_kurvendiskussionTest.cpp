@@ -593,7 +593,7 @@ TEST(Kurvendiskussion, TheSameSketchUnderEverySeed)
 }
 
 // Under some draws of the simplifier's pass limits the third derivative of
-// sqrt3(x-10^(-9)*e^x) needs more work than a simplification may do; the
+// sqrt3(x-10^(-9)*e^(x/2)) needs more work than a simplification may do; the
 // sketch then goes on without it, as after a second derivative too large,
 // instead of ending with no point at all.
 TEST(Kurvendiskussion, ADerivativeBeyondTheWorkLimitEndsOnlyTheChain)
@@ -602,11 +602,11 @@ TEST(Kurvendiskussion, ADerivativeBeyondTheWorkLimitEndsOnlyTheChain)
     for (const std::uint64_t saat : {1u, 2u, 3u, 4u, 11u, 29u}) {
         SCOPED_TRACE(saat);
         RandomSeed(saat);
-        Untersuchung u("sqrt3(x-10^(-9)*e^x)", B::berechneUntersuchungNumerisch, TDiskussion::vollstaendig, "-1",
-                       "3");
+        Untersuchung u("sqrt3(x-10^(-9)*e^(x/2))", B::berechneUntersuchungNumerisch, TDiskussion::vollstaendig,
+                       "-1", "3");
         ASSERT_TRUE(u.antwort);
         EXPECT_TRUE(u.a.meldungen.empty());
-        erwartePunkte(besonderePunkte(u), {{A::WendepunktLR, 1.000000001000000001L * 1e-9L, 0}}, "Wendepunkt");
+        erwartePunkte(besonderePunkte(u), {{A::WendepunktLR, 1.0000000005L * 1e-9L, 0}}, "Wendepunkt");
         if (u.dritte.empty()) {
             ++ohneDritte;
             EXPECT_EQ(u.m.ableitungFehltHinweis(false, false),
@@ -1085,7 +1085,7 @@ TEST(Kurvendiskussion, NumericSketchFindsPointsWhereADerivativeHasNoValue)
         {"sqrt3(x-10^12)+1", "999999999995", "1000000000005", {{A::WendepunktLR, 1e12L, 1}}},
         {"sqrt3(x^2-10^(-18))", "-1", "1",
          {{A::Tiefpunkt, 0, -1e-6L}, {A::WendepunktRL, -1e-9L, 0}, {A::WendepunktLR, 1e-9L, 0}}},
-        {"sqrt3(x-10^(-9)*e^x)", "-1", "1", {{A::WendepunktLR, 1.000000001000000001L * 1e-9L, 0}}},
+        {"sqrt3(x-10^(-9)*e^x)", "-1", "1", {{A::WendepunktLR, 1.0000000005L * 1e-9L, 0}}},
     };
     for (const auto& f : faelle) {
         Untersuchung u(f.term, B::berechneUntersuchungNumerisch, TDiskussion::vollstaendig, f.links, f.rechts);

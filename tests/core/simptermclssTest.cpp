@@ -480,13 +480,13 @@ TEST(SimpArbeit, WorkPastTheBudgetEndsWithTheWorkLimitError)
     // budget is spent (the frames begun until the walks have returned come
     // on top).
     std::string sinusSumme = "1";
-    for (int i = 1; i <= 30; ++i)
+    for (int i = 1; i <= 60; ++i)
         sinusSumme += "+sin(" + std::to_string(i) + "*x)/(x+" + std::to_string(i) + ")";
     const struct {
         std::string term;
         TOption option;
     } faelle[] = {
-        {"sin(" + polynom(100, true) + ")", ausmultiplizierend()},
+        {"sin(" + polynom(300, true) + ")", ausmultiplizierend()},
         {"(a+b+c+d+e+f+g)^6", ausmultiplizierend()},
         {sinusSumme, TOption{}},
     };
@@ -507,7 +507,7 @@ TEST(SimpArbeit, WorkPastTheBudgetEndsWithTheWorkLimitError)
     EXPECT_NE(TSimpTermTree::simpErrorText(TSimpTermTree::fehlerArbeitsGrenze),
               TTermTree::errorText(60));
     // The next run has a budget of its own: a small term simplifies again.
-    auto t = gebaut("sin(" + polynom(100, true) + ")", ausmultiplizierend());
+    auto t = gebaut("sin(" + polynom(300, true) + ")", ausmultiplizierend());
     t->simplify();
     ASSERT_EQ(t->simpTermTreeError.number, TSimpTermTree::fehlerArbeitsGrenze);
     delete t->root;
