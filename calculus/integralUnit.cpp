@@ -176,10 +176,15 @@ bool TAnalysisMethoden::wertBestimmtesIntegral(TIntTermTree& t, long double lg, 
     // Where the 80-bit value fails, the value from the exact polynomial
     // parts (the argument of ln(x^2+2*x+1,00000000000000000002) rounds to 0
     // at -1); the difference is then taken from such values at both bounds.
+    // With numbers of more digits than 80 bits hold the exact parts come
+    // first: the 80-bit value may be finite and wrong where the parts
+    // cancel (ln(ln(a)+ln(x)) at x = 10^9 for a = 10^(-9)*1,00000000000000000001,
+    // whose argument is 10^(-20) where 80 bits leave a rounding of 10^(-18)).
+    const bool genauZuerst = t.genaueQuotienten;
     std::optional<mpf_class> genaue[2];
     for (int i = 0; i < 2; ++i) {
         const long double stelle = stellen[i];
-        if (funktionsWertBei(t, stelle, werte[i]))
+        if (!genauZuerst && funktionsWertBei(t, stelle, werte[i]))
             continue;
         if (genaue[i] = stammWertGenau(t, exakteStelle(stelle)); genaue[i]) {
             mpq_class q;
@@ -189,6 +194,8 @@ bool TAnalysisMethoden::wertBestimmtesIntegral(TIntTermTree& t, long double lg, 
                 continue;
             genaue[i].reset();
         }
+        if (genauZuerst && funktionsWertBei(t, stelle, werte[i]))
+            continue;
         if (wertZuKlein(t, stelle)) {
             werte[i] = 0;
             if (!zuKlein)

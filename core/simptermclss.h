@@ -398,6 +398,9 @@ public:
     // with such numbers, whose factors must not be rounded away; off
     // everywhere else, where the 80-bit values are shown rounded.
     bool genaueQuotienten = false;
+    // (a computed leaf of this tree then shows all its digits: its
+    // rounding would no longer be the exact factor kept)
+    bool gerechneteZiffernZeigen() const override { return genaueQuotienten; }
 
 protected:
 
