@@ -1259,9 +1259,14 @@ bool TDiffMethoden::lueckeLiegtImIntervall(TDiffTermTree& t, long double l, long
         }
     }
     // A bound where the 80-bit value fails only because a gap known
-    // exactly rounds to it is no gap: 1/(x*ln(a*x)) for
-    // a = 1,00000000000000000001 has its gap at 1/a, just below the bound 1,
-    // and 80 bits take a*1 as 1. The gap's exact place decides below.
+    // exactly lies within the rounding of the evaluation beside it is no
+    // gap: 1/(x*ln(a*x)) for a = 1,00000000000000000005 has its gap at 1/a,
+    // just below the bound 1, and 80 bits take a*1 as 1. The gap's exact
+    // place decides below whether it lies in the interval. (The few units
+    // of the last place only tell the evaluator's failure from another
+    // cause; they decide no gap: the antiderivative's values at the bound
+    // come from its exact parts, and where it has none there the bound is
+    // reported.)
     std::unique_ptr<TSortListe> luecken;
     auto randLuecke = [&](long double x) {
         if (definiert(t, x, y))
@@ -1269,9 +1274,11 @@ bool TDiffMethoden::lueckeLiegtImIntervall(TDiffTermTree& t, long double l, long
         if (luecken == nullptr)
             luecken = definitionsLueckenAlgebraisch(t);
         const mpq_class xq = getippteGrenze(x);
+        const long double rundung = 8 * std::numeric_limits<long double>::epsilon() * std::fabs(x);
         for (int i = 0; i < luecken->count(); ++i) {
             const auto* g = dynamic_cast<const TGenaueLuecke*>(luecken->getElemN(i));
-            if (g != nullptr && g->wert == x && g->exakt != binaerwert(g->wert) && g->exakt != xq)
+            if (g != nullptr && g->exakt != binaerwert(g->wert) && g->exakt != xq &&
+                std::fabs(g->wert - x) <= rundung)
                 return false;
         }
         return true;

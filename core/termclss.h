@@ -261,10 +261,8 @@ public:
     std::string gettermstring(const TBinTreeNode* b, TZahlDarstellung zahlDarstellung) const;
     std::string gettermstring(TZahlDarstellung zahlDarstellung) const;
     std::string getMyString(const TBinTreeNode* b, TZahlDarstellung zahlDarstellung) const;
-    // A computed number leaf is written with all the digits of its text,
-    // however many, where the tree keeps the exact values of numbers that
-    // 80 bits do not hold (the simplifier's genaueQuotienten): its rounding
-    // would give a result that is another term than the one computed.
+    // Whether a computed number leaf is written with all the digits of its
+    // text, however many (see TSimpTermTree::gerechneteZiffernGanz).
     virtual bool gerechneteZiffernZeigen() const { return false; }
     static std::string functionToStr(TKindOfFunction art);
 
