@@ -452,6 +452,9 @@ public:
     // value only overflows is reported as a value too large, not as a gap.
     bool lueckeLiegtImIntervall(TDiffTermTree& t, long double l, long double r,
                                 long double& stelle);
+    // x exactly: the bound typed in the tab that x is the rounding of, else
+    // x's binary value.
+    mpq_class getippteGrenze(long double x) const;
     // Whether a gap of listeVonLuecken lies in [grlinks; grrechts].
     bool lueckenImIntervall();
     // White points on the curve t at the removable gaps of listeVonLuecken

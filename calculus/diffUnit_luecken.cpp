@@ -555,6 +555,91 @@ std::optional<std::vector<TReelleWurzel>> exakteNennerNullstellenIn(const std::s
     return innen;
 }
 
+// The zeros of a denominator that is a product of polynomials and of
+// logarithms of polynomials, ln(P) or a whole power of it
+// (x*ln(1,00000000000000000001*x)), from their exact coefficients, where
+// one of them holds a number typed with more digits than the solver's
+// values: ln(P) is 0 where P is 1, so its zeros are those of P - 1, for
+// ln(a*x) the exact 1/a, which 80 bits round to 1 when a is that close to
+// it. nullopt for any other denominator, where the solver holds every
+// coefficient (it finds these zeros then), and where the search runs out
+// of its work.
+std::optional<std::vector<TReelleWurzel>> lnNennerNullstellen(const std::string& nenner)
+{
+    TTermTree baum(nenner);
+    std::unordered_map<const TBinTreeNode*, std::string> getippt;
+    if (!mitGetipptenZahlenBauen(baum, getippt) || baum.root == nullptr)
+        return std::nullopt;
+    std::string variable;
+    std::vector<TPolynomProdukt> polynome;
+    bool mitLn = false;
+    bool lang = false;
+    std::vector<const TBinTreeNode*> offen{baum.root};
+    while (!offen.empty()) {
+        const TBinTreeNode* b = offen.back();
+        offen.pop_back();
+        if (b == nullptr)
+            return std::nullopt;
+        if (baum.kind(b) == TKindOfToken::mal) {
+            offen.push_back(b->left);
+            offen.push_back(b->right);
+            continue;
+        }
+        // (ln(P)^k, k a whole number from 1 on, has the zeros of ln(P))
+        long double k = 0;
+        const TBinTreeNode* f = b;
+        if (baum.kind(b) == TKindOfToken::hoch && b->right != nullptr && baum.varCount(b->right) == 0 &&
+            baum.istZahl(b->right, k) && k >= 1 && k == std::trunc(k))
+            f = b->left;
+        const bool ln = f != nullptr && baum.kind(f) == TKindOfToken::klammerauf && f->left != nullptr &&
+                        baum.kindOfFunction(f->left) == TKindOfFunction::ln;
+        if (!ln)
+            f = b;
+        std::optional<TPolynomProdukt> p = polynomProduktAusBaum(baum, ln ? f->right : f, getippt, variable);
+        if (!p)
+            return std::nullopt;
+        lang = lang || !koeffizientenGehalten(*p) || !vomLoeserGehalten(p->faktor);
+        if (ln) {
+            TPolynomQ q = ausmultipliziert(*p);
+            if (q.empty())
+                q.push_back(0);
+            q[0] -= 1;
+            polynomQ::kuerzen(q);
+            // (ln(1) is 0 everywhere: the solver's route tells that)
+            if (q.empty())
+                return std::nullopt;
+            TPolynomProdukt minusEins;
+            if (q.size() > 1)
+                minusEins.faktoren.emplace_back(std::move(q), 1);
+            else
+                minusEins.faktor = q[0];
+            p = std::move(minusEins);
+            mitLn = true;
+        }
+        // (a factor 0 leaves the quotient without a value anywhere)
+        if (sgn(p->faktor) == 0)
+            return std::nullopt;
+        polynome.push_back(std::move(*p));
+    }
+    if (!mitLn || !lang)
+        return std::nullopt;
+    TAufwand aufwand = lueckenAufwand();
+    std::vector<TReelleWurzel> ergebnis;
+    for (const TPolynomProdukt& p : polynome) {
+        if (p.faktoren.empty())
+            continue;
+        for (TReelleWurzel& w : reelleWurzeln(p, &aufwand)) {
+            const bool da = std::any_of(ergebnis.begin(), ergebnis.end(),
+                                        [&w](const TReelleWurzel& v) { return gleicheWurzel(v, w); });
+            if (!da)
+                ergebnis.push_back(std::move(w));
+        }
+        if (aufwand.erschoepft)
+            return std::nullopt;
+    }
+    return ergebnis;
+}
+
 }  // namespace
 
 std::unique_ptr<TSortListe> TDiffMethoden::bruchLuecken(const TBruchFunktion& f) const
@@ -767,6 +852,17 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraischSonstig(
                 exakteNennerNullstellen(nenner, erschoepft, zuGross)) {
             if (erschoepft)
                 lueckenAufwandMelden();
+            for (const TReelleWurzel& w : *exakt) {
+                auto l = std::make_unique<TGenaueLuecke>(w.gerundet, TLueckenArt::unbekannt, w.x, wurzelText(w));
+                bool da = false;
+                for (int j = 0; j < exakte->count() && !da; ++j)
+                    da = exakte->getElemN(j)->compare(l.get()) == 0;
+                if (!da && exakte->insert(l.get()))
+                    l.release();
+            }
+            return;
+        }
+        if (const std::optional<std::vector<TReelleWurzel>> exakt = lnNennerNullstellen(nenner)) {
             for (const TReelleWurzel& w : *exakt) {
                 auto l = std::make_unique<TGenaueLuecke>(w.gerundet, TLueckenArt::unbekannt, w.x, wurzelText(w));
                 bool da = false;
@@ -1169,13 +1265,32 @@ std::optional<long double> TDiffMethoden::nennerNullstellenSchranke(const TDiffT
     return schranke;
 }
 
+mpq_class TDiffMethoden::getippteGrenze(long double x) const
+{
+    for (const char* edit : {"LabeledEditLinkeGrenze", "LabeledEditRechteGrenze"})
+        if (anzeige != nullptr)
+            if (const std::optional<mpq_class> q = exakterBruch(anzeige->text(edit)); q && gerundet(*q) == x)
+                return *q;
+    return binaerwert(x);
+}
+
 bool TDiffMethoden::lueckeImIntervallSuchen(const TDiffTermTree& t, long double l, long double r,
                                             long double& stelle)
 {
+    // A gap known exactly lies in [l; r] by its exact position against the
+    // typed bounds: the gap 1/a of ln(a*x) for a = 1,00000000000000000001
+    // lies below 1 and outside [1; 2], though it rounds to 1. One whose
+    // exact value is its rounding may be a value of the solver, rounded:
+    // it lies in the interval also where its rounding does.
+    const mpq_class lq = getippteGrenze(l);
+    const mpq_class rq = getippteGrenze(r);
     const auto imIntervall = [&](TSortListe& luecken) {
         for (int i = 0; i < luecken.count(); ++i) {
             const long double x = lueckenStelle(luecken.getElemN(i));
-            if (x >= l && x <= r) {
+            const auto* genau = dynamic_cast<const TGenaueLuecke*>(luecken.getElemN(i));
+            const bool genauInnen = genau != nullptr && genau->exakt >= lq && genau->exakt <= rq;
+            const bool vielleichtGerundet = genau == nullptr || genau->exakt == binaerwert(genau->wert);
+            if (genauInnen || (vielleichtGerundet && x >= l && x <= r)) {
                 stelle = x;
                 return true;
             }
@@ -1223,8 +1338,8 @@ bool TDiffMethoden::lueckeLiegtImIntervall(TDiffTermTree& t, long double l, long
         TAufwand aufwand = lueckenAufwand();
         const std::vector<TReelleWurzel> w = reelleWurzeln(q->nenner, &aufwand);
         if (!aufwand.erschoepft) {
-            const mpq_class lq = binaerwert(l);
-            const mpq_class rq = binaerwert(r);
+            const mpq_class lq = getippteGrenze(l);
+            const mpq_class rq = getippteGrenze(r);
             const auto innen = std::find_if(w.begin(), w.end(),
                                             [&](const TReelleWurzel& z) { return z.x >= lq && z.x <= rq; });
             if (innen == w.end())
@@ -1235,10 +1350,35 @@ bool TDiffMethoden::lueckeLiegtImIntervall(TDiffTermTree& t, long double l, long
             return true;
         }
     }
+    // A bound where the 80-bit value fails only because a gap known
+    // exactly lies within the rounding of the evaluation beside it is no
+    // gap: 1/(x*ln(a*x)) for a = 1,00000000000000000005 has its gap at 1/a,
+    // just below the bound 1, and 80 bits take a*1 as 1. The gap's exact
+    // place decides below whether it lies in the interval. (The few units
+    // of the last place only tell the evaluator's failure from another
+    // cause; they decide no gap: the antiderivative's values at the bound
+    // come from its exact parts, and where it has none there the bound is
+    // reported.)
+    std::unique_ptr<TSortListe> luecken;
+    auto randLuecke = [&](long double x) {
+        if (definiert(t, x, y))
+            return false;
+        if (luecken == nullptr)
+            luecken = definitionsLueckenAlgebraisch(t);
+        const mpq_class xq = getippteGrenze(x);
+        const long double rundung = 8 * std::numeric_limits<long double>::epsilon() * std::fabs(x);
+        for (int i = 0; i < luecken->count(); ++i) {
+            const auto* g = dynamic_cast<const TGenaueLuecke*>(luecken->getElemN(i));
+            if (g != nullptr && g->exakt != binaerwert(g->wert) && g->exakt != xq &&
+                std::fabs(g->wert - x) <= rundung)
+                return false;
+        }
+        return true;
+    };
     bool gefunden = true;
-    if (!definiert(t, l, y))
+    if (randLuecke(l))
         stelle = l;
-    else if (!definiert(t, r, y))
+    else if (randLuecke(r))
         stelle = r;
     else
         gefunden = lueckeImIntervallSuchen(t, l, r, stelle);

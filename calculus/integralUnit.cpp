@@ -64,6 +64,34 @@ void TAnalysisMethoden::regelnKuerzen(int anzahl)
         regelliste.deleteLast();
 }
 
+namespace {
+
+// Whether the subtree b holds a typed number that 80 bits do not hold
+// (1,00000000000000000002, not 12345678901234567): the antiderivative's
+// factors computed from it are then shown with all their digits.
+bool ungehalteneZahl(const TBinTreeNode* b)
+{
+    std::vector<const TBinTreeNode*> offen{b};
+    while (!offen.empty()) {
+        const TBinTreeNode* n = offen.back();
+        offen.pop_back();
+        if (n == nullptr)
+            continue;
+        if (n->left == nullptr && n->right == nullptr) {
+            const std::string& text = TTermTree::knotenText(n);
+            if (TTermTree::langeZahl(text) && !TTermTree::gerechnetMarkiert(n))
+                if (const std::optional<mpq_class> q = exakterBruch(text); q && binaerwert(gerundet(*q)) != *q)
+                    return true;
+            continue;
+        }
+        offen.push_back(n->left);
+        offen.push_back(n->right);
+    }
+    return false;
+}
+
+} // namespace
+
 std::string TAnalysisMethoden::stammfunktion(TIntTermTree& t, bool& gemeldet)
 {
     regelliste.clear();
@@ -87,6 +115,7 @@ std::string TAnalysisMethoden::stammfunktion(TIntTermTree& t, bool& gemeldet)
     } warten{*this, anzeige != nullptr ? anzeige->text("LabeledEditAufleitung") : std::string()};
     textSetzen("LabeledEditAufleitung", "Bitte warten");
     stammTermTree.reset(t.copy());
+    stammTermTree->gerechneteZiffernGanz = ungehalteneZahl(t.root);
     int partiell = 3;
     if (anzeige != nullptr)
         partiell = anzeige->spinWert(berechnungAnalysis == B::berechneIntegralAbschnitte ? "SpinEditAbschnittPartiell"
@@ -176,10 +205,15 @@ bool TAnalysisMethoden::wertBestimmtesIntegral(TIntTermTree& t, long double lg, 
     // Where the 80-bit value fails, the value from the exact polynomial
     // parts (the argument of ln(x^2+2*x+1,00000000000000000002) rounds to 0
     // at -1); the difference is then taken from such values at both bounds.
+    // With numbers of more digits than 80 bits hold the exact parts come
+    // first: the 80-bit value may be finite and wrong where the parts
+    // cancel (ln(ln(a)+ln(x)) at x = 10^9 for a = 10^(-9)*1,00000000000000000001,
+    // whose argument is 10^(-20) where 80 bits leave a rounding of 10^(-18)).
+    const bool genauZuerst = t.genaueQuotienten;
     std::optional<mpf_class> genaue[2];
     for (int i = 0; i < 2; ++i) {
         const long double stelle = stellen[i];
-        if (funktionsWertBei(t, stelle, werte[i]))
+        if (!genauZuerst && funktionsWertBei(t, stelle, werte[i]))
             continue;
         if (genaue[i] = stammWertGenau(t, exakteStelle(stelle)); genaue[i]) {
             mpq_class q;
@@ -189,6 +223,8 @@ bool TAnalysisMethoden::wertBestimmtesIntegral(TIntTermTree& t, long double lg, 
                 continue;
             genaue[i].reset();
         }
+        if (genauZuerst && funktionsWertBei(t, stelle, werte[i]))
+            continue;
         if (wertZuKlein(t, stelle)) {
             werte[i] = 0;
             if (!zuKlein)

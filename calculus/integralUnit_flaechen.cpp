@@ -319,11 +319,7 @@ std::optional<TPolynomQ> TAnalysisMethoden::stammfunktionOderExakt(TIntTermTree&
 
 mpq_class TAnalysisMethoden::exakteStelle(long double x)
 {
-    for (const char* edit : {"LabeledEditLinkeGrenze", "LabeledEditRechteGrenze"})
-        if (anzeige != nullptr)
-            if (const std::optional<mpq_class> q = exakterBruch(anzeige->text(edit)); q && gerundet(*q) == x)
-                return *q;
-    return binaerwert(x);
+    return getippteGrenze(x);
 }
 
 std::optional<long double> TAnalysisMethoden::quotientIntegral(long double a, long double b)

@@ -398,6 +398,14 @@ public:
     // with such numbers, whose factors must not be rounded away; off
     // everywhere else, where the 80-bit values are shown rounded.
     bool genaueQuotienten = false;
+    // Set by the caller on the tree of an answer to a term typed with
+    // numbers that 80 bits do not hold (the antiderivative of
+    // 1,00000000000000000003/(1,00000000000000000002*x^2+...)): a computed
+    // leaf is written with all its digits, as the typed ones are, not
+    // rounded once beyond 30 digits, which would give another term than the
+    // one computed.
+    bool gerechneteZiffernGanz = false;
+    bool gerechneteZiffernZeigen() const override { return gerechneteZiffernGanz; }
 
 protected:
 

@@ -261,6 +261,9 @@ public:
     std::string gettermstring(const TBinTreeNode* b, TZahlDarstellung zahlDarstellung) const;
     std::string gettermstring(TZahlDarstellung zahlDarstellung) const;
     std::string getMyString(const TBinTreeNode* b, TZahlDarstellung zahlDarstellung) const;
+    // Whether a computed number leaf is written with all the digits of its
+    // text, however many (see TSimpTermTree::gerechneteZiffernGanz).
+    virtual bool gerechneteZiffernZeigen() const { return false; }
     static std::string functionToStr(TKindOfFunction art);
 
     // The store for the nodes this tree makes (see TKnotenVorrat), made on

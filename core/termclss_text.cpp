@@ -344,9 +344,11 @@ std::string TTermTree::getMyString(const TBinTreeNode* b, TZahlDarstellung zahlD
     // number written out, which the value is not: a factor or exponent
     // 1,00000000000000001 shown as 1 would read as one the term has not
     // (x^1). (A rounding in the power form, 1,23456789012346*10^34 for
-    // 12345678901234568000000000000000000, reads as rounded.)
+    // 12345678901234568000000000000000000, reads as rounded.) The answer to
+    // a term typed with numbers beyond 80 bits shows them all
+    // (gerechneteZiffernZeigen).
     if (const std::string& text = knotenText(b); langeZahl(text)) {
-        if (!gerechnetMarkiert(b))
+        if (!gerechnetMarkiert(b) || gerechneteZiffernZeigen())
             return text;
         bool negativ = false;
         std::string ziffern;

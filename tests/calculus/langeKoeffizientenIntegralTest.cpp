@@ -7,6 +7,7 @@
 // mpmath at 60 digits.
 
 #include "calculus/analysisUnit.h"
+#include "core/termclss.h"
 
 #include "tests/calculus/analysisAufgabe.h"
 #include "tests/calculus/punktListen.h"
@@ -185,6 +186,107 @@ TEST(LangeKoeffizientenIntegral, RulesWithATermOfTheirOwnKeepTheTypedDigits)
         nahe(danach(z, "Die Differenz ist der Wert des bestimmten Integrals:"), f.wert);
         nahe(danach(z, "Einsetzen der oberen Grenze in die Stammfunktion ergibt:"), f.oben);
         nahe(danach(z, "Einsetzen der unteren Grenze in die Stammfunktion ergibt:"), f.unten);
+    }
+}
+
+// A numerator with long numbers beside a long denominator: the constants
+// the antiderivative gathers (2*m' over the root of the discriminant) are
+// products of long numbers of more than 30 digits, and the answer shows
+// them with all their digits. The shown antiderivative read back in 80
+// bits has the difference of the integral between two points (mpmath, 60
+// digits); a factor rounded to 15 digits is off by 10^(-15) there.
+struct StammFall {
+    const char* term;
+    // a part of the answer
+    const char* teil;
+    long double x0, x1;
+    const char* integral;
+};
+
+const StammFall stammFaelle[] = {
+    {"1,00000000000000000003/(1,00000000000000000002*x^2+2,00000000000000000001*x+3,00000000000000000007)",
+     "2,00000000000000000006*arctan(", -3, 2, "1.474743516400027221352817069327547181855"},
+    {"(1,00000000000000000005*x+2,00000000000000000003)/"
+     "(1,00000000000000000002*x^2+2,00000000000000000001*x+3,00000000000000000007)",
+     "(13,333333333333333333533333333333333333338*arctan(", -3, 2, "1.777811418185184992924420132493253869748"},
+    // at 10^(-9) and 10^12
+    {"0,00000000100000000000000000003/"
+     "(1000000000000,00000000000000000002*x^2+2,00000000000000000001*x+0,00000000300000000000000000007)",
+     "0,00000000200000000000000000006*arctan(", -3, 2, "5.736693404719189634759023242774839375025e-11"},
+};
+
+TEST(LangeKoeffizientenIntegral, LongNumeratorConstantsKeepAllTheirDigits)
+{
+    for (const StammFall& f : stammFaelle) {
+        SCOPED_TRACE(f.term);
+        AnalysisKlick k(B::berechneStammfunktion, f.term, "0", "1");
+        const std::string stamm = k.a.text("LabeledEditAufleitung");
+        EXPECT_THAT(stamm, HasSubstr(f.teil));
+        // the last line states the answer as shown
+        const std::vector<std::string> z = k.regeln();
+        ASSERT_FALSE(z.empty());
+        EXPECT_THAT(z.back(), EndsWith(stamm));
+        EXPECT_LT(k.sekunden, 1.0 * RechenUhr::langsamkeit);
+        // (read as the simplifier reads a typed term: every digit kept)
+        TTermTree baum(stamm);
+        baum.ziffernBehalten = true;
+        baum.build();
+        ASSERT_TRUE(baum.noError()) << stamm;
+        const long double differenz = baum.treeValue(f.x1) - baum.treeValue(f.x0);
+        ASSERT_TRUE(baum.noError()) << stamm;
+        const long double referenz = std::strtold(f.integral, nullptr);
+        EXPECT_LE(std::fabs(differenz - referenz), 1e-17L * std::fabs(referenz))
+            << stamm << ": " << static_cast<double>(differenz - referenz);
+    }
+}
+
+// ln(a*x) is 0 at the exact 1/a: for a a little above 1 that gap lies just
+// below 1, outside [1; 2], and the integral of 1/(x*ln(a*x)) there is
+// ln(ln(2*a)) - ln(ln(a)); for a a little below 1 the gap lies just above
+// 1, inside. 80 bits round 1/a to 1 either way. The same at 10^9 and
+// 10^(-12). References: mpmath, 60 digits.
+struct LnLueckenFall {
+    const char* term;
+    const char* links;
+    const char* rechts;
+    // the integral, or nullptr where the gap lies in the interval
+    const char* wert;
+};
+
+const LnLueckenFall lnLueckenFaelle[] = {
+    {"1/(x*ln(1,00000000000000000001*x))", "1", "2", "45.68518893929924935336681688586350431664"},
+    {"1/(x*ln(1,00000000000000000002*x))", "1", "2", "44.99204175873930404396901171481421738264"},
+    {"1/(x*ln(0,00000000100000000000000000001*x))", "1000000000", "2000000000",
+     "45.68518893929924935336681688586350431664"},
+    {"1/(x*ln(1000000000000,00000001*x))", "0,000000000001", "0,000000000002",
+     "45.68518893929924935336681688586350431664"},
+    // 1/a within a few units of the last place of the bound, not on it:
+    // 80 bits take a times the bound as 1
+    {"1/(x*ln(1,00000000000000000005*x))", "1", "2", "44.07575102686514897884376535427287521341"},
+    {"1/(x*ln(1000000000000,00000007*x))", "0,000000000001", "0,000000000002",
+     "43.73927879024393604837802584487366239144"},
+    {"1/(x*ln(0,00000000100000000000000000003*x))", "1000000000", "3000000000",
+     "45.04713739882950300518122536564805756197"},
+    {"1/(x*ln(0,99999999999999999999*x))", "1", "2", nullptr},
+    // the gap exactly on the bound: a*x - (a-1) is 1 at 1
+    {"1/(x*ln(1,00000000000000000001*x-0,00000000000000000001))", "1", "2", nullptr},
+    {"1/(x*ln(0,00000000099999999999999999999*x))", "1000000000", "2000000000", nullptr},
+    {"1/(x*ln(999999999999,99999999*x))", "0,000000000001", "0,000000000002", nullptr},
+};
+
+TEST(LangeKoeffizientenIntegral, GapOfALogarithmDecidedOnItsExactPlace)
+{
+    for (const LnLueckenFall& f : lnLueckenFaelle) {
+        SCOPED_TRACE(std::string(f.term) + " on [" + f.links + "; " + f.rechts + "]");
+        AnalysisKlick k(B::berechneBestimmtesIntegral, f.term, f.links, f.rechts);
+        EXPECT_LT(k.sekunden, 1.0 * RechenUhr::langsamkeit);
+        const bool luecke = k.hat("liegt im (berechneten) Integrationsintervall");
+        if (f.wert == nullptr) {
+            EXPECT_TRUE(luecke);
+            continue;
+        }
+        EXPECT_FALSE(luecke);
+        nahe(danach(k.regeln(), "Die Differenz ist der Wert des bestimmten Integrals:"), f.wert);
     }
 }
 
