@@ -329,6 +329,7 @@ void TSolveTermTree::solve(bool mitParameter, TZahlDarstellung darstellung)
     quadriert = false;
     loesungsListe.clear();
     genaueLoesungen.clear();
+    rueckLoesungen.clear();
     paramLoesungsListe.clear();
     ordnungsliste.clear();
     hilfOrdnungsliste.clear();
@@ -388,7 +389,7 @@ void TSolveTermTree::solve(bool mitParameter, TZahlDarstellung darstellung)
                     // equal values of distinct exact zeros stay, each listed
                     if (loesungsListe.count() < 2 ||
                         !exaktOhneMehrfacheNullstelle(*this, links.get(), loesungsVariable))
-                        loesungsListe.clearDoubles(doppelte);
+                        doppelteLoesungenEntfernen(doppelte);
                     if (doppelte)
                         zeile("Es liegen mehrfache Nullstellen/Lösungen vor");
                     inQuotientenUmwandeln(root->left, TExponentenTyp::minusEins);
