@@ -192,14 +192,16 @@ public:
     };
     std::vector<TGenaueLoesung> genaueLoesungen;
     // The solutions of the back-substitutions X = r on the exact route
-    // (the text of X, r, the listed value, whether genaueLoesungen holds
-    // its refined value): two solutions of distinct r that share their
-    // listed value are told apart by refining both.
+    // (the text of X, r exact where rational, the listed value, whether
+    // genaueLoesungen holds its refined value q): two solutions of distinct
+    // r that share their listed value are told apart by refining both.
     struct TRueckLoesung {
         std::string X;
         mpq_class r;
+        bool rational = true;
         long double wert = 0;
         bool verfeinert = false;
+        mpq_class q;
     };
     std::vector<TRueckLoesung> rueckLoesungen;
     // The texts of the solutions of loesungsListe in order, as the result

@@ -371,7 +371,7 @@ void TSolveTermTree::genauZuruecksubstituieren(const TBinTreeNode* X, const mpq_
         std::set_difference(nachher.begin(), nachher.end(), vorher.begin(), vorher.end(),
                             std::back_inserter(neu));
         for (const long double v : neu)
-            rueckLoesungen.push_back({Xt, r, v, false});
+            rueckLoesungen.push_back({Xt, r, true, v, false, {}});
         gleicheRueckWerteTrennen(X);
         return;
     }
@@ -402,12 +402,18 @@ void TSolveTermTree::genauZuruecksubstituieren(const TBinTreeNode* X, const mpq_
         mpq_class q;
         if (schonGenau || !ruecksubstitutionVerfeinern(X, r, v, q)) {
             neu.push_back(v);
-            rueckLoesungen.push_back({Xt, r, v, schonGenau});
+            TRueckLoesung l{Xt, r, rational, v, false, {}};
+            for (std::size_t i = genauVorher; i < genaueLoesungen.size() && schonGenau && !l.verfeinert; ++i)
+                if (genaueLoesungen[i].wert == v) {
+                    l.verfeinert = true;
+                    l.q = genaueLoesungen[i].q;
+                }
+            rueckLoesungen.push_back(l);
             continue;
         }
         const long double w = genaueLoesungMerken(q, false);
         neu.push_back(w);
-        rueckLoesungen.push_back({Xt, r, w, true});
+        rueckLoesungen.push_back({Xt, r, rational, w, true, q});
         const std::string T = genauerZahlText(zahlDarstellung, q, false);
         if (T != zahlText(v))
             zeilenNeu.push_back(x + "=" + T);
@@ -446,13 +452,14 @@ void TSolveTermTree::gleicheRueckWerteTrennen(const TBinTreeNode* X)
         // the list takes values within its tolerance for one
         const long double v = rueckLoesungen[i].wert;
         const TExtended eintrag(v, loesungsToleranzBei(v));
-        bool geteilt = false;
-        for (std::size_t j = 0; j < rueckLoesungen.size() && !geteilt; ++j) {
+        std::size_t partner = rueckLoesungen.size();
+        for (std::size_t j = 0; j < rueckLoesungen.size() && partner == rueckLoesungen.size(); ++j) {
             const TExtended anderer(rueckLoesungen[j].wert, loesungsToleranzBei(rueckLoesungen[j].wert));
-            geteilt = j != i && rueckLoesungen[j].X == Xt && rueckLoesungen[j].r != rueckLoesungen[i].r &&
-                      (eintrag.compare(&anderer) == 0 || anderer.compare(&eintrag) == 0);
+            if (j != i && rueckLoesungen[j].X == Xt && rueckLoesungen[j].r != rueckLoesungen[i].r &&
+                (eintrag.compare(&anderer) == 0 || anderer.compare(&eintrag) == 0))
+                partner = j;
         }
-        if (!geteilt)
+        if (partner == rueckLoesungen.size())
             continue;
         mpq_class q;
         if (!ruecksubstitutionVerfeinern(X, rueckLoesungen[i].r, v, q))
@@ -460,6 +467,24 @@ void TSolveTermTree::gleicheRueckWerteTrennen(const TBinTreeNode* X)
         const long double w = genaueLoesungMerken(q, false);
         rueckLoesungen[i].verfeinert = true;
         rueckLoesungen[i].wert = w;
+        rueckLoesungen[i].q = q;
+        // the worked steps show the two with the digits that tell them apart
+        const TRueckLoesung& a = rueckLoesungen[i].r < rueckLoesungen[partner].r ? rueckLoesungen[i]
+                                                                                  : rueckLoesungen[partner];
+        const TRueckLoesung& b = &a == &rueckLoesungen[i] ? rueckLoesungen[partner] : rueckLoesungen[i];
+        if (b.verfeinert && a.verfeinert && a.q != b.q && sgn(a.q) != 0 && sgn(b.q) != 0 &&
+            zahlText(gerundet(a.q)) == zahlText(gerundet(b.q)))
+            for (long n = 16; n <= 60; ++n) {
+                const std::string Ta = TTermTree::zahlTextNormal(exakterDezimalText(aufStellen(a.q, n)));
+                const std::string Tb = TTermTree::zahlTextNormal(exakterDezimalText(aufStellen(b.q, n)));
+                if (Ta == Tb)
+                    continue;
+                const std::string x = onlyExistingVar(X);
+                zeile("Die Lösungen von " + Xt + "=" + genauerZahlText(zahlDarstellung, a.r, a.rational) +
+                      " und " + Xt + "=" + genauerZahlText(zahlDarstellung, b.r, b.rational) +
+                      " unterscheiden sich erst in hinteren Stellen: " + x + "=" + Ta + " und " + x + "=" + Tb);
+                break;
+            }
         if (w == v)
             continue;
         // the listed value is the refined one's
