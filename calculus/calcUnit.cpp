@@ -207,7 +207,7 @@ void TCalculator::calcGleichungloesen(TAlgebraMethoden& m)
         m.ergebnis(loesungenKopf(l.size()));
         // the exact solver's solutions, each rounded once (or with all the
         // digits of their exact values)
-        for (const std::string& x : v.loesungsTexte(v.zahlDarstellung))
+        for (const std::string& x : v.getrennteLoesungsTexte(v.zahlDarstellung))
             m.ergebnis(x);
         return;
     }
@@ -247,8 +247,21 @@ void TCalculator::calcCardano(TAlgebraMethoden& m)
         return;
     }
     m.ergebnis("Die Gleichung hat folgende (angenäherte) Lösungen:");
-    for (long double x : werte(*loesungen))
-        m.ergebnis(zahlToStrStellen(m.zahlDarstellung, 5, x));
+    // as the solver's result lines: a root the typed digits decided from its
+    // own value (all the digits of a rational one, any other rounded once),
+    // every other from its 80-bit value
+    std::vector<bool> genommen(v.genaueLoesungen.size(), false);
+    for (long double x : werte(*loesungen)) {
+        std::string text = zahlToStrGenau(m.zahlDarstellung, x);
+        for (std::size_t i = 0; i < genommen.size(); ++i)
+            if (!genommen[i] && v.genaueLoesungen[i].wert == x) {
+                genommen[i] = true;
+                text = TSolveTermTree::genauerZahlText(m.zahlDarstellung, v.genaueLoesungen[i].q,
+                                                       v.genaueLoesungen[i].rational);
+                break;
+            }
+        m.ergebnis(text);
+    }
 }
 
 void TCalculator::calcParameterGleichungLoesen(TAlgebraMethoden& m)
@@ -270,8 +283,10 @@ void TCalculator::calcParameterGleichungLoesen(TAlgebraMethoden& m)
                 return;
         loesungen.push_back(s);
     };
-    for (long double x : werte(v.loesungsListe))
-        dazu(zahlToStrGenau(TZahlDarstellung::alsBruch, x));
+    // (a number solution as the solver wrote it, with the digits it was
+    // typed with where they are more than 80 bits hold)
+    for (const std::string& x : v.getrennteLoesungsTexte(TZahlDarstellung::alsBruch))
+        dazu(x);
     for (int i = 0; i < static_cast<int>(v.paramLoesungsListe.count()); ++i)
         if (const auto* s = dynamic_cast<const TString*>(v.paramLoesungsListe.getElemN(i)))
             dazu(s->getValue());

@@ -306,13 +306,13 @@ bool exaktOhneMehrfacheNullstelle(TTermTree& t, const TBinTreeNode* b, char v)
 }
 
 // Merges the solutions of the list that are one (loeserRegel::gleicheLoesung)
-// where solutions of more digits than 80 bits were noted: two that are
-// both known exactly (rational) are one only where their exact values are
-// equal, so that the simple root 1 of (x-1,00000000000000000002)^3*(x-1)
-// stays beside the triple root of the same 80-bit value. A value listed
-// without its exact one that is no short decimal is merged as before.
-// done tells
-// whether one was merged.
+// where solutions of more digits than 80 bits were noted: two whose values
+// are both known (exactly, or to far more digits than 80 bits hold) are one
+// only where those values are equal, so that the simple root 1 of
+// (x-1,00000000000000000002)^3*(x-1) stays beside the triple root of the
+// same 80-bit value, and x = e beside x = e^1,00000000000000000002. A value
+// listed without its exact one that is no short decimal is merged as
+// before. done tells whether one was merged.
 void genaueDoppelteEntfernen(TSolveTermTree& t, bool& done)
 {
     done = false;
@@ -321,6 +321,8 @@ void genaueDoppelteEntfernen(TSolveTermTree& t, bool& done)
         mpq_class q;
         bool rational;
         bool genau;
+        // its exact value, or one to far more digits than 80 bits hold
+        bool bekannt() const { return rational || genau; }
     };
     std::vector<TEintrag> eintraege;
     std::vector<bool> vergeben(t.genaueLoesungen.size(), false);
@@ -345,7 +347,7 @@ void genaueDoppelteEntfernen(TSolveTermTree& t, bool& done)
     std::vector<TEintrag> bleiben;
     for (TEintrag& e : eintraege) {
         const bool doppelt = std::any_of(bleiben.begin(), bleiben.end(), [&e](const TEintrag& b) {
-            return loeserRegel::gleicheLoesung(b.wert, e.wert) && (!(b.rational && e.rational) || b.q == e.q);
+            return loeserRegel::gleicheLoesung(b.wert, e.wert) && (!(b.bekannt() && e.bekannt()) || b.q == e.q);
         });
         if (doppelt)
             done = true;
@@ -400,6 +402,7 @@ void TSolveTermTree::solve(bool mitParameter, TZahlDarstellung darstellung)
     quadriert = false;
     loesungsListe.clear();
     genaueLoesungen.clear();
+    rueckLoesungen.clear();
     paramLoesungsListe.clear();
     ordnungsliste.clear();
     hilfOrdnungsliste.clear();

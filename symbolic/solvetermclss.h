@@ -191,12 +191,29 @@ public:
         bool rational = false;
     };
     std::vector<TGenaueLoesung> genaueLoesungen;
+    // The solutions of the back-substitutions X = r on the exact route
+    // (the text of X, r exact where rational, the listed value, whether
+    // genaueLoesungen holds its refined value q): two solutions of distinct
+    // r that share their listed value are told apart by refining both.
+    struct TRueckLoesung {
+        std::string X;
+        mpq_class r;
+        bool rational = true;
+        long double wert = 0;
+        bool verfeinert = false;
+        mpq_class q;
+    };
+    std::vector<TRueckLoesung> rueckLoesungen;
     // The texts of the solutions of loesungsListe in order, as the result
     // shows them: a solution of genaueLoesungen from its own value (a
     // terminating decimal with all its digits, a fraction where the form
     // asks for one and it has one, any other rounded once to the digits
     // shown), every other one from its listed value.
     std::vector<std::string> loesungsTexte(TZahlDarstellung darstellung);
+    // The texts of loesungsTexte, where two adjacent ones of distinct
+    // refined values read alike (e and e^(1,00000000000000000002)) both
+    // written with as many digits as tell them apart.
+    std::vector<std::string> getrennteLoesungsTexte(TZahlDarstellung darstellung);
     // The text of the exact value q (rational) or of the 256-bit value q
     // (not rational) in the form darstellung, as loesungsTexte writes it.
     static std::string genauerZahlText(TZahlDarstellung darstellung, const mpq_class& q,
@@ -794,6 +811,9 @@ protected:
     bool genauerAlsNullstelleBestaetigt(const TBinTreeNode* T, long double v, long double groesse);
     void genauZuruecksubstituieren(const TBinTreeNode* X, const mpq_class& r, bool rational,
                                    bool ausgeben);
+    // Refines the solutions of rueckLoesungen for X that share their listed
+    // value with a solution of another r (genaueLoesungen takes them).
+    void gleicheRueckWerteTrennen(const TBinTreeNode* X);
     // a*x^n + c = 0 (n whole, 2 <= n <= 64) on the exact a and c, as
     // loesePotenzgleichung.
     bool loesePotenzgleichungGenau(const TBinTreeNode* t, TBinTreeNode*& F, bool mitFaktoren,

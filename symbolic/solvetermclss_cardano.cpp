@@ -207,6 +207,7 @@ std::optional<TFormGrad> formGrad(TSolveTermTree& t, const TBinTreeNode* b, int 
 void TSolveTermTree::kubischLoesen(TBinTreeNode*& t, int& grad, TListe*& loesungen)
 {
     grad = 0;
+    genaueLoesungen.clear();
     // A term whose form shows a degree above 3 is not multiplied out to
     // read it: (x+1)^(2^10) has 1025 terms.
     if (const std::optional<TFormGrad> g = formGrad(*this, t, 0); g && g->grad > 3) {
@@ -270,6 +271,31 @@ std::optional<mpq_class> wurzelImIntervall(const mpf_class& B, const mpf_class& 
     return std::nullopt;
 }
 
+// x exactly where it lies so near a rational root of the cubic k (exact
+// coefficients, constant first) that it is that root: a rational root of
+// the cubic with whole coefficients a3*x^3+...+a0 is some p/a3 with a whole p,
+// the nearest of which to x is tried exactly. (A root known to 120 bits
+// finds p while |x*a3| stays below 2^118; beyond, none is found and the
+// root stays inexact.)
+std::optional<mpq_class> rationaleWurzel(const std::vector<mpq_class>& k, const mpq_class& x)
+{
+    mpz_class nenner = 1;
+    for (const mpq_class& c : k)
+        mpz_lcm(nenner.get_mpz_t(), nenner.get_mpz_t(), c.get_den_mpz_t());
+    const mpz_class a3 = abs(mpq_class(k[3] * nenner).get_num());
+    const mpq_class y = x * a3;
+    mpz_class p;
+    const mpz_class doppelt = 2 * y.get_num() + y.get_den();
+    const mpz_class zwei = 2 * y.get_den();
+    mpz_fdiv_q(p.get_mpz_t(), doppelt.get_mpz_t(), zwei.get_mpz_t());
+    mpq_class kandidat(p, a3);
+    kandidat.canonicalize();
+    const mpq_class wert = ((k[3] * kandidat + k[2]) * kandidat + k[1]) * kandidat + k[0];
+    if (sgn(wert) != 0)
+        return std::nullopt;
+    return kandidat;
+}
+
 } // namespace
 
 namespace {
@@ -312,8 +338,11 @@ bool TSolveTermTree::cardanoGenau(const std::vector<mpq_class>& k, bool doppelte
     const mpq_class q = (2 * Bq * Bq * Bq - 9 * A * Bq * Cq + 27 * A * A * Dq) / (27 * A * A * A);
     const mpq_class r = q * q / 4 + p * p * p / 27;
     const mpq_class s = Bq / (3 * A);
-    // the roots x, greatest multiplicity written as often as it counts
+    // the roots x, greatest multiplicity written as often as it counts;
+    // exakt: whether they are the roots themselves (rational) or values to
+    // far more digits than 80 bits hold
     std::vector<mpq_class> wurzeln;
+    std::vector<bool> exakt;
     if (sgn(r) == 0) {
         // z^3 + p*z + q with a double root: z1 = 3q/p, z2 = -3q/(2p)
         // (the triple root 0 where p = q = 0), all rational
@@ -351,7 +380,9 @@ bool TSolveTermTree::cardanoGenau(const std::vector<mpq_class>& k, bool doppelte
             const std::optional<mpq_class> x = wurzelImIntervall(B, C, D, stellen[i], stellen[i + 1], sLo);
             if (!x)
                 return false;
-            wurzeln.push_back(*x);
+            const std::optional<mpq_class> rational = rationaleWurzel(k, *x);
+            wurzeln.push_back(rational ? *rational : *x);
+            exakt.push_back(rational.has_value());
         }
         // r < 0: three distinct real roots, r > 0: one
         if (wurzeln.size() != (sgn(r) < 0 ? 3U : 1U))
@@ -364,17 +395,20 @@ bool TSolveTermTree::cardanoGenau(const std::vector<mpq_class>& k, bool doppelte
                   text(q));
     zeile(sgn(r) == 0 ? std::string("Im vorliegenden Fall gilt r=0")
                       : "Im vorliegenden Fall gilt r=" + text(r));
+    // (where r = 0 every root is rational)
+    exakt.resize(wurzeln.size(), true);
     loesungsliste = new TListe();
-    for (const mpq_class& w : wurzeln) {
-        const long double x = gerundet(w);
+    for (std::size_t i = 0; i < wurzeln.size(); ++i) {
+        const long double x = genaueLoesungMerken(wurzeln[i], exakt[i]);
         auto* e = new TExtended(x, loesungsToleranzBei(x));
         if (!loesungsliste->insert(e)) {
             delete e;
             continue;
         }
-        // (where r = 0 the roots are the exact quotients above)
+        // (the rational roots are exact, the others values to far more
+        // digits than 80 bits hold)
         if (genau != nullptr)
-            genau->emplace_back(w, sgn(r) == 0);
+            genau->emplace_back(wurzeln[i], exakt[i]);
     }
     return true;
 }

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -154,6 +155,51 @@ bool kugelWert(TSolveTermTree& t, TKugelRechner& k, const TBinTreeNode* b, const
     default:
         return false;
     }
+}
+
+// The values of a solution list (TExtended), in its order.
+std::vector<long double> listenWerte(TListe& liste)
+{
+    std::vector<long double> w;
+    for (int i = 0; i < liste.count(); ++i)
+        if (const auto* e = dynamic_cast<const TExtended*>(liste.getElemN(i)))
+            w.push_back(e->getValue());
+    return w;
+}
+
+mpq_class zehnHoch(long e)
+{
+    mpz_class z;
+    mpz_ui_pow_ui(z.get_mpz_t(), 10, static_cast<unsigned long>(e < 0 ? -e : e));
+    return e >= 0 ? mpq_class(z) : mpq_class(mpz_class(1), z);
+}
+
+// q (not 0, within the 80-bit range) rounded once, half away from 0, to n
+// significant digits.
+mpq_class aufStellen(const mpq_class& q, long n)
+{
+    const mpq_class betrag = abs(q);
+    const long double naeherung = gerundet(betrag);
+    long k = n - 1 - static_cast<long>(std::floor(std::log10(naeherung)));
+    const mpq_class unten = zehnHoch(n - 1);
+    const mpq_class oben = zehnHoch(n);
+    mpq_class s = betrag * zehnHoch(k);
+    // (the estimate is off by one at most; the loops settle it exactly)
+    while (s >= oben) {
+        --k;
+        s = betrag * zehnHoch(k);
+    }
+    while (s < unten) {
+        ++k;
+        s = betrag * zehnHoch(k);
+    }
+    mpz_class m;
+    const mpz_class doppelt = 2 * s.get_num() + s.get_den();
+    const mpz_class nenner = 2 * s.get_den();
+    mpz_fdiv_q(m.get_mpz_t(), doppelt.get_mpz_t(), nenner.get_mpz_t());
+    mpq_class r = mpq_class(m) * zehnHoch(-k);
+    r.canonicalize();
+    return sgn(q) < 0 ? mpq_class(-r) : r;
 }
 
 } // namespace
@@ -313,9 +359,20 @@ void TSolveTermTree::genauZuruecksubstituieren(const TBinTreeNode* X, const mpq_
     if (ausgeben)
         zeile("bzw. " + text(u) + "=0");
     assOrdVer(u);
+    const std::string Xt = text(X);
     if (rational && vomLoeserGehalten(r)) {
+        std::vector<long double> vorher = listenWerte(loesungsListe);
         untersucheGleichung(u, true);
         delete u;
+        std::vector<long double> nachher = listenWerte(loesungsListe);
+        std::sort(vorher.begin(), vorher.end());
+        std::sort(nachher.begin(), nachher.end());
+        std::vector<long double> neu;
+        std::set_difference(nachher.begin(), nachher.end(), vorher.begin(), vorher.end(),
+                            std::back_inserter(neu));
+        for (const long double v : neu)
+            rueckLoesungen.push_back({Xt, r, true, v, false, {}});
+        gleicheRueckWerteTrennen(X);
         return;
     }
     // sin and cos take no value beyond 1 in size, though the 80-bit value
@@ -334,13 +391,7 @@ void TSolveTermTree::genauZuruecksubstituieren(const TBinTreeNode* X, const mpq_
     const std::size_t genauVorher = genaueLoesungen.size();
     untersucheGleichung(u, true);
     delete u;
-    const std::vector<long double> gefunden = [this] {
-        std::vector<long double> w;
-        for (int i = 0; i < loesungsListe.count(); ++i)
-            if (const auto* e = dynamic_cast<const TExtended*>(loesungsListe.getElemN(i)))
-                w.push_back(e->getValue());
-        return w;
-    }();
+    const std::vector<long double> gefunden = listenWerte(loesungsListe);
     std::vector<long double> neu;
     std::vector<std::string> zeilenNeu;
     const std::string x = onlyExistingVar(X);
@@ -351,10 +402,18 @@ void TSolveTermTree::genauZuruecksubstituieren(const TBinTreeNode* X, const mpq_
         mpq_class q;
         if (schonGenau || !ruecksubstitutionVerfeinern(X, r, v, q)) {
             neu.push_back(v);
+            TRueckLoesung l{Xt, r, rational, v, false, {}};
+            for (std::size_t i = genauVorher; i < genaueLoesungen.size() && schonGenau && !l.verfeinert; ++i)
+                if (genaueLoesungen[i].wert == v) {
+                    l.verfeinert = true;
+                    l.q = genaueLoesungen[i].q;
+                }
+            rueckLoesungen.push_back(l);
             continue;
         }
         const long double w = genaueLoesungMerken(q, false);
         neu.push_back(w);
+        rueckLoesungen.push_back({Xt, r, rational, w, true, q});
         const std::string T = genauerZahlText(zahlDarstellung, q, false);
         if (T != zahlText(v))
             zeilenNeu.push_back(x + "=" + T);
@@ -377,6 +436,67 @@ void TSolveTermTree::genauZuruecksubstituieren(const TBinTreeNode* X, const mpq_
         TBase* e = beiseite->getElemN(i)->copy();
         if (!loesungsListe.insert(e))
             delete e;
+    }
+    gleicheRueckWerteTrennen(X);
+}
+
+void TSolveTermTree::gleicheRueckWerteTrennen(const TBinTreeNode* X)
+{
+    if (X == nullptr)
+        return;
+    const std::string Xt = text(X);
+    for (std::size_t i = 0; i < rueckLoesungen.size(); ++i) {
+        if (rueckLoesungen[i].verfeinert || rueckLoesungen[i].X != Xt)
+            continue;
+        // X = r and X = r' (r' other than r) have no solution in common;
+        // the list takes values within its tolerance for one
+        const long double v = rueckLoesungen[i].wert;
+        const TExtended eintrag(v, loesungsToleranzBei(v));
+        std::size_t partner = rueckLoesungen.size();
+        for (std::size_t j = 0; j < rueckLoesungen.size() && partner == rueckLoesungen.size(); ++j) {
+            const TExtended anderer(rueckLoesungen[j].wert, loesungsToleranzBei(rueckLoesungen[j].wert));
+            if (j != i && rueckLoesungen[j].X == Xt && rueckLoesungen[j].r != rueckLoesungen[i].r &&
+                (eintrag.compare(&anderer) == 0 || anderer.compare(&eintrag) == 0))
+                partner = j;
+        }
+        if (partner == rueckLoesungen.size())
+            continue;
+        mpq_class q;
+        if (!ruecksubstitutionVerfeinern(X, rueckLoesungen[i].r, v, q))
+            continue;
+        const long double w = genaueLoesungMerken(q, false);
+        rueckLoesungen[i].verfeinert = true;
+        rueckLoesungen[i].wert = w;
+        rueckLoesungen[i].q = q;
+        // the worked steps show the two with the digits that tell them apart
+        const TRueckLoesung& a = rueckLoesungen[i].r < rueckLoesungen[partner].r ? rueckLoesungen[i]
+                                                                                  : rueckLoesungen[partner];
+        const TRueckLoesung& b = &a == &rueckLoesungen[i] ? rueckLoesungen[partner] : rueckLoesungen[i];
+        if (b.verfeinert && a.verfeinert && a.q != b.q && sgn(a.q) != 0 && sgn(b.q) != 0 &&
+            zahlText(gerundet(a.q)) == zahlText(gerundet(b.q)))
+            for (long n = 16; n <= 60; ++n) {
+                const std::string Ta = TTermTree::zahlTextNormal(exakterDezimalText(aufStellen(a.q, n)));
+                const std::string Tb = TTermTree::zahlTextNormal(exakterDezimalText(aufStellen(b.q, n)));
+                if (Ta == Tb)
+                    continue;
+                const std::string x = onlyExistingVar(X);
+                zeile("Die Lösungen von " + Xt + "=" + genauerZahlText(zahlDarstellung, a.r, a.rational) +
+                      " und " + Xt + "=" + genauerZahlText(zahlDarstellung, b.r, b.rational) +
+                      " unterscheiden sich erst in hinteren Stellen: " + x + "=" + Ta + " und " + x + "=" + Tb);
+                break;
+            }
+        if (w == v)
+            continue;
+        // the listed value is the refined one's
+        for (int k = 0; k < loesungsListe.count(); ++k)
+            if (const auto* e = dynamic_cast<const TExtended*>(loesungsListe.getElemN(k));
+                e != nullptr && e->getValue() == v) {
+                loesungsListe.deleteN(static_cast<TListe::Word>(k));
+                auto* neu = new TExtended(w, loesungsToleranzBei(w));
+                if (!loesungsListe.insert(neu))
+                    delete neu;
+                break;
+            }
     }
 }
 
@@ -404,4 +524,43 @@ bool TSolveTermTree::genauerAlsNullstelleBestaetigt(const TBinTreeNode* T, long 
             return true;
     }
     return false;
+}
+
+std::vector<std::string> TSolveTermTree::getrennteLoesungsTexte(TZahlDarstellung darstellung)
+{
+    std::vector<std::string> texte = loesungsTexte(darstellung);
+    const std::vector<long double> werte = listenWerte(loesungsListe);
+    if (texte.size() != werte.size())
+        return texte;
+    // (the digits of a refined value go far beyond the 60 written here)
+    constexpr long meisteStellen = 60;
+    for (std::size_t i = 0; i < texte.size();) {
+        std::size_t j = i + 1;
+        while (j < texte.size() && texte[j] == texte[i])
+            ++j;
+        // a run of texts alike: the refined values listed there, one for
+        // each, ascending as loesungsTexte writes them
+        std::vector<mpq_class> lauf;
+        if (j - i >= 2)
+            for (const TGenaueLoesung& l : genaueLoesungen)
+                if (!l.rational && sgn(l.q) != 0 && std::find(werte.begin() + static_cast<std::ptrdiff_t>(i),
+                                                              werte.begin() + static_cast<std::ptrdiff_t>(j),
+                                                              l.wert) != werte.begin() + static_cast<std::ptrdiff_t>(j) &&
+                    std::find(lauf.begin(), lauf.end(), l.q) == lauf.end())
+                    lauf.push_back(l.q);
+        if (j - i >= 2 && lauf.size() == j - i) {
+            std::sort(lauf.begin(), lauf.end());
+            for (long n = 16; n <= meisteStellen; ++n) {
+                std::vector<std::string> neu;
+                for (const mpq_class& q : lauf)
+                    neu.push_back(TTermTree::zahlTextNormal(exakterDezimalText(aufStellen(q, n))));
+                if (std::adjacent_find(neu.begin(), neu.end()) == neu.end()) {
+                    std::copy(neu.begin(), neu.end(), texte.begin() + static_cast<std::ptrdiff_t>(i));
+                    break;
+                }
+            }
+        }
+        i = j;
+    }
+    return texte;
 }

@@ -1587,8 +1587,9 @@ bool TSolveTermTree::nullstelleGenauProbieren(const TBinTreeNode* t, std::vector
         std::vector<std::pair<mpq_class, bool>> wurzeln;
         if (cardanoGenau(k, true, liste, &wurzeln)) {
             kubisch = true;
+            // (cardanoGenau noted the exact roots)
             for (const auto& [w, rational] : wurzeln) {
-                const long double v = genaueLoesungMerken(w, rational);
+                const long double v = gerundet(w);
                 loesungsListe.insert(new TExtended(v, loesungsToleranzBei(v)));
             }
             std::string texte;

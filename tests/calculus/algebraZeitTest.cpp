@@ -167,8 +167,8 @@ TEST_F(AlgebraZeit, CardanoReadsTheDegreeFromTheForm)
     }
     const std::pair<const char*, const char*> kubisch[] = {
         {"(x+1)^1024-(x+1)^1024+x^3=1", "1"},
-        {"(1,5*x+1)^4-(1,5*x)^4=0", "-0,33333"},
-        {"(x+1)^3=2", "0,25992"},
+        {"(1,5*x+1)^4-(1,5*x)^4=0", "-0,333333333333333"},
+        {"(x+1)^3=2", "0,259921049894873"},
     };
     for (const auto& [eingabe, loesung] : kubisch) {
         SCOPED_TRACE(eingabe);

@@ -140,6 +140,53 @@ TEST_F(AlgebraFixture, EquationsAndInequalitiesGiveTheirResultLines)
     }
 }
 
+// Cardano's roots are written as the solver's result lines: rounded once to
+// the digits shown, a rational one typed with more digits than 80 bits hold
+// with all of them; a number solution beside a parameter keeps its typed
+// digits, and one that shares its 80-bit value with another is listed too.
+TEST_F(AlgebraFixture, CardanoAndParameterSolutionsKeepTheirDigits)
+{
+    const std::string cardano = "Die Gleichung hat folgende (angenäherte) Lösungen:";
+    const std::string hinweise[] = {
+        "Es wird nicht untersucht, für welche Werte des Parameters a Lösungen existieren",
+        "Sollten beim Lösen Quadrierungen vorgenommen worden sein - z.B. bei Wurzeltermen -, so liegen keine "
+        "Äquivalenzumformungen vor und die errechneten Terme kommen als Lösungen u.U. nicht in Betracht"};
+    const struct {
+        B b;
+        const char* eingabe;
+        std::vector<std::string> memo;
+    } faelle[] = {
+        {B::berechneCardano, "x^3-2=0", {cardano, "1,25992104989487"}},
+        {B::berechneCardano, "x^3-0,000000000000000000000000027=0", {cardano, "3*10^(-9)"}},
+        {B::berechneCardano, "x^3-2000000000000000000000000000000000000=0", {cardano, "1259921049894,87"}},
+        // roots s*(1 -+ 10^(-10)) and -2s, distinct only beyond 80 bits in the
+        // coefficients
+        {B::berechneCardano, "x^3-3,00000000000000000003*x+2=0", {cardano, "1,0000000001", "0,9999999999", "-2"}},
+        // (x-1,00000000000000000001)*(x^2+1) multiplied out: its rational root
+        {B::berechneCardano, "x^3-1,00000000000000000001*x^2+x-1,00000000000000000001=0",
+         {cardano, "1,00000000000000000001"}},
+        {B::berechneCardano,
+         "x^3-3,0000000000000000000600000000000000000003*x+"
+         "2,000000000000000000060000000000000000000600000000000000000002=0",
+         {cardano, "1,00000000000000000001", "1,00000000000000000001", "-2,00000000000000000002"}},
+        {B::berechneParameterLoesen, "(x-1,00000000000000000002)*(x-a)=0",
+         {"Folgende 2 Lösungen wurden ermittelt:", "1,00000000000000000002", "a", hinweise[0], hinweise[1]}},
+        {B::berechneParameterLoesen, "(x^2-2,00000000000000000002*x+1,00000000000000000002)*(x-a)=0",
+         {"Folgende 3 Lösungen wurden ermittelt:", "1", "1,00000000000000000002", "a", hinweise[0],
+          hinweise[1]}},
+        {B::berechneParameterLoesen, "(x-1)^2*(x-a)=0",
+         {"Folgende 2 Lösungen wurden ermittelt:", "1", "a", hinweise[0], hinweise[1]}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.eingabe);
+        waehle(f.b);
+        ASSERT_TRUE(baue(f.eingabe));
+        aufgabe(c, m);
+        EXPECT_THAT(tab.memo, ElementsAreArray(f.memo));
+        EXPECT_TRUE(tab.meldungen.empty());
+    }
+}
+
 TEST_F(AlgebraFixture, InequalityWorkedSolutionTestsEachPiece)
 {
     waehle(B::berechneUngleichungLoesen);

@@ -48,7 +48,7 @@ void pruefen(const Fall& f, TZahlDarstellung darstellung)
     std::string weg;
     for (const std::string& z : zeilen(t->solveRegelliste))
         weg += "\n  " + z;
-    EXPECT_EQ(t->loesungsTexte(darstellung), f.texte) << weg;
+    EXPECT_EQ(t->getrennteLoesungsTexte(darstellung), f.texte) << weg;
     const std::vector<long double> w = werte(t->loesungsListe);
     ASSERT_EQ(w.size(), f.werte.size());
     for (std::size_t i = 0; i < w.size(); ++i) {
@@ -183,6 +183,40 @@ TEST(GenaueGleichungen, InnerTermsAreSubstitutedWithTheirExactRoots)
          {"-4,71238898038469", "1,5707963267949"},
          {"-4.71238898038468985769396507492", "1.57079632679489661923132169164"},
          "Da sin(x) nur Werte von -1 bis 1 annimmt, gibt es keine Lösung"},
+    };
+    for (const Fall& f : faelle)
+        pruefen(f, TZahlDarstellung::alsDezimalZahl);
+}
+
+// e^x = z at the scales 10^(-9), 1 and 10^12 of z. The roots z of the
+// quadratic s and s*(1 + 2*10^(-20)) give two solutions ln(s) and
+// ln(s) + 2*10^(-20) (or e and e^(1 + 2*10^(-20)) from ln(x) = z) that share
+// their 80-bit value: both are listed, each written with as many digits as
+// tell them apart. References: mpmath, 30 digits.
+TEST(GenaueGleichungen, InnerSolutionsSharingTheirValueAreTwo)
+{
+    const std::vector<Fall> faelle = {
+        {"ln(x)^2-2,00000000000000000002*ln(x)+1,00000000000000000002=0",
+         {"2,71828182845904523536", "2,71828182845904523541"},
+         {"2.71828182845904523536028747135", "2.71828182845904523541465310792"},
+         "Die Lösungen von ln(x)=1 und ln(x)=1,00000000000000000002 unterscheiden sich erst in hinteren "
+         "Stellen: x=2,71828182845904523536 und x=2,71828182845904523541"},
+        {"e^(2x)-0,00000000200000000000000000002*e^x+0,00000000000000000100000000000000000002=0",
+         {"-20,7232658369464111562", "-20,7232658369464111561"},
+         {"-20.7232658369464111561619230922", "-20.7232658369464111561419230922"},
+         ""},
+        {"e^(2x)-2000000000000,00000002*e^x+1000000000000000000020000=0",
+         {"27,63102111592854820822", "27,63102111592854820824"},
+         {"27.6310211159285482082158974562", "27.6310211159285482082358974562"},
+         ""},
+        // z = 10^(-3)*(1 + 10^(-18)) and 10^12: values apart
+        {"e^(2x)-1000000000000,001000000000000000001*e^x+1000000000,000000001=0",
+         {"-6,90775527898214", "27,6310211159285"},
+         {"-6.90775527898213705105397436405", "27.6310211159285482082158974562"},
+         ""},
+        {"e^(2x)-1000000000001*e^x+1000000000000=0", {"0", "27,6310211159285"},
+         {"0", "27.6310211159285482082158974562"}, ""},
+        {"e^(2x)-2*10^(-9)*e^x+10^(-18)=0", {"-20,7232658369464"}, {"-20.7232658369464111561619230922"}, ""},
     };
     for (const Fall& f : faelle)
         pruefen(f, TZahlDarstellung::alsDezimalZahl);

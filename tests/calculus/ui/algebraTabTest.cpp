@@ -109,6 +109,40 @@ TEST_F(AlgebraTabTest, EveryMenuItemComputesItsTask)
     }
 }
 
+// Numbers typed with more digits than 80 bits hold, through the buttons:
+// Cardano's roots are written as the other result lines (all the digits,
+// rounded once), a number solution beside a parameter keeps its digits, and
+// two solutions that share their 80-bit value are both listed.
+TEST_F(AlgebraTabTest, LongTypedDigitsReachTheResultMemo)
+{
+    const std::string parameterHinweise[] = {
+        "Es wird nicht untersucht, für welche Werte des Parameters a Lösungen existieren",
+        "Sollten beim Lösen Quadrierungen vorgenommen worden sein - z.B. bei Wurzeltermen -, so liegen keine "
+        "Äquivalenzumformungen vor und die errechneten Terme kommen als Lösungen u.U. nicht in Betracht"};
+    const struct {
+        const char* menue;
+        const char* eingabe;
+        std::vector<std::string> memo;
+    } faelle[] = {
+        {"cardanoLoesung", "x^3-2=0", {"Die Gleichung hat folgende (angenäherte) Lösungen:", "1,25992104989487"}},
+        {"cardanoLoesung", "x^3-1,00000000000000000001*x^2+x-1,00000000000000000001=0",
+         {"Die Gleichung hat folgende (angenäherte) Lösungen:", "1,00000000000000000001"}},
+        {"GleichungMitParameterLoesen", "(x-1,00000000000000000002)*(x-a)=0",
+         {"Folgende 2 Lösungen wurden ermittelt:", "1,00000000000000000002", "a", parameterHinweise[0],
+          parameterHinweise[1]}},
+        {"Gleichungloesen", "ln(x)^2-2,00000000000000000002*ln(x)+1,00000000000000000002=0",
+         {"Folgende 2 Lösungen wurden ermittelt:", "2,71828182845904523536", "2,71828182845904523541"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.menue) + " " + f.eingabe);
+        menuePunkt(f.menue);
+        tippen("LabeledEditAlgebraEingabeTerm1", f.eingabe);
+        klick("BitBtnAlgebraBerechne");
+        EXPECT_TRUE(recorder.meldungen.empty()) << recorder.meldungen.front();
+        EXPECT_THAT(zeilen("MemoAlgebraErgebnisse"), ElementsAreArray(f.memo));
+    }
+}
+
 TEST_F(AlgebraTabTest, BadInputsGiveTheirMessages)
 {
     // 1,00...01^20000 (98 zeros) is no whole number, though its 80-bit value
