@@ -237,6 +237,10 @@ void TSolveTermTree::loeseFunktionsgleichungMitTerm(const TBinTreeNode* T, const
     if (!umkehrfunktionAnwenden(X, f, q, p, -c / a))
         return;
     const int moeglichkeiten = f == F::sinus || f == F::cosinus || f == F::cosinush ? 2 : 1;
+    // tan and cot have one possibility; where X = p has no solution (1/x = 0)
+    // the neighbouring X = p + pi is examined instead, else a family of
+    // solutions would be reported as none.
+    const bool nachbarFalls = f == F::tangens || f == F::cotangens;
     const long double altLinks = intervallLinks;
     const long double altRechts = intervallRechts;
     long double r = p;
@@ -245,8 +249,11 @@ void TSolveTermTree::loeseFunktionsgleichungMitTerm(const TBinTreeNode* T, const
     // equation not solvable.
     const int vorherAnzahl = loesungsListe.count();
     bool nichtLoesbar = false;
-    for (int i = 1; i <= moeglichkeiten && noError(); ++i) {
+    for (int i = 1; i <= (nachbarFalls ? 2 : moeglichkeiten) && noError(); ++i) {
         if (i == 2 && f == F::cosinush && loeserRegel::gleich(q, p))
+            break;
+        // With an interval the periods of X = p cover those of X = p + pi.
+        if (i == 2 && nachbarFalls && (intervallLoesung || loesungsListe.count() > vorherAnzahl))
             break;
         const std::unique_ptr<TBinTreeNode> N(teilbaumKopie(X));
         TBinTreeNode* u = teilbaumKopie(X);
@@ -255,7 +262,7 @@ void TSolveTermTree::loeseFunktionsgleichungMitTerm(const TBinTreeNode* T, const
             vereinfachen(u);
         }
         if (i == 2) {
-            if (f == F::sinus || f == F::cosinus) {
+            if (istWinkelfunktion(f)) {
                 zeile("Wegen der Periodizität der trigonometrischen Funktion wird eine weitere ");
                 zeile("Möglichkeit untersucht: " + text(X) + "=" + zahlText(r) +
                       " (2. Möglichkeit)");
@@ -275,19 +282,24 @@ void TSolveTermTree::loeseFunktionsgleichungMitTerm(const TBinTreeNode* T, const
             nichtLoesbar = true;
             solveTermTreeError = TError{};
         }
-        if (istWinkelfunktion(f)) {
-            if (intervallLoesung) {
-                periodischeLoesungenErgaenzen(N.get(), f, r);
-            } else if (loesungsListe.count() > 1) {
-                intervallLinks = static_cast<const TExtended*>(loesungsListe.getElemN(0))->getValue();
-                intervallRechts = static_cast<const TExtended*>(
-                                      loesungsListe.getElemN(loesungsListe.count() - 1))
-                                      ->getValue();
-                periodischeLoesungenErgaenzen(N.get(), f, r);
-            }
-        }
+        if (istWinkelfunktion(f) && intervallLoesung)
+            periodischeLoesungenErgaenzen(N.get(), f, r);
         delete u;
         r = q;
+    }
+    // Without an interval the families X = p + kP and X = q + kP fill the
+    // span of the solutions found, decided once both base solutions are
+    // known: X = p alone may have none (1/x = 0) or lie inside the span the
+    // other one widens.
+    if (istWinkelfunktion(f) && !intervallLoesung && noError() && loesungsListe.count() > 1) {
+        intervallLinks = static_cast<const TExtended*>(loesungsListe.getElemN(0))->getValue();
+        intervallRechts = static_cast<const TExtended*>(
+                              loesungsListe.getElemN(loesungsListe.count() - 1))
+                              ->getValue();
+        const std::unique_ptr<TBinTreeNode> N(teilbaumKopie(X));
+        periodischeLoesungenErgaenzen(N.get(), f, p);
+        if (moeglichkeiten == 2 && noError())
+            periodischeLoesungenErgaenzen(N.get(), f, q);
     }
     if (!intervallLoesung) {
         intervallLinks = altLinks;

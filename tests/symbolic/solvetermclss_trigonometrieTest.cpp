@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -336,6 +337,64 @@ TEST(PeriodischeLoesungen, OrdinaryIntervalsStillListEverySolution)
     const Geloest quadrat = loesen("sin(x^2)=0,5", 0, 1000);
     EXPECT_EQ(quadrat.fehler, 0);
     EXPECT_EQ(quadrat.loesungen.size(), 102u);
+}
+
+// Every family X = r + k*P of an equation f(X) = c is extended, also the one
+// whose X = r itself has no solution (1/x = 0) and the one found first,
+// before the other possibility widened the span of the solutions.
+TEST(PeriodischeLoesungen, NoFamilyIsLost)
+{
+    const long double s1 = 0.3183098861837906715377675L;  // 1/pi
+    const long double s2 = 0.1591549430918953357688838L;  // 1/(2*pi)
+    const long double s3 = 0.1061032953945968905125892L;  // 1/(3*pi)
+    const Fall faelle[] = {
+        {"sin(1/x)=0", {s3, s2, s1}, 0, 0.1L, 1},
+        {"sin(1/x)=0", {-s1, -s2, -s3}, 0, -1, -0.1L},
+        {"tan(1/x)=0", {s3, s2, s1}, 0, 0.1L, 1},
+        // tan(X) = 0 has no second possibility: 1/x = 0 has no solution, the
+        // neighbouring 1/x = pi has.
+        {"tan(1/x)=0", {s1}},
+        {"x*sin(1/x)=0", {s3, s2, s1}, 0, 0.1L, 1},
+        {"cos(1/x)=0",
+         {0.05787452476068921300686682L, 0.07073553026306459367505945L,
+          0.09094568176679733472507644L, 0.127323954473516268615107L,
+          0.2122065907891937810251784L, 0.6366197723675813430755351L},
+         0, 0.05L, 1},
+        {"sin(2/x)=1",
+         {0.0509295817894065074460428L, 0.06063045451119822315005096L,
+          0.07489644380795074624418059L, 0.09794150344116636047315924L,
+          0.1414710605261291873501189L, 0.254647908947032537230214L},
+         0, 0.05L, 1},
+    };
+    for (const Fall& f : faelle)
+        pruefen(f);
+
+    // Without an interval the solutions are extended over the span of those
+    // found: both families 1/(2k*pi) and 1/((2k+1)*pi) fill it.
+    for (const char* gleichung : {"x*sin(1/x)=0", "(x+1)*sin(1/x)=0"}) {
+        SCOPED_TRACE(gleichung);
+        const Geloest g = loesen(gleichung);
+        EXPECT_EQ(g.fehler, 0);
+        for (int k = 1; k <= 20; ++k) {
+            const long double x = 1 / (k * pi);
+            EXPECT_TRUE(std::any_of(g.loesungen.begin(), g.loesungen.end(),
+                                    [&](long double w) { return std::fabs(w - x) < 1e-12L * x; }))
+                << "1/(" << k << "*pi) fehlt";
+        }
+        for (const long double w : g.loesungen) {
+            if (std::fabs(w) > 1e-9L && std::fabs(w + 1) > 1e-9L) {
+                EXPECT_NEAR(static_cast<double>(std::sin(1 / w)), 0, 1e-9)
+                    << "bei x=" << static_cast<double>(w);
+            }
+        }
+    }
+    // cos(1/x) = 0: 1/x = pi/2 + k*pi on both sides of 0.
+    const Geloest c = loesen("cos(1/x)=0");
+    EXPECT_EQ(c.fehler, 0);
+    for (const long double x : {2 / pi, 2 / (3 * pi), -2 / (3 * pi), 2 / (5 * pi), -2 / (5 * pi)})
+        EXPECT_TRUE(std::any_of(c.loesungen.begin(), c.loesungen.end(),
+                                [&](long double w) { return std::fabs(w - x) < 1e-12L; }))
+            << static_cast<double>(x) << " fehlt";
 }
 
 // Random equations built from a known solution x0: a*f(b*x+c) + d = R with
