@@ -157,8 +157,11 @@ TEST(PotenzProduktSkizze, NumericSketchOfADenominatorOfDegree1001EndsInTime)
     };
     ASSERT_EXIT(begrenzt(), ::testing::ExitedWithCode(0), "");
     const AnalysisKlick k(TBerechnungAnalysis::berechneUntersuchungNumerisch, term, "-10", "10");
-    EXPECT_TRUE(k.hat("Definitionslücke/n liegt/liegen bei: 1,28720395937056*10^(-339) ; 1,31828118568424 "
-                      "(vermutlich Polstelle) ; 2"));
+    // (the kinds of the two gaps beyond the exact fraction's reach are left
+    // open rather than guessed from values beside them)
+    EXPECT_TRUE(k.hat("Definitionslücke/n liegt/liegen bei: 1,28720395937056*10^(-339) (Art der Lücke nicht "
+                      "entschieden) ; 1,31828118568424 (Art der Lücke nicht entschieden) ; 2 (Polstelle mit "
+                      "Vorzeichenwechsel)"));
     EXPECT_TRUE(k.hat(term + " strebt für x gegen minus unendlich gegen 0"));
     EXPECT_TRUE(k.hat(term + " strebt für x gegen plus unendlich gegen 0"));
 }
