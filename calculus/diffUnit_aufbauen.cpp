@@ -283,12 +283,7 @@ namespace {
 // mirrored at 0 are gaps as well.
 void lueckenSymmetrischErgaenzen(TIntTermTree& t, TSortListe& luecken)
 {
-    if (luecken.empty() || !hatTrigonometrischeFunktion(t))
-        return;
-    const std::string v = !t.funktionsVariable.empty() ? t.funktionsVariable
-                          : t.loesungsVariable != '\0'  ? std::string(1, t.loesungsVariable)
-                                                        : std::string();
-    if (symmetrie::paritaet(t, v) == 0)
+    if (luecken.empty() || symmetrie::trigonometrischeParitaet(t) == 0)
         return;
     std::vector<TLuecke*> neu;
     for (int i = 0; i < luecken.count(); ++i) {

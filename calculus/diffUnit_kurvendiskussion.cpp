@@ -1132,12 +1132,7 @@ void symmetrischErgaenzen(TDiffTermTree& t, TSortListe& stellen)
     // function that holds the places on one side of 0 only (the zeros
     // 1/(k*pi) of x*sin(1/x) for k > 0). Its places mirrored at 0 are
     // places of the same kind.
-    if (stellen.empty() || !hatTrigonometrischeFunktion(t))
-        return;
-    const std::string v = !t.funktionsVariable.empty() ? t.funktionsVariable
-                          : t.loesungsVariable != '\0'  ? std::string(1, t.loesungsVariable)
-                                                        : std::string();
-    if (symmetrie::paritaet(t, v) == 0)
+    if (stellen.empty() || symmetrie::trigonometrischeParitaet(t) == 0)
         return;
     std::vector<TTPunkt*> neu;
     for (int i = 0; i < stellen.count(); ++i) {

@@ -3,8 +3,10 @@
 
 #include "calculus/lueckenArt.h"
 
+#include "calculus/funktionsWert.h"
 #include "calculus/grenzwertReihe.h"
 #include "core/exakteZahl.h"
+#include "symbolic/Difftermclss.h"
 
 #include <cmath>
 #include <limits>
@@ -275,6 +277,16 @@ int paritaet(const TTermTree& t, const std::string& variable)
     case P::keine: break;
     }
     return 0;
+}
+
+int trigonometrischeParitaet(const TDiffTermTree& t)
+{
+    if (!hatTrigonometrischeFunktion(t))
+        return 0;
+    const std::string v = !t.funktionsVariable.empty() ? t.funktionsVariable
+                          : t.loesungsVariable != '\0'  ? std::string(1, t.loesungsVariable)
+                                                        : std::string();
+    return paritaet(t, v);
 }
 
 }  // namespace symmetrie

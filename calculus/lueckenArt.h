@@ -75,4 +75,9 @@ namespace symmetrie {
 // one; 0 where the form shows neither.
 int paritaet(const TTermTree& t, const std::string& variable);
 
+// paritaet of a term with a trigonometric function in its own variable, 0
+// for any other: the solver lists the places of such a term on one side of
+// 0 only, which an even or odd function mirrors.
+int trigonometrischeParitaet(const TDiffTermTree& t);
+
 }  // namespace symmetrie

@@ -657,6 +657,35 @@ mpq_class dezimalWert(const std::string& ziffern, std::int64_t exponent, bool ne
     return negativ ? mpq_class(-q) : q;
 }
 
+mpq_class aufStellenGerundet(const mpq_class& q, long n)
+{
+    if (sgn(q) == 0)
+        return q;
+    const mpq_class betrag = abs(q);
+    // a first guess of the power of ten from the number of digits of
+    // numerator and denominator; the loops settle it exactly
+    long k = n - static_cast<long>(mpz_sizeinbase(betrag.get_num_mpz_t(), 10)) +
+             static_cast<long>(mpz_sizeinbase(betrag.get_den_mpz_t(), 10));
+    const mpq_class unten = zehnerPotenz(n - 1);
+    const mpq_class oben = zehnerPotenz(n);
+    mpq_class s = betrag * zehnerPotenz(k);
+    while (s >= oben) {
+        --k;
+        s = betrag * zehnerPotenz(k);
+    }
+    while (s < unten) {
+        ++k;
+        s = betrag * zehnerPotenz(k);
+    }
+    mpz_class m;
+    const mpz_class doppelt = 2 * s.get_num() + s.get_den();
+    const mpz_class nenner = 2 * s.get_den();
+    mpz_fdiv_q(m.get_mpz_t(), doppelt.get_mpz_t(), nenner.get_mpz_t());
+    mpq_class r = mpq_class(m) * zehnerPotenz(-k);
+    r.canonicalize();
+    return sgn(q) < 0 ? mpq_class(-r) : r;
+}
+
 std::pair<mpq_class, mpq_class> dezimalBruchTeile(const mpq_class& q)
 {
     mpz_class zehn;

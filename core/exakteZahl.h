@@ -104,6 +104,8 @@ mpq_class dezimalWert(const std::string& ziffern, std::int64_t exponent, bool ne
 // 1,00000000000000000021/2,00000000000000000001 rather than as two whole
 // numbers of 21 digits.
 std::pair<mpq_class, mpq_class> dezimalBruchTeile(const mpq_class& q);
+// q rounded once, half away from 0, to n significant decimal digits.
+mpq_class aufStellenGerundet(const mpq_class& q, long n);
 // The exact value of x; x must be finite.
 mpq_class binaerwert(long double x);
 

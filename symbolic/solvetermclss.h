@@ -701,6 +701,10 @@ protected:
                                       TBinTreeNode*& R, long double n, long double c,
                                       long double b, long double a);
     bool nullstelleDurchProbieren(const TBinTreeNode* t, TBinTreeNode*& F, TBinTreeNode*& R);
+    // Solves the rest W of a trial search where it is linear, a power,
+    // quadratic or biquadratic: F gains the factors found, W the rest.
+    // Whether it was one of them.
+    bool restGeschlossenLoesen(TBinTreeNode*& W, TBinTreeNode*& F);
     // The trial search on the exact coefficients k (lowest power first) of
     // the polynomial t whose typed numbers hold more digits than 80 bits:
     // a grid point is a root where the exact value is 0, the division is

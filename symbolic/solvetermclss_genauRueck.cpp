@@ -167,41 +167,6 @@ std::vector<long double> listenWerte(TListe& liste)
     return w;
 }
 
-mpq_class zehnHoch(long e)
-{
-    mpz_class z;
-    mpz_ui_pow_ui(z.get_mpz_t(), 10, static_cast<unsigned long>(e < 0 ? -e : e));
-    return e >= 0 ? mpq_class(z) : mpq_class(mpz_class(1), z);
-}
-
-// q (not 0, within the 80-bit range) rounded once, half away from 0, to n
-// significant digits.
-mpq_class aufStellen(const mpq_class& q, long n)
-{
-    const mpq_class betrag = abs(q);
-    const long double naeherung = gerundet(betrag);
-    long k = n - 1 - static_cast<long>(std::floor(std::log10(naeherung)));
-    const mpq_class unten = zehnHoch(n - 1);
-    const mpq_class oben = zehnHoch(n);
-    mpq_class s = betrag * zehnHoch(k);
-    // (the estimate is off by one at most; the loops settle it exactly)
-    while (s >= oben) {
-        --k;
-        s = betrag * zehnHoch(k);
-    }
-    while (s < unten) {
-        ++k;
-        s = betrag * zehnHoch(k);
-    }
-    mpz_class m;
-    const mpz_class doppelt = 2 * s.get_num() + s.get_den();
-    const mpz_class nenner = 2 * s.get_den();
-    mpz_fdiv_q(m.get_mpz_t(), doppelt.get_mpz_t(), nenner.get_mpz_t());
-    mpq_class r = mpq_class(m) * zehnHoch(-k);
-    r.canonicalize();
-    return sgn(q) < 0 ? mpq_class(-r) : r;
-}
-
 } // namespace
 
 bool TSolveTermTree::atomeLesen(const TBinTreeNode* b, const mpq_class& faktor,
@@ -475,8 +440,8 @@ void TSolveTermTree::gleicheRueckWerteTrennen(const TBinTreeNode* X)
         if (b.verfeinert && a.verfeinert && a.q != b.q && sgn(a.q) != 0 && sgn(b.q) != 0 &&
             zahlText(gerundet(a.q)) == zahlText(gerundet(b.q)))
             for (long n = 16; n <= 60; ++n) {
-                const std::string Ta = TTermTree::zahlTextNormal(exakterDezimalText(aufStellen(a.q, n)));
-                const std::string Tb = TTermTree::zahlTextNormal(exakterDezimalText(aufStellen(b.q, n)));
+                const std::string Ta = TTermTree::zahlTextNormal(exakterDezimalText(aufStellenGerundet(a.q, n)));
+                const std::string Tb = TTermTree::zahlTextNormal(exakterDezimalText(aufStellenGerundet(b.q, n)));
                 if (Ta == Tb)
                     continue;
                 const std::string x = onlyExistingVar(X);
@@ -553,7 +518,7 @@ std::vector<std::string> TSolveTermTree::getrennteLoesungsTexte(TZahlDarstellung
             for (long n = 16; n <= meisteStellen; ++n) {
                 std::vector<std::string> neu;
                 for (const mpq_class& q : lauf)
-                    neu.push_back(TTermTree::zahlTextNormal(exakterDezimalText(aufStellen(q, n))));
+                    neu.push_back(TTermTree::zahlTextNormal(exakterDezimalText(aufStellenGerundet(q, n))));
                 if (std::adjacent_find(neu.begin(), neu.end()) == neu.end()) {
                     std::copy(neu.begin(), neu.end(), texte.begin() + static_cast<std::ptrdiff_t>(i));
                     break;

@@ -565,45 +565,6 @@ bool TSolveTermTree::loeseQuadratischeGleichung(const TBinTreeNode* t, TBinTreeN
 
 namespace {
 
-mpq_class zehnHoch(long e)
-{
-    mpz_class z;
-    mpz_ui_pow_ui(z.get_mpz_t(), 10, static_cast<unsigned long>(e < 0 ? -e : e));
-    return e >= 0 ? mpq_class(z) : mpq_class(mpz_class(1), z);
-}
-
-// q rounded once (half away from 0) to the 15 significant digits a shown
-// number has.
-mpq_class aufGezeigteStellen(const mpq_class& q)
-{
-    if (sgn(q) == 0)
-        return q;
-    const mpq_class betrag = abs(q);
-    const long double naeherung = gerundet(betrag);
-    long k = std::isfinite(naeherung) && naeherung > 0
-                 ? 14 - static_cast<long>(std::floor(std::log10(naeherung)))
-                 : 0;
-    const mpq_class unten = zehnHoch(14);
-    const mpq_class oben = zehnHoch(15);
-    mpq_class s = betrag * zehnHoch(k);
-    // (the estimate is off by one at most; the loops settle it exactly)
-    while (s >= oben) {
-        --k;
-        s = betrag * zehnHoch(k);
-    }
-    while (s < unten) {
-        ++k;
-        s = betrag * zehnHoch(k);
-    }
-    mpz_class n;
-    const mpz_class doppelt = 2 * s.get_num() + s.get_den();
-    const mpz_class nenner = 2 * s.get_den();
-    mpz_fdiv_q(n.get_mpz_t(), doppelt.get_mpz_t(), nenner.get_mpz_t());
-    mpq_class r = mpq_class(n) * zehnHoch(-k);
-    r.canonicalize();
-    return sgn(q) < 0 ? mpq_class(-r) : r;
-}
-
 mpq_class alsRational(const mpf_class& f)
 {
     mpq_class q;
@@ -626,7 +587,7 @@ std::string TSolveTermTree::genauerZahlText(TZahlDarstellung darstellung, const 
         if (const std::string d = exakterDezimalText(q); !d.empty())
             return TTermTree::zahlTextNormal(d);
     }
-    return floatToDezimalStr(gerundet(aufGezeigteStellen(q)));
+    return floatToDezimalStr(gerundet(aufStellenGerundet(q, 15)));
 }
 
 std::vector<std::string> TSolveTermTree::loesungsTexte(TZahlDarstellung darstellung)
@@ -1248,6 +1209,39 @@ constexpr std::size_t probierBlock = 32;
 
 } // namespace
 
+bool TSolveTermTree::restGeschlossenLoesen(TBinTreeNode*& W, TBinTreeNode*& F)
+{
+    TBinTreeNode* node = nullptr;
+    long double a = 0, b = 0, c = 0, n = 0;
+    TKindOfFunction sorte = TKindOfFunction::keine;
+    const TTermArt art = termArt(W, node, a, b, c, n, sorte);
+    delete node;
+    TBinTreeNode* F2 = nullptr;
+    TBinTreeNode* R2 = nullptr;
+    switch (art) {
+    case TTermArt::linear:
+        // A root of a linear rest need not lie on the grid.
+        loeseLineareGleichung(W, F2, R2, b, c);
+        break;
+    case TTermArt::potenzMitBezeichner:
+        loesePotenzgleichung(W, F2, true, R2, n, c, a);
+        break;
+    case TTermArt::quadratischMitBezeichner:
+        loeseQuadratischeGleichung(W, F2, true, R2, c, b, a);
+        break;
+    case TTermArt::biquadratischMitBezeichner:
+        loeseBiquadratischeGleichung(W, F2, true, R2, n, c, b, a);
+        break;
+    default:
+        delete R2;
+        return false;
+    }
+    if (F2 != nullptr)
+        F = knotenBauen(F, "*", F2);
+    setzen(W, R2);
+    return true;
+}
+
 bool TSolveTermTree::nullstelleDurchProbieren(const TBinTreeNode* t, TBinTreeNode*& F,
                                               TBinTreeNode*& R)
 {
@@ -1373,40 +1367,9 @@ bool TSolveTermTree::nullstelleDurchProbieren(const TBinTreeNode* t, TBinTreeNod
             exakteKoeffizienten.clear();
             if (W != nullptr) {
                 delete K;
-                TBinTreeNode* node = nullptr;
-                long double a = 0, b = 0, c = 0, n = 0;
-                TKindOfFunction sorte = TKindOfFunction::keine;
-                const TTermArt art = termArt(W, node, a, b, c, n, sorte);
-                delete node;
-                TBinTreeNode* F2 = nullptr;
-                TBinTreeNode* R2 = nullptr;
-                bool geloest = true;
-                switch (art) {
-                case TTermArt::linear:
-                    // A root of a linear rest need not lie on the grid.
-                    loeseLineareGleichung(W, F2, R2, b, c);
-                    break;
-                case TTermArt::potenzMitBezeichner:
-                    loesePotenzgleichung(W, F2, true, R2, n, c, a);
-                    break;
-                case TTermArt::quadratischMitBezeichner:
-                    loeseQuadratischeGleichung(W, F2, true, R2, c, b, a);
-                    break;
-                case TTermArt::biquadratischMitBezeichner:
-                    loeseBiquadratischeGleichung(W, F2, true, R2, n, c, b, a);
-                    break;
-                default:
-                    geloest = false;
-                    break;
-                }
-                if (geloest) {
-                    if (F2 != nullptr)
-                        F = knotenBauen(F, "*", F2);
-                    setzen(W, R2);
+                if (restGeschlossenLoesen(W, F)) {
                     fertig = true;
                     geschlossen = true;
-                } else {
-                    delete R2;
                 }
             } else {
                 geteilt = false;
@@ -1541,38 +1504,9 @@ bool TSolveTermTree::nullstelleGenauProbieren(const TBinTreeNode* t, std::vector
         setzen(W, polynomBauen(k));
         zeile("Das Ergebnis ist der Term " + text(W));
         // a rest the closed solvers take (its typed digits kept)
-        TBinTreeNode* node = nullptr;
-        long double a = 0, b = 0, c = 0, n = 0;
-        TKindOfFunction sorte = TKindOfFunction::keine;
-        const TTermArt art = termArt(W, node, a, b, c, n, sorte);
-        delete node;
-        TBinTreeNode* F2 = nullptr;
-        TBinTreeNode* R2 = nullptr;
-        geschlossen = true;
-        switch (art) {
-        case TTermArt::linear:
-            loeseLineareGleichung(W, F2, R2, b, c);
+        geschlossen = restGeschlossenLoesen(W, F);
+        if (geschlossen)
             break;
-        case TTermArt::potenzMitBezeichner:
-            loesePotenzgleichung(W, F2, true, R2, n, c, a);
-            break;
-        case TTermArt::quadratischMitBezeichner:
-            loeseQuadratischeGleichung(W, F2, true, R2, c, b, a);
-            break;
-        case TTermArt::biquadratischMitBezeichner:
-            loeseBiquadratischeGleichung(W, F2, true, R2, n, c, b, a);
-            break;
-        default:
-            geschlossen = false;
-            break;
-        }
-        if (geschlossen) {
-            if (F2 != nullptr)
-                F = knotenBauen(F, "*", F2);
-            setzen(W, R2);
-            break;
-        }
-        delete R2;
         zeile("Durch Probieren wird versucht, ");
         zeile("eine weitere Lösung im Bereich von " + allgemeinerZahlText(x0Wert) + " bis 50 zu finden");
     }
