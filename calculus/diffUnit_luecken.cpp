@@ -847,30 +847,27 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraischSonstig(
             return;
         const std::string nenner = kopie->gettermstring(b->rightTree(), TZahlDarstellung::alsDezimalZahl);
         bool erschoepft = false;
+        // each exact zero once among the exact gaps
+        const auto eintragen = [&exakte](const std::vector<TReelleWurzel>& wurzeln) {
+            for (const TReelleWurzel& w : wurzeln) {
+                auto l = std::make_unique<TGenaueLuecke>(w.gerundet, TLueckenArt::unbekannt, w.x, wurzelText(w));
+                bool da = false;
+                for (int j = 0; j < exakte->count() && !da; ++j)
+                    da = exakte->getElemN(j)->compare(l.get()) == 0;
+                if (!da && exakte->insert(l.get()))
+                    l.release();
+            }
+        };
         bool zuGross = false;
         if (const std::optional<std::vector<TReelleWurzel>> exakt =
                 exakteNennerNullstellen(nenner, erschoepft, zuGross)) {
             if (erschoepft)
                 lueckenAufwandMelden();
-            for (const TReelleWurzel& w : *exakt) {
-                auto l = std::make_unique<TGenaueLuecke>(w.gerundet, TLueckenArt::unbekannt, w.x, wurzelText(w));
-                bool da = false;
-                for (int j = 0; j < exakte->count() && !da; ++j)
-                    da = exakte->getElemN(j)->compare(l.get()) == 0;
-                if (!da && exakte->insert(l.get()))
-                    l.release();
-            }
+            eintragen(*exakt);
             return;
         }
         if (const std::optional<std::vector<TReelleWurzel>> exakt = lnNennerNullstellen(nenner)) {
-            for (const TReelleWurzel& w : *exakt) {
-                auto l = std::make_unique<TGenaueLuecke>(w.gerundet, TLueckenArt::unbekannt, w.x, wurzelText(w));
-                bool da = false;
-                for (int j = 0; j < exakte->count() && !da; ++j)
-                    da = exakte->getElemN(j)->compare(l.get()) == 0;
-                if (!da && exakte->insert(l.get()))
-                    l.release();
-            }
+            eintragen(*exakt);
             return;
         }
         auto loesungen = nullstellenAlgebraisch(nenner, false);
