@@ -9,6 +9,7 @@
 #include "calculus/funktionsWert.h"
 #include "calculus/grenzwertReihe.h"
 #include "core/eingabeZahl.h"
+#include "core/exakteZahl.h"
 #include "core/Utils.h"
 #include "platform/numbertext.h"
 #include "symbolic/Inttermclss.h"
@@ -65,8 +66,15 @@ struct TGrenzwertAusgabe {
     // The term as typed, and the point as typed where it is no plain
     // number ("sqrt(2)", "pi/2"): it is named so in the lines.
     std::string termText{}, stelleText{}, stelleName{};
+    // A decimal point typed with more digits than the lines write
+    // (1,0000000000000000000000001) is named with all of them: rounded, it
+    // would name another point (1), where the limit may be another.
+    std::string stelleDezimal{};
 
-    std::string punkt(long double a) const { return stelleName.empty() ? F(a) : stelleName; }
+    std::string punkt(long double a) const
+    {
+        return !stelleName.empty() ? stelleName : !stelleDezimal.empty() ? stelleDezimal : F(a);
+    }
     std::string phrase(long double a) const { return "für " + v + " gegen " + punkt(a); }
     void S(const std::string& t) { schritt(m, t); }
     void E(const std::string& t) { ergebnis(m, t); }
@@ -313,13 +321,15 @@ struct TGrenzwertAusgabe {
                           const std::optional<std::string>& exakterText = std::nullopt)
     {
         std::string faktor = a == 0 ? v : a > 0 ? "(" + v + "-" + F(a) + ")" : "(" + v + "+" + F(-a) + ")";
-        if (!stelleName.empty())
-            faktor = stelleName[0] == '-' ? "(" + v + "+" + stelleName.substr(1) + ")" : "(" + v + "-" + stelleName + ")";
+        const std::string name = !stelleName.empty() ? stelleName : stelleDezimal;
+        if (!name.empty())
+            faktor = name[0] == '-' ? "(" + v + "+" + name.substr(1) + ")" : "(" + v + "-" + name + ")";
         const std::string kopf = "Die Funktion ist gebrochen rational. ";
+        const std::string luecke = stelleDezimal.empty() ? gerundet(a) : stelleDezimal;
         if (l == G::gExistiert && r == G::gExistiert && exakterText)
-            E(kopf + gerundet(a) + " ist eine hebbare Lücke mit dem Lückenwert " + *exakterText);
+            E(kopf + luecke + " ist eine hebbare Lücke mit dem Lückenwert " + *exakterText);
         else if (l == G::gExistiert && r == G::gExistiert)
-            E(kopf + gerundet(a) + " ist eine hebbare Lücke mit dem (gerundeten) Lückenwert " +
+            E(kopf + luecke + " ist eine hebbare Lücke mit dem (gerundeten) Lückenwert " +
               (gekuerzt || genauL.rational ? F(wert) : gerundet(wert)));
         else if ((l == G::gPlusUnendlich && r == G::gPlusUnendlich) ||
                  (l == G::gMinusUnendlich && r == G::gMinusUnendlich))
@@ -365,7 +375,18 @@ struct TGrenzwertAusgabe {
         std::string faText;
         const bool definiert = wertAnStelle(f, a, fa, faText);
         const bool signum = f.istVorhanden(TKindOfFunction::signum);
-        if (definiert && !signum) {
+        using Z = grenzwertReihe::TZiel;
+        // A term with a value at the point is continuous there on its
+        // domain; it is continuous in a neighbourhood only where it has
+        // values on both sides (sqrt(x) at 0 has none on the left): at an
+        // edge of the domain each side is stated, as where the term has no
+        // value at the point.
+        const auto randDesDefinitionsbereichs = [&] {
+            genauL = grenzwertReihe::bestimmen(termText, Z::links, stelleText);
+            genauR = grenzwertReihe::bestimmen(termText, Z::rechts, stelleText);
+            return genauL.art == G::gNichtDefiniert || genauR.art == G::gNichtDefiniert;
+        };
+        if (definiert && !signum && !randDesDefinitionsbereichs()) {
             E("Der Grenzwert " + phrase(a) + " ist " + faText);
             S("Da die Funktion in einer Umgebung von " + punkt(a) + " stetig ist, ist der Grenzwert " +
               "gleich dem Funktionswert an dieser Stelle, nämlich " + faText);
@@ -380,7 +401,6 @@ struct TGrenzwertAusgabe {
         // exactly. Only where it decides nothing do both sides tend to the
         // cancelled term's value at the point's 80-bit value.
         const bool rational = f.rationalerTerm() && !f.ganzRationalerTerm();
-        using Z = grenzwertReihe::TZiel;
         genauL = grenzwertReihe::bestimmen(termText, Z::links, stelleText);
         genauR = grenzwertReihe::bestimmen(termText, Z::rechts, stelleText);
         const bool entschieden = genauL.art != G::gnichtbestimmt && genauR.art != G::gnichtbestimmt;
@@ -523,6 +543,14 @@ void TCalculator::calcGrenzwert(TDiffMethoden& m)
             eingabeZahlLesen(m.anzeige->text("EditGrenzwert"), gelesen) == TEingabeLesung::gelesen &&
             gelesen.wert == a)
             exakt = gelesen.exakt;
+        // A decimal whose written value reads back as another number is
+        // named with all its digits.
+        if (exakt) {
+            TEingabeZahl gezeigt;
+            if (eingabeZahlLesen(TGrenzwertAusgabe::F(a), gezeigt) != TEingabeLesung::gelesen ||
+                gezeigt.exakt != *exakt)
+                g.stelleDezimal = exakterDezimalText(*exakt, 60);
+        }
         // A point typed as a term (sqrt(2), pi/2) is named as typed.
         if (!exakt) {
             g.stelleName = g.stelleText;

@@ -13,6 +13,7 @@
 #include "platform/random.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -173,6 +174,48 @@ TGrenzWertArt TDiffMethoden::grenzWertBestimmungGegenUnendlich(
     t.option.quotientInProduktVerwandeln = false;
     t.simplify();
 
+    using Z = grenzwertReihe::TZiel;
+    const Z ziel = plusUnendlich ? Z::plusUnendlich : Z::minusUnendlich;
+    // The expansion of the term as typed, at most once: of the typed text
+    // where there is one, else of the tree before simplifying. Its
+    // constants stay exact.
+    std::optional<grenzwertReihe::TReihenGrenzwert> entwickelt;
+    const auto entwicklung = [&]() -> const grenzwertReihe::TReihenGrenzwert& {
+        if (!entwickelt) {
+            grenzwertReihe::TReihenGrenzwert g;
+            if (!eingabe.empty())
+                g = grenzwertReihe::bestimmen(eingabe, ziel);
+            if (g.art == TGrenzWertArt::gnichtbestimmt)
+                g = grenzwertReihe::bestimmen(*wieGegeben, nullptr, ziel);
+            entwickelt = g;
+        }
+        return *entwickelt;
+    };
+    // A rule reads the degree and the leading coefficients of the
+    // simplified tree, whose constants the simplifier rounded to 80 bits:
+    // (cos(10^(-10))-1)*x became 0*x, which tends to 0, ln(x*(1+10^(-9)))-
+    // ln(x) a constant wrong in its eleventh digit. Its verdict stands
+    // where the expansion of the term as typed does not contradict it (in
+    // kind, or in the limit beyond the rounding of the rule's quotient);
+    // where it does, the expansion decides.
+    const auto regelGilt = [&](TGrenzWertArt art, long double wert) {
+        const grenzwertReihe::TReihenGrenzwert& g = entwicklung();
+        if (g.art == TGrenzWertArt::gnichtbestimmt)
+            return true;
+        if (g.art != art)
+            return false;
+        return art != TGrenzWertArt::gExistiert || g.wert == wert ||
+               std::fabs(g.wert - wert) <= 4 * LDBL_EPSILON * std::max(std::fabs(g.wert), std::fabs(wert));
+    };
+    // the kind of the limit of a polynomial of degree grad with leading
+    // coefficient koeff (as polynomVerhaltenImUnendlichen states it)
+    const auto polynomArt = [plusUnendlich](std::int64_t grad, long double koeff) {
+        if (grad == 0)
+            return TGrenzWertArt::gExistiert;
+        const bool plus = plusUnendlich ? koeff >= 0 : (grad % 2 != 0) != (koeff >= 0);
+        return plus ? TGrenzWertArt::gPlusUnendlich : TGrenzWertArt::gMinusUnendlich;
+    };
+
     TGradVerdikte verdikte;
     gradVerdikteLesen(t, verdikte);
     std::int64_t grad = verdikte.grad;
@@ -181,7 +224,7 @@ TGrenzWertArt TDiffMethoden::grenzWertBestimmungGegenUnendlich(
     std::int64_t m = verdikte.m;
     long double kz = verdikte.kz;
     long double kn = verdikte.kn;
-    if (verdikte.ganz) {
+    if (verdikte.ganz && regelGilt(polynomArt(grad, koeff), koeff)) {
         regelZeile("Da es sich um ein Polynom handelt, sind der Grad n=" +
                    floatToDezimalStr(static_cast<long double>(grad)) + " des Polynoms " +
                    "und der Koeffizient " + zahlToStrGenau(zahlDarstellung, koeff) +
@@ -193,10 +236,14 @@ TGrenzWertArt TDiffMethoden::grenzWertBestimmungGegenUnendlich(
     // A sum or difference of fractions is brought into one fraction first:
     // its summands' leading terms may cancel (1/(x-1)-2/(x^2-1) tends to 0,
     // not to minus infinity), which the search along 1/x cannot see.
-    bool rational = verdikte.gebrochen;
+    bool rational = verdikte.gebrochen && !verdikte.ganz;
     // the quotient kz/kn, rounded once where it comes from exact ones
     std::optional<long double> verhaeltnis;
-    if (!rational && t.rationalerTerm() && grenzBruch != nullptr) {
+    // the typed quotient's exact degrees and coefficients need no
+    // confirmation
+    bool exakt = false;
+    std::string einBruch;
+    if (!verdikte.ganz && t.rationalerTerm() && grenzBruch != nullptr) {
         const TPolynomQ& z = grenzBruch->zaehler;
         const TPolynomQ& q = grenzBruch->nenner;
         n = gradQ(z);
@@ -205,17 +252,24 @@ TGrenzWertArt TDiffMethoden::grenzWertBestimmungGegenUnendlich(
         kn = gerundet(q.back());
         verhaeltnis = gerundet(mpq_class(z.back() / q.back()));
         rational = true;
-    } else if (!rational && t.rationalerTerm()) {
+        exakt = true;
+    } else if (!rational && !verdikte.ganz && t.rationalerTerm()) {
         std::unique_ptr<TDiffTermTree> bruch(t.copy());
         if (bruch->inEinenBruchUmgewandelt(false) && bruch->noError() &&
             bruch->gebrochenRationalerTerm(n, m, kz, kn) && kz != 0 && kn != 0) {
             rational = true;
-            regelZeile("Der Funktionsterm wird in einen einzigen Bruch umgewandelt: " +
-                       bruch->gettermstring(zahlDarstellung));
+            einBruch = bruch->gettermstring(zahlDarstellung);
         }
     }
+    if (rational && !verhaeltnis && n >= m)
+        verhaeltnis = kz / kn;
+    if (rational && !exakt &&
+        !(n < m ? regelGilt(TGrenzWertArt::gExistiert, 0) : regelGilt(polynomArt(n - m, *verhaeltnis), *verhaeltnis)))
+        rational = false;
     if (rational) {
         erledigt = true;
+        if (!einBruch.empty())
+            regelZeile("Der Funktionsterm wird in einen einzigen Bruch umgewandelt: " + einBruch);
         regelZeile("Da es sich um eine gebrochen rationale Funktion handelt, sind der Grad n=" +
                    floatToDezimalStr(static_cast<long double>(n)) + " des Zählers," +
                    " der Grad m=" + floatToDezimalStr(static_cast<long double>(m)) +
@@ -228,8 +282,6 @@ TGrenzWertArt TDiffMethoden::grenzWertBestimmungGegenUnendlich(
             grenzwert = 0;
             return TGrenzWertArt::gExistiert;
         }
-        if (!verhaeltnis)
-            verhaeltnis = kz / kn;
         regelZeile("Es werden die Differenz n-m=" + floatToDezimalStr(static_cast<long double>(n - m)) +
                    " und der Koeffizient kz/kn=" + floatToDezimalStr(*verhaeltnis) + " betrachtet");
         regelZeile("Diese ergeben sich als Grad und als erster Koeffizient des ganzzahligen "
@@ -239,15 +291,8 @@ TGrenzWertArt TDiffMethoden::grenzWertBestimmungGegenUnendlich(
     }
     // Every other term by asymptotic expansion, of the typed text where
     // there is one.
-    using Z = grenzwertReihe::TZiel;
-    const Z ziel = plusUnendlich ? Z::plusUnendlich : Z::minusUnendlich;
-    grenzwertReihe::TReihenGrenzwert g;
-    if (!eingabe.empty())
-        g = grenzwertReihe::bestimmen(eingabe, ziel);
-    if (g.art == TGrenzWertArt::gnichtbestimmt)
-        g = grenzwertReihe::bestimmen(*wieGegeben, nullptr, ziel);
     (void)epsilon;
     (void)minInnerhalbEpsUmgebung;
     (void)maxAusserhalbEpsUmgebung;
-    return uebernehmen(g, grenzwert);
+    return uebernehmen(entwicklung(), grenzwert);
 }

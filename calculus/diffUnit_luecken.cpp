@@ -1426,6 +1426,21 @@ void TDiffMethoden::hebbareLueckenMarkieren(TDiffTermTree& t)
             continue;
         const long double x = lueckenStelle(e);
         long double y = 0;
+        if (algebraisch == nullptr) {
+            // A gap Newton's search found lies at a rounded place, where the
+            // term may have a value, or none, either way (1/(e^x-3) beside
+            // ln(3)): neither that nor the size of the value tells a
+            // removable gap from a pole. Its kind and the value that closes
+            // it come from both one-sided limits at the exact place it
+            // stands for; where none is found it is not marked.
+            const std::string term = &t == funktionsTermtree.get() && !funktionsEingabe.empty()
+                                         ? funktionsEingabe
+                                         : t.gettermstring(TZahlDarstellung::alsDezimalZahl);
+            const std::optional<lueckenArt::TUrteil> u = lueckenArt::entscheiden(term, x);
+            if (u && u->art == TLueckenArt::hebbar && u->wert && std::isfinite(*u->wert))
+                punktListe.insert(new TTPunkt(TVektorR2{x, *u->wert}, TPunktArt::SonstigerPunkt, clWhite));
+            continue;
+        }
         if (!definiert(t, x, y)) {
             t.zerlegen(true);
             if (t.exponentenFehler) {
@@ -1438,8 +1453,6 @@ void TDiffMethoden::hebbareLueckenMarkieren(TDiffTermTree& t)
                 t.resetError();
                 continue;
             }
-        } else if (algebraisch == nullptr && std::fabs(y) > 1e8L) {
-            continue;
         }
         punktListe.insert(new TTPunkt(TVektorR2{x, y}, TPunktArt::SonstigerPunkt, clWhite));
     }

@@ -1321,6 +1321,13 @@ struct TEntwickler {
             // power that varies with x has no value
             if (istKonstant(exp, q))
                 return konstante(expK(mal(q, lnK(c))));
+            // 0^u is 0 where u > 0 and has no value elsewhere
+            if (istNull(c)) {
+                bool null = false;
+                if (fuehrendesVorzeichen(exp, null) <= 0)
+                    throw NichtDefiniert{};
+                return {};
+            }
             if (vorzeichen(c) <= 0)
                 throw NichtDefiniert{};
             return expReihe(skaliert(lnK(c), exp));

@@ -411,6 +411,71 @@ TEST(GrenzwertAufgabe, LimitsDecidedOnTheTermAsTyped)
     }
 }
 
+// Terms built to mislead a reading of rounded numbers: a rule of degrees on
+// the simplified tree, whose constants are rounded to 80 bits, a point
+// named with the digits the lines keep, a value at the point taken for
+// continuity at an edge of the domain. Each line is the proven one (SymPy
+// and mpmath for the values), or says that nothing decided.
+TEST(GrenzwertAufgabe, RoundedNumbersDecideNoLimit)
+{
+    const std::string plus = "Die Funktion strebt für x gegen plus unendlich gegen ";
+    const std::string minus = "Die Funktion strebt für x gegen minus unendlich gegen ";
+    const std::string beide = "Der Grenzwert (linker und rechter Grenzwert) für x gegen ";
+    const std::string lang = "1,0000000000000000000000001";
+    const struct {
+        std::string term;
+        const char* radio;
+        std::string stelle;
+        std::vector<std::string> memo;
+    } faelle[] = {
+        // constants the simplifier rounds: the rule read 0*x, or a constant
+        // wrong in its eleventh digit (ln(1+10^(-9)) = 9,9999999950000000003*10^(-10))
+        {"(cos(10^(-10))-1)*x", "RadioButtonUnendlich", "", {plus + "minus unendlich"}},
+        {"(e^(10^(-20))-1)*x", "RadioButtonUnendlich", "", {plus + "plus unendlich"}},
+        {"(sqrt(1+10^(-20))-1)*x", "RadioButtonUnendlich", "", {plus + "plus unendlich"}},
+        {"(1/3-0,333333333333333333333)*x", "RadioButtonUnendlich", "", {plus + "plus unendlich"}},
+        {"(1/3-0,333333333333333333333)*x", "RadioButtonMinusUnendlich", "", {minus + "minus unendlich"}},
+        {"ln(x*(1+10^(-9)))-ln(x)", "RadioButtonUnendlich", "", {plus + "9,999999995*10^(-10)"}},
+        {"ln(x*(1+10^(-20)))-ln(x)", "RadioButtonUnendlich", "", {plus + "10^(-20)"}},
+        // ordinary rules stand
+        {"(x^2+1)/(3*x^2*(1/3))", "RadioButtonUnendlich", "",
+         {"(x^2+1)/(3*x^2*(1/3)) strebt für x gegen plus unendlich gegen 1"}},
+        // a point with more digits than the lines write is named with all
+        // of them: at 1 the same term is continuous
+        {"1/(x-" + lang + ")", "RadioButtonGrenzwert", lang,
+         {"Die Funktionswerte streben für x gegen " + lang + " von links gegen minus unendlich",
+          "Die Funktionswerte streben für x gegen " + lang + " von rechts gegen plus unendlich",
+          "Die Funktion ist gebrochen rational. " + lang + " ist eine Polstelle mit Vorzeichenwechsel"}},
+        {"1/(x-" + lang + ")", "RadioButtonGrenzwert", "1", {"Der Grenzwert für x gegen 1 ist -10^25"}},
+        {"(x^2-" + lang + "^2)/(x-" + lang + ")", "RadioButtonGrenzwert", lang,
+         {beide + lang + " beträgt 2",
+          "Die Funktion ist gebrochen rational. " + lang + " ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 2"}},
+        {"sin(x)/(x-3,14159265358979323846)", "RadioButtonGrenzwert", "3,14159265358979323846",
+         {"Die Funktionswerte streben für x gegen 3,14159265358979323846 von links gegen minus unendlich",
+          "Die Funktionswerte streben für x gegen 3,14159265358979323846 von rechts gegen plus unendlich"}},
+        // 0^x is 0 right of 0 and has no value left of it
+        {"0^x", "RadioButtonGrenzwert", "0",
+         {"Der rechte Grenzwert für x gegen 0 beträgt 0", "Der linke Grenzwert für x gegen 0 existiert nicht"}},
+        // a value at an edge of the domain: one side only
+        {"sqrt(x)", "RadioButtonGrenzwert", "0",
+         {"Der rechte Grenzwert für x gegen 0 beträgt 0", "Der linke Grenzwert für x gegen 0 existiert nicht",
+          "Der Funktionswert beträgt an dieser Stelle 0"}},
+        {"sqrt(1-x^2)", "RadioButtonGrenzwert", "-1",
+         {"Der rechte Grenzwert für x gegen -1 beträgt 0", "Der linke Grenzwert für x gegen -1 existiert nicht",
+          "Der Funktionswert beträgt an dieser Stelle 0"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term + " " + f.radio + " " + f.stelle);
+        Grenzwert g(f.term, f.radio, f.stelle);
+        EXPECT_THAT(g.a.ergebnisse, ElementsAreArray(f.memo));
+        EXPECT_THAT(g.a.meldungen, IsEmpty());
+        // no line claims continuity in a neighbourhood of an edge
+        if (f.term == "sqrt(x)") {
+            EXPECT_THAT(g.regeln(), Contains("Von links: Der Term hat auf dieser Seite keine Werte"));
+        }
+    }
+}
+
 TEST(GrenzwertAufgabe, UndecidedLimitIsSaidSo)
 {
     // sin(x)+cos(2*x) has no limit, but oscillating parts of two arguments

@@ -123,6 +123,35 @@ TEST(Aufbauen, PlotterListsGapsAndDerivativeSimplifies)
         << "the tree itself stays as parsed";
 }
 
+// The plotter marks a removable gap that Newton's search found at the
+// value that closes it, decided by the limits at the exact place: a pole
+// at a rounded place (ln(3) for e^x-3), where the term has a value or none,
+// at any scale, is no removable gap.
+TEST(Aufbauen, PlotterMarksNumericGapsOnlyWhereTheyAreRemovable)
+{
+    const struct {
+        const char* term;
+        std::vector<std::pair<long double, long double>> punkte;
+    } faelle[] = {
+        {"1/(e^x-3)", {}},
+        {"10^(-12)/(e^x-3)", {}},
+        {"sin(x-1)/(x-1)", {{1, 1}}},
+        {"x/sin(x)", {{0, 1}}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        Aufbau a(B::berechnePlotter);
+        a.tab.an.insert("RadioButtonHebbarJaNumerisch");
+        EXPECT_NE(a(f.term), "");
+        std::vector<std::pair<long double, long double>> markiert;
+        for (int i = 0; i < a.m.punktListe.count(); ++i) {
+            const TPunkt& p = static_cast<const TTPunkt*>(a.m.punktListe.getElemN(i))->punkt;
+            markiert.emplace_back(p.v.x, p.v.y);
+        }
+        EXPECT_EQ(markiert, f.punkte);
+    }
+}
+
 }  // namespace
 
 }  // namespace test_diffUnit_aufbauenTest
