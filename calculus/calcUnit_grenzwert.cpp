@@ -351,10 +351,11 @@ struct TGrenzwertAusgabe {
     }
 
     // The value of the term at the point: exactly at the point as typed
-    // where the expansion decides it, else at its 80-bit value.
-    bool wertAnStelle(TIntTermTree& f, long double a, long double& fa, std::string& faText)
+    // where the expansion decides it (exakt), else at its 80-bit value.
+    bool wertAnStelle(TIntTermTree& f, long double a, long double& fa, std::string& faText, bool& exakt)
     {
         const grenzwertReihe::TFunktionsWert w = grenzwertReihe::wertAnDerStelle(termText, stelleText);
+        exakt = w.entschieden;
         if (w.entschieden) {
             if (!w.definiert)
                 return false;
@@ -373,7 +374,8 @@ struct TGrenzwertAusgabe {
         m.analysisZeichnenMoeglich = true;
         long double fa = 0;
         std::string faText;
-        const bool definiert = wertAnStelle(f, a, fa, faText);
+        bool wertExakt = false;
+        const bool definiert = wertAnStelle(f, a, fa, faText, wertExakt);
         const bool signum = f.istVorhanden(TKindOfFunction::signum);
         using Z = grenzwertReihe::TZiel;
         // A term with a value at the point is continuous there on its
@@ -387,6 +389,18 @@ struct TGrenzwertAusgabe {
             return genauL.art == G::gNichtDefiniert || genauR.art == G::gNichtDefiniert;
         };
         if (definiert && !signum && !randDesDefinitionsbereichs()) {
+            // An 80-bit value may have lost all its digits ((1-cos(x))/x^2
+            // at 10^(-30) is 0 there, not 1/2): the limit is then the one
+            // both sides give by expansion, or it is left undecided.
+            if (!wertExakt) {
+                const TZahlDarstellung d = m.zahlDarstellung;
+                if (genauL.art != G::gExistiert || genauR.art != G::gExistiert || genauL.text(d) != genauR.text(d)) {
+                    unentschieden(phrase(a));
+                    return;
+                }
+                fa = genauR.wert;
+                faText = genauR.text(d);
+            }
             E("Der Grenzwert " + phrase(a) + " ist " + faText);
             S("Da die Funktion in einer Umgebung von " + punkt(a) + " stetig ist, ist der Grenzwert " +
               "gleich dem Funktionswert an dieser Stelle, nämlich " + faText);

@@ -453,6 +453,12 @@ TEST(GrenzwertAufgabe, RoundedNumbersDecideNoLimit)
         {"sin(x)/(x-3,14159265358979323846)", "RadioButtonGrenzwert", "3,14159265358979323846",
          {"Die Funktionswerte streben für x gegen 3,14159265358979323846 von links gegen minus unendlich",
           "Die Funktionswerte streben für x gegen 3,14159265358979323846 von rechts gegen plus unendlich"}},
+        // 1-cos(x) is 0 in 80 bits at 10^(-30): the value there, 1/2 less
+        // 10^(-60)/24, is not written as 0; at 10^(-5) it is exact
+        {"(1-cos(x))/x^2", "RadioButtonGrenzwert", "10^(-30)",
+         {"Ob ein Grenzwert für x gegen 10^(-30) existiert, lässt sich mit den Verfahren des Programms nicht "
+          "entscheiden"}},
+        {"(1-cos(x))/x^2", "RadioButtonGrenzwert", "10^(-5)", {"Der Grenzwert für x gegen 10^(-5) ist 0,499999999995833"}},
         // 0^x is 0 right of 0 and has no value left of it
         {"0^x", "RadioButtonGrenzwert", "0",
          {"Der rechte Grenzwert für x gegen 0 beträgt 0", "Der linke Grenzwert für x gegen 0 existiert nicht"}},
