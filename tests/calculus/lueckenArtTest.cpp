@@ -172,10 +172,13 @@ TEST(LueckenArt, NoPointsFromCancellationBesideARemovableGap)
             SCOPED_TRACE(std::string(f.term) + (b == B::berechneUntersuchung ? "" : " numerisch"));
             const AnalysisKlick k(b, f.term, f.links, f.rechts);
             EXPECT_EQ(lueckenText(k), f.luecke);
-            for (const std::string& z : k.zeilen())
-                if (z.rfind("(", 0) == 0)
-                    for (const char* punkt : {"Sattelpunkt", "Wendepunkt", "Hochpunkt", "Tiefpunkt"})
-                        EXPECT_THAT(z, Not(HasSubstr(punkt)));
+            for (const std::string& z : k.zeilen()) {
+                if (z.rfind("(", 0) != 0)
+                    continue;
+                for (const char* punkt : {"Sattelpunkt", "Wendepunkt", "Hochpunkt", "Tiefpunkt"}) {
+                    EXPECT_THAT(z, Not(HasSubstr(punkt)));
+                }
+            }
             EXPECT_LE(k.sekunden, 2.0 * RechenUhr::langsamkeit);
         }
     // the worked solution says why the numeric candidates are none
