@@ -19,9 +19,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -397,17 +399,36 @@ std::optional<std::string> kandidatAnHebbarerLuecke(TDiffMethoden& m, int nr, TT
     const std::string term = !m.getippteFunktion().empty()
                                  ? m.getippteFunktion()
                                  : m.funktionsTermtree->gettermstring(TZahlDarstellung::alsDezimalZahl);
-    const std::optional<lueckenArt::TUrteil> u = lueckenArt::entscheiden(term, *naechste);
-    if (!u || u->art != TLueckenArt::hebbar)
-        return std::nullopt;
     const std::string text = ableitung.gettermstring(TZahlDarstellung::alsDezimalZahl);
-    using grenzwertReihe::TZiel;
-    const grenzwertReihe::TReihenGrenzwert l = grenzwertReihe::bestimmen(text, TZiel::links, u->stelle.text);
-    const grenzwertReihe::TReihenGrenzwert r = grenzwertReihe::bestimmen(text, TZiel::rechts, u->stelle.text);
-    if (l.art != TGrenzWertArt::gExistiert || r.art != TGrenzWertArt::gExistiert)
-        return std::nullopt;
-    const int vorzeichen = grenzwertVorzeichen(l);
-    if (vorzeichen == 0 || grenzwertVorzeichen(r) != vorzeichen)
+    // The limit of f^(nr) at the gap, once for all candidates beside it
+    // (artefacts come in groups): its sign (0 where it is none or
+    // undecided), its value and its text.
+    struct TGrenze {
+        int vorzeichen = 0;
+        long double wert = 0;
+        std::string text;
+    };
+    thread_local std::map<std::tuple<std::string, std::string, long double>, TGrenze> gemerkt;
+    const auto schluessel = std::make_tuple(term, text, *naechste);
+    auto eintrag = gemerkt.find(schluessel);
+    if (eintrag == gemerkt.end()) {
+        TGrenze g;
+        const std::optional<lueckenArt::TUrteil> u = lueckenArt::entscheiden(term, *naechste);
+        if (u && u->art == TLueckenArt::hebbar) {
+            using grenzwertReihe::TZiel;
+            const grenzwertReihe::TReihenGrenzwert l = grenzwertReihe::bestimmen(text, TZiel::links, u->stelle.text);
+            const grenzwertReihe::TReihenGrenzwert r = grenzwertReihe::bestimmen(text, TZiel::rechts, u->stelle.text);
+            if (l.art == TGrenzWertArt::gExistiert && r.art == TGrenzWertArt::gExistiert &&
+                grenzwertVorzeichen(r) == grenzwertVorzeichen(l))
+                g = {grenzwertVorzeichen(l), l.wert, l.text(TZahlDarstellung::alsBruch)};
+        }
+        if (gemerkt.size() > 64)
+            gemerkt.clear();
+        eintrag = gemerkt.emplace(schluessel, g).first;
+    }
+    const TGrenze& l = eintrag->second;
+    const int vorzeichen = l.vorzeichen;
+    if (vorzeichen == 0)
         return std::nullopt;
     // f^(nr) at x exactly: x is the fraction its 80 bits hold
     const grenzwertReihe::TFunktionsWert w = grenzwertReihe::wertAnDerStelle(text, "(" + binaerwert(x).get_str() + ")");
@@ -419,7 +440,7 @@ std::optional<std::string> kandidatAnHebbarerLuecke(TDiffMethoden& m, int nr, TT
     const std::string name = nr == 1 ? "f'" : "f''";
     return "Die Stelle x = " + floatToDezimalStr(x) + " liegt neben der hebbaren Definitionslücke " +
            floatToDezimalStr(*naechste) + ", wo die gerundeten Werte der Funktion durch Auslöschung ungenau sind. " +
-           name + " strebt dort gegen " + l.text(TZahlDarstellung::alsBruch) + " und ist an der Stelle x exakt " +
+           name + " strebt dort gegen " + l.text + " und ist an der Stelle x exakt " +
            "gerechnet " + floatToDezimalStr(w.wert) + ", also nicht 0: Dort liegt kein " +
            (nr == 1 ? "Extrempunkt" : "Wendepunkt") + " vor.";
 }
