@@ -9,6 +9,8 @@
 #include "calculus/diffUnit.h"
 
 #include "calculus/funktionsWert.h"
+#include "calculus/grenzwertReihe.h"
+#include "calculus/lueckenArt.h"
 #include "core/exakteZahl.h"
 #include "core/nullRegel.h"
 #include "core/Utils.h"
@@ -17,9 +19,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -353,6 +357,92 @@ bool nullDurchgangBei(TDiffTermTree& t, long double x, long double fx)
 std::string stelleText(long double x)
 {
     return "an der Stelle x = " + floatToDezimalStr(x);
+}
+
+// The sign of a limit that exists (0 for the exact 0).
+int grenzwertVorzeichen(const grenzwertReihe::TReihenGrenzwert& g)
+{
+    if (g.rational)
+        return sgn(g.bruch);
+    return g.wert > 0 ? 1 : g.wert < 0 ? -1 : 0;
+}
+
+// Beside a removable gap the function is a quotient of two terms that both
+// tend to 0, and its 80-bit values and those of its derivatives are made of
+// their cancelling roundings: a zero of f^(nr) found there on those values
+// (x/ln(x+1) at 10^(-6) beside 0) need not be one. Such a candidate x is
+// decided on the term: where the gap nearest to x is removable and no end
+// of the interval lies nearer, the expansion at the gap's exact place
+// gives the limit L of f^(nr) there, and where it is not 0 and the exact value of
+// f^(nr) at x has L's sign and at least half its amount, f^(nr) is not 0 at
+// x, and x is no candidate. The line saying so, or nullopt where x stays.
+std::optional<std::string> kandidatAnHebbarerLuecke(TDiffMethoden& m, int nr, TTermTree& ableitung, long double x,
+                                                    const std::optional<std::pair<long double, long double>>& intervall)
+{
+    // the nearest gap (other candidates may lie between: artefacts come in
+    // groups beside a gap)
+    std::optional<long double> naechste;
+    for (int i = 0; i < m.listeVonLuecken.count(); ++i) {
+        const TBase* e = m.listeVonLuecken.getElemN(i);
+        const auto* l = dynamic_cast<const TLuecke*>(e);
+        const long double s = l != nullptr ? l->wert : static_cast<const TTPunkt*>(e)->punkt.v.x;
+        if (!gleicheStelle(s, x) && (!naechste || std::fabs(s - x) < std::fabs(*naechste - x)))
+            naechste = s;
+    }
+    if (!naechste)
+        return std::nullopt;
+    // and no end of the interval nearer
+    if (intervall)
+        for (const long double s : {intervall->first, intervall->second})
+            if (std::fabs(s - x) <= std::fabs(*naechste - x))
+                return std::nullopt;
+    const std::string term = !m.getippteFunktion().empty()
+                                 ? m.getippteFunktion()
+                                 : m.funktionsTermtree->gettermstring(TZahlDarstellung::alsDezimalZahl);
+    const std::string text = ableitung.gettermstring(TZahlDarstellung::alsDezimalZahl);
+    // The limit of f^(nr) at the gap, once for all candidates beside it
+    // (artefacts come in groups): its sign (0 where it is none or
+    // undecided), its value and its text.
+    struct TGrenze {
+        int vorzeichen = 0;
+        long double wert = 0;
+        std::string text;
+    };
+    thread_local std::map<std::tuple<std::string, std::string, long double>, TGrenze> gemerkt;
+    const auto schluessel = std::make_tuple(term, text, *naechste);
+    auto eintrag = gemerkt.find(schluessel);
+    if (eintrag == gemerkt.end()) {
+        TGrenze g;
+        const std::optional<lueckenArt::TUrteil> u = lueckenArt::entscheiden(term, *naechste);
+        if (u && u->art == TLueckenArt::hebbar) {
+            using grenzwertReihe::TZiel;
+            const grenzwertReihe::TReihenGrenzwert l = grenzwertReihe::bestimmen(text, TZiel::links, u->stelle.text);
+            const grenzwertReihe::TReihenGrenzwert r = grenzwertReihe::bestimmen(text, TZiel::rechts, u->stelle.text);
+            if (l.art == TGrenzWertArt::gExistiert && r.art == TGrenzWertArt::gExistiert &&
+                grenzwertVorzeichen(r) == grenzwertVorzeichen(l))
+                g = {grenzwertVorzeichen(l), l.wert, l.text(TZahlDarstellung::alsBruch)};
+        }
+        if (gemerkt.size() > 64)
+            gemerkt.clear();
+        eintrag = gemerkt.emplace(schluessel, g).first;
+    }
+    const TGrenze& l = eintrag->second;
+    const int vorzeichen = l.vorzeichen;
+    if (vorzeichen == 0)
+        return std::nullopt;
+    // f^(nr) at x exactly: x is the fraction its 80 bits hold
+    const grenzwertReihe::TFunktionsWert w = grenzwertReihe::wertAnDerStelle(text, "(" + binaerwert(x).get_str() + ")");
+    if (!w.entschieden || !w.definiert)
+        return std::nullopt;
+    const int vorzeichenBeiX = w.rational ? sgn(w.bruch) : w.wert > 0 ? 1 : w.wert < 0 ? -1 : 0;
+    if (vorzeichenBeiX != vorzeichen || std::fabs(w.wert) < std::fabs(l.wert) / 2)
+        return std::nullopt;
+    const std::string name = nr == 1 ? "f'" : "f''";
+    return "Die Stelle x = " + floatToDezimalStr(x) + " liegt neben der hebbaren Definitionslücke " +
+           floatToDezimalStr(*naechste) + ", wo die gerundeten Werte der Funktion durch Auslöschung ungenau sind. " +
+           name + " strebt dort gegen " + l.text + " und ist an der Stelle x exakt " +
+           "gerechnet " + floatToDezimalStr(w.wert) + ", also nicht 0: Dort liegt kein " +
+           (nr == 1 ? "Extrempunkt" : "Wendepunkt") + " vor.";
 }
 
 }  // namespace
@@ -750,6 +840,14 @@ TDiffMethoden::TSonderfall TDiffMethoden::sonderfallKlassifizieren(int nr, TDiff
     if (g == nullptr || exaktesPolynom(t) != nullptr || exakterQuotient)
         return TSonderfall::gewoehnlich;
     const long double x = p.punkt.v.x;
+    if (!listeVonLuecken.empty()) {
+        TDiffTermTree* form = getippteForm(nr);
+        if (const std::optional<std::string> grund =
+                kandidatAnHebbarerLuecke(*this, nr, form != nullptr ? *form : *g, x, numerischesIntervall)) {
+            regelZeile(*grund);
+            return TSonderfall::verworfen;
+        }
+    }
     const std::string an = stelleText(x);
     if (!stetigBei(t, x, probenBei(stellen, x, t))) {
         regelZeile("Die Funktion ist " + an + " nicht stetig (Sprungstelle), also liegt dort kein " +

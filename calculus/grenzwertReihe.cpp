@@ -1607,6 +1607,7 @@ TReihenGrenzwert einmal(const TTermTree& baum, const TBinTreeNode* knoten, const
             g.wert = static_cast<long double>(wert(fest->c));
             g.exakt = exakteForm(fest->c);
         }
+        g.konstante = text(fest->c);
         // a limit beyond the range of the program's numbers cannot be
         // written or used
         if (!std::isfinite(g.wert))

@@ -72,6 +72,10 @@ struct TReihenGrenzwert {
     // The limit in exact form where it is no fraction and has a short one
     // ("π/2", "√2/4", "e^(-1/2)"); empty otherwise.
     std::string exakt;
+    // The limit's exact constant in a canonical form (gExistiert): two
+    // limits of one thread are the same number where these are equal, also
+    // where neither has a short form (e^√2/(2√2)).
+    std::string konstante;
     TGrund grund = TGrund::keiner;
     // The oscillating subterm ("sin(pi*x)", "sin(x)+cos(x)") of grund
     // schwingung and eingeschnuert.

@@ -8,8 +8,10 @@
 #include "core/exakteZahl.h"
 #include "symbolic/Difftermclss.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 namespace lueckenArt {
 
@@ -46,6 +48,187 @@ std::optional<mpq_class> einfachsterPositiver(const mpq_class& links, const mpq_
 std::string bruchText(const mpq_class& q)
 {
     return q.get_den() == 1 ? q.get_num().get_str() : "(" + q.get_num().get_str() + "/" + q.get_den().get_str() + ")";
+}
+
+constexpr long double epsilon = std::numeric_limits<long double>::epsilon();
+constexpr long double piWert = 3.14159265358979323846264338327950288L;
+
+// The fraction p/n with 0 < n <= nMax within w of a, from the convergents
+// of the continued fraction of a (a fraction that close to a is one of
+// them); nullopt where there is none. The test on long doubles is widened
+// by its own rounding; the exact test of the place decides in the end.
+std::optional<mpq_class> kleinerBruchBei(long double a, long double w, long nMax)
+{
+    if (!std::isfinite(a) || !std::isfinite(w) || std::fabs(a) > 0x1p60L)
+        return std::nullopt;
+    long double hVor = 1;
+    long double kVor = 0;
+    long double h = std::floor(a);
+    long double k = 1;
+    long double rest = a - h;
+    for (int schritt = 0; schritt < 40; ++schritt) {
+        if (k > static_cast<long double>(nMax))
+            return std::nullopt;
+        const long double fehler = std::fabs(a * k - h);
+        if (fehler <= w * k + 4 * epsilon * (std::fabs(a) * k + std::fabs(h)))
+            return mpq_class(mpz_class(static_cast<long>(h)), mpz_class(static_cast<long>(k)));
+        if (rest == 0)
+            return std::nullopt;
+        const long double kehr = 1 / rest;
+        const long double g = std::floor(kehr);
+        rest = kehr - g;
+        const long double hNeu = g * h + hVor;
+        const long double kNeu = g * k + kVor;
+        hVor = h;
+        kVor = k;
+        h = hNeu;
+        k = kNeu;
+        if (std::fabs(h) > 0x1p60L)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::string klammerText(const mpq_class& q)
+{
+    return "(" + q.get_str() + ")";
+}
+
+// A place in closed form given by its text: its value is the exact one
+// rounded once.
+std::optional<TStelle> geschlossen(const std::string& text)
+{
+    const std::optional<long double> w = grenzwertReihe::konstanterWert(text);
+    if (!w || !std::isfinite(*w))
+        return std::nullopt;
+    TStelle s;
+    s.text = text;
+    s.wert = *w;
+    return s;
+}
+
+// The places in closed form within d of y that a denominator of school
+// terms has beside fractions and fractions times pi: a + b*pi (the
+// solutions of sin(x-a) = 0 and its kin, b = k/m with m <= mMax and |a| <=
+// aMax), roots of quadratics with small whole coefficients ((-B +-
+// sqrt(B^2-4AC))/(2A), sqrt(2) among them), ln(q)/m (e^(m*x) = q) and e^q
+// (ln(x) = q), each with small numbers; their texts go to hinzu. They are
+// only the places tried: the exact test of the term decides.
+void formenBei(long double y, long double d, long mMax, long double aMax,
+               const std::function<void(const std::string&)>& hinzu)
+{
+    const long double ay = std::fabs(y);
+    // (beyond 10^4 the rounding of b*pi leaves too wide a stretch for a)
+    for (const long m : {1L, 2L, 3L, 4L, 6L}) {
+        if (ay > 1e4L || m > mMax)
+            break;
+        const long double mitte = std::round(y / piWert * static_cast<long double>(m));
+        const long double halb = std::ceil(aMax / piWert * static_cast<long double>(m)) + 1;
+        for (long double kk = mitte - halb; kk <= mitte + halb; ++kk) {
+            if (kk == 0)
+                continue;
+            const long k = static_cast<long>(kk);
+            if (std::gcd(k, m) != 1)
+                continue;
+            const long double b = kk / static_cast<long double>(m);
+            const long double a = y - b * piWert;
+            if (a == 0 || std::fabs(a) > aMax)
+                continue;
+            const long double w = d + 4 * epsilon * (ay + std::fabs(b) * piWert);
+            const std::optional<mpq_class> q = kleinerBruchBei(a, w, 100);
+            if (!q || *q == 0)
+                continue;
+            hinzu(klammerText(*q) + "+" + klammerText(mpq_class(mpz_class(k), mpz_class(m))) + "*pi");
+        }
+    }
+    // roots of A*x^2 + B*x + C with whole A in 1..12, |B| <= 24, |C| <= 10^6
+    if (ay <= 1e6L)
+        for (long A = 1; A <= 12; ++A)
+            for (long B = -24; B <= 24; ++B) {
+                const long double a = static_cast<long double>(A);
+                const long double b = static_cast<long double>(B);
+                const long double c = -(a * y * y + b * y);
+                const long double w = (2 * a * ay + std::fabs(b)) * d + 8 * epsilon * (a * y * y + std::fabs(b) * ay + 1);
+                const long double C = std::round(c);
+                if (std::fabs(C) > 1e6L || std::fabs(c - C) > w)
+                    continue;
+                const long Cl = static_cast<long>(C);
+                if (std::gcd(std::gcd(A, std::labs(B)), std::labs(Cl)) != 1)
+                    continue;
+                const mpz_class D = mpz_class(B) * B - 4 * mpz_class(A) * mpz_class(Cl);
+                if (D <= 0 || mpz_perfect_square_p(D.get_mpz_t()) != 0)
+                    continue;
+                const bool plus = y + b / (2 * a) > 0;
+                hinzu("((" + std::to_string(-B) + ")" + (plus ? "+" : "-") + "sqrt(" + D.get_str() + "))/" +
+                      std::to_string(2 * A));
+            }
+    // ln(q)/m: e^(m*y) = q
+    for (const long m : {1L, 2L, 3L}) {
+        const long double my = static_cast<long double>(m) * y;
+        if (std::fabs(my) > 11000)
+            continue;
+        const long double e = std::exp(my);
+        const long double w = e * (static_cast<long double>(m) * d + 4 * epsilon * (1 + std::fabs(my)));
+        const std::optional<mpq_class> q = kleinerBruchBei(e, w, 100);
+        if (!q || *q <= 0 || *q == 1)
+            continue;
+        hinzu("ln" + klammerText(*q) + (m == 1 ? "" : "/" + std::to_string(m)));
+    }
+    // e^q: ln(y) = q
+    if (y > 0) {
+        const long double l = std::log(y);
+        const std::optional<mpq_class> q = kleinerBruchBei(l, d / y + 4 * epsilon * (1 + std::fabs(l)), 12);
+        if (q && *q != 0)
+            hinzu("e^" + klammerText(*q));
+    }
+}
+
+// The places in closed form within d of x (formenBei), also shifted by a
+// round number or scaled by a power of 10 (x = 10^12 + ln(2) and x =
+// ln(2)/10^9 stand for a term typed at that scale); at most 8.
+std::vector<TStelle> geschlosseneKandidaten(long double x, long double d)
+{
+    std::vector<TStelle> ergebnis;
+    std::vector<std::string> gesehen;
+    const auto hinzuMit = [&](const std::string& vorn, const std::string& hinten) {
+        return [&, vorn, hinten](const std::string& form) {
+            const std::string text = vorn + "(" + form + ")" + hinten;
+            if (ergebnis.size() >= 8 || std::find(gesehen.begin(), gesehen.end(), text) != gesehen.end())
+                return;
+            gesehen.push_back(text);
+            if (std::optional<TStelle> s = geschlossen(text))
+                ergebnis.push_back(*s);
+        };
+    };
+    if (!std::isfinite(x) || !std::isfinite(d))
+        return ergebnis;
+    const long double ax = std::fabs(x);
+    formenBei(x, d, 6, 100, hinzuMit("", ""));
+    // shifted: x = a + y with a the nearest multiple of 10^j, |y| <= 100
+    if (ax >= 1000 && ax < 1e18L) {
+        long double vorige = 0;
+        for (int j = 1; j <= 18; ++j) {
+            const long double zehn = std::pow(10.0L, static_cast<long double>(j));
+            const long double a = std::round(x / zehn) * zehn;
+            if (a == 0 || a == vorige || std::fabs(x - a) > 100)
+                continue;
+            vorige = a;
+            const long double y = x - a;  // exact: a and x lie close
+            formenBei(y, d, 2, 8, hinzuMit("(" + binaerwert(a).get_str() + ")+", ""));
+        }
+    }
+    // scaled: x = y/10^k with y of order 1
+    if (ax > 0 && ax < 1e-2L) {
+        for (int k = 1; k <= 18; ++k) {
+            const long double zehn = std::pow(10.0L, static_cast<long double>(k));
+            const long double y = x * zehn;
+            if (std::fabs(y) < 0.05L || std::fabs(y) > 1000)
+                continue;
+            const long double dy = (d + 4 * epsilon * ax) * zehn;
+            formenBei(y, dy, 2, 8, hinzuMit("", "/10^" + std::to_string(k)));
+        }
+    }
+    return ergebnis;
 }
 
 }  // namespace
@@ -128,6 +311,8 @@ std::vector<TStelle> kandidaten(long double x, long double d)
     if (const auto q = einfachsterBruch(binaerwert(mitte - breite), binaerwert(mitte + breite));
         q && *q != 0 && q->get_den() <= 1000)
         ergebnis.push_back(stelle(*q, true));
+    for (TStelle& s : geschlosseneKandidaten(x, d))
+        ergebnis.push_back(std::move(s));
     return ergebnis;
 }
 
@@ -161,7 +346,7 @@ std::optional<TUrteil> entscheiden(const std::string& term, long double x)
             // the same number only where the exact forms are the same
             const bool gleich = l.rational && r.rational
                                     ? l.bruch == r.bruch
-                                    : !l.rational && !r.rational && !l.exakt.empty() && l.exakt == r.exakt;
+                                    : !l.rational && !r.rational && !l.konstante.empty() && l.konstante == r.konstante;
             if (gleich) {
                 u.art = TLueckenArt::hebbar;
                 u.wert = l.wert;

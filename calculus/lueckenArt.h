@@ -1,8 +1,9 @@
 #pragma once
 
 // The kind of a gap of a term, decided on the term: the exact place its
-// rounded place stands for (a fraction, or a fraction times pi) and the
-// limits from both sides there by expansion (calculus/grenzwertReihe.h).
+// rounded place stands for (a fraction, a fraction times pi, or a closed
+// form such as 1+2*pi, ln(2) or sqrt(2)) and the limits from both sides
+// there by expansion (calculus/grenzwertReihe.h).
 // No value of the term near the place decides anything; the 80-bit
 // evaluation only confirms that a rounded place is the exact one.
 
@@ -17,8 +18,9 @@
 
 namespace lueckenArt {
 
-// An exact place: the fraction bruch, or bruch times pi; its text for
-// grenzwertReihe ("1/3", "-2*pi") and its value rounded once.
+// An exact place: the fraction bruch, or bruch times pi, or a closed form
+// (bruch is 0 then); its text for grenzwertReihe ("1/3", "-2*pi",
+// "((1)+(2)*pi)", "(ln(2))") and its value rounded once.
 struct TStelle {
     mpq_class bruch;
     bool mitPi = false;
@@ -36,7 +38,11 @@ std::optional<mpq_class> einfachsterBruch(const mpq_class& links, const mpq_clas
 std::optional<mpq_class> kuerzesteDezimalzahl(long double x, long double d);
 
 // The exact places within d of x: the simplest fraction, the shortest
-// decimal and the simplest fraction times pi in [x-d; x+d].
+// decimal and the simplest fraction times pi in [x-d; x+d], then closed
+// forms with small numbers that zeros of school denominators take (a+b*pi,
+// roots of quadratics, ln(q)/m, e^q, also shifted by a round number or
+// scaled by a power of 10). Each is only tried: the exact value of the
+// term there decides whether it is the place.
 std::vector<TStelle> kandidaten(long double x, long double d);
 
 // The place q, or q times pi (mitPi).

@@ -78,8 +78,12 @@ TEST(LueckenArt, NumericGapsAreDecidedOnTheTerm)
         {"1/(x*e^x)^2", "-5", "5", "0 (Polstelle ohne Vorzeichenwechsel)"},
         // left 0, right plus infinity: no kind is claimed
         {"e^(1/x)", "-5", "5", "0 (Art der Lücke nicht entschieden)"},
-        // an irrational place of a term that is no quotient of polynomials
-        {"x/(e^x-2)", "-5", "5", "0,693147180559945 (Art der Lücke nicht entschieden)"},
+        // an irrational place of a term that is no quotient of polynomials:
+        // its exact place ln(2) and the expansion there decide
+        {"x/(e^x-2)", "-5", "5", "0,693147180559945 (Polstelle mit Vorzeichenwechsel)"},
+        // a place without a closed form is not decided from values
+        {"1/(e^x-x-2)", "-5", "5",
+         "-1,84140566043696 (Art der Lücke nicht entschieden) ; 1,14619322062058 (Art der Lücke nicht entschieden)"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.term);
@@ -87,6 +91,101 @@ TEST(LueckenArt, NumericGapsAreDecidedOnTheTerm)
         EXPECT_EQ(lueckenText(k), f.luecken);
         EXPECT_LE(k.sekunden, 1.0 * RechenUhr::langsamkeit);
     }
+}
+
+// A gap at a place that is no fraction has its kind from its exact place
+// in closed form (ln(2), 1+2*pi, sqrt(2), the golden ratio, e, ln(3)/2; a
+// place shifted to 10^12 or scaled to 10^(-9)) and the expansion of the
+// term there, in both sketches. The kinds by hand and from the one-sided
+// limits of sympy: a simple zero of the denominator beside a numerator
+// that is not 0 is a pole with a change of sign, the double zero of
+// cos(x-1)-1 one without; numerator and denominator with simple zeros give
+// a removable gap.
+TEST(LueckenArt, AGapAtAPlaceInClosedFormHasItsKind)
+{
+    const struct {
+        const char* term;
+        const char* links;
+        const char* rechts;
+        std::vector<std::string> eintraege;
+    } faelle[] = {
+        {"1/(e^x-2)", "-5", "5", {"0,693147180559945 (Polstelle mit Vorzeichenwechsel)"}},
+        {"(x-ln(2))/(e^x-2)", "-5", "5", {"0,693147180559945 (hebbar)"}},
+        {"1/sin(x-1)", "-10", "10",
+         {"1 (Polstelle mit Vorzeichenwechsel)", "4,14159265358979 (Polstelle mit Vorzeichenwechsel)"}},
+        {"x/(cos(x-1)-1)", "-10", "10",
+         {"1 (Polstelle ohne Vorzeichenwechsel)", "7,28318530717959 (Polstelle ohne Vorzeichenwechsel)"}},
+        {"e^x/(x^2-2)", "-5", "5",
+         {"-1,4142135623731 (Polstelle mit Vorzeichenwechsel)", "1,4142135623731 (Polstelle mit Vorzeichenwechsel)"}},
+        {"(x-sqrt(2))*e^x/(x^2-2)", "-5", "5",
+         {"-1,4142135623731 (Polstelle mit Vorzeichenwechsel)", "1,4142135623731 (hebbar)"}},
+        {"1/(x^2-x-1)/e^x", "-5", "5",
+         {"-0,618033988749895 (Polstelle mit Vorzeichenwechsel)", "1,61803398874989 (Polstelle mit Vorzeichenwechsel)"}},
+        {"1/(ln(x)-1)", "0", "5", {"2,71828182845905 (Polstelle mit Vorzeichenwechsel)"}},
+        {"x/(e^(2*x)-3)", "-5", "5", {"0,549306144334055 (Polstelle mit Vorzeichenwechsel)"}},
+        {"1/(e^(x-10^12)-2)", "999999999995", "1000000000005",
+         {"1000000000000,69 (Polstelle mit Vorzeichenwechsel)"}},
+        {"(x-10^12-ln(2))/(e^(x-10^12)-2)", "999999999995", "1000000000005", {"1000000000000,69 (hebbar)"}},
+        {"1/(e^(10^9*x)-2)", "-5E-9", "5E-9", {"6,93147180559945*10^(-10) (Polstelle mit Vorzeichenwechsel)"}},
+        {"1/sin(10^9*x-1)", "-5E-9", "5E-9",
+         {"10^(-9) (Polstelle mit Vorzeichenwechsel)", "4,14159265358979*10^(-9) (Polstelle mit Vorzeichenwechsel)"}},
+    };
+    for (const auto& f : faelle)
+        for (const B b : {B::berechneUntersuchung, B::berechneUntersuchungNumerisch}) {
+            SCOPED_TRACE(std::string(f.term) + (b == B::berechneUntersuchung ? "" : " numerisch"));
+            const AnalysisKlick k(b, f.term, f.links, f.rechts);
+            const std::string zeile = lueckenText(k);
+            for (const std::string& e : f.eintraege)
+                EXPECT_THAT(zeile, HasSubstr(e));
+            EXPECT_THAT(zeile, Not(HasSubstr("nicht entschieden")));
+            EXPECT_LE(k.sekunden, 2.0 * RechenUhr::langsamkeit);
+        }
+    // the numeric sketch lists every place of the family 1+k*pi in the
+    // interval, 1-2*pi and 1-3*pi among them
+    const AnalysisKlick k(B::berechneUntersuchungNumerisch, "1/sin(x-1)", "-10", "10");
+    EXPECT_EQ(lueckenText(k),
+              "-8,42477796076938 (Polstelle mit Vorzeichenwechsel) ; -5,28318530717959 (Polstelle mit "
+              "Vorzeichenwechsel) ; -2,14159265358979 (Polstelle mit Vorzeichenwechsel) ; 1 (Polstelle mit "
+              "Vorzeichenwechsel) ; 4,14159265358979 (Polstelle mit Vorzeichenwechsel) ; 7,28318530717959 (Polstelle "
+              "mit Vorzeichenwechsel)");
+}
+
+// Beside a removable gap the 80-bit values of f and its derivatives are
+// made of cancelling roundings: x/ln(x+1) is smooth at 0 (f(0) = 1, f'(0) =
+// 1/2, f''(0) = -1/6 by its series), and the zeros of f' and f'' that
+// Newton's search found within 10^(-6) of 0 are no extreme, saddle or
+// inflection points, at every scale.
+TEST(LueckenArt, NoPointsFromCancellationBesideARemovableGap)
+{
+    const struct {
+        const char* term;
+        const char* links;
+        const char* rechts;
+        const char* luecke;
+    } faelle[] = {
+        {"x/ln(x+1)", "-5", "5", "0 (hebbar)"},
+        {"(x-10^12)/ln(x-10^12+1)", "999999999995", "1000000000005", "1000000000000 (hebbar)"},
+        {"x/ln(10^9*x+1)", "-5E-9", "5E-9", "0 (hebbar)"},
+    };
+    for (const auto& f : faelle)
+        for (const B b : {B::berechneUntersuchung, B::berechneUntersuchungNumerisch}) {
+            SCOPED_TRACE(std::string(f.term) + (b == B::berechneUntersuchung ? "" : " numerisch"));
+            const AnalysisKlick k(b, f.term, f.links, f.rechts);
+            EXPECT_EQ(lueckenText(k), f.luecke);
+            for (const std::string& z : k.zeilen()) {
+                if (z.rfind("(", 0) != 0)
+                    continue;
+                for (const char* punkt : {"Sattelpunkt", "Wendepunkt", "Hochpunkt", "Tiefpunkt"}) {
+                    EXPECT_THAT(z, Not(HasSubstr(punkt)));
+                }
+            }
+            EXPECT_LE(k.sekunden, 2.0 * RechenUhr::langsamkeit);
+        }
+    // the worked solution says why the numeric candidates are none
+    AnalysisKlick k(B::berechneUntersuchungNumerisch, "x/ln(x+1)", "-5", "5");
+    const std::vector<std::string> r = k.regeln();
+    EXPECT_THAT(r, Contains(HasSubstr("f'' strebt dort gegen -1/6")));
+    EXPECT_THAT(r, Contains(HasSubstr("f' strebt dort gegen 1/2")));
 }
 
 // A gap is never a zero: where the function is continued through the
