@@ -534,7 +534,9 @@ void TTermTree::zahlWertMerken(const TBinTreeNode* b, long double w)
     if ((l.stand & lesartWertGelesen) == 0)
         wertLesen(b);
     // Within about a hundred units of the last place the text is the
-    // value meant (a short decimal reached with rounding noise).
+    // value meant (a short decimal reached with rounding noise). The check
+    // of an equation's solutions allows for this bound
+    // (loeserRegel::blattRauschen).
     constexpr long double rauschen = 1e-17L;
     if (std::fabs(l.wert - w) <= std::fabs(w) * rauschen)
         return;

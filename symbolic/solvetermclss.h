@@ -644,6 +644,15 @@ protected:
     void loeseFunktionsgleichungMitTerm(const TBinTreeNode* T, const TBinTreeNode* X,
                                         TKindOfFunction f, long double c, long double a);
     void periodischeLoesungenErgaenzen(const TBinTreeNode* X, TKindOfFunction f, long double w);
+    // Both families X = p + k*P and X = q + k*P, one after the other: where
+    // both add solutions, each line names the base solution of its family.
+    void periodischeFamilienErgaenzen(const TBinTreeNode* X, TKindOfFunction f, long double p,
+                                      long double q);
+    // Adds the solutions of X = w + k*P in [intervallLinks; intervallRechts]
+    // not yet listed and gives their number.
+    int periodischeLoesungenEinfuegen(const TBinTreeNode* X, TKindOfFunction f, long double w);
+    // The lines for anzahl > 0 added solutions, followed by familie.
+    void periodischeLoesungenMelden(int anzahl, const std::string& familie);
     // Removes the solutions outside [intervallLinks; intervallRechts] that
     // vorher does not hold.
     void ausserhalbDesIntervallsEntfernen(TListe& vorher);

@@ -280,15 +280,27 @@ bool nullstelleInnerhalbRundung(TTermTree& baum, const TBinTreeNode* b, long dou
     const std::optional<int> mitte = genauesVorzeichen(baum, b, x);
     if (mitte && *mitte == 0)
         return true;
-    // the solution itself is rounded
-    const long double d = nullRegel::einheit * std::fabs(x);
-    if (!(d > 0))
-        return false;
-    const std::optional<int> links = genauesVorzeichen(baum, b, x - d);
-    const std::optional<int> rechts = genauesVorzeichen(baum, b, x + d);
-    if ((links && *links == 0) || (rechts && *rechts == 0))
-        return true;
-    return links && rechts && *links == -*rechts;
+    // The solution itself is rounded: by its last step, and by the number
+    // leaves it was computed through, each of which may hold its 15-digit
+    // text for the value it was made from (blattRauschen), in up to
+    // schritte steps. 1/x = 29,5*pi is solved as 1/x = 92,6769832808989,
+    // and x = 2/(59*pi) comes out a hundred units off, where cos(1/x) is
+    // -5*10^(-16) and changes its sign only beyond the rounding of the
+    // last step. The narrow stretch is tried first: two zeros within the
+    // wide one would leave the same sign at both of its ends.
+    const long double breit = schritte * (blattRauschen + nullRegel::einheit);
+    for (const long double anteil : {nullRegel::einheit, breit}) {
+        const long double d = anteil * std::fabs(x);
+        if (!(d > 0))
+            return false;
+        const std::optional<int> links = genauesVorzeichen(baum, b, x - d);
+        const std::optional<int> rechts = genauesVorzeichen(baum, b, x + d);
+        if ((links && *links == 0) || (rechts && *rechts == 0))
+            return true;
+        if (links && rechts && *links == -*rechts)
+            return true;
+    }
+    return false;
 }
 
 bool nullstelleUnbestimmt(TTermTree& baum, const TBinTreeNode* b, long double x)

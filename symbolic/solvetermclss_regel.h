@@ -118,6 +118,12 @@ inline bool istGetippt(long double x)
 // nullRegel counts them: its data, a few operations on them.
 inline constexpr long double schritte = 8;
 
+// A number leaf made from a computed value reads as its 15-digit text
+// where the two agree within this share of their size (the noise bound of
+// TTermTree::zahlWertMerken): a value computed through such leaves is
+// known only to this share of its size for each leaf it went through.
+inline constexpr long double blattRauschen = 1e-17L;
+
 // a and b are the same number: exactly for typed values, within the
 // rounding of the larger of them otherwise.
 inline bool gleich(long double a, long double b)
@@ -227,8 +233,10 @@ std::optional<int> vorzeichenDerDifferenz(TTermTree& baum, const TBinTreeNode* a
 
 // b = 0 holds at the solution x, as far as its rounding tells: b is 0 at
 // x within the rounding of its value, or at a point within the rounding
-// of x itself (nullRegel::einheit * |x|) on either side, or b changes its
-// sign across that stretch.
+// of x itself on either side, or b changes its sign across that stretch.
+// The rounding of x is that of its last step (nullRegel::einheit * |x|)
+// or, wider, that of the number leaves it was computed through
+// (blattRauschen per step, in schritte steps).
 bool nullstelleInnerhalbRundung(TTermTree& baum, const TBinTreeNode* b, long double x);
 
 // b = 0 marks no place at x: b is not exactly 0 there, and it is 0 within

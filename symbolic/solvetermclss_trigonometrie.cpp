@@ -185,9 +185,7 @@ void TSolveTermTree::loeseFunktionsgleichung(const TBinTreeNode* T, const TBinTr
         }
     } else if (intervallLoesung) {
         const std::unique_ptr<TBinTreeNode> x(teilbaumKopie(X));
-        periodischeLoesungenErgaenzen(x.get(), f, p);
-        if (noError())
-            periodischeLoesungenErgaenzen(x.get(), f, q);
+        periodischeFamilienErgaenzen(x.get(), f, p, q);
     } else {
         einfuegen(loesungsListe, p, loesungsToleranzBei(p));
         zeile("Wegen der Periodizität der trigonometrischen Funktion wird noch eine weitere "
@@ -198,7 +196,7 @@ void TSolveTermTree::loeseFunktionsgleichung(const TBinTreeNode* T, const TBinTr
     erledigt = true;
 }
 
-void TSolveTermTree::periodischeLoesungenErgaenzen(const TBinTreeNode* X, F f, long double w)
+int TSolveTermTree::periodischeLoesungenEinfuegen(const TBinTreeNode* X, F f, long double w)
 {
     const long double P = f == F::sinus || f == F::cosinus ? 2 * pi : pi;
     const std::unique_ptr<TListe> liste(periodischeLoesungenImIntervall(X, P, w));
@@ -212,14 +210,39 @@ void TSolveTermTree::periodischeLoesungenErgaenzen(const TBinTreeNode* X, F f, l
         else
             delete k;
     }
-    if (anzahl > 0) {
-        zeile("Wegen der Periodizität der trigonometrischen Funktion gibt es im Intervall");
-        zeile("[" + termZahlText(intervallLinks) + ";" + termZahlText(intervallRechts) +
-              "] " +
-              (anzahl == 1 ? std::string("eine weitere Lösung")
-                           : allgemeinerZahlText(static_cast<long double>(anzahl)) +
-                                 " weitere Lösungen"));
-    }
+    return anzahl;
+}
+
+void TSolveTermTree::periodischeLoesungenMelden(int anzahl, const std::string& familie)
+{
+    if (anzahl <= 0)
+        return;
+    zeile("Wegen der Periodizität der trigonometrischen Funktion gibt es im Intervall");
+    zeile("[" + termZahlText(intervallLinks) + ";" + termZahlText(intervallRechts) + "] " +
+          (anzahl == 1 ? std::string("eine weitere Lösung")
+                       : allgemeinerZahlText(static_cast<long double>(anzahl)) +
+                             " weitere Lösungen") +
+          familie);
+}
+
+void TSolveTermTree::periodischeLoesungenErgaenzen(const TBinTreeNode* X, F f, long double w)
+{
+    periodischeLoesungenMelden(periodischeLoesungenEinfuegen(X, f, w), {});
+}
+
+void TSolveTermTree::periodischeFamilienErgaenzen(const TBinTreeNode* X, F f, long double p,
+                                                  long double q)
+{
+    // Two lines of the same words one after the other would not tell which
+    // family each counts.
+    const int ausP = periodischeLoesungenEinfuegen(X, f, p);
+    const int ausQ = noError() ? periodischeLoesungenEinfuegen(X, f, q) : 0;
+    const bool beide = ausP > 0 && ausQ > 0;
+    const auto familie = [&](long double w) {
+        return beide ? " (zu " + text(X) + "=" + zahlText(w) + ")" : std::string();
+    };
+    periodischeLoesungenMelden(ausP, familie(p));
+    periodischeLoesungenMelden(ausQ, familie(q));
 }
 
 void TSolveTermTree::loeseFunktionsgleichungMitTerm(const TBinTreeNode* T, const TBinTreeNode* X,
@@ -297,9 +320,10 @@ void TSolveTermTree::loeseFunktionsgleichungMitTerm(const TBinTreeNode* T, const
                               loesungsListe.getElemN(loesungsListe.count() - 1))
                               ->getValue();
         const std::unique_ptr<TBinTreeNode> N(teilbaumKopie(X));
-        periodischeLoesungenErgaenzen(N.get(), f, p);
-        if (moeglichkeiten == 2 && noError())
-            periodischeLoesungenErgaenzen(N.get(), f, q);
+        if (moeglichkeiten == 2)
+            periodischeFamilienErgaenzen(N.get(), f, p, q);
+        else
+            periodischeLoesungenErgaenzen(N.get(), f, p);
     }
     if (!intervallLoesung) {
         intervallLinks = altLinks;

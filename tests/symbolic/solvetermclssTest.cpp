@@ -544,6 +544,40 @@ TEST(Probe, TheComparisonIsRelativeToTheSizeOfTheSides)
     }
 }
 
+// A solution is known only to what the number leaves it was computed from
+// keep of their values: 1/x = 29,5*pi is solved as 1/x = 92,6769832808989,
+// whose leaf reads as its text, and the solution 2/(59*pi) comes out a
+// hundred units off. It stays, at every scale; a value a little farther
+// off, and values where the equation has no value or its sides differ, go.
+TEST(Probe, ASolutionKeepsTheRoundingOfTheLeavesItWasComputedFrom)
+{
+    const long double x29 = 1 / 92.6769832808989L;
+    struct Fall {
+        const char* gleichung;
+        long double wert;
+        bool bleibt;
+    };
+    const Fall faelle[] = {
+        {"cos(1/x)=0", x29, true},
+        {"x*cos(1/x)=0", x29, true},
+        {"x^2*cos(1/x)=0", -x29, true},
+        {"x*cos(1/x)=0", x29 * (1 + 1e-15L), false},
+        {"x*cos(10^(-9)/x)=0", x29 * 1e-9L, true},
+        {"x*cos(10^12/x)=0", x29 * 1e12L, true},
+        {"x*cos(10^12/x)=0", x29 * 1e12L * (1 + 1e-15L), false},
+        {"x*ln(x)=0", 0, false},
+        {"x*ln(x)=0", 1, true},
+        {"sqrt(x)=-1", 1, false},
+        {"x/x=1", 0, false},
+        {"x/x=1", 2, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.gleichung) + " bei " + std::to_string(static_cast<double>(f.wert)));
+        const ProbeErgebnis e = probe(f.gleichung, {f.wert}, false);
+        EXPECT_EQ(e.bleiben.size(), f.bleibt ? 1u : 0u);
+    }
+}
+
 // --- exponential bases and the power laws ---------------------------------------------
 
 TEST(Exponentialbasis, FindsTheFreeBaseOfAPowerWithTheVariableInTheExponent)

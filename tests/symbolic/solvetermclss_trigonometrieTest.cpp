@@ -114,9 +114,10 @@ TEST(Funktionsgleichung, TheLinesOfTheInverseFunction)
                               "eine weitere (benachbarte) Lösung angegeben: " +
                                   zahlToStr(bruch, pi - std::asin(0.5L))}));
     EXPECT_THAT(loesen("2*sin(x)-1=0", 0, 10).zeilen,
-                IsSupersetOf({"Wegen der Periodizität der trigonometrischen Funktion gibt es im "
-                              "Intervall",
-                              "[0;10] 2 weitere Lösungen"}));
+                IsSupersetOf(Zeilen{"Wegen der Periodizität der trigonometrischen Funktion gibt "
+                                    "es im Intervall",
+                                    "[0;10] 2 weitere Lösungen (zu x=" +
+                                        zahlToStr(bruch, std::asin(0.5L)) + ")"}));
     EXPECT_THAT(loesen("sin(x)=2").zeilen,
                 IsSupersetOf({"Da Funktionswerte von sinus/cosinus nur im Intervall [-1;1] liegen,",
                               "existiert keine Lösung"}));
@@ -395,6 +396,118 @@ TEST(PeriodischeLoesungen, NoFamilyIsLost)
         EXPECT_TRUE(std::any_of(c.loesungen.begin(), c.loesungen.end(),
                                 [&](long double w) { return std::fabs(w - x) < 1e-12L; }))
             << static_cast<double>(x) << " fehlt";
+}
+
+// The zeros of cos(1/x) are 1/(pi/2 + k*pi), those of sin(1/x) 1/(k*pi).
+// The solver reaches them through number leaves of 15 digits (1/x =
+// 92,6769832808989 for 29,5*pi), so 2/(59*pi) comes out a hundred units
+// off, where cos(1/x) is -5*10^(-16); the check by substitution keeps it
+// nevertheless, at every scale, with and without a factor beside it.
+// Recorded with mpmath: all zeros of x in [0,01; 0,0125].
+TEST(PeriodischeLoesungen, TheCheckKeepsEveryZeroOfAnInnerPeriodicFamily)
+{
+    const std::vector<long double> kosinusNullen = {
+        0.01010507575186637052500849L, 0.01043638971094395644386123L,
+        0.01079016563334883632331415L, 0.01116876793627335689606202L,
+        0.01157490495213784260137336L, 0.01201169381825625175614217L,
+        0.01248274063465845770736343L};
+    const std::vector<long double> sinusNullen = {
+        0.01026806084463840875928282L, 0.01061032953945968905125892L,
+        0.01097620297185485074268164L, 0.01136821022084966684063455L,
+        0.01178925504384409894584324L, 0.0122426879301457950591449L};
+    struct Zeile {
+        const char* gleichung;
+        long double skala; // the zeros and the interval are scaled by it
+        const std::vector<long double>& nullen;
+    };
+    const Zeile tabelle[] = {
+        {"cos(1/x)=0", 1, kosinusNullen},
+        {"x*cos(1/x)=0", 1, kosinusNullen},
+        {"x^2*cos(1/x)=0", 1, kosinusNullen},
+        {"x*cos(10^(-9)/x)=0", 1e-9L, kosinusNullen},
+        {"x*cos(10^12/x)=0", 1e12L, kosinusNullen},
+        {"x*sin(1/x)=0", 1, sinusNullen},
+        {"sin(1/x)/x=0", 1, sinusNullen},
+        {"x*tan(1/x)=0", 1, sinusNullen},
+    };
+    for (const Zeile& z : tabelle) {
+        for (const int seite : {1, -1}) {
+            SCOPED_TRACE(std::string(z.gleichung) + (seite > 0 ? " rechts" : " links"));
+            const long double a = 0.01L * z.skala;
+            const long double b = 0.0125L * z.skala;
+            const Geloest g = seite > 0 ? loesen(z.gleichung, a, b) : loesen(z.gleichung, -b, -a);
+            EXPECT_EQ(g.fehler, 0);
+            std::vector<long double> erwartet;
+            for (const long double x : z.nullen)
+                erwartet.push_back(seite * x * z.skala);
+            std::sort(erwartet.begin(), erwartet.end());
+            std::vector<long double> l = g.loesungen;
+            std::sort(l.begin(), l.end());
+            ASSERT_EQ(l.size(), erwartet.size());
+            for (std::size_t i = 0; i < l.size(); ++i)
+                EXPECT_NEAR(static_cast<double>(l[i] / erwartet[i]), 1.0, 1e-16)
+                    << static_cast<double>(erwartet[i]);
+            // (0 of a factor x goes: 1/x has no value there)
+            EXPECT_THAT(g.zeilen, testing::Not(Contains(testing::HasSubstr("ist keine Lösung"))));
+        }
+    }
+
+    // Without an interval and over one that reaches 0 (where only some of
+    // the endlessly many are listed), both x = 2/(59*pi) and its negative
+    // stay, and every value listed lies on the family.
+    const long double x29 = 0.01079016563334883632331415L;
+    for (const char* gleichung : {"cos(1/x)=0", "x*cos(1/x)=0", "x^2*cos(1/x)=0"}) {
+        for (const bool intervall : {false, true}) {
+            SCOPED_TRACE(std::string(gleichung) + (intervall ? " in [-0,1; 0,1]" : ""));
+            const Geloest g = intervall ? loesen(gleichung, -0.1L, 0.1L) : loesen(gleichung);
+            EXPECT_EQ(g.fehler, 0);
+            for (const long double x : {x29, -x29})
+                EXPECT_TRUE(std::any_of(g.loesungen.begin(), g.loesungen.end(),
+                                        [&](long double w) { return std::fabs(w / x - 1) < 1e-16L; }))
+                    << static_cast<double>(x) << " fehlt";
+            for (const long double w : g.loesungen) {
+                // 1/w = pi/2 + k*pi with a whole k
+                const long double k = 1 / (w * pi) - 0.5L;
+                EXPECT_NEAR(static_cast<double>(k), std::round(static_cast<double>(k)), 1e-9)
+                    << "bei x=" << static_cast<double>(w);
+            }
+        }
+    }
+}
+
+// The lines on the periodic solutions name the family each counts where
+// two families are counted one after the other: sin(x) = 0,5 in an
+// interval (x = 0,52... + 2k*pi and x = 2,61... + 2k*pi, whose second base
+// no other line shows), and cos(1/x) = 0 without one, whose two families
+// fill the span of the solutions found at the end. Where a line follows the
+// possibility it belongs to, or only one family adds solutions, it stays
+// as it was.
+TEST(PeriodischeLoesungen, EachFamilyIsCountedOnceAndNamed)
+{
+    const std::string periodizitaet =
+        "Wegen der Periodizität der trigonometrischen Funktion gibt es im Intervall";
+    const auto anzahl = [&](const Zeilen& z) { return std::count(z.begin(), z.end(), periodizitaet); };
+
+    const Zeilen sinus = loesen("2*sin(x)-1=0", 0, 10).zeilen;
+    EXPECT_EQ(anzahl(sinus), 2);
+    EXPECT_THAT(sinus, IsSupersetOf(Zeilen{
+                           "[0;10] 2 weitere Lösungen (zu x=" + zahlToStr(bruch, pi / 6) + ")",
+                           "[0;10] 2 weitere Lösungen (zu x=" + zahlToStr(bruch, 5 * pi / 6) + ")"}));
+
+    const Zeilen kosinus = loesen("cos(1/x)=0").zeilen;
+    EXPECT_EQ(anzahl(kosinus), 2);
+    EXPECT_THAT(kosinus, Contains(testing::EndsWith(
+                             " weitere Lösungen (zu 1/x=" + zahlToStr(bruch, pi / 2) + ")")));
+    EXPECT_THAT(kosinus, Contains(testing::EndsWith(
+                             " weitere Lösungen (zu 1/x=" + zahlToStr(bruch, -pi / 2) + ")")));
+
+    for (const Geloest& g : {loesen("cos(2*x)=0", 0, 10), loesen("tan(x)=1", 0, 10),
+                             loesen("cos(1/x)=0", 0.01L, 0.0125L)}) {
+        EXPECT_GE(anzahl(g.zeilen), 1);
+        EXPECT_THAT(g.zeilen, testing::Not(Contains(testing::HasSubstr("(zu "))));
+    }
+    EXPECT_THAT(loesen("cos(2*x)=0", 0, 10).zeilen,
+                IsSupersetOf({"[0;10] 2 weitere Lösungen", "[0;10] 3 weitere Lösungen"}));
 }
 
 // Random equations built from a known solution x0: a*f(b*x+c) + d = R with
