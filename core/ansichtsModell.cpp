@@ -1,10 +1,15 @@
 #include "core/ansichtsModell.h"
 
 #include "core/Utils.h"
+#include "core/exakteZahl.h"
 #include "platform/canvas.h"
 
+#include <gmpxx.h>
+
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 TAnsichtsModell::TAnsichtsModell(TDrawTermtree& ansicht, const TAnsichtsRegeln& pRegeln)
     : termTree(ansicht), regeln(pRegeln)
@@ -208,6 +213,36 @@ TAnsichtsErgebnis TAnsichtsModell::ausschnittAusTexten(const std::string& olx,
     if (!strToFloatOderTerm(olx, ecken.olx) || !strToFloatOderTerm(oly, ecken.oly) ||
         !strToFloatOderTerm(urx, ecken.urx) || !strToFloatOderTerm(ury, ecken.ury))
         return {false, "Keine gültigen Eingaben"};
+    // The reason for a refusal is found on the typed values: 1 and
+    // 1,00000000000000000001 are two edges, though their 80-bit values are
+    // one, and span a window too narrow to be drawn. A term without an
+    // exact value (pi) is taken as the term reader gives it.
+    const auto exakt = [](const std::string& text, long double wert) {
+        const std::optional<mpq_class> q = exakterBruch(text);
+        return q ? *q : binaerwert(wert);
+    };
+    const mpq_class links = exakt(olx, ecken.olx), oben = exakt(oly, ecken.oly);
+    const mpq_class rechts = exakt(urx, ecken.urx), unten = exakt(ury, ecken.ury);
+    const auto fehler = [](int nummer) { return TAnsichtsErgebnis{false, TDrawTermtree::drawErrorText(nummer)}; };
+    if (!(links < rechts && unten < oben))
+        return fehler(7);
+    // The units the typed edges ask for (one grid step of 40 pixels),
+    // against the limits of the view object in its order.
+    const int w = bildBreite();
+    const int h = bildHoehe();
+    if (w > 0 && h > 0) {
+        const mpq_class xLaenge = (rechts - links) * 40 / w;
+        const mpq_class yLaenge = (oben - unten) * 40 / h;
+        const mpq_class kleinste("1/5000000000");  // 2e-10
+        const mpq_class groesste("5000000000");
+        if (xLaenge < kleinste || yLaenge < kleinste)
+            return fehler(8);
+        if (xLaenge > groesste || yLaenge > groesste)
+            return fehler(9);
+    }
+    // Edges the 80-bit numbers cannot tell apart cannot be drawn apart.
+    if (!(ecken.olx < ecken.urx && ecken.ury < ecken.oly))
+        return fehler(8);
     return ausschnittSetzen(ecken);
 }
 

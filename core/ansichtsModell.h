@@ -159,7 +159,10 @@ public:
     TAnsichtsErgebnis ausschnittAusPixeln(int x1, int y1, int x2, int y2);
     // The same for typed corners (numbers or constant terms), read in the
     // order olx, oly, urx, ury; "Keine gültigen Eingaben" at the first that
-    // is neither.
+    // is neither. Whether the corners span a window and whether its units
+    // are within the limits is decided on the typed values: distinct edges
+    // whose 80-bit values are equal get the message for a window too
+    // small, not the one for no window.
     TAnsichtsErgebnis ausschnittAusTexten(const std::string& olx, const std::string& oly,
                                           const std::string& urx, const std::string& ury);
 

@@ -37,7 +37,7 @@ bool klassenBilden(bool graphisch, const TMatrix& m, int n, const TKlassenWahl& 
                    TKlassenEinteilung& k)
 {
     TMatrizenRechnung r;
-    k = klassenEingabeNormalTest(graphisch, wahl, n, r.spannweite(m));
+    k = klassenEingabeNormalTest(graphisch, wahl, n, r.spannweite(m), spannweiteExakt(m));
     if (k.fehler != TKlassenFehler::keiner) {
         e.fehler = k.meldung;
         return false;
@@ -61,17 +61,18 @@ std::string normalTestZahlenBereichMeldung()
            std::to_string(std::numeric_limits<std::int64_t>::max());
 }
 
-TKlassenEinteilung klassenEingabeNormalTest(bool graphisch, const TKlassenWahl& wahl, int n, long double s)
+TKlassenEinteilung klassenEingabeNormalTest(bool graphisch, const TKlassenWahl& wahl, int n, long double s,
+                                            const std::optional<mpq_class>& sExakt)
 {
     // Equal data leave nothing to divide; checked first, so that no mode
     // asks the user for something he cannot give.
-    if (!(s > 0))
+    if (sExakt ? sgn(*sExakt) <= 0 : !(s > 0))
         return klassenFehler(TKlassenFehler::alleGleich, alleDatenGleichMeldung);
     // The graphical test has one class more than the chi-square test has
     // closed classes; with a given number of classes v its width is s / (v - 1),
     // the division of v + 1 classes of the data series.
     const int v = graphisch && wahl.modus == TKlassenModus::klassenAnzahl ? wahl.wert + 1 : wahl.wert;
-    TKlassenEinteilung k = klassenEinteilung(wahl.modus, n, s, v, wahl.breite);
+    TKlassenEinteilung k = klassenEinteilung(wahl.modus, n, s, v, wahl.breite, sExakt, wahl.breiteExakt);
     if (k.fehler != TKlassenFehler::keiner)
         return k;
     if (graphisch)

@@ -26,6 +26,7 @@
 #include "stochastics/chiQuadratTest.h"
 #include "stochastics/datenReihe.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,9 +37,11 @@ std::string normalTestZahlenBereichMeldung();
 // The class division of the two tests for n data with the range s. For
 // the chi-square test anzIntervalle is the number of closed classes, for
 // the graphical test the number of all its classes; laenge the width.
-// Refused: data all equal (range 0), the checks of the mode, and a
-// chi-square division into fewer than 4 classes.
-TKlassenEinteilung klassenEingabeNormalTest(bool graphisch, const TKlassenWahl& wahl, int n, long double s);
+// sExakt is the exact range where the data have exact values (see
+// klassenEinteilung). Refused: data all equal (range 0), the checks of the
+// mode, and a chi-square division into fewer than 4 classes.
+TKlassenEinteilung klassenEingabeNormalTest(bool graphisch, const TKlassenWahl& wahl, int n, long double s,
+                                            const std::optional<mpq_class>& sExakt = std::nullopt);
 
 struct TChiNormalErgebnis {
     // The message of the first failing check; empty when the test ran.

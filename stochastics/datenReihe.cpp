@@ -1,6 +1,7 @@
 #include "stochastics/datenReihe.h"
 
 #include "core/Utils.h"
+#include "core/exakteZahl.h"
 #include "linalg2d/exakteMatrix.h"
 
 #include <algorithm>
@@ -30,9 +31,48 @@ TKlassenEinteilung fehler(TKlassenFehler f, std::string text)
     return e;
 }
 
+// The positive q rounded once to 15 significant digits, up or down: the
+// digits the program shows of a number, exact where q has no more.
+mpq_class aufFuenfzehnStellen(const mpq_class& q, bool aufwaerts)
+{
+    const auto zehnHoch = [](long k) {
+        mpz_class p;
+        mpz_ui_pow_ui(p.get_mpz_t(), 10, static_cast<unsigned long>(k < 0 ? -k : k));
+        return k < 0 ? mpq_class(mpz_class(1), p) : mpq_class(p);
+    };
+    // q * 10^k lies in [10^14; 10^15); the digit counts give k to within
+    // one, the loops settle it
+    long k = 15 - static_cast<long>(mpz_sizeinbase(q.get_num_mpz_t(), 10)) +
+             static_cast<long>(mpz_sizeinbase(q.get_den_mpz_t(), 10));
+    const mpq_class unten = zehnHoch(14);
+    const mpq_class oben = zehnHoch(15);
+    mpq_class m = q * zehnHoch(k);
+    while (m >= oben)
+        m = q * zehnHoch(--k);
+    while (m < unten)
+        m = q * zehnHoch(++k);
+    mpz_class ganz;
+    if (aufwaerts)
+        mpz_cdiv_q(ganz.get_mpz_t(), m.get_num_mpz_t(), m.get_den_mpz_t());
+    else
+        mpz_fdiv_q(ganz.get_mpz_t(), m.get_num_mpz_t(), m.get_den_mpz_t());
+    mpq_class r = mpq_class(ganz) / zehnHoch(k);
+    r.canonicalize();
+    return r;
+}
+
+// A bound of the class width as the messages write it: 15 digits at most,
+// rounded toward the widths that are accepted. Such a value is an 80-bit
+// number's text to its 15 digits, so the general text writes it unchanged.
+std::string breitenGrenze(const mpq_class& grenze, bool aufwaerts)
+{
+    return zahl(gerundet(aufFuenfzehnStellen(grenze, aufwaerts)));
+}
+
 } // namespace
 
-TKlassenEinteilung klassenEinteilung(TKlassenModus modus, int n, long double s, int v, long double w)
+TKlassenEinteilung klassenEinteilung(TKlassenModus modus, int n, long double s, int v, long double w,
+                                     const std::optional<mpq_class>& sExakt, const std::optional<mpq_class>& wExakt)
 {
     TKlassenEinteilung e;
     switch (modus) {
@@ -53,18 +93,33 @@ TKlassenEinteilung klassenEinteilung(TKlassenModus modus, int n, long double s, 
         e.anzIntervalle = v - 2;
         break;
     case TKlassenModus::klassenBreite: {
-        if (!(w > 0))
+        // The exact values decide; a value without one is taken as it stands.
+        const mpq_class breite = wExakt ? *wExakt : std::isfinite(w) ? binaerwert(w) : mpq_class(0);
+        if (sgn(breite) <= 0)
             return fehler(TKlassenFehler::breiteNichtPositiv, "Die Klassenbreite muss eine positive Zahl sein");
-        const long double k = std::trunc(s / w + 0.5L);
+        if (!sExakt && !std::isfinite(s))
+            return fehler(TKlassenFehler::zahlenBereich, zahlenBereichMeldung());
+        const mpq_class spanne = sExakt ? *sExakt : binaerwert(s);
+        // A width obeys no bound here: there is nothing to divide.
+        if (sgn(spanne) <= 0)
+            return fehler(TKlassenFehler::alleGleich, alleDatenGleichMeldung);
+        // k = Trunc(s / w + 1/2) = floor((2s + w) / 2w) for s, w > 0:
+        // k >= 3 exactly when w <= s / 2,5, and k <= 50 exactly when
+        // w > s / 50,5.
+        const mpq_class q = spanne / breite + mpq_class(1, 2);
+        mpz_class k;
+        mpz_fdiv_q(k.get_mpz_t(), q.get_num_mpz_t(), q.get_den_mpz_t());
         if (k < 3)
             return fehler(TKlassenFehler::breiteZuGross,
-                          "Die angegebene Klassenbreite muss kleiner als " + ganz(rundeInt64(std::trunc(s / 2))) +
+                          "Die angegebene Klassenbreite darf höchstens " +
+                              breitenGrenze(mpq_class(spanne * mpq_class(2, 5)), false) +
                               " sein, damit mindestens 3 Klassen gebildet werden können.");
         if (k > 50)
             return fehler(TKlassenFehler::breiteZuKlein,
-                          "Die angegebene Klassenbreite muss größer als " + ganz(rundeInt64(std::trunc(s / 49))) +
+                          "Die angegebene Klassenbreite muss größer als " +
+                              breitenGrenze(mpq_class(spanne * mpq_class(2, 101)), true) +
                               " sein, damit nicht mehr als 50 Klassen gebildet werden müssen.");
-        e.anzIntervalle = static_cast<int>(k);
+        e.anzIntervalle = static_cast<int>(k.get_si());
         e.laenge = w;
         return e;
     }
@@ -74,6 +129,25 @@ TKlassenEinteilung klassenEinteilung(TKlassenModus modus, int n, long double s, 
         return fehler(TKlassenFehler::alleGleich, alleDatenGleichMeldung);
     e.laenge = s / e.anzIntervalle;
     return e;
+}
+
+std::optional<mpq_class> spannweiteExakt(const TMatrix& m)
+{
+    std::optional<mpq_class> kleinster, groesster;
+    for (const TVektorRN& zeile : m) {
+        if (zeile.empty())
+            continue;
+        const std::optional<mpq_class> x = exakteMatrix::wert(zeile, 0);
+        if (!x)
+            return std::nullopt;
+        if (!kleinster || *x < *kleinster)
+            kleinster = *x;
+        if (!groesster || *x > *groesster)
+            groesster = *x;
+    }
+    if (!kleinster)
+        return std::nullopt;
+    return mpq_class(*groesster - *kleinster);
 }
 
 std::string zahlenBereichMeldung()

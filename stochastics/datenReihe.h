@@ -12,6 +12,9 @@
 
 #include "linalg2d/matrixclss.h"
 
+#include <gmpxx.h>
+
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,8 +27,10 @@ struct TKlassenWahl {
     TKlassenModus modus = TKlassenModus::durchschnitt;
     // The spin edit: data per class on average, or the number of classes.
     int wert = 5;
-    // The class width typed (mode klassenBreite).
+    // The class width typed (mode klassenBreite), and the typed text's
+    // exact value where it has one.
     long double breite = 0;
+    std::optional<mpq_class> breiteExakt;
 };
 
 enum class TKlassenFehler {
@@ -70,7 +75,21 @@ inline constexpr const char* alleDatenGleichMeldung = "Alle Daten sind gleich - 
 
 // The class division for n data with range s: v is the spin edit's value
 // (average per class, or number of classes), w the typed class width.
-TKlassenEinteilung klassenEinteilung(TKlassenModus modus, int n, long double s, int v, long double w);
+// With a width the number of classes is Trunc(s / w + 0,5), 3 to 50; it
+// is decided on sExakt and wExakt, the exact range and width, where they
+// are given, else on the exact values of s and w as they stand, so that a
+// width on a boundary gets the verdict of the exact quotient. A width is
+// refused with the bound that decides: at most s / 2,5 for 3 classes, more
+// than s / 50,5 for at most 50, each written with 15 significant digits
+// and rounded toward the widths that are accepted, so that every width
+// that obeys the message is taken. Data without range are refused with
+// alleDatenGleichMeldung in every mode.
+TKlassenEinteilung klassenEinteilung(TKlassenModus modus, int n, long double s, int v, long double w,
+                                     const std::optional<mpq_class>& sExakt = std::nullopt,
+                                     const std::optional<mpq_class>& wExakt = std::nullopt);
+// The exact range of the values in column 0 of m; nullopt when m is empty
+// or a value has no exact value.
+std::optional<mpq_class> spannweiteExakt(const TMatrix& m);
 // The data of the frequency table sorted by value, each with its whole
 // frequency.
 std::vector<std::pair<long double, long double>> sortierteHaeufigkeiten(const TMatrix& m);

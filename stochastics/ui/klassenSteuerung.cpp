@@ -35,6 +35,7 @@ bool klassenWahlLesen(const TKlassenSteuerung& s, TKlassenWahl& wahl)
 {
     wahl.wert = s.wert->value();
     wahl.breite = 0;
+    wahl.breiteExakt.reset();
     if (s.anzahl->isChecked()) {
         wahl.modus = TKlassenModus::klassenAnzahl;
     } else if (s.breite->isChecked()) {
@@ -60,6 +61,7 @@ bool klassenWahlLesen(const TKlassenSteuerung& s, TKlassenWahl& wahl)
             return false;
         }
         wahl.breite = e.wert;
+        wahl.breiteExakt = getipptExakt(text);
     } else {
         wahl.modus = TKlassenModus::durchschnitt;
     }

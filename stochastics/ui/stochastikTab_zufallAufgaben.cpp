@@ -232,7 +232,8 @@ void TStochastikTabZufall::calcXDatenreihe()
     if (!klassenWahlLesen(klassenSteuerung(), wahl))
         return;
     TMatrizenRechnung r;
-    const TKlassenEinteilung k = klassenEinteilung(wahl.modus, n, r.spannweite(m), wahl.wert, wahl.breite);
+    const TKlassenEinteilung k = klassenEinteilung(wahl.modus, n, r.spannweite(m), wahl.wert, wahl.breite,
+                                                   spannweiteExakt(m), wahl.breiteExakt);
     if (k.fehler != TKlassenFehler::keiner) {
         meldung(k.meldung);
         return;

@@ -174,6 +174,10 @@ TEST_F(AnsichtsModellTest, WindowFromCornersIsRefusedOrSetWithTidyUnits)
         {{0, 0, 0, 0}, "Die Eingaben definieren keinen Ausschnitt"},
         {{0, 1e-9L, 1e-9L, 0}, "Die Ausschnittsbreite bzw. -höhe ist zu klein"},
         {{-1e12L, 1e12L, 1e12L, -1e12L}, "Die Ausschnittsbreite bzw. -höhe ist zu groß"},
+        // units of 4167 and 1/12, but the origin 9,6*10^9 pixels to the
+        // left: the saturated 32-bit pixel would show another window
+        {{1e12L, 1, 1e12L + 1e5L, -1}, "Die Ausschnittsbreite bzw. -höhe ist zu klein"},
+        {{-1, -1e12L, 1, -1e12L - 1e5L}, "Die Ausschnittsbreite bzw. -höhe ist zu klein"},
         {{-12, 6, 12, -6}, "Es ergibt sich kein neuer Ausschnitt"},
     };
     for (const Abgelehnt& a : abgelehnt) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -31,9 +32,15 @@ TMatrix tabelle(std::initializer_list<std::pair<long double, long double>> paare
     return m;
 }
 
-TKlassenWahl wahl(TKlassenModus modus, int wert, long double breite = 0)
+TKlassenWahl wahl(TKlassenModus modus, int wert, long double breite = 0,
+                  std::optional<mpq_class> breiteExakt = std::nullopt)
 {
-    return {modus, wert, breite};
+    TKlassenWahl w;
+    w.modus = modus;
+    w.wert = wert;
+    w.breite = breite;
+    w.breiteExakt = std::move(breiteExakt);
+    return w;
 }
 
 long double summe(const TVektorRN& v)
@@ -125,10 +132,12 @@ TEST(NormalGraphisch, ClassDivisionOfTheModes)
         {wahl(TKlassenModus::klassenAnzahl, 5), 5, 24.75L},
         {wahl(TKlassenModus::klassenAnzahl, 3), 3, 49.5L},
         {wahl(TKlassenModus::klassenBreite, 0, 10), 11, 10},
+        // 99 / 39,6 = 2,5 exactly: 3 closed classes, 4 in all
+        {wahl(TKlassenModus::klassenBreite, 0, 39.6L, mpq_class(198, 5)), 4, 39.6L},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.anzahl);
-        const TKlassenEinteilung k = klassenEingabeNormalTest(true, f.wahl, 100, 99);
+        const TKlassenEinteilung k = klassenEingabeNormalTest(true, f.wahl, 100, 99, mpq_class(99));
         ASSERT_EQ(k.fehler, TKlassenFehler::keiner);
         EXPECT_EQ(k.anzIntervalle, f.anzahl);
         nahe(k.laenge, f.laenge, 1e-18L);

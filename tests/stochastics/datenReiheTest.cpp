@@ -4,7 +4,9 @@
 #include "stochastics/datenReihe.h"
 
 #include "core/Utils.h"
+#include "core/exakteZahl.h"
 #include "platform/random.h"
+#include "stochastics/getippteZahl.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -101,12 +103,16 @@ TEST(DatenReihe, RefusedDivisions)
          "Die Klassenbreite muss eine positive Zahl sein"},
         {TKlassenModus::klassenBreite, 11, 10, 0, -2, TKlassenFehler::breiteNichtPositiv,
          "Die Klassenbreite muss eine positive Zahl sein"},
+        // 10 / 5 gives 2 classes; widths up to 10 / 2,5 give 3.
         {TKlassenModus::klassenBreite, 11, 10, 0, 5, TKlassenFehler::breiteZuGross,
-         "Die angegebene Klassenbreite muss kleiner als 5 sein, damit mindestens 3 Klassen gebildet werden "
+         "Die angegebene Klassenbreite darf höchstens 4 sein, damit mindestens 3 Klassen gebildet werden "
          "können."},
+        // 100 / 1 gives 100 classes; widths above 100 / 50,5 give at most 50.
         {TKlassenModus::klassenBreite, 11, 100, 0, 1, TKlassenFehler::breiteZuKlein,
-         "Die angegebene Klassenbreite muss größer als 2 sein, damit nicht mehr als 50 Klassen gebildet werden "
-         "müssen."},
+         "Die angegebene Klassenbreite muss größer als 1,98019801980199 sein, damit nicht mehr als 50 Klassen "
+         "gebildet werden müssen."},
+        {TKlassenModus::klassenBreite, 20, 0, 0, 3, TKlassenFehler::alleGleich,
+         "Alle Daten sind gleich - eine Klasseneinteilung ist nicht möglich"},
         {TKlassenModus::durchschnitt, 20, 0, 5, 0, TKlassenFehler::alleGleich,
          "Alle Daten sind gleich - eine Klasseneinteilung ist nicht möglich"},
         {TKlassenModus::klassenAnzahl, 20, 0, 5, 0, TKlassenFehler::alleGleich,
@@ -124,6 +130,99 @@ TEST(DatenReihe, RefusedDivisions)
     long double minimum = 0;
     TVektorRN iv;
     EXPECT_FALSE(intervalleUndHaeufigkeiten({{1e19L, 1}, {2e19L, 1}}, 3, 1e18L, minimum, iv));
+}
+
+// A class width against the range of the data, both typed: the number of
+// classes Trunc(s / w + 0,5) is decided on the typed values, and a refused
+// width is told the bound that decides, which a width on the accepted side
+// of it passes. The same at every scale of the data.
+TEST(DatenReihe, ClassWidthBoundsAreThoseThatDecide)
+{
+    struct Fall {
+        const char* breite;  // the width, before the power of ten
+        int klassen;         // 0: refused
+        const char* grenze;  // the bound in the message, before the power of ten
+    };
+    // For the range 1: at most 1 / 2,5 = 0,4 for 3 classes, more than
+    // 1 / 50,5 = 0,0198019801980198019... for at most 50.
+    const Fall faelle[] = {
+        {"0,4", 3, nullptr},
+        {"0,40000000000000000001", 0, "0,4"},
+        {"0,5", 0, "0,4"},
+        {"0,3", 3, nullptr},
+        {"0,28", 4, nullptr},
+        {"0,0198019801980199", 50, nullptr},
+        {"2/101", 0, "0,0198019801980199"},
+        {"0,0198019801980198", 0, "0,0198019801980199"},
+        {"0,0001", 0, "0,0198019801980199"},
+    };
+    struct Skala {
+        const char* potenz;  // appended to the typed numbers
+        int exponent;
+    };
+    const Skala skalen[] = {{"E-9", -9}, {"", 0}, {"E12", 12}};
+    for (const Skala& sk : skalen) {
+        SCOPED_TRACE(sk.potenz);
+        const std::string spanText = std::string("1") + sk.potenz;
+        const std::optional<mpq_class> spanne = getipptExakt(spanText);
+        ASSERT_TRUE(spanne);
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.breite);
+            const std::string text = std::string("(") + f.breite + ")*1" + sk.potenz;
+            const std::optional<mpq_class> breite = getipptExakt(text);
+            ASSERT_TRUE(breite);
+            const TKlassenEinteilung k = klassenEinteilung(TKlassenModus::klassenBreite, 20, gerundet(*spanne), 0,
+                                                           gerundet(*breite), spanne, breite);
+            if (f.klassen > 0) {
+                EXPECT_EQ(k.fehler, TKlassenFehler::keiner) << k.meldung;
+                EXPECT_EQ(k.anzIntervalle, f.klassen);
+                continue;
+            }
+            // The bound written as the program writes a number of that size.
+            const std::optional<mpq_class> grenze = getipptExakt(std::string(f.grenze) + sk.potenz);
+            ASSERT_TRUE(grenze);
+            const std::string zahl = floatToDezimalStr(gerundet(*grenze));
+            if (f.grenze == std::string("0,4")) {
+                EXPECT_EQ(k.fehler, TKlassenFehler::breiteZuGross);
+                EXPECT_EQ(k.meldung, "Die angegebene Klassenbreite darf höchstens " + zahl +
+                                         " sein, damit mindestens 3 Klassen gebildet werden können.");
+            } else {
+                EXPECT_EQ(k.fehler, TKlassenFehler::breiteZuKlein);
+                EXPECT_EQ(k.meldung, "Die angegebene Klassenbreite muss größer als " + zahl +
+                                         " sein, damit nicht mehr als 50 Klassen gebildet werden müssen.");
+            }
+        }
+    }
+    // The texts at the three scales, as a pupil reads them.
+    const auto meldung = [](const char* s, const char* w) {
+        const std::optional<mpq_class> sq = getipptExakt(s), wq = getipptExakt(w);
+        return klassenEinteilung(TKlassenModus::klassenBreite, 20, gerundet(*sq), 0, gerundet(*wq), sq, wq).meldung;
+    };
+    EXPECT_EQ(meldung("1E-9", "1E-9"), "Die angegebene Klassenbreite darf höchstens 4*10^(-10) sein, damit "
+                                       "mindestens 3 Klassen gebildet werden können.");
+    EXPECT_EQ(meldung("1E12", "1"), "Die angegebene Klassenbreite muss größer als 19801980198,0199 sein, damit "
+                                    "nicht mehr als 50 Klassen gebildet werden müssen.");
+    EXPECT_EQ(meldung("1", "1"), "Die angegebene Klassenbreite darf höchstens 0,4 sein, damit mindestens 3 "
+                                 "Klassen gebildet werden können.");
+    // Boundary widths whose 80-bit quotient falls on the wrong side:
+    // 0,001 / 0,0004 = 2,5 gives 3 classes, 0,00303 / 0,00006 = 50,5 gives 51.
+    {
+        const std::optional<mpq_class> s = getipptExakt("0,001"), w = getipptExakt("0,0004");
+        const TKlassenEinteilung k =
+            klassenEinteilung(TKlassenModus::klassenBreite, 20, gerundet(*s), 0, gerundet(*w), s, w);
+        EXPECT_EQ(k.fehler, TKlassenFehler::keiner) << k.meldung;
+        EXPECT_EQ(k.anzIntervalle, 3);
+    }
+    EXPECT_EQ(meldung("0,00303", "0,00006"), "Die angegebene Klassenbreite muss größer als 6*10^(-5) sein, damit "
+                                             "nicht mehr als 50 Klassen gebildet werden müssen.");
+    // A range of 22 digits: the bound keeps 15 and is rounded toward the
+    // widths that are taken, down for the largest width, up for the smallest.
+    EXPECT_EQ(meldung("1234567890,12345678901", "1E10"),
+              "Die angegebene Klassenbreite darf höchstens 493827156,049382 sein, damit mindestens 3 Klassen "
+              "gebildet werden können.");
+    EXPECT_EQ(meldung("1234567890,12345678901", "1"),
+              "Die angegebene Klassenbreite muss größer als 24446888,9133358 sein, damit nicht mehr als 50 "
+              "Klassen gebildet werden müssen.");
 }
 
 TEST(DatenReihe, ClassCountsSumToTheNumberOfData)

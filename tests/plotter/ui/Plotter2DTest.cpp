@@ -412,6 +412,63 @@ TEST_F(Plotter2DTest, ATypedWindowIsReadAsNumbersOrTerms)
     EXPECT_EQ(finde<QStatusBar>("StatusBar")->currentMessage().toStdString(), "");
 }
 
+// The reason for refusing typed edges is found on the typed values: edges
+// that differ only beyond the 80-bit numbers span a window too narrow to
+// draw, equal or swapped edges none; huge edges get the message for a
+// window too large, at every scale.
+TEST_F(Plotter2DTest, TypedEdgesAreJudgedAsTyped)
+{
+    graph("x", clRed);
+    const std::string keiner = "Die Eingaben definieren keinen Ausschnitt";
+    const std::string klein = "Die Ausschnittsbreite bzw. -höhe ist zu klein";
+    const std::string gross = "Die Ausschnittsbreite bzw. -höhe ist zu groß";
+    const char* const knapp = "1,00000000000000000001";
+    struct Fall {
+        const char* olx;
+        const char* oly;
+        const char* urx;
+        const char* ury;
+        std::string meldung;  // empty: the window is taken
+    };
+    const Fall faelle[] = {
+        {"1", "1", knapp, "-1", klein},
+        {"-1", knapp, "1", "1", klein},
+        {"1", "1", "1", "-1", keiner},
+        {knapp, "1", "1", "-1", keiner},
+        {"-1", "1", "1", knapp, keiner},
+        {"1", "1", "1+10^(-20)", "-1", klein},
+        {"-1E300", "1", "1E300", "-1", gross},
+        {"1E300", "1", "1,0000000001E300", "-1", gross},
+        {"-1", "1E300", "1", "-1E300", gross},
+        // apart by 10^12, but not in 80 bits: the unit decides
+        {"10^40", "1", "10^40+10^12", "-1", gross},
+        {"10^40", "1", "10^40+1", "-1", klein},
+        {"1E-9", "1E-9", "2E-9", "0", klein},
+        {"1E12", "1", "1E12+1E5", "-1", klein},
+        {"1E12", "1", "1E12+1E6", "-1", ""},
+        {"-1E-7", "1E-7", "1E-7", "-1E-7", ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.olx) + " " + f.oly + " " + f.urx + " " + f.ury);
+        klick("SpeedButtonRuecksetzen");
+        const TAnsicht vorher = ansicht();
+        dienste.meldungen.clear();
+        klick("BitBtnAusschnitt");
+        tippe("edtOLx", f.olx);
+        tippe("edtOLy", f.oly);
+        tippe("edtURx", f.urx);
+        tippe("edtURy", f.ury);
+        klick("BitBtnOK");
+        if (f.meldung.empty()) {
+            EXPECT_TRUE(dienste.meldungen.empty());
+            EXPECT_NE(ansicht(), vorher);
+        } else {
+            EXPECT_EQ(dienste.meldungen, (std::vector<std::string>{f.meldung}));
+            EXPECT_EQ(ansicht(), vorher);
+        }
+    }
+}
+
 TEST_F(Plotter2DTest, DeletedGraphsComeBackWithTheStepBefore)
 {
     graph("x", clBlack);

@@ -741,6 +741,38 @@ TEST_F(ZufallTabTest, DataSeriesNamesTheCellAndTheClassWidthItsRange)
     EXPECT_TRUE(stochastik.zeichnenMoeglich);
 }
 
+// A class width is judged on the typed data and width: 0,0004 divides the
+// range 0,001 into 3 classes, a width just above it is refused with the
+// bound that decides.
+TEST_F(ZufallTabTest, ClassWidthIsJudgedOnTheTypedValues)
+{
+    waehlen("xDatenreihe");
+    auto* g = t<TStringGrid>("StringGridDatenreihe");
+    t<TSpinEdit>("SpinEditDatenreihe")->setValue(3);
+    grid(g, {{QStringLiteral("0,002"), QStringLiteral("1")},
+             {QStringLiteral("0,0025"), QStringLiteral("2")},
+             {QStringLiteral("0,003"), QStringLiteral("1")}});
+    t<QCheckBox>("CheckBoxHistogramm")->click();
+    t<QRadioButton>("RadioButtonKlassenbreiteXDatenreihe")->click();
+    auto* breite = t<QLineEdit>("EditKlassenBreiteXDatenreihe");
+    breite->setText(QStringLiteral("0,0004"));
+    dienste.meldungen.clear();
+    klicken("BitBtnStochastikBerechne");
+    EXPECT_TRUE(dienste.meldungen.empty());
+    auto* h = t<TStringGrid>("StringGridHistogramm");
+    ASSERT_EQ(h->rowCount(), 7);
+    EXPECT_EQ(h->cells(0, 6), QStringLiteral("Summe"));
+    EXPECT_EQ(h->cells(1, 6), QStringLiteral("4"));
+    EXPECT_TRUE(stochastik.zeichnenMoeglich);
+
+    breite->setText(QStringLiteral("0,00040000000000000001"));
+    dienste.meldungen.clear();
+    klicken("BitBtnStochastikBerechne");
+    EXPECT_EQ(dienste.meldungen,
+              std::vector<std::string>{"Die angegebene Klassenbreite darf höchstens 0,0004 sein, damit mindestens "
+                                       "3 Klassen gebildet werden können."});
+}
+
 // "Speichern" and "Öffnen" keep columns 1 and 2 of every data row; a
 // broken file or an out-of-range row count leaves the series as it was.
 TEST_F(ZufallTabTest, DataSeriesIsSavedAndOpened)
