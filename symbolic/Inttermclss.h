@@ -261,7 +261,12 @@ private:
                                 const std::string& v);
     // H still holds the function variable: solves zText = v for it and
     // puts the solution into H.
-    bool variableErsetzen(TIntTermTree& H, const std::string& zText, const std::string& v);
+    bool variableErsetzen(TIntTermTree& H, const std::string& zText, const std::string& zVoll,
+                          const std::string& v);
+    // The text of b in t with all the digits of its computed numbers, for a
+    // term that goes on as a text (a rounding would change it); the text
+    // gettermstring gives where such a number is written with an exponent.
+    static std::string alleZiffern(TSimpTermTree& t, const TBinTreeNode* b);
     // Whether F' agrees with f at sample positions on both sides of the
     // origin, spread over about a period (by differences of F, without a
     // draw from the random generator).
@@ -342,6 +347,10 @@ private:
     // ===== rational integrands (Inttermclss_rational.cpp) ====================
     TBinTreeNode* rationaleFunktion(TBinTreeNode*& b);
     TBinTreeNode* ableitungImZaehler(const TBinTreeNode* b);
+    // The same on the exact values of the leaves, for terms with numbers of
+    // more digits than 80 bits hold: the factor is the numerator over the
+    // derivative of the denominator, simplified to a number.
+    TBinTreeNode* ableitungImZaehlerGenau(const TBinTreeNode* b);
     TBinTreeNode* bruchAufteilen(const TBinTreeNode* c);
     TBinTreeNode* partialbruchIntegral(const TBinTreeNode* b);
     TBinTreeNode* arctanIntegral(const TBinTreeNode* b);
@@ -376,8 +385,10 @@ private:
     // decide as exactly (rationalesPolynom::loeserWegGenau): G receives the
     // quotient polynomial and R the remainder over N (nullptr for the
     // remainder 0), divided exactly as the algebra menu's partial fractions
-    // divide. false (nothing built) otherwise.
-    bool exaktTeilen(const TBinTreeNode* c, TBinTreeNode*& G, TBinTreeNode*& R);
+    // divide. false (nothing built) otherwise. (With nennerGrad 1 the same
+    // for N of degree 1 and Z of degree 1 or more, where a coefficient is
+    // not held by 80 bits.)
+    bool exaktTeilen(const TBinTreeNode* c, TBinTreeNode*& G, TBinTreeNode*& R, std::size_t nennerGrad = 2);
     // The polynomial p in the variable of integration, highest power
     // first, its numbers as exakterKnoten writes them; nullptr where one
     // has no node.

@@ -30,6 +30,29 @@ using F = TKindOfFunction;
 using Knoten = std::unique_ptr<TBinTreeNode>;
 using Polynom = std::vector<long double>;
 
+// Whether b holds a number leaf whose value 80 bits do not hold
+// (1,2345678901234567890123456789012345, not 12345678901234567).
+bool ungehalteneZahl(const TBinTreeNode* b)
+{
+    std::vector<const TBinTreeNode*> offen{b};
+    while (!offen.empty()) {
+        const TBinTreeNode* n = offen.back();
+        offen.pop_back();
+        if (n == nullptr)
+            continue;
+        if (n->left == nullptr && n->right == nullptr) {
+            const std::string& text = TTermTree::knotenText(n);
+            if (TTermTree::langeZahl(text))
+                if (const std::optional<mpq_class> q = exakterBruch(text); q && binaerwert(gerundet(*q)) != *q)
+                    return true;
+            continue;
+        }
+        offen.push_back(n->left);
+        offen.push_back(n->right);
+    }
+    return false;
+}
+
 // Highest degree and nesting the polynomial reader follows.
 constexpr int polynomGradGrenze = 64;
 constexpr int polynomTiefeGrenze = 200;
@@ -279,14 +302,14 @@ TBinTreeNode* TIntTermTree::polynomKnoten(const PolynomQ& p)
         [this](const mpq_class& q) { return exakterKnoten(q); });
 }
 
-bool TIntTermTree::exaktTeilen(const TBinTreeNode* c, TBinTreeNode*& G, TBinTreeNode*& R)
+bool TIntTermTree::exaktTeilen(const TBinTreeNode* c, TBinTreeNode*& G, TBinTreeNode*& R, std::size_t nennerGrad)
 {
     G = nullptr;
     R = nullptr;
     PolynomQ z;
     PolynomQ n;
     if (c == nullptr || kind(c) != K::geteilt || !polynomExaktLesen(c->left, z, 0) ||
-        !polynomExaktLesen(c->right, n, 0) || n.size() != 3 || z.size() < 3 ||
+        !polynomExaktLesen(c->right, n, 0) || n.size() != nennerGrad + 1 || z.size() < nennerGrad + 1 ||
         rationalesPolynom::loeserWegGenau(z, n))
         return false;
     PolynomQ quotient;
@@ -561,8 +584,17 @@ TBinTreeNode* TIntTermTree::rationaleFunktion(TBinTreeNode*& b)
             TBinTreeNode* G = nullptr;
             TBinTreeNode* R = nullptr;
             const std::string bText = text(b);
-            if (!divisionswegTeilen(c, G, R))
-                polynomDivision(c, G, R, false);
+            if (!divisionswegTeilen(c, G, R)) {
+                // (coefficients that 80 bits do not hold: divided exactly,
+                // c becoming the quotient plus the remainder)
+                if (genaueQuotienten && exaktTeilen(c, G, R, 1)) {
+                    TBinTreeNode* summe = R != nullptr ? knotenBauen(G->copy(), "+", R->copy()) : G->copy();
+                    delete c;
+                    c = summe;
+                } else {
+                    polynomDivision(c, G, R, false);
+                }
+            }
             // a quotient lost all the same (a coefficient the division
             // cannot read): the remainder would be the quotient again
             if (noError() && G != nullptr && istBlattNull(G)) {
@@ -620,6 +652,12 @@ TBinTreeNode* TIntTermTree::ableitungImZaehler(const TBinTreeNode* b)
         koeffZaehler == 0 || zaehlerGrad + 1 != nennerGrad)
         return nullptr;
     const long double d = static_cast<long double>(nennerGrad) * koeffNenner / koeffZaehler;
+    // With numbers that 80 bits do not hold the factor is the
+    // exact quotient of the numerator by the derivative of the denominator
+    // (1/(1,2345678901234567890123456789012345*x+2) has ln(...) over the
+    // typed number, not 0,81000000729 times it, the 80-bit reciprocal).
+    if (genaueQuotienten && ungehalteneZahl(b))
+        return ableitungImZaehlerGenau(b);
     // d is 1 within the rounding of the two coefficients it is made of (no
     // fixed distance: a numerator 10^(-20) off the derivative is no 1-fold)
     const nullRegel::TFehler dFehler = nullRegel::TFehler{static_cast<long double>(nennerGrad), 0} *
@@ -643,6 +681,41 @@ TBinTreeNode* TIntTermTree::ableitungImZaehler(const TBinTreeNode* b)
     } else {
         ergebnis = knotenBauen(extendKnoten(1 / d), "*", L);
         const std::string e = zahlText(1 / d);
+        regelZeile("Der Zähler ist das " + e + "-fache der Ableitung des Nenners");
+        regelZeile("Logarithmische Integration: " + e + "*Integral(f'(x)/f(x))dx=" + e +
+                   "*ln(abs(f(x))):");
+    }
+    ergebnisZeile(text(b), ergebnis);
+    return ergebnis;
+}
+
+TBinTreeNode* TIntTermTree::ableitungImZaehlerGenau(const TBinTreeNode* b)
+{
+    Knoten D(ableitenKnoten(b->right));
+    if (D == nullptr || !noError())
+        return nullptr;
+    D.reset(vereinfacht(D.release()));
+    if (D == nullptr || !noError())
+        return nullptr;
+    // the numerator over the derivative: a number where the numerator is a
+    // multiple of it, computed on the exact values of the leaves
+    Knoten faktor(vereinfacht(knotenBauen(b->left->copy(), "/", D.release())));
+    if (faktor == nullptr || !noError() || enthaeltX(faktor.get()) || andererBuchstabe(faktor.get()))
+        return nullptr;
+    long double z = 0;
+    if (istZahl(faktor.get(), z) && z == 0)
+        return nullptr;
+    TBinTreeNode* L = aufrufBauen(F::ln, b->right->copy());
+    TBinTreeNode* ergebnis = nullptr;
+    if (tokenIst(faktor.get(), "1")) {
+        ergebnis = L;
+        regelZeile("Der Zähler ist Ableitung des Nenners");
+        regelZeile("Logarithmische Integration: Integral(f'(x)/f(x))dx=ln(abs(f(x))):");
+    } else {
+        std::string e = text(faktor.get());
+        if (!istZahl(faktor.get(), z))
+            e = "(" + e + ")";
+        ergebnis = knotenBauen(faktor.release(), "*", L);
         regelZeile("Der Zähler ist das " + e + "-fache der Ableitung des Nenners");
         regelZeile("Logarithmische Integration: " + e + "*Integral(f'(x)/f(x))dx=" + e +
                    "*ln(abs(f(x))):");

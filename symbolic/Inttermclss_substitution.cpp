@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,9 +19,9 @@ namespace {
 using K = TKindOfToken;
 constexpr TZahlDarstellung dezimal = TZahlDarstellung::alsDezimalZahl;
 
-// Marks the number leaves of nach inexact where the leaf at the same place
-// of von is (nach parsed from von's text, so both have one shape; a place
-// where they differ is left alone).
+// Marks the number leaves of nach inexact, or computed, where the leaf at
+// the same place of von is (nach parsed from von's text, so both have one
+// shape; a place where they differ is left alone).
 void ungenauWeitergeben(const TBinTreeNode* von, const TBinTreeNode* nach)
 {
     // an explicit stack: terms may be deeper than the call stack allows
@@ -34,6 +36,8 @@ void ungenauWeitergeben(const TBinTreeNode* von, const TBinTreeNode* nach)
         if (a->left == nullptr && a->right == nullptr) {
             if (TTermTree::ungenauMarkiert(a))
                 TTermTree::ungenauMarkieren(b);
+            else if (TTermTree::gerechnetMarkiert(a))
+                TTermTree::gerechnetMarkieren(b);
             continue;
         }
         offen.emplace_back(a->left, b->left);
@@ -41,7 +45,63 @@ void ungenauWeitergeben(const TBinTreeNode* von, const TBinTreeNode* nach)
     }
 }
 
+// The texts of the computed number leaves of b with more digits than 15.
+void gerechneteTexte(const TBinTreeNode* b, std::set<std::string>& texte)
+{
+    std::vector<const TBinTreeNode*> offen{b};
+    while (!offen.empty()) {
+        const TBinTreeNode* n = offen.back();
+        offen.pop_back();
+        if (n == nullptr)
+            continue;
+        if (n->left == nullptr && n->right == nullptr) {
+            if (TTermTree::gerechnetMarkiert(n) && TTermTree::langeZahl(TTermTree::knotenText(n)))
+                texte.insert(TTermTree::knotenText(n));
+            continue;
+        }
+        offen.push_back(n->left);
+        offen.push_back(n->right);
+    }
+}
+
+// Marks the number leaves of b computed whose text is one of texte (b
+// parsed from a text with all the digits of those numbers): they are shown
+// as the leaves they came from.
+void gerechnetMarkierenNach(const TBinTreeNode* b, const std::set<std::string>& texte)
+{
+    if (texte.empty())
+        return;
+    std::vector<const TBinTreeNode*> offen{b};
+    while (!offen.empty()) {
+        const TBinTreeNode* n = offen.back();
+        offen.pop_back();
+        if (n == nullptr)
+            continue;
+        if (n->left == nullptr && n->right == nullptr) {
+            if (texte.count(TTermTree::knotenText(n)) != 0)
+                TTermTree::gerechnetMarkieren(n);
+            continue;
+        }
+        offen.push_back(n->left);
+        offen.push_back(n->right);
+    }
+}
+
 } // namespace
+
+std::string TIntTermTree::alleZiffern(TSimpTermTree& t, const TBinTreeNode* b)
+{
+    std::set<std::string> texte;
+    gerechneteTexte(b, texte);
+    for (const std::string& text : texte)
+        if (text.find('E') != std::string::npos)
+            return t.gettermstring(b, dezimal);
+    const bool vorher = t.gerechneteZiffernGanz;
+    t.gerechneteZiffernGanz = true;
+    std::string s = t.gettermstring(b, dezimal);
+    t.gerechneteZiffernGanz = vorher;
+    return s;
+}
 
 TBinTreeNode* TIntTermTree::substitution(TBinTreeNode*& b)
 {
@@ -136,11 +196,18 @@ TBinTreeNode* TIntTermTree::substituieren(const TBinTreeNode* a, TBinTreeNode*& 
         zeilenEntfernen(anfang);
         return nullptr;
     };
+    // The terms go on as texts, which the lines show: those with all the
+    // digits of their computed numbers (...Voll), whose rounding would
+    // change the term, are the ones parsed.
     const std::string zText = gettermstring(z, dezimal);
+    const std::string zVoll = alleZiffern(*this, z);
     regelZeile("Substitution: " + v + " = " + zText);
     std::string gText = gettermstring(g, dezimal);
-    if (!tokenIst(a, "1"))
+    std::string gVoll = alleZiffern(*this, g);
+    if (!tokenIst(a, "1")) {
         gText = "(" + gText + ")" + "*(" + gettermstring(a, dezimal) + ")";
+        gVoll = "(" + gVoll + ")" + "*(" + alleZiffern(*this, a) + ")";
+    }
     std::unique_ptr<TBinTreeNode> dz(ableitenKnoten(z));
     if (dz == nullptr || !noError())
         return scheitern(fehlerSubstitution);
@@ -151,13 +218,22 @@ TBinTreeNode* TIntTermTree::substituieren(const TBinTreeNode* a, TBinTreeNode*& 
     }
     regelZeile(differential(v) + " = (" + text(dz.get()) + ")" + differential(x));
     const std::string neuText = "(" + gText + ")/(" + gettermstring(dz.get(), dezimal) + ")";
+    const std::string neuVoll = "(" + gVoll + ")/(" + alleZiffern(*this, dz.get()) + ")";
 
-    auto H = std::make_unique<TIntTermTree>(neuText, v, option, aktMaxAnzPartiell);
+    auto H = std::make_unique<TIntTermTree>(neuVoll, v, option, aktMaxAnzPartiell);
     H->zahlDarstellung = zahlDarstellung;
     H->genaueQuotienten = genaueQuotienten;
+    H->gerechneteZiffernGanz = gerechneteZiffernGanz;
     H->build();
+    std::set<std::string> gerechnete;
+    gerechneteTexte(g, gerechnete);
+    gerechneteTexte(a, gerechnete);
+    gerechneteTexte(dz.get(), gerechnete);
+    gerechneteTexte(z, gerechnete);
     if (H->noError())
-        H->ersetzen(zText, v);
+        gerechnetMarkierenNach(H->root, gerechnete);
+    if (H->noError())
+        H->ersetzen(zVoll, v);
     if (H->noError())
         H->simplify();
     if (!H->noError() || H->root == nullptr)
@@ -174,7 +250,7 @@ TBinTreeNode* TIntTermTree::substituieren(const TBinTreeNode* a, TBinTreeNode*& 
     }();
     if (umgekehrt &&
         (ohneUmkehrung(z) || umkehrungZweideutig(z) || umkehrungJenseitsDesGrades(z) ||
-         !variableErsetzen(*H, zText, v)))
+         !variableErsetzen(*H, zText, zVoll, v)))
         return scheitern(fehlerKeineAufleitung);
 
     const std::string hText = H->getterm(zahlDarstellung);
@@ -205,11 +281,14 @@ TBinTreeNode* TIntTermTree::substituieren(const TBinTreeNode* a, TBinTreeNode*& 
                              : static_cast<const TString*>(intRegelliste.getElemLast());
     if (letzte == nullptr || letzte->getValue() != stammZeile)
         regelZeile(stammZeile);
-    const std::string FText = H->gettermstring(dezimal);
+    // (the antiderivative goes on through its text: with all the digits of
+    // its computed numbers, which a rounding would change)
+    const std::string FText = alleZiffern(*H, H->root);
     regelZeile("Rücksubstitution: " + v + " = " + zText);
 
     TIntTermTree H2(FText, x, option, aktMaxAnzPartiell);
     H2.genaueQuotienten = genaueQuotienten;
+    H2.gerechneteZiffernGanz = gerechneteZiffernGanz;
     H2.build();
     // A number of inexact data stays inexact through its text (its 15
     // digits are not its value): 0,333333333333333 from 1/3 is still
@@ -218,7 +297,9 @@ TBinTreeNode* TIntTermTree::substituieren(const TBinTreeNode* a, TBinTreeNode*& 
         ungenauWeitergeben(H->root, H2.root);
     H.reset();
     if (H2.noError())
-        H2.ersetzen(v, "(" + zText + ")");
+        H2.ersetzen(v, "(" + zVoll + ")");
+    if (H2.noError())
+        gerechnetMarkierenNach(H2.root, gerechnete);
     if (H2.noError())
         H2.simplify();
     if (!H2.noError() || H2.root == nullptr)
@@ -280,14 +361,16 @@ bool TIntTermTree::andererBuchstabe(const TBinTreeNode* b) const
 }
 
 bool TIntTermTree::variableErsetzen(TIntTermTree& H, const std::string& zText,
-                                    const std::string& v)
+                                    const std::string& zVoll, const std::string& v)
 {
     const std::string& x = funktionsVariable;
     const std::string gleichung = zText + "=" + v;
     std::string loesung;
     {
-        TSolveTermTree S(gleichung, option);
+        TSolveTermTree S(zVoll + "=" + v, option);
         S.genaueQuotienten = genaueQuotienten;
+        // (its solution is put into the term as a text)
+        S.gerechneteZiffernGanz = true;
         S.build();
         if (!S.noError())
             return false;

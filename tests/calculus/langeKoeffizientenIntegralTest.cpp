@@ -29,6 +29,7 @@ using ::testing::AnyOf;
 using ::testing::Contains;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 // The shown number text within a few units of the last place of the
 // reference (x87 functions differ in the last bits between makers).
@@ -290,4 +291,70 @@ TEST(LangeKoeffizientenIntegral, GapOfALogarithmDecidedOnItsExactPlace)
     }
 }
 
+// Factors computed from long numbers of no short decimal (the difference
+// of two zeros, 1/a, the remainder of a division by a*x+b) keep all their
+// digits in the answer and in every worked line on the way to it: the
+// substituted integral, the factor of the logarithmic integration and the
+// division go on exactly, where the 80-bit values (0,81000000729 for
+// 1/1,2345678901234567890123456789012345) or their rounding to 15 digits
+// (1,90702476346634) gave another antiderivative. At 10^(-9), 1 and 10^12.
+// The answers are checked against the partial fractions by hand (sympy).
+struct ZeilenFall {
+    const char* term;
+    const char* stamm;
+    // roundings of the exact factors that no line may show
+    std::vector<std::string> gerundet;
+};
+
+const ZeilenFall zeilenFaelle[] = {
+    {"1/((x-1,2345678901234567890123456789012345)*(x-3,1415926535897932384626433832795028))",
+     "(ln(x-3,1415926535897932384626433832795028)-ln(x-1,2345678901234567890123456789012345))/"
+     "1,9070247634663364494502977043782683",
+     {"1,90702476346634"}},
+    {"1/((x-0,0000000012345678901234567890123456789012345)*(x-0,0000000031415926535897932384626433832795028))",
+     "(ln(x-0,0000000031415926535897932384626433832795028)-ln(x-0,0000000012345678901234567890123456789012345))/"
+     "0,0000000019070247634663364494502977043782683",
+     {"1,90702476346634*10^(-9)"}},
+    {"1/((x-1234567890123,4567890123456789012345)*(x-3141592653589,7932384626433832795028))",
+     "(ln(x-3141592653589,7932384626433832795028)-ln(x-1234567890123,4567890123456789012345))/"
+     "1907024763466,3364494502977043782683",
+     {"1907024763466,34"}},
+    {"(x+2,7182818284590452353602874713526624977)/"
+     "((x-1,2345678901234567890123456789012345)*(x-3,1415926535897932384626433832795028))",
+     "(5,8598744820488384738229308546321652977*ln(x-3,1415926535897932384626433832795028)-"
+     "3,9528497185825020243726331502538969977*ln(x-1,2345678901234567890123456789012345))/"
+     "1,9070247634663364494502977043782683",
+     {"5,85987448204884", "3,07278363359977", "2,07278363359977", "1,90702476346634", "3,9528497185825*"}},
+    {"1/(1,2345678901234567890123456789012345*x+2,7182818284590452353602874713526624977)",
+     "ln(1,2345678901234567890123456789012345*x+2,7182818284590452353602874713526624977)/"
+     "1,2345678901234567890123456789012345",
+     {"0,81000000729"}},
+    {"x/(1,2345678901234567890123456789012345*x^2+2,7182818284590452353602874713526624977)",
+     "ln(1,2345678901234567890123456789012345*x^2+2,7182818284590452353602874713526624977)/"
+     "2,469135780246913578024691357802469",
+     {"0,405000003645"}},
+    {"(x+1)/(1,2345678901234567890123456789012345*x+2,7182818284590452353602874713526624977)",
+     "x/1,2345678901234567890123456789012345-1,4837139383355884463479417924514279977*"
+     "ln(1,2345678901234567890123456789012345*x+2,7182818284590452353602874713526624977)/"
+     "1,52415787532388367504953515625666802687090533479957338669120562399025",
+     {"0,81000000729", "1,2018083008681"}},
+};
+
+TEST(LangeKoeffizientenIntegral, ComputedFactorsKeepTheirDigitsInTheAnswerAndTheLines)
+{
+    for (const ZeilenFall& f : zeilenFaelle) {
+        SCOPED_TRACE(f.term);
+        AnalysisKlick k(B::berechneStammfunktion, f.term, "0", "1");
+        EXPECT_EQ(k.a.text("LabeledEditAufleitung"), f.stamm);
+        const std::vector<std::string> z = k.regeln();
+        ASSERT_FALSE(z.empty());
+        EXPECT_THAT(z.back(), EndsWith(f.stamm));
+        for (const std::string& zeile : z)
+            for (const std::string& g : f.gerundet)
+                EXPECT_THAT(zeile, Not(HasSubstr(g))) << zeile;
+        EXPECT_LT(k.sekunden, 1.0 * RechenUhr::langsamkeit);
+    }
+}
+
 } // namespace test_langeKoeffizientenIntegralTest
+
