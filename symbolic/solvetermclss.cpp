@@ -465,7 +465,14 @@ void TSolveTermTree::solve(bool mitParameter, TZahlDarstellung darstellung)
         if (!istGleichung(root)) {
             solveFehlerSetzen(fehlerKeineGleichung);
         } else {
-            gleichungVorbereiten(mitParameter);
+            // (with a parameter no work is shared: its preparation, which
+            // orders and factors the equation outside a simplification, has
+            // a bound of its own; a product of forty factors in x-t took
+            // minutes)
+            if (mitParameter)
+                begrenztAusfuehren(maxArbeitsSchritte, [this] { gleichungVorbereiten(true); });
+            else
+                gleichungVorbereiten(false);
             if (noError()) {
                 if (mitParameter) {
                     loeseMitParameter(root->left);
