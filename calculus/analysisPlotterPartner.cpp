@@ -8,7 +8,7 @@
 
 std::unique_ptr<TSortListe> TAnalysisPlotterPartner::definitionsLuecken(TDiffTermTree& tree)
 {
-    auto luecken = analysis.definitionsLueckenAlgebraisch(tree);
+    auto luecken = analysis.definitionsLueckenAlgebraisch(tree, TDiffMethoden::lueckenBruchSchritte);
     if (luecken->empty())
         return nullptr;
     auto stellen = std::make_unique<TSortListe>();

@@ -420,6 +420,11 @@ public:
     // its denominators as they stand, the same places of unknown kind.
     std::unique_ptr<TSortListe> definitionsLueckenAlgebraisch(const TDiffTermTree& t,
                                                               std::uint64_t bruchSchritte = 0);
+    // The bound of bruchSchritte for the gaps of a term as typed that a
+    // derivative, an antiderivative or a drawing lists: a sum of thirty
+    // fractions brought to one over their common denominator took three
+    // seconds before the click could even refuse the term as too long.
+    static constexpr std::uint64_t lueckenBruchSchritte = 3000000;
     // The same for the subtree b of funktionsTermtree.
     std::unique_ptr<TSortListe> definitionsLueckenAlgebraisch(const TBinTreeNode* b);
     // t must be a fractional rational term p/q.

@@ -140,7 +140,7 @@ std::string TDiffMethoden::aufbauen(const std::string& s, const std::string& ein
     // the term as typed (before a simplification cancels a removable one).
     std::unique_ptr<TSortListe> luecken;
     if (b == B::berechneAbleitung || b == B::berechneStammfunktion)
-        luecken = definitionsLueckenAlgebraisch(*tree);
+        luecken = definitionsLueckenAlgebraisch(*tree, lueckenBruchSchritte);
 
     if (istPlotterAufgabe(b)) {
         antwort = plotterTermVorbereiten(*tree);
@@ -201,9 +201,8 @@ std::string TDiffMethoden::plotterTermVorbereiten(TIntTermTree& tree)
     const bool numerisch = anzeige != nullptr && anzeige->angekreuzt("RadioButtonHebbarJaNumerisch");
     if (plotter && (algebraisch || numerisch)) {
         listeVonLuecken.clear();
-        std::unique_ptr<TSortListe> l = algebraisch ? definitionsLueckenAlgebraisch(tree)
-                                                    : definitionsLueckenNumerisch(tree, grlinks,
-                                                                                  grrechts);
+        std::unique_ptr<TSortListe> l = algebraisch ? definitionsLueckenAlgebraisch(tree, lueckenBruchSchritte)
+                                                    : definitionsLueckenNumerisch(tree, grlinks, grrechts);
         TSortListe* roh = l.release();
         listeVonLuecken.merge(roh);
         delete roh;

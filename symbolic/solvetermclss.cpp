@@ -164,10 +164,30 @@ void TSolveTermTree::zeile(const std::string& text)
         delete z;
 }
 
+namespace {
+
+// Whether b has more than grenze nodes (counted no further than that).
+bool mehrKnotenAls(const TBinTreeNode* b, int& grenze)
+{
+    if (b == nullptr)
+        return false;
+    if (--grenze < 0)
+        return true;
+    return mehrKnotenAls(b->left, grenze) || mehrKnotenAls(b->right, grenze);
+}
+
+} // namespace
+
 std::string TSolveTermTree::text(const TBinTreeNode* b)
 {
     if (schritteWeglassen)
         return {};
+    // Ordering the summands for the display compares each with each: for a
+    // polynomial of degree 1000 multiplied out, one line took seconds. A
+    // term larger than a simplification may work on is shown as it stands.
+    int grenze = maxArbeitsKnoten;
+    if (mehrKnotenAls(b, grenze))
+        return gettermstring(b, zahlDarstellung);
     return getterm(b, zahlDarstellung);
 }
 
@@ -445,7 +465,14 @@ void TSolveTermTree::solve(bool mitParameter, TZahlDarstellung darstellung)
         if (!istGleichung(root)) {
             solveFehlerSetzen(fehlerKeineGleichung);
         } else {
-            gleichungVorbereiten(mitParameter);
+            // (with a parameter no work is shared: its preparation, which
+            // orders and factors the equation outside a simplification, has
+            // a bound of its own; a product of forty factors in x-t took
+            // minutes)
+            if (mitParameter)
+                begrenztAusfuehren(maxArbeitsSchritte, [this] { gleichungVorbereiten(true); });
+            else
+                gleichungVorbereiten(false);
             if (noError()) {
                 if (mitParameter) {
                     loeseMitParameter(root->left);

@@ -154,7 +154,12 @@ void TSolveTermTree::potenzenMitGleichenExponentenZusammenfassen(TBinTreeNode*& 
     geaendert = false;
     if (t == nullptr)
         return;
-    rechtsAssoziierenVereinfachen(t, false);
+    // Begun outside a simplification, the walk had no bound of work: on a
+    // polynomial of degree 1000 multiplied out it ran for minutes. Past the
+    // bound the tree holds error 61.
+    begrenztAusfuehren(maxArbeitsSchritte, [this, &t] { rechtsAssoziierenVereinfachen(t, false); });
+    if (!noError())
+        return;
     potenzenZusammenfassenWalk(t, geaendert, 0);
 }
 

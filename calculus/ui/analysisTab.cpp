@@ -100,6 +100,15 @@ QWidget* TAnalysisTab::element(const std::string& name) const
     return findChild<QWidget*>(qText(name));
 }
 
+TStringGrid* TAnalysisTab::gitterNamens(const std::string& name) const
+{
+    if (letztesGitter == nullptr || name != letztesGitterName) {
+        letztesGitter = qobject_cast<TStringGrid*>(element(name));
+        letztesGitterName = name;
+    }
+    return letztesGitter;
+}
+
 // ---- TAnalysisAnzeige ----
 
 // Another page may run the engine while this tab is not built yet (its
@@ -241,7 +250,7 @@ void TAnalysisTab::gridZeilenSetzen(const std::string& objektName, int zeilen)
 
 void TAnalysisTab::zelleSetzen(const std::string& objektName, int spalte, int zeile, const std::string& text)
 {
-    if (auto* g = qobject_cast<TStringGrid*>(element(objektName)))
+    if (TStringGrid* g = gitterNamens(objektName))
         g->setCells(spalte, zeile, qText(text));
 }
 

@@ -18,6 +18,8 @@
 #include "core/ui/tabUmgebung.h"
 #include "platform/ui/aufgabenSeite.h"
 
+#include <QPointer>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -325,6 +327,12 @@ private:
     void wertepaareAnschliessen();
     std::optional<std::string> wertepaarDateiDialog(bool speichern);
     QWidget* element(const std::string& name) const;
+    // The grid of that name; the last one asked for is remembered, since a
+    // table of 65535 rows writes its cells one by one (looking each up
+    // among the tab's children took half of that click's second).
+    TStringGrid* gitterNamens(const std::string& name) const;
+    mutable std::string letztesGitterName;
+    mutable QPointer<TStringGrid> letztesGitter;
     std::optional<std::string> dateiDialog(bool speichern, bool abschnitte);
     // The edit that the term file serves for the task, and the message for
     // an empty one.

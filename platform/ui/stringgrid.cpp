@@ -117,12 +117,13 @@ void TStringGrid::setCells(int col, int row, const QString& text)
 {
     if (col < 0 || row < 0 || col >= columnCount() || row >= rowCount())
         return;
-    QTableWidgetItem* zelle = item(row, col);
-    if (!zelle) {
-        zelle = new QTableWidgetItem;
-        setItem(row, col, zelle);
+    if (QTableWidgetItem* zelle = item(row, col)) {
+        zelle->setText(text);
+        return;
     }
-    zelle->setText(text);
+    // (a new cell gets its text before it joins the table: the table
+    // announces it once, not twice)
+    setItem(row, col, new QTableWidgetItem(text));
 }
 
 bool TStringGrid::istFesteZelle(int col, int row) const

@@ -35,7 +35,12 @@ protected:
                 c.calcUngleichungloesen(m);
             else if (b == B::berechneCardano)
                 c.calcCardano(m);
-            else
+            else if (b == B::berechneParameterLoesen) {
+                // as the compute handler does: the solution variable is x
+                bool mitParameter = true;
+                if (m.variableUndParameter(*m.termTree, "x", mitParameter))
+                    c.calcParameterGleichungLoesen(m);
+            } else
                 c.calcGleichungloesen(m);
         }
         return std::chrono::duration<double>(RechenUhr::now() - start).count();
@@ -98,6 +103,32 @@ TEST_F(AlgebraZeit, LongEquationsAnswerWithinASecond)
         // an answer or the reason why there is none
         EXPECT_TRUE(!tab.memo.empty() || !tab.meldungen.empty());
     }
+}
+
+// Multiplied out, a product of powers of degree 1000 against a parameter
+// is a sum of a thousand summands: bringing it into order ran without a
+// bound of work, and showing it in a line of the worked solution compared
+// each summand with each; the click ran for minutes. Now it ends with the
+// message of the work limit.
+TEST_F(AlgebraZeit, ParameterEquationsOfDegree1000EndWithTheWorkLimit)
+{
+    for (const std::string eingabe :
+         {"(x-0,7)^600*(x+1,3)^400=a", "1/((x-2)*((x-0,7)^500*(x+0,3)^500-x))=a"}) {
+        SCOPED_TRACE(eingabe);
+        const auto begrenzt = [&] {
+            const rlim_t s = 3 * RechenUhr::langsamkeit;
+            const rlimit grenze{s, s};
+            setrlimit(RLIMIT_CPU, &grenze);
+            klick(eingabe, B::berechneParameterLoesen);
+            std::exit(0);
+        };
+        ASSERT_EXIT(begrenzt(), ::testing::ExitedWithCode(0), "");
+        klick(eingabe, B::berechneParameterLoesen);
+        EXPECT_THAT(tab.memo, ::testing::Contains(::testing::StartsWith(arbeitsGrenzeText)));
+    }
+    // a power of degree 1000 alone is still solved for x
+    klick("x^1000-1=a", B::berechneParameterLoesen);
+    EXPECT_THAT(tab.memo, ::testing::IsSupersetOf({"(a+1)^0,001", "-(a+1)^0,001"}));
 }
 
 // Sums of a few fractions keep their answers.

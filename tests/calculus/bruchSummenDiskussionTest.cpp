@@ -178,6 +178,37 @@ TEST(BruchSummenDiskussion, TheSketchOfManyFractionsEndsInTime)
     }
 }
 
+// A derivative, an antiderivative and a drawing list the gaps of the term
+// as typed. Thirty fractions brought to one over their common denominator
+// took three seconds before the tab refused the term as too long; past a
+// bound of work the gaps are the zeros of the denominators as they stand.
+TEST(BruchSummenDiskussion, TheGapsOfThirtyFractionsAreListedInTime)
+{
+    using B = TBerechnungAnalysis;
+    std::vector<std::string> erwartet{"Folgende Definitionslücke/n konnte/n ermittelt werden:"};
+    for (int i = 1; i <= 30; ++i)
+        erwartet.push_back(std::to_string(i));
+    const auto einrichten = [](AnalysisAnzeige& a) { a.an.insert("RadioButtonHebbarJaAlgebraisch"); };
+    for (const B b : {B::berechneAbleitung, B::berechneStammfunktion, B::berechnePlotter}) {
+        SCOPED_TRACE(static_cast<int>(b));
+        const auto begrenzt = [&] {
+            const rlim_t s = 3 * RechenUhr::langsamkeit;
+            const rlimit grenze{s, s};
+            setrlimit(RLIMIT_CPU, &grenze);
+            const AnalysisKlick k(b, summe(30), "-5", "5", einrichten);
+            std::exit(k.a.ergebnisse == erwartet ? 0 : 1);
+        };
+        EXPECT_EXIT(begrenzt(), ::testing::ExitedWithCode(0), "");
+        const AnalysisKlick k(b, summe(30), "-5", "5", einrichten);
+        EXPECT_LE(k.sekunden, 1.0 * RechenUhr::langsamkeit);
+        EXPECT_EQ(k.a.ergebnisse, erwartet);
+    }
+    // a few fractions are still brought to one fraction
+    const AnalysisKlick k(B::berechneAbleitung, "1/(x-1)-1/(x+1)", "-5", "5");
+    EXPECT_EQ(k.a.ergebnisse,
+              (std::vector<std::string>{"Folgende Definitionslücke/n konnte/n ermittelt werden:", "-1", "1"}));
+}
+
 namespace {
 
 // The gap line of a sketch: each place with its kind.

@@ -6,7 +6,10 @@
 
 #include "tests/rechenUhr.h"
 
+#include <sys/resource.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <string>
 
 namespace test_bestimmenZeitTest {
@@ -32,6 +35,29 @@ TEST_F(BestimmenMitPlotterTest, LocusOfPointsWithRootsOfNegativeTermsAnswersWith
         EXPECT_LE(sekunden, 1.0 * RechenUhr::langsamkeit);
         EXPECT_THAT(tabBedienung::zeilen(tab, "MemoOrtslinieAusgabe"), ::testing::Not(::testing::IsEmpty()));
     }
+}
+
+// A family of forty linear factors in x-t: preparing its equation with the
+// parameter ordered the multiplied-out sum outside any bound of work, and
+// the click ran for minutes. Now its preparation has a bound, and the click
+// ends with the message about the derivative's length.
+TEST_F(BestimmenMitPlotterTest, LocusOfAProductOfFortyFactorsEndsWithAMessage)
+{
+    std::string familie;
+    for (int i = 1; i <= 40; ++i)
+        familie += (i > 1 ? "*" : "") + std::string("((x-t)-") + std::to_string(i) + ")";
+    ortslinieEingeben(familie.c_str());
+    const auto begrenzt = [this] {
+        const rlim_t s = 3 * RechenUhr::langsamkeit;
+        const rlimit grenze{s, s};
+        setrlimit(RLIMIT_CPU, &grenze);
+        klick("BitBtnTermeBestimmenBerechne");
+        std::exit(recorder.meldungen.empty() ? 1 : 0);
+    };
+    EXPECT_EXIT(begrenzt(), ::testing::ExitedWithCode(0), "");
+    klick("BitBtnTermeBestimmenBerechne");
+    EXPECT_THAT(recorder.meldungen, ::testing::ElementsAre(::testing::HasSubstr(
+                                        "Fehler bei der 1. Ableitung: Der Term enthält zu viele Elemente")));
 }
 
 } // namespace test_bestimmenZeitTest
