@@ -1120,6 +1120,14 @@ bool TGenauerWert::pruefenMitFunktionen(std::span<const long double> xs, std::sp
     return alle;
 }
 
+bool TGenauerWert::alleVielleichtNull(std::span<const long double> xs, std::span<const long double> werte)
+{
+    for (std::size_t i = 0; i < xs.size(); ++i)
+        if (werte[i] != 0 && !unsicher(xs[i], 0, werte[i]))
+            return false;
+    return true;
+}
+
 bool TGenauerWert::pruefen(std::span<const long double> xs, std::span<long double> werte, std::span<int> fehler,
                            std::span<const mpq_class> exakteXs, bool summe, std::span<long double> reste)
 {

@@ -77,6 +77,16 @@ public:
     bool pruefen(std::span<const long double> xs, std::span<long double> werte, std::span<int> fehler,
                  std::span<const mpq_class> exakteXs = {}, bool summe = false, std::span<long double> reste = {});
 
+    // whether the term has functions of the variable (or powers other than
+    // whole ones): its values are checked with balls, point by point
+    bool mitFunktionen() const { return mitFunktionen_; }
+
+    // Whether each of the evaluator's values at xs may be 0: 0 itself, or
+    // a value within the bound of what its evaluation may have lost (the
+    // parts of sin(x)^2+cos(x)^2-1 cancel to a unit or two of their last
+    // place). A value beyond its rounding (arcsin(sin(3))-3) is no 0.
+    bool alleVielleichtNull(std::span<const long double> xs, std::span<const long double> werte);
+
 private:
     enum class Art { zahl, variable, plus, minus, mal, geteilt, potenz, pi, euler, funktion, hoch, exp };
     struct Schritt {
