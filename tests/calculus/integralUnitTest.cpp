@@ -514,8 +514,8 @@ TEST_F(IntegralTest, RulesRoundTheirExactSumOnce)
 // A term that is 0 everywhere but written otherwise (the parts of
 // sin(x)^2+cos(x)^2-1 cancel at every node) has the rule sum 0, and the
 // area 0, within a click up to the tab's most strips (10000, where a ball
-// for each value cost more than the click's budget): the term simplifies
-// to 0. So has the sign of such a term, sign(0) = 0 at every node. The
+// for each value cost more than the click's budget), near 10^(-9), 1 and
+// 10^12: the term simplifies to 0. So has the sign of such a term, sign(0) = 0 at every node. The
 // typed polynomial (x+1)^2-x^2-2*x-1 is 0 at every node exactly.
 TEST_F(IntegralTest, RulesOfAnIdentityGiveZero)
 {
@@ -524,30 +524,44 @@ TEST_F(IntegralTest, RulesOfAnIdentityGiveZero)
         const char* term;
         A art;
         bool flaeche;
+        // defined (and finite) out at 10^12
+        bool fern = true;
     } faelle[] = {
         {"sin(x)^2+cos(x)^2-1", A::integralMittenRechtecke, false},
         {"sin(x)^2+cos(x)^2-1", A::integralSimpson, true},
-        {"ln(e^x)-x", A::integralTrapeze, false},
+        {"ln(e^x)-x", A::integralTrapeze, false, false},
         {"tan(x)*cos(x)-sin(x)", A::integralSimpson, false},
         {"e^(ln(x))-x", A::integralMittenRechtecke, true},
         {"(sin(x)+cos(x))^2-1-2*sin(x)*cos(x)", A::integralTrapeze, true},
         {"(x+1)^2-x^2-2*x-1", A::integralSimpson, false},
         {"sign(sin(x)^2+cos(x)^2-1)", A::integralLinksRechtecke, false},
         {"sign(sin(x)^2+cos(x)^2-1)", A::integralTrapeze, true},
-        {"cosh(x)^2-sinh(x)^2-1", A::integralRechtsRechtecke, false},
-        {"(sin(x)^2+cos(x)^2-1)^3+ln(e^(x^2+1))-x^2-1+tan(x)*cos(x)-sin(x)", A::integralSimpson, false},
+        {"cosh(x)^2-sinh(x)^2-1", A::integralRechtsRechtecke, false, false},
+        {"(sin(x)^2+cos(x)^2-1)^3+ln(e^(x^2+1))-x^2-1+tan(x)*cos(x)-sin(x)", A::integralSimpson, false, false},
+        {"sinh(2*x)-2*sinh(x)*cosh(x)", A::integralTrapeze, false, false},
+        {"sqrt(x)*sqrt(x)-x", A::integralMittenRechtecke, true},
+        {"1/tan(x)-cot(x)", A::integralSimpson, false},
+        {"e^x*e^(-x)-1", A::integralLinksRechtecke, true, false},
     };
+    const struct {
+        long double a, b;
+    } bereiche[] = {{1e-9L, 2e-9L}, {1, 10}, {1e12L, 1e12L + 10}};
     for (const auto& f : faelle) {
-        for (const int n : {5000, 10000}) {
-            SCOPED_TRACE(std::string(f.term) + " rule " + std::to_string(static_cast<int>(f.art)) +
-                         (f.flaeche ? ", area" : "") + ", n=" + std::to_string(n));
-            auto t = baum(f.term);
-            std::string fehler = "alt";
-            const auto start = RechenUhr::now();
-            const long double wert = m.integralNumerisch(*t, 1, 10, n, f.art, f.flaeche, fehler);
-            EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(), RechenUhr::langsamkeit);
-            EXPECT_EQ(fehler, "");
-            EXPECT_EQ(wert, 0);
+        auto t = baum(f.term);
+        for (const auto& [a, b] : bereiche) {
+            if (a > 1e6L && !f.fern)
+                continue;
+            for (const int n : {5000, 10000}) {
+                SCOPED_TRACE(std::string(f.term) + " rule " + std::to_string(static_cast<int>(f.art)) +
+                             (f.flaeche ? ", area" : "") + " from " + std::to_string(static_cast<double>(a)) +
+                             ", n=" + std::to_string(n));
+                std::string fehler = "alt";
+                const auto start = RechenUhr::now();
+                const long double wert = m.integralNumerisch(*t, a, b, n, f.art, f.flaeche, fehler);
+                EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(), RechenUhr::langsamkeit);
+                EXPECT_EQ(fehler, "");
+                EXPECT_EQ(wert, 0);
+            }
         }
     }
 }
