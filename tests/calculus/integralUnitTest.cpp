@@ -676,34 +676,48 @@ TEST_F(IntegralTest, RulesWithCancellingFunctionsStayWithinAClick)
 }
 
 // The click with the tab's 5000 strips, and with its most, 10000, shows
-// the rule's sum 0 of an identity (it said before that the values could
-// not be computed).
+// the rule's sum 0 of an identity and its area 0 (it said before that the
+// values could not be computed).
 TEST_F(IntegralTest, TheClickOfAnIdentityShowsItsSumZero)
 {
+    using B = TBerechnungAnalysis;
     struct Streifen : AnalysisAnzeige {
         int n = 0;
         int spinWert(const std::string&) const override { return n; }
     };
+    const struct {
+        B aufgabe;
+        const char* zeile;
+    } aufgaben[] = {
+        {B::berechneBestimmtesIntegralNumerisch, "Näherungswert des bestimmten Integrals: 0"},
+        {B::berechneFlaecheImIntervallNumerisch, "Näherungswert für den Flächeninhalt: 0"},
+    };
     for (const int n : {5000, 10000}) {
-        for (const char* term : {"sin(x)^2+cos(x)^2-1", "ln(e^x)-x"}) {
-            SCOPED_TRACE(std::string(term) + ", n=" + std::to_string(n));
-            TAnalysisMethoden klick;
-            Streifen tab;
-            tab.n = n;
-            klick.anzeige = &tab;
-            klick.berechnungAnalysis = TBerechnungAnalysis::berechneBestimmtesIntegralNumerisch;
-            tab.texte["LabeledEditFunktion"] = term;
-            tab.texte["LabeledEditFunktionsvariable"] = "x";
-            tab.grenzen("1", "10");
-            ASSERT_FALSE(
-                klick.aufbauen(term, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", klick.funktionsTermtree)
-                    .empty());
-            TCalculator c;
-            const auto start = RechenUhr::now();
-            c.calcBestimmtesIntegralNumerisch(klick);
-            EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(), RechenUhr::langsamkeit);
-            EXPECT_THAT(tab.meldungen, IsEmpty());
-            EXPECT_THAT(tab.ergebnisse, Contains("Näherungswert des bestimmten Integrals: 0"));
+        for (const auto& aufgabe : aufgaben) {
+            for (const char* term : {"sin(x)^2+cos(x)^2-1", "ln(e^x)-x"}) {
+                SCOPED_TRACE(std::string(term) + ", n=" + std::to_string(n) + ", " + aufgabe.zeile);
+                TAnalysisMethoden klick;
+                Streifen tab;
+                tab.n = n;
+                klick.anzeige = &tab;
+                klick.berechnungAnalysis = aufgabe.aufgabe;
+                tab.texte["LabeledEditFunktion"] = term;
+                tab.texte["LabeledEditFunktionsvariable"] = "x";
+                tab.grenzen("1", "10");
+                ASSERT_FALSE(klick
+                                 .aufbauen(term, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion",
+                                           klick.funktionsTermtree)
+                                 .empty());
+                TCalculator c;
+                const auto start = RechenUhr::now();
+                if (aufgabe.aufgabe == B::berechneBestimmtesIntegralNumerisch)
+                    c.calcBestimmtesIntegralNumerisch(klick);
+                else
+                    c.calcFlaecheImIntervallNumerisch(klick);
+                EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(), RechenUhr::langsamkeit);
+                EXPECT_THAT(tab.meldungen, IsEmpty());
+                EXPECT_THAT(tab.ergebnisse, Contains(aufgabe.zeile));
+            }
         }
     }
 }
