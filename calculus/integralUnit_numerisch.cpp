@@ -11,14 +11,12 @@
 
 #include "core/Utils.h"
 #include "core/exakteZahl.h"
-#include "core/simptermclss.h"
 #include "core/termclss.h"
 #include "core/toleranz.h"
 #include "plotter/plotterGraphen.h"
 
 #include <cfloat>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -26,11 +24,6 @@
 namespace {
 
 using A = TAlgorithmenArt;
-
-// The frames of the simplifier's walks (TSimpTermTree::arbeitsSchritte)
-// one test whether a term is 0 everywhere may use: some 50 ms (a sum of
-// four identities takes a few thousand).
-constexpr std::uint64_t symbolischeArbeit = 500000;
 
 // The value of t at x; on failure fehler receives the tree's error text.
 bool wertBei(TTermTree& t, long double x, long double& y, std::string& fehler)
@@ -41,29 +34,6 @@ bool wertBei(TTermTree& t, long double x, long double& y, std::string& fehler)
         fehler = t.noError() ? std::string("Der Funktionswert ist nicht endlich") : t.getErrorText();
     t.resetError();
     return ok;
-}
-
-// Whether t is 0 wherever it is defined, by a symbolic step: the
-// simplifier, with sin^2 + cos^2 = 1, cosh^2 - sinh^2 = 1 and products
-// multiplied out, takes the term to the number 0 (sin(x)^2+cos(x)^2-1,
-// ln(e^x)-x, tan(x)*cos(x)-sin(x), sign(sin(x)^2+cos(x)^2-1)). The values
-// of such a term at thousands of points are then 0 without a ball for
-// each of them, which would cost more than a click: no precision tells
-// the 0 of an identity from a tiny value but the last. The work of the
-// simplifier is bounded to a small part of a click.
-bool ueberallNull(const TTermTree& t)
-{
-    TOption option;
-    option.binomAufloesen = true;
-    option.trigPythagorasAnwenden = true;
-    option.quotientInProduktVerwandeln = true;
-    option.ausmultiplizieren = true;
-    TSimpTermTree s(t.gettermstring(TZahlDarstellung::alsDezimalZahl), option);
-    s.build();
-    if (!s.noError())
-        return false;
-    s.begrenztAusfuehren(symbolischeArbeit, [&s] { s.simplify(); });
-    return s.noError() && s.root != nullptr && s.getterm(TZahlDarstellung::alsDezimalZahl) == "0";
 }
 
 std::string anDerStelle(const std::string& fehler, long double x)
@@ -93,17 +63,8 @@ std::size_t werteAn(TTermTree& t, const std::vector<long double>& xs, std::vecto
     t.treeValues(xs, ys, fehler);
     t.resetError();
     if (const std::unique_ptr<TGenauerWert> genau = TGenauerWert::lesen(t)) {
-        // A term whose every value may be 0 (none beyond its rounding, and
-        // no point where the evaluator found it undefined, which the
-        // balls would not confirm either) and that simplifies to 0 is 0
-        // at every point.
-        bool alleDefiniert = true;
-        for (std::size_t i = 0; i < xs.size() && alleDefiniert; ++i)
-            alleDefiniert = (fehler[i] == 0 && std::isfinite(ys[i])) || unterlaufFehler(fehler[i]);
-        if (genau->mitFunktionen() && alleDefiniert && genau->alleVielleichtNull(xs, ys) && ueberallNull(t)) {
-            std::fill(ys.begin(), ys.end(), 0.0L);
-            std::fill(fehler.begin(), fehler.end(), 0);
-        } else if (!genau->pruefen(xs, ys, fehler, {}, true, reste)) {
+        // (an identity needs no ball for each point)
+        if (!genau->ueberallNull(t, xs, ys, fehler) && !genau->pruefen(xs, ys, fehler, {}, true, reste)) {
             fehlertext = ungenaueWerteMeldung;
             return 0;
         }

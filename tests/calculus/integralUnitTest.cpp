@@ -1418,6 +1418,26 @@ TEST_F(IntegralTest, SolidsOfRevolutionAndArcLength)
             nahe(laenge / skala, 1, 1e-15L);
     }
 }
+// The chords of an identity (0 everywhere) lie on the axis, and its
+// solid has no volume, with the tab's most chords within a click (a ball
+// for each value cost more than the click's budget).
+TEST_F(IntegralTest, ArcLengthAndSolidOfAnIdentityWithTheMostChords)
+{
+    auto t = baum("sin(x)^2+cos(x)^2-1");
+    std::string fehler = "alt";
+    auto start = RechenUhr::now();
+    nahe(m.bogenlaengeNumerisch(*t, 1, 10, 10000, fehler), 9, 1e-15L);
+    EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(), RechenUhr::langsamkeit);
+    EXPECT_EQ(fehler, "");
+    long double v = 1, mantel = 1, ober = 1;
+    start = RechenUhr::now();
+    EXPECT_TRUE(m.rotationNumerisch(*t, 1, 10, 10000, v, mantel, ober, &fehler));
+    EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(), RechenUhr::langsamkeit);
+    EXPECT_EQ(fehler, "");
+    EXPECT_EQ(v, 0);
+    EXPECT_EQ(mantel, 0);
+}
+
 
 // The frustums of the numeric solid far out take the values of the
 // cancelling denominator of RulesFarOutSumTheValuesOfACancellingDenominator
