@@ -536,6 +536,8 @@ TEST_F(IntegralTest, RulesOfAnIdentityGiveZero)
         {"(x+1)^2-x^2-2*x-1", A::integralSimpson, false},
         {"sign(sin(x)^2+cos(x)^2-1)", A::integralLinksRechtecke, false},
         {"sign(sin(x)^2+cos(x)^2-1)", A::integralTrapeze, true},
+        {"abs(sin(x)^2+cos(x)^2-1)", A::integralMittenRechtecke, true},
+        {"(sin(x)^2+cos(x)^2-1)/(x^2+1)", A::integralRechtsRechtecke, false},
         {"cosh(x)^2-sinh(x)^2-1", A::integralRechtsRechtecke, false, false},
         {"(sin(x)^2+cos(x)^2-1)^3+ln(e^(x^2+1))-x^2-1+tan(x)*cos(x)-sin(x)", A::integralSimpson, false, false},
         {"sinh(2*x)-2*sinh(x)*cosh(x)", A::integralTrapeze, false, false},
