@@ -80,8 +80,8 @@ public:
     // Whether t, the term this was read from, is 0 at every point of xs,
     // proved once instead of a ball for each value (which at thousands of
     // points would cost more than a click: no precision tells the 0 of an
-    // identity from a tiny value but the last). It is where the term has
-    // functions, each of the evaluator's values (werte, fehler as for
+    // identity from a tiny value but the last). It is so where the term
+    // has functions, each of the evaluator's values (werte, fehler as for
     // pruefen) may be 0 (0 itself, or within the bound of what its
     // evaluation may have lost; a value too small for the 80-bit range),
     // none is undefined, and the simplifier takes the term to the number
