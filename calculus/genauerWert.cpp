@@ -4,12 +4,14 @@
 
 #include "core/exakteZahl.h"
 #include "core/nullRegel.h"
+#include "core/simptermclss.h"
 #include "core/termclss.h"
 #include "symbolic/rationalePolynome.h"
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <string>
@@ -1120,6 +1122,53 @@ bool TGenauerWert::pruefenMitFunktionen(std::span<const long double> xs, std::sp
     return alle;
 }
 
+namespace {
+
+// The frames of the simplifier's walks (TSimpTermTree::arbeitsSchritte)
+// one test whether a term is 0 everywhere may use: some 50 ms (a sum of
+// four identities takes a few thousand).
+constexpr std::uint64_t symbolischeArbeit = 500000;
+
+// Whether the simplifier, with sin^2 + cos^2 = 1, cosh^2 - sinh^2 = 1,
+// powers of sums and products multiplied out, takes t to the number 0.
+bool vereinfachtNull(const TTermTree& t)
+{
+    TOption option;
+    option.binomAufloesen = true;
+    option.trigPythagorasAnwenden = true;
+    option.quotientInProduktVerwandeln = true;
+    option.ausmultiplizieren = true;
+    TSimpTermTree s(t.gettermstring(TZahlDarstellung::alsDezimalZahl), option);
+    s.build();
+    if (!s.noError())
+        return false;
+    s.begrenztAusfuehren(symbolischeArbeit, [&s] { s.simplify(); });
+    return s.noError() && s.root != nullptr && s.getterm(TZahlDarstellung::alsDezimalZahl) == "0";
+}
+
+// the term reader's number of a value too small for the 80-bit range
+constexpr int zuKleinFehler = 51;
+
+} // namespace
+
+bool TGenauerWert::ueberallNull(TTermTree& t, std::span<const long double> xs, std::span<long double> werte,
+                                std::span<int> fehler)
+{
+    if (!mitFunktionen_)
+        return false;
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        if (fehler[i] == zuKleinFehler)
+            continue;
+        if (fehler[i] != 0 || !std::isfinite(werte[i]) || (werte[i] != 0 && !unsicher(xs[i], 0, werte[i])))
+            return false;
+    }
+    if (!vereinfachtNull(t))
+        return false;
+    std::fill(werte.begin(), werte.end(), 0.0L);
+    std::fill(fehler.begin(), fehler.end(), 0);
+    return true;
+}
+
 bool TGenauerWert::pruefen(std::span<const long double> xs, std::span<long double> werte, std::span<int> fehler,
                            std::span<const mpq_class> exakteXs, bool summe, std::span<long double> reste)
 {
@@ -1225,6 +1274,6 @@ bool genaueWerte(TTermTree& t, std::span<const long double> xs, std::vector<long
         t.resetError();
     }
     if (const std::unique_ptr<TGenauerWert> genau = TGenauerWert::lesen(t))
-        return genau->pruefen(xs, ys, fehler, exakteXs, summe);
+        return genau->ueberallNull(t, xs, ys, fehler) || genau->pruefen(xs, ys, fehler, exakteXs, summe);
     return true;
 }

@@ -77,6 +77,21 @@ public:
     bool pruefen(std::span<const long double> xs, std::span<long double> werte, std::span<int> fehler,
                  std::span<const mpq_class> exakteXs = {}, bool summe = false, std::span<long double> reste = {});
 
+    // Whether t, the term this was read from, is 0 at every point of xs,
+    // proved once instead of a ball for each value (which at thousands of
+    // points would cost more than a click: no precision tells the 0 of an
+    // identity from a tiny value but the last). It is so where the term
+    // has functions, each of the evaluator's values (werte, fehler as for
+    // pruefen) may be 0 (0 itself, or within the bound of what its
+    // evaluation may have lost; a value too small for the 80-bit range),
+    // none is undefined, and the simplifier takes the term to the number
+    // 0 within a bounded work (sin(x)^2+cos(x)^2-1, ln(e^x)-x,
+    // tan(x)*cos(x)-sin(x), sign(sin(x)^2+cos(x)^2-1)). Where true, werte
+    // and fehler are 0. A value beyond its rounding (arcsin(sin(3))-3, of
+    // a term the simplifier takes to 0) is no 0: the values decide along.
+    bool ueberallNull(TTermTree& t, std::span<const long double> xs, std::span<long double> werte,
+                      std::span<int> fehler);
+
 private:
     enum class Art { zahl, variable, plus, minus, mal, geteilt, potenz, pi, euler, funktion, hoch, exp };
     struct Schritt {

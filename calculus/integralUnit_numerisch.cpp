@@ -63,7 +63,8 @@ std::size_t werteAn(TTermTree& t, const std::vector<long double>& xs, std::vecto
     t.treeValues(xs, ys, fehler);
     t.resetError();
     if (const std::unique_ptr<TGenauerWert> genau = TGenauerWert::lesen(t)) {
-        if (!genau->pruefen(xs, ys, fehler, {}, true, reste)) {
+        // (an identity needs no ball for each point)
+        if (!genau->ueberallNull(t, xs, ys, fehler) && !genau->pruefen(xs, ys, fehler, {}, true, reste)) {
             fehlertext = ungenaueWerteMeldung;
             return 0;
         }
@@ -205,6 +206,22 @@ bool verschiedeneVorzeichen(long double y0, long double y1)
     return (y0 < 0 && y1 > 0) || (y0 > 0 && y1 < 0);
 }
 
+// The two triangles of a strip whose chord crosses the axis, twice their
+// area over the strip's width: (Y0^2 + Y1^2)/(|Y0| + |Y1|) of the values
+// Y = y + rest (the exact values where they were made exact), taken
+// exactly and added as its rounding and what lies beyond it, as the
+// summands of the other strips are (the rest changes no sign).
+void dreieckeAddieren(TRegelSumme& summe, long double y0, long double rest0, long double y1, long double rest1)
+{
+    const mpq_class p = abs(binaerwert(y0) + binaerwert(rest0));
+    const mpq_class q = abs(binaerwert(y1) + binaerwert(rest1));
+    const mpq_class d = (p * p + q * q) / (p + q);
+    const long double haupt = gerundet(d);
+    summe.addieren(haupt);
+    if (std::isfinite(haupt))
+        summe.restAddieren(gerundet(d - binaerwert(haupt)));
+}
+
 } // namespace
 
 // An end where the function is undefined is reported like any other
@@ -233,10 +250,7 @@ long double TAnalysisMethoden::integrationDurchSehnenTrapeze(TTermTree& t, long 
             wertAddieren(summe, y0, reste[i - 1], 1, false);
             wertAddieren(summe, y1, reste[i], 1, false);
         } else if (verschiedeneVorzeichen(y0, y1)) {
-            const long double p = std::fabs(y0);
-            const long double q = std::fabs(y1);
-            const long double s = p + q;
-            summe.addieren(p * (p / s) + q * (q / s));
+            dreieckeAddieren(summe, y0, reste[i - 1], y1, reste[i]);
         } else {
             wertAddieren(summe, y0, reste[i - 1], 1, true);
             wertAddieren(summe, y1, reste[i], 1, true);

@@ -445,7 +445,14 @@ TEST_F(IntegralTest, RulesSumTheValuesOfCothNearItsPole)
 // rule's exact sum over its binary nodes rounded once (the nearest 80-bit
 // number, not its neighbour, which the sum of the rounded values, its
 // rounding and two more for the width gave). The same far out at 10^12.
-// References: mpmath at 60 digits over the same binary nodes.
+// The area of a chord that crosses the axis, two triangles split at the
+// chord's zero, is taken from the same exact values as the signed sum
+// (the triangles of the rounded values were off by a unit: sin(x)-x on
+// [-10^(-9); 2*10^(-9)] 1,80555555555555555519*10^(-36) for
+// 1,80555555555555555497*10^(-36), the polynomial on
+// [-10^12-2; -10^12-0,5] 1,91250000000000000013 for 1,9125).
+// References: mpmath at 60 digits over the same binary nodes (the area
+// where it is not the amount of the signed sum).
 TEST_F(IntegralTest, RulesRoundTheirExactSumOnce)
 {
     using A = TAlgorithmenArt;
@@ -455,6 +462,7 @@ TEST_F(IntegralTest, RulesRoundTheirExactSumOnce)
         A art;
         int n;
         const char* soll;
+        const char* flaeche = nullptr;
     } faelle[] = {
         {"coth(x)-1/x", 1e-9L, 2e-9L, A::integralRechtsRechtecke, 10, "5.16666666666666666546837399847e-19"},
         {"coth(x)-1/x", 1e-9L, 2e-9L, A::integralMittenRechtecke, 10, "4.99999999999999999890530993987e-19"},
@@ -468,20 +476,33 @@ TEST_F(IntegralTest, RulesRoundTheirExactSumOnce)
         {"(1-cos(x))/x^2", 1e-9L, 2e-9L, A::integralMittenRechtecke, 10, "4.99999999999999999893068803523e-10"},
         {"(1-cos(x))/x^2", 1e12L, 1e12L + 1, A::integralTrapeze, 10, "5.38251460964562851143718004701e-26"},
         {"sin(x)/x-1", 1e12L, 1e12L + 1, A::integralMittenRechtecke, 10, "-1.00000000000015057632514352745"},
+        // chords across the axis
+        {"sin(x)-x", -1e-9L, 2e-9L, A::integralTrapeze, 1, "-1.74999999999999999941718663506e-36",
+         "1.80555555555555555497117139596e-36"},
+        {"sin(x)-x", -1e-9L, 7e-10L, A::integralTrapeze, 1, "9.30749999999999999809879296779e-38",
+         "1.17895464135021097028635328134e-37"},
+        {"sin(x)", 1e12L, 1e12L + 6, A::integralTrapeze, 2, "0.0215204546742942705634092020623",
+         "2.15005913230572818641841922246"},
+        {"sin(x)", 1e12L, 1e12L + 10, A::integralTrapeze, 10, "1.63650463951521241102681342839",
+         "5.69948474015707788961024365101"},
+        {"x^2+2*10^12*x+10^24-1", -1e12L - 2, -1e12L - 0.5L, A::integralTrapeze, 1, "1.6875", "1.9125"},
+        {"x^2+2*10^12*x+10^24-1", -1e12L - 2, -1e12L + 0.5L, A::integralTrapeze, 2, "0.859375",
+         "2.41335227272727272727272727273"},
     };
     for (const auto& f : faelle) {
         auto t = baum(f.term);
-        const mpf_class soll(f.soll, 256);
-        // the last place of the reference's 80-bit neighbours
-        const mpq_class stelle = genau(std::ldexp(1.0L, std::ilogb(std::strtold(f.soll, nullptr)) - 63));
         for (const bool flaeche : {false, true}) {
+            const char* text = flaeche && f.flaeche != nullptr ? f.flaeche : f.soll;
+            const mpf_class soll(text, 256);
+            // the last place of the reference's 80-bit neighbours
+            const mpq_class stelle = genau(std::ldexp(1.0L, std::ilogb(std::strtold(text, nullptr)) - 63));
             SCOPED_TRACE(std::string(f.term) + " on [" + std::to_string(static_cast<double>(f.a)) + "], rule " +
                          std::to_string(static_cast<int>(f.art)) + ", n=" + std::to_string(f.n) +
                          (flaeche ? ", area" : ""));
             std::string fehler = "alt";
             const long double ist = m.integralNumerisch(*t, f.a, f.b, f.n, f.art, flaeche, fehler);
             EXPECT_EQ(fehler, "");
-            const mpq_class r = flaeche ? betrag(mpq_class(soll)) : mpq_class(soll);
+            const mpq_class r = flaeche && f.flaeche == nullptr ? betrag(mpq_class(soll)) : mpq_class(soll);
             // within the rounding once (half a unit) and the sixteenths of
             // a unit the remainders of the values are told to
             const double einheiten = mpq_class(betrag(genau(ist) - r) / stelle).get_d();
@@ -491,10 +512,11 @@ TEST_F(IntegralTest, RulesRoundTheirExactSumOnce)
 }
 
 // A term that is 0 everywhere but written otherwise (the parts of
-// sin(x)^2+cos(x)^2-1 cancel at every node) has the rule sum 0 with the
-// tab's 5000 strips, and the area 0, within a click: each value the
-// evaluator gives as 0 is confirmed by one ball. The typed polynomial
-// (x+1)^2-x^2-2*x-1 is 0 at every node exactly.
+// sin(x)^2+cos(x)^2-1 cancel at every node) has the rule sum 0, and the
+// area 0, within a click up to the tab's most strips (10000, where a ball
+// for each value cost more than the click's budget), near 10^(-9), 1 and
+// 10^12: the term simplifies to 0. So has the sign of such a term, sign(0) = 0 at every node. The
+// typed polynomial (x+1)^2-x^2-2*x-1 is 0 at every node exactly.
 TEST_F(IntegralTest, RulesOfAnIdentityGiveZero)
 {
     using A = TAlgorithmenArt;
@@ -502,35 +524,108 @@ TEST_F(IntegralTest, RulesOfAnIdentityGiveZero)
         const char* term;
         A art;
         bool flaeche;
+        // defined (and finite) out at 10^12
+        bool fern = true;
     } faelle[] = {
         {"sin(x)^2+cos(x)^2-1", A::integralMittenRechtecke, false},
         {"sin(x)^2+cos(x)^2-1", A::integralSimpson, true},
-        {"ln(e^x)-x", A::integralTrapeze, false},
+        {"ln(e^x)-x", A::integralTrapeze, false, false},
         {"tan(x)*cos(x)-sin(x)", A::integralSimpson, false},
         {"e^(ln(x))-x", A::integralMittenRechtecke, true},
         {"(sin(x)+cos(x))^2-1-2*sin(x)*cos(x)", A::integralTrapeze, true},
         {"(x+1)^2-x^2-2*x-1", A::integralSimpson, false},
+        {"sign(sin(x)^2+cos(x)^2-1)", A::integralLinksRechtecke, false},
+        {"sign(sin(x)^2+cos(x)^2-1)", A::integralTrapeze, true},
+        {"abs(sin(x)^2+cos(x)^2-1)", A::integralMittenRechtecke, true},
+        {"(sin(x)^2+cos(x)^2-1)/(x^2+1)", A::integralRechtsRechtecke, false},
+        {"cosh(x)^2-sinh(x)^2-1", A::integralRechtsRechtecke, false, false},
+        {"(sin(x)^2+cos(x)^2-1)^3+ln(e^(x^2+1))-x^2-1+tan(x)*cos(x)-sin(x)", A::integralSimpson, false, false},
+        {"sinh(2*x)-2*sinh(x)*cosh(x)", A::integralTrapeze, false, false},
+        {"sqrt(x)*sqrt(x)-x", A::integralMittenRechtecke, true},
+        {"1/tan(x)-cot(x)", A::integralSimpson, false},
+        {"e^x*e^(-x)-1", A::integralLinksRechtecke, true, false},
+    };
+    const struct {
+        long double a, b;
+    } bereiche[] = {{1e-9L, 2e-9L}, {1, 10}, {1e12L, 1e12L + 10}};
+    for (const auto& f : faelle) {
+        auto t = baum(f.term);
+        for (const auto& [a, b] : bereiche) {
+            if (a > 1e6L && !f.fern)
+                continue;
+            for (const int n : {5000, 10000}) {
+                SCOPED_TRACE(std::string(f.term) + " rule " + std::to_string(static_cast<int>(f.art)) +
+                             (f.flaeche ? ", area" : "") + " from " + std::to_string(static_cast<double>(a)) +
+                             ", n=" + std::to_string(n));
+                std::string fehler = "alt";
+                const auto start = RechenUhr::now();
+                const long double wert = m.integralNumerisch(*t, a, b, n, f.art, f.flaeche, fehler);
+                EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(), RechenUhr::langsamkeit);
+                EXPECT_EQ(fehler, "");
+                EXPECT_EQ(wert, 0);
+            }
+        }
+    }
+}
+
+// An identity keeps its gaps: where it is undefined at a node, the rule
+// names the place as for any other term.
+TEST_F(IntegralTest, RulesOfAnIdentityKeepItsGaps)
+{
+    const struct {
+        const char* term;
+        long double a, b;
+        const char* stelle;
+    } faelle[] = {
+        {"x/x-1", -1, 1, "an der Stelle 0"},
+        {"e^(ln(x))-x", -1, 1, "an der Stelle -1"},
+        {"tan(x)*cos(x)-sin(x)+1/(x-2)", 0, 4, "an der Stelle 2"},
     };
     for (const auto& f : faelle) {
-        SCOPED_TRACE(std::string(f.term) + " rule " + std::to_string(static_cast<int>(f.art)) +
-                     (f.flaeche ? ", area" : ""));
+        SCOPED_TRACE(f.term);
+        auto t = baum(f.term);
+        std::string fehler;
+        m.integralNumerisch(*t, f.a, f.b, 10000, TAlgorithmenArt::integralTrapeze, false, fehler);
+        EXPECT_THAT(fehler, HasSubstr(f.stelle));
+    }
+}
+
+// Terms that are 0 only on part of the axis, or nearly 0, are no
+// identity: their rules keep their values (mpmath over the same nodes).
+TEST_F(IntegralTest, RulesOfNearIdentitiesKeepTheirValues)
+{
+    using A = TAlgorithmenArt;
+    const struct {
+        const char* term;
+        long double a, b;
+        A art;
+        int n;
+        long double soll;
+    } faelle[] = {
+        {"sqrt(x^2)-x", -2, 1, A::integralMittenRechtecke, 3, 4},
+        {"(x^2)^(1/2)-x", -2, 1, A::integralMittenRechtecke, 3, 4},
+        {"arcsin(sin(x))-x", 0, 4, A::integralMittenRechtecke, 2, 2 * pi - 12},
+        {"sin(x)^2+cos(x)^2-1,00000000000000000001", 1, 10, A::integralMittenRechtecke, 10, -9e-20L},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
         auto t = baum(f.term);
         std::string fehler = "alt";
-        const auto start = RechenUhr::now();
-        const long double wert = m.integralNumerisch(*t, 1, 10, 5000, f.art, f.flaeche, fehler);
-        EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(), RechenUhr::langsamkeit);
+        const long double ist = m.integralNumerisch(*t, f.a, f.b, f.n, f.art, false, fehler);
         EXPECT_EQ(fehler, "");
-        EXPECT_EQ(wert, 0);
+        nahe(ist, f.soll, 1e-15L);
+        EXPECT_NE(ist, 0);
     }
 }
 
 // An argument that no precision tells from the edge of its domain (the
 // identity sin(x)^2+cos(x)^2 = 1 under arccos, whose 80-bit value lies a
 // unit below 1 or at it) gives no value that may have lost its digits, nor
-// does a sign that no precision decides.
+// does a sign that no precision decides (the sign of an identity is 0, see
+// RulesOfAnIdentityGiveZero).
 TEST_F(IntegralTest, RulesSayWhenAnEdgeOrASignStaysOpen)
 {
-    for (const char* term : {"arccos(sin(x)^2+cos(x)^2)", "sign(sin(x)^2+cos(x)^2-1)"}) {
+    for (const char* term : {"arccos(sin(x)^2+cos(x)^2)", "sign(sin(x)^2+cos(x)^2-1+10^(-400)*x)"}) {
         SCOPED_TRACE(term);
         auto t = baum(term);
         std::string fehler;
@@ -541,9 +636,8 @@ TEST_F(IntegralTest, RulesSayWhenAnEdgeOrASignStaysOpen)
 }
 
 // The values of cancelling functions stay within a click with the most
-// strips the tab allows. Where they would cost more (an identity that is
-// 0 everywhere, which no precision tells from a tiny value), the rule says
-// so instead of showing a sum that may have lost digits.
+// strips the tab allows, and so does an identity that is 0 everywhere
+// (which no precision tells from a tiny value: it simplifies to 0).
 TEST_F(IntegralTest, RulesWithCancellingFunctionsStayWithinAClick)
 {
     using A = TAlgorithmenArt;
@@ -576,38 +670,57 @@ TEST_F(IntegralTest, RulesWithCancellingFunctionsStayWithinAClick)
         }
         SCOPED_TRACE("identity, rule " + std::to_string(static_cast<int>(art)));
         std::string fehler;
-        regel("sin(x)^2+cos(x)^2-1", 0, 10, 10000, art, fehler);
-        EXPECT_EQ(fehler, ungenaueWerteMeldung);
+        EXPECT_EQ(regel("sin(x)^2+cos(x)^2-1", 0, 10, 10000, art, fehler), 0);
+        EXPECT_EQ(fehler, "");
         EXPECT_EQ(regel("sin(x)^2+cos(x)^2-1", 0, 10, 100, art, fehler), 0);
         EXPECT_EQ(fehler, "");
     }
 }
 
-// The click with the tab's 5000 strips shows the rule's sum 0 of an
-// identity (it said before that the values could not be computed).
+// The click with the tab's 5000 strips, and with its most, 10000, shows
+// the rule's sum 0 of an identity and its area 0 (it said before that the
+// values could not be computed).
 TEST_F(IntegralTest, TheClickOfAnIdentityShowsItsSumZero)
 {
-    struct FuenftausendStreifen : AnalysisAnzeige {
-        int spinWert(const std::string&) const override { return 5000; }
+    using B = TBerechnungAnalysis;
+    struct Streifen : AnalysisAnzeige {
+        int n = 0;
+        int spinWert(const std::string&) const override { return n; }
     };
-    for (const char* term : {"sin(x)^2+cos(x)^2-1", "ln(e^x)-x"}) {
-        SCOPED_TRACE(term);
-        TAnalysisMethoden klick;
-        FuenftausendStreifen tab;
-        klick.anzeige = &tab;
-        klick.berechnungAnalysis = TBerechnungAnalysis::berechneBestimmtesIntegralNumerisch;
-        tab.texte["LabeledEditFunktion"] = term;
-        tab.texte["LabeledEditFunktionsvariable"] = "x";
-        tab.grenzen("1", "10");
-        ASSERT_FALSE(
-            klick.aufbauen(term, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", klick.funktionsTermtree)
-                .empty());
-        TCalculator c;
-        const auto start = RechenUhr::now();
-        c.calcBestimmtesIntegralNumerisch(klick);
-        EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(), RechenUhr::langsamkeit);
-        EXPECT_THAT(tab.meldungen, IsEmpty());
-        EXPECT_THAT(tab.ergebnisse, Contains("Näherungswert des bestimmten Integrals: 0"));
+    const struct {
+        B aufgabe;
+        const char* zeile;
+    } aufgaben[] = {
+        {B::berechneBestimmtesIntegralNumerisch, "Näherungswert des bestimmten Integrals: 0"},
+        {B::berechneFlaecheImIntervallNumerisch, "Näherungswert für den Flächeninhalt: 0"},
+    };
+    for (const int n : {5000, 10000}) {
+        for (const auto& aufgabe : aufgaben) {
+            for (const char* term : {"sin(x)^2+cos(x)^2-1", "ln(e^x)-x"}) {
+                SCOPED_TRACE(std::string(term) + ", n=" + std::to_string(n) + ", " + aufgabe.zeile);
+                TAnalysisMethoden klick;
+                Streifen tab;
+                tab.n = n;
+                klick.anzeige = &tab;
+                klick.berechnungAnalysis = aufgabe.aufgabe;
+                tab.texte["LabeledEditFunktion"] = term;
+                tab.texte["LabeledEditFunktionsvariable"] = "x";
+                tab.grenzen("1", "10");
+                ASSERT_FALSE(klick
+                                 .aufbauen(term, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion",
+                                           klick.funktionsTermtree)
+                                 .empty());
+                TCalculator c;
+                const auto start = RechenUhr::now();
+                if (aufgabe.aufgabe == B::berechneBestimmtesIntegralNumerisch)
+                    c.calcBestimmtesIntegralNumerisch(klick);
+                else
+                    c.calcFlaecheImIntervallNumerisch(klick);
+                EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(), RechenUhr::langsamkeit);
+                EXPECT_THAT(tab.meldungen, IsEmpty());
+                EXPECT_THAT(tab.ergebnisse, Contains(aufgabe.zeile));
+            }
+        }
     }
 }
 
@@ -1307,6 +1420,26 @@ TEST_F(IntegralTest, SolidsOfRevolutionAndArcLength)
             nahe(laenge / skala, 1, 1e-15L);
     }
 }
+// The chords of an identity (0 everywhere) lie on the axis, and its
+// solid has no volume, with the tab's most chords within a click (a ball
+// for each value cost more than the click's budget).
+TEST_F(IntegralTest, ArcLengthAndSolidOfAnIdentityWithTheMostChords)
+{
+    auto t = baum("sin(x)^2+cos(x)^2-1");
+    std::string fehler = "alt";
+    auto start = RechenUhr::now();
+    nahe(m.bogenlaengeNumerisch(*t, 1, 10, 10000, fehler), 9, 1e-15L);
+    EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(), RechenUhr::langsamkeit);
+    EXPECT_EQ(fehler, "");
+    long double v = 1, mantel = 1, ober = 1;
+    start = RechenUhr::now();
+    EXPECT_TRUE(m.rotationNumerisch(*t, 1, 10, 10000, v, mantel, ober, &fehler));
+    EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(), RechenUhr::langsamkeit);
+    EXPECT_EQ(fehler, "");
+    EXPECT_EQ(v, 0);
+    EXPECT_EQ(mantel, 0);
+}
+
 
 // The frustums of the numeric solid far out take the values of the
 // cancelling denominator of RulesFarOutSumTheValuesOfACancellingDenominator
