@@ -853,6 +853,56 @@ bool TDiffMethoden::diskussionsWert(TDiffTermTree& g, long double x, long double
     return diskussionsWert(g, TTPunkt(TVektorR2{x, 0}, TPunktArt::SonstigerPunkt, clBlack), y);
 }
 
+std::string TDiffMethoden::stellenText(const TTPunkt& p) const
+{
+    for (const auto& [punkt, x, text] : getrenntePunktStellen)
+        if (punkt == &p && x == p.punkt.v.x)
+            return text;
+    return floatToDezimalStr(p.punkt.v.x);
+}
+
+void TDiffMethoden::punktStellenTrennen(TSortListe& punkte)
+{
+    getrenntePunktStellen.clear();
+    std::vector<const TTPunkt*> p;
+    std::vector<std::string> texte;
+    std::vector<const TReelleWurzel*> wurzeln;
+    for (int i = 0; i < punkte.count(); ++i) {
+        p.push_back(static_cast<const TTPunkt*>(punkte.getElemN(i)));
+        texte.push_back(floatToDezimalStr(p.back()->punkt.v.x));
+        wurzeln.push_back(exakteWurzel(*p.back()));
+    }
+    std::vector<bool> erledigt(texte.size(), false);
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        if (erledigt[i] || wurzeln[i] == nullptr)
+            continue;
+        // the exact zeros shown alike, each once (a multiple zero of f is
+        // also a point of f' and f''), and for each point the one it
+        // stands for
+        std::vector<const TReelleWurzel*> verschiedene;
+        std::vector<std::string> bisher;
+        std::vector<std::pair<std::size_t, std::size_t>> zuordnung;
+        for (std::size_t j = i; j < texte.size(); ++j) {
+            if (erledigt[j] || wurzeln[j] == nullptr || texte[j] != texte[i])
+                continue;
+            erledigt[j] = true;
+            std::size_t k = 0;
+            while (k < verschiedene.size() && !gleicheWurzel(*verschiedene[k], *wurzeln[j]))
+                ++k;
+            if (k == verschiedene.size()) {
+                verschiedene.push_back(wurzeln[j]);
+                bisher.push_back(texte[j]);
+            }
+            zuordnung.emplace_back(j, k);
+        }
+        if (verschiedene.size() < 2)
+            continue;
+        if (const std::optional<std::vector<std::string>> neu = trennendeWurzelTexte(verschiedene, bisher))
+            for (const auto& [j, k] : zuordnung)
+                getrenntePunktStellen.emplace_back(p[j], p[j]->punkt.v.x, (*neu)[k]);
+    }
+}
+
 std::unique_ptr<TSortListe> TDiffMethoden::exakteKandidaten(const TPolynomProdukt& p)
 {
     auto l = std::make_unique<TSortListe>();
@@ -1013,6 +1063,7 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
         l.clear();
     senkrechteTangenten.clear();
     fernePunkte.clear();
+    getrenntePunktStellen.clear();
     polynomUeberGradGrenze = false;
     numerischesIntervall = numerisch ? std::optional(std::pair(li, re)) : std::nullopt;
     punkte = std::make_unique<TSortListe>();
@@ -1120,6 +1171,7 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
     anhaengen(*punkte, std::move(nullstellen));
     anhaengen(*punkte, std::move(extrema));
     anhaengen(*punkte, std::move(wendestellen));
+    punktStellenTrennen(*punkte);
     return true;
 }
 

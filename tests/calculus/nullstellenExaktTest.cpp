@@ -1,13 +1,14 @@
 // The zeros tab on a polynomial typed with more digits than the solver's
 // 80-bit values: two distinct zeros that share their rounded value are
-// both listed, each rounded once, and not called a multiple zero; a true
-// multiple zero still is one.
+// both listed, with the digits that tell them apart, and not called a
+// multiple zero; a true multiple zero still is one.
 
 #include "tests/calculus/analysisAufgabe.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,8 @@ Ergebnis nullstellen(const std::string& term)
 TEST(NullstellenExakt, DistinctZerosEqualInEightyBitsAreBothListed)
 {
     const std::vector<std::string> zwei = {
-        "Folgende 2 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:", "10^20", "10^20"};
+        "Folgende 2 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:", "99999999999999999999",
+        "10^20"};
     // the product, and the same polynomial multiplied out
     for (const char* term : {"(x-99999999999999999999)*(x-100000000000000000000)",
                              "x^2-199999999999999999999*x+9999999999999999999900000000000000000000"}) {
@@ -60,7 +62,7 @@ TEST(NullstellenExakt, TrueMultipleZeroStaysOne)
     // and the simple zero of the same 80-bit value stays beside it
     EXPECT_THAT(e.ergebnisse, ElementsAreArray(std::vector<std::string>{
                                   "Folgende 2 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:",
-                                  "10^20", "10^20"}));
+                                  "99999999999999999999", "10^20"}));
     // with short numbers the solver merges as before ((x-2)^2*(x-3))
     const Ergebnis k = nullstellen("x^3-7*x^2+16*x-12");
     EXPECT_THAT(k.ergebnisse, ElementsAreArray(std::vector<std::string>{
@@ -93,9 +95,11 @@ TEST(NullstellenExakt, TrialRootsAreDecidedOnTheTypedDigits)
           "1,0000000001", "2"}},
         // the simple root 1 beside the triple root of the same 80-bit value
         {"(x-1,00000000000000000002)^3*(x-1)",
-         {"Folgende 2 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:", "1", "1"}},
+         {"Folgende 2 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:", "1",
+          "1,00000000000000000002"}},
         {"x^4-4,00000000000000000008*x^3+6,00000000000000000024*x^2-4,00000000000000000024*x+1,00000000000000000008",
-         {"Folgende 2 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:", "1", "1"}},
+         {"Folgende 2 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:", "1",
+          "1,00000000000000000008"}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.term);
@@ -103,9 +107,66 @@ TEST(NullstellenExakt, TrialRootsAreDecidedOnTheTypedDigits)
         EXPECT_THAT(e.ergebnisse, ElementsAreArray(f.ergebnisse));
         EXPECT_THAT(e.regeln, Not(Contains("Es wurde die Lösung -2 gefunden")));
     }
+    // the triple zero stays one zero of order 3
+    EXPECT_THAT(nullstellen("(x-1,00000000000000000002)^3*(x-1)").regeln, Contains(mehrfach));
     EXPECT_THAT(nullstellen("x^3-3,00000000000000000003*x+2").regeln,
                 Contains("daher wird die kubische Gleichung x^3-3,00000000000000000003*x+2=0 mit den Formeln "
                          "von Cardano gelöst"));
+}
+
+// Polynomials of the solver's degrees typed with more digits than 80 bits
+// hold, with no zero on the trial grid and neither cubic nor biquadratic:
+// the trial search on the rounded coefficients found nothing, and the
+// zeros now come from the exact coefficients, each rounded once, at every
+// scale (the zeros multiplied by 10^(-9), 1 and 10^12; references from
+// mpmath on the exact polynomials), within well under a second.
+TEST(NullstellenExakt, LongDigitsWithoutTrialRootsAreIsolatedExactly)
+{
+    const std::string zwei = "Folgende 2 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:";
+    const std::string drei = "Folgende 3 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:";
+    const std::string sechs = "Folgende 6 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:";
+    const struct {
+        const char* term;
+        std::vector<std::string> ergebnisse;
+    } faelle[] = {
+        // -1,64835608231404241; 1,16775589377822152
+        {"x^4-2,00000000000000000001*x^2+x-0,3", {zwei, "-1,64835608231404", "1,16775589377822"}},
+        {"x^4-2,00000000000000000001*10^(-18)*x^2+10^(-27)*x-3*10^(-37)",
+         {zwei, "-1,64835608231404*10^(-9)", "1,16775589377822*10^(-9)"}},
+        {"x^4-2,00000000000000000001*10^24*x^2+10^36*x-3*10^47", {zwei, "-1648356082314,04", "1167755893778,22"}},
+        // -1,41421356237309505; 0,795876459419994784; 1,41421356237309505
+        {"(x^2-2,00000000000000000001)*(x^3+x-1,3)", {drei, "-1,4142135623731", "0,795876459419995", "1,4142135623731"}},
+        {"(x^2-2,00000000000000000001*10^(-18))*(x^3+10^(-18)*x-1,3*10^(-27))",
+         {drei, "-1,4142135623731*10^(-9)", "7,95876459419995*10^(-10)", "1,4142135623731*10^(-9)"}},
+        {"(x^2-2,00000000000000000001*10^24)*(x^3+10^24*x-1,3*10^36)",
+         {drei, "-1414213562373,1", "795876459419,995", "1414213562373,1"}},
+        // degree 10: -1,89651997451331275; -1,41421356237309505;
+        // -1,31080323329049945; 0,738436372234577078; 1,41421356237309505;
+        // 1,56985377838108022
+        {"(x^2-2,00000000000000000001)*(x^4-3,0000000000000000000001*x^2+x-0,25)*(x^4+x^3-0,7)",
+         {sechs, "-1,89651997451331", "-1,4142135623731", "-1,3108032332905", "0,738436372234577", "1,4142135623731",
+          "1,56985377838108"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        AnalysisKlick k(TBerechnungAnalysis::berechneNullstellen, f.term, "-5", "5");
+        EXPECT_THAT(k.a.ergebnisse, ElementsAreArray(f.ergebnisse));
+        EXPECT_THAT(k.a.meldungen, ::testing::IsEmpty());
+        EXPECT_LT(k.sekunden, 1.0 * RechenUhr::langsamkeit);
+    }
+}
+
+// Distinct zeros that 80 bits round alike are written with the digits that
+// tell them apart in the curve sketch as well; the triple zero is one point.
+TEST(NullstellenExakt, SketchListsCloseZerosApart)
+{
+    AnalysisKlick k(TBerechnungAnalysis::berechneUntersuchung, "(x-1,00000000000000000002)^3*(x-1)", "-5", "5");
+    EXPECT_THAT(k.a.loesungsweg, Contains("(1;0) Schnittpunkt mit der x-Achse"));
+    EXPECT_THAT(k.a.loesungsweg, Contains(::testing::StartsWith("(1,00000000000000000002;0)")));
+    EXPECT_EQ(std::count_if(k.a.loesungsweg.begin(), k.a.loesungsweg.end(),
+                            [](const std::string& z) { return z.find("Schnittpunkt mit der x-Achse") != std::string::npos &&
+                                                              z.rfind("(1", 0) == 0; }),
+              2);
 }
 
 } // namespace test_nullstellenExaktTest
