@@ -746,8 +746,9 @@ public:
     // the y-axis point, whose place 0 is exact.
     long double gezeigterWert(const TPunkt& p);
     // The place of the point p of the last sketch as its line shows it:
-    // rounded once; where points of distinct exact zeros would show alike
-    // (1 and 1,00000000000000000002), with the digits that tell them apart.
+    // rounded once; where distinct exact zeros of f would show alike (1
+    // and 1,00000000000000000002), with the digits that tell them apart,
+    // and so the points at them.
     std::string stellenText(const TTPunkt& p) const;
 
 protected:
@@ -891,7 +892,8 @@ protected:
     // was not made from an exact zero.
     const TReelleWurzel* exakteWurzel(const TTPunkt& p) const;
     // Notes the places of the points that stellenText writes with more
-    // digits, while the exact zeros are known (at the end of the sketch).
+    // digits, while the exact zeros are known (at the end of the sketch):
+    // distinct zeros of f shown alike, and the points at them.
     void punktStellenTrennen(TSortListe& punkte);
     // those points (the list's own) with their places and texts
     std::vector<std::tuple<const TTPunkt*, long double, std::string>> getrenntePunktStellen;

@@ -876,30 +876,36 @@ void TDiffMethoden::punktStellenTrennen(TSortListe& punkte)
     for (std::size_t i = 0; i < texte.size(); ++i) {
         if (erledigt[i] || wurzeln[i] == nullptr)
             continue;
-        // the exact zeros shown alike, each once (a multiple zero of f is
-        // also a point of f' and f''), and for each point the one it
-        // stands for
-        std::vector<const TReelleWurzel*> verschiedene;
+        // the points shown alike, and the distinct zeros of f among them,
+        // each once
+        std::vector<std::size_t> gleich;
+        std::vector<const TReelleWurzel*> nullstellen;
         std::vector<std::string> bisher;
-        std::vector<std::pair<std::size_t, std::size_t>> zuordnung;
         for (std::size_t j = i; j < texte.size(); ++j) {
             if (erledigt[j] || wurzeln[j] == nullptr || texte[j] != texte[i])
                 continue;
             erledigt[j] = true;
-            std::size_t k = 0;
-            while (k < verschiedene.size() && !gleicheWurzel(*verschiedene[k], *wurzeln[j]))
-                ++k;
-            if (k == verschiedene.size()) {
-                verschiedene.push_back(wurzeln[j]);
+            gleich.push_back(j);
+            if (p[j]->punkt.art == TPunktArt::SchnittpunktXAchse &&
+                std::none_of(nullstellen.begin(), nullstellen.end(),
+                             [&](const TReelleWurzel* w) { return gleicheWurzel(*w, *wurzeln[j]); })) {
+                nullstellen.push_back(wurzeln[j]);
                 bisher.push_back(texte[j]);
             }
-            zuordnung.emplace_back(j, k);
         }
-        if (verschiedene.size() < 2)
+        if (nullstellen.size() < 2)
             continue;
-        if (const std::optional<std::vector<std::string>> neu = trennendeWurzelTexte(verschiedene, bisher))
-            for (const auto& [j, k] : zuordnung)
-                getrenntePunktStellen.emplace_back(p[j], p[j]->punkt.v.x, (*neu)[k]);
+        const std::optional<std::vector<std::string>> neu = trennendeWurzelTexte(nullstellen, bisher);
+        if (!neu)
+            continue;
+        // each zero, and a point of another kind at one of them (a
+        // multiple zero is a saddle point as well)
+        for (const std::size_t j : gleich)
+            for (std::size_t k = 0; k < nullstellen.size(); ++k)
+                if (gleicheWurzel(*nullstellen[k], *wurzeln[j])) {
+                    getrenntePunktStellen.emplace_back(p[j], p[j]->punkt.v.x, (*neu)[k]);
+                    break;
+                }
     }
 }
 

@@ -8,7 +8,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -114,6 +113,39 @@ TEST(NullstellenExakt, TrialRootsAreDecidedOnTheTypedDigits)
                          "von Cardano gelöst"));
 }
 
+// The solver's zeros of a typed polynomial that 80 bits round alike are
+// written with the digits that tell them apart, at every scale: a rational
+// one with all its digits (a short one as before), an irrational one
+// rounded once to the fewest digits that part it from the others
+// (references from mpmath: sqrt(2) = 1,414213562373095048801688724209...,
+// sqrt(2 + 10^(-26)) = 1,414213562373095048801688727745...).
+TEST(NullstellenExakt, ZerosAlikeInEightyBitsShowTheirDigitsAtEveryScale)
+{
+    const std::string zwei = "Folgende 2 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:";
+    const std::string vier = "Folgende 4 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:";
+    const struct {
+        const char* term;
+        std::vector<std::string> ergebnisse;
+    } faelle[] = {
+        {"(x-1,00000000000000000002*10^(-9))^3*(x-10^(-9))", {zwei, "10^(-9)", "0,00000000100000000000000000002"}},
+        {"(x-1000000000000,00000002)^3*(x-1000000000000)", {zwei, "1000000000000", "1000000000000,00000002"}},
+        {"(x^2-2)*(x^2-2,00000000000000000000000001)",
+         {vier, "-1,41421356237309504880168873", "-1,41421356237309504880168872", "1,41421356237309504880168872",
+          "1,41421356237309504880168873"}},
+        {"(x^2-2*10^(-18))*(x^2-2,00000000000000000000000001*10^(-18))",
+         {vier, "-0,00000000141421356237309504880168873", "-0,00000000141421356237309504880168872",
+          "0,00000000141421356237309504880168872", "0,00000000141421356237309504880168873"}},
+        {"(x^2-2*10^24)*(x^2-2,00000000000000000000000001*10^24)",
+         {vier, "-1414213562373,09504880168873", "-1414213562373,09504880168872", "1414213562373,09504880168872",
+          "1414213562373,09504880168873"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        const Ergebnis e = nullstellen(f.term);
+        EXPECT_THAT(e.ergebnisse, ElementsAreArray(f.ergebnisse));
+    }
+}
+
 // Polynomials of the solver's degrees typed with more digits than 80 bits
 // hold, with no zero on the trial grid and neither cubic nor biquadratic:
 // the trial search on the rounded coefficients found nothing, and the
@@ -157,16 +189,17 @@ TEST(NullstellenExakt, LongDigitsWithoutTrialRootsAreIsolatedExactly)
 }
 
 // Distinct zeros that 80 bits round alike are written with the digits that
-// tell them apart in the curve sketch as well; the triple zero is one point.
+// tell them apart in the curve sketch as well, and so is the saddle point
+// at the triple zero; points of other kinds keep their rounded places.
 TEST(NullstellenExakt, SketchListsCloseZerosApart)
 {
     AnalysisKlick k(TBerechnungAnalysis::berechneUntersuchung, "(x-1,00000000000000000002)^3*(x-1)", "-5", "5");
-    EXPECT_THAT(k.a.loesungsweg, Contains("(1;0) Schnittpunkt mit der x-Achse"));
-    EXPECT_THAT(k.a.loesungsweg, Contains(::testing::StartsWith("(1,00000000000000000002;0)")));
-    EXPECT_EQ(std::count_if(k.a.loesungsweg.begin(), k.a.loesungsweg.end(),
-                            [](const std::string& z) { return z.find("Schnittpunkt mit der x-Achse") != std::string::npos &&
-                                                              z.rfind("(1", 0) == 0; }),
-              2);
+    EXPECT_THAT(k.a.loesungsweg, ::testing::IsSupersetOf({"(1;0) Schnittpunkt mit der x-Achse",
+                                                          "(1,00000000000000000002;0) Schnittpunkt mit der x-Achse",
+                                                          "(1,00000000000000000002;0) Sattelpunkt (Rechtskurve in "
+                                                          "Linkskurve)",
+                                                          "(1;-1,6875*10^(-80)) Tiefpunkt"}));
+    EXPECT_LT(k.sekunden, 1.0 * RechenUhr::langsamkeit);
 }
 
 } // namespace test_nullstellenExaktTest
