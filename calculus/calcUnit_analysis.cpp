@@ -11,9 +11,13 @@
 #include "linalg2d/vektorR2Element.h"
 #include "symbolic/Inttermclss.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -150,8 +154,87 @@ void TCalculator::calcWerteTabelle(TDiffMethoden& m)
     m.analysisZeichnenMoeglich = true;
 }
 
+namespace {
+
+// Calls teilen with the places of each set of two or more alike texts.
+template <class F>
+void gleicheTexte(const std::vector<std::string>& texte, F teilen)
+{
+    std::vector<bool> erledigt(texte.size(), false);
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        if (erledigt[i])
+            continue;
+        std::vector<std::size_t> gleich;
+        for (std::size_t j = i; j < texte.size(); ++j)
+            if (texte[j] == texte[i]) {
+                gleich.push_back(j);
+                erledigt[j] = true;
+            }
+        if (gleich.size() >= 2)
+            teilen(gleich);
+    }
+}
+
+// Writes the distinct zeros lauf at the places gleich of texte with the
+// digits that tell them apart.
+void trennen(std::vector<std::string>& texte, const std::vector<std::size_t>& gleich,
+             const std::vector<const TReelleWurzel*>& lauf)
+{
+    std::vector<std::string> bisher;
+    for (const std::size_t j : gleich)
+        bisher.push_back(texte[j]);
+    if (const std::optional<std::vector<std::string>> neu = trennendeWurzelTexte(lauf, bisher))
+        for (std::size_t k = 0; k < gleich.size(); ++k)
+            texte[gleich[k]] = (*neu)[k];
+}
+
+// texte[i] shows the distinct zero w[i]: where several of them show
+// alike, those are written with the digits that tell them apart.
+void gleicheTexteTrennen(std::vector<std::string>& texte, const std::vector<const TReelleWurzel*>& w)
+{
+    gleicheTexte(texte, [&](const std::vector<std::size_t>& gleich) {
+        std::vector<const TReelleWurzel*> lauf;
+        for (const std::size_t j : gleich)
+            lauf.push_back(w[j]);
+        trennen(texte, gleich, lauf);
+    });
+}
+
+// The solver's zeros of a typed polynomial as texts (texte, one for each
+// of the ascending values werte, as they are shown): where distinct zeros
+// show alike (their 80-bit values are equal), and as many zeros of the
+// exact polynomial show so, those are written with the digits that tell
+// them apart.
+void getrennteSolverTexte(TDiffMethoden& m, const std::vector<long double>& werte, std::vector<std::string>& texte)
+{
+    bool gleich = false;
+    gleicheTexte(texte, [&gleich](const std::vector<std::size_t>&) { gleich = true; });
+    if (!gleich || !std::is_sorted(werte.begin(), werte.end()))
+        return;
+    std::string variable;
+    const std::optional<TPolynomProdukt> p = polynomProduktAusText(m.getippteFunktion(), variable);
+    if (!p || p->faktor == 0 || gradQ(*p) < 1)
+        return;
+    TAufwand aufwand;
+    const std::vector<TReelleWurzel> wurzeln = reelleWurzeln(*p, &aufwand);
+    if (aufwand.erschoepft)
+        return;
+    gleicheTexte(texte, [&](const std::vector<std::size_t>& gleich) {
+        std::vector<const TReelleWurzel*> lauf;
+        for (const TReelleWurzel& r : wurzeln)
+            if (std::isfinite(r.gerundet) && zahlToStrGenau(m.zahlDarstellung, r.gerundet) == texte[gleich[0]])
+                lauf.push_back(&r);
+        if (lauf.size() == gleich.size())
+            trennen(texte, gleich, lauf);
+    });
+}
+
+} // namespace
+
 void TCalculator::nullstellenAusgeben(TDiffMethoden& m, TListe& l, bool algebraisch)
 {
+    std::vector<long double> werte;
+    std::vector<std::string> texte;
     for (int i = 0; i < l.count(); ++i) {
         const auto* p = static_cast<const TTPunkt*>(l.getElemN(i));
         m.punktListe.insert(new TTPunkt(p->punkt));
@@ -159,8 +242,13 @@ void TCalculator::nullstellenAusgeben(TDiffMethoden& m, TListe& l, bool algebrai
         // zero, and what it leaves of a zero at 0 is below 10^(-16) and
         // written as the fraction 0.
         const long double x = p->punkt.v.x;
-        zeile(m, algebraisch ? zahlToStrGenau(m.zahlDarstellung, x) : zahlToStr(m.zahlDarstellung, x));
+        werte.push_back(x);
+        texte.push_back(algebraisch ? zahlToStrGenau(m.zahlDarstellung, x) : zahlToStr(m.zahlDarstellung, x));
     }
+    if (algebraisch)
+        getrennteSolverTexte(m, werte, texte);
+    for (const std::string& t : texte)
+        zeile(m, t);
 }
 
 namespace {
@@ -175,28 +263,54 @@ void nullstellenZeilen(TDiffMethoden& m, const std::vector<TReelleWurzel>& w)
     else
         zeile(m, "Folgende " + std::to_string(w.size()) +
                      " Nullstellen konnten mit algebraischen Verfahren ermittelt werden:");
+    std::vector<std::string> texte;
+    std::vector<const TReelleWurzel*> gezeigt;
     for (const TReelleWurzel& r : w) {
         // beyond the 80-bit range: written from the exact value, not drawn
         if (!std::isfinite(r.gerundet) || (r.gerundet == 0 && r.x != 0)) {
-            zeile(m, zahlText(r.x));
+            texte.push_back(zahlText(r.x));
+            gezeigt.push_back(&r);
             continue;
         }
         m.punktListe.insert(new TTPunkt(TVektorR2{r.gerundet, 0}, TPunktArt::SchnittpunktXAchse, clBlue));
         // a rational zero as its fraction, if it has one; an irrational one
         // has none, however near it lies to a fraction
-        zeile(m, r.rational ? zahlToStrExakt(m.zahlDarstellung, r.x) : floatToDezimalStr(r.gerundet));
+        texte.push_back(r.rational ? zahlToStrExakt(m.zahlDarstellung, r.x) : floatToDezimalStr(r.gerundet));
+        gezeigt.push_back(&r);
     }
+    gleicheTexteTrennen(texte, gezeigt);
+    for (const std::string& t : texte)
+        zeile(m, t);
 }
 
-// The zeros of a typed polynomial beyond the solver's degree from its
-// exact coefficients, each once; false where the term is no such
+// Whether a number of the text was typed with more digits than the
+// solver's 80-bit values hold.
+bool langeZahlGetippt(const std::string& text)
+{
+    std::unordered_map<const TBinTreeNode*, std::string> ziffern;
+    TTermTree baum(text);
+    if (!mitGetipptenZahlenBauen(baum, ziffern))
+        return false;
+    return std::any_of(ziffern.begin(), ziffern.end(),
+                       [](const auto& z) { return TTermTree::langeZahl(z.second); });
+}
+
+// The zeros of a typed polynomial from its exact coefficients, each once:
+// beyond the solver's degree, and within it where the solver's trial
+// search found nothing (keineGefunden) on the rounded values of numbers
+// typed with more digits than it holds
+// (x^4-2,00000000000000000001*x^2+x-0,3). False where the term is no such
 // polynomial.
-bool exakteNullstellen(TDiffMethoden& m)
+bool exakteNullstellen(TDiffMethoden& m, bool keineGefunden)
 {
     std::string variable;
     const std::optional<TPolynomProdukt> p = polynomProduktAusText(m.getippteFunktion(), variable);
-    if (!p || gradQ(*p) <= 10)
+    if (!p || (gradQ(*p) <= 10 && !(keineGefunden && langeZahlGetippt(m.getippteFunktion()))))
         return false;
+    if (gradQ(*p) <= 10)
+        regel(m, "Die Zahlen des Terms haben mehr Stellen, als die gerundete Rechnung hält: Die Nullstellen des "
+                 "Polynoms werden aus seinen exakten Koeffizienten bestimmt (getrennt mit der Vorzeichenregel "
+                 "von Descartes und eingegrenzt mit den exakten Vorzeichen des Polynoms).");
     TAufwand aufwand;
     const std::vector<TReelleWurzel> w = reelleWurzeln(*p, &aufwand);
     if (aufwand.erschoepft) {
@@ -252,7 +366,7 @@ void TCalculator::calcNullstellen(TDiffMethoden& m)
         const int fehler = m.funktionsTermtree->solveTermTreeError.number;
         if ((fehler == TSolveTermTree::fehlerGradDifferenz ||
              fehler == TSolveTermTree::fehlerKeineNullstelleGefunden) &&
-            exakteNullstellen(m)) {
+            exakteNullstellen(m, fehler == TSolveTermTree::fehlerKeineNullstelleGefunden)) {
             m.analysisZeichnenMoeglich = true;
             return;
         }

@@ -518,6 +518,7 @@ void TCalculator::diskussionsPunkteAusgeben(TDiffMethoden& m, TSortListe& punkte
     const bool mitPunkten = d == D::vollstaendig || d == D::nurExtremwerte;
     for (int i = 0; i < punkte.count(); ++i) {
         const TPunkt p = static_cast<const TTPunkt*>(punkte.getElemN(i))->punkt;
+        const std::string X = m.stellenText(*static_cast<const TTPunkt*>(punkte.getElemN(i)));
         const std::string M = hebbarMarke(m, p, numerisch);
         const auto strecke = [&] {
             m.ListeVonStrecken.insert(new TTFarbStreckeR2(TPunktePaarR2{p.v, TVektorR2{p.v.x, 0}}, p.farbe,
@@ -536,7 +537,7 @@ void TCalculator::diskussionsPunkteAusgeben(TDiffMethoden& m, TSortListe& punkte
             if (p.art == P::Hochpunkt || p.art == P::Tiefpunkt)
                 strecke();
         }
-        std::string zeile = "(" + F(p.v.x) + ";" + F(numerisch ? m.gezeigterWert(p) : p.v.y) + ")" + artText(p.art);
+        std::string zeile = "(" + X + ";" + F(numerisch ? m.gezeigterWert(p) : p.v.y) + ")" + artText(p.art);
         std::string extra;
         if (p.art == P::SchnittpunktYAchse && aufDerXAchse(m, p.v.y))
             extra = "(ist ebenfalls Schnittpunkt mit der x-Achse)";
@@ -544,7 +545,7 @@ void TCalculator::diskussionsPunkteAusgeben(TDiffMethoden& m, TSortListe& punkte
         // removable gap through the x-axis, the line names the gap and the
         // value that closes it
         if (!M.empty() && p.art == P::SchnittpunktXAchse)
-            zeile = "(" + F(p.v.x) + ";" + F(numerisch ? m.gezeigterWert(p) : p.v.y) + ")" + lueckeStattNullstelle;
+            zeile = "(" + X + ";" + F(numerisch ? m.gezeigterWert(p) : p.v.y) + ")" + lueckeStattNullstelle;
         else
             zeile += M;
         if (wendeArt(p.art))

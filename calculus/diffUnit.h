@@ -32,6 +32,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <tuple>
 #include <vector>
 
 #include "core/Utils.h"
@@ -749,6 +750,11 @@ public:
     // unit of its last place is 6*10^(-8)); p's own value elsewhere and at
     // the y-axis point, whose place 0 is exact.
     long double gezeigterWert(const TPunkt& p);
+    // The place of the point p of the last sketch as its line shows it:
+    // rounded once; where distinct exact zeros of f would show alike (1
+    // and 1,00000000000000000002), with the digits that tell them apart,
+    // and so the points at them.
+    std::string stellenText(const TTPunkt& p) const;
 
 protected:
     void loesungsweg(const std::string& text);
@@ -890,6 +896,12 @@ protected:
     // The zero a point of the sketch stands for; nullptr for a point that
     // was not made from an exact zero.
     const TReelleWurzel* exakteWurzel(const TTPunkt& p) const;
+    // Notes the places of the points that stellenText writes with more
+    // digits, while the exact zeros are known (at the end of the sketch):
+    // distinct zeros of f shown alike, and the points at them.
+    void punktStellenTrennen(TSortListe& punkte);
+    // those points (the list's own) with their places and texts
+    std::vector<std::tuple<const TTPunkt*, long double, std::string>> getrenntePunktStellen;
     // The position of the point: its exact zero, or its x.
     mpq_class exakteStelle(const TTPunkt& p) const;
     // Whether g vanishes at the point's position, exactly also where that

@@ -853,6 +853,62 @@ bool TDiffMethoden::diskussionsWert(TDiffTermTree& g, long double x, long double
     return diskussionsWert(g, TTPunkt(TVektorR2{x, 0}, TPunktArt::SonstigerPunkt, clBlack), y);
 }
 
+std::string TDiffMethoden::stellenText(const TTPunkt& p) const
+{
+    for (const auto& [punkt, x, text] : getrenntePunktStellen)
+        if (punkt == &p && x == p.punkt.v.x)
+            return text;
+    return floatToDezimalStr(p.punkt.v.x);
+}
+
+void TDiffMethoden::punktStellenTrennen(TSortListe& punkte)
+{
+    getrenntePunktStellen.clear();
+    std::vector<const TTPunkt*> p;
+    std::vector<std::string> texte;
+    std::vector<const TReelleWurzel*> wurzeln;
+    for (int i = 0; i < punkte.count(); ++i) {
+        p.push_back(static_cast<const TTPunkt*>(punkte.getElemN(i)));
+        texte.push_back(floatToDezimalStr(p.back()->punkt.v.x));
+        wurzeln.push_back(exakteWurzel(*p.back()));
+    }
+    std::vector<bool> erledigt(texte.size(), false);
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        if (erledigt[i] || wurzeln[i] == nullptr)
+            continue;
+        // the points shown alike, and the distinct zeros of f among them,
+        // each once
+        std::vector<std::size_t> gleich;
+        std::vector<const TReelleWurzel*> nullstellen;
+        std::vector<std::string> bisher;
+        for (std::size_t j = i; j < texte.size(); ++j) {
+            if (erledigt[j] || wurzeln[j] == nullptr || texte[j] != texte[i])
+                continue;
+            erledigt[j] = true;
+            gleich.push_back(j);
+            if (p[j]->punkt.art == TPunktArt::SchnittpunktXAchse &&
+                std::none_of(nullstellen.begin(), nullstellen.end(),
+                             [&](const TReelleWurzel* w) { return gleicheWurzel(*w, *wurzeln[j]); })) {
+                nullstellen.push_back(wurzeln[j]);
+                bisher.push_back(texte[j]);
+            }
+        }
+        if (nullstellen.size() < 2)
+            continue;
+        const std::optional<std::vector<std::string>> neu = trennendeWurzelTexte(nullstellen, bisher);
+        if (!neu)
+            continue;
+        // each zero, and a point of another kind at one of them (a
+        // multiple zero is a saddle point as well)
+        for (const std::size_t j : gleich)
+            for (std::size_t k = 0; k < nullstellen.size(); ++k)
+                if (gleicheWurzel(*nullstellen[k], *wurzeln[j])) {
+                    getrenntePunktStellen.emplace_back(p[j], p[j]->punkt.v.x, (*neu)[k]);
+                    break;
+                }
+    }
+}
+
 std::unique_ptr<TSortListe> TDiffMethoden::exakteKandidaten(const TPolynomProdukt& p)
 {
     auto l = std::make_unique<TSortListe>();
@@ -1013,6 +1069,7 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
         l.clear();
     senkrechteTangenten.clear();
     fernePunkte.clear();
+    getrenntePunktStellen.clear();
     polynomUeberGradGrenze = false;
     numerischesIntervall = numerisch ? std::optional(std::pair(li, re)) : std::nullopt;
     punkte = std::make_unique<TSortListe>();
@@ -1120,6 +1177,7 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
     anhaengen(*punkte, std::move(nullstellen));
     anhaengen(*punkte, std::move(extrema));
     anhaengen(*punkte, std::move(wendestellen));
+    punktStellenTrennen(*punkte);
     return true;
 }
 

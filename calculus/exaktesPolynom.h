@@ -175,6 +175,21 @@ bool istWurzelVon(const TReelleWurzel& w, const TPolynomProdukt& p);
 // has no zero left in it. nullopt where that takes more than a few hundred
 // halvings (a zero of p within 2^(-500) of w that is not w).
 std::optional<int> vorzeichenBei(const TReelleWurzel& w, const TPolynomQ& p);
+// The zero w rounded once to n significant decimal digits (as
+// aufStellenGerundet rounds a rational): where w is irrational, its
+// interval is halved on the signs of its factor until both ends round
+// alike. nullopt where that takes more halvings than its coefficients'
+// sizes and n call for.
+std::optional<mpq_class> wurzelAufStellen(const TReelleWurzel& w, long n);
+// The distinct zeros w, shown alike as bisher (one text for each), as
+// decimal texts that tell them apart: a rational zero of at most 15
+// significant digits keeps its text, another one of at most 60 is
+// written with all its digits; every other zero is rounded once to the
+// fewest significant digits, from 16 up to 60, at which no two of the
+// texts are alike. nullopt where 60 digits do not part them or a rounding
+// is not decided.
+std::optional<std::vector<std::string>> trennendeWurzelTexte(const std::vector<const TReelleWurzel*>& w,
+                                                             const std::vector<std::string>& bisher);
 // The value of z/n at the zero w, rounded once, also where it changes far
 // below the rounding of w's position (the extreme of
 // (x+1)/((x+1)^2+2*10^(-100)) lies 10^(-50) beside -1): w's interval is

@@ -3,9 +3,11 @@
 #include "calculus/exaktesPolynomIntern.h"
 
 #include "core/exakteZahl.h"
+#include "core/termclss.h"
 #include "platform/dezimalform.h"
 #include "platform/numbertext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -133,3 +135,67 @@ std::string zahlText(const mpq_class& x)
     return x == 0 ? "0" : potenzZahlText(dezimalform(mpf_class(x, textStellen)), 15);
 }
 
+
+std::optional<mpq_class> wurzelAufStellen(const TReelleWurzel& w, long n)
+{
+    if (w.rational)
+        return aufStellenGerundet(w.x, n);
+    mpq_class links = w.links;
+    mpq_class rechts = w.rechts;
+    const int sRechts = vorzeichenQ(w.faktor, rechts);
+    if (sRechts == 0)
+        return aufStellenGerundet(rechts, n);
+    // The halvings from the interval's width down to n digits, and as many
+    // again for a zero beside the middle of two roundings: a bound on the
+    // work only (past it no digits are given).
+    std::size_t groesse = 0;
+    for (const mpq_class& k : w.faktor)
+        groesse = std::max(groesse, bits(k.get_num()) + bits(k.get_den()));
+    const std::size_t halbierungen = 2 * groesse + 8 * static_cast<std::size_t>(n) + 512;
+    for (std::size_t i = 0; i < halbierungen; ++i) {
+        // (links is no zero of the factor: the zero lies in (links, rechts])
+        const mpq_class l = aufStellenGerundet(links, n);
+        if (l == aufStellenGerundet(rechts, n))
+            return l;
+        const mpq_class mitte = (links + rechts) / 2;
+        const int s = vorzeichenQ(w.faktor, mitte);
+        if (s == 0)
+            return aufStellenGerundet(mitte, n);
+        if (s == sRechts)
+            rechts = mitte;
+        else
+            links = mitte;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<std::string>> trennendeWurzelTexte(const std::vector<const TReelleWurzel*>& w,
+                                                             const std::vector<std::string>& bisher)
+{
+    constexpr long kurz = 15;
+    constexpr long wenigsteStellen = 16;
+    constexpr long meisteStellen = 60;
+    const auto ganz = [](const TReelleWurzel& r) {
+        return r.rational && !exakterDezimalText(r.x, static_cast<std::size_t>(meisteStellen)).empty();
+    };
+    for (long n = wenigsteStellen; n <= meisteStellen; ++n) {
+        std::vector<mpq_class> werte;
+        for (const TReelleWurzel* r : w) {
+            std::optional<mpq_class> q = ganz(*r) ? std::optional<mpq_class>(r->x) : wurzelAufStellen(*r, n);
+            if (!q)
+                return std::nullopt;
+            werte.push_back(std::move(*q));
+        }
+        std::vector<mpq_class> sortiert = werte;
+        std::sort(sortiert.begin(), sortiert.end());
+        if (std::adjacent_find(sortiert.begin(), sortiert.end()) != sortiert.end())
+            continue;
+        std::vector<std::string> texte;
+        for (std::size_t i = 0; i < w.size(); ++i)
+            texte.push_back(w[i]->rational && aufStellenGerundet(w[i]->x, kurz) == w[i]->x && i < bisher.size()
+                                ? bisher[i]
+                                : TTermTree::zahlTextNormal(exakterDezimalText(werte[i])));
+        return texte;
+    }
+    return std::nullopt;
+}

@@ -1,7 +1,7 @@
 // The zeros tab on a polynomial typed with more digits than the solver's
 // 80-bit values: two distinct zeros that share their rounded value are
-// both listed, each rounded once, and not called a multiple zero; a true
-// multiple zero still is one.
+// both listed, with the digits that tell them apart, and not called a
+// multiple zero; a true multiple zero still is one.
 
 #include "tests/calculus/analysisAufgabe.h"
 
@@ -41,7 +41,8 @@ Ergebnis nullstellen(const std::string& term)
 TEST(NullstellenExakt, DistinctZerosEqualInEightyBitsAreBothListed)
 {
     const std::vector<std::string> zwei = {
-        "Folgende 2 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:", "10^20", "10^20"};
+        "Folgende 2 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:", "99999999999999999999",
+        "10^20"};
     // the product, and the same polynomial multiplied out
     for (const char* term : {"(x-99999999999999999999)*(x-100000000000000000000)",
                              "x^2-199999999999999999999*x+9999999999999999999900000000000000000000"}) {
@@ -60,7 +61,7 @@ TEST(NullstellenExakt, TrueMultipleZeroStaysOne)
     // and the simple zero of the same 80-bit value stays beside it
     EXPECT_THAT(e.ergebnisse, ElementsAreArray(std::vector<std::string>{
                                   "Folgende 2 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:",
-                                  "10^20", "10^20"}));
+                                  "99999999999999999999", "10^20"}));
     // with short numbers the solver merges as before ((x-2)^2*(x-3))
     const Ergebnis k = nullstellen("x^3-7*x^2+16*x-12");
     EXPECT_THAT(k.ergebnisse, ElementsAreArray(std::vector<std::string>{
@@ -93,9 +94,11 @@ TEST(NullstellenExakt, TrialRootsAreDecidedOnTheTypedDigits)
           "1,0000000001", "2"}},
         // the simple root 1 beside the triple root of the same 80-bit value
         {"(x-1,00000000000000000002)^3*(x-1)",
-         {"Folgende 2 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:", "1", "1"}},
+         {"Folgende 2 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:", "1",
+          "1,00000000000000000002"}},
         {"x^4-4,00000000000000000008*x^3+6,00000000000000000024*x^2-4,00000000000000000024*x+1,00000000000000000008",
-         {"Folgende 2 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:", "1", "1"}},
+         {"Folgende 2 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:", "1",
+          "1,00000000000000000008"}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.term);
@@ -103,9 +106,100 @@ TEST(NullstellenExakt, TrialRootsAreDecidedOnTheTypedDigits)
         EXPECT_THAT(e.ergebnisse, ElementsAreArray(f.ergebnisse));
         EXPECT_THAT(e.regeln, Not(Contains("Es wurde die Lösung -2 gefunden")));
     }
+    // the triple zero stays one zero of order 3
+    EXPECT_THAT(nullstellen("(x-1,00000000000000000002)^3*(x-1)").regeln, Contains(mehrfach));
     EXPECT_THAT(nullstellen("x^3-3,00000000000000000003*x+2").regeln,
                 Contains("daher wird die kubische Gleichung x^3-3,00000000000000000003*x+2=0 mit den Formeln "
                          "von Cardano gelöst"));
+}
+
+// The solver's zeros of a typed polynomial that 80 bits round alike are
+// written with the digits that tell them apart, at every scale: a rational
+// one with all its digits (a short one as before), an irrational one
+// rounded once to the fewest digits that part it from the others
+// (references from mpmath: sqrt(2) = 1,414213562373095048801688724209...,
+// sqrt(2 + 10^(-26)) = 1,414213562373095048801688727745...).
+TEST(NullstellenExakt, ZerosAlikeInEightyBitsShowTheirDigitsAtEveryScale)
+{
+    const std::string zwei = "Folgende 2 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:";
+    const std::string vier = "Folgende 4 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:";
+    const struct {
+        const char* term;
+        std::vector<std::string> ergebnisse;
+    } faelle[] = {
+        {"(x-1,00000000000000000002*10^(-9))^3*(x-10^(-9))", {zwei, "10^(-9)", "0,00000000100000000000000000002"}},
+        {"(x-1000000000000,00000002)^3*(x-1000000000000)", {zwei, "1000000000000", "1000000000000,00000002"}},
+        {"(x^2-2)*(x^2-2,00000000000000000000000001)",
+         {vier, "-1,41421356237309504880168873", "-1,41421356237309504880168872", "1,41421356237309504880168872",
+          "1,41421356237309504880168873"}},
+        {"(x^2-2*10^(-18))*(x^2-2,00000000000000000000000001*10^(-18))",
+         {vier, "-0,00000000141421356237309504880168873", "-0,00000000141421356237309504880168872",
+          "0,00000000141421356237309504880168872", "0,00000000141421356237309504880168873"}},
+        {"(x^2-2*10^24)*(x^2-2,00000000000000000000000001*10^24)",
+         {vier, "-1414213562373,09504880168873", "-1414213562373,09504880168872", "1414213562373,09504880168872",
+          "1414213562373,09504880168873"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        const Ergebnis e = nullstellen(f.term);
+        EXPECT_THAT(e.ergebnisse, ElementsAreArray(f.ergebnisse));
+    }
+}
+
+// Polynomials of the solver's degrees typed with more digits than 80 bits
+// hold, with no zero on the trial grid and neither cubic nor biquadratic:
+// the trial search on the rounded coefficients found nothing, and the
+// zeros now come from the exact coefficients, each rounded once, at every
+// scale (the zeros multiplied by 10^(-9), 1 and 10^12; references from
+// mpmath on the exact polynomials), within well under a second.
+TEST(NullstellenExakt, LongDigitsWithoutTrialRootsAreIsolatedExactly)
+{
+    const std::string zwei = "Folgende 2 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:";
+    const std::string drei = "Folgende 3 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:";
+    const std::string sechs = "Folgende 6 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:";
+    const struct {
+        const char* term;
+        std::vector<std::string> ergebnisse;
+    } faelle[] = {
+        // -1,64835608231404241; 1,16775589377822152
+        {"x^4-2,00000000000000000001*x^2+x-0,3", {zwei, "-1,64835608231404", "1,16775589377822"}},
+        {"x^4-2,00000000000000000001*10^(-18)*x^2+10^(-27)*x-3*10^(-37)",
+         {zwei, "-1,64835608231404*10^(-9)", "1,16775589377822*10^(-9)"}},
+        {"x^4-2,00000000000000000001*10^24*x^2+10^36*x-3*10^47", {zwei, "-1648356082314,04", "1167755893778,22"}},
+        // -1,41421356237309505; 0,795876459419994784; 1,41421356237309505
+        {"(x^2-2,00000000000000000001)*(x^3+x-1,3)", {drei, "-1,4142135623731", "0,795876459419995", "1,4142135623731"}},
+        {"(x^2-2,00000000000000000001*10^(-18))*(x^3+10^(-18)*x-1,3*10^(-27))",
+         {drei, "-1,4142135623731*10^(-9)", "7,95876459419995*10^(-10)", "1,4142135623731*10^(-9)"}},
+        {"(x^2-2,00000000000000000001*10^24)*(x^3+10^24*x-1,3*10^36)",
+         {drei, "-1414213562373,1", "795876459419,995", "1414213562373,1"}},
+        // degree 10: -1,89651997451331275; -1,41421356237309505;
+        // -1,31080323329049945; 0,738436372234577078; 1,41421356237309505;
+        // 1,56985377838108022
+        {"(x^2-2,00000000000000000001)*(x^4-3,0000000000000000000001*x^2+x-0,25)*(x^4+x^3-0,7)",
+         {sechs, "-1,89651997451331", "-1,4142135623731", "-1,3108032332905", "0,738436372234577", "1,4142135623731",
+          "1,56985377838108"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        AnalysisKlick k(TBerechnungAnalysis::berechneNullstellen, f.term, "-5", "5");
+        EXPECT_THAT(k.a.ergebnisse, ElementsAreArray(f.ergebnisse));
+        EXPECT_THAT(k.a.meldungen, ::testing::IsEmpty());
+        EXPECT_LT(k.sekunden, 1.0 * RechenUhr::langsamkeit);
+    }
+}
+
+// Distinct zeros that 80 bits round alike are written with the digits that
+// tell them apart in the curve sketch as well, and so is the saddle point
+// at the triple zero; points of other kinds keep their rounded places.
+TEST(NullstellenExakt, SketchListsCloseZerosApart)
+{
+    AnalysisKlick k(TBerechnungAnalysis::berechneUntersuchung, "(x-1,00000000000000000002)^3*(x-1)", "-5", "5");
+    EXPECT_THAT(k.a.loesungsweg, ::testing::IsSupersetOf({"(1;0) Schnittpunkt mit der x-Achse",
+                                                          "(1,00000000000000000002;0) Schnittpunkt mit der x-Achse",
+                                                          "(1,00000000000000000002;0) Sattelpunkt (Rechtskurve in "
+                                                          "Linkskurve)",
+                                                          "(1;-1,6875*10^(-80)) Tiefpunkt"}));
+    EXPECT_LT(k.sekunden, 1.0 * RechenUhr::langsamkeit);
 }
 
 } // namespace test_nullstellenExaktTest
