@@ -15,7 +15,6 @@
 #include <cmath>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -283,34 +282,15 @@ void nullstellenZeilen(TDiffMethoden& m, const std::vector<TReelleWurzel>& w)
         zeile(m, t);
 }
 
-// Whether a number of the text was typed with more digits than the
-// solver's 80-bit values hold.
-bool langeZahlGetippt(const std::string& text)
-{
-    std::unordered_map<const TBinTreeNode*, std::string> ziffern;
-    TTermTree baum(text);
-    if (!mitGetipptenZahlenBauen(baum, ziffern))
-        return false;
-    return std::any_of(ziffern.begin(), ziffern.end(),
-                       [](const auto& z) { return TTermTree::langeZahl(z.second); });
-}
-
-// The zeros of a typed polynomial from its exact coefficients, each once:
-// beyond the solver's degree, and within it where the solver's trial
-// search found nothing (keineGefunden) on the rounded values of numbers
-// typed with more digits than it holds
-// (x^4-2,00000000000000000001*x^2+x-0,3). False where the term is no such
+// The zeros of a typed polynomial beyond the solver's degree from its
+// exact coefficients, each once; false where the term is no such
 // polynomial.
-bool exakteNullstellen(TDiffMethoden& m, bool keineGefunden)
+bool exakteNullstellen(TDiffMethoden& m)
 {
     std::string variable;
     const std::optional<TPolynomProdukt> p = polynomProduktAusText(m.getippteFunktion(), variable);
-    if (!p || (gradQ(*p) <= 10 && !(keineGefunden && langeZahlGetippt(m.getippteFunktion()))))
+    if (!p || gradQ(*p) <= 10)
         return false;
-    if (gradQ(*p) <= 10)
-        regel(m, "Die Zahlen des Terms haben mehr Stellen, als die gerundete Rechnung hält: Die Nullstellen des "
-                 "Polynoms werden aus seinen exakten Koeffizienten bestimmt (getrennt mit der Vorzeichenregel "
-                 "von Descartes und eingegrenzt mit den exakten Vorzeichen des Polynoms).");
     TAufwand aufwand;
     const std::vector<TReelleWurzel> w = reelleWurzeln(*p, &aufwand);
     if (aufwand.erschoepft) {
@@ -366,7 +346,7 @@ void TCalculator::calcNullstellen(TDiffMethoden& m)
         const int fehler = m.funktionsTermtree->solveTermTreeError.number;
         if ((fehler == TSolveTermTree::fehlerGradDifferenz ||
              fehler == TSolveTermTree::fehlerKeineNullstelleGefunden) &&
-            exakteNullstellen(m, fehler == TSolveTermTree::fehlerKeineNullstelleGefunden)) {
+            exakteNullstellen(m)) {
             m.analysisZeichnenMoeglich = true;
             return;
         }

@@ -146,45 +146,29 @@ TEST(NullstellenExakt, ZerosAlikeInEightyBitsShowTheirDigitsAtEveryScale)
     }
 }
 
-// Polynomials of the solver's degrees typed with more digits than 80 bits
-// hold, with no zero on the trial grid and neither cubic nor biquadratic:
-// the trial search on the rounded coefficients found nothing, and the
-// zeros now come from the exact coefficients, each rounded once, at every
-// scale (the zeros multiplied by 10^(-9), 1 and 10^12; references from
-// mpmath on the exact polynomials), within well under a second.
-TEST(NullstellenExakt, LongDigitsWithoutTrialRootsAreIsolatedExactly)
+// Polynomials of the solver's degrees with no zero on the trial grid that
+// are neither cubic nor biquadratic are left to the trial search, which
+// says it found nothing: typed with more digits than 80 bits hold, they
+// get the same answer as their short twins, at every scale.
+TEST(NullstellenExakt, LongDigitsWithoutTrialRootsAnswerAsTheirShortTwins)
 {
-    const std::string zwei = "Folgende 2 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:";
-    const std::string drei = "Folgende 3 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:";
-    const std::string sechs = "Folgende 6 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:";
     const struct {
-        const char* term;
-        std::vector<std::string> ergebnisse;
+        const char* lang;
+        const char* kurz;
     } faelle[] = {
-        // -1,64835608231404241; 1,16775589377822152
-        {"x^4-2,00000000000000000001*x^2+x-0,3", {zwei, "-1,64835608231404", "1,16775589377822"}},
+        {"x^4-2,00000000000000000001*x^2+x-0,3", "x^4-2*x^2+x-0,3"},
         {"x^4-2,00000000000000000001*10^(-18)*x^2+10^(-27)*x-3*10^(-37)",
-         {zwei, "-1,64835608231404*10^(-9)", "1,16775589377822*10^(-9)"}},
-        {"x^4-2,00000000000000000001*10^24*x^2+10^36*x-3*10^47", {zwei, "-1648356082314,04", "1167755893778,22"}},
-        // -1,41421356237309505; 0,795876459419994784; 1,41421356237309505
-        {"(x^2-2,00000000000000000001)*(x^3+x-1,3)", {drei, "-1,4142135623731", "0,795876459419995", "1,4142135623731"}},
-        {"(x^2-2,00000000000000000001*10^(-18))*(x^3+10^(-18)*x-1,3*10^(-27))",
-         {drei, "-1,4142135623731*10^(-9)", "7,95876459419995*10^(-10)", "1,4142135623731*10^(-9)"}},
-        {"(x^2-2,00000000000000000001*10^24)*(x^3+10^24*x-1,3*10^36)",
-         {drei, "-1414213562373,1", "795876459419,995", "1414213562373,1"}},
-        // degree 10: -1,89651997451331275; -1,41421356237309505;
-        // -1,31080323329049945; 0,738436372234577078; 1,41421356237309505;
-        // 1,56985377838108022
-        {"(x^2-2,00000000000000000001)*(x^4-3,0000000000000000000001*x^2+x-0,25)*(x^4+x^3-0,7)",
-         {sechs, "-1,89651997451331", "-1,4142135623731", "-1,3108032332905", "0,738436372234577", "1,4142135623731",
-          "1,56985377838108"}},
+         "x^4-2*10^(-18)*x^2+10^(-27)*x-3*10^(-37)"},
+        {"x^4-2,00000000000000000001*10^24*x^2+10^36*x-3*10^47", "x^4-2*10^24*x^2+10^36*x-3*10^47"},
+        {"(x^2-2,00000000000000000001)*(x^3+x-1,3)", "(x^2-2)*(x^3+x-1,3)"},
     };
     for (const auto& f : faelle) {
-        SCOPED_TRACE(f.term);
-        AnalysisKlick k(TBerechnungAnalysis::berechneNullstellen, f.term, "-5", "5");
-        EXPECT_THAT(k.a.ergebnisse, ElementsAreArray(f.ergebnisse));
-        EXPECT_THAT(k.a.meldungen, ::testing::IsEmpty());
-        EXPECT_LT(k.sekunden, 1.0 * RechenUhr::langsamkeit);
+        SCOPED_TRACE(f.lang);
+        AnalysisKlick lang(TBerechnungAnalysis::berechneNullstellen, f.lang, "-5", "5");
+        AnalysisKlick kurz(TBerechnungAnalysis::berechneNullstellen, f.kurz, "-5", "5");
+        EXPECT_EQ(lang.a.ergebnisse, kurz.a.ergebnisse);
+        EXPECT_EQ(lang.a.meldungen, kurz.a.meldungen);
+        EXPECT_LT(lang.sekunden, 1.0 * RechenUhr::langsamkeit);
     }
 }
 
