@@ -66,30 +66,6 @@ void TAnalysisMethoden::regelnKuerzen(int anzahl)
 
 namespace {
 
-// Whether the subtree b holds a typed number that 80 bits do not hold
-// (1,00000000000000000002, not 12345678901234567): the antiderivative's
-// factors computed from it are then shown with all their digits.
-bool ungehalteneZahl(const TBinTreeNode* b)
-{
-    std::vector<const TBinTreeNode*> offen{b};
-    while (!offen.empty()) {
-        const TBinTreeNode* n = offen.back();
-        offen.pop_back();
-        if (n == nullptr)
-            continue;
-        if (n->left == nullptr && n->right == nullptr) {
-            const std::string& text = TTermTree::knotenText(n);
-            if (TTermTree::langeZahl(text) && !TTermTree::gerechnetMarkiert(n))
-                if (const std::optional<mpq_class> q = exakterBruch(text); q && binaerwert(gerundet(*q)) != *q)
-                    return true;
-            continue;
-        }
-        offen.push_back(n->left);
-        offen.push_back(n->right);
-    }
-    return false;
-}
-
 } // namespace
 
 std::string TAnalysisMethoden::stammfunktion(TIntTermTree& t, bool& gemeldet)
@@ -115,7 +91,9 @@ std::string TAnalysisMethoden::stammfunktion(TIntTermTree& t, bool& gemeldet)
     } warten{*this, anzeige != nullptr ? anzeige->text("LabeledEditAufleitung") : std::string()};
     textSetzen("LabeledEditAufleitung", "Bitte warten");
     stammTermTree.reset(t.copy());
-    stammTermTree->gerechneteZiffernGanz = ungehalteneZahl(t.root);
+    // (a typed number 80 bits do not hold: the antiderivative's factors
+    // computed from it are shown with all their digits)
+    stammTermTree->gerechneteZiffernGanz = TIntTermTree::ungehalteneZahlEnthalten(t.root, false);
     int partiell = 3;
     if (anzeige != nullptr)
         partiell = anzeige->spinWert(berechnungAnalysis == B::berechneIntegralAbschnitte ? "SpinEditAbschnittPartiell"

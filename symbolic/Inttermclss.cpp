@@ -330,18 +330,18 @@ bool TIntTermTree::istAufruf(const TBinTreeNode* b)
 
 bool TIntTermTree::langeZahlEnthalten(const TBinTreeNode* b)
 {
-    std::vector<const TBinTreeNode*> offen{b};
-    while (!offen.empty()) {
-        const TBinTreeNode* n = offen.back();
-        offen.pop_back();
-        if (n == nullptr)
-            continue;
-        if (n->left == nullptr && n->right == nullptr && langeZahl(knotenText(n)))
-            return true;
-        offen.push_back(n->left);
-        offen.push_back(n->right);
-    }
-    return false;
+    return blattFinden(b, [](const TBinTreeNode* n) { return langeZahl(knotenText(n)); });
+}
+
+bool TIntTermTree::ungehalteneZahlEnthalten(const TBinTreeNode* b, bool mitGerechneten)
+{
+    return blattFinden(b, [mitGerechneten](const TBinTreeNode* n) {
+        const std::string& text = knotenText(n);
+        if (!langeZahl(text) || (!mitGerechneten && gerechnetMarkiert(n)))
+            return false;
+        const std::optional<mpq_class> q = exakterBruch(text);
+        return q && binaerwert(gerundet(*q)) != *q;
+    });
 }
 
 bool TIntTermTree::istPotenz(const TBinTreeNode* b) const

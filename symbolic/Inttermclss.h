@@ -130,6 +130,32 @@ public:
     void integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung darstellung,
                    std::string& umgeformterTerm);
 
+    // Some number leaf of b holds a typed number that 80 bits do not hold
+    // (1,00000000000000000002, not 12345678901234567); a leaf marked as
+    // computed counts only with mitGerechneten.
+    static bool ungehalteneZahlEnthalten(const TBinTreeNode* b, bool mitGerechneten);
+    // Calls f with the leaves of b, one after another, until f returns
+    // true; whether it did.
+    template <class F>
+    static bool blattFinden(const TBinTreeNode* b, F f)
+    {
+        std::vector<const TBinTreeNode*> offen{b};
+        while (!offen.empty()) {
+            const TBinTreeNode* n = offen.back();
+            offen.pop_back();
+            if (n == nullptr)
+                continue;
+            if (n->left == nullptr && n->right == nullptr) {
+                if (f(n))
+                    return true;
+                continue;
+            }
+            offen.push_back(n->left);
+            offen.push_back(n->right);
+        }
+        return false;
+    }
+
 private:
     // ===== frame (Inttermclss.cpp) =========================================
     bool eingabePruefen();

@@ -30,29 +30,6 @@ using F = TKindOfFunction;
 using Knoten = std::unique_ptr<TBinTreeNode>;
 using Polynom = std::vector<long double>;
 
-// Whether b holds a number leaf whose value 80 bits do not hold
-// (1,2345678901234567890123456789012345, not 12345678901234567).
-bool ungehalteneZahl(const TBinTreeNode* b)
-{
-    std::vector<const TBinTreeNode*> offen{b};
-    while (!offen.empty()) {
-        const TBinTreeNode* n = offen.back();
-        offen.pop_back();
-        if (n == nullptr)
-            continue;
-        if (n->left == nullptr && n->right == nullptr) {
-            const std::string& text = TTermTree::knotenText(n);
-            if (TTermTree::langeZahl(text))
-                if (const std::optional<mpq_class> q = exakterBruch(text); q && binaerwert(gerundet(*q)) != *q)
-                    return true;
-            continue;
-        }
-        offen.push_back(n->left);
-        offen.push_back(n->right);
-    }
-    return false;
-}
-
 // Highest degree and nesting the polynomial reader follows.
 constexpr int polynomGradGrenze = 64;
 constexpr int polynomTiefeGrenze = 200;
@@ -656,7 +633,7 @@ TBinTreeNode* TIntTermTree::ableitungImZaehler(const TBinTreeNode* b)
     // exact quotient of the numerator by the derivative of the denominator
     // (1/(1,2345678901234567890123456789012345*x+2) has ln(...) over the
     // typed number, not 0,81000000729 times it, the 80-bit reciprocal).
-    if (genaueQuotienten && ungehalteneZahl(b))
+    if (genaueQuotienten && ungehalteneZahlEnthalten(b, true))
         return ableitungImZaehlerGenau(b);
     // d is 1 within the rounding of the two coefficients it is made of (no
     // fixed distance: a numerator 10^(-20) off the derivative is no 1-fold)

@@ -48,20 +48,11 @@ void ungenauWeitergeben(const TBinTreeNode* von, const TBinTreeNode* nach)
 // The texts of the computed number leaves of b with more digits than 15.
 void gerechneteTexte(const TBinTreeNode* b, std::set<std::string>& texte)
 {
-    std::vector<const TBinTreeNode*> offen{b};
-    while (!offen.empty()) {
-        const TBinTreeNode* n = offen.back();
-        offen.pop_back();
-        if (n == nullptr)
-            continue;
-        if (n->left == nullptr && n->right == nullptr) {
-            if (TTermTree::gerechnetMarkiert(n) && TTermTree::langeZahl(TTermTree::knotenText(n)))
-                texte.insert(TTermTree::knotenText(n));
-            continue;
-        }
-        offen.push_back(n->left);
-        offen.push_back(n->right);
-    }
+    TIntTermTree::blattFinden(b, [&texte](const TBinTreeNode* n) {
+        if (TTermTree::gerechnetMarkiert(n) && TTermTree::langeZahl(TTermTree::knotenText(n)))
+            texte.insert(TTermTree::knotenText(n));
+        return false;
+    });
 }
 
 // Marks the number leaves of b computed whose text is one of texte (b
@@ -71,20 +62,11 @@ void gerechnetMarkierenNach(const TBinTreeNode* b, const std::set<std::string>& 
 {
     if (texte.empty())
         return;
-    std::vector<const TBinTreeNode*> offen{b};
-    while (!offen.empty()) {
-        const TBinTreeNode* n = offen.back();
-        offen.pop_back();
-        if (n == nullptr)
-            continue;
-        if (n->left == nullptr && n->right == nullptr) {
-            if (texte.count(TTermTree::knotenText(n)) != 0)
-                TTermTree::gerechnetMarkieren(n);
-            continue;
-        }
-        offen.push_back(n->left);
-        offen.push_back(n->right);
-    }
+    TIntTermTree::blattFinden(b, [&texte](const TBinTreeNode* n) {
+        if (texte.count(TTermTree::knotenText(n)) != 0)
+            TTermTree::gerechnetMarkieren(n);
+        return false;
+    });
 }
 
 } // namespace
