@@ -46,9 +46,6 @@ TGrenzWertArt uebernehmen(const grenzwertReihe::TReihenGrenzwert& g, long double
 // first from the random stream, so that everything after it stays as it
 // was.
 struct TGradVerdikte {
-    const TDiffTermTree* baum = nullptr;
-    std::unique_ptr<TBinTreeNode> form;
-    TOption option;
     bool ganz = false;
     std::int64_t grad = 0;
     long double koeff = 0;
@@ -57,25 +54,26 @@ struct TGradVerdikte {
     std::int64_t m = 0;
     long double kz = 0;
     long double kn = 0;
+};
+
+// The last term read, its switches and its verdicts.
+struct TLetzteGradVerdikte {
+    const TDiffTermTree* baum = nullptr;
+    std::unique_ptr<TBinTreeNode> form;
+    TOption option;
+    TGradVerdikte verdikte;
     std::uint64_t zufall = 0;
 };
 
-thread_local TGradVerdikte letzteGradVerdikte;
+thread_local TLetzteGradVerdikte letzteGradVerdikte;
 
 void gradVerdikteLesen(TDiffTermTree& t, TGradVerdikte& v)
 {
-    TGradVerdikte& l = letzteGradVerdikte;
+    TLetzteGradVerdikte& l = letzteGradVerdikte;
     if (l.baum == &t && l.form != nullptr && t.root != nullptr && l.option == t.option &&
         l.form->compare(t.root) == 0) {
         RandomUeberspringen(l.zufall);
-        v.ganz = l.ganz;
-        v.grad = l.grad;
-        v.koeff = l.koeff;
-        v.gebrochen = l.gebrochen;
-        v.n = l.n;
-        v.m = l.m;
-        v.kz = l.kz;
-        v.kn = l.kn;
+        v = l.verdikte;
         return;
     }
     const std::uint64_t vorher = RandomErzeugt();
@@ -88,14 +86,7 @@ void gradVerdikteLesen(TDiffTermTree& t, TGradVerdikte& v)
     l.baum = &t;
     l.form.reset(t.root->copy());
     l.option = t.option;
-    l.ganz = v.ganz;
-    l.grad = v.grad;
-    l.koeff = v.koeff;
-    l.gebrochen = v.gebrochen;
-    l.n = v.n;
-    l.m = v.m;
-    l.kz = v.kz;
-    l.kn = v.kn;
+    l.verdikte = v;
     l.zufall = RandomErzeugt() - vorher;
 }
 
