@@ -83,13 +83,9 @@ double dauer(F&& f)
 }
 
 // A time limit for one solve or integration that takes a fraction of a
-// second (the limit of the random-input run); sanitizer builds are several
-// times slower.
-#ifdef __SANITIZE_ADDRESS__
-constexpr double schnell = 10.0;
-#else
-constexpr double schnell = 2.0;
-#endif
+// second (the limit of the random-input run), stretched by the slowness of
+// a sanitizer build as every processor-time limit is.
+constexpr double schnell = 2.0 * RechenUhr::langsamkeit;
 
 struct Fall {
     const char* gleichung;
