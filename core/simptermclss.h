@@ -752,6 +752,10 @@ protected:
     // error that evaluation set (an earlier error stays).
     void funktionVereinfachen(TBinTreeNode*& b);
     void umkehrfunktionAufheben(TBinTreeNode*& b, TKindOfFunction innen);
+    // f(g(u)) for an arc or area function f of its own function g: u, or
+    // abs(u) for arcosh(cosh(u)), where that holds for every u the call is
+    // defined for; otherwise the call stays.
+    void umkehrungAufheben(TBinTreeNode*& b, TKindOfFunction f);
     void funktionswertBerechnen(TBinTreeNode*& b);
     void lnVereinfachen(TBinTreeNode*& b);
     void betragVereinfachen(TBinTreeNode*& b);

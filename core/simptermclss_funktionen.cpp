@@ -247,10 +247,10 @@ void TSimpTermTree::funktionVereinfachen(TBinTreeNode*& b)
     case F::arcosinush:
     case F::artangensh:
     case F::arcotangensh:
-        if (argumentAufruf)
-            umkehrfunktionAufheben(b, umkehrfunktion(f));
-        else
+        if (!argumentAufruf)
             funktionswertBerechnen(b);
+        else if (kindOfFunction(argument->left) == umkehrfunktion(f))
+            umkehrungAufheben(b, f);
         break;
     case F::ln: lnVereinfachen(b); break;
     default: break;
@@ -271,6 +271,50 @@ TKindOfFunction TSimpTermTree::umkehrfunktion(TKindOfFunction f)
     case F::arcotangensh: return F::cotangensh;
     default: return F::keine;
     }
+}
+
+// b = f(g(u)) for an arc or area function f of the function g it inverts.
+// g takes each value at many points and f gives back one of them, so
+// f(g(u)) is u only where u lies in the range of f:
+// - sinh, tanh and coth take each value once: arsinh(sinh(u)),
+//   artanh(tanh(u)) and arcoth(coth(u)) are u wherever they are defined;
+// - cosh is even: arcosh(cosh(u)) is abs(u), u itself where u cannot be
+//   negative;
+// - sin, cos, tan and cot are periodic: arcsin(sin(u)) is u only for u in
+//   [-pi/2; pi/2] (arcsin(sin(3)) is pi-3), arccos(cos(u)) only for u in
+//   [0; pi], arctan(tan(u)) only for u in (-pi/2; pi/2) and arccot(cot(u))
+//   (arccot(v) being arctan(1/v), arccot(0) = pi/2) only for u in
+//   (-pi/2; pi/2] without 0. The call is cancelled for a u without
+//   variables whose value lies there, and stays for any other u.
+void TSimpTermTree::umkehrungAufheben(TBinTreeNode*& b, TKindOfFunction f)
+{
+    const TBinTreeNode* u = b->right->right;
+    switch (f) {
+    case F::arsinush:
+    case F::artangensh:
+    case F::arcotangensh: umkehrfunktionAufheben(b, umkehrfunktion(f)); return;
+    case F::arcosinush: {
+        const TBinTreeNode* vorher = b;
+        umkehrfunktionAufheben(b, F::cosinush);
+        if (b != vorher && fehlerfrei() && !nichtNegativ(b))
+            b = aufrufBauen(F::abs, b);
+        return;
+    }
+    default: break;
+    }
+    long double v = 0;
+    if (u == nullptr || !ohneVariable(u) || !konstanterWert(u, v))
+        return;
+    bool imBereich = false;
+    switch (f) {
+    case F::arcsinus: imBereich = -piWert / 2 <= v && v <= piWert / 2; break;
+    case F::arccosinus: imBereich = 0 <= v && v <= piWert; break;
+    case F::arctangens: imBereich = -piWert / 2 < v && v < piWert / 2; break;
+    case F::arccotangens: imBereich = -piWert / 2 < v && v <= piWert / 2 && v != 0; break;
+    default: break;
+    }
+    if (imBereich)
+        umkehrfunktionAufheben(b, umkehrfunktion(f));
 }
 
 // b = f(g(u)) becomes the form given for f and g over copies of u.

@@ -430,6 +430,96 @@ TEST(SimpFrame, LogarithmsAndRootsOfProductsKeepTheirDomain)
     }
 }
 
+// A function of its inverse function, or a root of a power, is cancelled
+// only where the result has the value of the term at every point the term
+// is defined: arcsin(sin(3)) is pi-3, not 3, and sqrt(x^2) is abs(x).
+TEST(SimpFrame, InverseFunctionsAndRootsOfPowersCancelOnlyWhereTheyHoldEverywhere)
+{
+    TOption alles;
+    alles.binomAufloesen = true;
+    alles.ergebnisTeilFaktorisieren = true;
+    alles.hypErsetzen = true;
+    alles.trigPythagorasAnwenden = true;
+    alles.quotientInProduktVerwandeln = true;
+    alles.ausmultiplizieren = true;
+    // the switches of the algebra tab's simplification
+    TOption algebra;
+    algebra.trigPythagorasAnwenden = true;
+    algebra.quotientInProduktVerwandeln = true;
+    algebra.ausmultiplizieren = true;
+    const struct {
+        const char* term;
+        const char* text; // with the algebra tab's switches
+    } faelle[] = {
+        // sin, cos, tan and cot take each value at many points: the call
+        // stays for a variable argument
+        {"arcsin(sin(x))", "arcsin(sin(x))"},
+        {"arccos(cos(x))", "arccos(cos(x))"},
+        {"arctan(tan(x))", "arctan(tan(x))"},
+        {"arccot(cot(x))", "arccot(cot(x))"},
+        {"arcsin(sin(2*x))", "arcsin(sin(2*x))"},
+        {"arcsin(sin(x))-x", "-x+arcsin(sin(x))"},
+        {"arcsec(sec(x))", "arccos(cos(x))"},
+        // and is cancelled for a constant argument only within the range
+        // of the arc function: pi-sqrt(3), 2*pi-sqrt(11)
+        {"arcsin(sin(sqrt(2)))", "1,4142135623731"},
+        {"arcsin(sin(sqrt(3)))", "1,40954184602092"},
+        {"arccos(cos(sqrt(11)))", "2,96656051682419"},
+        // cosh is even
+        {"arcosh(cosh(x))", "abs(x)"},
+        {"arcosh(cosh(x+1))", "abs(x+1)"},
+        {"arcosh(cosh(x^2))", "x^2"},
+        {"arsech(sech(x))", "abs(x)"},
+        // sinh, tanh and coth take each value once
+        {"arsinh(sinh(x))", "x"},
+        {"artanh(tanh(x))", "x"},
+        {"arcoth(coth(x))", "x"},
+        // a function of its inverse function holds on the domain of the term
+        {"sin(arcsin(x))", "x"},
+        {"cos(arccos(x))", "x"},
+        {"tan(arctan(x))", "x"},
+        {"ln(e^x)", "x"},
+        {"e^(ln(x))", "x"},
+        {"10^(log10(x))", "x"},
+        // even roots of even powers keep the sign
+        {"sqrt(x^2)", "abs(x)"},
+        {"sqrt(x^6)", "abs(x^3)"},
+        {"(x^2)^(1/2)", "abs(x)"},
+        {"(x^4)^(1/4)", "abs(x)"},
+        {"(x^6)^(1/3)", "x^2"},
+        {"x^(2/2)", "x"},
+        {"sqrt(x)^2", "x"},
+        {"ln(x^2)", "2*ln(abs(x))"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        for (const TOption& option : {TOption{}, algebra, alles}) {
+            RandomSeed(1);
+            auto t = gebaut(f.term, option);
+            t->simplify();
+            ASSERT_TRUE(t->noError()) << t->getErrorText();
+            if (option == algebra) {
+                EXPECT_EQ(t->getterm(TZahlDarstellung::alsDezimalZahl), f.text);
+            }
+            auto original = gebaut(f.term, option);
+            for (const long double x : {-3.0L, -1.0L, -0.5L, 0.5L, 2.0L, 3.0L, 10.0L}) {
+                const long double soll = original->treeValue(x);
+                const bool definiert = original->noError();
+                original->resetError();
+                const long double ist = t->treeValue(x);
+                if (definiert) {
+                    EXPECT_TRUE(t->noError()) << "x = " << static_cast<double>(x);
+                    EXPECT_NEAR(static_cast<double>(ist), static_cast<double>(soll),
+                                1e-12 * std::max(1.0, std::fabs(static_cast<double>(soll))))
+                        << "x = " << static_cast<double>(x) << ": "
+                        << t->getterm(TZahlDarstellung::alsDezimalZahl);
+                }
+                t->resetError();
+            }
+        }
+    }
+}
+
 // --- the work bound ---------------------------------------------------------------
 
 // x^n+x^(n-1)+...+x+1, or the summands the other way round.

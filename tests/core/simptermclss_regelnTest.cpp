@@ -444,12 +444,15 @@ TEST(SimpRegelnFunktionen, FunctionsOfTheirInverseFunctions)
         {"coth(arcosh(x))", "x/sqrt(x^2-1)"},
         {"coth(artanh(x))", "1/x"},
         {"coth(arcoth(x))", "x"},
-        {"arcsin(sin(x))", "x"},
-        {"arccos(cos(x))", "x"},
-        {"arctan(tan(x))", "x"},
-        {"arccot(cot(x))", "x"},
+        // an arc function of a periodic function gives u back only on its
+        // own range (arcsin(sin(3)) is pi-3), and cosh is even
+        {"arcsin(sin(x))", "arcsin(sin(x))"},
+        {"arccos(cos(x))", "arccos(cos(x))"},
+        {"arctan(tan(x))", "arctan(tan(x))"},
+        {"arccot(cot(x))", "arccot(cot(x))"},
         {"arsinh(sinh(x))", "x"},
-        {"arcosh(cosh(x))", "x"},
+        {"arcosh(cosh(x))", "abs(x)"},
+        {"arcosh(cosh(x^2))", "x^2"},
         {"artanh(tanh(x))", "x"},
         {"arcoth(coth(x))", "x"},
         // the inner argument is simplified first
