@@ -187,6 +187,44 @@ TEST_F(AlgebraFixture, CardanoAndParameterSolutionsKeepTheirDigits)
     }
 }
 
+// "Term vereinfachen" keeps an arc function of a periodic function, which
+// is its argument only on part of the line (arcsin(sin(3)) is pi-3); the
+// solver then finds every solution in its interval, and an equation that
+// holds on part of the line only is not called an identity.
+TEST_F(AlgebraFixture, ArcFunctionsOfPeriodicFunctionsAreNotCancelled)
+{
+    const struct {
+        const char* eingabe;
+        const char* vereinfacht;
+    } terme[] = {
+        {"arcsin(sin(x))", "arcsin(sin(x))"},
+        {"arccos(cos(x))", "arccos(cos(x))"},
+        {"arctan(tan(x))", "arctan(tan(x))"},
+        {"arcosh(cosh(x))", "abs(x)"},
+        {"sin(arcsin(x))", "x"},
+    };
+    waehle(B::berechneTermbaum);
+    for (const auto& f : terme) {
+        SCOPED_TRACE(f.eingabe);
+        EXPECT_EQ(m.aufbauen(f.eingabe, "LabeledEditAlgebraEingabeTerm1"), f.vereinfacht);
+        EXPECT_TRUE(tab.meldungen.empty());
+    }
+
+    waehle(B::berechneGleichungLoesen);
+    ASSERT_TRUE(baue("arcsin(sin(x))=0,5"));
+    aufgabe(c, m);
+    // 0,5 and pi-0,5
+    EXPECT_THAT(tab.memo, ElementsAreArray({"Folgende 2 Lösungen wurden ermittelt:", "0,5", "2,64159265358979"}));
+
+    for (const char* gleichung : {"arcsin(sin(x))=x", "arccos(cos(x))-x=0"}) {
+        SCOPED_TRACE(gleichung);
+        ASSERT_TRUE(baue(gleichung));
+        aufgabe(c, m);
+        for (const std::string& zeile : tab.memo)
+            EXPECT_EQ(zeile.find("allgemeingültig"), std::string::npos) << zeile;
+    }
+}
+
 TEST_F(AlgebraFixture, InequalityWorkedSolutionTestsEachPiece)
 {
     waehle(B::berechneUngleichungLoesen);
