@@ -305,12 +305,18 @@ void TSimpTermTree::umkehrungAufheben(TBinTreeNode*& b, TKindOfFunction f)
     long double v = 0;
     if (u == nullptr || !ohneVariable(u) || !konstanterWert(u, v))
         return;
+    // (arctan(tan(u)) and arccot(cot(u)) jump by pi at u = ±pi/2: a value
+    // within its rounding of such an end does not tell the side)
+    const auto amSprung = [v] {
+        return nullRegel::istNull(v - piWert / 2, piWert / 2, funktionSchritte) ||
+               nullRegel::istNull(v + piWert / 2, piWert / 2, funktionSchritte);
+    };
     bool imBereich = false;
     switch (f) {
     case F::arcsinus: imBereich = -piWert / 2 <= v && v <= piWert / 2; break;
     case F::arccosinus: imBereich = 0 <= v && v <= piWert; break;
-    case F::arctangens: imBereich = -piWert / 2 < v && v < piWert / 2; break;
-    case F::arccotangens: imBereich = -piWert / 2 < v && v <= piWert / 2 && v != 0; break;
+    case F::arctangens: imBereich = -piWert / 2 < v && v < piWert / 2 && !amSprung(); break;
+    case F::arccotangens: imBereich = -piWert / 2 < v && v <= piWert / 2 && v != 0 && !amSprung(); break;
     default: break;
     }
     if (imBereich)
