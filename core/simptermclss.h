@@ -39,6 +39,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class TImage;
@@ -99,6 +100,12 @@ public:
     // School terms need a few thousand frames, the slowest a few hundred
     // thousand.
     static constexpr std::uint64_t maxArbeitsSchritte = 30000000;
+    // The work of a rearrangement tried on the way to a method (the parts
+    // of a quadratic in an exponential, powers with equal exponents
+    // combined): school terms need a few thousand frames. On a sum of a
+    // thousand summands each such trial spent the whole work limit before
+    // the solution ended with error 61.
+    static constexpr std::uint64_t maxVersuchsSchritte = 3000000;
     // The largest term a simplification works on: one whose term has grown
     // past this many nodes before or after a pass ends with error 61 as
     // well, at once (the passes need work that grows with the square of the
@@ -187,6 +194,18 @@ public:
         f();
         budgetSchritte_ = vorher;
         arbeitsGrenzeSetzen();
+    }
+    // Runs f with at most schritte frames more than are counted when it
+    // begins (see maxVersuchsSchritte): within a running budget or shared
+    // count, which keeps its own limit as well; outside one, a budget of
+    // its own (as begrenztAusfuehren).
+    template <class F>
+    void versuchBegrenztAusfuehren(std::uint64_t schritte, F&& f)
+    {
+        if (budgetLaeufe_ == 0 && arbeitGeteilt_ == 0)
+            begrenztAusfuehren(schritte, std::forward<F>(f));
+        else
+            geteiltBegrenztAusfuehren(arbeitsSchritte_ + schritte, std::forward<F>(f));
     }
 
     TOption option;

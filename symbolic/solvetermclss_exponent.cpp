@@ -155,9 +155,10 @@ void TSolveTermTree::potenzenMitGleichenExponentenZusammenfassen(TBinTreeNode*& 
     if (t == nullptr)
         return;
     // Begun outside a simplification, the walk had no bound of work: on a
-    // polynomial of degree 1000 multiplied out it ran for minutes. Past the
-    // bound the tree holds error 61.
-    begrenztAusfuehren(maxArbeitsSchritte, [this, &t] { rechtsAssoziierenVereinfachen(t, false); });
+    // polynomial of degree 1000 multiplied out it ran for minutes, and with
+    // the whole work limit of a simplification still for most of a second.
+    // Past the bound of a trial the tree holds error 61.
+    versuchBegrenztAusfuehren(maxVersuchsSchritte, [this, &t] { rechtsAssoziierenVereinfachen(t, false); });
     if (!noError())
         return;
     potenzenZusammenfassenWalk(t, geaendert, 0);

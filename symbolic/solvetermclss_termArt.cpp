@@ -391,9 +391,12 @@ int TSolveTermTree::quadratischErkennen(const TBinTreeNode* n, std::unique_ptr<T
     } else {
         // A quadratic in an exponential k^w: the constant summands of the
         // exponents are split off first.
+        // (Ordering a sum of a thousand summands for it spent the whole
+        // work limit of the solution; past the bound of a trial the tree
+        // holds error 61.)
         X.reset();
         TBinTreeNode* m = n->copy();
-        exponentenZerlegen(m);
+        versuchBegrenztAusfuehren(maxVersuchsSchritte, [this, &m] { exponentenZerlegen(m); });
         const std::unique_ptr<TBinTreeNode> normal(m);
         if (istSummeOderDifferenz(*this, m)) {
             std::string kR;

@@ -4,6 +4,7 @@
 // limit of a child process rather than holding up the run.
 
 #include "algebraFixture.h"
+#include "analysisAufgabe.h"
 #include "tests/rechenUhr.h"
 
 #include <gmock/gmock.h>
@@ -129,6 +130,58 @@ TEST_F(AlgebraZeit, ParameterEquationsOfDegree1000EndWithTheWorkLimit)
     // a power of degree 1000 alone is still solved for x
     klick("x^1000-1=a", B::berechneParameterLoesen);
     EXPECT_THAT(tab.memo, ::testing::IsSupersetOf({"(a+1)^0,001", "-(a+1)^0,001"}));
+}
+
+// The sum x^1000-...-x multiplied out from a product of two powers: the
+// solver tried to read it as a quadratic in an exponential and ordered its
+// thousand summands for that; with or without a parameter, and as the
+// intersection of two graphs on the analysis tab, each of these attempts
+// spent the whole work limit, for most of a second (two seconds on a busy
+// machine). A trial now ends after a tenth of it, with the same message.
+TEST_F(AlgebraZeit, PolynomialsOfDegree1000EndWithTheWorkLimitWithinASecond)
+{
+    const std::pair<const char*, B> faelle[] = {
+        {"(x-0,7)^500*(x+0,3)^500-x=1", B::berechneGleichungLoesen},
+        {"(x-0,7)^500*(x+0,3)^500-x=a", B::berechneParameterLoesen},
+        {"(x-0,7)^600*(x+1,3)^400=a", B::berechneParameterLoesen},
+    };
+    for (const auto& [eingabe, b] : faelle) {
+        SCOPED_TRACE(eingabe);
+        const auto begrenzt = [&] {
+            const rlim_t s = 3 * RechenUhr::langsamkeit;
+            const rlimit grenze{s, s};
+            setrlimit(RLIMIT_CPU, &grenze);
+            klick(eingabe, b);
+            std::exit(0);
+        };
+        ASSERT_EXIT(begrenzt(), ::testing::ExitedWithCode(0), "");
+        EXPECT_LE(klick(eingabe, b), 1.0 * RechenUhr::langsamkeit);
+        EXPECT_THAT(tab.memo, ::testing::Contains(::testing::StartsWith(arbeitsGrenzeText)));
+    }
+    // the intersections of its graph with the parabola
+    const auto schnitt = [] {
+        AnalysisAufgabe n(TBerechnungAnalysis::berechneSchnittpunkte);
+        n.a.texte["LabeledEditFunktion"] = "(x-0,7)^500*(x+0,3)^500-x";
+        n.a.texte["LabeledEditWeitereFunktion"] = "x^2";
+        const auto start = RechenUhr::now();
+        EXPECT_TRUE(n.term("(x-0,7)^500*(x+0,3)^500-x"));
+        EXPECT_FALSE(n.m.aufbauen("x^2", "Eingabe weiterer Funktionsterm", "", 0, "LabeledEditWeitereFunktion",
+                                  n.m.weitererFunktionstermTree)
+                         .empty());
+        n.c.calcSchnittpunkteWinkel(n.m, false);
+        const double sekunden = std::chrono::duration<double>(RechenUhr::now() - start).count();
+        EXPECT_THAT(n.a.ergebnisse, ::testing::Contains(::testing::StartsWith(arbeitsGrenzeText)));
+        return sekunden;
+    };
+    const auto begrenzt = [&] {
+        const rlim_t s = 3 * RechenUhr::langsamkeit;
+        const rlimit grenze{s, s};
+        setrlimit(RLIMIT_CPU, &grenze);
+        schnitt();
+        std::exit(0);
+    };
+    ASSERT_EXIT(begrenzt(), ::testing::ExitedWithCode(0), "");
+    EXPECT_LE(schnitt(), 1.0 * RechenUhr::langsamkeit);
 }
 
 // Sums of a few fractions keep their answers.
