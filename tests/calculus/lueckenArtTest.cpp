@@ -81,9 +81,10 @@ TEST(LueckenArt, NumericGapsAreDecidedOnTheTerm)
         // an irrational place of a term that is no quotient of polynomials:
         // its exact place ln(2) and the expansion there decide
         {"x/(e^x-2)", "-5", "5", "0,693147180559945 (Polstelle mit Vorzeichenwechsel)"},
-        // a place without a closed form is not decided from values
+        // a place without a closed form: the signs of the denominator
+        // around it and its derivative there decide, not values of the term
         {"1/(e^x-x-2)", "-5", "5",
-         "-1,84140566043696 (Art der Lücke nicht entschieden) ; 1,14619322062058 (Art der Lücke nicht entschieden)"},
+         "-1,84140566043696 (Polstelle mit Vorzeichenwechsel) ; 1,14619322062058 (Polstelle mit Vorzeichenwechsel)"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.term);
@@ -148,6 +149,49 @@ TEST(LueckenArt, AGapAtAPlaceInClosedFormHasItsKind)
               "Vorzeichenwechsel) ; -2,14159265358979 (Polstelle mit Vorzeichenwechsel) ; 1 (Polstelle mit "
               "Vorzeichenwechsel) ; 4,14159265358979 (Polstelle mit Vorzeichenwechsel) ; 7,28318530717959 (Polstelle "
               "mit Vorzeichenwechsel)");
+}
+
+// A gap at a place without a closed form (the zeros of e^x-x-2 at
+// -1,8414056604369606 and 1,1461932206205826, of x^5-x-1 at
+// 1,1673039782614187, by mpmath) is a pole where the denominator changes
+// its sign around it, its derivative is not 0 near it and the numerator
+// is not: with a change of sign for an odd power of the denominator,
+// without for an even one, beside summands that have values there, at
+// every scale. Where the numerator vanishes too close to the place, or two
+// summands have poles, nothing is claimed.
+TEST(LueckenArt, APoleWithoutAClosedFormIsProvedByTheSignsAroundIt)
+{
+    const std::string mit = " (Polstelle mit Vorzeichenwechsel)";
+    const std::string ohne = " (Polstelle ohne Vorzeichenwechsel)";
+    const std::string offen = " (Art der Lücke nicht entschieden)";
+    const struct {
+        const char* term;
+        const char* links;
+        const char* rechts;
+        std::string luecken;
+    } faelle[] = {
+        {"1/(e^x-x-2)^2", "-5", "5", "-1,84140566043696" + ohne + " ; 1,14619322062058" + ohne},
+        {"(x+3)/(e^x-x-2)^3", "-5", "5", "-1,84140566043696" + mit + " ; 1,14619322062058" + mit},
+        {"x-1/(e^x-x-2)", "-5", "5", "-1,84140566043696" + mit + " ; 1,14619322062058" + mit},
+        {"1/(e^x-x-2)+ln(x)", "0", "5", "1,14619322062058" + mit},
+        // the numerator's zero is 2,6*10^(-15) beside the pole
+        {"(x-1,14619322062058)/(e^x-x-2)", "0", "5", "1,14619322062058" + mit},
+        {"sin(x)/(x^5-x-1)", "-5", "5", "1,16730397826142" + mit},
+        {"1/(e^(x-10^12)-(x-10^12)-2)", "999999999995", "1000000000005",
+         "999999999998,159" + mit + " ; 1000000000001,15" + mit},
+        {"1/(e^(10^9*x)-10^9*x-2)^2", "-5E-9", "5E-9",
+         "-1,84140566043696*10^(-9)" + ohne + " ; 1,14619322062058*10^(-9)" + ohne},
+        // the zeros (1+k*pi)/100
+        {"1/sin(100x-1)", "-0,03", "0,05",
+         "-0,0214159265358979" + mit + " ; 0,01" + mit + " ; 0,0414159265358979" + mit},
+        {"1/(e^x-x-2)+1/(x+1)", "-5", "0", "-1,84140566043696" + offen + " ; -1" + mit},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        const AnalysisKlick k(B::berechneUntersuchungNumerisch, f.term, f.links, f.rechts);
+        EXPECT_EQ(lueckenText(k), f.luecken);
+        EXPECT_LE(k.sekunden, 2.0 * RechenUhr::langsamkeit);
+    }
 }
 
 // Beside a removable gap the 80-bit values of f and its derivatives are
