@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <numeric>
@@ -719,6 +721,140 @@ std::optional<TUrteil> entscheiden(const std::string& term, long double x)
 }
 
 }  // namespace lueckenArt
+
+namespace konstanten {
+
+namespace {
+
+using K = TKindOfToken;
+using lueckenArt::TGetippt;
+using lueckenArt::TKugelAbleiter;
+using lueckenArt::TMitAbleitung;
+
+// Whether the subtree b without the variable is built of numbers by + - *
+// / and whole powers only: its exact value is a fraction, which the
+// exact paths read from the typed numbers.
+bool rational(const TTermTree& t, const TBinTreeNode* b, int tiefe = 0)
+{
+    if (b == nullptr || tiefe > TTermTree::maxTermTiefe)
+        return false;
+    const K art = t.kind(b);
+    if (b->left == nullptr && b->right == nullptr)
+        return art == K::ganzeZahl || art == K::kommaZahl;
+    switch (art) {
+    case K::plus:
+    case K::minus:
+    case K::mal:
+    case K::geteilt:
+        return (b->left == nullptr || rational(t, b->left, tiefe + 1)) && rational(t, b->right, tiefe + 1);
+    case K::hoch:
+        return rational(t, b->left, tiefe + 1) && b->right != nullptr && b->right->left == nullptr &&
+               b->right->right == nullptr && t.kind(b->right) == K::ganzeZahl;
+    default: return false;
+    }
+}
+
+// The value of the subtree b without the variable rounded once from balls
+// of rising precision; nullopt where no precision decides it (0 itself
+// among them) or a part has no value.
+std::optional<long double> einmalGerundet(TTermTree& t, const TGetippt& getippt, const TBinTreeNode* b)
+{
+    for (const unsigned long bits : {128UL, 320UL, 1024UL}) {
+        TKugelRechner k(bits);
+        TKugelAbleiter rechner(t, getippt, k);
+        TMitAbleitung e{k.null(), k.null()};
+        long double r = 0;
+        const bool ok = rechner.wert(b, k.null(), e);
+        t.resetError();
+        if (!ok)
+            return std::nullopt;
+        if (TKugelRechner::gerundetBekannt(e.w, r))
+            return TKugelRechner::enthaeltNull(e.w) || !std::isfinite(r) ? std::nullopt : std::optional(r);
+    }
+    return std::nullopt;
+}
+
+// The number x as a text the term reader takes back to x: the decimal
+// with the fewest significant digits (at most 21) that rounds to x.
+std::string zahlText(long double x)
+{
+    char puffer[64];
+    for (int stellen = 0; stellen <= 20; ++stellen) {
+        std::snprintf(puffer, sizeof puffer, "%.*Le", stellen, x);
+        if (std::strtold(puffer, nullptr) == x)
+            break;
+    }
+    std::string text = puffer;
+    for (char& c : text) {
+        if (c == '.')
+            c = ',';
+        else if (c == 'e')
+            c = 'E';
+    }
+    // (the exponent without its leading zeros: E-04 is E-4)
+    const std::size_t e = text.find('E');
+    std::size_t ziffer = e + 2;
+    while (ziffer + 1 < text.size() && text[ziffer] == '0')
+        text.erase(ziffer, 1);
+    if (text[e + 1] == '+')
+        text.erase(e + 1, 1);
+    return text;
+}
+
+// The maximal subtrees without the variable below b that are no fraction
+// and whose 80-bit value lost its digits, with their values rounded once.
+void sammeln(TTermTree& t, const TGetippt& getippt, const TBinTreeNode* b,
+             std::vector<std::pair<const TBinTreeNode*, long double>>& ersetzt, int tiefe = 0)
+{
+    if (b == nullptr || tiefe > TTermTree::maxTermTiefe || (b->left == nullptr && b->right == nullptr))
+        return;
+    if (t.varCount(b) != 0) {
+        sammeln(t, getippt, b->left, ersetzt, tiefe + 1);
+        sammeln(t, getippt, b->right, ersetzt, tiefe + 1);
+        return;
+    }
+    if (rational(t, b))
+        return;
+    const long double gerechnet = t.treeValue(b);
+    const bool gerechnetGilt = t.noError() && std::isfinite(gerechnet);
+    t.resetError();
+    const std::optional<long double> wert = einmalGerundet(t, getippt, b);
+    if (!wert)
+        return;
+    if (!gerechnetGilt ||
+        std::fabs(gerechnet - *wert) > 8 * std::numeric_limits<long double>::epsilon() * std::fabs(*wert))
+        ersetzt.emplace_back(b, *wert);
+}
+
+}  // namespace
+
+std::string einmalGerundet(const std::string& term)
+{
+    TTermTree t(term);
+    TGetippt getippt;
+    if (!mitGetipptenZahlenBauen(t, getippt) || !t.noError() || t.root == nullptr)
+        return term;
+    std::vector<std::pair<const TBinTreeNode*, long double>> ersetzt;
+    sammeln(t, getippt, t.root, ersetzt);
+    if (ersetzt.empty())
+        return term;
+    // each subterm's text once in the term's text, replaced by its value
+    std::string text = t.gettermstring(TZahlDarstellung::alsDezimalZahl);
+    for (const auto& [b, wert] : ersetzt) {
+        const std::string teil = t.gettermstring(b, TZahlDarstellung::alsDezimalZahl);
+        const std::size_t stelle = text.find(teil);
+        if (teil.empty() || stelle == std::string::npos || text.find(teil, stelle + 1) != std::string::npos)
+            return term;
+        const bool geklammert = stelle > 0 && text[stelle - 1] == '(' && stelle + teil.size() < text.size() &&
+                                text[stelle + teil.size()] == ')';
+        text.replace(stelle, teil.size(), geklammert ? zahlText(wert) : "(" + zahlText(wert) + ")");
+    }
+    TTermTree probe(text);
+    probe.build();
+    return probe.noError() && probe.root != nullptr ? text : term;
+}
+
+}  // namespace konstanten
 
 namespace symmetrie {
 

@@ -72,6 +72,18 @@ std::optional<TUrteil> entscheiden(const std::string& term, long double x);
 
 }  // namespace lueckenArt
 
+namespace konstanten {
+
+// The term text with every subterm without the variable that is no
+// fraction and whose 80-bit evaluation loses its digits (cos(10^(-10))-1,
+// -5*10^(-21), is 0 there: cos rounds to 1 first) replaced by its value
+// rounded once from balls, so that a rounding does not turn a coefficient
+// into 0 for the sketch that reads the tree; the text itself where there
+// is none.
+std::string einmalGerundet(const std::string& term);
+
+}  // namespace konstanten
+
 namespace symmetrie {
 
 // Whether the term t in the variable is even (1: f(-x) = f(x)) or odd

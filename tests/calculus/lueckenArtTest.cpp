@@ -194,6 +194,32 @@ TEST(LueckenArt, APoleWithoutAClosedFormIsProvedByTheSignsAroundIt)
     }
 }
 
+// The sketch's tree takes a constant whose 80-bit evaluation cancels as
+// its value rounded once (in its shortest decimal); every other term,
+// exact differences of typed numbers and constants that are exactly 0
+// among them, stays as typed.
+TEST(LueckenArt, ConstantsThatCancelAreRoundedOnce)
+{
+    const struct {
+        const char* term;
+        const char* text;
+    } faelle[] = {
+        {"(cos(10^(-10))-1)*x", "(-5E-21)*x"},
+        {"(e^(10^(-20))-1)*x^2+x", "(1E-20)*x^2+x"},
+        {"(sqrt(2)-1,414)*x", "(2,1356237309504880168E-4)*x"},
+        {"x^2+(sin(10^(-20))*10^20-1)", "x^2+(-1,6666666666666666667E-41)"},
+        {"sin(1)*x+pi", "sin(1)*x+pi"},
+        {"(1/3-0,333333333333333333333)*x", "(1/3-0,333333333333333333333)*x"},
+        {"(cos(0)-1)*x+1", "(cos(0)-1)*x+1"},
+        {"sin(pi)*x", "sin(pi)*x"},
+        {"cos(x)-1", "cos(x)-1"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        EXPECT_EQ(konstanten::einmalGerundet(f.term), f.text);
+    }
+}
+
 // Beside a removable gap the 80-bit values of f and its derivatives are
 // made of cancelling roundings: x/ln(x+1) is smooth at 0 (f(0) = 1, f'(0) =
 // 1/2, f''(0) = -1/6 by its series), and the zeros of f' and f'' that
