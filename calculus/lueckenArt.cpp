@@ -754,22 +754,27 @@ bool rational(const TTermTree& t, const TBinTreeNode* b, int tiefe = 0)
     }
 }
 
-// The value of the subtree b without the variable rounded once from balls
-// of rising precision; nullopt where no precision decides it (0 itself
-// among them) or a part has no value.
-std::optional<long double> einmalGerundet(TTermTree& t, const TGetippt& getippt, const TBinTreeNode* b)
+// The signed sum of the subtrees without the variable (sign, node) rounded
+// once from balls of rising precision; nullopt where no precision decides
+// it (0 itself among them) or a part has no value.
+std::optional<long double> einmalGerundet(TTermTree& t, const TGetippt& getippt,
+                                          const std::vector<std::pair<int, const TBinTreeNode*>>& summanden)
 {
     for (const unsigned long bits : {128UL, 320UL, 1024UL}) {
         TKugelRechner k(bits);
         TKugelAbleiter rechner(t, getippt, k);
-        TMitAbleitung e{k.null(), k.null()};
-        long double r = 0;
-        const bool ok = rechner.wert(b, k.null(), e);
+        TKugel summe = k.null();
+        bool ok = true;
+        for (const auto& [vorzeichen, b] : summanden) {
+            TMitAbleitung e{k.null(), k.null()};
+            ok = ok && rechner.wert(b, k.null(), e) && (vorzeichen > 0 ? k.plus(summe, e.w) : k.minus(summe, e.w));
+        }
         t.resetError();
+        long double r = 0;
         if (!ok)
             return std::nullopt;
-        if (TKugelRechner::gerundetBekannt(e.w, r))
-            return TKugelRechner::enthaeltNull(e.w) || !std::isfinite(r) ? std::nullopt : std::optional(r);
+        if (TKugelRechner::gerundetBekannt(summe, r))
+            return TKugelRechner::enthaeltNull(summe) || !std::isfinite(r) ? std::nullopt : std::optional(r);
     }
     return std::nullopt;
 }
@@ -801,57 +806,112 @@ std::string zahlText(long double x)
     return text;
 }
 
-// The maximal subtrees without the variable below b that are no fraction
-// and whose 80-bit value lost its digits, with their values rounded once.
-void sammeln(TTermTree& t, const TGetippt& getippt, const TBinTreeNode* b,
-             std::vector<std::pair<const TBinTreeNode*, long double>>& ersetzt, int tiefe = 0)
+// Whether the 80-bit value gerechnet of the summands lost the digits of
+// their exact value: it lies beyond a few units of the last place of it.
+bool verloren(TTermTree& t, const TGetippt& getippt, const std::vector<std::pair<int, const TBinTreeNode*>>& summanden,
+              long double& wert)
 {
-    if (b == nullptr || tiefe > TTermTree::maxTermTiefe || (b->left == nullptr && b->right == nullptr))
-        return;
-    if (t.varCount(b) != 0) {
-        sammeln(t, getippt, b->left, ersetzt, tiefe + 1);
-        sammeln(t, getippt, b->right, ersetzt, tiefe + 1);
-        return;
-    }
-    if (rational(t, b))
-        return;
-    const long double gerechnet = t.treeValue(b);
+    long double gerechnet = 0;
+    for (const auto& [vorzeichen, b] : summanden)
+        gerechnet += static_cast<long double>(vorzeichen) * t.treeValue(b);
     const bool gerechnetGilt = t.noError() && std::isfinite(gerechnet);
     t.resetError();
-    const std::optional<long double> wert = einmalGerundet(t, getippt, b);
-    if (!wert)
-        return;
-    if (!gerechnetGilt ||
-        std::fabs(gerechnet - *wert) > 8 * std::numeric_limits<long double>::epsilon() * std::fabs(*wert))
-        ersetzt.emplace_back(b, *wert);
+    const std::optional<long double> w = einmalGerundet(t, getippt, summanden);
+    if (!w)
+        return false;
+    wert = *w;
+    return !gerechnetGilt ||
+           std::fabs(gerechnet - *w) > 8 * std::numeric_limits<long double>::epsilon() * std::fabs(*w);
+}
+
+// The first subterm below b whose constant lost its digits, with its text
+// in the term's text and the text that replaces it: a maximal subtree
+// without the variable that is no fraction, or the constant summands of a
+// sum with the variable (x^3+cos(10^(-10))-1) that are no fractions all
+// and cancel, the sum then written as its other summands and their value.
+struct TErsatz {
+    const TBinTreeNode* knoten = nullptr;
+    std::string text;
+};
+
+std::optional<TErsatz> suchen(TTermTree& t, const TGetippt& getippt, const TBinTreeNode* b, bool inSumme = false,
+                              int tiefe = 0)
+{
+    if (b == nullptr || tiefe > TTermTree::maxTermTiefe || (b->left == nullptr && b->right == nullptr))
+        return std::nullopt;
+    const K art = t.kind(b);
+    if (t.varCount(b) == 0) {
+        if (rational(t, b))
+            return std::nullopt;
+        long double wert = 0;
+        if (!verloren(t, getippt, {{1, b}}, wert))
+            return std::nullopt;
+        return TErsatz{b, zahlText(wert)};
+    }
+    const bool summe = (art == K::plus || art == K::minus) && b->left != nullptr;
+    if (summe && !inSumme) {
+        // the summands along the left of the sum, each with its sign
+        std::vector<std::pair<int, const TBinTreeNode*>> summanden;
+        const TBinTreeNode* k = b;
+        while ((t.kind(k) == K::plus || t.kind(k) == K::minus) && k->left != nullptr && k->right != nullptr) {
+            summanden.emplace_back(t.kind(k) == K::minus ? -1 : 1, k->right);
+            k = k->left;
+        }
+        summanden.emplace_back(1, k);
+        std::reverse(summanden.begin(), summanden.end());
+        std::vector<std::pair<int, const TBinTreeNode*>> konstante;
+        bool nurBrueche = true;
+        for (const auto& s : summanden)
+            if (t.varCount(s.second) == 0) {
+                konstante.push_back(s);
+                nurBrueche = nurBrueche && rational(t, s.second);
+            }
+        long double wert = 0;
+        if (konstante.size() >= 2 && !nurBrueche && verloren(t, getippt, konstante, wert)) {
+            std::string text;
+            for (const auto& [vorzeichen, s] : summanden)
+                if (t.varCount(s) != 0)
+                    text += std::string(vorzeichen < 0 ? "-" : text.empty() ? "" : "+") + "(" +
+                            t.gettermstring(s, TZahlDarstellung::alsDezimalZahl) + ")";
+            return TErsatz{b, text + "+(" + zahlText(wert) + ")"};
+        }
+    }
+    if (auto e = suchen(t, getippt, b->left, summe, tiefe + 1))
+        return e;
+    return suchen(t, getippt, b->right, false, tiefe + 1);
 }
 
 }  // namespace
 
 std::string einmalGerundet(const std::string& term)
 {
-    TTermTree t(term);
-    TGetippt getippt;
-    if (!mitGetipptenZahlenBauen(t, getippt) || !t.noError() || t.root == nullptr)
-        return term;
-    std::vector<std::pair<const TBinTreeNode*, long double>> ersetzt;
-    sammeln(t, getippt, t.root, ersetzt);
-    if (ersetzt.empty())
-        return term;
-    // each subterm's text once in the term's text, replaced by its value
-    std::string text = t.gettermstring(TZahlDarstellung::alsDezimalZahl);
-    for (const auto& [b, wert] : ersetzt) {
-        const std::string teil = t.gettermstring(b, TZahlDarstellung::alsDezimalZahl);
-        const std::size_t stelle = text.find(teil);
-        if (teil.empty() || stelle == std::string::npos || text.find(teil, stelle + 1) != std::string::npos)
+    // one subterm at a time, each on the text the one before left (a
+    // replaced one is a number and is not replaced again)
+    std::string text = term;
+    for (int runde = 0; runde < 8; ++runde) {
+        TTermTree t(text);
+        TGetippt getippt;
+        if (!mitGetipptenZahlenBauen(t, getippt) || !t.noError() || t.root == nullptr)
             return term;
-        const bool geklammert = stelle > 0 && text[stelle - 1] == '(' && stelle + teil.size() < text.size() &&
-                                text[stelle + teil.size()] == ')';
-        text.replace(stelle, teil.size(), geklammert ? zahlText(wert) : "(" + zahlText(wert) + ")");
+        const std::optional<TErsatz> e = suchen(t, getippt, t.root);
+        if (!e)
+            break;
+        std::string neu = t.gettermstring(TZahlDarstellung::alsDezimalZahl);
+        const std::string teil = t.gettermstring(e->knoten, TZahlDarstellung::alsDezimalZahl);
+        const std::size_t stelle = neu.find(teil);
+        if (teil.empty() || stelle == std::string::npos || neu.find(teil, stelle + 1) != std::string::npos)
+            return term;
+        const bool geklammert = stelle > 0 && neu[stelle - 1] == '(' && stelle + teil.size() < neu.size() &&
+                                neu[stelle + teil.size()] == ')';
+        const bool ganz = teil.size() == neu.size();
+        neu.replace(stelle, teil.size(), geklammert || ganz ? e->text : "(" + e->text + ")");
+        TTermTree probe(neu);
+        probe.build();
+        if (!probe.noError() || probe.root == nullptr)
+            return term;
+        text = neu;
     }
-    TTermTree probe(text);
-    probe.build();
-    return probe.noError() && probe.root != nullptr ? text : term;
+    return text;
 }
 
 }  // namespace konstanten

@@ -175,7 +175,8 @@ TEST(KleineKoeffizienten, GapOrEdgeOfTheDomainAtItsOwnScale)
 // asymptote of ((cos(10^(-10))-1)*x^2+x)/(x+1) is the slanted line
 // c*x+1-c, its zeros are 0 and -1/c = 2*10^20 and its extremes
 // -1+-sqrt(1-1/c) (14142135622,731 and -14142135624,731); x^3+c*x^2 has a
-// maximum at 0, a minimum at -2c/3 and a zero at -c, no saddle point. In
+// maximum at 0, a minimum at -2c/3 and a zero at -c, no saddle point
+// (x^3+c has one, at 0: it is only the zero that moves). In
 // both sketches and shifted to 10^12 and scaled to 10^(-9); a difference
 // of typed fractions keeps its exact value ((1/3-0,333333333333333333333)
 // is 3,33*10^(-22): zero -3*10^21).
@@ -233,6 +234,13 @@ TEST(KleineKoeffizienten, ConstantsRoundedToZeroDoNotDecideTheSketch)
          "-5",
          "5",
          {"(-3*10^21;0) Schnittpunkt mit der x-Achse", "(-1,5*10^21;-7,5*10^20) Tiefpunkt"}},
+        // constants of a sum that cancel: x^3-5*10^(-21), its zero the
+        // cube root of 5*10^(-21)
+        {"x^3+cos(10^(-10))-1",
+         false,
+         "-5",
+         "5",
+         {"(0;-5*10^(-21)) Schnittpunkt mit der y-Achse", "(1,7099759466767*10^(-7);0) Schnittpunkt mit der x-Achse"}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::string(f.term) + (f.numerisch ? " numerisch" : ""));
@@ -240,7 +248,9 @@ TEST(KleineKoeffizienten, ConstantsRoundedToZeroDoNotDecideTheSketch)
         for (const std::string& z : f.zeilen)
             EXPECT_THAT(zeilen, Contains(z));
         EXPECT_THAT(zeilen, Not(Contains(HasSubstr("konstant"))));
-        EXPECT_THAT(zeilen, Not(Contains(HasSubstr("Sattelpunkt"))));
+        if (std::string(f.term).find("x^3+cos") == std::string::npos) {
+            EXPECT_THAT(zeilen, Not(Contains(HasSubstr("Sattelpunkt"))));
+        }
         EXPECT_THAT(zeilen, Not(Contains("Term der Asymptote: 1")));
     }
 }

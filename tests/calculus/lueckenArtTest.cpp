@@ -213,6 +213,11 @@ TEST(LueckenArt, ConstantsThatCancelAreRoundedOnce)
         {"(cos(0)-1)*x+1", "(cos(0)-1)*x+1"},
         {"sin(pi)*x", "sin(pi)*x"},
         {"cos(x)-1", "cos(x)-1"},
+        // the constants of a sum with the variable, together
+        {"x^3+cos(10^(-10))-1", "(x^3)+(-5E-21)"},
+        {"2*(x-e^(10^(-20))+1)", "2*((x)+(-1E-20))"},
+        // (pi lies 4,197*10^(-36) beyond the typed digits, by mpmath)
+        {"x+pi-3,14159265358979323846264338327950288", "(x)+(4,1971693993751058208E-36)"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.term);
