@@ -731,27 +731,64 @@ using lueckenArt::TGetippt;
 using lueckenArt::TKugelAbleiter;
 using lueckenArt::TMitAbleitung;
 
-// Whether the subtree b without the variable is built of numbers by + - *
-// / and whole powers only: its exact value is a fraction, which the
-// exact paths read from the typed numbers.
-bool rational(const TTermTree& t, const TBinTreeNode* b, int tiefe = 0)
+// The exact value of the subtree b without the variable where it is built
+// of numbers by + - * / and whole powers only (a fraction, which the exact
+// paths read from the typed numbers); nullopt for any other, where it has
+// no value or its numbers grow beyond a few thousand bits.
+std::optional<mpq_class> bruchWert(const TTermTree& t, const TGetippt& getippt, const TBinTreeNode* b, int tiefe = 0)
 {
     if (b == nullptr || tiefe > TTermTree::maxTermTiefe)
-        return false;
+        return std::nullopt;
     const K art = t.kind(b);
-    if (b->left == nullptr && b->right == nullptr)
-        return art == K::ganzeZahl || art == K::kommaZahl;
-    switch (art) {
-    case K::plus:
-    case K::minus:
-    case K::mal:
-    case K::geteilt:
-        return (b->left == nullptr || rational(t, b->left, tiefe + 1)) && rational(t, b->right, tiefe + 1);
-    case K::hoch:
-        return rational(t, b->left, tiefe + 1) && b->right != nullptr && b->right->left == nullptr &&
-               b->right->right == nullptr && t.kind(b->right) == K::ganzeZahl;
-    default: return false;
+    if (b->left == nullptr && b->right == nullptr) {
+        if (art != K::ganzeZahl && art != K::kommaZahl)
+            return std::nullopt;
+        const auto i = getippt.find(b);
+        return exakterBruch(i != getippt.end() ? i->second : TTermTree::knotenText(b));
     }
+    const auto gross = [](const mpq_class& q) {
+        return mpz_sizeinbase(q.get_num_mpz_t(), 2) + mpz_sizeinbase(q.get_den_mpz_t(), 2) > 8192;
+    };
+    std::optional<mpq_class> l = mpq_class(0);
+    if (b->left != nullptr || (art != K::plus && art != K::minus))
+        l = bruchWert(t, getippt, b->left, tiefe + 1);
+    if (!l)
+        return std::nullopt;
+    if (art == K::hoch) {
+        if (b->right == nullptr || b->right->left != nullptr || b->right->right != nullptr ||
+            t.kind(b->right) != K::ganzeZahl)
+            return std::nullopt;
+        // (a negative exponent is a leaf of its own: 10^(-9))
+        const std::optional<mpq_class> n = bruchWert(t, getippt, b->right, tiefe + 1);
+        if (!n || n->get_den() != 1 || mpz_cmpabs_ui(n->get_num_mpz_t(), 64) > 0 || (sgn(*n) <= 0 && sgn(*l) == 0))
+            return std::nullopt;
+        mpq_class q(1);
+        for (unsigned long i = 0; i < mpz_get_ui(n->get_num_mpz_t()); ++i)
+            q *= *l;
+        if (sgn(*n) < 0)
+            q = 1 / q;
+        if (gross(q))
+            return std::nullopt;
+        return q;
+    }
+    const std::optional<mpq_class> r = bruchWert(t, getippt, b->right, tiefe + 1);
+    if (!r)
+        return std::nullopt;
+    mpq_class q;
+    switch (art) {
+    case K::plus: q = *l + *r; break;
+    case K::minus: q = *l - *r; break;
+    case K::mal: q = *l * *r; break;
+    case K::geteilt:
+        if (sgn(*r) == 0)
+            return std::nullopt;
+        q = *l / *r;
+        break;
+    default: return std::nullopt;
+    }
+    if (gross(q))
+        return std::nullopt;
+    return q;
 }
 
 // The signed sum of the subtrees without the variable (sign, node) rounded
@@ -806,22 +843,46 @@ std::string zahlText(long double x)
     return text;
 }
 
-// Whether the 80-bit value gerechnet of the summands lost the digits of
-// their exact value: it lies beyond a few units of the last place of it.
-bool verloren(TTermTree& t, const TGetippt& getippt, const std::vector<std::pair<int, const TBinTreeNode*>>& summanden,
-              long double& wert)
+// The text of a number for the signed sum of the subtrees without the
+// variable (sign, node) where their 80-bit value lost its digits (it lies
+// beyond a few units of the last place of the exact value): a sum of
+// fractions as its exact fraction ("1/3000000000000000000000", "0"), any
+// other as its value rounded once. nullopt where the 80-bit value stands
+// or the exact one is not decided.
+std::optional<std::string> ersatzText(TTermTree& t, const TGetippt& getippt,
+                                      const std::vector<std::pair<int, const TBinTreeNode*>>& summanden)
 {
     long double gerechnet = 0;
     for (const auto& [vorzeichen, b] : summanden)
         gerechnet += static_cast<long double>(vorzeichen) * t.treeValue(b);
     const bool gerechnetGilt = t.noError() && std::isfinite(gerechnet);
     t.resetError();
+    const auto daneben = [&](long double w) {
+        return !gerechnetGilt ||
+               std::fabs(gerechnet - w) > 8 * std::numeric_limits<long double>::epsilon() * std::fabs(w);
+    };
+    mpq_class bruch(0);
+    bool nurBrueche = true;
+    for (const auto& [vorzeichen, b] : summanden) {
+        const std::optional<mpq_class> q = bruchWert(t, getippt, b);
+        if (!q) {
+            nurBrueche = false;
+            break;
+        }
+        bruch += vorzeichen > 0 ? *q : mpq_class(-*q);
+    }
+    if (nurBrueche) {
+        const long double w = gerundet(bruch);
+        if (!std::isfinite(w) || !daneben(w))
+            return std::nullopt;
+        if (bruch.get_den() == 1)
+            return bruch.get_num().get_str();
+        return bruch.get_num().get_str() + "/" + bruch.get_den().get_str();
+    }
     const std::optional<long double> w = einmalGerundet(t, getippt, summanden);
-    if (!w)
-        return false;
-    wert = *w;
-    return !gerechnetGilt ||
-           std::fabs(gerechnet - *w) > 8 * std::numeric_limits<long double>::epsilon() * std::fabs(*w);
+    if (!w || !daneben(*w))
+        return std::nullopt;
+    return zahlText(*w);
 }
 
 // The first subterm below b whose constant lost its digits, with its text
@@ -841,12 +902,10 @@ std::optional<TErsatz> suchen(TTermTree& t, const TGetippt& getippt, const TBinT
         return std::nullopt;
     const K art = t.kind(b);
     if (t.varCount(b) == 0) {
-        if (rational(t, b))
+        const std::optional<std::string> text = ersatzText(t, getippt, {{1, b}});
+        if (!text)
             return std::nullopt;
-        long double wert = 0;
-        if (!verloren(t, getippt, {{1, b}}, wert))
-            return std::nullopt;
-        return TErsatz{b, zahlText(wert)};
+        return TErsatz{b, *text};
     }
     const bool summe = (art == K::plus || art == K::minus) && b->left != nullptr;
     if (summe && !inSumme) {
@@ -860,21 +919,18 @@ std::optional<TErsatz> suchen(TTermTree& t, const TGetippt& getippt, const TBinT
         summanden.emplace_back(1, k);
         std::reverse(summanden.begin(), summanden.end());
         std::vector<std::pair<int, const TBinTreeNode*>> konstante;
-        bool nurBrueche = true;
         for (const auto& s : summanden)
-            if (t.varCount(s.second) == 0) {
+            if (t.varCount(s.second) == 0)
                 konstante.push_back(s);
-                nurBrueche = nurBrueche && rational(t, s.second);
+        if (konstante.size() >= 2)
+            if (const std::optional<std::string> wert = ersatzText(t, getippt, konstante)) {
+                std::string text;
+                for (const auto& [vorzeichen, s] : summanden)
+                    if (t.varCount(s) != 0)
+                        text += std::string(vorzeichen < 0 ? "-" : text.empty() ? "" : "+") + "(" +
+                                t.gettermstring(s, TZahlDarstellung::alsDezimalZahl) + ")";
+                return TErsatz{b, text + "+(" + *wert + ")"};
             }
-        long double wert = 0;
-        if (konstante.size() >= 2 && !nurBrueche && verloren(t, getippt, konstante, wert)) {
-            std::string text;
-            for (const auto& [vorzeichen, s] : summanden)
-                if (t.varCount(s) != 0)
-                    text += std::string(vorzeichen < 0 ? "-" : text.empty() ? "" : "+") + "(" +
-                            t.gettermstring(s, TZahlDarstellung::alsDezimalZahl) + ")";
-            return TErsatz{b, text + "+(" + zahlText(wert) + ")"};
-        }
     }
     if (auto e = suchen(t, getippt, b->left, summe, tiefe + 1))
         return e;

@@ -178,8 +178,8 @@ TEST(KleineKoeffizienten, GapOrEdgeOfTheDomainAtItsOwnScale)
 // maximum at 0, a minimum at -2c/3 and a zero at -c, no saddle point
 // (x^3+c has one, at 0: it is only the zero that moves). In
 // both sketches and shifted to 10^12 and scaled to 10^(-9); a difference
-// of typed fractions keeps its exact value ((1/3-0,333333333333333333333)
-// is 3,33*10^(-22): zero -3*10^21).
+// of typed fractions is taken as its exact value ((1/3-0,333333333333333333333)
+// is 1/(3*10^21): zero -3*10^21).
 TEST(KleineKoeffizienten, ConstantsRoundedToZeroDoNotDecideTheSketch)
 {
     using ::testing::Contains;
@@ -261,6 +261,14 @@ TEST(KleineKoeffizienten, ConstantsRoundedToZeroDoNotDecideTheSketch)
          "-5",
          "5",
          {"(-3000000000000;0) Schnittpunkt mit der x-Achse", "(-1500000000000;-7,5*10^20) Tiefpunkt"}},
+        {"(1/3-0,333333333333333333333)*x", false, "-5", "5", {"(0;0) Schnittpunkt mit der x-Achse"}},
+        {"(1/3-0,333333333333333333333)*x", true, "-5", "5", {"(0;0) Schnittpunkt mit der x-Achse"}},
+        {"x^3+1/3-0,333333333333333333333",
+         true,
+         "-5",
+         "5",
+         {"(0;3,33333333333333*10^(-22)) Schnittpunkt mit der y-Achse",
+          "(-6,93361274350635*10^(-8);0) Schnittpunkt mit der x-Achse"}},
         // constants of a sum that cancel: x^3-5*10^(-21), its zero the
         // cube root of 5*10^(-21)
         {"x^3+cos(10^(-10))-1",
@@ -275,7 +283,7 @@ TEST(KleineKoeffizienten, ConstantsRoundedToZeroDoNotDecideTheSketch)
         for (const std::string& z : f.zeilen)
             EXPECT_THAT(zeilen, Contains(z));
         EXPECT_THAT(zeilen, Not(Contains(HasSubstr("konstant"))));
-        if (std::string(f.term).find("x^3+cos") == std::string::npos) {
+        if (std::string(f.term).find("x^3+") == std::string::npos) {
             EXPECT_THAT(zeilen, Not(Contains(HasSubstr("Sattelpunkt"))));
         }
         EXPECT_THAT(zeilen, Not(Contains("Term der Asymptote: 1")));

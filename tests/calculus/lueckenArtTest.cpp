@@ -195,9 +195,9 @@ TEST(LueckenArt, APoleWithoutAClosedFormIsProvedByTheSignsAroundIt)
 }
 
 // The sketch's tree takes a constant whose 80-bit evaluation cancels as
-// its value rounded once (in its shortest decimal); every other term,
-// exact differences of typed numbers and constants that are exactly 0
-// among them, stays as typed.
+// its value rounded once (in its shortest decimal), or as its exact
+// fraction where it is built of typed numbers; every other term, constants
+// that are exactly 0 among them, stays as typed.
 TEST(LueckenArt, ConstantsThatCancelAreRoundedOnce)
 {
     const struct {
@@ -209,7 +209,13 @@ TEST(LueckenArt, ConstantsThatCancelAreRoundedOnce)
         {"(sqrt(2)-1,414)*x", "(2,1356237309504880168E-4)*x"},
         {"x^2+(sin(10^(-20))*10^20-1)", "x^2+(-1,6666666666666666667E-41)"},
         {"sin(1)*x+pi", "sin(1)*x+pi"},
-        {"(1/3-0,333333333333333333333)*x", "(1/3-0,333333333333333333333)*x"},
+        // a difference of typed fractions as its exact fraction
+        {"(1/3-0,333333333333333333333)*x", "(1/3000000000000000000000)*x"},
+        {"x^3+1/3-0,333333333333333333333", "(x^3)+(1/3000000000000000000000)"},
+        // (80 bits lose four digits of it, 1/(3*10^4))
+        {"(1/3-0,3333)*x", "(1/30000)*x"},
+        {"10^(-9)*x+2^(-3)", "10^(-9)*x+2^(-3)"},
+        {"(1/3-0,25)*x", "(1/3-0,25)*x"},
         {"(cos(0)-1)*x+1", "(cos(0)-1)*x+1"},
         {"sin(pi)*x", "sin(pi)*x"},
         {"cos(x)-1", "cos(x)-1"},
