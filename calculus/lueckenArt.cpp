@@ -10,6 +10,7 @@
 #include "symbolic/Difftermclss.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -810,8 +811,11 @@ std::optional<long double> einmalGerundet(TTermTree& t, const TGetippt& getippt,
         long double r = 0;
         if (!ok)
             return std::nullopt;
+        // (a value beyond the 80-bit range is left to the range checks)
         if (TKugelRechner::gerundetBekannt(summe, r))
-            return TKugelRechner::enthaeltNull(summe) || !std::isfinite(r) ? std::nullopt : std::optional(r);
+            return TKugelRechner::enthaeltNull(summe) || !std::isfinite(r) || std::fabs(r) < LDBL_MIN
+                       ? std::nullopt
+                       : std::optional(r);
     }
     return std::nullopt;
 }
@@ -873,7 +877,7 @@ std::optional<std::string> ersatzText(TTermTree& t, const TGetippt& getippt,
     }
     if (nurBrueche) {
         const long double w = gerundet(bruch);
-        if (!std::isfinite(w) || !daneben(w))
+        if (!std::isfinite(w) || (sgn(bruch) != 0 && std::fabs(w) < LDBL_MIN) || !daneben(w))
             return std::nullopt;
         if (bruch.get_den() == 1)
             return bruch.get_num().get_str();
@@ -902,10 +906,13 @@ std::optional<TErsatz> suchen(TTermTree& t, const TGetippt& getippt, const TBinT
         return std::nullopt;
     const K art = t.kind(b);
     if (t.varCount(b) == 0) {
-        const std::optional<std::string> text = ersatzText(t, getippt, {{1, b}});
-        if (!text)
-            return std::nullopt;
-        return TErsatz{b, *text};
+        if (const std::optional<std::string> text = ersatzText(t, getippt, {{1, b}}))
+            return TErsatz{b, *text};
+        // (a part of it may have lost its digits all the same, where the
+        // whole lies beyond the 80-bit range: (cos(10^(-10))-1)^300)
+        if (auto e = suchen(t, getippt, b->left, false, tiefe + 1))
+            return e;
+        return suchen(t, getippt, b->right, false, tiefe + 1);
     }
     const bool summe = (art == K::plus || art == K::minus) && b->left != nullptr;
     if (summe && !inSumme) {

@@ -216,6 +216,10 @@ TEST(LueckenArt, ConstantsThatCancelAreRoundedOnce)
         {"(1/3-0,3333)*x", "(1/30000)*x"},
         {"10^(-9)*x+2^(-3)", "10^(-9)*x+2^(-3)"},
         {"(1/3-0,25)*x", "(1/3-0,25)*x"},
+        // beyond the 80-bit range: left to the range checks, but not the
+        // part that lost its digits
+        {"(10^(-300))^20*x^2-x", "(10^(-300))^20*x^2-x"},
+        {"(cos(10^(-10))-1)^300*x", "(-5E-21)^300*x"},
         {"(cos(0)-1)*x+1", "(cos(0)-1)*x+1"},
         {"sin(pi)*x", "sin(pi)*x"},
         {"cos(x)-1", "cos(x)-1"},
