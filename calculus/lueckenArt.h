@@ -82,15 +82,19 @@ std::optional<TUrteil> entscheiden(const std::string& term, long double x);
 
 namespace konstanten {
 
-// The term text with every subterm without the variable that is no
-// fraction and whose 80-bit evaluation loses its digits (cos(10^(-10))-1,
-// -5*10^(-21), is 0 there: cos rounds to 1 first) replaced by its value
-// rounded once from balls, in its shortest decimal ("(-5E-21)*x"), so
-// that a rounding does not turn a coefficient into 0 for the sketch that
-// reads the tree. The constant summands of a sum with the variable that
-// cancel together (x^3+cos(10^(-10))-1) become one number the same way.
-// The text itself where there is none; a constant that no precision tells
-// from 0 (sin(pi)) stays as typed.
+// The term text with every subterm without the variable whose 80-bit
+// evaluation loses its digits (cos(10^(-10))-1, -5*10^(-21), is 0 there:
+// cos rounds to 1 first) replaced by its value: the exact fraction where
+// it is built of typed numbers by + - * / and whole powers
+// ("(1/3000000000000000000000)*x" for (1/3-0,333333333333333333333)*x),
+// else its value rounded once from balls in its shortest decimal
+// ("(-5E-21)*x"), so that a rounding does not turn a coefficient into 0
+// for the sketch that reads the tree. The constant summands of a sum with
+// the variable that cancel together (x^3+cos(10^(-10))-1) become one
+// number the same way. The text itself where there is none; a constant
+// that no precision tells from 0 (sin(pi)) and one beyond the 80-bit
+// range stay as typed (a part of the latter that lost its digits does
+// not).
 std::string einmalGerundet(const std::string& term);
 
 }  // namespace konstanten
