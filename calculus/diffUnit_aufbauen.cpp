@@ -73,9 +73,23 @@ std::string TDiffMethoden::aufbauen(const std::string& s, const std::string& ein
         getippterTermtreeFuer = nullptr;
     }
     tree.reset();
-    tree = std::make_unique<TIntTermTree>(s, funktionsVar, optionen, partiell);
+    // The curve sketch reads degrees, coefficients and derivatives from the
+    // simplified tree, which folds constants in 80 bits: the constants that
+    // fold to what rounding left of them are taken in as their values
+    // rounded once ((cos(10^(-10))-1)*x is no constant function).
+    const bool skizze = labEdit == "LabeledEditFunktion" &&
+                        (b == B::berechneUntersuchung || b == B::berechneExtremwerte || b == B::berechneWendetangenten ||
+                         b == B::berechneUntersuchungNumerisch || b == B::berechneExtremwerteNumerisch ||
+                         b == B::berechneWendetangentenNumerisch);
+    const std::string baumText = skizze ? konstanten::einmalGerundet(s) : s;
+    tree = std::make_unique<TIntTermTree>(baumText, funktionsVar, optionen, partiell);
     optionenAnalysisFestlegen(*tree);
     tree->build();
+    if (!tree->noError() && baumText != s) {
+        tree = std::make_unique<TIntTermTree>(s, funktionsVar, optionen, partiell);
+        optionenAnalysisFestlegen(*tree);
+        tree->build();
+    }
     if (!tree->noError()) {
         const int pos = tree->getErrorPosition();
         const std::string praefix =

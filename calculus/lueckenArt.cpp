@@ -6,12 +6,18 @@
 #include "calculus/funktionsWert.h"
 #include "calculus/grenzwertReihe.h"
 #include "core/exakteZahl.h"
+#include "core/kugelZahl.h"
 #include "symbolic/Difftermclss.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <memory>
 #include <numeric>
+#include <unordered_map>
 
 namespace lueckenArt {
 
@@ -327,6 +333,351 @@ std::optional<TStelle> nullstelleUnter(const std::string& term, const std::vecto
     return std::nullopt;
 }
 
+namespace {
+
+using K = TKindOfToken;
+using TGetippt = std::unordered_map<const TBinTreeNode*, std::string>;
+
+// A value and its derivative by the variable, as balls: over a ball of
+// places both hold every value the term and its derivative take there.
+struct TMitAbleitung {
+    TKugel w;
+    TKugel a;
+};
+
+// The balls of the subtree b over the ball x of places, the derivative
+// carried along by the rules (forward: each operation's derivative from
+// its operands' values and derivatives). The numbers are the typed ones,
+// exactly. false where a part has no value somewhere in x or its rule is
+// missing here.
+class TKugelAbleiter {
+public:
+    TKugelAbleiter(TTermTree& t, const TGetippt& getippt, TKugelRechner& k) : t_(t), getippt_(getippt), k_(k) {}
+
+    bool wert(const TBinTreeNode* b, const TKugel& x, TMitAbleitung& e, int tiefe = 0)
+    {
+        if (b == nullptr || tiefe > TTermTree::maxTermTiefe)
+            return false;
+        const K art = t_.kind(b);
+        if (b->left == nullptr && b->right == nullptr) {
+            e.a = k_.null();
+            if (art == K::variable) {
+                e.w = x;
+                e.a = k_.zahl(1);
+                return true;
+            }
+            if (art == K::konstante) {
+                const std::string& text = TTermTree::knotenText(b);
+                if (text == "pi")
+                    e.w = k_.pi();
+                else if (text == "e")
+                    e.w = k_.euler();
+                else
+                    return false;
+                return true;
+            }
+            const std::optional<mpq_class> q = zahl(b);
+            if (!q)
+                return false;
+            e.w = k_.zahl(*q);
+            return true;
+        }
+        TMitAbleitung l{k_.null(), k_.null()};
+        TMitAbleitung r{k_.null(), k_.null()};
+        switch (art) {
+        case K::plus:
+        case K::minus:
+            if (b->left != nullptr && !wert(b->left, x, l, tiefe + 1))
+                return false;
+            if (!wert(b->right, x, r, tiefe + 1))
+                return false;
+            if (art == K::plus ? !(k_.plus(l.w, r.w) && k_.plus(l.a, r.a)) : !(k_.minus(l.w, r.w) && k_.minus(l.a, r.a)))
+                return false;
+            e = std::move(l);
+            return true;
+        case K::mal: {
+            if (!wert(b->left, x, l, tiefe + 1) || !wert(b->right, x, r, tiefe + 1))
+                return false;
+            // (uv)' = u'v + uv'
+            TKugel links = l.a;
+            TKugel rechts = l.w;
+            if (!k_.mal(links, r.w) || !k_.mal(rechts, r.a) || !k_.plus(links, rechts) || !k_.mal(l.w, r.w))
+                return false;
+            e.w = std::move(l.w);
+            e.a = std::move(links);
+            return true;
+        }
+        case K::geteilt: {
+            if (!wert(b->left, x, l, tiefe + 1) || !wert(b->right, x, r, tiefe + 1))
+                return false;
+            // (u/v)' = (u' - (u/v) v') / v
+            if (!k_.geteilt(l.w, r.w))
+                return false;
+            TKugel h = l.w;
+            if (!k_.mal(h, r.a) || !k_.minus(l.a, h) || !k_.geteilt(l.a, r.w))
+                return false;
+            e = std::move(l);
+            return true;
+        }
+        case K::hoch: return potenz(b, x, e, tiefe);
+        case K::klammerauf: return funktion(b, x, e, tiefe);
+        default: return false;
+        }
+    }
+
+private:
+    TTermTree& t_;
+    const TGetippt& getippt_;
+    TKugelRechner& k_;
+
+    std::optional<mpq_class> zahl(const TBinTreeNode* b) const
+    {
+        const auto i = getippt_.find(b);
+        return exakterBruch(i != getippt_.end() ? i->second : TTermTree::knotenText(b));
+    }
+
+    // A whole exponent without the variable, of at most 1000.
+    std::optional<long> ganzerExponent(const TBinTreeNode* b)
+    {
+        if (b == nullptr || t_.varCount(b) != 0)
+            return std::nullopt;
+        std::optional<mpq_class> q;
+        if (b->left == nullptr && b->right == nullptr)
+            q = zahl(b);
+        else if (t_.kind(b) == K::minus && b->left == nullptr && b->right != nullptr && b->right->left == nullptr &&
+                 b->right->right == nullptr) {
+            q = zahl(b->right);
+            if (q)
+                q = -*q;
+        }
+        if (!q || q->get_den() != 1 || mpz_cmpabs_ui(q->get_num_mpz_t(), 1000) > 0)
+            return std::nullopt;
+        return mpz_get_si(q->get_num_mpz_t());
+    }
+
+    bool potenz(const TBinTreeNode* b, const TKugel& x, TMitAbleitung& e, int tiefe)
+    {
+        TMitAbleitung u{k_.null(), k_.null()};
+        TMitAbleitung v{k_.null(), k_.null()};
+        if (const std::optional<long> n = ganzerExponent(b->right)) {
+            if (!wert(b->left, x, u, tiefe + 1))
+                return false;
+            if (*n == 0) {
+                // (0^0 has no value here)
+                if (TKugelRechner::enthaeltNull(u.w))
+                    return false;
+                e.w = k_.zahl(1);
+                e.a = k_.null();
+                return true;
+            }
+            // (u^n)' = n u^(n-1) u'
+            TKugel faktor = u.w;
+            if (*n != 1 && !k_.potenz(faktor, *n - 1))
+                return false;
+            if (*n == 1)
+                faktor = k_.zahl(1);
+            e.w = faktor;
+            if (!k_.mal(e.w, u.w))
+                return false;
+            e.a = k_.zahl(*n);
+            if (!k_.mal(e.a, faktor) || !k_.mal(e.a, u.a))
+                return false;
+            return true;
+        }
+        if (!wert(b->right, x, v, tiefe + 1))
+            return false;
+        if (t_.kind(b->left) == K::konstante && TTermTree::knotenText(b->left) == "e") {
+            // (e^v)' = e^v v'
+            if (!k_.exp(v.w) || !k_.mal(v.a, v.w))
+                return false;
+            e = std::move(v);
+            return true;
+        }
+        // u^v = e^(v ln u) for u > 0: (u^v)' = u^v (v' ln u + v u'/u)
+        if (!wert(b->left, x, u, tiefe + 1) || TKugelRechner::enthaeltNull(u.w) || sgn(u.w.m) <= 0)
+            return false;
+        TKugel lnU = u.w;
+        TKugel quotient = u.a;
+        TKugel w = u.w;
+        if (!k_.ln(lnU) || !k_.mal(lnU, v.a) || !k_.geteilt(quotient, u.w) || !k_.mal(quotient, v.w) ||
+            !k_.plus(lnU, quotient) || !k_.potenz(w, v.w) || !k_.mal(lnU, w))
+            return false;
+        e.w = std::move(w);
+        e.a = std::move(lnU);
+        return true;
+    }
+
+    bool funktion(const TBinTreeNode* b, const TKugel& x, TMitAbleitung& e, int tiefe)
+    {
+        using F = TKindOfFunction;
+        TMitAbleitung u{k_.null(), k_.null()};
+        if (b->left == nullptr || b->right == nullptr || !wert(b->right, x, u, tiefe + 1))
+            return false;
+        // f(u)' = f'(u) u', f'(u) in abl
+        TKugel w = u.w;
+        TKugel abl = u.w;
+        bool ok = false;
+        switch (t_.kindOfFunction(b->left)) {
+        case F::sinus: ok = k_.sin(w) && k_.cos(abl); break;
+        case F::cosinus: {
+            ok = k_.cos(w) && k_.sin(abl);
+            if (ok) {
+                TKugel minus = k_.null();
+                ok = k_.minus(minus, abl);
+                abl = std::move(minus);
+            }
+            break;
+        }
+        case F::tangens:
+            // 1 + tan(u)^2
+            ok = k_.tan(w);
+            if (ok) {
+                abl = w;
+                TKugel eins = k_.zahl(1);
+                ok = k_.mal(abl, w) && k_.plus(abl, eins);
+            }
+            break;
+        case F::ln:
+            // 1/u
+            ok = k_.ln(w);
+            if (ok) {
+                abl = k_.zahl(1);
+                ok = k_.geteilt(abl, u.w);
+            }
+            break;
+        case F::sqrt:
+            // 1/(2 sqrt(u)), for u > 0
+            ok = k_.sqrt(w);
+            if (ok) {
+                abl = k_.zahl(1);
+                TKugel zweiW = w;
+                TKugel zwei = k_.zahl(2);
+                ok = k_.mal(zweiW, zwei) && k_.geteilt(abl, zweiW);
+            }
+            break;
+        case F::sinush: ok = k_.sinh(w) && k_.cosh(abl); break;
+        case F::cosinush: ok = k_.cosh(w) && k_.sinh(abl); break;
+        case F::arctangens: {
+            // 1/(1+u^2)
+            ok = k_.atan(w);
+            if (ok) {
+                TKugel nenner = u.w;
+                TKugel eins = k_.zahl(1);
+                abl = k_.zahl(1);
+                ok = k_.mal(nenner, u.w) && k_.plus(nenner, eins) && k_.geteilt(abl, nenner);
+            }
+            break;
+        }
+        default: return false;
+        }
+        if (!ok || !k_.mal(abl, u.a))
+            return false;
+        e.w = std::move(w);
+        e.a = std::move(abl);
+        return true;
+    }
+};
+
+// Whether b holds a quotient with the variable in its denominator.
+bool variablerNenner(const TTermTree& t, const TBinTreeNode* b, int tiefe = 0)
+{
+    if (b == nullptr || tiefe > TTermTree::maxTermTiefe)
+        return false;
+    if (t.kind(b) == K::geteilt && t.varCount(b->right) != 0)
+        return true;
+    return variablerNenner(t, b->left, tiefe + 1) || variablerNenner(t, b->right, tiefe + 1);
+}
+
+// The kind of the gap at x of a quotient N/D, or N/G^n with a whole n > 0
+// (also beside summands that have values around x), proved on balls: G changes its sign across a stretch around x (at its
+// two ends), G' is not 0 anywhere in it (so G has exactly one zero there,
+// and a simple one) and N has a value other than 0 everywhere in it. N/G^n
+// then tends to infinity on both sides of that zero, with a change of sign
+// where n is odd and without where n is even. unbekannt where no stretch
+// proves it; the work is bounded.
+TLueckenArt bewiesen(const std::string& term, long double x)
+{
+    if (!std::isfinite(x))
+        return TLueckenArt::unbekannt;
+    TTermTree t(term);
+    TGetippt getippt;
+    if (!mitGetipptenZahlenBauen(t, getippt) || !t.noError() || t.root == nullptr || t.varCount() != 1)
+        return TLueckenArt::unbekannt;
+    // the quotient within sums: the other summands must have values
+    // everywhere in the stretch (x+1/(e^x-x-2))
+    std::vector<const TBinTreeNode*> summanden;
+    const TBinTreeNode* quotient = t.root;
+    while (quotient != nullptr && (t.kind(quotient) == K::plus || t.kind(quotient) == K::minus) &&
+           quotient->right != nullptr) {
+        const bool links = quotient->left != nullptr && variablerNenner(t, quotient->left);
+        const bool rechts = variablerNenner(t, quotient->right);
+        if (links == rechts && quotient->left != nullptr)
+            return TLueckenArt::unbekannt;
+        if (quotient->left != nullptr)
+            summanden.push_back(links ? quotient->right : quotient->left);
+        quotient = links ? quotient->left : quotient->right;
+    }
+    if (quotient == nullptr || t.kind(quotient) != K::geteilt || quotient->left == nullptr ||
+        quotient->right == nullptr)
+        return TLueckenArt::unbekannt;
+    const TBinTreeNode* zaehler = quotient->left;
+    const TBinTreeNode* nenner = quotient->right;
+    long exponent = 1;
+    if (t.kind(nenner) == K::hoch && nenner->left != nullptr && nenner->right != nullptr &&
+        t.varCount(nenner->right) == 0 && nenner->right->left == nullptr && nenner->right->right == nullptr) {
+        const auto i = getippt.find(nenner->right);
+        const std::optional<mpq_class> n =
+            exakterBruch(i != getippt.end() ? i->second : TTermTree::knotenText(nenner->right));
+        if (!n || n->get_den() != 1 || sgn(*n) <= 0 || mpz_cmp_ui(n->get_num_mpz_t(), 1000) > 0)
+            return TLueckenArt::unbekannt;
+        exponent = mpz_get_si(n->get_num_mpz_t());
+        nenner = nenner->left;
+    }
+    if (t.varCount(nenner) == 0)
+        return TLueckenArt::unbekannt;
+    // the listed place is a zero rounded to its last digits: stretches of
+    // 2^4, 2^12 and 2^20 units of its last place around it
+    const long double einheit =
+        x != 0 ? std::fabs(x) * std::numeric_limits<long double>::epsilon() : std::numeric_limits<long double>::min();
+    constexpr double arbeitsGrenze = 5e7;
+    double arbeit = 0;
+    for (const unsigned long bits : {128UL, 320UL})
+        for (const int stufe : {4, 12, 20}) {
+            TKugelRechner k(bits);
+            TKugelAbleiter ableiter(t, getippt, k);
+            const long double h = std::ldexp(einheit, stufe);
+            const auto vorzeichenBei = [&](long double p) {
+                TMitAbleitung e{k.null(), k.null()};
+                const TKugel stelle = k.exakt(binaerwert(p));
+                if (!ableiter.wert(nenner, stelle, e) || !k.signum(e.w))
+                    return 0;
+                return sgn(e.w.m);
+            };
+            const int links = vorzeichenBei(x - h);
+            const int rechts = vorzeichenBei(x + h);
+            bool gilt = links != 0 && rechts != 0 && links != rechts;
+            if (gilt) {
+                TKugel streifen = k.exakt(binaerwert(x));
+                streifen.r = mpf_class(binaerwert(h), streifen.r.get_prec());
+                TMitAbleitung d{k.null(), k.null()};
+                TMitAbleitung z{k.null(), k.null()};
+                gilt = ableiter.wert(nenner, streifen, d) && k.signum(d.a) && sgn(d.a.m) != 0 &&
+                       ableiter.wert(zaehler, streifen, z) && k.signum(z.w) && sgn(z.w.m) != 0;
+                for (const TBinTreeNode* b : summanden)
+                    gilt = gilt && ableiter.wert(b, streifen, z);
+            }
+            t.resetError();
+            if (gilt)
+                return exponent % 2 != 0 ? TLueckenArt::polMit : TLueckenArt::polOhne;
+            arbeit += k.arbeit();
+            if (arbeit > arbeitsGrenze)
+                return TLueckenArt::unbekannt;
+        }
+    return TLueckenArt::unbekannt;
+}
+
+}  // namespace
+
 std::optional<TUrteil> entscheiden(const std::string& term, long double x)
 {
     // the listed place is the exact one rounded once, or a Newton result
@@ -354,12 +705,279 @@ std::optional<TUrteil> entscheiden(const std::string& term, long double x)
         } else if (unendlich(l.art) && unendlich(r.art)) {
             u.art = l.art == r.art ? TLueckenArt::polOhne : TLueckenArt::polMit;
         }
+        if (u.art == TLueckenArt::unbekannt)
+            u.art = bewiesen(term, x);
+        return u;
+    }
+    // no place in closed form: the kind of a pole from the signs around
+    // the rounded place
+    if (const TLueckenArt art = bewiesen(term, x); art != TLueckenArt::unbekannt) {
+        TUrteil u;
+        u.art = art;
+        // (the place itself stays the rounded one: it has no exact text)
+        u.stelle.wert = x;
         return u;
     }
     return std::nullopt;
 }
 
 }  // namespace lueckenArt
+
+namespace konstanten {
+
+namespace {
+
+using K = TKindOfToken;
+using lueckenArt::TGetippt;
+using lueckenArt::TKugelAbleiter;
+using lueckenArt::TMitAbleitung;
+
+// The exact value of the subtree b without the variable where it is built
+// of numbers by + - * / and whole powers only (a fraction, which the exact
+// paths read from the typed numbers); nullopt for any other, where it has
+// no value or its numbers grow beyond a few thousand bits.
+std::optional<mpq_class> bruchWert(const TTermTree& t, const TGetippt& getippt, const TBinTreeNode* b, int tiefe = 0)
+{
+    if (b == nullptr || tiefe > TTermTree::maxTermTiefe)
+        return std::nullopt;
+    const K art = t.kind(b);
+    if (b->left == nullptr && b->right == nullptr) {
+        if (art != K::ganzeZahl && art != K::kommaZahl)
+            return std::nullopt;
+        const auto i = getippt.find(b);
+        return exakterBruch(i != getippt.end() ? i->second : TTermTree::knotenText(b));
+    }
+    const auto gross = [](const mpq_class& q) {
+        return mpz_sizeinbase(q.get_num_mpz_t(), 2) + mpz_sizeinbase(q.get_den_mpz_t(), 2) > 8192;
+    };
+    std::optional<mpq_class> l = mpq_class(0);
+    if (b->left != nullptr || (art != K::plus && art != K::minus))
+        l = bruchWert(t, getippt, b->left, tiefe + 1);
+    if (!l)
+        return std::nullopt;
+    if (art == K::hoch) {
+        if (b->right == nullptr || b->right->left != nullptr || b->right->right != nullptr ||
+            t.kind(b->right) != K::ganzeZahl)
+            return std::nullopt;
+        // (a negative exponent is a leaf of its own: 10^(-9))
+        const std::optional<mpq_class> n = bruchWert(t, getippt, b->right, tiefe + 1);
+        if (!n || n->get_den() != 1 || mpz_cmpabs_ui(n->get_num_mpz_t(), 64) > 0 || (sgn(*n) <= 0 && sgn(*l) == 0))
+            return std::nullopt;
+        mpq_class q(1);
+        for (unsigned long i = 0; i < mpz_get_ui(n->get_num_mpz_t()); ++i)
+            q *= *l;
+        if (sgn(*n) < 0)
+            q = 1 / q;
+        if (gross(q))
+            return std::nullopt;
+        return q;
+    }
+    const std::optional<mpq_class> r = bruchWert(t, getippt, b->right, tiefe + 1);
+    if (!r)
+        return std::nullopt;
+    mpq_class q;
+    switch (art) {
+    case K::plus: q = *l + *r; break;
+    case K::minus: q = *l - *r; break;
+    case K::mal: q = *l * *r; break;
+    case K::geteilt:
+        if (sgn(*r) == 0)
+            return std::nullopt;
+        q = *l / *r;
+        break;
+    default: return std::nullopt;
+    }
+    if (gross(q))
+        return std::nullopt;
+    return q;
+}
+
+// The signed sum of the subtrees without the variable (sign, node) rounded
+// once from balls of rising precision; nullopt where no precision decides
+// it (0 itself among them) or a part has no value.
+std::optional<long double> einmalGerundet(TTermTree& t, const TGetippt& getippt,
+                                          const std::vector<std::pair<int, const TBinTreeNode*>>& summanden)
+{
+    for (const unsigned long bits : {128UL, 320UL, 1024UL}) {
+        TKugelRechner k(bits);
+        TKugelAbleiter rechner(t, getippt, k);
+        TKugel summe = k.null();
+        bool ok = true;
+        for (const auto& [vorzeichen, b] : summanden) {
+            TMitAbleitung e{k.null(), k.null()};
+            ok = ok && rechner.wert(b, k.null(), e) && (vorzeichen > 0 ? k.plus(summe, e.w) : k.minus(summe, e.w));
+        }
+        t.resetError();
+        long double r = 0;
+        if (!ok)
+            return std::nullopt;
+        // (a value beyond the 80-bit range is left to the range checks)
+        if (TKugelRechner::gerundetBekannt(summe, r))
+            return TKugelRechner::enthaeltNull(summe) || !std::isfinite(r) || std::fabs(r) < LDBL_MIN
+                       ? std::nullopt
+                       : std::optional(r);
+    }
+    return std::nullopt;
+}
+
+// The number x as a text the term reader takes back to x: the decimal
+// with the fewest significant digits (at most 21) that rounds to x.
+std::string zahlText(long double x)
+{
+    char puffer[64];
+    for (int stellen = 0; stellen <= 20; ++stellen) {
+        std::snprintf(puffer, sizeof puffer, "%.*Le", stellen, x);
+        if (std::strtold(puffer, nullptr) == x)
+            break;
+    }
+    std::string text = puffer;
+    for (char& c : text) {
+        if (c == '.')
+            c = ',';
+        else if (c == 'e')
+            c = 'E';
+    }
+    // (the exponent without its leading zeros: E-04 is E-4)
+    const std::size_t e = text.find('E');
+    std::size_t ziffer = e + 2;
+    while (ziffer + 1 < text.size() && text[ziffer] == '0')
+        text.erase(ziffer, 1);
+    if (text[e + 1] == '+')
+        text.erase(e + 1, 1);
+    return text;
+}
+
+// The text of a number for the signed sum of the subtrees without the
+// variable (sign, node) where their 80-bit value lost its digits (it lies
+// beyond a few units of the last place of the exact value): a sum of
+// fractions as its exact fraction ("1/3000000000000000000000", "0"), any
+// other as its value rounded once. nullopt where the 80-bit value stands
+// or the exact one is not decided.
+std::optional<std::string> ersatzText(TTermTree& t, const TGetippt& getippt,
+                                      const std::vector<std::pair<int, const TBinTreeNode*>>& summanden)
+{
+    long double gerechnet = 0;
+    for (const auto& [vorzeichen, b] : summanden)
+        gerechnet += static_cast<long double>(vorzeichen) * t.treeValue(b);
+    const bool gerechnetGilt = t.noError() && std::isfinite(gerechnet);
+    t.resetError();
+    const auto daneben = [&](long double w) {
+        return !gerechnetGilt ||
+               std::fabs(gerechnet - w) > 8 * std::numeric_limits<long double>::epsilon() * std::fabs(w);
+    };
+    mpq_class bruch(0);
+    bool nurBrueche = true;
+    for (const auto& [vorzeichen, b] : summanden) {
+        const std::optional<mpq_class> q = bruchWert(t, getippt, b);
+        if (!q) {
+            nurBrueche = false;
+            break;
+        }
+        bruch += vorzeichen > 0 ? *q : mpq_class(-*q);
+    }
+    if (nurBrueche) {
+        const long double w = gerundet(bruch);
+        if (!std::isfinite(w) || (sgn(bruch) != 0 && std::fabs(w) < LDBL_MIN) || !daneben(w))
+            return std::nullopt;
+        if (bruch.get_den() == 1)
+            return bruch.get_num().get_str();
+        return bruch.get_num().get_str() + "/" + bruch.get_den().get_str();
+    }
+    const std::optional<long double> w = einmalGerundet(t, getippt, summanden);
+    if (!w || !daneben(*w))
+        return std::nullopt;
+    return zahlText(*w);
+}
+
+// The first subterm below b whose constant lost its digits, with its text
+// in the term's text and the text that replaces it: a maximal subtree
+// without the variable that is no fraction, or the constant summands of a
+// sum with the variable (x^3+cos(10^(-10))-1) that are no fractions all
+// and cancel, the sum then written as its other summands and their value.
+struct TErsatz {
+    const TBinTreeNode* knoten = nullptr;
+    std::string text;
+};
+
+std::optional<TErsatz> suchen(TTermTree& t, const TGetippt& getippt, const TBinTreeNode* b, bool inSumme = false,
+                              int tiefe = 0)
+{
+    if (b == nullptr || tiefe > TTermTree::maxTermTiefe || (b->left == nullptr && b->right == nullptr))
+        return std::nullopt;
+    const K art = t.kind(b);
+    if (t.varCount(b) == 0) {
+        if (const std::optional<std::string> text = ersatzText(t, getippt, {{1, b}}))
+            return TErsatz{b, *text};
+        // (a part of it may have lost its digits all the same, where the
+        // whole lies beyond the 80-bit range: (cos(10^(-10))-1)^300)
+        if (auto e = suchen(t, getippt, b->left, false, tiefe + 1))
+            return e;
+        return suchen(t, getippt, b->right, false, tiefe + 1);
+    }
+    const bool summe = (art == K::plus || art == K::minus) && b->left != nullptr;
+    if (summe && !inSumme) {
+        // the summands along the left of the sum, each with its sign
+        std::vector<std::pair<int, const TBinTreeNode*>> summanden;
+        const TBinTreeNode* k = b;
+        while ((t.kind(k) == K::plus || t.kind(k) == K::minus) && k->left != nullptr && k->right != nullptr) {
+            summanden.emplace_back(t.kind(k) == K::minus ? -1 : 1, k->right);
+            k = k->left;
+        }
+        summanden.emplace_back(1, k);
+        std::reverse(summanden.begin(), summanden.end());
+        std::vector<std::pair<int, const TBinTreeNode*>> konstante;
+        for (const auto& s : summanden)
+            if (t.varCount(s.second) == 0)
+                konstante.push_back(s);
+        if (konstante.size() >= 2)
+            if (const std::optional<std::string> wert = ersatzText(t, getippt, konstante)) {
+                std::string text;
+                for (const auto& [vorzeichen, s] : summanden)
+                    if (t.varCount(s) != 0)
+                        text += std::string(vorzeichen < 0 ? "-" : text.empty() ? "" : "+") + "(" +
+                                t.gettermstring(s, TZahlDarstellung::alsDezimalZahl) + ")";
+                return TErsatz{b, text + "+(" + *wert + ")"};
+            }
+    }
+    if (auto e = suchen(t, getippt, b->left, summe, tiefe + 1))
+        return e;
+    return suchen(t, getippt, b->right, false, tiefe + 1);
+}
+
+}  // namespace
+
+std::string einmalGerundet(const std::string& term)
+{
+    // one subterm at a time, each on the text the one before left (a
+    // replaced one is a number and is not replaced again)
+    std::string text = term;
+    for (int runde = 0; runde < 8; ++runde) {
+        TTermTree t(text);
+        TGetippt getippt;
+        if (!mitGetipptenZahlenBauen(t, getippt) || !t.noError() || t.root == nullptr)
+            return term;
+        const std::optional<TErsatz> e = suchen(t, getippt, t.root);
+        if (!e)
+            break;
+        std::string neu = t.gettermstring(TZahlDarstellung::alsDezimalZahl);
+        const std::string teil = t.gettermstring(e->knoten, TZahlDarstellung::alsDezimalZahl);
+        const std::size_t stelle = neu.find(teil);
+        if (teil.empty() || stelle == std::string::npos || neu.find(teil, stelle + 1) != std::string::npos)
+            return term;
+        const bool geklammert = stelle > 0 && neu[stelle - 1] == '(' && stelle + teil.size() < neu.size() &&
+                                neu[stelle + teil.size()] == ')';
+        const bool ganz = teil.size() == neu.size();
+        neu.replace(stelle, teil.size(), geklammert || ganz ? e->text : "(" + e->text + ")");
+        TTermTree probe(neu);
+        probe.build();
+        if (!probe.noError() || probe.root == nullptr)
+            return term;
+        text = neu;
+    }
+    return text;
+}
+
+}  // namespace konstanten
 
 namespace symmetrie {
 

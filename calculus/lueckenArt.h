@@ -4,8 +4,11 @@
 // rounded place stands for (a fraction, a fraction times pi, or a closed
 // form such as 1+2*pi, ln(2) or sqrt(2)) and the limits from both sides
 // there by expansion (calculus/grenzwertReihe.h).
-// No value of the term near the place decides anything; the 80-bit
-// evaluation only confirms that a rounded place is the exact one.
+// No 80-bit value of the term near the place decides anything; it only
+// confirms that a rounded place is the exact one. A pole at a place
+// without a closed form (a zero of e^x-x-2) is proved on balls, which
+// hold every value of the term and its derivative on a stretch around the
+// rounded place (core/kugelZahl.h).
 
 #include "calculus/diffUnit.h"
 
@@ -66,11 +69,35 @@ struct TUrteil {
 // a few units of the last place of x) where the term has no value exactly,
 // and its kind from both one-sided limits there: removable where they are
 // the same number, a pole with or without a change of sign where both are
-// infinite, unbekannt otherwise or where a limit is undecided. nullopt
-// where no exact place of a gap is found.
+// infinite, unbekannt otherwise or where a limit is undecided. Where that
+// leaves the kind open, a quotient N/G^n (also beside summands with
+// values there) has a pole where G changes its sign across a stretch of
+// a few units of the last place around x, G' is not 0 on it and N is
+// not: with a change of sign for odd n, without for even n (the place
+// stays the rounded x where it has no exact text). nullopt where neither
+// finds a gap.
 std::optional<TUrteil> entscheiden(const std::string& term, long double x);
 
 }  // namespace lueckenArt
+
+namespace konstanten {
+
+// The term text with every subterm without the variable whose 80-bit
+// evaluation loses its digits (cos(10^(-10))-1, -5*10^(-21), is 0 there:
+// cos rounds to 1 first) replaced by its value: the exact fraction where
+// it is built of typed numbers by + - * / and whole powers
+// ("(1/3000000000000000000000)*x" for (1/3-0,333333333333333333333)*x),
+// else its value rounded once from balls in its shortest decimal
+// ("(-5E-21)*x"), so that a rounding does not turn a coefficient into 0
+// for the sketch that reads the tree. The constant summands of a sum with
+// the variable that cancel together (x^3+cos(10^(-10))-1) become one
+// number the same way. The text itself where there is none; a constant
+// that no precision tells from 0 (sin(pi)) and one beyond the 80-bit
+// range stay as typed (a part of the latter that lost its digits does
+// not).
+std::string einmalGerundet(const std::string& term);
+
+}  // namespace konstanten
 
 namespace symmetrie {
 

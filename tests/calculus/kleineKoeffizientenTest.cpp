@@ -168,6 +168,128 @@ TEST(KleineKoeffizienten, GapOrEdgeOfTheDomainAtItsOwnScale)
     }
 }
 
+// A constant that 80 bits fold to what rounding left of it decides
+// nothing in the curve sketch: cos(10^(-10))-1 is -4,999999999999999999996
+// *10^(-21), e^(10^(-20))-1 is 1,000000000000000000005*10^(-20) (mpmath),
+// not 0. (cos(10^(-10))-1)*x is a line, not a constant function; the
+// asymptote of ((cos(10^(-10))-1)*x^2+x)/(x+1) is the slanted line
+// c*x+1-c, its zeros are 0 and -1/c = 2*10^20 and its extremes
+// -1+-sqrt(1-1/c) (14142135622,731 and -14142135624,731); x^3+c*x^2 has a
+// maximum at 0, a minimum at -2c/3 and a zero at -c, no saddle point
+// (x^3+c has one, at 0: it is only the zero that moves). In
+// both sketches and shifted to 10^12 and scaled to 10^(-9); a difference
+// of typed fractions is taken as its exact value ((1/3-0,333333333333333333333)
+// is 1/(3*10^21): zero -3*10^21).
+TEST(KleineKoeffizienten, ConstantsRoundedToZeroDoNotDecideTheSketch)
+{
+    using ::testing::Contains;
+    using ::testing::HasSubstr;
+    using ::testing::Not;
+    const struct {
+        const char* term;
+        bool numerisch;
+        const char* links;
+        const char* rechts;
+        std::vector<std::string> zeilen;
+    } faelle[] = {
+        {"((cos(10^(-10))-1)*x^2+x)/(x+1)",
+         false,
+         "-5",
+         "5",
+         {"Term der Asymptote: 1-5*10^(-21)*x", "(2*10^20;0) Schnittpunkt mit der x-Achse",
+          "(14142135622,731;0,999999999858579) Hochpunkt", "(-14142135624,731;1,00000000014142) Tiefpunkt"}},
+        {"((cos(10^(-10))-1)*x^2+x)/(x+1)", true, "-5", "5", {"Term der Asymptote: 1-5*10^(-21)*x"}},
+        {"((cos(10^(-10))-1)*(x-10^12)^2+(x-10^12))/(x-10^12+1)",
+         true,
+         "999999999995",
+         "1000000000005",
+         {"Term der Asymptote: 1,000000005-5*10^(-21)*x", "(1000000000000;0) Schnittpunkt mit der x-Achse"}},
+        {"((cos(10^(-10))-1)*(10^9*x)^2+10^9*x)/(10^9*x+1)",
+         true,
+         "-5E-9",
+         "5E-9",
+         {"Term der Asymptote: 1-5*10^(-12)*x"}},
+        {"(cos(10^(-10))-1)*x", false, "-5", "5", {"(0;0) Schnittpunkt mit der x-Achse"}},
+        {"(cos(10^(-10))-1)*x", true, "-5", "5", {"(0;0) Schnittpunkt mit der x-Achse"}},
+        {"(cos(10^(-10))-1)*(x-10^12)",
+         true,
+         "999999999995",
+         "1000000000005",
+         {"(1000000000000;0) Schnittpunkt mit der x-Achse"}},
+        {"(cos(10^(-10))-1)*(x-10^(-9))", true, "-1E-8", "1E-8", {"(10^(-9);0) Schnittpunkt mit der x-Achse"}},
+        {"(e^(10^(-20))-1)*x", true, "-5", "5", {"(0;0) Schnittpunkt mit der x-Achse"}},
+        {"(e^(10^(-20))-1)*x", false, "-5", "5", {"(0;0) Schnittpunkt mit der x-Achse"}},
+        {"(e^(10^(-20))-1)*(x-10^12)",
+         true,
+         "999999999995",
+         "1000000000005",
+         {"(1000000000000;0) Schnittpunkt mit der x-Achse"}},
+        {"(e^(10^(-20))-1)*(x-10^(-9))",
+         true,
+         "-1E-8",
+         "1E-8",
+         {"(0;-10^(-29)) Schnittpunkt mit der y-Achse", "(10^(-9);0) Schnittpunkt mit der x-Achse"}},
+        {"(cos(10^(-10))-1)*(x-10^12)",
+         false,
+         "-5",
+         "5",
+         {"(0;5*10^(-9)) Schnittpunkt mit der y-Achse", "(1000000000000;0) Schnittpunkt mit der x-Achse"}},
+        {"(cos(10^(-10))-1)*x^2+x^3",
+         false,
+         "-5",
+         "5",
+         {"(0;0) Hochpunkt", "(3,33333333333333*10^(-21);-1,85185185185185*10^(-62)) Tiefpunkt",
+          "(5*10^(-21);0) Schnittpunkt mit der x-Achse"}},
+        {"(cos(10^(-10))-1)*x^2+x^3",
+         true,
+         "-5",
+         "5",
+         {"(0;0) Hochpunkt", "(3,33333333333333*10^(-21);-1,85185185185185*10^(-62)) Tiefpunkt"}},
+        {"(1/3-0,333333333333333333333)*x^2+x",
+         false,
+         "-5",
+         "5",
+         {"(-3*10^21;0) Schnittpunkt mit der x-Achse", "(-1,5*10^21;-7,5*10^20) Tiefpunkt"}},
+        {"(1/3-0,333333333333333333333)*(x-10^12)^2+(x-10^12)",
+         false,
+         "-5",
+         "5",
+         {"(0;-999999999666,667) Schnittpunkt mit der y-Achse", "(-2,999999999*10^21;0) Schnittpunkt mit der x-Achse",
+          "(-1,499999999*10^21;-7,5*10^20) Tiefpunkt"}},
+        {"(1/3-0,333333333333333333333)*(10^9*x)^2+10^9*x",
+         false,
+         "-5",
+         "5",
+         {"(-3000000000000;0) Schnittpunkt mit der x-Achse", "(-1500000000000;-7,5*10^20) Tiefpunkt"}},
+        {"(1/3-0,333333333333333333333)*x", false, "-5", "5", {"(0;0) Schnittpunkt mit der x-Achse"}},
+        {"(1/3-0,333333333333333333333)*x", true, "-5", "5", {"(0;0) Schnittpunkt mit der x-Achse"}},
+        {"x^3+1/3-0,333333333333333333333",
+         true,
+         "-5",
+         "5",
+         {"(0;3,33333333333333*10^(-22)) Schnittpunkt mit der y-Achse",
+          "(-6,93361274350635*10^(-8);0) Schnittpunkt mit der x-Achse"}},
+        // constants of a sum that cancel: x^3-5*10^(-21), its zero the
+        // cube root of 5*10^(-21)
+        {"x^3+cos(10^(-10))-1",
+         false,
+         "-5",
+         "5",
+         {"(0;-5*10^(-21)) Schnittpunkt mit der y-Achse", "(1,7099759466767*10^(-7);0) Schnittpunkt mit der x-Achse"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.term) + (f.numerisch ? " numerisch" : ""));
+        const std::vector<std::string> zeilen = skizzenZeilen(f.term, f.numerisch, f.links, f.rechts);
+        for (const std::string& z : f.zeilen)
+            EXPECT_THAT(zeilen, Contains(z));
+        EXPECT_THAT(zeilen, Not(Contains(HasSubstr("konstant"))));
+        if (std::string(f.term).find("x^3+") == std::string::npos) {
+            EXPECT_THAT(zeilen, Not(Contains(HasSubstr("Sattelpunkt"))));
+        }
+        EXPECT_THAT(zeilen, Not(Contains("Term der Asymptote: 1")));
+    }
+}
+
 }  // namespace
 
 }  // namespace test_kleineKoeffizientenTest

@@ -81,9 +81,10 @@ TEST(LueckenArt, NumericGapsAreDecidedOnTheTerm)
         // an irrational place of a term that is no quotient of polynomials:
         // its exact place ln(2) and the expansion there decide
         {"x/(e^x-2)", "-5", "5", "0,693147180559945 (Polstelle mit Vorzeichenwechsel)"},
-        // a place without a closed form is not decided from values
+        // a place without a closed form: the signs of the denominator
+        // around it and its derivative there decide, not values of the term
         {"1/(e^x-x-2)", "-5", "5",
-         "-1,84140566043696 (Art der Lücke nicht entschieden) ; 1,14619322062058 (Art der Lücke nicht entschieden)"},
+         "-1,84140566043696 (Polstelle mit Vorzeichenwechsel) ; 1,14619322062058 (Polstelle mit Vorzeichenwechsel)"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.term);
@@ -148,6 +149,90 @@ TEST(LueckenArt, AGapAtAPlaceInClosedFormHasItsKind)
               "Vorzeichenwechsel) ; -2,14159265358979 (Polstelle mit Vorzeichenwechsel) ; 1 (Polstelle mit "
               "Vorzeichenwechsel) ; 4,14159265358979 (Polstelle mit Vorzeichenwechsel) ; 7,28318530717959 (Polstelle "
               "mit Vorzeichenwechsel)");
+}
+
+// A gap at a place without a closed form (the zeros of e^x-x-2 at
+// -1,8414056604369606 and 1,1461932206205826, of x^5-x-1 at
+// 1,1673039782614187, by mpmath) is a pole where the denominator changes
+// its sign around it, its derivative is not 0 near it and the numerator
+// is not: with a change of sign for an odd power of the denominator,
+// without for an even one, beside summands that have values there, at
+// every scale. Where the numerator vanishes too close to the place, or two
+// summands have poles, nothing is claimed.
+TEST(LueckenArt, APoleWithoutAClosedFormIsProvedByTheSignsAroundIt)
+{
+    const std::string mit = " (Polstelle mit Vorzeichenwechsel)";
+    const std::string ohne = " (Polstelle ohne Vorzeichenwechsel)";
+    const std::string offen = " (Art der Lücke nicht entschieden)";
+    const struct {
+        const char* term;
+        const char* links;
+        const char* rechts;
+        std::string luecken;
+    } faelle[] = {
+        {"1/(e^x-x-2)^2", "-5", "5", "-1,84140566043696" + ohne + " ; 1,14619322062058" + ohne},
+        {"(x+3)/(e^x-x-2)^3", "-5", "5", "-1,84140566043696" + mit + " ; 1,14619322062058" + mit},
+        {"x-1/(e^x-x-2)", "-5", "5", "-1,84140566043696" + mit + " ; 1,14619322062058" + mit},
+        {"1/(e^x-x-2)+ln(x)", "0", "5", "1,14619322062058" + mit},
+        // the numerator's zero is 2,6*10^(-15) beside the pole
+        {"(x-1,14619322062058)/(e^x-x-2)", "0", "5", "1,14619322062058" + mit},
+        {"sin(x)/(x^5-x-1)", "-5", "5", "1,16730397826142" + mit},
+        {"1/(e^(x-10^12)-(x-10^12)-2)", "999999999995", "1000000000005",
+         "999999999998,159" + mit + " ; 1000000000001,15" + mit},
+        {"1/(e^(10^9*x)-10^9*x-2)^2", "-5E-9", "5E-9",
+         "-1,84140566043696*10^(-9)" + ohne + " ; 1,14619322062058*10^(-9)" + ohne},
+        // the zeros (1+k*pi)/100
+        {"1/sin(100x-1)", "-0,03", "0,05",
+         "-0,0214159265358979" + mit + " ; 0,01" + mit + " ; 0,0414159265358979" + mit},
+        {"1/(e^x-x-2)+1/(x+1)", "-5", "0", "-1,84140566043696" + offen + " ; -1" + mit},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        const AnalysisKlick k(B::berechneUntersuchungNumerisch, f.term, f.links, f.rechts);
+        EXPECT_EQ(lueckenText(k), f.luecken);
+        EXPECT_LE(k.sekunden, 2.0 * RechenUhr::langsamkeit);
+    }
+}
+
+// The sketch's tree takes a constant whose 80-bit evaluation cancels as
+// its value rounded once (in its shortest decimal), or as its exact
+// fraction where it is built of typed numbers; every other term, constants
+// that are exactly 0 among them, stays as typed.
+TEST(LueckenArt, ConstantsThatCancelAreRoundedOnce)
+{
+    const struct {
+        const char* term;
+        const char* text;
+    } faelle[] = {
+        {"(cos(10^(-10))-1)*x", "(-5E-21)*x"},
+        {"(e^(10^(-20))-1)*x^2+x", "(1E-20)*x^2+x"},
+        {"(sqrt(2)-1,414)*x", "(2,1356237309504880168E-4)*x"},
+        {"x^2+(sin(10^(-20))*10^20-1)", "x^2+(-1,6666666666666666667E-41)"},
+        {"sin(1)*x+pi", "sin(1)*x+pi"},
+        // a difference of typed fractions as its exact fraction
+        {"(1/3-0,333333333333333333333)*x", "(1/3000000000000000000000)*x"},
+        {"x^3+1/3-0,333333333333333333333", "(x^3)+(1/3000000000000000000000)"},
+        // (80 bits lose four digits of it, 1/(3*10^4))
+        {"(1/3-0,3333)*x", "(1/30000)*x"},
+        {"10^(-9)*x+2^(-3)", "10^(-9)*x+2^(-3)"},
+        {"(1/3-0,25)*x", "(1/3-0,25)*x"},
+        // beyond the 80-bit range: left to the range checks, but not the
+        // part that lost its digits
+        {"(10^(-300))^20*x^2-x", "(10^(-300))^20*x^2-x"},
+        {"(cos(10^(-10))-1)^300*x", "(-5E-21)^300*x"},
+        {"(cos(0)-1)*x+1", "(cos(0)-1)*x+1"},
+        {"sin(pi)*x", "sin(pi)*x"},
+        {"cos(x)-1", "cos(x)-1"},
+        // the constants of a sum with the variable, together
+        {"x^3+cos(10^(-10))-1", "(x^3)+(-5E-21)"},
+        {"2*(x-e^(10^(-20))+1)", "2*((x)+(-1E-20))"},
+        // (pi lies 4,197*10^(-36) beyond the typed digits, by mpmath)
+        {"x+pi-3,14159265358979323846264338327950288", "(x)+(4,1971693993751058208E-36)"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        EXPECT_EQ(konstanten::einmalGerundet(f.term), f.text);
+    }
 }
 
 // Beside a removable gap the 80-bit values of f and its derivatives are

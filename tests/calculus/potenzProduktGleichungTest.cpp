@@ -157,10 +157,12 @@ TEST(PotenzProduktSkizze, NumericSketchOfADenominatorOfDegree1001EndsInTime)
     };
     ASSERT_EXIT(begrenzt(), ::testing::ExitedWithCode(0), "");
     const AnalysisKlick k(TBerechnungAnalysis::berechneUntersuchungNumerisch, term, "-10", "10");
-    // (the kinds of the two gaps beyond the exact fraction's reach are left
-    // open rather than guessed from values beside them)
-    EXPECT_TRUE(k.hat("Definitionslücke/n liegt/liegen bei: 1,28720395937056*10^(-339) (Art der Lücke nicht "
-                      "entschieden) ; 1,31828118568424 (Art der Lücke nicht entschieden) ; 2 (Polstelle mit "
+    // (the kinds of the two gaps beyond the exact fraction's reach are not
+    // guessed from values beside them: the denominator changes its sign
+    // around each and its derivative, -1 and 1472,4 there by mpmath, is
+    // not 0 near them)
+    EXPECT_TRUE(k.hat("Definitionslücke/n liegt/liegen bei: 1,28720395937056*10^(-339) (Polstelle mit "
+                      "Vorzeichenwechsel) ; 1,31828118568424 (Polstelle mit Vorzeichenwechsel) ; 2 (Polstelle mit "
                       "Vorzeichenwechsel)"));
     EXPECT_TRUE(k.hat(term + " strebt für x gegen minus unendlich gegen 0"));
     EXPECT_TRUE(k.hat(term + " strebt für x gegen plus unendlich gegen 0"));
