@@ -445,8 +445,16 @@ TEST_F(Plotter2DTest, TypedEdgesAreJudgedAsTyped)
         {"10^40", "1", "10^40+1", "-1", klein},
         {"1E-9", "1E-9", "2E-9", "0", klein},
         {"1E12", "1", "1E12+1E5", "-1", klein},
-        {"1E12", "1", "1E12+1E6", "-1", ""},
+        // the tidy unit 10^4 would put the kept corner 4*10^9 pixels from
+        // the origin
+        {"1E12", "1", "1E12+1E6", "-1", klein},
+        {"1E12", "1", "1E12+1E7", "-1", ""},
         {"-1E-7", "1E-7", "1E-7", "-1E-7", ""},
+        // units of exactly 2e-10, whose 80-bit values fall below it
+        {"3", "1", "3,0000000048", "-1", ""},
+        {"3E-9", "1", "7,8E-9", "-1", ""},
+        {"1", "1,0000000024", "2", "1", ""},
+        {"3", "1", "3,0000000047", "-1", klein},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.olx) + " " + f.oly + " " + f.urx + " " + f.ury);
@@ -466,6 +474,48 @@ TEST_F(Plotter2DTest, TypedEdgesAreJudgedAsTyped)
             EXPECT_EQ(dienste.meldungen, (std::vector<std::string>{f.meldung}));
             EXPECT_EQ(ansicht(), vorher);
         }
+    }
+}
+
+// A typed window beside the origin is drawn from its typed upper-left
+// corner: the grid unit is rounded, the corner stays at the picture's
+// upper-left pixel, and the panel opened again shows it, at every scale.
+TEST_F(Plotter2DTest, TypedWindowsKeepTheirUpperLeftCorner)
+{
+    graph("x", clRed);
+    struct Fall {
+        const char* olx;
+        const char* oly;
+        const char* urx;
+        const char* ury;
+        long double x, y;  // the typed corner
+        const char* olxText;  // the corner as the panel shows it again
+        const char* olyText;
+    };
+    const Fall faelle[] = {
+        {"1E-9", "1E-8", "5E-8", "1E-9", 1e-9L, 1e-8L, "0", "0"},
+        {"1", "3", "2", "1", 1, 3, "1", "3"},
+        {"0,7", "3,3", "5,1", "0,2", 0.7L, 3.3L, "0,7", "3,3"},
+        {"1E12", "1E12+1E8", "1E12+1E8", "1E12", 1e12L, 1e12L + 1e8L, "1000000000000", "1000100000000"},
+        {"-1E12-1E8", "-1E12", "-1E12", "-1E12-1E8", -1e12L - 1e8L, -1e12L, "-1000100000000", "-1000000000000"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.olx);
+        klick("SpeedButtonRuecksetzen");
+        dienste.meldungen.clear();
+        klick("BitBtnAusschnitt");
+        tippe("edtOLx", f.olx);
+        tippe("edtOLy", f.oly);
+        tippe("edtURx", f.urx);
+        tippe("edtURy", f.ury);
+        klick("BitBtnOK");
+        EXPECT_TRUE(dienste.meldungen.empty());
+        EXPECT_EQ(sicht().xKoordinateToXPixel(f.x), 0);
+        EXPECT_EQ(sicht().yKoordinateToYPixel(f.y), 0);
+        klick("BitBtnAusschnitt");
+        EXPECT_EQ(finde<QLineEdit>("edtOLx")->text().toStdString(), f.olxText);
+        EXPECT_EQ(finde<QLineEdit>("edtOLy")->text().toStdString(), f.olyText);
+        klick("BitBtnAbbruch");
     }
 }
 
