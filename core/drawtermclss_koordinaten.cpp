@@ -159,6 +159,8 @@ void TDrawTermtree::zoomen(long double x, long double y, bool verzerrungErlaubt,
     }
 }
 
+// Decided on the exact value of laenge, by the one rule the windows from
+// typed corners use (core/einheitGerundet.h).
 long double TDrawTermtree::aufzehnerPotenzGerundet(long double laenge)
 {
     // beyond every step, and a unit that is no number at the least
