@@ -8,9 +8,11 @@
 #include <gmpxx.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 TAnsichtsModell::TAnsichtsModell(TDrawTermtree& ansicht, const TAnsichtsRegeln& pRegeln)
     : termTree(ansicht), regeln(pRegeln)
@@ -47,6 +49,58 @@ TAusschnittsEcken TAnsichtsModell::sichtbareEcken() const
 
 // ---- zoom ------------------------------------------------------------------------------
 
+namespace {
+
+// The unit an 80-bit unit stands for: the decimal with the fewest digits
+// whose nearest 80-bit number it is (0,1 for 0.1L, 0,25 for 0.25L), so that
+// a zoom step from a tidy unit lands on the tidy unit the step means and
+// never drifts by its last bits. laenge must be finite and above 0.
+mpq_class gemeinteEinheit(long double laenge)
+{
+    char text[64];
+    for (int stellen = 1; stellen <= 21; ++stellen) {
+        // d.ddd...e+XX: the digits and the power of ten of the first
+        std::snprintf(text, sizeof text, "%.*Le", stellen - 1, laenge);
+        std::string ziffern;
+        const char* c = text;
+        for (; *c != '\0' && *c != 'e'; ++c)
+            if (*c >= '0' && *c <= '9')
+                ziffern += *c;
+        if (*c != 'e')
+            break;
+        const long exponent = std::strtol(c + 1, nullptr, 10) - (stellen - 1);
+        const mpq_class q = dezimalWert(ziffern, exponent, false);
+        if (gerundet(q) == laenge)
+            return q;
+    }
+    return binaerwert(laenge);
+}
+
+// The exact unit one zoom step from laenge leads to: the meant unit divided
+// (in) or multiplied (out) by the view object's tidy factor, 2, 2,5, 5 or
+// 10, all exact in binary.
+mpq_class gezoomteEinheit(long double laenge, TZoomRichtung richtung)
+{
+    const mpq_class einheit = gemeinteEinheit(laenge);
+    if (richtung == TZoomRichtung::hinein)
+        return einheit / binaerwert(TDrawTermtree::neuerFaktorHinein(laenge));
+    return einheit * binaerwert(TDrawTermtree::neuerFaktorHinaus(laenge));
+}
+
+// q rounded half away from zero to a whole number.
+mpz_class ganzGerundet(const mpq_class& q)
+{
+    const mpz_class betrag = (2 * abs(q.get_num()) + q.get_den()) / (2 * q.get_den());
+    return sgn(q) < 0 ? mpz_class(-betrag) : betrag;
+}
+
+// The limits of a unit and of an origin pixel, exact.
+const mpq_class kleinsteEinheit(1, 5000000000UL);  // 2e-10
+const mpq_class groessteEinheit(5000000000UL);
+const mpq_class groessterPixel(2147483647);
+
+}  // namespace
+
 bool TAnsichtsModell::achseZoomen(TAchse achse, TZoomRichtung richtung)
 {
     long double& laenge = achse == TAchse::x ? termTree.xLaenge : termTree.yLaenge;
@@ -55,17 +109,18 @@ bool TAnsichtsModell::achseZoomen(TAchse achse, TZoomRichtung richtung)
         case TZoomRichtung::hinein:
             if (laenge <= kleinsteLaenge)
                 return false;
-            rueckSchrittMerken(false);
-            laenge /= TDrawTermtree::neuerFaktorHinein(laenge);
-            return true;
+            break;
         case TZoomRichtung::hinaus:
             if (laenge >= groessteLaenge)
                 return false;
-            rueckSchrittMerken(false);
-            laenge *= TDrawTermtree::neuerFaktorHinaus(laenge);
-            return true;
+            break;
         }
-        return false;
+        // a unit that is no length gives no step
+        if (!std::isfinite(laenge) || !(laenge > 0))
+            return false;
+        rueckSchrittMerken(false);
+        laenge = gerundet(gezoomteEinheit(laenge, richtung));
+        return true;
     }
     rueckSchrittMerken(false);
     switch (richtung) {
@@ -90,32 +145,44 @@ TAnsichtsErgebnis TAnsichtsModell::zentrischZoomen(TZoomRichtung richtung, TZoom
         return {};
     if (!hinein && (termTree.xLaenge >= groessteLaenge || termTree.yLaenge >= groessteLaenge))
         return {};
-    rueckSchrittMerken(false);
-    const long double fx = hinein ? TDrawTermtree::neuerFaktorHinein(termTree.xLaenge)
-                                  : TDrawTermtree::neuerFaktorHinaus(termTree.xLaenge);
-    const long double fy = hinein ? TDrawTermtree::neuerFaktorHinein(termTree.yLaenge)
-                                  : TDrawTermtree::neuerFaktorHinaus(termTree.yLaenge);
+    // a unit that is no length gives no step
+    const auto laenge = [](long double l) { return std::isfinite(l) && l > 0; };
+    if (!laenge(termTree.xLaenge) || !laenge(termTree.yLaenge))
+        return {};
+    // Each unit one tidy step on from the unit it stands for, rounded once.
+    const mpq_class xAlt = gemeinteEinheit(termTree.xLaenge);
+    const mpq_class yAlt = gemeinteEinheit(termTree.yLaenge);
+    const mpq_class xNeu = gezoomteEinheit(termTree.xLaenge, richtung);
+    const mpq_class yNeu = gezoomteEinheit(termTree.yLaenge, richtung);
     if (zentrum == TZoomZentrum::ursprung) {
-        if (hinein) {
-            termTree.xLaenge /= fx;
-            termTree.yLaenge /= fy;
-        } else {
-            termTree.xLaenge *= fx;
-            termTree.yLaenge *= fy;
-        }
+        rueckSchrittMerken(false);
+        termTree.xLaenge = gerundet(xNeu);
+        termTree.yLaenge = gerundet(yNeu);
         return {true, {}};
     }
-    // The window of the new units around the picture's centre, as many
-    // grid steps wide and high as the picture; the step is recorded above.
-    const int w = bildBreite();
-    const int h = bildHoehe();
-    const long double cx = termTree.xPixelToXKoordinate(w / 2);
-    const long double cy = termTree.yPixelToYKoordinate(h / 2);
-    const long double hx = hinein ? termTree.xLaenge / fx * ((w / schrittPixel) / 2)
-                                  : termTree.xLaenge * fx * ((w / schrittPixel) / 2);
-    const long double hy = hinein ? termTree.yLaenge / fy * ((h / schrittPixel) / 2)
-                                  : termTree.yLaenge * fy * ((h / schrittPixel) / 2);
-    return ausschnittSetzen({cx - hx, cy + hy, cx + hx, cy - hy}, regeln.zentrischZweiSchritte);
+    // About the picture's centre: the middle pixel keeps the coordinates it
+    // shows, so the origin's distance from it in pixels scales by the
+    // ratio of the units, found exactly and rounded once. A step that the
+    // limits of a window refuse (a unit below 2e-10 or above 5e9, or an
+    // origin pixel beyond 32 bits, which a narrow view far from the origin
+    // reaches) leaves the view and its history as they are.
+    const int mx = bildBreite() / 2;
+    const int my = bildHoehe() / 2;
+    const mpq_class x0 = mx - mpq_class(mx - termTree.x0) * xAlt / xNeu;
+    const mpq_class y0 = my - mpq_class(my - termTree.y0) * yAlt / yNeu;
+    int fehler = 0;
+    if (xNeu < kleinsteEinheit || yNeu < kleinsteEinheit)
+        fehler = 8;
+    else if (xNeu > groessteEinheit || yNeu > groessteEinheit)
+        fehler = 9;
+    else if (!(abs(x0) < groessterPixel) || !(abs(y0) < groessterPixel))
+        fehler = 8;
+    if (fehler != 0)
+        return {false, TDrawTermtree::drawErrorText(fehler)};
+    rueckSchrittMerken(false);
+    const TAnsicht neu{static_cast<int>(ganzGerundet(x0).get_si()),
+                       static_cast<int>(ganzGerundet(y0).get_si()), gerundet(xNeu), gerundet(yNeu)};
+    return ansichtSetzen(0, neu, regeln.zentrischZweiSchritte);
 }
 
 bool TAnsichtsModell::ruecksetzen()
@@ -181,13 +248,6 @@ bool TAnsichtsModell::zugWeitGenug(int dx, int dy)
 
 namespace {
 
-// q rounded half away from zero to a whole number.
-mpz_class ganzGerundet(const mpq_class& q)
-{
-    const mpz_class betrag = (2 * abs(q.get_num()) + q.get_den()) / (2 * q.get_den());
-    return sgn(q) < 0 ? mpz_class(-betrag) : betrag;
-}
-
 // The view that shows the window with the exact corners (olx; oly) and
 // (urx; ury) on a picture of w x h pixels, or the number of the view
 // object's message that refuses it: 7 no window, 8 a unit below 2e-10 or
@@ -210,11 +270,9 @@ TNeueAnsicht neueAnsicht(const mpq_class& olx, const mpq_class& oly, const mpq_c
     // The units the window asks for, one grid step of 40 pixels each.
     const mpq_class xLaenge = (urx - olx) * TAnsichtsModell::schrittPixel / w;
     const mpq_class yLaenge = (oly - ury) * TAnsichtsModell::schrittPixel / h;
-    const mpq_class kleinste(1, 5000000000UL);  // 2e-10
-    const mpq_class groesste(5000000000UL);
-    if (xLaenge < kleinste || yLaenge < kleinste)
+    if (xLaenge < kleinsteEinheit || yLaenge < kleinsteEinheit)
         return {8, {}};
-    if (xLaenge > groesste || yLaenge > groesste)
+    if (xLaenge > groessteEinheit || yLaenge > groessteEinheit)
         return {9, {}};
     const long double xTidy = aufzehnerPotenzGerundetExakt(xLaenge);
     const long double yTidy = aufzehnerPotenzGerundetExakt(yLaenge);
@@ -232,7 +290,6 @@ TNeueAnsicht neueAnsicht(const mpq_class& olx, const mpq_class& oly, const mpq_c
     // A window narrow against its distance from the origin puts the
     // origin's pixel beyond the 32-bit range; the saturated pixel would
     // show another window.
-    const mpq_class groessterPixel(2147483647);
     if (!(abs(x0) < groessterPixel) || !(abs(y0) < groessterPixel))
         return {8, {}};
     const TAnsicht neu{static_cast<int>(ganzGerundet(x0).get_si()),

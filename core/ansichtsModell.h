@@ -128,9 +128,13 @@ public:
     bool achseZoomen(TAchse achse, TZoomRichtung richtung);
     // One step of both units by the tidy factors of the view object (1, 2,
     // 5, 10, ... and 0,5, 0,1, 0,01, ...), about the origin or the picture's
-    // centre. Nothing, not even a back step, when either unit is at its
-    // limit; otherwise one back step. About the centre the new units are
-    // rounded like a window from corners, which may refuse them.
+    // centre; each new unit is found exactly from the unit the current one
+    // stands for and rounded once. Nothing, not even a back step, when
+    // either unit is at its limit; otherwise one back step. About the
+    // centre the middle pixel keeps its coordinates; a step to a unit
+    // below 2e-10 or above 5e9, or one that would put the origin's pixel
+    // beyond 32 bits, is refused with the message of a window too small
+    // or too large and leaves the view and the history.
     TAnsichtsErgebnis zentrischZoomen(TZoomRichtung richtung, TZoomZentrum zentrum);
     // Units 1 and 1 with the origin in the middle, with a back step; false
     // (and no step) when the view is standard already.

@@ -267,7 +267,7 @@ TEST_F(AnsichtsModellTest, WindowsAboutTheOriginKeepTheirPixels)
     }
     // about the picture's centre, which is the origin
     baum.zurueckSetzen();
-    for (long double soll : {0.5L, 0.1L, 0.001L, 1e-5L, 1e-6L}) {
+    for (long double soll : {0.5L, 0.1L, 0.01L, 0.001L, 1e-4L}) {
         EXPECT_TRUE(modell.zentrischZoomen(TZoomRichtung::hinein, TZoomZentrum::bildMittelpunkt).geaendert);
         EXPECT_EQ(ansicht(), (TAnsicht{480, 240, soll, soll}));
     }
