@@ -168,8 +168,8 @@ TAnsichtsErgebnis TAnsichtsModell::zentrischZoomen(TZoomRichtung richtung, TZoom
     // reaches) leaves the view and its history as they are.
     const int mx = bildBreite() / 2;
     const int my = bildHoehe() / 2;
-    const mpq_class x0 = mx - mpq_class(mx - termTree.x0) * xAlt / xNeu;
-    const mpq_class y0 = my - mpq_class(my - termTree.y0) * yAlt / yNeu;
+    const mpq_class x0 = mx - mpq_class(static_cast<long>(mx) - termTree.x0) * xAlt / xNeu;
+    const mpq_class y0 = my - mpq_class(static_cast<long>(my) - termTree.y0) * yAlt / yNeu;
     int fehler = 0;
     if (xNeu < kleinsteEinheit || yNeu < kleinsteEinheit)
         fehler = 8;
