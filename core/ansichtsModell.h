@@ -128,9 +128,13 @@ public:
     bool achseZoomen(TAchse achse, TZoomRichtung richtung);
     // One step of both units by the tidy factors of the view object (1, 2,
     // 5, 10, ... and 0,5, 0,1, 0,01, ...), about the origin or the picture's
-    // centre. Nothing, not even a back step, when either unit is at its
-    // limit; otherwise one back step. About the centre the new units are
-    // rounded like a window from corners, which may refuse them.
+    // centre; each new unit is found exactly from the unit the current one
+    // stands for and rounded once. Nothing, not even a back step, when
+    // either unit is at its limit; otherwise one back step. About the
+    // centre the middle pixel keeps its coordinates; a step to a unit
+    // below 2e-10 or above 5e9, or one that would put the origin's pixel
+    // beyond 32 bits, is refused with the message of a window too small
+    // or too large and leaves the view and the history.
     TAnsichtsErgebnis zentrischZoomen(TZoomRichtung richtung, TZoomZentrum zentrum);
     // Units 1 and 1 with the origin in the middle, with a back step; false
     // (and no step) when the view is standard already.
@@ -151,18 +155,22 @@ public:
 
     // ---- window from corners ----------------------------------------------------
     // The window from the upper-left to the lower-right corner, with its
-    // units rounded to tidy values and the upper-left corner kept. Refused
-    // with the view object's message when the corners span no window, a
-    // unit would fall below 2e-10 or exceed 5e9, or nothing would change.
+    // units rounded to tidy values: about the origin where the window holds
+    // it (the origin keeps its pixel), otherwise about the upper-left
+    // corner, which stays at the picture's upper-left pixel. Refused with
+    // the view object's message when the corners span no window, a unit
+    // would fall below 2e-10 or exceed 5e9, the origin's pixel would leave
+    // the 32-bit range, or the window asks for the view shown now. All of
+    // it is decided on the exact values of the corners, and each pixel is
+    // rounded once.
     TAnsichtsErgebnis ausschnittSetzen(const TAusschnittsEcken& ecken, bool mitRueckschritt = true);
     // The same for the corners given as pixels of the picture.
     TAnsichtsErgebnis ausschnittAusPixeln(int x1, int y1, int x2, int y2);
     // The same for typed corners (numbers or constant terms), read in the
     // order olx, oly, urx, ury; "Keine gültigen Eingaben" at the first that
-    // is neither. Whether the corners span a window and whether its units
-    // are within the limits is decided on the typed values: distinct edges
-    // whose 80-bit values are equal get the message for a window too
-    // small, not the one for no window.
+    // is neither. The window is found on the typed values, not on their
+    // 80-bit numbers: distinct edges whose 80-bit values are equal span a
+    // window too small, not none, and a unit of exactly 2e-10 is taken.
     TAnsichtsErgebnis ausschnittAusTexten(const std::string& olx, const std::string& oly,
                                           const std::string& urx, const std::string& ury);
 
@@ -200,6 +208,9 @@ private:
     void schrittWiederherstellen(std::deque<TSchritt>& liste);
     int bildBreite() const;
     int bildHoehe() const;
+    // Sets neu with a back step if asked, or refuses with the message of
+    // the view object's error fehler when it is not 0.
+    TAnsichtsErgebnis ansichtSetzen(int fehler, const TAnsicht& neu, bool mitRueckschritt);
 
     TDrawTermtree& termTree;
     TAnsichtsRegeln regeln;

@@ -4,6 +4,8 @@
 #include "core/drawtermclss.h"
 
 #include "core/drawtermclss_intern.h"
+#include "core/einheitGerundet.h"
+#include "core/exakteZahl.h"
 #include "core/toleranz.h"
 #include "platform/canvas.h"
 #include "platform/numbertext.h"
@@ -22,16 +24,17 @@ char ersteZiffer(long double laenge)
 }
 
 // The rule for values above 100: the largest of 10^8 .. 100 exceeded.
-long double stufeUeber100(long double v)
+long double stufeUeber100(const mpq_class& v)
 {
-    for (long double stufe = 1e8L; stufe >= 1000; stufe /= 10)
+    for (long stufe = 100000000; stufe >= 1000; stufe /= 10)
         if (v > stufe)
-            return stufe;
+            return static_cast<long double>(stufe);
     return 100;
 }
 
-// The rule for values from 1 to 100 in the steps 1, 2, 5.
-long double stufeBis100(long double v)
+// The rule for values from 1 to 100 in the steps 1, 2, 5; the thresholds
+// 7,5, 3,5 and 1,5 compared as halves.
+long double stufeBis100(const mpq_class& v)
 {
     if (v > 75)
         return 100;
@@ -39,11 +42,11 @@ long double stufeBis100(long double v)
         return 50;
     if (v > 15)
         return 20;
-    if (v > 7.5L)
+    if (2 * v > 15)
         return 10;
-    if (v > 3.5L)
+    if (2 * v > 7)
         return 5;
-    if (v > 1.5L)
+    if (2 * v > 3)
         return 2;
     return 1;
 }
@@ -156,21 +159,33 @@ void TDrawTermtree::zoomen(long double x, long double y, bool verzerrungErlaubt,
     }
 }
 
+// Decided on the exact value of laenge, by the one rule the windows from
+// typed corners use (core/einheitGerundet.h).
 long double TDrawTermtree::aufzehnerPotenzGerundet(long double laenge)
 {
-    const long double v = std::fabs(laenge);
+    // beyond every step, and a unit that is no number at the least
+    if (std::isinf(laenge))
+        return laenge < 0 ? -1e8L : 1e8L;
+    if (std::isnan(laenge))
+        return 1e-6L;
+    return aufzehnerPotenzGerundetExakt(binaerwert(laenge));
+}
+
+long double aufzehnerPotenzGerundetExakt(const mpq_class& laenge)
+{
+    const mpq_class v = abs(laenge);
     long double ergebnis;
     if (v > 100)
         ergebnis = stufeUeber100(v);
     else if (v > 1)
         ergebnis = stufeBis100(v);
-    else if (v > 0.01L)
-        ergebnis = stufeBis100(v * 100) / 100;
+    else if (100 * v > 1)
+        ergebnis = stufeBis100(mpq_class(v * 100)) / 100;
     else
         // 10^-6 also for the smallest values (and 0), which the rule for
         // values above 100 would not cover
-        ergebnis = stufeUeber100(v * 1e8L) / 1e8L;
-    return laenge < 0 ? -ergebnis : ergebnis;
+        ergebnis = stufeUeber100(mpq_class(v * 100000000)) / 1e8L;
+    return sgn(laenge) < 0 ? -ergebnis : ergebnis;
 }
 
 bool TDrawTermtree::neueKoordinatenWerteBerechnet(long double olx, long double oly,

@@ -200,7 +200,7 @@ TEST_F(AnsichtsModellTest, WindowFromCornersIsRefusedOrSetWithTidyUnits)
     };
     const Gesetzt gesetzt[] = {
         {{-24, 12, 24, -12}, {480, 240, 2, 2}},
-        // units of 7/12 rounded to 0,5; the upper-left corner keeps its pixel
+        // units of 7/12 rounded to 0,5; the origin keeps its pixel
         {{-7, 3.5L, 7, -3.5L}, {480, 240, 0.5L, 0.5L}},
         {{0, 6, 24, -6}, {0, 240, 1, 1}},
     };
@@ -220,6 +220,124 @@ TEST_F(AnsichtsModellTest, WindowFromCornersIsRefusedOrSetWithTidyUnits)
     // a window without a back step, as the centric zoom sets it
     EXPECT_TRUE(modell.ausschnittSetzen({-24, 12, 24, -12}, false).geaendert);
     EXPECT_EQ(modell.rueckSchritte(), schritte + 2);
+}
+
+// Windows that hold the origin are rounded about it: the views recorded
+// here (typed, dragged and zoomed about the centre) are those the model has
+// always set, so that the grid and the axes stand on the same pixels.
+TEST_F(AnsichtsModellTest, WindowsAboutTheOriginKeepTheirPixels)
+{
+    struct Getippt {
+        const char* ecken[4];
+        TAnsicht ansicht;
+    };
+    const Getippt getippt[] = {
+        {{"-5", "5", "5", "-5"}, {480, 240, 0.5L, 1}},
+        {{"-100", "40", "300", "-7"}, {240, 409, 20, 5}},
+        {{"-0,01", "0,02", "0,03", "-0,004"}, {240, 400, 0.001L, 0.001L}},
+        {{"-3", "2", "1", "-1"}, {720, 320, 0.2L, 0.2L}},
+        {{"-2", "1", "1", "0"}, {640, 480, 0.1L, 0.1L}},
+        {{"-0,3", "0,7", "1,2", "-0,1"}, {192, 420, 0.05L, 0.05L}},
+        {{"-1E-9", "1E-9", "4E-9", "-2E-9"}, {192, 160, 1e-6L, 1e-6L}},
+        {{"-1E6", "1E6", "1E6", "-1E6"}, {480, 240, 1e4L, 1e5L}},
+        {{"-3E9", "1E9", "1E10", "-1E9"}, {222, 240, 1e8L, 1e8L}},
+    };
+    for (const Getippt& g : getippt) {
+        SCOPED_TRACE(std::string(g.ecken[0]) + " " + g.ecken[1] + " " + g.ecken[2] + " " + g.ecken[3]);
+        baum.zurueckSetzen();
+        EXPECT_EQ(modell.ausschnittAusTexten(g.ecken[0], g.ecken[1], g.ecken[2], g.ecken[3]),
+                  (TAnsichtsErgebnis{true, {}}));
+        EXPECT_EQ(ansicht(), g.ansicht);
+    }
+    struct Band {
+        int x1, y1, x2, y2;
+        TAnsicht ansicht;
+    };
+    const Band baender[] = {
+        {234, -41, 480, 256, {960, 454, 0.2L, 0.5L}},
+        {91, 210, 914, 494, {454, 51, 1, 0.5L}},
+        {283, 54, 765, 506, {392, 198, 0.5L, 1}},
+        {187, 193, 559, 266, {756, 309, 0.5L, 0.2L}},
+    };
+    for (const Band& b : baender) {
+        SCOPED_TRACE(b.x1);
+        baum.zurueckSetzen();
+        EXPECT_TRUE(modell.ausschnittAusPixeln(b.x1, b.y1, b.x2, b.y2).geaendert);
+        EXPECT_EQ(ansicht(), b.ansicht);
+    }
+    // about the picture's centre, which is the origin
+    baum.zurueckSetzen();
+    for (long double soll : {0.5L, 0.1L, 0.01L, 0.001L, 1e-4L}) {
+        EXPECT_TRUE(modell.zentrischZoomen(TZoomRichtung::hinein, TZoomZentrum::bildMittelpunkt).geaendert);
+        EXPECT_EQ(ansicht(), (TAnsicht{480, 240, soll, soll}));
+    }
+}
+
+// A window beside the origin keeps its upper-left corner: the corner's
+// pixel is its exact offset from the origin in the tidy unit, rounded once,
+// so that the picture's upper-left pixel shows the typed corner to within
+// half a pixel, at every scale. Units and edges are judged on the typed
+// values alone: a unit of exactly 2e-10, whose 80-bit value may fall below
+// the limit, is taken, and a unit on a step's threshold falls to the lower
+// step. A corner whose pixel would leave 32 bits is refused.
+TEST_F(AnsichtsModellTest, TypedWindowsAreSetFromTheirExactValues)
+{
+    const std::string klein = "Die Ausschnittsbreite bzw. -höhe ist zu klein";
+    struct Fall {
+        const char* ecken[4];
+        TAnsicht ansicht;
+        std::string meldung;  // empty: the window is taken
+    };
+    const Fall faelle[] = {
+        // the unit exactly 2e-10 across and up (10^-6 once rounded)
+        {{"3E-9", "1", "7,8E-9", "-1"}, {0, 240, 1e-6L, 0.2L}, {}},
+        {{"1", "1,0000000024", "2", "1"}, {-800, 40000000, 0.05L, 1e-6L}, {}},
+        {{"3", "1", "3,0000000048", "-1"}, {-120000000, 240, 1e-6L, 0.2L}, {}},
+        {{"3E-9", "1", "7,7999999999E-9", "-1"}, {}, klein},
+        {{"1E12", "1", "1E12+4,8E-9", "-1"}, {}, klein},
+        // 1,8 wide: units of exactly 0,075 and 0,15 fall to 0,05 and 0,1
+        {{"-1,8", "0,9", "0", "-0,9"}, {960, 240, 0.05L, 0.1L}, {}},
+        {{"1", "1", "2", "-1"}, {-800, 240, 0.05L, 0.2L}, {}},
+        {{"2", "8", "9", "3"}, {-400, 640, 0.2L, 0.5L}, {}},
+        {{"-5", "-1", "5", "-3"}, {480, -200, 0.5L, 0.2L}, {}},
+        {{"1E-9", "1E-8", "5E-8", "1E-9"}, {0, 0, 1e-6L, 1e-6L}, {}},
+        {{"1E12", "1E12+1E8", "1E12+1E8", "1E12"}, {-40000000, 40004000, 1e6L, 1e6L}, {}},
+        {{"-1E12-1E8", "-1E12", "-1E12", "-1E12-1E8"}, {40004000, -40000000, 1e6L, 1e6L}, {}},
+        // the tidy unit 10^4 puts the corner 4*10^9 pixels from the origin
+        {{"1E12", "1", "1E12+1E6", "-1"}, {}, klein},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.ecken[0]) + " " + f.ecken[1] + " " + f.ecken[2] + " " + f.ecken[3]);
+        baum.zurueckSetzen();
+        const TAnsichtsErgebnis e = modell.ausschnittAusTexten(f.ecken[0], f.ecken[1], f.ecken[2], f.ecken[3]);
+        if (!f.meldung.empty()) {
+            EXPECT_EQ(e, (TAnsichtsErgebnis{false, f.meldung}));
+            EXPECT_TRUE(modell.istStandardAnsicht());
+            continue;
+        }
+        EXPECT_EQ(e, (TAnsichtsErgebnis{true, {}}));
+        EXPECT_EQ(ansicht(), f.ansicht);
+    }
+    // the corner shown is the typed one
+    struct Ecke {
+        const char* ecken[4];
+        long double olx, oly;
+    };
+    const Ecke ecken[] = {
+        {{"1E-9", "1E-8", "5E-8", "1E-9"}, 1e-9L, 1e-8L},
+        {{"1", "3", "2", "1"}, 1, 3},
+        {{"0,7", "3,3", "5,1", "0,2"}, 0.7L, 3.3L},
+        {{"1E12", "1E12+1E8", "1E12+1E8", "1E12"}, 1e12L, 1e12L + 1e8L},
+        {{"1E12+0,3", "2E12", "1E12+1E9", "2E12-1E9"}, 1e12L, 2e12L},
+    };
+    for (const Ecke& k : ecken) {
+        SCOPED_TRACE(k.ecken[0]);
+        baum.zurueckSetzen();
+        ASSERT_TRUE(modell.ausschnittAusTexten(k.ecken[0], k.ecken[1], k.ecken[2], k.ecken[3]).geaendert);
+        const TAusschnittsEcken e = modell.sichtbareEcken();
+        EXPECT_LE(std::fabs(e.olx - k.olx), ansicht().xLaenge / 80);
+        EXPECT_LE(std::fabs(e.oly - k.oly), ansicht().yLaenge / 80);
+    }
 }
 
 TEST_F(AnsichtsModellTest, HistoryKeepsTenStepsEachWayAndForgetsForwardOnANewStep)

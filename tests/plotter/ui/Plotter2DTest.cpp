@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -305,6 +306,123 @@ TEST_F(Plotter2DTest, CentricZoomAboutTheCentreLeavesTwoEqualSteps)
     EXPECT_EQ(form->rueckSchritte(), 1);
 }
 
+// From the standard view the zoom about the picture's centre takes every
+// tidy step in and out; where it can step no further it leaves the view and
+// the history alone, refusing a unit below 2e-10 with its message and
+// silently at 5e9.
+TEST_F(Plotter2DTest, ZoomAboutTheCentreTakesEveryTidyStep)
+{
+    graph("x", clRed);
+    klick("RadioButtonBildMittelpunkt");
+    struct Reihe {
+        const char* knopf;
+        std::vector<long double> laengen;
+        std::vector<std::string> meldungen;  // of the click beyond the last
+    };
+    const Reihe reihen[] = {
+        {"SpeedButtonXYHinein",
+         {0.5L, 0.1L, 0.01L, 1e-3L, 1e-4L, 1e-5L, 1e-6L, 1e-7L, 1e-8L, 1e-9L},
+         {"Die Ausschnittsbreite bzw. -höhe ist zu klein"}},
+        {"SpeedButtonXYHinaus",
+         {2, 5, 10, 20, 50, 100, 200, 500, 1e3L, 2e3L, 5e3L, 1e4L, 2e4L, 5e4L, 1e5L, 2e5L, 5e5L,
+          1e6L, 2e6L, 5e6L, 1e7L, 2e7L, 5e7L, 1e8L, 2e8L, 5e8L, 1e9L, 2e9L, 5e9L},
+         {}},
+    };
+    for (const Reihe& r : reihen) {
+        SCOPED_TRACE(r.knopf);
+        klick("SpeedButtonRuecksetzen");
+        dienste.meldungen.clear();
+        for (long double soll : r.laengen) {
+            SCOPED_TRACE(double(soll));
+            klick(r.knopf);
+            EXPECT_EQ(ansicht(), (TAnsicht{480, 240, soll, soll}));
+        }
+        EXPECT_TRUE(dienste.meldungen.empty());
+        const TAnsicht amRand = ansicht();
+        const int schritte = form->rueckSchritte();
+        klick(r.knopf);
+        EXPECT_EQ(ansicht(), amRand);
+        EXPECT_EQ(form->rueckSchritte(), schritte);
+        EXPECT_EQ(dienste.meldungen, r.meldungen);
+    }
+    // the graph is drawn in the last view
+    EXPECT_TRUE(kurveBei(2e10L, 2e10L, clRed));
+}
+
+// A view beside the origin, at every scale: each step keeps the middle
+// pixel's coordinates to within half a pixel of the new unit, and a step
+// that would take a unit below 2e-10 or the origin's pixel beyond 32 bits
+// is refused where the view stands, without moving the picture.
+TEST_F(Plotter2DTest, ZoomAboutTheCentreBesideTheOriginStopsInPlace)
+{
+    graph("x", clRed);
+    klick("RadioButtonBildMittelpunkt");
+    struct Fall {
+        const char* ecken[4];  // the typed window the zoom starts from
+        std::vector<long double> xHinein, yHinein;
+        TAnsicht amEndeHinaus;  // after the last step out, at 5e9
+        int schritteHinaus;
+    };
+    const Fall faelle[] = {
+        {{"1E-9", "1E-8", "5E-8", "1E-9"},
+         {1e-7L, 1e-8L, 1e-9L},
+         {1e-7L, 1e-8L, 1e-9L},
+         {480, 240, 5e9L, 5e9L},
+         36},
+        {{"1", "3", "2", "1"},
+         {5e-3L, 5e-4L, 5e-5L, 5e-6L, 5e-7L, 5e-8L},
+         {2e-2L, 2e-3L, 2e-4L, 2e-5L, 2e-6L, 2e-7L},
+         {480, 240, 1e9L, 5e9L},
+         29},
+        {{"1E12", "1E12+1E8", "1E12+1E8", "1E12"},
+         {5e5L, 2e5L, 1e5L, 5e4L, 2e4L},
+         {5e5L, 2e5L, 1e5L, 5e4L, 2e4L},
+         {-7520, 8241, 5e9L, 5e9L},
+         11},
+    };
+    const std::vector<std::string> zuKlein{"Die Ausschnittsbreite bzw. -höhe ist zu klein"};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.ecken[0]);
+        for (const char* knopf : {"SpeedButtonXYHinein", "SpeedButtonXYHinaus"}) {
+            SCOPED_TRACE(knopf);
+            const bool hinein = std::string(knopf) == "SpeedButtonXYHinein";
+            klick("SpeedButtonRuecksetzen");
+            klick("BitBtnAusschnitt");
+            tippe("edtOLx", f.ecken[0]);
+            tippe("edtOLy", f.ecken[1]);
+            tippe("edtURx", f.ecken[2]);
+            tippe("edtURy", f.ecken[3]);
+            klick("BitBtnOK");
+            dienste.meldungen.clear();
+            const std::size_t schritte = hinein ? f.xHinein.size() : std::size_t(f.schritteHinaus);
+            for (std::size_t i = 0; i < schritte; ++i) {
+                SCOPED_TRACE(i);
+                const long double cx = sicht().xPixelToXKoordinate(480);
+                const long double cy = sicht().yPixelToYKoordinate(240);
+                klick(knopf);
+                if (hinein) {
+                    EXPECT_EQ(sicht().xLaenge, f.xHinein[i]);
+                    EXPECT_EQ(sicht().yLaenge, f.yHinein[i]);
+                }
+                EXPECT_LE(std::fabs(sicht().xPixelToXKoordinate(480) - cx),
+                          sicht().xLaenge / 80 * 1.0001L);
+                EXPECT_LE(std::fabs(sicht().yPixelToYKoordinate(240) - cy),
+                          sicht().yLaenge / 80 * 1.0001L);
+            }
+            if (!hinein) {
+                EXPECT_EQ(ansicht(), f.amEndeHinaus);
+            }
+            EXPECT_TRUE(dienste.meldungen.empty());
+            const TAnsicht amRand = ansicht();
+            const int rueck = form->rueckSchritte();
+            klick(knopf);
+            EXPECT_EQ(ansicht(), amRand);
+            EXPECT_EQ(form->rueckSchritte(), rueck);
+            EXPECT_EQ(dienste.meldungen, hinein ? zuKlein : std::vector<std::string>{});
+        }
+    }
+}
+
 TEST_F(Plotter2DTest, TheWheelZoomsButKeepsToTheLimits)
 {
     graph("x", clRed);
@@ -445,8 +563,16 @@ TEST_F(Plotter2DTest, TypedEdgesAreJudgedAsTyped)
         {"10^40", "1", "10^40+1", "-1", klein},
         {"1E-9", "1E-9", "2E-9", "0", klein},
         {"1E12", "1", "1E12+1E5", "-1", klein},
-        {"1E12", "1", "1E12+1E6", "-1", ""},
+        // the tidy unit 10^4 would put the kept corner 4*10^9 pixels from
+        // the origin
+        {"1E12", "1", "1E12+1E6", "-1", klein},
+        {"1E12", "1", "1E12+1E7", "-1", ""},
         {"-1E-7", "1E-7", "1E-7", "-1E-7", ""},
+        // units of exactly 2e-10, whose 80-bit values fall below it
+        {"3", "1", "3,0000000048", "-1", ""},
+        {"3E-9", "1", "7,8E-9", "-1", ""},
+        {"1", "1,0000000024", "2", "1", ""},
+        {"3", "1", "3,0000000047", "-1", klein},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.olx) + " " + f.oly + " " + f.urx + " " + f.ury);
@@ -466,6 +592,48 @@ TEST_F(Plotter2DTest, TypedEdgesAreJudgedAsTyped)
             EXPECT_EQ(dienste.meldungen, (std::vector<std::string>{f.meldung}));
             EXPECT_EQ(ansicht(), vorher);
         }
+    }
+}
+
+// A typed window beside the origin is drawn from its typed upper-left
+// corner: the grid unit is rounded, the corner stays at the picture's
+// upper-left pixel, and the panel opened again shows it, at every scale.
+TEST_F(Plotter2DTest, TypedWindowsKeepTheirUpperLeftCorner)
+{
+    graph("x", clRed);
+    struct Fall {
+        const char* olx;
+        const char* oly;
+        const char* urx;
+        const char* ury;
+        long double x, y;  // the typed corner
+        const char* olxText;  // the corner as the panel shows it again
+        const char* olyText;
+    };
+    const Fall faelle[] = {
+        {"1E-9", "1E-8", "5E-8", "1E-9", 1e-9L, 1e-8L, "0", "0"},
+        {"1", "3", "2", "1", 1, 3, "1", "3"},
+        {"0,7", "3,3", "5,1", "0,2", 0.7L, 3.3L, "0,7", "3,3"},
+        {"1E12", "1E12+1E8", "1E12+1E8", "1E12", 1e12L, 1e12L + 1e8L, "1000000000000", "1000100000000"},
+        {"-1E12-1E8", "-1E12", "-1E12", "-1E12-1E8", -1e12L - 1e8L, -1e12L, "-1000100000000", "-1000000000000"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.olx);
+        klick("SpeedButtonRuecksetzen");
+        dienste.meldungen.clear();
+        klick("BitBtnAusschnitt");
+        tippe("edtOLx", f.olx);
+        tippe("edtOLy", f.oly);
+        tippe("edtURx", f.urx);
+        tippe("edtURy", f.ury);
+        klick("BitBtnOK");
+        EXPECT_TRUE(dienste.meldungen.empty());
+        EXPECT_EQ(sicht().xKoordinateToXPixel(f.x), 0);
+        EXPECT_EQ(sicht().yKoordinateToYPixel(f.y), 0);
+        klick("BitBtnAusschnitt");
+        EXPECT_EQ(finde<QLineEdit>("edtOLx")->text().toStdString(), f.olxText);
+        EXPECT_EQ(finde<QLineEdit>("edtOLy")->text().toStdString(), f.olyText);
+        klick("BitBtnAbbruch");
     }
 }
 
