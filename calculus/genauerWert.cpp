@@ -1,5 +1,7 @@
 #include "calculus/genauerWert.h"
 
+#include "calculus/nullEntwicklung.h"
+
 #include "core/kugelZahl.h"
 
 #include "core/exakteZahl.h"
@@ -1146,6 +1148,9 @@ bool vereinfachtNull(const TTermTree& t)
     return s.noError() && s.root != nullptr && s.getterm(TZahlDarstellung::alsDezimalZahl) == "0";
 }
 
+// The points at which balls confirm the simplifier's 0.
+constexpr std::size_t stichproben = 16;
+
 // the term reader's number of a value too small for the 80-bit range
 constexpr int zuKleinFehler = 51;
 
@@ -1162,10 +1167,44 @@ bool TGenauerWert::ueberallNull(TTermTree& t, std::span<const long double> xs, s
         if (fehler[i] != 0 || !std::isfinite(werte[i]) || (werte[i] != 0 && !unsicher(xs[i], 0, werte[i])))
             return false;
     }
-    if (!vereinfachtNull(t))
+    // The expansion first: it is exact and cheaper, and proves the
+    // identities of double angles, sums of angles, logarithms of products
+    // and roots of factors that the simplifier leaves. The simplifier
+    // folds constants into 80-bit numbers (ln(2)+10^(-30)-ln(2) becomes
+    // 0), so its 0 stands only where balls at a few of the points hold 0
+    // too.
+    if (!entwickeltNull(t) && !(vereinfachtNull(t) && stichprobeNull(xs, fehler)))
         return false;
     std::fill(werte.begin(), werte.end(), 0.0L);
     std::fill(fehler.begin(), fehler.end(), 0);
+    return true;
+}
+
+bool TGenauerWert::luecke(long double x)
+{
+    if (!std::isfinite(x))
+        return false;
+    long double y = 0;
+    double arbeit = 0;
+    const int f = mitFunktionen_ ? kugelWert(binaerwert(x), y, arbeit, kugelArbeitJeListe / stichproben)
+                                 : exakt(binaerwert(x), false, y);
+    // (not a value beyond the range, nor one too small for it)
+    return f > 0 && f != ungenauerWert && f != 12 && f != zuKleinFehler;
+}
+
+bool TGenauerWert::stichprobeNull(std::span<const long double> xs, std::span<const int> fehler)
+{
+    const std::size_t n = xs.size();
+    const std::size_t proben = std::min<std::size_t>(n, stichproben);
+    double arbeit = 0;
+    for (std::size_t k = 0; k < proben; ++k) {
+        const std::size_t i = proben == 1 ? 0 : k * (n - 1) / (proben - 1);
+        if (fehler[i] != 0 || !std::isfinite(xs[i]))
+            continue;
+        long double y = 0;
+        if (kugelWert(binaerwert(xs[i]), y, arbeit, kugelArbeitJeListe, 0, true) != 0 || y != 0)
+            return false;
+    }
     return true;
 }
 

@@ -41,6 +41,10 @@ std::string anDerStelle(const std::string& fehler, long double x)
     return fehler + " - an der Stelle " + floatToDezimalStr(x);
 }
 
+// The points where undefined values are confirmed as gaps when the others
+// cost too much.
+constexpr std::size_t lueckenProben = 16;
+
 // The values of t at all sample points at once (as fast as the tree can
 // evaluate a whole curve); the answer is the index of the first point
 // where t is undefined (xs.size() for none), whose place and error text
@@ -65,6 +69,22 @@ std::size_t werteAn(TTermTree& t, const std::vector<long double>& xs, std::vecto
     if (const std::unique_ptr<TGenauerWert> genau = TGenauerWert::lesen(t)) {
         // (an identity needs no ball for each point)
         if (!genau->ueberallNull(t, xs, ys, fehler) && !genau->pruefen(xs, ys, fehler, {}, true, reste)) {
+            // A point where the term is undefined says more than the values
+            // that would cost too much (ln(x^2)-2*ln(x) on [-1; 1]), where
+            // balls confirm it (not an argument the evaluator rounded past
+            // the edge of its domain); no sum is taken either way.
+            std::size_t versucht = 0;
+            for (std::size_t i = 0; i < xs.size() && versucht < lueckenProben; ++i) {
+                if (fehler[i] != 0 && fehler[i] != ungenauerWert && !unterlaufFehler(fehler[i]) &&
+                    ++versucht > 0 && genau->luecke(xs[i])) {
+                    long double y = 0;
+                    std::string text;
+                    if (wertBei(t, xs[i], y, text))
+                        text = TTermTree::errorText(fehler[i]);
+                    fehlertext = anDerStelle(text, xs[i]);
+                    return 0;
+                }
+            }
             fehlertext = ungenaueWerteMeldung;
             return 0;
         }
