@@ -423,14 +423,23 @@ std::pair<Polynom, Polynom> Entwicklung::sinCos(const Bruch& u)
         Polynom k;
         if (m.size() == 1 && atome_[static_cast<std::size_t>(m[0].first)].schluessel == "pi" &&
             atome_[static_cast<std::size_t>(m[0].first)].art == AtomArt::frei && m[0].second == 1 &&
-            mpq_class(2 * r).get_den() == 1) {
-            // a multiple of a right angle
-            mpz_class viertel = mpq_class(2 * r).get_num() % 4;
-            if (viertel < 0)
-                viertel += 4;
-            const long v = viertel.get_si();
-            s = konstante(v == 1 ? 1 : v == 3 ? -1 : 0);
-            k = konstante(v == 0 ? 1 : v == 2 ? -1 : 0);
+            mpq_class(12 * r).get_den() == 1) {
+            // a multiple of pi/12, from sin(pi/12) = (sqrt(6)-sqrt(2))/4 and
+            // cos(pi/12) = (sqrt(6)+sqrt(2))/4
+            mpz_class zwoelftel = mpq_class(12 * r).get_num() % 24;
+            if (zwoelftel < 0)
+                zwoelftel += 24;
+            const Polynom w2 = wurzelKonstante(2);
+            const Polynom w6 = wurzelKonstante(6);
+            const Polynom s1 = produkt(summe(w6, w2, -1), konstante(mpq_class(1, 4)));
+            const Polynom c1 = produkt(summe(w6, w2), konstante(mpq_class(1, 4)));
+            s = Polynom{};
+            k = konstante(1);
+            for (long i = 0; i < zwoelftel.get_si(); ++i) {
+                Polynom sNeu = summe(produkt(s, c1), produkt(k, s1));
+                k = summe(produkt(k, c1), produkt(s, s1), -1);
+                s = std::move(sNeu);
+            }
         } else {
             const std::string schluessel = basisText(m);
             auto [it, neu] = basis_.emplace(schluessel, abs(r));
