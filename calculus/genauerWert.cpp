@@ -1148,7 +1148,9 @@ bool vereinfachtNull(const TTermTree& t)
     return s.noError() && s.root != nullptr && s.getterm(TZahlDarstellung::alsDezimalZahl) == "0";
 }
 
-// The points at which balls confirm the simplifier's 0.
+// The points at which balls confirm the simplifier's 0, each up to the
+// highest precision (a part of 10^(-100) beside numbers of size 1 shows at
+// the third).
 constexpr std::size_t stichproben = 16;
 
 // the term reader's number of a value too small for the 80-bit range
@@ -1202,7 +1204,7 @@ bool TGenauerWert::stichprobeNull(std::span<const long double> xs, std::span<con
         if (fehler[i] != 0 || !std::isfinite(xs[i]))
             continue;
         long double y = 0;
-        if (kugelWert(binaerwert(xs[i]), y, arbeit, kugelArbeitJeListe, 0, true) != 0 || y != 0)
+        if (kugelWert(binaerwert(xs[i]), y, arbeit, kugelArbeitJeListe) != 0 || y != 0)
             return false;
     }
     return true;

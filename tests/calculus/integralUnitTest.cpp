@@ -674,6 +674,7 @@ TEST_F(IntegralTest, RulesOfNearIdentitiesKeepTheirValues)
         // 10^(-30) beside it)
         {"ln(2*x)-ln(x)-ln(2)+10^(-30)", 1, 10, A::integralMittenRechtecke, 10, 9e-30L},
         {"sin(x)^2+cos(x)^2-1+ln(3)+10^(-30)-ln(3)", 1, 10, A::integralSimpson, 10, 9e-30L},
+        {"ln(3*x)-ln(x)-ln(3)+10^(-100)", 1, 10, A::integralSimpson, 10, 9e-100L},
         {"tan(2*x)-2*tan(x)/(1-tan(x)^2)+10^(-20)", 1, 2, A::integralTrapeze, 10, 1e-20L},
     };
     for (const auto& f : faelle) {
