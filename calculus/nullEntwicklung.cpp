@@ -251,8 +251,26 @@ private:
     Bruch kuerzen(Bruch b);
     Bruch summe(const Bruch& a, const Bruch& b, int vorzeichen);
     Bruch produkt(const Bruch& a, const Bruch& b) { return kuerzen({produkt(a.z, b.z), produkt(a.n, b.n)}); }
+    // A divisor (or the argument of a logarithm) that may be 0 at a
+    // rational point although the evaluator's value there is not: an angle
+    // of pi or of an arc function (tan(pi*x) at 1/2, cos(arcsin(x)) at 1),
+    // whose value the evaluator has only rounded. The proof gives up on it:
+    // the term is undefined there, whatever its expansion.
+    void teilerPruefen(const Polynom& p) const
+    {
+        for (const auto& [m, c] : p)
+            for (const auto& f : m) {
+                const std::string& k = atome_[static_cast<std::size_t>(f.first)].schluessel;
+                // (pi itself, or an atom built on it or on an arc function:
+                // their keys hold the keys of their parts)
+                for (const char* gefahr : {"pi", "f8(", "f9(", "f10(", "f11("})
+                    if (k.find(gefahr) != std::string::npos)
+                        throw Abbruch{};
+            }
+    }
     Bruch quotient(const Bruch& a, const Bruch& b)
     {
+        teilerPruefen(b.z);
         if (b.z.empty())
             throw Abbruch{};
         return kuerzen({produkt(a.z, b.n), produkt(a.n, b.z)});
@@ -364,6 +382,7 @@ Bruch Entwicklung::potenz(const Bruch& a, const mpz_class& k)
     long n = k.get_si();
     Bruch basis = a;
     if (n < 0) {
+        teilerPruefen(a.z);
         if (a.z.empty())
             throw Abbruch{};
         basis = {a.n, a.z};
@@ -525,6 +544,7 @@ Polynom Entwicklung::lnGanz(mpz_class n)
 // ln|p| of a polynomial that is not 0 where the term is defined
 Polynom Entwicklung::lnBetrag(const Polynom& p)
 {
+    teilerPruefen(p);
     if (p.empty())
         throw Abbruch{};
     const Zerlegung z = zerlegen(p);

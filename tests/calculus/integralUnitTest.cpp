@@ -646,6 +646,16 @@ TEST_F(IntegralTest, RulesOfAnIdentityKeepItsGaps)
         m.integralNumerisch(*t, f.a, f.b, 10000, TAlgorithmenArt::integralTrapeze, false, fehler);
         EXPECT_THAT(fehler, HasSubstr(f.stelle));
     }
+    // tan(pi*x) is undefined at the node 1/2, where the evaluator has a
+    // rounded pi/2 and a finite value: no sum 0 is given (the gap, or with
+    // the most strips the values that could not be checked).
+    auto t = baum("tan(pi*x)*cos(pi*x)-sin(pi*x)");
+    for (const int n : {10, 10000}) {
+        SCOPED_TRACE(n);
+        std::string fehler;
+        m.integralNumerisch(*t, 0, 1, n, TAlgorithmenArt::integralTrapeze, false, fehler);
+        EXPECT_THAT(fehler, AnyOf(HasSubstr("an der Stelle 0,5"), ungenaueWerteMeldung));
+    }
 }
 
 // Terms that are 0 only on part of the axis, or nearly 0, are no

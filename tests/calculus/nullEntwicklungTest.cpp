@@ -89,6 +89,10 @@ TEST(NullEntwicklungTest, ProvesNothingElse)
              "ln(x^2)-ln(x)",
              "1/(sin(x)^2+cos(x)^2-1)-1/(sin(x)^2+cos(x)^2-1)",
              "ln(sin(x)^2+cos(x)^2-1)",
+             // undefined at x = 1/2 and x = 1, where the evaluator has a
+             // rounded pi/2
+             "tan(pi*x)*cos(pi*x)-sin(pi*x)",
+             "cos(arcsin(x))/cos(arcsin(x))-1",
          }) {
         EXPECT_FALSE(null(term)) << term;
     }
