@@ -16,7 +16,9 @@
 // sin(2x)-2sin(x)cos(x)+10^(-20)*x) proves nothing, and neither does a
 // term beyond the bounded work: the answer false only says "not proved".
 // A divisor that expands to 0 ends the proof (the term is nowhere
-// defined).
+// defined), and so does a divisor or logarithm with an angle of pi or of
+// an arc function: it may be 0 at a node where the evaluator's rounded
+// value is not (tan(pi*x) at 1/2), and the term is undefined there.
 
 class TTermTree;
 
