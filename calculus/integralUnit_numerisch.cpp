@@ -75,15 +75,17 @@ std::size_t werteAn(TTermTree& t, const std::vector<long double>& xs, std::vecto
             // the edge of its domain); no sum is taken either way.
             std::size_t versucht = 0;
             for (std::size_t i = 0; i < xs.size() && versucht < lueckenProben; ++i) {
-                if (fehler[i] != 0 && fehler[i] != ungenauerWert && !unterlaufFehler(fehler[i]) &&
-                    ++versucht > 0 && genau->luecke(xs[i])) {
-                    long double y = 0;
-                    std::string text;
-                    if (wertBei(t, xs[i], y, text))
-                        text = TTermTree::errorText(fehler[i]);
-                    fehlertext = anDerStelle(text, xs[i]);
-                    return 0;
-                }
+                if (fehler[i] == 0 || fehler[i] == ungenauerWert || unterlaufFehler(fehler[i]))
+                    continue;
+                ++versucht;
+                if (!genau->luecke(xs[i]))
+                    continue;
+                long double y = 0;
+                std::string text;
+                if (wertBei(t, xs[i], y, text))
+                    text = TTermTree::errorText(fehler[i]);
+                fehlertext = anDerStelle(text, xs[i]);
+                return 0;
             }
             fehlertext = ungenaueWerteMeldung;
             return 0;
