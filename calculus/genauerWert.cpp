@@ -1194,6 +1194,133 @@ bool TGenauerWert::luecke(long double x)
     return f > 0 && f != ungenauerWert && f != 12 && f != zuKleinFehler;
 }
 
+bool TGenauerWert::polBewiesen(const mpq_class& x) const
+{
+    using F = TKindOfFunction;
+    // a value known exactly as r + p*pi (bekannt), or exactly 0 (null)
+    // without a known form (sin(pi*x) at a whole x)
+    struct Form {
+        bool bekannt = false;
+        bool null = false;
+        mpq_class r, p;
+        bool istNull() const { return null || (bekannt && sgn(r) == 0 && sgn(p) == 0); }
+    };
+    auto ganz = [](const mpq_class& q) { return q.get_den() == 1; };
+    std::vector<Form> stapel;
+    for (const Schritt& s : programm_) {
+        Form f;
+        switch (s.art) {
+        case Art::zahl:
+            f.bekannt = true;
+            f.r = s.q;
+            break;
+        case Art::variable:
+            f.bekannt = true;
+            f.r = x;
+            break;
+        case Art::pi:
+            f.bekannt = true;
+            f.p = 1;
+            break;
+        case Art::euler: break;
+        case Art::potenz: {
+            const Form a = stapel.back();
+            stapel.pop_back();
+            if (s.n < 0 && a.istNull())
+                return true;
+            if (a.istNull())
+                f.null = true;
+            else if (a.bekannt && sgn(a.p) == 0) {
+                mpz_class z;
+                mpz_class nn;
+                mpz_pow_ui(z.get_mpz_t(), a.r.get_num_mpz_t(), static_cast<unsigned long>(std::labs(s.n)));
+                mpz_pow_ui(nn.get_mpz_t(), a.r.get_den_mpz_t(), static_cast<unsigned long>(std::labs(s.n)));
+                f.bekannt = true;
+                f.r = s.n > 0 ? mpq_class(z, nn) : mpq_class(nn, z);
+                f.r.canonicalize();
+            }
+            break;
+        }
+        case Art::exp: stapel.pop_back(); break;
+        case Art::funktion: {
+            const Form a = stapel.back();
+            stapel.pop_back();
+            const auto fk = static_cast<F>(s.funktion);
+            if (a.bekannt && sgn(a.p) == 0) {
+                // a rational argument: pi is no multiple of it but at 0
+                if (bereichsFehler(fk, a.r) != 0 || (fk == F::cosecans && sgn(a.r) == 0))
+                    return true;
+                f.null = sgn(a.r) == 0 && (fk == F::sinus || fk == F::tangens || fk == F::abs || fk == F::sqrt ||
+                                            fk == F::sqrt3 || fk == F::signum);
+            } else if (a.bekannt && sgn(a.r) == 0) {
+                // an angle p*pi: a multiple of pi, or an odd multiple of pi/2
+                const bool vielfaches = ganz(a.p);
+                const bool halbes = ganz(a.p - mpq_class(1, 2));
+                if (((fk == F::tangens || fk == F::secans) && halbes) ||
+                    ((fk == F::cotangens || fk == F::cosecans) && vielfaches))
+                    return true;
+                f.null = ((fk == F::sinus || fk == F::tangens) && vielfaches) || (fk == F::cosinus && halbes);
+            } else if (a.istNull()) {
+                if (fk == F::cotangens || fk == F::cosecans || fk == F::ln || fk == F::lg2 || fk == F::lg10)
+                    return true;
+                f.null = fk == F::sinus || fk == F::tangens || fk == F::abs || fk == F::sqrt || fk == F::sqrt3 ||
+                         fk == F::signum;
+            }
+            break;
+        }
+        default: {
+            const Form b = stapel.back();
+            stapel.pop_back();
+            const Form a = stapel.back();
+            stapel.pop_back();
+            switch (s.art) {
+            case Art::plus:
+            case Art::minus:
+                if (a.bekannt && b.bekannt) {
+                    f.bekannt = true;
+                    const int v = s.art == Art::plus ? 1 : -1;
+                    f.r = a.r + v * b.r;
+                    f.p = a.p + v * b.p;
+                } else if (a.istNull() && b.istNull()) {
+                    f.null = true;
+                }
+                break;
+            case Art::mal:
+                // (a factor 0 makes the product 0 where the other factor
+                // is defined; where it is not, the term is not either)
+                if (a.istNull() || b.istNull())
+                    f.null = true;
+                else if (a.bekannt && b.bekannt && (sgn(a.p) == 0 || sgn(b.p) == 0)) {
+                    f.bekannt = true;
+                    f.r = a.r * b.r;
+                    f.p = a.r * b.p + a.p * b.r;
+                }
+                break;
+            case Art::geteilt:
+                if (b.istNull())
+                    return true;
+                if (a.istNull())
+                    f.null = true;
+                else if (a.bekannt && b.bekannt && sgn(b.p) == 0) {
+                    f.bekannt = true;
+                    f.r = a.r / b.r;
+                    f.p = a.p / b.r;
+                }
+                break;
+            default:
+                // a^b of any other exponent: 0 to a power below 0 only
+                if (a.istNull() && b.bekannt && sgn(b.p) == 0 && sgn(b.r) < 0)
+                    return true;
+                break;
+            }
+            break;
+        }
+        }
+        stapel.push_back(std::move(f));
+    }
+    return false;
+}
+
 bool TGenauerWert::stichprobeNull(std::span<const long double> xs, std::span<const int> fehler)
 {
     const std::size_t n = xs.size();

@@ -99,6 +99,16 @@ public:
     // tell it within a small work (an argument on the edge of a domain).
     bool luecke(long double x);
 
+    // Whether the term is proved undefined at the exact point x: a divisor
+    // (or a whole power below 0) exactly 0, tan or sec of an odd multiple of
+    // pi/2, cot or csc of a multiple of pi, or a rational argument outside
+    // a function's domain, each decided on exact values (a part of the term
+    // read as r + p*pi with rational r and p), not on the size of a value:
+    // tan(pi*x/10^12) at 5*10^11, where the evaluator's rounded pi leaves
+    // the value finite and no ball tells it from a pole. false says only
+    // "not proved".
+    bool polBewiesen(const mpq_class& x) const;
+
 private:
     enum class Art { zahl, variable, plus, minus, mal, geteilt, potenz, pi, euler, funktion, hoch, exp };
     struct Schritt {

@@ -57,8 +57,15 @@ constexpr std::size_t lueckenProben = 16;
 // counts as defined and fehlertext says why. reste receives what the
 // exact value of each value made exact lies beyond it (0 for the others),
 // for the rule's sum.
-std::size_t werteAn(TTermTree& t, const std::vector<long double>& xs, std::vector<long double>& ys,
-                    std::vector<long double>& reste, std::string& fehlertext, std::size_t& zuKlein)
+//
+// exakt holds the nodes exactly (the rule's a + (b - a)*k/m of the typed
+// bounds), xs their rounded values: a node where the term is proved
+// undefined (tan(pi*x/10^12) at 5*10^11, 1/(x-1/3) at 1/3) is a gap
+// whatever the evaluator's value at the rounded node, the first of them
+// named like any undefined value.
+std::size_t werteAn(TTermTree& t, const std::vector<long double>& xs, const std::vector<mpq_class>& exakt,
+                    std::vector<long double>& ys, std::vector<long double>& reste, std::string& fehlertext,
+                    std::size_t& zuKlein)
 {
     ys.assign(xs.size(), 0);
     reste.assign(xs.size(), 0);
@@ -66,7 +73,20 @@ std::size_t werteAn(TTermTree& t, const std::vector<long double>& xs, std::vecto
     std::vector<int> fehler(xs.size(), 0);
     t.treeValues(xs, ys, fehler);
     t.resetError();
-    if (const std::unique_ptr<TGenauerWert> genau = TGenauerWert::lesen(t)) {
+    const std::unique_ptr<TGenauerWert> genau = TGenauerWert::lesen(t);
+    if (genau != nullptr && exakt.size() == xs.size()) {
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            if (!genau->polBewiesen(exakt[i]))
+                continue;
+            long double y = 0;
+            std::string text;
+            if (wertBei(t, xs[i], y, text))
+                text = "Der Funktionswert ist nicht definiert";
+            fehlertext = anDerStelle(text, xs[i]);
+            return i;
+        }
+    }
+    if (genau != nullptr) {
         // (an identity needs no ball for each point)
         if (!genau->ueberallNull(t, xs, ys, fehler) && !genau->pruefen(xs, ys, fehler, {}, true, reste)) {
             // A point where the term is undefined says more than the values
@@ -151,6 +171,21 @@ long double stelle(long double a, long double breite, long double k, long double
     return a + breite * k / m;
 }
 
+// The exact node a + (b - a)*k/m of the exact bounds.
+mpq_class knotenExakt(const mpq_class& a, const mpq_class& b, long k, long m)
+{
+    return a + (b - a) * mpq_class(k, m);
+}
+
+// The exact sample points of stuetzStellen.
+std::vector<mpq_class> exakteStuetzStellen(const mpq_class& a, const mpq_class& b, int n)
+{
+    std::vector<mpq_class> xs(static_cast<std::size_t>(n) + 1);
+    for (int i = 0; i <= n; ++i)
+        xs[static_cast<std::size_t>(i)] = knotenExakt(a, b, i, n);
+    return xs;
+}
+
 // The sample points a + (b - a)*i/n for i = 0 to n, the last one b itself.
 std::vector<long double> stuetzStellen(long double a, long double b, int n)
 {
@@ -200,19 +235,27 @@ long double TAnalysisMethoden::integrationDurchRechtecke(TTermTree& t, TRechteck
     if (n < 1)
         n = 1;
     const long double breite = b - a;
+    const mpq_class ea = getippteGrenze(a);
+    const mpq_class eb = getippteGrenze(b);
     std::vector<long double> xs(static_cast<std::size_t>(n));
+    std::vector<mpq_class> exakt(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         long double x = stelle(a, breite, i, n);
-        if (rechteckArt == TRechteckArt::reRechts)
+        mpq_class e = knotenExakt(ea, eb, i, n);
+        if (rechteckArt == TRechteckArt::reRechts) {
             x = i + 1 == n ? b : stelle(a, breite, i + 1, n);
-        else if (rechteckArt == TRechteckArt::reMitte)
+            e = knotenExakt(ea, eb, i + 1, n);
+        } else if (rechteckArt == TRechteckArt::reMitte) {
             x = stelle(a, breite, 2 * i + 1, 2.0L * n);
+            e = knotenExakt(ea, eb, 2L * i + 1, 2L * n);
+        }
         xs[static_cast<std::size_t>(i)] = x;
+        exakt[static_cast<std::size_t>(i)] = std::move(e);
     }
     std::vector<long double> ys;
     std::vector<long double> reste;
     std::size_t zuKlein = 0;
-    const std::size_t definiert = werteAn(t, xs, ys, reste, fehlertext, zuKlein);
+    const std::size_t definiert = werteAn(t, xs, exakt, ys, reste, fehlertext, zuKlein);
     TRegelSumme summe;
     for (std::size_t i = 0; i < definiert; ++i)
         wertAddieren(summe, ys[i], reste[i], 1, flaechenBerechnung);
@@ -256,10 +299,11 @@ long double TAnalysisMethoden::integrationDurchSehnenTrapeze(TTermTree& t, long 
     if (n < 1)
         n = 1;
     const std::vector<long double> xs = stuetzStellen(a, b, n);
+    const std::vector<mpq_class> exakt = exakteStuetzStellen(getippteGrenze(a), getippteGrenze(b), n);
     std::vector<long double> ys;
     std::vector<long double> reste;
     std::size_t zuKlein = 0;
-    const std::size_t definiert = werteAn(t, xs, ys, reste, fehlerText, zuKlein);
+    const std::size_t definiert = werteAn(t, xs, exakt, ys, reste, fehlerText, zuKlein);
     // Twice each strip's area over its width: y0 + y1, or for an area
     // |y0| + |y1|; where the chord crosses the axis, the two triangles
     // (y0^2 + y1^2)/(|y0| + |y1|), which is the same as splitting the
@@ -292,10 +336,11 @@ long double TAnalysisMethoden::integrationSimpson(TTermTree& t, long double a, l
         ++n;
     fehlerText.clear();
     const std::vector<long double> xs = stuetzStellen(a, b, n);
+    const std::vector<mpq_class> exakt = exakteStuetzStellen(getippteGrenze(a), getippteGrenze(b), n);
     std::vector<long double> ys;
     std::vector<long double> reste;
     std::size_t zuKlein = 0;
-    const std::size_t definiert = werteAn(t, xs, ys, reste, fehlerText, zuKlein);
+    const std::size_t definiert = werteAn(t, xs, exakt, ys, reste, fehlerText, zuKlein);
     // The weights 1, 4, 2, 4, ..., 2, 4, 1; the factor h/3 at the end.
     TRegelSumme summe;
     for (std::size_t i = 0; i < definiert; ++i) {
