@@ -1206,6 +1206,12 @@ bool TGenauerWert::polBewiesen(const mpq_class& x) const
         bool istNull() const { return null || (bekannt && sgn(r) == 0 && sgn(p) == 0); }
     };
     auto ganz = [](const mpq_class& q) { return q.get_den() == 1; };
+    auto bits = [](const mpq_class& q) {
+        return mpz_sizeinbase(q.get_num_mpz_t(), 2) + mpz_sizeinbase(q.get_den_mpz_t(), 2);
+    };
+    // A form beyond this many bits is left unknown (x^400 at 10^12): the
+    // proof stays within a few microseconds a node.
+    constexpr std::size_t hoechstBits = 4096;
     std::vector<Form> stapel;
     for (const Schritt& s : programm_) {
         Form f;
@@ -1230,7 +1236,8 @@ bool TGenauerWert::polBewiesen(const mpq_class& x) const
                 return true;
             if (a.istNull())
                 f.null = true;
-            else if (a.bekannt && sgn(a.p) == 0) {
+            else if (a.bekannt && sgn(a.p) == 0 &&
+                     bits(a.r) * static_cast<std::size_t>(std::labs(s.n)) <= hoechstBits) {
                 mpz_class z;
                 mpz_class nn;
                 mpz_pow_ui(z.get_mpz_t(), a.r.get_num_mpz_t(), static_cast<unsigned long>(std::labs(s.n)));
@@ -1316,6 +1323,8 @@ bool TGenauerWert::polBewiesen(const mpq_class& x) const
             break;
         }
         }
+        if (f.bekannt && bits(f.r) + bits(f.p) > hoechstBits)
+            f.bekannt = false;
         stapel.push_back(std::move(f));
     }
     return false;

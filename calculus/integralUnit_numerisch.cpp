@@ -74,9 +74,17 @@ std::size_t werteAn(TTermTree& t, const std::vector<long double>& xs, const std:
     t.treeValues(xs, ys, fehler);
     t.resetError();
     const std::unique_ptr<TGenauerWert> genau = TGenauerWert::lesen(t);
-    if (genau != nullptr && exakt.size() == xs.size()) {
-        for (std::size_t i = 0; i < xs.size(); ++i) {
-            if (!genau->polBewiesen(exakt[i]))
+    if (genau != nullptr) {
+        const std::vector<long double> ys0 = ys;
+        const std::vector<int> fehler0 = fehler;
+        // (an identity needs no ball for each point)
+        const bool alle = genau->ueberallNull(t, xs, ys, fehler) || genau->pruefen(xs, ys, fehler, {}, true, reste);
+        // The proof is tried where the evaluator failed or its value had
+        // to be checked (a gap hides only where a part cancels).
+        for (std::size_t i = 0; i < xs.size() && exakt.size() == xs.size(); ++i) {
+            const bool geprueft = fehler0[i] != 0 || !std::isfinite(ys0[i]) || fehler[i] != 0 || ys[i] != ys0[i] ||
+                                  reste[i] != 0;
+            if (!geprueft || !genau->polBewiesen(exakt[i]))
                 continue;
             long double y = 0;
             std::string text;
@@ -85,10 +93,7 @@ std::size_t werteAn(TTermTree& t, const std::vector<long double>& xs, const std:
             fehlertext = anDerStelle(text, xs[i]);
             return i;
         }
-    }
-    if (genau != nullptr) {
-        // (an identity needs no ball for each point)
-        if (!genau->ueberallNull(t, xs, ys, fehler) && !genau->pruefen(xs, ys, fehler, {}, true, reste)) {
+        if (!alle) {
             // A point where the term is undefined says more than the values
             // that would cost too much (ln(x^2)-2*ln(x) on [-1; 1]), where
             // balls confirm it (not an argument the evaluator rounded past
@@ -174,7 +179,9 @@ long double stelle(long double a, long double breite, long double k, long double
 // The exact node a + (b - a)*k/m of the exact bounds.
 mpq_class knotenExakt(const mpq_class& a, const mpq_class& b, long k, long m)
 {
-    return a + (b - a) * mpq_class(k, m);
+    mpq_class anteil(k, m);
+    anteil.canonicalize();
+    return a + (b - a) * anteil;
 }
 
 // The exact sample points of stuetzStellen.

@@ -1,0 +1,92 @@
+// The numeric rules at nodes where the term has a gap that the evaluator's
+// rounded pi or rounded node leaves finite, at three scales.
+
+#include "tests/calculus/analysisAufgabe.h"
+
+#include "symbolic/Inttermclss.h"
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <string>
+
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+namespace {
+
+using A = TAlgorithmenArt;
+
+constexpr A regeln[] = {A::integralTrapeze, A::integralSimpson, A::integralLinksRechtecke,
+                        A::integralRechtsRechtecke, A::integralMittenRechtecke};
+
+struct Fall {
+    const char* term;
+    const char *links, *rechts;
+    long double a, b;
+    int n;
+    // the node named as the gap for each rule (nullptr: the rule has no
+    // node there, the gap lies between its nodes and the sum is given)
+    const char* stelle[5];
+};
+
+std::unique_ptr<TIntTermTree> baum(const std::string& s)
+{
+    auto t = std::make_unique<TIntTermTree>(s, "x", TOption{});
+    t->build();
+    EXPECT_TRUE(t->noError()) << s;
+    return t;
+}
+
+} // namespace
+
+// Every rule with a node on the gap names it ("nicht definiert" or the
+// evaluator's message, "an der Stelle" and the node); at 10^12 the rounded
+// pi left a finite value no ball tells from a pole, and the rules said the
+// values cost too much. Where the gap lies between the nodes, the rule's
+// sum stands (the tab's interval test refuses such an interval before).
+TEST(KnotenLueckenTest, RulesNameAGapAtANodeAtEveryScale)
+{
+    const char* mitte = "0,5";
+    const Fall faelle[] = {
+        // trapezoids, Simpson, left, right, middle
+        {"tan(pi*x)", "0", "1", 0, 1, 10, {mitte, mitte, mitte, mitte, nullptr}},
+        {"tan(pi*x)", "0", "1", 0, 1, 1000, {mitte, mitte, mitte, mitte, nullptr}},
+        {"tan(pi*x)", "0", "1", 0, 1, 3, {nullptr, mitte, nullptr, nullptr, mitte}},
+        {"1/cos(pi*x)", "0", "1", 0, 1, 100, {mitte, mitte, mitte, mitte, nullptr}},
+        {"1/sin(pi*x)", "-0,5", "0,5", -0.5L, 0.5L, 10, {"Stelle 0", "Stelle 0", "Stelle 0", "Stelle 0", nullptr}},
+        {"1/(x-1/3)", "0", "1", 0, 1, 3, {"0,333333333333333", nullptr, "0,333333333333333", "0,333333333333333", nullptr}},
+        {"1/(3*x-1)", "0", "1", 0, 1, 3, {"0,333333333333333", nullptr, "0,333333333333333", "0,333333333333333", nullptr}},
+        {"1/(10*x-1)", "0", "1", 0, 1, 10, {"0,1", "0,1", "0,1", "0,1", nullptr}},
+        {"1/(x^2-2)", "1", "2", 1, 2, 10, {nullptr, nullptr, nullptr, nullptr, nullptr}},
+        {"tan(pi*x/10^12)", "0", "10^12", 0, 1e12L, 10, {"500000000000", "500000000000", "500000000000", "500000000000", nullptr}},
+        {"tan(pi*x/10^12)", "0", "10^12", 0, 1e12L, 3, {nullptr, "500000000000", nullptr, nullptr, "500000000000"}},
+        {"1/cos(pi*x/10^12)", "0", "10^12", 0, 1e12L, 1000, {"500000000000", "500000000000", "500000000000", "500000000000", nullptr}},
+        {"1/(x-10^12/3)", "0", "10^12", 0, 1e12L, 3, {"333333333333,333", nullptr, "333333333333,333", "333333333333,333", nullptr}},
+        {"tan(pi*x*10^9)", "0", "10^(-9)", 0, 1e-9L, 100, {"5*10^(-10)", "5*10^(-10)", "5*10^(-10)", "5*10^(-10)", nullptr}},
+        {"1/(x-10^(-9)/3)", "0", "10^(-9)", 0, 1e-9L, 3, {"3,33333333333333*10^(-10)", nullptr, "3,33333333333333*10^(-10)", "3,33333333333333*10^(-10)", nullptr}},
+        {"1/(x^2-2*10^24)", "10^12", "2*10^12", 1e12L, 2e12L, 10, {nullptr, nullptr, nullptr, nullptr, nullptr}},
+    };
+    for (const Fall& f : faelle) {
+        TAnalysisMethoden m;
+        AnalysisAnzeige tab;
+        tab.grenzen(f.links, f.rechts);
+        m.anzeige = &tab;
+        auto t = baum(f.term);
+        for (std::size_t r = 0; r < std::size(regeln); ++r) {
+            for (const bool flaeche : {false, true}) {
+                SCOPED_TRACE(std::string(f.term) + " n=" + std::to_string(f.n) + " rule " + std::to_string(r) +
+                             (flaeche ? " area" : ""));
+                std::string fehler;
+                const long double w = m.integralNumerisch(*t, f.a, f.b, f.n, regeln[r], flaeche, fehler);
+                if (f.stelle[r] == nullptr) {
+                    EXPECT_THAT(fehler, IsEmpty());
+                    EXPECT_TRUE(std::isfinite(w));
+                } else {
+                    EXPECT_THAT(fehler, AllOf(HasSubstr("an der Stelle"), HasSubstr(f.stelle[r])));
+                }
+            }
+        }
+    }
+}
