@@ -431,11 +431,16 @@ bool TAnalysisMethoden::rotationNumerisch(TTermTree& t, long double lg, long dou
     if (n < 1)
         n = 1;
     const long double h = (rg - lg) / n;
-    // the values at all nodes first, exact where a rational term cancels
+    // the values at all nodes first, exact where a rational term cancels;
+    // each node's offset rounded once from the width, so that the node
+    // (rg - lg)*k/n lies where the rule puts it (the middle of [0; 1] with
+    // 1000 frustums is 0,5, where tan(pi*x) has its gap, not 500 rounded
+    // widths beside it, where its value is 10^18)
+    const long double breite = rg - lg;
     std::vector<long double> xs(static_cast<std::size_t>(n) + 1);
     xs[0] = lg;
     for (int i = 1; i <= n; ++i)
-        xs[static_cast<std::size_t>(i)] = i == n ? rg : lg + i * h;
+        xs[static_cast<std::size_t>(i)] = i == n ? rg : lg + breite * i / n;
     std::vector<long double> ys;
     std::vector<int> fehler;
     if (!genaueWerte(t, xs, ys, fehler)) {

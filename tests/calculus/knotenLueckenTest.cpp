@@ -90,3 +90,33 @@ TEST(KnotenLueckenTest, RulesNameAGapAtANodeAtEveryScale)
         }
     }
 }
+
+// The frustums of a solid of revolution have their nodes where the rule
+// puts them: with 1000 of them the middle node is the gap itself (before,
+// 500 rounded widths lay beside it, and tan(pi*x) gave a volume of 10^35
+// as a result). Where the gap lies between the nodes (3 frustums), the
+// sum stands, as the rules' sums do.
+TEST(KnotenLueckenTest, SolidsOfRevolutionStopAtAGapAtANode)
+{
+    const struct {
+        const char* term;
+        long double a, b;
+        int n;
+        bool gegeben;
+    } faelle[] = {
+        {"tan(pi*x)", 0, 1, 1000, false},     {"tan(pi*x)", 0, 1, 10, false},
+        {"1/sin(pi*x)", -0.5L, 0.5L, 1000, false}, {"1/cos(pi*x)", 0, 1, 100, false},
+        {"tan(pi*x/10^12)", 0, 1e12L, 1000, false}, {"tan(pi*x*10^9)", 0, 1e-9L, 1000, false},
+        {"tan(pi*x)", 0, 1, 3, true},         {"1/(x^2-2)", 1, 2, 1000, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.term) + " n=" + std::to_string(f.n));
+        TAnalysisMethoden m;
+        auto t = baum(f.term);
+        long double volumen = 0;
+        long double mantel = 0;
+        long double ober = 0;
+        std::string fehler;
+        EXPECT_EQ(m.rotationNumerisch(*t, f.a, f.b, f.n, volumen, mantel, ober, &fehler), f.gegeben) << volumen;
+    }
+}
