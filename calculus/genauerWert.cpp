@@ -1454,3 +1454,30 @@ bool genaueWerte(TTermTree& t, std::span<const long double> xs, std::vector<long
         return genau->ueberallNull(t, xs, ys, fehler) || genau->pruefen(xs, ys, fehler, exakteXs, summe);
     return true;
 }
+
+bool genaueKnotenWerte(TTermTree& t, std::span<const long double> xs, std::span<const mpq_class> knoten,
+                       std::vector<long double>& ys, std::vector<int>& fehler, std::size_t& luecke)
+{
+    luecke = xs.size();
+    ys.assign(xs.size(), 0);
+    fehler.assign(xs.size(), 0);
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        ys[i] = t.treeValue(xs[i]);
+        fehler[i] = t.noError() ? 0 : t.termTreeError.number;
+        t.resetError();
+    }
+    const std::unique_ptr<TGenauerWert> genau = TGenauerWert::lesen(t);
+    if (genau == nullptr)
+        return true;
+    const std::vector<long double> ys0 = ys;
+    const std::vector<int> fehler0 = fehler;
+    const bool alle = genau->ueberallNull(t, xs, ys, fehler) || genau->pruefen(xs, ys, fehler);
+    for (std::size_t i = 0; i < xs.size() && knoten.size() == xs.size(); ++i) {
+        const bool geprueft = fehler0[i] != 0 || !std::isfinite(ys0[i]) || fehler[i] != 0 || ys[i] != ys0[i];
+        if (geprueft && genau->polBewiesen(knoten[i])) {
+            luecke = i;
+            break;
+        }
+    }
+    return alle;
+}

@@ -190,3 +190,11 @@ private:
 // checking (see pruefen).
 bool genaueWerte(TTermTree& t, std::span<const long double> xs, std::vector<long double>& ys,
                  std::vector<int>& fehler, std::span<const mpq_class> exakteXs = {}, bool summe = false);
+
+// genaueWerte at the nodes of a rule, knoten holding them exactly (one per
+// point, xs their rounded values); luecke receives the first node where
+// the term is proved undefined (TGenauerWert::polBewiesen), among those
+// where the evaluator failed or its value needed checking, and xs.size()
+// for none. Such a node is a gap whatever the values say.
+bool genaueKnotenWerte(TTermTree& t, std::span<const long double> xs, std::span<const mpq_class> knoten,
+                       std::vector<long double>& ys, std::vector<int>& fehler, std::size_t& luecke);

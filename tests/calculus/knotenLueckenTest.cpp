@@ -120,3 +120,41 @@ TEST(KnotenLueckenTest, SolidsOfRevolutionStopAtAGapAtANode)
         EXPECT_EQ(m.rotationNumerisch(*t, f.a, f.b, f.n, volumen, mantel, ober, &fehler), f.gegeben) << volumen;
     }
 }
+
+// The chords of the arc length name a gap at a node as the rules do, also
+// at 10^12, where the values were said to cost too much; 1/(3*x-1) at the
+// node 1/3, whose rounding the exact values took as a point with a value
+// of 10^19; between the nodes the sum stands.
+TEST(KnotenLueckenTest, ArcLengthNamesAGapAtANode)
+{
+    const struct {
+        const char *term, *links, *rechts;
+        long double a, b;
+        int n;
+        const char* stelle;
+    } faelle[] = {
+        {"tan(pi*x)", "0", "1", 0, 1, 1000, "0,5"},
+        {"tan(pi*x/10^12)", "0", "10^12", 0, 1e12L, 10, "500000000000"},
+        {"tan(pi*x*10^9)", "0", "10^(-9)", 0, 1e-9L, 100, "5*10^(-10)"},
+        {"1/(3*x-1)", "0", "1", 0, 1, 3, "0,333333333333333"},
+        {"1/(3*x-10^12)", "0", "10^12", 0, 1e12L, 3, "333333333333,333"},
+        {"tan(pi*x)", "0", "1", 0, 1, 3, nullptr},
+        {"1/(x^2-2)", "1", "2", 1, 2, 100, nullptr},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.term) + " n=" + std::to_string(f.n));
+        TAnalysisMethoden m;
+        AnalysisAnzeige tab;
+        tab.grenzen(f.links, f.rechts);
+        m.anzeige = &tab;
+        auto t = baum(f.term);
+        std::string fehler;
+        const long double l = m.bogenlaengeNumerisch(*t, f.a, f.b, f.n, fehler);
+        if (f.stelle == nullptr) {
+            EXPECT_THAT(fehler, IsEmpty());
+            EXPECT_TRUE(std::isfinite(l));
+        } else {
+            EXPECT_THAT(fehler, AllOf(HasSubstr("an der Stelle"), HasSubstr(f.stelle)));
+        }
+    }
+}
