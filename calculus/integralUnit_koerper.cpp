@@ -573,7 +573,8 @@ long double TAnalysisMethoden::bogenlaengeNumerisch(TTermTree& t, long double a,
     std::vector<long double> ys;
     std::vector<int> fehlerNummern;
     std::size_t luecke = 0;
-    if (!genaueKnotenWerte(t, xs, exakteKnoten(a, b, n), ys, fehlerNummern, luecke) && luecke == xs.size()) {
+    const bool alle = genaueKnotenWerte(t, xs, exakteKnoten(a, b, n), ys, fehlerNummern, luecke);
+    if (!alle && luecke == xs.size()) {
         fehlerText = ungenaueWerteMeldung;
         return 0;
     }
@@ -596,6 +597,11 @@ long double TAnalysisMethoden::bogenlaengeNumerisch(TTermTree& t, long double a,
                      " - an der Stelle " + F(x);
         t.resetError();
     };
+    // (the gap says more than the values before it that cost too much)
+    if (!alle) {
+        fehler(static_cast<int>(luecke));
+        return 0;
+    }
     long double y0 = 0;
     if (!wertBei(0, y0)) {
         fehler(0);

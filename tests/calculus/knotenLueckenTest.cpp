@@ -158,3 +158,52 @@ TEST(KnotenLueckenTest, ArcLengthNamesAGapAtANode)
         }
     }
 }
+
+// The tab's tasks refuse an interval with a gap inside before any rule
+// runs, whether a node meets the gap or not, at every scale: no value of a
+// sum that does not exist is shown.
+TEST(KnotenLueckenTest, TheTasksRefuseAnIntervalWithAGap)
+{
+    using B = TBerechnungAnalysis;
+    struct Tab : AnalysisAnzeige {
+        int n = 10;
+        int spinWert(const std::string&) const override { return n; }
+    };
+    const struct {
+        const char *term, *links, *rechts;
+    } terme[] = {
+        {"tan(pi*x)", "0", "1"},         {"1/sin(pi*x)", "-0,5", "0,5"},   {"1/(x-1/3)", "0", "1"},
+        {"1/(x^2-2)", "1", "2"},         {"tan(pi*x/10^12)", "0", "10^12"}, {"tan(pi*x*10^9)", "0", "10^(-9)"},
+        {"1/(x-10^12/3)", "0", "10^12"}, {"1/(x^2-2*10^(-18))", "10^(-9)", "2*10^(-9)"},
+    };
+    for (const auto& f : terme) {
+        for (const B aufgabe : {B::berechneBestimmtesIntegralNumerisch, B::berechneFlaecheImIntervallNumerisch,
+                                B::berechneBogenlaenge, B::berechneRotationsVolumenNumerisch}) {
+            for (const int n : {3, 10, 1000}) {
+                SCOPED_TRACE(std::string(f.term) + " n=" + std::to_string(n) + " task " +
+                             std::to_string(static_cast<int>(aufgabe)));
+                TAnalysisMethoden klick;
+                Tab tab;
+                tab.n = n;
+                klick.anzeige = &tab;
+                klick.berechnungAnalysis = aufgabe;
+                tab.texte["LabeledEditFunktion"] = f.term;
+                tab.texte["LabeledEditFunktionsvariable"] = "x";
+                tab.grenzen(f.links, f.rechts);
+                ASSERT_FALSE(klick
+                                 .aufbauen(f.term, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion",
+                                           klick.funktionsTermtree)
+                                 .empty());
+                TCalculator c;
+                switch (aufgabe) {
+                case B::berechneBestimmtesIntegralNumerisch: c.calcBestimmtesIntegralNumerisch(klick); break;
+                case B::berechneFlaecheImIntervallNumerisch: c.calcFlaecheImIntervallNumerisch(klick); break;
+                case B::berechneBogenlaenge: c.calcBogenlaenge(klick); break;
+                default: c.calcRotationsVolumenNumerisch(klick); break;
+                }
+                EXPECT_THAT(tab.meldungen, ::testing::Contains(HasSubstr("Definitionslücke")));
+                EXPECT_THAT(tab.ergebnisse, IsEmpty());
+            }
+        }
+    }
+}
