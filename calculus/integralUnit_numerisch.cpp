@@ -546,6 +546,32 @@ long double TAnalysisMethoden::grenzeSuchen(TTermTree& t, long double s, long do
     if (anzeige != nullptr)
         anzeige->bedienungSperren(false);
     sucheLaeuft = false;
+    // The last strip, in which the bound is interpolated, exists only where
+    // the term is defined at its nodes: 1/(10*x-1) from 0 in strips of
+    // 0,01 is undefined at the tenth node, where the evaluator's value at
+    // the rounded node is finite and reaches any area. The end (and the
+    // middle of a parabola) is checked by a proof on the exact node of the
+    // typed start and width.
+    if (fehlerText.empty() && k >= 1 && !sucheAbbrechen) {
+        if (const std::unique_ptr<TGenauerWert> genau = TGenauerWert::lesen(t)) {
+            mpq_class breiteExakt = binaerwert(breite);
+            if (anzeige != nullptr)
+                if (const std::optional<mpq_class> q = exakterBruch(anzeige->text("LabeledEditBreiteSehnentrapeze"));
+                    q && gerundet(*q) == breite)
+                    breiteExakt = *q;
+            const mpq_class start = getippteGrenze(s);
+            const mpq_class weg = (vorwaerts ? 1 : -1) * breiteExakt;
+            const mpq_class ende = start + weg * k;
+            const mpq_class mitte = start + weg * mpq_class(2 * k - 1, 2);
+            const bool amEnde = genau->polBewiesen(ende);
+            if (amEnde || (simpson && genau->polBewiesen(mitte))) {
+                const long double x = amEnde ? s + schritt * k : s + schritt * (k - 0.5L);
+                fehlerText = ohneWertMeldung(nichtDefiniert, anDerStelle("Der Funktionswert ist nicht definiert", x));
+                anzNumerischeIntervalle = k - 1;
+                return s + schritt * (k - 1);
+            }
+        }
+    }
     if (fehlerText.empty() && k >= grenze && unterInhalt(flaeche))
         fehlerText = simpson ? "Der vorgegebene Flächeninhalt ist zu groß oder die Intervallbreite zu klein - es "
                                "werden mehr als " +

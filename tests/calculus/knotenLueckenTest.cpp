@@ -207,3 +207,46 @@ TEST(KnotenLueckenTest, TheTasksRefuseAnIntervalWithAGap)
         }
     }
 }
+
+// The bound search: the strip in which the bound is interpolated ends at
+// the gap 1/10 of 1/(10*x-1) (strips of 0,01 from 0), where the value at
+// the rounded node is finite and reached the area 1000; the bound 0,09 was
+// shown. An ordinary search keeps its bound (sqrt(2000) = 44,72...).
+TEST(KnotenLueckenTest, TheBoundSearchStopsAtAGapAtTheLastNode)
+{
+    const struct {
+        const char *term, *breite;
+        bool trapeze;
+        const char* zeile;
+    } faelle[] = {
+        {"1/(10*x-1)", "0,01", true, "an der Stelle 0,1"},
+        {"1/(10*x-1)", "0,01", false, "an der Stelle 0,1"},
+        {"1/(10*x-1)", "0,02", false, "an der Stelle 0,1"},
+        {"tan(pi*x)", "0,01", true, "nicht im gesamten Intervall definiert"},
+        {"x", "0,01", true, "Näherungswert für die rechte Grenze: 44,72"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.term) + " " + f.breite + (f.trapeze ? " trapezoids" : " Simpson"));
+        TAnalysisMethoden m;
+        AnalysisAnzeige tab;
+        m.anzeige = &tab;
+        m.berechnungAnalysis = TBerechnungAnalysis::berechneRechteGrenzeNumerisch;
+        tab.texte["LabeledEditFunktion"] = f.term;
+        tab.texte["LabeledEditFunktionsvariable"] = "x";
+        tab.texte["LabeledEditBreiteSehnentrapeze"] = f.breite;
+        if (f.trapeze)
+            tab.an.insert("RadioButtonSehnenTrapeze");
+        tab.grenzen("0", "1000");
+        ASSERT_FALSE(
+            m.aufbauen(f.term, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", m.funktionsTermtree).empty());
+        TCalculator c;
+        c.calcGrenzeNumerisch(m, true);
+        if (std::string(f.term) == "x") {
+            EXPECT_THAT(tab.meldungen, IsEmpty());
+            EXPECT_THAT(tab.ergebnisse, ::testing::Contains(HasSubstr(f.zeile)));
+        } else {
+            EXPECT_THAT(tab.meldungen, ::testing::Contains(HasSubstr(f.zeile)));
+            EXPECT_THAT(tab.ergebnisse, IsEmpty());
+        }
+    }
+}
