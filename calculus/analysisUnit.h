@@ -186,6 +186,8 @@ public:
     // the sums of n and of 2n discs differ).
     bool schwerpunktRotationskoerperNumerisch(TTermTree& t, long double lg, long double rg, int n,
                                               long double& x);
+    // The nodes a + (b - a)*k/n, k = 0 to n, of the typed bounds exactly.
+    std::vector<mpq_class> exakteKnoten(long double a, long double b, int n) const;
     std::string bogenLaengenIntegral(TIntTermTree& t);
     long double bogenlaengeNumerisch(TTermTree& t, long double a, long double b, int n,
                                      std::string& fehlerText);

@@ -1,5 +1,7 @@
 #include "calculus/genauerWert.h"
 
+#include "calculus/nullEntwicklung.h"
+
 #include "core/kugelZahl.h"
 
 #include "core/exakteZahl.h"
@@ -1146,6 +1148,11 @@ bool vereinfachtNull(const TTermTree& t)
     return s.noError() && s.root != nullptr && s.getterm(TZahlDarstellung::alsDezimalZahl) == "0";
 }
 
+// The points at which balls confirm the simplifier's 0, each up to the
+// highest precision (a part of 10^(-100) beside numbers of size 1 shows at
+// the third).
+constexpr std::size_t stichproben = 16;
+
 // the term reader's number of a value too small for the 80-bit range
 constexpr int zuKleinFehler = 51;
 
@@ -1162,10 +1169,180 @@ bool TGenauerWert::ueberallNull(TTermTree& t, std::span<const long double> xs, s
         if (fehler[i] != 0 || !std::isfinite(werte[i]) || (werte[i] != 0 && !unsicher(xs[i], 0, werte[i])))
             return false;
     }
-    if (!vereinfachtNull(t))
+    // The expansion first: it is exact and cheaper, and proves the
+    // identities of double angles, sums of angles, logarithms of products
+    // and roots of factors that the simplifier leaves. The simplifier
+    // folds constants into 80-bit numbers (ln(2)+10^(-30)-ln(2) becomes
+    // 0), so its 0 stands only where balls at a few of the points hold 0
+    // too.
+    if (!entwickeltNull(t) && !(vereinfachtNull(t) && stichprobeNull(xs, fehler)))
         return false;
     std::fill(werte.begin(), werte.end(), 0.0L);
     std::fill(fehler.begin(), fehler.end(), 0);
+    return true;
+}
+
+bool TGenauerWert::luecke(long double x)
+{
+    if (!std::isfinite(x))
+        return false;
+    long double y = 0;
+    double arbeit = 0;
+    const int f = mitFunktionen_ ? kugelWert(binaerwert(x), y, arbeit, kugelArbeitJeListe / stichproben)
+                                 : exakt(binaerwert(x), false, y);
+    // (not a value beyond the range, nor one too small for it)
+    return f > 0 && f != ungenauerWert && f != 12 && f != zuKleinFehler;
+}
+
+bool TGenauerWert::polBewiesen(const mpq_class& x) const
+{
+    using F = TKindOfFunction;
+    // a value known exactly as r + p*pi (bekannt), or exactly 0 (null)
+    // without a known form (sin(pi*x) at a whole x)
+    struct Form {
+        bool bekannt = false;
+        bool null = false;
+        mpq_class r, p;
+        bool istNull() const { return null || (bekannt && sgn(r) == 0 && sgn(p) == 0); }
+    };
+    auto ganz = [](const mpq_class& q) { return q.get_den() == 1; };
+    auto bits = [](const mpq_class& q) {
+        return mpz_sizeinbase(q.get_num_mpz_t(), 2) + mpz_sizeinbase(q.get_den_mpz_t(), 2);
+    };
+    // A form beyond this many bits is left unknown (x^400 at 10^12): the
+    // proof stays within a few microseconds a node.
+    constexpr std::size_t hoechstBits = 4096;
+    std::vector<Form> stapel;
+    for (const Schritt& s : programm_) {
+        Form f;
+        switch (s.art) {
+        case Art::zahl:
+            f.bekannt = true;
+            f.r = s.q;
+            break;
+        case Art::variable:
+            f.bekannt = true;
+            f.r = x;
+            break;
+        case Art::pi:
+            f.bekannt = true;
+            f.p = 1;
+            break;
+        case Art::euler: break;
+        case Art::potenz: {
+            const Form a = stapel.back();
+            stapel.pop_back();
+            if (s.n < 0 && a.istNull())
+                return true;
+            if (a.istNull())
+                f.null = true;
+            else if (a.bekannt && sgn(a.p) == 0 &&
+                     bits(a.r) * static_cast<std::size_t>(std::labs(s.n)) <= hoechstBits) {
+                mpz_class z;
+                mpz_class nn;
+                mpz_pow_ui(z.get_mpz_t(), a.r.get_num_mpz_t(), static_cast<unsigned long>(std::labs(s.n)));
+                mpz_pow_ui(nn.get_mpz_t(), a.r.get_den_mpz_t(), static_cast<unsigned long>(std::labs(s.n)));
+                f.bekannt = true;
+                f.r = s.n > 0 ? mpq_class(z, nn) : mpq_class(nn, z);
+                f.r.canonicalize();
+            }
+            break;
+        }
+        case Art::exp: stapel.pop_back(); break;
+        case Art::funktion: {
+            const Form a = stapel.back();
+            stapel.pop_back();
+            const auto fk = static_cast<F>(s.funktion);
+            if (a.bekannt && sgn(a.p) == 0) {
+                // a rational argument: pi is no multiple of it but at 0
+                if (bereichsFehler(fk, a.r) != 0 || (fk == F::cosecans && sgn(a.r) == 0))
+                    return true;
+                f.null = sgn(a.r) == 0 && (fk == F::sinus || fk == F::tangens || fk == F::abs || fk == F::sqrt ||
+                                            fk == F::sqrt3 || fk == F::signum);
+            } else if (a.bekannt && sgn(a.r) == 0) {
+                // an angle p*pi: a multiple of pi, or an odd multiple of pi/2
+                const bool vielfaches = ganz(a.p);
+                const bool halbes = ganz(a.p - mpq_class(1, 2));
+                if (((fk == F::tangens || fk == F::secans) && halbes) ||
+                    ((fk == F::cotangens || fk == F::cosecans) && vielfaches))
+                    return true;
+                f.null = ((fk == F::sinus || fk == F::tangens) && vielfaches) || (fk == F::cosinus && halbes);
+            } else if (a.istNull()) {
+                if (fk == F::cotangens || fk == F::cosecans || fk == F::ln || fk == F::lg2 || fk == F::lg10)
+                    return true;
+                f.null = fk == F::sinus || fk == F::tangens || fk == F::abs || fk == F::sqrt || fk == F::sqrt3 ||
+                         fk == F::signum;
+            }
+            break;
+        }
+        default: {
+            const Form b = stapel.back();
+            stapel.pop_back();
+            const Form a = stapel.back();
+            stapel.pop_back();
+            switch (s.art) {
+            case Art::plus:
+            case Art::minus:
+                if (a.bekannt && b.bekannt) {
+                    f.bekannt = true;
+                    const int v = s.art == Art::plus ? 1 : -1;
+                    f.r = a.r + v * b.r;
+                    f.p = a.p + v * b.p;
+                } else if (a.istNull() && b.istNull()) {
+                    f.null = true;
+                }
+                break;
+            case Art::mal:
+                // (a factor 0 makes the product 0 where the other factor
+                // is defined; where it is not, the term is not either)
+                if (a.istNull() || b.istNull())
+                    f.null = true;
+                else if (a.bekannt && b.bekannt && (sgn(a.p) == 0 || sgn(b.p) == 0)) {
+                    f.bekannt = true;
+                    f.r = a.r * b.r;
+                    f.p = a.r * b.p + a.p * b.r;
+                }
+                break;
+            case Art::geteilt:
+                if (b.istNull())
+                    return true;
+                if (a.istNull())
+                    f.null = true;
+                else if (a.bekannt && b.bekannt && sgn(b.p) == 0) {
+                    f.bekannt = true;
+                    f.r = a.r / b.r;
+                    f.p = a.p / b.r;
+                }
+                break;
+            default:
+                // a^b of any other exponent: 0 to a power below 0 only
+                if (a.istNull() && b.bekannt && sgn(b.p) == 0 && sgn(b.r) < 0)
+                    return true;
+                break;
+            }
+            break;
+        }
+        }
+        if (f.bekannt && bits(f.r) + bits(f.p) > hoechstBits)
+            f.bekannt = false;
+        stapel.push_back(std::move(f));
+    }
+    return false;
+}
+
+bool TGenauerWert::stichprobeNull(std::span<const long double> xs, std::span<const int> fehler)
+{
+    const std::size_t n = xs.size();
+    const std::size_t proben = std::min<std::size_t>(n, stichproben);
+    double arbeit = 0;
+    for (std::size_t k = 0; k < proben; ++k) {
+        const std::size_t i = proben == 1 ? 0 : k * (n - 1) / (proben - 1);
+        if (fehler[i] != 0 || !std::isfinite(xs[i]))
+            continue;
+        long double y = 0;
+        if (kugelWert(binaerwert(xs[i]), y, arbeit, kugelArbeitJeListe) != 0 || y != 0)
+            return false;
+    }
     return true;
 }
 
@@ -1276,4 +1453,31 @@ bool genaueWerte(TTermTree& t, std::span<const long double> xs, std::vector<long
     if (const std::unique_ptr<TGenauerWert> genau = TGenauerWert::lesen(t))
         return genau->ueberallNull(t, xs, ys, fehler) || genau->pruefen(xs, ys, fehler, exakteXs, summe);
     return true;
+}
+
+bool genaueKnotenWerte(TTermTree& t, std::span<const long double> xs, std::span<const mpq_class> knoten,
+                       std::vector<long double>& ys, std::vector<int>& fehler, std::size_t& luecke)
+{
+    luecke = xs.size();
+    ys.assign(xs.size(), 0);
+    fehler.assign(xs.size(), 0);
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        ys[i] = t.treeValue(xs[i]);
+        fehler[i] = t.noError() ? 0 : t.termTreeError.number;
+        t.resetError();
+    }
+    const std::unique_ptr<TGenauerWert> genau = TGenauerWert::lesen(t);
+    if (genau == nullptr)
+        return true;
+    const std::vector<long double> ys0 = ys;
+    const std::vector<int> fehler0 = fehler;
+    const bool alle = genau->ueberallNull(t, xs, ys, fehler) || genau->pruefen(xs, ys, fehler);
+    for (std::size_t i = 0; i < xs.size() && knoten.size() == xs.size(); ++i) {
+        const bool geprueft = fehler0[i] != 0 || !std::isfinite(ys0[i]) || fehler[i] != 0 || ys[i] != ys0[i];
+        if (geprueft && genau->polBewiesen(knoten[i])) {
+            luecke = i;
+            break;
+        }
+    }
+    return alle;
 }

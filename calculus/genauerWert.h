@@ -84,13 +84,30 @@ public:
     // has functions, each of the evaluator's values (werte, fehler as for
     // pruefen) may be 0 (0 itself, or within the bound of what its
     // evaluation may have lost; a value too small for the 80-bit range),
-    // none is undefined, and the simplifier takes the term to the number
-    // 0 within a bounded work (sin(x)^2+cos(x)^2-1, ln(e^x)-x,
-    // tan(x)*cos(x)-sin(x), sign(sin(x)^2+cos(x)^2-1)). Where true, werte
+    // none is undefined, and the term expands to exactly 0
+    // (nullEntwicklung.h: sin(2x)-2sin(x)cos(x), ln(2x)-ln(2)-ln(x),
+    // sqrt(4x)-2sqrt(x), sin(x)^2+cos(x)^2-1) or the simplifier takes it
+    // to the number 0 (e^(ln(x))-x), which balls at a few points confirm,
+    // each within a bounded work. Where true, werte
     // and fehler are 0. A value beyond its rounding (arcsin(sin(3))-3, of
     // a term the simplifier takes to 0) is no 0: the values decide along.
     bool ueberallNull(TTermTree& t, std::span<const long double> xs, std::span<long double> werte,
                       std::span<int> fehler);
+
+    // Whether balls confirm that the term is undefined at x (a logarithm
+    // of a number < 0, a denominator 0 exactly); false where they do not
+    // tell it within a small work (an argument on the edge of a domain).
+    bool luecke(long double x);
+
+    // Whether the term is proved undefined at the exact point x: a divisor
+    // (or a whole power below 0) exactly 0, tan or sec of an odd multiple of
+    // pi/2, cot or csc of a multiple of pi, or a rational argument outside
+    // a function's domain, each decided on exact values (a part of the term
+    // read as r + p*pi with rational r and p), not on the size of a value:
+    // tan(pi*x/10^12) at 5*10^11, where the evaluator's rounded pi leaves
+    // the value finite and no ball tells it from a pole. false says only
+    // "not proved".
+    bool polBewiesen(const mpq_class& x) const;
 
 private:
     enum class Art { zahl, variable, plus, minus, mal, geteilt, potenz, pi, euler, funktion, hoch, exp };
@@ -158,6 +175,9 @@ private:
     int kugelWert(const mpq_class& x, long double& y, double& arbeit, double grenze, long double nullBis = 0,
                   bool nullFrueh = false, std::span<const long double> sgnNullBis = {},
                   long double* rest = nullptr);
+    // whether balls hold 0 at a few points spread over xs (those the
+    // evaluator defines; fehler as for pruefen)
+    bool stichprobeNull(std::span<const long double> xs, std::span<const int> fehler);
     // the estimated cost of the exact value at a point of bx bits, in
     // about nanoseconds
     double kostenBei(double bx) const;
@@ -170,3 +190,11 @@ private:
 // checking (see pruefen).
 bool genaueWerte(TTermTree& t, std::span<const long double> xs, std::vector<long double>& ys,
                  std::vector<int>& fehler, std::span<const mpq_class> exakteXs = {}, bool summe = false);
+
+// genaueWerte at the nodes of a rule, knoten holding them exactly (one per
+// point, xs their rounded values); luecke receives the first node where
+// the term is proved undefined (TGenauerWert::polBewiesen), among those
+// where the evaluator failed or its value needed checking, and xs.size()
+// for none. Such a node is a gap whatever the values say.
+bool genaueKnotenWerte(TTermTree& t, std::span<const long double> xs, std::span<const mpq_class> knoten,
+                       std::vector<long double>& ys, std::vector<int>& fehler, std::size_t& luecke);

@@ -421,6 +421,19 @@ bool TAnalysisMethoden::mantelOberRotation(TIntTermTree& t, long double lg, long
     return true;
 }
 
+std::vector<mpq_class> TAnalysisMethoden::exakteKnoten(long double a, long double b, int n) const
+{
+    const mpq_class ea = getippteGrenze(a);
+    const mpq_class eb = getippteGrenze(b);
+    std::vector<mpq_class> knoten(static_cast<std::size_t>(n) + 1);
+    for (int i = 0; i <= n; ++i) {
+        mpq_class anteil(i, n);
+        anteil.canonicalize();
+        knoten[static_cast<std::size_t>(i)] = ea + (eb - ea) * anteil;
+    }
+    return knoten;
+}
+
 bool TAnalysisMethoden::rotationNumerisch(TTermTree& t, long double lg, long double rg, int n, long double& volumen,
                                           long double& mantel, long double& ober, std::string* fehlerText)
 {
@@ -431,21 +444,27 @@ bool TAnalysisMethoden::rotationNumerisch(TTermTree& t, long double lg, long dou
     if (n < 1)
         n = 1;
     const long double h = (rg - lg) / n;
-    // the values at all nodes first, exact where a rational term cancels
+    // the values at all nodes first, exact where a rational term cancels;
+    // each node's offset rounded once from the width, so that the node
+    // (rg - lg)*k/n lies where the rule puts it (the middle of [0; 1] with
+    // 1000 frustums is 0,5, where tan(pi*x) has its gap, not 500 rounded
+    // widths beside it, where its value is 10^18)
+    const long double breite = rg - lg;
     std::vector<long double> xs(static_cast<std::size_t>(n) + 1);
     xs[0] = lg;
     for (int i = 1; i <= n; ++i)
-        xs[static_cast<std::size_t>(i)] = i == n ? rg : lg + i * h;
+        xs[static_cast<std::size_t>(i)] = i == n ? rg : lg + breite * i / n;
     std::vector<long double> ys;
     std::vector<int> fehler;
-    if (!genaueWerte(t, xs, ys, fehler)) {
+    std::size_t luecke = 0;
+    if (!genaueKnotenWerte(t, xs, exakteKnoten(lg, rg, n), ys, fehler, luecke) && luecke == xs.size()) {
         if (fehlerText != nullptr)
             *fehlerText = ungenaueWerteMeldung;
         return false;
     }
     auto wertBei = [&](int i, long double& y) {
         y = ys[static_cast<std::size_t>(i)];
-        return fehler[static_cast<std::size_t>(i)] == 0 && std::isfinite(y);
+        return static_cast<std::size_t>(i) < luecke && fehler[static_cast<std::size_t>(i)] == 0 && std::isfinite(y);
     };
     long double y0 = 0;
     if (!wertBei(0, y0))
@@ -553,26 +572,36 @@ long double TAnalysisMethoden::bogenlaengeNumerisch(TTermTree& t, long double a,
         xs[static_cast<std::size_t>(i)] = i == n ? b : a + breite * i / n;
     std::vector<long double> ys;
     std::vector<int> fehlerNummern;
-    if (!genaueWerte(t, xs, ys, fehlerNummern)) {
+    std::size_t luecke = 0;
+    const bool alle = genaueKnotenWerte(t, xs, exakteKnoten(a, b, n), ys, fehlerNummern, luecke);
+    if (!alle && luecke == xs.size()) {
         fehlerText = ungenaueWerteMeldung;
         return 0;
     }
     auto wertBei = [&](int i, long double& y) {
         y = ys[static_cast<std::size_t>(i)];
-        return fehlerNummern[static_cast<std::size_t>(i)] == 0 && std::isfinite(y);
+        return static_cast<std::size_t>(i) < luecke && fehlerNummern[static_cast<std::size_t>(i)] == 0 &&
+               std::isfinite(y);
     };
     // (a denominator the evaluator left within its rounding that is
-    // exactly 0 has the error of the exact value)
+    // exactly 0 has the error of the exact value; a node proved a gap
+    // where the evaluator's value is finite is named undefined)
     auto fehler = [&](int i) {
         const long double x = xs[static_cast<std::size_t>(i)];
         const int nummer = fehlerNummern[static_cast<std::size_t>(i)];
         t.treeValue(x);
-        fehlerText = (!t.noError()  ? t.getErrorText()
-                      : nummer != 0 ? TTermTree::errorText(nummer)
-                                    : std::string("Der Funktionswert ist nicht endlich")) +
+        fehlerText = (!t.noError()                          ? t.getErrorText()
+                      : static_cast<std::size_t>(i) == luecke ? std::string("Der Funktionswert ist nicht definiert")
+                      : nummer != 0                         ? TTermTree::errorText(nummer)
+                                                            : std::string("Der Funktionswert ist nicht endlich")) +
                      " - an der Stelle " + F(x);
         t.resetError();
     };
+    // (the gap says more than the values before it that cost too much)
+    if (!alle) {
+        fehler(static_cast<int>(luecke));
+        return 0;
+    }
     long double y0 = 0;
     if (!wertBei(0, y0)) {
         fehler(0);

@@ -41,6 +41,10 @@ std::string anDerStelle(const std::string& fehler, long double x)
     return fehler + " - an der Stelle " + floatToDezimalStr(x);
 }
 
+// The points where undefined values are confirmed as gaps when the others
+// cost too much.
+constexpr std::size_t lueckenProben = 16;
+
 // The values of t at all sample points at once (as fast as the tree can
 // evaluate a whole curve); the answer is the index of the first point
 // where t is undefined (xs.size() for none), whose place and error text
@@ -53,8 +57,15 @@ std::string anDerStelle(const std::string& fehler, long double x)
 // counts as defined and fehlertext says why. reste receives what the
 // exact value of each value made exact lies beyond it (0 for the others),
 // for the rule's sum.
-std::size_t werteAn(TTermTree& t, const std::vector<long double>& xs, std::vector<long double>& ys,
-                    std::vector<long double>& reste, std::string& fehlertext, std::size_t& zuKlein)
+//
+// exakt holds the nodes exactly (the rule's a + (b - a)*k/m of the typed
+// bounds), xs their rounded values: a node where the term is proved
+// undefined (tan(pi*x/10^12) at 5*10^11, 1/(x-1/3) at 1/3) is a gap
+// whatever the evaluator's value at the rounded node, the first of them
+// named like any undefined value.
+std::size_t werteAn(TTermTree& t, const std::vector<long double>& xs, const std::vector<mpq_class>& exakt,
+                    std::vector<long double>& ys, std::vector<long double>& reste, std::string& fehlertext,
+                    std::size_t& zuKlein)
 {
     ys.assign(xs.size(), 0);
     reste.assign(xs.size(), 0);
@@ -62,9 +73,45 @@ std::size_t werteAn(TTermTree& t, const std::vector<long double>& xs, std::vecto
     std::vector<int> fehler(xs.size(), 0);
     t.treeValues(xs, ys, fehler);
     t.resetError();
-    if (const std::unique_ptr<TGenauerWert> genau = TGenauerWert::lesen(t)) {
+    const std::unique_ptr<TGenauerWert> genau = TGenauerWert::lesen(t);
+    if (genau != nullptr) {
+        const std::vector<long double> ys0 = ys;
+        const std::vector<int> fehler0 = fehler;
         // (an identity needs no ball for each point)
-        if (!genau->ueberallNull(t, xs, ys, fehler) && !genau->pruefen(xs, ys, fehler, {}, true, reste)) {
+        const bool alle = genau->ueberallNull(t, xs, ys, fehler) || genau->pruefen(xs, ys, fehler, {}, true, reste);
+        // The proof is tried where the evaluator failed or its value had
+        // to be checked (a gap hides only where a part cancels).
+        for (std::size_t i = 0; i < xs.size() && exakt.size() == xs.size(); ++i) {
+            const bool geprueft = fehler0[i] != 0 || !std::isfinite(ys0[i]) || fehler[i] != 0 || ys[i] != ys0[i] ||
+                                  reste[i] != 0;
+            if (!geprueft || !genau->polBewiesen(exakt[i]))
+                continue;
+            long double y = 0;
+            std::string text;
+            if (wertBei(t, xs[i], y, text))
+                text = "Der Funktionswert ist nicht definiert";
+            fehlertext = anDerStelle(text, xs[i]);
+            return i;
+        }
+        if (!alle) {
+            // A point where the term is undefined says more than the values
+            // that would cost too much (ln(x^2)-2*ln(x) on [-1; 1]), where
+            // balls confirm it (not an argument the evaluator rounded past
+            // the edge of its domain); no sum is taken either way.
+            std::size_t versucht = 0;
+            for (std::size_t i = 0; i < xs.size() && versucht < lueckenProben; ++i) {
+                if (fehler[i] == 0 || fehler[i] == ungenauerWert || unterlaufFehler(fehler[i]))
+                    continue;
+                ++versucht;
+                if (!genau->luecke(xs[i]))
+                    continue;
+                long double y = 0;
+                std::string text;
+                if (wertBei(t, xs[i], y, text))
+                    text = TTermTree::errorText(fehler[i]);
+                fehlertext = anDerStelle(text, xs[i]);
+                return 0;
+            }
             fehlertext = ungenaueWerteMeldung;
             return 0;
         }
@@ -129,6 +176,23 @@ long double stelle(long double a, long double breite, long double k, long double
     return a + breite * k / m;
 }
 
+// The exact node a + (b - a)*k/m of the exact bounds.
+mpq_class knotenExakt(const mpq_class& a, const mpq_class& b, long k, long m)
+{
+    mpq_class anteil(k, m);
+    anteil.canonicalize();
+    return a + (b - a) * anteil;
+}
+
+// The exact sample points of stuetzStellen.
+std::vector<mpq_class> exakteStuetzStellen(const mpq_class& a, const mpq_class& b, int n)
+{
+    std::vector<mpq_class> xs(static_cast<std::size_t>(n) + 1);
+    for (int i = 0; i <= n; ++i)
+        xs[static_cast<std::size_t>(i)] = knotenExakt(a, b, i, n);
+    return xs;
+}
+
 // The sample points a + (b - a)*i/n for i = 0 to n, the last one b itself.
 std::vector<long double> stuetzStellen(long double a, long double b, int n)
 {
@@ -178,19 +242,27 @@ long double TAnalysisMethoden::integrationDurchRechtecke(TTermTree& t, TRechteck
     if (n < 1)
         n = 1;
     const long double breite = b - a;
+    const mpq_class ea = getippteGrenze(a);
+    const mpq_class eb = getippteGrenze(b);
     std::vector<long double> xs(static_cast<std::size_t>(n));
+    std::vector<mpq_class> exakt(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         long double x = stelle(a, breite, i, n);
-        if (rechteckArt == TRechteckArt::reRechts)
+        mpq_class e = knotenExakt(ea, eb, i, n);
+        if (rechteckArt == TRechteckArt::reRechts) {
             x = i + 1 == n ? b : stelle(a, breite, i + 1, n);
-        else if (rechteckArt == TRechteckArt::reMitte)
+            e = knotenExakt(ea, eb, i + 1, n);
+        } else if (rechteckArt == TRechteckArt::reMitte) {
             x = stelle(a, breite, 2 * i + 1, 2.0L * n);
+            e = knotenExakt(ea, eb, 2L * i + 1, 2L * n);
+        }
         xs[static_cast<std::size_t>(i)] = x;
+        exakt[static_cast<std::size_t>(i)] = std::move(e);
     }
     std::vector<long double> ys;
     std::vector<long double> reste;
     std::size_t zuKlein = 0;
-    const std::size_t definiert = werteAn(t, xs, ys, reste, fehlertext, zuKlein);
+    const std::size_t definiert = werteAn(t, xs, exakt, ys, reste, fehlertext, zuKlein);
     TRegelSumme summe;
     for (std::size_t i = 0; i < definiert; ++i)
         wertAddieren(summe, ys[i], reste[i], 1, flaechenBerechnung);
@@ -234,10 +306,11 @@ long double TAnalysisMethoden::integrationDurchSehnenTrapeze(TTermTree& t, long 
     if (n < 1)
         n = 1;
     const std::vector<long double> xs = stuetzStellen(a, b, n);
+    const std::vector<mpq_class> exakt = exakteStuetzStellen(getippteGrenze(a), getippteGrenze(b), n);
     std::vector<long double> ys;
     std::vector<long double> reste;
     std::size_t zuKlein = 0;
-    const std::size_t definiert = werteAn(t, xs, ys, reste, fehlerText, zuKlein);
+    const std::size_t definiert = werteAn(t, xs, exakt, ys, reste, fehlerText, zuKlein);
     // Twice each strip's area over its width: y0 + y1, or for an area
     // |y0| + |y1|; where the chord crosses the axis, the two triangles
     // (y0^2 + y1^2)/(|y0| + |y1|), which is the same as splitting the
@@ -270,10 +343,11 @@ long double TAnalysisMethoden::integrationSimpson(TTermTree& t, long double a, l
         ++n;
     fehlerText.clear();
     const std::vector<long double> xs = stuetzStellen(a, b, n);
+    const std::vector<mpq_class> exakt = exakteStuetzStellen(getippteGrenze(a), getippteGrenze(b), n);
     std::vector<long double> ys;
     std::vector<long double> reste;
     std::size_t zuKlein = 0;
-    const std::size_t definiert = werteAn(t, xs, ys, reste, fehlerText, zuKlein);
+    const std::size_t definiert = werteAn(t, xs, exakt, ys, reste, fehlerText, zuKlein);
     // The weights 1, 4, 2, 4, ..., 2, 4, 1; the factor h/3 at the end.
     TRegelSumme summe;
     for (std::size_t i = 0; i < definiert; ++i) {
@@ -472,6 +546,32 @@ long double TAnalysisMethoden::grenzeSuchen(TTermTree& t, long double s, long do
     if (anzeige != nullptr)
         anzeige->bedienungSperren(false);
     sucheLaeuft = false;
+    // The last strip, in which the bound is interpolated, exists only where
+    // the term is defined at its nodes: 1/(10*x-1) from 0 in strips of
+    // 0,01 is undefined at the tenth node, where the evaluator's value at
+    // the rounded node is finite and reaches any area. The end (and the
+    // middle of a parabola) is checked by a proof on the exact node of the
+    // typed start and width.
+    if (fehlerText.empty() && k >= 1 && !sucheAbbrechen) {
+        if (const std::unique_ptr<TGenauerWert> genau = TGenauerWert::lesen(t)) {
+            mpq_class breiteExakt = binaerwert(breite);
+            if (anzeige != nullptr)
+                if (const std::optional<mpq_class> q = exakterBruch(anzeige->text("LabeledEditBreiteSehnentrapeze"));
+                    q && gerundet(*q) == breite)
+                    breiteExakt = *q;
+            const mpq_class start = getippteGrenze(s);
+            const mpq_class weg = (vorwaerts ? 1 : -1) * breiteExakt;
+            const mpq_class ende = start + weg * k;
+            const mpq_class mitte = start + weg * mpq_class(2 * k - 1, 2);
+            const bool amEnde = genau->polBewiesen(ende);
+            if (amEnde || (simpson && genau->polBewiesen(mitte))) {
+                const long double x = amEnde ? s + schritt * k : s + schritt * (k - 0.5L);
+                fehlerText = ohneWertMeldung(nichtDefiniert, anDerStelle("Der Funktionswert ist nicht definiert", x));
+                anzNumerischeIntervalle = k - 1;
+                return s + schritt * (k - 1);
+            }
+        }
+    }
     if (fehlerText.empty() && k >= grenze && unterInhalt(flaeche))
         fehlerText = simpson ? "Der vorgegebene Flächeninhalt ist zu groß oder die Intervallbreite zu klein - es "
                                "werden mehr als " +

@@ -568,6 +568,61 @@ TEST_F(IntegralTest, RulesOfAnIdentityGiveZero)
     }
 }
 
+// Identities the simplifier leaves (double angles, sums of angles,
+// logarithms of products and powers, exponentials of sums, roots of
+// factors) have the rule sum 0 under every rule, as an integral and as an
+// area, with 1000, 5000 and 10000 strips near 10^(-9), 1 and 10^12, each
+// click well within a second (from 5000 strips on they said before that
+// the values could not be computed). tan(2x) has poles in [1; 10], between
+// the nodes.
+TEST_F(IntegralTest, RulesOfAnIdentityTheSimplifierLeavesGiveZero)
+{
+    using A = TAlgorithmenArt;
+    const struct {
+        const char* term;
+        // defined (and finite) out at 10^12
+        bool fern = true;
+    } faelle[] = {
+        {"sin(2*x)-2*sin(x)*cos(x)"},
+        {"cos(2*x)-cos(x)^2+sin(x)^2"},
+        {"sin(x+1)-sin(x)*cos(1)-cos(x)*sin(1)"},
+        {"ln(x^2)-2*ln(x)"},
+        {"ln(2*x)-ln(2)-ln(x)"},
+        {"e^(2*x)-(e^x)^2", false},
+        {"tan(2*x)-2*tan(x)/(1-tan(x)^2)"},
+        {"sqrt(4*x)-2*sqrt(x)"},
+    };
+    const A regeln[] = {A::integralLinksRechtecke, A::integralRechtsRechtecke, A::integralMittenRechtecke,
+                        A::integralTrapeze, A::integralSimpson};
+    const struct {
+        long double a, b;
+    } bereiche[] = {{1e-9L, 2e-9L}, {1, 10}, {1e12L, 1e12L + 10}};
+    const int streifen[] = {1000, 5000, 10000};
+    for (const auto& f : faelle) {
+        auto t = baum(f.term);
+        for (std::size_t r = 0; r < std::size(regeln); ++r) {
+            for (const auto& [a, b] : bereiche) {
+                if (a > 1e6L && !f.fern)
+                    continue;
+                for (std::size_t k = 0; k < std::size(streifen); ++k) {
+                    // integrals and areas in turn
+                    const bool flaeche = (r + k) % 2 == 1;
+                    SCOPED_TRACE(std::string(f.term) + " rule " + std::to_string(static_cast<int>(regeln[r])) +
+                                 (flaeche ? ", area" : "") + " from " + std::to_string(static_cast<double>(a)) +
+                                 ", n=" + std::to_string(streifen[k]));
+                    std::string fehler = "alt";
+                    const auto start = RechenUhr::now();
+                    const long double wert = m.integralNumerisch(*t, a, b, streifen[k], regeln[r], flaeche, fehler);
+                    EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(),
+                              0.5 * RechenUhr::langsamkeit);
+                    EXPECT_EQ(fehler, "");
+                    EXPECT_EQ(wert, 0);
+                }
+            }
+        }
+    }
+}
+
 // An identity keeps its gaps: where it is undefined at a node, the rule
 // names the place as for any other term.
 TEST_F(IntegralTest, RulesOfAnIdentityKeepItsGaps)
@@ -580,6 +635,9 @@ TEST_F(IntegralTest, RulesOfAnIdentityKeepItsGaps)
         {"x/x-1", -1, 1, "an der Stelle 0"},
         {"e^(ln(x))-x", -1, 1, "an der Stelle -1"},
         {"tan(x)*cos(x)-sin(x)+1/(x-2)", 0, 4, "an der Stelle 2"},
+        {"ln(x^2)-2*ln(x)", -1, 1, "an der Stelle -1"},
+        {"sqrt(4*x)-2*sqrt(x)", -1, 1, "an der Stelle -1"},
+        {"sin(2*x)-2*sin(x)*cos(x)+ln(x)-ln(x)", -1, 1, "an der Stelle -1"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.term);
@@ -587,6 +645,16 @@ TEST_F(IntegralTest, RulesOfAnIdentityKeepItsGaps)
         std::string fehler;
         m.integralNumerisch(*t, f.a, f.b, 10000, TAlgorithmenArt::integralTrapeze, false, fehler);
         EXPECT_THAT(fehler, HasSubstr(f.stelle));
+    }
+    // tan(pi*x) is undefined at the node 1/2, where the evaluator has a
+    // rounded pi/2 and a finite value: no sum 0 is given (the gap, or with
+    // the most strips the values that could not be checked).
+    auto t = baum("tan(pi*x)*cos(pi*x)-sin(pi*x)");
+    for (const int n : {10, 10000}) {
+        SCOPED_TRACE(n);
+        std::string fehler;
+        m.integralNumerisch(*t, 0, 1, n, TAlgorithmenArt::integralTrapeze, false, fehler);
+        EXPECT_THAT(fehler, AnyOf(HasSubstr("an der Stelle 0,5"), ungenaueWerteMeldung));
     }
 }
 
@@ -601,11 +669,23 @@ TEST_F(IntegralTest, RulesOfNearIdentitiesKeepTheirValues)
         A art;
         int n;
         long double soll;
+        // the rule gives soll with any number of strips
+        bool jedeZahl = true;
     } faelle[] = {
-        {"sqrt(x^2)-x", -2, 1, A::integralMittenRechtecke, 3, 4},
-        {"(x^2)^(1/2)-x", -2, 1, A::integralMittenRechtecke, 3, 4},
-        {"arcsin(sin(x))-x", 0, 4, A::integralMittenRechtecke, 2, 2 * pi - 12},
+        {"sqrt(x^2)-x", -2, 1, A::integralMittenRechtecke, 3, 4, false},
+        {"(x^2)^(1/2)-x", -2, 1, A::integralMittenRechtecke, 3, 4, false},
+        {"arcsin(sin(x))-x", 0, 4, A::integralMittenRechtecke, 2, 2 * pi - 12, false},
         {"sin(x)^2+cos(x)^2-1,00000000000000000001", 1, 10, A::integralMittenRechtecke, 10, -9e-20L},
+        // (the rules are exact for a line; the identity adds 0)
+        {"sin(2*x)-2*sin(x)*cos(x)+10^(-20)*x", 1, 10, A::integralMittenRechtecke, 10, 4.95e-19L},
+        {"ln(2*x)-ln(2)-ln(x)+10^(-30)", 1, 10, A::integralTrapeze, 10, 9e-30L},
+        {"sqrt(4*x)-2*sqrt(x)+10^(-25)*x", 1, 10, A::integralSimpson, 10, 4.95e-24L},
+        // (the simplifier folds ln(2) into an 80-bit number and loses the
+        // 10^(-30) beside it)
+        {"ln(2*x)-ln(x)-ln(2)+10^(-30)", 1, 10, A::integralMittenRechtecke, 10, 9e-30L},
+        {"sin(x)^2+cos(x)^2-1+ln(3)+10^(-30)-ln(3)", 1, 10, A::integralSimpson, 10, 9e-30L},
+        {"ln(3*x)-ln(x)-ln(3)+10^(-100)", 1, 10, A::integralSimpson, 10, 9e-100L},
+        {"tan(2*x)-2*tan(x)/(1-tan(x)^2)+10^(-20)", 1, 2, A::integralTrapeze, 10, 1e-20L},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.term);
@@ -615,6 +695,16 @@ TEST_F(IntegralTest, RulesOfNearIdentitiesKeepTheirValues)
         EXPECT_EQ(fehler, "");
         nahe(ist, f.soll, 1e-15L);
         EXPECT_NE(ist, 0);
+        // With the tab's most strips the rule gives the value or says that
+        // the values need more than a click, never the 0 of an identity.
+        if (!f.jedeZahl)
+            continue;
+        fehler = "alt";
+        const long double viele = m.integralNumerisch(*t, f.a, f.b, 10000, f.art, false, fehler);
+        if (fehler.empty())
+            nahe(viele, f.soll, 1e-6L);
+        else
+            EXPECT_EQ(fehler, ungenaueWerteMeldung);
     }
 }
 
@@ -696,7 +786,8 @@ TEST_F(IntegralTest, TheClickOfAnIdentityShowsItsSumZero)
     };
     for (const int n : {5000, 10000}) {
         for (const auto& aufgabe : aufgaben) {
-            for (const char* term : {"sin(x)^2+cos(x)^2-1", "ln(e^x)-x"}) {
+            for (const char* term : {"sin(x)^2+cos(x)^2-1", "ln(e^x)-x", "sin(2*x)-2*sin(x)*cos(x)",
+                                     "ln(2*x)-ln(2)-ln(x)"}) {
                 SCOPED_TRACE(std::string(term) + ", n=" + std::to_string(n) + ", " + aufgabe.zeile);
                 TAnalysisMethoden klick;
                 Streifen tab;
@@ -1425,19 +1516,23 @@ TEST_F(IntegralTest, SolidsOfRevolutionAndArcLength)
 // for each value cost more than the click's budget).
 TEST_F(IntegralTest, ArcLengthAndSolidOfAnIdentityWithTheMostChords)
 {
-    auto t = baum("sin(x)^2+cos(x)^2-1");
-    std::string fehler = "alt";
-    auto start = RechenUhr::now();
-    nahe(m.bogenlaengeNumerisch(*t, 1, 10, 10000, fehler), 9, 1e-15L);
-    EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(), RechenUhr::langsamkeit);
-    EXPECT_EQ(fehler, "");
-    long double v = 1, mantel = 1, ober = 1;
-    start = RechenUhr::now();
-    EXPECT_TRUE(m.rotationNumerisch(*t, 1, 10, 10000, v, mantel, ober, &fehler));
-    EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(), RechenUhr::langsamkeit);
-    EXPECT_EQ(fehler, "");
-    EXPECT_EQ(v, 0);
-    EXPECT_EQ(mantel, 0);
+    for (const char* term : {"sin(x)^2+cos(x)^2-1", "sin(2*x)-2*sin(x)*cos(x)", "ln(2*x)-ln(2)-ln(x)",
+                             "sqrt(4*x)-2*sqrt(x)", "e^(2*x)-(e^x)^2"}) {
+        SCOPED_TRACE(term);
+        auto t = baum(term);
+        std::string fehler = "alt";
+        auto start = RechenUhr::now();
+        nahe(m.bogenlaengeNumerisch(*t, 1, 10, 10000, fehler), 9, 1e-15L);
+        EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(), RechenUhr::langsamkeit);
+        EXPECT_EQ(fehler, "");
+        long double v = 1, mantel = 1, ober = 1;
+        start = RechenUhr::now();
+        EXPECT_TRUE(m.rotationNumerisch(*t, 1, 10, 10000, v, mantel, ober, &fehler));
+        EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(), RechenUhr::langsamkeit);
+        EXPECT_EQ(fehler, "");
+        EXPECT_EQ(v, 0);
+        EXPECT_EQ(mantel, 0);
+    }
 }
 
 

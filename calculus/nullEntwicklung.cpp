@@ -1,0 +1,772 @@
+#include "calculus/nullEntwicklung.h"
+
+#include "core/mathscanclss.h"
+#include "core/termclss.h"
+#include "symbolic/rationalePolynome.h"
+
+#include <gmpxx.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The work one proof may spend, in insertions of a product into a
+// polynomial (about a microsecond each with their fractions): some
+// 50 ms, a small part of a click, over all passes together.
+constexpr std::uint64_t maxArbeit = 60000;
+// Terms of one polynomial.
+constexpr std::size_t maxGlieder = 2000;
+// Characters of the key of one atom (nested functions of long arguments).
+constexpr std::size_t maxSchluessel = 20000;
+// The largest multiple of a base angle and the largest whole power that
+// are expanded.
+constexpr long maxVielfaches = 64;
+// Depth of the walk through the tree.
+constexpr int maxTiefe = 2000;
+// Passes: a pass that meets an angle that is no whole multiple of the base
+// chosen for its part starts again with the common base of both.
+constexpr int maxDurchlaeufe = 4;
+// Whole numbers under logarithms and roots are split into primes up to
+// this bound; the part beyond stays one factor.
+constexpr unsigned long maxPrimzahl = 1000;
+
+// The proof gives up (beyond the work, a form it does not expand, a
+// divisor 0).
+struct Abbruch {};
+// A base angle changed: the pass starts again.
+struct Neustart {};
+
+// frei: a real number of whole powers >= 0 without known relations (the
+// variable, pi, ln|u|, arctan(u), ...);
+// sinus, cosinus: sin and cos of one angle, each the other's partner, with
+// S^2 + C^2 = 1 (C^k, k >= 2, is always rewritten);
+// positiv: a number > 0 of any rational power: e^u, or a whole number
+// zahl > 1 whose exponent stays in [0; 1) with the whole powers in the
+// coefficient;
+// wurzel: sqrt(u) of a u >= 0, R^2 = u.
+enum class AtomArt { frei, sinus, cosinus, positiv, wurzel };
+
+using Monom = std::vector<std::pair<int, mpq_class>>;
+using Polynom = std::map<Monom, mpq_class>;
+
+struct Bruch {
+    Polynom z;
+    Polynom n;
+};
+
+struct Atom {
+    AtomArt art = AtomArt::frei;
+    std::string schluessel;
+    int partner = -1;
+    // wurzel: the radicand
+    Polynom quadrat;
+    // positiv: the whole number (0 for e^u); frei: the whole number of
+    // ln(zahl) (0 for any other)
+    mpz_class zahl;
+    // positiv with zahl 0: the exponent u of e^u
+    Bruch hoch;
+};
+
+Monom produkt(const Monom& a, const Monom& b)
+{
+    Monom m;
+    m.reserve(a.size() + b.size());
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() || j < b.size()) {
+        if (j == b.size() || (i < a.size() && a[i].first < b[j].first)) {
+            m.push_back(a[i++]);
+        } else if (i == a.size() || b[j].first < a[i].first) {
+            m.push_back(b[j++]);
+        } else {
+            mpq_class e = a[i].second + b[j].second;
+            if (e != 0)
+                m.emplace_back(a[i].first, e);
+            ++i;
+            ++j;
+        }
+    }
+    return m;
+}
+
+mpq_class ggT(const mpq_class& a, const mpq_class& b)
+{
+    mpz_class z;
+    mpz_class n;
+    mpz_gcd(z.get_mpz_t(), a.get_num_mpz_t(), b.get_num_mpz_t());
+    mpz_lcm(n.get_mpz_t(), a.get_den_mpz_t(), b.get_den_mpz_t());
+    mpq_class g(z, n);
+    g.canonicalize();
+    return g;
+}
+
+mpq_class hoch(const mpz_class& basis, const mpz_class& e)
+{
+    mpz_class p;
+    mpz_pow_ui(p.get_mpz_t(), basis.get_mpz_t(), mpz_get_ui(mpz_class(abs(e)).get_mpz_t()));
+    return sgn(e) < 0 ? mpq_class(1, 1) / mpq_class(p) : mpq_class(p);
+}
+
+class Entwicklung {
+public:
+    Entwicklung(TTermTree& t, std::map<std::string, mpq_class>& basis, std::uint64_t& arbeit)
+        : t_(t), basis_(basis), arbeit_(arbeit)
+    {
+    }
+
+    Bruch lesen(const TBinTreeNode* b, int tiefe);
+
+private:
+    TTermTree& t_;
+    // the base angle of each part of an argument (by the text of its
+    // monomial), kept from pass to pass
+    std::map<std::string, mpq_class>& basis_;
+    std::uint64_t& arbeit_;
+    std::vector<Atom> atome_;
+    std::map<std::string, int> nachSchluessel_;
+
+    void arbeiten()
+    {
+        if (++arbeit_ > maxArbeit)
+            throw Abbruch{};
+    }
+
+    int atom(AtomArt art, const std::string& schluessel)
+    {
+        if (schluessel.size() > maxSchluessel)
+            throw Abbruch{};
+        const std::string k = std::to_string(static_cast<int>(art)) + schluessel;
+        if (const auto it = nachSchluessel_.find(k); it != nachSchluessel_.end())
+            return it->second;
+        Atom a;
+        a.art = art;
+        a.schluessel = schluessel;
+        atome_.push_back(std::move(a));
+        const int i = static_cast<int>(atome_.size()) - 1;
+        nachSchluessel_.emplace(k, i);
+        return i;
+    }
+    // the atoms sin and cos of one angle (the index of sin; cos follows)
+    int winkel(const std::string& schluessel)
+    {
+        const std::string k = "sin" + schluessel;
+        if (const auto it = nachSchluessel_.find(k); it != nachSchluessel_.end())
+            return it->second;
+        const int s = atom(AtomArt::sinus, schluessel);
+        const int c = atom(AtomArt::cosinus, schluessel);
+        atome_[static_cast<std::size_t>(s)].partner = c;
+        atome_[static_cast<std::size_t>(c)].partner = s;
+        nachSchluessel_.emplace(k, s);
+        return s;
+    }
+
+    // c*m added to p in normal form
+    void einfuegen(Polynom& p, Monom m, mpq_class c);
+    Polynom summe(const Polynom& a, const Polynom& b, int vorzeichen = 1)
+    {
+        Polynom p = a;
+        for (const auto& [m, c] : b)
+            einfuegen(p, m, vorzeichen * c);
+        return p;
+    }
+    Polynom produkt(const Polynom& a, const Polynom& b)
+    {
+        Polynom p;
+        for (const auto& [ma, ca] : a)
+            for (const auto& [mb, cb] : b)
+                einfuegen(p, ::produkt(ma, mb), ca * cb);
+        return p;
+    }
+    static Polynom konstante(const mpq_class& q)
+    {
+        Polynom p;
+        if (q != 0)
+            p.emplace(Monom{}, q);
+        return p;
+    }
+    static Polynom vonMonom(const Monom& m, const mpq_class& c = 1)
+    {
+        Polynom p;
+        if (c != 0)
+            p.emplace(m, c);
+        return p;
+    }
+    static Polynom vonAtom(int a, const mpq_class& e = 1) { return vonMonom(Monom{{a, e}}); }
+    static std::optional<mpq_class> alsKonstante(const Polynom& p)
+    {
+        if (p.empty())
+            return mpq_class(0);
+        if (p.size() == 1 && p.begin()->first.empty())
+            return p.begin()->second;
+        return std::nullopt;
+    }
+    static std::optional<mpq_class> alsKonstante(const Bruch& b)
+    {
+        const std::optional<mpq_class> z = alsKonstante(b.z);
+        const std::optional<mpq_class> n = alsKonstante(b.n);
+        if (!z || !n || *n == 0)
+            return std::nullopt;
+        return *z / *n;
+    }
+    static Bruch bruch(Polynom z) { return {std::move(z), konstante(1)}; }
+
+    std::string text(const Monom& m) const
+    {
+        std::string s;
+        for (const auto& [a, e] : m)
+            s += "[" + atome_[static_cast<std::size_t>(a)].schluessel + "]^" + e.get_str();
+        return s;
+    }
+    // the same with its factors in the order of their keys, which does not
+    // depend on the order the atoms were met in
+    std::string basisText(const Monom& m) const
+    {
+        std::vector<std::string> teile;
+        for (const auto& [a, e] : m)
+            teile.push_back("[" + atome_[static_cast<std::size_t>(a)].schluessel + "]^" + e.get_str());
+        std::sort(teile.begin(), teile.end());
+        std::string s;
+        for (const std::string& t : teile)
+            s += t;
+        return s;
+    }
+    std::string text(const Polynom& p) const
+    {
+        std::string s;
+        for (const auto& [m, c] : p) {
+            s += "+" + c.get_str() + text(m);
+            if (s.size() > maxSchluessel)
+                throw Abbruch{};
+        }
+        return s.empty() ? "0" : s;
+    }
+    std::string text(const Bruch& b) const { return "(" + text(b.z) + ")/(" + text(b.n) + ")"; }
+
+    Bruch kuerzen(Bruch b);
+    Bruch summe(const Bruch& a, const Bruch& b, int vorzeichen);
+    Bruch produkt(const Bruch& a, const Bruch& b) { return kuerzen({produkt(a.z, b.z), produkt(a.n, b.n)}); }
+    // A divisor (or the argument of a logarithm) that may be 0 at a
+    // rational point although the evaluator's value there is not: an angle
+    // of pi or of an arc function (tan(pi*x) at 1/2, cos(arcsin(x)) at 1),
+    // whose value the evaluator has only rounded. The proof gives up on it:
+    // the term is undefined there, whatever its expansion.
+    void teilerPruefen(const Polynom& p) const
+    {
+        for (const auto& [m, c] : p)
+            for (const auto& f : m) {
+                const std::string& k = atome_[static_cast<std::size_t>(f.first)].schluessel;
+                // (pi itself, or an atom built on it or on an arc function:
+                // their keys hold the keys of their parts)
+                for (const char* gefahr : {"pi", "f8(", "f9(", "f10(", "f11("})
+                    if (k.find(gefahr) != std::string::npos)
+                        throw Abbruch{};
+            }
+    }
+    Bruch quotient(const Bruch& a, const Bruch& b)
+    {
+        teilerPruefen(b.z);
+        if (b.z.empty())
+            throw Abbruch{};
+        return kuerzen({produkt(a.z, b.n), produkt(a.n, b.z)});
+    }
+    Bruch potenz(const Bruch& a, const mpz_class& k);
+
+    // c = vorzeichen * content * monomial * rest: the rational content
+    // (> 0), the greatest monomial dividing every term, and the rest
+    // (content 1, its first coefficient > 0)
+    struct Zerlegung {
+        mpq_class inhalt;
+        int vorzeichen = 1;
+        Monom monom;
+        Polynom rest;
+    };
+    Zerlegung zerlegen(const Polynom& p);
+
+    std::pair<Polynom, Polynom> sinCos(const Bruch& winkel);
+    Polynom expMonom(const Bruch& u);
+    Polynom lnGanz(mpz_class n);
+    Polynom lnKonstante(const mpq_class& q) { return summe(lnGanz(q.get_num()), lnGanz(q.get_den()), -1); }
+    Polynom lnBetrag(const Polynom& p);
+    Polynom wurzelKonstante(const mpq_class& q);
+    Bruch wurzel(const Bruch& u);
+    Bruch funktion(TKindOfFunction f, const Bruch& u);
+};
+
+void Entwicklung::einfuegen(Polynom& p, Monom m, mpq_class c)
+{
+    arbeiten();
+    if (c == 0)
+        return;
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        const Atom& a = atome_[static_cast<std::size_t>(m[i].first)];
+        const mpq_class e = m[i].second;
+        if ((a.art == AtomArt::cosinus || a.art == AtomArt::wurzel) && e >= 2) {
+            Monom r = m;
+            r[i].second -= 2;
+            if (r[i].second == 0)
+                r.erase(r.begin() + static_cast<std::ptrdiff_t>(i));
+            if (a.art == AtomArt::cosinus) {
+                // C^2 = 1 - S^2
+                einfuegen(p, r, c);
+                einfuegen(p, ::produkt(r, Monom{{a.partner, 2}}), -c);
+            } else {
+                // R^2 = u
+                const Polynom u = a.quadrat;
+                for (const auto& [mu, cu] : u)
+                    einfuegen(p, ::produkt(r, mu), c * cu);
+            }
+            return;
+        }
+        if (a.art == AtomArt::positiv && a.zahl != 0 && (e < 0 || e >= 1)) {
+            mpz_class ganz;
+            mpz_fdiv_q(ganz.get_mpz_t(), e.get_num_mpz_t(), e.get_den_mpz_t());
+            if (abs(ganz) > 4 * maxVielfaches)
+                throw Abbruch{};
+            c *= hoch(a.zahl, ganz);
+            m[i].second -= ganz;
+            if (m[i].second == 0)
+                m.erase(m.begin() + static_cast<std::ptrdiff_t>(i));
+            einfuegen(p, std::move(m), std::move(c));
+            return;
+        }
+    }
+    const auto [it, neu] = p.emplace(std::move(m), c);
+    if (!neu) {
+        it->second += c;
+        if (it->second == 0)
+            p.erase(it);
+    }
+    if (p.size() > maxGlieder)
+        throw Abbruch{};
+}
+
+Bruch Entwicklung::kuerzen(Bruch b)
+{
+    if (b.z.empty())
+        return {{}, konstante(1)};
+    if (b.z == b.n)
+        return bruch(konstante(1));
+    // a denominator of one term of numbers > 0 (and a coefficient) goes
+    // into the numerator
+    if (b.n.size() == 1) {
+        const auto& [m, c] = *b.n.begin();
+        if (std::all_of(m.begin(), m.end(), [this](const std::pair<int, mpq_class>& f) {
+                return atome_[static_cast<std::size_t>(f.first)].art == AtomArt::positiv;
+            })) {
+            Monom kehrwert = m;
+            for (auto& f : kehrwert)
+                f.second = -f.second;
+            return bruch(produkt(b.z, vonMonom(kehrwert, 1 / c)));
+        }
+    }
+    return b;
+}
+
+Bruch Entwicklung::summe(const Bruch& a, const Bruch& b, int vorzeichen)
+{
+    if (a.n == b.n)
+        return kuerzen({summe(a.z, b.z, vorzeichen), a.n});
+    return kuerzen({summe(produkt(a.z, b.n), produkt(b.z, a.n), vorzeichen), produkt(a.n, b.n)});
+}
+
+Bruch Entwicklung::potenz(const Bruch& a, const mpz_class& k)
+{
+    if (abs(k) > maxVielfaches)
+        throw Abbruch{};
+    long n = k.get_si();
+    Bruch basis = a;
+    if (n < 0) {
+        teilerPruefen(a.z);
+        if (a.z.empty())
+            throw Abbruch{};
+        basis = {a.n, a.z};
+        n = -n;
+    }
+    Bruch p = bruch(konstante(1));
+    for (long i = 0; i < n; ++i)
+        p = produkt(p, basis);
+    return p;
+}
+
+Entwicklung::Zerlegung Entwicklung::zerlegen(const Polynom& p)
+{
+    Zerlegung z;
+    z.inhalt = abs(p.begin()->second);
+    z.vorzeichen = sgn(p.begin()->second);
+    // each atom with its least exponent over the terms (0 where a term
+    // lacks it)
+    std::map<int, mpq_class> kleinste;
+    for (const auto& [m, c] : p)
+        for (const auto& f : m)
+            kleinste.emplace(f.first, f.second);
+    for (const auto& [m, c] : p) {
+        z.inhalt = ggT(z.inhalt, abs(c));
+        for (auto& [a, e] : kleinste) {
+            const auto it = std::find_if(m.begin(), m.end(),
+                                         [a](const std::pair<int, mpq_class>& f) { return f.first == a; });
+            e = std::min(e, it == m.end() ? mpq_class(0) : it->second);
+        }
+    }
+    for (const auto& [a, e] : kleinste)
+        if (e != 0)
+            z.monom.emplace_back(a, e);
+    Monom kehrwert = z.monom;
+    for (auto& f : kehrwert)
+        f.second = -f.second;
+    // (the rest is divided exactly: no reduction applies to it)
+    for (const auto& [m, c] : p) {
+        Monom r = ::produkt(m, kehrwert);
+        z.rest.emplace(std::move(r), c / (z.vorzeichen * z.inhalt));
+    }
+    return z;
+}
+
+std::pair<Polynom, Polynom> Entwicklung::sinCos(const Bruch& u)
+{
+    const std::optional<mpq_class> nenner = alsKonstante(u.n);
+    if (!nenner || *nenner == 0) {
+        const int s = winkel(text(u));
+        return {vonAtom(s), vonAtom(s + 1)};
+    }
+    Polynom sinus;
+    Polynom cosinus = konstante(1);
+    for (const auto& [m, c] : u.z) {
+        const mpq_class r = c / *nenner;
+        Polynom s;
+        Polynom k;
+        if (m.size() == 1 && atome_[static_cast<std::size_t>(m[0].first)].schluessel == "pi" &&
+            atome_[static_cast<std::size_t>(m[0].first)].art == AtomArt::frei && m[0].second == 1 &&
+            mpq_class(12 * r).get_den() == 1) {
+            // a multiple of pi/12, from sin(pi/12) = (sqrt(6)-sqrt(2))/4 and
+            // cos(pi/12) = (sqrt(6)+sqrt(2))/4
+            mpz_class zwoelftel = mpq_class(12 * r).get_num() % 24;
+            if (zwoelftel < 0)
+                zwoelftel += 24;
+            const Polynom w2 = wurzelKonstante(2);
+            const Polynom w6 = wurzelKonstante(6);
+            const Polynom s1 = produkt(summe(w6, w2, -1), konstante(mpq_class(1, 4)));
+            const Polynom c1 = produkt(summe(w6, w2), konstante(mpq_class(1, 4)));
+            s = Polynom{};
+            k = konstante(1);
+            for (long i = 0; i < zwoelftel.get_si(); ++i) {
+                Polynom sNeu = summe(produkt(s, c1), produkt(k, s1));
+                k = summe(produkt(k, c1), produkt(s, s1), -1);
+                s = std::move(sNeu);
+            }
+        } else {
+            const std::string schluessel = basisText(m);
+            auto [it, neu] = basis_.emplace(schluessel, abs(r));
+            const mpq_class vielfaches = r / it->second;
+            if (vielfaches.get_den() != 1) {
+                it->second = ggT(it->second, abs(r));
+                throw Neustart{};
+            }
+            if (abs(vielfaches) > maxVielfaches)
+                throw Abbruch{};
+            const int w = winkel(it->second.get_str() + "*" + schluessel);
+            const Polynom s1 = vonAtom(w);
+            const Polynom c1 = vonAtom(w + 1);
+            s = Polynom{};
+            k = konstante(1);
+            const long n = std::abs(vielfaches.get_num().get_si());
+            for (long i = 0; i < n; ++i) {
+                Polynom sNeu = summe(produkt(s, c1), produkt(k, s1));
+                k = summe(produkt(k, c1), produkt(s, s1), -1);
+                s = std::move(sNeu);
+            }
+            if (sgn(vielfaches) < 0)
+                s = summe(Polynom{}, s, -1);
+        }
+        Polynom sNeu = summe(produkt(sinus, k), produkt(cosinus, s));
+        cosinus = summe(produkt(cosinus, k), produkt(sinus, s), -1);
+        sinus = std::move(sNeu);
+    }
+    return {sinus, cosinus};
+}
+
+// e^u as a monomial of numbers > 0
+Polynom Entwicklung::expMonom(const Bruch& u)
+{
+    const std::optional<mpq_class> nenner = alsKonstante(u.n);
+    if (!nenner || *nenner == 0) {
+        const int a = atom(AtomArt::positiv, "exp" + text(u));
+        atome_[static_cast<std::size_t>(a)].hoch = u;
+        return vonAtom(a);
+    }
+    Polynom p = konstante(1);
+    for (const auto& [m, c] : u.z) {
+        const mpq_class r = c / *nenner;
+        // e^(r*ln(n)) = n^r
+        if (m.size() == 1 && m[0].second == 1 && atome_[static_cast<std::size_t>(m[0].first)].zahl != 0 &&
+            atome_[static_cast<std::size_t>(m[0].first)].art == AtomArt::frei) {
+            const mpz_class n = atome_[static_cast<std::size_t>(m[0].first)].zahl;
+            const int a = atom(AtomArt::positiv, "#" + n.get_str());
+            atome_[static_cast<std::size_t>(a)].zahl = n;
+            p = produkt(p, vonAtom(a, r));
+            continue;
+        }
+        const int a = atom(AtomArt::positiv, "exp" + text(m));
+        atome_[static_cast<std::size_t>(a)].hoch = bruch(vonMonom(m));
+        p = produkt(p, vonAtom(a, r));
+    }
+    return p;
+}
+
+Polynom Entwicklung::lnGanz(mpz_class n)
+{
+    Polynom p;
+    mpz_class rest = n;
+    auto faktor = [&](const mpz_class& q, unsigned long k) {
+        const int a = atom(AtomArt::frei, "ln#" + q.get_str());
+        atome_[static_cast<std::size_t>(a)].zahl = q;
+        einfuegen(p, Monom{{a, 1}}, k);
+    };
+    for (unsigned long q = 2; q <= maxPrimzahl && rest > 1; ++q) {
+        unsigned long k = 0;
+        while (mpz_divisible_ui_p(rest.get_mpz_t(), q) != 0) {
+            mpz_divexact_ui(rest.get_mpz_t(), rest.get_mpz_t(), q);
+            ++k;
+        }
+        if (k > 0)
+            faktor(mpz_class(q), k);
+    }
+    if (rest > 1)
+        faktor(rest, 1);
+    return p;
+}
+
+// ln|p| of a polynomial that is not 0 where the term is defined
+Polynom Entwicklung::lnBetrag(const Polynom& p)
+{
+    teilerPruefen(p);
+    if (p.empty())
+        throw Abbruch{};
+    const Zerlegung z = zerlegen(p);
+    Polynom l = lnKonstante(z.inhalt);
+    for (const auto& [i, e] : z.monom) {
+        const Atom& a = atome_[static_cast<std::size_t>(i)];
+        Polynom teil;
+        if (a.art == AtomArt::positiv && a.zahl == 0) {
+            // ln(e^u) = u, of a u without denominator
+            const Bruch u = a.hoch;
+            const std::optional<mpq_class> n = alsKonstante(u.n);
+            if (!n || *n == 0)
+                teil = vonAtom(atom(AtomArt::frei, "ln|" + a.schluessel + "|"));
+            else
+                teil = produkt(u.z, konstante(1 / *n));
+        } else if (a.art == AtomArt::positiv) {
+            teil = lnGanz(a.zahl);
+        } else if (a.art == AtomArt::wurzel) {
+            const Polynom u = a.quadrat;
+            teil = produkt(lnBetrag(u), konstante(mpq_class(1, 2)));
+        } else {
+            teil = vonAtom(atom(AtomArt::frei, "ln|" + std::to_string(static_cast<int>(a.art)) + a.schluessel + "|"));
+        }
+        l = summe(l, produkt(teil, konstante(e)));
+    }
+    if (alsKonstante(z.rest) != mpq_class(1))
+        l = summe(l, vonAtom(atom(AtomArt::frei, "ln|" + text(z.rest) + "|")));
+    return l;
+}
+
+// sqrt(q) of a rational q > 0
+Polynom Entwicklung::wurzelKonstante(const mpq_class& q)
+{
+    mpz_class rest = q.get_num() * q.get_den();
+    mpz_class ganz = 1;
+    Polynom p = konstante(mpq_class(1) / mpq_class(q.get_den()));
+    auto faktor = [&](const mpz_class& f) {
+        const int a = atom(AtomArt::positiv, "#" + f.get_str());
+        atome_[static_cast<std::size_t>(a)].zahl = f;
+        p = produkt(p, vonAtom(a, mpq_class(1, 2)));
+    };
+    for (unsigned long f = 2; f <= maxPrimzahl && rest > 1; ++f) {
+        unsigned long k = 0;
+        while (mpz_divisible_ui_p(rest.get_mpz_t(), f) != 0) {
+            mpz_divexact_ui(rest.get_mpz_t(), rest.get_mpz_t(), f);
+            ++k;
+        }
+        for (unsigned long i = 0; i < k / 2; ++i)
+            ganz *= f;
+        if (k % 2 == 1)
+            faktor(mpz_class(f));
+    }
+    if (rest > 1) {
+        if (mpz_perfect_square_p(rest.get_mpz_t()) != 0) {
+            mpz_class w;
+            mpz_sqrt(w.get_mpz_t(), rest.get_mpz_t());
+            ganz *= w;
+        } else {
+            faktor(rest);
+        }
+    }
+    return produkt(p, konstante(mpq_class(ganz)));
+}
+
+// sqrt(u) of a u >= 0
+Bruch Entwicklung::wurzel(const Bruch& u)
+{
+    if (u.z.empty())
+        return bruch({});
+    const std::optional<mpq_class> nenner = alsKonstante(u.n);
+    if (!nenner || *nenner == 0)
+        return bruch(vonAtom(atom(AtomArt::frei, "sqrt" + text(u))));
+    const Zerlegung z = zerlegen(produkt(u.z, konstante(1 / *nenner)));
+    // sqrt(c*m*rest) = sqrt(c) * sqrt(the numbers > 0 of m) * sqrt(the
+    // other factors), each of them >= 0
+    Monom halb;
+    Monom uebrig;
+    for (const auto& f : z.monom) {
+        if (atome_[static_cast<std::size_t>(f.first)].art == AtomArt::positiv)
+            halb.emplace_back(f.first, f.second / 2);
+        else
+            uebrig.push_back(f);
+    }
+    Polynom w = produkt(wurzelKonstante(z.inhalt), vonMonom(halb));
+    const Polynom radikand = produkt(z.rest, vonMonom(uebrig, z.vorzeichen));
+    if (alsKonstante(radikand) == mpq_class(1))
+        return bruch(w);
+    if (alsKonstante(radikand) == mpq_class(-1))
+        throw Abbruch{};
+    const int a = atom(AtomArt::wurzel, text(radikand));
+    atome_[static_cast<std::size_t>(a)].quadrat = radikand;
+    return bruch(produkt(w, vonAtom(a)));
+}
+
+Bruch Entwicklung::funktion(TKindOfFunction f, const Bruch& u)
+{
+    using F = TKindOfFunction;
+    switch (f) {
+    case F::sinus: return bruch(sinCos(u).first);
+    case F::cosinus: return bruch(sinCos(u).second);
+    case F::tangens: {
+        auto [s, c] = sinCos(u);
+        return quotient(bruch(s), bruch(c));
+    }
+    case F::cotangens: {
+        auto [s, c] = sinCos(u);
+        return quotient(bruch(c), bruch(s));
+    }
+    case F::sinush:
+    case F::cosinush:
+    case F::tangensh:
+    case F::cotangensh: {
+        const Polynom e = expMonom(u);
+        Monom kehrwert = e.begin()->first;
+        for (auto& h : kehrwert)
+            h.second = -h.second;
+        Polynom k;
+        einfuegen(k, kehrwert, 1 / e.begin()->second);
+        const Bruch differenz = bruch(produkt(summe(e, k, -1), konstante(mpq_class(1, 2))));
+        const Bruch summe2 = bruch(produkt(summe(e, k), konstante(mpq_class(1, 2))));
+        if (f == F::sinush)
+            return differenz;
+        if (f == F::cosinush)
+            return summe2;
+        return f == F::tangensh ? quotient(differenz, summe2) : quotient(summe2, differenz);
+    }
+    case F::ln:
+        if (u.z.empty())
+            throw Abbruch{};
+        return bruch(summe(lnBetrag(u.z), lnBetrag(u.n), -1));
+    case F::sqrt: return wurzel(u);
+    case F::abs:
+    case F::signum:
+        if (const std::optional<mpq_class> c = alsKonstante(u))
+            return bruch(konstante(f == F::abs ? abs(*c) : mpq_class(sgn(*c))));
+        break;
+    default: break;
+    }
+    return bruch(vonAtom(atom(AtomArt::frei, "f" + std::to_string(static_cast<int>(f)) + text(u))));
+}
+
+Bruch Entwicklung::lesen(const TBinTreeNode* b, int tiefe)
+{
+    if (tiefe > maxTiefe)
+        throw Abbruch{};
+    // the missing left operand of a sign (-x)
+    if (b == nullptr)
+        return bruch({});
+    arbeiten();
+    const TKindOfToken art = t_.kind(b);
+    if (art == TKindOfToken::variable && b->left == nullptr && b->right == nullptr)
+        return bruch(vonAtom(atom(AtomArt::frei, "x")));
+    if (t_.varCount(b) == 0) {
+        const std::optional<mpq_class> q = rationalesPolynom::zahlWert(t_, b);
+        t_.resetError();
+        if (q)
+            return bruch(konstante(*q));
+        if (art == TKindOfToken::konstante) {
+            const std::string& text = TTermTree::knotenText(b);
+            if (text == "pi")
+                return bruch(vonAtom(atom(AtomArt::frei, "pi")));
+            if (text == "e")
+                return bruch(expMonom(bruch(konstante(1))));
+            throw Abbruch{};
+        }
+    }
+    switch (art) {
+    case TKindOfToken::plus:
+    case TKindOfToken::minus:
+    case TKindOfToken::mal:
+    case TKindOfToken::geteilt: {
+        const Bruch l = lesen(b->left, tiefe + 1);
+        const Bruch r = lesen(b->right, tiefe + 1);
+        if (art == TKindOfToken::plus || art == TKindOfToken::minus)
+            return summe(l, r, art == TKindOfToken::plus ? 1 : -1);
+        return art == TKindOfToken::mal ? produkt(l, r) : quotient(l, r);
+    }
+    case TKindOfToken::hoch: {
+        if (b->left == nullptr || b->right == nullptr)
+            throw Abbruch{};
+        if (t_.kind(b->left) == TKindOfToken::konstante && TTermTree::knotenText(b->left) == "e")
+            return bruch(expMonom(lesen(b->right, tiefe + 1)));
+        const Bruch basis = lesen(b->left, tiefe + 1);
+        const Bruch exponent = lesen(b->right, tiefe + 1);
+        const std::optional<mpq_class> e = alsKonstante(exponent);
+        if (e && e->get_den() == 1)
+            return potenz(basis, e->get_num());
+        // c^u = e^(u*ln(c)) for a number c > 0
+        if (const std::optional<mpq_class> c = alsKonstante(basis); c && sgn(*c) > 0)
+            return bruch(expMonom(produkt(exponent, bruch(lnKonstante(*c)))));
+        if (e && e->get_den() == 2)
+            return potenz(wurzel(basis), e->get_num());
+        return bruch(vonAtom(atom(AtomArt::frei, "pow" + text(basis) + "," + text(exponent))));
+    }
+    case TKindOfToken::klammerauf:
+        if (b->left == nullptr || b->right == nullptr)
+            throw Abbruch{};
+        return funktion(t_.kindOfFunction(b->left), lesen(b->right, tiefe + 1));
+    default: throw Abbruch{};
+    }
+}
+
+} // namespace
+
+bool entwickeltNull(TTermTree& t)
+{
+    if (t.root == nullptr)
+        return false;
+    std::map<std::string, mpq_class> basis;
+    std::uint64_t arbeit = 0;
+    for (int durchlauf = 0; durchlauf < maxDurchlaeufe; ++durchlauf) {
+        Entwicklung e(t, basis, arbeit);
+        try {
+            const Bruch b = e.lesen(t.root, 0);
+            t.resetError();
+            return b.z.empty();
+        } catch (const Neustart&) {
+            t.resetError();
+        } catch (const Abbruch&) {
+            t.resetError();
+            return false;
+        }
+    }
+    return false;
+}

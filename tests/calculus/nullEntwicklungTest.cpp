@@ -1,0 +1,120 @@
+// The expansion that proves a term with functions 0 wherever it is
+// defined: identities of double angles, sums of angles, logarithms,
+// exponentials and roots are proved; terms that are 0 only on part of the
+// axis, or nearly 0, are not.
+
+#include "calculus/nullEntwicklung.h"
+
+#include "tests/calculus/termBaum.h"
+#include "tests/rechenUhr.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace test_nullEntwicklungTest {
+
+namespace {
+
+bool null(const std::string& term)
+{
+    auto t = diffBaum(term, "x");
+    return entwickeltNull(*t);
+}
+
+TEST(NullEntwicklungTest, ProvesIdentitiesTheSimplifierLeaves)
+{
+    for (const char* term : {
+             "sin(2*x)-2*sin(x)*cos(x)",
+             "cos(2*x)-cos(x)^2+sin(x)^2",
+             "sin(x+1)-sin(x)*cos(1)-cos(x)*sin(1)",
+             "ln(x^2)-2*ln(x)",
+             "ln(2*x)-ln(2)-ln(x)",
+             "e^(2*x)-(e^x)^2",
+             "tan(2*x)-2*tan(x)/(1-tan(x)^2)",
+             "sqrt(4*x)-2*sqrt(x)",
+             // angles that are no whole multiple of the first one met
+             "sin(x)-2*sin(x/2)*cos(x/2)",
+             "cos(3*x)-4*cos(x)^3+3*cos(x)",
+             "sin(x+pi/2)-cos(x)",
+             "cos(x-pi)+cos(x)",
+             "tan(x+pi/4)-(1+tan(x))/(1-tan(x))",
+             "sin(x+pi/6)-sqrt(3)/2*sin(x)-cos(x)/2",
+             "cos(pi/12)-(sqrt(6)+sqrt(2))/4",
+             "sin(x)^2+cos(x)^2-1",
+             "sinh(2*x)-2*sinh(x)*cosh(x)",
+             "cosh(x)^2-sinh(x)^2-1",
+             "tanh(x)-(e^(2*x)-1)/(e^(2*x)+1)",
+             "e^(x+1)-e*e^x",
+             "2^(x+1)-2*2^x",
+             "4^x-2^(2*x)",
+             "ln(e^(3*x))-3*x",
+             "ln(6*x^3)-ln(2)-ln(3)-3*ln(x)",
+             "ln(x/3)+ln(3)-ln(x)",
+             "ln(sqrt(x))-ln(x)/2",
+             "sqrt(x)*sqrt(x)-x",
+             "sqrt(8)-2*sqrt(2)",
+             "sqrt(e^(2*x))-e^x",
+             "x^(1/2)-sqrt(x)",
+             "1/tan(x)-cot(x)",
+             "(sin(x)+cos(x))^2-1-sin(2*x)",
+             "sin(x^2+1)-sin(x^2)*cos(1)-cos(x^2)*sin(1)",
+             "arctan(2*x)-arctan(x+x)",
+             "sign(sin(2*x)-2*sin(x)*cos(x))",
+         }) {
+        EXPECT_TRUE(null(term)) << term;
+    }
+}
+
+// Near identities, identities only where x > 0 written for all x, and
+// terms that differ in a part no rule reaches are not proved.
+TEST(NullEntwicklungTest, ProvesNothingElse)
+{
+    for (const char* term : {
+             "sin(2*x)-2*sin(x)*cos(x)+10^(-20)*x",
+             "sin(x)^2+cos(x)^2-1,00000000000000000001",
+             "ln(2*x)-ln(2)-ln(x)+10^(-30)",
+             "e^(2*x)-(e^x)^2+10^(-40)*e^(2*x)",
+             "cos(2*x)-cos(x)^2-sin(x)^2",
+             "sqrt(x^2)-x",
+             "(x^2)^(1/2)-x",
+             "arcsin(sin(x))-x",
+             "e^(ln(x))-x+10^(-30)",
+             "abs(x)-x",
+             "sin(x/3)-sin(x)/3",
+             "sin(x+pi/6)-sqrt(3)/2*sin(x)-cos(x)/3",
+             "cos(pi/12)-(sqrt(6)-sqrt(2))/4",
+             "sqrt(4*x)-sqrt(2)*sqrt(x)",
+             "tan(2*x)-2*tan(x)/(1+tan(x)^2)",
+             "ln(x^2)-ln(x)",
+             "1/(sin(x)^2+cos(x)^2-1)-1/(sin(x)^2+cos(x)^2-1)",
+             "ln(sin(x)^2+cos(x)^2-1)",
+             // undefined at x = 1/2 and x = 1, where the evaluator has a
+             // rounded pi/2
+             "tan(pi*x)*cos(pi*x)-sin(pi*x)",
+             "cos(arcsin(x))/cos(arcsin(x))-1",
+         }) {
+        EXPECT_FALSE(null(term)) << term;
+    }
+}
+
+// The work is bounded: long expansions give up within a small part of a
+// click instead of proving.
+TEST(NullEntwicklungTest, GivesUpWithinItsWork)
+{
+    for (const char* term : {
+             "sin(64*x)-sin(x)^64",
+             "(sin(x)+cos(x)+sin(2*x)+cos(3*x)+sin(5*x))^64-1",
+             "sin(x)-sin(1000*x)",
+             "sin(x)*sin(x/7)*sin(x/11)*sin(x/13)*sin(17*x)*sin(x/19)-1",
+         }) {
+        SCOPED_TRACE(term);
+        const auto start = RechenUhr::now();
+        EXPECT_FALSE(null(term));
+        EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(), 0.2 * RechenUhr::langsamkeit);
+    }
+}
+
+} // namespace
+
+} // namespace test_nullEntwicklungTest
