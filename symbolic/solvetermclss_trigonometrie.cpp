@@ -10,9 +10,11 @@
 #include "core/baseClss.h"
 #include "platform/numbertext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -213,21 +215,53 @@ int TSolveTermTree::periodischeLoesungenEinfuegen(const TBinTreeNode* X, F f, lo
     return anzahl;
 }
 
-void TSolveTermTree::periodischeLoesungenMelden(int anzahl, const std::string& familie)
+void TSolveTermTree::periodischeLoesungenMelden(int anzahl, const std::string& familie,
+                                                const TBinTreeNode* X)
 {
     if (anzahl <= 0)
         return;
     zeile("Wegen der Periodizität der trigonometrischen Funktion gibt es im Intervall");
-    zeile("[" + termZahlText(intervallLinks) + ";" + termZahlText(intervallRechts) + "] " +
-          (anzahl == 1 ? std::string("eine weitere Lösung")
-                       : allgemeinerZahlText(static_cast<long double>(anzahl)) +
-                             " weitere Lösungen") +
-          familie);
+    const std::string intervall =
+        "[" + termZahlText(intervallLinks) + ";" + termZahlText(intervallRechts) + "] ";
+    // About a pole of X, X passes through endlessly many periods: no count
+    // of the solutions found is the number of all.
+    const std::vector<long double> pole = polstellenImIntervall(X);
+    if (pole.empty()) {
+        zeile(intervall +
+              (anzahl == 1 ? std::string("eine weitere Lösung")
+                           : allgemeinerZahlText(static_cast<long double>(anzahl)) +
+                                 " weitere Lösungen") +
+              familie);
+        return;
+    }
+    for (const long double x0 : pole)
+        if (std::find(haeufungsStellen.begin(), haeufungsStellen.end(), x0) ==
+            haeufungsStellen.end())
+            haeufungsStellen.push_back(x0);
+    std::sort(haeufungsStellen.begin(), haeufungsStellen.end());
+    const std::string stellen = stellenText(pole);
+    zeile(intervall + "unendlich viele weitere Lösungen" + familie + ": sie häufen sich bei " +
+          stellen + ", da der Betrag von " + text(X) + " dort über alle Grenzen wächst");
+    zeile(anzahl == 1 ? std::string("Angegeben ist eine davon")
+                      : "Angegeben sind " + allgemeinerZahlText(static_cast<long double>(anzahl)) +
+                            " davon");
+}
+
+std::string TSolveTermTree::stellenText(const std::vector<long double>& stellen) const
+{
+    std::string t;
+    for (std::size_t i = 0; i < stellen.size(); ++i) {
+        if (i > 0)
+            t += i + 1 == stellen.size() ? " und " : ", ";
+        t += std::string(1, loesungsVariable != '\0' ? loesungsVariable : 'x') + "=" +
+             zahlText(stellen[i]);
+    }
+    return t;
 }
 
 void TSolveTermTree::periodischeLoesungenErgaenzen(const TBinTreeNode* X, F f, long double w)
 {
-    periodischeLoesungenMelden(periodischeLoesungenEinfuegen(X, f, w), {});
+    periodischeLoesungenMelden(periodischeLoesungenEinfuegen(X, f, w), {}, X);
 }
 
 void TSolveTermTree::periodischeFamilienErgaenzen(const TBinTreeNode* X, F f, long double p,
@@ -241,8 +275,8 @@ void TSolveTermTree::periodischeFamilienErgaenzen(const TBinTreeNode* X, F f, lo
     const auto familie = [&](long double w) {
         return beide ? " (zu " + text(X) + "=" + zahlText(w) + ")" : std::string();
     };
-    periodischeLoesungenMelden(ausP, familie(p));
-    periodischeLoesungenMelden(ausQ, familie(q));
+    periodischeLoesungenMelden(ausP, familie(p), X);
+    periodischeLoesungenMelden(ausQ, familie(q), X);
 }
 
 void TSolveTermTree::loeseFunktionsgleichungMitTerm(const TBinTreeNode* T, const TBinTreeNode* X,
