@@ -480,6 +480,20 @@ TEST(PeriodischeLoesungen, APoleOfTheInnerTermGivesEndlesslyManySolutions)
                                            "über alle Grenzen wächst")));
 }
 
+// The interval bounds the periodic families only: a factor without a
+// period keeps its solution outside it (the area task lists such zeros
+// and counts those inside). The zeros of cos(1/x) in [0,01; 0,0125]
+// (mpmath) beside -1.
+TEST(PeriodischeLoesungen, TheIntervalBoundsThePeriodicFamiliesOnly)
+{
+    pruefen({"(x+1)*cos(1/x)=0",
+             {-1, 0.01010507575186637052500849L, 0.01043638971094395644386123L,
+              0.01079016563334883632331415L, 0.01116876793627335689606202L,
+              0.01157490495213784260137336L, 0.01201169381825625175614217L,
+              0.01248274063465845770736343L},
+             0, 0.01L, 0.0125L});
+}
+
 // The zeros of cos(1/x) are 1/(pi/2 + k*pi), those of sin(1/x) 1/(k*pi).
 // The solver reaches them through number leaves of 15 digits (1/x =
 // 92,6769832808989 for 29,5*pi), so 2/(59*pi) comes out a hundred units
