@@ -218,14 +218,19 @@ int TSolveTermTree::periodischeLoesungenEinfuegen(const TBinTreeNode* X, F f, lo
 void TSolveTermTree::periodischeLoesungenMelden(int anzahl, const std::string& familie,
                                                 const TBinTreeNode* X)
 {
-    if (anzahl <= 0)
+    // About a pole of X, X passes through endlessly many periods: no count
+    // of the solutions found is the number of all (and where the search
+    // found none near it, they are there nevertheless).
+    const std::vector<long double> pole = polstellenImIntervall(X);
+    const auto bekannt = [&](long double x0) {
+        return std::find(haeufungsStellen.begin(), haeufungsStellen.end(), x0) !=
+               haeufungsStellen.end();
+    };
+    if (anzahl <= 0 && std::all_of(pole.begin(), pole.end(), bekannt))
         return;
     zeile("Wegen der Periodizität der trigonometrischen Funktion gibt es im Intervall");
     const std::string intervall =
         "[" + termZahlText(intervallLinks) + ";" + termZahlText(intervallRechts) + "] ";
-    // About a pole of X, X passes through endlessly many periods: no count
-    // of the solutions found is the number of all.
-    const std::vector<long double> pole = polstellenImIntervall(X);
     if (pole.empty()) {
         zeile(intervall +
               (anzahl == 1 ? std::string("eine weitere Lösung")
@@ -235,16 +240,17 @@ void TSolveTermTree::periodischeLoesungenMelden(int anzahl, const std::string& f
         return;
     }
     for (const long double x0 : pole)
-        if (std::find(haeufungsStellen.begin(), haeufungsStellen.end(), x0) ==
-            haeufungsStellen.end())
+        if (!bekannt(x0))
             haeufungsStellen.push_back(x0);
     std::sort(haeufungsStellen.begin(), haeufungsStellen.end());
     const std::string stellen = stellenText(pole);
-    zeile(intervall + "unendlich viele weitere Lösungen" + familie + ": sie häufen sich bei " +
+    zeile(intervall + (anzahl > 0 ? "unendlich viele weitere Lösungen" : "unendlich viele Lösungen") +
+          familie + ": sie häufen sich bei " +
           stellen + ", da der Betrag von " + text(X) + " dort über alle Grenzen wächst");
-    zeile(anzahl == 1 ? std::string("Angegeben ist eine davon")
-                      : "Angegeben sind " + allgemeinerZahlText(static_cast<long double>(anzahl)) +
-                            " davon");
+    if (anzahl > 0)
+        zeile(anzahl == 1 ? std::string("Angegeben ist eine davon")
+                          : "Angegeben sind " +
+                                allgemeinerZahlText(static_cast<long double>(anzahl)) + " davon");
 }
 
 std::string TSolveTermTree::stellenText(const std::vector<long double>& stellen) const
@@ -305,6 +311,7 @@ void TSolveTermTree::loeseFunktionsgleichungMitTerm(const TBinTreeNode* T, const
     // the other possibility; only when none gives a solution is the
     // equation not solvable.
     const int vorherAnzahl = loesungsListe.count();
+    const std::size_t vorherHaeufungen = haeufungsStellen.size();
     bool nichtLoesbar = false;
     for (int i = 1; i <= (nachbarFalls ? 2 : moeglichkeiten) && noError(); ++i) {
         if (i == 2 && f == F::cosinush && loeserRegel::gleich(q, p))
@@ -363,7 +370,9 @@ void TSolveTermTree::loeseFunktionsgleichungMitTerm(const TBinTreeNode* T, const
         intervallLinks = altLinks;
         intervallRechts = altRechts;
     }
-    if (nichtLoesbar && noError() && loesungsListe.count() == vorherAnzahl)
+    // (solutions that pile up at a pole are there, found or not)
+    if (nichtLoesbar && noError() && loesungsListe.count() == vorherAnzahl &&
+        haeufungsStellen.size() == vorherHaeufungen)
         solveFehlerSetzen(fehlerNichtLoesbar);
     erledigt = true;
 }

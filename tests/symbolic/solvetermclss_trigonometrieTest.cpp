@@ -468,6 +468,17 @@ TEST(PeriodischeLoesungen, APoleOfTheInnerTermGivesEndlesslyManySolutions)
         }
     }
 
+    // So close to the pole that the search of 51 periods finds none there:
+    // still endlessly many, not "not solvable".
+    for (const char* gleichung : {"cos(1/x)=0", "sin(1/x)=0"}) {
+        SCOPED_TRACE(gleichung);
+        const Geloest g = loesen(gleichung, 0, 1e-5L);
+        EXPECT_EQ(g.fehler, TSolveTermTree::fehlerUnendlichVieleLoesungen);
+        EXPECT_TRUE(g.loesungen.empty());
+        EXPECT_THAT(g.zeilen, Contains("[0;10^(-5)] unendlich viele Lösungen: sie häufen sich bei "
+                                       "x=0, da der Betrag von 1/x dort über alle Grenzen wächst"));
+    }
+
     // Without an interval the span of the solutions found reaches the pole:
     // no error, the same solutions, and the place named.
     auto t = gebaut("cos(1/x)=0");
