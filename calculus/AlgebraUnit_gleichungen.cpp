@@ -21,6 +21,10 @@ void TAlgebraMethoden::anzeigen(TSolveTermTree& t, const std::string& aus)
     switch (t.solveTermTreeError.number) {
     case TSolveTermTree::fehlerAllgemeingueltig:
         ergebnis("Die Gleichung ist in ihrem Definitionsbereich allgemeingültig");
+        // (where that is not every number, what it leaves out)
+        if (!t.definitionsBedingungen.empty())
+            ergebnis("Sie gilt für alle " + std::string(1, t.loesungsVariable) + " mit " +
+                     t.bedingungenText());
         break;
     case TSolveTermTree::fehlerUnzulaessigerTermtyp:
         ergebnis("Für diese Gleichung sind keine (vollständigen) Lösungsverfahren implementiert.");

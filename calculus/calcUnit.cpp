@@ -209,6 +209,10 @@ void TCalculator::calcGleichungloesen(TAlgebraMethoden& m)
         // digits of their exact values)
         for (const std::string& x : v.getrennteLoesungsTexte(v.zahlDarstellung))
             m.ergebnis(x);
+        // (some of endlessly many, about a pole of an inner term)
+        if (!v.haeufungsStellen.empty())
+            m.ergebnis("Es gibt unendlich viele weitere Lösungen: sie häufen sich bei " +
+                       v.stellenText(v.haeufungsStellen) + " - siehe Lösungsweg");
         return;
     }
     if (!v.noError())

@@ -360,6 +360,11 @@ void TCalculator::calcNullstellen(TDiffMethoden& m)
                 zeile(m, "Folgende " + std::to_string(l->count()) +
                              " Nullstellen konnten mit algebraischen Verfahren ermittelt werden:");
             nullstellenAusgeben(m, *l, true);
+            // (some of endlessly many, about a pole of an inner term)
+            const TIntTermTree& f = *m.funktionsTermtree;
+            if (!l->empty() && !f.haeufungsStellen.empty())
+                zeile(m, "Es gibt unendlich viele weitere Nullstellen: sie häufen sich bei " +
+                             f.stellenText(f.haeufungsStellen) + " - siehe Lösungsweg");
         }
     } else {
         konstanteNullstellen(m);

@@ -731,6 +731,10 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkte(TDiffTermTree& t, bool anz
         loeserAbgebrochen = true;
     t.solveTermTreeError.number = baum.solveTermTreeError.number;
     t.exponentenFehler = baum.exponentenFehler;
+    // (the error text names them)
+    t.haeufungsStellen = baum.haeufungsStellen;
+    if (!t.haeufungsStellen.empty() && t.loesungsVariable == '\0')
+        t.loesungsVariable = baum.loesungsVariable;
     const auto b = berechnungAnalysis;
     const bool anhaengen = b == B::berechneUntersuchung || (b >= B::berechneUntersuchungNumerisch &&
                                                             b <= B::berechneWendetangentenNumerisch);

@@ -376,7 +376,11 @@ bool TAnalysisMethoden::flaecheImIntervall(TIntTermTree& t, long double lg, long
     const int fehlerNummer = t.solveTermTreeError.number;
     if (fehlerNummer == TSolveTermTree::fehlerZuVielePeriodenLinear ||
         fehlerNummer == TSolveTermTree::fehlerZuVielePeriodenLogarithmus ||
-        fehlerNummer == TSolveTermTree::fehlerZuVielePeriodenExponential) {
+        fehlerNummer == TSolveTermTree::fehlerZuVielePeriodenExponential ||
+        // (a search that gave up, or endlessly many zeros: the pieces
+        // between the zeros found are not the pieces of the area)
+        fehlerNummer == TSolveTermTree::fehlerZuVielePeriodischeLoesungen ||
+        fehlerNummer == TSolveTermTree::fehlerUnendlichVieleLoesungen) {
         melden(t.getErrorText());
         return false;
     }

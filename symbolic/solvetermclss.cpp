@@ -90,7 +90,11 @@ std::string TSolveTermTree::solveErrorText(int number) const
         return "Die Nullstellen des Nenners sind verschieden, liegen aber zu dicht beieinander, um "
                "sie getrennt anzugeben - keine Partialbruchzerlegung möglich";
     case 15: return "Im Zähler und im Nenner muss genau eine Variable vorkommen";
-    case 30: return "Die Gleichung ist allgemeingültig";
+    case 30:
+        if (!definitionsBedingungen.empty() && loesungsVariable != '\0')
+            return "Die Gleichung ist allgemeingültig für alle " + std::string(1, loesungsVariable) +
+                   " mit " + bedingungenText();
+        return "Die Gleichung ist allgemeingültig";
     case 40: return "Die Gleichung ist nicht lösbar";
     case 60: return "Unzulässiger Termtyp";
     case 100:
@@ -110,6 +114,14 @@ std::string TSolveTermTree::solveErrorText(int number) const
                "Betrag des Faktors vor e";
     case 190:
         return "Es ergeben sich zu viele periodische Lösungen - verkleinern Sie das Intervall";
+    case 195:
+        if (haeufungsStellen.empty())
+            return "Im Intervall gibt es unendlich viele Lösungen, die sich an einer Stelle "
+                   "häufen - wählen Sie ein Intervall, das diese Stelle nicht enthält";
+        return "Im Intervall gibt es unendlich viele Lösungen: sie häufen sich bei " +
+               stellenText(haeufungsStellen) + " - wählen Sie ein Intervall, das " +
+               (haeufungsStellen.size() == 1 ? "diese Stelle" : "diese Stellen") +
+               " nicht enthält";
     case 180: return "Exponentialfunktionen dürfen keine negative Basis haben";
     case 200: return "Alle nicht negativen Zahlen lösen die Gleichung";
     case 250: return "Alle negativen Zahlen und 0 lösen die Gleichung";
@@ -433,6 +445,10 @@ void TSolveTermTree::solve(bool mitParameter, TZahlDarstellung darstellung)
     periodenSuchTiefe = 0;
     periodenSuchGleichungen = 0;
     periodenSucheAbgebrochen = false;
+    haeufungsStellen.clear();
+    definitionsBedingungen.clear();
+    // the equation as typed (the check by substitution reshapes alteGleichung)
+    std::unique_ptr<TBinTreeNode> eingabe;
 
     if (root == nullptr) {
         if (noError())
@@ -462,6 +478,7 @@ void TSolveTermTree::solve(bool mitParameter, TZahlDarstellung darstellung)
 
         delete alteGleichung;
         alteGleichung = root->copy();
+        eingabe.reset(root->copy());
         if (!istGleichung(root)) {
             solveFehlerSetzen(fehlerKeineGleichung);
         } else {
@@ -484,6 +501,11 @@ void TSolveTermTree::solve(bool mitParameter, TZahlDarstellung darstellung)
                     untersucheGleichung(root->left, true);
                     if (periodenSucheAbgebrochen)
                         periodenSucheAbgebrochenMelden();
+                    // Asked for the solutions in an interval, a list of some
+                    // of endlessly many is no answer (an area in as many
+                    // pieces is none); the solutions listed stay as examples.
+                    if (intervallLoesung && !haeufungsStellen.empty() && noError())
+                        solveFehlerSetzen(fehlerUnendlichVieleLoesungen);
                     ordnungenBestimmen();
                     bool doppelte = false;
                     // equal values of distinct exact zeros stay, each listed
@@ -511,8 +533,27 @@ void TSolveTermTree::solve(bool mitParameter, TZahlDarstellung darstellung)
     } catch (const std::bad_alloc&) {
         simpFehlerSetzen(fehlerZuTief);
     }
+    // Holding everywhere is said of the domain: where the equation as typed
+    // is not defined everywhere (x/x=1 at 0), the places it leaves out.
+    if (solveTermTreeError.number == fehlerAllgemeingueltig && !mitParameter && eingabe) {
+        definitionsBedingungenBestimmen(eingabe.get());
+        if (!definitionsBedingungen.empty())
+            zeile("Die Gleichung ist allgemeingültig für alle " + std::string(1, loesungsVariable) +
+                  " mit " + bedingungenText() + " (ihr Definitionsbereich)");
+    }
     delete alteGleichung;
     alteGleichung = nullptr;
+}
+
+std::string TSolveTermTree::bedingungenText() const
+{
+    std::string t;
+    for (std::size_t i = 0; i < definitionsBedingungen.size(); ++i) {
+        if (i > 0)
+            t += i + 1 == definitionsBedingungen.size() ? " und " : ", ";
+        t += definitionsBedingungen[i];
+    }
+    return t;
 }
 
 void TSolveTermTree::periodenSucheAbgebrochenMelden()

@@ -139,6 +139,9 @@ public:
     // The search of periodic solutions for any other inner term gave up:
     // too many solutions, or nested searches too many sub-equations.
     static constexpr int fehlerZuVielePeriodischeLoesungen = 190;
+    // The inner term of a periodic equation has a pole in the interval:
+    // endlessly many solutions pile up there (haeufungsStellen).
+    static constexpr int fehlerUnendlichVieleLoesungen = 195;
     // The bounds of that search: the values one search collects, and the
     // sub-equations solved by an outermost search together with the searches
     // nested in it (one search alone solves 102).
@@ -227,6 +230,19 @@ public:
     TBinTreeNode* gebrochenRationalerAnteil = nullptr;
     // Periodic solutions are listed inside [intervallLinks; intervallRechts].
     bool intervallLoesung = false;
+    // The places (ascending) at which endlessly many periodic solutions
+    // pile up, the poles of the inner term; the solutions listed are some
+    // of them. Empty when there is none; solve clears it.
+    std::vector<long double> haeufungsStellen;
+    // An equation that holds in its domain (error 30): the conditions of
+    // that domain where it is not every number ("x≠0", "x≥0", "cos(x)≠0");
+    // empty where the terms are defined everywhere or the domain is not
+    // one this program describes. solve sets it.
+    std::vector<std::string> definitionsBedingungen;
+    // They joined: "x≠-1 und x≠1".
+    std::string bedingungenText() const;
+    // "x=0", "x=-1 und x=1": places with the solution variable.
+    std::string stellenText(const std::vector<long double>& stellen) const;
     // A polynomial division was refused: the degrees differ too much.
     bool exponentenFehler = false;
     TSonderfall sonderFall = TSonderfall::keinSonderfall;
@@ -651,8 +667,18 @@ protected:
     // Adds the solutions of X = w + k*P in [intervallLinks; intervallRechts]
     // not yet listed and gives their number.
     int periodischeLoesungenEinfuegen(const TBinTreeNode* X, TKindOfFunction f, long double w);
-    // The lines for anzahl > 0 added solutions, followed by familie.
-    void periodischeLoesungenMelden(int anzahl, const std::string& familie);
+    // The lines for anzahl > 0 added solutions of the family of X,
+    // followed by familie; where X has a pole in the interval, that the
+    // solutions are endlessly many and where they pile up.
+    void periodischeLoesungenMelden(int anzahl, const std::string& familie,
+                                    const TBinTreeNode* X);
+    // The poles of U in [intervallLinks; intervallRechts] (ascending): the
+    // zeros there of the denominator of U read as a quotient of polynomials
+    // and reduced, about which |U| grows beyond every bound. Empty where U
+    // is no such quotient.
+    std::vector<long double> polstellenImIntervall(const TBinTreeNode* U);
+    // Fills definitionsBedingungen from the terms of gleichung.
+    void definitionsBedingungenBestimmen(const TBinTreeNode* gleichung);
     // Removes the solutions outside [intervallLinks; intervallRechts] that
     // vorher does not hold.
     void ausserhalbDesIntervallsEntfernen(TListe& vorher);

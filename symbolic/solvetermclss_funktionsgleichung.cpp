@@ -6,9 +6,17 @@
 #include "symbolic/solvetermclss_regel.h"
 
 #include "core/baseClss.h"
+#include "core/polynomQ.h"
+#include "symbolic/rationalePolynome.h"
 
+#include <gmpxx.h>
+
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -434,4 +442,443 @@ void TSolveTermTree::periodenDurchsuchen(TListe& ergebnis, const TBinTreeNode* U
     // without one it never lists them all.
     if (periodenSucheAbgebrochen && intervallLoesung)
         solveTermTreeError = TError{fehlerZuVielePeriodischeLoesungen, 0};
+}
+
+// ---------------------------------------------------------------------------
+// Poles of an inner term: where solutions pile up
+// ---------------------------------------------------------------------------
+
+namespace {
+
+using Q = TPolynomQ;
+
+// The exact value of a long double (its binary fraction).
+mpq_class alsBruch(long double v)
+{
+    if (v == 0)
+        return mpq_class(0);
+    int exponent = 0;
+    const long double m = std::frexp(std::fabs(v), &exponent);
+    // m in [1/2; 1) holds 64 bits
+    const auto ganz = static_cast<unsigned long>(std::ldexp(m, 64));
+    mpq_class q{mpz_class(ganz)};
+    exponent -= 64;
+    if (exponent > 0)
+        q *= mpq_class(mpz_class(1) << static_cast<mp_bitcnt_t>(exponent));
+    else if (exponent < 0)
+        q /= mpq_class(mpz_class(1) << static_cast<mp_bitcnt_t>(-exponent));
+    return v < 0 ? mpq_class(-q) : q;
+}
+
+long double alsZahl(const mpq_class& q)
+{
+    // numerator and denominator may exceed a double; their quotient to 64 bits
+    mpf_class f(q, 128);
+    long exponent = 0;
+    const double d = mpf_get_d_2exp(&exponent, f.get_mpf_t());
+    mpf_class rest(f, 128);
+    // d * 2^exponent to 53 bits, the rest of the 64 from the remainder
+    mpf_class hoch(d, 128);
+    if (exponent >= 0)
+        mpf_mul_2exp(hoch.get_mpf_t(), hoch.get_mpf_t(), static_cast<mp_bitcnt_t>(exponent));
+    else
+        mpf_div_2exp(hoch.get_mpf_t(), hoch.get_mpf_t(), static_cast<mp_bitcnt_t>(-exponent));
+    rest -= hoch;
+    long e2 = 0;
+    const double d2 = mpf_get_d_2exp(&e2, rest.get_mpf_t());
+    return std::ldexp(static_cast<long double>(d), static_cast<int>(exponent)) +
+           std::ldexp(static_cast<long double>(d2), static_cast<int>(e2));
+}
+
+constexpr int polGradGrenze = 64;
+
+struct TBruchQ {
+    Q zaehler;
+    Q nenner;
+};
+
+bool zuGross(const Q& p)
+{
+    return gradQ(p) > polGradGrenze;
+}
+
+// b as a quotient of two polynomials in x with exact coefficients (a
+// number the term holds only rounded, pi or e, by its binary value); none
+// where b holds a function or a power that is not whole.
+std::optional<TBruchQ> bruchLesen(TTermTree& t, const TBinTreeNode* b, const std::string& x,
+                                  int tiefe)
+{
+    if (b == nullptr || tiefe > 200)
+        return std::nullopt;
+    if (t.varCount(b) == 0) {
+        if (const std::optional<mpq_class> q = rationalesPolynom::zahlWert(t, b)) {
+            Q z{*q};
+            polynomQ::kuerzen(z);
+            return TBruchQ{z, Q{mpq_class(1)}};
+        }
+        long double v = 0;
+        if (!t.istZahlOderKonstante(b, v) || !std::isfinite(v))
+            return std::nullopt;
+        Q z{alsBruch(v)};
+        polynomQ::kuerzen(z);
+        return TBruchQ{z, Q{mpq_class(1)}};
+    }
+    if (b->left == nullptr && b->right == nullptr) {
+        if (t.kind(b) != K::variable || TTermTree::knotenText(b) != x)
+            return std::nullopt;
+        return TBruchQ{Q{mpq_class(0), mpq_class(1)}, Q{mpq_class(1)}};
+    }
+    const K art = t.kind(b);
+    if (art == K::hoch) {
+        if (t.varCount(b->right) != 0)
+            return std::nullopt;
+        const std::optional<mpq_class> e = rationalesPolynom::zahlWert(t, b->right);
+        if (!e || e->get_den() != 1 || abs(*e) > polGradGrenze)
+            return std::nullopt;
+        std::optional<TBruchQ> basis = bruchLesen(t, b->left, x, tiefe + 1);
+        if (!basis || basis->zaehler.empty())
+            return std::nullopt;
+        const long n = e->get_num().get_si();
+        TBruchQ p{Q{mpq_class(1)}, Q{mpq_class(1)}};
+        for (long i = 0; i < std::labs(n); ++i) {
+            p.zaehler = polynomQ::produkt(p.zaehler, basis->zaehler);
+            p.nenner = polynomQ::produkt(p.nenner, basis->nenner);
+            if (zuGross(p.zaehler) || zuGross(p.nenner))
+                return std::nullopt;
+        }
+        if (n < 0)
+            std::swap(p.zaehler, p.nenner);
+        return p;
+    }
+    if (art != K::plus && art != K::minus && art != K::mal && art != K::geteilt)
+        return std::nullopt;
+    std::optional<TBruchQ> r = bruchLesen(t, b->right, x, tiefe + 1);
+    if (!r)
+        return std::nullopt;
+    if (b->left == nullptr) {
+        if (art != K::minus && art != K::plus)
+            return std::nullopt;
+        if (art == K::minus)
+            r->zaehler = polynomQ::produkt(r->zaehler, mpq_class(-1));
+        return r;
+    }
+    std::optional<TBruchQ> l = bruchLesen(t, b->left, x, tiefe + 1);
+    if (!l)
+        return std::nullopt;
+    TBruchQ p;
+    switch (art) {
+    case K::plus:
+    case K::minus:
+        p.zaehler = polynomQ::summe(polynomQ::produkt(l->zaehler, r->nenner),
+                                    polynomQ::produkt(r->zaehler, l->nenner),
+                                    art == K::minus ? -1 : 1);
+        p.nenner = polynomQ::produkt(l->nenner, r->nenner);
+        break;
+    case K::mal:
+        p.zaehler = polynomQ::produkt(l->zaehler, r->zaehler);
+        p.nenner = polynomQ::produkt(l->nenner, r->nenner);
+        break;
+    default:
+        if (r->zaehler.empty())
+            return std::nullopt;
+        p.zaehler = polynomQ::produkt(l->zaehler, r->nenner);
+        p.nenner = polynomQ::produkt(l->nenner, r->zaehler);
+        break;
+    }
+    if (zuGross(p.zaehler) || zuGross(p.nenner))
+        return std::nullopt;
+    return p;
+}
+
+Q ggT(Q a, Q b)
+{
+    polynomQ::kuerzen(a);
+    polynomQ::kuerzen(b);
+    while (!b.empty()) {
+        Q q, r;
+        polynomQ::teilen(a, b, q, r);
+        polynomQ::kuerzen(r);
+        a = std::move(b);
+        b = std::move(r);
+    }
+    return polynomQ::normiert(a);
+}
+
+// The sign changes of the Sturm sequence at x.
+int wechsel(const std::vector<Q>& folge, const mpq_class& x)
+{
+    int anzahl = 0;
+    int vorher = 0;
+    for (const Q& p : folge) {
+        const int s = vorzeichenQ(p, x);
+        if (s == 0)
+            continue;
+        if (vorher != 0 && s != vorher)
+            ++anzahl;
+        vorher = s;
+    }
+    return anzahl;
+}
+
+// The distinct real zeros of p in [L; R] (ascending), each to 64 bits: the
+// Sturm sequence counts them in each piece, halving isolates them.
+std::vector<long double> nullstellenIn(Q p, const mpq_class& L, const mpq_class& R)
+{
+    std::vector<long double> stellen;
+    polynomQ::kuerzen(p);
+    // each zero once
+    Q nenner = polynomQ::quotient(p, ggT(p, ableitungQ(p)));
+    polynomQ::kuerzen(nenner);
+    if (gradQ(nenner) < 1 || L > R)
+        return stellen;
+    std::vector<Q> folge{nenner, ableitungQ(nenner)};
+    while (gradQ(folge.back()) > 0) {
+        Q q, r;
+        polynomQ::teilen(folge[folge.size() - 2], folge.back(), q, r);
+        polynomQ::kuerzen(r);
+        if (r.empty())
+            break;
+        folge.push_back(polynomQ::produkt(r, mpq_class(-1)));
+    }
+    if (vorzeichenQ(nenner, L) == 0)
+        stellen.push_back(alsZahl(L));
+    // The zeros in (a; b] are V(a) - V(b); halving isolates each, and the
+    // halving of one ends where its ends are neighbouring long doubles.
+    struct Stueck {
+        mpq_class a, b;
+        int va, vb;
+    };
+    std::vector<Stueck> offen{{L, R, wechsel(folge, L), wechsel(folge, R)}};
+    int schritte = 0;
+    while (!offen.empty()) {
+        Stueck s = offen.back();
+        offen.pop_back();
+        const int anzahl = s.va - s.vb;
+        if (anzahl <= 0)
+            continue;
+        const long double a = alsZahl(s.a);
+        const long double b = alsZahl(s.b);
+        // (several zeros closer than 80 bits tell apart are one place)
+        const bool eng = std::nextafter(a, b) >= b || ++schritte > 20000;
+        if (eng || (anzahl == 1 && vorzeichenQ(nenner, s.b) == 0)) {
+            stellen.push_back(b);
+            continue;
+        }
+        // 0 first where the piece holds it: a pole at 0 is met at once, not
+        // after thousands of halvings towards it
+        mpq_class m = (s.a + s.b) / 2;
+        if (sgn(s.a) < 0 && sgn(s.b) > 0)
+            m = 0;
+        const int vm = wechsel(folge, m);
+        offen.push_back({m, s.b, vm, s.vb});
+        offen.push_back({s.a, m, s.va, vm});
+    }
+    std::sort(stellen.begin(), stellen.end());
+    stellen.erase(std::unique(stellen.begin(), stellen.end()), stellen.end());
+    return stellen;
+}
+
+} // namespace
+
+std::vector<long double> TSolveTermTree::polstellenImIntervall(const TBinTreeNode* U)
+{
+    std::vector<long double> stellen;
+    if (U == nullptr || loesungsVariable == '\0' || !(intervallLinks < intervallRechts))
+        return stellen;
+    const std::optional<TBruchQ> u = bruchLesen(*this, U, std::string(1, loesungsVariable), 0);
+    if (!u || u->nenner.empty())
+        return stellen;
+    // Where numerator and denominator share a zero, the quotient has a gap
+    // there but stays bounded; only the zeros of the reduced denominator are
+    // poles, about which |U| grows beyond every bound.
+    const Q g = ggT(u->zaehler, u->nenner);
+    Q nenner = polynomQ::quotient(u->nenner, g);
+    polynomQ::kuerzen(nenner);
+    return nullstellenIn(nenner, alsBruch(intervallLinks), alsBruch(intervallRechts));
+}
+
+// ---------------------------------------------------------------------------
+// The domain of an equation that holds everywhere in it
+// ---------------------------------------------------------------------------
+
+void TSolveTermTree::definitionsBedingungenBestimmen(const TBinTreeNode* gleichung)
+{
+    definitionsBedingungen.clear();
+    if (gleichung == nullptr || loesungsVariable == '\0')
+        return;
+    const std::string x(1, loesungsVariable);
+    std::vector<long double> luecken;
+    std::vector<std::string> bedingungen;
+    bool unbekannt = false;
+    // a subterm as typed (also while steps are left out)
+    const auto zeigen = [&](const TBinTreeNode* a) { return gettermstring(a, zahlDarstellung); };
+    const auto bedingung = [&](const std::string& b) {
+        if (std::find(bedingungen.begin(), bedingungen.end(), b) == bedingungen.end())
+            bedingungen.push_back(b);
+    };
+    // b > 0 (streng) or b >= 0 for every x where b is defined, proved from
+    // its form: no condition is named that every number meets (ln(e^x)).
+    const auto positiv = [&](auto& selbst, const TBinTreeNode* b, bool streng) -> bool {
+        if (b == nullptr)
+            return false;
+        long double c = 0;
+        if (varCount(b) == 0)
+            return istZahlOderKonstante(b, c) && (streng ? c > 0 : c >= 0);
+        Q p;
+        if (rationalesPolynom::lesen(*this, b, x, p)) {
+            polynomQ::kuerzen(p);
+            if (p.empty())
+                return !streng;
+            if (sgn(p.back()) < 0)
+                return false;
+            mpq_class grenze(1);
+            for (std::size_t i = 0; i + 1 < p.size(); ++i)
+                grenze = std::max(grenze, mpq_class(1 + abs(p[i] / p.back())));
+            const std::vector<long double> z = nullstellenIn(p, -grenze, grenze);
+            if (streng || z.empty())
+                return z.empty();
+            // >= 0: positive left of the first zero, between any two and
+            // right of the last (each zero of even order)
+            for (std::size_t i = 0; i + 1 < z.size(); ++i)
+                if (vorzeichenQ(p, (alsBruch(z[i]) + alsBruch(z[i + 1])) / 2) < 0)
+                    return false;
+            return vorzeichenQ(p, alsBruch(z.front()) - 1) > 0;
+        }
+        if (tokenIst(b, "(")) {
+            switch (kindOfFunction(b->left)) {
+            case F::cosinush: return true;
+            case F::abs:
+            case F::sqrt: return !streng || selbst(selbst, b->right, true);
+            default: return false;
+            }
+        }
+        switch (kind(b)) {
+        case K::plus:
+            return b->left != nullptr && selbst(selbst, b->left, false) &&
+                   selbst(selbst, b->right, false) &&
+                   (!streng || selbst(selbst, b->left, true) || selbst(selbst, b->right, true));
+        case K::mal:
+        case K::geteilt:
+            return b->left != nullptr && selbst(selbst, b->left, streng) &&
+                   selbst(selbst, b->right, streng);
+        case K::hoch: {
+            if (varCount(b->right) != 0)
+                return varCount(b->left) == 0 && istZahlOderKonstante(b->left, c) && c > 0;
+            const std::optional<mpq_class> e = rationalesPolynom::zahlWert(*this, b->right);
+            if (e && e->get_den() == 1 && e->get_num() % 2 == 0)
+                return !streng || selbst(selbst, b->left, true);
+            return selbst(selbst, b->left, streng);
+        }
+        default: return false;
+        }
+    };
+    std::function<void(const TBinTreeNode*)> nichtNull;
+    const auto mussPositivSein = [&](const TBinTreeNode* a, bool streng) {
+        if (positiv(positiv, a, streng))
+            return;
+        // a > 0 where a >= 0 everywhere: a != 0 (abs(U) > 0: U != 0)
+        if (streng && positiv(positiv, a, false)) {
+            nichtNull(tokenIst(a, "(") && kindOfFunction(a->left) == F::abs ? a->right : a);
+            return;
+        }
+        // a linear: the bound of x
+        Q p;
+        if (rationalesPolynom::lesen(*this, a, x, p) && (polynomQ::kuerzen(p), gradQ(p) == 1)) {
+            const bool aufwaerts = sgn(p[1]) > 0;
+            const std::string rel = aufwaerts ? (streng ? ">" : "≥") : (streng ? "<" : "≤");
+            bedingung(x + rel + zahlText(alsZahl(mpq_class(-p[0] / p[1]))));
+            return;
+        }
+        bedingung(zeigen(a) + (streng ? ">0" : "≥0"));
+    };
+    // d(x) != 0: the zeros of a polynomial d, exactly isolated, else the
+    // condition as it reads
+    nichtNull = [&](const TBinTreeNode* d) {
+        if (varCount(d) == 0)
+            return;
+        Q p;
+        if (rationalesPolynom::lesen(*this, d, x, p)) {
+            polynomQ::kuerzen(p);
+            if (gradQ(p) < 1)
+                return;
+            // every real zero lies within 1 + max |p_i/p_n|
+            mpq_class grenze(1);
+            for (std::size_t i = 0; i + 1 < p.size(); ++i)
+                grenze = std::max(grenze, mpq_class(1 + abs(p[i] / p.back())));
+            for (const long double z : nullstellenIn(p, -grenze, grenze))
+                if (std::find(luecken.begin(), luecken.end(), z) == luecken.end())
+                    luecken.push_back(z);
+            return;
+        }
+        if (!positiv(positiv, d, true))
+            bedingung(zeigen(d) + "≠0");
+    };
+    const auto besuchen = [&](auto& selbst, const TBinTreeNode* b) -> void {
+        if (b == nullptr || unbekannt || varCount(b) == 0)
+            return;
+        if (tokenIst(b, "(")) {
+            selbst(selbst, b->right);
+            const std::string a = zeigen(b->right);
+            switch (kindOfFunction(b->left)) {
+            case F::abs:
+            case F::signum:
+            case F::sinus:
+            case F::cosinus:
+            case F::arctangens:
+            case F::sinush:
+            case F::cosinush:
+            case F::tangensh:
+            case F::arsinush:
+            case F::sqrt3: break;
+            case F::sqrt: mussPositivSein(b->right, false); break;
+            case F::ln:
+            case F::lg2:
+            case F::lg10: mussPositivSein(b->right, true); break;
+            case F::tangens: bedingung("cos(" + a + ")≠0"); break;
+            case F::cotangens: bedingung("sin(" + a + ")≠0"); break;
+            case F::arcsinus:
+            case F::arccosinus: bedingung("-1≤" + a + "≤1"); break;
+            default: unbekannt = true; break;
+            }
+            return;
+        }
+        selbst(selbst, b->left);
+        selbst(selbst, b->right);
+        switch (kind(b)) {
+        case K::geteilt: nichtNull(b->right); break;
+        case K::hoch: {
+            if (varCount(b->right) != 0) {
+                // c^U with a number c > 0 is defined everywhere
+                long double c = 0;
+                if (varCount(b->left) != 0 || !istZahlOderKonstante(b->left, c) || !(c > 0))
+                    unbekannt = true;
+                break;
+            }
+            long double e = 0;
+            if (const std::optional<mpq_class> q = rationalesPolynom::zahlWert(*this, b->right)) {
+                if (q->get_den() == 1) {
+                    if (sgn(*q) < 0)
+                        nichtNull(b->left);
+                    break;
+                }
+                mussPositivSein(b->left, sgn(*q) < 0);
+            } else if (istZahlOderKonstante(b->right, e)) {
+                mussPositivSein(b->left, !(e > 0));
+            } else {
+                unbekannt = true;
+            }
+            break;
+        }
+        default: break;
+        }
+    };
+    besuchen(besuchen, gleichung);
+    // a domain this program cannot describe: no condition is named
+    if (unbekannt)
+        return;
+    std::sort(luecken.begin(), luecken.end());
+    for (const long double z : luecken)
+        definitionsBedingungen.push_back(x + "≠" + zahlText(z));
+    for (const std::string& b : bedingungen)
+        definitionsBedingungen.push_back(b);
 }

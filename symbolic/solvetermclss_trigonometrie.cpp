@@ -10,9 +10,11 @@
 #include "core/baseClss.h"
 #include "platform/numbertext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -213,21 +215,59 @@ int TSolveTermTree::periodischeLoesungenEinfuegen(const TBinTreeNode* X, F f, lo
     return anzahl;
 }
 
-void TSolveTermTree::periodischeLoesungenMelden(int anzahl, const std::string& familie)
+void TSolveTermTree::periodischeLoesungenMelden(int anzahl, const std::string& familie,
+                                                const TBinTreeNode* X)
 {
-    if (anzahl <= 0)
+    // About a pole of X, X passes through endlessly many periods: no count
+    // of the solutions found is the number of all (and where the search
+    // found none near it, they are there nevertheless).
+    const std::vector<long double> pole = polstellenImIntervall(X);
+    const auto bekannt = [&](long double x0) {
+        return std::find(haeufungsStellen.begin(), haeufungsStellen.end(), x0) !=
+               haeufungsStellen.end();
+    };
+    if (anzahl <= 0 && std::all_of(pole.begin(), pole.end(), bekannt))
         return;
     zeile("Wegen der Periodizität der trigonometrischen Funktion gibt es im Intervall");
-    zeile("[" + termZahlText(intervallLinks) + ";" + termZahlText(intervallRechts) + "] " +
-          (anzahl == 1 ? std::string("eine weitere Lösung")
-                       : allgemeinerZahlText(static_cast<long double>(anzahl)) +
-                             " weitere Lösungen") +
-          familie);
+    const std::string intervall =
+        "[" + termZahlText(intervallLinks) + ";" + termZahlText(intervallRechts) + "] ";
+    if (pole.empty()) {
+        zeile(intervall +
+              (anzahl == 1 ? std::string("eine weitere Lösung")
+                           : allgemeinerZahlText(static_cast<long double>(anzahl)) +
+                                 " weitere Lösungen") +
+              familie);
+        return;
+    }
+    for (const long double x0 : pole)
+        if (!bekannt(x0))
+            haeufungsStellen.push_back(x0);
+    std::sort(haeufungsStellen.begin(), haeufungsStellen.end());
+    const std::string stellen = stellenText(pole);
+    zeile(intervall + (anzahl > 0 ? "unendlich viele weitere Lösungen" : "unendlich viele Lösungen") +
+          familie + ": sie häufen sich bei " +
+          stellen + ", da der Betrag von " + text(X) + " dort über alle Grenzen wächst");
+    if (anzahl > 0)
+        zeile(anzahl == 1 ? std::string("Angegeben ist eine davon")
+                          : "Angegeben sind " +
+                                allgemeinerZahlText(static_cast<long double>(anzahl)) + " davon");
+}
+
+std::string TSolveTermTree::stellenText(const std::vector<long double>& stellen) const
+{
+    std::string t;
+    for (std::size_t i = 0; i < stellen.size(); ++i) {
+        if (i > 0)
+            t += i + 1 == stellen.size() ? " und " : ", ";
+        t += std::string(1, loesungsVariable != '\0' ? loesungsVariable : 'x') + "=" +
+             zahlText(stellen[i]);
+    }
+    return t;
 }
 
 void TSolveTermTree::periodischeLoesungenErgaenzen(const TBinTreeNode* X, F f, long double w)
 {
-    periodischeLoesungenMelden(periodischeLoesungenEinfuegen(X, f, w), {});
+    periodischeLoesungenMelden(periodischeLoesungenEinfuegen(X, f, w), {}, X);
 }
 
 void TSolveTermTree::periodischeFamilienErgaenzen(const TBinTreeNode* X, F f, long double p,
@@ -241,8 +281,8 @@ void TSolveTermTree::periodischeFamilienErgaenzen(const TBinTreeNode* X, F f, lo
     const auto familie = [&](long double w) {
         return beide ? " (zu " + text(X) + "=" + zahlText(w) + ")" : std::string();
     };
-    periodischeLoesungenMelden(ausP, familie(p));
-    periodischeLoesungenMelden(ausQ, familie(q));
+    periodischeLoesungenMelden(ausP, familie(p), X);
+    periodischeLoesungenMelden(ausQ, familie(q), X);
 }
 
 void TSolveTermTree::loeseFunktionsgleichungMitTerm(const TBinTreeNode* T, const TBinTreeNode* X,
@@ -271,6 +311,7 @@ void TSolveTermTree::loeseFunktionsgleichungMitTerm(const TBinTreeNode* T, const
     // the other possibility; only when none gives a solution is the
     // equation not solvable.
     const int vorherAnzahl = loesungsListe.count();
+    const std::size_t vorherHaeufungen = haeufungsStellen.size();
     bool nichtLoesbar = false;
     for (int i = 1; i <= (nachbarFalls ? 2 : moeglichkeiten) && noError(); ++i) {
         if (i == 2 && f == F::cosinush && loeserRegel::gleich(q, p))
@@ -329,7 +370,9 @@ void TSolveTermTree::loeseFunktionsgleichungMitTerm(const TBinTreeNode* T, const
         intervallLinks = altLinks;
         intervallRechts = altRechts;
     }
-    if (nichtLoesbar && noError() && loesungsListe.count() == vorherAnzahl)
+    // (solutions that pile up at a pole are there, found or not)
+    if (nichtLoesbar && noError() && loesungsListe.count() == vorherAnzahl &&
+        haeufungsStellen.size() == vorherHaeufungen)
         solveFehlerSetzen(fehlerNichtLoesbar);
     erledigt = true;
 }

@@ -140,6 +140,36 @@ TEST_F(AlgebraFixture, EquationsAndInequalitiesGiveTheirResultLines)
     }
 }
 
+// The equation task says what holds beyond the solutions listed: an
+// equation that holds in its domain names the places it leaves out, and
+// solutions that pile up about a pole are endlessly many, the listed ones
+// some of them.
+TEST_F(AlgebraFixture, EquationResultsSayNoMoreThanIsTrue)
+{
+    const struct {
+        const char* eingabe;
+        std::vector<std::string> memo;
+    } faelle[] = {
+        {"x/x=1", {"Die Gleichung ist in ihrem Definitionsbereich allgemeingültig", "Sie gilt für alle x mit x≠0"}},
+        {"sqrt(x)^2=x",
+         {"Die Gleichung ist in ihrem Definitionsbereich allgemeingültig", "Sie gilt für alle x mit x≥0"}},
+        {"ln(e^x)=x", {"Die Gleichung ist in ihrem Definitionsbereich allgemeingültig"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.eingabe);
+        waehle(B::berechneGleichungLoesen);
+        ASSERT_TRUE(baue(f.eingabe));
+        aufgabe(c, m);
+        EXPECT_THAT(tab.memo, ElementsAreArray(f.memo));
+    }
+    waehle(B::berechneGleichungLoesen);
+    ASSERT_TRUE(baue("cos(1/(x-2))=0"));
+    aufgabe(c, m);
+    ASSERT_FALSE(tab.memo.empty());
+    EXPECT_EQ(tab.memo.front(), "Folgende 202 Lösungen wurden ermittelt:");
+    EXPECT_EQ(tab.memo.back(), "Es gibt unendlich viele weitere Lösungen: sie häufen sich bei x=2 - siehe Lösungsweg");
+}
+
 // Cardano's roots are written as the solver's result lines: rounded once to
 // the digits shown, a rational one typed with more digits than 80 bits hold
 // with all of them; a number solution beside a parameter keeps its typed

@@ -1332,6 +1332,50 @@ TEST_F(IntegralTest, AreasBetweenGraphsAndInAnInterval)
     EXPECT_THAT(regeln(), Contains("Graph und x-Achse sind identisch"));
 }
 
+// The area between graph and x-axis is the sum of the pieces between the
+// zeros inside the interval: where they are endlessly many (they pile up at
+// a pole of the inner term) no sum of pieces is the area, and the task
+// says why instead of adding up the pieces of the zeros found. An interval
+// away from the pole is computed as before.
+TEST_F(IntegralTest, AreaRefusedWhereZerosPileUp)
+{
+    long double flaeche = 0;
+    int teile = 0;
+    m.berechnungAnalysis = TBerechnungAnalysis::berechneFlaecheImIntervall;
+    const struct {
+        const char* term;
+        long double links, rechts;
+        const char* stelle;
+    } faelle[] = {
+        {"cos(1/x)", 0, 1, "x=0"},
+        {"sin(1/(x-2))", 1, 3, "x=2"},
+        {"cos(10^(-9)/x)", 0, 1e-9L, "x=0"},
+        {"cos(10^12/x)", -1e12L, 1e12L, "x=0"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        anzeige.meldungen.clear();
+        m.grlinks = f.links;
+        m.grrechts = f.rechts;
+        auto t = baum(f.term);
+        EXPECT_FALSE(m.flaecheImIntervall(*t, f.links, f.rechts, flaeche, teile));
+        EXPECT_THAT(anzeige.meldungen,
+                    ElementsAre("Im Intervall gibt es unendlich viele Lösungen: sie häufen sich bei " +
+                                std::string(f.stelle) +
+                                " - wählen Sie ein Intervall, das diese Stelle nicht enthält"));
+    }
+    // x*sin(1/x) in [1/(3*pi); 1/pi] stays away from 0: its zeros are not
+    // refused (whether the integrator then finds an antiderivative is
+    // another matter)
+    anzeige.meldungen.clear();
+    auto t = baum("x*sin(1/x)");
+    const long double pi = std::numbers::pi_v<long double>;
+    m.grlinks = 1 / (3 * pi);
+    m.grrechts = 1 / pi;
+    m.flaecheImIntervall(*t, m.grlinks, m.grrechts, flaeche, teile);
+    EXPECT_THAT(anzeige.meldungen, testing::Not(Contains(testing::HasSubstr("unendlich viele"))));
+}
+
 TEST_F(IntegralTest, NumericBoundForAGivenArea)
 {
     auto eins = baum("1");

@@ -186,4 +186,16 @@ TEST(NullstellenExakt, SketchListsCloseZerosApart)
     EXPECT_LT(k.sekunden, 1.0 * RechenUhr::langsamkeit);
 }
 
+// Zeros that pile up about a pole of an inner term are endlessly many: the
+// ones found are listed, and a line says that there are more and where
+// they pile up; a term without a pole gets no such line.
+TEST(NullstellenExakt, ZerosPilingUpAtAPoleAreSaidToBeEndlesslyMany)
+{
+    const Ergebnis e = nullstellen("cos(1/(x-2))");
+    ASSERT_FALSE(e.ergebnisse.empty());
+    EXPECT_EQ(e.ergebnisse.back(),
+              "Es gibt unendlich viele weitere Nullstellen: sie häufen sich bei x=2 - siehe Lösungsweg");
+    EXPECT_THAT(nullstellen("cos(2*x-1)").ergebnisse, Not(Contains(::testing::HasSubstr("unendlich viele"))));
+}
+
 } // namespace test_nullstellenExaktTest

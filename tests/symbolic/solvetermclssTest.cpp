@@ -3,6 +3,7 @@
 #include "solvetermclssTestHilfe.h"
 
 #include "core/baseClss.h"
+#include "platform/numbertext.h"
 #include "platform/services.h"
 
 #include <gmock/gmock.h>
@@ -147,6 +148,59 @@ TEST(Solve, EquationsDecidedBeforeSolving)
         EXPECT_FALSE(t->noError());
         EXPECT_TRUE(t->loesungsListe.empty());
         EXPECT_EQ(P::alteGleichung(*t), nullptr);
+    }
+}
+
+// An equation that holds wherever its terms are defined: where that is not
+// every number, the answer names the domain (x/x=1 does not hold at 0),
+// with the zeros of a polynomial denominator found exactly, at every
+// scale; an equation whose terms are defined everywhere keeps the plain
+// answer (ln(e^x)=x, a denominator without a real zero).
+TEST(Solve, AnEquationThatHoldsInItsDomainNamesWhatItLeavesOut)
+{
+    struct Fall {
+        const char* gleichung;
+        std::vector<std::string> bedingungen;
+    };
+    const Fall faelle[] = {
+        {"x/x=1", {"x≠0"}},
+        {"(x-1)/(x-1)=1", {"x≠1"}},
+        {"x^2/x=x", {"x≠0"}},
+        {"(x^2-1)/(x-1)=x+1", {"x≠1"}},
+        {"x/(x^2-4)*(x^2-4)=x", {"x≠-2", "x≠2"}},
+        {"x^(-1)*x=1", {"x≠0"}},
+        {"sqrt(x)^2=x", {"x≥0"}},
+        {"sqrt(x-1)^2=x-1", {"x≥1"}},
+        {"sqrt(2-x)^2=2-x", {"x≤2"}},
+        {"ln(x)=ln(x)", {"x>0"}},
+        {"ln(x^2)=2*ln(abs(x))", {"x≠0"}},
+        {"tan(x)=sin(x)/cos(x)", {"cos(x)≠0"}},
+        {"(10^(-9)*x)/(10^(-9)*x)=1", {"x≠0"}},
+        {"(x-10^12)/(x-10^12)=1", {"x≠1000000000000"}},
+        {"(x-3*10^(-9))/(x-3*10^(-9))=1", {"x≠" + zahlToStr(bruch, 3e-9L)}},
+        // defined everywhere
+        {"ln(e^x)=x", {}},
+        {"x-x=0", {}},
+        {"(x^2+1)/(x^2+1)=1", {}},
+        {"sqrt(x^2)=abs(x)", {}},
+        {"e^x/e^x=1", {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.gleichung);
+        auto t = gebaut(f.gleichung);
+        t->solve(false, bruch);
+        EXPECT_EQ(t->solveTermTreeError.number, TSolveTermTree::fehlerAllgemeingueltig);
+        EXPECT_TRUE(t->loesungsListe.empty());
+        EXPECT_EQ(t->definitionsBedingungen, f.bedingungen);
+        if (f.bedingungen.empty()) {
+            EXPECT_EQ(t->getErrorText(), "Die Gleichung ist allgemeingültig");
+            continue;
+        }
+        std::string text = "Die Gleichung ist allgemeingültig für alle x mit " + f.bedingungen[0];
+        for (std::size_t i = 1; i < f.bedingungen.size(); ++i)
+            text += " und " + f.bedingungen[i];
+        EXPECT_EQ(t->getErrorText(), text);
+        EXPECT_THAT(zeilen(t->solveRegelliste), testing::Contains(text + " (ihr Definitionsbereich)"));
     }
 }
 

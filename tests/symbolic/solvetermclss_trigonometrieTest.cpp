@@ -398,6 +398,113 @@ TEST(PeriodischeLoesungen, NoFamilyIsLost)
             << static_cast<double>(x) << " fehlt";
 }
 
+// About a pole x0 of the inner term U, |U| grows beyond every bound, so U
+// passes through endlessly many periods: the solutions pile up at x0. No
+// count is stated then; asked for all solutions in an interval that holds
+// x0, the solver says they are endlessly many (error 195, the solutions
+// found listed as examples). An interval that stays away from the poles,
+// and a gap that is no pole, keep the finite answer. The poles are exact
+// (zeros of the reduced denominator), at every scale.
+TEST(PeriodischeLoesungen, APoleOfTheInnerTermGivesEndlesslyManySolutions)
+{
+    struct Pol {
+        const char* gleichung;
+        long double links, rechts;
+        std::vector<long double> stellen; // empty: no pole, a finite answer
+    };
+    const Pol faelle[] = {
+        {"cos(1/x)=0", 0, 1, {0}},
+        {"cos(1/x)=0", -1, 1, {0}},
+        {"cos(1/x)=0", 0, 0.1L, {0}},
+        {"sin(1/x)=0", 0, 1, {0}},
+        {"tan(1/x)=1", 0, 1, {0}},
+        {"cos(1/(x-2))=0", 1, 3, {2}},
+        {"cos(1/(x^2-1))=0", -2, 2, {-1, 1}},
+        {"cos(pi/x)=0", -1, 0, {0}},
+        {"cos(10^(-9)/x)=0", 0, 1e-9L, {0}},
+        {"cos(10^(-9)/(x-10^(-9)))=0", 0, 2e-9L, {1e-9L}},
+        {"cos(10^12/x)=0", 0, 1e12L, {0}},
+        {"cos(10^12/(x-10^12))=0", 0, 2e12L, {1e12L}},
+        // away from the pole, and a gap that is none
+        {"cos(1/x)=0", 0.05L, 1, {}},
+        {"cos(10^(-9)/x)=0", 5e-11L, 1e-9L, {}},
+        {"cos(10^12/x)=0", 5e10L, 1e12L, {}},
+        {"cos((x^2-x)/x)=0", -1, 1, {}},
+    };
+    for (const Pol& f : faelle) {
+        SCOPED_TRACE(f.gleichung + std::string(" [") + zahlToStr(bruch, f.links) + ";" +
+                     zahlToStr(bruch, f.rechts) + "]");
+        auto t = gebaut(f.gleichung);
+        t->intervallLoesung = true;
+        t->intervallLinks = f.links;
+        t->intervallRechts = f.rechts;
+        t->solve(false, TZahlDarstellung::alsDezimalZahl);
+        const Zeilen z = zeilen(t->solveRegelliste);
+        const std::vector<long double> l = werte(t->loesungsListe);
+        EXPECT_FALSE(l.empty());
+        if (f.stellen.empty()) {
+            EXPECT_EQ(t->solveTermTreeError.number, 0);
+            EXPECT_TRUE(t->haeufungsStellen.empty());
+            EXPECT_THAT(z, testing::Not(Contains(testing::HasSubstr("unendlich viele"))));
+            continue;
+        }
+        EXPECT_EQ(t->solveTermTreeError.number, TSolveTermTree::fehlerUnendlichVieleLoesungen);
+        ASSERT_EQ(t->haeufungsStellen.size(), f.stellen.size());
+        for (std::size_t i = 0; i < f.stellen.size(); ++i)
+            EXPECT_NEAR(static_cast<double>(t->haeufungsStellen[i]),
+                        static_cast<double>(f.stellen[i]),
+                        1e-15 * std::fabs(static_cast<double>(f.stellen[i])));
+        EXPECT_THAT(t->getErrorText(),
+                    testing::StartsWith("Im Intervall gibt es unendlich viele Lösungen: sie "
+                                        "häufen sich bei x="));
+        EXPECT_THAT(z, Contains(testing::HasSubstr("unendlich viele weitere Lösungen")));
+        EXPECT_THAT(z, Contains(testing::StartsWith("Angegeben sind ")));
+        // no count of the solutions found stands for all of them
+        EXPECT_THAT(z, testing::Not(Contains(testing::MatchesRegex(".*\\] [0-9]+ weitere Lösungen.*"))));
+        // the examples lie in the interval
+        for (const long double w : l) {
+            EXPECT_GE(w, f.links);
+            EXPECT_LE(w, f.rechts);
+        }
+    }
+
+    // So close to the pole that the search of 51 periods finds none there:
+    // still endlessly many, not "not solvable".
+    for (const char* gleichung : {"cos(1/x)=0", "sin(1/x)=0"}) {
+        SCOPED_TRACE(gleichung);
+        const Geloest g = loesen(gleichung, 0, 1e-5L);
+        EXPECT_EQ(g.fehler, TSolveTermTree::fehlerUnendlichVieleLoesungen);
+        EXPECT_TRUE(g.loesungen.empty());
+        EXPECT_THAT(g.zeilen, Contains("[0;10^(-5)] unendlich viele Lösungen: sie häufen sich bei "
+                                       "x=0, da der Betrag von 1/x dort über alle Grenzen wächst"));
+    }
+
+    // Without an interval the span of the solutions found reaches the pole:
+    // no error, the same solutions, and the place named.
+    auto t = gebaut("cos(1/x)=0");
+    t->solve(false, bruch);
+    EXPECT_EQ(t->solveTermTreeError.number, 0);
+    EXPECT_THAT(t->haeufungsStellen, testing::ElementsAre(0.0L));
+    EXPECT_EQ(t->loesungsListe.count(), 202);
+    EXPECT_THAT(zeilen(t->solveRegelliste),
+                Contains(testing::EndsWith("sie häufen sich bei x=0, da der Betrag von 1/x dort "
+                                           "über alle Grenzen wächst")));
+}
+
+// The interval bounds the periodic families only: a factor without a
+// period keeps its solution outside it (the area task lists such zeros
+// and counts those inside). The zeros of cos(1/x) in [0,01; 0,0125]
+// (mpmath) beside -1.
+TEST(PeriodischeLoesungen, TheIntervalBoundsThePeriodicFamiliesOnly)
+{
+    pruefen({"(x+1)*cos(1/x)=0",
+             {-1, 0.01010507575186637052500849L, 0.01043638971094395644386123L,
+              0.01079016563334883632331415L, 0.01116876793627335689606202L,
+              0.01157490495213784260137336L, 0.01201169381825625175614217L,
+              0.01248274063465845770736343L},
+             0, 0.01L, 0.0125L});
+}
+
 // The zeros of cos(1/x) are 1/(pi/2 + k*pi), those of sin(1/x) 1/(k*pi).
 // The solver reaches them through number leaves of 15 digits (1/x =
 // 92,6769832808989 for 29,5*pi), so 2/(59*pi) comes out a hundred units
@@ -454,13 +561,14 @@ TEST(PeriodischeLoesungen, TheCheckKeepsEveryZeroOfAnInnerPeriodicFamily)
 
     // Without an interval and over one that reaches 0 (where only some of
     // the endlessly many are listed), both x = 2/(59*pi) and its negative
-    // stay, and every value listed lies on the family.
+    // stay, and every value listed lies on the family. (Asked for all the
+    // solutions in the interval, the solver says they are endlessly many.)
     const long double x29 = 0.01079016563334883632331415L;
     for (const char* gleichung : {"cos(1/x)=0", "x*cos(1/x)=0", "x^2*cos(1/x)=0"}) {
         for (const bool intervall : {false, true}) {
             SCOPED_TRACE(std::string(gleichung) + (intervall ? " in [-0,1; 0,1]" : ""));
             const Geloest g = intervall ? loesen(gleichung, -0.1L, 0.1L) : loesen(gleichung);
-            EXPECT_EQ(g.fehler, 0);
+            EXPECT_EQ(g.fehler, intervall ? TSolveTermTree::fehlerUnendlichVieleLoesungen : 0);
             for (const long double x : {x29, -x29})
                 EXPECT_TRUE(std::any_of(g.loesungen.begin(), g.loesungen.end(),
                                         [&](long double w) { return std::fabs(w / x - 1) < 1e-16L; }))
@@ -494,12 +602,13 @@ TEST(PeriodischeLoesungen, EachFamilyIsCountedOnceAndNamed)
                            "[0;10] 2 weitere Lösungen (zu x=" + zahlToStr(bruch, pi / 6) + ")",
                            "[0;10] 2 weitere Lösungen (zu x=" + zahlToStr(bruch, 5 * pi / 6) + ")"}));
 
+    // (about the pole 0 of 1/x the solutions are endlessly many)
     const Zeilen kosinus = loesen("cos(1/x)=0").zeilen;
     EXPECT_EQ(anzahl(kosinus), 2);
-    EXPECT_THAT(kosinus, Contains(testing::EndsWith(
-                             " weitere Lösungen (zu 1/x=" + zahlToStr(bruch, pi / 2) + ")")));
-    EXPECT_THAT(kosinus, Contains(testing::EndsWith(
-                             " weitere Lösungen (zu 1/x=" + zahlToStr(bruch, -pi / 2) + ")")));
+    EXPECT_THAT(kosinus, Contains(testing::HasSubstr(
+                             " unendlich viele weitere Lösungen (zu 1/x=" + zahlToStr(bruch, pi / 2) + ")")));
+    EXPECT_THAT(kosinus, Contains(testing::HasSubstr(
+                             " unendlich viele weitere Lösungen (zu 1/x=" + zahlToStr(bruch, -pi / 2) + ")")));
 
     for (const Geloest& g : {loesen("cos(2*x)=0", 0, 10), loesen("tan(x)=1", 0, 10),
                              loesen("cos(1/x)=0", 0.01L, 0.0125L)}) {
