@@ -624,17 +624,19 @@ TBinTreeNode* TIntTermTree::ableitungImZaehler(const TBinTreeNode* b)
     std::int64_t nennerGrad = 0;
     long double koeffZaehler = 0;
     long double koeffNenner = 0;
-    if (b == nullptr || kind(b) != K::geteilt ||
-        !gebrochenRationalerTerm(b, zaehlerGrad, nennerGrad, koeffZaehler, koeffNenner) ||
+    if (b == nullptr || kind(b) != K::geteilt)
+        return nullptr;
+    // With numbers that 80 bits do not hold the factor is the exact
+    // quotient of the numerator by the derivative of the denominator
+    // (1/(1,2345678901234567890123456789012345*x+2) has ln(...) over the
+    // typed number, not 0,81000000729 times it, the 80-bit reciprocal);
+    // the 80-bit coefficients below need not even give the degrees.
+    if (genaueQuotienten && ungehalteneZahlEnthalten(b, true))
+        return ableitungImZaehlerGenau(b);
+    if (!gebrochenRationalerTerm(b, zaehlerGrad, nennerGrad, koeffZaehler, koeffNenner) ||
         koeffZaehler == 0 || zaehlerGrad + 1 != nennerGrad)
         return nullptr;
     const long double d = static_cast<long double>(nennerGrad) * koeffNenner / koeffZaehler;
-    // With numbers that 80 bits do not hold the factor is the
-    // exact quotient of the numerator by the derivative of the denominator
-    // (1/(1,2345678901234567890123456789012345*x+2) has ln(...) over the
-    // typed number, not 0,81000000729 times it, the 80-bit reciprocal).
-    if (genaueQuotienten && ungehalteneZahlEnthalten(b, true))
-        return ableitungImZaehlerGenau(b);
     // d is 1 within the rounding of the two coefficients it is made of (no
     // fixed distance: a numerator 10^(-20) off the derivative is no 1-fold)
     const nullRegel::TFehler dFehler = nullRegel::TFehler{static_cast<long double>(nennerGrad), 0} *
@@ -676,7 +678,31 @@ TBinTreeNode* TIntTermTree::ableitungImZaehlerGenau(const TBinTreeNode* b)
         return nullptr;
     // the numerator over the derivative: a number where the numerator is a
     // multiple of it, computed on the exact values of the leaves
+    // (read as polynomials before the simplifier sees the quotient)
+    std::vector<mpq_class> zp;
+    std::vector<mpq_class> dp;
+    const bool exaktGelesen = polynomExaktLesen(b->left, zp, 0) && polynomExaktLesen(D.get(), dp, 0);
+    resetError();
     Knoten faktor(vereinfacht(knotenBauen(b->left->copy(), "/", D.release())));
+    if (faktor != nullptr && noError() && enthaeltX(faktor.get()) && exaktGelesen) {
+        // the simplifier may leave x/(2469135780246,913578024691357802469*x)
+        // as it stands: the factor is then the quotient of the exact
+        // polynomials where the numerator is a multiple of the derivative
+        const auto kuerzen = [](std::vector<mpq_class>& p) {
+            while (!p.empty() && sgn(p.back()) == 0)
+                p.pop_back();
+        };
+        kuerzen(zp);
+        kuerzen(dp);
+        if (!dp.empty() && zp.size() == dp.size()) {
+            const mpq_class q = zp.back() / dp.back();
+            bool vielfaches = true;
+            for (std::size_t i = 0; i < dp.size() && vielfaches; ++i)
+                vielfaches = zp[i] == q * dp[i];
+            if (vielfaches)
+                faktor.reset(exakterKnoten(q));
+        }
+    }
     if (faktor == nullptr || !noError() || enthaeltX(faktor.get()) || andererBuchstabe(faktor.get()))
         return nullptr;
     long double z = 0;
