@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -457,9 +458,13 @@ bool TIntTermTree::bruchZerlegungDarstellbar(const TBinTreeNode* c) const
     if (c == nullptr || kind(c) != K::geteilt || !polynomLesen(c->left, a, 0) ||
         !polynomLesen(c->right, d, 0) || d.size() < 2 || d.size() > 3 || d.back() == 0)
         return true;
-    // Not 0, yet at or below what the simplifier tells apart from 0.
+    // Not a number 80 bits hold with all their digits: beyond the range,
+    // or not 0 but below the smallest normal number (a product or quotient
+    // of numbers that are not 0 is not 0; where a difference is rounding
+    // noise, rundungsRest has set it to 0 against the size of its terms).
     auto verloren = [](long double v) {
-        return !std::isfinite(v) || (v != 0 && std::fabs(v) <= kleinsterKoeffizient);
+        return !std::isfinite(v) ||
+               (v != 0 && std::fabs(v) < std::numeric_limits<long double>::min());
     };
     // The division from the top: each coefficient of the quotient, also
     // divided by its new exponent as the power rule does.
