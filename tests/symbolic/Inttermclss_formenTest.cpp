@@ -536,16 +536,30 @@ TEST(IntegrateInverseForms, PowersOfAbsOfALinearTermOnBothSides)
 // A huge inner derivative: the term divided by it falls below the number
 // model in the antiderivatives of sin^2, sinh^2 and cosh^2; so does the
 // whole antiderivative of sqrt(10^30*x+1).
-TEST(IntegrateSquares, AHugeInnerDerivativeGivesEveryTermOrError6)
+TEST(IntegrateSquares, AHugeInnerDerivativeGivesEveryTerm)
 {
     koeffizientenfaellePruefen({
-        {"sin(10^20*x+1)^2", nullptr, ""},
-        {"sinh(10^20*x)^2", nullptr, ""},
-        {"cosh(10^20*x)^2", nullptr, ""},
+        {"sin(10^20*x+1)^2", "(-10^(-20)*sin(10^20*x+1)*cos(10^20*x+1)+x)/2", "1"},
         {"sqrt(10^30*x+1)", "6,66666666666667*10^(-31)*(10^30*x+1)^(3/2)", "10^(-15)"},
         {"sin(10^10*x)^2", "(-10^(-10)*sin(10000000000*x)*cos(10000000000*x)+x)/2", "1"},
         {"cos(10^20*x)^2", "(sin(10^20*x)*cos(10^20*x)/(10^20)+x)/2", "1"},
     });
+    // sinh and cosh of an argument far beyond 1 overflow: F' is compared
+    // where the argument is near 1
+    const struct {
+        const char* term;
+        const char* stammfunktion;
+    } hyperbolisch[] = {
+        {"sinh(10^20*x)^2", "(-1/2)*x+2,5*10^(-21)*sinh(2*10^20*x)"},
+        {"cosh(10^20*x)^2", "(1/2)*x+2,5*10^(-21)*sinh(2*10^20*x)"},
+    };
+    for (const auto& h : hyperbolisch) {
+        SCOPED_TRACE(h.term);
+        auto t = integriert(h.term);
+        ASSERT_TRUE(t->noError()) << t->getErrorText();
+        EXPECT_EQ(t->getterm(bruch), h.stammfunktion);
+        ableitungPruefen(h.term, t->gettermstring(dezimal), {3e-21L, 7e-21L, 1.3e-20L, 2.1e-20L});
+    }
 }
 
 TEST(IntegrateSquares, AntiderivativesWithTheirKeyLines)
