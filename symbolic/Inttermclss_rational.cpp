@@ -36,8 +36,8 @@ constexpr int polynomGradGrenze = 64;
 constexpr int polynomTiefeGrenze = 200;
 
 // What is left of a difference of terms of the size groesse after rounding.
-// It serves only bruchZerlegungDarstellbar, which asks whether a part is
-// too small for the simplifier to keep (and refuses then with error 6): a
+// It serves only bruchZerlegungDarstellbar, which asks whether a part lies
+// beyond the range of 80 bits (and refuses then with error 6): a
 // remainder taken for 0 here refuses nothing, so the bound decides no
 // antiderivative.
 bool rundungsRest(long double v, long double groesse)
@@ -466,6 +466,11 @@ bool TIntTermTree::bruchZerlegungDarstellbar(const TBinTreeNode* c) const
         return !std::isfinite(v) ||
                (v != 0 && std::fabs(v) < std::numeric_limits<long double>::min());
     };
+    // The product or quotient e of two numbers that are not 0 is not 0:
+    // where it came out 0 (10^(-3000)*10^(-3000)) it lies below the range.
+    auto ausNichtNull = [&](long double a, long double b, long double e) {
+        return verloren(e) || (a != 0 && b != 0 && e == 0);
+    };
     // The division from the top: each coefficient of the quotient, also
     // divided by its new exponent as the power rule does.
     const std::size_t m = d.size() - 1;
@@ -473,10 +478,12 @@ bool TIntTermTree::bruchZerlegungDarstellbar(const TBinTreeNode* c) const
     for (std::size_t k = a.size(); k-- > m;) {
         const long double q = rest[k] / d[m];
         const auto exponent = static_cast<long double>(k - m + 1);
-        if (verloren(q) || verloren(q / exponent))
+        if (ausNichtNull(rest[k], d[m], q) || verloren(q / exponent))
             return false;
         for (std::size_t j = 0; j < m; ++j) {
             const long double abzug = q * d[j];
+            if (ausNichtNull(q, d[j], abzug))
+                return false;
             const long double groesse = std::fmax(std::fabs(rest[k - m + j]), std::fabs(abzug));
             rest[k - m + j] -= abzug;
             if (rundungsRest(rest[k - m + j], groesse))
@@ -489,7 +496,7 @@ bool TIntTermTree::bruchZerlegungDarstellbar(const TBinTreeNode* c) const
         if (verloren(r))
             return false;
     if (m == 1)
-        return !verloren(rest[0] / d[1]);
+        return !ausNichtNull(rest[0], d[1], rest[0] / d[1]);
     // The remainder p*x + q over a*x^2 + b*x + c: the factors of the
     // partial fractions over real zeros, or of ln and arctan (and the
     // arctan's inner coefficients) without real zeros.
@@ -500,7 +507,7 @@ bool TIntTermTree::bruchZerlegungDarstellbar(const TBinTreeNode* c) const
     const long double C = d[0];
     const long double D = B * B - 4 * A * C;
     if (rundungsRest(D, std::fmax(B * B, std::fabs(4 * A * C))))
-        return !verloren(p / A) && !verloren((q - p * B / (2 * A)) / A);
+        return !ausNichtNull(p, A, p / A) && !verloren((q - p * B / (2 * A)) / A);
     if (D > 0) {
         // The factorisation takes the zeros the solver finds: where their
         // product no longer gives c, a zero has lost its digits (a relative
@@ -527,8 +534,8 @@ bool TIntTermTree::bruchZerlegungDarstellbar(const TBinTreeNode* c) const
     long double arcus = q - p * B / (2 * A);
     if (rundungsRest(arcus, std::fmax(std::fabs(q), std::fabs(p * B / (2 * A)))))
         arcus = 0;
-    return !verloren(p / (2 * A)) && !verloren(2 * arcus / w) && !verloren(2 * A / w) &&
-           !verloren(B / w);
+    return !ausNichtNull(p, A, p / (2 * A)) && !ausNichtNull(arcus, w, 2 * arcus / w) &&
+           !verloren(2 * A / w) && !verloren(B / w);
 }
 
 TBinTreeNode* TIntTermTree::rationaleFunktion(TBinTreeNode*& b)

@@ -226,6 +226,10 @@ TEST(IntegrateRational, TinyAndHugeCoefficientsGiveEveryTerm)
          "5*10^(-11)*x^2+(1/100000)*arctan(100000*x)-5*10^(-21)*ln(10000000000*x^2+1)", "10^10"},
         {"1/(x^2+10^20*x+1)", "10^(-20)*ln(x+10^(-20))-10^(-20)*ln(x+10^20)", "10^20"},
         {"x/(x^2+10^20*x+1)", "-10^(-40)*ln(x+10^(-20))+ln(x+10^20)", "10^20"},
+        // beyond the range of 80 bits: the factor of ln, 10^(-6000), would
+        // be lost; 10^(-4800) is held
+        {"x^2/(x-10^(-3000))", nullptr, ""},
+        {"x^2/(x-10^(-2400))", "(1/2)*x^2+10^(-2400)*x+10^(-4800)*ln(x-10^(-2400))", ""},
         // every coefficient held; the tiny ones are checked by the derivative
         {"1/(10^30*x+1)", "10^(-30)*ln(10^30*x+1)", "10^30"},
         {"x/(10^30*x^2+1)", "5*10^(-31)*ln(10^30*x^2+1)", "10^30"},
