@@ -426,9 +426,12 @@ private:
     TBinTreeNode* exakterKnoten(const mpq_class& q, bool gerechnet = true);
     // The quotient c of polynomials (a denominator of degree 1 or 2)
     // divides into a polynomial and partial fractions whose coefficients
-    // the number model holds: false when one of them (or of the integrals
-    // of ln and arctan that follow) is not 0 but so small that the
-    // simplifier takes it for 0. True for anything it cannot read.
+    // 80 bits hold: false when one of them (or of the integrals of ln and
+    // arctan that follow) is not 0 but lies beyond the range of 80 bits
+    // (below the smallest normal number, or a product of numbers that are
+    // not 0 that came out 0). A coefficient within the range is held
+    // however small (4*10^(-18) of x^2/(x-0,000000002)). True for anything
+    // it cannot read.
     bool bruchZerlegungDarstellbar(const TBinTreeNode* c) const;
     // b holds a number that is not 0 but so small that the simplifier
     // takes it for 0 (and the fraction text writes it as 0).
@@ -570,17 +573,19 @@ private:
     // A remembered error 7 or 9 that integrate reports when both attempts
     // fail; cleared at the start of every integrate.
     int merkeFehlerNummer = 0;
-    // The limit of the number model: at or below it a coefficient is not
-    // trusted (the simplifier's value checks take 1e-16 for 0, the decimal
-    // texts keep four digits of it); a part that needs one is refused with
-    // error 6, whose text then names this limit. The bound only refuses: it
-    // never chooses the antiderivative given, and the integrator's own
-    // verdicts on numbers (zahlVergleich) do not use it.
+    // At or below this size a number of an antiderivative is one that some
+    // value checks of the simplifier take for 0 (they take 1e-16 for 0):
+    // an antiderivative that holds one is checked by its derivative
+    // (stammfunktionPasst) before it is given. The bound only chooses
+    // which antiderivatives are checked; the verdict is the relative
+    // comparison of F' with f, so a correct antiderivative of typed
+    // numbers is not refused for the size of a coefficient. The rules
+    // refuse a coefficient only where 80 bits do not hold it.
     static constexpr long double kleinsterKoeffizient = 1e-15L;
     // An antiderivative held a coefficient at or below kleinsterKoeffizient
     // and its derivative did not give the integrand back (a rule lost a
-    // part of it), or a rule met a coefficient the number model cannot
-    // hold: every other way to the antiderivative meets it too, so
+    // part of it), or a rule met a coefficient beyond the range of 80
+    // bits: every other way to the antiderivative meets it too, so
     // integrate ends with error 6. Cleared at the start of every integrate.
     bool koeffizientZuKlein = false;
     // Sets koeffizientZuKlein and error 6.

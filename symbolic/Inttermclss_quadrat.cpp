@@ -7,6 +7,7 @@
 #include "symbolic/Inttermclss.h"
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -57,12 +58,15 @@ TBinTreeNode* TIntTermTree::quadratWinkelfunktion(TBinTreeNode*& b)
     }
     const bool hochZwei = tokenIst(b->right, "2");
     // The antiderivatives of sin^2, sinh^2 and cosh^2 hold a term divided
-    // by the inner derivative; the simplifier would take that factor for 0
-    // when the derivative is too large and leave out the whole term.
+    // by the inner derivative: where 80 bits do not hold that factor (below
+    // the smallest normal number) the whole term would be lost. A factor
+    // they hold is kept however small (10^(-20) of sin(10^20*x)^2); should
+    // a later step lose it all the same, the check of the antiderivative
+    // by its derivative refuses it.
     long double ableitung = 0;
     if (hochZwei && (f == F::sinus || f == F::sinush || f == F::cosinush) &&
         istZahl(d.get(), ableitung) && ableitung != 0 &&
-        std::fabs(1 / ableitung) <= kleinsterKoeffizient) {
+        !(std::fabs(1 / ableitung) >= std::numeric_limits<long double>::min())) {
         koeffizientZuKleinMelden();
         return nullptr;
     }

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,8 +36,8 @@ constexpr int polynomGradGrenze = 64;
 constexpr int polynomTiefeGrenze = 200;
 
 // What is left of a difference of terms of the size groesse after rounding.
-// It serves only bruchZerlegungDarstellbar, which asks whether a part is
-// too small for the simplifier to keep (and refuses then with error 6): a
+// It serves only bruchZerlegungDarstellbar, which asks whether a part lies
+// beyond the range of 80 bits (and refuses then with error 6): a
 // remainder taken for 0 here refuses nothing, so the bound decides no
 // antiderivative.
 bool rundungsRest(long double v, long double groesse)
@@ -457,9 +458,18 @@ bool TIntTermTree::bruchZerlegungDarstellbar(const TBinTreeNode* c) const
     if (c == nullptr || kind(c) != K::geteilt || !polynomLesen(c->left, a, 0) ||
         !polynomLesen(c->right, d, 0) || d.size() < 2 || d.size() > 3 || d.back() == 0)
         return true;
-    // Not 0, yet at or below what the simplifier tells apart from 0.
+    // Not a number 80 bits hold with all their digits: beyond the range,
+    // or not 0 but below the smallest normal number (a product or quotient
+    // of numbers that are not 0 is not 0; where a difference is rounding
+    // noise, rundungsRest has set it to 0 against the size of its terms).
     auto verloren = [](long double v) {
-        return !std::isfinite(v) || (v != 0 && std::fabs(v) <= kleinsterKoeffizient);
+        return !std::isfinite(v) ||
+               (v != 0 && std::fabs(v) < std::numeric_limits<long double>::min());
+    };
+    // The product or quotient e of two numbers that are not 0 is not 0:
+    // where it came out 0 (10^(-3000)*10^(-3000)) it lies below the range.
+    auto ausNichtNull = [&](long double a, long double b, long double e) {
+        return verloren(e) || (a != 0 && b != 0 && e == 0);
     };
     // The division from the top: each coefficient of the quotient, also
     // divided by its new exponent as the power rule does.
@@ -468,10 +478,12 @@ bool TIntTermTree::bruchZerlegungDarstellbar(const TBinTreeNode* c) const
     for (std::size_t k = a.size(); k-- > m;) {
         const long double q = rest[k] / d[m];
         const auto exponent = static_cast<long double>(k - m + 1);
-        if (verloren(q) || verloren(q / exponent))
+        if (ausNichtNull(rest[k], d[m], q) || verloren(q / exponent))
             return false;
         for (std::size_t j = 0; j < m; ++j) {
             const long double abzug = q * d[j];
+            if (ausNichtNull(q, d[j], abzug))
+                return false;
             const long double groesse = std::fmax(std::fabs(rest[k - m + j]), std::fabs(abzug));
             rest[k - m + j] -= abzug;
             if (rundungsRest(rest[k - m + j], groesse))
@@ -484,7 +496,7 @@ bool TIntTermTree::bruchZerlegungDarstellbar(const TBinTreeNode* c) const
         if (verloren(r))
             return false;
     if (m == 1)
-        return !verloren(rest[0] / d[1]);
+        return !ausNichtNull(rest[0], d[1], rest[0] / d[1]);
     // The remainder p*x + q over a*x^2 + b*x + c: the factors of the
     // partial fractions over real zeros, or of ln and arctan (and the
     // arctan's inner coefficients) without real zeros.
@@ -495,7 +507,7 @@ bool TIntTermTree::bruchZerlegungDarstellbar(const TBinTreeNode* c) const
     const long double C = d[0];
     const long double D = B * B - 4 * A * C;
     if (rundungsRest(D, std::fmax(B * B, std::fabs(4 * A * C))))
-        return !verloren(p / A) && !verloren((q - p * B / (2 * A)) / A);
+        return !ausNichtNull(p, A, p / A) && !verloren((q - p * B / (2 * A)) / A);
     if (D > 0) {
         // The factorisation takes the zeros the solver finds: where their
         // product no longer gives c, a zero has lost its digits (a relative
@@ -522,8 +534,8 @@ bool TIntTermTree::bruchZerlegungDarstellbar(const TBinTreeNode* c) const
     long double arcus = q - p * B / (2 * A);
     if (rundungsRest(arcus, std::fmax(std::fabs(q), std::fabs(p * B / (2 * A)))))
         arcus = 0;
-    return !verloren(p / (2 * A)) && !verloren(2 * arcus / w) && !verloren(2 * A / w) &&
-           !verloren(B / w);
+    return !ausNichtNull(p, A, p / (2 * A)) && !ausNichtNull(arcus, w, 2 * arcus / w) &&
+           !verloren(2 * A / w) && !verloren(B / w);
 }
 
 TBinTreeNode* TIntTermTree::rationaleFunktion(TBinTreeNode*& b)
@@ -624,17 +636,19 @@ TBinTreeNode* TIntTermTree::ableitungImZaehler(const TBinTreeNode* b)
     std::int64_t nennerGrad = 0;
     long double koeffZaehler = 0;
     long double koeffNenner = 0;
-    if (b == nullptr || kind(b) != K::geteilt ||
-        !gebrochenRationalerTerm(b, zaehlerGrad, nennerGrad, koeffZaehler, koeffNenner) ||
+    if (b == nullptr || kind(b) != K::geteilt)
+        return nullptr;
+    // With numbers that 80 bits do not hold the factor is the exact
+    // quotient of the numerator by the derivative of the denominator
+    // (1/(1,2345678901234567890123456789012345*x+2) has ln(...) over the
+    // typed number, not 0,81000000729 times it, the 80-bit reciprocal);
+    // the 80-bit coefficients below need not even give the degrees.
+    if (genaueQuotienten && ungehalteneZahlEnthalten(b, true))
+        return ableitungImZaehlerGenau(b);
+    if (!gebrochenRationalerTerm(b, zaehlerGrad, nennerGrad, koeffZaehler, koeffNenner) ||
         koeffZaehler == 0 || zaehlerGrad + 1 != nennerGrad)
         return nullptr;
     const long double d = static_cast<long double>(nennerGrad) * koeffNenner / koeffZaehler;
-    // With numbers that 80 bits do not hold the factor is the
-    // exact quotient of the numerator by the derivative of the denominator
-    // (1/(1,2345678901234567890123456789012345*x+2) has ln(...) over the
-    // typed number, not 0,81000000729 times it, the 80-bit reciprocal).
-    if (genaueQuotienten && ungehalteneZahlEnthalten(b, true))
-        return ableitungImZaehlerGenau(b);
     // d is 1 within the rounding of the two coefficients it is made of (no
     // fixed distance: a numerator 10^(-20) off the derivative is no 1-fold)
     const nullRegel::TFehler dFehler = nullRegel::TFehler{static_cast<long double>(nennerGrad), 0} *
@@ -676,7 +690,31 @@ TBinTreeNode* TIntTermTree::ableitungImZaehlerGenau(const TBinTreeNode* b)
         return nullptr;
     // the numerator over the derivative: a number where the numerator is a
     // multiple of it, computed on the exact values of the leaves
+    // (read as polynomials before the simplifier sees the quotient)
+    std::vector<mpq_class> zp;
+    std::vector<mpq_class> dp;
+    const bool exaktGelesen = polynomExaktLesen(b->left, zp, 0) && polynomExaktLesen(D.get(), dp, 0);
+    resetError();
     Knoten faktor(vereinfacht(knotenBauen(b->left->copy(), "/", D.release())));
+    if (faktor != nullptr && noError() && enthaeltX(faktor.get()) && exaktGelesen) {
+        // the simplifier may leave x/(2469135780246,913578024691357802469*x)
+        // as it stands: the factor is then the quotient of the exact
+        // polynomials where the numerator is a multiple of the derivative
+        const auto kuerzen = [](std::vector<mpq_class>& p) {
+            while (!p.empty() && sgn(p.back()) == 0)
+                p.pop_back();
+        };
+        kuerzen(zp);
+        kuerzen(dp);
+        if (!dp.empty() && zp.size() == dp.size()) {
+            const mpq_class q = zp.back() / dp.back();
+            bool vielfaches = true;
+            for (std::size_t i = 0; i < dp.size() && vielfaches; ++i)
+                vielfaches = zp[i] == q * dp[i];
+            if (vielfaches)
+                faktor.reset(exakterKnoten(q));
+        }
+    }
     if (faktor == nullptr || !noError() || enthaeltX(faktor.get()) || andererBuchstabe(faktor.get()))
         return nullptr;
     long double z = 0;

@@ -186,7 +186,28 @@ TBinTreeNode* TIntTermTree::quotientMitZahlFaktor(TBinTreeNode*& b)
                 if (!wert(zahl, w) || !fern(w))
                     return;
             }
-            ohne = zahlen.front();
+            // The sum is a multiple of the first number only where the
+            // others stand near it (10^(-20)*x+3*10^(-20)): numbers far
+            // apart (1,2*10^12*x^2-9,61*10^24, 1,2*x^2-9,61 in another unit)
+            // would leave a far number in the rest all the same, and the
+            // sum's own rules integrate it as typed. Decided on the exact
+            // values where the numbers have them.
+            const TBinTreeNode* erste = zahlen.front();
+            const std::optional<mpq_class> ersteExakt = zahlExakt(erste);
+            for (const TBinTreeNode* zahl : zahlen) {
+                const std::optional<mpq_class> q = ersteExakt ? zahlExakt(zahl) : std::nullopt;
+                if (q && sgn(*ersteExakt) != 0) {
+                    const mpq_class v = abs(*q / *ersteExakt);
+                    if (v <= mpq_class("1/10000000000") || v >= mpq_class("10000000000"))
+                        return;
+                    continue;
+                }
+                long double w = 1;
+                long double w1 = 1;
+                if (!wert(zahl, w) || !wert(erste, w1) || fern(w / w1))
+                    return;
+            }
+            ohne = erste;
             summe = true;
         }
     };
@@ -205,6 +226,29 @@ TBinTreeNode* TIntTermTree::quotientMitZahlFaktor(TBinTreeNode*& b)
     const long double faktor = z / n;
     if (!fern(faktor))
         return nullptr;
+    // A denominator sum is divided by the absolute value of its number: the
+    // rest keeps the sign of the denominator, and the logarithm of it the
+    // side of the zeros the integrand is given on (x/(10^20*x^2-10^20) has
+    // 5*10^(-21)*ln(x^2-1) as x/(x^2-1) has 0,5*ln(x^2-1), not ln(1-x^2),
+    // which no point beyond the zeros has).
+    std::unique_ptr<TBinTreeNode> nBetrag;
+    if (nSumme) {
+        const std::optional<int> vorzeichen = zahlVergleich(nOhne, 0);
+        if (!vorzeichen) {
+            resetError();
+            return nullptr;
+        }
+        if (*vorzeichen < 0) {
+            nBetrag.reset(nOhne->left == nullptr && nOhne->right == nullptr
+                              ? negierteZahl(nOhne)
+                              : vereinfacht(knotenBauen(blattBauen("-1"), "*", nOhne->copy())));
+            if (nBetrag == nullptr || !noError()) {
+                resetError();
+                return nullptr;
+            }
+            nOhne = nBetrag.get();
+        }
+    }
     TBinTreeNode* zahl = zOhne != nullptr ? zOhne->copy() : blattBauen("1");
     if (nOhne != nullptr)
         zahl = knotenBauen(zahl, "/", nOhne->copy());

@@ -199,26 +199,37 @@ void koeffizientenfaellePruefen(const std::vector<Koeffizientenfall>& faelle)
     }
 }
 
-TEST(IntegrateRational, TinyAndHugeCoefficientsGiveEveryTermOrError6)
+TEST(IntegrateRational, TinyAndHugeCoefficientsGiveEveryTerm)
 {
     koeffizientenfaellePruefen({
-        // the quotient or the factor of ln below the number model
-        {"x*(0,25/(arctan(2)+x+10^30*x))", nullptr, ""},
-        {"3*x/(10^30*x+arctan(2))", nullptr, ""},
-        {"x/(1+10^30*x)", nullptr, ""},
-        {"3*x/(10^30*x+1)", nullptr, ""},
-        {"x/(1+10^15*x)", nullptr, ""},
-        {"x/(1+10^8*x)", nullptr, ""},
-        {"(x^2+1)/(10^10*x+1)", nullptr, ""},
-        {"x/(1+10^30*x)+x^2", nullptr, ""},
-        {"1/(10^30*x^2+1)", nullptr, ""},
+        // a quotient or a factor of ln or arctan far below 10^(-15), typed
+        // exactly: kept (its value the term holds)
+        {"x*(0,25/(arctan(2)+x+10^30*x))",
+         "2,5*10^(-31)*x+(-2,76787179448523*10^(-61)*ln(10^30*x+1,10714871779409))", "10^30"},
+        {"3*x/(10^30*x+arctan(2))",
+         "3*10^(-30)*x+(-3,32144615338227*10^(-60)*ln(10^30*x+1,10714871779409))", "10^30"},
+        {"x/(1+10^30*x)", "10^(-30)*x+(-10^(-60)*ln(10^30*x+1))", "10^30"},
+        {"3*x/(10^30*x+1)", "3*10^(-30)*x+(-3*10^(-60)*ln(10^30*x+1))", "10^30"},
+        {"x/(1+10^15*x)", "10^(-15)*x+(-10^(-30)*ln(10^15*x+1))", "10^15"},
+        {"x/(1+10^8*x)", "(1/100000000)*x+(-10^(-16)*ln(100000000*x+1))", "10^8"},
+        {"(x^2+1)/(10^10*x+1)",
+         "5*10^(-11)*x^2-10^(-20)*x+0,000000000100000000000000000001*ln(10000000000*x+1)",
+         "10^10"},
+        {"x/(1+10^30*x)+x^2", "10^(-30)*x-10^(-60)*ln(10^30*x+1)+(1/3)*x^3", "1"},
+        {"1/(10^30*x^2+1)", "10^(-15)*arctan(10^15*x)", "10^30"},
         // over a quadratic: the quotient, a partial fraction or a zero of
-        // the denominator (lost in -b/2 + root) below it
-        {"(x^2+1)/(10^20*x^2+1)", nullptr, ""},
-        {"x^3/(10^20*x^2+1)", nullptr, ""},
-        {"(x^3+1)/(10^10*x^2+1)", nullptr, ""},
-        {"1/(x^2+10^20*x+1)", nullptr, ""},
-        {"x/(x^2+10^20*x+1)", nullptr, ""},
+        // the denominator far below 10^(-15)
+        {"(x^2+1)/(10^20*x^2+1)",
+         "10^(-20)*x+0,000000000099999999999999999999*arctan(10000000000*x)", "10^20"},
+        {"x^3/(10^20*x^2+1)", "5*10^(-21)*x^2-5*10^(-41)*ln(10^20*x^2+1)", "10^20"},
+        {"(x^3+1)/(10^10*x^2+1)",
+         "5*10^(-11)*x^2+(1/100000)*arctan(100000*x)-5*10^(-21)*ln(10000000000*x^2+1)", "10^10"},
+        {"1/(x^2+10^20*x+1)", "10^(-20)*ln(x+10^(-20))-10^(-20)*ln(x+10^20)", "10^20"},
+        {"x/(x^2+10^20*x+1)", "-10^(-40)*ln(x+10^(-20))+ln(x+10^20)", "10^20"},
+        // beyond the range of 80 bits: the factor of ln, 10^(-6000), would
+        // be lost; 10^(-4800) is held
+        {"x^2/(x-10^(-3000))", nullptr, ""},
+        {"x^2/(x-10^(-2400))", "(1/2)*x^2+10^(-2400)*x+10^(-4800)*ln(x-10^(-2400))", ""},
         // every coefficient held; the tiny ones are checked by the derivative
         {"1/(10^30*x+1)", "10^(-30)*ln(10^30*x+1)", "10^30"},
         {"x/(10^30*x^2+1)", "5*10^(-31)*ln(10^30*x^2+1)", "10^30"},
@@ -529,16 +540,30 @@ TEST(IntegrateInverseForms, PowersOfAbsOfALinearTermOnBothSides)
 // A huge inner derivative: the term divided by it falls below the number
 // model in the antiderivatives of sin^2, sinh^2 and cosh^2; so does the
 // whole antiderivative of sqrt(10^30*x+1).
-TEST(IntegrateSquares, AHugeInnerDerivativeGivesEveryTermOrError6)
+TEST(IntegrateSquares, AHugeInnerDerivativeGivesEveryTerm)
 {
     koeffizientenfaellePruefen({
-        {"sin(10^20*x+1)^2", nullptr, ""},
-        {"sinh(10^20*x)^2", nullptr, ""},
-        {"cosh(10^20*x)^2", nullptr, ""},
+        {"sin(10^20*x+1)^2", "(-10^(-20)*sin(10^20*x+1)*cos(10^20*x+1)+x)/2", "1"},
         {"sqrt(10^30*x+1)", "6,66666666666667*10^(-31)*(10^30*x+1)^(3/2)", "10^(-15)"},
         {"sin(10^10*x)^2", "(-10^(-10)*sin(10000000000*x)*cos(10000000000*x)+x)/2", "1"},
         {"cos(10^20*x)^2", "(sin(10^20*x)*cos(10^20*x)/(10^20)+x)/2", "1"},
     });
+    // sinh and cosh of an argument far beyond 1 overflow: F' is compared
+    // where the argument is near 1
+    const struct {
+        const char* term;
+        const char* stammfunktion;
+    } hyperbolisch[] = {
+        {"sinh(10^20*x)^2", "(-1/2)*x+2,5*10^(-21)*sinh(2*10^20*x)"},
+        {"cosh(10^20*x)^2", "(1/2)*x+2,5*10^(-21)*sinh(2*10^20*x)"},
+    };
+    for (const auto& h : hyperbolisch) {
+        SCOPED_TRACE(h.term);
+        auto t = integriert(h.term);
+        ASSERT_TRUE(t->noError()) << t->getErrorText();
+        EXPECT_EQ(t->getterm(bruch), h.stammfunktion);
+        ableitungPruefen(h.term, t->gettermstring(dezimal), {3e-21L, 7e-21L, 1.3e-20L, 2.1e-20L});
+    }
 }
 
 TEST(IntegrateSquares, AntiderivativesWithTheirKeyLines)

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -333,6 +334,74 @@ TEST(KleineZahlen, AntiderivativesWithAFactorFarFromOne)
         const bool klein = std::fabs(f.integral) < 1e-10L;
         for (const std::string& text : {t->gettermstring(bruch), t->gettermstring(dezimal)})
             nahe(wertDesTextes(text, f.b, klein) - wertDesTextes(text, f.a, klein), f.integral, text);
+    }
+}
+
+// The text of an antiderivative with every number replaced by # and
+// number factors left out (a factor 1 is not written): its shape.
+std::string gestalt(const std::string& text)
+{
+    static const std::regex zahl(R"((\d+(,\d+)?\*)?10\^(\(-?\d+\)|\d+)|\d+(,\d+)?)");
+    static const std::regex faktor(R"(#\*)");
+    return std::regex_replace(std::regex_replace(text, zahl, "#"), faktor, "");
+}
+
+// Quotients of polynomials whose partial fractions have coefficients of
+// the size c^2 (tiny at c = 10^(-9)), typed as decimals at c = 10^(-9), 1
+// and 10^12: the same shape of antiderivative at every scale, and
+// (F(b*c) - F(a*c)) / c^k the same number, the exact integral of the form
+// at c = 1 (k: the degree of the integrand plus 1).
+TEST(KleineZahlen, RationalFormsAnswerAlikeAtEveryScale)
+{
+    const struct {
+        const char* c;
+        const char* c2; // 2*c
+        const char* c3; // 3*c
+        const char* cc4; // 4*c^2
+        int exponent;
+    } skalen[] = {
+        {"0,000000001", "0,000000002", "0,000000003", "0,000000000000000004", -9},
+        {"1", "2", "3", "4", 0},
+        {"1000000000000", "2000000000000", "3000000000000", "4000000000000000000000000", 12},
+    };
+    const struct {
+        const char* form; // c, 2*c, 3*c, 4*c^2 as {1} to {4}
+        long double a;
+        long double b;
+        int k;
+        long double integral;
+    } formen[] = {
+        {"x^2/(x-{2})", 3, 5, 2, 16.39444915467243876558098L},
+        {"x^3/(x^2-{4})", 3, 5, 2, 10.87016905057864524379968L},
+        {"(x^2+{3}*x)/((x-{1})*(x-{2}))", 3, 5, 1, 10.21353416444131567628352L},
+        {"((x+{3})/(x-{1}))^2", 2, 4, 1, 21.45556497601154419782863L},
+    };
+    for (const auto& f : formen) {
+        for (const bool erstPartiell : {false, true}) {
+            std::string ersteGestalt;
+            for (const auto& s : skalen) {
+                std::string term = f.form;
+                for (const auto& [marke, zahl] : {std::pair{"{1}", s.c}, std::pair{"{2}", s.c2},
+                                                  std::pair{"{3}", s.c3}, std::pair{"{4}", s.cc4}})
+                    for (std::size_t i; (i = term.find(marke)) != std::string::npos;)
+                        term.replace(i, 3, zahl);
+                SCOPED_TRACE(term + (erstPartiell ? " partial first" : " substitution first"));
+                auto t = aufgeleitet(term, erstPartiell);
+                ASSERT_TRUE(t->noError()) << t->getErrorText();
+                const std::string dezimalText = t->gettermstring(dezimal);
+                if (ersteGestalt.empty())
+                    ersteGestalt = gestalt(dezimalText);
+                EXPECT_EQ(gestalt(dezimalText), ersteGestalt) << dezimalText;
+                const long double c = std::pow(10.0L, s.exponent);
+                const std::string massstab = "10^(" + std::to_string(-f.k * s.exponent) + ")*";
+                for (const std::string& text : {t->gettermstring(bruch), dezimalText}) {
+                    keineNullImNenner(text);
+                    const long double wert = wertDesTextes(massstab + "(" + text + ")", f.b * c) -
+                                             wertDesTextes(massstab + "(" + text + ")", f.a * c);
+                    nahe(wert, f.integral, text);
+                }
+            }
+        }
     }
 }
 
