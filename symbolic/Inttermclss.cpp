@@ -163,9 +163,9 @@ std::string TIntTermTree::intErrorText(int number) const
     case 5: return "Es kann nur ein Term und keine Gleichung aufgeleitet werden";
     case 6:
         if (koeffizientZuKlein)
-            return "Keine Aufleitung möglich: Eine Zahl der Rechnung ist nicht 0, liegt aber dem "
-                   "Betrag nach nicht über 10^(-15), der Grenze, bis zu der das Programm Zahlen "
-                   "sicher von 0 unterscheidet";
+            return "Keine Aufleitung möglich: Eine Zahl der Rechnung ist nicht 0, ist aber dem "
+                   "Betrag nach zu klein, als dass das Programm sie noch sicher von 0 unterscheiden "
+                   "könnte";
         if (aktMaxAnzPartiell == 9)
             return "Keine Aufleitung möglich - evtl. verschiedene Optionen ausprobieren: "
                    "vorhandene Formvariable entfernen, Definition sinh/cosh verwenden";
