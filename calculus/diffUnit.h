@@ -625,8 +625,11 @@ public:
     void schnittpunkteXAchseParameter(TSolveTermTree& t);
     // Fills parameterPunktListe: the y-axis point, the zeros, the zeros of
     // the first and the second derivative (classified where the next
-    // derivative gives a number); konstante when f' is 0.
-    void kurvendiskussionParameter(TIntTermTree& t, bool& konstante);
+    // derivative gives a number); konstante when f' is 0. With nurOrdnung
+    // 1 or 2 (a locus follows the zeros of one derivative) the zeros of f
+    // and of the other derivative are not sought: solving for them took
+    // seconds of work the locus did not use.
+    void kurvendiskussionParameter(TIntTermTree& t, bool& konstante, int nurOrdnung = 0);
     // Writes the y-axis line and copies the zeros, the points with
     // horizontal tangent and those with f'' = 0 into l0, l1, l2.
     void parameterPunktListeAufteilen(TListe& l0, TListe& l1, TListe& l2);

@@ -192,12 +192,13 @@ void TDiffMethoden::parameterPunkteErzeugen(const TSolveTermTree& t, const std::
     }
 }
 
-void TDiffMethoden::kurvendiskussionParameter(TIntTermTree& t, bool& konstante)
+void TDiffMethoden::kurvendiskussionParameter(TIntTermTree& t, bool& konstante, int nurOrdnung)
 {
     konstante = false;
     parameterPunktListe.clear();
     schnittPunktYAchseParameter(t);
-    schnittpunkteXAchseParameter(t);
+    if (nurOrdnung == 0)
+        schnittpunkteXAchseParameter(t);
     regelZeile("");
     regelZeile("Für die weiteren Untersuchungen werden die 1. und 2. Ableitung bestimmt. Die Vorgehensweise kann "
                "beim entsprechenden Analysis-Menüpunkt eingesehen werden.");
@@ -233,6 +234,8 @@ void TDiffMethoden::kurvendiskussionParameter(TIntTermTree& t, bool& konstante)
          "Es konnten keine Nullstellen der 2. Ableitung berechnet werden.", P::PunktZweiteNull},
     };
     for (const auto& s : stufen) {
+        if (nurOrdnung != 0 && s.art != (nurOrdnung == 1 ? P::PunktErsteNull : P::PunktZweiteNull))
+            continue;
         regelZeile("");
         regelZeile(s.kopf);
         std::vector<std::string> loesungen;
