@@ -117,3 +117,4 @@ TEST_F(BestimmenMitPlotterTest, HardLociEndWithAMessageWithinASecond)
 
 } // namespace test_bestimmenZeitTest
 
+
