@@ -116,5 +116,3 @@ TEST_F(BestimmenMitPlotterTest, HardLociEndWithAMessageWithinASecond)
 }
 
 } // namespace test_bestimmenZeitTest
-
-
