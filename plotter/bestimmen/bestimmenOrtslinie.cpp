@@ -48,6 +48,18 @@ std::unique_ptr<TIntTermTree> baum(const std::string& s, const std::string& vari
     return t->noError() ? std::move(t) : nullptr;
 }
 
+// Why baum gives no tree for s: "Ungültige Eingabe" when s does not
+// parse, else the simplifier's reason (its bound of work).
+std::string baumFehler(const std::string& s, const std::string& variable)
+{
+    TIntTermTree t(s, variable);
+    t.build();
+    if (!t.noError())
+        return "Ungültige Eingabe";
+    vereinfachen(t);
+    return t.noError() ? "Ungültige Eingabe" : t.getErrorText();
+}
+
 bool wert(TIntTermTree& t, long double x, long double& y)
 {
     t.resetError();
@@ -575,7 +587,15 @@ void R::ortslinieAusKoordinaten(const std::string& xText, const std::string& yTe
     auto xt = baum(xText, p);
     auto yt = baum(yText, p);
     if (xt == nullptr || yt == nullptr) {
-        o.memo.push_back("Ungültige Eingabe");
+        // a term that parses but is too costly to simplify is no invalid
+        // input: the memo says why, and the locus is not determined
+        const std::string grund = baumFehler(xt == nullptr ? xText : yText, p);
+        o.memo.push_back(grund);
+        if (grund != "Ungültige Eingabe") {
+            o.memo.push_back("Die Ortslinie konnte nicht als Term y=f(x) bestimmt werden.");
+            regeln.push_back(grund);
+            o.unbestimmt = true;
+        }
         return;
     }
     const bool xKonstant = xt->varCount() == 0;

@@ -252,4 +252,38 @@ TEST(BestimmenOrtslinie, PointsWithoutAnInverseAreNamedUndetermined)
     }
 }
 
+// A coordinate that parses but whose simplification runs past the bound
+// of the locus (a sum of thirty fractions in t) was called an invalid
+// input; the memo now gives the reason, and the locus is not determined.
+// A text that does not parse stays an invalid input.
+TEST(BestimmenOrtslinie, CoordinatesTooCostlyToSimplifyAreNoInvalidInput)
+{
+    std::string summe;
+    for (int i = 1; i <= 30; ++i)
+        summe += (i > 1 ? "+1/(t-" : "1/(t-") + std::to_string(i) + ")";
+    const std::string aufwand =
+        "Die Umformung wurde abgebrochen: Sie braucht mehr Rechenschritte als erlaubt (der Term ist zu aufwendig, "
+        "nicht zu lang)";
+    const std::string nicht = "Die Ortslinie konnte nicht als Term y=f(x) bestimmt werden.";
+    const struct {
+        std::string x, y;
+        std::vector<std::string> memo;
+        bool unbestimmt;
+    } faelle[] = {
+        {summe, "t", {aufwand, nicht}, true},
+        {"t+1", summe, {aufwand, nicht}, true},
+        {"t+", "t", {"Ungültige Eingabe"}, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.x.substr(0, 20) + " ; " + f.y.substr(0, 20));
+        R::TOrtslinie o;
+        std::vector<std::string> regeln;
+        R::ortslinieAusKoordinaten(f.x, f.y, 't', o, regeln);
+        EXPECT_EQ(o.memo, f.memo);
+        EXPECT_EQ(o.unbestimmt, f.unbestimmt);
+        EXPECT_TRUE(o.term.empty());
+        EXPECT_EQ(o.kurve, nullptr);
+    }
+}
+
 } // namespace test_bestimmenOrtslinieTest
