@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace test_bestimmenZeitTest {
 
@@ -111,6 +112,53 @@ TEST_F(BestimmenMitPlotterTest, HardLociEndWithAMessageWithinASecond)
         klick("BitBtnTermeBestimmenBerechne");
         EXPECT_THAT(recorder.meldungen, ::testing::ElementsAre(::testing::HasSubstr(f.meldung)));
         EXPECT_THAT(tabBedienung::zeilen(tab, "MemoOrtslinieAusgabe"), ::testing::ElementsAre(f.memo));
+        EXPECT_EQ(feld("LabeledEditOrtslinieAusgabe"), "nicht bestimmbar");
+    }
+}
+
+// Typed coordinates whose x cannot be solved for the parameter in
+// reasonable work: x = (t-0,7)^500*(t+0,3)^500-t was multiplied out by the
+// solver until its work ran out (about a second), and a sum of thirty
+// fractions in t was called an invalid input. Both now answer at once with
+// the reason in the memo and 'nicht bestimmbar'.
+TEST_F(BestimmenMitPlotterTest, HardTypedCoordinatesEndWithTheReasonWithinASecond)
+{
+    std::string summe;
+    for (int i = 1; i <= 30; ++i)
+        summe += (i > 1 ? "+1/(t-" : "1/(t-") + std::to_string(i) + ")";
+    const std::string nicht = "Die Ortslinie konnte nicht als Term y=f(x) bestimmt werden.";
+    const struct {
+        std::string x;
+        std::vector<std::string> memo;
+    } faelle[] = {
+        {"(t-0,7)^500*(t+0,3)^500-t",
+         {"Die Gleichung x=-t+(-0,21-0,4*t+t^2)^500 lässt sich nicht nach t auflösen: Ausmultipliziert hätte sie "
+          "einen Grad weit über 10.",
+          nicht}},
+        {summe,
+         {"Die Umformung wurde abgebrochen: Sie braucht mehr Rechenschritte als erlaubt (der Term ist zu aufwendig, "
+          "nicht zu lang)",
+          nicht}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.x.substr(0, 40));
+        menuePunkt("Ortslinie");
+        w<QRadioButton>("RadioButtonPunktvorgabe")->click();
+        w<TLabeledEdit>("LabeledEditxWert")->setText(QString::fromStdString(f.x));
+        w<TLabeledEdit>("LabeledEditYWert")->setText(QStringLiteral("t"));
+        const auto begrenzt = [this, &f] {
+            const rlim_t s = 3 * RechenUhr::langsamkeit;
+            const rlimit grenze{s, s};
+            setrlimit(RLIMIT_CPU, &grenze);
+            const auto anfang = RechenUhr::now();
+            klick("BitBtnTermeBestimmenBerechne");
+            const double sekunden = std::chrono::duration<double>(RechenUhr::now() - anfang).count();
+            const bool gemeldet = tabBedienung::zeilen(tab, "MemoOrtslinieAusgabe") == f.memo;
+            std::exit(!gemeldet ? 1 : sekunden > 1.0 * RechenUhr::langsamkeit ? 2 : 0);
+        };
+        EXPECT_EXIT(begrenzt(), ::testing::ExitedWithCode(0), "");
+        klick("BitBtnTermeBestimmenBerechne");
+        EXPECT_EQ(tabBedienung::zeilen(tab, "MemoOrtslinieAusgabe"), f.memo);
         EXPECT_EQ(feld("LabeledEditOrtslinieAusgabe"), "nicht bestimmbar");
     }
 }
