@@ -627,8 +627,9 @@ public:
     // the first and the second derivative (classified where the next
     // derivative gives a number); konstante when f' is 0. With nurOrdnung
     // 1 or 2 (a locus follows the zeros of one derivative) the zeros of f
-    // and of the other derivative are not sought: solving for them took
-    // seconds of work the locus did not use.
+    // and of the other derivative are not sought, and no derivative beyond
+    // that order is made: solving for them, and the derivatives of a power
+    // of degree 1000, took seconds of work the locus did not use.
     void kurvendiskussionParameter(TIntTermTree& t, bool& konstante, int nurOrdnung = 0);
     // Writes the y-axis line and copies the zeros, the points with
     // horizontal tangent and those with f'' = 0 into l0, l1, l2.

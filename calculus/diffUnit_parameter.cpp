@@ -204,7 +204,7 @@ void TDiffMethoden::kurvendiskussionParameter(TIntTermTree& t, bool& konstante, 
                "beim entsprechenden Analysis-Menüpunkt eingesehen werden.");
     std::string erste, zweite, dritte;
     bool abgeleitet = false;
-    ohneNeueRegelZeilen([&] { abgeleitet = ableitungen(t, 3, erste, zweite, dritte); });
+    ohneNeueRegelZeilen([&] { abgeleitet = ableitungen(t, nurOrdnung == 0 ? 3 : nurOrdnung, erste, zweite, dritte); });
     if (!abgeleitet || ersterTermTree == nullptr) {
         regelZeile("Ableitungen konnten nicht bestimmt werden.");
         return;
