@@ -630,7 +630,11 @@ public:
     // and of the other derivative are not sought, and no derivative beyond
     // that order is made: solving for them, and the derivatives of a power
     // of degree 1000, took seconds of work the locus did not use.
-    void kurvendiskussionParameter(TIntTermTree& t, bool& konstante, int nurOrdnung = 0);
+    // Under a task's work budget (TSimpTermTree::TAufgabenArbeit) no step
+    // begins once it is spent: the name of the step during which it ran
+    // out is returned (the points found until then are kept), empty when
+    // it did not.
+    std::string kurvendiskussionParameter(TIntTermTree& t, bool& konstante, int nurOrdnung = 0);
     // Writes the y-axis line and copies the zeros, the points with
     // horizontal tangent and those with f'' = 0 into l0, l1, l2.
     void parameterPunktListeAufteilen(TListe& l0, TListe& l1, TListe& l2);
