@@ -8,6 +8,9 @@
 #include "plotter/plotterGraphen.h"
 #include "symbolic/Inttermclss.h"
 
+#include <cstdint>
+#include <string>
+
 using namespace calcZeilen;
 
 namespace {
@@ -60,6 +63,20 @@ const char* punktPraefix(P art)
     }
 }
 
+// The work a curve sketch of a family may do, in frames of the simplifier
+// (see TSimpTermTree::TAufgabenArbeit): its zeros, its derivatives and the
+// zeros of the first two together. School families need well under 10^6
+// frames (x^7-t*x^5+t^2*x^3-t^3*x about 2*10^5, thirty nested cosines
+// 6*10^6); a family whose derivatives are powers of degree 500 sought the
+// zeros of f' for three seconds, ended now within half a second.
+constexpr std::uint64_t parameterDiskussionsSchritte = 15000000;
+
+// The message of a step that ran out of the click's work.
+std::string arbeitsGrenzeText(const std::string& schritt)
+{
+    return schritt + ": " + TSimpTermTree::simpErrorText(TSimpTermTree::fehlerArbeitsGrenze);
+}
+
 } // namespace
 
 void TCalculator::calcNullstellenParameter(TDiffMethoden& m)
@@ -91,9 +108,17 @@ void TCalculator::calcUntersuchungParameter(TDiffMethoden& m)
         }
     }
     f.funktionsVariable = std::string(1, f.loesungsVariable);
+    // One budget for the whole click: its simplifications, derivatives and
+    // solves each had their own limit, and their sum ran to seconds (the
+    // zeros of the derivative of a family with a power of degree 500).
+    const TSimpTermTree::TAufgabenArbeit arbeit(parameterDiskussionsSchritte);
     f.simplify();
+    if (arbeit.rest() == 0) {
+        melde(m, arbeitsGrenzeText("Fehler beim Vereinfachen des Funktionsterms"));
+        return;
+    }
     bool konstante = false;
-    m.kurvendiskussionParameter(f, konstante);
+    const std::string abgebrochen = m.kurvendiskussionParameter(f, konstante);
     TListe nullstellen;
     TListe tangenten;
     TListe wendestellen;
@@ -140,6 +165,9 @@ void TCalculator::calcUntersuchungParameter(TDiffMethoden& m)
         }
     }
     loesungsweg(m, "Es wird nicht untersucht, für welche Werte des Parameters berechnete Terme definiert sind");
+    // (the points found before the work ran out may not be all of them)
+    if (!abgebrochen.empty())
+        melde(m, arbeitsGrenzeText(abgebrochen));
     m.analysisZeichnenMoeglich = true;
 }
 

@@ -625,8 +625,16 @@ public:
     void schnittpunkteXAchseParameter(TSolveTermTree& t);
     // Fills parameterPunktListe: the y-axis point, the zeros, the zeros of
     // the first and the second derivative (classified where the next
-    // derivative gives a number); konstante when f' is 0.
-    void kurvendiskussionParameter(TIntTermTree& t, bool& konstante);
+    // derivative gives a number); konstante when f' is 0. With nurOrdnung
+    // 1 or 2 (a locus follows the zeros of one derivative) the zeros of f
+    // and of the other derivative are not sought, and no derivative beyond
+    // that order is made: solving for them, and the derivatives of a power
+    // of degree 1000, took seconds of work the locus did not use.
+    // Under a task's work budget (TSimpTermTree::TAufgabenArbeit) no step
+    // begins once it is spent: the name of the step during which it ran
+    // out is returned (the points found until then are kept), empty when
+    // it did not.
+    std::string kurvendiskussionParameter(TIntTermTree& t, bool& konstante, int nurOrdnung = 0);
     // Writes the y-axis line and copies the zeros, the points with
     // horizontal tangent and those with f'' = 0 into l0, l1, l2.
     void parameterPunktListeAufteilen(TListe& l0, TListe& l1, TListe& l2);

@@ -9,6 +9,7 @@
 #include "symbolic/Inttermclss.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -86,6 +87,14 @@ TColor artFarbe(P art)
 const TParameterPunkt& parameterPunkt(TListe& l, int i)
 {
     return static_cast<const TTParameterPunkt*>(l.getElemN(i))->punkt;
+}
+
+// Whether the work budget of the running task is spent: every further
+// simplification would end at once with error 61.
+bool arbeitVerbraucht()
+{
+    const std::uint64_t* rest = TSimpTermTree::aufgabenRest();
+    return rest != nullptr && *rest == 0;
 }
 
 } // namespace
@@ -192,26 +201,39 @@ void TDiffMethoden::parameterPunkteErzeugen(const TSolveTermTree& t, const std::
     }
 }
 
-void TDiffMethoden::kurvendiskussionParameter(TIntTermTree& t, bool& konstante)
+std::string TDiffMethoden::kurvendiskussionParameter(TIntTermTree& t, bool& konstante, int nurOrdnung)
 {
     konstante = false;
     parameterPunktListe.clear();
     schnittPunktYAchseParameter(t);
-    schnittpunkteXAchseParameter(t);
+    if (arbeitVerbraucht())
+        return "Fehler beim Schnittpunkt mit der y-Achse";
+    if (nurOrdnung == 0) {
+        schnittpunkteXAchseParameter(t);
+        if (arbeitVerbraucht())
+            return "Fehler beim Lösen der Gleichung f(x)=0";
+    }
     regelZeile("");
     regelZeile("Für die weiteren Untersuchungen werden die 1. und 2. Ableitung bestimmt. Die Vorgehensweise kann "
                "beim entsprechenden Analysis-Menüpunkt eingesehen werden.");
     std::string erste, zweite, dritte;
     bool abgeleitet = false;
-    ohneNeueRegelZeilen([&] { abgeleitet = ableitungen(t, 3, erste, zweite, dritte); });
+    ohneNeueRegelZeilen([&] { abgeleitet = ableitungen(t, nurOrdnung == 0 ? 3 : nurOrdnung, erste, zweite, dritte); });
     if (!abgeleitet || ersterTermTree == nullptr) {
+        // (the failed derivative has had its message)
         regelZeile("Ableitungen konnten nicht bestimmt werden.");
-        return;
+        return "";
     }
     if (erste == "0") {
         konstante = true;
         regelZeile("Alle Ableitungen haben den Wert 0 - daher gibt es keine weiteren Untersuchungen.");
-        return;
+        return "";
+    }
+    if (arbeitVerbraucht()) {
+        regelZeile("Ableitungen konnten nicht bestimmt werden.");
+        return zweiterTermTree == nullptr && nurOrdnung != 1 ? "Fehler bei der 2. Ableitung"
+               : dritterTermTree == nullptr && nurOrdnung == 0 ? "Fehler bei der 3. Ableitung"
+                                                               : "Fehler bei den Ableitungen";
     }
     const struct {
         TDiffTermTree* baum;
@@ -233,6 +255,8 @@ void TDiffMethoden::kurvendiskussionParameter(TIntTermTree& t, bool& konstante)
          "Es konnten keine Nullstellen der 2. Ableitung berechnet werden.", P::PunktZweiteNull},
     };
     for (const auto& s : stufen) {
+        if (nurOrdnung != 0 && s.art != (nurOrdnung == 1 ? P::PunktErsteNull : P::PunktZweiteNull))
+            continue;
         regelZeile("");
         regelZeile(s.kopf);
         std::vector<std::string> loesungen;
@@ -243,13 +267,17 @@ void TDiffMethoden::kurvendiskussionParameter(TIntTermTree& t, bool& konstante)
             ohneNeueRegelZeilen([&] { loesungen = nullPunkteParameter(*s.baum, gemeldet); });
         }
         regelZeile(s.stellen);
-        if (loesungen.empty()) {
+        if (loesungen.empty())
             regelZeile(s.keine);
-            continue;
+        if (!loesungen.empty()) {
+            regelZeile("Es konnte/n " + zahl(loesungen.size()) + s.anzahl);
+            parameterPunkteErzeugen(t, loesungen, s.art);
         }
-        regelZeile("Es konnte/n " + zahl(loesungen.size()) + s.anzahl);
-        parameterPunkteErzeugen(t, loesungen, s.art);
+        if (arbeitVerbraucht())
+            return s.art == P::PunktErsteNull ? "Fehler beim Lösen der Gleichung f'(x)=0"
+                                              : "Fehler beim Lösen der Gleichung f''(x)=0";
     }
+    return "";
 }
 
 void TDiffMethoden::parameterPunktListeAufteilen(TListe& l0, TListe& l1, TListe& l2)

@@ -4,6 +4,7 @@
 
 #include "plotter/bestimmen/bestimmenRechnung.h"
 
+#include "calculus/diffUnit.h"
 #include "core/Utils.h"
 #include "core/nullRegel.h"
 #include "platform/numbertext.h"
@@ -46,6 +47,18 @@ std::unique_ptr<TIntTermTree> baum(const std::string& s, const std::string& vari
     if (t->noError())
         vereinfachen(*t);
     return t->noError() ? std::move(t) : nullptr;
+}
+
+// Why baum gives no tree for s: "Ungültige Eingabe" when s does not
+// parse, else the simplifier's reason (its bound of work).
+std::string baumFehler(const std::string& s, const std::string& variable)
+{
+    TIntTermTree t(s, variable);
+    t.build();
+    if (!t.noError())
+        return "Ungültige Eingabe";
+    vereinfachen(t);
+    return t.noError() ? "Ungültige Eingabe" : t.getErrorText();
 }
 
 bool wert(TIntTermTree& t, long double x, long double& y)
@@ -401,18 +414,30 @@ void R::ortsLinieBestimmen(const std::string& xs, const std::string& ys, char pa
                            std::vector<std::string>& regeln, const TScharBezug* schar)
 {
     const std::string p(1, parameter);
+    // An x(k) that the solver would multiply out to a degree far beyond its
+    // limit ((k-0,7)^500*(k+0,3)^500-k) is not given to it: it spent the
+    // click's whole budget of work before refusing it.
+    bool zuTeuer = false;
+    {
+        TIntTermTree x(xs, p);
+        x.build();
+        zuTeuer = x.noError() && TDiffMethoden::ausmultiplizierenZuTeuer(x);
+    }
     TSolveTermTree gleichung("(" + xs + ")-x=0", TOption{});
     gleichung.loesungsVariable = parameter;
     gleichung.parameter = 'x';
     gleichung.build();
-    if (gleichung.noError())
+    if (gleichung.noError() && !zuTeuer)
         gleichung.solve(true, dezimal);
     std::vector<std::string> loesungen;
     for (int i = 0; i < gleichung.paramLoesungsListe.count(); ++i)
         if (const auto* s = dynamic_cast<const TString*>(gleichung.paramLoesungsListe.getElemN(i)))
             loesungen.push_back(s->getValue());
     std::string meldungsText;
-    if (!gleichung.noError()) {
+    if (zuTeuer) {
+        meldungsText = "Die Gleichung x=" + xs + " lässt sich nicht nach " + p +
+                       " auflösen: Ausmultipliziert hätte sie einen Grad weit über 10.";
+    } else if (!gleichung.noError()) {
         switch (gleichung.solveTermTreeError.number) {
         case TSolveTermTree::fehlerAllgemeingueltig:
             meldungsText = "Der Graph ist die x-Achse (Jede Stelle ist Nullstelle)";
@@ -575,7 +600,15 @@ void R::ortslinieAusKoordinaten(const std::string& xText, const std::string& yTe
     auto xt = baum(xText, p);
     auto yt = baum(yText, p);
     if (xt == nullptr || yt == nullptr) {
-        o.memo.push_back("Ungültige Eingabe");
+        // a term that parses but is too costly to simplify is no invalid
+        // input: the memo says why, and the locus is not determined
+        const std::string grund = baumFehler(xt == nullptr ? xText : yText, p);
+        o.memo.push_back(grund);
+        if (grund != "Ungültige Eingabe") {
+            o.memo.push_back("Die Ortslinie konnte nicht als Term y=f(x) bestimmt werden.");
+            regeln.push_back(grund);
+            o.unbestimmt = true;
+        }
         return;
     }
     const bool xKonstant = xt->varCount() == 0;

@@ -308,8 +308,27 @@ std::vector<unsigned long long> teiler(unsigned long long n)
     return t;
 }
 
+// The rational zeros of a*v^2+b*v+c (a != 0): those of its discriminant
+// when that is the square of a rational.
+std::vector<Q> quadratischeNullstellen(const Q& a, const Q& b, const Q& c)
+{
+    const Q d = b * b - 4 * a * c;
+    if (d < 0)
+        return {};
+    if (d == 0)
+        return {-b / (2 * a)};
+    if (!mpz_perfect_square_p(d.get_num_mpz_t()) || !mpz_perfect_square_p(d.get_den_mpz_t()))
+        return {};
+    mpz_class zw, nw;
+    mpz_sqrt(zw.get_mpz_t(), d.get_num_mpz_t());
+    mpz_sqrt(nw.get_mpz_t(), d.get_den_mpz_t());
+    const Q w(zw, nw);
+    return {(-b + w) / (2 * a), (-b - w) / (2 * a)};
+}
+
 // The distinct rational zeros of p (not zero); nullopt when the numbers are
-// too large to search.
+// too large to search. A linear or quadratic p with such numbers (a family
+// typed with 25 digits) has them in closed form.
 std::optional<std::vector<Q>> rationaleNullstellen(P1 p)
 {
     std::vector<Q> z;
@@ -330,11 +349,21 @@ std::optional<std::vector<Q>> rationaleNullstellen(P1 p)
         g.push_back(mpz_class(c * nenner));
     mpz_class a0 = abs(g.front()), an = abs(g.back());
     const mpz_class grenze("1000000000000");
+    const auto geschlossen = [&]() -> std::optional<std::vector<Q>> {
+        if (p.size() == 2)
+            z.push_back(-p[0] / p[1]);
+        else if (p.size() == 3)
+            for (const Q& r : quadratischeNullstellen(p[2], p[1], p[0]))
+                z.push_back(r);
+        else
+            return std::nullopt;
+        return z;
+    };
     if (a0 > grenze || an > grenze)
-        return std::nullopt;
+        return geschlossen();
     const std::vector<unsigned long long> tu = teiler(a0.get_ui()), tv = teiler(an.get_ui());
     if (tu.size() * tv.size() > 20000)
-        return std::nullopt;
+        return geschlossen();
     for (const unsigned long long u : tu)
         for (const unsigned long long v : tv)
             for (const int s : {1, -1}) {
@@ -350,8 +379,44 @@ std::optional<std::vector<Q>> rationaleNullstellen(P1 p)
 
 // ---- texts ------------------------------------------------------------------
 
+// q rounded once to 15 significant digits, written as the program writes
+// a number: 1,47622502657205, and with a power of ten beyond 10^15 and
+// below 10^(-4) (1,47622502657205*10^18, 1,47622502657285*10^(-24)).
+std::string gerundetText(const Q& q)
+{
+    const std::string d = exakterDezimalText(aufStellenGerundet(q, 15));
+    const bool negativ = !d.empty() && d[0] == '-';
+    std::string ziffern;
+    long vorKomma = -1;
+    for (std::size_t i = negativ ? 1 : 0; i < d.size(); ++i) {
+        if (d[i] == ',')
+            vorKomma = static_cast<long>(ziffern.size());
+        else if (std::isdigit(static_cast<unsigned char>(d[i])))
+            ziffern += d[i];
+        else
+            return d; // a form not read here: as it is
+    }
+    if (vorKomma < 0)
+        vorKomma = static_cast<long>(ziffern.size());
+    const std::size_t erste = ziffern.find_first_not_of('0');
+    if (erste == std::string::npos)
+        return d;
+    const long exponent = vorKomma - 1 - static_cast<long>(erste);
+    if (exponent >= -4 && exponent < 15)
+        return d;
+    std::string mantisse = ziffern.substr(erste);
+    while (mantisse.size() > 1 && mantisse.back() == '0')
+        mantisse.pop_back();
+    if (mantisse.size() > 1)
+        mantisse.insert(1, ",");
+    const std::string potenz = exponent < 0 ? "(" + std::to_string(exponent) + ")" : std::to_string(exponent);
+    return (negativ ? "-" : "") + mantisse + "*10^" + potenz;
+}
+
 // A rational as the term reader takes it: a whole number, a decimal where
-// the denominator has no other factors than 2 and 5, otherwise p/q.
+// the denominator has no other factors than 2 and 5, otherwise p/q; a
+// quotient of numbers of more than 15 digits (from a family typed with 25)
+// is written rounded once to 15 digits, as the program writes a number.
 std::string zahlText(const Q& q)
 {
     if (q.get_den() == 1)
@@ -366,8 +431,11 @@ std::string zahlText(const Q& q)
         n /= 5;
         ++fuenf;
     }
-    if (n != 1)
+    if (n != 1) {
+        if (mpz_sizeinbase(q.get_num_mpz_t(), 10) > 15 || mpz_sizeinbase(q.get_den_mpz_t(), 10) > 15)
+            return gerundetText(q);
         return q.get_num().get_str() + "/" + q.get_den().get_str();
+    }
     const int stellen = std::max(zwei, fuenf);
     mpz_class zehn;
     mpz_ui_pow_ui(zehn.get_mpz_t(), 10, static_cast<unsigned long>(stellen));

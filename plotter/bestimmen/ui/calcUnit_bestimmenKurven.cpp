@@ -31,6 +31,7 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 using R = TBestimmenRechnung;
@@ -253,6 +254,27 @@ const char* const keinParameter = "Der Funktionsterm enthält keinen Parameter. 
                                   "Funktionenschar: Geben Sie einen Term mit der Funktionsvariablen x und einem "
                                   "Parameter ein (z.B. x^2-2*k*x).";
 
+// The work one locus click may do, in frames of the simplifier (see
+// TSimpTermTree::TAufgabenArbeit): its derivatives, the solves for the
+// special points of the family, the elimination of the parameter and the
+// checks together. The loci of school families need a few 10^5 frames,
+// the inflection points of x^7-t*x^5+t^2*x^3-t^3*x about 8*10^6; the zeros
+// of the derivative of 1/((x-t-2)*((x-t-0,7)^500*(x-t+0,3)^500-(x-t)))
+// were sought for seconds without an answer (now half a second ends it).
+constexpr std::uint64_t ortslinienSchritte = 15000000;
+
+// The locus whose work ran past ortslinienSchritte: what was found may be
+// incomplete, so no curve is given; the message names the step.
+void aufwandMelden(TBestimmenTab& tab, const std::string& schritt)
+{
+    const std::string text = schritt + ": " + TSimpTermTree::simpErrorText(TSimpTermTree::fehlerArbeitsGrenze);
+    tab.regelliste.push_back(text);
+    tab.meldung(text);
+    tab.bestimmenTermTree.reset();
+    tab.ortslinienAeste.clear();
+    setzen(tab, "LabeledEditOrtslinieAusgabe", "nicht bestimmbar");
+}
+
 void ortslinieZeigen(TBestimmenTab& tab, R::TOrtslinie& o)
 {
     // a locus that could not be determined says so in its result line
@@ -264,12 +286,25 @@ void ortslinieZeigen(TBestimmenTab& tab, R::TOrtslinie& o)
         tab.bestimmenZeichnenMoeglich = true;
 }
 
+// The locus shown, unless its work ran out on the way (a check that could
+// not end may have dropped the right curve).
+void ortslinieFertig(TBestimmenTab& tab, R::TOrtslinie& o, const TSimpTermTree::TAufgabenArbeit& arbeit)
+{
+    if (arbeit.rest() > 0) {
+        ortslinieZeigen(tab, o);
+        return;
+    }
+    memoZeilen(tab, "MemoOrtslinieAusgabe", {"Die Ortslinie konnte nicht als Term y=f(x) bestimmt werden."});
+    aufwandMelden(tab, "Fehler bei der Bestimmung der Ortslinie");
+}
+
 } // namespace
 
 void TCalculatorBestimmen::calcOrtslinie(TBestimmenTab& tab, int fall)
 {
     memoZeilen(tab, "MemoOrtslinieAusgabe", {"Es kann dauern - Bitte warten"});
     dienste().nachrichtenVerarbeiten();
+    const TSimpTermTree::TAufgabenArbeit arbeit(ortslinienSchritte);
     tab.bestimmenTermTree.reset();
     tab.ortslinienAeste.clear();
     tab.ortslinienSchar.reset();
@@ -353,11 +388,30 @@ void TCalculatorBestimmen::calcOrtslinie(TBestimmenTab& tab, int fall)
         }
         bool konstante = false;
         m->parameterPunktListe.clear();
-        m->kurvendiskussionParameter(*f, konstante);
+        m->kurvendiskussionParameter(*f, konstante, fall == 2 ? 1 : 2);
         TListe l0, l1, l2;
         if (!m->parameterPunktListe.empty())
             m->parameterPunktListeAufteilen(l0, l1, l2);
         TListe& punkte = fall == 2 ? l1 : l2;
+        // The derivative whose zeros are the points; a derivative that
+        // failed has had its message.
+        const TDiffTermTree* ableitung = fall == 2 ? m->ersterTermTree.get() : m->zweiterTermTree.get();
+        const bool ersteDa = m->ersterTermTree != nullptr && m->ersterTermTree->noError();
+        if (arbeit.rest() == 0) {
+            // (points found before the work ran out may not be all of them)
+            if (ableitung != nullptr && ableitung->noError())
+                aufwandMelden(tab, fall == 2 ? "Fehler beim Lösen der Gleichung f'(x)=0"
+                                             : "Fehler beim Lösen der Gleichung f''(x)=0");
+            else if (ableitung == nullptr && ersteDa)
+                aufwandMelden(tab, "Fehler bei der 2. Ableitung");
+            else
+                setzen(tab, "LabeledEditOrtslinieAusgabe", "nicht bestimmbar");
+            punkte.clear();
+        } else if (punkte.empty() && ableitung == nullptr && ersteDa) {
+            // f'' was not made: the first derivative is too long or its
+            // simplification ran past its bound
+            tab.meldung(m->ableitungFehltHinweis(true, false));
+        }
         if (punkte.empty()) {
             const char* keine = fall == 2 ? "Es konnten keine Extrempunkte berechnet werden"
                                           : "Es konnten keine Wendepunkte berechnet werden";
@@ -373,7 +427,6 @@ void TCalculatorBestimmen::calcOrtslinie(TBestimmenTab& tab, int fall)
         for (int i = 0; i < punkte.count(); ++i)
             if (const auto* p = dynamic_cast<const TTParameterPunkt*>(punkte.getElemN(i)))
                 koordinaten.emplace_back(p->punkt.sx, p->punkt.sy);
-        const TDiffTermTree* ableitung = fall == 2 ? m->ersterTermTree.get() : m->zweiterTermTree.get();
         if (ableitung != nullptr)
             koordinaten = R::mitVorzeichenwechsel(koordinaten, parameter, ableitung->gettermstring(dezimal),
                                                   fall == 2 ? "f'" : "f''", fall == 2 ? "Extrempunkt" : "Wendepunkt",
@@ -407,12 +460,12 @@ void TCalculatorBestimmen::calcOrtslinie(TBestimmenTab& tab, int fall)
             memoZeilen(tab, "MemoOrtslinieAusgabe", {gleich});
             return;
         }
-        ortslinieZeigen(tab, o);
+        ortslinieFertig(tab, o, arbeit);
         return;
     }
     R::TOrtslinie o;
     R::ortslinieAusKoordinaten(xs, ys, parameter, o, tab.regelliste);
-    ortslinieZeigen(tab, o);
+    ortslinieFertig(tab, o, arbeit);
 }
 
 void TCalculatorBestimmen::zeichneOrtsLinie(TBestimmenTab& tab)

@@ -159,6 +159,39 @@ TEST(BestimmenOrtslinieExakt, NumbersAreWrittenExactly)
     }
 }
 
+// Families typed with 25 digits: the zeros of the derivative in the
+// parameter lay beyond the search of rational zeros, and the general way
+// took the extreme points from 15-digit coordinates: (x-c*t)^2*x with
+// c = 1234567890123,123456789012 got y=6,56083117864197*10^(-31)*x^3 in place
+// of y=0. The linear and quadratic zeros now come in closed form, the same
+// curves at every scale of c; a quotient of long numbers is written rounded
+// once to 15 digits (9/(4*c^2) after mpmath).
+TEST(BestimmenOrtslinieExakt, FamiliesTypedWithManyDigitsAtEveryScale)
+{
+    const struct {
+        const char* familie;
+        const char* term;
+    } faelle[] = {
+        {"(x-0,000000001234567890123456789*t)^2*x", "0; 4*x^3"},
+        {"(x-1,234567890123456789012345*t)^2*x", "0; 4*x^3"},
+        {"(x-1234567890123,123456789012*t)^2*x", "0; 4*x^3"},
+        {"x^3-0,000000001234567890123456789*t*x^2+t^2", "-0,5*x^3+1,47622502657205*10^18*x^2"},
+        {"x^3-1,234567890123456789012345*t*x^2+t^2", "-0,5*x^3+1,47622502657205*x^2"},
+        {"x^3-1234567890123,123456789012*t*x^2+t^2", "-0,5*x^3+1,47622502657285*10^(-24)*x^2"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.familie);
+        R::TOrtslinie o;
+        std::vector<std::string> regeln;
+        ASSERT_TRUE(R::ortslinieExakt(f.familie, 't', 1, "Extrempunkt", o, regeln));
+        EXPECT_EQ(o.term, f.term);
+        for (const auto& a : o.aeste) {
+            ASSERT_NE(a.kurve, nullptr);
+            EXPECT_TRUE(a.kurve->noError()) << a.term;
+        }
+    }
+}
+
 // Families that are no polynomials, or whose derivative cannot be solved
 // for the parameter by these rules, are left to the general way.
 TEST(BestimmenOrtslinieExakt, OtherFamiliesAreLeftToTheGeneralWay)
@@ -216,6 +249,40 @@ TEST(BestimmenOrtslinie, PointsWithoutAnInverseAreNamedUndetermined)
             EXPECT_TRUE(o.aeste.empty());
             EXPECT_THAT(regeln, Contains(HasSubstr("nicht als Term y=f(x) bestimmt")));
         }
+    }
+}
+
+// A coordinate that parses but whose simplification runs past the bound
+// of the locus (a sum of thirty fractions in t) was called an invalid
+// input; the memo now gives the reason, and the locus is not determined.
+// A text that does not parse stays an invalid input.
+TEST(BestimmenOrtslinie, CoordinatesTooCostlyToSimplifyAreNoInvalidInput)
+{
+    std::string summe;
+    for (int i = 1; i <= 30; ++i)
+        summe += (i > 1 ? "+1/(t-" : "1/(t-") + std::to_string(i) + ")";
+    const std::string aufwand =
+        "Die Umformung wurde abgebrochen: Sie braucht mehr Rechenschritte als erlaubt (der Term ist zu aufwendig, "
+        "nicht zu lang)";
+    const std::string nicht = "Die Ortslinie konnte nicht als Term y=f(x) bestimmt werden.";
+    const struct {
+        std::string x, y;
+        std::vector<std::string> memo;
+        bool unbestimmt;
+    } faelle[] = {
+        {summe, "t", {aufwand, nicht}, true},
+        {"t+1", summe, {aufwand, nicht}, true},
+        {"t+", "t", {"Ungültige Eingabe"}, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.x.substr(0, 20) + " ; " + f.y.substr(0, 20));
+        R::TOrtslinie o;
+        std::vector<std::string> regeln;
+        R::ortslinieAusKoordinaten(f.x, f.y, 't', o, regeln);
+        EXPECT_EQ(o.memo, f.memo);
+        EXPECT_EQ(o.unbestimmt, f.unbestimmt);
+        EXPECT_TRUE(o.term.empty());
+        EXPECT_EQ(o.kurve, nullptr);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace test_bestimmenZeitTest {
 
@@ -58,6 +59,108 @@ TEST_F(BestimmenMitPlotterTest, LocusOfAProductOfFortyFactorsEndsWithAMessage)
     klick("BitBtnTermeBestimmenBerechne");
     EXPECT_THAT(recorder.meldungen, ::testing::ElementsAre(::testing::HasSubstr(
                                         "Fehler bei der 1. Ableitung: Der Term enthält zu viele Elemente")));
+}
+
+// Families whose special points the solver cannot find in reasonable
+// work: the click ran for seconds (the first one 2,7 to 4,8 s of processor
+// time, and its memo said only that there are no extreme points; the sum of
+// thirty fractions 0,7 to 1,7 s, most of it on the zeros of f the locus does
+// not use). Now one budget of work bounds the click, and it ends within a
+// second with a message that says why.
+TEST_F(BestimmenMitPlotterTest, HardLociEndWithAMessageWithinASecond)
+{
+    std::string summe, sinus = "x";
+    for (int i = 1; i <= 30; ++i) {
+        summe += (i > 1 ? "+1/(x-t-" : "1/(x-t-") + std::to_string(i) + ")";
+        sinus = "sin(" + sinus + ")";
+    }
+    const std::string bruch = "1/((x-t-2)*((x-t-0,7)^500*(x-t+0,3)^500-(x-t)))";
+    const struct {
+        std::string familie;
+        const char* art;
+        const char* meldung;
+        const char* memo;
+    } faelle[] = {
+        {bruch, "RadioButtonExtrempunkte",
+         "Fehler beim Lösen der Gleichung f'(x)=0: Die Umformung wurde abgebrochen: Sie braucht mehr Rechenschritte "
+         "als erlaubt",
+         "Es konnten keine Extrempunkte berechnet werden"},
+        {bruch, "RadioButtonWendepunkte",
+         "Die zweite Ableitung wurde nicht berechnet, weil der 1. Ableitungsterm mehr als 100 Elemente hat",
+         "Es konnten keine Wendepunkte berechnet werden"},
+        {summe, "RadioButtonExtrempunkte", "Fehler bei der 1. Ableitung: Der Term enthält zu viele Elemente",
+         "Es konnten keine Extrempunkte berechnet werden"},
+        {sinus + "*t", "RadioButtonWendepunkte",
+         "Fehler bei der 1. Ableitung: Die Umformung wurde abgebrochen: Sie braucht mehr Rechenschritte als erlaubt",
+         "Es konnten keine Wendepunkte berechnet werden"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.familie.substr(0, 40) + " " + f.art);
+        ortslinieEingeben(f.familie.c_str(), f.art);
+        // In a child with a hard limit, so that a click that runs away
+        // fails the test instead of stalling it.
+        const auto begrenzt = [this] {
+            const rlim_t s = 3 * RechenUhr::langsamkeit;
+            const rlimit grenze{s, s};
+            setrlimit(RLIMIT_CPU, &grenze);
+            const auto anfang = RechenUhr::now();
+            klick("BitBtnTermeBestimmenBerechne");
+            const double sekunden = std::chrono::duration<double>(RechenUhr::now() - anfang).count();
+            std::exit(recorder.meldungen.empty() ? 1 : sekunden > 1.0 * RechenUhr::langsamkeit ? 2 : 0);
+        };
+        EXPECT_EXIT(begrenzt(), ::testing::ExitedWithCode(0), "");
+        klick("BitBtnTermeBestimmenBerechne");
+        EXPECT_THAT(recorder.meldungen, ::testing::ElementsAre(::testing::HasSubstr(f.meldung)));
+        EXPECT_THAT(tabBedienung::zeilen(tab, "MemoOrtslinieAusgabe"), ::testing::ElementsAre(f.memo));
+        EXPECT_EQ(feld("LabeledEditOrtslinieAusgabe"), "nicht bestimmbar");
+    }
+}
+
+// Typed coordinates whose x cannot be solved for the parameter in
+// reasonable work: x = (t-0,7)^500*(t+0,3)^500-t was multiplied out by the
+// solver until its work ran out (about a second), and a sum of thirty
+// fractions in t was called an invalid input. Both now answer at once with
+// the reason in the memo and 'nicht bestimmbar'.
+TEST_F(BestimmenMitPlotterTest, HardTypedCoordinatesEndWithTheReasonWithinASecond)
+{
+    std::string summe;
+    for (int i = 1; i <= 30; ++i)
+        summe += (i > 1 ? "+1/(t-" : "1/(t-") + std::to_string(i) + ")";
+    const std::string nicht = "Die Ortslinie konnte nicht als Term y=f(x) bestimmt werden.";
+    const struct {
+        std::string x;
+        std::vector<std::string> memo;
+    } faelle[] = {
+        {"(t-0,7)^500*(t+0,3)^500-t",
+         {"Die Gleichung x=-t+(-0,21-0,4*t+t^2)^500 lässt sich nicht nach t auflösen: Ausmultipliziert hätte sie "
+          "einen Grad weit über 10.",
+          nicht}},
+        {summe,
+         {"Die Umformung wurde abgebrochen: Sie braucht mehr Rechenschritte als erlaubt (der Term ist zu aufwendig, "
+          "nicht zu lang)",
+          nicht}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.x.substr(0, 40));
+        menuePunkt("Ortslinie");
+        w<QRadioButton>("RadioButtonPunktvorgabe")->click();
+        w<TLabeledEdit>("LabeledEditxWert")->setText(QString::fromStdString(f.x));
+        w<TLabeledEdit>("LabeledEditYWert")->setText(QStringLiteral("t"));
+        const auto begrenzt = [this, &f] {
+            const rlim_t s = 3 * RechenUhr::langsamkeit;
+            const rlimit grenze{s, s};
+            setrlimit(RLIMIT_CPU, &grenze);
+            const auto anfang = RechenUhr::now();
+            klick("BitBtnTermeBestimmenBerechne");
+            const double sekunden = std::chrono::duration<double>(RechenUhr::now() - anfang).count();
+            const bool gemeldet = tabBedienung::zeilen(tab, "MemoOrtslinieAusgabe") == f.memo;
+            std::exit(!gemeldet ? 1 : sekunden > 1.0 * RechenUhr::langsamkeit ? 2 : 0);
+        };
+        EXPECT_EXIT(begrenzt(), ::testing::ExitedWithCode(0), "");
+        klick("BitBtnTermeBestimmenBerechne");
+        EXPECT_EQ(tabBedienung::zeilen(tab, "MemoOrtslinieAusgabe"), f.memo);
+        EXPECT_EQ(feld("LabeledEditOrtslinieAusgabe"), "nicht bestimmbar");
+    }
 }
 
 } // namespace test_bestimmenZeitTest

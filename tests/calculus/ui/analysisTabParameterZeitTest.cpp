@@ -1,0 +1,95 @@
+// The curve sketch of a family through the analysis tab: a family whose
+// work runs past the click's budget ends within a second with the step
+// named that ran out of work, and the points of an ordinary family are
+// still found under it.
+
+#include "analysisTabFixture.h"
+#include "tests/rechenUhr.h"
+
+#include <gmock/gmock.h>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace test_analysisTabParameterZeitTest {
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+
+// (x-t-1)*(x-t-2)*...*(x-t-n)
+std::string produkt(int n)
+{
+    std::string t;
+    for (int i = 1; i <= n; ++i)
+        t += (i > 1 ? "*" : "") + std::string("(x-t-") + std::to_string(i) + ")";
+    return t;
+}
+
+class ParameterZeitTest : public AnalysisTabTest {
+protected:
+    // The compute click of the family sketch for term; its processor time.
+    double rechnen(const std::string& term)
+    {
+        menuePunkt("FunktionsuntersuchungParameter");
+        tippen("LabeledEditFunktion", term);
+        tippen("LabeledEditFunktionsvariable", "x");
+        recorder.meldungen.clear();
+        const auto start = RechenUhr::now();
+        klick("BitBtnAnalysisBerechne");
+        return std::chrono::duration<double>(RechenUhr::now() - start).count();
+    }
+    // Whether the click, in a child process under a guard of processor
+    // time, ends within a second with exactly the message meldung.
+    void inZeit(const std::string& term, const std::string& meldung)
+    {
+        SCOPED_TRACE(term);
+        const auto begrenzt = [&] {
+            const rlim_t s = 3 * RechenUhr::langsamkeit;
+            const rlimit grenze{s, s};
+            setrlimit(RLIMIT_CPU, &grenze);
+            const double sekunden = rechnen(term);
+            const bool gemeldet = recorder.meldungen == std::vector<std::string>{meldung};
+            std::exit(gemeldet && sekunden <= 1.0 * RechenUhr::langsamkeit ? 0 : 1);
+        };
+        EXPECT_EXIT(begrenzt(), ::testing::ExitedWithCode(0), "");
+    }
+};
+
+const std::string arbeitsGrenze =
+    "Die Umformung wurde abgebrochen: Sie braucht mehr Rechenschritte als erlaubt (der Term ist zu aufwendig, "
+    "nicht zu lang)";
+
+// The zeros of f' of this family were sought for about three seconds.
+TEST_F(ParameterZeitTest, ZerosOfTheDerivativeOfAPowerOfDegree500EndInTime)
+{
+    inZeit("1/((x-t-2)*((x-t-0,7)^500*(x-t+0,3)^500-(x-t)))",
+           "Fehler beim Lösen der Gleichung f'(x)=0: " + arbeitsGrenze);
+}
+
+// Sixteen factors were multiplied out for the zeros and the first
+// derivative for about two seconds; neither gave an answer.
+TEST_F(ParameterZeitTest, ZerosOfAProductOfSixteenFactorsEndInTime)
+{
+    inZeit(produkt(16), "Fehler beim Lösen der Gleichung f(x)=0: " + arbeitsGrenze);
+}
+
+// A family within the budget keeps its points and has no message.
+TEST_F(ParameterZeitTest, AnOrdinaryFamilyIsSketchedInFull)
+{
+    EXPECT_LE(rechnen("x^3-3*t*x"), 1.0 * RechenUhr::langsamkeit);
+    EXPECT_TRUE(recorder.meldungen.empty());
+    const std::vector<std::string> weg = zeilen("MemoAnalysisLoesungsweg");
+    EXPECT_THAT(weg, Contains("Folgende Punkte mit einer horizontalen Tangente wurden ermittelt:"));
+    EXPECT_THAT(weg, Contains("Folgender möglicher Wendepunkt (2. Ableitung=0) wurde ermittelt:"));
+}
+
+} // namespace
+
+} // namespace test_analysisTabParameterZeitTest
