@@ -51,6 +51,12 @@ public:
         bool luecke = false;
         bool operator==(const TStelle&) const = default;
     };
+    // The domain of an inequality where it is not every number: its
+    // conditions joined ("x≠0", "x≠-1 und x≠1"), empty otherwise.
+    struct TDefinitionsbereich {
+        char variable = '\0';
+        std::string bedingungen;
+    };
     // The offset of the first and the last test point from the outermost
     // values.
     static constexpr long double pruefAbstand = 0.001L;
@@ -170,7 +176,13 @@ private:
     struct TPruefung;
     void definitionsLueckenMelden(TAlgebraMethoden& m, const std::vector<long double>& luecken);
     void gleichungsLoesungenAusgeben(TAlgebraMethoden& m, const std::vector<TStelle>& p);
-    void ungleichungOhneStellenPruefen(TAlgebraMethoden& m, TKindOfToken k);
+    void ungleichungOhneStellenPruefen(TAlgebraMethoden& m, TKindOfToken k, const TDefinitionsbereich& bereich);
+    // "immer erfüllt", said of the domain where that is not every number
+    // (luecken: gaps were found, though the domain is not described).
+    void immerErfuelltMelden(TAlgebraMethoden& m, const TDefinitionsbereich& bereich, bool luecken);
+    // The verdict where R = 0 holds wherever R is defined.
+    void allgemeingueltigeGleichungAuswerten(TAlgebraMethoden& m, TKindOfToken k, const TDefinitionsbereich& bereich,
+                                             bool luecken);
     void bereichVorErsterStellePruefen(TPruefung& pr, const TStelle& erste, const std::vector<TStelle>& p,
                                        long double t);
     void bereichZwischenStellenPruefen(TPruefung& pr, const TStelle& a, const TStelle& b, long double t);

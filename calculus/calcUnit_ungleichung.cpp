@@ -60,6 +60,23 @@ bool alsEinBruchZulaessig(TSolveTermTree& t)
     return zulaessig;
 }
 
+// The place an inequality leaves out beside its solutions: the conditions
+// of the domain of its terms as typed ("x≠0", "x≥0"), read by the rule
+// of the equation solver; empty where they are defined everywhere or the
+// domain is not one the solver describes.
+TCalculator::TDefinitionsbereich definitionsbereichLesen(const TSolveTermTree& t, TZahlDarstellung darstellung)
+{
+    TCalculator::TDefinitionsbereich d;
+    const std::unique_ptr<TSolveTermTree> eingabe(t.copy());
+    eingabe->zahlDarstellung = darstellung;
+    eingabe->loesungsVariableInit();
+    eingabe->definitionsBedingungenBestimmen(eingabe->root);
+    d.variable = eingabe->loesungsVariable;
+    if (d.variable != '\0')
+        d.bedingungen = eingabe->bedingungenText();
+    return d;
+}
+
 } // namespace
 
 long double TCalculator::vorPunkt(long double x1)
@@ -88,6 +105,8 @@ struct TCalculator::TPruefung {
     TAlgebraMethoden& m;
     K k;
     bool gefunden = false;
+    // every range tested holds
+    bool ueberall = true;
 
     // The zeros and gaps come from the exact solver, each rounded once.
     std::string text(long double x) const { return zahlToStrGenau(m.zahlDarstellung, x); }
@@ -121,7 +140,11 @@ struct TCalculator::TPruefung {
         memo(bereich);
         m.regelZeile(wahr(t) + bereich + " erfüllt");
     }
-    void giltNicht(long double t, const std::string& bereich) { m.regelZeile(falsch(t) + bereich + " nicht erfüllt"); }
+    void giltNicht(long double t, const std::string& bereich)
+    {
+        m.regelZeile(falsch(t) + bereich + " nicht erfüllt");
+        ueberall = false;
+    }
     std::string gleichheit(const TStelle& s) const { return gleichheitsKopf + text(s) + " erfüllt"; }
     void gleichheitMelden(long double t, const std::string& bereich, const TStelle& s)
     {
@@ -132,6 +155,7 @@ struct TCalculator::TPruefung {
     }
     void luecke(const std::string& bereich)
     {
+        ueberall = false;
         m.ergebnis("Die Überprüfung führte im Bereich " + bereich +
                    " zu einer Definitionslücke. Daher kann für diesen Bereich keine Aussage gemacht werden");
         gefunden = true;
@@ -146,6 +170,7 @@ void TCalculator::calcUngleichungloesen(TAlgebraMethoden& m)
         m.melden("Keine Ungleichung vorhanden");
         return;
     }
+    const TDefinitionsbereich bereich = definitionsbereichLesen(*t, m.zahlDarstellung);
     t->root->update("=");
 
     // The gaps of the left side as it was typed.
@@ -256,12 +281,18 @@ void TCalculator::calcUngleichungloesen(TAlgebraMethoden& m)
         }
     std::sort(p.begin(), p.end(), [](const TStelle& a, const TStelle& b) { return a.x < b.x; });
 
+    // R = 0 wherever R is defined: the sign test between the gaps would
+    // find no sign (x/x<=1 holds for every x but 0).
+    if (m.vereinfachterTermTree->solveTermTreeError.number == TSolveTermTree::fehlerAllgemeingueltig) {
+        allgemeingueltigeGleichungAuswerten(m, rel, bereich, !luecken.empty());
+        return;
+    }
     if (rel == K::gleich) {
         gleichungsLoesungenAusgeben(m, p);
         return;
     }
     if (p.empty()) {
-        ungleichungOhneStellenPruefen(m, rel);
+        ungleichungOhneStellenPruefen(m, rel, bereich);
         return;
     }
     m.regelZeile("");
@@ -279,6 +310,45 @@ void TCalculator::calcUngleichungloesen(TAlgebraMethoden& m)
     bereichNachLetzterStellePruefen(pr, p.back(), nachPunkt(p.back().x));
     if (!pr.gefunden)
         einzigeStelleAuswerten(pr, p.back());
+    // Every range between gaps only: the inequality holds wherever it is
+    // defined, said as of its domain ((x-1)/(x-1)>0).
+    const bool nurLuecken = std::all_of(p.begin(), p.end(), [](const TStelle& s) { return s.luecke; });
+    if (rel != K::ungleich && pr.ueberall && nurLuecken && !bereich.bedingungen.empty()) {
+        m.textSetzen("MemoAlgebraErgebnisse", "");
+        m.regelZeile("Da die Ungleichung in jedem Bereich zwischen den Definitionslücken erfüllt ist, ist sie in "
+                     "ihrem ganzen Definitionsbereich erfüllt");
+        immerErfuelltMelden(m, bereich, true);
+    }
+}
+
+void TCalculator::immerErfuelltMelden(TAlgebraMethoden& m, const TDefinitionsbereich& bereich, bool luecken)
+{
+    if (bereich.bedingungen.empty() && !luecken) {
+        m.ergebnis("Die Ungleichung ist immer erfüllt");
+        return;
+    }
+    m.ergebnis("Die Ungleichung ist in ihrem Definitionsbereich immer erfüllt");
+    if (bereich.bedingungen.empty())
+        return;
+    const std::string v(1, bereich.variable);
+    m.ergebnis("Sie gilt für alle " + v + " mit " + bereich.bedingungen);
+    m.regelZeile("Die Ungleichung ist also für alle " + v + " mit " + bereich.bedingungen +
+                 " erfüllt (ihr Definitionsbereich)");
+}
+
+void TCalculator::allgemeingueltigeGleichungAuswerten(TAlgebraMethoden& m, K k, const TDefinitionsbereich& bereich,
+                                                      bool luecken)
+{
+    const std::string kopf = "Nach Umformung lautet die zugehörige Gleichung 0=0 und ist daher (in ihrem "
+                             "Definitionsbereich) allgemeingültig. Daher ist die Ungleichung wegen des "
+                             "Ungleichheitszeichens ";
+    if (k == K::kleinergleich || k == K::groessergleich || k == K::gleich) {
+        m.regelZeile(kopf + "<= bzw. >= ebenfalls allgemeingültig");
+        immerErfuelltMelden(m, bereich, luecken);
+    } else {
+        m.ergebnis("Die Ungleichung ist nie erfüllt");
+        m.regelZeile(kopf + (k == K::ungleich ? "<>" : "< bzw. >") + " niemals erfüllt");
+    }
 }
 
 void TCalculator::definitionsLueckenMelden(TAlgebraMethoden& m, const std::vector<long double>& luecken)
@@ -442,34 +512,16 @@ void TCalculator::gleichungsLoesungenAusgeben(TAlgebraMethoden& m, const std::ve
         }
         return;
     }
-    if (m.vereinfachterTermTree->solveTermTreeError.number == TSolveTermTree::fehlerAllgemeingueltig) {
-        m.ergebnis("Die Ungleichung ist immer erfüllt");
-        m.regelZeile("Nach Umformung lautet die zugehörige Gleichung 0=0 und ist daher allgemeingültig. Daher ist "
-                     "die Ungleichung wegen des Ungleichheitszeichens <= bzw. ebenfalls allgemeingültig");
-    } else {
-        m.regelZeile("Da es keine Lösung der zugehörigen Gleichung gibt, ist die Ungleichung nie erfüllt");
-        m.ergebnis("Die Ungleichung ist nie erfüllt");
-    }
+    m.regelZeile("Da es keine Lösung der zugehörigen Gleichung gibt, ist die Ungleichung nie erfüllt");
+    m.ergebnis("Die Ungleichung ist nie erfüllt");
 }
 
-void TCalculator::ungleichungOhneStellenPruefen(TAlgebraMethoden& m, K k)
+void TCalculator::ungleichungOhneStellenPruefen(TAlgebraMethoden& m, K k, const TDefinitionsbereich& bereich)
 {
-    if (m.vereinfachterTermTree->solveTermTreeError.number == TSolveTermTree::fehlerAllgemeingueltig) {
-        const std::string kopf = "Nach Umformung lautet die zugehörige Gleichung 0=0 und ist daher allgemeingültig. "
-                                 "Daher ist die Ungleichung wegen des Ungleichheitszeichens ";
-        if (k == K::kleinergleich || k == K::groessergleich) {
-            m.ergebnis("Die Ungleichung ist immer erfüllt");
-            m.regelZeile(kopf + "<= bzw. >= ebenfalls allgemeingültig");
-        } else {
-            m.ergebnis("Die Ungleichung ist nie erfüllt");
-            m.regelZeile(kopf + "< bzw. > niemals erfüllt");
-        }
-        return;
-    }
     if (k == K::ungleich) {
         m.regelZeile("Da es weder eine Definitionslücke noch eine Lösung der zugehörigen Gleichung gibt, ist die "
                      "Ungleichung immer erfüllt");
-        m.ergebnis("Die Ungleichung ist immer erfüllt");
+        immerErfuelltMelden(m, bereich, false);
         return;
     }
     m.regelZeile("Da es weder eine Definitionslücke noch eine Lösung der zugehörigen Gleichung gibt, kann durch "
@@ -483,8 +535,8 @@ void TCalculator::ungleichungOhneStellenPruefen(TAlgebraMethoden& m, K k)
     const bool kleiner = k == K::kleiner || k == K::kleinergleich;
     const bool immer = kleiner ? v < 0 : v >= 0;
     if (immer) {
-        m.ergebnis("Die Ungleichung ist immer erfüllt");
         m.regelZeile("Da sich eine wahre Aussage ergibt, ist die Ungleichung immer erfüllt");
+        immerErfuelltMelden(m, bereich, false);
     } else {
         m.ergebnis("Die Ungleichung ist nie erfüllt");
         m.regelZeile("Da sich eine falsche Aussage ergibt, ist die Ungleichung nie erfüllt");

@@ -239,6 +239,9 @@ public:
     // empty where the terms are defined everywhere or the domain is not
     // one this program describes. solve sets it.
     std::vector<std::string> definitionsBedingungen;
+    // Fills definitionsBedingungen from the terms of a relation (an
+    // equation, an inequality) in loesungsVariable; none without one.
+    void definitionsBedingungenBestimmen(const TBinTreeNode* gleichung);
     // They joined: "x≠-1 und x≠1".
     std::string bedingungenText() const;
     // "x=0", "x=-1 und x=1": places with the solution variable.
@@ -677,8 +680,6 @@ protected:
     // and reduced, about which |U| grows beyond every bound. Empty where U
     // is no such quotient.
     std::vector<long double> polstellenImIntervall(const TBinTreeNode* U);
-    // Fills definitionsBedingungen from the terms of gleichung.
-    void definitionsBedingungenBestimmen(const TBinTreeNode* gleichung);
     // Removes the solutions outside [intervallLinks; intervallRechts] that
     // vorher does not hold.
     void ausserhalbDesIntervallsEntfernen(TListe& vorher);

@@ -170,6 +170,58 @@ TEST_F(AlgebraFixture, EquationResultsSayNoMoreThanIsTrue)
     EXPECT_EQ(tab.memo.back(), "Es gibt unendlich viele weitere Lösungen: sie häufen sich bei x=2 - siehe Lösungsweg");
 }
 
+// An inequality that holds wherever its terms are defined says so of its
+// domain and names what that leaves out, read as the equation task reads
+// it, at every scale; one defined everywhere keeps the plain answer, and
+// R = 0 in the domain never meets < , > or <>.
+TEST_F(AlgebraFixture, InequalityThatHoldsInItsDomainNamesWhatItLeavesOut)
+{
+    const std::string imBereich = "Die Ungleichung ist in ihrem Definitionsbereich immer erfüllt";
+    const std::string nie = "Die Ungleichung ist nie erfüllt";
+    const struct {
+        const char* eingabe;
+        std::vector<std::string> memo;
+    } faelle[] = {
+        {"x/x<=1", {imBereich, "Sie gilt für alle x mit x≠0"}},
+        {"x/x>=1", {imBereich, "Sie gilt für alle x mit x≠0"}},
+        {"x^2/x>=x", {imBereich, "Sie gilt für alle x mit x≠0"}},
+        {"(10^(-9)*x)/(10^(-9)*x)<=1", {imBereich, "Sie gilt für alle x mit x≠0"}},
+        {"(x-10^(-9))/(x-10^(-9))<=1", {imBereich, "Sie gilt für alle x mit x≠10^(-9)"}},
+        {"(x-10^12)/(x-10^12)<=1", {imBereich, "Sie gilt für alle x mit x≠1000000000000"}},
+        // the sign test between the gaps finds every range true
+        {"(x-1)/(x-1)>0", {imBereich, "Sie gilt für alle x mit x≠1"}},
+        {"(x-10^(-9))/(x-10^(-9))>0", {imBereich, "Sie gilt für alle x mit x≠10^(-9)"}},
+        {"(x-10^12)/(x-10^12)>0", {imBereich, "Sie gilt für alle x mit x≠1000000000000"}},
+        {"sqrt(x)^2>=x", {imBereich, "Sie gilt für alle x mit x≥0"}},
+        {"ln(x)<=ln(x)", {imBereich, "Sie gilt für alle x mit x>0"}},
+        {"tan(x)<=sin(x)/cos(x)", {imBereich, "Sie gilt für alle x mit cos(x)≠0"}},
+        // defined everywhere
+        {"x^2+1>0", {"Die Ungleichung ist immer erfüllt"}},
+        {"ln(e^x)<=x", {"Die Ungleichung ist immer erfüllt"}},
+        // R = 0 wherever it is defined
+        {"x/x<1", {nie}},
+        {"x/x>1", {nie}},
+        {"x/x<>1", {nie}},
+        {"(x-10^12)/(x-10^12)<1", {nie}},
+        {"sqrt(x)^2>x", {nie}},
+        {"x-x<0", {nie}},
+        {"x/x<0", {"Die Ungleichung ist niemals erfüllt"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.eingabe);
+        waehle(B::berechneUngleichungLoesen);
+        ASSERT_TRUE(baue(f.eingabe));
+        aufgabe(c, m);
+        EXPECT_THAT(tab.memo, ElementsAreArray(f.memo));
+        EXPECT_TRUE(tab.meldungen.empty());
+    }
+    waehle(B::berechneUngleichungLoesen);
+    ASSERT_TRUE(baue("x/x<=1"));
+    aufgabe(c, m);
+    EXPECT_THAT(m.loesungsweg(),
+                ::testing::Contains("Die Ungleichung ist also für alle x mit x≠0 erfüllt (ihr Definitionsbereich)"));
+}
+
 // Cardano's roots are written as the solver's result lines: rounded once to
 // the digits shown, a rational one typed with more digits than 80 bits hold
 // with all of them; a number solution beside a parameter keeps its typed
