@@ -1440,8 +1440,12 @@ bool TGenauerWert::pruefen(std::span<const long double> xs, std::span<long doubl
     return alle;
 }
 
-bool genaueWerte(TTermTree& t, std::span<const long double> xs, std::vector<long double>& ys,
-                 std::vector<int>& fehler, std::span<const mpq_class> exakteXs, bool summe)
+namespace {
+
+// The term's 80-bit values at the places and the evaluator's error number
+// at each (0 where it has a value).
+void achtzigBitWerte(TTermTree& t, std::span<const long double> xs, std::vector<long double>& ys,
+                     std::vector<int>& fehler)
 {
     ys.assign(xs.size(), 0);
     fehler.assign(xs.size(), 0);
@@ -1450,6 +1454,14 @@ bool genaueWerte(TTermTree& t, std::span<const long double> xs, std::vector<long
         fehler[i] = t.noError() ? 0 : t.termTreeError.number;
         t.resetError();
     }
+}
+
+} // namespace
+
+bool genaueWerte(TTermTree& t, std::span<const long double> xs, std::vector<long double>& ys,
+                 std::vector<int>& fehler, std::span<const mpq_class> exakteXs, bool summe)
+{
+    achtzigBitWerte(t, xs, ys, fehler);
     if (const std::unique_ptr<TGenauerWert> genau = TGenauerWert::lesen(t))
         return genau->ueberallNull(t, xs, ys, fehler) || genau->pruefen(xs, ys, fehler, exakteXs, summe);
     return true;
@@ -1459,13 +1471,7 @@ bool genaueKnotenWerte(TTermTree& t, std::span<const long double> xs, std::span<
                        std::vector<long double>& ys, std::vector<int>& fehler, std::size_t& luecke)
 {
     luecke = xs.size();
-    ys.assign(xs.size(), 0);
-    fehler.assign(xs.size(), 0);
-    for (std::size_t i = 0; i < xs.size(); ++i) {
-        ys[i] = t.treeValue(xs[i]);
-        fehler[i] = t.noError() ? 0 : t.termTreeError.number;
-        t.resetError();
-    }
+    achtzigBitWerte(t, xs, ys, fehler);
     const std::unique_ptr<TGenauerWert> genau = TGenauerWert::lesen(t);
     if (genau == nullptr)
         return true;

@@ -18,6 +18,8 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -240,3 +242,30 @@ private:
         }
     }
 };
+
+// The line after the line text in the worked steps.
+inline std::string zeileDanach(const std::vector<std::string>& z, const std::string& text)
+{
+    for (std::size_t i = 0; i + 1 < z.size(); ++i)
+        if (z[i] == text)
+            return z[i + 1];
+    return "(keine Zeile " + text + ")";
+}
+
+// The shown number text (1,5*10^(-6) or 1,5*10^12 as the display writes
+// them) within a few units of its 15th digit of the reference.
+inline void naheGezeigt(const std::string& gezeigt, const char* referenz)
+{
+    std::string t = gezeigt;
+    for (char& c : t)
+        if (c == ',')
+            c = '.';
+    if (const std::size_t p = t.find("*10^("); p != std::string::npos)
+        t = t.substr(0, p) + "e" + t.substr(p + 5, t.size() - p - 6);
+    else if (const std::size_t q = t.find("*10^"); q != std::string::npos)
+        t = t.substr(0, q) + "e" + t.substr(q + 4);
+    const long double x = std::strtold(t.c_str(), nullptr);
+    const long double r = std::strtold(referenz, nullptr);
+    EXPECT_NEAR(static_cast<double>(x), static_cast<double>(r), 1e-14 * std::fabs(static_cast<double>(r)) + 1e-300)
+        << gezeigt << " against " << referenz;
+}

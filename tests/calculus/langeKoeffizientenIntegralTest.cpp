@@ -31,32 +31,6 @@ using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-// The shown number text within a few units of the last place of the
-// reference (x87 functions differ in the last bits between makers).
-void nahe(const std::string& gezeigt, const char* referenz)
-{
-    std::string t = gezeigt;
-    for (char& c : t)
-        if (c == ',')
-            c = '.';
-    // (the display writes 1,5*10^(-6))
-    if (const std::size_t p = t.find("*10^("); p != std::string::npos)
-        t = t.substr(0, p) + "e" + t.substr(p + 5, t.size() - p - 6);
-    const long double x = std::strtold(t.c_str(), nullptr);
-    const long double r = std::strtold(referenz, nullptr);
-    EXPECT_NEAR(static_cast<double>(x), static_cast<double>(r), 1e-14 * std::fabs(static_cast<double>(r)) + 1e-300)
-        << gezeigt << " against " << referenz;
-}
-
-// The line after the line text in the worked steps.
-std::string danach(const std::vector<std::string>& z, const std::string& text)
-{
-    for (std::size_t i = 0; i + 1 < z.size(); ++i)
-        if (z[i] == text)
-            return z[i + 1];
-    return "(keine Zeile " + text + ")";
-}
-
 struct Fall {
     const char* term;
     const char* links;
@@ -120,9 +94,9 @@ TEST(LangeKoeffizientenIntegral, AntiderivativeAndValuesKeepTheTypedDigits)
         }
         AnalysisKlick k(B::berechneBestimmtesIntegral, f.term, f.links, f.rechts);
         const std::vector<std::string> z = k.regeln();
-        nahe(danach(z, "Die Differenz ist der Wert des bestimmten Integrals:"), f.wert);
-        nahe(danach(z, "Einsetzen der oberen Grenze in die Stammfunktion ergibt:"), f.oben);
-        nahe(danach(z, "Einsetzen der unteren Grenze in die Stammfunktion ergibt:"), f.unten);
+        naheGezeigt(zeileDanach(z, "Die Differenz ist der Wert des bestimmten Integrals:"), f.wert);
+        naheGezeigt(zeileDanach(z, "Einsetzen der oberen Grenze in die Stammfunktion ergibt:"), f.oben);
+        naheGezeigt(zeileDanach(z, "Einsetzen der unteren Grenze in die Stammfunktion ergibt:"), f.unten);
     }
 }
 
@@ -184,9 +158,9 @@ TEST(LangeKoeffizientenIntegral, RulesWithATermOfTheirOwnKeepTheTypedDigits)
         }
         AnalysisKlick k(B::berechneBestimmtesIntegral, f.term, f.links, f.rechts);
         const std::vector<std::string> z = k.regeln();
-        nahe(danach(z, "Die Differenz ist der Wert des bestimmten Integrals:"), f.wert);
-        nahe(danach(z, "Einsetzen der oberen Grenze in die Stammfunktion ergibt:"), f.oben);
-        nahe(danach(z, "Einsetzen der unteren Grenze in die Stammfunktion ergibt:"), f.unten);
+        naheGezeigt(zeileDanach(z, "Die Differenz ist der Wert des bestimmten Integrals:"), f.wert);
+        naheGezeigt(zeileDanach(z, "Einsetzen der oberen Grenze in die Stammfunktion ergibt:"), f.oben);
+        naheGezeigt(zeileDanach(z, "Einsetzen der unteren Grenze in die Stammfunktion ergibt:"), f.unten);
     }
 }
 
@@ -287,7 +261,7 @@ TEST(LangeKoeffizientenIntegral, GapOfALogarithmDecidedOnItsExactPlace)
             continue;
         }
         EXPECT_FALSE(luecke);
-        nahe(danach(k.regeln(), "Die Differenz ist der Wert des bestimmten Integrals:"), f.wert);
+        naheGezeigt(zeileDanach(k.regeln(), "Die Differenz ist der Wert des bestimmten Integrals:"), f.wert);
     }
 }
 
@@ -454,7 +428,7 @@ TEST(LangeKoeffizientenIntegral, PowersAndCancelledFactorsOfLinearFactorsAtThree
             EXPECT_LT(k.sekunden, 1.0 * RechenUhr::langsamkeit);
         }
         AnalysisKlick k(B::berechneBestimmtesIntegral, f.term, f.links, f.rechts);
-        nahe(danach(k.regeln(), "Die Differenz ist der Wert des bestimmten Integrals:"), f.wert);
+        naheGezeigt(zeileDanach(k.regeln(), "Die Differenz ist der Wert des bestimmten Integrals:"), f.wert);
     }
 }
 

@@ -23,34 +23,6 @@ namespace {
 
 using B = TBerechnungAnalysis;
 
-// The shown number text within a few units of its 15th digit of the
-// reference.
-void nahe(const std::string& gezeigt, const char* referenz)
-{
-    std::string t = gezeigt;
-    for (char& c : t)
-        if (c == ',')
-            c = '.';
-    // (the display writes 1,5*10^(-6))
-    if (const std::size_t p = t.find("*10^("); p != std::string::npos)
-        t = t.substr(0, p) + "e" + t.substr(p + 5, t.size() - p - 6);
-    else if (const std::size_t q = t.find("*10^"); q != std::string::npos)
-        t = t.substr(0, q) + "e" + t.substr(q + 4);
-    const long double x = std::strtold(t.c_str(), nullptr);
-    const long double r = std::strtold(referenz, nullptr);
-    EXPECT_NEAR(static_cast<double>(x), static_cast<double>(r), 1e-14 * std::fabs(static_cast<double>(r)))
-        << gezeigt << " against " << referenz;
-}
-
-// The line after the line text in the worked steps.
-std::string danach(const std::vector<std::string>& z, const std::string& text)
-{
-    for (std::size_t i = 0; i + 1 < z.size(); ++i)
-        if (z[i] == text)
-            return z[i + 1];
-    return "(keine Zeile " + text + ")";
-}
-
 struct SkalenFall {
     const char* term;
     const char* links;
@@ -118,7 +90,7 @@ TEST(SkalenIntegral, TheSameFormInAnotherUnitHasTheSameAntiderivativeAndAValue)
         }
         AnalysisKlick k(B::berechneBestimmtesIntegral, f.term, f.links, f.rechts);
         EXPECT_FALSE(k.hat("nicht definiert"));
-        nahe(danach(k.regeln(), "Die Differenz ist der Wert des bestimmten Integrals:"), f.wert);
+        naheGezeigt(zeileDanach(k.regeln(), "Die Differenz ist der Wert des bestimmten Integrals:"), f.wert);
         EXPECT_LT(k.sekunden, 1.0 * RechenUhr::langsamkeit);
     }
 }

@@ -20,6 +20,19 @@ namespace {
 
 using P = TSimpTermTreePruefer;
 
+// Every rewriting switch of the simplifier on.
+TOption alleUmformungen()
+{
+    TOption alles;
+    alles.binomAufloesen = true;
+    alles.ergebnisTeilFaktorisieren = true;
+    alles.hypErsetzen = true;
+    alles.trigPythagorasAnwenden = true;
+    alles.quotientInProduktVerwandeln = true;
+    alles.ausmultiplizieren = true;
+    return alles;
+}
+
 // --- frame ------------------------------------------------------------------
 
 TEST(SimpFrame, CreateCopiesTheSwitchesAndStartsClear)
@@ -331,13 +344,7 @@ TEST(SimpFrame, ARootOfASquareWrittenAsAProductKeepsTheSign)
     // The power of a product is not split where a factor stands on both
     // sides (x^0,5*x^0,5 would become x): the product first becomes pi*x^2,
     // whose root is sqrt(pi)*abs(x).
-    TOption alles;
-    alles.binomAufloesen = true;
-    alles.ergebnisTeilFaktorisieren = true;
-    alles.hypErsetzen = true;
-    alles.trigPythagorasAnwenden = true;
-    alles.quotientInProduktVerwandeln = true;
-    alles.ausmultiplizieren = true;
+    const TOption alles = alleUmformungen();
     const struct {
         const char* term;
         const char* text;
@@ -375,13 +382,7 @@ TEST(SimpFrame, LogarithmsAndRootsOfProductsKeepTheirDomain)
     // Splitting ln and even roots of products, quotients and even powers
     // must not lose the points where the whole term has a value: there
     // the simplified term has the same value, under every switch.
-    TOption alles;
-    alles.binomAufloesen = true;
-    alles.ergebnisTeilFaktorisieren = true;
-    alles.hypErsetzen = true;
-    alles.trigPythagorasAnwenden = true;
-    alles.quotientInProduktVerwandeln = true;
-    alles.ausmultiplizieren = true;
+    const TOption alles = alleUmformungen();
     const struct {
         const char* term;
         const char* text;  // with the default switches
@@ -435,13 +436,7 @@ TEST(SimpFrame, LogarithmsAndRootsOfProductsKeepTheirDomain)
 // is defined: arcsin(sin(3)) is pi-3, not 3, and sqrt(x^2) is abs(x).
 TEST(SimpFrame, InverseFunctionsAndRootsOfPowersCancelOnlyWhereTheyHoldEverywhere)
 {
-    TOption alles;
-    alles.binomAufloesen = true;
-    alles.ergebnisTeilFaktorisieren = true;
-    alles.hypErsetzen = true;
-    alles.trigPythagorasAnwenden = true;
-    alles.quotientInProduktVerwandeln = true;
-    alles.ausmultiplizieren = true;
+    const TOption alles = alleUmformungen();
     // the switches of the algebra tab's simplification
     TOption algebra;
     algebra.trigPythagorasAnwenden = true;

@@ -60,6 +60,16 @@ protected:
     }
     void klick(const char* name) { finde<QAbstractButton>(name)->click(); }
     void tippe(const char* name, const char* text) { finde<QLineEdit>(name)->setText(text); }
+    // Opens the window panel, types its corners and confirms them.
+    void ausschnittEingeben(const char* olx, const char* oly, const char* urx, const char* ury)
+    {
+        klick("BitBtnAusschnitt");
+        tippe("edtOLx", olx);
+        tippe("edtOLy", oly);
+        tippe("edtURx", urx);
+        tippe("edtURy", ury);
+        klick("BitBtnOK");
+    }
     bool aktiv(const char* name) { return finde<QWidget>(name)->isEnabled(); }
 
     void maus(QEvent::Type art, QPoint p, Qt::MouseButton knopf, Qt::MouseButtons knoepfe)
@@ -387,12 +397,7 @@ TEST_F(Plotter2DTest, ZoomAboutTheCentreBesideTheOriginStopsInPlace)
             SCOPED_TRACE(knopf);
             const bool hinein = std::string(knopf) == "SpeedButtonXYHinein";
             klick("SpeedButtonRuecksetzen");
-            klick("BitBtnAusschnitt");
-            tippe("edtOLx", f.ecken[0]);
-            tippe("edtOLy", f.ecken[1]);
-            tippe("edtURx", f.ecken[2]);
-            tippe("edtURy", f.ecken[3]);
-            klick("BitBtnOK");
+            ausschnittEingeben(f.ecken[0], f.ecken[1], f.ecken[2], f.ecken[3]);
             dienste.meldungen.clear();
             const std::size_t schritte = hinein ? f.xHinein.size() : std::size_t(f.schritteHinaus);
             for (std::size_t i = 0; i < schritte; ++i) {
@@ -509,12 +514,7 @@ TEST_F(Plotter2DTest, ATypedWindowIsReadAsNumbersOrTerms)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.olx);
         dienste.meldungen.clear();
-        klick("BitBtnAusschnitt");
-        tippe("edtOLx", f.olx);
-        tippe("edtOLy", f.oly);
-        tippe("edtURx", f.urx);
-        tippe("edtURy", f.ury);
-        klick("BitBtnOK");
+        ausschnittEingeben(f.olx, f.oly, f.urx, f.ury);
         EXPECT_FALSE(finde<QWidget>("PanelAusschnitt")->isVisibleTo(form.get()));
         if (f.meldung != nullptr) {
             EXPECT_EQ(dienste.meldungen, (std::vector<std::string>{f.meldung}));
@@ -579,12 +579,7 @@ TEST_F(Plotter2DTest, TypedEdgesAreJudgedAsTyped)
         klick("SpeedButtonRuecksetzen");
         const TAnsicht vorher = ansicht();
         dienste.meldungen.clear();
-        klick("BitBtnAusschnitt");
-        tippe("edtOLx", f.olx);
-        tippe("edtOLy", f.oly);
-        tippe("edtURx", f.urx);
-        tippe("edtURy", f.ury);
-        klick("BitBtnOK");
+        ausschnittEingeben(f.olx, f.oly, f.urx, f.ury);
         if (f.meldung.empty()) {
             EXPECT_TRUE(dienste.meldungen.empty());
             EXPECT_NE(ansicht(), vorher);
@@ -621,12 +616,7 @@ TEST_F(Plotter2DTest, TypedWindowsKeepTheirUpperLeftCorner)
         SCOPED_TRACE(f.olx);
         klick("SpeedButtonRuecksetzen");
         dienste.meldungen.clear();
-        klick("BitBtnAusschnitt");
-        tippe("edtOLx", f.olx);
-        tippe("edtOLy", f.oly);
-        tippe("edtURx", f.urx);
-        tippe("edtURy", f.ury);
-        klick("BitBtnOK");
+        ausschnittEingeben(f.olx, f.oly, f.urx, f.ury);
         EXPECT_TRUE(dienste.meldungen.empty());
         EXPECT_EQ(sicht().xKoordinateToXPixel(f.x), 0);
         EXPECT_EQ(sicht().yKoordinateToYPixel(f.y), 0);
