@@ -47,13 +47,17 @@ std::string TDreiecksMethoden::tryStringGridEingabeToGroessenArray(
         if (nurLeerzeichen(text))
             continue;
         const G q = dreiecksGroesse(r);
-        long double wert = 0;
-        const TEingabeLesung lesung = gleitkommaZahlLesen(text, wert);
+        // The sides and angles are decided on their exact values, so a
+        // number too long for its exact value is refused rather than taken
+        // rounded (1; 1; 1,00000000000000000001^20000 was equilateral).
+        TEingabeZahl zahl;
+        const TEingabeLesung lesung = eingabeZahlLesen(text, zahl);
         if (const char* m = eingabeLesungMeldung(lesung))
             return m;
         if (lesung != TEingabeLesung::gelesen)
             return "Ungültige Eingabe in der " + ganzeZahl(r + 1) + ". Zeile (" +
                    groessenName(q) + ")";
+        const long double wert = zahl.wert;
         if (!(wert > 0))
             return "Eingegebene Werte müssen positiv sein (" + groessenName(q) + ")";
         ziel[q] = wert;

@@ -138,12 +138,15 @@ std::string TVierecksMethoden::tryStringGridEingabeToGroessenArray(const TPlanim
         ++zeileNr;
         if (text.find_first_not_of(" \t") == std::string::npos)
             continue;
-        long double wert = 0;
-        const TEingabeLesung lesung = gleitkommaZahlLesen(text, wert);
+        // Decided on exact values, so a number too long for its exact value
+        // is refused rather than taken rounded.
+        TEingabeZahl zahl;
+        const TEingabeLesung lesung = eingabeZahlLesen(text, zahl);
         if (const char* m = eingabeLesungMeldung(lesung))
             return m;
         if (lesung != TEingabeLesung::gelesen)
             return "Ungültige Eingabe in der " + ganzeZahl(zeileNr) + ". Zeile (" + n(q) + ")";
+        const long double wert = zahl.wert;
         if (!(wert > 0))
             return "Eingegebene Werte müssen positiv sein (" + n(q) + ")";
         if (q == G::winkelA || q == G::winkelB || q == G::winkelC) {

@@ -50,16 +50,21 @@ std::string TStereometrieMethoden::eingabeLesen(const TStereometrieGitter& gitte
         if (text.empty())
             continue;
         const std::string caption = gitter.cells(0, r);
-        long double wert = 0;
-        const TEingabeLesung lesung = gleitkommaZahlLesen(text, wert);
+        // Verdicts on the solids are taken on the exact values of typed
+        // numbers, so a number too long for its exact value is refused with
+        // its message rather than taken rounded (a slant edge of 2100 digits,
+        // longer than the radius only beyond the 20th, made no cone).
+        TEingabeZahl zahl;
+        const TEingabeLesung lesung = eingabeZahlLesen(text, zahl);
         if (const char* m = eingabeLesungMeldung(lesung))
             return m;
         if (lesung != TEingabeLesung::gelesen)
             return "Ungültige Eingabe in der " + ganzeZahl(r + 1) + ". Zeile (" + caption + ")";
+        const long double wert = zahl.wert;
         if (!(wert > 0))
             return "Eingegebene Werte müssen positiv sein (" + caption + ")";
         if (j < anzahl)
-            zeilen.push_back({caption, wert, exakterBruch(text)});
+            zeilen.push_back({caption, wert, std::move(zahl.exakt)});
         ++j;
     }
     if (j == 0)

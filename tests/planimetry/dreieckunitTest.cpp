@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "planimetrieTestHilfen.h"
+#include "core/eingabeZahl.h"
 
 namespace test_dreieckunitTest {
 
@@ -242,6 +243,14 @@ TEST(DreiecksAufgabe, BadInputsWithTheirMessages)
          {"Eingegebene Werte müssen positiv sein (c)"}, {}},
         {"negativer Winkel vor der Winkelprüfung", {{"gamma", "-200"}},
          {"Eingegebene Werte müssen positiv sein (gamma)"}, {}},
+        // Sides are decided on their exact values: one too long to decide
+        // on is refused, not taken rounded (2 - 10^(-20) + 10^(-2100) beside
+        // a = b = 1 is a needle's side, its rounding 2 none).
+        {"Seite mit 2100 Stellen",
+         {{"a", "1"}, {"b", "1"}, {"c", "1," + std::string(20, '9') + std::string(2079, '0') + "1"}},
+         {zahlStellenMeldung}, {}},
+        {"Seite als lange Potenz", {{"a", "1"}, {"b", "1"}, {"c", "1,00000000000000000001^20000"}},
+         {zahlStellenMeldung}, {}},
         {"vier Größen", {{"a", "3"}, {"b", "4"}, {"c", "5"}, {"alpha", "30"}},
          {"Es müssen genau drei Größen vorgegeben werden"}, {}},
         {"zwei Größen", {{"a", "3"}, {"b", "4"}},

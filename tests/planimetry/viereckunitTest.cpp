@@ -53,6 +53,7 @@ TEST(VierecksHinweise, LinesForEachKind)
 #include <random>
 #include <set>
 
+#include "core/eingabeZahl.h"
 #include "planimetry/planimetrieUnit.h"
 #include "tests/planimetry/viereckTestHilfen.h"
 
@@ -87,6 +88,12 @@ TEST(VierecksEingabe, ReaderAndCountMessages)
         {TVierecksArt::drachen, {{"a", "2"}, {"b", "3"}, {"e", "4"}, {"f", "1"}},
          "Es müssen genau drei Größen vorgegeben werden"},
         {TVierecksArt::trapez, {{"a", "x"}}, "Ungültige Eingabe in der 1. Zeile (a)"},
+        // decided on exact values: a value too long for its exact value is
+        // refused, not taken rounded (a diagonal 10^(-21) longer than the
+        // side, and 2100 digits long, rounds to the side)
+        {TVierecksArt::rechteck,
+         {{"a", "1"}, {"e", "1," + std::string(20, '0') + "1" + std::string(2079, '0') + "1"}},
+         zahlStellenMeldung},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.meldung);

@@ -236,6 +236,13 @@ TEST(StereometrieLesen, RefusedInputsWithTheirMessages)
         {{{0, "1E400"}}, 1, zahlBereichMeldung},
         {{{0, "2+(1E-5000)"}}, 1, zahlBereichMeldung},
         {{{0, "2^100000"}}, 1, zahlBereichMeldung},
+        {{{0, "10^(10^9)"}}, 1, zahlBereichMeldung},
+        {{{0, "1E5000*0"}}, 1, zahlBereichMeldung},
+        {{{0, "1E5000/1E4999-7"}}, 1, zahlBereichMeldung},
+        // Numbers whose exact values are too long to decide on.
+        {{{0, "0,4729" + std::string(2100, '3')}}, 1, zahlStellenMeldung},
+        {{{0, "0,4729" + std::string(100000, '3')}}, 1, zahlStellenMeldung},
+        {{{0, "1,00000000000000000001^20000"}}, 1, zahlStellenMeldung},
     };
     for (const Fall& f : faelle) {
         const TTestGitter g = wuerfelGitter(f.werte);
@@ -249,12 +256,14 @@ TEST(StereometrieLesen, RefusedInputsWithTheirMessages)
     ASSERT_EQ(zeilen.size(), 1u);
     EXPECT_EQ(zeilen[0].caption, "Volumen V");
     EXPECT_NEAR(static_cast<double>(zeilen[0].wert), 8, 1e-12);
-    // Digits beyond what an exact value could hold do not matter here: the
-    // number is taken rounded.
-    EXPECT_EQ(TStereometrieMethoden::eingabeLesen(wuerfelGitter({{0, "0,4729" + std::string(2100, '3')}}), 1, zeilen),
+    // A typed number keeps its exact value with all its digits.
+    EXPECT_EQ(TStereometrieMethoden::eingabeLesen(wuerfelGitter({{0, "0,4729" + std::string(1900, '3')}}), 1, zeilen),
               "");
     ASSERT_EQ(zeilen.size(), 1u);
     EXPECT_EQ(zeilen[0].wert, 0.47293333333333333333L);
+    ASSERT_TRUE(zeilen[0].exakt);
+    EXPECT_EQ(*zeilen[0].exakt, mpq_class(mpz_class("4729" + std::string(1900, '3')),
+                                          mpz_class("1" + std::string(1904, '0'))));
 }
 
 TEST(StereometrieAnordnung, EverySolidArrangesItsCaptionsOptionsAndRows)
@@ -496,5 +505,6 @@ TEST_F(StereometrieZeichnen, CubeAfterAComputationAndAsSample)
 }
 
 } // namespace
+
 
 }  // namespace test_stereometrieUnitTest

@@ -812,6 +812,38 @@ TEST_F(DiskreteAufgabenTest, UpperTailsAreSummedNotTakenFromOne)
     EXPECT_GT(c, 0.1L);
 }
 
+// Values below the 80-bit range are shown in the power-of-ten form with the
+// digits their logarithm carries, and a long power is rounded once to the
+// shown digits: 0,999^100000 = 3,5385276883434423...*10^(-44) shows ...344.
+// References: mpmath with 40 digits.
+TEST_F(DiskreteAufgabenTest, TinyValuesAreShownInThePowerOfTenForm)
+{
+    const struct {
+        TDiskretErgebnis ergebnis;
+        const char *bereich, *kleiner, *groesser;
+        const char* fall;
+    } faelle[] = {
+        {binomialAufgabe(st, 100000, 0, 0, "0,001"), "3,53852768834344*10^(-44)", "0", "1", "B(100000; 0,001), X = 0"},
+        {binomialAufgabe(st, 100000, 1, 100000, "0,001"), "1", "3,53852768834344*10^(-44)", "0",
+         "B(100000; 0,001), X >= 1"},
+        {binomialAufgabe(st, 100000, 99999, 99999, "0,3"), "3,11493329987*10^(-52283)", "1",
+         "1,33497141423*10^(-52288)", "B(100000; 0,3), X = 99999"},
+        {binomialAufgabe(st, 100000, 0, 5000, "0,9"), "2,42731555318*10^(-86610)", "0", "1",
+         "B(100000; 0,9), X <= 5000"},
+        {poissonAufgabe(st, "2", 4999, 4999), "1,13014723374*10^(-14818)", "1", "4,52239753212*10^(-14822)",
+         "Poisson 2, X = 4999"},
+        {poissonAufgabe(st, "0,5", 3000, 3005), "1,18838471403*10^(-10034)", "1", "2,52936521752*10^(-10057)",
+         "Poisson 0,5, 3000 <= X <= 3005"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        ASSERT_EQ(f.ergebnis.fehler, "");
+        EXPECT_EQ(f.ergebnis.bereich, f.bereich);
+        EXPECT_EQ(f.ergebnis.kleiner, f.kleiner);
+        EXPECT_EQ(f.ergebnis.groesser, f.groesser);
+    }
+}
+
 TEST_F(DiskreteAufgabenTest, Combinatorics)
 {
     EXPECT_EQ(kombinatorikErgebnis(5, 3, true, true), "125");

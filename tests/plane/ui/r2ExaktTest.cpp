@@ -273,9 +273,9 @@ TEST_F(R2TabTest, VerdictsOnTypedDecimalsAreExact)
 
 // A component far below the others is a component of its own, typed as a
 // root or as a decimal, at 10^(-9), 1 and 10^12: the point
-// (sqrt(2)*10^(-17) ... 10^(-25); 5) lies beside the line along the y-axis
+// (sqrt(2)*10^(-16) ... 10^(-25); 5) lies beside the line along the y-axis
 // (its distance is that component), and the line
-// sqrt(2)*10^(-17) ... 10^(-25)*x + y = 1 is no parallel of the x-axis but
+// sqrt(2)*10^(-16) ... 10^(-25)*x + y = 1 is no parallel of the x-axis but
 // meets it at the reciprocal of its coefficient (and alike for the
 // coefficient of y).
 TEST_F(R2TabTest, TinyComponentsBesideTheOthersAtEveryScale)
@@ -299,7 +299,8 @@ TEST_F(R2TabTest, TinyComponentsBesideTheOthersAtEveryScale)
         return std::nanl("");
     };
     for (const char* skala : {"10^(-9)", "1", "10^12"})
-        for (const auto& [klein, exponent] : {std::pair{"10^(-17)", -17}, {"10^(-21)", -21}, {"10^(-25)", -25}})
+        for (const auto& [klein, exponent] :
+             {std::pair{"10^(-16)", -16}, {"10^(-17)", -17}, {"10^(-21)", -21}, {"10^(-25)", -25}})
             for (const auto& [wurzel, faktor] : {std::pair{"sqrt(2)", std::sqrt(2.0L)}, {"1", 1.0L}}) {
                 const std::string winzig = std::string(wurzel) + "*" + klein;
                 const std::string x = winzig + "*" + skala;

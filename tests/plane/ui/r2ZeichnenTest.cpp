@@ -363,7 +363,7 @@ TEST_F(R2FigurTest, ExplicitEquationsCutTheirNumbers)
         return e < 0 ? mpq_class(mpz_class(1), z) : mpq_class(z);
     };
     for (const int skala : {-9, 0, 12})
-        for (const int klein : {-17, -21, -25}) {
+        for (const int klein : {-16, -17, -21, -25}) {
             const mpq_class a = zehnHoch(skala);
             const mpq_class b = zehnHoch(skala + klein);
             const TGeradeInKoordinaten steil{gerundet(a), std::sqrt(2.0L) * gerundet(b), gerundet(a)};

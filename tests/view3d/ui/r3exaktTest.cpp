@@ -294,24 +294,32 @@ TEST_F(R3ExaktTest, WinzigeZahlenSindNichtNull)
 // A coordinate far below the others is a coordinate of its own: the point
 // (sqrt(2)*10^(-17) ... 10^(-25); 5; 0), scaled by 10^(-9), 1 and 10^12,
 // lies beside the line through the origin along the y-axis, typed as a
-// root or as a decimal; the point on the axis lies on it.
+// root, a power or in E notation, the line through two points or by its
+// direction (0; 1; 0); the point on the axis lies on it.
 TEST_F(R3ExaktTest, WinzigeKoordinateNebenDerGeraden)
 {
     for (const char* skala : {"10^(-9)", "1", "10^12"})
-        for (const char* klein : {"10^(-17)", "10^(-21)", "10^(-25)"})
-            for (const char* wurzel : {"sqrt(2)", "1"}) {
-                const std::string x = std::string(wurzel) + "*" + klein + "*" + skala;
-                const std::string y = std::string("5*") + skala;
-                SCOPED_TRACE(x);
-                waehle(B::berechnePunktGeradeR3);
-                geradeDurchPunkte(V{"0", "0", "0"}, V{"0", skala, "0"});
-                punkte({V{x.c_str(), y.c_str(), "0"}});
-                ASSERT_FALSE(rechne().empty());
-                EXPECT_EQ(memo()[0], "Der Punkt liegt nicht auf der Geraden");
-                punkte({V{"0", y.c_str(), "0"}});
-                ASSERT_FALSE(rechne().empty());
-                EXPECT_EQ(memo()[0], "Der Punkt liegt auf der Geraden");
-            }
+        for (const char* klein : {"10^(-17)", "10^(-21)", "10^(-25)", "1E-17"})
+            for (const char* wurzel : {"sqrt(2)", "1"})
+                for (const bool richtung : {false, true}) {
+                    const std::string x = std::string(wurzel) + "*" + klein + "*" + skala;
+                    const std::string y = std::string("5*") + skala;
+                    SCOPED_TRACE(x + (richtung ? ", Richtung" : ", zwei Punkte"));
+                    waehle(B::berechnePunktGeradeR3);
+                    if (richtung) {
+                        wahl("RadioButtonR3Gerade1PunktRichtung");
+                        spalte("StringGridR3Gerade1Vektoren", 1, "0", "0", "0");
+                        spalte("StringGridR3Gerade1Vektoren", 2, "0", "1", "0");
+                    } else {
+                        geradeDurchPunkte(V{"0", "0", "0"}, V{"0", skala, "0"});
+                    }
+                    punkte({V{x.c_str(), y.c_str(), "0"}});
+                    ASSERT_FALSE(rechne().empty());
+                    EXPECT_EQ(memo()[0], "Der Punkt liegt nicht auf der Geraden");
+                    punkte({V{"0", y.c_str(), "0"}});
+                    ASSERT_FALSE(rechne().empty());
+                    EXPECT_EQ(memo()[0], "Der Punkt liegt auf der Geraden");
+                }
 }
 
 // Distances on exact data are the square root of their exact square,
@@ -339,5 +347,6 @@ TEST_F(R3ExaktTest, AbstaendeEinmalGerundet)
     EXPECT_EQ(memo()[0], "Die Ebenen sind echt parallel");
     EXPECT_EQ(wert(1, 0), "5*10^(-13)");
 }
+
 
 }  // namespace test_r3exaktTest
