@@ -13,7 +13,9 @@
 #include "calculus/genaueLuecke.h"
 #include "calculus/grenzwertReihe.h"
 #include "calculus/lueckenArt.h"
+#include "core/eingabeZahl.h"
 #include "core/exakteZahl.h"
+#include "core/termWert.h"
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
 #include "calculus/unbekannteFunktion.h"
@@ -24,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -103,6 +106,59 @@ std::string intervallText(const TDiffMethoden& m)
 bool istRationalOhnePolynom(TDiffTermTree& t)
 {
     return t.rationalerTerm() && !t.ganzRationalerTerm();
+}
+
+// The places of the gaps as their line writes them: each rounded to the
+// 15 digits of the tab, and where distinct places would read alike (1 and
+// 1+6*10^(-16), gaps of 1/((x-1)*(x-1-6*10^(-16)))), those rounded once to
+// the fewest significant digits, from 16 on, at which no two of them do,
+// as the sketch writes zeros that round alike. The exact place of a gap
+// where it is known (a typed quotient), else its 80-bit value, whose 21
+// significant digits tell any two apart.
+std::vector<std::string> lueckenStellenTexte(TListe& luecken)
+{
+    std::vector<std::string> texte;
+    std::vector<mpq_class> werte;
+    for (int i = 0; i < luecken.count(); ++i) {
+        const TBase* e = luecken.getElemN(i);
+        long double x = 0;
+        if (const auto* p = dynamic_cast<const TTPunkt*>(e))
+            x = p->punkt.v.x;
+        else if (const auto* l = dynamic_cast<const TLuecke*>(e))
+            x = l->wert;
+        const auto* g = dynamic_cast<const TGenaueLuecke*>(e);
+        texte.push_back(F(x));
+        werte.push_back(g != nullptr ? g->exakt : std::isfinite(x) ? binaerwert(x) : mpq_class(0));
+    }
+    std::vector<bool> erledigt(texte.size(), false);
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        if (erledigt[i])
+            continue;
+        std::vector<std::size_t> gleich;
+        for (std::size_t j = i; j < texte.size(); ++j)
+            if (!erledigt[j] && texte[j] == texte[i]) {
+                gleich.push_back(j);
+                erledigt[j] = true;
+            }
+        std::vector<mpq_class> verschieden;
+        for (const std::size_t j : gleich)
+            if (std::find(verschieden.begin(), verschieden.end(), werte[j]) == verschieden.end())
+                verschieden.push_back(werte[j]);
+        if (verschieden.size() < 2)
+            continue;
+        for (long n = 16; n <= 60; ++n) {
+            std::vector<mpq_class> gerundet;
+            for (const mpq_class& q : verschieden)
+                gerundet.push_back(aufStellenGerundet(q, n));
+            std::sort(gerundet.begin(), gerundet.end());
+            if (std::adjacent_find(gerundet.begin(), gerundet.end()) != gerundet.end())
+                continue;
+            for (const std::size_t j : gleich)
+                texte[j] = TTermTree::zahlTextNormal(exakterDezimalText(aufStellenGerundet(werte[j], n)));
+            break;
+        }
+    }
+    return texte;
 }
 
 // Replaces an equal point of the list by p, or adds p.
@@ -227,6 +283,7 @@ std::string TCalculator::lueckenTextNumerisch(TDiffMethoden& m)
             f.resetError();
         }
     }
+    const std::vector<std::string> stellen = lueckenStellenTexte(m.listeVonLuecken);
     for (int i = 0; i < m.listeVonLuecken.count(); ++i) {
         const TBase* e = m.listeVonLuecken.getElemN(i);
         long double x = 0;
@@ -234,7 +291,7 @@ std::string TCalculator::lueckenTextNumerisch(TDiffMethoden& m)
             x = p->punkt.v.x;
         else if (const auto* l = dynamic_cast<const TLuecke*>(e))
             x = l->wert;
-        std::string eintrag = F(x);
+        std::string eintrag = stellen[static_cast<std::size_t>(i)];
         const std::optional<TLueckenEntscheid> u = lueckeEntscheiden(m, x, genaue.get());
         eintrag += lueckenArtText(u);
         if (u && u->art != TLueckenArt::hebbar)
@@ -333,17 +390,43 @@ std::vector<long double> potenzBasisNullstellen(TDiffMethoden& m, const TTermTre
     return stellen;
 }
 
+// Whether a trigonometric function in f takes a constant argument whose
+// amount lies beyond 10^300 (cos(10^4000)): its 80-bit value is only the
+// argument rounded, many periods away from it, and its sine or cosine
+// would be any number in [-1; 1]. The sketch refuses such a term, as every
+// tab refuses an amount beyond that range. (The typed text is read: the
+// simplifier has put the rounded value in the function's tree.)
+bool periodeJenseitsDesBereichs(const TTermTree& f, const TBinTreeNode* b)
+{
+    if (b == nullptr)
+        return false;
+    if (f.kind(b) == TKindOfToken::klammerauf && b->left != nullptr && b->right != nullptr &&
+        !mitVariable(f, b->right)) {
+        using F = TKindOfFunction;
+        const F k = f.kindOfFunction(b->left);
+        if (k == F::sinus || k == F::cosinus || k == F::tangens || k == F::cotangens || k == F::secans ||
+            k == F::cosecans) {
+            long double a = 0;
+            if (konstantenTermWert(f.gettermstring(b->right, TZahlDarstellung::alsDezimalZahl), a) &&
+                !(std::fabs(a) <= groessterEingabeBetrag))
+                return true;
+        }
+    }
+    return periodeJenseitsDesBereichs(f, b->left) || periodeJenseitsDesBereichs(f, b->right);
+}
+
 }  // namespace
 
 std::string TCalculator::lueckenTextAlgebraisch(TDiffMethoden& m)
 {
     std::string text;
     hebbareLuecken.clear();
+    const std::vector<std::string> stellen = lueckenStellenTexte(m.listeVonLuecken);
     for (int i = 0; i < m.listeVonLuecken.count(); ++i) {
         const auto* l = dynamic_cast<const TLuecke*>(m.listeVonLuecken.getElemN(i));
         if (l == nullptr || definierteSeite(*m.funktionsTermtree, l->wert) != 0)
             continue;
-        std::string eintrag = F(l->wert);
+        std::string eintrag = stellen[static_cast<std::size_t>(i)];
         const auto* genau = dynamic_cast<const TGenaueLuecke*>(l);
         TLueckenArt art = l->lueckenArt;
         long double wert = 0;
@@ -846,6 +929,12 @@ void TCalculator::calcUntersuchung(TDiffMethoden& m, TDiskussion d, bool numeris
     if (!termTesten(m))
         return;
     TIntTermTree& f = *m.funktionsTermtree;
+    TTermTree getippt(m.getippteFunktion());
+    getippt.build();
+    if (getippt.noError() && periodeJenseitsDesBereichs(getippt, getippt.root)) {
+        melde(m, zahlBereichMeldung);
+        return;
+    }
     if (f.varCount() == 1)
         f.loesungsVariable = f.onlyExistingVar()[0];
     if (TBinTreeNode* basis = f.basisEinerExponentialfunktion(f.root)) {

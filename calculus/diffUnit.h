@@ -865,6 +865,11 @@ protected:
         bool ueberGradGrenze = false;
     };
     TGetipptesPolynom getipptesPolynom(TDiffTermTree& t) const;
+    // The zeros in [li; re] of the nr-th derivative (0 to 2) of the typed
+    // polynomial the numeric sketch investigates, from its exact
+    // coefficients; nullptr where the function is no typed polynomial or
+    // the exact search does not end within its budget.
+    std::unique_ptr<TSortListe> getipptePolynomStellen(int nr, long double li, long double re);
     // The typed polynomial times an exponential when t is the typed
     // function and still stands for it; nullopt otherwise. t is evaluated
     // as above.

@@ -317,6 +317,54 @@ void anhaengen(TSortListe& ziel, std::unique_ptr<TSortListe> l)
     delete roh;
 }
 
+// The zeros in [li; re] of the exact polynomial p, each once, as the
+// points Newton's search gives: the square-free parts of p decide a
+// multiple zero, which the search on rounded values approaches only to
+// about the square root of their rounding (the double zero of
+// x^6-2x^4-2x^3+x^2+2x+1 = (x^3-x-1)^2 lay 8*10^(-12) beside its place,
+// and a search may miss one whose values stay above the rounding).
+// nullptr where the exact search does not end within its budget.
+std::unique_ptr<TSortListe> exakteStellenImIntervall(const TPolynomProdukt& p, long double li, long double re)
+{
+    if (p.faktor == 0)
+        return nullptr;
+    TAufwand aufwand;
+    const std::vector<TReelleWurzel> w = reelleWurzeln(p, &aufwand);
+    if (aufwand.erschoepft)
+        return nullptr;
+    const mpq_class links = binaerwert(li);
+    const mpq_class rechts = binaerwert(re);
+    auto l = std::make_unique<TSortListe>();
+    for (const TReelleWurzel& r : w) {
+        if (r.x < links || r.x > rechts || !std::isfinite(r.gerundet))
+            continue;
+        auto* q = new TTPunkt(TVektorR2{r.gerundet, 0}, TPunktArt::SchnittpunktXAchse, clBlue);
+        if (!l->insert(q))
+            delete q;
+    }
+    return l;
+}
+
+// The note of the symbolic sketch that the solver's zeros of g (some were
+// found) may not be all: where it has no complete method for g = 0 (of
+// sin(x)+0,1*x^2 it finds 0 but not -2,48), or where g holds a
+// trigonometric function, whose periodic solutions it gives for one period
+// and its neighbours (the inflection points of sin(x)+0,1*x^2 repeat
+// every 2*pi, and x*sin(x) has every k*pi as a zero). Empty otherwise.
+std::string unvollstaendigGeloestText(const TDiffTermTree& g, const std::string& wovon, const std::string& punkte)
+{
+    const std::string numerisch = " Die numerische Untersuchung bestimmt sie im angegebenen Intervall.";
+    if (g.solveTermTreeError.number == TSolveTermTree::fehlerUnzulaessigerTermtyp)
+        return "Für die Gleichung sind keine vollständigen Lösungsverfahren implementiert: Die Nullstellen " + wovon +
+               " wurden nicht alle bestimmt - es können " + punkte + " fehlen." + numerisch;
+    if (hatTrigonometrischeFunktion(g))
+        return "Die Gleichung enthält trigonometrische Funktionen, deren periodisch wiederkehrende Lösungen nur für "
+               "eine Periode und ihre Nachbarn angegeben werden: Es kann weitere Nullstellen " +
+               wovon + (punkte == "Nullstellen" ? std::string() : " und damit weitere " + punkte) + " geben." +
+               numerisch;
+    return {};
+}
+
 void klassifizieren(TTPunkt& p, long double y, TPunktArt art, TColor farbe)
 {
     p.punkt.v.y = y;
@@ -437,10 +485,28 @@ std::vector<long double> reelleNullstellen(const std::vector<long double>& k)
     return null;
 }
 
+// Whether g is 0 at 0 and throughout the stretch from 0 to x: there its
+// values are only the rounding of its terms (e^x-1 is 0 for |x| below
+// 5*10^(-20), as e^x rounds to 1), so its data fix the zero no nearer than
+// that stretch, and 0, where g is 0, is the place they determine.
+bool nullStreckeBisNull(TDiffTermTree& g, long double x)
+{
+    if (x == 0)
+        return false;
+    for (const long double s : {0.0L, x / 4, x / 2, x}) {
+        long double y = 0;
+        if (!funktionsWertBei(g, s, y) || y != 0)
+            return false;
+    }
+    return true;
+}
+
 // Brings each zero of g that Newton's search found to the last digit with
 // verfeinern, except 0 where g(0) is 0 (nothing left to refine: 0 for
-// x^3-3*10^(-18)*x stays 0 beside the zeros at 1,7*10^(-9)); a place that
-// the refinement brings onto one listed before is listed once.
+// x^3-3*10^(-18)*x stays 0 beside the zeros at 1,7*10^(-9)); a place in a
+// stretch reaching 0 where g is 0 is 0 (nullStreckeBisNull: the extreme
+// of 1/(e^x-x-2) was shown at 4,07*10^(-20)); a place that the refinement
+// brings onto one listed before is listed once.
 template <typename F>
 void newtonStellenVerfeinern(TDiffTermTree& g, TSortListe& l, F verfeinern)
 {
@@ -450,6 +516,8 @@ void newtonStellenVerfeinern(TDiffTermTree& g, TSortListe& l, F verfeinern)
         long double y = 0;
         if (v.x != 0 || !funktionsWertBei(g, v.x, y) || y != 0)
             v.x = verfeinern(v.x);
+        if (nullStreckeBisNull(g, v.x))
+            v.x = 0;
         if (std::any_of(gesehen.begin(), gesehen.end(), [&v](long double x) { return gleicheStelle(x, v.x); })) {
             l.deleteN(static_cast<TListe::Word>(i));
             continue;
@@ -654,6 +722,21 @@ TDiffMethoden::TGetipptesPolynom TDiffMethoden::getipptesPolynom(TDiffTermTree& 
     }
     ergebnis.polynom = std::move(p);
     return ergebnis;
+}
+
+std::unique_ptr<TSortListe> TDiffMethoden::getipptePolynomStellen(int nr, long double li, long double re)
+{
+    // (a typed quotient is not read: its reader would multiply out the
+    // denominator before it finds the division)
+    if (!getippteFunktionSkizziert || funktionsTermtree == nullptr || !funktionsTermtree->ganzRationalerTerm())
+        return nullptr;
+    TGetipptesPolynom getippt = getipptesPolynom(*funktionsTermtree);
+    if (!getippt.polynom || getippt.ueberGradGrenze || !ableitungenTragbar(*getippt.polynom))
+        return nullptr;
+    TPolynomProdukt p = std::move(*getippt.polynom);
+    for (int i = 0; i < nr; ++i)
+        p = ableitungQ(p);
+    return exakteStellenImIntervall(p, li, re);
 }
 
 std::optional<TExponentialProdukt> TDiffMethoden::getippteExponentialFunktion(TDiffTermTree& t) const
@@ -1240,6 +1323,9 @@ bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long 
         // (to the last digit, as the zeros of the derivatives)
         newtonStellenVerfeinern(gesucht, *nullstellen,
                                 [&](long double x) { return newtonStelleVerfeinern(gesucht, x, li, re); });
+        // a typed polynomial: its zeros from its exact coefficients
+        if (std::unique_ptr<TSortListe> exakt = getipptePolynomStellen(0, li, re))
+            nullstellen = std::move(exakt);
         if (abgebrochen)
             melden("Das Newton-Verfahren wurde nach der Bestimmung von " +
                    anzahl(maxNewtonErgebnisse) + " Nullstellen abgebrochen");
@@ -1284,6 +1370,16 @@ bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long 
         if (loeserAbgebrochen)
             unvollstaendigMelden("der Funktion", "Nullstellen");
         symmetrischErgaenzen(t, *nullstellen);
+        // (a zero at 0 is listed with the y-axis point: the sketch then
+        // says nothing of the others)
+        long double null = 1;
+        const bool gefunden = !nullstellen->empty() || (funktionsWertBei(t, 0, null) && null == 0);
+        const std::string hinweis =
+            gefunden ? unvollstaendigGeloestText(t, "der Funktion", "Nullstellen") : std::string();
+        if (!hinweis.empty()) {
+            regelZeile(hinweis);
+            ergebnis(hinweis);
+        }
     }
     // an exact search stopped by its work budget found nothing to count:
     // the caller refuses the sketch with its reason
@@ -1374,6 +1470,8 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
                     return nullstelleBei(*regeln, x) ? x : newtonStelleVerfeinern(*regeln, x, li, re);
                 });
         }
+        if (std::unique_ptr<TSortListe> exakt = getipptePolynomStellen(nr, li, re))
+            kandidaten = std::move(exakt);
         if (abgebrochen)
             melden("Das Newton-Verfahren wurde nach der Bestimmung von " +
                    anzahl(maxNewtonErgebnisse) + " Nullstellen der " + n +
@@ -1413,6 +1511,14 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
             polynomNullstellenErgaenzen(*ableitung, *kandidaten);
         if (loeserAbgebrochen)
             unvollstaendigMelden("der " + n + ". Ableitung", nr == 1 ? "Extrempunkte" : "Wendepunkte");
+        const std::string hinweis = kandidaten->empty()
+                                        ? std::string()
+                                        : unvollstaendigGeloestText(*ableitung, "der " + n + ". Ableitung",
+                                                                    nr == 1 ? "Extrempunkte" : "Wendepunkte");
+        if (!hinweis.empty()) {
+            regelZeile(hinweis);
+            ergebnis(hinweis);
+        }
     }
     regelZeile(nr == 1 ? "Die Nullstellen der 1. Ableitung sind mögliche Extremstellen."
                        : "Die Nullstellen der 2. Ableitung sind mögliche Wendestellen.");

@@ -1,5 +1,6 @@
 #include "calculus/diffUnit.h"
 
+#include "core/eingabeZahl.h"
 #include "platform/random.h"
 #include "symbolic/Inttermclss.h"
 #include "tests/calculus/analysisAufgabe.h"
@@ -1944,6 +1945,187 @@ TEST(Kurvendiskussion, AGapOfAConstantFunctionKeepsItsSmallPlace)
     EXPECT_TRUE(konstante);
     EXPECT_THAT(a.loesungsweg,
                 Contains("Die Funktion ist bis auf die Stelle 10^(-17) konstant und wird daher nicht weiter untersucht"));
+}
+
+// The symbolic sketch lists the solver's solutions of a periodic equation
+// for one period and its neighbours, and a term with a periodic part has
+// more: the lines say so and why. The numeric sketch finds every point in
+// its interval (references from mpmath at 40 digits).
+TEST(Kurvendiskussion, APeriodicPartLeavesFurtherPointsThatTheSketchNames)
+{
+    const struct {
+        const char* term;
+        std::vector<std::string> zeilen;
+    } faelle[] = {
+        {"sin(x)+0,1*x^2",
+         {"Es kann weitere Nullstellen der Funktion geben.",
+          "Es kann weitere Nullstellen der 2. Ableitung und damit weitere Wendepunkte geben."}},
+        {"x*sin(x)", {"Es kann weitere Nullstellen der Funktion geben."}},
+        {"sin(x)",
+         {"Es kann weitere Nullstellen der Funktion geben.",
+          "Es kann weitere Nullstellen der 1. Ableitung und damit weitere Extrempunkte geben.",
+          "Es kann weitere Nullstellen der 2. Ableitung und damit weitere Wendepunkte geben."}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        const AnalysisKlick k(B::berechneUntersuchung, f.term, "-5", "5");
+        for (const std::string& z : f.zeilen)
+            EXPECT_TRUE(k.hat(z)) << z;
+    }
+    // (no such line where the solver's list is complete)
+    const AnalysisKlick polynom(B::berechneUntersuchung, "x^3-3*x", "-5", "5");
+    EXPECT_FALSE(polynom.hat("Es kann weitere"));
+
+    Untersuchung u("sin(x)+0,1*x^2", B::berechneUntersuchungNumerisch);
+    auto f = [](long double x) { return std::sin(x) + x * x / 10; };
+    std::vector<Punkt> soll;
+    for (const long double x : {-1.3064400083695109598L, 3.8374671064990487198L})
+        soll.push_back({A::Tiefpunkt, x, f(x)});
+    soll.insert(soll.begin() + 1, Punkt{A::Hochpunkt, 1.9773830293288409831L, f(1.9773830293288409831L)});
+    soll.push_back({A::WendepunktRL, -3.3429505743801240299L, f(-3.3429505743801240299L)});
+    soll.push_back({A::WendepunktLR, 0.20135792079033079146L, f(0.20135792079033079146L)});
+    soll.push_back({A::WendepunktRL, 2.940234732799462447L, f(2.940234732799462447L)});
+    erwartePunkte(besonderePunkte(u), soll, "extremes and inflection points in [-5; 5]");
+    std::vector<long double> null;
+    for (const Punkt& p : u.liste())
+        if (p.art == A::SchnittpunktXAchse)
+            null.push_back(p.x);
+    ASSERT_EQ(null.size(), 2u);
+    EXPECT_TRUE(nahe(null[0], -2.4794818335413443606L));
+    EXPECT_EQ(null[1], 0);
+}
+
+// f' = -(e^x-1)/(e^x-x-2)^2 is 0 throughout |x| < 5*10^(-20), where e^x
+// rounds to 1: the data fix the place only to that stretch, and 0, where
+// f' is 0, is the place (it was shown at 4,07*10^(-20)). The same at
+// 10^(-9), and beside 10^12 (the numeric sketch's interval is at most 1000
+// long), where the place is 10^12.
+TEST(Kurvendiskussion, AnExtremeInAStretchWhereFPrimeRoundsToZeroLiesAtZero)
+{
+    const struct {
+        const char* term;
+        const char* links;
+        const char* rechts;
+        long double x;
+    } faelle[] = {
+        {"1/(e^x-x-2)", "-1", "1", 0},
+        {"1/(e^(x/10^(-9))-x/10^(-9)-2)", "-10^(-9)", "10^(-9)", 0},
+        {"1/(e^(x-10^12)-(x-10^12)-2)", "10^12-1", "10^12+1", 1e12L},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        Untersuchung u(f.term, B::berechneUntersuchungNumerisch, TDiskussion::vollstaendig, f.links, f.rechts);
+        const std::vector<Punkt> p = besonderePunkte(u);
+        ASSERT_EQ(p.size(), 1u);
+        EXPECT_EQ(p[0].art, A::Hochpunkt);
+        EXPECT_EQ(p[0].x, f.x);
+        EXPECT_TRUE(nahe(p[0].y, -1));
+    }
+}
+
+// The cosine of 10^4000 cannot be computed from its 80-bit value, which is
+// only the number rounded (cos(10^4000) = -0,8734..., the rounded argument
+// gave 0,8245): the sketch refuses the term as every tab refuses an amount
+// beyond the range. A large argument that 80 bits hold exactly stays.
+TEST(Kurvendiskussion, ATrigonometricFunctionOfANumberBeyondTheRangeIsRefused)
+{
+    for (const B aufgabe : {B::berechneUntersuchung, B::berechneUntersuchungNumerisch})
+        for (const char* term : {"x+cos(10^4000)", "sin(-10^4000)*x", "x^2+tan(10^301)"}) {
+            SCOPED_TRACE(term);
+            const AnalysisKlick k(aufgabe, term, "-5", "5");
+            EXPECT_TRUE(k.hat(zahlBereichMeldung));
+            EXPECT_FALSE(k.hat("Es wurden folgende Punkte"));
+        }
+    const AnalysisKlick gross(B::berechneUntersuchung, "x+cos(10^20)", "-5", "5");
+    EXPECT_FALSE(gross.hat(zahlBereichMeldung));
+    EXPECT_TRUE(gross.hat("Es wurden folgende Punkte"));
+}
+
+// Distinct gaps that the tab's 15 digits write alike are written with the
+// fewest digits that part them, rounded once, at every scale.
+TEST(Kurvendiskussion, GapsThatRoundAlikeAreWrittenWithTheDigitsThatPartThem)
+{
+    const std::string pol = " (Polstelle mit Vorzeichenwechsel)";
+    const struct {
+        const char* term;
+        B aufgabe;
+        const char* links;
+        const char* rechts;
+        std::string zeile;
+    } faelle[] = {
+        {"1/((x-1)*(x-1-6*10^(-16)))", B::berechneUntersuchung, "-5", "5", "1" + pol + " ; 1,000000000000001" + pol},
+        {"1/((x-1)*(x-1-6*10^(-16)))", B::berechneUntersuchungNumerisch, "-5", "5",
+         "1" + pol + " ; 1,000000000000001" + pol},
+        {"1/((x-10^(-9))*(x-10^(-9)-6*10^(-25)))", B::berechneUntersuchung, "-5", "5",
+         "0,000000001" + pol + " ; 0,000000001000000000000001" + pol},
+        {"1/((x-10^12)*(x-10^12-6*10^(-4)))", B::berechneUntersuchungNumerisch, "10^12-5", "10^12+5",
+         "1000000000000" + pol + " ; 1000000000000,001" + pol},
+        // (a gap of a transcendental part beside a typed one)
+        {"1/(sin(x-1)*(x-1-6*10^(-16)))", B::berechneUntersuchung, "-5", "5",
+         "1" + pol + " ; 1,000000000000001" + pol + " ; 4,14159265358979" + pol},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        const AnalysisKlick k(f.aufgabe, f.term, f.links, f.rechts);
+        EXPECT_THAT(k.zeilen(), Contains("Definitionslücke/n liegt/liegen bei: " + f.zeile));
+    }
+}
+
+// A double zero of a typed polynomial that is not written as a power, and
+// has no closed form: the numeric sketch takes the zeros of f, f' and f''
+// from the exact coefficients, whose square-free parts decide the double
+// zero (Newton's search had it 8*10^(-12) beside its place, where the
+// minimum lay right). (x^3-x-1)^2 multiplied out, at 10^(-9) and 1, and
+// in powers of x-10^12 beside 10^12; references from mpmath.
+TEST(Kurvendiskussion, ADoubleZeroOfATypedPolynomialLiesAtItsPlaceInTheNumericSketch)
+{
+    const long double r = 1.324717957244746025960908854478097340734L;
+    const long double w1 = 0.5773502691896257645091487805019574556476L;
+    const long double i1 = 0.1323836545824668683981087913016968824392741L;
+    const long double i2 = 1.057639987780190384466610097865115234127132L;
+    auto f = [](long double x) {
+        const long double u = x * x * x - x - 1;
+        return u * u;
+    };
+    const struct {
+        const char* term;
+        const char* links;
+        const char* rechts;
+        long double a;
+        long double c;
+    } faelle[] = {
+        {"x^6-2*x^4-2*x^3+x^2+2*x+1", "-5", "5", 1, 0},
+        {"10^54*x^6-2*10^36*x^4-2*10^27*x^3+10^18*x^2+2*10^9*x+1", "-5*10^(-9)", "5*10^(-9)", 1e-9L, 0},
+        {"(x-10^12)^6-2*(x-10^12)^4-2*(x-10^12)^3+(x-10^12)^2+2*(x-10^12)+1", "10^12-5", "10^12+5", 1, 1e12L},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.term);
+        Untersuchung u(fall.term, B::berechneUntersuchungNumerisch, TDiskussion::vollstaendig, fall.links,
+                       fall.rechts);
+        const long double ulp = std::numeric_limits<long double>::epsilon() * (r * fall.a + fall.c);
+        std::vector<long double> null;
+        for (const Punkt& p : u.liste())
+            if (p.art == A::SchnittpunktXAchse)
+                null.push_back(p.x);
+        ASSERT_EQ(null.size(), 1u);
+        EXPECT_LE(std::fabs(null[0] - (r * fall.a + fall.c)), 2 * ulp) << static_cast<double>(null[0] - fall.c);
+        // (beside 10^12 a place is known to 1,2*10^(-7), and the value
+        // shown is that at the place)
+        const std::vector<Punkt> soll = {{A::Tiefpunkt, -w1, f(-w1)},
+                                         {A::Hochpunkt, w1, f(w1)},
+                                         {A::Tiefpunkt, r, 0},
+                                         {A::WendepunktLR, i1, f(i1)},
+                                         {A::WendepunktRL, i2, f(i2)}};
+        const std::vector<Punkt> ist = besonderePunkte(u);
+        ASSERT_EQ(ist.size(), soll.size());
+        for (std::size_t i = 0; i < ist.size(); ++i) {
+            EXPECT_EQ(ist[i].art, soll[i].art) << i;
+            EXPECT_LE(std::fabs(ist[i].x - (soll[i].x * fall.a + fall.c)), 2 * ulp) << i;
+            EXPECT_NEAR(static_cast<double>(ist[i].y), static_cast<double>(soll[i].y), fall.c != 0 ? 1e-6 : 1e-15)
+                << i;
+        }
+        EXPECT_EQ(ist[2].x, null[0]);
+    }
 }
 
 }  // namespace test_diffUnit_kurvendiskussionTest
