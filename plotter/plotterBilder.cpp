@@ -8,6 +8,7 @@
 
 #include "plotter/plotterGraphen.h"
 
+#include "calculus/funktionsWert.h"
 #include "core/Utils.h"
 #include "linalg2d/punktRecords.h"
 #include "linalg2d/vektorRecords.h"
@@ -754,6 +755,7 @@ bool TPlotterGraphen::abschnittsIntegrationZeichnen()
 {
     bool gefunden = false;
     long double summe = 0;
+    std::string meldung;
     const int n = partner->anzNumerischeIntervalle();
     for (int i = 0; i < graphListe.count(); ++i) {
         auto* g = dynamic_cast<TTermTreeGraph*>(graphListe.getElemN(i));
@@ -765,13 +767,27 @@ bool TPlotterGraphen::abschnittsIntegrationZeichnen()
         if (g->intervall.minusUnendlich || g->intervall.plusUnendlich || n < 1)
             continue;
         std::string fehler;
-        summe += partner->integrationDurchSehnenTrapeze(*g->tree, g->intervall.links, g->intervall.rechts, n,
-                                                        g->algorithmenArt == A::abschnittFlaechenTrapeze, fehler);
+        const long double w = partner->integrationDurchSehnenTrapeze(
+            *g->tree, g->intervall.links, g->intervall.rechts, n, g->algorithmenArt == A::abschnittFlaechenTrapeze,
+            fehler);
+        // As on the analysis page, a piece whose sum cannot be given adds
+        // nothing to the total and shows no strips; the first such piece
+        // is named.
+        if (!fehler.empty()) {
+            if (meldung.empty())
+                meldung = ohneWertMeldung("Der Funktionsterm f(x)=" + termText(*g) +
+                                              " ist nicht im gesamten Intervall definiert: ",
+                                          fehler);
+            continue;
+        }
+        summe += w;
         numerischeIntegrationBildZeichnen(g->algorithmenArt, *g->tree, n, g->intervall.links, g->intervall.rechts);
     }
     if (gefunden) {
         partner->naeherungsWertSetzen(summe);
         feldSetzen(TPlotterFeld::naeherung, floatToDezimalStr(summe));
+        if (!meldung.empty())
+            meldungAnzeigen(meldung);
     }
     return gefunden;
 }
@@ -834,8 +850,8 @@ void TPlotterGraphen::einNumerischesBild(TTermTreeGraph& g, long double a, long 
         lSimpson = a;
         rSimpson = b;
     }
+    std::string fehler;
     if (!grenze && n >= 1) {
-        std::string fehler;
         long double w = 0;
         if (art == A::integralTrapeze || art == A::flaechenTrapeze)
             w = partner->integrationDurchSehnenTrapeze(t, a, b, n, zeile->flaeche, fehler);
@@ -845,7 +861,17 @@ void TPlotterGraphen::einNumerischesBild(TTermTreeGraph& g, long double a, long 
             w = partner->bogenlaengeNumerisch(t, a, b, n, fehler);
         else
             w = partner->integrationDurchRechtecke(t, rechteckArt(art), a, b, n, zeile->flaeche, fehler);
-        partner->naeherungsWertSetzen(w);
+        if (fehler.empty())
+            partner->naeherungsWertSetzen(w);
+    }
+    // A sum that cannot be given (a gap, values that cannot be made exact)
+    // gets the analysis page's message, no value and no strips.
+    if (!fehler.empty()) {
+        meldungAnzeigen(art == A::bogenlaengeSehnen
+                            ? fehler
+                            : ohneWertMeldung("Die Funktion ist nicht im gesamten Intervall definiert: ", fehler));
+        feldSetzen(TPlotterFeld::naeherung, {});
+        return;
     }
     feldSetzen(TPlotterFeld::naeherung, floatToDezimalStr(partner->naeherungsWert()));
     numerischeIntegrationBildZeichnen(art, t, n, a, b);
@@ -881,6 +907,12 @@ void TPlotterGraphen::numerischeBilderZeichnen()
             const long double w = art == A::zwischenTrapeze
                                       ? partner->integrationDurchSehnenTrapeze(*d, a, b, n, true, fehler)
                                       : partner->integrationDurchRechtecke(*d, rechteckArt(art), a, b, n, true, fehler);
+            if (!fehler.empty()) {
+                meldungAnzeigen(
+                    ohneWertMeldung("Die Differenzfunktion ist nicht im gesamten Intervall definiert: ", fehler));
+                feldSetzen(TPlotterFeld::naeherung, {});
+                return;
+            }
             partner->naeherungsWertSetzen(w);
             feldSetzen(TPlotterFeld::naeherung, floatToDezimalStr(w));
         }
