@@ -265,16 +265,17 @@ bool TPlotterPartnerKette::normalDaten(TNormalDaten& d)
 namespace {
 
 // The x of the points, ascending, each x once (a bound marked on the axis
-// and on the curve counts once).
+// and on the curve counts once: both hold the same x). Bounds that differ
+// stay two bounds however close they are (0 and 10^-13, 10^12 and
+// 10^12 + 1), so that the pictures and their values do not depend on the
+// unit.
 std::vector<long double> grenzenAus(const std::vector<TVektorR2>& punkte)
 {
     std::vector<long double> x;
     for (const TVektorR2& p : punkte)
         x.push_back(p.x);
     std::sort(x.begin(), x.end());
-    x.erase(std::unique(x.begin(), x.end(),
-                        [](long double a, long double b) { return std::fabs(a - b) <= 1e-12L * std::max(1.0L, std::fabs(a)); }),
-            x.end());
+    x.erase(std::unique(x.begin(), x.end()), x.end());
     return x;
 }
 

@@ -2,6 +2,8 @@
 
 #include "calculus/analysisPlotterPartner.h"
 #include "calculus/analysisUnit.h"
+#include "core/Utils.h"
+#include "core/exakteZahl.h"
 #include "linalg2d/punktRecords.h"
 #include "platform/services.h"
 #include "platform/ui/imageview.h"
@@ -298,6 +300,24 @@ TEST_F(Plotter2DWerkzeugeTest, SumsBetweenCurvesAndOverPiecesLeaveOutWhatCannotB
     meldung = form->EditMeldung->text().toStdString();
     EXPECT_EQ(meldung.rfind("Der Funktionsterm f(x)=1/x ist nicht im gesamten Intervall definiert: ", 0), 0u)
         << meldung;
+}
+
+// Marked bounds that differ are two bounds at every unit; the trapezoid
+// over one strip of f(x)=x gives (a + b)/2*(b - a).
+TEST_F(Plotter2DWerkzeugeTest, CloseBoundsStayTwoBoundsAtEveryUnit)
+{
+    analysis.anzNumerischeIntervalle = 1;
+    const struct {
+        long double a, b;
+    } faelle[] = {{0, 1e-13L}, {1e-9L, 2e-9L}, {0, 1}, {1e12L, 1e12L + 1}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(static_cast<double>(f.b));
+        form->graphListe.clear();
+        mitGrenzen("x", A::integralTrapeze, f.a, f.b);
+        // the sum exact, rounded once (b - a is exact for these bounds)
+        const long double soll = gerundet((binaerwert(f.a) + binaerwert(f.b)) * binaerwert(f.b - f.a) / 2);
+        EXPECT_EQ(text("LabeledEditNaeherung"), floatToDezimalStr(soll));
+    }
 }
 
 TEST_F(Plotter2DWerkzeugeTest, TheNormalPanelShowsSigmaRangesAndMovesTheMean)
