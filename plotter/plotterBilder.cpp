@@ -36,6 +36,14 @@ bool wert(TTermTree& t, long double x, long double& y)
     return ok;
 }
 
+// The message of a sum that cannot be given, worded as on the analysis
+// page (calculus/funktionsWert.h); the note that no rule is at hand stands
+// alone.
+std::string summenMeldung(const std::string& praefix, const std::string& fehler)
+{
+    return fehler == nichtVerfuegbar ? fehler : ohneWertMeldung(praefix, fehler);
+}
+
 std::string termText(const TTermTreeGraph& g)
 {
     return g.tree->gettermstring(TZahlDarstellung::alsDezimalZahl);
@@ -523,16 +531,18 @@ void TPlotterGraphen::schraffurZeichnen(bool mitMeldung)
     }
 }
 
+// The parabolas are hatched by the redraw, which draws them only where
+// their sum can be given.
 void TPlotterGraphen::simpsonSchraffieren()
 {
-    const int n = partner->anzNumerischeIntervalle();
     for (int i = 0; i < graphListe.count(); ++i) {
         auto* g = dynamic_cast<TTermTreeGraph*>(graphListe.getElemN(i));
         if (g == nullptr || (g->algorithmenArt != A::integralSimpson && g->algorithmenArt != A::flaechenSimpson))
             continue;
         schraffiert = true;
         schraffurKnopfSetzen(entfernenText);
-        numerischeIntegrationBildZeichnen(g->algorithmenArt, *g->tree, n, lSimpson, rSimpson);
+        graphenListeZeichnen(false);
+        return;
     }
 }
 
@@ -776,9 +786,8 @@ bool TPlotterGraphen::abschnittsIntegrationZeichnen()
         // is named.
         if (!fehler.empty()) {
             if (meldung.empty())
-                meldung = ohneWertMeldung("Der Funktionsterm f(x)=" + termText(*g) +
-                                              " ist nicht im gesamten Intervall definiert: ",
-                                          fehler);
+                meldung = summenMeldung(
+                    "Der Funktionsterm f(x)=" + termText(*g) + " ist nicht im gesamten Intervall definiert: ", fehler);
             continue;
         }
         summe += w;
@@ -870,7 +879,7 @@ void TPlotterGraphen::einNumerischesBild(TTermTreeGraph& g, long double a, long 
     if (!fehler.empty()) {
         meldungAnzeigen(art == A::bogenlaengeSehnen
                             ? fehler
-                            : ohneWertMeldung("Die Funktion ist nicht im gesamten Intervall definiert: ", fehler));
+                            : summenMeldung("Die Funktion ist nicht im gesamten Intervall definiert: ", fehler));
         feldSetzen(TPlotterFeld::naeherung, {});
         return;
     }
@@ -910,7 +919,7 @@ void TPlotterGraphen::numerischeBilderZeichnen()
                                       : partner->integrationDurchRechtecke(*d, rechteckArt(art), a, b, n, true, fehler);
             if (!fehler.empty()) {
                 meldungAnzeigen(
-                    ohneWertMeldung("Die Differenzfunktion ist nicht im gesamten Intervall definiert: ", fehler));
+                    summenMeldung("Die Differenzfunktion ist nicht im gesamten Intervall definiert: ", fehler));
                 feldSetzen(TPlotterFeld::naeherung, {});
                 return;
             }

@@ -251,6 +251,18 @@ TEST_F(Plotter2DWerkzeugeTest, AStripSumThatCannotBeGivenShowsTheMessageAndNoStr
     EXPECT_EQ(text("LabeledEditNaeherung"), "");
     EXPECT_EQ(gefuellt(), 0);
 
+    // Simpson's parabolas beside the gap are not hatched on request either.
+    analysis.anzNumerischeIntervalle = 4;
+    form->graphListe.clear();
+    mitGrenzen("1/x", A::integralSimpson, -1, 1);
+    ASSERT_EQ(form->GroupBoxFarbeSchraffur->title().toStdString(), "Schraffieren");
+    klick("BitBtnFarbeSchraffur");
+    EXPECT_TRUE(form->schraffiert);
+    EXPECT_EQ(form->EditMeldung->text().toStdString().rfind(luecke, 0), 0u);
+    EXPECT_EQ(gefuellt(), 0);
+    klick("BitBtnFarbeSchraffur");
+    EXPECT_FALSE(form->schraffiert);
+
     // A term whose parts nearly cancel: exact values at 10 nodes, but not
     // at 10000 within a click; that message stands alone, as on the page.
     analysis.anzNumerischeIntervalle = 10;
