@@ -121,13 +121,6 @@ public:
     // laenge rounded to a tidy value (1, 2, 5 times a power of ten; the
     // sign kept).
     static long double aufzehnerPotenzGerundet(long double laenge);
-    // The origin and units that show exactly the window with the upper-left
-    // corner (olx, oly) and the lower-right corner (urx, ury) in
-    // coordinates; not applied. False with drawTermTreeError 7 to 10 when
-    // the window is no window, too small, too large, or nothing changes.
-    bool neueKoordinatenWerteBerechnet(long double olx, long double oly, long double urx,
-                                       long double ury, int& x0Hilf, int& y0Hilf,
-                                       long double& xLaengeHilf, long double& yLaengeHilf);
     // Clears image2D to white and draws the grid and the axes with labelled
     // ticks as asked.
     void zeichneKoordinatenSystem2D(bool mitGitter, bool mitAchsen);

@@ -188,47 +188,6 @@ long double aufzehnerPotenzGerundetExakt(const mpq_class& laenge)
     return sgn(laenge) < 0 ? -ergebnis : ergebnis;
 }
 
-bool TDrawTermtree::neueKoordinatenWerteBerechnet(long double olx, long double oly,
-                                                  long double urx, long double ury, int& x0Hilf,
-                                                  int& y0Hilf, long double& xLaengeHilf,
-                                                  long double& yLaengeHilf)
-{
-    if (!(olx < urx && ury < oly)) {
-        drawTermTreeError = TError{7, 0};
-        return false;
-    }
-    const long double w = bildBreite();
-    const long double h = bildHoehe();
-    xLaengeHilf = (urx - olx) * 40 / w;
-    yLaengeHilf = (oly - ury) * 40 / h;
-    const long double x0Pixel = w * olx / (olx - urx);
-    const long double y0Pixel = h * oly / (oly - ury);
-    x0Hilf = rundeInteger(x0Pixel);
-    y0Hilf = rundeInteger(y0Pixel);
-    if (xLaengeHilf < 2e-10L || yLaengeHilf < 2e-10L) {
-        drawTermTreeError = TError{8, 0};
-        return false;
-    }
-    // also a picture without width or height, which shows no window
-    if (!(xLaengeHilf <= 5e9L) || !(yLaengeHilf <= 5e9L)) {
-        drawTermTreeError = TError{9, 0};
-        return false;
-    }
-    // A window narrow against its distance from the origin puts the
-    // origin's pixel beyond the 32-bit range; the saturated pixel would
-    // show another window.
-    constexpr long double groessterPixel = 2147483647.0L;
-    if (!(std::fabs(x0Pixel) < groessterPixel) || !(std::fabs(y0Pixel) < groessterPixel)) {
-        drawTermTreeError = TError{8, 0};
-        return false;
-    }
-    if (xLaengeHilf == xLaenge && yLaengeHilf == yLaenge && x0Hilf == x0 && y0Hilf == y0) {
-        drawTermTreeError = TError{10, 0};
-        return false;
-    }
-    return true;
-}
-
 // ---------------------------------------------------------------------------
 // Grid and axes
 // ---------------------------------------------------------------------------

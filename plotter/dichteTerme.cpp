@@ -16,11 +16,6 @@ constexpr long double pi = std::numbers::pi_v<long double>;
 constexpr long double zweiPi = 2 * std::numbers::pi_v<long double>;
 constexpr long double einsDurchPi = std::numbers::inv_pi_v<long double>;
 
-bool nahNull(long double x)
-{
-    return std::fabs(x) <= 1e-50L;
-}
-
 // "(x-m)" or "(x+|m|)" behind its opening text, or the bare "x" for m = 0
 // exactly.
 std::string verschoben(long double m)
@@ -75,8 +70,9 @@ std::string normalDichteTerm(long double e, long double st)
 
 TVerteilungsTexte exponentialVerteilungsTexte(long double erwartung)
 {
+    // the rate 1 exactly when the mean is 1 exactly
     const long double lambda = 1 / erwartung;
-    if (nahNull(lambda - 1))
+    if (erwartung == 1)
         return {"e^(-x)", "1-e^(-x)"};
     return {F(lambda) + "*e^(-" + F(lambda) + "*x)", "1-e^(-" + F(lambda) + "*x)"};
 }
@@ -85,7 +81,8 @@ TVerteilungsTexte logistischeVerteilungsTexte(long double erwartung, long double
 {
     const long double s = abweichung * std::sqrt(3.0L) / pi;
     std::string z;
-    if (nahNull(erwartung))
+    // the bare x only for the mean 0 exactly: a mean of 10^-60 is written
+    if (erwartung == 0)
         z = "e^(-x/" + F(s) + ")";
     else if (erwartung >= 0)
         z = "e^(-(x-" + F(erwartung) + ")/" + F(s) + ")";
@@ -99,7 +96,7 @@ TVerteilungsTexte cauchyVerteilungsTexte(long double erwartung, long double abwe
     const long double s = abweichung;
     std::string n;
     std::string a;
-    if (nahNull(erwartung)) {
+    if (erwartung == 0) {
         n = F(s * s) + "+x^2";
         a = s != 1 ? "x/" + F(s) : std::string("x");
     } else {

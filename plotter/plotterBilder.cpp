@@ -8,6 +8,7 @@
 
 #include "plotter/plotterGraphen.h"
 
+#include "calculus/funktionsWert.h"
 #include "core/Utils.h"
 #include "linalg2d/punktRecords.h"
 #include "linalg2d/vektorRecords.h"
@@ -33,6 +34,14 @@ bool wert(TTermTree& t, long double x, long double& y)
     const bool ok = t.noError() && std::isfinite(y);
     t.resetError();
     return ok;
+}
+
+// The message of a sum that cannot be given, worded as on the analysis
+// page (calculus/funktionsWert.h); the note that no rule is at hand stands
+// alone.
+std::string summenMeldung(const std::string& praefix, const std::string& fehler)
+{
+    return fehler == nichtVerfuegbar ? fehler : ohneWertMeldung(praefix, fehler);
 }
 
 std::string termText(const TTermTreeGraph& g)
@@ -264,16 +273,17 @@ bool TPlotterPartnerKette::normalDaten(TNormalDaten& d)
 namespace {
 
 // The x of the points, ascending, each x once (a bound marked on the axis
-// and on the curve counts once).
+// and on the curve counts once: both hold the same x). Bounds that differ
+// stay two bounds however close they are (0 and 10^-13, 10^12 and
+// 10^12 + 1), so that the pictures and their values do not depend on the
+// unit.
 std::vector<long double> grenzenAus(const std::vector<TVektorR2>& punkte)
 {
     std::vector<long double> x;
     for (const TVektorR2& p : punkte)
         x.push_back(p.x);
     std::sort(x.begin(), x.end());
-    x.erase(std::unique(x.begin(), x.end(),
-                        [](long double a, long double b) { return std::fabs(a - b) <= 1e-12L * std::max(1.0L, std::fabs(a)); }),
-            x.end());
+    x.erase(std::unique(x.begin(), x.end()), x.end());
     return x;
 }
 
@@ -521,16 +531,18 @@ void TPlotterGraphen::schraffurZeichnen(bool mitMeldung)
     }
 }
 
+// The parabolas are hatched by the redraw, which draws them only where
+// their sum can be given.
 void TPlotterGraphen::simpsonSchraffieren()
 {
-    const int n = partner->anzNumerischeIntervalle();
     for (int i = 0; i < graphListe.count(); ++i) {
         auto* g = dynamic_cast<TTermTreeGraph*>(graphListe.getElemN(i));
         if (g == nullptr || (g->algorithmenArt != A::integralSimpson && g->algorithmenArt != A::flaechenSimpson))
             continue;
         schraffiert = true;
         schraffurKnopfSetzen(entfernenText);
-        numerischeIntegrationBildZeichnen(g->algorithmenArt, *g->tree, n, lSimpson, rSimpson);
+        graphenListeZeichnen(false);
+        return;
     }
 }
 
@@ -754,6 +766,7 @@ bool TPlotterGraphen::abschnittsIntegrationZeichnen()
 {
     bool gefunden = false;
     long double summe = 0;
+    std::string meldung;
     const int n = partner->anzNumerischeIntervalle();
     for (int i = 0; i < graphListe.count(); ++i) {
         auto* g = dynamic_cast<TTermTreeGraph*>(graphListe.getElemN(i));
@@ -765,13 +778,26 @@ bool TPlotterGraphen::abschnittsIntegrationZeichnen()
         if (g->intervall.minusUnendlich || g->intervall.plusUnendlich || n < 1)
             continue;
         std::string fehler;
-        summe += partner->integrationDurchSehnenTrapeze(*g->tree, g->intervall.links, g->intervall.rechts, n,
-                                                        g->algorithmenArt == A::abschnittFlaechenTrapeze, fehler);
+        const long double w = partner->integrationDurchSehnenTrapeze(
+            *g->tree, g->intervall.links, g->intervall.rechts, n, g->algorithmenArt == A::abschnittFlaechenTrapeze,
+            fehler);
+        // As on the analysis page, a piece whose sum cannot be given adds
+        // nothing to the total and shows no strips; the first such piece
+        // is named.
+        if (!fehler.empty()) {
+            if (meldung.empty())
+                meldung = summenMeldung(
+                    "Der Funktionsterm f(x)=" + termText(*g) + " ist nicht im gesamten Intervall definiert: ", fehler);
+            continue;
+        }
+        summe += w;
         numerischeIntegrationBildZeichnen(g->algorithmenArt, *g->tree, n, g->intervall.links, g->intervall.rechts);
     }
     if (gefunden) {
         partner->naeherungsWertSetzen(summe);
         feldSetzen(TPlotterFeld::naeherung, floatToDezimalStr(summe));
+        if (!meldung.empty())
+            meldungAnzeigen(meldung);
     }
     return gefunden;
 }
@@ -834,8 +860,8 @@ void TPlotterGraphen::einNumerischesBild(TTermTreeGraph& g, long double a, long 
         lSimpson = a;
         rSimpson = b;
     }
+    std::string fehler;
     if (!grenze && n >= 1) {
-        std::string fehler;
         long double w = 0;
         if (art == A::integralTrapeze || art == A::flaechenTrapeze)
             w = partner->integrationDurchSehnenTrapeze(t, a, b, n, zeile->flaeche, fehler);
@@ -845,7 +871,17 @@ void TPlotterGraphen::einNumerischesBild(TTermTreeGraph& g, long double a, long 
             w = partner->bogenlaengeNumerisch(t, a, b, n, fehler);
         else
             w = partner->integrationDurchRechtecke(t, rechteckArt(art), a, b, n, zeile->flaeche, fehler);
-        partner->naeherungsWertSetzen(w);
+        if (fehler.empty())
+            partner->naeherungsWertSetzen(w);
+    }
+    // A sum that cannot be given (a gap, values that cannot be made exact)
+    // gets the analysis page's message, no value and no strips.
+    if (!fehler.empty()) {
+        meldungAnzeigen(art == A::bogenlaengeSehnen
+                            ? fehler
+                            : summenMeldung("Die Funktion ist nicht im gesamten Intervall definiert: ", fehler));
+        feldSetzen(TPlotterFeld::naeherung, {});
+        return;
     }
     feldSetzen(TPlotterFeld::naeherung, floatToDezimalStr(partner->naeherungsWert()));
     numerischeIntegrationBildZeichnen(art, t, n, a, b);
@@ -881,6 +917,12 @@ void TPlotterGraphen::numerischeBilderZeichnen()
             const long double w = art == A::zwischenTrapeze
                                       ? partner->integrationDurchSehnenTrapeze(*d, a, b, n, true, fehler)
                                       : partner->integrationDurchRechtecke(*d, rechteckArt(art), a, b, n, true, fehler);
+            if (!fehler.empty()) {
+                meldungAnzeigen(
+                    summenMeldung("Die Differenzfunktion ist nicht im gesamten Intervall definiert: ", fehler));
+                feldSetzen(TPlotterFeld::naeherung, {});
+                return;
+            }
             partner->naeherungsWertSetzen(w);
             feldSetzen(TPlotterFeld::naeherung, floatToDezimalStr(w));
         }

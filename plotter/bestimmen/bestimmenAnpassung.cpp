@@ -11,10 +11,7 @@
 
 namespace {
 
-constexpr long double nullGrenze = 1e-50L;
 using TAnpassung = TBestimmenRechnung::TAnpassung;
-
-bool gleich(long double a, long double b) { return std::fabs(a - b) < nullGrenze; }
 
 std::string nichtDarstellbar(const std::string& fit)
 {
@@ -289,11 +286,13 @@ std::optional<TBestimmenRechnung::TPolynomUm> ausgleichsPolynom(const TMatrix& p
 std::string TBestimmenRechnung::geradenText(long double m, long double n)
 {
     std::string s;
-    if (std::fabs(m) < nullGrenze)
+    // The slope as the term writes it: 0 exactly for equal values (see
+    // linie); a slope of any size is written, at every scale of the data.
+    if (m == 0)
         s = "";
-    else if (gleich(m, 1))
+    else if (m == 1)
         s = "x";
-    else if (gleich(m, -1))
+    else if (m == -1)
         s = "-x";
     else
         s = termZahlText(m) + "*x";
@@ -340,13 +339,13 @@ TBestimmenRechnung::TAnpassung TBestimmenRechnung::anpassungExponential(const TM
                               : "Exponentielle Anpassung nicht möglich");
     // ln y = l.n + a*(x - bezug), so b = e^(l.n - a*bezug).
     const long double a = wieGeschrieben(l->m), b = std::exp(l->n - a * bezug);
-    if (std::fabs(a) < nullGrenze)
+    if (a == 0)
         return fehlschlag("Exponentielle Anpassung nicht möglich");
     if (!std::isnormal(b))
         return fehlschlag(nichtDarstellbar(art));
-    std::string e = gleich(a, 1) ? "e^x" : gleich(a, -1) ? "e^(-x)" : "e^(" + termZahlText(a) + "*x)";
+    std::string e = a == 1 ? "e^x" : a == -1 ? "e^(-x)" : "e^(" + termZahlText(a) + "*x)";
     TAnpassung f;
-    f.text = gleich(b, 1) ? e : termZahlText(b) + "*" + e;
+    f.text = b == 1 ? e : termZahlText(b) + "*" + e;
     f.parameter = {a, b};
     return abschliessen(paare, std::move(f), art, "Exponentielle Anpassung nicht möglich");
 }
@@ -380,12 +379,12 @@ TBestimmenRechnung::TAnpassung TBestimmenRechnung::anpassungLogistisch(const TMa
                               : "Logistische Anpassung nicht möglich");
     // ln(c/y - 1) = l.n - a*(x - bezug), so b = e^(l.n + a*bezug).
     const long double a = wieGeschrieben(-l->m), b = std::exp(l->n + a * bezug);
-    if (std::fabs(a) < nullGrenze)
+    if (a == 0)
         return fehlschlag("Logistische Anpassung nicht möglich");
     if (!std::isnormal(b))
         return fehlschlag(nichtDarstellbar(art));
-    const std::string e = gleich(a, 1) ? "e^(-x)" : gleich(a, -1) ? "e^x" : "e^(" + termZahlText(-a) + "*x)";
-    const std::string nenner = gleich(b, 1) ? "1+" + e : "1+" + termZahlText(b) + "*" + e;
+    const std::string e = a == 1 ? "e^(-x)" : a == -1 ? "e^x" : "e^(" + termZahlText(-a) + "*x)";
+    const std::string nenner = b == 1 ? "1+" + e : "1+" + termZahlText(b) + "*" + e;
     TAnpassung f;
     f.text = termZahlText(c) + "/(" + nenner + ")";
     f.parameter = {a, b, c};
@@ -404,12 +403,12 @@ TBestimmenRechnung::TAnpassung TBestimmenRechnung::anpassungLogarithmus(const TM
                               : "Logarithmische Anpassung nicht möglich");
     // y = l.n + a*(ln x - ln bezug).
     const long double a = wieGeschrieben(l->m), b = l->n - a * std::log(bezug);
-    if (std::fabs(a) < nullGrenze)
+    if (a == 0)
         return fehlschlag("Logarithmische Anpassung nicht möglich");
     if (!std::isfinite(b))
         return fehlschlag(nichtDarstellbar("Logarithmische Anpassung"));
-    std::string text = gleich(a, -1) ? "-ln(x)" : gleich(a, 1) ? "ln(x)" : termZahlText(a) + "*ln(x)";
-    if (!(std::fabs(b) < nullGrenze))
+    std::string text = a == -1 ? "-ln(x)" : a == 1 ? "ln(x)" : termZahlText(a) + "*ln(x)";
+    if (b != 0)
         text += (b > 0 ? "+" : "") + termZahlText(b);
     TAnpassung f;
     f.text = std::move(text);
@@ -437,7 +436,7 @@ TBestimmenRechnung::TAnpassung TBestimmenRechnung::anpassungPotenziell(const TMa
                                : std::fabs(a) <= 1e-16L ? std::string()
                                                         : "x^" + termZahlText(a, true);
     TAnpassung f;
-    f.text = potenz.empty() ? termZahlText(b) : gleich(b, 1) ? potenz : termZahlText(b) + "*" + potenz;
+    f.text = potenz.empty() ? termZahlText(b) : b == 1 ? potenz : termZahlText(b) + "*" + potenz;
     f.parameter = {a, b};
     return abschliessen(paare, std::move(f), art, "Potenzielle Anpassung nicht möglich");
 }

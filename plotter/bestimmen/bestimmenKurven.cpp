@@ -349,9 +349,12 @@ std::vector<long double> klothoidenSchritte(const TDrawTermtree& t, long double 
     return ts;
 }
 
+// Only stops the drawing: the slope of the last step against the diagonal.
+// A step without width has no slope; one of any width has, at every scale
+// of the clothoid.
 bool klothoidenEndeErreicht(int quadrant, const TVektorR2& a, const TVektorR2& b)
 {
-    if (std::fabs(b.x - a.x) <= 1e-50L)
+    if (b.x == a.x)
         return false;
     const long double s = (b.y - a.y) / (b.x - a.x);
     return quadrant == 1 || quadrant == 3 ? std::fabs(s + 1) < 0.1L : std::fabs(s - 1) < 0.1L;
@@ -369,7 +372,9 @@ bool klothoidenDaten(long double a, TVektorR2& v, long double& laenge, long doub
         laeufer.schritt(schritt * b);
         const TVektorR2 neu = laeufer.punkt;
         laenge += std::hypot(neu.x - alt.x, neu.y - alt.y);
-        if (std::fabs(neu.x - alt.x) > 1e-50L && std::fabs((neu.y - alt.y) / (neu.x - alt.x) + 1) < 0.1L) {
+        // (the search stops where a step's slope comes near -1; a step
+        // without width has none, one of any width has, at every scale)
+        if (neu.x != alt.x && std::fabs((neu.y - alt.y) / (neu.x - alt.x) + 1) < 0.1L) {
             v = {(alt.x + neu.x) / 2, (alt.y + neu.y) / 2};
             kruemmung = laenge * pi / (4 * a * a);
             return true;

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr long double nullGrenze = 1e-50L;
-
 std::size_t idx(int i) { return static_cast<std::size_t>(i); }
 
 std::string buchstabe(int i) { return std::string(1, static_cast<char>('a' + i)); }
@@ -108,8 +106,9 @@ void TBestimmenRechnung::bedingungsSystemErzeugen(int grad, bool symmetrisch, TV
         auto& zeile = m[idx(i)];
         for (int j = 0; j < n; ++j) {
             const int p = symmetrisch ? grad - 2 * j : grad - j;
-            if (std::fabs(x) < nullGrenze) {
-                // At x = 0 only the power p = d remains, with the factor d!.
+            if (x == 0) {
+                // At x = 0 only the power p = d remains, with the factor d!
+                // (0 exactly: a typed x of 10^-60 is no 0).
                 if (p == d)
                     zeile[idx(j)] = ableitungsFaktor(p, d);
             } else {
@@ -204,12 +203,15 @@ std::string TBestimmenRechnung::koeffizientenVektorToStr(int grad, const TVektor
     const int n = static_cast<int>(v.size());
     for (int i = 0; i < n; ++i) {
         const long double c = v[idx(i)];
-        if (!(std::fabs(c) >= nullGrenze))
+        // Only the coefficients that are 0 go: what the solvers leave of a
+        // zero coefficient is dropped before (by its relative size), and a
+        // coefficient of any size is written, at every scale of the data.
+        if (c == 0 || std::isnan(c))
             continue;
         const int e = n == grad + 1 ? n - 1 - i : grad - 2 * i;
         const long double betrag = std::fabs(c);
         std::string t = c > 0 ? "+" : "-";
-        if (std::fabs(betrag - 1) < nullGrenze) {
+        if (betrag == 1) {
             t += e == 0 ? "1" : e == 1 ? "x" : "x^" + std::to_string(e);
         } else {
             t += koeffizientText(d, betrag);

@@ -78,7 +78,9 @@ bool wertMit(const TIntTermTree& t, std::initializer_list<std::pair<const char*,
 
 // Whether the terms a and b (in x and the constants k and l) have the same
 // values, compared relative to their size, and are defined at the same
-// places among a few probes.
+// places among a few probes. The room of 10^-12 is relative only: values of
+// 10^-15 that a simplification changed by their own size differ, at every
+// scale of the data.
 bool gleicheWerte(const TIntTermTree& a, const TIntTermTree& b)
 {
     int verglichen = 0;
@@ -92,7 +94,7 @@ bool gleicheWerte(const TIntTermTree& a, const TIntTermTree& b)
                 return false;
             if (!da)
                 continue;
-            if (std::fabs(va - vb) > 1e-12L * std::max({1.0L, std::fabs(va), std::fabs(vb)}))
+            if (std::fabs(va - vb) > 1e-12L * std::max(std::fabs(va), std::fabs(vb)))
                 return false;
             ++verglichen;
         }

@@ -500,53 +500,6 @@ TEST(DrawTermtreeKoordinaten, ZoomFitsThePointInTidySteps)
     }
 }
 
-TEST(DrawTermtreeKoordinaten, NewWindowFromCorners)
-{
-    TImage graph(400, 400);
-    TDrawTermtree t("x", nullptr, &graph);
-    t.setKoordinatenWerte(0, 0, 2, 2);
-    int x0 = -1, y0 = -1;
-    long double lx = 0, ly = 0;
-    ASSERT_TRUE(t.neueKoordinatenWerteBerechnet(-5, 5, 5, -5, x0, y0, lx, ly));
-    EXPECT_EQ(x0, 200);
-    EXPECT_EQ(y0, 200);
-    EXPECT_EQ(lx, 1.0L);
-    EXPECT_EQ(ly, 1.0L);
-    EXPECT_TRUE(t.noError());
-    ASSERT_TRUE(t.neueKoordinatenWerteBerechnet(0, 4, 20, -1, x0, y0, lx, ly));
-    EXPECT_EQ(x0, 0);
-    EXPECT_EQ(y0, 320);
-    EXPECT_EQ(lx, 2.0L);
-    EXPECT_EQ(ly, 0.5L);
-    // not applied
-    EXPECT_EQ(t.x0, 0);
-    EXPECT_EQ(t.xLaenge, 2.0L);
-
-    struct Fall {
-        long double olx, oly, urx, ury;
-        int fehler;
-    };
-    const Fall faelle[] = {
-        {5, 5, -5, -5, 7},     // corners swapped
-        {-5, -5, 5, 5, 7},
-        {1, 1, 1, 0, 7},       // no width
-        {0, 1e-9L, 1e-9L, 0, 8},
-        {-1e12L, 1e12L, 1e12L, -1e12L, 9},
-        {-5, 5, 5, -5, 10},    // the system shows this window already
-    };
-    t.zurueckSetzen();
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.fehler);
-        t.resetError();
-        EXPECT_FALSE(t.neueKoordinatenWerteBerechnet(f.olx, f.oly, f.urx, f.ury, x0, y0, lx, ly));
-        EXPECT_EQ(t.drawTermTreeError.number, f.fehler);
-    }
-    // a picture without size shows no window
-    TDrawTermtree ohne("x", nullptr, nullptr);
-    EXPECT_FALSE(ohne.neueKoordinatenWerteBerechnet(-5, 5, 5, -5, x0, y0, lx, ly));
-    EXPECT_EQ(ohne.drawTermTreeError.number, 9);
-}
-
 TEST_F(DrawTermtreeTest, CoordinateSystemWithGridAxesAndTicks)
 {
     TImage graph(400, 300);

@@ -4,6 +4,7 @@
 
 #include "plotter/dichteTerme.h"
 
+#include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,10 @@ TEST(DichteTerme, Texts)
         EXPECT_EQ(f.ist, f.soll);
     EXPECT_EQ(logistischeVerteilungsTexte(0, 1).verteilung.rfind("1/(1+e^(-x/", 0), 0u);
     EXPECT_EQ(logistischeVerteilungsTexte(-1, 1).verteilung.rfind("1/(1+e^(-(x+1)/", 0), 0u);
+    // a mean of 10^-60 is a mean, not 0
+    EXPECT_EQ(logistischeVerteilungsTexte(1e-60L, 1).verteilung.rfind("1/(1+e^(-(x-" + floatToDezimalStr(1e-60L), 0),
+              0u);
+    EXPECT_EQ(cauchyVerteilungsTexte(1e-60L, 1).verteilung, "0,5+1/pi*arctan(x-" + floatToDezimalStr(1e-60L) + ")");
 }
 
 TEST(DichteTerme, ValuesAgainstSciPy)

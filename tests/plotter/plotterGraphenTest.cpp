@@ -343,6 +343,25 @@ TEST_F(PlotterGraphenTest, LineListsAreReadBackAndDrawnAcrossThePicture)
     EXPECT_EQ(c.pixel(v.xKoordinateToXPixel(-3), p.bild().height() - 3), clGreen);
 }
 
+// Without a partner that computes the rules, a strip picture gives no value
+// and says so in its own words.
+TEST_F(PlotterGraphenTest, AStripPictureWithoutARuleSaysSo)
+{
+    class VierStreifen : public TPlotterPartner {
+    public:
+        int anzNumerischeIntervalle() const override { return 4; }
+    } partner;
+    p.partnerSetzen(&partner);
+    TSortListe punkte;
+    punkte.insert(new TTPunkt(TVektorR2{0, 0}, TPunktArt::SonstigerPunkt, clRed));
+    punkte.insert(new TTPunkt(TVektorR2{1, 1}, TPunktArt::SonstigerPunkt, clRed));
+    graph("x", clRed, TAlgorithmenArt::integralTrapeze, {}, TKurvenArt::polynomKurve, &punkte);
+    EXPECT_EQ(p.zeilen.empty() ? std::string() : p.zeilen.back(), "Die numerische Integration ist hier nicht möglich");
+    EXPECT_EQ(p.feld(TPlotterFeld::naeherung), "");
+    p.graphListe.clear();
+    p.partnerSetzen(nullptr);
+}
+
 TEST_F(PlotterGraphenTest, SpiralsAndClothoidsAreKeptWithTheirColoursAndDrawnByThePartner)
 {
     KurvenPartner kurven;

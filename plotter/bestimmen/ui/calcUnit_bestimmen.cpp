@@ -95,7 +95,10 @@ void TCalculatorBestimmen::calcFunktionsgleichung(TBestimmenTab& tab, bool symme
     auto* ergebnis = tab.LabeledEditFunktionsBestimmung[0];
     const std::string keinPolynom =
         "Es existiert kein Polynom vom Grad " + std::to_string(grad) + ", welches die Bedingungen erfüllt";
-    const bool fuehrendNull = l.x.empty() || std::fabs(l.x[0]) < 1e-100L;
+    // The leading coefficient is 0 only when it is 0: the solver drops what
+    // rounding leaves of a zero coefficient (by its relative size), and one
+    // of 10^-110 makes a polynomial of the degree like any other.
+    const bool fuehrendNull = l.x.empty() || l.x[0] == 0;
     if (l.cramer) {
         if (l.ueberlauf) {
             tab.meldung(zahlbereichsUeberschreitungText);

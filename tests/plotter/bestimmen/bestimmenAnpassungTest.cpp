@@ -371,7 +371,7 @@ TEST(BestimmenAnpassung, WinzigeYWerte)
     }
 }
 
-// Data scaled by a power of ten from 10^(-20) to 10^30 give the fits of
+// Data scaled by a power of ten from 10^(-60) to 10^30 give the fits of
 // the unscaled data, scaled: the same exponents and correlations, the
 // factors, limits and deviations scaled (the logistic limit included, y
 // beyond 10^23 as well).
@@ -395,7 +395,7 @@ TEST(BestimmenAnpassung, SkalierteDatenGebenDieSkaliertenAnpassungen)
         SCOPED_TRACE(art.name);
         const auto ungeskaliert = art.fit(basis);
         ASSERT_TRUE(ungeskaliert.moeglich) << ungeskaliert.text;
-        for (const int k : {-20, -15, -10, -5, 5, 10, 15, 20, 23, 30}) {
+        for (const int k : {-60, -20, -15, -10, -5, 5, 10, 15, 20, 23, 30}) {
             SCOPED_TRACE(k);
             const long double s = std::pow(10.0L, static_cast<long double>(k));
             TMatrix p = basis;

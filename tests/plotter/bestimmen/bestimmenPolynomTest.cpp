@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
+#include <string>
 
 namespace test_bestimmenPolynomTest {
 
@@ -135,6 +137,24 @@ TEST(BestimmenPolynom, KoeffizientenTexte)
     for (const auto& f : faelle)
         EXPECT_EQ(R::koeffizientenVektorToStr(f.grad, f.v, f.d), f.text) << f.text;
     EXPECT_EQ(R::ableitungsKoeffizienten(5, {2, -1, 1}), (TVektorRN{10, 0, -3, 0, 1}));
+}
+
+// Conditions at x of 10^-60 are no conditions at 0, and a coefficient of
+// 10^60 or 10^-60 is written like any other.
+TEST(BestimmenPolynom, WinzigeStellenUndKoeffizienten)
+{
+    const TSystem s = system(1, false, {0, 0}, {{1e-60L, 1}, {2e-60L, 2}});
+    EXPECT_EQ(s.m[0], (TVektorRN{1e-60L, 1}));
+    EXPECT_EQ(s.m[1], (TVektorRN{2e-60L, 1}));
+    const TVektorRN x = eindeutig(s);
+    ASSERT_EQ(x.size(), 2u);
+    EXPECT_LE(std::fabs(x[0] - 1e60L), 1e-15L * 1e60L);
+    EXPECT_LE(std::fabs(x[1]), 1e-15L);
+    for (const long double a : {1e-60L, -1e-60L, 1e60L}) {
+        const std::string text = R::koeffizientenVektorToStr(1, {a, 0});
+        EXPECT_NE(text, "0") << static_cast<double>(a);
+        EXPECT_NE(text.find("*x"), std::string::npos) << text;
+    }
 }
 
 TEST(BestimmenPolynom, BedingungenEinesZufallspolynomsGebenEsZurueck)

@@ -2,6 +2,8 @@
 
 #include "calculus/analysisPlotterPartner.h"
 #include "calculus/analysisUnit.h"
+#include "core/Utils.h"
+#include "core/exakteZahl.h"
 #include "linalg2d/punktRecords.h"
 #include "platform/services.h"
 #include "platform/ui/imageview.h"
@@ -213,6 +215,121 @@ TEST_F(Plotter2DWerkzeugeTest, SimpsonParabolasAreHatchedOnRequest)
     klick("BitBtnFarbeSchraffur");
     EXPECT_FALSE(form->schraffiert);
     EXPECT_EQ(gestrichen(), 0);
+}
+
+// Where the rule's sum cannot be given, the picture says why as the
+// analysis page does, shows no value and fills no strip; the strip bar
+// brings the picture back with a count whose nodes miss the gap.
+TEST_F(Plotter2DWerkzeugeTest, AStripSumThatCannotBeGivenShowsTheMessageAndNoStrips)
+{
+    const auto gefuellt = [this] {
+        int n = 0;
+        for (int x = spalte(-1); x <= spalte(1); ++x)
+            for (int y = zeile(4); y <= zeile(-4); ++y)
+                n += form->bild().canvas.pixel(x, y) == schraffur();
+        return n;
+    };
+    const std::string luecke = "Die Funktion ist nicht im gesamten Intervall definiert: ";
+    // four left rectangles of 1/x on [-1; 1]: the node 0 is a gap
+    analysis.anzNumerischeIntervalle = 4;
+    mitGrenzen("1/x", A::integralLinksRechtecke, -1, 1);
+    klick("BitBtnFarbeSchraffur");
+    ASSERT_TRUE(form->flaecheGefaerbt);
+    const std::string meldung = form->EditMeldung->text().toStdString();
+    EXPECT_EQ(meldung.rfind(luecke, 0), 0u) << meldung;
+    EXPECT_NE(meldung.find("an der Stelle 0"), std::string::npos) << meldung;
+    EXPECT_EQ(text("LabeledEditNaeherung"), "");
+    EXPECT_EQ(gefuellt(), 0);
+    // three strips: nodes -1, -1/3, 1/3 and the sum (-1 - 3 + 3)*2/3
+    form->ScrollBarAnzTeilintervalle->setValue(3);
+    EXPECT_EQ(form->EditMeldung->text().toStdString(),
+              "Mit links liegenden Rechtecken angenähertes bestimmtes Integral von f(x)=1/x");
+    EXPECT_EQ(text("LabeledEditNaeherung").substr(0, 8), "-0,66666");
+    EXPECT_GT(gefuellt(), 0);
+    form->ScrollBarAnzTeilintervalle->setValue(4);
+    EXPECT_EQ(form->EditMeldung->text().toStdString(), meldung);
+    EXPECT_EQ(text("LabeledEditNaeherung"), "");
+    EXPECT_EQ(gefuellt(), 0);
+
+    // Simpson's parabolas beside the gap are not hatched on request either.
+    analysis.anzNumerischeIntervalle = 4;
+    form->graphListe.clear();
+    mitGrenzen("1/x", A::integralSimpson, -1, 1);
+    ASSERT_EQ(form->GroupBoxFarbeSchraffur->title().toStdString(), "Schraffieren");
+    klick("BitBtnFarbeSchraffur");
+    EXPECT_TRUE(form->schraffiert);
+    EXPECT_EQ(form->EditMeldung->text().toStdString().rfind(luecke, 0), 0u);
+    EXPECT_EQ(gefuellt(), 0);
+    klick("BitBtnFarbeSchraffur");
+    EXPECT_FALSE(form->schraffiert);
+
+    // A term whose parts nearly cancel: exact values at 10 nodes, but not
+    // at 10000 within a click; that message stands alone, as on the page.
+    analysis.anzNumerischeIntervalle = 10;
+    form->graphListe.clear();
+    mitGrenzen("ln(2*x)-ln(2)-ln(x)+10^(-30)", A::integralTrapeze, 0.25L, 10);
+    EXPECT_EQ(text("LabeledEditNaeherung"), "9,75*10^(-30)");
+    form->ScrollBarAnzTeilintervalle->setValue(10000);
+    EXPECT_EQ(form->EditMeldung->text().toStdString(),
+              "Die Funktionswerte lassen sich nicht an allen Stützstellen mit vertretbarem Aufwand genau genug "
+              "berechnen, da sich Teile des Funktionsterms dort fast aufheben. Wählen Sie weniger Teilintervalle.");
+    EXPECT_EQ(text("LabeledEditNaeherung"), "");
+}
+
+TEST_F(Plotter2DWerkzeugeTest, SumsBetweenCurvesAndOverPiecesLeaveOutWhatCannotBeGiven)
+{
+    analysis.anzNumerischeIntervalle = 2;
+    // between 1/x and x on [-1; 1]: the difference has the gap 0 at a node
+    TSortListe punkte;
+    punkte.insert(new TTPunkt(TVektorR2{-1, -1}, TPunktArt::SonstigerPunkt, clRed));
+    punkte.insert(new TTPunkt(TVektorR2{1, 1}, TPunktArt::SonstigerPunkt, clRed));
+    for (const char* term : {"1/x", "x"}) {
+        TDiffTermTree t(term, "x", TOption{});
+        t.build();
+        form->zeichneNeuenGraph(t, true, nullptr, &punkte, TIntervall{}, form->neueFarbe(), A::zwischenTrapeze,
+                                TKurvenArt::polynomKurve);
+    }
+    std::string meldung = form->EditMeldung->text().toStdString();
+    EXPECT_EQ(meldung.rfind("Die Differenzfunktion ist nicht im gesamten Intervall definiert: ", 0), 0u) << meldung;
+    EXPECT_EQ(text("LabeledEditNaeherung"), "");
+
+    // pieces: x on [0; 1] and 1/x on [-1; 1] in four strips, whose middle
+    // node is the gap (the strips before it sum to -0,75); the total is
+    // that of the first piece alone
+    analysis.anzNumerischeIntervalle = 4;
+    form->graphListe.clear();
+    const struct {
+        const char* term;
+        long double links, rechts;
+    } stuecke[] = {{"x", 0, 1}, {"1/x", -1, 1}};
+    for (const auto& st : stuecke) {
+        TDiffTermTree t(st.term, "x", TOption{});
+        t.build();
+        form->zeichneNeuenGraph(t, true, nullptr, nullptr, TIntervall{false, false, st.links, st.rechts},
+                                form->neueFarbe(), A::abschnittIntegralTrapeze, TKurvenArt::polynomKurve);
+    }
+    EXPECT_EQ(text("LabeledEditNaeherung"), "0,5");
+    meldung = form->EditMeldung->text().toStdString();
+    EXPECT_EQ(meldung.rfind("Der Funktionsterm f(x)=1/x ist nicht im gesamten Intervall definiert: ", 0), 0u)
+        << meldung;
+}
+
+// Marked bounds that differ are two bounds at every unit; the trapezoid
+// over one strip of f(x)=x gives (a + b)/2*(b - a).
+TEST_F(Plotter2DWerkzeugeTest, CloseBoundsStayTwoBoundsAtEveryUnit)
+{
+    analysis.anzNumerischeIntervalle = 1;
+    const struct {
+        long double a, b;
+    } faelle[] = {{0, 1e-13L}, {1e-9L, 2e-9L}, {0, 1}, {1e12L, 1e12L + 1}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(static_cast<double>(f.b));
+        form->graphListe.clear();
+        mitGrenzen("x", A::integralTrapeze, f.a, f.b);
+        // the sum exact, rounded once (b - a is exact for these bounds)
+        const long double soll = gerundet((binaerwert(f.a) + binaerwert(f.b)) * binaerwert(f.b - f.a) / 2);
+        EXPECT_EQ(text("LabeledEditNaeherung"), floatToDezimalStr(soll));
+    }
 }
 
 TEST_F(Plotter2DWerkzeugeTest, TheNormalPanelShowsSigmaRangesAndMovesTheMean)

@@ -121,6 +121,18 @@ TEST_F(BestimmenTabTest, KubischesPolynomMitLoesungswegUndUebertragen)
     EXPECT_THAT(recorder.meldungen, ElementsAre("Die 1. Bedingung und die 3. Bedingung widersprechen sich"));
 }
 
+// A line through (0; 0) and (1; 10^-110) has the degree 1.
+TEST_F(BestimmenTabTest, EinWinzigerLeitkoeffizientGibtDasPolynomVomGrad)
+{
+    menuePunkt("PolynomeBestimmen");
+    tab.SpinEditGrad->setValue(1);
+    zellen("StringGridFunktionsBedingungen", {{"0", "0"}, {"1", "10^(-110)"}});
+    recorder.meldungen.clear();
+    klick("BitBtnTermeBestimmenBerechne");
+    EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
+    EXPECT_EQ(feld("LabeledEditFunktionsBestimmung"), "10^(-110)*x");
+}
+
 TEST_F(BestimmenTabTest, BedingungsdateiStelltGradSymmetrieUndOrdnungenWiederHer)
 {
     menuePunkt("PolynomeBestimmen");
