@@ -5,7 +5,7 @@
 #include "calculus/calcUnit.h"
 
 #include "calculus/diffUnit.h"
-#include "calculus/funktionsWert.h"
+#include "core/funktionsWert.h"
 #include "core/drawtermclss.h"
 #include "plotter/graphElemente.h"
 #include "plotter/plotterGraphen.h"

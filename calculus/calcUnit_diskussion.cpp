@@ -9,7 +9,7 @@
 #include "calculus/bestimmteStellen.h"
 #include "calculus/diffUnit.h"
 #include "calculus/exaktesPolynom.h"
-#include "calculus/funktionsWert.h"
+#include "core/funktionsWert.h"
 #include "calculus/genaueLuecke.h"
 #include "calculus/grenzwertReihe.h"
 #include "calculus/lueckenArt.h"

@@ -6,7 +6,7 @@
 #include "calculus/calcUnit.h"
 
 #include "calculus/calcZeilen.h"
-#include "calculus/funktionsWert.h"
+#include "core/funktionsWert.h"
 #include "calculus/grenzwertReihe.h"
 #include "core/eingabeZahl.h"
 #include "core/exakteZahl.h"

@@ -7,7 +7,7 @@
 #include "calculus/integralHilfe.h"
 
 #include "calculus/analysisUnit.h"
-#include "calculus/funktionsWert.h"
+#include "core/funktionsWert.h"
 #include "core/Utils.h"
 #include "core/drawtermclss.h"
 #include "plotter/plotterGraphen.h"

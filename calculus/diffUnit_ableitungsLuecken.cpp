@@ -8,7 +8,7 @@
 
 #include "calculus/diffUnit.h"
 
-#include "calculus/funktionsWert.h"
+#include "core/funktionsWert.h"
 #include "calculus/grenzwertReihe.h"
 #include "calculus/lueckenArt.h"
 #include "core/exakteZahl.h"

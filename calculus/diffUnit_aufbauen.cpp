@@ -6,7 +6,7 @@
 #include "calculus/genaueLuecke.h"
 #include "calculus/lueckenArt.h"
 
-#include "calculus/funktionsWert.h"
+#include "core/funktionsWert.h"
 
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"

@@ -3,7 +3,7 @@
 // clearing the tab between tasks.
 
 #include "calculus/diffUnit.h"
-#include "calculus/funktionsWert.h"
+#include "core/funktionsWert.h"
 #include "calculus/genauerWert.h"
 
 #include "core/Utils.h"

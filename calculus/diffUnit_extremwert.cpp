@@ -5,7 +5,7 @@
 
 #include "calculus/diffUnit.h"
 
-#include "calculus/funktionsWert.h"
+#include "core/funktionsWert.h"
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
 

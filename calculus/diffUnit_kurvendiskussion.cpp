@@ -7,7 +7,7 @@
 #include "calculus/lueckenArt.h"
 
 #include "calculus/fuehrenderTerm.h"
-#include "calculus/funktionsWert.h"
+#include "core/funktionsWert.h"
 #include "calculus/getippteForm.h"
 #include "core/exakteZahl.h"
 #include "core/nullRegel.h"

@@ -4,7 +4,7 @@
 #include "calculus/diffUnit.h"
 #include "calculus/exaktesPolynom.h"
 #include "calculus/exaktesPolynomIntern.h"
-#include "calculus/funktionsWert.h"
+#include "core/funktionsWert.h"
 #include "calculus/genaueLuecke.h"
 #include "calculus/lueckenArt.h"
 #include "calculus/genauerWert.h"

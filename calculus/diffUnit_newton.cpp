@@ -3,7 +3,7 @@
 
 #include "calculus/diffUnit.h"
 
-#include "calculus/funktionsWert.h"
+#include "core/funktionsWert.h"
 #include "core/Utils.h"
 #include "plotter/graphElemente.h"
 #include "plotter/plotterGraphen.h"

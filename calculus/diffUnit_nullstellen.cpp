@@ -4,7 +4,7 @@
 
 #include "calculus/diffUnit.h"
 
-#include "calculus/funktionsWert.h"
+#include "core/funktionsWert.h"
 #include "core/exakteZahl.h"
 #include "core/nullRegel.h"
 #include "core/toleranz.h"

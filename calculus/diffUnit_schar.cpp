@@ -4,7 +4,7 @@
 
 #include "calculus/diffUnit.h"
 
-#include "calculus/funktionsWert.h"
+#include "core/funktionsWert.h"
 #include "core/Utils.h"
 #include "core/konstanteEingabe.h"
 #include "core/mathscanclss.h"

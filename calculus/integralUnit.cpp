@@ -6,7 +6,7 @@
 #include "calculus/integralHilfe.h"
 
 #include "calculus/exaktesPolynom.h"
-#include "calculus/funktionsWert.h"
+#include "core/funktionsWert.h"
 #include "core/Utils.h"
 #include "core/bruchSuche.h"
 #include "core/exakteZahl.h"

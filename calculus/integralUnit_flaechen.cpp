@@ -7,7 +7,7 @@
 #include "calculus/exaktesPolynom.h"
 #include "calculus/integralHilfe.h"
 
-#include "calculus/funktionsWert.h"
+#include "core/funktionsWert.h"
 #include "core/Utils.h"
 #include "core/exakteZahl.h"
 #include "symbolic/Inttermclss.h"

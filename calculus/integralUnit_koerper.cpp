@@ -5,7 +5,7 @@
 #include "calculus/regelSumme.h"
 #include "calculus/integralHilfe.h"
 
-#include "calculus/funktionsWert.h"
+#include "core/funktionsWert.h"
 #include "calculus/genauerWert.h"
 #include "core/Utils.h"
 #include "core/nullRegel.h"

@@ -5,7 +5,7 @@
 
 #include "calculus/analysisUnit.h"
 
-#include "calculus/funktionsWert.h"
+#include "core/funktionsWert.h"
 #include "calculus/genauerWert.h"
 #include "calculus/regelSumme.h"
 

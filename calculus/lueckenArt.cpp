@@ -3,7 +3,7 @@
 
 #include "calculus/lueckenArt.h"
 
-#include "calculus/funktionsWert.h"
+#include "core/funktionsWert.h"
 #include "calculus/grenzwertReihe.h"
 #include "core/exakteZahl.h"
 #include "core/kugelZahl.h"

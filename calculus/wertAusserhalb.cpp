@@ -2,7 +2,7 @@
 
 #include "calculus/bestimmteStellen.h"
 #include "calculus/diffUnit.h"
-#include "calculus/funktionsWert.h"
+#include "core/funktionsWert.h"
 #include "core/termclss.h"
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"

@@ -8,7 +8,7 @@
 
 #include "plotter/plotterGraphen.h"
 
-#include "calculus/funktionsWert.h"
+#include "core/funktionsWert.h"
 #include "core/Utils.h"
 #include "linalg2d/punktRecords.h"
 #include "linalg2d/vektorRecords.h"

@@ -7,7 +7,7 @@
 #include "platform/ui/spinedit.h"
 #include "platform/ui/stringgrid.h"
 #include "calculus/analysisUnit.h"
-#include "calculus/funktionsWert.h"
+#include "core/funktionsWert.h"
 #include "linalg2d/punktRecords.h"
 #include "plotter/ui/Plotter2D.h"
 #include "stochastics/mittelwertTests.h"

@@ -6,7 +6,7 @@
 #include "stochastics/ui/anzahlenLesen.h"
 
 #include "calculus/analysisUnit.h"
-#include "calculus/funktionsWert.h"
+#include "core/funktionsWert.h"
 #include "core/Utils.h"
 #include "core/ui/loesungsWeg.h"
 #include "linalg2d/punktRecords.h"

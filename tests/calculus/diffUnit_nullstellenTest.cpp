@@ -1,6 +1,6 @@
 #include "calculus/diffUnit.h"
 
-#include "calculus/funktionsWert.h"
+#include "core/funktionsWert.h"
 #include "symbolic/Difftermclss.h"
 #include "tests/calculus/analysisAufgabe.h"
 #include "tests/calculus/termBaum.h"

@@ -4,7 +4,7 @@
 // and the explanations of the numeric methods.
 
 #include "calculus/analysisUnit.h"
-#include "calculus/funktionsWert.h"
+#include "core/funktionsWert.h"
 
 #include "symbolic/Inttermclss.h"
 #include "tests/calculus/analysisAufgabe.h"
