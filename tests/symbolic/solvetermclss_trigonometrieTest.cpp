@@ -696,4 +696,24 @@ TEST(Funktionsgleichung, DeepNestingEndsWithAResultOrAnError)
     }
 }
 
+// cos(u) = 0 with u nested tan: each level's periods multiply the equations
+// the one outside examines. Within a task's budget of work (the search of
+// the gaps of a term shares one among its denominators) the solve ends in
+// time with the work limit, whatever the searches nested in it cleared, and
+// lists none of the solutions it had found, which are not all.
+TEST(PeriodischeLoesungen, NestedTangentsEndWithTheWorkLimitInTime)
+{
+    std::string u = "x";
+    for (int i = 0; i < 6; ++i)
+        u = "tan(" + u + ")";
+    auto t = gebaut("cos(" + u + ")=0");
+    const TSimpTermTree::TAufgabenArbeit arbeit(3000000);
+    const auto start = RechenUhr::now();
+    t->solve(false, bruch);
+    EXPECT_LE(std::chrono::duration<double>(RechenUhr::now() - start).count(), 1.0 * RechenUhr::langsamkeit);
+    EXPECT_EQ(t->simpTermTreeError.number, TSimpTermTree::fehlerArbeitsGrenze);
+    EXPECT_TRUE(t->loesungsListe.empty());
+    EXPECT_TRUE(t->ordnungsliste.empty());
+}
+
 }  // namespace test_solvetermclss_trigonometrieTest
