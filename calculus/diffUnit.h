@@ -433,8 +433,10 @@ public:
         const TDiffTermTree& t);
     std::unique_ptr<TSortListe> definitionsLueckenAlgebraischSonstig(const TDiffTermTree& t);
     // The solutions of s = 0: TLoesungMitOrdnung with gebrochen, else
-    // TExtended, ascending.
+    // TExtended, ascending. Where the solve ran out of its work (error 61)
+    // the list is empty and loesenErschoepft is set.
     std::unique_ptr<TSortListe> nullstellenAlgebraisch(const std::string& s, bool gebrochen);
+    bool loesenErschoepft = false;
     // Gaps in [li; re] as zeros of denominators by Newton's method (TTPunkt
     // at (x; 0), ascending, without kind).
     std::unique_ptr<TSortListe> definitionsLueckenNumerisch(const TDiffTermTree& t, long double li,

@@ -111,6 +111,10 @@ TAufwand lueckenAufwand()
     return aufwand;
 }
 
+// The frames of the simplifier (see TSimpTermTree::TAufgabenArbeit) the
+// solves of the denominators of one search of gaps may use together.
+constexpr std::uint64_t lueckenLoesenSchritte = 3000000;
+
 // The note of a task whose exact search of gaps ran out of its work: said
 // once, as the note on the solver's degree limit.
 const char* const aufwandZeilen[] = {
@@ -721,6 +725,9 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullstellenAlgebraisch(const std::str
     baum.build();
     if (baum.noError())
         baum.solve(false, zahlDarstellung);
+    loesenErschoepft = baum.simpTermTreeError.number == TSimpTermTree::fehlerArbeitsGrenze;
+    if (loesenErschoepft)
+        return std::make_unique<TSortListe>();
     if ((baum.exponentenFehler ||
          baum.solveTermTreeError.number == TSolveTermTree::fehlerGradDifferenz) &&
         !angezeigt) {
@@ -793,8 +800,19 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraischGebroche
             lueckenAufwandMelden();
         return std::move(*exakt);
     }
+    // (a solve that ran out of its work found no zero of its term: the
+    // denominator's zeros are not known, a zero of the numerator's not
+    // known to lift a gap)
     auto zaehler = nullstellenAlgebraisch(zaehlerText, true);
+    if (loesenErschoepft) {
+        lueckenAufwandMelden();
+        return ergebnis;
+    }
     auto nenner = nullstellenAlgebraisch(nennerText, true);
+    if (loesenErschoepft) {
+        lueckenAufwandMelden();
+        return ergebnis;
+    }
     for (int i = 0; i < nenner->count(); ++i) {
         const auto* n = static_cast<const TLoesungMitOrdnung*>(nenner->getElemN(i));
         std::int64_t k = 0;
@@ -828,6 +846,10 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraischGebroche
 std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraischSonstig(
     const TDiffTermTree& t)
 {
+    // One budget for the solves of all denominators (within a task's, no
+    // more than is left of it): the denominators of nested tan, each a
+    // periodic equation in the one inside it, took minutes.
+    const TSimpTermTree::TAufgabenArbeit arbeit(lueckenLoesenSchritte);
     std::unique_ptr<TDiffTermTree> kopie(t.copy());
     ersetzeTrigQuotienten(*kopie);
     auto ergebnis = std::make_unique<TSortListe>();
@@ -837,9 +859,12 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraischSonstig(
         lueckenUnvollstaendig = true;
         aufwandMelden(angezeigt, [this](const char* z) { loesungsweg(z); });
     };
-    // Bottom-up: left subtree, right subtree, node.
+    // Bottom-up: left subtree, right subtree, node. Once the solve of a
+    // denominator ran out of its work, no further one is begun (nested
+    // denominators cost more the further out they lie).
+    bool abgebrochen = false;
     auto besuchen = [&](auto& selbst, const TBinTreeNode* b) -> void {
-        if (b == nullptr)
+        if (b == nullptr || abgebrochen)
             return;
         selbst(selbst, b->leftTree());
         selbst(selbst, b->rightTree());
@@ -871,6 +896,11 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraischSonstig(
             return;
         }
         auto loesungen = nullstellenAlgebraisch(nenner, false);
+        if (loesenErschoepft) {
+            lueckenAufwandMelden();
+            abgebrochen = true;
+            return;
+        }
         // as in definitionsLueckenAlgebraischGebrochenRational; the
         // solver's list here holds each zero once, and only where that falls
         // short of the bound are the multiplicities asked for
@@ -881,6 +911,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraischSonstig(
             bool vollstaendig = loeserListeVollstaendig(nenner, gefunden);
             if (!vollstaendig && !loesungen->empty()) {
                 const std::unique_ptr<TSortListe> mitOrdnung = nullstellenAlgebraisch(nenner, true);
+                abgebrochen = loesenErschoepft;
                 gefunden.clear();
                 for (int i = 0; i < mitOrdnung->count(); ++i) {
                     const auto* n = static_cast<const TLoesungMitOrdnung*>(mitOrdnung->getElemN(i));

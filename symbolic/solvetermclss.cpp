@@ -445,6 +445,8 @@ void TSolveTermTree::solve(bool mitParameter, TZahlDarstellung darstellung)
     periodenSuchTiefe = 0;
     periodenSuchGleichungen = 0;
     periodenSucheAbgebrochen = false;
+    untersuchteGleichungen = 0;
+    gleichungsGrenzeErreicht = false;
     haeufungsStellen.clear();
     definitionsBedingungen.clear();
     // the equation as typed (the check by substitution reshapes alteGleichung)
@@ -493,40 +495,63 @@ void TSolveTermTree::solve(bool mitParameter, TZahlDarstellung darstellung)
             if (noError()) {
                 if (mitParameter) {
                     loeseMitParameter(root->left);
-                    if (noError())
+                    if (gleichungsGrenzeErreicht) {
+                        paramLoesungsListe.clear();
+                        resetError();
+                        simpFehlerSetzen(fehlerArbeitsGrenze);
+                    } else if (noError()) {
                         parameterBedingungenPruefen(alteGleichung);
+                    }
                 } else {
                     const std::unique_ptr<TBinTreeNode> links(root->left != nullptr ? root->left->copy()
                                                                                       : nullptr);
                     untersucheGleichung(root->left, true);
-                    if (periodenSucheAbgebrochen)
+                    if (gleichungsGrenzeErreicht && periodenSucheAbgebrochen && intervallLoesung) {
+                        // (a search of periods gave up first: its message
+                        // says what to do)
+                        resetError();
                         periodenSucheAbgebrochenMelden();
-                    // Asked for the solutions in an interval, a list of some
-                    // of endlessly many is no answer (an area in as many
-                    // pieces is none); the solutions listed stay as examples.
-                    if (intervallLoesung && !haeufungsStellen.empty() && noError())
-                        solveFehlerSetzen(fehlerUnendlichVieleLoesungen);
-                    ordnungenBestimmen();
-                    bool doppelte = false;
-                    // equal values of distinct exact zeros stay, each listed
-                    if (loesungsListe.count() < 2 ||
-                        !exaktOhneMehrfacheNullstelle(*this, links.get(), loesungsVariable)) {
-                        if (genaueLoesungen.empty()) {
-                            loesungsListe.clearDoubles(doppelte);
-                        } else {
-                            genaueDoppelteEntfernen(*this, doppelte);
-                            // a multiple zero listed once, beside a zero of
-                            // the same 80-bit value: (x-99999999999999999999)^2*(x-10^20)
-                            if (!doppelte)
-                                doppelte = exaktMehrfacheNullstelle(*this, links.get(), loesungsVariable)
-                                               .value_or(false);
+                    } else if (gleichungsGrenzeErreicht) {
+                        // The searches nested in it clear the errors of what
+                        // they try: the work limit is set once they end, and
+                        // the solutions found up to it are not all.
+                        loesungsListe.clear();
+                        hilfOrdnungsliste.clear();
+                        genaueLoesungen.clear();
+                        rueckLoesungen.clear();
+                        haeufungsStellen.clear();
+                        resetError();
+                        simpFehlerSetzen(fehlerArbeitsGrenze);
+                    } else {
+                        if (periodenSucheAbgebrochen)
+                            periodenSucheAbgebrochenMelden();
+                        // Asked for the solutions in an interval, a list of some
+                        // of endlessly many is no answer (an area in as many
+                        // pieces is none); the solutions listed stay as examples.
+                        if (intervallLoesung && !haeufungsStellen.empty() && noError())
+                            solveFehlerSetzen(fehlerUnendlichVieleLoesungen);
+                        ordnungenBestimmen();
+                        bool doppelte = false;
+                        // equal values of distinct exact zeros stay, each listed
+                        if (loesungsListe.count() < 2 ||
+                            !exaktOhneMehrfacheNullstelle(*this, links.get(), loesungsVariable)) {
+                            if (genaueLoesungen.empty()) {
+                                loesungsListe.clearDoubles(doppelte);
+                            } else {
+                                genaueDoppelteEntfernen(*this, doppelte);
+                                // a multiple zero listed once, beside a zero of
+                                // the same 80-bit value: (x-99999999999999999999)^2*(x-10^20)
+                                if (!doppelte)
+                                    doppelte = exaktMehrfacheNullstelle(*this, links.get(), loesungsVariable)
+                                                   .value_or(false);
+                            }
                         }
+                        if (doppelte)
+                            zeile("Es liegen mehrfache Nullstellen/Lösungen vor");
+                        inQuotientenUmwandeln(root->left, TExponentenTyp::minusEins);
+                        probeDurchfuehren();
+                        ordnungenBereinigen();
                     }
-                    if (doppelte)
-                        zeile("Es liegen mehrfache Nullstellen/Lösungen vor");
-                    inQuotientenUmwandeln(root->left, TExponentenTyp::minusEins);
-                    probeDurchfuehren();
-                    ordnungenBereinigen();
                 }
             }
         }

@@ -147,6 +147,14 @@ public:
     // nested in it (one search alone solves 102).
     static constexpr int maxPeriodischeLoesungen = 1000;
     static constexpr int maxPeriodenSuchGleichungen = 1000;
+    // The equations one solve may examine, its own and every one it is
+    // split into or leads to (the factors of a product, X = r of f(X) = c,
+    // the periods a search tries). Nested periodic equations multiply them:
+    // cos(u) = 0 with u fifteen nested tan examined thousands per level,
+    // for minutes. School equations need a few dozen, tan(tan(tan(x))) = 0
+    // a few hundred. Past the bound the solve ends with the work limit
+    // (error 61 of the simplifier) and lists no solution.
+    static constexpr int maxUntersuchteGleichungen = 3000;
     // An equation with abs holds for every x >= 0, for every x <= 0.
     static constexpr int fehlerAlleNichtNegativen = 200;
     static constexpr int fehlerAlleNichtPositiven = 250;
@@ -930,6 +938,11 @@ private:
     int periodenSuchTiefe = 0;
     int periodenSuchGleichungen = 0;
     bool periodenSucheAbgebrochen = false;
+    // The equations examined in this solve (see maxUntersuchteGleichungen),
+    // and whether it ran past the bound (then every later examination
+    // returns at once).
+    int untersuchteGleichungen = 0;
+    bool gleichungsGrenzeErreicht = false;
 
     // --- equations with a parameter ----------------------------------------------------
     // The slots of one dispatcher run: what a recogniser found for its

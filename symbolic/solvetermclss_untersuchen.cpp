@@ -34,9 +34,19 @@ void TSolveTermTree::untersucheGleichung(TBinTreeNode*& t, bool loesen)
     resetError();
     if (t == nullptr)
         return;
-    const TTiefe tiefe(*this);
-    if (tiefe.zuTief())
+    if (gleichungsGrenzeErreicht || ++untersuchteGleichungen > maxUntersuchteGleichungen) {
+        gleichungsGrenzeErreicht = true;
+        simpFehlerSetzen(fehlerArbeitsGrenze);
         return;
+    }
+    const TTiefe tiefe(*this);
+    if (tiefe.zuTief()) {
+        // (the searches nested in the solve clear the errors of what they
+        // try: a work limit reached is kept apart)
+        if (simpTermTreeError.number == fehlerArbeitsGrenze)
+            gleichungsGrenzeErreicht = true;
+        return;
+    }
     auto gleichungText = [this](const TBinTreeNode* b) {
         return getterm(b, false, zahlDarstellung) + "=0";
     };

@@ -271,8 +271,8 @@ constexpr double schnell = 2.0;
 // Nested periodic families multiply: the search over every period of the
 // outer function solves the inner equation again for each, and that one
 // searches its own periods. Such equations end at once, with error 190 and
-// no partial list in an interval; without one (where the solver lists only
-// some solutions anyway) with the solutions found and a line saying so.
+// no partial list in an interval; without one with the work limit of the
+// equations a solve may examine, and no partial list either.
 TEST(PeriodischeLoesungen, NestedFamiliesEndQuicklyWithASoundResult)
 {
     struct Verschachtelt {
@@ -309,18 +309,12 @@ TEST(PeriodischeLoesungen, NestedFamiliesEndQuicklyWithASoundResult)
             EXPECT_TRUE(t->loesungsListe.empty());
             continue;
         }
-        EXPECT_EQ(t->solveTermTreeError.number, 0);
-        EXPECT_THAT(zeilen(t->solveRegelliste),
-                    Contains("Wegen der Periodizität gibt es zu viele weitere Lösungen - "
-                             "angegeben sind die bis hier gefundenen"));
-        // Every solution listed passed the check.
-        TSolveTermTree links("cot(csc(tan(x)))", TOption{});
-        links.build();
-        const std::vector<long double> l = werte(t->loesungsListe);
-        EXPECT_FALSE(l.empty());
-        for (const long double x : l)
-            EXPECT_NEAR(static_cast<double>(links.treeValue(links.root, x)), 0, 1e-6)
-                << "bei x=" << static_cast<double>(x);
+        // Without one the equations examined reach the solve's bound
+        // (maxUntersuchteGleichungen) before the search of periods gives
+        // up: the work limit, and none of the solutions, which are not all.
+        EXPECT_EQ(t->simpTermTreeError.number, TSimpTermTree::fehlerArbeitsGrenze);
+        EXPECT_TRUE(t->loesungsListe.empty());
+        EXPECT_TRUE(t->ordnungsliste.empty());
     }
 }
 

@@ -1,0 +1,139 @@
+// Nested tangents through the analysis tab: the gaps of x*tan(tan(...)),
+// each denominator a periodic equation in the one inside it, were sought
+// for minutes. The clicks now end with an answer or a message, and the
+// gaps of ordinary trigonometric terms are listed in full as before.
+
+#include "analysisTabFixture.h"
+#include "tests/rechenUhr.h"
+
+#include <gmock/gmock.h>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace test_analysisTabZeitTest {
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAreArray;
+using ::testing::Not;
+
+// vorn followed by n nested tan around x.
+std::string tangenten(const std::string& vorn, int n)
+{
+    std::string t = "x";
+    for (int i = 0; i < n; ++i)
+        t = "tan(" + t + ")";
+    return vorn + t;
+}
+
+const std::string arbeitsGrenze =
+    "Die Umformung wurde abgebrochen: Sie braucht mehr Rechenschritte als erlaubt (der Term ist zu aufwendig, "
+    "nicht zu lang)";
+const std::string unvollstaendig = "Daher können evtl. nicht alle Definitionslücken bestimmt werden";
+
+class TangensZeitTest : public AnalysisTabTest {
+protected:
+    // The compute click of the task item for term; its processor time.
+    double rechnen(const char* item, const std::string& term, bool schar = false)
+    {
+        menuePunkt(item);
+        tippen("LabeledEditFunktion", term);
+        if (schar)
+            tippen("LabeledEditFunktionsvariable", "x");
+        recorder.meldungen.clear();
+        const auto start = RechenUhr::now();
+        klick("BitBtnAnalysisBerechne");
+        return std::chrono::duration<double>(RechenUhr::now() - start).count();
+    }
+    // Whether the click, in a child process under a guard of processor
+    // time, ends within sekunden with exactly the message meldung.
+    void inZeit(const char* item, const std::string& term, const std::string& meldung, double sekunden,
+                bool schar = false)
+    {
+        SCOPED_TRACE(term);
+        const auto begrenzt = [&] {
+            const rlim_t s = static_cast<rlim_t>(3 * sekunden) * RechenUhr::langsamkeit;
+            const rlimit grenze{s, s};
+            setrlimit(RLIMIT_CPU, &grenze);
+            const double dauer = rechnen(item, term, schar);
+            const bool gemeldet = recorder.meldungen == std::vector<std::string>{meldung};
+            std::exit(gemeldet && dauer <= sekunden * RechenUhr::langsamkeit ? 0 : 1);
+        };
+        EXPECT_EXIT(begrenzt(), ::testing::ExitedWithCode(0), "");
+    }
+};
+
+// Five nested tan were sought for 14 s; the search now stops at the first
+// denominator whose solve runs out of its work, lists the gaps found up to
+// it and says that they may not be all.
+TEST_F(TangensZeitTest, DerivativeOfFiveNestedTangentsNamesItsIncompleteGaps)
+{
+    EXPECT_LE(rechnen("Ableiten", tangenten("x*", 5)), 1.0 * RechenUhr::langsamkeit);
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_FALSE(feld("LabeledEditAbleitung1").empty());
+    EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"), Contains("-1,5707963267949"));
+    EXPECT_THAT(zeilen("MemoAnalysisLoesungsweg"), Contains(unvollstaendig));
+}
+
+// Fifteen nested tan: refused as too long once built. The gap search and
+// the simplification before that check take about 3,5 s of processor time
+// (the simplification of the term with tan written as sin/cos alone more
+// than a second); the bound is what was reached, not a second.
+TEST_F(TangensZeitTest, DerivativeOfFifteenNestedTangentsEndsWithAMessage)
+{
+    inZeit("Ableiten", tangenten("x*", 15), "Der Term darf höchstens 100 Elemente (ohne Klammern) enthalten ", 6);
+}
+
+// The curve sketch ends with the step that ran out of the work named. It
+// takes about 7 s of processor time: the click's shared budget is counted in
+// frames of the simplifier, and the work of the nested solves is not all
+// counted in them; the bound is what was reached.
+TEST_F(TangensZeitTest, CurveSketchOfFifteenNestedTangentsNamesTheStepThatRanOut)
+{
+    inZeit("Funktionsuntersuchung", tangenten("x*", 15), "Fehler bei der 1. Ableitung: " + arbeitsGrenze, 12);
+}
+
+// The family sketch ends with its simplification named, after about 3,5 s
+// (most of it in the simplification of the typed term); the bound is what
+// was reached.
+TEST_F(TangensZeitTest, FamilySketchOfFifteenNestedTangentsNamesTheStepThatRanOut)
+{
+    inZeit("FunktionsuntersuchungParameter", tangenten("t*", 15),
+           "Fehler beim Vereinfachen des Funktionsterms: " + arbeitsGrenze, 6, true);
+}
+
+// Ordinary trigonometric terms keep their gaps, all of them, without the
+// note that some may be missing.
+TEST_F(TangensZeitTest, OrdinaryTrigonometricTermsKeepTheirFullGapLists)
+{
+    const std::vector<std::string> kopf{"Folgende Definitionslücke/n konnte/n ermittelt werden:"};
+    const struct {
+        const char* term;
+        std::vector<std::string> luecken;
+    } faelle[] = {
+        {"tan(x)", {"-1,5707963267949", "1,5707963267949"}},
+        {"x*tan(x)", {"-1,5707963267949", "1,5707963267949"}},
+        {"tan(2x)+1", {"-0,785398163397448", "0,785398163397448"}},
+        {"tan(tan(x))", {"-1,5707963267949", "1,56698425081529", "1,5707963267949", "1,57460840277451"}},
+        {"x*tan(tan(x))", {"-1,5707963267949", "1,56698425081529", "1,5707963267949", "1,57460840277451"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        EXPECT_LE(rechnen("Ableiten", f.term), 1.0 * RechenUhr::langsamkeit);
+        EXPECT_TRUE(recorder.meldungen.empty());
+        std::vector<std::string> erwartet = kopf;
+        erwartet.insert(erwartet.end(), f.luecken.begin(), f.luecken.end());
+        EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"), ElementsAreArray(erwartet));
+        EXPECT_THAT(zeilen("MemoAnalysisLoesungsweg"), Not(Contains(unvollstaendig)));
+    }
+}
+
+} // namespace
+
+} // namespace test_analysisTabZeitTest
