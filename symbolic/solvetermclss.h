@@ -239,8 +239,14 @@ public:
     // empty where the terms are defined everywhere or the domain is not
     // one this program describes. solve sets it.
     std::vector<std::string> definitionsBedingungen;
-    // Fills definitionsBedingungen from the terms of a relation (an
-    // equation, an inequality) in loesungsVariable; none without one.
+    // The places where the domain may begin, end or leave out a point, as
+    // far as they are polynomial (ascending): the gaps, the bound of a
+    // linear radicand or argument of ln, the real zeros of a polynomial
+    // one. Kept also where the domain is not described in words.
+    std::vector<long double> definitionsGrenzen;
+    // Fills definitionsBedingungen and definitionsGrenzen from the terms of
+    // a relation (an equation, an inequality) in loesungsVariable; none
+    // without one.
     void definitionsBedingungenBestimmen(const TBinTreeNode* gleichung);
     // They joined: "x≠-1 und x≠1".
     std::string bedingungenText() const;

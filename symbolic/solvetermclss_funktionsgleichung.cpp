@@ -827,10 +827,16 @@ bool TSolveTermTree::periodenRationalDurchlaufen(TListe& ergebnis, const TBinTre
 void TSolveTermTree::definitionsBedingungenBestimmen(const TBinTreeNode* gleichung)
 {
     definitionsBedingungen.clear();
+    definitionsGrenzen.clear();
     if (gleichung == nullptr || loesungsVariable == '\0')
         return;
     const std::string x(1, loesungsVariable);
     std::vector<long double> luecken;
+    const auto grenze = [&](long double g) {
+        if (std::find(definitionsGrenzen.begin(), definitionsGrenzen.end(), g) ==
+            definitionsGrenzen.end())
+            definitionsGrenzen.push_back(g);
+    };
     std::vector<std::string> bedingungen;
     bool unbekannt = false;
     // a subterm as typed (also while steps are left out)
@@ -909,8 +915,19 @@ void TSolveTermTree::definitionsBedingungenBestimmen(const TBinTreeNode* gleichu
         if (rationalesPolynom::lesen(*this, a, x, p) && (polynomQ::kuerzen(p), gradQ(p) == 1)) {
             const bool aufwaerts = sgn(p[1]) > 0;
             const std::string rel = aufwaerts ? (streng ? ">" : "≥") : (streng ? "<" : "≤");
-            bedingung(x + rel + zahlText(alsZahl(mpq_class(-p[0] / p[1]))));
+            const long double g = alsZahl(mpq_class(-p[0] / p[1]));
+            grenze(g);
+            bedingung(x + rel + zahlText(g));
             return;
+        }
+        // a polynomial changes its sign only at its zeros
+        Q r;
+        if (rationalesPolynom::lesen(*this, a, x, r) && (polynomQ::kuerzen(r), gradQ(r) >= 1)) {
+            mpq_class schranke(1);
+            for (std::size_t i = 0; i + 1 < r.size(); ++i)
+                schranke = std::max(schranke, mpq_class(1 + abs(r[i] / r.back())));
+            for (const long double z : nullstellenIn(r, -schranke, schranke))
+                grenze(z);
         }
         bedingung(zeigen(a) + (streng ? ">0" : "≥0"));
     };
@@ -996,6 +1013,9 @@ void TSolveTermTree::definitionsBedingungenBestimmen(const TBinTreeNode* gleichu
         }
     };
     besuchen(besuchen, gleichung);
+    for (const long double z : luecken)
+        grenze(z);
+    std::sort(definitionsGrenzen.begin(), definitionsGrenzen.end());
     // a domain this program cannot describe: no condition is named
     if (unbekannt)
         return;
