@@ -812,7 +812,8 @@ bool TSolveTermTree::periodenRationalDurchlaufen(TListe& ergebnis, const TBinTre
     periodenWerteZeile = "Im Intervall [" + termZahlText(intervallLinks) + ";" +
                          termZahlText(intervallRechts) + "] nimmt " + Ut + " die Werte von " +
                          zahlText(alsZahl(kleinster)) + " bis " + zahlText(alsZahl(groesster)) +
-                         " an; " + Ut + "=" + zahlText(w0) + "+k*" + zahlText(P) +
+                         " an; " + Ut + "=" + (w0 == 0 ? std::string() : zahlText(w0) + "+") +
+                         "k*" + zahlText(P) +
                          (!gefunden      ? " ist dort für kein ganzzahliges k lösbar"
                           : kVon == kBis ? " ist dort nur für " + kText(kVon) + " lösbar"
                                          : " ist dort für " + kText(kVon) + " bis " + kText(kBis) +

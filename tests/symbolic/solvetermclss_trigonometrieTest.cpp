@@ -608,8 +608,17 @@ TEST(PeriodischeLoesungen, ARationalInnerTermIsSolvedForEveryValueItTakes)
         -1.975564086685830918394517L, -1.390060455382810993069090L,
         -0.6033703024550805928000229L, 2.603370302455080592800023L,
         3.390060455382810993069090L,   3.975564086685830918394517L};
+    // x^4-2x^2 = k*pi on [-3; 3]: 0 (a double zero) and +-sqrt(2) for k = 0,
+    // +-sqrt(1+sqrt(1+k*pi)) for k = 1 ... 20
+    std::vector<long double> biquadratisch = {0, std::sqrt(2.0L), -std::sqrt(2.0L)};
+    for (int k = 1; k <= 20; ++k) {
+        const long double x = std::sqrt(1 + std::sqrt(1 + k * pi));
+        biquadratisch.insert(biquadratisch.end(), {x, -x});
+    }
+    std::sort(biquadratisch.begin(), biquadratisch.end());
     const Fall faelle[] = {
         {"cos(x^2)=0", wurzeln(285, 1, false), 0, 0, 30},
+        {"sin(x^4-2*x^2)=0", biquadratisch, 0, -3, 3},
         {"cos((10^9*x)^2)=0", wurzeln(285, 1e-9L, false), 0, 0, 30e-9L},
         {"cos((10^(-12)*x)^2)=0", wurzeln(285, 1e12L, false), 0, 0, 30e12L},
         {"cos(x^2)=0", wurzeln(7, 1, true), 0, -5, 5},
@@ -627,7 +636,8 @@ TEST(PeriodischeLoesungen, ARationalInnerTermIsSolvedForEveryValueItTakes)
         std::sort(l.begin(), l.end());
         ASSERT_EQ(l.size(), f.loesungen.size());
         for (std::size_t i = 0; i < l.size(); ++i)
-            EXPECT_NEAR(static_cast<double>(l[i] / f.loesungen[i]), 1.0, 1e-15)
+            EXPECT_NEAR(static_cast<double>(l[i] - f.loesungen[i]), 0,
+                        1e-15 * std::fabs(static_cast<double>(f.loesungen[i])))
                 << static_cast<double>(f.loesungen[i]);
     }
 
@@ -641,6 +651,9 @@ TEST(PeriodischeLoesungen, ARationalInnerTermIsSolvedForEveryValueItTakes)
                             zahlToStr(bruch, -pi / 2) + "+k*" + zahlToStr(bruch, 2 * pi) +
                             " ist dort für k=1 bis k=143 lösbar"));
     EXPECT_THAT(z, IsSupersetOf({"[0;30] 142 weitere Lösungen", "[0;30] 143 weitere Lösungen"}));
+    EXPECT_THAT(loesen("sin(x^4-2*x^2)=0", -3, 3).zeilen,
+                Contains(testing::EndsWith(" die Werte von -1 bis 63 an; x^2*(x^2-2)=k*" + zahlToStr(bruch, 2 * pi) +
+                                           " ist dort für k=0 bis k=10 lösbar")));
 }
 
 // More values than the solver lists, and an inner term it can only search
