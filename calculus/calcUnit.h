@@ -44,18 +44,23 @@ public:
     // associated equation.
     void calcUngleichungloesen(TAlgebraMethoden& m);
 
-    // One value of the split number line: a definition gap or a solution
-    // of R = 0.
+    // One value of the split number line: a definition gap, a solution
+    // of R = 0, or a place where the domain of the typed terms begins or
+    // ends (grenze; drin: the inequality as typed holds there).
     struct TStelle {
         long double x = 0;
         bool luecke = false;
+        bool grenze = false;
+        bool drin = false;
         bool operator==(const TStelle&) const = default;
     };
     // The domain of an inequality where it is not every number: its
-    // conditions joined ("x≠0", "x≠-1 und x≠1"), empty otherwise.
+    // conditions joined ("x≠0", "x≠-1 und x≠1"), empty otherwise; and the
+    // places where it may begin or end (TSolveTermTree::definitionsGrenzen).
     struct TDefinitionsbereich {
         char variable = '\0';
         std::string bedingungen;
+        std::vector<long double> grenzen;
     };
     // The offset of the first and the last test point from the outermost
     // values.

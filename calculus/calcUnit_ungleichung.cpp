@@ -1,6 +1,6 @@
 // The inequality task of the algebra tab: a sign test between the
-// definition gaps of the left side and the solutions of the associated
-// equation.
+// definition gaps of both sides, the solutions of the associated equation
+// and the bounds of the domain of the terms as typed.
 
 #include "calculus/calcUnit.h"
 
@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -74,6 +77,7 @@ TCalculator::TDefinitionsbereich definitionsbereichLesen(const TSolveTermTree& t
     d.variable = eingabe->loesungsVariable;
     if (d.variable != '\0')
         d.bedingungen = eingabe->bedingungenText();
+    d.grenzen = eingabe->definitionsGrenzen;
     return d;
 }
 
@@ -104,6 +108,9 @@ long double TCalculator::nachPunkt(long double xn)
 struct TCalculator::TPruefung {
     TAlgebraMethoden& m;
     K k;
+    // the left side minus the right side as typed: its domain is that of
+    // the inequality, which the simplified R may have lost (sqrt(x)^2 is x)
+    TSolveTermTree* eingabe = nullptr;
     bool gefunden = false;
     // every range tested holds
     bool ueberall = true;
@@ -121,6 +128,36 @@ struct TCalculator::TPruefung {
     bool erfuellt(long double v) const
     {
         return (k == K::kleiner || k == K::kleinergleich) ? v < 0 : v > 0;
+    }
+    // Whether t lies in the domain of the terms as typed.
+    bool imBereich(long double t) const
+    {
+        if (eingabe == nullptr)
+            return true;
+        const long double v = eingabe->treeValue(eingabe->root->leftTree(), t);
+        const bool definiert = eingabe->noError() && std::isfinite(v);
+        eingabe->resetError();
+        return definiert;
+    }
+    // Whether s belongs to a range next to it where the inequality holds: a
+    // gap never, a solution of R = 0 with <= or >=, a bound of the domain
+    // where the inequality as typed holds.
+    bool drin(const TStelle& s) const
+    {
+        if (s.luecke)
+            return false;
+        return s.grenze ? s.drin : !strikt(k);
+    }
+    // Whether s belongs to a range next to it where the inequality fails.
+    bool faellt(const TStelle& s) const { return !s.luecke && !drin(s); }
+    // A solution of R = 0 that meets <= or >= by itself.
+    bool gleichheitsStelle(const TStelle& s) const { return !s.luecke && !s.grenze && !strikt(k); }
+    // A range outside the domain: the inequality does not hold there.
+    void ausserhalb(long double t, const std::string& bereich)
+    {
+        m.regelZeile("Da " + floatToDezimalStr(t) + " nicht im Definitionsbereich der Ungleichung liegt, ist sie " +
+                     bereich + " nicht erfüllt");
+        ueberall = false;
     }
     std::string wahr(long double t) const
     {
@@ -172,21 +209,42 @@ void TCalculator::calcUngleichungloesen(TAlgebraMethoden& m)
     }
     const TDefinitionsbereich bereich = definitionsbereichLesen(*t, m.zahlDarstellung);
     t->root->update("=");
+    const std::unique_ptr<TSolveTermTree> eingabe = std::make_unique<TSolveTermTree>(
+        "(" + t->gettermstring(t->root->leftTree(), TZahlDarstellung::alsDezimalZahl) + ")-(" +
+            t->gettermstring(t->root->rightTree(), TZahlDarstellung::alsDezimalZahl) + ")=0",
+        t->option);
+    eingabe->build();
+    if (!eingabe->noError() || eingabe->root == nullptr || eingabe->root->leftTree() == nullptr) {
+        m.melden("Die Ungleichung enthält unzulässige Terme");
+        return;
+    }
 
-    // The gaps of the left side as it was typed.
+    // The gaps of both sides as they were typed (1<1/x leaves out 0 as
+    // 1/x>1 does), each once, ascending.
     std::vector<long double> luecken;
     {
-        std::string variable = t->onlyExistingVar();
-        TDiffTermTree links(t->gettermstring(t->root->leftTree(), TZahlDarstellung::alsDezimalZahl),
-                            variable.empty() ? "x" : variable, t->option);
-        links.build();
-        if (links.noError()) {
+        const std::string variable = t->onlyExistingVar();
+        const auto seite = [&](const TBinTreeNode* b) {
+            if (b == nullptr || t->varCount(b) == 0)
+                return;
+            TDiffTermTree baum(t->gettermstring(b, TZahlDarstellung::alsDezimalZahl),
+                               variable.empty() ? "x" : variable, t->option);
+            baum.build();
+            if (!baum.noError())
+                return;
             TDiffMethoden analysis;
-            const std::unique_ptr<TSortListe> l = analysis.definitionsLueckenAlgebraisch(links, ungleichungsSchritte);
+            const std::unique_ptr<TSortListe> l = analysis.definitionsLueckenAlgebraisch(baum, ungleichungsSchritte);
             for (int i = 0; i < static_cast<int>(l->count()); ++i)
-                if (const auto* lu = dynamic_cast<const TLuecke*>(l->getElemN(i)))
-                    luecken.push_back(lu->wert);
-        }
+                if (const auto* lu = dynamic_cast<const TLuecke*>(l->getElemN(i))) {
+                    const long double x = lu->wert;
+                    if (std::none_of(luecken.begin(), luecken.end(),
+                                     [x](long double g) { return gleicherLoeserWert(g, x); }))
+                        luecken.push_back(x);
+                }
+        };
+        seite(t->root->leftTree());
+        seite(t->root->rightTree());
+        std::sort(luecken.begin(), luecken.end());
     }
 
     // R rel 0: the left side minus the right side, simplified, unless the
@@ -268,7 +326,9 @@ void TCalculator::calcUngleichungloesen(TAlgebraMethoden& m)
     for (const std::string& s : loeserSchritte)
         m.regelZeile(s);
 
-    // The values that split the number line, ascending.
+    TPruefung pr{m, rel, eingabe.get()};
+    // The values that split the number line, ascending; a solution of R = 0
+    // outside the domain of the typed terms is a place left out.
     std::vector<TStelle> p;
     for (long double x : luecken)
         p.push_back({x, true});
@@ -277,8 +337,23 @@ void TCalculator::calcUngleichungloesen(TAlgebraMethoden& m)
         if (const auto* e = dynamic_cast<const TExtended*>(l.getElemN(i))) {
             const long double x = e->getValue();
             if (std::none_of(luecken.begin(), luecken.end(), [x](long double g) { return gleicherLoeserWert(g, x); }))
-                p.push_back({x, false});
+                p.push_back({x, !pr.imBereich(x)});
         }
+    // Where the domain of the typed terms begins or ends, the ranges of the
+    // simplified R may hold beyond it ((sqrt(x))^2<1 is not x<1): those
+    // places split the line too (not for <>, which names its points).
+    std::vector<long double> grenzen;
+    if (!p.empty() && rel != K::ungleich && rel != K::gleich)
+        for (const long double g : bereich.grenzen)
+            if (std::none_of(p.begin(), p.end(), [g](const TStelle& s) { return gleicherLoeserWert(s.x, g); })) {
+                long double v = 0;
+                const bool definiert = pr.imBereich(g);
+                if (definiert)
+                    v = eingabe->treeValue(eingabe->root->leftTree(), g);
+                eingabe->resetError();
+                p.push_back({g, false, true, definiert && (pr.erfuellt(v) || (!strikt(rel) && v == 0))});
+                grenzen.push_back(g);
+            }
     std::sort(p.begin(), p.end(), [](const TStelle& a, const TStelle& b) { return a.x < b.x; });
 
     // R = 0 wherever R is defined: the sign test between the gaps would
@@ -296,20 +371,26 @@ void TCalculator::calcUngleichungloesen(TAlgebraMethoden& m)
         return;
     }
     m.regelZeile("");
-    m.regelZeile("Damit ergibt sich folgende Liste von Lücken bzw. Nullstellen:");
+    m.regelZeile(grenzen.empty() ? "Damit ergibt sich folgende Liste von Lücken bzw. Nullstellen:"
+                                 : "Damit ergibt sich folgende Liste von Lücken, Nullstellen und Grenzen des "
+                                   "Definitionsbereichs:");
     for (const TStelle& s : p)
         m.regelZeile(zahlToStrGenau(m.vereinfachterTermTree->zahlDarstellung, s.x));
     m.regelZeile("Nun wird überprüft, ob die Ungleichung für Werte vor und nach bzw. zwischen den Lösungen der "
                  "Gleichung und den Definitionslücken erfüllt ist");
     m.regelZeile("Für den ersten Wert x1 wird die Überprüfung an der Stelle x1-0.001 vorgenommen; für den letzten "
                  "Wert xn an der Stelle xn+0.001, für alle anderen benachbarten Werte xi, xj für (xi+xj)/2");
-    TPruefung pr{m, rel};
     bereichVorErsterStellePruefen(pr, p.front(), p, vorPunkt(p.front().x));
     for (std::size_t i = 0; i + 1 < p.size(); ++i)
         bereichZwischenStellenPruefen(pr, p[i], p[i + 1], zwischenPunkt(p[i].x, p[i + 1].x));
     bereichNachLetzterStellePruefen(pr, p.back(), nachPunkt(p.back().x));
-    if (!pr.gefunden)
+    if (!pr.gefunden && !grenzen.empty()) {
+        m.ergebnis("Die Ungleichung ist niemals erfüllt");
+        m.regelZeile("Da die Ungleichung in keinem Bereich ihres Definitionsbereichs erfüllt ist, hat sie keine "
+                     "Lösung");
+    } else if (!pr.gefunden) {
         einzigeStelleAuswerten(pr, p.back());
+    }
     // Every range between gaps only: the inequality holds wherever it is
     // defined, said as of its domain ((x-1)/(x-1)>0).
     const bool nurLuecken = std::all_of(p.begin(), p.end(), [](const TStelle& s) { return s.luecke; });
@@ -381,33 +462,35 @@ void TCalculator::bereichVorErsterStellePruefen(TPruefung& pr, const TStelle& er
         pr.gefunden = true;
         return;
     }
+    const std::string le = "für Werte kleiner oder gleich " + pr.text(erste);
+    const std::string lt = "für Werte kleiner als " + pr.text(erste);
+    if (!pr.imBereich(t)) {
+        pr.ausserhalb(t, pr.faellt(erste) ? le : lt);
+        return;
+    }
     long double v = 0;
     if (!pr.wert(t, v)) {
         pr.luecke("bis " + floatToDezimalStr(erste.x));
         return;
     }
-    const std::string le = "für Werte kleiner oder gleich " + pr.text(erste);
-    const std::string lt = "für Werte kleiner als " + pr.text(erste);
-    const bool gilt = pr.erfuellt(v);
-    if (strikt(pr.k)) {
-        if (gilt)
-            pr.gilt(t, lt);
-        else
-            pr.giltNicht(t, erste.luecke ? lt : le);
-    } else if (!erste.luecke) {
-        if (gilt)
-            pr.gilt(t, le);
-        else
-            pr.gleichheitMelden(t, lt, erste);
-    } else if (gilt) {
-        pr.gilt(t, lt);
-    } else {
-        pr.giltNicht(t, lt);
-    }
+    if (pr.erfuellt(v))
+        pr.gilt(t, pr.drin(erste) ? le : lt);
+    else if (pr.gleichheitsStelle(erste))
+        pr.gleichheitMelden(t, lt, erste);
+    else
+        pr.giltNicht(t, pr.faellt(erste) ? le : lt);
 }
 
 void TCalculator::bereichZwischenStellenPruefen(TPruefung& pr, const TStelle& a, const TStelle& b, long double t)
 {
+    const auto bereich = [&pr, &a, &b](bool links, bool rechts) {
+        return std::string("für Werte ") + (links ? "größer oder gleich " : "größer als ") + pr.text(a) +
+               (rechts ? " und kleiner oder gleich " : " und kleiner als ") + pr.text(b);
+    };
+    if (pr.k != K::ungleich && !pr.imBereich(t)) {
+        pr.ausserhalb(t, bereich(pr.faellt(a), pr.faellt(b)));
+        return;
+    }
     long double v = 0;
     if (!pr.wert(t, v)) {
         pr.luecke("von " + floatToDezimalStr(a.x) + " bis " + floatToDezimalStr(b.x));
@@ -415,29 +498,22 @@ void TCalculator::bereichZwischenStellenPruefen(TPruefung& pr, const TStelle& a,
     }
     if (pr.k == K::ungleich)
         return;
-    const auto bereich = [&pr, &a, &b](bool links, bool rechts) {
-        return std::string("für Werte ") + (links ? "größer oder gleich " : "größer als ") + pr.text(a) +
-               (rechts ? " und kleiner oder gleich " : " und kleiner als ") + pr.text(b);
-    };
-    const bool gilt = pr.erfuellt(v);
-    const std::string offen = bereich(false, false);
-    if (strikt(pr.k)) {
-        if (gilt)
-            pr.gilt(t, offen);
-        else
-            pr.giltNicht(t, bereich(!a.luecke, !b.luecke));
-        return;
-    }
-    if (gilt)
-        pr.gilt(t, bereich(!a.luecke, !b.luecke));
-    else if (!b.luecke)
-        pr.gleichheitMelden(t, offen, b);
+    if (pr.erfuellt(v))
+        pr.gilt(t, bereich(pr.drin(a), pr.drin(b)));
+    else if (pr.gleichheitsStelle(b))
+        pr.gleichheitMelden(t, bereich(false, false), b);
     else
-        pr.giltNicht(t, offen);
+        pr.giltNicht(t, bereich(pr.faellt(a), pr.faellt(b)));
 }
 
 void TCalculator::bereichNachLetzterStellePruefen(TPruefung& pr, const TStelle& letzte, long double t)
 {
+    const std::string ge = "für Werte größer oder gleich " + pr.text(letzte);
+    const std::string gt = "für Werte größer als " + pr.text(letzte);
+    if (pr.k != K::ungleich && !pr.imBereich(t)) {
+        pr.ausserhalb(t, pr.faellt(letzte) ? ge : gt);
+        return;
+    }
     long double v = 0;
     if (!pr.wert(t, v)) {
         pr.luecke("ab " + floatToDezimalStr(letzte.x));
@@ -445,32 +521,20 @@ void TCalculator::bereichNachLetzterStellePruefen(TPruefung& pr, const TStelle& 
     }
     if (pr.k == K::ungleich)
         return;
-    const std::string ge = "für Werte größer oder gleich " + pr.text(letzte);
-    const std::string gt = "für Werte größer als " + pr.text(letzte);
     const bool gilt = pr.erfuellt(v);
-    if (strikt(pr.k)) {
-        if (gilt)
-            pr.gilt(t, gt);
-        else
-            pr.giltNicht(t, letzte.luecke ? gt : ge);
-    } else if (!letzte.luecke) {
-        if (gilt) {
-            pr.gilt(t, ge);
-        } else {
-            const std::vector<std::string> schritte = pr.m.loesungsweg();
-            const bool schonGemeldet = !schritte.empty() && schritte.back() == pr.gleichheit(letzte);
-            if (!schonGemeldet)
-                pr.m.ergebnis(pr.gleichheit(letzte));
-            pr.giltNicht(t, gt);
-            if (!schonGemeldet)
-                pr.m.regelZeile("Die Ungleichung ist (wegen des Gleichheitszeichens) für " + pr.text(letzte) +
-                                " erfüllt");
-            pr.gefunden = true;
-        }
-    } else if (gilt) {
-        pr.gilt(t, gt);
-    } else {
+    if (gilt) {
+        pr.gilt(t, pr.drin(letzte) ? ge : gt);
+    } else if (pr.gleichheitsStelle(letzte)) {
+        const std::vector<std::string> schritte = pr.m.loesungsweg();
+        const bool schonGemeldet = !schritte.empty() && schritte.back() == pr.gleichheit(letzte);
+        if (!schonGemeldet)
+            pr.m.ergebnis(pr.gleichheit(letzte));
         pr.giltNicht(t, gt);
+        if (!schonGemeldet)
+            pr.m.regelZeile("Die Ungleichung ist (wegen des Gleichheitszeichens) für " + pr.text(letzte) + " erfüllt");
+        pr.gefunden = true;
+    } else {
+        pr.giltNicht(t, pr.faellt(letzte) ? ge : gt);
     }
 }
 

@@ -247,8 +247,14 @@ public:
     // empty where the terms are defined everywhere or the domain is not
     // one this program describes. solve sets it.
     std::vector<std::string> definitionsBedingungen;
-    // Fills definitionsBedingungen from the terms of a relation (an
-    // equation, an inequality) in loesungsVariable; none without one.
+    // The places where the domain may begin, end or leave out a point, as
+    // far as they are polynomial (ascending): the gaps, the bound of a
+    // linear radicand or argument of ln, the real zeros of a polynomial
+    // one. Kept also where the domain is not described in words.
+    std::vector<long double> definitionsGrenzen;
+    // Fills definitionsBedingungen and definitionsGrenzen from the terms of
+    // a relation (an equation, an inequality) in loesungsVariable; none
+    // without one.
     void definitionsBedingungenBestimmen(const TBinTreeNode* gleichung);
     // They joined: "x≠-1 und x≠1".
     std::string bedingungenText() const;
@@ -681,8 +687,10 @@ protected:
     // The lines for anzahl > 0 added solutions of the family of X,
     // followed by familie; where X has a pole in the interval, that the
     // solutions are endlessly many and where they pile up.
+    // bereich, where not empty, is the line of the values X takes
+    // (periodenWerteZeile), written before the count.
     void periodischeLoesungenMelden(int anzahl, const std::string& familie,
-                                    const TBinTreeNode* X);
+                                    const TBinTreeNode* X, const std::string& bereich = {});
     // The poles of U in [intervallLinks; intervallRechts] (ascending): the
     // zeros there of the denominator of U read as a quotient of polynomials
     // and reduced, about which |U| grows beyond every bound. Empty where U
@@ -922,6 +930,11 @@ private:
                              long double c, long double basis, long double P, long double w0);
     void periodenDurchsuchen(TListe& ergebnis, const TBinTreeNode* U, long double P,
                              long double w0);
+    // U a quotient of polynomials without a zero of its denominator in the
+    // interval: U(x) = w0 + k*P solved exactly for each k whose value U
+    // takes there (false where U is no such quotient).
+    bool periodenRationalDurchlaufen(TListe& ergebnis, const TBinTreeNode* U, long double P,
+                                     long double w0);
     // After a search that gave up: error 190 and no solutions with an
     // interval, else a line that the solutions listed are not all.
     void periodenSucheAbgebrochenMelden();
@@ -943,6 +956,11 @@ private:
     // returns at once).
     int untersuchteGleichungen = 0;
     bool gleichungsGrenzeErreicht = false;
+
+    // The line of the last periodischeLoesungenImIntervall that went through
+    // the values of a rational inner term: which values it takes in the
+    // interval and which k are solved; empty for every other way.
+    std::string periodenWerteZeile;
 
     // --- equations with a parameter ----------------------------------------------------
     // The slots of one dispatcher run: what a recogniser found for its

@@ -7,6 +7,7 @@
 
 #include "core/baseClss.h"
 #include "core/polynomQ.h"
+#include "platform/numbertext.h"
 #include "symbolic/rationalePolynome.h"
 
 #include <gmpxx.h>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -298,6 +300,7 @@ TListe* TSolveTermTree::periodischeLoesungenImIntervall(const TBinTreeNode* U, l
                                                         long double w0)
 {
     auto ergebnis = std::make_unique<TListe>();
+    periodenWerteZeile.clear();
     const std::unique_ptr<TListe> loesungenBeiseite(loesungsListe.copy());
     const std::unique_ptr<TListe> zeilenBeiseite(solveRegelliste.copy());
     loesungsListe.clear();
@@ -322,7 +325,7 @@ TListe* TSolveTermTree::periodischeLoesungenImIntervall(const TBinTreeNode* U, l
         periodenDurchlaufen(*ergebnis, art, ae, 0, ce, basisWert(basis), P, w0);
     } else if (art == TTermArt::logarithmusMitBezeichner) {
         periodenDurchlaufen(*ergebnis, art, a, 0, c, 0, P, w0);
-    } else {
+    } else if (!periodenRationalDurchlaufen(*ergebnis, U, P, w0)) {
         periodenDurchsuchen(*ergebnis, U, P, w0);
     }
 
@@ -412,6 +415,26 @@ void TSolveTermTree::periodenDurchsuchen(TListe& ergebnis, const TBinTreeNode* U
     if (periodenSuchTiefe == 0)
         periodenSuchGleichungen = 0;
     ++periodenSuchTiefe;
+    // Solutions in the interval still at the last k searched: there may be
+    // more beyond it, and no count of those found is the number of all
+    // (unless they pile up at a pole, which is said of them).
+    bool amRand = false;
+    // (U as a tree of its own: a sub-equation multiplied by a denominator
+    // has its zeros too, 0 for (x^2-x)/x = w, where U has no value)
+    std::unique_ptr<TSimpTermTree> wert;
+    const auto definiert = [&](long double x) {
+        if (!wert) {
+            wert = std::make_unique<TSimpTermTree>(
+                gettermstring(U, TZahlDarstellung::alsDezimalZahl), TOption{});
+            wert->build();
+        }
+        if (!wert->noError() || wert->root == nullptr)
+            return true;
+        const long double u = wert->treeValue(wert->root, x);
+        const bool ok = wert->noError() && std::isfinite(u);
+        wert->resetError();
+        return ok;
+    };
     for (int richtung = 1; richtung >= -1 && !periodenSucheAbgebrochen; richtung -= 2) {
         for (int k = 0; k <= 50; ++k) {
             if (periodenSucheAbgebrochen)
@@ -429,6 +452,9 @@ void TSolveTermTree::periodenDurchsuchen(TListe& ergebnis, const TBinTreeNode* U
             solveRegelliste.clear();
             while (!loesungsListe.empty()) {
                 const auto* x = static_cast<const TExtended*>(loesungsListe.getElemN(0));
+                if (k == 50 && !amRand && x->getValue() >= intervallLinks &&
+                    x->getValue() <= intervallRechts && definiert(x->getValue()))
+                    amRand = true;
                 eintragen(ergebnis, x->getValue(), intervallLinks, intervallRechts);
                 loesungsListe.gotoN(0);
                 loesungsListe.deleteElem();
@@ -438,6 +464,8 @@ void TSolveTermTree::periodenDurchsuchen(TListe& ergebnis, const TBinTreeNode* U
     --periodenSuchTiefe;
     resetError();
     solveTermTreeError = fehler;
+    if (amRand && polstellenImIntervall(U).empty())
+        periodenSucheAbgebrochen = true;
     // Asked for every solution in an interval, the solver cannot give them;
     // without one it never lists them all.
     if (periodenSucheAbgebrochen && intervallLoesung)
@@ -698,16 +726,118 @@ std::vector<long double> TSolveTermTree::polstellenImIntervall(const TBinTreeNod
 }
 
 // ---------------------------------------------------------------------------
+// The periodic solutions of a rational inner term
+// ---------------------------------------------------------------------------
+
+bool TSolveTermTree::periodenRationalDurchlaufen(TListe& ergebnis, const TBinTreeNode* U,
+                                                 long double P, long double w0)
+{
+    // (the Sturm sequences of larger degrees would cost more than a click
+    // may take for hundreds of k)
+    constexpr int gradGrenze = 8;
+    if (U == nullptr || loesungsVariable == '\0' || !(intervallLinks < intervallRechts) ||
+        !(P > 0) || !std::isfinite(w0) || !std::isfinite(intervallLinks) ||
+        !std::isfinite(intervallRechts))
+        return false;
+    const std::optional<TBruchQ> u = bruchLesen(*this, U, std::string(1, loesungsVariable), 0);
+    if (!u || u->nenner.empty())
+        return false;
+    Q z = u->zaehler;
+    Q n = u->nenner;
+    polynomQ::kuerzen(z);
+    polynomQ::kuerzen(n);
+    if (gradQ(z) > gradGrenze || gradQ(n) > gradGrenze)
+        return false;
+    const mpq_class L = alsBruch(intervallLinks);
+    const mpq_class R = alsBruch(intervallRechts);
+    // A zero of the denominator in the interval is a pole (endlessly many
+    // solutions) or a gap: both are the search's.
+    if (gradQ(n) >= 1 && !nullstellenIn(n, L, R).empty())
+        return false;
+    // U' = (z'n - zn')/n^2: U is monotone between the zeros of its
+    // numerator, so its least and greatest value lie at them or at the ends,
+    // and U takes every value between them.
+    Q d = polynomQ::summe(polynomQ::produkt(ableitungQ(z), n), polynomQ::produkt(z, ableitungQ(n)),
+                          -1);
+    polynomQ::kuerzen(d);
+    if (d.empty())
+        return false;
+    const auto wert = [&](const mpq_class& x) {
+        return mpq_class(wertQ(z, x) / wertQ(n, x));
+    };
+    mpq_class kleinster = wert(L);
+    mpq_class groesster = kleinster;
+    std::vector<mpq_class> stellen{R};
+    for (const long double s : nullstellenIn(d, L, R))
+        stellen.push_back(alsBruch(s));
+    for (const mpq_class& s : stellen) {
+        const mpq_class w = wert(s);
+        kleinster = std::min(kleinster, w);
+        groesster = std::max(groesster, w);
+    }
+    // The k whose values lie in that range, one more on each side (a zero
+    // of U' is known to 64 bits): each decided by the exact count of the
+    // zeros of z - w*n in the interval.
+    const long double unten = (alsZahl(kleinster) - w0) / P;
+    const long double oben = (alsZahl(groesster) - w0) / P;
+    if (!std::isfinite(unten) || !std::isfinite(oben))
+        return false;
+    const long double erstes = std::floor(unten) - 1;
+    const long double letztes = std::ceil(oben) + 1;
+    const int grad = std::max({gradQ(z), gradQ(n), 1});
+    if ((letztes - erstes + 1) * grad > maxPeriodischeLoesungen) {
+        periodenSucheAbgebrochen = true;
+        if (intervallLoesung)
+            solveFehlerSetzen(fehlerZuVielePeriodischeLoesungen);
+        return true;
+    }
+    bool gefunden = false;
+    long double kVon = 0;
+    long double kBis = 0;
+    for (long double k = erstes; k <= letztes; k += 1) {
+        const long double w = k * P + w0;
+        const std::vector<long double> x =
+            nullstellenIn(polynomQ::summe(z, polynomQ::produkt(n, alsBruch(w)), -1), L, R);
+        if (x.empty())
+            continue;
+        if (!gefunden)
+            kVon = k;
+        kBis = k;
+        gefunden = true;
+        for (const long double s : x)
+            eintragen(ergebnis, s, intervallLinks, intervallRechts);
+    }
+    const std::string Ut = text(U);
+    const auto kText = [](long double k) { return "k=" + allgemeinerZahlText(k); };
+    periodenWerteZeile = "Im Intervall [" + termZahlText(intervallLinks) + ";" +
+                         termZahlText(intervallRechts) + "] nimmt " + Ut + " die Werte von " +
+                         zahlText(alsZahl(kleinster)) + " bis " + zahlText(alsZahl(groesster)) +
+                         " an; " + Ut + "=" + (w0 == 0 ? std::string() : zahlText(w0) + "+") +
+                         "k*" + zahlText(P) +
+                         (!gefunden      ? " ist dort für kein ganzzahliges k lösbar"
+                          : kVon == kBis ? " ist dort nur für " + kText(kVon) + " lösbar"
+                                         : " ist dort für " + kText(kVon) + " bis " + kText(kBis) +
+                                               " lösbar");
+    return true;
+}
+
+// ---------------------------------------------------------------------------
 // The domain of an equation that holds everywhere in it
 // ---------------------------------------------------------------------------
 
 void TSolveTermTree::definitionsBedingungenBestimmen(const TBinTreeNode* gleichung)
 {
     definitionsBedingungen.clear();
+    definitionsGrenzen.clear();
     if (gleichung == nullptr || loesungsVariable == '\0')
         return;
     const std::string x(1, loesungsVariable);
     std::vector<long double> luecken;
+    const auto grenze = [&](long double g) {
+        if (std::find(definitionsGrenzen.begin(), definitionsGrenzen.end(), g) ==
+            definitionsGrenzen.end())
+            definitionsGrenzen.push_back(g);
+    };
     std::vector<std::string> bedingungen;
     bool unbekannt = false;
     // a subterm as typed (also while steps are left out)
@@ -786,8 +916,19 @@ void TSolveTermTree::definitionsBedingungenBestimmen(const TBinTreeNode* gleichu
         if (rationalesPolynom::lesen(*this, a, x, p) && (polynomQ::kuerzen(p), gradQ(p) == 1)) {
             const bool aufwaerts = sgn(p[1]) > 0;
             const std::string rel = aufwaerts ? (streng ? ">" : "≥") : (streng ? "<" : "≤");
-            bedingung(x + rel + zahlText(alsZahl(mpq_class(-p[0] / p[1]))));
+            const long double g = alsZahl(mpq_class(-p[0] / p[1]));
+            grenze(g);
+            bedingung(x + rel + zahlText(g));
             return;
+        }
+        // a polynomial changes its sign only at its zeros
+        Q r;
+        if (rationalesPolynom::lesen(*this, a, x, r) && (polynomQ::kuerzen(r), gradQ(r) >= 1)) {
+            mpq_class schranke(1);
+            for (std::size_t i = 0; i + 1 < r.size(); ++i)
+                schranke = std::max(schranke, mpq_class(1 + abs(r[i] / r.back())));
+            for (const long double z : nullstellenIn(r, -schranke, schranke))
+                grenze(z);
         }
         bedingung(zeigen(a) + (streng ? ">0" : "≥0"));
     };
@@ -873,6 +1014,9 @@ void TSolveTermTree::definitionsBedingungenBestimmen(const TBinTreeNode* gleichu
         }
     };
     besuchen(besuchen, gleichung);
+    for (const long double z : luecken)
+        grenze(z);
+    std::sort(definitionsGrenzen.begin(), definitionsGrenzen.end());
     // a domain this program cannot describe: no condition is named
     if (unbekannt)
         return;

@@ -216,7 +216,7 @@ int TSolveTermTree::periodischeLoesungenEinfuegen(const TBinTreeNode* X, F f, lo
 }
 
 void TSolveTermTree::periodischeLoesungenMelden(int anzahl, const std::string& familie,
-                                                const TBinTreeNode* X)
+                                                const TBinTreeNode* X, const std::string& bereich)
 {
     // About a pole of X, X passes through endlessly many periods: no count
     // of the solutions found is the number of all (and where the search
@@ -228,6 +228,12 @@ void TSolveTermTree::periodischeLoesungenMelden(int anzahl, const std::string& f
     };
     if (anzahl <= 0 && std::all_of(pole.begin(), pole.end(), bekannt))
         return;
+    // A search that gave up found only some of them: no count is stated
+    // (the solve says so at its end).
+    if (pole.empty() && periodenSucheAbgebrochen)
+        return;
+    if (!bereich.empty())
+        zeile(bereich);
     zeile("Wegen der Periodizität der trigonometrischen Funktion gibt es im Intervall");
     const std::string intervall =
         "[" + termZahlText(intervallLinks) + ";" + termZahlText(intervallRechts) + "] ";
@@ -267,7 +273,8 @@ std::string TSolveTermTree::stellenText(const std::vector<long double>& stellen)
 
 void TSolveTermTree::periodischeLoesungenErgaenzen(const TBinTreeNode* X, F f, long double w)
 {
-    periodischeLoesungenMelden(periodischeLoesungenEinfuegen(X, f, w), {}, X);
+    const int anzahl = periodischeLoesungenEinfuegen(X, f, w);
+    periodischeLoesungenMelden(anzahl, {}, X, periodenWerteZeile);
 }
 
 void TSolveTermTree::periodischeFamilienErgaenzen(const TBinTreeNode* X, F f, long double p,
@@ -276,13 +283,16 @@ void TSolveTermTree::periodischeFamilienErgaenzen(const TBinTreeNode* X, F f, lo
     // Two lines of the same words one after the other would not tell which
     // family each counts.
     const int ausP = periodischeLoesungenEinfuegen(X, f, p);
+    const std::string bereichP = periodenWerteZeile;
+    periodenWerteZeile.clear();
     const int ausQ = noError() ? periodischeLoesungenEinfuegen(X, f, q) : 0;
+    const std::string bereichQ = periodenWerteZeile;
     const bool beide = ausP > 0 && ausQ > 0;
     const auto familie = [&](long double w) {
         return beide ? " (zu " + text(X) + "=" + zahlText(w) + ")" : std::string();
     };
-    periodischeLoesungenMelden(ausP, familie(p), X);
-    periodischeLoesungenMelden(ausQ, familie(q), X);
+    periodischeLoesungenMelden(ausP, familie(p), X, bereichP);
+    periodischeLoesungenMelden(ausQ, familie(q), X, bereichQ);
 }
 
 void TSolveTermTree::loeseFunktionsgleichungMitTerm(const TBinTreeNode* T, const TBinTreeNode* X,

@@ -307,6 +307,58 @@ TEST_F(AlgebraFixture, ArcFunctionsOfPeriodicFunctionsAreNotCancelled)
     }
 }
 
+// The simplified left side may be defined where the terms as typed are not
+// (sqrt(x)^2 is x, x/x is 1): the ranges are those of the domain
+// of the typed terms, bounds included where the inequality holds there; a
+// solution of the associated equation outside it is no solution. The gaps
+// of the right side are gaps too (1<1/x, x>1/(x-2)). At every scale.
+TEST_F(AlgebraFixture, InequalityRangesLieInTheDomainOfBothSides)
+{
+    const std::string imBereich = "Die Ungleichung ist in ihrem Definitionsbereich immer erfüllt";
+    const struct {
+        const char* eingabe;
+        std::vector<std::string> memo;
+    } faelle[] = {
+        {"(sqrt(x))^2<1", {"Die Ungleichung ist für Werte größer oder gleich 0 und kleiner als 1 erfüllt"}},
+        {"(sqrt(10^9*x))^2<1",
+         {"Die Ungleichung ist für Werte größer oder gleich 0 und kleiner als 10^(-9) erfüllt"}},
+        {"(sqrt(x-10^12))^2<1",
+         {"Die Ungleichung ist für Werte größer oder gleich 1000000000000 und kleiner als 1000000000001 erfüllt"}},
+        {"sqrt(x-1)^2<=3",
+         {"Die Ungleichung ist für Werte größer oder gleich 1 und kleiner oder gleich 4 erfüllt",
+          "Die Ungleichung ist (wegen des Gleichheitszeichens) für 4 erfüllt"}},
+        // x = -1 solves x+1 = 0 but lies outside the domain
+        {"(sqrt(x))^2>=-1", {"Die Ungleichung ist für Werte größer oder gleich 0 erfüllt"}},
+        {"(sqrt(x))^2>-1", {"Die Ungleichung ist für Werte größer oder gleich 0 erfüllt"}},
+        {"(sqrt(x))^2<-1", {"Die Ungleichung ist niemals erfüllt"}},
+        {"sqrt(x)^2-x>=0", {imBereich, "Sie gilt für alle x mit x≥0"}},
+        {"x/x>=1", {imBereich, "Sie gilt für alle x mit x≠0"}},
+        {"1<1/x", {"Die Ungleichung ist für Werte größer als 0 und kleiner als 1 erfüllt"}},
+        {"1<10^(-9)/x", {"Die Ungleichung ist für Werte größer als 0 und kleiner als 10^(-9) erfüllt"}},
+        {"1<10^12/x", {"Die Ungleichung ist für Werte größer als 0 und kleiner als 1000000000000 erfüllt"}},
+        {"x>1/(x-2)",
+         {"Die Ungleichung ist für Werte größer als -0,414213562373095 und kleiner als 2 erfüllt",
+          "Die Ungleichung ist für Werte größer als 2,4142135623731 erfüllt"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.eingabe);
+        waehle(B::berechneUngleichungLoesen);
+        ASSERT_TRUE(baue(f.eingabe));
+        tab.meldungen.clear();
+        aufgabe(c, m);
+        EXPECT_THAT(tab.memo, ElementsAreArray(f.memo));
+        EXPECT_THAT(tab.meldungen, ::testing::IsEmpty());
+    }
+    waehle(B::berechneUngleichungLoesen);
+    ASSERT_TRUE(baue("(sqrt(x))^2<1"));
+    aufgabe(c, m);
+    EXPECT_THAT(m.loesungsweg(),
+                ::testing::IsSupersetOf({"Damit ergibt sich folgende Liste von Lücken, Nullstellen und Grenzen des "
+                                         "Definitionsbereichs:",
+                                         "Da -0,001 nicht im Definitionsbereich der Ungleichung liegt, ist sie für "
+                                         "Werte kleiner als 0 nicht erfüllt"}));
+}
+
 TEST_F(AlgebraFixture, InequalityWorkedSolutionTestsEachPiece)
 {
     waehle(B::berechneUngleichungLoesen);

@@ -329,9 +329,10 @@ TEST(PeriodischeLoesungen, OrdinaryIntervalsStillListEverySolution)
         EXPECT_NEAR(static_cast<double>(sinus.loesungen[static_cast<std::size_t>(k + 3)]),
                     static_cast<double>(k * pi), 1e-9);
 
-    const Geloest quadrat = loesen("sin(x^2)=0,5", 0, 1000);
+    // x^2 = pi/6 + 2k*pi or 5pi/6 + 2k*pi in [0; 30]: 287 solutions
+    const Geloest quadrat = loesen("sin(x^2)=0,5", 0, 30);
     EXPECT_EQ(quadrat.fehler, 0);
-    EXPECT_EQ(quadrat.loesungen.size(), 102u);
+    EXPECT_EQ(quadrat.loesungen.size(), 287u);
 }
 
 // Every family X = r + k*P of an equation f(X) = c is extended, also the one
@@ -575,6 +576,100 @@ TEST(PeriodischeLoesungen, TheCheckKeepsEveryZeroOfAnInnerPeriodicFamily)
             }
         }
     }
+}
+
+// An inner term that is a quotient of polynomials without a pole in the
+// interval takes every value between its least and its greatest there (at
+// the ends or where its derivative is 0): U(x) = w0 + k*P is solved exactly
+// for each k in that range, not for the 51 periods next to w0. cos(x^2) = 0
+// on [0; 30] has the 286 solutions sqrt(pi/2 + k*pi), k = 0 ... 285, at
+// every scale; the zeros of cos(x^2-2x) on [-2; 4] from mpmath.
+TEST(PeriodischeLoesungen, ARationalInnerTermIsSolvedForEveryValueItTakes)
+{
+    const auto wurzeln = [](int kBis, long double skala, bool beideSeiten) {
+        std::vector<long double> w;
+        for (int k = 0; k <= kBis; ++k) {
+            const long double x = std::sqrt(pi / 2 + k * pi) * skala;
+            w.push_back(x);
+            if (beideSeiten)
+                w.push_back(-x);
+        }
+        std::sort(w.begin(), w.end());
+        return w;
+    };
+    // x^2-2x = pi/2, 3pi/2, 5pi/2 on both sides of its least value at 1
+    const std::vector<long double> quadratisch = {
+        -1.975564086685830918394517L, -1.390060455382810993069090L,
+        -0.6033703024550805928000229L, 2.603370302455080592800023L,
+        3.390060455382810993069090L,   3.975564086685830918394517L};
+    // x^4-2x^2 = k*pi on [-3; 3]: 0 (a double zero) and +-sqrt(2) for k = 0,
+    // +-sqrt(1+sqrt(1+k*pi)) for k = 1 ... 20
+    std::vector<long double> biquadratisch = {0, std::sqrt(2.0L), -std::sqrt(2.0L)};
+    for (int k = 1; k <= 20; ++k) {
+        const long double x = std::sqrt(1 + std::sqrt(1 + k * pi));
+        biquadratisch.insert(biquadratisch.end(), {x, -x});
+    }
+    std::sort(biquadratisch.begin(), biquadratisch.end());
+    const Fall faelle[] = {
+        {"cos(x^2)=0", wurzeln(285, 1, false), 0, 0, 30},
+        {"sin(x^4-2*x^2)=0", biquadratisch, 0, -3, 3},
+        {"cos((10^9*x)^2)=0", wurzeln(285, 1e-9L, false), 0, 0, 30e-9L},
+        {"cos((10^(-12)*x)^2)=0", wurzeln(285, 1e12L, false), 0, 0, 30e12L},
+        {"cos(x^2)=0", wurzeln(7, 1, true), 0, -5, 5},
+        {"cos(x^2-2*x)=0", quadratisch, 0, -2, 4},
+        // none of the values pi/2 + k*pi lies in [1,69; 4,41], k*pi = pi does
+        {"cos(x^2)=0", {}, 0, 1.3L, 2.1L},
+        {"sin(x^2)=0", {std::sqrt(pi)}, 0, 1.3L, 2.1L},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.gleichung + std::string(" [") + zahlToStr(bruch, f.links) + ";" +
+                     zahlToStr(bruch, f.rechts) + "]");
+        const Geloest g = loesen(f.gleichung, f.links, f.rechts);
+        EXPECT_EQ(g.fehler, f.fehler);
+        std::vector<long double> l = g.loesungen;
+        std::sort(l.begin(), l.end());
+        ASSERT_EQ(l.size(), f.loesungen.size());
+        for (std::size_t i = 0; i < l.size(); ++i)
+            EXPECT_NEAR(static_cast<double>(l[i] - f.loesungen[i]), 0,
+                        1e-15 * std::fabs(static_cast<double>(f.loesungen[i])))
+                << static_cast<double>(f.loesungen[i]);
+    }
+
+    // The lines say which values x^2 takes and which k are solved, and the
+    // counts add up to all 286.
+    const Zeilen z = loesen("cos(x^2)=0", 0, 30).zeilen;
+    EXPECT_THAT(z, Contains("Im Intervall [0;30] nimmt x^2 die Werte von 0 bis 900 an; x^2=" +
+                            zahlToStr(bruch, pi / 2) + "+k*" + zahlToStr(bruch, 2 * pi) +
+                            " ist dort für k=0 bis k=142 lösbar"));
+    EXPECT_THAT(z, Contains("Im Intervall [0;30] nimmt x^2 die Werte von 0 bis 900 an; x^2=" +
+                            zahlToStr(bruch, -pi / 2) + "+k*" + zahlToStr(bruch, 2 * pi) +
+                            " ist dort für k=1 bis k=143 lösbar"));
+    EXPECT_THAT(z, IsSupersetOf({"[0;30] 142 weitere Lösungen", "[0;30] 143 weitere Lösungen"}));
+    EXPECT_THAT(loesen("sin(x^4-2*x^2)=0", -3, 3).zeilen,
+                Contains(testing::EndsWith(" die Werte von -1 bis 63 an; x^2*(x^2-2)=k*" + zahlToStr(bruch, 2 * pi) +
+                                           " ist dort für k=0 bis k=10 lösbar")));
+}
+
+// More values than the solver lists, and an inner term it can only search
+// through 51 periods of while solutions lie beyond them: no count is
+// stated, the solver says there are too many (error 190), not a number of
+// solutions that is not theirs.
+TEST(PeriodischeLoesungen, NoCountBeyondWhatWasSearched)
+{
+    for (const auto& [gleichung, rechts] :
+         {std::pair{"sin(x^2)=0,5", 1000.0L}, std::pair{"cos(x^2)=0", 1e6L},
+          std::pair{"cos(sqrt(x))=0", 1e6L}}) {
+        SCOPED_TRACE(gleichung);
+        const Geloest g = loesen(gleichung, 0, rechts);
+        EXPECT_EQ(g.fehler, TSolveTermTree::fehlerZuVielePeriodischeLoesungen);
+        EXPECT_TRUE(g.loesungen.empty());
+        EXPECT_THAT(g.zeilen, testing::Not(Contains(testing::MatchesRegex(".*\\] [0-9]+ weitere Lösungen.*"))));
+    }
+    // within the searched periods the count stands: sqrt(x) = pi/2 + k*pi
+    // for k = 0 ... 9 in [0; 1000]
+    const Geloest w = loesen("cos(sqrt(x))=0", 0, 1000);
+    EXPECT_EQ(w.fehler, 0);
+    EXPECT_EQ(w.loesungen.size(), 10u);
 }
 
 // The lines on the periodic solutions name the family each counts where
