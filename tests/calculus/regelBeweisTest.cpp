@@ -1,0 +1,118 @@
+// The numeric rules on identities that the zero proof decides, and the
+// bound search on gaps at the nodes of the strips it sums: the sum of an
+// identity is 0 from a proof, at every scale and with the tab's most
+// strips; a gap is named, not summed over.
+
+#include "tests/calculus/analysisAufgabe.h"
+
+#include "calculus/funktionsWert.h"
+#include "symbolic/Inttermclss.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+namespace test_regelBeweisTest {
+
+using ::testing::AnyOf;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+namespace {
+
+using A = TAlgorithmenArt;
+
+constexpr A regeln[] = {A::integralTrapeze, A::integralSimpson, A::integralLinksRechtecke,
+                        A::integralRechtsRechtecke, A::integralMittenRechtecke};
+
+std::unique_ptr<TIntTermTree> baum(const std::string& s)
+{
+    auto t = std::make_unique<TIntTermTree>(s, "x", TOption{});
+    t->build();
+    EXPECT_TRUE(t->noError()) << s;
+    return t;
+}
+
+struct Intervall {
+    const char *links, *rechts;
+    long double a, b;
+};
+
+constexpr Intervall skalen[] = {
+    {"10^(-9)", "2*10^(-9)", 1e-9L, 2e-9L},
+    {"1", "10", 1, 10},
+    {"10^12", "2*10^12", 1e12L, 2e12L},
+};
+
+} // namespace
+
+// e^(ln(x)) = x and sqrt(x^3) = x*sqrt(x) hold wherever the terms are
+// defined, and the sign and the amount of an identity are 0 with it: the
+// sum of each rule is 0, signed and as an area, with 5000 and 10000 strips
+// at each scale, within a click. Before, e^(ln(x))-x and
+// sqrt(x^3)-x*sqrt(x) were 0 only by the simplifier and balls, and their
+// signs, whose balls tell no sign of 0, got the message that the values
+// cost too much, as did the sign of (x^(1/3))^3-x, which only the
+// simplifier takes to 0.
+TEST(RegelBeweisTest, RulesGiveTheProvedZeroOfAnIdentityItsSignAndItsAmount)
+{
+    for (const char* identitaet : {"e^(ln(x))-x", "sqrt(x^3)-x*sqrt(x)", "e^(1-2*ln(x))-e/x^2",
+                                   "(x^3)^(1/2)-x*sqrt(x)", "(x^(1/3))^3-x"}) {
+        for (const std::string& term : {std::string(identitaet), "sign(" + std::string(identitaet) + ")",
+                                        "abs(" + std::string(identitaet) + ")"}) {
+            auto t = baum(term);
+            for (const Intervall& s : skalen) {
+                for (const int n : {5000, 10000}) {
+                    for (const A regel : regeln) {
+                        for (const bool flaeche : {false, true}) {
+                            SCOPED_TRACE(term + " on [" + s.links + "; " + s.rechts + "] n=" + std::to_string(n) +
+                                         " rule " + std::to_string(static_cast<int>(regel)) +
+                                         (flaeche ? " area" : ""));
+                            TAnalysisMethoden m;
+                            AnalysisAnzeige tab;
+                            tab.grenzen(s.links, s.rechts);
+                            m.anzeige = &tab;
+                            std::string fehler = "alt";
+                            const auto start = RechenUhr::now();
+                            const long double w = m.integralNumerisch(*t, s.a, s.b, n, regel, flaeche, fehler);
+                            EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(),
+                                      0.5 * RechenUhr::langsamkeit);
+                            EXPECT_EQ(fehler, "");
+                            EXPECT_EQ(w, 0);
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The same forms beside a small part that is no identity keep that part:
+// their sum is not 0, or the values are said to cost too much; never the
+// 0 of an identity.
+TEST(RegelBeweisTest, NearIdentitiesAreNoZero)
+{
+    for (const char* term : {"e^(ln(x))-x+10^(-30)*x", "sqrt(x^3)-x*sqrt(x)+10^(-30)",
+                             "sign(e^(ln(x))-x+10^(-30))", "abs(sqrt(x^3)-x*sqrt(x)-10^(-30))"}) {
+        auto t = baum(term);
+        for (const int n : {10, 10000}) {
+            SCOPED_TRACE(std::string(term) + " n=" + std::to_string(n));
+            TAnalysisMethoden m;
+            AnalysisAnzeige tab;
+            tab.grenzen("1", "10");
+            m.anzeige = &tab;
+            std::string fehler;
+            const long double w = m.integralNumerisch(*t, 1, 10, n, A::integralSimpson, false, fehler);
+            if (fehler.empty())
+                EXPECT_NE(w, 0);
+            else
+                EXPECT_EQ(fehler, ungenaueWerteMeldung);
+        }
+    }
+}
+
+
+} // namespace test_regelBeweisTest
