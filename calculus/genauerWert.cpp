@@ -1215,6 +1215,33 @@ bool TGenauerWert::luecke(long double x)
     return f > 0 && f != ungenauerWert && f != 12 && f != zuKleinFehler;
 }
 
+bool TGenauerWert::kannLueckeHaben() const
+{
+    using F = TKindOfFunction;
+    return std::any_of(programm_.begin(), programm_.end(), [](const Schritt& s) {
+        switch (s.art) {
+        case Art::geteilt:
+        case Art::hoch: return true;
+        case Art::potenz: return s.n < 0;
+        case Art::funktion:
+            switch (static_cast<F>(s.funktion)) {
+            case F::abs:
+            case F::signum:
+            case F::sinus:
+            case F::cosinus:
+            case F::arctangens:
+            case F::sinush:
+            case F::cosinush:
+            case F::tangensh:
+            case F::arsinush:
+            case F::sqrt3: return false;
+            default: return true;
+            }
+        default: return false;
+        }
+    });
+}
+
 bool TGenauerWert::polBewiesen(const mpq_class& x) const
 {
     using F = TKindOfFunction;

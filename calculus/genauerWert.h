@@ -110,6 +110,18 @@ public:
     // "not proved".
     bool polBewiesen(const mpq_class& x) const;
 
+    // Whether the evaluator's value y at x (within ex of the point meant)
+    // may have lost its digits to cancellation, by the running bound of
+    // pruefen: only there can a gap hide behind a finite value (a divisor
+    // that cancels to a rounding, tan(pi*x) at the rounded 1/2), so that
+    // polBewiesen needs to be asked only there.
+    bool wertUnsicher(long double x, long double ex, long double y) { return unsicher(x, ex, y); }
+
+    // Whether polBewiesen can be true anywhere: the term has a quotient, a
+    // power below 0 or of any other exponent, or a function with a gap
+    // (tan, ln, sqrt, arcsin, ...); not sin(x)+2 or x^3-x.
+    bool kannLueckeHaben() const;
+
 private:
     enum class Art { zahl, variable, plus, minus, mal, geteilt, potenz, pi, euler, funktion, hoch, exp };
     struct Schritt {

@@ -115,4 +115,63 @@ TEST(RegelBeweisTest, NearIdentitiesAreNoZero)
 }
 
 
+// The bound search asks every node it sums over, not only the last strip's:
+// a gap at an earlier node, whose value at the rounded node is finite and
+// small beside the typed area, was summed over, and the search said that
+// the area is not reached. Now the gap is named, at three scales, for
+// both directions and both rules (the middle of a parabola at 0,1 with
+// width 0,04); a search beside a gap keeps its bound. Far out and far in
+// the evaluator finds the divisor near 0 itself.
+TEST(RegelBeweisTest, TheBoundSearchNamesAGapAtAnyNodeItSums)
+{
+    const char* const ungeteilt = "Die Funktion ist nicht im gesamten Intervall definiert: Der Funktionswert ist "
+                                  "nicht definiert - an der Stelle ";
+    const std::string nahe =
+        "Die Funktion ist nicht im gesamten Intervall definiert: Division durch 0 oder durch eine Zahl nahe bei 0";
+    const struct {
+        const char *term, *start, *inhalt, *breite;
+        bool trapeze, rechts;
+        std::string zeile;
+        bool meldung;
+    } faelle[] = {
+        {"1/(10*x-1)", "0", "10^30", "0,01", true, true, std::string(ungeteilt) + "0,1", true},
+        {"e^(-x)/(10*x-1)", "0", "10^30", "0,01", true, true, std::string(ungeteilt) + "0,1", true},
+        {"e^(-x)/(10*x-1)", "0", "10^30", "0,04", false, true, std::string(ungeteilt) + "0,1", true},
+        {"e^x/(10*x+1)", "0", "10^30", "0,01", true, false, std::string(ungeteilt) + "-0,1", true},
+        {"10^(-30)/(10*x-1)+1", "0", "5", "0,01", false, true, std::string(ungeteilt) + "0,1", true},
+        // (the evaluator itself finds these divisors near 0)
+        {"e^(-x)/(3*10^5*x-2)", "0", "10^30", "1/300000", true, true, nahe, true},
+        {"1/(3*x-3*10^12-1)", "10^12", "10^30", "1/3", true, true, nahe, true},
+        {"1/(x+1)", "0", "1", "0,01", true, true, "Näherungswert für die rechte Grenze: 1,71", false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.term) + " from " + f.start + " width " + f.breite +
+                     (f.trapeze ? " trapezoids" : " Simpson") + (f.rechts ? " right" : " left"));
+        TAnalysisMethoden m;
+        AnalysisAnzeige tab;
+        m.anzeige = &tab;
+        m.berechnungAnalysis = f.rechts ? TBerechnungAnalysis::berechneRechteGrenzeNumerisch
+                                        : TBerechnungAnalysis::berechneLinkeGrenzeNumerisch;
+        tab.texte["LabeledEditFunktion"] = f.term;
+        tab.texte["LabeledEditFunktionsvariable"] = "x";
+        tab.texte["LabeledEditBreiteSehnentrapeze"] = f.breite;
+        if (f.trapeze)
+            tab.an.insert("RadioButtonSehnenTrapeze");
+        tab.grenzen(f.start, f.inhalt);
+        ASSERT_FALSE(
+            m.aufbauen(f.term, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", m.funktionsTermtree).empty());
+        TCalculator c;
+        const auto start = RechenUhr::now();
+        c.calcGrenzeNumerisch(m, f.rechts);
+        EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(), RechenUhr::langsamkeit);
+        if (f.meldung) {
+            EXPECT_THAT(tab.meldungen, ::testing::ElementsAre(f.zeile));
+            EXPECT_THAT(tab.ergebnisse, IsEmpty());
+        } else {
+            EXPECT_THAT(tab.meldungen, IsEmpty());
+            EXPECT_THAT(tab.ergebnisse, Contains(HasSubstr(f.zeile)));
+        }
+    }
+}
+
 } // namespace test_regelBeweisTest
