@@ -174,4 +174,49 @@ TEST(RegelBeweisTest, TheBoundSearchNamesAGapAtAnyNodeItSums)
     }
 }
 
+
+// The numeric centroid of an area: a term that is 0 wherever it is defined
+// has no area, decided by the zero proof over the midpoints of its
+// rectangles; the rounding of its parts gave ln(2*x)-ln(2)-ln(x) on
+// [0,9; 1,5] the centroid (1,0025; 4,2*10^(-20)) with 1000 rectangles.
+// A graph above the axis keeps its centroid.
+TEST(RegelBeweisTest, TheNumericCentroidOfAnIdentityIsNone)
+{
+    struct Tab : AnalysisAnzeige {
+        int n = 10;
+        int spinWert(const std::string&) const override { return n; }
+    };
+    const struct {
+        const char *term, *links, *rechts;
+        const char* zeile;
+    } faelle[] = {
+        {"ln(2*x)-ln(2)-ln(x)", "0,9", "1,5", "Es ist keine Schwerpunktberechnung möglich"},
+        {"ln(2*x)-ln(2)-ln(x)", "10^(-9)", "2*10^(-9)", "Es ist keine Schwerpunktberechnung möglich"},
+        {"ln(2*x)-ln(2)-ln(x)", "10^12", "2*10^12", "Es ist keine Schwerpunktberechnung möglich"},
+        {"tan(2*x)-2*tan(x)/(1-tan(x)^2)", "0,9", "1,5", "Es ist keine Schwerpunktberechnung möglich"},
+        {"e^(ln(x))-x", "1", "10", "Es ist keine Schwerpunktberechnung möglich"},
+        {"sin(x)^2+cos(x)^2-1", "10^12", "2*10^12", "Es ist keine Schwerpunktberechnung möglich"},
+        {"x^2", "0", "3", "Schwerpunkt: (2,24"},
+    };
+    for (const auto& f : faelle) {
+        for (const int n : {10, 1000}) {
+            SCOPED_TRACE(std::string(f.term) + " on [" + f.links + "; " + f.rechts + "] n=" + std::to_string(n));
+            TAnalysisMethoden m;
+            Tab tab;
+            tab.n = n;
+            m.anzeige = &tab;
+            m.berechnungAnalysis = TBerechnungAnalysis::berechneSchwerpunktNumerisch;
+            tab.texte["LabeledEditFunktion"] = f.term;
+            tab.texte["LabeledEditFunktionsvariable"] = "x";
+            tab.grenzen(f.links, f.rechts);
+            ASSERT_FALSE(
+                m.aufbauen(f.term, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", m.funktionsTermtree).empty());
+            TCalculator c;
+            c.calcSchwerpunkt(m, true);
+            EXPECT_THAT(tab.meldungen, IsEmpty());
+            EXPECT_THAT(tab.ergebnisse, Contains(HasSubstr(f.zeile)));
+        }
+    }
+}
+
 } // namespace test_regelBeweisTest
