@@ -1133,14 +1133,14 @@ constexpr std::uint64_t symbolischeArbeit = 500000;
 
 // Whether the simplifier, with sin^2 + cos^2 = 1, cosh^2 - sinh^2 = 1,
 // powers of sums and products multiplied out, takes t to the number 0.
-bool vereinfachtNull(const TTermTree& t)
+bool vereinfachtNull(const std::string& text)
 {
     TOption option;
     option.binomAufloesen = true;
     option.trigPythagorasAnwenden = true;
     option.quotientInProduktVerwandeln = true;
     option.ausmultiplizieren = true;
-    TSimpTermTree s(t.gettermstring(TZahlDarstellung::alsDezimalZahl), option);
+    TSimpTermTree s(text, option);
     s.build();
     if (!s.noError())
         return false;
@@ -1175,8 +1175,29 @@ bool TGenauerWert::ueberallNull(TTermTree& t, std::span<const long double> xs, s
     // folds constants into 80-bit numbers (ln(2)+10^(-30)-ln(2) becomes
     // 0), so its 0 stands only where balls at a few of the points hold 0
     // too.
-    if (!entwickeltNull(t) && !(vereinfachtNull(t) && stichprobeNull(xs, fehler)))
-        return false;
+    if (!entwickeltNull(t) && !(vereinfachtNull(t.gettermstring(TZahlDarstellung::alsDezimalZahl)) &&
+                                stichprobeNull(xs, fehler))) {
+        // sign(u) and |u| are 0 exactly where u is: the simplifier, which
+        // keeps sign(0) and abs(0) of a u it leaves apart, and the balls,
+        // which tell no sign of a u that is 0, are asked about u
+        // (sign(arctan(x)+arctan(1/x)-pi/2) as its argument)
+        const TBinTreeNode* kern = t.root;
+        while (kern != nullptr && t.kind(kern) == TKindOfToken::klammerauf && kern->left != nullptr &&
+               (t.kindOfFunction(kern->left) == TKindOfFunction::signum ||
+                t.kindOfFunction(kern->left) == TKindOfFunction::abs))
+            kern = kern->right;
+        if (kern == t.root || kern == nullptr || !vereinfachtNull(t.gettermstring(kern, TZahlDarstellung::alsDezimalZahl)))
+            return false;
+        std::unique_ptr<TGenauerWert> k(new TGenauerWert());
+        k->mitFunktionen_ = true;
+        const bool gelesen = k->lesenAb(t, kern, 0);
+        t.resetError();
+        if (!gelesen || k->programm_.empty() || k->programm_.size() > maxKugelSchritte)
+            return false;
+        k->teileMerken();
+        if (!k->stichprobeNull(xs, fehler))
+            return false;
+    }
     std::fill(werte.begin(), werte.end(), 0.0L);
     std::fill(fehler.begin(), fehler.end(), 0);
     return true;
@@ -1192,6 +1213,33 @@ bool TGenauerWert::luecke(long double x)
                                  : exakt(binaerwert(x), false, y);
     // (not a value beyond the range, nor one too small for it)
     return f > 0 && f != ungenauerWert && f != 12 && f != zuKleinFehler;
+}
+
+bool TGenauerWert::kannLueckeHaben() const
+{
+    using F = TKindOfFunction;
+    return std::any_of(programm_.begin(), programm_.end(), [](const Schritt& s) {
+        switch (s.art) {
+        case Art::geteilt:
+        case Art::hoch: return true;
+        case Art::potenz: return s.n < 0;
+        case Art::funktion:
+            switch (static_cast<F>(s.funktion)) {
+            case F::abs:
+            case F::signum:
+            case F::sinus:
+            case F::cosinus:
+            case F::arctangens:
+            case F::sinush:
+            case F::cosinush:
+            case F::tangensh:
+            case F::arsinush:
+            case F::sqrt3: return false;
+            default: return true;
+            }
+        default: return false;
+        }
+    });
 }
 
 bool TGenauerWert::polBewiesen(const mpq_class& x) const

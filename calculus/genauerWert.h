@@ -86,9 +86,10 @@ public:
     // evaluation may have lost; a value too small for the 80-bit range),
     // none is undefined, and the term expands to exactly 0
     // (nullEntwicklung.h: sin(2x)-2sin(x)cos(x), ln(2x)-ln(2)-ln(x),
-    // sqrt(4x)-2sqrt(x), sin(x)^2+cos(x)^2-1) or the simplifier takes it
-    // to the number 0 (e^(ln(x))-x), which balls at a few points confirm,
-    // each within a bounded work. Where true, werte
+    // sqrt(4x)-2sqrt(x), sin(x)^2+cos(x)^2-1, e^(ln(x))-x) or the
+    // simplifier takes it to the number 0 ((x^(1/3))^3-x), which balls at a
+    // few points confirm, each within a bounded work; sign(u) and |u| as u.
+    // Where true, werte
     // and fehler are 0. A value beyond its rounding (arcsin(sin(3))-3, of
     // a term the simplifier takes to 0) is no 0: the values decide along.
     bool ueberallNull(TTermTree& t, std::span<const long double> xs, std::span<long double> werte,
@@ -108,6 +109,18 @@ public:
     // the value finite and no ball tells it from a pole. false says only
     // "not proved".
     bool polBewiesen(const mpq_class& x) const;
+
+    // Whether the evaluator's value y at x (within ex of the point meant)
+    // may have lost its digits to cancellation, by the running bound of
+    // pruefen: only there can a gap hide behind a finite value (a divisor
+    // that cancels to a rounding, tan(pi*x) at the rounded 1/2), so that
+    // polBewiesen needs to be asked only there.
+    bool wertUnsicher(long double x, long double ex, long double y) { return unsicher(x, ex, y); }
+
+    // Whether polBewiesen can be true anywhere: the term has a quotient, a
+    // power below 0 or of any other exponent, or a function with a gap
+    // (tan, ln, sqrt, arcsin, ...); not sin(x)+2 or x^3-x.
+    bool kannLueckeHaben() const;
 
 private:
     enum class Art { zahl, variable, plus, minus, mal, geteilt, potenz, pi, euler, funktion, hoch, exp };

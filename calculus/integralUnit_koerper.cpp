@@ -12,6 +12,7 @@
 #include "symbolic/Inttermclss.h"
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -259,6 +260,25 @@ TVektorR2 rechteckSchwerpunkt(long double lg, long double rg, int n, bool& erfol
 
 TVektorR2 TAnalysisMethoden::schwerpunktNumerisch(TTermTree& t, long double lg, long double rg, int n, bool& erfolg)
 {
+    // A term that is 0 wherever it is defined (ln(2*x)-ln(2)-ln(x)) has no
+    // area and no centroid: its values are only the rounding of its parts,
+    // whose rectangles gave a centroid (1,0025; 4,2*10^(-20)) on [0,9; 1,5].
+    // Decided by the zero proof over the midpoints, as the rules' sums are.
+    if (n >= 1) {
+        const long double h = (rg - lg) / n;
+        std::vector<long double> xs(static_cast<std::size_t>(n));
+        for (int i = 1; i <= n; ++i)
+            xs[static_cast<std::size_t>(i - 1)] = lg + h / 2 + (i - 1) * h;
+        std::vector<long double> ys(xs.size(), 0);
+        std::vector<int> fehler(xs.size(), 0);
+        t.treeValues(xs, ys, fehler);
+        t.resetError();
+        if (const std::unique_ptr<TGenauerWert> genau = TGenauerWert::lesen(t);
+            genau != nullptr && genau->ueberallNull(t, xs, ys, fehler)) {
+            erfolg = false;
+            return {};
+        }
+    }
     return rechteckSchwerpunkt(lg, rg, n, erfolg, [&](long double x, long double h, long double& a, long double& m) {
         long double y = 0;
         if (!funktionsWertBei(t, x, y))

@@ -465,10 +465,46 @@ long double TAnalysisMethoden::grenzeSuchen(TTermTree& t, long double s, long do
         }
         return wertBei(t, x, y, fehler);
     };
+    // A node where the term is proved undefined is a gap whatever the
+    // evaluator's value at the rounded node (1/(10*x-1) at 0,1 in strips of
+    // 0,01, tan(pi*x) at 0,5): every node of every strip is asked, the
+    // proof on the exact node of the typed start and width, where the
+    // value may hide a gap (its running error bound; the node's own
+    // rounding, from the start, the width and the strips before it, is
+    // bounded by ex).
+    std::unique_ptr<TGenauerWert> werte = TGenauerWert::lesen(t);
+    if (werte != nullptr && !werte->kannLueckeHaben())
+        werte.reset();
+    mpq_class startExakt;
+    mpq_class wegExakt;
+    if (werte != nullptr) {
+        mpq_class breiteExakt = binaerwert(breite);
+        if (anzeige != nullptr)
+            if (const std::optional<mpq_class> q = exakterBruch(anzeige->text("LabeledEditBreiteSehnentrapeze"));
+                q && gerundet(*q) == breite)
+                breiteExakt = *q;
+        startExakt = getippteGrenze(s);
+        wegExakt = (vorwaerts ? 1 : -1) * breiteExakt;
+    }
+    // whether the node x, exactly start + weg*j/2, with the value y is a gap
+    auto lueckeBei = [&](long double x, long double y, long halbe) {
+        if (werte == nullptr)
+            return false;
+        const long double ex = 2 * LDBL_EPSILON * (std::fabs(x) + std::fabs(s) + (halbe / 2.0L + 2) * breite);
+        return werte->wertUnsicher(x, ex, y) && werte->polBewiesen(startExakt + wegExakt * mpq_class(halbe, 2));
+    };
+    auto lueckeMelden = [&](long double x) {
+        fehlerText = ohneWertMeldung(nichtDefiniert, anDerStelle("Der Funktionswert ist nicht definiert", x));
+    };
     long double y0 = 0;
     // the place of y0 when it is too small (NaN: it is not)
     long double y0Klein = keine;
-    if (!wertOderNull(s, y0, y0Klein)) {
+    if (!wertOderNull(s, y0, y0Klein) || lueckeBei(s, y0, 0)) {
+        if (fehler.empty()) {
+            lueckeMelden(s);
+            anzNumerischeIntervalle = 0;
+            return s;
+        }
         fehlerText = simpson && vorwaerts ? fehler : ohneWertMeldung(nichtDefiniert, fehler);
         if (!simpson)
             return vorwaerts ? 0 : s;
@@ -509,12 +545,21 @@ long double TAnalysisMethoden::grenzeSuchen(TTermTree& t, long double s, long do
             fehlerText = simpson && !vorwaerts ? fehler : ohneWertMeldung(nichtDefiniert, fehler);
             break;
         }
+        if (lueckeBei(x1, y1, 2L * (k + 1))) {
+            lueckeMelden(x1);
+            break;
+        }
         if (!std::isnan(y1Klein))
             zuKlein = y1Klein;
         if (simpson) {
             long double ym = 0;
-            if (!wertOderNull((x0 + x1) / 2, ym, zuKlein)) {
+            const long double xm = (x0 + x1) / 2;
+            if (!wertOderNull(xm, ym, zuKlein)) {
                 fehlerText = ohneWertMeldung(nichtDefiniert, fehler);
+                break;
+            }
+            if (lueckeBei(xm, ym, 2L * k + 1)) {
+                lueckeMelden(xm);
                 break;
             }
             streifen = breite / 6 * (std::fabs(y0) + 4 * std::fabs(ym) + std::fabs(y1));
@@ -546,32 +591,6 @@ long double TAnalysisMethoden::grenzeSuchen(TTermTree& t, long double s, long do
     if (anzeige != nullptr)
         anzeige->bedienungSperren(false);
     sucheLaeuft = false;
-    // The last strip, in which the bound is interpolated, exists only where
-    // the term is defined at its nodes: 1/(10*x-1) from 0 in strips of
-    // 0,01 is undefined at the tenth node, where the evaluator's value at
-    // the rounded node is finite and reaches any area. The end (and the
-    // middle of a parabola) is checked by a proof on the exact node of the
-    // typed start and width.
-    if (fehlerText.empty() && k >= 1 && !sucheAbbrechen) {
-        if (const std::unique_ptr<TGenauerWert> genau = TGenauerWert::lesen(t)) {
-            mpq_class breiteExakt = binaerwert(breite);
-            if (anzeige != nullptr)
-                if (const std::optional<mpq_class> q = exakterBruch(anzeige->text("LabeledEditBreiteSehnentrapeze"));
-                    q && gerundet(*q) == breite)
-                    breiteExakt = *q;
-            const mpq_class start = getippteGrenze(s);
-            const mpq_class weg = (vorwaerts ? 1 : -1) * breiteExakt;
-            const mpq_class ende = start + weg * k;
-            const mpq_class mitte = start + weg * mpq_class(2 * k - 1, 2);
-            const bool amEnde = genau->polBewiesen(ende);
-            if (amEnde || (simpson && genau->polBewiesen(mitte))) {
-                const long double x = amEnde ? s + schritt * k : s + schritt * (k - 0.5L);
-                fehlerText = ohneWertMeldung(nichtDefiniert, anDerStelle("Der Funktionswert ist nicht definiert", x));
-                anzNumerischeIntervalle = k - 1;
-                return s + schritt * (k - 1);
-            }
-        }
-    }
     if (fehlerText.empty() && k >= grenze && unterInhalt(flaeche))
         fehlerText = simpson ? "Der vorgegebene Flächeninhalt ist zu groß oder die Intervallbreite zu klein - es "
                                "werden mehr als " +

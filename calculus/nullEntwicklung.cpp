@@ -296,6 +296,22 @@ private:
     Polynom wurzelKonstante(const mpq_class& q);
     Bruch wurzel(const Bruch& u);
     Bruch funktion(TKindOfFunction f, const Bruch& u);
+
+    // The value of a subtree that is a rational number.
+    std::optional<mpq_class> zahl(const TBinTreeNode* b);
+    // The argument u of a node ln(u) (nullptr for any other node).
+    const TBinTreeNode* lnArgument(const TBinTreeNode* b) const;
+    // The factor r and the argument u of a node r*ln(u) (ln(u), r*ln(u),
+    // ln(u)*r, ln(u)/r with a rational r).
+    std::optional<std::pair<mpq_class, const TBinTreeNode*>> lnVielfaches(const TBinTreeNode* b);
+    // e^(v + r*ln(u)) = u^r * e^v for a whole or half r, for each such
+    // summand of the exponent: ln(u) is defined only where u > 0
+    // (e^(ln(x)) = x, where the expansion of ln(x) alone has only ln|x|,
+    // whose e-power is |x|); nothing for an exponent without one.
+    std::optional<Bruch> expLn(const TBinTreeNode* exponent, int tiefe);
+    // sqrt(u^k) = sqrt(u)^k for an odd whole k (sqrt(x^3) = x*sqrt(x)):
+    // u^k >= 0 holds only where u >= 0; nothing for another radicand.
+    std::optional<Bruch> wurzelUngeraderPotenz(const TBinTreeNode* radikand, int tiefe);
 };
 
 void Entwicklung::einfuegen(Polynom& p, Monom m, mpq_class c)
@@ -686,6 +702,103 @@ Bruch Entwicklung::funktion(TKindOfFunction f, const Bruch& u)
     return bruch(vonAtom(atom(AtomArt::frei, "f" + std::to_string(static_cast<int>(f)) + text(u))));
 }
 
+std::optional<mpq_class> Entwicklung::zahl(const TBinTreeNode* b)
+{
+    if (b == nullptr || t_.varCount(b) != 0)
+        return std::nullopt;
+    const std::optional<mpq_class> q = rationalesPolynom::zahlWert(t_, b);
+    t_.resetError();
+    return q;
+}
+
+const TBinTreeNode* Entwicklung::lnArgument(const TBinTreeNode* b) const
+{
+    if (b == nullptr || t_.kind(b) != TKindOfToken::klammerauf || b->left == nullptr || b->right == nullptr ||
+        t_.kindOfFunction(b->left) != TKindOfFunction::ln)
+        return nullptr;
+    return b->right;
+}
+
+std::optional<std::pair<mpq_class, const TBinTreeNode*>> Entwicklung::lnVielfaches(const TBinTreeNode* b)
+{
+    // ln(u), r*ln(u), ln(u)*r or ln(u)/r with a rational r
+    if (const TBinTreeNode* u = lnArgument(b))
+        return std::pair{mpq_class(1), u};
+    if (b == nullptr || b->left == nullptr || b->right == nullptr)
+        return std::nullopt;
+    const TKindOfToken art = t_.kind(b);
+    if (art == TKindOfToken::mal) {
+        for (const auto& [faktor, l] : {std::pair{b->left, b->right}, std::pair{b->right, b->left}}) {
+            const TBinTreeNode* u = lnArgument(l);
+            if (u == nullptr)
+                continue;
+            if (const std::optional<mpq_class> q = zahl(faktor))
+                return std::pair{*q, u};
+        }
+    } else if (art == TKindOfToken::geteilt) {
+        const TBinTreeNode* u = lnArgument(b->left);
+        const std::optional<mpq_class> q = u != nullptr ? zahl(b->right) : std::nullopt;
+        if (q && *q != 0)
+            return std::pair{1 / *q, u};
+    }
+    return std::nullopt;
+}
+
+std::optional<Bruch> Entwicklung::expLn(const TBinTreeNode* exponent, int tiefe)
+{
+    // the summands of the exponent with their signs
+    std::vector<std::pair<int, const TBinTreeNode*>> summanden;
+    std::vector<std::pair<int, const TBinTreeNode*>> offen{{1, exponent}};
+    while (!offen.empty()) {
+        const auto [vorzeichen, b] = offen.back();
+        offen.pop_back();
+        arbeiten();
+        if (b != nullptr && (t_.kind(b) == TKindOfToken::plus || t_.kind(b) == TKindOfToken::minus) &&
+            b->right != nullptr) {
+            // (a missing left operand is the sign of -u)
+            if (b->left != nullptr)
+                offen.emplace_back(vorzeichen, b->left);
+            offen.emplace_back(t_.kind(b) == TKindOfToken::plus ? vorzeichen : -vorzeichen, b->right);
+        } else {
+            summanden.emplace_back(vorzeichen, b);
+        }
+    }
+    Bruch ergebnis = bruch(konstante(1));
+    Bruch rest = bruch({});
+    bool mitLn = false;
+    for (const auto& [vorzeichen, b] : summanden) {
+        const std::optional<std::pair<mpq_class, const TBinTreeNode*>> l = lnVielfaches(b);
+        const mpq_class r = l ? mpq_class(vorzeichen * l->first) : mpq_class(0);
+        if (!l || (r.get_den() != 1 && r.get_den() != 2) || abs(r.get_num()) > maxVielfaches) {
+            rest = summe(rest, lesen(b, tiefe + 2), vorzeichen);
+            continue;
+        }
+        mitLn = true;
+        const Bruch u = lesen(l->second, tiefe + 3);
+        // ln(u) itself, for what it asks of u (a divisor that may be 0
+        // where the evaluator's value is not ends the proof)
+        funktion(TKindOfFunction::ln, u);
+        // e^(r*ln(u)) = u^r where ln(u) is defined, u > 0
+        ergebnis = produkt(ergebnis, r.get_den() == 1 ? potenz(u, r.get_num()) : potenz(wurzel(u), r.get_num()));
+    }
+    if (!mitLn)
+        return std::nullopt;
+    if (!rest.z.empty())
+        ergebnis = produkt(ergebnis, bruch(expMonom(rest)));
+    return ergebnis;
+}
+
+std::optional<Bruch> Entwicklung::wurzelUngeraderPotenz(const TBinTreeNode* b, int tiefe)
+{
+    if (b == nullptr || t_.kind(b) != TKindOfToken::hoch || b->left == nullptr || b->right == nullptr)
+        return std::nullopt;
+    const std::optional<mpq_class> k = zahl(b->right);
+    if (!k || k->get_den() != 1 || mpz_odd_p(k->get_num_mpz_t()) == 0 || abs(k->get_num()) > maxVielfaches)
+        return std::nullopt;
+    // sqrt(u^k) = sqrt(u)^k: u^k >= 0 for an odd k only where u >= 0
+    return potenz(wurzel(lesen(b->left, tiefe + 2)), k->get_num());
+}
+
 Bruch Entwicklung::lesen(const TBinTreeNode* b, int tiefe)
 {
     if (tiefe > maxTiefe)
@@ -725,13 +838,20 @@ Bruch Entwicklung::lesen(const TBinTreeNode* b, int tiefe)
     case TKindOfToken::hoch: {
         if (b->left == nullptr || b->right == nullptr)
             throw Abbruch{};
-        if (t_.kind(b->left) == TKindOfToken::konstante && TTermTree::knotenText(b->left) == "e")
+        if (t_.kind(b->left) == TKindOfToken::konstante && TTermTree::knotenText(b->left) == "e") {
+            if (const std::optional<Bruch> p = expLn(b->right, tiefe))
+                return *p;
             return bruch(expMonom(lesen(b->right, tiefe + 1)));
+        }
         const Bruch basis = lesen(b->left, tiefe + 1);
         const Bruch exponent = lesen(b->right, tiefe + 1);
         const std::optional<mpq_class> e = alsKonstante(exponent);
         if (e && e->get_den() == 1)
             return potenz(basis, e->get_num());
+        // (u^k)^(j/2) = sqrt(u)^(k*j) for an odd k: u^k >= 0 only where u >= 0
+        if (e && e->get_den() == 2)
+            if (const std::optional<Bruch> w = wurzelUngeraderPotenz(b->left, tiefe))
+                return potenz(*w, e->get_num());
         // c^u = e^(u*ln(c)) for a number c > 0
         if (const std::optional<mpq_class> c = alsKonstante(basis); c && sgn(*c) > 0)
             return bruch(expMonom(produkt(exponent, bruch(lnKonstante(*c)))));
@@ -742,6 +862,9 @@ Bruch Entwicklung::lesen(const TBinTreeNode* b, int tiefe)
     case TKindOfToken::klammerauf:
         if (b->left == nullptr || b->right == nullptr)
             throw Abbruch{};
+        if (t_.kindOfFunction(b->left) == TKindOfFunction::sqrt)
+            if (const std::optional<Bruch> w = wurzelUngeraderPotenz(b->right, tiefe))
+                return *w;
         return funktion(t_.kindOfFunction(b->left), lesen(b->right, tiefe + 1));
     default: throw Abbruch{};
     }

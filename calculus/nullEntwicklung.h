@@ -8,7 +8,10 @@
 // (e^(2x) = (e^x)^2, sinh and cosh through them), logarithms of products
 // and powers into sums (ln(2x) = ln(2)+ln|x|, ln(x^2) = 2ln|x|), square
 // roots of constant factors taken out (sqrt(4x) = 2sqrt(x)) with
-// sqrt(u)^2 = u, and quotients kept as numerator over denominator, so
+// sqrt(u)^2 = u, e-powers of logarithms taken back (e^(ln(u)) = u and
+// e^(r*ln(u)) = u^r, as ln(u) is defined only where u > 0), roots of odd
+// powers split (sqrt(u^3) = u*sqrt(u), as u^3 >= 0 only where u >= 0),
+// and quotients kept as numerator over denominator, so
 // that the term is 0 exactly where its numerator expands to 0.
 //
 // Every rule used holds at every point where the term and all its parts

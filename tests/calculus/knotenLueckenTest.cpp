@@ -53,6 +53,10 @@ TEST(KnotenLueckenTest, RulesNameAGapAtANodeAtEveryScale)
         // trapezoids, Simpson, left, right, middle
         {"tan(pi*x)", "0", "1", 0, 1, 10, {mitte, mitte, mitte, mitte, nullptr}},
         {"tan(pi*x)", "0", "1", 0, 1, 1000, {mitte, mitte, mitte, mitte, nullptr}},
+        // the tab's most strips: the node 5000*0,0001 is the gap
+        {"tan(pi*x)", "0", "1", 0, 1, 10000, {mitte, mitte, mitte, mitte, nullptr}},
+        {"tan(pi*x/10^12)", "0", "10^12", 0, 1e12L, 10000, {"500000000000", "500000000000", "500000000000", "500000000000", nullptr}},
+        {"tan(pi*x*10^9)", "0", "10^(-9)", 0, 1e-9L, 10000, {"5*10^(-10)", "5*10^(-10)", "5*10^(-10)", "5*10^(-10)", nullptr}},
         {"tan(pi*x)", "0", "1", 0, 1, 3, {nullptr, mitte, nullptr, nullptr, mitte}},
         {"1/cos(pi*x)", "0", "1", 0, 1, 100, {mitte, mitte, mitte, mitte, nullptr}},
         {"1/sin(pi*x)", "-0,5", "0,5", -0.5L, 0.5L, 10, {"Stelle 0", "Stelle 0", "Stelle 0", "Stelle 0", nullptr}},
@@ -179,7 +183,7 @@ TEST(KnotenLueckenTest, TheTasksRefuseAnIntervalWithAGap)
     for (const auto& f : terme) {
         for (const B aufgabe : {B::berechneBestimmtesIntegralNumerisch, B::berechneFlaecheImIntervallNumerisch,
                                 B::berechneBogenlaenge, B::berechneRotationsVolumenNumerisch}) {
-            for (const int n : {3, 10, 1000}) {
+            for (const int n : {3, 10, 1000, 10000}) {
                 SCOPED_TRACE(std::string(f.term) + " n=" + std::to_string(n) + " task " +
                              std::to_string(static_cast<int>(aufgabe)));
                 TAnalysisMethoden klick;

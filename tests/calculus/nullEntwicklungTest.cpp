@@ -61,6 +61,23 @@ TEST(NullEntwicklungTest, ProvesIdentitiesTheSimplifierLeaves)
              "sin(x^2+1)-sin(x^2)*cos(1)-cos(x^2)*sin(1)",
              "arctan(2*x)-arctan(x+x)",
              "sign(sin(2*x)-2*sin(x)*cos(x))",
+             // e^(ln(u)) = u and sqrt(u^k) = sqrt(u)^k for an odd k, where
+             // the terms are defined (u > 0, u >= 0)
+             "e^(ln(x))-x",
+             "e^(ln(-x))+x",
+             "e^(2*ln(x))-x^2",
+             "e^(-ln(x))-1/x",
+             "e^(ln(x)/2)-sqrt(x)",
+             "e^(x+ln(x))-x*e^x",
+             "e^(1-2*ln(x))-e/x^2",
+             "e^(ln(sin(x)))-sin(x)",
+             "sqrt(x^3)-x*sqrt(x)",
+             "sqrt(x^5)-x^2*sqrt(x)",
+             "sqrt(x^(-1))-1/sqrt(x)",
+             "(x^3)^(1/2)-x*sqrt(x)",
+             "sqrt((x+1)^3)-(x+1)*sqrt(x+1)",
+             "sign(e^(ln(x))-x)",
+             "abs(sqrt(x^3)-x*sqrt(x))",
          }) {
         EXPECT_TRUE(null(term)) << term;
     }
@@ -80,6 +97,11 @@ TEST(NullEntwicklungTest, ProvesNothingElse)
              "(x^2)^(1/2)-x",
              "arcsin(sin(x))-x",
              "e^(ln(x))-x+10^(-30)",
+             "sqrt(x^3)-x*sqrt(x)+10^(-30)*x",
+             // |x| - x: ln(x^2)/2 is ln|x|, and x^2 may be the square of an x < 0
+             "e^(ln(x^2)/2)-x",
+             "sqrt(x^6)-x^3",
+             "e^(ln(x)*x)-x",
              "abs(x)-x",
              "sin(x/3)-sin(x)/3",
              "sin(x+pi/6)-sqrt(3)/2*sin(x)-cos(x)/3",

@@ -1,0 +1,222 @@
+// The numeric rules on identities that the zero proof decides, and the
+// bound search on gaps at the nodes of the strips it sums: the sum of an
+// identity is 0 from a proof, at every scale and with the tab's most
+// strips; a gap is named, not summed over.
+
+#include "tests/calculus/analysisAufgabe.h"
+
+#include "calculus/funktionsWert.h"
+#include "symbolic/Inttermclss.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+namespace test_regelBeweisTest {
+
+using ::testing::AnyOf;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+namespace {
+
+using A = TAlgorithmenArt;
+
+constexpr A regeln[] = {A::integralTrapeze, A::integralSimpson, A::integralLinksRechtecke,
+                        A::integralRechtsRechtecke, A::integralMittenRechtecke};
+
+std::unique_ptr<TIntTermTree> baum(const std::string& s)
+{
+    auto t = std::make_unique<TIntTermTree>(s, "x", TOption{});
+    t->build();
+    EXPECT_TRUE(t->noError()) << s;
+    return t;
+}
+
+struct Intervall {
+    const char *links, *rechts;
+    long double a, b;
+};
+
+constexpr Intervall skalen[] = {
+    {"10^(-9)", "2*10^(-9)", 1e-9L, 2e-9L},
+    {"1", "10", 1, 10},
+    {"10^12", "2*10^12", 1e12L, 2e12L},
+};
+
+} // namespace
+
+// e^(ln(x)) = x and sqrt(x^3) = x*sqrt(x) hold wherever the terms are
+// defined, and the sign and the amount of an identity are 0 with it: the
+// sum of each rule is 0, signed and as an area, with 5000 and 10000 strips
+// at each scale, within a click. Before, e^(ln(x))-x and
+// sqrt(x^3)-x*sqrt(x) were 0 only by the simplifier and balls, and their
+// signs, whose balls tell no sign of 0, got the message that the values
+// cost too much, as did the sign of (x^(1/3))^3-x, which only the
+// simplifier takes to 0.
+TEST(RegelBeweisTest, RulesGiveTheProvedZeroOfAnIdentityItsSignAndItsAmount)
+{
+    for (const char* identitaet : {"e^(ln(x))-x", "sqrt(x^3)-x*sqrt(x)", "e^(1-2*ln(x))-e/x^2",
+                                   "(x^3)^(1/2)-x*sqrt(x)", "(x^(1/3))^3-x"}) {
+        for (const std::string& term : {std::string(identitaet), "sign(" + std::string(identitaet) + ")",
+                                        "abs(" + std::string(identitaet) + ")"}) {
+            auto t = baum(term);
+            for (const Intervall& s : skalen) {
+                for (const int n : {5000, 10000}) {
+                    for (const A regel : regeln) {
+                        for (const bool flaeche : {false, true}) {
+                            SCOPED_TRACE(term + " on [" + s.links + "; " + s.rechts + "] n=" + std::to_string(n) +
+                                         " rule " + std::to_string(static_cast<int>(regel)) +
+                                         (flaeche ? " area" : ""));
+                            TAnalysisMethoden m;
+                            AnalysisAnzeige tab;
+                            tab.grenzen(s.links, s.rechts);
+                            m.anzeige = &tab;
+                            std::string fehler = "alt";
+                            const auto start = RechenUhr::now();
+                            const long double w = m.integralNumerisch(*t, s.a, s.b, n, regel, flaeche, fehler);
+                            EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(),
+                                      0.5 * RechenUhr::langsamkeit);
+                            EXPECT_EQ(fehler, "");
+                            EXPECT_EQ(w, 0);
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The same forms beside a small part that is no identity keep that part:
+// their sum is not 0, or the values are said to cost too much; never the
+// 0 of an identity.
+TEST(RegelBeweisTest, NearIdentitiesAreNoZero)
+{
+    for (const char* term : {"e^(ln(x))-x+10^(-30)*x", "sqrt(x^3)-x*sqrt(x)+10^(-30)",
+                             "sign(e^(ln(x))-x+10^(-30))", "abs(sqrt(x^3)-x*sqrt(x)-10^(-30))"}) {
+        auto t = baum(term);
+        for (const int n : {10, 10000}) {
+            SCOPED_TRACE(std::string(term) + " n=" + std::to_string(n));
+            TAnalysisMethoden m;
+            AnalysisAnzeige tab;
+            tab.grenzen("1", "10");
+            m.anzeige = &tab;
+            std::string fehler;
+            const long double w = m.integralNumerisch(*t, 1, 10, n, A::integralSimpson, false, fehler);
+            if (fehler.empty())
+                EXPECT_NE(w, 0);
+            else
+                EXPECT_EQ(fehler, ungenaueWerteMeldung);
+        }
+    }
+}
+
+
+// The bound search asks every node it sums over, not only the last strip's:
+// a gap at an earlier node, whose value at the rounded node is finite and
+// small beside the typed area, was summed over, and the search said that
+// the area is not reached. Now the gap is named, at three scales, for
+// both directions and both rules (the middle of a parabola at 0,1 with
+// width 0,04); a search beside a gap keeps its bound. Far out and far in
+// the evaluator finds the divisor near 0 itself.
+TEST(RegelBeweisTest, TheBoundSearchNamesAGapAtAnyNodeItSums)
+{
+    const char* const ungeteilt = "Die Funktion ist nicht im gesamten Intervall definiert: Der Funktionswert ist "
+                                  "nicht definiert - an der Stelle ";
+    const std::string nahe =
+        "Die Funktion ist nicht im gesamten Intervall definiert: Division durch 0 oder durch eine Zahl nahe bei 0";
+    const struct {
+        const char *term, *start, *inhalt, *breite;
+        bool trapeze, rechts;
+        std::string zeile;
+        bool meldung;
+    } faelle[] = {
+        {"1/(10*x-1)", "0", "10^30", "0,01", true, true, std::string(ungeteilt) + "0,1", true},
+        {"e^(-x)/(10*x-1)", "0", "10^30", "0,01", true, true, std::string(ungeteilt) + "0,1", true},
+        {"e^(-x)/(10*x-1)", "0", "10^30", "0,04", false, true, std::string(ungeteilt) + "0,1", true},
+        {"e^x/(10*x+1)", "0", "10^30", "0,01", true, false, std::string(ungeteilt) + "-0,1", true},
+        {"10^(-30)/(10*x-1)+1", "0", "5", "0,01", false, true, std::string(ungeteilt) + "0,1", true},
+        // (the evaluator itself finds these divisors near 0)
+        {"e^(-x)/(3*10^5*x-2)", "0", "10^30", "1/300000", true, true, nahe, true},
+        {"1/(3*x-3*10^12-1)", "10^12", "10^30", "1/3", true, true, nahe, true},
+        {"1/(x+1)", "0", "1", "0,01", true, true, "Näherungswert für die rechte Grenze: 1,71", false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.term) + " from " + f.start + " width " + f.breite +
+                     (f.trapeze ? " trapezoids" : " Simpson") + (f.rechts ? " right" : " left"));
+        TAnalysisMethoden m;
+        AnalysisAnzeige tab;
+        m.anzeige = &tab;
+        m.berechnungAnalysis = f.rechts ? TBerechnungAnalysis::berechneRechteGrenzeNumerisch
+                                        : TBerechnungAnalysis::berechneLinkeGrenzeNumerisch;
+        tab.texte["LabeledEditFunktion"] = f.term;
+        tab.texte["LabeledEditFunktionsvariable"] = "x";
+        tab.texte["LabeledEditBreiteSehnentrapeze"] = f.breite;
+        if (f.trapeze)
+            tab.an.insert("RadioButtonSehnenTrapeze");
+        tab.grenzen(f.start, f.inhalt);
+        ASSERT_FALSE(
+            m.aufbauen(f.term, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", m.funktionsTermtree).empty());
+        TCalculator c;
+        const auto start = RechenUhr::now();
+        c.calcGrenzeNumerisch(m, f.rechts);
+        EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(), RechenUhr::langsamkeit);
+        if (f.meldung) {
+            EXPECT_THAT(tab.meldungen, ::testing::ElementsAre(f.zeile));
+            EXPECT_THAT(tab.ergebnisse, IsEmpty());
+        } else {
+            EXPECT_THAT(tab.meldungen, IsEmpty());
+            EXPECT_THAT(tab.ergebnisse, Contains(HasSubstr(f.zeile)));
+        }
+    }
+}
+
+
+// The numeric centroid of an area: a term that is 0 wherever it is defined
+// has no area, decided by the zero proof over the midpoints of its
+// rectangles; the rounding of its parts gave ln(2*x)-ln(2)-ln(x) on
+// [0,9; 1,5] the centroid (1,0025; 4,2*10^(-20)) with 1000 rectangles.
+// A graph above the axis keeps its centroid.
+TEST(RegelBeweisTest, TheNumericCentroidOfAnIdentityIsNone)
+{
+    struct Tab : AnalysisAnzeige {
+        int n = 10;
+        int spinWert(const std::string&) const override { return n; }
+    };
+    const struct {
+        const char *term, *links, *rechts;
+        const char* zeile;
+    } faelle[] = {
+        {"ln(2*x)-ln(2)-ln(x)", "0,9", "1,5", "Es ist keine Schwerpunktberechnung möglich"},
+        {"ln(2*x)-ln(2)-ln(x)", "10^(-9)", "2*10^(-9)", "Es ist keine Schwerpunktberechnung möglich"},
+        {"ln(2*x)-ln(2)-ln(x)", "10^12", "2*10^12", "Es ist keine Schwerpunktberechnung möglich"},
+        {"tan(2*x)-2*tan(x)/(1-tan(x)^2)", "0,9", "1,5", "Es ist keine Schwerpunktberechnung möglich"},
+        {"e^(ln(x))-x", "1", "10", "Es ist keine Schwerpunktberechnung möglich"},
+        {"sin(x)^2+cos(x)^2-1", "10^12", "2*10^12", "Es ist keine Schwerpunktberechnung möglich"},
+        {"x^2", "0", "3", "Schwerpunkt: (2,24"},
+    };
+    for (const auto& f : faelle) {
+        for (const int n : {10, 1000}) {
+            SCOPED_TRACE(std::string(f.term) + " on [" + f.links + "; " + f.rechts + "] n=" + std::to_string(n));
+            TAnalysisMethoden m;
+            Tab tab;
+            tab.n = n;
+            m.anzeige = &tab;
+            m.berechnungAnalysis = TBerechnungAnalysis::berechneSchwerpunktNumerisch;
+            tab.texte["LabeledEditFunktion"] = f.term;
+            tab.texte["LabeledEditFunktionsvariable"] = "x";
+            tab.grenzen(f.links, f.rechts);
+            ASSERT_FALSE(
+                m.aufbauen(f.term, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", m.funktionsTermtree).empty());
+            TCalculator c;
+            c.calcSchwerpunkt(m, true);
+            EXPECT_THAT(tab.meldungen, IsEmpty());
+            EXPECT_THAT(tab.ergebnisse, Contains(HasSubstr(f.zeile)));
+        }
+    }
+}
+
+} // namespace test_regelBeweisTest
