@@ -292,7 +292,15 @@ private:
     // The text of b in t with all the digits of its computed numbers, for a
     // term that goes on as a text (a rounding would change it); the text
     // gettermstring gives where such a number is written with an exponent.
-    static std::string alleZiffern(TSimpTermTree& t, const TBinTreeNode* b);
+    // geschrieben (where given) receives the tree the text was written
+    // from, whose number leaves hold the values the text's leaves stand for.
+    static std::string alleZiffern(TIntTermTree& t, const TBinTreeNode* b,
+                                   std::unique_ptr<TBinTreeNode>* geschrieben = nullptr);
+    // A copy of b in which each decimal leaf that keeps a value apart from
+    // its rounded text (1/3 held by 0,333333333333333) and stands for a
+    // fraction within its own rounding, as the fraction form takes it
+    // (core/bruchSuche.h), is that fraction: a quotient of whole numbers.
+    TBinTreeNode* bruchBlaetterEinsetzen(const TBinTreeNode* b);
     // Whether F' agrees with f at sample positions on both sides of the
     // origin, spread over about a period (by differences of F, without a
     // draw from the random generator).

@@ -192,13 +192,20 @@ TBinTreeNode* TIntTermTree::quotientMitZahlFaktor(TBinTreeNode*& b)
             // would leave a far number in the rest all the same, and the
             // sum's own rules integrate it as typed. Decided on the exact
             // values where the numbers have them.
+            // The rest's numbers are these quotients: one that no number
+            // text of 15 digits holds (1,2345678901234*10^12 over
+            // 9,8696044010894*10^12) would stand rounded in the rest, or,
+            // where the simplifier cannot fold it, leave the quotient by
+            // the number inside the logarithm (ln((a*x^2-K)/a), a constant
+            // -ln(a)/(2a) beside ln(a*x^2-K)/(2a)): the sum stays as typed.
             const TBinTreeNode* erste = zahlen.front();
             const std::optional<mpq_class> ersteExakt = zahlExakt(erste);
             for (const TBinTreeNode* zahl : zahlen) {
                 const std::optional<mpq_class> q = ersteExakt ? zahlExakt(zahl) : std::nullopt;
                 if (q && sgn(*ersteExakt) != 0) {
                     const mpq_class v = abs(*q / *ersteExakt);
-                    if (v <= mpq_class("1/10000000000") || v >= mpq_class("10000000000"))
+                    if (v <= mpq_class("1/10000000000") || v >= mpq_class("10000000000") ||
+                        exakterDezimalText(v, 15).empty())
                         return;
                     continue;
                 }

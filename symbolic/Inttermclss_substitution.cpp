@@ -5,10 +5,13 @@
 #include "symbolic/Inttermclss.h"
 
 #include "core/baseClss.h"
+#include "core/bruchSuche.h"
+#include "core/exakteZahl.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -18,32 +21,6 @@ namespace {
 
 using K = TKindOfToken;
 constexpr TZahlDarstellung dezimal = TZahlDarstellung::alsDezimalZahl;
-
-// Marks the number leaves of nach inexact, or computed, where the leaf at
-// the same place of von is (nach parsed from von's text, so both have one
-// shape; a place where they differ is left alone).
-void ungenauWeitergeben(const TBinTreeNode* von, const TBinTreeNode* nach)
-{
-    // an explicit stack: terms may be deeper than the call stack allows
-    std::vector<std::pair<const TBinTreeNode*, const TBinTreeNode*>> offen{{von, nach}};
-    while (!offen.empty()) {
-        const auto [a, b] = offen.back();
-        offen.pop_back();
-        if (a == nullptr || b == nullptr || (a->left == nullptr) != (b->left == nullptr) ||
-            (a->right == nullptr) != (b->right == nullptr) ||
-            !TTermTree::gleicherText(TTermTree::knotenText(a), TTermTree::knotenText(b)))
-            continue;
-        if (a->left == nullptr && a->right == nullptr) {
-            if (TTermTree::ungenauMarkiert(a))
-                TTermTree::ungenauMarkieren(b);
-            else if (TTermTree::gerechnetMarkiert(a))
-                TTermTree::gerechnetMarkieren(b);
-            continue;
-        }
-        offen.emplace_back(a->left, b->left);
-        offen.emplace_back(a->right, b->right);
-    }
-}
 
 // The texts of the computed number leaves of b with more digits than 15.
 void gerechneteTexte(const TBinTreeNode* b, std::set<std::string>& texte)
@@ -71,8 +48,53 @@ void gerechnetMarkierenNach(const TBinTreeNode* b, const std::set<std::string>& 
 
 } // namespace
 
-std::string TIntTermTree::alleZiffern(TSimpTermTree& t, const TBinTreeNode* b)
+TBinTreeNode* TIntTermTree::bruchBlaetterEinsetzen(const TBinTreeNode* b)
 {
+    TBinTreeNode* kopie = b == nullptr ? nullptr : b->copy();
+    // an explicit stack: terms may be deeper than the call stack allows
+    std::vector<TBinTreeNode**> offen{&kopie};
+    while (!offen.empty()) {
+        TBinTreeNode*& n = *offen.back();
+        offen.pop_back();
+        if (n == nullptr)
+            continue;
+        if (n->left != nullptr || n->right != nullptr) {
+            offen.push_back(&n->left);
+            offen.push_back(&n->right);
+            continue;
+        }
+        // a decimal leaf that keeps a value its text rounds (a long
+        // computed number is written with all its digits)
+        if (kind(n) != K::kommaZahl || gerechnetMarkiert(n))
+            continue;
+        const long double w = nodeToFloat(n);
+        const std::optional<mpq_class> textWert = exakterBruch(knotenText(n));
+        if (!std::isfinite(w) || !textWert || gerundet(*textWert) == w)
+            continue;
+        TBruch bruch;
+        if (!zahlZuBruch(bruch, w) || bruch.nenner == 0 || bruch.zaehler == 0)
+            continue;
+        const std::string zaehler = std::to_string(bruch.zaehler);
+        TBinTreeNode* ersatz = bruch.nenner == 1
+                                   ? blattBauen(zaehler)
+                                   : knotenBauen(blattBauen(zaehler), "/",
+                                                 blattBauen(std::to_string(bruch.nenner)));
+        delete n;
+        n = ersatz;
+    }
+    return kopie;
+}
+
+std::string TIntTermTree::alleZiffern(TIntTermTree& t, const TBinTreeNode* b,
+                                      std::unique_ptr<TBinTreeNode>* geschrieben)
+{
+    // (a number kept apart from its rounded text goes on as the fraction
+    // it stands for: 0,333333333333333 that holds 1/3 is written 1/3, which
+    // the tree that parses the text holds exactly)
+    std::unique_ptr<TBinTreeNode> mitBruechen(t.bruchBlaetterEinsetzen(b));
+    b = mitBruechen.get();
+    if (geschrieben != nullptr)
+        *geschrieben = std::move(mitBruechen);
     std::set<std::string> texte;
     gerechneteTexte(b, texte);
     for (const std::string& text : texte)
@@ -265,18 +287,19 @@ TBinTreeNode* TIntTermTree::substituieren(const TBinTreeNode* a, TBinTreeNode*& 
         regelZeile(stammZeile);
     // (the antiderivative goes on through its text: with all the digits of
     // its computed numbers, which a rounding would change)
-    const std::string FText = alleZiffern(*H, H->root);
+    std::unique_ptr<TBinTreeNode> FGeschrieben;
+    const std::string FText = alleZiffern(*H, H->root, &FGeschrieben);
     regelZeile("Rücksubstitution: " + v + " = " + zText);
 
     TIntTermTree H2(FText, x, option, aktMaxAnzPartiell);
     H2.genaueQuotienten = genaueQuotienten;
     H2.gerechneteZiffernGanz = gerechneteZiffernGanz;
     H2.build();
-    // A number of inexact data stays inexact through its text (its 15
-    // digits are not its value): 0,333333333333333 from 1/3 is still
-    // written as the fraction it was.
+    // A number stays what it was through its text (its 15 digits are not
+    // its value): a fraction is written as one, every other number keeps
+    // its value and stays inexact where it was, as the leaf it came from.
     if (H2.noError())
-        ungenauWeitergeben(H->root, H2.root);
+        zahlWerteUebernehmen(FGeschrieben.get(), H2.root);
     H.reset();
     if (H2.noError())
         H2.ersetzen(v, "(" + zVoll + ")");
@@ -358,7 +381,10 @@ bool TIntTermTree::variableErsetzen(TIntTermTree& H, const std::string& zText,
             return false;
         S.loesungsVariable = x[0];
         S.parameter = v[0];
-        S.solve(true, zahlDarstellung);
+        // (in the fraction form whatever numbers are shown: its text goes
+        // into the term, and 1/3 written as 0,333333333333333 would be that
+        // decimal there)
+        S.solve(true, TZahlDarstellung::alsBruch);
         // Only a unique inverse may replace x: with several branches (x^2=z
         // gives sqrt(z) and -sqrt(z)) the first one holds on part of the
         // domain only, and the back-substitution turns it into abs(...).

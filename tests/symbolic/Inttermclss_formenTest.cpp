@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <initializer_list>
@@ -242,6 +243,107 @@ TEST(IntegrateRational, TinyAndHugeCoefficientsGiveEveryTerm)
         {"x/(0,000001+x)", "x+((-1/1000000)*ln(x+(1/1000000)))", "1"},
         {"1/(x^2+10^10*x+1)", "10^(-10)*ln(x+10^(-10))-10^(-10)*ln(x+10000000000)", ""},
         {"1/(10^20*x^2-1)", "5*10^(-11)*ln(x-10^(-10))-5*10^(-11)*ln(x+10^(-10))", ""},
+    });
+}
+
+// The antiderivative in the number form given, with partial integration or
+// substitution first, and the computed numbers of a term with typed numbers
+// 80 bits do not hold shown with all their digits, as the analysis tab
+// shows them.
+std::string stammfunktionIn(const std::string& term, bool erstPartiell, TZahlDarstellung form)
+{
+    RandomSeed(1);
+    TIntTermTree t(term, "x");
+    t.build();
+    t.gerechneteZiffernGanz = TIntTermTree::ungehalteneZahlEnthalten(t.root, false);
+    std::string umgeformt;
+    t.integrate(false, erstPartiell, form, umgeformt);
+    EXPECT_TRUE(t.noError()) << t.getErrorText();
+    return t.getterm(form);
+}
+
+struct ExakteForm {
+    const char* term;
+    const char* bruchForm;
+    const char* dezimalForm; // nullptr: as the fraction form
+    std::array<long double, 4> stellen; // where F' = f is checked
+};
+
+// Each way and each number form: the text, and F' = f.
+void exakteFormenPruefen(const std::vector<ExakteForm>& faelle)
+{
+    for (const ExakteForm& f : faelle) {
+        SCOPED_TRACE(f.term);
+        for (const bool erstPartiell : {true, false}) {
+            SCOPED_TRACE(erstPartiell ? "partial integration first" : "substitution first");
+            EXPECT_EQ(stammfunktionIn(f.term, erstPartiell, bruch), f.bruchForm);
+            const std::string d = stammfunktionIn(f.term, erstPartiell, dezimal);
+            EXPECT_EQ(d, f.dezimalForm != nullptr ? f.dezimalForm : f.bruchForm);
+            const auto& x = f.stellen;
+            ableitungPruefen(f.term, d, {x[0], x[1], x[2], x[3]});
+        }
+    }
+}
+
+// The coefficients of (x+c)/(x-a)^n are rationals of a and c: each way
+// writes them once, as fractions in the fraction form (the shift 1/3 as
+// well) and rounded once in the decimal form. Substitution carried its
+// terms on as texts of 15 digits: 1/3 came back as the decimal
+// 0,333333333333333, and -1/6 as -0,16666666666667.
+TEST(IntegrateRational, PowersOfALinearDenominatorHaveTheirExactCoefficientsEitherWay)
+{
+    exakteFormenPruefen({
+        {"(x+2)/(x-3)^4", "((-1/6))/(x-3)^3-(1/2)*x/(x-3)^3",
+         "(-0,166666666666667)/(x-3)^3-0,5*x/(x-3)^3", {0.3L, 1.3L, 4.5L, 7.0L}},
+        {"(x+2,5)/(x-1/3)^4", "((-7/9))/(x-(1/3))^3-(1/2)*x/(x-(1/3))^3",
+         "(-0,777777777777778)/(x-0,333333333333333)^3-0,5*x/(x-0,333333333333333)^3",
+         {0.7L, 1.3L, 2.1L, -1.5L}},
+        {"(x+1/3)/(x-1/3)^4", "((-1/18))/(x-(1/3))^3-(1/2)*x/(x-(1/3))^3",
+         "(-0,0555555555555556)/(x-0,333333333333333)^3-0,5*x/(x-0,333333333333333)^3",
+         {0.7L, 1.3L, 2.1L, -1.5L}},
+        {"(x+1/3)/(x-2)^3", "(5/6)/(x-2)^2-x/(x-2)^2", "0,833333333333333/(x-2)^2-x/(x-2)^2",
+         {0.3L, 1.3L, 3.5L, 7.0L}},
+        {"(x+0,25)/(x-7)^5", "(25/48)/(x-7)^4-(1/3)*x/(x-7)^4",
+         "0,520833333333333/(x-7)^4-0,333333333333333*x/(x-7)^4", {0.3L, 2.1L, 8.5L, 11.0L}},
+        {"(x+3)/(x-1)^6", "((-11/20))/(x-1)^5-(1/4)*x/(x-1)^5", "(-0,55)/(x-1)^5-0,25*x/(x-1)^5",
+         {0.3L, 2.1L, 3.5L, -1.5L}},
+        // in units of 10^(-9) and 10^12
+        {"(x+0,000000002)/(x-0,000000003)^3", "5*10^(-10)/(x-(3/1000000000))^2-x/(x-(3/1000000000))^2",
+         "5*10^(-10)/(x-3*10^(-9))^2-x/(x-3*10^(-9))^2", {1e-9L, 2e-9L, 5e-9L, 8e-9L}},
+        {"(x+10^12)/(x-1/3)^4", "(-333333333333,278)/(x-(1/3))^3-(1/2)*x/(x-(1/3))^3",
+         "(-333333333333,278)/(x-0,333333333333333)^3-0,5*x/(x-0,333333333333333)^3",
+         {0.7L, 1.3L, 2.1L, -1.5L}},
+        {"(x+2000000000000)/(x-3000000000000)^4",
+         "(-166666666666,667)/(x-3000000000000)^3-(1/2)*x/(x-3000000000000)^3",
+         "(-166666666666,667)/(x-3000000000000)^3-0,5*x/(x-3000000000000)^3",
+         {1e12L, 2e12L, 4e12L, 7e12L}},
+    });
+}
+
+// x/(a*x^2-K) has ln(a*x^2-K)/(2a) at every size. A number taken out of
+// the denominator whose quotients no 15-digit text holds left the
+// logarithm of the denominator over it: ln(0,125087879914132*x^2-1), or,
+// where the quotient of typed numbers of more digits does not fold,
+// ln((a*x^2-K)/a) with a constant -0,5*ln(a)/a beside the answer. A
+// multiple of x^2-1 is still taken out.
+TEST(IntegrateRational, TheLogarithmOfADenominatorAsTypedAtEverySize)
+{
+    exakteFormenPruefen({
+        {"x/(3*x^2-5)", "(1/6)*ln(3*x^2-5)", "0,166666666666667*ln(3*x^2-5)", {1.5L, 2.1L, 4.0L, -3.0L}},
+        {"x/(1234567890123,45*x^2-9869604401089,36)",
+         "4,05000003645002*10^(-13)*ln(1234567890123,45*x^2-9869604401089,36)", nullptr,
+         {3.0L, 4.0L, 7.0L, -5.0L}},
+        {"x/(0,0000000012345678901234*x^2-0,0000000098696044010894)",
+         "405000003,645019*ln(1,2345678901234*10^(-9)*x^2-9,8696044010894*10^(-9))", nullptr,
+         {3.0L, 4.0L, 7.0L, -5.0L}},
+        {"x/(10^12*x^2-9869604401089,36)", "5*10^(-13)*ln(1000000000000*x^2-9869604401089,36)",
+         nullptr, {3.5L, 4.0L, 7.0L, -5.0L}},
+        {"x/(1234567890123,4567890123456789012345*x^2-9869604401089,"
+         "35861883449099987615060628728173097643773097806661520784)",
+         "ln(1234567890123,4567890123456789012345*x^2-9869604401089,"
+         "35861883449099987615060628728173097643773097806661520784)/2469135780246,913578024691357802469",
+         nullptr, {3.0L, 4.0L, 7.0L, -5.0L}},
+        {"x/(10^20*x^2-10^20)", "5*10^(-21)*ln(x^2-1)", nullptr, {1.5L, 2.0L, 4.0L, -3.0L}},
     });
 }
 
