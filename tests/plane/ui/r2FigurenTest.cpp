@@ -161,6 +161,16 @@ TEST_F(R2TabTest, TriangleReportKeepsItsDigitsAtEveryScale)
           {"Höhenschnittpunkt:\t\t(10^(-25); 10^(-25))", "Höhenschnittpunkt:\t\t(10^(-16); 10^(-16))",
            "Höhenschnittpunkt:\t\t(0,0001; 0,0001)"},
           {"Seite durch A und C:\t\ty=0", "Seite durch A und C:\t\ty=0", "Seite durch A und C:\t\ty=0"}}},
+        // symmetric about the y-axis, with roots: what lies on the axis
+        // stays at 0 (no digits of the rounding)
+        {{"-sqrt(2)", "0", "sqrt(2)", "0", "0", "sqrt(3)"},
+         {{"Umkreismittelpunkt:\t\t(0; 2,89*10^(-10))", "Umkreismittelpunkt:\t\t(0; 0,29)",
+           "Umkreismittelpunkt:\t\t(0; 288675134594,81)"},
+          {"Gergonne-Punkt:\t\t(0; 8,01*10^(-10))", "Gergonne-Punkt:\t\t(0; 0,80)",
+           "Gergonne-Punkt:\t\t(0; 801030709180,06)"},
+          {"Höhe mit Eckpunkt C:\t\tx=0", "Höhe mit Eckpunkt C:\t\tx=0", "Höhe mit Eckpunkt C:\t\tx=0"},
+          {"Euler-Gerade:\t\tx=0", "Euler-Gerade:\t\tx=0", "Euler-Gerade:\t\tx=0"},
+          {"Fermat-Gerade durch C:\tx=0", "Fermat-Gerade durch C:\tx=0", "Fermat-Gerade durch C:\tx=0"}}},
     };
     for (const auto& f : faelle)
         for (std::size_t i = 0; i < 3; ++i) {
