@@ -103,7 +103,18 @@ std::string TR2Methoden::zweiStellenText(long double wert)
     return termZahlText(r);
 }
 
-std::string TR2Methoden::geradenGleichung(const TGeradeInKoordinaten& gerade)
+std::string TR2Methoden::zweiStellenOderZiffern(const std::string& text, long double wert, long double groesse,
+                                               const std::optional<mpq_class>& exakt)
+{
+    // The text shows 0 when it has no digit but 0.
+    if (text.find_first_of("123456789") != std::string::npos || wert == 0 || !std::isfinite(wert))
+        return text;
+    if (exakt ? sgn(*exakt) == 0 : nullRegel::istNull(wert, groesse, TEuklidGeo::rundungsSchritte))
+        return text;
+    return floatToStrStellenOderPotenz(2, wert);
+}
+
+std::string TR2Methoden::geradenGleichung(const TGeradeInKoordinaten& gerade, long double groesse)
 {
     const auto zweiStellen = [](long double x, const std::optional<mpq_class>& q) {
         return hundertstelAbgeschnitten(x, q) / 100;
@@ -111,15 +122,41 @@ std::string TR2Methoden::geradenGleichung(const TGeradeInKoordinaten& gerade)
     const std::optional<mpq_class> qa = exaktWert(gerade.exakt, 0, gerade.a);
     const std::optional<mpq_class> qb = exaktWert(gerade.exakt, 1, gerade.b);
     const std::optional<mpq_class> qc = exaktWert(gerade.exakt, 2, gerade.c);
+    // A number cut to 0 that is not 0 keeps its digits; without an exact
+    // value it is 0 within the rounding of its size: the figure's size over
+    // the share of the coefficient it is divided by (n = c/b carries the
+    // rounding of c, of the order (|a| + |b|) * groesse).
+    const long double ab = std::fabs(gerade.a) + std::fabs(gerade.b);
+    const auto zahl = [&](long double x, const std::optional<mpq_class>& q, long double teiler, long double laenge) {
+        const long double cut = zweiStellen(x, q) + 0.0L;
+        const std::string text = allgemeinerZahlText(cut);
+        if (groesse <= 0)
+            return std::pair{cut, text};
+        const std::string ziffern = zweiStellenOderZiffern(text, x, laenge * ab / std::fabs(teiler), q);
+        return std::pair{ziffern == text ? cut : x, ziffern};
+    };
     // A vertical line has b = 0, exactly so on typed coefficients; b is not
     // judged against a, so a steep line through typed points (b = 10^(-17))
     // keeps its slope form at every scale.
     if (qb ? sgn(*qb) == 0 : gerade.b == 0)
-        return "x=" + allgemeinerZahlText(zweiStellen(gerade.c / gerade.a, exakterQuotient(qc, qa)) + 0.0L);
+        return "x=" + zahl(gerade.c / gerade.a, exakterQuotient(qc, qa), gerade.a, groesse).second;
     const std::optional<mpq_class> qm = exakterQuotient(qa, qb);
-    const long double m = zweiStellen(-gerade.a / gerade.b, qm ? std::optional<mpq_class>(-*qm) : std::nullopt) + 0.0L;
-    const long double n = zweiStellen(gerade.c / gerade.b, exakterQuotient(qc, qb)) + 0.0L;
-    return ::geradenGleichung("x", m, n);
+    const auto [m, mText] =
+        zahl(-gerade.a / gerade.b, qm ? std::optional<mpq_class>(-*qm) : std::nullopt, gerade.b, 1);
+    const auto [n, nText] = zahl(gerade.c / gerade.b, exakterQuotient(qc, qb), gerade.b, groesse);
+    const bool mKlein = m != 0 && std::fabs(m) < 0.01L, nKlein = n != 0 && std::fabs(n) < 0.01L;
+    if (!mKlein && !nKlein)
+        return ::geradenGleichung("x", m, n);
+    // A number below a hundredth in its own digits, the other as always.
+    const auto text = [](long double x, bool klein, const std::string& ziffern) {
+        return klein ? ziffern : zahlToStrGenau(TZahlDarstellung::alsDezimalZahl, x);
+    };
+    if (m == 0)
+        return "y=" + text(n, nKlein, nText);
+    std::string g = "y=" + (m == 1 ? std::string("x") : m == -1 ? std::string("-x") : text(m, mKlein, mText) + "x");
+    if (n != 0)
+        g += (n > 0 ? "+" : "") + text(n, nKlein, nText);
+    return g;
 }
 
 std::string TR2Methoden::winkelText(long double bogen)

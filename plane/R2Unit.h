@@ -93,9 +93,21 @@ public:
     // An angle in radians as degrees rounded to two decimals, followed by "°".
     static std::string winkelText(long double bogen);
 
+    // text, the value wert with two decimals; where it shows 0 for a wert
+    // that is not 0, wert with its significant digits instead
+    // ("1,23*10^(-9)"). Whether wert is 0 is decided on its exact value where
+    // it has one, else within the rounding of a value of size groesse
+    // (core/nullRegel.h).
+    static std::string zweiStellenOderZiffern(const std::string& text, long double wert, long double groesse,
+                                              const std::optional<mpq_class>& exakt = std::nullopt);
+
     // The explicit equation of a line, slope and intercept cut to two
     // decimals: "x=2,5" for a vertical line, else "y=..." ("y=-0,33x+2").
-    static std::string geradenGleichung(const TGeradeInKoordinaten& gerade);
+    // A number that the cut makes 0 but is not 0 keeps its digits
+    // ("x=10^(-16)"); groesse is the size of the figure the line belongs to,
+    // within whose rounding a number without an exact value is 0 (without
+    // it, every number is cut).
+    static std::string geradenGleichung(const TGeradeInKoordinaten& gerade, long double groesse = 0);
 
     // Appends the five lines that turn the parameter form geradeR2 into
     // the coordinate form g (the one geradeR2ToGeradeInKoordinaten made).

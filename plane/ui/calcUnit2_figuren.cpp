@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <type_traits>
@@ -53,14 +54,17 @@ std::string gradText(long double bogen)
 
 // ---- triangle: numbers rounded to two decimals ----
 
-std::string gerundet(long double x)
+// x with two decimals; one that they would show as 0 keeps its digits,
+// unless it is 0 within the rounding of the figure's size groesse.
+std::string gerundet(long double x, long double groesse, const std::optional<mpq_class>& exakt = std::nullopt)
 {
-    return floatToStrGerundet(2, x);
+    return TR2Methoden::zweiStellenOderZiffern(floatToStrGerundet(2, x), x, groesse, exakt);
 }
 
-std::string dreieckPunkt(const TVektorR2& p)
+std::string dreieckPunkt(const TVektorR2& p, long double groesse)
 {
-    return "(" + gerundet(p.x) + "; " + gerundet(p.y) + ")";
+    return "(" + gerundet(p.x, groesse, exaktWert(p.exakt, 0, p.x)) + "; " +
+           gerundet(p.y, groesse, exaktWert(p.exakt, 1, p.y)) + ")";
 }
 
 void kreisSetzen(TR2Tab& tab, int k, const TKreisR2& kreis, TColor farbe, const char* name)
@@ -88,9 +92,9 @@ void streckeSetzen(TR2Tab& tab, int k, const TVektorR2& p1, const TVektorR2& p2,
     s.punktname2 = name2;
 }
 
-std::string gleichung(TR2Tab& tab, int k)
+std::string gleichung(TR2Tab& tab, int k, long double groesse = 0)
 {
-    return TR2Methoden::geradenGleichung(tab.blatt().geradenFeldR2[static_cast<std::size_t>(k - 1)].gerade);
+    return TR2Methoden::geradenGleichung(tab.blatt().geradenFeldR2[static_cast<std::size_t>(k - 1)].gerade, groesse);
 }
 
 const TGeradeInKoordinaten& linie(TR2Tab& tab, int k)
@@ -264,24 +268,30 @@ void TCalculator2Ebene::calcDreieckR2(TR2Tab& tab)
         return;
     }
     const TVektorR2 &a = d.punkt1, &b = d.punkt2, &c = d.punkt3;
+    // The figure's size: a computed value far below it is 0 within its
+    // rounding, one above it keeps its digits where two decimals show 0.
+    long double groesse = 0;
+    for (const TVektorR2* p : {&a, &b, &c})
+        groesse = std::max({groesse, std::fabs(p->x), std::fabs(p->y)});
+    const auto wert = [groesse](long double x) { return gerundet(x, groesse); };
+    const auto punkt = [groesse](const TVektorR2& p) { return dreieckPunkt(p, groesse); };
 
     // 1. Side lengths.
     memo(tab, "");
-    memo(tab, "Ergebnisse für das Dreieck mit A=" + geo.vektorToStr(a, 2) + ", B=" + geo.vektorToStr(b, 2) +
-                  ", C=" + geo.vektorToStr(c, 2));
+    memo(tab, "Ergebnisse für das Dreieck mit A=" + punkt(a) + ", B=" + punkt(b) + ", C=" + punkt(c));
     memo(tab, "Alle Zahlangaben auf 2 Nachkommastellen gerundet");
     memo(tab, "");
     memo(tab, "1. Seitenlängen");
     schritt(tab, "1. Seitenlängen");
     schritt(tab, "Länge der Seite a=BC:");
     const long double sa = geo.abstandZweiPunkte(b, c);
-    schritt(tab, "Gerundete Länge der Seite a: " + gerundet(sa));
+    schritt(tab, "Gerundete Länge der Seite a: " + wert(sa));
     schritt(tab, "Die anderen Seiten berechnen sich analog");
     const long double sb = ohneSchritte(tab, [&] { return geo.abstandZweiPunkte(a, c); });
     const long double sc = ohneSchritte(tab, [&] { return geo.abstandZweiPunkte(a, b); });
-    memo(tab, "Länge der Seite a:\t\t" + gerundet(sa));
-    memo(tab, "Länge der Seite b:\t\t" + gerundet(sb));
-    memo(tab, "Länge der Seite c:\t\t" + gerundet(sc));
+    memo(tab, "Länge der Seite a:\t\t" + wert(sa));
+    memo(tab, "Länge der Seite b:\t\t" + wert(sb));
+    memo(tab, "Länge der Seite c:\t\t" + wert(sc));
 
     // 2. Interior angles.
     const TDreiecksWinkel w = ohneSchritte(tab, [&] { return geo.dreiecksWinkel(d); });
@@ -304,14 +314,14 @@ void TCalculator2Ebene::calcDreieckR2(TR2Tab& tab)
     kreisSetzen(tab, 1, umkreis, clOlive, "M");
     memo(tab, "");
     memo(tab, "3. Kreise");
-    memo(tab, "Umkreismittelpunkt:\t\t" + dreieckPunkt(umkreis.mittelpunkt));
-    memo(tab, "Umkreisradius:\t\t" + gerundet(umkreis.radius));
+    memo(tab, "Umkreismittelpunkt:\t\t" + punkt(umkreis.mittelpunkt));
+    memo(tab, "Umkreisradius:\t\t" + wert(umkreis.radius));
     schritt(tab, "");
     schritt(tab, "Berechnung des Inkreises:");
     const TKreisR2 inkreis = geo.dreiecksInkreis(d);
     kreisSetzen(tab, 2, inkreis, clFuchsia, "W");
-    memo(tab, "Inkreismittelpunkt:\t\t" + dreieckPunkt(inkreis.mittelpunkt));
-    memo(tab, "Inkreisradius:\t\t" + gerundet(inkreis.radius));
+    memo(tab, "Inkreismittelpunkt:\t\t" + punkt(inkreis.mittelpunkt));
+    memo(tab, "Inkreisradius:\t\t" + wert(inkreis.radius));
     schritt(tab, "");
     schritt(tab, "Berechnung des Feuerbachkreises:");
     schritt(tab, "Der Feuerbachkreis ist der Kreis durch die Mittelpunkte der drei Dreiecksseiten. Die Berechnung eines "
@@ -322,8 +332,8 @@ void TCalculator2Ebene::calcDreieckR2(TR2Tab& tab)
     schritt(tab, "Im Folgenden wird eine alternative Möglichkeit vorgestellt.");
     const TKreisR2 feuerbach = geo.feuerbachKreis(d);
     kreisSetzen(tab, 3, feuerbach, clOlive, "F");
-    memo(tab, "Mittelpunkt Feuerbachkreis:\t" + dreieckPunkt(feuerbach.mittelpunkt));
-    memo(tab, "Radius Feuerbachkreis:\t" + gerundet(feuerbach.radius));
+    memo(tab, "Mittelpunkt Feuerbachkreis:\t" + punkt(feuerbach.mittelpunkt));
+    memo(tab, "Radius Feuerbachkreis:\t" + wert(feuerbach.radius));
     schritt(tab, "");
     schritt(tab, "Berechnung der Ankreise:");
     schritt(tab, "Die Ankreise berühren eine Dreiecksseite (von außen) und die Verlängerungen der beiden anderen Seiten.");
@@ -341,8 +351,8 @@ void TCalculator2Ebene::calcDreieckR2(TR2Tab& tab)
         const TAnkreis& ak = ankreise[i];
         const TKreisR2 k = (geo.*ak.bau)(d);
         kreisSetzen(tab, 4 + i, k, clLime, ak.name);
-        memo(tab, std::string("Mittelpunkt des Ankreises an ") + ak.seite + ":\t" + dreieckPunkt(k.mittelpunkt));
-        memo(tab, std::string("Radius des Ankreises an ") + ak.seite + ":\t" + gerundet(k.radius));
+        memo(tab, std::string("Mittelpunkt des Ankreises an ") + ak.seite + ":\t" + punkt(k.mittelpunkt));
+        memo(tab, std::string("Radius des Ankreises an ") + ak.seite + ":\t" + wert(k.radius));
         TGeradenDatenR2& seite = blatt.geradenFeldR2[static_cast<std::size_t>(25 + i)];
         seite.gerade = geo.geradeR2ToGeradeInKoordinaten(geo.erzeugeGerade(ak.p, ak.q));
         seite.farbe = clBlue;
@@ -361,8 +371,8 @@ void TCalculator2Ebene::calcDreieckR2(TR2Tab& tab)
     punktSetzen(tab, 4, s, clBlack, "S");
     memo(tab, "");
     memo(tab, "4. Weitere besondere Punkte");
-    memo(tab, "Schwerpunkt:\t\t" + dreieckPunkt(s));
-    schritt(tab, "Schwerpunkt S" + dreieckPunkt(s));
+    memo(tab, "Schwerpunkt:\t\t" + punkt(s));
+    schritt(tab, "Schwerpunkt S" + punkt(s));
     schritt(tab, "");
     schritt(tab, "Berechnung des Höhenschnittpunktes:");
     schritt(tab, "Der Höhenschnittpunkt ist der Schnittpunkt von zwei Höhenlinien.");
@@ -371,20 +381,20 @@ void TCalculator2Ebene::calcDreieckR2(TR2Tab& tab)
                  "steht.");
     const TVektorR2 h = ohneSchritte(tab, [&] { return geo.hoehenSchnittPunkt(d); });
     punktSetzen(tab, 5, h, clMaroon, "H");
-    memo(tab, "Höhenschnittpunkt:\t\t" + dreieckPunkt(h));
+    memo(tab, "Höhenschnittpunkt:\t\t" + punkt(h));
     schritt(tab, "");
     schritt(tab, "Berechnung des Gergonne-Punktes:");
     TVektorR2 l1, l2, l3;
     const TVektorR2 g = geo.gergonnePunkt(d, l1, l2, l3);
     punktSetzen(tab, 6, g, clGray, "G");
-    memo(tab, "Gergonne-Punkt:\t\t" + dreieckPunkt(g));
+    memo(tab, "Gergonne-Punkt:\t\t" + punkt(g));
     schritt(tab, "");
     schritt(tab, "Berechnung des Fermat-Punktes:");
     TVektorR2 a1, b1, c1;
     TGeradeR2 f1, f2, f3;
     const TVektorR2 f = geo.fermatPunkt(d, a1, b1, c1, f1, f2, f3);
     punktSetzen(tab, 7, f, clLime, "F");
-    memo(tab, "Fermat-Punkt:\t\t" + dreieckPunkt(f));
+    memo(tab, "Fermat-Punkt:\t\t" + punkt(f));
     streckeSetzen(tab, 1, b, a1, "A1");
     streckeSetzen(tab, 2, c, a1, "");
     streckeSetzen(tab, 3, a, b1, "B1");
@@ -400,8 +410,9 @@ void TCalculator2Ebene::calcDreieckR2(TR2Tab& tab)
                  "zugehörigen Höhe ist. Die Berechnung einer Höhe wird in 6. beschrieben.");
     memo(tab, "");
     memo(tab, "5. Maße");
-    memo(tab, "Flächeninhalt:\t\t" + gerundet(ohneSchritte(tab, [&] { return geo.flaecheninhalt(d); })));
-    memo(tab, "Umfang:\t\t\t" + gerundet(ohneSchritte(tab, [&] { return geo.umfang(d); })));
+    memo(tab, "Flächeninhalt:\t\t" +
+                  gerundet(ohneSchritte(tab, [&] { return geo.flaecheninhalt(d); }), groesse * groesse));
+    memo(tab, "Umfang:\t\t\t" + wert(ohneSchritte(tab, [&] { return geo.umfang(d); })));
 
     // 6. Lengths of the lines.
     schritt(tab, "");
@@ -415,7 +426,7 @@ void TCalculator2Ebene::calcDreieckR2(TR2Tab& tab)
                  "steht.");
     schritt(tab, "h ist dann der Abstand zwischen A und dem Schnittpunkt der beiden Geraden g und BC.");
     const auto hoehe = [&](const TVektorR2& e, const TVektorR2& p, const TVektorR2& q) {
-        return gerundet(std::fabs(ohneSchritte(tab, [&] { return geo.abstandPunktStrecke(e, {p, q}); })));
+        return wert(std::fabs(ohneSchritte(tab, [&] { return geo.abstandPunktStrecke(e, {p, q}); })));
     };
     memo(tab, "Höhe durch A:\t\t" + hoehe(a, b, c));
     memo(tab, "Höhe durch B:\t\t" + hoehe(b, a, c));
@@ -428,14 +439,14 @@ void TCalculator2Ebene::calcDreieckR2(TR2Tab& tab)
     const auto mitte = [&](const TVektorR2& p, const TVektorR2& q) {
         return geo.skalarMultiplikation(0.5L, geo.vektorSumme(p, q));
     };
-    memo(tab, "Seitenhalbierende durch A:\t" + gerundet(geo.abstandZweiPunkte(a, mitte(b, c))));
-    memo(tab, "Seitenhalbierende durch B:\t" + gerundet(geo.abstandZweiPunkte(b, mitte(a, c))));
-    memo(tab, "Seitenhalbierende durch C:\t" + gerundet(geo.abstandZweiPunkte(c, mitte(a, b))));
+    memo(tab, "Seitenhalbierende durch A:\t" + wert(geo.abstandZweiPunkte(a, mitte(b, c))));
+    memo(tab, "Seitenhalbierende durch B:\t" + wert(geo.abstandZweiPunkte(b, mitte(a, c))));
+    memo(tab, "Seitenhalbierende durch C:\t" + wert(geo.abstandZweiPunkte(c, mitte(a, b))));
     tab.winkelHalbierendeErzeugen(d);
     memo(tab, "");
-    memo(tab, "Winkelhalbierende durch A\t" + gerundet(streckeBisSeite(tab, a, 7, b, c)));
-    memo(tab, "Winkelhalbierende durch B\t" + gerundet(streckeBisSeite(tab, b, 8, a, c)));
-    memo(tab, "Winkelhalbierende durch C\t" + gerundet(streckeBisSeite(tab, c, 9, a, b)));
+    memo(tab, "Winkelhalbierende durch A\t" + wert(streckeBisSeite(tab, a, 7, b, c)));
+    memo(tab, "Winkelhalbierende durch B\t" + wert(streckeBisSeite(tab, b, 8, a, c)));
+    memo(tab, "Winkelhalbierende durch C\t" + wert(streckeBisSeite(tab, c, 9, a, b)));
     schritteAbschneiden(tab, nLinien);
     schritt(tab, "");
     schritt(tab, "Die Länge einer Winkelhalbierendenstrecke ist gleich dem Abstand eines Eckpunktes vom Schnittpunkt der "
@@ -444,9 +455,9 @@ void TCalculator2Ebene::calcDreieckR2(TR2Tab& tab)
     ohneSchritte(tab, [&] {
         tab.gergonneGeradenErzeugen(d);
         memo(tab, "");
-        memo(tab, "Gergonne-Gerade durch A\t" + gerundet(streckeBisSeite(tab, a, 14, b, c)));
-        memo(tab, "Gergonne-Gerade durch B\t" + gerundet(streckeBisSeite(tab, b, 15, a, c)));
-        memo(tab, "Gergonne-Gerade durch C\t" + gerundet(streckeBisSeite(tab, c, 16, a, b)));
+        memo(tab, "Gergonne-Gerade durch A\t" + wert(streckeBisSeite(tab, a, 14, b, c)));
+        memo(tab, "Gergonne-Gerade durch B\t" + wert(streckeBisSeite(tab, b, 15, a, c)));
+        memo(tab, "Gergonne-Gerade durch C\t" + wert(streckeBisSeite(tab, c, 16, a, b)));
     });
     schritt(tab, "");
     schritt(tab, "Die Länge einer Gergonne-Strecke ist gleich dem Abstand eines Eckpunktes vom gegenüberliegenden "
@@ -465,19 +476,19 @@ void TCalculator2Ebene::calcDreieckR2(TR2Tab& tab)
     });
     memo(tab, "");
     memo(tab, "7. Gleichung der Linien des Dreiecks");
-    memo(tab, "Seite durch A und B:\t\t" + gleichung(tab, 17));
-    memo(tab, "Seite durch A und C:\t\t" + gleichung(tab, 19));
-    memo(tab, "Seite durch B und C:\t\t" + gleichung(tab, 18));
+    memo(tab, "Seite durch A und B:\t\t" + gleichung(tab, 17, groesse));
+    memo(tab, "Seite durch A und C:\t\t" + gleichung(tab, 19, groesse));
+    memo(tab, "Seite durch B und C:\t\t" + gleichung(tab, 18, groesse));
     memo(tab, "");
-    memo(tab, "Höhe mit Eckpunkt A:\t\t" + gleichung(tab, 10));
-    memo(tab, "Höhe mit Eckpunkt B:\t\t" + gleichung(tab, 11));
-    memo(tab, "Höhe mit Eckpunkt C:\t\t" + gleichung(tab, 12));
+    memo(tab, "Höhe mit Eckpunkt A:\t\t" + gleichung(tab, 10, groesse));
+    memo(tab, "Höhe mit Eckpunkt B:\t\t" + gleichung(tab, 11, groesse));
+    memo(tab, "Höhe mit Eckpunkt C:\t\t" + gleichung(tab, 12, groesse));
     // Label lines, each followed by its equation.
     const auto familie = [&](std::initializer_list<std::pair<const char*, int>> linien) {
         memo(tab, "");
         for (const auto& [text, k] : linien) {
             memo(tab, text);
-            memo(tab, gleichung(tab, k));
+            memo(tab, gleichung(tab, k, groesse));
         }
     };
     familie({{"Seitenhalbierende mit Eckpunkt A:", 1},
@@ -490,9 +501,9 @@ void TCalculator2Ebene::calcDreieckR2(TR2Tab& tab)
              {"Winkelhalbierende mit (außen) Eckpunkt B:", 24},
              {"Winkelhalbierende (außen) mit Eckpunkt C:", 25}});
     memo(tab, "");
-    memo(tab, "Mittelsenkrechte der Seite a:\t" + gleichung(tab, 4));
-    memo(tab, "Mittelsenkrechte der Seite b:\t" + gleichung(tab, 5));
-    memo(tab, "Mittelsenkrechte der Seite c:\t" + gleichung(tab, 6));
+    memo(tab, "Mittelsenkrechte der Seite a:\t" + gleichung(tab, 4, groesse));
+    memo(tab, "Mittelsenkrechte der Seite b:\t" + gleichung(tab, 5, groesse));
+    memo(tab, "Mittelsenkrechte der Seite c:\t" + gleichung(tab, 6, groesse));
     familie({{"Gergonne-Gerade mit Eckpunkt A:", 14},
              {"Gergonne-Gerade mit Eckpunkt B:", 15},
              {"Gergonne-Gerade mit Eckpunkt C:", 16}});
@@ -505,12 +516,12 @@ void TCalculator2Ebene::calcDreieckR2(TR2Tab& tab)
                  "Schwerpunkt gewählt.");
     ohneSchritte(tab, [&] { tab.eulerGeradeErzeugen(d); });
     memo(tab, "");
-    memo(tab, "Euler-Gerade:\t\t" + gleichung(tab, 13));
+    memo(tab, "Euler-Gerade:\t\t" + gleichung(tab, 13, groesse));
     tab.fermatGeradenSetzen(f1, f2, f3);
     memo(tab, "");
-    memo(tab, "Fermat-Gerade durch A:\t" + gleichung(tab, 20));
-    memo(tab, "Fermat-Gerade durch B:\t" + gleichung(tab, 21));
-    memo(tab, "Fermat-Gerade durch C:\t" + gleichung(tab, 22));
+    memo(tab, "Fermat-Gerade durch A:\t" + gleichung(tab, 20, groesse));
+    memo(tab, "Fermat-Gerade durch B:\t" + gleichung(tab, 21, groesse));
+    memo(tab, "Fermat-Gerade durch C:\t" + gleichung(tab, 22, groesse));
 }
 
 // ---- Quadrilaterals ----

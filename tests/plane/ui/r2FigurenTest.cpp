@@ -4,6 +4,7 @@
 #include "tests/plane/ui/r2TabFixture.h"
 
 #include <algorithm>
+#include <array>
 
 namespace test_r2FigurenTest {
 
@@ -103,6 +104,90 @@ TEST_F(R2TabTest, TriangleReportByPointsAndByVectors)
     EXPECT_EQ(memo[0], "B ergibt sich als Summe von Ortsvektor A und Spannvektor 1: B=(4; 0)");
     EXPECT_EQ(memo[2], dreieckZeilen[0]);
     EXPECT_EQ(fehlend(memo, dreieckZeilen), std::vector<std::string>{});
+}
+
+// The same triangle at 10^(-9), 1 and 10^12: two decimals where they show
+// the value (the texts at 1 as they always were), its digits where they
+// would show 0 (the report read "(0,00; 0,00)" and "x=0" at 10^(-9)).
+TEST_F(R2TabTest, TriangleReportKeepsItsDigitsAtEveryScale)
+{
+    const char* skalen[] = {"10^(-9)", "1", "10^12"};
+    const struct {
+        std::initializer_list<const char*> ecken;
+        std::vector<std::array<const char*, 3>> zeilen;
+    } faelle[] = {
+        {{"1", "1", "5", "1", "1", "4"},
+         {{"Ergebnisse für das Dreieck mit A=(10^(-9); 10^(-9)), B=(5*10^(-9); 10^(-9)), C=(10^(-9); 4*10^(-9))",
+           "Ergebnisse für das Dreieck mit A=(1; 1), B=(5; 1), C=(1; 4)",
+           "Ergebnisse für das Dreieck mit A=(1000000000000; 1000000000000), B=(5000000000000; 1000000000000), "
+           "C=(1000000000000; 4000000000000)"},
+          {"Länge der Seite a:\t\t5*10^(-9)", "Länge der Seite a:\t\t5", "Länge der Seite a:\t\t5000000000000"},
+          {"Umkreismittelpunkt:\t\t(3*10^(-9); 2,5*10^(-9))", "Umkreismittelpunkt:\t\t(3; 2,50)",
+           "Umkreismittelpunkt:\t\t(3000000000000; 2500000000000)"},
+          {"Mittelpunkt des Ankreises an b:\t(-10^(-9); 3*10^(-9))", "Mittelpunkt des Ankreises an b:\t(-1; 3)",
+           "Mittelpunkt des Ankreises an b:\t(-1000000000000; 3000000000000)"},
+          {"Schwerpunkt:\t\t(2,33*10^(-9); 2*10^(-9))", "Schwerpunkt:\t\t(2,33; 2)",
+           "Schwerpunkt:\t\t(2333333333333,33; 2000000000000)"},
+          // (19/11; 20/11)
+          {"Gergonne-Punkt:\t\t(1,73*10^(-9); 1,82*10^(-9))", "Gergonne-Punkt:\t\t(1,73; 1,82)",
+           "Gergonne-Punkt:\t\t(1727272727272,73; 1818181818181,82)"},
+          // (1.69579; 1.75118)
+          {"Fermat-Punkt:\t\t(1,7*10^(-9); 1,75*10^(-9))", "Fermat-Punkt:\t\t(1,70; 1,75)",
+           "Fermat-Punkt:\t\t(1695788534087,55; 1751176106505,16)"},
+          {"Flächeninhalt:\t\t6*10^(-18)", "Flächeninhalt:\t\t6", "Flächeninhalt:\t\t6*10^24"},
+          {"Umfang:\t\t\t1,2*10^(-8)", "Umfang:\t\t\t12", "Umfang:\t\t\t12000000000000"},
+          {"Höhe durch A:\t\t2,4*10^(-9)", "Höhe durch A:\t\t2,40", "Höhe durch A:\t\t2400000000000"},
+          // sqrt(73)/2
+          {"Seitenhalbierende durch B:\t4,27*10^(-9)", "Seitenhalbierende durch B:\t4,27",
+           "Seitenhalbierende durch B:\t4272001872658,77"},
+          {"Seite durch A und C:\t\tx=10^(-9)", "Seite durch A und C:\t\tx=1",
+           "Seite durch A und C:\t\tx=1000000000000"},
+          {"Seite durch B und C:\t\ty=-0,75x+4,75*10^(-9)", "Seite durch B und C:\t\ty=-0,75x+4,75",
+           "Seite durch B und C:\t\ty=-0,75x+4750000000000"},
+          // y = 4/3 x - 1/3, the intercept cut where two decimals show it
+          {"Höhe mit Eckpunkt A:\t\ty=1,33x-3,33*10^(-10)", "Höhe mit Eckpunkt A:\t\ty=1,33x-0,33",
+           "Höhe mit Eckpunkt A:\t\ty=1,33x-333333333333,33"},
+          {"Höhe mit Eckpunkt B:\t\ty=10^(-9)", "Höhe mit Eckpunkt B:\t\ty=1",
+           "Höhe mit Eckpunkt B:\t\ty=1000000000000"},
+          {"Mittelsenkrechte der Seite b:\ty=2,5*10^(-9)", "Mittelsenkrechte der Seite b:\ty=2,5",
+           "Mittelsenkrechte der Seite b:\ty=2500000000000"},
+          {"Euler-Gerade:\t\ty=0,75x+2,5*10^(-10)", "Euler-Gerade:\t\ty=0,75x+0,25",
+           "Euler-Gerade:\t\ty=0,75x+250000000000"}}},
+        // B lies 10^(-16) of the figure beside the y-axis: the height
+        // through B is x = 10^(-16) (it read "x=0")
+        {{"0", "0", "10^(-16)", "1", "1", "0"},
+         {{"Höhe mit Eckpunkt B:\t\tx=10^(-25)", "Höhe mit Eckpunkt B:\t\tx=10^(-16)",
+           "Höhe mit Eckpunkt B:\t\tx=0,0001"},
+          {"Höhenschnittpunkt:\t\t(10^(-25); 10^(-25))", "Höhenschnittpunkt:\t\t(10^(-16); 10^(-16))",
+           "Höhenschnittpunkt:\t\t(0,0001; 0,0001)"},
+          {"Seite durch A und C:\t\ty=0", "Seite durch A und C:\t\ty=0", "Seite durch A und C:\t\ty=0"}}},
+        // symmetric about the y-axis, with roots: what lies on the axis
+        // stays at 0 (no digits of the rounding)
+        {{"-sqrt(2)", "0", "sqrt(2)", "0", "0", "sqrt(3)"},
+         {{"Umkreismittelpunkt:\t\t(0; 2,89*10^(-10))", "Umkreismittelpunkt:\t\t(0; 0,29)",
+           "Umkreismittelpunkt:\t\t(0; 288675134594,81)"},
+          {"Gergonne-Punkt:\t\t(0; 8,01*10^(-10))", "Gergonne-Punkt:\t\t(0; 0,80)",
+           "Gergonne-Punkt:\t\t(0; 801030709180,06)"},
+          {"Höhe mit Eckpunkt C:\t\tx=0", "Höhe mit Eckpunkt C:\t\tx=0", "Höhe mit Eckpunkt C:\t\tx=0"},
+          {"Euler-Gerade:\t\tx=0", "Euler-Gerade:\t\tx=0", "Euler-Gerade:\t\tx=0"},
+          {"Fermat-Gerade durch C:\tx=0", "Fermat-Gerade durch C:\tx=0", "Fermat-Gerade durch C:\tx=0"}}},
+    };
+    for (const auto& f : faelle)
+        for (std::size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(skalen[i]);
+            waehlen(B::berechneDreieckR2);
+            std::vector<std::string> e;
+            for (const char* z : f.ecken)
+                e.push_back(std::string(z) + "*" + skalen[i]);
+            eckenEingeben(tab, {e[0].c_str(), e[1].c_str(), e[2].c_str(), e[3].c_str(), e[4].c_str(), e[5].c_str()});
+            berechne();
+            EXPECT_TRUE(recorder.meldungen.empty());
+            const std::vector<std::string> memo = memoZeilen(tab.MemoR2VielecksWerte);
+            std::vector<std::string> soll;
+            for (const auto& z : f.zeilen)
+                soll.push_back(z[i]);
+            EXPECT_EQ(fehlend(memo, soll), std::vector<std::string>{});
+        }
 }
 
 TEST_F(R2TabTest, CollinearPointsGiveNoTriangleReport)

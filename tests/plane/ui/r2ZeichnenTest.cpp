@@ -376,6 +376,34 @@ TEST_F(R2FigurTest, ExplicitEquationsCutTheirNumbers)
         }
 }
 
+// Given the figure's size, a number that the cut makes 0 keeps its digits,
+// unless it is 0 within the rounding of that size (a line through the
+// origin computed a hair beside it); a typed one is decided exactly.
+TEST_F(R2FigurTest, ExplicitEquationsKeepTheDigitsOfSmallNumbers)
+{
+    const struct {
+        TGeradeInKoordinaten gerade;
+        long double groesse;
+        const char* text;
+    } faelle[] = {
+        {{1, 0, 1e-16L}, 1, "x=10^(-16)"},         {{1, 0, 1e-16L}, 0, "x=0"},
+        {{1, 0, 1e-30L}, 1, "x=0"},                {{2, 0, 5e-9L}, 1e-9L, "x=2,5*10^(-9)"},
+        {{-1, 1, 1e-25L}, 1, "y=x"},               {{-1, 1, 1e-13L}, 1e-12L, "y=x+10^(-13)"},
+        {{-0.001L, 1, 2}, 1, "y=0,001x+2"},        {{-1e-20L, 1, 2}, 1, "y=2"},
+        {{-0.75L, 1, 4.75e-9L}, 1e-9L, "y=0,75x+4,75*10^(-9)"},
+        {{1, 3, 6}, 1, "y=-0,33x+2"},              {{-1, 1, 0}, 1, "y=x"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        EXPECT_EQ(TR2Methoden::geradenGleichung(f.gerade, f.groesse), f.text);
+    }
+    // typed 10^(-41): far below the rounding of the size, but not 0
+    const mpq_class winzig(mpz_class(1), mpz_class("100000000000000000000000000000000000000000"));
+    TGeradeInKoordinaten getippt{1, 0, gerundet(winzig)};
+    getippt.exakt = exaktAnteil({getippt.a, getippt.b, getippt.c}, {1, 0, winzig});
+    EXPECT_EQ(TR2Methoden::geradenGleichung(getippt, 1), "x=10^(-41)");
+}
+
 // The two decimals are cut from the exact value where the coefficients
 // have one: a slope or intercept 10^(-17) ... 10^(-25) below a whole number
 // of hundredths is cut to the hundredth below, one as far above to that
