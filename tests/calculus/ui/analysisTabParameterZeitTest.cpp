@@ -67,17 +67,40 @@ const std::string arbeitsGrenze =
     "nicht zu lang)";
 
 // The zeros of f' of this family were sought for about three seconds.
+// (The products of its powers, multiplied out for the derivative, now
+// count to the budget as well: it runs out in the first derivative.)
 TEST_F(ParameterZeitTest, ZerosOfTheDerivativeOfAPowerOfDegree500EndInTime)
 {
-    inZeit("1/((x-t-2)*((x-t-0,7)^500*(x-t+0,3)^500-(x-t)))",
-           "Fehler beim Lösen der Gleichung f'(x)=0: " + arbeitsGrenze);
+    inZeit("1/((x-t-2)*((x-t-0,7)^500*(x-t+0,3)^500-(x-t)))", "Fehler bei der 1. Ableitung: " + arbeitsGrenze);
 }
 
 // Sixteen factors were multiplied out for the zeros and the first
-// derivative for about two seconds; neither gave an answer.
-TEST_F(ParameterZeitTest, ZerosOfAProductOfSixteenFactorsEndInTime)
+// derivative for about two seconds; neither gave an answer, and then the
+// zeros ran out of the click's work and none was listed. The zeros are
+// now sought in the factors as typed: all sixteen are listed, and the
+// click ends in time with the reason the derivative gives.
+TEST_F(ParameterZeitTest, ZerosOfAProductOfSixteenFactorsAreListedInTime)
 {
-    inZeit(produkt(16), "Fehler beim Lösen der Gleichung f(x)=0: " + arbeitsGrenze);
+    const std::string ableitung = "Fehler bei der 1. Ableitung: Der Term enthält zu viele Elemente - mehr als 100";
+    inZeit(produkt(16), ableitung);
+    rechnen(produkt(16));
+    EXPECT_THAT(recorder.meldungen, ElementsAre(ableitung));
+    const std::vector<std::string> weg = zeilen("MemoAnalysisLoesungsweg");
+    EXPECT_THAT(weg, Contains("Folgende 16 Nullstellen wurden ermittelt:"));
+    for (int i = 1; i <= 16; ++i)
+        EXPECT_THAT(weg, Contains("t+" + std::to_string(i)));
+    // a product of two factors keeps its zeros as well
+    rechnen("(x-t)*(x+2)");
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_THAT(zeilen("MemoAnalysisLoesungsweg"), Contains("Folgende 2 Nullstellen wurden ermittelt:"));
+}
+
+// The power of degree 1000 was multiplied out again and again by the
+// simplifier's reading of polynomials, outside the click's budget: 1,5 to
+// 2,1 s of processor time. Its products now count to the budget.
+TEST_F(ParameterZeitTest, APowerOfDegree1000EndsInTime)
+{
+    inZeit("1/((x-t)^1000+x)", "Fehler bei der 1. Ableitung: " + arbeitsGrenze);
 }
 
 // A family within the budget keeps its points and has no message.
