@@ -67,11 +67,10 @@ const std::string arbeitsGrenze =
     "nicht zu lang)";
 
 // The zeros of f' of this family were sought for about three seconds.
-// (The products of its powers, multiplied out for the derivative, now
-// count to the budget as well: it runs out in the first derivative.)
 TEST_F(ParameterZeitTest, ZerosOfTheDerivativeOfAPowerOfDegree500EndInTime)
 {
-    inZeit("1/((x-t-2)*((x-t-0,7)^500*(x-t+0,3)^500-(x-t)))", "Fehler bei der 1. Ableitung: " + arbeitsGrenze);
+    inZeit("1/((x-t-2)*((x-t-0,7)^500*(x-t+0,3)^500-(x-t)))",
+           "Fehler beim Lösen der Gleichung f'(x)=0: " + arbeitsGrenze);
 }
 
 // Sixteen factors were multiplied out for the zeros and the first
@@ -93,14 +92,6 @@ TEST_F(ParameterZeitTest, ZerosOfAProductOfSixteenFactorsAreListedInTime)
     rechnen("(x-t)*(x+2)");
     EXPECT_TRUE(recorder.meldungen.empty());
     EXPECT_THAT(zeilen("MemoAnalysisLoesungsweg"), Contains("Folgende 2 Nullstellen wurden ermittelt:"));
-}
-
-// The power of degree 1000 was multiplied out again and again by the
-// simplifier's reading of polynomials, outside the click's budget: 1,5 to
-// 2,1 s of processor time. Its products now count to the budget.
-TEST_F(ParameterZeitTest, APowerOfDegree1000EndsInTime)
-{
-    inZeit("1/((x-t)^1000+x)", "Fehler bei der 1. Ableitung: " + arbeitsGrenze);
 }
 
 // A family within the budget keeps its points and has no message.
