@@ -563,27 +563,12 @@ bool imGitterMultiplizieren(const TPolynomVon<T>& a, const TPolynomVon<T>& c,
     return true;
 }
 
-// The work of the long products done (not those found among the kept
-// ones), in frames of the simplifier's walks: a pair of monomials of the
-// 80-bit product, summed in a map keyed by the exponents, costs about as
-// much as eight frames (a power (x-t)^1000 of 10^6 pairs 0,4 s), an exact
-// one as its words (see polynomProdukt). The reader of the polynomials
-// counts it to the running simplification (see
-// TPolynomLeser::produktZaehlen); products of fewer pairs than
-// langesProdukt, which school terms consist of, are not counted, so that
-// their way through the passes stays what it was.
-thread_local std::uint64_t produktSchritte = 0;
-constexpr std::size_t langesProdukt = 4096;
-constexpr std::uint64_t schritteJePaar = 8;
-
 template <class T>
 bool polynomProduktRechnen(const TPolynomVon<T>& a, const TPolynomVon<T>& c, TPolynomVon<T>& ergebnis)
 {
     ergebnis.clear();
     if (a.size() * c.size() > groessteMonomzahl * 8)
         return false;
-    if (a.size() * c.size() >= langesProdukt)
-        produktSchritte += a.size() * c.size() * schritteJePaar;
     if (bool gelungen = false; imGitterMultiplizieren(a, c, ergebnis, gelungen))
         return gelungen;
     ergebnis.reserve(a.size() * c.size());
@@ -835,8 +820,6 @@ bool polynomProdukt(const TGanzesPolynom& a, const TGanzesPolynom& c, TGanzesPol
     // multiplied out, and so the form of every result beyond it)
     if (paare * (worte + 64) > exakteProduktArbeitGrenze)
         return false;
-    if (paare >= static_cast<long double>(langesProdukt))
-        produktSchritte += static_cast<std::uint64_t>(paare * (worte + 64) / 32);
     if (const std::optional<bool> dicht = dichtesProdukt(a, c, ergebnis)) {
         if (!*dicht)
             return false;
@@ -1135,14 +1118,7 @@ public:
             angleichen(rechts, variablen.size());
             if (betragSumme(links) * betragSumme(rechts) >= ganzeKoeffizientenGrenze)
                 zuGross = true;
-            // (a long product costs about its pairs even where its answer
-            // is kept: the maps of its size are cleared and copied; one
-            // beyond the pairs polynomProdukt takes is refused at once)
-            return produktZaehlen(links.size() * rechts.size() >= langesProdukt &&
-                                          links.size() * rechts.size() <= groessteMonomzahl * 8
-                                      ? links.size() * rechts.size() * schritteJePaar
-                                      : 0,
-                                  [&] { return polynomProdukt(links, rechts, p); });
+            return polynomProdukt(links, rechts, p);
         case K::hoch: {
             std::int64_t n = 0;
             if (baum_.kind(b->left) == K::variable && tokenIst(b->right, "0")) {
@@ -1162,74 +1138,10 @@ public:
             // by squaring
             if (std::pow(betragSumme(links), static_cast<long double>(n)) >= ganzeKoeffizientenGrenze)
                 zuGross = true;
-            // refused before it begins where its pairs alone would go past
-            // the bound of the running simplification
-            if (potenzPaare(links, n) * schritteJePaar >
-                static_cast<long double>(baum_.arbeitsGrenze_ - std::min(baum_.arbeitsGrenze_, baum_.arbeitsSchritte_))) {
-                baum_.arbeitsSchritte_ = baum_.arbeitsGrenze_;
-                baum_.simpFehlerSetzen(fehlerArbeitsGrenze);
-                return false;
-            }
-            return produktZaehlen(0, [&] { return polynomPotenz(links, n, variablen.size(), p); });
+            return polynomPotenz(links, n, variablen.size(), p);
         }
         default: return false;
         }
-    }
-
-    // The pairs of monomials of the long products of p^n by squaring,
-    // told before any is done: about those of its last two, p^(n/2)
-    // squared and times p^n's other half, where p^k has at most as many
-    // monomials as there are exponent vectors of its degree and as there
-    // are ways to pick k of those of p. Products below langesProdukt count
-    // nothing, nor do those refused for their size.
-    template <class T>
-    static long double potenzPaare(const TPolynomVon<T>& p, std::int64_t n)
-    {
-        if (p.size() < 2 || n < 2)
-            return 0;
-        TExponenten grad;
-        for (const auto& [e, k] : p) {
-            grad.resize(std::max(grad.size(), e.size()), 0);
-            for (std::size_t i = 0; i < e.size(); ++i)
-                grad[i] = std::max(grad[i], e[i]);
-        }
-        const auto monome = [&](long double k) {
-            long double gitter = 1;
-            for (const std::int32_t g : grad)
-                gitter *= k * g + 1;
-            long double auswahl = 1;
-            const auto m = static_cast<long double>(p.size());
-            for (long double i = 1; i < m && auswahl < gitter; ++i)
-                auswahl = auswahl * (k + i) / i;
-            return std::min(gitter, auswahl);
-        };
-        const long double haelfte = monome(static_cast<long double>(n / 2));
-        const long double rest = haelfte * monome(static_cast<long double>(n - n / 2));
-        // (a product beyond the pairs polynomProdukt takes is refused
-        // before it is done; those on the way are counted as they are)
-        const auto grenze = static_cast<long double>(groessteMonomzahl * 8);
-        if (haelfte * haelfte > grenze || rest > grenze)
-            return 0;
-        const long double paare = haelfte * haelfte + rest;
-        return paare >= static_cast<long double>(langesProdukt) ? paare : 0;
-    }
-
-    // Runs rechnen, a product or power of the reading, and counts its work
-    // (produktSchritte, at least mindestens) to the work of the running
-    // simplification: past its bound the reading ends with error 61, as a
-    // walk does. The long products of (x-t)^1000 were done outside every
-    // bound of the click.
-    template <class F>
-    bool produktZaehlen(std::uint64_t mindestens, F&& rechnen)
-    {
-        const std::uint64_t vorher = produktSchritte;
-        const bool gelungen = rechnen();
-        baum_.arbeitsSchritte_ += std::max(mindestens, produktSchritte - vorher);
-        if (baum_.arbeitsSchritte_ > baum_.arbeitsGrenze_) {
-            baum_.simpFehlerSetzen(fehlerArbeitsGrenze);
-            return false;
-        }
-        return gelungen;
     }
 
     std::vector<std::string> variablen;
