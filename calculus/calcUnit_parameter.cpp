@@ -112,13 +112,21 @@ void TCalculator::calcUntersuchungParameter(TDiffMethoden& m)
     // solves each had their own limit, and their sum ran to seconds (the
     // zeros of the derivative of a family with a power of degree 500).
     const TSimpTermTree::TAufgabenArbeit arbeit(parameterDiskussionsSchritte);
+    // A product as typed keeps its factors for the zeros: the solver sets
+    // each to 0, where the multiplied-out sum of sixteen factors x-t-i
+    // spent the whole work of the click and gave none.
+    std::unique_ptr<TIntTermTree> produkt;
+    if (f.root != nullptr && f.kind(f.root) == TKindOfToken::mal) {
+        produkt.reset(f.copy());
+        produkt->parameter = f.parameter;
+    }
     f.simplify();
     if (arbeit.rest() == 0) {
         melde(m, arbeitsGrenzeText("Fehler beim Vereinfachen des Funktionsterms"));
         return;
     }
     bool konstante = false;
-    const std::string abgebrochen = m.kurvendiskussionParameter(f, konstante);
+    const std::string abgebrochen = m.kurvendiskussionParameter(f, konstante, 0, produkt.get());
     TListe nullstellen;
     TListe tangenten;
     TListe wendestellen;

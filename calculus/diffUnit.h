@@ -635,8 +635,10 @@ public:
     // Under a task's work budget (TSimpTermTree::TAufgabenArbeit) no step
     // begins once it is spent: the name of the step during which it ran
     // out is returned (the points found until then are kept), empty when
-    // it did not.
-    std::string kurvendiskussionParameter(TIntTermTree& t, bool& konstante, int nurOrdnung = 0);
+    // it did not. The zeros are sought in getippt where given (the term
+    // as typed, whose factors the solver sets to 0 one by one), else in t.
+    std::string kurvendiskussionParameter(TIntTermTree& t, bool& konstante, int nurOrdnung = 0,
+                                          TIntTermTree* getippt = nullptr);
     // Writes the y-axis line and copies the zeros, the points with
     // horizontal tangent and those with f'' = 0 into l0, l1, l2.
     void parameterPunktListeAufteilen(TListe& l0, TListe& l1, TListe& l2);

@@ -201,7 +201,8 @@ void TDiffMethoden::parameterPunkteErzeugen(const TSolveTermTree& t, const std::
     }
 }
 
-std::string TDiffMethoden::kurvendiskussionParameter(TIntTermTree& t, bool& konstante, int nurOrdnung)
+std::string TDiffMethoden::kurvendiskussionParameter(TIntTermTree& t, bool& konstante, int nurOrdnung,
+                                                     TIntTermTree* getippt)
 {
     konstante = false;
     parameterPunktListe.clear();
@@ -209,7 +210,7 @@ std::string TDiffMethoden::kurvendiskussionParameter(TIntTermTree& t, bool& kons
     if (arbeitVerbraucht())
         return "Fehler beim Schnittpunkt mit der y-Achse";
     if (nurOrdnung == 0) {
-        schnittpunkteXAchseParameter(t);
+        schnittpunkteXAchseParameter(getippt != nullptr ? *getippt : t);
         if (arbeitVerbraucht())
             return "Fehler beim Lösen der Gleichung f(x)=0";
     }

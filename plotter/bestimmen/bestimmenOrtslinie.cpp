@@ -521,6 +521,26 @@ bool R::numerischPruefen(const std::string& xs, const std::string& ys, char para
         k0 = -1;
         xDefiniert = xk != nullptr && wert(*xk, k0, X);
     }
+    // The probe is taken where x tells k apart: at k = 1 of
+    // x = (k-0,7)^500+1 the power is lost in x = 1, at which no curve of k
+    // gives back y(1), and the true locus was refused. Another probe value
+    // where a step of 10^(-6) in k moves x by more than its rounding
+    // (10^(-12) of x) is taken then.
+    const auto trennt = [&xk](long double k, long double x) {
+        const long double h = 1e-6L * std::max(1.0L, std::fabs(k));
+        long double x1 = 0;
+        return wert(*xk, k + h, x1) && std::fabs(x1 - x) > 1e-12L * std::fabs(x);
+    };
+    if (xDefiniert && !trennt(k0, X)) {
+        for (const long double k : {1.0L, -1.0L, 2.0L, -2.0L, 3.0L, -3.0L, 7.0L, -7.0L, 0.3L, -0.3L}) {
+            long double x = 0, y = 0;
+            if (wert(*xk, k, x) && trennt(k, x) && yk != nullptr && wert(*yk, k, y)) {
+                k0 = k;
+                X = x;
+                break;
+            }
+        }
+    }
     const bool moeglich = xDefiniert && yk != nullptr && wert(*yk, k0, Y);
     // The size of y along the points, so that a tiny y(k) is compared at its
     // own scale.

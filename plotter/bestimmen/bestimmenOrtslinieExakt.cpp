@@ -44,6 +44,41 @@ using polynomQ::produkt;
 using polynomQ::summe;
 using polynomQ::teilen;
 
+// ---- the work of one locus ---------------------------------------------------
+
+// The exact way gives up (the old way takes the family) once its work,
+// counted in products of machine words before each step, is beyond this:
+// some tenths of a second. High powers of x alone (t*x^3-x^1000) cost
+// little, but the gcd of two long polynomials with large rationals, or the
+// search for rational zeros of a long one, would run for seconds.
+constexpr long double arbeitGrenze = 2e7L;
+
+struct TZuAufwendig {};
+
+thread_local long double arbeit = 0;
+
+std::size_t worte(const Q& q)
+{
+    return mpz_size(q.get_num_mpz_t()) + mpz_size(q.get_den_mpz_t()) + 1;
+}
+
+std::size_t worte(const std::vector<Q>& p)
+{
+    std::size_t w = 1;
+    for (const Q& q : p)
+        w = std::max(w, worte(q));
+    return w;
+}
+
+// Counts a step of about n products of numbers of w words each; throws
+// TZuAufwendig before it where that goes past arbeitGrenze.
+void arbeiten(long double n, long double w)
+{
+    arbeit += n * (w * w + 4);
+    if (arbeit > arbeitGrenze)
+        throw TZuAufwendig{};
+}
+
 void kuerzen(P2& p)
 {
     for (P1& c : p)
@@ -66,6 +101,8 @@ int grad(const P2& p)
 P1 ggt(P1 a, P1 b)
 {
     while (!b.empty()) {
+        arbeiten(static_cast<long double>(a.size()) * static_cast<long double>(b.size()),
+                 static_cast<long double>(std::max(worte(a), worte(b))));
         P1 q, r;
         teilen(a, b, q, r);
         a = std::move(b);
@@ -77,8 +114,11 @@ P1 ggt(P1 a, P1 b)
 P1 potenz(const P1& p, int n)
 {
     P1 e{Q(1)};
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
+        arbeiten(static_cast<long double>(e.size()) * static_cast<long double>(p.size()),
+                 static_cast<long double>(worte(e) + worte(p)));
         e = produkt(e, p);
+    }
     return e;
 }
 
@@ -95,6 +135,16 @@ P2 produkt(const P2& a, const P2& b)
 {
     if (a.empty() || b.empty())
         return {};
+    const auto zaehlen = [](const P2& p, std::size_t& monome, std::size_t& w) {
+        for (const P1& c : p) {
+            monome += c.size();
+            w = std::max(w, worte(c));
+        }
+    };
+    std::size_t ma = 0, mb = 0, wa = 1, wb = 1;
+    zaehlen(a, ma, wa);
+    zaehlen(b, mb, wb);
+    arbeiten(static_cast<long double>(ma) * static_cast<long double>(mb), static_cast<long double>(wa + wb));
     P2 p(a.size() + b.size() - 1);
     for (std::size_t i = 0; i < a.size(); ++i)
         for (std::size_t j = 0; j < b.size(); ++j)
@@ -253,7 +303,32 @@ private:
         if (!e || grad(*e) > 0 || (!e->empty() && grad((*e)[0]) > 0))
             return std::nullopt;
         const Q n = e->empty() ? Q(0) : (*e)[0][0];
-        if (n.get_den() != 1 || n < 0 || n > 40)
+        if (n.get_den() != 1 || n < 0)
+            return std::nullopt;
+        // A power of one monomial c*x^i*t^j, of any degree up to that of
+        // the simplifier's polynomials, is written down at once (t*x^3-x^1000);
+        // the power of a sum is multiplied out up to the 40th.
+        std::size_t monome = 0;
+        std::size_t j = 0, i = 0;
+        for (std::size_t jj = 0; jj < a->size(); ++jj)
+            for (std::size_t ii = 0; ii < (*a)[jj].size(); ++ii)
+                if ((*a)[jj][ii] != 0) {
+                    ++monome;
+                    j = jj;
+                    i = ii;
+                }
+        const unsigned long m = n <= 10000 ? n.get_num().get_ui() : 0;
+        if (monome == 1 && m > 40 && i * m <= 10000 && j * m <= 40) {
+            Q c;
+            mpz_pow_ui(c.get_num_mpz_t(), (*a)[j][i].get_num_mpz_t(), m);
+            mpz_pow_ui(c.get_den_mpz_t(), (*a)[j][i].get_den_mpz_t(), m);
+            arbeiten(static_cast<long double>(m), static_cast<long double>(worte(c)));
+            P2 w(j * m + 1);
+            w[j * m].assign(i * m + 1, Q(0));
+            w[j * m][i * m] = c;
+            return w;
+        }
+        if (n > 40)
             return std::nullopt;
         P2 w{P1{Q(1)}};
         for (long k = 0; k < n.get_num().get_si(); ++k)
@@ -364,6 +439,8 @@ std::optional<std::vector<Q>> rationaleNullstellen(P1 p)
     const std::vector<unsigned long long> tu = teiler(a0.get_ui()), tv = teiler(an.get_ui());
     if (tu.size() * tv.size() > 20000)
         return geschlossen();
+    arbeiten(2.0L * static_cast<long double>(tu.size() * tv.size()) * static_cast<long double>(p.size()),
+             static_cast<long double>(worte(p)));
     for (const unsigned long long u : tu)
         for (const unsigned long long v : tv)
             for (const int s : {1, -1}) {
@@ -471,7 +548,10 @@ std::string polyText(const P1& p, const std::string& v = "x")
     if (p.empty())
         return "0";
     const int n = grad(p);
-    if (n >= 2) {
+    // (a power of x itself has no shifted form: x^1000 is not multiplied out
+    // for it; every coefficient of a shifted one is nonzero)
+    const bool dicht = std::none_of(p.begin(), p.end(), [](const Q& q) { return q == 0; });
+    if (n >= 2 && dicht) {
         const Q a = -p[static_cast<std::size_t>(n) - 1] / (p.back() * n);
         P1 potenzForm = produkt(potenz(P1{-a, Q(1)}, n), p.back());
         if (a != 0 && potenzForm == p) {
@@ -556,9 +636,41 @@ long double naeherung(const Q& q)
 
 } // namespace
 
+namespace {
+
+using TOrtslinie = R::TOrtslinie;
+using TOrtslinienAst = R::TOrtslinienAst;
+
+bool ortslinieExaktRechnen(const std::string& familie, char parameter, int ordnung, const std::string& art,
+                           TOrtslinie& o, std::vector<std::string>& regeln,
+                           std::vector<std::pair<std::string, std::string>>* punkte);
+
+} // namespace
+
 bool R::ortslinieExakt(const std::string& familie, char parameter, int ordnung, const std::string& art,
                        TOrtslinie& o, std::vector<std::string>& regeln,
                        std::vector<std::pair<std::string, std::string>>* punkte)
+{
+    arbeit = 0;
+    const std::size_t regelnVorher = regeln.size();
+    const std::size_t punkteVorher = punkte != nullptr ? punkte->size() : 0;
+    try {
+        return ortslinieExaktRechnen(familie, parameter, ordnung, art, o, regeln, punkte);
+    } catch (const TZuAufwendig&) {
+        // (the old way takes the family, as one the rules here do not cover)
+        o = TOrtslinie();
+        regeln.resize(regelnVorher);
+        if (punkte != nullptr)
+            punkte->resize(punkteVorher);
+        return false;
+    }
+}
+
+namespace {
+
+bool ortslinieExaktRechnen(const std::string& familie, char parameter, int ordnung, const std::string& art,
+                           TOrtslinie& o, std::vector<std::string>& regeln,
+                           std::vector<std::pair<std::string, std::string>>* punkte)
 {
     std::vector<std::string> l;
     o = TOrtslinie();
@@ -897,3 +1009,5 @@ bool R::ortslinieExakt(const std::string& familie, char parameter, int ordnung, 
     regeln.insert(regeln.end(), l.begin(), l.end());
     return true;
 }
+
+} // namespace

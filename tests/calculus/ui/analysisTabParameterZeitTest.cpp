@@ -74,10 +74,24 @@ TEST_F(ParameterZeitTest, ZerosOfTheDerivativeOfAPowerOfDegree500EndInTime)
 }
 
 // Sixteen factors were multiplied out for the zeros and the first
-// derivative for about two seconds; neither gave an answer.
-TEST_F(ParameterZeitTest, ZerosOfAProductOfSixteenFactorsEndInTime)
+// derivative for about two seconds; neither gave an answer, and then the
+// zeros ran out of the click's work and none was listed. The zeros are
+// now sought in the factors as typed: all sixteen are listed, and the
+// click ends in time with the reason the derivative gives.
+TEST_F(ParameterZeitTest, ZerosOfAProductOfSixteenFactorsAreListedInTime)
 {
-    inZeit(produkt(16), "Fehler beim Lösen der Gleichung f(x)=0: " + arbeitsGrenze);
+    const std::string ableitung = "Fehler bei der 1. Ableitung: Der Term enthält zu viele Elemente - mehr als 100";
+    inZeit(produkt(16), ableitung);
+    rechnen(produkt(16));
+    EXPECT_THAT(recorder.meldungen, ElementsAre(ableitung));
+    const std::vector<std::string> weg = zeilen("MemoAnalysisLoesungsweg");
+    EXPECT_THAT(weg, Contains("Folgende 16 Nullstellen wurden ermittelt:"));
+    for (int i = 1; i <= 16; ++i)
+        EXPECT_THAT(weg, Contains("t+" + std::to_string(i)));
+    // a product of two factors keeps its zeros as well
+    rechnen("(x-t)*(x+2)");
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_THAT(zeilen("MemoAnalysisLoesungsweg"), Contains("Folgende 2 Nullstellen wurden ermittelt:"));
 }
 
 // A family within the budget keeps its points and has no message.

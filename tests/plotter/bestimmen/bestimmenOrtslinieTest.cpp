@@ -192,6 +192,62 @@ TEST(BestimmenOrtslinieExakt, FamiliesTypedWithManyDigitsAtEveryScale)
     }
 }
 
+// Powers beyond the 40th were left to the general way, which solved
+// f' = 0 in 80 bits: t*x^3-x^1000 gave y=332,333333333435*x^1000. For
+// f = t*x^a-c*x^b the locus is y = c*(b-a)/a*x^b of the extreme points
+// and y = c*(b*(b-1)/(a*(a-1))-1)*x^b of the inflection points (Python
+// fractions), exact at every scale of c.
+TEST(BestimmenOrtslinieExakt, HighPowersOfXAreExact)
+{
+    const struct {
+        const char* familie;
+        int ordnung;
+        const char* term;
+        long double faktor; // y = faktor*x^grad
+        int grad;
+    } faelle[] = {
+        {"t*x^3-x^1000", 1, "997/3*x^1000", 997.0L / 3, 1000},
+        {"t*x^3-x^1000", 2, "166499*x^1000", 166499, 1000},
+        {"x^1000-t*x", 1, "-999*x^1000", -999, 1000},
+        {"t*x^2-x^41", 1, "19,5*x^41", 19.5L, 41},
+        {"0,000000001*t*x^3-x^1000", 1, "997/3*x^1000", 997.0L / 3, 1000},
+        {"t*x^3-0,000000001*x^1000", 1, "997/3000000000*x^1000", 997.0L / 3000000000, 1000},
+        // (332333333333333,33...: rounded once to 15 digits)
+        {"t*x^3-1000000000000*x^1000", 1, "332333333333333*x^1000", 997000000000000.0L / 3, 1000},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.familie);
+        R::TOrtslinie o;
+        std::vector<std::string> regeln;
+        const auto anfang = RechenUhr::now();
+        ASSERT_TRUE(R::ortslinieExakt(f.familie, 't', f.ordnung, f.ordnung == 1 ? "Extrempunkt" : "Wendepunkt", o, regeln));
+        EXPECT_LT(RechenUhr::now() - anfang, std::chrono::milliseconds(100) * RechenUhr::langsamkeit);
+        EXPECT_EQ(o.term, f.term);
+        ASSERT_NE(o.kurve, nullptr);
+        for (const long double x : {0.99L, -1.01L}) {
+            const long double soll = f.faktor * std::pow(x, static_cast<long double>(f.grad));
+            EXPECT_LE(std::fabs(wert(*o.kurve, x) - soll), 1e-15L * std::fabs(soll)) << x;
+        }
+    }
+}
+
+// Families of high sparse powers whose derivative the exact rules do not
+// solve (gcds of long polynomials in x) answer at once: the exact way is
+// bounded in work, and leaves them to the general way without a line.
+TEST(BestimmenOrtslinieExakt, HighPowersBeyondTheRulesAnswerAtOnce)
+{
+    for (const char* f : {"t*(x^999+5*x^300+1)+x^600+7*x^300+2", "t^2*(x^700+3*x^11)+t*(x^500-2*x^7)+x^900"}) {
+        SCOPED_TRACE(f);
+        R::TOrtslinie o;
+        std::vector<std::string> regeln;
+        const auto anfang = RechenUhr::now();
+        EXPECT_FALSE(R::ortslinieExakt(f, 't', 1, "Extrempunkt", o, regeln));
+        EXPECT_LT(RechenUhr::now() - anfang, std::chrono::milliseconds(300) * RechenUhr::langsamkeit);
+        EXPECT_THAT(regeln, IsEmpty());
+        EXPECT_TRUE(o.term.empty());
+    }
+}
+
 // Families that are no polynomials, or whose derivative cannot be solved
 // for the parameter by these rules, are left to the general way.
 TEST(BestimmenOrtslinieExakt, OtherFamiliesAreLeftToTheGeneralWay)
@@ -283,6 +339,40 @@ TEST(BestimmenOrtslinie, CoordinatesTooCostlyToSimplifyAreNoInvalidInput)
         EXPECT_EQ(o.unbestimmt, f.unbestimmt);
         EXPECT_TRUE(o.term.empty());
         EXPECT_EQ(o.kurve, nullptr);
+    }
+}
+
+// Typed points whose x hardly moves with the parameter at the probe t = 1:
+// x = (t-0,7)^500+1 is 1 there in 80 bits, no curve of t gives y(1) back
+// at x = 1, and the true locus 0,7-(x-1)^(1/500) (t < 0,7; the other
+// branch named as the alternative) was refused without a reason. The
+// probe is now taken where x tells t apart.
+TEST(BestimmenOrtslinie, AProbeWhereXHardlyMovesIsNotTaken)
+{
+    const std::string andere = "Mögliche Alternativen sind:";
+    const struct {
+        const char* x;
+        const char* y;
+        const char* term;
+        std::vector<std::string> memo;
+    } faelle[] = {
+        {"(t-0,7)^500+1", "t", "0,7-(-1+x)^0,002", {andere, "0,7+(-1+x)^0,002"}},
+        {"(t-0,7)^500+1", "0,000000001*t", "7*10^(-10)-10^(-9)*(-1+x)^0,002",
+         {andere, "7*10^(-10)+10^(-9)*(-1+x)^0,002"}},
+        {"(t-0,7)^500+1000000000000", "t", "0,7-(-1000000000000+x)^0,002",
+         {andere, "0,7+(-1000000000000+x)^0,002"}},
+        // a locus at an ordinary probe keeps its way
+        {"t^2+1", "t", "sqrt(-1+x)", {andere, "-sqrt(-1+x)"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.x) + " ; " + f.y);
+        R::TOrtslinie o;
+        std::vector<std::string> regeln;
+        R::ortslinieAusKoordinaten(f.x, f.y, 't', o, regeln);
+        EXPECT_FALSE(o.unbestimmt);
+        EXPECT_EQ(o.term, f.term);
+        EXPECT_EQ(o.memo, f.memo);
+        ASSERT_NE(o.kurve, nullptr);
     }
 }
 
