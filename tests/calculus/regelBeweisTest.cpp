@@ -5,7 +5,7 @@
 
 #include "tests/calculus/analysisAufgabe.h"
 
-#include "calculus/funktionsWert.h"
+#include "core/funktionsWert.h"
 #include "symbolic/Inttermclss.h"
 
 #include <gmock/gmock.h>
