@@ -3,6 +3,7 @@
 // input checks and result lines.
 
 #include "calculus/calcUnit.h"
+#include "calculus/gleicheTexte.h"
 
 #include "calculus/diffUnit.h"
 #include "core/Utils.h"
@@ -154,25 +155,6 @@ void TCalculator::calcWerteTabelle(TDiffMethoden& m)
 }
 
 namespace {
-
-// Calls teilen with the places of each set of two or more alike texts.
-template <class F>
-void gleicheTexte(const std::vector<std::string>& texte, F teilen)
-{
-    std::vector<bool> erledigt(texte.size(), false);
-    for (std::size_t i = 0; i < texte.size(); ++i) {
-        if (erledigt[i])
-            continue;
-        std::vector<std::size_t> gleich;
-        for (std::size_t j = i; j < texte.size(); ++j)
-            if (texte[j] == texte[i]) {
-                gleich.push_back(j);
-                erledigt[j] = true;
-            }
-        if (gleich.size() >= 2)
-            teilen(gleich);
-    }
-}
 
 // Writes the distinct zeros lauf at the places gleich of texte with the
 // digits that tell them apart.

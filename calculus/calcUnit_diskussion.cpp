@@ -11,6 +11,7 @@
 #include "calculus/exaktesPolynom.h"
 #include "core/funktionsWert.h"
 #include "calculus/genaueLuecke.h"
+#include "calculus/gleicheTexte.h"
 #include "calculus/grenzwertReihe.h"
 #include "calculus/lueckenArt.h"
 #include "core/eingabeZahl.h"
@@ -130,22 +131,13 @@ std::vector<std::string> lueckenStellenTexte(TListe& luecken)
         texte.push_back(F(x));
         werte.push_back(g != nullptr ? g->exakt : std::isfinite(x) ? binaerwert(x) : mpq_class(0));
     }
-    std::vector<bool> erledigt(texte.size(), false);
-    for (std::size_t i = 0; i < texte.size(); ++i) {
-        if (erledigt[i])
-            continue;
-        std::vector<std::size_t> gleich;
-        for (std::size_t j = i; j < texte.size(); ++j)
-            if (!erledigt[j] && texte[j] == texte[i]) {
-                gleich.push_back(j);
-                erledigt[j] = true;
-            }
+    gleicheTexte(texte, [&](const std::vector<std::size_t>& gleich) {
         std::vector<mpq_class> verschieden;
         for (const std::size_t j : gleich)
             if (std::find(verschieden.begin(), verschieden.end(), werte[j]) == verschieden.end())
                 verschieden.push_back(werte[j]);
         if (verschieden.size() < 2)
-            continue;
+            return;
         for (long n = 16; n <= 60; ++n) {
             std::vector<mpq_class> gerundet;
             for (const mpq_class& q : verschieden)
@@ -155,9 +147,9 @@ std::vector<std::string> lueckenStellenTexte(TListe& luecken)
                 continue;
             for (const std::size_t j : gleich)
                 texte[j] = TTermTree::zahlTextNormal(exakterDezimalText(aufStellenGerundet(werte[j], n)));
-            break;
+            return;
         }
-    }
+    });
     return texte;
 }
 

@@ -5,6 +5,7 @@
 #include "core/kugelZahl.h"
 
 #include "core/exakteZahl.h"
+#include "core/funktionsWert.h"
 #include "core/nullRegel.h"
 #include "core/simptermclss.h"
 #include "core/termclss.h"
@@ -1223,20 +1224,7 @@ bool TGenauerWert::kannLueckeHaben() const
         case Art::geteilt:
         case Art::hoch: return true;
         case Art::potenz: return s.n < 0;
-        case Art::funktion:
-            switch (static_cast<F>(s.funktion)) {
-            case F::abs:
-            case F::signum:
-            case F::sinus:
-            case F::cosinus:
-            case F::arctangens:
-            case F::sinush:
-            case F::cosinush:
-            case F::tangensh:
-            case F::arsinush:
-            case F::sqrt3: return false;
-            default: return true;
-            }
+        case Art::funktion: return !ueberallDefiniert(static_cast<F>(s.funktion));
         default: return false;
         }
     });

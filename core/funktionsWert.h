@@ -252,6 +252,27 @@ inline std::string ohneWertMeldung(const std::string& praefix, const std::string
                                                                                              : praefix + fehler;
 }
 
+// Whether the function has a value at every real argument (abs, sign, sin,
+// cos, arctan, sinh, cosh, tanh, arsinh and the cube root): a term built of
+// those, sums, products and whole powers has no gap.
+inline bool ueberallDefiniert(TKindOfFunction f)
+{
+    using F = TKindOfFunction;
+    switch (f) {
+    case F::abs:
+    case F::signum:
+    case F::sinus:
+    case F::cosinus:
+    case F::arctangens:
+    case F::sinush:
+    case F::cosinush:
+    case F::tangensh:
+    case F::arsinush:
+    case F::sqrt3: return true;
+    default: return false;
+    }
+}
+
 // Whether the term reader's error number is a value other than 0 below the
 // smallest normal 80-bit number (51): too small to compute with, not a
 // point outside the domain and not 0.

@@ -6,6 +6,7 @@
 #include "symbolic/solvetermclss_regel.h"
 
 #include "core/baseClss.h"
+#include "core/funktionsWert.h"
 #include "core/polynomQ.h"
 #include "platform/numbertext.h"
 #include "symbolic/rationalePolynome.h"
@@ -960,17 +961,10 @@ void TSolveTermTree::definitionsBedingungenBestimmen(const TBinTreeNode* gleichu
         if (tokenIst(b, "(")) {
             selbst(selbst, b->right);
             const std::string a = zeigen(b->right);
-            switch (kindOfFunction(b->left)) {
-            case F::abs:
-            case F::signum:
-            case F::sinus:
-            case F::cosinus:
-            case F::arctangens:
-            case F::sinush:
-            case F::cosinush:
-            case F::tangensh:
-            case F::arsinush:
-            case F::sqrt3: break;
+            const F k = kindOfFunction(b->left);
+            if (ueberallDefiniert(k))
+                return;
+            switch (k) {
             case F::sqrt: mussPositivSein(b->right, false); break;
             case F::ln:
             case F::lg2:

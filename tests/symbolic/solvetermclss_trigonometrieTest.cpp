@@ -309,12 +309,27 @@ TEST(PeriodischeLoesungen, NestedFamiliesEndQuicklyWithASoundResult)
             EXPECT_TRUE(t->loesungsListe.empty());
             continue;
         }
-        // Without one the equations examined reach the solve's bound
-        // (maxUntersuchteGleichungen) before the search of periods gives
-        // up: the work limit, and none of the solutions, which are not all.
-        EXPECT_EQ(t->simpTermTreeError.number, TSimpTermTree::fehlerArbeitsGrenze);
-        EXPECT_TRUE(t->loesungsListe.empty());
-        EXPECT_TRUE(t->ordnungsliste.empty());
+        // Without one, either the equations examined reach the solve's
+        // bound (maxUntersuchteGleichungen) first: the work limit, and none
+        // of the solutions, which are not all; or the search of periods
+        // gives up first: the solutions found, each passing the check, and
+        // a line saying they are not all.
+        if (t->simpTermTreeError.number == TSimpTermTree::fehlerArbeitsGrenze) {
+            EXPECT_TRUE(t->loesungsListe.empty());
+            EXPECT_TRUE(t->ordnungsliste.empty());
+            continue;
+        }
+        EXPECT_EQ(t->solveTermTreeError.number, 0);
+        EXPECT_THAT(zeilen(t->solveRegelliste),
+                    Contains("Wegen der Periodizität gibt es zu viele weitere Lösungen - "
+                             "angegeben sind die bis hier gefundenen"));
+        TSolveTermTree links("cot(csc(tan(x)))", TOption{});
+        links.build();
+        const std::vector<long double> l = werte(t->loesungsListe);
+        EXPECT_FALSE(l.empty());
+        for (const long double x : l)
+            EXPECT_NEAR(static_cast<double>(links.treeValue(links.root, x)), 0, 1e-6)
+                << "bei x=" << static_cast<double>(x);
     }
 }
 

@@ -15,6 +15,22 @@
 
 namespace test_bestimmenZeitTest {
 
+// Run in a child with a hard limit of processor time, so that a click that
+// runs away fails the test instead of stalling it: the child ends with 0
+// when the click answered (gemeldet) within a second, 1 when it did not
+// answer, 2 when it took longer.
+template <class Klick, class Gemeldet>
+[[noreturn]] void imKindInEinerSekunde(Klick klick, Gemeldet gemeldet)
+{
+    const rlim_t s = 3 * RechenUhr::langsamkeit;
+    const rlimit grenze{s, s};
+    setrlimit(RLIMIT_CPU, &grenze);
+    const auto anfang = RechenUhr::now();
+    klick();
+    const double sekunden = std::chrono::duration<double>(RechenUhr::now() - anfang).count();
+    std::exit(!gemeldet() ? 1 : sekunden > 1.0 * RechenUhr::langsamkeit ? 2 : 0);
+}
+
 // The inflection points of x^7-t*x^5+t^2*x^3-t^3*x lie at
 // x = sqrt(0,238...*t +- sqrt(-0,0861...*t^2)): each check of the curve
 // they give took 2,7*10^6 steps of the simplifier, and the click 0,5 to
@@ -97,18 +113,9 @@ TEST_F(BestimmenMitPlotterTest, HardLociEndWithAMessageWithinASecond)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.familie.substr(0, 40) + " " + f.art);
         ortslinieEingeben(f.familie.c_str(), f.art);
-        // In a child with a hard limit, so that a click that runs away
-        // fails the test instead of stalling it.
-        const auto begrenzt = [this] {
-            const rlim_t s = 3 * RechenUhr::langsamkeit;
-            const rlimit grenze{s, s};
-            setrlimit(RLIMIT_CPU, &grenze);
-            const auto anfang = RechenUhr::now();
-            klick("BitBtnTermeBestimmenBerechne");
-            const double sekunden = std::chrono::duration<double>(RechenUhr::now() - anfang).count();
-            std::exit(recorder.meldungen.empty() ? 1 : sekunden > 1.0 * RechenUhr::langsamkeit ? 2 : 0);
-        };
-        EXPECT_EXIT(begrenzt(), ::testing::ExitedWithCode(0), "");
+        EXPECT_EXIT(imKindInEinerSekunde([this] { klick("BitBtnTermeBestimmenBerechne"); },
+                                         [this] { return !recorder.meldungen.empty(); }),
+                    ::testing::ExitedWithCode(0), "");
         klick("BitBtnTermeBestimmenBerechne");
         EXPECT_THAT(recorder.meldungen, ::testing::ElementsAre(::testing::HasSubstr(f.meldung)));
         EXPECT_THAT(tabBedienung::zeilen(tab, "MemoOrtslinieAusgabe"), ::testing::ElementsAre(f.memo));
@@ -146,17 +153,9 @@ TEST_F(BestimmenMitPlotterTest, HardTypedCoordinatesEndWithTheReasonWithinASecon
         w<QRadioButton>("RadioButtonPunktvorgabe")->click();
         w<TLabeledEdit>("LabeledEditxWert")->setText(QString::fromStdString(f.x));
         w<TLabeledEdit>("LabeledEditYWert")->setText(QStringLiteral("t"));
-        const auto begrenzt = [this, &f] {
-            const rlim_t s = 3 * RechenUhr::langsamkeit;
-            const rlimit grenze{s, s};
-            setrlimit(RLIMIT_CPU, &grenze);
-            const auto anfang = RechenUhr::now();
-            klick("BitBtnTermeBestimmenBerechne");
-            const double sekunden = std::chrono::duration<double>(RechenUhr::now() - anfang).count();
-            const bool gemeldet = tabBedienung::zeilen(tab, "MemoOrtslinieAusgabe") == f.memo;
-            std::exit(!gemeldet ? 1 : sekunden > 1.0 * RechenUhr::langsamkeit ? 2 : 0);
-        };
-        EXPECT_EXIT(begrenzt(), ::testing::ExitedWithCode(0), "");
+        EXPECT_EXIT(imKindInEinerSekunde([this] { klick("BitBtnTermeBestimmenBerechne"); },
+                                         [this, &f] { return tabBedienung::zeilen(tab, "MemoOrtslinieAusgabe") == f.memo; }),
+                    ::testing::ExitedWithCode(0), "");
         klick("BitBtnTermeBestimmenBerechne");
         EXPECT_EQ(tabBedienung::zeilen(tab, "MemoOrtslinieAusgabe"), f.memo);
         EXPECT_EQ(feld("LabeledEditOrtslinieAusgabe"), "nicht bestimmbar");
