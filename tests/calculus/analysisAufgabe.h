@@ -269,3 +269,9 @@ inline void naheGezeigt(const std::string& gezeigt, const char* referenz)
     EXPECT_NEAR(static_cast<double>(x), static_cast<double>(r), 1e-14 * std::fabs(static_cast<double>(r)) + 1e-300)
         << gezeigt << " against " << referenz;
 }
+
+// The five numeric rules of the integral tasks.
+inline constexpr TAlgorithmenArt alleRegeln[] = {TAlgorithmenArt::integralTrapeze, TAlgorithmenArt::integralSimpson,
+                                                 TAlgorithmenArt::integralLinksRechtecke,
+                                                 TAlgorithmenArt::integralRechtsRechtecke,
+                                                 TAlgorithmenArt::integralMittenRechtecke};

@@ -18,8 +18,7 @@ namespace {
 
 using A = TAlgorithmenArt;
 
-constexpr A regeln[] = {A::integralTrapeze, A::integralSimpson, A::integralLinksRechtecke,
-                        A::integralRechtsRechtecke, A::integralMittenRechtecke};
+constexpr const auto& regeln = alleRegeln;
 
 struct Fall {
     const char* term;

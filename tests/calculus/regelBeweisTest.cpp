@@ -25,8 +25,7 @@ namespace {
 
 using A = TAlgorithmenArt;
 
-constexpr A regeln[] = {A::integralTrapeze, A::integralSimpson, A::integralLinksRechtecke,
-                        A::integralRechtsRechtecke, A::integralMittenRechtecke};
+constexpr const auto& regeln = alleRegeln;
 
 std::unique_ptr<TIntTermTree> baum(const std::string& s)
 {
