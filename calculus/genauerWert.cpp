@@ -1176,7 +1176,23 @@ bool TGenauerWert::ueberallNull(TTermTree& t, std::span<const long double> xs, s
     // folds constants into 80-bit numbers (ln(2)+10^(-30)-ln(2) becomes
     // 0), so its 0 stands only where balls at a few of the points hold 0
     // too.
-    if (!entwickeltNull(t) && !(vereinfachtNull(t.gettermstring(TZahlDarstellung::alsDezimalZahl)) &&
+    // (over the interval of the points: a sign there may take a step,
+    // arctan(1/x) = pi/2 - arctan(x) where x > 0)
+    mpq_class von;
+    mpq_class bis;
+    bool mitStellen = false;
+    for (const long double x : xs) {
+        if (!std::isfinite(x))
+            continue;
+        const mpq_class q = binaerwert(x);
+        if (!mitStellen || q < von)
+            von = q;
+        if (!mitStellen || q > bis)
+            bis = q;
+        mitStellen = true;
+    }
+    const bool bewiesen = mitStellen ? entwickeltNull(t, von, bis) : entwickeltNull(t);
+    if (!bewiesen && !(vereinfachtNull(t.gettermstring(TZahlDarstellung::alsDezimalZahl)) &&
                                 stichprobeNull(xs, fehler))) {
         // sign(u) and |u| are 0 exactly where u is: the simplifier, which
         // keeps sign(0) and abs(0) of a u it leaves apart, and the balls,

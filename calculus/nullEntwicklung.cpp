@@ -113,14 +113,37 @@ mpq_class hoch(const mpz_class& basis, const mpz_class& e)
     return sgn(e) < 0 ? mpq_class(1, 1) / mpq_class(p) : mpq_class(p);
 }
 
+// The interval of the variable where the proof may take the sign of a
+// polynomial in it (none: every real number).
+using Bereich = std::optional<std::pair<mpq_class, mpq_class>>;
+
+// The highest degree of a polynomial whose sign on the interval is asked.
+constexpr long maxVorzeichenGrad = 32;
+
 class Entwicklung {
 public:
-    Entwicklung(TTermTree& t, std::map<std::string, mpq_class>& basis, std::uint64_t& arbeit)
-        : t_(t), basis_(basis), arbeit_(arbeit)
+    Entwicklung(TTermTree& t, std::map<std::string, mpq_class>& basis, std::uint64_t& arbeit, const Bereich& bereich)
+        : t_(t), basis_(basis), arbeit_(arbeit), bereich_(bereich)
     {
     }
 
     Bruch lesen(const TBinTreeNode* b, int tiefe);
+    // The variable read as this number (nullptr: as the variable).
+    void stelleSetzen(const mpq_class* x) { stelle_ = x; }
+    bool gleich(const Bruch& a, const Bruch& b) { return summe(a, b, -1).z.empty(); }
+    // b as a polynomial in the variable of a degree up to maxGrad, its
+    // coefficients by degree; nothing for any other b.
+    std::optional<std::vector<mpq_class>> polynom(const Bruch& b, long maxGrad)
+    {
+        const std::optional<mpq_class> n = alsKonstante(b.n);
+        if (!n || *n == 0)
+            return std::nullopt;
+        std::optional<std::vector<mpq_class>> k = koeffizienten(b.z, maxGrad);
+        if (k)
+            for (mpq_class& c : *k)
+                c /= *n;
+        return k;
+    }
 
 private:
     TTermTree& t_;
@@ -128,6 +151,8 @@ private:
     // monomial), kept from pass to pass
     std::map<std::string, mpq_class>& basis_;
     std::uint64_t& arbeit_;
+    const Bereich& bereich_;
+    const mpq_class* stelle_ = nullptr;
     std::vector<Atom> atome_;
     std::map<std::string, int> nachSchluessel_;
 
@@ -296,6 +321,30 @@ private:
     Polynom wurzelKonstante(const mpq_class& q);
     Bruch wurzel(const Bruch& u);
     Bruch funktion(TKindOfFunction f, const Bruch& u);
+
+    // The sign of p (of u) where it is the same at every point the term is
+    // asked at: a polynomial of numbers > 0 whose coefficients have one
+    // sign, or a polynomial in the variable without a zero in the
+    // interval; nothing for any other.
+    std::optional<int> vorzeichen(const Polynom& p);
+    std::optional<int> vorzeichen(const Bruch& u)
+    {
+        const std::optional<int> z = vorzeichen(u.z);
+        const std::optional<int> n = z ? vorzeichen(u.n) : std::nullopt;
+        if (!n)
+            return std::nullopt;
+        return *z * *n;
+    }
+    // The sign of the polynomial with the coefficients k (by degree) on
+    // the interval where it has no zero there (Sturm's sequence).
+    std::optional<int> vorzeichenImBereich(std::vector<mpq_class> k);
+    // p as a polynomial in the variable of a degree up to maxGrad (its
+    // coefficients by degree, the highest not 0); nothing for any other p.
+    std::optional<std::vector<mpq_class>> koeffizienten(const Polynom& p, long maxGrad);
+    // pi * q
+    Bruch piMal(const mpq_class& q) { return bruch(produkt(vonAtom(atom(AtomArt::frei, "pi")), konstante(q))); }
+    // arcsin(u) or arctan(u) (f), with the rules of the header
+    Bruch arcus(TKindOfFunction f, const Bruch& u);
 
     // The value of a subtree that is a rational number.
     std::optional<mpq_class> zahl(const TBinTreeNode* b);
@@ -655,6 +704,158 @@ Bruch Entwicklung::wurzel(const Bruch& u)
     return bruch(produkt(w, vonAtom(a)));
 }
 
+// ---- signs of polynomials on the interval ----
+
+void hoechsteNullenWeg(std::vector<mpq_class>& p)
+{
+    while (!p.empty() && p.back() == 0)
+        p.pop_back();
+}
+
+mpq_class wertBei(const std::vector<mpq_class>& p, const mpq_class& x)
+{
+    mpq_class w = 0;
+    for (auto it = p.rbegin(); it != p.rend(); ++it)
+        w = w * x + *it;
+    return w;
+}
+
+// The number of changes of sign in the values of the sequence at x (zeros
+// left out).
+int wechsel(const std::vector<std::vector<mpq_class>>& folge, const mpq_class& x)
+{
+    int n = 0;
+    int vorher = 0;
+    for (const std::vector<mpq_class>& p : folge) {
+        const int s = sgn(wertBei(p, x));
+        if (s == 0)
+            continue;
+        if (vorher != 0 && s != vorher)
+            ++n;
+        vorher = s;
+    }
+    return n;
+}
+
+std::optional<int> Entwicklung::vorzeichen(const Polynom& p)
+{
+    if (p.empty())
+        return std::nullopt;
+    const int s = sgn(p.begin()->second);
+    const bool positiv = std::all_of(p.begin(), p.end(), [&](const std::pair<const Monom, mpq_class>& g) {
+        return sgn(g.second) == s && std::all_of(g.first.begin(), g.first.end(), [&](const auto& f) {
+                   return atome_[static_cast<std::size_t>(f.first)].art == AtomArt::positiv;
+               });
+    });
+    if (positiv)
+        return s;
+    if (!bereich_)
+        return std::nullopt;
+    std::optional<std::vector<mpq_class>> k = koeffizienten(p, maxVorzeichenGrad);
+    if (!k)
+        return std::nullopt;
+    return vorzeichenImBereich(std::move(*k));
+}
+
+std::optional<std::vector<mpq_class>> Entwicklung::koeffizienten(const Polynom& p, long maxGrad)
+{
+    std::vector<mpq_class> k;
+    for (const auto& [m, c] : p) {
+        long grad = 0;
+        if (!m.empty()) {
+            const Atom& a = atome_[static_cast<std::size_t>(m[0].first)];
+            if (m.size() != 1 || a.art != AtomArt::frei || a.schluessel != "x" || m[0].second.get_den() != 1 ||
+                m[0].second <= 0 || m[0].second > maxGrad)
+                return std::nullopt;
+            grad = m[0].second.get_num().get_si();
+        }
+        if (k.size() <= static_cast<std::size_t>(grad))
+            k.resize(static_cast<std::size_t>(grad) + 1);
+        k[static_cast<std::size_t>(grad)] += c;
+    }
+    hoechsteNullenWeg(k);
+    return k;
+}
+
+std::optional<int> Entwicklung::vorzeichenImBereich(std::vector<mpq_class> k)
+{
+    hoechsteNullenWeg(k);
+    if (k.empty())
+        return std::nullopt;
+    const mpq_class& a = bereich_->first;
+    const mpq_class& b = bereich_->second;
+    const int sa = sgn(wertBei(k, a));
+    if (k.size() == 1 || sa == 0 || sgn(wertBei(k, b)) == 0)
+        return k.size() == 1 ? std::optional<int>(sgn(k[0])) : std::nullopt;
+    // p, p', and each the negative remainder of the two before it: the
+    // changes of sign at a less those at b count the zeros in (a; b]
+    std::vector<std::vector<mpq_class>> folge{k, {}};
+    for (std::size_t i = 1; i < k.size(); ++i)
+        folge[1].push_back(k[i] * static_cast<unsigned long>(i));
+    while (folge.back().size() > 1) {
+        std::vector<mpq_class> r = folge[folge.size() - 2];
+        const std::vector<mpq_class>& d = folge.back();
+        while (r.size() >= d.size()) {
+            arbeiten();
+            const mpq_class f = r.back() / d.back();
+            const std::size_t v = r.size() - d.size();
+            for (std::size_t i = 0; i + 1 < d.size(); ++i)
+                r[v + i] -= f * d[i];
+            r.pop_back();
+            hoechsteNullenWeg(r);
+        }
+        if (r.empty())
+            break;
+        for (mpq_class& c : r)
+            c = -c;
+        folge.push_back(std::move(r));
+    }
+    if (wechsel(folge, a) != wechsel(folge, b))
+        return std::nullopt;
+    return sa;
+}
+
+Bruch Entwicklung::arcus(TKindOfFunction f, const Bruch& u)
+{
+    using F = TKindOfFunction;
+    if (u.z.empty())
+        return bruch({});
+    auto negativ = [this](const Polynom& p) { return produkt(p, konstante(-1)); };
+    // odd: the argument with the first coefficients of its numerator and
+    // its denominator > 0
+    Bruch v = u;
+    if (sgn(v.n.begin()->second) < 0)
+        v = {negativ(v.z), negativ(v.n)};
+    const bool minus = sgn(v.z.begin()->second) < 0;
+    if (minus)
+        v.z = negativ(v.z);
+    auto mitVorzeichen = [&](Bruch b) {
+        if (minus)
+            b.z = negativ(b.z);
+        return b;
+    };
+    if (const std::optional<mpq_class> c = alsKonstante(v)) {
+        if (f == F::arcsinus && (*c == 1 || *c == mpq_class(1, 2)))
+            return mitVorzeichen(piMal(*c == 1 ? mpq_class(1, 2) : mpq_class(1, 6)));
+        if (f == F::arctangens && *c == 1)
+            return mitVorzeichen(piMal(mpq_class(1, 4)));
+    }
+    if (f == F::arctangens) {
+        // arctan(v) = sgn(v)*pi/2 - arctan(1/v) where v is nowhere 0: of
+        // the two, the argument with a number as its denominator is kept,
+        // else the one with the smaller key
+        Bruch w = kuerzen({v.n, v.z});
+        if (sgn(w.n.begin()->second) < 0)
+            w = {negativ(w.z), negativ(w.n)};
+        const bool wZahl = alsKonstante(w.n).has_value();
+        const bool vZahl = alsKonstante(v.n).has_value();
+        if (wZahl != vZahl ? wZahl : text(w) < text(v))
+            if (const std::optional<int> s = vorzeichen(v))
+                return mitVorzeichen(summe(piMal(mpq_class(*s, 2)), arcus(f, w), -1));
+    }
+    return mitVorzeichen(bruch(vonAtom(atom(AtomArt::frei, "f" + std::to_string(static_cast<int>(f)) + text(v)))));
+}
+
 Bruch Entwicklung::funktion(TKindOfFunction f, const Bruch& u)
 {
     using F = TKindOfFunction;
@@ -692,6 +893,19 @@ Bruch Entwicklung::funktion(TKindOfFunction f, const Bruch& u)
             throw Abbruch{};
         return bruch(summe(lnBetrag(u.z), lnBetrag(u.n), -1));
     case F::sqrt: return wurzel(u);
+    case F::arcsinus:
+    case F::arctangens: return arcus(f, u);
+    case F::arccosinus:
+        // arccos(u) = pi/2 - arcsin(u) on all of [-1; 1]
+        return summe(piMal(mpq_class(1, 2)), arcus(F::arcsinus, u), -1);
+    case F::arccotangens:
+        // the evaluator's arccot(u) is arctan(1/u) where u is not 0, and
+        // pi/2 at 0
+        if (u.z.empty())
+            return piMal(mpq_class(1, 2));
+        if (vorzeichen(u))
+            return arcus(F::arctangens, kuerzen({u.n, u.z}));
+        break;
     case F::abs:
     case F::signum:
         if (const std::optional<mpq_class> c = alsKonstante(u))
@@ -809,7 +1023,7 @@ Bruch Entwicklung::lesen(const TBinTreeNode* b, int tiefe)
     arbeiten();
     const TKindOfToken art = t_.kind(b);
     if (art == TKindOfToken::variable && b->left == nullptr && b->right == nullptr)
-        return bruch(vonAtom(atom(AtomArt::frei, "x")));
+        return stelle_ != nullptr ? bruch(konstante(*stelle_)) : bruch(vonAtom(atom(AtomArt::frei, "x")));
     if (t_.varCount(b) == 0) {
         const std::optional<mpq_class> q = rationalesPolynom::zahlWert(t_, b);
         t_.resetError();
@@ -870,26 +1084,71 @@ Bruch Entwicklung::lesen(const TBinTreeNode* b, int tiefe)
     }
 }
 
-} // namespace
-
-bool entwickeltNull(TTermTree& t)
+// schritt(e) through the passes, within the work of one proof; nothing
+// where the proof gives up.
+template <typename Ergebnis, typename Schritt>
+std::optional<Ergebnis> durchlaufen(TTermTree& t, const Bereich& bereich, Schritt schritt)
 {
     if (t.root == nullptr)
-        return false;
+        return std::nullopt;
     std::map<std::string, mpq_class> basis;
     std::uint64_t arbeit = 0;
     for (int durchlauf = 0; durchlauf < maxDurchlaeufe; ++durchlauf) {
-        Entwicklung e(t, basis, arbeit);
+        Entwicklung e(t, basis, arbeit, bereich);
         try {
-            const Bruch b = e.lesen(t.root, 0);
+            Ergebnis r = schritt(e);
             t.resetError();
-            return b.z.empty();
+            return r;
         } catch (const Neustart&) {
             t.resetError();
         } catch (const Abbruch&) {
             t.resetError();
-            return false;
+            return std::nullopt;
         }
     }
-    return false;
+    return std::nullopt;
+}
+
+bool nullIm(TTermTree& t, const Bereich& bereich)
+{
+    return durchlaufen<bool>(t, bereich, [&t](Entwicklung& e) { return e.lesen(t.root, 0).z.empty(); })
+        .value_or(false);
+}
+
+Bereich bereich(const mpq_class& von, const mpq_class& bis)
+{
+    return von <= bis ? std::pair{von, bis} : std::pair{bis, von};
+}
+
+} // namespace
+
+bool entwickeltNull(TTermTree& t)
+{
+    return nullIm(t, std::nullopt);
+}
+
+bool entwickeltNull(TTermTree& t, const mpq_class& von, const mpq_class& bis)
+{
+    return nullIm(t, bereich(von, bis));
+}
+
+bool differenzNull(TTermTree& t, const mpq_class& von, const mpq_class& bis)
+{
+    return durchlaufen<bool>(t, std::nullopt,
+                             [&](Entwicklung& e) {
+                                 e.stelleSetzen(&bis);
+                                 const Bruch oben = e.lesen(t.root, 0);
+                                 e.stelleSetzen(&von);
+                                 const Bruch unten = e.lesen(t.root, 0);
+                                 return e.gleich(oben, unten);
+                             })
+        .value_or(false);
+}
+
+std::optional<std::vector<mpq_class>> entwickeltesPolynom(TTermTree& t, const mpq_class& von, const mpq_class& bis,
+                                                          long maxGrad)
+{
+    return durchlaufen<std::optional<std::vector<mpq_class>>>(
+               t, bereich(von, bis), [&](Entwicklung& e) { return e.polynom(e.lesen(t.root, 0), maxGrad); })
+        .value_or(std::nullopt);
 }

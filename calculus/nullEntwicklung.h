@@ -22,9 +22,41 @@
 // defined), and so does a divisor or logarithm with an angle of pi or of
 // an arc function: it may be 0 at a node where the evaluator's rounded
 // value is not (tan(pi*x) at 1/2), and the term is undefined there.
+//
+// The arc functions: arccos(u) = pi/2 - arcsin(u), arcsin and arctan are
+// odd (arcsin(-u) = -arcsin(u)), and arcsin(0), arcsin(1/2), arcsin(1),
+// arctan(0) and arctan(1) are multiples of pi. Where the sign of u is the
+// same everywhere it is asked for, arctan(1/u) = sgn(u)*pi/2 - arctan(u)
+// and arccot(u) = arctan(1/u) (the evaluator's arccot): a u of numbers
+// > 0 (e^x) has it anywhere, a polynomial in the variable only on an
+// interval without its zeros, so that arctan(x)+arctan(1/x)-pi/2 is
+// proved 0 on [1; 10] and not on [-10; -1], where it is -pi.
+
+#include <gmpxx.h>
+
+#include <optional>
+#include <vector>
 
 class TTermTree;
 
 // Whether t expands to exactly 0 (every letter stands for the one
 // variable, as for the evaluator's values at a point).
 bool entwickeltNull(TTermTree& t);
+
+// Whether t is 0 wherever it is defined in [von; bis]: the same expansion,
+// which may besides take the sign of a polynomial in the variable that
+// has no zero in the interval (found on exact values by Sturm's sequence).
+bool entwickeltNull(TTermTree& t, const mpq_class& von, const mpq_class& bis);
+
+// Whether t(bis) - t(von) expands to exactly 0, the variable read as each
+// number (the values of an antiderivative at the bounds of an integral:
+// -cos(1) + cos(-1)).
+bool differenzNull(TTermTree& t, const mpq_class& von, const mpq_class& bis);
+
+// The expansion of t over [von; bis] where it is a polynomial in the
+// variable with rational coefficients of a degree up to maxGrad: its
+// coefficients by degree, the highest not 0 (none for 0). The term is that
+// polynomial wherever it is defined there (sin(2*x)-2*sin(x)*cos(x)+
+// 10^(-20)*x is 10^(-20)*x). Nothing for any other term.
+std::optional<std::vector<mpq_class>> entwickeltesPolynom(TTermTree& t, const mpq_class& von, const mpq_class& bis,
+                                                          long maxGrad);

@@ -5,6 +5,7 @@
 
 #include "calculus/nullEntwicklung.h"
 
+#include "symbolic/rationalePolynome.h"
 #include "tests/calculus/termBaum.h"
 #include "tests/rechenUhr.h"
 
@@ -118,6 +119,82 @@ TEST(NullEntwicklungTest, ProvesNothingElse)
          }) {
         EXPECT_FALSE(null(term)) << term;
     }
+}
+
+// The arc functions: arccos(u) = pi/2 - arcsin(u) and the odd arcsin and
+// arctan hold everywhere; arctan(1/u) = sgn(u)*pi/2 - arctan(u) and
+// arccot(u) = arctan(1/u) only where the sign of u is known: anywhere for
+// numbers > 0 (e^x), on an interval without a zero of the polynomial u.
+// Before, arcsin(x)+arccos(x)-pi/2 and arctan(x)+arctan(1/x)-pi/2 were
+// proved nowhere.
+TEST(NullEntwicklungTest, ProvesTheArcIdentitiesWhereTheyHold)
+{
+    const struct {
+        const char* term;
+        // the interval ("" for none) and whether the term is proved 0 there
+        const char *von, *bis;
+        bool null;
+    } faelle[] = {
+        {"arcsin(x)+arccos(x)-pi/2", "", "", true},
+        {"arccos(-x)+arccos(x)-pi", "", "", true},
+        {"arcsin(-x)+arcsin(x)", "", "", true},
+        {"arctan(-2*x)+arctan(2*x)", "", "", true},
+        {"arcsin(1/2)-pi/6", "", "", true},
+        {"4*arctan(1)-pi", "", "", true},
+        {"arctan(e^x)+arctan(e^(-x))-pi/2", "", "", true},
+        {"arcsin(x/10^12)+arccos(x/10^12)-pi/2", "", "", true},
+        {"arcsin(x)+arccos(x)-pi/2+10^(-30)", "", "", false},
+        {"arcsin(x)+arccos(x)", "", "", false},
+        {"arcsin(x)-arccos(x)", "", "", false},
+        // only where x > 0
+        {"arctan(x)+arctan(1/x)-pi/2", "", "", false},
+        {"arctan(x)+arctan(1/x)-pi/2", "1", "10", true},
+        {"arctan(x)+arctan(1/x)-pi/2", "10^(-9)", "2*10^(-9)", true},
+        {"arctan(x)+arctan(1/x)-pi/2", "10^12", "2*10^12", true},
+        {"arctan(x)+arctan(1/x)-pi/2", "-10", "-1", false},
+        {"arctan(x)+arctan(1/x)+pi/2", "-10", "-1", true},
+        {"arctan(x)+arctan(1/x)-pi/2", "-1", "1", false},
+        {"arctan(x)+arctan(1/x)-pi/2+10^(-30)", "1", "10", false},
+        {"arccot(x)+arctan(x)-pi/2", "1", "10", true},
+        {"arccot(x)+arctan(x)-pi/2", "-10", "-1", false},
+        {"arctan(x^2+1)+arctan(1/(x^2+1))-pi/2", "-10", "10", true},
+        {"arctan(x-2)+arctan(1/(x-2))-pi/2", "1", "10", false},
+        {"arctan(x-2)+arctan(1/(x-2))-pi/2", "3", "10", true},
+        {"arcsin(sin(x))-x", "-1", "1", false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.term) + " on [" + f.von + "; " + f.bis + "]");
+        auto t = diffBaum(f.term, "x");
+        if (std::string(f.von).empty()) {
+            EXPECT_EQ(entwickeltNull(*t), f.null);
+            continue;
+        }
+        auto grenze = [](const char* text) {
+            auto g = diffBaum(text, "x");
+            const mpq_class q = *rationalesPolynom::zahlWert(*g, g->root);
+            return q;
+        };
+        EXPECT_EQ(entwickeltNull(*t, grenze(f.von), grenze(f.bis)), f.null);
+    }
+}
+
+// The expansion as a polynomial, and the difference of a term's values at
+// two numbers: the antiderivative of an integrand at its bounds.
+TEST(NullEntwicklungTest, GivesThePolynomialAndTheDifferenceAtTwoNumbers)
+{
+    auto p = diffBaum("sin(2*x)-2*sin(x)*cos(x)+10^(-20)*x", "x");
+    const auto k = entwickeltesPolynom(*p, 1, 10, 64);
+    ASSERT_TRUE(k.has_value());
+    ASSERT_EQ(k->size(), 2u);
+    EXPECT_EQ((*k)[0], 0);
+    EXPECT_EQ((*k)[1], mpq_class(1, 1) / mpq_class("100000000000000000000"));
+    EXPECT_FALSE(entwickeltesPolynom(*diffBaum("sin(x)+x", "x"), 1, 10, 64).has_value());
+    EXPECT_FALSE(entwickeltesPolynom(*diffBaum("x^3", "x"), 1, 10, 2).has_value());
+
+    EXPECT_TRUE(differenzNull(*diffBaum("-cos(x)", "x"), -1, 1));
+    EXPECT_TRUE(differenzNull(*diffBaum("sin(2*x)-2*sin(x)*cos(x)+x^2", "x"), -3, 3));
+    EXPECT_FALSE(differenzNull(*diffBaum("-cos(x)+10^(-20)*x", "x"), -1, 1));
+    EXPECT_FALSE(differenzNull(*diffBaum("sin(x)", "x"), -1, 1));
 }
 
 // The work is bounded: long expansions give up within a small part of a

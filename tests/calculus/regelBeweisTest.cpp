@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <memory>
+#include <numbers>
 #include <string>
 
 namespace test_regelBeweisTest {
@@ -215,6 +216,77 @@ TEST(RegelBeweisTest, TheNumericCentroidOfAnIdentityIsNone)
             EXPECT_THAT(tab.meldungen, IsEmpty());
             EXPECT_THAT(tab.ergebnisse, Contains(HasSubstr(f.zeile)));
         }
+    }
+}
+
+// arcsin(x)+arccos(x) = pi/2 on [-1; 1] and arctan(x)+arctan(1/x) = pi/2
+// where x > 0 are proved, as sin(x)^2+cos(x)^2 = 1 is: every rule's sum,
+// signed and as an area, and those of their signs and amounts, is the 0
+// of the proof at each scale, with the tab's most strips, within a click.
+// Before, the sums were the rounding of the values, or the values were
+// said to cost too much.
+TEST(RegelBeweisTest, RulesGiveTheProvedZeroOfTheArcIdentities)
+{
+    const struct {
+        const char *term, *links, *rechts;
+        long double a, b;
+    } faelle[] = {
+        {"arcsin(x)+arccos(x)-pi/2", "-1", "1", -1, 1},
+        {"arcsin(x)+arccos(x)-pi/2", "0,2", "0,7", 0.2L, 0.7L},
+        {"arcsin(x*10^9)+arccos(x*10^9)-pi/2", "-10^(-9)", "10^(-9)", -1e-9L, 1e-9L},
+        {"arcsin(x/10^12)+arccos(x/10^12)-pi/2", "-10^12", "10^12", -1e12L, 1e12L},
+        {"arctan(x)+arctan(1/x)-pi/2", "10^(-9)", "2*10^(-9)", 1e-9L, 2e-9L},
+        {"arctan(x)+arctan(1/x)-pi/2", "1", "10", 1, 10},
+        {"arctan(x)+arctan(1/x)-pi/2", "10^12", "2*10^12", 1e12L, 2e12L},
+        {"arctan(x)+arctan(1/x)+pi/2", "-10", "-1", -10, -1},
+    };
+    for (const auto& f : faelle) {
+        for (const std::string& term :
+             {std::string(f.term), "sign(" + std::string(f.term) + ")", "abs(" + std::string(f.term) + ")"}) {
+            auto t = baum(term);
+            for (const int n : {10, 10000}) {
+                for (const A regel : regeln) {
+                    for (const bool flaeche : {false, true}) {
+                        SCOPED_TRACE(term + " on [" + f.links + "; " + f.rechts + "] n=" + std::to_string(n) +
+                                     " rule " + std::to_string(static_cast<int>(regel)) + (flaeche ? " area" : ""));
+                        TAnalysisMethoden m;
+                        AnalysisAnzeige tab;
+                        tab.grenzen(f.links, f.rechts);
+                        m.anzeige = &tab;
+                        std::string fehler = "alt";
+                        const auto start = RechenUhr::now();
+                        const long double w = m.integralNumerisch(*t, f.a, f.b, n, regel, flaeche, fehler);
+                        EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(),
+                                  0.5 * RechenUhr::langsamkeit);
+                        EXPECT_EQ(fehler, "");
+                        EXPECT_EQ(w, 0);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The same identity where it does not hold, or beside a small part, is no
+// 0: arctan(x)+arctan(1/x)-pi/2 is -pi where x < 0.
+TEST(RegelBeweisTest, ArcIdentitiesOutsideTheirIntervalAreNoZero)
+{
+    const struct {
+        const char* term;
+        long double a, b, wert;
+    } faelle[] = {
+        {"arctan(x)+arctan(1/x)-pi/2", -10, -1, -9 * std::numbers::pi_v<long double>},
+        {"arcsin(x)+arccos(x)-pi/2+10^(-30)*x", 0, 1, 0.5e-30L},
+        {"arctan(x)+arctan(1/x)-pi/2+10^(-30)", 1, 10, 9e-30L},
+    };
+    for (const auto& f : faelle) {
+        auto t = baum(f.term);
+        SCOPED_TRACE(f.term);
+        TAnalysisMethoden m;
+        std::string fehler;
+        const long double w = m.integralNumerisch(*t, f.a, f.b, 10, A::integralSimpson, false, fehler);
+        EXPECT_EQ(fehler, "");
+        EXPECT_NEAR(static_cast<double>(w / f.wert), 1, 1e-9);
     }
 }
 
