@@ -7,12 +7,16 @@
 
 #include "core/funktionsWert.h"
 #include "calculus/genauerWert.h"
+#include "calculus/nullEntwicklung.h"
+#include "core/exakteZahl.h"
 #include "core/Utils.h"
 #include "core/nullRegel.h"
 #include "symbolic/Inttermclss.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <numbers>
 #include <vector>
 
@@ -35,6 +39,40 @@ std::string dezimal(const TTermTree& t)
 bool integralNull(long double wert, long double groesse)
 {
     return nullRegel::istNull(wert, groesse, auswertungsSchritte);
+}
+
+const char* const keineFlaeche = "Der Graph ist entweder die x-Achse oder er liegt z.T. oberhalb und unterhalb der "
+                                 "x-Achse. Daher ist keine Schwerpunktberechnung möglich";
+
+// The highest degree of an integrand whose centroid is taken from its exact
+// polynomial (its square has twice the degree).
+constexpr long maxSchwerpunktGrad = 64;
+
+// The integral of the polynomial k (coefficients by degree) from a to b,
+// exactly.
+mpq_class polynomIntegral(const std::vector<mpq_class>& k, const mpq_class& a, const mpq_class& b)
+{
+    mpq_class summe = 0;
+    mpq_class pa = a;
+    mpq_class pb = b;
+    for (std::size_t i = 0; i < k.size(); ++i) {
+        if (k[i] != 0)
+            summe += k[i] * (pb - pa) / static_cast<unsigned long>(i + 1);
+        pa *= a;
+        pb *= b;
+    }
+    return summe;
+}
+
+std::vector<mpq_class> polynomProdukt(const std::vector<mpq_class>& p, const std::vector<mpq_class>& q)
+{
+    if (p.empty() || q.empty())
+        return {};
+    std::vector<mpq_class> r(p.size() + q.size() - 1);
+    for (std::size_t i = 0; i < p.size(); ++i)
+        for (std::size_t j = 0; j < q.size(); ++j)
+            r[i + j] += p[i] * q[j];
+    return r;
 }
 
 
@@ -79,35 +117,73 @@ TVektorR2 TAnalysisMethoden::schwerpunkt(TIntTermTree& t, long double lg, long d
     funktionsVariableFestlegen(t);
     const std::string s = dezimal(t);
     const std::string v = t.funktionsVariable;
-    bool keine = false;
-    long double flaeche = 0;
-    long double flaecheGroesse = 0;
-    if (!hilfsIntegral(s, v, lg, rg, flaeche, keine, nullptr, &flaecheGroesse)) {
-        if (keine)
-            ergebnis(s + " konnte nicht integriert werden");
-        return {};
-    }
-    if (integralNull(flaeche, flaecheGroesse)) {
-        melden("Der Graph ist entweder die x-Achse oder er liegt z.T. oberhalb und unterhalb der x-Achse. Daher ist "
-               "keine Schwerpunktberechnung möglich");
-        return {};
-    }
     const std::string xTerm = v + "*(" + s + ")";
-    long double xWert = 0;
-    if (!hilfsIntegral(xTerm, v, lg, rg, xWert, keine)) {
-        if (keine)
-            ergebnis(xTerm + " konnte nicht integriert werden");
+    const std::string yTerm = "(" + s + ")^2";
+    // The area 0 is decided on exact values, never on the rounding of
+    // F(b) - F(a): a term that is 0 wherever it is defined has none, a term
+    // that expands to a polynomial has its three integrals from it exactly
+    // (sin(2*x)-2*sin(x)*cos(x)+10^(-20)*x is 10^(-20)*x, whose area
+    // 4,95*10^(-19) on [1; 10] lies within the rounding of the values of
+    // its antiderivative), and for any other term the antiderivative's
+    // values at the bounds are compared by the same expansion.
+    const mpq_class a = exakteStelle(lg);
+    const mpq_class b = exakteStelle(rg);
+    if (entwickeltNull(t, a, b)) {
+        melden(keineFlaeche);
         return {};
     }
-    const std::string yTerm = "(" + s + ")^2";
+    long double flaeche = 0;
+    long double xWert = 0;
     long double yWert = 0;
-    if (!hilfsIntegral(yTerm, v, lg, rg, yWert, keine)) {
-        if (keine)
-            ergebnis("Die zur Schwerpunktberechnung erforderliche Integration von " + yTerm + " gelang nicht");
-        return {};
+    TVektorR2 p;
+    if (const std::optional<std::vector<mpq_class>> k = entwickeltesPolynom(t, a, b, maxSchwerpunktGrad)) {
+        const mpq_class fq = polynomIntegral(*k, a, b);
+        if (fq == 0) {
+            melden(keineFlaeche);
+            return {};
+        }
+        std::vector<mpq_class> xk(k->size() + 1);
+        std::copy(k->begin(), k->end(), xk.begin() + 1);
+        const mpq_class xq = polynomIntegral(xk, a, b);
+        const mpq_class yq = polynomIntegral(polynomProdukt(*k, *k), a, b);
+        flaeche = gerundet(fq);
+        xWert = gerundet(xq);
+        yWert = gerundet(yq);
+        p = {gerundet(xq / fq), gerundet(yq / (2 * fq))};
+        if (!std::isfinite(flaeche) || !std::isfinite(xWert) || !std::isfinite(yWert) || !std::isfinite(p.x) ||
+            !std::isfinite(p.y)) {
+            melden("Ein Integral der Schwerpunktberechnung liegt außerhalb des darstellbaren Zahlenbereichs");
+            return {};
+        }
+    } else {
+        bool keine = false;
+        long double flaecheGroesse = 0;
+        if (!hilfsIntegral(s, v, lg, rg, flaeche, keine, nullptr, &flaecheGroesse)) {
+            if (keine)
+                ergebnis(s + " konnte nicht integriert werden");
+            return {};
+        }
+        if (integralNull(flaeche, flaecheGroesse)) {
+            // (stammTermTree is the area's antiderivative)
+            melden(differenzNull(*stammTermTree, a, b)
+                       ? keineFlaeche
+                       : "Der Flächeninhalt lässt sich nicht von 0 unterscheiden: er liegt innerhalb der Rundung "
+                         "der Werte der Stammfunktion an den Grenzen. Daher ist keine Schwerpunktberechnung möglich");
+            return {};
+        }
+        if (!hilfsIntegral(xTerm, v, lg, rg, xWert, keine)) {
+            if (keine)
+                ergebnis(xTerm + " konnte nicht integriert werden");
+            return {};
+        }
+        if (!hilfsIntegral(yTerm, v, lg, rg, yWert, keine)) {
+            if (keine)
+                ergebnis("Die zur Schwerpunktberechnung erforderliche Integration von " + yTerm + " gelang nicht");
+            return {};
+        }
+        p = {xWert / flaeche, yWert / (2 * flaeche)};
     }
     erfolg = true;
-    const TVektorR2 p{xWert / flaeche, yWert / (2 * flaeche)};
     regelliste.clear();
     regelZeile("Es werden folgende bestimmte Integrale im Intervall [" + F(lg) + ";" + F(rg) + "] berechnet:");
     regelZeile("A=Integral(" + s + ") d" + v + "=" + F(flaeche));

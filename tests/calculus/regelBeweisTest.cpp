@@ -290,4 +290,62 @@ TEST(RegelBeweisTest, ArcIdentitiesOutsideTheirIntervalAreNoZero)
     }
 }
 
+// The algebraic centroid decides the area 0 on exact values: a term that
+// expands to 0, or whose antiderivative has the same value at both bounds
+// (-cos(x) at -1 and 1), has none; a term that expands to a polynomial has
+// its centroid from that polynomial exactly: sin(2x)-2sin(x)cos(x)+
+// 10^(-20)x is 10^(-20)x, whose area 4,95*10^(-19) on [1; 10] lay within
+// the rounding of its antiderivative's values, and was taken as 0. An area
+// that no proof decides and that lies within that rounding is said to be
+// so, not taken as 0.
+TEST(RegelBeweisTest, TheAlgebraicCentroidDecidesTheAreaOnExactValues)
+{
+    const std::string keine = "Der Graph ist entweder die x-Achse oder er liegt z.T. oberhalb und unterhalb der "
+                              "x-Achse. Daher ist keine Schwerpunktberechnung möglich";
+    const std::string rundung = "Der Flächeninhalt lässt sich nicht von 0 unterscheiden: er liegt innerhalb der "
+                                "Rundung der Werte der Stammfunktion an den Grenzen. Daher ist keine "
+                                "Schwerpunktberechnung möglich";
+    const struct {
+        const char *term, *links, *rechts;
+        std::string zeile;
+        bool meldung;
+    } faelle[] = {
+        {"sin(2*x)-2*sin(x)*cos(x)+10^(-20)*x", "1", "10",
+         "Schwerpunkt: (6,72727272727273;3,36363636363636*10^(-20))", false},
+        {"sin(2*x)-2*sin(x)*cos(x)+10^(-20)*x", "10^(-9)", "2*10^(-9)",
+         "Schwerpunkt: (1,55555555555556*10^(-9);7,77777777777778*10^(-30))", false},
+        {"sin(2*x)-2*sin(x)*cos(x)+10^(-20)*x", "10^12", "2*10^12",
+         "Schwerpunkt: (1555555555555,56;7,77777777777778*10^(-9))", false},
+        {"sin(2*x)-2*sin(x)*cos(x)", "1", "10", keine, true},
+        {"sin(x)^2+cos(x)^2-1", "10^12", "2*10^12", keine, true},
+        {"x", "-1", "1", keine, true},
+        {"sin(x)", "-1", "1", keine, true},
+        {"sin(x)+10^(-20)", "-1", "1", rundung, true},
+        {"x^2", "0", "3", "Schwerpunkt: (2,25;2,7)", false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.term) + " on [" + f.links + "; " + f.rechts + "]");
+        TAnalysisMethoden m;
+        AnalysisAnzeige tab;
+        m.anzeige = &tab;
+        m.berechnungAnalysis = TBerechnungAnalysis::berechneSchwerpunkt;
+        tab.texte["LabeledEditFunktion"] = f.term;
+        tab.texte["LabeledEditFunktionsvariable"] = "x";
+        tab.grenzen(f.links, f.rechts);
+        ASSERT_FALSE(
+            m.aufbauen(f.term, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", m.funktionsTermtree).empty());
+        TCalculator c;
+        const auto start = RechenUhr::now();
+        c.calcSchwerpunkt(m, false);
+        EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(), RechenUhr::langsamkeit);
+        if (f.meldung) {
+            EXPECT_THAT(tab.meldungen, ::testing::ElementsAre(f.zeile));
+            EXPECT_THAT(tab.ergebnisse, Contains("Es ist keine Schwerpunktberechnung möglich"));
+        } else {
+            EXPECT_THAT(tab.meldungen, IsEmpty());
+            EXPECT_THAT(tab.ergebnisse, Contains(f.zeile));
+        }
+    }
+}
+
 } // namespace test_regelBeweisTest
