@@ -166,10 +166,12 @@ public:
     TVektorR2 schwerpunkt(TIntTermTree& t, long double lg, long double rg, bool& erfolg);
     std::unique_ptr<TSortListe> schwerpunkt(TIntTermTree& t1, TIntTermTree& t2);
     // The numeric centroids answer erfolg false when an area sum is 0 or a
-    // value undefined.
+    // value undefined. differenz, where given, is t1 - t2, from which the
+    // widths of the rectangles between the graphs are taken (proved 0, or
+    // exact where the values of t1 and t2 are the same rounded).
     TVektorR2 schwerpunktNumerisch(TTermTree& t, long double lg, long double rg, int n, bool& erfolg);
     TVektorR2 schwerpunktNumerisch(TTermTree& t1, TTermTree& t2, long double lg, long double rg, int n,
-                                   bool& erfolg);
+                                   bool& erfolg, TTermTree* differenz = nullptr);
     std::unique_ptr<TSortListe> schwerpunktNumerisch(TIntTermTree& t1, TIntTermTree& t2, int n);
     bool volumenRotationskoerper(TIntTermTree& t, long double lg, long double rg, long double& wert,
                                  std::string& s1, std::string& rotIntegral);

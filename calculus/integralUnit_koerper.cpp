@@ -366,14 +366,46 @@ TVektorR2 TAnalysisMethoden::schwerpunktNumerisch(TTermTree& t, long double lg, 
 }
 
 TVektorR2 TAnalysisMethoden::schwerpunktNumerisch(TTermTree& t1, TTermTree& t2, long double lg, long double rg,
-                                                  int n, bool& erfolg)
+                                                  int n, bool& erfolg, TTermTree* differenz)
 {
+    // The widths |f - g| of the rectangles from the difference term, as the
+    // single graph's heights: no area where it is 0 wherever it is defined
+    // (sin(2*x) and 2*sin(x)*cos(x)), and each value its exact value rounded
+    // once where the evaluator's may have lost its digits (f and
+    // f+10^(-20), whose rounded values are the same).
+    std::vector<long double> breiten;
+    if (differenz != nullptr && n >= 1) {
+        const long double h = (rg - lg) / n;
+        std::vector<long double> xs(static_cast<std::size_t>(n));
+        for (int i = 1; i <= n; ++i)
+            xs[static_cast<std::size_t>(i - 1)] = lg + h / 2 + (i - 1) * h;
+        breiten.assign(xs.size(), 0);
+        std::vector<int> fehler(xs.size(), 0);
+        differenz->treeValues(xs, breiten, fehler);
+        differenz->resetError();
+        if (const std::unique_ptr<TGenauerWert> genau = TGenauerWert::lesen(*differenz)) {
+            if (genau->ueberallNull(*differenz, xs, breiten, fehler) || !genau->pruefen(xs, breiten, fehler)) {
+                erfolg = false;
+                return {};
+            }
+        }
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            // (a value below the smallest normal number is 0)
+            if (unterlaufFehler(fehler[i]))
+                breiten[i] = 0;
+            else if (fehler[i] != 0 || !std::isfinite(breiten[i])) {
+                erfolg = false;
+                return {};
+            }
+        }
+    }
+    std::size_t k = 0;
     return rechteckSchwerpunkt(lg, rg, n, erfolg, [&](long double x, long double h, long double& a, long double& m) {
         long double y1 = 0;
         long double y2 = 0;
         if (!funktionsWertBei(t1, x, y1) || !funktionsWertBei(t2, x, y2))
             return false;
-        a = h * std::fabs(y1 - y2);
+        a = h * std::fabs(breiten.empty() ? y1 - y2 : breiten[k++]);
         m = (y1 + y2) / 2;
         return true;
     });
@@ -385,6 +417,21 @@ std::unique_ptr<TSortListe> TAnalysisMethoden::schwerpunktNumerisch(TIntTermTree
     std::unique_ptr<TIntTermTree> d = differenzTermTree(t1, t2);
     if (d->varCount() == 0) {
         ergebnis("Es existiert keine eingeschlossene Fläche");
+        return liste;
+    }
+    // The difference as typed, for the proof and the widths of the
+    // rectangles: the simplified one holds pi/2 as a rounded number.
+    auto roh = std::make_unique<TIntTermTree>("(" + t1.gettermstring(TZahlDarstellung::alsDezimalZahl) + ")-(" +
+                                                  t2.gettermstring(TZahlDarstellung::alsDezimalZahl) + ")",
+                                              d->funktionsVariable, d->option, 3);
+    roh->build();
+    TTermTree& differenz = roh->noError() ? static_cast<TTermTree&>(*roh) : *d;
+    differenz.resetError();
+    // Graphs that are the same wherever they are defined enclose nothing
+    // (sin(2*x) and 2*sin(x)*cos(x), whose rounded values cross each other
+    // everywhere).
+    if (entwickeltNull(differenz)) {
+        ergebnis("Die Graphen sind identisch: Es existiert keine eingeschlossene Fläche");
         return liste;
     }
     auto punkte = schnittpunktListeAlgebraischNumerisch(t1, t2);
@@ -416,7 +463,7 @@ std::unique_ptr<TSortListe> TAnalysisMethoden::schwerpunktNumerisch(TIntTermTree
         const long double b = stelleVon(*punkte, j + 1);
         markieren(a);
         markieren(b);
-        const TVektorR2 s = schwerpunktNumerisch(t1, t2, a, b, n, erfolg);
+        const TVektorR2 s = schwerpunktNumerisch(t1, t2, a, b, n, erfolg, &differenz);
         if (!erfolg)
             break;
         liste->insert(new TTPunkt(s, TPunktArt::SonstigerPunkt, clYellow));

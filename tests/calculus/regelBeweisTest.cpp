@@ -348,4 +348,50 @@ TEST(RegelBeweisTest, TheAlgebraicCentroidDecidesTheAreaOnExactValues)
     }
 }
 
+// The numeric centroid between two graphs takes the widths of its
+// rectangles from the difference term, as the single graph takes its
+// heights: graphs that are the same (sin(2x) and 2sin(x)cos(x), arcsin(x)
+// and pi/2-arccos(x), whose values cross each other within their rounding
+// everywhere) enclose nothing, and a difference that the rounded values of both graphs lose
+// (x^2-1 and (x^2-1)*(1+10^(-20)), between -1 and 1) is exact, where the
+// sum of |f - g| was 0 and no centroid was given.
+TEST(RegelBeweisTest, TheNumericCentroidBetweenGraphsTakesTheDifference)
+{
+    const struct {
+        const char *f, *g;
+        const char* zeile;
+    } faelle[] = {
+        {"sin(x)^2", "1-cos(x)^2", "Es existiert keine eingeschlossene Fläche"},
+        {"sin(2*x)", "2*sin(x)*cos(x)", "Die Graphen sind identisch: Es existiert keine eingeschlossene Fläche"},
+        {"tan(2*x)", "2*tan(x)/(1-tan(x)^2)", "Die Graphen sind identisch: Es existiert keine eingeschlossene Fläche"},
+        {"arcsin(x)", "pi/2-arccos(x)", "Die Graphen sind identisch: Es existiert keine eingeschlossene Fläche"},
+        {"x^2-1", "(x^2-1)*(1+10^(-20))", ";-0,799999600000"},
+        {"x^2-10^(-18)", "(x^2-10^(-18))*(1+10^(-20))", ";-7,99999600000"},
+        {"x", "x^2", "Schwerpunkt der eingeschlossenen Fläche: (0,5;0,400000049999"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.f) + " and " + f.g);
+        struct Tab : AnalysisAnzeige {
+            int spinWert(const std::string&) const override { return 1000; }
+        };
+        TAnalysisMethoden m;
+        Tab tab;
+        m.anzeige = &tab;
+        m.berechnungAnalysis = TBerechnungAnalysis::berechneSchwerpunktZwischenNumerisch;
+        tab.texte["LabeledEditFunktion"] = f.f;
+        tab.texte["LabeledEditWeitereFunktion"] = f.g;
+        tab.texte["LabeledEditFunktionsvariable"] = "x";
+        ASSERT_FALSE(
+            m.aufbauen(f.f, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", m.funktionsTermtree).empty());
+        ASSERT_FALSE(m.aufbauen(f.g, "Eingabe Funktionsterm", "", 0, "LabeledEditWeitereFunktion",
+                                m.weitererFunktionstermTree)
+                         .empty());
+        TCalculator c;
+        const auto start = RechenUhr::now();
+        c.calcSchwerpunktZwischen(m, true);
+        EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(), RechenUhr::langsamkeit);
+        EXPECT_THAT(tab.ergebnisse, Contains(HasSubstr(f.zeile)));
+    }
+}
+
 } // namespace test_regelBeweisTest
