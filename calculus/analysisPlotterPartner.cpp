@@ -5,6 +5,8 @@
 #include "symbolic/Inttermclss.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 std::unique_ptr<TSortListe> TAnalysisPlotterPartner::definitionsLuecken(TDiffTermTree& tree)
 {
@@ -115,6 +117,19 @@ std::unique_ptr<TDiffTermTree> TAnalysisPlotterPartner::differenzTermTree(const 
                                                                           const TDiffTermTree& t2)
 {
     return analysis.differenzTermTree(t1, t2);
+}
+
+std::string TAnalysisPlotterPartner::lueckeImIntervall(TDiffTermTree& t, long double a, long double b)
+{
+    std::vector<std::string> meldungen;
+    std::vector<std::string>* const vorher = analysis.meldungenSammeln;
+    analysis.meldungenSammeln = &meldungen;
+    long double stelle = 0;
+    const bool luecke = analysis.lueckeLiegtImIntervall(t, std::min(a, b), std::max(a, b), stelle);
+    analysis.meldungenSammeln = vorher;
+    if (!luecke)
+        return {};
+    return meldungen.empty() ? "Im Intervall liegt eine Definitionslücke des Funktionsterms" : meldungen.back();
 }
 
 std::string TAnalysisPlotterPartner::parabel(const TVektorR2& p1, const TVektorR2& p2, const TVektorR2& p3)

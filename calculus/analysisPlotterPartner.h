@@ -41,6 +41,9 @@ public:
     long double bogenlaengeNumerisch(TTermTree& t, long double a, long double b, int n,
                                      std::string& fehlerText) override;
     std::unique_ptr<TDiffTermTree> differenzTermTree(const TDiffTermTree& t1, const TDiffTermTree& t2) override;
+    // The gap test of the analysis tab's tasks (lueckeLiegtImIntervall),
+    // its message caught instead of shown.
+    std::string lueckeImIntervall(TDiffTermTree& t, long double a, long double b) override;
     std::string parabel(const TVektorR2& p1, const TVektorR2& p2, const TVektorR2& p3) override;
     std::string geradenGleichung(const std::string& variable, long double steigung, long double abschnitt) override;
     int anzNumerischeIntervalle() const override;

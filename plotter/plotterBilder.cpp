@@ -126,6 +126,12 @@ std::unique_ptr<TDiffTermTree> TPlotterPartner::differenzTermTree(const TDiffTer
     return nullptr;
 }
 
+std::string TPlotterPartner::lueckeImIntervall(TDiffTermTree& t, long double a, long double b)
+{
+    (void)t, (void)a, (void)b;
+    return {};
+}
+
 std::string TPlotterPartner::parabel(const TVektorR2& p1, const TVektorR2& p2, const TVektorR2& p3)
 {
     (void)p1, (void)p2, (void)p3;
@@ -203,6 +209,11 @@ std::unique_ptr<TDiffTermTree> TPlotterPartnerKette::differenzTermTree(const TDi
                                                                        const TDiffTermTree& t2)
 {
     return naechster != nullptr ? naechster->differenzTermTree(t1, t2) : TPlotterPartner::differenzTermTree(t1, t2);
+}
+
+std::string TPlotterPartnerKette::lueckeImIntervall(TDiffTermTree& t, long double a, long double b)
+{
+    return naechster != nullptr ? naechster->lueckeImIntervall(t, a, b) : TPlotterPartner::lueckeImIntervall(t, a, b);
 }
 
 std::string TPlotterPartnerKette::parabel(const TVektorR2& p1, const TVektorR2& p2, const TVektorR2& p3)
@@ -781,6 +792,8 @@ bool TPlotterGraphen::abschnittsIntegrationZeichnen()
         const long double w = partner->integrationDurchSehnenTrapeze(
             *g->tree, g->intervall.links, g->intervall.rechts, n, g->algorithmenArt == A::abschnittFlaechenTrapeze,
             fehler);
+        if (fehler.empty())
+            fehler = partner->lueckeImIntervall(*g->tree, g->intervall.links, g->intervall.rechts);
         // As on the analysis page, a piece whose sum cannot be given adds
         // nothing to the total and shows no strips; the first such piece
         // is named.
@@ -871,6 +884,11 @@ void TPlotterGraphen::einNumerischesBild(TTermTreeGraph& g, long double a, long 
             w = partner->bogenlaengeNumerisch(t, a, b, n, fehler);
         else
             w = partner->integrationDurchRechtecke(t, rechteckArt(art), a, b, n, zeile->flaeche, fehler);
+        // A gap between the nodes, which the sum steps over (1/x on
+        // [-1; 1] in three strips), is named as the analysis page's tasks
+        // name it, whatever the number of strips.
+        if (fehler.empty())
+            fehler = partner->lueckeImIntervall(*g.tree, a, b);
         if (fehler.empty())
             partner->naeherungsWertSetzen(w);
     }
@@ -917,6 +935,8 @@ void TPlotterGraphen::numerischeBilderZeichnen()
             const long double w = art == A::zwischenTrapeze
                                       ? partner->integrationDurchSehnenTrapeze(*d, a, b, n, true, fehler)
                                       : partner->integrationDurchRechtecke(*d, rechteckArt(art), a, b, n, true, fehler);
+            if (fehler.empty())
+                fehler = partner->lueckeImIntervall(*d, a, b);
             if (!fehler.empty()) {
                 meldungAnzeigen(
                     summenMeldung("Die Differenzfunktion ist nicht im gesamten Intervall definiert: ", fehler));

@@ -130,6 +130,11 @@ public:
                                              std::string& fehlerText);
     // A new tree of t1 - (t2); nullptr when none can be made.
     virtual std::unique_ptr<TDiffTermTree> differenzTermTree(const TDiffTermTree& t1, const TDiffTermTree& t2);
+    // A gap of t in [a; b] that the nodes of the strips may miss (a pole
+    // between two nodes, which a rule's sum steps over), found as the
+    // analysis page's tasks find it: the message naming it, empty where
+    // there is none (the default: no test at hand).
+    virtual std::string lueckeImIntervall(TDiffTermTree& t, long double a, long double b);
     // The parabola through three points as a term text; empty when none.
     virtual std::string parabel(const TVektorR2& p1, const TVektorR2& p2, const TVektorR2& p3);
     // The line y = m*x + b in the variable as text.
@@ -243,6 +248,7 @@ public:
     long double bogenlaengeNumerisch(TTermTree& t, long double a, long double b, int n,
                                      std::string& fehlerText) override;
     std::unique_ptr<TDiffTermTree> differenzTermTree(const TDiffTermTree& t1, const TDiffTermTree& t2) override;
+    std::string lueckeImIntervall(TDiffTermTree& t, long double a, long double b) override;
     std::string parabel(const TVektorR2& p1, const TVektorR2& p2, const TVektorR2& p3) override;
     std::string geradenGleichung(const std::string& variable, long double steigung, long double abschnitt) override;
     int anzNumerischeIntervalle() const override;

@@ -218,8 +218,10 @@ TEST_F(Plotter2DWerkzeugeTest, SimpsonParabolasAreHatchedOnRequest)
 }
 
 // Where the rule's sum cannot be given, the picture says why as the
-// analysis page does, shows no value and fills no strip; the strip bar
-// brings the picture back with a count whose nodes miss the gap.
+// analysis page does, shows no value and fills no strip; a count whose
+// nodes miss the gap does not bring the picture back: the gap between the
+// nodes is named as the page's tasks name it (before, three strips summed
+// over the pole at 0 and gave -0,666...).
 TEST_F(Plotter2DWerkzeugeTest, AStripSumThatCannotBeGivenShowsTheMessageAndNoStrips)
 {
     const auto gefuellt = [this] {
@@ -240,12 +242,12 @@ TEST_F(Plotter2DWerkzeugeTest, AStripSumThatCannotBeGivenShowsTheMessageAndNoStr
     EXPECT_NE(meldung.find("an der Stelle 0"), std::string::npos) << meldung;
     EXPECT_EQ(text("LabeledEditNaeherung"), "");
     EXPECT_EQ(gefuellt(), 0);
-    // three strips: nodes -1, -1/3, 1/3 and the sum (-1 - 3 + 3)*2/3
+    // three strips: nodes -1, -1/3, 1/3, the gap between them
     form->ScrollBarAnzTeilintervalle->setValue(3);
     EXPECT_EQ(form->EditMeldung->text().toStdString(),
-              "Mit links liegenden Rechtecken angenähertes bestimmtes Integral von f(x)=1/x");
-    EXPECT_EQ(text("LabeledEditNaeherung").substr(0, 8), "-0,66666");
-    EXPECT_GT(gefuellt(), 0);
+              luecke + "Die Definitionslücke 0 des Funktionsterms 1/x liegt im (berechneten) Integrationsintervall");
+    EXPECT_EQ(text("LabeledEditNaeherung"), "");
+    EXPECT_EQ(gefuellt(), 0);
     form->ScrollBarAnzTeilintervalle->setValue(4);
     EXPECT_EQ(form->EditMeldung->text().toStdString(), meldung);
     EXPECT_EQ(text("LabeledEditNaeherung"), "");
@@ -274,6 +276,50 @@ TEST_F(Plotter2DWerkzeugeTest, AStripSumThatCannotBeGivenShowsTheMessageAndNoStr
               "Die Funktionswerte lassen sich nicht an allen Stützstellen mit vertretbarem Aufwand genau genug "
               "berechnen, da sich Teile des Funktionsterms dort fast aufheben. Wählen Sie weniger Teilintervalle.");
     EXPECT_EQ(text("LabeledEditNaeherung"), "");
+}
+
+// A new strip count names a gap that lies between all the nodes, for
+// every rule and at every scale (a pole of 1/(x^2-2) at sqrt(2), which no
+// node of 10 strips on [1; 2] meets); the sum beside it stays.
+TEST_F(Plotter2DWerkzeugeTest, ANewStripCountNamesAGapBetweenTheNodes)
+{
+    const std::string lueckeText = "Die Definitionslücke ";
+    const std::string luecke = "Die Funktion ist nicht im gesamten Intervall definiert: " + lueckeText;
+    const struct {
+        const char* term;
+        long double a, b;
+        const char* stelle;
+    } faelle[] = {
+        {"1/(x^2-2)", 1, 2, "1,4142135623731 des Funktionsterms 1/(x^2-2)"},
+        {"1/(x^2-2*10^(-18))", 1e-9L, 2e-9L, "1,4142135623731*10^(-9) des Funktionsterms"},
+        {"1/(x^2-2*10^24)", 1e12L, 2e12L, "1414213562373,1 des Funktionsterms"},
+    };
+    for (const auto& f : faelle) {
+        for (const A art : {A::integralLinksRechtecke, A::integralTrapeze, A::integralSimpson,
+                            A::flaechenMittenRechtecke, A::bogenlaengeSehnen}) {
+            SCOPED_TRACE(std::string(f.term) + " kind " + std::to_string(static_cast<int>(art)));
+            analysis.anzNumerischeIntervalle = 2;
+            form->graphListe.clear();
+            mitGrenzen(f.term, art, f.a, f.b);
+            for (const int n : {10, 1000}) {
+                const auto start = RechenUhr::now();
+                form->ScrollBarAnzTeilintervalle->setValue(n);
+                EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(), RechenUhr::langsamkeit);
+                const std::string meldung = form->EditMeldung->text().toStdString();
+                EXPECT_EQ(meldung.rfind(art == A::bogenlaengeSehnen ? lueckeText : luecke, 0), 0u) << meldung;
+                EXPECT_NE(meldung.find(f.stelle), std::string::npos) << meldung;
+                EXPECT_EQ(text("LabeledEditNaeherung"), "");
+            }
+        }
+    }
+    // beside the gap: [1; 1,4] in 10 left rectangles
+    analysis.anzNumerischeIntervalle = 2;
+    form->graphListe.clear();
+    mitGrenzen("1/(x^2-2)", A::integralLinksRechtecke, 1, 1.4L);
+    form->ScrollBarAnzTeilintervalle->setValue(10);
+    EXPECT_EQ(form->EditMeldung->text().toStdString(),
+              "Mit links liegenden Rechtecken angenähertes bestimmtes Integral von f(x)=1/(x^2-2)");
+    EXPECT_NE(text("LabeledEditNaeherung"), "");
 }
 
 TEST_F(Plotter2DWerkzeugeTest, SumsBetweenCurvesAndOverPiecesLeaveOutWhatCannotBeGiven)
