@@ -1458,7 +1458,7 @@ bool TSolveTermTree::nullstelleGenauProbieren(const TBinTreeNode* t, std::vector
               "Grad des zu dividierenden Polynoms größer als " +
               allgemeinerZahlText(static_cast<long double>(gradDifferenz) + 1) + " ist");
         exponentenFehler = true;
-        solveFehlerSetzen(fehlerGradDifferenz);
+        solveFehlerSetzen(fehlerPolynomGradZuHoch);
         erledigt = true;
         return false;
     }
