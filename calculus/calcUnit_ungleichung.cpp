@@ -414,11 +414,11 @@ void TCalculator::calcUngleichungloesen(TAlgebraMethoden& m)
         }
     // Where the domain of the typed terms begins or ends, the ranges of the
     // simplified R may hold beyond it ((sqrt(x))^2<1 is not x<1): those
-    // places split the line too; <> names its points only where the
-    // domain has no such place (1/x<>1), and lists its ranges where it has
-    // (sqrt(x)^2<>1 holds for x≥0 but 1).
-    // A gap of the domain (defined on both sides of it) only leaves out a
-    // point: it is a gap of R as well (x/x<=1, 1/x<>1).
+    // places split the line too, also where R = 0 has no solution
+    // (sqrt(x-1)+1>0). A gap of the domain (defined on both sides of it)
+    // only leaves out a point: it is a gap of R as well (x/x<=1, 1/x<>1).
+    // <> names its points where the domain has no bound but gaps, and
+    // lists its ranges where it has (sqrt(x)^2<>1 holds for x≥0 but 1).
     const auto nurLuecke = [&pr, &offeneGrenzen](long double g) {
         const long double d = (g != 0 ? std::fabs(g) : 1) * 1e-10L;
         return std::find(offeneGrenzen.begin(), offeneGrenzen.end(), g) != offeneGrenzen.end() &&
