@@ -327,6 +327,7 @@ void TCalculator::calcNullstellen(TDiffMethoden& m)
         m.nullPunkte(*m.funktionsTermtree, false, gemeldet);
         const int fehler = m.funktionsTermtree->solveTermTreeError.number;
         if ((fehler == TSolveTermTree::fehlerGradDifferenz ||
+             fehler == TSolveTermTree::fehlerPolynomGradZuHoch ||
              fehler == TSolveTermTree::fehlerKeineNullstelleGefunden) &&
             exakteNullstellen(m)) {
             m.analysisZeichnenMoeglich = true;

@@ -6,6 +6,7 @@
 
 #include "calculus/AlgebraUnit.h"
 #include "calculus/diffUnit.h"
+#include "calculus/nullEntwicklung.h"
 #include "core/baseClss.h"
 #include "symbolic/Difftermclss.h"
 
@@ -26,9 +27,10 @@ bool istRelation(K k)
            k == K::ungleich;
 }
 
+// A solution of R = 0 does not meet the relation itself.
 bool strikt(K k)
 {
-    return k == K::kleiner || k == K::groesser;
+    return k == K::kleiner || k == K::groesser || k == K::ungleich;
 }
 
 const char* const gleichheitsKopf = "Die Ungleichung ist (wegen des Gleichheitszeichens) für ";
@@ -66,8 +68,10 @@ bool alsEinBruchZulaessig(TSolveTermTree& t)
 // The place an inequality leaves out beside its solutions: the conditions
 // of the domain of its terms as typed ("x≠0", "x≥0"), read by the rule
 // of the equation solver; empty where they are defined everywhere or the
-// domain is not one the solver describes.
-TCalculator::TDefinitionsbereich definitionsbereichLesen(const TSolveTermTree& t, TZahlDarstellung darstellung)
+// domain is not one the solver describes. offen: the bounds the domain
+// leaves out by their kind (TSolveTermTree::offeneDefinitionsGrenzen).
+TCalculator::TDefinitionsbereich definitionsbereichLesen(const TSolveTermTree& t, TZahlDarstellung darstellung,
+                                                         std::vector<long double>& offen)
 {
     TCalculator::TDefinitionsbereich d;
     const std::unique_ptr<TSolveTermTree> eingabe(t.copy());
@@ -78,6 +82,7 @@ TCalculator::TDefinitionsbereich definitionsbereichLesen(const TSolveTermTree& t
     if (d.variable != '\0')
         d.bedingungen = eingabe->bedingungenText();
     d.grenzen = eingabe->definitionsGrenzen;
+    offen = eingabe->offeneDefinitionsGrenzen;
     return d;
 }
 
@@ -111,6 +116,14 @@ struct TCalculator::TPruefung {
     // the left side minus the right side as typed: its domain is that of
     // the inequality, which the simplified R may have lost (sqrt(x)^2 is x)
     TSolveTermTree* eingabe = nullptr;
+    // the bounds of that domain, and those it leaves out by their kind
+    std::vector<long double> grenzen{};
+    std::vector<long double> offeneGrenzen{};
+    // <> where the domain has no bound of its own: the answer names the
+    // places it leaves out instead of listing ranges
+    bool stellenNennen = false;
+    // the range tested last lies outside the domain
+    bool vorherAusserhalb = false;
     bool gefunden = false;
     // every range tested holds
     bool ueberall = true;
@@ -127,17 +140,58 @@ struct TCalculator::TPruefung {
     }
     bool erfuellt(long double v) const
     {
+        if (k == K::ungleich)
+            return v != 0;
         return (k == K::kleiner || k == K::kleinergleich) ? v < 0 : v > 0;
     }
-    // Whether t lies in the domain of the terms as typed.
-    bool imBereich(long double t) const
+    // The value of the terms as typed (left minus right) at t; false where
+    // they are undefined.
+    bool eingabeWert(long double t, long double& v) const
     {
-        if (eingabe == nullptr)
-            return true;
-        const long double v = eingabe->treeValue(eingabe->root->leftTree(), t);
+        v = eingabe->treeValue(eingabe->root->leftTree(), t);
         const bool definiert = eingabe->noError() && std::isfinite(v);
         eingabe->resetError();
         return definiert;
+    }
+    // Their value at a bound g of the domain that belongs to it: at g, or
+    // where g rounded lies a few units outside (2-x^2 at √2 rounded) at the
+    // nearest value beside it where they are defined.
+    bool grenzWert(long double g, long double& v) const
+    {
+        constexpr int einheiten = 64;
+        long double unten = g;
+        long double oben = g;
+        for (int i = 0; i <= einheiten; ++i) {
+            if (eingabeWert(unten, v) || eingabeWert(oben, v))
+                return true;
+            unten = std::nextafter(unten, -INFINITY);
+            oben = std::nextafter(oben, INFINITY);
+        }
+        return false;
+    }
+    // Whether the test point t lies in the domain of the terms as typed.
+    bool imBereich(long double t) const
+    {
+        long double v = 0;
+        return eingabe == nullptr || eingabeWert(t, v);
+    }
+    // Whether the place x (a solution of R = 0, a bound) lies in that
+    // domain. At a bound of the domain its kind decides, not the rounded
+    // value: a gap or a zero of an argument of ln is left out; a zero of a
+    // radicand belongs to it when the other conditions hold there, as they
+    // hold right beside it.
+    bool stelleImBereich(long double t) const
+    {
+        if (eingabe == nullptr)
+            return true;
+        const auto g =
+            std::find_if(grenzen.begin(), grenzen.end(), [t](long double x) { return gleicherLoeserWert(x, t); });
+        long double v = 0;
+        if (g == grenzen.end())
+            return eingabeWert(t, v);
+        if (std::find(offeneGrenzen.begin(), offeneGrenzen.end(), *g) != offeneGrenzen.end())
+            return false;
+        return grenzWert(*g, v);
     }
     // Whether s belongs to a range next to it where the inequality holds: a
     // gap never, a solution of R = 0 with <= or >=, a bound of the domain
@@ -158,6 +212,7 @@ struct TCalculator::TPruefung {
         m.regelZeile("Da " + floatToDezimalStr(t) + " nicht im Definitionsbereich der Ungleichung liegt, ist sie " +
                      bereich + " nicht erfüllt");
         ueberall = false;
+        vorherAusserhalb = true;
     }
     std::string wahr(long double t) const
     {
@@ -207,7 +262,8 @@ void TCalculator::calcUngleichungloesen(TAlgebraMethoden& m)
         m.melden("Keine Ungleichung vorhanden");
         return;
     }
-    const TDefinitionsbereich bereich = definitionsbereichLesen(*t, m.zahlDarstellung);
+    std::vector<long double> offeneGrenzen;
+    const TDefinitionsbereich bereich = definitionsbereichLesen(*t, m.zahlDarstellung, offeneGrenzen);
     t->root->update("=");
     const std::unique_ptr<TSolveTermTree> eingabe = std::make_unique<TSolveTermTree>(
         "(" + t->gettermstring(t->root->leftTree(), TZahlDarstellung::alsDezimalZahl) + ")-(" +
@@ -274,9 +330,26 @@ void TCalculator::calcUngleichungloesen(TAlgebraMethoden& m)
     if (t->kind(t->root->leftTree()) != K::klammerauf)
         t->wurzelErsetzen(t->root->left, true);
     if (!t->zulaessigerUngleichungsterm(t->root->left) && !alsEinBruchZulaessig(*t)) {
-        m.melden(t->simpTermTreeError.number == TSimpTermTree::fehlerArbeitsGrenze
-                     ? t->getErrorText()
-                     : "Die Ungleichung enthält unzulässige Terme");
+        if (t->simpTermTreeError.number == TSimpTermTree::fehlerArbeitsGrenze) {
+            m.melden(t->getErrorText());
+            return;
+        }
+        // Of no kind the sign test handles, yet the difference of the sides
+        // as typed may be 0 wherever it is defined (ln(x^2)-2*ln(x) is
+        // 2*ln|x|-2*ln(x), 0 for every x > 0): proved by expanding it, the
+        // inequality is decided on its domain.
+        TSolveTermTree differenz(eingabe->gettermstring(eingabe->root->leftTree(), TZahlDarstellung::alsDezimalZahl),
+                                 t->option);
+        differenz.build();
+        if (differenz.noError() && differenz.root != nullptr && entwickeltNull(differenz)) {
+            m.vereinfachterTermTree->solveRegelliste.clear();
+            m.regelZeile("");
+            m.regelZeile("Die Differenz der beiden Seiten lässt sich mit den Regeln für Potenzen, Wurzeln, "
+                         "Logarithmen und Winkelfunktionen zu 0 umformen, wo sie definiert ist");
+            allgemeingueltigeGleichungAuswerten(m, k, bereich, !luecken.empty());
+            return;
+        }
+        m.melden("Die Ungleichung enthält unzulässige Terme");
         return;
     }
 
@@ -326,7 +399,7 @@ void TCalculator::calcUngleichungloesen(TAlgebraMethoden& m)
     for (const std::string& s : loeserSchritte)
         m.regelZeile(s);
 
-    TPruefung pr{m, rel, eingabe.get()};
+    TPruefung pr{m, rel, eingabe.get(), bereich.grenzen, offeneGrenzen};
     // The values that split the number line, ascending; a solution of R = 0
     // outside the domain of the typed terms is a place left out.
     std::vector<TStelle> p;
@@ -337,23 +410,34 @@ void TCalculator::calcUngleichungloesen(TAlgebraMethoden& m)
         if (const auto* e = dynamic_cast<const TExtended*>(l.getElemN(i))) {
             const long double x = e->getValue();
             if (std::none_of(luecken.begin(), luecken.end(), [x](long double g) { return gleicherLoeserWert(g, x); }))
-                p.push_back({x, !pr.imBereich(x)});
+                p.push_back({x, !pr.stelleImBereich(x)});
         }
     // Where the domain of the typed terms begins or ends, the ranges of the
     // simplified R may hold beyond it ((sqrt(x))^2<1 is not x<1): those
-    // places split the line too (not for <>, which names its points).
+    // places split the line too, also where R = 0 has no solution
+    // (sqrt(x-1)+1>0). A gap of the domain (defined on both sides of it)
+    // only leaves out a point: it is a gap of R as well (x/x<=1, 1/x<>1).
+    // <> names its points where the domain has no bound but gaps, and
+    // lists its ranges where it has (sqrt(x)^2<>1 holds for x≥0 but 1).
+    const auto nurLuecke = [&pr, &offeneGrenzen](long double g) {
+        const long double d = (g != 0 ? std::fabs(g) : 1) * 1e-10L;
+        return std::find(offeneGrenzen.begin(), offeneGrenzen.end(), g) != offeneGrenzen.end() &&
+               pr.imBereich(g - d) && pr.imBereich(g + d);
+    };
     std::vector<long double> grenzen;
-    if (!p.empty() && rel != K::ungleich && rel != K::gleich)
+    if (rel != K::gleich)
         for (const long double g : bereich.grenzen)
             if (std::none_of(p.begin(), p.end(), [g](const TStelle& s) { return gleicherLoeserWert(s.x, g); })) {
+                if (nurLuecke(g)) {
+                    p.push_back({g, true});
+                    continue;
+                }
                 long double v = 0;
-                const bool definiert = pr.imBereich(g);
-                if (definiert)
-                    v = eingabe->treeValue(eingabe->root->leftTree(), g);
-                eingabe->resetError();
+                const bool definiert = pr.stelleImBereich(g) && pr.grenzWert(g, v);
                 p.push_back({g, false, true, definiert && (pr.erfuellt(v) || (!strikt(rel) && v == 0))});
                 grenzen.push_back(g);
             }
+    pr.stellenNennen = rel == K::ungleich && grenzen.empty();
     std::sort(p.begin(), p.end(), [](const TStelle& a, const TStelle& b) { return a.x < b.x; });
 
     // R = 0 wherever R is defined: the sign test between the gaps would
@@ -448,7 +532,7 @@ void TCalculator::bereichVorErsterStellePruefen(TPruefung& pr, const TStelle& er
                                                 long double t)
 {
     TAlgebraMethoden& m = pr.m;
-    if (pr.k == K::ungleich) {
+    if (pr.stellenNennen) {
         const std::string a = "Die Ungleichung ist für alle Zahlen erfüllt, die weder Definitionslücken noch "
                               "Lösungen der zugehörigen Gleichung sind.";
         std::string b = "Somit ist die Ungleichung für alle Zahlen erfüllt, die von der/den nachfolgenden Zahl/en "
@@ -487,17 +571,26 @@ void TCalculator::bereichZwischenStellenPruefen(TPruefung& pr, const TStelle& a,
         return std::string("für Werte ") + (links ? "größer oder gleich " : "größer als ") + pr.text(a) +
                (rechts ? " und kleiner oder gleich " : " und kleiner als ") + pr.text(b);
     };
-    if (pr.k != K::ungleich && !pr.imBereich(t)) {
+    if (!pr.stellenNennen && !pr.imBereich(t)) {
         pr.ausserhalb(t, bereich(pr.faellt(a), pr.faellt(b)));
         return;
     }
+    const bool linksAusserhalb = pr.vorherAusserhalb;
+    pr.vorherAusserhalb = false;
     long double v = 0;
     if (!pr.wert(t, v)) {
         pr.luecke("von " + floatToDezimalStr(a.x) + " bis " + floatToDezimalStr(b.x));
         return;
     }
-    if (pr.k == K::ungleich)
+    if (pr.stellenNennen)
         return;
+    // a solution of R = 0 where the domain begins, with no range after it
+    // (x=-√2 of sqrt(2-x^2)*x>=0)
+    if (!pr.erfuellt(v) && linksAusserhalb && pr.gleichheitsStelle(a)) {
+        pr.m.ergebnis(pr.gleichheit(a));
+        pr.m.regelZeile(pr.gleichheit(a));
+        pr.gefunden = true;
+    }
     if (pr.erfuellt(v))
         pr.gilt(t, bereich(pr.drin(a), pr.drin(b)));
     else if (pr.gleichheitsStelle(b))
@@ -510,7 +603,7 @@ void TCalculator::bereichNachLetzterStellePruefen(TPruefung& pr, const TStelle& 
 {
     const std::string ge = "für Werte größer oder gleich " + pr.text(letzte);
     const std::string gt = "für Werte größer als " + pr.text(letzte);
-    if (pr.k != K::ungleich && !pr.imBereich(t)) {
+    if (!pr.stellenNennen && !pr.imBereich(t)) {
         pr.ausserhalb(t, pr.faellt(letzte) ? ge : gt);
         return;
     }
@@ -519,7 +612,7 @@ void TCalculator::bereichNachLetzterStellePruefen(TPruefung& pr, const TStelle& 
         pr.luecke("ab " + floatToDezimalStr(letzte.x));
         return;
     }
-    if (pr.k == K::ungleich)
+    if (pr.stellenNennen)
         return;
     const bool gilt = pr.erfuellt(v);
     if (gilt) {

@@ -742,7 +742,9 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkte(TDiffTermTree& t, bool anz
     auto ergebnisListe =
         stellenListeToPunktListe(baum.loesungsListe, TPunktArt::SchnittpunktXAchse, clBlue);
     if (anzeigen && !baum.noError()) {
-        const bool ohneNenner = baum.solveTermTreeError.number == TSolveTermTree::fehlerGradDifferenz &&
+        const int fehler = baum.solveTermTreeError.number;
+        const bool ohneNenner = (fehler == TSolveTermTree::fehlerGradDifferenz ||
+                                 fehler == TSolveTermTree::fehlerPolynomGradZuHoch) &&
                                 t.ganzRationalerTerm();
         meldenImMemo(baum, ohneNenner ? gradGrenzeText : "");
         gemeldet = true;

@@ -96,8 +96,10 @@ bool TAnalysisMethoden::flaecheZwischen(TIntTermTree& t1, TIntTermTree& t2, long
         else if (gleichung.noError())
             gleichung.solve(false, zahlDarstellung);
         if (!gleichung.noError() && gleichung.loesungsListe.empty()) {
-            const bool ohneNenner =
-                gleichung.solveTermTreeError.number == TSolveTermTree::fehlerGradDifferenz && d.ganzRationalerTerm();
+            const int gradFehler = gleichung.solveTermTreeError.number;
+            const bool ohneNenner = (gradFehler == TSolveTermTree::fehlerGradDifferenz ||
+                                     gradFehler == TSolveTermTree::fehlerPolynomGradZuHoch) &&
+                                    d.ganzRationalerTerm();
             meldenImMemo(gleichung, ohneNenner ? "Der Grad eines im Funktionsterm vorkommenden Polynoms darf nicht "
                                                  "größer als " +
                                                      floatToDezimalStr(gleichung.gradDifferenz) +

@@ -100,6 +100,11 @@ std::string TSolveTermTree::solveErrorText(int number) const
     case 100:
         return "Zähler- und Nennergrad dürfen sich nicht mehr als um " +
                allgemeinerZahlText(static_cast<long double>(gradDifferenz)) + " unterscheiden";
+    case 101:
+        return "Der Grad des Polynoms ist größer als " +
+               allgemeinerZahlText(static_cast<long double>(gradDifferenz) + 1) +
+               " - die Gleichung kann mit diesem Verfahren (Probieren und Polynomdivision) nicht "
+               "gelöst werden";
     case 110:
         return "Durch Probieren wurde keine Nullstelle gefunden - die Gleichung kann mit diesem "
                "Verfahren nicht gelöst werden";

@@ -129,6 +129,10 @@ public:
     static constexpr int fehlerNichtLoesbar = 40;
     static constexpr int fehlerUnzulaessigerTermtyp = 60;
     static constexpr int fehlerGradDifferenz = 100;
+    // A polynomial equation of a degree above gradDifferenz + 1: the trial
+    // search and the division by the factor of each root it finds refuse
+    // it (no quotient of polynomials is involved).
+    static constexpr int fehlerPolynomGradZuHoch = 101;
     // The trial search found no root, and no other method is tried.
     static constexpr int fehlerKeineNullstelleGefunden = 110;
     // More than 100 periodic solutions in the interval (linear, logarithmic,
@@ -252,6 +256,12 @@ public:
     // linear radicand or argument of ln, the real zeros of a polynomial
     // one. Kept also where the domain is not described in words.
     std::vector<long double> definitionsGrenzen;
+    // Those of them the domain leaves out itself (ascending): a gap, a zero
+    // of the argument of ln or of a base with a negative or fractional
+    // negative exponent. Every other place of definitionsGrenzen is a zero
+    // only of radicands and bases that may be 0 there (sqrt(x^2-2) at ±√2):
+    // it belongs to the domain when the terms' other conditions hold there.
+    std::vector<long double> offeneDefinitionsGrenzen;
     // Fills definitionsBedingungen and definitionsGrenzen from the terms of
     // a relation (an equation, an inequality) in loesungsVariable; none
     // without one.
@@ -295,7 +305,7 @@ public:
     }
     void resetError() override;
     // The message of a solveTermTreeError number (gradDifferenz enters the
-    // texts of 7 and 100); empty for 0 and unknown numbers.
+    // texts of 7, 100 and 101); empty for 0 and unknown numbers.
     std::string solveErrorText(int number) const;
 
     // loesungsVariable := the first variable letter of the term, '\0' when

@@ -830,16 +830,29 @@ void TSolveTermTree::definitionsBedingungenBestimmen(const TBinTreeNode* gleichu
 {
     definitionsBedingungen.clear();
     definitionsGrenzen.clear();
+    offeneDefinitionsGrenzen.clear();
     if (gleichung == nullptr || loesungsVariable == '\0')
         return;
     const std::string x(1, loesungsVariable);
     std::vector<long double> luecken;
-    const auto grenze = [&](long double g) {
+    // (the same zero of two conditions is the same rounded value: each is
+    // isolated exactly and rounded once)
+    const auto grenze = [&](long double g, bool offen) {
         if (std::find(definitionsGrenzen.begin(), definitionsGrenzen.end(), g) ==
             definitionsGrenzen.end())
             definitionsGrenzen.push_back(g);
+        if (offen && std::find(offeneDefinitionsGrenzen.begin(), offeneDefinitionsGrenzen.end(),
+                               g) == offeneDefinitionsGrenzen.end())
+            offeneDefinitionsGrenzen.push_back(g);
     };
     std::vector<std::string> bedingungen;
+    // the linear bounds x > g, x ≥ g (aufwaerts), x < g, x ≤ g
+    struct TSchranke {
+        long double g;
+        bool aufwaerts;
+        bool streng;
+    };
+    std::vector<TSchranke> schranken;
     bool unbekannt = false;
     // a subterm as typed (also while steps are left out)
     const auto zeigen = [&](const TBinTreeNode* a) { return gettermstring(a, zahlDarstellung); };
@@ -918,8 +931,9 @@ void TSolveTermTree::definitionsBedingungenBestimmen(const TBinTreeNode* gleichu
             const bool aufwaerts = sgn(p[1]) > 0;
             const std::string rel = aufwaerts ? (streng ? ">" : "≥") : (streng ? "<" : "≤");
             const long double g = alsZahl(mpq_class(-p[0] / p[1]));
-            grenze(g);
+            grenze(g, streng);
             bedingung(x + rel + zahlText(g));
+            schranken.push_back({g, aufwaerts, streng});
             return;
         }
         // a polynomial changes its sign only at its zeros
@@ -929,7 +943,7 @@ void TSolveTermTree::definitionsBedingungenBestimmen(const TBinTreeNode* gleichu
             for (std::size_t i = 0; i + 1 < r.size(); ++i)
                 schranke = std::max(schranke, mpq_class(1 + abs(r[i] / r.back())));
             for (const long double z : nullstellenIn(r, -schranke, schranke))
-                grenze(z);
+                grenze(z, streng);
         }
         bedingung(zeigen(a) + (streng ? ">0" : "≥0"));
     };
@@ -1009,14 +1023,23 @@ void TSolveTermTree::definitionsBedingungenBestimmen(const TBinTreeNode* gleichu
     };
     besuchen(besuchen, gleichung);
     for (const long double z : luecken)
-        grenze(z);
+        grenze(z, true);
     std::sort(definitionsGrenzen.begin(), definitionsGrenzen.end());
+    std::sort(offeneDefinitionsGrenzen.begin(), offeneDefinitionsGrenzen.end());
     // a domain this program cannot describe: no condition is named
     if (unbekannt)
         return;
     std::sort(luecken.begin(), luecken.end());
+    // a gap a linear bound leaves out already is not named twice
+    // (ln(x^2)-2*ln(x): x>0, not x≠0 and x>0)
+    const auto ausgeschlossen = [&schranken](long double z) {
+        return std::any_of(schranken.begin(), schranken.end(), [z](const TSchranke& s) {
+            return (s.aufwaerts ? z < s.g : z > s.g) || (z == s.g && s.streng);
+        });
+    };
     for (const long double z : luecken)
-        definitionsBedingungen.push_back(x + "≠" + zahlText(z));
+        if (!ausgeschlossen(z))
+            definitionsBedingungen.push_back(x + "≠" + zahlText(z));
     for (const std::string& b : bedingungen)
         definitionsBedingungen.push_back(b);
 }

@@ -1177,8 +1177,14 @@ void TSolveTermTree::linearfaktorAbspalten(TBinTreeNode*& F, TBinTreeNode*& R, b
     bool geteilt = Q != nullptr;
     if (!geteilt) {
         const int p = solveRegelliste.count();
+        const bool ohneFehler = solveTermTreeError.number == 0;
         geteilt = polynomDividieren(R, L, rest, Q);
         solveRegelliste.deleteAllN(static_cast<TListe::Word>(p));
+        // The divisor is the linear factor of a root: what the division
+        // refuses is the degree of the polynomial, not a difference of a
+        // numerator's and a denominator's degrees the equation has.
+        if (!geteilt && ohneFehler && solveTermTreeError.number == fehlerGradDifferenz)
+            solveTermTreeError = TError{fehlerPolynomGradZuHoch, 0};
     }
     if (geteilt) {
         if (ausgeben)
@@ -1458,7 +1464,7 @@ bool TSolveTermTree::nullstelleGenauProbieren(const TBinTreeNode* t, std::vector
               "Grad des zu dividierenden Polynoms größer als " +
               allgemeinerZahlText(static_cast<long double>(gradDifferenz) + 1) + " ist");
         exponentenFehler = true;
-        solveFehlerSetzen(fehlerGradDifferenz);
+        solveFehlerSetzen(fehlerPolynomGradZuHoch);
         erledigt = true;
         return false;
     }

@@ -359,6 +359,120 @@ TEST_F(AlgebraFixture, InequalityRangesLieInTheDomainOfBothSides)
                                          "Werte kleiner als 0 nicht erfüllt"}));
 }
 
+// <> holds wherever the sides are defined and differ: where the domain has
+// a bound of its own the answer lists its ranges (sqrt(x)^2<>1 holds for
+// x≥0 but 1), where it has gaps only it names the places left out; R = 0
+// in the whole domain never meets <>. At every scale.
+TEST_F(AlgebraFixture, InequalityUnequalRespectsTheDomainOfBothSides)
+{
+    const std::string alle = "Die Ungleichung ist für alle Zahlen erfüllt, die weder Definitionslücken noch "
+                             "Lösungen der zugehörigen Gleichung sind.";
+    const std::string ausser = "Somit ist die Ungleichung für alle Zahlen erfüllt, die von der/den nachfolgenden "
+                               "Zahl/en verschieden sind: ";
+    const struct {
+        const char* eingabe;
+        std::vector<std::string> memo;
+    } faelle[] = {
+        {"sqrt(x)^2<>1",
+         {"Die Ungleichung ist für Werte größer oder gleich 0 und kleiner als 1 erfüllt",
+          "Die Ungleichung ist für Werte größer als 1 erfüllt"}},
+        {"sqrt(10^9*x)^2<>1",
+         {"Die Ungleichung ist für Werte größer oder gleich 0 und kleiner als 10^(-9) erfüllt",
+          "Die Ungleichung ist für Werte größer als 10^(-9) erfüllt"}},
+        {"sqrt(x-10^12)^2<>1",
+         {"Die Ungleichung ist für Werte größer oder gleich 1000000000000 und kleiner als 1000000000001 erfüllt",
+          "Die Ungleichung ist für Werte größer als 1000000000001 erfüllt"}},
+        {"sqrt(x)^2<>-1", {"Die Ungleichung ist für Werte größer oder gleich 0 erfüllt"}},
+        {"1/x<>1", {alle, ausser + "0;1;"}},
+        {"1<>10^(-9)/x", {alle, ausser + "0;10^(-9);"}},
+        {"x/x<>2", {alle, ausser + "0;"}},
+        {"sqrt(x)^2<>x", {"Die Ungleichung ist nie erfüllt"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.eingabe);
+        waehle(B::berechneUngleichungLoesen);
+        ASSERT_TRUE(baue(f.eingabe));
+        tab.meldungen.clear();
+        aufgabe(c, m);
+        EXPECT_THAT(tab.memo, ElementsAreArray(f.memo));
+        EXPECT_THAT(tab.meldungen, ::testing::IsEmpty());
+    }
+}
+
+// A zero of R on an irrational bound of the domain (±√2 for sqrt(x^2-2))
+// belongs to it by the kind of the bound, not by the side its rounded
+// value falls on: where a radicand is 0 the terms are defined, where an
+// argument of ln is 0 they are not.
+TEST_F(AlgebraFixture, InequalityZerosOnIrrationalBoundsOfTheDomain)
+{
+    const struct {
+        const char* eingabe;
+        std::vector<std::string> memo;
+    } faelle[] = {
+        {"sqrt(x^2-2)>=0",
+         {"Die Ungleichung ist für Werte kleiner oder gleich -1,4142135623731 erfüllt",
+          "Die Ungleichung ist für Werte größer oder gleich 1,4142135623731 erfüllt"}},
+        {"sqrt(x^2-2)<=0",
+         {"Die Ungleichung ist für folgende Werte erfüllt:", "-1,4142135623731", "1,4142135623731"}},
+        {"sqrt(2-x^2)*x>=0",
+         {"Die Ungleichung ist (wegen des Gleichheitszeichens) für -1,4142135623731 erfüllt",
+          "Die Ungleichung ist (wegen des Gleichheitszeichens) für 0 erfüllt",
+          "Die Ungleichung ist für Werte größer oder gleich 0 und kleiner oder gleich 1,4142135623731 erfüllt"}},
+        // no solution of R = 0: the bound alone splits the line
+        {"sqrt(x-1)+1>0", {"Die Ungleichung ist für Werte größer oder gleich 1 erfüllt"}},
+        {"sqrt(x^2-2*10^(-18))>=0",
+         {"Die Ungleichung ist für Werte kleiner oder gleich -1,4142135623731*10^(-9) erfüllt",
+          "Die Ungleichung ist für Werte größer oder gleich 1,4142135623731*10^(-9) erfüllt"}},
+        {"sqrt(x^2-2*10^24)>=0",
+         {"Die Ungleichung ist für Werte kleiner oder gleich -1414213562373,1 erfüllt",
+          "Die Ungleichung ist für Werte größer oder gleich 1414213562373,1 erfüllt"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.eingabe);
+        waehle(B::berechneUngleichungLoesen);
+        ASSERT_TRUE(baue(f.eingabe));
+        tab.meldungen.clear();
+        aufgabe(c, m);
+        EXPECT_THAT(tab.memo, ElementsAreArray(f.memo));
+        EXPECT_THAT(tab.meldungen, ::testing::IsEmpty());
+    }
+}
+
+// Sides whose difference is of no kind the sign test handles, yet 0
+// wherever it is defined (ln(x^2)-2*ln(x) is 0 for every x>0), are decided
+// on their domain; a near identity is no identity and stays refused.
+TEST_F(AlgebraFixture, InequalityOfSidesEqualInTheirDomain)
+{
+    const std::string imBereich = "Die Ungleichung ist in ihrem Definitionsbereich immer erfüllt";
+    const std::string nie = "Die Ungleichung ist nie erfüllt";
+    const struct {
+        const char* eingabe;
+        std::vector<std::string> memo;
+    } faelle[] = {
+        {"ln(x^2)-2ln(x)>=0", {imBereich, "Sie gilt für alle x mit x>0"}},
+        {"ln(x^2)>=2*ln(x)", {imBereich, "Sie gilt für alle x mit x>0"}},
+        {"ln(x^2)-2ln(x)<=0", {imBereich, "Sie gilt für alle x mit x>0"}},
+        {"ln(x^2)-2ln(x)>0", {nie}},
+        {"ln(x^2)-2ln(x)<>0", {nie}},
+        {"ln((10^(-9)*x)^2)-2*ln(10^(-9)*x)>=0", {imBereich, "Sie gilt für alle x mit x>0"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.eingabe);
+        waehle(B::berechneUngleichungLoesen);
+        ASSERT_TRUE(baue(f.eingabe));
+        tab.meldungen.clear();
+        aufgabe(c, m);
+        EXPECT_THAT(tab.memo, ElementsAreArray(f.memo));
+        EXPECT_THAT(tab.meldungen, ::testing::IsEmpty());
+    }
+    waehle(B::berechneUngleichungLoesen);
+    ASSERT_TRUE(baue("ln(x^2)-2,00000000000000000001*ln(x)>=0"));
+    tab.meldungen.clear();
+    aufgabe(c, m);
+    EXPECT_THAT(tab.meldungen, ElementsAreArray({"Die Ungleichung enthält unzulässige Terme"}));
+    EXPECT_TRUE(tab.memo.empty());
+}
+
 TEST_F(AlgebraFixture, InequalityWorkedSolutionTestsEachPiece)
 {
     waehle(B::berechneUngleichungLoesen);

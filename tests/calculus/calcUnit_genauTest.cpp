@@ -95,6 +95,18 @@ TEST(GenaueZahlen, ZerosOfTheAlgebraicTaskInBothForms)
 
 // A point's x is the exact solution; its y is the function value at the
 // rounded x, where what is left of 0 stays 0.
+// A polynomial whose degree the solver's division by the factor of a root
+// it found refuses (above 11 in the analysis tab) has its zeros from the
+// exact polynomial, as one the solver refuses outright; at every scale of
+// its coefficients. Real zeros of x^12+x-2: mpmath, 40 digits.
+TEST(GenaueZahlen, ZerosOfAPolynomialAboveTheSolversDegree)
+{
+    for (const char* term : {"x^12+x-2", "10^(-9)*x^12+10^(-9)*x-2*10^(-9)", "10^12*x^12+10^12*x-2*10^12"}) {
+        SCOPED_TRACE(term);
+        EXPECT_EQ(nullstellen(term, false), std::vector<std::string>({zwei, "-1,09883687795457", "1"}));
+    }
+}
+
 TEST(GenaueZahlen, IntersectionsOfTheAlgebraicTask)
 {
     const struct {

@@ -59,6 +59,8 @@ TEST(SolveFrame, ErrorTextsOfThisLevel)
         {40, "Die Gleichung ist nicht lösbar"},
         {60, "Unzulässiger Termtyp"},
         {100, "Zähler- und Nennergrad dürfen sich nicht mehr als um 20 unterscheiden"},
+        {101, "Der Grad des Polynoms ist größer als 21 - die Gleichung kann mit diesem Verfahren "
+              "(Probieren und Polynomdivision) nicht gelöst werden"},
         {150, "Es ergeben sich mehr als 100 Teilflächen - verkleinern Sie das Intervall oder den "
               "Betrag des Steigungsfaktor im linearem Term"},
         {160, "Es ergeben sich mehr als 100 Teilflächen - verkleinern Sie das Intervall oder den "

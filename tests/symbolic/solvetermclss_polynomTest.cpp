@@ -328,6 +328,35 @@ TEST(PolynomGleichung, ATrialSearchWithoutARootSaysSoAndIsNoEmptySolutionSet)
                             "\"Kubische Gleichung mit Cardano lösen\"."));
 }
 
+// A polynomial equation of a degree the trial search or the division by
+// the factor of a root it found refuses says so: no quotient of
+// polynomials is typed, so the refusal is not that of a division's
+// degrees, at every scale; one degree lower is still solved, and a typed
+// division keeps its own refusal.
+TEST(PolynomGleichung, ADegreeAboveTheSearchLimitIsRefusedForItsDegree)
+{
+    const std::string text = "Der Grad des Polynoms ist größer als 21 - die Gleichung kann mit diesem "
+                             "Verfahren (Probieren und Polynomdivision) nicht gelöst werden";
+    for (const char* gleichung : {"x^25+x-2=0", "x^22+x-2=0", "10^(-9)*x^25+10^(-9)*x-2*10^(-9)=0",
+                                  "10^12*x^25+10^12*x-2*10^12=0"}) {
+        SCOPED_TRACE(gleichung);
+        auto t = gebaut(gleichung);
+        t->solve(false, bruch);
+        EXPECT_EQ(t->solveTermTreeError.number, TSolveTermTree::fehlerPolynomGradZuHoch);
+        EXPECT_EQ(t->getErrorText(), text);
+        for (const std::string& z : zeilen(t->solveRegelliste))
+            EXPECT_EQ(z.find("Nennergrad"), std::string::npos) << z;
+    }
+    auto t = gebaut("x^21+x-2=0");
+    t->solve(false, bruch);
+    EXPECT_TRUE(t->noError()) << t->getErrorText();
+    EXPECT_THAT(werte(t->loesungsListe), ElementsAre(1.0L));
+
+    auto division = gebaut("x^23/(x^2+1)");
+    division->polynomDivision(true);
+    EXPECT_EQ(division->solveTermTreeError.number, TSolveTermTree::fehlerGradDifferenz);
+}
+
 TEST(PolynomGleichung, AConstantLeftAfterCancellingIsNotSearchedForRoots)
 {
     auto t = gebaut("x^2-x^2+3=0");
@@ -437,11 +466,11 @@ TEST(LinearfaktorAbspalten, ADegreeTooHighEndsTheSplitting)
     P::linearfaktorAbspalten(t, F, R, true, 1);
     EXPECT_EQ(R, nullptr);
     EXPECT_TRUE(t.exponentenFehler);
-    EXPECT_EQ(t.solveTermTreeError.number, TSolveTermTree::fehlerGradDifferenz);
+    EXPECT_EQ(t.solveTermTreeError.number, TSolveTermTree::fehlerPolynomGradZuHoch);
     const Zeilen z = zeilen(t.solveRegelliste);
     ASSERT_GE(z.size(), 2u);
-    EXPECT_EQ(z[z.size() - 2],
-              "Zähler- und Nennergrad dürfen sich nicht mehr als um 20 unterscheiden");
+    EXPECT_EQ(z[z.size() - 2], "Der Grad des Polynoms ist größer als 21 - die Gleichung kann mit "
+                               "diesem Verfahren (Probieren und Polynomdivision) nicht gelöst werden");
     EXPECT_EQ(z.back(), "Daher wird keine Polynomdivision durchgeführt");
     delete F;
 }
