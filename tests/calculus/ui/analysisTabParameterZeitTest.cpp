@@ -97,7 +97,9 @@ TEST_F(ParameterZeitTest, ZerosOfAProductOfSixteenFactorsAreListedInTime)
 // The square of (x-t)^1000+x, multiplied out for the derivatives by the
 // simplifier's reading of polynomials, was done outside the click's budget,
 // its 10^6 pairs of monomials hashed in a map as large as they are: 1,6 s
-// of processor time. Its products now count to the budget and take 10^-2 s.
+// of processor time. Its products now count to the budget, and sum over
+// packed exponents (the 80-bit square about 10^-2 s instead of 0,23 s, the
+// exact one about 0,1 s instead of 0,45 s).
 TEST_F(ParameterZeitTest, APowerOfDegree1000EndsInTime)
 {
     inZeit("1/((x-t)^1000+x)", "Fehler bei der 2. Ableitung: " + arbeitsGrenze);
