@@ -104,6 +104,15 @@ public:
     // parameter); their drawings for the parameter value paramWert.
     void calcNullstellenParameter(TDiffMethoden& m);
     void calcUntersuchungParameter(TDiffMethoden& m);
+    // The work a curve sketch of a family may do, in frames of the
+    // simplifier (see TSimpTermTree::TAufgabenArbeit): the simplification
+    // of the typed term for its display, its zeros, its derivatives and the
+    // zeros of the first two together. School families need well under
+    // 10^6 frames (x^7-t*x^5+t^2*x^3-t^3*x about 2*10^5, thirty nested
+    // cosines 6*10^6); a family whose derivatives are powers of degree 500
+    // sought the zeros of f' for three seconds, ended now within half a
+    // second.
+    static constexpr std::uint64_t parameterDiskussionsSchritte = 15000000;
     void zeichneNullstellenParameter(TDiffMethoden& m, TPlotterGraphen& p, const std::string& paramWert);
     void zeichneUntersuchungParameter(TDiffMethoden& m, TPlotterGraphen& p, const std::string& paramWert);
     // The limit at a point (both sides) or towards plus or minus infinity.

@@ -63,14 +63,6 @@ const char* punktPraefix(P art)
     }
 }
 
-// The work a curve sketch of a family may do, in frames of the simplifier
-// (see TSimpTermTree::TAufgabenArbeit): its zeros, its derivatives and the
-// zeros of the first two together. School families need well under 10^6
-// frames (x^7-t*x^5+t^2*x^3-t^3*x about 2*10^5, thirty nested cosines
-// 6*10^6); a family whose derivatives are powers of degree 500 sought the
-// zeros of f' for three seconds, ended now within half a second.
-constexpr std::uint64_t parameterDiskussionsSchritte = 15000000;
-
 // The message of a step that ran out of the click's work.
 std::string arbeitsGrenzeText(const std::string& schritt)
 {
@@ -111,6 +103,8 @@ void TCalculator::calcUntersuchungParameter(TDiffMethoden& m)
     // One budget for the whole click: its simplifications, derivatives and
     // solves each had their own limit, and their sum ran to seconds (the
     // zeros of the derivative of a family with a power of degree 500).
+    // Within the click's own budget (BitBtnAnalysisBerechneClick) this
+    // takes what the simplification for the display left.
     const TSimpTermTree::TAufgabenArbeit arbeit(parameterDiskussionsSchritte);
     // A product as typed keeps its factors for the zeros: the solver sets
     // each to 0, where the multiplied-out sum of sixteen factors x-t-i

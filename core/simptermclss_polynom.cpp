@@ -563,14 +563,186 @@ bool imGitterMultiplizieren(const TPolynomVon<T>& a, const TPolynomVon<T>& c,
     return true;
 }
 
+// The work of the long products computed on this thread (kept answers
+// cost nothing), in frames of the simplifier's walks (about 50 ns each):
+// the reading of polynomials counts it to the running simplification (see
+// TPolynomLeser::produktZaehlen). Products of fewer pairs of monomials
+// than langesProdukt, which school terms consist of, count nothing. A
+// power stops between its products once the count is past
+// produktSchrittGrenze, and says so in produktAbgebrochen: its answer
+// then depends on the budget of the moment and is not kept.
+thread_local std::uint64_t produktSchritte = 0;
+thread_local std::uint64_t produktSchrittGrenze = std::numeric_limits<std::uint64_t>::max();
+thread_local bool produktAbgebrochen = false;
+constexpr std::size_t langesProdukt = 4096;
+
+void produktArbeit(long double paare, long double schritte)
+{
+    if (paare >= static_cast<long double>(langesProdukt))
+        produktSchritte += static_cast<std::uint64_t>(std::min(schritte, 1e15L));
+}
+
+bool produktGrenzeErreicht()
+{
+    if (produktSchritte <= produktSchrittGrenze)
+        return false;
+    produktAbgebrochen = true;
+    return true;
+}
+
+// The product of two long polynomials in at most four variables whose
+// exponents are not negative, beyond the grid (powers of x-t): each
+// exponent vector is packed into one number of 16 bits per variable, so a
+// pair of monomials adds two numbers and finds its sum in a small table of
+// the monomials of the result, instead of making, hashing and finding an
+// exponent vector in a map as large as the pairs. The coefficients are
+// summed with addieren(summe, ka, kc) from 0 in the order of the pairs, and
+// the map gets the monomials in the order they are first met: the same
+// coefficients to the last bit. A short product's map has room for every
+// pair, as the map of the pairs had, so that it is the same map, in the same
+// order; a long one's (langesProdukt) room for its monomials only, as in
+// the grid: the buckets of 10^6 pairs of (x-t)^1000+x squared, cleared and
+// copied with each of its 3003 monomials, took a third of the click.
+// False where a or c is no such polynomial; gelungen is the answer
+// otherwise.
+template <class X, class Addieren>
+bool gepacktMultiplizieren(const TPolynomVon<X>& a, const TPolynomVon<X>& c, TPolynomVon<X>& ergebnis,
+                           bool& gelungen, Addieren addieren)
+{
+    constexpr std::size_t hoechstensVariablen = 4;
+    constexpr unsigned bitsJeVariable = 16;
+    if (a.empty() || c.empty())
+        return false;
+    const std::size_t n = a.begin()->first.size();
+    if (n == 0 || n > hoechstensVariablen)
+        return false;
+    TExponenten hoechsteA(n, 0);
+    TExponenten hoechsteC(n, 0);
+    auto hoechste = [n](const TPolynomVon<X>& p, TExponenten& h) {
+        for (const auto& [e, k] : p) {
+            if (e.size() != n)
+                return false;
+            for (std::size_t i = 0; i < n; ++i) {
+                if (e[i] < 0)
+                    return false;
+                h[i] = std::max(h[i], e[i]);
+            }
+        }
+        return true;
+    };
+    if (!hoechste(a, hoechsteA) || !hoechste(c, hoechsteC))
+        return false;
+    // an exponent beyond the bound: the map would stop at the first pair
+    // reaching it
+    for (std::size_t i = 0; i < n; ++i) {
+        if (static_cast<std::int64_t>(hoechsteA[i]) + hoechsteC[i] > groessterPolynomExponent) {
+            gelungen = false;
+            return true;
+        }
+    }
+    // (every sum stays below 2^16: the packed numbers add without carry)
+    auto packen = [n](const TPolynomVon<X>& p, std::vector<std::uint64_t>& schluessel,
+                      std::vector<const X*>& koeff, std::vector<const TExponenten*>& exponenten) {
+        schluessel.reserve(p.size());
+        koeff.reserve(p.size());
+        exponenten.reserve(p.size());
+        for (const auto& [e, k] : p) {
+            std::uint64_t s = 0;
+            for (std::size_t i = 0; i < n; ++i)
+                s |= static_cast<std::uint64_t>(e[i]) << (bitsJeVariable * i);
+            schluessel.push_back(s);
+            koeff.push_back(&k);
+            exponenten.push_back(&e);
+        }
+    };
+    std::vector<std::uint64_t> schluesselA, schluesselC;
+    std::vector<const X*> koeffA, koeffC;
+    std::vector<const TExponenten*> exponentenA, exponentenC;
+    packen(a, schluesselA, koeffA, exponentenA);
+    packen(c, schluesselC, koeffC, exponentenC);
+    // open addressing, at most half full: the place of a monomial in summe
+    constexpr std::uint32_t frei = std::numeric_limits<std::uint32_t>::max();
+    std::size_t kapazitaet = 1024;
+    while (kapazitaet < 2 * (a.size() + c.size()))
+        kapazitaet *= 2;
+    std::vector<std::uint64_t> tabelleSchluessel(kapazitaet);
+    std::vector<std::uint32_t> tabellePlatz(kapazitaet, frei);
+    const auto fach = [](std::uint64_t s, std::size_t maske) {
+        return static_cast<std::size_t>((s * 0x9E3779B97F4A7C15ULL) >> 20) & maske;
+    };
+    std::vector<X> summe;
+    // the first pair of every monomial of the result, in the order met
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> erste;
+    for (std::size_t i = 0; i < schluesselA.size(); ++i) {
+        for (std::size_t j = 0; j < schluesselC.size(); ++j) {
+            const std::uint64_t s = schluesselA[i] + schluesselC[j];
+            std::size_t maske = kapazitaet - 1;
+            std::size_t f = fach(s, maske);
+            while (tabellePlatz[f] != frei && tabelleSchluessel[f] != s)
+                f = (f + 1) & maske;
+            if (tabellePlatz[f] == frei) {
+                if (2 * (summe.size() + 1) > kapazitaet) {
+                    // twice the room, every monomial placed anew
+                    kapazitaet *= 2;
+                    maske = kapazitaet - 1;
+                    std::vector<std::uint64_t> neueSchluessel(kapazitaet);
+                    std::vector<std::uint32_t> neuePlaetze(kapazitaet, frei);
+                    for (std::size_t alt = 0; alt < tabellePlatz.size(); ++alt) {
+                        if (tabellePlatz[alt] == frei)
+                            continue;
+                        std::size_t g = fach(tabelleSchluessel[alt], maske);
+                        while (neuePlaetze[g] != frei)
+                            g = (g + 1) & maske;
+                        neueSchluessel[g] = tabelleSchluessel[alt];
+                        neuePlaetze[g] = tabellePlatz[alt];
+                    }
+                    tabelleSchluessel.swap(neueSchluessel);
+                    tabellePlatz.swap(neuePlaetze);
+                    f = fach(s, maske);
+                    while (tabellePlatz[f] != frei)
+                        f = (f + 1) & maske;
+                }
+                tabelleSchluessel[f] = s;
+                tabellePlatz[f] = static_cast<std::uint32_t>(summe.size());
+                summe.emplace_back(0);
+                erste.emplace_back(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j));
+            }
+            addieren(summe[tabellePlatz[f]], *koeffA[i], *koeffC[j]);
+        }
+    }
+    ergebnis.reserve(a.size() * c.size() >= langesProdukt ? erste.size() : a.size() * c.size());
+    for (std::size_t k = 0; k < erste.size(); ++k) {
+        const auto [i, j] = erste[k];
+        TExponenten e(n);
+        for (std::size_t v = 0; v < n; ++v)
+            e[v] = (*exponentenA[i])[v] + (*exponentenC[j])[v];
+        ergebnis.emplace(std::move(e), std::move(summe[k]));
+    }
+    gelungen = ergebnis.size() <= groessteMonomzahl;
+    return true;
+}
+
 template <class T>
 bool polynomProduktRechnen(const TPolynomVon<T>& a, const TPolynomVon<T>& c, TPolynomVon<T>& ergebnis)
 {
     ergebnis.clear();
     if (a.size() * c.size() > groessteMonomzahl * 8)
         return false;
-    if (bool gelungen = false; imGitterMultiplizieren(a, c, ergebnis, gelungen))
+    const auto paare = static_cast<long double>(a.size() * c.size());
+    if (bool gelungen = false; imGitterMultiplizieren(a, c, ergebnis, gelungen)) {
+        // (a pair costs a few nanoseconds in the grid)
+        produktArbeit(paare, paare / 16);
         return gelungen;
+    }
+    if (bool gelungen = false; gepacktMultiplizieren(a, c, ergebnis, gelungen, [](T& s, const T& x, const T& y) {
+            s += x * y;
+        })) {
+        produktArbeit(paare, paare / 4);
+        return gelungen;
+    }
+    // (a pair makes, hashes and finds its exponent vector in the map:
+    // 10^6 pairs of (x-t)^1000+x squared 0,23 s)
+    produktArbeit(paare, paare * 4);
     ergebnis.reserve(a.size() * c.size());
     for (const auto& [ea, ka] : a) {
         for (const auto& [ec, kc] : c) {
@@ -625,6 +797,8 @@ bool gemerktesProdukt(const P& a, const P& c, P& ergebnis, Rechnen rechnen)
         }
     }
     const bool gelungen = rechnen(a, c, ergebnis);
+    if (produktAbgebrochen)
+        return gelungen;
     TLetztes& l = letzte[naechstes];
     naechstes = (naechstes + 1) % behalten;
     l.a = a;
@@ -821,11 +995,26 @@ bool polynomProdukt(const TGanzesPolynom& a, const TGanzesPolynom& c, TGanzesPol
     if (paare * (worte + 64) > exakteProduktArbeitGrenze)
         return false;
     if (const std::optional<bool> dicht = dichtesProdukt(a, c, ergebnis)) {
+        // (one product of packed numbers)
+        produktArbeit(paare, paare / 16);
         if (!*dicht)
             return false;
         ergebnis.nenner = a.nenner * c.nenner;
         return ergebnis.zaehler.size() <= groessteMonomzahl;
     }
+    if (bool gelungen = false;
+        gepacktMultiplizieren(a.zaehler, c.zaehler, ergebnis.zaehler, gelungen,
+                              [](mpz_class& s, const mpz_class& x, const mpz_class& y) {
+                                  mpz_addmul(s.get_mpz_t(), x.get_mpz_t(), y.get_mpz_t());
+                              })) {
+        produktArbeit(paare, paare * (worte + 16) / 32);
+        if (!gelungen)
+            return false;
+        ergebnis.nenner = a.nenner * c.nenner;
+        return true;
+    }
+    // (10^6 pairs of (x-t)^1000+x squared, of 16 words each, 0,45 s)
+    produktArbeit(paare, paare * (worte + 64) / 32);
     ergebnis.zaehler.reserve(a.zaehler.size() * c.zaehler.size());
     for (const auto& [ea, ka] : a.zaehler) {
         for (const auto& [ec, kc] : c.zaehler) {
@@ -917,6 +1106,8 @@ bool polynomPotenzRechnen(const TPolynom& p, std::int64_t n, std::size_t variabl
     g.emplace(TExponenten(variablen, 0), 1.0L);
     TPolynom hilfe;
     while (true) {
+        if (produktGrenzeErreicht())
+            return false;
         if (n & 1) {
             if (!polynomProdukt(g, basis, hilfe))
                 return false;
@@ -925,6 +1116,8 @@ bool polynomPotenzRechnen(const TPolynom& p, std::int64_t n, std::size_t variabl
         n >>= 1;
         if (n == 0)
             break;
+        if (produktGrenzeErreicht())
+            return false;
         if (!polynomProdukt(basis, basis, hilfe))
             return false;
         basis.swap(hilfe);
@@ -978,6 +1171,8 @@ bool polynomPotenzRechnen(const TExaktesPolynom& p, std::int64_t n, std::size_t 
     g.zaehler.emplace(TExponenten(variablen, 0), mpz_class(1));
     TGanzesPolynom hilfe;
     while (true) {
+        if (produktGrenzeErreicht())
+            return false;
         if (n & 1) {
             if (!polynomProdukt(g, basis, hilfe))
                 return false;
@@ -986,6 +1181,8 @@ bool polynomPotenzRechnen(const TExaktesPolynom& p, std::int64_t n, std::size_t 
         n >>= 1;
         if (n == 0)
             break;
+        if (produktGrenzeErreicht())
+            return false;
         if (!polynomProdukt(basis, basis, hilfe))
             return false;
         std::swap(basis, hilfe);
@@ -1019,8 +1216,9 @@ bool polynomPotenz(const TPolynomVon<T>& p, std::int64_t n, std::size_t variable
         }
     }
     const bool gelungen = polynomPotenzRechnen(p, n, variablen, ergebnis);
-    // (small powers cost less than looking them up)
-    if (n * static_cast<std::int64_t>(p.size()) >= 256) {
+    // (small powers cost less than looking them up; one cut short by the
+    // budget of the moment is not kept)
+    if (n * static_cast<std::int64_t>(p.size()) >= 256 && !produktAbgebrochen) {
         TLetzte& l = letzte[naechste];
         naechste = (naechste + 1) % behalten;
         l.basis = p;
@@ -1118,7 +1316,7 @@ public:
             angleichen(rechts, variablen.size());
             if (betragSumme(links) * betragSumme(rechts) >= ganzeKoeffizientenGrenze)
                 zuGross = true;
-            return polynomProdukt(links, rechts, p);
+            return produktZaehlen([&] { return polynomProdukt(links, rechts, p); });
         case K::hoch: {
             std::int64_t n = 0;
             if (baum_.kind(b->left) == K::variable && tokenIst(b->right, "0")) {
@@ -1138,10 +1336,44 @@ public:
             // by squaring
             if (std::pow(betragSumme(links), static_cast<long double>(n)) >= ganzeKoeffizientenGrenze)
                 zuGross = true;
-            return polynomPotenz(links, n, variablen.size(), p);
+            return produktZaehlen([&] { return polynomPotenz(links, n, variablen.size(), p); });
         }
         default: return false;
         }
+    }
+
+    // Runs rechnen, a product or power of the reading, and counts the work
+    // of the long products it computes (produktSchritte) to the running
+    // simplification; a power stops between its products where the work
+    // left is spent. Past the bound the reading ends with error 61, as a
+    // walk does. (The square of (x-t)^1000+x, multiplied out again for
+    // each derivative, was done outside every bound of the click.)
+    template <class F>
+    bool produktZaehlen(F&& rechnen)
+    {
+        const std::uint64_t vorher = produktSchritte;
+        const std::uint64_t rest = baum_.arbeitsGrenze_ - std::min(baum_.arbeitsGrenze_, baum_.arbeitsSchritte_);
+        const std::uint64_t grenzeVorher = produktSchrittGrenze;
+        const bool abgebrochenVorher = produktAbgebrochen;
+        produktSchrittGrenze =
+            std::min(grenzeVorher, rest > std::numeric_limits<std::uint64_t>::max() - vorher
+                                       ? std::numeric_limits<std::uint64_t>::max()
+                                       : vorher + rest);
+        produktAbgebrochen = false;
+        const bool gelungen = rechnen();
+        produktSchrittGrenze = grenzeVorher;
+        produktAbgebrochen = abgebrochenVorher;
+        const std::uint64_t arbeit = produktSchritte - vorher;
+        if (arbeit == 0)
+            return gelungen;
+        baum_.arbeitsSchritte_ = arbeit > std::numeric_limits<std::uint64_t>::max() - baum_.arbeitsSchritte_
+                                     ? std::numeric_limits<std::uint64_t>::max()
+                                     : baum_.arbeitsSchritte_ + arbeit;
+        if (baum_.arbeitsSchritte_ > baum_.arbeitsGrenze_) {
+            baum_.simpFehlerSetzen(fehlerArbeitsGrenze);
+            return false;
+        }
+        return gelungen;
     }
 
     std::vector<std::string> variablen;

@@ -36,6 +36,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 
 namespace {
@@ -395,8 +396,27 @@ void TAnalysisTab::BitBtnAnalysisBerechneClick()
     memoZeileAnhaengen(MemoAnalysisErgebnisse, QStringLiteral("Bitte warten"));
     bitteWarten = true;
     const B b = m.berechnungAnalysis;
+    // A family's term is simplified for its display and again by the
+    // sketch: both share the sketch's budget, the display at most a tenth
+    // of it, and a display that ran out of it ends the click (the
+    // simplification of t*tan(tan(...tan(x)...)) with fifteen levels ran
+    // 1,1 s outside any bound, the sketch's ran out of its own, and the
+    // click took 1,6 s; its frames are costly, each pass records a picture
+    // of a term grown to hundreds of nodes).
+    std::optional<TSimpTermTree::TAufgabenArbeit> scharArbeit;
+    std::optional<TSimpTermTree::TAufgabenArbeit> anzeigeArbeit;
+    if (b == B::berechneUntersuchungParameter) {
+        scharArbeit.emplace(TCalculator::parameterDiskussionsSchritte);
+        anzeigeArbeit.emplace(TCalculator::parameterDiskussionsSchritte / 10);
+    }
     if (!abschnittsAufgabe(b) && !reineZeichenAufgabe(b) && b != B::keineBerechnungAnalysis) {
-        if (!termeAufbauen()) {
+        const bool aufgebaut = termeAufbauen();
+        const bool erschoepft = anzeigeArbeit.has_value() && anzeigeArbeit->rest() == 0;
+        anzeigeArbeit.reset();
+        if (aufgebaut && erschoepft)
+            ::meldung("Fehler beim Vereinfachen des Funktionsterms: " +
+                      TSimpTermTree::simpErrorText(TSimpTermTree::fehlerArbeitsGrenze));
+        if (!aufgebaut || erschoepft) {
             bitteWarten = false;
             MemoAnalysisErgebnisse->clear();
             warteZeilenEntfernen(MemoAnalysisLoesungsweg);

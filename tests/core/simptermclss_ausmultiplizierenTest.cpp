@@ -305,6 +305,38 @@ TEST(SimpAusmultiplizieren, LongPolynomialPartsOfOtherTermsAreMultipliedOutAtOnc
     }
 }
 
+// Long products in two variables (beyond 4096 pairs of monomials) are
+// summed over packed exponents: the same polynomial as the power of the
+// product, with 80-bit and with exact coefficients (C(70,35) is about
+// 10^20).
+TEST(SimpAusmultiplizieren, LongProductsInTwoVariablesAreExact)
+{
+    TOption option;
+    option.binomAufloesen = true;
+    option.ausmultiplizieren = true;
+    const struct {
+        const char* produkt;
+        const char* potenz;
+    } faelle[] = {
+        {"(x-t)^70*(x+t)^70", "(x^2-t^2)^70"},
+        {"(x-2*t)^70*(x+2*t)^70", "(x^2-4*t^2)^70"},
+        {"(x-0,5*t)^70*(x+0,5*t)^70", "(x^2-0,25*t^2)^70"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.produkt);
+        std::string texte[2];
+        for (int i = 0; i < 2; ++i) {
+            RandomSeed(1);
+            auto t = gebaut(i == 0 ? f.produkt : f.potenz, option);
+            t->simplify();
+            ASSERT_TRUE(t->noError()) << t->getErrorText();
+            texte[i] = t->getterm(TZahlDarstellung::alsDezimalZahl);
+        }
+        EXPECT_EQ(texte[0], texte[1]);
+        EXPECT_EQ(texte[0].find(")^"), std::string::npos) << texte[0];
+    }
+}
+
 TEST(SimpAusmultiplizieren, TheDirectWayKeepsTheValue)
 {
     TOption option;

@@ -94,6 +94,29 @@ TEST_F(ParameterZeitTest, ZerosOfAProductOfSixteenFactorsAreListedInTime)
     EXPECT_THAT(zeilen("MemoAnalysisLoesungsweg"), Contains("Folgende 2 Nullstellen wurden ermittelt:"));
 }
 
+// The square of (x-t)^1000+x, multiplied out for the derivatives by the
+// simplifier's reading of polynomials, was done outside the click's budget,
+// its 10^6 pairs of monomials hashed in a map as large as they are: 1,6 s
+// of processor time. Its products now count to the budget, and sum over
+// packed exponents (the 80-bit square about 10^-2 s instead of 0,23 s, the
+// exact one about 0,1 s instead of 0,45 s).
+TEST_F(ParameterZeitTest, APowerOfDegree1000EndsInTime)
+{
+    inZeit("1/((x-t)^1000+x)", "Fehler bei der 2. Ableitung: " + arbeitsGrenze);
+}
+
+// The term was simplified for its display outside any budget (1,1 s),
+// then again by the sketch until its budget ran out: 1,6 s in all. The
+// display now has a tenth of the sketch's budget, and its message ends the
+// click.
+TEST_F(ParameterZeitTest, FifteenNestedTangentsEndInTime)
+{
+    std::string tangens = "x";
+    for (int i = 0; i < 15; ++i)
+        tangens = "tan(" + tangens + ")";
+    inZeit("t*" + tangens, "Fehler beim Vereinfachen des Funktionsterms: " + arbeitsGrenze);
+}
+
 // A family within the budget keeps its points and has no message.
 TEST_F(ParameterZeitTest, AnOrdinaryFamilyIsSketchedInFull)
 {

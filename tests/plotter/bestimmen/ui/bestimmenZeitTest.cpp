@@ -109,6 +109,11 @@ TEST_F(BestimmenMitPlotterTest, HardLociEndWithAMessageWithinASecond)
         {sinus + "*t", "RadioButtonWendepunkte",
          "Fehler bei der 1. Ableitung: Die Umformung wurde abgebrochen: Sie braucht mehr Rechenschritte als erlaubt",
          "Es konnten keine Wendepunkte berechnet werden"},
+        // (the square of (x-t)^1000+x was multiplied out outside the budget:
+        // 1,5 to 2,1 s)
+        {"1/((x-t)^1000+x)", "RadioButtonWendepunkte",
+         "Fehler bei der 2. Ableitung: Die Umformung wurde abgebrochen: Sie braucht mehr Rechenschritte als erlaubt",
+         "Es konnten keine Wendepunkte berechnet werden"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.familie.substr(0, 40) + " " + f.art);
@@ -121,6 +126,24 @@ TEST_F(BestimmenMitPlotterTest, HardLociEndWithAMessageWithinASecond)
         EXPECT_THAT(tabBedienung::zeilen(tab, "MemoOrtslinieAusgabe"), ::testing::ElementsAre(f.memo));
         EXPECT_EQ(feld("LabeledEditOrtslinieAusgabe"), "nicht bestimmbar");
     }
+}
+
+// The extreme points of 1/((x-t)^1000+x) lie where (x-t)^999 = -1/1000,
+// so y = 1/((x-t)^1000+x) with (x-t)^1000 = 0,001^(1000/999). The products
+// of the simplifier's reading of the powers ran outside the click's budget,
+// and the click took 1,5 to 2,5 s; they now count to it, and the long ones
+// in two variables are summed over packed exponents: the locus within a
+// second.
+TEST_F(BestimmenMitPlotterTest, LocusOfAPowerOfDegree1000IsFoundWithinASecond)
+{
+    const std::string ortslinie = "1/(0,000993109181375+x)";
+    ortslinieEingeben("1/((x-t)^1000+x)");
+    EXPECT_EXIT(imKindInEinerSekunde([this] { klick("BitBtnTermeBestimmenBerechne"); },
+                                     [this, &ortslinie] { return feld("LabeledEditOrtslinieAusgabe") == ortslinie; }),
+                ::testing::ExitedWithCode(0), "");
+    klick("BitBtnTermeBestimmenBerechne");
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_EQ(feld("LabeledEditOrtslinieAusgabe"), ortslinie);
 }
 
 // Typed coordinates whose x cannot be solved for the parameter in
