@@ -307,6 +307,13 @@ private:
     bool aufGanzerPeriodeRichtig(const std::string& f, const TBinTreeNode* F);
     // Whether b holds a letter other than the variable of integration.
     bool andererBuchstabe(const TBinTreeNode* b) const;
+    // Whether b is built of exact numbers and the variable of integration
+    // by + - * and powers with whole exponents from 0 up (a polynomial as it
+    // stands).
+    bool polynomAufgebaut(const TBinTreeNode* b) const;
+    // Whether b is a power of such a polynomial linear in the variable of
+    // integration with a whole exponent of -2 or below ((x-2)^(-3)).
+    bool negativePotenzLinear(const TBinTreeNode* b) const;
     // x occurs in z both inside a transcendental part (a call other than
     // abs, sign and the roots, or a power with x in its exponent) and
     // outside of every such part, as in x^2-tan(x): z = v then has no

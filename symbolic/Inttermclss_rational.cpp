@@ -332,8 +332,6 @@ TIntTermTree::TExakteZerlegung TIntTermTree::exaktZerlegen(TBinTreeNode* c, TBin
     if (c == nullptr || kind(c) != K::geteilt || !polynomExaktLesen(c->left, z, 0) ||
         !polynomExaktLesen(c->right, n, 0) || n.size() != 3 || z.size() > 2)
         return TExakteZerlegung::solver;
-    if (!genauerAlsLoeser(c))
-        return TExakteZerlegung::solver;
     const mpq_class& A = n[2];
     const mpq_class& B = n[1];
     const mpq_class& C = n[0];
@@ -342,6 +340,32 @@ TIntTermTree::TExakteZerlegung TIntTermTree::exaktZerlegen(TBinTreeNode* c, TBin
     const mpq_class D = B * B - 4 * A * C;
     const int vorzeichen = sgn(D);
     const std::optional<mpq_class> w = rationaleWurzel(D);
+    if (!genauerAlsLoeser(c)) {
+        // Coefficients the solver holds may still give rational zeros or
+        // parts that it does not: a decimal of more digits than 80 bits
+        // hold (10^12 + 10^(-9) over (x - 10^(-9))^2 for
+        // (x+10^12)/(x^2-2*10^(-9)*x+10^(-18)), which the solver's values
+        // gave as 10^12). Those are decomposed exactly too.
+        const auto ungehalten = [](const mpq_class& q) {
+            mpz_class nenner = q.get_den();
+            for (const unsigned long p : {2UL, 5UL})
+                while (mpz_divisible_ui_p(nenner.get_mpz_t(), p) != 0)
+                    nenner /= p;
+            return sgn(q) != 0 && nenner == 1 && !vomLoeserGehalten(q);
+        };
+        bool exakt = false;
+        if (vorzeichen == 0) {
+            const mpq_class r = -B / (2 * A);
+            exakt = ungehalten(r) || ungehalten(m / A) || ungehalten((k + m * r) / A) || ungehalten(k / A);
+        } else if (vorzeichen > 0 && w) {
+            const mpq_class r1 = (-B - *w) / (2 * A);
+            const mpq_class r2 = (-B + *w) / (2 * A);
+            exakt = ungehalten(r1) || ungehalten(r2) || ungehalten((m * r1 + k) / (A * (r1 - r2))) ||
+                    ungehalten((m * r2 + k) / (A * (r2 - r1)));
+        }
+        if (!exakt)
+            return TExakteZerlegung::solver;
+    }
     if (vorzeichen < 0) {
         // no real zero (the sign of the exact discriminant, which the
         // rounded coefficients may miss): A*((x-h)^2 + s^2), and the arctan

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <set>
@@ -120,7 +121,24 @@ TBinTreeNode* TIntTermTree::substitution(TBinTreeNode*& b)
     TBinTreeNode* ergebnis = nullptr;
     if (zuerstPartiell)
         gradMelden = false;
-    for (int art = 0; art < 4 && !noError(); ++art) {
+    // A polynomial times a power of a linear term with an exponent of -2
+    // or below ((x+10^12)/(x-10^(-9))^3), all their numbers exact,
+    // substitutes the linear term first: its substituted integral is a sum
+    // of powers of the new variable whose coefficients are sums and
+    // products of the typed numbers, kept exactly (10^12+10^(-9)). The
+    // power itself as the inner term would divide them by its exponent and
+    // fold the quotients to 80 bits before the antiderivative is built
+    // ((10^12+10^(-9))/3 became 333333333333,333 and the answer
+    // 499999999999,999999999 for 499999999999,9999999995).
+    int arten[4] = {0, 1, 2, 3};
+    if ((negativePotenzLinear(b->left) && polynomAufgebaut(b->right)) ||
+        (negativePotenzLinear(b->right) && polynomAufgebaut(b->left))) {
+        arten[0] = 2;
+        arten[1] = 0;
+        arten[2] = 1;
+    }
+    for (int i = 0; i < 4 && !noError(); ++i) {
+        const int art = arten[i];
         if (intTermTreeError.number == fehlerXHochX ||
             intTermTreeError.number == fehlerFunktionsargument)
             merkeFehlerNummer = intTermTreeError.number;
@@ -354,6 +372,50 @@ bool TIntTermTree::aufGanzerPeriodeRichtig(const std::string& f, const TBinTreeN
             return false;
     }
     return true;
+}
+
+bool TIntTermTree::polynomAufgebaut(const TBinTreeNode* b) const
+{
+    if (b == nullptr)
+        return false;
+    // an explicit stack: terms may be deeper than the call stack allows
+    std::vector<const TBinTreeNode*> offen{b};
+    while (!offen.empty()) {
+        const TBinTreeNode* n = offen.back();
+        offen.pop_back();
+        if (n == nullptr)
+            return false;
+        const K k = kind(n);
+        if (n->left == nullptr && n->right == nullptr) {
+            if (k == K::variable ? knotenText(n) != funktionsVariable
+                                 : (k != K::ganzeZahl && k != K::kommaZahl) || !exakteZahl(n))
+                return false;
+            continue;
+        }
+        std::int64_t e = 0;
+        if (k == K::hoch) {
+            if (n->left == nullptr || n->right == nullptr || enthaeltX(n->right) || !tryNodeToInt64(n->right, e) ||
+                e < 0)
+                return false;
+            offen.push_back(n->left);
+            continue;
+        }
+        if (k != K::plus && k != K::minus && k != K::mal)
+            return false;
+        offen.push_back(n->left);
+        offen.push_back(n->right);
+    }
+    return true;
+}
+
+bool TIntTermTree::negativePotenzLinear(const TBinTreeNode* b) const
+{
+    std::int64_t e = 0;
+    if (!istPotenz(b) || b->left == nullptr || b->right == nullptr || enthaeltX(b->right) ||
+        !tryNodeToInt64(b->right, e) || e > -2 || !enthaeltX(b->left) || !polynomAufgebaut(b->left))
+        return false;
+    const std::optional<TFormSpanne> spanne = formSpanne(b->left, 0);
+    return spanne.has_value() && spanne->tief >= 0 && spanne->hoch == 1;
 }
 
 bool TIntTermTree::andererBuchstabe(const TBinTreeNode* b) const

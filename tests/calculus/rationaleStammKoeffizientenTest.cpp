@@ -1,0 +1,95 @@
+// Rational integrands typed with short numbers far apart in size
+// (10^12 and 10^(-9)) whose antiderivative has a coefficient of more
+// digits than 80 bits hold: (x+10^12)/(x-10^(-9))^3 has
+// -(x + 499999999999,9999999995)/(x-10^(-9))^2. Both orders of the rules
+// (partial integration first, substitution first) give the exact
+// coefficients, and a written-out square of a linear factor is split into
+// exact partial fractions. At 10^(-9), 1 and 10^12. References: the
+// antiderivatives from sympy's partial fractions, the integrals from
+// mpmath at 40 digits.
+
+#include "calculus/analysisUnit.h"
+
+#include "tests/calculus/analysisAufgabe.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace test_rationaleStammKoeffizientenTest {
+
+namespace {
+
+using B = TBerechnungAnalysis;
+using ::testing::AnyOf;
+
+struct Fall {
+    const char* term;
+    const char* links;
+    const char* rechts;
+    const char* stamm;
+    const char* wert;
+    // the form of the other attempt (its rules may win by the length of the
+    // answer), which differs by a constant
+    const char* anders = nullptr;
+};
+
+const Fall faelle[] = {
+    // (x+a)/(x-b)^3 = 1/(x-b)^2 + (a+b)/(x-b)^3: -(x + (a-b)/2)/(x-b)^2
+    // (substitution first gave 499999999999,999999999 and 500000000000)
+    {"(x+10^12)/(x-10^(-9))^3", "1", "2", "(-499999999999,9999999995)/(x-10^(-9))^2-x/(x-10^(-9))^2",
+     "375000000875.500001407375001939"},
+    {"(x+10^(-9))/(x-10^12)^3", "2*10^12", "3*10^12",
+     "499999999999,9999999995/(x-1000000000000)^2-x/(x-1000000000000)^2", "8.75000000000000000000375e-13"},
+    {"(x+10^(-9))/(x-10^(-30))^3", "10^(-9)", "2*10^(-9)",
+     "(-0,0000000004999999999999999999995)/(x-10^(-30))^2-x/(x-10^(-30))^2", "875000000.000000000002"},
+    // a fraction: the coefficient is rounded once
+    {"(x+1/3)/(x-1/7)^3", "1", "2", "(-0,0952380952380952)/(x-0,142857142857143)^2-x/(x-0,142857142857143)^2",
+     "0.883245671707210168748630287092"},
+    // (x+a)/(x-b)^2: ln(x-b) - (a+b)/(x-b)
+    {"(x+1234567,891)/(x-0,000000001)^2", "1", "2", "(-1234567,891000001)/(x-10^(-9))+ln(x-10^(-9))",
+     "617284.639573107479275557448015", "(-1234567,891)/(x-10^(-9))-x/(x-10^(-9))+ln(x-10^(-9))"},
+    // the square written out: the partial fractions 1/(x-b) + (a+b)/(x-b)^2
+    // with a+b exact (the solver's values gave 1000000000000)
+    {"(x+10^12)/(x^2-2*10^(-9)*x+10^(-18))", "1", "2", "(-1000000000000,000000001)/(x-10^(-9))+ln(x-10^(-9))",
+     "500000000750.693148056559946248"},
+    {"(x+10^(-9))/(x^2-2*10^12*x+10^24)", "2*10^12", "3*10^12",
+     "(-1000000000000,000000001)/(x-1000000000000)+ln(x-1000000000000)", "1.19314718055994530941773212146"},
+    {"(x+10^(-9))/(x^2-2*10^(-30)*x+10^(-60))", "10^(-9)", "2*10^(-9)",
+     "(-0,000000001000000000000000000001)/(x-10^(-30))+ln(x-10^(-30))", "1.19314718055994530941898212146"},
+};
+
+// The order of the rules as the tab's radio buttons set it.
+void substitutionZuerst(AnalysisAnzeige& a)
+{
+    a.sichtbare.insert("GroupBoxIntegrationsReihenfolge");
+    a.an.erase("RadioButtonErstPartiell");
+}
+
+} // namespace
+
+TEST(RationaleStammKoeffizienten, ExactCoefficientsInBothOrdersOfTheRules)
+{
+    for (const Fall& f : faelle) {
+        for (const bool partiellZuerst : {true, false}) {
+            SCOPED_TRACE(std::string(f.term) + (partiellZuerst ? " (partial integration first)" : " (substitution first)"));
+            const std::function<void(AnalysisAnzeige&)> einrichten =
+                partiellZuerst ? std::function<void(AnalysisAnzeige&)>() : substitutionZuerst;
+            {
+                AnalysisKlick k(B::berechneStammfunktion, f.term, f.links, f.rechts, einrichten);
+                if (f.anders != nullptr)
+                    EXPECT_THAT(k.a.text("LabeledEditAufleitung"), AnyOf(f.stamm, f.anders));
+                else
+                    EXPECT_EQ(k.a.text("LabeledEditAufleitung"), f.stamm);
+                EXPECT_LT(k.sekunden, 1.0 * RechenUhr::langsamkeit);
+            }
+            AnalysisKlick k(B::berechneBestimmtesIntegral, f.term, f.links, f.rechts, einrichten);
+            naheGezeigt(zeileDanach(k.regeln(), "Die Differenz ist der Wert des bestimmten Integrals:"), f.wert);
+        }
+    }
+}
+
+} // namespace test_rationaleStammKoeffizientenTest
