@@ -381,6 +381,9 @@ public:
     // its solves, gaps, asymptote and limits together (see
     // TSimpTermTree::TAufgabenArbeit): the click answers within a second.
     static constexpr std::uint64_t diskussionsSchritte = 30000000;
+    // The most nodes (without brackets) the prepared term of a task of the
+    // analysis tab may have; a longer one is refused.
+    static constexpr int maxElemente = 100;
     // The zeros of t as nullPunkte finds them, and where t has abs(u) or
     // sign(u) of a term u in x, those found by cases: for u > 0 the
     // solver solves t with abs(u) = u and sign(u) = 1, for u < 0 with

@@ -151,10 +151,13 @@ std::string TDiffMethoden::aufbauen(const std::string& s, const std::string& ein
         zahlDarstellung = TZahlDarstellung::alsDezimalZahl;
 
     // The gaps that the derivative and the antiderivative list: those of
-    // the term as typed (before a simplification cancels a removable one).
-    std::unique_ptr<TSortListe> luecken;
+    // the term as typed (before a simplification cancels a removable one),
+    // sought once the prepared term is known to be short enough for the
+    // task (the search for those of fifteen nested tan took seconds before
+    // the term was refused as too long).
+    std::unique_ptr<TIntTermTree> lueckenTerm;
     if (b == B::berechneAbleitung || b == B::berechneStammfunktion)
-        luecken = definitionsLueckenAlgebraisch(*tree, lueckenBruchSchritte);
+        lueckenTerm.reset(tree->copy());
 
     if (istPlotterAufgabe(b)) {
         antwort = plotterTermVorbereiten(*tree);
@@ -192,6 +195,10 @@ std::string TDiffMethoden::aufbauen(const std::string& s, const std::string& ein
         melden("abs und sign sind im Funktionsterm bei diesem Menüpunkt nicht erlaubt");
         antwort.clear();
     }
+    std::unique_ptr<TSortListe> luecken;
+    if (lueckenTerm != nullptr && !antwort.empty())
+        luecken = tree->count() <= maxElemente ? definitionsLueckenAlgebraisch(*lueckenTerm, lueckenBruchSchritte)
+                                               : std::make_unique<TSortListe>();
     if (luecken != nullptr && !antwort.empty()) {
         listeVonLuecken.clear();
         TSortListe* roh = luecken.release();

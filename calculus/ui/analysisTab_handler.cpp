@@ -303,8 +303,9 @@ bool TAnalysisTab::termeAufbauen()
                                         "LabeledEditFunktion", m.funktionsTermtree);
     if (term.empty() || m.funktionsTermtree == nullptr)
         return false;
-    if (m.funktionsTermtree->count() > 100) {
-        ::meldung("Der Term darf höchstens " + std::to_string(100) + " Elemente (ohne Klammern) enthalten ");
+    if (m.funktionsTermtree->count() > TDiffMethoden::maxElemente) {
+        ::meldung("Der Term darf höchstens " + std::to_string(TDiffMethoden::maxElemente) +
+                  " Elemente (ohne Klammern) enthalten ");
         return false;
     }
     LabeledEditVereinfachteFunktion->setText(QString::fromStdString(term));
