@@ -19,6 +19,10 @@ namespace {
 
 using B = TBerechnungAnalysis;
 
+// The frames (see TSimpTermTree::maxArbeitsSchritte) the factorised form
+// of a sketched term may take; school terms need a few thousand.
+constexpr std::uint64_t zerlegenSchritte = 3000000;
+
 // The tasks whose terms may call abs and sign.
 const TBerechnungAnalysisMenge absErlaubt{
     B::berechnePlotter, B::berechnePlotterWertepaare, B::berechnePlotterschar,
@@ -271,7 +275,9 @@ bool TDiffMethoden::faktorisierteForm(TIntTermTree& tree)
     if (tree.ganzRationalerTerm() || ausmultiplizierenZuTeuer(tree))
         return false;
     std::unique_ptr<TIntTermTree> kopie(tree.copy());
-    kopie->zerlegen(true);
+    // (bounded: the factors of fifteen nested tan were sought through the
+    // whole of the sketch's budget, seconds, for a form no shorter)
+    kopie->begrenztAusfuehren(zerlegenSchritte, [&kopie] { kopie->zerlegen(true); });
     if (!kopie->noError() || kopie->count() >= tree.count())
         return false;
     std::swap(tree.root, kopie->root);
