@@ -221,10 +221,13 @@ public:
     // Parses s into tree for the chosen task and prepares it; the answer is
     // the prepared term's text, empty when the term was refused (with one
     // message; a parse error selects the faulty text in labEdit or the row
-    // intervallNummer of the section grid).
+    // intervallNummer of the section grid). With hoechstensElemente above 0
+    // the caller refuses a prepared term of more nodes: the gaps of such a
+    // term are not sought.
     std::string aufbauen(const std::string& s, const std::string& eingabe,
                          const std::string& funktionsVar, int intervallNummer,
-                         const std::string& labEdit, std::unique_ptr<TIntTermTree>& tree);
+                         const std::string& labEdit, std::unique_ptr<TIntTermTree>& tree,
+                         int hoechstensElemente = 0);
 
     // --- input --------------------------------------------------------------
     // Reads a constant term from the edit of that name; s names the field in

@@ -62,7 +62,7 @@ int fuehrendeLeerzeichen(const std::string& s)
 std::string TDiffMethoden::aufbauen(const std::string& s, const std::string& eingabe,
                                     const std::string& funktionsVar, int intervallNummer,
                                     const std::string& labEdit,
-                                    std::unique_ptr<TIntTermTree>& tree)
+                                    std::unique_ptr<TIntTermTree>& tree, int hoechstensElemente)
 {
     std::string antwort;
     if (labEdit == "LabeledEditFunktion")
@@ -157,11 +157,16 @@ std::string TDiffMethoden::aufbauen(const std::string& s, const std::string& ein
     // The gaps that the derivative and the antiderivative list: those of
     // the term as typed (before a simplification cancels a removable one),
     // sought once the prepared term is known to be short enough for the
-    // task (the search for those of fifteen nested tan took seconds before
-    // the term was refused as too long).
+    // caller (the search for those of fifteen nested tan took seconds before
+    // the tab refused the term as too long).
+    std::unique_ptr<TSortListe> luecken;
     std::unique_ptr<TIntTermTree> lueckenTerm;
-    if (b == B::berechneAbleitung || b == B::berechneStammfunktion)
-        lueckenTerm.reset(tree->copy());
+    if (b == B::berechneAbleitung || b == B::berechneStammfunktion) {
+        if (hoechstensElemente > 0)
+            lueckenTerm.reset(tree->copy());
+        else
+            luecken = definitionsLueckenAlgebraisch(*tree, lueckenBruchSchritte);
+    }
 
     if (istPlotterAufgabe(b)) {
         antwort = plotterTermVorbereiten(*tree);
@@ -199,10 +204,10 @@ std::string TDiffMethoden::aufbauen(const std::string& s, const std::string& ein
         melden("abs und sign sind im Funktionsterm bei diesem Menüpunkt nicht erlaubt");
         antwort.clear();
     }
-    std::unique_ptr<TSortListe> luecken;
     if (lueckenTerm != nullptr && !antwort.empty())
-        luecken = tree->count() <= maxElemente ? definitionsLueckenAlgebraisch(*lueckenTerm, lueckenBruchSchritte)
-                                               : std::make_unique<TSortListe>();
+        luecken = tree->count() <= hoechstensElemente
+                      ? definitionsLueckenAlgebraisch(*lueckenTerm, lueckenBruchSchritte)
+                      : std::make_unique<TSortListe>();
     if (luecken != nullptr && !antwort.empty()) {
         listeVonLuecken.clear();
         TSortListe* roh = luecken.release();

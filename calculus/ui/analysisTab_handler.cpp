@@ -300,7 +300,7 @@ bool TAnalysisTab::termeAufbauen()
         return false;
     const std::string eingabe = b == B::berechneExtremProblem ? "Eingabe Extremalbedingung" : "Eingabe Funktionsterm";
     const std::string term = m.aufbauen(LabeledEditFunktion->text().toStdString(), eingabe, variable, 0,
-                                        "LabeledEditFunktion", m.funktionsTermtree);
+                                        "LabeledEditFunktion", m.funktionsTermtree, TDiffMethoden::maxElemente);
     if (term.empty() || m.funktionsTermtree == nullptr)
         return false;
     if (m.funktionsTermtree->count() > TDiffMethoden::maxElemente) {
