@@ -97,13 +97,12 @@ TEST_F(TangensZeitTest, DerivativeOfSixNestedTangentsStopsBeforeTheSixthLevel)
 }
 
 // Fifteen nested tan: refused as too long, now before its gaps are sought
-// (they took 3 s of the 3,5 s). The simplification before that check takes
-// about 1,5 s of processor time on a busy machine (the term with tan
-// written as sin/cos grows to twice its size per level); the bound is what
-// was reached, not a second.
+// (they took 3 s of the 3,5 s), and the simplification before that check
+// ends once tan written as sin/cos has made the term far too large (it
+// went on for a second and a half).
 TEST_F(TangensZeitTest, DerivativeOfFifteenNestedTangentsEndsWithAMessage)
 {
-    inZeit("Ableiten", tangenten("x*", 15), "Der Term darf höchstens 100 Elemente (ohne Klammern) enthalten ", 3);
+    inZeit("Ableiten", tangenten("x*", 15), "Der Term darf höchstens 100 Elemente (ohne Klammern) enthalten ", 1);
 }
 
 // The curve sketch ends with the step that ran out of the work named. It
@@ -117,13 +116,15 @@ TEST_F(TangensZeitTest, CurveSketchOfFifteenNestedTangentsNamesTheStepThatRanOut
     inZeit("Funktionsuntersuchung", tangenten("x*", 15), "Fehler bei der 1. Ableitung: " + arbeitsGrenze, 8);
 }
 
-// The family sketch ends with its simplification named, after about 3,5 s
-// (most of it in the simplification of the typed term); the bound is what
-// was reached.
+// The family sketch ends with its first derivative named: the term with
+// tan written as sin/cos is refused by its size before its quotients are
+// turned into products, and the derivative of what is left is too long.
+// About 1 s of processor time on a busy machine (was 3,5 s, ending with
+// the simplification out of its work); the bound is what was reached.
 TEST_F(TangensZeitTest, FamilySketchOfFifteenNestedTangentsNamesTheStepThatRanOut)
 {
     inZeit("FunktionsuntersuchungParameter", tangenten("t*", 15),
-           "Fehler beim Vereinfachen des Funktionsterms: " + arbeitsGrenze, 6, true);
+           "Fehler bei der 1. Ableitung: Der Term enthält zu viele Elemente - mehr als 100", 3, true);
 }
 
 // Ordinary trigonometric terms keep their gaps, all of them, without the
