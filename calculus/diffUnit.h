@@ -221,10 +221,13 @@ public:
     // Parses s into tree for the chosen task and prepares it; the answer is
     // the prepared term's text, empty when the term was refused (with one
     // message; a parse error selects the faulty text in labEdit or the row
-    // intervallNummer of the section grid).
+    // intervallNummer of the section grid). With hoechstensElemente above 0
+    // the caller refuses a prepared term of more nodes: the gaps of such a
+    // term are not sought.
     std::string aufbauen(const std::string& s, const std::string& eingabe,
                          const std::string& funktionsVar, int intervallNummer,
-                         const std::string& labEdit, std::unique_ptr<TIntTermTree>& tree);
+                         const std::string& labEdit, std::unique_ptr<TIntTermTree>& tree,
+                         int hoechstensElemente = 0);
 
     // --- input --------------------------------------------------------------
     // Reads a constant term from the edit of that name; s names the field in
@@ -381,6 +384,9 @@ public:
     // its solves, gaps, asymptote and limits together (see
     // TSimpTermTree::TAufgabenArbeit): the click answers within a second.
     static constexpr std::uint64_t diskussionsSchritte = 30000000;
+    // The most nodes (without brackets) the prepared term of a task of the
+    // analysis tab may have; a longer one is refused.
+    static constexpr int maxElemente = 100;
     // The zeros of t as nullPunkte finds them, and where t has abs(u) or
     // sign(u) of a term u in x, those found by cases: for u > 0 the
     // solver solves t with abs(u) = u and sign(u) = 1, for u < 0 with

@@ -19,6 +19,10 @@ namespace {
 
 using B = TBerechnungAnalysis;
 
+// The frames (see TSimpTermTree::maxArbeitsSchritte) the factorised form
+// of a sketched term may take; school terms need a few thousand.
+constexpr std::uint64_t zerlegenSchritte = 3000000;
+
 // The tasks whose terms may call abs and sign.
 const TBerechnungAnalysisMenge absErlaubt{
     B::berechnePlotter, B::berechnePlotterWertepaare, B::berechnePlotterschar,
@@ -58,7 +62,7 @@ int fuehrendeLeerzeichen(const std::string& s)
 std::string TDiffMethoden::aufbauen(const std::string& s, const std::string& eingabe,
                                     const std::string& funktionsVar, int intervallNummer,
                                     const std::string& labEdit,
-                                    std::unique_ptr<TIntTermTree>& tree)
+                                    std::unique_ptr<TIntTermTree>& tree, int hoechstensElemente)
 {
     std::string antwort;
     if (labEdit == "LabeledEditFunktion")
@@ -151,10 +155,18 @@ std::string TDiffMethoden::aufbauen(const std::string& s, const std::string& ein
         zahlDarstellung = TZahlDarstellung::alsDezimalZahl;
 
     // The gaps that the derivative and the antiderivative list: those of
-    // the term as typed (before a simplification cancels a removable one).
+    // the term as typed (before a simplification cancels a removable one),
+    // sought once the prepared term is known to be short enough for the
+    // caller (the search for those of fifteen nested tan took seconds before
+    // the tab refused the term as too long).
     std::unique_ptr<TSortListe> luecken;
-    if (b == B::berechneAbleitung || b == B::berechneStammfunktion)
-        luecken = definitionsLueckenAlgebraisch(*tree, lueckenBruchSchritte);
+    std::unique_ptr<TIntTermTree> lueckenTerm;
+    if (b == B::berechneAbleitung || b == B::berechneStammfunktion) {
+        if (hoechstensElemente > 0)
+            lueckenTerm.reset(tree->copy());
+        else
+            luecken = definitionsLueckenAlgebraisch(*tree, lueckenBruchSchritte);
+    }
 
     if (istPlotterAufgabe(b)) {
         antwort = plotterTermVorbereiten(*tree);
@@ -192,6 +204,10 @@ std::string TDiffMethoden::aufbauen(const std::string& s, const std::string& ein
         melden("abs und sign sind im Funktionsterm bei diesem Menüpunkt nicht erlaubt");
         antwort.clear();
     }
+    if (lueckenTerm != nullptr && !antwort.empty())
+        luecken = tree->count() <= hoechstensElemente
+                      ? definitionsLueckenAlgebraisch(*lueckenTerm, lueckenBruchSchritte)
+                      : std::make_unique<TSortListe>();
     if (luecken != nullptr && !antwort.empty()) {
         listeVonLuecken.clear();
         TSortListe* roh = luecken.release();
@@ -264,7 +280,9 @@ bool TDiffMethoden::faktorisierteForm(TIntTermTree& tree)
     if (tree.ganzRationalerTerm() || ausmultiplizierenZuTeuer(tree))
         return false;
     std::unique_ptr<TIntTermTree> kopie(tree.copy());
-    kopie->zerlegen(true);
+    // (bounded: the factors of fifteen nested tan were sought through the
+    // whole of the sketch's budget, seconds, for a form no shorter)
+    kopie->begrenztAusfuehren(zerlegenSchritte, [&kopie] { kopie->zerlegen(true); });
     if (!kopie->noError() || kopie->count() >= tree.count())
         return false;
     std::swap(tree.root, kopie->root);

@@ -20,6 +20,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -850,6 +851,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraischSonstig(
     // more than is left of it): the denominators of nested tan, each a
     // periodic equation in the one inside it, took minutes.
     const TSimpTermTree::TAufgabenArbeit arbeit(lueckenLoesenSchritte);
+    const int nennerGrenze = std::max<int>(maxElemente, TBinTreeNode::count(t.root));
     std::unique_ptr<TDiffTermTree> kopie(t.copy());
     ersetzeTrigQuotienten(*kopie);
     auto ergebnis = std::make_unique<TSortListe>();
@@ -863,14 +865,31 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraischSonstig(
     // denominator ran out of its work, no further one is begun (nested
     // denominators cost more the further out they lie).
     bool abgebrochen = false;
+    // (the denominators searched: tan written as sin/cos repeats the inner
+    // ones, those of tan(tan(tan(x))) four times cos(x); the same
+    // denominator has the same zeros)
+    std::set<std::string> gesucht;
     auto besuchen = [&](auto& selbst, const TBinTreeNode* b) -> void {
         if (b == nullptr || abgebrochen)
             return;
         selbst(selbst, b->leftTree());
         selbst(selbst, b->rightTree());
-        if (!istDivision(*kopie, b))
+        if (abgebrochen || !istDivision(*kopie, b))
             return;
+        // A denominator longer than the term given and than a typed term may
+        // be comes from tan written as sin/cos, nested: each level doubles
+        // the one inside it, and the solve of the periodic families of the
+        // sixth level of x*tan(tan(...)) took half a minute within its work
+        // budget (the families are not all counted in it). Neither it nor
+        // the ones around it are sought.
+        if (TBinTreeNode::count(b->rightTree()) > nennerGrenze) {
+            lueckenAufwandMelden();
+            abgebrochen = true;
+            return;
+        }
         const std::string nenner = kopie->gettermstring(b->rightTree(), TZahlDarstellung::alsDezimalZahl);
+        if (!gesucht.insert(nenner).second)
+            return;
         bool erschoepft = false;
         // each exact zero once among the exact gaps
         const auto eintragen = [&exakte](const std::vector<TReelleWurzel>& wurzeln) {

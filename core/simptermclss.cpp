@@ -294,6 +294,16 @@ bool TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
         cotangensErsetzen(b);
         tangensHypErsetzen(b);
         cotangensHypErsetzen(b);
+        // Nested tangents double per level once written as sin/cos (fifteen
+        // of them tens of thousands of nodes): a term far past the bound is
+        // refused here, before its quotients become products, which took
+        // more than a second on it; what that step cancels does not bring
+        // such a term back within the bound.
+        const int weitUeber = 4 * knotenGrenze_;
+        if (budgetLaeufe_ > 0 && simpintern::knotenBis(b, weitUeber) > weitUeber) {
+            zuGrossMelden();
+            return false;
+        }
     }
     if (option.hypErsetzen)
         hyperbelfunktionenErsetzen(b);

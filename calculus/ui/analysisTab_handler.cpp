@@ -301,11 +301,12 @@ bool TAnalysisTab::termeAufbauen()
         return false;
     const std::string eingabe = b == B::berechneExtremProblem ? "Eingabe Extremalbedingung" : "Eingabe Funktionsterm";
     const std::string term = m.aufbauen(LabeledEditFunktion->text().toStdString(), eingabe, variable, 0,
-                                        "LabeledEditFunktion", m.funktionsTermtree);
+                                        "LabeledEditFunktion", m.funktionsTermtree, TDiffMethoden::maxElemente);
     if (term.empty() || m.funktionsTermtree == nullptr)
         return false;
-    if (m.funktionsTermtree->count() > 100) {
-        ::meldung("Der Term darf höchstens " + std::to_string(100) + " Elemente (ohne Klammern) enthalten ");
+    if (m.funktionsTermtree->count() > TDiffMethoden::maxElemente) {
+        ::meldung("Der Term darf höchstens " + std::to_string(TDiffMethoden::maxElemente) +
+                  " Elemente (ohne Klammern) enthalten ");
         return false;
     }
     LabeledEditVereinfachteFunktion->setText(QString::fromStdString(term));

@@ -82,31 +82,49 @@ TEST_F(TangensZeitTest, DerivativeOfFiveNestedTangentsEndsWithItsGaps)
     EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"), Contains("-1,5707963267949"));
 }
 
-// Fifteen nested tan: refused as too long once built. The gap search and
-// the simplification before that check take about 3,5 s of processor time
-// (the simplification of the term with tan written as sin/cos alone more
-// than a second); the bound is what was reached, not a second.
+// Six nested tan: the gaps of the five inner levels, and the note that
+// not all may be found (the derivative itself runs out of its work). The
+// denominator of the sixth level, cos of the fifth written as sin/cos, was
+// solved for half a minute within its work. About 1,2 s of processor time
+// on a busy machine (most of it in the fifth level's families); the bound
+// is what was reached, not a second.
+TEST_F(TangensZeitTest, DerivativeOfSixNestedTangentsStopsBeforeTheSixthLevel)
+{
+    EXPECT_LE(rechnen("Ableiten", tangenten("x*", 6)), 3.0 * RechenUhr::langsamkeit);
+    EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Fehler bei der 1. Ableitung: " + arbeitsGrenze});
+    EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"), Contains("1,56698425081529"));
+    EXPECT_THAT(zeilen("MemoAnalysisLoesungsweg"), Contains(unvollstaendig));
+}
+
+// Fifteen nested tan: refused as too long, now before its gaps are sought
+// (they took 3 s of the 3,5 s), and the simplification before that check
+// ends once tan written as sin/cos has made the term far too large (it
+// went on for a second and a half).
 TEST_F(TangensZeitTest, DerivativeOfFifteenNestedTangentsEndsWithAMessage)
 {
-    inZeit("Ableiten", tangenten("x*", 15), "Der Term darf höchstens 100 Elemente (ohne Klammern) enthalten ", 6);
+    inZeit("Ableiten", tangenten("x*", 15), "Der Term darf höchstens 100 Elemente (ohne Klammern) enthalten ", 1);
 }
 
 // The curve sketch ends with the step that ran out of the work named. It
-// takes about 7 s of processor time: the click's shared budget is counted in
-// frames of the simplifier, and the work of the nested solves is not all
-// counted in them; the bound is what was reached.
+// takes about 4 s of processor time on a busy machine (was 7 s): the gaps
+// stop before the sixth level, the factorised form within a bound of its
+// own, but the preparation and the sketch each have a budget counted in
+// frames of the simplifier, and a frame of these large terms costs far more
+// than one of a school term; the bound is what was reached.
 TEST_F(TangensZeitTest, CurveSketchOfFifteenNestedTangentsNamesTheStepThatRanOut)
 {
-    inZeit("Funktionsuntersuchung", tangenten("x*", 15), "Fehler bei der 1. Ableitung: " + arbeitsGrenze, 12);
+    inZeit("Funktionsuntersuchung", tangenten("x*", 15), "Fehler bei der 1. Ableitung: " + arbeitsGrenze, 8);
 }
 
-// The family sketch ends with its simplification named, after about 3,5 s
-// (most of it in the simplification of the typed term); the bound is what
-// was reached.
+// The family sketch ends with its first derivative named: the term with
+// tan written as sin/cos is refused by its size before its quotients are
+// turned into products, and the derivative of what is left is too long.
+// About 1 s of processor time on a busy machine (was 3,5 s, ending with
+// the simplification out of its work); the bound is what was reached.
 TEST_F(TangensZeitTest, FamilySketchOfFifteenNestedTangentsNamesTheStepThatRanOut)
 {
     inZeit("FunktionsuntersuchungParameter", tangenten("t*", 15),
-           "Fehler beim Vereinfachen des Funktionsterms: " + arbeitsGrenze, 6, true);
+           "Fehler bei der 1. Ableitung: Der Term enthält zu viele Elemente - mehr als 100", 3, true);
 }
 
 // Ordinary trigonometric terms keep their gaps, all of them, without the
