@@ -213,10 +213,30 @@ std::string TEuklidGeo::vektorToStr(const TVektorR2& p) const
     return "("s + floatToDezimalStr(p.x) + "; " + floatToDezimalStr(p.y) + ")";
 }
 
+namespace {
+
+// Component i of p with nachkomma decimals. One that they would show as 0
+// keeps its significant digits ("2,5*10^(-9)"), unless it is 0: exactly
+// when p carries its exact value, else within the rounding of the vector's
+// own size, so that a point of a tiny figure shows its coordinates while a
+// residue beside a coordinate of its vector reads 0.
+std::string komponente(const TVektorR2& p, std::size_t i, int nachkomma)
+{
+    const long double x = i == 0 ? p.x : p.y;
+    const std::string text = floatToStrGerundet(nachkomma, x);
+    if (text.find_first_of("123456789") != std::string::npos || x == 0 || !std::isfinite(x))
+        return text;
+    const std::optional<mpq_class> q = exaktWert(p.exakt, i, x);
+    if (q ? sgn(*q) == 0 : nullRegel::istNull(x, TEuklidGeo::groesste(p), TEuklidGeo::rundungsSchritte))
+        return text;
+    return floatToStrStellenOderPotenz(nachkomma, x);
+}
+
+}  // namespace
+
 std::string TEuklidGeo::vektorToStr(const TVektorR2& p, int nachkomma) const
 {
-    return "("s + floatToStrGerundet(nachkomma, p.x) + "; " + floatToStrGerundet(nachkomma, p.y) +
-           ")";
+    return "("s + komponente(p, 0, nachkomma) + "; " + komponente(p, 1, nachkomma) + ")";
 }
 
 std::string TEuklidGeo::vektorToStr(const TVektorR3& p) const

@@ -190,6 +190,28 @@ TEST(EuklidGeo, vektorToStrWritesGermanNumbers)
     EXPECT_EQ(geo.vektorToStr(TVektorR3{0.5L, 0, -7.26L}, 1), "(0,5; 0; -7,3)");
 }
 
+// A point of a tiny figure read "(0,00; 0,00)" in the worked lines. A
+// component that two decimals show as 0 keeps its digits, unless it is
+// rounding beside the other; the others keep their texts.
+TEST(EuklidGeo, vektorToStrWithDecimalsKeepsTheDigitsOfASmallPoint)
+{
+    const TEuklidGeo geo;
+    const struct {
+        TVektorR2 p;
+        const char* text;
+    } faelle[] = {
+        {{2.5e-9L, 1e-9L}, "(2,5*10^(-9); 10^(-9))"},
+        {{-1e-9L / 3, 0}, "(-3,33*10^(-10); 0)"},
+        {{0.004L, 0.5L}, "(0,004; 0,50)"},
+        {{1e-12L, 1}, "(10^(-12); 1)"},
+        {{1e-20L, 5}, "(0; 5)"},
+        {{1e12L / 3, 2e12L}, "(333333333333,33; 2000000000000)"},
+        {{0.5L, 2}, "(0,50; 2)"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(geo.vektorToStr(f.p, 2), f.text);
+}
+
 TEST(EuklidGeo, naechsterStartsASection)
 {
     TEuklidGeo geo;
