@@ -61,7 +61,9 @@ std::string gerundet(long double x, long double groesse, const std::optional<mpq
     return TR2Methoden::zweiStellenOderZiffern(floatToStrGerundet(2, x), x, groesse, exakt);
 }
 
-std::string dreieckPunkt(const TVektorR2& p, long double groesse)
+// "(x; y)" with both rounded as above: the triangle report's points and the
+// vertices in a quadrilateral report's heading.
+std::string gerundeterPunkt(const TVektorR2& p, long double groesse)
 {
     return "(" + gerundet(p.x, groesse, exaktWert(p.exakt, 0, p.x)) + "; " +
            gerundet(p.y, groesse, exaktWert(p.exakt, 1, p.y)) + ")";
@@ -286,7 +288,7 @@ void TCalculator2Ebene::calcDreieckR2(TR2Tab& tab)
     for (const TVektorR2* p : {&a, &b, &c})
         groesse = std::max({groesse, std::fabs(p->x), std::fabs(p->y)});
     const auto wert = [groesse](long double x) { return gerundet(x, groesse); };
-    const auto punkt = [groesse](const TVektorR2& p) { return dreieckPunkt(p, groesse); };
+    const auto punkt = [groesse](const TVektorR2& p) { return gerundeterPunkt(p, groesse); };
 
     // 1. Side lengths.
     memo(tab, "");
@@ -678,8 +680,8 @@ void TCalculator2Ebene::viereckBericht(TR2Tab& tab, bool drachen)
 
     // 1. Side and diagonal lengths.
     memo(tab, "");
-    memo(tab, std::string(art.name) + " mit A=" + dreieckPunkt(a, groesse) + ", B=" + dreieckPunkt(b, groesse) +
-                  ", C=" + dreieckPunkt(c, groesse) + ", D=" + dreieckPunkt(d, groesse));
+    memo(tab, std::string(art.name) + " mit A=" + gerundeterPunkt(a, groesse) + ", B=" + gerundeterPunkt(b, groesse) +
+                  ", C=" + gerundeterPunkt(c, groesse) + ", D=" + gerundeterPunkt(d, groesse));
     memo(tab, "Alle Zahlangaben auf 2 Nachkommastellen abgeschnitten");
     memo(tab, "");
     memo(tab, "1. Seiten- und Diagonallängen");
