@@ -96,7 +96,7 @@ public:
     bool linearUnabhaengig(const TVektorR3& p1, const TVektorR3& p2, long double& skalar) const;
 
     // "(x; y)" and "(x; y; z)": in the general number format, or with nachkomma decimals (an integral
-    // component without; in the plane one they show as 0 keeps its digits unless it is 0 against p).
+    // component without; one they show as 0 keeps its digits unless it is 0 against p).
     std::string vektorToStr(const TVektorR2& p) const;
     std::string vektorToStr(const TVektorR2& p, int nachkomma) const;
     std::string vektorToStr(const TVektorR3& p) const;
