@@ -213,10 +213,30 @@ std::string TEuklidGeo::vektorToStr(const TVektorR2& p) const
     return "("s + floatToDezimalStr(p.x) + "; " + floatToDezimalStr(p.y) + ")";
 }
 
+namespace {
+
+// Component i of p, of value x, with nachkomma decimals. One that they would show as 0
+// keeps its significant digits ("2,5*10^(-9)"), unless it is 0: exactly
+// when p carries its exact value, else within the rounding of the vector's
+// own size, so that a point of a tiny figure shows its coordinates while a
+// residue beside a coordinate of its vector reads 0.
+template <class TVektor>
+std::string komponente(const TVektor& p, std::size_t i, long double x, int nachkomma)
+{
+    const std::string text = floatToStrGerundet(nachkomma, x);
+    if (text.find_first_of("123456789") != std::string::npos || x == 0 || !std::isfinite(x))
+        return text;
+    const std::optional<mpq_class> q = exaktWert(p.exakt, i, x);
+    if (q ? sgn(*q) == 0 : nullRegel::istNull(x, TEuklidGeo::groesste(p), TEuklidGeo::rundungsSchritte))
+        return text;
+    return floatToStrStellenOderPotenz(nachkomma, x);
+}
+
+}  // namespace
+
 std::string TEuklidGeo::vektorToStr(const TVektorR2& p, int nachkomma) const
 {
-    return "("s + floatToStrGerundet(nachkomma, p.x) + "; " + floatToStrGerundet(nachkomma, p.y) +
-           ")";
+    return "("s + komponente(p, 0, p.x, nachkomma) + "; " + komponente(p, 1, p.y, nachkomma) + ")";
 }
 
 std::string TEuklidGeo::vektorToStr(const TVektorR3& p) const
@@ -227,6 +247,6 @@ std::string TEuklidGeo::vektorToStr(const TVektorR3& p) const
 
 std::string TEuklidGeo::vektorToStr(const TVektorR3& p, int nachkomma) const
 {
-    return "("s + floatToStrGerundet(nachkomma, p.x) + "; " + floatToStrGerundet(nachkomma, p.y) +
-           "; " + floatToStrGerundet(nachkomma, p.z) + ")";
+    return "("s + komponente(p, 0, p.x, nachkomma) + "; " + komponente(p, 1, p.y, nachkomma) + "; " +
+           komponente(p, 2, p.z, nachkomma) + ")";
 }

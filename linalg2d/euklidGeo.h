@@ -9,8 +9,8 @@
 // with "&" is a heading. An operation that does not want the explanation of
 // an operation it calls notes geoListe.count() before the call and removes
 // the lines from that index on afterwards (deleteAllN). Points in
-// explanation lines are written with 2 decimals, single numbers in the
-// general number format.
+// explanation lines are written with 2 decimals (a coordinate they show as 0
+// keeps its digits), single numbers in the general number format.
 //
 // Zero: a component computed from inexact data is rounding only against
 // the size of the values it was computed from (core/nullRegel.h), never
@@ -95,8 +95,8 @@ public:
     bool linearUnabhaengig(const TVektorR2& p1, const TVektorR2& p2, long double& skalar) const;
     bool linearUnabhaengig(const TVektorR3& p1, const TVektorR3& p2, long double& skalar) const;
 
-    // "(x; y)" and "(x; y; z)": in the general number format, or with
-    // nachkomma decimals (an integral component without decimals).
+    // "(x; y)" and "(x; y; z)": in the general number format, or with nachkomma decimals (an integral
+    // component without; one they show as 0 keeps its digits unless it is 0 against p).
     std::string vektorToStr(const TVektorR2& p) const;
     std::string vektorToStr(const TVektorR2& p, int nachkomma) const;
     std::string vektorToStr(const TVektorR3& p) const;

@@ -53,10 +53,19 @@ constexpr std::array<const char*, 33> fehlerTexte = {
     "Der Radius muss größer als die halbe Sehnenlänge sein",
 };
 
-// A number in the general format, or with the given number of decimals.
+// A number in the general format, or with the given number of decimals. A
+// coefficient that the decimals would show as 0 keeps its significant
+// digits (the constant 2,5*10^(-17) of a circle of radius 5*10^(-9) read
+// "0"): a converted equation carries no rounding residue, its constant is
+// made 0 where it is rounding against its terms.
 std::string zahl(long double x, std::optional<int> nachKomma)
 {
-    return nachKomma ? floatToStrGerundet(*nachKomma, x) : floatToDezimalStr(x);
+    if (!nachKomma)
+        return floatToDezimalStr(x);
+    const std::string text = floatToStrGerundet(*nachKomma, x);
+    if (text.find_first_of("123456789") != std::string::npos || x == 0 || !std::isfinite(x))
+        return text;
+    return floatToStrStellenOderPotenz(*nachKomma, x);
 }
 
 // a*x^2 + b*y^2 + c*x + d*y = e; every comparison exact.

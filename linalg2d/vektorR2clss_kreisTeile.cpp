@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "core/Utils.h"
+#include "core/nullRegel.h"
 #include "linalg2d/geoOhneText.h"
 
 using namespace std::string_literals;
@@ -14,10 +15,16 @@ namespace {
 
 constexpr long double pi = std::numbers::pi_v<long double>;
 
-// A number with three decimals (an integral value without).
-std::string drei(long double x)
+// A number with three decimals (an integral value without). One that they
+// would show as 0 keeps its significant digits, unless it is 0 within the
+// rounding of groesse, the size of the circle's quantity it is part of.
+std::string drei(long double x, long double groesse)
 {
-    return floatToStrGerundet(3, x);
+    const std::string text = floatToStrGerundet(3, x);
+    if (text.find_first_of("123456789") != std::string::npos || x == 0 || !std::isfinite(x) ||
+        nullRegel::istNull(x, groesse, TEuklidGeo::rundungsSchritte))
+        return text;
+    return floatToStrStellenOderPotenz(3, x);
 }
 
 // The central angle of a chord of length s in a circle of radius r, on the
@@ -162,15 +169,15 @@ long double TEuklidGeoR2::flaechenInhalt(const TKreisZoneR2& zone)
     zeileAnfuegen("");
     zeileAnfuegen("2. Segment");
     const long double a2 = flaechenInhalt(b2, true);
+    const long double k = pi * zone.bogen1.kr.radius * zone.bogen1.kr.radius;
     if (!innen) {
         const long double a = std::fabs(a1 - a2);
-        zeileAnfuegen("Ergebnis A=A1-A2="s + drei(a));
+        zeileAnfuegen("Ergebnis A=A1-A2="s + drei(a, k));
         return a;
     }
-    const long double k = pi * zone.bogen1.kr.radius * zone.bogen1.kr.radius;
-    zeileAnfuegen("Flächeninhalt des Kreises="s + drei(k));
+    zeileAnfuegen("Flächeninhalt des Kreises="s + drei(k, k));
     const long double a = k - a1 - a2;
-    zeileAnfuegen("Ergebnis A=K-A1-A2="s + drei(a));
+    zeileAnfuegen("Ergebnis A=K-A1-A2="s + drei(a, k));
     return a;
 }
 
@@ -193,15 +200,15 @@ long double TEuklidGeoR2::bogen(const TKreisZoneR2& zone)
     zeileAnfuegen("");
     zeileAnfuegen("2. Segment");
     const long double l2 = bogen(b2);
+    const long double u = 2 * pi * zone.bogen1.kr.radius;
     if (innen) {
-        const long double u = 2 * pi * zone.bogen1.kr.radius;
-        zeileAnfuegen("Umfang des Kreises="s + drei(u));
+        zeileAnfuegen("Umfang des Kreises="s + drei(u, u));
         const long double b = (u - l1 - l2) / 2;
-        zeileAnfuegen("Ergebnis b=(U-b1-b2)/2="s + drei(b));
+        zeileAnfuegen("Ergebnis b=(U-b1-b2)/2="s + drei(b, u));
         return b;
     }
     const long double b = std::fabs(l1 - l2) / 2;
-    zeileAnfuegen("Ergebnis b=(b1-b2)/2="s + drei(b));
+    zeileAnfuegen("Ergebnis b=(b1-b2)/2="s + drei(b, u));
     return b;
 }
 

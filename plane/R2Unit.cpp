@@ -5,6 +5,7 @@
 #include "core/nullRegel.h"
 #include "linalg2d/geradenGleichung.h"
 #include "linalg2d/vektorR2clss.h"
+#include "platform/dezimalform.h"
 #include "platform/numbertext.h"
 
 #include <algorithm>
@@ -49,6 +50,63 @@ long double hundertstelAbgeschnitten(long double wert, const std::optional<mpq_c
     return std::trunc(h);
 }
 
+// 10^e as an exact rational.
+mpq_class zehnHoch(int e)
+{
+    mpz_class p;
+    mpz_ui_pow_ui(p.get_mpz_t(), 10, static_cast<unsigned long>(e < 0 ? -e : e));
+    return e < 0 ? mpq_class(mpz_class(1), p) : mpq_class(p);
+}
+
+// The first three significant digits of wert (not 0), cut towards zero as
+// hundertstelAbgeschnitten cuts: an exact value exactly, another within its
+// rounding of the next whole number of digits as that number. Written as
+// the general text writes a small value, "0,00223" or "2,23*10^(-9)".
+std::string dreiZiffernAbgeschnitten(long double wert, const std::optional<mpq_class>& exakt)
+{
+    // 10^k <= |wert| < 10^(k+1); m holds the three digits (100 to 999).
+    int k = static_cast<int>(std::floor(std::log10(std::fabs(wert))));
+    long double m = 0;
+    if (exakt) {
+        const mpq_class betrag = abs(*exakt);
+        while (betrag >= zehnHoch(k + 1))
+            ++k;
+        while (betrag < zehnHoch(k))
+            --k;
+        const mpq_class skaliert = betrag * zehnHoch(2 - k);
+        mpz_class h;
+        mpz_tdiv_q(h.get_mpz_t(), skaliert.get_num().get_mpz_t(), skaliert.get_den().get_mpz_t());
+        m = static_cast<long double>(h.get_si());
+    } else {
+        long double h = std::fabs(wert) * std::pow(10.0L, static_cast<long double>(2 - k));
+        if (!std::isfinite(h) || h == 0)
+            return floatToStrStellenOderPotenz(2, wert);
+        if (h >= 1000) {
+            h /= 10;
+            ++k;
+        } else if (h < 100) {
+            h *= 10;
+            --k;
+        }
+        const long double naechste = std::nearbyint(h);
+        m = nullRegel::istNull(h - naechste, h, TEuklidGeo::rundungsSchritte) ? naechste : std::trunc(h);
+        if (m >= 1000) {
+            m = 100;
+            ++k;
+        }
+    }
+    std::string ziffern = std::to_string(static_cast<int>(m));
+    if (k < -4) {
+        ziffern.resize(18, '0');
+        return potenzZahlText(TDezimalform{wert < 0, ziffern, k + 1}, 3);
+    }
+    while (ziffern.size() > 1 && ziffern.back() == '0')
+        ziffern.pop_back();
+    if (k >= 0)  // not reached: such a value shows its digits with two decimals
+        return floatToStrStellenOderPotenz(2, wert);
+    return (wert < 0 ? "-0," : "0,") + std::string(static_cast<std::size_t>(-k - 1), '0') + ziffern;
+}
+
 // The exact quotient a / b, when both have exact values and b is not 0.
 std::optional<mpq_class> exakterQuotient(const std::optional<mpq_class>& a, const std::optional<mpq_class>& b)
 {
@@ -88,8 +146,10 @@ TVektorR2 TR2Methoden::maximum(const TPunktePaarR2& s1, const TPunktePaarR2& s2,
 
 std::string TR2Methoden::zweiStellenAbgeschnitten(long double wert, const std::optional<mpq_class>& exakt)
 {
+    // A large value in the power-of-ten form of shown numbers ("2*10^24",
+    // not "2E24").
     const long double h = hundertstelAbgeschnitten(wert, exakt);
-    return allgemeinerZahlText(h == 0 ? 0.0L : h / 100);
+    return termZahlText(h == 0 ? 0.0L : h / 100);
 }
 
 std::string TR2Methoden::zweiStellenText(long double wert)
@@ -112,6 +172,17 @@ std::string TR2Methoden::zweiStellenOderZiffern(const std::string& text, long do
     if (exakt ? sgn(*exakt) == 0 : nullRegel::istNull(wert, groesse, TEuklidGeo::rundungsSchritte))
         return text;
     return floatToStrStellenOderPotenz(2, wert);
+}
+
+std::string TR2Methoden::zweiStellenAbgeschnittenOderZiffern(long double wert, long double groesse,
+                                                            const std::optional<mpq_class>& exakt)
+{
+    const std::string text = zweiStellenAbgeschnitten(wert, exakt);
+    if (text.find_first_of("123456789") != std::string::npos || wert == 0 || !std::isfinite(wert))
+        return text;
+    if (exakt ? sgn(*exakt) == 0 : nullRegel::istNull(wert, groesse, TEuklidGeo::rundungsSchritte))
+        return text;
+    return dreiZiffernAbgeschnitten(wert, exakt);
 }
 
 std::string TR2Methoden::geradenGleichung(const TGeradeInKoordinaten& gerade, long double groesse)

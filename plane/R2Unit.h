@@ -88,8 +88,15 @@ public:
     // quadrilateral reports write their numbers. With its exact value the
     // cut is exact; without, a value within its rounding of a whole number
     // of hundredths counts as that number (0,29 stored as 0,28999... gives
-    // "0,29").
+    // "0,29"). A value from 10^15 on is written as a power of ten
+    // ("2*10^24").
     static std::string zweiStellenAbgeschnitten(long double wert, const std::optional<mpq_class>& exakt = std::nullopt);
+    // zweiStellenAbgeschnitten, except that a wert it shows as 0 keeps its
+    // first three significant digits, cut as well ("2,23*10^(-9)" for
+    // sqrt(5)*10^(-9)); whether wert is 0 is decided as in
+    // zweiStellenOderZiffern, against a figure of size groesse.
+    static std::string zweiStellenAbgeschnittenOderZiffern(long double wert, long double groesse,
+                                                          const std::optional<mpq_class>& exakt = std::nullopt);
     // An angle in radians as degrees rounded to two decimals, followed by "°".
     static std::string winkelText(long double bogen);
 

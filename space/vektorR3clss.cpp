@@ -11,6 +11,8 @@
 #include <utility>
 
 #include "core/Utils.h"
+#include "core/exakteZahl.h"
+#include "core/nullRegel.h"
 #include "linalg2d/geoToleranz.h"
 
 using namespace std::string_literals;
@@ -63,18 +65,38 @@ constexpr std::array<std::pair<int, const char*>, 38> fehlerTexte = {{
     {220, "Der Punkt muss innerhalb der Kugel liegen und vom Kugelmittelpunkt verschieden sein"},
 }};
 
-// A number in the general format, or with the given number of decimals.
-std::string zahl(long double x, std::optional<int> nachKomma)
+// How the coefficients of one equation are written: in the general number
+// format, or with nachKomma decimals. A coefficient that the decimals would
+// show as 0 keeps its significant digits (a plane through points of size
+// 10^(-9) has coefficients of 10^(-18)), unless it is 0: exactly when the
+// equation carries its exact value, else within the rounding of groesse,
+// the largest coefficient of the equation.
+struct Format {
+    std::optional<int> nachKomma;
+    const TExakt* exakt = nullptr;
+    long double groesse = 0;
+};
+
+// Coefficient i of the equation, of value x.
+std::string zahl(long double x, std::size_t i, const Format& f)
 {
-    return nachKomma ? floatToStrGerundet(*nachKomma, x) : floatToDezimalStr(x);
+    if (!f.nachKomma)
+        return floatToDezimalStr(x);
+    const std::string text = floatToStrGerundet(*f.nachKomma, x);
+    if (text.find_first_of("123456789") != std::string::npos || x == 0 || !std::isfinite(x))
+        return text;
+    const std::optional<mpq_class> q = f.exakt ? exaktWert(*f.exakt, i, x) : std::nullopt;
+    if (q ? sgn(*q) == 0 : nullRegel::istNull(x, f.groesse, TEuklidGeo::rundungsSchritte))
+        return text;
+    return floatToStrStellenOderPotenz(*f.nachKomma, x);
 }
 
-// One linear term of a plane or sphere equation after an earlier term:
-// 1 " +x", -1 " -x", other positive " +" num "*x", other negative " " num
-// "*x"; 0 nothing. Without an earlier term a positive coefficient has no
-// sign: "x", num "*x". Every comparison is exact.
-std::string linearerTerm(long double k, const char* variable, bool vorgaenger,
-                         std::optional<int> nachKomma)
+// One linear term, coefficient i, of a plane or sphere equation after an
+// earlier term: 1 " +x", -1 " -x", other positive " +" num "*x", other
+// negative " " num "*x"; 0 nothing. Without an earlier term a positive
+// coefficient has no sign: "x", num "*x". Every comparison is exact.
+std::string linearerTerm(long double k, std::size_t i, const char* variable, bool vorgaenger,
+                         const Format& f)
 {
     if (k == 0)
         return "";
@@ -83,22 +105,24 @@ std::string linearerTerm(long double k, const char* variable, bool vorgaenger,
     if (k == -1)
         return " -"s + variable;
     if (k > 0)
-        return (vorgaenger ? " +"s : ""s) + zahl(k, nachKomma) + "*" + variable;
-    return " "s + zahl(k, nachKomma) + "*" + variable;
+        return (vorgaenger ? " +"s : ""s) + zahl(k, i, f) + "*" + variable;
+    return " "s + zahl(k, i, f) + "*" + variable;
 }
 
 // a*x + b*y + c*z = d with a, b, c in the given format, d in the general one.
 std::string ebenenGleichung(const TEbeneInKoordinaten& e, std::optional<int> nachKomma)
 {
+    const Format f{nachKomma, &e.exakt,
+                   std::max({geoToleranz::betrag(e.a), geoToleranz::betrag(e.b), geoToleranz::betrag(e.c)})};
     std::string xTerm;
     if (e.a == 1)
         xTerm = "x";
     else if (e.a == -1)
         xTerm = "-x";
     else if (e.a != 0)
-        xTerm = zahl(e.a, nachKomma) + "*x";
-    const std::string yTerm = linearerTerm(e.b, "y", !xTerm.empty(), nachKomma);
-    const std::string zTerm = linearerTerm(e.c, "z", !xTerm.empty() || !yTerm.empty(), nachKomma);
+        xTerm = zahl(e.a, 0, f) + "*x";
+    const std::string yTerm = linearerTerm(e.b, 1, "y", !xTerm.empty(), f);
+    const std::string zTerm = linearerTerm(e.c, 2, "z", !xTerm.empty() || !yTerm.empty(), f);
     return xTerm + yTerm + zTerm + " = " + floatToDezimalStr(e.d);
 }
 
@@ -760,7 +784,10 @@ std::string TEuklidGeoR3::kugelToStr(const TKugel& k, int nachKomma) const
 std::string TEuklidGeoR3::kugelToStr(const TKugelInKoordinaten& k, int nachKomma) const
 {
     std::string text;
-    const std::string a = zahl(k.a, nachKomma);
+    const Format f{nachKomma, &k.exakt,
+                   std::max({geoToleranz::betrag(k.a), geoToleranz::betrag(k.b), geoToleranz::betrag(k.c),
+                             geoToleranz::betrag(k.d)})};
+    const std::string a = zahl(k.a, 0, f);
     if (k.a == 1)
         text = "x^2+y^2+z^2";
     else if (k.a == -1)
@@ -770,9 +797,9 @@ std::string TEuklidGeoR3::kugelToStr(const TKugelInKoordinaten& k, int nachKomma
     else
         text = a + "*x^2" + a + "*y^2" + a + "*z^2";
     // The linear terms always follow the quadratic part.
-    text += linearerTerm(k.b, "x", true, nachKomma);
-    text += linearerTerm(k.c, "y", true, nachKomma);
-    text += linearerTerm(k.d, "z", true, nachKomma);
+    text += linearerTerm(k.b, 1, "x", true, f);
+    text += linearerTerm(k.c, 2, "y", true, f);
+    text += linearerTerm(k.d, 3, "z", true, f);
     return text + " = " + floatToDezimalStr(k.e);
 }
 

@@ -9,11 +9,24 @@
 
 #include "core/Utils.h"
 #include "core/exakteZahl.h"
+#include "core/nullRegel.h"
 #include "space/exaktR3.h"
 
 using namespace std::string_literals;
 
 namespace {
+
+// A distance with six decimals (an integral one without). One that they
+// would show as 0 keeps its significant digits, unless it is rounding on
+// groesse, the size of the coordinates it was computed from.
+std::string abstandText(long double a, long double groesse)
+{
+    const std::string text = floatToStrGerundet(6, a);
+    if (text.find_first_of("123456789") != std::string::npos || a == 0 || !std::isfinite(a) ||
+        nullRegel::istNull(a, groesse, TEuklidGeo::rundungsSchritte))
+        return text;
+    return floatToStrStellenOderPotenz(6, a);
+}
 
 constexpr long double pi = 3.1415926535897932385L;
 
@@ -307,7 +320,7 @@ long double TEuklidGeoR3::zonenGrundRadius(const TKugelZone& zone)
     const long double a = abstandOhneText(zone.kugel.mittelpunkt, zone.punkt);
     zeileAnfuegen("Der Abstand a des Mittelpunktes P des Zonendeckkreises vom Mittelpunkt der "
                   "Kugel beträgt "s +
-                  floatToStrGerundet(6, a));
+                  abstandText(a, std::max(groesste(zone.kugel.mittelpunkt), groesste(zone.punkt))));
     const long double r = zone.kugel.radius;
     const long double h = zone.hoehe;
     long double r1 = r;

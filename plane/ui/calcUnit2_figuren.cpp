@@ -61,7 +61,9 @@ std::string gerundet(long double x, long double groesse, const std::optional<mpq
     return TR2Methoden::zweiStellenOderZiffern(floatToStrGerundet(2, x), x, groesse, exakt);
 }
 
-std::string dreieckPunkt(const TVektorR2& p, long double groesse)
+// "(x; y)" with both rounded as above: the triangle report's points and the
+// vertices in a quadrilateral report's heading.
+std::string gerundeterPunkt(const TVektorR2& p, long double groesse)
 {
     return "(" + gerundet(p.x, groesse, exaktWert(p.exakt, 0, p.x)) + "; " +
            gerundet(p.y, groesse, exaktWert(p.exakt, 1, p.y)) + ")";
@@ -133,15 +135,26 @@ std::string dreieckLesen(TR2Tab& tab)
 
 // ---- quadrilaterals: numbers cut to two decimals ----
 
-std::string abgeschnitten(long double x)
+// x cut to two decimals; one that they would show as 0 keeps its first
+// digits, unless it is 0 within the rounding of the figure's size groesse.
+std::string abgeschnitten(long double x, long double groesse, const std::optional<mpq_class>& exakt = std::nullopt)
 {
-    return TR2Methoden::zweiStellenAbgeschnitten(x);
+    return TR2Methoden::zweiStellenAbgeschnittenOderZiffern(x, groesse, exakt);
 }
 
-std::string viereckPunkt(const TVektorR2& p)
+std::string viereckPunkt(const TVektorR2& p, long double groesse)
 {
-    return "(" + TR2Methoden::zweiStellenAbgeschnitten(p.x, exaktWert(p.exakt, 0, p.x)) + ";" +
-           TR2Methoden::zweiStellenAbgeschnitten(p.y, exaktWert(p.exakt, 1, p.y)) + ")";
+    return "(" + abgeschnitten(p.x, groesse, exaktWert(p.exakt, 0, p.x)) + ";" +
+           abgeschnitten(p.y, groesse, exaktWert(p.exakt, 1, p.y)) + ")";
+}
+
+// The size of a quadrilateral: its largest coordinate.
+long double viereckGroesse(const TViereckR2& v)
+{
+    long double groesse = 0;
+    for (const TVektorR2* p : {&v.punkt1, &v.punkt2, &v.punkt3, &v.punkt4})
+        groesse = std::max({groesse, std::fabs(p->x), std::fabs(p->y)});
+    return groesse;
 }
 
 // What the two quadrilateral reports do differently.
@@ -233,16 +246,17 @@ void drachenWinkel(TR2Tab& tab, const TViereckR2& v, long double& alpha, long do
 }
 
 // One circle of section 4 into its slot, memo and steps.
-void viereckKreis(TR2Tab& tab, int slot, const TKreisR2& k, bool umkreis, const char* mitteText, const char* radiusText)
+void viereckKreis(TR2Tab& tab, int slot, const TKreisR2& k, long double groesse, bool umkreis, const char* mitteText,
+                  const char* radiusText)
 {
     kreisSetzen(tab, slot, k, umkreis ? clMaroon : clFuchsia, umkreis ? "M" : "I");
     if (!umkreis)
         schritt(tab, "");
     schritt(tab, umkreis ? "Berechnung des Umkreises:" : "Berechnung des Inkreises:");
-    schritt(tab, mitteText + viereckPunkt(k.mittelpunkt));
-    schritt(tab, radiusText + abgeschnitten(k.radius));
-    memo(tab, (umkreis ? "Umkreismittelpunkt:\t\t" : "Inkreismittelpunkt:\t\t") + viereckPunkt(k.mittelpunkt));
-    memo(tab, (umkreis ? "Umkreisradius:\t\t" : "Inkreisradius:\t\t") + abgeschnitten(k.radius));
+    schritt(tab, mitteText + viereckPunkt(k.mittelpunkt, groesse));
+    schritt(tab, radiusText + abgeschnitten(k.radius, groesse));
+    memo(tab, (umkreis ? "Umkreismittelpunkt:\t\t" : "Inkreismittelpunkt:\t\t") + viereckPunkt(k.mittelpunkt, groesse));
+    memo(tab, (umkreis ? "Umkreisradius:\t\t" : "Inkreisradius:\t\t") + abgeschnitten(k.radius, groesse));
 }
 
 } // namespace
@@ -274,7 +288,7 @@ void TCalculator2Ebene::calcDreieckR2(TR2Tab& tab)
     for (const TVektorR2* p : {&a, &b, &c})
         groesse = std::max({groesse, std::fabs(p->x), std::fabs(p->y)});
     const auto wert = [groesse](long double x) { return gerundet(x, groesse); };
-    const auto punkt = [groesse](const TVektorR2& p) { return dreieckPunkt(p, groesse); };
+    const auto punkt = [groesse](const TVektorR2& p) { return gerundeterPunkt(p, groesse); };
 
     // 1. Side lengths.
     memo(tab, "");
@@ -589,13 +603,14 @@ void TCalculator2Ebene::viereckHoehenAusgeben(TR2Tab& tab, const TViereckR2& par
     const auto hoehe = [&](const TVektorR2& p, const TVektorR2& q) {
         return std::fabs(ohneSchritte(tab, [&] { return geo.abstandPunktStrecke(para.punkt4, {p, q}); }));
     };
+    const long double groesse = viereckGroesse(para);
     const long double ha = hoehe(para.punkt1, para.punkt2);
-    memo(tab, "Höhe auf die Seite a:\t" + abgeschnitten(ha));
+    memo(tab, "Höhe auf die Seite a:\t" + abgeschnitten(ha, groesse));
     schritt(tab, "Die zur Seite a gehörende Höhe ha ist der Abstand des Punkts D von der Seite a bzw. von der Geraden "
                  "AB: ha=" +
                      zahlText(ha));
     const long double hb = hoehe(para.punkt2, para.punkt3);
-    memo(tab, "Höhe auf die Seite b:\t" + abgeschnitten(hb));
+    memo(tab, "Höhe auf die Seite b:\t" + abgeschnitten(hb, groesse));
     schritt(tab, "Die zur Seite b gehörende Höhe hb ist der Abstand des Punkts D von der Seite b bzw. von der Geraden "
                  "BC: hb=" +
                      zahlText(hb));
@@ -603,23 +618,25 @@ void TCalculator2Ebene::viereckHoehenAusgeben(TR2Tab& tab, const TViereckR2& par
 
 void TCalculator2Ebene::viereckLinienAusgeben(TR2Tab& tab, const TViereckR2& para)
 {
+    const long double groesse = viereckGroesse(para);
+    const auto linienText = [&tab, groesse](int k) { return gleichung(tab, k, groesse); };
     ohneSchritte(tab, [&] { tab.seitenErzeugen(para); });
-    memo(tab, "Seite durch A und B:\t\t" + gleichung(tab, 1));
-    memo(tab, "Seite durch B und C:\t\t" + gleichung(tab, 2));
-    memo(tab, "Seite durch C und D:\t\t" + gleichung(tab, 3));
-    memo(tab, "Seite durch D und A:\t\t" + gleichung(tab, 4));
+    memo(tab, "Seite durch A und B:\t\t" + linienText(1));
+    memo(tab, "Seite durch B und C:\t\t" + linienText(2));
+    memo(tab, "Seite durch C und D:\t\t" + linienText(3));
+    memo(tab, "Seite durch D und A:\t\t" + linienText(4));
     schritt(tab, "Die Seitenlinien sind die Geraden AB, BC, DC und AD.");
     ohneSchritte(tab, [&] { tab.diagonalenErzeugen(para); });
     memo(tab, "");
-    memo(tab, "Diagonale durch A und C:\t" + gleichung(tab, 7));
-    memo(tab, "Diagonale durch B und D:\t" + gleichung(tab, 8));
+    memo(tab, "Diagonale durch A und C:\t" + linienText(7));
+    memo(tab, "Diagonale durch B und D:\t" + linienText(8));
     schritt(tab, "Die Diagonallinien sind die Geraden AC und BD.");
     if (!tab.methoden().mittellinieVorhanden)
         return;
     ohneSchritte(tab, [&] { tab.mittelParallelenErzeugen(para); });
     memo(tab, "");
-    memo(tab, "Mittelparallele zu a und c:\t" + gleichung(tab, 6));
-    memo(tab, "Mittelparallele zu d und b:\t" + gleichung(tab, 5));
+    memo(tab, "Mittelparallele zu a und c:\t" + linienText(6));
+    memo(tab, "Mittelparallele zu d und b:\t" + linienText(5));
     schritt(tab, "Die Mittelparallelen verlaufen durch die Mittelpunkte der Strecken a und c bzw. der Strecken b und d.");
     schritt(tab, "Der Mittelpunkt M(x;y) einer Strecke PQ mit P(x1;y1) und Q(x2;y2) berechnet sich wie folgt:");
     schritt(tab, "x=(x1+x2)/2 und y=(y1+y2)/2");
@@ -656,11 +673,15 @@ void TCalculator2Ebene::viereckBericht(TR2Tab& tab, bool drachen)
         return;
     }
     const TVektorR2 &a = v.punkt1, &b = v.punkt2, &c = v.punkt3, &d = v.punkt4;
+    // The figure's size: a computed value far below it is 0 within its
+    // rounding, one above it keeps its digits where two decimals show 0.
+    const long double groesse = viereckGroesse(v);
+    const auto wert = [groesse](long double x) { return abgeschnitten(x, groesse); };
 
     // 1. Side and diagonal lengths.
     memo(tab, "");
-    memo(tab, std::string(art.name) + " mit A=" + geo.vektorToStr(a, 2) + ", B=" + geo.vektorToStr(b, 2) +
-                  ", C=" + geo.vektorToStr(c, 2) + ", D=" + geo.vektorToStr(d, 2));
+    memo(tab, std::string(art.name) + " mit A=" + gerundeterPunkt(a, groesse) + ", B=" + gerundeterPunkt(b, groesse) +
+                  ", C=" + gerundeterPunkt(c, groesse) + ", D=" + gerundeterPunkt(d, groesse));
     memo(tab, "Alle Zahlangaben auf 2 Nachkommastellen abgeschnitten");
     memo(tab, "");
     memo(tab, "1. Seiten- und Diagonallängen");
@@ -670,16 +691,16 @@ void TCalculator2Ebene::viereckBericht(TR2Tab& tab, bool drachen)
     if (!art.drachen)
         schritt(tab, "Länge der Seiten a=AB und c=CD:");
     const long double la = geo.abstandZweiPunkte(a, b);
-    schritt(tab, std::string("Gerundete Länge der Seiten ") + art.seitenAC + ": " + abgeschnitten(la));
+    schritt(tab, std::string("Gerundete Länge der Seiten ") + art.seitenAC + ": " + wert(la));
     schritt(tab, art.drachen ? "Die Seitenlängen b und c sowie die Diagonallängen AC und BD berechnen sich analog"
                              : "Die Seitenlängen b und d sowie die Diagonallängen AC und BD berechnen sich analog.");
     const long double lb = ohneSchritte(tab, [&] { return geo.abstandZweiPunkte(b, c); });
     const long double e = ohneSchritte(tab, [&] { return geo.abstandZweiPunkte(a, c); });
     const long double f = ohneSchritte(tab, [&] { return geo.abstandZweiPunkte(b, d); });
-    memo(tab, std::string("Länge der Seiten ") + art.seitenAC + ":\t" + abgeschnitten(la));
-    memo(tab, std::string("Länge der Seite ") + art.seitenBD + ":\t" + abgeschnitten(lb));
-    memo(tab, (art.drachen ? "Länge der Diagonale AC=e:\t" : "Länge der Diagonale AC:\t") + abgeschnitten(e));
-    memo(tab, (art.drachen ? "Länge der Diagonale BD=f:\t" : "Länge der Diagonale BD:\t") + abgeschnitten(f));
+    memo(tab, std::string("Länge der Seiten ") + art.seitenAC + ":\t" + wert(la));
+    memo(tab, std::string("Länge der Seite ") + art.seitenBD + ":\t" + wert(lb));
+    memo(tab, (art.drachen ? "Länge der Diagonale AC=e:\t" : "Länge der Diagonale AC:\t") + wert(e));
+    memo(tab, (art.drachen ? "Länge der Diagonale BD=f:\t" : "Länge der Diagonale BD:\t") + wert(f));
     m.diagonalenVorhanden = true;
 
     // 2. Interior angles.
@@ -754,18 +775,18 @@ void TCalculator2Ebene::viereckBericht(TR2Tab& tab, bool drachen)
     if (m.umkreisVorhanden) {
         if (art.drachen) {
             const TKreisR2 k{geo.erzeugeMitte(a, c), e / 2};
-            viereckKreis(tab, 1, k, true, "Der Umkreismittelpunkt ist Mittelpunkt der Diagonale AC: ",
+            viereckKreis(tab, 1, k, groesse, true, "Der Umkreismittelpunkt ist Mittelpunkt der Diagonale AC: ",
                          "Der Radius des Umkreises ist die halbe Länge von AC: ");
         } else {
             const TKreisR2 k = ohneSchritte(tab, [&] { return geo.rechtecksUmkreis(v); });
-            viereckKreis(tab, 1, k, true, "Der Umkreismittelpunkt ist der Mittelpunkt der Diagonalen: ",
+            viereckKreis(tab, 1, k, groesse, true, "Der Umkreismittelpunkt ist der Mittelpunkt der Diagonalen: ",
                          "Der Radius des Umkreises ist die halbe Diagonallänge: ");
         }
     }
     if (m.inkreisVorhanden) {
         const TKreisR2 k =
             ohneSchritte(tab, [&] { return art.drachen ? geo.drachenInkreis(v) : geo.rauteInkreis(v); });
-        viereckKreis(tab, 2, k, false,
+        viereckKreis(tab, 2, k, groesse, false,
                      art.drachen ? "Der Mittelpunkt des Inkreises ist der Schnittpunkt zwischen der Diagonalen AC und "
                                    "der Winkelhalbierenden von beta: "
                                  : "Der Mittelpunkt des Inkreises ist der Mittelpunkt der Diagonalen: ",
@@ -782,13 +803,14 @@ void TCalculator2Ebene::viereckBericht(TR2Tab& tab, bool drachen)
     TListe umriss;
     for (const TVektorR2* p : {&a, &b, &c, &d})
         umriss.insertLast(new TTVektorR2(*p));
-    const std::string flaeche = abgeschnitten(ohneSchritte(tab, [&] { return geo.flaechenInhalt(umriss, 0, 3); }));
+    const std::string flaeche =
+        abgeschnitten(ohneSchritte(tab, [&] { return geo.flaechenInhalt(umriss, 0, 3); }), groesse * groesse);
     memo(tab, "Flächeninhalt:\t\t" + flaeche);
     schritt(tab, "Der Flächeninhalt " + flaeche +
                      (art.drachen ? " berechnet sich als halbes Produkt der Diagonallängen: e*f/2"
                                   : " berechnet sich als Produkt aus einer Seitenlänge mit der Länge der zugehörigen "
                                     "Höhe - z.B. a*ha (s.o.)."));
-    const std::string umfang = abgeschnitten(ohneSchritte(tab, [&] { return geo.umfang(umriss); }));
+    const std::string umfang = wert(ohneSchritte(tab, [&] { return geo.umfang(umriss); }));
     memo(tab, "Umfang:\t\t\t" + umfang);
     schritt(tab, "Der Umfang " + umfang + " ist die Summe aller Seitenlängen (s.o.)");
 

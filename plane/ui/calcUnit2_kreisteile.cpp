@@ -31,6 +31,16 @@ constexpr TColor kreisteilFarbe = clMaroon;
 
 const char* const sektorSehneFehler = "Der Mittelpunkt der Sektorsehne muss innerhalb des Kreises liegen";
 
+// x (not 0: a radius, a bound) with n decimals; where they would show 0,
+// with its significant digits ("5*10^(-9)", not "0,000").
+std::string stellenText(int n, long double x)
+{
+    const std::string text = floatToStrGerundet(n, x);
+    if (text.find_first_of("123456789") != std::string::npos || x == 0 || !std::isfinite(x))
+        return text;
+    return floatToStrStellenOderPotenz(n, x);
+}
+
 // The chord midpoint comes from the point grid unless the circle was given
 // through a chord and the user keeps that chord.
 bool sehneAusGitter(TR2Tab& tab)
@@ -153,7 +163,7 @@ void masseZeigen(TR2Tab& tab, std::initializer_list<std::pair<long double, QStri
         tab.winkelausgabe1R2(*w++);
     if (w != winkel.end())
         tab.winkelausgabe2R2(*w);
-    tab.ergebnisZeile("Der Radius des " + kreisName + " beträgt r=" + floatToStrGerundet(3, radius));
+    tab.ergebnisZeile("Der Radius des " + kreisName + " beträgt r=" + stellenText(3, radius));
 }
 
 // The circular segment (segment) or sector.
@@ -227,7 +237,7 @@ std::string zonenHoeheLesen(TR2Tab& tab, long double grenze, long double& h, std
         gut = sgn(*hq) > 0 && (a.vorzeichen() < 0 || (a * a - *d2 * mpq_class(4 * *r2)).vorzeichen() < 0);
     }
     if (!gut)
-        return "Die Zonenhöhe muss positiv und kleiner als " + floatToStrGerundet(6, grenze) + " sein";
+        return "Die Zonenhöhe muss positiv und kleiner als " + stellenText(6, grenze) + " sein";
     return {};
 }
 

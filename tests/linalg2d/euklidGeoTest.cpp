@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/exakteZahl.h"
 #include "geoTestHilfen.h"
 
 namespace test_euklidGeoTest {
@@ -188,6 +189,61 @@ TEST(EuklidGeo, vektorToStrWritesGermanNumbers)
     EXPECT_EQ(geo.vektorToStr(TVektorR2{0.00001L, 1.5e20L}), "(10^(-5); 1,5*10^20)");
     EXPECT_EQ(geo.vektorToStr(TVektorR3{0.5L, 0, -7}), "(0,5; 0; -7)");
     EXPECT_EQ(geo.vektorToStr(TVektorR3{0.5L, 0, -7.26L}, 1), "(0,5; 0; -7,3)");
+}
+
+// A point of a tiny figure read "(0,00; 0,00)" in the worked lines. A
+// component that two decimals show as 0 keeps its digits, unless it is
+// rounding beside the other; the others keep their texts.
+TEST(EuklidGeo, vektorToStrWithDecimalsKeepsTheDigitsOfASmallPoint)
+{
+    const TEuklidGeo geo;
+    const struct {
+        TVektorR2 p;
+        const char* text;
+    } faelle[] = {
+        {{2.5e-9L, 1e-9L}, "(2,5*10^(-9); 10^(-9))"},
+        {{-1e-9L / 3, 0}, "(-3,33*10^(-10); 0)"},
+        {{0.004L, 0.5L}, "(0,004; 0,50)"},
+        {{1e-12L, 1}, "(10^(-12); 1)"},
+        {{1e-20L, 5}, "(0; 5)"},
+        {{1e12L / 3, 2e12L}, "(333333333333,33; 2000000000000)"},
+        {{0.5L, 2}, "(0,50; 2)"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(geo.vektorToStr(f.p, 2), f.text);
+}
+
+// The same for a point of space: "(0,00; 0,00; 0,00)" for a point at
+// 10^(-9). A coordinate the decimals show as 0 keeps its digits unless it is
+// 0 exactly (by its exact value where the point carries one) or rounding
+// beside the largest coordinate.
+TEST(EuklidGeo, vektorToStrWithDecimalsKeepsTheDigitsOfASmallSpacePoint)
+{
+    const TEuklidGeo geo;
+    const struct {
+        TVektorR3 p;
+        const char* text;
+    } faelle[] = {
+        {{2.5e-9L, -1e-9L, 0}, "(2,5*10^(-9); -10^(-9); 0)"},
+        {{1e-9L / 3, 0, 2e-10L}, "(3,33*10^(-10); 0; 2*10^(-10))"},
+        {{0.004L, 0.5L, -3}, "(0,004; 0,50; -3)"},
+        {{1e-12L, 1, 0}, "(10^(-12); 1; 0)"},
+        {{1e-20L, 5, -1e-19L}, "(0; 5; 0)"},
+        {{1e12L / 3, 2e12L, -1}, "(333333333333,33; 2000000000000; -1)"},
+        {{0.5L, 2, 7.25L}, "(0,50; 2; 7,25)"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(geo.vektorToStr(f.p, 2), f.text);
+    // Where the point carries exact values they decide: 10^(-20) typed beside
+    // 5 is not 0, a coordinate whose exact value is 0 reads 0 beside a
+    // smaller one.
+    TVektorR3 p{1e-20L, 5, 0};
+    p.exakt = exaktAnteil({1e-20L, 5, 0}, {mpq_class("1/100000000000000000000"), mpq_class(5), mpq_class(0)});
+    EXPECT_EQ(geo.vektorToStr(p, 2), "(10^(-20); 5; 0)");
+    TVektorR3 q{1e-29L, 2e-29L, 0};
+    q.exakt = exaktAnteil({1e-29L, 2e-29L, 0}, {mpq_class(0), std::nullopt, mpq_class(0)});
+    EXPECT_EQ(geo.vektorToStr(q, 2), "(0; 2*10^(-29); 0)");
+    EXPECT_EQ(geo.vektorToStr(TVektorR3{1e-29L, 2e-29L, 0}, 2), "(10^(-29); 2*10^(-29); 0)");
 }
 
 TEST(EuklidGeo, naechsterStartsASection)

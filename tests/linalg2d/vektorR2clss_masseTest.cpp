@@ -243,6 +243,43 @@ TEST(EuklidGeoR2Masse, zoneAroundTheCentre)
     EXPECT_NEAR(double(geo.umfang(z)), double(4 * w3 + 2 * pi / 3), 1e-15);
 }
 
+// The zone around the centre at 10^(-9), 1 and 10^12: its worked lines
+// read "Ergebnis A=K-A1-A2=0" at 10^(-9); a value that three decimals show
+// as 0 keeps its digits. A = pi/3 + sqrt(3)/2, b = pi/3.
+TEST(EuklidGeoR2Masse, zoneLinesKeepTheirDigitsAtEveryScale)
+{
+    const struct {
+        long double s;
+        const char* kreis;
+        const char* flaeche;
+        const char* bogen;
+    } faelle[] = {
+        {1e-9L, "Flächeninhalt des Kreises=3,142*10^(-18)", "Ergebnis A=K-A1-A2=1,913*10^(-18)",
+         "Ergebnis b=(U-b1-b2)/2=1,047*10^(-9)"},
+        {1, "Flächeninhalt des Kreises=3,142", "Ergebnis A=K-A1-A2=1,913", "Ergebnis b=(U-b1-b2)/2=1,047"},
+        {1e12L, "Flächeninhalt des Kreises=3,14159265358979*10^24", "Ergebnis A=K-A1-A2=1,91322295498104*10^24",
+         "Ergebnis b=(U-b1-b2)/2=1047197551196,598"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.bogen);
+        const TKreisZoneR2 z = zone(-0.5L, 0.5L);
+        const auto mal = [&f](TVektorR2 p) { return TVektorR2{p.x * f.s, p.y * f.s}; };
+        TKreisZoneR2 zs = z;
+        for (TKreisBogenR2* b : {&zs.bogen1, &zs.bogen2}) {
+            b->kr = {{0, 0}, f.s};
+            b->anfang = mal(b->anfang);
+            b->ende = mal(b->ende);
+        }
+        TEuklidGeoR2 geo(false);
+        geo.flaechenInhalt(zs);
+        EXPECT_THAT(zeilen(geo.geoListe), Contains(f.kreis));
+        EXPECT_EQ(zeilen(geo.geoListe).back(), f.flaeche);
+        geo.geoListe.clear();
+        geo.bogen(zs);
+        EXPECT_EQ(zeilen(geo.geoListe).back(), f.bogen);
+    }
+}
+
 TEST(EuklidGeoR2Masse, zoneBesideTheCentre)
 {
     TEuklidGeoR2 geo(false);

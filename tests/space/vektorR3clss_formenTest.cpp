@@ -13,6 +13,7 @@
 
 namespace test_vektorR3clss_formenTest {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -267,6 +268,53 @@ TEST(EuklidGeoR3Formen, coefficientsThatAreNoSphere)
         EXPECT_EQ(geo.kugelInKoordinatenToKugel(f.k), (TKugel{}));
         EXPECT_EQ(geo.errorText, TEuklidGeoR3::fehlerText(60));
         EXPECT_EQ(zeilen(geo.geoListe).back(), f.zeile);
+    }
+}
+
+// The worked lines of the plane and sphere conversions at 10^(-9), 1 and
+// 10^12: at 10^(-9) the points read "(0,00; 0,00; 0,00)" and the normal and
+// the coefficients of the forms written with decimals "0,00". The plane
+// o + r*u + s*v with o = t*(1/4; 0; 2), u = t*(1; 0; 0), v = t*(0; 1; 2) has
+// the normal u x v = t^2*(0; -2; 1); the Hesse form with normal t*(1/2; -2; 1)
+// through o the coordinates t*(1/2; -2; 1) and d = 17/8*t^2; the sphere
+// about t*(1; 0; -1/2) of radius t the linear coefficients t*(-2; 0; 1).
+TEST(EuklidGeoR3Formen, workedLinesKeepTheirDigitsAtEveryScale)
+{
+    const struct {
+        long double t;
+        const char* parameterForm;
+        const char* normale;
+        const char* koordinaten;
+        const char* kugel;
+    } faelle[] = {
+        {1e-9L, "Gleichung der Ebene: (x;y;z)=(2,5*10^(-10); 0; 2*10^(-9))+r*(10^(-9); 0; 0)+s*(0; 10^(-9); 2*10^(-9))",
+         "Ergebnis: n=(0; -2*10^(-18); 10^(-18))",
+         "Somit ergibt sich die Koordinatenform 5*10^(-10)*x -2*10^(-9)*y +10^(-9)*z = 2,125*10^(-18)",
+         "Gleichung der Kugel x^2+y^2+z^2 -2*10^(-9)*x +10^(-9)*z = -2,5*10^(-19)"},
+        {1, "Gleichung der Ebene: (x;y;z)=(0,25; 0; 2)+r*(1; 0; 0)+s*(0; 1; 2)", "Ergebnis: n=(0; -2; 1)",
+         "Somit ergibt sich die Koordinatenform 0,50*x -2*y +z = 2,125",
+         "Gleichung der Kugel x^2+y^2+z^2 -2*x +z = -0,25"},
+        {1e12L,
+         "Gleichung der Ebene: (x;y;z)=(250000000000; 0; 2000000000000)+r*(1000000000000; 0; 0)+s*(0; "
+         "1000000000000; 2000000000000)",
+         "Ergebnis: n=(0; -2*10^24; 10^24)",
+         "Somit ergibt sich die Koordinatenform 500000000000*x -2000000000000*y +1000000000000*z = 2,125*10^24",
+         "Gleichung der Kugel x^2+y^2+z^2 -2000000000000*x +1000000000000*z = -2,5*10^23"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(double(f.t));
+        const long double t = f.t;
+        TEuklidGeoR3 geo(false);
+        const TEbeneR3 e{{t / 4, 0, 2 * t}, {t, 0, 0}, {0, t, 2 * t}};
+        geo.ebeneR3ToEbeneInKoordinaten(e);
+        EXPECT_THAT(zeilen(geo.geoListe), Contains(f.parameterForm));
+        EXPECT_THAT(zeilen(geo.geoListe), Contains(f.normale));
+        geo.geoListe.clear();
+        geo.ebeneInHesseFormToEbeneInKoordinaten(TEbeneInHesseForm{{t / 2, -2 * t, t}, {t / 4, 0, 2 * t}});
+        EXPECT_EQ(zeilen(geo.geoListe).back(), f.koordinaten);
+        geo.geoListe.clear();
+        geo.kugelInKoordinatenToKugel(TKugelInKoordinaten{1, -2 * t, 0, t, -t * t / 4});
+        EXPECT_THAT(zeilen(geo.geoListe), Contains(f.kugel));
     }
 }
 

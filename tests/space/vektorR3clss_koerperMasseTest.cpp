@@ -325,6 +325,31 @@ TEST_F(EuklidGeoR3KoerperMasse, sphereZone)
     erwartePunkt(geo.zonenGrundflaecheMitte({kugel, {1, 2, 3}, 2}), {1, 2, 1});
 }
 
+// The distance of the zone's top centre from the sphere's centre read
+// "0,000000" at 10^(-9); the zone above at 10^(-9), 1 and 10^12.
+TEST_F(EuklidGeoR3KoerperMasse, sphereZoneDistanceKeepsItsDigitsAtEveryScale)
+{
+    const struct {
+        long double t;
+        const char* abstand;
+    } faelle[] = {
+        {1e-9L, "3*10^(-9)"},
+        {1e-3L, "0,003000"},
+        {1, "3"},
+        {1e12L, "3000000000000"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.abstand);
+        const long double t = f.t;
+        geo.geoListe.clear();
+        geo.zonenGrundRadius({{{t, 2 * t, 3 * t}, 5 * t}, {t, 2 * t, 6 * t}, 2 * t});
+        const std::string zeile =
+            std::string("Der Abstand a des Mittelpunktes P des Zonendeckkreises vom Mittelpunkt der Kugel beträgt ") +
+            f.abstand;
+        EXPECT_THAT(zeilen(geo.geoListe), Contains(zeile));
+    }
+}
+
 TEST_F(EuklidGeoR3KoerperMasse, spherePartsOutsideTheSphereGiveNoNaN)
 {
     // P at distance 6 from the centre of a sphere of radius 5.

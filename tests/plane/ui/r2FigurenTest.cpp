@@ -190,6 +190,37 @@ TEST_F(R2TabTest, TriangleReportKeepsItsDigitsAtEveryScale)
         }
 }
 
+// The geometry engine's own worked lines write points with two decimals;
+// at 10^(-9) every point read "(0,00; 0,00)".
+TEST_F(R2TabTest, TriangleWorkedLinesKeepTheirDigitsAtEveryScale)
+{
+    const char* skalen[] = {"10^(-9)", "1", "10^12"};
+    const std::array<const char*, 3> zeilen[] = {
+        {"Schnittpunkt der beiden Mittelsenkrechten: (3*10^(-9); 2,5*10^(-9))",
+         "Schnittpunkt der beiden Mittelsenkrechten: (3; 2,50)",
+         "Schnittpunkt der beiden Mittelsenkrechten: (3000000000000; 2500000000000)"},
+        {"Der Lotfußpunkt ist (2,6*10^(-9); 2,8*10^(-9))", "Der Lotfußpunkt ist (2,60; 2,80)",
+         "Der Lotfußpunkt ist (2600000000000; 2800000000000)"},
+        // (19/11; 20/11)
+        {"Der Schnittpunkt dieser beiden Geraden ist der Gergonne-Punkt: (1,73*10^(-9); 1,82*10^(-9))",
+         "Der Schnittpunkt dieser beiden Geraden ist der Gergonne-Punkt: (1,73; 1,82)",
+         "Der Schnittpunkt dieser beiden Geraden ist der Gergonne-Punkt: (1727272727272,73; 1818181818181,82)"},
+    };
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(skalen[i]);
+        waehlen(B::berechneDreieckR2);
+        std::vector<std::string> e;
+        for (const char* z : {"1", "1", "5", "1", "1", "4"})
+            e.push_back(std::string(z) + "*" + skalen[i]);
+        eckenEingeben(tab, {e[0].c_str(), e[1].c_str(), e[2].c_str(), e[3].c_str(), e[4].c_str(), e[5].c_str()});
+        berechne();
+        std::vector<std::string> soll;
+        for (const auto& z : zeilen)
+            soll.push_back(z[i]);
+        EXPECT_EQ(fehlend(schritte(geo.geoListe), soll), std::vector<std::string>{});
+    }
+}
+
 TEST_F(R2TabTest, CollinearPointsGiveNoTriangleReport)
 {
     waehlen(B::berechneDreieckR2);
@@ -326,6 +357,126 @@ TEST_F(R2TabTest, ParallelogramAndKiteReports)
                   f.mittellinie ? 2 : 0);
         EXPECT_TRUE(methoden.zeichnenMoeglich);
     }
+}
+
+// Each kind of quadrilateral at 10^(-9), 1 and 10^12: two decimals cut where
+// they show the value (the texts at 1 as they always were), its first three
+// digits, cut as well, where they would show 0 (every length, area and
+// intercept read 0 at 10^(-9)). Memo and worked lines alike.
+TEST_F(R2TabTest, QuadrilateralReportsKeepTheirDigitsAtEveryScale)
+{
+    const char* skalen[] = {"10^(-9)", "1", "10^12"};
+    const struct {
+        const char* name;
+        B aufgabe;
+        std::initializer_list<const char*> ecken;
+        std::vector<std::array<const char*, 3>> zeilen;
+    } faelle[] = {
+        {"Parallelogramm",
+         B::berechneParallelogrammR2,
+         {"0", "0", "2", "0", "3", "1"},
+         {{"Ergebnisse für das Parallelogramm mit A=(0; 0), B=(2*10^(-9); 0), C=(3*10^(-9); 10^(-9)), "
+           "D=(10^(-9); 10^(-9))",
+           "Ergebnisse für das Parallelogramm mit A=(0; 0), B=(2; 0), C=(3; 1), D=(1; 1)",
+           "Ergebnisse für das Parallelogramm mit A=(0; 0), B=(2000000000000; 0), C=(3000000000000; 1000000000000), "
+           "D=(1000000000000; 1000000000000)"},
+          {"Länge der Seiten a und c:\t2*10^(-9)", "Länge der Seiten a und c:\t2",
+           "Länge der Seiten a und c:\t2000000000000"},
+          {"Gerundete Länge der Seiten a und c: 2*10^(-9)", "Gerundete Länge der Seiten a und c: 2",
+           "Gerundete Länge der Seiten a und c: 2000000000000"},
+          // sqrt(2), sqrt(10)
+          {"Länge der Seite b und d:\t1,41*10^(-9)", "Länge der Seite b und d:\t1,41",
+           "Länge der Seite b und d:\t1414213562373,09"},
+          {"Länge der Diagonale AC:\t3,16*10^(-9)", "Länge der Diagonale AC:\t3,16",
+           "Länge der Diagonale AC:\t3162277660168,37"},
+          {"Winkel bei A:\t\t45°", "Winkel bei A:\t\t45°", "Winkel bei A:\t\t45°"},
+          {"Höhe auf die Seite a:\t10^(-9)", "Höhe auf die Seite a:\t1", "Höhe auf die Seite a:\t1000000000000"},
+          {"Höhe auf die Seite b:\t1,41*10^(-9)", "Höhe auf die Seite b:\t1,41",
+           "Höhe auf die Seite b:\t1414213562373,09"},
+          {"Flächeninhalt:\t\t2*10^(-18)", "Flächeninhalt:\t\t2", "Flächeninhalt:\t\t2*10^24"},
+          // 4 + 2 sqrt(2)
+          {"Umfang:\t\t\t6,82*10^(-9)", "Umfang:\t\t\t6,82", "Umfang:\t\t\t6828427124746,19"},
+          {"Der Umfang 6,82*10^(-9) ist die Summe aller Seitenlängen (s.o.)",
+           "Der Umfang 6,82 ist die Summe aller Seitenlängen (s.o.)",
+           "Der Umfang 6828427124746,19 ist die Summe aller Seitenlängen (s.o.)"},
+          {"Seite durch A und B:\t\ty=0", "Seite durch A und B:\t\ty=0", "Seite durch A und B:\t\ty=0"},
+          // y = x - 2 read "y=x" at 10^(-9)
+          {"Seite durch B und C:\t\ty=x-2*10^(-9)", "Seite durch B und C:\t\ty=x-2",
+           "Seite durch B und C:\t\ty=x-2000000000000"},
+          {"Diagonale durch A und C:\ty=0,33x", "Diagonale durch A und C:\ty=0,33x",
+           "Diagonale durch A und C:\ty=0,33x"},
+          {"Mittelparallele zu a und c:\ty=5*10^(-10)", "Mittelparallele zu a und c:\ty=0,5",
+           "Mittelparallele zu a und c:\ty=500000000000"},
+          {"Mittelparallele zu d und b:\ty=x-10^(-9)", "Mittelparallele zu d und b:\ty=x-1",
+           "Mittelparallele zu d und b:\ty=x-1000000000000"}}},
+        // sqrt(5) cut to 2,23, not rounded to 2,24
+        {"Rechteck",
+         B::berechneParallelogrammR2,
+         {"0", "0", "4", "0", "4", "2"},
+         {{"Umkreismittelpunkt:\t\t(2*10^(-9);10^(-9))", "Umkreismittelpunkt:\t\t(2;1)",
+           "Umkreismittelpunkt:\t\t(2000000000000;1000000000000)"},
+          {"Umkreisradius:\t\t2,23*10^(-9)", "Umkreisradius:\t\t2,23", "Umkreisradius:\t\t2236067977499,78"},
+          {"Der Radius des Umkreises ist die halbe Diagonallänge: 2,23*10^(-9)",
+           "Der Radius des Umkreises ist die halbe Diagonallänge: 2,23",
+           "Der Radius des Umkreises ist die halbe Diagonallänge: 2236067977499,78"},
+          {"Flächeninhalt:\t\t8*10^(-18)", "Flächeninhalt:\t\t8", "Flächeninhalt:\t\t8*10^24"}}},
+        {"Quadrat",
+         B::berechneParallelogrammR2,
+         {"0", "0", "2", "0", "2", "2"},
+         {{"Umkreisradius:\t\t1,41*10^(-9)", "Umkreisradius:\t\t1,41", "Umkreisradius:\t\t1414213562373,09"},
+          {"Inkreismittelpunkt:\t\t(10^(-9);10^(-9))", "Inkreismittelpunkt:\t\t(1;1)",
+           "Inkreismittelpunkt:\t\t(1000000000000;1000000000000)"},
+          {"Inkreisradius:\t\t10^(-9)", "Inkreisradius:\t\t1", "Inkreisradius:\t\t1000000000000"}}},
+        // A(0;0), B(5;0), C(8;4), D(3;4): diagonals sqrt(80) and sqrt(20)
+        {"Raute",
+         B::berechneParallelogrammR2,
+         {"0", "0", "5", "0", "8", "4"},
+         {{"Länge der Diagonale AC:\t8,94*10^(-9)", "Länge der Diagonale AC:\t8,94",
+           "Länge der Diagonale AC:\t8944271909999,15"},
+          {"Länge der Diagonale BD:\t4,47*10^(-9)", "Länge der Diagonale BD:\t4,47",
+           "Länge der Diagonale BD:\t4472135954999,57"},
+          {"Inkreismittelpunkt:\t\t(4*10^(-9);2*10^(-9))", "Inkreismittelpunkt:\t\t(4;2)",
+           "Inkreismittelpunkt:\t\t(4000000000000;2000000000000)"},
+          {"Inkreisradius:\t\t2*10^(-9)", "Inkreisradius:\t\t2", "Inkreisradius:\t\t2000000000000"},
+          {"Flächeninhalt:\t\t2*10^(-17)", "Flächeninhalt:\t\t20", "Flächeninhalt:\t\t2*10^25"}}},
+        // incircle: centre (sqrt(5) - 1; 0), radius (sqrt(5) - 1)/sqrt(2)
+        {"Drachen",
+         B::berechneDrachenR2,
+         {"0", "0", "1", "1", "4", "0"},
+         {{"Ergebnisse für den Drachen mit A=(0; 0), B=(10^(-9); 10^(-9)), C=(4*10^(-9); 0), D=(10^(-9); -10^(-9))",
+           "Ergebnisse für den Drachen mit A=(0; 0), B=(1; 1), C=(4; 0), D=(1; -1)",
+           "Ergebnisse für den Drachen mit A=(0; 0), B=(1000000000000; 1000000000000), C=(4000000000000; 0), "
+           "D=(1000000000000; -1000000000000)"},
+          {"Länge der Seiten a und d:\t1,41*10^(-9)", "Länge der Seiten a und d:\t1,41",
+           "Länge der Seiten a und d:\t1414213562373,09"},
+          {"Länge der Seite b und c:\t3,16*10^(-9)", "Länge der Seite b und c:\t3,16",
+           "Länge der Seite b und c:\t3162277660168,37"},
+          {"Länge der Diagonale AC=e:\t4*10^(-9)", "Länge der Diagonale AC=e:\t4",
+           "Länge der Diagonale AC=e:\t4000000000000"},
+          {"Inkreismittelpunkt:\t\t(1,23*10^(-9);0)", "Inkreismittelpunkt:\t\t(1,23;0)",
+           "Inkreismittelpunkt:\t\t(1236067977499,78;0)"},
+          {"Inkreisradius:\t\t8,74*10^(-10)", "Inkreisradius:\t\t0,87", "Inkreisradius:\t\t874032048897,64"},
+          {"Flächeninhalt:\t\t4*10^(-18)", "Flächeninhalt:\t\t4", "Flächeninhalt:\t\t4*10^24"}}},
+    };
+    for (const auto& f : faelle)
+        for (std::size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(std::string(f.name) + " " + skalen[i]);
+            waehlen(f.aufgabe);
+            std::vector<std::string> e;
+            for (const char* z : f.ecken)
+                e.push_back(std::string(z) + "*" + skalen[i]);
+            eckenEingeben(tab, {e[0].c_str(), e[1].c_str(), e[2].c_str(), e[3].c_str(), e[4].c_str(), e[5].c_str()});
+            recorder.meldungen.clear();
+            berechne();
+            EXPECT_TRUE(recorder.meldungen.empty());
+            std::vector<std::string> texte = memoZeilen(tab.MemoR2VielecksWerte);
+            for (const std::string& z : schritte(geo.geoListe))
+                texte.push_back(z);
+            std::vector<std::string> soll;
+            for (const auto& z : f.zeilen)
+                soll.push_back(z[i]);
+            EXPECT_EQ(fehlend(texte, soll), std::vector<std::string>{});
+        }
 }
 
 TEST_F(R2TabTest, QuadrilateralReportsRefuseWhatIsNoParallelogramOrKite)

@@ -3,6 +3,7 @@
 
 #include "tests/plane/ui/r2TabFixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace test_r2KreisteileTest {
@@ -76,6 +77,51 @@ TEST_F(R2KreisteileTest, ZoneOfHeight4)
     const TKreisZonenDaten& z = tab.blatt().kreisZoneR2;
     EXPECT_EQ((std::vector<std::string>{z.anf1Name, z.end1Name, z.anf2Name, z.end2Name, z.mitteName}),
               (std::vector<std::string>{"A", "C", "D", "B", "M"}));
+}
+
+// The circle of radius 5 at 10^(-9), 1 and 10^12: the radius line read
+// "r=0,000", the bound of the zone height "0,000000" and the converted
+// Thales circle "x^2 +y^2 0,00*x 0,00*y = 0" at 10^(-9).
+TEST_F(R2KreisteileTest, RadiusBoundAndCoordinateFormKeepTheirDigitsAtEveryScale)
+{
+    const struct {
+        const char* s;
+        const char* radius;
+        const char* schranke;
+        const char* koordinatenform;
+    } faelle[] = {
+        {"10^(-9)", "Der Radius des Zonenkreises beträgt r=5*10^(-9)",
+         "Die Zonenhöhe muss positiv und kleiner als 8*10^(-9) sein",
+         "x^2 +y^2 -5*10^(-9)*x -7*10^(-9)*y = -1,2*10^(-17)"},
+        {"1", "Der Radius des Zonenkreises beträgt r=5", "Die Zonenhöhe muss positiv und kleiner als 8 sein",
+         "x^2 +y^2 -5*x -7*y = -12"},
+        {"10^12", "Der Radius des Zonenkreises beträgt r=5000000000000",
+         "Die Zonenhöhe muss positiv und kleiner als 8000000000000 sein",
+         "x^2 +y^2 -5000000000000*x -7000000000000*y = -1,2*10^25"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.s);
+        const auto mal = [&f](const char* z) { return std::string(z) + "*" + f.s; };
+        const std::string r = mal("5"), hy = mal("3"), x = mal("5"), y = mal("4");
+        for (const char* h : {"1", "9"}) {
+            waehlen(B::berechneKreisZoneR2);
+            kreisEingeben(tab, 1, "0", "0", r.c_str());
+            punkte(tab, {"0", hy.c_str()});
+            tab.LabeledEditR2KreiszonenHoehe->setText(QString::fromStdString(mal(h)));
+            recorder.meldungen.clear();
+            berechne();
+            if (h[0] == '1')
+                EXPECT_EQ(memoZeilen(tab.MemoR2Ergebnis), std::vector<std::string>{f.radius});
+            else
+                EXPECT_EQ(recorder.meldungen, std::vector<std::string>{f.schranke});
+        }
+        // the Thales circle over (0; 3) and (5; 4)
+        waehlen(B::berechneThaleskreisR2);
+        punkte(tab, {"0", hy.c_str(), x.c_str(), y.c_str()});
+        berechne();
+        const std::vector<std::string> s = schritte(geo.geoListe);
+        EXPECT_NE(std::find(s.begin(), s.end(), f.koordinatenform), s.end()) << f.koordinatenform;
+    }
 }
 
 TEST_F(R2KreisteileTest, ChordMidpointsOnOrOutsideTheCircleAndBadHeightsAreRefused)

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -454,6 +455,39 @@ TEST_F(R2FigurTest, ExplicitEquationsCutTheExactValue)
     EXPECT_EQ(TR2Methoden::zweiStellenAbgeschnitten(-0.29L), "-0,29");
     EXPECT_EQ(TR2Methoden::zweiStellenAbgeschnitten(0.13L - 1e-14L), "0,12");
     EXPECT_EQ(TR2Methoden::zweiStellenAbgeschnitten(2.999L), "2,99");
+}
+
+// A quadrilateral's number that two decimals cut to 0 keeps its first three
+// digits, cut as well: exactly from an exact value, else within its rounding
+// of the next digit; 0 within the rounding of the figure's size reads 0.
+TEST_F(R2FigurTest, CutNumbersKeepTheirFirstDigitsWhereTwoDecimalsShow0)
+{
+    const mpq_class knappUnter = mpq_class(23, 10000) - mpq_class(1, mpz_class("1000000000000000000000000"));
+    const struct {
+        long double wert;
+        long double groesse;
+        std::optional<mpq_class> exakt;
+        const char* text;
+    } faelle[] = {
+        {std::sqrt(5.0L) * 1e-9L, 1e-9L, std::nullopt, "2,23*10^(-9)"},
+        {-std::sqrt(5.0L) * 1e-9L, 1e-9L, std::nullopt, "-2,23*10^(-9)"},
+        {1e-9L, 1e-9L, std::nullopt, "10^(-9)"},
+        // 0,0023 a hair below itself without an exact value; an exact
+        // value below it
+        {0.0023L - 1e-20L, 1, std::nullopt, "0,0023"},
+        {gerundet(knappUnter), 1, knappUnter, "0,00229"},
+        {-0.004L, 1, std::nullopt, "-0,004"},
+        {0.000123456L, 1, std::nullopt, "0,000123"},
+        {1e-20L, 1, std::nullopt, "0"},
+        {1e-20L, 1, mpq_class(0), "0"},
+        // the two decimals where they show the value
+        {2.999L, 1e-9L, std::nullopt, "2,99"},
+        {0.29L, 1, std::nullopt, "0,29"},
+        {2e24L, 1e12L, std::nullopt, "2*10^24"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(TR2Methoden::zweiStellenAbgeschnittenOderZiffern(f.wert, f.groesse, f.exakt), f.text)
+            << static_cast<double>(f.wert);
 }
 
 TEST_F(R2FigurTest, TriangleDrawingFollowsTheCheckBoxes)
