@@ -17,6 +17,7 @@
 #include "core/eingabeZahl.h"
 #include "core/exakteZahl.h"
 #include "core/termWert.h"
+#include "core/winkelKonstante.h"
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
 #include "calculus/unbekannteFunktion.h"
@@ -405,6 +406,35 @@ bool periodeJenseitsDesBereichs(const TTermTree& f, const TBinTreeNode* b)
         }
     }
     return periodeJenseitsDesBereichs(f, b->left) || periodeJenseitsDesBereichs(f, b->right);
+}
+
+// The error of a call of sin, cos, tan or cot in f whose constant argument
+// gives no value (core/winkelKonstante.h: pi*10^30, whose 80-bit value is
+// many periods from it), which the evaluator refuses at every point; 0
+// for none.
+int winkelArgumentFehler(const TTermTree& f, const TBinTreeNode* b)
+{
+    if (b == nullptr)
+        return 0;
+    long double w = 0;
+    int fehler = 0;
+    switch (winkelWertKonstant(f, b, w, fehler)) {
+    case TWinkelArgument::genau:
+        if (fehler != 0)
+            return fehler;
+        break;
+    case TWinkelArgument::ungenau: {
+        long double a = 0;
+        if (konstantenTermWert(f.gettermstring(b->right, TZahlDarstellung::alsDezimalZahl), a) &&
+            winkelArgumentZuGross(a))
+            return fehlerWinkelArgument;
+        break;
+    }
+    case TWinkelArgument::andere: break;
+    }
+    if (const int l = winkelArgumentFehler(f, b->left); l != 0)
+        return l;
+    return winkelArgumentFehler(f, b->right);
 }
 
 }  // namespace
@@ -922,9 +952,14 @@ void TCalculator::calcUntersuchung(TDiffMethoden& m, TDiskussion d, bool numeris
         return;
     TIntTermTree& f = *m.funktionsTermtree;
     TTermTree getippt(m.getippteFunktion());
+    getippt.ziffernBehalten = true;
     getippt.build();
     if (getippt.noError() && periodeJenseitsDesBereichs(getippt, getippt.root)) {
         melde(m, zahlBereichMeldung);
+        return;
+    }
+    if (const int fehler = getippt.noError() ? winkelArgumentFehler(getippt, getippt.root) : 0; fehler != 0) {
+        melde(m, TTermTree::errorText(fehler));
         return;
     }
     if (f.varCount() == 1)

@@ -1,6 +1,7 @@
 #include "calculus/diffUnit.h"
 
 #include "core/eingabeZahl.h"
+#include "core/winkelKonstante.h"
 #include "platform/random.h"
 #include "symbolic/Inttermclss.h"
 #include "tests/calculus/analysisAufgabe.h"
@@ -2068,6 +2069,46 @@ TEST(Kurvendiskussion, GapsThatRoundAlikeAreWrittenWithTheDigitsThatPartThem)
         SCOPED_TRACE(f.term);
         const AnalysisKlick k(f.aufgabe, f.term, f.links, f.rechts);
         EXPECT_THAT(k.zeilen(), Contains("Definitionslücke/n liegt/liegen bei: " + f.zeile));
+    }
+}
+
+// The cosine of a typed argument that 80 bits round (10^30) is that of the
+// exact argument, rounded once: the sketch of x+cos(10^30) has its zero at
+// -cos(10^30) = 0,99593119440539570239 (the rounded argument gave a number
+// of no relation to it), at 10^(-9), 1 and beside 10^12. Reference from
+// mpmath. An argument whose value is not known to a unit (pi*10^30) is
+// refused with its message.
+TEST(Kurvendiskussion, TheCosineOfALargeTypedArgumentIsThatOfItsExactValue)
+{
+    const long double c = -0.9959311944053957023942486L;
+    const struct {
+        const char* term;
+        const char* links;
+        const char* rechts;
+        long double a;
+        long double b;
+    } faelle[] = {
+        {"x+cos(10^30)", "-5", "5", 1, 0},
+        {"x*10^9+cos(10^30)", "-5*10^(-9)", "5*10^(-9)", 1e-9L, 0},
+        {"x-10^12+cos(10^30)", "10^12-5", "10^12+5", 1, 1e12L},
+    };
+    for (const auto& f : faelle)
+        for (const B aufgabe : {B::berechneUntersuchung, B::berechneUntersuchungNumerisch}) {
+            SCOPED_TRACE(f.term);
+            Untersuchung u(f.term, aufgabe, TDiskussion::vollstaendig, f.links, f.rechts);
+            const long double soll = -c * f.a + f.b;
+            std::vector<long double> null;
+            for (const Punkt& p : u.liste())
+                if (p.art == A::SchnittpunktXAchse)
+                    null.push_back(p.x);
+            ASSERT_EQ(null.size(), 1u);
+            EXPECT_LE(std::fabs(null[0] - soll), 4 * std::numeric_limits<long double>::epsilon() * soll)
+                << static_cast<double>(null[0] - f.b);
+        }
+    for (const B aufgabe : {B::berechneUntersuchung, B::berechneUntersuchungNumerisch}) {
+        const AnalysisKlick k(aufgabe, "x+cos(pi*10^30)", "-5", "5");
+        EXPECT_TRUE(k.hat(TTermTree::errorText(fehlerWinkelArgument)));
+        EXPECT_FALSE(k.hat("Es wurden folgende Punkte"));
     }
 }
 
