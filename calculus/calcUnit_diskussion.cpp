@@ -154,6 +154,44 @@ std::vector<std::string> lueckenStellenTexte(TListe& luecken)
     return texte;
 }
 
+// The place x of a point as its line writes it (text, as the sketch wrote
+// it), where it reads like a gap that it is not: the high point
+// 1+3*10^(-16) of 1/((x-1)*(x-1-6*10^(-16))) between its gaps 1 and
+// 1+6*10^(-16) read "1". It is then rounded once to the fewest significant
+// digits, from 16 on, at which it reads like none of them, as the gaps
+// themselves are (lueckenStellenTexte). A point at a gap's place (a
+// removable gap) keeps its text.
+std::string stelleNebenLuecken(const std::string& text, long double x, TListe& luecken)
+{
+    if (!std::isfinite(x))
+        return text;
+    const mpq_class stelle = binaerwert(x);
+    std::vector<mpq_class> gleich;
+    for (int i = 0; i < luecken.count(); ++i) {
+        const TBase* e = luecken.getElemN(i);
+        long double l = 0;
+        if (const auto* p = dynamic_cast<const TTPunkt*>(e))
+            l = p->punkt.v.x;
+        else if (const auto* g = dynamic_cast<const TLuecke*>(e))
+            l = g->wert;
+        else
+            continue;
+        if (!std::isfinite(l) || l == x || (F(l) != text && F(l) != F(x)))
+            continue;
+        const auto* g = dynamic_cast<const TGenaueLuecke*>(e);
+        gleich.push_back(g != nullptr ? g->exakt : binaerwert(l));
+    }
+    if (gleich.empty())
+        return text;
+    for (long n = 16; n <= 60; ++n) {
+        const mpq_class r = aufStellenGerundet(stelle, n);
+        if (std::none_of(gleich.begin(), gleich.end(),
+                         [&](const mpq_class& q) { return aufStellenGerundet(q, n) == r; }))
+            return TTermTree::zahlTextNormal(exakterDezimalText(r));
+    }
+    return text;
+}
+
 // Replaces an equal point of the list by p, or adds p.
 void punktErsetzen(TSortListe& liste, const TPunkt& p)
 {
@@ -623,7 +661,9 @@ void TCalculator::diskussionsPunkteAusgeben(TDiffMethoden& m, TSortListe& punkte
     const bool mitPunkten = d == D::vollstaendig || d == D::nurExtremwerte;
     for (int i = 0; i < punkte.count(); ++i) {
         const TPunkt p = static_cast<const TTPunkt*>(punkte.getElemN(i))->punkt;
-        const std::string X = m.stellenText(*static_cast<const TTPunkt*>(punkte.getElemN(i)));
+        const std::string X =
+            stelleNebenLuecken(m.stellenText(*static_cast<const TTPunkt*>(punkte.getElemN(i))), p.v.x,
+                               m.listeVonLuecken);
         const std::string M = hebbarMarke(m, p, numerisch);
         const auto strecke = [&] {
             m.ListeVonStrecken.insert(new TTFarbStreckeR2(TPunktePaarR2{p.v, TVektorR2{p.v.x, 0}}, p.farbe,

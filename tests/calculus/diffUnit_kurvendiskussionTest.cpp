@@ -2112,6 +2112,30 @@ TEST(Kurvendiskussion, TheCosineOfALargeTypedArgumentIsThatOfItsExactValue)
     }
 }
 
+// The high point 1+3*10^(-16) between the gaps 1 and 1+6*10^(-16) of
+// 1/((x-1)*(x-1-6*10^(-16))) was written "1", the place of a gap: it is
+// written with the digits that part it from both, at every scale, in the
+// sketch and in the numeric one.
+TEST(Kurvendiskussion, AnExtremeBetweenGapsThatRoundAlikeIsWrittenWithTheDigitsThatPartIt)
+{
+    const struct {
+        const char* term;
+        const char* links;
+        const char* rechts;
+        const char* stelle;
+    } faelle[] = {
+        {"1/((x-1)*(x-1-6*10^(-16)))", "-5", "5", "(1,0000000000000003;"},
+        {"1/((x-10^(-9))*(x-10^(-9)-6*10^(-25)))", "-5*10^(-9)", "5*10^(-9)", "(0,0000000010000000000000003;"},
+        {"1/((x-10^12)*(x-10^12-6*10^(-4)))", "10^12-5", "10^12+5", "(1000000000000,0003;"},
+    };
+    for (const auto& f : faelle)
+        for (const B aufgabe : {B::berechneUntersuchung, B::berechneUntersuchungNumerisch}) {
+            SCOPED_TRACE(f.term);
+            const AnalysisKlick k(aufgabe, f.term, f.links, f.rechts);
+            EXPECT_THAT(k.zeilen(), Contains(AllOf(StartsWith(f.stelle), EndsWith(" Hochpunkt"))));
+        }
+}
+
 // A double zero of a typed polynomial that is not written as a power, and
 // has no closed form: the numeric sketch takes the zeros of f, f' and f''
 // from the exact coefficients, whose square-free parts decide the double
