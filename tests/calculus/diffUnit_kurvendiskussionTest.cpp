@@ -2136,6 +2136,30 @@ TEST(Kurvendiskussion, AnExtremeBetweenGapsThatRoundAlikeIsWrittenWithTheDigitsT
         }
 }
 
+// The numeric sketch of 1/(sin(x-1)*(x-1-6*10^(-16))) on [0;2] finds both
+// gaps, although the denominator is negative only between its zeros 1 and
+// 1+6*10^(-16); at every scale.
+TEST(Kurvendiskussion, TheNumericSketchFindsTheGapsOfEachFactorOfADenominator)
+{
+    const std::string pol = " (Polstelle mit Vorzeichenwechsel)";
+    const struct {
+        const char* term;
+        const char* links;
+        const char* rechts;
+        std::string zeile;
+    } faelle[] = {
+        {"1/(sin(x-1)*(x-1-6*10^(-16)))", "0", "2", "1" + pol + " ; 1,000000000000001" + pol},
+        {"1/(sin((x-10^(-9))*10^9)*(x-10^(-9)-6*10^(-25)))", "0", "2*10^(-9)",
+         "0,000000001" + pol + " ; 0,000000001000000000000001" + pol},
+        {"1/(sin(x-10^12)*(x-10^12-6*10^(-4)))", "10^12-1", "10^12+1", "1000000000000" + pol + " ; 1000000000000,001" + pol},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        const AnalysisKlick k(B::berechneUntersuchungNumerisch, f.term, f.links, f.rechts);
+        EXPECT_THAT(k.zeilen(), Contains("Definitionslücke/n liegt/liegen bei: " + f.zeile));
+    }
+}
+
 // A double zero of a typed polynomial that is not written as a power, and
 // has no closed form: the numeric sketch takes the zeros of f, f' and f''
 // from the exact coefficients, whose square-free parts decide the double
