@@ -461,14 +461,14 @@ int winkelArgumentFehler(const TTermTree& f, const TBinTreeNode* b)
         if (fehler != 0)
             return fehler;
         break;
-    case TWinkelArgument::ungenau: {
+    case TWinkelArgument::andere: {
         long double a = 0;
-        if (konstantenTermWert(f.gettermstring(b->right, TZahlDarstellung::alsDezimalZahl), a) &&
+        if (konstantesWinkelArgument(f, b) &&
+            konstantenTermWert(f.gettermstring(b->right, TZahlDarstellung::alsDezimalZahl), a) &&
             winkelArgumentZuGross(a))
             return fehlerWinkelArgument;
         break;
     }
-    case TWinkelArgument::andere: break;
     }
     if (const int l = winkelArgumentFehler(f, b->left); l != 0)
         return l;

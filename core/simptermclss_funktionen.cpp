@@ -200,11 +200,10 @@ void TSimpTermTree::funktionVereinfachen(TBinTreeNode*& b)
                 b = neu;
             }
             return;
-        case TWinkelArgument::ungenau:
-            if (winkelArgumentZuGross(z))
+        case TWinkelArgument::andere:
+            if (winkelArgumentZuGross(z) && konstantesWinkelArgument(*this, b))
                 return;
             break;
-        case TWinkelArgument::andere: break;
         }
         const long double wert = computeFunction(b->left, z);
         if (termTreeError.number == 0 && std::isfinite(wert)) {
@@ -461,11 +460,10 @@ void TSimpTermTree::funktionswertBerechnen(TBinTreeNode*& b)
             b = neu;
         }
         return;
-    case TWinkelArgument::ungenau:
-        if (winkelArgumentZuGross(v))
+    case TWinkelArgument::andere:
+        if (winkelArgumentZuGross(v) && konstantesWinkelArgument(*this, b))
             return;
         break;
-    case TWinkelArgument::andere: break;
     }
     switch (f) {
     case F::sinus: w = std::sin(v); break;

@@ -213,7 +213,7 @@ struct TWanderung {
             const TWert a = wert(b->right, tiefe + 1);
             if (gestoppt())
                 return {};
-            if (wa == TWinkelArgument::ungenau && a.normal() && winkelArgumentZuGross(a.v))
+            if (a.normal() && winkelArgumentZuGross(a.v) && konstantesWinkelArgument(baum, b))
                 return stopp(fehlerWinkelArgument);
             return funktion(baum.kindOfFunction(b->left), a);
         }

@@ -1235,7 +1235,7 @@ void TTermTree::uebersetzen(const TBinTreeNode* b, int tiefe)
         long double w = 0;
         int f = 0;
         const TWinkelArgument wa = winkelWertKonstant(*this, b, w, f);
-        if (wa == TWinkelArgument::ungenau) {
+        if (wa == TWinkelArgument::andere && konstantesWinkelArgument(*this, b)) {
             int argumentFehler = 0;
             const long double a = termintern::baumWert(*this, b->right, 0, argumentFehler);
             if (argumentFehler == 0 && winkelArgumentZuGross(a))

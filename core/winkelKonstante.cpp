@@ -176,20 +176,30 @@ bool mitVariable(const TTermTree& baum, const TBinTreeNode* b, int tiefe)
     return mitVariable(baum, b->left, tiefe + 1) || mitVariable(baum, b->right, tiefe + 1);
 }
 
+bool istWinkelFunktion(const TTermTree& baum, const TBinTreeNode* b)
+{
+    if (b == nullptr || b->right == nullptr || baum.kind(b) != K::klammerauf)
+        return false;
+    const F art = baum.kindOfFunction(b->left);
+    return art == F::sinus || art == F::cosinus || art == F::tangens || art == F::cotangens;
+}
+
 } // namespace
+
+bool konstantesWinkelArgument(const TTermTree& baum, const TBinTreeNode* b)
+{
+    return istWinkelFunktion(baum, b) && !mitVariable(baum, b->right, 0);
+}
 
 TWinkelArgument winkelWertKonstant(const TTermTree& baum, const TBinTreeNode* b, long double& wert, int& fehler)
 {
-    if (b == nullptr || b->right == nullptr || baum.kind(b) != K::klammerauf)
+    if (!istWinkelFunktion(baum, b))
         return TWinkelArgument::andere;
     const F art = baum.kindOfFunction(b->left);
-    if (art != F::sinus && art != F::cosinus && art != F::tangens && art != F::cotangens)
-        return TWinkelArgument::andere;
-    if (mitVariable(baum, b->right, 0))
-        return TWinkelArgument::andere;
+    // (a variable ends the exact reading as a function does)
     const std::optional<mpq_class> q = exakterWert(baum, b->right, 0);
     if (!q)
-        return TWinkelArgument::ungenau;
+        return TWinkelArgument::andere;
     // (0: a pole of cot, decided by the rules)
     const mpq_class betrag = abs(*q);
     if (betrag == 0)

@@ -24,20 +24,26 @@ inline constexpr int fehlerWinkelArgument = 54;
 
 // What winkelWertKonstant made of a node.
 enum class TWinkelArgument {
-    // not a call of sin, cos, tan or cot of an argument without a variable,
-    // or one of 0 (where cot has its pole): the caller computes as before
+    // not a call of sin, cos, tan or cot whose argument has a known exact
+    // value (a variable, pi, a root, a function value, a rounded leaf), or
+    // one of 0 (where cot has its pole): the caller computes as before,
+    // and refuses a constant argument (konstantesWinkelArgument) whose
+    // value winkelArgumentZuGross calls too large
     andere,
     // decided: wert the value rounded once and fehler 0, or fehler the
     // error (an argument beyond 10^300, the range of every input: 50; one
     // whose value the balls did not tell: fehlerWinkelArgument)
-    genau,
-    // the argument's value is not known exactly: the caller refuses it
-    // where winkelArgumentZuGross tells so, and computes as before below
-    ungenau
+    genau
 };
 
 // For the node b of a call of sin, cos, tan or cot (see TWinkelArgument).
+// Its work is bounded by the part of the argument it reads exactly: a
+// function in the argument ends it at once.
 TWinkelArgument winkelWertKonstant(const TTermTree& baum, const TBinTreeNode* b, long double& wert, int& fehler);
+
+// Whether b is a call of sin, cos, tan or cot whose argument holds no
+// variable.
+bool konstantesWinkelArgument(const TTermTree& baum, const TBinTreeNode* b);
 
 // Whether an argument whose value is not known exactly is too large to
 // give a value: from 2^64 on the 80-bit spacing exceeds 1.
