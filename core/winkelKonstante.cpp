@@ -6,12 +6,14 @@
 
 #include <gmpxx.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
-#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -129,8 +131,8 @@ std::optional<long double> kugelWinkelWert(F art, const mpq_class& q)
 {
     const long groesse = std::max(0L, static_cast<long>(mpz_sizeinbase(q.get_num_mpz_t(), 2)) -
                                           static_cast<long>(mpz_sizeinbase(q.get_den_mpz_t(), 2)) + 1);
-    for (unsigned long bits = static_cast<unsigned long>(groesse) + 128; bits <= static_cast<unsigned long>(groesse) + 4096;
-         bits *= 2) {
+    const auto g = static_cast<unsigned long>(groesse);
+    for (unsigned long bits = g + 128; bits <= g + 4096; bits *= 2) {
         TKugelRechner rechner(bits);
         TKugel k = rechner.zahl(q);
         bool ok = false;
