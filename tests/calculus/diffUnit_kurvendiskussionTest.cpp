@@ -2157,6 +2157,7 @@ TEST(Kurvendiskussion, TheNumericSketchFindsTheGapsOfEachFactorOfADenominator)
         SCOPED_TRACE(f.term);
         const AnalysisKlick k(B::berechneUntersuchungNumerisch, f.term, f.links, f.rechts);
         EXPECT_THAT(k.zeilen(), Contains("Definitionslücke/n liegt/liegen bei: " + f.zeile));
+        EXPECT_THAT(k.zeilen(), Not(Contains(HasSubstr("Schnittpunkt mit der x-Achse"))));
     }
 }
 
