@@ -2138,7 +2138,9 @@ TEST(Kurvendiskussion, AnExtremeBetweenGapsThatRoundAlikeIsWrittenWithTheDigitsT
 
 // The numeric sketch of 1/(sin(x-1)*(x-1-6*10^(-16))) on [0;2] finds both
 // gaps, although the denominator is negative only between its zeros 1 and
-// 1+6*10^(-16); at every scale.
+// 1+6*10^(-16); at every scale. The function has no zero: Newton's search
+// settled 2*10^(-18) below the gap 1, where the sign changes across the
+// pole, and listed a zero there.
 TEST(Kurvendiskussion, TheNumericSketchFindsTheGapsOfEachFactorOfADenominator)
 {
     const std::string pol = " (Polstelle mit Vorzeichenwechsel)";
