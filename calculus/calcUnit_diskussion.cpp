@@ -17,6 +17,7 @@
 #include "core/eingabeZahl.h"
 #include "core/exakteZahl.h"
 #include "core/termWert.h"
+#include "core/winkelKonstante.h"
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
 #include "calculus/unbekannteFunktion.h"
@@ -151,6 +152,44 @@ std::vector<std::string> lueckenStellenTexte(TListe& luecken)
         }
     });
     return texte;
+}
+
+// The place x of a point as its line writes it (text, as the sketch wrote
+// it), where it reads like a gap that it is not: the high point
+// 1+3*10^(-16) of 1/((x-1)*(x-1-6*10^(-16))) between its gaps 1 and
+// 1+6*10^(-16) read "1". It is then rounded once to the fewest significant
+// digits, from 16 on, at which it reads like none of them, as the gaps
+// themselves are (lueckenStellenTexte). A point at a gap's place (a
+// removable gap) keeps its text.
+std::string stelleNebenLuecken(const std::string& text, long double x, TListe& luecken)
+{
+    if (!std::isfinite(x))
+        return text;
+    const mpq_class stelle = binaerwert(x);
+    std::vector<mpq_class> gleich;
+    for (int i = 0; i < luecken.count(); ++i) {
+        const TBase* e = luecken.getElemN(i);
+        long double l = 0;
+        if (const auto* p = dynamic_cast<const TTPunkt*>(e))
+            l = p->punkt.v.x;
+        else if (const auto* g = dynamic_cast<const TLuecke*>(e))
+            l = g->wert;
+        else
+            continue;
+        if (!std::isfinite(l) || l == x || (F(l) != text && F(l) != F(x)))
+            continue;
+        const auto* g = dynamic_cast<const TGenaueLuecke*>(e);
+        gleich.push_back(g != nullptr ? g->exakt : binaerwert(l));
+    }
+    if (gleich.empty())
+        return text;
+    for (long n = 16; n <= 60; ++n) {
+        const mpq_class r = aufStellenGerundet(stelle, n);
+        if (std::none_of(gleich.begin(), gleich.end(),
+                         [&](const mpq_class& q) { return aufStellenGerundet(q, n) == r; }))
+            return TTermTree::zahlTextNormal(exakterDezimalText(r));
+    }
+    return text;
 }
 
 // Replaces an equal point of the list by p, or adds p.
@@ -407,6 +446,35 @@ bool periodeJenseitsDesBereichs(const TTermTree& f, const TBinTreeNode* b)
     return periodeJenseitsDesBereichs(f, b->left) || periodeJenseitsDesBereichs(f, b->right);
 }
 
+// The error of a call of sin, cos, tan or cot in f whose constant argument
+// gives no value (core/winkelKonstante.h: pi*10^30, whose 80-bit value is
+// many periods from it), which the evaluator refuses at every point; 0
+// for none.
+int winkelArgumentFehler(const TTermTree& f, const TBinTreeNode* b)
+{
+    if (b == nullptr)
+        return 0;
+    long double w = 0;
+    int fehler = 0;
+    switch (winkelWertKonstant(f, b, w, fehler)) {
+    case TWinkelArgument::genau:
+        if (fehler != 0)
+            return fehler;
+        break;
+    case TWinkelArgument::andere: {
+        long double a = 0;
+        if (konstantesWinkelArgument(f, b) &&
+            konstantenTermWert(f.gettermstring(b->right, TZahlDarstellung::alsDezimalZahl), a) &&
+            winkelArgumentZuGross(a))
+            return fehlerWinkelArgument;
+        break;
+    }
+    }
+    if (const int l = winkelArgumentFehler(f, b->left); l != 0)
+        return l;
+    return winkelArgumentFehler(f, b->right);
+}
+
 }  // namespace
 
 std::string TCalculator::lueckenTextAlgebraisch(TDiffMethoden& m)
@@ -593,7 +661,9 @@ void TCalculator::diskussionsPunkteAusgeben(TDiffMethoden& m, TSortListe& punkte
     const bool mitPunkten = d == D::vollstaendig || d == D::nurExtremwerte;
     for (int i = 0; i < punkte.count(); ++i) {
         const TPunkt p = static_cast<const TTPunkt*>(punkte.getElemN(i))->punkt;
-        const std::string X = m.stellenText(*static_cast<const TTPunkt*>(punkte.getElemN(i)));
+        const std::string X =
+            stelleNebenLuecken(m.stellenText(*static_cast<const TTPunkt*>(punkte.getElemN(i))), p.v.x,
+                               m.listeVonLuecken);
         const std::string M = hebbarMarke(m, p, numerisch);
         const auto strecke = [&] {
             m.ListeVonStrecken.insert(new TTFarbStreckeR2(TPunktePaarR2{p.v, TVektorR2{p.v.x, 0}}, p.farbe,
@@ -922,9 +992,14 @@ void TCalculator::calcUntersuchung(TDiffMethoden& m, TDiskussion d, bool numeris
         return;
     TIntTermTree& f = *m.funktionsTermtree;
     TTermTree getippt(m.getippteFunktion());
+    getippt.ziffernBehalten = true;
     getippt.build();
     if (getippt.noError() && periodeJenseitsDesBereichs(getippt, getippt.root)) {
         melde(m, zahlBereichMeldung);
+        return;
+    }
+    if (const int fehler = getippt.noError() ? winkelArgumentFehler(getippt, getippt.root) : 0; fehler != 0) {
+        melde(m, TTermTree::errorText(fehler));
         return;
     }
     if (f.varCount() == 1)

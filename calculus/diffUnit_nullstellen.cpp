@@ -273,6 +273,34 @@ bool schrittGesetzt(long double x1, long double x2, long double vorigerSchritt)
            s <= nullRegel::schranke(std::fabs(vorigerSchritt), 4);
 }
 
+// Whether the change of sign of f between a and b (fa, fb of opposite
+// signs, a few units of the last place apart) is that across a pole: along
+// the bisection to neighbouring numbers each end that moves has a larger
+// |f| at its new place, and both end above |f| at a and at b; or f has no
+// value on the way. Towards a zero |f| falls; where f is 0 within the
+// rounding of its terms its values scatter, and a steady growth over the
+// steps is not theirs.
+bool polDazwischen(TTermTree& f, long double a, long double b, long double fa, long double fb)
+{
+    const long double anfang = std::max(std::fabs(fa), std::fabs(fb));
+    for (int schritt = 0; schritt < 128; ++schritt) {
+        const long double m = a + (b - a) / 2;
+        if (m == a || m == b)
+            break;
+        long double fm = 0;
+        if (!funktionsWertBei(f, m, fm))
+            return true;
+        if (fm == 0)
+            return false;
+        long double& ende = (fm < 0) == (fa < 0) ? fa : fb;
+        if (!(std::fabs(fm) > std::fabs(ende)))
+            return false;
+        ((fm < 0) == (fa < 0) ? a : b) = m;
+        ende = fm;
+    }
+    return std::min(std::fabs(fa), std::fabs(fb)) > anfang;
+}
+
 // The place between a and b where g changes its sign (ga, gb of opposite
 // signs), by bisection to neighbouring numbers or to 2^(-128) of the
 // stretch where that holds 0 (the work of a search from one start value
@@ -1449,6 +1477,14 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
     // last digit, the steps shrink to the rounding of x as well, with f
     // above 0 throughout. A place where f has no value is left to the test
     // of the place itself.
+    // A change of sign across a pole is no zero: Newton's step beside a
+    // simple pole is the distance to it as well, and leads away from it,
+    // so the search settles a few units of the last place beside it
+    // (1-2*10^(-18), beside the gap 1 of 1/(sin(x-1)*(x-1-6*10^(-16))),
+    // whose sign changes there). The bisection between x and the place
+    // beyond the change tells them apart: towards a pole |f| grows at
+    // each step and ends above its values at both ends, towards a zero it
+    // falls; a place on the way without a value is a gap as well.
     auto nullNahe = [&](long double x, long double schritt) {
         long double fx = 0;
         if (!funktionsWertBei(t, x, fx) || fx == 0)
@@ -1457,7 +1493,9 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
         const long double h = 4 * std::max(std::fabs(schritt), einheit);
         for (const long double s : {x - h, x + h}) {
             long double fs = 0;
-            if (!funktionsWertBei(t, s, fs) || fs == 0 || (fs < 0) != (fx < 0))
+            if (!funktionsWertBei(t, s, fs) || fs == 0)
+                return true;
+            if ((fs < 0) != (fx < 0) && !polDazwischen(t, x, s, fx, fs))
                 return true;
         }
         return false;

@@ -9,6 +9,7 @@
 #include "core/simptermclss_exakt.h"
 
 #include "core/simptermclss_intern.h"
+#include "core/winkelKonstante.h"
 #include "core/nullRegel.h"
 
 #include <cmath>
@@ -187,6 +188,23 @@ void TSimpTermTree::funktionVereinfachen(TBinTreeNode*& b)
         // is not 0)
         if (genaueQuotienten && f != F::abs && f != F::signum && langeZahl(knotenText(argument)))
             return;
+        // (sin, cos, tan, cot of a number whose 80-bit value does not serve:
+        // see funktionswertBerechnen)
+        long double genau = 0;
+        int genauFehler = 0;
+        switch (winkelWertKonstant(*this, b, genau, genauFehler)) {
+        case TWinkelArgument::genau:
+            if (genauFehler == 0) {
+                TBinTreeNode* neu = ungenauesBlatt(genau);
+                delete b;
+                b = neu;
+            }
+            return;
+        case TWinkelArgument::andere:
+            if (winkelArgumentZuGross(z) && konstantesWinkelArgument(*this, b))
+                return;
+            break;
+        }
         const long double wert = computeFunction(b->left, z);
         if (termTreeError.number == 0 && std::isfinite(wert)) {
             // abs and signum of an exact number are exact; any other value
@@ -430,6 +448,23 @@ void TSimpTermTree::funktionswertBerechnen(TBinTreeNode*& b)
     const F f = kindOfFunction(b->left);
     long double w = 0;
     int fehler = 0;
+    // sin, cos, tan, cot of an argument whose exact value is known: that
+    // value's, rounded once (never 0 or 1 for an argument other than 0); an
+    // argument that gives no value stays in its call, which the evaluator
+    // refuses (core/winkelKonstante.h)
+    switch (winkelWertKonstant(*this, b, w, fehler)) {
+    case TWinkelArgument::genau:
+        if (fehler == 0) {
+            TBinTreeNode* neu = ungenauesBlatt(w);
+            delete b;
+            b = neu;
+        }
+        return;
+    case TWinkelArgument::andere:
+        if (winkelArgumentZuGross(v) && konstantesWinkelArgument(*this, b))
+            return;
+        break;
+    }
     switch (f) {
     case F::sinus: w = std::sin(v); break;
     case F::cosinus: w = std::cos(v); break;

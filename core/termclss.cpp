@@ -1,4 +1,5 @@
 #include "core/termclss.h"
+#include "core/winkelKonstante.h"
 
 #include "core/knotenvorrat.h"
 
@@ -97,6 +98,9 @@ std::string TTermTree::errorText(int number)
         return "Der arccotangens hyperbolicus ist nicht im gesamten Zeichenbereich definiert bzw. der "
                "arccotangens hyperbolicus ist an der errechneten Stelle nicht definiert";
     case 50: return "Zahlbereichsüberschreitung";
+    case fehlerWinkelArgument:
+        return "Das Argument einer Winkelfunktion ist so groß, dass sein Wert nicht genau genug bekannt ist, "
+               "um den Funktionswert zu berechnen";
     case termintern::fehlerZuKlein:
         return "Zahlbereichsunterschreitung (ein Wert ist zu klein, um damit zu rechnen)";
     case termintern::fehlerZuVieleZiffern: return zahlStellenMeldung;

@@ -20,6 +20,7 @@
 #include "core/exakteZahl.h"
 #include "core/termclss_intern.h"
 #include "core/termclss_rechnen.h"
+#include "core/winkelKonstante.h"
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -202,9 +203,18 @@ struct TWanderung {
             return quotient(zaehler, nenner);
         }
         case TKindOfToken::klammerauf: {
+            // sin, cos, tan, cot of an argument without a variable, as the
+            // compiled form takes them (core/winkelKonstante.h)
+            long double w = 0;
+            int f = 0;
+            const TWinkelArgument wa = winkelWertKonstant(baum, b, w, f);
+            if (wa == TWinkelArgument::genau)
+                return f != 0 ? stopp(f) : zahlWert(w);
             const TWert a = wert(b->right, tiefe + 1);
             if (gestoppt())
                 return {};
+            if (a.normal() && winkelArgumentZuGross(a.v) && konstantesWinkelArgument(baum, b))
+                return stopp(fehlerWinkelArgument);
             return funktion(baum.kindOfFunction(b->left), a);
         }
         default:

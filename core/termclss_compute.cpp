@@ -9,6 +9,7 @@
 #include "core/baseClss.h"
 #include "core/termclss_intern.h"
 #include "core/termclss_rechnen.h"
+#include "core/winkelKonstante.h"
 #include "core/toleranz.h"
 #include "platform/numbertext.h"
 #include "platform/services.h"
@@ -1227,6 +1228,43 @@ void TTermTree::uebersetzen(const TBinTreeNode* b, int tiefe)
     case TKindOfToken::klammerauf: {
         if (b->left != nullptr)
             blattPruefen(b->left);
+        // sin, cos, tan, cot of an argument without a variable: from its
+        // exact value (see core/winkelKonstante.h), or refused at its
+        // place in the order of the rules (a mark of the error, see
+        // termintern::funktionsWert); every node of the argument is read
+        long double w = 0;
+        int f = 0;
+        const TWinkelArgument wa = winkelWertKonstant(*this, b, w, f);
+        if (wa == TWinkelArgument::andere && konstantesWinkelArgument(*this, b)) {
+            int argumentFehler = 0;
+            const long double a = termintern::baumWert(*this, b->right, 0, argumentFehler);
+            if (argumentFehler == 0 && winkelArgumentZuGross(a))
+                f = fehlerWinkelArgument;
+        }
+        if (wa == TWinkelArgument::genau || f != 0) {
+            const auto alleLesen = [&](const auto& selbst, const TBinTreeNode* k) -> void {
+                if (k == nullptr)
+                    return;
+                if (k->left == nullptr && k->right == nullptr) {
+                    blattPruefen(k);
+                    return;
+                }
+                pruefen(k);
+                selbst(selbst, k->left);
+                selbst(selbst, k->right);
+            };
+            alleLesen(alleLesen, b->right);
+            if (f == 0) {
+                zahl(w);
+                return;
+            }
+            zahl(f);
+            TBefehl c;
+            c.op = Op::funktion;
+            c.funktion = TKindOfFunction::keine;
+            p.befehle.push_back(c);
+            return;
+        }
         uebersetzen(b->right, tiefe + 1);
         TBefehl c;
         c.op = Op::funktion;

@@ -253,9 +253,14 @@ inline long double funktionsWert(TKindOfFunction art, long double wert, long dou
     case F::arcosecansh:
     case F::lg2:
     case F::lg10:
-    case F::keine:
         // Rewritten by build; never in a built tree.
         return 0;
+    case F::keine:
+        // Never in a built tree; the compiled form marks with it a call
+        // that the rules refuse at every point (a constant argument of sin,
+        // cos, tan or cot that gives no value, core/winkelKonstante.h),
+        // with the error number as its argument.
+        return wert > 0 ? fehlerWert(static_cast<int>(wert)) : 0.0L;
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "calculus/diffUnit.h"
 
 #include "core/eingabeZahl.h"
+#include "core/winkelKonstante.h"
 #include "platform/random.h"
 #include "symbolic/Inttermclss.h"
 #include "tests/calculus/analysisAufgabe.h"
@@ -2068,6 +2069,97 @@ TEST(Kurvendiskussion, GapsThatRoundAlikeAreWrittenWithTheDigitsThatPartThem)
         SCOPED_TRACE(f.term);
         const AnalysisKlick k(f.aufgabe, f.term, f.links, f.rechts);
         EXPECT_THAT(k.zeilen(), Contains("Definitionslücke/n liegt/liegen bei: " + f.zeile));
+    }
+}
+
+// The cosine of a typed argument that 80 bits round (10^30) is that of the
+// exact argument, rounded once: the sketch of x+cos(10^30) has its zero at
+// -cos(10^30) = 0,99593119440539570239 (the rounded argument gave a number
+// of no relation to it), at 10^(-9), 1 and beside 10^12. Reference from
+// mpmath. An argument whose value is not known to a unit (pi*10^30) is
+// refused with its message.
+TEST(Kurvendiskussion, TheCosineOfALargeTypedArgumentIsThatOfItsExactValue)
+{
+    const long double c = -0.9959311944053957023942486L;
+    const struct {
+        const char* term;
+        const char* links;
+        const char* rechts;
+        long double a;
+        long double b;
+    } faelle[] = {
+        {"x+cos(10^30)", "-5", "5", 1, 0},
+        {"x*10^9+cos(10^30)", "-5*10^(-9)", "5*10^(-9)", 1e-9L, 0},
+        {"x-10^12+cos(10^30)", "10^12-5", "10^12+5", 1, 1e12L},
+    };
+    for (const auto& f : faelle)
+        for (const B aufgabe : {B::berechneUntersuchung, B::berechneUntersuchungNumerisch}) {
+            SCOPED_TRACE(f.term);
+            Untersuchung u(f.term, aufgabe, TDiskussion::vollstaendig, f.links, f.rechts);
+            const long double soll = -c * f.a + f.b;
+            std::vector<long double> null;
+            for (const Punkt& p : u.liste())
+                if (p.art == A::SchnittpunktXAchse)
+                    null.push_back(p.x);
+            ASSERT_EQ(null.size(), 1u);
+            EXPECT_LE(std::fabs(null[0] - soll), 4 * std::numeric_limits<long double>::epsilon() * soll)
+                << static_cast<double>(null[0] - f.b);
+        }
+    for (const B aufgabe : {B::berechneUntersuchung, B::berechneUntersuchungNumerisch}) {
+        const AnalysisKlick k(aufgabe, "x+cos(pi*10^30)", "-5", "5");
+        EXPECT_TRUE(k.hat(TTermTree::errorText(fehlerWinkelArgument)));
+        EXPECT_FALSE(k.hat("Es wurden folgende Punkte"));
+    }
+}
+
+// The high point 1+3*10^(-16) between the gaps 1 and 1+6*10^(-16) of
+// 1/((x-1)*(x-1-6*10^(-16))) was written "1", the place of a gap: it is
+// written with the digits that part it from both, at every scale, in the
+// sketch and in the numeric one.
+TEST(Kurvendiskussion, AnExtremeBetweenGapsThatRoundAlikeIsWrittenWithTheDigitsThatPartIt)
+{
+    const struct {
+        const char* term;
+        const char* links;
+        const char* rechts;
+        const char* stelle;
+    } faelle[] = {
+        {"1/((x-1)*(x-1-6*10^(-16)))", "-5", "5", "(1,0000000000000003;"},
+        {"1/((x-10^(-9))*(x-10^(-9)-6*10^(-25)))", "-5*10^(-9)", "5*10^(-9)", "(0,0000000010000000000000003;"},
+        {"1/((x-10^12)*(x-10^12-6*10^(-4)))", "10^12-5", "10^12+5", "(1000000000000,0003;"},
+    };
+    for (const auto& f : faelle)
+        for (const B aufgabe : {B::berechneUntersuchung, B::berechneUntersuchungNumerisch}) {
+            SCOPED_TRACE(f.term);
+            const AnalysisKlick k(aufgabe, f.term, f.links, f.rechts);
+            EXPECT_THAT(k.zeilen(), Contains(AllOf(StartsWith(f.stelle), EndsWith(" Hochpunkt"))));
+        }
+}
+
+// The numeric sketch of 1/(sin(x-1)*(x-1-6*10^(-16))) on [0;2] finds both
+// gaps, although the denominator is negative only between its zeros 1 and
+// 1+6*10^(-16); at every scale. The function has no zero: Newton's search
+// settled 2*10^(-18) below the gap 1, where the sign changes across the
+// pole, and listed a zero there.
+TEST(Kurvendiskussion, TheNumericSketchFindsTheGapsOfEachFactorOfADenominator)
+{
+    const std::string pol = " (Polstelle mit Vorzeichenwechsel)";
+    const struct {
+        const char* term;
+        const char* links;
+        const char* rechts;
+        std::string zeile;
+    } faelle[] = {
+        {"1/(sin(x-1)*(x-1-6*10^(-16)))", "0", "2", "1" + pol + " ; 1,000000000000001" + pol},
+        {"1/(sin((x-10^(-9))*10^9)*(x-10^(-9)-6*10^(-25)))", "0", "2*10^(-9)",
+         "0,000000001" + pol + " ; 0,000000001000000000000001" + pol},
+        {"1/(sin(x-10^12)*(x-10^12-6*10^(-4)))", "10^12-1", "10^12+1", "1000000000000" + pol + " ; 1000000000000,001" + pol},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        const AnalysisKlick k(B::berechneUntersuchungNumerisch, f.term, f.links, f.rechts);
+        EXPECT_THAT(k.zeilen(), Contains("Definitionslücke/n liegt/liegen bei: " + f.zeile));
+        EXPECT_THAT(k.zeilen(), Not(Contains(HasSubstr("Schnittpunkt mit der x-Achse"))));
     }
 }
 

@@ -918,6 +918,26 @@ TEST_F(IntegralTest, RulesFarOutStayWithinAClick)
     }
 }
 
+// The cosine of 10^30, which 80 bits round by 2^36, is that of the exact
+// argument, rounded once, in the numeric rules and in the integral from the
+// antiderivative: the integral of x+cos(10^30) over [0;1] is
+// 0,5+cos(10^30) = -0,49593119440539570239 (reference from mpmath).
+TEST_F(IntegralTest, TheCosineOfALargeTypedArgumentIsThatOfItsExactValue)
+{
+    using A = TAlgorithmenArt;
+    const long double soll = 0.5L - 0.9959311944053957023942486L;
+    for (const A art : {A::integralSimpson, A::integralMittenRechtecke, A::integralTrapeze}) {
+        SCOPED_TRACE(static_cast<int>(art));
+        auto t = baum("x+cos(10^30)");
+        std::string fehler;
+        const long double w = m.integralNumerisch(*t, 0, 1, 100, art, false, fehler);
+        EXPECT_EQ(fehler, "");
+        EXPECT_LE(std::fabs(w - soll), 1e-15L) << static_cast<double>(w);
+    }
+    const AnalysisKlick k(TBerechnungAnalysis::berechneBestimmtesIntegral, "x+cos(10^30)", "0", "1");
+    EXPECT_TRUE(k.hat("Wert des bestimmten Integrals: -0,495931194405396"));
+}
+
 TEST_F(IntegralTest, UndefinedValuesStopTheRulesWithThePlace)
 {
     auto t = baum("1/x");
