@@ -105,18 +105,6 @@ TEST_F(ParameterZeitTest, APowerOfDegree1000EndsInTime)
     inZeit("1/((x-t)^1000+x)", "Fehler bei der 2. Ableitung: " + arbeitsGrenze);
 }
 
-// The term was simplified for its display outside any budget (1,1 s),
-// then again by the sketch until its budget ran out: 1,6 s in all. The
-// display now has a tenth of the sketch's budget, and its message ends the
-// click.
-TEST_F(ParameterZeitTest, FifteenNestedTangentsEndInTime)
-{
-    std::string tangens = "x";
-    for (int i = 0; i < 15; ++i)
-        tangens = "tan(" + tangens + ")";
-    inZeit("t*" + tangens, "Fehler beim Vereinfachen des Funktionsterms: " + arbeitsGrenze);
-}
-
 // A family within the budget keeps its points and has no message.
 TEST_F(ParameterZeitTest, AnOrdinaryFamilyIsSketchedInFull)
 {

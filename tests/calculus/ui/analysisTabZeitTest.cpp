@@ -116,8 +116,9 @@ TEST_F(TangensZeitTest, CurveSketchOfFifteenNestedTangentsNamesTheStepThatRanOut
     inZeit("Funktionsuntersuchung", tangenten("x*", 15), "Fehler bei der 1. Ableitung: " + arbeitsGrenze, 8);
 }
 
-// The family sketch ends with its first derivative named: the term with
-// tan written as sin/cos is refused by its size before its quotients are
+// The family sketch ends with its first derivative named: the display's
+// simplification has a tenth of the click's budget, the term with tan
+// written as sin/cos is refused by its size before its quotients are
 // turned into products, and the derivative of what is left is too long.
 // About 1 s of processor time on a busy machine (was 3,5 s, ending with
 // the simplification out of its work); the bound is what was reached.
