@@ -469,6 +469,24 @@ void angleichen(TPolynomVon<T>& p, std::size_t variablen)
     p = std::move(neu);
 }
 
+// The largest exponent of each variable in p, into h (one entry per
+// variable); false where a monomial has another number of variables or a
+// negative exponent.
+template <class X>
+bool hoechsteExponenten(const TPolynomVon<X>& p, TExponenten& h)
+{
+    for (const auto& [e, k] : p) {
+        if (e.size() != h.size())
+            return false;
+        for (std::size_t i = 0; i < h.size(); ++i) {
+            if (e[i] < 0)
+                return false;
+            h[i] = std::max(h[i], e[i]);
+        }
+    }
+    return true;
+}
+
 // The product of two long polynomials whose exponents fill a small grid
 // (those in one variable above all): the coefficients are summed in an
 // array indexed by the position in the grid instead of a map keyed by the
@@ -490,19 +508,7 @@ bool imGitterMultiplizieren(const TPolynomVon<T>& a, const TPolynomVon<T>& c,
     const std::size_t n = a.begin()->first.size();
     TExponenten hoechsteA(n, 0);
     TExponenten hoechsteC(n, 0);
-    auto hoechste = [n](const TPolynomVon<T>& p, TExponenten& h) {
-        for (const auto& [e, k] : p) {
-            if (e.size() != n)
-                return false;
-            for (std::size_t i = 0; i < n; ++i) {
-                if (e[i] < 0)
-                    return false;
-                h[i] = std::max(h[i], e[i]);
-            }
-        }
-        return true;
-    };
-    if (!hoechste(a, hoechsteA) || !hoechste(c, hoechsteC))
+    if (!hoechsteExponenten(a, hoechsteA) || !hoechsteExponenten(c, hoechsteC))
         return false;
     // an exponent beyond the bound: the map would stop at the first pair
     // reaching it
@@ -618,19 +624,7 @@ bool gepacktMultiplizieren(const TPolynomVon<X>& a, const TPolynomVon<X>& c, TPo
         return false;
     TExponenten hoechsteA(n, 0);
     TExponenten hoechsteC(n, 0);
-    auto hoechste = [n](const TPolynomVon<X>& p, TExponenten& h) {
-        for (const auto& [e, k] : p) {
-            if (e.size() != n)
-                return false;
-            for (std::size_t i = 0; i < n; ++i) {
-                if (e[i] < 0)
-                    return false;
-                h[i] = std::max(h[i], e[i]);
-            }
-        }
-        return true;
-    };
-    if (!hoechste(a, hoechsteA) || !hoechste(c, hoechsteC))
+    if (!hoechsteExponenten(a, hoechsteA) || !hoechsteExponenten(c, hoechsteC))
         return false;
     // an exponent beyond the bound: the map would stop at the first pair
     // reaching it

@@ -7,6 +7,7 @@
 #include "calculus/calcUnit.h"
 #include "platform/services.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -81,6 +82,26 @@ protected:
         m.objekteAlgebraLoeschen();
         tab.memo.clear();
         return !m.aufbauen(s, "LabeledEditAlgebraEingabeTerm1").empty();
+    }
+
+    // An inequality as typed and the lines its solving shows.
+    struct TUngleichung {
+        const char* eingabe;
+        std::vector<std::string> memo;
+    };
+    // Solves each inequality as the compute click does: its lines exactly,
+    // and no message.
+    void ungleichungenPruefen(const std::vector<TUngleichung>& faelle)
+    {
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.eingabe);
+            waehle(TBerechnungAlgebra::berechneUngleichungLoesen);
+            ASSERT_TRUE(baue(f.eingabe));
+            tab.meldungen.clear();
+            c.calcUngleichungloesen(m);
+            EXPECT_THAT(tab.memo, ::testing::ElementsAreArray(f.memo));
+            EXPECT_THAT(tab.meldungen, ::testing::IsEmpty());
+        }
     }
 
     TDiensteRecorder dienste;

@@ -178,10 +178,7 @@ TEST_F(AlgebraFixture, InequalityThatHoldsInItsDomainNamesWhatItLeavesOut)
 {
     const std::string imBereich = "Die Ungleichung ist in ihrem Definitionsbereich immer erfüllt";
     const std::string nie = "Die Ungleichung ist nie erfüllt";
-    const struct {
-        const char* eingabe;
-        std::vector<std::string> memo;
-    } faelle[] = {
+    const std::vector<TUngleichung> faelle = {
         {"x/x<=1", {imBereich, "Sie gilt für alle x mit x≠0"}},
         {"x/x>=1", {imBereich, "Sie gilt für alle x mit x≠0"}},
         {"x^2/x>=x", {imBereich, "Sie gilt für alle x mit x≠0"}},
@@ -207,14 +204,7 @@ TEST_F(AlgebraFixture, InequalityThatHoldsInItsDomainNamesWhatItLeavesOut)
         {"x-x<0", {nie}},
         {"x/x<0", {"Die Ungleichung ist niemals erfüllt"}},
     };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.eingabe);
-        waehle(B::berechneUngleichungLoesen);
-        ASSERT_TRUE(baue(f.eingabe));
-        aufgabe(c, m);
-        EXPECT_THAT(tab.memo, ElementsAreArray(f.memo));
-        EXPECT_TRUE(tab.meldungen.empty());
-    }
+    ungleichungenPruefen(faelle);
     waehle(B::berechneUngleichungLoesen);
     ASSERT_TRUE(baue("x/x<=1"));
     aufgabe(c, m);
@@ -315,10 +305,7 @@ TEST_F(AlgebraFixture, ArcFunctionsOfPeriodicFunctionsAreNotCancelled)
 TEST_F(AlgebraFixture, InequalityRangesLieInTheDomainOfBothSides)
 {
     const std::string imBereich = "Die Ungleichung ist in ihrem Definitionsbereich immer erfüllt";
-    const struct {
-        const char* eingabe;
-        std::vector<std::string> memo;
-    } faelle[] = {
+    const std::vector<TUngleichung> faelle = {
         {"(sqrt(x))^2<1", {"Die Ungleichung ist für Werte größer oder gleich 0 und kleiner als 1 erfüllt"}},
         {"(sqrt(10^9*x))^2<1",
          {"Die Ungleichung ist für Werte größer oder gleich 0 und kleiner als 10^(-9) erfüllt"}},
@@ -340,15 +327,7 @@ TEST_F(AlgebraFixture, InequalityRangesLieInTheDomainOfBothSides)
          {"Die Ungleichung ist für Werte größer als -0,414213562373095 und kleiner als 2 erfüllt",
           "Die Ungleichung ist für Werte größer als 2,4142135623731 erfüllt"}},
     };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.eingabe);
-        waehle(B::berechneUngleichungLoesen);
-        ASSERT_TRUE(baue(f.eingabe));
-        tab.meldungen.clear();
-        aufgabe(c, m);
-        EXPECT_THAT(tab.memo, ElementsAreArray(f.memo));
-        EXPECT_THAT(tab.meldungen, ::testing::IsEmpty());
-    }
+    ungleichungenPruefen(faelle);
     waehle(B::berechneUngleichungLoesen);
     ASSERT_TRUE(baue("(sqrt(x))^2<1"));
     aufgabe(c, m);
@@ -369,10 +348,7 @@ TEST_F(AlgebraFixture, InequalityUnequalRespectsTheDomainOfBothSides)
                              "Lösungen der zugehörigen Gleichung sind.";
     const std::string ausser = "Somit ist die Ungleichung für alle Zahlen erfüllt, die von der/den nachfolgenden "
                                "Zahl/en verschieden sind: ";
-    const struct {
-        const char* eingabe;
-        std::vector<std::string> memo;
-    } faelle[] = {
+    const std::vector<TUngleichung> faelle = {
         {"sqrt(x)^2<>1",
          {"Die Ungleichung ist für Werte größer oder gleich 0 und kleiner als 1 erfüllt",
           "Die Ungleichung ist für Werte größer als 1 erfüllt"}},
@@ -388,15 +364,7 @@ TEST_F(AlgebraFixture, InequalityUnequalRespectsTheDomainOfBothSides)
         {"x/x<>2", {alle, ausser + "0;"}},
         {"sqrt(x)^2<>x", {"Die Ungleichung ist nie erfüllt"}},
     };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.eingabe);
-        waehle(B::berechneUngleichungLoesen);
-        ASSERT_TRUE(baue(f.eingabe));
-        tab.meldungen.clear();
-        aufgabe(c, m);
-        EXPECT_THAT(tab.memo, ElementsAreArray(f.memo));
-        EXPECT_THAT(tab.meldungen, ::testing::IsEmpty());
-    }
+    ungleichungenPruefen(faelle);
 }
 
 // A zero of R on an irrational bound of the domain (±√2 for sqrt(x^2-2))
@@ -405,10 +373,7 @@ TEST_F(AlgebraFixture, InequalityUnequalRespectsTheDomainOfBothSides)
 // argument of ln is 0 they are not.
 TEST_F(AlgebraFixture, InequalityZerosOnIrrationalBoundsOfTheDomain)
 {
-    const struct {
-        const char* eingabe;
-        std::vector<std::string> memo;
-    } faelle[] = {
+    const std::vector<TUngleichung> faelle = {
         {"sqrt(x^2-2)>=0",
          {"Die Ungleichung ist für Werte kleiner oder gleich -1,4142135623731 erfüllt",
           "Die Ungleichung ist für Werte größer oder gleich 1,4142135623731 erfüllt"}},
@@ -427,15 +392,7 @@ TEST_F(AlgebraFixture, InequalityZerosOnIrrationalBoundsOfTheDomain)
          {"Die Ungleichung ist für Werte kleiner oder gleich -1414213562373,1 erfüllt",
           "Die Ungleichung ist für Werte größer oder gleich 1414213562373,1 erfüllt"}},
     };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.eingabe);
-        waehle(B::berechneUngleichungLoesen);
-        ASSERT_TRUE(baue(f.eingabe));
-        tab.meldungen.clear();
-        aufgabe(c, m);
-        EXPECT_THAT(tab.memo, ElementsAreArray(f.memo));
-        EXPECT_THAT(tab.meldungen, ::testing::IsEmpty());
-    }
+    ungleichungenPruefen(faelle);
 }
 
 // Sides whose difference is of no kind the sign test handles, yet 0
@@ -445,10 +402,7 @@ TEST_F(AlgebraFixture, InequalityOfSidesEqualInTheirDomain)
 {
     const std::string imBereich = "Die Ungleichung ist in ihrem Definitionsbereich immer erfüllt";
     const std::string nie = "Die Ungleichung ist nie erfüllt";
-    const struct {
-        const char* eingabe;
-        std::vector<std::string> memo;
-    } faelle[] = {
+    const std::vector<TUngleichung> faelle = {
         {"ln(x^2)-2ln(x)>=0", {imBereich, "Sie gilt für alle x mit x>0"}},
         {"ln(x^2)>=2*ln(x)", {imBereich, "Sie gilt für alle x mit x>0"}},
         {"ln(x^2)-2ln(x)<=0", {imBereich, "Sie gilt für alle x mit x>0"}},
@@ -456,15 +410,7 @@ TEST_F(AlgebraFixture, InequalityOfSidesEqualInTheirDomain)
         {"ln(x^2)-2ln(x)<>0", {nie}},
         {"ln((10^(-9)*x)^2)-2*ln(10^(-9)*x)>=0", {imBereich, "Sie gilt für alle x mit x>0"}},
     };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.eingabe);
-        waehle(B::berechneUngleichungLoesen);
-        ASSERT_TRUE(baue(f.eingabe));
-        tab.meldungen.clear();
-        aufgabe(c, m);
-        EXPECT_THAT(tab.memo, ElementsAreArray(f.memo));
-        EXPECT_THAT(tab.meldungen, ::testing::IsEmpty());
-    }
+    ungleichungenPruefen(faelle);
     waehle(B::berechneUngleichungLoesen);
     ASSERT_TRUE(baue("ln(x^2)-2,00000000000000000001*ln(x)>=0"));
     tab.meldungen.clear();
