@@ -80,6 +80,26 @@ struct Zahl {
     }
 };
 
+// A row (a, b, c, d) of the eliminated system with three decimals, as the
+// matrix engine writes it. A coefficient they would show as 0 keeps its
+// significant digits ("2,5*10^(-9)"), unless it is 0 by the test the cases
+// below decide on (exactly, or within the rounding it carries); then it
+// reads 0. So the rows of tiny planes show their coefficients, while a
+// residue of the elimination reads 0 at every size.
+std::string zeileText(const std::array<Zahl, 4>& zeile)
+{
+    std::string s = "(";
+    for (std::size_t i = 0; i < zeile.size(); ++i) {
+        const Zahl& z = zeile[i];
+        std::string text = floatToStrGerundet(3, z.w);
+        if (text.find_first_of("123456789") == std::string::npos && z.w != 0 && std::isfinite(z.w))
+            text = z.istNull() ? floatToStrGerundet(3, 0.0L) : floatToStrStellenOderPotenz(3, z.w);
+        s += text;
+        s += i + 1 < zeile.size() ? ";  " : ")";
+    }
+    return s;
+}
+
 }  // namespace
 
 TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneInKoordinaten& ebene1,
@@ -127,8 +147,8 @@ TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneInKoordinaten& ebene1,
                   "und drei Variablen.");
     zeileAnfuegen("Nach Anwendung des Gaußverfahrens erhält man folgende Koeffizientenmatrix - "
                   "evtl. sind die Ebenen vertauscht:");
-    zeileAnfuegen("(a1, b1, c1, d1)="s + matrizenRechnung.vektorRnToStr({a1.w, b1.w, c1.w, d1.w}, 3));
-    zeileAnfuegen("(a2, b2, c2, d2)="s + matrizenRechnung.vektorRnToStr({z2[0].w, b2.w, c2.w, d2.w}, 3));
+    zeileAnfuegen("(a1, b1, c1, d1)="s + zeileText(z1));
+    zeileAnfuegen("(a2, b2, c2, d2)="s + zeileText(z2));
 
     const Zahl null = Zahl::exakt(0);
     const Zahl eins = Zahl::exakt(1);

@@ -10,6 +10,8 @@
 #include <array>
 #include <cmath>
 #include <random>
+#include <string>
+#include <utility>
 
 #include "raumTestHilfen.h"
 
@@ -17,6 +19,7 @@ namespace test_vektorR3clss_schnittEbenenTest {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using namespace std::string_literals;
 
 namespace {
 
@@ -388,6 +391,58 @@ TEST(EuklidGeoR3SchnittEbenen, threePlanesDetailsAndText)
     EXPECT_EQ(lage, TLageDreiEbenen::alleEchtParallel);
     for (const std::string& u : ueberschriften(geo.geoListe))
         EXPECT_EQ(u.find("Abstand"), std::string::npos) << u;
+}
+
+// The rows of the elimination keep the digits of tiny coefficients, and a
+// coefficient reads 0 where it is 0: exactly for typed planes, within its
+// rounding for others (a2 = a1 - (a1/a2)*a2 of the third pair of each size
+// is a rounding residue, not 0 in 80 bits at 10^12).
+TEST(EuklidGeoR3SchnittEbenen, eliminatedRowsAtEverySize)
+{
+    TEuklidGeoR3 geo(false);
+    const long double w = std::sqrt(2.0L);
+    const struct {
+        long double s;
+        mpq_class q;
+        int a, b;  // the third pair: a1 = 0,1*a*sqrt(2)*s, a2 = 0,1*b*sqrt(2)*s
+        std::array<const char*, 6> zeilen;
+    } faelle[] = {
+        {1e-9L, mpq_class(1, 1000000000), 1, 15,
+         {"(10^(-9);  10^(-9);  0;  10^(-9))", "(0;  10^(-9);  10^(-9);  10^(-9))",
+          "(2*10^(-9);  10^(-9);  0;  3*10^(-9))", "(0;  10^(-9);  2*10^(-9);  10^(-9))",
+          "(1,414*10^(-10);  1,414*10^(-9);  0;  1,414*10^(-9))",
+          "(0;  1,414*10^(-9);  -9,428*10^(-11);  1,226*10^(-9))"}},
+        {1, mpq_class(1), 7, 1,
+         {"(1;  1;  0;  1)", "(0;  1;  1;  1)", "(2;  1;  0;  3)", "(0;  1;  2;  1)",
+          "(0,990;  1,414;  0;  1,414)", "(0;  1,414;  -9,899;  -18,385)"}},
+        {1e12L, mpq_class(1000000000000), 7, 3,
+         {"(1000000000000;  1000000000000;  0;  1000000000000)",
+          "(0;  1000000000000;  1000000000000;  1000000000000)",
+          "(2000000000000;  1000000000000;  0;  3000000000000)",
+          "(0;  1000000000000;  2000000000000;  1000000000000)",
+          "(989949493661,167;  1414213562373,095;  0;  1414213562373,095)",
+          "(0;  1414213562373,095;  -3299831645537,222;  -5185449728701,349)"}},
+    };
+    for (const auto& f : faelle) {
+        const long double s = f.s;
+        const mpq_class& q = f.q;
+        const long double a1 = 0.1L * f.a * w * s, a2 = 0.1L * f.b * w * s;
+        const std::pair<TEbeneInKoordinaten, TEbeneInKoordinaten> paare[] = {
+            {{s, s, 0, s}, {0, s, s, s}},
+            {geo.exakteEbene({2 * q, q, 0}, 3 * q), geo.exakteEbene({q, 0, -q}, q)},
+            {{a1, w * s, 0, w * s}, {a2, 0, w * s, 2 * w * s}},
+        };
+        for (std::size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(geo.ebeneToStr(paare[i].first) + " / " + geo.ebeneToStr(paare[i].second));
+            geo.geoListe.clear();
+            TLageZweiEbenen lage = TLageZweiEbenen::identischeEbenen;
+            geo.schnittZweiEbenen(paare[i].first, paare[i].second, 1, 2, lage);
+            EXPECT_EQ(lage, TLageZweiEbenen::ebenenSchneidenSich);
+            const auto text = zeilen(geo.geoListe);
+            EXPECT_THAT(text, Contains("(a1, b1, c1, d1)="s + f.zeilen[2 * i]));
+            EXPECT_THAT(text, Contains("(a2, b2, c2, d2)="s + f.zeilen[2 * i + 1]));
+        }
+    }
 }
 
 }  // namespace test_vektorR3clss_schnittEbenenTest
