@@ -41,6 +41,23 @@ struct Intervall {
     long double a, b;
 };
 
+// The rule's sum of t over [links; rechts] with n strips, as a value or an
+// area: the proved 0, without a message, within half a second.
+void bewiesenNull(TIntTermTree& t, const char* links, const char* rechts, long double a, long double b, int n,
+                  TAlgorithmenArt regel, bool flaeche)
+{
+    TAnalysisMethoden m;
+    AnalysisAnzeige tab;
+    tab.grenzen(links, rechts);
+    m.anzeige = &tab;
+    std::string fehler = "alt";
+    const auto start = RechenUhr::now();
+    const long double w = m.integralNumerisch(t, a, b, n, regel, flaeche, fehler);
+    EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(), 0.5 * RechenUhr::langsamkeit);
+    EXPECT_EQ(fehler, "");
+    EXPECT_EQ(w, 0);
+}
+
 constexpr Intervall skalen[] = {
     {"10^(-9)", "2*10^(-9)", 1e-9L, 2e-9L},
     {"1", "10", 1, 10},
@@ -71,17 +88,7 @@ TEST(RegelBeweisTest, RulesGiveTheProvedZeroOfAnIdentityItsSignAndItsAmount)
                             SCOPED_TRACE(term + " on [" + s.links + "; " + s.rechts + "] n=" + std::to_string(n) +
                                          " rule " + std::to_string(static_cast<int>(regel)) +
                                          (flaeche ? " area" : ""));
-                            TAnalysisMethoden m;
-                            AnalysisAnzeige tab;
-                            tab.grenzen(s.links, s.rechts);
-                            m.anzeige = &tab;
-                            std::string fehler = "alt";
-                            const auto start = RechenUhr::now();
-                            const long double w = m.integralNumerisch(*t, s.a, s.b, n, regel, flaeche, fehler);
-                            EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(),
-                                      0.5 * RechenUhr::langsamkeit);
-                            EXPECT_EQ(fehler, "");
-                            EXPECT_EQ(w, 0);
+                            bewiesenNull(*t, s.links, s.rechts, s.a, s.b, n, regel, flaeche);
                         }
                     }
                 }
@@ -249,17 +256,7 @@ TEST(RegelBeweisTest, RulesGiveTheProvedZeroOfTheArcIdentities)
                     for (const bool flaeche : {false, true}) {
                         SCOPED_TRACE(term + " on [" + f.links + "; " + f.rechts + "] n=" + std::to_string(n) +
                                      " rule " + std::to_string(static_cast<int>(regel)) + (flaeche ? " area" : ""));
-                        TAnalysisMethoden m;
-                        AnalysisAnzeige tab;
-                        tab.grenzen(f.links, f.rechts);
-                        m.anzeige = &tab;
-                        std::string fehler = "alt";
-                        const auto start = RechenUhr::now();
-                        const long double w = m.integralNumerisch(*t, f.a, f.b, n, regel, flaeche, fehler);
-                        EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(),
-                                  0.5 * RechenUhr::langsamkeit);
-                        EXPECT_EQ(fehler, "");
-                        EXPECT_EQ(w, 0);
+                        bewiesenNull(*t, f.links, f.rechts, f.a, f.b, n, regel, flaeche);
                     }
                 }
             }
