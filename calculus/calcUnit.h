@@ -175,8 +175,10 @@ private:
     // writes one that is not 0 as "0"; else they are Newton's approximations.
     void nullstellenAusgeben(TDiffMethoden& m, TListe& l, bool algebraisch);
     void schnittpunkteAusgeben(TDiffMethoden& m, TListe& l, bool winkel, bool algebraisch);
-    std::string lueckenTextNumerisch(TDiffMethoden& m);
-    std::string lueckenTextAlgebraisch(TDiffMethoden& m);
+    // The gap line's entries; a gap that would read like one of the points
+    // is written with the digits that tell them apart.
+    std::string lueckenTextNumerisch(TDiffMethoden& m, TSortListe& punkte);
+    std::string lueckenTextAlgebraisch(TDiffMethoden& m, TSortListe& punkte);
     // The removable gaps the last gap line named: place and the value that
     // closes the gap.
     std::vector<std::pair<long double, long double>> hebbareLuecken;

@@ -110,17 +110,36 @@ bool istRationalOhnePolynom(TDiffTermTree& t)
     return t.rationalerTerm() && !t.ganzRationalerTerm();
 }
 
+// A listed point's place: as the sketch wrote it (text), as its line
+// writes it (zeile, see stelleNebenLuecken), its 80-bit value, and its
+// exact value where it is a rational zero (exakt), else the 80-bit one.
+struct PunktStelle {
+    std::string text;
+    std::string zeile;
+    long double x = 0;
+    mpq_class wert;
+    bool exakt = false;
+};
+
 // The places of the gaps as their line writes them: each rounded to the
 // 15 digits of the tab, and where distinct places would read alike (1 and
 // 1+6*10^(-16), gaps of 1/((x-1)*(x-1-6*10^(-16)))), those rounded once to
 // the fewest significant digits, from 16 on, at which no two of them do,
 // as the sketch writes zeros that round alike. The exact place of a gap
 // where it is known (a typed quotient), else its 80-bit value, whose 21
-// significant digits tell any two apart.
-std::vector<std::string> lueckenStellenTexte(TListe& luecken)
+// significant digits tell any two apart. A listed point that reads like a
+// gap it is not at takes part as well (the zero 1 of (x-1)/(x-1-10^(-18))
+// beside its gap 1+10^(-18), both "1"), with its exact place where it is
+// a rational zero; stelleNebenLuecken writes the point itself, and the
+// gaps then take the fewest digits at which they read like none of those
+// lines either. pole: for each gap, whether it is a pole.
+std::vector<std::string> lueckenStellenTexte(TListe& luecken, const std::vector<PunktStelle>& punkte,
+                                             const std::vector<bool>& pole)
 {
     std::vector<std::string> texte;
     std::vector<mpq_class> werte;
+    std::vector<long double> stellen;
+    std::vector<bool> genau;
     for (int i = 0; i < luecken.count(); ++i) {
         const TBase* e = luecken.getElemN(i);
         long double x = 0;
@@ -131,13 +150,43 @@ std::vector<std::string> lueckenStellenTexte(TListe& luecken)
         const auto* g = dynamic_cast<const TGenaueLuecke*>(e);
         texte.push_back(F(x));
         werte.push_back(g != nullptr ? g->exakt : std::isfinite(x) ? binaerwert(x) : mpq_class(0));
+        stellen.push_back(x);
+        genau.push_back(g != nullptr);
     }
-    gleicheTexte(texte, [&](const std::vector<std::size_t>& gleich) {
+    const std::size_t anzahl = texte.size();
+    for (const PunktStelle& p : punkte) {
+        texte.push_back(p.text);
+        werte.push_back(p.wert);
+        stellen.push_back(p.x);
+        genau.push_back(p.exakt);
+    }
+    // whether the point j lies elsewhere than the gap i: no point lies at
+    // a pole; at another gap, decided on their exact places where both are
+    // known, else only a point beyond the solver's digits of the gap counts
+    // (a point at a removable gap lies within them)
+    const auto daneben = [&](std::size_t i, std::size_t j) {
+        if (!std::isfinite(stellen[j]) || stellen[i] == stellen[j])
+            return false;
+        if (i < pole.size() && pole[i])
+            return true;
+        return genau[i] && genau[j] ? werte[i] != werte[j] : !gleicherLoeserWert(stellen[i], stellen[j]);
+    };
+    gleicheTexte(texte, [&](std::vector<std::size_t> gleich) {
+        if (gleich.front() >= anzahl)
+            return;
+        std::erase_if(gleich, [&](std::size_t j) {
+            return j >= anzahl && std::none_of(gleich.begin(), gleich.end(), [&](std::size_t i) {
+                       return i < anzahl && daneben(i, j);
+                   });
+        });
         std::vector<mpq_class> verschieden;
+        std::vector<std::string> zeilen;
         for (const std::size_t j : gleich)
-            if (std::find(verschieden.begin(), verschieden.end(), werte[j]) == verschieden.end())
+            if (j >= anzahl)
+                zeilen.push_back(punkte[j - anzahl].zeile);
+            else if (std::find(verschieden.begin(), verschieden.end(), werte[j]) == verschieden.end())
                 verschieden.push_back(werte[j]);
-        if (verschieden.size() < 2)
+        if (verschieden.size() < 2 && zeilen.empty())
             return;
         for (long n = 16; n <= 60; ++n) {
             std::vector<mpq_class> gerundet;
@@ -146,11 +195,20 @@ std::vector<std::string> lueckenStellenTexte(TListe& luecken)
             std::sort(gerundet.begin(), gerundet.end());
             if (std::adjacent_find(gerundet.begin(), gerundet.end()) != gerundet.end())
                 continue;
+            std::vector<std::string> neu;
             for (const std::size_t j : gleich)
-                texte[j] = TTermTree::zahlTextNormal(exakterDezimalText(aufStellenGerundet(werte[j], n)));
+                if (j < anzahl)
+                    neu.push_back(TTermTree::zahlTextNormal(exakterDezimalText(aufStellenGerundet(werte[j], n))));
+            if (std::any_of(neu.begin(), neu.end(), [&](const std::string& t) {
+                    return std::find(zeilen.begin(), zeilen.end(), t) != zeilen.end();
+                }))
+                continue;
+            for (std::size_t k = 0; k < neu.size(); ++k)
+                texte[gleich[k]] = neu[k];
             return;
         }
     });
+    texte.resize(anzahl);
     return texte;
 }
 
@@ -190,6 +248,21 @@ std::string stelleNebenLuecken(const std::string& text, long double x, TListe& l
             return TTermTree::zahlTextNormal(exakterDezimalText(r));
     }
     return text;
+}
+
+// The places of the listed points, exact where a point is a rational zero.
+std::vector<PunktStelle> punktStellen(TDiffMethoden& m, TSortListe& punkte)
+{
+    std::vector<PunktStelle> stellen;
+    for (int i = 0; i < punkte.count(); ++i) {
+        const auto* p = static_cast<const TTPunkt*>(punkte.getElemN(i));
+        const std::optional<mpq_class> q = m.rationaleStelle(*p);
+        const long double x = p->punkt.v.x;
+        const std::string text = m.stellenText(*p);
+        stellen.push_back({text, stelleNebenLuecken(text, x, m.listeVonLuecken), x,
+                           q ? *q : std::isfinite(x) ? binaerwert(x) : mpq_class(0), q.has_value()});
+    }
+    return stellen;
 }
 
 // Replaces an equal point of the list by p, or adds p.
@@ -286,7 +359,7 @@ std::string lueckenArtText(const std::optional<TLueckenEntscheid>& e)
 
 }  // namespace
 
-std::string TCalculator::lueckenTextNumerisch(TDiffMethoden& m)
+std::string TCalculator::lueckenTextNumerisch(TDiffMethoden& m, TSortListe& punkte)
 {
     std::string text;
     hebbareLuecken.clear();
@@ -314,7 +387,10 @@ std::string TCalculator::lueckenTextNumerisch(TDiffMethoden& m)
             f.resetError();
         }
     }
-    const std::vector<std::string> stellen = lueckenStellenTexte(m.listeVonLuecken);
+    // (the kinds first: a point that reads like a pole lies beside it, and
+    // the place of the pole is written with the digits that part them)
+    std::vector<std::string> arten;
+    std::vector<bool> pole;
     for (int i = 0; i < m.listeVonLuecken.count(); ++i) {
         const TBase* e = m.listeVonLuecken.getElemN(i);
         long double x = 0;
@@ -322,9 +398,9 @@ std::string TCalculator::lueckenTextNumerisch(TDiffMethoden& m)
             x = p->punkt.v.x;
         else if (const auto* l = dynamic_cast<const TLuecke*>(e))
             x = l->wert;
-        std::string eintrag = stellen[static_cast<std::size_t>(i)];
         const std::optional<TLueckenEntscheid> u = lueckeEntscheiden(m, x, genaue.get());
-        eintrag += lueckenArtText(u);
+        arten.push_back(lueckenArtText(u));
+        pole.push_back(u && (u->art == TLueckenArt::polMit || u->art == TLueckenArt::polOhne));
         if (u && u->art != TLueckenArt::hebbar)
             polStellen.push_back(x);
         if (u && u->art == TLueckenArt::hebbar) {
@@ -337,8 +413,10 @@ std::string TCalculator::lueckenTextNumerisch(TDiffMethoden& m)
                 hebbareLuecken.emplace_back(x, y);
             }
         }
-        text += (text.empty() ? "" : " ; ") + eintrag;
     }
+    const std::vector<std::string> stellen = lueckenStellenTexte(m.listeVonLuecken, punktStellen(m, punkte), pole);
+    for (std::size_t i = 0; i < stellen.size(); ++i)
+        text += (text.empty() ? "" : " ; ") + stellen[i] + arten[i];
     return text;
 }
 
@@ -477,16 +555,19 @@ int winkelArgumentFehler(const TTermTree& f, const TBinTreeNode* b)
 
 }  // namespace
 
-std::string TCalculator::lueckenTextAlgebraisch(TDiffMethoden& m)
+std::string TCalculator::lueckenTextAlgebraisch(TDiffMethoden& m, TSortListe& punkte)
 {
     std::string text;
     hebbareLuecken.clear();
-    const std::vector<std::string> stellen = lueckenStellenTexte(m.listeVonLuecken);
+    // (the kinds first: a point that reads like a pole lies beside it, and
+    // the place of the pole is written with the digits that part them)
+    std::vector<std::optional<std::string>> arten(static_cast<std::size_t>(m.listeVonLuecken.count()));
+    std::vector<bool> pole(arten.size(), false);
     for (int i = 0; i < m.listeVonLuecken.count(); ++i) {
         const auto* l = dynamic_cast<const TLuecke*>(m.listeVonLuecken.getElemN(i));
         if (l == nullptr || definierteSeite(*m.funktionsTermtree, l->wert) != 0)
             continue;
-        std::string eintrag = stellen[static_cast<std::size_t>(i)];
+        std::string eintrag;
         const auto* genau = dynamic_cast<const TGenaueLuecke*>(l);
         TLueckenArt art = l->lueckenArt;
         long double wert = 0;
@@ -524,8 +605,13 @@ std::string TCalculator::lueckenTextAlgebraisch(TDiffMethoden& m)
         case TLueckenArt::polOhne: eintrag += " (Polstelle ohne Vorzeichenwechsel)"; break;
         case TLueckenArt::unbekannt: break;
         }
-        text += (text.empty() ? "" : " ; ") + eintrag;
+        arten[static_cast<std::size_t>(i)] = eintrag;
+        pole[static_cast<std::size_t>(i)] = art == TLueckenArt::polMit || art == TLueckenArt::polOhne;
     }
+    const std::vector<std::string> stellen = lueckenStellenTexte(m.listeVonLuecken, punktStellen(m, punkte), pole);
+    for (std::size_t i = 0; i < stellen.size(); ++i)
+        if (arten[i])
+            text += (text.empty() ? "" : " ; ") + stellen[i] + *arten[i];
     return text;
 }
 
@@ -570,7 +656,7 @@ void TCalculator::diskussionsKopfAusgeben(TDiffMethoden& m, TSortListe& punkte, 
     if ((d == D::vollstaendig || d == D::nurWendepunkte) && m.keineNullstellenBerechnung.test(2))
         L(m, "Nullstellen der 2. Ableitung" + verfahren(2));
     L(m, "");
-    const std::string G = numerisch ? lueckenTextNumerisch(m) : lueckenTextAlgebraisch(m);
+    const std::string G = numerisch ? lueckenTextNumerisch(m, punkte) : lueckenTextAlgebraisch(m, punkte);
     if (!G.empty()) {
         L(m, "");
         L(m, "Definitionslücke/n liegt/liegen bei: " + G);

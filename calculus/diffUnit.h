@@ -773,6 +773,9 @@ public:
     // and 1,00000000000000000002), with the digits that tell them apart,
     // and so the points at them.
     std::string stellenText(const TTPunkt& p) const;
+    // The place of the point p of the last sketch exactly, where it was
+    // made from a rational zero.
+    std::optional<mpq_class> rationaleStelle(const TTPunkt& p) const;
 
 protected:
     void loesungsweg(const std::string& text);

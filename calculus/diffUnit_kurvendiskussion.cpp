@@ -849,6 +849,14 @@ const TReelleWurzel* TDiffMethoden::exakteWurzel(const TTPunkt& p) const
     return e != nullptr && e->stelle < exakteStellen.size() ? &exakteStellen[e->stelle] : nullptr;
 }
 
+std::optional<mpq_class> TDiffMethoden::rationaleStelle(const TTPunkt& p) const
+{
+    const TReelleWurzel* w = exakteWurzel(p);
+    if (w == nullptr || !w->rational)
+        return std::nullopt;
+    return w->x;
+}
+
 mpq_class TDiffMethoden::exakteStelle(const TTPunkt& p) const
 {
     const TReelleWurzel* w = exakteWurzel(p);

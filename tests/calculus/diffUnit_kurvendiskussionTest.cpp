@@ -2136,6 +2136,41 @@ TEST(Kurvendiskussion, AnExtremeBetweenGapsThatRoundAlikeIsWrittenWithTheDigitsT
         }
 }
 
+// The gap 1+10^(-18) of (x-1)/(x-1-10^(-18)) was written "1", as its
+// zero (1;0): the gap line writes it with the digits that part it from
+// the zero, at every scale, in the sketch and in the numeric one; the
+// zero keeps its text.
+TEST(Kurvendiskussion, AGapThatRoundsLikeAZeroIsWrittenWithTheDigitsThatPartIt)
+{
+    const struct {
+        const char* term;
+        const char* links;
+        const char* rechts;
+        const char* null;
+        const char* luecke;
+    } faelle[] = {
+        {"(x-1)/(x-1-10^(-18))", "0", "2", "1", "1,000000000000000001"},
+        {"(x-10^(-9))/(x-10^(-9)-10^(-27))", "0", "2*10^(-9)", "0,000000001", "0,000000001000000000000000001"},
+        {"(x-10^12)/(x-10^12-10^(-6))", "10^12-1", "10^12+1", "1000000000000", "1000000000000,000001"},
+    };
+    for (const auto& f : faelle)
+        for (const B aufgabe : {B::berechneUntersuchung, B::berechneUntersuchungNumerisch}) {
+            SCOPED_TRACE(f.term);
+            const AnalysisKlick k(aufgabe, f.term, f.links, f.rechts);
+            EXPECT_THAT(k.zeilen(), Contains("(" + std::string(f.null) + ";0) Schnittpunkt mit der x-Achse"));
+            EXPECT_THAT(k.zeilen(),
+                        Contains(StartsWith("Definitionslücke/n liegt/liegen bei: " + std::string(f.luecke) + " (")));
+        }
+    // (the extremes 1 and 1+2*10^(-18) of (x-1)^2/(x-1-10^(-18)) on both
+    // sides of the gap)
+    for (const B aufgabe : {B::berechneUntersuchung, B::berechneUntersuchungNumerisch}) {
+        const AnalysisKlick k(aufgabe, "(x-1)^2/(x-1-10^(-18))", "0", "2");
+        EXPECT_THAT(k.zeilen(), Contains(StartsWith("Definitionslücke/n liegt/liegen bei: 1,000000000000000001 (")));
+        EXPECT_THAT(k.zeilen(), Contains(StartsWith("(1,000000000000000002;")));
+        EXPECT_THAT(k.zeilen(), Contains(StartsWith("(1;0)")));
+    }
+}
+
 // The numeric sketch of 1/(sin(x-1)*(x-1-6*10^(-16))) on [0;2] finds both
 // gaps, although the denominator is negative only between its zeros 1 and
 // 1+6*10^(-16); at every scale. The function has no zero: Newton's search
