@@ -869,7 +869,7 @@ int bereichsFehler(TKindOfFunction f, const mpq_class& q)
 }
 
 // the function f of the ball a
-bool kugelFunktion(TKugelRechner& k, TKindOfFunction f, TKugel& a)
+bool kugelFunktion(TKugelRechner& k, TKindOfFunction f, TKugelZahl& a)
 {
     using F = TKindOfFunction;
     switch (f) {
@@ -901,7 +901,7 @@ bool kugelFunktion(TKugelRechner& k, TKindOfFunction f, TKugel& a)
             mpf_div_2exp(a.r.get_mpf_t(), a.r.get_mpf_t(), 1);
             return true;
         }
-        TKugel eins = k.exakt(1);
+        TKugelZahl eins = k.exakt(1);
         if (!k.geteilt(eins, a) || !(f == F::arccotangens ? k.atan(eins) : k.atanh(eins)))
             return false;
         a = std::move(eins);
@@ -932,7 +932,7 @@ int TGenauerWert::kugelWert(const mpq_class& x, long double& y, double& arbeit, 
     using F = TKindOfFunction;
     // a point of at most 64 bits (a binary node) enters the balls exactly
     const bool binaer = mpz_popcount(x.get_den_mpz_t()) == 1 && mpz_sizeinbase(x.get_num_mpz_t(), 2) <= 64;
-    std::vector<TKugel> stapel;
+    std::vector<TKugelZahl> stapel;
     if (rechner_.empty())
         rechner_.resize(std::size(kugelStufen));
     // Where the evaluator gave 0, the ball at the first precision tells
@@ -959,7 +959,7 @@ int TGenauerWert::kugelWert(const mpq_class& x, long double& y, double& arbeit, 
             case Art::potenz: ok = k.potenz(stapel.back(), s.n); break;
             case Art::exp: ok = k.exp(stapel.back()); break;
             case Art::funktion: {
-                TKugel& a = stapel.back();
+                TKugelZahl& a = stapel.back();
                 const F f = static_cast<F>(s.funktion);
                 if (f == F::signum) {
                     // an argument within what the rounding of the point
@@ -988,9 +988,9 @@ int TGenauerWert::kugelWert(const mpq_class& x, long double& y, double& arbeit, 
                 break;
             }
             default: {
-                TKugel b = std::move(stapel.back());
+                TKugelZahl b = std::move(stapel.back());
                 stapel.pop_back();
-                TKugel& a = stapel.back();
+                TKugelZahl& a = stapel.back();
                 switch (s.art) {
                 case Art::plus: ok = k.plus(a, b); break;
                 case Art::minus: ok = k.minus(a, b); break;
@@ -1009,7 +1009,7 @@ int TGenauerWert::kugelWert(const mpq_class& x, long double& y, double& arbeit, 
             return grobOder(-1);
         if (!ok)
             continue;
-        const TKugel& wert = stapel.back();
+        const TKugelZahl& wert = stapel.back();
         if (nullBis > 0 && mpq_class(mpf_class(abs(wert.m) + wert.r)) <= binaerwert(nullBis)) {
             y = 0;
             return 0;

@@ -341,8 +341,8 @@ using TGetippt = std::unordered_map<const TBinTreeNode*, std::string>;
 // A value and its derivative by the variable, as balls: over a ball of
 // places both hold every value the term and its derivative take there.
 struct TMitAbleitung {
-    TKugel w;
-    TKugel a;
+    TKugelZahl w;
+    TKugelZahl a;
 };
 
 // The balls of the subtree b over the ball x of places, the derivative
@@ -354,7 +354,7 @@ class TKugelAbleiter {
 public:
     TKugelAbleiter(TTermTree& t, const TGetippt& getippt, TKugelRechner& k) : t_(t), getippt_(getippt), k_(k) {}
 
-    bool wert(const TBinTreeNode* b, const TKugel& x, TMitAbleitung& e, int tiefe = 0)
+    bool wert(const TBinTreeNode* b, const TKugelZahl& x, TMitAbleitung& e, int tiefe = 0)
     {
         if (b == nullptr || tiefe > TTermTree::maxTermTiefe)
             return false;
@@ -399,8 +399,8 @@ public:
             if (!wert(b->left, x, l, tiefe + 1) || !wert(b->right, x, r, tiefe + 1))
                 return false;
             // (uv)' = u'v + uv'
-            TKugel links = l.a;
-            TKugel rechts = l.w;
+            TKugelZahl links = l.a;
+            TKugelZahl rechts = l.w;
             if (!k_.mal(links, r.w) || !k_.mal(rechts, r.a) || !k_.plus(links, rechts) || !k_.mal(l.w, r.w))
                 return false;
             e.w = std::move(l.w);
@@ -413,7 +413,7 @@ public:
             // (u/v)' = (u' - (u/v) v') / v
             if (!k_.geteilt(l.w, r.w))
                 return false;
-            TKugel h = l.w;
+            TKugelZahl h = l.w;
             if (!k_.mal(h, r.a) || !k_.minus(l.a, h) || !k_.geteilt(l.a, r.w))
                 return false;
             e = std::move(l);
@@ -455,7 +455,7 @@ private:
         return mpz_get_si(q->get_num_mpz_t());
     }
 
-    bool potenz(const TBinTreeNode* b, const TKugel& x, TMitAbleitung& e, int tiefe)
+    bool potenz(const TBinTreeNode* b, const TKugelZahl& x, TMitAbleitung& e, int tiefe)
     {
         TMitAbleitung u{k_.null(), k_.null()};
         TMitAbleitung v{k_.null(), k_.null()};
@@ -471,7 +471,7 @@ private:
                 return true;
             }
             // (u^n)' = n u^(n-1) u'
-            TKugel faktor = u.w;
+            TKugelZahl faktor = u.w;
             if (*n != 1 && !k_.potenz(faktor, *n - 1))
                 return false;
             if (*n == 1)
@@ -496,9 +496,9 @@ private:
         // u^v = e^(v ln u) for u > 0: (u^v)' = u^v (v' ln u + v u'/u)
         if (!wert(b->left, x, u, tiefe + 1) || TKugelRechner::enthaeltNull(u.w) || sgn(u.w.m) <= 0)
             return false;
-        TKugel lnU = u.w;
-        TKugel quotient = u.a;
-        TKugel w = u.w;
+        TKugelZahl lnU = u.w;
+        TKugelZahl quotient = u.a;
+        TKugelZahl w = u.w;
         if (!k_.ln(lnU) || !k_.mal(lnU, v.a) || !k_.geteilt(quotient, u.w) || !k_.mal(quotient, v.w) ||
             !k_.plus(lnU, quotient) || !k_.potenz(w, v.w) || !k_.mal(lnU, w))
             return false;
@@ -507,22 +507,22 @@ private:
         return true;
     }
 
-    bool funktion(const TBinTreeNode* b, const TKugel& x, TMitAbleitung& e, int tiefe)
+    bool funktion(const TBinTreeNode* b, const TKugelZahl& x, TMitAbleitung& e, int tiefe)
     {
         using F = TKindOfFunction;
         TMitAbleitung u{k_.null(), k_.null()};
         if (b->left == nullptr || b->right == nullptr || !wert(b->right, x, u, tiefe + 1))
             return false;
         // f(u)' = f'(u) u', f'(u) in abl
-        TKugel w = u.w;
-        TKugel abl = u.w;
+        TKugelZahl w = u.w;
+        TKugelZahl abl = u.w;
         bool ok = false;
         switch (t_.kindOfFunction(b->left)) {
         case F::sinus: ok = k_.sin(w) && k_.cos(abl); break;
         case F::cosinus: {
             ok = k_.cos(w) && k_.sin(abl);
             if (ok) {
-                TKugel minus = k_.null();
+                TKugelZahl minus = k_.null();
                 ok = k_.minus(minus, abl);
                 abl = std::move(minus);
             }
@@ -533,7 +533,7 @@ private:
             ok = k_.tan(w);
             if (ok) {
                 abl = w;
-                TKugel eins = k_.zahl(1);
+                TKugelZahl eins = k_.zahl(1);
                 ok = k_.mal(abl, w) && k_.plus(abl, eins);
             }
             break;
@@ -550,8 +550,8 @@ private:
             ok = k_.sqrt(w);
             if (ok) {
                 abl = k_.zahl(1);
-                TKugel zweiW = w;
-                TKugel zwei = k_.zahl(2);
+                TKugelZahl zweiW = w;
+                TKugelZahl zwei = k_.zahl(2);
                 ok = k_.mal(zweiW, zwei) && k_.geteilt(abl, zweiW);
             }
             break;
@@ -561,8 +561,8 @@ private:
             // 1/(1+u^2)
             ok = k_.atan(w);
             if (ok) {
-                TKugel nenner = u.w;
-                TKugel eins = k_.zahl(1);
+                TKugelZahl nenner = u.w;
+                TKugelZahl eins = k_.zahl(1);
                 abl = k_.zahl(1);
                 ok = k_.mal(nenner, u.w) && k_.plus(nenner, eins) && k_.geteilt(abl, nenner);
             }
@@ -648,7 +648,7 @@ TLueckenArt bewiesen(const std::string& term, long double x)
             const long double h = std::ldexp(einheit, stufe);
             const auto vorzeichenBei = [&](long double p) {
                 TMitAbleitung e{k.null(), k.null()};
-                const TKugel stelle = k.exakt(binaerwert(p));
+                const TKugelZahl stelle = k.exakt(binaerwert(p));
                 if (!ableiter.wert(nenner, stelle, e) || !k.signum(e.w))
                     return 0;
                 return sgn(e.w.m);
@@ -657,7 +657,7 @@ TLueckenArt bewiesen(const std::string& term, long double x)
             const int rechts = vorzeichenBei(x + h);
             bool gilt = links != 0 && rechts != 0 && links != rechts;
             if (gilt) {
-                TKugel streifen = k.exakt(binaerwert(x));
+                TKugelZahl streifen = k.exakt(binaerwert(x));
                 streifen.r = mpf_class(binaerwert(h), streifen.r.get_prec());
                 TMitAbleitung d{k.null(), k.null()};
                 TMitAbleitung z{k.null(), k.null()};
@@ -801,7 +801,7 @@ std::optional<long double> einmalGerundet(TTermTree& t, const TGetippt& getippt,
     for (const unsigned long bits : {128UL, 320UL, 1024UL}) {
         TKugelRechner k(bits);
         TKugelAbleiter rechner(t, getippt, k);
-        TKugel summe = k.null();
+        TKugelZahl summe = k.null();
         bool ok = true;
         for (const auto& [vorzeichen, b] : summanden) {
             TMitAbleitung e{k.null(), k.null()};

@@ -114,21 +114,21 @@ void TKugelRechner::zaehlen(double produkte)
     arbeit_ += produkte * (l * l + jeOperation);
 }
 
-TKugel TKugelRechner::null() const
+TKugelZahl TKugelRechner::null() const
 {
     return {neu(), radius()};
 }
 
-TKugel TKugelRechner::exakt(const mpq_class& binaer) const
+TKugelZahl TKugelRechner::exakt(const mpq_class& binaer) const
 {
-    TKugel k = null();
+    TKugelZahl k = null();
     k.m = binaer;
     return k;
 }
 
-TKugel TKugelRechner::zahl(const mpq_class& q)
+TKugelZahl TKugelRechner::zahl(const mpq_class& q)
 {
-    TKugel k = null();
+    TKugelZahl k = null();
     k.m = q;
     // (a binary number within the working precision is exact: 1, 2, 0,5)
     if (mpz_popcount(q.get_den_mpz_t()) != 1 || mpz_sizeinbase(q.get_num_mpz_t(), 2) > bits_)
@@ -137,7 +137,7 @@ TKugel TKugelRechner::zahl(const mpq_class& q)
     return k;
 }
 
-const TKugel& TKugelRechner::zahlGemerkt(std::size_t platz, const mpq_class& q)
+const TKugelZahl& TKugelRechner::zahlGemerkt(std::size_t platz, const mpq_class& q)
 {
     if (platz >= gemerkt_.size())
         gemerkt_.resize(platz + 1);
@@ -160,7 +160,7 @@ bool exaktGleich(const mpf_class& m, const mpq_class& q)
     return mpq_class(m) == q;
 }
 
-bool exakteOperanden(const TKugel& a, const TKugel& b)
+bool exakteOperanden(const TKugelZahl& a, const TKugelZahl& b)
 {
     return sgn(a.r) == 0 && sgn(b.r) == 0;
 }
@@ -223,7 +223,7 @@ bool exaktesProdukt(const mpf_class& a, const mpf_class& b, mpf_class& e)
 
 } // namespace
 
-bool TKugelRechner::exaktVerknuepft(TKugel& a, const TKugel& b, char op)
+bool TKugelRechner::exaktVerknuepft(TKugelZahl& a, const TKugelZahl& b, char op)
 {
     mpf_class e(0, 64);
     if (!(op == '*' ? exaktesProdukt(a.m, b.m, e) : exakteSumme(a.m, b.m, op == '-', e)))
@@ -235,7 +235,7 @@ bool TKugelRechner::exaktVerknuepft(TKugel& a, const TKugel& b, char op)
     return true;
 }
 
-bool TKugelRechner::plus(TKugel& a, const TKugel& b)
+bool TKugelRechner::plus(TKugelZahl& a, const TKugelZahl& b)
 {
     if (exakteOperanden(a, b) && exaktVerknuepft(a, b, '+'))
         return true;
@@ -257,7 +257,7 @@ bool TKugelRechner::plus(TKugel& a, const TKugel& b)
     return true;
 }
 
-bool TKugelRechner::minus(TKugel& a, const TKugel& b)
+bool TKugelRechner::minus(TKugelZahl& a, const TKugelZahl& b)
 {
     if (exakteOperanden(a, b) && exaktVerknuepft(a, b, '-'))
         return true;
@@ -279,7 +279,7 @@ bool TKugelRechner::minus(TKugel& a, const TKugel& b)
     return true;
 }
 
-bool TKugelRechner::mal(TKugel& a, const TKugel& b)
+bool TKugelRechner::mal(TKugelZahl& a, const TKugelZahl& b)
 {
     if (exakteOperanden(a, b) && exaktVerknuepft(a, b, '*'))
         return true;
@@ -313,7 +313,7 @@ bool TKugelRechner::mal(TKugel& a, const TKugel& b)
     return true;
 }
 
-bool TKugelRechner::geteilt(TKugel& a, const TKugel& b)
+bool TKugelRechner::geteilt(TKugelZahl& a, const TKugelZahl& b)
 {
     // |b| >= |b.m| - b.r, taken a little smaller
     mpf_class unten = betrag(b.m) - b.r;
@@ -342,13 +342,13 @@ bool TKugelRechner::geteilt(TKugel& a, const TKugel& b)
     return true;
 }
 
-bool TKugelRechner::potenz(TKugel& a, long n)
+bool TKugelRechner::potenz(TKugelZahl& a, long n)
 {
     if (n == 0)
         return false;
     unsigned long rest = static_cast<unsigned long>(n < 0 ? -n : n);
-    TKugel faktor = a;
-    TKugel ergebnis = exakt(1);
+    TKugelZahl faktor = a;
+    TKugelZahl ergebnis = exakt(1);
     while (rest != 0) {
         if ((rest & 1U) != 0)
             mal(ergebnis, faktor);
@@ -360,14 +360,14 @@ bool TKugelRechner::potenz(TKugel& a, long n)
         a = std::move(ergebnis);
         return true;
     }
-    TKugel eins = exakt(1);
+    TKugelZahl eins = exakt(1);
     if (!geteilt(eins, ergebnis))
         return false;
     a = std::move(eins);
     return true;
 }
 
-bool TKugelRechner::potenz(TKugel& a, const TKugel& b)
+bool TKugelRechner::potenz(TKugelZahl& a, const TKugelZahl& b)
 {
     // a whole exponent known exactly: the power of any base
     if (sgn(b.r) == 0 && mpf_integer_p(b.m.get_mpf_t()) != 0 && mpf_fits_slong_p(b.m.get_mpf_t()) != 0) {
@@ -392,7 +392,7 @@ bool TKugelRechner::potenz(TKugel& a, const TKugel& b)
     return exp(a);
 }
 
-bool TKugelRechner::abs(TKugel& a)
+bool TKugelRechner::abs(TKugelZahl& a)
 {
     mpf_abs(a.m.get_mpf_t(), a.m.get_mpf_t());
     return true;
@@ -473,9 +473,9 @@ const mpf_class& TKugelRechner::ln2Wert()
     return ln2_;
 }
 
-TKugel TKugelRechner::pi()
+TKugelZahl TKugelRechner::pi()
 {
-    TKugel k = null();
+    TKugelZahl k = null();
     k.m = piWert(w_ + 32);
     // the constant's error and the rounding to the working precision
     k.r = zweiHoch(24 - static_cast<long>(piBits_)) + rundung(k.m, 1);
@@ -483,7 +483,7 @@ TKugel TKugelRechner::pi()
     return k;
 }
 
-TKugel TKugelRechner::euler()
+TKugelZahl TKugelRechner::euler()
 {
     if (!eDa_) {
         e_ = exakt(1);
@@ -595,7 +595,7 @@ void TKugelRechner::lnWert(const mpf_class& x, mpf_class& y, mpf_class& absFehle
     absFehler = fehler;
 }
 
-bool TKugelRechner::exp(TKugel& a)
+bool TKugelRechner::exp(TKugelZahl& a)
 {
     // exp(m + t) = exp(m) exp(t), |exp(t) - 1| <= |t| (1 + 2|t|) for |t| <= 1
     if (!(a.r <= 1))
@@ -611,7 +611,7 @@ bool TKugelRechner::exp(TKugel& a)
     return true;
 }
 
-bool TKugelRechner::ln(TKugel& a)
+bool TKugelRechner::ln(TKugelZahl& a)
 {
     if (sgn(a.m) <= 0 || !(a.r < betrag(a.m)))
         return false;
@@ -630,7 +630,7 @@ bool TKugelRechner::ln(TKugel& a)
     return true;
 }
 
-bool TKugelRechner::sqrt(TKugel& a)
+bool TKugelRechner::sqrt(TKugelZahl& a)
 {
     if (sgn(a.m) == 0 && sgn(a.r) == 0)
         return true;
@@ -651,7 +651,7 @@ bool TKugelRechner::sqrt(TKugel& a)
     return true;
 }
 
-bool TKugelRechner::cbrt(TKugel& a)
+bool TKugelRechner::cbrt(TKugelZahl& a)
 {
     if (sgn(a.m) == 0 && sgn(a.r) == 0)
         return true;
@@ -661,7 +661,7 @@ bool TKugelRechner::cbrt(TKugel& a)
     }
     const int vorzeichen = sgn(a.m);
     abs(a);
-    TKugel drittel = zahl(mpq_class(1, 3));
+    TKugelZahl drittel = zahl(mpq_class(1, 3));
     if (!potenz(a, drittel))
         return false;
     if (vorzeichen < 0)
@@ -669,9 +669,9 @@ bool TKugelRechner::cbrt(TKugel& a)
     return true;
 }
 
-bool TKugelRechner::sinh(TKugel& a)
+bool TKugelRechner::sinh(TKugelZahl& a)
 {
-    TKugel minusA = a;
+    TKugelZahl minusA = a;
     minusA.m = -minusA.m;
     if (!exp(a) || !exp(minusA) || !minus(a, minusA))
         return false;
@@ -680,9 +680,9 @@ bool TKugelRechner::sinh(TKugel& a)
     return true;
 }
 
-bool TKugelRechner::cosh(TKugel& a)
+bool TKugelRechner::cosh(TKugelZahl& a)
 {
-    TKugel minusA = a;
+    TKugelZahl minusA = a;
     minusA.m = -minusA.m;
     if (!exp(a) || !exp(minusA) || !plus(a, minusA))
         return false;
@@ -691,19 +691,19 @@ bool TKugelRechner::cosh(TKugel& a)
     return true;
 }
 
-bool TKugelRechner::tanh(TKugel& a)
+bool TKugelRechner::tanh(TKugelZahl& a)
 {
     // (e^(2a) - 1)/(e^(2a) + 1) for a <= 0, the odd mirror for a > 0, so
     // that e^(2a) stays within the range
     const bool negativ = sgn(a.m) > 0;
     if (negativ)
         a.m = -a.m;
-    TKugel zwei = exakt(2);
+    TKugelZahl zwei = exakt(2);
     mal(a, zwei);
     if (!exp(a))
         return false;
-    TKugel oben = a;
-    TKugel eins = exakt(1);
+    TKugelZahl oben = a;
+    TKugelZahl eins = exakt(1);
     minus(oben, eins);
     plus(a, eins);
     if (!geteilt(oben, a))
@@ -714,7 +714,7 @@ bool TKugelRechner::tanh(TKugel& a)
     return true;
 }
 
-void TKugelRechner::sinhKlein(TKugel& a)
+void TKugelRechner::sinhKlein(TKugelZahl& a)
 {
     // x + x^3/3! + x^5/5! + ...: the terms fall by x^2/((2i)(2i+1)) <= 1/24
     // each, so the rest after the last term lies below it; each term is
@@ -750,7 +750,7 @@ void TKugelRechner::sinhKlein(TKugel& a)
     a.r = r;
 }
 
-bool TKugelRechner::coth(TKugel& a)
+bool TKugelRechner::coth(TKugelZahl& a)
 {
     mpf_class aussen = betrag(a.m) + a.r;
     if (aussen <= 0.5) {
@@ -758,14 +758,14 @@ bool TKugelRechner::coth(TKugel& a)
         // cancels
         if (enthaeltNull(a))
             return false;
-        TKugel s = a;
+        TKugelZahl s = a;
         sinhKlein(s);
         return cosh(a) && geteilt(a, s);
     }
     // farther out 1/tanh: e^(2|x|) - 1 >= e - 1 in tanh cancels nothing
     if (!tanh(a))
         return false;
-    TKugel eins = exakt(1);
+    TKugelZahl eins = exakt(1);
     if (!geteilt(eins, a))
         return false;
     a = std::move(eins);
@@ -879,7 +879,7 @@ bool TKugelRechner::sinCosWert(const mpf_class& x, mpf_class& s, mpf_class& c, m
     return true;
 }
 
-bool TKugelRechner::sin(TKugel& a)
+bool TKugelRechner::sin(TKugelZahl& a)
 {
     mpf_class s = neu(), c = neu(), fs = radius(), fc = radius();
     if (!sinCosWert(a.m, s, c, fs, fc))
@@ -892,7 +892,7 @@ bool TKugelRechner::sin(TKugel& a)
     return true;
 }
 
-bool TKugelRechner::cos(TKugel& a)
+bool TKugelRechner::cos(TKugelZahl& a)
 {
     mpf_class s = neu(), c = neu(), fs = radius(), fc = radius();
     if (!sinCosWert(a.m, s, c, fs, fc))
@@ -904,21 +904,21 @@ bool TKugelRechner::cos(TKugel& a)
     return true;
 }
 
-bool TKugelRechner::tan(TKugel& a)
+bool TKugelRechner::tan(TKugelZahl& a)
 {
-    TKugel c = a;
+    TKugelZahl c = a;
     return sin(a) && cos(c) && geteilt(a, c);
 }
 
-bool TKugelRechner::cot(TKugel& a)
+bool TKugelRechner::cot(TKugelZahl& a)
 {
-    TKugel s = a;
+    TKugelZahl s = a;
     return cos(a) && sin(s) && geteilt(a, s);
 }
 
 // ---- verdicts -----------------------------------------------------------
 
-bool TKugelRechner::enthaeltNull(const TKugel& a)
+bool TKugelRechner::enthaeltNull(const TKugelZahl& a)
 {
     return !(betrag(a.m) > a.r);
 }
@@ -973,7 +973,7 @@ long double gerundetF(const mpf_class& x)
 
 } // namespace
 
-bool TKugelRechner::gerundetBekannt(const TKugel& a, long double& wert)
+bool TKugelRechner::gerundetBekannt(const TKugelZahl& a, long double& wert)
 {
     // the ends of the ball exactly as floats, where they are not too long
     mpf_class links(0, 64);
@@ -1274,7 +1274,7 @@ mpf_class betragUnten(const mpf_class& m, const mpf_class& r)
 
 } // namespace
 
-bool TKugelRechner::atan(TKugel& a)
+bool TKugelRechner::atan(TKugelZahl& a)
 {
     mpf_class y = neu();
     mpf_class f = radius();
@@ -1292,12 +1292,12 @@ bool TKugelRechner::atan(TKugel& a)
     return true;
 }
 
-bool TKugelRechner::asin(TKugel& a)
+bool TKugelRechner::asin(TKugelZahl& a)
 {
     return arcusInnen(a, &TKugelRechner::asinWert);
 }
 
-bool TKugelRechner::acos(TKugel& a)
+bool TKugelRechner::acos(TKugelZahl& a)
 {
     return arcusInnen(a, &TKugelRechner::acosWert);
 }
@@ -1305,7 +1305,7 @@ bool TKugelRechner::acos(TKugel& a)
 // asin and acos: the ball must lie inside [-1; 1] (it may touch an end only
 // as an exact number); their slopes are at most 1/sqrt(d) within it, d the
 // ball's distance from the nearer end.
-bool TKugelRechner::arcusInnen(TKugel& a, void (TKugelRechner::*wert)(const mpf_class&, mpf_class&, mpf_class&))
+bool TKugelRechner::arcusInnen(TKugelZahl& a, void (TKugelRechner::*wert)(const mpf_class&, mpf_class&, mpf_class&))
 {
     const mpf_class d = abstandZuEins(a.m, a.r);
     if (sgn(a.r) == 0 ? sgn(d) < 0 : sgn(d) <= 0)
@@ -1326,7 +1326,7 @@ bool TKugelRechner::arcusInnen(TKugel& a, void (TKugelRechner::*wert)(const mpf_
     return true;
 }
 
-bool TKugelRechner::asinh(TKugel& a)
+bool TKugelRechner::asinh(TKugelZahl& a)
 {
     mpf_class y = neu();
     mpf_class f = radius();
@@ -1343,7 +1343,7 @@ bool TKugelRechner::asinh(TKugel& a)
     return true;
 }
 
-bool TKugelRechner::acosh(TKugel& a)
+bool TKugelRechner::acosh(TKugelZahl& a)
 {
     // the distance of the lower end to 1, exact near 1 (lowered a little)
     mpf_class g(a.m, a.m.get_prec() + 64);
@@ -1371,7 +1371,7 @@ bool TKugelRechner::acosh(TKugel& a)
     return true;
 }
 
-bool TKugelRechner::atanh(TKugel& a)
+bool TKugelRechner::atanh(TKugelZahl& a)
 {
     const mpf_class d = abstandZuEins(a.m, a.r);
     if (sgn(d) <= 0)
@@ -1390,7 +1390,7 @@ bool TKugelRechner::atanh(TKugel& a)
     return true;
 }
 
-bool TKugelRechner::signum(TKugel& a)
+bool TKugelRechner::signum(TKugelZahl& a)
 {
     // (no verdict 0 at the last precision: a sign that no precision
     // decides is left open)

@@ -18,7 +18,7 @@
 #include <optional>
 #include <vector>
 
-struct TKugel {
+struct TKugelZahl {
     mpf_class m;
     mpf_class r;
 };
@@ -40,60 +40,60 @@ public:
     // its numbers; about a nanosecond each)
     double arbeit() const { return arbeit_; }
 
-    TKugel null() const;
+    TKugelZahl null() const;
     // a binary number with radius 0 (the working precision holds 64 bits)
-    TKugel exakt(const mpq_class& binaer) const;
+    TKugelZahl exakt(const mpq_class& binaer) const;
     // a rational number rounded to the working precision
-    TKugel zahl(const mpq_class& q);
+    TKugelZahl zahl(const mpq_class& q);
     // the same, kept under the number platz from the first call on (the
     // numbers of a term, the same at every point): q must stay the same
     // for a platz
-    const TKugel& zahlGemerkt(std::size_t platz, const mpq_class& q);
-    TKugel pi();
-    TKugel euler();
+    const TKugelZahl& zahlGemerkt(std::size_t platz, const mpq_class& q);
+    TKugelZahl pi();
+    TKugelZahl euler();
 
-    bool plus(TKugel& a, const TKugel& b);
-    bool minus(TKugel& a, const TKugel& b);
-    bool mal(TKugel& a, const TKugel& b);
-    bool geteilt(TKugel& a, const TKugel& b);
+    bool plus(TKugelZahl& a, const TKugelZahl& b);
+    bool minus(TKugelZahl& a, const TKugelZahl& b);
+    bool mal(TKugelZahl& a, const TKugelZahl& b);
+    bool geteilt(TKugelZahl& a, const TKugelZahl& b);
     // a^n for a whole n other than 0
-    bool potenz(TKugel& a, long n);
+    bool potenz(TKugelZahl& a, long n);
     // a^b for a ball a > 0 (or a = 0 exactly with b > 0)
-    bool potenz(TKugel& a, const TKugel& b);
+    bool potenz(TKugelZahl& a, const TKugelZahl& b);
 
-    bool sin(TKugel& a);
-    bool cos(TKugel& a);
-    bool tan(TKugel& a);
-    bool cot(TKugel& a);
-    bool exp(TKugel& a);
-    bool ln(TKugel& a);
-    bool sqrt(TKugel& a);
-    bool cbrt(TKugel& a);
-    bool abs(TKugel& a);
-    bool sinh(TKugel& a);
-    bool cosh(TKugel& a);
-    bool tanh(TKugel& a);
+    bool sin(TKugelZahl& a);
+    bool cos(TKugelZahl& a);
+    bool tan(TKugelZahl& a);
+    bool cot(TKugelZahl& a);
+    bool exp(TKugelZahl& a);
+    bool ln(TKugelZahl& a);
+    bool sqrt(TKugelZahl& a);
+    bool cbrt(TKugelZahl& a);
+    bool abs(TKugelZahl& a);
+    bool sinh(TKugelZahl& a);
+    bool cosh(TKugelZahl& a);
+    bool tanh(TKugelZahl& a);
     // cosh/sinh, false for a ball that holds 0 (the pole)
-    bool coth(TKugel& a);
+    bool coth(TKugelZahl& a);
     // the inverse functions: false where the ball reaches beyond the
     // domain or touches its edge (arcsin and arccos beyond [-1; 1], arcosh
     // below 1, artanh at -1 or 1 and beyond), so that more precision may
     // separate it from the edge
-    bool atan(TKugel& a);
-    bool asin(TKugel& a);
-    bool acos(TKugel& a);
-    bool asinh(TKugel& a);
-    bool acosh(TKugel& a);
-    bool atanh(TKugel& a);
+    bool atan(TKugelZahl& a);
+    bool asin(TKugelZahl& a);
+    bool acos(TKugelZahl& a);
+    bool asinh(TKugelZahl& a);
+    bool acosh(TKugelZahl& a);
+    bool atanh(TKugelZahl& a);
     // the sign of a ball that excludes 0 (or is exactly 0), exact; false
     // for a ball that holds 0
-    bool signum(TKugel& a);
+    bool signum(TKugelZahl& a);
 
     // whether the ball contains 0
-    static bool enthaeltNull(const TKugel& a);
+    static bool enthaeltNull(const TKugelZahl& a);
     // whether both ends of the ball round to the same 80-bit value (the
     // value, rounded once, is then that of the midpoint); wert receives it
-    static bool gerundetBekannt(const TKugel& a, long double& wert);
+    static bool gerundetBekannt(const TKugelZahl& a, long double& wert);
 
 private:
     unsigned long bits_;
@@ -102,11 +102,11 @@ private:
     bool nullUrteil_ = false;
     mpf_class pi_;
     mpf_class ln2_;
-    TKugel e_;
+    TKugelZahl e_;
     bool eDa_ = false;
     unsigned long piBits_ = 0;
     bool ln2Da_ = false;
-    std::vector<std::optional<TKugel>> gemerkt_;
+    std::vector<std::optional<TKugelZahl>> gemerkt_;
     // 2^(k - w_) for the roundings of k = 1, 2 units
     mpf_class rundungsFaktor_[2];
     // radii for the steps of mal, kept from call to call
@@ -116,7 +116,7 @@ private:
     // a op b (op '+', '-' or '*') of exact balls: radius 0 where the
     // result is exact at the working precision; false where the exact
     // result would be too long to form as a float
-    bool exaktVerknuepft(TKugel& a, const TKugel& b, char op);
+    bool exaktVerknuepft(TKugelZahl& a, const TKugelZahl& b, char op);
     static mpf_class radius();
     // |x| * 2^(k - w), as a radius
     mpf_class rundung(const mpf_class& x, long k) const;
@@ -136,11 +136,11 @@ private:
     void asinWert(const mpf_class& x, mpf_class& y, mpf_class& absFehler);
     void acosWert(const mpf_class& x, mpf_class& y, mpf_class& absFehler);
     void doppelterAtan(const mpf_class& q, unsigned long w, mpf_class& y, mpf_class& absFehler);
-    bool arcusInnen(TKugel& a, void (TKugelRechner::*wert)(const mpf_class&, mpf_class&, mpf_class&));
+    bool arcusInnen(TKugelZahl& a, void (TKugelRechner::*wert)(const mpf_class&, mpf_class&, mpf_class&));
     void asinhWert(const mpf_class& x, mpf_class& y, mpf_class& absFehler);
     void acoshWert(const mpf_class& x, mpf_class& y, mpf_class& absFehler);
     // sinh of a ball within [-1/2; 1/2] by its series (no cancelling near 0)
-    void sinhKlein(TKugel& a);
+    void sinhKlein(TKugelZahl& a);
     // sin and cos of x with absolute error bounds
     bool sinCosWert(const mpf_class& x, mpf_class& s, mpf_class& c, mpf_class& fs, mpf_class& fc);
     // the last argument of sinCosWert and its results: sin(x) and cos(x)

@@ -134,7 +134,7 @@ std::optional<long double> kugelWinkelWert(F art, const mpq_class& q)
     const auto g = static_cast<unsigned long>(groesse);
     for (unsigned long bits = g + 128; bits <= g + 4096; bits *= 2) {
         TKugelRechner rechner(bits);
-        TKugel k = rechner.zahl(q);
+        TKugelZahl k = rechner.zahl(q);
         bool ok = false;
         switch (art) {
         case F::sinus: ok = rechner.sin(k); break;

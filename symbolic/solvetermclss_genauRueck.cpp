@@ -40,8 +40,8 @@ mpq_class alsBruch(const mpf_class& f)
 // The value of the subtree b at the point x (the letter's value) as a ball,
 // with the functions the solver's inner terms are built of; false where a
 // part cannot be evaluated so.
-bool kugelWert(TSolveTermTree& t, TKugelRechner& k, const TBinTreeNode* b, const TKugel& x,
-               TKugel& w, int tiefe)
+bool kugelWert(TSolveTermTree& t, TKugelRechner& k, const TBinTreeNode* b, const TKugelZahl& x,
+               TKugelZahl& w, int tiefe)
 {
     using F = TKindOfFunction;
     if (b == nullptr || tiefe > TTermTree::maxTermTiefe)
@@ -70,8 +70,8 @@ bool kugelWert(TSolveTermTree& t, TKugelRechner& k, const TBinTreeNode* b, const
     }
     // (a ball made by the calculator carries its working precision; a
     // value copied into it keeps that precision)
-    TKugel a = k.null();
-    TKugel c = k.null();
+    TKugelZahl a = k.null();
+    TKugelZahl c = k.null();
     switch (art) {
     case K::plus:
     case K::minus:
@@ -130,7 +130,7 @@ bool kugelWert(TSolveTermTree& t, TKugelRechner& k, const TBinTreeNode* b, const
         case F::ln: ok = k.ln(a); break;
         case F::lg10:
         case F::lg2: {
-            TKugel basis = k.zahl(t.kindOfFunction(b->left) == F::lg10 ? 10 : 2);
+            TKugelZahl basis = k.zahl(t.kindOfFunction(b->left) == F::lg10 ? 10 : 2);
             ok = k.ln(a) && k.ln(basis) && k.geteilt(a, basis);
             break;
         }
@@ -252,11 +252,11 @@ bool TSolveTermTree::ruecksubstitutionVerfeinern(const TBinTreeNode* X, const mp
     if (!std::isfinite(x0))
         return false;
     TKugelRechner k(rueckBits);
-    const TKugel R = k.zahl(r);
+    const TKugelZahl R = k.zahl(r);
     mpf_class xm(binaerwert(x0), rueckBits);
     auto wert = [&](const mpf_class& stelle, mpf_class& y) {
-        TKugel w = k.null();
-        TKugel s = k.null();
+        TKugelZahl w = k.null();
+        TKugelZahl s = k.null();
         s.m = stelle;
         const bool ok = kugelWert(*this, k, X, s, w, 0) && k.minus(w, R);
         resetError();
@@ -474,8 +474,8 @@ bool TSolveTermTree::genauerAlsNullstelleBestaetigt(const TBinTreeNode* T, long 
         if (l.wert != v || l.rational)
             continue;
         TKugelRechner k(rueckBits);
-        TKugel w = k.null();
-        TKugel s = k.null();
+        TKugelZahl w = k.null();
+        TKugelZahl s = k.null();
         s.m = mpf_class(l.q, rueckBits);
         const bool ok = kugelWert(*this, k, T, s, w, 0);
         resetError();

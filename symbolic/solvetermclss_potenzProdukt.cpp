@@ -104,11 +104,11 @@ public:
     // form (x very near a zero of a factor at a huge degree).
     std::optional<int> vorzeichen(const mpq_class& x)
     {
-        TKugel h = kugel_.zahl(1);
+        TKugelZahl h = kugel_.zahl(1);
         bool ok = true;
-        const TKugel xk = kugel_.zahl(x);
+        const TKugelZahl xk = kugel_.zahl(x);
         for (std::size_t i = 0; i < n_.size() && ok; ++i) {
-            TKugel d = xk;
+            TKugelZahl d = xk;
             ok = kugel_.minus(d, rKugel_[i]) && kugel_.potenz(d, static_cast<long>(n_[i].e)) &&
                  kugel_.mal(h, d);
         }
@@ -127,13 +127,13 @@ public:
         std::vector<mpq_class> d;
         for (const TNullstelle& z : n_)
             d.push_back(std::max(abs(lo - z.r), abs(hi - z.r)));
-        TKugel h = kugel_.zahl(1);
+        TKugelZahl h = kugel_.zahl(1);
         bool ok = true;
         for (std::size_t i = 0; i < n_.size() && ok; ++i) {
-            TKugel k = kugel_.zahl(d[i]);
+            TKugelZahl k = kugel_.zahl(d[i]);
             ok = kugel_.potenz(k, static_cast<long>(n_[i].e)) && kugel_.mal(h, k);
         }
-        TKugel betragC = kugel_.zahl(abs(c_));
+        TKugelZahl betragC = kugel_.zahl(abs(c_));
         if (ok && kugel_.minus(h, betragC) && !TKugelRechner::enthaeltNull(h))
             return sgn(h.m) < 0;
         return std::nullopt;
@@ -143,10 +143,10 @@ public:
     // 80-bit range.
     std::optional<long double> wert(const mpq_class& x)
     {
-        TKugel h = kugel_.zahl(1);
-        const TKugel xk = kugel_.zahl(x);
+        TKugelZahl h = kugel_.zahl(1);
+        const TKugelZahl xk = kugel_.zahl(x);
         for (std::size_t i = 0; i < n_.size(); ++i) {
-            TKugel d = xk;
+            TKugelZahl d = xk;
             if (!kugel_.minus(d, rKugel_[i]) || !kugel_.potenz(d, static_cast<long>(n_[i].e)) ||
                 !kugel_.mal(h, d))
                 return std::nullopt;
@@ -223,8 +223,8 @@ private:
     std::vector<TNullstelle> n_;
     mpq_class c_;
     TKugelRechner kugel_{256};
-    std::vector<TKugel> rKugel_;
-    TKugel cKugel_;
+    std::vector<TKugelZahl> rKugel_;
+    TKugelZahl cKugel_;
 };
 
 } // namespace
