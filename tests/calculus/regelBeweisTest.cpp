@@ -36,6 +36,19 @@ std::unique_ptr<TIntTermTree> baum(const std::string& s)
     return t;
 }
 
+// The centre of mass task for term on [links; rechts], typed into tab as
+// the window does and built.
+void schwerpunktAufgabe(TAnalysisMethoden& m, AnalysisAnzeige& tab, TBerechnungAnalysis berechnung,
+                        const char* term, const char* links, const char* rechts)
+{
+    m.anzeige = &tab;
+    m.berechnungAnalysis = berechnung;
+    tab.texte["LabeledEditFunktion"] = term;
+    tab.texte["LabeledEditFunktionsvariable"] = "x";
+    tab.grenzen(links, rechts);
+    ASSERT_FALSE(m.aufbauen(term, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", m.funktionsTermtree).empty());
+}
+
 struct Intervall {
     const char *links, *rechts;
     long double a, b;
@@ -211,13 +224,8 @@ TEST(RegelBeweisTest, TheNumericCentroidOfAnIdentityIsNone)
             TAnalysisMethoden m;
             Tab tab;
             tab.n = n;
-            m.anzeige = &tab;
-            m.berechnungAnalysis = TBerechnungAnalysis::berechneSchwerpunktNumerisch;
-            tab.texte["LabeledEditFunktion"] = f.term;
-            tab.texte["LabeledEditFunktionsvariable"] = "x";
-            tab.grenzen(f.links, f.rechts);
-            ASSERT_FALSE(
-                m.aufbauen(f.term, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", m.funktionsTermtree).empty());
+            ASSERT_NO_FATAL_FAILURE(schwerpunktAufgabe(m, tab, TBerechnungAnalysis::berechneSchwerpunktNumerisch,
+                                                       f.term, f.links, f.rechts));
             TCalculator c;
             c.calcSchwerpunkt(m, true);
             EXPECT_THAT(tab.meldungen, IsEmpty());
@@ -324,13 +332,8 @@ TEST(RegelBeweisTest, TheAlgebraicCentroidDecidesTheAreaOnExactValues)
         SCOPED_TRACE(std::string(f.term) + " on [" + f.links + "; " + f.rechts + "]");
         TAnalysisMethoden m;
         AnalysisAnzeige tab;
-        m.anzeige = &tab;
-        m.berechnungAnalysis = TBerechnungAnalysis::berechneSchwerpunkt;
-        tab.texte["LabeledEditFunktion"] = f.term;
-        tab.texte["LabeledEditFunktionsvariable"] = "x";
-        tab.grenzen(f.links, f.rechts);
-        ASSERT_FALSE(
-            m.aufbauen(f.term, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", m.funktionsTermtree).empty());
+        ASSERT_NO_FATAL_FAILURE(
+            schwerpunktAufgabe(m, tab, TBerechnungAnalysis::berechneSchwerpunkt, f.term, f.links, f.rechts));
         TCalculator c;
         const auto start = RechenUhr::now();
         c.calcSchwerpunkt(m, false);
