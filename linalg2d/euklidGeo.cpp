@@ -8,6 +8,7 @@
 #include "core/exakteZahl.h"
 #include "core/nullRegel.h"
 #include "linalg2d/geoToleranz.h"
+#include "linalg2d/ziffernText.h"
 
 using namespace std::string_literals;
 
@@ -223,16 +224,27 @@ namespace {
 template <class TVektor>
 std::string komponente(const TVektor& p, std::size_t i, long double x, int nachkomma)
 {
-    const std::string text = floatToStrGerundet(nachkomma, x);
+    return gerundetOderZiffern(nachkomma, x, TEuklidGeo::groesste(p), exaktWert(p.exakt, i, x));
+}
+
+}  // namespace
+
+std::string ziffernStattNull(const std::string& text, int nachkomma, long double x, long double groesse,
+                             const std::optional<mpq_class>& exakt)
+{
+    // The text shows 0 when it has no digit but 0.
     if (text.find_first_of("123456789") != std::string::npos || x == 0 || !std::isfinite(x))
         return text;
-    const std::optional<mpq_class> q = exaktWert(p.exakt, i, x);
-    if (q ? sgn(*q) == 0 : nullRegel::istNull(x, TEuklidGeo::groesste(p), TEuklidGeo::rundungsSchritte))
+    if (exakt ? sgn(*exakt) == 0 : nullRegel::istNull(x, groesse, TEuklidGeo::rundungsSchritte))
         return text;
     return floatToStrStellenOderPotenz(nachkomma, x);
 }
 
-}  // namespace
+std::string gerundetOderZiffern(int nachkomma, long double x, long double groesse,
+                                const std::optional<mpq_class>& exakt)
+{
+    return ziffernStattNull(floatToStrGerundet(nachkomma, x), nachkomma, x, groesse, exakt);
+}
 
 std::string TEuklidGeo::vektorToStr(const TVektorR2& p, int nachkomma) const
 {

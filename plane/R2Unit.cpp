@@ -5,6 +5,7 @@
 #include "core/nullRegel.h"
 #include "linalg2d/geradenGleichung.h"
 #include "linalg2d/vektorR2clss.h"
+#include "linalg2d/ziffernText.h"
 #include "platform/dezimalform.h"
 #include "platform/numbertext.h"
 
@@ -166,12 +167,7 @@ std::string TR2Methoden::zweiStellenText(long double wert)
 std::string TR2Methoden::zweiStellenOderZiffern(const std::string& text, long double wert, long double groesse,
                                                const std::optional<mpq_class>& exakt)
 {
-    // The text shows 0 when it has no digit but 0.
-    if (text.find_first_of("123456789") != std::string::npos || wert == 0 || !std::isfinite(wert))
-        return text;
-    if (exakt ? sgn(*exakt) == 0 : nullRegel::istNull(wert, groesse, TEuklidGeo::rundungsSchritte))
-        return text;
-    return floatToStrStellenOderPotenz(2, wert);
+    return ziffernStattNull(text, 2, wert, groesse, exakt);
 }
 
 std::string TR2Methoden::zweiStellenAbgeschnittenOderZiffern(long double wert, long double groesse,
