@@ -1,6 +1,7 @@
 #include "platform/ui/memoZeilen.h"
 
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QString>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -41,4 +42,44 @@ void memoZeileAnhaengen(QPlainTextEdit* memo, const QString& zeile)
     c.movePosition(QTextCursor::End);
     c.insertBlock();
     c.insertText(zeile);
+}
+
+int memoZeilenZahl(QPlainTextEdit* memo)
+{
+    QTextDocument* d = memo->document();
+    if (d->isEmpty())
+        return d->firstBlock().userState() == leereErsteZeile ? 1 : 0;
+    return d->blockCount();
+}
+
+bool memoZeigtZiffernUnterHundertstel(QPlainTextEdit* memo, int ab)
+{
+    // A number with two decimals never has a digit after "0,00" nor a
+    // negative power of ten: these are the digits of a small value.
+    static const QRegularExpression ziffern(QStringLiteral("0,00[0-9]|10\\^\\(-"));
+    for (QTextBlock b = memo->document()->findBlockByNumber(ab < 0 ? 0 : ab); b.isValid(); b = b.next())
+        if (b.text().contains(ziffern))
+            return true;
+    return false;
+}
+
+void memoZeileEinfuegen(QPlainTextEdit* memo, int nummer, const QString& zeile)
+{
+    QTextDocument* d = memo->document();
+    if (nummer >= memoZeilenZahl(memo)) {
+        memoZeileAnhaengen(memo, zeile);
+        return;
+    }
+    // Before line nummer: a new block at its start takes the text, the old
+    // line moves down.
+    QTextCursor c(d->findBlockByNumber(nummer < 0 ? 0 : nummer));
+    c.movePosition(QTextCursor::StartOfBlock);
+    c.insertText(zeile);
+    c.insertBlock();
+}
+
+void ziffernHinweisEinfuegen(QPlainTextEdit* memo, int kopf)
+{
+    if (memoZeigtZiffernUnterHundertstel(memo, kopf - 2))
+        memoZeileEinfuegen(memo, kopf, QStringLiteral("Werte, die dabei 0 ergäben, mit 3 gültigen Ziffern"));
 }

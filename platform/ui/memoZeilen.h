@@ -14,3 +14,23 @@ void memoUmbruchSetzen(QPlainTextEdit* memo);
 // empty first line: appending an empty line to an empty memo changes
 // nothing visible, so the memo marks it and the next line goes below it.
 void memoZeileAnhaengen(QPlainTextEdit* memo, const QString& zeile);
+
+// The number of lines the memo holds (an empty memo holds none, one whose
+// empty first line is marked holds that line).
+int memoZeilenZahl(QPlainTextEdit* memo);
+
+// Whether a line of the memo from line ab (counted from 0) on shows a value
+// under 0,01 with its significant digits ("0,00123", "2,5*10^(-9)"), as the
+// reports with two decimals write a value that the decimals would show as 0.
+bool memoZeigtZiffernUnterHundertstel(QPlainTextEdit* memo, int ab);
+
+// A report with two decimals has written its lines; kopf is the number of
+// the line below its heading line that states the decimals, which follows
+// the line naming the figure. Where the report's lines show a value with
+// its digits instead, a line that says so goes in as line kopf, lest the
+// heading be false.
+void ziffernHinweisEinfuegen(QPlainTextEdit* memo, int kopf);
+
+// Inserts zeile as line nummer (counted from 0) of the memo; the lines from
+// there on move down. A nummer past the end appends it.
+void memoZeileEinfuegen(QPlainTextEdit* memo, int nummer, const QString& zeile);

@@ -91,4 +91,42 @@ TEST(MemoZeilen, LongLinesWrapBetweenWordsNeverInsideANumber)
     EXPECT_TRUE(schmal.contains(QStringLiteral("0,000012345678901234567 "))) << schmal.join(QLatin1Char('|')).toStdString();
 }
 
+
+// A report notes its heading's line, then, when it has written its lines,
+// looks among them for a small value shown with its digits and inserts a
+// line below the heading.
+TEST(MemoZeilen, ALineGoesBelowTheHeadingWhereSmallValuesShowTheirDigits)
+{
+    qtAnwendung();
+    QPlainTextEdit memo;
+    EXPECT_EQ(memoZeilenZahl(&memo), 0);
+    memoZeileAnhaengen(&memo, QString());
+    EXPECT_EQ(memoZeilenZahl(&memo), 1);
+    memoZeileAnhaengen(&memo, QStringLiteral("Kopf"));
+    EXPECT_EQ(memoZeilenZahl(&memo), 2);
+    for (const char* z : {"Länge:\t0,01", "Mitte:\t(2,50; 1,05)", "Fläche:\t6*10^24", "Umfang:\t1,00000000005*10^15",
+                          "Gerade:\ty=0,33x-100,00"})
+        memoZeileAnhaengen(&memo, QString::fromUtf8(z));
+    EXPECT_FALSE(memoZeigtZiffernUnterHundertstel(&memo, 0));
+    for (const char* z : {"Winkel:\t0,000573°", "Radius:\t2,5*10^(-9)", "Gerade:\tx=10^(-16)"}) {
+        QPlainTextEdit m;
+        memoZeileAnhaengen(&m, QStringLiteral("Kopf"));
+        memoZeileAnhaengen(&m, QString::fromUtf8(z));
+        memoZeileAnhaengen(&m, QStringLiteral("Länge:\t1"));
+        EXPECT_TRUE(memoZeigtZiffernUnterHundertstel(&m, 0)) << z;
+        EXPECT_TRUE(memoZeigtZiffernUnterHundertstel(&m, 1)) << z;
+        // Lines before ab are another report's.
+        EXPECT_FALSE(memoZeigtZiffernUnterHundertstel(&m, 2)) << z;
+    }
+
+    memoZeileEinfuegen(&memo, 2, QStringLiteral("Hinweis"));
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("\nKopf\nHinweis\nLänge:\t0,01\nMitte:\t(2,50; 1,05)\n"
+                                                 "Fläche:\t6*10^24\nUmfang:\t1,00000000005*10^15\n"
+                                                 "Gerade:\ty=0,33x-100,00"));
+    // Past the end it is appended.
+    memoZeileEinfuegen(&memo, 99, QStringLiteral("Ende"));
+    EXPECT_TRUE(memo.toPlainText().endsWith(QStringLiteral("100,00\nEnde")));
+    EXPECT_EQ(memoZeilenZahl(&memo), 9);
+}
+
 }  // namespace test_memoZeilenTest
