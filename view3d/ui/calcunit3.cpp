@@ -6,6 +6,7 @@
 
 #include "core/Utils.h"
 #include "core/listClss.h"
+#include "linalg2d/ziffernText.h"
 #include "platform/services.h"
 #include "platform/ui/labelededit.h"
 #include "space/vektorR3clss.h"
@@ -289,8 +290,8 @@ void TCalculator3::calcKugelZonenAngabeR3(TR3Tab& tab)
         }
         if (!imKugelInneren(tab))
             fehler = "Der Mittelpunkt des Zonendeckkreises muss innerhalb der Kugel liegen";
-        else if (!hoeheKleiner)
-            fehler = "Die Höhe der Zone muss kleiner als " + floatToStrGerundet(6, grenze) + " sein";
+        else if (!hoeheKleiner)  // the limit is above r > 0: with its digits where six decimals show 0
+            fehler = "Die Höhe der Zone muss kleiner als " + gerundetOderZiffern(6, grenze, 0) + " sein";
     }
     if (fehler.empty()) {
         s.kugelZone1 = {s.kugelDatenFeld[0].ku, s.vektorR3Feld[0], h,

@@ -7,6 +7,7 @@
 #include "core/Utils.h"
 #include "core/baseClss.h"
 #include "core/listClss.h"
+#include "linalg2d/ziffernText.h"
 #include "platform/services.h"
 #include "space/vektorR3Element.h"
 #include "space/vektorR3clss.h"
@@ -220,10 +221,12 @@ void TCalculator3::calcDreiEbenenR3(TR3Tab& tab)
     // The values of a pair by its plane numbers (1 + 2 = 3, 1 + 3 = 4,
     // 2 + 3 = 5).
     const auto ebene = [&](int i) -> TEbeneR3& { return s.ebenenDatenR3Feld[static_cast<std::size_t>(i - 1)].e; };
+    // The planes of a distance are parallel and apart: a distance that two
+    // decimals show as 0 keeps its digits.
     const auto abstand = [&](int i, int j) {
         const long double d = i + j == 3 ? info.abstand12 : i + j == 4 ? info.abstand13 : info.abstand23;
         return "Abstand " + std::to_string(std::min(i, j)) + ". Ebene und " + std::to_string(std::max(i, j)) +
-               ". Ebene: " + floatToStrGerundet(2, d);
+               ". Ebene: " + gerundetOderZiffern(2, d, 0);
     };
     const auto schnittgerade = [&](int i, int j, char r) {
         const TGeradeR3& gij = i + j == 3 ? info.g12 : i + j == 4 ? info.g13 : info.g23;

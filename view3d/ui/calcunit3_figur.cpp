@@ -8,7 +8,9 @@
 #include "view3d/ui/calcunit3.h"
 
 #include "core/Utils.h"
+#include "core/exakteZahl.h"
 #include "core/listClss.h"
+#include "linalg2d/ziffernText.h"
 #include "platform/ui/memoZeilen.h"
 #include "space/vektorR3Element.h"
 #include "space/vektorR3clss.h"
@@ -19,24 +21,39 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 namespace {
 
 constexpr long double pi = 3.1415926535897932385L;
 
-// Numbers of the report: 2 decimals (an integral value without).
-std::string z2(long double x)
+// Numbers of the report: 2 decimals (an integral value without); one that
+// they would show as 0 keeps its digits, unless it is 0: exactly where its
+// exact value is known, else within the rounding of a value of size groesse.
+std::string z2(long double x, long double groesse, const std::optional<mpq_class>& exakt = std::nullopt)
 {
-    return floatToStrGerundet(2, x);
+    return gerundetOderZiffern(2, x, groesse, exakt);
 }
 
+// An angle in degrees, a small one with its digits as above.
 std::string grad(long double winkel)
 {
-    return z2(winkel / pi * 180) + "°";
+    return z2(winkel / pi * 180, 180) + "°";
+}
+
+// The size of a figure: its largest coordinate. A value computed from it
+// far below it is 0 within its rounding.
+long double figurGroesse(std::initializer_list<TVektorR3> ecken)
+{
+    long double groesse = 0;
+    for (const TVektorR3& p : ecken)
+        groesse = std::max({groesse, std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
+    return groesse;
 }
 
 // What one report writes to: the memo of the figure's values (m), the
@@ -46,6 +63,8 @@ struct TBericht {
     TEuklidGeoR3& geo;
     T3DGeometrie& szene;
     TR3Methoden& methoden;
+    // The figure's size (figurGroesse), once it is read.
+    long double groesse = 0;
 
     explicit TBericht(TR3Tab& t) : tab(t), geo(t.geo()), szene(t.szene()), methoden(t.methoden()) {}
 
@@ -76,7 +95,13 @@ struct TBericht {
     }
     // A point with 2 decimals, "(x; y; z)", and a centre, "(x;y;z)".
     std::string punkt(const TVektorR3& p) const { return geo.vektorToStr(p, 2); }
-    static std::string mitte(const TVektorR3& p) { return "(" + z2(p.x) + ";" + z2(p.y) + ";" + z2(p.z) + ")"; }
+    std::string mitte(const TVektorR3& p) const
+    {
+        return "(" + z2(p.x, groesse, exaktWert(p.exakt, 0, p.x)) + ";" + z2(p.y, groesse, exaktWert(p.exakt, 1, p.y)) +
+               ";" + z2(p.z, groesse, exaktWert(p.exakt, 2, p.z)) + ")";
+    }
+    // A length of the figure.
+    std::string laenge(long double x) const { return z2(x, groesse); }
     std::string gerade(int nummer) const { return geo.geradeToStr(slot(szene.farbGeradenR3Feld, nummer).gerade, 'r', 2); }
     TVektorR3& arbeitsPunkt(int nummer) const { return slot(szene.vektorR3Feld, nummer); }
     // "Winkel bei A:" and the like.
@@ -84,7 +109,8 @@ struct TBericht {
     // Centre and radius of the circumcircle (art "Umkreis") or incircle.
     void kreis(const char* art, const TKreisR3& k) const
     {
-        m({std::string(art) + "mittelpunkt:\t\t" + mitte(k.mittelpunkt), std::string(art) + "radius:\t\t" + z2(k.radius)});
+        m({std::string(art) + "mittelpunkt:\t\t" + mitte(k.mittelpunkt),
+           std::string(art) + "radius:\t\t" + laenge(k.radius)});
     }
     // Work point ziel := work point p + v, announced by text and the point.
     void summe(int ziel, int p, const TVektorR3& v, const char* text) const
@@ -123,8 +149,8 @@ struct TBericht {
 // Lines of the memo, each a text and a length.
 void laengenAusgeben(const TBericht& b, std::initializer_list<std::pair<const char*, long double>> zeilen)
 {
-    for (const auto& [text, laenge] : zeilen)
-        b.m(text + z2(laenge));
+    for (const auto& [text, wert] : zeilen)
+        b.m(text + b.laenge(wert));
 }
 
 // A group of three lines of section 7: an empty line, then each text with
@@ -328,23 +354,27 @@ bool viereckBeginnen(const TBericht& b, const TViereckArt& art, TViereckR3& vier
     return false;
 }
 
-// Section 1: the header, the sides and the diagonals.
-void viereckSeiten(const TBericht& b, const TViereckArt& art, const TViereckR3& v, long double& a, long double& seiteB)
+// Section 1: the header, the sides and the diagonals. Returns the number of
+// the memo line below the heading line that states the decimals.
+int viereckSeiten(const TBericht& b, const TViereckArt& art, const TViereckR3& v, long double& a, long double& seiteB)
 {
     b.m({"", std::string("Ergebnisse für ") + art.name + " mit A=" + b.punkt(v.punkt1) + ", B=" + b.punkt(v.punkt2) +
                  ", C=" + b.punkt(v.punkt3) + ", D=" + b.punkt(v.punkt4),
-         "Alle Zahlangaben auf 2 Nachkommastellen gerundet", "", "1. Seiten- und Diagonallängen"});
+         "Alle Zahlangaben auf 2 Nachkommastellen gerundet"});
+    const int kopf = memoZeilenZahl(b.tab.MemoR3VielecksWerte);
+    b.m({"", "1. Seiten- und Diagonallängen"});
     if (art.drachen)
         b.s({"", "1. Seiten- und Diagonallängen"});
     else
         b.s({"1. Seiten- und Diagonallängen", "Länge der Seiten a=AB und c=CD:"});
     a = b.geo.abstandZweiPunkte(v.punkt1, v.punkt2);
-    b.m(std::string(art.seitenA) + "\t" + z2(a));
-    b.s({art.gerundetA + z2(a), art.analog});
+    b.m(std::string(art.seitenA) + "\t" + b.laenge(a));
+    b.s({art.gerundetA + b.laenge(a), art.analog});
     seiteB = b.abstand(v.punkt2, v.punkt3);
-    b.m({art.seiteB + z2(seiteB), art.diagonaleAC + z2(b.abstand(v.punkt1, v.punkt3)),
-         art.diagonaleBD + z2(b.abstand(v.punkt2, v.punkt4))});
+    b.m({art.seiteB + b.laenge(seiteB), art.diagonaleAC + b.laenge(b.abstand(v.punkt1, v.punkt3)),
+         art.diagonaleBD + b.laenge(b.abstand(v.punkt2, v.punkt4))});
     b.methoden.diagonalenVorhanden = true;
+    return kopf;
 }
 
 // Section 3: the heights on a and b, from D.
@@ -360,7 +390,7 @@ void viereckHoehenAusgeben(const TBericht& b, const TViereckR3& v)
     const THoehe hoehen[] = {{{v.punkt1, v.punkt2}, "a", "AB"}, {{v.punkt2, v.punkt3}, "b", "BC"}};
     for (const THoehe& h : hoehen) {
         const long double wert = std::fabs(b.stumm([&] { return b.geo.abstandPunktStrecke(v.punkt4, h.seite); }));
-        b.m("Höhe auf die Seite " + h.name + ":\t" + z2(wert));
+        b.m("Höhe auf die Seite " + h.name + ":\t" + b.laenge(wert));
         b.s("Die zur Seite " + h.name + " gehörende Höhe h" + h.name + " ist der Abstand des Punkts D von der Seite " +
             h.name + " bzw. von der Geraden " + h.gerade + ": h" + h.name + "=" + floatToDezimalStr(wert));
     }
@@ -379,15 +409,16 @@ void viereckKreise(const TBericht& b, const TViereckArt& art, const TViereckR3& 
         TKreisR3& k = b.szene.kreis1DatenR3.kr;
         k = b.stumm([&] { return art.drachen ? geo.drachenUmkreis(v) : geo.rechtEckUmkreis(v); });
         b.kreis("Umkreis", k);
-        b.s({art.umkreisMitte + TBericht::mitte(k.mittelpunkt), art.umkreisRadius + z2(k.radius)});
+        b.s({art.umkreisMitte + b.mitte(k.mittelpunkt), art.umkreisRadius + b.laenge(k.radius)});
     }
     if (m.inkreisVorhanden) {
         b.s({"", "Berechnung des Inkreises:"});
         TKreisR3& k = b.szene.kreis2DatenR3.kr;
         k = b.stumm([&] { return art.drachen ? geo.drachenInKreis(v) : geo.rauteInkreis(v); });
         b.kreis("Inkreis", k);
-        b.s({art.inkreisMitte + TBericht::mitte(k.mittelpunkt),
-             "Der Radius des Inkreises ist der Abstand seines Mittelpunktes von den Seiten des Vierecks: " + z2(k.radius)});
+        b.s({art.inkreisMitte + b.mitte(k.mittelpunkt),
+             "Der Radius des Inkreises ist der Abstand seines Mittelpunktes von den Seiten des Vierecks: " +
+                 b.laenge(k.radius)});
     }
 }
 
@@ -397,14 +428,14 @@ void viereckMasse(const TBericht& b, const TViereckArt& art, const TViereckR3& v
     TEuklidGeoR3& geo = b.geo;
     b.m({"", "5. Maße"});
     b.s({"", "5. Maße"});
-    const std::string flaeche =
-        z2(b.stumm([&] { return art.drachen ? geo.flaechenInhaltDrachen(v) : geo.flaechenInhalt(v); }));
+    const std::string flaeche = z2(
+        b.stumm([&] { return art.drachen ? geo.flaechenInhaltDrachen(v) : geo.flaechenInhalt(v); }), b.groesse * b.groesse);
     b.m("Flächeninhalt:\t\t" + flaeche);
     b.s("Der Flächeninhalt " + flaeche +
         (art.drachen ? " berechnet sich als halbes Produkt der Diagonallängen: e*f/2"
                      : " berechnet sich als Produkt aus einer Seitenlänge mit der Länge der zugehörigen Höhe - z.B. "
                        "a*ha (s.o.)."));
-    const std::string umfang = z2(b.stumm([&] { return geo.umfang(v); }));
+    const std::string umfang = b.laenge(b.stumm([&] { return geo.umfang(v); }));
     b.m("Umfang:\t\t\t" + umfang);
     b.s("Der Umfang " + umfang + " ist die Summe aller Seitenlängen (s.o.)");
 }
@@ -515,7 +546,7 @@ void drachenWinkel(const TBericht& b, const TViereckR3& v, long double& alpha, l
 
 void TCalculator3::calcDreieckR3(TR3Tab& tab)
 {
-    const TBericht b(tab);
+    TBericht b(tab);
     TEuklidGeoR3& geo = b.geo;
     bool punkte = true;
     const std::string fehler = b.vieleckLesen(punkte);
@@ -539,15 +570,18 @@ void TCalculator3::calcDreieckR3(TR3Tab& tab)
         meldung(geo.errorText);
         return;
     }
+    b.groesse = figurGroesse({A, B, C});
 
     // 1. Sides.
     b.m({"", "Ergebnisse für das Dreieck mit A=" + b.punkt(A) + ", B=" + b.punkt(B) + ", C=" + b.punkt(C),
-         "Alle Zahlangaben auf 2 Nachkommastellen gerundet", "", "1. Seitenlängen"});
+         "Alle Zahlangaben auf 2 Nachkommastellen gerundet"});
+    const int kopf = memoZeilenZahl(tab.MemoR3VielecksWerte);  // below the heading, for ziffernHinweisEinfuegen
+    b.m({"", "1. Seitenlängen"});
     b.s({"1. Seitenlängen", "Länge der Seite a=BC:"});
     const long double a = geo.abstandZweiPunkte(B, C);
-    b.m("Länge der Seite a:\t\t" + z2(a));
-    b.s({"Gerundete Länge der Seite a: " + z2(a), "Die anderen Seiten berechnen sich analog"});
-    b.m({"Länge der Seite b:\t\t" + z2(b.abstand(A, C)), "Länge der Seite c:\t\t" + z2(b.abstand(A, B))});
+    b.m("Länge der Seite a:\t\t" + b.laenge(a));
+    b.s({"Gerundete Länge der Seite a: " + b.laenge(a), "Die anderen Seiten berechnen sich analog"});
+    b.m({"Länge der Seite b:\t\t" + b.laenge(b.abstand(A, C)), "Länge der Seite c:\t\t" + b.laenge(b.abstand(A, B))});
 
     // 2. Angles.
     b.s({"", "2. Innenwinkel", "Berechnung des Winkel alpha:"});
@@ -576,36 +610,38 @@ void TCalculator3::calcDreieckR3(TR3Tab& tab)
          "Alternativ lassen sich auch die Koordinaten des Schwerpunkts als Mittelwerte der Koordinaten der "
          "Dreieckseckpunkte bestimmen."});
     b.arbeitsPunkt(6) = geo.schwerpunkt(d);
-    const std::string schwerpunkt = TBericht::mitte(b.arbeitsPunkt(6));
+    const std::string schwerpunkt = b.mitte(b.arbeitsPunkt(6));
     b.m({"", "4. Weitere besondere Punkte", "Schwerpunkt:\t\t" + schwerpunkt});
     b.s({"Schwerpunkt S" + schwerpunkt, "", "Berechnung des Höhenschnittpunktes:",
          "Der Höhenschnittpunkt ist der Schnittpunkt von zwei Höhenlinien.",
          "Der Ortsvektor einer Höhenlinie ist der Vektor zu einem Dreieckseckpunkt:",
          "Ein Richtungsvektor ist der Vektor, der auf der diesem Eckpunkt gegenüberliegenden Seite senkrecht steht."});
     b.arbeitsPunkt(7) = b.stumm([&] { return geo.hoehenSchnittPunkt(d); });
-    b.m("Höhenschnittpunkt:\t\t" + TBericht::mitte(b.arbeitsPunkt(7)));
+    b.m("Höhenschnittpunkt:\t\t" + b.mitte(b.arbeitsPunkt(7)));
 
     // 5. Measures.
     b.s({"", "5. Maße", "Berechnung des Flächeninhalts:",
          "Für den Flächeninhalt A gilt A=a*h/2, wobei a eine Seitenlänge (s.o.) und h die Länge der zugehörigen Höhe "
          "ist. Die Berechnung einer Höhe wird in 6. beschrieben."});
-    b.m({"", "5. Maße", "Flächeninhalt:\t\t" + z2(b.stumm([&] { return geo.flaechenInhalt(d); })),
-         "Umfang:\t\t\t" + z2(b.stumm([&] { return geo.umfang(d); }))});
+    b.m({"", "5. Maße", "Flächeninhalt:\t\t" + z2(b.stumm([&] { return geo.flaechenInhalt(d); }), b.groesse * b.groesse),
+         "Umfang:\t\t\t" + b.laenge(b.stumm([&] { return geo.umfang(d); }))});
 
     // 6. and 7. The lines.
     dreieckLinien(b, d);
+    ziffernHinweisEinfuegen(tab.MemoR3VielecksWerte, kopf);
 }
 
 void TCalculator3::calcParallelogrammR3(TR3Tab& tab)
 {
-    const TBericht b(tab);
+    TBericht b(tab);
     const TViereckArt& art = parallelogramm;
     TViereckR3 v;
     if (!viereckBeginnen(b, art, v))
         return;
+    b.groesse = figurGroesse({v.punkt1, v.punkt2, v.punkt3, v.punkt4});
     long double a = 0;
     long double seiteB = 0;
-    viereckSeiten(b, art, v, a, seiteB);
+    const int kopf = viereckSeiten(b, art, v, a, seiteB);
 
     b.s({"", "2. Innenwinkel", "Berechnung des Winkel alpha:"});
     b.m({"", "2. Innenwinkel"});
@@ -640,18 +676,20 @@ void TCalculator3::calcParallelogrammR3(TR3Tab& tab)
     }
     m.mittellinieVorhanden = true;
     viereckAbschliessen(b, art, v);
+    ziffernHinweisEinfuegen(tab.MemoR3VielecksWerte, kopf);
 }
 
 void TCalculator3::calcDrachenR3(TR3Tab& tab)
 {
-    const TBericht b(tab);
+    TBericht b(tab);
     const TViereckArt& art = drachen;
     TViereckR3 v;
     if (!viereckBeginnen(b, art, v))
         return;
+    b.groesse = figurGroesse({v.punkt1, v.punkt2, v.punkt3, v.punkt4});
     long double a = 0;
     long double seiteB = 0;
-    viereckSeiten(b, art, v, a, seiteB);
+    const int kopf = viereckSeiten(b, art, v, a, seiteB);
     long double alpha = 0;
     long double beta = 0;
     long double gamma = 0;
@@ -675,4 +713,5 @@ void TCalculator3::calcDrachenR3(TR3Tab& tab)
         }
     }
     viereckAbschliessen(b, art, v);
+    ziffernHinweisEinfuegen(tab.MemoR3VielecksWerte, kopf);
 }

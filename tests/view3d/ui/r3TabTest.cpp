@@ -353,6 +353,29 @@ TEST_F(R3TabTest, KugelteileUndIhreGrenzen)
     EXPECT_NEAR(zahlWert(1, 4), std::sqrt(24.0), 1e-12);  // base radius at |MG| = 1
 }
 
+// The limit of a zone's height |MP| + r in the message at every scale; at
+// 10^(-9) six decimals showed it as 0.
+TEST_F(R3TabTest, ZonenhoeheGrenzeInJedemMassstab)
+{
+    waehle(B::kugelZoneAngebenR3);
+    const std::pair<const char*, const char*> skalen[] = {
+        {"10^(-9)", "Die Höhe der Zone muss kleiner als 8*10^(-9) sein"},
+        {"1", "Die Höhe der Zone muss kleiner als 8 sein"},
+        {"10^12", "Die Höhe der Zone muss kleiner als 8000000000000 sein"}};
+    for (const auto& [s, meldung] : skalen) {
+        SCOPED_TRACE(s);
+        const std::string r = std::string("5*") + s;
+        const std::string z = std::string("3*") + s;
+        const std::string h = std::string("8*") + s;
+        kugel1("0", "0", "0", r.c_str());
+        punkt("StringGridR3Punkte", 1, "0", "0", z.c_str());
+        tippen("LabeledEditR3FaktorPunkte", h.c_str());
+        dienste.meldungen.clear();
+        berechne();
+        EXPECT_THAT(dienste.meldungen, ::testing::ElementsAre(meldung));
+    }
+}
+
 TEST_F(R3TabTest, GeraderUndSchieferKegel)
 {
     waehle(B::kegelAngebenR3);

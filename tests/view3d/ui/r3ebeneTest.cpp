@@ -358,6 +358,38 @@ TEST_F(R3EbeneTest, DreiEbenenInJederLage)
                                       "Koordinatenform, von der dritten Ebene die Parameterform gewählt.\n"));
 }
 
+// The distances of three parallel planes x = 0, x = 1 and x = 3, scaled:
+// at 10^(-9) they keep their digits where two decimals showed 0.
+TEST_F(R3EbeneTest, AbstaendeParallelerEbenenInJedemMassstab)
+{
+    const struct {
+        const char* eins;
+        const char* drei;
+        std::vector<std::string> abstaende;
+    } faelle[] = {
+        {"10^(-9)", "3*10^(-9)",
+         {"Abstand 1. Ebene und 2. Ebene: 10^(-9)", "Abstand 1. Ebene und 3. Ebene: 3*10^(-9)",
+          "Abstand 2. Ebene und 3. Ebene: 2*10^(-9)"}},
+        {"1", "3",
+         {"Abstand 1. Ebene und 2. Ebene: 1", "Abstand 1. Ebene und 3. Ebene: 3", "Abstand 2. Ebene und 3. Ebene: 2"}},
+        {"10^12", "3*10^12",
+         {"Abstand 1. Ebene und 2. Ebene: 1000000000000", "Abstand 1. Ebene und 3. Ebene: 3000000000000",
+          "Abstand 2. Ebene und 3. Ebene: 2000000000000"}},
+    };
+    waehle(B::berechneDreiEbenenR3);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.eins);
+        ebene(1, koord("1", "0", "0", "0"));
+        ebene(2, koord("1", "0", "0", f.eins));
+        ebene(3, koord("1", "0", "0", f.drei));
+        rechne();
+        EXPECT_THAT(memo(), ::testing::ElementsAre("Die drei Ebenen sind echt parallel"));
+        const std::vector<std::string> l = loesung();
+        ASSERT_GE(l.size(), 3u);
+        EXPECT_EQ(std::vector<std::string>(l.begin(), l.begin() + 3), f.abstaende);
+    }
+}
+
 TEST_F(R3EbeneTest, DreiEbenenDurchEinenPunktInJederForm)
 {
     // 3x + y = 2, x - 3y + z = 2 and a third plane through (25/21; -11/7;

@@ -676,6 +676,133 @@ TEST_F(R3FigurTest, ViereckMitAllemAngekreuzt)
     }
 }
 
+
+// ---- Every scale ----
+
+// The reports at 10^(-9), 1 and 10^12: two decimals where they show the
+// value (the texts at 1 as they always were), its significant digits where
+// they would show 0 (every length, centre and area read 0 at 10^(-9)).
+// Where a report shows such digits, a second heading line says so; it shows
+// none at 1 and 10^12.
+TEST_F(R3FigurTest, BerichteBehaltenIhreZiffernInJedemMassstab)
+{
+    const char* skalen[] = {"10^(-9)", "1", "10^12"};
+    const char* hinweis = "Werte, die dabei 0 ergäben, mit 3 gültigen Ziffern";
+    const struct {
+        const char* name;
+        B aufgabe;
+        std::array<const char*, 3> ecken;
+        std::vector<std::array<const char*, 3>> zeilen;
+    } faelle[] = {
+        // a = sqrt 18, b = sqrt 10; circumcentre (2;1), radius sqrt 5; area 6
+        {"Dreieck",
+         B::berechneDreieckR3,
+         {"0;0;0", "4;0;0", "1;3;0"},
+         {{"Länge der Seite a:\t\t4,24*10^(-9)", "Länge der Seite a:\t\t4,24", "Länge der Seite a:\t\t4242640687119,29"},
+          {"Länge der Seite c:\t\t4*10^(-9)", "Länge der Seite c:\t\t4", "Länge der Seite c:\t\t4000000000000"},
+          {"Winkel bei A:\t\t71,57°", "Winkel bei A:\t\t71,57°", "Winkel bei A:\t\t71,57°"},
+          {"Umkreismittelpunkt:\t\t(2*10^(-9);10^(-9);0)", "Umkreismittelpunkt:\t\t(2;1;0)",
+           "Umkreismittelpunkt:\t\t(2000000000000;1000000000000;0)"},
+          {"Umkreisradius:\t\t2,24*10^(-9)", "Umkreisradius:\t\t2,24", "Umkreisradius:\t\t2236067977499,79"},
+          {"Inkreismittelpunkt:\t\t(1,46*10^(-9);1,05*10^(-9);0)", "Inkreismittelpunkt:\t\t(1,46;1,05;0)",
+           "Inkreismittelpunkt:\t\t(1459818486524,55;1052177633770,95;0)"},
+          {"Schwerpunkt:\t\t(1,67*10^(-9);10^(-9);0)", "Schwerpunkt:\t\t(1,67;1;0)",
+           "Schwerpunkt:\t\t(1666666666666,67;1000000000000;0)"},
+          {"Höhenschnittpunkt:\t\t(10^(-9);10^(-9);0)", "Höhenschnittpunkt:\t\t(1;1;0)",
+           "Höhenschnittpunkt:\t\t(1000000000000;1000000000000;0)"},
+          {"Flächeninhalt:\t\t6*10^(-18)", "Flächeninhalt:\t\t6", "Flächeninhalt:\t\t6*10^24"},
+          // 4 + sqrt 18 + sqrt 10
+          {"Umfang:\t\t\t1,14*10^(-8)", "Umfang:\t\t\t11,40", "Umfang:\t\t\t11404918347287,66"},
+          // 12/sqrt 10
+          {"Höhe durch B:\t\t3,79*10^(-9)", "Höhe durch B:\t\t3,79", "Höhe durch B:\t\t3794733192202,06"},
+          {"Seitenhalbierende durch A:\t2,92*10^(-9)", "Seitenhalbierende durch A:\t2,92",
+           "Seitenhalbierende durch A:\t2915475947422,65"},
+          {"Winkelhalbierende durch C\t3,08*10^(-9)", "Winkelhalbierende durch C\t3,08",
+           "Winkelhalbierende durch C\t3082458890238,05"}}},
+        // D = (0;2;0); diagonals sqrt 20, circumradius sqrt 5
+        {"Rechteck",
+         B::berechneParallelogrammR3,
+         {"0;0;0", "4;0;0", "4;2;0"},
+         {{"Länge der Seite b und d:\t2*10^(-9)", "Länge der Seite b und d:\t2",
+           "Länge der Seite b und d:\t2000000000000"},
+          {"Länge der Diagonale AC:\t4,47*10^(-9)", "Länge der Diagonale AC:\t4,47",
+           "Länge der Diagonale AC:\t4472135954999,58"},
+          {"Höhe auf die Seite a:\t2*10^(-9)", "Höhe auf die Seite a:\t2", "Höhe auf die Seite a:\t2000000000000"},
+          {"Umkreismittelpunkt:\t\t(2*10^(-9);10^(-9);0)", "Umkreismittelpunkt:\t\t(2;1;0)",
+           "Umkreismittelpunkt:\t\t(2000000000000;1000000000000;0)"},
+          {"Umkreisradius:\t\t2,24*10^(-9)", "Umkreisradius:\t\t2,24", "Umkreisradius:\t\t2236067977499,79"},
+          {"Flächeninhalt:\t\t8*10^(-18)", "Flächeninhalt:\t\t8", "Flächeninhalt:\t\t8*10^24"},
+          {"Umfang:\t\t\t1,2*10^(-8)", "Umfang:\t\t\t12", "Umfang:\t\t\t12000000000000"}}},
+        // D = (1;-2;0); incentre (5/3;0), inradius 10/(sqrt 5 + sqrt 20)
+        {"Drachen",
+         B::berechneDrachenR3,
+         {"0;0;0", "1;2;0", "5;0;0"},
+         {{"Länge der Seiten a und d:\t2,24*10^(-9)", "Länge der Seiten a und d:\t2,24",
+           "Länge der Seiten a und d:\t2236067977499,79"},
+          {"Winkel bei A:\t\t126,87°", "Winkel bei A:\t\t126,87°", "Winkel bei A:\t\t126,87°"},
+          {"Höhe auf die Seite a:\t1,79*10^(-9)", "Höhe auf die Seite a:\t1,79",
+           "Höhe auf die Seite a:\t1788854381999,83"},
+          {"Umkreismittelpunkt:\t\t(2,5*10^(-9);0;0)", "Umkreismittelpunkt:\t\t(2,50;0;0)",
+           "Umkreismittelpunkt:\t\t(2500000000000;0;0)"},
+          {"Inkreismittelpunkt:\t\t(1,67*10^(-9);0;0)", "Inkreismittelpunkt:\t\t(1,67;0;0)",
+           "Inkreismittelpunkt:\t\t(1666666666666,67;0;0)"},
+          {"Inkreisradius:\t\t1,49*10^(-9)", "Inkreisradius:\t\t1,49", "Inkreisradius:\t\t1490711984999,86"},
+          {"Flächeninhalt:\t\t10^(-17)", "Flächeninhalt:\t\t10", "Flächeninhalt:\t\t10^25"},
+          {"Umfang:\t\t\t1,34*10^(-8)", "Umfang:\t\t\t13,42", "Umfang:\t\t\t13416407864998,74"}}},
+    };
+    for (const auto& f : faelle)
+        for (std::size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(std::string(f.name) + " " + skalen[i]);
+            waehle(f.aufgabe);
+            std::array<std::string, 3> ecken;
+            for (std::size_t e = 0; e < 3; ++e) {
+                QStringList k;
+                for (const QString& x : QString::fromUtf8(f.ecken[e]).split(QLatin1Char(';')))
+                    k << x + "*" + skalen[i];
+                ecken[e] = k.join(QLatin1Char(';')).toStdString();
+            }
+            eingeben(true, {ecken[0].c_str(), ecken[1].c_str(), ecken[2].c_str()});
+            tab->MemoR3VielecksWerte->clear();
+            klick("BitBtnR3Berechne");
+            ASSERT_TRUE(dienste.meldungen.empty()) << dienste.meldungen.front();
+            const std::vector<std::string> memo = werte();
+            for (const auto& z : f.zeilen)
+                EXPECT_TRUE(enthaelt(memo, z[i])) << z[i];
+            const auto kopf = std::find(memo.begin(), memo.end(), "Alle Zahlangaben auf 2 Nachkommastellen gerundet");
+            ASSERT_NE(kopf, memo.end());
+            ASSERT_NE(kopf + 1, memo.end());
+            EXPECT_EQ(*(kopf + 1), i == 0 ? hinweis : "");
+            EXPECT_EQ(std::count(memo.begin(), memo.end(), hinweis), i == 0 ? 1 : 0);
+        }
+}
+
+// A thin triangle at 1: an angle, a centre and the incircle show digits,
+// and so the heading's second line stands; a figure whose values all show
+// with two decimals has none.
+TEST_F(R3FigurTest, DuennesDreieckZeigtSeineKleinenWerte)
+{
+    waehle(B::berechneDreieckR3);
+    eingeben(true, {"0;0;0", "1000;0;0", "0;0,01;0"});
+    klick("BitBtnR3Berechne");
+    ASSERT_TRUE(dienste.meldungen.empty()) << dienste.meldungen.front();
+    // beta = arctan(10^(-5)); incentre and inradius 0,004999975
+    EXPECT_TRUE(inFolge(werte(), {"Ergebnisse für das Dreieck mit A=(0; 0; 0), B=(1000; 0; 0), C=(0; 0,01; 0)",
+                                  "Alle Zahlangaben auf 2 Nachkommastellen gerundet",
+                                  "Werte, die dabei 0 ergäben, mit 3 gültigen Ziffern", "", "1. Seitenlängen",
+                                  "Länge der Seite b:\t\t0,01", "Winkel bei B:\t\t0,000573°",
+                                  "Inkreismittelpunkt:\t\t(0,005;0,005;0)", "Inkreisradius:\t\t0,005",
+                                  "Schwerpunkt:\t\t(333,33;0,00333;0)", "Höhenschnittpunkt:\t\t(0;0;0)",
+                                  "Flächeninhalt:\t\t5"}));
+
+    // The next report, of an ordinary triangle, has none.
+    eingeben(true, {"0;0;0", "4;0;0", "1;3;0"});
+    klick("BitBtnR3Berechne");
+    const std::vector<std::string> memo = werte();
+    const auto kopf = std::find(memo.rbegin(), memo.rend(), "Alle Zahlangaben auf 2 Nachkommastellen gerundet");
+    ASSERT_NE(kopf, memo.rend());
+    ASSERT_NE(kopf, memo.rbegin());
+    EXPECT_EQ(*(kopf - 1), "");
+}
 } // namespace
 
 }  // namespace test_r3figurTest
