@@ -10,6 +10,7 @@
 #include "core/exakteZahl.h"
 #include "linalg2d/vektorR2Element.h"
 #include "linalg2d/vektorR2clss.h"
+#include "linalg2d/ziffernText.h"
 #include "plane/ui/calcUnit2_protokoll.h"
 #include "plane/ui/r2Tab.h"
 #include "plane/zeichenblatt.h"
@@ -47,9 +48,11 @@ auto ohneSchritte(TR2Tab& tab, F f)
     }
 }
 
+// An angle in degrees with two decimals; a small angle that they would
+// show as 0 keeps its digits.
 std::string gradText(long double bogen)
 {
-    return floatToStrGerundet(2, bogen * 180 / pi) + "°";
+    return gerundetOderZiffern(2, bogen * 180 / pi, 180) + "°";
 }
 
 // ---- triangle: numbers rounded to two decimals ----
@@ -58,7 +61,7 @@ std::string gradText(long double bogen)
 // unless it is 0 within the rounding of the figure's size groesse.
 std::string gerundet(long double x, long double groesse, const std::optional<mpq_class>& exakt = std::nullopt)
 {
-    return TR2Methoden::zweiStellenOderZiffern(floatToStrGerundet(2, x), x, groesse, exakt);
+    return gerundetOderZiffern(2, x, groesse, exakt);
 }
 
 // "(x; y)" with both rounded as above: the triangle report's points and the
@@ -294,6 +297,7 @@ void TCalculator2Ebene::calcDreieckR2(TR2Tab& tab)
     memo(tab, "");
     memo(tab, "Ergebnisse für das Dreieck mit A=" + punkt(a) + ", B=" + punkt(b) + ", C=" + punkt(c));
     memo(tab, "Alle Zahlangaben auf 2 Nachkommastellen gerundet");
+    const int kopf = memoZeilenZahl(tab.MemoR2VielecksWerte);  // below the heading, for ziffernHinweisEinfuegen
     memo(tab, "");
     memo(tab, "1. Seitenlängen");
     schritt(tab, "1. Seitenlängen");
@@ -536,6 +540,7 @@ void TCalculator2Ebene::calcDreieckR2(TR2Tab& tab)
     memo(tab, "Fermat-Gerade durch A:\t" + gleichung(tab, 20, groesse));
     memo(tab, "Fermat-Gerade durch B:\t" + gleichung(tab, 21, groesse));
     memo(tab, "Fermat-Gerade durch C:\t" + gleichung(tab, 22, groesse));
+    ziffernHinweisEinfuegen(tab.MemoR2VielecksWerte, kopf);
 }
 
 // ---- Quadrilaterals ----
@@ -683,6 +688,7 @@ void TCalculator2Ebene::viereckBericht(TR2Tab& tab, bool drachen)
     memo(tab, std::string(art.name) + " mit A=" + gerundeterPunkt(a, groesse) + ", B=" + gerundeterPunkt(b, groesse) +
                   ", C=" + gerundeterPunkt(c, groesse) + ", D=" + gerundeterPunkt(d, groesse));
     memo(tab, "Alle Zahlangaben auf 2 Nachkommastellen abgeschnitten");
+    const int kopf = memoZeilenZahl(tab.MemoR2VielecksWerte);  // below the heading, for ziffernHinweisEinfuegen
     memo(tab, "");
     memo(tab, "1. Seiten- und Diagonallängen");
     if (art.drachen)
@@ -822,4 +828,5 @@ void TCalculator2Ebene::viereckBericht(TR2Tab& tab, bool drachen)
     if (!art.drachen)
         m.mittellinieVorhanden = true;
     viereckLinienAusgeben(tab, v);
+    ziffernHinweisEinfuegen(tab.MemoR2VielecksWerte, kopf);
 }

@@ -479,6 +479,61 @@ TEST_F(R2TabTest, QuadrilateralReportsKeepTheirDigitsAtEveryScale)
         }
 }
 
+// The heading states two decimals; where a report shows a value with its
+// significant digits instead (every value at 10^(-9), a tiny angle or line
+// of a figure at 1), a second heading line says so, directly below it. At
+// 1 and 10^12 ordinary figures keep their heading as it was.
+TEST_F(R2TabTest, ReportHeadingNamesTheDigitsOfSmallValues)
+{
+    const std::string hinweis = "Werte, die dabei 0 ergäben, mit 3 gültigen Ziffern";
+    const struct {
+        const char* name;
+        B aufgabe;
+        std::initializer_list<const char*> ecken;
+        const char* kopf;
+        std::array<bool, 3> mitHinweis;  // at 10^(-9), 1, 10^12
+        std::vector<std::string> zeilenBei1;
+    } faelle[] = {
+        {"Dreieck", B::berechneDreieckR2, {"1", "1", "5", "1", "1", "4"},
+         "Alle Zahlangaben auf 2 Nachkommastellen gerundet", {true, false, false}, {}},
+        {"Parallelogramm", B::berechneParallelogrammR2, {"0", "0", "2", "0", "3", "1"},
+         "Alle Zahlangaben auf 2 Nachkommastellen abgeschnitten", {true, false, false}, {}},
+        {"Drachen", B::berechneDrachenR2, {"0", "0", "1", "1", "4", "0"},
+         "Alle Zahlangaben auf 2 Nachkommastellen abgeschnitten", {true, false, false}, {}},
+        // beta = arctan(10^(-5)) read "0°"; the incentre lies at 0,004999975
+        {"dünnes Dreieck", B::berechneDreieckR2, {"0", "0", "1000", "0", "0", "0,01"},
+         "Alle Zahlangaben auf 2 Nachkommastellen gerundet", {true, true, true},
+         {"Winkel bei B:\t\t0,000573°", "Inkreismittelpunkt:\t\t(0,005; 0,005)"}},
+        // only the height through B (x = 10^(-16), x = 0,0001 at 10^12)
+        // shows digits at 1
+        {"Höhe neben der Achse", B::berechneDreieckR2, {"0", "0", "10^(-16)", "1", "1", "0"},
+         "Alle Zahlangaben auf 2 Nachkommastellen gerundet", {true, true, true},
+         {"Höhe mit Eckpunkt B:\t\tx=10^(-16)"}},
+    };
+    const char* skalen[] = {"10^(-9)", "1", "10^12"};
+    for (const auto& f : faelle)
+        for (std::size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(std::string(f.name) + " " + skalen[i]);
+            waehlen(f.aufgabe);
+            std::vector<std::string> e;
+            for (const char* z : f.ecken)
+                e.push_back(std::string(z) + "*" + skalen[i]);
+            eckenEingeben(tab, {e[0].c_str(), e[1].c_str(), e[2].c_str(), e[3].c_str(), e[4].c_str(), e[5].c_str()});
+            recorder.meldungen.clear();
+            berechne();
+            EXPECT_TRUE(recorder.meldungen.empty());
+            const std::vector<std::string> memo = memoZeilen(tab.MemoR2VielecksWerte);
+            const auto kopf = std::find(memo.begin(), memo.end(), f.kopf);
+            ASSERT_NE(kopf, memo.end());
+            ASSERT_NE(kopf + 1, memo.end());
+            EXPECT_EQ(*(kopf + 1), f.mitHinweis[i] ? hinweis : std::string());
+            EXPECT_EQ(std::count(memo.begin(), memo.end(), hinweis), f.mitHinweis[i] ? 1 : 0);
+            if (i == 1) {
+                EXPECT_EQ(fehlend(memo, f.zeilenBei1), std::vector<std::string>{});
+            }
+        }
+}
+
 TEST_F(R2TabTest, QuadrilateralReportsRefuseWhatIsNoParallelogramOrKite)
 {
     waehlen(B::berechneParallelogrammR2);
