@@ -43,8 +43,9 @@ inline constexpr int fehlerWinkelArgument = 54;
 // text of 13 to 15 significant digits that is not the 80-bit value itself
 // is what the general number text makes of a value it rounds
 // (0,333333333333333), and is taken as rounded.
-std::optional<mpq_class> exakterKonstantenWert(const TTermTree& baum, const TBinTreeNode* b,
-                                               const std::unordered_map<const TBinTreeNode*, std::string>* getippt = nullptr);
+std::optional<mpq_class> exakterKonstantenWert(
+    const TTermTree& baum, const TBinTreeNode* b,
+    const std::unordered_map<const TBinTreeNode*, std::string>* getippt = nullptr);
 
 // f(q) for sin, cos, tan or cot and an exact q other than 0, rounded once
 // from balls (kugelZahl.h); nullopt for another function, at a pole, and
