@@ -7,6 +7,7 @@
 #include "calculus/grenzwertReihe.h"
 #include "core/exakteZahl.h"
 #include "core/kugelZahl.h"
+#include "core/winkelKonstante.h"
 #include "symbolic/Difftermclss.h"
 
 #include <algorithm>
@@ -732,66 +733,6 @@ using lueckenArt::TGetippt;
 using lueckenArt::TKugelAbleiter;
 using lueckenArt::TMitAbleitung;
 
-// The exact value of the subtree b without the variable where it is built
-// of numbers by + - * / and whole powers only (a fraction, which the exact
-// paths read from the typed numbers); nullopt for any other, where it has
-// no value or its numbers grow beyond a few thousand bits.
-std::optional<mpq_class> bruchWert(const TTermTree& t, const TGetippt& getippt, const TBinTreeNode* b, int tiefe = 0)
-{
-    if (b == nullptr || tiefe > TTermTree::maxTermTiefe)
-        return std::nullopt;
-    const K art = t.kind(b);
-    if (b->left == nullptr && b->right == nullptr) {
-        if (art != K::ganzeZahl && art != K::kommaZahl)
-            return std::nullopt;
-        const auto i = getippt.find(b);
-        return exakterBruch(i != getippt.end() ? i->second : TTermTree::knotenText(b));
-    }
-    const auto gross = [](const mpq_class& q) {
-        return mpz_sizeinbase(q.get_num_mpz_t(), 2) + mpz_sizeinbase(q.get_den_mpz_t(), 2) > 8192;
-    };
-    std::optional<mpq_class> l = mpq_class(0);
-    if (b->left != nullptr || (art != K::plus && art != K::minus))
-        l = bruchWert(t, getippt, b->left, tiefe + 1);
-    if (!l)
-        return std::nullopt;
-    if (art == K::hoch) {
-        if (b->right == nullptr || b->right->left != nullptr || b->right->right != nullptr ||
-            t.kind(b->right) != K::ganzeZahl)
-            return std::nullopt;
-        // (a negative exponent is a leaf of its own: 10^(-9))
-        const std::optional<mpq_class> n = bruchWert(t, getippt, b->right, tiefe + 1);
-        if (!n || n->get_den() != 1 || mpz_cmpabs_ui(n->get_num_mpz_t(), 64) > 0 || (sgn(*n) <= 0 && sgn(*l) == 0))
-            return std::nullopt;
-        mpq_class q(1);
-        for (unsigned long i = 0; i < mpz_get_ui(n->get_num_mpz_t()); ++i)
-            q *= *l;
-        if (sgn(*n) < 0)
-            q = 1 / q;
-        if (gross(q))
-            return std::nullopt;
-        return q;
-    }
-    const std::optional<mpq_class> r = bruchWert(t, getippt, b->right, tiefe + 1);
-    if (!r)
-        return std::nullopt;
-    mpq_class q;
-    switch (art) {
-    case K::plus: q = *l + *r; break;
-    case K::minus: q = *l - *r; break;
-    case K::mal: q = *l * *r; break;
-    case K::geteilt:
-        if (sgn(*r) == 0)
-            return std::nullopt;
-        q = *l / *r;
-        break;
-    default: return std::nullopt;
-    }
-    if (gross(q))
-        return std::nullopt;
-    return q;
-}
-
 // The signed sum of the subtrees without the variable (sign, node) rounded
 // once from balls of rising precision; nullopt where no precision decides
 // it (0 itself among them) or a part has no value.
@@ -868,13 +809,17 @@ std::optional<std::string> ersatzText(TTermTree& t, const TGetippt& getippt,
     mpq_class bruch(0);
     bool nurBrueche = true;
     for (const auto& [vorzeichen, b] : summanden) {
-        const std::optional<mpq_class> q = bruchWert(t, getippt, b);
+        const std::optional<mpq_class> q = exakterKonstantenWert(t, b, &getippt);
         if (!q) {
             nurBrueche = false;
             break;
         }
         bruch += vorzeichen > 0 ? *q : mpq_class(-*q);
     }
+    // (a fraction is written as a text of its digits: one of more than
+    // 8192 bits, about 2500 digits, is written rounded once)
+    if (nurBrueche && mpz_sizeinbase(bruch.get_num_mpz_t(), 2) + mpz_sizeinbase(bruch.get_den_mpz_t(), 2) > 8192)
+        nurBrueche = false;
     if (nurBrueche) {
         const long double w = gerundet(bruch);
         if (!std::isfinite(w) || (sgn(bruch) != 0 && std::fabs(w) < LDBL_MIN) || !daneben(w))

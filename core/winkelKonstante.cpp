@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <unordered_map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -25,16 +26,17 @@ using F = TKindOfFunction;
 constexpr std::size_t maxBits = 40000;
 constexpr long maxExponent = 20000;
 
-// The exact value of a number leaf whose text is its value: a whole number,
-// or a decimal text that is not marked inexact and whose value rounds to
-// the leaf's 80-bit value. A text of 13 to 15 significant digits is what
-// the general number text makes of a value it rounds (0,333333333333333):
-// it is taken as rounded, as the simplifier takes it.
-std::optional<mpq_class> blattExakt(const TTermTree& baum, const TBinTreeNode* b)
+using TGetippt = std::unordered_map<const TBinTreeNode*, std::string>;
+
+// The exact value of a number leaf (see exakterKonstantenWert).
+std::optional<mpq_class> blattExakt(const TTermTree& baum, const TBinTreeNode* b, const TGetippt* getippt)
 {
-    const std::string& text = TTermTree::knotenText(b);
     if (TTermTree::ungenauMarkiert(b))
         return std::nullopt;
+    if (getippt != nullptr)
+        if (const auto i = getippt->find(b); i != getippt->end())
+            return exakterBruch(i->second);
+    const std::string& text = TTermTree::knotenText(b);
     const std::optional<mpq_class> q = zahlExakt(text);
     if (!q)
         return std::nullopt;
@@ -57,20 +59,18 @@ bool zuLang(const mpq_class& q)
     return mpz_sizeinbase(q.get_num_mpz_t(), 2) > maxBits || mpz_sizeinbase(q.get_den_mpz_t(), 2) > maxBits;
 }
 
-// The exact value of the subtree b built from such leaves with + - * / and
-// whole powers; nullopt for any other subtree (pi, a root, a function) and
-// beyond the bounds above.
-std::optional<mpq_class> exakterWert(const TTermTree& baum, const TBinTreeNode* b, int tiefe)
+std::optional<mpq_class> exakterWert(const TTermTree& baum, const TBinTreeNode* b, const TGetippt* getippt,
+                                     int tiefe)
 {
-    if (b == nullptr || tiefe > termintern::maxWalkTiefe)
+    if (b == nullptr || tiefe > TTermTree::maxTermTiefe)
         return std::nullopt;
-    const K art = termintern::artDesTextes(TTermTree::knotenText(b));
-    switch (art) {
-    case K::ganzeZahl:
-    case K::kommaZahl:
-        if (b->left != nullptr || b->right != nullptr)
+    const K art = baum.kind(b);
+    if (b->left == nullptr && b->right == nullptr) {
+        if (art != K::ganzeZahl && art != K::kommaZahl)
             return std::nullopt;
-        return blattExakt(baum, b);
+        return blattExakt(baum, b, getippt);
+    }
+    switch (art) {
     case K::plus:
     case K::minus:
     case K::mal:
@@ -79,10 +79,10 @@ std::optional<mpq_class> exakterWert(const TTermTree& baum, const TBinTreeNode* 
         // (a sign: the left operand of + or - missing)
         std::optional<mpq_class> l = b->left == nullptr && (art == K::plus || art == K::minus)
                                          ? std::optional<mpq_class>(0)
-                                         : exakterWert(baum, b->left, tiefe + 1);
+                                         : exakterWert(baum, b->left, getippt, tiefe + 1);
         if (!l)
             return std::nullopt;
-        const std::optional<mpq_class> r = exakterWert(baum, b->right, tiefe + 1);
+        const std::optional<mpq_class> r = exakterWert(baum, b->right, getippt, tiefe + 1);
         if (!r)
             return std::nullopt;
         mpq_class q;
@@ -188,6 +188,18 @@ bool istWinkelFunktion(const TTermTree& baum, const TBinTreeNode* b)
 
 } // namespace
 
+std::optional<mpq_class> exakterKonstantenWert(const TTermTree& baum, const TBinTreeNode* b, const TGetippt* getippt)
+{
+    return exakterWert(baum, b, getippt, 0);
+}
+
+std::optional<long double> winkelWertGerundet(TKindOfFunction art, const mpq_class& q)
+{
+    if (sgn(q) == 0 || (art != F::sinus && art != F::cosinus && art != F::tangens && art != F::cotangens))
+        return std::nullopt;
+    return gemerkterWinkelWert(art, q);
+}
+
 bool konstantesWinkelArgument(const TTermTree& baum, const TBinTreeNode* b)
 {
     return istWinkelFunktion(baum, b) && !mitVariable(baum, b->right, 0);
@@ -199,7 +211,7 @@ TWinkelArgument winkelWertKonstant(const TTermTree& baum, const TBinTreeNode* b,
         return TWinkelArgument::andere;
     const F art = baum.kindOfFunction(b->left);
     // (a variable ends the exact reading as a function does)
-    const std::optional<mpq_class> q = exakterWert(baum, b->right, 0);
+    const std::optional<mpq_class> q = exakterWert(baum, b->right, nullptr, 0);
     if (!q)
         return TWinkelArgument::andere;
     // (0: a pole of cot, decided by the rules)

@@ -19,8 +19,39 @@
 
 #include "core/termclss.h"
 
+#include <gmpxx.h>
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+
 // The error number of such a refusal (see TTermTree::errorText).
 inline constexpr int fehlerWinkelArgument = 54;
+
+// The exact value of the subtree b where it is built of number leaves with
+// + - * / and whole powers (a sign: + or - without a left operand); nullopt
+// for any other subtree (a variable, pi, a root, a function), for one
+// without a value (a division by 0, 0^0) and beyond the bounds of the work:
+// a depth of TTermTree::maxTermTiefe, a whole exponent beyond 20000, a
+// numerator or denominator beyond 40000 bits (a power's size estimated from
+// its base before it is formed).
+//
+// A number leaf's value is the number as it was typed where getippt notes
+// it (a tree built by mitGetipptenZahlenBauen, whose leaves hold the number
+// rounded to 15 digits). Any other leaf's text is its value only where it
+// is not marked inexact and rounds to the leaf's 80-bit value; a decimal
+// text of 13 to 15 significant digits that is not the 80-bit value itself
+// is what the general number text makes of a value it rounds
+// (0,333333333333333), and is taken as rounded.
+std::optional<mpq_class> exakterKonstantenWert(
+    const TTermTree& baum, const TBinTreeNode* b,
+    const std::unordered_map<const TBinTreeNode*, std::string>* getippt = nullptr);
+
+// f(q) for sin, cos, tan or cot and an exact q other than 0, rounded once
+// from balls (kugelZahl.h); nullopt for another function, at a pole, and
+// where the balls do not tell the rounded value within the bounds of the
+// work.
+std::optional<long double> winkelWertGerundet(TKindOfFunction art, const mpq_class& q);
 
 // What winkelWertKonstant made of a node.
 enum class TWinkelArgument {

@@ -12,6 +12,7 @@
 
 #include "core/exakteZahl.h"
 #include "core/nullRegel.h"
+#include "core/winkelKonstante.h"
 #include "symbolic/rationalePolynome.h"
 #include "symbolic/solvetermclss_regel.h"
 
@@ -133,24 +134,43 @@ TFehler fehlerVon(const TWert& w)
 
 // The value of a function at the inexact argument a: the 80-bit value, and
 // as its bound the change of the function over the argument's rounding
-// (both sides, twice for safety) plus its own rounding.
+// (both sides, twice for safety) plus its own rounding. An inexact argument
+// carries at least einheit*|a|, eight units of its last place: the ends of
+// its rounding, rounded to 80 bits, lose at most a sixteenth of it, and the
+// unit's reduction of sin, cos, tan and cot (a 66-bit pi, |a|*2^(-66) in
+// the reduced argument) stays far within the change over it.
 std::optional<TWert> funktionInexakt(TTermTree& t, const TBinTreeNode* name, const TFehler& a)
 {
     const TError vorher = t.termTreeError;
     t.termTreeError = TError{};
     const long double v = t.computeFunction(name, a.wert);
     long double aenderung = 0;
+    bool null = v == 0;
     if (a.fehler > 0) {
         for (const long double s : {a.wert - a.fehler, a.wert + a.fehler}) {
             const long double vs = t.computeFunction(name, s);
             aenderung = std::fmax(aenderung, std::fabs(vs - v));
+            null = null || vs == 0;
         }
     }
     const bool ok = t.termTreeError.number == 0;
     t.termTreeError = vorher;
     if (!ok)
         return std::nullopt;
-    return inexakt(TFehler{v, 2 * aenderung + 2 * nullRegel::einheit * std::fabs(v)});
+    // sin, cos, tan, cot and ln take a value within schranke(|argument|, 2)
+    // of 0 for 0 (TTermTree::funktionswert): where a value came out 0, the
+    // function's value lies up to that bound from it, and the change over
+    // the argument's rounding may have been measured as 0 (sin(pi) at the
+    // ends of pi's rounding); the bound is widened by it, for each value
+    // taken. (Not so at an exact argument where the value is 0: ln(1),
+    // sin(0), tan(0).)
+    const F art = t.kindOfFunction(name);
+    const bool nullNahe = art == F::sinus || art == F::cosinus || art == F::tangens || art == F::cotangens ||
+                          art == F::ln;
+    const bool echteNull = a.fehler == 0 && a.wert == (art == F::ln ? 1 : 0);
+    const long double nullBreite =
+        nullNahe && null && !echteNull ? 3 * nullRegel::schranke(std::fabs(a.wert) + a.fehler, 2) : 0.0L;
+    return inexakt(TFehler{v, 2 * aenderung + 2 * nullBreite + 2 * nullRegel::einheit * std::fabs(v)});
 }
 
 std::optional<TWert> wertVon(TTermTree& t, const TBinTreeNode* n, int tiefe)
@@ -177,6 +197,13 @@ std::optional<TWert> wertVon(TTermTree& t, const TBinTreeNode* n, int tiefe)
                     return exakt(*r);
             }
         }
+        // sin, cos, tan and cot of an exact argument from its exact value,
+        // rounded once: the unit reduces with a 66-bit pi (sin(355) comes
+        // out 4,6*10^(-19) off, far beyond the rounding of the value) and
+        // takes a value near 0 for 0 (see funktionInexakt)
+        if (a->q)
+            if (const std::optional<long double> w = winkelWertGerundet(f, *a->q))
+                return inexakt(TFehler{*w, nullRegel::einheit * std::fabs(*w)});
         return funktionInexakt(t, n->left, fehlerVon(*a));
     }
     if ((k == K::plus || k == K::minus) && n->left == nullptr) {

@@ -108,17 +108,44 @@ TGenauerWert zahlWert(long double z)
     return gerundetWert(nullRegel::gerundet(z));
 }
 
+// a + d rounded away from a: the stretch around a must hold all of a's
+// rounding, and a + d rounded to the nearest 80-bit number may fall short
+// of it. The exact error of the sum (Knuth's two-sum) tells on which side
+// of it the rounding fell.
+long double auswaerts(long double a, long double d)
+{
+    const long double s = a + d;
+    if (!std::isfinite(s))
+        return s;
+    const long double z = s - a;
+    const long double rest = (a - (s - z)) + (d - z);
+    if ((d > 0 && rest > 0) || (d < 0 && rest < 0))
+        return std::nextafter(s, d > 0 ? HUGE_VALL : -HUGE_VALL);
+    return s;
+}
+
 // The value of a function (or a power) at the rounded argument a, with the
 // change it makes over a's rounding: the values at both ends of that
 // stretch (and at 0 where it lies inside) are taken, so that a root of a
 // value 0 within its rounding has the rounding's root as its own. f gives
-// nullopt where it has no value.
+// nullopt where it has no value. nullBreite: where f takes a value within
+// it of 0 for 0 (sin, cos, tan, cot and ln in the term evaluator), a value
+// 0 lies up to it from f's, and the change over the rounding may have
+// been measured as 0 (sin at the ends of the rounding of pi's 80-bit
+// value); the bound then holds it for each value taken.
+//
+// The unit's reduction of sin, cos, tan and cot (a 66-bit pi, off by up to
+// |a|*2^(-66) in the reduced argument) needs no bound of its own: an
+// argument has a rounding of at least 2^(-64)*|a| (an exact one that of
+// its 80-bit value), and the change over it holds the reduction's error
+// several times; where the two cancel, near an extreme, the reduction's
+// error is of second order.
 template <class Funktion>
-TGenauerWert ueberRundung(const TFehler& a, Funktion f)
+TGenauerWert ueberRundung(const TFehler& a, Funktion f, long double nullBreite = 0)
 {
     const std::optional<long double> mitte = f(a.wert);
-    const long double links = a.wert - a.fehler;
-    const long double rechts = a.wert + a.fehler;
+    const long double links = auswaerts(a.wert, -a.fehler);
+    const long double rechts = auswaerts(a.wert, a.fehler);
     if (!mitte) {
         // no value at the rounded argument: surely none where it has none
         // at the ends of its rounding either
@@ -127,9 +154,12 @@ TGenauerWert ueberRundung(const TFehler& a, Funktion f)
         return undefiniert();
     }
     long double abweichung = 0;
+    bool null = *mitte == 0;
     const auto ende = [&](long double t) {
-        if (const auto w = f(t))
+        if (const auto w = f(t)) {
             abweichung = std::max(abweichung, std::fabs(*w - *mitte));
+            null = null || *w == 0;
+        }
     };
     if (a.fehler > 0) {
         ende(links);
@@ -137,6 +167,8 @@ TGenauerWert ueberRundung(const TFehler& a, Funktion f)
         if (links < 0 && rechts > 0)
             ende(0);
     }
+    if (null)
+        abweichung += 3 * nullBreite;
     // the function's own rounding (library functions are a few units off)
     return gerundetWert(TFehler{*mitte, abweichung + nullRegel::einheit * std::fabs(*mitte)});
 }
@@ -173,16 +205,26 @@ TGenauerWert wertBei(TTermTree& baum, const TBinTreeNode* b, long double x, cons
         if (f == TKindOfFunction::keine)
             return unbekannt();
         const TBinTreeNode* name = b->left;
-        return ueberRundung(a.f, [&](long double t) -> std::optional<long double> {
-            const TError vorher = baum.termTreeError;
-            baum.termTreeError = TError{};
-            const long double w = baum.computeFunction(name, t);
-            const bool gut = baum.termTreeError.number == 0 && std::isfinite(w);
-            baum.termTreeError = vorher;
-            if (!gut)
-                return std::nullopt;
-            return w;
-        });
+        // (the evaluator takes a value within schranke(|t|, 2) of 0 for 0,
+        // see TTermTree::funktionswert)
+        const bool nullNahe = f == TKindOfFunction::sinus || f == TKindOfFunction::cosinus ||
+                              f == TKindOfFunction::tangens || f == TKindOfFunction::cotangens ||
+                              f == TKindOfFunction::ln;
+        const long double nullBreite =
+            nullNahe ? nullRegel::schranke(std::fabs(a.f.wert) + a.f.fehler, 2) : 0.0L;
+        return ueberRundung(
+            a.f,
+            [&](long double t) -> std::optional<long double> {
+                const TError vorher = baum.termTreeError;
+                baum.termTreeError = TError{};
+                const long double w = baum.computeFunction(name, t);
+                const bool gut = baum.termTreeError.number == 0 && std::isfinite(w);
+                baum.termTreeError = vorher;
+                if (!gut)
+                    return std::nullopt;
+                return w;
+            },
+            nullBreite);
     }
     if (art != K::plus && art != K::minus && art != K::mal && art != K::geteilt && art != K::hoch)
         return unbekannt();

@@ -212,6 +212,8 @@ TEST(LueckenArt, ConstantsThatCancelAreRoundedOnce)
         // a difference of typed fractions as its exact fraction
         {"(1/3-0,333333333333333333333)*x", "(1/3000000000000000000000)*x"},
         {"x^3+1/3-0,333333333333333333333", "(x^3)+(1/3000000000000000000000)"},
+        // (a whole exponent written as a term as well)
+        {"(1/3-0,333333333333333333333)^(1+1)*x", "(1/9000000000000000000000000000000000000000000)*x"},
         // (80 bits lose four digits of it, 1/(3*10^4))
         {"(1/3-0,3333)*x", "(1/30000)*x"},
         {"10^(-9)*x+2^(-3)", "10^(-9)*x+2^(-3)"},

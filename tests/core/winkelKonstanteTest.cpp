@@ -1,5 +1,6 @@
 #include "core/winkelKonstante.h"
 
+#include "core/exakteZahl.h"
 #include "core/simptermclss.h"
 #include "core/termclss.h"
 #include "core/termclss_intern.h"
@@ -12,6 +13,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <optional>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -151,6 +154,69 @@ TEST(WinkelKonstante, ArgumentsThatGiveNoValueAreRefused)
     EXPECT_EQ(TTermTree::errorText(fehlerWinkelArgument),
               "Das Argument einer Winkelfunktion ist so groß, dass sein Wert nicht genau genug bekannt ist, "
               "um den Funktionswert zu berechnen");
+}
+
+
+// The exact value of a constant subtree: in a tree built with its typed
+// numbers, each number with all its digits as typed (factorials too); in
+// any other tree, a leaf's text only where it is the leaf's value. A
+// subtree with anything but numbers, + - * / and whole powers, without a
+// value, or beyond the bounds of the work has none.
+TEST(WinkelKonstante, ExactValueOfAConstantSubtree)
+{
+    const auto bruch = [](const char* text) {
+        mpq_class q(text);
+        q.canonicalize();
+        return q;
+    };
+    const struct {
+        const char* term;
+        std::optional<mpq_class> soll;
+    } faelle[] = {
+        {"1/3-0,333333333333333333333", bruch("1/3000000000000000000000")},
+        {"-(2^(1+1))*10^(-9)+5!", bruch("119999999996/1000000000")},
+        {"(1/3)^(-40)", bruch("12157665459056928801")},
+        {"10^300*10^(-300)", bruch("1")},
+        {"0^3", bruch("0")},
+        // (0^0, a division by 0 on the way, a power with a broken exponent)
+        {"(0^(1-1))", std::nullopt},
+        {"1/(1-1)", std::nullopt},
+        {"4^(1/2)", std::nullopt},
+        {"2^20001", std::nullopt},
+        {"3^30000", std::nullopt},
+        {"pi-pi", std::nullopt},
+        {"sqrt(4)", std::nullopt},
+        {"x-x", std::nullopt},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        TTermTree baum(f.term);
+        std::unordered_map<const TBinTreeNode*, std::string> getippt;
+        if (!mitGetipptenZahlenBauen(baum, getippt)) {
+            EXPECT_FALSE(f.soll);
+            continue;
+        }
+        EXPECT_EQ(exakterKonstantenWert(baum, baum.root, &getippt), f.soll);
+    }
+    // (a leaf keeps 15 digits of a longer typed number; its typed text has
+    // them all)
+    TTermTree gerundet("0,1000000000000000000001*3");
+    std::unordered_map<const TBinTreeNode*, std::string> getippt;
+    ASSERT_TRUE(mitGetipptenZahlenBauen(gerundet, getippt));
+    EXPECT_EQ(exakterKonstantenWert(gerundet, gerundet.root, &getippt),
+              bruch("3000000000000000000003/10000000000000000000000"));
+    // (a text the general number text made of a rounded value, and a leaf
+    // marked as computed from inexact data, have no exact value)
+    TTermTree drittel("0,333333333333333*3");
+    drittel.build();
+    ASSERT_TRUE(drittel.noError());
+    EXPECT_FALSE(exakterKonstantenWert(drittel, drittel.root));
+    TTermTree zehntel("0,1*3");
+    zehntel.build();
+    ASSERT_TRUE(zehntel.noError());
+    EXPECT_EQ(exakterKonstantenWert(zehntel, zehntel.root), bruch("3/10"));
+    TTermTree::ungenauMarkieren(zehntel.root->left);
+    EXPECT_FALSE(exakterKonstantenWert(zehntel, zehntel.root));
 }
 
 } // namespace

@@ -187,4 +187,46 @@ TEST(ZahlUrteil, PartielleIntegrationMitWinzigemVielfachen)
     }
 }
 
+
+// sin, cos, tan and cot of an exact argument are decided on its exact
+// value: the unit's reduction (a 66-bit pi) puts sin(355) 4,6*10^(-19)
+// off, 10^4 units of its last place, and takes values near 0 for 0, which
+// the exact argument does not round to. Of an inexact argument a value
+// taken for 0 carries the rounding it was taken within. References from
+// mpmath at 60 digits.
+TEST(ZahlUrteil, WinkelfunktionenDerExaktenArgumente)
+{
+    struct TFall {
+        const char* term;
+        long long zaehler;
+        long long nenner;
+        int soll;
+    };
+    const TFall faelle[] = {
+        // sin(355) = -3,01443533594884492*10^(-5); the unit's value lies
+        // beyond -3,01443533594886*10^(-5)
+        {"sin(355)", -150721766797443, 5000000000000000000, 1},
+        // the 80-bit number next to pi, exactly: sin = -5,0166*10^(-20),
+        // cos of its half -2,508*10^(-20)
+        {"sin(14488038916154245685/4611686018427387904)", 0, 1, -1},
+        {"cos(14488038916154245685/4611686018427387904/2)*10^20", -2, 1, -1},
+        // sin(3,14159265358979323846264) = 3,383*10^(-24), tan = -3,383*10^(-24)
+        {"sin(3,14159265358979323846264)*10^24-1", 0, 1, 1},
+        {"tan(3,14159265358979323846264)*10^24", -3, 1, -1},
+        // inexact: pi/2 is within its rounding of the zero of cos
+        {"cos(pi/2)*10^18-1", 0, 1, 0},
+        // the ends of pi's rounding give sin values taken for 0 as well
+        {"sin(pi)*10^18", 1, 1, 0},
+        {"sin(pi)*10^18", 100, 1, -1},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        TZahlUrteilPruefer p(f.term);
+        ASSERT_TRUE(p.baum.noError());
+        const std::optional<int> v = p.vergleich(f.zaehler, f.nenner);
+        ASSERT_TRUE(v.has_value());
+        EXPECT_EQ(*v, f.soll);
+    }
+}
+
 }  // namespace test_Inttermclss_zahlUrteilTest

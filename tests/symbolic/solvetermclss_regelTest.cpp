@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -240,6 +241,40 @@ TEST(LoeserRegel, CheckBySubstitutionRejectsARootOfARoundingResidue)
         const TBinTreeNode* links = t->root->left;
         EXPECT_TRUE(loeserRegel::nullstelleInnerhalbRundung(*t, links, fall.stelle));
         EXPECT_EQ(!loeserRegel::nullstelleUnbestimmt(*t, links, fall.stelle), fall.loesung);
+    }
+}
+
+// The sign of a term at a solution, within the rounding of the solution:
+// sin and ln take a value within the evaluator's zero bound for 0, and
+// near pi or 1 the values at the ends of the solution's rounding are taken
+// for 0 as well. sin(x)*10^20 at the 80-bit value next to pi is -5,0 and
+// within its rounding anything from -22 to 12: no sign, where the values
+// taken for 0 told -1 of sin(x)*10^20-1. A difference beyond that bound
+// keeps its sign.
+TEST(LoeserRegel, ValuesTakenForZeroKeepTheirRounding)
+{
+    const long double pi80 = 3.14159265358979323851281L;
+    const long double eins = 1 + 0x1p-63L;
+    struct TFall {
+        const char* term;
+        long double stelle;
+        int soll;
+    };
+    const TFall faelle[] = {
+        {"sin(x)*10^20-1", pi80, 0},
+        {"tan(x)*10^20+1", pi80, 0},
+        {"cos(x/2)*10^20-1", pi80, 0},
+        {"ln(x)*10^20-5", eins, 0},
+        {"sin(x)*10^20-10000", pi80, -1},
+        {"ln(x)*10^20+10000", eins, 1},
+    };
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.term);
+        auto t = gebaut(std::string(fall.term) + "=0");
+        ASSERT_TRUE(t->noError()) << t->getErrorText();
+        const std::optional<int> v = loeserRegel::genauesVorzeichen(*t, t->root->left, fall.stelle);
+        ASSERT_TRUE(v.has_value());
+        EXPECT_EQ(*v, fall.soll);
     }
 }
 
