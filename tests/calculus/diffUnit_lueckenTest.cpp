@@ -127,12 +127,16 @@ TEST(DefinitionsLuecken, GapInTheIntegrationInterval)
     a.meldungen.clear();
     EXPECT_TRUE(m.lueckeLiegtImIntervall(*baum("e^(e^x)"), 0, 10, stelle));
     EXPECT_EQ(stelle, 10.0L);
+    EXPECT_TRUE(m.lueckeLiegtImIntervall(*baum("10^x"), 0, 5000, stelle));
+    EXPECT_EQ(stelle, 5000.0L);
     // (the first point tried inside: -8, where 10^4936 overflows)
     EXPECT_TRUE(m.lueckeLiegtImIntervall(*baum("10^(5000-x^2)"), -50, 50, stelle));
     EXPECT_EQ(stelle, -8.0L);
     EXPECT_EQ(a.meldungen,
               (std::vector<std::string>{
                   "Der Funktionswert des Funktionsterms e^(e^x) an der Stelle 10 im (berechneten) "
+                  "Integrationsintervall ist zu groß, um damit zu rechnen",
+                  "Der Funktionswert des Funktionsterms 10^x an der Stelle 5000 im (berechneten) "
                   "Integrationsintervall ist zu groß, um damit zu rechnen",
                   "Der Funktionswert des Funktionsterms 10^(5000-x^2) an der Stelle -8 im (berechneten) "
                   "Integrationsintervall ist zu groß, um damit zu rechnen"}));

@@ -840,7 +840,9 @@ TEST_F(MatrixTabTest, ResultsOutsideTheNumberRangeAreRefused)
              {"1E5000*0", zahlBereichMeldung},
              {"1E5000/1E4999-7", zahlBereichMeldung},
              {"10^(10^9)", zahlBereichMeldung},
+             {"2^100000", zahlBereichMeldung},
              {"1,0001^20000", zahlStellenMeldung},
+             {"1,00000000000000000001^20000", zahlStellenMeldung},
              {lang, zahlStellenMeldung},
              {sehrLang, zahlStellenMeldung}}) {
         SCOPED_TRACE(zelle.substr(0, 20));

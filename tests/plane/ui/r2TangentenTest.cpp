@@ -268,6 +268,18 @@ TEST_F(R2TabTest, ContactPointsFromAPointJustOutsideTheCircleAtEveryScale)
                 EXPECT_LE(std::fabs(gezeigt[i].first / f.punkte[2 * i] - 1), 5e-15L);
                 EXPECT_LE(std::fabs(gezeigt[i].second / f.punkte[2 * i + 1] - 1), 5e-15L);
             }
+            // the directions the grids show (P minus the contact point, a
+            // difference far below the coordinates) in every shown digit:
+            // their slopes are the tangents' to two roundings of 15 digits
+            if (linie == 0) {
+                std::vector<long double> gezeigteSteigung;
+                for (const TStringGrid* g : {tab.StringGridR2ErgebnisVektoren1, tab.StringGridR2ErgebnisVektoren2})
+                    gezeigteSteigung.push_back(zahlGelesen(g->cells(2, 2).toStdString()) /
+                                               zahlGelesen(g->cells(2, 1).toStdString()));
+                std::sort(gezeigteSteigung.begin(), gezeigteSteigung.end());
+                for (std::size_t i = 0; i < 2; ++i)
+                    EXPECT_LE(std::fabs(gezeigteSteigung[i] / f.steigung[i] - 1), 1.1e-14L) << i;
+            }
             // the Thales circle's centre with two decimals, or with its
             // digits where two decimals would show 0 (it was "(0,00; 0,00)")
             if (linie == 0 && std::string(f.mx) == "0,000000001") {

@@ -244,6 +244,9 @@ TEST_F(StereometrieTabTest, BadInputIsRefusedWithItsMessage)
         // A value beyond the number range: refused when read, no "INF" in
         // the grid.
         {{{0, "1e4000"}}, "Der Betrag einer Zahl muss 0 sein oder zwischen 10^(-300) und 10^300 liegen."},
+        // below the range, too, rather than "müssen positiv sein"
+        {{{0, "1E-5000"}}, "Der Betrag einer Zahl muss 0 sein oder zwischen 10^(-300) und 10^300 liegen."},
+        {{{0, "10^(-5000)"}}, "Der Betrag einer Zahl muss 0 sein oder zwischen 10^(-300) und 10^300 liegen."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.meldung);

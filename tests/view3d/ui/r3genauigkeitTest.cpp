@@ -105,7 +105,7 @@ TEST_F(R3GenauigkeitTest, ZahlenAusserhalbDesBereichs)
     ebenePunkte(1, V{"0", "0", "0"}, V{"1", "1", "1"}, V{"0", "1E-5000", "0"});
     punkte({V{"1", "2", "3"}});
     for (const char* zahl : {"1E-5000", "1E-301", "-2E300*10", "1E301", "1E5000", "1E5000*0", "1+(1E-5000)",
-                             "e^(-12000)", "2^100000"}) {
+                             "e^(-12000)", "2^100000", "10^(10^9)", "10^(-5000)", "1E5000/1E4999-7"}) {
         SCOPED_TRACE(zahl);
         setzen("StringGridR3Ebene1Punkte", 2, 3, zahl);
         dienste.meldungen.clear();
@@ -124,12 +124,16 @@ TEST_F(R3GenauigkeitTest, ZahlenAusserhalbDesBereichs)
     // An edit (the sphere's radius) and a coefficient grid alike; a text
     // that is no number keeps its own message.
     waehle(B::berechnePunktKugelR3);
-    kugel1("0", "0", "0", "1E-400");
-    punkte({V{"1", "2", "3"}});
-    dienste.meldungen.clear();
-    berechne();
-    ASSERT_EQ(dienste.meldungen.size(), 1u);
-    EXPECT_EQ(dienste.meldungen.front(), zahlBereichMeldung);
+    punkte({V{"3", "4", "0"}});
+    // (a radius 10^(-5000) above 5 is no 5, which would put (3; 4; 0) on it)
+    for (const char* radius : {"1E-400", "5+(1E-5000)"}) {
+        SCOPED_TRACE(radius);
+        kugel1("0", "0", "0", radius);
+        dienste.meldungen.clear();
+        berechne();
+        ASSERT_EQ(dienste.meldungen.size(), 1u);
+        EXPECT_EQ(dienste.meldungen.front(), zahlBereichMeldung);
+    }
     tippen("LabeledEditR3Kugel1Radius", "abc");
     dienste.meldungen.clear();
     berechne();
