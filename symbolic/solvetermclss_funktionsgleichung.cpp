@@ -690,6 +690,14 @@ std::vector<long double> nullstellenIn(Q p, const mpq_class& L, const mpq_class&
         // (several zeros closer than 80 bits tell apart are one place)
         const bool eng = std::nextafter(a, b) >= b || ++schritte > 20000;
         if (eng || (anzahl == 1 && vorzeichenQ(nenner, s.b) == 0)) {
+            // a zero in (a; b] with a and b neighbours is the nearer of the
+            // two, as the solver's linear bound (1e-9 of x-1e-9>0) is rounded
+            if (anzahl == 1 && a < b && std::nextafter(a, b) >= b && vorzeichenQ(nenner, s.b) != 0) {
+                const mpq_class mitte = (alsBruch(a) + alsBruch(b)) / 2;
+                const bool links = mitte >= s.b || (mitte > s.a && s.va - wechsel(folge, mitte) > 0);
+                stellen.push_back(links ? a : b);
+                continue;
+            }
             stellen.push_back(b);
             continue;
         }

@@ -409,14 +409,26 @@ TEST_F(AlgebraFixture, InequalityOfSidesEqualInTheirDomain)
         {"ln(x^2)-2ln(x)>0", {nie}},
         {"ln(x^2)-2ln(x)<>0", {nie}},
         {"ln((10^(-9)*x)^2)-2*ln(10^(-9)*x)>=0", {imBereich, "Sie gilt für alle x mit x>0"}},
+        // the square of a shifted x, multiplied out before the proof
+        {"ln((x-10^(-9))^2)-2ln(x-10^(-9))>=0", {imBereich, "Sie gilt für alle x mit x>10^(-9)"}},
+        {"ln((x-1)^2)-2ln(x-1)>=0", {imBereich, "Sie gilt für alle x mit x>1"}},
+        {"ln((x-10^12)^2)>=2*ln(x-10^12)", {imBereich, "Sie gilt für alle x mit x>1000000000000"}},
+        {"ln((x-1/3)^2)-2ln(x-1/3)<=0", {imBereich, "Sie gilt für alle x mit x>0,333333333333333"}},
+        {"ln((x-10^12)^2)-2ln(x-10^12)>0", {nie}},
+        {"ln((x-1/3)^2)<>2ln(x-1/3)", {nie}},
     };
     ungleichungenPruefen(faelle);
-    waehle(B::berechneUngleichungLoesen);
-    ASSERT_TRUE(baue("ln(x^2)-2,00000000000000000001*ln(x)>=0"));
-    tab.meldungen.clear();
-    aufgabe(c, m);
-    EXPECT_THAT(tab.meldungen, ElementsAreArray({"Die Ungleichung enthält unzulässige Terme"}));
-    EXPECT_TRUE(tab.memo.empty());
+    for (const char* fast : {"ln(x^2)-2,00000000000000000001*ln(x)>=0",
+                             "ln((x-1)^2)-2,00000000000000000001*ln(x-1)>=0",
+                             "ln((x-10^12)^2)-2*ln(x-1000000000000,00000001)>=0"}) {
+        SCOPED_TRACE(fast);
+        waehle(B::berechneUngleichungLoesen);
+        ASSERT_TRUE(baue(fast));
+        tab.meldungen.clear();
+        aufgabe(c, m);
+        EXPECT_THAT(tab.meldungen, ElementsAreArray({"Die Ungleichung enthält unzulässige Terme"}));
+        EXPECT_TRUE(tab.memo.empty());
+    }
 }
 
 TEST_F(AlgebraFixture, InequalityWorkedSolutionTestsEachPiece)
@@ -723,3 +735,4 @@ TEST_F(AlgebraFixture, TaskSetUpShowsItsControls)
 }
 
 }  // namespace test_calcUnitTest
+
