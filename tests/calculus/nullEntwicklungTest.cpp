@@ -139,6 +139,8 @@ TEST(NullEntwicklungTest, SplitsARepeatedFactorUnderALogarithm)
         {"ln((x-1)^3*(x+2))-3*ln(x-1)-ln(x+2)", true},
         {"ln((x^2+1)^2*x^3)-2*ln(x^2+1)-3*ln(x)", true},
         {"ln((x-10^12)^32*(x+1/3)^31)-32*ln(x-10^12)-31*ln(x+1/3)", true},
+        {"ln((x-10^12)^64)-64*ln(x-10^12)", true},
+        {"ln((x-1/3)^40*(x+10^12)^24)-40*ln(x-1/3)-24*ln(x+10^12)", true},
         {"ln((x-1)^2)-2,00000000000000000001*ln(x-1)", false},
         {"ln((x-1)^2)-ln(x-1)", false},
         {"ln((x-1)^2)-2*ln(x-1,00000000000000000001)", false},
