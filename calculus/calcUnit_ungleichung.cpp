@@ -69,9 +69,12 @@ bool alsEinBruchZulaessig(TSolveTermTree& t)
 // of the domain of its terms as typed ("x≠0", "x≥0"), read by the rule
 // of the equation solver; empty where they are defined everywhere or the
 // domain is not one the solver describes. offen: the bounds the domain
-// leaves out by their kind (TSolveTermTree::offeneDefinitionsGrenzen).
+// leaves out by their kind (TSolveTermTree::offeneDefinitionsGrenzen);
+// luecken: those of them that only leave out a point
+// (TSolveTermTree::lueckenDefinitionsGrenzen).
 TCalculator::TDefinitionsbereich definitionsbereichLesen(const TSolveTermTree& t, TZahlDarstellung darstellung,
-                                                         std::vector<long double>& offen)
+                                                         std::vector<long double>& offen,
+                                                         std::vector<long double>& luecken)
 {
     TCalculator::TDefinitionsbereich d;
     const std::unique_ptr<TSolveTermTree> eingabe(t.copy());
@@ -83,6 +86,7 @@ TCalculator::TDefinitionsbereich definitionsbereichLesen(const TSolveTermTree& t
         d.bedingungen = eingabe->bedingungenText();
     d.grenzen = eingabe->definitionsGrenzen;
     offen = eingabe->offeneDefinitionsGrenzen;
+    luecken = eingabe->lueckenDefinitionsGrenzen;
     return d;
 }
 
@@ -263,7 +267,9 @@ void TCalculator::calcUngleichungloesen(TAlgebraMethoden& m)
         return;
     }
     std::vector<long double> offeneGrenzen;
-    const TDefinitionsbereich bereich = definitionsbereichLesen(*t, m.zahlDarstellung, offeneGrenzen);
+    std::vector<long double> lueckenGrenzen;
+    const TDefinitionsbereich bereich =
+        definitionsbereichLesen(*t, m.zahlDarstellung, offeneGrenzen, lueckenGrenzen);
     t->root->update("=");
     const std::unique_ptr<TSolveTermTree> eingabe = std::make_unique<TSolveTermTree>(
         "(" + t->gettermstring(t->root->leftTree(), TZahlDarstellung::alsDezimalZahl) + ")-(" +
@@ -417,12 +423,14 @@ void TCalculator::calcUngleichungloesen(TAlgebraMethoden& m)
     // places split the line too, also where R = 0 has no solution
     // (sqrt(x-1)+1>0). A gap of the domain (defined on both sides of it)
     // only leaves out a point: it is a gap of R as well (x/x<=1, 1/x<>1).
+    // Which it is, its kind decides, not values beside it (a gap
+    // 10^(-12) from the bound of a radicand): a zero of a divisor, or of an
+    // argument of ln that keeps its sign, and no bound of another condition.
     // <> names its points where the domain has no bound but gaps, and
-    // lists its ranges where it has (sqrt(x)^2<>1 holds for x≥0 but 1).
-    const auto nurLuecke = [&pr, &offeneGrenzen](long double g) {
-        const long double d = (g != 0 ? std::fabs(g) : 1) * 1e-10L;
-        return std::find(offeneGrenzen.begin(), offeneGrenzen.end(), g) != offeneGrenzen.end() &&
-               pr.imBereich(g - d) && pr.imBereich(g + d);
+    // lists its ranges where it has (sqrt(x)^2<>1 holds for x≥0 but 1),
+    // also where that bound solves R = 0 (sqrt(x-1)*x/x<>0).
+    const auto nurLuecke = [&lueckenGrenzen](long double g) {
+        return std::find(lueckenGrenzen.begin(), lueckenGrenzen.end(), g) != lueckenGrenzen.end();
     };
     std::vector<long double> grenzen;
     if (rel != K::gleich)
@@ -437,7 +445,7 @@ void TCalculator::calcUngleichungloesen(TAlgebraMethoden& m)
                 p.push_back({g, false, true, definiert && (pr.erfuellt(v) || (!strikt(rel) && v == 0))});
                 grenzen.push_back(g);
             }
-    pr.stellenNennen = rel == K::ungleich && grenzen.empty();
+    pr.stellenNennen = rel == K::ungleich && std::all_of(bereich.grenzen.begin(), bereich.grenzen.end(), nurLuecke);
     std::sort(p.begin(), p.end(), [](const TStelle& a, const TStelle& b) { return a.x < b.x; });
 
     // R = 0 wherever R is defined: the sign test between the gaps would

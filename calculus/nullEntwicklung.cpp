@@ -1,5 +1,6 @@
 #include "calculus/nullEntwicklung.h"
 
+#include "calculus/exaktesPolynomIntern.h"
 #include "core/mathscanclss.h"
 #include "core/termclss.h"
 #include "symbolic/rationalePolynome.h"
@@ -35,6 +36,11 @@ constexpr int maxDurchlaeufe = 4;
 // Whole numbers under logarithms and roots are split into primes up to
 // this bound; the part beyond stays one factor.
 constexpr unsigned long maxPrimzahl = 1000;
+// The highest degree of a polynomial in the variable under a logarithm
+// that is split into its square-free factors, and the work (additions of
+// machine words, some milliseconds) one split may spend.
+constexpr long maxLnGrad = 64;
+constexpr double lnFaktorArbeit = 2e7;
 
 // The proof gives up (beyond the work, a form it does not expand, a
 // divisor 0).
@@ -318,6 +324,7 @@ private:
     Polynom lnGanz(mpz_class n);
     Polynom lnKonstante(const mpq_class& q) { return summe(lnGanz(q.get_num()), lnGanz(q.get_den()), -1); }
     Polynom lnBetrag(const Polynom& p);
+    std::optional<Polynom> lnQuadratfrei(const Polynom& rest);
     Polynom wurzelKonstante(const mpq_class& q);
     Bruch wurzel(const Bruch& u);
     Bruch funktion(TKindOfFunction f, const Bruch& u);
@@ -635,8 +642,46 @@ Polynom Entwicklung::lnBetrag(const Polynom& p)
         }
         l = summe(l, produkt(teil, konstante(e)));
     }
-    if (alsKonstante(z.rest) != mpq_class(1))
-        l = summe(l, vonAtom(atom(AtomArt::frei, "ln|" + text(z.rest) + "|")));
+    if (alsKonstante(z.rest) != mpq_class(1)) {
+        if (const std::optional<Polynom> faktoren = lnQuadratfrei(z.rest))
+            l = summe(l, *faktoren);
+        else
+            l = summe(l, vonAtom(atom(AtomArt::frei, "ln|" + text(z.rest) + "|")));
+    }
+    return l;
+}
+
+// ln|rest| of a polynomial in the variable with a repeated factor, as the
+// sum of the logarithms of its square-free factors: rest = c * a1 * a2^2
+// * ... gives ln|c| + ln|a1| + 2*ln|a2| + ..., where rest is not 0 (so
+// that ln((x-1)^2), multiplied out to ln|x^2-2x+1|, is 2*ln|x-1|). Nothing
+// for another polynomial, one without a repeated factor, or beyond the work.
+std::optional<Polynom> Entwicklung::lnQuadratfrei(const Polynom& rest)
+{
+    const std::optional<std::vector<mpq_class>> k = koeffizienten(rest, maxLnGrad);
+    if (!k || k->size() < 3)
+        return std::nullopt;
+    TAufwand aufwand;
+    aufwand.rest = lnFaktorArbeit;
+    const std::vector<std::pair<TPolynomQ, int>> faktoren = exaktesPolynomIntern::quadratfreieFaktoren(*k, &aufwand);
+    arbeiten();
+    if (aufwand.erschoepft || faktoren.empty() ||
+        std::none_of(faktoren.begin(), faktoren.end(), [](const auto& f) { return f.second > 1; }))
+        return std::nullopt;
+    // the factors are monic: c is the leading coefficient of rest
+    Polynom l = lnKonstante(abs(k->back()));
+    long grad = 0;
+    for (const auto& [a, e] : faktoren) {
+        Polynom p;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i] != 0)
+                einfuegen(p, i == 0 ? Monom{} : Monom{{atom(AtomArt::frei, "x"), static_cast<long>(i)}}, a[i]);
+        l = summe(l, produkt(lnBetrag(p), konstante(e)));
+        grad += static_cast<long>(a.size() - 1) * e;
+    }
+    // (incomplete factors would not give rest back)
+    if (grad != static_cast<long>(k->size() - 1))
+        return std::nullopt;
     return l;
 }
 

@@ -262,6 +262,12 @@ public:
     // only of radicands and bases that may be 0 there (sqrt(x^2-2) at ±√2):
     // it belongs to the domain when the terms' other conditions hold there.
     std::vector<long double> offeneDefinitionsGrenzen;
+    // Those of them that only leave out a point (ascending), by the kind of
+    // every condition that names them: a zero of a divisor, or of an
+    // argument of ln that keeps its sign on both sides of it (ln(x^2) at
+    // 0), and no bound of a radicand or an argument of ln changing its sign
+    // there.
+    std::vector<long double> lueckenDefinitionsGrenzen;
     // Fills definitionsBedingungen and definitionsGrenzen from the terms of
     // a relation (an equation, an inequality) in loesungsVariable; none
     // without one.

@@ -690,6 +690,14 @@ std::vector<long double> nullstellenIn(Q p, const mpq_class& L, const mpq_class&
         // (several zeros closer than 80 bits tell apart are one place)
         const bool eng = std::nextafter(a, b) >= b || ++schritte > 20000;
         if (eng || (anzahl == 1 && vorzeichenQ(nenner, s.b) == 0)) {
+            // a zero in (a; b] with a and b neighbours is the nearer of the
+            // two, as the solver's linear bound (1e-9 of x-1e-9>0) is rounded
+            if (anzahl == 1 && a < b && std::nextafter(a, b) >= b && vorzeichenQ(nenner, s.b) != 0) {
+                const mpq_class mitte = (alsBruch(a) + alsBruch(b)) / 2;
+                const bool links = mitte >= s.b || (mitte > s.a && s.va - wechsel(folge, mitte) > 0);
+                stellen.push_back(links ? a : b);
+                continue;
+            }
             stellen.push_back(b);
             continue;
         }
@@ -831,10 +839,16 @@ void TSolveTermTree::definitionsBedingungenBestimmen(const TBinTreeNode* gleichu
     definitionsBedingungen.clear();
     definitionsGrenzen.clear();
     offeneDefinitionsGrenzen.clear();
+    lueckenDefinitionsGrenzen.clear();
     if (gleichung == nullptr || loesungsVariable == '\0')
         return;
     const std::string x(1, loesungsVariable);
     std::vector<long double> luecken;
+    // the places where a condition lets the domain begin or end (x-1 of
+    // sqrt(x-1)), and the zeros of an argument of ln that keeps its sign on
+    // both sides ((x-1)^2*(x+5) at 1)
+    std::vector<long double> einseitig;
+    std::vector<long double> punktLuecken;
     // (the same zero of two conditions is the same rounded value: each is
     // isolated exactly and rounded once)
     const auto grenze = [&](long double g, bool offen) {
@@ -932,6 +946,7 @@ void TSolveTermTree::definitionsBedingungenBestimmen(const TBinTreeNode* gleichu
             const std::string rel = aufwaerts ? (streng ? ">" : "≥") : (streng ? "<" : "≤");
             const long double g = alsZahl(mpq_class(-p[0] / p[1]));
             grenze(g, streng);
+            einseitig.push_back(g);
             bedingung(x + rel + zahlText(g));
             schranken.push_back({g, aufwaerts, streng});
             return;
@@ -942,8 +957,20 @@ void TSolveTermTree::definitionsBedingungenBestimmen(const TBinTreeNode* gleichu
             mpq_class schranke(1);
             for (std::size_t i = 0; i + 1 < r.size(); ++i)
                 schranke = std::max(schranke, mpq_class(1 + abs(r[i] / r.back())));
-            for (const long double z : nullstellenIn(r, -schranke, schranke))
-                grenze(z, streng);
+            const std::vector<long double> z = nullstellenIn(r, -schranke, schranke);
+            for (std::size_t i = 0; i < z.size(); ++i) {
+                grenze(z[i], streng);
+                // r > 0 on both sides (between its neighbouring zeros): > 0
+                // leaves out the point only
+                const mpq_class links =
+                    i == 0 ? mpq_class(alsBruch(z[i]) - 1) : mpq_class((alsBruch(z[i - 1]) + alsBruch(z[i])) / 2);
+                const mpq_class rechts = i + 1 == z.size() ? mpq_class(alsBruch(z[i]) + 1)
+                                                           : mpq_class((alsBruch(z[i]) + alsBruch(z[i + 1])) / 2);
+                if (streng && vorzeichenQ(r, links) > 0 && vorzeichenQ(r, rechts) > 0)
+                    punktLuecken.push_back(z[i]);
+                else
+                    einseitig.push_back(z[i]);
+            }
         }
         bedingung(zeigen(a) + (streng ? ">0" : "≥0"));
     };
@@ -1026,6 +1053,13 @@ void TSolveTermTree::definitionsBedingungenBestimmen(const TBinTreeNode* gleichu
         grenze(z, true);
     std::sort(definitionsGrenzen.begin(), definitionsGrenzen.end());
     std::sort(offeneDefinitionsGrenzen.begin(), offeneDefinitionsGrenzen.end());
+    for (const std::vector<long double>* art : {&luecken, &punktLuecken})
+        for (const long double z : *art)
+            if (std::find(einseitig.begin(), einseitig.end(), z) == einseitig.end() &&
+                std::find(lueckenDefinitionsGrenzen.begin(), lueckenDefinitionsGrenzen.end(), z) ==
+                    lueckenDefinitionsGrenzen.end())
+                lueckenDefinitionsGrenzen.push_back(z);
+    std::sort(lueckenDefinitionsGrenzen.begin(), lueckenDefinitionsGrenzen.end());
     // a domain this program cannot describe: no condition is named
     if (unbekannt)
         return;

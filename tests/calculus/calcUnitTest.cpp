@@ -409,14 +409,80 @@ TEST_F(AlgebraFixture, InequalityOfSidesEqualInTheirDomain)
         {"ln(x^2)-2ln(x)>0", {nie}},
         {"ln(x^2)-2ln(x)<>0", {nie}},
         {"ln((10^(-9)*x)^2)-2*ln(10^(-9)*x)>=0", {imBereich, "Sie gilt für alle x mit x>0"}},
+        // the square of a shifted x, multiplied out before the proof
+        {"ln((x-10^(-9))^2)-2ln(x-10^(-9))>=0", {imBereich, "Sie gilt für alle x mit x>10^(-9)"}},
+        {"ln((x-1)^2)-2ln(x-1)>=0", {imBereich, "Sie gilt für alle x mit x>1"}},
+        {"ln((x-10^12)^2)>=2*ln(x-10^12)", {imBereich, "Sie gilt für alle x mit x>1000000000000"}},
+        {"ln((x-1/3)^2)-2ln(x-1/3)<=0", {imBereich, "Sie gilt für alle x mit x>0,333333333333333"}},
+        {"ln((x-10^12)^2)-2ln(x-10^12)>0", {nie}},
+        {"ln((x-1/3)^2)<>2ln(x-1/3)", {nie}},
     };
     ungleichungenPruefen(faelle);
-    waehle(B::berechneUngleichungLoesen);
-    ASSERT_TRUE(baue("ln(x^2)-2,00000000000000000001*ln(x)>=0"));
-    tab.meldungen.clear();
-    aufgabe(c, m);
-    EXPECT_THAT(tab.meldungen, ElementsAreArray({"Die Ungleichung enthält unzulässige Terme"}));
-    EXPECT_TRUE(tab.memo.empty());
+    for (const char* fast : {"ln(x^2)-2,00000000000000000001*ln(x)>=0",
+                             "ln((x-1)^2)-2,00000000000000000001*ln(x-1)>=0",
+                             "ln((x-10^12)^2)-2*ln(x-1000000000000,00000001)>=0"}) {
+        SCOPED_TRACE(fast);
+        waehle(B::berechneUngleichungLoesen);
+        ASSERT_TRUE(baue(fast));
+        tab.meldungen.clear();
+        aufgabe(c, m);
+        EXPECT_THAT(tab.meldungen, ElementsAreArray({"Die Ungleichung enthält unzulässige Terme"}));
+        EXPECT_TRUE(tab.memo.empty());
+    }
+}
+
+// A bound of the domain that only leaves out a point (the zero of the
+// argument of ln((x-b)^2), here as e^(ln((x-b)^2))) is a gap by its kind,
+// also 10^(-12) of its size beside the bound of a radicand: the point is
+// never counted to a range it is tested with. <> lists the ranges where
+// the domain has a bound of its own, also one that solves R = 0.
+TEST_F(AlgebraFixture, InequalityGapBesideABoundOfTheDomain)
+{
+    const struct {
+        const char* eingabe;
+        const char* grenze;
+        const char* luecke;
+    } faelle[] = {
+        {"(e^(ln((x-2)^2))+1)*sqrt(x-1)<=0", "1", "2"},
+        {"(e^(ln((x-1-10^(-12))^2))+1)*sqrt(x-1)<=0", "1", "1,000000000001"},
+        {"(e^(ln((x-10^12-1)^2))+1)*sqrt(x-10^12)<=0", "1000000000000", "1000000000001"},
+        {"(e^(ln((x-10^(-9)-10^(-21))^2))+1)*sqrt(x-10^(-9))<=0", "10^(-9)", "1,000000000001*10^(-9)"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.eingabe);
+        const std::string g = f.grenze;
+        const std::string l = f.luecke;
+        waehle(B::berechneUngleichungLoesen);
+        ASSERT_TRUE(baue(f.eingabe));
+        tab.meldungen.clear();
+        aufgabe(c, m);
+        EXPECT_THAT(tab.memo, ElementsAreArray({"Die Ungleichung ist (wegen des Gleichheitszeichens) für " + g +
+                                                " erfüllt"}));
+        const std::vector<std::string> weg = m.loesungsweg();
+        EXPECT_THAT(weg, ::testing::Contains("Damit ergibt sich folgende Liste von Lücken bzw. Nullstellen:"));
+        for (const std::string& zeile : weg) {
+            EXPECT_EQ(zeile.find("kleiner oder gleich " + l), std::string::npos) << zeile;
+            EXPECT_EQ(zeile.find("größer oder gleich " + l), std::string::npos) << zeile;
+        }
+        EXPECT_THAT(tab.meldungen, ::testing::IsEmpty());
+    }
+
+    const std::vector<TUngleichung> ungleich = {
+        {"(e^(ln((x-2)^2))+1)*sqrt(x-1)<>0",
+         {"Die Ungleichung ist für Werte größer als 1 und kleiner als 2 erfüllt",
+          "Die Ungleichung ist für Werte größer als 2 erfüllt"}},
+        {"(e^(ln((x-1-10^(-12))^2))+1)*sqrt(x-1)<>0",
+         {"Die Ungleichung ist für Werte größer als 1 und kleiner als 1,000000000001 erfüllt",
+          "Die Ungleichung ist für Werte größer als 1,000000000001 erfüllt"}},
+        {"sqrt(x-1)*x/x<>0", {"Die Ungleichung ist für Werte größer als 1 erfüllt"}},
+        {"(x-1)*sqrt(x-1)*(x-2)/(x-2)<>0",
+         {"Die Ungleichung ist für Werte größer als 1 und kleiner als 2 erfüllt",
+          "Die Ungleichung ist für Werte größer als 2 erfüllt"}},
+        {"(e^(ln((x-1-10^(-12))^2))+1)*sqrt(x-1)>0",
+         {"Die Ungleichung ist für Werte größer als 1 und kleiner als 1,000000000001 erfüllt",
+          "Die Ungleichung ist für Werte größer als 1,000000000001 erfüllt"}},
+    };
+    ungleichungenPruefen(ungleich);
 }
 
 TEST_F(AlgebraFixture, InequalityWorkedSolutionTestsEachPiece)
@@ -723,3 +789,4 @@ TEST_F(AlgebraFixture, TaskSetUpShowsItsControls)
 }
 
 }  // namespace test_calcUnitTest
+

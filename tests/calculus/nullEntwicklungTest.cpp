@@ -121,6 +121,40 @@ TEST(NullEntwicklungTest, ProvesNothingElse)
     }
 }
 
+// A power under a logarithm multiplied out (ln((x-1)^2) as ln|x^2-2x+1|)
+// is split into its square-free factors, at every shift: ln((x-s)^2) is
+// 2*ln|x-s|. A factor with another exponent or shift, or a coefficient
+// off in the 21st digit, proves nothing.
+TEST(NullEntwicklungTest, SplitsARepeatedFactorUnderALogarithm)
+{
+    const struct {
+        const char* term;
+        bool null;
+    } faelle[] = {
+        {"ln((x-1)^2)-2*ln(x-1)", true},
+        {"ln((x-10^(-9))^2)-2*ln(x-10^(-9))", true},
+        {"ln((x-10^12)^2)-2*ln(x-10^12)", true},
+        {"ln((x-1/3)^2)-2*ln(x-1/3)", true},
+        {"ln((3*x-1)^2)-2*ln(x-1/3)-2*ln(3)", true},
+        {"ln((x-1)^3*(x+2))-3*ln(x-1)-ln(x+2)", true},
+        {"ln((x^2+1)^2*x^3)-2*ln(x^2+1)-3*ln(x)", true},
+        {"ln((x-10^12)^32*(x+1/3)^31)-32*ln(x-10^12)-31*ln(x+1/3)", true},
+        {"ln((x-10^12)^64)-64*ln(x-10^12)", true},
+        {"ln((x-1/3)^40*(x+10^12)^24)-40*ln(x-1/3)-24*ln(x+10^12)", true},
+        {"ln((x-1)^2)-2,00000000000000000001*ln(x-1)", false},
+        {"ln((x-1)^2)-ln(x-1)", false},
+        {"ln((x-1)^2)-2*ln(x-1,00000000000000000001)", false},
+        {"ln((x-1)^2+10^(-30))-2*ln(x-1)", false},
+        {"ln((x-1)^4)-2*ln((x-1)^2)", true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        const auto start = RechenUhr::now();
+        EXPECT_EQ(null(f.term), f.null);
+        EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(), 0.2 * RechenUhr::langsamkeit);
+    }
+}
+
 // The arc functions: arccos(u) = pi/2 - arcsin(u) and the odd arcsin and
 // arctan hold everywhere; arctan(1/u) = sgn(u)*pi/2 - arctan(u) and
 // arccot(u) = arctan(1/u) only where the sign of u is known: anywhere for
