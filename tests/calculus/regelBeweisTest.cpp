@@ -500,4 +500,51 @@ TEST(RegelBeweisTest, AnUndecidedPieceBetweenGraphsIsNamed)
     }
 }
 
+
+namespace {
+
+struct Punkt {
+    long double x, y; // in units of s
+};
+
+} // namespace
+
+// Graphs that differ by far less than the rounding of their values
+// intersect where their simplified difference is 0: the check of the
+// solutions at the typed equation dropped them all (x^2 and
+// x^2+10^(-20)*(x-sqrt(2))*(x-sqrt(3)) at sqrt(2) and sqrt(3); sin(x) and
+// sin(x)+10^(-20)*(x^2-2) at -sqrt(2) and sqrt(2)); x read as x/s.
+TEST(RegelBeweisTest, GraphsOfAThinDifferenceIntersect)
+{
+    constexpr long double w2 = std::numbers::sqrt2_v<long double>;
+    constexpr long double w3 = std::numbers::sqrt3_v<long double>;
+    const struct {
+        const char *f, *g;
+        long double s, links, rechts;
+    } faelle[] = {
+        {"10^9*x^2", "10^9*x^2+10^(-11)*(x-sqrt(2)*10^(-9))*(x-sqrt(3)*10^(-9))", 1e-9L, w2, w3},
+        {"x^2", "x^2+10^(-20)*(x-sqrt(2))*(x-sqrt(3))", 1, w2, w3},
+        {"10^(-12)*x^2", "10^(-12)*x^2+10^(-32)*(x-sqrt(2)*10^12)*(x-sqrt(3)*10^12)", 1e12L, w2, w3},
+        {"sin(x)", "sin(x)+10^(-20)*(x^2-2)", 1, -w2, w2},
+    };
+    constexpr long double genau = 8 * std::numeric_limits<long double>::epsilon();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.f) + " and " + f.g);
+        TAnalysisMethoden m;
+        AnalysisAnzeige tab;
+        ASSERT_NO_FATAL_FAILURE(schwerpunktZwischenAufgabe(m, tab, f.f, f.g));
+        bool gemeldet = true;
+        const auto start = RechenUhr::now();
+        const std::unique_ptr<TSortListe> punkte =
+            m.schnittPunkte(*m.funktionsTermtree, *m.weitererFunktionstermTree, gemeldet);
+        EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(), RechenUhr::langsamkeit);
+        EXPECT_FALSE(gemeldet);
+        ASSERT_EQ(punkte->count(), 2);
+        const long double x[2] = {static_cast<const TTPunkt*>(punkte->getElemN(0))->punkt.v.x,
+                                  static_cast<const TTPunkt*>(punkte->getElemN(1))->punkt.v.x};
+        EXPECT_LE(std::fabs(x[0] - f.links * f.s), genau * w3 * f.s) << static_cast<double>(x[0]);
+        EXPECT_LE(std::fabs(x[1] - f.rechts * f.s), genau * w3 * f.s) << static_cast<double>(x[1]);
+    }
+}
+
 } // namespace test_regelBeweisTest
