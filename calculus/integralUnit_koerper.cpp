@@ -104,6 +104,39 @@ struct ExakteMomente {
     }
 };
 
+// The tree b, made by hilfsBaum for its switches, with the nodes
+// bauen(b) makes instead of its own, simplified; nullptr where that fails.
+// An integrand made of copies of the typed trees' nodes keeps every digit
+// of their numbers, which the text of a term rounds to 15 (the centroid
+// between x^2 and sqrt(2)*x had the x-coordinate 0,707106781186557 from
+// f - g read back as x^2-1,4142135623731*x).
+template <typename Bauen>
+std::unique_ptr<TIntTermTree> mitKnoten(std::unique_ptr<TIntTermTree> b, Bauen bauen)
+{
+    if (b == nullptr)
+        return nullptr;
+    TBinTreeNode* wurzel = bauen(*b);
+    if (wurzel == nullptr)
+        return nullptr;
+    delete b->root;
+    b->root = wurzel;
+    b->simplify();
+    if (!b->noError())
+        return nullptr;
+    return b;
+}
+
+TBinTreeNode* knoten(TTermTree& b, TBinTreeNode* l, const std::string& text, TBinTreeNode* r)
+{
+    return TBinTreeNode::neu(b.knotenVorrat(), l, text, r);
+}
+
+// a copy of the nodes of t, squared
+TBinTreeNode* quadratKnoten(TTermTree& b, const TTermTree& t)
+{
+    return knoten(b, t.root->copy(), "^", knoten(b, nullptr, "2", nullptr));
+}
+
 const char* const flaecheInRundung = "lässt sich nicht von 0 unterscheiden: er liegt innerhalb der Rundung der Werte "
                                      "der Stammfunktion an den Grenzen. Daher ist für sie keine Schwerpunktberechnung "
                                      "möglich";
@@ -273,10 +306,6 @@ std::unique_ptr<TSortListe> TAnalysisMethoden::schwerpunkt(TIntTermTree& t1, TIn
     schritt("Integral((f^2(x)-g^2(x)))/(2*Integral(f(x)-g(x))) im Intervall/Teilintervall");
     schritt("");
     const std::string v = d->funktionsVariable;
-    const std::string dTerm = d->gettermstring(zahlDarstellung);
-    const std::string hilfe[2] = {v + "*(" + dTerm + ")", "(" + t1.gettermstring(zahlDarstellung) + ")^2-(" +
-                                                              t2.gettermstring(zahlDarstellung) + ")^2"};
-    const char* const namen[2] = {"x*(f(x)-g(x))=", "f^2(x)-g^2(x)="};
     // Where both graphs are polynomials with rational coefficients (from
     // the exact values of the typed numbers), each piece has its three
     // integrals exactly from them, on the exact values of its rounded
@@ -293,9 +322,24 @@ std::unique_ptr<TSortListe> TAnalysisMethoden::schwerpunkt(TIntTermTree& t1, TIn
             if (const auto pg = entwickeltesPolynom(t2, von, bis, maxSchwerpunktGrad))
                 exakt.emplace(*pf, *pg);
     }
+    // f - g, x*(f - g) and f^2 - g^2 as trees of the typed trees' nodes
+    std::unique_ptr<TIntTermTree> baum[3];
+    if (!exakt && t1.root != nullptr && t2.root != nullptr) {
+        const auto differenz = [&](TTermTree& b) { return knoten(b, t1.root->copy(), "-", t2.root->copy()); };
+        baum[0] = mitKnoten(hilfsBaum("0", v),
+                            [&](TTermTree& b) { return knoten(b, knoten(b, nullptr, v, nullptr), "*", differenz(b)); });
+        baum[1] = mitKnoten(hilfsBaum("0", v), [&](TTermTree& b) {
+            return knoten(b, quadratKnoten(b, t1), "-", quadratKnoten(b, t2));
+        });
+        baum[2] = mitKnoten(hilfsBaum("0", v), differenz);
+    }
+    const std::string dTerm = (baum[2] != nullptr ? *baum[2] : *d).gettermstring(zahlDarstellung);
+    const std::string hilfe[2] = {v + "*(" + dTerm + ")", "(" + t1.gettermstring(zahlDarstellung) + ")^2-(" +
+                                                              t2.gettermstring(zahlDarstellung) + ")^2"};
+    const char* const namen[2] = {"x*(f(x)-g(x))=", "f^2(x)-g^2(x)="};
     std::unique_ptr<TIntTermTree> stamm[3];
     for (int i = 0; i < 2 && !exakt; ++i) {
-        std::unique_ptr<TIntTermTree> b = hilfsBaum(hilfe[i], v);
+        std::unique_ptr<TIntTermTree> b = baum[i] != nullptr ? std::move(baum[i]) : hilfsBaum(hilfe[i], v);
         if (b == nullptr || stammfunktion(*b, gemeldet).empty()) {
             ergebnis(hilfe[i] + " konnte nicht integriert werden");
             schritt(namen[i] + hilfe[i] + " konnte nicht integriert werden");
@@ -306,7 +350,7 @@ std::unique_ptr<TSortListe> TAnalysisMethoden::schwerpunkt(TIntTermTree& t1, TIn
         stammTermTree = std::make_unique<TIntTermTree>("", "");
     }
     if (!exakt) {
-        if (stammfunktion(*d, gemeldet).empty()) {
+        if (stammfunktion(baum[2] != nullptr ? *baum[2] : *d, gemeldet).empty()) {
             ergebnis(dTerm + " konnte nicht integriert werden");
             schritt("f(x)-g(x)=" + dTerm + " konnte nicht integriert werden");
             regellisteUebernehmen(schritte, false, "");

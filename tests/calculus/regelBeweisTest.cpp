@@ -509,6 +509,49 @@ struct Punkt {
 
 } // namespace
 
+// Between graphs that are no polynomials with rational coefficients the
+// integrands are made of the typed trees themselves, not of a text of
+// their difference with 15 digits: x^2 and sqrt(2)*x had the x-coordinate
+// 0,707106781186557 (x read as x/s, y as y/s). x^2 and
+// x^2+10^(-20)*(x-sqrt(2))*(x-sqrt(3)) had no intersections, and so no
+// centroid; the rounded coefficients of its difference (sqrt(2)*sqrt(3)
+// to 64 bits) hold the thin piece's area to about 10^(-17) of it, so its
+// centroid is held to the 15 digits shown. References from SymPy.
+TEST(RegelBeweisTest, TheCentroidBetweenGraphsKeepsTheDigitsOfTheTypedTerms)
+{
+    const Punkt wurzel{0.707106781186547524400844362105L, 0.8L};
+    const Punkt duenn{1.57313218497098617116456753286L, 2.47979589711327123927881260937L};
+    constexpr long double eng = 64 * std::numeric_limits<long double>::epsilon();
+    const struct {
+        const char *f, *g;
+        long double s;
+        Punkt soll;
+        long double genau; // relative
+    } faelle[] = {
+        {"10^9*x^2", "sqrt(2)*x", 1e-9L, wurzel, eng},
+        {"x^2", "sqrt(2)*x", 1, wurzel, eng},
+        {"10^(-12)*x^2", "sqrt(2)*x", 1e12L, wurzel, eng},
+        {"10^9*x^2", "10^9*x^2+10^(-11)*(x-sqrt(2)*10^(-9))*(x-sqrt(3)*10^(-9))", 1e-9L, duenn, 1e-15L},
+        {"x^2", "x^2+10^(-20)*(x-sqrt(2))*(x-sqrt(3))", 1, duenn, 1e-15L},
+        {"10^(-12)*x^2", "10^(-12)*x^2+10^(-32)*(x-sqrt(2)*10^12)*(x-sqrt(3)*10^12)", 1e12L, duenn, 1e-15L},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.f) + " and " + f.g);
+        TAnalysisMethoden m;
+        AnalysisAnzeige tab;
+        ASSERT_NO_FATAL_FAILURE(schwerpunktZwischenAufgabe(m, tab, f.f, f.g));
+        const auto start = RechenUhr::now();
+        const std::unique_ptr<TSortListe> liste = m.schwerpunkt(*m.funktionsTermtree, *m.weitererFunktionstermTree);
+        EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(), RechenUhr::langsamkeit);
+        EXPECT_THAT(tab.meldungen, IsEmpty());
+        EXPECT_THAT(tab.ergebnisse, IsEmpty());
+        ASSERT_EQ(liste->count(), 1);
+        const TVektorR2 p = static_cast<const TTPunkt*>(liste->getElemN(0))->punkt.v;
+        EXPECT_LE(std::fabs(p.x - f.soll.x * f.s), f.genau * f.soll.x * f.s) << static_cast<double>(p.x);
+        EXPECT_LE(std::fabs(p.y - f.soll.y * f.s), f.genau * f.soll.y * f.s) << static_cast<double>(p.y);
+    }
+}
+
 // Graphs that differ by far less than the rounding of their values
 // intersect where their simplified difference is 0: the check of the
 // solutions at the typed equation dropped them all (x^2 and
