@@ -1774,6 +1774,21 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
     return ergebnisListe;
 }
 
+namespace {
+
+// Whether the check of the solver's solutions at the equation as typed has
+// dropped one.
+bool loesungVerworfen(TListe& regeln)
+{
+    for (int i = 0; i < regeln.count(); ++i)
+        if (const auto* z = dynamic_cast<const TString*>(regeln.getElemN(i)))
+            if (z->getValue().find(" ist keine Lösung von ") != std::string::npos)
+                return true;
+    return false;
+}
+
+} // namespace
+
 std::unique_ptr<TSortListe> TDiffMethoden::schnittPunkte(TDiffTermTree& t1, TDiffTermTree& t2,
                                                          bool& gemeldet)
 {
@@ -1790,13 +1805,29 @@ std::unique_ptr<TSortListe> TDiffMethoden::schnittPunkte(TDiffTermTree& t1, TDif
     vereinfacht->simplify();
     if (hatVariable(*vereinfacht)) {
         gleichung.solve(false, zahlDarstellung);
-        regellisteUebernehmen(gleichung.solveRegelliste, false,
+        // The check of a solution at the equation as typed measures the
+        // difference of the sides against their own size: where the graphs
+        // differ by far less than that, the difference of their rounded
+        // values says nothing, and a true intersection is dropped (x^2 and
+        // x^2+10^(-20)*(x-sqrt(2))*(x-sqrt(3)) at sqrt(2) and sqrt(3)). The
+        // equation is then solved as the simplified difference = 0, which
+        // the check measures on its own terms.
+        TSolveTermTree* geloest = &gleichung;
+        std::unique_ptr<TSolveTermTree> differenz;
+        if (loesungVerworfen(gleichung.solveRegelliste) && vereinfacht->root != nullptr &&
+            istNull(*vereinfacht, vereinfacht->root->rightTree())) {
+            differenz.reset(vereinfacht->copy());
+            differenz->solve(false, zahlDarstellung);
+            if (differenz->loesungsListe.count() > gleichung.loesungsListe.count())
+                geloest = differenz.get();
+        }
+        regellisteUebernehmen(geloest->solveRegelliste, false,
                               text2 == "0" ? "Der Funktionsterm wird gleich 0 gesetzt"
                                            : "Die Funktionsterme werden gleichgesetzt");
         auto liste =
-            stellenListeToPunktListe(gleichung.loesungsListe, TPunktArt::Schnittpunkt, clRed);
-        if (!gleichung.noError() && liste->empty()) {
-            meldenImMemo(gleichung, "");
+            stellenListeToPunktListe(geloest->loesungsListe, TPunktArt::Schnittpunkt, clRed);
+        if (!geloest->noError() && liste->empty()) {
+            meldenImMemo(*geloest, "");
             gemeldet = true;
         }
         return liste;

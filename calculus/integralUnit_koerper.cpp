@@ -75,6 +75,72 @@ std::vector<mpq_class> polynomProdukt(const std::vector<mpq_class>& p, const std
     return r;
 }
 
+// p + vorzeichen*q, coefficients by degree
+std::vector<mpq_class> polynomSumme(const std::vector<mpq_class>& p, const std::vector<mpq_class>& q, int vorzeichen)
+{
+    std::vector<mpq_class> r(std::max(p.size(), q.size()));
+    for (std::size_t i = 0; i < p.size(); ++i)
+        r[i] += p[i];
+    for (std::size_t i = 0; i < q.size(); ++i)
+        r[i] += vorzeichen * q[i];
+    while (!r.empty() && r.back() == 0)
+        r.pop_back();
+    return r;
+}
+
+// The moments of the area between two graphs f and g on a piece, from the
+// exact polynomials of f - g and f + g: A = integral(f-g),
+// X = integral(x*(f-g)), Y = integral(f^2-g^2) = integral((f-g)*(f+g)).
+struct ExakteMomente {
+    std::vector<mpq_class> differenz, xDifferenz, quadrate;
+
+    ExakteMomente(const std::vector<mpq_class>& f, const std::vector<mpq_class>& g)
+        : differenz(polynomSumme(f, g, -1)), quadrate(polynomProdukt(differenz, polynomSumme(f, g, 1)))
+    {
+        if (!differenz.empty()) {
+            xDifferenz.resize(differenz.size() + 1);
+            std::copy(differenz.begin(), differenz.end(), xDifferenz.begin() + 1);
+        }
+    }
+};
+
+// The tree b, made by hilfsBaum for its switches, with the nodes
+// bauen(b) makes instead of its own, simplified; nullptr where that fails.
+// An integrand made of copies of the typed trees' nodes keeps every digit
+// of their numbers, which the text of a term rounds to 15 (the centroid
+// between x^2 and sqrt(2)*x had the x-coordinate 0,707106781186557 from
+// f - g read back as x^2-1,4142135623731*x).
+template <typename Bauen>
+std::unique_ptr<TIntTermTree> mitKnoten(std::unique_ptr<TIntTermTree> b, Bauen bauen)
+{
+    if (b == nullptr)
+        return nullptr;
+    TBinTreeNode* wurzel = bauen(*b);
+    if (wurzel == nullptr)
+        return nullptr;
+    delete b->root;
+    b->root = wurzel;
+    b->simplify();
+    if (!b->noError())
+        return nullptr;
+    return b;
+}
+
+TBinTreeNode* knoten(TTermTree& b, TBinTreeNode* l, const std::string& text, TBinTreeNode* r)
+{
+    return TBinTreeNode::neu(b.knotenVorrat(), l, text, r);
+}
+
+// a copy of the nodes of t, squared
+TBinTreeNode* quadratKnoten(TTermTree& b, const TTermTree& t)
+{
+    return knoten(b, t.root->copy(), "^", knoten(b, nullptr, "2", nullptr));
+}
+
+const char* const flaecheInRundung = "lässt sich nicht von 0 unterscheiden: er liegt innerhalb der Rundung der Werte "
+                                     "der Stammfunktion an den Grenzen. Daher ist für sie keine Schwerpunktberechnung "
+                                     "möglich";
+
 
 } // namespace
 
@@ -240,13 +306,40 @@ std::unique_ptr<TSortListe> TAnalysisMethoden::schwerpunkt(TIntTermTree& t1, TIn
     schritt("Integral((f^2(x)-g^2(x)))/(2*Integral(f(x)-g(x))) im Intervall/Teilintervall");
     schritt("");
     const std::string v = d->funktionsVariable;
-    const std::string dTerm = d->gettermstring(zahlDarstellung);
+    // Where both graphs are polynomials with rational coefficients (from
+    // the exact values of the typed numbers), each piece has its three
+    // integrals exactly from them, on the exact values of its rounded
+    // bounds, each rounded once: the antiderivatives' values at the bounds
+    // may be far larger than a thin piece's area (x^2 and
+    // x^2+(x^2-2)*(x^2-2-10^(-7)) enclose 5,9*10^(-23) beside sqrt(2),
+    // within the rounding of their values), and f^2-g^2 loses what f-g is
+    // (x^2 and x^2+10^(-20)*(x^2-2) gave the y-coordinate 1 instead of 0,4).
+    std::optional<ExakteMomente> exakt;
+    {
+        const mpq_class von = exakteStelle(grlinks);
+        const mpq_class bis = exakteStelle(grrechts);
+        if (const auto pf = entwickeltesPolynom(t1, von, bis, maxSchwerpunktGrad))
+            if (const auto pg = entwickeltesPolynom(t2, von, bis, maxSchwerpunktGrad))
+                exakt.emplace(*pf, *pg);
+    }
+    // f - g, x*(f - g) and f^2 - g^2 as trees of the typed trees' nodes
+    std::unique_ptr<TIntTermTree> baum[3];
+    if (!exakt && t1.root != nullptr && t2.root != nullptr) {
+        const auto differenz = [&](TTermTree& b) { return knoten(b, t1.root->copy(), "-", t2.root->copy()); };
+        baum[0] = mitKnoten(hilfsBaum("0", v),
+                            [&](TTermTree& b) { return knoten(b, knoten(b, nullptr, v, nullptr), "*", differenz(b)); });
+        baum[1] = mitKnoten(hilfsBaum("0", v), [&](TTermTree& b) {
+            return knoten(b, quadratKnoten(b, t1), "-", quadratKnoten(b, t2));
+        });
+        baum[2] = mitKnoten(hilfsBaum("0", v), differenz);
+    }
+    const std::string dTerm = (baum[2] != nullptr ? *baum[2] : *d).gettermstring(zahlDarstellung);
     const std::string hilfe[2] = {v + "*(" + dTerm + ")", "(" + t1.gettermstring(zahlDarstellung) + ")^2-(" +
                                                               t2.gettermstring(zahlDarstellung) + ")^2"};
     const char* const namen[2] = {"x*(f(x)-g(x))=", "f^2(x)-g^2(x)="};
     std::unique_ptr<TIntTermTree> stamm[3];
-    for (int i = 0; i < 2; ++i) {
-        std::unique_ptr<TIntTermTree> b = hilfsBaum(hilfe[i], v);
+    for (int i = 0; i < 2 && !exakt; ++i) {
+        std::unique_ptr<TIntTermTree> b = baum[i] != nullptr ? std::move(baum[i]) : hilfsBaum(hilfe[i], v);
         if (b == nullptr || stammfunktion(*b, gemeldet).empty()) {
             ergebnis(hilfe[i] + " konnte nicht integriert werden");
             schritt(namen[i] + hilfe[i] + " konnte nicht integriert werden");
@@ -256,34 +349,76 @@ std::unique_ptr<TSortListe> TAnalysisMethoden::schwerpunkt(TIntTermTree& t1, TIn
         stamm[i] = std::move(stammTermTree);
         stammTermTree = std::make_unique<TIntTermTree>("", "");
     }
-    if (stammfunktion(*d, gemeldet).empty()) {
-        ergebnis(dTerm + " konnte nicht integriert werden");
-        schritt("f(x)-g(x)=" + dTerm + " konnte nicht integriert werden");
-        regellisteUebernehmen(schritte, false, "");
-        return liste;
+    if (!exakt) {
+        if (stammfunktion(baum[2] != nullptr ? *baum[2] : *d, gemeldet).empty()) {
+            ergebnis(dTerm + " konnte nicht integriert werden");
+            schritt("f(x)-g(x)=" + dTerm + " konnte nicht integriert werden");
+            regellisteUebernehmen(schritte, false, "");
+            return liste;
+        }
+        stamm[2] = std::move(stammTermTree);
+        stammTermTree = std::make_unique<TIntTermTree>("", "");
     }
-    stamm[2] = std::move(stammTermTree);
-    stammTermTree = std::make_unique<TIntTermTree>("", "");
     int nummer = 1;
+    // (one message for the pieces whose area is not decided; each has its
+    // step line)
+    bool unentschieden = false;
     for (int j = 0; j + 1 < k; ++j) {
         const long double a = stelleVon(*punkte, j);
         const long double b = stelleVon(*punkte, j + 1);
+        const std::string intervall = "im Intervall[" + floatToStrGerundet(2, a) + ";" + floatToStrGerundet(2, b) + "]";
         long double a1 = 0;
         long double a2 = 0;
         long double flaeche = 0;
-        long double flaecheGroesse = 0;
-        if (!wertBestimmtesIntegral(*stamm[2], a, b, flaeche, &flaecheGroesse) ||
-            !wertBestimmtesIntegral(*stamm[0], a, b, a1) || !wertBestimmtesIntegral(*stamm[1], a, b, a2) ||
-            integralNull(flaeche, flaecheGroesse))
-            continue;
+        TVektorR2 s;
+        if (exakt) {
+            const mpq_class qa = exakteStelle(a);
+            const mpq_class qb = exakteStelle(b);
+            const mpq_class fq = polynomIntegral(exakt->differenz, qa, qb);
+            // (f - g has no zero between two neighbouring intersections, so
+            // only a piece of width 0 has the area 0)
+            if (fq == 0)
+                continue;
+            const mpq_class xq = polynomIntegral(exakt->xDifferenz, qa, qb);
+            const mpq_class yq = polynomIntegral(exakt->quadrate, qa, qb);
+            flaeche = gerundet(fq);
+            a1 = gerundet(xq);
+            a2 = gerundet(yq);
+            s = {gerundet(xq / fq), gerundet(yq / (2 * fq))};
+            if (!std::isfinite(flaeche) || !std::isfinite(a1) || !std::isfinite(a2) || !std::isfinite(s.x) ||
+                !std::isfinite(s.y)) {
+                melden("Ein Integral der Schwerpunktberechnung im Intervall [" + F(a) + ";" + F(b) +
+                       "] liegt außerhalb des darstellbaren Zahlenbereichs");
+                continue;
+            }
+        } else {
+            long double flaecheGroesse = 0;
+            if (!wertBestimmtesIntegral(*stamm[2], a, b, flaeche, &flaecheGroesse) ||
+                !wertBestimmtesIntegral(*stamm[0], a, b, a1) || !wertBestimmtesIntegral(*stamm[1], a, b, a2))
+                continue;
+            if (integralNull(flaeche, flaecheGroesse)) {
+                // A piece whose area the values of the antiderivative do not
+                // tell from 0 is left out without a word only where its
+                // area is proved 0; otherwise that is said.
+                if (!differenzNull(*stamm[2], exakteStelle(a), exakteStelle(b))) {
+                    const std::string zeile = "Der Flächeninhalt der Teilfläche im Intervall [" + F(a) + ";" + F(b) +
+                                              "] " + flaecheInRundung;
+                    if (!unentschieden)
+                        melden(zeile);
+                    unentschieden = true;
+                    schritt("");
+                    schritt(zeile);
+                }
+                continue;
+            }
+            s = {a1 / flaeche, a2 / (2 * flaeche)};
+        }
         for (const long double x : {a, b}) {
             long double y = 0;
             funktionsWertBei(t1, x, y);
             punktListe.insert(new TTPunkt(TVektorR2{x, y}, TPunktArt::SonstigerPunkt, clRed));
         }
-        const TVektorR2 s{a1 / flaeche, a2 / (2 * flaeche)};
         liste->insert(new TTPunkt(s, TPunktArt::SonstigerPunkt, clYellow));
-        const std::string intervall = "im Intervall[" + floatToStrGerundet(2, a) + ";" + floatToStrGerundet(2, b) + "]";
         schritt("");
         schritt("A1=" + floatToStrGerundet(2, a1) + " ist das bestimmte Integral von x*(f(x)-g(x)) " + intervall);
         schritt("A2=" + floatToStrGerundet(2, a2) + " ist das bestimmte Integral von f^2(x)-g^2(x) " + intervall);

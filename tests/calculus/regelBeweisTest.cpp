@@ -11,9 +11,12 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace test_regelBeweisTest {
 
@@ -391,6 +394,199 @@ TEST(RegelBeweisTest, TheNumericCentroidBetweenGraphsTakesTheDifference)
         c.calcSchwerpunktZwischen(m, true);
         EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(), RechenUhr::langsamkeit);
         EXPECT_THAT(tab.ergebnisse, Contains(HasSubstr(f.zeile)));
+    }
+}
+
+
+namespace {
+
+// The task of the centre of mass between the graphs f and g, typed into
+// tab as the window does and built.
+void schwerpunktZwischenAufgabe(TAnalysisMethoden& m, AnalysisAnzeige& tab, const char* f, const char* g)
+{
+    m.anzeige = &tab;
+    m.berechnungAnalysis = TBerechnungAnalysis::berechneSchwerpunktZwischen;
+    tab.texte["LabeledEditFunktion"] = f;
+    tab.texte["LabeledEditWeitereFunktion"] = g;
+    tab.texte["LabeledEditFunktionsvariable"] = "x";
+    ASSERT_FALSE(m.aufbauen(f, "Eingabe Funktionsterm", "", 0, "LabeledEditFunktion", m.funktionsTermtree).empty());
+    ASSERT_FALSE(
+        m.aufbauen(g, "Eingabe Funktionsterm", "", 0, "LabeledEditWeitereFunktion", m.weitererFunktionstermTree)
+            .empty());
+}
+
+} // namespace
+
+// Between two polynomial graphs each piece has its centroid from the exact
+// polynomials, at any scale s: x^2 and x^2+(x^2-2)*(x^2-2-10^(-7)) (x read
+// as x/s) enclose beside +-sqrt(2) two pieces of the area 5,9*10^(-23),
+// within the rounding of the antiderivative's values there, which were left
+// out; x^2 and x^2+10^(-20)*(x^2-2) enclose 3,8*10^(-20), whose
+// y-coordinate 0,4 came out as 1 from the rounding of f^2 - g^2.
+// References from SymPy on the exact intersections.
+TEST(RegelBeweisTest, TheAlgebraicCentroidBetweenGraphsIsExactOnThinPieces)
+{
+    struct Stelle {
+        long double x, y; // in units of s and s^2
+    };
+    const Stelle seite{1.41421358005076440168868540458L, 2.000000049999998875000003125L};
+    const std::vector<Stelle> duenn = {{-seite.x, seite.y}, {0, 1.80952389285714264880953683036L}, seite};
+    const std::vector<Stelle> flach = {{0, 0.399999999999999999992L}};
+    const struct {
+        const char *f, *g;
+        long double s;
+        const std::vector<Stelle>& punkte;
+    } faelle[] = {
+        {"x^2", "x^2+10^18*(x^2-2*10^(-18))*(x^2-(2+10^(-7))*10^(-18))", 1e-9L, duenn},
+        {"x^2", "x^2+(x^2-2)*(x^2-2-10^(-7))", 1, duenn},
+        {"x^2", "x^2+10^(-24)*(x^2-2*10^24)*(x^2-(2+10^(-7))*10^24)", 1e12L, duenn},
+        {"x^2", "x^2+10^(-20)*(x^2-2*10^(-18))", 1e-9L, flach},
+        {"x^2", "x^2+10^(-20)*(x^2-2)", 1, flach},
+        {"x^2+10^(-20)*x^2-2*10^(-20)", "x^2", 1, flach},
+        {"x^2", "x^2+10^(-20)*(x^2-2*10^24)", 1e12L, flach},
+    };
+    constexpr long double eps = std::numeric_limits<long double>::epsilon();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.f) + " and " + f.g);
+        TAnalysisMethoden m;
+        AnalysisAnzeige tab;
+        ASSERT_NO_FATAL_FAILURE(schwerpunktZwischenAufgabe(m, tab, f.f, f.g));
+        const auto start = RechenUhr::now();
+        const std::unique_ptr<TSortListe> liste = m.schwerpunkt(*m.funktionsTermtree, *m.weitererFunktionstermTree);
+        EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(), RechenUhr::langsamkeit);
+        EXPECT_THAT(tab.meldungen, IsEmpty());
+        ASSERT_EQ(liste->count(), static_cast<int>(f.punkte.size()));
+        for (std::size_t i = 0; i < f.punkte.size(); ++i) {
+            SCOPED_TRACE(i);
+            const TVektorR2 p = static_cast<const TTPunkt*>(liste->getElemN(static_cast<int>(i)))->punkt.v;
+            const Stelle soll{f.punkte[i].x * f.s, f.punkte[i].y * f.s * f.s};
+            EXPECT_LE(std::fabs(p.x - soll.x), 8 * eps * f.s) << static_cast<double>(p.x);
+            EXPECT_LE(std::fabs(p.y - soll.y), 8 * eps * std::fabs(soll.y)) << static_cast<double>(p.y);
+        }
+    }
+}
+
+// A piece between graphs that are no polynomials with rational
+// coefficients, whose area lies within the rounding of the
+// antiderivative's values and is not proved 0, is said to be so, not left
+// out without a word: x^2 and x^2+(x-sqrt(2))*(x-sqrt(2)-10^(-7)) enclose
+// 1,7*10^(-22) (x read as x/s).
+TEST(RegelBeweisTest, AnUndecidedPieceBetweenGraphsIsNamed)
+{
+    const struct {
+        const char *g, *stelle;
+    } faelle[] = {
+        {"x^2+10^9*(x-sqrt(2)*10^(-9))*(x-(sqrt(2)+10^(-7))*10^(-9))", "[1,4142135623731*10^(-9);"},
+        {"x^2+(x-sqrt(2))*(x-sqrt(2)-10^(-7))", "[1,4142135623731;1,4142136623731]"},
+        {"x^2+10^(-12)*(x-sqrt(2)*10^12)*(x-(sqrt(2)+10^(-7))*10^12)", "[1414213562373,1;"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.g);
+        TAnalysisMethoden m;
+        AnalysisAnzeige tab;
+        ASSERT_NO_FATAL_FAILURE(schwerpunktZwischenAufgabe(m, tab, "x^2", f.g));
+        TCalculator c;
+        const auto start = RechenUhr::now();
+        c.calcSchwerpunktZwischen(m, false);
+        EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(), RechenUhr::langsamkeit);
+        ASSERT_EQ(tab.meldungen.size(), 1U);
+        EXPECT_THAT(tab.meldungen[0], ::testing::StartsWith("Der Flächeninhalt der Teilfläche im Intervall "));
+        EXPECT_THAT(tab.meldungen[0], HasSubstr(f.stelle));
+        EXPECT_THAT(tab.meldungen[0], ::testing::EndsWith("lässt sich nicht von 0 unterscheiden: er liegt innerhalb "
+                                                          "der Rundung der Werte der Stammfunktion an den Grenzen. "
+                                                          "Daher ist für sie keine Schwerpunktberechnung möglich"));
+        EXPECT_THAT(tab.ergebnisse, Contains("Es ist keine Schwerpunktberechnung möglich - evtl. gibt es "
+                                             "Definitionslücken"));
+    }
+}
+
+
+namespace {
+
+struct Punkt {
+    long double x, y; // in units of s
+};
+
+} // namespace
+
+// Between graphs that are no polynomials with rational coefficients the
+// integrands are made of the typed trees themselves, not of a text of
+// their difference with 15 digits: x^2 and sqrt(2)*x had the x-coordinate
+// 0,707106781186557 (x read as x/s, y as y/s). x^2 and
+// x^2+10^(-20)*(x-sqrt(2))*(x-sqrt(3)) had no intersections, and so no
+// centroid; the rounded coefficients of its difference (sqrt(2)*sqrt(3)
+// to 64 bits) hold the thin piece's area to about 10^(-17) of it, so its
+// centroid is held to the 15 digits shown. References from SymPy.
+TEST(RegelBeweisTest, TheCentroidBetweenGraphsKeepsTheDigitsOfTheTypedTerms)
+{
+    const Punkt wurzel{0.707106781186547524400844362105L, 0.8L};
+    const Punkt duenn{1.57313218497098617116456753286L, 2.47979589711327123927881260937L};
+    constexpr long double eng = 64 * std::numeric_limits<long double>::epsilon();
+    const struct {
+        const char *f, *g;
+        long double s;
+        Punkt soll;
+        long double genau; // relative
+    } faelle[] = {
+        {"10^9*x^2", "sqrt(2)*x", 1e-9L, wurzel, eng},
+        {"x^2", "sqrt(2)*x", 1, wurzel, eng},
+        {"10^(-12)*x^2", "sqrt(2)*x", 1e12L, wurzel, eng},
+        {"10^9*x^2", "10^9*x^2+10^(-11)*(x-sqrt(2)*10^(-9))*(x-sqrt(3)*10^(-9))", 1e-9L, duenn, 1e-15L},
+        {"x^2", "x^2+10^(-20)*(x-sqrt(2))*(x-sqrt(3))", 1, duenn, 1e-15L},
+        {"10^(-12)*x^2", "10^(-12)*x^2+10^(-32)*(x-sqrt(2)*10^12)*(x-sqrt(3)*10^12)", 1e12L, duenn, 1e-15L},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.f) + " and " + f.g);
+        TAnalysisMethoden m;
+        AnalysisAnzeige tab;
+        ASSERT_NO_FATAL_FAILURE(schwerpunktZwischenAufgabe(m, tab, f.f, f.g));
+        const auto start = RechenUhr::now();
+        const std::unique_ptr<TSortListe> liste = m.schwerpunkt(*m.funktionsTermtree, *m.weitererFunktionstermTree);
+        EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(), RechenUhr::langsamkeit);
+        EXPECT_THAT(tab.meldungen, IsEmpty());
+        EXPECT_THAT(tab.ergebnisse, IsEmpty());
+        ASSERT_EQ(liste->count(), 1);
+        const TVektorR2 p = static_cast<const TTPunkt*>(liste->getElemN(0))->punkt.v;
+        EXPECT_LE(std::fabs(p.x - f.soll.x * f.s), f.genau * f.soll.x * f.s) << static_cast<double>(p.x);
+        EXPECT_LE(std::fabs(p.y - f.soll.y * f.s), f.genau * f.soll.y * f.s) << static_cast<double>(p.y);
+    }
+}
+
+// Graphs that differ by far less than the rounding of their values
+// intersect where their simplified difference is 0: the check of the
+// solutions at the typed equation dropped them all (x^2 and
+// x^2+10^(-20)*(x-sqrt(2))*(x-sqrt(3)) at sqrt(2) and sqrt(3); sin(x) and
+// sin(x)+10^(-20)*(x^2-2) at -sqrt(2) and sqrt(2)); x read as x/s.
+TEST(RegelBeweisTest, GraphsOfAThinDifferenceIntersect)
+{
+    constexpr long double w2 = std::numbers::sqrt2_v<long double>;
+    constexpr long double w3 = std::numbers::sqrt3_v<long double>;
+    const struct {
+        const char *f, *g;
+        long double s, links, rechts;
+    } faelle[] = {
+        {"10^9*x^2", "10^9*x^2+10^(-11)*(x-sqrt(2)*10^(-9))*(x-sqrt(3)*10^(-9))", 1e-9L, w2, w3},
+        {"x^2", "x^2+10^(-20)*(x-sqrt(2))*(x-sqrt(3))", 1, w2, w3},
+        {"10^(-12)*x^2", "10^(-12)*x^2+10^(-32)*(x-sqrt(2)*10^12)*(x-sqrt(3)*10^12)", 1e12L, w2, w3},
+        {"sin(x)", "sin(x)+10^(-20)*(x^2-2)", 1, -w2, w2},
+    };
+    constexpr long double genau = 8 * std::numeric_limits<long double>::epsilon();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.f) + " and " + f.g);
+        TAnalysisMethoden m;
+        AnalysisAnzeige tab;
+        ASSERT_NO_FATAL_FAILURE(schwerpunktZwischenAufgabe(m, tab, f.f, f.g));
+        bool gemeldet = true;
+        const auto start = RechenUhr::now();
+        const std::unique_ptr<TSortListe> punkte =
+            m.schnittPunkte(*m.funktionsTermtree, *m.weitererFunktionstermTree, gemeldet);
+        EXPECT_LT(std::chrono::duration<double>(RechenUhr::now() - start).count(), RechenUhr::langsamkeit);
+        EXPECT_FALSE(gemeldet);
+        ASSERT_EQ(punkte->count(), 2);
+        const long double x[2] = {static_cast<const TTPunkt*>(punkte->getElemN(0))->punkt.v.x,
+                                  static_cast<const TTPunkt*>(punkte->getElemN(1))->punkt.v.x};
+        EXPECT_LE(std::fabs(x[0] - f.links * f.s), genau * w3 * f.s) << static_cast<double>(x[0]);
+        EXPECT_LE(std::fabs(x[1] - f.rechts * f.s), genau * w3 * f.s) << static_cast<double>(x[1]);
     }
 }
 
