@@ -576,6 +576,10 @@ bool TAnalysisMethoden::stammWertGerundet(TIntTermTree& stamm, const mpq_class& 
     return std::isfinite(wert);
 }
 
+// The highest degree of a denominator that is a power of a linear factor
+// (and of its numerator) integrated exactly; beyond it the work grows.
+constexpr std::size_t maxPotenzNennerGrad = 64;
+
 std::optional<TAnalysisMethoden::TExaktesIntegral> TAnalysisMethoden::bestimmtesIntegralRational(const mpq_class& a,
                                                                                                 const mpq_class& b,
                                                                                                 bool nurUngehalten)
@@ -596,7 +600,7 @@ std::optional<TAnalysisMethoden::TExaktesIntegral> TAnalysisMethoden::bestimmtes
     rationalesPolynom::PolynomQ z;
     rationalesPolynom::PolynomQ n;
     if (!rationalesPolynom::lesen(getippt, w->left, x, z) || !rationalesPolynom::lesen(getippt, w->right, x, n) ||
-        (n.size() != 3 && n.size() != 2))
+        n.size() < 2 || (n.size() > 3 && (n.size() > maxPotenzNennerGrad + 1 || z.size() > maxPotenzNennerGrad + 1)))
         return std::nullopt;
     const auto gehalten = [](const rationalesPolynom::PolynomQ& p) {
         return std::all_of(p.begin(), p.end(), [](const mpq_class& k) { return vomLoeserGehalten(k); });
@@ -604,6 +608,87 @@ std::optional<TAnalysisMethoden::TExaktesIntegral> TAnalysisMethoden::bestimmtes
     const bool genau = !gehalten(z) || !gehalten(n);
     if (nurUngehalten && !genau)
         return std::nullopt;
+    // the integral rounded once, with the antiderivative's values at the
+    // bounds in the lines
+    const auto abschliessen = [&](const mpq_class& rational, const mpf_class& logarithmen, bool mitLogarithmen,
+                                  bool wertGenau) -> std::optional<TExaktesIntegral> {
+        mpq_class differenz;
+        mpq_set_f(differenz.get_mpq_t(), logarithmen.get_mpf_t());
+        differenz += rational;
+        // the values of the antiderivative shown at the bounds are its own;
+        // where a coefficient holds more digits than 80 bits, with all of them
+        // (0,5*ln(x^2+2*x+1,00000000000000000002) is 0,5*ln(2*10^(-20)) at -1,
+        // and its 80-bit argument 0)
+        long double o = 0;
+        long double u = 0;
+        TExaktesIntegral ergebnis;
+        if (!stammWertGerundet(*stammTermTree, b, wertGenau, o) || !stammWertGerundet(*stammTermTree, a, wertGenau, u) ||
+            !darstellbar(differenz, ergebnis.wert))
+            return std::nullopt;
+        if (b != a && !darstellbar(mpq_class(differenz / (b - a)), ergebnis.mittelwert))
+            return std::nullopt;
+        ergebnis.text =
+            !mitLogarithmen ? exakterText(zahlDarstellung, differenz, ergebnis.wert) : floatToDezimalStr(ergebnis.wert);
+        einsetzenZeilen(o, u, ergebnis.wert);
+        return ergebnis;
+    };
+    if (n.size() > 3) {
+        // A*(x - r)^k with k >= 3: the numerator in powers of u = x - r
+        // (c_j/A)*u^(j-k), integrated term by term exactly, the term u^(-1)
+        // as ln(u(b)/u(a)); the antiderivative's values at the bounds (a
+        // zero 10^12/7 and bounds near 1) cancel in all their digits
+        const std::size_t k = n.size() - 1;
+        const mpq_class A = n[k];
+        const mpq_class r = -n[k - 1] / (A * static_cast<unsigned long>(k));
+        rationalesPolynom::PolynomQ potenz{A};
+        for (std::size_t i = 0; i < k; ++i)
+            potenz = rationalesPolynom::produkt(potenz, rationalesPolynom::PolynomQ{-r, mpq_class(1)});
+        if (potenz != n || a == r || b == r || (a < r) != (b < r))
+            return std::nullopt;
+        // the coefficients c_j: the remainders of dividing by x - r again and again
+        std::vector<mpq_class> c;
+        rationalesPolynom::PolynomQ rest = z;
+        polynomQ::kuerzen(rest);
+        while (!rest.empty()) {
+            mpq_class uebertrag = 0;
+            rationalesPolynom::PolynomQ quotient(rest.size() - 1);
+            for (std::size_t i = rest.size(); i-- > 0;) {
+                uebertrag = uebertrag * r + rest[i];
+                if (i > 0)
+                    quotient[i - 1] = uebertrag;
+            }
+            c.push_back(uebertrag);
+            rest = std::move(quotient);
+        }
+        const mpq_class ua = a - r;
+        const mpq_class ub = b - r;
+        const auto hoch = [](const mpq_class& basis, long e) {
+            mpz_class zaehler;
+            mpz_class nenner;
+            const unsigned long betrag = static_cast<unsigned long>(e < 0 ? -e : e);
+            mpz_pow_ui(zaehler.get_mpz_t(), basis.get_num_mpz_t(), betrag);
+            mpz_pow_ui(nenner.get_mpz_t(), basis.get_den_mpz_t(), betrag);
+            mpq_class p(zaehler, nenner);
+            p.canonicalize();
+            return e < 0 ? mpq_class(1 / p) : p;
+        };
+        mpq_class rational = 0;
+        mpf_class logarithmen(0, logBits);
+        bool mitLogarithmen = false;
+        for (std::size_t j = 0; j < c.size(); ++j) {
+            if (sgn(c[j]) == 0)
+                continue;
+            const long e = static_cast<long>(j) - static_cast<long>(k) + 1;
+            if (e == 0) {
+                logarithmen = mpf_class(mpf_class(mpq_class(c[j] / A), logBits) * lnGenau(mpf_class(ub / ua, logBits)),
+                                        logBits);
+                mitLogarithmen = true;
+            } else {
+                rational += c[j] / A * (hoch(ub, e) - hoch(ua, e)) / e;
+            }
+        }
+        return abschliessen(rational, logarithmen, mitLogarithmen, true);
+    }
     rationalesPolynom::PolynomQ quotient;
     rationalesPolynom::PolynomQ rest;
     if (!rationalesPolynom::teilen(z, n, quotient, rest))
@@ -685,25 +770,7 @@ std::optional<TAnalysisMethoden::TExaktesIntegral> TAnalysisMethoden::bestimmtes
             return std::nullopt;
         logarithmen = mpf_class(v1 * *l1 + v2 * *l2, logBits);
     }
-    mpq_class differenz;
-    mpq_set_f(differenz.get_mpq_t(), logarithmen.get_mpf_t());
-    differenz += rational;
-    // the values of the antiderivative shown at the bounds are its own;
-    // where a coefficient holds more digits than 80 bits, with all of them
-    // (0,5*ln(x^2+2*x+1,00000000000000000002) is 0,5*ln(2*10^(-20)) at -1,
-    // and its 80-bit argument 0)
-    long double o = 0;
-    long double u = 0;
-    TExaktesIntegral ergebnis;
-    if (!stammWertGerundet(*stammTermTree, b, genau || linear, o) ||
-        !stammWertGerundet(*stammTermTree, a, genau || linear, u) ||
-        !darstellbar(differenz, ergebnis.wert))
-        return std::nullopt;
-    if (b != a && !darstellbar(mpq_class(differenz / (b - a)), ergebnis.mittelwert))
-        return std::nullopt;
-    ergebnis.text = !mitLogarithmen ? exakterText(zahlDarstellung, differenz, ergebnis.wert) : floatToDezimalStr(ergebnis.wert);
-    einsetzenZeilen(o, u, ergebnis.wert);
-    return ergebnis;
+    return abschliessen(rational, logarithmen, mitLogarithmen, genau || linear);
 }
 
 void TAnalysisMethoden::einsetzenZeilen(long double o, long double u, long double wert)

@@ -467,6 +467,7 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
     // exact in every simplification of the run and of the antiderivative
     // afterwards (1/1,00000000000000000002 is not 1).
     genaueQuotienten = genaueQuotienten || langeZahlEnthalten(root);
+    getippteBruecheSammeln(root);
 
     const TArbeitsBudget budget(*this);
     // The rules show the same parts several times (the integrand in a

@@ -307,6 +307,26 @@ private:
     bool aufGanzerPeriodeRichtig(const std::string& f, const TBinTreeNode* F);
     // Whether b holds a letter other than the variable of integration.
     bool andererBuchstabe(const TBinTreeNode* b) const;
+    // The exact values of the number terms of the typed integrand that no
+    // decimal of 15 digits holds (10^12/7, 2/3), collected when integrate
+    // starts and handed on to the trees of a substitution. The simplifier
+    // folds such a quotient into a leaf that keeps its 80-bit value apart
+    // from its rounded text; through a text (the inverse of the inner
+    // term, the back-substitution) it goes on as this exact quotient.
+    std::vector<mpq_class> getippteBrueche;
+    static constexpr std::size_t maxGetippteBrueche = 32;
+    void getippteBruecheSammeln(const TBinTreeNode* b);
+    // The number leaf b keeps an 80-bit value apart from its text, and that
+    // value is one of getippteBrueche (or its negative) rounded, within a
+    // few units in its last place (the fold of 10^12/7, or of 1/3*10^12 in
+    // two roundings): that rational; nullopt for every other node.
+    std::optional<mpq_class> gehaltenerBruch(const TBinTreeNode* b) const;
+    // After zahlWerteUebernehmen(von, nach): a leaf of von that keeps a
+    // value apart from its text and was written as m*10^(k)
+    // (-7,14285714285714*10^(-11)) gives its mantissa leaf m in nach the
+    // share of that value, so that the product is the kept value, not its
+    // 15 digits.
+    void exponentWerteUebernehmen(const TBinTreeNode* von, const TBinTreeNode* nach);
     // Whether b is built of exact numbers and the variable of integration
     // by + - * and powers with whole exponents from 0 up (a polynomial as it
     // stands).

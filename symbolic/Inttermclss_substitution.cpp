@@ -47,7 +47,114 @@ void gerechnetMarkierenNach(const TBinTreeNode* b, const std::set<std::string>& 
     });
 }
 
+// The mantissa m of b written as m*10^(k) (m a number leaf, the whole
+// possibly negated); nullptr for any other shape.
+const TBinTreeNode* mitExponentGeschrieben(const TTermTree& t, const TBinTreeNode* b)
+{
+    if (b != nullptr && t.kind(b) == K::minus && b->left == nullptr)
+        b = b->right;
+    if (b == nullptr || t.kind(b) != K::mal || b->left == nullptr || b->right == nullptr)
+        return nullptr;
+    const TBinTreeNode* m = b->left;
+    const TBinTreeNode* p = b->right;
+    if ((t.kind(m) != K::kommaZahl && t.kind(m) != K::ganzeZahl) || m->left != nullptr || m->right != nullptr ||
+        t.kind(p) != K::hoch || p->left == nullptr || TTermTree::knotenText(p->left) != "10")
+        return nullptr;
+    return m;
+}
+
 } // namespace
+
+void TIntTermTree::exponentWerteUebernehmen(const TBinTreeNode* von, const TBinTreeNode* nach)
+{
+    // An explicit stack: terms may be deeper than the call stack allows.
+    std::vector<std::pair<const TBinTreeNode*, const TBinTreeNode*>> offen{{von, nach}};
+    while (!offen.empty()) {
+        const auto [a, b] = offen.back();
+        offen.pop_back();
+        if (a == nullptr || b == nullptr)
+            continue;
+        if (a->left == nullptr && a->right == nullptr) {
+            if (b->left == nullptr && b->right == nullptr)
+                continue;
+            // a leaf that keeps a value apart from its text, written with
+            // an exponent: its mantissa keeps the value's share
+            const TBinTreeNode* m = mitExponentGeschrieben(*this, b);
+            const long double w = nodeToFloat(a);
+            const std::optional<mpq_class> textWert = exakterBruch(knotenText(a));
+            if (m == nullptr || !std::isfinite(w) || w == 0 || !textWert || gerundet(*textWert) == w)
+                continue;
+            const TError vorher = termTreeError;
+            const std::optional<mpq_class> geschrieben = zahlExakt(b);
+            termTreeError = vorher;
+            const std::optional<mpq_class> mantisse = exakterBruch(knotenText(m));
+            if (!geschrieben || *geschrieben != *textWert || !mantisse || sgn(*mantisse) == 0)
+                continue;
+            const long double neu = gerundet(binaerwert(w) * *mantisse / *textWert);
+            if (!std::isfinite(neu))
+                continue;
+            zahlWertMerken(m, neu);
+            if (ungenauMarkiert(a))
+                ungenauMarkieren(m);
+            continue;
+        }
+        if ((a->left == nullptr) != (b->left == nullptr) || (a->right == nullptr) != (b->right == nullptr) ||
+            knotenText(a) != knotenText(b))
+            continue;
+        offen.emplace_back(a->left, b->left);
+        offen.emplace_back(a->right, b->right);
+    }
+}
+
+void TIntTermTree::getippteBruecheSammeln(const TBinTreeNode* b)
+{
+    getippteBrueche.clear();
+    // Only small number terms are read (a quotient of two typed numbers
+    // and the like), so that the walk stays linear in the size of b.
+    constexpr int maxTeilKnoten = 40;
+    // an explicit stack: terms may be deeper than the call stack allows
+    std::vector<const TBinTreeNode*> offen{b};
+    while (!offen.empty() && getippteBrueche.size() < maxGetippteBrueche) {
+        const TBinTreeNode* n = offen.back();
+        offen.pop_back();
+        if (n == nullptr || (n->left == nullptr && n->right == nullptr))
+            continue;
+        const K k = kind(n);
+        if ((k == K::geteilt || k == K::mal || k == K::hoch || k == K::plus || k == K::minus) &&
+            knotenBis(n, maxTeilKnoten) <= maxTeilKnoten && !enthaeltX(n) && !andererBuchstabe(n)) {
+            const TError vorher = termTreeError;
+            const std::optional<mpq_class> q = zahlExakt(n);
+            termTreeError = vorher;
+            // (a decimal of 15 digits is held by the text of its leaf)
+            if (q && sgn(*q) != 0 && exakterDezimalText(*q, 15).empty() &&
+                mpz_sizeinbase(q->get_num_mpz_t(), 10) <= 18 && mpz_sizeinbase(q->get_den_mpz_t(), 10) <= 18 &&
+                std::find(getippteBrueche.begin(), getippteBrueche.end(), abs(*q)) == getippteBrueche.end())
+                getippteBrueche.push_back(abs(*q));
+        }
+        offen.push_back(n->left);
+        offen.push_back(n->right);
+    }
+}
+
+std::optional<mpq_class> TIntTermTree::gehaltenerBruch(const TBinTreeNode* b) const
+{
+    if (getippteBrueche.empty() || b == nullptr || b->left != nullptr || b->right != nullptr ||
+        kind(b) != K::kommaZahl || gerechnetMarkiert(b))
+        return std::nullopt;
+    const long double w = nodeToFloat(b);
+    const std::optional<mpq_class> textWert = exakterBruch(knotenText(b));
+    if (!std::isfinite(w) || w == 0 || !textWert || gerundet(*textWert) == w)
+        return std::nullopt;
+    const mpq_class genau = binaerwert(w);
+    // four units in the last place of the 64 bits of w
+    const mpq_class schranke = abs(genau) / mpq_class(mpz_class(1) << 61);
+    for (const mpq_class& q : getippteBrueche) {
+        const mpq_class kandidat = sgn(genau) < 0 ? mpq_class(-q) : q;
+        if (abs(genau - kandidat) <= schranke)
+            return kandidat;
+    }
+    return std::nullopt;
+}
 
 TBinTreeNode* TIntTermTree::bruchBlaetterEinsetzen(const TBinTreeNode* b)
 {
@@ -73,13 +180,21 @@ TBinTreeNode* TIntTermTree::bruchBlaetterEinsetzen(const TBinTreeNode* b)
         if (!std::isfinite(w) || !textWert || gerundet(*textWert) == w)
             continue;
         TBruch bruch;
-        if (!zahlZuBruch(bruch, w) || bruch.nenner == 0 || bruch.zaehler == 0)
+        std::string zaehler;
+        std::string nenner;
+        if (zahlZuBruch(bruch, w) && bruch.nenner != 0 && bruch.zaehler != 0) {
+            zaehler = std::to_string(bruch.zaehler);
+            nenner = std::to_string(bruch.nenner);
+        } else if (const std::optional<mpq_class> q = gehaltenerBruch(n)) {
+            // a quotient of the typed term beyond the fraction form's
+            // 32 bits (10^12/7): the whole numbers it is made of
+            zaehler = q->get_num().get_str();
+            nenner = q->get_den().get_str();
+        } else {
             continue;
-        const std::string zaehler = std::to_string(bruch.zaehler);
-        TBinTreeNode* ersatz = bruch.nenner == 1
-                                   ? blattBauen(zaehler)
-                                   : knotenBauen(blattBauen(zaehler), "/",
-                                                 blattBauen(std::to_string(bruch.nenner)));
+        }
+        TBinTreeNode* ersatz = nenner == "1" ? blattBauen(zaehler)
+                                             : knotenBauen(blattBauen(zaehler), "/", blattBauen(nenner));
         delete n;
         n = ersatz;
     }
@@ -243,6 +358,7 @@ TBinTreeNode* TIntTermTree::substituieren(const TBinTreeNode* a, TBinTreeNode*& 
     const std::string neuVoll = "(" + gVoll + ")/(" + alleZiffern(*this, dz.get()) + ")";
 
     auto H = std::make_unique<TIntTermTree>(neuVoll, v, option, aktMaxAnzPartiell);
+    H->getippteBrueche = getippteBrueche;
     H->zahlDarstellung = zahlDarstellung;
     H->genaueQuotienten = genaueQuotienten;
     H->gerechneteZiffernGanz = gerechneteZiffernGanz;
@@ -310,14 +426,17 @@ TBinTreeNode* TIntTermTree::substituieren(const TBinTreeNode* a, TBinTreeNode*& 
     regelZeile("Rücksubstitution: " + v + " = " + zText);
 
     TIntTermTree H2(FText, x, option, aktMaxAnzPartiell);
+    H2.getippteBrueche = getippteBrueche;
     H2.genaueQuotienten = genaueQuotienten;
     H2.gerechneteZiffernGanz = gerechneteZiffernGanz;
     H2.build();
     // A number stays what it was through its text (its 15 digits are not
     // its value): a fraction is written as one, every other number keeps
     // its value and stays inexact where it was, as the leaf it came from.
-    if (H2.noError())
+    if (H2.noError()) {
         zahlWerteUebernehmen(FGeschrieben.get(), H2.root);
+        H2.exponentWerteUebernehmen(FGeschrieben.get(), H2.root);
+    }
     H.reset();
     if (H2.noError())
         H2.ersetzen(v, "(" + zVoll + ")");
@@ -388,7 +507,8 @@ bool TIntTermTree::polynomAufgebaut(const TBinTreeNode* b) const
         const K k = kind(n);
         if (n->left == nullptr && n->right == nullptr) {
             if (k == K::variable ? knotenText(n) != funktionsVariable
-                                 : (k != K::ganzeZahl && k != K::kommaZahl) || !exakteZahl(n))
+                                 : (k != K::ganzeZahl && k != K::kommaZahl) ||
+                                       (!exakteZahl(n) && !gehaltenerBruch(n)))
                 return false;
             continue;
         }
@@ -433,7 +553,28 @@ bool TIntTermTree::variableErsetzen(TIntTermTree& H, const std::string& zText,
     const std::string& x = funktionsVariable;
     const std::string gleichung = zText + "=" + v;
     std::string loesung;
-    {
+    // A linear inner term with a quotient of the typed term (x-10^12/7):
+    // its inverse (v-c)/a is written here with that exact quotient, which
+    // the solver's answer would give back as a decimal of 15 digits.
+    std::unique_ptr<TBinTreeNode> a;
+    std::unique_ptr<TBinTreeNode> c;
+    std::unique_ptr<TIntTermTree> Z;
+    if (!getippteBrueche.empty()) {
+        Z = std::make_unique<TIntTermTree>(zVoll, x, option, aktMaxAnzPartiell);
+        Z->getippteBrueche = getippteBrueche;
+        // (simplified, the quotient is the leaf it folds into)
+        Z->build();
+        if (Z->noError())
+            Z->simplify();
+        const TIntTermTree& z = *Z;
+        if (!Z->noError() || Z->root == nullptr ||
+            !blattFinden(Z->root, [&z](const TBinTreeNode* n) { return z.gehaltenerBruch(n).has_value(); }) ||
+            !Z->linearZerlegen(Z->root, a, c) || a == nullptr || c == nullptr || !Z->noError())
+            Z.reset();
+    }
+    if (Z != nullptr) {
+        loesung = "(" + v + "-(" + alleZiffern(*Z, c.get()) + "))/(" + alleZiffern(*Z, a.get()) + ")";
+    } else {
         TSolveTermTree S(zVoll + "=" + v, option);
         S.genaueQuotienten = genaueQuotienten;
         // (its solution is put into the term as a text)
