@@ -967,6 +967,13 @@ protected:
     bool nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long double li, long double re,
                               std::unique_ptr<TSortListe>& nullstellen,
                               std::optional<long double>& yAchsenAbschnitt);
+    // Adds to the zeros of t in [li; re] found by Newton's search those of
+    // the factors of its numerator that are no gaps and where t is 0 or
+    // changes its sign, not across a pole: beside a pole Newton's search
+    // does not reach a zero (sin(x-1)/(x-1-10^(-17)) is 0 at 1, and about
+    // 1 on both sides beyond the pole 1+10^(-17)). Only for a term with a
+    // denominator, and where a gap is known.
+    void zaehlerNullstellenErgaenzen(TDiffTermTree& t, long double li, long double re, TSortListe& nullstellen);
     // Adds the real zeros of a polynomial derivative that the algebraic
     // solver left out (it finds only zeros on its search grid and those of
     // the rest it can solve in closed form).

@@ -612,7 +612,124 @@ bool zuTeuerAb(const TTermTree& t, const TBinTreeNode* b)
     return false;
 }
 
+// The factors of the numerator of b that hold the variable: through
+// products, the numerators of quotients and what keeps the zeros of a
+// term (nullstellenKern). nenner tells whether a quotient with the
+// variable in its denominator was passed.
+void zaehlerFaktoren(const TTermTree& t, const TBinTreeNode* b, std::vector<const TBinTreeNode*>& faktoren,
+                     bool& nenner)
+{
+    b = nullstellenKern(t, b);
+    if (b == nullptr)
+        return;
+    if (b->left != nullptr && b->right != nullptr) {
+        const TKindOfToken k = t.kind(b);
+        if (k == TKindOfToken::mal) {
+            zaehlerFaktoren(t, b->left, faktoren, nenner);
+            zaehlerFaktoren(t, b->right, faktoren, nenner);
+            return;
+        }
+        if (k == TKindOfToken::geteilt) {
+            nenner = nenner || hatVariable(t, b->right);
+            zaehlerFaktoren(t, b->left, faktoren, nenner);
+            return;
+        }
+    }
+    if (hatVariable(t, b))
+        faktoren.push_back(b);
+}
+
+// Whether f, with the value fx != 0 at x, changes its sign within 16
+// units of the last place beside x, and not across a pole there.
+bool vorzeichenWechselOhnePol(TTermTree& f, long double x, long double fx)
+{
+    const long double einheit = std::nextafter(std::fabs(x), HUGE_VALL) - std::fabs(x);
+    for (const long double s : {x - 16 * einheit, x + 16 * einheit}) {
+        long double fs = 0;
+        if (!funktionsWertBei(f, s, fs))
+            continue;
+        if (fs == 0 || ((fs < 0) != (fx < 0) && !polDazwischen(f, x, s, fx, fs)))
+            return true;
+    }
+    return false;
+}
+
+// x written with the fewest significant digits, from 15 on, at which it
+// reads unlike the place neben.
+std::string stelleNeben(long double x, long double neben)
+{
+    std::string text;
+    for (long n = 15; n <= 21; ++n) {
+        text = TTermTree::zahlTextNormal(exakterDezimalText(aufStellenGerundet(binaerwert(x), n)));
+        if (text != TTermTree::zahlTextNormal(exakterDezimalText(aufStellenGerundet(binaerwert(neben), n))))
+            break;
+    }
+    return text;
+}
+
 }  // namespace
+
+void TDiffMethoden::zaehlerNullstellenErgaenzen(TDiffTermTree& t, long double li, long double re,
+                                                TSortListe& nullstellen)
+{
+    if (t.root == nullptr || listeVonLuecken.empty())
+        return;
+    std::vector<const TBinTreeNode*> faktoren;
+    bool nenner = false;
+    zaehlerFaktoren(t, t.root, faktoren, nenner);
+    if (!nenner)
+        return;
+    std::vector<long double> luecken;
+    for (int i = 0; i < listeVonLuecken.count(); ++i) {
+        const TBase* e = listeVonLuecken.getElemN(i);
+        if (const auto* l = dynamic_cast<const TLuecke*>(e))
+            luecken.push_back(l->wert);
+        else
+            luecken.push_back(static_cast<const TTPunkt*>(e)->punkt.v.x);
+    }
+    for (const TBinTreeNode* faktor : faktoren) {
+        const std::string text = t.gettermstring(faktor, TZahlDarstellung::alsDezimalZahl);
+        TDiffTermTree z(text, t.funktionsVariable, t.option);
+        z.build();
+        if (!z.noError() || z.root == nullptr)
+            continue;
+        TTermTree::zahlWerteUebernehmen(faktor, z.root);
+        bool gemeldet = false;
+        bool fehler = false;
+        bool abgebrochen = false;
+        const std::unique_ptr<TSortListe> kandidaten = nullPunkteMitNewton(z, li, re, false, gemeldet, fehler,
+                                                                           abgebrochen);
+        if (kandidaten == nullptr)
+            continue;
+        for (int i = 0; i < kandidaten->count(); ++i) {
+            const long double x = static_cast<const TTPunkt*>(kandidaten->getElemN(i))->punkt.v.x;
+            if (!(x >= li && x <= re))
+                continue;
+            // the nearest gap: a zero of the factor at it is none of f, one
+            // that lies nearer to a zero found than to it is that zero
+            const auto naechste = std::min_element(luecken.begin(), luecken.end(), [x](long double a, long double b) {
+                return std::fabs(a - x) < std::fabs(b - x);
+            });
+            const long double abstand = std::fabs(*naechste - x);
+            if (!(abstand > 0) || gleicheStelle(*naechste, x))
+                continue;
+            bool gefunden = false;
+            for (int j = 0; j < nullstellen.count() && !gefunden; ++j)
+                gefunden = std::fabs(static_cast<const TTPunkt*>(nullstellen.getElemN(j))->punkt.v.x - x) <= abstand;
+            long double fx = 0;
+            if (gefunden || !funktionsWertBei(t, x, fx) || (fx != 0 && !vorzeichenWechselOhnePol(t, x, fx)))
+                continue;
+            auto* p = new TTPunkt(TVektorR2{x, 0}, TPunktArt::SchnittpunktXAchse, clBlue);
+            if (!nullstellen.insert(p)) {
+                delete p;
+                continue;
+            }
+            regelZeile("Die Nullstelle " + stelleNeben(x, *naechste) + " des Faktors " + text +
+                       " im Zähler ist keine Definitionslücke (die nächste liegt bei " + stelleNeben(*naechste, x) +
+                       ") und damit eine Nullstelle der Funktion.");
+        }
+    }
+}
 
 // The work the solver may do for the numeric sketch (frames of the
 // simplifier's walks, see TSimpTermTree::maxArbeitsSchritte).

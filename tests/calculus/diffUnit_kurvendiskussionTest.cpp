@@ -2171,6 +2171,56 @@ TEST(Kurvendiskussion, AGapThatRoundsLikeAZeroIsWrittenWithTheDigitsThatPartIt)
     }
 }
 
+// The zero 1 of sin(x-1)/(x-1-10^(-17)) lies 10^(-17) beside its pole:
+// the function is about 1 on both sides of the pair, Newton's search never
+// came near, and the numeric sketch listed no zero. The zeros of the
+// numerator's factors that are no gaps are listed, with the digits that
+// part them from the gap, and the gap with those that part it from the
+// zero; the mirrored term has its zero beside the pole of its denominator.
+// At every scale, within a second. A zero of the numerator at a gap is
+// none: sin(x-1)/(x-1) has no zero on [0;2].
+TEST(Kurvendiskussion, TheNumericSketchListsAZeroOfTheNumeratorBesideAPole)
+{
+    const struct {
+        const char* term;
+        const char* links;
+        const char* rechts;
+        const char* null;
+        const char* luecke;
+    } faelle[] = {
+        {"sin(x-1)/(x-1-10^(-17))", "0", "2", "1", "1,00000000000000001"},
+        {"sin((x-10^(-9))*10^9)/(x-10^(-9)-10^(-26))", "0", "2*10^(-9)", "0,000000001",
+         "0,00000000100000000000000001"},
+        {"sin(x-10^12)/(x-10^12-10^(-5))", "10^12-1", "10^12+1", "1000000000000", "1000000000000,00001"},
+        {"(x-1-10^(-17))/sin(x-1)", "0", "2", "1,00000000000000001", "1"},
+        {"(x-10^(-9)-10^(-26))/sin((x-10^(-9))*10^9)", "0", "2*10^(-9)", "0,00000000100000000000000001",
+         "0,000000001"},
+        {"(x-10^12-10^(-5))/sin(x-10^12)", "10^12-1", "10^12+1", "1000000000000,00001", "1000000000000"},
+        // (a second zero of the numerator, far from the pole, once)
+        {"sin(x-1)*(x-3)/(x-1-10^(-17))", "0", "4", "1", "1,00000000000000001"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        AnalysisKlick k(B::berechneUntersuchungNumerisch, f.term, f.links, f.rechts);
+        const std::vector<std::string> z = k.zeilen();
+        EXPECT_THAT(z, Contains("(" + std::string(f.null) + ";0) Schnittpunkt mit der x-Achse"));
+        EXPECT_THAT(z, Contains(StartsWith("Definitionslücke/n liegt/liegen bei: " + std::string(f.luecke) +
+                                           " (Polstelle mit Vorzeichenwechsel)")));
+        EXPECT_EQ(std::count_if(z.begin(), z.end(),
+                                [](const std::string& s) {
+                                    return s.find("Schnittpunkt mit der x-Achse") != std::string::npos;
+                                }),
+                  std::string(f.term).find("(x-3)") != std::string::npos ? 2 : 1);
+        EXPECT_THAT(k.regeln(), Contains(AllOf(HasSubstr("im Zähler ist keine Definitionslücke (die nächste liegt bei " +
+                                                          std::string(f.luecke) + ")"),
+                                               HasSubstr("Die Nullstelle " + std::string(f.null) + " des Faktors"))));
+        EXPECT_LE(k.sekunden, 1.0 * RechenUhr::langsamkeit);
+    }
+    const AnalysisKlick k(B::berechneUntersuchungNumerisch, "sin(x-1)/(x-1)", "0", "2");
+    EXPECT_THAT(k.zeilen(), Contains("Definitionslücke/n liegt/liegen bei: 1 (hebbar)"));
+    EXPECT_THAT(k.zeilen(), Not(Contains(HasSubstr("Schnittpunkt mit der x-Achse"))));
+}
+
 // The numeric sketch of 1/(sin(x-1)*(x-1-6*10^(-16))) on [0;2] finds both
 // gaps, although the denominator is negative only between its zeros 1 and
 // 1+6*10^(-16); at every scale. The function has no zero: Newton's search
