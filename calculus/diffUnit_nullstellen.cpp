@@ -713,12 +713,25 @@ void TDiffMethoden::zaehlerNullstellenErgaenzen(TDiffTermTree& t, long double li
             const long double abstand = std::fabs(*naechste - x);
             if (!(abstand > 0) || gleicheStelle(*naechste, x))
                 continue;
+            // (a zero found at the gap's own place is the rounding of a
+            // pole whose residue is tiny: sin(x-1)^2/(x-1-10^(-17)) is
+            // -4*10^(-15) at 1+10^(-17) rounded and changes its sign across
+            // the pole; the zero of the numerator beside it takes its place)
             bool gefunden = false;
-            for (int j = 0; j < nullstellen.count() && !gefunden; ++j)
-                gefunden = std::fabs(static_cast<const TTPunkt*>(nullstellen.getElemN(j))->punkt.v.x - x) <= abstand;
+            std::vector<const TBase*> amPol;
+            for (int j = 0; j < nullstellen.count() && !gefunden; ++j) {
+                const TBase* e = nullstellen.getElemN(j);
+                const long double c = static_cast<const TTPunkt*>(e)->punkt.v.x;
+                if (gleicheStelle(c, *naechste))
+                    amPol.push_back(e);
+                else
+                    gefunden = std::fabs(c - x) <= abstand;
+            }
             long double fx = 0;
             if (gefunden || !funktionsWertBei(t, x, fx) || (fx != 0 && !vorzeichenWechselOhnePol(t, x, fx)))
                 continue;
+            for (const TBase* e : amPol)
+                nullstellen.deleteElem(e);
             auto* p = new TTPunkt(TVektorR2{x, 0}, TPunktArt::SchnittpunktXAchse, clBlue);
             if (!nullstellen.insert(p)) {
                 delete p;

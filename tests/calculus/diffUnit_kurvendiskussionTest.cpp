@@ -2177,6 +2177,7 @@ TEST(Kurvendiskussion, AGapThatRoundsLikeAZeroIsWrittenWithTheDigitsThatPartIt)
 // numerator's factors that are no gaps are listed, with the digits that
 // part them from the gap, and the gap with those that part it from the
 // zero; the mirrored term has its zero beside the pole of its denominator.
+// A zero found at the pole's rounding gives way to the numerator's.
 // At every scale, within a second. A zero of the numerator at a gap is
 // none: sin(x-1)/(x-1) has no zero on [0;2].
 TEST(Kurvendiskussion, TheNumericSketchListsAZeroOfTheNumeratorBesideAPole)
@@ -2198,6 +2199,9 @@ TEST(Kurvendiskussion, TheNumericSketchListsAZeroOfTheNumeratorBesideAPole)
         {"(x-10^12-10^(-5))/sin(x-10^12)", "10^12-1", "10^12+1", "1000000000000,00001", "1000000000000"},
         // (a second zero of the numerator, far from the pole, once)
         {"sin(x-1)*(x-3)/(x-1-10^(-17))", "0", "4", "1", "1,00000000000000001"},
+        // (the squared numerator leaves the pole a residue of 10^(-34): f
+        // is -4*10^(-15) at the pole rounded, and the zero was listed there)
+        {"sin(x-1)^2/(x-1-10^(-17))", "0", "2", "1", "1,00000000000000001"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.term);
