@@ -24,6 +24,11 @@ enum class TAlgorithmenArt;
 enum class TDiskussion;
 enum class TKindOfToken;
 
+// The place x of a point as its line writes it (text), with the digits
+// that tell it from a gap of luecken it is not at and that would read
+// alike (see calcUnit_diskussion.cpp).
+std::string stelleNebenLuecken(const std::string& text, long double x, TListe& luecken);
+
 class TCalculator {
 public:
     // Number theory.
@@ -173,7 +178,9 @@ private:
     // The zeros or intersections of l as result lines. algebraisch: they come
     // from the exact solver, each rounded once, and a fraction form never
     // writes one that is not 0 as "0"; else they are Newton's approximations.
-    void nullstellenAusgeben(TDiffMethoden& m, TListe& l, bool algebraisch);
+    // A zero that would read like a gap of luecken beside it is written with
+    // the digits that tell them apart.
+    void nullstellenAusgeben(TDiffMethoden& m, TListe& l, bool algebraisch, TListe* luecken = nullptr);
     void schnittpunkteAusgeben(TDiffMethoden& m, TListe& l, bool winkel, bool algebraisch);
     // The gap line's entries; a gap that would read like one of the points
     // is written with the digits that tell them apart.

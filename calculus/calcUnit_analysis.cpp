@@ -212,7 +212,7 @@ void getrennteSolverTexte(TDiffMethoden& m, const std::vector<long double>& wert
 
 } // namespace
 
-void TCalculator::nullstellenAusgeben(TDiffMethoden& m, TListe& l, bool algebraisch)
+void TCalculator::nullstellenAusgeben(TDiffMethoden& m, TListe& l, bool algebraisch, TListe* luecken)
 {
     std::vector<long double> werte;
     std::vector<std::string> texte;
@@ -225,6 +225,8 @@ void TCalculator::nullstellenAusgeben(TDiffMethoden& m, TListe& l, bool algebrai
         const long double x = p->punkt.v.x;
         werte.push_back(x);
         texte.push_back(algebraisch ? zahlToStrGenau(m.zahlDarstellung, x) : zahlToStr(m.zahlDarstellung, x));
+        if (luecken != nullptr)
+            texte.back() = stelleNebenLuecken(texte.back(), x, *luecken);
     }
     if (algebraisch)
         getrennteSolverTexte(m, werte, texte);
@@ -373,6 +375,12 @@ void TCalculator::calcNullstellenNumerisch(TDiffMethoden& m)
         bool abgebrochen = false;
         std::unique_ptr<TSortListe> l = m.nullPunkteMitNewton(*m.funktionsTermtree, m.grlinks, m.grrechts, false,
                                                               gemeldet, fehler, abgebrochen);
+        // (a zero of a numerator factor beside a pole, which Newton's
+        // search does not reach: sin(x-1)/(x-1-10^(-17)) is 0 at 1 and
+        // about 1 on both sides of the pair)
+        std::unique_ptr<TSortListe> luecken;
+        if (l != nullptr)
+            luecken = m.zaehlerNullstellenNebenLuecken(*m.funktionsTermtree, m.grlinks, m.grrechts, *l);
         const char* const fehlerZeile =
             "Beachten Sie, dass die Funktion im Untersuchungsintervall evtl. nicht überall definiert ist";
         if (l == nullptr) {
@@ -389,7 +397,7 @@ void TCalculator::calcNullstellenNumerisch(TDiffMethoden& m)
                     zeile(m, "Das Newton-Verfahren wurde nach der Bestimmung von " +
                                  std::to_string(TDiffMethoden::maxNewtonErgebnisse) + " Nullstellen abgebrochen");
                 zeile(m, "Folgende Nullstelle/n konnte/n mit dem Newton-Verfahren ermittelt werden:");
-                nullstellenAusgeben(m, *l, false);
+                nullstellenAusgeben(m, *l, false, luecken.get());
             }
         }
     } else {

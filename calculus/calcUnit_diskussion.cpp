@@ -212,6 +212,8 @@ std::vector<std::string> lueckenStellenTexte(TListe& luecken, const std::vector<
     return texte;
 }
 
+}  // namespace
+
 // The place x of a point as its line writes it (text, as the sketch wrote
 // it), where it reads like a gap that it is not: the high point
 // 1+3*10^(-16) of 1/((x-1)*(x-1-6*10^(-16))) between its gaps 1 and
@@ -249,6 +251,8 @@ std::string stelleNebenLuecken(const std::string& text, long double x, TListe& l
     }
     return text;
 }
+
+namespace {
 
 // The places of the listed points, exact where a point is a rational zero.
 std::vector<PunktStelle> punktStellen(TDiffMethoden& m, TSortListe& punkte)

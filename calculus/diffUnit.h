@@ -399,6 +399,14 @@ public:
     // function and that is a polynomial with exact coefficients in each
     // case, conditions and zeros are decided on those coefficients.
     std::unique_ptr<TSortListe> nullPunkteFallweise(TDiffTermTree& t, bool& gemeldet, int ordnung = 0);
+    // For the numeric zeros task: adds to the zeros of t in [li; re] found
+    // by Newton's search those of its numerator's factors beside a pole
+    // (see zaehlerNullstellenErgaenzen), with the gaps of t in [li; re]
+    // found numerically, which it returns (to write a zero apart from a
+    // gap that reads alike). Searches no gaps for a term without a
+    // denominator that holds the variable.
+    std::unique_ptr<TSortListe> zaehlerNullstellenNebenLuecken(TDiffTermTree& t, long double li, long double re,
+                                                               TSortListe& nullstellen);
     // Derives a copy of t once; nullptr when the derivative fails.
     std::unique_ptr<TSortListe> nullPunkteMitNewton(TDiffTermTree& t, long double li,
                                                     long double re, bool anzeigen, bool& gemeldet,
@@ -967,6 +975,18 @@ protected:
     bool nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long double li, long double re,
                               std::unique_ptr<TSortListe>& nullstellen,
                               std::optional<long double>& yAchsenAbschnitt);
+    // Adds to the zeros of t in [li; re] found by Newton's search those of
+    // the factors of its numerator that are no gaps and where t is 0 or
+    // changes its sign, not across a pole: beside a pole Newton's search
+    // does not reach a zero (sin(x-1)/(x-1-10^(-17)) is 0 at 1, and about
+    // 1 on both sides beyond the pole 1+10^(-17)). A factor that is a
+    // power u^n (n > 0) counts where its base u is 0 or changes its sign
+    // and t has a value. Only for a term with a denominator, and where a
+    // gap is known.
+    void zaehlerNullstellenErgaenzen(TDiffTermTree& t, long double li, long double re, TSortListe& nullstellen);
+    // The same with the gaps in lueckenListe.
+    void zaehlerNullstellenErgaenzen(TDiffTermTree& t, long double li, long double re, TSortListe& nullstellen,
+                                     TListe& lueckenListe);
     // Adds the real zeros of a polynomial derivative that the algebraic
     // solver left out (it finds only zeros on its search grid and those of
     // the rest it can solve in closed form).

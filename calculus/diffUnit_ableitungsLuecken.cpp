@@ -789,6 +789,18 @@ void TDiffMethoden::nullstellenOhneAbleitungErgaenzen(TDiffTermTree& t, TSortLis
         long double fx = 0;
         if (!funktionsWertBei(t, x, fx))
             continue;
+        // A gap's place where f has a value is the rounding of a place f
+        // lacks: no zero lies there, nor is one moved there (f of
+        // sin(x-1)^2/(x-1-10^(-17)) is -4*10^(-15) at its pole rounded, and
+        // changes its sign across it).
+        bool anLuecke = false;
+        for (int i = 0; i < listeVonLuecken.count() && !anLuecke; ++i) {
+            const TBase* e = listeVonLuecken.getElemN(i);
+            const auto* l = dynamic_cast<const TLuecke*>(e);
+            anLuecke = gleicheStelle(l != nullptr ? l->wert : static_cast<const TTPunkt*>(e)->punkt.v.x, x);
+        }
+        if (anLuecke)
+            continue;
         const bool null = nullDurchgangBei(t, x, fx);
         // the zero of the Newton search nearest to x, if it is this one
         int naechste = -1;

@@ -1334,6 +1334,8 @@ bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long 
         // a typed polynomial: its zeros from its exact coefficients
         if (std::unique_ptr<TSortListe> exakt = getipptePolynomStellen(0, li, re))
             nullstellen = std::move(exakt);
+        else
+            zaehlerNullstellenErgaenzen(gesucht, li, re, *nullstellen);
         if (abgebrochen)
             melden("Das Newton-Verfahren wurde nach der Bestimmung von " +
                    anzahl(maxNewtonErgebnisse) + " Nullstellen abgebrochen");

@@ -612,7 +612,225 @@ bool zuTeuerAb(const TTermTree& t, const TBinTreeNode* b)
     return false;
 }
 
+// A factor of a numerator (zaehlerFaktoren): the term u whose zeros it
+// has, and whether it is u itself (times a number) or a power u^n with
+// n > 0, sqrt(u), sqrt3(u) or abs(u) of it, whose value at a zero of u is
+// only the rounding of u's (u^2 is 10^(-38) where u is 10^(-19)).
+struct ZaehlerFaktor {
+    const TBinTreeNode* basis = nullptr;
+    bool umhuellt = false;
+};
+
+// Whether nullstellenKern took more than number factors off b to reach
+// kern.
+bool kernUmhuellt(const TTermTree& t, const TBinTreeNode* b, const TBinTreeNode* kern)
+{
+    while (b != kern && b != nullptr && b->left != nullptr && b->right != nullptr) {
+        long double n = 0;
+        const TKindOfToken k = t.kind(b);
+        if ((k == TKindOfToken::mal || k == TKindOfToken::geteilt) && t.istZahl(b->right, n))
+            b = b->left;
+        else if (k == TKindOfToken::mal && t.istZahl(b->left, n))
+            b = b->right;
+        else
+            return true;
+    }
+    return false;
+}
+
+// The factors of the numerator of b that hold the variable: through
+// products, the numerators of quotients and what keeps the zeros of a
+// term (nullstellenKern). nenner tells whether a quotient with the
+// variable in its denominator was passed.
+void zaehlerFaktoren(const TTermTree& t, const TBinTreeNode* b, std::vector<ZaehlerFaktor>& faktoren,
+                     bool& nenner, bool umhuellt = false)
+{
+    const TBinTreeNode* kern = nullstellenKern(t, b);
+    if (kern == nullptr)
+        return;
+    umhuellt = umhuellt || kernUmhuellt(t, b, kern);
+    b = kern;
+    if (b->left != nullptr && b->right != nullptr) {
+        const TKindOfToken k = t.kind(b);
+        if (k == TKindOfToken::mal) {
+            zaehlerFaktoren(t, b->left, faktoren, nenner, umhuellt);
+            zaehlerFaktoren(t, b->right, faktoren, nenner, umhuellt);
+            return;
+        }
+        if (k == TKindOfToken::geteilt) {
+            nenner = nenner || hatVariable(t, b->right);
+            zaehlerFaktoren(t, b->left, faktoren, nenner, umhuellt);
+            return;
+        }
+    }
+    if (hatVariable(t, b))
+        faktoren.push_back({b, umhuellt});
+}
+
+// Whether u is 0 at x or changes its sign within 16 units of the last
+// place beside x.
+bool nullstelleDerBasis(TTermTree& u, long double x)
+{
+    long double ux = 0;
+    if (!funktionsWertBei(u, x, ux))
+        return false;
+    if (ux == 0)
+        return true;
+    const long double einheit = std::nextafter(std::fabs(x), HUGE_VALL) - std::fabs(x);
+    for (const long double s : {x - 16 * einheit, x + 16 * einheit}) {
+        long double us = 0;
+        if (funktionsWertBei(u, s, us) && (us == 0 || (us < 0) != (ux < 0)))
+            return true;
+    }
+    return false;
+}
+
+// Whether f, with the value fx != 0 at x, changes its sign within 16
+// units of the last place beside x, and not across a pole there.
+bool vorzeichenWechselOhnePol(TTermTree& f, long double x, long double fx)
+{
+    const long double einheit = std::nextafter(std::fabs(x), HUGE_VALL) - std::fabs(x);
+    for (const long double s : {x - 16 * einheit, x + 16 * einheit}) {
+        long double fs = 0;
+        if (!funktionsWertBei(f, s, fs))
+            continue;
+        if (fs == 0 || ((fs < 0) != (fx < 0) && !polDazwischen(f, x, s, fx, fs)))
+            return true;
+    }
+    return false;
+}
+
+// x written with the fewest significant digits, from 15 on, at which it
+// reads unlike the place neben.
+std::string stelleNeben(long double x, long double neben)
+{
+    std::string text;
+    for (long n = 15; n <= 21; ++n) {
+        text = TTermTree::zahlTextNormal(exakterDezimalText(aufStellenGerundet(binaerwert(x), n)));
+        if (text != TTermTree::zahlTextNormal(exakterDezimalText(aufStellenGerundet(binaerwert(neben), n))))
+            break;
+    }
+    return text;
+}
+
+// Whether t is a quotient with the variable in its denominator and in a
+// factor of its numerator.
+bool zaehlerMitNenner(const TTermTree& t)
+{
+    if (t.root == nullptr)
+        return false;
+    std::vector<ZaehlerFaktor> faktoren;
+    bool nenner = false;
+    zaehlerFaktoren(t, t.root, faktoren, nenner);
+    return nenner && !faktoren.empty();
+}
+
 }  // namespace
+
+std::unique_ptr<TSortListe> TDiffMethoden::zaehlerNullstellenNebenLuecken(TDiffTermTree& t, long double li,
+                                                                          long double re, TSortListe& nullstellen)
+{
+    if (!zaehlerMitNenner(t))
+        return std::make_unique<TSortListe>();
+    std::unique_ptr<TSortListe> luecken = definitionsLueckenNumerisch(t, li, re);
+    zaehlerNullstellenErgaenzen(t, li, re, nullstellen, *luecken);
+    return luecken;
+}
+
+void TDiffMethoden::zaehlerNullstellenErgaenzen(TDiffTermTree& t, long double li, long double re,
+                                                TSortListe& nullstellen)
+{
+    zaehlerNullstellenErgaenzen(t, li, re, nullstellen, listeVonLuecken);
+}
+
+void TDiffMethoden::zaehlerNullstellenErgaenzen(TDiffTermTree& t, long double li, long double re,
+                                                TSortListe& nullstellen, TListe& lueckenListe)
+{
+    if (t.root == nullptr || lueckenListe.empty())
+        return;
+    std::vector<ZaehlerFaktor> faktoren;
+    bool nenner = false;
+    zaehlerFaktoren(t, t.root, faktoren, nenner);
+    if (!nenner)
+        return;
+    std::vector<long double> luecken;
+    for (int i = 0; i < lueckenListe.count(); ++i) {
+        const TBase* e = lueckenListe.getElemN(i);
+        if (const auto* l = dynamic_cast<const TLuecke*>(e))
+            luecken.push_back(l->wert);
+        else
+            luecken.push_back(static_cast<const TTPunkt*>(e)->punkt.v.x);
+    }
+    for (const auto& [faktor, umhuellt] : faktoren) {
+        const std::string text = t.gettermstring(faktor, TZahlDarstellung::alsDezimalZahl);
+        TDiffTermTree z(text, t.funktionsVariable, t.option);
+        z.build();
+        if (!z.noError() || z.root == nullptr)
+            continue;
+        TTermTree::zahlWerteUebernehmen(faktor, z.root);
+        bool gemeldet = false;
+        bool fehler = false;
+        bool abgebrochen = false;
+        const std::unique_ptr<TSortListe> kandidaten = nullPunkteMitNewton(z, li, re, false, gemeldet, fehler,
+                                                                           abgebrochen);
+        if (kandidaten == nullptr)
+            continue;
+        for (int i = 0; i < kandidaten->count(); ++i) {
+            const long double x = static_cast<const TTPunkt*>(kandidaten->getElemN(i))->punkt.v.x;
+            if (!(x >= li && x <= re))
+                continue;
+            // the nearest gap: a zero of the factor at it is none of f, one
+            // that lies nearer to a zero found than to it is that zero
+            const auto naechste = std::min_element(luecken.begin(), luecken.end(), [x](long double a, long double b) {
+                return std::fabs(a - x) < std::fabs(b - x);
+            });
+            const long double abstand = std::fabs(*naechste - x);
+            if (!(abstand > 0) || gleicheStelle(*naechste, x))
+                continue;
+            // The zeros found at the gap's own place or within the rounding
+            // of x (1024 units of its last place), nearer to it than the
+            // gap, give way to x, where x is a zero of f: the first are
+            // the rounding of a pole whose residue is tiny
+            // (sin(x-1)^2/(x-1-10^(-17)) is -4*10^(-15) at 1+10^(-17)
+            // rounded and changes its sign across the pole), the others
+            // where Newton's search on f stopped on the stretch the rounding
+            // leaves f 0 (sin((x-10^(-9))*10^9)^2/(x-10^(-9)-10^(-26)) at
+            // 10^(-9)-10^(-26)); the search on the factor alone finds x to
+            // the last digit.
+            // (another zero nearer to x than the gap is x, or one of f of
+            // its own, as ever)
+            const long double einheit = std::nextafter(std::fabs(x), HUGE_VALL) - std::fabs(x);
+            bool gefunden = false;
+            std::vector<const TBase*> amPol;
+            for (int j = 0; j < nullstellen.count() && !gefunden; ++j) {
+                const TBase* e = nullstellen.getElemN(j);
+                const long double c = static_cast<const TTPunkt*>(e)->punkt.v.x;
+                const long double d = std::fabs(c - x);
+                if (gleicheStelle(c, *naechste) || (d > 0 && d <= abstand && d <= 1024 * einheit))
+                    amPol.push_back(e);
+                else
+                    gefunden = d <= abstand;
+            }
+            // (a power of u, or sqrt(u), abs(u), is 0 where u is, though
+            // its value there is only rounding and keeps its sign:
+            // (x-1-10^(-17))^2/sin(x-1) is 10^(-21) at the zero of its base)
+            long double fx = 0;
+            if (gefunden || !funktionsWertBei(t, x, fx) ||
+                (fx != 0 && !(umhuellt ? nullstelleDerBasis(z, x) : vorzeichenWechselOhnePol(t, x, fx))))
+                continue;
+            for (const TBase* e : amPol)
+                nullstellen.deleteElem(e);
+            auto* p = new TTPunkt(TVektorR2{x, 0}, TPunktArt::SchnittpunktXAchse, clBlue);
+            if (!nullstellen.insert(p)) {
+                delete p;
+                continue;
+            }
+            regelZeile("Die Nullstelle " + stelleNeben(x, *naechste) + " des Faktors " + text +
+                       " im Zähler ist keine Definitionslücke (die nächste liegt bei " + stelleNeben(*naechste, x) +
+                       ") und damit eine Nullstelle der Funktion.");
+        }
+    }
+}
 
 // The work the solver may do for the numeric sketch (frames of the
 // simplifier's walks, see TSimpTermTree::maxArbeitsSchritte).

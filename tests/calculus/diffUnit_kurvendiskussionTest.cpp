@@ -2171,6 +2171,148 @@ TEST(Kurvendiskussion, AGapThatRoundsLikeAZeroIsWrittenWithTheDigitsThatPartIt)
     }
 }
 
+// The zero 1 of sin(x-1)/(x-1-10^(-17)) lies 10^(-17) beside its pole:
+// the function is about 1 on both sides of the pair, Newton's search never
+// came near, and the numeric sketch listed no zero. The zeros of the
+// numerator's factors that are no gaps are listed, with the digits that
+// part them from the gap, and the gap with those that part it from the
+// zero; the mirrored term has its zero beside the pole of its denominator.
+// A zero found at the pole's rounding gives way to the numerator's.
+// At every scale, within a second. A zero of the numerator at a gap is
+// none: sin(x-1)/(x-1) has no zero on [0;2].
+TEST(Kurvendiskussion, TheNumericSketchListsAZeroOfTheNumeratorBesideAPole)
+{
+    const struct {
+        const char* term;
+        const char* links;
+        const char* rechts;
+        const char* null;
+        const char* luecke;
+    } faelle[] = {
+        {"sin(x-1)/(x-1-10^(-17))", "0", "2", "1", "1,00000000000000001"},
+        {"sin((x-10^(-9))*10^9)/(x-10^(-9)-10^(-26))", "0", "2*10^(-9)", "0,000000001",
+         "0,00000000100000000000000001"},
+        {"sin(x-10^12)/(x-10^12-10^(-5))", "10^12-1", "10^12+1", "1000000000000", "1000000000000,00001"},
+        {"(x-1-10^(-17))/sin(x-1)", "0", "2", "1,00000000000000001", "1"},
+        {"(x-10^(-9)-10^(-26))/sin((x-10^(-9))*10^9)", "0", "2*10^(-9)", "0,00000000100000000000000001",
+         "0,000000001"},
+        {"(x-10^12-10^(-5))/sin(x-10^12)", "10^12-1", "10^12+1", "1000000000000,00001", "1000000000000"},
+        // (a second zero of the numerator, far from the pole, once)
+        {"sin(x-1)*(x-3)/(x-1-10^(-17))", "0", "4", "1", "1,00000000000000001"},
+        // (the squared numerator leaves the pole a residue of 10^(-34): f
+        // is -4*10^(-15) at the pole rounded, and the zero was listed there)
+        {"sin(x-1)^2/(x-1-10^(-17))", "0", "2", "1", "1,00000000000000001"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        AnalysisKlick k(B::berechneUntersuchungNumerisch, f.term, f.links, f.rechts);
+        const std::vector<std::string> z = k.zeilen();
+        EXPECT_THAT(z, Contains("(" + std::string(f.null) + ";0) Schnittpunkt mit der x-Achse"));
+        EXPECT_THAT(z, Contains(StartsWith("Definitionslücke/n liegt/liegen bei: " + std::string(f.luecke) +
+                                           " (Polstelle mit Vorzeichenwechsel)")));
+        EXPECT_EQ(std::count_if(z.begin(), z.end(),
+                                [](const std::string& s) {
+                                    return s.find("Schnittpunkt mit der x-Achse") != std::string::npos;
+                                }),
+                  std::string(f.term).find("(x-3)") != std::string::npos ? 2 : 1);
+        EXPECT_THAT(k.regeln(), Contains(AllOf(HasSubstr("im Zähler ist keine Definitionslücke (die nächste liegt bei " +
+                                                          std::string(f.luecke) + ")"),
+                                               HasSubstr("Die Nullstelle " + std::string(f.null) + " des Faktors"))));
+        EXPECT_LE(k.sekunden, 1.0 * RechenUhr::langsamkeit);
+    }
+    const AnalysisKlick k(B::berechneUntersuchungNumerisch, "sin(x-1)/(x-1)", "0", "2");
+    EXPECT_THAT(k.zeilen(), Contains("Definitionslücke/n liegt/liegen bei: 1 (hebbar)"));
+    EXPECT_THAT(k.zeilen(), Not(Contains(HasSubstr("Schnittpunkt mit der x-Achse"))));
+}
+
+// The numeric zeros task finds the same zeros of a numerator factor beside
+// a pole as the sketch: Newton's search on sin(x-1)/(x-1-10^(-17)) found
+// none, and the task said it could find no zero. A zero that reads like
+// the gap beside it is written with the digits that part them; one that
+// Newton's search left anywhere on the stretch where the rounding leaves
+// f 0 gives way to the factor's own (sin((x-10^(-9))*10^9)^2/
+// (x-10^(-9)-10^(-26)) was listed at 0,00000000099999999999999999). A
+// zero of the numerator at a gap is still none.
+TEST(Kurvendiskussion, TheNumericZerosTaskListsAZeroOfTheNumeratorBesideAPole)
+{
+    const std::string kopf = "Folgende Nullstelle/n konnte/n mit dem Newton-Verfahren ermittelt werden:";
+    const struct {
+        const char* term;
+        const char* links;
+        const char* rechts;
+        std::vector<std::string> zeilen;
+    } faelle[] = {
+        {"sin(x-1)/(x-1-10^(-17))", "0", "2", {kopf, "1"}},
+        {"sin((x-10^(-9))*10^9)/(x-10^(-9)-10^(-26))", "0", "2*10^(-9)", {kopf, "0,000000001"}},
+        {"sin(x-10^12)/(x-10^12-10^(-5))", "10^12-1", "10^12+1", {kopf, "1000000000000"}},
+        {"(x-1-10^(-17))/sin(x-1)", "0", "2", {kopf, "1,00000000000000001"}},
+        {"(x-10^12-10^(-5))/sin(x-10^12)", "10^12-1", "10^12+1", {kopf, "1000000000000,00001"}},
+        {"sin((x-10^(-9))*10^9)^2/(x-10^(-9)-10^(-26))", "0", "2*10^(-9)", {kopf, "0,000000001"}},
+        {"sin(x-1)*(x-3)/(x-1-10^(-17))", "0", "4", {kopf, "1", "3"}},
+        {"sin(x-1)/(x-1)", "0", "2", {"Es konnten keine Nullstellen mit dem Newton-Verfahren ermittelt werden"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        const AnalysisKlick k(B::berechneNullstellenNumerisch, f.term, f.links, f.rechts);
+        EXPECT_EQ(k.a.ergebnisse, f.zeilen);
+        EXPECT_LE(k.sekunden, 1.0 * RechenUhr::langsamkeit);
+    }
+}
+
+// A numerator factor that is a power u^n has its zeros where its base u is
+// 0 or changes its sign, though its own value there is only rounding and
+// keeps its sign: (x-1-10^(-17))^2/sin(x-1) is 10^(-21) at the zero of its
+// base, 10^(-17) beside the pole 1, and neither the sketch nor the zeros
+// task listed it. The sketch lists the zero and the gap apart, the task
+// the zero; at every scale. (At 10^(-9) the task's tree leaves
+// (x-10^(-9)-10^(-26))^2/sin((x-10^(-9))*10^9) without a value at its zero:
+// the difference x-10^(-9) there lies within the rounding of its operands.)
+TEST(Kurvendiskussion, AZeroOfThePowerOfANumeratorFactorBesideAPoleIsListed)
+{
+    const struct {
+        const char* term;
+        const char* links;
+        const char* rechts;
+        const char* null;
+        const char* luecke;
+        bool aufgabe;
+    } faelle[] = {
+        {"(x-1-10^(-17))^2/sin(x-1)", "0", "2", "1,00000000000000001", "1 (Polstelle mit", true},
+        {"(x-1-10^(-17))^3/sin(x-1)", "0", "2", "1,00000000000000001", "1 (Polstelle mit", true},
+        {"sin(x-1)^2/(x-1-10^(-17))^2", "0", "2", "1", "1,00000000000000001 (Polstelle ohne", true},
+        {"(x-10^(-9)-10^(-26))^2/sin((x-10^(-9))*10^9)", "0", "2*10^(-9)", "0,00000000100000000000000001",
+         "0,000000001 (Polstelle mit", false},
+        {"sin((x-10^(-9))*10^9)^2/(x-10^(-9)-10^(-26))^2", "0", "2*10^(-9)", "0,000000001",
+         "0,00000000100000000000000001 (Polstelle ohne", true},
+        {"(x-10^12-10^(-5))^2/sin(x-10^12)", "10^12-1", "10^12+1", "1000000000000,00001",
+         "1000000000000 (Polstelle mit", true},
+        {"(x-10^12-10^(-5))^3/sin(x-10^12)", "10^12-1", "10^12+1", "1000000000000,00001",
+         "1000000000000 (Polstelle mit", true},
+        {"sin(x-10^12)^2/(x-10^12-10^(-5))^2", "10^12-1", "10^12+1", "1000000000000",
+         "1000000000000,00001 (Polstelle ohne", true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        const AnalysisKlick k(B::berechneUntersuchungNumerisch, f.term, f.links, f.rechts);
+        const std::vector<std::string> z = k.zeilen();
+        EXPECT_THAT(z, Contains("(" + std::string(f.null) + ";0) Schnittpunkt mit der x-Achse"));
+        EXPECT_THAT(z, Contains(StartsWith("Definitionslücke/n liegt/liegen bei: " + std::string(f.luecke))));
+        EXPECT_EQ(std::count_if(z.begin(), z.end(),
+                                [](const std::string& s) {
+                                    return s.find("Schnittpunkt mit der x-Achse") != std::string::npos;
+                                }),
+                  1);
+        EXPECT_LE(k.sekunden, 1.0 * RechenUhr::langsamkeit);
+        if (!f.aufgabe)
+            continue;
+        const AnalysisKlick n(B::berechneNullstellenNumerisch, f.term, f.links, f.rechts);
+        EXPECT_EQ(n.a.ergebnisse,
+                  (std::vector<std::string>{"Folgende Nullstelle/n konnte/n mit dem Newton-Verfahren ermittelt werden:",
+                                            f.null}));
+        EXPECT_LE(n.sekunden, 1.0 * RechenUhr::langsamkeit);
+    }
+}
+
 // The numeric sketch of 1/(sin(x-1)*(x-1-6*10^(-16))) on [0;2] finds both
 // gaps, although the denominator is negative only between its zeros 1 and
 // 1+6*10^(-16); at every scale. The function has no zero: Newton's search

@@ -174,8 +174,10 @@ TEST(LueckenArt, APoleWithoutAClosedFormIsProvedByTheSignsAroundIt)
         {"(x+3)/(e^x-x-2)^3", "-5", "5", "-1,84140566043696" + mit + " ; 1,14619322062058" + mit},
         {"x-1/(e^x-x-2)", "-5", "5", "-1,84140566043696" + mit + " ; 1,14619322062058" + mit},
         {"1/(e^x-x-2)+ln(x)", "0", "5", "1,14619322062058" + mit},
-        // the numerator's zero is 2,6*10^(-15) beside the pole
-        {"(x-1,14619322062058)/(e^x-x-2)", "0", "5", "1,14619322062058" + mit},
+        // the numerator's zero is 2,6*10^(-15) beside the pole: the zero
+        // (1,14619322062058;0) is listed, and the pole written with the
+        // digits that part them
+        {"(x-1,14619322062058)/(e^x-x-2)", "0", "5", "1,146193220620583" + mit},
         {"sin(x)/(x^5-x-1)", "-5", "5", "1,16730397826142" + mit},
         {"1/(e^(x-10^12)-(x-10^12)-2)", "999999999995", "1000000000005",
          "999999999998,159" + mit + " ; 1000000000001,15" + mit},
