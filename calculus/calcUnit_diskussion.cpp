@@ -1104,8 +1104,20 @@ void TCalculator::calcUntersuchung(TDiffMethoden& m, TDiskussion d, bool numeris
     f.gradDifferenz = 10;
     m.weitererFunktionstermTree.reset();
     // (one budget for the whole sketch: each of its steps has its own
-    // limit, and their sum ran to many seconds)
+    // limit, and their sum ran to many seconds; within the click's budget,
+    // BitBtnAnalysisBerechneClick, it is what the preparation of the term
+    // left)
     const TSimpTermTree::TAufgabenArbeit arbeit(TDiffMethoden::diskussionsSchritte);
+    m.arbeitAbgebrochen.clear();
+    // a step that could not begin, named once the sketch ends
+    const auto arbeitsGrenzeMelden = [&m] {
+        if (!m.arbeitAbgebrochen.empty())
+            melde(m, m.arbeitAbgebrochen + ": " + TSimpTermTree::simpErrorText(TSimpTermTree::fehlerArbeitsGrenze));
+    };
+    if (m.arbeitErschoepft("Fehler beim Vereinfachen des Funktionsterms")) {
+        arbeitsGrenzeMelden();
+        return;
+    }
     std::string erste;
     std::string zweite;
     std::string dritte;
@@ -1114,6 +1126,7 @@ void TCalculator::calcUntersuchung(TDiffMethoden& m, TDiskussion d, bool numeris
     bool konstante = false;
     if (!m.kurvendiskussion(f, d, numerisch, m.grlinks, m.grrechts, erste, zweite, dritte, punkte, anwendbar,
                             konstante)) {
+        arbeitsGrenzeMelden();
         if (konstante)
             m.analysisZeichnenMoeglich = true;
         return;
@@ -1178,6 +1191,7 @@ void TCalculator::calcUntersuchung(TDiffMethoden& m, TDiskussion d, bool numeris
         S(m, "Die Vorgehensweise zur Bestimmung des Verhaltens im Unendlichen kann bei dem Menüpunkt "
              "Analysis-Funktionen-Grenzwert eingesehen werden");
     }
+    arbeitsGrenzeMelden();
     m.analysisZeichnenMoeglich = true;
 }
 

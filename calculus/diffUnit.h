@@ -554,6 +554,17 @@ public:
                                                     const std::string& eingabe = {});
 
     // --- curve sketching -----------------------------------------------------
+    // Under a task's work budget (TSimpTermTree::TAufgabenArbeit) the
+    // zeros, the derivatives and the solver's search for extremes and
+    // inflection points do not begin once it is spent: arbeitAbgebrochen
+    // names the first step left out (empty when none). What was found
+    // before it is shown (nothing without the zeros or the derivatives);
+    // places from exact coefficients, which take no frames, are still
+    // sought.
+    std::string arbeitAbgebrochen;
+    // Whether the running task's work budget is spent; then arbeitAbgebrochen
+    // is set to schritt unless it names a step already.
+    bool arbeitErschoepft(const char* schritt);
     // Investigates t: zeros and the y-axis point (vollstaendig only), up to
     // three derivatives, the zeros of the first and second derivative
     // (algebraically, or by Newton's method in [li; re] when numerisch) and

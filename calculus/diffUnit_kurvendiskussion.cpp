@@ -1142,6 +1142,16 @@ int TDiffMethoden::exakterVorzeichenwechsel(const std::function<int(const mpq_cl
     return sr > 0 ? 1 : 3;
 }
 
+bool TDiffMethoden::arbeitErschoepft(const char* schritt)
+{
+    const std::uint64_t* rest = TSimpTermTree::aufgabenRest();
+    if (rest == nullptr || *rest > 0)
+        return false;
+    if (arbeitAbgebrochen.empty())
+        arbeitAbgebrochen = schritt;
+    return true;
+}
+
 bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, bool numerisch,
                                      long double li, long double re, std::string& erste,
                                      std::string& zweite, std::string& dritte,
@@ -1201,6 +1211,8 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
     // (lists and points are made where they are filled)
     std::unique_ptr<TSortListe> nullstellen;
     std::optional<long double> yAchsenAbschnitt;
+    if (diskussion == TDiskussion::vollstaendig && arbeitErschoepft("Fehler beim Lösen der Gleichung f(x)=0"))
+        return false;
     if (diskussion == TDiskussion::vollstaendig &&
         (!nullstellenUndYAchse(t, numerisch, li, re, nullstellen, yAchsenAbschnitt) || exaktZuAufwendig()))
         return false;
@@ -1213,6 +1225,8 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
                           : "Für die weiteren Untersuchungen werden die 1. bis 3. Ableitung "
                             "bestimmt. Die Vorgehensweise kann beim entsprechenden "
                             "Analysis-Menüpunkt eingesehen werden.");
+    if (arbeitErschoepft("Fehler bei der 1. Ableitung"))
+        return false;
     bool abgeleitet = false;
     ohneNeueRegelZeilen(
         [&] { abgeleitet = ableitungen(t, nurExtrema ? 2 : 3, erste, zweite, dritte); });
@@ -1234,7 +1248,11 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
     TDiffTermTree* f3 = dritte.empty() ? nullptr : dritterTermTree.get();
 
     std::unique_ptr<TSortListe> extrema;
-    if (diskussion != TDiskussion::nurWendepunkte) {
+    // (the places of a typed polynomial or quotient come from its exact
+    // coefficients, which take no frames: those are sought in any case)
+    const auto ohneLoeser = [&](int nr) { return (!numerisch && exakteAbleitung(nr) != nullptr) || exakterQuotient; };
+    if (diskussion != TDiskussion::nurWendepunkte &&
+        (ohneLoeser(1) || !arbeitErschoepft("Fehler beim Lösen der Gleichung f'(x)=0"))) {
         extrema = kandidatenSuchen(1, ersterTermTree.get(), f2, numerisch, li, re);
         if (exaktZuAufwendig())
             return false;
@@ -1247,7 +1265,8 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
     // A typed polynomial has its exact f'' even where the tree of f'' was
     // not built.
     std::unique_ptr<TSortListe> wendestellen;
-    if (!nurExtrema && (f2 != nullptr || (!numerisch && exakteAbleitung(2) != nullptr))) {
+    if (!nurExtrema && (f2 != nullptr || (!numerisch && exakteAbleitung(2) != nullptr)) &&
+        (ohneLoeser(2) || !arbeitErschoepft("Fehler beim Lösen der Gleichung f''(x)=0"))) {
         wendestellen = kandidatenSuchen(2, f2, f3, numerisch, li, re);
         if (exaktZuAufwendig())
             return false;

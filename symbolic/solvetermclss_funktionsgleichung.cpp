@@ -295,6 +295,25 @@ void eintragen(TListe& ergebnis, long double x, long double L, long double R)
         delete neu;
 }
 
+// Moves the nodes of beiseite, in their order, to the empty list ziel;
+// where they do not fit, copies as many as ziel takes.
+void zurueckLegen(TListe& ziel, std::unique_ptr<TListe>& beiseite)
+{
+    TListe* l = beiseite.release();
+    if (ziel.concat(l)) {
+        // (the cursor where inserting them one by one left it)
+        if (ziel.count() > 0)
+            ziel.gotoN(ziel.count() - 1);
+        return;
+    }
+    beiseite.reset(l);
+    for (int i = 0; i < beiseite->count(); ++i) {
+        TBase* k = beiseite->getElemN(i)->copy();
+        if (!ziel.insertLast(k))
+            delete k;
+    }
+}
+
 } // namespace
 
 TListe* TSolveTermTree::periodischeLoesungenImIntervall(const TBinTreeNode* U, long double P,
@@ -302,8 +321,8 @@ TListe* TSolveTermTree::periodischeLoesungenImIntervall(const TBinTreeNode* U, l
 {
     auto ergebnis = std::make_unique<TListe>();
     periodenWerteZeile.clear();
-    const std::unique_ptr<TListe> loesungenBeiseite(loesungsListe.copy());
-    const std::unique_ptr<TListe> zeilenBeiseite(solveRegelliste.copy());
+    std::unique_ptr<TListe> loesungenBeiseite(loesungsListe.copy());
+    std::unique_ptr<TListe> zeilenBeiseite(solveRegelliste.copy());
     loesungsListe.clear();
     const bool altErledigt = erledigt;
 
@@ -330,18 +349,15 @@ TListe* TSolveTermTree::periodischeLoesungenImIntervall(const TBinTreeNode* U, l
         periodenDurchsuchen(*ergebnis, U, P, w0);
     }
 
+    // The lists set aside come back as they were, their nodes moved: the
+    // solutions inserted again one by one into the ordered list cost the
+    // square of their number on every call, and the families of nested tan
+    // (thousands of solutions, hundreds of calls) spent most of a second
+    // there, outside the work the solve counts.
     loesungsListe.clear();
-    for (int i = 0; i < loesungenBeiseite->count(); ++i) {
-        TBase* k = loesungenBeiseite->getElemN(i)->copy();
-        if (!loesungsListe.insert(k))
-            delete k;
-    }
+    zurueckLegen(loesungsListe, loesungenBeiseite);
     solveRegelliste.clear();
-    for (int i = 0; i < zeilenBeiseite->count(); ++i) {
-        TBase* k = zeilenBeiseite->getElemN(i)->copy();
-        if (!solveRegelliste.insertLast(k))
-            delete k;
-    }
+    zurueckLegen(solveRegelliste, zeilenBeiseite);
     erledigt = altErledigt;
     return ergebnis.release();
 }

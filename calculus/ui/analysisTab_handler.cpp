@@ -404,11 +404,16 @@ void TAnalysisTab::BitBtnAnalysisBerechneClick()
     // 1,1 s outside any bound, the sketch's ran out of its own, and the
     // click took 1,6 s; its frames are costly, each pass records a picture
     // of a term grown to hundreds of nodes).
-    std::optional<TSimpTermTree::TAufgabenArbeit> scharArbeit;
+    // A curve sketch has one budget as well, for its preparation (the
+    // gaps, the factorised form) and the sketch together: each had a
+    // budget of its own, and fifteen nested tan took seconds in the two.
+    std::optional<TSimpTermTree::TAufgabenArbeit> klickArbeit;
     std::optional<TSimpTermTree::TAufgabenArbeit> anzeigeArbeit;
     if (b == B::berechneUntersuchungParameter) {
-        scharArbeit.emplace(TCalculator::parameterDiskussionsSchritte);
+        klickArbeit.emplace(TCalculator::parameterDiskussionsSchritte);
         anzeigeArbeit.emplace(TCalculator::parameterDiskussionsSchritte / 10);
+    } else if (diskussionsAufgabe(b)) {
+        klickArbeit.emplace(TDiffMethoden::diskussionsSchritte);
     }
     if (!abschnittsAufgabe(b) && !reineZeichenAufgabe(b) && b != B::keineBerechnungAnalysis) {
         const bool aufgebaut = termeAufbauen();

@@ -4,6 +4,7 @@
 // gaps of ordinary trigonometric terms are listed in full as before.
 
 #include "analysisTabFixture.h"
+#include "core/simptermclss.h"
 #include "tests/rechenUhr.h"
 
 #include <gmock/gmock.h>
@@ -72,11 +73,12 @@ protected:
 // Five nested tan were sought for 14 s. The solver's periodic families of
 // each level now end within its bound of examined equations; where a
 // denominator's solve runs out of its work, the search stops there and
-// says that the gaps may not be all. The click takes 1 to 2 s of processor
-// time on a busy machine; the bound is what was reached, not a second.
+// says that the gaps may not be all. The click takes about 0,3 s of
+// processor time on a busy machine (was 1 to 2 s, most of it the solver
+// sorting its solutions anew after each periodic family).
 TEST_F(TangensZeitTest, DerivativeOfFiveNestedTangentsEndsWithItsGaps)
 {
-    EXPECT_LE(rechnen("Ableiten", tangenten("x*", 5)), 3.0 * RechenUhr::langsamkeit);
+    EXPECT_LE(rechnen("Ableiten", tangenten("x*", 5)), 1.0 * RechenUhr::langsamkeit);
     EXPECT_TRUE(recorder.meldungen.empty());
     EXPECT_FALSE(feld("LabeledEditAbleitung1").empty());
     EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"), Contains("-1,5707963267949"));
@@ -85,12 +87,11 @@ TEST_F(TangensZeitTest, DerivativeOfFiveNestedTangentsEndsWithItsGaps)
 // Six nested tan: the gaps of the five inner levels, and the note that
 // not all may be found (the derivative itself runs out of its work). The
 // denominator of the sixth level, cos of the fifth written as sin/cos, was
-// solved for half a minute within its work. About 1,2 s of processor time
-// on a busy machine (most of it in the fifth level's families); the bound
-// is what was reached, not a second.
+// solved for half a minute within its work. About 0,4 s of processor time
+// on a busy machine (was 1,2 s, most of it in the fifth level's families).
 TEST_F(TangensZeitTest, DerivativeOfSixNestedTangentsStopsBeforeTheSixthLevel)
 {
-    EXPECT_LE(rechnen("Ableiten", tangenten("x*", 6)), 3.0 * RechenUhr::langsamkeit);
+    EXPECT_LE(rechnen("Ableiten", tangenten("x*", 6)), 1.0 * RechenUhr::langsamkeit);
     EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Fehler bei der 1. Ableitung: " + arbeitsGrenze});
     EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"), Contains("1,56698425081529"));
     EXPECT_THAT(zeilen("MemoAnalysisLoesungsweg"), Contains(unvollstaendig));
@@ -106,14 +107,17 @@ TEST_F(TangensZeitTest, DerivativeOfFifteenNestedTangentsEndsWithAMessage)
 }
 
 // The curve sketch ends with the step that ran out of the work named. It
-// takes about 4 s of processor time on a busy machine (was 7 s): the gaps
-// stop before the sixth level, the factorised form within a bound of its
-// own, but the preparation and the sketch each have a budget counted in
-// frames of the simplifier, and a frame of these large terms costs far more
-// than one of a school term; the bound is what was reached.
+// takes 2 to 3 s of processor time on a busy machine (was 2,4 to 4,5 s;
+// the fifth level's gaps now take a tenth of their second, the solver no
+// longer sorting its solutions anew after each periodic family). The
+// preparation and the sketch share one budget, counted in frames of the
+// simplifier; what is left over a second is not counted in them: writing
+// tan as sin/cos doubles the term with each level (the gaps and the
+// derivative each do it), and a frame of such a term costs far more than
+// one of a school term. The bound is what was reached, not a second.
 TEST_F(TangensZeitTest, CurveSketchOfFifteenNestedTangentsNamesTheStepThatRanOut)
 {
-    inZeit("Funktionsuntersuchung", tangenten("x*", 15), "Fehler bei der 1. Ableitung: " + arbeitsGrenze, 8);
+    inZeit("Funktionsuntersuchung", tangenten("x*", 15), "Fehler bei der 1. Ableitung: " + arbeitsGrenze, 6);
 }
 
 // The family sketch ends with its first derivative named: the display's
@@ -126,6 +130,17 @@ TEST_F(TangensZeitTest, FamilySketchOfFifteenNestedTangentsNamesTheStepThatRanOu
 {
     inZeit("FunktionsuntersuchungParameter", tangenten("t*", 15),
            "Fehler bei der 1. Ableitung: Der Term enthält zu viele Elemente - mehr als 100", 3, true);
+}
+
+// The sketch shares the click's budget with the preparation of its term:
+// where nothing is left of it when the sketch begins, no step of it is
+// begun and the message names the first one.
+TEST_F(TangensZeitTest, CurveSketchWithoutWorkLeftNamesItsFirstStep)
+{
+    const TSimpTermTree::TAufgabenArbeit verbraucht(0);
+    rechnen("Funktionsuntersuchung", "x^2-1");
+    EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Fehler beim Vereinfachen des Funktionsterms: " + arbeitsGrenze});
+    EXPECT_TRUE(feld("LabeledEditAbleitung1").empty());
 }
 
 // Ordinary trigonometric terms keep their gaps, all of them, without the
