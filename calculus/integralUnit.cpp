@@ -662,16 +662,6 @@ std::optional<TAnalysisMethoden::TExaktesIntegral> TAnalysisMethoden::bestimmtes
         }
         const mpq_class ua = a - r;
         const mpq_class ub = b - r;
-        const auto hoch = [](const mpq_class& basis, long e) {
-            mpz_class zaehler;
-            mpz_class nenner;
-            const unsigned long betrag = static_cast<unsigned long>(e < 0 ? -e : e);
-            mpz_pow_ui(zaehler.get_mpz_t(), basis.get_num_mpz_t(), betrag);
-            mpz_pow_ui(nenner.get_mpz_t(), basis.get_den_mpz_t(), betrag);
-            mpq_class p(zaehler, nenner);
-            p.canonicalize();
-            return e < 0 ? mpq_class(1 / p) : p;
-        };
         mpq_class rational = 0;
         mpf_class logarithmen(0, logBits);
         bool mitLogarithmen = false;
@@ -684,7 +674,7 @@ std::optional<TAnalysisMethoden::TExaktesIntegral> TAnalysisMethoden::bestimmtes
                                         logBits);
                 mitLogarithmen = true;
             } else {
-                rational += c[j] / A * (hoch(ub, e) - hoch(ua, e)) / e;
+                rational += c[j] / A * (bruchHoch(ub, e) - bruchHoch(ua, e)) / e;
             }
         }
         return abschliessen(rational, logarithmen, mitLogarithmen, true);

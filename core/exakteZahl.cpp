@@ -657,6 +657,19 @@ mpq_class dezimalWert(const std::string& ziffern, std::int64_t exponent, bool ne
     return negativ ? mpq_class(-q) : q;
 }
 
+mpq_class bruchHoch(const mpq_class& basis, long e)
+{
+    const unsigned long n = e < 0 ? 0UL - static_cast<unsigned long>(e) : static_cast<unsigned long>(e);
+    mpz_class zaehler;
+    mpz_class nenner;
+    mpz_pow_ui(zaehler.get_mpz_t(), basis.get_num_mpz_t(), n);
+    mpz_pow_ui(nenner.get_mpz_t(), basis.get_den_mpz_t(), n);
+    // (powers of coprime numbers are coprime: only the sign may move)
+    mpq_class p = e < 0 ? mpq_class(nenner, zaehler) : mpq_class(zaehler, nenner);
+    p.canonicalize();
+    return p;
+}
+
 mpq_class aufStellenGerundet(const mpq_class& q, long n)
 {
     if (sgn(q) == 0)

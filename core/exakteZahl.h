@@ -108,6 +108,9 @@ std::pair<mpq_class, mpq_class> dezimalBruchTeile(const mpq_class& q);
 mpq_class aufStellenGerundet(const mpq_class& q, long n);
 // The exact value of x; x must be finite.
 mpq_class binaerwert(long double x);
+// basis^e for a whole e, exactly; basis must not be 0 where e < 0. The
+// caller bounds the size of the result.
+mpq_class bruchHoch(const mpq_class& basis, long e);
 
 // The 80-bit value nearest to q (ties to even); ±infinity beyond the
 // range, 0 or a subnormal value below it.

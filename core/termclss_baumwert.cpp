@@ -313,10 +313,7 @@ struct TWanderung {
         TWert w = regel(v, f, negativ, basis.v == 0 ? 0 : n * basis.log2());
         if (basis.genau && f == 0 && w.normal()) {
             const mpq_class b = binaerwert(basis.v);
-            mpz_class zaehler, nenner;
-            mpz_pow_ui(zaehler.get_mpz_t(), b.get_num_mpz_t(), static_cast<unsigned long>(n));
-            mpz_pow_ui(nenner.get_mpz_t(), b.get_den_mpz_t(), static_cast<unsigned long>(n));
-            w.genau = gleichExakt(v, mpq_class(zaehler, nenner));
+            w.genau = gleichExakt(v, bruchHoch(b, n));
         }
         return w;
     }
@@ -478,10 +475,7 @@ bool termintern::ohneRundung(const TTermTree& baum, const TBinTreeNode* b)
             !ohneRundung(baum, l))
             return false;
         const mpq_class basis = binaerwert(baum.nodeToFloat(l));
-        mpz_class zaehler, nenner;
-        mpz_pow_ui(zaehler.get_mpz_t(), basis.get_num_mpz_t(), static_cast<unsigned long>(n));
-        mpz_pow_ui(nenner.get_mpz_t(), basis.get_den_mpz_t(), static_cast<unsigned long>(n));
-        const mpq_class potenz(zaehler, nenner);
+        const mpq_class potenz = bruchHoch(basis, n);
         const long double v = gerundet(potenz);
         return std::isfinite(v) && v != 0 && binaerwert(v) == potenz;
     }

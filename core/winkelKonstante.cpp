@@ -107,12 +107,7 @@ std::optional<mpq_class> exakterWert(const TTermTree& baum, const TBinTreeNode* 
                                               mpz_sizeinbase(l->get_den_mpz_t(), 2));
             if (bits * static_cast<std::size_t>(std::labs(n)) > maxBits)
                 return std::nullopt;
-            mpz_class zaehler;
-            mpz_class nenner;
-            mpz_pow_ui(zaehler.get_mpz_t(), l->get_num_mpz_t(), static_cast<unsigned long>(std::labs(n)));
-            mpz_pow_ui(nenner.get_mpz_t(), l->get_den_mpz_t(), static_cast<unsigned long>(std::labs(n)));
-            q = n >= 0 ? mpq_class(zaehler, nenner) : mpq_class(nenner, zaehler);
-            q.canonicalize();
+            q = bruchHoch(*l, n);
             break;
         }
         }

@@ -242,16 +242,7 @@ std::optional<TWert> wertVon(TTermTree& t, const TBinTreeNode* n, int tiefe)
             const long e = mpz_get_si(b.get_num_mpz_t());
             if (sgn(a) == 0 && e <= 0)
                 return std::nullopt;
-            mpz_class z;
-            mpz_class m;
-            const unsigned long betrag = static_cast<unsigned long>(e < 0 ? -e : e);
-            mpz_pow_ui(z.get_mpz_t(), a.get_num_mpz_t(), betrag);
-            mpz_pow_ui(m.get_mpz_t(), a.get_den_mpz_t(), betrag);
-            mpq_class p(z, m);
-            p.canonicalize();
-            if (e < 0)
-                p = 1 / p;
-            return exakt(p);
+            return exakt(bruchHoch(a, e));
         }
         if (b == mpq_class(1, 2)) {
             if (const std::optional<mpq_class> w = rationaleWurzel(a))

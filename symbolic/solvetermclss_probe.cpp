@@ -7,6 +7,7 @@
 #include "symbolic/solvetermclss_regel.h"
 
 #include "core/baseClss.h"
+#include "core/exakteZahl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -261,13 +262,7 @@ TGenauerWert wertBei(TTermTree& baum, const TBinTreeNode* b, long double x, cons
         if (l.exakt) {
             if (l.q == 0 && n <= 0)
                 return undefiniert();
-            mpz_class z;
-            mpz_class nn;
-            mpz_pow_ui(z.get_mpz_t(), l.q.get_num_mpz_t(), static_cast<unsigned long>(n < 0 ? -n : n));
-            mpz_pow_ui(nn.get_mpz_t(), l.q.get_den_mpz_t(), static_cast<unsigned long>(n < 0 ? -n : n));
-            mpq_class p = n < 0 ? mpq_class(nn, z) : mpq_class(z, nn);
-            p.canonicalize();
-            return exakterWert(p);
+            return exakterWert(bruchHoch(l.q, n));
         }
     }
     if (!r.exakt && r.f.fehler > 0) {
